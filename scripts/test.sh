@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything with AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs the whole test suite under CTest.
+# DEDO_SANITIZE=thread runs the same suite under ThreadSanitizer in build/tsan.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh
+san="${DEDO_SANITIZE:-address}"
+dir="build/${san:-plain}"
+[ "$san" = address ] && dir=build/asan
+[ "$san" = thread ] && dir=build/tsan
+cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDEDO_SANITIZE="$san" \
+      -DCMAKE_CXX_FLAGS="-O1 -g" ${DEDO_CMAKE_ARGS:-} >/dev/null
+cmake --build "$dir" -j "$(nproc)"
+export QT_QPA_PLATFORM=offscreen
+cd "$dir"
+ctest --output-on-failure -j "$(nproc)" ${DEDO_CTEST_ARGS:-}
