@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+
+// The games of the service's catalogue, in the catalogue's order. Nearly every per-game
+// decision (servers, ports, versions, command codes, table options) is a function of it.
+enum TOyunNo : uint8_t {
+    xxChat,
+    xxOkey,
+    xxTavla,
+    xxDama,
+    xxBatak,
+    xxKing,
+    xxVasko,
+    xx101,
+    xx51,
+    xxCizAnlat,
+    xxZezOzoruze,
+    xxPisti,
+    xxDostKazigi,
+    xxVirovIzud,
+    xxHicbirOyun,
+    xxTumOyunlar,
+};
+
+// The client platform; it steers layout and behaviour.
+enum TPlatForm : uint8_t { xxWindows, xxMac, xxLinux, xxIOS, xxAndroid, xxWinPhone, xxHepsi };
+
+// The build kind; it steers the screen layout of desktop builds.
+enum TExeSurumu : uint8_t {
+    TExeSDegil,
+    TExeSTest,
+    TExeSTestBoyutEkranaGore,
+    TExeSGercek,
+    TExeSGercekWinStore,
+    TExeSGercekMacStore,
+};
