@@ -2,11 +2,46 @@
 
 #include <QString>
 
-// The one configuration place for values the server side must share or that point the client
-// at the service: host names, the web host, scramble shifts, marker words, separators, tokens.
-// Defaults are placeholders; an environment variable (DEDO_<KEY>) or a settings entry overrides
-// them, so tests point the client at 127.0.0.1.
+class TIniFile;
+
+// The one configuration place for values that point the client at the service: host names, the
+// web host and the fixed game hosts. Every value has a placeholder default; a settings entry
+// (the shell copies the "servis" section of its settings file here, or a test sets it) overrides
+// the default, and an environment variable DEDO_<KEY> overrides both, so tests point the client
+// at 127.0.0.1 without touching any file. All functions are thread-safe.
+//
+// Values the server must share but that are not addresses (scramble shifts, marker words,
+// separators) are constants of protocol/ProtocolConstants.h.
 namespace ServiceConfig {
-// The service's web host (no scheme), e.g. for the web address in the UI texts.
+
+// Keys (the environment variable is "DEDO_" + key).
+inline constexpr const char kWebHostKey[] = "WEB_HOST";
+inline constexpr const char kAddressHostKey[] = "ADDRESS_HOST";
+inline constexpr const char kBackupAddressHostKey[] = "ADDRESS_BACKUP_HOST";
+// The fixed host of a game that does not use the address server: "GAME_HOST_" + the game's
+// enumeration name in capitals, e.g. GAME_HOST_XXBATAK.
+inline constexpr const char kGameHostKeyPrefix[] = "GAME_HOST_";
+
+// The settings section whose entries override the defaults (see loadSettingsSection).
+inline constexpr const char kSettingsSection[] = "servis";
+
+// The value of a key: the environment variable DEDO_<KEY> when it is set and not empty, else a
+// settings entry when one was given, else the default. Keys compare case-insensitively.
+QString value(const QString &key, const QString &defaultValue);
+
+// Settings entries (empty value removes the entry).
+void setSettingsEntry(const QString &key, const QString &value);
+void clearSettingsEntries();
+// Copies every key of the given section of a settings file as a settings entry.
+void loadSettingsSection(const TIniFile &ini, const QString &section = QString::fromLatin1(kSettingsSection));
+
+// The service's web host (no scheme), used for the sign-up and how-to-play pages and as the
+// third address host.
 QString webHost();
+// The service's address server and its backup host.
+QString addressHost();
+QString backupAddressHost();
+// The fixed game host of a game without address server, by the game's enumeration name.
+QString fixedGameHost(const QString &gameEnumName);
+
 } // namespace ServiceConfig

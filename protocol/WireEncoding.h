@@ -10,8 +10,23 @@
 
 class TcpSocket; // the blocking socket of the transport
 
+namespace WireConstants {
+// Longest text that the one-byte length forms carry; longer texts are cut to this many
+// characters rather than to their length modulo 256.
+inline constexpr int kMaxByteLengthText = 255;
+// Longest text of the two-byte length form.
+inline constexpr int kMaxWordLengthText = 65535;
+} // namespace WireConstants
+
 // The single-byte Turkish code page (Windows-1254, keeping the low byte for characters outside
-// it) and the string forms on the wire. Readers raise EStreamError past the end of the data.
+// it) and the string forms on the wire.
+//
+// Readers raise EStreamError (a WireError) when the data ends before the field does; they check
+// every length against the bytes present before allocating, and leave the stream's position at
+// the start of the field they could not read.
+//
+// Writers never fail on content. A text longer than its length field can count is cut to the
+// largest count (255 characters for the one-byte forms, 65535 for the two-byte form).
 QChar CodePageByteToChar(uint8_t b);
 uint8_t CharToCodePageByte(QChar c);
 
@@ -31,4 +46,5 @@ QStringList SplitSkippingEmpty(const QString &text, QChar separator, uint8_t max
 QString ReadSocketByteLengthString(TcpSocket &client);
 
 TStreamPtr BuildCodeStringPacket(QChar code, const QString &text);
+// The code page's character for (code + ProtocolConstants::kSmallCodeOffset) modulo 256.
 QChar CharFromSmallCode(int code);

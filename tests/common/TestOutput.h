@@ -7,6 +7,10 @@
 inline QString testOutputPath(const QString &fileName)
 {
     QString dir = qEnvironmentVariable("DEDO_TEST_OUTPUT");
+#ifdef DEDO_TEST_OUTPUT_DIR
+    if (dir.isEmpty())
+        dir = QStringLiteral(DEDO_TEST_OUTPUT_DIR);
+#endif
     if (dir.isEmpty())
         dir = QDir::currentPath() + QStringLiteral("/test-output");
     QDir().mkpath(dir);

@@ -1,0 +1,152 @@
+#pragma once
+
+// The middle of the table on the surface: the draw-pile and indicator slots, the four discard
+// areas, the count label and the drop-target frames, with the TTas objects of the piles. The
+// piles' contents, the okey value, the seen tiles and the last tiles live in PilesModel; this
+// view mirrors it and owns the tiles that lie in the piles.
+
+#include "okey/OkeyResources.h"
+#include "okey/model/Piles.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class IOkeyFacade;
+class ResimKutusu;
+class CerceveKutusu;
+class TIstaka;
+class TTas;
+class TTasResimler;
+class QLabel;
+
+// The two background pictures of the pile areas, shared by all tables.
+class TCekilecekVeAtilanZeminler
+{
+public:
+    explicit TCekilecekVeAtilanZeminler(IOkeyFacade *altYapi);
+    OkeyResim cekilenBack; // draw pile and indicator slots
+    OkeyResim atilanBack;  // discard areas
+};
+
+class TCekilecekVeAtilanTaslar
+{
+public:
+    TCekilecekVeAtilanTaslar(TOkeyOyunTur oyunTur, QWidget *PParent, IOkeyFacade *AltYapi, float TasW, float TasH,
+                             TCekilecekVeAtilanZeminler *zeminler, float fontCarpan);
+    ~TCekilecekVeAtilanTaslar();
+    TCekilecekVeAtilanTaslar(const TCekilecekVeAtilanTaslar &) = delete;
+    TCekilecekVeAtilanTaslar &operator=(const TCekilecekVeAtilanTaslar &) = delete;
+
+    PilesModel &model() { return m_model; }
+    const PilesModel &model() const { return m_model; }
+    float getTasW() const { return TasW; }
+    float getTasH() const { return TasH; }
+
+    // What the game manager answers (installed by it): whether the local player drew this
+    // turn (either flag) and how many tiles the local rack holds. Defaults: false, 0.
+    std::function<bool()> cektimMi;
+    std::function<int()> benimTasSayim;
+    // The local player's rack (its cell is emptied on a discard).
+    void setYerelIstaka(TIstaka *istaka) { m_yerelIstaka = istaka; }
+
+    // --- layout
+    QWidget *AtilanlarAlan(int i) const;    // discard area backgrounds, 0..3
+    QWidget *CekilenlerAlan(int i) const;   // 0 indicator slot, 1 draw-pile slot
+    void CekilenlerAlanSetX(int indis, float X);
+    void CekilenlerAlanSetY(int indis, float Y);
+    void AtilanlarAlanSetXY(int indis, float X, float Y); // moves the area and its tiles
+    void AtilanlarCekilenlerAlanSetVisible();
+    void HedefIsikRecBoyutKonumAyarla();
+    void HedefIsikRecAyarla(uint8_t sirakimde);
+    float getMaxHeight(bool alttakiler) const;
+    float cizgiKalinligi() const { return m_cizgi; }
+    bool hedefGorunur(int i) const;          // frames 1..3
+    bool adetGorunur() const;
+    QString adetMetni() const;
+
+    // --- values (see PilesModel)
+    TRakamRenk GostergeRakamRenkVer() const { return m_model.GostergeRakamRenkVer(); }
+    TRakamRenk OkeyRakamRenkVer() const { return m_model.OkeyRakamRenkVer(); }
+    TRakamRenk RakamRenkDegeriniVer(const TTas *tas) const;
+    TRakamRenk RakamRenkDegeriniVer(uint8_t rakam, uint8_t renk) const { return m_model.RakamRenkDegeriniVer({rakam, renk}); }
+    bool BuOkeyMi(const TTas *tas) const;
+    bool BuOkeyMi(uint8_t rakam, uint8_t renk) const { return m_model.BuOkeyMi({rakam, renk}); }
+    bool BuGostergeMi(const TTas *tas) const;
+    bool gostergeRenkliMi() const { return m_model.gostergeRenkliMi(); }
+    TTas *GostergeTasiniVer() const;
+
+    // --- draw pile
+    void YerdekiCekilecekTaslaraEkle(uint8_t rakam, uint8_t renk, bool sonuncu, TTasResimler *TasResimler);
+    void YerdekiCekilecekTaslardanCikart(TTas *Tas);
+    TTas *YerdekiCekilecekTaslardanCikartIstakayaEkle(TIstaka *istaka);
+    uint8_t CekilecekTasAdetVer() const { return m_model.CekilecekTasAdetVer(); }
+    bool YerdenCekilecekTasKalmadiMi() const { return m_model.YerdenCekilecekTasKalmadiMi(); }
+    TTas *CekilecekTasinXYsiniBirazYukariAl();
+
+    // --- discard piles
+    void TasiIstakadanYanaAttim(TTas *Tas);
+    void TasiSolYanaGeriBirak(TTas *Tas);
+    void TasiIstakasindanYanaAtti(uint8_t SirakimdeGercekYerno, TIstaka *istaka, TTas *Tas);
+    void OlusturAtilanTaslaraEkle(uint8_t kiminAttigiGercekYerNo, uint8_t rakam, uint8_t renk, TTasResimler *TasResimler);
+    TTas *SolundakiAtilanTasiVer(uint8_t SirakimdeGercekYerno) const;
+    void SolundakiAtilanTaslardanCikart(uint8_t SirakimdeGercekYerno);
+    TTas *SolundakiAtilanTaslardanCikartIstakayaEkle(uint8_t SirakimdeGercekYerno, TIstaka *istaka);
+    void SolumdakiAtilanTaslardanCikart(TTas *Tas);
+    uint8_t SolumdakininAttigiTasSayisiVer() const { return m_model.SolumdakininAttigiTasSayisiVer(); }
+    TTas *BuOyuncununYanaEnSonAttigiTasiVer(uint8_t gercekYerNo) const;
+    TTas *SolundakiAtilanTasinXYsiniBirazAsagiAl(uint8_t SirakimdeGercekYerno);
+    void TasiKucukIstakaninUstuneKonumlandir(uint8_t tur, uint8_t SirakimdeGercekYerno);
+
+    // --- hit tests (surface coordinates, bounds inclusive)
+    bool XYCekilenlerAlanIcindeMi(float EkrX, float EkrY) const;
+    bool YanaAtilanAlanIcindeMi(float EkrX, float EkrY) const;
+    TTas *EkranXYdenTasVer(float EkrX, float EkrY) const;
+
+    // --- seen tiles and last tiles
+    void cikanTaslaraEkle(const TTas *Tas);
+    bool cikanTaslardanMi(const TTas *Tas) const;
+    int buTastanKactaneDahaVar(uint8_t rakam, uint8_t renk, const TIstaka *istaka) const;
+    void yandanAldigiTaslaraEkle(uint8_t seat, const TTas *Tas);
+    void yanaAttigiTaslaraEkle(uint8_t seat, const TTas *Tas);
+
+    void TasListeleriniTemizle(bool kendiniDe);
+
+    // The tile object of a pile tile (null when not in the piles).
+    TTas *tasById(TileId id) const;
+
+private:
+    struct Alan
+    {
+        float x = 0, y = 0, w = 0, h = 0;
+    };
+    Alan alan(int i) const;   // discard area i
+    Alan slot(int i) const;   // draw slot i
+    static bool icinde(const Alan &a, float x, float y) { return a.x <= x && x <= a.x + a.w && a.y <= y && y <= a.y + a.h; }
+    void kutuYerlestir(QWidget *w, float x, float y, float ww, float hh);
+    TTas *tasOlustur(const OkeyTile &t, TTasResimler *resimler);
+    void senkronla();
+    void birak(TileId id);
+    void sahiplen(TTas *tas);
+
+    TOkeyOyunTur m_tur;
+    QWidget *PParent;
+    IOkeyFacade *AltYapi;
+    PilesModel m_model;
+    float TasW, TasH;
+    float m_cizgi = 2;
+    TIstaka *m_yerelIstaka = nullptr;
+    std::array<Alan, 4> m_alan{};
+    std::array<Alan, 2> m_slot{};
+    // Children of the surface; guarded in case the surface goes first.
+    std::array<QPointer<ResimKutusu>, 4> AtilanlarAlan_{};
+    std::array<QPointer<ResimKutusu>, 2> CekilenlerAlan_{};
+    QPointer<QWidget> LyAdet;
+    QPointer<QLabel> LAdet;
+    std::array<QPointer<CerceveKutusu>, 4> HedefIsikRec{}; // [1..3]
+    QHash<TileId, QPointer<TTas>> m_taslar;        // every tile in the piles
+    QHash<TileId, int> m_yer;                      // where each tile was last put (container code)
+};

@@ -1,0 +1,103 @@
+#pragma once
+
+// A player's rack on the table surface. The cells, rules and queries live in RackModel; the
+// rack shows the model: its own parts (body, bottom strip, ends) and the TTas objects of the
+// tiles in its cells, each resting at its cell's corner. The rack owns the tiles in its cells.
+
+#include "okey/OkeyResources.h"
+#include "okey/model/Rack.h"
+
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+class IOkeyFacade;
+class ResimKutusu;
+class TTas;
+
+// The rack pictures, shared by every rack of the run.
+class TIstakaResimler
+{
+public:
+    explicit TIstakaResimler(IOkeyFacade *altYapi);
+    OkeyResim istaka, istakaalt, istakasag, istakasol;
+};
+
+class TIstaka : public QWidget
+{
+public:
+    // Lays the rack out from the facade's screen metrics. biteniGoster: the display rack for a
+    // finisher's tiles. The piles model gives the okey (it may be set later with setPiles).
+    TIstaka(TOkeyOyunTur oyunTur, QWidget *PParent, TIstakaResimler *IstakaResimler, IOkeyFacade *AltYapi,
+            bool biteniGoster, const PilesModel *piles = nullptr);
+    ~TIstaka() override;
+
+    TOkeyOyunTur getOyunTur() const { return m_model.getOyunTur(); }
+    void setPiles(const PilesModel *piles) { m_model.setPiles(piles); }
+    RackModel &model() { return m_model; }
+    const RackModel &model() const { return m_model; }
+    const RackGeometry &geometri() const { return m_model.geometri(); }
+    int getTasW() const { return geometri().TasW; }
+    int getTasH() const { return geometri().TasH; }
+    // After the model was changed directly (the hand evaluator): the tiles follow their cells.
+    void modeldenYenile();
+
+    // --- coordinates
+    TNoktaSingle EkranToIstaka(float x, float y) const { return m_model.EkranToIstaka(x, y); }
+    TNoktaSingle IstakaToEkran(float x, float y) const { return m_model.IstakaToEkran(x, y); }
+    bool IstakaninTasAlaniIcindeMi(float x, float y) const { return m_model.IstakaninTasAlaniIcindeMi(x, y); }
+    TSatirSutun EkranToSatirSutun(float x, float y) const { return m_model.EkranToSatirSutun(x, y); }
+    TNoktaSingle SatirSutunToEkranTasXY(int satir, int sutun) const { return m_model.SatirSutunToEkranTasXY(satir, sutun); }
+    TTas *TasVer(int satir, int sutun) const;
+    TTas *EkranXYdenTasVer(float x, float y, TSatirSutun &satirSutun) const;
+    // The cell a tile rests in, from its previous position; (-1, -1) unless it is a rack tile.
+    TSatirSutun TasOncekiKonumdanSatirSutunVer(const TTas *tas) const;
+
+    // --- placing and removing (a tile placed here becomes the rack's)
+    void BuSatirSutunaTasiKoy(int satir, int sutun, TTas *tas);
+    void BuSatirSutunuNilYap(int satir, int sutun);
+    void buTasiIstakadanCikart(TTas *tas);
+    bool BosYereTasEkle(TTas *tas);
+    bool SoluSagiBosYereTasEkle(TTas *tas);
+    bool PerIcinBosYerVer(int perBoy, bool soluBos, bool sagiBos, int &satir, int &perSutun) const
+    {
+        return m_model.PerIcinBosYerVer(perBoy, soluBos, sagiBos, satir, perSutun);
+    }
+    bool TasinanTasiBiraktimIstakayaKoy(TTas *tas, float EkrX, float EkrY);
+    // A tile the model already put into a cell (the piles' "take into the rack" operations):
+    // the rack takes the tile object over.
+    void tasiSahiplen(TTas *tas);
+    TBasSonIndis BoslugaTikladimKaydirilacagiBul(int satir, int sutun) const
+    {
+        return m_model.BoslugaTikladimKaydirilacagiBul(satir, sutun);
+    }
+    int perinDigerSutununuBul(int satir, int e) const { return m_model.perinDigerSutununuBul(satir, e); }
+    bool BasilanBoslugaKaydir(int satir, int bosluk, int s1, int s2);
+    void TaslariTemizle();
+    void OkeyVarsaTersCevir();
+
+    // --- queries answered with the rack's tiles
+    int TasSayisiVer() const { return m_model.TasSayisiVer(); }
+    TTas *tasiVer(const OkeyTile *t) const;
+    QList<TTas *> TumTaslariVer(bool istakayiTemizle, bool sirali);
+    QList<TTas *> OkeyleriVer() const;
+
+    // The tile object of a model record on this rack (null when not here).
+    TTas *tasById(TileId id) const;
+
+protected:
+    void resizeEvent(QResizeEvent *) override;
+
+private:
+    void senkronla();
+    void sahiplen(TTas *tas);
+
+    IOkeyFacade *AltYapi;
+    TIstakaResimler *IstakaResimler;
+    QWidget *PParent;
+    RackModel m_model;
+    ResimKutusu *iOrta = nullptr, *iAlt = nullptr, *iSol = nullptr, *iSag = nullptr;
+    QHash<TileId, QPointer<TTas>> m_taslar;   // the tiles of the rack's cells
+    QHash<TileId, TSatirSutun> m_hucreler;    // the cell each tile was last placed at
+};

@@ -1,0 +1,157 @@
+#!/usr/bin/env python3
+"""Draws the Okey table's pictures as SVG files into resources/images/okey/.
+
+Our own artwork: tiles (full-size two-layer set and small set), rack parts, pile areas, the
+rack value plaque and its digits. Digits are stroked paths, so no font is needed. Run from
+the repository root: python3 okey/art/generate_okey_svgs.py
+"""
+import os
+
+OUT = os.path.join(os.path.dirname(__file__), '..', '..', 'resources', 'images', 'okey')
+
+COLOURS = {1: '#D0312D', 2: '#1E1E1E', 3: '#1565C0', 4: '#E0A000'}
+
+# Stroke glyphs in a 10 x 16 box.
+DIGITS = {
+    '0': 'M5,1 C8.5,1 9,4.5 9,8 C9,11.5 8.5,15 5,15 C1.5,15 1,11.5 1,8 C1,4.5 1.5,1 5,1 Z',
+    '1': 'M2.4,4.2 L5.8,1 L5.8,15',
+    '2': 'M1.5,4.6 C1.5,2.2 3,1 5,1 C7.4,1 8.8,2.5 8.8,4.6 C8.8,7.2 6.6,8.9 1.2,15 L9.2,15',
+    '3': 'M1.4,2.6 C2.4,1.4 3.7,1 5,1 C7.4,1 8.6,2.4 8.6,4.2 C8.6,6.2 7.0,7.6 4.4,7.6 '
+         'C7.4,7.6 9,9.2 9,11.3 C9,13.6 7.3,15 5,15 C3.4,15 2,14.4 1.1,13.2',
+    '4': 'M7,15 L7,1 L1,10.8 L9.6,10.8',
+    '5': 'M8.6,1 L2.4,1 L1.8,7.3 C2.8,6.5 3.9,6.1 5.1,6.1 C7.6,6.1 9,7.9 9,10.5 '
+         'C9,13.3 7.2,15 4.8,15 C3.2,15 2,14.4 1.1,13.4',
+    '6': 'M8.3,2.1 C7.5,1.3 6.5,1 5.4,1 C2.6,1 1.2,3.8 1.2,8.4 C1.2,12.8 2.7,15 5.1,15 '
+         'C7.5,15 8.9,13.2 8.9,10.7 C8.9,8.3 7.5,6.6 5.2,6.6 C3.4,6.6 2,7.6 1.3,9.2',
+    '7': 'M1,1 L9,1 L3.8,15',
+    '8': 'M5,7.6 C2.9,7.6 1.6,6.3 1.6,4.3 C1.6,2.3 3,1 5,1 C7,1 8.4,2.3 8.4,4.3 '
+         'C8.4,6.3 7.1,7.6 5,7.6 C2.6,7.6 1.1,9 1.1,11.3 C1.1,13.6 2.7,15 5,15 '
+         'C7.3,15 8.9,13.6 8.9,11.3 C8.9,9 7.4,7.6 5,7.6 Z',
+    '9': 'M1.7,13.9 C2.5,14.7 3.5,15 4.6,15 C7.4,15 8.8,12.2 8.8,7.6 C8.8,3.2 7.3,1 4.9,1 '
+         'C2.5,1 1.1,2.8 1.1,5.3 C1.1,7.7 2.5,9.4 4.8,9.4 C6.6,9.4 8,8.4 8.7,6.8',
+}
+
+
+def number_group(text, cx, top, height, colour, stroke=2.6):
+    """Stroked digits centred at cx, glyph box height `height` starting at `top`."""
+    s = height / 16.0
+    advance = 10.6  # glyph width plus spacing, in glyph units
+    total = advance * (len(text) - 1) + 10
+    x0 = cx - total * s / 2
+    parts = []
+    for i, ch in enumerate(text):
+        parts.append('<path transform="translate(%.3f %.3f) scale(%.4f)" d="%s"/>'
+                     % (x0 + i * advance * s, top, s, DIGITS[ch]))
+    return ('<g fill="none" stroke="%s" stroke-width="%.2f" stroke-linecap="round" '
+            'stroke-linejoin="round">%s</g>' % (colour, stroke, ''.join(parts)))
+
+
+def star(cx, cy, r, fill, stroke):
+    import math
+    pts = []
+    for i in range(10):
+        a = -math.pi / 2 + i * math.pi / 5
+        rr = r if i % 2 == 0 else r * 0.45
+        pts.append('%.2f,%.2f' % (cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    return '<polygon points="%s" fill="%s" stroke="%s" stroke-width="1.6" stroke-linejoin="round"/>' % (
+        ' '.join(pts), fill, stroke)
+
+
+def svg(w, h, body, stretch=False):
+    par = ' preserveAspectRatio="none"' if stretch else ''
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d"%s>\n%s\n</svg>\n'
+            % (w, h, w, h, par, body))
+
+
+def tile_body(w, h, face='#FBF5E6', edge='#BDB39A', tint=None):
+    r = w * 0.12
+    g = ('<defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1">'
+         '<stop offset="0" stop-color="#FFFFFF"/><stop offset="1" stop-color="%s"/></linearGradient></defs>' % face)
+    body = g
+    # the tile's thickness: a darker band at the bottom
+    body += '<rect x="0.8" y="0.8" width="%.2f" height="%.2f" rx="%.2f" fill="#D9CFB4" stroke="%s" stroke-width="1.4"/>' % (
+        w - 1.6, h - 1.6, r, edge)
+    body += '<rect x="1.6" y="1.6" width="%.2f" height="%.2f" rx="%.2f" fill="url(#g)"/>' % (w - 3.2, h * 0.9 - 2, r * 0.9)
+    if tint:
+        body += '<rect x="1.6" y="1.6" width="%.2f" height="%.2f" rx="%.2f" fill="%s" fill-opacity="0.22"/>' % (
+            w - 3.2, h * 0.9 - 2, r * 0.9, tint)
+    return body
+
+
+def emblem(cx, cy, r, colour):
+    return ('<circle cx="%.2f" cy="%.2f" r="%.2f" fill="none" stroke="%s" stroke-width="%.2f"/>'
+            '<circle cx="%.2f" cy="%.2f" r="%.2f" fill="%s"/>' % (cx, cy, r, colour, r * 0.32, cx, cy, r * 0.35, colour))
+
+
+def write(name, text):
+    with open(os.path.join(OUT, name + '.svg'), 'w') as f:
+        f.write(text)
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    W, H = 68, 98
+    # Full-size grounds: the colour's emblem in the lower half.
+    for c, col in COLOURS.items():
+        write('z%d_960_640' % c, svg(W, H, tile_body(W, H) + emblem(34, 68, 9, col)))
+    # Warning ground: a red cross in place of the emblem.
+    cross = ('<g stroke="#E01010" stroke-width="4.2" stroke-linecap="round">'
+             '<line x1="25" y1="59" x2="43" y2="77"/><line x1="43" y1="59" x2="25" y2="77"/></g>')
+    write('isler_960_640', svg(W, H, tile_body(W, H, tint='#FF4040') + cross))
+    # Face down: a blank tile.
+    write('bos_tas_960_640', svg(W, H, tile_body(W, H, face='#EDE3C8')))
+    # Faces: only the number, in its colour (drawn over a ground).
+    for c, col in COLOURS.items():
+        for n in range(1, 14):
+            t = str(n)
+            hgt = 34 if len(t) == 1 else 30
+            write('s%d_%d_960_640' % (c, n), svg(W, H, number_group(t, 34, 11, hgt, col, 2.7)))
+    write('s0_0_960_640', svg(W, H, star(34, 29, 17, '#2E7D32', '#1B4D1F')))
+
+    # Small set (opening area): whole tiles.
+    w, h = 32, 39
+    for c, col in COLOURS.items():
+        for n in range(1, 14):
+            t = str(n)
+            body = tile_body(w, h) + number_group(t, 16, 5, 19 if len(t) == 1 else 16, col, 2.9)
+            body += '<circle cx="16" cy="30.5" r="2.3" fill="%s"/>' % col
+            write('aa%d_%d' % (c, n), svg(w, h, body))
+    write('aa0_0', svg(w, h, tile_body(w, h) + star(16, 16, 10, '#2E7D32', '#1B4D1F')))
+    write('kucuk_bos_tas', svg(w, h, tile_body(w, h, face='#EDE3C8')))
+
+    # The rack: body with two shelves, bottom strip, ends. Stretched to the rack's parts.
+    wood = ('<defs><linearGradient id="w" x1="0" y1="0" x2="0" y2="1">'
+            '<stop offset="0" stop-color="#9C6B3C"/><stop offset="1" stop-color="#7A4E26"/></linearGradient></defs>')
+    shelf = lambda y: ('<rect x="0" y="%d" width="1000" height="6" fill="#5B3517"/>'
+                       '<rect x="0" y="%d" width="1000" height="2" fill="#C08A55"/>' % (y, y - 2))
+    body = wood + '<rect x="0" y="0" width="1000" height="100" fill="url(#w)"/>'
+    body += '<rect x="0" y="0" width="1000" height="2" fill="#C9955F"/>'
+    body += shelf(44) + shelf(94)
+    write('istaka_960_640', svg(1000, 100, body, stretch=True))
+    write('istakaalt_960_640', svg(1000, 10, '<rect x="0" y="0" width="1000" height="10" fill="#4A2A12"/>'
+                                   '<rect x="0" y="0" width="1000" height="2" fill="#6B4220"/>', stretch=True))
+    end = lambda flip: svg(20, 100, wood + (
+        '<path d="%s" fill="url(#w)" stroke="#4A2A12" stroke-width="1.5"/>' %
+        ('M20,0 L8,0 Q0,0 0,10 L0,100 L20,100 Z' if not flip else 'M0,0 L12,0 Q20,0 20,10 L20,100 L0,100 Z')),
+        stretch=True)
+    write('istakasol_960_640', end(False))
+    write('istakasag_960_640', end(True))
+
+    # Pile areas: the draw-pile / indicator slot and the discard area.
+    write('orta_alan_back_960_640', svg(68, 98,
+        '<rect x="2" y="2" width="64" height="94" rx="8" fill="#000000" fill-opacity="0.22" '
+        'stroke="#FFFFFF" stroke-opacity="0.55" stroke-width="2" stroke-dasharray="6 4"/>', stretch=True))
+    write('tas_atma_alan_back_960_640', svg(74, 104,
+        '<rect x="2" y="2" width="70" height="100" rx="9" fill="#000000" fill-opacity="0.28" '
+        'stroke="#F2D27A" stroke-opacity="0.8" stroke-width="2.5"/>', stretch=True))
+
+    # The rack value plaque and its digits.
+    write('istaka_puanim', svg(59, 31,
+        '<rect x="1" y="1" width="57" height="29" rx="6" fill="#2B1A0C" stroke="#E8C45C" stroke-width="2"/>'
+        '<rect x="3.5" y="3" width="52" height="19" rx="3" fill="#000000" fill-opacity="0.35"/>', stretch=True))
+    for d in '0123456789':
+        write('grakam' + d, svg(17, 21, number_group(d, 8.5, 2.5, 16, '#FFE08A', 2.4)))
+
+
+if __name__ == '__main__':
+    main()

@@ -1,0 +1,287 @@
+#include "protocol/AesCipher.h"
+
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <climits>
+#include <cstring>
+#include <atomic>
+#include <thread>
+#include <stdexcept>
+
+namespace {
+
+constexpr size_t kBlock = 16;
+constexpr int kKeyTextLength = 32;
+constexpr char kKeyAlphabet[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+static_assert(sizeof(kKeyAlphabet) - 1 == 62);
+
+struct CtxDeleter
+{
+    void operator()(EVP_CIPHER_CTX *ctx) const { EVP_CIPHER_CTX_free(ctx); }
+};
+using CtxPtr = std::unique_ptr<EVP_CIPHER_CTX, CtxDeleter>;
+
+[[noreturn]] void bufferSizeError()
+{
+    throw EAESError("Invalid buffer size for decryption");
+}
+
+} // namespace
+
+struct TAESExpandedKey256::Prepared
+{
+    // The thread that uses ctx: the first thread that runs the cipher on this schedule. Another
+    // thread that runs it on the same schedule (one schedule shared between threads) works on a
+    // context of its own for that call. Copies start without an owner.
+    std::atomic<std::thread::id> owner{};
+    CtxPtr ctx;
+    std::array<uint8_t, 32> key{};
+    bool encrypt = true;
+
+    // Makes sure ctx is ready for this key and direction (called by the owner only).
+    EVP_CIPHER_CTX *ready(const std::array<uint8_t, 32> &wantKey, bool wantEncrypt)
+    {
+        if (ctx && key == wantKey && encrypt == wantEncrypt)
+            return ctx.get();
+        if (!ctx)
+            ctx.reset(EVP_CIPHER_CTX_new());
+        if (!ctx)
+            throw EAESError("Cipher context could not be created");
+        if (EVP_CipherInit_ex(ctx.get(), EVP_aes_256_ecb(), nullptr, wantKey.data(), nullptr,
+                              wantEncrypt ? 1 : 0) != 1 ||
+            EVP_CIPHER_CTX_set_padding(ctx.get(), 0) != 1) {
+            ctx.reset();
+            throw EAESError("Cipher context could not be prepared");
+        }
+        key = wantKey;
+        encrypt = wantEncrypt;
+        return ctx.get();
+    }
+};
+
+TAESExpandedKey256::TAESExpandedKey256() : prepared(std::make_unique<Prepared>()) {}
+TAESExpandedKey256::~TAESExpandedKey256() = default;
+TAESExpandedKey256::TAESExpandedKey256(const TAESExpandedKey256 &other)
+    : key(other.key), encrypt(other.encrypt), prepared(std::make_unique<Prepared>())
+{
+}
+TAESExpandedKey256 &TAESExpandedKey256::operator=(const TAESExpandedKey256 &other)
+{
+    if (this != &other) {
+        key = other.key;
+        encrypt = other.encrypt;
+        // The context is re-prepared on next use, since the key it was made for has changed.
+    }
+    return *this;
+}
+
+namespace {
+
+// Runs the cipher over count bytes (a multiple of 16) in one update call; in and out may be
+// the same buffer.
+void runOnContext(EVP_CIPHER_CTX *ctx, const uint8_t *in, uint8_t *out, size_t count)
+{
+    // EVP takes an int length: very large buffers go in pieces of whole blocks.
+    constexpr size_t kMaxChunk = size_t(INT_MAX) / kBlock * kBlock;
+    while (count) {
+        const size_t n = count < kMaxChunk ? count : kMaxChunk;
+        int outLen = 0;
+        if (EVP_CipherUpdate(ctx, out, &outLen, in, int(n)) != 1 || size_t(outLen) != n)
+            throw EAESError("Cipher update failed");
+        in += n;
+        out += n;
+        count -= n;
+    }
+}
+
+// True when the calling thread owns the schedule's context (claiming it when nobody does).
+bool ownsContext(TAESExpandedKey256::Prepared &p)
+{
+    const std::thread::id me = std::this_thread::get_id();
+    std::thread::id current = p.owner.load(std::memory_order_acquire);
+    if (current == me)
+        return true;
+    return current == std::thread::id() &&
+           p.owner.compare_exchange_strong(current, me, std::memory_order_acq_rel);
+}
+
+// Runs the cipher over count bytes (a multiple of 16) in one update call (pieces only beyond
+// 2 GiB); in and out may be the same buffer.
+void runCipher(const TAESExpandedKey256 &schedule, bool encrypt, const uint8_t *in, uint8_t *out,
+               size_t count)
+{
+    if (count == 0)
+        return;
+    TAESExpandedKey256::Prepared &p = *schedule.prepared;
+    if (ownsContext(p)) {
+        runOnContext(p.ready(schedule.key, encrypt), in, out, count);
+    } else {
+        TAESExpandedKey256::Prepared own;
+        runOnContext(own.ready(schedule.key, encrypt), in, out, count);
+    }
+}
+
+// The count rule of both stream operations.
+size_t takeCount(TMemoryStream &source, size_t count)
+{
+    if (count == 0) {
+        source.seek(0);
+        return source.size();
+    }
+    const size_t left = source.remaining();
+    return count < left ? count : left;
+}
+
+// Makes room for count bytes at the destination's position and returns where they go.
+uint8_t *reserveAt(TMemoryStream &destination, size_t count)
+{
+    const size_t pos = destination.position();
+    if (destination.size() < pos + count)
+        destination.setSize(pos + count);
+    return destination.data() + pos;
+}
+
+std::array<uint8_t, 32> keyBytes(const QString &text)
+{
+    std::array<uint8_t, 32> key{};
+    const qsizetype n = text.size() < kKeyTextLength ? text.size() : kKeyTextLength;
+    for (qsizetype i = 0; i < n; ++i)
+        key[size_t(i)] = uint8_t(text[i].unicode() & 0xFF);
+    return key;
+}
+
+void opensslRandomBytes(uint8_t *buffer, size_t count)
+{
+    if (count > size_t(INT_MAX) || RAND_bytes(buffer, int(count)) != 1)
+        throw std::runtime_error("The random source failed");
+}
+
+} // namespace
+
+QString MakeRandomSessionKey()
+{
+    return MakeRandomSessionKey(opensslRandomBytes);
+}
+
+QString MakeRandomSessionKey(const TRandomBytesSource &randomBytes)
+{
+    // Bytes of 248 and above are rejected so that every character is equally likely
+    // (248 = 4 x 62).
+    QString text;
+    text.reserve(kKeyTextLength);
+    uint8_t pool[64];
+    // A source that keeps giving rejected bytes cannot stall the caller for ever.
+    for (int round = 0; text.size() < kKeyTextLength; ++round) {
+        if (round >= 1000)
+            throw std::runtime_error("The random source gives no usable bytes");
+        randomBytes(pool, sizeof pool);
+        for (uint8_t b : pool) {
+            if (b >= 248)
+                continue;
+            text.append(QChar(kKeyAlphabet[b % 62]));
+            if (text.size() == kKeyTextLength)
+                break;
+        }
+    }
+    return text;
+}
+
+std::vector<uint8_t> KeyTextToBytes(const QString &text)
+{
+    std::vector<uint8_t> bytes(size_t(text.size()));
+    for (qsizetype i = 0; i < text.size(); ++i)
+        bytes[size_t(i)] = uint8_t(text[i].unicode() & 0xFF);
+    return bytes;
+}
+
+void ExpandSessionKey(const QString &text, TAESExpandedKey256 &encryptSchedule,
+                      TAESExpandedKey256 &decryptSchedule)
+{
+    ExpandSessionKeyOneWay(text, encryptSchedule, true);
+    ExpandSessionKeyOneWay(text, decryptSchedule, false);
+}
+
+void ExpandSessionKeyOneWay(const QString &text, TAESExpandedKey256 &schedule, bool encrypt)
+{
+    schedule.key = keyBytes(text);
+    schedule.encrypt = encrypt;
+    // The context is prepared on first use by the thread that runs the cipher.
+}
+
+void AesEncryptStream(TMemoryStream &source, size_t count, const TAESExpandedKey256 &schedule,
+                      TMemoryStream &destination)
+{
+    count = takeCount(source, count);
+    if (count == 0)
+        return;
+    const size_t padded = (count + kBlock - 1) / kBlock * kBlock;
+    std::vector<uint8_t> sameStreamCopy;
+    const uint8_t *in = source.data() + source.position();
+    if (&source == &destination) {
+        // Enciphering a stream into itself: growing it may move its bytes, so copy them first.
+        sameStreamCopy.assign(in, in + count);
+        in = sameStreamCopy.data();
+    }
+    source.skip(count);
+    const size_t outPos = destination.position();
+    uint8_t *out = reserveAt(destination, padded);
+    // Copy the plain bytes (the last block zero-filled) and encipher in place in one call.
+    std::memmove(out, in, count);
+    std::memset(out + count, 0, padded - count);
+    runCipher(schedule, true, out, out, padded);
+    destination.seek(outPos + padded);
+}
+
+void AesDecryptStream(TMemoryStream &source, size_t count, const TAESExpandedKey256 &schedule,
+                      TMemoryStream &destination)
+{
+    count = takeCount(source, count);
+    if (count % kBlock != 0)
+        bufferSizeError();
+    if (count == 0)
+        return;
+    const size_t outPos = destination.position();
+    if (&source == &destination) {
+        // Deciphering a stream into itself: work on a copy of the cipher bytes.
+        std::vector<uint8_t> in(source.data() + source.position(),
+                                source.data() + source.position() + count);
+        source.skip(count);
+        uint8_t *out = reserveAt(destination, count);
+        runCipher(schedule, false, in.data(), out, count);
+    } else {
+        uint8_t *out = reserveAt(destination, count);
+        runCipher(schedule, false, source.data() + source.position(), out, count);
+        source.skip(count);
+    }
+    destination.seek(outPos + count);
+}
+
+void EncryptStreamWithLength(TMemoryStream &plain, TMemoryStream &body,
+                             const TAESExpandedKey256 &schedule)
+{
+    plain.seek(0);
+    const size_t n = plain.size();
+    if (n > size_t(INT32_MAX))
+        throw EStreamError("Stream write error");
+    body.writeI32(int32_t(n));
+    AesEncryptStream(plain, 0, schedule, body);
+}
+
+void DecryptStreamWithLength(TMemoryStream &body, TMemoryStream &plain,
+                             const TAESExpandedKey256 &schedule)
+{
+    const size_t p = plain.position();
+    body.seek(0);
+    const int32_t n = body.readI32(); // EStreamError for a body shorter than 4 bytes
+    const size_t cipherCount = body.size() - 4;
+    // Everything is checked before plain is touched: an empty or ragged cipher part, and a
+    // plain length that is negative or claims more bytes than the blocks hold.
+    if (cipherCount == 0 || cipherCount % kBlock != 0)
+        bufferSizeError();
+    if (n < 0 || size_t(n) > cipherCount)
+        throw EAESError("Invalid plain length in the enciphered body");
+    AesDecryptStream(body, cipherCount, schedule, plain);
+    plain.setSize(p + size_t(n));
+    plain.seek(p);
+}

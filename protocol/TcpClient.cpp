@@ -1,0 +1,833 @@
+#include "protocol/TcpClient.h"
+
+#include <QMetaObject>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+
+int64_t steadyMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+int64_t clockMs(const TTransportTimings &t)
+{
+    return t.saat ? t.saat() : steadyMs();
+}
+
+// The body of n plain bytes: Int32 n and whole 16-byte blocks.
+size_t bodySizeFor(size_t plainBytes)
+{
+    return 4 + (plainBytes + 15) / 16 * 16;
+}
+
+// An outer length that can hold an enciphered body: the 4-byte plain length and at least
+// one whole block (a packet has at least its code byte).
+bool isCipherBodyLength(uint32_t L)
+{
+    return L >= 20 && (L - 4) % 16 == 0;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Reader thread
+
+TClientThread::TClientThread(std::function<void()> koparttimerBaslat, TcpSocket &TcpClient_,
+                             const TAESExpandedKey256 &DecExpandedKey_, TGelenPaketProc GelenPaketProc_,
+                             bool paketboyword_, bool synckullan_, bool okuthreadstreamfree_,
+                             TSifresizOzelPaketMiFunc SifresizOzelPaketMiFunc_, const TTransportTimings &sureler)
+    : m_koparttimerBaslat(std::move(koparttimerBaslat)),
+      TcpClient(TcpClient_),
+      DecExpandedKey(DecExpandedKey_),
+      GelenPaketProc(std::move(GelenPaketProc_)),
+      paketboyword(paketboyword_),
+      synckullan(synckullan_),
+      okuthreadstreamfree(okuthreadstreamfree_),
+      SifresizOzelPaketMiFunc(std::move(SifresizOzelPaketMiFunc_)),
+      m_sureler(sureler)
+{
+    zaman = now();
+}
+
+TClientThread::~TClientThread()
+{
+    Terminate();
+    WaitFor();
+    GelenPaketProc = nullptr;
+    SifresizOzelPaketMiFunc = nullptr;
+    m_koparttimerBaslat = nullptr;
+}
+
+void TClientThread::Start()
+{
+    if (!m_thread.joinable())
+        m_thread = std::thread([this] { Execute(); });
+}
+
+void TClientThread::Terminate()
+{
+    {
+        std::lock_guard lock(m_waitLock);
+        m_terminated.store(true);
+    }
+    m_wake.notify_all();
+}
+
+void TClientThread::WaitFor()
+{
+    if (m_thread.joinable() && m_thread.get_id() != std::this_thread::get_id())
+        m_thread.join();
+}
+
+int64_t TClientThread::now() const
+{
+    return clockMs(m_sureler);
+}
+
+void TClientThread::pause(int ms)
+{
+    if (ms <= 0)
+        return;
+    std::unique_lock lock(m_waitLock);
+    m_wake.wait_for(lock, std::chrono::milliseconds(ms), [this] { return m_terminated.load(); });
+}
+
+double TClientThread::getZamanFark() const
+{
+    std::lock_guard lock(kritik);
+    return double(now() - zaman);
+}
+
+void TClientThread::Execute()
+{
+    const size_t prefix = paketboyword ? 2 : 4;
+    TcpClient.setReadTimeout(m_sureler.okumaZamanAsimiMs);
+    while (!mydisconnect.load() && !m_terminated.load()) {
+        try {
+            // Wait for the start of a frame.
+            bool frame = true;
+            while (TcpClient.bufferedCount() < prefix) {
+                if (!TcpClient.waitForData(m_sureler.veriBeklemeMs)) {
+                    frame = false;
+                    break;
+                }
+            }
+            if (!frame) {
+                if (!mydisconnect.load() && getZamanFark() > m_sureler.sessizlikMs) {
+                    mydisconnect.store(true);
+                    Terminate();
+                }
+            } else {
+                const uint32_t L = paketboyword ? TcpClient.readU16() : TcpClient.readU32();
+                {
+                    std::lock_guard lock(kritik);
+                    zaman = now();
+                }
+                // A length that cannot be a frame breaks the connection before anything is
+                // allocated for it.
+                if (L > m_sureler.enBuyukCerceve)
+                    throw EStreamError("Frame length too large");
+                if (!SifresizOzelPaketMiFunc && !isCipherBodyLength(L))
+                    throw EStreamError("Bad frame length");
+                if (L == 0)
+                    throw EStreamError("Bad frame length");
+                auto raw = makeStream();
+                TcpClient.readStream(*raw, L);
+                bool consumed = false;
+                if (L >= 12 && SifresizOzelPaketMiFunc) {
+                    raw->seek(0);
+                    consumed = SifresizOzelPaketMiFunc(raw);
+                }
+                if (!consumed) {
+                    if (!isCipherBodyLength(L))
+                        throw EAESError("Invalid buffer size for decryption");
+                    auto plain = makeStream();
+                    DecryptStreamWithLength(*raw, *plain, DecExpandedKey);
+                    plain->seek(0);
+                    GilkByte = plain->readU8();
+                    GStream = plain;
+                    if (GelenPaketProc)
+                        GelenPaketProc(*this);
+                    // The stream is shared: the owner keeps it as long as it needs it.
+                    GStream.reset();
+                }
+            }
+            if (mydisconnect.load())
+                Terminate();
+            pause(m_sureler.okuBeklemeMs);
+        } catch (...) {
+            GStream.reset();
+            mydisconnect.store(true);
+            Terminate();
+        }
+    }
+    if (!koparttimercagirma.load() && m_koparttimerBaslat)
+        m_koparttimerBaslat();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sender thread
+
+TGonderThread::TGonderThread(std::function<void()> koparttimerBaslat, bool PaketNoYazicakMi_,
+                             TcpSocket &TcpClient_, int mysleep_, const TAESExpandedKey256 &EncExpandedKey_,
+                             bool paketboyword_, std::mutex &GonderKritik_, const TTransportTimings &sureler)
+    : m_koparttimerBaslat(std::move(koparttimerBaslat)),
+      PaketNoYazicakMi(PaketNoYazicakMi_),
+      TcpClient(TcpClient_),
+      mysleep(mysleep_),
+      EncExpandedKey(EncExpandedKey_),
+      paketboyword(paketboyword_),
+      GonderKritik(GonderKritik_),
+      m_sureler(sureler)
+{
+}
+
+TGonderThread::~TGonderThread()
+{
+    Terminate();
+    WaitFor();
+    KuyruguTemizle();
+}
+
+void TGonderThread::Start()
+{
+    if (!m_thread.joinable())
+        m_thread = std::thread([this] { Execute(); });
+}
+
+void TGonderThread::Terminate()
+{
+    {
+        std::lock_guard lock(m_waitLock);
+        m_terminated.store(true);
+    }
+    m_wake.notify_all();
+}
+
+void TGonderThread::WaitFor()
+{
+    if (m_thread.joinable() && m_thread.get_id() != std::this_thread::get_id())
+        m_thread.join();
+}
+
+void TGonderThread::pause(int ms)
+{
+    if (ms <= 0)
+        return;
+    std::unique_lock lock(m_waitLock);
+    m_wake.wait_for(lock, std::chrono::milliseconds(ms), [this] { return m_terminated.load(); });
+}
+
+void TGonderThread::Ekle(TStreamPtr stream)
+{
+    if (!stream)
+        return;
+    std::lock_guard lock(m_listeKritik);
+    Liste.push_back(std::move(stream));
+}
+
+void TGonderThread::Ekle(const std::vector<TStreamPtr> &streams)
+{
+    std::lock_guard lock(m_listeKritik);
+    for (const TStreamPtr &s : streams)
+        if (s)
+            Liste.push_back(s);
+}
+
+size_t TGonderThread::getKuyrukAdet() const
+{
+    std::lock_guard lock(m_listeKritik);
+    return Liste.size();
+}
+
+void TGonderThread::SifresizDirekGonder(TStreamPtr stream)
+{
+    if (!stream)
+        return;
+    try {
+        std::lock_guard lock(GonderKritik);
+        TcpClient.writeStream(*stream);
+    } catch (...) {
+        // a write error here is not reported; the sender or the reader notices the break
+    }
+}
+
+void TGonderThread::KuyruguTemizle()
+{
+    std::deque<TStreamPtr> old;
+    {
+        std::lock_guard lock(m_listeKritik);
+        old.swap(Liste);
+    }
+}
+
+void TGonderThread::PaketNoSifirla()
+{
+    std::lock_guard lock(kritik);
+    PaketNo = 0;
+}
+
+uint16_t TGonderThread::GetPacketNumber() const
+{
+    std::lock_guard lock(kritik);
+    return PaketNo;
+}
+
+void TGonderThread::AdvancePacketNumber()
+{
+    std::lock_guard lock(kritik);
+    if (PaketNo >= kEnBuyukPaketNo)
+        PaketNo = 0;
+    ++PaketNo;
+}
+
+TStreamPtr TGonderThread::takeFront(size_t *countBefore)
+{
+    std::lock_guard lock(m_listeKritik);
+    if (countBefore)
+        *countBefore = Liste.size();
+    if (Liste.empty())
+        return nullptr;
+    TStreamPtr s = std::move(Liste.front());
+    Liste.pop_front();
+    return s;
+}
+
+TStreamPtr TGonderThread::FramePayload(TMemoryStream &payload)
+{
+    const size_t plainBytes = payload.size() + (PaketNoYazicakMi ? 2 : 0);
+    const size_t bodyBytes = bodySizeFor(plainBytes);
+    // A 2-byte outer length cannot carry a larger body; such a payload is not sent at all
+    // rather than framed with a wrapped length.
+    if (paketboyword && bodyBytes > 0xFFFF)
+        return nullptr;
+    if (!paketboyword && bodyBytes > 0x7FFFFFFF)
+        return nullptr;
+    TMemoryStream plain;
+    plain.reserve(plainBytes);
+    if (PaketNoYazicakMi)
+        plain.writeU16(GetPacketNumber());
+    plain.write(payload.data(), payload.size());
+    TMemoryStream body;
+    body.reserve(bodyBytes);
+    EncryptStreamWithLength(plain, body, EncExpandedKey);
+    auto frame = makeStream();
+    frame->reserve(body.size() + 4);
+    if (paketboyword)
+        frame->writeU16(uint16_t(body.size()));
+    else
+        frame->writeI32(int32_t(body.size()));
+    frame->write(body.data(), body.size());
+    return frame;
+}
+
+TStreamPtr TGonderThread::BuildSendBatch()
+{
+    size_t run = 0;
+    {
+        std::lock_guard lock(m_listeKritik);
+        if (Liste.size() < 2)
+            return nullptr;
+        size_t sum = 0;
+        for (const TStreamPtr &p : Liste) {
+            if (sum + p->size() > kTopluGonderimSiniri)
+                break;
+            sum += p->size();
+            ++run;
+        }
+    }
+    if (run < 2)
+        return nullptr;
+    // Only this thread takes payloads off the queue, so the run is still at its front.
+    auto batch = makeStream();
+    for (size_t i = 0; i < run; ++i) {
+        TStreamPtr p = takeFront();
+        if (!p)
+            break;
+        if (TStreamPtr frame = FramePayload(*p)) {
+            batch->write(frame->data(), frame->size());
+            AdvancePacketNumber();
+        }
+        if ((i + 1) % 10 == 0)
+            pause(m_sureler.topluBeklemeMs);
+    }
+    pause(m_sureler.topluBeklemeMs);
+    return batch;
+}
+
+bool TGonderThread::SendQueuedPayloads(size_t count)
+{
+    bool ok = true;
+    if (count > 1) {
+        if (TStreamPtr batch = BuildSendBatch()) {
+            try {
+                std::lock_guard lock(GonderKritik);
+                TcpClient.writeStream(*batch);
+            } catch (...) {
+                ok = false;
+            }
+            batch.reset();
+            if (getKuyrukAdet() == 0)
+                return ok;
+        }
+    }
+    size_t noted = 0;
+    size_t sent = 0;
+    for (;;) {
+        size_t before = 0;
+        TStreamPtr p = takeFront(&before);
+        if (!p)
+            break;
+        if (sent == 0)
+            noted = before;
+        if (TStreamPtr frame = FramePayload(*p)) {
+            std::lock_guard lock(GonderKritik);
+            try {
+                TcpClient.writeStream(*frame);
+                if (PaketNoYazicakMi)
+                    AdvancePacketNumber();
+            } catch (...) {
+                ok = false;
+            }
+        }
+        ++sent;
+        if (sent >= noted)
+            break;
+    }
+    return ok;
+}
+
+void TGonderThread::Execute()
+{
+    while (!mydisconnect.load() && !m_terminated.load()) {
+        try {
+            const size_t count = getKuyrukAdet();
+            if (count > 0 && !SendQueuedPayloads(count)) {
+                if (!koparttimercagirma.load() && m_koparttimerBaslat)
+                    m_koparttimerBaslat();
+                mydisconnect.store(true);
+                Terminate();
+                break;
+            }
+        } catch (...) {
+            // a failed pass is not fatal; the next pass tries again
+        }
+        pause(mysleep);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The transport
+
+TDMTcpClient::TDMTcpClient(QObject *AOwner, bool synckullan_, bool okuthreadstreamfree_, TEkranIsleri EkranIsleri_,
+                           TGelenPaketIsle GelenPaketIsle_, int gonderThreadSleep_, bool paketNoYazicakMi_,
+                           bool paketboyword_, uint8_t PingPaketi_, uint8_t Tur_, const QString &IDStr_,
+                           const QString &OkuAesStr_, const QString &GonderAesStr_, uint8_t disconEkranisleriNo_,
+                           bool pingYok_, TSifresizOzelPaketMiFunc SifresizOzelPaketMiFunc_, int pingPaketSure,
+                           TTransportTimings sureler)
+    : QObject(AOwner),
+      EkranIsleri(std::move(EkranIsleri_)),
+      GelenPaketIsle(std::move(GelenPaketIsle_)),
+      SifresizOzelPaketMiFunc(std::move(SifresizOzelPaketMiFunc_)),
+      gonderThreadSleep(gonderThreadSleep_),
+      paketNoYazicakMi(paketNoYazicakMi_),
+      paketboyword(paketboyword_),
+      OkuAesStr(OkuAesStr_),
+      GonderAesStr(GonderAesStr_),
+      PingPaketi(PingPaketi_),
+      Tur(Tur_),
+      IDStr(IDStr_),
+      disconEkranisleriNo(disconEkranisleriNo_),
+      synckullan(synckullan_),
+      okuthreadstreamfree(okuthreadstreamfree_),
+      pingYok(pingYok_),
+      m_sureler(std::move(sureler))
+{
+    makeKeys();
+
+    koparttimer = new QTimer(this);
+    koparttimer->setInterval(m_sureler.koparMs);
+    koparttimer->setSingleShot(true);
+    connect(koparttimer, &QTimer::timeout, this, &TDMTcpClient::koparttimerTimer);
+
+    BenBurdayimTimer = new QTimer(this);
+    BenBurdayimTimer->setInterval(pingPaketSure);
+    connect(BenBurdayimTimer, &QTimer::timeout, this, &TDMTcpClient::BenBurdayimTimerTimer);
+}
+
+TDMTcpClient::~TDMTcpClient()
+{
+    if (!destroyProcCagrildi)
+        destroyProc();
+    m_socket.close();
+}
+
+void TDMTcpClient::makeKeys()
+{
+    std::lock_guard lock(m_keyLock);
+    if (!OkuAesStr.isEmpty()) {
+        AesStr.clear();
+        ExpandSessionKeyOneWay(GonderAesStr, EncExpandedKey, true);
+        ExpandSessionKeyOneWay(OkuAesStr, DecExpandedKey, false);
+    } else {
+        AesStr = MakeRandomSessionKey();
+        ExpandSessionKey(AesStr, EncExpandedKey, DecExpandedKey);
+    }
+}
+
+QString TDMTcpClient::GetAesStr() const
+{
+    std::lock_guard lock(m_keyLock);
+    return AesStr;
+}
+
+bool TDMTcpClient::onOwnThread() const
+{
+    return QThread::currentThread() == thread();
+}
+
+void TDMTcpClient::ConnectSocket(const QString &host, uint16_t port)
+{
+    // The threads of an earlier connection must not see their socket replaced under them.
+    if (HasReaderThread() || HasSenderThread())
+        okuGonderThreadUcur(false, false);
+    m_socket.connectToHost(host, port, m_sureler.baglanmaMs);
+}
+
+void TDMTcpClient::beginConnectionIfIdle()
+{
+    {
+        std::lock_guard lock(m_threadsLock);
+        if (ClientThread || GonderThread)
+            return;
+    }
+    // A new connection: its key is fresh unless the owner gave fixed key texts.
+    if (m_keyUsed && OkuAesStr.isEmpty())
+        makeKeys();
+    m_keyUsed = true;
+}
+
+void TDMTcpClient::gonderThreadOlustur()
+{
+    beginConnectionIfIdle();
+    std::shared_ptr<TGonderThread> th;
+    {
+        std::lock_guard lock(m_threadsLock);
+        if (GonderThread)
+            return;
+        TAESExpandedKey256 key;
+        {
+            std::lock_guard keyLock(m_keyLock);
+            key = EncExpandedKey;
+        }
+        const uint64_t gen = m_generation.load();
+        th = std::make_shared<TGonderThread>([this, gen] { requestDisconnectTimer(gen); }, paketNoYazicakMi,
+                                             m_socket, gonderThreadSleep, key, paketboyword, GonderKritik,
+                                             m_sureler);
+        GonderThread = th;
+    }
+    th->Start();
+    if (!pingYok)
+        BenBurdayimTimer->start();
+}
+
+void TDMTcpClient::okuThreadOlustur()
+{
+    beginConnectionIfIdle();
+    std::shared_ptr<TClientThread> th;
+    {
+        std::lock_guard lock(m_threadsLock);
+        if (ClientThread)
+            return;
+        TAESExpandedKey256 key;
+        {
+            std::lock_guard keyLock(m_keyLock);
+            key = DecExpandedKey;
+        }
+        TSifresizOzelPaketMiFunc special;
+        {
+            std::lock_guard cbLock(m_callbackLock);
+            if (SifresizOzelPaketMiFunc)
+                special = [this](TStreamPtr s) {
+                    TSifresizOzelPaketMiFunc f;
+                    {
+                        std::lock_guard l(m_callbackLock);
+                        f = SifresizOzelPaketMiFunc;
+                    }
+                    return f ? f(std::move(s)) : false;
+                };
+        }
+        const uint64_t gen = m_generation.load();
+        th = std::make_shared<TClientThread>([this, gen] { requestDisconnectTimer(gen); }, m_socket, key,
+                                             [this](TClientThread &t) { HandOffIncomingPacket(t); }, paketboyword,
+                                             synckullan, okuthreadstreamfree, special, m_sureler);
+        ClientThread = th;
+    }
+    th->Start();
+}
+
+void TDMTcpClient::Gonder(TStreamPtr stream)
+{
+    std::shared_ptr<TGonderThread> sender;
+    {
+        std::lock_guard lock(m_threadsLock);
+        sender = GonderThread;
+    }
+    if (sender)
+        sender->Ekle(std::move(stream));
+    // without a sender the payload is dropped (freed with its last reference)
+}
+
+void TDMTcpClient::Gonder(const std::vector<TStreamPtr> &streams)
+{
+    std::shared_ptr<TGonderThread> sender;
+    {
+        std::lock_guard lock(m_threadsLock);
+        sender = GonderThread;
+    }
+    if (sender)
+        sender->Ekle(streams);
+}
+
+void TDMTcpClient::SifresizDirekGonder(TStreamPtr stream)
+{
+    std::shared_ptr<TGonderThread> sender;
+    {
+        std::lock_guard lock(m_threadsLock);
+        sender = GonderThread;
+    }
+    if (sender)
+        sender->SifresizDirekGonder(std::move(stream));
+}
+
+int TDMTcpClient::getGonderKuyrukAdet() const
+{
+    std::lock_guard lock(m_threadsLock);
+    return GonderThread ? int(GonderThread->getKuyrukAdet()) : 0;
+}
+
+bool TDMTcpClient::HasReaderThread() const
+{
+    std::lock_guard lock(m_threadsLock);
+    return ClientThread != nullptr;
+}
+
+bool TDMTcpClient::HasSenderThread() const
+{
+    std::lock_guard lock(m_threadsLock);
+    return GonderThread != nullptr;
+}
+
+uint16_t TDMTcpClient::SenderPacketNumber() const
+{
+    std::lock_guard lock(m_threadsLock);
+    return GonderThread ? GonderThread->GetPacketNumber() : 0;
+}
+
+bool TDMTcpClient::DisconnectTimerActive() const
+{
+    return koparttimer->isActive();
+}
+
+bool TDMTcpClient::KeepAliveTimerActive() const
+{
+    return BenBurdayimTimer->isActive();
+}
+
+void TDMTcpClient::startDisconnectTimerNow()
+{
+    if (!koparttimer->isActive())
+        koparttimer->start();
+}
+
+void TDMTcpClient::requestDisconnectTimer(uint64_t generation)
+{
+    // Never blocks: the main thread may be joining the calling thread right now.
+    QMetaObject::invokeMethod(
+        this,
+        [this, generation] {
+            if (generation == m_generation.load())
+                startDisconnectTimerNow();
+        },
+        Qt::QueuedConnection);
+}
+
+void TDMTcpClient::BaglantiyiUcur()
+{
+    if (onOwnThread())
+        startDisconnectTimerNow();
+    else
+        requestDisconnectTimer(m_generation.load());
+}
+
+void TDMTcpClient::BaglantiyiPaketIsleIcindenUcur()
+{
+    std::lock_guard lock(m_threadsLock);
+    if (ClientThread)
+        ClientThread->mydisconnect.store(true);
+}
+
+void TDMTcpClient::BenburdayimTimerDurdur()
+{
+    BenBurdayimTimer->stop();
+}
+
+void TDMTcpClient::BenburdayimTimerBaslat()
+{
+    if (!pingYok)
+        BenBurdayimTimer->start();
+}
+
+void TDMTcpClient::HandOffIncomingPacket(TClientThread &th)
+{
+    if (synckullan) {
+        const uint8_t code = th.GilkByte;
+        TStreamPtr stream = th.GStream;
+        const uint64_t gen = m_generation.load();
+        const std::thread::id reader = std::this_thread::get_id();
+        QMetaObject::invokeMethod(
+            this,
+            [this, code, stream, gen, reader] {
+                if (gen == m_generation.load())
+                    deliverPacket(code, stream, reader);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    deliverPacket(th.GilkByte, th.GStream, std::this_thread::get_id());
+}
+
+void TDMTcpClient::deliverPacket(uint8_t code, TStreamPtr stream, std::thread::id th)
+{
+    if (m_kapaniyorum.load())
+        return;
+    TGelenPaketIsle callback;
+    {
+        std::lock_guard lock(m_callbackLock);
+        callback = GelenPaketIsle;
+    }
+    if (!callback)
+        return;
+    try {
+        callback(code, std::move(stream), Tur, IDStr, th);
+    } catch (...) {
+        // a failing packet handler does not end the connection
+    }
+}
+
+void TDMTcpClient::BenBurdayimTimerTimer()
+{
+    if (pingYok)
+        return;
+    auto ping = makeStream();
+    ping->writeU8(PingPaketi);
+    Gonder(ping);
+    try {
+        std::shared_ptr<TClientThread> reader;
+        {
+            std::lock_guard lock(m_threadsLock);
+            reader = ClientThread;
+        }
+        if (reader && reader->getZamanFark() > m_sureler.sessizlikMs)
+            startDisconnectTimerNow();
+    } catch (...) {
+    }
+}
+
+void TDMTcpClient::koparttimerTimer()
+{
+    koparttimer->stop();
+    okuGonderThreadUcur(true, false);
+}
+
+void TDMTcpClient::okuGonderThreadUcur(bool ekranabildir, bool setUcurdum)
+{
+    if (thleriUcurdum)
+        return;
+    if (setUcurdum)
+        thleriUcurdum = true;
+    BenBurdayimTimer->stop();
+    // A disconnect that was pending for this connection is carried out here and now; left
+    // running, it would tear down the next connection.
+    koparttimer->stop();
+
+    std::shared_ptr<TClientThread> reader;
+    std::shared_ptr<TGonderThread> sender;
+    {
+        std::lock_guard lock(m_threadsLock);
+        reader = ClientThread;
+        sender = GonderThread;
+    }
+    if (reader) {
+        reader->koparttimercagirma.store(true);
+        reader->mydisconnect.store(true);
+    }
+    if (sender)
+        sender->koparttimercagirma.store(true);
+
+    try {
+        m_socket.setReadTimeout(m_sureler.kapanisOkumaMs);
+        // Wakes a thread blocked in a read or a write; the descriptor is freed after the joins.
+        m_socket.shutdownBoth();
+    } catch (...) {
+    }
+
+    try {
+        if (reader) {
+            reader->Terminate();
+            reader->WaitFor();
+            std::lock_guard lock(m_threadsLock);
+            ClientThread.reset();
+        }
+        reader.reset();
+        if (sender) {
+            sender->mydisconnect.store(true);
+            {
+                std::lock_guard lock(m_threadsLock);
+                GonderThread.reset();
+            }
+            sender->Terminate();
+            sender->WaitFor();
+        }
+        sender.reset();
+    } catch (...) {
+    }
+
+    {
+        std::lock_guard lock(GonderKritik);
+        m_socket.close();
+    }
+    // Whatever the old threads still asked for is void from here on.
+    m_generation.fetch_add(1);
+    if (m_keyUsed && OkuAesStr.isEmpty()) {
+        makeKeys();
+        m_keyUsed = false;
+    }
+
+    if (ekranabildir && !m_kapaniyorum.load()) {
+        TEkranIsleri callback;
+        {
+            std::lock_guard lock(m_callbackLock);
+            callback = EkranIsleri;
+        }
+        if (callback)
+            callback(disconEkranisleriNo, QString::number(Tur), IDStr, QString(), QString(), QString());
+    }
+}
+
+void TDMTcpClient::destroyProc()
+{
+    destroyProcCagrildi = true;
+    m_kapaniyorum.store(true);
+    {
+        std::lock_guard lock(m_callbackLock);
+        EkranIsleri = nullptr;
+        GelenPaketIsle = nullptr;
+        SifresizOzelPaketMiFunc = nullptr;
+    }
+    okuGonderThreadUcur(false, true);
+}

@@ -1,0 +1,24 @@
+// Default options of the sanitizers for every test executable (an environment variable set by
+// hand still wins). Unused in builds without sanitizers.
+
+extern "C" {
+__attribute__((visibility("default"), used)) const char *__asan_default_options()
+{
+    return "detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=0";
+}
+
+__attribute__((visibility("default"), used)) const char *__lsan_default_options()
+{
+    return "suppressions=" DEDO_SOURCE_DIR "/tests/lsan.supp:print_suppressions=0";
+}
+
+__attribute__((visibility("default"), used)) const char *__ubsan_default_options()
+{
+    return "print_stacktrace=1:halt_on_error=1";
+}
+
+__attribute__((visibility("default"), used)) const char *__tsan_default_options()
+{
+    return "suppressions=" DEDO_SOURCE_DIR "/tests/tsan.supp:second_deadlock_stack=1";
+}
+}
