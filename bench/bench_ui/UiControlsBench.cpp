@@ -1,0 +1,146 @@
+// Chat text area append (with eviction) against a QPlainTextEdit reference, and the inertial
+// scroll box with 3000 rows.
+#include "ui/controls/ButtonRect.h"
+#include "ui/controls/ChatArea.h"
+#include "ui/controls/VertScrollBox.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPlainTextEdit>
+#include <QWindow>
+
+using namespace ui;
+
+namespace {
+
+// Show a window and let the platform expose it, so repaints really paint.
+void showExposed(QWidget &w)
+{
+    w.show();
+    for (int i = 0; i < 200 && !(w.windowHandle() && w.windowHandle()->isExposed()); ++i)
+        QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+QString nickOf(int i) { return QStringLiteral("Nick%1:").arg(i % 97); }
+QString messageOf(int i) { return QStringLiteral("merhaba arkadaşlar, bugün masa %1 boş mu?").arg(i % 31); }
+
+// One chat line of two runs (bold nick, message) per iteration; the area is full beforehand,
+// so every append evicts the oldest line. range(0): line limit; range(1): 1 = repaint each time.
+void BM_ChatAppend(benchmark::State &state)
+{
+    const int limit = int(state.range(0));
+    const bool paint = state.range(1) != 0;
+    QWidget top;
+    top.resize(600, 400);
+    auto *area = new TYazismaAlani(&top, nullptr, 1.5, 1.5, nullptr, limit);
+    area->setGeometry(0, 0, 600, 400);
+    showExposed(top);
+    int i = 0;
+    for (; i < limit; ++i) {
+        TYaziSatir l = area->YaziEkle(true, nickOf(i), true, 0xFF1565C0, true, false);
+        area->YaziEkle(l, messageOf(i), true, 0xFF000000, false, false);
+    }
+    for (auto _ : state) {
+        TYaziSatir l = area->YaziEkle(true, nickOf(i), true, 0xFF1565C0, true, false);
+        area->YaziEkle(l, messageOf(i), true, 0xFF000000, false, false);
+        if (paint)
+            area->viewport()->repaint();
+        ++i;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ChatAppend)->Args({50, 0})->Args({150, 0})->Args({50, 1})->Args({150, 1})->Unit(benchmark::kMicrosecond);
+
+// The reference: QPlainTextEdit with a block limit, one coloured HTML line per append.
+void BM_ChatAppendReference(benchmark::State &state)
+{
+    const int limit = int(state.range(0));
+    const bool paint = state.range(1) != 0;
+    QPlainTextEdit edit;
+    edit.setReadOnly(true);
+    edit.setMaximumBlockCount(limit);
+    edit.resize(600, 400);
+    showExposed(edit);
+    auto line = [](int i) {
+        return QStringLiteral("<b><span style=\"color:#1565C0\">%1</span></b> <span style=\"color:#000000\">%2</span>")
+            .arg(nickOf(i).toHtmlEscaped(), messageOf(i).toHtmlEscaped());
+    };
+    int i = 0;
+    for (; i < limit; ++i)
+        edit.appendHtml(line(i));
+    for (auto _ : state) {
+        edit.appendHtml(line(i));
+        if (paint)
+            edit.viewport()->repaint();
+        ++i;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ChatAppendReference)->Args({50, 0})->Args({150, 0})->Args({50, 1})->Args({150, 1})
+    ->Unit(benchmark::kMicrosecond);
+
+// Build n list rows in a scroll box, then scroll 100 wheel steps of 60 px, repainting the box
+// after each. Counters: build_ms and step_ms (one scroll step including its repaint).
+void BM_ScrollBoxRows(benchmark::State &state)
+{
+    const int n = int(state.range(0));
+    double buildMs = 0, stepMs = 0, worstStepMs = 0;
+    int runs = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        QWidget top;
+        top.resize(400, 600);
+        auto *box = new TMyVertScrollBox(&top);
+        box->setGeometry(0, 0, 400, 600);
+        showExposed(top);
+        box->GorunurOlduBarlariAyarla();
+        for (int i = 0; i < n; ++i) {
+            auto *row = new TMyButtonRect(QStringLiteral("Nick%1   %2 puan").arg(i).arg(1500 + i),
+                                          QStringLiteral("r%1").arg(i), i, TMyButtonRectTur::brtListeElamani,
+                                          nullptr, Align::None, Qt::AlignLeft, 13, 8, 0xFFFFFFFF, 0xFF36B8E8,
+                                          0xFFFFC038, nullptr, false, false, {});
+            row->resize(380, 36);
+            box->AddObj(row, 1);
+        }
+        box->repaint(); // first layout and paint belong to the build
+        buildMs += t.nsecsElapsed() / 1e6;
+        for (int s = 0; s < 100; ++s) {
+            QElapsedTimer st;
+            st.start();
+            box->physics().wheel(-120);
+            box->repaint();
+            const double ms = st.nsecsElapsed() / 1e6;
+            stepMs += ms;
+            worstStepMs = std::max(worstStepMs, ms);
+        }
+        benchmark::DoNotOptimize(box->contentPosition());
+        ++runs;
+    }
+    state.counters["build_ms"] = buildMs / std::max(1, runs);
+    state.counters["step_ms"] = stepMs / std::max(1, runs * 100);
+    state.counters["worst_step_ms"] = worstStepMs;
+}
+BENCHMARK(BM_ScrollBoxRows)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The drag arithmetic alone: 10,000 queued points applied (guards against quadratic queues).
+void BM_ScrollPhysicsPoints(benchmark::State &state)
+{
+    for (auto _ : state) {
+        FakeClock clock(0);
+        ScrollPhysics p(clock);
+        p.setBoxHeight(600);
+        p.setContentHeight(1e7);
+        p.press(300);
+        for (int i = 0; i < 10000; ++i)
+            p.move(5, 300 - (i % 200));
+        clock.advance(40);
+        benchmark::DoNotOptimize(p.position());
+    }
+}
+BENCHMARK(BM_ScrollPhysicsPoints)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,94 @@
+#pragma once
+
+// The address-server exchange of the room and game connection, on its own worker thread so
+// that the window never waits for it.
+//
+// The worker first tries the three address hosts in turn (the service's address server, its
+// backup host, the web host): each try reports itself (screen event 1 on the main thread),
+// connects within the connect time-out and reads the first reply by the game's reply kind.
+// When a host answers well the worker goes on to read what the game's thread mode asks for
+// (for 101 Dedo the server list); when all three fail it reports that and ends.
+//
+// The worker never touches the session's state directly: it reports through the callbacks of
+// TAnaClientThread::Olaylar, which the session turns into queued calls onto the main thread
+// (except ServerBilgiProc, which stores the list under its lock on this thread).
+
+#include "protocol/GameTypes.h"
+#include "protocol/SharedRecords.h"
+#include "protocol/TcpSocket.h"
+
+#include <QString>
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <thread>
+
+// One address host to try.
+struct TAdresHedefi
+{
+    QString host;
+    uint16_t port = 0;
+};
+
+// The platform resolver's IPv6 address of a host name, as text; empty when there is none.
+QString ResolveHostIPv6(const QString &host);
+
+class TAnaClientThread
+{
+public:
+    // The largest server count accepted from the address server.
+    static constexpr int32_t kEnFazlaSunucu = 1000;
+
+    struct Olaylar
+    {
+        std::function<void(uint8_t deneme)> Deneniyor;   // a try starts (1, 2 or 3)
+        std::function<void(bool)> AnaBaglantiBildirimi;  // the address socket's disconnect is (not) reported
+        std::function<void()> HostlarTukendi;            // the third host failed too
+        TServerBilgiProc ServerBilgiProc;                // the server list (on this thread)
+        std::function<void()> ServerlarAlindi;           // timerno 1: the list was stored
+        std::function<void()> AdresAlindi;               // timerno 2: the game socket has its address
+        std::function<void(bool listeOkundu)> Bitti;     // the thread ends; true after a host answered
+    };
+
+    TAnaClientThread(TOyunNo oyunNo, std::array<TAdresHedefi, 3> hostlar, TcpSocket &Clientana,
+                     TcpSocket &TcpClient, bool ipV6, int baglanmaMs, int okumaMs, Olaylar olaylar,
+                     uint8_t ilkDeneme = 1);
+    ~TAnaClientThread();
+    TAnaClientThread(const TAnaClientThread &) = delete;
+    TAnaClientThread &operator=(const TAnaClientThread &) = delete;
+
+    void Start();
+    // Asks the thread to stop and releases a blocked connect or read.
+    void Terminate();
+    void WaitFor();
+    bool Terminated() const { return m_terminated.load(); }
+
+    bool hataolustu() const { return m_hataolustu.load(); }
+    uint8_t timerno() const { return m_timerno.load(); }
+    uint8_t adet() const { return m_adet; }
+
+private:
+    void Execute();
+    bool ConnectAddressServer(uint8_t deneme);
+    void TryNextAddressHost(uint8_t deneme);
+    void ListeOku();
+    void oyunSoketineYaz(const QString &host, int32_t port);
+
+    TOyunNo oyunNo;
+    std::array<TAdresHedefi, 3> m_hostlar;
+    TcpSocket &Clientana;
+    TcpSocket &TcpClient;
+    bool ipV6;
+    int m_baglanmaMs;
+    int m_okumaMs;
+    Olaylar m_olaylar;
+    uint8_t m_ilkDeneme;
+
+    uint8_t m_adet = 0;
+    std::atomic<bool> m_hataolustu{false};
+    std::atomic<uint8_t> m_timerno{0};
+    std::atomic<bool> m_terminated{false};
+    std::thread m_thread;
+};

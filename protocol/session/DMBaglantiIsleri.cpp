@@ -1,0 +1,665 @@
+#include "protocol/session/DMBaglantiIsleri.h"
+
+#include "protocol/GeneralHelpers.h"
+#include "protocol/ServiceConfig.h"
+#include "protocol/WireEncoding.h"
+
+#include <QMetaObject>
+#include <QTimer>
+
+#include <chrono>
+#include <stdexcept>
+
+namespace {
+
+constexpr uint8_t kKeepAlive = 0xBC;
+constexpr uint8_t kChallengeAnswerCode = 0x55;
+
+QTimer *yeniTimer(QObject *owner, int ms, bool singleShot)
+{
+    auto *t = new QTimer(owner);
+    t->setInterval(ms);
+    t->setSingleShot(singleShot);
+    return t;
+}
+
+} // namespace
+
+TDMBaglantiIsleri::TDMBaglantiIsleri(QObject *AOwner, TOyunNo oyunNo_, TPlatForm MyPlatForm_,
+                                     TOturumGeriCagirmalari geriCagirmalar, int gonderThreadSleep,
+                                     TOturumAyarlari ayarlar)
+    : QObject(AOwner),
+      oyunNo(oyunNo_),
+      MyPlatForm(MyPlatForm_),
+      m_ayarlar(std::move(ayarlar)),
+      m_cb(std::move(geriCagirmalar)),
+      m_dagitici(oyunNo_)
+{
+    NickpuanDefaultYap();
+    const THandshakeCodes kodlar = GetHandshakeCodes(oyunNo);
+    PAEsKeyBildir2 = kodlar.keyAnnouncementCode;
+    DostBaglanti = kodlar.connectionKindByte;
+
+    // The room-and-game profile of the transport: numbered frames, 4-byte lengths, keep-alive
+    // 0xBC every 8000 ms, disconnect event 4, packets handed over on the reader thread.
+    m_tcp = std::make_unique<TDMTcpClient>(
+        nullptr, false, false,
+        [this](uint8_t n, const QString &a, const QString &b, const QString &c, const QString &d,
+               const QString &e) { ForwardScreenEvent(n, a, b, c, d, e); },
+        [this](uint8_t kod, TStreamPtr s, uint8_t tur, const QString &id, std::thread::id th) {
+            QueueIncomingPacket(kod, std::move(s), tur, id, th);
+        },
+        gonderThreadSleep, true, false, kKeepAlive, 1, QString(), QString(), QString(), 4, false, nullptr, 8000,
+        m_ayarlar.tasima);
+
+    if (m_cb.NickListesiOlustur)
+        m_nickListesi = m_cb.NickListesiOlustur(this, m_cb.EkranIsleri, oyunNo, MyPlatForm, false);
+
+    GorevTimer = yeniTimer(this, m_ayarlar.gorevMs, false);
+    AlinanIPyebaglan = yeniTimer(this, m_ayarlar.alinanIPyebaglanMs, true);
+    baglantiUcurTimer = yeniTimer(this, m_ayarlar.baglantiUcurMs, true);
+    koparttimer2 = yeniTimer(this, m_ayarlar.koparttimer2Ms, true);
+    waittimer2 = yeniTimer(this, m_ayarlar.waittimer2Ms, true);
+    serverlarAlindiTimer = yeniTimer(this, m_ayarlar.serverlarAlindiMs, true);
+    ArkaPlanTimer = yeniTimer(this, m_ayarlar.arkaPlanMs, true);
+    connect(GorevTimer, &QTimer::timeout, this, &TDMBaglantiIsleri::GorevTimerTimer);
+    connect(AlinanIPyebaglan, &QTimer::timeout, this, &TDMBaglantiIsleri::AlinanIPyebaglanTimer);
+    connect(baglantiUcurTimer, &QTimer::timeout, this, &TDMBaglantiIsleri::baglantiUcurTimerTimer);
+    connect(koparttimer2, &QTimer::timeout, this, &TDMBaglantiIsleri::koparttimer2Timer);
+    connect(waittimer2, &QTimer::timeout, this, &TDMBaglantiIsleri::waittimer2Timer);
+    connect(serverlarAlindiTimer, &QTimer::timeout, this, &TDMBaglantiIsleri::serverlarAlindiTimerTimer);
+    connect(ArkaPlanTimer, &QTimer::timeout, this, &TDMBaglantiIsleri::ArkaPlanTimerTimer);
+    GorevTimer->start();
+}
+
+TDMBaglantiIsleri::~TDMBaglantiIsleri()
+{
+    Kapaniyorum.store(true);
+    ArkaPlanTimer->stop();
+    GorevTimer->stop();
+    StopAddressThread();
+    baglanmayiDurdur();
+    m_tcp->destroyProc();
+    m_tcp.reset();
+    m_nickListesi.reset();
+    {
+        std::lock_guard lock(m_gorevKritik);
+        GorevList.clear();
+    }
+    {
+        std::lock_guard lock(m_arkaPlanKritik);
+        ArkaPlanList.clear();
+    }
+    MasayaMesajProc = nullptr;
+    MasayaOturdumProc = nullptr;
+    m_cb.YeniPuanlarProc = nullptr;
+    m_cb.PaketIsleProc = nullptr;
+}
+
+int64_t TDMBaglantiIsleri::Simdi() const
+{
+    if (m_ayarlar.saat)
+        return m_ayarlar.saat();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void TDMBaglantiIsleri::anaIpligeGonder(std::function<void()> fn)
+{
+    QMetaObject::invokeMethod(this, std::move(fn), Qt::QueuedConnection);
+}
+
+void TDMBaglantiIsleri::EkranOlayi(uint8_t islemNo, const QString &str1, const QString &str2, const QString &str3,
+                                   const QString &str4, const QString &str5)
+{
+    if (m_cb.EkranIsleri)
+        m_cb.EkranIsleri(islemNo, str1, str2, str3, str4, str5);
+}
+
+QString TDMBaglantiIsleri::UiText(int n) const
+{
+    return m_cb.UiText ? m_cb.UiText(n) : QString();
+}
+
+// ---- Going online ----
+
+std::array<TAdresHedefi, 3> TDMBaglantiIsleri::adresHostlari() const
+{
+    if (m_ayarlar.adresHostlari)
+        return *m_ayarlar.adresHostlari;
+    auto port = [this](bool ana) {
+        const int p = GamePort(ana, oyunNo).value_or(0);
+        return uint16_t(p >= 1 && p <= 65535 ? p : 0);
+    };
+    return {TAdresHedefi{ServiceConfig::addressHost(), port(true)},
+            TAdresHedefi{ServiceConfig::backupAddressHost(), port(false)},
+            TAdresHedefi{ServiceConfig::webHost(), port(false)}};
+}
+
+void TDMBaglantiIsleri::BaglantiBaslangic()
+{
+    const bool adresSunucusu = UsesAddressServer(oyunNo);
+    if (adresSunucusu)
+        StopAddressThread();
+    // The old connection goes first and quietly, so that a late error of its reader cannot
+    // drop the new one.
+    baglanmayiDurdur();
+    m_tcp->okuGonderThreadUcur(false, false);
+    if (adresSunucusu) {
+        ConnectAddressServer(1);
+        return;
+    }
+    QString host;
+    int port = 0;
+    if (GetFixedGameHost(oyunNo, host, port))
+        oyunSoketiniAyarla(host, port);
+    ConnectAndHandshake();
+}
+
+void TDMBaglantiIsleri::BuServerSecildiBaglan(const QString &Host, int port)
+{
+    oyunSoketiniAyarla(Host, port);
+    ConnectAndHandshake();
+}
+
+void TDMBaglantiIsleri::oyunSoketiniAyarla(const QString &host, int port)
+{
+    TcpSocket &s = m_tcp->TcpClient();
+    if (ipV6Mi) {
+        s.setHost(ResolveHostIPv6(host));
+        s.setIPVersion(TcpSocket::IPVersion::IPv6);
+    } else {
+        s.setHost(host);
+    }
+    // A port outside the valid range fails the connect.
+    s.setPort(uint16_t(port >= 1 && port <= 65535 ? port : 0));
+}
+
+void TDMBaglantiIsleri::ConnectAddressServer(uint8_t attempt)
+{
+    StopAddressThread();
+    const uint64_t nesil = m_anaNesil.load();
+    auto guncel = [this, nesil] { return m_anaNesil.load() == nesil; };
+
+    TAnaClientThread::Olaylar o;
+    // A try that started is reported even when a newer exchange replaced it meanwhile: the
+    // events keep the order in which the tries began.
+    o.Deneniyor = [this](uint8_t deneme) {
+        anaIpligeGonder([this, deneme] { EkranOlayi(1, deneme > 1 ? QString::number(deneme) : QString()); });
+    };
+    o.AnaBaglantiBildirimi = [this](bool b) { clientanaondiscon.store(b); };
+    o.HostlarTukendi = [this, guncel] {
+        anaIpligeGonder([this, guncel] {
+            if (guncel() && !Kapaniyorum.load())
+                EkranOlayi(3, QStringLiteral("1"));
+        });
+    };
+    o.ServerBilgiProc = [this](const TServerlarBilgi &l) { StoreServerList(l); };
+    o.ServerlarAlindi = [this, guncel] {
+        anaIpligeGonder([this, guncel] {
+            if (guncel())
+                serverlarAlindiTimer->start();
+        });
+    };
+    o.AdresAlindi = [this, guncel] {
+        anaIpligeGonder([this, guncel] {
+            if (guncel())
+                AlinanIPyebaglan->start();
+        });
+    };
+    o.Bitti = [this, guncel](bool listeOkundu) {
+        anaIpligeGonder([this, guncel, listeOkundu] {
+            if (!guncel())
+                return;
+            if (listeOkundu) {
+                koparttimer2->start();
+            } else if (AnaClientThread) {
+                // No host answered: there is nothing to clean up after, only the worker to free.
+                AnaClientThread->WaitFor();
+                AnaClientThread.reset();
+            }
+        });
+    };
+    AnaClientThread = std::make_unique<TAnaClientThread>(oyunNo, adresHostlari(), clientana, m_tcp->TcpClient(),
+                                                         ipV6Mi, m_ayarlar.anaBaglanmaMs, m_ayarlar.anaOkumaMs,
+                                                         std::move(o), attempt);
+    AnaClientThread->Start();
+}
+
+void TDMBaglantiIsleri::StopAddressThread()
+{
+    // Whatever the old worker still queued is void from here on.
+    m_anaNesil.fetch_add(1);
+    koparttimer2->stop();
+    waittimer2->stop();
+    if (AnaClientThread) {
+        try {
+            AnaClientThread->Terminate();
+            AnaClientThread->WaitFor();
+        } catch (...) {
+        }
+        AnaClientThread.reset();
+    }
+    try {
+        clientana.close();
+    } catch (...) {
+    }
+}
+
+void TDMBaglantiIsleri::StoreServerList(const TServerlarBilgi &SBilgi)
+{
+    std::lock_guard lock(SbKritik);
+    ServerlarBilgi = SBilgi;
+}
+
+TServerlarBilgi TDMBaglantiIsleri::GetServerlarBilgi() const
+{
+    std::lock_guard lock(SbKritik);
+    return ServerlarBilgi;
+}
+
+QString TDMBaglantiIsleri::GetServerOdaIsmicaption(uint8_t tur) const
+{
+    if (tur == 1)
+        return Serverismicaption;
+    if (tur == 2)
+        return Odaismicaption;
+    return QString();
+}
+
+void TDMBaglantiIsleri::AlinanIPyebaglanTimer()
+{
+    AlinanIPyebaglan->stop();
+    if (!Kapaniyorum.load())
+        ConnectAndHandshake();
+}
+
+void TDMBaglantiIsleri::koparttimer2Timer()
+{
+    koparttimer2->stop();
+    // The worker has ended (it started this timer as its last step), so the socket is free.
+    if (clientana.connected()) {
+        try {
+            clientana.close();
+        } catch (...) {
+        }
+        clientanaDisconnected();
+    } else if (!Kapaniyorum.load()) {
+        clientanaDisconnected();
+    }
+}
+
+void TDMBaglantiIsleri::clientanaDisconnected()
+{
+    if (clientanaondiscon.load())
+        waittimer2->start();
+}
+
+void TDMBaglantiIsleri::waittimer2Timer()
+{
+    waittimer2->stop();
+    bool hata = false;
+    if (AnaClientThread) {
+        try {
+            hata = AnaClientThread->hataolustu();
+            AnaClientThread->Terminate();
+            AnaClientThread->WaitFor();
+        } catch (...) {
+        }
+        AnaClientThread.reset();
+    }
+    if (hata && !Kapaniyorum.load())
+        EkranOlayi(3, QStringLiteral("3"));
+}
+
+void TDMBaglantiIsleri::serverlarAlindiTimerTimer()
+{
+    serverlarAlindiTimer->stop();
+    // The receiver reads the list with GetServerlarBilgi.
+    if (m_cb.ServerBilgiProc)
+        m_cb.ServerBilgiProc(TServerlarBilgi());
+}
+
+// ---- Connect and handshake ----
+
+void TDMBaglantiIsleri::baglanmayiDurdur()
+{
+    m_baglanmaNesli.fetch_add(1);
+    if (!m_baglanmaIscisi.joinable())
+        return;
+    // The worker is inside connect (which re-checks for a shutdown every few ms) or has just
+    // finished; a shutdown that lands before its connect starts is repeated until it returns.
+    std::atomic<bool> &bitti = m_baglanmaBitti;
+    while (!bitti.load()) {
+        m_tcp->TcpClient().shutdownBoth();
+        std::unique_lock lock(m_baglanmaKilit);
+        m_baglanmaCv.wait_for(lock, std::chrono::milliseconds(20), [&] { return bitti.load(); });
+    }
+    m_baglanmaIscisi.join();
+}
+
+void TDMBaglantiIsleri::ConnectAndHandshake()
+{
+    EkranOlayi(1);
+    baglanmayiDurdur();
+    // Stop what is left of a previous connection, without an event.
+    m_tcp->okuGonderThreadUcur(false, false);
+
+    const uint64_t nesil = m_baglanmaNesli.load();
+    TcpSocket &soket = m_tcp->TcpClient();
+    const QString host = soket.host();
+    const uint16_t port = soket.port();
+    const int sure = m_ayarlar.oyunBaglanmaMs;
+    m_baglanmaBitti.store(false);
+    m_baglanmaIscisi = std::thread([this, nesil, host, port, sure] {
+        bool basarili = false;
+        try {
+            if (port != 0) {
+                m_tcp->TcpClient().connectToHost(host, port, sure);
+                basarili = true;
+            }
+        } catch (...) {
+        }
+        anaIpligeGonder([this, nesil, basarili] { baglanmaBitti(nesil, basarili); });
+        {
+            std::lock_guard lock(m_baglanmaKilit);
+            m_baglanmaBitti.store(true);
+        }
+        m_baglanmaCv.notify_all();
+    });
+}
+
+void TDMBaglantiIsleri::baglanmaBitti(uint64_t nesil, bool basarili)
+{
+    if (nesil != m_baglanmaNesli.load())
+        return; // a stopped connect
+    if (m_baglanmaIscisi.joinable())
+        m_baglanmaIscisi.join();
+    if (!basarili) {
+        if (!Kapaniyorum.load())
+            EkranOlayi(3, QStringLiteral("2"));
+        return;
+    }
+    EkranOlayi(2);
+    if (nesil != m_baglanmaNesli.load())
+        return; // the screen started something else meanwhile
+    try {
+        handshakeYaz();
+    } catch (...) {
+        m_tcp->okuGonderThreadUcur(false, false);
+        if (!Kapaniyorum.load())
+            EkranOlayi(3, QStringLiteral("2"));
+    }
+}
+
+void TDMBaglantiIsleri::handshakeYaz()
+{
+    // The key announcement goes out raw, before the sender exists, so no frame can come
+    // before it or interleave with it.
+    const QString anahtar = m_tcp->GetAesStr();
+    TMemoryStream duyuru;
+    duyuru.writeU8(PAEsKeyBildir2);
+    WriteByteLengthString(SwapEndsShiftUp(anahtar), duyuru);
+    m_tcp->TcpClient().writeStream(duyuru);
+
+    m_tcp->gonderThreadOlustur();
+    m_tcp->okuThreadOlustur();
+    if (m_tcp->GetAesStr() != anahtar)
+        throw std::runtime_error("The session key changed while the connection started");
+
+    if (DostBaglanti != 0) {
+        TStreamPtr tur = makeStream();
+        tur->writeU8(DostBaglanti);
+        Gonder(std::move(tur));
+    }
+}
+
+void TDMBaglantiIsleri::AnswerLoginChallenge(TMemoryStream &stream)
+{
+    const QString S = ReadByteLengthString(stream);
+    try {
+        const qsizetype ayrac = S.indexOf(QLatin1Char('\\'));
+        if (ayrac < 0)
+            return;
+        const QString cevap = XorDigitsAnswer(S.left(ayrac), S.mid(ayrac + 1));
+        if (cevap.isEmpty())
+            return;
+        Gonder(BuildCodeStringPacket(QChar(kChallengeAnswerCode), cevap));
+        EkranOlayi(5, cevap);
+        const QString surum = GetAppVersionString(oyunNo);
+        if (SendsAppVersion(oyunNo) && !surum.isEmpty()) {
+            TStreamPtr s = makeStream();
+            s->writeU8(0x00);
+            s->writeU8(0x00);
+            s->writeU8(0x01);
+            WriteByteLengthString(surum, *s);
+            Gonder(std::move(s));
+        }
+        const uint8_t seviye = GameProtocolLevel(oyunNo);
+        if (seviye != 0) {
+            TStreamPtr s = makeStream();
+            s->writeU8(0x00);
+            s->writeU8(0x00);
+            s->writeU8(0x03);
+            s->writeU8(seviye);
+            Gonder(std::move(s));
+        }
+    } catch (...) {
+        // The connection stays open; the server decides.
+    }
+}
+
+void TDMBaglantiIsleri::ForwardScreenEvent(uint8_t islemNo, const QString &str1, const QString &str2,
+                                           const QString &str3, const QString &str4, const QString &str5)
+{
+    EkranOlayi(islemNo, str1, str2, str3, str4, str5);
+}
+
+void TDMBaglantiIsleri::QueueIncomingPacket(uint8_t paketBasi, TStreamPtr stream, uint8_t, const QString &,
+                                            std::thread::id)
+{
+    std::lock_guard lock(m_gorevKritik);
+    GorevList.push_back(TKuyrukGorev{std::move(stream), paketBasi});
+}
+
+// ---- Sending and dropping ----
+
+void TDMBaglantiIsleri::Gonder(TStreamPtr stream)
+{
+    if (m_tcp)
+        m_tcp->Gonder(std::move(stream));
+}
+
+void TDMBaglantiIsleri::BaglantiyiUcur()
+{
+    baglantiUcurTimer->start();
+}
+
+void TDMBaglantiIsleri::baglantiUcurTimerTimer()
+{
+    baglantiUcurTimer->stop();
+    if (UsesAddressServer(oyunNo))
+        StopAddressThread();
+    baglanmayiDurdur();
+    m_tcp->BaglantiyiUcur();
+}
+
+void TDMBaglantiIsleri::BaglantiyiPaketIsleIcindenUcur()
+{
+    m_tcp->BaglantiyiPaketIsleIcindenUcur();
+}
+
+// ---- The pump and the dispatcher ----
+
+void TDMBaglantiIsleri::GorevTimerTimer()
+{
+    GorevTimer->stop();
+    struct Yeniden
+    {
+        QTimer *t;
+        ~Yeniden() { t->start(); }
+    } yeniden{GorevTimer};
+
+    for (;;) {
+        TKuyrukGorev gorev;
+        {
+            std::lock_guard lock(m_gorevKritik);
+            if (GorevList.empty())
+                break;
+            gorev = std::move(GorevList.front());
+            GorevList.pop_front();
+        }
+        bool tutuldu = false;
+        if (!ArkaPlandaCalismayaDevamEtsin) {
+            bool ucur = false;
+            {
+                std::lock_guard lock(m_arkaPlanKritik);
+                if (ArkaPlandaCalisiyorum && gorev.IlkByte != kKeepAlive) {
+                    ArkaPlanList.push_back(std::move(gorev));
+                    tutuldu = true;
+                    ucur = ArkaPlanList.size() >= m_ayarlar.arkaPlanSiniri;
+                }
+            }
+            if (ucur)
+                BaglantiyiUcur();
+        }
+        if (tutuldu)
+            continue;
+        try {
+            DispatchIncomingPacket(gorev.IlkByte, gorev.stream, false);
+        } catch (...) {
+            // A broken packet ends only itself.
+        }
+    }
+}
+
+void TDMBaglantiIsleri::DispatchIncomingPacket(uint8_t IlkByte, const TStreamPtr &stream, bool replay)
+{
+    if (!stream)
+        return;
+    const int girdi = m_dagitici.GirdiVer(IlkByte);
+    if (girdi >= 0) {
+        const TPaketIsleyiciFunc &isleyici = m_dagitici.Isleyici(girdi);
+        if (isleyici)
+            isleyici(*this, stream, replay);
+        return;
+    }
+    if (m_cb.PaketIsleProc)
+        m_cb.PaketIsleProc(true, IlkByte, stream);
+}
+
+size_t TDMBaglantiIsleri::GorevAdet() const
+{
+    std::lock_guard lock(m_gorevKritik);
+    return GorevList.size();
+}
+
+size_t TDMBaglantiIsleri::ArkaPlanAdet() const
+{
+    std::lock_guard lock(m_arkaPlanKritik);
+    return ArkaPlanList.size();
+}
+
+// ---- Background ----
+
+void TDMBaglantiIsleri::SetArkaPlanda(bool deger, bool timerdan)
+{
+    bool disconnectOlayi = false;
+    std::deque<TKuyrukGorev> oynatilacak;
+    {
+        std::lock_guard lock(m_arkaPlanKritik);
+        if (ArkaPlandaCalisiyorum && !deger) {
+            if (!timerdan) {
+                if (!ArkaPlanTimer->isActive())
+                    ArkaPlanTimer->start();
+                return;
+            }
+            if (ArkaPlandaykenDisconnectOldu) {
+                ArkaPlandaykenDisconnectOldu = false;
+                disconnectOlayi = true;
+            } else {
+                oynatilacak.swap(ArkaPlanList);
+            }
+        }
+        ArkaPlandaCalisiyorum = deger;
+        if (deger)
+            ArkaPlanTimer->stop();
+    }
+    // Replayed outside the lock: a handler may come back into the background calls.
+    for (TKuyrukGorev &g : oynatilacak) {
+        try {
+            DispatchIncomingPacket(g.IlkByte, g.stream, true);
+        } catch (...) {
+        }
+        g.stream.reset();
+    }
+    if (disconnectOlayi)
+        EkranOlayi(4, QStringLiteral("0"));
+}
+
+bool TDMBaglantiIsleri::GetArkaPlandaMi(bool setDisconnect)
+{
+    std::lock_guard lock(m_arkaPlanKritik);
+    if (ArkaPlandaCalisiyorum && setDisconnect)
+        ArkaPlandaykenDisconnectOldu = true;
+    return ArkaPlandaCalisiyorum;
+}
+
+void TDMBaglantiIsleri::ArkaPlanTimerTimer()
+{
+    ArkaPlanTimer->stop();
+    SetArkaPlanda(false, true);
+}
+
+void TDMBaglantiIsleri::ArkaPlanListeyiSifirla()
+{
+    ArkaPlanTimer->stop();
+    std::lock_guard lock(m_arkaPlanKritik);
+    ArkaPlanList.clear();
+}
+
+void TDMBaglantiIsleri::GorevleriSifirla()
+{
+    std::lock_guard lock(m_gorevKritik);
+    GorevList.clear();
+}
+
+// ---- User state ----
+
+void TDMBaglantiIsleri::NickpuanDefaultYap()
+{
+    Puanim = 0;
+    OynananSayim = 0;
+    KazanilanSayim = 0;
+    KacilanSayim = 0;
+    OzelPuanim = 0;
+    Nickim.clear();
+}
+
+bool TDMBaglantiIsleri::Atabilirmiyim(uint8_t opno) const
+{
+    return OpNom != 0 && (opno == 0 || (OpNom == 1 && opno != 1));
+}
+
+void TDMBaglantiIsleri::DusupGeriGelmeHatirla(uint8_t masano, uint8_t yerno)
+{
+    tutDusupGeriGelmeMasano = masano;
+    tutDusupGeriGelmeYerNo = yerno;
+    tutDusupGeriGelmeZaman = Simdi();
+}
+
+bool TDMBaglantiIsleri::DusupKaldigiYerdenDevamEtmeDurumuVarmi()
+{
+    const int64_t gecen = Simdi() - tutDusupGeriGelmeZaman;
+    if (tutDusupGeriGelmeMasano != 0 && !Nickim.isEmpty() && gecen >= 0 && gecen < m_ayarlar.dusupGeriGelmeMs)
+        return true;
+    tutDusupGeriGelmeMasano = 0;
+    tutDusupGeriGelmeYerNo = 0;
+    return false;
+}
+
+void TDMBaglantiIsleri::EkranisleriYazmasinaIzinver(const QString &Nick)
+{
+    EkranOlayi(39, Nick);
+}

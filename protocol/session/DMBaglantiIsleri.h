@@ -1,0 +1,251 @@
+#pragma once
+
+// The session module of the room and game connection: it owns the address-server socket and
+// its worker, the transport, the received-packet queues and the room's nick list, keeps the
+// identity of the logged-in user, runs the connection steps (address server, connect,
+// handshake, login challenge), moves every received packet from the transport's reader thread
+// onto the main thread into the dispatcher, sends requests and tears the connection down.
+//
+// Everything runs on the main thread except QueueIncomingPacket (the reader thread) and the
+// address worker's list store (StoreServerList). Blocking steps (the address hosts, the
+// connect to the game server) run on worker threads and come back with queued calls, so the
+// window never freezes; their screen events keep the order in which the steps happen.
+
+#include "protocol/GameCatalogue.h"
+#include "protocol/GameTypes.h"
+#include "protocol/MemoryStream.h"
+#include "protocol/SharedRecords.h"
+#include "protocol/TcpClient.h"
+#include "protocol/TcpSocket.h"
+#include "protocol/session/AnaClientThread.h"
+#include "protocol/session/NickListesiArayuzu.h"
+#include "protocol/session/OturumOlaylari.h"
+#include "protocol/session/PaketDagitici.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+class QTimer;
+
+// One received packet waiting in a queue: the stream (positioned behind its first byte) and
+// that first byte, the command code. The entry owns the stream.
+struct TKuyrukGorev
+{
+    TStreamPtr stream;
+    uint8_t IlkByte = 0;
+};
+
+// Timer lengths, time-outs, clocks and address hosts of the session. The defaults are the
+// service's; tests shorten the times and point the hosts at loopback addresses.
+struct TOturumAyarlari
+{
+    int gorevMs = 5;              // the packet pump
+    int alinanIPyebaglanMs = 100; // connect once the game server's address is known
+    int koparttimer2Ms = 500;     // close the address socket after its exchange
+    int waittimer2Ms = 10;        // free the address worker
+    int serverlarAlindiMs = 1;    // hand the server list to the screens
+    int baglantiUcurMs = 1;       // drop the connection
+    int arkaPlanMs = 1000;        // return from the background
+    int anaBaglanmaMs = 10000;    // connect time-out on an address host
+    int anaOkumaMs = 8000;        // read time-out on an address host
+    int oyunBaglanmaMs = 10000;   // connect time-out on the game server
+    int64_t dusupGeriGelmeMs = 80000; // resume window after a drop during a game
+    size_t arkaPlanSiniri = 201;  // held packets that drop the connection
+    // Monotonic milliseconds; the steady clock unless a test gives its own.
+    std::function<int64_t()> saat;
+    // The three address hosts (address server, backup host, web host); unset: from the service
+    // configuration with the game's ports.
+    std::optional<std::array<TAdresHedefi, 3>> adresHostlari;
+    // The transport's own timings.
+    TTransportTimings tasima;
+};
+
+class TDMBaglantiIsleri : public QObject
+{
+    Q_OBJECT
+public:
+    TDMBaglantiIsleri(QObject *AOwner, TOyunNo oyunNo, TPlatForm MyPlatForm, TOturumGeriCagirmalari geriCagirmalar,
+                      int gonderThreadSleep = 10, TOturumAyarlari ayarlar = {});
+    ~TDMBaglantiIsleri() override;
+
+    // ---- The connection ----
+    // Going online: the address server (or the game's fixed host) and then the handshake.
+    void BaglantiBaslangic();
+    // Connects to the server the user picked from the server list.
+    void BuServerSecildiBaglan(const QString &Host, int port);
+    // Hands an outgoing packet (first byte = command code) to the transport, which owns it from now on.
+    void Gonder(TStreamPtr stream);
+    // Drops the connection soon (from the event loop).
+    void BaglantiyiUcur();
+    // Drops the connection from inside a packet handler.
+    void BaglantiyiPaketIsleIcindenUcur();
+    TServerlarBilgi GetServerlarBilgi() const;
+    QString GetServerOdaIsmicaption(uint8_t tur) const;
+    void SetServerIsmicaption(const QString &text) { Serverismicaption = text; }
+
+    // The three address hosts with their ports, in the order they are tried.
+    std::array<TAdresHedefi, 3> adresHostlari() const;
+    // Address server steps (the tries run on the address worker).
+    void ConnectAddressServer(uint8_t attempt);
+    void StopAddressThread();
+    // The address worker's list store (runs on the worker thread).
+    void StoreServerList(const TServerlarBilgi &SBilgi);
+
+    // Handshake.
+    void ConnectAndHandshake();
+    void AnswerLoginChallenge(TMemoryStream &stream);
+    // The transport's callbacks.
+    void ForwardScreenEvent(uint8_t islemNo, const QString &str1, const QString &str2, const QString &str3,
+                            const QString &str4, const QString &str5);
+    void QueueIncomingPacket(uint8_t paketBasi, TStreamPtr stream, uint8_t tur, const QString &IDStr,
+                             std::thread::id Th);
+
+    // ---- Dispatcher ----
+    void DispatchIncomingPacket(uint8_t IlkByte, const TStreamPtr &stream, bool replay);
+    TPaketDagitici &Dagitici() { return m_dagitici; }
+
+    // ---- Background state ----
+    void SetArkaPlanda(bool deger, bool timerdan);
+    bool GetArkaPlandaMi(bool setDisconnect);
+    bool GetArkaPlandaMiKritiksiz() const { return ArkaPlandaCalisiyorum; }
+    void ArkaPlanListeyiSifirla();
+    void GorevleriSifirla();
+
+    // ---- User state ----
+    void NickpuanDefaultYap();
+    void hediyeDiziSifirla() { GercekYNoHediyeler.fill(0); }
+    bool BenMisafirmiyim() const { return IsGuestNick(Nickim); }
+    bool Atabilirmiyim(uint8_t opno) const;
+    // Remembers the table and seat when the connection dropped during a game (starts the window).
+    void DusupGeriGelmeHatirla(uint8_t masano, uint8_t yerno);
+    bool DusupKaldigiYerdenDevamEtmeDurumuVarmi();
+    bool GetBaskaOdayaGiriyom() const { return BaskaOdayaGiriyom; }
+    void EkranisleriYazmasinaIzinver(const QString &Nick);
+
+    // ---- For handlers ----
+    // Raises a screen event when the callback is set.
+    void EkranOlayi(uint8_t islemNo, const QString &str1 = QString(), const QString &str2 = QString(),
+                    const QString &str3 = QString(), const QString &str4 = QString(),
+                    const QString &str5 = QString());
+    QString UiText(int n) const;
+    INickListesi *NickListesi() const { return m_nickListesi.get(); }
+    TDMTcpClient &DMTcpClient() { return *m_tcp; }
+    const TOturumGeriCagirmalari &GeriCagirmalar() const { return m_cb; }
+    int64_t Simdi() const;
+
+    // ---- State for tests and the screens ----
+    size_t GorevAdet() const;
+    size_t ArkaPlanAdet() const;
+    bool AnaClientThreadVarMi() const { return AnaClientThread != nullptr; }
+    bool BaglaniyorMu() const { return m_baglanmaIscisi.joinable(); }
+    const TOturumAyarlari &Ayarlar() const { return m_ayarlar; }
+    QTimer *GorevTimer = nullptr;
+    QTimer *AlinanIPyebaglan = nullptr;
+    QTimer *baglantiUcurTimer = nullptr;
+    QTimer *koparttimer2 = nullptr;
+    QTimer *waittimer2 = nullptr;
+    QTimer *serverlarAlindiTimer = nullptr;
+    QTimer *ArkaPlanTimer = nullptr;
+
+    // ---- Fields ----
+    uint8_t kisisay = 0;
+    uint8_t PAEsKeyBildir2 = 0;
+    uint8_t DostBaglanti = 0;
+    TOyunNo oyunNo;
+    TPlatForm MyPlatForm;
+    bool BaskaOdayaGiriyom = false;
+    std::atomic<bool> Kapaniyorum{false};
+    QString Serverismicaption, Odaismicaption, GeciciOdaismicaption;
+    bool ArkaPlandaCalisiyorum = false;
+    bool ArkaPlandaykenDisconnectOldu = false;
+    bool HMesajdaOlanDialogUcur = false;
+    int32_t HemenOynaOda = -1;
+    int32_t HemenOynaMasa = -1;
+    QString LocalIP = QStringLiteral("?");
+    QString BilgisayarIsmi = QStringLiteral("?");
+    bool KameramVarMi = false;
+    bool SesKartimVarmi = false;
+    QDateTime ServerTarih;
+    QString Nickim, Sifrem;
+    uint8_t OpNom = 0;
+    uint8_t ParaliCesitNom = 0;
+    bool Beles = false;
+    uint8_t cinsiyetim = 0, yasim = 0;
+    QString sehrim;
+    uint8_t onlinedurumum = 0;
+    int32_t Puanim = 0;
+    uint8_t BenimMasaNo = 0, MasaSahibimiyim = 0, MasadakiYerim = 0, OyuncuMuyum = 0;
+    uint32_t OynananSayim = 0, KazanilanSayim = 0, KacilanSayim = 0;
+    uint8_t ImageNom = 1;
+    uint8_t atildigimMasaNo = 0;
+    int32_t OzelPuanim = 0;
+    std::array<uint8_t, 4> GercekYNoHediyeler{};
+    QString GEmail, Gfirst_name, Glast_name;
+    uint8_t Ggender = 0;
+    bool GEmailAdresiniElleGirdim = false;
+    QString GKullaniciAdi, GParola;
+    uint8_t tutDusupGeriGelmeMasano = 0, tutDusupGeriGelmeYerNo = 0;
+    int64_t tutDusupGeriGelmeZaman = 0; // monotonic ms
+    uint8_t GeciciKatsayi = 1;
+    QString GeciciMesaj;
+    TMasayaMesajProc MasayaMesajProc;
+    TMasayaOturdumProc MasayaOturdumProc;
+    bool TekSunucuVarmis = false;
+    bool ipV6Mi = false;
+    // When true the pump never holds packets; no operation of this client clears it.
+    bool ArkaPlandaCalismayaDevamEtsin = true;
+    std::atomic<bool> clientanaondiscon{false};
+
+private:
+    void GorevTimerTimer();
+    void AlinanIPyebaglanTimer();
+    void koparttimer2Timer();
+    void clientanaDisconnected();
+    void waittimer2Timer();
+    void serverlarAlindiTimerTimer();
+    void baglantiUcurTimerTimer();
+    void ArkaPlanTimerTimer();
+    // Runs fn on the main thread later, unless the session is gone or the step is stale.
+    void anaIpligeGonder(std::function<void()> fn);
+    void oyunSoketiniAyarla(const QString &host, int port);
+    // Stops a connect to the game server that is still running (its result is dropped).
+    void baglanmayiDurdur();
+    void baglanmaBitti(uint64_t nesil, bool basarili);
+    void handshakeYaz();
+
+    TOturumAyarlari m_ayarlar;
+    TOturumGeriCagirmalari m_cb;
+    TPaketDagitici m_dagitici;
+    std::unique_ptr<TDMTcpClient> m_tcp;
+    TcpSocket clientana;
+    std::unique_ptr<TAnaClientThread> AnaClientThread;
+    std::atomic<uint64_t> m_anaNesil{0};
+
+    mutable std::mutex SbKritik;
+    TServerlarBilgi ServerlarBilgi;
+
+    mutable std::mutex m_gorevKritik;
+    std::deque<TKuyrukGorev> GorevList;
+    mutable std::mutex m_arkaPlanKritik;
+    std::deque<TKuyrukGorev> ArkaPlanList;
+
+    std::unique_ptr<INickListesi> m_nickListesi;
+
+    std::thread m_baglanmaIscisi;
+    std::atomic<uint64_t> m_baglanmaNesli{0};
+    std::atomic<bool> m_baglanmaBitti{true};
+    std::mutex m_baglanmaKilit;
+    std::condition_variable m_baglanmaCv;
+};

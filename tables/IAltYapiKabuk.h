@@ -1,0 +1,142 @@
+#pragma once
+
+// The client shell and the session module as the game facade reaches them. The shell (one
+// frame for the whole run) owns the table surfaces, the session module and the dialog module,
+// and calls the facade back through the hook fields below. Main thread only.
+
+#include "protocol/GameCatalogue.h"
+#include "protocol/GameTypes.h"
+#include "protocol/MemoryStream.h"
+#include "protocol/SharedRecords.h"
+#include "tables/IMasaKapatici.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <mutex>
+
+class IOyunMasasiYuzey;
+class IOfflineOyunMasasiYuzey;
+class TDmMyDialog;
+class QObject;
+class QWidget;
+
+// What the facade reads of the session module (the room and game connection).
+class IOyunOturumu
+{
+public:
+    virtual ~IOyunOturumu() = default;
+    // Hands an outgoing packet to the transport, which holds it until written.
+    virtual void Gonder(TStreamPtr stream) = 0;
+    virtual QString Nickim() const = 0;
+    virtual int32_t Puanim() const = 0;
+    virtual uint8_t ParaliCesitNom() const = 0;
+    virtual uint8_t OyuncuMuyum() const = 0;   // 1 player, 0 spectator or no table
+    virtual uint8_t MasadakiYerim() const = 0; // the user's real seat
+    virtual uint8_t MasaSahibimiyim() const = 0;
+    virtual bool GetArkaPlandaMiKritiksiz() const = 0;
+    // The room's nick list: points and paid membership of a nick (0 / false when not listed).
+    virtual int32_t NickListesiPuanVer(const QString &nick) const = 0;
+    virtual bool NickListesiParaliMi(const QString &nick) const = 0;
+};
+
+// The look of the table that the shell keeps for the surfaces.
+struct TMasaGorunumu
+{
+    QString backPatternKaynakStr = QStringLiteral("background_pattern");
+    bool oyunZeminGradientVar = true;
+    TAlphaColor oyunZeminRenk = 0xFF006400;
+    float oyunZeminOpacity = 0.73f;
+    QString skorNickFarkliKaynakIsmi;
+    QString solUstIkonDuzFarkliKaynakIsmi;
+    QString solUstIkonMesajGeldiFarkliKaynakIsmi;
+    bool KarsiskorNickRotateEtme = false;
+};
+
+// A game's frame factory (online or offline table frame); may return none.
+using TOnFrameCreate = std::function<QWidget *(QObject *AOwner)>;
+
+// The shell's hook fields that the facade fills. Every hook may be empty; the shell tests each
+// before calling it.
+struct TKabukKancalari
+{
+    TWaitForProc OyunYazanThWaitFor;
+    TOyunYazanThDispose OyunYazanThDispose;
+    TOyunMasasiYuzeyiOlusturFunc ilaveOyunMasasiYuzeyiOlusturFunc;
+    TEkranIsleri ilaveEkranIsleri;
+    TGenelMesajProc ilaveGenelMesajProc;
+    TGenelProc ilaveMasaAcmaFormuGosterProc;
+    TGenelFunction ilaveOyunBaslamismiydi;
+    TOyunKameraIzlemeProc ilaveOyunKameraIzlemeProc;
+    TAltYapiEventProc ilaveAltYapiEventProc;
+    TOnFrameCreate ilaveOfflineOnFrameCreate;
+    TOfflineOyunMasasiYuzeyOlusturFunc ilaveOfflineOyunMasasiYuzeyOlusturFunc;
+    TChatSoruyuGosterProc ilaveChatSoruyuGosterProc; // not set by the facade
+    TchatCevabiGosterProc ilavechatCevabiGosterProc; // not set by the facade
+};
+
+// What the facade asks of the shell.
+class IAltYapiKabuk : public IMasaKapatici
+{
+public:
+    // Layout factors and screen metrics.
+    virtual double XCarpanVer() const = 0;
+    virtual double YCarpanVer() const = 0;
+    virtual float ScaleVer() const = 0;
+    virtual int DikeyEkranWVer(bool cozunurluk) const = 0;
+    virtual int DikeyEkranHVer(bool cozunurluk) const = 0;
+    virtual QString KaynakStrVer() const = 0;
+    virtual QString KaynakStrVer2() const = 0;
+    virtual double CihazaGoreFontVer(int mdpiFontSize) const = 0;
+    virtual bool TasimaDisaridaIseIceriAl(QWidget *Tasinan, bool konumaElleme, bool sag, bool sol, bool yukari,
+                                          bool asagi) = 0;
+    virtual void GolgeYap(QWidget *eklenecekNesne, float Direction, float Distance, float Opacity,
+                          float Softness) = 0;
+    // A named picture of the program's resources at the asked size (a null image when missing).
+    virtual QImage KaynakResmiVer(const QString &kaynakAdi, const QSize &boyut) const = 0;
+
+    virtual TPlatForm MyPlatForm() const = 0;
+    virtual TOyunNo oyunNo() const = 0;
+
+    // Settings file (section, key, value or default).
+    virtual void DosyayaYazInt(const QString &bolum, const QString &anahtar, int32_t deger) = 0;
+    virtual int32_t DosyadanOkuInt(const QString &bolum, const QString &anahtar, int32_t varsayilan) const = 0;
+
+    // The table surfaces that exist now (none when absent).
+    virtual IOyunMasasiYuzey *OyunMasasiYuzey() const = 0;
+    virtual IOfflineOyunMasasiYuzey *OfflineOyunMasasiYuzey() const = 0;
+
+    // Partner seats: EsininGercekYerNosunuVer 0 -> 1, 2 -> 3, 3 -> 2, any other -> 0;
+    // EsiminGercekYerNosunuVer the user's own partner.
+    virtual uint8_t EsiminGercekYerNosunuVer() const = 0;
+    virtual uint8_t EsininGercekYerNosunuVer(uint8_t gercekYerno) const = 0;
+
+    virtual TMasaGorunumu &MasaGorunumu() = 0;
+    virtual TKabukKancalari &Kancalar() = 0;
+    virtual void SetMasayaMesajProc(TMasayaMesajProc proc) = 0;
+    virtual void SetMasayaOturdumProc(TMasayaOturdumProc proc) = 0;
+
+    // Held while the online game frame is freed and while a game packet is queued.
+    virtual std::recursive_mutex &OyunAlaniKapatmaKritik() = 0;
+
+    virtual IOyunOturumu *DMBaglantiIsleri() const = 0;
+    virtual TDmMyDialog *MyDialog() const = 0;
+};
+
+// The partner rule of four-seat games: 0 -> 1, 2 -> 3, 3 -> 2, any other seat -> 0.
+inline uint8_t EsininGercekYerNosu(uint8_t gercekYerno)
+{
+    switch (gercekYerno) {
+    case 0:
+        return 1;
+    case 2:
+        return 3;
+    case 3:
+        return 2;
+    default:
+        return 0;
+    }
+}

@@ -1,0 +1,264 @@
+#pragma once
+
+// The game facade: the one object through which the game's own units reach the shared client
+// services. Every question about the table goes to the online table surface when the shell
+// holds one, otherwise to the offline surface, otherwise it gets the fixed default answer
+// listed with each operation. It also routes incoming game packets and the game's own timed
+// steps into the open table's task queue and drives the table-close protocol. Main thread only.
+
+#include "okey/IOkeyFacade.h"
+#include "protocol/GameCatalogue.h"
+#include "protocol/GameTypes.h"
+#include "protocol/MemoryStream.h"
+#include "protocol/SharedRecords.h"
+#include "tables/IAltYapiKabuk.h"
+#include "tables/ITableSurface.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class IMasaParcalari;
+class TOyunPaketThread;
+class TDmMyDialog;
+class QObject;
+class QWidget;
+namespace ui {
+class ImageWidget;
+class LabelWidget;
+} // namespace ui
+
+// A size in the older 480 x 320 design space.
+struct TYeniWH
+{
+    float W = 0;
+    float H = 0;
+};
+
+class TOyunAltYapi : public IOkeyFacade
+{
+public:
+    // The game's four callbacks.
+    struct TOyunCallbacks
+    {
+        TOnFrameCreate OnFrameCreate;         // the online table frame
+        TAltYapiEventProc AltYapiEventProc;   // facade events to the game
+        TPaketIsleProc PaketIsleProc;         // plays one task of the table's queue
+        TOnFrameCreate OnOfflineFrameCreate;  // the offline table frame
+    };
+    // Creates the shell, wiring the facade's handlers (CreateOnlineGameFrame, HandleTableOpened,
+    // CreateTableList, HandleNewScores, QueueIncomingGamePacket) into it. The shell belongs to
+    // the main form, not to the facade; it must outlive the facade.
+    using TKabukFabrikasi = std::function<IAltYapiKabuk *(TOyunAltYapi &altYapi)>;
+
+    TOyunAltYapi(TOyunCallbacks callbacks, const TKabukFabrikasi &kabukOlustur);
+    ~TOyunAltYapi() override;
+
+    TOyunAltYapi(const TOyunAltYapi &) = delete;
+    TOyunAltYapi &operator=(const TOyunAltYapi &) = delete;
+
+    IAltYapiKabuk &frOyunAltYapi() const { return *m_kabuk; }
+    TDmMyDialog *MyDialog = nullptr; // the shell's layered dialog module, copied at creation
+
+    // The table-side parts (events, table list, surfaces) once they exist; not owned.
+    void setMasaParcalari(IMasaParcalari *parcalar) { m_parcalar = parcalar; }
+
+    // ---- Handlers given to the shell
+    QWidget *CreateOnlineGameFrame(QObject *AOwner);
+    void HandleTableOpened(uint8_t Masano, const QString &Nick, int32_t puan, uint8_t MasadakiYeri, uint8_t ikonNo,
+                           const TMasaRec &MasaOzellik, bool tekrarsirala, bool odayaGiris);
+    QWidget *CreateTableList(QObject *AOwner, QWidget *Pparent);
+    void HandleNewScores(uint8_t masano, const TYeniPuanlar &YP, const TKazanmaDurumlari &KD, int32_t puan,
+                         const QString &kelime);
+    // A packet the session dispatcher does not own: copied into a new task at the end of the
+    // open table's queue; dropped (the caller's stream untouched) when no online table is open.
+    void QueueIncomingGamePacket(bool oyunpaketi, uint8_t baslik, TStreamPtr stream);
+
+    // ---- Handlers installed in the shell's hooks
+    // Stops the task queue before the online frame is freed. False: the request came from inside
+    // a running task, and the queue closes the table itself once that task has returned.
+    bool WaitForPacketThread(bool disconnectOldu);
+    void DisposePacketThread(bool Thden);
+    QWidget *CreateOnlineSurface(QObject *AOwner, QWidget *zemin, const TMasaRec &MasaOzellik, uint8_t Masano,
+                                 uint8_t Oyunbasladi, uint8_t SiraKimde);
+    QWidget *CreateOfflineSurface(QObject *AOwner, QWidget *zemin);
+    bool IsOnlineGameStarted() const;
+    void HandleTableCameraFrame(const QString &Nick, TStreamPtr stream);
+    TOyunPaketThread *OyunPaketThread() const { return m_thread.get(); }
+    float skorNickBoyutCarpan() const { return m_skorNickBoyutCarpan; }
+
+    // ---- Screen scale, resources and shell settings
+    void CihazaGoreWHAyarla(QWidget *GorselNesne, float mdpiW, float mdpiH, bool enBoyOraniKoru, bool genisligeGore);
+    void CihazaGoreWAyarla(QWidget *GorselNesne, float mdpiW);
+    void CihazaGoreHAyarla(QWidget *GorselNesne, float mdpiH);
+    void CihazaGoreXYAyarla(QWidget *GorselNesne, float mdpiX, float mdpiY);
+    void CihazaGoreXAyarla(QWidget *GorselNesne, float mdpiX);
+    void CihazaGoreYAyarla(QWidget *GorselNesne, float mdpiY);
+    void ChazaGoreWHSetEt(float mdpiw, float mdpih, float &w, float &h, bool enBoyOraniKoru, bool genisligeGore) const;
+    float CihazaGoreYatayDegerVer(float v) const;
+    float CihazaGoreDikeyDegerVer(float v) const;
+    void CihazaGoreFontAyarla(ui::LabelWidget *LabelNesnesi, int mdpiFontSize);
+    void CihazaGoreFontAyarla2(ui::LabelWidget *LabelNesnesi, int mdpiFontSize);
+    float CihazaGoreFontVer(int mdpiFontSize) const;
+    float CihazaGoreFontVer2(int mdpiFontSize) const;
+    int DikeyEkranWVer(bool cozunurluk) const;
+    int DikeyEkranHVer(bool cozunurluk) const;
+    int YatayEkranWVer(bool cozunurluk) const override;
+    int YatayEkranHVer(bool cozunurluk) const override;
+    float ScaleVer() const;
+    double XCarpanVer() const override;
+    double YCarpanVer() const override;
+    QString ekKaynakStrVer() const;
+    QString ekKaynakStrVer2() const;
+    uint8_t DilIndisVer() const;
+    bool KaynaktanImageyeYukle(const QString &KaynakAdi, ui::ImageWidget *image);
+    QImage KaynaktanBitmapeYukle(const QString &kaynakAdi, const QSize &boyut) const override;
+    bool TasimaDisaridaIseIceriAl(QWidget *Tasinan, bool konumaElleme, bool sag, bool sol, bool yukari, bool asagi);
+    static void MdpiWHYenidenEskiye(float &yeniMdpiW, float &yeniMdpiH, bool yatayaGoreOranKoru);
+    static TYeniWH getMdpiWHYenidenEskiye(float yeniMdpiW, float yeniMdpiH, bool yatayaGoreOranKoru);
+    bool AndroidArkaPlandaMiCalisiyorum() const;
+    int SkorNickGolgeHVer() const { return 5; }
+    void AnimasyonlarMaxWHVer(float &W, float &H) const;
+    TPlatForm getPlatForm() const override;
+    TOyunNo getOyunNo() const;
+    void GolgeYap(QWidget *eklenecekNesne, float Direction, float Distance, float Opacity, float Softness);
+    void setSkorNickBoyutCarpan(float bCarpan) { m_skorNickBoyutCarpan = bCarpan; }
+    void OyunAlaniZeminParametreleriniDegistir(const QString &eksizBackPatternKaynakIsmi, bool renkGecisEfektiVar,
+                                               TAlphaColor zeminRenk, float oyunZeminOpacity);
+    void setEksizSkorKaynakIsmi(const QString &s);
+    void setEksizSolUstImageKaynakIsmi(const QString &DuzKaynakIsmi, const QString &MesajGeldiKaynakIsmi);
+    void SetKarsiSkorNickRotateEtme();
+    double CihazaGoreFontBoyutu(int mdpiFontSize) const override { return CihazaGoreFontVer(mdpiFontSize); }
+
+    // ---- Game state, scores and balloon (default: nothing / false / -10000)
+    void SetOyunBitti();
+    bool GetOyunBasladi() const override;
+    void SetOyunBasladi();
+    void SkoruYenile(uint8_t gercekYerNo, const QString &skor);
+    int32_t SkoruVer(uint8_t gercekYerNo) const;
+    void SkoraEkle(uint8_t gercekYerNo, int32_t eklenecek, bool sifirdanKucukOlmasin);
+    void SkorlariSifirla();
+    void SkorlariBitisDegeriYap();
+    void BalonUyariGoster(const QString &mesaj, int sure) override;
+    void BalonUyariGizle() override;
+
+    // ---- Table options of the current surface
+    bool getEsli() const;
+    bool getCezali() const;
+    bool getGostergeli() const;
+    bool getIhaleli() const;
+    bool getBloflu() const;
+    uint8_t getYanbatar() const;
+    uint8_t getBitisleIlgili() const;
+
+    // ---- Seats, turn and the user at the table
+    bool OyuncuMuyum() const override;
+    uint8_t BenimYerNoyuVer() const override;
+    uint8_t EsiminGercekYerNosunuVer() const;
+    uint8_t EsininGercekYerNosunuVer(uint8_t gercekYerno) const;
+    uint8_t GercekYeriEkranaCevir(uint8_t gercekYer) const override;
+    uint8_t EkraniGercekYereCevir(uint8_t EkranYerNo) const;
+    TSirayiGecirTip SirayiGecir(TOynamaSureTur sureTur, ui::LabelWidget *geriSayLabel = nullptr);
+    bool SetSiraKimde(uint8_t gercekYerNo, TOynamaSureTur sureTur, ui::LabelWidget *geriSayLabel = nullptr);
+    uint8_t GetSiraKimde() const;
+    bool HamleYapabilirmiyim() const;
+    bool SiraEsimdeMi() const;
+    bool MasaSahibiMiyim() const;
+    void yeniEliBekliyorumSureBariniDurdur();
+    void MasadanAtBeni(const QString &Mesaj);
+    void MenuyuKapat();
+    void SetKatsayiArttir();
+    void SetKatsayi(uint8_t deger);
+    uint8_t GetKatsayi() const;
+    void setBatakEsliIhaleyiAlan(int gercekYerNo);
+
+    // ---- Players
+    QString NickVer(uint8_t gercekYerNo) const;
+    bool ParaliMi(uint8_t gercekYerNo) const;
+    int32_t NickPuaniVer(uint8_t gercekYerNo) const;
+    int32_t GetNickPuanim() const;
+    QString NickimiVer() const;
+
+    // ---- Score badges and seat animations, by screen seat
+    float SkorNickBoyutunuVer(bool yatayMi, bool barliMi, bool genislikMi) const override;
+    float SkorNickGetPosX(uint8_t EkranYerno) const override;
+    float SkorNickGetPosY(uint8_t EkranYerno) const override;
+    void SkorNickSetPosX(uint8_t EkranYerno, float X);
+    void SkorNickSetPosY(uint8_t EkranYerno, float Y);
+    void SkorNickSetPosXY(uint8_t EkranYerno, float X, float Y);
+    void SkorNickSetVisible(uint8_t EkranYerno, bool gorunur);
+    void AnimasyonSetPosX(uint8_t EkranYerno, float X);
+    void AnimasyonSetPosY(uint8_t EkranYerno, float Y);
+    void SkorNickIsiklandir(uint8_t EkranYerno);
+    bool SkorNickBenimBarGosterimdeMi() const;
+    bool SkorNickBariGosterimdeMi(uint8_t EkranYerno) const;
+    void SetSkorNickNickFontColor(TAlphaColor renk);
+    void SetSkorNickSkorFontColor(TAlphaColor renk);
+    void TasimaIsleriSetSkorNickButonlarHitTest(bool TasimayaBaslandi);
+    void SkorNickleriYeniCarpanlaBastanCiz(float boyutCarpan);
+
+    // ---- Controls of the online surface (getters 0 without it)
+    float GetSolUstResimWidth() const override;
+    float GetSolUstResimHeight() const;
+    void SolUstResimKucult(float kucultmeCarpani);
+    void SetSolUstResimXY(float X, float Y);
+    void OyunAlaniAyarlarImageKucult(float kucultmeCarpani);
+    float GetSohbetIkonuWidth() const;
+    float GetSohbetIkonuHeight() const;
+    void SetSohbetIkonuXY(float X, float Y);
+    void SetSohbetIkonuHeight(float H);
+    float GetAyarlarButonuWidth() const;
+    float GetAyarlarButonuHeight() const;
+    void SetAyarlarButonuXY(float X, float Y);
+    void SetVisibleAyarlarButonu(bool deger);
+    void SetMisafirSohbetBalonuX(float X);
+    void SetMisafirSohbetBalonuY(float Y);
+    void SetOyuncuSohbetBalonuX(uint8_t EkranYerno, float X);
+    void SetOyuncuSohbetBalonuY(uint8_t EkranYerno, float Y);
+    float GetSohbetBalonuDeger(uint8_t EkranYerno, uint8_t Tur) const;
+    void SetAyarlarButonuOpacity(float deger);
+    void SetSohbetButonuOpacity(float deger);
+    void AyarlarIkonuClick();
+    void SohbetIkonuClick();
+    void SetSohbetIkonuVisible(bool deger);
+    void SetAyarlarIkonuVisible(bool deger);
+
+    // ---- Packet task queue (nothing without a queue, except paketiGonder, which always sends)
+    // A local step (oyunpaketi false), copy mode 2; with basaEkle behind the leading timed tasks.
+    void GorevEkle(uint8_t baslik, TStreamPtr stream, bool basaEkle);
+    // A timed local step, played sure ms after it reaches the head.
+    void SureliGorevEkle(uint8_t baslik, TStreamPtr stream, int sure);
+    // Marks a queued or running task holding the stream as handed over, then sends it.
+    void paketiGonder(TStreamPtr stream) override;
+
+    // ---- Offline table
+    bool OfflineBekle(uint32_t sure);
+    void OfflineKazandiDosyayaYaz(int32_t PuanArtisi);
+    void OfflineKaybettiDosyayaYaz(int32_t PuanDususu);
+    void OfflineIntDosyayaYaz(const QString &baslik, int32_t deger);
+    int32_t OfflineIntDosyadanOku(const QString &baslik, int32_t varsayilan) const;
+    void OfflineGifAlkisla(uint8_t ekranYerNo);
+    void OfflineGifDalgaGec(uint8_t ekranYerNo);
+    void OfflineGifUzul(uint8_t ekranYerNo);
+    void OfflineGifSevin(uint8_t ekranYerNo);
+    void OfflineGifCokBekledim(uint8_t ekranYerNo);
+
+private:
+    void InstallShellHooks(const TAltYapiEventProc &AltYapiEventProc, const TOnFrameCreate &OnOfflineFrameCreate);
+    IOyunMasasiYuzey *On() const;
+    IOfflineOyunMasasiYuzey *Off() const;
+    ITableSurfaceOrtak *Yuzey() const; // online, else offline
+    // Writes a text on the badges of seats 0 .. SeatCount - 1.
+    void RozetlereYaz(const QString &yazi);
+
+    IAltYapiKabuk *m_kabuk = nullptr;
+    IMasaParcalari *m_parcalar = nullptr;
+    float m_skorNickBoyutCarpan = 1.0f;
+    std::unique_ptr<TOyunPaketThread> m_thread;
+    TPaketIsleProc TutPaketIsleProc;
+    TOnFrameCreate TutOnFrameCreateProc;
+};

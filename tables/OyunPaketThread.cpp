@@ -1,0 +1,284 @@
+#include "tables/OyunPaketThread.h"
+
+#include "tables/IMasaKapatici.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
+struct TOyunPaketThread::Durum
+{
+    mutable std::mutex m;
+    std::condition_variable cv;
+
+    bool sonlandi = false;
+    bool AnaThreaddeyim = false;
+    bool cikistaYokEt = false;
+    bool disConnectOldu = false;
+    bool terk = false;       // stopped for good by its owner: nothing more runs on the main thread
+    bool cagriBitti = false; // the main-thread call of the running task has returned
+    bool donguBitti = false; // the worker has left its loop
+
+    TGorevListesi GorevKuyruk;
+    TGorevPtr SuAnkiGorev; // the task being played, none between tasks
+
+    TIsleProc paketIsleProc;
+    IMasaKapatici *kapatici = nullptr;
+    QObject *anaNesne = nullptr; // the application object: its thread is the main thread
+};
+
+TOyunPaketThread::TOyunPaketThread(IMasaKapatici *kapatici, TIsleProc paketIsleProc)
+    : m_d(std::make_shared<Durum>()), m_baglam(std::make_unique<QObject>())
+{
+    m_d->paketIsleProc = std::move(paketIsleProc);
+    m_d->kapatici = kapatici;
+    m_d->anaNesne = QCoreApplication::instance();
+    // A queue still running when the event loop ends would wait for calls that never run.
+    if (m_d->anaNesne)
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, m_baglam.get(),
+                         [this] { KesinDurdur(); });
+    m_thread = std::thread(&TOyunPaketThread::Calis, m_d);
+}
+
+TOyunPaketThread::~TOyunPaketThread()
+{
+    KesinDurdur();
+}
+
+void TOyunPaketThread::KesinDurdur()
+{
+    TGorevListesi atilacak;
+    {
+        std::lock_guard lk(m_d->m);
+        m_d->sonlandi = true;
+        m_d->terk = true;
+        atilacak.swap(m_d->GorevKuyruk);
+    }
+    m_d->cv.notify_all();
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void TOyunPaketThread::KuyrugaGorevEkle(bool oyunpaketi, TStreamPtr stream, uint8_t baslik,
+                                        uint8_t streamKopyasiniCikart, bool BasaEkle)
+{
+    Ekle(oyunpaketi, std::move(stream), baslik, streamKopyasiniCikart, false, 0, BasaEkle);
+}
+
+void TOyunPaketThread::KuyrugaSureliGorevEkle(bool oyunpaketi, TStreamPtr stream, uint8_t baslik,
+                                              uint8_t streamKopyasiniCikart, int sure)
+{
+    Ekle(oyunpaketi, std::move(stream), baslik, streamKopyasiniCikart, true, sure, true);
+}
+
+namespace {
+bool TutanVar(const TGorevListesi &liste, const TGorevPtr &suAnki, const TMemoryStream *s)
+{
+    if (!s)
+        return false;
+    if (suAnki && suAnki->cstream.get() == s)
+        return true;
+    for (const auto &g : liste)
+        if (g->cstream.get() == s)
+            return true;
+    return false;
+}
+} // namespace
+
+void TOyunPaketThread::Ekle(bool oyunpaketi, TStreamPtr stream, uint8_t baslik, uint8_t mod, bool zamanli,
+                            int sure, bool basaEkle)
+{
+    {
+        std::lock_guard lk(m_d->m);
+        // A stopped queue refuses the task; the stream goes back to whoever still holds it.
+        if (m_d->sonlandi)
+            return;
+        if (mod == kGerekirseKopya)
+            mod = TutanVar(m_d->GorevKuyruk, m_d->SuAnkiGorev, stream.get()) ? kKopyaAl : kStreamiAl;
+        auto gorev = std::make_shared<TGorev>(oyunpaketi, std::move(stream), baslik, mod == kKopyaAl,
+                                              zamanli ? (sure < 0 ? 0 : sure) : 0);
+        if (!zamanli && !basaEkle)
+            m_d->GorevKuyruk.push_back(std::move(gorev));
+        else
+            InsertAfterTimedTasks(m_d->GorevKuyruk, std::move(gorev));
+    }
+    m_d->cv.notify_all();
+}
+
+bool TOyunPaketThread::BuStreamKuyruktaVeyaIslemdeMi(const TStreamPtr &stream, bool varsaGonderildiFreeEtmeDe)
+{
+    if (!stream)
+        return false;
+    std::lock_guard lk(m_d->m);
+    if (m_d->SuAnkiGorev && m_d->SuAnkiGorev->cstream.get() == stream.get()) {
+        if (varsaGonderildiFreeEtmeDe)
+            m_d->SuAnkiGorev->gonderildiFreeEtme = true;
+        return true;
+    }
+    for (auto &g : m_d->GorevKuyruk) {
+        if (g->cstream.get() == stream.get()) {
+            if (varsaGonderildiFreeEtmeDe)
+                g->gonderildiFreeEtme = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+void TOyunPaketThread::Sonlandir()
+{
+    TGorevListesi atilacak; // freed outside the lock
+    {
+        std::lock_guard lk(m_d->m);
+        m_d->sonlandi = true;
+        atilacak.swap(m_d->GorevKuyruk);
+    }
+    m_d->cv.notify_all();
+}
+
+bool TOyunPaketThread::setAnaThreaddeyim(bool deger, bool threadDisi, bool disconOldu)
+{
+    std::lock_guard lk(m_d->m);
+    if (!deger) {
+        m_d->AnaThreaddeyim = false;
+        return true;
+    }
+    if (!m_d->AnaThreaddeyim) {
+        m_d->AnaThreaddeyim = true;
+        return true;
+    }
+    if (threadDisi) {
+        m_d->cikistaYokEt = true;
+        m_d->disConnectOldu = disconOldu;
+    }
+    return false;
+}
+
+void TOyunPaketThread::Terminate()
+{
+    {
+        std::lock_guard lk(m_d->m);
+        m_d->sonlandi = true;
+        m_d->terk = true; // the owner closes the table itself
+    }
+    m_d->cv.notify_all();
+}
+
+void TOyunPaketThread::WaitFor()
+{
+    if (m_thread.joinable() && m_thread.get_id() != std::this_thread::get_id())
+        m_thread.join();
+}
+
+std::vector<uint8_t> TOyunPaketThread::bekleyenBasliklar() const
+{
+    std::lock_guard lk(m_d->m);
+    std::vector<uint8_t> r;
+    r.reserve(m_d->GorevKuyruk.size());
+    for (const auto &g : m_d->GorevKuyruk)
+        r.push_back(g->baslik);
+    return r;
+}
+
+bool TOyunPaketThread::isleniyorMu() const
+{
+    std::lock_guard lk(m_d->m);
+    return m_d->SuAnkiGorev != nullptr;
+}
+
+bool TOyunPaketThread::bittiMi() const
+{
+    std::lock_guard lk(m_d->m);
+    return m_d->donguBitti;
+}
+
+void TOyunPaketThread::Calis(std::shared_ptr<Durum> d)
+{
+    using Saat = std::chrono::steady_clock;
+    std::unique_lock lk(d->m);
+    while (!d->sonlandi) {
+        if (d->GorevKuyruk.empty()) {
+            d->cv.wait(lk, [&] { return d->sonlandi || !d->GorevKuyruk.empty(); });
+            continue;
+        }
+        TGorevPtr gorev = std::move(d->GorevKuyruk.front());
+        d->GorevKuyruk.pop_front();
+        d->SuAnkiGorev = gorev;
+
+        if (d->paketIsleProc) {
+            if (gorev->sure > 0) {
+                const auto vakit = Saat::now() + std::chrono::milliseconds(gorev->sure);
+                d->cv.wait_until(lk, vakit, [&] { return d->sonlandi; });
+            }
+            // The gate: a close that already shut it keeps this task from starting.
+            if (!d->sonlandi && !d->AnaThreaddeyim && d->anaNesne) {
+                d->AnaThreaddeyim = true;
+                d->cagriBitti = false;
+                lk.unlock();
+                QMetaObject::invokeMethod(
+                    d->anaNesne,
+                    [d, gorev] {
+                        {
+                            std::lock_guard g(d->m);
+                            // Stopped while the call was on its way: the task does not start.
+                            if (d->sonlandi || d->terk) {
+                                d->cagriBitti = true;
+                                d->cv.notify_all();
+                                return;
+                            }
+                        }
+                        try {
+                            d->paketIsleProc(gorev->oyunPaketi, gorev->baslik, gorev->cstream);
+                        } catch (...) {
+                            // An error inside a task ends that task only.
+                        }
+                        {
+                            std::lock_guard g(d->m);
+                            d->AnaThreaddeyim = false; // release the gate
+                            d->cagriBitti = true;
+                        }
+                        d->cv.notify_all();
+                    },
+                    Qt::QueuedConnection);
+                lk.lock();
+                d->cv.wait(lk, [&] { return d->cagriBitti || d->terk; });
+            }
+        }
+        d->SuAnkiGorev.reset();
+        // Free the task (and its stream, unless someone else holds it) outside the lock.
+        lk.unlock();
+        gorev.reset();
+        lk.lock();
+    }
+    d->donguBitti = true;
+    const bool kapat = d->cikistaYokEt && !d->terk && d->kapatici && d->anaNesne;
+    lk.unlock();
+    d->cv.notify_all();
+
+    if (kapat) {
+        // The close was asked for from inside a task: carry it out on the main thread now.
+        QMetaObject::invokeMethod(
+            d->anaNesne,
+            [d] {
+                bool disconnect;
+                {
+                    std::lock_guard g(d->m);
+                    if (d->terk)
+                        return;
+                    d->terk = true;
+                    disconnect = d->disConnectOldu;
+                }
+                IMasaKapatici *k = d->kapatici;
+                try {
+                    k->OyunMasasiUcurmaOrtak(true); // may free the queue object; d stays alive
+                    if (disconnect)
+                        k->OdaEkraniniUcur();
+                } catch (...) {
+                }
+            },
+            Qt::QueuedConnection);
+    }
+}

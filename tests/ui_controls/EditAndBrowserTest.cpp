@@ -1,0 +1,116 @@
+#include "ui/controls/MyEdit.h"
+#include "ui/controls/PlatformServices.h"
+
+#include <gtest/gtest.h>
+
+#include <QDesktopServices>
+#include <QGraphicsDropShadowEffect>
+#include <QTest>
+#include <QUrl>
+
+TEST(TMyEdit, FontGrowsWithRowHeight)
+{
+    struct Case {
+        int fsize;
+        double layoutH;
+        int expected;
+    } cases[] = {
+        {8, 20, 8},        // exactly 20 leaves the size alone
+        {8, 21, 10},       // 9.88 rounds to 10
+        {12, 21, 12},      // a larger given size stays
+        {8, 22.3125, 10},  // 10.5 rounds to the even 10
+        {8, 23.375, 11},   // 11.0
+        {10, 34, 16},
+        {10, 68, 32},
+        {14, 0, 14},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(TMyEdit::FontSizeFor(c.fsize, c.layoutH), c.expected) << c.layoutH << " " << c.fsize;
+
+    QWidget parent;
+    int typed = 0;
+    TMyEdit *e = new TMyEdit(&parent, ui::Align::Top, true, QStringLiteral("Nick"), 15, 8, false, 21,
+                             [&] { ++typed; });
+    EXPECT_EQ(e->fontPixelSize(), 10);
+    EXPECT_EQ(e->placeholderText(), QStringLiteral("Nick"));
+    e->resize(200, 68);
+    e->SonradanFontDuzelt();
+    EXPECT_EQ(e->fontPixelSize(), 32);
+    e->resize(200, 10);
+    e->SonradanFontDuzelt(); // never lowers
+    EXPECT_EQ(e->fontPixelSize(), 32);
+    EXPECT_EQ(typed, 0);     // stored, never called by the edit
+}
+
+TEST(TMyEdit, TypingStopsAtMaxLen)
+{
+    QWidget parent;
+    parent.show();
+    TMyEdit *e = new TMyEdit(&parent, ui::Align::Top, false, QString(), 15, 12);
+    e->setFocus();
+    QTest::keyClicks(e, QStringLiteral("abcdefghijklmnopqrstuvwxyz"));
+    EXPECT_EQ(e->text(), QStringLiteral("abcdefghijklmno"));
+    TMyEdit unlimited(nullptr, ui::Align::None, false, QString(), 0, 12);
+    EXPECT_GT(unlimited.maxLength(), 1000);
+}
+
+TEST(AddShadowEffect, AttachesToControlAndIgnoresNone)
+{
+    AddShadowEffect(nullptr, 45, 5, 0.6, 0.2); // nothing happens
+    QWidget w;
+    AddShadowEffect(&w, 45, 5, 0.6, 0.2);
+    auto *fx = qobject_cast<QGraphicsDropShadowEffect *>(w.graphicsEffect());
+    ASSERT_NE(fx, nullptr);
+    EXPECT_NEAR(fx->offset().x(), 3.54, 0.01);
+    EXPECT_NEAR(fx->offset().y(), 3.54, 0.01);
+    EXPECT_EQ(fx->color().alpha(), 153);
+}
+
+namespace {
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> seen;
+public slots:
+    void open(const QUrl &u) { seen << u; }
+};
+} // namespace
+
+TEST(OpenUrlInBrowser, OnlyHttpAndHttpsAreOpened)
+{
+    struct Case {
+        const char *url;
+        bool accepted;
+    } cases[] = {
+        {"http://www.example.com/zqmobil/superlikbilgi.htm", true},
+        {"https://example.com", true},
+        {"HTTPS://EXAMPLE.COM/a?b=c", true},
+        {"  https://example.com/x  ", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"mailto:a@b.c", false},
+        {"ftp://example.com/file", false},
+        {"data:text/html,hi", false},
+        {"myapp://open", false},
+        {"http://", false},
+        {"example.com", false},
+        {"", false},
+        {"/local/path", false},
+    };
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    for (const Case &c : cases) {
+        const QString url = QString::fromLatin1(c.url);
+        EXPECT_EQ(IsBrowsableUrl(url), c.accepted) << c.url;
+        const int before = int(catcher.seen.size());
+        const bool opened = OpenUrlInBrowser(url);
+        EXPECT_EQ(opened, c.accepted) << c.url;
+        EXPECT_EQ(int(catcher.seen.size()) - before, c.accepted ? 1 : 0) << c.url;
+    }
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+}
+
+#include "EditAndBrowserTest.moc"

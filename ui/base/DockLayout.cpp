@@ -1,0 +1,378 @@
+#include "ui/base/DockLayout.h"
+
+#include "protocol/Rounding.h"
+
+#include <QEvent>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace ui {
+
+DockLayout::DockLayout(QWidget *parent) : QLayout(parent)
+{
+    setContentsMargins(0, 0, 0, 0);
+    setSpacing(0);
+    setSizeConstraint(QLayout::SetNoConstraint);
+    if (parent)
+        parent->installEventFilter(this);
+}
+
+void DockLayout::invalidate()
+{
+    // Changes are laid out once, on the next turn of the event loop, before the parent paints
+    // or is shown, or when realigned explicitly. The base class is not told, so that showing
+    // children one by one (which makes Qt activate the parent's layout) does not lay out all
+    // children again for each of them.
+    dirty_ = true;
+    if (pending_)
+        return;
+    pending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            pending_ = false;
+            if (dirty_)
+                realignNow();
+        },
+        Qt::QueuedConnection);
+}
+
+void DockLayout::realignIfDirty()
+{
+    if (dirty_)
+        realignNow();
+}
+
+bool DockLayout::eventFilter(QObject *o, QEvent *e)
+{
+    if (dirty_ && o == parentWidget() && (e->type() == QEvent::Paint || e->type() == QEvent::Show))
+        realignNow();
+    return QLayout::eventFilter(o, e);
+}
+
+DockLayout::~DockLayout()
+{
+    for (Entry &e : items_)
+        delete e.item;
+    items_.clear();
+}
+
+DockLayout *DockLayout::of(QWidget *parent)
+{
+    if (!parent)
+        return nullptr;
+    if (QLayout *l = parent->layout())
+        return qobject_cast<DockLayout *>(l);
+    return new DockLayout(parent);
+}
+
+namespace {
+// Hidden on purpose (hide() or setVisible(false)); children merely waiting for their parent to be
+// shown are not.
+bool explicitlyHidden(const QWidget *w)
+{
+    return w->testAttribute(Qt::WA_WState_Hidden) && w->testAttribute(Qt::WA_WState_ExplicitShowHide);
+}
+} // namespace
+
+void DockLayout::place(QWidget *child, QWidget *parent, Align align, const QMarginsF &margins)
+{
+    if (!child || !parent)
+        return;
+    const bool hidden = explicitlyHidden(child);
+    if (child->parentWidget() != parent)
+        child->setParent(parent);
+    if (DockLayout *l = of(parent)) {
+        // Docked while hidden on purpose, so Qt posts no deferred show for it (a long list
+        // would otherwise leave one posted event per row behind).
+        if (!hidden)
+            child->setVisible(false);
+        l->dock(child, align, margins);
+    }
+    if (!hidden)
+        child->show();
+}
+
+void DockLayout::setAlign(QWidget *child, Align align)
+{
+    if (!child || !child->parentWidget())
+        return;
+    DockLayout *l = of(child->parentWidget());
+    if (!l)
+        return;
+    if (Entry *e = l->find(child)) {
+        e->align = align;
+        l->invalidate();
+    } else {
+        l->dock(child, align, {});
+    }
+}
+
+void DockLayout::setMargins(QWidget *child, const QMarginsF &margins)
+{
+    if (!child || !child->parentWidget())
+        return;
+    DockLayout *l = of(child->parentWidget());
+    if (!l)
+        return;
+    if (Entry *e = l->find(child)) {
+        e->margins = margins;
+        l->invalidate();
+    } else {
+        l->dock(child, Align::None, margins);
+    }
+}
+
+Align DockLayout::alignOf(const QWidget *child)
+{
+    if (!child || !child->parentWidget())
+        return Align::None;
+    auto *l = qobject_cast<DockLayout *>(child->parentWidget()->layout());
+    const Entry *e = l ? l->find(child) : nullptr;
+    return e ? e->align : Align::None;
+}
+
+QMarginsF DockLayout::marginsOf(const QWidget *child)
+{
+    if (!child || !child->parentWidget())
+        return {};
+    auto *l = qobject_cast<DockLayout *>(child->parentWidget()->layout());
+    const Entry *e = l ? l->find(child) : nullptr;
+    return e ? e->margins : QMarginsF();
+}
+
+void DockLayout::realign(QWidget *parent)
+{
+    if (!parent)
+        return;
+    if (auto *l = qobject_cast<DockLayout *>(parent->layout()))
+        l->realignNow();
+}
+
+void DockLayout::dock(QWidget *child, Align align, const QMarginsF &margins)
+{
+    if (!child)
+        return;
+    if (Entry *e = find(child)) {
+        e->align = align;
+        e->margins = margins;
+        invalidate();
+        return;
+    }
+    addChildWidget(child);
+    items_.push_back(Entry{new QWidgetItem(child), align, margins, ++seq_});
+    invalidate();
+}
+
+void DockLayout::setPadding(const QMarginsF &p)
+{
+    padding_ = p;
+    invalidate();
+}
+
+void DockLayout::realignNow()
+{
+    if (QWidget *p = parentWidget())
+        doLayout(p->rect());
+}
+
+void DockLayout::addItem(QLayoutItem *item)
+{
+    items_.push_back(Entry{item, Align::None, {}, ++seq_});
+    invalidate();
+}
+
+QLayoutItem *DockLayout::itemAt(int index) const
+{
+    return (index >= 0 && index < items_.size()) ? items_[index].item : nullptr;
+}
+
+QLayoutItem *DockLayout::takeAt(int index)
+{
+    if (index < 0 || index >= items_.size())
+        return nullptr;
+    QLayoutItem *it = items_[index].item;
+    items_.removeAt(index);
+    invalidate();
+    return it;
+}
+
+QSize DockLayout::sizeHint() const
+{
+    if (const QWidget *p = parentWidget())
+        return p->size();
+    return QSize(0, 0);
+}
+
+void DockLayout::setGeometry(const QRect &r)
+{
+    QLayout::setGeometry(r);
+    QWidget *p = parentWidget();
+    if (!p)
+        return;
+    const QRect now = p->rect();
+    // A parent that only grew or shrank in height does not move children that depend on its
+    // width alone (a long list of rows aligned to the top); pending changes are laid out later
+    // (next turn of the event loop, before painting, or on an explicit realign).
+    if (now.width() == lastRect_.width() && !dependsOnHeight_ && !lastRect_.isNull())
+        return;
+    doLayout(now);
+}
+
+DockLayout::Entry *DockLayout::find(const QWidget *w)
+{
+    for (Entry &e : items_)
+        if (e.item->widget() == w)
+            return &e;
+    return nullptr;
+}
+
+const DockLayout::Entry *DockLayout::find(const QWidget *w) const
+{
+    for (const Entry &e : items_)
+        if (e.item->widget() == w)
+            return &e;
+    return nullptr;
+}
+
+namespace {
+
+void applyGeometry(QWidget *w, qreal x, qreal y, qreal wd, qreal ht)
+{
+    const int ix = RoundToInt(x), iy = RoundToInt(y);
+    const int iw = std::max(0, RoundToInt(x + wd) - ix), ih = std::max(0, RoundToInt(y + ht) - iy);
+    const QRect g(ix, iy, iw, ih);
+    if (w->geometry() != g)
+        w->setGeometry(g);
+}
+
+} // namespace
+
+void DockLayout::doLayout(const QRect &outer)
+{
+    if (inLayout_)
+        return;
+    inLayout_ = true;
+    ++layoutCount_;
+    dirty_ = false;
+    lastRect_ = outer;
+    dependsOnHeight_ = false;
+    QRectF area = QRectF(outer).marginsRemoved(padding_);
+
+    struct Work {
+        QWidget *w;
+        const Entry *e;
+    };
+    QVector<Work> work;
+    work.reserve(items_.size());
+    for (const Entry &e : items_) {
+        QWidget *w = e.item->widget();
+        if (!w || explicitlyHidden(w) || e.align == Align::None)
+            continue;
+        work.push_back({w, &e});
+        if (e.align != Align::Top && e.align != Align::MostTop && e.align != Align::Horizontal)
+            dependsOnHeight_ = true;
+    }
+
+    auto take = [&](std::initializer_list<Align> kinds) {
+        QVector<Work> out;
+        for (const Work &k : work)
+            if (std::find(kinds.begin(), kinds.end(), k.e->align) != kinds.end())
+                out.push_back(k);
+        return out;
+    };
+    auto sorted = [](QVector<Work> v, auto key) {
+        std::stable_sort(v.begin(), v.end(), [&](const Work &a, const Work &b) {
+            const qreal ka = key(a), kb = key(b);
+            if (ka != kb)
+                return ka < kb;
+            return a.e->seq < b.e->seq;
+        });
+        return v;
+    };
+
+    auto placeTop = [&](const Work &k) {
+        const QMarginsF &m = k.e->margins;
+        const qreal h = k.w->height();
+        applyGeometry(k.w, area.left() + m.left(), area.top() + m.top(), area.width() - m.left() - m.right(), h);
+        area.setTop(area.top() + h + m.top() + m.bottom());
+    };
+    auto placeBottom = [&](const Work &k) {
+        const QMarginsF &m = k.e->margins;
+        const qreal h = k.w->height();
+        applyGeometry(k.w, area.left() + m.left(), area.bottom() - m.bottom() - h, area.width() - m.left() - m.right(), h);
+        area.setBottom(area.bottom() - h - m.top() - m.bottom());
+    };
+    auto placeLeft = [&](const Work &k) {
+        const QMarginsF &m = k.e->margins;
+        const qreal w = k.w->width();
+        applyGeometry(k.w, area.left() + m.left(), area.top() + m.top(), w, area.height() - m.top() - m.bottom());
+        area.setLeft(area.left() + w + m.left() + m.right());
+    };
+    auto placeRight = [&](const Work &k) {
+        const QMarginsF &m = k.e->margins;
+        const qreal w = k.w->width();
+        applyGeometry(k.w, area.right() - m.right() - w, area.top() + m.top(), w, area.height() - m.top() - m.bottom());
+        area.setRight(area.right() - w - m.left() - m.right());
+    };
+    auto byY = [](const Work &k) { return qreal(k.w->y()); };
+    auto byNegY = [](const Work &k) { return -qreal(k.w->y()); };
+    auto byX = [](const Work &k) { return qreal(k.w->x()); };
+    auto byNegX = [](const Work &k) { return -qreal(k.w->x()); };
+
+    for (const Work &k : sorted(take({Align::MostTop}), byY))
+        placeTop(k);
+    for (const Work &k : sorted(take({Align::MostBottom}), byNegY))
+        placeBottom(k);
+    for (const Work &k : sorted(take({Align::MostLeft}), byX))
+        placeLeft(k);
+    for (const Work &k : sorted(take({Align::MostRight}), byNegX))
+        placeRight(k);
+    for (const Work &k : sorted(take({Align::Top}), byY))
+        placeTop(k);
+    for (const Work &k : sorted(take({Align::Bottom}), byNegY))
+        placeBottom(k);
+    for (const Work &k : sorted(take({Align::Left}), byX))
+        placeLeft(k);
+    for (const Work &k : sorted(take({Align::Right}), byNegX))
+        placeRight(k);
+
+    for (const Work &k : work) {
+        const QMarginsF &m = k.e->margins;
+        const qreal w = k.w->width(), h = k.w->height();
+        switch (k.e->align) {
+        case Align::Client:
+            applyGeometry(k.w, area.left() + m.left(), area.top() + m.top(), area.width() - m.left() - m.right(),
+                          area.height() - m.top() - m.bottom());
+            break;
+        case Align::Contents: {
+            const QRectF full = QRectF(outer).marginsRemoved(m);
+            applyGeometry(k.w, full.left(), full.top(), full.width(), full.height());
+            break;
+        }
+        case Align::Center:
+            applyGeometry(k.w, area.left() + (area.width() - w) / 2, area.top() + (area.height() - h) / 2, w, h);
+            break;
+        case Align::VertCenter:
+            applyGeometry(k.w, area.left() + m.left(), area.top() + (area.height() - h) / 2,
+                          area.width() - m.left() - m.right(), h);
+            break;
+        case Align::HorzCenter:
+            applyGeometry(k.w, area.left() + (area.width() - w) / 2, area.top() + m.top(), w,
+                          area.height() - m.top() - m.bottom());
+            break;
+        case Align::Horizontal:
+            applyGeometry(k.w, area.left() + m.left(), k.w->y(), area.width() - m.left() - m.right(), h);
+            break;
+        case Align::Vertical:
+            applyGeometry(k.w, k.w->x(), area.top() + m.top(), w, area.height() - m.top() - m.bottom());
+            break;
+        default:
+            break;
+        }
+    }
+    inLayout_ = false;
+}
+
+} // namespace ui

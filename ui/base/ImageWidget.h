@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ui/base/ImageSource.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+namespace ui {
+
+// A picture control: stretched to its bounds (the default), fitted keeping the aspect ratio,
+// centred at its own size, or tiled; with an opacity. Not hit-testable means presses pass to
+// the widget below (the parent).
+class ImageWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    enum class WrapMode { Stretch, Fit, Center, Tile };
+
+    explicit ImageWidget(QWidget *parent = nullptr);
+
+    void setImage(const QImage &img);
+    void setPixmap(const QPixmap &pm);
+    void clear();
+    // Loads by resource name from the given source (or the default source); a missing name
+    // leaves the picture empty. Returns whether a picture was found.
+    bool loadByName(const QString &name, bool fromCache = true, ImageSource *source = nullptr);
+    const QPixmap &pixmap() const { return pixmap_; }
+    bool hasImage() const { return !pixmap_.isNull(); }
+    qint64 imageCacheKey() const { return pixmap_.cacheKey(); }
+    QString imageName() const { return name_; } // the last name loaded, empty for direct pictures
+
+    void setWrapMode(WrapMode m);
+    WrapMode wrapMode() const { return mode_; }
+    void setOpacity(qreal o);
+    qreal opacity() const { return opacity_; }
+    void setHitTest(bool on);
+    bool hitTest() const;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    QPixmap pixmap_;
+    QString name_;
+    WrapMode mode_ = WrapMode::Stretch;
+    qreal opacity_ = 1.0;
+};
+
+} // namespace ui

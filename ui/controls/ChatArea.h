@@ -1,0 +1,125 @@
+#pragma once
+
+#include "ui/base/Clock.h"
+#include "ui/controls/ChatModel.h"
+#include "ui/controls/TapClassifier.h"
+
+#include <QAbstractScrollArea>
+#include <QFont>
+#include <QHash>
+#include <QPointer>
+
+#include <functional>
+
+class TMyKlavyeYokEtFrame;
+class TYazismaAlani;
+
+using TYazmaAlaniClick = std::function<void(const QString &txt)>;
+
+// A handle to one line of a chat text area. The area may drop the line (line limit, marked
+// lines deleted, cleared) or be destroyed; the handle then stays safe: appending does nothing,
+// reading gives empty values.
+class TYaziSatir
+{
+public:
+    TYaziSatir() = default;
+    TYaziSatir(TYazismaAlani *area, quint64 id);
+
+    bool isValid() const;
+    explicit operator bool() const { return isValid(); }
+    quint64 id() const { return id_; }
+
+    // Appends a run; ekleme is implied for an existing line (runs follow each other).
+    void YaziEkle(const QString &str, double FontS, ui::AlphaColor renk, bool koyu, bool yatik, bool ekleme = true);
+    void ikonEkle(const QImage &bmp);
+    quint8 GetIsaretli() const;
+    void SetIsaretli(quint8 deger);
+    // The first run, or nullptr (also for a line that is gone).
+    const ui::ChatRun *GetilkLabel() const;
+    QString GetText() const;
+
+private:
+    QPointer<TYazismaAlani> area_;
+    quint64 id_ = 0;
+};
+
+// The scrolling text area of every conversation on the room and game side: one line per
+// message, each a row of coloured plain-text runs and small icons; at most maxsatir lines (the
+// oldest go first), always scrolled to the newest line; a tap on a line reports its text.
+// Painted from a ChatModel; the sizes are a ChatMetrics so other text areas can reuse it.
+class TYazismaAlani : public QAbstractScrollArea
+{
+    Q_OBJECT
+public:
+    TYazismaAlani(QWidget *parent, TMyKlavyeYokEtFrame *MyKlavyeYokEtFrame, double xcarpan, double ycarpan,
+                  TYazmaAlaniClick YazmaAlaniClick, int maxsatir, bool klavyeYokEt = false,
+                  bool bosAlanDowndaDaClickCagir = false, const ui::ChatMetrics &metrics = {},
+                  const ui::Clock &clock = ui::systemClock());
+    ~TYazismaAlani() override;
+
+    TYaziSatir YaziEkle(const QString &str, bool normal, ui::AlphaColor renk, bool koyu, bool yatik);
+    // With sonraEklemeYapicam the first run is laid out as the first of several and the line is
+    // returned; otherwise the run fills the line and no line is returned.
+    TYaziSatir YaziEkle(bool sonraEklemeYapicam, const QString &str, bool normal, ui::AlphaColor renk, bool koyu,
+                        bool yatik);
+    void YaziEkle(const TYaziSatir &satir, const QString &str, bool normal, ui::AlphaColor renk, bool koyu,
+                  bool yatik);
+    TYaziSatir ikonEkle(const QImage &bmp);
+    void ikonEkle(const TYaziSatir &satir, const QImage &bmp);
+
+    void SonaKaydir();
+    void OnceBasaSonraSonaGit();
+    void isaretlileriSil(quint8 isaretDeger);
+    int GetSatirAdet() const { return model_.count(); }
+    int BuifadedenKacSatirdaVar(const QString &ifade) const { return model_.countContaining(ifade); }
+    void AlanClear();
+    QStringList TumYazilariVer() const { return model_.allTexts(); }
+
+    const ui::ChatModel &model() const { return model_; }
+    ui::ChatModel &model() { return model_; }
+    double satirH() const { return model_.satirH(); }
+    double imageH() const { return model_.imageH(); }
+    double ZeminHeight() const { return model_.contentHeight(); }
+    int scrollY() const;
+    void setYazmaAlaniClick(TYazmaAlaniClick cb) { YazmaAlaniClick = std::move(cb); }
+    // Text on the line at y in content coordinates (for tests), "" when none.
+    QString lineTextAt(double contentY) const;
+
+    // The view's own pointer handling (viewport coordinates).
+    void pointerDown(QPointF p);
+    void pointerMove(QPointF p);
+    void pointerUp(QPointF p);
+    void pointerLeave();
+
+    // Width of a run: the character-class estimate, or its real width in its font when that is
+    // larger (cached).
+    double runWidth(const ui::ChatRun &r) const;
+    QFont runFont(const ui::ChatRun &r) const;
+
+    // For handles.
+    void lineChanged(quint64 id);
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void leaveEvent(QEvent *e) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    void afterAdd();
+    void updateRange();
+    void hideKeyboard();
+
+    ui::ChatModel model_;
+    QPointer<TMyKlavyeYokEtFrame> MyKlavyeYokEtFrame;
+    TYazmaAlaniClick YazmaAlaniClick;
+    bool klavyeYokEt;
+    bool bosAlanDowndaDaClickCagir;
+    ui::TapClassifier tap_;
+    const ui::Clock &clock_;
+    quint64 pressedLine_ = 0;
+    bool rangeDirty_ = false;
+};

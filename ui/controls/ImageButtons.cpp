@@ -1,0 +1,356 @@
+#include "ui/controls/ImageButtons.h"
+
+#include "protocol/Rounding.h"
+
+#include <QMouseEvent>
+
+using namespace ui;
+
+// ---------------------------------------------------------------------------------------------
+// MyRoundRect
+
+MyRoundRect::MyRoundRect(const QString &str, int idx, QWidget *zemin, int fontS, TLbChange cb, const Clock &clock)
+    : RectWidget(nullptr), index(idx), LbChange(std::move(cb)), tap_(TapKind::ListElement, clock)
+{
+    setFillColor(colors::White);
+    setStroke(colors::Null, 0);
+    MyLabel = new LabelWidget(str, this);
+    MyLabel->setAlignment(Qt::AlignCenter);
+    MyLabel->setFontSize(fontS);
+    MyLabel->setColor(colors::Black);
+    DockLayout::place(MyLabel, this, Align::Client);
+    zeminRenk = fillColor();
+    yaziRenk = MyLabel->color();
+    if (zemin)
+        DockLayout::place(this, zemin, Align::Client);
+}
+
+MyRoundRect::~MyRoundRect() { LbChange = nullptr; }
+
+void MyRoundRect::resizeEvent(QResizeEvent *e)
+{
+    const qreal r = std::min(width(), height()) / 2.0;
+    setCornerRadius(r, r);
+    RectWidget::resizeEvent(e);
+}
+
+void MyRoundRect::restore()
+{
+    setFillColor(zeminRenk);
+    MyLabel->setColor(yaziRenk);
+}
+
+void MyRoundRect::MyMouseDown(qreal X, qreal Y)
+{
+    if (bastim)
+        return;
+    bastim = true;
+    tap_.press(QPointF(X, Y));
+    setFillColor(PressedFill);
+    MyLabel->setColor(colors::White);
+}
+
+void MyRoundRect::MyMouseMove(qreal X, qreal Y)
+{
+    if (!bastim)
+        return;
+    if (tap_.move(QPointF(X, Y))) {
+        bastim = false;
+        restore();
+    }
+}
+
+void MyRoundRect::MyMouseLeave()
+{
+    if (!bastim)
+        return;
+    bastim = false;
+    tap_.cancel();
+    restore();
+}
+
+void MyRoundRect::MyMouseUp(qreal X, qreal Y)
+{
+    if (!bastim)
+        return;
+    bastim = false;
+    restore();
+    if (tap_.release(QPointF(X, Y)) == TapResult::Tap && LbChange) {
+        auto cb = LbChange;
+        cb(this, index, MyLabel->text());
+    }
+}
+
+void MyRoundRect::mousePressEvent(QMouseEvent *e) { MyMouseDown(e->position().x(), e->position().y()); }
+
+void MyRoundRect::mouseMoveEvent(QMouseEvent *e)
+{
+    MyMouseMove(e->position().x(), e->position().y());
+    if (bastim && !QRectF(rect()).contains(e->position()))
+        MyMouseLeave();
+}
+
+void MyRoundRect::mouseReleaseEvent(QMouseEvent *e) { MyMouseUp(e->position().x(), e->position().y()); }
+
+void MyRoundRect::leaveEvent(QEvent *e)
+{
+    MyMouseLeave();
+    RectWidget::leaveEvent(e);
+}
+
+// ---------------------------------------------------------------------------------------------
+// MyRoundRectImageli
+
+MyRoundRectImageli::MyRoundRectImageli(const QString &str, int idx, QWidget *zemin, int fontS, TLbChange cb,
+                                       TLbChange ic, const QImage &bmp, int imageW, const Clock &clock)
+    : MyRoundRect(str, idx, zemin, fontS, std::move(cb), clock), imageClicked(std::move(ic))
+{
+    image = new ImageWidget(zemin);
+    image->setObjectName(QStringLiteral("MyRoundRectImage%1").arg(idx));
+    image->setWrapMode(ImageWidget::WrapMode::Fit);
+    image->setImage(bmp.copy());
+    image->resize(imageW, image->height());
+    image->installEventFilter(this);
+    if (zemin)
+        DockLayout::place(image, zemin, Align::Right, QMarginsF(10, 0, 3, 0));
+}
+
+MyRoundRectImageli::~MyRoundRectImageli()
+{
+    imageClicked = nullptr;
+    // The picture belongs to the container; it is freed with it.
+}
+
+bool MyRoundRectImageli::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == image) {
+        if (e->type() == QEvent::MouseButtonPress) {
+            imagePressed_ = true;
+            return true;
+        }
+        if (e->type() == QEvent::MouseButtonRelease) {
+            auto *me = static_cast<QMouseEvent *>(e);
+            const bool inside = QRectF(image->rect()).contains(me->position());
+            if (imagePressed_ && inside && imageClicked) {
+                imagePressed_ = false;
+                auto cb = imageClicked;
+                cb(image, index, MyLabel->text());
+                return true;
+            }
+            imagePressed_ = false;
+            return true;
+        }
+    }
+    return MyRoundRect::eventFilter(o, e);
+}
+
+// ---------------------------------------------------------------------------------------------
+// TMyImageButton
+
+TMyImageButton::TMyImageButton(const QString &id_, QWidget *zemin, ImageSource *src, int x, int y, int w, int h,
+                               const QString &k, const QString &bk, TMouseUpProc up)
+    : ImageWidget(zemin), frAltYapi(src), kaynak(k), basincaKaynak(bk), MouseUpProc(std::move(up)), id(id_)
+{
+    basili = false;
+    if (x != -1)
+        move(x, y);
+    resize(w, h);
+    setWrapMode(WrapMode::Stretch);
+    load(kaynak);
+}
+
+TMyImageButton::~TMyImageButton() { MouseUpProc = nullptr; }
+
+void TMyImageButton::load(const QString &name) { loadByName(name, true, frAltYapi); }
+
+void TMyImageButton::mousePressEvent(QMouseEvent *e)
+{
+    if (basili)
+        return;
+    basili = true;
+    load(basincaKaynak);
+    e->accept();
+}
+
+void TMyImageButton::leave()
+{
+    if (!basili)
+        return;
+    basili = false;
+    load(kaynak);
+}
+
+void TMyImageButton::mouseMoveEvent(QMouseEvent *e)
+{
+    if (basili && !QRectF(rect()).contains(e->position()))
+        leave();
+}
+
+void TMyImageButton::leaveEvent(QEvent *e)
+{
+    leave();
+    ImageWidget::leaveEvent(e);
+}
+
+void TMyImageButton::mouseReleaseEvent(QMouseEvent *)
+{
+    if (!basili)
+        return;
+    basili = false;
+    load(kaynak);
+    if (MouseUpProc) {
+        auto cb = MouseUpProc;
+        cb(id);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// TikidurumluResim
+
+TikidurumluResim::TikidurumluResim(int Indis, QWidget *Pparent, bool ResimBasiliDurumda, const QString &ResimStr1,
+                                   const QString &ResimStr2, qreal W, qreal H, qreal X, qreal Y,
+                                   TOnResimClicked onClicked, THafizadanKaynaktanImageyeYukleProc loader,
+                                   const QImage &Bmp1, const QImage &Bmp2, const QString &YaziStr, qreal yaziFont,
+                                   bool scroll, TBasiliDurumChange durumProc, bool /*TiklandigiGibiKalsin*/,
+                                   const Clock &clock)
+    : ImageWidget(nullptr), tap_(scroll ? TapKind::ScrollPicture : TapKind::Button, clock)
+{
+    if (!YaziStr.isEmpty()) {
+        lYazi = new LabelWidget(YaziStr, this);
+        lYazi->setAlignment(Qt::AlignCenter);
+        lYazi->setColor(colors::Black);
+        if (yaziFont != 0)
+            lYazi->setFontSize(yaziFont);
+        DockLayout::place(lYazi, this, Align::Client);
+    }
+    indis = Indis;
+    resimStr1 = ResimStr1;
+    resimStr2 = ResimStr2;
+    KaynaktanYukleProc = std::move(loader);
+    BasiliDurumProc = std::move(durumProc);
+    bmp1 = Bmp1;
+    bmp2 = Bmp2;
+    scrollVarmi = scroll;
+    setWrapMode(WrapMode::Stretch);
+    setGeometry(RoundToInt(X), RoundToInt(Y), RoundToInt(W), RoundToInt(H));
+    OnResimClicked = std::move(onClicked);
+    if (Pparent) {
+        setParent(Pparent);
+        show();
+    }
+    resimbasilidurumda = ResimBasiliDurumda;
+    basili = ResimBasiliDurumda;
+    if (basili)
+        tap_.setPressedWithoutTime();
+    show12(resimbasilidurumda ? 2 : 1, true);
+}
+
+TikidurumluResim::~TikidurumluResim()
+{
+    OnResimClicked = nullptr;
+    BasiliDurumProc = nullptr;
+    KaynaktanYukleProc = nullptr;
+}
+
+void TikidurumluResim::show12(int which, bool testEmptyName)
+{
+    const QImage &bmp = which == 1 ? bmp1 : bmp2;
+    const QString &name = which == 1 ? resimStr1 : resimStr2;
+    shown_ = which;
+    if (!bmp.isNull()) {
+        setImage(bmp);
+        return;
+    }
+    if (testEmptyName && name.isEmpty()) {
+        clear();
+        return;
+    }
+    if (KaynaktanYukleProc)
+        KaynaktanYukleProc(name, this, true);
+    else
+        loadByName(name, false);
+}
+
+void TikidurumluResim::setResim(quint8 BirMiIkiMi)
+{
+    shown_ = BirMiIkiMi == 1 ? 1 : 2;
+    loadByName(BirMiIkiMi == 1 ? resimStr1 : resimStr2, false);
+}
+
+void TikidurumluResim::resimBastanAyarla(bool durum, const QString &s1, const QString &s2)
+{
+    resimStr1 = s1;
+    resimStr2 = s2;
+    resimbasilidurumda = durum;
+    basili = durum;
+    if (basili)
+        tap_.setPressedWithoutTime();
+    else
+        tap_.cancel();
+    show12(durum ? 2 : 1, false);
+}
+
+void TikidurumluResim::MyMouseDown(qreal X, qreal Y)
+{
+    if (basili)
+        return;
+    basili = true;
+    tap_.press(QPointF(X, Y));
+    if (!resimbasilidurumda) {
+        show12(2, true);
+        if (BasiliDurumProc)
+            BasiliDurumProc(indis, true);
+    }
+}
+
+void TikidurumluResim::MyMouseMove(qreal X, qreal Y)
+{
+    if (!scrollVarmi || !basili)
+        return;
+    if (tap_.move(QPointF(X, Y)))
+        MyMouseLeave();
+}
+
+void TikidurumluResim::MyMouseLeave()
+{
+    if (!basili)
+        return;
+    basili = false;
+    tap_.cancel();
+    if (!resimbasilidurumda) {
+        show12(1, true);
+        if (BasiliDurumProc)
+            BasiliDurumProc(indis, false);
+    }
+}
+
+void TikidurumluResim::MyMouseUp(qreal X, qreal Y)
+{
+    if (!basili)
+        return;
+    basili = false;
+    if (!resimbasilidurumda)
+        show12(1, true);
+    const bool tap = tap_.release(QPointF(X, Y)) != TapResult::NoTap;
+    if (tap && OnResimClicked) {
+        auto cb = OnResimClicked;
+        cb(indis, resimbasilidurumda);
+    }
+}
+
+void TikidurumluResim::mousePressEvent(QMouseEvent *e) { MyMouseDown(e->position().x(), e->position().y()); }
+
+void TikidurumluResim::mouseMoveEvent(QMouseEvent *e)
+{
+    MyMouseMove(e->position().x(), e->position().y());
+    if (basili && !QRectF(rect()).contains(e->position()))
+        MyMouseLeave();
+}
+
+void TikidurumluResim::mouseReleaseEvent(QMouseEvent *e) { MyMouseUp(e->position().x(), e->position().y()); }
+
+void TikidurumluResim::leaveEvent(QEvent *e)
+{
+    MyMouseLeave();
+    ImageWidget::leaveEvent(e);
+}

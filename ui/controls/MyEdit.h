@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ui/base/DockLayout.h"
+
+#include <QLineEdit>
+
+#include <functional>
+
+using TMyOnTyping = std::function<void()>;
+
+// The one text-entry control of the client: its own look ("MyEditstyle"), a prompt, a length
+// limit and a font that grows with the height of the row it sits in.
+class TMyEdit : public QLineEdit
+{
+    Q_OBJECT
+public:
+    // The style sheet that stands for the "MyEditstyle" style.
+    static const char *const MyEditStyleSheet;
+
+    // The parent owns the edit. styleiptal: text settings come from code, not from the style.
+    TMyEdit(QWidget *parent, ui::Align align, bool styleiptal, const QString &TextPrompt, int maxlen, int Fsize,
+            bool Aownernil = false, qreal LayoutH = 0, TMyOnTyping MyOnTyping = nullptr);
+    ~TMyEdit() override;
+
+    // The font size for a row of height LayoutH: Fsize, or LayoutH x 16 / 34 (rounded, halves to
+    // even) when LayoutH is above 20 and that is larger.
+    static int FontSizeFor(int Fsize, qreal LayoutH);
+
+    // Raises the font size to match the edit's present height (never lowers it).
+    void SonradanFontDuzelt();
+
+    int fontPixelSize() const { return font().pixelSize(); }
+    int getMaxLen() const { return maxlen; }
+    // Stored for the owner; the edit never calls it.
+    TMyOnTyping MyOnTyping;
+
+private:
+    int maxlen = 0;
+};

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "ui/base/Clock.h"
+
+#include <QPointF>
+
+#include <vector>
+
+namespace ui {
+
+// Tap constants shared by every pressable control (read-only).
+namespace tap {
+constexpr double CancelDistance = 8.0; // a press is cancelled once the pointer moved this far
+constexpr double TapDistance = 5.0;    // a quick release closer than this is still a tap
+constexpr qint64 TapTimeMs = 70;       // a release after more than this is a tap
+constexpr qint64 ChatLineTapTimeMs = 50; // chat lines: a release after more than this is a tap
+} // namespace tap
+
+// Which rule a control applies between press and release.
+enum class TapKind {
+    Button,         // buttons, tab headers, picture buttons: no distance or time test
+    ListElement,    // list rows: Y only; 8 px cancels; tap when held > 70 ms or moved < 5 px
+    ScrollPicture,  // two-state pictures in a scrolling area: either axis cancels at 8 px;
+                    // tap when held > 70 ms or moved < 5 px along Y or along X
+    ChatLine,       // chat lines: Y only; 8 px cancels; tap only when held > 50 ms
+};
+
+enum class TapResult { Tap, NoTap, Cancelled };
+
+// Decides from time and distance whether a release ends a tap or a scroll gesture.
+class TapClassifier
+{
+public:
+    explicit TapClassifier(TapKind kind, const Clock &clock = systemClock()) : kind_(kind), clock_(&clock) {}
+
+    TapKind kind() const { return kind_; }
+    void setKind(TapKind k) { kind_ = k; }
+
+    void press(QPointF p);
+    // A press whose time was never recorded (a control created in its pressed state): the
+    // first release counts as held long enough.
+    void setPressedWithoutTime(QPointF p = QPointF(0, 0));
+    // Returns true when this move cancelled the press.
+    bool move(QPointF p);
+    // Tap or NoTap for a press in progress; Cancelled when none was (cancelled or never pressed).
+    TapResult release(QPointF p);
+    void cancel() { pressed_ = false; }
+    bool pressed() const { return pressed_; }
+    QPointF pressPoint() const { return down_; }
+    qint64 pressTimeMs() const { return downMs_; }
+
+    // The whole gesture at once (tests and tables): press at down, the moves, release at up
+    // after heldMs.
+    static TapResult classify(TapKind kind, QPointF down, const std::vector<QPointF> &moves, QPointF up,
+                              qint64 heldMs);
+
+private:
+    TapKind kind_;
+    const Clock *clock_;
+    bool pressed_ = false;
+    bool timeKnown_ = false;
+    QPointF down_;
+    qint64 downMs_ = 0;
+};
+
+} // namespace ui

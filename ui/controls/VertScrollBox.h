@@ -1,0 +1,90 @@
+#pragma once
+
+#include "ui/base/Base.h"
+#include "ui/controls/ScrollPhysics.h"
+
+#include <QEvent>
+#include <QPointer>
+#include <QScrollBar>
+#include <QVector>
+
+#include <functional>
+
+using THicbirNesneyeDenkGelmedenUpProc = std::function<void()>;
+
+// The inertial vertical list container under the long lists of the client. A transparent
+// surface over the rows takes every pointer event: the box scrolls its content layer itself
+// (drag, decelerating fling, wheel) and forwards press, move, release and leave to the row
+// under the pointer, so rows decide themselves whether a release is a tap.
+class TMyVertScrollBox : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int BarWidth = 8;
+
+    TMyVertScrollBox(QWidget *Pparent, THicbirNesneyeDenkGelmedenUpProc HicbirNesneyeDenkGelmedenUpProc = nullptr,
+                     ui::Clock &clock = ui::systemClock());
+    ~TMyVertScrollBox() override;
+
+    void SetYCarpan(double deger) { physics_.SetYCarpan(deger); }
+
+    // eklemeTuru 1 (and any other value): after every row; 2: before every row; 3: aligned to the
+    // top in the content with no position of its own; 4: aligned to the top only (the caller
+    // has parented it to the content layer). margins: the row's top and bottom margins count
+    // into the content height.
+    void AddObj(QWidget *Obj, int eklemeTuru = 1, const QMarginsF &margins = {});
+    // A row the caller placed itself; the content height becomes zeminH.
+    void AddObj(QWidget *Obj, double zeminH);
+    // Takes a row out of the content (the caller owns it afterwards). Not a row: nothing.
+    void RemoveObj(QWidget *Obj);
+    void RemoveObj(QWidget *Obj, double zeminH);
+    void ZeminYukseklikYenidenSetEt(double zeminH);
+    void GorunurOlduBarlariAyarla();
+    void EnBasaKaydir();
+    void SonradanParentAyarla(QWidget *Pparent);
+    QWidget *GetLyZemin() const { return LyZemin; }
+    double getBarValue() const { return SBar->value(); }
+    // Main-thread only: kept as no-ops for subclasses that bracket their list work.
+    void KritigeGir() {}
+    void KritiktenCik() {}
+
+    QWidget *surface() const { return Yuzey; }
+    QScrollBar *bar() const { return SBar; }
+    bool barShown() const { return !SBar->isHidden(); }
+    double contentPosition() const { return physics_.position(); }
+    double contentHeight() const { return physics_.contentHeight(); }
+    const QVector<QPointer<QWidget>> &rows() const { return elemanlar; }
+    QWidget *pressedRow() const { return MouseDownGonderilen; }
+    ui::ScrollPhysics &physics() { return physics_; }
+    void setTapOnEmptyProc(THicbirNesneyeDenkGelmedenUpProc p) { HicbirNesneyeDenkGelmedenUpProc = std::move(p); }
+
+    // Pointer input in box coordinates (the surface calls these; tests may too).
+    void surfaceDown(Qt::MouseButton b, Qt::KeyboardModifiers m, QPointF p);
+    void surfaceMove(Qt::KeyboardModifiers m, QPointF p);
+    void surfaceUp(Qt::MouseButton b, Qt::KeyboardModifiers m, QPointF p);
+    void surfaceLeave();
+
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+    void wheelEvent(QWheelEvent *e) override;
+
+private:
+    void syncBar();
+    void applyPosition(double pos);
+    void layoutContent();
+    QWidget *rowAt(QPointF contentPoint) const;
+    void sendMouse(QWidget *row, QEvent::Type type, QPointF boxPoint, Qt::MouseButton b, Qt::MouseButtons bs,
+                   Qt::KeyboardModifiers m);
+    void sendLeave(QWidget *row);
+    void checkPoint(double x, double y);
+    QPointF toContent(QPointF boxPoint) const;
+
+    QWidget *LyZemin = nullptr;
+    QWidget *Yuzey = nullptr;
+    QScrollBar *SBar = nullptr;
+    QPointer<QWidget> MouseDownGonderilen;
+    QVector<QPointer<QWidget>> elemanlar;
+    THicbirNesneyeDenkGelmedenUpProc HicbirNesneyeDenkGelmedenUpProc;
+    ui::ScrollPhysics physics_;
+    Qt::MouseButton pressButton_ = Qt::LeftButton;
+};

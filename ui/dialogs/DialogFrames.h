@@ -1,0 +1,222 @@
+#pragma once
+
+// The five frames of the layered dialogs: message box, toast, OK/Cancel confirmation, text input
+// box and a host for any caller frame. Each covers the main form (a pass-through toast only its
+// strip), dims it and centres a panel. A frame never frees itself: on its button, its time-out or
+// a background tap it stores its answer, hides itself and asks the module to free it on the next
+// turn (TDmMyDialog::frYokEtTimer); the module reads the answer when it frees the frame.
+
+#include "ui/base/Clock.h"
+#include "ui/controls/MyEdit.h"
+#include "ui/dialogs/DialogMetrics.h"
+#include "ui/dialogs/DialogTypes.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+
+class QPushButton;
+class TDmMyDialog;
+namespace ui {
+class LabelWidget;
+class RectWidget;
+} // namespace ui
+
+// One queued result of a freed dialog.
+struct TProcGorev
+{
+    int Tur = 0; // 1 message box or toast, 2 confirmation, 3 input box
+    QString id;
+    TDialogResult_ sonuc = drIptal;
+    QString deger;
+    TBagliProc<TMyShowOkProc_> MyShowOkProc;
+    TBagliProc<TMyDialogResultProc_> MyDialogResultProc;
+    TBagliProc<TMyInputDialogResultProc_> MyInputDialogResultProc;
+    QPointer<QWidget> frame; // the freed dialog: gone before the callback runs
+};
+
+class TMyDialogFrame : public QWidget
+{
+    Q_OBJECT
+public:
+    ~TMyDialogFrame() override;
+
+    int katmanNumarasi() const { return katman_; }
+    // Whether the frame blocks the screen behind it (mouse and keyboard).
+    virtual bool ZeminiKilitler() const { return true; }
+    // The result task of this frame, taken when the module frees it; false: none.
+    virtual bool SonucGorevi(TProcGorev &) { return false; }
+    // The module hides the on-screen keyboard before it frees such a frame.
+    virtual bool KlavyeyiKapatir() const { return false; }
+    // Where the keyboard focus goes while this is the top dialog.
+    virtual QWidget *OdakHedefi() { return this; }
+    // Geometry over the main form (the whole form; a pass-through toast only its strip).
+    virtual void YerineYerles();
+    // The module lets the frame go: its timer stops and it is hidden at once.
+    void Ayir();
+
+    ui::RectWidget *Rect1 = nullptr; // dimmed background
+    ui::RectWidget *Rect2 = nullptr; // the panel
+    ui::Timer &Timer1() { return *timer1_; }
+
+protected:
+    TMyDialogFrame(TDmMyDialog *dm, const QString &onek, int katman);
+    // Parents the frame on the main form, places it and starts the time-out when sure != 0.
+    void kurulumuBitir(int sure, bool oneGetir = true);
+    // Hide and ask the module to free this frame on the next turn.
+    void kapanisIste();
+    bool mobilMi() const;
+
+    virtual void ZemineBasildi() {}
+    virtual void PaneleBasildi() {}
+    virtual void Timer1Timer() {}
+
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+    // Helpers for the band layouts.
+    static QWidget *bant(QWidget *parent, const char *ad, double h);
+    QPushButton *dugme(QWidget *parent, const char *ad, const QString &yazi, int fontSize, double w);
+    ui::LabelWidget *mesajEtiketi(QWidget *parent, const QString &mesaj, int fontSize, bool ortali);
+
+    QPointer<TDmMyDialog> DmMyDialog;
+    int katman_;
+    DialogMetrics::Screen ekran_;
+    std::unique_ptr<ui::Timer> timer1_;
+};
+
+// Message box with OK.
+class TfrMyShowMsgDialog : public TMyDialogFrame
+{
+    Q_OBJECT
+public:
+    TfrMyShowMsgDialog(TDmMyDialog *dm, const QString &mesaj, int sure, const QString &Id,
+                       TBagliProc<TMyShowOkProc_> MyShowOk, int katman, bool ortali, double ekrWOran,
+                       double ekrHOran);
+    bool SonucGorevi(TProcGorev &g) override;
+    QWidget *OdakHedefi() override;
+    void BTamamClick();
+
+    ui::LabelWidget *LMesaj = nullptr;
+    QPushButton *BTamam = nullptr;
+    DialogMetrics::Bands bantlar;
+
+protected:
+    void Timer1Timer() override { BTamamClick(); }
+
+private:
+    QString Id_;
+    TBagliProc<TMyShowOkProc_> MyShowOk_;
+};
+
+// Toast.
+class TfrHintDialog : public TMyDialogFrame
+{
+    Q_OBJECT
+public:
+    TfrHintDialog(TDmMyDialog *dm, const QString &mesaj, int sure, const QString &Id,
+                  TBagliProc<TMyShowOkProc_> MyShowOk, TZeminTiklamaTur_ ZeminTikTur, int katman, double ekrWOran);
+    bool SonucGorevi(TProcGorev &g) override;
+    bool ZeminiKilitler() const override { return zemin_ != ztZeminTiklanabilir; }
+    void YerineYerles() override;
+    // Closes without reporting.
+    void Kapat();
+    void Kapan();
+
+    ui::LabelWidget *LMesaj = nullptr;
+    DialogMetrics::Bands bantlar;
+
+protected:
+    void ZemineBasildi() override;
+    void Timer1Timer() override { Kapan(); }
+
+private:
+    QString Id_;
+    TBagliProc<TMyShowOkProc_> MyShowOk_;
+    TZeminTiklamaTur_ zemin_;
+};
+
+// OK/Cancel confirmation.
+class TfrMyMsgDialog : public TMyDialogFrame
+{
+    Q_OBJECT
+public:
+    TfrMyMsgDialog(TDmMyDialog *dm, const QString &mesaj, int sure, const QString &Id,
+                   TBagliProc<TMyDialogResultProc_> MyDialogResult, int katman, double ekrWOran);
+    bool SonucGorevi(TProcGorev &g) override;
+    QWidget *OdakHedefi() override;
+    void Cevapla(TDialogResult_ sonuc);
+    TDialogResult_ Gsonuc() const { return Gsonuc_; }
+
+    ui::LabelWidget *LMesaj = nullptr;
+    QPushButton *BTamam = nullptr;
+    QPushButton *BIptal = nullptr;
+    DialogMetrics::Bands bantlar;
+
+protected:
+    void Timer1Timer() override { Cevapla(drIptal); }
+
+private:
+    QString Id_;
+    TBagliProc<TMyDialogResultProc_> MyDialogResult_;
+    // Cancel until a button says otherwise: a confirmation freed unanswered never confirms.
+    TDialogResult_ Gsonuc_ = drIptal;
+};
+
+// Text input with OK/Cancel.
+class TfrMyInputDialog : public TMyDialogFrame
+{
+    Q_OBJECT
+public:
+    TfrMyInputDialog(TDmMyDialog *dm, const QString &mesaj, int sure, const QString &Id,
+                     TBagliProc<TMyInputDialogResultProc_> InputDialogResultProc, int maxlen, bool sifreli,
+                     bool baslikortali, int katman, double ekrWOran);
+    bool SonucGorevi(TProcGorev &g) override;
+    bool KlavyeyiKapatir() const override { return true; }
+    QWidget *OdakHedefi() override;
+    void Cevapla(TDialogResult_ sonuc);
+    // Hides the keyboard when the edit has the focus.
+    bool KlavyeKapat();
+    bool editOdakta() const;
+    TDialogResult_ Gsonuc() const { return Gsonuc_; }
+    const QString &Gdeger() const { return Gdeger_; }
+
+    ui::LabelWidget *LMesaj = nullptr;
+    TMyEdit *EMesaj = nullptr;
+    QPushButton *BTamam = nullptr;
+    QPushButton *BIptal = nullptr;
+    DialogMetrics::Bands bantlar;
+
+protected:
+    void ZemineBasildi() override;
+    void PaneleBasildi() override;
+    void Timer1Timer() override;
+
+private:
+    QString Id_;
+    TBagliProc<TMyInputDialogResultProc_> InputDialogResultProc_;
+    TDialogResult_ Gsonuc_ = drIptal; // an input box freed unanswered reports Cancel
+    QString Gdeger_;
+};
+
+// A caller's frame hosted as a modal dialog; the hosted frame is freed with it.
+class TfrMyFrameDialog : public TMyDialogFrame
+{
+    Q_OBJECT
+public:
+    TfrMyFrameDialog(TDmMyDialog *dm, QWidget *frame, int sure, double yukseklikorani, bool zemineBasincaYokEt,
+                     int katman, double ekrWOran, int sabitW, int sabitH, bool RectUzerineKoy);
+    bool KlavyeyiKapatir() const override { return true; }
+    QWidget *OdakHedefi() override;
+    QWidget *frame() const { return frame_.data(); }
+    DialogMetrics::FrameBox kutu;
+
+protected:
+    void ZemineBasildi() override;
+    void Timer1Timer() override;
+
+private:
+    QPointer<QWidget> frame_;
+    bool zemineBasincaYokEt_;
+};

@@ -1,0 +1,428 @@
+#include "ui/dialogs/DmMyDialog.h"
+
+#include "ui/KeyboardAvoid.h"
+#include "ui/controls/PlatformServices.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QShortcutEvent>
+#include <QThread>
+
+
+TDmMyDialog::TDmMyDialog(QWidget *mainFrm, TMyKlavyeYokEtFrame *klavye, double xcarpan, double ycarpan,
+                         int DikeyScW, int DikeyScH, quint8 dilindis, bool yataycalis, ui::Clock &clock,
+                         TPlatForm platform)
+    : mainFrm_(mainFrm), klavye_(klavye), dilindis_(dilindis), clock_(clock), platform_(platform)
+{
+    Q_ASSERT(QThread::currentThread() == thread());
+    ekran_.xcarpan = xcarpan;
+    ekran_.ycarpan = ycarpan;
+    ekran_.DikeyEkranW = DikeyScW;
+    ekran_.DikeyEkranH = DikeyScH;
+    ekran_.yataycalis = yataycalis;
+
+    ProcGorevTimer = clock_.createTimer(this);
+    ProcGorevTimer->setHandler([this] { ProcGorevTimerTimer(); });
+    YokEtTimer = clock_.createTimer(this);
+    YokEtTimer->setSingleShot(true);
+    YokEtTimer->setHandler([this] { YokEtTimerTimer(); });
+    HintTimer = clock_.createTimer(this);
+    HintTimer->setSingleShot(true);
+    HintTimer->setHandler([this] { HintTimerTimer(); });
+
+    // Resizes of the main form and key events of the whole application pass through here.
+    if (QCoreApplication *app = QCoreApplication::instance())
+        app->installEventFilter(this);
+    if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance()))
+        connect(app, &QApplication::focusChanged, this, [this](QWidget *, QWidget *simdi) {
+            TMyDialogFrame *ust = kilitleyenUstFrame();
+            if (ust && simdi && formda(simdi) && !dialogIcinde(simdi, ust))
+                ust->OdakHedefi()->setFocus(Qt::OtherFocusReason);
+        });
+}
+
+TDmMyDialog::~TDmMyDialog()
+{
+    if (QCoreApplication *app = QCoreApplication::instance())
+        app->removeEventFilter(this);
+    frYokEtHepsi();
+    ProcGorevTimer->stop();
+    YokEtTimer->stop();
+    HintTimer->stop();
+    bekleyenKapanislar.clear();
+    bekleyenIpuclari.clear();
+    // Queued callbacks never run once the module is gone.
+    ProcGorevList.clear();
+}
+
+bool TDmMyDialog::mobilMi() const { return platform_ >= xxIOS; }
+
+TMyKlavyeYokEtFrame *TDmMyDialog::klavye() const { return klavye_.data(); }
+
+// ---------------------------------------------------------------------------------------------
+// Showing
+
+template <class F>
+F *TDmMyDialog::goster(int katmanNumarasi, F *frame)
+{
+    PlaceFrameOnLayer(frame, katmanNumarasi);
+    if (frame->parentWidget())
+        frame->show(); // never as a window of its own when the form is gone
+    odakGuncelle();
+    return frame;
+}
+
+void TDmMyDialog::MyShowMessage(const QString &Mesaj, int Sure, int katmanNumarasi, bool ortali, double ekrWOran,
+                                double ekrHOran)
+{
+    MyShowMessage(QString(), nullptr, nullptr, Mesaj, Sure, katmanNumarasi, ortali, ekrWOran, ekrHOran);
+}
+
+void TDmMyDialog::MyShowMessage(const QString &Id, QObject *baglam, TMyShowOkProc_ MyShowOk, const QString &Mesaj,
+                                int Sure, int katmanNumarasi, bool ortali, double ekrWOran, double ekrHOran)
+{
+    const int k = DialogMetrics::ClampDialogLayer(katmanNumarasi);
+    frYokEt(k);
+    goster(k, new TfrMyShowMsgDialog(this, Mesaj, Sure, Id, TBagliProc<TMyShowOkProc_>(baglam, std::move(MyShowOk)),
+                                     k, ortali, ekrWOran, ekrHOran));
+}
+
+void TDmMyDialog::MyShowHint(const QString &Mesaj, int Sure, TZeminTiklamaTur_ ZeminTiklama, int katmanNumarasi,
+                             double ekrWOran)
+{
+    MyShowHint(QString(), nullptr, nullptr, Mesaj, Sure, ZeminTiklama, katmanNumarasi, ekrWOran);
+}
+
+TfrHintDialog *TDmMyDialog::MyShowHint(const QString &Mesaj, int katmanNumarasi, double ekrWOran)
+{
+    return MyShowHint(QString(), nullptr, nullptr, Mesaj, 0, ztZeminTiklanamaz, katmanNumarasi, ekrWOran);
+}
+
+TfrHintDialog *TDmMyDialog::MyShowHint(const QString &Id, QObject *baglam, TMyShowOkProc_ MyShowOk,
+                                       const QString &Mesaj, int Sure, TZeminTiklamaTur_ ZeminTiklama,
+                                       int katmanNumarasi, double ekrWOran)
+{
+    const int k = DialogMetrics::ClampDialogLayer(katmanNumarasi);
+    frYokEt(k);
+    return goster(k, new TfrHintDialog(this, Mesaj, Sure, Id, TBagliProc<TMyShowOkProc_>(baglam, std::move(MyShowOk)),
+                                       ZeminTiklama, k, ekrWOran));
+}
+
+void TDmMyDialog::MyMsgdialog(const QString &mesaj, int sure, const QString &Id, QObject *baglam,
+                              TMyDialogResultProc_ MyDialogResult, int katmanNumarasi, double ekrWOran)
+{
+    const int k = DialogMetrics::ClampDialogLayer(katmanNumarasi);
+    frYokEt(k);
+    goster(k, new TfrMyMsgDialog(this, mesaj, sure, Id,
+                                 TBagliProc<TMyDialogResultProc_>(baglam, std::move(MyDialogResult)), k, ekrWOran));
+}
+
+void TDmMyDialog::MyInputDialog(const QString &mesaj, int sure, const QString &Id, int maxlen, bool sifreli,
+                                bool baslikortali, QObject *baglam, TMyInputDialogResultProc_ InputDialogResultProc,
+                                int katmanNumarasi, double ekrWOran)
+{
+    const int k = DialogMetrics::ClampDialogLayer(katmanNumarasi);
+    frYokEt(k);
+    goster(k, new TfrMyInputDialog(this, mesaj, sure, Id,
+                                   TBagliProc<TMyInputDialogResultProc_>(baglam, std::move(InputDialogResultProc)),
+                                   maxlen, sifreli, baslikortali, k, ekrWOran));
+}
+
+TfrMyFrameDialog *TDmMyDialog::MyFrameDialog(QWidget *frame, int sure, double yukseklikorani, bool zemineBasincaYokEt,
+                                             int katmanNumarasi, double ekrWOran, int sabitW, int sabitH,
+                                             bool RectUzerineKoy)
+{
+    const int k = DialogMetrics::ClampDialogLayer(katmanNumarasi);
+    frYokEt(k);
+    return goster(k, new TfrMyFrameDialog(this, frame, sure, DialogMetrics::NormalizeHeightRatio(yukseklikorani),
+                                          zemineBasincaYokEt, k, ekrWOran, sabitW, sabitH, RectUzerineKoy));
+}
+
+void TDmMyDialog::TimerMyShowHint(const QString &Mesaj, int Sure, TZeminTiklamaTur_ ZeminTiklama, int katmanNumarasi)
+{
+    bekleyenIpuclari.push_back({Mesaj, Sure, ZeminTiklama, DialogMetrics::ClampDialogLayer(katmanNumarasi)});
+    if (!HintTimer->isActive())
+        HintTimer->start(0);
+}
+
+void TDmMyDialog::HintTimerTimer()
+{
+    std::vector<BekleyenIpucu> liste;
+    liste.swap(bekleyenIpuclari);
+    QPointer<TDmMyDialog> self(this);
+    for (const BekleyenIpucu &b : liste) {
+        if (!self)
+            return;
+        MyShowHint(b.GMesaj, b.GSure, b.GZeminTiklama, b.GkatmanNumarasi, 0);
+    }
+}
+
+void TDmMyDialog::PlaceFrameOnLayer(TMyDialogFrame *frame, int katmanNumarasi)
+{
+    const int k = DialogMetrics::ClampDialogLayer(katmanNumarasi);
+    if (frameler[k] != frame)
+        frYokEt(k);
+    EnUsttekiKatmanNo_ = k;
+    frameler[k] = frame;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Closing
+
+void TDmMyDialog::frYokEtTimer(int katmanNumarasi)
+{
+    const int k = DialogMetrics::ClampDialogLayer(katmanNumarasi);
+    // Remember which dialog is meant: one shown on the layer before the close is carried out
+    // survives it.
+    bekleyenKapanislar.push_back({k, frameler[k]});
+    if (!YokEtTimer->isActive())
+        YokEtTimer->start(0);
+    odakGuncelle(); // the dialog has hidden itself: the keyboard goes to the next one
+}
+
+void TDmMyDialog::YokEtTimerTimer()
+{
+    std::vector<BekleyenKapanis> liste;
+    liste.swap(bekleyenKapanislar);
+    QPointer<TDmMyDialog> self(this);
+    for (const BekleyenKapanis &b : liste) {
+        if (!self)
+            return;
+        if (b.frame && frameler[b.katman] == b.frame)
+            frYokEt(b.katman);
+    }
+}
+
+void TDmMyDialog::frYokEt(int katmanNumarasi)
+{
+    const int k = DialogMetrics::ClampDialogLayer(katmanNumarasi);
+    if (TMyDialogFrame *frame = frameler[k].data()) {
+        TProcGorev gorev;
+        const bool gorevVar = frame->SonucGorevi(gorev);
+        if (frame->KlavyeyiKapatir() && klavye_ && klavye_->KlavyeGosterimdeMi())
+            klavye_->KlavyeYokEtFrame();
+        frameler[k].clear();
+        // Hidden and silenced now, deleted when control returns to the event loop (this may
+        // run inside a handler of the very frame); the callback waits until it is gone.
+        frame->Ayir();
+        frame->deleteLater();
+        if (gorevVar) {
+            gorev.frame = frame;
+            QueueDialogResultTask(std::move(gorev));
+        }
+    }
+    frameler[k].clear();
+    if (k == EnUsttekiKatmanNo_) {
+        EnUsttekiKatmanNo_ = 0;
+        for (int i = kKatmanSayisi; i >= 1; --i)
+            if (frameler[i]) {
+                EnUsttekiKatmanNo_ = i;
+                break;
+            }
+    }
+    odakGuncelle();
+}
+
+void TDmMyDialog::frYokEtHepsi()
+{
+    for (int i = 1; i <= kKatmanSayisi; ++i)
+        frYokEt(i);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Result queue
+
+void TDmMyDialog::QueueDialogResultTask(TProcGorev &&g)
+{
+    ProcGorevList.push_back(std::move(g));
+    if (!ProcGorevTimer->isActive())
+        ProcGorevTimer->start(kProcGorevMs);
+}
+
+void TDmMyDialog::ProcGorevTimerTimer()
+{
+    ProcGorevTimer->stop();
+    if (ProcGorevList.empty())
+        return;
+    TProcGorev g = std::move(ProcGorevList.front());
+    ProcGorevList.pop_front();
+    // The dialog is freed before its callback runs. Normally the event loop has deleted it
+    // long ago; a timer tick is never inside one of its handlers, so deleting it here is safe.
+    if (QWidget *f = g.frame.data())
+        delete f;
+    QPointer<TDmMyDialog> self(this);
+    try {
+        switch (g.Tur) {
+        case 1:
+            if (g.MyShowOkProc.calisabilir())
+                g.MyShowOkProc.proc()(g.id);
+            break;
+        case 2:
+            if (g.MyDialogResultProc.calisabilir())
+                g.MyDialogResultProc.proc()(g.id, g.sonuc);
+            break;
+        case 3:
+            if (g.MyInputDialogResultProc.calisabilir())
+                g.MyInputDialogResultProc.proc()(g.id, g.sonuc, g.deger);
+            break;
+        default:
+            break;
+        }
+    } catch (...) {
+        // A failing callback does not stop the queue.
+    }
+    if (!self)
+        return; // the callback took the module down
+    if (!ProcGorevList.empty() && !ProcGorevTimer->isActive())
+        ProcGorevTimer->start(kProcGorevMs);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Queries and services
+
+TMyDialogFrame *TDmMyDialog::GetEnUstFrame() const
+{
+    if (EnUsttekiKatmanNo_ < 1 || EnUsttekiKatmanNo_ > kKatmanSayisi)
+        return nullptr;
+    return frameler[EnUsttekiKatmanNo_].data();
+}
+
+TMyDialogFrame *TDmMyDialog::GetFrame(int katmanNumarasi, bool gizle)
+{
+    TMyDialogFrame *f = frameler[DialogMetrics::ClampDialogLayer(katmanNumarasi)].data();
+    if (f && gizle) {
+        f->hide();
+        odakGuncelle();
+    }
+    return f;
+}
+
+bool TDmMyDialog::ekrandaDialogVarMi() const
+{
+    for (int i = 1; i <= kKatmanSayisi; ++i)
+        if (frameler[i])
+            return true;
+    return false;
+}
+
+int TDmMyDialog::TekilisimNumaraVer()
+{
+    ++TekilisimNumara;
+    if (TekilisimNumara > 100000)
+        TekilisimNumara = 0;
+    return TekilisimNumara;
+}
+
+void TDmMyDialog::DialogGolge(QWidget *eklenecekNesne)
+{
+    // Direction 45 degrees, distance 5, opacity 0.6, softness 0.2.
+    AddShadowEffect(eklenecekNesne, 45, 5, 0.6, 0.2);
+}
+
+void TDmMyDialog::BringToFrontMe(QWidget *frm)
+{
+    if (frm)
+        frm->raise();
+}
+
+void TDmMyDialog::katmanNilYap(int katmanNumarasi, QWidget *frm)
+{
+    if (katmanNumarasi >= 1 && katmanNumarasi <= kKatmanSayisi && frameler[katmanNumarasi] == frm)
+        frameler[katmanNumarasi].clear();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Keyboard modality
+
+bool TDmMyDialog::dialogIcinde(const QWidget *w, const QWidget *frame) const
+{
+    return w && frame && (w == frame || frame->isAncestorOf(w));
+}
+
+bool TDmMyDialog::formda(const QWidget *w) const
+{
+    QWidget *form = mainFrm_.data();
+    if (!w || !form)
+        return false;
+    return w == form || form->isAncestorOf(w) || w == form->window();
+}
+
+TMyDialogFrame *TDmMyDialog::kilitleyenUstFrame() const
+{
+    QWidget *form = mainFrm_.data();
+    if (!form)
+        return nullptr;
+    TMyDialogFrame *en = nullptr;
+    qsizetype enSira = -1;
+    const QObjectList &cocuklar = form->children();
+    for (int i = 1; i <= kKatmanSayisi; ++i) {
+        TMyDialogFrame *f = frameler[i].data();
+        if (!f || f->isHidden() || !f->ZeminiKilitler())
+            continue;
+        const qsizetype sira = cocuklar.indexOf(f); // stacking order: later is in front
+        if (sira > enSira) {
+            enSira = sira;
+            en = f;
+        }
+    }
+    return en;
+}
+
+void TDmMyDialog::odakGuncelle()
+{
+    QWidget *form = mainFrm_.data();
+    if (!form)
+        return;
+    QWidget *pencere = form->window();
+    TMyDialogFrame *ust = kilitleyenUstFrame();
+    if (ust) {
+        QWidget *odak = pencere->focusWidget();
+        if (!odakKayitli_) {
+            odakKayitli_ = true;
+            bool dialogda = false;
+            for (int i = 1; i <= kKatmanSayisi; ++i)
+                dialogda = dialogda || dialogIcinde(odak, frameler[i].data());
+            oncekiOdak_ = dialogda ? nullptr : odak;
+        }
+        if (!dialogIcinde(odak, ust))
+            ust->OdakHedefi()->setFocus(Qt::OtherFocusReason);
+    } else if (odakKayitli_) {
+        odakKayitli_ = false;
+        if (QWidget *w = oncekiOdak_.data(); w && !w->isHidden())
+            w->setFocus(Qt::OtherFocusReason);
+        oncekiOdak_.clear();
+    }
+}
+
+bool TDmMyDialog::eventFilter(QObject *o, QEvent *e)
+{
+    switch (e->type()) {
+    case QEvent::Resize:
+        if (o == mainFrm_.data())
+            for (int i = 1; i <= kKatmanSayisi; ++i)
+                if (TMyDialogFrame *f = frameler[i].data())
+                    f->YerineYerles();
+        return false;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::InputMethod: {
+        TMyDialogFrame *ust = kilitleyenUstFrame();
+        if (!ust)
+            return false;
+        // The widget the event is for (a shortcut's owner for shortcut events).
+        QObject *p = o;
+        while (p && !p->isWidgetType())
+            p = p->parent();
+        auto *w = static_cast<QWidget *>(p);
+        if (!w || !formda(w) || dialogIcinde(w, ust))
+            return false;
+        if (e->type() == QEvent::ShortcutOverride)
+            e->accept(); // no shortcut of the screen behind fires either
+        return true;
+    }
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,155 @@
+#pragma once
+
+// The dialog service of the room and game side: message boxes, OK/Cancel confirmations, text
+// input boxes, toasts and caller frames as modal dialogs over the main form, on ten numbered
+// layers (one dialog per layer; a new dialog on a busy layer replaces the old one). A result
+// never reaches the caller from inside a button handler: the dialog hides itself, the module
+// frees it on the next turn, and the caller's callback runs from a result queue that a 30 ms
+// timer drains one task at a time. No nested event loop is ever started.
+//
+// The dimmed cover blocks the keyboard as well as the mouse: while a blocking dialog is up the
+// focus is kept inside the top one and key events for anything else on the main form are
+// dropped.
+
+#include "protocol/BuildIdentity.h"
+#include "ui/base/Clock.h"
+#include "ui/dialogs/DialogFrames.h"
+#include "ui/dialogs/DialogMetrics.h"
+#include "ui/dialogs/DialogTypes.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <deque>
+#include <memory>
+#include <vector>
+
+class TMyKlavyeYokEtFrame;
+
+class TDmMyDialog : public QObject
+{
+    Q_OBJECT
+public:
+    // mainFrm: parent of every dialog frame; klavye: keyboard-avoidance object (may be null);
+    // xcarpan, ycarpan: layout factors; DikeyScW, DikeyScH: portrait screen sizes in layout
+    // units; dilindis: language of the button captions (1 Turkish, 2 English).
+    TDmMyDialog(QWidget *mainFrm, TMyKlavyeYokEtFrame *klavye, double xcarpan, double ycarpan, int DikeyScW,
+                int DikeyScH, quint8 dilindis, bool yataycalis, ui::Clock &clock = ui::systemClock(),
+                TPlatForm platform = BuildIdentity::kPlatform);
+    // Frees every dialog; queued callbacks (also theirs) never run.
+    ~TDmMyDialog() override;
+
+    static constexpr int kKatmanSayisi = 10;
+    static constexpr int kProcGorevMs = 30;
+
+    // --- Showing (each replaces the dialog on its layer) ---------------------------------
+    // A callback is bound to `baglam` when given: it is skipped if that object is gone by then.
+    void MyShowMessage(const QString &Mesaj, int Sure, int katmanNumarasi, bool ortali = true,
+                       double ekrWOran = 0, double ekrHOran = 0);
+    void MyShowMessage(const QString &Id, QObject *baglam, TMyShowOkProc_ MyShowOk, const QString &Mesaj, int Sure,
+                       int katmanNumarasi, bool ortali = true, double ekrWOran = 0, double ekrHOran = 0);
+    void MyShowHint(const QString &Mesaj, int Sure, TZeminTiklamaTur_ ZeminTiklama, int katmanNumarasi,
+                    double ekrWOran = 0);
+    // A toast that stays until replaced or closed (background blocked).
+    TfrHintDialog *MyShowHint(const QString &Mesaj, int katmanNumarasi, double ekrWOran = 0);
+    TfrHintDialog *MyShowHint(const QString &Id, QObject *baglam, TMyShowOkProc_ MyShowOk, const QString &Mesaj,
+                              int Sure, TZeminTiklamaTur_ ZeminTiklama, int katmanNumarasi, double ekrWOran = 0);
+    // OK/Cancel; after `sure` ms (0: never) it answers Cancel.
+    void MyMsgdialog(const QString &mesaj, int sure, const QString &Id, QObject *baglam,
+                     TMyDialogResultProc_ MyDialogResult, int katmanNumarasi, double ekrWOran = 0);
+    void MyInputDialog(const QString &mesaj, int sure, const QString &Id, int maxlen, bool sifreli,
+                       bool baslikortali, QObject *baglam, TMyInputDialogResultProc_ InputDialogResultProc,
+                       int katmanNumarasi, double ekrWOran = 0);
+    // Hosts `frame` (the dialog takes it over and frees it with itself).
+    TfrMyFrameDialog *MyFrameDialog(QWidget *frame, int sure, double yukseklikorani, bool zemineBasincaYokEt,
+                                    int katmanNumarasi, double ekrWOran = 0, int sabitW = 0, int sabitH = 0,
+                                    bool RectUzerineKoy = true);
+    // The first MyShowHint on the next turn (for callers inside the handler of the dialog
+    // that the toast replaces). Every toast asked for is shown, in order.
+    void TimerMyShowHint(const QString &Mesaj, int Sure, TZeminTiklamaTur_ ZeminTiklama, int katmanNumarasi);
+
+    // --- Closing ---------------------------------------------------------------------------
+    // Frees, on the next turn, the dialog that is on the layer now (a dialog shown there
+    // meanwhile survives). Every request is carried out, also several in one turn.
+    void frYokEtTimer(int katmanNumarasi);
+    // Frees the dialog on a layer now and queues its callback.
+    void frYokEt(int katmanNumarasi);
+    // Layers 1 to 10 in this order.
+    void frYokEtHepsi();
+
+    // --- Queries ---------------------------------------------------------------------------
+    TMyDialogFrame *GetEnUstFrame() const;
+    TMyDialogFrame *GetFrame(int katmanNumarasi, bool gizle);
+    bool ekrandaDialogVarMi() const;
+    int EnUsttekiKatmanNo() const { return EnUsttekiKatmanNo_; }
+    int kuyruktakiGorevSayisi() const { return int(ProcGorevList.size()); }
+
+    // --- Services for the frames -----------------------------------------------------------
+    int TekilisimNumaraVer();
+    void DialogGolge(QWidget *eklenecekNesne);
+    void BringToFrontMe(QWidget *frm);
+    void katmanNilYap(int katmanNumarasi, QWidget *frm);
+
+    QWidget *mainFrm() const { return mainFrm_.data(); }
+    const DialogMetrics::Screen &ekran() const { return ekran_; }
+    quint8 dilindis() const { return dilindis_; }
+    ui::Clock &clock() const { return clock_; }
+    TPlatForm platform() const { return platform_; }
+    bool mobilMi() const;
+    TMyKlavyeYokEtFrame *klavye() const;
+
+    // The dialog that currently blocks the screen: the front-most visible blocking frame.
+    TMyDialogFrame *kilitleyenUstFrame() const;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    template <class F>
+    F *goster(int katmanNumarasi, F *frame);
+    void PlaceFrameOnLayer(TMyDialogFrame *frame, int katmanNumarasi);
+    void QueueDialogResultTask(TProcGorev &&g);
+    void ProcGorevTimerTimer();
+    void YokEtTimerTimer();
+    void HintTimerTimer();
+    void odakGuncelle();
+    bool dialogIcinde(const QWidget *w, const QWidget *frame) const;
+    bool formda(const QWidget *w) const;
+
+    QPointer<QWidget> mainFrm_;
+    QPointer<TMyKlavyeYokEtFrame> klavye_;
+    DialogMetrics::Screen ekran_;
+    quint8 dilindis_;
+    ui::Clock &clock_;
+    TPlatForm platform_;
+
+    std::array<QPointer<TMyDialogFrame>, kKatmanSayisi + 1> frameler; // index 1..10
+    int EnUsttekiKatmanNo_ = 0;
+    int TekilisimNumara = 0;
+
+    std::deque<TProcGorev> ProcGorevList;
+    std::unique_ptr<ui::Timer> ProcGorevTimer;
+
+    struct BekleyenKapanis
+    {
+        int katman;
+        QPointer<TMyDialogFrame> frame;
+    };
+    std::vector<BekleyenKapanis> bekleyenKapanislar;
+    std::unique_ptr<ui::Timer> YokEtTimer;
+
+    struct BekleyenIpucu
+    {
+        QString GMesaj;
+        int GSure;
+        TZeminTiklamaTur_ GZeminTiklama;
+        int GkatmanNumarasi;
+    };
+    std::vector<BekleyenIpucu> bekleyenIpuclari;
+    std::unique_ptr<ui::Timer> HintTimer;
+
+    QPointer<QWidget> oncekiOdak_; // focus before the first blocking dialog
+    bool odakKayitli_ = false;
+};

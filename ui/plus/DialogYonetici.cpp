@@ -1,0 +1,332 @@
+#include "ui/plus/DialogYonetici.h"
+
+#include "ui/base/DockLayout.h"
+#include "ui/plus/Ekran.h"
+#include "ui/plus/PlusDialogs.h"
+
+#include <QEvent>
+
+// =============================================================================================
+// The common dialog part
+
+TPlusDialog::TPlusDialog(TEkran *ekran_, QWidget *zemin_, const QString &id, const QString &onek, double dim)
+    : QWidget(nullptr), ekran(ekran_), zemin(zemin_), id_(id)
+{
+    Q_ASSERT(ekran_);
+    yonetici = ekran_->getDialogYonetici();
+    X = ekran_->getDikeyXCarpan();
+    setObjectName(onek + QString::number(ekran_->TekilIsimNumaraVer()));
+    // Presses the dialog does not use stop here: nothing behind the cover gets them.
+    setAttribute(Qt::WA_NoMousePropagation);
+
+    Rect1 = new ui::RectWidget(this);
+    Rect1->setObjectName(QStringLiteral("Rect1"));
+    Rect1->setFillColor(ui::colors::Black);
+    Rect1->setOpacity(dim);
+    ui::DockLayout::place(Rect1, this, ui::Align::Contents);
+    Rect1->installEventFilter(this);
+
+    ui::Clock &saat = yonetici ? yonetici->clock() : ekran_->clock();
+    timer1_ = saat.createTimer(this);
+    timer1_->setSingleShot(true);
+    timer1_->setHandler([this] { Timer1Timer(); });
+    timerTekrar_ = saat.createTimer(this);
+    timerTekrar_->setSingleShot(true);
+    timerTekrar_->setHandler([this] {
+        timerTekrar_->stop();
+        OrientationChanged(true);
+    });
+}
+
+TPlusDialog::~TPlusDialog()
+{
+    timer1_->stop();
+    timerTekrar_->stop();
+    if (zemin)
+        zemin->removeEventFilter(this);
+    if (yonetici)
+        yonetici->CikartBeni(this);
+}
+
+std::function<void()> TPlusDialog::takeReport()
+{
+    if (raporAlindi_)
+        return {};
+    raporAlindi_ = true;
+    return raporHazirla();
+}
+
+void TPlusDialog::raporuTeslimEt()
+{
+    if (raporAlindi_)
+        return;
+    raporAlindi_ = true;
+    auto r = raporHazirla();
+    if (r && yonetici)
+        yonetici->RaporBirak(this, std::move(r));
+}
+
+void TPlusDialog::kaydol()
+{
+    if (yonetici)
+        yonetici->EkleBeni(id_, this);
+}
+
+void TPlusDialog::zemineYerles()
+{
+    if (QWidget *z = zemin.data()) {
+        setParent(z);
+        z->installEventFilter(this);
+    }
+    yerlesim();
+    show();
+    raise();
+}
+
+void TPlusDialog::yerlesim()
+{
+    if (QWidget *z = zemin.data())
+        setGeometry(z->rect());
+}
+
+void TPlusDialog::yokEtBeni()
+{
+    hide();
+    if (yonetici)
+        yonetici->YokEtBeni(this);
+}
+
+void TPlusDialog::tekrarAyarlaBaslat() { timerTekrar_->start(kTekrarAyarlaMs); }
+
+bool TPlusDialog::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == zemin.data() && e->type() == QEvent::Resize) {
+        yerlesim();
+    } else if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
+        if (o == Rect1)
+            ZemineBasildi();
+        else if (kutu_ && o == kutu_)
+            KutuyaBasildi();
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+// =============================================================================================
+// The registry
+
+TDialogYonetici::TDialogYonetici(ui::Clock &clock) : clock_(clock)
+{
+    timer_ = clock_.createTimer(this);
+    timer_->setSingleShot(true);
+    timer_->setHandler([this] { FlushPlusDialogQueue(); });
+}
+
+TDialogYonetici::~TDialogYonetici()
+{
+    kapaniyor_ = true;
+    timer_->stop();
+    TumunuYokEt();
+    yokEtListe.clear();
+}
+
+void TDialogYonetici::zamanla()
+{
+    if (!kapaniyor_)
+        timer_->start(1);
+}
+
+TPlusDialog *TDialogYonetici::ilkIdli(const QString &id) const
+{
+    for (TPlusDialog *d : dialoglar)
+        if (d->id() == id)
+            return d;
+    return nullptr;
+}
+
+void TDialogYonetici::EkleBeni(const QString &id, TPlusDialog *nesne)
+{
+    if (!nesne)
+        return;
+    BuIdliyiYokEt(id);
+    if (!dialoglar.contains(nesne))
+        dialoglar.push_back(nesne);
+}
+
+void TDialogYonetici::CikartBeni(TPlusDialog *nesne)
+{
+    dialoglar.removeAll(nesne);
+    for (auto it = yokEtListe.begin(); it != yokEtListe.end();) {
+        if (it->dlg == nesne) {
+            if (it->rapor) {
+                it->dlg = nullptr; // its report keeps its place
+                ++it;
+            } else {
+                it = yokEtListe.erase(it);
+            }
+        } else {
+            ++it;
+        }
+    }
+}
+
+void TDialogYonetici::YokEtBeni(TPlusDialog *nesne)
+{
+    if (!nesne)
+        return;
+    bool var = false;
+    for (const Bekleyen &b : yokEtListe)
+        var = var || b.dlg == nesne;
+    if (!var)
+        yokEtListe.push_back({nesne, {}});
+    zamanla();
+}
+
+void TDialogYonetici::RaporBirak(TPlusDialog *nesne, std::function<void()> rapor)
+{
+    if (!rapor || kapaniyor_)
+        return;
+    for (Bekleyen &b : yokEtListe)
+        if (b.dlg == nesne) {
+            b.rapor = std::move(rapor);
+            b.dlg = nullptr;
+            zamanla();
+            return;
+        }
+    yokEtListe.push_back({nullptr, std::move(rapor)});
+    zamanla();
+}
+
+std::function<void()> TDialogYonetici::serbestBirak(TPlusDialog *d)
+{
+    auto r = d->takeReport();
+    dialoglar.removeAll(d);
+    for (auto it = yokEtListe.begin(); it != yokEtListe.end();)
+        it = it->dlg == d ? yokEtListe.erase(it) : it + 1;
+    delete d;
+    return r;
+}
+
+void TDialogYonetici::hemenSerbestBirak(TPlusDialog *d)
+{
+    auto r = d->takeReport();
+    dialoglar.removeAll(d);
+    bool yerinde = false;
+    for (auto it = yokEtListe.begin(); it != yokEtListe.end();) {
+        if (it->dlg == d) {
+            if (r && !yerinde) {
+                it->dlg = nullptr;
+                it->rapor = std::move(r);
+                r = nullptr;
+                yerinde = true;
+                ++it;
+            } else {
+                it = yokEtListe.erase(it);
+            }
+        } else {
+            ++it;
+        }
+    }
+    if (r && !kapaniyor_)
+        yokEtListe.push_back({nullptr, std::move(r)});
+    delete d;
+    if (!yokEtListe.empty())
+        zamanla();
+}
+
+bool TDialogYonetici::BuIdliyiYokEt(const QString &id)
+{
+    TPlusDialog *d = ilkIdli(id);
+    if (!d)
+        return false;
+    hemenSerbestBirak(d);
+    return true;
+}
+
+TPlusDialog *TDialogYonetici::BuidliyiVer(const QString &id) const { return ilkIdli(id); }
+
+QWidget *TDialogYonetici::getParent(const QString &id) const
+{
+    TPlusDialog *d = ilkIdli(id);
+    return d ? d->parentWidget() : nullptr;
+}
+
+QWidget *TDialogYonetici::YuzeyDialogUzerindekiNesneyiVer(const QString &id) const
+{
+    for (TPlusDialog *d : dialoglar)
+        if (d->id() == id)
+            if (auto *y = qobject_cast<TfrYuzeyDialogPlus *>(d))
+                return y->getGorselNesne();
+    return nullptr;
+}
+
+void TDialogYonetici::YuzeyDialogPlusKapat(QWidget *uzerindeki)
+{
+    if (!uzerindeki)
+        return;
+    if (auto *y = qobject_cast<TfrYuzeyDialogPlus *>(uzerindeki->parentWidget()))
+        y->Kapat();
+}
+
+bool TDialogYonetici::ZeminiBuOlanHintiYokEt(QWidget *zemin)
+{
+    for (TPlusDialog *d : dialoglar)
+        if (d->toastMu() && d->getZemin() == zemin) {
+            hemenSerbestBirak(d);
+            return true;
+        }
+    return false;
+}
+
+void TDialogYonetici::ZeminiBuOlanHintSetText(QWidget *zemin, const QString &mesaj)
+{
+    for (TPlusDialog *d : dialoglar)
+        if (d->toastMu() && d->getZemin() == zemin) {
+            if (auto *h = qobject_cast<TfrHintDialogPlus *>(d))
+                h->setMesaj(mesaj);
+            return;
+        }
+}
+
+void TDialogYonetici::FlushPlusDialogQueue()
+{
+    timer_->stop();
+    while (!yokEtListe.empty()) {
+        Bekleyen b = std::move(yokEtListe.front());
+        yokEtListe.pop_front();
+        std::function<void()> r = std::move(b.rapor);
+        if (b.dlg) {
+            auto r2 = serbestBirak(b.dlg);
+            if (!r)
+                r = std::move(r2);
+        }
+        if (!kapaniyor_)
+            calistir(r); // after the dialog is gone
+    }
+}
+
+void TDialogYonetici::TumunuYokEt()
+{
+    timer_->stop();
+    // Callbacks may open new dialogs; the same flush frees them. The bound only stops a
+    // callback that opens a reporting dialog every time from looping for ever.
+    for (int tur = 0; !dialoglar.isEmpty() && tur < 100000; ++tur) {
+        auto r = serbestBirak(dialoglar.front());
+        if (!kapaniyor_)
+            calistir(r);
+    }
+    FlushPlusDialogQueue();
+}
+
+void TDialogYonetici::OrientationChanged()
+{
+    QVector<QPointer<TPlusDialog>> kopya;
+    for (TPlusDialog *d : dialoglar)
+        kopya.push_back(d);
+    for (const auto &d : kopya)
+        if (d)
+            d->OrientationChanged(false);
+}
+
+int TDialogYonetici::acikSayisi() const { return int(dialoglar.size()); }
+
+QVector<TPlusDialog *> TDialogYonetici::dialogListesi() const { return dialoglar; }

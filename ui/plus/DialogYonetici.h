@@ -1,0 +1,157 @@
+#pragma once
+
+// The registry of the Plus dialogs: every open Plus dialog by the string id its caller chose.
+// Opening a dialog under an id that is open replaces the old one. An answered dialog hides
+// itself and hands itself over (YokEtBeni); the registry frees it on the next turn and only then
+// runs its result callback, so a callback never runs inside the dialog's own handlers and never
+// sees the dialog: looking its id up gives none, and it may open a new dialog under that id.
+//
+// Whatever frees a dialog takes it out of both lists first, so no dialog is freed twice, and a
+// dialog freed at once while it waits to be freed still reports its answer, once, in its place
+// in the queue. A report due when a dialog goes outside a flush (replaced, closed by id, freed
+// with its surface) runs on the next turn, never inside the call that freed it.
+
+#include "ui/base/Clock.h"
+#include "ui/base/RectWidget.h"
+#include "ui/plus/PlusTypes.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QVector>
+#include <QWidget>
+
+#include <deque>
+#include <functional>
+#include <memory>
+
+class TEkran;
+class TDialogYonetici;
+
+// The common part of every Plus dialog: id, surface, screen context, the dim background and the
+// closing protocol.
+class TPlusDialog : public QWidget
+{
+    Q_OBJECT
+public:
+    ~TPlusDialog() override;
+
+    const QString &id() const { return id_; }
+    QWidget *getZemin() const { return zemin.data(); }
+    TEkran *getEkran() const { return ekran.data(); }
+    // True when the dialog was answered with an answer that reports.
+    bool metodCagirMi() const { return metodCagir; }
+    bool raporAlindiMi() const { return raporAlindi_; }
+
+    // The report due when the dialog goes (empty: none); taken once.
+    std::function<void()> takeReport();
+    // Re-computes the size from the surface; with timerKullanma false it does it once more 50 ms
+    // later.
+    virtual void OrientationChanged(bool timerKullanma) { Q_UNUSED(timerKullanma); }
+    // The control a surface dialog hosts; none for the others.
+    virtual QWidget *hostedControl() const { return nullptr; }
+    // Whether this is a toast (for the surface-based toast look-ups).
+    virtual bool toastMu() const { return false; }
+
+    ui::RectWidget *Rect1 = nullptr; // the dim background
+    ui::Timer &Timer1() { return *timer1_; }
+    ui::Timer &TimertekrarAyarla() { return *timerTekrar_; }
+
+    static constexpr int kTekrarAyarlaMs = 50;
+
+protected:
+    // onek: the component-name prefix (a unique number is appended); dim: background opacity.
+    TPlusDialog(TEkran *ekran, QWidget *zemin, const QString &id, const QString &onek, double dim);
+
+    // The report of the answer, or of going unanswered; called once.
+    virtual std::function<void()> raporHazirla() { return {}; }
+    // Every derived destructor calls it first: a report not taken yet goes to the registry.
+    void raporuTeslimEt();
+
+    // Registers under the id (replacing an open dialog of that id).
+    void kaydol();
+    // Parents the dialog on its surface, covers it and brings it to the front.
+    void zemineYerles();
+    // Hide and hand over to the registry.
+    void yokEtBeni();
+    // The geometry over the surface (the whole surface by default).
+    virtual void yerlesim();
+    virtual void Timer1Timer() {}
+    virtual void ZemineBasildi() {}
+    virtual void KutuyaBasildi() {}
+    void tekrarAyarlaBaslat();
+
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+    QPointer<TEkran> ekran;
+    QPointer<QWidget> zemin;
+    QPointer<TDialogYonetici> yonetici;
+    QString id_;
+    bool metodCagir = false;
+    double X = 1; // the layout factor
+    QWidget *kutu_ = nullptr; // the box (Rect2), when it has one
+    std::unique_ptr<ui::Timer> timer1_;
+    std::unique_ptr<ui::Timer> timerTekrar_;
+
+private:
+    bool raporAlindi_ = false;
+};
+
+class TDialogYonetici : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TDialogYonetici(ui::Clock &clock = ui::systemClock());
+    // Frees every dialog; no result callback runs from here (the owner is going away).
+    ~TDialogYonetici() override;
+
+    void EkleBeni(const QString &id, TPlusDialog *nesne);
+    void CikartBeni(TPlusDialog *nesne);
+    void YokEtBeni(TPlusDialog *nesne);
+    bool BuIdliyiYokEt(const QString &id);
+    TPlusDialog *BuidliyiVer(const QString &id) const;
+    QWidget *getParent(const QString &id) const;
+    QWidget *DialogunParentiniVer(const QString &id) const { return getParent(id); }
+    QWidget *YuzeyDialogUzerindekiNesneyiVer(const QString &id) const;
+    void YuzeyDialogPlusKapat(QWidget *uzerindeki);
+    bool ZeminiBuOlanHintiYokEt(QWidget *zemin);
+    void ZeminiBuOlanHintSetText(QWidget *zemin, const QString &mesaj);
+    // Frees every dialog: answered ones report (once), unanswered ones do not (except a
+    // confirmation that reports Cancel when freed unanswered).
+    void TumunuYokEt();
+    void OrientationChanged();
+
+    // A report of a dialog freed outside the registry's own paths (its destructor calls it).
+    void RaporBirak(TPlusDialog *nesne, std::function<void()> rapor);
+
+    int acikSayisi() const;
+    int bekleyenSayisi() const { return int(yokEtListe.size()); }
+    QVector<TPlusDialog *> dialogListesi() const;
+    ui::Clock &clock() const { return clock_; }
+
+private:
+    struct Bekleyen {
+        TPlusDialog *dlg = nullptr; // null once the dialog is gone (a report may remain)
+        std::function<void()> rapor;
+    };
+    void zamanla();
+    void FlushPlusDialogQueue();
+    // Takes the dialog out of both lists and frees it; its report (if any) is returned.
+    std::function<void()> serbestBirak(TPlusDialog *d);
+    // Frees at once; a report goes into the queue at the dialog's place (or the end).
+    void hemenSerbestBirak(TPlusDialog *d);
+    TPlusDialog *ilkIdli(const QString &id) const;
+    static void calistir(const std::function<void()> &r)
+    {
+        if (r)
+            r();
+    }
+
+    ui::Clock &clock_;
+    std::unique_ptr<ui::Timer> timer_;
+    // Dialogs answered or closed, waiting to be freed, in the order they were handed over.
+    std::deque<Bekleyen> yokEtListe;
+    // Every open dialog in order of registration. A dialog leaves both lists in its destructor,
+    // so the pointers here are always alive.
+    QVector<TPlusDialog *> dialoglar;
+    bool kapaniyor_ = false;
+};
