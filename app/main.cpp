@@ -1,12 +1,21 @@
+#include "shell/frmOyun.h"
+
 #include <QApplication>
-#include <QWidget>
+#include <QPointer>
 
 int main(int argc, char **argv)
 {
+    // The embedded web view shares its GL context; this must be set before the application.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("101 Dedo"));
-    window.resize(800, 480);
-    window.show();
-    return app.exec();
+    QCoreApplication::setOrganizationName(QStringLiteral("Dedo"));
+    QCoreApplication::setApplicationName(QStringLiteral("dedo101"));
+    // The window is closed only through the shell's closing path, which frees the main form and
+    // then ends the event loop.
+    app.setQuitOnLastWindowClosed(false);
+    QPointer<TfrmOyun> form = new TfrmOyun();
+    form->show();
+    const int sonuc = app.exec();
+    delete form.data();
+    return sonuc;
 }

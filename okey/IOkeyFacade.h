@@ -13,6 +13,8 @@
 
 #include <cstdint>
 
+class QWidget;
+
 class IOkeyFacade
 {
 public:
@@ -34,12 +36,51 @@ public:
     // A label font size given for a medium-density screen, adjusted to the device.
     virtual double CihazaGoreFontBoyutu(int mdpiFontSize) const = 0;
     virtual TPlatForm getPlatForm() const = 0;
+    // The language row of the text tables (always 1).
+    virtual uint8_t DilIndisVer() const { return 1; }
 
     // --- surface geometry (0 when there is no surface)
     virtual float GetSolUstResimWidth() const = 0;
     virtual float SkorNickBoyutunuVer(bool yatayMi, bool barliMi, bool genislikMi) const = 0;
     virtual float SkorNickGetPosX(uint8_t ekranYerno) const = 0;
     virtual float SkorNickGetPosY(uint8_t ekranYerno) const = 0;
+    virtual float GetSolUstResimHeight() const { return 0; }
+    // Moves the score badge at that screen position vertically.
+    virtual void SkorNickSetPosY(uint8_t ekranYerno, float Y)
+    {
+        (void)ekranYerno;
+        (void)Y;
+    }
+    // Design height of a badge's shadow.
+    virtual int SkorNickGolgeHVer() const { return 5; }
+    // The online table's chat icon (0 and nothing offline). SetSohbetIkonuHeight sets the
+    // height to H and the width to H x 48 / 40.
+    virtual float GetSohbetIkonuWidth() const { return 0; }
+    virtual float GetSohbetIkonuHeight() const { return 0; }
+    virtual void SetSohbetIkonuXY(float X, float Y)
+    {
+        (void)X;
+        (void)Y;
+    }
+    virtual void SetSohbetIkonuHeight(float H) { (void)H; }
+
+    // --- dragging a tile
+    // While a tile is dragged (true) the badges' buttons stop reacting to the pointer; false
+    // restores them.
+    virtual void TasimaIsleriSetSkorNickButonlarHitTest(bool TasimayaBaslandi) { (void)TasimayaBaslandi; }
+    // Moves a dragged picture back inside the visible table on the sides that are set (unless
+    // konumaElleme); true when it lay outside on one of them.
+    virtual bool TasimaDisaridaIseIceriAl(QWidget *Tasinan, bool konumaElleme, bool sag, bool sol, bool yukari,
+                                          bool asagi)
+    {
+        (void)Tasinan;
+        (void)konumaElleme;
+        (void)sag;
+        (void)sol;
+        (void)yukari;
+        (void)asagi;
+        return false;
+    }
 
     // --- seats and table state
     // Screen position (0 own, 1 top, 2 left, 3 right) of a real seat; 0 for a seat above 3.
@@ -47,6 +88,8 @@ public:
     virtual uint8_t BenimYerNoyuVer() const = 0;
     virtual bool OyuncuMuyum() const = 0;
     virtual bool GetOyunBasladi() const = 0;
+    // The table option `cezali` is on (false without a table).
+    virtual bool getCezali() const { return false; }
 
     // --- balloons
     virtual void BalonUyariGoster(const QString &mesaj, int sureMs) = 0;

@@ -23,16 +23,17 @@ inline constexpr uint8_t kSwapEndsShift = 3; // PLACEHOLDER
 inline constexpr uint8_t kReverseShift = 5;
 
 // Markers of the private-notice protocol: clients send each other notices as ordinary private
-// messages whose text contains one of these words (plain ASCII, fixed lengths).
+// messages whose text contains one of these words (plain ASCII letters that the private-line
+// character filter lets through, fixed lengths).
 // PLACEHOLDERS: the lengths are fixed, the letters are not the real service's.
-inline constexpr const char kEchoMarker[] = "~~dedo~otocevap~~";      // 17 characters
-inline constexpr const char kPermissionGrantedMarker[] = "~~izin~";    // 7 characters
-inline constexpr const char kPermissionRevokedMarker[] = "~~iptl~";    // 7 characters
-inline constexpr const char kBlockedMarker[] = "~~engl~";              // 7 characters
+inline constexpr const char kEchoMarker[] = "qxdedootocevapqxz";      // 17 characters
+inline constexpr const char kPermissionGrantedMarker[] = "qxizinq";    // 7 characters
+inline constexpr const char kPermissionRevokedMarker[] = "qxiptlq";    // 7 characters
+inline constexpr const char kBlockedMarker[] = "qxenglq";              // 7 characters
 // The reserved control marker that a user's own private text may not carry (7 characters).
-inline constexpr const char kControlMarker[] = "~~ktrl~";
+inline constexpr const char kControlMarker[] = "qxktrlq";
 // The phrase that marks a private message as a notice of the program itself (17 characters).
-inline constexpr const char kNoticePhrase[] = "~~dedo~bildirim~~";
+inline constexpr const char kNoticePhrase[] = "qxdedobildirimqxz";
 
 // Separators of public chat lines: between the nick and the text of another user's line and of
 // the user's own line (3 characters each). PLACEHOLDERS.

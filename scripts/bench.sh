@@ -6,6 +6,8 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DDEDO_BUILD_TESTS=ON >/dev/null
 name="$1"; shift
+# Sources are globbed: make moc look at the file list again after files came or went.
+find build/bench -path "*_autogen/timestamp" -delete 2>/dev/null || true
 cmake --build build/bench --target "$name"
 exe=$(find build/bench -type f -name "$name" -perm -u+x | head -n1)
 QT_QPA_PLATFORM=offscreen "$exe" "$@"

@@ -11,6 +11,8 @@ dir="build/${san:-plain}"
 [ "$san" = thread ] && dir=build/tsan
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDEDO_SANITIZE="$san" \
       -DCMAKE_CXX_FLAGS="-O1 -g" ${DEDO_CMAKE_ARGS:-} >/dev/null
+# Sources are globbed: make moc look at the file list again after files came or went.
+find "$dir" -path "*_autogen/timestamp" -delete 2>/dev/null || true
 cmake --build "$dir" -j "$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 cd "$dir"

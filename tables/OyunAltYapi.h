@@ -114,14 +114,15 @@ public:
     double YCarpanVer() const override;
     QString ekKaynakStrVer() const;
     QString ekKaynakStrVer2() const;
-    uint8_t DilIndisVer() const;
+    uint8_t DilIndisVer() const override;
     bool KaynaktanImageyeYukle(const QString &KaynakAdi, ui::ImageWidget *image);
     QImage KaynaktanBitmapeYukle(const QString &kaynakAdi, const QSize &boyut) const override;
-    bool TasimaDisaridaIseIceriAl(QWidget *Tasinan, bool konumaElleme, bool sag, bool sol, bool yukari, bool asagi);
+    bool TasimaDisaridaIseIceriAl(QWidget *Tasinan, bool konumaElleme, bool sag, bool sol, bool yukari,
+                                  bool asagi) override;
     static void MdpiWHYenidenEskiye(float &yeniMdpiW, float &yeniMdpiH, bool yatayaGoreOranKoru);
     static TYeniWH getMdpiWHYenidenEskiye(float yeniMdpiW, float yeniMdpiH, bool yatayaGoreOranKoru);
     bool AndroidArkaPlandaMiCalisiyorum() const;
-    int SkorNickGolgeHVer() const { return 5; }
+    int SkorNickGolgeHVer() const override { return 5; }
     void AnimasyonlarMaxWHVer(float &W, float &H) const;
     TPlatForm getPlatForm() const override;
     TOyunNo getOyunNo() const;
@@ -148,7 +149,7 @@ public:
 
     // ---- Table options of the current surface
     bool getEsli() const;
-    bool getCezali() const;
+    bool getCezali() const override;
     bool getGostergeli() const;
     bool getIhaleli() const;
     bool getBloflu() const;
@@ -188,7 +189,7 @@ public:
     float SkorNickGetPosX(uint8_t EkranYerno) const override;
     float SkorNickGetPosY(uint8_t EkranYerno) const override;
     void SkorNickSetPosX(uint8_t EkranYerno, float X);
-    void SkorNickSetPosY(uint8_t EkranYerno, float Y);
+    void SkorNickSetPosY(uint8_t EkranYerno, float Y) override;
     void SkorNickSetPosXY(uint8_t EkranYerno, float X, float Y);
     void SkorNickSetVisible(uint8_t EkranYerno, bool gorunur);
     void AnimasyonSetPosX(uint8_t EkranYerno, float X);
@@ -198,19 +199,19 @@ public:
     bool SkorNickBariGosterimdeMi(uint8_t EkranYerno) const;
     void SetSkorNickNickFontColor(TAlphaColor renk);
     void SetSkorNickSkorFontColor(TAlphaColor renk);
-    void TasimaIsleriSetSkorNickButonlarHitTest(bool TasimayaBaslandi);
+    void TasimaIsleriSetSkorNickButonlarHitTest(bool TasimayaBaslandi) override;
     void SkorNickleriYeniCarpanlaBastanCiz(float boyutCarpan);
 
     // ---- Controls of the online surface (getters 0 without it)
     float GetSolUstResimWidth() const override;
-    float GetSolUstResimHeight() const;
+    float GetSolUstResimHeight() const override;
     void SolUstResimKucult(float kucultmeCarpani);
     void SetSolUstResimXY(float X, float Y);
     void OyunAlaniAyarlarImageKucult(float kucultmeCarpani);
-    float GetSohbetIkonuWidth() const;
-    float GetSohbetIkonuHeight() const;
-    void SetSohbetIkonuXY(float X, float Y);
-    void SetSohbetIkonuHeight(float H);
+    float GetSohbetIkonuWidth() const override;
+    float GetSohbetIkonuHeight() const override;
+    void SetSohbetIkonuXY(float X, float Y) override;
+    void SetSohbetIkonuHeight(float H) override;
     float GetAyarlarButonuWidth() const;
     float GetAyarlarButonuHeight() const;
     void SetAyarlarButonuXY(float X, float Y);

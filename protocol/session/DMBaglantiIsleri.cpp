@@ -2,6 +2,8 @@
 
 #include "protocol/GeneralHelpers.h"
 #include "protocol/ServiceConfig.h"
+#include "protocol/session/RoomTrafficRegistration.h"
+#include "protocol/session/TableTrafficRegistration.h"
 #include "protocol/WireEncoding.h"
 
 #include <QMetaObject>
@@ -36,6 +38,8 @@ TDMBaglantiIsleri::TDMBaglantiIsleri(QObject *AOwner, TOyunNo oyunNo_, TPlatForm
       m_dagitici(oyunNo_)
 {
     NickpuanDefaultYap();
+    RegisterRoomTrafficHandlers(m_dagitici);
+    RegisterTableTrafficHandlers(m_dagitici);
     const THandshakeCodes kodlar = GetHandshakeCodes(oyunNo);
     PAEsKeyBildir2 = kodlar.keyAnnouncementCode;
     DostBaglanti = kodlar.connectionKindByte;

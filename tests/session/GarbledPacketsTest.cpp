@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <random>
+#include <string>
 
 namespace {
 
@@ -99,9 +100,14 @@ TEST(BozukPaketler, GarbledFramesFromTheGameServerKeepTheConnectionAlive)
     fake::FakePeerPtr peer = oyun.waitForConnection(0, kCap);
     ASSERT_TRUE(peer);
 
+    // The server ends a session on purpose with these notices (old version, ban, kick); the
+    // rest must never drop the connection, however garbled.
     std::vector<uint8_t> kodlar;
-    for (const auto &e : DagiticiTablosu())
-        kodlar.push_back(GirdiKodu(e, xx101));
+    for (const auto &e : DagiticiTablosu()) {
+        const std::string ad = e.ad;
+        if (ad != "HandleOldVersionNotice" && ad != "HandleLoginBanned" && ad != "HandleKickedFromRoom")
+            kodlar.push_back(GirdiKodu(e, xx101));
+    }
     std::mt19937 rng(5);
     for (int i = 0; i < 500; ++i)
         ASSERT_TRUE(peer->sendFrame(bozukPaket(rng, kodlar)));

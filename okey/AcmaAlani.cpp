@@ -1,0 +1,486 @@
+#include "okey/AcmaAlani.h"
+
+#include "okey/CekilecekVeAtilanTaslar.h"
+#include "okey/IOkeyFacade.h"
+#include "okey/manager/RozetYerlesimi.h"
+#include "okey/Istaka.h"
+#include "okey/OkeyTexts.h"
+#include "okey/OkeyYonetici.h"
+#include "okey/ResimKutusu.h"
+#include "okey/TTas.h"
+#include "protocol/Rounding.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QSet>
+
+TAcmaAlani::TAcmaAlani(TOkeyYonetici *okeyYonetici, QWidget *pParent, TOkeyOyunTur oyunTur, IOkeyFacade *altYapi,
+                       TTasResimler *buyuk, TTasResimler *kucuk, Islevler islevler, ui::Clock &saat)
+    : QWidget(pParent), OkeyYonetici(okeyYonetici), PParent(pParent), AltYapi(altYapi), BuyukTasResimler(buyuk),
+      KucukTasResimler(kucuk), m_islev(std::move(islevler)),
+      m_model(oyunTur, okeyYonetici ? &okeyYonetici->CekilecekVeAtilanTaslar()->model() : nullptr)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    const float xf = AltYapi ? float(AltYapi->XCarpanVer()) : 1.0f;
+    isikRect_[1] = new CerceveKutusu(this, QColor(0x50, 0xEA, 0x50), 2 * xf, 1.0f, false);
+    isikRect_[2] = new CerceveKutusu(this, QColor(0x50, 0xDA, 0xEA), 2 * xf, 1.0f, false);
+    for (int i = 1; i <= 2; ++i) {
+        isikRect_[size_t(i)]->setAttribute(Qt::WA_TransparentForMouseEvents);
+        isikRect_[size_t(i)]->hide();
+    }
+    KacActiGosterici = new QLabel(pParent);
+    KacActiGosterici->setTextFormat(Qt::PlainText);
+    KacActiGosterici->setAlignment(Qt::AlignCenter);
+    KacActiGosterici->setStyleSheet(QStringLiteral("background:#FFFFFFF0;border-radius:6px;color:#000000"));
+    KacActiGosterici->setFixedWidth(RoundToInt(40 * xf));
+    KacActiGosterici->hide();
+    m_balonZamanlayici = saat.createTimer(this);
+    m_balonZamanlayici->setSingleShot(true);
+    m_balonZamanlayici->setHandler([this] {
+        if (KacActiGosterici)
+            KacActiGosterici->hide();
+    });
+
+    acma::AcmaAlaniBaglam &b = m_model.baglam();
+    b.seriCiftActi = [this] { return m_islev.getBenimSeriActiCiftActi ? m_islev.getBenimSeriActiCiftActi() : uint8_t(0); };
+    b.ciftAcmisBiriVarMi = [this] { return m_islev.ciftAcmisBiriVarMi && m_islev.ciftAcmisBiriVarMi(); };
+    b.seriAcmisBiriVarMi = [this] { return m_islev.seriAcmisBiriVarMi && m_islev.seriAcmisBiriVarMi(); };
+    if (m_islev.OyuncuyumVeSiraBendeFunc)
+        b.oyuncuyumVeSiraBende = m_islev.OyuncuyumVeSiraBendeFunc;
+    b.cektimMi = [this] { return OkeyYonetici && OkeyYonetici->model().cektimMi(); };
+    b.soldanAlinan = [this] { return OkeyYonetici ? OkeyYonetici->getSoldanAlinan() : kTasYok; };
+    b.cezali = [this] { return m_islev.getCezali && m_islev.getCezali(); };
+    b.onlineMi = [this] { return OkeyYonetici && OkeyYonetici->onlineMi(); };
+    b.klasikCezaYedi = [this] {
+        if (m_islev.klasikCezaYediProc)
+            m_islev.klasikCezaYediProc();
+    };
+    b.paketGonder = [this](TStreamPtr s) {
+        if (AltYapi)
+            AltYapi->paketiGonder(std::move(s));
+    };
+    b.balon = [this](const QString &m, int ms) {
+        if (AltYapi)
+            AltYapi->BalonUyariGoster(m, ms);
+    };
+    b.kacActiBalonu = [this](const QString &m, int ms) {
+        if (!KacActiGosterici)
+            return;
+        KacActiGosterici->setText(m);
+        KacActiGosterici->adjustSize();
+        KacActiGosterici->show();
+        KacActiGosterici->raise();
+        m_balonZamanlayici->start(ms);
+    };
+    b.okeyIsleSor = [this] {
+        if (m_islev.soruSor)
+            m_islev.soruSor(OkeyMessageText(51, 1), acma::kOkeyIsleSoruMs, QStringLiteral("okeyiisle"));
+    };
+    if (OkeyYonetici)
+        m_model.setBenimIstakam(&OkeyYonetici->Istaka()->model());
+}
+
+TAcmaAlani::~TAcmaAlani()
+{
+    for (const QPointer<TTas> &t : std::as_const(m_taslar))
+        delete t.data();
+    m_taslar.clear();
+    delete KacActiGosterici.data();
+}
+
+// ------------------------------------------------------------------------------------ layout
+
+QImage TAcmaAlani::DrawAreaGrid(int w, int h)
+{
+    QImage img(qMax(1, w), qMax(1, h), QImage::Format_ARGB32_Premultiplied);
+    img.fill(QColor(0x25, 0x49, 0x09));
+    const float tw = float(w) / acma::kSutun, th = float(h) / acma::kSatir;
+    QPainter p(&img);
+    p.setPen(QPen(QColor(0x2E, 0x5A, 0x0A), 1));
+    for (int i = 1; i <= 13; ++i)
+        p.drawLine(QPointF(1, i * th + 1), QPointF(w - 1, i * th + 1));
+    for (int i = 1; i <= 33; ++i) {
+        const bool sinir = i == 13 || i == 26 || i == 28 || i == 30 || i == 32;
+        p.setPen(QPen(sinir ? QColor(0xCB, 0xC9, 0xC9) : QColor(0x2E, 0x5A, 0x0A), 1));
+        p.drawLine(QPointF(i * tw + 1, 1), QPointF(i * tw + 1, h - 1));
+    }
+    p.setPen(QPen(QColor(0x23, 0x45, 0x08), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(1, 1, w - 2, h - 2));
+    return img;
+}
+
+void TAcmaAlani::alanAyarla(float X, float Y, float W, float H)
+{
+    setGeometry(RoundToInt(X), RoundToInt(Y), RoundToInt(W), RoundToInt(H));
+    m_izgara = DrawAreaGrid(width(), height());
+    TW = float(m_izgara.width()) / acma::kSutun;
+    TH = float(m_izgara.height()) / acma::kSatir;
+    for (const QPointer<TTas> &t : std::as_const(m_taslar))
+        delete t.data();
+    m_taslar.clear();
+    senkronla();
+    update();
+}
+
+void TAcmaAlani::paintEvent(QPaintEvent *)
+{
+    if (m_izgara.isNull())
+        return;
+    QPainter p(this);
+    p.drawImage(0, 0, m_izgara);
+}
+
+void TAcmaAlani::WHAyarla(bool oyuncuMu)
+{
+    if (!AltYapi || !OkeyYonetici)
+        return;
+    raise();
+    const float xf = float(AltYapi->XCarpanVer()), yf = float(AltYapi->YCarpanVer());
+    const float ekW = float(AltYapi->YatayEkranWVer(false)), ekH = float(AltYapi->YatayEkranHVer(false));
+    TCekilecekVeAtilanTaslar *yer = OkeyYonetici->CekilecekVeAtilanTaslar();
+    TIstaka *raf = OkeyYonetici->Istaka();
+    float H = ekH - yer->getMaxHeight(true) - yer->getMaxHeight(false) - 2 * yf;
+    if (oyuncuMu)
+        H -= raf->geometri().Height + 2 * yf;
+    else
+        H -= 2 * AltYapi->SkorNickBoyutunuVer(true, false, false);
+    const float Wmax = ekW - AltYapi->GetSolUstResimWidth() - 59 * 0.75f * xf - xf;
+    float W = H * 1088 / 507;
+    if (W > Wmax) {
+        W = Wmax;
+        H = Wmax * 507 / 1088;
+    }
+    const float X = (ekW - W) / 2;
+    const float Y = oyuncuMu ? (ekH - raf->geometri().Height - H) / 2 : (ekH - H) / 2;
+    setGeometry(RoundToInt(X), RoundToInt(Y), RoundToInt(W), RoundToInt(H));
+    PlacePilesAroundArea(oyuncuMu);
+    alanAyarla(X, Y, W, H);
+    if (KacActiGosterici) {
+        KacActiGosterici->adjustSize();
+        KacActiGosterici->move(RoundToInt(x() + 13 * TW - KacActiGosterici->width() - 3 * xf),
+                               RoundToInt(y() - KacActiGosterici->height() - 2 * yf));
+    }
+}
+
+void TAcmaAlani::PlacePilesAroundArea(bool oyuncuMu)
+{
+    TCekilecekVeAtilanTaslar *yer = OkeyYonetici->CekilecekVeAtilanTaslar();
+    const float xf = float(AltYapi->XCarpanVer()), yf = float(AltYapi->YCarpanVer());
+    yer->AtilanlarCekilenlerAlanSetVisible();
+    const float ax = float(x()), ay = float(y()), aw = float(width()), ah = float(height());
+    const float w3 = float(yer->AtilanlarAlan(3)->width());
+    const float ustY = ay - yf - yer->getMaxHeight(false);
+    const float altY = ay + ah + yf + yer->cizgiKalinligi();
+    float x0 = ax + aw - w3, x1 = ax, x2 = ax, x3 = ax + aw - w3;
+    const float L = float(AltYapi->YatayEkranWVer(false)) - 59 * 0.75f * xf - xf;
+    const float oda = L - x0 - float(yer->AtilanlarAlan(0)->width());
+    if (oda < 15 * xf) {
+        const float d = 15 * xf - oda;
+        x0 -= d;
+        x3 -= d;
+        x1 += d;
+        x2 += d;
+    }
+    yer->AtilanlarAlanSetXY(1, x1, ustY);
+    yer->AtilanlarAlanSetXY(3, x3, ustY);
+    yer->AtilanlarAlanSetXY(2, x2, altY);
+    yer->AtilanlarAlanSetXY(0, x0, altY);
+    yer->CekilenlerAlanSetY(0, altY);
+    yer->CekilenlerAlanSetY(1, altY);
+    const float G = 2 * yer->getTasW() + 10 * xf;
+    const float B = AltYapi->SkorNickGetPosX(0) + AltYapi->SkorNickBoyutunuVer(true, false, true);
+    const float s0 = B + (x0 - B - G) / 2;
+    yer->CekilenlerAlanSetX(0, s0);
+    yer->CekilenlerAlanSetX(1, s0 + yer->getTasW() + 10 * xf);
+    yer->HedefIsikRecBoyutKonumAyarla();
+    // A player: the chat icon at the top edge stays above the bottom of the upper-left pile.
+    if (oyuncuMu) {
+        const float h = okeyyonetici::SohbetIkonuSinirliYukseklik(
+            AltYapi->GetSohbetIkonuHeight(), float(yer->AtilanlarAlan(1)->geometry().bottom() + 1), yf);
+        if (h >= 0)
+            AltYapi->SetSohbetIkonuHeight(h);
+    }
+}
+
+// ---------------------------------------------------------------------------------- geometry
+
+bool TAcmaAlani::AcmaAlaniIcindeMi(float EkrX, float EkrY) const
+{
+    return float(x()) <= EkrX && EkrX <= float(x() + width()) && float(y()) <= EkrY && EkrY <= float(y() + height());
+}
+
+TNoktaSingle TAcmaAlani::EkranToAcmaAlani(float EkrX, float EkrY) const { return {EkrX - float(x()), EkrY - float(y())}; }
+
+TNoktaSingle TAcmaAlani::AcmaAlaniToEkran(float AAX, float AAY) const { return {AAX + float(x()), AAY + float(y())}; }
+
+TSatirSutun TAcmaAlani::EkranToSatirSutun(float EkrX, float EkrY, bool biraziceriden) const
+{
+    if (biraziceriden) {
+        EkrX += 3;
+        EkrY += 3;
+    }
+    if (!AcmaAlaniIcindeMi(EkrX, EkrY) || TW <= 0 || TH <= 0)
+        return {};
+    const TNoktaSingle a = EkranToAcmaAlani(EkrX, EkrY);
+    if (a.X < 0 || a.Y < 0)
+        return {};
+    return {int(a.Y / TH) + 1, int(a.X / TW) + 1};
+}
+
+TNoktaSingle TAcmaAlani::SatirSutunToEkranTasXY(int satir, int sutun, bool AlanaGore) const
+{
+    TNoktaSingle p{(sutun - 1) * TW, (satir - 1) * TH};
+    if (!AlanaGore) {
+        p.X += float(x());
+        p.Y += float(y());
+    }
+    return p;
+}
+
+// -------------------------------------------------------------------------------- mirroring
+
+TTas *TAcmaAlani::tasVer(int sutun, int satir) const
+{
+    const OkeyTile *t = m_model.TasVer(sutun, satir);
+    if (!t)
+        return nullptr;
+    auto it = m_taslar.constFind(t->id);
+    return it == m_taslar.constEnd() ? nullptr : it->data();
+}
+
+void TAcmaAlani::senkronla()
+{
+    QSet<TileId> burada;
+    for (int c = 1; c <= acma::kSutun; ++c)
+        for (int r = 1; r <= acma::kSatir; ++r) {
+            const acma::AlanHucre *h = m_model.hucre(c, r);
+            if (h->tas.bos())
+                continue;
+            burada.insert(h->tas.id);
+            const TNoktaSingle p = SatirSutunToEkranTasXY(r, c, false);
+            TTas *v = m_taslar.value(h->tas.id).data();
+            if (!v) {
+                v = new TTas(PParent, TTAcmaAlani, TH, p.X, p.Y, h->tas.rakam, h->tas.renk, h->tas.ters,
+                             KucukTasResimler, TW, h->tas.id);
+                v->setAttribute(Qt::WA_TransparentForMouseEvents);
+                m_taslar.insert(h->tas.id, v);
+                v->show();
+            } else {
+                v->modeldenGuncelle(h->tas);
+                if (v->posX() != p.X || v->posY() != p.Y)
+                    v->SetPozisyon(p.X, p.Y, false);
+            }
+            if (v->getAcmaIsikli() != h->isikli)
+                v->setAcmaIsikli(h->isikli);
+            v->raise();
+        }
+    for (auto it = m_taslar.begin(); it != m_taslar.end();) {
+        if (!burada.contains(it.key()) || it->isNull()) {
+            delete it->data();
+            it = m_taslar.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    rafiSenkronla();
+}
+
+void TAcmaAlani::rafiSenkronla()
+{
+    if (!OkeyYonetici)
+        return;
+    TIstaka *raf = OkeyYonetici->Istaka();
+    // Tile objects whose tiles left the rack model (laid on the area) are freed; tiles that
+    // came back (collected, taken back, the floor okey) get new objects.
+    const RackModel &m = raf->model();
+    QList<TTas *> eskiler;
+    for (QObject *o : PParent->children()) {
+        auto *t = dynamic_cast<TTas *>(o);
+        if (t && t->getTuru() == TTIstaka && !m.hucresiniBul(t->id()).gecerli() && raf->tasById(t->id()) == t)
+            eskiler << t;
+    }
+    raf->modeldenYenile();
+    for (TTas *t : eskiler)
+        delete t;
+    for (int s = 1; s <= 2; ++s)
+        for (int c = 0; c < m.hucreSayisi(); ++c) {
+            const OkeyTile *t = m.TasVer(s, c);
+            if (!t || raf->tasById(t->id))
+                continue;
+            auto *v = new TTas(PParent, TTIstaka, float(raf->getTasH()), 0, 0, t->rakam, t->renk, t->ters,
+                               BuyukTasResimler, 0, t->id);
+            v->show();
+            raf->tasiSahiplen(v);
+        }
+    raf->modeldenYenile();
+}
+
+void TAcmaAlani::AlaniTemizle()
+{
+    m_model.AlaniTemizle();
+    senkronla();
+}
+
+void TAcmaAlani::IsikliOlanTaslariSondur()
+{
+    m_model.IsikliOlanTaslariSondur();
+    senkronla();
+}
+
+// ------------------------------------------------------------------------------- highlight
+
+void TAcmaAlani::ShowHighlightAt(const TSatirSutun &h)
+{
+    const float s = isikRect_[1] ? isikRect_[1]->kalinlik() : 2;
+    const TNoktaSingle p = SatirSutunToEkranTasXY(h.satir, h.sutun, true);
+    isikRect_[2]->setGeometry(RoundToInt(p.X - s), RoundToInt(p.Y - s), RoundToInt(TW + 2 * s), RoundToInt(TH + 2 * s));
+    float segX;
+    float segW = 13 * TW + 2 * s;
+    if (h.sutun <= 13) {
+        segX = -s;
+    } else if (h.sutun <= 26) {
+        segX = 13 * TW - s;
+    } else {
+        const int k = 26 + ((h.sutun - 27) / 2) * 2;
+        segX = k * TW - s;
+        segW = 2 * TW + 2 * s;
+    }
+    isikRect_[1]->setGeometry(RoundToInt(segX), RoundToInt(p.Y - s), RoundToInt(segW), RoundToInt(TH + 2 * s));
+    isikRect_[1]->show();
+    isikRect_[2]->show();
+    isikRect_[1]->raise();
+    isikRect_[2]->raise();
+}
+
+bool TAcmaAlani::isikGorunur(int i) const
+{
+    return i >= 1 && i <= 2 && isikRect_[size_t(i)] && isikRect_[size_t(i)]->isVisible();
+}
+
+QRect TAcmaAlani::isikRect(int i) const
+{
+    return i >= 1 && i <= 2 && isikRect_[size_t(i)] ? isikRect_[size_t(i)]->geometry() : QRect();
+}
+
+bool TAcmaAlani::AcmaAlaniIsikProc(TTas *Tas, uint8_t tur)
+{
+    if (tur == 0 || !Tas) {
+        for (int i = 1; i <= 2; ++i)
+            if (isikRect_[size_t(i)])
+                isikRect_[size_t(i)]->hide();
+        return tur == 0;
+    }
+    if (Tas->getTuru() != TTIstaka)
+        return false;
+    const TSatirSutun h = EkranToSatirSutun(Tas->posX(), Tas->posY(), false);
+    if (!h.gecerli() || !acma::hucreGecerli(h.sutun, h.satir) ||
+        (h.sutun >= 31 && h.satir >= 12)) {
+        for (int i = 1; i <= 2; ++i)
+            isikRect_[size_t(i)]->hide();
+        return false;
+    }
+    if (tur == 1) {
+        ShowHighlightAt(h);
+        return true;
+    }
+    if (tur != 2 || !OkeyYonetici || !OkeyYonetici->HamleYapabilirmiyim())
+        return false;
+    QString hata;
+    if (AcmaAlaninaAtProc(Tas, hata)) {
+        PerToplamHesapla();
+        return true;
+    }
+    if (!hata.isEmpty() && AltYapi)
+        AltYapi->BalonUyariGoster(hata, acma::kBalonRet);
+    return false;
+}
+
+bool TAcmaAlani::AcmaAlaniOkeyMouseDownMu(float X, float Y)
+{
+    const TSatirSutun h = EkranToSatirSutun(X, Y, false);
+    if (!h.gecerli() || !acma::hucreGecerli(h.sutun, h.satir))
+        return false;
+    return m_model.AcmaAlaniOkeyMouseDownMu(h.sutun, h.satir);
+}
+
+// ------------------------------------------------------------------------------ operations
+
+bool TAcmaAlani::AcmaAlaninaAtProc(TTas *Tas, QString &hatastr)
+{
+    hatastr.clear();
+    if (!Tas || !OkeyYonetici)
+        return false;
+    TSatirSutun h = EkranToSatirSutun(Tas->posX(), Tas->posY(), false);
+    int hata = 0;
+    const bool ok = m_model.AcmaAlaninaAtProc(OkeyYonetici->Istaka()->model(), Tas->id(), h.sutun, h.satir, hata);
+    if (hata)
+        hatastr = OkeyMessageText(hata, 1);
+    senkronla();
+    return ok;
+}
+
+bool TAcmaAlani::SeriAcProc()
+{
+    const bool r = OkeyYonetici && m_model.SeriAcProc(OkeyYonetici->Istaka()->model());
+    senkronla();
+    return r;
+}
+
+bool TAcmaAlani::CiftAcProc()
+{
+    const bool r = OkeyYonetici && m_model.CiftAcProc(OkeyYonetici->Istaka()->model());
+    senkronla();
+    return r;
+}
+
+bool TAcmaAlani::IsleButonu()
+{
+    const bool r = m_model.IsleButonu();
+    senkronla();
+    return r;
+}
+
+bool TAcmaAlani::GeriToplaOrtak()
+{
+    const bool r = OkeyYonetici && m_model.GeriToplaOrtak(OkeyYonetici->Istaka()->model());
+    senkronla();
+    return r;
+}
+
+bool TAcmaAlani::GeriAlProc(bool &mesajgosterdi)
+{
+    mesajgosterdi = false;
+    const bool r = OkeyYonetici && m_model.GeriAlProc(OkeyYonetici->Istaka()->model(), mesajgosterdi);
+    senkronla();
+    return r;
+}
+
+int TAcmaAlani::PerToplamHesapla()
+{
+    if (!OkeyYonetici)
+        return 0;
+    const int t = m_model.PerToplamHesapla(OkeyYonetici->Istaka()->model());
+    OkeyYonetici->Istaka()->modeldenYenile();
+    return t;
+}
+
+void TAcmaAlani::SadeceIslerTaslariGoster()
+{
+    if (!OkeyYonetici)
+        return;
+    m_model.MarkAddableRackTiles(OkeyYonetici->Istaka()->model());
+    OkeyYonetici->Istaka()->modeldenYenile();
+}
+
+int TAcmaAlani::KacActiBalonundaGoster(bool limitKontrol) { return m_model.KacActiBalonundaGoster(limitKontrol); }
+
+void TAcmaAlani::OkeyAddConfirmed(bool tamam, const QString &id)
+{
+    if (m_model.OkeyAddConfirmed(tamam, id))
+        PerToplamHesapla();
+    senkronla();
+}
+
+QString TAcmaAlani::kacActiMetni() const { return KacActiGosterici ? KacActiGosterici->text() : QString(); }
+bool TAcmaAlani::kacActiGorunur() const { return KacActiGosterici && KacActiGosterici->isVisible(); }

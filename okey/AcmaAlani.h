@@ -1,0 +1,120 @@
+#pragma once
+
+// The 101 opening area on the table surface: the 34 x 13 grid drawn between the four discard
+// piles, the laid tiles (TTas objects of the small set, each resting at its cell's corner),
+// the drag highlight and the total balloon. The grid, its rules and this turn's list live in
+// acma::AcmaAlaniModel; the area mirrors the model after every change and keeps the own rack's
+// tile objects in step when a rule moved tiles between the rack and the area.
+
+#include "okey/manager/AcmaAlaniModel.h"
+#include "ui/base/Clock.h"
+
+#include <QHash>
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class IOkeyFacade;
+class TOkeyYonetici;
+class TIstaka;
+class TTas;
+class TTasResimler;
+class CerceveKutusu;
+class QLabel;
+
+class TAcmaAlani : public QWidget
+{
+public:
+    struct Islevler
+    {
+        std::function<uint8_t()> getBenimSeriActiCiftActi;
+        std::function<void()> klasikCezaYediProc;
+        std::function<bool()> ciftAcmisBiriVarMi;
+        std::function<bool()> seriAcmisBiriVarMi;
+        std::function<bool()> OyuncuyumVeSiraBendeFunc;
+        std::function<bool()> getCezali;
+        // The okey question (text 51, 5000 ms, id "okeyiisle", layer 8 of the dialog module);
+        // the answer goes to OkeyAddConfirmed. Unset: the question is not asked.
+        std::function<void(const QString &mesaj, int sure, const QString &id)> soruSor;
+    };
+
+    TAcmaAlani(TOkeyYonetici *OkeyYonetici, QWidget *PParent, TOkeyOyunTur oyunTur, IOkeyFacade *AltYapi,
+               TTasResimler *BuyukTasResimler, TTasResimler *KucukTasResimler, Islevler islevler,
+               ui::Clock &saat = ui::systemClock());
+    ~TAcmaAlani() override;
+
+    acma::AcmaAlaniModel &model() { return m_model; }
+    const acma::AcmaAlaniModel &model() const { return m_model; }
+    float getTW() const { return TW; }
+    float getTH() const { return TH; }
+
+    // --- layout
+    void WHAyarla(bool oyuncuMu);
+    // Sets the area's rectangle directly and redraws the grid (tests and fixed layouts).
+    void alanAyarla(float X, float Y, float W, float H);
+    const QImage &izgaraResmi() const { return m_izgara; }
+    static QImage DrawAreaGrid(int w, int h);
+
+    // --- geometry (table-frame coordinates)
+    bool AcmaAlaniIcindeMi(float EkrX, float EkrY) const;
+    TNoktaSingle EkranToAcmaAlani(float EkrX, float EkrY) const;
+    TNoktaSingle AcmaAlaniToEkran(float AAX, float AAY) const;
+    TSatirSutun EkranToSatirSutun(float EkrX, float EkrY, bool biraziceriden) const;
+    TNoktaSingle SatirSutunToEkranTasXY(int satir, int sutun, bool AlanaGore) const;
+
+    // --- the game manager's hooks
+    bool AcmaAlaniIsikProc(TTas *Tas, uint8_t tur);
+    bool AcmaAlaniOkeyMouseDownMu(float X, float Y);
+    bool isikGorunur(int i) const; // highlight rectangles 1 (segment) and 2 (cell)
+    QRect isikRect(int i) const;
+
+    // --- operations on the own rack (side buttons) and any rack model (computer seats)
+    bool AcmaAlaninaAtProc(TTas *Tas, QString &hatastr);
+    bool SeriAcProc();
+    bool CiftAcProc();
+    bool IsleButonu();
+    bool GeriToplaOrtak();
+    bool GeriAlProc(bool &mesajgosterdi);
+    int PerToplamHesapla();
+    void SadeceIslerTaslariGoster();
+    int KacActiBalonundaGoster(bool limitKontrol);
+    void OkeyAddConfirmed(bool tamam, const QString &id);
+    QString kacActiMetni() const;
+    bool kacActiGorunur() const;
+
+    // --- model operations of the online table, mirrored at once
+    void AlaniTemizle();
+    void OTurAcilanlarListesiniTemizle() { m_model.OTurAcilanlarListesiniTemizle(); }
+    void IsikliOlanTaslariSondur();
+
+    // After the model changed (also through model()): tiles follow their cells; the own rack's
+    // tile objects are created or freed to match its model.
+    void senkronla();
+    TTas *tasVer(int sutun, int satir) const;
+    int tasNesnesiSayisi() const { return int(m_taslar.size()); }
+
+private:
+    void ShowHighlightAt(const TSatirSutun &h);
+    void rafiSenkronla();
+    void PlacePilesAroundArea(bool oyuncuMu);
+
+    TOkeyYonetici *OkeyYonetici;
+    QWidget *PParent;
+    IOkeyFacade *AltYapi;
+    TTasResimler *BuyukTasResimler;
+    TTasResimler *KucukTasResimler;
+    Islevler m_islev;
+    acma::AcmaAlaniModel m_model;
+    float TW = 0, TH = 0;
+    QImage m_izgara;
+    std::array<QPointer<CerceveKutusu>, 3> isikRect_{}; // [1..2]
+    QPointer<QLabel> KacActiGosterici;
+    std::unique_ptr<ui::Timer> m_balonZamanlayici; // hides the total balloon
+    QHash<TileId, QPointer<TTas>> m_taslar;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+};

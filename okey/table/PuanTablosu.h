@@ -1,0 +1,60 @@
+#pragma once
+
+// The score table of a 101 game: a title bar, one row per hand with the four seats' scores,
+// the totals and (with partners) the partnership totals, and an OK button. The rows come from
+// the table frame's grid (PuanTablosuSatirlari, plain data); TfrPuanTablosu shows them.
+
+#include <QColor>
+#include <QStringList>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+class OyunOrtakModel;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+enum TSatirTur { TStSatir, TStBaslik, TStAltBaslik };
+
+struct PuanSatiri
+{
+    TSatirTur tur = TStSatir;
+    QStringList hucreler; // 4 texts (2 in a two-column row)
+    QRgb renk = 0xFF000000;
+    bool ikiSutun = false;
+    bool operator==(const PuanSatiri &) const = default;
+};
+
+// Header with the four nicks in lower case (A..Z only), one row per hand 1..kacinciEl, the
+// seat totals, and with partners the totals of seats 0+1 and 2+3 in two columns.
+std::vector<PuanSatiri> PuanTablosuSatirlari(const OyunOrtakModel &m, const std::array<QString, 4> &nickler);
+
+class TfrPuanTablosu : public QWidget
+{
+public:
+    // cezatablosu: the title reads "Ceza Tablosu" (UI text 537), else "Puan Tablosu" (531).
+    TfrPuanTablosu(double xcarpan, double ycarpan, int katmanNo, bool cezatablosu, QWidget *parent = nullptr);
+
+    void satirEkle(TSatirTur tur, const QString &s1, const QString &s2, const QString &s3, const QString &s4,
+                   QRgb yaziRenk, bool ikiSutun);
+    void satirlariEkle(const std::vector<PuanSatiri> &satirlar);
+
+    // The OK button closes the layer (the owner frees the frame).
+    std::function<void(int)> katmanKapat;
+
+    QString baslik() const;
+    int satirSayisi() const;
+    // The texts of a row (for tests and accessibility).
+    QStringList satirMetinleri(int satir) const;
+
+private:
+    int m_katman;
+    double m_xc, m_yc;
+    QLabel *m_baslik;
+    QListWidget *m_liste;
+    QPushButton *m_tamam;
+    std::vector<QStringList> m_metinler;
+};

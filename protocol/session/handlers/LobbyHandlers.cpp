@@ -1,0 +1,232 @@
+#include "protocol/session/handlers/LobbyHandlers.h"
+
+#include "protocol/GameCatalogue.h"
+#include "protocol/WireEncoding.h"
+#include "protocol/session/DMBaglantiIsleri.h"
+#include "protocol/session/requests/LobbyRequests.h"
+
+namespace {
+
+QString sayi(int64_t n) { return QString::number(n); }
+
+// The top-list pattern: 41 ("1", kind), 42 per row, 41 ("0", kind).
+template <class ReadRow> void topList(TDMBaglantiIsleri &dmb, TMemoryStream &s, const QString &kind, ReadRow readRow)
+{
+    const uint8_t adet = s.readU8();
+    if (adet == 0)
+        return;
+    dmb.EkranOlayi(41, QStringLiteral("1"), kind);
+    for (int i = 0; i < adet; ++i) {
+        QString nick;
+        int32_t deger = 0;
+        readRow(nick, deger);
+        dmb.EkranOlayi(42, nick, sayi(deger), kind);
+    }
+    dmb.EkranOlayi(41, QStringLiteral("0"), kind);
+}
+
+} // namespace
+
+TStreamPtr ReadPayloadStream(TMemoryStream &stream, bool atEnd)
+{
+    const int32_t uzunluk = stream.readI32();
+    if (uzunluk <= 0)
+        return nullptr;
+    if (size_t(uzunluk) > stream.remaining())
+        throw EStreamError("Stream read error");
+    auto yeni = std::make_shared<TMemoryStream>(stream.data() + stream.position(), size_t(uzunluk));
+    stream.skip(size_t(uzunluk));
+    yeni->seek(atEnd ? yeni->size() : 0);
+    return yeni;
+}
+
+void HandleOwnPicture(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
+{
+    TStreamPtr resim = ReadPayloadStream(*stream, false);
+    const auto &cb = dmb.GeriCagirmalar().JpegResimOkumaProc;
+    if (cb)
+        cb(1, resim, true, dmb.Nickim, dmb.cinsiyetim, dmb.yasim, dmb.sehrim, 0, 0, 0, 0, 0);
+}
+
+void HandleProfile(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
+{
+    TMemoryStream &s = *stream;
+    if (s.readU8() == 0) {
+        dmb.EkranOlayi(16, dmb.UiText(173));
+        return;
+    }
+    const QString nick = ReadByteLengthString(s);
+    uint8_t cinsiyet = 0, yas = 0;
+    QString sehir;
+    int32_t bakan = 0, ozel = 0, begenen = 0, begenmeyen = 0;
+    uint8_t begendim = 0;
+    if (dmb.oyunNo != xxChat) {
+        cinsiyet = s.readU8();
+        yas = s.readU8();
+        sehir = ReadByteLengthString(s);
+        if (GameProtocolLevel(dmb.oyunNo) >= 2) {
+            bakan = s.readI32();
+            ozel = s.readI32();
+            begenen = s.readI32();
+            begenmeyen = s.readI32();
+            begendim = s.readU8();
+        }
+    } else if (nick == dmb.Nickim) {
+        cinsiyet = dmb.cinsiyetim;
+        yas = dmb.yasim;
+        sehir = dmb.sehrim;
+    } else if (INickListesi *liste = dmb.NickListesi()) {
+        uint8_t kamera = 0;
+        if (!liste->ChatKisiBilgiVer(nick, cinsiyet, yas, sehir, kamera)) {
+            cinsiyet = 0;
+            yas = 0;
+            sehir.clear();
+        }
+    }
+    TStreamPtr resim = ReadPayloadStream(s, false);
+    const auto &cb = dmb.GeriCagirmalar().JpegResimOkumaProc;
+    if (cb)
+        cb(1, resim, false, nick, cinsiyet, yas, sehir, bakan, ozel, begenen, begenmeyen, begendim);
+}
+
+void HandleOtherRooms(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
+{
+    TMemoryStream &s = *stream;
+    QString metin;
+    int cubuk = 0;
+    while (cubuk < 2 && metin.size() <= kDigerOdalarEnFazlaKarakter) {
+        const QChar c = CodePageByteToChar(s.readU8());
+        if (c == QLatin1Char('|')) {
+            ++cubuk;
+        } else {
+            cubuk = 0;
+            metin.append(c);
+        }
+    }
+    dmb.EkranOlayi(28, QStringLiteral("?"), QStringLiteral("1"));
+    QString giris;
+    for (qsizetype i = 0; i < metin.size(); ++i) {
+        const QChar c = metin.at(i);
+        if (c == QLatin1Char(',')) {
+            dmb.EkranOlayi(28, giris, QStringLiteral("0"));
+            giris.clear();
+            continue;
+        }
+        giris.append(c);
+        if (i == metin.size() - 1)
+            dmb.EkranOlayi(28, giris, QStringLiteral("0"));
+    }
+    dmb.EkranOlayi(28, QStringLiteral("?"), QStringLiteral("2"));
+}
+
+void HandleLastSeen(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
+{
+    QString tarih = ReadByteLengthString(*stream);
+    if (tarih.contains(QLatin1String("1899")))
+        tarih = dmb.UiText(549);
+    const QString son = dmb.UiText(183) + QStringLiteral(": ") + tarih;
+    if (dmb.oyunNo != xxChat)
+        dmb.EkranOlayi(16, QStringLiteral(" ") + son);
+    else
+        dmb.EkranOlayi(16, dmb.UiText(184) + QStringLiteral(" ") + son);
+}
+
+void HandleFriendAddResult(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
+{
+    const uint8_t sonuc = stream->readU8();
+    if (sonuc == 1) {
+        const QString nick = ReadByteLengthString(*stream);
+        dmb.EkranOlayi(16, nick + QStringLiteral(" ") + dmb.UiText(187) + QStringLiteral("!"));
+    } else if (sonuc == 2) {
+        ReadByteLengthString(*stream);
+        dmb.EkranOlayi(16, dmb.UiText(186) + QStringLiteral("!"));
+    }
+}
+
+void HandleFriendAdded(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
+{
+    const QString nick = ReadByteLengthString(*stream);
+    dmb.EkranOlayi(16, nick + QStringLiteral(" ") + dmb.UiText(188));
+}
+
+void HandleOfflineMessageResult(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
+{
+    const uint8_t sonuc = stream->readU8();
+    const QString nick = ReadByteLengthString(*stream);
+    if (sonuc <= 3)
+        dmb.EkranOlayi(16, QStringLiteral("Nick:") + nick + QStringLiteral("  ") + dmb.UiText(192 + sonuc));
+}
+
+void HandleOfflineMessagesWaiting(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
+{
+    const int32_t adet = stream->readI32();
+    if (adet > 0)
+        dmb.EkranOlayi(29, sayi(adet) + QStringLiteral(" ") + dmb.UiText(196));
+}
+
+void HandleOfflineHeaders(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
+{
+    TMemoryStream &s = *stream;
+    const uint8_t adet = s.readU8();
+    if (adet == 0)
+        return;
+    TMesajListesi liste;
+    liste.reserve(adet);
+    for (int i = 0; i < adet; ++i) {
+        TMesaj m;
+        m.Kimden = ReadByteLengthString(s);
+        m.zaman = TDateTimeToQDateTime(ReadTDateTime(s));
+        liste.push_back(std::move(m));
+    }
+    const auto &cb = dmb.GeriCagirmalar().GenelAmacListProc;
+    if (cb)
+        cb(0x38, liste);
+}
+
+void HandleOfflineMessage(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
+{
+    TMemoryStream &s = *stream;
+    TMesaj m;
+    m.Kimden = ReadByteLengthString(s);
+    m.mesaj = ReadByteLengthString(s);
+    m.zaman = TDateTimeToQDateTime(ReadTDateTime(s));
+    const TMesajListesi liste{std::move(m)};
+    const auto &cb = dmb.GeriCagirmalar().GenelAmacListProc;
+    if (cb)
+        cb(0x39, liste);
+}
+
+void HandleFriendList(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
+{
+    TMemoryStream &s = *stream;
+    const uint8_t adet = s.readU8();
+    TMesajListesi liste;
+    liste.reserve(adet);
+    for (int i = 0; i < adet; ++i) {
+        TMesaj m;
+        m.Kimden = ReadByteLengthString(s);
+        liste.push_back(std::move(m));
+    }
+    const auto &cb = dmb.GeriCagirmalar().GenelAmacListProc;
+    if (cb)
+        cb(0x33, liste);
+}
+
+void HandleTopScores(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
+{
+    TMemoryStream &s = *stream;
+    topList(dmb, s, QStringLiteral("1"), [&s](QString &nick, int32_t &deger) {
+        deger = s.readI32();
+        nick = ReadByteLengthString(s);
+    });
+}
+
+void HandleMostWins(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
+{
+    TMemoryStream &s = *stream;
+    topList(dmb, s, QStringLiteral("2"), [&s](QString &nick, int32_t &deger) {
+        deger = s.readI32();
+        s.readU8();
+        nick = ReadByteLengthString(s);
+    });
+}

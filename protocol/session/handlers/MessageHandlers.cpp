@@ -1,0 +1,219 @@
+#include "protocol/session/handlers/MessageHandlers.h"
+
+#include "protocol/GameCatalogue.h"
+#include "protocol/RoomTrafficConfig.h"
+#include "protocol/TableReaders.h"
+#include "protocol/WireEncoding.h"
+#include "protocol/session/DMBaglantiIsleri.h"
+#include "protocol/session/RoomTrafficRegistration.h"
+#include "protocol/session/requests/RoomRequests.h"
+
+#include <QStringList>
+
+namespace {
+
+QString latin(const char *s)
+{
+    return QString::fromLatin1(s);
+}
+
+enum class TBildirim { Duz, Izin, Iptal };
+
+} // namespace
+
+void SplitPrivateRawText(const QString &raw, bool coloured, TAlphaColor &renk, QString &metin)
+{
+    if (!coloured) {
+        renk = kRenkSiyah;
+        metin = raw.size() > 1 ? raw.mid(1) : QString();
+        return;
+    }
+    auto bayt = [&](qsizetype i) -> uint32_t { return i < raw.size() ? CharToCodePageByte(raw.at(i)) : 0u; };
+    renk = 0xFF000000u | (bayt(1) << 16) | (bayt(2) << 8) | bayt(3);
+    metin = raw.size() > 4 ? raw.mid(4) : QString();
+}
+
+void HandlePrivateRefusal(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
+{
+    const bool bayrak = ReadPrivateRefusalFlag(*stream, dmb.oyunNo);
+    const QString nick = ReadByteLengthString(*stream);
+    if (INickListesi *l = dmb.NickListesi())
+        l->SetOzelMesajIstemiyor(nick, bayrak ? 1 : 0);
+    dmb.EkranOlayi(22, bayrak ? QStringLiteral("1") : QStringLiteral("0"), nick);
+}
+
+void HandleTypingState(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
+{
+    const QString metin = ReadByteLengthString(*stream);
+    if (metin.isEmpty())
+        return; // neither a state nor a nick
+    dmb.EkranOlayi(25, metin.at(0) == QLatin1Char('1') ? QStringLiteral("1") : QStringLiteral("0"), metin.mid(1));
+}
+
+void HandlePrivateMessage(TDMBaglantiIsleri &dmb, TOdaTrafigiDurumu &durum, const TStreamPtr &stream, bool)
+{
+    if (dmb.BaskaOdayaGiriyom)
+        return; // lost during a room change, not even read
+    TMemoryStream &s = *stream;
+    const uint8_t teslim = s.readU8();
+    const uint8_t kendiYankim = s.readU8();
+    const QString nick = ReadByteLengthString(s);
+    const QString ham = ReadByteLengthString(s);
+
+    const bool renkli = UsesColouredMessages(dmb.oyunNo);
+    TAlphaColor renk = kRenkSiyah;
+    QString metin;
+    SplitPrivateRawText(ham, renkli, renk, metin);
+
+    const bool yanki = metin.contains(latin(RoomTrafficConfig::kEchoMarker));
+    const bool benimNick = metin.contains(dmb.Nickim);
+    INickListesi *liste = dmb.NickListesi();
+
+    TBildirim tur = TBildirim::Duz;
+    if (metin.contains(latin(RoomTrafficConfig::kPrivateNoticeTexts[0]))) {
+        tur = TBildirim::Izin;
+    } else if (metin.contains(latin(RoomTrafficConfig::kPrivateNoticeTexts[1]))) {
+        tur = TBildirim::Iptal;
+    } else if (metin.contains(latin(RoomTrafficConfig::kPrivateNoticeTexts[2]))) {
+        if (liste)
+            liste->SetBenEngelli(nick, 1);
+        dmb.EkranOlayi(26, nick);
+        dmb.EkranOlayi(16, dmb.UiText(154) + QLatin1Char('!'));
+        return;
+    }
+
+    if (tur == TBildirim::Duz && kendiYankim == 0 && !yanki && liste && liste->blokladiklarimIcindeMi(nick)) {
+        OzelOlarakOzelGonder(dmb, 3, nick);
+        return;
+    }
+
+    bool ozelyoksaolustur = false;
+    bool onungercekmesaji = false;
+    QString satir;
+    TAlphaColor satirRengi = kRenkSiyah;
+    switch (tur) {
+    case TBildirim::Duz:
+        if (teslim == 2) {
+            ozelyoksaolustur = true;
+            satirRengi = kRenkKirmizi;
+            satir = dmb.UiText(155) + QStringLiteral(" :") + metin;
+        } else if (teslim == 3) {
+            ozelyoksaolustur = true;
+            satirRengi = kRenkKirmizi;
+            satir = dmb.UiText(156) + QStringLiteral(" :") + metin;
+        } else if (kendiYankim == 1) {
+            ozelyoksaolustur = true;
+            satir = dmb.Nickim + QStringLiteral(" : ") + metin;
+            satirRengi = renkli ? renk : kRenkSiyah;
+        } else {
+            ozelyoksaolustur = true;
+            if (!yanki) {
+                if (liste)
+                    liste->SetOzelMesajIstemiyor(nick, 0);
+                onungercekmesaji = true;
+            }
+            satir = nick + QStringLiteral(" > ") + metin;
+            satirRengi = renkli ? renk : kRenkLacivert;
+            if (liste)
+                liste->SetSonIletiZamani(nick);
+        }
+        break;
+    case TBildirim::Izin:
+        ozelyoksaolustur = dmb.oyunNo == xxChat && dmb.cinsiyetim == 0 && liste && liste->ChatCinsiyet(nick) == 1;
+        if (!yanki && liste)
+            liste->SetOzelMesajIstemiyor(nick, 0);
+        satirRengi = kRenkMavi;
+        satir = dmb.UiText(157);
+        break;
+    case TBildirim::Iptal:
+        if (!yanki && liste)
+            liste->SetOzelMesajIstemiyor(nick, 1);
+        satirRengi = kRenkKirmizi;
+        satir = dmb.UiText(158);
+        break;
+    }
+
+    if (dmb.GeriCagirmalar().OzelMesajGeldiProc)
+        dmb.GeriCagirmalar().OzelMesajGeldiProc(nick, satir, satirRengi, ozelyoksaolustur, onungercekmesaji);
+
+    // The automatic answer: at most once per nick within the interval, so two clients whose
+    // texts do not hold each other's nicks cannot answer each other forever.
+    if (yanki && !benimNick && durum.OtomatikCevapIzinli(dmb, nick))
+        dmb.EkranOlayi(27, nick, metin);
+}
+
+void HandleBlockState(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
+{
+    const uint8_t durum = stream->readU8();
+    const QString nick = ReadByteLengthString(*stream);
+    if (INickListesi *l = dmb.NickListesi())
+        l->SetBenEngelli(nick, durum);
+    dmb.EkranOlayi(26, nick, durum == 1 ? dmb.UiText(267) : dmb.UiText(268));
+}
+
+void HandleFriendPrivate(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
+{
+    const uint8_t sonuc = stream->readU8();
+    const QString nick = ReadByteLengthString(*stream);
+    if (sonuc == 1) {
+        if (INickListesi *l = dmb.NickListesi())
+            l->SetOzelMesajIstemiyor(nick, 0);
+        dmb.EkranOlayi(26, nick);
+    } else {
+        dmb.EkranOlayi(16, nick + QStringLiteral(" : ") + dmb.UiText(163));
+    }
+}
+
+void HandleMessageRejected(TDMBaglantiIsleri &dmb, const TStreamPtr &, bool)
+{
+    dmb.EkranOlayi(16, dmb.UiText(168));
+}
+
+void HandlePublicMessage(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
+{
+    TMemoryStream &s = *stream;
+    const uint8_t tur = s.readU8();
+    const QString nick = ReadByteLengthString(s);
+    const QString metin = ReadByteLengthString(s);
+    const TGenelMesajProc &proc = dmb.GeriCagirmalar().GenelMesajProc;
+    switch (tur) {
+    case 1: {
+        const uint32_t r = s.readU8();
+        const uint32_t g = s.readU8();
+        const uint32_t b = s.readU8();
+        const TAlphaColor renk = 0xFF000000u | (r << 16) | (g << 8) | b;
+        const char *ayrac = nick == dmb.Nickim ? RoomTrafficConfig::kPublicSeparatorOwn
+                                               : RoomTrafficConfig::kPublicSeparatorOthers;
+        if (proc)
+            proc(nick, nick + latin(ayrac) + metin, renk, 10, true);
+        break;
+    }
+    case 2:
+        if (proc)
+            proc(nick, dmb.UiText(155) + QStringLiteral(": ") + metin, kRenkKirmizi, 8, false);
+        break;
+    case 3:
+        if (proc)
+            proc(nick, dmb.UiText(156) + QStringLiteral(": ") + metin, kRenkKirmizi, 8, false);
+        break;
+    default:
+        break;
+    }
+}
+
+void HandleComplaint(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
+{
+    TMemoryStream &s = *stream;
+    const uint8_t odano = s.readU8();
+    const uint8_t farkli = s.readU8();
+    const QString eden = ReadByteLengthString(s);
+    QString etiket;
+    if (farkli == 1)
+        etiket = QLatin1Char('(') + dmb.UiText(210) + QLatin1Char(')');
+    QStringList satirlar{dmb.UiText(211) + QLatin1Char(':') + eden + QStringLiteral("  ") + etiket};
+    const uint8_t adet = s.readU8();
+    for (uint8_t i = 0; i < adet; ++i)
+        satirlar << ReadByteLengthString(s);
+    if (dmb.GeriCagirmalar().SikayetGeldiProc)
+        dmb.GeriCagirmalar().SikayetGeldiProc(odano, farkli, eden, satirlar);
+}

@@ -1,0 +1,180 @@
+#include "shell/EkranMetrikleri.h"
+
+#include "protocol/Rounding.h"
+
+#include <cmath>
+
+TTestProfili TestProfili(TWindowsTestCozunurluk profil)
+{
+    switch (profil) {
+    case wtLDPI: return {240, 360, 0.75, 0.75};
+    case wtMDPI: return {320, 480, 1.0, 1.0};
+    case wtHDPI: return {480, 800, 1.6666, 1.5};
+    case wtXHDPI: return {720, 1280, 2.6666, 2.25};
+    case wtXXHDPI: return {1080, 1920, 4.0, 3.375};
+    case wtXXXHDPI: return {1440, 2560, 5.3333, 4.5};
+    case wtYok: return {720, 1280, 2.6666, 2.25};
+    case wtiPhone3: return {320, 480, 1.0, 1.0};
+    case wtiPhone4: return {640, 960, 2.0, 2.0};
+    case wtiPhone5: return {640, 1136, 2.366, 2.0};
+    case wtiPad: return {768, 1024, 2.133, 2.4};
+    case wtiPadAir: return {1536, 2048, 4.266, 4.8};
+    case wtiPhone6: return {750, 1334, 2.779, 2.343};
+    case wtiPhone6Plus: return {1242, 2208, 4.6, 3.88125};
+    case wtiPhone6PlusEkranaSig: return {1080, 1920, 4.0, 3.375};
+    case wtiPadAirEkranaSig: return {1080, 1440, 3.0, 3.375};
+    case wtiPadPro: return {2048, 2732, 5.691, 6.4};
+    case wtiPadProEkranaSig: return {1080, 1440, 3.0, 3.375};
+    }
+    return {720, 1280, 2.6666, 2.25};
+}
+
+void ComputeScreenMetrics(TEkranMetrikleri &m, TPlatForm platform, TExeSurumu exeSurumu,
+                          TWindowsTestCozunurluk profil, QSize ekranBirim, double olcek)
+{
+    if (platform == xxWindows || platform == xxMac) {
+        if (exeSurumu == TExeSTestBoyutEkranaGore || IsReleaseBuild(exeSurumu)) {
+            const double sw = ekranBirim.width();
+            const double sh = ekranBirim.height();
+            if (sw > sh) {
+                m.DikeyEkranW = RoundToInt(sh * 640.0 / 1080.0);
+                m.DikeyEkranH = RoundToInt(m.DikeyEkranW * 1.5);
+            } else {
+                m.DikeyEkranH = RoundToInt(sw * 960.0 / 1920.0);
+                m.DikeyEkranW = RoundToInt(m.DikeyEkranH / 1.5);
+            }
+            m.XCarpan = m.DikeyEkranH / 480.0;
+            m.YCarpan = m.DikeyEkranW / 320.0;
+        } else {
+            const TTestProfili p = TestProfili(profil);
+            m.DikeyEkranW = p.W;
+            m.DikeyEkranH = p.H;
+            m.XCarpan = p.XCarpan;
+            m.YCarpan = p.YCarpan;
+        }
+        m.scale = 1;
+        m.DikeyCozunurlukW = m.DikeyEkranW;
+        m.DikeyCozunurlukH = m.DikeyEkranH;
+        return;
+    }
+    if (ekranBirim.isEmpty())
+        return;
+    m.DikeyEkranW = RoundToInt(std::min(ekranBirim.width(), ekranBirim.height()));
+    m.DikeyEkranH = RoundToInt(std::max(ekranBirim.width(), ekranBirim.height()));
+    m.scale = float(olcek);
+    m.DikeyCozunurlukW = RoundToInt(olcek * m.DikeyEkranW);
+    m.DikeyCozunurlukH = RoundToInt(olcek * m.DikeyEkranH);
+    m.XCarpan = m.DikeyEkranH / 480.0;
+    m.YCarpan = m.DikeyEkranW / 320.0;
+}
+
+void ChooseResourceSuffix(TEkranMetrikleri &m)
+{
+    const TMyPointInt A{480, 320};
+    const TMyPointInt B{960, 640};
+    const int H = m.DikeyCozunurlukH;
+    const int W = m.DikeyCozunurlukW;
+    int a = 0;
+    int b = 0;
+    if (std::abs(H - A.x) < std::abs(H - B.x) && A.x >= H)
+        ++a;
+    else if (std::abs(H - B.x) < std::abs(H - A.x) && B.x >= H)
+        ++b;
+    if (std::abs(W - A.y) < std::abs(W - B.y) && A.y >= W)
+        ++a;
+    else if (std::abs(W - B.y) < std::abs(W - A.y) && B.y >= W)
+        ++b;
+    if (W != 0) {
+        const double oran = double(H) / double(W);
+        const double da = std::abs(oran - double(A.x) / A.y);
+        const double db = std::abs(oran - double(B.x) / B.y);
+        if (da < db)
+            ++a;
+        else if (db < da)
+            ++b;
+    }
+    const TMyPointInt kazanan = b >= a ? B : A;
+    m.KaynakWH = kazanan;
+    m.kaynakStr = QStringLiteral("_%1_%2").arg(kazanan.x).arg(kazanan.y);
+    m.kaynakStr2 = m.DikeyCozunurlukW > 720 ? QStringLiteral("_960_640") : QStringLiteral("_480_320");
+}
+
+double CihazaGoreFontVer(const TEkranMetrikleri &m, int mdpiFontSize)
+{
+    double v = mdpiFontSize * m.YCarpan;
+    if (m.DikeyEkranW == 0 || double(m.DikeyEkranH) / double(m.DikeyEkranW) <= 1.5)
+        v *= 0.73;
+    return double(RoundHalfEven(v));
+}
+
+bool ExeMasaMenuCarpanKucult(double XCarpan, TPlatForm platform, TExeSurumu exeSurumu, double &yeniXCarp,
+                             double &yeniYCarp, bool tumplatformlarda)
+{
+    if (!tumplatformlarda && (IsMobilePlatform(platform) || exeSurumu == TExeSDegil))
+        return false;
+    if (!(XCarpan > 1.2))
+        return false;
+    if (XCarpan - 1.2 < 0.2) {
+        yeniYCarp = yeniYCarp / yeniXCarp;
+        yeniXCarp = 1;
+    } else {
+        yeniYCarp = yeniYCarp * 1.2 / yeniXCarp;
+        yeniXCarp = 1.2;
+    }
+    return true;
+}
+
+int TTekilIsimSayaci::TekilIsimNumaraVer()
+{
+    std::lock_guard<std::mutex> kilit(TekilIsimKritik);
+    ++TekilIsimNumara;
+    if (TekilIsimNumara > 100000)
+        TekilIsimNumara = 0;
+    return TekilIsimNumara;
+}
+
+void TTekilIsimSayaci::setDeger(int v)
+{
+    std::lock_guard<std::mutex> kilit(TekilIsimKritik);
+    TekilIsimNumara = v;
+}
+
+bool TAtildigimMasalar::BuMasadanAtilmismiyim(const QString &sunucu, const QString &oda, uint8_t masano) const
+{
+    std::lock_guard<std::mutex> kilit(m_kilit);
+    for (const TAtildigimMasa &m : m_liste) {
+        if (m.sunucustr == sunucu && m.odastr == oda && m.masano == masano)
+            return true;
+    }
+    return false;
+}
+
+void TAtildigimMasalar::MasadanAtildiklarimaEkle(const QString &sunucu, const QString &oda, uint8_t masano)
+{
+    std::lock_guard<std::mutex> kilit(m_kilit);
+    m_liste.append({sunucu, oda, masano});
+}
+
+void TAtildigimMasalar::AtildigimMasalardanCikart(const QString &sunucu, const QString &oda, uint8_t masano)
+{
+    std::lock_guard<std::mutex> kilit(m_kilit);
+    for (qsizetype i = 0; i < m_liste.size(); ++i) {
+        const TAtildigimMasa &m = m_liste[i];
+        if (m.sunucustr == sunucu && m.odastr == oda && m.masano == masano) {
+            m_liste.removeAt(i);
+            return;
+        }
+    }
+}
+
+int TAtildigimMasalar::adet() const
+{
+    std::lock_guard<std::mutex> kilit(m_kilit);
+    return int(m_liste.size());
+}
+
+void TAtildigimMasalar::temizle()
+{
+    std::lock_guard<std::mutex> kilit(m_kilit);
+    m_liste.clear();
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+// Screen metrics and layout factors of the room-and-game side. Every screen is designed for a
+// portrait reference screen of 320 x 480 units; the window is that screen turned on its side.
+// Horizontal design sizes are multiplied by XCarpan, vertical ones by YCarpan. Also: the
+// resolution suffix of image names, the unique-number counter of component names, device font
+// sizes, the table-menu factor cap and the list of tables the user was kicked from. No widgets.
+
+#include "protocol/GameCatalogue.h"
+#include "protocol/GameTypes.h"
+#include "protocol/SharedRecords.h"
+
+#include <QList>
+#include <QSize>
+#include <QString>
+
+#include <cstdint>
+#include <mutex>
+
+
+struct TEkranMetrikleri
+{
+    int DikeyEkranW = 0; // portrait width in units (the landscape window's height)
+    int DikeyEkranH = 0; // portrait height in units (the landscape window's width)
+    int DikeyCozunurlukW = 0;
+    int DikeyCozunurlukH = 0;
+    float scale = 1;
+    double XCarpan = 1;
+    double YCarpan = 1;
+    QString kaynakStr;  // "_480_320" or "_960_640"
+    QString kaynakStr2; // "_480_320" or "_960_640"
+    TMyPointInt KaynakWH; // x = height, y = width of the chosen resource resolution
+};
+
+// The fixed desktop test-screen profile: portrait size and factors.
+struct TTestProfili
+{
+    int W;
+    int H;
+    double XCarpan;
+    double YCarpan;
+};
+TTestProfili TestProfili(TWindowsTestCozunurluk profil);
+
+// The metrics of a platform, build kind and profile. ekranBirim: the screen's size in units
+// (used by release kinds on the desktop and by other platforms), olcek: pixels per unit.
+void ComputeScreenMetrics(TEkranMetrikleri &m, TPlatForm platform, TExeSurumu exeSurumu,
+                          TWindowsTestCozunurluk profil, QSize ekranBirim = QSize(), double olcek = 1.0);
+// Chooses kaynakStr, kaynakStr2 and KaynakWH from the pixel size.
+void ChooseResourceSuffix(TEkranMetrikleri &m);
+
+// size x YCarpan when H / W exceeds 1.5, else size x YCarpan x 0.73; rounded (halves to even).
+double CihazaGoreFontVer(const TEkranMetrikleri &m, int mdpiFontSize);
+
+// Caps the table-menu factors (see the table menu). True when they were changed.
+bool ExeMasaMenuCarpanKucult(double XCarpan, TPlatForm platform, TExeSurumu exeSurumu, double &yeniXCarp,
+                             double &yeniYCarp, bool tumplatformlarda);
+
+// Unique numbers for component names: 1, 2, ..., 100000, 0, 1, ... Thread-safe.
+class TTekilIsimSayaci
+{
+public:
+    int TekilIsimNumaraVer();
+    void setDeger(int v);
+
+private:
+    std::mutex TekilIsimKritik;
+    int TekilIsimNumara = 0;
+};
+
+// One table the user was kicked from.
+struct TAtildigimMasa
+{
+    QString sunucustr;
+    QString odastr;
+    uint8_t masano = 0;
+};
+
+// The kicked-table list. Thread-safe.
+class TAtildigimMasalar
+{
+public:
+    bool BuMasadanAtilmismiyim(const QString &sunucu, const QString &oda, uint8_t masano) const;
+    void MasadanAtildiklarimaEkle(const QString &sunucu, const QString &oda, uint8_t masano);
+    void AtildigimMasalardanCikart(const QString &sunucu, const QString &oda, uint8_t masano);
+    int adet() const;
+    void temizle();
+
+private:
+    mutable std::mutex m_kilit;
+    QList<TAtildigimMasa> m_liste;
+};

@@ -1,0 +1,95 @@
+#pragma once
+
+// The start screen: the first screen the user sees and the one the shell returns to when the
+// connection ends. The offline face is a column of large buttons (single player, online play,
+// how to play, other apps, exit) beside the game's artwork; the online face is one picture with
+// five tap regions (registered login, new account, remember me, update registration, guest)
+// around a centre button. A choice only names a target screen of the shell; the screen itself
+// sends nothing. Main thread only.
+
+#include <QRect>
+#include <QWidget>
+
+#include <array>
+
+class TfrOyunAltYapi;
+class TMyButtonRect;
+class TMyImageButton;
+namespace ui {
+class ImageWidget;
+}
+
+class TfrGirisEkrani : public QWidget
+{
+    Q_OBJECT
+public:
+    // Design regions of the online picture (256 x 320 design units): left, top, width, height.
+    static constexpr std::array<std::array<int, 4>, 7> kTasarimKutular = {{
+        {0, 0, 0, 0},
+        {76, 40, 84, 64},
+        {76, 216, 84, 64},
+        {76, 104, 84, 52},
+        {0, 120, 76, 80},
+        {164, 120, 76, 80},
+        {84, 128, 68, 64},
+    }};
+
+    TfrGirisEkrani(TfrOyunAltYapi &frAltYapi, QWidget *zemin, bool onlineMod);
+    ~TfrGirisEkrani() override;
+
+    void CreateSonrasiYap();
+    void SetOnlineMod(bool Modu);
+    void OfflineLayoutTekrarAyarla(bool besYildizaBak);
+    void OrtaTusKapatOrtak();
+
+    // The online picture's touch handling, in its pixel coordinates.
+    void isagMouseDown(int x, int y);
+    void isagMouseMove(int x, int y);
+    void isagMouseUp(int x, int y);
+    // The first region (1..6) holding the point, or -1.
+    int BolgeBul(int x, int y) const;
+
+    bool onlineMod() const { return m_onlineMod; }
+    bool hatirla() const { return m_hatirla; }
+    int SeciliIndis() const { return m_seciliIndis; }
+    QRect Kutu(int i) const { return Kutular[size_t(i)]; }
+    ui::ImageWidget *isag() const { return m_isag; }
+    ui::ImageWidget *isol() const { return m_isol; }
+    ui::ImageWidget *iKutu(int i) const { return iKutular[size_t(i)]; }
+    QWidget *LyOffline() const { return m_LyOffline; }
+    QWidget *LyNasilOynanir() const { return m_LyNasilOynanir; }
+    QWidget *LyDigerUygulamalar() const { return m_LyDigerUygulamalar; }
+    QWidget *LyCikis() const { return m_LyCikis; }
+    TMyImageButton *iGeri() const { return m_iGeri; }
+    // The column's button of an index (0 single, 1 online, 2 exit, 3 other apps, 4 how to play).
+    TMyButtonRect *SutunButonu(int indis) const;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    void ResimYerlesimi();
+    void KutulariHesapla();
+    void SutunuKur(uint8_t outFlag);
+    void SutunTiklandi(int indis);
+    void GeriEylemi();
+    void BesYildizKontrol();
+    void DinlenmeGorunumu();
+    QWidget *SatirEkle(int satirNo, int indis, const QString &yazi, const QString &ad, bool onde);
+
+    TfrOyunAltYapi &frAltYapi;
+    ui::ImageWidget *ibackground = nullptr;
+    ui::ImageWidget *m_isol = nullptr;
+    ui::ImageWidget *m_isag = nullptr;
+    std::array<QRect, 7> Kutular{};
+    std::array<ui::ImageWidget *, 7> iKutular{};
+    int m_seciliIndis = -1;
+    bool m_hatirla = false;
+    bool m_onlineMod = false;
+    TMyImageButton *m_iGeri = nullptr;
+    QWidget *m_LyOffline = nullptr;
+    QWidget *m_LyNasilOynanir = nullptr;
+    QWidget *m_LyDigerUygulamalar = nullptr;
+    QWidget *m_LyCikis = nullptr;
+    std::array<TMyButtonRect *, 5> m_butonlar{};
+};

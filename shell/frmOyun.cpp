@@ -1,0 +1,111 @@
+#include "shell/frmOyun.h"
+
+#include "okey/CekilecekVeAtilanTaslar.h"
+#include "okey/Istaka.h"
+#include "okey/TTas.h"
+#include "protocol/BuildIdentity.h"
+#include "tables/OyunAltYapi.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QTimer>
+
+TfrmOyun::TfrmOyun(TfrmOyunAyarlari ayarlar)
+    : QWidget(nullptr), m_cerceveler(std::move(ayarlar.cerceveler)), m_sonlandir(std::move(ayarlar.uygulamayiSonlandir))
+{
+    setWindowTitle(QStringLiteral("101 Dedo"));
+    if (!m_sonlandir)
+        m_sonlandir = [] { QCoreApplication::quit(); };
+    TOyunAltYapi::TOyunCallbacks cb;
+    cb.OnFrameCreate = [this](QObject *owner) { return CreateOnlineFrame(owner); };
+    cb.AltYapiEventProc = [this](TAltYapiEventTur e, const QString &s1, const QString &s2) {
+        ForwardFacadeEvent(e, s1, s2);
+    };
+    cb.PaketIsleProc = [this](bool oyunpaketi, uint8_t baslik, TStreamPtr stream) {
+        ForwardGamePacket(oyunpaketi, baslik, std::move(stream));
+    };
+    cb.OnOfflineFrameCreate = [this](QObject *owner) { return CreateOfflineFrame(owner); };
+    TKabukServisleri servisler = std::move(ayarlar.servisler);
+    TKabukSecenekleri secenekler = std::move(ayarlar.secenekler);
+    m_oyunAltYapi = std::make_unique<TOyunAltYapi>(std::move(cb), [&](TOyunAltYapi &) -> IAltYapiKabuk * {
+        m_kabuk = new TfrOyunAltYapi(this, BuildIdentity::kOyun, BuildIdentity::kPlatform, wtHDPI,
+                                     BuildIdentity::kExeSurumu, std::move(servisler), std::move(secenekler));
+        return m_kabuk;
+    });
+    m_oyunAltYapi->setSkorNickBoyutCarpan(0.75f);
+    m_zeminler = std::make_unique<TCekilecekVeAtilanZeminler>(m_oyunAltYapi.get());
+    m_istakaResimler = std::make_unique<TIstakaResimler>(m_oyunAltYapi.get());
+    m_tasResimler = std::make_unique<TTasResimler>(m_oyunAltYapi.get(), false);
+    m_acmaAlaniTasResimler = std::make_unique<TTasResimler>(m_oyunAltYapi.get(), true);
+
+    // The closing path: the form is freed on the next turn of the event loop, outside every
+    // handler of the shell it owns, and then the application ends.
+    QPointer<TfrmOyun> ben(this);
+    m_kabuk->setKapatmaProc([ben, sonlandir = m_sonlandir] {
+        QTimer::singleShot(0, QCoreApplication::instance(), [ben, sonlandir] {
+            delete ben.data();
+            if (sonlandir)
+                sonlandir();
+        });
+    });
+}
+
+TfrmOyun::~TfrmOyun()
+{
+    // The facade first (it only forgets the game's hooks), then the bitmap sets, then the shell
+    // with every service it owns, while this form is still whole.
+    m_oyunAltYapi.reset();
+    m_zeminler.reset();
+    m_istakaResimler.reset();
+    m_tasResimler.reset();
+    m_acmaAlaniTasResimler.reset();
+    delete m_kabuk;
+    m_kabuk = nullptr;
+}
+
+QWidget *TfrmOyun::CreateOnlineFrame(QObject *AOwner)
+{
+    m_frOnline = m_cerceveler.online ? m_cerceveler.online(AOwner, *m_oyunAltYapi, *this) : nullptr;
+    return m_frOnline;
+}
+
+QWidget *TfrmOyun::CreateOfflineFrame(QObject *AOwner)
+{
+    m_frOffline = m_cerceveler.offline ? m_cerceveler.offline(AOwner, *m_oyunAltYapi, *this) : nullptr;
+    return m_frOffline;
+}
+
+void TfrmOyun::ForwardFacadeEvent(TAltYapiEventTur eventTur, const QString &str1, const QString &str2)
+{
+    if (eventTur == aeOyunMasasiDegiskeniNullOldu) {
+        m_frOnline = nullptr;
+        return;
+    }
+    if (eventTur == aeOfflineFrameNullOldu) {
+        m_frOffline = nullptr;
+        return;
+    }
+    // The offline frame takes precedence while both exist.
+    if (auto *off = dynamic_cast<IOkeyMasaCercevesi *>(m_frOffline.data())) {
+        off->AltYapiEvent(eventTur, str1, str2);
+        return;
+    }
+    if (auto *on = dynamic_cast<IOkeyMasaCercevesi *>(m_frOnline.data()))
+        on->AltYapiEvent(eventTur, str1, str2);
+}
+
+void TfrmOyun::ForwardGamePacket(bool serverPacket, uint8_t firstByte, TStreamPtr stream)
+{
+    if (auto *on = dynamic_cast<IOkeyMasaCercevesi *>(m_frOnline.data()))
+        on->PaketIsleProc(serverPacket, firstByte, std::move(stream));
+}
+
+void TfrmOyun::closeEvent(QCloseEvent *e)
+{
+    if (m_kabuk && !m_kabuk->programKapaniyor()) {
+        e->ignore();
+        m_kabuk->UygulamayiKapat();
+        return;
+    }
+    e->accept();
+}

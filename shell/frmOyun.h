@@ -1,0 +1,89 @@
+#pragma once
+
+// The main form: the one window of the client. It owns the game facade (which creates the
+// shell) and the Okey table's shared bitmap sets, and it routes facade events and game packets
+// to whichever Okey table frame is open. Closing the window always goes through the shell's
+// orderly closing path.
+
+#include "protocol/GameCatalogue.h"
+#include "protocol/MemoryStream.h"
+#include "shell/KabukArayuzleri.h"
+#include "shell/OyunAltYapiKabuk.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class TOyunAltYapi;
+class TTasResimler;
+class TIstakaResimler;
+class TCekilecekVeAtilanZeminler;
+
+// What the main form needs of an Okey table frame (online or offline): the facade's events and,
+// for the online one, the table's queued packets.
+class IOkeyMasaCercevesi
+{
+public:
+    virtual ~IOkeyMasaCercevesi() = default;
+    virtual void AltYapiEvent(TAltYapiEventTur eventTur, const QString &str1, const QString &str2) = 0;
+    virtual void PaketIsleProc(bool oyunpaketi, uint8_t baslik, TStreamPtr stream) = 0;
+};
+
+// The factories of the two Okey table frames (the frame widget must implement
+// IOkeyMasaCercevesi to receive events and packets). Empty: no frame is created.
+struct TOkeyCerceveFabrikalari
+{
+    std::function<QWidget *(QObject *AOwner, TOyunAltYapi &altYapi, QWidget &anaForm)> online;
+    std::function<QWidget *(QObject *AOwner, TOyunAltYapi &altYapi, QWidget &anaForm)> offline;
+};
+
+struct TfrmOyunAyarlari
+{
+    TKabukServisleri servisler;
+    TKabukSecenekleri secenekler;
+    TOkeyCerceveFabrikalari cerceveler;
+    // Ends the application once the form is freed (default: QCoreApplication::quit).
+    std::function<void()> uygulamayiSonlandir;
+};
+
+class TfrmOyun : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TfrmOyun(TfrmOyunAyarlari ayarlar = {});
+    ~TfrmOyun() override; // FormDestroy: the facade, then the bitmap sets, then the shell
+
+    TOyunAltYapi *OyunAltYapi() const { return m_oyunAltYapi.get(); }
+    TfrOyunAltYapi *frOyunAltYapi() const { return m_kabuk; }
+    QWidget *frOnline() const { return m_frOnline; }
+    QWidget *frOffline() const { return m_frOffline; }
+
+    TTasResimler *TasResimler() const { return m_tasResimler.get(); }
+    TTasResimler *AcmaAlaniTasResimler() const { return m_acmaAlaniTasResimler.get(); }
+    TIstakaResimler *IstakaResimler() const { return m_istakaResimler.get(); }
+    TCekilecekVeAtilanZeminler *CekilecekVeAtilanZeminler() const { return m_zeminler.get(); }
+
+    // The four callbacks handed to the facade.
+    QWidget *CreateOnlineFrame(QObject *AOwner);
+    QWidget *CreateOfflineFrame(QObject *AOwner);
+    void ForwardFacadeEvent(TAltYapiEventTur eventTur, const QString &str1, const QString &str2);
+    void ForwardGamePacket(bool serverPacket, uint8_t firstByte, TStreamPtr stream);
+
+protected:
+    // A close request (window manager, Alt+F4) starts the orderly closing path instead.
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    TOkeyCerceveFabrikalari m_cerceveler;
+    std::function<void()> m_sonlandir;
+    TfrOyunAltYapi *m_kabuk = nullptr;
+    std::unique_ptr<TOyunAltYapi> m_oyunAltYapi;
+    QPointer<QWidget> m_frOnline;
+    QPointer<QWidget> m_frOffline;
+    std::unique_ptr<TCekilecekVeAtilanZeminler> m_zeminler;
+    std::unique_ptr<TIstakaResimler> m_istakaResimler;
+    std::unique_ptr<TTasResimler> m_tasResimler;
+    std::unique_ptr<TTasResimler> m_acmaAlaniTasResimler;
+};

@@ -1,0 +1,166 @@
+// Screen metrics, resource suffixes, unique names, the kicked-table list, our pictures and the
+// image cache.
+
+#include "shell/EkranMetrikleri.h"
+#include "shell/KabukKaynaklari.h"
+#include "shell/ResimOnbellegi.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(EkranMetrikleri, ThisClientIsHdpiWithTheLargeSet)
+{
+    TEkranMetrikleri m;
+    ComputeScreenMetrics(m, xxMac, TExeSDegil, wtHDPI, QSize(1920, 1080));
+    EXPECT_EQ(m.DikeyEkranW, 480);
+    EXPECT_EQ(m.DikeyEkranH, 800);
+    EXPECT_DOUBLE_EQ(m.XCarpan, 1.6666);
+    EXPECT_DOUBLE_EQ(m.YCarpan, 1.5);
+    ChooseResourceSuffix(m);
+    EXPECT_EQ(m.kaynakStr, QStringLiteral("_960_640"));
+    EXPECT_EQ(m.kaynakStr2, QStringLiteral("_480_320"));
+    EXPECT_EQ(m.KaynakWH.x, 960);
+    EXPECT_EQ(m.KaynakWH.y, 640);
+    EXPECT_DOUBLE_EQ(CihazaGoreFontVer(m, 14), 21.0);
+}
+
+TEST(EkranMetrikleri, SuffixTable)
+{
+    struct Durum
+    {
+        int W, H;
+        const char *s1, *s2;
+    };
+    const Durum durumlar[] = {
+        {320, 480, "_480_320", "_480_320"},
+        {480, 800, "_960_640", "_480_320"},
+        {640, 960, "_960_640", "_480_320"},
+        {1080, 1920, "_960_640", "_960_640"},
+        {240, 360, "_480_320", "_480_320"},
+    };
+    for (const Durum &d : durumlar) {
+        TEkranMetrikleri m;
+        m.DikeyCozunurlukW = d.W;
+        m.DikeyCozunurlukH = d.H;
+        ChooseResourceSuffix(m);
+        EXPECT_EQ(m.kaynakStr, QLatin1String(d.s1)) << d.W << "x" << d.H;
+        EXPECT_EQ(m.kaynakStr2, QLatin1String(d.s2)) << d.W << "x" << d.H;
+    }
+}
+
+TEST(EkranMetrikleri, ReleaseBuildsFollowTheScreen)
+{
+    TEkranMetrikleri m;
+    ComputeScreenMetrics(m, xxMac, TExeSGercek, wtYok, QSize(1920, 1080));
+    EXPECT_EQ(m.DikeyEkranW, 640);
+    EXPECT_EQ(m.DikeyEkranH, 960);
+    EXPECT_DOUBLE_EQ(m.XCarpan, 2.0);
+    EXPECT_DOUBLE_EQ(m.YCarpan, 2.0);
+    TEkranMetrikleri a;
+    ComputeScreenMetrics(a, xxAndroid, TExeSDegil, wtYok, QSize(360, 640), 3.0);
+    EXPECT_EQ(a.DikeyEkranW, 360);
+    EXPECT_EQ(a.DikeyEkranH, 640);
+    EXPECT_EQ(a.DikeyCozunurlukW, 1080);
+    EXPECT_EQ(a.DikeyCozunurlukH, 1920);
+    EXPECT_DOUBLE_EQ(a.XCarpan, 640.0 / 480.0);
+}
+
+TEST(EkranMetrikleri, TableMenuFactorCap)
+{
+    double x = 1.6666, y = 1.5;
+    EXPECT_FALSE(ExeMasaMenuCarpanKucult(1.6666, xxMac, TExeSDegil, x, y, false));
+    EXPECT_TRUE(ExeMasaMenuCarpanKucult(1.6666, xxMac, TExeSTest, x, y, false));
+    EXPECT_DOUBLE_EQ(x, 1.2);
+    EXPECT_DOUBLE_EQ(y, 1.5 * 1.2 / 1.6666);
+    x = 1.3;
+    y = 1.3;
+    EXPECT_TRUE(ExeMasaMenuCarpanKucult(1.3, xxMac, TExeSDegil, x, y, true));
+    EXPECT_DOUBLE_EQ(x, 1.0);
+    EXPECT_DOUBLE_EQ(y, 1.0);
+    EXPECT_FALSE(ExeMasaMenuCarpanKucult(1.2, xxMac, TExeSTest, x, y, true));
+}
+
+TEST(EkranMetrikleri, UniqueCounterWraps)
+{
+    TTekilIsimSayaci s;
+    EXPECT_EQ(s.TekilIsimNumaraVer(), 1);
+    s.setDeger(99999);
+    EXPECT_EQ(s.TekilIsimNumaraVer(), 100000);
+    EXPECT_EQ(s.TekilIsimNumaraVer(), 0);
+    EXPECT_EQ(s.TekilIsimNumaraVer(), 1);
+}
+
+TEST(EkranMetrikleri, KickedTablesCountTwice)
+{
+    TAtildigimMasalar l;
+    l.MasadanAtildiklarimaEkle(QStringLiteral("S1"), QStringLiteral("O1"), 5);
+    l.MasadanAtildiklarimaEkle(QStringLiteral("S1"), QStringLiteral("O1"), 5);
+    l.AtildigimMasalardanCikart(QStringLiteral("S1"), QStringLiteral("O1"), 5);
+    EXPECT_TRUE(l.BuMasadanAtilmismiyim(QStringLiteral("S1"), QStringLiteral("O1"), 5));
+    EXPECT_FALSE(l.BuMasadanAtilmismiyim(QStringLiteral("S1"), QStringLiteral("O2"), 5));
+    l.AtildigimMasalardanCikart(QStringLiteral("S1"), QStringLiteral("O1"), 5);
+    EXPECT_FALSE(l.BuMasadanAtilmismiyim(QStringLiteral("S1"), QStringLiteral("O1"), 5));
+}
+
+TEST(KabukKaynaklari, EveryNameAskedForResolvesToOurPicture)
+{
+    const QStringList adlar = KabukKaynakAdlari(xx101) + KabukKaynakAdlari(xxChat);
+    EXPECT_GE(adlar.size(), 215);
+    for (const QString &ad : adlar) {
+        const QString yol = KabukKaynakYolu(ad);
+        ASSERT_FALSE(yol.isEmpty()) << ad.toStdString();
+        const QImage img = KabukKaynakResmi(ad);
+        EXPECT_FALSE(img.isNull()) << ad.toStdString();
+    }
+    // The preload list of this client, in order.
+    const QList<TOnbellekAdi> l = OnbellekKaynakAdlari(xx101, QStringLiteral("_960_640"));
+    ASSERT_GE(l.size(), 10);
+    EXPECT_EQ(l.first().ad, QStringLiteral("color_point_gray"));
+    EXPECT_EQ(l.last().ad, QStringLiteral("menu_960_640"));
+    EXPECT_TRUE(std::any_of(l.cbegin(), l.cend(), [](const TOnbellekAdi &a) {
+        return a.ad == QStringLiteral("kucuk_istaka_2_960_640") || a.ad == QStringLiteral("kucuk_istaka_960_640");
+    }));
+}
+
+TEST(KabukKaynaklari, NamesIgnoreCaseAndMissingGivesNull)
+{
+    EXPECT_FALSE(KabukKaynakYolu(QStringLiteral("OYUN_960_640")).isEmpty());
+    EXPECT_EQ(KabukKaynakYolu(QStringLiteral("Oyun_480_320")), KabukKaynakYolu(QStringLiteral("oyun")));
+    EXPECT_TRUE(KabukKaynakYolu(QStringLiteral("boyle_bir_resim_yok")).isEmpty());
+    EXPECT_TRUE(KabukKaynakResmi(QStringLiteral("boyle_bir_resim_yok")).isNull());
+    const QImage buyuk = KabukKaynakResmi(QStringLiteral("i1"), QSize(128, 128));
+    EXPECT_EQ(buyuk.size(), QSize(128, 128));
+    EXPECT_TRUE(KabukKaynakResmi(QStringLiteral("i1"), QSize(20000, 10)).isNull());
+}
+
+TEST(ResimOnbellegi, PreloadAndCaseSensitiveLookup)
+{
+    TResimOnbellegi c;
+    c.PreloadImageCache(xx101, QStringLiteral("_960_640"), 2);
+    EXPECT_EQ(c.adet(), OnbellekKaynakAdlari(xx101, QStringLiteral("_960_640")).size());
+    EXPECT_TRUE(c.iceriyor(QStringLiteral("masa_otur_960_640")));
+    const int once = c.kaynaktanYuklenen();
+    EXPECT_FALSE(c.KaynaktanBitmapeYukle(QStringLiteral("masa_otur_960_640"), true).isNull());
+    EXPECT_EQ(c.kaynaktanYuklenen(), once);
+    // Differs only in case: misses the cache, found in the resources.
+    EXPECT_FALSE(c.KaynaktanBitmapeYukle(QStringLiteral("MASA_OTUR_960_640"), true).isNull());
+    EXPECT_EQ(c.kaynaktanYuklenen(), once + 1);
+    EXPECT_TRUE(c.KaynaktanBitmapeYukle(QStringLiteral("yok_boyle"), true).isNull());
+    // Avatars 1..135 and animation buttons 1..27.
+    EXPECT_FALSE(c.NickIkonu(1).isNull());
+    EXPECT_FALSE(c.NickIkonu(135).isNull());
+    EXPECT_TRUE(c.NickIkonu(0).isNull());
+    EXPECT_TRUE(c.NickIkonu(136).isNull());
+    EXPECT_FALSE(c.GifButonResim(27).isNull());
+    EXPECT_TRUE(c.GifButonResim(28).isNull());
+    // Chat has no avatars; its four chat icons lose their corner colour.
+    TResimOnbellegi chat;
+    chat.PreloadImageCache(xxChat, QStringLiteral("_960_640"), 1);
+    EXPECT_TRUE(chat.NickIkonu(1).isNull());
+    const QImage kamera = chat.KaynaktanBitmapeYukle(QStringLiteral("chatkamera"), true);
+    ASSERT_FALSE(kamera.isNull());
+    EXPECT_EQ(qAlpha(kamera.pixel(0, 0)), 0);
+}
+
+} // namespace
