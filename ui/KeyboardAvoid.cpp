@@ -1,7 +1,6 @@
 #include "ui/KeyboardAvoid.h"
 
 #include "protocol/Rounding.h"
-#include "ui/KeyboardAvoidLift.h"
 #include "ui/dialogs/DmMyDialog.h"
 
 #include <QGuiApplication>
@@ -10,26 +9,12 @@
 
 TMyKlavyeYokEtFrame::TMyKlavyeYokEtFrame(QWidget *MainForm, QWidget *mainFrame, double EkranH, double ycarpan,
                                          QInputMethod *inputMethod, ui::Clock &clock)
-    : MainForm_(MainForm), mainFrame_(mainFrame), EkranH_(EkranH), ycarpan_(ycarpan), inputMethod_(inputMethod)
+    : MainForm_(MainForm), mainFrame_(mainFrame), ycarpan_(ycarpan)
 {
     SonraFreeEdici_ = std::make_unique<TSonradanFreeEdici>(mainFrame, kSupurmeMs, clock);
-    if (EkranH_ == 0.0) {
-        hDegisken = true;
-        EkranH_ = MainForm ? MainForm->height() : 0;
-    }
-    if (inputMethod_) {
-        // Only our own handlers; whatever else listens to the input method stays connected.
-        gorunurBag_ = connect(inputMethod_, &QInputMethod::visibleChanged, this, [this] {
-            if (inputMethod_->isVisible())
-                KlavyeGosterildi(inputMethod_->keyboardRectangle());
-            else
-                KlavyeGizlendi();
-        });
-        dikdortgenBag_ = connect(inputMethod_, &QInputMethod::keyboardRectangleChanged, this, [this] {
-            if (inputMethod_->isVisible() && !inputMethod_->keyboardRectangle().isEmpty())
-                KlavyeGosterildi(inputMethod_->keyboardRectangle());
-        });
-    }
+    EkranH_ = KeyboardAvoid::BaslangicEkranH(MainForm, EkranH, hDegisken);
+    izleyici_ = std::make_unique<KeyboardAvoid::TKlavyeIzleyici>(
+        inputMethod, [this](const QRectF &bounds) { KlavyeGosterildi(bounds); }, [this] { KlavyeGizlendi(); });
 }
 
 TMyKlavyeYokEtFrame::TMyKlavyeYokEtFrame(QWidget *MainForm, QWidget *mainFrame, double EkranH, double ycarpan)
@@ -39,44 +24,17 @@ TMyKlavyeYokEtFrame::TMyKlavyeYokEtFrame(QWidget *MainForm, QWidget *mainFrame, 
 
 TMyKlavyeYokEtFrame::~TMyKlavyeYokEtFrame()
 {
-    disconnect(gorunurBag_);
-    disconnect(dikdortgenBag_);
+    izleyici_->durdur();
     if (KlavyeGosterimde)
         RestoreLayerAfterKeyboard();
-    if (animasyon_)
-        delete animasyon_.data();
+    KeyboardAvoid::AnimasyonuDurdur(animasyon_);
 }
 
 void TMyKlavyeYokEtFrame::SetDmMyDialog(TDmMyDialog *MyDialog) { DmMyDialog_ = MyDialog; }
 
-QWidget *TMyKlavyeYokEtFrame::odaktaki() const
-{
-    if (!MainForm_)
-        return nullptr;
-    QWidget *w = MainForm_->window()->focusWidget();
-    if (!w || !w->isVisible())
-        return nullptr;
-    return w;
-}
+QWidget *TMyKlavyeYokEtFrame::odaktaki() const { return KeyboardAvoid::OdaktakiKontrol(MainForm_, false); }
 
-void TMyKlavyeYokEtFrame::tasi(QWidget *w, int y)
-{
-    if (animasyon_) {
-        animasyon_->stop();
-        delete animasyon_.data();
-    }
-    if (animasyonMs_ <= 0) {
-        w->move(w->x(), y);
-        return;
-    }
-    auto *a = new QPropertyAnimation(w, "pos", w);
-    a->setDuration(animasyonMs_);
-    a->setEasingCurve(QEasingCurve::Linear);
-    a->setStartValue(w->pos());
-    a->setEndValue(QPoint(w->x(), y));
-    animasyon_ = a;
-    a->start(QAbstractAnimation::DeleteWhenStopped);
-}
+void TMyKlavyeYokEtFrame::tasi(QWidget *w, int y) { KeyboardAvoid::Kaydir(animasyon_, w, y, animasyonMs_); }
 
 void TMyKlavyeYokEtFrame::KlavyeGosterildi(const QRectF &bounds)
 {
@@ -100,23 +58,14 @@ void TMyKlavyeYokEtFrame::MoveLayerAboveKeyboard(const QRectF &bounds)
     }
     if (hDegisken && MainForm_)
         EkranH_ = MainForm_->height();
-    QWidget *odak = odaktaki();
-    double alt = 0;
-    if (odak && MainForm_)
-        alt = odak->mapTo(MainForm_->window(), QPoint(0, odak->height())).y()
-              - MainForm_->mapTo(MainForm_->window(), QPoint(0, 0)).y();
-    const double lift =
-        KeyboardAvoid::ComputeKeyboardLift(bounds.width(), bounds.height(), EkranH_, odak != nullptr, alt);
+    const double lift = KeyboardAvoid::OdakIcinKaldirma(MainForm_, odaktaki(), bounds, EkranH_);
     // A second report while lifted lifts on from where the control is now.
     tasi(yeniHedef, yeniHedef->y() + RoundToInt(lift));
 }
 
 void TMyKlavyeYokEtFrame::hedefiBirak()
 {
-    if (animasyon_) {
-        animasyon_->stop();
-        delete animasyon_.data();
-    }
+    KeyboardAvoid::AnimasyonuDurdur(animasyon_);
     if (QWidget *h = hedef_.data())
         h->move(h->x(), FSavedY);
     hedef_.clear();
@@ -137,12 +86,8 @@ bool TMyKlavyeYokEtFrame::KlavyeYokEtFrame()
 {
     if (!KlavyeGosterimde)
         return false;
-    QWidget *odak = odaktaki();
-    if (!odak)
+    if (!izleyici_->OdagiBirak(odaktaki()))
         return false;
-    odak->clearFocus();
-    if (inputMethod_)
-        inputMethod_->hide();
     RestoreLayerAfterKeyboard();
     return true;
 }

@@ -8,6 +8,7 @@
 
 #include "protocol/BuildIdentity.h"
 #include "ui/DeferredFree.h"
+#include "ui/KeyboardWatch.h"
 #include "ui/base/Clock.h"
 
 #include <QMetaObject>
@@ -84,6 +85,5 @@ private:
     int animasyonMs_ = 100;
     QPointer<QPropertyAnimation> animasyon_;
     std::unique_ptr<TSonradanFreeEdici> SonraFreeEdici_;
-    QMetaObject::Connection gorunurBag_, dikdortgenBag_;
-    QPointer<QInputMethod> inputMethod_;
+    std::unique_ptr<KeyboardAvoid::TKlavyeIzleyici> izleyici_;
 };

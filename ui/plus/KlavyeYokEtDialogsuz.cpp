@@ -1,7 +1,6 @@
 #include "ui/plus/KlavyeYokEtDialogsuz.h"
 
 #include "protocol/Rounding.h"
-#include "ui/KeyboardAvoidLift.h"
 
 #include <QGuiApplication>
 #include <QInputMethod>
@@ -10,27 +9,12 @@
 TMyKlavyeYokEtFrameDialogsuz::TMyKlavyeYokEtFrameDialogsuz(QWidget *MainForm, QWidget *mainFrame, double EkranH,
                                                            double ycarpan, TKlavyeGosterimdeGizlendiProc proc,
                                                            QInputMethod *inputMethod, ui::Clock &clock)
-    : MainForm_(MainForm), mainFrame_(mainFrame), EkranH_(EkranH), ycarpan_(ycarpan),
-      KlavyeGosterimdeGizlendiProc_(std::move(proc)), inputMethod_(inputMethod)
+    : MainForm_(MainForm), mainFrame_(mainFrame), ycarpan_(ycarpan), KlavyeGosterimdeGizlendiProc_(std::move(proc))
 {
     SonraFreeEdici_ = std::make_unique<TSonradanFreeEdici>(mainFrame, kSupurmeMs, clock);
-    if (EkranH_ == 0.0) {
-        hDegisken = true;
-        EkranH_ = MainForm ? MainForm->height() : 0;
-    }
-    if (inputMethod_) {
-        // Only our own connections: other listeners of the input method stay as they are.
-        gorunurBag_ = connect(inputMethod_, &QInputMethod::visibleChanged, this, [this] {
-            if (inputMethod_->isVisible())
-                KlavyeGosterildi(inputMethod_->keyboardRectangle());
-            else
-                KlavyeGizlendi();
-        });
-        dikdortgenBag_ = connect(inputMethod_, &QInputMethod::keyboardRectangleChanged, this, [this] {
-            if (inputMethod_->isVisible() && !inputMethod_->keyboardRectangle().isEmpty())
-                KlavyeGosterildi(inputMethod_->keyboardRectangle());
-        });
-    }
+    EkranH_ = KeyboardAvoid::BaslangicEkranH(MainForm, EkranH, hDegisken);
+    izleyici_ = std::make_unique<KeyboardAvoid::TKlavyeIzleyici>(
+        inputMethod, [this](const QRectF &bounds) { KlavyeGosterildi(bounds); }, [this] { KlavyeGizlendi(); });
 }
 
 TMyKlavyeYokEtFrameDialogsuz::TMyKlavyeYokEtFrameDialogsuz(QWidget *MainForm, QWidget *mainFrame, double EkranH,
@@ -42,8 +26,7 @@ TMyKlavyeYokEtFrameDialogsuz::TMyKlavyeYokEtFrameDialogsuz(QWidget *MainForm, QW
 
 TMyKlavyeYokEtFrameDialogsuz::~TMyKlavyeYokEtFrameDialogsuz()
 {
-    disconnect(gorunurBag_);
-    disconnect(dikdortgenBag_);
+    izleyici_->durdur();
     KlavyeGosterimdeGizlendiProc_ = nullptr;
     animasyonuDurdur();
     if (KlavyeGosterimde) { // leave the control where it belongs
@@ -58,38 +41,13 @@ TMyKlavyeYokEtFrameDialogsuz::~TMyKlavyeYokEtFrameDialogsuz()
 
 QWidget *TMyKlavyeYokEtFrameDialogsuz::odaktaki() const
 {
-    if (!MainForm_)
-        return nullptr;
-    QWidget *w = MainForm_->window()->focusWidget();
     // The form itself is no control to lift for.
-    if (!w || !w->isVisible() || w->isWindow())
-        return nullptr;
-    return w;
+    return KeyboardAvoid::OdaktakiKontrol(MainForm_, true);
 }
 
-void TMyKlavyeYokEtFrameDialogsuz::animasyonuDurdur()
-{
-    if (animasyon_) {
-        animasyon_->stop();
-        delete animasyon_.data();
-    }
-}
+void TMyKlavyeYokEtFrameDialogsuz::animasyonuDurdur() { KeyboardAvoid::AnimasyonuDurdur(animasyon_); }
 
-void TMyKlavyeYokEtFrameDialogsuz::tasi(QWidget *w, int y)
-{
-    animasyonuDurdur();
-    if (animasyonMs_ <= 0) {
-        w->move(w->x(), y);
-        return;
-    }
-    auto *a = new QPropertyAnimation(w, "pos", w);
-    a->setDuration(animasyonMs_);
-    a->setEasingCurve(QEasingCurve::Linear);
-    a->setStartValue(w->pos());
-    a->setEndValue(QPoint(w->x(), y));
-    animasyon_ = a;
-    a->start(QAbstractAnimation::DeleteWhenStopped);
-}
+void TMyKlavyeYokEtFrameDialogsuz::tasi(QWidget *w, int y) { KeyboardAvoid::Kaydir(animasyon_, w, y, animasyonMs_); }
 
 void TMyKlavyeYokEtFrameDialogsuz::kaldir(const QRectF &bounds)
 {
@@ -108,13 +66,7 @@ void TMyKlavyeYokEtFrameDialogsuz::kaldir(const QRectF &bounds)
     FSavedY = f->y();
     if (hDegisken && MainForm_)
         EkranH_ = MainForm_->height();
-    QWidget *odak = odaktaki();
-    double alt = 0;
-    if (odak && MainForm_)
-        alt = odak->mapTo(MainForm_->window(), QPoint(0, odak->height())).y()
-              - MainForm_->mapTo(MainForm_->window(), QPoint(0, 0)).y();
-    const double lift =
-        KeyboardAvoid::ComputeKeyboardLift(bounds.width(), bounds.height(), EkranH_, odak != nullptr, alt);
+    const double lift = KeyboardAvoid::OdakIcinKaldirma(MainForm_, odaktaki(), bounds, EkranH_);
     tasi(f, FSavedY + RoundToInt(lift));
 }
 
@@ -164,12 +116,8 @@ bool TMyKlavyeYokEtFrameDialogsuz::KlavyeYokEtFrame()
 {
     if (!KlavyeGosterimde || !MainForm_)
         return false;
-    QWidget *odak = odaktaki();
-    if (!odak)
+    if (!izleyici_->OdagiBirak(odaktaki()))
         return false;
-    odak->clearFocus();
-    if (inputMethod_)
-        inputMethod_->hide();
     KlavyeGizlendi();
     return true;
 }

@@ -8,6 +8,7 @@
 // On the desktop build no on-screen keyboard is reported, so nothing moves there.
 
 #include "ui/DeferredFree.h"
+#include "ui/KeyboardWatch.h"
 #include "ui/base/Clock.h"
 #include "ui/base/DockLayout.h"
 #include "ui/plus/PlusTypes.h"
@@ -82,6 +83,5 @@ private:
     int animasyonMs_ = 100;
     QPointer<QPropertyAnimation> animasyon_;
     std::unique_ptr<TSonradanFreeEdici> SonraFreeEdici_;
-    QPointer<QInputMethod> inputMethod_;
-    QMetaObject::Connection gorunurBag_, dikdortgenBag_;
+    std::unique_ptr<KeyboardAvoid::TKlavyeIzleyici> izleyici_;
 };

@@ -5,6 +5,7 @@
 #include "protocol/TableReaders.h"
 #include "protocol/WireEncoding.h"
 #include "protocol/session/DMBaglantiIsleri.h"
+#include "protocol/session/SessionWireHelpers.h"
 #include "protocol/session/RoomTrafficRegistration.h"
 #include "protocol/session/requests/RoomRequests.h"
 
@@ -12,10 +13,7 @@
 
 namespace {
 
-QString latin(const char *s)
-{
-    return QString::fromLatin1(s);
-}
+using SessionWire::latin;
 
 enum class TBildirim { Duz, Izin, Iptal };
 

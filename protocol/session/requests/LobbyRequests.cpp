@@ -5,6 +5,7 @@
 #include "protocol/Rounding.h"
 #include "protocol/WireEncoding.h"
 #include "protocol/session/DMBaglantiIsleri.h"
+#include "protocol/session/SessionWireHelpers.h"
 #include "protocol/session/requests/LoginRequests.h"
 
 
@@ -16,19 +17,8 @@ namespace {
 constexpr int64_t kMsGunde = 86400000;
 const QDate kSifirGunu(1899, 12, 30);
 
-TStreamPtr kodluPaket(uint8_t kod)
-{
-    TStreamPtr s = makeStream();
-    s->writeU8(kod);
-    return s;
-}
-
-TStreamPtr nickliPaket(uint8_t kod, const QString &Nick)
-{
-    TStreamPtr s = kodluPaket(kod);
-    WriteByteLengthString(Nick, *s);
-    return s;
-}
+using SessionWire::kodluPaket;
+using SessionWire::nickliPaket;
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "protocol/UiTexts.h"
 #include "protocol/WireEncoding.h"
 #include "protocol/session/DMBaglantiIsleri.h"
+#include "protocol/session/SessionWireHelpers.h"
 
 #include <utility>
 
@@ -40,10 +41,7 @@ QString upTrim(const QString &s)
     return AsciiUpperCase(TrimControl(s));
 }
 
-QString latin(const char *s)
-{
-    return QString::fromLatin1(s);
-}
+using SessionWire::latin;
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "protocol/UiTexts.h"
 #include "protocol/WireEncoding.h"
 #include "protocol/session/DMBaglantiIsleri.h"
+#include "protocol/session/SessionWireHelpers.h"
 
 #include <utility>
 
@@ -26,10 +27,7 @@ constexpr uint8_t kComplaintCode = 0x24;
 
 constexpr TAlphaColor kOpaqueBlack = 0xFF000000u;
 
-QString latin(const char *s)
-{
-    return QString::fromLatin1(s);
-}
+using SessionWire::latin;
 
 void writeRgbBytes(TMemoryStream &s, TAlphaColor c)
 {
@@ -60,13 +58,8 @@ bool holds(const QString &raw, const QString &filtered, const char *marker)
     return raw.contains(m) || filtered.contains(m);
 }
 
-TStreamPtr codeAndText(uint8_t code, const QString &text)
-{
-    TStreamPtr s = makeStream();
-    s->writeU8(code);
-    WriteByteLengthString(text, *s);
-    return s;
-}
+// A one-byte code followed by a byte-length text.
+constexpr auto codeAndText = &SessionWire::nickliPaket;
 
 } // namespace
 

@@ -3,15 +3,12 @@
 #include "protocol/GameCatalogue.h"
 #include "protocol/WireEncoding.h"
 #include "protocol/session/DMBaglantiIsleri.h"
+#include "protocol/session/SessionWireHelpers.h"
 
 namespace {
 
-TStreamPtr kodluPaket(uint8_t kod)
-{
-    TStreamPtr s = makeStream();
-    s->writeU8(kod);
-    return s;
-}
+using SessionWire::kodluPaket;
+using SessionWire::nickliPaket;
 
 TStreamPtr byteliPaket(uint8_t kod, uint8_t b)
 {
@@ -24,13 +21,6 @@ TStreamPtr ikiByteliPaket(uint8_t kod, uint8_t a, uint8_t b)
 {
     TStreamPtr s = byteliPaket(kod, a);
     s->writeU8(b);
-    return s;
-}
-
-TStreamPtr nickliPaket(uint8_t kod, const QString &Nick)
-{
-    TStreamPtr s = kodluPaket(kod);
-    WriteByteLengthString(Nick, *s);
     return s;
 }
 
