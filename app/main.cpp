@@ -1,3 +1,4 @@
+#include "shell/OfflineMasaCercevesi.h"
 #include "shell/frmOyun.h"
 
 #include <QApplication>
@@ -13,7 +14,9 @@ int main(int argc, char **argv)
     // The window is closed only through the shell's closing path, which frees the main form and
     // then ends the event loop.
     app.setQuitOnLastWindowClosed(false);
-    QPointer<TfrmOyun> form = new TfrmOyun();
+    TfrmOyunAyarlari ayarlar;
+    ayarlar.cerceveler.offline = &TOfflineMasaCercevesi::Olustur;
+    QPointer<TfrmOyun> form = new TfrmOyun(std::move(ayarlar));
     form->show();
     const int sonuc = app.exec();
     delete form.data();
