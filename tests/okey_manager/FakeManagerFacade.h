@@ -1,56 +1,21 @@
 #pragma once
 
-#include "okey/IOkeyFacade.h"
-#include "okey/OkeyResources.h"
-
-#include <QStringList>
+#include "okey_tiles/FakeOkeyFacade.h"
 
 #include <vector>
 
-// A stand-in for the game facade: fixed screen metrics, identity seat mapping, recorded
-// balloons and packets, resources from our own pictures.
-class FakeManagerFacade : public IOkeyFacade
+// The tiles' stand-in facade that also records how long each balloon shows and how often
+// balloons are hidden.
+class FakeManagerFacade : public FakeOkeyFacade
 {
 public:
-    int W = 960, H = 640;
-    double xc = 1.0, yc = 1.0;
-    uint8_t benimYerim = 0;
-    bool oyuncu = true;
-    bool basladi = true;
-    std::vector<uint8_t> ekranYerleri{0, 1, 2, 3};
-    mutable QStringList istenenler;
-    std::vector<TStreamPtr> gonderilenler;
-    QStringList balonlar;
     std::vector<int> sureler;
     int gizle = 0;
 
-    QImage KaynaktanBitmapeYukle(const QString &ad, const QSize &boyut) const override
-    {
-        istenenler << ad;
-        return okeyKaynakResmi(ad, boyut);
-    }
-    double XCarpanVer() const override { return xc; }
-    double YCarpanVer() const override { return yc; }
-    int YatayEkranWVer(bool) const override { return W; }
-    int YatayEkranHVer(bool) const override { return H; }
-    double CihazaGoreFontBoyutu(int mdpi) const override { return mdpi; }
-    TPlatForm getPlatForm() const override { return xxMac; }
-    float GetSolUstResimWidth() const override { return 60; }
-    float SkorNickBoyutunuVer(bool yatay, bool, bool genislik) const override
-    {
-        return yatay ? (genislik ? 150.f : 40.f) : (genislik ? 80.f : 110.f);
-    }
-    float SkorNickGetPosX(uint8_t e) const override { return e == 3 ? float(W - 80) : e == 2 ? 0.f : float(W / 2 - 75); }
-    float SkorNickGetPosY(uint8_t e) const override { return e == 1 ? 0.f : e == 0 ? float(H - 200) : float(H / 2 - 55); }
-    uint8_t GercekYeriEkranaCevir(uint8_t g) const override { return g < 4 ? ekranYerleri[g] : 0; }
-    uint8_t BenimYerNoyuVer() const override { return benimYerim; }
-    bool OyuncuMuyum() const override { return oyuncu; }
-    bool GetOyunBasladi() const override { return basladi; }
     void BalonUyariGoster(const QString &m, int ms) override
     {
-        balonlar << m;
+        FakeOkeyFacade::BalonUyariGoster(m, ms);
         sureler.push_back(ms);
     }
     void BalonUyariGizle() override { ++gizle; }
-    void paketiGonder(TStreamPtr s) override { gonderilenler.push_back(std::move(s)); }
 };
