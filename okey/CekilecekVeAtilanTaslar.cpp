@@ -262,6 +262,22 @@ void TCekilecekVeAtilanTaslar::birak(TileId id)
     m_yer.remove(id);
 }
 
+void TCekilecekVeAtilanTaslar::modeldenYenile(TTasResimler *resimler)
+{
+    const auto olustur = [&](const OkeyTile &t) {
+        if (!tasById(t.id))
+            tasOlustur(t, resimler);
+    };
+    for (const OkeyTile &t : m_model.gostergeListesi())
+        olustur(t);
+    for (const OkeyTile &t : m_model.cekilecekler())
+        olustur(t);
+    for (int k = 0; k < 4; ++k)
+        for (const OkeyTile &t : m_model.atilanlar(k))
+            olustur(t);
+    senkronla();
+}
+
 void TCekilecekVeAtilanTaslar::senkronla()
 {
     QSet<TileId> burada;

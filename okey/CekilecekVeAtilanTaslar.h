@@ -115,6 +115,10 @@ public:
 
     void TasListeleriniTemizle(bool kendiniDe);
 
+    // After the model was changed directly (the offline game): tiles without an object get one
+    // drawn from `resimler`, and every tile follows the model.
+    void modeldenYenile(TTasResimler *resimler);
+
     // The tile object of a pile tile (null when not in the piles).
     TTas *tasById(TileId id) const;
 

@@ -14,6 +14,7 @@
 #include <cstdint>
 
 class QWidget;
+class TDmMyDialog;
 
 class IOkeyFacade
 {
@@ -97,4 +98,57 @@ public:
 
     // --- sending: a move packet whose first byte is the move code.
     virtual void paketiGonder(TStreamPtr stream) = 0;
+
+    // --- what the table frames ask of the surface: badges by real seat, the game's end, the
+    // table options, the partner seat, removal from the table. Defaults: nothing, false, -10000.
+    virtual void SkorNickIsiklandir(uint8_t EkranYerno) { (void)EkranYerno; }
+    virtual void SkoruYenile(uint8_t gercekYerNo, const QString &skor)
+    {
+        (void)gercekYerNo;
+        (void)skor;
+    }
+    virtual int32_t SkoruVer(uint8_t gercekYerNo) const
+    {
+        (void)gercekYerNo;
+        return -10000;
+    }
+    virtual void SkorlariSifirla() {}
+    virtual void SkorNickSetVisible(uint8_t EkranYerno, bool gorunur)
+    {
+        (void)EkranYerno;
+        (void)gorunur;
+    }
+    // The reaction animation of a screen seat.
+    virtual void AnimasyonSetPosX(uint8_t EkranYerno, float X)
+    {
+        (void)EkranYerno;
+        (void)X;
+    }
+    virtual void AnimasyonSetPosY(uint8_t EkranYerno, float Y)
+    {
+        (void)EkranYerno;
+        (void)Y;
+    }
+    virtual void SetOyunBitti() {}
+    virtual bool getEsli() const { return false; }
+    virtual uint8_t getBitisleIlgili() const { return 0; }
+    // Partners: 0 with 1, 2 with 3 (any other seat: 0).
+    virtual uint8_t EsininGercekYerNosunuVer(uint8_t gercekYerno) const { return EsininGercekYerNosu(gercekYerno); }
+    virtual QString NickVer(uint8_t gercekYerNo) const
+    {
+        (void)gercekYerNo;
+        return {};
+    }
+    virtual void MasadanAtBeni(const QString &Mesaj) { (void)Mesaj; }
+    virtual void yeniEliBekliyorumSureBariniDurdur() {}
+
+    // --- the offline surface: the stored record and the seats' reactions
+    virtual void OfflineKazandiDosyayaYaz(int32_t PuanArtisi) { (void)PuanArtisi; }
+    virtual void OfflineKaybettiDosyayaYaz(int32_t PuanDususu) { (void)PuanDususu; }
+    virtual void OfflineGifAlkisla(uint8_t ekranYerNo) { (void)ekranYerNo; }
+    virtual void OfflineGifUzul(uint8_t ekranYerNo) { (void)ekranYerNo; }
+    virtual void OfflineGifSevin(uint8_t ekranYerNo) { (void)ekranYerNo; }
+
+    // --- the layered dialog module of the shell (none in tests without a shell)
+    virtual TDmMyDialog *dialogModulu() const { return nullptr; }
 };

@@ -1,6 +1,7 @@
 #include "okey/OkeyResources.h"
 
 #include "okey/IOkeyFacade.h"
+#include "okey/OzelResimler.h"
 #include "okey/model/Tile.h"
 
 #include <QFile>
@@ -56,6 +57,9 @@ QStringList okeyKaynakAdlari()
     r << QStringLiteral("istaka_puanim");
     for (int d = 0; d <= 9; ++d)
         r << QStringLiteral("grakam") + QString::number(d);
+    // The opened marks and the side buttons; the score table's icon in the top-right corner.
+    r << T101_51_OzelResimler::kaynakAdlari();
+    r << QStringLiteral("puandurumu");
     return r;
 }
 

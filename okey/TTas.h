@@ -72,6 +72,7 @@ public:
     // setters above, so its model stays in step. Cleared only by the same owner.
     void setSahip(const void *sahip, std::function<void(const OkeyTile &)> bildir);
     void sahiplikBirak(const void *sahip);
+    bool sahipliMi() const { return m_sahip != nullptr; }
 
     // Position and size in surface coordinates (Single, as the game computes them).
     float posX() const { return m_x; }

@@ -35,3 +35,18 @@ enum TExeSurumu : uint8_t {
     TExeSGercekWinStore,
     TExeSGercekMacStore,
 };
+
+// The partner rule of four-seat games: 0 -> 1, 2 -> 3, 3 -> 2, any other seat -> 0.
+inline uint8_t EsininGercekYerNosu(uint8_t gercekYerno)
+{
+    switch (gercekYerno) {
+    case 0:
+        return 1;
+    case 2:
+        return 3;
+    case 3:
+        return 2;
+    default:
+        return 0;
+    }
+}

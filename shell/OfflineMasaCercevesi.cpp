@@ -1,17 +1,26 @@
 #include "shell/OfflineMasaCercevesi.h"
 
-TOfflineMasaCercevesi::TOfflineMasaCercevesi(QWidget *parent, offline::OfflineAyarlar ayar,
-                                             offline::OfflineSaat *saat)
-    : TfrOffline(parent, std::move(ayar), saat)
+#include "tables/ITableSurface.h"
+#include "tables/OyunAltYapi.h"
+
+TOfflineMasaCercevesi::TOfflineMasaCercevesi(QWidget *parent, TOyunAltYapi *altYapi, const TOyunFormResimleri &form,
+                                             offline::OfflineAyarlar ayar, offline::OfflineSaat *saat)
+    : TfrOffline(parent, altYapi, form, std::move(ayar), saat), m_altYapi(altYapi)
 {
-    StartOfflineGame();
 }
 
 TOfflineMasaCercevesi::~TOfflineMasaCercevesi() = default;
 
-void TOfflineMasaCercevesi::AltYapiEvent(TAltYapiEventTur, const QString &, const QString &)
+void TOfflineMasaCercevesi::AltYapiEvent(TAltYapiEventTur eventTur, const QString &str1, const QString &str2)
 {
-    // Nothing of the connection concerns the offline table.
+    TfrOffline::AltYapiEvent(eventTur, str1, str2);
+    if (eventTur == aeOfflineOyunYuzeyOlustu) {
+        // No start menu yet: the game begins as soon as the table stands (what the menu's
+        // start does: the surface marks the game started, the table deals).
+        if (IOfflineOyunMasasiYuzey *yuzey = m_altYapi ? m_altYapi->frOyunAltYapi().OfflineOyunMasasiYuzey() : nullptr)
+            yuzey->SetOyunBasladi();
+        StartOfflineGame();
+    }
 }
 
 void TOfflineMasaCercevesi::PaketIsleProc(bool, uint8_t, TStreamPtr)
@@ -19,8 +28,21 @@ void TOfflineMasaCercevesi::PaketIsleProc(bool, uint8_t, TStreamPtr)
     // The offline table has no server: packets are ignored.
 }
 
-QWidget *TOfflineMasaCercevesi::Olustur(QObject *, TOyunAltYapi &, QWidget &)
+TOyunFormResimleri TOfflineMasaCercevesi::FormResimleri(QWidget &anaForm)
+{
+    TOyunFormResimleri form;
+    if (auto *f = dynamic_cast<TfrmOyun *>(&anaForm)) {
+        form.TasResimler = f->TasResimler();
+        form.AcmaAlaniTasResimler = f->AcmaAlaniTasResimler();
+        form.IstakaResimler = f->IstakaResimler();
+        form.CekilecekVeAtilanZeminler = f->CekilecekVeAtilanZeminler();
+        form.ozelResimler = f->ozelResimler();
+    }
+    return form;
+}
+
+QWidget *TOfflineMasaCercevesi::Olustur(QObject *, TOyunAltYapi &altYapi, QWidget &anaForm)
 {
     // Parentless, like every table frame: the shell places it in the window and frees it.
-    return new TOfflineMasaCercevesi(nullptr);
+    return new TOfflineMasaCercevesi(nullptr, &altYapi, FormResimleri(anaForm));
 }

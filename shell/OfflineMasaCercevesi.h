@@ -2,23 +2,31 @@
 
 // The offline Okey table as the main form's table frame: the offline table widget (the human
 // against three computer seats) that also takes the facade's events. The offline game has no
-// server, so events and packets are accepted and left alone; leaving the game goes through the
-// shell's own path (the frame is freed and the start screen comes back).
+// server, so packets are accepted and left alone; leaving the game goes through the shell's own
+// path (the frame is freed and the start screen comes back).
 
 #include "okey/table/TfrOffline.h"
 #include "shell/frmOyun.h"
 
+class TOyunAltYapi;
+
 class TOfflineMasaCercevesi : public TfrOffline, public IOkeyMasaCercevesi
 {
 public:
-    // Starts a new offline game at once.
-    explicit TOfflineMasaCercevesi(QWidget *parent = nullptr, offline::OfflineAyarlar ayar = {},
-                                   offline::OfflineSaat *saat = nullptr);
+    TOfflineMasaCercevesi(QWidget *parent, TOyunAltYapi *altYapi, const TOyunFormResimleri &form = {},
+                          offline::OfflineAyarlar ayar = {}, offline::OfflineSaat *saat = nullptr);
     ~TOfflineMasaCercevesi() override;
 
+    // The surface built: the table is laid out and, until the offline menus exist, a game
+    // starts at once. The start, restart and new-game events start a game.
     void AltYapiEvent(TAltYapiEventTur eventTur, const QString &str1, const QString &str2) override;
     void PaketIsleProc(bool oyunpaketi, uint8_t baslik, TStreamPtr stream) override;
 
-    // The factory the real program hands to the main form.
+    // The factory the real program hands to the main form: the form's bitmap sets are lent.
     static QWidget *Olustur(QObject *AOwner, TOyunAltYapi &altYapi, QWidget &anaForm);
+    // The main form's bitmap sets (none when anaForm is not the main form).
+    static TOyunFormResimleri FormResimleri(QWidget &anaForm);
+
+private:
+    TOyunAltYapi *m_altYapi;
 };

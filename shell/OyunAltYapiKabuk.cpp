@@ -9,6 +9,7 @@
 #include "shell/KabukKaynaklari.h"
 #include "shell/WebdenAyarIndirici.h"
 #include "tables/ITableSurface.h"
+#include "tables/OfflineOyunMasasiYuzey.h"
 #include "ui/KeyboardAvoid.h"
 #include "ui/base/DockLayout.h"
 #include "ui/base/ImageWidget.h"
@@ -352,6 +353,9 @@ void TfrOyunAltYapi::TekKisiOyunuAc()
     frm->raise();
     if (m_kancalar.ilaveOfflineOyunMasasiYuzeyOlusturFunc) {
         m_offlineOyunMasasiYuzey = m_kancalar.ilaveOfflineOyunMasasiYuzeyOlusturFunc(frm, frm);
+        // The surface's exit icon leaves the offline game the shell's way.
+        if (auto *s = dynamic_cast<TOfflineOyunMasasiYuzey *>(m_offlineOyunMasasiYuzey.data()))
+            s->setCikisTiklandi([this] { OfflineOyunFrameUcurBaslat(); });
         if (m_offlineOyunMasasiYuzey && m_kancalar.ilaveAltYapiEventProc)
             m_kancalar.ilaveAltYapiEventProc(aeOfflineOyunYuzeyOlustu, QString(), QString());
     }

@@ -2,6 +2,7 @@
 
 #include "okey/CekilecekVeAtilanTaslar.h"
 #include "okey/Istaka.h"
+#include "okey/OzelResimler.h"
 #include "okey/TTas.h"
 #include "protocol/BuildIdentity.h"
 #include "tables/OyunAltYapi.h"
@@ -37,6 +38,7 @@ TfrmOyun::TfrmOyun(TfrmOyunAyarlari ayarlar)
     m_istakaResimler = std::make_unique<TIstakaResimler>(m_oyunAltYapi.get());
     m_tasResimler = std::make_unique<TTasResimler>(m_oyunAltYapi.get(), false);
     m_acmaAlaniTasResimler = std::make_unique<TTasResimler>(m_oyunAltYapi.get(), true);
+    m_ozelResimler = std::make_unique<T101_51_OzelResimler>(m_oyunAltYapi.get());
 
     // The closing path: the form is freed on the next turn of the event loop, outside every
     // handler of the shell it owns, and then the application ends.
@@ -59,6 +61,7 @@ TfrmOyun::~TfrmOyun()
     m_istakaResimler.reset();
     m_tasResimler.reset();
     m_acmaAlaniTasResimler.reset();
+    m_ozelResimler.reset();
     delete m_kabuk;
     m_kabuk = nullptr;
 }

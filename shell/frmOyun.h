@@ -20,6 +20,7 @@ class TOyunAltYapi;
 class TTasResimler;
 class TIstakaResimler;
 class TCekilecekVeAtilanZeminler;
+class T101_51_OzelResimler;
 
 // What the main form needs of an Okey table frame (online or offline): the facade's events and,
 // for the online one, the table's queued packets.
@@ -64,6 +65,8 @@ public:
     TTasResimler *AcmaAlaniTasResimler() const { return m_acmaAlaniTasResimler.get(); }
     TIstakaResimler *IstakaResimler() const { return m_istakaResimler.get(); }
     TCekilecekVeAtilanZeminler *CekilecekVeAtilanZeminler() const { return m_zeminler.get(); }
+    // The opened marks and the side buttons of the 101 table.
+    T101_51_OzelResimler *ozelResimler() const { return m_ozelResimler.get(); }
 
     // The four callbacks handed to the facade.
     QWidget *CreateOnlineFrame(QObject *AOwner);
@@ -86,4 +89,5 @@ private:
     std::unique_ptr<TIstakaResimler> m_istakaResimler;
     std::unique_ptr<TTasResimler> m_tasResimler;
     std::unique_ptr<TTasResimler> m_acmaAlaniTasResimler;
+    std::unique_ptr<T101_51_OzelResimler> m_ozelResimler;
 };

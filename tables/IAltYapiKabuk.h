@@ -126,17 +126,3 @@ public:
     virtual TDmMyDialog *MyDialog() const = 0;
 };
 
-// The partner rule of four-seat games: 0 -> 1, 2 -> 3, 3 -> 2, any other seat -> 0.
-inline uint8_t EsininGercekYerNosu(uint8_t gercekYerno)
-{
-    switch (gercekYerno) {
-    case 0:
-        return 1;
-    case 2:
-        return 3;
-    case 3:
-        return 2;
-    default:
-        return 0;
-    }
-}

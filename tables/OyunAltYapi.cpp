@@ -3,6 +3,7 @@
 #include "okey/OkeyResources.h"
 #include "protocol/Rounding.h"
 #include "tables/IMasaParcalari.h"
+#include "tables/OfflineOyunMasasiYuzey.h"
 #include "tables/OyunPaketThread.h"
 #include "ui/base/ImageSource.h"
 #include "ui/base/ImageWidget.h"
@@ -183,7 +184,11 @@ QWidget *TOyunAltYapi::CreateOnlineSurface(QObject *AOwner, QWidget *zemin, cons
 
 QWidget *TOyunAltYapi::CreateOfflineSurface(QObject *AOwner, QWidget *zemin)
 {
-    return m_parcalar ? m_parcalar->CreateOfflineSurface(AOwner, zemin, m_skorNickBoyutCarpan) : nullptr;
+    if (m_parcalar)
+        return m_parcalar->CreateOfflineSurface(AOwner, zemin, m_skorNickBoyutCarpan);
+    // No table parts plugged in: the surface of this library, on the shell's settings and
+    // pictures. It lies on zemin and goes with it.
+    return new TOfflineOyunMasasiYuzey(AOwner, zemin, m_kabuk, m_skorNickBoyutCarpan);
 }
 
 bool TOyunAltYapi::IsOnlineGameStarted() const

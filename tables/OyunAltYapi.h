@@ -63,6 +63,7 @@ public:
 
     IAltYapiKabuk &frOyunAltYapi() const { return *m_kabuk; }
     TDmMyDialog *MyDialog = nullptr; // the shell's layered dialog module, copied at creation
+    TDmMyDialog *dialogModulu() const override { return MyDialog; }
 
     // The table-side parts (events, table list, surfaces) once they exist; not owned.
     void setMasaParcalari(IMasaParcalari *parcalar) { m_parcalar = parcalar; }
@@ -85,6 +86,7 @@ public:
     void DisposePacketThread(bool Thden);
     QWidget *CreateOnlineSurface(QObject *AOwner, QWidget *zemin, const TMasaRec &MasaOzellik, uint8_t Masano,
                                  uint8_t Oyunbasladi, uint8_t SiraKimde);
+    // The table parts' offline surface when they are plugged in, else a TOfflineOyunMasasiYuzey.
     QWidget *CreateOfflineSurface(QObject *AOwner, QWidget *zemin);
     bool IsOnlineGameStarted() const;
     void HandleTableCameraFrame(const QString &Nick, TStreamPtr stream);
@@ -136,31 +138,31 @@ public:
     double CihazaGoreFontBoyutu(int mdpiFontSize) const override { return CihazaGoreFontVer(mdpiFontSize); }
 
     // ---- Game state, scores and balloon (default: nothing / false / -10000)
-    void SetOyunBitti();
+    void SetOyunBitti() override;
     bool GetOyunBasladi() const override;
-    void SetOyunBasladi();
-    void SkoruYenile(uint8_t gercekYerNo, const QString &skor);
-    int32_t SkoruVer(uint8_t gercekYerNo) const;
+    void SetOyunBasladi(); // the online surface, else the offline one
+    void SkoruYenile(uint8_t gercekYerNo, const QString &skor) override;
+    int32_t SkoruVer(uint8_t gercekYerNo) const override;
     void SkoraEkle(uint8_t gercekYerNo, int32_t eklenecek, bool sifirdanKucukOlmasin);
-    void SkorlariSifirla();
+    void SkorlariSifirla() override;
     void SkorlariBitisDegeriYap();
     void BalonUyariGoster(const QString &mesaj, int sure) override;
     void BalonUyariGizle() override;
 
     // ---- Table options of the current surface
-    bool getEsli() const;
+    bool getEsli() const override;
     bool getCezali() const override;
     bool getGostergeli() const;
     bool getIhaleli() const;
     bool getBloflu() const;
     uint8_t getYanbatar() const;
-    uint8_t getBitisleIlgili() const;
+    uint8_t getBitisleIlgili() const override;
 
     // ---- Seats, turn and the user at the table
     bool OyuncuMuyum() const override;
     uint8_t BenimYerNoyuVer() const override;
     uint8_t EsiminGercekYerNosunuVer() const;
-    uint8_t EsininGercekYerNosunuVer(uint8_t gercekYerno) const;
+    uint8_t EsininGercekYerNosunuVer(uint8_t gercekYerno) const override;
     uint8_t GercekYeriEkranaCevir(uint8_t gercekYer) const override;
     uint8_t EkraniGercekYereCevir(uint8_t EkranYerNo) const;
     TSirayiGecirTip SirayiGecir(TOynamaSureTur sureTur, ui::LabelWidget *geriSayLabel = nullptr);
@@ -169,8 +171,8 @@ public:
     bool HamleYapabilirmiyim() const;
     bool SiraEsimdeMi() const;
     bool MasaSahibiMiyim() const;
-    void yeniEliBekliyorumSureBariniDurdur();
-    void MasadanAtBeni(const QString &Mesaj);
+    void yeniEliBekliyorumSureBariniDurdur() override;
+    void MasadanAtBeni(const QString &Mesaj) override;
     void MenuyuKapat();
     void SetKatsayiArttir();
     void SetKatsayi(uint8_t deger);
@@ -178,7 +180,7 @@ public:
     void setBatakEsliIhaleyiAlan(int gercekYerNo);
 
     // ---- Players
-    QString NickVer(uint8_t gercekYerNo) const;
+    QString NickVer(uint8_t gercekYerNo) const override;
     bool ParaliMi(uint8_t gercekYerNo) const;
     int32_t NickPuaniVer(uint8_t gercekYerNo) const;
     int32_t GetNickPuanim() const;
@@ -191,10 +193,10 @@ public:
     void SkorNickSetPosX(uint8_t EkranYerno, float X);
     void SkorNickSetPosY(uint8_t EkranYerno, float Y) override;
     void SkorNickSetPosXY(uint8_t EkranYerno, float X, float Y);
-    void SkorNickSetVisible(uint8_t EkranYerno, bool gorunur);
-    void AnimasyonSetPosX(uint8_t EkranYerno, float X);
-    void AnimasyonSetPosY(uint8_t EkranYerno, float Y);
-    void SkorNickIsiklandir(uint8_t EkranYerno);
+    void SkorNickSetVisible(uint8_t EkranYerno, bool gorunur) override;
+    void AnimasyonSetPosX(uint8_t EkranYerno, float X) override;
+    void AnimasyonSetPosY(uint8_t EkranYerno, float Y) override;
+    void SkorNickIsiklandir(uint8_t EkranYerno) override;
     bool SkorNickBenimBarGosterimdeMi() const;
     bool SkorNickBariGosterimdeMi(uint8_t EkranYerno) const;
     void SetSkorNickNickFontColor(TAlphaColor renk);
@@ -238,14 +240,14 @@ public:
 
     // ---- Offline table
     bool OfflineBekle(uint32_t sure);
-    void OfflineKazandiDosyayaYaz(int32_t PuanArtisi);
-    void OfflineKaybettiDosyayaYaz(int32_t PuanDususu);
+    void OfflineKazandiDosyayaYaz(int32_t PuanArtisi) override;
+    void OfflineKaybettiDosyayaYaz(int32_t PuanDususu) override;
     void OfflineIntDosyayaYaz(const QString &baslik, int32_t deger);
     int32_t OfflineIntDosyadanOku(const QString &baslik, int32_t varsayilan) const;
-    void OfflineGifAlkisla(uint8_t ekranYerNo);
+    void OfflineGifAlkisla(uint8_t ekranYerNo) override;
     void OfflineGifDalgaGec(uint8_t ekranYerNo);
-    void OfflineGifUzul(uint8_t ekranYerNo);
-    void OfflineGifSevin(uint8_t ekranYerNo);
+    void OfflineGifUzul(uint8_t ekranYerNo) override;
+    void OfflineGifSevin(uint8_t ekranYerNo) override;
     void OfflineGifCokBekledim(uint8_t ekranYerNo);
 
 private:

@@ -165,22 +165,27 @@ SolKarari DecideTakeLeftDiscard(RackModel &raf, PilesModel &piles, acma::AcmaAla
 
 // ------------------------------------------------------------------------------- the table
 
-OfflineOyun::OfflineOyun(OfflineSaat &saat, OfflineAyarlar ayar, OfflineOlaylar olaylar)
+OfflineOyun::OfflineOyun(OfflineSaat &saat, OfflineAyarlar ayar, OfflineOlaylar olaylar, OfflineDisModeller dis)
     : m_saat(saat), m_ayar(std::move(ayar)), m_olay(std::move(olaylar)), m_canli(std::make_shared<int>(0)),
-      m_dagitRnd(m_ayar.tohum), m_rnd(m_ayar.tohum ^ 0x5EA75EA7ull), m_piles(OT101),
+      m_dagitRnd(m_ayar.tohum), m_rnd(m_ayar.tohum ^ 0x5EA75EA7ull), m_kendiPiles(OT101),
+      m_piles(dis.piles ? *dis.piles : m_kendiPiles),
       m_raflar{RackModel(OT101, &m_piles), RackModel(OT101, &m_piles), RackModel(OT101, &m_piles),
                RackModel(OT101, &m_piles)},
       m_ortak(OT101, false)
 {
     for (RackModel &r : m_raflar)
         r.yerlesimAyarla(rackGeometrySabit(m_ayar.rafHucre));
+    for (size_t i = 0; i < 4; ++i)
+        m_raf[i] = &m_raflar[i];
+    if (dis.raf0)
+        m_raf[0] = dis.raf0;
     m_ortak.setBitisleIlgili(m_ayar.bitisleIlgili);
     m_ortak.setEsli(m_ayar.esli);
     m_ortak.setCezali(m_ayar.cezali);
     m_ortak.setDilIndis(m_ayar.dilIndis);
     OyunOrtakBaglam &ob = m_ortak.baglam();
     ob.getSiraKimde = [this] { return m_sirakimde; };
-    ob.oyuncuyumVeSiraBende = [this] { return m_sirakimde == 0 && !m_ayar.seat0Bilgisayar; };
+    ob.oyuncuyumVeSiraBende = [this] { return insanSirada(); };
     ob.oyunBasladi = [this] { return m_basladi; };
     ob.balon = [this](const QString &m, int ms) { balon(m, ms); };
     ob.skorlariYaz = [this](const std::array<int32_t, 4> &s) {
@@ -192,29 +197,56 @@ OfflineOyun::OfflineOyun(OfflineSaat &saat, OfflineAyarlar ayar, OfflineOlaylar 
             m_olay.isaret(seat, d);
     };
 
-    acma::AcmaAlaniBaglam ab;
-    ab.seriCiftActi = [this] { return m_ortak.getBenimSeriActiCiftActi(); };
-    ab.ciftAcmisBiriVarMi = [this] { return m_ortak.ciftAcmisBiriVarMi(); };
-    ab.seriAcmisBiriVarMi = [this] { return m_ortak.seriAcmisBiriVarMi(); };
-    ab.oyuncuyumVeSiraBende = [this] { return m_sirakimde == 0 && !m_ayar.seat0Bilgisayar; };
-    ab.cektimMi = [this] { return m_yonetici->cektimMi(); };
-    ab.soldanAlinan = [this] { return m_yonetici->getSoldanAlinan(); };
-    ab.cezali = [this] { return m_ayar.cezali && !m_sessizTopla; };
-    ab.onlineMi = [] { return false; };
-    ab.klasikCezaYedi = [this] { m_ortak.KlasikCezaYendi(); };
-    ab.balon = [this](const QString &m, int ms) { balon(m, ms); };
-    ab.kacActiBalonu = [this](const QString &m, int ms) { balon(m, ms); };
-    m_alan = std::make_unique<acma::AcmaAlaniModel>(OT101, &m_piles, std::move(ab));
-    if (!m_ayar.seat0Bilgisayar)
-        m_alan->setBenimIstakam(&m_raflar[0]);
+    // Models lent by the table's widgets keep the hooks the table frame gave them; the frame
+    // routes those to this game (see the public rule answers below).
+    if (dis.alan) {
+        m_alan = dis.alan;
+    } else {
+        acma::AcmaAlaniBaglam ab;
+        ab.seriCiftActi = [this] { return m_ortak.getBenimSeriActiCiftActi(); };
+        ab.ciftAcmisBiriVarMi = [this] { return m_ortak.ciftAcmisBiriVarMi(); };
+        ab.seriAcmisBiriVarMi = [this] { return m_ortak.seriAcmisBiriVarMi(); };
+        ab.oyuncuyumVeSiraBende = [this] { return insanSirada(); };
+        ab.cektimMi = [this] { return m_yonetici->cektimMi(); };
+        ab.soldanAlinan = [this] { return m_yonetici->getSoldanAlinan(); };
+        ab.cezali = [this] { return cezaliMi(); };
+        ab.onlineMi = [] { return false; };
+        ab.klasikCezaYedi = [this] { m_ortak.KlasikCezaYendi(); };
+        ab.balon = [this](const QString &m, int ms) { balon(m, ms); };
+        ab.kacActiBalonu = [this](const QString &m, int ms) { balon(m, ms); };
+        m_kendiAlan = std::make_unique<acma::AcmaAlaniModel>(OT101, &m_piles, std::move(ab));
+        m_alan = m_kendiAlan.get();
+        if (!m_ayar.seat0Bilgisayar)
+            m_alan->setBenimIstakam(m_raf[0]);
+    }
 
-    okeyyonetici::YoneticiBaglam yb;
-    yb.hamleYapabilirmiyim = [this] { return m_basladi && !m_bitti && m_sirakimde == 0; };
-    yb.yanaAtabilirmiyim = [this](uint8_t rakam, uint8_t renk, bool mm) {
-        return m_ortak.CanDiscardTile101(rakam, renk, mm, *m_alan, *m_yonetici, m_raflar[0]);
-    };
-    yb.balon = [this](const QString &m, int ms) { balon(m, ms); };
-    m_yonetici = std::make_unique<okeyyonetici::OkeyYoneticiModel>(OT101, false, m_raflar[0], m_piles, std::move(yb));
+    if (dis.yonetici) {
+        m_yonetici = dis.yonetici;
+    } else {
+        okeyyonetici::YoneticiBaglam yb;
+        yb.hamleYapabilirmiyim = [this] { return hamleYapabilirmiyim(); };
+        yb.yanaAtabilirmiyim = [this](uint8_t rakam, uint8_t renk, bool mm) { return yanaAtabilirmiyim(rakam, renk, mm); };
+        yb.balon = [this](const QString &m, int ms) { balon(m, ms); };
+        m_kendiYonetici = std::make_unique<okeyyonetici::OkeyYoneticiModel>(OT101, false, *m_raf[0], m_piles, std::move(yb));
+        m_yonetici = m_kendiYonetici.get();
+    }
+}
+
+bool OfflineOyun::hamleYapabilirmiyim() const { return m_basladi && !m_bitti && insanSirada(); }
+
+bool OfflineOyun::yanaAtabilirmiyim(uint8_t rakam, uint8_t renk, bool mousemove)
+{
+    return m_ortak.CanDiscardTile101(rakam, renk, mousemove, *m_alan, *m_yonetici, *m_raf[0]);
+}
+
+void OfflineOyun::secenekleriAyarla(int bitisleIlgili, bool esli, bool cezali)
+{
+    m_ayar.bitisleIlgili = bitisleIlgili;
+    m_ayar.esli = esli;
+    m_ayar.cezali = cezali;
+    m_ortak.setBitisleIlgili(bitisleIlgili);
+    m_ortak.setEsli(esli);
+    m_ortak.setCezali(cezali);
 }
 
 OfflineOyun::~OfflineOyun()
@@ -283,10 +315,12 @@ void OfflineOyun::HamleYapsinTimerTimer()
 
 void OfflineOyun::ResetOfflineTable(bool skorlariSifirla)
 {
+    if (m_olay.sifirlaniyor)
+        m_olay.sifirlaniyor(skorlariSifirla);
     skorNick(5);
     m_piles.TasListeleriniTemizle();
-    for (RackModel &r : m_raflar)
-        r.TaslariTemizle();
+    for (RackModel *r : m_raf)
+        r->TaslariTemizle();
     m_yonetici->degiskenleriSifirla();
     m_ortak.SeriCiftActilariSifirla();
     if (m_olay.yanButonlar)
@@ -325,7 +359,7 @@ void OfflineOyun::StartOfflineGame()
 void OfflineOyun::DealOfflineHand()
 {
     okeyyonetici::OfflineTaslariDagit(m_dagitRnd, m_sirakimde, m_piles,
-                                      {&m_raflar[0], &m_raflar[1], &m_raflar[2], &m_raflar[3]}, OT101, true);
+                                      {m_raf[0], m_raf[1], m_raf[2], m_raf[3]}, OT101, true);
     if (const OkeyTile *g = m_piles.GostergeTasiniVer())
         m_piles.cikanTaslaraEkle(*g);
     m_yonetici->setYerdenCektim(true);
@@ -377,7 +411,7 @@ void OfflineOyun::ScoreOfflineHandEnd101()
     kayit.cekilecekKalan = m_piles.CekilecekTasAdetVer();
     kayit.turSayisi = m_turSayisi;
     for (uint8_t i = 0; i < 4; ++i) {
-        const RackModel &r = m_raflar[i];
+        const RackModel &r = raf(i);
         SeatHandState &st = in.seats[i];
         st.rackSum = r.TumTaslarinRakamDegerleriToplaminiVer();
         st.tileCount = r.TasSayisiVer();
@@ -461,7 +495,7 @@ bool OfflineOyun::insanCek(TasKaynak kaynak)
     if (!p)
         return false;
     const OkeyTile t = m_yonetici->TakeTile(kaynak, *p);
-    if (!m_raflar[0].BosYereTasEkle(t).gecerli())
+    if (!raf(0).BosYereTasEkle(t).gecerli())
         return false;
     if (m_olay.aldi)
         m_olay.aldi(0, t, kaynak == TasKaynak::Soldaki);
@@ -473,16 +507,25 @@ bool OfflineOyun::insanAt(TileId id, bool mousemove)
 {
     if (m_ayar.seat0Bilgisayar)
         return false;
-    const TSatirSutun h = m_raflar[0].hucresiniBul(id);
+    const TSatirSutun h = raf(0).hucresiniBul(id);
     if (!h.gecerli())
         return false;
-    const OkeyTile tas = *m_raflar[0].TasVer(h.satir, h.sutun);
+    const OkeyTile tas = *raf(0).TasVer(h.satir, h.sutun);
     if (!m_yonetici->CanDiscardTile(tas, mousemove))
         return false;
-    const OkeyTile atilan = m_piles.TasiIstakasindanYanaAtti(0, m_raflar[0], tas);
+    insanAtisiniBitir(m_piles.TasiIstakasindanYanaAtti(0, raf(0), tas), false);
+    return true;
+}
+
+void OfflineOyun::insanAtisiniBitir(const OkeyTile &atilan, bool kaydet)
+{
+    if (kaydet) {
+        m_piles.cikanTaslaraEkle(atilan);
+        m_piles.yanaAttigiTaslaraEkle(0, atilan.deger());
+    }
     if (m_olay.yanButonlar)
         m_olay.yanButonlar(false);
-    const DiscardSonucu r = m_ortak.DiscardTile101(atilan, *m_alan, *m_yonetici, m_raflar[0], m_piles);
+    const DiscardSonucu r = m_ortak.DiscardTile101(atilan, *m_alan, *m_yonetici, raf(0), m_piles);
     if (m_olay.atti)
         m_olay.atti(0, atilan);
     if (r.elDurumu != 0)
@@ -492,7 +535,6 @@ bool OfflineOyun::insanAt(TileId id, bool mousemove)
     if (r.seriToplam != 0)
         m_alan->SetSeriAcmaLimit(r.seriToplam);
     bildir();
-    return true;
 }
 
 // --------------------------------------------------------------------- the computer player
@@ -553,7 +595,7 @@ void OfflineOyun::turBitir()
 
 void OfflineOyun::dizRaf(std::vector<OkeyTile> &artanlar)
 {
-    ArrangeRackBestMelds(m_raflar[m_turSeat], m_piles, m_tamam1, artanlar, m_eksik1);
+    ArrangeRackBestMelds(raf(m_turSeat), m_piles, m_tamam1, artanlar, m_eksik1);
 }
 
 void OfflineOyun::b1Basla()
@@ -573,15 +615,24 @@ void OfflineOyun::b2Cek()
         return;
     }
     m_artan1.clear();
-    RackModel &raf = m_raflar[m_turSeat];
+    RackModel &raf = this->raf(m_turSeat);
     m_karar = DecideTakeLeftDiscard(raf, m_piles, *m_alan, m_turSeat, m_ortak.getSeriActiCiftActi(m_turSeat), m_artan1);
-    // Lifting the tile and moving it over the small rack: two pauses of step 3.
-    sonrakiMs(2 * gecikme(3), m_karar.alinsin() ? &OfflineOyun::b2SolAl : &OfflineOyun::b2YerdenCek);
+    // The tile is lifted, moved over the seat's small rack, then taken: a pause of step 3 each.
+    if (m_olay.cekiyor)
+        m_olay.cekiyor(m_turSeat, m_karar.alinsin() ? TasKaynak::Soldaki : TasKaynak::Cekilecek, 1);
+    sonraki(3, &OfflineOyun::b2Tasi);
+}
+
+void OfflineOyun::b2Tasi()
+{
+    if (m_olay.cekiyor)
+        m_olay.cekiyor(m_turSeat, m_karar.alinsin() ? TasKaynak::Soldaki : TasKaynak::Cekilecek, 2);
+    sonraki(3, m_karar.alinsin() ? &OfflineOyun::b2SolAl : &OfflineOyun::b2YerdenCek);
 }
 
 void OfflineOyun::b2SolAl()
 {
-    RackModel &raf = m_raflar[m_turSeat];
+    RackModel &raf = this->raf(m_turSeat);
     const std::optional<OkeyTile> t = m_piles.SolundakiAtilanTaslardanCikartIstakayaEkle(m_turSeat, raf);
     if (!t) {
         b2YerdenCek();
@@ -597,7 +648,7 @@ void OfflineOyun::b2SolAl()
 
 void OfflineOyun::b2YerdenCek()
 {
-    RackModel &raf = m_raflar[m_turSeat];
+    RackModel &raf = this->raf(m_turSeat);
     const std::optional<OkeyTile> t = m_piles.YerdekiCekilecekTaslardanCikartIstakayaEkle(raf);
     m_yonetici->setYerdenCektim(true);
     if (t && m_olay.aldi)
@@ -608,7 +659,7 @@ void OfflineOyun::b2YerdenCek()
 
 void OfflineOyun::b3Diz()
 {
-    RackModel &raf = m_raflar[m_turSeat];
+    RackModel &raf = this->raf(m_turSeat);
     m_yeniSeriActim = false;
     m_tekrarDizicez = false;
     dizRaf(m_artan1);
@@ -646,7 +697,7 @@ void OfflineOyun::b5SeriSonrasi()
 void OfflineOyun::b6Okey()
 {
     int hata = 0;
-    if (m_alan->YerdekiOkeyiAl(m_raflar[m_turSeat], hata)) {
+    if (m_alan->YerdekiOkeyiAl(raf(m_turSeat), hata)) {
         sonraki(7, &OfflineOyun::b6OkeySonrasi);
         return;
     }
@@ -655,7 +706,7 @@ void OfflineOyun::b6Okey()
 
 void OfflineOyun::b6OkeySonrasi()
 {
-    RackModel &raf = m_raflar[m_turSeat];
+    RackModel &raf = this->raf(m_turSeat);
     m_artan1.clear();
     dizRaf(m_artan1);
     if (AticakDuzgunTasKaliyormu(m_artan1, raf, *m_alan)) {
@@ -669,7 +720,7 @@ void OfflineOyun::b6OkeySonrasi()
 
 void OfflineOyun::b6Isle()
 {
-    RackModel &raf = m_raflar[m_turSeat];
+    RackModel &raf = this->raf(m_turSeat);
     m_ciftacmisVar = m_ortak.ciftAcmisBiriVarMi();
     const bool okeyiIsle = !(m_ciftacmisVar && raf.TasSayisiVer() >= 4);
     m_gokeyiIsle = okeyiIsle;
@@ -683,7 +734,7 @@ void OfflineOyun::b6Isle()
 
 void OfflineOyun::b6IsleSonrasi()
 {
-    RackModel &raf = m_raflar[m_turSeat];
+    RackModel &raf = this->raf(m_turSeat);
     m_tekrarDizicez = true;
     if (m_okeyisordum && raf.TasSayisiVer() >= 2) {
         m_gokeyiIsle = true;
@@ -699,7 +750,7 @@ void OfflineOyun::b6IsleSonrasi()
 
 void OfflineOyun::b6Cift()
 {
-    RackModel &raf = m_raflar[m_turSeat];
+    RackModel &raf = this->raf(m_turSeat);
     if (m_ciftacmisVar && raf.TasSayisiVer() >= 3) {
         if (CiftDiz(raf))
             m_alan->CiftAcProc(raf);
@@ -710,7 +761,7 @@ void OfflineOyun::b6Cift()
 
 void OfflineOyun::b7Sec()
 {
-    RackModel &raf = m_raflar[m_turSeat];
+    RackModel &raf = this->raf(m_turSeat);
     if (raf.TasSayisiVer() == 1) {
         if (const OkeyTile *t = raf.BuldugunIlkTasiVer())
             m_tas = *t;
@@ -726,7 +777,7 @@ void OfflineOyun::b7Sec()
 
 void OfflineOyun::b7SecDiz()
 {
-    RackModel &raf = m_raflar[m_turSeat];
+    RackModel &raf = this->raf(m_turSeat);
     if (m_tekrarDizicez) {
         m_artan1.clear();
         dizRaf(m_artan1);
@@ -752,7 +803,7 @@ void OfflineOyun::b7SecDiz()
 
 void OfflineOyun::b8Acildi()
 {
-    RackModel &raf = m_raflar[m_turSeat];
+    RackModel &raf = this->raf(m_turSeat);
     if (m_ayar.acmaDogrula && m_alan->OTurAcilanlarinSayisi() != 0 && !m_alan->YereActigimTaslarUygunmu(false, raf)) {
         // An opening or a laid run the rules refuse goes back to the rack, without the
         // collect-back penalty (the rules never let it stand).
@@ -785,7 +836,7 @@ void OfflineOyun::b8Acildi()
 
 void OfflineOyun::b8At()
 {
-    RackModel &raf = m_raflar[m_turSeat];
+    RackModel &raf = this->raf(m_turSeat);
     if (m_yeniSeriActim && m_acilanToplam != 0)
         m_alan->SetSeriAcmaLimit(m_acilanToplam);
     const TSatirSutun h = raf.hucresiniBul(m_tas->id);
@@ -818,7 +869,7 @@ void OfflineOyun::b8At()
 
 void OfflineOyun::b8Son()
 {
-    RackModel &raf = m_raflar[m_turSeat];
+    RackModel &raf = this->raf(m_turSeat);
     const uint8_t son = m_eloyunbitti;
     turBitir();
     if (son == 0) {

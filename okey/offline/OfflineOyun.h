@@ -84,6 +84,23 @@ struct OfflineOlaylar
     std::function<void(const GameResult &)> oyunBitti;
     std::function<void()> degisti;                       // the view repaints
     std::function<void(bool)> yanButonlar;               // side buttons shown (seat 0's turn)
+    // A computer seat's draw as the table shows it: 1 the tile is lifted, 2 it is moved over
+    // the seat's small rack (the take itself follows with `aldi`).
+    std::function<void(uint8_t, okeyyonetici::TasKaynak, int)> cekiyor;
+    // The table is about to be reset (true: with the scores, for a new game).
+    std::function<void(bool)> sifirlaniyor;
+};
+
+// Models lent by the table's widgets: the piles, the own rack (seat 0), the opening area and
+// the game manager. The game installs none of its hooks on them: the table frame that owns
+// them routes their questions to this game (hamleYapabilirmiyim, yanaAtabilirmiyim, ortak(),
+// cezaliMi). Unset: the game makes and wires its own (the simulator and the rule tests).
+struct OfflineDisModeller
+{
+    PilesModel *piles = nullptr;
+    RackModel *raf0 = nullptr;
+    acma::AcmaAlaniModel *alan = nullptr;
+    okeyyonetici::OkeyYoneticiModel *yonetici = nullptr;
 };
 
 // The take-left decision's outcome: taken when puan2 > puan1.
@@ -111,7 +128,7 @@ SolKarari DecideTakeLeftDiscard(RackModel &raf, PilesModel &piles, acma::AcmaAla
 class OfflineOyun
 {
 public:
-    OfflineOyun(OfflineSaat &saat, OfflineAyarlar ayar = {}, OfflineOlaylar olaylar = {});
+    OfflineOyun(OfflineSaat &saat, OfflineAyarlar ayar = {}, OfflineOlaylar olaylar = {}, OfflineDisModeller dis = {});
     ~OfflineOyun();
     OfflineOyun(const OfflineOyun &) = delete;
     OfflineOyun &operator=(const OfflineOyun &) = delete;
@@ -119,8 +136,8 @@ public:
     // --- models
     PilesModel &piles() { return m_piles; }
     const PilesModel &piles() const { return m_piles; }
-    RackModel &raf(uint8_t seat) { return m_raflar[seat & 3]; }
-    const RackModel &raf(uint8_t seat) const { return m_raflar[seat & 3]; }
+    RackModel &raf(uint8_t seat) { return *m_raf[seat & 3]; }
+    const RackModel &raf(uint8_t seat) const { return *m_raf[seat & 3]; }
     acma::AcmaAlaniModel &alan() { return *m_alan; }
     const acma::AcmaAlaniModel &alan() const { return *m_alan; }
     okeyyonetici::OkeyYoneticiModel &yonetici() { return *m_yonetici; }
@@ -136,6 +153,7 @@ public:
     bool oyunBasladi() const { return m_basladi; }
     bool oyunBitti() const { return m_bitti; }
     bool bilgisayarSirada() const { return bilgisayarMi(m_sirakimde); }
+    bool insanSirada() const { return m_sirakimde == 0 && !m_ayar.seat0Bilgisayar; }
     bool bilgisayarMi(uint8_t seat) const { return seat >= 1 && seat <= 3 ? true : (seat == 0 && m_ayar.seat0Bilgisayar); }
     bool turSuruyor() const { return m_turAktif; }
     int eldekiTurSayisi() const { return m_turSayisi; }
@@ -148,9 +166,24 @@ public:
     void sirayiGecir();
     void ElOyunBittiProc(uint8_t deger);
 
+    // The table options of the next game (the hand count clamped to 3, 5, 7, 9, 11).
+    void secenekleriAyarla(int bitisleIlgili, bool esli, bool cezali);
+
+    // --- the rules the table frame asks for the human (seat 0)
+    // The human may move: the game runs and it is his turn.
+    bool hamleYapabilirmiyim() const;
+    // The 101 discard permission of the seat on turn (the refusal's balloon when not dragging).
+    bool yanaAtabilirmiyim(uint8_t rakam, uint8_t renk, bool mousemove);
+    // The classic penalty applies (off while a refused computer opening is collected back).
+    bool cezaliMi() const { return m_ayar.cezali && !m_sessizTopla; }
+
     // --- the human's moves (seat 0). False when refused (nothing changed).
     bool insanCek(okeyyonetici::TasKaynak kaynak);
     bool insanAt(TileId id, bool mousemove = false);
+    // The rest of the human's discard once the tile lies on his discard pile: the opening of
+    // this turn, the penalty, the hand state, then the hand end or the turn passing. kaydet:
+    // the tile still has to be recorded as out of play and as seat 0's discard.
+    void insanAtisiniBitir(const OkeyTile &atilan, bool kaydet);
 
     // The move flag of the computer player (raised by the move timer).
     void setHamleYap();
@@ -183,6 +216,7 @@ private:
     void dizRaf(std::vector<OkeyTile> &artanlar);
     void b1Basla();
     void b2Cek();
+    void b2Tasi();
     void b2SolAl();
     void b2YerdenCek();
     void b3Diz();
@@ -204,11 +238,15 @@ private:
     std::shared_ptr<int> m_canli;
     okeyyonetici::OkeyRandom m_dagitRnd;
     okeyyonetici::OkeyRandom m_rnd;
-    PilesModel m_piles;
-    std::array<RackModel, 4> m_raflar;
+    PilesModel m_kendiPiles;
+    PilesModel &m_piles;
+    std::array<RackModel, 4> m_raflar;  // seat 0's is unused when the own rack is lent
+    std::array<RackModel *, 4> m_raf{};
     OyunOrtakModel m_ortak;
-    std::unique_ptr<acma::AcmaAlaniModel> m_alan;
-    std::unique_ptr<okeyyonetici::OkeyYoneticiModel> m_yonetici;
+    std::unique_ptr<acma::AcmaAlaniModel> m_kendiAlan;
+    std::unique_ptr<okeyyonetici::OkeyYoneticiModel> m_kendiYonetici;
+    acma::AcmaAlaniModel *m_alan = nullptr;
+    okeyyonetici::OkeyYoneticiModel *m_yonetici = nullptr;
 
     uint8_t m_sirakimde = 0;
     uint8_t m_eleKimBaslamisti = 0;

@@ -1,26 +1,21 @@
 #pragma once
 
-// The table frames of the 101 game as widgets. TfrOyunOrtak carries what both tables share
-// (hand label, score image and score table, the six side buttons, the opened marks); its rules
-// live in OyunOrtakModel. TfrOffline is the offline table: the human at seat 0 against three
-// computer seats, driven by the plain offline game (okey/offline/OfflineOyun.h) on Qt timers or
-// on an injected clock. The table is painted from the models: the own rack, the hidden racks
-// as face-down rows, the piles and the opening area.
+// The offline table: the human at seat 0 against three computer seats, with no network. It is
+// the shared table frame (the game manager, the own rack, the piles, the opening area, the side
+// buttons) plus the offline game (okey/offline/OfflineOyun.h), which runs on the frame's
+// widgets' models: the computer seats' hidden racks, the move timer, the random starter, the
+// deal, the hand and game end with the offline scoring, and the computer player. After every
+// step of the game the widgets follow their models. The seats' badges, balloons, reactions and
+// the offline record are the facade's (its offline surface).
 
 #include "okey/offline/OfflineOyun.h"
-#include "okey/table/OyunOrtakModel.h"
+#include "okey/table/TfrOyunOrtak.h"
+#include "protocol/GameCatalogue.h"
 
 #include <QElapsedTimer>
-#include <QPointer>
-#include <QWidget>
+#include <QString>
 
-#include <array>
-#include <functional>
 #include <memory>
-
-class QLabel;
-class QPushButton;
-class TfrPuanTablosu;
 
 // The offline game's clock on Qt timers (main thread; a call never outlives its context).
 class QtOfflineSaat : public offline::OfflineSaat
@@ -35,68 +30,43 @@ private:
     QElapsedTimer m_t;
 };
 
-class TfrOyunOrtak : public QWidget
-{
-public:
-    explicit TfrOyunOrtak(QWidget *parent, double xc = 1.0, double yc = 1.0);
-    ~TfrOyunOrtak() override;
-
-    virtual OyunOrtakModel &ortakModel() = 0;
-
-    // Side buttons 1..6: collect back, take back one, put back the left tile, open runs,
-    // open pairs, add to melds.
-    QPushButton *buton(int indis) const;
-    void SolveSagButonlarGosterGizle(bool goster);
-    bool yanButonlarGorunur() const { return m_yanGorunur; }
-    void ElYazisiGuncelle();
-    QString elYazisi() const;
-    // The score table for the current grid (the caller shows it as a frame dialog).
-    TfrPuanTablosu *ScoreImageClick();
-    std::array<QString, 4> nickler{QStringLiteral("Sen"), QStringLiteral("Bilgisayar1"),
-                                   QStringLiteral("Bilgisayar2"), QStringLiteral("Bilgisayar3")};
-
-protected:
-    virtual void SideButtonClick(int indis) = 0;
-    void resizeEvent(QResizeEvent *) override;
-    void SolsagButonlarKonumAyarla(const QRectF &alan);
-
-    double m_xc, m_yc;
-    QLabel *m_elYazi = nullptr;
-    QPushButton *m_yazBoz = nullptr;
-    std::array<QPushButton *, 7> m_butonlar{};
-    bool m_yanGorunur = false;
-    QPointer<TfrPuanTablosu> m_puanTablosu;
-};
-
 class TfrOffline : public TfrOyunOrtak
 {
 public:
-    // saat: the clock to run on (none: Qt timers). ayar: options, seed and pauses.
-    TfrOffline(QWidget *parent, offline::OfflineAyarlar ayar = {}, offline::OfflineSaat *saat = nullptr);
+    // saat: the clock the game runs on (none: Qt timers); uiSaat: the widgets' clock (double
+    // taps, balloon timers). ayar: options, seed and pauses; its record file is not used (the
+    // record goes through the facade).
+    TfrOffline(QWidget *AOwner, IOkeyFacade *AltYapi, const TOyunFormResimleri &form = {},
+               offline::OfflineAyarlar ayar = {}, offline::OfflineSaat *saat = nullptr,
+               ui::Clock &uiSaat = ui::systemClock());
     ~TfrOffline() override;
 
     offline::OfflineOyun &oyun() { return *m_oyun; }
-    OyunOrtakModel &ortakModel() override { return m_oyun->ortak(); }
+    OyunOrtakModel &ortakModel() override { return m_oyun ? m_oyun->ortak() : m_bosModel; }
 
-    void StartOfflineGame() { m_oyun->StartOfflineGame(); }
+    // The facade's events: the surface was built (lay the table out), start, restart or a new
+    // game (start a game); every other event is left alone.
+    void AltYapiEvent(TAltYapiEventTur eventTur, const QString &str1, const QString &str2);
+    // Lays the table out for the screen: rack, piles, badges, value display, hand label and
+    // score image, opening area and button columns.
+    void MasayiYerlestir();
+    // A new game: the table options are read from the facade (when it has a table), the table
+    // is reset, a random seat starts.
+    void StartOfflineGame();
+    void DiscardTile101(TTas *tas) override;
+
+    // The last balloon text (for tests).
     QString sonBalon() const { return m_sonBalon; }
-
-    // Layout rectangles (device-independent pixels of this widget).
-    QRectF acmaAlaniRect() const;
-    QRectF rafRect() const;
-    QRectF cekilecekRect() const;
 
 protected:
     void paintEvent(QPaintEvent *) override;
-    void mousePressEvent(QMouseEvent *e) override;
-    void SideButtonClick(int indis) override;
 
 private:
-    void cizTas(QPainter &p, const OkeyTile &t, const QRectF &r, bool kucuk);
-    TileId rafTasiNoktada(QPointF p) const;
+    void olaylariBagla(offline::OfflineOlaylar &ev);
+    uint8_t ekranYeri(uint8_t seat) const;
 
+    OyunOrtakModel m_bosModel{OT101, false}; // answers until the game exists
     std::unique_ptr<QtOfflineSaat> m_qtSaat;
     std::unique_ptr<offline::OfflineOyun> m_oyun;
     QString m_sonBalon;
-    uint8_t m_isikli = 5;
 };

@@ -11,7 +11,7 @@
 TEST(TileResources, EveryNameTheCodeAsksForResolves)
 {
     const QStringList adlar = okeyKaynakAdlari();
-    EXPECT_EQ(adlar.size(), 4 + 1 + 2 + 52 + 2 + 52 + 2 + 4 + 1 + 10);
+    EXPECT_EQ(adlar.size(), 4 + 1 + 2 + 52 + 2 + 52 + 2 + 4 + 1 + 10 + 2 + 12 + 1);
     for (const QString &ad : adlar) {
         EXPECT_TRUE(okeyKaynakVarMi(ad)) << ad.toStdString();
         const QImage img = okeyKaynakResmi(ad, QSize(40, 40));

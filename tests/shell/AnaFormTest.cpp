@@ -4,6 +4,7 @@
 #include "LoopbackHttpServer.h"
 #include "common/TestOutput.h"
 
+#include "okey/OzelResimler.h"
 #include "protocol/IniFile.h"
 #include "protocol/ServiceConfig.h"
 #include "shell/GirisEkrani.h"
@@ -160,7 +161,16 @@ TEST_F(AnaFormTest, StartsOnTheOfflineStartScreenTapsAndClosesInOrder)
     EXPECT_EQ(kabuk->MyPlatForm(), xxMac);
     EXPECT_EQ(kabuk->KaynakStrVer(), QStringLiteral("_960_640"));
     EXPECT_TRUE(form->TasResimler() && form->AcmaAlaniTasResimler() && form->IstakaResimler()
-                && form->CekilecekVeAtilanZeminler());
+                && form->CekilecekVeAtilanZeminler() && form->ozelResimler());
+    EXPECT_FALSE(form->ozelResimler()->buton(3, 2).ciz(QSize(60, 35)).isNull());
+    EXPECT_FALSE(form->ozelResimler()->seriActi.ciz(QSize(32, 17)).isNull());
+    // The 101 table's own pictures resolve through the facade and through the shell's lookup.
+    for (const char *ad : {"seriacti", "ciftacti", "puandurumu", "b1_1", "b6_2"}) {
+        const QString a = QLatin1String(ad);
+        EXPECT_FALSE(form->OyunAltYapi()->KaynaktanBitmapeYukle(a, QSize(60, 35)).isNull()) << ad;
+        EXPECT_FALSE(kabuk->KaynakResmiVer(a, QSize(40, 43)).isNull()) << ad;
+        EXPECT_FALSE(kabuk->KaynaktanBitmapeYukle(a, true).isNull()) << ad;
+    }
     EXPECT_EQ(form->OyunAltYapi()->MyDialog, kabuk->MyDialog());
     EXPECT_FALSE(sayac.bilgisayar.isEmpty());
     EXPECT_LE(sayac.bilgisayar.size(), 15);

@@ -3,6 +3,11 @@
 
 #include "LoopbackHttpServer.h"
 
+#include "common/TestOutput.h"
+
+#include "okey/AcmaAlani.h"
+#include "okey/Istaka.h"
+#include "okey/offline/OfflineSaat.h"
 #include "okey/table/TfrOffline.h"
 #include "protocol/IniFile.h"
 #include "protocol/ServiceConfig.h"
@@ -16,6 +21,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -51,23 +58,46 @@ public:
 
 } // namespace
 
-TEST(OfflineWiringTest, SinglePlayerOpensTheOfflineTableAndTheApplicationClosesInOrder)
+// The program's surroundings: a settings folder of its own, the remote settings served on
+// loopback, a session that never connects and a navigation that goes nowhere.
+class OfflineWiringTest : public ::testing::Test
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    SetUserDocumentsFolder(dir.path());
-    ServiceConfig::clearSettingsEntries();
-    LoopbackHttpServer http;
-    ASSERT_TRUE(http.baslat());
-    http.setGovde(QString::fromLatin1(kRemoteSettingsPath), "OSD xxMac xx101 1\n");
-    ServiceConfig::setSettingsEntry(QLatin1String(kRemoteSettingsUrlKey),
-                                    http.adres(QString::fromLatin1(kRemoteSettingsPath)));
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        SetUserDocumentsFolder(dir.path());
+        ServiceConfig::clearSettingsEntries();
+        ASSERT_TRUE(http.baslat());
+        http.setGovde(QString::fromLatin1(kRemoteSettingsPath), "OSD xxMac xx101 1\n");
+        ServiceConfig::setSettingsEntry(QLatin1String(kRemoteSettingsUrlKey),
+                                        http.adres(QString::fromLatin1(kRemoteSettingsPath)));
+    }
+    void TearDown() override
+    {
+        ServiceConfig::clearSettingsEntries();
+        SetUserDocumentsFolder(QString());
+    }
+    TfrmOyunAyarlari ayarlar()
+    {
+        TfrmOyunAyarlari a;
+        a.servisler.oturum = [this](TfrOyunAltYapi &) { return std::make_unique<SessizOturum>(baglanti); };
+        a.servisler.navigasyon = [](TfrOyunAltYapi &) { return std::make_unique<SessizNavigasyon>(); };
+        a.secenekler.parolaKasasi =
+            std::make_shared<TDosyaAnahtarliParolaKasasi>(dir.filePath(QStringLiteral("k.key")));
+        return a;
+    }
 
-    int baglanti = 0, sonlandirildi = 0;
-    TfrmOyunAyarlari a;
-    a.servisler.oturum = [&](TfrOyunAltYapi &) { return std::make_unique<SessizOturum>(baglanti); };
-    a.servisler.navigasyon = [](TfrOyunAltYapi &) { return std::make_unique<SessizNavigasyon>(); };
-    a.secenekler.parolaKasasi = std::make_shared<TDosyaAnahtarliParolaKasasi>(dir.filePath(QStringLiteral("k.key")));
+    QTemporaryDir dir;
+    LoopbackHttpServer http;
+    int baglanti = 0;
+};
+
+TEST_F(OfflineWiringTest, SinglePlayerOpensTheOfflineTableAndTheApplicationClosesInOrder)
+{
+
+    int sonlandirildi = 0;
+    TfrmOyunAyarlari a = ayarlar();
     a.cerceveler.offline = &TOfflineMasaCercevesi::Olustur; // the real program's factory
     a.uygulamayiSonlandir = [&] { ++sonlandirildi; };
     QPointer<TfrmOyun> form = new TfrmOyun(std::move(a));
@@ -92,7 +122,15 @@ TEST(OfflineWiringTest, SinglePlayerOpensTheOfflineTableAndTheApplicationClosesI
     ASSERT_TRUE(offline);
     EXPECT_TRUE(masa->isVisible());
     EXPECT_FALSE(g->isVisible());
-    EXPECT_EQ(offline->nickler[1], QStringLiteral("Bilgisayar1"));
+    // The offline surface came with the table: the badges carry the seats' names, a game runs
+    // and the table is laid out around the rack.
+    TOyunAltYapi *altYapi = form->OyunAltYapi();
+    ASSERT_TRUE(altYapi);
+    EXPECT_EQ(altYapi->NickVer(0), QStringLiteral("Siz"));
+    EXPECT_FALSE(altYapi->NickVer(3).isEmpty());
+    EXPECT_TRUE(altYapi->GetOyunBasladi());
+    EXPECT_TRUE(offline->oyun().oyunBasladi());
+    EXPECT_TRUE(offline->Istaka()->isVisible());
     // The facade's events reach the table without harm.
     form->ForwardFacadeEvent(TAltYapiEventTur{}, QString(), QString());
 
@@ -115,6 +153,85 @@ TEST(OfflineWiringTest, SinglePlayerOpensTheOfflineTableAndTheApplicationClosesI
     EXPECT_EQ(baglanti, 0);
 
     delete form.data();
-    ServiceConfig::clearSettingsEntries();
-    SetUserDocumentsFolder(QString());
+}
+
+TEST_F(OfflineWiringTest, MidHandTableWithItsSurfaceScreenshot)
+{
+    // The real program's table and surface, the game on a virtual clock so that a hand can be
+    // played to its middle at once; the human's turns are played on the models.
+
+    offline::SanalSaat saat;
+    TfrmOyunAyarlari a = ayarlar();
+    a.cerceveler.offline = [&](QObject *, TOyunAltYapi &altYapi, QWidget &anaForm) -> QWidget * {
+        offline::OfflineAyarlar ayar;
+        ayar.tohum = 21;
+        return new TOfflineMasaCercevesi(nullptr, &altYapi, TOfflineMasaCercevesi::FormResimleri(anaForm), ayar,
+                                         &saat);
+    };
+    a.uygulamayiSonlandir = [] {};
+    QPointer<TfrmOyun> form = new TfrmOyun(std::move(a));
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.data()));
+    TfrGirisEkrani *g = form->frOyunAltYapi()->frGirisEkrani();
+    ASSERT_TRUE(g);
+    TMyButtonRect *b = g->SutunButonu(0);
+    const QPoint p = b->mapTo(form.data(), b->rect().center());
+    QWidget *w = form->childAt(p);
+    ASSERT_TRUE(w);
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->mapFrom(form.data(), p));
+    auto *masa = dynamic_cast<TfrOffline *>(form->frOffline());
+    ASSERT_TRUE(masa);
+    offline::OfflineOyun &oyun = masa->oyun();
+    ASSERT_TRUE(oyun.oyunBasladi());
+
+    const auto acanVar = [&] {
+        for (uint8_t s = 0; s < 4; ++s)
+            if (oyun.ortak().getSeriActiCiftActi(s) != 0)
+                return true;
+        return false;
+    };
+    // Plays on until `dur` holds: the clock runs the computers, the human draws from the pile
+    // and discards the first tile the rules allow.
+    const auto oyna = [&](const std::function<bool()> &dur) {
+        for (int i = 0; i < 400000 && !dur(); ++i) {
+            if (saat.adim())
+                continue;
+            if (!oyun.insanSirada() || oyun.oyunBitti())
+                return;
+            if (!oyun.yonetici().cektimMi() && !oyun.insanCek(okeyyonetici::TasKaynak::Cekilecek))
+                return;
+            bool atti = false;
+            for (const OkeyTile &t : oyun.raf(0).TumTaslariVer(false))
+                if ((atti = oyun.insanAt(t.id, true)))
+                    break;
+            if (!atti)
+                return;
+        }
+    };
+    TOyunAltYapi *altYapi = form->OyunAltYapi();
+    const auto kaydet = [&](const QString &ad) {
+        QTest::qWait(20);
+        const QImage img = form->grab().toImage();
+        ASSERT_FALSE(img.isNull());
+        EXPECT_TRUE(img.save(testOutputPath(ad)));
+    };
+
+    // Mid-hand, a computer seat on turn: the four badges show the totals, the seat on turn lit.
+    oyna([&] { return acanVar() && oyun.eldekiTurSayisi() >= 9 && oyun.turSuruyor(); });
+    ASSERT_FALSE(oyun.oyunBitti());
+    ASSERT_GT(oyun.alan().tasSayisi(), 0);
+    EXPECT_FALSE(masa->yanButonlarGorunur());
+    for (uint8_t s = 0; s < 4; ++s)
+        EXPECT_EQ(altYapi->SkoruVer(s), oyun.ortak().skorlar()[s]);
+    kaydet(QStringLiteral("offline_table_mid_hand.png"));
+
+    // The human on turn: the side buttons stand beside the opening area.
+    oyna([&] { return oyun.insanSirada(); });
+    ASSERT_TRUE(oyun.insanSirada());
+    EXPECT_TRUE(masa->yanButonlarGorunur());
+    kaydet(QStringLiteral("offline_table_own_turn.png"));
+
+    form->frOyunAltYapi()->OfflineOyunFrameUcurBaslat();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->frOffline() == nullptr; }, 3000));
+    delete form.data();
 }

@@ -277,6 +277,13 @@ void TikidurumluResim::setResim(quint8 BirMiIkiMi)
     loadByName(BirMiIkiMi == 1 ? resimStr1 : resimStr2, false);
 }
 
+void TikidurumluResim::bitmapleriAyarla(const QImage &Bmp1, const QImage &Bmp2)
+{
+    bmp1 = Bmp1;
+    bmp2 = Bmp2;
+    show12(shown_ == 2 ? 2 : 1, true);
+}
+
 void TikidurumluResim::resimBastanAyarla(bool durum, const QString &s1, const QString &s2)
 {
     resimStr1 = s1;

@@ -109,6 +109,9 @@ public:
     ~TikidurumluResim() override;
 
     void resimBastanAyarla(bool resimbasilidurumda, const QString &resimStr1, const QString &resimStr2);
+    // New pictures for the normal and the pressed state (e.g. rendered for a new size); the
+    // state shown stays.
+    void bitmapleriAyarla(const QImage &Bmp1, const QImage &Bmp2);
     // 1 shows the normal picture, any other value the pressed one, loaded by name from the
     // default image source.
     void setResim(quint8 BirMiIkiMi);

@@ -1,0 +1,996 @@
+#include "tables/OfflineOyunMasasiYuzey.h"
+
+#include "protocol/GameCatalogue.h"
+#include "protocol/Rounding.h"
+#include "protocol/TableOptions.h"
+#include "protocol/UiTexts.h"
+#include "tables/IAltYapiKabuk.h"
+#include "ui/base/ImageWidget.h"
+#include "ui/base/LabelWidget.h"
+#include "ui/base/RectWidget.h"
+
+#include <QEvent>
+#include <QFont>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cmath>
+
+// ================================================================ computer players
+
+namespace offlineisimler {
+namespace {
+
+// Common Turkish first names: 85 male, then 99 female. Every name starts with a plain Latin
+// capital other than 'I', so the badges' lower-casing (which touches A..Z only) turns each of
+// them into its proper Turkish lower-case form.
+constexpr std::array<const char16_t *, kIsimSayisi> kIsimler{
+    // male
+    u"Ahmet", u"Mehmet", u"Mustafa", u"Ali", u"Hüseyin", u"Hasan", u"Osman", u"Yusuf", u"Murat",
+    u"Ramazan", u"Halil", u"Süleyman", u"Abdullah", u"Mahmut", u"Recep", u"Salih", u"Fatih",
+    u"Kadir", u"Emre", u"Hakan", u"Adem", u"Kemal", u"Yaşar", u"Serkan", u"Bayram", u"Metin",
+    u"Orhan", u"Burak", u"Cemal", u"Erkan", u"Gökhan", u"Uğur", u"Volkan", u"Yunus", u"Zafer",
+    u"Sinan", u"Tolga", u"Onur", u"Selim", u"Kerem", u"Barış", u"Cem", u"Can", u"Engin", u"Ercan",
+    u"Erdem", u"Ferhat", u"Gürkan", u"Hamza", u"Harun", u"Kaan", u"Levent", u"Mert", u"Necati",
+    u"Oğuz", u"Okan", u"Rıza", u"Sami", u"Sedat", u"Tuncay", u"Ufuk", u"Vedat", u"Yavuz", u"Yiğit",
+    u"Zeki", u"Arda", u"Berk", u"Emir", u"Enes", u"Furkan", u"Serdar", u"Tarık", u"Taner",
+    u"Cengiz", u"Bülent", u"Erol", u"Nihat", u"Selçuk", u"Turgut", u"Hilmi", u"Kenan", u"Tamer",
+    u"Alper", u"Doğan", u"Eren",
+    // female
+    u"Fatma", u"Ayşe", u"Emine", u"Hatice", u"Zeynep", u"Elif", u"Meryem", u"Zehra", u"Sultan",
+    u"Hanife", u"Merve", u"Havva", u"Zeliha", u"Esra", u"Fadime", u"Hacer", u"Melek", u"Yasemin",
+    u"Hülya", u"Leyla", u"Gülsüm", u"Dilek", u"Büşra", u"Cemile", u"Sevim", u"Songül", u"Rabia",
+    u"Gül", u"Kübra", u"Tuğba", u"Filiz", u"Sibel", u"Aysel", u"Nurcan", u"Emel", u"Serpil",
+    u"Sevgi", u"Derya", u"Esma", u"Gamze", u"Hilal", u"Kader", u"Nazlı", u"Pınar", u"Selin",
+    u"Seda", u"Tuba", u"Yeliz", u"Zerrin", u"Aslı", u"Ayten", u"Bahar", u"Berna", u"Burcu",
+    u"Canan", u"Ceren", u"Damla", u"Ebru", u"Ece", u"Eda", u"Elçin", u"Esin", u"Feride", u"Figen",
+    u"Gizem", u"Gülay", u"Gülten", u"Hande", u"Jale", u"Kezban", u"Lale", u"Melike", u"Meltem",
+    u"Nesrin", u"Nil", u"Nuray", u"Oya", u"Perihan", u"Reyhan", u"Saadet", u"Semra", u"Sema",
+    u"Sevda", u"Tülay", u"Yıldız", u"Zübeyde", u"Arzu", u"Aynur", u"Belgin", u"Cansu", u"Defne",
+    u"Dilara", u"Gönül", u"Nermin", u"Nihal", u"Sevil", u"Neslihan", u"Sinem", u"Tuğçe",
+};
+
+constexpr std::array<int, 36> kKadinAvatarlari{9,  10,  17,  18,  23,  30,  31,  37,  43,  44,  45,  47,
+                                              51, 52,  57,  60,  64,  69,  80,  81,  89,  93,  97,  100,
+                                              101, 106, 109, 112, 123, 126, 130, 131, 132, 133, 134, 135};
+
+uint32_t Cek(const TRastgeleKaynak &rastgele, uint32_t sinir)
+{
+    const uint32_t v = rastgele ? rastgele(sinir) : QRandomGenerator::global()->bounded(sinir);
+    return v < sinir ? v : v % sinir; // a source that answers out of range still lands inside
+}
+
+} // namespace
+
+QString Isim(int n)
+{
+    if (n < 1 || n > kIsimSayisi)
+        return {};
+    return QString::fromUtf16(kIsimler[size_t(n - 1)]);
+}
+
+const std::array<int, 36> &KadinAvatarlari() { return kKadinAvatarlari; }
+
+bool KadinAvatariMi(int ikonNo)
+{
+    return std::binary_search(kKadinAvatarlari.begin(), kKadinAvatarlari.end(), ikonNo);
+}
+
+QString RandomMaleName(const TRastgeleKaynak &rastgele)
+{
+    return Isim(1 + int(Cek(rastgele, kErkekIsimSayisi)));
+}
+
+QString RandomFemaleName(const TRastgeleKaynak &rastgele)
+{
+    return Isim(kErkekIsimSayisi + 1 + int(Cek(rastgele, kKadinIsimSayisi)));
+}
+
+int RandomMaleAvatar(const TRastgeleKaynak &rastgele)
+{
+    // The k-th avatar number that is not in the female list: the same spread as drawing from
+    // 1 .. 135 until the number is not a female one, without an open-ended loop.
+    int k = int(Cek(rastgele, uint32_t(kAvatarSayisi - int(kKadinAvatarlari.size()))));
+    for (int n = 1; n <= kAvatarSayisi; ++n) {
+        if (KadinAvatariMi(n))
+            continue;
+        if (k-- == 0)
+            return n;
+    }
+    return 1;
+}
+
+int RandomFemaleAvatar(const TRastgeleKaynak &rastgele)
+{
+    return kKadinAvatarlari[Cek(rastgele, uint32_t(kKadinAvatarlari.size()))];
+}
+
+} // namespace offlineisimler
+
+// ================================================================ score badge
+
+namespace {
+
+constexpr QRgb kSiraIsigiRengi = 0xFFFF0000;
+constexpr double kSiraIsigiOpaklik = 0.34;
+constexpr QRgb kRozetYedekZemin = 0xFFF3E2C0; // plate colour when the plate picture is missing
+
+} // namespace
+
+TOfflineSkorRozeti::TOfflineSkorRozeti(QWidget *parent, uint8_t ekranYerNo, double carpan, double fontPiksel)
+    : QWidget(parent), m_ekranYerNo(ekranYerNo), m_carpan(carpan > 0 ? carpan : 1.0), m_fontPiksel(fontPiksel)
+{
+    const int uzun = RoundToInt(uzunKenar(m_carpan));
+    const int kalin = RoundToInt(kalinlik(m_carpan, false));
+    if (m_ekranYerNo == 2 || m_ekranYerNo == 3)
+        resize(kalin, uzun);
+    else
+        resize(uzun, kalin);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void TOfflineSkorRozeti::AdamiOturt(const QString &nick, int ikonNo, const QImage &avatar, const QString &skor)
+{
+    m_nick = nick;
+    m_ikonNo = ikonNo;
+    m_avatar = avatar;
+    m_skor = skor;
+    update();
+}
+
+QString TOfflineSkorRozeti::GosterilenNick() const
+{
+    return ShortenLowerWithDots(m_nick, true, 7);
+}
+
+void TOfflineSkorRozeti::setSkor(const QString &skor)
+{
+    if (m_skor == skor)
+        return;
+    m_skor = skor;
+    update();
+}
+
+int32_t TOfflineSkorRozeti::getSkor() const
+{
+    bool ok = false;
+    const int v = m_skor.toInt(&ok);
+    return ok ? v : TOfflineOyunMasasiYuzey::kSkorYok;
+}
+
+void TOfflineSkorRozeti::skoraEkle(int32_t eklenecek, bool sifirdanKucukOlmasin)
+{
+    const int32_t simdiki = getSkor();
+    if (simdiki == TOfflineOyunMasasiYuzey::kSkorYok)
+        return;
+    int64_t toplam = int64_t(simdiki) + eklenecek;
+    if (sifirdanKucukOlmasin && toplam < 0)
+        toplam = 0;
+    setSkor(QString::number(toplam));
+}
+
+void TOfflineSkorRozeti::SiraIsigiGoster(bool goster)
+{
+    if (m_isik == goster)
+        return;
+    m_isik = goster;
+    update();
+}
+
+void TOfflineSkorRozeti::setZeminResmi(const QImage &resim)
+{
+    m_zemin = resim;
+    update();
+}
+
+void TOfflineSkorRozeti::SetPosX(float X)
+{
+    m_x = X;
+    yerlestir();
+}
+
+void TOfflineSkorRozeti::SetPosY(float Y)
+{
+    m_y = Y;
+    yerlestir();
+}
+
+void TOfflineSkorRozeti::SetPosXY(float X, float Y)
+{
+    m_x = X;
+    m_y = Y;
+    yerlestir();
+}
+
+void TOfflineSkorRozeti::yerlestir()
+{
+    move(RoundToInt(m_x), RoundToInt(m_y));
+}
+
+float TOfflineSkorRozeti::boyutunuVer(bool yatay, bool barli, bool genislik) const
+{
+    if (yatay == genislik)
+        return uzunKenar(m_carpan);
+    return kalinlik(m_carpan, barli);
+}
+
+void TOfflineSkorRozeti::SetHitTest(bool deger)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents, !deger);
+    if (!deger)
+        m_basili = false;
+}
+
+void TOfflineSkorRozeti::mousePressEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::LeftButton) {
+        m_basili = true;
+        e->accept();
+        return;
+    }
+    QWidget::mousePressEvent(e);
+}
+
+void TOfflineSkorRozeti::mouseReleaseEvent(QMouseEvent *e)
+{
+    const bool tikladi = m_basili && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    m_basili = false;
+    e->accept();
+    if (tikladi && Tiklandi) {
+        const std::function<void(uint8_t)> f = Tiklandi;
+        f(m_ekranYerNo); // nothing of the badge is touched after this
+    }
+}
+
+void TOfflineSkorRozeti::paintEvent(QPaintEvent *)
+{
+    const double c = m_carpan;
+    const double L = uzunKenar(c);
+    const double T = kalinlik(c, false);
+
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+
+    // The badge is drawn flat (L x T) and turned for the side seats: the left one a quarter
+    // clockwise, the right one a quarter counter-clockwise, so the plate's bottom edge lies on
+    // the screen edge.
+    QTransform duz;
+    if (m_ekranYerNo == 2) {
+        duz.translate(width(), 0);
+        duz.rotate(90);
+    } else if (m_ekranYerNo == 3) {
+        duz.translate(0, height());
+        duz.rotate(-90);
+    }
+    // The top badge mirrors the arrangement (avatar on the right) and keeps the texts upright.
+    const bool aynali = m_ekranYerNo == 1;
+    const QRectF avatarKolonu = aynali ? QRectF(L - 35 * c, 0, 30 * c, T) : QRectF(5 * c, 0, 30 * c, T);
+    const QRectF yaziKolonu = aynali ? QRectF(5 * c, 0, L - 40 * c, T) : QRectF(35 * c, 0, L - 40 * c, T);
+    const double nickH = (35.0 - 6.0) / 2.0 * c;
+    const double avatarKenar = std::min(28.0 * c, 72.0);
+    const QRectF avatarYeri(avatarKolonu.center().x() - avatarKenar / 2, (T - avatarKenar) / 2, avatarKenar,
+                            avatarKenar);
+
+    p.setTransform(duz);
+    const QRectF plaka(0, 0, L, T);
+    if (!m_zemin.isNull()) {
+        p.drawImage(plaka, m_zemin);
+    } else {
+        p.setPen(QPen(QColor(0, 0, 0, 90), std::max(1.0, c)));
+        p.setBrush(QColor::fromRgba(kRozetYedekZemin));
+        p.drawRoundedRect(plaka.adjusted(0.5, 0.5, -0.5, -0.5), 4 * c, 4 * c);
+    }
+
+    QFont f = font();
+    f.setPixelSize(std::max(1, RoundToInt(m_fontPiksel)));
+    p.setFont(f);
+    p.setPen(Qt::black);
+    p.drawText(QRectF(yaziKolonu.x(), 0, yaziKolonu.width(), nickH), Qt::AlignCenter, GosterilenNick());
+    p.drawText(QRectF(yaziKolonu.x(), nickH, yaziKolonu.width(), T - nickH), Qt::AlignCenter, m_skor);
+
+    // The avatar stays upright whichever way the badge runs.
+    const QRectF avatarEkranda = duz.mapRect(avatarYeri);
+    p.resetTransform();
+    if (!m_avatar.isNull())
+        p.drawImage(avatarEkranda, m_avatar);
+
+    if (m_isik) {
+        QColor isik = QColor::fromRgba(kSiraIsigiRengi);
+        isik.setAlphaF(float(kSiraIsigiOpaklik));
+        p.setPen(Qt::NoPen);
+        p.setBrush(isik);
+        p.drawRect(rect());
+    }
+}
+
+// ================================================================ exit icon
+
+namespace {
+
+// A two-state picture: the second picture while pressed; a release over it is a click.
+class TCikisIkonu : public QWidget
+{
+public:
+    TCikisIkonu(QWidget *parent, QImage duz, QImage basili, std::function<void()> tiklandi)
+        : QWidget(parent), m_duz(std::move(duz)), m_basili(std::move(basili)), m_tiklandi(std::move(tiklandi))
+    {
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const QImage &r = m_basiliyor && !m_basili.isNull() ? m_basili : m_duz;
+        if (r.isNull())
+            return;
+        QPainter p(this);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(QRectF(rect()), r);
+    }
+    void mousePressEvent(QMouseEvent *e) override
+    {
+        if (e->button() != Qt::LeftButton)
+            return QWidget::mousePressEvent(e);
+        m_basiliyor = true;
+        update();
+    }
+    void mouseReleaseEvent(QMouseEvent *e) override
+    {
+        const bool tikladi = m_basiliyor && rect().contains(e->position().toPoint());
+        m_basiliyor = false;
+        update();
+        if (tikladi && m_tiklandi) {
+            const std::function<void()> f = m_tiklandi;
+            f(); // nothing of the icon is touched after this
+        }
+    }
+
+private:
+    QImage m_duz;
+    QImage m_basili;
+    std::function<void()> m_tiklandi;
+    bool m_basiliyor = false;
+};
+
+constexpr const char kKayitBolumu[] = "offlineOyun";
+constexpr const char kPuan[] = "puan";
+constexpr const char kOynanan[] = "oynanan";
+constexpr const char kKazanilan[] = "kazanilan";
+constexpr const char kKacilan[] = "kacilan";
+constexpr int32_t kIlkPuan = 1000;
+constexpr int32_t kKacmaCezasi = 3;
+
+// The stored offline options: key "O<n>" sets field n (the order the option editor uses).
+constexpr std::array<uint8_t TMasaRec::*, 8> kKayitliSecenekler{
+    &TMasaRec::puanli, &TMasaRec::esli,       &TMasaRec::bitisleIlgili, &TMasaRec::yanbatar,
+    &TMasaRec::cezali, &TMasaRec::gostergeli, &TMasaRec::bloflu,        &TMasaRec::ihaleli};
+
+constexpr double kAnimasyonBuyumeSiniri = 1.8;
+constexpr double kTepkiKenari = 44.0; // design size of a reaction picture (square)
+
+} // namespace
+
+// ================================================================ the surface
+
+TOfflineOyunMasasiYuzey::TOfflineOyunMasasiYuzey(QObject *AOwner, QWidget *zemin, IAltYapiKabuk *frOyunAltYapi,
+                                                 float skorNickBoyutCarpan, TOfflineYuzeySecenekleri secenekler)
+    : QWidget(zemin ? zemin : qobject_cast<QWidget *>(AOwner)), m_kabuk(frOyunAltYapi),
+      m_secenek(std::move(secenekler))
+{
+    setObjectName(QStringLiteral("OfflineOyunMasasiYuzey"));
+    // A see-through layer: it draws only the balloon and the reactions and lets every press
+    // reach the game below it.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAutoFillBackground(false);
+
+    m_bekledenCikFalseTimer.setSingleShot(true);
+    m_bekledenCikFalseTimer.setInterval(std::max(0, m_secenek.bekledenCikMs));
+    connect(&m_bekledenCikFalseTimer, &QTimer::timeout, this, [this] { HandleWaitReleaseTimer(); });
+
+    // The shell's factors and the table's size in layout units.
+    m_zemin = parentWidget();
+    m_skorNickBoyutCarpan = skorNickBoyutCarpan > 0 ? skorNickBoyutCarpan : 1.0f;
+    TOyunNo oyun = xx101;
+    if (m_kabuk) {
+        XCarpan = m_kabuk->XCarpanVer() > 0 ? m_kabuk->XCarpanVer() : 1.0;
+        YCarpan = m_kabuk->YCarpanVer() > 0 ? m_kabuk->YCarpanVer() : 1.0;
+        m_kaynakstr = m_kabuk->KaynakStrVer();
+        oyun = m_kabuk->oyunNo();
+        m_ekrW = float(m_kabuk->DikeyEkranHVer(false)); // landscape width = portrait height
+        m_ekrH = float(m_kabuk->DikeyEkranWVer(false));
+    }
+    m_kackisilik = std::clamp(SeatCount(oyun), 0, 4);
+    if ((m_ekrW <= 0 || m_ekrH <= 0) && m_zemin) {
+        m_ekrW = float(m_zemin->width());
+        m_ekrH = float(m_zemin->height());
+    }
+    if (m_ekrW <= 0 || m_ekrH <= 0) {
+        m_ekrW = float(480 * XCarpan);
+        m_ekrH = float(320 * YCarpan);
+    }
+    if (m_zemin) {
+        m_zemin->installEventFilter(this);
+        setGeometry(m_zemin->rect());
+    } else {
+        resize(RoundToInt(m_ekrW), RoundToInt(m_ekrH));
+    }
+    // The controls that take presses sit on the zemin itself, above the game (a press never
+    // reaches the children of a see-through layer).
+    QWidget *kontrolZemini = m_zemin ? m_zemin.data() : static_cast<QWidget *>(this);
+
+    // Exit icon, top left.
+    const int cikisKenar = RoundToInt(42 * XCarpan);
+    const QSize cikisBoyut(cikisKenar, cikisKenar);
+    m_lyCikis = new TCikisIkonu(kontrolZemini, Resim(QStringLiteral("kapat") + m_kaynakstr, cikisBoyut),
+                                Resim(QStringLiteral("kapat_p") + m_kaynakstr, cikisBoyut),
+                                [this] { HandleExitIconClick(); });
+    m_lyCikis->setObjectName(QStringLiteral("lyCikis"));
+    m_lyCikis->setGeometry(0, 0, cikisKenar, cikisKenar);
+    m_lyCikis->show();
+
+    // Badges: the user ("Siz") at seat 0, a computer player with a random name at the others.
+    const double c = XCarpan * m_skorNickBoyutCarpan;
+    const double fontPiksel = (m_kabuk ? m_kabuk->CihazaGoreFontVer(11) : 11.0) * m_skorNickBoyutCarpan;
+    const float L = TOfflineSkorRozeti::uzunKenar(c);
+    const float T = TOfflineSkorRozeti::kalinlik(c, false);
+    QString plakaAdi = RackImageName(oyun) + m_kaynakstr;
+    if (m_kabuk && !m_kabuk->MasaGorunumu().skorNickFarkliKaynakIsmi.isEmpty())
+        plakaAdi = m_kabuk->MasaGorunumu().skorNickFarkliKaynakIsmi + m_kabuk->KaynakStrVer2();
+    const QImage plaka = Resim(plakaAdi, QSize(RoundToInt(L), RoundToInt(T)));
+    const int avatarPiksel = RoundToInt(std::min(28.0 * c, 72.0));
+    // The own rack fills about the bottom 1/3.89 of the table; the game moves the badges to their
+    // exact places when it lays the table out. The side badges are centred in the band between
+    // the exit icon and the rack; the own badge stands above the rack at the left edge, left of
+    // the discard area the game lays out 80 units in from the edge.
+    const float rafUst = m_ekrH - m_ekrH / 3.89f;
+    const float cikisAlti = float(cikisKenar);
+    const float yanY = cikisAlti + std::max(0.0f, rafUst - cikisAlti - L) / 2;
+    const std::array<QPointF, 4> yerler{QPointF(std::max(2.0, 80 * XCarpan - L - 4 * XCarpan), rafUst - T - 4 * YCarpan),
+                                        QPointF((m_ekrW - L) / 2, 0), QPointF(0, yanY),
+                                        QPointF(m_ekrW - T, yanY)};
+    for (int i = 0; i < m_kackisilik; ++i) {
+        QString isim;
+        int ikon = offlineisimler::kKendiAvatarim;
+        if (i == 0) {
+            isim = GetUiText(516);
+        } else {
+            // A coin for the sex; another draw when the name already sits at the table.
+            const bool erkek = Rastgele(2) == 0;
+            for (int deneme = 0; deneme < 8; ++deneme) {
+                isim = erkek ? offlineisimler::RandomMaleName(m_secenek.rastgele)
+                             : offlineisimler::RandomFemaleName(m_secenek.rastgele);
+                bool var = false;
+                for (int j = 0; j < i; ++j)
+                    var = var || (m_skorNickler[size_t(j)] && m_skorNickler[size_t(j)]->GetNick() == isim);
+                if (!var)
+                    break;
+            }
+            ikon = erkek ? offlineisimler::RandomMaleAvatar(m_secenek.rastgele)
+                         : offlineisimler::RandomFemaleAvatar(m_secenek.rastgele);
+        }
+        auto *r = new TOfflineSkorRozeti(kontrolZemini, uint8_t(i), c, fontPiksel);
+        r->setObjectName(QStringLiteral("skorNick%1").arg(i));
+        r->setZeminResmi(plaka);
+        r->AdamiOturt(isim, ikon, Resim(QStringLiteral("i%1").arg(ikon), QSize(avatarPiksel, avatarPiksel)),
+                      QStringLiteral("0"));
+        r->SetPosXY(float(yerler[size_t(i)].x()), float(yerler[size_t(i)].y()));
+        r->Tiklandi = [this](uint8_t yer) {
+            if (m_rozetTiklandi)
+                m_rozetTiklandi(yer);
+        };
+        if (m_kabuk)
+            m_kabuk->GolgeYap(r, 45, 5, 0.6f, 0.2f);
+        r->show();
+        m_skorNickler[size_t(i)] = r;
+    }
+
+    // Table options: the game's offline defaults, then the stored ones.
+    MasaOzellikOku();
+    m_gecerliMasaOlzellik = m_masaOzellik;
+
+    // Balloon alert: a white rounded box centred on the table, hidden.
+    m_lyBalonUyari = new ui::RectWidget(this);
+    m_lyBalonUyari->setObjectName(QStringLiteral("LyBalonUyari"));
+    m_lyBalonUyari->setFillColor(ui::colors::White);
+    m_lyBalonUyari->setStroke(ui::colors::Null, 0);
+    m_lyBalonUyari->setCornerRadius(10 * XCarpan, 10 * XCarpan);
+    m_lyBalonUyari->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_lyBalonUyari->resize(RoundToInt(230 * XCarpan), RoundToInt(25 * YCarpan));
+    m_lBalonUyari = new ui::LabelWidget(m_lyBalonUyari);
+    m_lBalonUyari->setObjectName(QStringLiteral("LBalonUyari"));
+    m_lBalonUyari->setFontSize(RoundToInt(YCarpan * 9));
+    m_lBalonUyari->setColor(ui::colors::Black);
+    m_lBalonUyari->setAlignment(Qt::AlignCenter);
+    m_lBalonUyari->setElide(true);
+    m_lBalonUyari->setPadding(QMarginsF(2 * XCarpan, 0, 2 * XCarpan, 0));
+    m_lBalonUyari->setGeometry(m_lyBalonUyari->rect());
+    if (m_kabuk)
+        m_kabuk->GolgeYap(m_lyBalonUyari, 45, 5, 0.6f, 0.2f);
+    m_lyBalonUyari->hide();
+    m_timerBalonUyari.setSingleShot(true);
+    m_timerBalonUyari.setInterval(kBalonSuresiMs);
+    connect(&m_timerBalonUyari, &QTimer::timeout, this, [this] { BalonUyariGizle(); });
+
+    // Reaction pictures, one per seat, hidden until a reaction plays.
+    const int tepkiKenar = RoundToInt(kTepkiKenari * std::min(YCarpan, kAnimasyonBuyumeSiniri));
+    for (int i = 0; i < m_kackisilik; ++i) {
+        auto *a = new ui::ImageWidget(this);
+        a->setObjectName(QStringLiteral("Animasyon%1").arg(i));
+        a->setWrapMode(ui::ImageWidget::WrapMode::Fit);
+        a->setHitTest(false);
+        a->resize(tepkiKenar, tepkiKenar);
+        a->hide();
+        m_animasyonlar[size_t(i)] = a;
+        QTimer &t = m_tepkiTimer[size_t(i)];
+        t.setSingleShot(true);
+        connect(&t, &QTimer::timeout, this, [this, i] {
+            m_tepkiNo[size_t(i)] = 0;
+            if (m_animasyonlar[size_t(i)])
+                m_animasyonlar[size_t(i)]->hide();
+        });
+    }
+    BalonuOrtala();
+    show();
+    raise();
+}
+
+TOfflineOyunMasasiYuzey::~TOfflineOyunMasasiYuzey()
+{
+    // Every wait ends; timers stop; the controls placed on the zemin go with the surface.
+    m_kapaniyorum = true;
+    m_bekledenCik = true;
+    m_bekledenCikFalseTimer.stop();
+    m_timerBalonUyari.stop();
+    for (QTimer &t : m_tepkiTimer)
+        t.stop();
+    m_cikisTiklandi = nullptr;
+    m_rozetTiklandi = nullptr;
+    if (m_zemin)
+        m_zemin->removeEventFilter(this);
+    for (QPointer<TOfflineSkorRozeti> &r : m_skorNickler) {
+        delete r.data();
+        r = nullptr;
+    }
+    delete m_lyCikis.data();
+}
+
+// ---------------------------------------------------------------- helpers
+
+QImage TOfflineOyunMasasiYuzey::Resim(const QString &ad, const QSize &boyut) const
+{
+    const qreal dpr = devicePixelRatioF() > 0 ? devicePixelRatioF() : 1.0;
+    const QSize piksel = boyut.isValid() ? QSize(std::max(1, RoundToInt(boyut.width() * dpr)),
+                                                 std::max(1, RoundToInt(boyut.height() * dpr)))
+                                         : boyut;
+    if (m_secenek.resimYukle)
+        return m_secenek.resimYukle(ad, piksel);
+    return m_kabuk ? m_kabuk->KaynakResmiVer(ad, piksel) : QImage();
+}
+
+uint32_t TOfflineOyunMasasiYuzey::Rastgele(uint32_t sinir) const
+{
+    if (sinir == 0)
+        return 0;
+    const uint32_t v = m_secenek.rastgele ? m_secenek.rastgele(sinir) : QRandomGenerator::global()->bounded(sinir);
+    return v < sinir ? v : v % sinir;
+}
+
+bool TOfflineOyunMasasiYuzey::eventFilter(QObject *nesne, QEvent *olay)
+{
+    if (nesne == m_zemin && olay->type() == QEvent::Resize)
+        ZemineYay();
+    return QWidget::eventFilter(nesne, olay);
+}
+
+void TOfflineOyunMasasiYuzey::ZemineYay()
+{
+    if (!m_zemin)
+        return;
+    setGeometry(m_zemin->rect());
+    BalonuOrtala();
+}
+
+void TOfflineOyunMasasiYuzey::BalonuOrtala()
+{
+    if (!m_lyBalonUyari)
+        return;
+    m_lyBalonUyari->move((width() - m_lyBalonUyari->width()) / 2, (height() - m_lyBalonUyari->height()) / 2);
+}
+
+// ---------------------------------------------------------------- game state
+
+void TOfflineOyunMasasiYuzey::SetOyunBasladi()
+{
+    m_oyunBasladi = true;
+    m_oyunBitti = false;
+    m_oyunOzellikDegisti = false;
+    m_gecerliMasaOlzellik = m_masaOzellik;
+}
+
+void TOfflineOyunMasasiYuzey::SetOyunBitti()
+{
+    m_oyunBasladi = false;
+    m_oyunBitti = true;
+}
+
+void TOfflineOyunMasasiYuzey::SetOyunOzellikDegisti(bool deger)
+{
+    m_oyunOzellikDegisti = deger;
+    if (deger)
+        MasaOzellikYaz();
+}
+
+void TOfflineOyunMasasiYuzey::MasaOzellikOku()
+{
+    const TOyunNo oyun = m_kabuk ? m_kabuk->oyunNo() : xx101;
+    m_masaOzellik = DefaultTableOptions(oyun, false);
+    if (!m_kabuk)
+        return;
+    const QString bolum = QString::fromLatin1(kOfflineOptionsSection);
+    for (size_t i = 0; i < kKayitliSecenekler.size(); ++i) {
+        const int v = m_kabuk->DosyadanOkuInt(bolum, QStringLiteral("O%1").arg(i + 1), -1);
+        if (v == -1)
+            continue;
+        m_masaOzellik.*kKayitliSecenekler[i] = uint8_t(ClampSavedOption(oyun, int(i + 1), v));
+    }
+}
+
+void TOfflineOyunMasasiYuzey::MasaOzellikYaz()
+{
+    if (!m_kabuk)
+        return;
+    const QString bolum = QString::fromLatin1(kOfflineOptionsSection);
+    for (size_t i = 0; i < kKayitliSecenekler.size(); ++i)
+        m_kabuk->DosyayaYazInt(bolum, QStringLiteral("O%1").arg(i + 1), m_masaOzellik.*kKayitliSecenekler[i]);
+}
+
+// ---------------------------------------------------------------- waiting
+
+bool TOfflineOyunMasasiYuzey::BekleProc(uint32_t sure)
+{
+    // No nested event loop runs in this client: the game's pacing comes from its own timers,
+    // so a wait returns at once. It answers false once the waits were interrupted (a restart or
+    // a new game was asked for) or the surface is closing, so the caller stops.
+    (void)sure;
+    return !m_kapaniyorum && !m_bekledenCik;
+}
+
+void TOfflineOyunMasasiYuzey::bekledenCikProc(uint8_t gorevNo, bool kapanmaOlayi)
+{
+    m_bekledenCikSonraBunuYap = gorevNo;
+    m_bekledenCik = true;
+    if (kapanmaOlayi)
+        m_kapaniyorum = true;
+    else
+        m_bekledenCikFalseTimer.start();
+}
+
+void TOfflineOyunMasasiYuzey::HandleWaitReleaseTimer()
+{
+    m_bekledenCikFalseTimer.stop();
+    m_bekledenCik = false;
+    const uint8_t gorev = m_bekledenCikSonraBunuYap;
+    m_bekledenCikSonraBunuYap = 0;
+    if (!m_kabuk || (gorev != 1 && gorev != 2))
+        return;
+    const TAltYapiEventProc olay = m_kabuk->Kancalar().ilaveAltYapiEventProc;
+    if (olay)
+        olay(gorev == 1 ? aeOfflineYenidenBaslat : aeOfflineYeniOyun, QString(), QString());
+}
+
+// ---------------------------------------------------------------- stored record
+
+int32_t TOfflineOyunMasasiYuzey::KayitOku(const char *anahtar, int32_t varsayilan) const
+{
+    return m_kabuk ? m_kabuk->DosyadanOkuInt(QString::fromLatin1(kKayitBolumu), QString::fromLatin1(anahtar), varsayilan)
+                   : varsayilan;
+}
+
+void TOfflineOyunMasasiYuzey::KayitYaz(const char *anahtar, int32_t deger)
+{
+    if (m_kabuk)
+        m_kabuk->DosyayaYazInt(QString::fromLatin1(kKayitBolumu), QString::fromLatin1(anahtar), deger);
+}
+
+int32_t TOfflineOyunMasasiYuzey::Puanim() const { return KayitOku(kPuan, kIlkPuan); }
+int32_t TOfflineOyunMasasiYuzey::OynananSayim() const { return KayitOku(kOynanan, 0); }
+int32_t TOfflineOyunMasasiYuzey::KazanilanSayim() const { return KayitOku(kKazanilan, 0); }
+int32_t TOfflineOyunMasasiYuzey::KacilanSayim() const { return KayitOku(kKacilan, 0); }
+
+void TOfflineOyunMasasiYuzey::KazandiDosyayaYaz(int32_t PuanArtisi)
+{
+    KayitYaz(kPuan, Puanim() + PuanArtisi);
+    KayitYaz(kOynanan, OynananSayim() + 1);
+    KayitYaz(kKazanilan, KazanilanSayim() + 1);
+}
+
+void TOfflineOyunMasasiYuzey::KaybettiDosyayaYaz(int32_t PuanDususu)
+{
+    KayitYaz(kPuan, Puanim() - PuanDususu); // may go below zero
+    KayitYaz(kOynanan, OynananSayim() + 1);
+}
+
+void TOfflineOyunMasasiYuzey::KactiKontrol()
+{
+    if (!m_oyunBasladi)
+        return;
+    KayitYaz(kPuan, Puanim() - kKacmaCezasi);
+    KayitYaz(kOynanan, OynananSayim() + 1);
+    KayitYaz(kKacilan, KacilanSayim() + 1);
+}
+
+// ---------------------------------------------------------------- badges
+
+TOfflineSkorRozeti *TOfflineOyunMasasiYuzey::skorNick(uint8_t EkranYerNo) const
+{
+    if (EkranYerNo >= m_kackisilik || EkranYerNo > 3)
+        return nullptr;
+    return m_skorNickler[EkranYerNo].data();
+}
+
+void TOfflineOyunMasasiYuzey::SkoruYenile(uint8_t EkranYerNo, const QString &skor)
+{
+    if (auto *r = skorNick(EkranYerNo))
+        r->setSkor(skor);
+}
+
+int32_t TOfflineOyunMasasiYuzey::SkoruVer(uint8_t EkranYerNo) const
+{
+    auto *r = skorNick(EkranYerNo);
+    return r ? r->getSkor() : kSkorYok;
+}
+
+void TOfflineOyunMasasiYuzey::SkoraEkle(uint8_t EkranYerNo, int32_t eklenecek, bool sifirdanKucukOlmasin)
+{
+    if (auto *r = skorNick(EkranYerNo))
+        r->skoraEkle(eklenecek, sifirdanKucukOlmasin);
+}
+
+QString TOfflineOyunMasasiYuzey::NickVer(uint8_t EkranYerNo) const
+{
+    auto *r = skorNick(EkranYerNo);
+    return r ? r->GetNick() : QString();
+}
+
+float TOfflineOyunMasasiYuzey::SkorNickBoyutunuVer(bool yatayMi, bool barliMi, bool genislikMi) const
+{
+    auto *r = skorNick(0);
+    return r ? r->boyutunuVer(yatayMi, barliMi, genislikMi) : 0.0f;
+}
+
+float TOfflineOyunMasasiYuzey::SkorNickGetPosX(uint8_t EkranYerno) const
+{
+    auto *r = skorNick(EkranYerno);
+    return r ? r->GetPosX() : 0.0f;
+}
+
+float TOfflineOyunMasasiYuzey::SkorNickGetPosY(uint8_t EkranYerno) const
+{
+    auto *r = skorNick(EkranYerno);
+    return r ? r->GetPosY() : 0.0f;
+}
+
+void TOfflineOyunMasasiYuzey::SkorNickSetPosX(uint8_t EkranYerno, float X)
+{
+    if (auto *r = skorNick(EkranYerno))
+        r->SetPosX(X);
+}
+
+void TOfflineOyunMasasiYuzey::SkorNickSetPosY(uint8_t EkranYerno, float Y)
+{
+    if (auto *r = skorNick(EkranYerno))
+        r->SetPosY(Y);
+}
+
+void TOfflineOyunMasasiYuzey::SkorNickSetPosXY(uint8_t EkranYerno, float X, float Y)
+{
+    if (auto *r = skorNick(EkranYerno))
+        r->SetPosXY(X, Y);
+}
+
+void TOfflineOyunMasasiYuzey::SkorNickSetVisible(uint8_t EkranYerno, bool gorunur)
+{
+    if (auto *r = skorNick(EkranYerno))
+        r->setVisible(gorunur);
+}
+
+void TOfflineOyunMasasiYuzey::SkorNickIsiklandir(uint8_t EkranYerno)
+{
+    // A seat without a badge dims them all.
+    for (int i = 0; i < 4; ++i)
+        if (auto *r = skorNick(uint8_t(i)))
+            r->SiraIsigiGoster(i == EkranYerno);
+}
+
+void TOfflineOyunMasasiYuzey::SetHitTestElemanlar(bool deger)
+{
+    for (int i = 0; i < 4; ++i)
+        if (auto *r = skorNick(uint8_t(i)))
+            r->SetHitTest(deger);
+    if (m_lyCikis)
+        m_lyCikis->setAttribute(Qt::WA_TransparentForMouseEvents, !deger);
+}
+
+// ---------------------------------------------------------------- balloon
+
+void TOfflineOyunMasasiYuzey::BalonUyariGoster(const QString &mesaj, int sure)
+{
+    m_timerBalonUyari.stop();
+    m_lBalonUyari->setText(mesaj);
+    // At least the usual width; wider for a long message, never wider than the table.
+    const int enAz = RoundToInt(230 * XCarpan);
+    const int enFazla = std::max(enAz, width() - RoundToInt(8 * XCarpan));
+    const int w = std::clamp(m_lBalonUyari->textWidth() + RoundToInt(8 * XCarpan), enAz, enFazla);
+    m_lyBalonUyari->resize(w, m_lyBalonUyari->height());
+    m_lBalonUyari->setGeometry(m_lyBalonUyari->rect());
+    BalonuOrtala();
+    m_lyBalonUyari->show();
+    m_lyBalonUyari->raise();
+    raise(); // the layer above whatever the game raised since
+    if (sure > 0) {
+        m_timerBalonUyari.setInterval(sure);
+        m_timerBalonUyari.start();
+    }
+}
+
+void TOfflineOyunMasasiYuzey::BalonUyariGizle()
+{
+    m_timerBalonUyari.stop();
+    m_lBalonUyari->setText(QString());
+    m_lyBalonUyari->hide();
+}
+
+bool TOfflineOyunMasasiYuzey::BalonUyariGosterimde() const
+{
+    return m_lyBalonUyari && !m_lyBalonUyari->isHidden();
+}
+
+QString TOfflineOyunMasasiYuzey::BalonUyariYazisi() const
+{
+    return m_lBalonUyari ? m_lBalonUyari->text() : QString();
+}
+
+// ---------------------------------------------------------------- exit icon
+
+void TOfflineOyunMasasiYuzey::HandleExitIconClick()
+{
+    // There is no exit menu yet: the click leaves at once. A running game counts as left, the
+    // waits end, then the owner takes the table down.
+    if (!m_cikisTiklandi)
+        return;
+    KactiKontrol();
+    bekledenCikProc(0, true);
+    const std::function<void()> cik = m_cikisTiklandi;
+    cik(); // may free the surface: nothing follows
+}
+
+float TOfflineOyunMasasiYuzey::cikisIkonuWidth() const
+{
+    return m_lyCikis ? float(m_lyCikis->width()) : 0.0f;
+}
+
+float TOfflineOyunMasasiYuzey::cikisIkonuHeight() const
+{
+    return m_lyCikis ? float(m_lyCikis->height()) : 0.0f;
+}
+
+void TOfflineOyunMasasiYuzey::cikisIkonuKucult(float kucultmeCarpani)
+{
+    if (!m_lyCikis)
+        return;
+    const int w = std::max(0, RoundToInt(m_lyCikis->width() * double(kucultmeCarpani)));
+    m_lyCikis->resize(w, w);
+}
+
+QWidget *TOfflineOyunMasasiYuzey::cikisIkonu() const
+{
+    return m_lyCikis.data();
+}
+
+// ---------------------------------------------------------------- reactions
+
+void TOfflineOyunMasasiYuzey::GifAlkisla(uint8_t ekranYerNo)
+{
+    TepkiOynat(ekranYerNo, 8);
+}
+
+void TOfflineOyunMasasiYuzey::GifDalgaGec(uint8_t ekranYerNo)
+{
+    static constexpr std::array<int, 6> kSecenek{7, 9, 10, 12, 22, 23};
+    TepkiOynat(ekranYerNo, kSecenek[Rastgele(kSecenek.size())]);
+}
+
+void TOfflineOyunMasasiYuzey::GifUzul(uint8_t ekranYerNo)
+{
+    static constexpr std::array<int, 5> kSecenek{1, 3, 13, 15, 21};
+    TepkiOynat(ekranYerNo, kSecenek[Rastgele(kSecenek.size())]);
+}
+
+void TOfflineOyunMasasiYuzey::GifSevin(uint8_t ekranYerNo)
+{
+    static constexpr std::array<int, 3> kSecenek{2, 4, 27};
+    TepkiOynat(ekranYerNo, kSecenek[Rastgele(kSecenek.size())]);
+}
+
+void TOfflineOyunMasasiYuzey::GifCokBekledim(uint8_t ekranYerNo)
+{
+    static constexpr std::array<int, 2> kSecenek{17, 18};
+    TepkiOynat(ekranYerNo, kSecenek[Rastgele(kSecenek.size())]);
+}
+
+void TOfflineOyunMasasiYuzey::TepkiOynat(uint8_t ekranYerNo, int n)
+{
+    if (ekranYerNo >= m_kackisilik || ekranYerNo > 3 || !m_animasyonlar[ekranYerNo])
+        return;
+    ui::ImageWidget *a = m_animasyonlar[ekranYerNo];
+    // The first frame of the animation, held for the reaction's time.
+    a->setImage(Resim(QStringLiteral("gg%1_0").arg(n), a->size()));
+    m_tepkiNo[ekranYerNo] = n;
+    TepkiYeriniKoy(ekranYerNo);
+    a->show();
+    a->raise();
+    raise();
+    m_tepkiTimer[ekranYerNo].start(std::max(1, m_secenek.tepkiSuresiMs));
+}
+
+void TOfflineOyunMasasiYuzey::TepkiYeriniKoy(uint8_t ekranYerNo)
+{
+    ui::ImageWidget *a = m_animasyonlar[ekranYerNo];
+    if (!a)
+        return;
+    // Beside the seat's badge, where the badge is now, unless the game placed it.
+    float x = float(a->x()), y = float(a->y());
+    if (const TOfflineSkorRozeti *r = skorNick(ekranYerNo)) {
+        const float X = r->GetPosX(), Y = r->GetPosY();
+        const float W = SkorNickBoyutunuVer(true, false, true);
+        const float H = SkorNickBoyutunuVer(false, false, false);
+        switch (ekranYerNo) {
+        case 0: x = float(X + W + XCarpan); y = float(Y - 5 * YCarpan); break;
+        case 1: x = float(X + W + XCarpan); y = float(Y + 2 * YCarpan); break;
+        case 2: x = X; y = float(Y + H + YCarpan); break;
+        default: x = float(X - 28 * XCarpan); y = float(Y + H + YCarpan); break;
+        }
+    }
+    a->move(RoundToInt(m_animX[ekranYerNo].value_or(x)), RoundToInt(m_animY[ekranYerNo].value_or(y)));
+}
+
+void TOfflineOyunMasasiYuzey::AnimasyonlariDurdur()
+{
+    for (int i = 0; i < 4; ++i) {
+        m_tepkiTimer[size_t(i)].stop();
+        m_tepkiNo[size_t(i)] = 0;
+        if (m_animasyonlar[size_t(i)])
+            m_animasyonlar[size_t(i)]->hide();
+    }
+}
+
+void TOfflineOyunMasasiYuzey::AnimasyonSetPosX(uint8_t EkranYerno, float X)
+{
+    if (EkranYerno >= m_kackisilik || EkranYerno > 3 || !m_animasyonlar[EkranYerno])
+        return;
+    m_animX[EkranYerno] = X;
+    TepkiYeriniKoy(EkranYerno);
+}
+
+void TOfflineOyunMasasiYuzey::AnimasyonSetPosY(uint8_t EkranYerno, float Y)
+{
+    if (EkranYerno >= m_kackisilik || EkranYerno > 3 || !m_animasyonlar[EkranYerno])
+        return;
+    m_animY[EkranYerno] = Y;
+    TepkiYeriniKoy(EkranYerno);
+}
+
+int TOfflineOyunMasasiYuzey::GosterilenTepki(uint8_t ekranYerNo) const
+{
+    return ekranYerNo <= 3 ? m_tepkiNo[ekranYerNo] : 0;
+}
+
+QWidget *TOfflineOyunMasasiYuzey::tepkiResmi(uint8_t ekranYerNo) const
+{
+    return ekranYerNo <= 3 ? m_animasyonlar[ekranYerNo] : nullptr;
+}

@@ -1,0 +1,297 @@
+#pragma once
+
+// The table surface of a game played offline against three computer players. It lies over the
+// game's offline frame (the "zemin") and carries what the game does not draw itself: a score
+// badge per seat with the player's name, avatar, score and turn light, a reaction picture per
+// seat, the balloon alert and the exit icon; and it keeps the user's offline record (points,
+// games played, won and left) in the shell's settings file.
+//
+// Offline the seat number is both the real and the screen seat: 0 the user at the bottom,
+// 1 top, 2 left, 3 right. The surface itself is a transparent layer that fills the zemin and
+// lets every press through; the badges and the exit icon are separate controls on the zemin,
+// above the game, and react to the pointer. They belong to the surface and go with it.
+// Main thread only.
+
+#include "protocol/SharedRecords.h"
+#include "tables/ITableSurface.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QSize>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class IAltYapiKabuk;
+namespace ui {
+class ImageWidget;
+class LabelWidget;
+class RectWidget;
+} // namespace ui
+
+// ---------------------------------------------------------------- computer players
+
+// A random number below sinir (uniform in [0, sinir)); sinir is at least 1.
+using TRastgeleKaynak = std::function<uint32_t(uint32_t sinir)>;
+
+namespace offlineisimler {
+inline constexpr int kErkekIsimSayisi = 85;
+inline constexpr int kKadinIsimSayisi = 99;
+inline constexpr int kIsimSayisi = kErkekIsimSayisi + kKadinIsimSayisi; // 184
+inline constexpr int kAvatarSayisi = 135;
+inline constexpr int kKendiAvatarim = 125; // the user's own badge offline
+
+// Name n of the table, 1 .. 184: 1 .. 85 male, 86 .. 184 female ("" outside).
+QString Isim(int n);
+// The avatar numbers that show a woman (36 of 1 .. 135), ascending.
+const std::array<int, 36> &KadinAvatarlari();
+bool KadinAvatariMi(int ikonNo);
+
+QString RandomMaleName(const TRastgeleKaynak &rastgele);
+QString RandomFemaleName(const TRastgeleKaynak &rastgele);
+// Uniform over the 99 avatars that are not in the female list.
+int RandomMaleAvatar(const TRastgeleKaynak &rastgele);
+int RandomFemaleAvatar(const TRastgeleKaynak &rastgele);
+} // namespace offlineisimler
+
+// ---------------------------------------------------------------- score badge
+
+// One seat's badge: avatar, name (lower-cased, at most 7 characters and ".."), score and a red
+// turn light, painted in one control. The top badge keeps its texts upright with the avatar on
+// the right; the side badges run along their screen edge (left: turned a quarter clockwise,
+// right: counter-clockwise) with the avatar kept upright. The control's rectangle is the area
+// the badge covers on screen, so its position is the badge's anchor.
+class TOfflineSkorRozeti : public QWidget
+{
+    Q_OBJECT
+public:
+    // carpan: the shell's X factor times the badges' size factor (one design unit in pixels).
+    TOfflineSkorRozeti(QWidget *parent, uint8_t ekranYerNo, double carpan, double fontPiksel);
+
+    void AdamiOturt(const QString &nick, int ikonNo, const QImage &avatar, const QString &skor);
+    QString GetNick() const { return m_nick; }
+    // The text the badge shows for the name.
+    QString GosterilenNick() const;
+    int ikonNo() const { return m_ikonNo; }
+
+    void setSkor(const QString &skor);
+    QString skorYazisi() const { return m_skor; }
+    // The score as an integer; -10000 when the text is not one.
+    int32_t getSkor() const;
+    void skoraEkle(int32_t eklenecek, bool sifirdanKucukOlmasin);
+
+    void SiraIsigiGoster(bool goster);
+    bool SiraIsigiGosterimde() const { return m_isik; }
+
+    void setZeminResmi(const QImage &resim);
+
+    // The anchor, kept as given (the control sits at it rounded).
+    void SetPosX(float X);
+    void SetPosY(float Y);
+    void SetPosXY(float X, float Y);
+    float GetPosX() const { return m_x; }
+    float GetPosY() const { return m_y; }
+
+    // The space the badge takes: the long side for a flat badge's width or a turned one's
+    // height, else its thickness (with or without the time bar strip, which this surface never
+    // shows).
+    float boyutunuVer(bool yatay, bool barli, bool genislik) const;
+    static float uzunKenar(double carpan) { return float(100.0 * carpan); }
+    static float kalinlik(double carpan, bool barli) { return float((barli ? 35.0 : 29.0) * carpan); }
+
+    void SetHitTest(bool deger);
+    // Called with the seat when the badge is pressed and released.
+    std::function<void(uint8_t ekranYerNo)> Tiklandi;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+
+private:
+    void yerlestir();
+
+    uint8_t m_ekranYerNo;
+    double m_carpan;
+    double m_fontPiksel;
+    QString m_nick;
+    int m_ikonNo = 0;
+    QImage m_avatar;
+    QString m_skor = QStringLiteral("0");
+    QImage m_zemin;
+    bool m_isik = false;
+    bool m_basili = false;
+    float m_x = 0;
+    float m_y = 0;
+};
+
+// ---------------------------------------------------------------- the surface
+
+struct TOfflineYuzeySecenekleri
+{
+    // Random source of the names, avatars, coins and reactions (default: the global generator).
+    TRastgeleKaynak rastgele;
+    // Loads a named picture at a size (default: the shell's resources). A null image: missing.
+    std::function<QImage(const QString &ad, const QSize &boyut)> resimYukle;
+    // How long a reaction picture stays.
+    int tepkiSuresiMs = 4000;
+    // From interrupting the waits to raising the restart or new game.
+    int bekledenCikMs = 800;
+};
+
+class TOfflineOyunMasasiYuzey : public QWidget, public IOfflineOyunMasasiYuzey
+{
+    Q_OBJECT
+public:
+    static constexpr int32_t kSkorYok = -10000;
+    static constexpr int kBalonSuresiMs = 4000;
+
+    // zemin: the offline frame the surface lies on and fills (AOwner when zemin is none and it is
+    // a widget). frOyunAltYapi: the shell (settings, factors, resources); may be none, then the
+    // factors are 1, pictures come only from secenekler and nothing is stored.
+    TOfflineOyunMasasiYuzey(QObject *AOwner, QWidget *zemin, IAltYapiKabuk *frOyunAltYapi,
+                            float skorNickBoyutCarpan, TOfflineYuzeySecenekleri secenekler = {});
+    ~TOfflineOyunMasasiYuzey() override;
+
+    // ---- Game state
+    void SetOyunBasladi() override;
+    bool GetOyunBasladi() const override { return m_oyunBasladi; }
+    void SetOyunBitti() override;
+    bool GetOyunBitti() const { return m_oyunBitti; }
+    // The user leaves or restarts without having changed the options: a running game counts as
+    // left (3 points, one game played, one left). Nothing before a game starts.
+    void KactiKontrol();
+    // The table options were edited (true: the edited ones are stored as the last offline ones).
+    void SetOyunOzellikDegisti(bool deger);
+    bool GetOyunOzellikDegisti() const { return m_oyunOzellikDegisti; }
+
+    // ---- Table options: MasaOzellik answers the options of the running game (copied from the
+    // edited ones when a game starts); the edited ones are for the next game.
+    TMasaRec MasaOzellik() const override { return m_gecerliMasaOlzellik; }
+    const TMasaRec &gecerliMasaOlzellik() const { return m_gecerliMasaOlzellik; }
+    const TMasaRec &DuzenlenenMasaOzellik() const { return m_masaOzellik; }
+    void SetDuzenlenenMasaOzellik(const TMasaRec &ozellik) { m_masaOzellik = ozellik; }
+
+    // ---- Waiting: this client runs no nested event loop, so a wait never blocks. It answers
+    // true at once (the caller goes on) unless it has been interrupted or the surface is closing.
+    bool BekleProc(uint32_t sure) override;
+    // Interrupts the waits: gorevNo 1 restart, 2 new game (raised to the game 800 ms later),
+    // 0 nothing; kapanmaOlayi: the surface is closing and nothing follows.
+    void bekledenCikProc(uint8_t gorevNo, bool kapanmaOlayi);
+    bool Kapaniyor() const { return m_kapaniyorum; }
+
+    // ---- Stored record ("offlineOyun" in the settings file)
+    void KazandiDosyayaYaz(int32_t PuanArtisi) override;
+    void KaybettiDosyayaYaz(int32_t PuanDususu) override;
+    int32_t Puanim() const;
+    int32_t OynananSayim() const;
+    int32_t KazanilanSayim() const;
+    int32_t KacilanSayim() const;
+
+    // ---- Badges by seat (real seat = screen seat); seats above 3 do nothing
+    void SkoruYenile(uint8_t EkranYerNo, const QString &skor) override;
+    int32_t SkoruVer(uint8_t EkranYerNo) const override;
+    void SkoraEkle(uint8_t EkranYerNo, int32_t eklenecek, bool sifirdanKucukOlmasin) override;
+    QString NickVer(uint8_t EkranYerNo) const override;
+    float SkorNickBoyutunuVer(bool yatayMi, bool barliMi, bool genislikMi) const override;
+    float SkorNickGetPosX(uint8_t EkranYerno) const override;
+    float SkorNickGetPosY(uint8_t EkranYerno) const override;
+    void SkorNickSetPosX(uint8_t EkranYerno, float X) override;
+    void SkorNickSetPosY(uint8_t EkranYerno, float Y) override;
+    void SkorNickSetPosXY(uint8_t EkranYerno, float X, float Y) override;
+    void SkorNickSetVisible(uint8_t EkranYerno, bool gorunur) override;
+    void SkorNickIsiklandir(uint8_t EkranYerno) override;
+    void SetHitTestElemanlar(bool deger) override;
+    TOfflineSkorRozeti *skorNick(uint8_t EkranYerNo) const;
+
+    // ---- Balloon alert, centred on the table
+    void BalonUyariGoster(const QString &mesaj, int sure) override;
+    void BalonUyariGizle() override;
+    bool BalonUyariGosterimde() const;
+    QString BalonUyariYazisi() const;
+
+    // ---- Exit icon (top left)
+    float cikisIkonuWidth() const override;
+    float cikisIkonuHeight() const override;
+    void cikisIkonuKucult(float kucultmeCarpani) override;
+    QWidget *cikisIkonu() const;
+    // Leaving through the exit icon: f takes the table down on a later turn of the event loop
+    // (as the shell's OfflineOyunFrameUcurBaslat does; the owner sets it, and without it the icon
+    // does nothing). Before f runs a running game is counted as left (KactiKontrol) and the
+    // waits end.
+    void setCikisTiklandi(std::function<void()> f) { m_cikisTiklandi = std::move(f); }
+    // What a click on a badge does (seat given; nothing when unset).
+    void setRozetTiklandi(std::function<void(uint8_t)> f) { m_rozetTiklandi = std::move(f); }
+
+    // ---- Reactions beside a seat's badge
+    void GifAlkisla(uint8_t ekranYerNo) override;
+    void GifDalgaGec(uint8_t ekranYerNo) override;
+    void GifUzul(uint8_t ekranYerNo) override;
+    void GifSevin(uint8_t ekranYerNo) override;
+    void GifCokBekledim(uint8_t ekranYerNo) override;
+    void AnimasyonlariDurdur();
+    void AnimasyonSetPosX(uint8_t EkranYerno, float X) override;
+    void AnimasyonSetPosY(uint8_t EkranYerno, float Y) override;
+    // The reaction number the seat shows now (0: none).
+    int GosterilenTepki(uint8_t ekranYerNo) const;
+    QWidget *tepkiResmi(uint8_t ekranYerNo) const;
+
+protected:
+    bool eventFilter(QObject *nesne, QEvent *olay) override;
+
+private:
+    int32_t KayitOku(const char *anahtar, int32_t varsayilan) const;
+    void KayitYaz(const char *anahtar, int32_t deger);
+    void MasaOzellikOku();
+    void MasaOzellikYaz();
+    QImage Resim(const QString &ad, const QSize &boyut) const;
+    uint32_t Rastgele(uint32_t sinir) const;
+    void ZemineYay();
+    void BalonuOrtala();
+    void TepkiOynat(uint8_t ekranYerNo, int n);
+    void TepkiYeriniKoy(uint8_t ekranYerNo);
+    void HandleWaitReleaseTimer();
+    void HandleExitIconClick();
+
+    IAltYapiKabuk *m_kabuk = nullptr;
+    QPointer<QWidget> m_zemin;
+    TOfflineYuzeySecenekleri m_secenek;
+    double XCarpan = 1.0;
+    double YCarpan = 1.0;
+    float m_skorNickBoyutCarpan = 1.0f;
+    int m_kackisilik = 4;
+    QString m_kaynakstr;
+    float m_ekrW = 0;
+    float m_ekrH = 0;
+
+    bool m_oyunBasladi = false;
+    bool m_oyunBitti = false;
+    bool m_oyunOzellikDegisti = false;
+    bool m_bekledenCik = false;
+    bool m_kapaniyorum = false;
+    uint8_t m_bekledenCikSonraBunuYap = 0;
+    QTimer m_bekledenCikFalseTimer;
+    TMasaRec m_masaOzellik;
+    TMasaRec m_gecerliMasaOlzellik;
+
+    std::array<QPointer<TOfflineSkorRozeti>, 4> m_skorNickler;
+    QPointer<QWidget> m_lyCikis;
+    std::function<void()> m_cikisTiklandi;
+    std::function<void(uint8_t)> m_rozetTiklandi;
+
+    ui::RectWidget *m_lyBalonUyari = nullptr;
+    ui::LabelWidget *m_lBalonUyari = nullptr;
+    QTimer m_timerBalonUyari;
+
+    std::array<ui::ImageWidget *, 4> m_animasyonlar{};
+    std::array<int, 4> m_tepkiNo{};
+    // Where AnimasyonSetPosX/Y put a seat's reaction (else beside its badge, as it is then).
+    std::array<std::optional<float>, 4> m_animX;
+    std::array<std::optional<float>, 4> m_animY;
+    std::array<QTimer, 4> m_tepkiTimer;
+};
