@@ -43,6 +43,8 @@ public:
 
     offline::OfflineOyun &oyun() { return *m_oyun; }
     OyunOrtakModel &ortakModel() override { return m_oyun ? m_oyun->ortak() : m_bosModel; }
+    // Off while the game collects a refused computer opening back.
+    bool cezaliMi() const override { return m_oyun && m_oyun->cezaliMi(); }
 
     // The facade's events: the surface was built (lay the table out), start, restart or a new
     // game (start a game); every other event is left alone.

@@ -18,10 +18,8 @@
 #include "ui/controls/ImageButtons.h"
 #include "ui/dialogs/DmMyDialog.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QScreen>
 
 namespace {
 
@@ -77,7 +75,7 @@ TfrOyunOrtak::TfrOyunOrtak(QWidget *AOwner, IOkeyFacade *altYapi, const TOyunFor
     is.OyuncuyumVeSiraBendeFunc = [this] {
         return m_kancalar.OyuncuyumVeSiraBendeFunc && m_kancalar.OyuncuyumVeSiraBendeFunc();
     };
-    is.getCezali = [this] { return ortakModel().getCezali(); };
+    is.getCezali = [this] { return cezaliMi(); };
     is.soruSor = [this](const QString &mesaj, int sure, const QString &id) {
         TDmMyDialog *d = AltYapi ? AltYapi->dialogModulu() : nullptr;
         if (!d)

@@ -90,6 +90,8 @@ public:
     uint8_t getSeriActiCiftActi(uint8_t gercekYerNo) const { return ortakModel().getSeriActiCiftActi(gercekYerNo); }
     void SetSeriCiftActi(uint8_t gercekYerNo, uint8_t deger);
     void KlasikCezaYendi() { ortakModel().KlasikCezaYendi(); }
+    // The table option `cezali` as the opening area applies it.
+    virtual bool cezaliMi() const { return ortakModel().getCezali(); }
     bool CanDiscardTile101(uint8_t rakam, uint8_t renk, bool mousemove);
     // The own discard after the manager laid the tile on the own pile.
     virtual void DiscardTile101(TTas *tas);

@@ -13,6 +13,7 @@
 #include "okey/offline/OfflineSaat.h"
 #include "okey/table/PuanTablosu.h"
 #include "okey/table/TfrOffline.h"
+#include "okey_offline/InsanHamlesi.h"
 #include "okey_manager/FakeManagerFacade.h"
 #include "protocol/UiTexts.h"
 #include "ui/controls/ImageButtons.h"
@@ -103,19 +104,7 @@ struct Masa
     }
     OfflineOyun &g() { return fr->oyun(); }
 
-    // The human's turn played on the models: draw from the pile, then discard the first tile
-    // the rules allow.
-    bool insanOyna()
-    {
-        if (!g().insanSirada() || !g().oyunBasladi() || g().oyunBitti())
-            return false;
-        if (!g().yonetici().cektimMi() && !g().insanCek(TasKaynak::Cekilecek))
-            return false;
-        for (const OkeyTile &t : g().raf(0).TumTaslariVer(false))
-            if (g().insanAt(t.id, true))
-                return true;
-        return false;
-    }
+    bool insanOyna() { return insanHamlesiOyna(g()); }
     // Runs the clock, playing the human's turns, until `dur` holds or nothing is left to do.
     void oyna(const std::function<bool()> &dur, int enFazla = 400000)
     {

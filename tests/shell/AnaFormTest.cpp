@@ -1,7 +1,7 @@
 // The real main form with its shell and start screen on the offscreen platform: start-up,
 // the start screen's two faces and taps, routing to the table frames and the closing path.
 
-#include "LoopbackHttpServer.h"
+#include "ProgramOrtami.h"
 #include "common/TestOutput.h"
 
 #include "okey/OzelResimler.h"
@@ -75,24 +75,13 @@ public:
     QList<int> paketler;
 };
 
-class AnaFormTest : public ::testing::Test
+class AnaFormTest : public ProgramOrtamiTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        SetUserDocumentsFolder(dir.path());
-        ServiceConfig::clearSettingsEntries();
-        ASSERT_TRUE(http.baslat());
-        http.setGovde(QString::fromLatin1(kRemoteSettingsPath), "OSD xxMac xx101 1\n");
-        ServiceConfig::setSettingsEntry(QLatin1String(kRemoteSettingsUrlKey),
-                                        http.adres(QString::fromLatin1(kRemoteSettingsPath)));
-    }
     void TearDown() override
     {
         delete form.data();
-        ServiceConfig::clearSettingsEntries();
-        SetUserDocumentsFolder(QString());
+        ProgramOrtamiTest::TearDown();
     }
 
     void formOlustur()
@@ -133,8 +122,6 @@ protected:
         return b->mapTo(form.data(), b->rect().center());
     }
 
-    QTemporaryDir dir;
-    LoopbackHttpServer http;
     SahteOturumSayac sayac;
     QList<int> hedefler;
     QStringList mesajlar;

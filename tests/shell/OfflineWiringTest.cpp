@@ -1,9 +1,10 @@
 // The real program's offline factory: "Tek Kişi Oyna" on the start screen opens the offline
 // table (the human against three computer seats); leaving it and closing go the shell's way.
 
-#include "LoopbackHttpServer.h"
+#include "ProgramOrtami.h"
 
 #include "common/TestOutput.h"
+#include "okey_offline/InsanHamlesi.h"
 
 #include "okey/AcmaAlani.h"
 #include "okey/Istaka.h"
@@ -58,26 +59,10 @@ public:
 
 } // namespace
 
-// The program's surroundings: a settings folder of its own, the remote settings served on
-// loopback, a session that never connects and a navigation that goes nowhere.
-class OfflineWiringTest : public ::testing::Test
+// The program with a session that never connects and a navigation that goes nowhere.
+class OfflineWiringTest : public ProgramOrtamiTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        SetUserDocumentsFolder(dir.path());
-        ServiceConfig::clearSettingsEntries();
-        ASSERT_TRUE(http.baslat());
-        http.setGovde(QString::fromLatin1(kRemoteSettingsPath), "OSD xxMac xx101 1\n");
-        ServiceConfig::setSettingsEntry(QLatin1String(kRemoteSettingsUrlKey),
-                                        http.adres(QString::fromLatin1(kRemoteSettingsPath)));
-    }
-    void TearDown() override
-    {
-        ServiceConfig::clearSettingsEntries();
-        SetUserDocumentsFolder(QString());
-    }
     TfrmOyunAyarlari ayarlar()
     {
         TfrmOyunAyarlari a;
@@ -88,8 +73,6 @@ protected:
         return a;
     }
 
-    QTemporaryDir dir;
-    LoopbackHttpServer http;
     int baglanti = 0;
 };
 
@@ -131,6 +114,14 @@ TEST_F(OfflineWiringTest, SinglePlayerOpensTheOfflineTableAndTheApplicationClose
     EXPECT_TRUE(altYapi->GetOyunBasladi());
     EXPECT_TRUE(offline->oyun().oyunBasladi());
     EXPECT_TRUE(offline->Istaka()->isVisible());
+    // On the program's own timers a computer seat plays within a few seconds (on the human's
+    // turn he discards first).
+    offline::OfflineOyun &oyun = offline->oyun();
+    if (oyun.insanSirada()) {
+        ASSERT_TRUE(insanHamlesiOyna(oyun));
+    }
+    const int turlar = oyun.eldekiTurSayisi();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return oyun.eldekiTurSayisi() > turlar; }, 8000));
     // The facade's events reach the table without harm.
     form->ForwardFacadeEvent(TAltYapiEventTur{}, QString(), QString());
 
@@ -196,15 +187,7 @@ TEST_F(OfflineWiringTest, MidHandTableWithItsSurfaceScreenshot)
         for (int i = 0; i < 400000 && !dur(); ++i) {
             if (saat.adim())
                 continue;
-            if (!oyun.insanSirada() || oyun.oyunBitti())
-                return;
-            if (!oyun.yonetici().cektimMi() && !oyun.insanCek(okeyyonetici::TasKaynak::Cekilecek))
-                return;
-            bool atti = false;
-            for (const OkeyTile &t : oyun.raf(0).TumTaslariVer(false))
-                if ((atti = oyun.insanAt(t.id, true)))
-                    break;
-            if (!atti)
+            if (!insanHamlesiOyna(oyun))
                 return;
         }
     };
