@@ -449,8 +449,6 @@ void OfflineOyun::ElOyunBittiProc(uint8_t deger)
     m_bitti = true;
     hamleTimerKapat();
     const GameResult g = OfflineGameResult(m_ortak.skorlar(), m_ayar.esli, m_ayar.dilIndis);
-    if (!m_ayar.kayitDosyasi.isEmpty())
-        OfflineRecords(m_ayar.kayitDosyasi).SonucuYaz(g);
     balon(g.balloon, kResultBalloonMs);
     if (m_ayar.esli) {
         if (g.won) {

@@ -52,7 +52,6 @@ struct OfflineAyarlar
     // discard (without the collect-back penalty) instead of being left on the table.
     bool acmaDogrula = true;
     int rafHucre = kBilgisayarRafHucre;
-    QString kayitDosyasi;       // settings file for the offline record; empty: no record
     uint8_t dilIndis = 1;
 };
 

@@ -1,7 +1,6 @@
 #include "okey/offline/OfflineScoring.h"
 
 #include "okey/OkeyTexts.h"
-#include "protocol/IniFile.h"
 
 namespace offline {
 
@@ -123,46 +122,6 @@ uint8_t ClampHandCount(int v)
     if (v >= 11)
         return 11;
     return uint8_t(v % 2 == 1 ? v : v + 1);
-}
-
-bool OfflineRecords::KazandiDosyayaYaz(int32_t p)
-{
-    TIniFile ini(m_file);
-    const QString b = QString::fromLatin1(kBolum);
-    const int32_t puan = ini.readInteger(b, QStringLiteral("puan"), 0);
-    const int32_t oyn = ini.readInteger(b, QStringLiteral("oynanan"), 0);
-    const int32_t kaz = ini.readInteger(b, QStringLiteral("kazanilan"), 0);
-    return ini.writeStrings(b, {{QStringLiteral("puan"), QString::number(int64_t(puan) + p)},
-                                {QStringLiteral("oynanan"), QString::number(int64_t(oyn) + 1)},
-                                {QStringLiteral("kazanilan"), QString::number(int64_t(kaz) + 1)}});
-}
-
-bool OfflineRecords::KaybettiDosyayaYaz(int32_t p)
-{
-    TIniFile ini(m_file);
-    const QString b = QString::fromLatin1(kBolum);
-    const int32_t puan = ini.readInteger(b, QStringLiteral("puan"), 0);
-    const int32_t oyn = ini.readInteger(b, QStringLiteral("oynanan"), 0);
-    return ini.writeStrings(b, {{QStringLiteral("puan"), QString::number(int64_t(puan) - p)},
-                                {QStringLiteral("oynanan"), QString::number(int64_t(oyn) + 1)}});
-}
-
-bool OfflineRecords::SonucuYaz(const GameResult &r)
-{
-    return r.won ? KazandiDosyayaYaz(r.recordPoints) : KaybettiDosyayaYaz(-r.recordPoints);
-}
-
-int32_t OfflineRecords::puan() const
-{
-    return TIniFile(m_file).readInteger(QString::fromLatin1(kBolum), QStringLiteral("puan"), 0);
-}
-int32_t OfflineRecords::oynanan() const
-{
-    return TIniFile(m_file).readInteger(QString::fromLatin1(kBolum), QStringLiteral("oynanan"), 0);
-}
-int32_t OfflineRecords::kazanilan() const
-{
-    return TIniFile(m_file).readInteger(QString::fromLatin1(kBolum), QStringLiteral("kazanilan"), 0);
 }
 
 } // namespace offline

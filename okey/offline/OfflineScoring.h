@@ -2,8 +2,8 @@
 
 // The offline table's arithmetic as plain functions: the score of each seat at the end of a
 // hand, the ranking of the four seats at the end of a game (the table's exchange sort decides
-// ties), what the human earns or loses in the offline record, and the record itself in the
-// settings file. Nothing here includes a widget header.
+// ties) and what the human earns or loses in the offline record (the record itself is kept by
+// the offline surface). Nothing here includes a widget header.
 
 #include "okey/model/Tile.h"
 
@@ -82,28 +82,5 @@ std::array<int32_t, 4> BadgeTotals(const std::array<int32_t, 4> &seatTotals, boo
 // grid cannot hold or that the 101 rules do not offer is clamped to the nearest allowed one
 // (even values go up; below 3 gives 3, above 11 gives 11).
 uint8_t ClampHandCount(int bitisleIlgili);
-
-// The offline record in the settings file: section "offlineOyun", keys "puan" (the score),
-// "oynanan" (games played) and "kazanilan" (games won).
-class OfflineRecords
-{
-public:
-    explicit OfflineRecords(QString settingsFile) : m_file(std::move(settingsFile)) {}
-    // A won game: the score rises by the points, played and won rise by 1.
-    bool KazandiDosyayaYaz(int32_t puanArtisi);
-    // A lost game: the score falls by the points, played rises by 1.
-    bool KaybettiDosyayaYaz(int32_t puanDususu);
-    // Applies a game result (+ points: won, - points: lost).
-    bool SonucuYaz(const GameResult &r);
-
-    int32_t puan() const;
-    int32_t oynanan() const;
-    int32_t kazanilan() const;
-
-    static constexpr const char *kBolum = "offlineOyun";
-
-private:
-    QString m_file;
-};
 
 } // namespace offline

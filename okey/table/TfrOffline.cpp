@@ -23,8 +23,6 @@ TfrOffline::TfrOffline(QWidget *AOwner, IOkeyFacade *altYapi, const TOyunFormRes
         m_qtSaat = std::make_unique<QtOfflineSaat>(this);
         saat = m_qtSaat.get();
     }
-    // The record goes through the facade's offline surface, not into a file of the game's own.
-    ayar.kayitDosyasi.clear();
     ayar.seat0Bilgisayar = false;
     if (AltYapi)
         ayar.dilIndis = AltYapi->DilIndisVer();

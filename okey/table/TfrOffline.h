@@ -34,8 +34,8 @@ class TfrOffline : public TfrOyunOrtak
 {
 public:
     // saat: the clock the game runs on (none: Qt timers); uiSaat: the widgets' clock (double
-    // taps, balloon timers). ayar: options, seed and pauses; its record file is not used (the
-    // record goes through the facade).
+    // taps, balloon timers). ayar: options, seed and pauses (the record goes through the
+    // facade's offline surface).
     TfrOffline(QWidget *AOwner, IOkeyFacade *AltYapi, const TOyunFormResimleri &form = {},
                offline::OfflineAyarlar ayar = {}, offline::OfflineSaat *saat = nullptr,
                ui::Clock &uiSaat = ui::systemClock());

@@ -2,11 +2,9 @@
 
 #include "okey/OkeyTexts.h"
 #include "okey/offline/OfflineScoring.h"
-#include "protocol/IniFile.h"
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 
 using namespace offline;
 
@@ -136,27 +134,4 @@ TEST(OfflineResult, HandCountClamp)
     const std::pair<int, int> cases[] = {{-4, 3}, {0, 3}, {1, 3}, {3, 3}, {4, 5}, {5, 5}, {9, 9}, {10, 11}, {11, 11}, {12, 11}, {255, 11}};
     for (auto [in, want] : cases)
         EXPECT_EQ(ClampHandCount(in), want) << in;
-}
-
-TEST(OfflineRecordsTest, WritesTheSettingsFile)
-{
-    QTemporaryDir dir;
-    const QString f = dir.filePath("ayar.ini");
-    OfflineRecords r(f);
-    EXPECT_TRUE(r.KazandiDosyayaYaz(9));
-    EXPECT_TRUE(r.KazandiDosyayaYaz(6));
-    EXPECT_TRUE(r.KaybettiDosyayaYaz(5));
-    EXPECT_EQ(r.puan(), 10);
-    EXPECT_EQ(r.oynanan(), 3);
-    EXPECT_EQ(r.kazanilan(), 2);
-    // Read back independently, as the file holds it.
-    TIniFile ini(f);
-    EXPECT_EQ(ini.readString("offlineOyun", "puan", ""), "10");
-    EXPECT_EQ(ini.readString("offlineOyun", "oynanan", ""), "3");
-    EXPECT_EQ(ini.readString("offlineOyun", "kazanilan", ""), "2");
-    // A game result goes through the same path.
-    EXPECT_TRUE(r.SonucuYaz(OfflineGameResult({50, 10, 20, 40}, false)));
-    EXPECT_EQ(r.puan(), 5);
-    EXPECT_EQ(r.oynanan(), 4);
-    EXPECT_EQ(r.kazanilan(), 2);
 }

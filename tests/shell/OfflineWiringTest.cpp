@@ -214,6 +214,18 @@ TEST_F(OfflineWiringTest, MidHandTableWithItsSurfaceScreenshot)
     EXPECT_TRUE(masa->yanButonlarGorunur());
     kaydet(QStringLiteral("offline_table_own_turn.png"));
 
+    // Played to its end, the game leaves its result in the settings file: a new player starts
+    // with 1000 points; +9 for a win, +6 for second place, -5 otherwise.
+    oyna([&] { return oyun.oyunBitti(); });
+    ASSERT_TRUE(oyun.oyunBitti());
+    EXPECT_FALSE(altYapi->GetOyunBasladi());
+    TfrOyunAltYapi *kabuk = form->frOyunAltYapi();
+    const int32_t puan = kabuk->DosyadanOkuInt(QStringLiteral("offlineOyun"), QStringLiteral("puan"), -1);
+    EXPECT_TRUE(puan == 1009 || puan == 1006 || puan == 995) << puan;
+    EXPECT_EQ(kabuk->DosyadanOkuInt(QStringLiteral("offlineOyun"), QStringLiteral("oynanan"), -1), 1);
+    EXPECT_EQ(kabuk->DosyadanOkuInt(QStringLiteral("offlineOyun"), QStringLiteral("kazanilan"), 0),
+              puan > 1000 ? 1 : 0);
+
     form->frOyunAltYapi()->OfflineOyunFrameUcurBaslat();
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->frOffline() == nullptr; }, 3000));
     delete form.data();
