@@ -129,6 +129,12 @@ public:
         (void)EkranYerno;
         (void)Y;
     }
+    // The largest size a reaction animation takes on screen (0 x 0 without a surface).
+    virtual void AnimasyonlarMaxWHVer(float &W, float &H) const
+    {
+        W = 0;
+        H = 0;
+    }
     virtual void SetOyunBitti() {}
     virtual bool getEsli() const { return false; }
     virtual uint8_t getBitisleIlgili() const { return 0; }

@@ -125,7 +125,7 @@ public:
     static TYeniWH getMdpiWHYenidenEskiye(float yeniMdpiW, float yeniMdpiH, bool yatayaGoreOranKoru);
     bool AndroidArkaPlandaMiCalisiyorum() const;
     int SkorNickGolgeHVer() const override { return 5; }
-    void AnimasyonlarMaxWHVer(float &W, float &H) const;
+    void AnimasyonlarMaxWHVer(float &W, float &H) const override;
     TPlatForm getPlatForm() const override;
     TOyunNo getOyunNo() const;
     void GolgeYap(QWidget *eklenecekNesne, float Direction, float Distance, float Opacity, float Softness);

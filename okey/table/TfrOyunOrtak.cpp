@@ -450,11 +450,14 @@ void TfrOyunOrtak::SagSolGifAyarla()
         return;
     const float bw = AltYapi->SkorNickBoyutunuVer(false, false, true);
     const float bh = AltYapi->SkorNickBoyutunuVer(false, false, false);
-    // Beside the inner edge of the left and right badges, their bottoms level.
-    AltYapi->AnimasyonSetPosX(2, AltYapi->SkorNickGetPosX(2) + bw + float(2 * m_xc));
-    AltYapi->AnimasyonSetPosY(2, AltYapi->SkorNickGetPosY(2) + bh);
-    AltYapi->AnimasyonSetPosX(3, AltYapi->SkorNickGetPosX(3) - float(2 * m_xc));
-    AltYapi->AnimasyonSetPosY(3, AltYapi->SkorNickGetPosY(3) + bh);
+    float aw = 0, ah = 0;
+    AltYapi->AnimasyonlarMaxWHVer(aw, ah);
+    // Beside the inner edge of the left and right badges, 2 units away, bottoms level.
+    const float gap = float(2 * m_xc);
+    AltYapi->AnimasyonSetPosX(2, AltYapi->SkorNickGetPosX(2) + bw + gap);
+    AltYapi->AnimasyonSetPosY(2, AltYapi->SkorNickGetPosY(2) + bh - ah);
+    AltYapi->AnimasyonSetPosX(3, AltYapi->SkorNickGetPosX(3) - gap - aw);
+    AltYapi->AnimasyonSetPosY(3, AltYapi->SkorNickGetPosY(3) + bh - ah);
 }
 
 void TfrOyunOrtak::ElGostericiYazBozKonumlandir()
@@ -464,9 +467,15 @@ void TfrOyunOrtak::ElGostericiYazBozKonumlandir()
     LyElGosterici->move(LyElGosterici->x(), RoundToInt(std::max(0.0, y)));
     LyElGosterici->show();
     LyElGosterici->raise();
-    YazBoz->move(RoundToInt(width() - YazBoz->width() - 1 * m_xc), RoundToInt(1 * m_xc));
+    yazBozYerlestir();
     YazBoz->show();
     YazBoz->raise();
+}
+
+void TfrOyunOrtak::yazBozYerlestir()
+{
+    // The top-right corner, one unit in from the top and from the right edge.
+    YazBoz->move(RoundToInt(width() - YazBoz->width() - 1 * m_xc), RoundToInt(1 * m_xc));
 }
 
 void TfrOyunOrtak::ElYazisiGuncelle() { LElYazi->setText(ortakModel().ElYazisi()); }
@@ -565,6 +574,6 @@ void TfrOyunOrtak::modeldenYenile()
 
 void TfrOyunOrtak::resizeEvent(QResizeEvent *)
 {
-    if (YazBoz && YazBoz->isVisible())
-        YazBoz->move(RoundToInt(width() - YazBoz->width() - 1 * m_xc), RoundToInt(1 * m_xc));
+    if (YazBoz && !YazBoz->isHidden())
+        yazBozYerlestir();
 }

@@ -157,6 +157,7 @@ private:
     void kendiResimleriniHazirla();
     QImage ozelResim(int n, int durum, QSize boyut) const;
     void isaretYerlestir(uint8_t ekranYer);
+    void yazBozYerlestir();
 
     std::unique_ptr<TTasResimler> m_kendiTas, m_kendiAcmaTas;
     std::unique_ptr<TIstakaResimler> m_kendiIstaka;

@@ -70,6 +70,14 @@ public:
     void OfflineGifAlkisla(uint8_t e) override { tepkiler.emplace_back('A', e); }
     void OfflineGifUzul(uint8_t e) override { tepkiler.emplace_back('U', e); }
     TDmMyDialog *dialogModulu() const override { return dialog; }
+    std::map<uint8_t, QPointF> animasyonYeri;
+    void AnimasyonSetPosX(uint8_t e, float x) override { animasyonYeri[e].setX(x); }
+    void AnimasyonSetPosY(uint8_t e, float y) override { animasyonYeri[e].setY(y); }
+    void AnimasyonlarMaxWHVer(float &w, float &h) const override
+    {
+        w = 50;
+        h = 40;
+    }
 };
 
 // A first seed whose game the human (or a computer seat) starts.
@@ -426,4 +434,14 @@ TEST(OfflineTableWidget, OkeyQuestionGoesToLayerEight)
     ASSERT_TRUE(m.fr->AcmaAlani()->model().baglam().okeyIsleSor);
     m.fr->AcmaAlani()->model().baglam().okeyIsleSor();
     EXPECT_NE(d.GetFrame(8, false), nullptr);
+}
+
+TEST(OfflineTableWidget, SideReactionsBesideTheInnerEdgesOfTheSideBadges)
+{
+    Masa m(5);
+    // Side badges: 80 wide, 110 high (the fake's sizes); reactions 50 x 40, 2 units away.
+    const float sol = m.f.SkorNickGetPosX(2), sag = m.f.SkorNickGetPosX(3);
+    const float alt2 = m.f.SkorNickGetPosY(2) + 110, alt3 = m.f.SkorNickGetPosY(3) + 110;
+    EXPECT_EQ(m.f.animasyonYeri[2], QPointF(sol + 80 + 2, alt2 - 40));
+    EXPECT_EQ(m.f.animasyonYeri[3], QPointF(sag - 2 - 50, alt3 - 40));
 }
