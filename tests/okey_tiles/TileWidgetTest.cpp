@@ -29,8 +29,9 @@ TEST(TileResources, EveryNameTheCodeAsksForResolves)
                             continue;
                         const TasGorunumu g = tasGorunumuVer(t, kucuk);
                         EXPECT_TRUE(adlar.contains(QString::fromStdString(g.zemin))) << g.zemin;
-                        if (!g.ust.empty())
+                        if (!g.ust.empty()) {
                             EXPECT_TRUE(adlar.contains(QString::fromStdString(g.ust))) << g.ust;
+                        }
                     }
     // A missing name gives an empty picture, never a crash.
     EXPECT_TRUE(okeyKaynakResmi(QStringLiteral("yok_boyle_bir_resim"), QSize(10, 10)).isNull());
