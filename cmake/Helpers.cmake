@@ -2,16 +2,20 @@
 function(dedo_add_folder_library name)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
        ${CMAKE_SOURCE_DIR}/${name}/*.cpp ${CMAKE_SOURCE_DIR}/${name}/*.h)
-  add_library(${name} STATIC ${srcs} ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
+  add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARGN})
+  string(TOUPPER ${name} upper)
+  target_compile_definitions(${name} PRIVATE DEDO_LIBRARY_${upper})
 endfunction()
 
-set(DEDO_ALL_LIBS shell messenger room tables camera okey ui protocol dedo_resources)
+# Benchmarks and fuzz targets may reach any part of the client.
+set(DEDO_ALL_LIBS shell tables okey okey_core ui room protocol common)
 
-# A folder of .cpp files under tests/ or tools/ becomes one executable.
+# A folder of .cpp files under tools/, bench/ or fuzz/ becomes one executable.
 function(dedo_add_folder_executable dir name)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
   add_executable(${name} ${srcs})
-  target_link_libraries(${name} PRIVATE ${DEDO_ALL_LIBS} ${ARGN})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${ARGN})
 endfunction()

@@ -1,1 +1,1 @@
-// Keeps every folder library non-empty while the folder has no sources yet.
+// Gives the resource library a source of its own; the pictures come from qt_add_resources.

@@ -2,13 +2,13 @@
 
 #include "okey/CekilecekVeAtilanTaslar.h"
 #include "okey/IOkeyFacade.h"
-#include "okey/manager/RozetYerlesimi.h"
+#include "okey_core/manager/RozetYerlesimi.h"
 #include "okey/Istaka.h"
-#include "okey/OkeyTexts.h"
+#include "okey_core/OkeyTexts.h"
 #include "okey/OkeyYonetici.h"
 #include "okey/ResimKutusu.h"
-#include "okey/TTas.h"
-#include "protocol/Rounding.h"
+#include "okey/Tas.h"
+#include "common/Rounding.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -293,7 +293,7 @@ void TAcmaAlani::rafiSenkronla()
     TIstaka *raf = OkeyYonetici->Istaka();
     // Tile objects whose tiles left the rack model (laid on the area) are freed; tiles that
     // came back (collected, taken back, the floor okey) get new objects.
-    const RackModel &m = raf->model();
+    const IstakaModel &m = raf->model();
     QList<TTas *> eskiler;
     for (QObject *o : PParent->children()) {
         auto *t = dynamic_cast<TTas *>(o);

@@ -6,7 +6,7 @@
 // acma::AcmaAlaniModel; the area mirrors the model after every change and keeps the own rack's
 // tile objects in step when a rule moved tiles between the rack and the area.
 
-#include "okey/manager/AcmaAlaniModel.h"
+#include "okey_core/manager/AcmaAlaniModel.h"
 #include "ui/base/Clock.h"
 
 #include <QHash>

@@ -3,9 +3,9 @@
 #include "okey/IOkeyFacade.h"
 #include "okey/Istaka.h"
 #include "okey/ResimKutusu.h"
-#include "okey/TTas.h"
-#include "okey/model/TurnOrder.h"
-#include "protocol/Rounding.h"
+#include "okey/Tas.h"
+#include "okey_core/model/TurnOrder.h"
+#include "common/Rounding.h"
 
 #include <QLabel>
 #include <QSet>
@@ -567,7 +567,7 @@ bool TCekilecekVeAtilanTaslar::cikanTaslardanMi(const TTas *Tas) const
 
 int TCekilecekVeAtilanTaslar::buTastanKactaneDahaVar(uint8_t rakam, uint8_t renk, const TIstaka *istaka) const
 {
-    static const RackModel bos;
+    static const IstakaModel bos;
     return m_model.buTastanKactaneDahaVar({rakam, renk}, istaka ? istaka->model() : bos);
 }
 

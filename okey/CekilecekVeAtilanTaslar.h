@@ -2,11 +2,11 @@
 
 // The middle of the table on the surface: the draw-pile and indicator slots, the four discard
 // areas, the count label and the drop-target frames, with the TTas objects of the piles. The
-// piles' contents, the okey value, the seen tiles and the last tiles live in PilesModel; this
+// piles' contents, the okey value, the seen tiles and the last tiles live in CekilecekVeAtilanTaslarModel; this
 // view mirrors it and owns the tiles that lie in the piles.
 
 #include "okey/OkeyResources.h"
-#include "okey/model/Piles.h"
+#include "okey_core/model/CekilecekVeAtilanTaslarModel.h"
 
 #include <QHash>
 #include <QPointer>
@@ -41,8 +41,8 @@ public:
     TCekilecekVeAtilanTaslar(const TCekilecekVeAtilanTaslar &) = delete;
     TCekilecekVeAtilanTaslar &operator=(const TCekilecekVeAtilanTaslar &) = delete;
 
-    PilesModel &model() { return m_model; }
-    const PilesModel &model() const { return m_model; }
+    CekilecekVeAtilanTaslarModel &model() { return m_model; }
+    const CekilecekVeAtilanTaslarModel &model() const { return m_model; }
     float getTasW() const { return TasW; }
     float getTasH() const { return TasH; }
 
@@ -68,7 +68,7 @@ public:
     bool adetGorunur() const;
     QString adetMetni() const;
 
-    // --- values (see PilesModel)
+    // --- values (see CekilecekVeAtilanTaslarModel)
     TRakamRenk GostergeRakamRenkVer() const { return m_model.GostergeRakamRenkVer(); }
     TRakamRenk OkeyRakamRenkVer() const { return m_model.OkeyRakamRenkVer(); }
     TRakamRenk RakamRenkDegeriniVer(const TTas *tas) const;
@@ -139,7 +139,7 @@ private:
     TOkeyOyunTur m_tur;
     QWidget *PParent;
     IOkeyFacade *AltYapi;
-    PilesModel m_model;
+    CekilecekVeAtilanTaslarModel m_model;
     float TasW, TasH;
     float m_cizgi = 2;
     TIstaka *m_yerelIstaka = nullptr;

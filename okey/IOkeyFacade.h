@@ -4,8 +4,8 @@
 // metrics, seat mapping, the table's state, balloons and sending a move packet. The game
 // facade implements it; tests use a fake. Main thread only.
 
-#include "protocol/GameTypes.h"
-#include "protocol/MemoryStream.h"
+#include "common/GameTypes.h"
+#include "common/MemoryStream.h"
 
 #include <QImage>
 #include <QSize>

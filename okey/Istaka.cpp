@@ -2,8 +2,8 @@
 
 #include "okey/IOkeyFacade.h"
 #include "okey/ResimKutusu.h"
-#include "okey/TTas.h"
-#include "protocol/Rounding.h"
+#include "okey/Tas.h"
+#include "common/Rounding.h"
 
 #include <QSet>
 
@@ -16,7 +16,7 @@ TIstakaResimler::TIstakaResimler(IOkeyFacade *altYapi)
 }
 
 TIstaka::TIstaka(TOkeyOyunTur oyunTur, QWidget *pParent, TIstakaResimler *istakaResimler, IOkeyFacade *altYapi,
-                 bool biteniGoster, const PilesModel *piles)
+                 bool biteniGoster, const CekilecekVeAtilanTaslarModel *piles)
     : QWidget(pParent), AltYapi(altYapi), IstakaResimler(istakaResimler), PParent(pParent), m_model(oyunTur, piles)
 {
     RackLayoutInput in;

@@ -1,11 +1,11 @@
 #pragma once
 
-// A player's rack on the table surface. The cells, rules and queries live in RackModel; the
+// A player's rack on the table surface. The cells, rules and queries live in IstakaModel; the
 // rack shows the model: its own parts (body, bottom strip, ends) and the TTas objects of the
 // tiles in its cells, each resting at its cell's corner. The rack owns the tiles in its cells.
 
 #include "okey/OkeyResources.h"
-#include "okey/model/Rack.h"
+#include "okey_core/model/IstakaModel.h"
 
 #include <QHash>
 #include <QList>
@@ -30,13 +30,13 @@ public:
     // Lays the rack out from the facade's screen metrics. biteniGoster: the display rack for a
     // finisher's tiles. The piles model gives the okey (it may be set later with setPiles).
     TIstaka(TOkeyOyunTur oyunTur, QWidget *PParent, TIstakaResimler *IstakaResimler, IOkeyFacade *AltYapi,
-            bool biteniGoster, const PilesModel *piles = nullptr);
+            bool biteniGoster, const CekilecekVeAtilanTaslarModel *piles = nullptr);
     ~TIstaka() override;
 
     TOkeyOyunTur getOyunTur() const { return m_model.getOyunTur(); }
-    void setPiles(const PilesModel *piles) { m_model.setPiles(piles); }
-    RackModel &model() { return m_model; }
-    const RackModel &model() const { return m_model; }
+    void setPiles(const CekilecekVeAtilanTaslarModel *piles) { m_model.setPiles(piles); }
+    IstakaModel &model() { return m_model; }
+    const IstakaModel &model() const { return m_model; }
     const RackGeometry &geometri() const { return m_model.geometri(); }
     int getTasW() const { return geometri().TasW; }
     int getTasH() const { return geometri().TasH; }
@@ -96,7 +96,7 @@ private:
     IOkeyFacade *AltYapi;
     TIstakaResimler *IstakaResimler;
     QWidget *PParent;
-    RackModel m_model;
+    IstakaModel m_model;
     ResimKutusu *iOrta = nullptr, *iAlt = nullptr, *iSol = nullptr, *iSag = nullptr;
     QHash<TileId, QPointer<TTas>> m_taslar;   // the tiles of the rack's cells
     QHash<TileId, TSatirSutun> m_hucreler;    // the cell each tile was last placed at

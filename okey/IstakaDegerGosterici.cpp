@@ -2,7 +2,7 @@
 
 #include "okey/IOkeyFacade.h"
 #include "okey/ResimKutusu.h"
-#include "protocol/Rounding.h"
+#include "common/Rounding.h"
 
 QString istakaDegerMetni(int rakam)
 {

@@ -2,7 +2,7 @@
 
 #include "okey/IOkeyFacade.h"
 #include "okey/OzelResimler.h"
-#include "okey/model/Tile.h"
+#include "okey_core/model/Tile.h"
 
 #include <QFile>
 #include <QPainter>

@@ -1,13 +1,13 @@
 #include "okey/OkeyYonetici.h"
 
 #include "okey/CekilecekVeAtilanTaslar.h"
-#include "okey/HandEvaluator.h"
+#include "okey_core/HandEvaluator.h"
 #include "okey/IOkeyFacade.h"
 #include "okey/Istaka.h"
 #include "okey/ResimKutusu.h"
-#include "okey/TTas.h"
-#include "okey/model/MovePackets.h"
-#include "protocol/Rounding.h"
+#include "okey/Tas.h"
+#include "okey_core/model/MovePackets.h"
+#include "common/Rounding.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -212,7 +212,7 @@ void TOkeyYonetici::CekilecekVeAtilanTaslarYerlestir(bool oyuncuMu)
 // ------------------------------------------------------------------------------- offline deal
 
 DagitimSonucu TOkeyYonetici::OfflineTaslariDagit(OkeyRandom &rnd, uint8_t sirakimde,
-                                                 const std::array<RackModel *, 3> &diger)
+                                                 const std::array<IstakaModel *, 3> &diger)
 {
     DagitimSonucu r;
     const std::array<OkeyTile, 106> dizi = KaristirilmisTaslar(rnd);
@@ -243,8 +243,8 @@ DagitimSonucu TOkeyYonetici::OfflineTaslariDagit(OkeyRandom &rnd, uint8_t siraki
             }
         }
     }
-    std::array<RackModel *, 4> hepsi{&m_istaka->model(), diger[0], diger[1], diger[2]};
-    for (RackModel *raf : hepsi)
+    std::array<IstakaModel *, 4> hepsi{&m_istaka->model(), diger[0], diger[1], diger[2]};
+    for (IstakaModel *raf : hepsi)
         if (raf) {
             bool tamam = false;
             uint8_t eksik = 0;

@@ -6,8 +6,8 @@
 // (okeyyonetici::OkeyYoneticiModel) whether a take, a discard or a drop is allowed. The 101
 // rules (discard permission, the discard itself, the opening area) come in through callbacks.
 
-#include "okey/manager/OkeyYoneticiModel.h"
-#include "okey/manager/RozetYerlesimi.h"
+#include "okey_core/manager/OkeyYoneticiModel.h"
+#include "okey_core/manager/RozetYerlesimi.h"
 #include "ui/base/Clock.h"
 
 #include <QObject>
@@ -82,7 +82,7 @@ public:
 
     // --- offline deal into the own rack and three computer rack models (seats 1..3)
     okeyyonetici::DagitimSonucu OfflineTaslariDagit(okeyyonetici::OkeyRandom &rnd, uint8_t sirakimde,
-                                                    const std::array<RackModel *, 3> &digerIstakalar);
+                                                    const std::array<IstakaModel *, 3> &digerIstakalar);
 
     // --- input (table-frame coordinates)
     void RackMouseDown(float X, float Y);

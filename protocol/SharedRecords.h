@@ -1,7 +1,7 @@
 #pragma once
 
-#include "protocol/GameTypes.h"
-#include "protocol/MemoryStream.h"
+#include "common/GameTypes.h"
+#include "common/MemoryStream.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "protocol/TableOptions.h"
 
-#include "protocol/IniFile.h"
-#include "protocol/UiTexts.h"
+#include "common/IniFile.h"
+#include "common/UiTexts.h"
 
 #include <QDir>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "protocol/GameCatalogue.h"
-#include "protocol/GameTypes.h"
-#include "protocol/MemoryStream.h"
+#include "common/GameCatalogue.h"
+#include "common/GameTypes.h"
+#include "common/MemoryStream.h"
 #include "protocol/SharedRecords.h"
 
 #include <QString>

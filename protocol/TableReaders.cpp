@@ -1,8 +1,8 @@
 #include "protocol/TableReaders.h"
 
-#include "protocol/GameCatalogue.h"
+#include "common/GameCatalogue.h"
 #include "protocol/TableOptions.h"
-#include "protocol/UiTexts.h"
+#include "common/UiTexts.h"
 #include "protocol/WireEncoding.h"
 
 namespace {

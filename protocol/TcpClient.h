@@ -15,7 +15,7 @@
 // the main thread may join them at any time without a deadlock.
 
 #include "protocol/AesCipher.h"
-#include "protocol/MemoryStream.h"
+#include "common/MemoryStream.h"
 #include "protocol/SharedRecords.h"
 #include "protocol/TcpSocket.h"
 

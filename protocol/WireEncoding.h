@@ -1,6 +1,7 @@
 #pragma once
 
-#include "protocol/MemoryStream.h"
+#include "common/CodePage.h"
+#include "common/MemoryStream.h"
 
 #include <QChar>
 #include <QString>
@@ -27,8 +28,6 @@ inline constexpr int kMaxWordLengthText = 65535;
 //
 // Writers never fail on content. A text longer than its length field can count is cut to the
 // largest count (255 characters for the one-byte forms, 65535 for the two-byte form).
-QChar CodePageByteToChar(uint8_t b);
-uint8_t CharToCodePageByte(QChar c);
 
 QString ReadByteLengthString(TMemoryStream &stream);            // [len:1] text
 QString ReadIntLengthString(TMemoryStream &stream);             // [len:4] text

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Installs what the build needs on Debian 12, only what is missing.
+# Installs what the build needs on Debian 12, only what is missing: each package is asked of
+# dpkg by its real name (never a virtual one, which dpkg never reports as installed), and the
+# package manager runs only when one is missing. `scripts/deps.sh --check` only reports: it
+# exits 1 and names the missing packages.
 set -euo pipefail
 
 PACKAGES=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6svg6-dev qt6-webengine-dev
+  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev qt6-webengine-dev
   qtkeychain-qt6-dev libgl-dev
   libssl-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
@@ -18,6 +21,10 @@ for p in "${PACKAGES[@]}"; do
   fi
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
+if [ "${1:-}" = --check ]; then
+  echo "Missing: ${missing[*]}"
+  exit 1
+fi
 
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi

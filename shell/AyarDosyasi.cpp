@@ -1,8 +1,9 @@
 #include "shell/AyarDosyasi.h"
 
-#include "protocol/GameCatalogue.h"
-#include "protocol/GeneralHelpers.h"
-#include "protocol/IniFile.h"
+#include "common/GameCatalogue.h"
+#include "common/AsciiText.h"
+#include "protocol/Scramblers.h"
+#include "common/IniFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,7 +7,7 @@
 // returns (written whole to a temporary file and renamed, readable by the user only). Section
 // and key names compare without regard to letter case. No widgets; main thread only.
 
-#include "protocol/GameTypes.h"
+#include "common/GameTypes.h"
 #include "shell/ParolaKasasi.h"
 
 #include <QDateTime>

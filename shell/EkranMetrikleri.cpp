@@ -1,6 +1,6 @@
 #include "shell/EkranMetrikleri.h"
 
-#include "protocol/Rounding.h"
+#include "common/Rounding.h"
 
 #include <cmath>
 

@@ -6,8 +6,8 @@
 // resolution suffix of image names, the unique-number counter of component names, device font
 // sizes, the table-menu factor cap and the list of tables the user was kicked from. No widgets.
 
-#include "protocol/GameCatalogue.h"
-#include "protocol/GameTypes.h"
+#include "common/GameCatalogue.h"
+#include "common/GameTypes.h"
 #include "protocol/SharedRecords.h"
 
 #include <QList>

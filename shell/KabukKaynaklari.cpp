@@ -1,6 +1,6 @@
 #include "shell/KabukKaynaklari.h"
 
-#include "protocol/GameCatalogue.h"
+#include "common/GameCatalogue.h"
 
 #include <QDirIterator>
 #include <QFileInfo>

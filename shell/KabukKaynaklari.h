@@ -6,7 +6,7 @@
 // own is found under the name without the suffix. Pictures of other parts of the client
 // (":/images/<folder>/...") are found too; the shell's own folder is preferred.
 
-#include "protocol/GameTypes.h"
+#include "common/GameTypes.h"
 
 #include <QImage>
 #include <QSize>

@@ -5,7 +5,7 @@
 // server, so packets are accepted and left alone; leaving the game goes through the shell's own
 // path (the frame is freed and the start screen comes back).
 
-#include "okey/table/TfrOffline.h"
+#include "okey/table/frOffline.h"
 #include "shell/frmOyun.h"
 
 class TOyunAltYapi;

@@ -1,7 +1,7 @@
 #include "shell/ResimOnbellegi.h"
 
-#include "protocol/GameCatalogue.h"
-#include "protocol/GeneralHelpers.h"
+#include "common/GameCatalogue.h"
+#include "ui/base/ResourceHelpers.h"
 #include "shell/KabukKaynaklari.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 // names ignore letter case. It is also the pictures' source of the controls (ui::ImageSource).
 // Thread-safe.
 
-#include "protocol/GameTypes.h"
+#include "common/GameTypes.h"
 #include "ui/base/ImageSource.h"
 
 #include <QImage>

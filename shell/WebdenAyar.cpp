@@ -1,7 +1,7 @@
 #include "shell/WebdenAyar.h"
 
-#include "protocol/GameCatalogue.h"
-#include "protocol/ServiceConfig.h"
+#include "common/GameCatalogue.h"
+#include "common/ServiceConfig.h"
 #include "protocol/WireEncoding.h"
 
 #include <QRegularExpression>

@@ -6,7 +6,7 @@
 // the settings and the parser that turns the file's bytes into a result that the shell applies
 // on the main thread. No widgets, no network.
 
-#include "protocol/GameTypes.h"
+#include "common/GameTypes.h"
 
 #include <QByteArray>
 #include <QDateTime>

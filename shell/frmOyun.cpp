@@ -3,8 +3,8 @@
 #include "okey/CekilecekVeAtilanTaslar.h"
 #include "okey/Istaka.h"
 #include "okey/OzelResimler.h"
-#include "okey/TTas.h"
-#include "protocol/BuildIdentity.h"
+#include "okey/Tas.h"
+#include "common/BuildIdentity.h"
 #include "tables/OyunAltYapi.h"
 
 #include <QCloseEvent>

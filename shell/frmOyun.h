@@ -5,10 +5,10 @@
 // to whichever Okey table frame is open. Closing the window always goes through the shell's
 // orderly closing path.
 
-#include "protocol/GameCatalogue.h"
-#include "protocol/MemoryStream.h"
+#include "common/GameCatalogue.h"
+#include "common/MemoryStream.h"
 #include "shell/KabukArayuzleri.h"
-#include "shell/OyunAltYapiKabuk.h"
+#include "shell/frOyunAltYapi.h"
 
 #include <QPointer>
 #include <QWidget>

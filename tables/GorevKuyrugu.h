@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/MemoryStream.h"
+#include "common/MemoryStream.h"
 
 #include <cstdint>
 #include <deque>

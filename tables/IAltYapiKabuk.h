@@ -4,9 +4,9 @@
 // frame for the whole run) owns the table surfaces, the session module and the dialog module,
 // and calls the facade back through the hook fields below. Main thread only.
 
-#include "protocol/GameCatalogue.h"
-#include "protocol/GameTypes.h"
-#include "protocol/MemoryStream.h"
+#include "common/GameCatalogue.h"
+#include "common/GameTypes.h"
+#include "common/MemoryStream.h"
 #include "protocol/SharedRecords.h"
 #include "tables/IMasaKapatici.h"
 

@@ -6,8 +6,8 @@
 // defaults. Seats are real seats (gercekYerNo, the server's numbering 0..3) or screen seats
 // (EkranYerno: 0 own/bottom, 1 top, 2 left, 3 right). Main thread only.
 
-#include "protocol/GameCatalogue.h"
-#include "protocol/MemoryStream.h"
+#include "common/GameCatalogue.h"
+#include "common/MemoryStream.h"
 #include "protocol/SharedRecords.h"
 
 #include <QString>

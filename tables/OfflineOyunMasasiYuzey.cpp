@@ -1,9 +1,9 @@
 #include "tables/OfflineOyunMasasiYuzey.h"
 
-#include "protocol/GameCatalogue.h"
-#include "protocol/Rounding.h"
+#include "common/GameCatalogue.h"
+#include "common/Rounding.h"
 #include "protocol/TableOptions.h"
-#include "protocol/UiTexts.h"
+#include "common/UiTexts.h"
 #include "tables/IAltYapiKabuk.h"
 #include "ui/base/ImageWidget.h"
 #include "ui/base/LabelWidget.h"

@@ -1,7 +1,7 @@
 #include "tables/OyunAltYapi.h"
 
 #include "okey/OkeyResources.h"
-#include "protocol/Rounding.h"
+#include "common/Rounding.h"
 #include "tables/IMasaParcalari.h"
 #include "tables/OfflineOyunMasasiYuzey.h"
 #include "tables/OyunPaketThread.h"

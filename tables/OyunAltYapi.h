@@ -7,9 +7,9 @@
 // steps into the open table's task queue and drives the table-close protocol. Main thread only.
 
 #include "okey/IOkeyFacade.h"
-#include "protocol/GameCatalogue.h"
-#include "protocol/GameTypes.h"
-#include "protocol/MemoryStream.h"
+#include "common/GameCatalogue.h"
+#include "common/GameTypes.h"
+#include "common/MemoryStream.h"
 #include "protocol/SharedRecords.h"
 #include "tables/IAltYapiKabuk.h"
 #include "tables/ITableSurface.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/MemoryStream.h"
+#include "common/MemoryStream.h"
 #include "protocol/SharedRecords.h"
 #include "tables/GorevKuyrugu.h"
 

@@ -2,9 +2,9 @@
 // a fixed corpus of dealt racks and over worst cases, and of the exact solver the quality
 // report compares it with.
 
-#include "okey/eval/MeldArranger.h"
-#include "tools/okey_eval_quality/ExactSolver.h"
-#include "tools/okey_eval_quality/RandomRacks.h"
+#include "okey_core/eval/MeldArranger.h"
+#include "tests/support/ExactSolver.h"
+#include "tests/support/RandomRacks.h"
 
 #include <benchmark/benchmark.h>
 

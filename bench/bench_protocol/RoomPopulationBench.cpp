@@ -1,7 +1,7 @@
 // A room's nick list arriving in one go: N 0x59 entries dispatched through the session's
 // dispatcher into the nick list model, against a memcpy of the same bytes as the floor.
 
-#include "protocol/MemoryStream.h"
+#include "common/MemoryStream.h"
 #include "protocol/session/DMBaglantiIsleri.h"
 #include "protocol/session/RoomTrafficRegistration.h"
 #include "room/model/NickListesiModel.h"

@@ -4,7 +4,7 @@
 // the sender's pause between passes (10 ms), as in the client: a payload queued right after the
 // previous pass waits for the next one.
 
-#include "fake/FakeServer.h"
+#include "tests/support/fake/FakeServer.h"
 #include "protocol/TcpClient.h"
 
 #include <benchmark/benchmark.h>

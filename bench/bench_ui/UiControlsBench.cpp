@@ -1,8 +1,8 @@
 // Chat text area append (with eviction) against a QPlainTextEdit reference, and the inertial
 // scroll box with 3000 rows.
-#include "ui/controls/ButtonRect.h"
-#include "ui/controls/ChatArea.h"
-#include "ui/controls/VertScrollBox.h"
+#include "ui/controls/MyButtonRect.h"
+#include "ui/controls/YazismaAlani.h"
+#include "ui/controls/MyVertScrollBox.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // libFuzzer entry for the dispatcher of the room and game connection: every code, every handler,
 // sequences of packets against one session. Any exception other than a WireError, any crash, hang
 // or out-of-bounds access (the sanitizers watch) is a finding.
-#include "fuzz/dispatcher/DispatcherFuzzDriver.h"
+#include "tests/support/DispatcherFuzzDriver.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #include "protocol/session/AnaClientThread.h"
 
-#include "protocol/GameCatalogue.h"
+#include "common/GameCatalogue.h"
 #include "protocol/WireEncoding.h"
 
 #include <arpa/inet.h>

@@ -13,7 +13,7 @@
 // TAnaClientThread::Olaylar, which the session turns into queued calls onto the main thread
 // (except ServerBilgiProc, which stores the list under its lock on this thread).
 
-#include "protocol/GameTypes.h"
+#include "common/GameTypes.h"
 #include "protocol/SharedRecords.h"
 #include "protocol/TcpSocket.h"
 

@@ -1,7 +1,7 @@
 #include "protocol/session/DMBaglantiIsleri.h"
 
-#include "protocol/GeneralHelpers.h"
-#include "protocol/ServiceConfig.h"
+#include "protocol/Scramblers.h"
+#include "common/ServiceConfig.h"
 #include "protocol/session/RoomTrafficRegistration.h"
 #include "protocol/session/TableTrafficRegistration.h"
 #include "protocol/WireEncoding.h"

@@ -11,9 +11,9 @@
 // connect to the game server) run on worker threads and come back with queued calls, so the
 // window never freezes; their screen events keep the order in which the steps happen.
 
-#include "protocol/GameCatalogue.h"
-#include "protocol/GameTypes.h"
-#include "protocol/MemoryStream.h"
+#include "common/GameCatalogue.h"
+#include "common/GameTypes.h"
+#include "common/MemoryStream.h"
 #include "protocol/SharedRecords.h"
 #include "protocol/TcpClient.h"
 #include "protocol/TcpSocket.h"

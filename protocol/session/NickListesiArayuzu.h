@@ -6,8 +6,8 @@
 // row list still carries its own re-entrant lock, handed to a caller only through the RAII
 // handle TNickSatirKilidi, which cannot be left locked.
 
-#include "protocol/GameCatalogue.h"
-#include "protocol/GameTypes.h"
+#include "common/GameCatalogue.h"
+#include "common/GameTypes.h"
 #include "protocol/SharedRecords.h"
 
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "protocol/session/PaketDagitici.h"
 
-#include "protocol/GameCatalogue.h"
+#include "common/GameCatalogue.h"
 #include "protocol/session/DMBaglantiIsleri.h"
 
 #include <cstring>

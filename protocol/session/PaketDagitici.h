@@ -11,8 +11,8 @@
 //     void HandleSomething(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool replay);
 // and read their fields from the stream's position (just behind the code byte).
 
-#include "protocol/GameTypes.h"
-#include "protocol/MemoryStream.h"
+#include "common/GameTypes.h"
+#include "common/MemoryStream.h"
 
 #include <array>
 #include <cstddef>

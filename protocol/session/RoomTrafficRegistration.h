@@ -5,7 +5,7 @@
 // time stamp shared by the entries of one nick list, the per-nick limit of automatic answers)
 // share one TOdaTrafigiDurumu, held by the registered handlers themselves.
 
-#include "protocol/MemoryStream.h"
+#include "common/MemoryStream.h"
 
 #include <QHash>
 #include <QString>

@@ -4,7 +4,7 @@
 // that starts with its one-byte code, optionally followed by a byte-length
 // text, and the Latin-1 form of the fixed marker texts.
 
-#include "protocol/MemoryStream.h"
+#include "common/MemoryStream.h"
 #include "protocol/WireEncoding.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "room/model/NickListesiModel.h"
 
-#include "protocol/GeneralHelpers.h"
-#include "ui/UiTexts.h"
+#include "common/AsciiText.h"
+#include "common/UiTexts.h"
 
 #include <QLocale>
 

@@ -5,11 +5,11 @@
 // (every accepted group of three or more, as the value display reads it) against the largest
 // meld value the rack can lay. Exits non-zero when an arranged total exceeds the optimum.
 
-#include "ExactSolver.h"
-#include "RackMeldTotal.h"
-#include "RandomRacks.h"
+#include "tests/support/ExactSolver.h"
+#include "tests/support/RackMeldTotal.h"
+#include "tests/support/RandomRacks.h"
 
-#include "okey/eval/MeldArranger.h"
+#include "okey_core/eval/MeldArranger.h"
 
 #include <algorithm>
 #include <chrono>

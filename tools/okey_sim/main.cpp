@@ -6,8 +6,8 @@
 // Exit code 0 when every game kept every invariant; 1 otherwise (the first failures are
 // printed).
 
-#include "okey/offline/OfflineOyun.h"
-#include "okey/model/TurnOrder.h"
+#include "okey_core/offline/OfflineOyun.h"
+#include "okey_core/model/TurnOrder.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #include "ui/base/DockLayout.h"
 
-#include "protocol/Rounding.h"
+#include "common/Rounding.h"
 
 #include <QEvent>
 #include <QWidget>

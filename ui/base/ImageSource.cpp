@@ -1,6 +1,6 @@
 #include "ui/base/ImageSource.h"
 
-#include "protocol/GeneralHelpers.h"
+#include "ui/base/ResourceHelpers.h"
 
 #include <QPainter>
 

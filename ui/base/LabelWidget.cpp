@@ -1,6 +1,6 @@
 #include "ui/base/LabelWidget.h"
 
-#include "protocol/Rounding.h"
+#include "common/Rounding.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "ui/controls/ChatModel.h"
 
-#include "protocol/GeneralHelpers.h"
+#include "common/AsciiText.h"
 
 #include <algorithm>
 

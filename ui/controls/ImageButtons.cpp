@@ -1,6 +1,6 @@
 #include "ui/controls/ImageButtons.h"
 
-#include "protocol/Rounding.h"
+#include "common/Rounding.h"
 
 #include <QMouseEvent>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/controls/ButtonRect.h"
+#include "ui/controls/MyButtonRect.h"
 
 class QImage;
 

@@ -1,6 +1,6 @@
 #include "ui/controls/MyEdit.h"
 
-#include "protocol/Rounding.h"
+#include "common/Rounding.h"
 
 const char *const TMyEdit::MyEditStyleSheet =
     "QLineEdit { background: #FFFFFF; color: #202020; border: 1px solid #9AA7B8; border-radius: 6px;"

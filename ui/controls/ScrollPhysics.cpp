@@ -1,6 +1,6 @@
 #include "ui/controls/ScrollPhysics.h"
 
-#include "protocol/Rounding.h"
+#include "common/Rounding.h"
 
 #include <algorithm>
 #include <cmath>

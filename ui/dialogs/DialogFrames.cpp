@@ -1,8 +1,8 @@
 #include "ui/dialogs/DialogFrames.h"
 
-#include "protocol/Rounding.h"
-#include "ui/UiTexts.h"
-#include "ui/KeyboardAvoid.h"
+#include "common/Rounding.h"
+#include "common/UiTexts.h"
+#include "ui/MyKlavyeYokEtFrame.h"
 #include "ui/base/DockLayout.h"
 #include "ui/base/LabelWidget.h"
 #include "ui/base/RectWidget.h"

@@ -1,7 +1,7 @@
 #include "ui/dialogs/DialogMetrics.h"
 
-#include "protocol/GeneralHelpers.h"
-#include "protocol/Rounding.h"
+#include "ui/base/TextMetrics.h"
+#include "common/Rounding.h"
 
 namespace DialogMetrics {
 

@@ -1,6 +1,6 @@
 #include "ui/dialogs/DmMyDialog.h"
 
-#include "ui/KeyboardAvoid.h"
+#include "ui/MyKlavyeYokEtFrame.h"
 #include "ui/controls/PlatformServices.h"
 
 #include <QApplication>

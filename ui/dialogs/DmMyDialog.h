@@ -11,7 +11,7 @@
 // focus is kept inside the top one and key events for anything else on the main form are
 // dropped.
 
-#include "protocol/BuildIdentity.h"
+#include "common/BuildIdentity.h"
 #include "ui/base/Clock.h"
 #include "ui/dialogs/DialogFrames.h"
 #include "ui/dialogs/DialogMetrics.h"

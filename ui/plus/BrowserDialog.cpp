@@ -1,4 +1,4 @@
-#include "protocol/Rounding.h"
+#include "common/Rounding.h"
 #include "ui/base/DockLayout.h"
 #include "ui/base/RectWidget.h"
 #include "ui/controls/PlatformServices.h"
@@ -7,18 +7,6 @@
 #include "ui/plus/PlusMetrics.h"
 
 #include <QPushButton>
-#include <QWebEngineView>
-
-TWebGorunumFabrikasi VarsayilanWebGorunumFabrikasi()
-{
-    TWebGorunumFabrikasi f;
-    f.olustur = [](QWidget *parent) -> QWidget * { return new QWebEngineView(parent); };
-    f.yukle = [](QWidget *gorunum, const QUrl &adres) {
-        if (auto *v = qobject_cast<QWebEngineView *>(gorunum))
-            v->setUrl(adres);
-    };
-    return f;
-}
 
 TfrBrowserDialog::TfrBrowserDialog(QWidget *zemin_, const QString &id, TEkran *ekran_, const QString &webAdres,
                                    TWebGorunumFabrikasi fabrika)

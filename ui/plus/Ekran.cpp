@@ -1,12 +1,12 @@
 #include "ui/plus/Ekran.h"
 
-#include "protocol/GeneralHelpers.h"
-#include "protocol/IniFile.h"
-#include "protocol/Rounding.h"
+#include "ui/base/ResourceHelpers.h"
+#include "common/IniFile.h"
+#include "common/Rounding.h"
 #include "ui/controls/MyEdit.h"
 #include "ui/controls/PlatformServices.h"
 #include "ui/plus/DialogYonetici.h"
-#include "ui/plus/KlavyeYokEtDialogsuz.h"
+#include "ui/plus/MyKlavyeYokEtFrameDialogsuz.h"
 
 #include <QDir>
 #include <QEvent>

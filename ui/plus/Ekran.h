@@ -10,7 +10,7 @@
 // removes exactly those when it goes: whatever else listens to the form (the room side's
 // handlers) keeps working.
 
-#include "protocol/BuildIdentity.h"
+#include "common/BuildIdentity.h"
 #include "ui/base/Clock.h"
 #include "ui/plus/EkranMetrics.h"
 #include "ui/plus/PlusTypes.h"

@@ -1,6 +1,6 @@
 #include "ui/plus/EkranMetrics.h"
 
-#include "protocol/Rounding.h"
+#include "common/Rounding.h"
 
 #include <QDir>
 

@@ -5,7 +5,7 @@
 // itself in a new surface dialog registered under the caller's id and closes by closing that
 // surface. None of them re-lays itself out on rotation.
 
-#include "ui/controls/ButtonRect.h"
+#include "ui/controls/MyButtonRect.h"
 #include "ui/plus/DialogYonetici.h"
 #include "ui/plus/PlusTypes.h"
 

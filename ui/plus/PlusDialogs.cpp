@@ -1,13 +1,13 @@
 #include "ui/plus/PlusDialogs.h"
 
-#include "protocol/Rounding.h"
+#include "common/Rounding.h"
 #include "ui/base/DockLayout.h"
 #include "ui/base/LabelWidget.h"
-#include "ui/controls/ButtonRect.h"
+#include "ui/controls/MyButtonRect.h"
 #include "ui/controls/MyEdit.h"
-#include "ui/controls/VertScrollBox.h"
+#include "ui/controls/MyVertScrollBox.h"
 #include "ui/plus/Ekran.h"
-#include "ui/plus/KlavyeYokEtDialogsuz.h"
+#include "ui/plus/MyKlavyeYokEtFrameDialogsuz.h"
 #include "ui/plus/SigenEtiket.h"
 
 #include <QEvent>

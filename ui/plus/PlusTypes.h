@@ -2,8 +2,8 @@
 
 // Shared types of the messenger side's screen context and its "Plus" dialogs.
 
-#include "protocol/GameCatalogue.h" // TWindowsTestCozunurluk (the test screen profiles)
-#include "protocol/GameTypes.h"     // TPlatForm
+#include "common/GameCatalogue.h" // TWindowsTestCozunurluk (the test screen profiles)
+#include "common/GameTypes.h"     // TPlatForm
 #include "ui/base/AlphaColor.h"
 #include "ui/dialogs/DialogTypes.h"
 

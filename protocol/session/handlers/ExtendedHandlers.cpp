@@ -1,6 +1,6 @@
 #include "protocol/session/handlers/ExtendedHandlers.h"
 
-#include "protocol/GameCatalogue.h"
+#include "common/GameCatalogue.h"
 #include "protocol/WireEncoding.h"
 #include "protocol/session/DMBaglantiIsleri.h"
 #include "protocol/session/ITableTrafficTargets.h"

@@ -4,7 +4,7 @@
 // the family common to all games (game byte 0 or any byte that names no game) a sub-code handled
 // here; the byte of a real game hands the rest of the packet to the running game.
 
-#include "protocol/MemoryStream.h"
+#include "common/MemoryStream.h"
 
 class TDMBaglantiIsleri;
 class ITableTrafficTargets;

@@ -5,7 +5,7 @@
 // messages and the two top lists. Each reads its fields from the stream's position (behind the
 // code byte); a packet that ends early raises a WireError, which ends that packet only.
 
-#include "protocol/MemoryStream.h"
+#include "common/MemoryStream.h"
 
 class TDMBaglantiIsleri;
 

@@ -1,6 +1,6 @@
 #include "protocol/session/handlers/LoginHandlers.h"
 
-#include "protocol/GameCatalogue.h"
+#include "common/GameCatalogue.h"
 #include "protocol/SharedRecords.h"
 #include "protocol/WireEncoding.h"
 #include "protocol/session/DMBaglantiIsleri.h"

@@ -4,7 +4,7 @@
 // from the stream's position (behind the code byte); a field that runs past the packet's end
 // raises EStreamError, which ends the handling of that packet only.
 
-#include "protocol/MemoryStream.h"
+#include "common/MemoryStream.h"
 
 #include <QDateTime>
 #include <QString>

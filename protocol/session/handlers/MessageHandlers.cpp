@@ -1,6 +1,6 @@
 #include "protocol/session/handlers/MessageHandlers.h"
 
-#include "protocol/GameCatalogue.h"
+#include "common/GameCatalogue.h"
 #include "protocol/RoomTrafficConfig.h"
 #include "protocol/TableReaders.h"
 #include "protocol/WireEncoding.h"

@@ -8,7 +8,7 @@
 // Lines built here from other users' texts are handed to the callbacks as plain text; the
 // screens must show them as plain text.
 
-#include "protocol/MemoryStream.h"
+#include "common/MemoryStream.h"
 #include "protocol/SharedRecords.h"
 
 #include <QString>

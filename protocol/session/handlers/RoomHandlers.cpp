@@ -1,6 +1,6 @@
 #include "protocol/session/handlers/RoomHandlers.h"
 
-#include "protocol/GameCatalogue.h"
+#include "common/GameCatalogue.h"
 #include "protocol/TableOptions.h"
 #include "protocol/WireEncoding.h"
 #include "protocol/session/DMBaglantiIsleri.h"

@@ -8,8 +8,8 @@
 // listed. A seat value the game cannot have (not below its seat count) is never passed on as a
 // seat: the user is listed as not seated and his table is not reported.
 
-#include "protocol/GameTypes.h"
-#include "protocol/MemoryStream.h"
+#include "common/GameTypes.h"
+#include "common/MemoryStream.h"
 #include "protocol/SharedRecords.h"
 
 class TDMBaglantiIsleri;

@@ -1,6 +1,6 @@
 #include "protocol/session/handlers/TableHandlers.h"
 
-#include "protocol/GameCatalogue.h"
+#include "common/GameCatalogue.h"
 #include "protocol/TableOptions.h"
 #include "protocol/TableReaders.h"
 #include "protocol/WireEncoding.h"

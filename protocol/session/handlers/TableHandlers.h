@@ -8,7 +8,7 @@
 // YeniPuanlarProc, MasayaOturdumProc, MasayaMesajProc) and, for a running game, hand the rest of
 // a seat answer to the game's packet procedure.
 
-#include "protocol/MemoryStream.h"
+#include "common/MemoryStream.h"
 #include "protocol/SharedRecords.h"
 
 #include <QString>

@@ -1,10 +1,9 @@
 #include "protocol/session/requests/ExtendedRequests.h"
 
-#include "protocol/GameCatalogue.h"
+#include "common/GameCatalogue.h"
 #include "protocol/WireEncoding.h"
 #include "protocol/session/DMBaglantiIsleri.h"
 
-#include <QBuffer>
 #include <QByteArray>
 
 #include <limits>
@@ -184,15 +183,8 @@ TStreamPtr SesBufferPaketi(const QString &Nick, const uint8_t *Buffer, int32_t s
     return s;
 }
 
-TStreamPtr GoruntuSikayetiPaketi(TOyunNo oyunNo, const QString &Nick, const QImage &bmp)
+TStreamPtr GoruntuSikayetiPaketi(TOyunNo oyunNo, const QString &Nick, const QByteArray &png)
 {
-    QByteArray png;
-    if (!bmp.isNull()) {
-        QBuffer tampon(&png);
-        tampon.open(QIODevice::WriteOnly);
-        if (!bmp.save(&tampon, "PNG"))
-            png.clear();
-    }
     if (png.isEmpty())
         return nullptr;
     TStreamPtr s = makeStream();
@@ -262,9 +254,9 @@ void SesBufferGonder(TDMBaglantiIsleri &dmb, const QString &Nick, const uint8_t 
 {
     gonder(dmb, SesBufferPaketi(Nick, Buffer, size));
 }
-void GoruntuSikayetiGonder(TDMBaglantiIsleri &dmb, const QString &Nick, const QImage &bmp)
+void GoruntuSikayetiGonder(TDMBaglantiIsleri &dmb, const QString &Nick, const QByteArray &png)
 {
-    gonder(dmb, GoruntuSikayetiPaketi(dmb.oyunNo, Nick, bmp));
+    gonder(dmb, GoruntuSikayetiPaketi(dmb.oyunNo, Nick, png));
 }
 void TekilNoBildir(TDMBaglantiIsleri &dmb, const QString &tekil1, const QString &tekil2)
 {

@@ -8,10 +8,10 @@
 // session's sender. A payload stream given by the caller is copied from its first byte to its
 // end, whatever its position, and stays the caller's.
 
-#include "protocol/GameTypes.h"
-#include "protocol/MemoryStream.h"
+#include "common/GameTypes.h"
+#include "common/MemoryStream.h"
 
-#include <QImage>
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -51,7 +51,7 @@ TStreamPtr BirKareGoruntuPaketi(const QStringList &Nickler, const TMemoryStream 
 // A null buffer or a negative size sends the size 0 and no bytes.
 TStreamPtr SesBufferPaketi(const QString &Nick, const uint8_t *Buffer, int32_t size); // 0xc1
 // The picture is saved as PNG; null when it saves to nothing (an empty image).
-TStreamPtr GoruntuSikayetiPaketi(TOyunNo oyunNo, const QString &Nick, const QImage &bmp); // PictureComplaintCode
+TStreamPtr GoruntuSikayetiPaketi(TOyunNo oyunNo, const QString &Nick, const QByteArray &png); // PictureComplaintCode
 TStreamPtr TekilNoBildirPaketi(const QString &tekil1, const QString &tekil2); // 0x5e
 
 // ---- Operations of the session ----
@@ -73,5 +73,5 @@ void KameraDurumDegistiGonder(TDMBaglantiIsleri &dmb, uint8_t varmi);
 void ResimKaydetGonder(TDMBaglantiIsleri &dmb, const TMemoryStream &jpgStream);
 void BirKareGoruntuGonder(TDMBaglantiIsleri &dmb, const QStringList &Nickler, const TMemoryStream &jpgStream);
 void SesBufferGonder(TDMBaglantiIsleri &dmb, const QString &Nick, const uint8_t *Buffer, int32_t size);
-void GoruntuSikayetiGonder(TDMBaglantiIsleri &dmb, const QString &Nick, const QImage &bmp);
+void GoruntuSikayetiGonder(TDMBaglantiIsleri &dmb, const QString &Nick, const QByteArray &png);
 void TekilNoBildir(TDMBaglantiIsleri &dmb, const QString &tekil1, const QString &tekil2);

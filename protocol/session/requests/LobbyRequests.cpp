@@ -1,8 +1,8 @@
 #include "protocol/session/requests/LobbyRequests.h"
 
-#include "protocol/GameCatalogue.h"
-#include "protocol/GeneralHelpers.h"
-#include "protocol/Rounding.h"
+#include "common/GameCatalogue.h"
+#include "common/AsciiText.h"
+#include "common/Rounding.h"
 #include "protocol/WireEncoding.h"
 #include "protocol/session/DMBaglantiIsleri.h"
 #include "protocol/session/SessionWireHelpers.h"

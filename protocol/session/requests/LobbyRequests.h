@@ -6,7 +6,7 @@
 // byte first, and an operation (...Gonder) that builds it and hands it to the session's sender.
 // The answers arrive as the lobby packets handled in handlers/LobbyHandlers.
 
-#include "protocol/MemoryStream.h"
+#include "common/MemoryStream.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,9 +1,10 @@
 #include "protocol/session/requests/LoginRequests.h"
 
-#include "protocol/GameCatalogue.h"
-#include "protocol/GeneralHelpers.h"
+#include "common/GameCatalogue.h"
+#include "common/AsciiText.h"
+#include "protocol/Scramblers.h"
 #include "protocol/RoomTrafficConfig.h"
-#include "protocol/UiTexts.h"
+#include "common/UiTexts.h"
 #include "protocol/WireEncoding.h"
 #include "protocol/session/DMBaglantiIsleri.h"
 #include "protocol/session/SessionWireHelpers.h"

@@ -12,9 +12,9 @@
 // Passwords travel only in the form the server requires (scrambled in the registered login,
 // upper-cased in the forms) and are never written to any log.
 
-#include "protocol/GameCatalogue.h"
-#include "protocol/GameTypes.h"
-#include "protocol/MemoryStream.h"
+#include "common/GameCatalogue.h"
+#include "common/GameTypes.h"
+#include "common/MemoryStream.h"
 
 #include <QString>
 

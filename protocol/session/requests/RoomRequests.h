@@ -9,8 +9,8 @@
 // of the values they look at; the senders take those values from the session and hand the packet
 // to TDMBaglantiIsleri::Gonder. The server must still enforce every rule checked here.
 
-#include "protocol/GameTypes.h"
-#include "protocol/MemoryStream.h"
+#include "common/GameTypes.h"
+#include "common/MemoryStream.h"
 #include "protocol/SharedRecords.h"
 
 #include <QString>

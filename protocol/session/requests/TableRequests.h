@@ -7,8 +7,8 @@
 // that builds it and hands it to the session's sender. None checks its arguments. (The
 // open-table request comes from BuildOpenTablePacket of the table options.)
 
-#include "protocol/GameTypes.h"
-#include "protocol/MemoryStream.h"
+#include "common/GameTypes.h"
+#include "common/MemoryStream.h"
 
 #include <QString>
 

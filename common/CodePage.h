@@ -1,0 +1,11 @@
+#pragma once
+
+// The single-byte Turkish code page (Windows-1254) of the wire and of older files; characters
+// outside it keep their low byte. Free functions without state; any thread.
+
+#include <QChar>
+
+#include <cstdint>
+
+QChar CodePageByteToChar(uint8_t b);
+uint8_t CharToCodePageByte(QChar c);

@@ -1,0 +1,348 @@
+#include "common/IniFile.h"
+
+#include "common/GameCatalogue.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <limits>
+
+TIniFile::TIniFile(const QString &fileName) : m_fileName(fileName) { reload(); }
+
+QString TIniFile::fold(const QString &text) { return text.toCaseFolded(); }
+
+void TIniFile::reload() { refreshFromDisk(); }
+
+bool TIniFile::refreshFromDisk()
+{
+    m_sections.clear();
+    m_sectionIndex.clear();
+    QFile f(m_fileName);
+    if (!f.exists())
+        return true;
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    parse(f.readAll());
+    return true;
+}
+
+void TIniFile::parse(const QByteArray &bytes)
+{
+    QString text = QString::fromUtf8(bytes);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    Section *current = nullptr;
+    qsizetype pos = 0;
+    const qsizetype n = text.size();
+    while (pos < n) {
+        qsizetype end = pos;
+        while (end < n && text.at(end) != QLatin1Char('\n') && text.at(end) != QLatin1Char('\r'))
+            ++end;
+        const QStringView line = QStringView(text).mid(pos, end - pos).trimmed();
+        pos = end;
+        while (pos < n && (text.at(pos) == QLatin1Char('\n') || text.at(pos) == QLatin1Char('\r')))
+            ++pos;
+        if (line.isEmpty() || line.front() == QLatin1Char(';') || line.front() == QLatin1Char('#'))
+            continue;
+        if (line.front() == QLatin1Char('[')) {
+            const qsizetype close = line.indexOf(QLatin1Char(']'));
+            if (close < 0)
+                continue;
+            current = &sectionFor(line.mid(1, close - 1).trimmed().toString());
+            continue;
+        }
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq <= 0)
+            continue;
+        const QString key = line.left(eq).trimmed().toString();
+        if (key.isEmpty())
+            continue;
+        if (!current)
+            current = &sectionFor(QString());
+        const QString folded = fold(key);
+        const QString value = line.mid(eq + 1).trimmed().toString();
+        const auto it = current->index.constFind(folded);
+        if (it != current->index.constEnd()) {
+            current->entries[it.value()].value = value; // a repeated key: the last one holds
+        } else {
+            current->index.insert(folded, current->entries.size());
+            current->entries.append({key, value});
+        }
+    }
+}
+
+const TIniFile::Section *TIniFile::findSection(const QString &section) const
+{
+    const auto it = m_sectionIndex.constFind(fold(section));
+    return it == m_sectionIndex.constEnd() ? nullptr : &m_sections.at(it.value());
+}
+
+TIniFile::Section &TIniFile::sectionFor(const QString &section)
+{
+    const QString folded = fold(section);
+    const auto it = m_sectionIndex.constFind(folded);
+    if (it != m_sectionIndex.constEnd())
+        return m_sections[it.value()];
+    m_sectionIndex.insert(folded, m_sections.size());
+    m_sections.append(Section{section, {}, {}});
+    return m_sections.last();
+}
+
+void TIniFile::rebuildSectionIndex()
+{
+    m_sectionIndex.clear();
+    for (qsizetype i = 0; i < m_sections.size(); ++i)
+        m_sectionIndex.insert(fold(m_sections.at(i).name), i);
+}
+
+QString TIniFile::readString(const QString &section, const QString &key, const QString &defaultValue) const
+{
+    const Section *s = findSection(section);
+    if (!s)
+        return defaultValue;
+    const auto it = s->index.constFind(fold(key));
+    return it == s->index.constEnd() ? defaultValue : s->entries.at(it.value()).value;
+}
+
+int TIniFile::readInteger(const QString &section, const QString &key, int defaultValue) const
+{
+    const QString text = readString(section, key, QString()).trimmed();
+    if (text.isEmpty())
+        return defaultValue;
+    bool ok = false;
+    qlonglong v;
+    if (text.startsWith(QLatin1Char('$')))
+        v = text.mid(1).toLongLong(&ok, 16);
+    else if (text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
+        v = text.mid(2).toLongLong(&ok, 16);
+    else
+        v = text.toLongLong(&ok, 10);
+    if (!ok || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+        return defaultValue;
+    return int(v);
+}
+
+bool TIniFile::readBool(const QString &section, const QString &key, bool defaultValue) const
+{
+    return readInteger(section, key, defaultValue ? 1 : 0) != 0;
+}
+
+namespace {
+
+QString singleLine(const QString &text)
+{
+    QString out = text;
+    for (QChar &c : out) {
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+            c = QLatin1Char(' ');
+    }
+    return out;
+}
+
+// A key or section name may not hold the characters that end it in the file.
+QString cleanName(const QString &text, bool section)
+{
+    QString out = singleLine(text).trimmed();
+    if (section)
+        out.replace(QLatin1Char(']'), QLatin1Char(' '));
+    else
+        out.replace(QLatin1Char('='), QLatin1Char(' '));
+    return out;
+}
+
+} // namespace
+
+void TIniFile::setValue(const QString &section, const QString &key, const QString &value)
+{
+    Section &s = sectionFor(cleanName(section, true));
+    const QString k = cleanName(key, false);
+    const QString folded = fold(k);
+    const auto it = s.index.constFind(folded);
+    if (it != s.index.constEnd()) {
+        s.entries[it.value()].value = singleLine(value);
+    } else {
+        s.index.insert(folded, s.entries.size());
+        s.entries.append({k, singleLine(value)});
+    }
+}
+
+bool TIniFile::writeString(const QString &section, const QString &key, const QString &value)
+{
+    if (cleanName(key, false).isEmpty())
+        return false;
+    if (!refreshFromDisk())
+        return false;
+    setValue(section, key, value);
+    return save();
+}
+
+bool TIniFile::writeInteger(const QString &section, const QString &key, int value)
+{
+    return writeString(section, key, QString::number(value));
+}
+
+bool TIniFile::writeBool(const QString &section, const QString &key, bool value)
+{
+    return writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool TIniFile::writeStrings(const QString &section, const QList<std::pair<QString, QString>> &values)
+{
+    if (!refreshFromDisk())
+        return false;
+    for (const auto &[key, value] : values) {
+        if (!cleanName(key, false).isEmpty())
+            setValue(section, key, value);
+    }
+    return save();
+}
+
+bool TIniFile::sectionExists(const QString &section) const { return findSection(section) != nullptr; }
+
+bool TIniFile::valueExists(const QString &section, const QString &key) const
+{
+    const Section *s = findSection(section);
+    return s && s->index.contains(fold(key));
+}
+
+QStringList TIniFile::readSections() const
+{
+    QStringList out;
+    out.reserve(m_sections.size());
+    for (const Section &s : m_sections)
+        out.append(s.name);
+    return out;
+}
+
+QStringList TIniFile::readSection(const QString &section) const
+{
+    QStringList out;
+    if (const Section *s = findSection(section)) {
+        out.reserve(s->entries.size());
+        for (const Entry &e : s->entries)
+            out.append(e.key);
+    }
+    return out;
+}
+
+bool TIniFile::eraseSection(const QString &section)
+{
+    if (!refreshFromDisk())
+        return false;
+    const auto it = m_sectionIndex.constFind(fold(section));
+    if (it == m_sectionIndex.constEnd())
+        return true;
+    m_sections.removeAt(it.value());
+    rebuildSectionIndex();
+    return save();
+}
+
+bool TIniFile::deleteKey(const QString &section, const QString &key)
+{
+    if (!refreshFromDisk())
+        return false;
+    const auto sit = m_sectionIndex.constFind(fold(section));
+    if (sit == m_sectionIndex.constEnd())
+        return true;
+    Section &s = m_sections[sit.value()];
+    const auto kit = s.index.constFind(fold(key));
+    if (kit == s.index.constEnd())
+        return true;
+    s.entries.removeAt(kit.value());
+    s.index.clear();
+    for (qsizetype i = 0; i < s.entries.size(); ++i)
+        s.index.insert(fold(s.entries.at(i).key), i);
+    return save();
+}
+
+QByteArray TIniFile::toBytes() const
+{
+    QString text;
+    bool first = true;
+    for (const Section &s : m_sections) {
+        if (s.name.isEmpty() && first) {
+            // Keys before any section: written first, without a header.
+        } else {
+            if (!first)
+                text += QLatin1Char('\n');
+            text += QLatin1Char('[') + s.name + QLatin1String("]\n");
+        }
+        for (const Entry &e : s.entries)
+            text += e.key + QLatin1Char('=') + e.value + QLatin1Char('\n');
+        first = false;
+    }
+    return text.toUtf8();
+}
+
+bool TIniFile::save() const
+{
+    const QFileInfo info(m_fileName);
+    if (!QDir().mkpath(info.absolutePath()))
+        return false;
+    QSaveFile out(m_fileName);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    out.setPermissions(ownerOnly);
+    const QByteArray bytes = toBytes();
+    if (out.write(bytes) != bytes.size()) {
+        out.cancelWriting();
+        return false;
+    }
+    if (!out.commit())
+        return false;
+    // The renamed file keeps the temporary file's mode; make sure of it for an older file too.
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+        | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    if (QFile::permissions(m_fileName) & others)
+        QFile::setPermissions(m_fileName, ownerOnly);
+    return true;
+}
+
+namespace {
+
+QMutex &documentsLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+QString &documentsOverride()
+{
+    static QString folder;
+    return folder;
+}
+
+} // namespace
+
+QString UserDocumentsFolder()
+{
+    {
+        QMutexLocker locker(&documentsLock());
+        if (!documentsOverride().isEmpty())
+            return documentsOverride();
+    }
+    const QString env = qEnvironmentVariable("DEDO_DOCUMENTS_DIR");
+    if (!env.isEmpty())
+        return env;
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    return folder;
+}
+
+void SetUserDocumentsFolder(const QString &folder)
+{
+    QMutexLocker locker(&documentsLock());
+    documentsOverride() = folder;
+}
+
+QString SettingsFilePath(TOyunNo game, TPlatForm platform)
+{
+    return QDir(UserDocumentsFolder()).filePath(SettingsIniFileName(game, platform));
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "common/GameTypes.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <utility>
+
+// The client's settings file: a plain INI file ("[section]" lines and "key=value" lines) held
+// in memory and written whole on every change.
+//
+// - Sections and keys compare case-insensitively; the spelling of the first write is kept.
+// - Every write is on disk when the call returns: the whole file is written to a temporary file
+//   and renamed over the old one (a crash leaves either the old or the new file), readable and
+//   writable by the user only (0600). A failed write returns false; the in-memory value stays.
+// - Every change first re-reads the file, so two objects on one file (the shell's and the saved
+//   table options') never undo each other's writes. A file that exists but cannot be read is
+//   never overwritten: the write fails.
+// - Values are single lines: line breaks in a written value become blanks.
+// - Lines that are neither a section nor a key line (comments, junk) are dropped on the next
+//   write; keys before the first section are kept under the empty section name.
+//
+// Not thread-safe: one object is used by one thread (all settings access is on the main thread).
+class TIniFile
+{
+public:
+    // Reads the file when it exists; a missing or unreadable file gives an empty model.
+    explicit TIniFile(const QString &fileName);
+
+    const QString &fileName() const { return m_fileName; }
+    // Re-reads the file from disk, dropping the in-memory model.
+    void reload();
+
+    QString readString(const QString &section, const QString &key, const QString &defaultValue) const;
+    // The value as a decimal integer (leading/trailing blanks allowed, "$" hexadecimal too);
+    // the default when the key is missing or the value is not a number in range.
+    int readInteger(const QString &section, const QString &key, int defaultValue) const;
+    bool readBool(const QString &section, const QString &key, bool defaultValue) const;
+
+    bool writeString(const QString &section, const QString &key, const QString &value);
+    bool writeInteger(const QString &section, const QString &key, int value);
+    bool writeBool(const QString &section, const QString &key, bool value);
+    // Several keys of one section in one write of the file.
+    bool writeStrings(const QString &section, const QList<std::pair<QString, QString>> &values);
+
+    bool sectionExists(const QString &section) const;
+    bool valueExists(const QString &section, const QString &key) const;
+    QStringList readSections() const;
+    QStringList readSection(const QString &section) const; // the keys, in file order
+    bool eraseSection(const QString &section);
+    bool deleteKey(const QString &section, const QString &key);
+
+    // The whole file as it is written.
+    QByteArray toBytes() const;
+
+private:
+    struct Entry {
+        QString key;
+        QString value;
+    };
+    struct Section {
+        QString name;
+        QList<Entry> entries;
+        QHash<QString, qsizetype> index; // folded key -> position in entries
+    };
+
+    static QString fold(const QString &text);
+    void parse(const QByteArray &bytes);
+    bool refreshFromDisk();
+    const Section *findSection(const QString &section) const;
+    Section &sectionFor(const QString &section);
+    void setValue(const QString &section, const QString &key, const QString &value);
+    void rebuildSectionIndex();
+    bool save() const;
+
+    QString m_fileName;
+    QList<Section> m_sections;
+    QHash<QString, qsizetype> m_sectionIndex; // folded name -> position in m_sections
+};
+
+// The user's documents folder, where the settings files live. Tests point it elsewhere with
+// SetUserDocumentsFolder (or the environment variable DEDO_DOCUMENTS_DIR); an empty text goes
+// back to the platform's folder.
+QString UserDocumentsFolder();
+void SetUserDocumentsFolder(const QString &folder);
+
+// The settings file of a game on a platform: SettingsIniFileName in the user's documents folder.
+// Every settings access of the client opens this file.
+QString SettingsFilePath(TOyunNo game, TPlatForm platform);

@@ -1,0 +1,3 @@
+#include "okey/OkeyLog.h"
+
+Q_LOGGING_CATEGORY(lcOkey, "dedo.okey")

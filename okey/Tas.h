@@ -1,0 +1,117 @@
+#pragma once
+
+// One tile on the table surface. It mirrors an OkeyTile (identity, value, face-down and
+// warning flags, kind) and draws itself in two layers: the ground and, over it, the face
+// (`ustResim`). Positions are in the parent surface's coordinates. A tile never takes the
+// pointer; the game finds tiles by position.
+
+#include "okey/OkeyResources.h"
+#include "okey_core/model/Tile.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class IOkeyFacade;
+class ResimKutusu;
+class CerceveKutusu;
+
+// The shared pictures of one tile set: the full-size set (racks and piles) or the small set
+// (opening area). Lives for the whole run; tiles hold a reference and never free it.
+class TTasResimler
+{
+public:
+    TTasResimler(IOkeyFacade *altYapi, bool acmaAlani);
+
+    const bool acmaAlani;
+    // tasZeminler[1..4] (index 0 unused) and islerZemin are empty in the small set.
+    std::array<OkeyResim, 5> tasZeminler;
+    OkeyResim islerZemin;
+    OkeyResim TersTas;
+    OkeyResim SahteTas;
+    // Taslar[c][n], c 1..4, n 1..13 (index 0 unused).
+    std::array<std::array<OkeyResim, 14>, 5> Taslar;
+
+    // The picture of a resource name of this set, or null for a name outside it.
+    const OkeyResim *adlaBul(const std::string &ad) const;
+};
+
+class TTas : public QWidget
+{
+public:
+    // Builds the tile on the parent surface. Width: w when not 0, else H x 32/39 (small set)
+    // or H x 34/49 (full-size set). id: the tile's identity (a fresh one when kNoTileId).
+    TTas(QWidget *PParent, TTasTuru turu, float H, float X, float Y, uint8_t rakam, uint8_t renk, bool ters,
+         TTasResimler *TasResimler, float w, TileId id = kNoTileId);
+    ~TTas() override;
+
+    const OkeyTile &model() const { return m_tas; }
+    TileId id() const { return m_tas.id; }
+    TRakamRenk deger() const { return m_tas.deger(); }
+
+    uint8_t getRakam() const { return m_tas.rakam; }
+    uint8_t getRenk() const { return m_tas.renk; }
+    float getOncekiX() const { return oncekiX; }
+    float getOncekiY() const { return oncekiY; }
+    TTasTuru getTuru() const { return m_tas.turu; }
+    bool getIsler() const { return m_tas.isler; }
+    bool GetTers() const { return m_tas.ters; }
+    bool getAcmaIsikli() const { return acmaIsikli; }
+    TTasResimler *tasResimler() const { return TasResimler; }
+
+    void setTuru(TTasTuru deger);
+    void setIsler(bool deger);
+    void SetTers(bool deger);
+    void tasDegerleriniDegistir(uint8_t rakami, uint8_t rengi, bool tersdeger, bool islerdeger);
+    void yerdekiOkeyiNormalTasYap(uint8_t rakami, uint8_t rengi);
+    void CanvasSorunuVarsaBastanCiz() { BastanCiz(); }
+    // Takes the flags of a model record of the same tile (redraws only when they changed).
+    void modeldenGuncelle(const OkeyTile &t);
+    // The container that holds the tile (rack or piles) hears of every change made through the
+    // setters above, so its model stays in step. Cleared only by the same owner.
+    void setSahip(const void *sahip, std::function<void(const OkeyTile &)> bildir);
+    void sahiplikBirak(const void *sahip);
+    bool sahipliMi() const { return m_sahip != nullptr; }
+
+    // Position and size in surface coordinates (Single, as the game computes them).
+    float posX() const { return m_x; }
+    float posY() const { return m_y; }
+    float genislik() const { return m_w; }
+    float yukseklik() const { return m_h; }
+    void boyutAyarla(float w, float h);
+    void SetPozisyon(float X, float Y, bool tasiyorum);
+    void OncekiKonumunaGit();
+    bool IcindeMi(float EkrX, float EkrY) const;
+    void EkranaGoreOrtaNoktaVer(float &EkrX, float &EkrY) const;
+
+    void setAcmaIsikli(bool deger);
+    bool acmaIsikVar() const { return rec != nullptr; }
+
+    // What the tile shows (for tests): ground name, face name ("" when hidden), redraw count.
+    QString zeminAdi() const;
+    QString ustAdi() const;
+    bool ustGorunur() const;
+    int cizimSayisi() const { return m_cizimSayisi; }
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void resizeEvent(QResizeEvent *) override;
+
+private:
+    void BastanCiz();
+    void geometriUygula();
+    void bildir();
+
+    float oncekiX = 0, oncekiY = 0;
+    OkeyTile m_tas;
+    TTasResimler *TasResimler;
+    CerceveKutusu *rec = nullptr;
+    bool acmaIsikli = false;
+    ResimKutusu *ustResim = nullptr;
+    const OkeyResim *m_zemin = nullptr;
+    float m_x = 0, m_y = 0, m_w = 0, m_h = 0;
+    int m_cizimSayisi = 0;
+    const void *m_sahip = nullptr;
+    std::function<void(const OkeyTile &)> m_bildir;
+};

@@ -1,0 +1,124 @@
+#include "okey/table/frPuanTablosu.h"
+
+#include "okey_core/table/OyunOrtakModel.h"
+#include "common/AsciiText.h"
+#include "common/UiTexts.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+std::vector<PuanSatiri> PuanTablosuSatirlari(const OyunOrtakModel &m, const std::array<QString, 4> &nick)
+{
+    std::vector<PuanSatiri> r;
+    r.push_back({TStBaslik,
+                 {AsciiLowerCase(nick[0]), AsciiLowerCase(nick[1]), AsciiLowerCase(nick[2]), AsciiLowerCase(nick[3])},
+                 0xFF000000,
+                 false});
+    for (int el = 1; el <= m.kacinciEl(); ++el) {
+        QStringList h;
+        for (uint8_t s = 0; s < 4; ++s)
+            h << QString::number(m.herElPuan(s, el));
+        r.push_back({TStSatir, h, 0xFF000000, false});
+    }
+    const auto t = m.PuanToplamlari();
+    r.push_back({TStAltBaslik,
+                 {QString::number(t[0]), QString::number(t[1]), QString::number(t[2]), QString::number(t[3])},
+                 0xFF000080,
+                 false});
+    if (m.getEsli())
+        r.push_back({TStAltBaslik,
+                     {QString::number(int64_t(t[0]) + t[1]), QString::number(int64_t(t[2]) + t[3])},
+                     0xFF800000,
+                     true});
+    return r;
+}
+
+TfrPuanTablosu::TfrPuanTablosu(double xc, double yc, int katmanNo, bool ceza, QWidget *parent)
+    : QWidget(parent), m_katman(katmanNo), m_xc(xc), m_yc(yc)
+{
+    resize(int(320 * xc), int(240 * yc));
+    auto *v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(0);
+    auto *ust = new QFrame(this);
+    ust->setFixedHeight(int(32 * yc));
+    ust->setStyleSheet(QStringLiteral("background-color:#507ECA;"));
+    auto *uh = new QHBoxLayout(ust);
+    uh->setContentsMargins(int(5 * xc), 0, 0, 0);
+    m_baslik = new QLabel(GetUiText(ceza ? 537 : 531), ust);
+    m_baslik->setTextFormat(Qt::PlainText);
+    QFont f = m_baslik->font();
+    f.setPointSizeF(16 * yc);
+    m_baslik->setFont(f);
+    m_baslik->setStyleSheet(QStringLiteral("color:white;"));
+    uh->addWidget(m_baslik);
+    v->addWidget(ust);
+
+    m_liste = new QListWidget(this);
+    m_liste->setFocusPolicy(Qt::NoFocus);
+    m_liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    v->addWidget(m_liste, 1);
+
+    auto *alt = new QFrame(this);
+    alt->setFixedHeight(int(32 * yc));
+    alt->setStyleSheet(QStringLiteral("background-color:#D9D8D8;"));
+    auto *ah = new QHBoxLayout(alt);
+    ah->setContentsMargins(0, int(2 * yc), 0, int(2 * yc));
+    m_tamam = new QPushButton(GetUiText(10), alt);
+    m_tamam->setFixedWidth(int(100 * xc));
+    ah->addStretch();
+    ah->addWidget(m_tamam);
+    ah->addStretch();
+    v->addWidget(alt);
+    connect(m_tamam, &QPushButton::clicked, this, [this] {
+        if (katmanKapat)
+            katmanKapat(m_katman);
+    });
+}
+
+void TfrPuanTablosu::satirEkle(TSatirTur tur, const QString &s1, const QString &s2, const QString &s3,
+                               const QString &s4, QRgb renk, bool ikiSutun)
+{
+    auto *item = new QListWidgetItem(m_liste);
+    auto *ly = new QWidget;
+    auto *h = new QHBoxLayout(ly);
+    h->setContentsMargins(1, tur == TStBaslik ? 1 : 0, 1, 0);
+    h->setSpacing(0);
+    QStringList metin = ikiSutun ? QStringList{s1, s2} : QStringList{s1, s2, s3, s4};
+    for (const QString &s : metin) {
+        auto *l = new QLabel(s, ly);
+        l->setTextFormat(Qt::PlainText); // nicks come from the network
+        l->setAlignment(Qt::AlignCenter);
+        QFont f = l->font();
+        f.setPointSizeF(12 * m_yc);
+        if (tur != TStSatir)
+            f.setBold(true);
+        l->setFont(f);
+        const QString kenar = tur == TStSatir ? QStringLiteral("border-left:1px solid #808080;border-right:1px solid #808080;")
+                                              : QStringLiteral("border:1px solid #808080;");
+        l->setStyleSheet(kenar + QStringLiteral("color:%1;").arg(QColor::fromRgba(renk).name()));
+        h->addWidget(l, 1);
+    }
+    item->setSizeHint(QSize(0, int(18 * m_yc) + 4));
+    m_liste->setItemWidget(item, ly);
+    m_metinler.push_back(metin);
+}
+
+void TfrPuanTablosu::satirlariEkle(const std::vector<PuanSatiri> &satirlar)
+{
+    for (const PuanSatiri &s : satirlar) {
+        const QStringList &h = s.hucreler;
+        satirEkle(s.tur, h.value(0), h.value(1), h.value(2), h.value(3), s.renk, s.ikiSutun);
+    }
+}
+
+QString TfrPuanTablosu::baslik() const { return m_baslik->text(); }
+int TfrPuanTablosu::satirSayisi() const { return int(m_metinler.size()); }
+QStringList TfrPuanTablosu::satirMetinleri(int i) const
+{
+    return i >= 0 && i < int(m_metinler.size()) ? m_metinler[size_t(i)] : QStringList();
+}

@@ -1,0 +1,3 @@
+#include "okey_core/OkeyCoreLog.h"
+
+Q_LOGGING_CATEGORY(lcOkeyCore, "dedo.okey_core")

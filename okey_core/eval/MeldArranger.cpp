@@ -1,0 +1,903 @@
+#include "okey_core/eval/MeldArranger.h"
+
+#include "okey_core/eval/ExtendedArithmetic.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace okeyeval {
+
+namespace {
+
+constexpr int kCandidates = 5;
+
+bool validColour(int c) { return c >= 1 && c <= 4; }
+bool validNumber(int n) { return n >= 1 && n <= 13; }
+
+} // namespace
+
+int EvalRack::addToFirstFreeCell(uint8_t rakam, uint8_t renk, bool seen)
+{
+    for (int &c : cells) {
+        if (c < 0) {
+            c = addTile(rakam, renk, seen);
+            return c;
+        }
+    }
+    return -1;
+}
+
+int UnseenCopyWeightEighths(int unseenCopies)
+{
+    switch (unseenCopies) {
+    case 1: return 1;
+    case 2: return 2;
+    case 3: return 4;
+    case 4: return 6;
+    default: return 0;
+    }
+}
+
+double UnseenCopyWeightOf(int unseenCopies) { return UnseenCopyWeightEighths(unseenCopies) / 8.0; }
+
+// ---------------------------------------------------------------------------------------
+// Rack facts
+
+RackFacts::RackFacts(const EvalRack &rack, const EvalPiles &piles)
+    : m_okeyRakam(piles.okeyRakam), m_okeyRenk(piles.okeyRenk)
+{
+    const size_t n = rack.tiles.size();
+    m_okey.assign(n, false);
+    m_number.assign(n, 0);
+    m_colour.assign(n, 0);
+    const bool okeyKnown = validNumber(m_okeyRakam) && validColour(m_okeyRenk);
+    for (size_t i = 0; i < n; ++i) {
+        const EvalTile &t = rack.tiles[i];
+        uint8_t num = t.rakam, col = t.renk;
+        if (num == 0 || col == 0) { // a false joker has the okey's value
+            num = m_okeyRakam;
+            col = m_okeyRenk;
+        }
+        m_okey[i] = t.rakam == m_okeyRakam && t.renk == m_okeyRenk;
+        m_number[i] = validNumber(num) ? num : 0;
+        m_colour[i] = validColour(col) ? col : 0;
+    }
+
+    // Tiles on the rack by value: non-okey tiles, and tiles that are not seen.
+    std::array<std::array<int8_t, 14>, 5> notSeen{};
+    for (int idx : rack.cells) {
+        if (idx < 0 || size_t(idx) >= n)
+            continue;
+        const int c = m_colour[size_t(idx)], v = m_number[size_t(idx)];
+        if (c == 0 || v == 0)
+            continue;
+        if (!m_okey[size_t(idx)])
+            ++m_count[size_t(c)][size_t(v)];
+        if (!rack.tiles[size_t(idx)].seen)
+            ++notSeen[size_t(c)][size_t(v)];
+    }
+    std::array<std::array<int16_t, 14>, 5> seenCount{};
+    for (const auto &s : piles.seen) {
+        uint8_t num = s[0], col = s[1];
+        if (num == 0 || col == 0) {
+            num = m_okeyRakam;
+            col = m_okeyRenk;
+        }
+        if (validNumber(num) && validColour(col))
+            ++seenCount[col][num];
+    }
+    for (int c = 1; c <= 4; ++c) {
+        for (int v = 1; v <= 13; ++v) {
+            const int total = (okeyKnown && v == m_okeyRakam && c == m_okeyRenk) ? 4 : 2;
+            m_unseen[size_t(c)][size_t(v)] =
+                int8_t(std::max(0, total - notSeen[size_t(c)][size_t(v)] - seenCount[size_t(c)][size_t(v)]));
+        }
+    }
+    // Number 0 asks for the okey's value (total 4).
+    for (int c = 1; c <= 4; ++c) {
+        m_unseen[size_t(c)][0] = okeyKnown ? m_unseen[m_okeyRenk][m_okeyRakam] : 4;
+    }
+}
+
+int RackFacts::nonOkeyCount(int number, int colour) const
+{
+    if (!validNumber(number) || !validColour(colour))
+        return 0;
+    return m_count[size_t(colour)][size_t(number)];
+}
+
+int RackFacts::unseenCopies(int number, int colour) const
+{
+    if (!validColour(colour) || number < 0 || number > 13)
+        return 0;
+    return m_unseen[size_t(colour)][size_t(number)];
+}
+
+int RackFacts::weightEighths(int colour, int number) const
+{
+    return UnseenCopyWeightEighths(unseenCopies(number, colour));
+}
+
+// ---------------------------------------------------------------------------------------
+// Run enumeration
+
+namespace {
+
+struct RunWindow {
+    uint8_t len = 0;
+    uint8_t v[14] = {};
+    int first = 0; // RunWindowFirstNumber
+    int last = 0;  // RunWindowLastNumber
+};
+
+class RunChains
+{
+public:
+    RunChains(const std::vector<RunWindow> &windows, int onesHeld, std::vector<RunBytes> &out)
+        : m_w(windows), m_ones(onesHeld), m_out(out)
+    {
+        const int n = int(m_w.size());
+        m_limit.resize(size_t(n));
+        for (int i = 0; i < n; ++i) { // LastOverlappingWindow
+            int lim = n - 1;
+            for (int k = i + 1; k < n; ++k) {
+                if (m_w[size_t(k)].first > m_w[size_t(i)].last) {
+                    lim = k - 1;
+                    break;
+                }
+            }
+            m_limit[size_t(i)] = lim;
+        }
+    }
+
+    void run()
+    {
+        if (m_w.empty())
+            return;
+        for (int i = 0; i <= m_limit[0]; ++i)
+            extend(i, RunBytes());
+    }
+
+private:
+    void extend(int i, const RunBytes &prefix)
+    {
+        const RunWindow &w = m_w[size_t(i)];
+        RunBytes t;
+        t.reserve(prefix.size() + 1 + w.len);
+        t = prefix;
+        if (!t.empty())
+            t.push_back(kRunSeparator);
+        t.insert(t.end(), w.v, w.v + w.len);
+        const int lastIndex = int(m_w.size()) - 1;
+        if (i == lastIndex) {
+            m_out.push_back(std::move(t));
+            return;
+        }
+        const bool startsAt1 = t.size() >= 2 && (t[0] == 1 || (t[0] == 0 && t[1] == 2));
+        RunBytes alt; // the chain without its first run
+        const bool oneOnly = m_ones <= 1;
+        if (startsAt1 && oneOnly) {
+            auto sep = std::find(t.begin(), t.end(), kRunSeparator);
+            if (sep != t.end())
+                alt.assign(sep + 1, t.end());
+        } else {
+            alt = t;
+        }
+        const int last = w.last;
+        int limit = lastIndex;
+        bool extended = false;
+        for (int k = i + 1; k <= limit; ++k) {
+            const RunWindow &wk = m_w[size_t(k)];
+            if (last < wk.first && last != 1) {
+                const bool useAlt = oneOnly && wk.last == 1 && startsAt1;
+                extend(k, useAlt ? alt : t);
+                if (!extended) {
+                    extended = true;
+                    limit = m_limit[size_t(k)];
+                }
+            }
+        }
+        if (!extended)
+            m_out.push_back(std::move(t));
+    }
+
+    const std::vector<RunWindow> &m_w;
+    int m_ones;
+    std::vector<RunBytes> &m_out;
+    std::vector<int> m_limit;
+};
+
+} // namespace
+
+std::vector<RunBytes> EnumerateColourRuns(const std::vector<uint8_t> &numbers, bool pointMode)
+{
+    std::vector<RunBytes> out;
+    if (numbers.size() < 2)
+        return out;
+    const int L = pointMode ? 13 : 14;
+    uint8_t slot[14] = {};
+    int ones = 0;
+    for (uint8_t n : numbers) {
+        if (validNumber(n))
+            slot[n - 1] = n;
+        if (n == 1)
+            ++ones;
+    }
+    if (!pointMode)
+        slot[13] = slot[0];
+
+    std::vector<RunWindow> windows;
+    for (int s = 0; s <= L - 3; ++s) {
+        int gaps = 0;
+        for (int e = s; e <= L - 1; ++e) {
+            if (slot[e] == 0)
+                ++gaps;
+            if (gaps >= 2)
+                break;
+            const int n = e - s + 1;
+            if (n < 3)
+                continue;
+            if (n >= 4 && (slot[s] == 0 || slot[e] == 0))
+                continue;
+            RunWindow w;
+            w.len = uint8_t(n);
+            std::copy(slot + s, slot + e + 1, w.v);
+            w.first = slot[s] != 0 ? slot[s] : slot[s + 1] - 1;
+            if (slot[e] != 0)
+                w.last = slot[e];
+            else
+                w.last = slot[e - 1] == 13 ? 1 : slot[e - 1] + 1;
+            windows.push_back(w);
+        }
+    }
+    RunChains(windows, ones, out).run();
+    return out;
+}
+
+// ---------------------------------------------------------------------------------------
+// Scoring
+
+namespace {
+
+// One run's value as an extended-format term.
+ext::Fixed runValue(int colour, const uint8_t *b, int len, const RackFacts &facts, bool pointMode)
+{
+    int running = 0;
+    int gapWeight = -1; // eighths; -1: no gap
+    for (int p = 0; p < len; ++p) {
+        if (p == 0)
+            running = b[0] != kRunGap ? b[0] : (len > 1 ? b[1] - 1 : 0);
+        else
+            running = running + 1;
+        if (running >= 14)
+            running = 1;
+        if (b[p] == kRunGap && gapWeight < 0)
+            gapWeight = facts.weightEighths(colour, running);
+    }
+    const int last = running;
+    if (gapWeight < 0)
+        return ext::fromInt(pointMode ? 2 * len + last : 2 * len);
+    const ext::Fixed tilesTimesW = ext::fromEighths(int64_t(len) * gapWeight); // exact
+    if (!pointMode)
+        return tilesTimesW;
+    return ext::roundExtended(tilesTimesW + ext::mulInt(ext::k007(), last));
+}
+
+template<typename F>
+void forEachRun(const RunBytes &bytes, F &&f)
+{
+    size_t start = 0;
+    for (size_t i = 0; i <= bytes.size(); ++i) {
+        if (i == bytes.size() || bytes[i] == kRunSeparator) {
+            if (i > start)
+                f(bytes.data() + start, int(i - start));
+            start = i + 1;
+        }
+    }
+}
+
+} // namespace
+
+double ScoreRunDescription(int colour, const RunBytes &bytes, const RackFacts &facts, bool pointMode)
+{
+    double score = 0.0;
+    forEachRun(bytes, [&](const uint8_t *b, int len) {
+        score = ext::addStore(score, runValue(colour, b, len, facts, pointMode));
+    });
+    return score;
+}
+
+std::string RunBytesText(const RunBytes &bytes)
+{
+    std::string s;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        if (i)
+            s += ' ';
+        if (bytes[i] == kRunSeparator)
+            s += '-';
+        else
+            s += std::to_string(int(bytes[i]));
+    }
+    return s;
+}
+
+RunBytes ParseRunText(const std::string &text)
+{
+    size_t b = 0, e = text.size();
+    while (b < e && static_cast<unsigned char>(text[b]) <= ' ')
+        ++b;
+    while (e > b && static_cast<unsigned char>(text[e - 1]) <= ' ')
+        --e;
+    RunBytes out;
+    size_t start = b;
+    for (size_t i = b; i <= e; ++i) {
+        if (i == e || text[i] == ' ') {
+            const std::string tok = text.substr(start, i - start);
+            if (tok == "-")
+                out.push_back(kRunSeparator);
+            else
+                out.push_back(uint8_t(std::strtol(tok.c_str(), nullptr, 10)));
+            start = i + 1;
+        }
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------------------------------
+// Rack room
+
+bool PerIcinBosYerVer(const EvalRack &rack, int perBoy, bool soluBosOlsun, bool sagiBosOlsun,
+                      int &satir, int &perSutun)
+{
+    const int n = rack.cellsPerRow;
+    const int need = perBoy + (soluBosOlsun ? 1 : 0) + (sagiBosOlsun ? 1 : 0);
+    if (perBoy <= 0 || need > n)
+        return false;
+    for (int row = 1; row <= 2; ++row) {
+        int runStart = -1, runLen = 0;
+        for (int col = 0; col < n; ++col) {
+            if (rack.cell(row, col) >= 0) {
+                runStart = -1;
+                runLen = 0;
+                continue;
+            }
+            if (runLen == 0)
+                runStart = col;
+            ++runLen;
+            const bool found = runLen == need
+                               || (runLen == need - 1 && sagiBosOlsun && col == n - 1)
+                               || (runLen == need - 1 && soluBosOlsun && runStart == 0);
+            if (found) {
+                satir = row;
+                perSutun = (soluBosOlsun && runStart != 0) ? runStart + 1 : runStart;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------
+// The arranger
+
+namespace {
+
+// TPerRakamDiziRenk: one run to be laid.
+struct RunToLay {
+    uint8_t RenkNo = 0;
+    RunBytes rDizi;
+    int32_t toplamDeger = 0;
+};
+
+class Arranger
+{
+public:
+    Arranger(EvalRack &rack, const RackFacts &facts) : m_rack(rack), m_f(facts), m_point(rack.pointMode) {}
+
+    ArrangeOutcome run();
+
+private:
+    using DescLists = std::array<std::vector<RunBytes>, 5>;   // [colour 1..4]
+    using SetTable = std::array<std::vector<int>, 14>;        // [number 1..13]
+
+    void buildColourGroups();
+    double pickBestRunsPerColour(DescLists &d);
+    double setValue(double score, int number, const std::vector<int> &set) const;
+    double scoreCandidateSets(SetTable &sets) const;
+    double scoreSameNumberSets(int cand, double start);
+    double scoreCandidateRuns(int cand) const;
+    void dropRunsHoldingNumber(int cand, int number, int colour);
+    bool dropGappedRunsHoldingNumber(int cand, int number, int colour);
+    int countTwoTileSetsAbove(int winner, int fromNumber, int threshold) const;
+    bool isTileInSets(int winner, int tile) const;
+    void lay(int winner, ArrangeOutcome &out, std::vector<int> &okeys, std::vector<int> &remaining);
+    bool putInFirstFreeCell(int tile);
+
+    EvalRack &m_rack;
+    const RackFacts &m_f;
+    bool m_point;
+    std::array<std::vector<int>, 5> m_colourGroups; // tiles by value colour, rack order
+    SetTable m_groups;                              // same-number groups
+    std::vector<bool> m_inGroup;
+    std::array<DescLists, kCandidates + 1> m_desc;  // [candidate 1..5]
+    std::array<SetTable, kCandidates + 1> m_sets;
+    std::array<double, kCandidates + 1> m_score{};
+};
+
+void Arranger::buildColourGroups()
+{
+    for (int idx : m_rack.cells) {
+        if (idx < 0)
+            continue;
+        const int c = m_f.colour(idx);
+        if (validColour(c))
+            m_colourGroups[size_t(c)].push_back(idx);
+    }
+}
+
+double Arranger::pickBestRunsPerColour(DescLists &d)
+{
+    double total = 0.0;
+    for (int c = 1; c <= 4; ++c) {
+        auto &list = d[size_t(c)];
+        if (list.empty())
+            continue;
+        double best = 0.0;
+        int chosen = -1;
+        for (size_t i = 0; i < list.size(); ++i) {
+            const double s = ScoreRunDescription(c, list[i], m_f, m_point);
+            if (s > best) {
+                best = s;
+                chosen = int(i);
+            }
+        }
+        if (chosen >= 0) {
+            RunBytes keep = std::move(list[size_t(chosen)]);
+            list.clear();
+            list.push_back(std::move(keep));
+            total = ext::addStore(total, ext::fromDouble(best));
+        }
+    }
+    return total;
+}
+
+double Arranger::setValue(double score, int number, const std::vector<int> &set) const
+{
+    const int c = int(set.size());
+    if (c >= 3)
+        return ext::addStore(score, ext::fromInt(2 * c + (m_point ? number : 0)));
+    if (c == 2) {
+        const int a = m_f.colour(set[0]), b = m_f.colour(set[1]);
+        for (int k = 1; k <= 4; ++k) {
+            if (k == a || k == b)
+                continue;
+            score = ext::addStore(score, ext::mulEighths(ext::k19(), m_f.weightEighths(k, number)));
+        }
+        if (m_point)
+            score = ext::addStore(score, ext::mulInt(ext::k007(), number));
+    }
+    return score;
+}
+
+double Arranger::scoreCandidateSets(SetTable &sets) const
+{
+    double s = 0.0;
+    for (int n = 1; n <= 13; ++n) {
+        auto &set = sets[size_t(n)];
+        if (set.size() <= 1) {
+            set.clear();
+            continue;
+        }
+        s = setValue(s, n, set);
+    }
+    return s;
+}
+
+double Arranger::scoreSameNumberSets(int cand, double start)
+{
+    SetTable &sets = m_sets[size_t(cand)];
+    for (int n = 1; n <= 13; ++n) {
+        sets[size_t(n)].clear();
+        const auto &group = m_groups[size_t(n)];
+        if (group.size() < 2)
+            continue;
+        for (int t : group) {
+            const int k = m_f.colour(t);
+            const auto &list = m_desc[size_t(cand)][size_t(k)];
+            bool used = false;
+            if (!list.empty()) {
+                const RunBytes &first = list.front();
+                used = std::find(first.begin(), first.end(), uint8_t(n)) != first.end();
+            }
+            if (!used || m_f.nonOkeyCount(n, k) >= 2)
+                sets[size_t(n)].push_back(t);
+        }
+    }
+    double s = start;
+    for (int n = 1; n <= 13; ++n) {
+        auto &set = sets[size_t(n)];
+        if (set.size() <= 1) {
+            set.clear();
+            continue;
+        }
+        s = setValue(s, n, set);
+    }
+    return s;
+}
+
+double Arranger::scoreCandidateRuns(int cand) const
+{
+    double s = 0.0;
+    for (int c = 1; c <= 4; ++c) {
+        const auto &list = m_desc[size_t(cand)][size_t(c)];
+        if (!list.empty())
+            s = ext::addStore(s, ext::fromDouble(ScoreRunDescription(c, list.front(), m_f, m_point)));
+    }
+    return s;
+}
+
+namespace {
+
+bool runHolds(const uint8_t *b, int len, int number)
+{
+    return std::find(b, b + len, uint8_t(number)) != b + len;
+}
+
+bool runHasGap(const uint8_t *b, int len) { return std::find(b, b + len, kRunGap) != b + len; }
+
+// Keeps the runs of `desc` for which keep(run) holds, joined again; the list is emptied
+// when none remain.
+template<typename Keep>
+void filterRuns(std::vector<RunBytes> &list, Keep &&keep)
+{
+    if (list.empty())
+        return;
+    RunBytes out;
+    forEachRun(list.front(), [&](const uint8_t *b, int len) {
+        if (!keep(b, len))
+            return;
+        if (!out.empty())
+            out.push_back(kRunSeparator);
+        out.insert(out.end(), b, b + len);
+    });
+    if (out.empty())
+        list.clear();
+    else
+        list.front() = std::move(out);
+}
+
+} // namespace
+
+void Arranger::dropRunsHoldingNumber(int cand, int number, int colour)
+{
+    if (m_f.nonOkeyCount(number, colour) >= 2)
+        return;
+    filterRuns(m_desc[size_t(cand)][size_t(colour)],
+               [&](const uint8_t *b, int len) { return !runHolds(b, len, number); });
+}
+
+bool Arranger::dropGappedRunsHoldingNumber(int cand, int number, int colour)
+{
+    if (m_f.nonOkeyCount(number, colour) >= 2)
+        return true;
+    auto &list = m_desc[size_t(cand)][size_t(colour)];
+    filterRuns(list, [&](const uint8_t *b, int len) { return !(runHolds(b, len, number) && runHasGap(b, len)); });
+    bool completeRunHolds = false;
+    if (!list.empty()) {
+        forEachRun(list.front(), [&](const uint8_t *b, int len) {
+            if (runHolds(b, len, number) && !runHasGap(b, len))
+                completeRunHolds = true;
+        });
+    }
+    return !completeRunHolds;
+}
+
+int Arranger::countTwoTileSetsAbove(int winner, int fromNumber, int threshold) const
+{
+    if (winner == 1)
+        return 0;
+    int count = 0;
+    for (int n = std::max(1, fromNumber); n <= 13; ++n) {
+        if (m_sets[size_t(winner)][size_t(n)].size() == 2 && 2 * n - 100 > threshold)
+            ++count;
+    }
+    return count;
+}
+
+bool Arranger::isTileInSets(int winner, int tile) const
+{
+    for (int n = 1; n <= 13; ++n) {
+        const auto &set = m_sets[size_t(winner)][size_t(n)];
+        if (std::find(set.begin(), set.end(), tile) != set.end())
+            return true;
+    }
+    return false;
+}
+
+bool Arranger::putInFirstFreeCell(int tile)
+{
+    for (int &c : m_rack.cells) {
+        if (c < 0) {
+            c = tile;
+            return true;
+        }
+    }
+    return false;
+}
+
+ArrangeOutcome Arranger::run()
+{
+    ArrangeOutcome out;
+    buildColourGroups();
+
+    // Candidate 1: every colour's runs.
+    for (int c = 1; c <= 4; ++c) {
+        const auto &group = m_colourGroups[size_t(c)];
+        if (group.size() < 2)
+            continue;
+        std::vector<uint8_t> nums;
+        for (int t : group)
+            if (!m_f.isOkey(t))
+                nums.push_back(m_f.number(t));
+        if (nums.size() >= 2)
+            m_desc[1][size_t(c)] = EnumerateColourRuns(nums, m_point);
+    }
+    m_score[1] = pickBestRunsPerColour(m_desc[1]);
+
+    // Same-number groups: the first non-okey tile of the number from each colour.
+    m_inGroup.assign(m_rack.tiles.size(), false);
+    for (int n = 1; n <= 13; ++n) {
+        auto &g = m_groups[size_t(n)];
+        for (int c = 1; c <= 4; ++c) {
+            for (int t : m_colourGroups[size_t(c)]) {
+                if (!m_f.isOkey(t) && m_f.number(t) == n) {
+                    g.push_back(t);
+                    break;
+                }
+            }
+        }
+        if (g.size() < 2)
+            g.clear();
+        for (int t : g)
+            m_inGroup[size_t(t)] = true;
+    }
+
+    // Candidate 2: runs of the tiles outside the groups, and the groups as sets.
+    for (int c = 1; c <= 4; ++c) {
+        const auto &group = m_colourGroups[size_t(c)];
+        if (group.size() < 2)
+            continue;
+        std::vector<uint8_t> nums;
+        for (int t : group)
+            if (!m_f.isOkey(t) && !m_inGroup[size_t(t)])
+                nums.push_back(m_f.number(t));
+        if (nums.size() >= 2)
+            m_desc[2][size_t(c)] = EnumerateColourRuns(nums, m_point);
+    }
+    {
+        const double runs = pickBestRunsPerColour(m_desc[2]);
+        m_sets[2] = m_groups;
+        const double sets = scoreCandidateSets(m_sets[2]);
+        m_score[2] = ext::addStore(runs, ext::fromDouble(sets));
+    }
+
+    // Candidates 3, 4 and 5 start from candidate 1's chosen descriptions.
+    for (int cand = 3; cand <= 5; ++cand) {
+        for (int c = 1; c <= 4; ++c) {
+            const auto &src = m_desc[1][size_t(c)];
+            if (!src.empty())
+                m_desc[size_t(cand)][size_t(c)].push_back(src.front());
+        }
+    }
+
+    // Candidate 3: candidate 1's runs and the sets of the tiles they leave.
+    m_score[3] = scoreSameNumberSets(3, m_score[1]);
+
+    // Candidate 4: runs holding a number of a set of three or four dropped.
+    for (int n = 1; n <= 13; ++n) {
+        if (m_groups[size_t(n)].size() < 3)
+            continue;
+        for (int t : m_groups[size_t(n)])
+            dropRunsHoldingNumber(4, n, m_f.colour(t));
+    }
+    m_score[4] = scoreSameNumberSets(4, scoreCandidateRuns(4));
+
+    // Candidate 5: gapped runs holding a grouped number dropped; the tile joins the set
+    // unless a complete run of its colour holds the number.
+    for (int n = 1; n <= 13; ++n) {
+        if (m_groups[size_t(n)].size() < 2)
+            continue;
+        for (int t : m_groups[size_t(n)]) {
+            if (dropGappedRunsHoldingNumber(5, n, m_f.colour(t)))
+                m_sets[5][size_t(n)].push_back(t);
+        }
+    }
+    {
+        const double runs = scoreCandidateRuns(5);
+        const double sets = scoreCandidateSets(m_sets[5]);
+        m_score[5] = ext::addStore(runs, ext::fromDouble(sets));
+    }
+
+    // The okeys in rack order, and every tile off its cell, sorted by colour and number
+    // (a tile goes before the first listed tile of an equal or higher key).
+    std::vector<int> okeys;
+    std::vector<int> remaining;
+    for (int &cell : m_rack.cells) {
+        if (cell < 0)
+            continue;
+        const int t = cell;
+        if (m_f.isOkey(t))
+            okeys.push_back(t);
+        const int key = m_f.colour(t) * 100 + m_f.number(t);
+        auto pos = std::find_if(remaining.begin(), remaining.end(), [&](int o) {
+            return m_f.colour(o) * 100 + m_f.number(o) >= key;
+        });
+        remaining.insert(pos, t);
+        cell = -1;
+    }
+
+    // Choice: strictly greater replaces, so ties go to the lower candidate.
+    double best = -1.0;
+    int winner = 1;
+    for (int cand = 1; cand <= kCandidates; ++cand) {
+        out.candidateScores[size_t(cand - 1)] = m_score[size_t(cand)];
+        if (m_score[size_t(cand)] > best) {
+            best = m_score[size_t(cand)];
+            winner = cand;
+        }
+    }
+    out.winner = winner;
+    out.score = m_score[size_t(winner)];
+    lay(winner, out, okeys, remaining);
+    return out;
+}
+
+void Arranger::lay(int winner, ArrangeOutcome &out, std::vector<int> &okeys, std::vector<int> &remaining)
+{
+    // Run objects (BuildRunObjects); in point mode ordered from the highest total down,
+    // the later run first among equal totals (InsertRunByTotal).
+    std::vector<RunToLay> runs;
+    for (int c = 1; c <= 4; ++c) {
+        const auto &list = m_desc[size_t(winner)][size_t(c)];
+        if (list.empty())
+            continue;
+        forEachRun(list.front(), [&](const uint8_t *b, int len) {
+            RunToLay r;
+            r.RenkNo = uint8_t(c);
+            r.rDizi.assign(b, b + len);
+            for (int i = 0; i < len; ++i)
+                r.toplamDeger += b[i] == kRunGap ? -100 : b[i];
+            if (m_point) {
+                auto pos = std::find_if(runs.begin(), runs.end(),
+                                        [&](const RunToLay &o) { return o.toplamDeger <= r.toplamDeger; });
+                runs.insert(pos, std::move(r));
+            } else {
+                runs.push_back(std::move(r));
+            }
+        });
+    }
+
+    auto takeOkey = [&]() {
+        const int okey = okeys.front();
+        okeys.erase(okeys.begin());
+        remaining.erase(std::remove(remaining.begin(), remaining.end(), okey), remaining.end());
+        return okey;
+    };
+    auto markIncomplete = [&]() {
+        out.complete = false;
+        ++out.incompleteMelds;
+    };
+
+    for (const RunToLay &r : runs) {
+        int row = 0, col = 0;
+        if (!PerIcinBosYerVer(m_rack, int(r.rDizi.size()), true, true, row, col))
+            continue;
+        for (size_t p = 0; p < r.rDizi.size(); ++p, ++col) {
+            const uint8_t v = r.rDizi[p];
+            if (v != kRunGap) {
+                auto it = std::find_if(remaining.begin(), remaining.end(), [&](int t) {
+                    return !m_f.isOkey(t) && m_f.colour(t) == r.RenkNo && m_f.number(t) == v
+                           && (winner == 1 || !isTileInSets(winner, t));
+                });
+                if (it != remaining.end()) {
+                    m_rack.cell(row, col) = *it;
+                    remaining.erase(it);
+                }
+                continue;
+            }
+            const bool grant = !okeys.empty()
+                               && (!m_point
+                                   || countTwoTileSetsAbove(winner, 1, r.toplamDeger) < int(okeys.size()));
+            if (grant)
+                m_rack.cell(row, col) = takeOkey();
+            else
+                markIncomplete();
+        }
+    }
+
+    if (winner != 1) {
+        for (int n = 1; n <= 13; ++n) {
+            const auto &set = m_sets[size_t(winner)][size_t(n)];
+            if (set.size() < 2)
+                continue;
+            int row = 0, col = 0;
+            const int len = set.size() == 2 ? 3 : int(set.size());
+            if (!PerIcinBosYerVer(m_rack, len, true, true, row, col))
+                continue;
+            for (int t : set) {
+                auto it = std::find(remaining.begin(), remaining.end(), t);
+                if (it != remaining.end()) {
+                    remaining.erase(it);
+                    m_rack.cell(row, col) = t;
+                }
+                ++col;
+            }
+            if (set.size() == 2) {
+                const bool grant = !okeys.empty()
+                                   && (!m_point
+                                       || countTwoTileSetsAbove(winner, n + 1, 2 * n - 100) < int(okeys.size()));
+                if (grant)
+                    m_rack.cell(row, col) = takeOkey();
+                else
+                    markIncomplete();
+            }
+        }
+    }
+
+    // Leftovers: side by side in one free stretch when there is one, else cell by cell.
+    int row = 0, col = 0;
+    const bool stretch = PerIcinBosYerVer(m_rack, int(remaining.size()), true, true, row, col);
+    out.leftoversInOneStretch = stretch || remaining.empty();
+    for (int t : remaining) {
+        if (stretch)
+            m_rack.cell(row, col++) = t;
+        else if (!putInFirstFreeCell(t))
+            out.unplaced.push_back(t);
+        out.leftovers.push_back(t);
+    }
+}
+
+} // namespace
+
+ArrangeOutcome ArrangeRackBestMelds(EvalRack &rack, const EvalPiles &piles, int extraTile)
+{
+    if (rack.cellsPerRow <= 0 || rack.cells.size() != size_t(2 * rack.cellsPerRow)) {
+        ArrangeOutcome none;
+        none.candidateScores.fill(0.0);
+        return none;
+    }
+    // Cells that point nowhere are emptied; a tile listed twice keeps its first cell.
+    {
+        std::vector<bool> placed(rack.tiles.size(), false);
+        for (int &c : rack.cells) {
+            if (c < 0)
+                continue;
+            if (size_t(c) >= rack.tiles.size() || placed[size_t(c)])
+                c = -1;
+            else
+                placed[size_t(c)] = true;
+        }
+        if (extraTile >= 0 && (size_t(extraTile) >= rack.tiles.size() || placed[size_t(extraTile)]))
+            extraTile = -1;
+    }
+    bool extraOnRack = false;
+    if (extraTile >= 0) {
+        for (int &c : rack.cells) {
+            if (c < 0) {
+                c = extraTile;
+                extraOnRack = true;
+                break;
+            }
+        }
+    }
+    const RackFacts facts(rack, piles);
+    ArrangeOutcome out = Arranger(rack, facts).run();
+    if (!rack.pointMode && extraOnRack) {
+        auto it = std::find(rack.cells.begin(), rack.cells.end(), extraTile);
+        if (it != rack.cells.end())
+            *it = -1;
+    }
+    return out;
+}
+
+} // namespace okeyeval

@@ -1,0 +1,882 @@
+#include "okey_core/offline/OfflineOyun.h"
+
+#include "okey_core/HandEvaluator.h"
+#include "okey_core/OkeyTexts.h"
+#include "okey_core/model/TurnOrder.h"
+
+#include <algorithm>
+
+namespace offline {
+
+using okeyyonetici::TasKaynak;
+
+// ------------------------------------------------------------------------ discard candidates
+
+std::optional<OkeyTile> HighestSafeDiscard(const std::vector<OkeyTile> &liste, const IstakaModel &raf,
+                                           const acma::AcmaAlaniModel &alan)
+{
+    std::optional<OkeyTile> en;
+    int enRakam = -1;
+    for (const OkeyTile &t : liste) {
+        if (t.bos() || raf.okeyMi(t))
+            continue;
+        int tassay = 0, bolge = 0, satir = 0;
+        if (alan.BuTasislertasti(t.deger(), tassay, bolge, satir, 3))
+            continue;
+        const int rakam = raf.degerVer(t).rakam;
+        if (rakam > enRakam) {
+            enRakam = rakam;
+            en = t;
+        }
+    }
+    return en;
+}
+
+std::optional<OkeyTile> AticakDuzgunTasKaliyormu(const std::vector<OkeyTile> &artanlar, const IstakaModel &raf,
+                                                 const acma::AcmaAlaniModel &alan)
+{
+    if (auto t = HighestSafeDiscard(artanlar, raf, alan))
+        return t;
+    return HighestSafeDiscard(raf.UctenKucukPerleriVer(), raf, alan);
+}
+
+std::optional<OkeyTile> TumTaslardanUygunOlaniBul(const IstakaModel &raf, const acma::AcmaAlaniModel &alan)
+{
+    return HighestSafeDiscard(raf.TumTaslariVer(false), raf, alan);
+}
+
+bool BuTastanBuListedeBaskaVarMi(const OkeyTile &tas, const std::vector<OkeyTile> &liste)
+{
+    for (const OkeyTile &t : liste)
+        if (t.id != tas.id && t.rakam == tas.rakam && t.renk == tas.renk)
+            return true;
+    return false;
+}
+
+bool CiftDiz(IstakaModel &raf)
+{
+    std::vector<OkeyTile> kalan = raf.TumTaslariVer(true, false);
+    std::vector<OkeyTile> okeyler, tekler;
+    bool sonuc = false;
+    auto ikiliKoy = [&](const OkeyTile &a, const OkeyTile &b) {
+        int satir = 0, sutun = 0;
+        if (!raf.PerIcinBosYerVer(2, true, true, satir, sutun))
+            return false;
+        raf.BuSatirSutunaTasiKoy(satir, sutun, a);
+        raf.BuSatirSutunaTasiKoy(satir, sutun + 1, b);
+        return true;
+    };
+    while (!kalan.empty()) {
+        const OkeyTile t = kalan.front();
+        kalan.erase(kalan.begin());
+        if (raf.okeyMi(t)) {
+            okeyler.push_back(t);
+            continue;
+        }
+        bool kondu = false;
+        for (size_t i = 0; i < kalan.size(); ++i) {
+            const OkeyTile &u = kalan[i];
+            if (raf.okeyMi(u) || !(raf.degerVer(u) == raf.degerVer(t)))
+                continue;
+            if (ikiliKoy(t, u)) {
+                kalan.erase(kalan.begin() + std::ptrdiff_t(i));
+                kondu = true;
+                sonuc = true;
+                break;
+            }
+        }
+        if (!kondu)
+            tekler.push_back(t);
+    }
+    if (tekler.empty() && okeyler.size() == 2) {
+        if (ikiliKoy(okeyler[0], okeyler[1])) {
+            okeyler.clear();
+            sonuc = true;
+        }
+    } else {
+        while (!tekler.empty() && !okeyler.empty()) {
+            if (!ikiliKoy(okeyler.front(), tekler.front()))
+                break;
+            okeyler.erase(okeyler.begin());
+            tekler.erase(tekler.begin());
+            sonuc = true;
+        }
+    }
+    for (const OkeyTile &o : okeyler)
+        if (!raf.SoluSagiBosYereTasEkle(o).gecerli())
+            raf.BosYereTasEkle(o);
+    int satir = 0, sutun = 0;
+    if (!tekler.empty() && raf.PerIcinBosYerVer(int(tekler.size()), false, false, satir, sutun)) {
+        for (size_t i = 0; i < tekler.size(); ++i)
+            raf.BuSatirSutunaTasiKoy(satir, sutun + int(i), tekler[i]);
+    } else {
+        for (const OkeyTile &t : tekler)
+            raf.BosYereTasEkle(t);
+    }
+    return sonuc;
+}
+
+SolKarari DecideTakeLeftDiscard(IstakaModel &raf, CekilecekVeAtilanTaslarModel &piles, acma::AcmaAlaniModel &alan, uint8_t seat,
+                                uint8_t opened, std::vector<OkeyTile> &artanlar1)
+{
+    SolKarari k;
+    bool tamam1 = false, tamam2 = false;
+    uint8_t eksik1 = 0, eksik2 = 0;
+    std::vector<OkeyTile> artanlar2;
+    k.puan1 = ArrangeRackBestMelds(raf, piles, tamam1, artanlar1, eksik1);
+    k.puan2 = 0;
+    const OkeyTile *sol = piles.SolundakiAtilanTasiVer(seat);
+    if (!sol)
+        return k;
+    const OkeyTile soldaki = *sol;
+    // The trial copy: a new tile of the same face, never the pile's own tile.
+    OkeyTile ilave = OkeyTile::make(soldaki.deger(), TTIstaka, false);
+    auto denemeyiKaldir = [&] {
+        if (raf.hucresiniBul(ilave.id).gecerli())
+            raf.buTasiIstakadanCikart(ilave.id);
+    };
+    if (opened != 0) {
+        if (piles.BuOkeyMi(soldaki.deger())) {
+            k.puan2 = k.puan1 + 1;
+            return k;
+        }
+        if (BuTastanBuListedeBaskaVarMi(soldaki, artanlar1))
+            return k;
+        k.puan2 = ArrangeRackBestMelds(raf, piles, tamam2, artanlar2, eksik2, &ilave);
+        if (k.puan2 > k.puan1 && eksik1 < eksik2)
+            k.puan2 = k.puan1 - 1;
+        else if (k.puan2 == k.puan1 && eksik2 < eksik1)
+            k.puan2 = k.puan1 + 1;
+        denemeyiKaldir();
+        return k;
+    }
+    k.puan1 = alan.PerToplamHesapla(raf);
+    ArrangeRackBestMelds(raf, piles, tamam2, artanlar2, eksik2, &ilave);
+    const int bb = alan.PerToplamHesapla(raf);
+    k.puan2 = bb;
+    const bool acar = alan.AcmaLimitineUygunMu(bb, false) || (tamam2 && eksik2 == 0 && artanlar2.size() == 1);
+    denemeyiKaldir();
+    if (k.puan2 > k.puan1 && acar && AticakDuzgunTasKaliyormu(artanlar2, raf, alan))
+        k.puan2 = k.puan1 + 1;
+    else
+        k.puan2 = 0;
+    return k;
+}
+
+// ------------------------------------------------------------------------------- the table
+
+OfflineOyun::OfflineOyun(OfflineSaat &saat, OfflineAyarlar ayar, OfflineOlaylar olaylar, OfflineDisModeller dis)
+    : m_saat(saat), m_ayar(std::move(ayar)), m_olay(std::move(olaylar)), m_canli(std::make_shared<int>(0)),
+      m_dagitRnd(m_ayar.tohum), m_rnd(m_ayar.tohum ^ 0x5EA75EA7ull), m_kendiPiles(OT101),
+      m_piles(dis.piles ? *dis.piles : m_kendiPiles),
+      m_raflar{IstakaModel(OT101, &m_piles), IstakaModel(OT101, &m_piles), IstakaModel(OT101, &m_piles),
+               IstakaModel(OT101, &m_piles)},
+      m_ortak(OT101, false)
+{
+    for (IstakaModel &r : m_raflar)
+        r.yerlesimAyarla(rackGeometrySabit(m_ayar.rafHucre));
+    for (size_t i = 0; i < 4; ++i)
+        m_raf[i] = &m_raflar[i];
+    if (dis.raf0)
+        m_raf[0] = dis.raf0;
+    m_ortak.setBitisleIlgili(m_ayar.bitisleIlgili);
+    m_ortak.setEsli(m_ayar.esli);
+    m_ortak.setCezali(m_ayar.cezali);
+    m_ortak.setDilIndis(m_ayar.dilIndis);
+    OyunOrtakBaglam &ob = m_ortak.baglam();
+    ob.getSiraKimde = [this] { return m_sirakimde; };
+    ob.oyuncuyumVeSiraBende = [this] { return insanSirada(); };
+    ob.oyunBasladi = [this] { return m_basladi; };
+    ob.balon = [this](const QString &m, int ms) { balon(m, ms); };
+    ob.skorlariYaz = [this](const std::array<int32_t, 4> &s) {
+        if (m_olay.skorlar)
+            m_olay.skorlar(s);
+    };
+    ob.isaretGoster = [this](uint8_t seat, uint8_t d) {
+        if (m_olay.isaret)
+            m_olay.isaret(seat, d);
+    };
+
+    // Models lent by the table's widgets keep the hooks the table frame gave them; the frame
+    // routes those to this game (see the public rule answers below).
+    if (dis.alan) {
+        m_alan = dis.alan;
+    } else {
+        acma::AcmaAlaniBaglam ab;
+        ab.seriCiftActi = [this] { return m_ortak.getBenimSeriActiCiftActi(); };
+        ab.ciftAcmisBiriVarMi = [this] { return m_ortak.ciftAcmisBiriVarMi(); };
+        ab.seriAcmisBiriVarMi = [this] { return m_ortak.seriAcmisBiriVarMi(); };
+        ab.oyuncuyumVeSiraBende = [this] { return insanSirada(); };
+        ab.cektimMi = [this] { return m_yonetici->cektimMi(); };
+        ab.soldanAlinan = [this] { return m_yonetici->getSoldanAlinan(); };
+        ab.cezali = [this] { return cezaliMi(); };
+        ab.onlineMi = [] { return false; };
+        ab.klasikCezaYedi = [this] { m_ortak.KlasikCezaYendi(); };
+        ab.balon = [this](const QString &m, int ms) { balon(m, ms); };
+        ab.kacActiBalonu = [this](const QString &m, int ms) { balon(m, ms); };
+        m_kendiAlan = std::make_unique<acma::AcmaAlaniModel>(OT101, &m_piles, std::move(ab));
+        m_alan = m_kendiAlan.get();
+        if (!m_ayar.seat0Bilgisayar)
+            m_alan->setBenimIstakam(m_raf[0]);
+    }
+
+    if (dis.yonetici) {
+        m_yonetici = dis.yonetici;
+    } else {
+        okeyyonetici::YoneticiBaglam yb;
+        yb.hamleYapabilirmiyim = [this] { return hamleYapabilirmiyim(); };
+        yb.yanaAtabilirmiyim = [this](uint8_t rakam, uint8_t renk, bool mm) { return yanaAtabilirmiyim(rakam, renk, mm); };
+        yb.balon = [this](const QString &m, int ms) { balon(m, ms); };
+        m_kendiYonetici = std::make_unique<okeyyonetici::OkeyYoneticiModel>(OT101, false, *m_raf[0], m_piles, std::move(yb));
+        m_yonetici = m_kendiYonetici.get();
+    }
+}
+
+bool OfflineOyun::hamleYapabilirmiyim() const { return m_basladi && !m_bitti && insanSirada(); }
+
+bool OfflineOyun::yanaAtabilirmiyim(uint8_t rakam, uint8_t renk, bool mousemove)
+{
+    return m_ortak.CanDiscardTile101(rakam, renk, mousemove, *m_alan, *m_yonetici, *m_raf[0]);
+}
+
+void OfflineOyun::secenekleriAyarla(int bitisleIlgili, bool esli, bool cezali)
+{
+    m_ayar.bitisleIlgili = bitisleIlgili;
+    m_ayar.esli = esli;
+    m_ayar.cezali = cezali;
+    m_ortak.setBitisleIlgili(bitisleIlgili);
+    m_ortak.setEsli(esli);
+    m_ortak.setCezali(cezali);
+}
+
+OfflineOyun::~OfflineOyun()
+{
+    // Every pending call of the clock checks this token first.
+    m_canli.reset();
+}
+
+int OfflineOyun::gecikme(int indis) const
+{
+    if (indis < 1 || indis > 11)
+        return 0;
+    return kComputerStepDelays[size_t(indis)] * m_ayar.gecikmeCarpani;
+}
+
+int OfflineOyun::rndAlti(int n) { return m_rnd.between(0, n - 1); }
+bool OfflineOyun::rnd(int n, int esit) { return rndAlti(n) == esit; }
+
+void OfflineOyun::balon(const QString &m, int ms)
+{
+    if (m_olay.balon)
+        m_olay.balon(m, ms);
+}
+
+void OfflineOyun::anim(Animasyon a, uint8_t seat)
+{
+    if (m_olay.animasyon)
+        m_olay.animasyon(a, seat);
+}
+
+void OfflineOyun::skorNick(uint8_t seat)
+{
+    if (m_olay.skorNickIsiklandir)
+        m_olay.skorNickIsiklandir(seat);
+}
+
+void OfflineOyun::bildir()
+{
+    if (m_olay.adim)
+        m_olay.adim();
+    if (m_olay.degisti)
+        m_olay.degisti();
+}
+
+void OfflineOyun::hamleTimerAc(int ms)
+{
+    const uint64_t nesil = ++m_timerNesil;
+    std::weak_ptr<int> canli = m_canli;
+    m_saat.sonra(ms, [this, canli, nesil] {
+        if (canli.expired() || nesil != m_timerNesil)
+            return;
+        HamleYapsinTimerTimer();
+        bildir();
+    });
+}
+
+void OfflineOyun::HamleYapsinTimerTimer()
+{
+    hamleTimerKapat();
+    if (m_hamleTur == 2)
+        StartNextOfflineHand();
+    else
+        setHamleYap();
+    m_hamleTur = 1;
+}
+
+void OfflineOyun::ResetOfflineTable(bool skorlariSifirla)
+{
+    if (m_olay.sifirlaniyor)
+        m_olay.sifirlaniyor(skorlariSifirla);
+    skorNick(5);
+    m_piles.TasListeleriniTemizle();
+    for (IstakaModel *r : m_raf)
+        r->TaslariTemizle();
+    m_yonetici->degiskenleriSifirla();
+    m_ortak.SeriCiftActilariSifirla();
+    if (m_olay.yanButonlar)
+        m_olay.yanButonlar(false);
+    if (skorlariSifirla) {
+        m_ortak.skorlariSifirla();
+        m_ortak.PuanlarVeEliSifirla();
+        m_ortak.geriSayiSifirla();
+        m_ortak.PuanToplamlariSkorNicklereYaz();
+    }
+    m_alan->AlaniTemizle();
+    m_alan->OTurAcilanlarListesiniTemizle();
+    m_alan->SeriAcmaLimitiniSifirla();
+    m_turSayisi = 0;
+}
+
+void OfflineOyun::StartOfflineGame()
+{
+    // A turn under way is abandoned at its next step; a pending tick is dropped.
+    ++m_turNesil;
+    m_turAktif = false;
+    m_hamleyap = false;
+    hamleTimerKapat();
+    m_basladi = true;
+    m_bitti = false;
+    m_hamleTur = 1;
+    ResetOfflineTable(true);
+    m_sirakimde = uint8_t(rndAlti(4));
+    m_eleKimBaslamisti = m_sirakimde;
+    skorNick(m_sirakimde);
+    DealOfflineHand();
+    hamleTimerAc(m_ayar.hamleTimerMs + gecikme(1));
+    bildir();
+}
+
+void OfflineOyun::DealOfflineHand()
+{
+    okeyyonetici::OfflineTaslariDagit(m_dagitRnd, m_sirakimde, m_piles,
+                                      {m_raf[0], m_raf[1], m_raf[2], m_raf[3]}, OT101, true);
+    if (const OkeyTile *g = m_piles.GostergeTasiniVer())
+        m_piles.cikanTaslaraEkle(*g);
+    m_yonetici->setYerdenCektim(true);
+    if (m_sirakimde == 0 && !m_ayar.seat0Bilgisayar && m_olay.yanButonlar)
+        m_olay.yanButonlar(true);
+}
+
+void OfflineOyun::PassTurnToNextSeat()
+{
+    m_sirakimde = BirSonrasiVer(m_sirakimde);
+    skorNick(m_sirakimde);
+}
+
+void OfflineOyun::sirayiGecir()
+{
+    m_yonetici->setGostergeGostereBilirim(false);
+    m_yonetici->siraGecinceDegiskenleriSifirla();
+    m_alan->OTurAcilanlarListesiniTemizle();
+    PassTurnToNextSeat();
+    ++m_turSayisi;
+    if (bilgisayarMi(m_sirakimde))
+        hamleTimerAc(m_ayar.hamleTimerMs);
+    else if (m_olay.yanButonlar)
+        m_olay.yanButonlar(true);
+    m_alan->IsikliOlanTaslariSondur();
+}
+
+void OfflineOyun::StartNextOfflineHand()
+{
+    m_ortak.elArttir();
+    ResetOfflineTable(false);
+    m_eleKimBaslamisti = BirSonrasiVer(m_eleKimBaslamisti);
+    m_sirakimde = m_eleKimBaslamisti;
+    skorNick(m_sirakimde);
+    DealOfflineHand();
+    hamleTimerAc(m_ayar.hamleTimerMs);
+}
+
+void OfflineOyun::ScoreOfflineHandEnd101()
+{
+    HandEndInput in;
+    in.tur = OT101;
+    in.partners = m_ayar.esli;
+    in.lastSeat = m_sirakimde;
+    ElSonuKaydi kayit;
+    kayit.el = m_ortak.kacinciEl();
+    kayit.sonSeat = m_sirakimde;
+    kayit.okey = m_piles.OkeyRakamRenkVer();
+    kayit.cekilecekKalan = m_piles.CekilecekTasAdetVer();
+    kayit.turSayisi = m_turSayisi;
+    for (uint8_t i = 0; i < 4; ++i) {
+        const IstakaModel &r = raf(i);
+        SeatHandState &st = in.seats[i];
+        st.rackSum = r.TumTaslarinRakamDegerleriToplaminiVer();
+        st.tileCount = r.TasSayisiVer();
+        st.opened = m_ortak.getSeriActiCiftActi(i);
+        st.holdsOkey = r.BuldugunIlkOkeyiVer() != nullptr;
+        for (const OkeyTile &t : r.TumTaslariVer(false))
+            kayit.raflar[i].push_back(t.deger());
+        kayit.acti[i] = st.opened;
+    }
+    if (const OkeyTile *son = m_piles.BuOyuncununYanaEnSonAttigiTasiVer(m_sirakimde))
+        in.lastDiscardWasOkey = m_piles.BuOkeyMi(son->deger());
+    kayit.sonAtilanOkey = in.lastDiscardWasOkey;
+    const std::array<int32_t, 4> skor = ScoreOfflineHandEnd(in);
+    for (uint8_t i = 0; i < 4; ++i)
+        m_ortak.herElPuanEkle(i, m_ortak.kacinciEl(), skor[i]);
+    m_ortak.PuanToplamlariSkorNicklereYaz();
+    kayit.skor = skor;
+    if (m_olay.elBitti)
+        m_olay.elBitti(kayit);
+}
+
+void OfflineOyun::ElOyunBittiProc(uint8_t deger)
+{
+    if (deger == 1) {
+        ScoreOfflineHandEnd101();
+        PassTurnToNextSeat();
+        balon(OkeyMessageText(14, m_ayar.dilIndis), kNewHandBalloonMs);
+        m_hamleTur = 2;
+        hamleTimerAc(gecikme(5));
+        return;
+    }
+    if (deger != 2)
+        return;
+    ScoreOfflineHandEnd101();
+    m_bitti = true;
+    hamleTimerKapat();
+    const GameResult g = OfflineGameResult(m_ortak.skorlar(), m_ayar.esli, m_ayar.dilIndis);
+    balon(g.balloon, kResultBalloonMs);
+    if (m_ayar.esli) {
+        if (g.won) {
+            if (rnd(3, 2))
+                anim(Animasyon::Sevin, 1);
+            else if (rndAlti(3) <= 1)
+                anim(Animasyon::Alkisla, 1);
+            if (rndAlti(3) <= 1)
+                anim(Animasyon::Alkisla, uint8_t(2 + rndAlti(2)));
+            else
+                anim(Animasyon::Uzul, uint8_t(2 + rndAlti(2)));
+        } else {
+            if (rndAlti(3) <= 1)
+                anim(Animasyon::Uzul, 1);
+            if (rndAlti(3) <= 1)
+                anim(Animasyon::Sevin, 2);
+            if (rndAlti(3) <= 1)
+                anim(Animasyon::Sevin, 3);
+        }
+    } else {
+        const Ranking &r = g.ranking;
+        if (r.seat[0] != 0)
+            anim(Animasyon::Sevin, r.seat[0]);
+        else
+            anim(Animasyon::Alkisla, r.seat[1]);
+        if (r.seat[3] != 0)
+            anim(Animasyon::Uzul, r.seat[3]);
+        else
+            anim(Animasyon::Uzul, r.seat[2]);
+    }
+    if (m_olay.oyunBitti)
+        m_olay.oyunBitti(g);
+}
+
+// ---------------------------------------------------------------------------- the human
+
+bool OfflineOyun::insanCek(TasKaynak kaynak)
+{
+    if (m_ayar.seat0Bilgisayar || !m_yonetici->CanTakeTile())
+        return false;
+    const OkeyTile *p = kaynak == TasKaynak::Cekilecek ? m_piles.cekilecekUstTas() : m_piles.SolundakiAtilanTasiVer(0);
+    if (!p)
+        return false;
+    const OkeyTile t = m_yonetici->TakeTile(kaynak, *p);
+    if (!raf(0).BosYereTasEkle(t).gecerli())
+        return false;
+    if (m_olay.aldi)
+        m_olay.aldi(0, t, kaynak == TasKaynak::Soldaki);
+    bildir();
+    return true;
+}
+
+bool OfflineOyun::insanAt(TileId id, bool mousemove)
+{
+    if (m_ayar.seat0Bilgisayar)
+        return false;
+    const TSatirSutun h = raf(0).hucresiniBul(id);
+    if (!h.gecerli())
+        return false;
+    const OkeyTile tas = *raf(0).TasVer(h.satir, h.sutun);
+    if (!m_yonetici->CanDiscardTile(tas, mousemove))
+        return false;
+    insanAtisiniBitir(m_piles.TasiIstakasindanYanaAtti(0, raf(0), tas), false);
+    return true;
+}
+
+void OfflineOyun::insanAtisiniBitir(const OkeyTile &atilan, bool kaydet)
+{
+    if (kaydet) {
+        m_piles.cikanTaslaraEkle(atilan);
+        m_piles.yanaAttigiTaslaraEkle(0, atilan.deger());
+    }
+    if (m_olay.yanButonlar)
+        m_olay.yanButonlar(false);
+    const DiscardSonucu r = m_ortak.DiscardTile101(atilan, *m_alan, *m_yonetici, raf(0), m_piles);
+    if (m_olay.atti)
+        m_olay.atti(0, atilan);
+    if (r.elDurumu != 0)
+        ElOyunBittiProc(r.elDurumu);
+    else
+        sirayiGecir();
+    if (r.seriToplam != 0)
+        m_alan->SetSeriAcmaLimit(r.seriToplam);
+    bildir();
+}
+
+// --------------------------------------------------------------------- the computer player
+
+void OfflineOyun::setHamleYap()
+{
+    m_hamleyap = true;
+    if (!m_turAktif)
+        pollPlanla();
+}
+
+void OfflineOyun::pollPlanla()
+{
+    if (m_pollBekliyor)
+        return;
+    m_pollBekliyor = true;
+    std::weak_ptr<int> canli = m_canli;
+    m_saat.sonra(m_ayar.pollMs, [this, canli] {
+        if (canli.expired())
+            return;
+        poll();
+    });
+}
+
+void OfflineOyun::poll()
+{
+    m_pollBekliyor = false;
+    if (m_turAktif)
+        return; // the flag stays for the poll after the turn
+    const bool f = m_hamleyap;
+    m_hamleyap = false; // consumed even on the human's turn
+    if (!f || !m_basladi || m_bitti || !bilgisayarMi(m_sirakimde))
+        return;
+    b1Basla();
+}
+
+void OfflineOyun::sonraki(int indis, void (OfflineOyun::*adim)()) { sonrakiMs(gecikme(indis), adim); }
+
+void OfflineOyun::sonrakiMs(int ms, void (OfflineOyun::*adim)())
+{
+    std::weak_ptr<int> canli = m_canli;
+    const uint64_t nesil = m_turNesil;
+    m_saat.sonra(ms, [this, canli, nesil, adim] {
+        if (canli.expired() || nesil != m_turNesil || !m_turAktif)
+            return;
+        (this->*adim)();
+        bildir();
+    });
+}
+
+void OfflineOyun::turBitir()
+{
+    m_turAktif = false;
+    m_artan1.clear();
+    if (m_hamleyap)
+        pollPlanla();
+}
+
+void OfflineOyun::dizRaf(std::vector<OkeyTile> &artanlar)
+{
+    ArrangeRackBestMelds(raf(m_turSeat), m_piles, m_tamam1, artanlar, m_eksik1);
+}
+
+void OfflineOyun::b1Basla()
+{
+    m_turAktif = true;
+    m_turSeat = m_sirakimde;
+    m_artan1.clear();
+    m_tas.reset();
+    m_acilanToplam = 0;
+    sonraki(2, &OfflineOyun::b2Cek);
+}
+
+void OfflineOyun::b2Cek()
+{
+    if (m_yonetici->getYandanCektim() || m_yonetici->getYerdenCektim()) {
+        b3Diz();
+        return;
+    }
+    m_artan1.clear();
+    IstakaModel &raf = this->raf(m_turSeat);
+    m_karar = DecideTakeLeftDiscard(raf, m_piles, *m_alan, m_turSeat, m_ortak.getSeriActiCiftActi(m_turSeat), m_artan1);
+    // The tile is lifted, moved over the seat's small rack, then taken: a pause of step 3 each.
+    if (m_olay.cekiyor)
+        m_olay.cekiyor(m_turSeat, m_karar.alinsin() ? TasKaynak::Soldaki : TasKaynak::Cekilecek, 1);
+    sonraki(3, &OfflineOyun::b2Tasi);
+}
+
+void OfflineOyun::b2Tasi()
+{
+    if (m_olay.cekiyor)
+        m_olay.cekiyor(m_turSeat, m_karar.alinsin() ? TasKaynak::Soldaki : TasKaynak::Cekilecek, 2);
+    sonraki(3, m_karar.alinsin() ? &OfflineOyun::b2SolAl : &OfflineOyun::b2YerdenCek);
+}
+
+void OfflineOyun::b2SolAl()
+{
+    IstakaModel &raf = this->raf(m_turSeat);
+    const std::optional<OkeyTile> t = m_piles.SolundakiAtilanTaslardanCikartIstakayaEkle(m_turSeat, raf);
+    if (!t) {
+        b2YerdenCek();
+        return;
+    }
+    m_yonetici->setYandanCektim(true);
+    m_yonetici->setSoldanAlinan(t->deger());
+    if (m_olay.aldi)
+        m_olay.aldi(m_turSeat, *t, true);
+    m_artan1.clear();
+    sonraki(4, &OfflineOyun::b3Diz);
+}
+
+void OfflineOyun::b2YerdenCek()
+{
+    IstakaModel &raf = this->raf(m_turSeat);
+    const std::optional<OkeyTile> t = m_piles.YerdekiCekilecekTaslardanCikartIstakayaEkle(raf);
+    m_yonetici->setYerdenCektim(true);
+    if (t && m_olay.aldi)
+        m_olay.aldi(m_turSeat, *t, false);
+    m_artan1.clear();
+    sonraki(4, &OfflineOyun::b3Diz);
+}
+
+void OfflineOyun::b3Diz()
+{
+    IstakaModel &raf = this->raf(m_turSeat);
+    m_yeniSeriActim = false;
+    m_tekrarDizicez = false;
+    dizRaf(m_artan1);
+    m_sericift = m_ortak.getSeriActiCiftActi(m_turSeat);
+    if (m_sericift == 0) {
+        // The meld total as a plain int (a byte would wrap at 256 and refuse a legal opening).
+        const int bb = m_alan->PerToplamHesapla(raf);
+        const bool yeter = m_alan->AcmaLimitineUygunMu(bb, false) || (m_tamam1 && m_eksik1 == 0 && m_artan1.size() == 1);
+        if (yeter && AticakDuzgunTasKaliyormu(m_artan1, raf, *m_alan) && m_alan->SeriAcProc(raf)) {
+            m_yeniSeriActim = true;
+            m_alan->KacActiBalonundaGoster(true);
+            m_tekrarDizicez = true;
+            sonraki(6, &OfflineOyun::b5SeriSonrasi);
+            return;
+        }
+    } else if (m_sericift == 1) {
+        if (AticakDuzgunTasKaliyormu(m_artan1, raf, *m_alan)) {
+            m_alan->SeriAcProc(raf);
+            m_tekrarDizicez = true;
+            sonraki(6, &OfflineOyun::b5SeriSonrasi);
+            return;
+        }
+    }
+    b5SeriSonrasi();
+}
+
+void OfflineOyun::b5SeriSonrasi()
+{
+    if (m_sericift == 1 || m_yeniSeriActim)
+        b6Okey();
+    else
+        b7Sec();
+}
+
+void OfflineOyun::b6Okey()
+{
+    int hata = 0;
+    if (m_alan->YerdekiOkeyiAl(raf(m_turSeat), hata)) {
+        sonraki(7, &OfflineOyun::b6OkeySonrasi);
+        return;
+    }
+    b6Isle();
+}
+
+void OfflineOyun::b6OkeySonrasi()
+{
+    IstakaModel &raf = this->raf(m_turSeat);
+    m_artan1.clear();
+    dizRaf(m_artan1);
+    if (AticakDuzgunTasKaliyormu(m_artan1, raf, *m_alan)) {
+        m_alan->SeriAcProc(raf);
+        m_tekrarDizicez = true;
+        sonraki(6, &OfflineOyun::b6Isle);
+        return;
+    }
+    b6Isle();
+}
+
+void OfflineOyun::b6Isle()
+{
+    IstakaModel &raf = this->raf(m_turSeat);
+    m_ciftacmisVar = m_ortak.ciftAcmisBiriVarMi();
+    const bool okeyiIsle = !(m_ciftacmisVar && raf.TasSayisiVer() >= 4);
+    m_gokeyiIsle = okeyiIsle;
+    int hata = 0;
+    if (m_alan->IsleProc(raf, hata, m_okeyisordum, m_gokeyiIsle)) {
+        sonraki(8, &OfflineOyun::b6IsleSonrasi);
+        return;
+    }
+    b6Cift();
+}
+
+void OfflineOyun::b6IsleSonrasi()
+{
+    IstakaModel &raf = this->raf(m_turSeat);
+    m_tekrarDizicez = true;
+    if (m_okeyisordum && raf.TasSayisiVer() >= 2) {
+        m_gokeyiIsle = true;
+        int hata = 0;
+        bool sordum = false;
+        if (m_alan->IsleProc(raf, hata, sordum, m_gokeyiIsle)) {
+            sonraki(8, &OfflineOyun::b6Cift);
+            return;
+        }
+    }
+    b6Cift();
+}
+
+void OfflineOyun::b6Cift()
+{
+    IstakaModel &raf = this->raf(m_turSeat);
+    if (m_ciftacmisVar && raf.TasSayisiVer() >= 3) {
+        if (CiftDiz(raf))
+            m_alan->CiftAcProc(raf);
+        m_tekrarDizicez = true;
+    }
+    b7Sec();
+}
+
+void OfflineOyun::b7Sec()
+{
+    IstakaModel &raf = this->raf(m_turSeat);
+    if (raf.TasSayisiVer() == 1) {
+        if (const OkeyTile *t = raf.BuldugunIlkTasiVer())
+            m_tas = *t;
+        b8Acildi();
+        return;
+    }
+    if (m_tekrarDizicez) {
+        sonraki(9, &OfflineOyun::b7SecDiz);
+        return;
+    }
+    b7SecDiz();
+}
+
+void OfflineOyun::b7SecDiz()
+{
+    IstakaModel &raf = this->raf(m_turSeat);
+    if (m_tekrarDizicez) {
+        m_artan1.clear();
+        dizRaf(m_artan1);
+    }
+    const bool acmamis = m_ortak.getSeriActiCiftActi(m_turSeat) == 0 && !m_yeniSeriActim;
+    m_tas = AticakDuzgunTasKaliyormu(m_artan1, raf, *m_alan);
+    // A leftover that is no longer on the rack (laid since the arrangement) is no choice.
+    if (m_tas && !raf.hucresiniBul(m_tas->id).gecerli())
+        m_tas.reset();
+    if (!m_tas) {
+        m_tas = TumTaslardanUygunOlaniBul(raf, *m_alan);
+        if (acmamis && rnd(5, 4))
+            anim(Animasyon::Uzul, m_turSeat);
+    }
+    if (!m_tas) {
+        if (const OkeyTile *t = raf.BuldugunIlkTasiVer())
+            m_tas = *t;
+        if (acmamis && rndAlti(3) <= 1)
+            anim(Animasyon::Uzul, m_turSeat);
+    }
+    b8Acildi();
+}
+
+void OfflineOyun::b8Acildi()
+{
+    IstakaModel &raf = this->raf(m_turSeat);
+    if (m_ayar.acmaDogrula && m_alan->OTurAcilanlarinSayisi() != 0 && !m_alan->YereActigimTaslarUygunmu(false, raf)) {
+        // An opening or a laid run the rules refuse goes back to the rack, without the
+        // collect-back penalty (the rules never let it stand).
+        m_sessizTopla = true;
+        m_alan->GeriToplaOrtak(raf);
+        m_sessizTopla = false;
+        ++m_gecersizAcma;
+        m_yeniSeriActim = false;
+        if (!m_tas || !raf.hucresiniBul(m_tas->id).gecerli()) {
+            m_tas.reset();
+            if (const OkeyTile *t = raf.BuldugunIlkTasiVer())
+                m_tas = *t;
+        }
+    }
+    if (!m_tas) {
+        // Nothing left to discard (the laying steps emptied the rack): the hand ends here.
+        ++m_atacakYok;
+        m_eloyunbitti = m_ortak.elOyunBittiMi(raf, m_piles);
+        b8Son();
+        return;
+    }
+    if (m_yeniSeriActim) {
+        m_ortak.SetSeriCiftActi(m_turSeat, 1);
+        m_acilanToplam = m_alan->KacActiBalonundaGoster(false);
+        sonraki(10, &OfflineOyun::b8At);
+        return;
+    }
+    b8At();
+}
+
+void OfflineOyun::b8At()
+{
+    IstakaModel &raf = this->raf(m_turSeat);
+    if (m_yeniSeriActim && m_acilanToplam != 0)
+        m_alan->SetSeriAcmaLimit(m_acilanToplam);
+    const TSatirSutun h = raf.hucresiniBul(m_tas->id);
+    if (!h.gecerli()) {
+        m_tas.reset();
+        if (const OkeyTile *t = raf.BuldugunIlkTasiVer())
+            m_tas = *t;
+        if (!m_tas) {
+            ++m_atacakYok;
+            m_eloyunbitti = m_ortak.elOyunBittiMi(raf, m_piles);
+            b8Son();
+            return;
+        }
+    }
+    const OkeyTile tas = *m_tas;
+    // A discard that fits a laid meld costs the penalty, unless it is the last tile.
+    if (m_ayar.cezali && raf.TasSayisiVer() > 1) {
+        int tassay = 0, bolge = 0, satir = 0;
+        if (m_alan->BuTasislertasti(tas.deger(), tassay, bolge, satir, 0)) {
+            m_ortak.KlasikCezaYendi();
+            anim(Animasyon::Uzul, m_turSeat);
+        }
+    }
+    const OkeyTile atilan = m_piles.TasiIstakasindanYanaAtti(m_turSeat, raf, tas);
+    if (m_olay.atti)
+        m_olay.atti(m_turSeat, atilan);
+    m_eloyunbitti = m_ortak.elOyunBittiMi(raf, m_piles);
+    sonraki(11, &OfflineOyun::b8Son);
+}
+
+void OfflineOyun::b8Son()
+{
+    IstakaModel &raf = this->raf(m_turSeat);
+    const uint8_t son = m_eloyunbitti;
+    turBitir();
+    if (son == 0) {
+        sirayiGecir();
+        return;
+    }
+    if (raf.TasSayisiVer() == 0)
+        anim(Animasyon::Sevin, m_turSeat);
+    ElOyunBittiProc(son);
+}
+
+} // namespace offline

@@ -1,0 +1,282 @@
+#pragma once
+
+// The offline 101 game as plain data: the human at seat 0 against three computer seats, on the
+// shared table frame's rules (okey/table/OyunOrtakModel.h), the piles, four racks (seat 0's is
+// the game manager's own rack), the opening area, the move timer, the random starter, the hand
+// and game end with the offline scoring, and the computer player.
+//
+// The computer player is a state machine on the main thread: every step of a turn runs as a
+// call from the injected clock after the step's pause (ComputerStepDelays), so nothing is
+// written from a second thread, and a reset or the end of the game abandons a turn at its next
+// step. The clock and the random streams are injected; the simulator plays whole games at zero
+// delay on a virtual clock.
+
+#include "okey_core/manager/AcmaAlaniModel.h"
+#include "okey_core/manager/OkeyYoneticiModel.h"
+#include "okey_core/model/CekilecekVeAtilanTaslarModel.h"
+#include "okey_core/model/IstakaModel.h"
+#include "okey_core/offline/OfflineSaat.h"
+#include "okey_core/offline/OfflineScoring.h"
+#include "okey_core/table/OyunOrtakModel.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace offline {
+
+// Pauses of the computer player and the offline table, index 1..11 (index 0 unused).
+inline constexpr std::array<int, 12> kComputerStepDelays = {0, 1000, 900, 560, 550, 1500, 900, 900, 1000, 300, 500, 300};
+constexpr int kHamleTimerMs = 100; // the move timer's usual interval
+constexpr int kPollMs = 100;       // the computer player looks at its move flag this often
+constexpr int kBilgisayarRafHucre = 20; // cells per row of a computer seat's rack (reference layout)
+
+enum class Animasyon : uint8_t { Sevin = 1, Alkisla = 2, Uzul = 3 };
+
+struct OfflineAyarlar
+{
+    int bitisleIlgili = 3;      // hands of a game (clamped to 3, 5, 7, 9, 11)
+    bool esli = false;          // partners 0+1 against 2+3
+    bool cezali = false;        // the classic penalty
+    uint64_t tohum = 0x101DED0u;
+    // Multiplier of every pause (1 the table's pauses, 0 the simulator).
+    int gecikmeCarpani = 1;
+    int hamleTimerMs = kHamleTimerMs;
+    int pollMs = kPollMs;
+    bool seat0Bilgisayar = false; // seat 0 played by the computer (simulator)
+    // An opening a computer seat laid that the rules refuse is collected back before its
+    // discard (without the collect-back penalty) instead of being left on the table.
+    bool acmaDogrula = true;
+    int rafHucre = kBilgisayarRafHucre;
+    uint8_t dilIndis = 1;
+};
+
+// What a hand end leaves, for the log and the simulator's checks.
+struct ElSonuKaydi
+{
+    int el = 0;
+    uint8_t sonSeat = 0;
+    bool sonAtilanOkey = false;
+    TRakamRenk okey;
+    std::array<std::vector<TRakamRenk>, 4> raflar;
+    std::array<uint8_t, 4> acti{};
+    std::array<int32_t, 4> skor{};
+    int cekilecekKalan = 0;
+    int turSayisi = 0;
+};
+
+struct OfflineOlaylar
+{
+    std::function<void(const QString &, int)> balon;
+    std::function<void(Animasyon, uint8_t)> animasyon;
+    std::function<void(uint8_t)> skorNickIsiklandir;
+    std::function<void(const std::array<int32_t, 4> &)> skorlar;
+    std::function<void(uint8_t, uint8_t)> isaret;        // opened mark (seat, state)
+    std::function<void()> adim;                          // after every step of the table
+    std::function<void(uint8_t, const OkeyTile &, bool)> aldi; // seat, tile, from the left
+    std::function<void(uint8_t, const OkeyTile &)> atti;
+    std::function<void(const ElSonuKaydi &)> elBitti;
+    std::function<void(const GameResult &)> oyunBitti;
+    std::function<void()> degisti;                       // the view repaints
+    std::function<void(bool)> yanButonlar;               // side buttons shown (seat 0's turn)
+    // A computer seat's draw as the table shows it: 1 the tile is lifted, 2 it is moved over
+    // the seat's small rack (the take itself follows with `aldi`).
+    std::function<void(uint8_t, okeyyonetici::TasKaynak, int)> cekiyor;
+    // The table is about to be reset (true: with the scores, for a new game).
+    std::function<void(bool)> sifirlaniyor;
+};
+
+// Models lent by the table's widgets: the piles, the own rack (seat 0), the opening area and
+// the game manager. The game installs none of its hooks on them: the table frame that owns
+// them routes their questions to this game (hamleYapabilirmiyim, yanaAtabilirmiyim, ortak(),
+// cezaliMi). Unset: the game makes and wires its own (the simulator and the rule tests).
+struct OfflineDisModeller
+{
+    CekilecekVeAtilanTaslarModel *piles = nullptr;
+    IstakaModel *raf0 = nullptr;
+    acma::AcmaAlaniModel *alan = nullptr;
+    okeyyonetici::OkeyYoneticiModel *yonetici = nullptr;
+};
+
+// The take-left decision's outcome: taken when puan2 > puan1.
+struct SolKarari
+{
+    double puan1 = 0;
+    double puan2 = 0;
+    bool alinsin() const { return puan2 > puan1; }
+};
+
+// Discard candidates of a computer seat's rack.
+std::optional<OkeyTile> HighestSafeDiscard(const std::vector<OkeyTile> &liste, const IstakaModel &raf,
+                                           const acma::AcmaAlaniModel &alan);
+std::optional<OkeyTile> AticakDuzgunTasKaliyormu(const std::vector<OkeyTile> &artanlar, const IstakaModel &raf,
+                                                 const acma::AcmaAlaniModel &alan);
+std::optional<OkeyTile> TumTaslardanUygunOlaniBul(const IstakaModel &raf, const acma::AcmaAlaniModel &alan);
+bool BuTastanBuListedeBaskaVarMi(const OkeyTile &tas, const std::vector<OkeyTile> &liste);
+// Lays the rack out as pairs for laying pairs; true when at least one pair was laid.
+bool CiftDiz(IstakaModel &raf);
+// The take-left decision of a seat (opened: its opening state). The rack keeps the trial
+// arrangement without the trial tile. artanlar1 receives the leftovers without the tile.
+SolKarari DecideTakeLeftDiscard(IstakaModel &raf, CekilecekVeAtilanTaslarModel &piles, acma::AcmaAlaniModel &alan, uint8_t seat,
+                                uint8_t opened, std::vector<OkeyTile> &artanlar1);
+
+class OfflineOyun
+{
+public:
+    OfflineOyun(OfflineSaat &saat, OfflineAyarlar ayar = {}, OfflineOlaylar olaylar = {}, OfflineDisModeller dis = {});
+    ~OfflineOyun();
+    OfflineOyun(const OfflineOyun &) = delete;
+    OfflineOyun &operator=(const OfflineOyun &) = delete;
+
+    // --- models
+    CekilecekVeAtilanTaslarModel &piles() { return m_piles; }
+    const CekilecekVeAtilanTaslarModel &piles() const { return m_piles; }
+    IstakaModel &raf(uint8_t seat) { return *m_raf[seat & 3]; }
+    const IstakaModel &raf(uint8_t seat) const { return *m_raf[seat & 3]; }
+    acma::AcmaAlaniModel &alan() { return *m_alan; }
+    const acma::AcmaAlaniModel &alan() const { return *m_alan; }
+    okeyyonetici::OkeyYoneticiModel &yonetici() { return *m_yonetici; }
+    OyunOrtakModel &ortak() { return m_ortak; }
+    const OyunOrtakModel &ortak() const { return m_ortak; }
+    OfflineOlaylar &olaylar() { return m_olay; }
+    const OfflineAyarlar &ayarlar() const { return m_ayar; }
+
+    // --- state
+    uint8_t sirakimde() const { return m_sirakimde; }
+    uint8_t eleKimBaslamisti() const { return m_eleKimBaslamisti; }
+    uint8_t hamleTur() const { return m_hamleTur; }
+    bool oyunBasladi() const { return m_basladi; }
+    bool oyunBitti() const { return m_bitti; }
+    bool bilgisayarSirada() const { return bilgisayarMi(m_sirakimde); }
+    bool insanSirada() const { return m_sirakimde == 0 && !m_ayar.seat0Bilgisayar; }
+    bool bilgisayarMi(uint8_t seat) const { return seat >= 1 && seat <= 3 ? true : (seat == 0 && m_ayar.seat0Bilgisayar); }
+    bool turSuruyor() const { return m_turAktif; }
+    int eldekiTurSayisi() const { return m_turSayisi; }
+    // Fixes applied (see OfflineAyarlar::acmaDogrula) and turns that found nothing to discard.
+    int gecersizAcmaGeriToplandi() const { return m_gecersizAcma; }
+    int atacakTasYok() const { return m_atacakYok; }
+
+    // --- the table
+    void StartOfflineGame();
+    void sirayiGecir();
+    void ElOyunBittiProc(uint8_t deger);
+
+    // The table options of the next game (the hand count clamped to 3, 5, 7, 9, 11).
+    void secenekleriAyarla(int bitisleIlgili, bool esli, bool cezali);
+
+    // --- the rules the table frame asks for the human (seat 0)
+    // The human may move: the game runs and it is his turn.
+    bool hamleYapabilirmiyim() const;
+    // The 101 discard permission of the seat on turn (the refusal's balloon when not dragging).
+    bool yanaAtabilirmiyim(uint8_t rakam, uint8_t renk, bool mousemove);
+    // The classic penalty applies (off while a refused computer opening is collected back).
+    bool cezaliMi() const { return m_ayar.cezali && !m_sessizTopla; }
+
+    // --- the human's moves (seat 0). False when refused (nothing changed).
+    bool insanCek(okeyyonetici::TasKaynak kaynak);
+    bool insanAt(TileId id, bool mousemove = false);
+    // The rest of the human's discard once the tile lies on his discard pile: the opening of
+    // this turn, the penalty, the hand state, then the hand end or the turn passing. kaydet:
+    // the tile still has to be recorded as out of play and as seat 0's discard.
+    void insanAtisiniBitir(const OkeyTile &atilan, bool kaydet);
+
+    // The move flag of the computer player (raised by the move timer).
+    void setHamleYap();
+
+private:
+    void ResetOfflineTable(bool skorlariSifirla);
+    void DealOfflineHand();
+    void PassTurnToNextSeat();
+    void StartNextOfflineHand();
+    void HamleYapsinTimerTimer();
+    void ScoreOfflineHandEnd101();
+    void hamleTimerAc(int ms);
+    void hamleTimerKapat() { ++m_timerNesil; }
+    void skorNick(uint8_t seat);
+    void balon(const QString &m, int ms);
+    void anim(Animasyon a, uint8_t seat);
+    void bildir();
+    int gecikme(int indis) const;
+    bool rnd(int n, int esit); // a random number below n equals esit
+    int rndAlti(int n);
+
+    // --- computer player
+    void pollPlanla();
+    void poll();
+    // The next step of the turn after pause `gecikmeIndis` (or `ms`); dropped when the turn was
+    // abandoned (a new game) or the table is gone.
+    void sonraki(int gecikmeIndis, void (OfflineOyun::*adim)());
+    void sonrakiMs(int ms, void (OfflineOyun::*adim)());
+    void turBitir();
+    void dizRaf(std::vector<OkeyTile> &artanlar);
+    void b1Basla();
+    void b2Cek();
+    void b2Tasi();
+    void b2SolAl();
+    void b2YerdenCek();
+    void b3Diz();
+    void b5SeriSonrasi();
+    void b6Okey();
+    void b6OkeySonrasi();
+    void b6Isle();
+    void b6IsleSonrasi();
+    void b6Cift();
+    void b7Sec();
+    void b7SecDiz();
+    void b8Acildi();
+    void b8At();
+    void b8Son();
+
+    OfflineSaat &m_saat;
+    OfflineAyarlar m_ayar;
+    OfflineOlaylar m_olay;
+    std::shared_ptr<int> m_canli;
+    okeyyonetici::OkeyRandom m_dagitRnd;
+    okeyyonetici::OkeyRandom m_rnd;
+    CekilecekVeAtilanTaslarModel m_kendiPiles;
+    CekilecekVeAtilanTaslarModel &m_piles;
+    std::array<IstakaModel, 4> m_raflar;  // seat 0's is unused when the own rack is lent
+    std::array<IstakaModel *, 4> m_raf{};
+    OyunOrtakModel m_ortak;
+    std::unique_ptr<acma::AcmaAlaniModel> m_kendiAlan;
+    std::unique_ptr<okeyyonetici::OkeyYoneticiModel> m_kendiYonetici;
+    acma::AcmaAlaniModel *m_alan = nullptr;
+    okeyyonetici::OkeyYoneticiModel *m_yonetici = nullptr;
+
+    uint8_t m_sirakimde = 0;
+    uint8_t m_eleKimBaslamisti = 0;
+    uint8_t m_hamleTur = 1;
+    bool m_basladi = false;
+    bool m_bitti = false;
+    uint64_t m_timerNesil = 0;
+    bool m_sessizTopla = false;
+    int m_turSayisi = 0;
+    int m_gecersizAcma = 0;
+    int m_atacakYok = 0;
+
+    // computer player state (one turn)
+    bool m_hamleyap = false;
+    bool m_pollBekliyor = false;
+    bool m_turAktif = false;
+    uint64_t m_turNesil = 0;
+    uint8_t m_turSeat = 0;
+    std::vector<OkeyTile> m_artan1;
+    bool m_tamam1 = false;
+    uint8_t m_eksik1 = 0;
+    SolKarari m_karar;
+    bool m_yeniSeriActim = false;
+    bool m_tekrarDizicez = false;
+    uint8_t m_sericift = 0;
+    bool m_okeyisordum = false;
+    bool m_gokeyiIsle = false;
+    bool m_ciftacmisVar = false;
+    int m_acilanToplam = 0;
+    std::optional<OkeyTile> m_tas;
+    uint8_t m_eloyunbitti = 0;
+};
+
+} // namespace offline

@@ -1,0 +1,134 @@
+#pragma once
+
+// The shared table frame's rules as plain data (the online and the offline table both use
+// them): the hand counter and the score grid of 4 seats x 11 hands, the opened marks of the
+// four seats, the classic penalty, the 101 discard permission and the discard itself with its
+// hand state and packet, the hand label and the take-back counter. The table frame widget
+// (TfrOyunOrtak) mirrors it. Main thread only; no widget headers.
+
+#include "okey_core/manager/AcmaAlaniModel.h"
+#include "okey_core/manager/OkeyYoneticiModel.h"
+#include "okey_core/model/CekilecekVeAtilanTaslarModel.h"
+#include "okey_core/model/IstakaModel.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+constexpr int kDiscardRetBalonMs = 2300; // refused 101 discards
+constexpr int kCezaBalonMs = 5000;       // the classic penalty and the side buttons' help
+constexpr int kYeniElBalonMs = 1200;     // "Yeni el dağıtılıyor" before packet 24
+constexpr int kGeriToplaSiniri = 8;      // online uses of collect back / put back before removal
+
+// What the frame asks of its table.
+struct OyunOrtakBaglam
+{
+    std::function<uint8_t()> getSiraKimde;              // the seat on turn (7: nobody); 7
+    std::function<bool()> oyuncuyumVeSiraBende;         // false
+    std::function<bool()> oyunBasladi;                  // false
+    std::function<QString(uint8_t)> nick;               // a seat's nick; empty
+    std::function<void(const QString &, int)> balon;    // the table's alert balloon
+    std::function<void(const std::array<int32_t, 4> &)> skorlariYaz; // totals onto the badges
+    std::function<void(uint8_t, uint8_t)> isaretGoster; // opened mark (real seat, state)
+    std::function<void()> masadanAt;                    // remove the player (online, text 20)
+};
+
+// The result of the own discard under the 101 rules.
+struct DiscardSonucu
+{
+    uint8_t actiBuTur = 0; // opened this turn: 0, 1 runs, 2 pairs
+    uint8_t elDurumu = 0;  // 0 play on, 1 hand over, 2 game over
+    uint8_t ceza = 0;      // 1 when the classic penalty was booked
+    int seriToplam = 0;    // the run total kept for SetSeriAcmaLimit (0 none)
+    TStreamPtr paket;      // packet 24 (online only)
+};
+
+class OyunOrtakModel
+{
+public:
+    OyunOrtakModel(TOkeyOyunTur tur, bool onlineMi, OyunOrtakBaglam b = {});
+
+    OyunOrtakBaglam &baglam() { return m_b; }
+    TOkeyOyunTur getOyunTur() const { return m_tur; }
+    bool onlineMi() const { return m_online; }
+
+    // --- options
+    void setBitisleIlgili(int v);              // clamped to 3, 5, 7, 9, 11
+    uint8_t getBitisleIlgili() const { return m_bitisleIlgili; }
+    void setEsli(bool v) { m_esli = v; }
+    bool getEsli() const { return m_esli; }
+    void setCezali(bool v) { m_cezali = v; }
+    bool getCezali() const { return m_cezali; }
+    void setDilIndis(uint8_t d) { m_dil = d; }
+    uint8_t dilIndis() const { return m_dil; }
+
+    // --- hand counter and grid
+    uint8_t kacinciEl() const { return m_kacinciEl; }
+    // Sets the hand counter (a relayed or restored hand); kept within 1..11.
+    void setKacinciEl(int el);
+    void elArttir() { setKacinciEl(m_kacinciEl + 1); }
+    // Cell of a seat in a hand: 0 for a seat above 3 or a hand outside 1..11.
+    int32_t herElPuan(uint8_t seat, int el) const;
+    // Adds to a cell; a seat or hand outside the grid does nothing (false).
+    bool herElPuanEkle(uint8_t seat, int el, int32_t puan);
+    void PuanlarVeEliSifirla();
+    int PuanlardaSifirOlanIlkSatiriVer() const;
+    int32_t PuanToplamVer(uint8_t seat) const;
+    std::array<int32_t, 4> PuanToplamlari() const;
+    // The badge totals (with partners each side's sum) and writes them to the badges.
+    std::array<int32_t, 4> PuanToplamlariSkorNicklereYaz();
+    std::array<int32_t, 4> skorlar() const { return m_skorlar; }
+    void skorlariSifirla() { m_skorlar = {}; }
+
+    // --- opened marks
+    uint8_t getSeriActiCiftActi(uint8_t seat) const { return seat < 4 ? m_acti[seat] : 0; }
+    void SetSeriCiftActi(uint8_t seat, uint8_t deger);
+    uint8_t getBenimSeriActiCiftActi() const;
+    bool ciftAcmisBiriVarMi() const;
+    bool seriAcmisBiriVarMi() const;
+    void SeriCiftActilariSifirla() { m_acti = {}; }
+
+    // --- rules
+    // 0 the hand goes on; 1 the draw pile is empty or the rack holds no tile; 2 that and the
+    // hand is the last one of the game.
+    uint8_t elOyunBittiMi(const IstakaModel &istaka, const CekilecekVeAtilanTaslarModel &piles) const;
+    // The classic penalty of the seat on turn (101; 51 under OT51) in the current hand, with
+    // its balloon. A turn seat outside 0..3 books nothing.
+    void KlasikCezaYendi();
+    // The discard permission of the seat on turn under the 101 rules (texts 8, 15, 16, 17, 18
+    // for 2300 ms, silent while dragging).
+    bool CanDiscardTile101(uint8_t rakam, uint8_t renk, bool mousemove, const acma::AcmaAlaniModel &alan,
+                           const okeyyonetici::OkeyYoneticiModel &yonetici, const IstakaModel &istaka);
+    // The own discard after the tile left the rack: opening of this turn, penalty, hand state,
+    // the manager's turn reset and (online) packet 24.
+    DiscardSonucu DiscardTile101(const OkeyTile &tas, acma::AcmaAlaniModel &alan,
+                                 okeyyonetici::OkeyYoneticiModel &yonetici, const IstakaModel &istaka,
+                                 const CekilecekVeAtilanTaslarModel &piles);
+    // A use of collect back or put back the left tile; true when the player was removed
+    // (online, the 8th use). Offline always false.
+    bool CountTakeBack();
+    int geritoplaGeriBirakSay() const { return m_geriSay; }
+    void geriSayiSifirla() { m_geriSay = 0; }
+
+    // The hand label: "2. El / 5" while the game runs, else " - / -".
+    QString ElYazisi() const;
+
+private:
+    void balon(const QString &m, int ms);
+    uint8_t siraKimde() const { return m_b.getSiraKimde ? m_b.getSiraKimde() : 7; }
+
+    TOkeyOyunTur m_tur;
+    bool m_online;
+    OyunOrtakBaglam m_b;
+    uint8_t m_bitisleIlgili = 3;
+    bool m_esli = false;
+    bool m_cezali = false;
+    uint8_t m_dil = 1;
+    uint8_t m_kacinciEl = 1;
+    std::array<std::array<int32_t, 11>, 4> m_puan{};
+    std::array<uint8_t, 4> m_acti{};
+    std::array<int32_t, 4> m_skorlar{};
+    int m_geriSay = 0;
+};

@@ -1,0 +1,645 @@
+#include "shell/frOyunAltYapi.h"
+
+#include "protocol/LocalAddresses.h"
+#include "common/IniFile.h"
+#include "common/Rounding.h"
+#include "common/ServiceConfig.h"
+#include "common/UiTexts.h"
+#include "shell/frGirisEkrani.h"
+#include "shell/KabukKaynaklari.h"
+#include "shell/WebdenAyarIndirici.h"
+#include "tables/ITableSurface.h"
+#include "tables/OfflineOyunMasasiYuzey.h"
+#include "ui/MyKlavyeYokEtFrame.h"
+#include "ui/base/DockLayout.h"
+#include "ui/base/ImageWidget.h"
+#include "ui/base/LabelWidget.h"
+#include "ui/dialogs/DmMyDialog.h"
+
+#include <QDir>
+#include <QGraphicsDropShadowEffect>
+#include <QGuiApplication>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QtMath>
+
+
+void TfrOyunAltYapi::tekAtimlik(QTimer &t, QObject *ctx, void (TfrOyunAltYapi::*slot)(), TfrOyunAltYapi *self)
+{
+    // The service's 1 ms one-shots run on the next turn of the event loop.
+    t.setSingleShot(true);
+    t.setInterval(0);
+    QObject::connect(&t, &QTimer::timeout, ctx, [self, slot] { (self->*slot)(); });
+}
+
+TfrOyunAltYapi::TfrOyunAltYapi(QWidget *form, TOyunNo oyunNo, TPlatForm MyPlatForm,
+                               TWindowsTestCozunurluk winTestCozunurluk, TExeSurumu exeSurumu,
+                               TKabukServisleri servisler, TKabukSecenekleri secenekler)
+    : QWidget(form), m_oyunNo(oyunNo), m_platform(MyPlatForm), m_exeSurumu(exeSurumu),
+      m_winTest(winTestCozunurluk), m_secenek(std::move(secenekler))
+{
+    if (!m_secenek.saat)
+        m_secenek.saat = [] { return QDateTime::currentDateTime(); };
+    if (!m_secenek.rastgele)
+        m_secenek.rastgele = [](uint32_t sinir) { return QRandomGenerator::system()->bounded(sinir); };
+    if (!m_secenek.parolaKasasi)
+        m_secenek.parolaKasasi =
+            std::make_shared<TDosyaAnahtarliParolaKasasi>(TDosyaAnahtarliParolaKasasi::VarsayilanAnahtarDosyasi());
+    tekAtimlik(m_sunucuyabaglan, this, &TfrOyunAltYapi::sunucuyabaglanTimer, this);
+    tekAtimlik(m_baglanmayaBaslaTimer, this, &TfrOyunAltYapi::baglanmayaBaslaTimerTimer, this);
+    tekAtimlik(m_UygulamayiKapattimer, this, &TfrOyunAltYapi::UygulamayiKapattimerTimer, this);
+    tekAtimlik(m_AmaclananEkranaTimer, this, &TfrOyunAltYapi::AmaclananEkranaTimerTimer, this);
+    tekAtimlik(m_OkTuslarinaBastimTimer, this, &TfrOyunAltYapi::OkTuslarinaBastimTimerTimer, this);
+    tekAtimlik(m_OfflineOyunFrameUcur, this, &TfrOyunAltYapi::OfflineOyunFrameUcurTimer, this);
+    m_programKapaniyor = false;
+    Initialize(form, servisler);
+}
+
+void TfrOyunAltYapi::Initialize(QWidget *form, TKabukServisleri &servisler)
+{
+    // 1. The background-work module of mobile platforms has nothing to do here.
+    // 2. Identity and the table look.
+    GCreateden = false;
+    StoreAdresim.clear();
+    m_masaGorunumu = TMasaGorunumu{};
+    // 3. Mobile platforms always run as the plain build kind.
+    if (IsMobilePlatform(m_platform))
+        m_exeSurumu = TExeSDegil;
+    // The settings file (and the service addresses it may override).
+    m_ayarlar = std::make_unique<TAyarDosyasi>(SettingsFilePath(m_oyunNo, m_platform), UserDocumentsFolder(),
+                                               m_secenek.parolaKasasi, m_platform);
+    ServiceConfig::loadSettingsSection(TIniFile(m_ayarlar->dosya()));
+    // 4. Launch count, mobile only.
+    if (IsMobilePlatform(m_platform)) {
+        const int adet = DosyadanOkuInt(QStringLiteral("BesYildiz"), QStringLiteral("GirisAdet"), 0);
+        if (adet <= 19999)
+            DosyayaYazInt(QStringLiteral("BesYildiz"), QStringLiteral("GirisAdet"), adet + 1);
+    }
+    // 5. Cache, locks and the unique counter exist as members.
+    m_tekilIsim.setDeger(0);
+    // 7. Adverts: a table game shows the banner after 1 to 4 leaves, chat after 8.
+    masadanAyrilmaSay = 0;
+    m_kacAyrilmadaReklam = m_oyunNo != xxChat ? uint8_t(1 + m_secenek.rastgele(4)) : 8;
+    // 8. Kicked tables.
+    m_atildigimMasalar.temizle();
+    // 12. Hooks and game frames start empty; 14. screens none.
+    m_mainForm = form;
+    kopuncaSunucuListesiniTekrarAl = 0;
+    kopuncaGirisEkraninaOfflineModdaGec = false;
+    AmacHangiEkranaGitmek = ekrYok;
+    // 16. Window: centred; the plain build kind has no border.
+    if (form) {
+        if (m_exeSurumu == TExeSDegil) {
+            form->setWindowFlag(Qt::FramelessWindowHint, true);
+        } else {
+            const QString ad = ProductDisplayName(m_oyunNo);
+            if (!ad.isEmpty())
+                form->setWindowTitle(ad);
+        }
+    }
+    // 17. Screen metrics.
+    QSize ekran;
+    double olcek = 1.0;
+    if (QScreen *s = QGuiApplication::primaryScreen()) {
+        ekran = s->size();
+        olcek = s->devicePixelRatio();
+    }
+    ComputeScreenMetrics(m_metrik, m_platform, m_exeSurumu, m_winTest, ekran, olcek);
+    // 18. The landscape window of the portrait design size turned on its side, centred.
+    if (form && (m_platform == xxWindows || m_platform == xxMac)) {
+        form->setFixedSize(m_metrik.DikeyEkranH, m_metrik.DikeyEkranW);
+        if (QScreen *s = QGuiApplication::primaryScreen()) {
+            const QRect a = s->availableGeometry();
+            form->move(a.center() - QPoint(m_metrik.DikeyEkranH / 2, m_metrik.DikeyEkranW / 2));
+        }
+    }
+    // 19. Resource suffixes.
+    ChooseResourceSuffix(m_metrik);
+    // 20. The shell fills the form.
+    if (form)
+        ui::DockLayout::place(this, form, ui::Align::Client);
+    resize(m_metrik.DikeyEkranH, m_metrik.DikeyEkranW);
+    // 21. The event sink, 22. the session module (it opens no socket).
+    if (servisler.olayOkuyucu)
+        m_olayOkuyucu = servisler.olayOkuyucu(*this);
+    m_oturum = servisler.oturum ? servisler.oturum(*this) : nullptr;
+    if (!m_oturum)
+        m_oturum = BosOturumOlustur();
+    m_navigasyon = servisler.navigasyon ? servisler.navigasyon(*this) : nullptr;
+    if (!m_navigasyon)
+        m_navigasyon = BosNavigasyonOlustur();
+    m_reklamlar = servisler.reklamlar ? servisler.reklamlar(*this) : nullptr;
+    if (!m_reklamlar)
+        m_reklamlar = BosReklamlarOlustur();
+    // 23. Keyboard avoidance, 24. the dialog module (after the keyboard object).
+    m_klavye = new TMyKlavyeYokEtFrame(form, this, m_metrik.DikeyEkranW, m_metrik.YCarpan);
+    m_myDialog = new TDmMyDialog(form ? form : this, m_klavye, m_metrik.XCarpan, m_metrik.YCarpan,
+                                 m_metrik.DikeyEkranW, m_metrik.DikeyEkranH, 1, true);
+    m_klavye->SetDmMyDialog(m_myDialog);
+    // 25. Camera manager with the stored camera direction.
+    const bool onKamera = DosyadanOkuInt(QStringLiteral("KameraYon"), QStringLiteral("Front"), 1) == 1;
+    if (servisler.kamera)
+        m_kamera = servisler.kamera(*this, onKamera);
+    // 26. The local identity sent at login.
+    QString bilgisayar = GetLocalComputerName().left(15);
+    if (bilgisayar.isEmpty())
+        bilgisayar = QStringLiteral("?");
+    QString ip = GetLocalIPv4Address();
+    if (ip.isEmpty())
+        ip = QStringLiteral("?");
+    if (IsMobilePlatform(m_platform)) {
+        bilgisayar = QStringLiteral("?");
+        ip = QStringLiteral("?");
+    }
+    m_oturum->SetYerelKimlik(bilgisayar, ip);
+    // 27. Advert close bar.
+    m_reklamlar->ReklamKapatmaCubuguOlustur();
+    // 28. Remote settings record, 29. its download starts at once.
+    InitRemoteSettingsRecord(WebdenAyar, Simdi());
+    m_indirici = new TWebdenAyarIndirici(this);
+    if (m_secenek.uzaktanAyarIndir)
+        WebdenAyarIndirmeyiBaslat();
+    // 30. Image cache.
+    // One thread by default: drawing these small pictures in parallel measured slower than in
+    // sequence (the painters share the font and path caches).
+    m_onbellek.PreloadImageCache(m_oyunNo, m_metrik.kaynakStr, std::max(m_secenek.onbellekIsParcacigi, 1));
+    // 31. First screen: games with offline play show the start screen and do not connect.
+    if (!HasSinglePlayerMode(m_oyunNo, m_platform)) {
+        GCreateden = true;
+        BaglanmayaBasla(m_secenek.ilkBaglanmaMs);
+    } else {
+        GirisEkraninaGec2(false);
+    }
+}
+
+TfrOyunAltYapi::~TfrOyunAltYapi()
+{
+    m_programKapaniyor = true;
+    for (QTimer *t : {&m_sunucuyabaglan, &m_baglanmayaBaslaTimer, &m_UygulamayiKapattimer, &m_AmaclananEkranaTimer,
+                      &m_OkTuslarinaBastimTimer, &m_OfflineOyunFrameUcur})
+        t->stop();
+    // 2. The offline game frame; 3. the room screen and the login host.
+    delete m_oyunGelistirenOfflineFrm.data();
+    delete frTabAnaOdaIci.data();
+    delete frGriZemin.data();
+    {
+        std::lock_guard<std::recursive_mutex> k(m_oyunAlaniKapatmaKritik);
+        delete m_oyunGelistirenFrm.data();
+    }
+    // 4. Session (its threads end here), event sink, dialogs, camera manager.
+    m_oturum.reset();
+    m_olayOkuyucu.reset();
+    delete m_myDialog;
+    m_myDialog = nullptr;
+    m_kamera.reset();
+    // 5. A running download is broken off; nothing of it runs afterwards.
+    if (m_indirici)
+        m_indirici->kopart();
+    delete m_indirici;
+    m_indirici = nullptr;
+    // 6. Other-apps list; 9. kicked tables; 10. image cache.
+    WebdenAyar.DigerUygulamalarList.clear();
+    WebdenAyar.YeniUygulama.reset();
+    m_atildigimMasalar.temizle();
+    delete m_frGirisEkrani;
+    m_frGirisEkrani = nullptr;
+    m_onbellek.temizle();
+    // 11. Keyboard helper; the adverts and navigation last.
+    delete m_klavye;
+    m_klavye = nullptr;
+    m_navigasyon.reset();
+    m_reklamlar.reset();
+}
+
+
+QDateTime TfrOyunAltYapi::Simdi() const { return m_secenek.saat(); }
+
+// ---------------------------------------------------------------- closing
+
+void TfrOyunAltYapi::UygulamayiKapat() { m_UygulamayiKapattimer.start(); }
+
+void TfrOyunAltYapi::UygulamayiKapattimerTimer()
+{
+    m_UygulamayiKapattimer.stop();
+    m_programKapaniyor = true;
+    if (m_myDialog)
+        m_myDialog->frYokEtHepsi();
+    // The main form (and this shell with it) is freed by the closing procedure, which runs
+    // after this handler has returned.
+    if (m_kapatmaProc)
+        m_kapatmaProc();
+}
+
+bool TfrOyunAltYapi::KlavyeYokEtOrtak() { return m_klavye && m_klavye->KlavyeYokEtFrame(); }
+
+// ---------------------------------------------------------------- start screen and targets
+
+void TfrOyunAltYapi::GirisEkraninaGec2(bool onlineModMu)
+{
+    if (m_frGirisEkrani) {
+        m_frGirisEkrani->SetOnlineMod(onlineModMu);
+        m_frGirisEkrani->OfflineLayoutTekrarAyarla(false);
+        m_reklamlar->ReklamGosterGosterme(true, false);
+    } else {
+        m_frGirisEkrani = new TfrGirisEkrani(*this, this, onlineModMu);
+    }
+    m_frGirisEkrani->CreateSonrasiYap();
+    SanalTabDegistir(0);
+}
+
+void TfrOyunAltYapi::SanalTabDegistir(uint8_t indis)
+{
+    if (indis > 2)
+        return;
+    QWidget *ekranlar[3] = {m_frGirisEkrani, frGriZemin.data(), frTabAnaOdaIci.data()};
+    for (int i = 0; i < 3; ++i) {
+        if (!ekranlar[i])
+            continue;
+        ekranlar[i]->setVisible(i == indis);
+        if (i == indis)
+            ekranlar[i]->raise();
+    }
+}
+
+int TfrOyunAltYapi::GetSanalTabindis() const
+{
+    if (m_frGirisEkrani && m_frGirisEkrani->isVisibleTo(const_cast<TfrOyunAltYapi *>(this)))
+        return 0;
+    if (frGriZemin && frGriZemin->isVisibleTo(const_cast<TfrOyunAltYapi *>(this)))
+        return 1;
+    if (frTabAnaOdaIci && frTabAnaOdaIci->isVisibleTo(const_cast<TfrOyunAltYapi *>(this)))
+        return 2;
+    return 0;
+}
+
+void TfrOyunAltYapi::AmaclananEkranaGitTimer(TGidilecekEkran AmacEkran)
+{
+    AmacHangiEkranaGitmek = AmacEkran;
+    m_AmaclananEkranaTimer.start();
+}
+
+void TfrOyunAltYapi::AmaclananEkranaTimerTimer()
+{
+    m_AmaclananEkranaTimer.stop();
+    const TGidilecekEkran hedef = AmacHangiEkranaGitmek;
+    m_navigasyon->AmaclananEkranaGit(hedef);
+}
+
+void TfrOyunAltYapi::OkTuslarinaBastimTimerIle() { m_OkTuslarinaBastimTimer.start(); }
+
+void TfrOyunAltYapi::OkTuslarinaBastimTimerTimer()
+{
+    m_OkTuslarinaBastimTimer.stop();
+    m_navigasyon->StartScreenProceed(AmacHangiEkranaGitmek);
+}
+
+void TfrOyunAltYapi::BaglanmayaBasla(int ms)
+{
+    m_baglanmayaBaslaTimer.setInterval(std::max(ms, 0));
+    m_baglanmayaBaslaTimer.start();
+}
+
+void TfrOyunAltYapi::baglanmayaBaslaTimerTimer()
+{
+    m_baglanmayaBaslaTimer.stop();
+    m_baglanmayaBaslaTimer.setInterval(0);
+    if (kopuncaGirisEkraninaOfflineModdaGec) {
+        kopuncaGirisEkraninaOfflineModdaGec = false;
+        GirisEkraninaGec2(false);
+        return;
+    }
+    GCreateden = false;
+    m_navigasyon->MesajTabindaGoster(GetUiText(50) + QStringLiteral("..."), false);
+    m_oturum->BaglantiBaslangic();
+}
+
+void TfrOyunAltYapi::SeciliSunucuyaBaglan(const QString &host, int port)
+{
+    GHost = host;
+    GPort = port;
+    m_sunucuyabaglan.start();
+}
+
+void TfrOyunAltYapi::sunucuyabaglanTimer()
+{
+    m_sunucuyabaglan.stop();
+    m_navigasyon->MesajTabindaGoster(GetUiText(50) + QStringLiteral("..."), false);
+    m_oturum->BuServerSecildiBaglan(GHost, GPort);
+}
+
+// ---------------------------------------------------------------- game frames
+
+void TfrOyunAltYapi::setOyunGelistirenFrm(QWidget *frm, QWidget *yuzey)
+{
+    m_oyunGelistirenFrm = frm;
+    m_oyunMasasiYuzey = yuzey;
+}
+
+void TfrOyunAltYapi::TekKisiOyunuAc()
+{
+    if (!m_kancalar.ilaveOfflineOnFrameCreate)
+        return;
+    delete m_oyunGelistirenOfflineFrm.data();
+    m_oyunGelistirenOfflineFrm = m_kancalar.ilaveOfflineOnFrameCreate(nullptr);
+    QWidget *frm = m_oyunGelistirenOfflineFrm.data();
+    if (!frm)
+        return;
+    if (m_frGirisEkrani)
+        m_frGirisEkrani->setVisible(false);
+    frm->setParent(this);
+    frm->setGeometry(rect());
+    ui::DockLayout::place(frm, this, ui::Align::Client);
+    frm->show();
+    frm->raise();
+    if (m_kancalar.ilaveOfflineOyunMasasiYuzeyOlusturFunc) {
+        m_offlineOyunMasasiYuzey = m_kancalar.ilaveOfflineOyunMasasiYuzeyOlusturFunc(frm, frm);
+        // The surface's exit icon leaves the offline game the shell's way.
+        if (auto *s = dynamic_cast<TOfflineOyunMasasiYuzey *>(m_offlineOyunMasasiYuzey.data()))
+            s->setCikisTiklandi([this] { OfflineOyunFrameUcurBaslat(); });
+        if (m_offlineOyunMasasiYuzey && m_kancalar.ilaveAltYapiEventProc)
+            m_kancalar.ilaveAltYapiEventProc(aeOfflineOyunYuzeyOlustu, QString(), QString());
+    }
+}
+
+void TfrOyunAltYapi::OfflineOyunFrameUcurBaslat() { m_OfflineOyunFrameUcur.start(); }
+
+void TfrOyunAltYapi::OfflineOyunFrameUcurTimer()
+{
+    m_OfflineOyunFrameUcur.stop();
+    if (!m_oyunGelistirenOfflineFrm)
+        return;
+    if (m_myDialog)
+        m_myDialog->frYokEtHepsi();
+    KlavyeYokEtOrtak();
+    QWidget *frm = m_oyunGelistirenOfflineFrm.data();
+    m_oyunGelistirenOfflineFrm = nullptr;
+    m_offlineOyunMasasiYuzey = nullptr;
+    delete frm;
+    if (!m_programKapaniyor && m_kancalar.ilaveAltYapiEventProc)
+        m_kancalar.ilaveAltYapiEventProc(aeOfflineFrameNullOldu, QString(), QString());
+    GirisEkraninaGec2(false);
+}
+
+void TfrOyunAltYapi::OyunMasasiUcurmaOrtak(bool Thden)
+{
+    std::lock_guard<std::recursive_mutex> k(m_oyunAlaniKapatmaKritik);
+    QWidget *frm = m_oyunGelistirenFrm.data();
+    m_oyunGelistirenFrm = nullptr;
+    m_oyunMasasiYuzey = nullptr;
+    delete frm;
+    if (m_kancalar.OyunYazanThDispose)
+        m_kancalar.OyunYazanThDispose(Thden);
+    if (!m_programKapaniyor && m_kancalar.ilaveAltYapiEventProc)
+        m_kancalar.ilaveAltYapiEventProc(aeOyunMasasiDegiskeniNullOldu, QString(), QString());
+}
+
+void TfrOyunAltYapi::OdaEkraniniUcur()
+{
+    QWidget *oda = frTabAnaOdaIci.data();
+    frTabAnaOdaIci = nullptr;
+    delete oda;
+}
+
+IOyunMasasiYuzey *TfrOyunAltYapi::OyunMasasiYuzey() const
+{
+    return dynamic_cast<IOyunMasasiYuzey *>(m_oyunMasasiYuzey.data());
+}
+
+IOfflineOyunMasasiYuzey *TfrOyunAltYapi::OfflineOyunMasasiYuzey() const
+{
+    return dynamic_cast<IOfflineOyunMasasiYuzey *>(m_offlineOyunMasasiYuzey.data());
+}
+
+IOyunOturumu *TfrOyunAltYapi::DMBaglantiIsleri() const { return m_oturum ? m_oturum->OyunOturumu() : nullptr; }
+
+void TfrOyunAltYapi::SetMasayaMesajProc(TMasayaMesajProc proc)
+{
+    if (m_oturum)
+        m_oturum->SetMasayaMesajProc(std::move(proc));
+}
+
+void TfrOyunAltYapi::SetMasayaOturdumProc(TMasayaOturdumProc proc)
+{
+    if (m_oturum)
+        m_oturum->SetMasayaOturdumProc(std::move(proc));
+}
+
+uint8_t TfrOyunAltYapi::EsiminGercekYerNosunuVer() const
+{
+    if (m_oturum && m_oturum->OyuncuMuyum() == 1)
+        return EsininGercekYerNosu(m_oturum->MasadakiYerim());
+    return 20;
+}
+
+// ---------------------------------------------------------------- settings
+
+void TfrOyunAltYapi::DosyayaYazInt(const QString &bolum, const QString &anahtar, int32_t deger)
+{
+    m_ayarlar->DosyayaYazInt(bolum, anahtar, deger);
+}
+
+int32_t TfrOyunAltYapi::DosyadanOkuInt(const QString &bolum, const QString &anahtar, int32_t varsayilan) const
+{
+    return m_ayarlar->DosyadanOkuInt(bolum, anahtar, varsayilan);
+}
+
+bool TfrOyunAltYapi::DosyayaYazStr(const QString &section, const QString &ident, const QString &value,
+                                   const QString &iniIsim)
+{
+    return m_ayarlar->DosyayaYazStr(section, ident, value, iniIsim);
+}
+
+QString TfrOyunAltYapi::DosyadanOkuStr(const QString &section, const QString &ident, const QString &varsayilan,
+                                       const QString &iniIsim) const
+{
+    return m_ayarlar->DosyadanOkuStr(section, ident, varsayilan, iniIsim);
+}
+
+void TfrOyunAltYapi::DosyayaTarihYaz(const QString &section, const QString &ident, const QDateTime &value)
+{
+    m_ayarlar->DosyayaTarihYaz(section, ident, value);
+}
+
+QDateTime TfrOyunAltYapi::DosyadanTarihOku(const QString &section, const QString &ident,
+                                           const QDateTime &varsayilan) const
+{
+    return m_ayarlar->DosyadanTarihOku(section, ident, varsayilan);
+}
+
+// ---------------------------------------------------------------- layout and resources
+
+int TfrOyunAltYapi::DikeyEkranWVer(bool cozunurluk) const
+{
+    return cozunurluk ? m_metrik.DikeyCozunurlukW : m_metrik.DikeyEkranW;
+}
+
+int TfrOyunAltYapi::DikeyEkranHVer(bool cozunurluk) const
+{
+    return cozunurluk ? m_metrik.DikeyCozunurlukH : m_metrik.DikeyEkranH;
+}
+
+double TfrOyunAltYapi::CihazaGoreFontVer(int mdpiFontSize) const { return ::CihazaGoreFontVer(m_metrik, mdpiFontSize); }
+
+void TfrOyunAltYapi::CihazaGoreFontAyarla(ui::LabelWidget *LabelNesnesi, int mdpiFontSize)
+{
+    if (LabelNesnesi)
+        LabelNesnesi->setFontSize(CihazaGoreFontVer(mdpiFontSize));
+}
+
+bool TfrOyunAltYapi::ExeMasaMenuCarpanKucult(double &yeniXCarp, double &yeniYCarp, bool tumplatformlarda) const
+{
+    return ::ExeMasaMenuCarpanKucult(m_metrik.XCarpan, m_platform, m_exeSurumu, yeniXCarp, yeniYCarp,
+                                     tumplatformlarda);
+}
+
+bool TfrOyunAltYapi::TasimaDisaridaIseIceriAl(QWidget *Tasinan, bool konumaElleme, bool sag, bool sol, bool yukari,
+                                              bool asagi)
+{
+    if (!Tasinan)
+        return false;
+    const int sinir = m_metrik.DikeyEkranH;
+    bool disarida = false;
+    QPoint p = Tasinan->pos();
+    if (sag && p.x() + Tasinan->width() > sinir) {
+        p.setX(sinir - Tasinan->width());
+        disarida = true;
+    } else if (sol && p.x() < 0) {
+        p.setX(0);
+        disarida = true;
+    }
+    if (asagi && p.y() + Tasinan->height() > m_metrik.DikeyEkranW) {
+        p.setY(m_metrik.DikeyEkranW - Tasinan->height());
+        if (!konumaElleme)
+            Tasinan->move(p);
+        return true;
+    }
+    if (yukari && p.y() < 0) {
+        p.setY(0);
+        if (!konumaElleme)
+            Tasinan->move(p);
+        return true;
+    }
+    if (disarida && !konumaElleme)
+        Tasinan->move(p);
+    return disarida;
+}
+
+void TfrOyunAltYapi::GolgeYap(QWidget *eklenecekNesne, float Direction, float Distance, float Opacity,
+                              float Softness)
+{
+    if (!eklenecekNesne)
+        return;
+    auto *g = new QGraphicsDropShadowEffect(eklenecekNesne);
+    const double aci = qDegreesToRadians(double(Direction));
+    g->setOffset(Distance * std::cos(aci), Distance * std::sin(aci));
+    g->setBlurRadius(double(Softness) * 10.0);
+    g->setColor(QColor(0, 0, 0, std::clamp(RoundToInt(Opacity * 255.0), 0, 255)));
+    eklenecekNesne->setGraphicsEffect(g);
+}
+
+QImage TfrOyunAltYapi::KaynakResmiVer(const QString &kaynakAdi, const QSize &boyut) const
+{
+    return KabukKaynakResmi(kaynakAdi, boyut);
+}
+
+bool TfrOyunAltYapi::KaynaktanImageyeYukle(const QString &KaynakAdi, ui::ImageWidget *image, bool hafizadanYukle)
+{
+    if (!image)
+        return false;
+    const QImage img = m_onbellek.KaynaktanBitmapeYukle(KaynakAdi, hafizadanYukle);
+    if (img.isNull())
+        return false; // a missing resource leaves the picture as it was
+    image->setImage(img);
+    return true;
+}
+
+QImage TfrOyunAltYapi::KaynaktanBitmapeYukle(const QString &KaynakAdi, bool hafizadanYukle) const
+{
+    return m_onbellek.KaynaktanBitmapeYukle(KaynakAdi, hafizadanYukle);
+}
+
+void TfrOyunAltYapi::NickIkonYukle(ui::ImageWidget *image, int ikonNo)
+{
+    const QImage img = m_onbellek.NickIkonu(ikonNo);
+    if (image && !img.isNull())
+        image->setImage(img);
+}
+
+void TfrOyunAltYapi::GifButonResimYule(ui::ImageWidget *image, int gifNo)
+{
+    const QImage img = m_onbellek.GifButonResim(gifNo);
+    if (image && !img.isNull())
+        image->setImage(img);
+}
+
+bool TfrOyunAltYapi::BuMasadanAtilmismiyim(uint8_t masano) const
+{
+    return m_atildigimMasalar.BuMasadanAtilmismiyim(m_oturum->GetServerOdaIsmicaption(1),
+                                                    m_oturum->GetServerOdaIsmicaption(2), masano);
+}
+
+void TfrOyunAltYapi::MasadanAtildiklarimaEkle(uint8_t masano)
+{
+    m_atildigimMasalar.MasadanAtildiklarimaEkle(m_oturum->GetServerOdaIsmicaption(1),
+                                                m_oturum->GetServerOdaIsmicaption(2), masano);
+}
+
+void TfrOyunAltYapi::AtildigimMasalardanCikart(uint8_t masano)
+{
+    m_atildigimMasalar.AtildigimMasalardanCikart(m_oturum->GetServerOdaIsmicaption(1),
+                                                 m_oturum->GetServerOdaIsmicaption(2), masano);
+}
+
+// ---------------------------------------------------------------- remote settings
+
+TWebdenAyarBaglami TfrOyunAltYapi::WebdenAyarBaglami() const
+{
+    return TWebdenAyarBaglami{m_oyunNo, m_platform, m_exeSurumu, GetAppVersionString(m_oyunNo)};
+}
+
+bool TfrOyunAltYapi::WebdenAyarIndiriliyor() const { return m_indirici && m_indirici->calisiyor(); }
+
+void TfrOyunAltYapi::WebdenAyarIndirmeyiBaslat()
+{
+    if (!m_indirici || m_indirici->calisiyor() || m_programKapaniyor)
+        return;
+    m_indirici->Baslat(RemoteSettingsUrl(),
+                       [this](std::optional<QByteArray> govde) { RemoteSettingsThreadDone(std::move(govde)); });
+}
+
+void TfrOyunAltYapi::OdayaGirildiWebdenAyarKontrol()
+{
+    if (WebdenAyarIndiriliyor())
+        return;
+    const bool eski = !WebdenAyar.zaman.isValid() || WebdenAyar.zaman.msecsTo(Simdi()) > 12LL * 3600 * 1000;
+    if (!WebdenAyar.ayarlarAlindi || eski)
+        WebdenAyarIndirmeyiBaslat();
+}
+
+void TfrOyunAltYapi::RemoteSettingsThreadDone(std::optional<QByteArray> govde)
+{
+    if (m_programKapaniyor)
+        return;
+    if (!govde) {
+        // Any network or HTTP failure is silent; the next room entry tries again.
+        emit webdenAyarUygulandi(false);
+        return;
+    }
+    const TWebdenAyarSonucu s = ParseRemoteSettingsBytes(*govde, WebdenAyarBaglami());
+    ApplyRemoteSettings(WebdenAyar, s, Simdi());
+    if (s.StoreAdresim)
+        StoreAdresim = *s.StoreAdresim;
+    if (s.Beles)
+        m_oturum->SetBeles(*s.Beles);
+    for (const QString &m : s.mesajlar) {
+        if (m_myDialog)
+            m_myDialog->MyShowMessage(m, 0, 1, true);
+    }
+    for (const TUstReklamSatiri &u : s.ustReklamlar)
+        m_reklamlar->UstReklamYaziAdresEkle(u.slot, u.adres, u.yazi);
+    if (s.reklamYukle)
+        m_reklamlar->ReklamBannerBaslangicAyarla(s.reklamBirimId);
+    if (m_frGirisEkrani && WebdenAyar.ayarlarAlindi)
+        m_frGirisEkrani->OfflineLayoutTekrarAyarla(true);
+    emit webdenAyarUygulandi(s.tamam);
+}

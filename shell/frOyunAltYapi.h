@@ -1,0 +1,232 @@
+#pragma once
+
+// The client shell: one frame that fills the main form for the whole run and owns the shared
+// services of the room-and-game side (session module, its event sink, the dialog module, the
+// keyboard helper, the camera manager, the remote settings, the image cache, the adverts and the
+// current top-level screen). The game facade creates it and fills its hooks. Start-up runs the
+// services up in a fixed order; six one-shot timers leave the current handler before acting;
+// destruction takes the services down in a fixed order, so no worker runs when it returns.
+// Main thread only.
+
+#include "common/GameCatalogue.h"
+#include "common/GameTypes.h"
+#include "shell/AyarDosyasi.h"
+#include "shell/EkranMetrikleri.h"
+#include "shell/KabukArayuzleri.h"
+#include "shell/ResimOnbellegi.h"
+#include "shell/WebdenAyar.h"
+#include "tables/IAltYapiKabuk.h"
+
+#include <QDateTime>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <mutex>
+
+class TDmMyDialog;
+class TMyKlavyeYokEtFrame;
+class TWebdenAyarIndirici;
+class TfrGirisEkrani;
+namespace ui {
+class ImageWidget;
+class LabelWidget;
+} // namespace ui
+
+// Injectable clocks, timer lengths and sources (the service's values as defaults).
+struct TKabukSecenekleri
+{
+    std::function<QDateTime()> saat;                 // wall clock (remote-settings age, dates)
+    std::function<uint32_t(uint32_t sinir)> rastgele; // random below a bound
+    int ilkBaglanmaMs = 80;                          // first connect of games without offline play
+    int onbellekIsParcacigi = 1;                     // preload threads
+    bool uzaktanAyarIndir = true;                    // fetch the remote settings at start
+    std::shared_ptr<IParolaKasasi> parolaKasasi;     // default: key file in the app-data folder
+};
+
+class TfrOyunAltYapi : public QWidget, public IAltYapiKabuk
+{
+    Q_OBJECT
+public:
+    TfrOyunAltYapi(QWidget *form, TOyunNo oyunNo, TPlatForm MyPlatForm, TWindowsTestCozunurluk winTestCozunurluk,
+                   TExeSurumu exeSurumu, TKabukServisleri servisler = {}, TKabukSecenekleri secenekler = {});
+    ~TfrOyunAltYapi() override;
+
+    // ---- Closing
+    // The application closes on the next turn of the event loop (dialogs closed, the main form
+    // freed through the closing procedure, the application ended).
+    void UygulamayiKapat();
+    // What frees the main form and ends the application (set by the main form).
+    void setKapatmaProc(std::function<void()> proc) { m_kapatmaProc = std::move(proc); }
+    bool programKapaniyor() const { return m_programKapaniyor; }
+    bool KlavyeYokEtOrtak();
+
+    // ---- Start screen and targets
+    void GirisEkraninaGec2(bool onlineModMu);
+    // 0 start screen, 1 login host, 2 room screen; other values change nothing.
+    void SanalTabDegistir(uint8_t indis);
+    int GetSanalTabindis() const;
+    void AmaclananEkranaGitTimer(TGidilecekEkran AmacEkran);
+    void OkTuslarinaBastimTimerIle();
+    // Starts a connection attempt after `ms` (the start screen's online choice: 0).
+    void BaglanmayaBasla(int ms);
+    void SeciliSunucuyaBaglan(const QString &host, int port);
+    TGidilecekEkran AmacHangiEkranaGitmek = ekrYok;
+    bool kopuncaGirisEkraninaOfflineModdaGec = false;
+    uint8_t kopuncaSunucuListesiniTekrarAl = 0;
+    TfrGirisEkrani *frGirisEkrani() const { return m_frGirisEkrani; }
+    // The login host and room screen once their issues land (none now).
+    QPointer<QWidget> frGriZemin;
+    QPointer<QWidget> frTabAnaOdaIci;
+
+    // ---- Game frames
+    QWidget *oyunGelistirenFrm() const { return m_oyunGelistirenFrm; }
+    QWidget *oyunGelistirenOfflineFrm() const { return m_oyunGelistirenOfflineFrm; }
+    void setOyunGelistirenFrm(QWidget *frm, QWidget *yuzey);
+    // The start screen's single-player choice.
+    void TekKisiOyunuAc();
+    // Leaving the offline game (on the next turn).
+    void OfflineOyunFrameUcurBaslat();
+
+    // ---- Settings file
+    TAyarDosyasi &Ayarlar() { return *m_ayarlar; }
+    bool DosyayaYazStr(const QString &section, const QString &ident, const QString &value,
+                       const QString &iniIsim = QString());
+    QString DosyadanOkuStr(const QString &section, const QString &ident, const QString &varsayilan,
+                           const QString &iniIsim = QString()) const;
+    void DosyayaTarihYaz(const QString &section, const QString &ident, const QDateTime &value);
+    QDateTime DosyadanTarihOku(const QString &section, const QString &ident, const QDateTime &varsayilan) const;
+
+    // ---- Layout, resources, unique names
+    const TEkranMetrikleri &Metrikler() const { return m_metrik; }
+    QString KaynakStrVer() const override { return m_metrik.kaynakStr; }
+    QString KaynakStrVer2() const override { return m_metrik.kaynakStr2; }
+    TMyPointInt KaynakWHVer() const { return m_metrik.KaynakWH; }
+    int TekilIsimNumaraVer() { return m_tekilIsim.TekilIsimNumaraVer(); }
+    TResimOnbellegi &ResimOnbellegi() { return m_onbellek; }
+    bool KaynaktanImageyeYukle(const QString &KaynakAdi, ui::ImageWidget *image, bool hafizadanYukle);
+    QImage KaynaktanBitmapeYukle(const QString &KaynakAdi, bool hafizadanYukle) const;
+    void NickIkonYukle(ui::ImageWidget *image, int ikonNo);
+    void GifButonResimYule(ui::ImageWidget *image, int gifNo);
+    void CihazaGoreFontAyarla(ui::LabelWidget *LabelNesnesi, int mdpiFontSize);
+    bool ExeMasaMenuCarpanKucult(double &yeniXCarp, double &yeniYCarp, bool tumplatformlarda) const;
+    TAtildigimMasalar &AtildigimMasalar() { return m_atildigimMasalar; }
+    bool BuMasadanAtilmismiyim(uint8_t masano) const;
+    void MasadanAtildiklarimaEkle(uint8_t masano);
+    void AtildigimMasalardanCikart(uint8_t masano);
+
+    // ---- Remote settings
+    TWebdenAyar WebdenAyar;
+    QString StoreAdresim;
+    // Starts a download unless one runs.
+    void WebdenAyarIndirmeyiBaslat();
+    bool WebdenAyarIndiriliyor() const;
+    // A room was entered: fetch again when the last download failed or is over half a day old.
+    void OdayaGirildiWebdenAyarKontrol();
+    int GetDigerUygulamalarAdet() const { return int(WebdenAyar.DigerUygulamalarList.size()); }
+    TWebdenAyarBaglami WebdenAyarBaglami() const;
+
+    // ---- Services
+    IKabukOturumu &Oturum() const { return *m_oturum; }
+    IKabukNavigasyon &Navigasyon() const { return *m_navigasyon; }
+    IKabukReklamlar &Reklamlar() const { return *m_reklamlar; }
+    TMyKlavyeYokEtFrame *MyKlavyeYokEtFrame() const { return m_klavye; }
+    TExeSurumu exeSurumu() const { return m_exeSurumu; }
+    QWidget *mainForm() const { return m_mainForm; }
+    uint8_t KacAyrilmadaReklam() const { return m_kacAyrilmadaReklam; }
+    QDateTime Simdi() const;
+
+    // ---- IAltYapiKabuk
+    double XCarpanVer() const override { return m_metrik.XCarpan; }
+    double YCarpanVer() const override { return m_metrik.YCarpan; }
+    float ScaleVer() const override { return m_metrik.scale; }
+    int DikeyEkranWVer(bool cozunurluk = false) const override;
+    int DikeyEkranHVer(bool cozunurluk = false) const override;
+    double CihazaGoreFontVer(int mdpiFontSize) const override;
+    bool TasimaDisaridaIseIceriAl(QWidget *Tasinan, bool konumaElleme, bool sag, bool sol, bool yukari,
+                                  bool asagi) override;
+    void GolgeYap(QWidget *eklenecekNesne, float Direction, float Distance, float Opacity, float Softness) override;
+    QImage KaynakResmiVer(const QString &kaynakAdi, const QSize &boyut) const override;
+    TPlatForm MyPlatForm() const override { return m_platform; }
+    TOyunNo oyunNo() const override { return m_oyunNo; }
+    void DosyayaYazInt(const QString &bolum, const QString &anahtar, int32_t deger) override;
+    int32_t DosyadanOkuInt(const QString &bolum, const QString &anahtar, int32_t varsayilan) const override;
+    IOyunMasasiYuzey *OyunMasasiYuzey() const override;
+    IOfflineOyunMasasiYuzey *OfflineOyunMasasiYuzey() const override;
+    uint8_t EsiminGercekYerNosunuVer() const override;
+    uint8_t EsininGercekYerNosunuVer(uint8_t gercekYerno) const override { return EsininGercekYerNosu(gercekYerno); }
+    TMasaGorunumu &MasaGorunumu() override { return m_masaGorunumu; }
+    TKabukKancalari &Kancalar() override { return m_kancalar; }
+    void SetMasayaMesajProc(TMasayaMesajProc proc) override;
+    void SetMasayaOturdumProc(TMasayaOturdumProc proc) override;
+    std::recursive_mutex &OyunAlaniKapatmaKritik() override { return m_oyunAlaniKapatmaKritik; }
+    IOyunOturumu *DMBaglantiIsleri() const override;
+    TDmMyDialog *MyDialog() const override { return m_myDialog; }
+    void OyunMasasiUcurmaOrtak(bool Thden) override;
+    void OdaEkraniniUcur() override;
+
+    // The first timer runs and their lengths, for tests.
+    QTimer &baglanmayaBaslaTimer() { return m_baglanmayaBaslaTimer; }
+
+signals:
+    // The remote settings were applied (ok: the parse completed).
+    void webdenAyarUygulandi(bool ok);
+
+private:
+    void Initialize(QWidget *form, TKabukServisleri &servisler);
+    void sunucuyabaglanTimer();
+    void baglanmayaBaslaTimerTimer();
+    void UygulamayiKapattimerTimer();
+    void AmaclananEkranaTimerTimer();
+    void OkTuslarinaBastimTimerTimer();
+    void OfflineOyunFrameUcurTimer();
+    void RemoteSettingsThreadDone(std::optional<QByteArray> govde);
+    static void tekAtimlik(QTimer &t, QObject *ctx, void (TfrOyunAltYapi::*slot)(), TfrOyunAltYapi *self);
+
+    TOyunNo m_oyunNo;
+    TPlatForm m_platform;
+    TExeSurumu m_exeSurumu;
+    TWindowsTestCozunurluk m_winTest;
+    TKabukSecenekleri m_secenek;
+    QPointer<QWidget> m_mainForm;
+    bool m_programKapaniyor = false;
+    bool GCreateden = false;
+    std::function<void()> m_kapatmaProc;
+
+    TEkranMetrikleri m_metrik;
+    TTekilIsimSayaci m_tekilIsim;
+    TResimOnbellegi m_onbellek;
+    TAtildigimMasalar m_atildigimMasalar;
+    std::unique_ptr<TAyarDosyasi> m_ayarlar;
+    std::recursive_mutex m_oyunAlaniKapatmaKritik;
+    uint8_t m_kacAyrilmadaReklam = 1;
+    int masadanAyrilmaSay = 0;
+
+    TMasaGorunumu m_masaGorunumu;
+    TKabukKancalari m_kancalar;
+    QPointer<QWidget> m_oyunGelistirenFrm;
+    QPointer<QWidget> m_oyunGelistirenOfflineFrm;
+    QPointer<QWidget> m_oyunMasasiYuzey;
+    QPointer<QWidget> m_offlineOyunMasasiYuzey;
+
+    std::unique_ptr<IKabukOlayOkuyucu> m_olayOkuyucu;
+    std::unique_ptr<IKabukOturumu> m_oturum;
+    std::unique_ptr<IKabukNavigasyon> m_navigasyon;
+    std::unique_ptr<IKabukKameraYonetici> m_kamera;
+    std::unique_ptr<IKabukReklamlar> m_reklamlar;
+    TMyKlavyeYokEtFrame *m_klavye = nullptr;
+    TDmMyDialog *m_myDialog = nullptr;
+    TWebdenAyarIndirici *m_indirici = nullptr;
+    TfrGirisEkrani *m_frGirisEkrani = nullptr;
+
+    QString GHost;
+    int GPort = 0;
+    QTimer m_sunucuyabaglan;
+    QTimer m_baglanmayaBaslaTimer;
+    QTimer m_UygulamayiKapattimer;
+    QTimer m_AmaclananEkranaTimer;
+    QTimer m_OkTuslarinaBastimTimer;
+    QTimer m_OfflineOyunFrameUcur;
+};

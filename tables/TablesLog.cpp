@@ -1,0 +1,3 @@
+#include "tables/TablesLog.h"
+
+Q_LOGGING_CATEGORY(lcTables, "dedo.tables")

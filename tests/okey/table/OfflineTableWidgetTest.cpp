@@ -1,0 +1,447 @@
+// The offline table frame on its real widgets (offscreen): the game runs on the frame's rack,
+// piles, opening area and game manager; the widgets follow their models; the side buttons, the
+// score table, the facade's badges, balloons, reactions and records; closing mid-turn.
+
+#include "tests/support/TestOutput.h"
+#include "okey/AcmaAlani.h"
+#include "okey/CekilecekVeAtilanTaslar.h"
+#include "okey/Istaka.h"
+#include "okey/IstakaDegerGosterici.h"
+#include "okey_core/OkeyTexts.h"
+#include "okey/OkeyYonetici.h"
+#include "okey/Tas.h"
+#include "okey_core/offline/OfflineSaat.h"
+#include "okey/table/frPuanTablosu.h"
+#include "okey/table/frOffline.h"
+#include "tests/support/InsanHamlesi.h"
+#include "tests/support/FakeManagerFacade.h"
+#include "common/UiTexts.h"
+#include "ui/controls/ImageButtons.h"
+#include "ui/dialogs/DmMyDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTest>
+
+#include <map>
+
+using namespace offline;
+using okeyyonetici::TasKaynak;
+
+namespace {
+
+// The facade as the offline table sees it: badges, options, records and reactions recorded.
+class FakeOfflineFacade : public FakeManagerFacade
+{
+public:
+    std::array<QString, 4> skor{};
+    int isikli = -1;
+    int bitti = 0;
+    bool esli = false, cezali = false;
+    uint8_t bitis = 0;
+    std::vector<int32_t> kazandi, kaybetti;
+    std::vector<std::pair<char, uint8_t>> tepkiler;
+    std::map<uint8_t, bool> rozetGorunur;
+    TDmMyDialog *dialog = nullptr;
+
+    void SkorNickIsiklandir(uint8_t e) override { isikli = e; }
+    void SkoruYenile(uint8_t s, const QString &v) override
+    {
+        if (s < 4)
+            skor[s] = v;
+    }
+    int32_t SkoruVer(uint8_t s) const override
+    {
+        bool ok = false;
+        const int v = s < 4 ? skor[s].toInt(&ok) : 0;
+        return ok ? v : -10000;
+    }
+    void SkorlariSifirla() override { skor = {"0", "0", "0", "0"}; }
+    void SkorNickSetVisible(uint8_t e, bool g) override { rozetGorunur[e] = g; }
+    void SetOyunBitti() override { ++bitti; }
+    bool getEsli() const override { return esli; }
+    bool getCezali() const override { return cezali; }
+    uint8_t getBitisleIlgili() const override { return bitis; }
+    QString NickVer(uint8_t s) const override { return QStringLiteral("Oyuncu%1").arg(s); }
+    void OfflineKazandiDosyayaYaz(int32_t p) override { kazandi.push_back(p); }
+    void OfflineKaybettiDosyayaYaz(int32_t p) override { kaybetti.push_back(p); }
+    void OfflineGifSevin(uint8_t e) override { tepkiler.emplace_back('S', e); }
+    void OfflineGifAlkisla(uint8_t e) override { tepkiler.emplace_back('A', e); }
+    void OfflineGifUzul(uint8_t e) override { tepkiler.emplace_back('U', e); }
+    TDmMyDialog *dialogModulu() const override { return dialog; }
+    std::map<uint8_t, QPointF> animasyonYeri;
+    void AnimasyonSetPosX(uint8_t e, float x) override { animasyonYeri[e].setX(x); }
+    void AnimasyonSetPosY(uint8_t e, float y) override { animasyonYeri[e].setY(y); }
+    void AnimasyonlarMaxWHVer(float &w, float &h) const override
+    {
+        w = 50;
+        h = 40;
+    }
+};
+
+// A first seed whose game the human (or a computer seat) starts.
+uint64_t baslayanIcinTohum(bool insan)
+{
+    for (uint64_t t = 1;; ++t) {
+        SanalSaat s;
+        OfflineAyarlar a;
+        a.tohum = t;
+        OfflineOyun g(s, a);
+        g.StartOfflineGame();
+        if ((g.sirakimde() == 0) == insan)
+            return t;
+    }
+}
+
+struct Masa
+{
+    FakeOfflineFacade f;
+    SanalSaat saat;
+    ui::FakeClock uiSaat;
+    std::unique_ptr<TfrOffline> fr;
+
+    explicit Masa(uint64_t tohum, int bitis = 0)
+    {
+        f.bitis = uint8_t(bitis);
+        OfflineAyarlar a;
+        a.tohum = tohum;
+        fr = std::make_unique<TfrOffline>(nullptr, &f, TOyunFormResimleri{}, a, &saat, uiSaat);
+        fr->show();
+        fr->AltYapiEvent(aeOfflineOyunYuzeyOlustu, {}, {});
+    }
+    OfflineOyun &g() { return fr->oyun(); }
+
+    bool insanOyna() { return insanHamlesiOyna(g()); }
+    // Runs the clock, playing the human's turns, until `dur` holds or nothing is left to do.
+    void oyna(const std::function<bool()> &dur, int enFazla = 400000)
+    {
+        for (int i = 0; i < enFazla && !dur(); ++i)
+            if (!saat.adim() && !insanOyna())
+                break;
+    }
+    int nesneSayisi(TTasTuru tur) const
+    {
+        int n = 0;
+        for (QObject *o : fr->children())
+            if (auto *t = dynamic_cast<TTas *>(o); t && t->getTuru() == tur && t->isVisibleTo(fr.get()))
+                ++n;
+        return n;
+    }
+    int pileTasSayisi() const
+    {
+        const CekilecekVeAtilanTaslarModel &p = fr->Yer()->model();
+        int n = int(p.cekilecekler().size() + p.gostergeListesi().size());
+        for (int k = 0; k < 4; ++k)
+            n += int(p.atilanlar(k).size());
+        return n;
+    }
+};
+
+// The table with the layered dialog module of a main form.
+struct DialogluMasa : Masa
+{
+    QWidget ana;
+    ui::FakeClock dSaat;
+    TDmMyDialog d{&ana, nullptr, 1.0, 1.0, 320, 480, 1, true, dSaat};
+
+    explicit DialogluMasa(uint64_t tohum) : Masa(tohum)
+    {
+        ana.resize(960, 640);
+        f.dialog = &d;
+    }
+};
+
+} // namespace
+
+TEST(ScoreTable, RowsTitleAndPartnersRow)
+{
+    OyunOrtakModel m(OT101, false);
+    m.setEsli(true);
+    m.herElPuanEkle(0, 1, -101);
+    m.herElPuanEkle(1, 1, 202);
+    m.herElPuanEkle(2, 1, 40);
+    m.herElPuanEkle(3, 1, 17);
+    const auto rows = PuanTablosuSatirlari(m, {"ALI", "Veli_9", "CAN", "Ece"});
+    ASSERT_EQ(rows.size(), 4u); // header, hand 1, totals, partners
+    EXPECT_EQ(rows[0].tur, TStBaslik);
+    EXPECT_EQ(rows[0].hucreler, (QStringList{"ali", "veli_9", "can", "ece"}));
+    EXPECT_EQ(rows[1].hucreler, (QStringList{"-101", "202", "40", "17"}));
+    EXPECT_EQ(rows[2].tur, TStAltBaslik);
+    EXPECT_EQ(rows[2].renk, 0xFF000080u);
+    EXPECT_TRUE(rows[3].ikiSutun);
+    EXPECT_EQ(rows[3].hucreler, (QStringList{"101", "57"}));
+    EXPECT_EQ(rows[3].renk, 0xFF800000u);
+
+    TfrPuanTablosu t(1.0, 1.0, 6, true);
+    t.satirlariEkle(rows);
+    EXPECT_EQ(t.baslik(), GetUiText(537));
+    EXPECT_EQ(t.satirSayisi(), 4);
+    EXPECT_EQ(t.satirMetinleri(3).size(), 2);
+    int kapanan = 0;
+    t.katmanKapat = [&](int k) { kapanan = k; };
+    t.findChild<QPushButton *>()->click();
+    EXPECT_EQ(kapanan, 6);
+}
+
+TEST(OfflineTableWidget, WidgetsFollowTheGameMidHandAndScreenshot)
+{
+    Masa m(11);
+    m.fr->StartOfflineGame();
+    EXPECT_EQ(m.fr->elYazisi(), "1. El / 3");
+    EXPECT_EQ(m.f.isikli, m.g().sirakimde());
+    // Play on until melds lie in the opening area and a few turns have passed.
+    const auto acanVar = [&] {
+        for (uint8_t s = 0; s < 4; ++s)
+            if (m.g().ortak().getSeriActiCiftActi(s) != 0)
+                return true;
+        return false;
+    };
+    m.oyna([&] { return acanVar() && m.g().eldekiTurSayisi() >= 8; });
+    ASSERT_GT(m.g().alan().tasSayisi(), 0);
+    ASSERT_FALSE(m.g().oyunBitti());
+
+    // Every tile of the own rack, the piles and the opening area has exactly one object, and
+    // the hidden racks have none.
+    int rafNesne = 0;
+    for (const OkeyTile &t : m.g().raf(0).TumTaslariVer(false)) {
+        TTas *v = m.fr->Istaka()->tasById(t.id);
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(v->getRakam(), t.rakam);
+        ++rafNesne;
+    }
+    EXPECT_EQ(m.nesneSayisi(TTIstaka), rafNesne);
+    EXPECT_EQ(m.fr->AcmaAlani()->tasNesnesiSayisi(), m.g().alan().tasSayisi());
+    int pileNesne = 0;
+    for (QObject *o : m.fr->children())
+        if (auto *t = dynamic_cast<TTas *>(o); t && (t->getTuru() == TTCekilecek || t->getTuru() == TTYereAtilan))
+            ++pileNesne;
+    EXPECT_EQ(pileNesne, m.pileTasSayisi());
+    // (TTas has no meta-object of its own: count with dynamic_cast.)
+    int hepsi = 0;
+    for (QObject *o : m.fr->children())
+        hepsi += dynamic_cast<TTas *>(o) != nullptr;
+    EXPECT_EQ(hepsi, rafNesne + pileNesne + m.g().alan().tasSayisi());
+    // The badges show the seats' totals; the one on turn is lit; some seat opened and its mark
+    // stands beside its badge.
+    EXPECT_EQ(m.f.isikli, m.g().sirakimde());
+    bool isaretVar = false;
+    for (uint8_t s = 0; s < 4; ++s)
+        if (m.g().ortak().getSeriActiCiftActi(s) != 0) {
+            EXPECT_EQ(m.fr->SeriCiftDeger(s), m.g().ortak().getSeriActiCiftActi(s));
+            isaretVar = true;
+        }
+    EXPECT_TRUE(isaretVar);
+    EXPECT_TRUE(m.fr->istakaDegerGosterici()->isVisible());
+
+    const QImage img = m.fr->grab().toImage();
+    ASSERT_FALSE(img.isNull());
+    EXPECT_TRUE(img.save(testOutputPath("offline_table_frame.png")));
+}
+
+TEST(OfflineTableWidget, DragFromThePileAndDiscardPassesTheTurn)
+{
+    Masa m(baslayanIcinTohum(false));
+    m.fr->StartOfflineGame();
+    // Computers play until the human's turn.
+    m.oyna([&] { return m.g().insanSirada(); });
+    ASSERT_TRUE(m.g().insanSirada());
+    EXPECT_TRUE(m.fr->yanButonlarGorunur());
+    EXPECT_FALSE(m.fr->elYazisiGorunur());
+    EXPECT_FALSE(m.f.rozetGorunur[2]); // the button columns cover the side badges
+    const int once = m.g().raf(0).TasSayisiVer();
+    ASSERT_EQ(once, 21);
+
+    // Drag the draw pile's top tile onto an empty cell of the rack.
+    const OkeyTile *ust = m.fr->Yer()->model().cekilecekUstTas();
+    ASSERT_NE(ust, nullptr);
+    TTas *cekilen = m.fr->Yer()->tasById(ust->id);
+    ASSERT_NE(cekilen, nullptr);
+    const QPoint bas(int(cekilen->posX() + cekilen->genislik() / 2), int(cekilen->posY() + cekilen->yukseklik() / 2));
+    int bosS = -1, bosC = -1;
+    for (int s = 2; s >= 1 && bosS < 0; --s)
+        for (int c = m.g().raf(0).hucreSayisi() - 1; c >= 0; --c)
+            if (!m.g().raf(0).TasVer(s, c)) {
+                bosS = s;
+                bosC = c;
+                break;
+            }
+    ASSERT_GE(bosS, 1);
+    const TNoktaSingle hedef = m.fr->Istaka()->SatirSutunToEkranTasXY(bosS, bosC);
+    const QPoint son(int(hedef.X + m.fr->Istaka()->getTasW() / 2), int(hedef.Y + m.fr->Istaka()->getTasH() / 2));
+    QTest::mousePress(m.fr.get(), Qt::LeftButton, {}, bas);
+    QTest::mouseMove(m.fr.get(), (bas + son) / 2);
+    QTest::mouseMove(m.fr.get(), son);
+    QTest::mouseRelease(m.fr.get(), Qt::LeftButton, {}, son);
+    ASSERT_EQ(m.g().raf(0).TasSayisiVer(), once + 1);
+    EXPECT_TRUE(m.g().yonetici().getYerdenCektim());
+
+    // Drag a rack tile onto the own discard area: the turn passes to seat 3.
+    const OkeyTile t = *m.g().raf(0).BuldugunIlkTasiVer();
+    TTas *atilacak = m.fr->Istaka()->tasById(t.id);
+    ASSERT_NE(atilacak, nullptr);
+    const QPoint a(int(atilacak->posX() + atilacak->genislik() / 2), int(atilacak->posY() + atilacak->yukseklik() / 2));
+    QWidget *alan0 = m.fr->Yer()->AtilanlarAlan(0);
+    const QPoint b = alan0->geometry().center();
+    uint8_t sonraki = 9;
+    m.g().olaylar().atti = [&](uint8_t seat, const OkeyTile &) {
+        if (seat == 0)
+            sonraki = 0;
+    };
+    m.uiSaat.advance(1000); // no double tap with the drop above
+    QTest::mousePress(m.fr.get(), Qt::LeftButton, {}, a);
+    QTest::mouseMove(m.fr.get(), (a + b) / 2);
+    QTest::mouseMove(m.fr.get(), b);
+    QTest::mouseRelease(m.fr.get(), Qt::LeftButton, {}, b);
+    EXPECT_EQ(sonraki, 0);
+    EXPECT_EQ(m.g().raf(0).TasSayisiVer(), once);
+    EXPECT_EQ(m.g().sirakimde(), 3);
+    EXPECT_EQ(m.f.isikli, 3);
+    EXPECT_FALSE(m.fr->yanButonlarGorunur());
+    EXPECT_TRUE(m.fr->elYazisiGorunur());
+    ASSERT_FALSE(m.fr->Yer()->model().atilanlar(0).empty());
+    EXPECT_EQ(m.fr->Yer()->model().atilanlar(0).back().id, t.id);
+    EXPECT_NE(m.fr->Yer()->tasById(t.id), nullptr);
+}
+
+TEST(OfflineTableWidget, RefusedDiscardAndSideButtonHelpTexts)
+{
+    Masa m(baslayanIcinTohum(false));
+    m.fr->StartOfflineGame();
+    m.oyna([&] { return m.g().insanSirada(); });
+    ASSERT_TRUE(m.g().insanSirada());
+    m.f.balonlar.clear();
+    m.f.sureler.clear();
+    // Nothing drawn: discarding is refused with text 8 for 2300 ms.
+    EXPECT_FALSE(m.fr->CanDiscardTile101(5, 1, false));
+    ASSERT_FALSE(m.f.balonlar.isEmpty());
+    EXPECT_EQ(m.f.balonlar.back(), QStringLiteral("Taş çekmemişsiniz!"));
+    EXPECT_EQ(m.f.sureler.back(), 2300);
+    // Buttons with nothing to do show their help for 5000 ms: collect back (33), take back one
+    // (34), put back the left tile when nothing was taken (35).
+    struct Durum
+    {
+        int buton, metin;
+    };
+    for (const Durum d : {Durum{1, 33}, Durum{2, 34}, Durum{3, 35}}) {
+        SCOPED_TRACE(d.buton);
+        m.f.balonlar.clear();
+        m.fr->SideButtonClick(d.buton, false);
+        ASSERT_FALSE(m.f.balonlar.isEmpty());
+        EXPECT_EQ(m.f.balonlar.back(), OkeyMessageText(d.metin, 1));
+        EXPECT_EQ(m.f.sureler.back(), 5000);
+    }
+    // A button held down does nothing.
+    m.f.balonlar.clear();
+    m.fr->SideButtonClick(1, true);
+    EXPECT_TRUE(m.f.balonlar.isEmpty());
+    // Offline, collect back never removes the player, however often it is used.
+    for (int i = 0; i < 10; ++i)
+        m.fr->SideButtonClick(1, false);
+    EXPECT_EQ(m.g().ortak().geritoplaGeriBirakSay(), 0);
+}
+
+TEST(OfflineTableWidget, PutBackTheLeftTile)
+{
+    Masa m(baslayanIcinTohum(false));
+    m.fr->StartOfflineGame();
+    // Play until the human's turn with a tile on the left neighbour's pile.
+    m.oyna([&] { return m.g().insanSirada() && m.g().piles().SolundakiAtilanTasiVer(0); });
+    ASSERT_TRUE(m.g().insanSirada());
+    const OkeyTile sol = *m.g().piles().SolundakiAtilanTasiVer(0);
+    const size_t solAdet = m.g().piles().atilanlar(2).size();
+    ASSERT_TRUE(m.g().insanCek(TasKaynak::Soldaki));
+    EXPECT_TRUE(m.g().yonetici().getYandanCektim());
+    EXPECT_EQ(m.g().piles().atilanlar(2).size(), solAdet - 1);
+    m.fr->SideButtonClick(3, false);
+    // The tile lies on the left pile again and the turn starts over.
+    ASSERT_EQ(m.g().piles().atilanlar(2).size(), solAdet);
+    EXPECT_EQ(m.g().piles().atilanlar(2).back().deger(), sol.deger());
+    EXPECT_FALSE(m.g().yonetici().getYandanCektim());
+    EXPECT_FALSE(m.g().yonetici().getYerdenCektim());
+    EXPECT_EQ(m.g().yonetici().getSoldanAlinan().rakam, 15);
+    EXPECT_EQ(m.g().raf(0).TasSayisiVer(), 21);
+    EXPECT_NE(m.fr->Yer()->tasById(m.g().piles().atilanlar(2).back().id), nullptr);
+    EXPECT_TRUE(m.f.gonderilenler.empty()); // offline: no packet 153
+}
+
+TEST(OfflineTableWidget, ScoreTableOnLayerSixAndTheScoreImage)
+{
+    DialogluMasa m(5);
+    TDmMyDialog &d = m.d;
+    m.fr->StartOfflineGame();
+    TfrPuanTablosu *t = m.fr->ScoreImageClick();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->baslik(), GetUiText(537));
+    // During the first hand: the header, hand 1 and the totals.
+    EXPECT_EQ(t->satirSayisi(), 3);
+    EXPECT_EQ(t->satirMetinleri(0), (QStringList{"oyuncu0", "oyuncu1", "oyuncu2", "oyuncu3"}));
+    ASSERT_NE(d.GetFrame(6, false), nullptr);
+    // OK closes only layer 6 (on the dialog module's next turn).
+    t->findChild<QPushButton *>()->click();
+    m.dSaat.advance(50);
+    QCoreApplication::processEvents();
+    QTest::qWait(10);
+    EXPECT_EQ(d.GetFrame(6, false), nullptr);
+    EXPECT_TRUE(t == nullptr || m.fr->puanTablosu() == nullptr);
+}
+
+TEST(OfflineTableWidget, OptionsFromTheFacadeGameEndRecordsAndReactions)
+{
+    // Three hands read from the facade, with partners; the human's turns are played on the models.
+    Masa m(7, 3);
+    m.f.esli = true;
+    m.fr->StartOfflineGame();
+    EXPECT_TRUE(m.g().ortak().getEsli());
+    m.oyna([&] { return m.g().oyunBitti(); }, 2000000);
+    ASSERT_TRUE(m.g().oyunBitti());
+    EXPECT_EQ(m.f.bitti, 1);
+    EXPECT_EQ(m.g().ortak().kacinciEl(), 3);
+    // The badges show the partnership sums; the record moved once, by +9 or -5.
+    EXPECT_EQ(m.f.SkoruVer(0), m.f.SkoruVer(1));
+    EXPECT_EQ(m.f.SkoruVer(2), m.f.SkoruVer(3));
+    const bool kazandi = m.f.SkoruVer(0) < m.f.SkoruVer(2);
+    EXPECT_EQ(m.f.kazandi, kazandi ? std::vector<int32_t>{9} : std::vector<int32_t>{});
+    EXPECT_EQ(m.f.kaybetti, kazandi ? std::vector<int32_t>{} : std::vector<int32_t>{5});
+    EXPECT_FALSE(m.f.tepkiler.empty());
+    EXPECT_EQ(m.fr->sonBalon(), kazandi ? QStringLiteral("Tebrikler! 9 puan kazandınız..")
+                                        : QStringLiteral("Oyunu rakibiniz kazandı! 5 puan kaybettiniz.."));
+    // Nothing is left to run; a new game from the facade's event starts over.
+    m.saat.calistir();
+    m.fr->AltYapiEvent(aeOfflineYeniOyun, {}, {});
+    EXPECT_FALSE(m.g().oyunBitti());
+    EXPECT_EQ(m.g().ortak().kacinciEl(), 1);
+    EXPECT_EQ(m.fr->SeriCiftDeger(0) + m.fr->SeriCiftDeger(1) + m.fr->SeriCiftDeger(2) + m.fr->SeriCiftDeger(3), 0);
+}
+
+TEST(OfflineTableWidget, ClosingMidTurnLeavesNothingRunning)
+{
+    Masa m(baslayanIcinTohum(false));
+    m.fr->StartOfflineGame();
+    // Into the first computer turn, then close the table with calls still waiting.
+    m.saat.ilerle(2500);
+    ASSERT_TRUE(m.g().turSuruyor() || m.saat.bekleyen() > 0);
+    m.fr.reset();
+    m.saat.calistir();
+    EXPECT_EQ(m.saat.bekleyen(), 0u);
+}
+
+TEST(OfflineTableWidget, OkeyQuestionGoesToLayerEight)
+{
+    DialogluMasa m(5);
+    TDmMyDialog &d = m.d;
+    m.fr->StartOfflineGame();
+    ASSERT_TRUE(m.fr->AcmaAlani()->model().baglam().okeyIsleSor);
+    m.fr->AcmaAlani()->model().baglam().okeyIsleSor();
+    EXPECT_NE(d.GetFrame(8, false), nullptr);
+}
+
+TEST(OfflineTableWidget, SideReactionsBesideTheInnerEdgesOfTheSideBadges)
+{
+    Masa m(5);
+    // Side badges: 80 wide, 110 high (the fake's sizes); reactions 50 x 40, 2 units away.
+    const float sol = m.f.SkorNickGetPosX(2), sag = m.f.SkorNickGetPosX(3);
+    const float alt2 = m.f.SkorNickGetPosY(2) + 110, alt3 = m.f.SkorNickGetPosY(3) + 110;
+    EXPECT_EQ(m.f.animasyonYeri[2], QPointF(sol + 80 + 2, alt2 - 40));
+    EXPECT_EQ(m.f.animasyonYeri[3], QPointF(sag - 2 - 50, alt3 - 40));
+}

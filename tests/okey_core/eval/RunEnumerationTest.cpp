@@ -1,0 +1,83 @@
+#include "okey_core/eval/MeldArranger.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace okeyeval;
+
+namespace {
+
+std::vector<std::string> texts(const std::vector<uint8_t> &numbers, bool point)
+{
+    std::vector<std::string> out;
+    for (const RunBytes &b : EnumerateColourRuns(numbers, point))
+        out.push_back(RunBytesText(b));
+    return out;
+}
+
+} // namespace
+
+TEST(RunEnumeration, OneToThreeAndTwelveThirteenOutsidePointMode)
+{
+    EXPECT_EQ(texts({1, 2, 3, 12, 13}, false),
+              (std::vector<std::string>{"1 2 3 - 0 12 13", "12 13 1", "2 3 0 - 0 12 13", "2 3 0 - 12 13 1"}));
+}
+
+TEST(RunEnumeration, TwoOnesLetTheWrappedRunFollowOneTwoThree)
+{
+    EXPECT_EQ(texts({1, 2, 3, 12, 13, 1}, false),
+              (std::vector<std::string>{"1 2 3 - 0 12 13", "1 2 3 - 12 13 1", "2 3 0 - 0 12 13", "2 3 0 - 12 13 1"}));
+}
+
+TEST(RunEnumeration, PointModeNeverWraps)
+{
+    EXPECT_EQ(texts({1, 2, 3, 12, 13}, true), (std::vector<std::string>{"1 2 3 - 0 12 13", "2 3 0 - 0 12 13"}));
+    // Rack order and a repeated number do not change the result.
+    EXPECT_EQ(texts({13, 2, 12, 3, 1, 2}, true), texts({1, 2, 3, 12, 13}, true));
+}
+
+TEST(RunEnumeration, LongWindowsNeverStartOrEndWithTheirGap)
+{
+    const auto all = texts({5, 6, 7}, true);
+    ASSERT_FALSE(all.empty());
+    bool sawShortGap = false;
+    for (const std::string &t : all) {
+        EXPECT_EQ(t.find("0 5 6 7"), std::string::npos) << t;
+        EXPECT_EQ(t.find("5 6 7 0"), std::string::npos) << t;
+        if (t.find("0 5 6") == 0)
+            sawShortGap = true;
+    }
+    EXPECT_TRUE(sawShortGap);
+    // Windows 0 5 6, 5 6 7, 6 7 0 all overlap, so each stands alone.
+    EXPECT_EQ(all, (std::vector<std::string>{"0 5 6", "5 6 7", "6 7 0"}));
+}
+
+TEST(RunEnumeration, FewerThanTwoNumbersGiveNothing)
+{
+    EXPECT_TRUE(EnumerateColourRuns({}, true).empty());
+    EXPECT_TRUE(EnumerateColourRuns({7}, true).empty());
+    EXPECT_TRUE(EnumerateColourRuns({7}, false).empty());
+}
+
+TEST(RunEnumeration, GapsAndSeparatorsAsBytes)
+{
+    EXPECT_EQ(ParseRunText(" 3 4 5 - 9 0 11 12 "), (RunBytes{3, 4, 5, kRunSeparator, 9, kRunGap, 11, 12}));
+    EXPECT_EQ(RunBytesText(RunBytes{3, 4, 5, kRunSeparator, 9, kRunGap, 11, 12}), "3 4 5 - 9 0 11 12");
+}
+
+TEST(RunEnumeration, FullColourStaysBounded)
+{
+    std::vector<uint8_t> all;
+    for (uint8_t n = 1; n <= 13; ++n)
+        all.push_back(n);
+    const auto point = EnumerateColourRuns(all, true);
+    const auto other = EnumerateColourRuns(all, false);
+    EXPECT_GT(point.size(), 1u);
+    EXPECT_LE(point.size(), 400u);
+    EXPECT_LE(other.size(), 600u);
+    // The first description is the run through the first overlapping windows.
+    EXPECT_EQ(RunBytesText(point.front()), "1 2 3 - 4 5 6 - 7 8 9 - 10 11 12");
+}

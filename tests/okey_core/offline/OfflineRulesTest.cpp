@@ -1,0 +1,430 @@
+// The 101 discard rules of the table frame, the computer player's take-left decisions, and the
+// offline game on a virtual clock.
+
+#include "okey_core/OkeyTexts.h"
+#include "okey_core/model/TurnOrder.h"
+#include "okey_core/offline/OfflineOyun.h"
+#include "okey_core/table/OyunOrtakModel.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+using namespace offline;
+
+namespace {
+
+QString T(int n) { return OkeyMessageText(n, 1); }
+
+// Indicator black 2: the okey is black 3.
+void gosterge(CekilecekVeAtilanTaslarModel &p)
+{
+    p.YerdekiCekilecekTaslaraEkle({2, 2}, false);
+    p.YerdekiCekilecekTaslaraEkle({9, 4}, false);
+    p.YerdekiCekilecekTaslaraEkle({8, 4}, true);
+}
+
+TileId ekle(IstakaModel &r, TRakamRenk v)
+{
+    OkeyTile t = OkeyTile::make(v);
+    EXPECT_TRUE(r.BosYereTasEkle(t).gecerli());
+    return t.id;
+}
+
+struct Masa
+{
+    CekilecekVeAtilanTaslarModel piles{OT101};
+    IstakaModel raf{OT101, &piles};
+    uint8_t sira = 0;
+    QStringList balonlar;
+    std::vector<int> sureler;
+    OyunOrtakModel ortak{OT101, false};
+    acma::AcmaAlaniModel alan{OT101, &piles};
+    okeyyonetici::OkeyYoneticiModel yonetici{OT101, false, raf, piles};
+
+    Masa()
+    {
+        gosterge(piles);
+        raf.yerlesimAyarla(rackGeometrySabit(20));
+        ortak.baglam().getSiraKimde = [this] { return sira; };
+        ortak.baglam().balon = [this](const QString &m, int ms) {
+            balonlar << m;
+            sureler.push_back(ms);
+        };
+        auto &b = alan.baglam();
+        b.seriCiftActi = [this] { return ortak.getBenimSeriActiCiftActi(); };
+        b.cektimMi = [this] { return yonetici.cektimMi(); };
+        b.soldanAlinan = [this] { return yonetici.getSoldanAlinan(); };
+        alan.setBenimIstakam(&raf);
+    }
+    // Lays a run in row `satir` of the first half as this turn's tiles.
+    void seriLa(int satir, uint8_t renk, int bas, int son)
+    {
+        for (int n = bas; n <= son; ++n) {
+            const OkeyTile *t = alan.AcmaAlaniTasiOlustur(true, n, satir, {uint8_t(n), renk}, false);
+            ASSERT_NE(t, nullptr);
+            alan.OTurAcilanlaraEkle(t->id);
+        }
+    }
+    // A valid opening of 104: red and blue 10..13, yellow 3..5.
+    void gecerliAcma()
+    {
+        seriLa(1, 1, 10, 13);
+        seriLa(2, 3, 10, 13);
+        seriLa(3, 4, 3, 5);
+    }
+    bool atabilir(TRakamRenk t, bool mm = false) { return ortak.CanDiscardTile101(t.rakam, t.renk, mm, alan, yonetici, raf); }
+};
+
+} // namespace
+
+TEST(DiscardRules101, Table)
+{
+    struct Case
+    {
+        const char *ad;
+        uint8_t acti;         // opened state of the seat on turn
+        int cekis;            // 0 none, 1 pile, 2 left (tile red 7)
+        int laid;             // 0 nothing, 1 invalid (one tile), 2 valid opening, 3 valid with red 7 in it
+        int kopya;            // copies of red 7 on the rack
+        TRakamRenk atilan;
+        int metin;            // 0 allowed
+    };
+    const TRakamRenk kirmizi7{7, 1}, mavi2{2, 3};
+    const Case cases[] = {
+        {"opened, no draw", 1, 0, 0, 0, mavi2, 8},
+        {"opened, drew", 1, 1, 0, 0, mavi2, 0},
+        {"opened, drew, laid invalid", 2, 1, 1, 0, mavi2, 15},
+        {"opened, took left, laid nothing", 1, 2, 0, 1, kirmizi7, 0},
+        {"unopened, laid invalid", 0, 1, 1, 0, mavi2, 15},
+        {"unopened, left tile discarded, one copy", 0, 2, 2, 1, kirmizi7, 17},
+        {"unopened, left tile discarded, two copies", 0, 2, 2, 2, kirmizi7, 18},
+        {"unopened, left tile not laid", 0, 2, 2, 0, mavi2, 18},
+        {"unopened, left tile laid", 0, 2, 3, 0, mavi2, 0},
+        {"unopened, drew, laid valid", 0, 1, 2, 0, mavi2, 0},
+        {"unopened, took left, laid nothing", 0, 2, 0, 1, mavi2, 16},
+        {"unopened, drew", 0, 1, 0, 0, mavi2, 0},
+        {"unopened, nothing", 0, 0, 0, 0, mavi2, 8},
+    };
+    for (const Case &c : cases) {
+        Masa m;
+        m.ortak.SetSeriCiftActi(0, c.acti);
+        for (int i = 0; i < 5; ++i)
+            ekle(m.raf, {uint8_t(i + 1), 2});
+        for (int i = 0; i < c.kopya; ++i)
+            ekle(m.raf, kirmizi7);
+        if (c.cekis == 1)
+            m.yonetici.setYerdenCektim(true);
+        if (c.cekis == 2)
+            m.yonetici.setSoldanAlinan(kirmizi7);
+        if (c.laid == 1) {
+            const OkeyTile *t = m.alan.AcmaAlaniTasiOlustur(true, 4, 1, {4, 4}, false);
+            m.alan.OTurAcilanlaraEkle(t->id);
+        } else if (c.laid == 2) {
+            m.gecerliAcma();
+        } else if (c.laid == 3) {
+            m.gecerliAcma();
+            m.seriLa(4, 1, 5, 7);
+        }
+        const bool izin = m.atabilir(c.atilan);
+        EXPECT_EQ(izin, c.metin == 0) << c.ad;
+        if (c.metin == 0) {
+            EXPECT_TRUE(m.balonlar.isEmpty()) << c.ad;
+        } else {
+            ASSERT_EQ(m.balonlar.size(), 1) << c.ad;
+            EXPECT_EQ(m.balonlar[0], T(c.metin)) << c.ad;
+            EXPECT_EQ(m.sureler[0], 2300) << c.ad;
+            // While dragging the same refusal is silent.
+            m.balonlar.clear();
+            EXPECT_FALSE(m.atabilir(c.atilan, true)) << c.ad;
+            EXPECT_TRUE(m.balonlar.isEmpty()) << c.ad;
+        }
+    }
+}
+
+TEST(DiscardRules101, PenaltyHandStateAndPacket)
+{
+    Masa m;
+    OyunOrtakModel online(OT101, true);
+    online.baglam().getSiraKimde = [] { return uint8_t(0); };
+    online.baglam().oyuncuyumVeSiraBende = [] { return true; };
+    QStringList b;
+    online.baglam().balon = [&](const QString &s, int ms) {
+        b << s;
+        EXPECT_EQ(ms, s == T(14) ? 1200 : 5000);
+    };
+    online.setCezali(true);
+    online.setBitisleIlgili(3);
+    online.SetSeriCiftActi(0, 1);
+    m.alan.baglam().seriCiftActi = [] { return uint8_t(1); };
+    // A laid run red 3-4-5 from an earlier turn: red 6 fits it.
+    for (int n = 3; n <= 5; ++n)
+        m.alan.AcmaAlaniTasiOlustur(false, n, 1, {uint8_t(n), 1}, false);
+    ekle(m.raf, {9, 4});
+    m.yonetici.setYerdenCektim(true);
+    const OkeyTile tas = OkeyTile::make({6, 1});
+    DiscardSonucu r = online.DiscardTile101(tas, m.alan, m.yonetici, m.raf, m.piles);
+    EXPECT_EQ(r.ceza, 1);
+    EXPECT_EQ(r.elDurumu, 0);
+    EXPECT_EQ(online.herElPuan(0, 1), 101);
+    ASSERT_EQ(b.size(), 1);
+    EXPECT_EQ(b[0], "101 " + T(19));
+    ASSERT_TRUE(r.paket);
+    EXPECT_EQ(r.paket->bytes(), (std::vector<uint8_t>{24, 6, 1, 0, 0, 1}));
+    EXPECT_FALSE(m.yonetici.cektimMi());
+
+    // The last tile is never penalised; an empty rack ends the hand, the last hand the game,
+    // and the packet then carries the okey (black 3).
+    m.raf.TaslariTemizle();
+    online.setKacinciEl(3);
+    r = online.DiscardTile101(tas, m.alan, m.yonetici, m.raf, m.piles);
+    EXPECT_EQ(r.ceza, 0);
+    EXPECT_EQ(r.elDurumu, 2);
+    EXPECT_EQ(r.paket->bytes(), (std::vector<uint8_t>{24, 6, 1, 0, 2, 0, 3, 2}));
+    online.setKacinciEl(2);
+    r = online.DiscardTile101(tas, m.alan, m.yonetici, m.raf, m.piles);
+    EXPECT_EQ(r.elDurumu, 1);
+    EXPECT_EQ(b.last(), T(14));
+}
+
+TEST(TableFrameModel, GridBoundsLabelAndTakeBackCounter)
+{
+    uint8_t sira = 7;
+    bool basladi = false;
+    OyunOrtakModel m(OT101, true);
+    m.baglam().getSiraKimde = [&] { return sira; };
+    m.baglam().oyunBasladi = [&] { return basladi; };
+    int atildi = 0;
+    m.baglam().masadanAt = [&] { ++atildi; };
+    // Seat 7 (nobody on turn) and hands past 11 never touch the grid.
+    m.KlasikCezaYendi();
+    EXPECT_FALSE(m.herElPuanEkle(0, 12, 5));
+    EXPECT_FALSE(m.herElPuanEkle(7, 1, 5));
+    EXPECT_EQ(m.herElPuan(0, 12), 0);
+    EXPECT_EQ(m.herElPuan(9, 1), 0);
+    EXPECT_EQ(m.PuanlardaSifirOlanIlkSatiriVer(), 1);
+    for (int el = 1; el <= 11; ++el)
+        m.herElPuanEkle(uint8_t(el % 4), el, 3);
+    EXPECT_EQ(m.PuanlardaSifirOlanIlkSatiriVer(), 11);
+    m.setKacinciEl(40);
+    EXPECT_EQ(m.kacinciEl(), 11);
+    m.setBitisleIlgili(200);
+    EXPECT_EQ(m.getBitisleIlgili(), 11);
+    m.setBitisleIlgili(4);
+    EXPECT_EQ(m.getBitisleIlgili(), 5);
+
+    EXPECT_EQ(m.ElYazisi(), " - / -");
+    basladi = true;
+    m.setKacinciEl(2);
+    EXPECT_EQ(m.ElYazisi(), "2. El / 5");
+
+    // Partners: seats 0 and 1 show the same sum.
+    m.setEsli(true);
+    const auto s = m.PuanToplamlariSkorNicklereYaz();
+    EXPECT_EQ(s[0], s[1]);
+    EXPECT_EQ(s[2], s[3]);
+
+    for (int i = 1; i <= 7; ++i)
+        EXPECT_FALSE(m.CountTakeBack()) << i;
+    EXPECT_TRUE(m.CountTakeBack());
+    EXPECT_EQ(atildi, 1);
+    OyunOrtakModel off(OT101, false);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_FALSE(off.CountTakeBack());
+}
+
+TEST(ComputerPlayer, TakeLeftDecisions)
+{
+    acma::AcmaAlaniModel alan{OT101, nullptr};
+    auto yeniMasa = [&](CekilecekVeAtilanTaslarModel &p, IstakaModel &r) {
+        gosterge(p);
+        alan.setPiles(&p);
+        r.yerlesimAyarla(rackGeometrySabit(20));
+    };
+    std::vector<OkeyTile> artan;
+    {
+        // Opened: an okey on the left is always taken.
+        CekilecekVeAtilanTaslarModel p(OT101);
+        IstakaModel r(OT101, &p);
+        yeniMasa(p, r);
+        for (TRakamRenk v : {TRakamRenk{1, 1}, {5, 3}, {9, 4}, {12, 2}})
+            ekle(r, v);
+        p.OlusturAtilanTaslaraEkle(BirOncesiVer(1), {3, 2});
+        EXPECT_TRUE(DecideTakeLeftDiscard(r, p, alan, 1, 1, artan).alinsin());
+        EXPECT_EQ(r.TasSayisiVer(), 4);
+    }
+    {
+        // Opened: a copy of the left tile already among the leftovers -> draw.
+        CekilecekVeAtilanTaslarModel p(OT101);
+        IstakaModel r(OT101, &p);
+        yeniMasa(p, r);
+        for (TRakamRenk v : {TRakamRenk{1, 1}, {2, 1}, {3, 1}, {9, 1}, {5, 3}, {12, 4}})
+            ekle(r, v);
+        p.OlusturAtilanTaslaraEkle(BirOncesiVer(1), {9, 1});
+        EXPECT_FALSE(DecideTakeLeftDiscard(r, p, alan, 1, 1, artan).alinsin());
+    }
+    {
+        // Opened: a tile completing a run (fewer incomplete melds or a higher score) is taken.
+        CekilecekVeAtilanTaslarModel p(OT101);
+        IstakaModel r(OT101, &p);
+        yeniMasa(p, r);
+        for (TRakamRenk v : {TRakamRenk{7, 4}, {8, 4}, {1, 3}, {12, 1}})
+            ekle(r, v);
+        p.OlusturAtilanTaslaraEkle(BirOncesiVer(2), {9, 4});
+        EXPECT_TRUE(DecideTakeLeftDiscard(r, p, alan, 2, 1, artan).alinsin());
+        EXPECT_EQ(r.TasSayisiVer(), 4); // the trial tile is gone again
+    }
+    const std::vector<TRakamRenk> seksen = {{10, 1}, {11, 1}, {12, 1}, {13, 1}, {10, 3}, {11, 3}, {12, 3}, {13, 3},
+                                            {11, 4}, {12, 4}, {1, 2}, {5, 3}};
+    {
+        // Unopened with 92: a tile that lifts the total past 101 with a safe discard left is taken.
+        CekilecekVeAtilanTaslarModel p(OT101);
+        IstakaModel r(OT101, &p);
+        yeniMasa(p, r);
+        for (TRakamRenk v : seksen)
+            ekle(r, v);
+        p.OlusturAtilanTaslaraEkle(BirOncesiVer(3), {13, 4});
+        const SolKarari k = DecideTakeLeftDiscard(r, p, alan, 3, 0, artan);
+        EXPECT_TRUE(k.alinsin());
+        EXPECT_EQ(r.TasSayisiVer(), int(seksen.size()));
+    }
+    {
+        // Unopened: a tile that does not reach the limit is not taken.
+        CekilecekVeAtilanTaslarModel p(OT101);
+        IstakaModel r(OT101, &p);
+        yeniMasa(p, r);
+        for (TRakamRenk v : seksen)
+            ekle(r, v);
+        p.OlusturAtilanTaslaraEkle(BirOncesiVer(3), {6, 2});
+        const SolKarari k = DecideTakeLeftDiscard(r, p, alan, 3, 0, artan);
+        EXPECT_FALSE(k.alinsin());
+        EXPECT_EQ(k.puan2, 0);
+    }
+    {
+        // No discard on the left: the pile is drawn.
+        CekilecekVeAtilanTaslarModel p(OT101);
+        IstakaModel r(OT101, &p);
+        yeniMasa(p, r);
+        ekle(r, {4, 4});
+        EXPECT_FALSE(DecideTakeLeftDiscard(r, p, alan, 0, 1, artan).alinsin());
+    }
+}
+
+namespace {
+
+OfflineAyarlar insanli(uint64_t tohum)
+{
+    OfflineAyarlar a;
+    a.tohum = tohum;
+    return a;
+}
+
+} // namespace
+
+TEST(OfflineGame, ComputerTurnTimesOnAVirtualClock)
+{
+    // Find a seed whose first starter is the human (the choice is seeded).
+    uint64_t tohum = 1;
+    for (;; ++tohum) {
+        SanalSaat s;
+        OfflineOyun g(s, insanli(tohum));
+        g.StartOfflineGame();
+        if (g.sirakimde() == 0)
+            break;
+    }
+    SanalSaat saat;
+    OfflineOlaylar ev;
+    int64_t aldi3 = -1, atti3 = -1;
+    ev.aldi = [&](uint8_t seat, const OkeyTile &, bool) {
+        if (seat == 3 && aldi3 < 0)
+            aldi3 = saat.simdiMs();
+    };
+    ev.atti = [&](uint8_t seat, const OkeyTile &) {
+        if (seat == 3 && atti3 < 0)
+            atti3 = saat.simdiMs();
+    };
+    OfflineOyun g(saat, insanli(tohum), ev);
+    g.StartOfflineGame();
+    ASSERT_EQ(g.sirakimde(), 0);
+    EXPECT_EQ(g.raf(0).TasSayisiVer(), 22);
+    // The first tick (1100 ms) only raises a flag the computer drops on the human's turn.
+    saat.ilerle(5000);
+    EXPECT_EQ(g.sirakimde(), 0);
+    EXPECT_FALSE(g.turSuruyor());
+    // The human discards (the starter discards without drawing).
+    const OkeyTile *t = g.raf(0).BuldugunIlkTasiVer();
+    ASSERT_NE(t, nullptr);
+    const int64_t t0 = saat.simdiMs();
+    ASSERT_TRUE(g.insanAt(t->id));
+    EXPECT_EQ(g.sirakimde(), 3);
+    // A human move out of turn is refused.
+    EXPECT_FALSE(g.insanCek(okeyyonetici::TasKaynak::Cekilecek));
+    saat.ilerle(20000);
+    ASSERT_GE(aldi3, 0);
+    ASSERT_GE(atti3, 0);
+    // Timer 100 + poll 100 + 900 before the turn, two 560 ms pauses inside the draw.
+    EXPECT_EQ(aldi3 - t0, 100 + 100 + 900 + 560 + 560);
+    // At least 550 after the draw and 300 before the turn passes.
+    EXPECT_GE(atti3 - t0, 100 + 100 + 900 + 560 + 560 + 550);
+    EXPECT_NE(g.sirakimde(), 3);
+}
+
+TEST(OfflineGame, StarterRotatesAndGameEndsAfterItsHands)
+{
+    SanalSaat saat;
+    OfflineAyarlar a;
+    a.tohum = 77;
+    a.seat0Bilgisayar = true;
+    a.gecikmeCarpani = 0;
+    a.hamleTimerMs = 0;
+    a.pollMs = 0;
+    a.bitisleIlgili = 5;
+    std::vector<uint8_t> baslayanlar;
+    int bitti = 0;
+    OfflineOlaylar ev;
+    OfflineOyun *gp = nullptr;
+    ev.elBitti = [&](const ElSonuKaydi &) { baslayanlar.push_back(gp->eleKimBaslamisti()); };
+    ev.oyunBitti = [&](const GameResult &) { ++bitti; };
+    OfflineOyun g(saat, a, ev);
+    gp = &g;
+    g.StartOfflineGame();
+    saat.calistir(2'000'000);
+    EXPECT_TRUE(g.oyunBitti());
+    EXPECT_EQ(bitti, 1);
+    ASSERT_EQ(baslayanlar.size(), 5u);
+    for (size_t i = 1; i < baslayanlar.size(); ++i)
+        EXPECT_EQ(baslayanlar[i], BirSonrasiVer(baslayanlar[i - 1]));
+    EXPECT_EQ(g.ortak().kacinciEl(), 5);
+}
+
+TEST(OfflineGame, RestartOrCloseMidTurnIsSafe)
+{
+    SanalSaat saat;
+    OfflineAyarlar a;
+    a.tohum = 5;
+    a.seat0Bilgisayar = true;
+    {
+        OfflineOyun g(saat, a);
+        g.StartOfflineGame();
+        // Run until a computer turn is under way.
+        while (!g.turSuruyor() && saat.adim()) {
+        }
+        ASSERT_TRUE(g.turSuruyor());
+        const uint8_t seat = g.sirakimde();
+        const int once = g.raf(seat).TasSayisiVer();
+        // Restart: the abandoned turn's steps do nothing to the new hand.
+        g.StartOfflineGame();
+        int adet = 0;
+        for (uint8_t s = 0; s < 4; ++s)
+            adet += g.raf(s).TasSayisiVer();
+        EXPECT_EQ(adet, 85);
+        (void)once;
+        while (!g.turSuruyor() && saat.adim()) {
+        }
+        ASSERT_TRUE(g.turSuruyor());
+    }
+    // The table is gone with calls still waiting: they run and touch nothing.
+    EXPECT_GT(saat.bekleyen(), 0u);
+    saat.calistir();
+    EXPECT_EQ(saat.bekleyen(), 0u);
+}

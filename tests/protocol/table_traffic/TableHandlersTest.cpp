@@ -1,0 +1,348 @@
+// Table traffic: packet bytes in, callbacks, session fields and screen events out.
+#include "tests/support/TrafficHarness.h"
+
+#include "protocol/TableOptions.h"
+#include "protocol/session/handlers/TableHandlers.h"
+
+#include <gtest/gtest.h>
+
+using namespace tt;
+
+namespace {
+
+QString T(int n) { return GetUiText(n); }
+
+TOyunKisi kisi(const QString &nick, int32_t puan = 0, uint8_t ikon = 0)
+{
+    TOyunKisi k;
+    k.Nick = nick;
+    k.Puan = puan;
+    k.ImageNo = ikon;
+    return k;
+}
+
+const Bytes kKamera4 = {1, 0, 1, 0};
+const Bytes kHediye8 = {5, 0, 6, 0, 7, 0, 8, 0};
+
+} // namespace
+
+TEST(TableHandlers, TableOpenedListsTheOwnersTableAndForgetsTheThrownOffMark)
+{
+    Kayit k;
+    k.liste->Ekle(kisi("ali", 1234, 9), false, 0, 0);
+    k.dmb->atildigimMasaNo = 5;
+    TMasaRec rec = DefaultTableOptions(xx101, true);
+    rec.oyunbasladi = 1; // whatever the wire says, a new table is not running
+    TStreamPtr opts = BuildOpenTablePacket(xx101, rec);
+    Bytes body(opts->bytes().begin() + 1, opts->bytes().end());
+    ASSERT_TRUE(k.ver(P().u8(0x03).str("ali").u8(5).raw(body)));
+    EXPECT_EQ(k.dmb->atildigimMasaNo, 0);
+    ASSERT_EQ(k.masaAc.size(), 1u);
+    const MasaAc &m = k.masaAc[0];
+    EXPECT_EQ(m.masa, 5);
+    EXPECT_EQ(m.nick, "ali");
+    EXPECT_EQ(m.puan, 1234);
+    EXPECT_EQ(m.ikon, 9);
+    EXPECT_EQ(m.yer, 0);
+    EXPECT_TRUE(m.tekrar);
+    EXPECT_FALSE(m.odaya);
+    // The options the game carries on the wire arrive; the running flag is cleared.
+    EXPECT_EQ(m.ozellik.oyunbasladi, 0);
+    rec.oyunbasladi = 0;
+    EXPECT_EQ(BuildOpenTablePacket(xx101, m.ozellik)->bytes(), BuildOpenTablePacket(xx101, rec)->bytes());
+    EXPECT_EQ(k.log.first(), "SetMasadakiDurumu ali 5 1 1 0"); // the list before the callback
+    EXPECT_EQ(k.sonAkis->remaining(), 0u);
+}
+
+TEST(TableHandlers, PlayerLeftGuestPointsBecomeZero)
+{
+    Kayit k;
+    ASSERT_TRUE(k.ver(P().u8(0x05).u8(3).str("ali").str("veli")));
+    ASSERT_TRUE(k.ver(P().u8(0x05).u8(3).str("Misafir123").str("veli")));
+    ASSERT_TRUE(k.ver(P().u8(0x05).u8(0).str("ali").str("")));
+    EXPECT_EQ(k.olaylar[0], E(46, {"ali", "veli", "3", "20"}));
+    EXPECT_EQ(k.olaylar[1], E(46, {"Misafir123", "veli", "3", IsGuestNick("Misafir123") ? "0" : "20"}));
+    EXPECT_EQ(k.olaylar[2], E(46, {"ali", "", "0", "0"}));
+    EXPECT_TRUE(k.log.contains("SetMasadakiDurumu ali 0 0 0 0"));
+}
+
+TEST(TableHandlers, OptionSpectatorSeatAndSeatChange)
+{
+    Kayit k;
+    k.dmb->BenimMasaNo = 3;
+    k.liste->Ekle(kisi("sahip"), false, 0, 0);
+    k.liste->SetMasadakiDurumu("sahip", 3, 1, 1, 0);
+    k.liste->Ekle(kisi("izl"), false, 0, 0);
+    k.liste->SetMasadakiDurumu("izl", 3, 0, 0, 0);
+    k.log.clear();
+    ASSERT_TRUE(k.ver(P().u8(0x22).u8(3).u8(4).u8(1)));
+    ASSERT_TRUE(k.ver(P().u8(0x0e).str("s1").u8(3)));
+    ASSERT_TRUE(k.ver(P().u8(0x0e).str("s2").u8(4))); // another table: no event
+    ASSERT_TRUE(k.ver(P().u8(0x08).str("p").u8(3).u8(2).u8(1))); // came back to a running game: 20 points
+    ASSERT_TRUE(k.ver(P().u8(0x0b).str("izl").u8(3).u8(1)));   // a spectator takes a seat
+    ASSERT_TRUE(k.ver(P().u8(0x0b).str("sahip").u8(3).u8(2))); // the owner changes seat
+    const std::vector<Olay> want = {
+            E(47, {"3", "4", "1"}),        E(48, {"s1", "3"}),           E(49, {"p", "3", "2"}),
+            E(50, {"izl", "3", "1", "0"}), E(50, {"sahip", "3", "2", "1"}),
+    };
+    EXPECT_EQ(k.olaylar, want);
+    EXPECT_TRUE(k.log.contains("MasasinaGeriGeldiPuaniniArttir p 20"));
+    EXPECT_TRUE(k.log.contains("SetMasadakiDurumu p 3 1 0 2"));
+    EXPECT_TRUE(k.log.contains("SetMasadakiDurumu sahip 3 1 1 2"));
+    EXPECT_TRUE(k.log.contains("SetMasadakiDurumu s2 4 0 0 0"));
+}
+
+TEST(TableHandlers, NewScoresIn101GoToTheTableCallback)
+{
+    Kayit k;
+    k.dmb->Puanim = 1000;
+    ASSERT_TRUE(k.ver(P().u8(0x29).u8(3).i32(1100).i32(900).i32(-5).i32(1000).raw({1, 0, 0, 2})));
+    ASSERT_EQ(k.yeniPuanlar.size(), 1u);
+    EXPECT_EQ(k.yeniPuanlar[0].masa, 3);
+    EXPECT_EQ(k.yeniPuanlar[0].yp, (TYeniPuanlar{1100, 900, -5, 1000}));
+    EXPECT_EQ(k.yeniPuanlar[0].kd, (TKazanmaDurumlari{1, 0, 0, 2}));
+    EXPECT_EQ(k.dmb->Puanim, 1000);
+    EXPECT_TRUE(k.olaylar.empty());
+}
+
+TEST(TableHandlers, NewScoresListFormAppliesPerNick)
+{
+    Kayit k(xxZezOzoruze);
+    k.dmb->Nickim = "BEN";
+    k.dmb->Puanim = 10;
+    k.liste->Ekle(kisi("o"), false, 0, 0);
+    ASSERT_TRUE(k.ver(P().u8(0x29).i32(3).str("BEN").i32(50).str("o").i32(70).str("Misafir1").i32(5)));
+    EXPECT_TRUE(k.yeniPuanlar.empty());
+    EXPECT_EQ(k.olaylar, (std::vector<Olay>{E(51, {"10", "50"})}));
+    EXPECT_EQ(k.dmb->Puanim, 50);
+    EXPECT_EQ(k.dmb->OynananSayim, 1u);
+    EXPECT_EQ(k.dmb->KazanilanSayim, 1u);
+    EXPECT_TRUE(k.log.contains("SetPuanOynamaKazanmaSayisi o 70 1 0"));
+}
+
+TEST(TableHandlers, WatchAnswerAcceptedRunningAndRefused)
+{
+    Kayit k;
+    k.dmb->GercekYNoHediyeler = {9, 9, 9, 9};
+    ASSERT_TRUE(k.ver(P().u8(0x0d).u8(1).u8(4).u8(2).raw(kHediye8).u8(1).raw({0xAA, 0xBB})));
+    EXPECT_EQ(k.dmb->BenimMasaNo, 4);
+    EXPECT_EQ(k.dmb->GercekYNoHediyeler, (std::array<uint8_t, 4>{5, 6, 7, 8}));
+    EXPECT_EQ(k.olaylar, (std::vector<Olay>{E(53, {"", "4", "2", "1"})}));
+    ASSERT_EQ(k.oyunPaketleri.size(), 1u);
+    EXPECT_EQ(k.oyunPaketleri[0].baslik, 0x0d);
+    EXPECT_EQ(k.oyunPaketleri[0].konum, k.oyunPaketleri[0].bytes.size() - 2);
+
+    Kayit r;
+    r.dmb->BenimMasaNo = 0;
+    ASSERT_TRUE(r.ver(P().u8(0x0d).u8(0)));
+    EXPECT_EQ(r.dmb->BenimMasaNo, 0);
+    EXPECT_EQ(r.olaylar, (std::vector<Olay>{E(53, {"", "0", "0", "0"})}));
+    EXPECT_TRUE(r.oyunPaketleri.empty());
+}
+
+TEST(TableHandlers, LeftTableAsRegisteredPlayerCountsAnAbandonedGame)
+{
+    Kayit k;
+    k.dmb->Nickim = "ALI";
+    k.dmb->Puanim = 500;
+    k.dmb->OyuncuMuyum = 1;
+    k.dmb->BenimMasaNo = 3;
+    k.dmb->MasadakiYerim = 2;
+    k.dmb->MasaSahibimiyim = 1;
+    k.dmb->GeciciMesaj = "bye";
+    ASSERT_TRUE(k.ver(P().u8(0x04).u8(1).u8(1).str("ALI")));
+    EXPECT_EQ(k.dmb->Puanim, 480); // 20 points for leaving a running 101 game
+    EXPECT_EQ(k.dmb->OynananSayim, 1u);
+    EXPECT_EQ(k.dmb->KacilanSayim, 1u);
+    EXPECT_EQ(k.olaylar, (std::vector<Olay>{E(54, {"1", "1", "ALI", "bye"})}));
+    EXPECT_EQ(k.dmb->GeciciMesaj, "");
+    EXPECT_EQ(k.dmb->BenimMasaNo, 0);
+    EXPECT_EQ(k.dmb->OyuncuMuyum, 0);
+    EXPECT_EQ(k.dmb->MasadakiYerim, 0);
+    EXPECT_EQ(k.dmb->MasaSahibimiyim, 0);
+}
+
+TEST(TableHandlers, AcceptedSitDownAtARunningTableSeatsBeforeTheGameGetsTheRest)
+{
+    Kayit k;
+    k.dmb->Nickim = "ALI";
+    k.dmb->HMesajdaOlanDialogUcur = true;
+    k.dmb->Puanim = 100;
+    k.dmb->DusupGeriGelmeHatirla(6, 1); // coming back within the window: 20 points back
+    ASSERT_TRUE(k.ver(P().u8(0x07).u8(6).u8(1).raw(kKamera4).u8(1).u8(3).raw(kHediye8).raw({0x11, 0x22, 0x33})));
+    EXPECT_FALSE(k.dmb->HMesajdaOlanDialogUcur);
+    EXPECT_EQ(k.log, (QStringList{"E56", "MasayaOturdum", "PaketIsle7"}));
+    ASSERT_EQ(k.oturdum.size(), 1u);
+    const Oturdum &o = k.oturdum[0];
+    EXPECT_TRUE(o.disaridan);
+    EXPECT_EQ(o.masa, 6);
+    EXPECT_EQ(o.yer, 1);
+    EXPECT_EQ(o.basladi, 1);
+    EXPECT_EQ(o.sira, 3);
+    EXPECT_EQ(o.katsayi, 1);
+    EXPECT_EQ(o.izin, (TKameraIzlemeIzinleri{1, 0, 1, 0}));
+    EXPECT_EQ(o.artis, 0);
+    ASSERT_EQ(k.oyunPaketleri.size(), 1u);
+    EXPECT_EQ(k.oyunPaketleri[0].baslik, 0x07);
+    EXPECT_EQ(Bytes(k.oyunPaketleri[0].bytes.begin() + long(k.oyunPaketleri[0].konum), k.oyunPaketleri[0].bytes.end()),
+              (Bytes{0x11, 0x22, 0x33}));
+    EXPECT_EQ(k.dmb->BenimMasaNo, 6);
+    EXPECT_EQ(k.dmb->MasadakiYerim, 1);
+    EXPECT_EQ(k.dmb->OyuncuMuyum, 1);
+    EXPECT_EQ(k.dmb->Puanim, 120);
+    // The undone abandoned game does not wrap the unsigned counters below zero.
+    EXPECT_EQ(k.dmb->OynananSayim, 0u);
+    EXPECT_EQ(k.dmb->KacilanSayim, 0u);
+    EXPECT_EQ(k.dmb->tutDusupGeriGelmeMasano, 0);
+    EXPECT_EQ(k.dmb->GercekYNoHediyeler, (std::array<uint8_t, 4>{5, 6, 7, 8}));
+}
+
+TEST(TableHandlers, RefusedSitDownChangesNothing)
+{
+    Kayit k;
+    k.dmb->BenimMasaNo = 0;
+    ASSERT_TRUE(k.ver(P().u8(0x07).u8(6).u8(6).raw(kKamera4).raw({0x99})));
+    EXPECT_EQ(k.olaylar, (std::vector<Olay>{E(56, {T(444)})}));
+    EXPECT_EQ(k.sonAkis->remaining(), 1u); // nothing more read
+    EXPECT_EQ(k.dmb->BenimMasaNo, 0);
+    EXPECT_EQ(k.dmb->OyuncuMuyum, 0);
+    EXPECT_TRUE(k.oturdum.empty());
+}
+
+TEST(TableHandlers, SitDownOnASeatTheTableDoesNotHaveIsDropped)
+{
+    Kayit k;
+    // Seat 4 of a four-seat game (seats are 0..3).
+    EXPECT_FALSE(k.ver(P().u8(0x07).u8(6).u8(4).raw(kKamera4).u8(0).u8(0).raw(kHediye8)));
+    EXPECT_TRUE(k.olaylar.empty());
+    EXPECT_EQ(k.dmb->BenimMasaNo, 0);
+    EXPECT_TRUE(k.oturdum.empty());
+}
+
+TEST(TableHandlers, InTableSitDownKeepsTheWatchedTable)
+{
+    Kayit k;
+    k.dmb->BenimMasaNo = 4;
+    k.dmb->Nickim = "ALI";
+    k.dmb->DusupGeriGelmeHatirla(4, 2);
+    ASSERT_TRUE(k.ver(P().u8(0x0a).u8(1).u8(2).raw(kKamera4).u8(1).u8(0).raw(kHediye8).u8(0x42)));
+    EXPECT_EQ(k.log, (QStringList{"E56", "MasayaOturdum", "PaketIsle10"}));
+    ASSERT_EQ(k.oturdum.size(), 1u);
+    EXPECT_FALSE(k.oturdum[0].disaridan);
+    EXPECT_EQ(k.oturdum[0].masa, 4);
+    EXPECT_EQ(k.oturdum[0].yer, 2);
+    EXPECT_EQ(k.oturdum[0].katsayi, 1);
+    EXPECT_EQ(k.oturdum[0].artis, 20);
+    EXPECT_EQ(k.dmb->BenimMasaNo, 4);
+    EXPECT_EQ(k.dmb->MasadakiYerim, 2);
+    EXPECT_EQ(k.dmb->OyuncuMuyum, 1);
+    EXPECT_EQ(k.dmb->Puanim, 0);
+}
+
+TEST(TableHandlers, WithoutTheSurfaceTheGameStateStaysUnread)
+{
+    Kayit k;
+    MasaYuzeyiniBagla(*k.dmb, nullptr);
+    ASSERT_TRUE(k.ver(P().u8(0x07).u8(6).u8(1).raw(kKamera4).u8(1).u8(3).raw(kHediye8).raw({0x11})));
+    EXPECT_TRUE(k.oyunPaketleri.empty());
+    EXPECT_EQ(k.dmb->BenimMasaNo, 6);
+}
+
+TEST(TableHandlers, TableOpenedForMe)
+{
+    Kayit k;
+    k.dmb->HMesajdaOlanDialogUcur = true;
+    ASSERT_TRUE(k.ver(P().u8(0x02).u8(12)));
+    EXPECT_EQ(k.dmb->BenimMasaNo, 12);
+    EXPECT_EQ(k.dmb->MasaSahibimiyim, 1);
+    EXPECT_EQ(k.dmb->OyuncuMuyum, 1);
+    EXPECT_EQ(k.dmb->MasadakiYerim, 0);
+    EXPECT_FALSE(k.dmb->HMesajdaOlanDialogUcur);
+    EXPECT_EQ(k.olaylar, (std::vector<Olay>{E(57, {"12"})}));
+}
+
+// ---- Table chat and the one-event packets ----
+
+TEST(TableChat, ColourAndStyleMarks)
+{
+    Kayit k;
+    k.dmb->Nickim = "BEN";
+    const Bytes style = {'1', '0', 0x00, 0x80, 0x00};
+    auto line = [&](uint8_t durum, const std::string &nick, const Bytes &prefix, const std::string &text) {
+        Bytes raw = prefix;
+        raw.insert(raw.end(), text.begin(), text.end());
+        return P().u8(0x0f).u8(durum).str(nick).u8(uint8_t(raw.size())).raw(raw);
+    };
+    ASSERT_TRUE(k.ver(line(0, "ali", style, "merhaba")));
+    ASSERT_TRUE(k.ver(line(0, "BEN", {'0', '1', 0xFF, 0x00, 0x10}, "selam")));
+    ASSERT_TRUE(k.ver(line(1, "ali", style, "x")));
+    ASSERT_TRUE(k.ver(line(2, "ali", style, "y")));
+    ASSERT_TRUE(k.ver(line(7, "ali", style, "z")));
+    ASSERT_TRUE(k.ver(line(0, "ali", {'a', '0', 0, 0, 0}, "dropped"))); // non-digit bold mark
+    ASSERT_TRUE(k.ver(line(0, "ali", {'1', '0', 0}, "")));               // shorter than the prefix
+    ASSERT_EQ(k.masaMesajlari.size(), 5u);
+    const MasaMesaji &m = k.masaMesajlari[0];
+    EXPECT_EQ(m.nick, "ali");
+    EXPECT_EQ(m.durum, 0);
+    EXPECT_EQ(m.mesaj, "ali > merhaba");
+    EXPECT_EQ(m.safmesaj, "merhaba");
+    EXPECT_EQ(m.renk, 0xFF008000u);
+    EXPECT_EQ(m.koyu, 1);
+    EXPECT_EQ(m.yatik, 0);
+    EXPECT_EQ(k.masaMesajlari[1].mesaj, "BEN : selam");
+    EXPECT_EQ(k.masaMesajlari[1].renk, 0xFFFF0010u);
+    EXPECT_EQ(k.masaMesajlari[1].yatik, 1);
+    EXPECT_EQ(k.masaMesajlari[2].mesaj, T(155) + " : x");
+    EXPECT_EQ(k.masaMesajlari[3].mesaj, T(156) + " : y");
+    EXPECT_EQ(k.masaMesajlari[4].mesaj, "z");
+}
+
+TEST(TableChat, StylePrefixParser)
+{
+    const auto s = MasaSohbetSatiriniAyir(QStringLiteral("93") + QChar(0x20AC) + "AB" + "metin");
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->koyu, 9);
+    EXPECT_EQ(s->yatik, 3);
+    EXPECT_EQ(s->renk, 0xFF804142u); // the euro sign is code-page byte 0x80
+    EXPECT_EQ(s->metin, "metin");
+    EXPECT_FALSE(MasaSohbetSatiriniAyir("1x000text"));
+    EXPECT_FALSE(MasaSohbetSatiriniAyir("1"));
+}
+
+TEST(TableEvents, OneEventPackets)
+{
+    Kayit k;
+    struct C
+    {
+        Bytes in;
+        std::vector<Olay> want;
+        size_t left;
+    };
+    const std::vector<C> cases = {
+            {P().u8(0x26).u8(9).b, {E(55, {T(393) + "!", "1"})}, 1},
+            {P().u8(0x3b).b, {E(55, {T(394) + "! " + T(395), "2"})}, 0},
+            {P().u8(0x3a).str("ali").b, {E(58, {"ali"})}, 0},
+            {P().u8(0x3c).u8(2).b, {E(59, {"2"})}, 0},
+            {P().u8(0x5d).u8(7).str("ali").b, {E(62, {"7", "ali"})}, 0},
+            {P().u8(0x27).str("ali").u8(3).u8(2).u8(1).u8(0).b, {E(63, {"ali", "3", "2", "1", "0"})}, 0},
+            {P().u8(0x28).str("ali").b, {E(65, {"ali"})}, 0},
+            {P().u8(0x10).u8(1).u8(5).str("ali").b, {E(66, {"ali", "1", "5"})}, 0},
+            {P().u8(0x12).u8(1).str("ali").b, {E(67, {"ali"})}, 0},
+            {P().u8(0x12).u8(0).str("ali").b, {}, 0},
+            {P().u8(0x11).u8(9).str("ali").b, {E(68, {"ali"})}, 0},
+            {P().u8(0x13).u8(9).str("ali").b, {E(69, {"ali"})}, 0},
+    };
+    for (const C &c : cases) {
+        k.olaylar.clear();
+        ASSERT_TRUE(k.ver(c.in)) << int(c.in[0]);
+        EXPECT_EQ(k.olaylar, c.want) << int(c.in[0]);
+        EXPECT_EQ(k.sonAkis->remaining(), c.left) << int(c.in[0]);
+    }
+}
+
+TEST(TableEvents, AnimationNumberOfTheBoardGames)
+{
+    Kayit k(xxTavla);
+    ASSERT_TRUE(k.ver(P().u8(0x5d).u8(7).str("ali")));
+    EXPECT_EQ(k.olaylar, (std::vector<Olay>{E(62, {"8", "ali"})}));
+}

@@ -1,0 +1,654 @@
+#include "tests/support/FacadeFakes.h"
+
+#include "tests/support/TestOutput.h"
+#include "common/Rounding.h"
+#include "protocol/TableOptions.h"
+#include "common/UiTexts.h"
+#include "shell/KabukKaynaklari.h"
+#include "tables/OfflineOyunMasasiYuzey.h"
+#include "tables/OyunAltYapi.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QGraphicsDropShadowEffect>
+#include <QImage>
+#include <QPainter>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QTest>
+
+#include <cmath>
+#include <deque>
+#include <memory>
+#include <numbers>
+
+namespace {
+
+using namespace offlineisimler;
+
+// A shell on an 800 x 480 table (factors 800/480 and 480/320) that hands out the program's own
+// pictures and the drop shadow the real shell gives.
+struct BuyukKabuk : FakeKabuk
+{
+    BuyukKabuk()
+    {
+        xc = 800.0 / 480.0;
+        yc = 480.0 / 320.0;
+    }
+    int DikeyEkranWVer(bool) const override { return 480; }
+    int DikeyEkranHVer(bool) const override { return 800; }
+    double CihazaGoreFontVer(int mdpi) const override { return mdpi * yc; }
+    QImage KaynakResmiVer(const QString &ad, const QSize &boyut) const override
+    {
+        return KabukKaynakResmi(ad, boyut);
+    }
+    void GolgeYap(QWidget *w, float, float distance, float opacity, float softness) override
+    {
+        auto *g = new QGraphicsDropShadowEffect(w);
+        g->setOffset(distance * std::cos(std::numbers::pi / 4), distance * std::sin(std::numbers::pi / 4));
+        g->setBlurRadius(softness * 10.0);
+        g->setColor(QColor(0, 0, 0, int(opacity * 255)));
+        w->setGraphicsEffect(g);
+    }
+};
+
+// Answers a scripted sequence first, then 0.
+struct SiraliRastgele
+{
+    std::shared_ptr<std::deque<uint32_t>> sira = std::make_shared<std::deque<uint32_t>>();
+    TRastgeleKaynak kaynak() const
+    {
+        auto s = sira;
+        return [s](uint32_t sinir) {
+            uint32_t v = 0;
+            if (!s->empty()) {
+                v = s->front();
+                s->pop_front();
+            }
+            return v % sinir;
+        };
+    }
+};
+
+TRastgeleKaynak Tohumlu(quint32 tohum)
+{
+    auto g = std::make_shared<QRandomGenerator>(tohum);
+    return [g](uint32_t sinir) { return g->bounded(sinir); };
+}
+
+struct Masa
+{
+    FakeKabuk kabuk;
+    QWidget zemin;
+    std::unique_ptr<TOfflineOyunMasasiYuzey> y;
+
+    explicit Masa(TOfflineYuzeySecenekleri s = {}, float carpan = 1.0f)
+    {
+        zemin.resize(720, 400);
+        if (!s.rastgele)
+            s.rastgele = Tohumlu(7);
+        y = std::make_unique<TOfflineOyunMasasiYuzey>(&zemin, &zemin, &kabuk, carpan, std::move(s));
+    }
+    int32_t ayar(const char *anahtar) const
+    {
+        auto it = kabuk.ayarlar.find(QStringLiteral("offlineOyun/") + anahtar);
+        return it == kabuk.ayarlar.end() ? -99999 : it->second;
+    }
+};
+
+bool ErkekMi(const QString &isim)
+{
+    for (int i = 1; i <= kErkekIsimSayisi; ++i)
+        if (Isim(i) == isim)
+            return true;
+    return false;
+}
+
+bool KadinMi(const QString &isim)
+{
+    for (int i = kErkekIsimSayisi + 1; i <= kIsimSayisi; ++i)
+        if (Isim(i) == isim)
+            return true;
+    return false;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- stored record
+
+TEST(OfflineOyunMasasiYuzey, NewInstallationStartsWith1000PointsAndNoGames)
+{
+    Masa m;
+    EXPECT_EQ(m.y->Puanim(), 1000);
+    EXPECT_EQ(m.y->OynananSayim(), 0);
+    EXPECT_EQ(m.y->KazanilanSayim(), 0);
+    EXPECT_EQ(m.y->KacilanSayim(), 0);
+    // Reading writes nothing.
+    EXPECT_EQ(m.ayar("puan"), -99999);
+}
+
+TEST(OfflineOyunMasasiYuzey, WinAndLossAreWrittenToTheSettings)
+{
+    Masa m;
+    m.y->KazandiDosyayaYaz(9);
+    EXPECT_EQ(m.ayar("puan"), 1009);
+    EXPECT_EQ(m.ayar("oynanan"), 1);
+    EXPECT_EQ(m.ayar("kazanilan"), 1);
+    EXPECT_EQ(m.ayar("kacilan"), -99999);
+
+    m.y->KaybettiDosyayaYaz(5);
+    EXPECT_EQ(m.ayar("puan"), 1004);
+    EXPECT_EQ(m.ayar("oynanan"), 2);
+    EXPECT_EQ(m.ayar("kazanilan"), 1);
+    EXPECT_EQ(m.y->Puanim(), 1004);
+
+    // Points may go below zero.
+    m.kabuk.ayarlar["offlineOyun/puan"] = 2;
+    m.y->KaybettiDosyayaYaz(5);
+    EXPECT_EQ(m.ayar("puan"), -3);
+    EXPECT_EQ(m.ayar("oynanan"), 3);
+}
+
+TEST(OfflineOyunMasasiYuzey, LeavingCostsThreePointsOnlyWhileAGameRuns)
+{
+    Masa m;
+    m.y->KactiKontrol(); // before the start: nothing
+    EXPECT_TRUE(m.kabuk.ayarlar.empty());
+
+    m.y->SetOyunBasladi();
+    EXPECT_TRUE(m.y->GetOyunBasladi());
+    m.y->KactiKontrol();
+    EXPECT_EQ(m.ayar("puan"), 997);
+    EXPECT_EQ(m.ayar("oynanan"), 1);
+    EXPECT_EQ(m.ayar("kacilan"), 1);
+    EXPECT_EQ(m.ayar("kazanilan"), -99999);
+
+    m.y->SetOyunBitti();
+    EXPECT_FALSE(m.y->GetOyunBasladi());
+    EXPECT_TRUE(m.y->GetOyunBitti());
+    m.y->KactiKontrol(); // the game is over: nothing
+    EXPECT_EQ(m.ayar("puan"), 997);
+    EXPECT_EQ(m.ayar("oynanan"), 1);
+}
+
+// ---------------------------------------------------------------- badges
+
+TEST(OfflineOyunMasasiYuzey, ScoresOfTheBadges)
+{
+    Masa m;
+    EXPECT_EQ(m.y->SkoruVer(5), -10000);
+    EXPECT_EQ(m.y->SkoruVer(4), -10000);
+    for (uint8_t i = 0; i < 4; ++i)
+        EXPECT_EQ(m.y->SkoruVer(i), 0);
+
+    m.y->SkoruYenile(1, QStringLiteral("30"));
+    m.y->SkoraEkle(1, -50, true);
+    EXPECT_EQ(m.y->skorNick(1)->skorYazisi(), QStringLiteral("0"));
+    m.y->SkoruYenile(1, QStringLiteral("30"));
+    m.y->SkoraEkle(1, -50, false);
+    EXPECT_EQ(m.y->SkoruVer(1), -20);
+    m.y->SkoraEkle(1, 120, true);
+    EXPECT_EQ(m.y->SkoruVer(1), 100);
+
+    // A badge without a number reads -10000 and adding leaves it alone.
+    m.y->SkoruYenile(2, QStringLiteral("abc"));
+    EXPECT_EQ(m.y->SkoruVer(2), -10000);
+    m.y->SkoraEkle(2, 5, false);
+    EXPECT_EQ(m.y->skorNick(2)->skorYazisi(), QStringLiteral("abc"));
+
+    // Seats beyond 3 do nothing.
+    m.y->SkoruYenile(6, QStringLiteral("9"));
+    m.y->SkoraEkle(6, 1, false);
+    EXPECT_EQ(m.y->SkoruVer(6), -10000);
+}
+
+TEST(OfflineOyunMasasiYuzey, TurnLightLightsOneBadge)
+{
+    Masa m;
+    m.y->SkorNickIsiklandir(2);
+    for (uint8_t i = 0; i < 4; ++i)
+        EXPECT_EQ(m.y->skorNick(i)->SiraIsigiGosterimde(), i == 2) << int(i);
+    m.y->SkorNickIsiklandir(0);
+    for (uint8_t i = 0; i < 4; ++i)
+        EXPECT_EQ(m.y->skorNick(i)->SiraIsigiGosterimde(), i == 0) << int(i);
+    m.y->SkorNickIsiklandir(7); // no such badge: all dim
+    for (uint8_t i = 0; i < 4; ++i)
+        EXPECT_FALSE(m.y->skorNick(i)->SiraIsigiGosterimde()) << int(i);
+}
+
+TEST(OfflineOyunMasasiYuzey, NamesOfTheSeats)
+{
+    // Seat 0 is the user; the coin (0 male, 1 female) decides each computer seat.
+    SiraliRastgele r;
+    *r.sira = {0, 3, 10, /* seat 1: male, name 4, avatar */
+               1, 0, 2,  /* seat 2: female, the first female name, avatar */
+               0, 84, 0 /* seat 3: male, the last male name */};
+    TOfflineYuzeySecenekleri s;
+    s.rastgele = r.kaynak();
+    Masa m(s);
+    EXPECT_EQ(m.y->NickVer(0), GetUiText(516));
+    EXPECT_EQ(m.y->NickVer(0), QStringLiteral("Siz"));
+    EXPECT_EQ(m.y->skorNick(0)->ikonNo(), 125);
+    EXPECT_EQ(m.y->NickVer(1), Isim(4));
+    EXPECT_TRUE(ErkekMi(m.y->NickVer(1)));
+    EXPECT_FALSE(KadinAvatariMi(m.y->skorNick(1)->ikonNo()));
+    EXPECT_EQ(m.y->NickVer(2), Isim(kErkekIsimSayisi + 1));
+    EXPECT_TRUE(KadinMi(m.y->NickVer(2)));
+    EXPECT_TRUE(KadinAvatariMi(m.y->skorNick(2)->ikonNo()));
+    EXPECT_EQ(m.y->NickVer(3), Isim(kErkekIsimSayisi));
+    EXPECT_EQ(m.y->NickVer(4), QString());
+    EXPECT_EQ(m.y->NickVer(200), QString());
+    // The badge shows the name lower-cased and cut to 7 characters.
+    EXPECT_EQ(m.y->skorNick(0)->GosterilenNick(), QStringLiteral("siz"));
+    m.y->skorNick(3)->AdamiOturt(QStringLiteral("Abdullah"), 1, QImage(), QStringLiteral("0"));
+    EXPECT_EQ(m.y->skorNick(3)->GosterilenNick(), QStringLiteral("abdulla.."));
+}
+
+TEST(OfflineNickIkonListesi, EightyFiveMaleThenNinetyNineFemaleNames)
+{
+    EXPECT_EQ(kErkekIsimSayisi, 85);
+    EXPECT_EQ(kKadinIsimSayisi, 99);
+    QSet<QString> hepsi;
+    for (int i = 1; i <= kIsimSayisi; ++i) {
+        const QString n = Isim(i);
+        ASSERT_FALSE(n.isEmpty()) << i;
+        hepsi.insert(n);
+    }
+    EXPECT_EQ(hepsi.size(), 184);
+    EXPECT_EQ(Isim(0), QString());
+    EXPECT_EQ(Isim(185), QString());
+    EXPECT_EQ(Isim(1), QStringLiteral("Ahmet"));
+    EXPECT_EQ(Isim(86), QStringLiteral("Fatma"));
+
+    // Fixed seed, many draws: each helper draws only from its half, and reaches all of it.
+    const TRastgeleKaynak r = Tohumlu(20240611);
+    QSet<QString> erkekler, kadinlar;
+    for (int i = 0; i < 10000; ++i) {
+        const QString e = RandomMaleName(r);
+        const QString k = RandomFemaleName(r);
+        ASSERT_TRUE(ErkekMi(e)) << e.toStdString();
+        ASSERT_TRUE(KadinMi(k)) << k.toStdString();
+        erkekler.insert(e);
+        kadinlar.insert(k);
+    }
+    EXPECT_EQ(erkekler.size(), 85);
+    EXPECT_EQ(kadinlar.size(), 99);
+}
+
+TEST(OfflineNickIkonListesi, MaleAvatarsNeverFromTheFemaleList)
+{
+    EXPECT_EQ(KadinAvatarlari().size(), 36u);
+    const TRastgeleKaynak r = Tohumlu(99);
+    QSet<int> erkek, kadin;
+    for (int i = 0; i < 10000; ++i) {
+        const int e = RandomMaleAvatar(r);
+        const int k = RandomFemaleAvatar(r);
+        ASSERT_TRUE(e >= 1 && e <= 135) << e;
+        ASSERT_FALSE(KadinAvatariMi(e)) << e;
+        ASSERT_TRUE(KadinAvatariMi(k)) << k;
+        erkek.insert(e);
+        kadin.insert(k);
+    }
+    EXPECT_EQ(erkek.size(), 99);
+    EXPECT_EQ(kadin.size(), 36);
+}
+
+TEST(OfflineOyunMasasiYuzey, BadgeSizesAndPositions)
+{
+    Masa m({}, 0.75f); // shell factors 1.5 x 1.25, badges at 0.75
+    const float c = 1.5f * 0.75f;
+    EXPECT_FLOAT_EQ(m.y->SkorNickBoyutunuVer(true, false, true), 100 * c);
+    EXPECT_FLOAT_EQ(m.y->SkorNickBoyutunuVer(true, false, false), 29 * c);
+    EXPECT_FLOAT_EQ(m.y->SkorNickBoyutunuVer(true, true, false), 35 * c);
+    EXPECT_FLOAT_EQ(m.y->SkorNickBoyutunuVer(false, false, false), 100 * c);
+    EXPECT_FLOAT_EQ(m.y->SkorNickBoyutunuVer(false, false, true), 29 * c);
+    // Side badges stand upright along their edges.
+    EXPECT_GT(m.y->skorNick(2)->height(), m.y->skorNick(2)->width());
+    EXPECT_GT(m.y->skorNick(1)->width(), m.y->skorNick(1)->height());
+
+    // Seat 0 bottom left, 1 top centre, 2 left edge, 3 right edge (table 480 x 320 layout units).
+    EXPECT_LT(m.y->SkorNickGetPosX(0), 240);
+    EXPECT_GT(m.y->SkorNickGetPosY(0), 160);
+    EXPECT_FLOAT_EQ(m.y->SkorNickGetPosX(1), (480 - 100 * c) / 2);
+    EXPECT_FLOAT_EQ(m.y->SkorNickGetPosY(1), 0);
+    EXPECT_FLOAT_EQ(m.y->SkorNickGetPosX(2), 0);
+    EXPECT_FLOAT_EQ(m.y->SkorNickGetPosX(3), 480 - 29 * c);
+    EXPECT_FLOAT_EQ(m.y->SkorNickGetPosY(2), m.y->SkorNickGetPosY(3));
+
+    m.y->SkorNickSetPosY(0, 201.5f);
+    EXPECT_FLOAT_EQ(m.y->SkorNickGetPosY(0), 201.5f);
+    m.y->SkorNickSetPosX(2, 3);
+    m.y->SkorNickSetPosXY(3, 400, 90);
+    EXPECT_FLOAT_EQ(m.y->SkorNickGetPosX(2), 3);
+    EXPECT_EQ(m.y->skorNick(3)->pos(), QPoint(400, 90));
+    EXPECT_FLOAT_EQ(m.y->SkorNickGetPosX(9), 0);
+    m.y->SkorNickSetVisible(1, false);
+    EXPECT_TRUE(m.y->skorNick(1)->isHidden());
+    m.y->SkorNickSetVisible(1, true);
+    EXPECT_FALSE(m.y->skorNick(1)->isHidden());
+}
+
+TEST(OfflineOyunMasasiYuzey, LayerLetsPressesThroughExceptBadgesAndExitIcon)
+{
+    FakeKabuk kabuk;
+    QWidget zemin;
+    zemin.resize(720, 400);
+    auto *oyun = new QWidget(&zemin); // the game's table under the surface
+    oyun->setGeometry(zemin.rect());
+    TOfflineYuzeySecenekleri s;
+    s.rastgele = Tohumlu(1);
+    TOfflineOyunMasasiYuzey y(&zemin, &zemin, &kabuk, 1.0f, s);
+    EXPECT_EQ(y.parentWidget(), &zemin);
+    EXPECT_EQ(y.geometry(), zemin.rect());
+    EXPECT_TRUE(y.testAttribute(Qt::WA_TransparentForMouseEvents));
+
+    EXPECT_EQ(zemin.childAt(360, 200), oyun);
+    EXPECT_EQ(zemin.childAt(y.skorNick(1)->geometry().center()), y.skorNick(1));
+    EXPECT_EQ(zemin.childAt(5, 5), y.cikisIkonu());
+
+    std::vector<int> tiklanan;
+    y.setRozetTiklandi([&](uint8_t yer) { tiklanan.push_back(yer); });
+    QTest::mouseClick(y.skorNick(3), Qt::LeftButton);
+    EXPECT_EQ(tiklanan, std::vector<int>{3});
+
+    // While a tile is dragged the badges let presses through too.
+    y.SetHitTestElemanlar(false);
+    EXPECT_EQ(zemin.childAt(y.skorNick(1)->geometry().center()), oyun);
+    EXPECT_EQ(zemin.childAt(5, 5), oyun);
+    y.SetHitTestElemanlar(true);
+    EXPECT_EQ(zemin.childAt(y.skorNick(1)->geometry().center()), y.skorNick(1));
+
+    // The layer follows the zemin's size (a shown zemin gets its resize at once).
+    zemin.show();
+    zemin.resize(800, 480);
+    EXPECT_EQ(y.geometry(), QRect(0, 0, 800, 480));
+}
+
+// ---------------------------------------------------------------- balloon
+
+TEST(OfflineOyunMasasiYuzey, BalloonShowsPlainTextAndHidesByItsTimer)
+{
+    Masa m;
+    EXPECT_FALSE(m.y->BalonUyariGosterimde());
+    const QString mesaj = QStringLiteral("<b>20 Puan</b> kaybettiniz");
+    m.y->BalonUyariGoster(mesaj, 40);
+    EXPECT_TRUE(m.y->BalonUyariGosterimde());
+    EXPECT_EQ(m.y->BalonUyariYazisi(), mesaj);
+    auto *balon = m.y->findChild<QWidget *>(QStringLiteral("LyBalonUyari"));
+    ASSERT_TRUE(balon);
+    EXPECT_NEAR(balon->geometry().center().x(), m.y->rect().center().x(), 1);
+    EXPECT_NEAR(balon->geometry().center().y(), m.y->rect().center().y(), 1);
+    EXPECT_GE(balon->width(), std::lround(230 * 1.5));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m.y->BalonUyariGosterimde(); }, 3000));
+    EXPECT_EQ(m.y->BalonUyariYazisi(), QString());
+
+    m.y->BalonUyariGoster(QStringLiteral("bekle"), 60000);
+    EXPECT_TRUE(m.y->BalonUyariGosterimde());
+    m.y->BalonUyariGizle();
+    EXPECT_FALSE(m.y->BalonUyariGosterimde());
+}
+
+// ---------------------------------------------------------------- options, state, waits
+
+TEST(OfflineOyunMasasiYuzey, TableOptionsAreTheOfflineDefaultsOverwrittenByTheStoredOnes)
+{
+    {
+        Masa m;
+        EXPECT_EQ(m.y->MasaOzellik(), DefaultTableOptions(xx101, false));
+    }
+    FakeKabuk kabuk;
+    kabuk.ayarlar["offlineOyunOzellik/O2"] = 1; // esli
+    kabuk.ayarlar["offlineOyunOzellik/O5"] = 1; // cezali
+    QWidget zemin;
+    TOfflineOyunMasasiYuzey y(&zemin, &zemin, &kabuk, 1.0f);
+    EXPECT_EQ(y.MasaOzellik().esli, 1);
+    EXPECT_EQ(y.MasaOzellik().cezali, 1);
+    EXPECT_EQ(y.MasaOzellik().bitisleIlgili, DefaultTableOptions(xx101, false).bitisleIlgili);
+
+    // Edited options wait for the next game; a change is stored.
+    TMasaRec yeni = y.DuzenlenenMasaOzellik();
+    yeni.esli = 0;
+    y.SetDuzenlenenMasaOzellik(yeni);
+    y.SetOyunOzellikDegisti(true);
+    EXPECT_EQ(kabuk.ayarlar["offlineOyunOzellik/O2"], 0);
+    EXPECT_EQ(y.MasaOzellik().esli, 1);
+    y.SetOyunBasladi();
+    EXPECT_EQ(y.MasaOzellik().esli, 0);
+    EXPECT_EQ(y.gecerliMasaOlzellik(), yeni);
+    EXPECT_FALSE(y.GetOyunOzellikDegisti());
+}
+
+TEST(OfflineOyunMasasiYuzey, WaitsNeverBlockAndEndWhenInterrupted)
+{
+    TOfflineYuzeySecenekleri s;
+    s.bekledenCikMs = 10;
+    Masa m(s);
+    std::vector<TAltYapiEventTur> olaylar;
+    m.kabuk.kancalar.ilaveAltYapiEventProc = [&](TAltYapiEventTur e, const QString &, const QString &) {
+        olaylar.push_back(e);
+    };
+    QElapsedTimer t;
+    t.start();
+    EXPECT_TRUE(m.y->BekleProc(1000));
+    EXPECT_LT(t.elapsed(), 500);
+
+    m.y->bekledenCikProc(2, false); // new game asked for
+    EXPECT_FALSE(m.y->BekleProc(1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !olaylar.empty(); }, 2000));
+    EXPECT_EQ(olaylar, std::vector<TAltYapiEventTur>{aeOfflineYeniOyun});
+    EXPECT_TRUE(m.y->BekleProc(1000));
+
+    m.y->bekledenCikProc(0, true); // leaving
+    EXPECT_FALSE(m.y->BekleProc(10));
+    EXPECT_TRUE(m.y->Kapaniyor());
+}
+
+// ---------------------------------------------------------------- reactions and exit icon
+
+TEST(OfflineOyunMasasiYuzey, ReactionsShowTheirPictureBesideTheBadgeForAWhile)
+{
+    SiraliRastgele r;
+    TOfflineYuzeySecenekleri s;
+    s.rastgele = r.kaynak();
+    s.tepkiSuresiMs = 30;
+    FakeKabuk kabuk;
+    QWidget zemin;
+    std::vector<QString> istenen;
+    s.resimYukle = [&](const QString &ad, const QSize &boyut) {
+        istenen.push_back(ad);
+        QImage i(boyut.isValid() ? boyut : QSize(8, 8), QImage::Format_ARGB32);
+        i.fill(Qt::yellow);
+        return i;
+    };
+    TOfflineOyunMasasiYuzey y(&zemin, &zemin, &kabuk, 1.0f, s);
+
+    y.GifAlkisla(1);
+    EXPECT_EQ(y.GosterilenTepki(1), 8);
+    EXPECT_EQ(istenen.back(), QStringLiteral("gg8_0"));
+    QWidget *a = y.tepkiResmi(1);
+    ASSERT_TRUE(a);
+    EXPECT_FALSE(a->isHidden());
+    // Right of the top badge.
+    EXPECT_EQ(a->x(), RoundToInt(y.SkorNickGetPosX(1) + y.SkorNickBoyutunuVer(true, false, true) + 1.5));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return a->isHidden(); }, 3000));
+    EXPECT_EQ(y.GosterilenTepki(1), 0);
+
+    *r.sira = {4, 2, 1, 5, 1};
+    y.GifUzul(0);
+    EXPECT_EQ(y.GosterilenTepki(0), 21);
+    y.GifSevin(2);
+    EXPECT_EQ(y.GosterilenTepki(2), 27);
+    y.GifCokBekledim(3);
+    EXPECT_EQ(y.GosterilenTepki(3), 18);
+    y.GifDalgaGec(3);
+    EXPECT_EQ(y.GosterilenTepki(3), 23);
+    y.GifDalgaGec(2);
+    EXPECT_EQ(y.GosterilenTepki(2), 9);
+    y.GifAlkisla(4); // no such seat
+    EXPECT_EQ(y.GosterilenTepki(4), 0);
+
+    y.AnimasyonSetPosX(2, 77);
+    y.AnimasyonSetPosY(2, 66);
+    EXPECT_EQ(y.tepkiResmi(2)->pos(), QPoint(77, 66));
+    y.GifSevin(2); // stays where the game put it
+    EXPECT_EQ(y.tepkiResmi(2)->pos(), QPoint(77, 66));
+
+    y.AnimasyonlariDurdur();
+    for (uint8_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(y.GosterilenTepki(i), 0);
+        EXPECT_TRUE(y.tepkiResmi(i)->isHidden());
+    }
+}
+
+TEST(OfflineOyunMasasiYuzey, ExitIconTopLeft)
+{
+    Masa m; // XCarpan 1.5
+    EXPECT_FLOAT_EQ(m.y->cikisIkonuWidth(), 63);
+    EXPECT_FLOAT_EQ(m.y->cikisIkonuHeight(), 63);
+    EXPECT_EQ(m.y->cikisIkonu()->pos(), QPoint(0, 0));
+    QTest::mouseClick(m.y->cikisIkonu(), Qt::LeftButton); // nobody takes the table down: nothing
+    EXPECT_TRUE(m.kabuk.ayarlar.empty());
+    EXPECT_TRUE(m.y->BekleProc(1));
+
+    // Leaving before the start costs nothing; leaving a running game counts as leaving it.
+    int tik = 0;
+    m.y->setCikisTiklandi([&] { ++tik; });
+    QTest::mouseClick(m.y->cikisIkonu(), Qt::LeftButton);
+    EXPECT_EQ(tik, 1);
+    EXPECT_TRUE(m.kabuk.ayarlar.empty());
+    m.y->SetOyunBasladi();
+    QTest::mouseClick(m.y->cikisIkonu(), Qt::LeftButton);
+    EXPECT_EQ(tik, 2);
+    EXPECT_EQ(m.ayar("puan"), 997);
+    EXPECT_EQ(m.ayar("kacilan"), 1);
+    EXPECT_TRUE(m.y->Kapaniyor());
+    m.y->cikisIkonuKucult(0.5f);
+    EXPECT_FLOAT_EQ(m.y->cikisIkonuWidth(), 32);
+    EXPECT_FLOAT_EQ(m.y->cikisIkonuHeight(), 32);
+}
+
+TEST(OfflineOyunMasasiYuzey, ControlsOnTheZeminGoWithTheSurface)
+{
+    FakeKabuk kabuk;
+    auto zemin = std::make_unique<QWidget>();
+    auto *y = new TOfflineOyunMasasiYuzey(zemin.get(), zemin.get(), &kabuk, 1.0f);
+    QPointer<QWidget> rozet = y->skorNick(0);
+    QPointer<QWidget> cikis = y->cikisIkonu();
+    ASSERT_TRUE(rozet && cikis);
+    EXPECT_EQ(rozet->parentWidget(), zemin.get());
+    delete y;
+    EXPECT_FALSE(rozet);
+    EXPECT_FALSE(cikis);
+
+    // Freed with its zemin (the shell frees the offline frame).
+    QPointer<TOfflineOyunMasasiYuzey> y2 = new TOfflineOyunMasasiYuzey(zemin.get(), zemin.get(), &kabuk, 1.0f);
+    QPointer<QWidget> rozet2 = y2->skorNick(3);
+    zemin.reset();
+    EXPECT_FALSE(y2);
+    EXPECT_FALSE(rozet2);
+}
+
+// ---------------------------------------------------------------- through the facade
+
+TEST(OfflineOyunMasasiYuzey, FacadeCreatesItWithoutTableParts)
+{
+    FakeKabuk kabuk;
+    std::vector<TAltYapiEventTur> olaylar;
+    TOyunAltYapi::TOyunCallbacks cb;
+    cb.AltYapiEventProc = [&](TAltYapiEventTur e, const QString &, const QString &) { olaylar.push_back(e); };
+    TOyunAltYapi f(cb, [&](TOyunAltYapi &) -> IAltYapiKabuk * { return &kabuk; });
+    f.setSkorNickBoyutCarpan(0.75f);
+
+    // What the shell does when the single-player game opens: the frame, then the surface.
+    QWidget frm;
+    frm.resize(720, 400);
+    ASSERT_TRUE(kabuk.kancalar.ilaveOfflineOyunMasasiYuzeyOlusturFunc);
+    QWidget *w = kabuk.kancalar.ilaveOfflineOyunMasasiYuzeyOlusturFunc(&frm, &frm);
+    ASSERT_TRUE(w);
+    auto *y = dynamic_cast<TOfflineOyunMasasiYuzey *>(w);
+    ASSERT_TRUE(y);
+    EXPECT_EQ(w->parentWidget(), &frm);
+    kabuk.offline = y;
+
+    EXPECT_FLOAT_EQ(f.SkorNickBoyutunuVer(true, false, true), 100 * 1.5f * 0.75f);
+    f.SkoruYenile(1, QStringLiteral("12"));
+    EXPECT_EQ(f.SkoruVer(1), 12);
+    f.SkoraEkle(1, -20, true);
+    EXPECT_EQ(f.SkoruVer(1), 0);
+    EXPECT_EQ(f.SkoruVer(5), -10000);
+    f.SkorNickIsiklandir(3);
+    EXPECT_TRUE(y->skorNick(3)->SiraIsigiGosterimde());
+    f.BalonUyariGoster(QStringLiteral("Sıra sizde"), 60000);
+    EXPECT_TRUE(y->BalonUyariGosterimde());
+    f.BalonUyariGizle();
+    EXPECT_FALSE(y->BalonUyariGosterimde());
+    EXPECT_EQ(f.NickVer(0), QStringLiteral("Siz"));
+    EXPECT_EQ(f.getEsli(), DefaultTableOptions(xx101, false).esli == 1);
+    EXPECT_EQ(f.getCezali(), DefaultTableOptions(xx101, false).cezali == 1);
+    EXPECT_EQ(f.getBitisleIlgili(), DefaultTableOptions(xx101, false).bitisleIlgili);
+    EXPECT_FLOAT_EQ(f.GetSolUstResimWidth(), 63);
+    EXPECT_TRUE(f.OyuncuMuyum());
+
+    // The facade marks only an online game started; the offline start is the surface's own.
+    EXPECT_FALSE(f.GetOyunBasladi());
+    f.SetOyunBasladi();
+    EXPECT_FALSE(f.GetOyunBasladi());
+    y->SetOyunBasladi();
+    EXPECT_TRUE(f.GetOyunBasladi());
+    f.SetOyunBitti();
+    EXPECT_FALSE(f.GetOyunBasladi());
+    EXPECT_TRUE(y->GetOyunBitti());
+
+    f.OfflineKazandiDosyayaYaz(9);
+    f.OfflineKaybettiDosyayaYaz(5);
+    EXPECT_EQ(kabuk.ayarlar["offlineOyun/puan"], 1004);
+    EXPECT_EQ(kabuk.ayarlar["offlineOyun/oynanan"], 2);
+    EXPECT_EQ(kabuk.ayarlar["offlineOyun/kazanilan"], 1);
+
+    f.OfflineGifAlkisla(2);
+    EXPECT_EQ(y->GosterilenTepki(2), 8);
+    f.OfflineGifCokBekledim(1);
+    EXPECT_TRUE(y->GosterilenTepki(1) == 17 || y->GosterilenTepki(1) == 18);
+    EXPECT_TRUE(f.OfflineBekle(500));
+
+    // The shell frees the frame and the surface with it.
+    kabuk.offline = nullptr;
+    QPointer<QWidget> yuzey = w;
+    delete w;
+    EXPECT_FALSE(yuzey);
+}
+
+// ---------------------------------------------------------------- a look at it
+
+TEST(OfflineOyunMasasiYuzey, Screenshot)
+{
+    BuyukKabuk kabuk;
+    QWidget zemin;
+    zemin.resize(800, 480);
+    zemin.setAutoFillBackground(true);
+    QPalette pal = zemin.palette();
+    pal.setColor(QPalette::Window, QColor(0x0B, 0x6E, 0x2E));
+    zemin.setPalette(pal);
+    TOfflineYuzeySecenekleri s;
+    s.rastgele = Tohumlu(2024);
+    TOfflineOyunMasasiYuzey y(&zemin, &zemin, &kabuk, 0.75f, s);
+    y.SkoruYenile(0, QStringLiteral("112"));
+    y.SkoruYenile(1, QStringLiteral("-25"));
+    y.SkoruYenile(2, QStringLiteral("87"));
+    y.SkoruYenile(3, QStringLiteral("0"));
+    y.SkorNickIsiklandir(3);
+    y.BalonUyariGoster(QStringLiteral("Sıra sizde, bir taş çekin"), 60000);
+    y.GifSevin(1);
+    y.GifAlkisla(2);
+    y.GifUzul(3);
+    zemin.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&zemin));
+    const QImage resim = zemin.grab().toImage();
+    const QString yol = testOutputPath(QStringLiteral("offline_table_surface.png"));
+    ASSERT_TRUE(resim.save(yol));
+    // The badges are drawn: the middle of the top badge is not the table's green.
+    const QPoint ust = y.skorNick(1)->geometry().center();
+    EXPECT_NE(resim.pixelColor(ust).rgb(), QColor(0x0B, 0x6E, 0x2E).rgb());
+}

@@ -1,0 +1,539 @@
+// The layered dialog module and its frames, driven by a fake clock.
+
+#include "tests/support/TestOutput.h"
+#include "common/Rounding.h"
+#include "ui/base/Clock.h"
+#include "ui/base/LabelWidget.h"
+#include "ui/base/RectWidget.h"
+#include "ui/controls/MyEdit.h"
+#include "ui/dialogs/DmMyDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+struct Olay
+{
+    QString id;
+    int sonuc = -1; // -1: message/toast
+    QString deger;
+    qint64 zaman = 0;
+};
+
+class DmMyDialogTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window = std::make_unique<QWidget>();
+        window->setObjectName(QStringLiteral("MainForm"));
+        window->resize(800, 480);
+        window->setStyleSheet(QStringLiteral("#MainForm { background: #2E7D5B; }"));
+        arkadaki = new QLineEdit(window.get());
+        arkadaki->setGeometry(20, 20, 200, 30);
+        arkadakiDugme = new QPushButton(QStringLiteral("Arka"), window.get());
+        arkadakiDugme->setGeometry(300, 200, 200, 80);
+        connect = [this] { ++arkaTiklama; };
+        QObject::connect(arkadakiDugme, &QPushButton::clicked, [this] { connect(); });
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        arkadaki->setFocus();
+        dm = std::make_unique<TDmMyDialog>(window.get(), nullptr, 800.0 / 480.0, 480.0 / 320.0, 480, 800, 1, true,
+                                           clock);
+    }
+    void TearDown() override
+    {
+        dm.reset();
+        flushDeletes();
+        window.reset();
+    }
+
+    // A press and release at a point of the window, hit-tested like a real click.
+    void tikla(QPoint p) { QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, p); }
+
+    // One turn: deferred closes and toasts run.
+    void tur()
+    {
+        clock.advance(0);
+        flushDeletes();
+    }
+
+    TMyShowOkProc_ okKaydet()
+    {
+        return [this](const QString &id) { olaylar.push_back({id, -1, {}, clock.nowMs()}); };
+    }
+    TMyDialogResultProc_ sonucKaydet()
+    {
+        return [this](const QString &id, TDialogResult_ s) { olaylar.push_back({id, int(s), {}, clock.nowMs()}); };
+    }
+    TMyInputDialogResultProc_ inputKaydet()
+    {
+        return [this](const QString &id, TDialogResult_ s, const QString &d) {
+            olaylar.push_back({id, int(s), d, clock.nowMs()});
+        };
+    }
+
+    void ekranGoruntusu(const QString &tur)
+    {
+        const QImage img = window->grab().toImage();
+        ASSERT_FALSE(img.isNull());
+        EXPECT_TRUE(img.save(testOutputPath(QStringLiteral("dialog_%1.png").arg(tur))));
+    }
+
+    ui::FakeClock clock;
+    std::unique_ptr<QWidget> window;
+    QLineEdit *arkadaki = nullptr;
+    QPushButton *arkadakiDugme = nullptr;
+    std::function<void()> connect;
+    int arkaTiklama = 0;
+    std::unique_ptr<TDmMyDialog> dm;
+    std::vector<Olay> olaylar;
+};
+
+} // namespace
+
+TEST_F(DmMyDialogTest, LayerNumbersAreClamped)
+{
+    dm->MyShowHint(QStringLiteral("sıfır"), 0, ztZeminTiklanamaz, 0);
+    ASSERT_NE(dm->GetFrame(1, false), nullptr);
+    EXPECT_EQ(dm->GetFrame(1, false)->katmanNumarasi(), 1);
+    EXPECT_EQ(dm->EnUsttekiKatmanNo(), 1);
+    dm->MyShowHint(QStringLiteral("on bir"), 0, ztZeminTiklanamaz, 11);
+    auto *on = dm->GetFrame(10, false);
+    ASSERT_NE(on, nullptr);
+    dm->MyShowHint(QStringLiteral("iki yüz elli beş"), 0, ztZeminTiklanamaz, 255);
+    EXPECT_NE(dm->GetFrame(10, false), on); // 255 replaced what 11 put on layer 10
+    EXPECT_EQ(dm->EnUsttekiKatmanNo(), 10);
+    EXPECT_EQ(dm->GetFrame(0, false), dm->GetFrame(1, false));
+}
+
+TEST_F(DmMyDialogTest, ReplacingFreesTheOldDialogAndQueuesItsCallbackFirst)
+{
+    dm->MyMsgdialog(QStringLiteral("Birinci?"), 0, QStringLiteral("bir"), nullptr, sonucKaydet(), 1);
+    QPointer<TMyDialogFrame> eski = dm->GetFrame(1, false);
+    ASSERT_TRUE(eski);
+    dm->MyMsgdialog(QStringLiteral("İkinci?"), 0, QStringLiteral("iki"), nullptr, sonucKaydet(), 1);
+    EXPECT_TRUE(eski->isHidden());
+    EXPECT_NE(dm->GetFrame(1, false), eski.data());
+    EXPECT_EQ(dm->kuyruktakiGorevSayisi(), 1);
+    flushDeletes();
+    EXPECT_TRUE(eski.isNull());
+
+    clock.advance(29);
+    EXPECT_TRUE(olaylar.empty());
+    clock.advance(1);
+    ASSERT_EQ(olaylar.size(), 1u);
+    EXPECT_EQ(olaylar[0].id, QStringLiteral("bir"));
+    // Replaced without an answer: Cancel, never OK.
+    EXPECT_EQ(olaylar[0].sonuc, int(drIptal));
+    // The new dialog is still up.
+    ASSERT_NE(dm->GetFrame(1, false), nullptr);
+    EXPECT_FALSE(dm->GetFrame(1, false)->isHidden());
+}
+
+TEST_F(DmMyDialogTest, CloseAllDeliversCallbacksThirtyMsApartInLayerOrder)
+{
+    dm->MyMsgdialog(QStringLiteral("beş"), 0, QStringLiteral("5"), nullptr, sonucKaydet(), 5);
+    dm->MyShowMessage(QStringLiteral("2"), nullptr, okKaydet(), QStringLiteral("iki"), 0, 2);
+    EXPECT_EQ(dm->EnUsttekiKatmanNo(), 2);
+    const qint64 t0 = clock.nowMs();
+    dm->frYokEtHepsi();
+    EXPECT_EQ(dm->EnUsttekiKatmanNo(), 0);
+    EXPECT_FALSE(dm->ekrandaDialogVarMi());
+    clock.advance(100);
+    ASSERT_EQ(olaylar.size(), 2u);
+    EXPECT_EQ(olaylar[0].id, QStringLiteral("2"));
+    EXPECT_EQ(olaylar[1].id, QStringLiteral("5"));
+    EXPECT_EQ(olaylar[1].sonuc, int(drIptal));
+    EXPECT_EQ(olaylar[0].zaman - t0, 30);
+    EXPECT_EQ(olaylar[1].zaman - olaylar[0].zaman, 30);
+}
+
+TEST_F(DmMyDialogTest, TopLayerBookkeeping)
+{
+    dm->MyShowHint(QStringLiteral("3"), 0, ztZeminTiklanamaz, 3);
+    dm->MyShowHint(QStringLiteral("7"), 0, ztZeminTiklanamaz, 7);
+    EXPECT_EQ(dm->EnUsttekiKatmanNo(), 7);
+    EXPECT_EQ(dm->GetEnUstFrame(), dm->GetFrame(7, false));
+    dm->frYokEt(7);
+    EXPECT_EQ(dm->EnUsttekiKatmanNo(), 3);
+    dm->frYokEtHepsi();
+    EXPECT_EQ(dm->EnUsttekiKatmanNo(), 0);
+    EXPECT_EQ(dm->GetEnUstFrame(), nullptr);
+
+    // 7 first, 3 last: the top layer is the one shown last.
+    dm->MyShowHint(QStringLiteral("7"), 0, ztZeminTiklanamaz, 7);
+    dm->MyShowHint(QStringLiteral("3"), 0, ztZeminTiklanamaz, 3);
+    EXPECT_EQ(dm->EnUsttekiKatmanNo(), 3);
+    dm->frYokEt(7);
+    EXPECT_EQ(dm->EnUsttekiKatmanNo(), 3);
+    dm->MyShowHint(QStringLiteral("7"), 0, ztZeminTiklanamaz, 7);
+    dm->MyShowHint(QStringLiteral("3"), 0, ztZeminTiklanamaz, 3);
+    dm->frYokEt(3);
+    EXPECT_EQ(dm->EnUsttekiKatmanNo(), 7);
+}
+
+TEST_F(DmMyDialogTest, DestroyingTheModuleRunsNoQueuedCallback)
+{
+    dm->MyShowMessage(QStringLiteral("a"), nullptr, okKaydet(), QStringLiteral("a"), 0, 1);
+    dm->MyMsgdialog(QStringLiteral("b"), 0, QStringLiteral("b"), nullptr, sonucKaydet(), 2);
+    dm->frYokEt(1);
+    EXPECT_EQ(dm->kuyruktakiGorevSayisi(), 1);
+    dm.reset(); // layer 2 is still open: its callback is queued and dropped too
+    flushDeletes();
+    clock.advance(1000);
+    EXPECT_TRUE(olaylar.empty());
+    EXPECT_TRUE(window->findChildren<TMyDialogFrame *>().isEmpty());
+}
+
+TEST_F(DmMyDialogTest, TimedOutConfirmationAnswersCancel)
+{
+    dm->MyMsgdialog(QStringLiteral("Emin misiniz?"), 10000, QStringLiteral("t"), nullptr, sonucKaydet(), 1);
+    const qint64 t0 = clock.nowMs();
+    clock.advance(9999);
+    EXPECT_FALSE(dm->GetFrame(1, false)->isHidden());
+    QPointer<TMyDialogFrame> f = dm->GetFrame(1, false);
+    clock.advance(1); // the time-out hides it; the close follows on the next turn (same instant)
+    EXPECT_EQ(dm->GetFrame(1, false), nullptr);
+    flushDeletes();
+    EXPECT_TRUE(f.isNull());
+    clock.advance(30);
+    ASSERT_EQ(olaylar.size(), 1u);
+    EXPECT_EQ(olaylar[0].sonuc, int(drIptal));
+    EXPECT_EQ(olaylar[0].zaman - t0, 10030);
+}
+
+TEST_F(DmMyDialogTest, ConfirmationButtonsAnswerAfterTheDialogIsGone)
+{
+    dm->MyMsgdialog(QStringLiteral("Tamam mı?"), 0, QStringLiteral("ok"), nullptr, {}, 1);
+    auto *f = static_cast<TfrMyMsgDialog *>(dm->GetFrame(1, false));
+    EXPECT_EQ(f->BTamam->text(), QStringLiteral("Tamam"));
+    EXPECT_EQ(f->BIptal->text(), QStringLiteral("İptal"));
+    QPointer<TMyDialogFrame> zayif = f;
+    bool cagrildi = false;
+    TDialogResult_ alinan = drIptal;
+    dm->MyMsgdialog(QStringLiteral("Tamam mı?"), 0, QStringLiteral("ok"), nullptr,
+                    [&](const QString &, TDialogResult_ s) {
+                        cagrildi = true;
+                        alinan = s;
+                        EXPECT_TRUE(zayif.isNull()); // the dialog is freed before its callback
+                        EXPECT_EQ(dm->GetFrame(1, false), nullptr);
+                    },
+                    1);
+    f = static_cast<TfrMyMsgDialog *>(dm->GetFrame(1, false));
+    zayif = f;
+    QTest::mouseClick(f->BTamam, Qt::LeftButton);
+    EXPECT_TRUE(f->isHidden());
+    EXPECT_FALSE(cagrildi);
+    clock.advance(0); // the close runs on the next turn; the frame is deleted later
+    clock.advance(30);
+    EXPECT_TRUE(cagrildi);
+    EXPECT_EQ(alinan, drTamam);
+}
+
+TEST_F(DmMyDialogTest, InputBoxReportsTextAndTwoPressesOnTheBackgroundCancel)
+{
+    dm->MyInputDialog(QStringLiteral("Nick giriniz"), 0, QStringLiteral("in"), 5, false, true, nullptr,
+                      inputKaydet(), 2);
+    auto *f = static_cast<TfrMyInputDialog *>(dm->GetFrame(2, false));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(window->focusWidget(), f->EMesaj); // the keyboard goes into the dialog
+    QTest::keyClicks(f->EMesaj, QStringLiteral("abcdefg"));
+    EXPECT_EQ(f->EMesaj->text(), QStringLiteral("abcde")); // maxlen
+    QTest::mouseClick(f->BTamam, Qt::LeftButton);
+    tur();
+    clock.advance(30);
+    ASSERT_EQ(olaylar.size(), 1u);
+    EXPECT_EQ(olaylar[0].sonuc, int(drTamam));
+    EXPECT_EQ(olaylar[0].deger, QStringLiteral("abcde"));
+
+    // Desktop: the first press on the background lets go of the edit, the second cancels.
+    dm->MyInputDialog(QStringLiteral("Nick giriniz"), 0, QStringLiteral("in2"), 15, false, true, nullptr,
+                      inputKaydet(), 2);
+    f = static_cast<TfrMyInputDialog *>(dm->GetFrame(2, false));
+    QTest::keyClicks(f->EMesaj, QStringLiteral("xy"));
+    ASSERT_TRUE(f->editOdakta());
+    tikla(QPoint(20, 20));
+    EXPECT_FALSE(f->isHidden());
+    EXPECT_FALSE(f->editOdakta());
+    EXPECT_TRUE(f->isAncestorOf(window->focusWidget()) || window->focusWidget() == f);
+    tikla(QPoint(20, 20));
+    EXPECT_TRUE(f->isHidden());
+    tur();
+    clock.advance(30);
+    ASSERT_EQ(olaylar.size(), 2u);
+    EXPECT_EQ(olaylar[1].sonuc, int(drIptal));
+    EXPECT_EQ(olaylar[1].deger, QStringLiteral("xy"));
+}
+
+TEST_F(DmMyDialogTest, InputBoxFreedUnansweredReportsCancelAndEmptyText)
+{
+    dm->MyInputDialog(QStringLiteral("?"), 0, QStringLiteral("x"), 10, true, false, nullptr, inputKaydet(), 3);
+    auto *f = static_cast<TfrMyInputDialog *>(dm->GetFrame(3, false));
+    EXPECT_EQ(f->EMesaj->echoMode(), QLineEdit::Password);
+    QTest::keyClicks(f->EMesaj, QStringLiteral("gizli"));
+    dm->frYokEtHepsi();
+    clock.advance(30);
+    ASSERT_EQ(olaylar.size(), 1u);
+    EXPECT_EQ(olaylar[0].sonuc, int(drIptal));
+    EXPECT_EQ(olaylar[0].deger, QString());
+}
+
+TEST_F(DmMyDialogTest, CallbackIsSkippedWhenItsContextIsGone)
+{
+    auto *baglam = new QObject;
+    dm->MyShowMessage(QStringLiteral("m"), baglam, okKaydet(), QStringLiteral("mesaj"), 0, 1);
+    dm->MyShowMessage(QStringLiteral("n"), window.get(), okKaydet(), QStringLiteral("mesaj"), 0, 2);
+    dm->frYokEtHepsi();
+    delete baglam;
+    clock.advance(100);
+    ASSERT_EQ(olaylar.size(), 1u);
+    EXPECT_EQ(olaylar[0].id, QStringLiteral("n"));
+}
+
+TEST_F(DmMyDialogTest, FailingCallbackDoesNotStopTheQueue)
+{
+    dm->MyShowMessage(QStringLiteral("a"), nullptr, [](const QString &) { throw std::runtime_error("x"); },
+                      QStringLiteral("a"), 0, 1);
+    dm->MyShowMessage(QStringLiteral("b"), nullptr, okKaydet(), QStringLiteral("b"), 0, 2);
+    dm->frYokEtHepsi();
+    clock.advance(60);
+    ASSERT_EQ(olaylar.size(), 1u);
+    EXPECT_EQ(olaylar[0].id, QStringLiteral("b"));
+}
+
+TEST_F(DmMyDialogTest, TwoClosesAndTwoToastsInOneTurnAreAllCarriedOut)
+{
+    dm->MyShowMessage(QStringLiteral("2"), nullptr, okKaydet(), QStringLiteral("iki"), 0, 2);
+    dm->MyShowMessage(QStringLiteral("3"), nullptr, okKaydet(), QStringLiteral("üç"), 0, 3);
+    static_cast<TfrMyShowMsgDialog *>(dm->GetFrame(2, false))->BTamamClick();
+    static_cast<TfrMyShowMsgDialog *>(dm->GetFrame(3, false))->BTamamClick();
+    dm->TimerMyShowHint(QStringLiteral("dört"), 0, ztZeminTiklanamaz, 4);
+    dm->TimerMyShowHint(QStringLiteral("beş"), 0, ztZeminTiklanamaz, 5);
+    tur();
+    EXPECT_EQ(dm->GetFrame(2, false), nullptr);
+    EXPECT_EQ(dm->GetFrame(3, false), nullptr);
+    ASSERT_NE(dm->GetFrame(4, false), nullptr);
+    ASSERT_NE(dm->GetFrame(5, false), nullptr);
+    clock.advance(60);
+    ASSERT_EQ(olaylar.size(), 2u);
+    EXPECT_EQ(olaylar[0].id, QStringLiteral("2"));
+    EXPECT_EQ(olaylar[1].id, QStringLiteral("3"));
+}
+
+TEST_F(DmMyDialogTest, DialogShownAfterACloseRequestSurvivesIt)
+{
+    dm->MyMsgdialog(QStringLiteral("?"), 0, QStringLiteral("eski"), nullptr, sonucKaydet(), 1);
+    static_cast<TfrMyMsgDialog *>(dm->GetFrame(1, false))->Cevapla(drTamam);
+    // Inside the handler: a toast for the same layer, now and on the next turn.
+    dm->MyShowHint(QStringLiteral("yeni"), 0, ztZeminTiklanamaz, 1);
+    auto *yeni = dm->GetFrame(1, false);
+    tur();
+    EXPECT_EQ(dm->GetFrame(1, false), yeni);
+    clock.advance(30);
+    ASSERT_EQ(olaylar.size(), 1u);
+    EXPECT_EQ(olaylar[0].sonuc, int(drTamam));
+}
+
+TEST_F(DmMyDialogTest, ToastClosesByTimeOrBackgroundAndKapatReportsNothing)
+{
+    dm->MyShowHint(QStringLiteral("h"), nullptr, okKaydet(), QStringLiteral("süreli"), 3000, ztZeminTiklanamaz, 1);
+    clock.advance(3000);
+    tur();
+    EXPECT_EQ(dm->GetFrame(1, false), nullptr);
+    auto *t = dm->MyShowHint(QStringLiteral("z"), nullptr, okKaydet(), QStringLiteral("dokun"), 0,
+                             ztZemineTiklanincaBeniYokEt, 1);
+    tikla(QPoint(10, 10));
+    EXPECT_TRUE(t->isHidden());
+    tur();
+    t = dm->MyShowHint(QStringLiteral("k"), nullptr, okKaydet(), QStringLiteral("kapat"), 0, ztZeminTiklanamaz, 1);
+    tikla(QPoint(10, 10));
+    EXPECT_FALSE(t->isHidden()); // blocked background: nothing happens
+    t->Kapat();
+    tur();
+    clock.advance(200);
+    ASSERT_EQ(olaylar.size(), 2u);
+    EXPECT_EQ(olaylar[0].id, QStringLiteral("h"));
+    EXPECT_EQ(olaylar[1].id, QStringLiteral("z"));
+    EXPECT_EQ(arkaTiklama, 0);
+}
+
+TEST_F(DmMyDialogTest, CoverBlocksMouseAndKeyboardButPassThroughToastDoesNot)
+{
+    dm->MyShowMessage(QStringLiteral("Engel"), 0, 1);
+    tikla(QPoint(400, 210));
+    tikla(QPoint(400, 400));
+    EXPECT_EQ(arkaTiklama, 0);
+    // The focus went into the dialog; a key sent to a field behind it is dropped.
+    auto *f = static_cast<TfrMyShowMsgDialog *>(dm->GetFrame(1, false));
+    EXPECT_EQ(window->focusWidget(), f->BTamam);
+    QKeyEvent tus(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QApplication::sendEvent(arkadaki, &tus);
+    EXPECT_TRUE(arkadaki->text().isEmpty());
+    arkadaki->setFocus(); // focus cannot leave the dialog
+    EXPECT_EQ(window->focusWidget(), f->BTamam);
+    dm->frYokEt(1);
+    EXPECT_EQ(window->focusWidget(), arkadaki); // given back
+    QApplication::sendEvent(arkadaki, &tus);
+    EXPECT_EQ(arkadaki->text(), QStringLiteral("a"));
+
+    // A pass-through toast owns only its strip across the middle.
+    auto *t = dm->MyShowHint(QString(), nullptr, nullptr, QStringLiteral("geç"), 0, ztZeminTiklanabilir, 1);
+    EXPECT_EQ(t->geometry().left(), 114);
+    EXPECT_EQ(t->geometry().width(), 800 - 2 * 114);
+    EXPECT_EQ(t->height(), 78); // 45 x 1.5 + 10, rounded
+    EXPECT_EQ(t->geometry().top(), (480 - 78) / 2);
+    tikla(QPoint(400, 240)); // on the strip
+    EXPECT_EQ(arkaTiklama, 0);
+    arkadakiDugme->setGeometry(300, 380, 200, 60);
+    tikla(QPoint(400, 400)); // below the strip
+    EXPECT_EQ(arkaTiklama, 1);
+    QApplication::sendEvent(arkadaki, &tus);
+    EXPECT_EQ(arkadaki->text(), QStringLiteral("aa"));
+}
+
+TEST_F(DmMyDialogTest, ShortcutsOfTheScreenBehindDoNotFire)
+{
+    int tetiklendi = 0;
+    auto *eylem = new QAction(window.get());
+    eylem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    window->addAction(eylem);
+    QObject::connect(eylem, &QAction::triggered, [&] { ++tetiklendi; });
+    QTest::keyClick(window->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+    ASSERT_EQ(tetiklendi, 1);
+    dm->MyMsgdialog(QStringLiteral("?"), 0, QString(), nullptr, {}, 1);
+    QTest::keyClick(window->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(tetiklendi, 1);
+    dm->frYokEt(1);
+    QTest::keyClick(window->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(tetiklendi, 2);
+}
+
+TEST_F(DmMyDialogTest, MessageBoxPanelIn800x480Window)
+{
+    dm->MyShowMessage(QStringLiteral("Bağlantı koptu"), 0, 1);
+    auto *f = static_cast<TfrMyShowMsgDialog *>(dm->GetFrame(1, false));
+    EXPECT_EQ(f->geometry(), QRect(0, 0, 800, 480));
+    const QRect p = f->Rect2->geometry();
+    EXPECT_NEAR(p.width(), 571.4, 1.0);
+    EXPECT_NEAR(p.height(), 205.7, 1.0);
+    EXPECT_NEAR(p.left(), 114.3, 1.0);
+    EXPECT_NEAR(p.center().y(), 240, 1.0);
+    EXPECT_EQ(f->LMesaj->fontSize(), 21);
+    EXPECT_NEAR(f->BTamam->width(), 116.7, 1.0);
+    EXPECT_EQ(f->objectName().left(17), QStringLiteral("frMyShowMsgDialog"));
+    // Resizing the form keeps the cover over it.
+    window->resize(900, 500);
+    EXPECT_EQ(f->geometry(), QRect(0, 0, 900, 500));
+}
+
+TEST_F(DmMyDialogTest, FontsAtTwoScales)
+{
+    struct Case { double y; int mesaj, ipucu, onay, input, edit; };
+    const Case cases[] = {{2.0, 26, 26, 26, 28, 32}, {1.5, 21, 20, 21, 21, 24}};
+    for (const Case &c : cases) {
+        TDmMyDialog d(window.get(), nullptr, 1.0, c.y, 480, 800, 1, true, clock);
+        d.MyShowMessage(QStringLiteral("m"), 0, 1);
+        d.MyShowHint(QStringLiteral("h"), 0, ztZeminTiklanamaz, 2);
+        d.MyMsgdialog(QStringLiteral("c"), 0, QString(), nullptr, {}, 3);
+        d.MyInputDialog(QStringLiteral("i"), 0, QString(), 10, false, true, nullptr, {}, 4);
+        EXPECT_EQ(static_cast<TfrMyShowMsgDialog *>(d.GetFrame(1, false))->LMesaj->fontSize(), c.mesaj);
+        EXPECT_EQ(static_cast<TfrHintDialog *>(d.GetFrame(2, false))->LMesaj->fontSize(), c.ipucu);
+        auto *onay = static_cast<TfrMyMsgDialog *>(d.GetFrame(3, false));
+        EXPECT_EQ(onay->LMesaj->fontSize(), c.onay);
+        auto *input = static_cast<TfrMyInputDialog *>(d.GetFrame(4, false));
+        EXPECT_EQ(input->LMesaj->fontSize(), c.input);
+        EXPECT_EQ(input->EMesaj->fontPixelSize(), c.edit);
+        EXPECT_EQ(input->EMesaj->height(), RoundToInt(34 * c.y));
+    }
+    flushDeletes();
+}
+
+TEST_F(DmMyDialogTest, FrameNamesCountUpToOneHundredThousandThenZero)
+{
+    for (int i = 0; i < 100000; ++i)
+        dm->TekilisimNumaraVer();
+    dm->MyShowMessage(QStringLiteral("x"), 0, 1);
+    EXPECT_EQ(dm->GetFrame(1, false)->objectName(), QStringLiteral("frMyShowMsgDialog0"));
+    dm->MyShowHint(QStringLiteral("y"), 0, ztZeminTiklanamaz, 2);
+    EXPECT_EQ(dm->GetFrame(2, false)->objectName(), QStringLiteral("frHintDialog1"));
+}
+
+TEST_F(DmMyDialogTest, FrameDialogHostsTheCallersFrame)
+{
+    QPointer<QWidget> icerik = new QWidget;
+    auto *d = dm->MyFrameDialog(icerik, 0, 0, true, 4, 0, 0, 600, true);
+    EXPECT_EQ(d->Rect2->height(), 476); // taller than the screen: screen height minus 4
+    EXPECT_EQ(icerik->parentWidget(), d->Rect2);
+    EXPECT_EQ(icerik->size(), d->Rect2->size());
+    dm->GetFrame(4, true); // hidden by a caller while its request is on its way
+    EXPECT_TRUE(d->isHidden());
+    EXPECT_TRUE(dm->ekrandaDialogVarMi());
+
+    auto *d2 = dm->MyFrameDialog(new QWidget, 0, 2.0, false, 4, 0, 0, 0, false);
+    flushDeletes();
+    EXPECT_TRUE(icerik.isNull()); // freed with its dialog
+    EXPECT_TRUE(d2->Rect2->isHidden());
+    EXPECT_NEAR(d2->kutu.height, 240, 0.01); // ratio 2 became 0.5 of 480
+    tikla(QPoint(5, 5));
+    EXPECT_FALSE(d2->isHidden()); // no close on background press
+    d2->Timer1().start(10);
+    clock.advance(10);
+    EXPECT_TRUE(d2->isHidden());
+    tur();
+    EXPECT_FALSE(dm->ekrandaDialogVarMi());
+}
+
+TEST_F(DmMyDialogTest, Screenshots)
+{
+    dm->MyShowMessage(QStringLiteral("Sunucu ile bağlantınız koptu. Lütfen tekrar bağlanınız."), 0, 1);
+    ekranGoruntusu(QStringLiteral("message"));
+    dm->frYokEtHepsi();
+    flushDeletes();
+
+    dm->MyShowHint(QStringLiteral("Masaya oturmak için boş bir koltuğa dokunun."), 0, ztZeminTiklanamaz, 1);
+    ekranGoruntusu(QStringLiteral("hint"));
+    dm->frYokEtHepsi();
+    flushDeletes();
+
+    dm->MyShowHint(QString(), nullptr, nullptr, QStringLiteral("Arkası kullanılabilir bildirim"), 0,
+                   ztZeminTiklanabilir, 1);
+    ekranGoruntusu(QStringLiteral("hint_passthrough"));
+    dm->frYokEtHepsi();
+    flushDeletes();
+
+    dm->MyMsgdialog(QStringLiteral("Uygulamadan çıkmak istediğinize emin misiniz?"), 0, QStringLiteral("c"), nullptr,
+                    sonucKaydet(), 1);
+    ekranGoruntusu(QStringLiteral("confirm"));
+    dm->frYokEtHepsi();
+    flushDeletes();
+
+    dm->MyInputDialog(QStringLiteral("Şifrenizi giriniz"), 0, QStringLiteral("i"), 15, false, true, nullptr,
+                      inputKaydet(), 1);
+    QTest::keyClicks(static_cast<TfrMyInputDialog *>(dm->GetFrame(1, false))->EMesaj, QStringLiteral("Deneme"));
+    ekranGoruntusu(QStringLiteral("input"));
+    dm->frYokEtHepsi();
+    flushDeletes();
+
+    auto *icerik = new ui::RectWidget;
+    icerik->setFillEnabled(false);
+    auto *yazi = new ui::LabelWidget(QStringLiteral("Çağıranın çerçevesi"), icerik);
+    yazi->setFontSize(24);
+    yazi->setAlignment(Qt::AlignCenter);
+    yazi->setGeometry(0, 0, 600, 200);
+    dm->MyFrameDialog(icerik, 0, 0, true, 1, 0, 600, 200, true);
+    ekranGoruntusu(QStringLiteral("frame"));
+}

@@ -1,0 +1,310 @@
+#include "ui/controls/MyButtonRect.h"
+
+#include <QMouseEvent>
+
+#include <cmath>
+
+using namespace ui;
+
+TMyButtonRect::TMyButtonRect(const QString &str, const QString &nameStr, int index, TMyButtonRectTur Tur,
+                             QWidget *zemin, Align PAlign, Qt::Alignment PTextAlign, int fontS, int txtmarginleft,
+                             AlphaColor renk, AlphaColor secilirenk, AlphaColor mesajgeldiRenk, TLbChange LbChange,
+                             bool transparan, bool radiusVarMi, const QString &tekilID, const Clock &clock)
+    : RectWidget(nullptr), tap_(TapKind::Button, clock)
+{
+    init(true, str, nameStr, index, Tur, zemin, PAlign, PTextAlign, fontS, txtmarginleft, renk, secilirenk,
+         mesajgeldiRenk, std::move(LbChange), transparan, radiusVarMi, tekilID);
+}
+
+TMyButtonRect::TMyButtonRect(bool MyLabelVarMi, const QString &str, const QString &nameStr, int index,
+                             TMyButtonRectTur Tur, QWidget *zemin, Align PAlign, Qt::Alignment PTextAlign, int fontS,
+                             int txtmarginleft, AlphaColor renk, AlphaColor secilirenk, AlphaColor mesajgeldiRenk,
+                             TLbChange LbChange, bool transparan, bool radiusVarMi, const QString &tekilID,
+                             const Clock &clock)
+    : RectWidget(nullptr), tap_(TapKind::Button, clock)
+{
+    init(MyLabelVarMi, str, nameStr, index, Tur, zemin, PAlign, PTextAlign, fontS, txtmarginleft, renk, secilirenk,
+         mesajgeldiRenk, std::move(LbChange), transparan, radiusVarMi, tekilID);
+}
+
+TMyButtonRect::~TMyButtonRect() { LbChange = nullptr; }
+
+void TMyButtonRect::init(bool labelVarMi, const QString &str, const QString &nameStr, int idx,
+                         TMyButtonRectTur tur, QWidget *zemin, Align PAlign, Qt::Alignment PTextAlign, int fontS,
+                         int txtmarginleft, AlphaColor r, AlphaColor sr, AlphaColor mr, TLbChange cb, bool transp,
+                         bool radiusVarMi, const QString &tekilID)
+{
+    bastim = false;
+    transparan = transp;
+    setObjectName(nameStr);
+    Tur = tur;
+    tap_.setKind(tur == TMyButtonRectTur::brtListeElamani ? TapKind::ListElement : TapKind::Button);
+    renk = r;
+    secilirenk = sr;
+    mesajgeldiRenk = mr;
+    TekilID = tekilID;
+    mesajgeldi = false;
+    seciliyim = false;
+    LbChange = std::move(cb);
+    index = idx;
+
+    setFillColor(renk);
+    setStroke(colors::Null, 0);
+    setFillEnabled(!transparan);
+    if (radiusVarMi)
+        setCornerRadius(10, 10, Tur == TMyButtonRectTur::brtTabBaslik ? RectWidget::TopCorners : RectWidget::AllCorners);
+
+    myText = str;
+    if (labelVarMi) {
+        MyLabel = new LabelWidget(str, this);
+        MyLabel->setObjectName(nameStr + QStringLiteral("_label"));
+        const Qt::Alignment h = PTextAlign & Qt::AlignHorizontal_Mask;
+        MyLabel->setAlignment((h ? h : Qt::AlignLeft) | Qt::AlignVCenter);
+        MyLabel->setFontSize(fontS);
+        MyLabel->setColor(colors::Black);
+        QMarginsF m;
+        if (h == Qt::AlignLeft || h == 0)
+            m.setLeft(txtmarginleft);
+        DockLayout::place(MyLabel, this, Align::Client, m);
+    }
+    setMouseTracking(false);
+    if (zemin)
+        DockLayout::place(this, zemin, PAlign);
+}
+
+void TMyButtonRect::showFill(AlphaColor c)
+{
+    setFillColor(c);
+    setFillEnabled(true);
+}
+
+void TMyButtonRect::paintByState()
+{
+    if (!isEnabled())
+        showFill(DisabledColor);
+    else if (mesajgeldi)
+        showFill(mesajgeldiRenk);
+    else if (seciliyim)
+        showFill(secilirenk);
+    else {
+        setFillColor(renk);
+        setFillEnabled(!transparan);
+    }
+}
+
+void TMyButtonRect::paintAfterRelease(bool tap)
+{
+    if (mesajgeldi)
+        showFill(mesajgeldiRenk);
+    else if (seciliyim)
+        showFill(secilirenk);
+    else if (Tur == TMyButtonRectTur::brtTabBaslik && tap)
+        SetSeciliyim(true);
+    else {
+        setFillColor(renk);
+        setFillEnabled(!transparan);
+    }
+}
+
+void TMyButtonRect::MyMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, qreal X, qreal Y)
+{
+    if (!GetEnabled() || bastim)
+        return;
+    bastim = true;
+    tap_.press(QPointF(X, Y));
+    showFill(secilirenk);
+}
+
+void TMyButtonRect::cancelPress()
+{
+    if (!bastim)
+        return;
+    bastim = false;
+    tap_.cancel();
+    paintAfterRelease(false);
+}
+
+void TMyButtonRect::MyMouseMove(Qt::KeyboardModifiers, qreal X, qreal Y)
+{
+    if (!bastim || Tur != TMyButtonRectTur::brtListeElamani)
+        return;
+    if (tap_.move(QPointF(X, Y))) {
+        bastim = true; // let cancelPress repaint
+        cancelPress();
+    }
+}
+
+void TMyButtonRect::MyMouseLeave() { cancelPress(); }
+
+void TMyButtonRect::MyMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, qreal X, qreal Y)
+{
+    if (!GetEnabled() || !bastim)
+        return;
+    bastim = false;
+    const bool tap = tap_.release(QPointF(X, Y)) == TapResult::Tap;
+    paintAfterRelease(tap);
+    if (!tap)
+        return;
+    SetMesajGeldi(false);
+    tapped();
+}
+
+void TMyButtonRect::tapped()
+{
+    if (LbChange) {
+        auto cb = LbChange; // the callback may free or reconfigure this control
+        cb(this, index, myText);
+    }
+}
+
+void TMyButtonRect::mousePressEvent(QMouseEvent *e)
+{
+    MyMouseDown(e->button(), e->modifiers(), e->position().x(), e->position().y());
+    e->accept();
+}
+
+void TMyButtonRect::mouseMoveEvent(QMouseEvent *e)
+{
+    const QPointF p = e->position();
+    MyMouseMove(e->modifiers(), p.x(), p.y());
+    // While the button is held Qt delivers no leave event; leaving the rectangle is a leave.
+    if (bastim && !QRectF(rect()).contains(p))
+        MyMouseLeave();
+    e->accept();
+}
+
+void TMyButtonRect::mouseReleaseEvent(QMouseEvent *e)
+{
+    MyMouseUp(e->button(), e->modifiers(), e->position().x(), e->position().y());
+    e->accept();
+}
+
+void TMyButtonRect::leaveEvent(QEvent *e)
+{
+    MyMouseLeave();
+    RectWidget::leaveEvent(e);
+}
+
+void TMyButtonRect::SetMyText(const QString &str)
+{
+    myText = str;
+    if (MyLabel)
+        MyLabel->setText(str);
+}
+
+void TMyButtonRect::SetLabelText(const QString &str)
+{
+    if (MyLabel)
+        MyLabel->setText(str);
+}
+
+void TMyButtonRect::SetTextFontColor(AlphaColor c)
+{
+    if (MyLabel)
+        MyLabel->setColor(c);
+}
+
+void TMyButtonRect::SetTextAlign(Qt::Alignment PTextAlign, int MarginLeft)
+{
+    if (!MyLabel)
+        return;
+    QMarginsF m = DockLayout::marginsOf(MyLabel);
+    m.setLeft(MarginLeft);
+    DockLayout::setMargins(MyLabel, m);
+    const Qt::Alignment h = PTextAlign & Qt::AlignHorizontal_Mask;
+    MyLabel->setAlignment((h ? h : Qt::AlignLeft) | Qt::AlignVCenter);
+    DockLayout::realign(this);
+}
+
+void TMyButtonRect::SetMesajGeldi(bool deger)
+{
+    if (!isEnabled())
+        return;
+    mesajgeldi = deger;
+    paintByState();
+}
+
+void TMyButtonRect::SetSeciliyim(bool deger)
+{
+    if (!isEnabled())
+        return;
+    seciliyim = deger;
+    paintByState();
+}
+
+void TMyButtonRect::SetEnable(bool deger)
+{
+    setEnabled(deger);
+    if (!deger)
+        bastim = false;
+    paintByState();
+}
+
+void TMyButtonRect::setRenk(AlphaColor Renk)
+{
+    renk = Renk;
+    setFillColor(Renk);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TIsikliResim::TIsikliResim(QWidget *parent, const QString &namestr, TMyButtonRectTur RectTur, Align Align,
+                           AlphaColor zeminrenk, AlphaColor secilirenk, AlphaColor mesajgeldirenk, qreal imarginX,
+                           qreal imarginY, TGenelClickEvent ce, bool transparan, bool radiusVarMi, int indexi,
+                           const Clock &clock)
+    : TMyButtonRect(false, QString(), namestr, indexi, RectTur, parent, Align, Qt::AlignLeft, 10, 0, zeminrenk,
+                    secilirenk, mesajgeldirenk, nullptr, transparan, radiusVarMi, QString(), clock),
+      clickEvent(std::move(ce))
+{
+    makeImage(false, imarginX, imarginY);
+}
+
+TIsikliResim::TIsikliResim(QWidget *parent, const QString &yazistr, const QString &namestr, int fontS,
+                           int textmarginleft, TMyButtonRectTur RectTur, Align Align, AlphaColor zeminrenk,
+                           AlphaColor secilirenk, AlphaColor mesajgeldirenk, qreal imarginX, qreal imarginY,
+                           TGenelClickEvent ce, bool transparan, bool radiusVarMi, int indexi, const Clock &clock)
+    : TMyButtonRect(!yazistr.isEmpty(), yazistr, namestr, indexi, RectTur, parent, Align, Qt::AlignLeft, fontS,
+                    textmarginleft, zeminrenk, secilirenk, mesajgeldirenk, nullptr, transparan, radiusVarMi,
+                    QString(), clock),
+      clickEvent(std::move(ce))
+{
+    makeImage(!yazistr.isEmpty(), imarginX, imarginY);
+}
+
+TIsikliResim::~TIsikliResim() { clickEvent = nullptr; }
+
+void TIsikliResim::makeImage(bool withCaption, qreal imarginX, qreal imarginY)
+{
+    Checked = false;
+    withCaption_ = withCaption;
+    image = new ImageWidget(this);
+    image->setObjectName(objectName() + QStringLiteral("_image"));
+    image->setWrapMode(ImageWidget::WrapMode::Stretch);
+    image->setHitTest(false);
+    const int side = std::max(0, int(height() - 2 * imarginY));
+    image->resize(side, side);
+    DockLayout::place(image, this, withCaption ? Align::Left : Align::Client,
+                      QMarginsF(imarginX, imarginY, imarginX, imarginY));
+}
+
+void TIsikliResim::resizeEvent(QResizeEvent *e)
+{
+    // A picture beside a caption is as wide as it is high.
+    if (withCaption_ && image) {
+        const QMarginsF m = DockLayout::marginsOf(image);
+        const int side = std::max(0, int(height() - m.top() - m.bottom()));
+        if (image->width() != side) {
+            image->resize(side, image->height());
+            DockLayout::realign(this);
+        }
+    }
+    TMyButtonRect::resizeEvent(e);
+}
+
+void TIsikliResim::tapped()
+{
+    if (clickEvent) {
+        auto cb = clickEvent;
+        cb(objectName(), this);
+    }
+}

@@ -1,0 +1,318 @@
+#include "ui/controls/MyVertScrollBox.h"
+
+#include "common/Rounding.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QWheelEvent>
+
+using namespace ui;
+
+namespace {
+
+// The transparent surface over the rows: it takes every pointer event and hands it to the box.
+class Surface : public QWidget
+{
+public:
+    explicit Surface(TMyVertScrollBox *box) : QWidget(box), box_(box)
+    {
+        setAttribute(Qt::WA_NoSystemBackground);
+        setMouseTracking(false);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override
+    {
+        box_->surfaceDown(e->button(), e->modifiers(), e->position());
+        e->accept();
+    }
+    void mouseMoveEvent(QMouseEvent *e) override
+    {
+        box_->surfaceMove(e->modifiers(), e->position());
+        // While held, Qt reports no leave: leaving the box ends the press as a leave.
+        if (!QRectF(rect()).contains(e->position()) && box_->physics().pressed())
+            box_->surfaceLeave();
+        e->accept();
+    }
+    void mouseReleaseEvent(QMouseEvent *e) override
+    {
+        if (box_->physics().pressed())
+            box_->surfaceUp(e->button(), e->modifiers(), e->position());
+        e->accept();
+    }
+    void leaveEvent(QEvent *) override
+    {
+        if (box_->physics().pressed())
+            box_->surfaceLeave();
+    }
+    void wheelEvent(QWheelEvent *e) override
+    {
+        box_->physics().wheel(e->angleDelta().y());
+        e->accept();
+    }
+
+private:
+    TMyVertScrollBox *box_;
+};
+
+} // namespace
+
+TMyVertScrollBox::TMyVertScrollBox(QWidget *Pparent, THicbirNesneyeDenkGelmedenUpProc cb, Clock &clock)
+    : QWidget(nullptr), HicbirNesneyeDenkGelmedenUpProc(std::move(cb)), physics_(clock, this)
+{
+    setObjectName(QStringLiteral("MyVertScrollBox"));
+    LyZemin = new QWidget(this);
+    LyZemin->setObjectName(QStringLiteral("LyZemin"));
+    new DockLayout(LyZemin);
+    Yuzey = new Surface(this);
+    Yuzey->setObjectName(QStringLiteral("Yuzey"));
+    SBar = new QScrollBar(Qt::Vertical, this);
+    SBar->setObjectName(QStringLiteral("SBar"));
+    SBar->setEnabled(false);
+    SBar->resize(BarWidth, SBar->height());
+    SBar->hide();
+    DockLayout::place(SBar, this, Align::Right);
+    DockLayout::place(Yuzey, this, Align::Contents);
+    Yuzey->raise();
+
+    ScrollPhysics::Hooks hooks;
+    hooks.positionChanged = [this](double p) { applyPosition(p); };
+    hooks.checkPoint = [this](double x, double y) { checkPoint(x, y); };
+    physics_.setHooks(std::move(hooks));
+
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    if (Pparent) {
+        DockLayout::place(this, Pparent, Align::Client);
+    }
+    layoutContent();
+}
+
+TMyVertScrollBox::~TMyVertScrollBox()
+{
+    HicbirNesneyeDenkGelmedenUpProc = nullptr;
+    elemanlar.clear();
+    physics_.stopAll();
+    physics_.setHooks({});
+}
+
+void TMyVertScrollBox::layoutContent()
+{
+    const int w = std::max(0, width() - SBar->width());
+    LyZemin->setGeometry(0, RoundToInt(physics_.position()), w, std::max(0, RoundToInt(physics_.contentHeight())));
+    physics_.setBoxHeight(height());
+}
+
+void TMyVertScrollBox::applyPosition(double pos)
+{
+    LyZemin->move(0, RoundToInt(pos));
+    if (!SBar->isHidden())
+        SBar->setValue(RoundToInt(std::abs(pos)));
+}
+
+void TMyVertScrollBox::syncBar()
+{
+    physics_.setBoxHeight(height());
+    const ScrollPhysics::BarState s = physics_.syncBar();
+    if (!s.visible) {
+        SBar->hide();
+    } else {
+        SBar->setRange(0, RoundToInt(s.maximum));
+        SBar->setPageStep(std::max(1, height()));
+        SBar->setValue(RoundToInt(s.value));
+        SBar->show();
+    }
+    LyZemin->setGeometry(0, RoundToInt(physics_.position()), std::max(0, width() - SBar->width()),
+                         std::max(0, RoundToInt(physics_.contentHeight())));
+}
+
+void TMyVertScrollBox::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    physics_.setBoxHeight(height());
+    LyZemin->resize(std::max(0, width() - SBar->width()), LyZemin->height());
+}
+
+void TMyVertScrollBox::AddObj(QWidget *Obj, int eklemeTuru, const QMarginsF &margins)
+{
+    if (!Obj)
+        return;
+    physics_.setContentHeight(physics_.contentHeight() + Obj->height() + margins.top() + margins.bottom());
+    elemanlar.push_back(Obj);
+    const int n = int(elemanlar.size());
+    switch (eklemeTuru) {
+    case 2:
+        Obj->move(Obj->x(), -4);
+        DockLayout::place(Obj, LyZemin, Align::Top, margins);
+        break;
+    case 3:
+        DockLayout::place(Obj, LyZemin, Align::Top, margins);
+        break;
+    case 4:
+        if (Obj->parentWidget())
+            DockLayout::of(Obj->parentWidget())->dock(Obj, Align::Top, margins);
+        break;
+    default:
+        Obj->move(Obj->x(), RoundToInt((margins.top() + margins.bottom()) * n + (n + 1) * double(Obj->height())));
+        DockLayout::place(Obj, LyZemin, Align::Top, margins);
+        break;
+    }
+    syncBar();
+}
+
+void TMyVertScrollBox::AddObj(QWidget *Obj, double zeminH)
+{
+    if (!Obj)
+        return;
+    physics_.setContentHeight(zeminH);
+    elemanlar.push_back(Obj);
+    syncBar();
+}
+
+void TMyVertScrollBox::RemoveObj(QWidget *Obj)
+{
+    if (!Obj || Obj->parentWidget() != LyZemin)
+        return;
+    const QMarginsF m = DockLayout::marginsOf(Obj);
+    physics_.setContentHeight(physics_.contentHeight() - Obj->height() - m.top() - m.bottom());
+    RemoveObj(Obj, physics_.contentHeight());
+}
+
+void TMyVertScrollBox::RemoveObj(QWidget *Obj, double zeminH)
+{
+    if (!Obj || Obj->parentWidget() != LyZemin)
+        return;
+    physics_.setContentHeight(zeminH);
+    if (MouseDownGonderilen == Obj)
+        MouseDownGonderilen = nullptr;
+    Obj->hide();
+    Obj->setParent(nullptr);
+    elemanlar.removeAll(QPointer<QWidget>(Obj));
+    syncBar();
+}
+
+void TMyVertScrollBox::ZeminYukseklikYenidenSetEt(double zeminH)
+{
+    physics_.setContentHeight(zeminH);
+    syncBar();
+}
+
+void TMyVertScrollBox::GorunurOlduBarlariAyarla()
+{
+    syncBar();
+    LyZemin->resize(std::max(0, width() - SBar->width()), LyZemin->height());
+}
+
+void TMyVertScrollBox::EnBasaKaydir()
+{
+    physics_.toTop();
+    syncBar();
+}
+
+void TMyVertScrollBox::SonradanParentAyarla(QWidget *Pparent)
+{
+    physics_.stopAll();
+    physics_.setContentHeight(0);
+    physics_.setPosition(0);
+    if (Pparent)
+        DockLayout::place(this, Pparent, Align::Client);
+    LyZemin->setGeometry(0, 0, std::max(0, width() - SBar->width()), 0);
+}
+
+QWidget *TMyVertScrollBox::rowAt(QPointF c) const
+{
+    if (auto *l = qobject_cast<DockLayout *>(LyZemin->layout()))
+        l->realignIfDirty();
+    for (const QPointer<QWidget> &r : elemanlar) {
+        if (!r || r->parentWidget() != LyZemin || r->isHidden() || r->testAttribute(Qt::WA_TransparentForMouseEvents))
+            continue;
+        if (QRectF(r->geometry()).contains(c))
+            return r;
+    }
+    return nullptr;
+}
+
+void TMyVertScrollBox::sendMouse(QWidget *row, QEvent::Type type, QPointF boxPoint, Qt::MouseButton b,
+                                 Qt::MouseButtons bs, Qt::KeyboardModifiers m)
+{
+    if (!row)
+        return;
+    const QPointF local = toContent(boxPoint) - QPointF(row->geometry().topLeft());
+    const QPointF global = mapToGlobal(boxPoint);
+    QMouseEvent ev(type, local, local, global, b, bs, m);
+    QCoreApplication::sendEvent(row, &ev);
+}
+
+void TMyVertScrollBox::sendLeave(QWidget *row)
+{
+    if (!row)
+        return;
+    QEvent ev(QEvent::Leave);
+    QCoreApplication::sendEvent(row, &ev);
+}
+
+void TMyVertScrollBox::surfaceDown(Qt::MouseButton b, Qt::KeyboardModifiers m, QPointF p)
+{
+    if (physics_.pressed())
+        return;
+    physics_.press(p.y());
+    pressButton_ = b;
+    QWidget *row = rowAt(toContent(p));
+    MouseDownGonderilen = row;
+    if (row)
+        sendMouse(row, QEvent::MouseButtonPress, p, b, b, m);
+}
+
+void TMyVertScrollBox::surfaceMove(Qt::KeyboardModifiers m, QPointF p)
+{
+    if (!physics_.pressed())
+        return;
+    if (MouseDownGonderilen)
+        sendMouse(MouseDownGonderilen, QEvent::MouseMove, p, Qt::NoButton, pressButton_, m);
+    physics_.move(p.x(), p.y());
+}
+
+void TMyVertScrollBox::checkPoint(double x, double y)
+{
+    QWidget *row = MouseDownGonderilen;
+    if (!row)
+        return;
+    if (auto *l = qobject_cast<DockLayout *>(LyZemin->layout()))
+        l->realignIfDirty();
+    if (QRectF(row->geometry()).contains(toContent(QPointF(x, y))))
+        return;
+    MouseDownGonderilen = nullptr;
+    sendLeave(row);
+}
+
+void TMyVertScrollBox::surfaceUp(Qt::MouseButton b, Qt::KeyboardModifiers m, QPointF p)
+{
+    QPointer<QWidget> row = MouseDownGonderilen;
+    if (row)
+        sendMouse(row, QEvent::MouseButtonRelease, p, b, Qt::NoButton, m);
+    const ScrollPhysics::ReleaseOutcome out = physics_.release(p.y(), !row.isNull());
+    MouseDownGonderilen = nullptr;
+    if (out == ScrollPhysics::ReleaseOutcome::TapOnEmpty && HicbirNesneyeDenkGelmedenUpProc) {
+        auto cb = HicbirNesneyeDenkGelmedenUpProc;
+        cb();
+    }
+}
+
+void TMyVertScrollBox::surfaceLeave()
+{
+    QPointer<QWidget> row = MouseDownGonderilen;
+    physics_.leave();
+    MouseDownGonderilen = nullptr;
+    if (row)
+        sendLeave(row);
+}
+
+void TMyVertScrollBox::wheelEvent(QWheelEvent *e)
+{
+    physics_.wheel(e->angleDelta().y());
+    e->accept();
+}
+
+QPointF TMyVertScrollBox::toContent(QPointF boxPoint) const
+{
+    return QPointF(boxPoint.x(), std::abs(physics_.position()) + boxPoint.y());
+}

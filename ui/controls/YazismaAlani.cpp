@@ -1,0 +1,358 @@
+#include "ui/controls/YazismaAlani.h"
+
+#include "ui/base/TextMetrics.h"
+#include "common/Rounding.h"
+#include "ui/MyKlavyeYokEtFrame.h"
+
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <cmath>
+
+using namespace ui;
+
+// ---------------------------------------------------------------------------------------------
+// TYaziSatir
+
+TYaziSatir::TYaziSatir(TYazismaAlani *area, quint64 id) : area_(area), id_(id) {}
+
+bool TYaziSatir::isValid() const { return area_ && id_ != 0 && area_->model().find(id_) != nullptr; }
+
+void TYaziSatir::YaziEkle(const QString &str, double FontS, AlphaColor renk, bool koyu, bool yatik, bool)
+{
+    if (!area_ || id_ == 0)
+        return;
+    ChatRun r;
+    r.text = str;
+    r.fontSize = FontS;
+    r.color = renk;
+    r.bold = koyu;
+    r.italic = yatik;
+    if (area_->model().appendRun(id_, r))
+        area_->lineChanged(id_);
+}
+
+void TYaziSatir::ikonEkle(const QImage &bmp)
+{
+    if (!area_ || id_ == 0)
+        return;
+    if (area_->model().appendIcon(id_, bmp))
+        area_->lineChanged(id_);
+}
+
+quint8 TYaziSatir::GetIsaretli() const
+{
+    const ChatLine *l = area_ ? area_->model().find(id_) : nullptr;
+    return l ? l->isaretli : 0;
+}
+
+void TYaziSatir::SetIsaretli(quint8 deger)
+{
+    ChatLine *l = area_ ? area_->model().find(id_) : nullptr;
+    if (l)
+        l->isaretli = deger;
+}
+
+const ChatRun *TYaziSatir::GetilkLabel() const
+{
+    const ChatLine *l = area_ ? area_->model().find(id_) : nullptr;
+    if (!l || l->runs.isEmpty())
+        return nullptr;
+    return &l->runs.first();
+}
+
+QString TYaziSatir::GetText() const
+{
+    const ChatLine *l = area_ ? area_->model().find(id_) : nullptr;
+    return l ? l->text() : QString();
+}
+
+// ---------------------------------------------------------------------------------------------
+// TYazismaAlani
+
+TYazismaAlani::TYazismaAlani(QWidget *parent, TMyKlavyeYokEtFrame *kyf, double xcarpan, double ycarpan,
+                             TYazmaAlaniClick click, int maxsatir, bool klavye, bool bosAlan,
+                             const ChatMetrics &metrics, const Clock &clock)
+    : QAbstractScrollArea(parent), model_(xcarpan, ycarpan, maxsatir, metrics), MyKlavyeYokEtFrame(kyf),
+      YazmaAlaniClick(std::move(click)), klavyeYokEt(klavye), bosAlanDowndaDaClickCagir(bosAlan),
+      tap_(TapKind::ChatLine, clock), clock_(clock)
+{
+    setObjectName(QStringLiteral("YazismaAlani"));
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    viewport()->setAutoFillBackground(false);
+    setAttribute(Qt::WA_TranslucentBackground, false);
+    verticalScrollBar()->setSingleStep(std::max(1, RoundToInt(model_.satirH())));
+    updateRange();
+    if (parent)
+        show();
+}
+
+TYazismaAlani::~TYazismaAlani()
+{
+    MyKlavyeYokEtFrame = nullptr;
+    YazmaAlaniClick = nullptr;
+    model_.clear();
+}
+
+TYaziSatir TYazismaAlani::YaziEkle(const QString &str, bool normal, AlphaColor renk, bool koyu, bool yatik)
+{
+    ChatRun r;
+    r.text = str;
+    r.fontSize = model_.fontSize(normal);
+    r.color = renk;
+    r.bold = koyu;
+    r.italic = yatik;
+    r.ekleme = false;
+    const quint64 id = model_.addRunLine(r);
+    afterAdd();
+    return TYaziSatir(this, id);
+}
+
+TYaziSatir TYazismaAlani::YaziEkle(bool sonraEklemeYapicam, const QString &str, bool normal, AlphaColor renk,
+                                   bool koyu, bool yatik)
+{
+    ChatRun r;
+    r.text = str;
+    r.fontSize = model_.fontSize(normal);
+    r.color = renk;
+    r.bold = koyu;
+    r.italic = yatik;
+    r.ekleme = sonraEklemeYapicam;
+    const quint64 id = model_.addRunLine(r);
+    afterAdd();
+    return sonraEklemeYapicam ? TYaziSatir(this, id) : TYaziSatir();
+}
+
+void TYazismaAlani::YaziEkle(const TYaziSatir &satir, const QString &str, bool normal, AlphaColor renk, bool koyu,
+                             bool yatik)
+{
+    TYaziSatir s = satir;
+    s.YaziEkle(str, model_.fontSize(normal), renk, koyu, yatik, true);
+}
+
+TYaziSatir TYazismaAlani::ikonEkle(const QImage &bmp)
+{
+    const quint64 id = model_.addIconLine(bmp);
+    afterAdd();
+    return TYaziSatir(this, id);
+}
+
+void TYazismaAlani::ikonEkle(const TYaziSatir &satir, const QImage &bmp)
+{
+    TYaziSatir s = satir;
+    s.ikonEkle(bmp);
+}
+
+void TYazismaAlani::afterAdd()
+{
+    updateRange();
+    SonaKaydir();
+    viewport()->update();
+}
+
+void TYazismaAlani::lineChanged(quint64 id)
+{
+    Q_UNUSED(id);
+    viewport()->update();
+}
+
+void TYazismaAlani::updateRange()
+{
+    const int maxV = std::max(0, RoundToInt(model_.contentHeight()) - viewport()->height());
+    QScrollBar *b = verticalScrollBar();
+    b->setPageStep(std::max(1, viewport()->height()));
+    if (b->maximum() != maxV)
+        b->setRange(0, maxV);
+}
+
+int TYazismaAlani::scrollY() const { return verticalScrollBar()->value(); }
+
+void TYazismaAlani::SonaKaydir()
+{
+    if (model_.count() > 1) {
+        updateRange();
+        verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+    }
+}
+
+void TYazismaAlani::OnceBasaSonraSonaGit()
+{
+    if (model_.count() > 1) {
+        verticalScrollBar()->setValue(0);
+        SonaKaydir();
+    }
+}
+
+void TYazismaAlani::isaretlileriSil(quint8 isaretDeger)
+{
+    if (model_.count() == 0)
+        return;
+    model_.removeMarked(isaretDeger);
+    if (pressedLine_ && !model_.find(pressedLine_)) {
+        pressedLine_ = 0;
+        tap_.cancel();
+    }
+    updateRange();
+    viewport()->update();
+}
+
+void TYazismaAlani::AlanClear()
+{
+    model_.clear();
+    pressedLine_ = 0;
+    tap_.cancel();
+    updateRange();
+    viewport()->update();
+}
+
+QFont TYazismaAlani::runFont(const ChatRun &r) const
+{
+    QFont f = font();
+    f.setPixelSize(std::max(1, RoundToInt(r.fontSize)));
+    f.setBold(r.bold);
+    f.setItalic(r.italic);
+    return f;
+}
+
+double TYazismaAlani::runWidth(const ChatRun &r) const
+{
+    // A run is as wide as the character-class estimate (which leaves the gaps between runs),
+    // never narrower than its text really is in its font.
+    if (r.width < 0) {
+        const double estimate = EstimateTextWidth(r.text, r.bold, float(r.fontSize));
+        r.width = std::max(estimate, QFontMetricsF(runFont(r)).horizontalAdvance(r.text));
+    }
+    return r.width;
+}
+
+QString TYazismaAlani::lineTextAt(double contentY) const
+{
+    const int i = model_.lineAt(contentY);
+    return i < 0 ? QString() : model_.at(i).text();
+}
+
+void TYazismaAlani::paintEvent(QPaintEvent *)
+{
+    QPainter p(viewport());
+    const double sy = scrollY();
+    const double h = model_.satirH();
+    const int n = model_.count();
+    if (n == 0)
+        return;
+    const double top0 = model_.metrics().topOffset;
+    int first = std::max(0, int(std::floor((sy - top0) / h)));
+    const int last = std::min(n - 1, int(std::floor((sy + viewport()->height() - top0) / h)));
+    const double w = viewport()->width();
+    const double mx = model_.iconMarginX(), my = model_.iconMarginY(), ih = model_.imageH();
+    for (int i = first; i <= last; ++i) {
+        const ChatLine &l = model_.at(i);
+        const double y = model_.lineTop(i) - sy;
+        // Runs and icons that follow each other come first, from the left; a run that fills the
+        // line takes the space after them.
+        double x = 0;
+        const ChatRun *fill = nullptr;
+        for (const ChatLine::Item &it : l.items) {
+            if (it.icon) {
+                const QImage &img = l.icons[it.index];
+                x += mx;
+                if (!img.isNull())
+                    p.drawImage(QRectF(x, y + my, ih, ih), img);
+                x += ih + mx;
+                continue;
+            }
+            const ChatRun &r = l.runs[it.index];
+            if (!r.ekleme) {
+                fill = &r;
+                continue;
+            }
+            p.setFont(runFont(r));
+            p.setPen(toQColor(r.color));
+            const double rw = runWidth(r);
+            p.drawText(QRectF(x, y, rw + 2, h), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, r.text);
+            x += rw;
+        }
+        if (fill) {
+            p.setFont(runFont(*fill));
+            p.setPen(toQColor(fill->color));
+            p.drawText(QRectF(x, y, std::max(0.0, w - x), h), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                       fill->text);
+        }
+    }
+}
+
+void TYazismaAlani::resizeEvent(QResizeEvent *e)
+{
+    QAbstractScrollArea::resizeEvent(e);
+    updateRange();
+}
+
+void TYazismaAlani::scrollContentsBy(int, int) { viewport()->update(); }
+
+void TYazismaAlani::hideKeyboard()
+{
+    if (klavyeYokEt && MyKlavyeYokEtFrame)
+        MyKlavyeYokEtFrame->KlavyeYokEtFrame();
+}
+
+void TYazismaAlani::pointerDown(QPointF p)
+{
+    const int i = model_.lineAt(p.y() + scrollY());
+    if (i < 0) {
+        // A press on the area itself.
+        hideKeyboard();
+        if (bosAlanDowndaDaClickCagir && YazmaAlaniClick) {
+            auto cb = YazmaAlaniClick;
+            cb(QString());
+        }
+        return;
+    }
+    if (tap_.pressed())
+        return;
+    pressedLine_ = model_.at(i).id;
+    tap_.press(p);
+    hideKeyboard();
+}
+
+void TYazismaAlani::pointerMove(QPointF p)
+{
+    if (!tap_.pressed())
+        return;
+    if (std::abs(p.y() - tap_.pressPoint().y()) >= model_.metrics().cancelDistance)
+        pointerLeave();
+}
+
+void TYazismaAlani::pointerUp(QPointF p)
+{
+    if (!tap_.pressed())
+        return;
+    const quint64 id = pressedLine_;
+    pressedLine_ = 0;
+    const qint64 heldMs = clock_.nowMs() - tap_.pressTimeMs();
+    tap_.release(p);
+    if (heldMs <= model_.metrics().tapTimeMs)
+        return;
+    const ChatLine *l = model_.find(id);
+    if (!l || !YazmaAlaniClick)
+        return;
+    auto cb = YazmaAlaniClick;
+    cb(l->text());
+}
+
+void TYazismaAlani::pointerLeave()
+{
+    tap_.cancel();
+    pressedLine_ = 0;
+}
+
+void TYazismaAlani::mousePressEvent(QMouseEvent *e) { pointerDown(e->position()); }
+void TYazismaAlani::mouseMoveEvent(QMouseEvent *e) { pointerMove(e->position()); }
+void TYazismaAlani::mouseReleaseEvent(QMouseEvent *e) { pointerUp(e->position()); }
+void TYazismaAlani::leaveEvent(QEvent *e)
+{
+    pointerLeave();
+    QAbstractScrollArea::leaveEvent(e);
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+// Keyboard avoidance of the screens without layered dialogs (the messenger side): while the
+// on-screen keyboard is up, one main control slides up just far enough for the focused control
+// to stay visible, and slides back when the keyboard goes; both events are reported to the
+// owner. It connects only its own handlers to the keyboard reports and removes only those, so
+// the room side's keyboard avoidance on the same window keeps working when this one goes.
+// On the desktop build no on-screen keyboard is reported, so nothing moves there.
+
+#include "ui/SonradanFreeEdici.h"
+#include "ui/KlavyeIzleyici.h"
+#include "ui/base/Clock.h"
+#include "ui/base/DockLayout.h"
+#include "ui/plus/PlusTypes.h"
+
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+#include <QRectF>
+#include <QWidget>
+
+#include <memory>
+
+class QInputMethod;
+class QPropertyAnimation;
+
+class TMyKlavyeYokEtFrameDialogsuz : public QObject
+{
+    Q_OBJECT
+public:
+    // MainForm: the window whose focus is used; mainFrame: the control that slides; EkranH:
+    // screen height (0: the form's height, read again before every lift); ycarpan: kept.
+    // inputMethod: where keyboard reports come from (nullptr: none, as in tests).
+    TMyKlavyeYokEtFrameDialogsuz(QWidget *MainForm, QWidget *mainFrame, double EkranH, double ycarpan,
+                                 TKlavyeGosterimdeGizlendiProc KlavyeGosterimdeGizlendiProc,
+                                 QInputMethod *inputMethod, ui::Clock &clock = ui::systemClock());
+    // Uses the application's input method.
+    TMyKlavyeYokEtFrameDialogsuz(QWidget *MainForm, QWidget *mainFrame, double EkranH, double ycarpan,
+                                 TKlavyeGosterimdeGizlendiProc KlavyeGosterimdeGizlendiProc);
+    ~TMyKlavyeYokEtFrameDialogsuz() override;
+
+    bool KlavyeGosterimdeMi() const { return KlavyeGosterimde; }
+    // Hides the keyboard when it is up and a control has the focus; false when nothing to do.
+    bool KlavyeYokEtFrame();
+    // Focuses the edit; while the keyboard is up, lifts again for the new focus.
+    void sonrakiEditSetFocus(QWidget *edit);
+    // Frees the control 15 s later (taken off the screen now).
+    void SonraFreeEt(QWidget *Nesne);
+    // Does nothing (kept for callers).
+    void EditSonraFree(QWidget *) {}
+
+    // The keyboard reports (the input method calls them; tests call them directly).
+    void KlavyeGosterildi(const QRectF &bounds);
+    void KlavyeGizlendi();
+
+    void setAnimasyonMs(int ms) { animasyonMs_ = ms; } // 100 ms; 0 moves at once
+    double EkranH() const { return EkranH_; }
+    QWidget *mainFrame() const { return mainFrame_.data(); }
+    TSonradanFreeEdici *SonraFreeEdici() const { return SonraFreeEdici_.get(); }
+
+    static constexpr quint32 kSonraFreeMs = 15000;
+    static constexpr int kSupurmeMs = 5000;
+
+private:
+    void kaldir(const QRectF &bounds);
+    void tasi(QWidget *w, int y);
+    void animasyonuDurdur();
+    QWidget *odaktaki() const;
+
+    QPointer<QWidget> MainForm_;
+    QPointer<QWidget> mainFrame_;
+    bool KlavyeGosterimde = false;
+    bool ilkdefaKlavyeCikti = false;
+    QPointer<QWidget> ilkdefaKlavyeControl;
+    double EkranH_ = 0;
+    double ycarpan_ = 1;
+    int FSavedY = 0;
+    bool hDegisken = false;
+    TKlavyeGosterimdeGizlendiProc KlavyeGosterimdeGizlendiProc_;
+    QRectF LastBounds;
+    ui::Align eskiHiza_ = ui::Align::Client;
+    bool hizaKayitli_ = false;
+    int animasyonMs_ = 100;
+    QPointer<QPropertyAnimation> animasyon_;
+    std::unique_ptr<TSonradanFreeEdici> SonraFreeEdici_;
+    std::unique_ptr<KeyboardAvoid::TKlavyeIzleyici> izleyici_;
+};
