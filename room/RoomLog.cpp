@@ -1,0 +1,3 @@
+#include "room/RoomLog.h"
+
+Q_LOGGING_CATEGORY(lcRoom, "dedo.room")
