@@ -398,6 +398,16 @@ void TfrGriZemin::iGeriClick(const QString &)
     HemenOynaGoster(false);
 }
 
+// ---------------------------------------------------------------- saving the login
+
+bool TfrGriZemin::GirisiCihazaKaydet()
+{
+    if (TutNick.isEmpty() || IsGuestNick(TutNick))
+        return false;
+    frAltYapi.Ayarlar().NickIniyeKaydedilecekVeyasilinecekMi(TutNickHatirla, TutSifreHatirla, TutNick, Tutsifre);
+    return true;
+}
+
 // ---------------------------------------------------------------- timers
 
 void TfrGriZemin::KayitliGirisTamamBaslat() { KayitliGirisTamamtimer.start(); }

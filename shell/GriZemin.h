@@ -76,6 +76,11 @@ public:
     bool TutSifreHatirla = true;
     bool TutkayitGucellemeGirisiMi = false;
 
+    // The login succeeded (the room list is complete): the nick of this login is saved on the
+    // device with its remember choices, or forgotten when remember-nick is off. A guest nick
+    // or an empty one is never saved. True when the settings file was changed.
+    bool GirisiCihazaKaydet();
+
     // The confirmed login goes out on the next turn of the event loop (the message tab then
     // replaces the login tab).
     void KayitliGirisTamamBaslat();

@@ -69,7 +69,7 @@ private:
 } // namespace
 
 TfrNicklerim::TfrNicklerim(QWidget *Owner, TfrOyunAltYapi &kabuk, TfrGriZemin &griZ)
-    : QWidget(Owner), frOyunAltYapi(kabuk), frGriZ(griZ)
+    : QWidget(Owner), frOyunAltYapi(kabuk), frGriZ(&griZ)
 {
     setObjectName(QStringLiteral("frNicklerim%1").arg(frOyunAltYapi.TekilIsimNumaraVer()));
     const int W = frOyunAltYapi.DikeyEkranWVer();
@@ -122,7 +122,7 @@ void TfrNicklerim::SatirTiklandi(int indis)
     if (secildi || indis < 0 || indis >= liste.size())
         return;
     secildi = true;
-    if (TfrTabKayitliGiris *giris = frGriZ.KayitliGiris()) {
+    if (TfrTabKayitliGiris *giris = frGriZ ? frGriZ->KayitliGiris() : nullptr) {
         giris->ENick->setText(liste[indis].Nick);
         if (!giris->kayitGucellemeGirisiMi())
             giris->EParola->setText(liste[indis].Pw);
@@ -138,7 +138,7 @@ void TfrNicklerim::IkonTiklandi(int indis)
     secildi = true;
     frOyunAltYapi.Ayarlar().NickIniyeKaydedilecekVeyasilinecekMi(false, false, liste[indis].Nick, liste[indis].Pw);
     qCInfo(lcShell) << "a saved login was removed from this device";
-    if (TfrTabKayitliGiris *giris = frGriZ.KayitliGiris())
+    if (TfrTabKayitliGiris *giris = frGriZ ? frGriZ->KayitliGiris() : nullptr)
         giris->SonGirilenleDoldur();
     if (TDmMyDialog *d = frOyunAltYapi.MyDialog())
         d->frYokEtTimer(1);

@@ -10,6 +10,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 class TfrGriZemin;
@@ -39,7 +40,7 @@ public:
 
 private:
     TfrOyunAltYapi &frOyunAltYapi;
-    TfrGriZemin &frGriZ;
+    QPointer<TfrGriZemin> frGriZ; // the login host may go while the list is open
     QList<MyRoundRectImageli *> m_satirlar;
     bool secildi = false;
 };

@@ -362,6 +362,50 @@ TEST_F(KayitliGirisTest, SavedNicksList)
     EXPECT_TRUE(t->EParola->text().isEmpty());
 }
 
+TEST_F(KayitliGirisTest, RememberMeThenARestartLogsInFromTheSavedNick)
+{
+    kur();
+    kabuk->DosyayaYazInt(QStringLiteral("ayarlar"), QStringLiteral("benihatirla"), 1);
+    TfrTabKayitliGiris *t = tab();
+    t->ENick->setText(QStringLiteral("deniz"));
+    t->EParola->setText(QStringLiteral("sifre12"));
+    ASSERT_TRUE(t->TamamaBas());
+    tur();
+    ASSERT_EQ(istekler.kayitli.size(), 1u);
+    // The room list is complete: the login is saved with its choices.
+    EXPECT_TRUE(zemin->GirisiCihazaKaydet());
+
+    // A new run of the program on the same settings folder and key file.
+    delete kabuk.data();
+    istekler.kayitli.clear();
+    kur();
+    TfrTabKayitliGiris *t2 = tab();
+    EXPECT_EQ(t2->ENick->text(), QStringLiteral("DENIZ"));
+    EXPECT_TRUE(t2->otomatikGiris());
+    tur();
+    ASSERT_EQ(istekler.kayitli.size(), 1u);
+    EXPECT_EQ(istekler.kayitli[0], (GirisKaydi{false, QStringLiteral("DENIZ"), QStringLiteral("SIFRE12")}));
+
+    // Remember-nick off this time: the nick leaves the device.
+    kabuk->DosyayaYazInt(QStringLiteral("ayarlar"), QStringLiteral("benihatirla"), 0);
+    TfrTabKayitliGiris *t3 = tab();
+    EXPECT_FALSE(t3->otomatikGiris());
+    tikla(t3->Cb1);
+    t3->TamamaBas();
+    tur();
+    EXPECT_TRUE(zemin->GirisiCihazaKaydet());
+    QList<TNickIni> kalan;
+    kabuk->Ayarlar().InidenNickListeOku(kalan);
+    EXPECT_TRUE(kalan.isEmpty());
+
+    // A guest nick is never saved.
+    zemin->TutNick = QStringLiteral("M1234");
+    zemin->TutNickHatirla = true;
+    EXPECT_FALSE(zemin->GirisiCihazaKaydet());
+    kabuk->Ayarlar().InidenNickListeOku(kalan);
+    EXPECT_TRUE(kalan.isEmpty());
+}
+
 TEST_F(KayitliGirisTest, OtherBuildKindsNeverRememberThePassword)
 {
     kur(xx101, TExeSTest);
