@@ -1,0 +1,29 @@
+#include "shell/GirisIstekleri.h"
+
+#include "protocol/session/DMBaglantiIsleri.h"
+#include "protocol/session/requests/ExtendedRequests.h"
+#include "protocol/session/requests/LoginRequests.h"
+
+void TGirisIstekleri::KayitliGirisiGonder(bool kayitguncelleme, const QString &Nick, const QString &Sifre)
+{
+    ::KayitliGirisiGonder(m_dmb, kayitguncelleme, Nick, Sifre);
+}
+
+void TGirisIstekleri::MisafirGirisiGonder(uint8_t Cinsiyet, uint8_t yas, const QString &Sehir)
+{
+    ::MisafirGirisiGonder(m_dmb, Cinsiyet, yas, Sehir);
+}
+
+void TGirisIstekleri::SifreyiTekrarGonder(const QString &Nick) { ::SifreyiTekrarGonder(m_dmb, Nick); }
+
+void TGirisIstekleri::NickiMaileGonder(const QString &mailadres) { ::NickiMaileGonder(m_dmb, mailadres); }
+
+void TGirisIstekleri::HemenOynaPaketiGonder() { ::HemenOynaPaketiGonder(m_dmb); }
+
+QString TGirisIstekleri::Nickim() const { return m_dmb.Nickim; }
+
+QString TGirisIstekleri::Sifrem() const { return m_dmb.Sifrem; }
+
+bool TGirisIstekleri::BenMisafirmiyim() const { return m_dmb.BenMisafirmiyim(); }
+
+void TGirisIstekleri::BaglantiyiUcur() { m_dmb.BaglantiyiUcur(); }

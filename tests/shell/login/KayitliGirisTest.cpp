@@ -1,0 +1,418 @@
+// The registered-login tab: field checks, what is sent, the remember checks, the automatic
+// login from a saved nick, the tab after a refused login, "Şifremi Unuttum", and the list of
+// nicks saved on the device with its remembered passwords from the protected store.
+
+#include "tests/shell/login/GirisFixture.h"
+
+#include "room/frTabMesaj.h"
+#include "shell/frNicklerim.h"
+#include "shell/frTabKayitliGiris.h"
+#include "ui/base/ImageWidget.h"
+#include "ui/base/LabelWidget.h"
+#include "ui/controls/ImageButtons.h"
+#include "ui/controls/MyEdit.h"
+#include "ui/controls/MyVertScrollBox.h"
+
+#include <QFile>
+
+namespace {
+
+class KayitliGirisTest : public GirisTest
+{
+protected:
+    TfrTabKayitliGiris *tab(bool hata = false, bool guncelleme = false, bool oto = false)
+    {
+        TfrTabKayitliGiris *t = zemin->KayitliGirisOlustur(hata, guncelleme, oto);
+        ui::DockLayout::realign(t);
+        return t;
+    }
+    // A click on a picture of the tab (press and release on its centre).
+    static void tikla(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+    static QString resimAdi(ui::ImageWidget *w) { return w->imageName(); }
+};
+
+TEST_F(KayitliGirisTest, FreshTabLayoutAndChecks)
+{
+    kur();
+    TfrTabKayitliGiris *t = tab();
+    EXPECT_TRUE(t->objectName().startsWith(QStringLiteral("frTabKayitliGiris")));
+    EXPECT_EQ(t->geometry(), QRect(373, 0, 427, 394));
+    EXPECT_TRUE(zemin->GeriEkrandaMi());
+    EXPECT_TRUE(t->hatirla1);
+    EXPECT_TRUE(t->hatirla2);
+    EXPECT_TRUE(zemin->TutNickHatirla);
+    EXPECT_TRUE(zemin->TutSifreHatirla);
+    // Design sizes times 1.6666 and 1.5, rounded half to even.
+    EXPECT_EQ(t->LayoutUst->height(), 63);
+    EXPECT_EQ(t->LayoutSol->width(), 42);
+    EXPECT_EQ(t->LayoutSag->width(), 35);
+    EXPECT_EQ(t->LayoutDigerNickler->geometry(), QRect(42, 63, 350, 55));
+    EXPECT_EQ(t->iDigerNickler->width(), 54);
+    EXPECT_EQ(t->LayoutNick->geometry(), QRect(42, 63 + 55 + 6, 350, 51));
+    EXPECT_EQ(t->LayoutSifre->y(), t->LayoutNick->y() + 51 + 6);
+    EXPECT_EQ(t->LayoutSifremiUnuttum->y(), t->LayoutSifre->y() + 51 + 15);
+    EXPECT_EQ(t->LayoutSifremiUnuttum->height(), 38);
+    EXPECT_EQ(t->LayoutTamam->y(), t->LayoutSifremiUnuttum->y() + 38 + 15);
+    EXPECT_EQ(t->LayoutTamam->height(), 75);
+    EXPECT_EQ(t->iTamam->width(), 158);
+    EXPECT_EQ(t->Cb1->width(), 48);
+    EXPECT_EQ(t->LSifremiUnuttum->text(), QStringLiteral("Şifremi Unuttum"));
+    EXPECT_EQ(t->LSifremiUnuttum->fontSize(), 18);
+    EXPECT_EQ(t->ENick->placeholderText(), QStringLiteral("Nick"));
+    EXPECT_EQ(t->EParola->placeholderText(), QStringLiteral("Şifre"));
+    EXPECT_EQ(t->ENick->maxLength(), 15);
+    EXPECT_EQ(t->EParola->maxLength(), 15);
+    EXPECT_EQ(t->EParola->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(resimAdi(t->Cb1), QStringLiteral("cbc_sozlesme_960_640"));
+    EXPECT_EQ(resimAdi(t->iTamam), QStringLiteral("tamam_960_640"));
+    EXPECT_TRUE(t->Cb1->hasImage() && t->cb2->hasImage() && t->iTamam->hasImage() && t->iDigerNickler->hasImage());
+    // The whole tab sits above the back button.
+    EXPECT_LE(t->LayoutTamam->geometry().bottom(), t->height());
+    EXPECT_FALSE(t->otomatikGiris());
+    t->ENick->setText(QStringLiteral("Gülşen"));
+    resimKaydet("login_registered.png");
+}
+
+TEST_F(KayitliGirisTest, FieldChecks)
+{
+    kur();
+    struct Durum
+    {
+        QString nick, sifre, mesaj;
+    };
+    const Durum durumlar[] = {
+        {QString(), QStringLiteral("abc"), QStringLiteral("Nick ve Şifre Boş Bırakılamaz..")},
+        {QStringLiteral("ali"), QString(), QStringLiteral("Nick ve Şifre Boş Bırakılamaz..")},
+        {QStringLiteral("   "), QStringLiteral("  "), QStringLiteral("Nick ve Şifre Boş Bırakılamaz..")},
+    };
+    for (const Durum &d : durumlar) {
+        TfrTabKayitliGiris *t = tab();
+        t->ENick->setText(d.nick);
+        t->EParola->setText(d.sifre);
+        EXPECT_FALSE(t->TamamaBas());
+        EXPECT_EQ(dialogMetni(), d.mesaj);
+        tur();
+        EXPECT_TRUE(istekler.kayitli.empty());
+        dialoglariKapat();
+    }
+    // The edits hold 15 characters; 15 pass.
+    TfrTabKayitliGiris *t = tab();
+    t->ENick->setText(QStringLiteral("ABCDEFGHIJKLMNOPQ"));
+    t->EParola->setText(QStringLiteral("123456789012345678"));
+    EXPECT_EQ(t->ENick->text().size(), 15);
+    EXPECT_EQ(t->EParola->text().size(), 15);
+    EXPECT_TRUE(t->TamamaBas());
+}
+
+TEST_F(KayitliGirisTest, SubmitHandsOverAndSendsOnTheNextTurn)
+{
+    kur();
+    TfrTabKayitliGiris *t = tab();
+    t->ENick->setText(QStringLiteral(" ali "));
+    t->EParola->setText(QStringLiteral("abcşi"));
+    tikla(t->iTamam);
+    EXPECT_EQ(zemin->TutNick, QStringLiteral("ali"));
+    EXPECT_EQ(zemin->Tutsifre, QStringLiteral("ABCşI"));
+    EXPECT_FALSE(zemin->TutkayitGucellemeGirisiMi);
+    EXPECT_TRUE(istekler.kayitli.empty());
+    tur();
+    ASSERT_EQ(istekler.kayitli.size(), 1u);
+    EXPECT_EQ(istekler.kayitli[0], (GirisKaydi{false, QStringLiteral("ALI"), QStringLiteral("ABCşI")}));
+    EXPECT_EQ(nav.adimlar, QStringList{QStringLiteral("Mesaj Ana Bilgisayardan Oda İsimleri Alınıyor... 0")});
+    // The message tab replaced the login tab.
+    EXPECT_TRUE(zemin->MesajTabi());
+    EXPECT_FALSE(zemin->GeriEkrandaMi());
+
+    // An update login says "İşleminiz yapılıyor..." and sends the update code.
+    nav.adimlar.clear();
+    TfrTabKayitliGiris *u = tab(false, true);
+    u->ENick->setText(QStringLiteral("veli"));
+    u->EParola->setText(QStringLiteral("x1"));
+    u->TamamaBas();
+    tur();
+    ASSERT_EQ(istekler.kayitli.size(), 2u);
+    EXPECT_EQ(istekler.kayitli[1], (GirisKaydi{true, QStringLiteral("VELI"), QStringLiteral("X1")}));
+    EXPECT_EQ(nav.adimlar, QStringList{QStringLiteral("Mesaj İşleminiz yapılıyor... 0")});
+}
+
+TEST_F(KayitliGirisTest, ReturnMovesToThePasswordAndConfirms)
+{
+    kur();
+    TfrTabKayitliGiris *t = tab();
+    t->ENick->setFocus();
+    t->ENick->setText(QStringLiteral("ayse"));
+    QTest::keyClick(t->ENick, Qt::Key_Return);
+    EXPECT_TRUE(t->EParola->hasFocus());
+    QTest::keyClicks(t->EParola, QStringLiteral("parola"));
+    QTest::keyClick(t->EParola, Qt::Key_Return);
+    tur();
+    ASSERT_EQ(istekler.kayitli.size(), 1u);
+    EXPECT_EQ(istekler.kayitli[0].sifre, QStringLiteral("PAROLA"));
+}
+
+TEST_F(KayitliGirisTest, RememberChecks)
+{
+    kur();
+    TfrTabKayitliGiris *t = tab();
+    // Remember-nick off takes remember-password with it.
+    tikla(t->Cb1);
+    EXPECT_FALSE(t->hatirla1);
+    EXPECT_FALSE(t->hatirla2);
+    EXPECT_FALSE(zemin->TutNickHatirla);
+    EXPECT_FALSE(zemin->TutSifreHatirla);
+    EXPECT_EQ(resimAdi(t->Cb1), QStringLiteral("cbu_sozlesme_960_640"));
+    EXPECT_EQ(resimAdi(t->cb2), QStringLiteral("cbu_sozlesme_960_640"));
+    // Remember-password on leaves remember-nick off.
+    tikla(t->cb2);
+    EXPECT_FALSE(t->hatirla1);
+    EXPECT_TRUE(t->hatirla2);
+    EXPECT_TRUE(zemin->TutSifreHatirla);
+    EXPECT_EQ(resimAdi(t->cb2), QStringLiteral("cbc_sozlesme_960_640"));
+    tikla(t->Cb1);
+    EXPECT_TRUE(t->hatirla1);
+    EXPECT_TRUE(t->hatirla2);
+
+    // A fresh tab shows both on again, whatever the earlier tab had.
+    tikla(t->Cb1);
+    TfrTabKayitliGiris *t2 = tab();
+    EXPECT_TRUE(t2->hatirla1);
+    EXPECT_TRUE(t2->hatirla2);
+    EXPECT_TRUE(zemin->TutNickHatirla);
+    EXPECT_TRUE(zemin->TutSifreHatirla);
+}
+
+TEST_F(KayitliGirisTest, RefusedLoginKeepsTheNickAndTheChoices)
+{
+    kur();
+    TfrTabKayitliGiris *t = tab();
+    t->ENick->setText(QStringLiteral("Mehmet"));
+    t->EParola->setText(QStringLiteral("yanlis"));
+    tikla(t->cb2); // keep the nick, not the password
+    t->TamamaBas();
+    tur();
+    ASSERT_EQ(istekler.kayitli.size(), 1u);
+
+    // The server refuses: the tab comes back with the nick, the choices and no password.
+    TfrTabKayitliGiris *t2 = tab(true, zemin->TutkayitGucellemeGirisiMi, false);
+    EXPECT_EQ(t2->ENick->text(), QStringLiteral("Mehmet"));
+    EXPECT_TRUE(t2->EParola->text().isEmpty());
+    EXPECT_TRUE(t2->hatirla1);
+    EXPECT_FALSE(t2->hatirla2);
+    EXPECT_FALSE(t2->otomatikGiris());
+    EXPECT_TRUE(t2->EParola->hasFocus());
+    // The text the event sink shows with it.
+    kabuk->MyDialog()->MyShowMessage(GetUiText(55) + QStringLiteral("!"), 3000, 1, true);
+    EXPECT_EQ(dialogMetni(), QStringLiteral("Girdiğiniz Şifre veya Nick Hatalı!"));
+    resimKaydet("login_registered_refused.png");
+    tur();
+    EXPECT_EQ(istekler.kayitli.size(), 1u);
+}
+
+TEST_F(KayitliGirisTest, AutomaticLoginFromTheSavedNick)
+{
+    kur();
+    nickKaydet(QStringLiteral("zeynep"), QStringLiteral("GIZLI1"));
+    // The password is in the protected store, not in the settings file.
+    QFile f(kabuk->Ayarlar().dosya());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray icerik = f.readAll();
+    EXPECT_TRUE(icerik.contains("ZEYNEP"));
+    EXPECT_FALSE(icerik.contains("GIZLI1"));
+
+    // Remember-me off at the start screen: the fields are filled, nothing is sent.
+    TfrTabKayitliGiris *t = tab();
+    EXPECT_EQ(t->ENick->text(), QStringLiteral("ZEYNEP"));
+    EXPECT_EQ(t->EParola->text(), QStringLiteral("GIZLI1"));
+    EXPECT_FALSE(t->otomatikGiris());
+    tur();
+    EXPECT_TRUE(istekler.kayitli.empty());
+
+    // On: the tab logs in by itself on the next turn.
+    kabuk->DosyayaYazInt(QStringLiteral("ayarlar"), QStringLiteral("benihatirla"), 1);
+    TfrTabKayitliGiris *t2 = tab();
+    EXPECT_TRUE(t2->otomatikGiris());
+    tur();
+    ASSERT_EQ(istekler.kayitli.size(), 1u);
+    EXPECT_EQ(istekler.kayitli[0], (GirisKaydi{false, QStringLiteral("ZEYNEP"), QStringLiteral("GIZLI1")}));
+
+    // An update login never fills in or sends the password.
+    TfrTabKayitliGiris *u = tab(false, true);
+    EXPECT_EQ(u->ENick->text(), QStringLiteral("ZEYNEP"));
+    EXPECT_TRUE(u->EParola->text().isEmpty());
+    EXPECT_FALSE(u->otomatikGiris());
+
+    // A saved nick without its password only fills the nick.
+    nickKaydet(QStringLiteral("can"), QStringLiteral("P"), false);
+    TfrTabKayitliGiris *c = tab();
+    EXPECT_EQ(c->ENick->text(), QStringLiteral("CAN"));
+    EXPECT_TRUE(c->EParola->text().isEmpty());
+    EXPECT_FALSE(c->otomatikGiris());
+    tur();
+    EXPECT_EQ(istekler.kayitli.size(), 1u);
+}
+
+TEST_F(KayitliGirisTest, AutomaticLoginWithThePreviousConnection)
+{
+    kur();
+    istekler.nickim = QStringLiteral("ESKI");
+    istekler.sifrem = QStringLiteral("SIFRE");
+    TfrTabKayitliGiris *t = tab(false, false, true);
+    EXPECT_EQ(t->ENick->text(), QStringLiteral("ESKI"));
+    EXPECT_TRUE(t->otomatikGiris());
+    tur();
+    ASSERT_EQ(istekler.kayitli.size(), 1u);
+    EXPECT_EQ(istekler.kayitli[0], (GirisKaydi{false, QStringLiteral("ESKI"), QStringLiteral("SIFRE")}));
+}
+
+TEST_F(KayitliGirisTest, ForgotPassword)
+{
+    kur();
+    TfrTabKayitliGiris *t = tab();
+    QTest::mouseClick(t->LSifremiUnuttum, Qt::LeftButton);
+    EXPECT_EQ(dialogMetni(), QStringLiteral("Nickinizi veya Email Adresinizi Giriniz"));
+    struct Durum
+    {
+        TDialogResult_ sonuc;
+        QString deger;
+        QStringList mail, nick;
+    };
+    const Durum durumlar[] = {
+        {drTamam, QStringLiteral("a@b.co"), {}, {}},
+        {drTamam, QStringLiteral("a@b.com"), {QStringLiteral("A@B.COM")}, {}},
+        {drTamam, QStringLiteral(" abc "), {}, {QStringLiteral("ABC")}},
+        {drTamam, QStringLiteral("ab"), {}, {}},
+        {drTamam, QStringLiteral("abcdefghijklmnopqrst"), {}, {}},
+        {drTamam, QStringLiteral("şeker"), {}, {QStringLiteral("şEKER")}},
+        {drIptal, QStringLiteral("abc"), {}, {}},
+        {drTamam, QString(), {}, {}},
+    };
+    for (const Durum &d : durumlar) {
+        istekler.nickHatirlat.clear();
+        istekler.sifreHatirlat.clear();
+        t->SifremiUnuttumCevap(d.sonuc, d.deger);
+        EXPECT_EQ(istekler.nickHatirlat, d.mail) << d.deger.toStdString();
+        EXPECT_EQ(istekler.sifreHatirlat, d.nick) << d.deger.toStdString();
+    }
+}
+
+TEST_F(KayitliGirisTest, SavedNicksList)
+{
+    kur();
+    TfrTabKayitliGiris *t = tab();
+    // Nothing saved.
+    t->iDigerNicklerMouseDown();
+    EXPECT_EQ(resimAdi(t->iDigerNickler), QStringLiteral("pro_960_640"));
+    t->iDigerNicklerMouseUp();
+    EXPECT_EQ(resimAdi(t->iDigerNickler), QStringLiteral("pro_p_960_640"));
+    EXPECT_EQ(dialogMetni(), QStringLiteral("Cihaza kayıtlı nickiniz yok"));
+    dialoglariKapat();
+
+    nickKaydet(QStringLiteral("birinci"), QStringLiteral("P1"));
+    nickKaydet(QStringLiteral("ikinci"), QStringLiteral("P2"));
+    nickKaydet(QStringLiteral("üçüncü"), QString(), false);
+    nickKaydet(QStringLiteral("ikinci"), QStringLiteral("P2")); // the last used
+    t = tab();
+    EXPECT_EQ(t->ENick->text(), QStringLiteral("IKINCI"));
+    tikla(t->iDigerNickler);
+    auto *f = qobject_cast<TfrMyFrameDialog *>(kabuk->MyDialog()->GetFrame(1, false));
+    ASSERT_TRUE(f);
+    auto *liste = qobject_cast<TfrNicklerim *>(f->frame());
+    ASSERT_TRUE(liste);
+    ASSERT_EQ(liste->SatirAdet(), 3);
+    // File order: a nick saved again keeps its place.
+    EXPECT_EQ(liste->Satir(0)->GetMyLabel()->text(), QStringLiteral("üçüNCü"));
+    EXPECT_EQ(liste->Satir(1)->GetMyLabel()->text(), QStringLiteral("IKINCI"));
+    EXPECT_EQ(liste->Satir(2)->GetMyLabel()->text(), QStringLiteral("BIRINCI"));
+    EXPECT_EQ(liste->imageW, 94);
+    tur(40);
+    resimKaydet("login_saved_nicks.png");
+
+    // A row fills the login tab, the list closes.
+    liste->SatirTiklandi(2);
+    liste->SatirTiklandi(1); // only the first act counts
+    EXPECT_EQ(t->ENick->text(), QStringLiteral("BIRINCI"));
+    EXPECT_EQ(t->EParola->text(), QStringLiteral("P1"));
+    tur(40);
+    EXPECT_EQ(kabuk->MyDialog()->GetFrame(1, false), nullptr);
+
+    // The delete icon removes the login and refills the tab from the last used one.
+    tikla(t->iDigerNickler);
+    f = qobject_cast<TfrMyFrameDialog *>(kabuk->MyDialog()->GetFrame(1, false));
+    ASSERT_TRUE(f);
+    liste = qobject_cast<TfrNicklerim *>(f->frame());
+    ASSERT_TRUE(liste);
+    liste->IkonTiklandi(1); // "IKINCI", the last used
+    QList<TNickIni> kalan;
+    kabuk->Ayarlar().InidenNickListeOku(kalan);
+    ASSERT_EQ(kalan.size(), 2);
+    EXPECT_EQ(kalan[0].Nick, QStringLiteral("üçüNCü"));
+    EXPECT_EQ(t->ENick->text(), QStringLiteral("üçüNCü"));
+    EXPECT_TRUE(t->EParola->text().isEmpty());
+    tur(40);
+
+    // Deleting the rest leaves the tab empty.
+    for (int i = 0; i < 2; ++i) {
+        tikla(t->iDigerNickler);
+        f = qobject_cast<TfrMyFrameDialog *>(kabuk->MyDialog()->GetFrame(1, false));
+        ASSERT_TRUE(f);
+        qobject_cast<TfrNicklerim *>(f->frame())->IkonTiklandi(0);
+        tur(40);
+    }
+    EXPECT_TRUE(t->ENick->text().isEmpty());
+    EXPECT_TRUE(t->EParola->text().isEmpty());
+}
+
+TEST_F(KayitliGirisTest, RememberMeThenARestartLogsInFromTheSavedNick)
+{
+    kur();
+    kabuk->DosyayaYazInt(QStringLiteral("ayarlar"), QStringLiteral("benihatirla"), 1);
+    TfrTabKayitliGiris *t = tab();
+    t->ENick->setText(QStringLiteral("deniz"));
+    t->EParola->setText(QStringLiteral("sifre12"));
+    ASSERT_TRUE(t->TamamaBas());
+    tur();
+    ASSERT_EQ(istekler.kayitli.size(), 1u);
+    // The room list is complete: the login is saved with its choices.
+    EXPECT_TRUE(zemin->GirisiCihazaKaydet());
+
+    // A new run of the program on the same settings folder and key file.
+    delete kabuk.data();
+    istekler.kayitli.clear();
+    kur();
+    TfrTabKayitliGiris *t2 = tab();
+    EXPECT_EQ(t2->ENick->text(), QStringLiteral("DENIZ"));
+    EXPECT_TRUE(t2->otomatikGiris());
+    tur();
+    ASSERT_EQ(istekler.kayitli.size(), 1u);
+    EXPECT_EQ(istekler.kayitli[0], (GirisKaydi{false, QStringLiteral("DENIZ"), QStringLiteral("SIFRE12")}));
+
+    // Remember-nick off this time: the nick leaves the device.
+    kabuk->DosyayaYazInt(QStringLiteral("ayarlar"), QStringLiteral("benihatirla"), 0);
+    TfrTabKayitliGiris *t3 = tab();
+    EXPECT_FALSE(t3->otomatikGiris());
+    tikla(t3->Cb1);
+    t3->TamamaBas();
+    tur();
+    EXPECT_TRUE(zemin->GirisiCihazaKaydet());
+    QList<TNickIni> kalan;
+    kabuk->Ayarlar().InidenNickListeOku(kalan);
+    EXPECT_TRUE(kalan.isEmpty());
+
+    // A guest nick is never saved.
+    zemin->TutNick = QStringLiteral("M1234");
+    zemin->TutNickHatirla = true;
+    EXPECT_FALSE(zemin->GirisiCihazaKaydet());
+    kabuk->Ayarlar().InidenNickListeOku(kalan);
+    EXPECT_TRUE(kalan.isEmpty());
+}
+
+TEST_F(KayitliGirisTest, OtherBuildKindsNeverRememberThePassword)
+{
+    kur(xx101, TExeSTest);
+    TfrTabKayitliGiris *t = tab();
+    EXPECT_FALSE(t->cb2->isEnabled());
+    EXPECT_FALSE(t->hatirla2);
+    EXPECT_FALSE(zemin->TutSifreHatirla);
+}
+
+} // namespace
