@@ -11,6 +11,7 @@
 #include "protocol/ServiceConfig.h"
 #include "protocol/UiTexts.h"
 #include "protocol/session/DMBaglantiIsleri.h"
+#include "protocol/session/requests/ExtendedRequests.h"
 #include "protocol/session/requests/LobbyRequests.h"
 #include "protocol/session/requests/LoginRequests.h"
 #include "protocol/session/requests/RoomRequests.h"
@@ -513,6 +514,18 @@ TEST_F(ServisOturumu, OtherRoomsListCarriesTheCaptions)
         if (o.kod == 28 && o.str(1) == QLatin1String("0"))
             odalar << o.str(0);
     EXPECT_EQ(odalar, ikinciSunucu().roomCaptions());
+}
+
+TEST_F(ServisOturumu, QuickPlayFindsNoTableYet)
+{
+    ASSERT_NO_FATAL_FAILURE(servisiBaslat());
+    oturumAc();
+    ASSERT_NO_FATAL_FAILURE(misafirGir());
+    dmb->HemenOynaOda = 5;
+    HemenOynaPaketiGonder(*dmb);
+    ASSERT_TRUE(bekle([&] { return alici.var(73); }));
+    EXPECT_EQ(dmb->HemenOynaOda, -1);
+    EXPECT_EQ(dmb->HemenOynaMasa, -1);
 }
 
 TEST_F(ServisOturumu, RemoteSettingsComeOverPlainHttp)

@@ -248,7 +248,9 @@ void GameServer::onPacket(GameConnection &c, const QByteArray &p)
     const uint8_t kod = uint8_t(p.at(0));
     switch (kod) {
     case code::kKeepAlive:
-    case code::kExtended: // version and protocol-level reports: nothing to answer
+        return;
+    case code::kExtended:
+        handleExtended(c, p);
         return;
     case code::kConnectionKind:
         handleConnectionKind(c, p);
@@ -310,6 +312,14 @@ void GameServer::onPacket(GameConnection &c, const QByteArray &p)
         qCDebug(lcLocalService).noquote() << "Connection" << c.id() << "sent" << Qt::hex << kod << "which this service does not play";
         return;
     }
+}
+
+void GameServer::handleExtended(GameConnection &c, const QByteArray &p)
+{
+    // The version and protocol-level reports need no answer. Quick play finds no table: there
+    // are no tables here yet.
+    if (p.size() >= 3 && uint8_t(p.at(1)) == 0 && uint8_t(p.at(2)) == code::kQuickPlay && !c.nick.isEmpty())
+        c.send(PacketWriter(code::kExtended).u8(0).u8(code::kQuickPlay).i32(-1).i32(-1).bytes());
 }
 
 // ---- Opening ----

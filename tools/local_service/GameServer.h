@@ -5,9 +5,10 @@
 // answers the logins (guest, registered, the update login), the sign-up and the reminders, and
 // keeps its rooms: the room list of the login answer, the population on a room entry (own
 // profile, one entry per user, the end mark), joins and leaves, public lines to the room,
-// private lines and typing states between users, the other-rooms list, and keep-alives. Its
-// scripted users (ScriptedUsers) live in the same rooms. Clients' packets are untrusted: a
-// field that does not fit ends the packet, a malformed stream ends the connection.
+// private lines and typing states between users, the other-rooms list, quick play (it finds no
+// table: tables come later) and keep-alives. Its scripted users (ScriptedUsers) live in the
+// same rooms. Clients' packets are untrusted: a field that does not fit ends the packet, a
+// malformed stream ends the connection.
 //
 // Owned by the LocalService; lives on the service's thread.
 
@@ -83,6 +84,7 @@ private:
     void onClosed(GameConnection &c);
     void scheduleKeepAlive(GameConnection &c);
 
+    void handleExtended(GameConnection &c, const QByteArray &p);
     void handleConnectionKind(GameConnection &c, const QByteArray &p);
     void handleChallengeAnswer(GameConnection &c, const QByteArray &p);
     void handleGuestLogin(GameConnection &c, const QByteArray &p);

@@ -17,6 +17,7 @@ namespace localsvc {
 
 namespace code {
 inline constexpr uint8_t kExtended = 0x00;
+inline constexpr uint8_t kQuickPlay = 0x02; // sub-code of the common extended family
 inline constexpr uint8_t kConnectionKind = 0xE3;
 inline constexpr uint8_t kChallenge = 0x54;
 inline constexpr uint8_t kChallengeAnswer = 0x55;
