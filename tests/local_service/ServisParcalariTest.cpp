@@ -415,6 +415,33 @@ TEST(ServisParcalari, StartThatCannotBindStopsWhatItStarted)
     EXPECT_TRUE(tekrar.listen(QHostAddress(QStringLiteral("127.0.0.1")), o.addressPort));
 }
 
+TEST(ServisParcalari, ScriptedNicksAreUniqueAcrossServersAndFreeOfMembers)
+{
+    ManualScheduler saat;
+    ServiceOptions o;
+    o.scheduler = &saat;
+    o.servers = 3;
+    o.usersPerServer = 150;
+    LocalService s(o);
+    QString hata;
+    ASSERT_TRUE(s.start(&hata)) << hata.toStdString();
+    QSet<QString> hepsi;
+    for (int i = 0; i < s.gameServerCount(); ++i) {
+        const QStringList n = s.gameServer(i).script().nicks();
+        EXPECT_EQ(n.size(), 150);
+        for (const QString &x : n) {
+            EXPECT_FALSE(hepsi.contains(x)) << x.toStdString();
+            EXPECT_FALSE(s.accounts().find(x));
+            EXPECT_TRUE(Accounts::acceptableNick(x)) << x.toStdString();
+            hepsi.insert(x);
+        }
+    }
+    // The rooms keep space for the clients.
+    for (int i = 0; i < s.gameServerCount(); ++i)
+        for (int r = 0; r < s.gameServer(i).roomCount(); ++r)
+            EXPECT_LE(s.gameServer(i).roomNicks(r).size(), o.roomCapacity - GameServer::kRoomKeptForClients);
+}
+
 TEST(ServisParcalari, ServiceOnItsOwnThread)
 {
     ServiceOptions o;

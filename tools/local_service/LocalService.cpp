@@ -107,6 +107,14 @@ bool LocalService::startAll(QString *error)
     if (!m_webHost->listen(httpHost, m_options.httpPort, error))
         return false;
 
+    // Scripted nicks are unique across the servers: each server's cast is drawn knowing the casts
+    // drawn before it.
+    m_context->scriptedNick = [this](const QString &nick) {
+        for (const auto &s : m_gameServers)
+            if (s->script().isScripted(nick))
+                return true;
+        return false;
+    };
     for (int i = 0; i < m_options.servers; ++i) {
         auto server = std::make_unique<GameServer>(i, QStringLiteral("Sunucu %1").arg(i + 1), *m_context);
         const quint16 port = m_options.gamePort ? quint16(m_options.gamePort + i) : 0;
@@ -114,45 +122,54 @@ bool LocalService::startAll(QString *error)
             return false;
         m_gameServers.push_back(std::move(server));
     }
-    m_context->scriptedNick = [this](const QString &nick) {
-        for (const auto &s : m_gameServers)
-            if (s->script().isScripted(nick))
-                return true;
-        return false;
-    };
 
+    // A free port may be taken on another host's address meanwhile: then a new one is tried.
+    for (int attempt = 0;; ++attempt) {
+        QString why;
+        if (startAddressHosts(addressHosts, &why))
+            break;
+        for (auto &h : m_addressHosts)
+            h->stop();
+        m_addressHosts.clear();
+        if (m_options.addressPort != 0 || attempt >= 4) {
+            if (error)
+                *error = why;
+            return false;
+        }
+    }
+
+    for (auto &s : m_gameServers)
+        s->startScript();
+    qCInfo(lcLocalService).noquote() << "Local service ready: address port" << m_addressPort << "seed" << m_options.seed;
+    return true;
+}
+
+bool LocalService::startAddressHosts(const std::array<QHostAddress, 3> &addresses, QString *error)
+{
     // One port for the three hosts: the chosen one, else the first listening host's free port.
     m_addressPort = m_options.addressPort;
     for (size_t i = 0; i < 3; ++i) {
-        auto host = std::make_unique<AddressHost>(addressHosts[i], m_options.addressBehaviours[i],
+        auto host = std::make_unique<AddressHost>(addresses[i], m_options.addressBehaviours[i],
                                                   [this] { return addressList(); }, *m_scheduler);
-        const bool refusing = m_options.addressBehaviours[i] == AddressBehaviour::Refuse;
-        if (m_addressPort == 0 && !refusing) {
-            if (!host->listen(0, error))
-                return false;
-            m_addressPort = host->port();
-        } else if (!refusing) {
+        if (m_options.addressBehaviours[i] != AddressBehaviour::Refuse) {
             if (!host->listen(m_addressPort, error))
                 return false;
+            m_addressPort = host->port();
         }
         m_addressHosts.push_back(std::move(host));
     }
     if (m_addressPort == 0) {
         // Every host refuses: any port where nothing listens.
-        m_addressPort = freePort(addressHosts[0]);
+        m_addressPort = freePort(addresses[0]);
         if (m_addressPort == 0) {
             if (error)
-                *error = QStringLiteral("no free port on %1").arg(m_options.addressHosts[0]);
+                *error = QStringLiteral("no free port on %1").arg(addresses[0].toString());
             return false;
         }
     }
     for (auto &h : m_addressHosts)
         if (h->behaviour() == AddressBehaviour::Refuse)
             h->listen(m_addressPort, nullptr);
-
-    for (auto &s : m_gameServers)
-        s->startScript();
-    qCInfo(lcLocalService).noquote() << "Local service ready: address port" << m_addressPort << "seed" << m_options.seed;
     return true;
 }
 

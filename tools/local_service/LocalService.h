@@ -20,6 +20,7 @@
 #include "tools/local_service/SettingsWebHost.h"
 
 #include <QByteArray>
+#include <QHostAddress>
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -84,6 +85,7 @@ public:
 
 private:
     bool startAll(QString *error);
+    bool startAddressHosts(const std::array<QHostAddress, 3> &addresses, QString *error);
 
     ServiceOptions m_options;
     std::unique_ptr<QtScheduler> m_ownScheduler;
