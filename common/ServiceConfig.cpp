@@ -83,6 +83,13 @@ QString backupAddressHost()
     return value(QString::fromLatin1(kBackupAddressHostKey), QStringLiteral("adres2.dedo101.example"));
 }
 
+int addressPort(int catalogueDefault)
+{
+    bool ok = false;
+    const int port = value(QString::fromLatin1(kAddressPortKey), QString()).toInt(&ok);
+    return ok && port >= 1 && port <= 65535 ? port : catalogueDefault;
+}
+
 QString fixedGameHost(const QString &gameEnumName)
 {
     const QString key = QString::fromLatin1(kGameHostKeyPrefix) + normalisedKey(gameEnumName);

@@ -18,6 +18,8 @@ namespace ServiceConfig {
 inline constexpr const char kWebHostKey[] = "WEB_HOST";
 inline constexpr const char kAddressHostKey[] = "ADDRESS_HOST";
 inline constexpr const char kBackupAddressHostKey[] = "ADDRESS_BACKUP_HOST";
+// The port of the three address hosts (default: the game's own address port from the catalogue).
+inline constexpr const char kAddressPortKey[] = "ADDRESS_PORT";
 // The fixed host of a game that does not use the address server: "GAME_HOST_" + the game's
 // enumeration name in capitals, e.g. GAME_HOST_XXBATAK.
 inline constexpr const char kGameHostKeyPrefix[] = "GAME_HOST_";
@@ -41,6 +43,9 @@ QString webHost();
 // The service's address server and its backup host.
 QString addressHost();
 QString backupAddressHost();
+// The port of the address hosts: the ADDRESS_PORT setting when it is a port number (1 to
+// 65535), else catalogueDefault.
+int addressPort(int catalogueDefault);
 // The fixed game host of a game without address server, by the game's enumeration name.
 QString fixedGameHost(const QString &gameEnumName);
 

@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the client and starts it.
+# Installs what is missing, builds the client and starts it. When no service address is
+# configured (no DEDO_ADDRESS_HOST in the environment and no [servis] section in the client's
+# settings file), it also starts the local service on loopback, points the client at it through
+# the environment and stops it when the client exits.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -7,5 +10,57 @@ cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DDEDO_BUILD_TESTS=OFF -DDEDO_BUILD_BENCH=OFF >/dev/null
 # Sources are globbed: make moc look at the file list again after files came or went.
 find build/release -path "*_autogen/timestamp" -delete 2>/dev/null || true
-cmake --build build/release --target dedo101
-exec build/release/app/dedo101 "$@"
+cmake --build build/release --target dedo101 local_service
+
+# The client's settings file: ayarxx101.ini in the user's documents folder (DEDO_DOCUMENTS_DIR,
+# else the XDG documents folder, else ~/Documents), as the client finds it.
+settings_file() {
+  local docs="${DEDO_DOCUMENTS_DIR:-}"
+  if [ -z "$docs" ]; then
+    local dirs="${XDG_CONFIG_HOME:-$HOME/.config}/user-dirs.dirs"
+    if [ -r "$dirs" ]; then
+      docs="$(sed -n 's/^XDG_DOCUMENTS_DIR="\(.*\)"$/\1/p' "$dirs" | tail -n 1)"
+      docs="${docs//\$HOME/$HOME}"
+    fi
+  fi
+  echo "${docs:-$HOME/Documents}/ayarxx101.ini"
+}
+
+service_configured() {
+  [ -n "${DEDO_ADDRESS_HOST:-}" ] && return 0
+  local f
+  f="$(settings_file)"
+  [ -r "$f" ] && grep -Eiq '^[[:space:]]*\[[[:space:]]*servis[[:space:]]*\]' "$f"
+}
+
+if service_configured; then
+  exec build/release/app/dedo101 "$@"
+fi
+
+state=build/release/local_service
+mkdir -p "$state"
+echo "No service address is configured: starting the local service (log: $state/service.log)."
+# The service prints NAME=VALUE lines and READY once it listens; it ends when its input closes.
+coproc LOCAL_SERVICE {
+  exec build/release/tools/local_service/local_service --address-port 0 --quit-on-stdin-close \
+       --mail-dir "$state/mail" 2>"$state/service.log"
+}
+service_pid=$LOCAL_SERVICE_PID
+stop_service() {
+  kill -TERM "$service_pid" 2>/dev/null || true
+  wait "$service_pid" 2>/dev/null || true
+}
+trap stop_service EXIT
+ready=""
+while IFS= read -r line <&"${LOCAL_SERVICE[0]}"; do
+  case "$line" in
+    READY) ready=1; break ;;
+    DEDO_[A-Z_]*=*) export "${line?}" ;;
+  esac
+done
+if [ -z "$ready" ]; then
+  echo "The local service did not start; see $state/service.log." >&2
+  exit 1
+fi
+echo "Local service: address hosts 127.0.0.1-3 port $DEDO_ADDRESS_PORT; members DENEME/DENEME1, AYSE/AYSE2024, MEHMET/MEHMET101; mail in $state/mail."
+build/release/app/dedo101 "$@"

@@ -133,7 +133,7 @@ std::array<TAdresHedefi, 3> TDMBaglantiIsleri::adresHostlari() const
     if (m_ayarlar.adresHostlari)
         return *m_ayarlar.adresHostlari;
     auto port = [this](bool ana) {
-        const int p = GamePort(ana, oyunNo).value_or(0);
+        const int p = ServiceConfig::addressPort(GamePort(ana, oyunNo).value_or(0));
         return uint16_t(p >= 1 && p <= 65535 ? p : 0);
     };
     return {TAdresHedefi{ServiceConfig::addressHost(), port(true)},

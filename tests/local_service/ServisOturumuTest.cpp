@@ -1,0 +1,547 @@
+// The real session module against the local service, in one process: the client finds the
+// service with configuration only (the environment the service gives), takes the server list
+// from the three address hosts (and lives through their faults), logs in as a guest and as a
+// member, enters a room and follows the scripted users there. The service runs on the test's
+// thread with a hand-driven scheduler, so the scripted users move only when a test says so.
+
+#include "ServisAlicisi.h"
+
+#include "protocol/GameCatalogue.h"
+#include "protocol/ProtocolConstants.h"
+#include "protocol/ServiceConfig.h"
+#include "protocol/UiTexts.h"
+#include "protocol/session/DMBaglantiIsleri.h"
+#include "protocol/session/requests/ExtendedRequests.h"
+#include "protocol/session/requests/LobbyRequests.h"
+#include "protocol/session/requests/LoginRequests.h"
+#include "protocol/session/requests/RoomRequests.h"
+#include "room/model/NickListesiModel.h"
+#include "shell/WebdenAyar.h"
+#include "shell/WebdenAyarIndirici.h"
+#include "tools/local_service/LocalService.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <QTest>
+
+#include <atomic>
+#include <chrono>
+
+using namespace localsvc;
+
+namespace {
+
+constexpr int kCap = 15000; // generous cap for waits on conditions
+
+const QString kOthers = QString::fromLatin1(ProtocolConstants::kPublicSeparatorOthers);
+const QString kOwn = QString::fromLatin1(ProtocolConstants::kPublicSeparatorOwn);
+
+bool bekle(const std::function<bool()> &kosul) { return QTest::qWaitFor(kosul, kCap); }
+
+class ServisOturumu : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        ikinci.reset();
+        dmb.reset();
+        servis.reset();
+        ClientEndpoints::clearEnvironment();
+        ServiceConfig::clearSettingsEntries();
+    }
+
+    // Starts the service on the test's thread and points the client's configuration at it.
+    void servisiBaslat(ServiceOptions o = {})
+    {
+        o.scheduler = &saat;
+        o.usersPerServer = o.usersPerServer == ServiceOptions{}.usersPerServer ? 9 : o.usersPerServer;
+        servis = std::make_unique<LocalService>(o);
+        QString hata;
+        ASSERT_TRUE(servis->start(&hata)) << hata.toStdString();
+        servis->endpoints().applyToEnvironment();
+    }
+
+    std::unique_ptr<TDMBaglantiIsleri> oturumKur(ServisAlicisi &a, int okumaMs = 3000)
+    {
+        TOturumGeriCagirmalari g = GeriCagirmalariOlustur(a);
+        g.UiText = [](int n) { return GetUiText(n); };
+        g.NickListesiOlustur = [](TDMBaglantiIsleri *d, TEkranIsleri e, TOyunNo oyun, TPlatForm p, bool ic) {
+            return std::make_unique<TNickListesiModel>(d, std::move(e), oyun, p, ic);
+        };
+        TOturumAyarlari ay;
+        ay.gorevMs = 1;
+        ay.alinanIPyebaglanMs = 1;
+        ay.koparttimer2Ms = 1;
+        ay.waittimer2Ms = 1;
+        ay.anaBaglanmaMs = 3000;
+        ay.anaOkumaMs = okumaMs;
+        ay.oyunBaglanmaMs = 3000;
+        ay.tasima.koparMs = 1;
+        ay.tasima.veriBeklemeMs = 20;
+        // The clock moves with the real one plus what a test adds.
+        ay.tasima.saat = [this] {
+            return std::chrono::duration_cast<std::chrono::milliseconds>(
+                       std::chrono::steady_clock::now().time_since_epoch())
+                       .count()
+                + ileri.load();
+        };
+        ay.saat = ay.tasima.saat;
+        // No address hosts here: the session takes them from the configuration.
+        return std::make_unique<TDMBaglantiIsleri>(nullptr, xx101, xxMac, std::move(g), 10, std::move(ay));
+    }
+
+    void oturumAc(int okumaMs = 3000) { dmb = oturumKur(alici, okumaMs); }
+
+    void adresListesiniAl(TDMBaglantiIsleri &d, ServisAlicisi &a)
+    {
+        d.BaglantiBaslangic();
+        ASSERT_TRUE(bekle([&] { return a.var(-1) || a.var(3); }));
+        ASSERT_TRUE(a.var(-1));
+        ASSERT_TRUE(bekle([&] { return !d.AnaClientThreadVarMi(); }));
+    }
+
+    void sunucuyaBaglan(TDMBaglantiIsleri &d, ServisAlicisi &a, int sira)
+    {
+        const TServerlarBilgi l = d.GetServerlarBilgi();
+        ASSERT_GT(int(l.size()), sira);
+        d.BuServerSecildiBaglan(l[size_t(sira)].Ip, l[size_t(sira)].Port);
+        ASSERT_TRUE(bekle([&] { return a.var(5) || a.var(3); }));
+        ASSERT_TRUE(a.var(5));
+    }
+
+    void misafirGir()
+    {
+        ASSERT_NO_FATAL_FAILURE(adresListesiniAl(*dmb, alici));
+        ASSERT_NO_FATAL_FAILURE(sunucuyaBaglan(*dmb, alici, 1));
+        MisafirGirisiGonder(*dmb);
+        ASSERT_TRUE(bekle([&] { return alici.odaListesiBitti(); }));
+    }
+
+    void uyeGir(TDMBaglantiIsleri &d, ServisAlicisi &a, const QString &nick, const QString &sifre)
+    {
+        ASSERT_NO_FATAL_FAILURE(adresListesiniAl(d, a));
+        ASSERT_NO_FATAL_FAILURE(sunucuyaBaglan(d, a, 1));
+        KayitliGirisiGonder(d, false, nick, sifre);
+        ASSERT_TRUE(bekle([&] { return a.odaListesiBitti() || a.var(8); }));
+        ASSERT_TRUE(a.odaListesiBitti());
+    }
+
+    void odayaGir(int oda)
+    {
+        OdayaGirisGonder(*dmb, alici.odalar().at(oda), uint8_t(oda));
+        ASSERT_TRUE(bekle([&] { return alici.var(18); }));
+    }
+
+    // Runs the scripted users' steps until the condition holds (bounded).
+    void senaryoyuYurut(const std::function<bool()> &kosul)
+    {
+        for (int i = 0; i < 2000 && !kosul(); ++i)
+            ASSERT_TRUE(saat.runNext());
+        ASSERT_TRUE(kosul());
+    }
+
+    GameServer &ikinciSunucu() { return servis->gameServer(1); }
+
+    ManualScheduler saat;
+    std::atomic<int64_t> ileri{0};
+    std::unique_ptr<LocalService> servis;
+    ServisAlicisi alici;
+    std::unique_ptr<TDMBaglantiIsleri> dmb;
+    ServisAlicisi ikinciAlici;
+    std::unique_ptr<TDMBaglantiIsleri> ikinci;
+};
+
+} // namespace
+
+TEST_F(ServisOturumu, ConfigurationAloneLeadsTheClientToTheThreeHosts)
+{
+    ASSERT_NO_FATAL_FAILURE(servisiBaslat());
+    oturumAc();
+    const auto hostlar = dmb->adresHostlari();
+    const quint16 port = servis->endpoints().addressPort;
+    EXPECT_EQ(hostlar[0].host, QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(hostlar[1].host, QStringLiteral("127.0.0.2"));
+    EXPECT_EQ(hostlar[2].host, QStringLiteral("127.0.0.3"));
+    for (const auto &h : hostlar)
+        EXPECT_EQ(h.port, port);
+
+    ASSERT_NO_FATAL_FAILURE(adresListesiniAl(*dmb, alici));
+    EXPECT_EQ(alici.olaylar, (std::vector<ServisOlayi>{servisOlayi(1), ServisOlayi{-1, {}}}));
+    const TServerlarBilgi l = dmb->GetServerlarBilgi();
+    ASSERT_EQ(l.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        GameServer &s = servis->gameServer(i);
+        EXPECT_EQ(l[size_t(i)], (Tserver{QStringLiteral("Sunucu %1").arg(i + 1), QStringLiteral("127.0.0.1"),
+                                         int32_t(s.port()), 1, int32_t(s.onlineCount()), 500}));
+        EXPECT_GT(s.onlineCount(), 0); // the scripted users present
+    }
+    EXPECT_EQ(servis->addressHost(0).acceptedCount(), 1);
+    EXPECT_EQ(servis->addressHost(1).acceptedCount(), 0);
+}
+
+TEST_F(ServisOturumu, AddressHostFaultsLeadToTheNextHostOrTheFailure)
+{
+    using B = AddressBehaviour;
+    struct Durum
+    {
+        const char *ad;
+        AddressBehaviours davranis;
+        std::vector<ServisOlayi> olaylar;
+        int okumaMs;
+    };
+    const ServisOlayi liste{-1, {}};
+    const std::vector<Durum> durumlar{
+        {"first host refuses", *addressFaultPreset(QStringLiteral("first-refuses")),
+         {servisOlayi(1), servisOlayi(1, "2"), liste}, 3000},
+        {"all hosts refuse", *addressFaultPreset(QStringLiteral("all-refuse")),
+         {servisOlayi(1), servisOlayi(1, "2"), servisOlayi(1, "3"), servisOlayi(3, "1")}, 3000},
+        {"first host silent", {B::Silent, B::Serve, B::Serve}, {servisOlayi(1), servisOlayi(1, "2"), liste}, 300},
+        {"wrong ready byte, then silence", {B::WrongReady, B::Silent, B::Serve},
+         {servisOlayi(1), servisOlayi(1, "2"), servisOlayi(1, "3"), liste}, 300},
+        {"garbled list", *addressFaultPreset(QStringLiteral("garbled")), {servisOlayi(1), servisOlayi(3, "3")}, 3000},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        ServiceOptions o;
+        o.addressBehaviours = d.davranis;
+        ASSERT_NO_FATAL_FAILURE(servisiBaslat(o));
+        oturumAc(d.okumaMs);
+        dmb->BaglantiBaslangic();
+        ASSERT_TRUE(bekle([&] { return alici.var(-1) || alici.var(3); }));
+        ASSERT_TRUE(bekle([&] { return !dmb->AnaClientThreadVarMi(); }));
+        EXPECT_EQ(alici.olaylar, d.olaylar);
+        EXPECT_EQ(dmb->GetServerlarBilgi().size(), alici.var(-1) ? 2u : 0u);
+        dmb.reset();
+        servis.reset();
+        alici.temizle();
+    }
+}
+
+TEST_F(ServisOturumu, GuestGetsAGuestNickAndTheRoomList)
+{
+    ASSERT_NO_FATAL_FAILURE(servisiBaslat());
+    oturumAc();
+    ASSERT_NO_FATAL_FAILURE(misafirGir());
+    EXPECT_TRUE(IsGuestNick(dmb->Nickim)) << dmb->Nickim.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^M\\d{4}$")).match(dmb->Nickim).hasMatch());
+    EXPECT_TRUE(dmb->BenMisafirmiyim());
+    EXPECT_EQ(ikinciSunucu().client(dmb->Nickim)->nick, dmb->Nickim);
+
+    // Connecting, connected, challenge answered, server time, the rooms and the end mark.
+    std::vector<ServisOlayi> beklenen{servisOlayi(1), ServisOlayi{-1, {}}, servisOlayi(1), servisOlayi(2)};
+    const QStringList odalar = ikinciSunucu().roomCaptions();
+    ASSERT_EQ(odalar.size(), 4);
+    EXPECT_TRUE(odalar.at(3).startsWith(QStringLiteral("Süperler (")));
+    for (int i = 0; i < odalar.size(); ++i)
+        beklenen.push_back(servisOlayi(7, odalar.at(i), QStringLiteral("0"), i == 0 ? QStringLiteral("1") : QStringLiteral("0")));
+    beklenen.push_back(servisOlayi(7, QStringLiteral("?"), QStringLiteral("0")));
+    std::vector<ServisOlayi> gelen;
+    for (const auto &o : alici.olaylar)
+        if (o.kod != 5 && o.kod != 6)
+            gelen.push_back(o);
+    EXPECT_EQ(gelen, beklenen);
+    EXPECT_EQ(alici.sayi(5), 1);
+    EXPECT_EQ(alici.sayi(6), 1);
+    EXPECT_LT(qAbs(dmb->ServerTarih.secsTo(QDateTime::currentDateTime())), 120);
+}
+
+TEST_F(ServisOturumu, RegisteredLoginWithGoodAndBadPasswords)
+{
+    ASSERT_NO_FATAL_FAILURE(servisiBaslat());
+    oturumAc();
+    ASSERT_NO_FATAL_FAILURE(adresListesiniAl(*dmb, alici));
+    ASSERT_NO_FATAL_FAILURE(sunucuyaBaglan(*dmb, alici, 0));
+    struct Durum
+    {
+        const char *nick, *sifre;
+        bool kabul;
+    };
+    // All on one connection: a refusal leaves it open for the next try.
+    const std::vector<Durum> durumlar{
+        {"DENEME", "YANLIS", false},
+        {"YOKBOYLE", "DENEME1", false},
+        {"DENEME", "", false},
+        {"DENEME", "DENEME1", true},
+        {"AYSE", "ayse2024", true}, // the service compares passwords upper-cased
+        {"MEHMET", "MEHMET10", false},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.nick + std::string(" / ") + d.sifre);
+        alici.temizle();
+        KayitliGirisiGonder(*dmb, false, QString::fromLatin1(d.nick), QString::fromLatin1(d.sifre));
+        ASSERT_TRUE(bekle([&] { return alici.odaListesiBitti() || alici.var(8); }));
+        if (d.kabul) {
+            EXPECT_FALSE(alici.var(8));
+            EXPECT_EQ(dmb->Nickim, QString::fromLatin1(d.nick));
+            EXPECT_EQ(alici.odalar(), servis->gameServer(0).roomCaptions());
+            EXPECT_TRUE(servis->context().online(QString::fromLatin1(d.nick)));
+        } else {
+            // The login refusal: event 8, nick and password forgotten.
+            EXPECT_EQ(alici.olaylar, (std::vector<ServisOlayi>{servisOlayi(8)}));
+            EXPECT_TRUE(dmb->Nickim.isEmpty());
+            EXPECT_TRUE(dmb->Sifrem.isEmpty());
+        }
+    }
+    // AYSE's login replaced DENEME's on the same connection.
+    EXPECT_FALSE(servis->context().online(QStringLiteral("DENEME")));
+}
+
+TEST_F(ServisOturumu, EnteringARoomListsItsPeopleAndFollowsTheScriptedUsers)
+{
+    ASSERT_NO_FATAL_FAILURE(servisiBaslat());
+    oturumAc();
+    ASSERT_NO_FATAL_FAILURE(misafirGir());
+    const QStringList once = ikinciSunucu().roomNicks(0);
+    ASSERT_NO_FATAL_FAILURE(odayaGir(0));
+    EXPECT_TRUE(alici.var(17));
+    ASSERT_TRUE(bekle([&] { return dmb->NickListesi()->ListeAdetVer() == once.size(); }));
+    for (const QString &n : once)
+        EXPECT_TRUE(dmb->NickListesi()->BuNickListedeMi(n)) << n.toStdString();
+    EXPECT_EQ(ikinciSunucu().roomNicks(0), once + QStringList{dmb->Nickim});
+    EXPECT_EQ(dmb->Odaismicaption, QStringLiteral("Genel Salon"));
+
+    // Let the scripted users arrive in, leave and talk in this room.
+    const ScriptedUsers &senaryo = ikinciSunucu().script();
+    const size_t bas = senaryo.history().size();
+    auto say = [&](ScriptStep::Kind kind) {
+        int n = 0;
+        for (size_t i = bas; i < senaryo.history().size(); ++i)
+            n += senaryo.history()[i].kind == kind && senaryo.history()[i].room == 0 ? 1 : 0;
+        return n;
+    };
+    ASSERT_NO_FATAL_FAILURE(senaryoyuYurut([&] {
+        return say(ScriptStep::Kind::Arrive) > 0 && say(ScriptStep::Kind::Leave) > 0 && say(ScriptStep::Kind::Say) > 1;
+    }));
+    ASSERT_LT(senaryo.history().size(), ScriptedUsers::kHistory);
+    const int gelen = say(ScriptStep::Kind::Arrive), giden = say(ScriptStep::Kind::Leave), konusan = say(ScriptStep::Kind::Say);
+    ASSERT_TRUE(bekle([&] {
+        return alici.sayi(19) == gelen && alici.sayi(20) == giden && int(alici.genel.size()) == konusan;
+    }));
+    // The lines as the room shows them, in the script's order.
+    std::vector<QString> beklenen;
+    for (size_t i = bas; i < senaryo.history().size(); ++i)
+        if (senaryo.history()[i].kind == ScriptStep::Kind::Say && senaryo.history()[i].room == 0)
+            beklenen.push_back(senaryo.history()[i].nick + kOthers + senaryo.history()[i].text);
+    std::vector<QString> satirlar;
+    for (const auto &s : alici.genel)
+        satirlar.push_back(s.satir);
+    EXPECT_EQ(satirlar, beklenen);
+    // The client's nick list is the server's room without the client himself.
+    QStringList oda = ikinciSunucu().roomNicks(0);
+    oda.removeAll(dmb->Nickim);
+    EXPECT_EQ(dmb->NickListesi()->ListeAdetVer(), oda.size());
+    for (const QString &n : oda)
+        EXPECT_TRUE(dmb->NickListesi()->BuNickListedeMi(n)) << n.toStdString();
+}
+
+TEST_F(ServisOturumu, PublicGreetingIsEchoedAndGreetedBack)
+{
+    ASSERT_NO_FATAL_FAILURE(servisiBaslat());
+    oturumAc();
+    ASSERT_NO_FATAL_FAILURE(misafirGir());
+    ASSERT_NO_FATAL_FAILURE(odayaGir(0));
+    ASSERT_FALSE(ikinciSunucu().roomNicks(0).size() < 2);
+    oyunGenelMesajGonder(*dmb, QStringLiteral("Selam millet"), 0xFF000000);
+    ASSERT_TRUE(bekle([&] { return alici.genel.size() == 1; }));
+    EXPECT_EQ(alici.genel[0].satir, dmb->Nickim + kOwn + QStringLiteral("Selam millet"));
+    // Before the next scripted step an answer is due.
+    saat.advance(ServiceOptions{}.script.maxReplyMs);
+    ASSERT_TRUE(bekle([&] { return alici.genel.size() >= 2; }));
+    bool selamlandi = false;
+    for (const auto &s : alici.genel)
+        selamlandi |= s.satir.endsWith(QStringLiteral("Aleyküm selam ") + dmb->Nickim)
+            || s.satir.endsWith(QStringLiteral("Hoş geldin ") + dmb->Nickim);
+    EXPECT_TRUE(selamlandi);
+}
+
+TEST_F(ServisOturumu, PrivateLineToAScriptedUserIsAnswered)
+{
+    ASSERT_NO_FATAL_FAILURE(servisiBaslat());
+    oturumAc();
+    ASSERT_NO_FATAL_FAILURE(uyeGir(*dmb, alici, QStringLiteral("DENEME"), QStringLiteral("DENEME1")));
+    ASSERT_NO_FATAL_FAILURE(odayaGir(0));
+    const QString hedef = ikinciSunucu().roomNicks(0).first();
+    ASSERT_TRUE(ikinciSunucu().script().isScripted(hedef));
+    QString hata;
+    ASSERT_TRUE(OzelMesajKontrolEtGonder(*dmb, hedef, QStringLiteral("merhaba"), 0xFF000000, hata, true, 1))
+        << hata.toStdString();
+    ASSERT_TRUE(bekle([&] { return alici.ozel.size() == 1; }));
+    EXPECT_EQ(alici.ozel[0].nick, hedef);
+    EXPECT_EQ(alici.ozel[0].satir, QStringLiteral("DENEME : merhaba"));
+    saat.advance(ServiceOptions{}.script.maxReplyMs);
+    ASSERT_TRUE(bekle([&] { return alici.ozel.size() == 2; }));
+    EXPECT_EQ(alici.ozel[1].nick, hedef);
+    EXPECT_TRUE(alici.ozel[1].satir.startsWith(hedef + QStringLiteral(" > "))) << alici.ozel[1].satir.toStdString();
+    EXPECT_EQ(alici.ozel[1].renk, 0xFF000080u);
+    // The answer is the script's private step (scripted steps may have come meanwhile).
+    QString cevap;
+    for (const ScriptStep &st : ikinciSunucu().script().history())
+        if (st.kind == ScriptStep::Kind::Whisper && st.nick == hedef)
+            cevap = st.text;
+    ASSERT_TRUE(cevap.startsWith(QStringLiteral("DENEME: "))) << cevap.toStdString();
+    EXPECT_EQ(alici.ozel[1].satir, hedef + QStringLiteral(" > ") + cevap.mid(QStringLiteral("DENEME: ").size()));
+}
+
+TEST_F(ServisOturumu, SignUpMailsAPasswordThatLogsIn)
+{
+    ServiceOptions o;
+    ASSERT_NO_FATAL_FAILURE(servisiBaslat(o));
+    oturumAc();
+    ASSERT_NO_FATAL_FAILURE(adresListesiniAl(*dmb, alici));
+    ASSERT_NO_FATAL_FAILURE(sunucuyaBaglan(*dmb, alici, 1));
+    const QString eposta = QStringLiteral("can@posta.com.tr");
+    auto kaydol = [&](const QString &nick, const QString &adres) {
+        alici.temizle();
+        const QString hata = YeniKayitUpdateAlanKontrolVeGonder(*dmb, ktYeniKayitNormal, QStringLiteral("Can"),
+                                                                QStringLiteral("Demir"), nick, 0, QStringLiteral("25"),
+                                                                QStringLiteral("Bursa"), adres, adres, QString(), true);
+        EXPECT_TRUE(hata.isEmpty()) << hata.toStdString();
+        EXPECT_TRUE(bekle([&] { return alici.var(13); }));
+        return alici.olaylar.back().str(0);
+    };
+    EXPECT_EQ(kaydol(QStringLiteral("candemir"), eposta), QStringLiteral("1"));
+    const auto posta = servis->mailbox().lastTo(QStringLiteral("CAN@POSTA.COM.TR"));
+    ASSERT_TRUE(posta.has_value());
+    const QString sifre = posta->body.section(QStringLiteral("Şifre: "), 1).trimmed();
+    ASSERT_EQ(sifre.size(), 8);
+    EXPECT_EQ(servis->accounts().find(QStringLiteral("CANDEMIR"))->password, sifre);
+
+    // Taken nick, scripted user's nick, taken address.
+    EXPECT_EQ(kaydol(QStringLiteral("candemir"), QStringLiteral("baska@posta.com.tr")), QStringLiteral("2"));
+    const QString senaryoNick = servis->gameServer(0).script().nicks().first();
+    EXPECT_EQ(kaydol(senaryoNick, QStringLiteral("baska@posta.com.tr")), QStringLiteral("2"));
+    EXPECT_EQ(kaydol(QStringLiteral("cemdemir"), eposta), QStringLiteral("3"));
+
+    alici.temizle();
+    KayitliGirisiGonder(*dmb, false, QStringLiteral("CANDEMIR"), sifre);
+    ASSERT_TRUE(bekle([&] { return alici.odaListesiBitti() || alici.var(8); }));
+    EXPECT_EQ(dmb->Nickim, QStringLiteral("CANDEMIR"));
+}
+
+TEST_F(ServisOturumu, UpdateLoginSendsTheRecord)
+{
+    ASSERT_NO_FATAL_FAILURE(servisiBaslat());
+    oturumAc();
+    ASSERT_NO_FATAL_FAILURE(adresListesiniAl(*dmb, alici));
+    ASSERT_NO_FATAL_FAILURE(sunucuyaBaglan(*dmb, alici, 0));
+    KayitliGirisiGonder(*dmb, true, QStringLiteral("AYSE"), QStringLiteral("AYSE2024"));
+    ASSERT_TRUE(bekle([&] { return !alici.kayitlar.empty(); }));
+    EXPECT_EQ(alici.kayitlar[0], (TKayitGucellemeKayitlar{QStringLiteral("Ayşe"), QStringLiteral("Yılmaz"),
+                                                           QStringLiteral("AYSE"), 27, 1, QStringLiteral("İzmir"),
+                                                           QStringLiteral("AYSE@DEDO101.EXAMPLE"),
+                                                           QStringLiteral("AYSE2024")}));
+    EXPECT_FALSE(alici.var(7)); // no rooms on an update login
+    // The update itself: a new password.
+    alici.temizle();
+    EXPECT_TRUE(YeniKayitUpdateAlanKontrolVeGonder(*dmb, ktGuncelle, QStringLiteral("Ayşe"), QStringLiteral("Kaya"),
+                                                   QStringLiteral("AYSE"), 1, QStringLiteral("28"), QStringLiteral("İzmir"),
+                                                   QStringLiteral("AYSE@DEDO101.EXAMPLE"),
+                                                   QStringLiteral("AYSE@DEDO101.EXAMPLE"), QStringLiteral("yeniparola"), true)
+                    .isEmpty());
+    ASSERT_TRUE(bekle([&] { return alici.var(13); }));
+    EXPECT_EQ(alici.olaylar.back().str(0), QStringLiteral("1"));
+    EXPECT_TRUE(servis->accounts().passwordMatches(QStringLiteral("AYSE"), QStringLiteral("YENIPAROLA")));
+    EXPECT_EQ(servis->accounts().find(QStringLiteral("AYSE"))->surname, QStringLiteral("Kaya"));
+}
+
+TEST_F(ServisOturumu, SecondLoginOfANickEndsTheFirst)
+{
+    ASSERT_NO_FATAL_FAILURE(servisiBaslat());
+    oturumAc();
+    ASSERT_NO_FATAL_FAILURE(uyeGir(*dmb, alici, QStringLiteral("DENEME"), QStringLiteral("DENEME1")));
+    ASSERT_NO_FATAL_FAILURE(odayaGir(1));
+    ikinci = oturumKur(ikinciAlici);
+    ASSERT_NO_FATAL_FAILURE(uyeGir(*ikinci, ikinciAlici, QStringLiteral("DENEME"), QStringLiteral("DENEME1")));
+    ASSERT_TRUE(bekle([&] { return alici.var(4); }));
+    EXPECT_FALSE(ikinciAlici.var(4));
+    EXPECT_FALSE(ikinciSunucu().roomNicks(1).contains(QStringLiteral("DENEME")));
+    EXPECT_EQ(ikinciSunucu().client(QStringLiteral("DENEME")), servis->context().online(QStringLiteral("DENEME")));
+}
+
+TEST_F(ServisOturumu, KeepAlivesComeOnTheServiceClockAndStopWhenTheServerFallsSilent)
+{
+    for (const bool sessiz : {false, true}) {
+        SCOPED_TRACE(sessiz ? "silent" : "talking");
+        ServiceOptions o;
+        o.gameSilentAfterLogin = sessiz;
+        ASSERT_NO_FATAL_FAILURE(servisiBaslat(o));
+        oturumAc();
+        ASSERT_NO_FATAL_FAILURE(misafirGir());
+        GameConnection *b = ikinciSunucu().client(dmb->Nickim);
+        ASSERT_TRUE(b);
+        const int once = b->framesSent();
+        saat.advance(o.keepAliveMs);
+        EXPECT_EQ(b->framesSent(), sessiz ? once : once + 1);
+        if (sessiz) {
+            // 17 s without a frame on the client's clock: the connection is given up.
+            ileri += 17001;
+            ASSERT_TRUE(bekle([&] { return alici.var(4); }));
+            ileri = 0;
+        }
+        dmb.reset();
+        servis.reset();
+        alici.temizle();
+    }
+}
+
+TEST_F(ServisOturumu, StoppingTheServiceDropsTheClient)
+{
+    ASSERT_NO_FATAL_FAILURE(servisiBaslat());
+    oturumAc();
+    ASSERT_NO_FATAL_FAILURE(misafirGir());
+    servis->stop();
+    ASSERT_TRUE(bekle([&] { return alici.var(4); }));
+    EXPECT_FALSE(servis->running());
+}
+
+TEST_F(ServisOturumu, OtherRoomsListCarriesTheCaptions)
+{
+    ASSERT_NO_FATAL_FAILURE(servisiBaslat());
+    oturumAc();
+    ASSERT_NO_FATAL_FAILURE(misafirGir());
+    ASSERT_NO_FATAL_FAILURE(odayaGir(2));
+    alici.temizle();
+    DigerOdalariVerPaketiGonder(*dmb);
+    ASSERT_TRUE(bekle([&] {
+        for (const auto &o : alici.olaylar)
+            if (o.kod == 28 && o.str(1) == QLatin1String("2"))
+                return true;
+        return false;
+    }));
+    QStringList odalar;
+    for (const auto &o : alici.olaylar)
+        if (o.kod == 28 && o.str(1) == QLatin1String("0"))
+            odalar << o.str(0);
+    EXPECT_EQ(odalar, ikinciSunucu().roomCaptions());
+}
+
+TEST_F(ServisOturumu, QuickPlayFindsNoTableYet)
+{
+    ASSERT_NO_FATAL_FAILURE(servisiBaslat());
+    oturumAc();
+    ASSERT_NO_FATAL_FAILURE(misafirGir());
+    dmb->HemenOynaOda = 5;
+    HemenOynaPaketiGonder(*dmb);
+    ASSERT_TRUE(bekle([&] { return alici.var(73); }));
+    EXPECT_EQ(dmb->HemenOynaOda, -1);
+    EXPECT_EQ(dmb->HemenOynaMasa, -1);
+}
+
+TEST_F(ServisOturumu, RemoteSettingsComeOverPlainHttp)
+{
+    ASSERT_NO_FATAL_FAILURE(servisiBaslat());
+    const QString adres = RemoteSettingsUrl();
+    EXPECT_EQ(adres, servis->webHost().url(QString::fromLatin1(localsvc::kRemoteSettingsPath)));
+    EXPECT_TRUE(adres.startsWith(QLatin1String("http://127.0.0.1:")));
+    TWebdenAyarIndirici indirici;
+    std::optional<std::optional<QByteArray>> sonuc;
+    ASSERT_TRUE(indirici.Baslat(adres, [&](std::optional<QByteArray> govde) { sonuc = std::move(govde); }));
+    ASSERT_TRUE(bekle([&] { return sonuc.has_value(); }));
+    ASSERT_TRUE(sonuc->has_value());
+    const TWebdenAyarSonucu ayar = ParseRemoteSettingsBytes(**sonuc, TWebdenAyarBaglami{});
+    EXPECT_TRUE(ayar.tamam);
+    EXPECT_EQ(ayar.odaSunucuDegistirebilir, std::optional<bool>(true));
+    EXPECT_EQ(ayar.KayanYaziOlsun, std::optional<bool>(true));
+    EXPECT_EQ(servis->webHost().requests().size(), 1);
+}

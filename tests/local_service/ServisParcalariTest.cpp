@@ -1,0 +1,469 @@
+// The local service's parts on their own: byte forms written out by hand, the cipher's round
+// trip and its guards, the scripted users' determinism and bounds, the accounts' rules, the
+// mailbox, the command line, the address hosts' raw replies and a failed start.
+
+#include "tools/local_service/Accounts.h"
+#include "tools/local_service/AddressHost.h"
+#include "tools/local_service/CommandLine.h"
+#include "tools/local_service/FrameCodec.h"
+#include "tools/local_service/LocalService.h"
+#include "tools/local_service/LocalServiceThread.h"
+#include "tools/local_service/RoomPackets.h"
+#include "tools/local_service/ScriptedUsers.h"
+#include "tools/local_service/WireText.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace localsvc;
+
+namespace {
+
+QByteArray hex(const char *h) { return QByteArray::fromHex(h); }
+
+// A world that keeps the rooms' people and every call, for the script alone.
+class KayitliDunya : public IScriptWorld
+{
+public:
+    explicit KayitliDunya(int odaSayisi, int kapasite) : odalar(size_t(odaSayisi)), m_kapasite(kapasite) {}
+    int roomCount() const override { return int(odalar.size()); }
+    bool roomHasSpace(int room) const override { return int(odalar[size_t(room)].size()) < m_kapasite; }
+    void scriptedEnters(int room, const RoomUser &u) override
+    {
+        odalar[size_t(room)].append(u.nick);
+        cagrilar << QStringLiteral("+%1 %2").arg(room).arg(u.nick);
+    }
+    void scriptedLeaves(int room, const QString &nick) override
+    {
+        EXPECT_TRUE(odalar[size_t(room)].removeOne(nick));
+        cagrilar << QStringLiteral("-%1 %2").arg(room).arg(nick);
+    }
+    void scriptedSays(int room, const QString &nick, const QString &text, Argb) override
+    {
+        EXPECT_TRUE(odalar[size_t(room)].contains(nick));
+        cagrilar << QStringLiteral("%1 %2: %3").arg(room).arg(nick, text);
+    }
+    void scriptedWhispers(const QString &from, const QString &to, const QString &text) override
+    {
+        cagrilar << QStringLiteral("%1 -> %2: %3").arg(from, to, text);
+    }
+    int mevcut() const
+    {
+        int n = 0;
+        for (const auto &o : odalar)
+            n += int(o.size());
+        return n;
+    }
+
+    std::vector<QStringList> odalar;
+    QStringList cagrilar;
+
+private:
+    int m_kapasite;
+};
+
+QStringList senaryoCalistir(uint64_t tohum, int adim)
+{
+    ManualScheduler saat;
+    KayitliDunya dunya(4, 100);
+    ScriptedUsers s(dunya, saat, tohum, 12, ScriptTiming{}, nullptr);
+    s.start();
+    for (int i = 0; i < adim; ++i)
+        EXPECT_TRUE(saat.runNext());
+    return dunya.cagrilar;
+}
+
+} // namespace
+
+TEST(ServisParcalari, CodePageOfTheTurkishLetters)
+{
+    const QString harfler = QStringLiteral("ĞÜŞİÖÇğüşıöç");
+    EXPECT_EQ(encodeText(harfler), hex("D0DCDEDDD6C7F0FCFEFDF6E7"));
+    EXPECT_EQ(decodeText(hex("D0DCDEDDD6C7F0FCFEFDF6E7")), harfler);
+    EXPECT_EQ(decodeText(hex("8081A7")), QString::fromUtf16(u"\u20AC\u0081\u00A7"));
+    EXPECT_EQ(encodeText(QString::fromUtf16(u"\u4E2D")), hex("2D")); // low byte of a foreign character
+    EXPECT_EQ(asciiUpperTrimmed(QStringLiteral("  ayşe1\t")), QStringLiteral("AYşE1"));
+}
+
+TEST(ServisParcalari, PacketsWrittenOutByHand)
+{
+    AddressEntry e{QStringLiteral("S1"), QStringLiteral("127.0.0.1"), 4000, 12, 500, 1};
+    EXPECT_EQ(addressReply({e}), hex("EAEBEC01000000"
+                                     "025331"
+                                     "093132372E302E302E31"
+                                     "A00F0000"
+                                     "0C000000"
+                                     "F4010000"
+                                     "01"));
+    EXPECT_EQ(addressReply({}, 0xE9), hex("E9EBEC00000000"));
+    EXPECT_EQ(garbledAddressReply(), hex("EAEBECFFFFFF7F0853756E75"));
+    EXPECT_EQ(loginAcceptedPacket(QStringLiteral("ALI"), {QStringLiteral("Oda1 (3)"), QStringLiteral("Ş,|x (0)")}),
+              QByteArray("\xEE" "ALI,Oda1 (3),\xDE  x (0)||"));
+    EXPECT_EQ(otherRoomsPacket({QStringLiteral("A (1)"), QStringLiteral("B (2)")}), QByteArray("\x48" "A (1),B (2)||"));
+    EXPECT_EQ(userLeftPacket(QStringLiteral("VELI")), hex("E10000000456454C4900"));
+    EXPECT_EQ(publicLinePacket(QStringLiteral("AL"), QStringLiteral("çay"), argb(1, 2, 3)),
+              hex("A701" "02414C" "03E76179" "010203"));
+    EXPECT_EQ(privateRawText(argb(0xFF, 0, 0x80), QStringLiteral("ış")), hex("30FF0080FDFE"));
+    RoomUser u;
+    u.nick = QStringLiteral("AB");
+    u.localIp = QStringLiteral("L");
+    u.computer = QStringLiteral("C");
+    u.ip = QStringLiteral("I");
+    u.avatar = 5;
+    u.flags = 0x63; // the table bits are not sent for a user at no table
+    u.points = 1000;
+    u.played = 3;
+    u.won = 2;
+    EXPECT_EQ(nickListEntryPacket(u), hex("59" "024142" "00" "014C" "0143" "0149" "00000000" "05" "03" "00"
+                                          "E8030000" "03000000" "02000000" "00000000" "00"));
+    EXPECT_EQ(userJoinedPacket(u).mid(1), nickListEntryPacket(u).mid(1));
+    u.extraPoints = 12;
+    EXPECT_EQ(ownProfilePacket(u), hex("56" "E8030000" "03000000" "02000000" "00000000" "0149" "05" "00" "00" "00"
+                                       "0C000000"));
+}
+
+TEST(ServisParcalari, ChallengeAnswers)
+{
+    EXPECT_EQ(challengeAnswer(QStringLiteral("12345\\67")), QStringLiteral("75533"));
+    EXPECT_EQ(challengeAnswer(QStringLiteral("9\\6")), QStringLiteral("15"));
+    EXPECT_EQ(challengeAnswer(QStringLiteral("12a\\3")), QString());
+    EXPECT_EQ(challengeAnswer(QStringLiteral("123")), QString());
+    EXPECT_EQ(challengeAnswer(QStringLiteral("12\\")), QString());
+}
+
+TEST(ServisParcalari, ClientStreamIsSplitWhateverTheReadBoundaries)
+{
+    const QByteArray anahtar("0123456789abcdefghijABCDEFGHIJxy");
+    QByteArray akis = announcementForKey(anahtar);
+    EXPECT_EQ(keyTextFromAnnouncement(akis), std::optional<QByteArray>(anahtar));
+    const AesKey k = keyFromText(anahtar);
+    akis += encodeClientFrame(k, 0, QByteArray(1, '\xE3'));
+    akis += encodeClientFrame(k, 1, QByteArray(40, 'x'));
+    // One byte at a time.
+    ClientStreamReader r;
+    std::vector<ClientStreamReader::Item> parcalar;
+    for (char c : akis)
+        for (auto &i : r.push(QByteArray(1, c)))
+            parcalar.push_back(i);
+    ASSERT_EQ(parcalar.size(), 3u);
+    EXPECT_EQ(parcalar[0].kind, ClientStreamReader::Item::Kind::Announcement);
+    EXPECT_EQ(parcalar[1].payload, QByteArray(1, '\xE3'));
+    EXPECT_EQ(parcalar[2].packetNo, 1);
+    EXPECT_EQ(parcalar[2].payload, QByteArray(40, 'x'));
+    EXPECT_FALSE(r.broken());
+    // The service's own frame: outer length 20 for a one-byte payload, and it deciphers.
+    const QByteArray f = encodeServiceFrame(k, QByteArray(1, '\xBC'));
+    EXPECT_EQ(f.left(4), hex("14000000"));
+    EXPECT_EQ(decodeBody(k, f.mid(4)), std::optional<QByteArray>(QByteArray(1, '\xBC')));
+
+    struct Durum
+    {
+        const char *ad;
+        QByteArray akis;
+    };
+    const std::vector<Durum> bozuklar{
+        {"wrong announcement code", QByteArray(1, '\xEE') + announcementForKey(anahtar).mid(1)},
+        {"wrong key length", QByteArray("\xED\x1F") + announcementForKey(anahtar).mid(2)},
+        {"huge outer length", announcementForKey(anahtar) + hex("FFFFFF7F")},
+        {"outer length without a block", announcementForKey(anahtar) + hex("04000000") + hex("00000000")},
+        {"n beyond the data",
+         announcementForKey(anahtar) + hex("14000000") + hex("FF000000") + aesEcb(k, QByteArray(16, 0), true).value()},
+    };
+    for (const Durum &d : bozuklar) {
+        SCOPED_TRACE(d.ad);
+        ClientStreamReader b;
+        b.push(d.akis);
+        EXPECT_TRUE(b.broken());
+        EXPECT_TRUE(b.push(encodeClientFrame(k, 2, "x")).empty());
+    }
+}
+
+TEST(ServisParcalari, ScriptIsTheSameForOneSeedAndBounded)
+{
+    const QStringList a = senaryoCalistir(7, 150);
+    EXPECT_EQ(a, senaryoCalistir(7, 150));
+    EXPECT_NE(a, senaryoCalistir(8, 150));
+
+    ManualScheduler saat;
+    KayitliDunya dunya(3, 4);
+    ScriptTiming t;
+    t.maxSteps = 400;
+    ScriptedUsers s(dunya, saat, 3, 12, t, nullptr);
+    EXPECT_EQ(s.count(), 12);
+    const QStringList nickler = s.nicks();
+    EXPECT_EQ(QSet<QString>(nickler.begin(), nickler.end()).size(), 12); // unique nicks
+    s.start();
+    EXPECT_EQ(dunya.mevcut(), 8);
+    int64_t onceki = saat.now();
+    int adim = 0;
+    while (saat.runNext()) {
+        ++adim;
+        EXPECT_GE(saat.now() - onceki, t.minStepMs);
+        EXPECT_LE(saat.now() - onceki, t.maxStepMs);
+        onceki = saat.now();
+        EXPECT_GE(dunya.mevcut(), 4);
+        EXPECT_LE(dunya.mevcut(), 12);
+        for (const auto &o : dunya.odalar)
+            EXPECT_LE(o.size(), 4);
+        EXPECT_EQ(dunya.mevcut(), s.presentCount());
+    }
+    EXPECT_EQ(adim, 400); // the step limit ends the script
+    EXPECT_EQ(s.steps(), 400);
+    EXPECT_LE(s.history().size(), ScriptedUsers::kHistory);
+    for (const auto kind : {ScriptStep::Kind::Arrive, ScriptStep::Kind::Leave, ScriptStep::Kind::Say}) {
+        bool var = false;
+        for (const auto &h : s.history())
+            var |= h.kind == kind;
+        EXPECT_TRUE(var);
+    }
+}
+
+TEST(ServisParcalari, ScriptAnswersOnePrivateLineAtATimeAndStopsCleanly)
+{
+    ManualScheduler saat;
+    KayitliDunya dunya(2, 100);
+    ScriptedUsers s(dunya, saat, 5, 3, ScriptTiming{}, nullptr);
+    s.start();
+    const QString hedef = s.nicks().first();
+    dunya.cagrilar.clear();
+    s.privateLineTo(hedef, QStringLiteral("ALI"));
+    s.privateLineTo(hedef, QStringLiteral("ALI")); // the answer already waits
+    s.privateLineTo(QStringLiteral("KIMSE"), QStringLiteral("ALI"));
+    saat.advance(ScriptTiming{}.maxReplyMs);
+    int cevap = 0;
+    for (const QString &c : dunya.cagrilar)
+        cevap += c.startsWith(hedef + QStringLiteral(" -> ALI: ")) ? 1 : 0;
+    EXPECT_EQ(cevap, 1);
+    s.stop();
+    EXPECT_EQ(saat.advance(1000000), 0); // nothing runs after the stop
+}
+
+TEST(ServisParcalari, AccountRules)
+{
+    struct Durum
+    {
+        const char *nick;
+        bool uygun;
+    };
+    for (const Durum &d : std::vector<Durum>{{"ALI", true}, {"AL", false}, {"ABC123", true}, {"AB12", false},
+                                             {"M1234", false}, {"MEHMET1", true}, {"ALİ", false}, {"A_LIX", false},
+                                             {"ABCDEFGHIJKLMNOP", false}, {"ABCDEFGHIJKLMNO", true}}) {
+        SCOPED_TRACE(d.nick);
+        EXPECT_EQ(Accounts::acceptableNick(QString::fromUtf8(d.nick)), d.uygun);
+    }
+    Accounts a;
+    EXPECT_EQ(a.size(), 3u);
+    EXPECT_TRUE(a.passwordMatches(QStringLiteral("deneme"), QStringLiteral(" deneme1 ")));
+    EXPECT_FALSE(a.passwordMatches(QStringLiteral("DENEME"), QStringLiteral("DENEME")));
+    EXPECT_FALSE(a.passwordMatches(QStringLiteral("YOK"), QString()));
+    Account yeni;
+    yeni.nick = QStringLiteral("yeniuye");
+    yeni.email = QStringLiteral("yeni@posta.tr");
+    yeni.password = QStringLiteral("abc123");
+    EXPECT_EQ(a.add(yeni), SignUpResult::Done);
+    EXPECT_EQ(a.add(yeni), SignUpResult::NickTaken);
+    yeni.nick = QStringLiteral("baskauye");
+    EXPECT_EQ(a.add(yeni), SignUpResult::EmailTaken);
+    yeni.nick = QStringLiteral("x1");
+    EXPECT_EQ(a.add(yeni), SignUpResult::NickRefused);
+    EXPECT_TRUE(a.passwordMatches(QStringLiteral("YENIUYE"), QStringLiteral("ABC123")));
+    EXPECT_EQ(a.findByEmail(QStringLiteral("YENI@POSTA.TR"))->nick, QStringLiteral("YENIUYE"));
+}
+
+TEST(ServisParcalari, MailboxWritesPrivateFilesAndKeepsTheLatest)
+{
+    QTemporaryDir dir;
+    Mailbox m(dir.filePath(QStringLiteral("posta")));
+    m.send({QStringLiteral("a@b.tr"), QStringLiteral("Konu"), QStringLiteral("Şifre: X")});
+    const QStringList dosyalar = QDir(m.folder()).entryList(QDir::Files);
+    ASSERT_EQ(dosyalar.size(), 1);
+    QFile f(QDir(m.folder()).filePath(dosyalar.first()));
+    EXPECT_EQ(f.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(f.readAll()).contains(QStringLiteral("Şifre: X")));
+    Mailbox bellek;
+    for (size_t i = 0; i < Mailbox::kKept + 5; ++i)
+        bellek.send({QStringLiteral("n%1@x.tr").arg(i), QString(), QString()});
+    EXPECT_EQ(bellek.mails().size(), Mailbox::kKept);
+    EXPECT_FALSE(bellek.lastTo(QStringLiteral("n0@x.tr")).has_value());
+    EXPECT_TRUE(bellek.lastTo(QStringLiteral("N104@X.TR")).has_value());
+}
+
+TEST(ServisParcalari, CommandLine)
+{
+    auto cl = [](QStringList args) { return parseCommandLine(QStringList{QStringLiteral("local_service")} + args); };
+    const CommandLine bos = cl({});
+    EXPECT_TRUE(bos.error.isEmpty());
+    EXPECT_EQ(bos.options.addressPort, kDefaultAddressPort);
+    EXPECT_EQ(bos.options.seed, ServiceOptions{}.seed);
+
+    const CommandLine dolu = cl({QStringLiteral("--seed"), QStringLiteral("42"), QStringLiteral("--users=3"),
+                                 QStringLiteral("--servers"), QStringLiteral("1"), QStringLiteral("--address-fault"),
+                                 QStringLiteral("first-refuses"), QStringLiteral("--address-port"), QStringLiteral("0"),
+                                 QStringLiteral("--game-port"), QStringLiteral("7000"), QStringLiteral("--http-port=7100"),
+                                 QStringLiteral("--game-silence"), QStringLiteral("--rooms"),
+                                 QStringLiteral("Bir, İki ,,Üç"), QStringLiteral("--mail-dir"), QStringLiteral("/tmp/p"),
+                                 QStringLiteral("--quit-on-stdin-close")});
+    EXPECT_TRUE(dolu.error.isEmpty()) << dolu.error.toStdString();
+    EXPECT_EQ(dolu.options.seed, 42u);
+    EXPECT_EQ(dolu.options.usersPerServer, 3);
+    EXPECT_EQ(dolu.options.servers, 1);
+    EXPECT_EQ(dolu.options.addressBehaviours, *addressFaultPreset(QStringLiteral("first-refuses")));
+    EXPECT_EQ(dolu.options.addressPort, 0);
+    EXPECT_EQ(dolu.options.gamePort, 7000);
+    EXPECT_EQ(dolu.options.httpPort, 7100);
+    EXPECT_TRUE(dolu.options.gameSilentAfterLogin);
+    EXPECT_EQ(dolu.options.roomNames, (QStringList{QStringLiteral("Bir"), QStringLiteral("İki"), QStringLiteral("Üç")}));
+    EXPECT_EQ(dolu.options.mailFolder, QStringLiteral("/tmp/p"));
+    EXPECT_TRUE(dolu.quitOnStdinClose);
+
+    const CommandLine hostlar = cl({QStringLiteral("--address-hosts"), QStringLiteral("silent,garbled,wrong-ready")});
+    EXPECT_EQ(hostlar.options.addressBehaviours,
+              (AddressBehaviours{AddressBehaviour::Silent, AddressBehaviour::Garbled, AddressBehaviour::WrongReady}));
+
+    for (const QStringList &yanlis : std::vector<QStringList>{
+             {QStringLiteral("--users"), QStringLiteral("201")},
+             {QStringLiteral("--servers"), QStringLiteral("0")},
+             {QStringLiteral("--seed"), QStringLiteral("-1")},
+             {QStringLiteral("--address-fault"), QStringLiteral("bazen")},
+             {QStringLiteral("--address-hosts"), QStringLiteral("serve,serve")},
+             {QStringLiteral("--address-hosts"), QStringLiteral("serve,serve,nope")},
+             {QStringLiteral("--address-port"), QStringLiteral("70000")},
+             {QStringLiteral("--game-port"), QStringLiteral("65535"), QStringLiteral("--servers"), QStringLiteral("2")},
+             {QStringLiteral("--address-fault"), QStringLiteral("none"), QStringLiteral("--address-hosts"),
+              QStringLiteral("serve,serve,serve")},
+             {QStringLiteral("--rooms"), QStringLiteral(",,")},
+             {QStringLiteral("--seed")},
+             {QStringLiteral("--bilinmeyen"), QStringLiteral("1")},
+         }) {
+        SCOPED_TRACE(yanlis.join(QLatin1Char(' ')).toStdString());
+        EXPECT_FALSE(cl(yanlis).error.isEmpty());
+    }
+    EXPECT_TRUE(cl({QStringLiteral("--help")}).help);
+}
+
+TEST(ServisParcalari, AddressHostsAnswerByTheirBehaviour)
+{
+    ManualScheduler saat;
+    const std::vector<AddressEntry> liste{{QStringLiteral("S"), QStringLiteral("127.0.0.1"), 1, 0, 500, 1}};
+    struct Durum
+    {
+        AddressBehaviour davranis;
+        QByteArray beklenen;
+        bool kapanir;
+    };
+    for (const Durum &d : std::vector<Durum>{
+             {AddressBehaviour::Serve, addressReply(liste), false},
+             {AddressBehaviour::WrongReady, addressReply(liste, 0xE9), true},
+             {AddressBehaviour::Garbled, garbledAddressReply(), true},
+         }) {
+        SCOPED_TRACE(behaviourName(d.davranis).toStdString());
+        AddressHost h(QHostAddress(QStringLiteral("127.0.0.2")), d.davranis, [&] { return liste; }, saat);
+        QString hata;
+        ASSERT_TRUE(h.listen(0, &hata)) << hata.toStdString();
+        QTcpSocket s;
+        s.connectToHost(QStringLiteral("127.0.0.2"), h.port());
+        QByteArray gelen;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            gelen += s.readAll();
+            return gelen.size() >= d.beklenen.size();
+        }, 10000));
+        EXPECT_EQ(gelen, d.beklenen);
+        if (d.kapanir)
+            EXPECT_TRUE(QTest::qWaitFor([&] { return s.state() == QAbstractSocket::UnconnectedState; }, 10000));
+        else
+            EXPECT_EQ(s.state(), QAbstractSocket::ConnectedState);
+        // The idle limit ends a connection the client keeps.
+        saat.advance(AddressHost::kIdleLimitMs);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return s.state() == QAbstractSocket::UnconnectedState; }, 10000));
+        EXPECT_EQ(h.acceptedCount(), 1);
+    }
+    // A refusing host listens nowhere.
+    QTcpServer yer;
+    ASSERT_TRUE(yer.listen(QHostAddress(QStringLiteral("127.0.0.3")), 0));
+    const quint16 port = yer.serverPort();
+    yer.close();
+    AddressHost red(QHostAddress(QStringLiteral("127.0.0.3")), AddressBehaviour::Refuse, [&] { return liste; }, saat);
+    ASSERT_TRUE(red.listen(port, nullptr));
+    QTcpSocket s;
+    s.connectToHost(QStringLiteral("127.0.0.3"), port);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return s.error() == QAbstractSocket::ConnectionRefusedError; }, 10000));
+}
+
+TEST(ServisParcalari, StartThatCannotBindStopsWhatItStarted)
+{
+    QTcpServer dolu;
+    ASSERT_TRUE(dolu.listen(QHostAddress(QStringLiteral("127.0.0.2")), 0));
+    ServiceOptions o;
+    o.addressPort = dolu.serverPort(); // 127.0.0.1 is free on it, 127.0.0.2 is not
+    o.usersPerServer = 2;
+    ManualScheduler saat;
+    o.scheduler = &saat;
+    LocalService s(o);
+    QString hata;
+    EXPECT_FALSE(s.start(&hata));
+    EXPECT_TRUE(hata.contains(QStringLiteral("127.0.0.2"))) << hata.toStdString();
+    EXPECT_FALSE(s.running());
+    EXPECT_EQ(s.gameServerCount(), 0);
+    // The first host's port is free again.
+    QTcpServer tekrar;
+    EXPECT_TRUE(tekrar.listen(QHostAddress(QStringLiteral("127.0.0.1")), o.addressPort));
+}
+
+TEST(ServisParcalari, ScriptedNicksAreUniqueAcrossServersAndFreeOfMembers)
+{
+    ManualScheduler saat;
+    ServiceOptions o;
+    o.scheduler = &saat;
+    o.servers = 3;
+    o.usersPerServer = 150;
+    LocalService s(o);
+    QString hata;
+    ASSERT_TRUE(s.start(&hata)) << hata.toStdString();
+    QSet<QString> hepsi;
+    for (int i = 0; i < s.gameServerCount(); ++i) {
+        const QStringList n = s.gameServer(i).script().nicks();
+        EXPECT_EQ(n.size(), 150);
+        for (const QString &x : n) {
+            EXPECT_FALSE(hepsi.contains(x)) << x.toStdString();
+            EXPECT_FALSE(s.accounts().find(x));
+            EXPECT_TRUE(Accounts::acceptableNick(x)) << x.toStdString();
+            hepsi.insert(x);
+        }
+    }
+    // The rooms keep space for the clients.
+    for (int i = 0; i < s.gameServerCount(); ++i)
+        for (int r = 0; r < s.gameServer(i).roomCount(); ++r)
+            EXPECT_LE(s.gameServer(i).roomNicks(r).size(), o.roomCapacity - GameServer::kRoomKeptForClients);
+}
+
+TEST(ServisParcalari, ServiceOnItsOwnThread)
+{
+    ServiceOptions o;
+    o.usersPerServer = 4;
+    LocalServiceThread t(o);
+    QString hata;
+    ASSERT_TRUE(t.start(&hata)) << hata.toStdString();
+    const ClientEndpoints e = t.endpoints();
+    ASSERT_EQ(e.gameServers.size(), 2u);
+    // A blocking client on this thread: the service answers from its own.
+    QTcpSocket s;
+    s.connectToHost(e.addressHosts[2], e.addressPort);
+    ASSERT_TRUE(s.waitForConnected(10000));
+    QByteArray gelen;
+    while (gelen.size() < 7 && s.waitForReadyRead(10000))
+        gelen += s.readAll();
+    ASSERT_GE(gelen.size(), 7);
+    EXPECT_EQ(gelen.left(7), hex("EAEBEC02000000"));
+    int acilan = 0;
+    t.call([&](LocalService &svc) { acilan = svc.addressHost(2).acceptedCount(); });
+    EXPECT_EQ(acilan, 1);
+    t.stop();
+    EXPECT_FALSE(t.running());
+    EXPECT_TRUE(QTest::qWaitFor([&] { s.waitForReadyRead(10); return s.state() == QAbstractSocket::UnconnectedState; }, 10000));
+}

@@ -1,0 +1,187 @@
+#include "tools/local_service/Accounts.h"
+
+#include "tools/local_service/ServiceLog.h"
+#include "tools/local_service/WireText.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+namespace localsvc {
+
+namespace {
+
+Account normalised(Account a)
+{
+    a.nick = asciiUpperTrimmed(a.nick);
+    a.password = asciiUpperTrimmed(a.password);
+    a.email = asciiUpperTrimmed(a.email);
+    return a;
+}
+
+} // namespace
+
+std::vector<Account> Accounts::seeded()
+{
+    Account deneme;
+    deneme.nick = QStringLiteral("DENEME");
+    deneme.password = QStringLiteral("DENEME1");
+    deneme.firstName = QStringLiteral("Deneme");
+    deneme.surname = QStringLiteral("Kullanıcı");
+    deneme.city = QStringLiteral("İstanbul");
+    deneme.email = QStringLiteral("DENEME@DEDO101.EXAMPLE");
+    deneme.age = 30;
+    deneme.points = 1750;
+    deneme.played = 40;
+    deneme.won = 22;
+    deneme.fled = 1;
+    deneme.avatar = 4;
+
+    Account ayse;
+    ayse.nick = QStringLiteral("AYSE");
+    ayse.password = QStringLiteral("AYSE2024");
+    ayse.firstName = QStringLiteral("Ayşe");
+    ayse.surname = QStringLiteral("Yılmaz");
+    ayse.city = QStringLiteral("İzmir");
+    ayse.email = QStringLiteral("AYSE@DEDO101.EXAMPLE");
+    ayse.gender = 1;
+    ayse.age = 27;
+    ayse.points = 2310;
+    ayse.played = 120;
+    ayse.won = 71;
+    ayse.avatar = 12;
+
+    Account mehmet;
+    mehmet.nick = QStringLiteral("MEHMET");
+    mehmet.password = QStringLiteral("MEHMET101");
+    mehmet.firstName = QStringLiteral("Mehmet");
+    mehmet.surname = QStringLiteral("Çelik");
+    mehmet.city = QStringLiteral("Ankara");
+    mehmet.email = QStringLiteral("MEHMET@DEDO101.EXAMPLE");
+    mehmet.age = 45;
+    mehmet.points = 980;
+    mehmet.played = 15;
+    mehmet.won = 3;
+    mehmet.fled = 2;
+    mehmet.avatar = 7;
+    return {deneme, ayse, mehmet};
+}
+
+Accounts::Accounts(std::vector<Account> initial)
+{
+    for (Account &a : initial)
+        m_accounts.push_back(normalised(std::move(a)));
+}
+
+const Account *Accounts::find(const QString &nick) const
+{
+    const QString n = asciiUpperTrimmed(nick);
+    for (const Account &a : m_accounts)
+        if (a.nick == n)
+            return &a;
+    return nullptr;
+}
+
+const Account *Accounts::findByEmail(const QString &email) const
+{
+    const QString e = asciiUpperTrimmed(email);
+    for (const Account &a : m_accounts)
+        if (!e.isEmpty() && a.email == e)
+            return &a;
+    return nullptr;
+}
+
+bool Accounts::passwordMatches(const QString &nick, const QString &password) const
+{
+    const Account *a = find(nick);
+    return a && !a->password.isEmpty() && a->password == asciiUpperTrimmed(password);
+}
+
+bool Accounts::acceptableNick(const QString &nick)
+{
+    if (nick.size() < 3 || nick.size() > 15)
+        return false;
+    int letters = 0;
+    for (QChar c : nick) {
+        const char16_t u = c.unicode();
+        if (u >= u'A' && u <= u'Z')
+            ++letters;
+        else if (u < u'0' || u > u'9')
+            return false;
+    }
+    const bool guestForm = nick.at(0) == QLatin1Char('M') && nick.at(1).isDigit() && nick.at(2).isDigit()
+        && nick.size() > 3 && nick.at(3).isDigit();
+    return letters >= 3 && !guestForm;
+}
+
+SignUpResult Accounts::add(Account account)
+{
+    account = normalised(std::move(account));
+    if (!acceptableNick(account.nick))
+        return SignUpResult::NickRefused;
+    if (find(account.nick))
+        return SignUpResult::NickTaken;
+    if (account.email.isEmpty() || findByEmail(account.email))
+        return SignUpResult::EmailTaken;
+    m_accounts.push_back(std::move(account));
+    return SignUpResult::Done;
+}
+
+bool Accounts::update(const Account &changes)
+{
+    const QString n = asciiUpperTrimmed(changes.nick);
+    for (Account &a : m_accounts) {
+        if (a.nick != n)
+            continue;
+        a.firstName = changes.firstName;
+        a.surname = changes.surname;
+        a.gender = changes.gender;
+        a.age = changes.age;
+        a.city = changes.city;
+        if (!changes.password.trimmed().isEmpty())
+            a.password = asciiUpperTrimmed(changes.password);
+        return true;
+    }
+    return false;
+}
+
+void Mailbox::send(const Mail &mail)
+{
+    m_mails.push_back(mail);
+    while (m_mails.size() > kKept)
+        m_mails.pop_front();
+    if (m_folder.isEmpty()) {
+        qCInfo(lcLocalService).noquote() << "Mail to" << mail.to << "kept in memory:" << mail.subject;
+        return;
+    }
+    QDir().mkpath(m_folder);
+    ++m_written;
+    QString name = mail.to;
+    for (QChar &c : name)
+        if (!c.isLetterOrNumber() && c != QLatin1Char('.') && c != QLatin1Char('@'))
+            c = QLatin1Char('_');
+    const QString path = QDir(m_folder).filePath(QStringLiteral("%1-%2.txt").arg(m_written, 4, 10, QLatin1Char('0')).arg(name));
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) {
+        qCWarning(lcLocalService).noquote() << "Cannot write mail file" << path << f.errorString();
+        return;
+    }
+    f.write(("To: " + mail.to + "\nSubject: " + mail.subject + "\n\n" + mail.body + "\n").toUtf8());
+    if (!f.commit()) {
+        qCWarning(lcLocalService).noquote() << "Cannot write mail file" << path << f.errorString();
+        return;
+    }
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    qCInfo(lcLocalService).noquote() << "Mail to" << mail.to << "written to" << path;
+}
+
+std::optional<Mail> Mailbox::lastTo(const QString &to) const
+{
+    const QString t = asciiUpperTrimmed(to);
+    for (auto it = m_mails.rbegin(); it != m_mails.rend(); ++it)
+        if (asciiUpperTrimmed(it->to) == t)
+            return *it;
+    return std::nullopt;
+}
+
+} // namespace localsvc

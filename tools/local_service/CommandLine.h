@@ -1,0 +1,32 @@
+#pragma once
+
+// The command line of the local_service executable, parsed into ServiceOptions: seed, scripted
+// users, servers, rooms, the address hosts' faults and ports, the silent game server, the
+// remote settings file, the mail folder, and whether the service ends when its standard input
+// closes (run.sh uses that). Pure functions.
+
+#include "tools/local_service/ServiceOptions.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace localsvc {
+
+// The executable listens on the game's own address port unless told otherwise, so a settings
+// file that names only the hosts reaches it.
+inline constexpr uint16_t kDefaultAddressPort = 5189;
+
+struct CommandLine
+{
+    ServiceOptions options;
+    QString settingsFile;        // read into options.remoteSettings by the caller
+    bool quitOnStdinClose = false;
+    bool help = false;
+    QString error;               // not empty: the arguments were not understood
+};
+
+// arguments[0] is the program.
+CommandLine parseCommandLine(const QStringList &arguments);
+QString usageText();
+
+} // namespace localsvc

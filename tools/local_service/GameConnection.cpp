@@ -1,0 +1,98 @@
+#include "tools/local_service/GameConnection.h"
+
+#include "tools/local_service/ServiceLog.h"
+
+#include <QPointer>
+#include <QTcpSocket>
+
+namespace localsvc {
+
+GameConnection::GameConnection(QTcpSocket *socket, int id, QObject *parent)
+    : QObject(parent), m_socket(socket), m_id(id)
+{
+    m_socket->setParent(this);
+    connect(m_socket, &QTcpSocket::readyRead, this, &GameConnection::onReadyRead);
+    connect(m_socket, &QTcpSocket::disconnected, this, &GameConnection::finish);
+    connect(m_socket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError e) {
+        if (e != QAbstractSocket::RemoteHostClosedError)
+            qCInfo(lcLocalService).noquote() << "Connection" << m_id << "socket error" << m_socket->errorString();
+        finish();
+    });
+}
+
+GameConnection::~GameConnection()
+{
+    // Destroyed with its server: no close handler runs any more.
+    m_finished = true;
+    m_onClose = nullptr;
+    m_socket->disconnect(this);
+    m_socket->abort();
+}
+
+void GameConnection::setHandlers(PacketHandler onPacket, CloseHandler onClose)
+{
+    m_onPacket = std::move(onPacket);
+    m_onClose = std::move(onClose);
+}
+
+QString GameConnection::peerAddress() const
+{
+    return m_socket ? m_socket->peerAddress().toString() : QString();
+}
+
+bool GameConnection::send(const QByteArray &payload)
+{
+    if (m_finished || m_muted || !m_reader.keyKnown() || payload.isEmpty())
+        return false;
+    m_socket->write(encodeServiceFrame(m_reader.key(), payload));
+    ++m_framesSent;
+    return true;
+}
+
+void GameConnection::onReadyRead()
+{
+    QPointer<GameConnection> self(this);
+    while (self && !m_finished && m_socket->bytesAvailable() > 0) {
+        const QByteArray chunk = m_socket->read(64 * 1024);
+        const auto items = m_reader.push(chunk);
+        for (const auto &item : items) {
+            if (!self || m_finished)
+                return;
+            if (item.kind == ClientStreamReader::Item::Kind::Announcement)
+                continue;
+            ++m_framesReceived;
+            if (!item.payload.isEmpty() && m_onPacket)
+                m_onPacket(*this, item.payload);
+        }
+        if (!self || m_finished)
+            return;
+        if (m_reader.broken() || m_reader.pending() > kMaxPending) {
+            qCWarning(lcLocalService).noquote() << "Connection" << m_id << "sent a malformed stream; closing it";
+            end();
+            return;
+        }
+    }
+}
+
+void GameConnection::end()
+{
+    if (m_finished)
+        return;
+    m_socket->abort();
+    finish();
+}
+
+void GameConnection::finish()
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    CloseHandler onClose = std::move(m_onClose);
+    m_onClose = nullptr;
+    m_onPacket = nullptr;
+    if (onClose)
+        onClose(*this);
+    deleteLater();
+}
+
+} // namespace localsvc

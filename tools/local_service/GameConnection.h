@@ -1,0 +1,79 @@
+#pragma once
+
+// One client connection of a local game server: the socket, the client's key announcement and
+// frames taken off the stream (FrameCodec), the service's own frames sent back, and the
+// session state the game server keeps for the client (challenge, nick, room). A malformed
+// stream or a frame out of range ends the connection. Owned by its GameServer; lives on the
+// service's thread.
+
+#include "tools/local_service/FrameCodec.h"
+#include "tools/local_service/RoomPackets.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QTcpSocket;
+
+namespace localsvc {
+
+class GameConnection : public QObject
+{
+    Q_OBJECT
+public:
+    using PacketHandler = std::function<void(GameConnection &, const QByteArray &payload)>;
+    using CloseHandler = std::function<void(GameConnection &)>;
+
+    // Takes the socket over (it becomes a child of the connection).
+    GameConnection(QTcpSocket *socket, int id, QObject *parent = nullptr);
+    ~GameConnection() override;
+
+    // Set before data can arrive. The close handler runs exactly once, when the client goes,
+    // the stream breaks or the service ends the connection, before the object is deleted later.
+    void setHandlers(PacketHandler onPacket, CloseHandler onClose);
+
+    // Frames and enciphers one payload; dropped before the key is known, while muted and after
+    // the end. False when it was dropped.
+    bool send(const QByteArray &payload);
+    // A muted connection sends nothing more (the silent game-server fault).
+    void setMuted(bool muted) { m_muted = muted; }
+    bool muted() const { return m_muted; }
+    // Ends the connection now: the close handler runs before this returns.
+    void end();
+
+    int id() const { return m_id; }
+    bool finished() const { return m_finished; }
+    bool keyKnown() const { return m_reader.keyKnown(); }
+    QString peerAddress() const;
+    int framesSent() const { return m_framesSent; }
+    int framesReceived() const { return m_framesReceived; }
+
+    // ---- Session state kept by the game server ----
+    QString challenge;        // the challenge sent; empty until the connection kind came
+    bool challengePassed = false;
+    QString nick;             // empty until a login was accepted
+    bool guest = false;
+    RoomUser user;            // the record others see
+    int room = -1;            // the room entered, -1 for none
+    QString updateNick;       // the member whose profile this connection may update
+
+    // More buffered input than this ends the connection.
+    static constexpr qsizetype kMaxPending = 256 * 1024;
+
+private:
+    void onReadyRead();
+    void finish();
+
+    QTcpSocket *m_socket;
+    int m_id;
+    ClientStreamReader m_reader;
+    PacketHandler m_onPacket;
+    CloseHandler m_onClose;
+    bool m_muted = false;
+    bool m_finished = false;
+    int m_framesSent = 0;
+    int m_framesReceived = 0;
+};
+
+} // namespace localsvc

@@ -1,0 +1,562 @@
+#include "tools/local_service/GameServer.h"
+
+#include "protocol/ProtocolConstants.h"
+#include "tools/local_service/ServiceLog.h"
+#include "tools/local_service/WireText.h"
+
+#include <QDateTime>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+namespace localsvc {
+
+namespace {
+
+constexpr int kProtocolVersionWidth = 70;
+constexpr int kNickWidth = 15;
+
+// The registered login's password field: each character moved up by the shared shift, the ends
+// swapped. Undone here.
+QString unscrambledPassword(const QByteArray &field)
+{
+    QByteArray b = field;
+    for (char &c : b)
+        c = char(uint8_t(uint8_t(c) - ProtocolConstants::kSwapEndsShift));
+    if (b.size() >= 2)
+        std::swap(b.front(), b.back());
+    return decodeText(b);
+}
+
+QString trimmedZeros(const QString &s)
+{
+    QString t = s;
+    while (!t.isEmpty() && t.back().unicode() == 0)
+        t.chop(1);
+    return t;
+}
+
+} // namespace
+
+GameServer::GameServer(int index, const QString &name, ServiceContext &context, QObject *parent)
+    : QObject(parent), m_index(index), m_name(name), m_context(context)
+{
+    for (const QString &r : context.options().roomNames)
+        m_rooms.push_back(Room{r, {}});
+    const ServiceOptions &o = context.options();
+    m_script = std::make_unique<ScriptedUsers>(
+        *this, context.scheduler(), o.seed * 1000003ull + uint64_t(index), o.usersPerServer, o.script,
+        [&context](const QString &nick) { return !context.nickTaken(nick); });
+}
+
+GameServer::~GameServer() { stop(); }
+
+bool GameServer::listen(const QHostAddress &host, quint16 port, QString *error)
+{
+    m_host = host;
+    m_server = new QTcpServer(this);
+    m_server->setMaxPendingConnections(64);
+    if (!m_server->listen(host, port)) {
+        if (error)
+            *error = QStringLiteral("game server %1 on %2:%3: %4")
+                         .arg(m_name, host.toString())
+                         .arg(port)
+                         .arg(m_server->errorString());
+        delete m_server;
+        m_server = nullptr;
+        return false;
+    }
+    m_port = m_server->serverPort();
+    connect(m_server, &QTcpServer::newConnection, this, &GameServer::onNewConnection);
+    qCInfo(lcLocalService).noquote() << "Game server" << m_name << "on" << host.toString() + ":" + QString::number(m_port);
+    return true;
+}
+
+void GameServer::startScript() { m_script->start(); }
+
+void GameServer::stop()
+{
+    m_script->stop();
+    if (m_server) {
+        m_server->close();
+        delete m_server;
+        m_server = nullptr;
+    }
+    // Each end runs the close handler, which takes the connection out of the list.
+    while (!m_connections.isEmpty()) {
+        GameConnection *c = m_connections.takeLast();
+        c->setHandlers(nullptr, nullptr);
+        if (!c->nick.isEmpty())
+            m_context.setOffline(c->nick, c);
+        c->end();
+    }
+    for (Room &r : m_rooms)
+        r.nicks.clear();
+}
+
+int GameServer::connectionCount() const { return int(m_connections.size()); }
+
+int GameServer::onlineCount() const
+{
+    int n = m_script->presentCount();
+    for (const GameConnection *c : m_connections)
+        n += c->nick.isEmpty() ? 0 : 1;
+    return n;
+}
+
+QStringList GameServer::roomCaptions() const
+{
+    QStringList l;
+    for (const Room &r : m_rooms)
+        l << r.name + QString::fromLatin1(ProtocolConstants::kRoomNameSeparator) + QString::number(r.nicks.size())
+                + QLatin1Char(')');
+    return l;
+}
+
+QStringList GameServer::roomNicks(int room) const
+{
+    return room >= 0 && size_t(room) < m_rooms.size() ? m_rooms[size_t(room)].nicks : QStringList();
+}
+
+GameConnection *GameServer::client(const QString &nick) const
+{
+    for (GameConnection *c : m_connections)
+        if (!c->nick.isEmpty() && c->nick.compare(nick, Qt::CaseInsensitive) == 0)
+            return c;
+    return nullptr;
+}
+
+const RoomUser *GameServer::userOf(const QString &nick) const
+{
+    if (const GameConnection *c = client(nick))
+        return &c->user;
+    return m_script->user(nick);
+}
+
+bool GameServer::roomHasSpace(int room) const
+{
+    if (room < 0 || size_t(room) >= m_rooms.size())
+        return false;
+    return m_rooms[size_t(room)].nicks.size() < m_context.options().roomCapacity - kRoomKeptForClients;
+}
+
+void GameServer::toRoom(int room, const QByteArray &payload, const GameConnection *except)
+{
+    if (room < 0)
+        return;
+    // A copy: a send never ends a connection at once, but the list is not walked while it changes.
+    const QList<GameConnection *> all = m_connections;
+    for (GameConnection *c : all)
+        if (c != except && c->room == room && !c->nick.isEmpty())
+            c->send(payload);
+}
+
+// ---- Scripted users ----
+
+void GameServer::scriptedEnters(int room, const RoomUser &user)
+{
+    if (room < 0 || size_t(room) >= m_rooms.size())
+        return;
+    m_rooms[size_t(room)].nicks.append(user.nick);
+    toRoom(room, userJoinedPacket(user));
+}
+
+void GameServer::scriptedLeaves(int room, const QString &nick)
+{
+    if (room < 0 || size_t(room) >= m_rooms.size())
+        return;
+    m_rooms[size_t(room)].nicks.removeAll(nick);
+    toRoom(room, userLeftPacket(nick));
+}
+
+void GameServer::scriptedSays(int room, const QString &nick, const QString &text, Argb colour)
+{
+    toRoom(room, publicLinePacket(nick, text, colour));
+}
+
+void GameServer::scriptedWhispers(const QString &from, const QString &to, const QString &text)
+{
+    if (GameConnection *c = client(to))
+        c->send(privateLinePacket(0, false, from, privateRawText(0xFF000080, text)));
+}
+
+// ---- Connections ----
+
+void GameServer::onNewConnection()
+{
+    while (QTcpSocket *s = m_server->nextPendingConnection()) {
+        if (m_connections.size() >= kMaxConnections) {
+            qCWarning(lcLocalService).noquote() << "Game server" << m_name << "has too many connections";
+            s->abort();
+            s->deleteLater();
+            continue;
+        }
+        s->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        auto *c = new GameConnection(s, m_nextId++, this);
+        m_connections.append(c);
+        c->setHandlers([this](GameConnection &g, const QByteArray &p) { onPacket(g, p); },
+                       [this](GameConnection &g) { onClosed(g); });
+        qCInfo(lcLocalService).noquote() << "Game server" << m_name << "connection" << c->id() << "from" << c->peerAddress();
+        scheduleKeepAlive(*c);
+    }
+}
+
+void GameServer::scheduleKeepAlive(GameConnection &c)
+{
+    const int ms = m_context.options().keepAliveMs;
+    if (ms <= 0)
+        return;
+    GameConnection *cp = &c;
+    m_context.scheduler().after(ms, cp, [this, cp] {
+        if (cp->finished())
+            return;
+        cp->send(QByteArray(1, char(code::kKeepAlive)));
+        scheduleKeepAlive(*cp);
+    });
+}
+
+void GameServer::onClosed(GameConnection &c)
+{
+    qCInfo(lcLocalService).noquote() << "Game server" << m_name << "connection" << c.id() << "closed"
+                           << (c.nick.isEmpty() ? QString() : c.nick);
+    logout(c);
+    m_connections.removeAll(&c);
+}
+
+void GameServer::logout(GameConnection &c)
+{
+    leaveRoom(c);
+    if (!c.nick.isEmpty())
+        m_context.setOffline(c.nick, &c);
+    c.nick.clear();
+}
+
+void GameServer::leaveRoom(GameConnection &c)
+{
+    if (c.room < 0 || size_t(c.room) >= m_rooms.size()) {
+        c.room = -1;
+        return;
+    }
+    const int room = c.room;
+    m_rooms[size_t(room)].nicks.removeAll(c.nick);
+    c.room = -1;
+    toRoom(room, userLeftPacket(c.nick), &c);
+}
+
+void GameServer::onPacket(GameConnection &c, const QByteArray &p)
+{
+    const uint8_t kod = uint8_t(p.at(0));
+    switch (kod) {
+    case code::kKeepAlive:
+        return;
+    case code::kExtended:
+        handleExtended(c, p);
+        return;
+    case code::kConnectionKind:
+        handleConnectionKind(c, p);
+        return;
+    case code::kChallengeAnswer:
+        handleChallengeAnswer(c, p);
+        return;
+    default:
+        break;
+    }
+    if (!c.challengePassed) {
+        qCWarning(lcLocalService).noquote() << "Connection" << c.id() << "sent" << Qt::hex << kod << "before the challenge; closing it";
+        c.end();
+        return;
+    }
+    switch (kod) {
+    case code::kGuestLogin:
+        handleGuestLogin(c, p);
+        return;
+    case code::kRegisteredLogin:
+    case code::kUpdateLogin:
+        handleRegisteredLogin(c, p);
+        return;
+    case code::kSignUp:
+    case code::kSignUpWithPassword:
+        handleSignUp(c, p);
+        return;
+    case code::kPasswordReminder:
+        handlePasswordReminder(c, p);
+        return;
+    case code::kNickReminder:
+        handleNickReminder(c, p);
+        return;
+    default:
+        break;
+    }
+    if (c.nick.isEmpty()) {
+        qCInfo(lcLocalService).noquote() << "Connection" << c.id() << "sent" << Qt::hex << kod << "before a login; ignored";
+        return;
+    }
+    switch (kod) {
+    case code::kRoomEntry:
+    case code::kMoveToRoom:
+        handleRoomEntry(c, p);
+        return;
+    case code::kPublicMessage:
+        handlePublicMessage(c, p);
+        return;
+    case code::kPrivateMessage:
+        handlePrivateMessage(c, p);
+        return;
+    case code::kTypingState:
+        handleTypingState(c, p);
+        return;
+    case code::kOtherRooms:
+        c.send(otherRoomsPacket(roomCaptions()));
+        return;
+    default:
+        qCDebug(lcLocalService).noquote() << "Connection" << c.id() << "sent" << Qt::hex << kod << "which this service does not play";
+        return;
+    }
+}
+
+void GameServer::handleExtended(GameConnection &c, const QByteArray &p)
+{
+    // The version and protocol-level reports need no answer. Quick play finds no table: there
+    // are no tables here yet.
+    if (p.size() >= 3 && uint8_t(p.at(1)) == 0 && uint8_t(p.at(2)) == code::kQuickPlay && !c.nick.isEmpty())
+        c.send(PacketWriter(code::kExtended).u8(0).u8(code::kQuickPlay).i32(-1).i32(-1).bytes());
+}
+
+// ---- Opening ----
+
+void GameServer::handleConnectionKind(GameConnection &c, const QByteArray &p)
+{
+    if (p.size() != 1 || !c.challenge.isEmpty())
+        return;
+    c.challenge = m_context.newChallenge();
+    c.send(PacketWriter(code::kChallenge).text(c.challenge).bytes());
+}
+
+void GameServer::handleChallengeAnswer(GameConnection &c, const QByteArray &p)
+{
+    PacketReader r(p);
+    const QString answer = r.text();
+    if (c.challenge.isEmpty() || !r.ok() || answer != challengeAnswer(c.challenge)) {
+        qCWarning(lcLocalService).noquote() << "Connection" << c.id() << "failed the login challenge; closing it";
+        c.end();
+        return;
+    }
+    c.challengePassed = true;
+}
+
+// ---- Logins ----
+
+void GameServer::handleGuestLogin(GameConnection &c, const QByteArray &p)
+{
+    PacketReader r(p);
+    r.fixedRaw(kProtocolVersionWidth);
+    const QString wanted = trimmedZeros(r.fixed(kNickWidth));
+    const QString localIp = trimmedZeros(r.fixed(kNickWidth));
+    const QString computer = trimmedZeros(r.fixed(kNickWidth));
+    const uint8_t camera = r.u8();
+    const uint8_t sound = r.u8();
+    if (!r.ok()) {
+        qCWarning(lcLocalService).noquote() << "Connection" << c.id() << "sent a short guest login";
+        return;
+    }
+    RoomUser u;
+    u.nick = m_context.guestNick(wanted);
+    u.localIp = localIp;
+    u.computer = computer;
+    u.ip = c.peerAddress();
+    u.flags = uint8_t((sound ? 0x01 : 0) | (camera ? 0x02 : 0));
+    acceptLogin(c, u, true);
+}
+
+void GameServer::handleRegisteredLogin(GameConnection &c, const QByteArray &p)
+{
+    const bool update = uint8_t(p.at(0)) == code::kUpdateLogin;
+    PacketReader r(p);
+    const QString nick = asciiUpperTrimmed(trimmedZeros(r.fixed(kNickWidth)));
+    const QString localIp = trimmedZeros(r.fixed(kNickWidth));
+    const QString computer = trimmedZeros(r.fixed(kNickWidth));
+    const QString password = unscrambledPassword(r.fixedRaw(kNickWidth));
+    r.fixedRaw(kProtocolVersionWidth);
+    const uint8_t camera = r.u8();
+    const uint8_t sound = r.u8();
+    if (!r.ok()) {
+        qCWarning(lcLocalService).noquote() << "Connection" << c.id() << "sent a short registered login";
+        return;
+    }
+    const Account *a = m_context.accounts().find(nick);
+    if (!a || !m_context.accounts().passwordMatches(nick, password)) {
+        qCInfo(lcLocalService).noquote() << "Login of" << nick << "refused: unknown nick or wrong password";
+        c.send(QByteArray(1, char(code::kLoginRefused)));
+        return;
+    }
+    if (update) {
+        // The first step of a profile update: the record, no rooms.
+        c.updateNick = a->nick;
+        c.send(registrationRecordPacket(*a));
+        return;
+    }
+    RoomUser u = roomUserOf(*a);
+    u.localIp = localIp;
+    u.computer = computer;
+    u.ip = c.peerAddress();
+    u.flags = uint8_t((sound ? 0x01 : 0) | (camera ? 0x02 : 0));
+    u.extraPoints = 12;
+    acceptLogin(c, u, false);
+}
+
+void GameServer::acceptLogin(GameConnection &c, RoomUser user, bool guest)
+{
+    if (!c.nick.isEmpty())
+        logout(c);
+    // A second login of a nick ends the first one, on whichever server it is.
+    if (GameConnection *old = m_context.online(user.nick); old && old != &c) {
+        qCInfo(lcLocalService).noquote() << "A new login of" << user.nick << "ends the older connection";
+        old->end();
+    }
+    c.nick = user.nick;
+    c.user = std::move(user);
+    c.guest = guest;
+    m_context.setOnline(c.nick, &c);
+    qCInfo(lcLocalService).noquote() << "Game server" << m_name << "login of" << c.nick << (guest ? "(guest)" : "(member)");
+    c.send(serverTimePacket(QDateTime::currentDateTime()));
+    c.send(loginAcceptedPacket(c.nick, roomCaptions()));
+    if (m_context.options().gameSilentAfterLogin) {
+        qCInfo(lcLocalService).noquote() << "Game server" << m_name << "goes silent for" << c.nick;
+        c.setMuted(true);
+    }
+}
+
+void GameServer::handleSignUp(GameConnection &c, const QByteArray &p)
+{
+    const bool withPassword = uint8_t(p.at(0)) == code::kSignUpWithPassword;
+    PacketReader r(p);
+    Account a;
+    a.firstName = r.text();
+    a.surname = r.text();
+    a.nick = asciiUpperTrimmed(r.text());
+    a.gender = r.u8();
+    a.age = r.u8();
+    a.city = r.text();
+    a.email = asciiUpperTrimmed(r.text());
+    r.text(); // protocol version
+    if (withPassword) {
+        a.password = asciiUpperTrimmed(r.text());
+        r.text(); // the nick again
+    }
+    SignUpResult result = SignUpResult::Failed;
+    if (!r.ok()) {
+        qCWarning(lcLocalService).noquote() << "Connection" << c.id() << "sent a short sign-up";
+    } else if (withPassword && !c.updateNick.isEmpty() && a.nick == c.updateNick) {
+        result = m_context.accounts().update(a) ? SignUpResult::Done : SignUpResult::Failed;
+        qCInfo(lcLocalService).noquote() << "Profile of" << a.nick << "updated";
+    } else if (!Accounts::acceptableNick(a.nick)) {
+        result = SignUpResult::NickRefused;
+    } else if (m_context.nickTaken(a.nick)) {
+        result = SignUpResult::NickTaken;
+    } else {
+        if (!withPassword)
+            a.password = m_context.newPassword();
+        const QString password = a.password;
+        const QString email = a.email;
+        const QString nick = a.nick;
+        result = m_context.accounts().add(std::move(a));
+        if (result == SignUpResult::Done) {
+            qCInfo(lcLocalService).noquote() << "New member" << nick;
+            if (!withPassword)
+                m_context.mailbox().send({email, QStringLiteral("Yeni üyeliğiniz"),
+                                          QStringLiteral("Nick: %1\nŞifre: %2").arg(nick, password)});
+        }
+    }
+    c.send(codeBytePacket(code::kRegistrationResult, uint8_t(result)));
+}
+
+void GameServer::handlePasswordReminder(GameConnection &c, const QByteArray &p)
+{
+    PacketReader r(p);
+    const QString nick = r.text();
+    const Account *a = r.ok() ? m_context.accounts().find(nick) : nullptr;
+    if (a)
+        m_context.mailbox().send({a->email, QStringLiteral("Şifre hatırlatma"),
+                                  QStringLiteral("Nick: %1\nŞifre: %2").arg(a->nick, a->password)});
+    c.send(codeBytePacket(code::kPasswordReminderResult, a ? 1 : 0));
+}
+
+void GameServer::handleNickReminder(GameConnection &c, const QByteArray &p)
+{
+    PacketReader r(p);
+    const QString email = r.text();
+    const Account *a = r.ok() ? m_context.accounts().findByEmail(email) : nullptr;
+    if (a)
+        m_context.mailbox().send({a->email, QStringLiteral("Nick hatırlatma"), QStringLiteral("Nick: %1").arg(a->nick)});
+    c.send(codeBytePacket(code::kNickReminderResult, a ? 1 : 0));
+}
+
+// ---- Rooms and messages ----
+
+void GameServer::handleRoomEntry(GameConnection &c, const QByteArray &p)
+{
+    PacketReader r(p);
+    // The room's number; a caption in front of it is taken too.
+    if (p.size() > 2)
+        r.text();
+    const uint8_t idx = r.u8();
+    if (!r.ok() || idx >= m_rooms.size()) {
+        qCWarning(lcLocalService).noquote() << "Connection" << c.id() << "asked for a room that does not exist";
+        return;
+    }
+    Room &room = m_rooms[idx];
+    if (c.room != int(idx) && room.nicks.size() >= m_context.options().roomCapacity) {
+        c.send(QByteArray(1, char(code::kRoomFull)));
+        return;
+    }
+    leaveRoom(c);
+    c.room = idx;
+    c.send(ownProfilePacket(c.user));
+    for (const QString &n : std::as_const(room.nicks))
+        if (const RoomUser *u = userOf(n))
+            c.send(nickListEntryPacket(*u));
+    c.send(QByteArray(1, char(code::kNickListEnd)));
+    room.nicks.append(c.nick);
+    toRoom(idx, userJoinedPacket(c.user), &c);
+    qCInfo(lcLocalService).noquote() << c.nick << "entered" << room.name;
+}
+
+void GameServer::handlePublicMessage(GameConnection &c, const QByteArray &p)
+{
+    PacketReader r(p);
+    const uint8_t red = r.u8();
+    const uint8_t green = r.u8();
+    const uint8_t blue = r.u8();
+    const QString text = r.text();
+    if (!r.ok() || c.room < 0 || text.trimmed().isEmpty())
+        return;
+    toRoom(c.room, publicLinePacket(c.nick, text, argb(red, green, blue)));
+    m_script->publicLineIn(c.room, c.nick, text);
+}
+
+void GameServer::handlePrivateMessage(GameConnection &c, const QByteArray &p)
+{
+    PacketReader r(p);
+    const QString target = r.text();
+    const QByteArray raw = r.rawText();
+    if (!r.ok() || target.isEmpty())
+        return;
+    // The echo to the sender: delivered, own-echo flag on, the target's nick.
+    c.send(privateLinePacket(0, true, target, raw));
+    if (GameConnection *to = client(target); to && to != &c)
+        to->send(privateLinePacket(0, false, c.nick, raw));
+    else if (m_script->isScripted(target))
+        m_script->privateLineTo(target, c.nick);
+}
+
+void GameServer::handleTypingState(GameConnection &c, const QByteArray &p)
+{
+    PacketReader r(p);
+    const QString s = r.text();
+    if (!r.ok() || s.size() < 2)
+        return;
+    if (GameConnection *to = client(s.mid(1)); to && to != &c)
+        to->send(PacketWriter(code::kTypingState).text(s.left(1) + c.nick).bytes());
+}
+
+} // namespace localsvc

@@ -1,0 +1,119 @@
+#pragma once
+
+// One game server of the local service, as the address list names it. It listens on loopback,
+// takes each client through the opening (key announcement, connection kind, login challenge),
+// answers the logins (guest, registered, the update login), the sign-up and the reminders, and
+// keeps its rooms: the room list of the login answer, the population on a room entry (own
+// profile, one entry per user, the end mark), joins and leaves, public lines to the room,
+// private lines and typing states between users, the other-rooms list, quick play (it finds no
+// table: tables come later) and keep-alives. Its scripted users (ScriptedUsers) live in the
+// same rooms. Clients' packets are untrusted: a field that does not fit ends the packet, a
+// malformed stream ends the connection.
+//
+// Owned by the LocalService; lives on the service's thread.
+
+#include "tools/local_service/GameConnection.h"
+#include "tools/local_service/ScriptedUsers.h"
+#include "tools/local_service/ServiceContext.h"
+
+#include <QHostAddress>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class QTcpServer;
+
+namespace localsvc {
+
+class GameServer : public QObject, public IScriptWorld
+{
+    Q_OBJECT
+public:
+    GameServer(int index, const QString &name, ServiceContext &context, QObject *parent = nullptr);
+    ~GameServer() override;
+
+    bool listen(const QHostAddress &host, quint16 port, QString *error);
+    // Puts the scripted users in their rooms and starts their steps.
+    void startScript();
+    // Closes the listener and every connection, stops the script.
+    void stop();
+
+    int index() const { return m_index; }
+    QString name() const { return m_name; }
+    QHostAddress host() const { return m_host; }
+    quint16 port() const { return m_port; }
+
+    int connectionCount() const;
+    // Logged-in clients and scripted users present: the address list's connection count.
+    int onlineCount() const;
+    // Room captions as the login answer gives them: the name, " (", the head count, ")".
+    QStringList roomCaptions() const;
+    // Everyone in a room, in the order of the nick list the room sends.
+    QStringList roomNicks(int room) const;
+    ScriptedUsers &script() { return *m_script; }
+    const ScriptedUsers &script() const { return *m_script; }
+    // The connection of a client logged in here (null when none).
+    GameConnection *client(const QString &nick) const;
+
+    // Scripted users leave this much room for the clients in every room.
+    static constexpr int kRoomKeptForClients = 5;
+    // More open connections than this are closed at once.
+    static constexpr int kMaxConnections = 256;
+
+    // IScriptWorld
+    int roomCount() const override { return int(m_rooms.size()); }
+    bool roomHasSpace(int room) const override;
+    void scriptedEnters(int room, const RoomUser &user) override;
+    void scriptedLeaves(int room, const QString &nick) override;
+    void scriptedSays(int room, const QString &nick, const QString &text, Argb colour) override;
+    void scriptedWhispers(const QString &from, const QString &to, const QString &text) override;
+
+private:
+    struct Room
+    {
+        QString name;
+        QStringList nicks; // in arrival order
+    };
+
+    void onNewConnection();
+    void onPacket(GameConnection &c, const QByteArray &p);
+    void onClosed(GameConnection &c);
+    void scheduleKeepAlive(GameConnection &c);
+
+    void handleExtended(GameConnection &c, const QByteArray &p);
+    void handleConnectionKind(GameConnection &c, const QByteArray &p);
+    void handleChallengeAnswer(GameConnection &c, const QByteArray &p);
+    void handleGuestLogin(GameConnection &c, const QByteArray &p);
+    void handleRegisteredLogin(GameConnection &c, const QByteArray &p);
+    void handleSignUp(GameConnection &c, const QByteArray &p);
+    void handlePasswordReminder(GameConnection &c, const QByteArray &p);
+    void handleNickReminder(GameConnection &c, const QByteArray &p);
+    void handleRoomEntry(GameConnection &c, const QByteArray &p);
+    void handlePublicMessage(GameConnection &c, const QByteArray &p);
+    void handlePrivateMessage(GameConnection &c, const QByteArray &p);
+    void handleTypingState(GameConnection &c, const QByteArray &p);
+
+    void acceptLogin(GameConnection &c, RoomUser user, bool guest);
+    void logout(GameConnection &c);
+    void leaveRoom(GameConnection &c);
+    // Sends to every logged-in client in the room but one.
+    void toRoom(int room, const QByteArray &payload, const GameConnection *except = nullptr);
+    const RoomUser *userOf(const QString &nick) const;
+
+    int m_index;
+    QString m_name;
+    ServiceContext &m_context;
+    QHostAddress m_host;
+    quint16 m_port = 0;
+    QTcpServer *m_server = nullptr;
+    QList<GameConnection *> m_connections;
+    std::vector<Room> m_rooms;
+    std::unique_ptr<ScriptedUsers> m_script;
+    int m_nextId = 1;
+};
+
+} // namespace localsvc

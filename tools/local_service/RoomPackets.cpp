@@ -1,0 +1,133 @@
+#include "tools/local_service/RoomPackets.h"
+
+#include "tools/local_service/WireText.h"
+
+namespace localsvc {
+
+namespace {
+
+// Room captions travel in one comma-separated run ended by two bars.
+QByteArray roomRun(const QStringList &rooms)
+{
+    QByteArray run;
+    for (const QString &r : rooms) {
+        QString clean = r;
+        clean.replace(QLatin1Char(','), QLatin1Char(' ')).replace(QLatin1Char('|'), QLatin1Char(' '));
+        run += ',' + encodeText(clean);
+    }
+    return run;
+}
+
+} // namespace
+
+RoomUser roomUserOf(const Account &a)
+{
+    RoomUser u;
+    u.nick = a.nick;
+    u.avatar = a.avatar;
+    u.points = a.points;
+    u.played = a.played;
+    u.won = a.won;
+    u.fled = a.fled;
+    return u;
+}
+
+QByteArray ownProfilePacket(const RoomUser &u)
+{
+    PacketWriter w(code::kOwnProfile);
+    w.i32(u.points).u32(u.played).u32(u.won).u32(u.fled).text(u.ip);
+    w.u8(u.avatar).u8(0).u8(u.paid).u8(0).i32(u.extraPoints);
+    return w.bytes();
+}
+
+QByteArray nickListEntryPacket(const RoomUser &u)
+{
+    PacketWriter w(code::kNickListEntry);
+    w.text(u.nick).u8(u.opNo).text(u.localIp).text(u.computer).text(u.ip).u32(0);
+    w.u8(u.avatar).u8(u.flags & 0x13).u8(0); // at no table: no seat byte, no table options
+    w.i32(u.points).u32(u.played).u32(u.won).u32(u.fled).u8(u.paid);
+    return w.bytes();
+}
+
+QByteArray userJoinedPacket(const RoomUser &u)
+{
+    PacketWriter w(code::kUserJoined);
+    w.text(u.nick).u8(u.opNo).text(u.localIp).text(u.computer).text(u.ip).u32(0);
+    w.u8(u.avatar).u8(u.flags & 0x13).u8(0);
+    w.i32(u.points).u32(u.played).u32(u.won).u32(u.fled).u8(u.paid);
+    return w.bytes();
+}
+
+QByteArray userLeftPacket(const QString &nick, bool thrownOut)
+{
+    PacketWriter w(code::kUserLeft);
+    w.u8(thrownOut ? 1 : 0).u8(0).u8(0).text(nick).text(QString());
+    return w.bytes();
+}
+
+QByteArray publicLinePacket(const QString &nick, const QString &text, Argb colour)
+{
+    PacketWriter w(code::kPublicMessage);
+    w.u8(1).text(nick).text(text).u8(red(colour)).u8(green(colour)).u8(blue(colour));
+    return w.bytes();
+}
+
+QByteArray privateLinePacket(uint8_t status, bool ownEcho, const QString &nick, const QByteArray &rawText)
+{
+    PacketWriter w(code::kPrivateMessage);
+    w.u8(status).u8(ownEcho ? 1 : 0).text(nick).rawText(rawText);
+    return w.bytes();
+}
+
+QByteArray privateRawText(Argb colour, const QString &message)
+{
+    QByteArray raw("0");
+    raw.append(char(red(colour)));
+    raw.append(char(green(colour)));
+    raw.append(char(blue(colour)));
+    raw.append(encodeText(message));
+    return raw;
+}
+
+QByteArray loginAcceptedPacket(const QString &nick, const QStringList &rooms)
+{
+    QByteArray p(1, char(code::kLoginAccepted));
+    QString n = nick;
+    n.remove(QLatin1Char(',')).remove(QLatin1Char('|'));
+    p += encodeText(n) + roomRun(rooms) + "||";
+    return p;
+}
+
+QByteArray otherRoomsPacket(const QStringList &rooms)
+{
+    QByteArray p(1, char(code::kOtherRooms));
+    p += roomRun(rooms).mid(1) + "||";
+    return p;
+}
+
+QByteArray serverTimePacket(const QDateTime &now)
+{
+    // Local wall-clock time as a day count with the day's fraction.
+    const QDateTime local = now.toLocalTime();
+    const qint64 localMs = local.toMSecsSinceEpoch() + qint64(local.offsetFromUtc()) * 1000;
+    const double days = 25569.0 + double(localMs) / 86400000.0;
+    PacketWriter w(code::kServerTime);
+    w.f64(days);
+    return w.bytes();
+}
+
+QByteArray registrationRecordPacket(const Account &a)
+{
+    PacketWriter w(code::kRegistrationRecord);
+    w.text(a.firstName).text(a.surname).text(a.nick).u8(a.age).u8(a.gender).text(a.city).text(a.email).text(a.password);
+    return w.bytes();
+}
+
+QByteArray codeBytePacket(uint8_t c, uint8_t value)
+{
+    PacketWriter w(c);
+    w.u8(value);
+    return w.bytes();
+}
+
+} // namespace localsvc

@@ -1,0 +1,104 @@
+#pragma once
+
+// The packets of the local service's game server, built with the service's own writer from the
+// byte layouts of the room and game connection (101 Dedo forms): command codes, the user record
+// of the nick list, and one builder per packet the service sends. Pure functions.
+
+#include "tools/local_service/Accounts.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+namespace localsvc {
+
+namespace code {
+inline constexpr uint8_t kExtended = 0x00;
+inline constexpr uint8_t kQuickPlay = 0x02; // sub-code of the common extended family
+inline constexpr uint8_t kConnectionKind = 0xE3;
+inline constexpr uint8_t kChallenge = 0x54;
+inline constexpr uint8_t kChallengeAnswer = 0x55;
+inline constexpr uint8_t kKeepAlive = 0xBC;
+inline constexpr uint8_t kGuestLogin = 0xDE;
+inline constexpr uint8_t kRegisteredLogin = 0x6F;
+inline constexpr uint8_t kUpdateLogin = 0xF3;
+inline constexpr uint8_t kLoginAccepted = 0xEE;
+inline constexpr uint8_t kLoginRefused = 0xE2;
+inline constexpr uint8_t kServerTime = 0x73;
+inline constexpr uint8_t kSignUp = 0xF2;
+inline constexpr uint8_t kSignUpWithPassword = 0xF1;
+inline constexpr uint8_t kRegistrationResult = 0xFB;
+inline constexpr uint8_t kRegistrationRecord = 0xFA;
+inline constexpr uint8_t kPasswordReminder = 0xC2;
+inline constexpr uint8_t kPasswordReminderResult = 0xC0;
+inline constexpr uint8_t kNickReminder = 0x4F;
+inline constexpr uint8_t kNickReminderResult = 0x50;
+inline constexpr uint8_t kRoomEntry = 0x63;
+inline constexpr uint8_t kMoveToRoom = 0x4A;
+inline constexpr uint8_t kOwnProfile = 0x56;
+inline constexpr uint8_t kNickListEntry = 0x59;
+inline constexpr uint8_t kNickListEnd = 0x5A;
+inline constexpr uint8_t kUserJoined = 0x61;
+inline constexpr uint8_t kUserLeft = 0xE1;
+inline constexpr uint8_t kRoomFull = 0xA1;
+inline constexpr uint8_t kPublicMessage = 0xA7;
+inline constexpr uint8_t kPrivateMessage = 0xF8;
+inline constexpr uint8_t kTypingState = 0xA5;
+inline constexpr uint8_t kOtherRooms = 0x48;
+} // namespace code
+
+// A colour as 0xAARRGGBB; only red, green and blue travel.
+using Argb = uint32_t;
+constexpr Argb argb(uint8_t r, uint8_t g, uint8_t b) { return 0xFF000000u | (uint32_t(r) << 16) | (uint32_t(g) << 8) | b; }
+constexpr uint8_t red(Argb c) { return uint8_t(c >> 16); }
+constexpr uint8_t green(Argb c) { return uint8_t(c >> 8); }
+constexpr uint8_t blue(Argb c) { return uint8_t(c); }
+
+// One person of a game room as the nick list carries him.
+struct RoomUser
+{
+    QString nick;
+    uint8_t opNo = 0;
+    QString localIp = QStringLiteral("192.168.1.10");
+    QString computer = QStringLiteral("PC");
+    QString ip = QStringLiteral("127.0.0.1");
+    uint8_t avatar = 1;
+    uint8_t flags = 0x01; // 0x01 sound, 0x02 camera, 0x10 no private messages
+    int32_t points = 0;
+    uint32_t played = 0, won = 0, fled = 0;
+    uint8_t paid = 0;
+    int32_t extraPoints = 0;
+};
+
+RoomUser roomUserOf(const Account &a);
+
+// 0x56: points, games played, won and fled, address, avatar, one unused byte, paid kind, the
+// no-public-chat flag, extra points.
+QByteArray ownProfilePacket(const RoomUser &u);
+// 0x59 for a user at no table.
+QByteArray nickListEntryPacket(const RoomUser &u);
+// 0x61, the short form of the record.
+QByteArray userJoinedPacket(const RoomUser &u);
+// 0xE1: kind (1 thrown out, 0 left), an unused byte, the unfinished-game flag, nick, new owner.
+QByteArray userLeftPacket(const QString &nick, bool thrownOut = false);
+// 0xA7, a delivered line: kind 1, nick, text, red, green, blue.
+QByteArray publicLinePacket(const QString &nick, const QString &text, Argb colour);
+// 0xF8: delivery status, own-echo flag, nick, the raw text as it travels.
+QByteArray privateLinePacket(uint8_t status, bool ownEcho, const QString &nick, const QByteArray &rawText);
+// The raw text of a private line: "0", red, green and blue as characters, the message.
+QByteArray privateRawText(Argb colour, const QString &message);
+// 0xEE: the nick, a comma, the room captions separated by commas, two bars (no length field).
+QByteArray loginAcceptedPacket(const QString &nick, const QStringList &rooms);
+// 0x48: the room captions separated by commas and two bars.
+QByteArray otherRoomsPacket(const QStringList &rooms);
+// The game's server-time packet: the moment as a day count from 30 December 1899.
+QByteArray serverTimePacket(const QDateTime &now);
+// 0xFA: first name, surname, nick, age, gender, city, e-mail, password.
+QByteArray registrationRecordPacket(const Account &a);
+// A packet of a code and one byte.
+QByteArray codeBytePacket(uint8_t code, uint8_t value);
+
+} // namespace localsvc

@@ -1,0 +1,69 @@
+#pragma once
+
+// Everything that shapes one run of the local service: the seed, the scripted cast, the game
+// servers and their rooms, the three address hosts with their behaviours, the ports, the
+// faults, the remote settings file, the seeded accounts, the mail folder and the timers. The
+// defaults give a service that a client can play against; tests and the command line change
+// what they need. A plain value.
+
+#include "tools/local_service/Accounts.h"
+#include "tools/local_service/AddressHost.h"
+#include "tools/local_service/ScriptedUsers.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace localsvc {
+
+class Scheduler;
+
+using AddressBehaviours = std::array<AddressBehaviour, 3>;
+
+// The named faults of the address hosts: "none", "first-refuses", "all-refuse", "garbled" (every
+// host sends a garbled list), "silence" (every host accepts and says nothing).
+std::optional<AddressBehaviours> addressFaultPreset(const QString &name);
+QStringList addressFaultPresetNames();
+
+struct ServiceOptions
+{
+    uint64_t seed = 101;
+    int usersPerServer = 12; // scripted users of each game server
+    int servers = 2;         // game servers in the address list
+    QStringList roomNames{QStringLiteral("Genel Salon"), QStringLiteral("Acemiler"), QStringLiteral("Ustalar"),
+                          QStringLiteral("Süperler")};
+    int roomCapacity = 100;
+
+    // The address server, the backup address host and the web host, in the order the client
+    // tries them, all on one port.
+    std::array<QString, 3> addressHosts{QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.2"),
+                                        QStringLiteral("127.0.0.3")};
+    AddressBehaviours addressBehaviours{AddressBehaviour::Serve, AddressBehaviour::Serve, AddressBehaviour::Serve};
+    uint16_t addressPort = 0; // 0: a free port
+
+    QString gameHost = QStringLiteral("127.0.0.1");
+    uint16_t gamePort = 0;    // the first game server's port, the others follow; 0: free ports
+    bool gameSilentAfterLogin = false; // the game servers send nothing after a login answer
+    int keepAliveMs = 8000;
+
+    QString httpHost = QStringLiteral("127.0.0.1");
+    uint16_t httpPort = 0;    // 0: a free port
+    QByteArray remoteSettings; // the remote settings file; empty: the default one
+
+    ScriptTiming script;
+    std::vector<Account> accounts = Accounts::seeded();
+    QString mailFolder;       // empty: mail is kept in memory only
+
+    // The service's timers; not owned; null: real timers of the service's thread.
+    Scheduler *scheduler = nullptr;
+};
+
+// The default remote settings file: room and server change allowed, scrolling banner on.
+QByteArray defaultRemoteSettings();
+
+} // namespace localsvc
