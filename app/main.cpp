@@ -1,3 +1,4 @@
+#include "shell/GercekKabukServisleri.h"
 #include "shell/OfflineMasaCercevesi.h"
 #include "shell/frmOyun.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char **argv)
     // then ends the event loop.
     app.setQuitOnLastWindowClosed(false);
     TfrmOyunAyarlari ayarlar;
+    ayarlar.servisler = GercekKabukServisleri();
     ayarlar.cerceveler.offline = &TOfflineMasaCercevesi::Olustur;
     QPointer<TfrmOyun> form = new TfrmOyun(std::move(ayarlar));
     form->show();

@@ -1,13 +1,17 @@
 #pragma once
 
 // The services the shell owns but that live in other parts of the client: the session module of
-// the room and game connection, its UI event sink, the screen navigation, the camera manager
-// and the adverts. The shell reaches each through the small interface below and creates it
-// through a factory, so the shell runs (and is tested) before the real classes are plugged in.
-// Every factory may be left empty; the shell then uses an inert object that does nothing.
+// the room and game connection, its UI event sink, the screen navigation, the camera manager,
+// the adverts, the login host and its tabs, the room side's screens and the membership screens.
+// The shell reaches each through the small interface below and creates it through a factory,
+// so the shell runs (and is tested) with test doubles in place of any of them. The program
+// plugs in the real classes (GercekKabukServisleri); a factory of a part that is not built yet
+// stays empty, and whatever would use it logs that it is missing.
 // Main thread only.
 
+#include "protocol/GameCatalogue.h"
 #include "protocol/SharedRecords.h"
+#include "protocol/session/OturumOlaylari.h"
 #include "shell/WebdenAyar.h"
 
 #include <QString>
@@ -16,6 +20,10 @@
 #include <memory>
 
 class IOyunOturumu;
+class IGirisKonagi;
+class IOdaTarafi;
+class QWidget;
+class TDMBaglantiIsleri;
 class TfrOyunAltYapi;
 
 // The shell's target screens (what a choice on a start, login or membership screen asks for).
@@ -66,16 +74,21 @@ public:
     // The user's seat at a table and whether he plays there.
     virtual uint8_t MasadakiYerim() const = 0;
     virtual uint8_t OyuncuMuyum() const = 0;
+    // The session module itself, for the navigation and the event sink (nullptr in a test
+    // double that has none).
+    virtual TDMBaglantiIsleri *DMBaglantiIsleri() = 0;
 };
 
-// The UI side of the connection's callbacks (created before the session module).
-class IKabukOlayOkuyucu
+// The UI side of the connection's callbacks (created before the session module, which takes
+// its methods as its callbacks).
+class IKabukOlayOkuyucu : public IEventOkuyucu
 {
 public:
-    virtual ~IKabukOlayOkuyucu() = default;
+    ~IKabukOlayOkuyucu() override = default;
 };
 
-// The screen navigation of the shell (login host, server list, room list, targets).
+// The screen navigation of the shell: the three top-level screens, the pending target, the
+// server choice, the reconnect action and the membership gate.
 class IKabukNavigasyon
 {
 public:
@@ -88,13 +101,48 @@ public:
     virtual void StartScreenProceed(TGidilecekEkran hedef) = 0;
     // The start screen's how-to-play row.
     virtual void NasilOynanirGoster() = 0;
+
+    // The start screen in online mode, then the pending reconnect action.
+    virtual void GirisEkraninaGec() = 0;
+    // Stores the reconnect action and, for the Okey family, drops the connection.
+    virtual void GirisEkraninaDonOrtak(uint8_t kopuncaNeYapicak) = 0;
+    // A server change from inside a room (reconnect action 3 or 4, then the drop).
+    virtual void OdadaIkenSunucuDegistir() = 0;
+    virtual void SunucuListesiEkraninaGec() = 0;
+    virtual void OdaListesiEkraninaGec(const QString &odaismistr, bool ilkEleman) = 0;
+    virtual void KayitliGirisEkraninaGec(bool hata, bool kayitGuncellemeMi, bool geciciAutoGiris) = 0;
+    virtual void UyeOlGuncelleEkraninaGec(TKayitYapGuncelleTur kayitTur) = 0;
+    virtual void MisafirChatGirisEkraninaGec() = 0;
+    // Replaces the start screen and the login host by a new room screen.
+    virtual void AnaOdaIciOlustur() = 0;
+    virtual void BirSunucuyaBaglanIslemYap(TGidilecekEkran amaclanan) = 0;
+    // The membership gate: true for a paid member.
+    virtual bool SuperlikVeMisafirKontrol(int katmanNumarasi, bool hintkullan) = 0;
+    virtual void SuperOlunFormuCikart(int katmanNumarasi) = 0;
+    virtual bool GizliOpMuyum() = 0;
+    virtual void ShowChangeOrExitDialog(uint8_t tur) = 0;
+    // The message tab's reconnect button: picks the reconnect action and starts connecting.
+    virtual void TekrarBaglan() = 0;
+    // The login host while it exists (nullptr otherwise).
+    virtual IGirisKonagi *GirisKonagi() = 0;
+    // Frees the login host with its tab (nothing when there is none). Only the navigation
+    // frees it.
+    virtual void GirisKonaginiBirak() = 0;
 };
 
-// The camera manager (created with the shell, freed before it).
+// Who receives my camera frames and whose frames I show.
+enum TiletisimTuru : uint8_t { iTizleyenler, iTizlediklerim, iTikiside };
+
+// The camera manager of the room and game connection (created with the shell, freed before it).
 class IKabukKameraYonetici
 {
 public:
     virtual ~IKabukKameraYonetici() = default;
+    // The acknowledgement of a sent frame reopens the send gate.
+    virtual void SetGonderebilirsin(bool deger) = 0;
+    virtual void Cleariletisimdekiler(TiletisimTuru tur) = 0;
+    virtual void GostericilerClear() = 0;
+    virtual int GetiletisimdekilerinSayisi(TiletisimTuru tur) const = 0;
 };
 
 // The promotional surfaces (banner, its close bar, the top text bar, the new-app announcement).
@@ -112,6 +160,31 @@ public:
     virtual bool YeniUygulamaCiktiKontrolOrtak() = 0;
     // The start screen's other-apps row.
     virtual void DigerUygulamalarGoster() = 0;
+    // Places the banner again (the screen turned).
+    virtual void ReklamYuklendiOrtak() = 0;
+    // Whether the advert close bar is on screen.
+    virtual bool KapatmaCubuguGorunur() const = 0;
+};
+
+// The membership screens and the how-to-play page. Each returns a new frame for a frame
+// dialog (the dialog module takes it over), or none.
+class IUyelikEkranlari
+{
+public:
+    virtual ~IUyelikEkranlari() = default;
+    virtual QWidget *SuperOlunOlustur() = 0;            // the become-a-member prompt
+    virtual QWidget *SuperlikBilgiOlustur() = 0;        // the membership status
+    virtual QWidget *SuperlikAvantajlariOlustur() = 0;  // the membership advantages
+    virtual void NasilOynanirGoster() = 0;              // the how-to-play page
+};
+
+// The camera manager's callbacks into the shell (the shell's SaveCameraDirection,
+// CameraAvailabilityChanged and SendCameraFrame).
+struct TKameraGeriCagirmalari
+{
+    std::function<void(int deger)> yonKaydet;
+    std::function<void(bool var)> varlikDegisti;
+    std::function<void(const QStringList &izleyenler, const TMemoryStream &jpg)> kareGonder;
 };
 
 // The factories the shell uses at start-up. The camera manager gets the front-camera choice.
@@ -122,9 +195,9 @@ struct TKabukServisleri
     std::function<std::unique_ptr<IKabukNavigasyon>(TfrOyunAltYapi &)> navigasyon;
     std::function<std::unique_ptr<IKabukKameraYonetici>(TfrOyunAltYapi &, bool onKamera)> kamera;
     std::function<std::unique_ptr<IKabukReklamlar>(TfrOyunAltYapi &)> reklamlar;
+    // The login host frame (a new one each time; its frame becomes a child of the shell).
+    std::function<std::unique_ptr<IGirisKonagi>(TfrOyunAltYapi &)> girisKonagi;
+    // The room side's screens and dialogs (one object for the run).
+    std::function<std::unique_ptr<IOdaTarafi>(TfrOyunAltYapi &)> odaTarafi;
+    std::function<std::unique_ptr<IUyelikEkranlari>(TfrOyunAltYapi &)> uyelik;
 };
-
-// Inert stand-ins used where a factory is empty.
-std::unique_ptr<IKabukOturumu> BosOturumOlustur();
-std::unique_ptr<IKabukNavigasyon> BosNavigasyonOlustur();
-std::unique_ptr<IKabukReklamlar> BosReklamlarOlustur();

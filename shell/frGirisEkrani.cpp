@@ -4,6 +4,7 @@
 #include "common/Rounding.h"
 #include "common/UiTexts.h"
 #include "shell/frOyunAltYapi.h"
+#include "shell/ShellLog.h"
 #include "ui/base/DockLayout.h"
 #include "ui/base/ImageWidget.h"
 #include "ui/controls/MyButtonRect.h"
@@ -77,7 +78,7 @@ TfrGirisEkrani::TfrGirisEkrani(TfrOyunAltYapi &kabuk, QWidget *zemin, bool onlin
     } else {
         BesYildizKontrol();
     }
-    frAltYapi.Reklamlar().ReklamGosterGosterme(true, false);
+    frAltYapi.ReklamGosterGosterme(true, false);
 }
 
 TfrGirisEkrani::~TfrGirisEkrani() = default;
@@ -229,7 +230,8 @@ void TfrGirisEkrani::BesYildizKontrol()
     // The rate-the-app prompt exists on mobile platforms only; elsewhere the new-app check runs.
     if (!frAltYapi.StoreAdresim.isEmpty() && IsMobilePlatform(frAltYapi.MyPlatForm()))
         return;
-    frAltYapi.Reklamlar().YeniUygulamaCiktiKontrolOrtak();
+    if (IKabukReklamlar *r = frAltYapi.Reklamlar())
+        r->YeniUygulamaCiktiKontrolOrtak();
 }
 
 bool TfrGirisEkrani::eventFilter(QObject *o, QEvent *e)
@@ -378,7 +380,10 @@ void TfrGirisEkrani::SutunTiklandi(int indis)
         frAltYapi.UygulamayiKapat();
         break;
     case 3:
-        frAltYapi.Reklamlar().DigerUygulamalarGoster();
+        if (IKabukReklamlar *r = frAltYapi.Reklamlar())
+            r->DigerUygulamalarGoster();
+        else
+            qCInfo(lcShell) << "the other-apps row needs the adverts, which this build does not have yet";
         break;
     case 4:
         frAltYapi.Navigasyon().NasilOynanirGoster();

@@ -6,7 +6,15 @@
 #include "common/ServiceConfig.h"
 #include "common/UiTexts.h"
 #include "shell/frGirisEkrani.h"
+#include "protocol/session/DMBaglantiIsleri.h"
+#include "protocol/session/requests/ExtendedRequests.h"
+#include "room/IOdaTarafi.h"
+#include "shell/EventOkuyucu.h"
+#include "shell/IGirisKonagi.h"
+#include "shell/ShellLog.h"
 #include "shell/KabukKaynaklari.h"
+#include "shell/KabukOturumu.h"
+#include "shell/Navigasyon.h"
 #include "shell/WebdenAyarIndirici.h"
 #include "tables/ITableSurface.h"
 #include "tables/OfflineOyunMasasiYuzey.h"
@@ -14,6 +22,7 @@
 #include "ui/base/DockLayout.h"
 #include "ui/base/ImageWidget.h"
 #include "ui/base/LabelWidget.h"
+#include "ui/dialogs/DialogFrames.h"
 #include "ui/dialogs/DmMyDialog.h"
 
 #include <QDir>
@@ -82,19 +91,26 @@ void TfrOyunAltYapi::Initialize(QWidget *form, TKabukServisleri &servisler)
     m_kacAyrilmadaReklam = m_oyunNo != xxChat ? uint8_t(1 + m_secenek.rastgele(4)) : 8;
     // 8. Kicked tables.
     m_atildigimMasalar.temizle();
+    // 9. The screen's orientation (the connection goes with this object).
+    if (QScreen *ekran = QGuiApplication::primaryScreen())
+        connect(ekran, &QScreen::orientationChanged, this, [this] { OrientationChanged(); });
     // 12. Hooks and game frames start empty; 14. screens none.
     m_mainForm = form;
     kopuncaSunucuListesiniTekrarAl = 0;
     kopuncaGirisEkraninaOfflineModdaGec = false;
     AmacHangiEkranaGitmek = ekrYok;
-    // 16. Window: centred; the plain build kind has no border.
+    // 16. Window: centred, with the system's title bar (move, minimise, close) and the
+    // product's name as its caption on the desktop; the client area keeps the layout's size.
+    // (A borderless window that cannot be moved or minimised is a fault on a desktop.)
     if (form) {
-        if (m_exeSurumu == TExeSDegil) {
-            form->setWindowFlag(Qt::FramelessWindowHint, true);
-        } else {
+        if (m_platform == xxWindows || m_platform == xxMac) {
+            form->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                                 | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
             const QString ad = ProductDisplayName(m_oyunNo);
             if (!ad.isEmpty())
                 form->setWindowTitle(ad);
+        } else {
+            form->setWindowFlag(Qt::FramelessWindowHint, true);
         }
     }
     // 17. Screen metrics.
@@ -119,18 +135,34 @@ void TfrOyunAltYapi::Initialize(QWidget *form, TKabukServisleri &servisler)
     if (form)
         ui::DockLayout::place(this, form, ui::Align::Client);
     resize(m_metrik.DikeyEkranH, m_metrik.DikeyEkranW);
-    // 21. The event sink, 22. the session module (it opens no socket).
-    if (servisler.olayOkuyucu)
-        m_olayOkuyucu = servisler.olayOkuyucu(*this);
-    m_oturum = servisler.oturum ? servisler.oturum(*this) : nullptr;
+    // 21. The event sink, 22. the session module (it opens no socket), then the navigation.
+    // An empty factory means the real class.
+    if (!servisler.olayOkuyucu)
+        servisler.olayOkuyucu = [](TfrOyunAltYapi &k) -> std::unique_ptr<IKabukOlayOkuyucu> {
+            return std::make_unique<TEventOkuyucu>(k, k.oyunNo(), k.MyPlatForm());
+        };
+    if (!servisler.oturum)
+        servisler.oturum = KabukOturumuFabrikasi();
+    if (!servisler.navigasyon)
+        servisler.navigasyon = [](TfrOyunAltYapi &k) -> std::unique_ptr<IKabukNavigasyon> {
+            return std::make_unique<TNavigasyon>(k);
+        };
+    m_servisler = servisler;
+    m_olayOkuyucu = servisler.olayOkuyucu(*this);
+    if (!m_olayOkuyucu)
+        m_olayOkuyucu = std::make_unique<TEventOkuyucu>(*this, m_oyunNo, m_platform);
+    m_oturum = servisler.oturum(*this);
     if (!m_oturum)
-        m_oturum = BosOturumOlustur();
-    m_navigasyon = servisler.navigasyon ? servisler.navigasyon(*this) : nullptr;
+        m_oturum = KabukOturumuFabrikasi()(*this);
+    m_navigasyon = servisler.navigasyon(*this);
     if (!m_navigasyon)
-        m_navigasyon = BosNavigasyonOlustur();
-    m_reklamlar = servisler.reklamlar ? servisler.reklamlar(*this) : nullptr;
-    if (!m_reklamlar)
-        m_reklamlar = BosReklamlarOlustur();
+        m_navigasyon = std::make_unique<TNavigasyon>(*this);
+    // The adverts and the room side exist once they are built; until then their factories are
+    // empty and their uses are logged where they happen.
+    if (servisler.reklamlar)
+        m_reklamlar = servisler.reklamlar(*this);
+    if (servisler.odaTarafi)
+        m_odaTarafi = servisler.odaTarafi(*this);
     // 23. Keyboard avoidance, 24. the dialog module (after the keyboard object).
     m_klavye = new TMyKlavyeYokEtFrame(form, this, m_metrik.DikeyEkranW, m_metrik.YCarpan);
     m_myDialog = new TDmMyDialog(form ? form : this, m_klavye, m_metrik.XCarpan, m_metrik.YCarpan,
@@ -153,7 +185,8 @@ void TfrOyunAltYapi::Initialize(QWidget *form, TKabukServisleri &servisler)
     }
     m_oturum->SetYerelKimlik(bilgisayar, ip);
     // 27. Advert close bar.
-    m_reklamlar->ReklamKapatmaCubuguOlustur();
+    if (m_reklamlar)
+        m_reklamlar->ReklamKapatmaCubuguOlustur();
     // 28. Remote settings record, 29. its download starts at once.
     InitRemoteSettingsRecord(WebdenAyar, Simdi());
     m_indirici = new TWebdenAyarIndirici(this);
@@ -181,7 +214,8 @@ TfrOyunAltYapi::~TfrOyunAltYapi()
     // 2. The offline game frame; 3. the room screen and the login host.
     delete m_oyunGelistirenOfflineFrm.data();
     delete frTabAnaOdaIci.data();
-    delete frGriZemin.data();
+    if (m_navigasyon)
+        m_navigasyon->GirisKonaginiBirak();
     {
         std::lock_guard<std::recursive_mutex> k(m_oyunAlaniKapatmaKritik);
         delete m_oyunGelistirenFrm.data();
@@ -204,9 +238,10 @@ TfrOyunAltYapi::~TfrOyunAltYapi()
     delete m_frGirisEkrani;
     m_frGirisEkrani = nullptr;
     m_onbellek.temizle();
-    // 11. Keyboard helper; the adverts and navigation last.
+    // 11. Keyboard helper; the room side, the adverts and navigation last.
     delete m_klavye;
     m_klavye = nullptr;
+    m_odaTarafi.reset();
     m_navigasyon.reset();
     m_reklamlar.reset();
 }
@@ -239,7 +274,7 @@ void TfrOyunAltYapi::GirisEkraninaGec2(bool onlineModMu)
     if (m_frGirisEkrani) {
         m_frGirisEkrani->SetOnlineMod(onlineModMu);
         m_frGirisEkrani->OfflineLayoutTekrarAyarla(false);
-        m_reklamlar->ReklamGosterGosterme(true, false);
+        ReklamGosterGosterme(true, false);
     } else {
         m_frGirisEkrani = new TfrGirisEkrani(*this, this, onlineModMu);
     }
@@ -635,11 +670,178 @@ void TfrOyunAltYapi::RemoteSettingsThreadDone(std::optional<QByteArray> govde)
         if (m_myDialog)
             m_myDialog->MyShowMessage(m, 0, 1, true);
     }
-    for (const TUstReklamSatiri &u : s.ustReklamlar)
-        m_reklamlar->UstReklamYaziAdresEkle(u.slot, u.adres, u.yazi);
-    if (s.reklamYukle)
-        m_reklamlar->ReklamBannerBaslangicAyarla(s.reklamBirimId);
+    if (m_reklamlar) {
+        for (const TUstReklamSatiri &u : s.ustReklamlar)
+            m_reklamlar->UstReklamYaziAdresEkle(u.slot, u.adres, u.yazi);
+        if (s.reklamYukle)
+            m_reklamlar->ReklamBannerBaslangicAyarla(s.reklamBirimId);
+    }
     if (m_frGirisEkrani && WebdenAyar.ayarlarAlindi)
         m_frGirisEkrani->OfflineLayoutTekrarAyarla(true);
     emit webdenAyarUygulandi(s.tamam);
+}
+
+// ---------------------------------------------------------------- adverts and screens
+
+void TfrOyunAltYapi::ReklamGosterGosterme(bool goster, bool rkapatmaCubuguGoster)
+{
+    if (m_reklamlar)
+        m_reklamlar->ReklamGosterGosterme(goster, rkapatmaCubuguGoster);
+}
+
+void TfrOyunAltYapi::GirisEkraniniUcur()
+{
+    TfrGirisEkrani *g = m_frGirisEkrani;
+    m_frGirisEkrani = nullptr;
+    if (g) {
+        g->hide();
+        g->deleteLater();
+    }
+}
+
+// ---------------------------------------------------------------- the main form's handlers
+
+bool TfrOyunAltYapi::MainFormClose()
+{
+    if (m_programKapaniyor)
+        return true;
+    if (frTabAnaOdaIci && m_oyunGelistirenFrm && m_oyunNo != xxChat) {
+        // The game asks the user first.
+        if (m_kancalar.ilaveEkranIsleri)
+            m_kancalar.ilaveEkranIsleri(76, QString(), QString(), QString(), QString(), QString());
+        else
+            qCWarning(lcShell) << "a close during a game was refused, but no game side asks the user";
+        return false;
+    }
+    if (m_myDialog)
+        m_myDialog->frYokEtHepsi();
+    UygulamayiKapat();
+    return true;
+}
+
+void TfrOyunAltYapi::MainFormFirstShow()
+{
+    if (m_onShowTamam || !m_mainForm)
+        return;
+    m_onShowTamam = true;
+    // The window system's frame lies outside the client area here; the client area keeps the
+    // layout's size whatever the frame measures.
+    const QSize hedef(m_metrik.DikeyEkranH, m_metrik.DikeyEkranW);
+    if (m_mainForm->size() != hedef && (m_platform == xxWindows || m_platform == xxMac))
+        m_mainForm->setFixedSize(hedef);
+}
+
+void TfrOyunAltYapi::MainFormActivate()
+{
+    if (m_platform != xxWindows || !m_mainForm)
+        return;
+    const QSize b = m_mainForm->size();
+    m_mainForm->setFixedSize(b.width() + 1, b.height());
+    m_mainForm->setFixedSize(b);
+}
+
+bool TfrOyunAltYapi::MainFormKeyUp(int key)
+{
+    if (key != Qt::Key_Back)
+        return false;
+    if (m_platform != xxAndroid || m_programKapaniyor)
+        return true;
+    // (1) The on-screen keyboard goes first.
+    if (KlavyeYokEtOrtak())
+        return true;
+    // (2) The offline game.
+    if (m_oyunGelistirenOfflineFrm) {
+        if (m_kancalar.ilaveEkranIsleri)
+            m_kancalar.ilaveEkranIsleri(72, QString(), QString(), QString(), QString(), QString());
+        return true;
+    }
+    // (3) Dialogs and screens.
+    const bool dialog = m_myDialog && m_myDialog->ekrandaDialogVarMi();
+    const bool cerceveDialog = dialog && dynamic_cast<TfrMyFrameDialog *>(m_myDialog->GetEnUstFrame());
+    const int T = GetSanalTabindis();
+    if (T == 0 && m_frGirisEkrani) {
+        if (!dialog)
+            m_frGirisEkrani->OrtaTusKapatOrtak();
+        else if (cerceveDialog)
+            m_myDialog->frYokEt(1);
+        return true;
+    }
+    IGirisKonagi *konak = m_navigasyon->GirisKonagi();
+    if (dialog) {
+        if (cerceveDialog && konak && konak->AktifTab() == TGirisTabi::KayitliGiris && konak->NicklerimAcikMi())
+            m_myDialog->frYokEt(1);
+        return true;
+    }
+    if (T == 1) {
+        if (konak)
+            konak->GeriTusunaBasildi();
+        return true;
+    }
+    if (T == 2) {
+        if (auto *oda = dynamic_cast<IOdaEkrani *>(frTabAnaOdaIci.data())) {
+            const int sekme = oda->AktifSanalTab();
+            if (sekme == 1) {
+                if (m_oyunGelistirenFrm && m_kancalar.ilaveEkranIsleri)
+                    m_kancalar.ilaveEkranIsleri(71, QString(), QString(), QString(), QString(), QString());
+            } else if (sekme == 0) {
+                oda->CikisaBasildiOrtak();
+            } else {
+                oda->TabSec(1);
+            }
+        }
+    }
+    return true;
+}
+
+void TfrOyunAltYapi::OrientationChanged()
+{
+    if (!m_reklamlar)
+        return;
+    const int T = GetSanalTabindis();
+    const bool girisEkranlari = (T == 0 && m_frGirisEkrani) || (T == 1 && frGriZemin);
+    if (girisEkranlari || m_reklamlar->KapatmaCubuguGorunur())
+        m_reklamlar->ReklamYuklendiOrtak();
+}
+
+// ---------------------------------------------------------------- camera callbacks
+
+void TfrOyunAltYapi::SaveCameraDirection(int deger)
+{
+    DosyayaYazInt(QStringLiteral("KameraYon"), QStringLiteral("Front"), deger);
+}
+
+void TfrOyunAltYapi::CameraAvailabilityChanged(bool present)
+{
+    TDMBaglantiIsleri *dmb = m_oturum ? m_oturum->DMBaglantiIsleri() : nullptr;
+    if (!dmb || present == dmb->KameramVarMi)
+        return;
+    dmb->KameramVarMi = present;
+    KameraDurumDegistiGonder(*dmb, present ? 1 : 0);
+    if (!present && m_kancalar.ilaveEkranIsleri)
+        m_kancalar.ilaveEkranIsleri(70, QString(), QString(), QString(), QString(), QString());
+}
+
+void TfrOyunAltYapi::SendCameraFrame(const QStringList &izleyenler, const TMemoryStream &jpg)
+{
+    if (TDMBaglantiIsleri *dmb = m_oturum ? m_oturum->DMBaglantiIsleri() : nullptr)
+        BirKareGoruntuGonder(*dmb, izleyenler, jpg);
+}
+
+TKameraGeriCagirmalari TfrOyunAltYapi::KameraGeriCagirmalari()
+{
+    QPointer<TfrOyunAltYapi> ben(this);
+    TKameraGeriCagirmalari g;
+    g.yonKaydet = [ben](int deger) {
+        if (ben)
+            ben->SaveCameraDirection(deger);
+    };
+    g.varlikDegisti = [ben](bool var) {
+        if (ben)
+            ben->CameraAvailabilityChanged(var);
+    };
+    g.kareGonder = [ben](const QStringList &izleyenler, const TMemoryStream &jpg) {
+        if (ben)
+            ben->SendCameraFrame(izleyenler, jpg);
+    };
+    return g;
 }

@@ -26,6 +26,7 @@
 #include <memory>
 #include <mutex>
 
+class IOdaTarafi;
 class TDmMyDialog;
 class TMyKlavyeYokEtFrame;
 class TWebdenAyarIndirici;
@@ -63,6 +64,27 @@ public:
     bool programKapaniyor() const { return m_programKapaniyor; }
     bool KlavyeYokEtOrtak();
 
+    // ---- The main form's handlers
+    // The window is being closed: during an online game at a table the game asks first (false:
+    // the window stays); otherwise every dialog closes and the orderly close starts (true).
+    bool MainFormClose();
+    // The first show of the window: the client area gets the layout's size (once).
+    void MainFormFirstShow();
+    bool onShowTamam() const { return m_onShowTamam; }
+    // Windows builds: a one-pixel resize that forces a relayout.
+    void MainFormActivate();
+    // A released key; true when it was the hardware back key (it is consumed on every
+    // platform and acts only on Android).
+    bool MainFormKeyUp(int key);
+    // The screen turned: the banner is placed again where one can show.
+    void OrientationChanged();
+
+    // ---- The camera manager's callbacks
+    void SaveCameraDirection(int deger);
+    void CameraAvailabilityChanged(bool present);
+    void SendCameraFrame(const QStringList &izleyenler, const TMemoryStream &jpg);
+    TKameraGeriCagirmalari KameraGeriCagirmalari();
+
     // ---- Start screen and targets
     void GirisEkraninaGec2(bool onlineModMu);
     // 0 start screen, 1 login host, 2 room screen; other values change nothing.
@@ -75,11 +97,46 @@ public:
     void SeciliSunucuyaBaglan(const QString &host, int port);
     TGidilecekEkran AmacHangiEkranaGitmek = ekrYok;
     bool kopuncaGirisEkraninaOfflineModdaGec = false;
+    // The reconnect action after a drop the client starts itself (0 none, 1 fetch the server
+    // list again, 2 registered login, 3 resume as guest, 4 resume as registered user, 5 the
+    // already-a-member message).
     uint8_t kopuncaSunucuListesiniTekrarAl = 0;
     TfrGirisEkrani *frGirisEkrani() const { return m_frGirisEkrani; }
-    // The login host and room screen once their issues land (none now).
+    // Frees the start screen (when the room screen replaces it).
+    void GirisEkraniniUcur();
+    // The login host (the navigation owns it) and the room screen while they exist.
     QPointer<QWidget> frGriZemin;
     QPointer<QWidget> frTabAnaOdaIci;
+    // Arguments of a pending target (the room-change dialog stores the room's name and index).
+    QString GStr;
+    int Ginteger = 0;
+    // State carried between room screens.
+    QString OdadegistirReklamTut;
+    bool OzelKapaliTut = true;
+    bool DavetiptalTut = false;
+    uint8_t odaSunucuDegistirebilirsay = 0;
+    bool facebookAppdanGirdim = false;
+
+    // ---- Navigation (the shell's screen operations, carried out by the navigation)
+    void MesajTabindaGoster(const QString &Mesaj, bool tekrarbaglan) { m_navigasyon->MesajTabindaGoster(Mesaj, tekrarbaglan); }
+    void GirisEkraninaGec() { m_navigasyon->GirisEkraninaGec(); }
+    void GirisEkraninaDonOrtak(uint8_t kod) { m_navigasyon->GirisEkraninaDonOrtak(kod); }
+    void OdadaIkenSunucuDegistir() { m_navigasyon->OdadaIkenSunucuDegistir(); }
+    void SunucuListesiEkraninaGec() { m_navigasyon->SunucuListesiEkraninaGec(); }
+    void OdaListesiEkraninaGec(const QString &oda, bool ilk) { m_navigasyon->OdaListesiEkraninaGec(oda, ilk); }
+    void KayitliGirisEkraninaGec(bool hata, bool guncelleme, bool otomatik)
+    {
+        m_navigasyon->KayitliGirisEkraninaGec(hata, guncelleme, otomatik);
+    }
+    void UyeOlGuncelleEkraninaGec(TKayitYapGuncelleTur tur) { m_navigasyon->UyeOlGuncelleEkraninaGec(tur); }
+    void AnaOdaIciOlustur() { m_navigasyon->AnaOdaIciOlustur(); }
+    void BirSunucuyaBaglanIslemYap(TGidilecekEkran hedef) { m_navigasyon->BirSunucuyaBaglanIslemYap(hedef); }
+    bool SuperlikVeMisafirKontrol(int katman, bool hintkullan)
+    {
+        return m_navigasyon->SuperlikVeMisafirKontrol(katman, hintkullan);
+    }
+    void SuperOlunFormuCikart(int katman) { m_navigasyon->SuperOlunFormuCikart(katman); }
+    bool GizliOpMuyum() { return m_navigasyon->GizliOpMuyum(); }
 
     // ---- Game frames
     QWidget *oyunGelistirenFrm() const { return m_oyunGelistirenFrm; }
@@ -131,7 +188,16 @@ public:
     // ---- Services
     IKabukOturumu &Oturum() const { return *m_oturum; }
     IKabukNavigasyon &Navigasyon() const { return *m_navigasyon; }
-    IKabukReklamlar &Reklamlar() const { return *m_reklamlar; }
+    IKabukOlayOkuyucu *OlayOkuyucu() const { return m_olayOkuyucu.get(); }
+    IKabukKameraYonetici *KameraYonetici() const { return m_kamera.get(); }
+    // The adverts, the room side and the membership screens: none until they are built.
+    IKabukReklamlar *Reklamlar() const { return m_reklamlar.get(); }
+    IOdaTarafi *OdaTarafi() const { return m_odaTarafi.get(); }
+    const TKabukServisleri &Servisler() const { return m_servisler; }
+    // Shows or hides the banner advert (nothing when the build has no adverts).
+    void ReklamGosterGosterme(bool goster, bool rkapatmaCubuguGoster);
+    // A random number below the bound from the shell's source.
+    uint32_t Rastgele(uint32_t sinir) const { return m_secenek.rastgele(sinir); }
     TMyKlavyeYokEtFrame *MyKlavyeYokEtFrame() const { return m_klavye; }
     TExeSurumu exeSurumu() const { return m_exeSurumu; }
     QWidget *mainForm() const { return m_mainForm; }
@@ -216,6 +282,9 @@ private:
     std::unique_ptr<IKabukNavigasyon> m_navigasyon;
     std::unique_ptr<IKabukKameraYonetici> m_kamera;
     std::unique_ptr<IKabukReklamlar> m_reklamlar;
+    std::unique_ptr<IOdaTarafi> m_odaTarafi;
+    TKabukServisleri m_servisler;
+    bool m_onShowTamam = false;
     TMyKlavyeYokEtFrame *m_klavye = nullptr;
     TDmMyDialog *m_myDialog = nullptr;
     TWebdenAyarIndirici *m_indirici = nullptr;

@@ -8,13 +8,14 @@
 #include "tables/OyunAltYapi.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QShowEvent>
 #include <QCoreApplication>
 #include <QTimer>
 
 TfrmOyun::TfrmOyun(TfrmOyunAyarlari ayarlar)
     : QWidget(nullptr), m_cerceveler(std::move(ayarlar.cerceveler)), m_sonlandir(std::move(ayarlar.uygulamayiSonlandir))
 {
-    setWindowTitle(QStringLiteral("101 Dedo"));
     if (!m_sonlandir)
         m_sonlandir = [] { QCoreApplication::quit(); };
     TOyunAltYapi::TOyunCallbacks cb;
@@ -106,9 +107,33 @@ void TfrmOyun::ForwardGamePacket(bool serverPacket, uint8_t firstByte, TStreamPt
 void TfrmOyun::closeEvent(QCloseEvent *e)
 {
     if (m_kabuk && !m_kabuk->programKapaniyor()) {
+        // The form is freed by the closing path (or stays while the game asks).
         e->ignore();
-        m_kabuk->UygulamayiKapat();
+        m_kabuk->MainFormClose();
         return;
     }
     e->accept();
+}
+
+void TfrmOyun::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    if (m_kabuk)
+        m_kabuk->MainFormFirstShow();
+}
+
+void TfrmOyun::keyReleaseEvent(QKeyEvent *e)
+{
+    if (m_kabuk && !e->isAutoRepeat() && m_kabuk->MainFormKeyUp(e->key())) {
+        e->accept();
+        return;
+    }
+    QWidget::keyReleaseEvent(e);
+}
+
+void TfrmOyun::changeEvent(QEvent *e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && m_kabuk)
+        m_kabuk->MainFormActivate();
 }

@@ -75,8 +75,12 @@ public:
     void ForwardGamePacket(bool serverPacket, uint8_t firstByte, TStreamPtr stream);
 
 protected:
-    // A close request (window manager, Alt+F4) starts the orderly closing path instead.
+    // A close request (title bar, window manager, Alt+F4) goes through the shell: during an
+    // online game the game asks first, otherwise the orderly closing path frees the form.
     void closeEvent(QCloseEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+    void keyReleaseEvent(QKeyEvent *e) override;
+    void changeEvent(QEvent *e) override;
 
 private:
     TOkeyCerceveFabrikalari m_cerceveler;

@@ -76,6 +76,11 @@ struct TKabukKancalari
     TOfflineOyunMasasiYuzeyOlusturFunc ilaveOfflineOyunMasasiYuzeyOlusturFunc;
     TChatSoruyuGosterProc ilaveChatSoruyuGosterProc; // not set by the facade
     TchatCevabiGosterProc ilavechatCevabiGosterProc; // not set by the facade
+    // The facade's procedures that the session module calls: a table opened or a seated
+    // player listed, new scores at a table, and a packet the dispatcher does not own.
+    TMasaAcProc MasaAcProc;
+    TYeniPuanlarProc YeniPuanlarProc;
+    TPaketIsleProc PaketIsleProc;
 };
 
 // What the facade asks of the shell.

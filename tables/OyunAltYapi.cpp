@@ -5,6 +5,7 @@
 #include "tables/IMasaParcalari.h"
 #include "tables/OfflineOyunMasasiYuzey.h"
 #include "tables/OyunPaketThread.h"
+#include "tables/TablesLog.h"
 #include "ui/base/ImageSource.h"
 #include "ui/base/ImageWidget.h"
 #include "ui/base/LabelWidget.h"
@@ -46,6 +47,9 @@ TOyunAltYapi::~TOyunAltYapi()
     k.ilaveOyunBaslamismiydi = nullptr;
     k.ilaveOyunKameraIzlemeProc = nullptr;
     k.ilaveOfflineOyunMasasiYuzeyOlusturFunc = nullptr;
+    k.MasaAcProc = nullptr;
+    k.YeniPuanlarProc = nullptr;
+    k.PaketIsleProc = nullptr;
     m_kabuk->SetMasayaMesajProc(nullptr);
     m_kabuk->SetMasayaOturdumProc(nullptr);
     m_thread.reset();
@@ -69,6 +73,8 @@ void TOyunAltYapi::InstallShellHooks(const TAltYapiEventProc &AltYapiEventProc,
                                 const QString &s4, const QString &s5) {
         if (m_parcalar)
             m_parcalar->HandleTableEvent(islemNo, s1, s2, s3, s4, s5);
+        else
+            qCDebug(lcTables) << "table event" << islemNo << "arrived before the table side exists";
     };
     k.ilaveGenelMesajProc = [this](const QString &Nick, const QString &Mesaj, TAlphaColor renk, uint8_t boyut,
                                    bool gecti) {
@@ -99,6 +105,15 @@ void TOyunAltYapi::InstallShellHooks(const TAltYapiEventProc &AltYapiEventProc,
     k.ilaveOfflineOnFrameCreate = OnOfflineFrameCreate;
     k.ilaveOfflineOyunMasasiYuzeyOlusturFunc = [this](QObject *AOwner, QWidget *zemin) {
         return CreateOfflineSurface(AOwner, zemin);
+    };
+    k.MasaAcProc = [this](uint8_t Masano, const QString &Nick, int32_t puan, uint8_t MasadakiYeri, uint8_t ikonNo,
+                          const TMasaRec &MasaOzellik, bool tekrarsirala, bool odayaGiris) {
+        HandleTableOpened(Masano, Nick, puan, MasadakiYeri, ikonNo, MasaOzellik, tekrarsirala, odayaGiris);
+    };
+    k.YeniPuanlarProc = [this](uint8_t masano, const TYeniPuanlar &YP, const TKazanmaDurumlari &KD, int32_t puan,
+                               const QString &kelime) { HandleNewScores(masano, YP, KD, puan, kelime); };
+    k.PaketIsleProc = [this](bool oyunpaketi, uint8_t baslik, TStreamPtr stream) {
+        QueueIncomingGamePacket(oyunpaketi, baslik, std::move(stream));
     };
     // The chat quiz hooks are not the facade's.
     MyDialog = m_kabuk->MyDialog();

@@ -192,10 +192,12 @@ void TAnaClientThread::ListeOku()
     try {
         const uint8_t mod = AddressThreadMode(oyunNo);
         if (mod == 4) {
+            // A reply without the list markers is an error like any other broken list: the
+            // screens say that no connection came about instead of waiting for ever.
             if (Clientana.readU8() != kListeIsaret1)
-                return;
+                throw EListeHatasi("list marker");
             if (Clientana.readU8() != kListeIsaret2)
-                return;
+                throw EListeHatasi("list marker");
             const int32_t sayi = Clientana.readI32();
             if (sayi < 0 || sayi > kEnFazlaSunucu)
                 throw EListeHatasi("server count out of range");

@@ -153,7 +153,7 @@ TEST(OturumAdresSunucusu, BrokenListsEndAsAFailedListRead)
     }
 }
 
-TEST(OturumAdresSunucusu, WrongMarkerGivesNoListAndNoEvent)
+TEST(OturumAdresSunucusu, WrongMarkerGivesNoListAndTheFailureEvent)
 {
     fake::FakeAddressServer ana(kHost1, 0);
     ASSERT_TRUE(ana.listening());
@@ -161,8 +161,10 @@ TEST(OturumAdresSunucusu, WrongMarkerGivesNoListAndNoEvent)
     Oturum o(ana.port());
     o.dmb->BaglantiBaslangic();
     ASSERT_TRUE(QTest::qWaitFor([&] { return ana.acceptedCount() == 1; }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return o.alici.olayVar(3); }, kCap));
     ASSERT_TRUE(o.isciBitti());
-    EXPECT_EQ(o.olaylar(), (std::vector<KayitliOlay>{olay(1)}));
+    EXPECT_EQ(o.olaylar(), (std::vector<KayitliOlay>{olay(1), olay(3, "3")}));
+    EXPECT_TRUE(o.dmb->GetServerlarBilgi().empty());
 }
 
 TEST(OturumAdresSunucusu, ClosingDuringTheTriesRaisesNoEvent3)

@@ -3,6 +3,7 @@
 
 #include "tests/support/ProgramOrtami.h"
 #include "tests/support/TestOutput.h"
+#include "tests/support/KabukDublorleri.h"
 
 #include "okey/OzelResimler.h"
 #include "common/IniFile.h"
@@ -51,17 +52,17 @@ public:
     QString GetServerOdaIsmicaption(uint8_t) const override { return QString(); }
     uint8_t MasadakiYerim() const override { return 0; }
     uint8_t OyuncuMuyum() const override { return 0; }
+    TDMBaglantiIsleri *DMBaglantiIsleri() override { return nullptr; }
     SahteOturumSayac &s;
 };
 
-class SahteNavigasyon : public IKabukNavigasyon
+class SahteNavigasyon : public TBosNavigasyon
 {
 public:
     explicit SahteNavigasyon(QList<int> &hedefler, QStringList &mesajlar) : hedefler(hedefler), mesajlar(mesajlar) {}
     void MesajTabindaGoster(const QString &m, bool) override { mesajlar << m; }
     void AmaclananEkranaGit(TGidilecekEkran h) override { hedefler << 1000 + h; }
     void StartScreenProceed(TGidilecekEkran h) override { hedefler << h; }
-    void NasilOynanirGoster() override {}
     QList<int> &hedefler;
     QStringList &mesajlar;
 };
@@ -141,9 +142,16 @@ TEST_F(AnaFormTest, StartsOnTheOfflineStartScreenTapsAndClosesInOrder)
     ASSERT_TRUE(uygulandi.wait(8000));
     EXPECT_TRUE(kabuk->WebdenAyar.odaSunucuDegistirebilir);
 
-    // The window: 800 x 480, borderless; the identity of this build.
+    // The window: a client area of 800 x 480 under the system's title bar (move, minimise,
+    // close, no maximise) with the product's name; the identity of this build.
     EXPECT_EQ(form->size(), QSize(800, 480));
-    EXPECT_TRUE(form->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_FALSE(form->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(form->windowFlags() & Qt::WindowTitleHint);
+    EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(form->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(form->windowTitle(), ProductDisplayName(xx101));
+    EXPECT_TRUE(kabuk->onShowTamam());
     EXPECT_EQ(kabuk->oyunNo(), xx101);
     EXPECT_EQ(kabuk->MyPlatForm(), xxMac);
     EXPECT_EQ(kabuk->KaynakStrVer(), QStringLiteral("_960_640"));

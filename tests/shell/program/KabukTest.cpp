@@ -4,6 +4,7 @@
 #include "common/IniFile.h"
 #include "common/ServiceConfig.h"
 #include "shell/frGirisEkrani.h"
+#include "tests/support/KabukDublorleri.h"
 #include "shell/KabukKaynaklari.h"
 #include "shell/frOyunAltYapi.h"
 #include "shell/WebdenAyar.h"
@@ -34,15 +35,14 @@ public:
     QString GetServerOdaIsmicaption(uint8_t) const override { return QString(); }
     uint8_t MasadakiYerim() const override { return 0; }
     uint8_t OyuncuMuyum() const override { return 0; }
+    TDMBaglantiIsleri *DMBaglantiIsleri() override { return nullptr; }
     int &baglanti;
 };
 
 class BosOlayOkuyucu : public IKabukOlayOkuyucu
 {
 };
-class BosKamera : public IKabukKameraYonetici
-{
-};
+using BosKamera = TBosKamera;
 
 class KabukTest : public ::testing::Test
 {

@@ -5,6 +5,7 @@
 
 #include "tests/support/TestOutput.h"
 #include "tests/support/InsanHamlesi.h"
+#include "tests/support/KabukDublorleri.h"
 
 #include "okey/AcmaAlani.h"
 #include "okey/Istaka.h"
@@ -45,17 +46,11 @@ public:
     QString GetServerOdaIsmicaption(uint8_t) const override { return QString(); }
     uint8_t MasadakiYerim() const override { return 0; }
     uint8_t OyuncuMuyum() const override { return 0; }
+    TDMBaglantiIsleri *DMBaglantiIsleri() override { return nullptr; }
     int &baglanti;
 };
 
-class SessizNavigasyon : public IKabukNavigasyon
-{
-public:
-    void MesajTabindaGoster(const QString &, bool) override {}
-    void AmaclananEkranaGit(TGidilecekEkran) override {}
-    void StartScreenProceed(TGidilecekEkran) override {}
-    void NasilOynanirGoster() override {}
-};
+using SessizNavigasyon = TBosNavigasyon;
 
 } // namespace
 

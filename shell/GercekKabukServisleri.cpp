@@ -1,0 +1,19 @@
+#include "shell/GercekKabukServisleri.h"
+
+#include "shell/EventOkuyucu.h"
+#include "shell/KabukOturumu.h"
+#include "shell/Navigasyon.h"
+#include "shell/frOyunAltYapi.h"
+
+TKabukServisleri GercekKabukServisleri(TOturumAyarlari ayarlar)
+{
+    TKabukServisleri s;
+    s.olayOkuyucu = [](TfrOyunAltYapi &k) -> std::unique_ptr<IKabukOlayOkuyucu> {
+        return std::make_unique<TEventOkuyucu>(k, k.oyunNo(), k.MyPlatForm());
+    };
+    s.oturum = KabukOturumuFabrikasi(std::move(ayarlar));
+    s.navigasyon = [](TfrOyunAltYapi &k) -> std::unique_ptr<IKabukNavigasyon> {
+        return std::make_unique<TNavigasyon>(k);
+    };
+    return s;
+}

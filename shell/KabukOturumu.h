@@ -1,0 +1,53 @@
+#pragma once
+
+// The session module of the room and game connection as the shell and the game facade see it:
+// it owns the real TDMBaglantiIsleri, created with the event sink's methods as its callbacks,
+// the room's nick list model, the main UI text table and the game facade's table procedures
+// (looked up in the shell's hooks at call time, so the facade may fill them after the shell).
+// The shell owns it; freeing it ends the connection's threads. Main thread only.
+
+#include "protocol/session/DMBaglantiIsleri.h"
+#include "shell/KabukArayuzleri.h"
+#include "tables/IAltYapiKabuk.h"
+
+#include <memory>
+
+class TKabukOturumu : public IKabukOturumu, public IOyunOturumu
+{
+public:
+    // sink: the shell's event sink (it must outlive this object); ayarlar: timer lengths,
+    // clocks and address hosts (the service's by default).
+    TKabukOturumu(TfrOyunAltYapi &kabuk, IEventOkuyucu &sink, TOturumAyarlari ayarlar = {});
+    ~TKabukOturumu() override;
+
+    // ---- IKabukOturumu
+    void BaglantiBaslangic() override;
+    void BuServerSecildiBaglan(const QString &host, int port) override;
+    void BaglantiyiUcur() override;
+    void SetYerelKimlik(const QString &BilgisayarIsmi, const QString &LocalIP) override;
+    bool Beles() const override;
+    void SetBeles(bool deger) override;
+    IOyunOturumu *OyunOturumu() override { return this; }
+    void SetMasayaMesajProc(TMasayaMesajProc proc) override;
+    void SetMasayaOturdumProc(TMasayaOturdumProc proc) override;
+    QString GetServerOdaIsmicaption(uint8_t tur) const override;
+    uint8_t MasadakiYerim() const override;
+    uint8_t OyuncuMuyum() const override;
+    TDMBaglantiIsleri *DMBaglantiIsleri() override { return m_dmb.get(); }
+
+    // ---- IOyunOturumu
+    void Gonder(TStreamPtr stream) override;
+    QString Nickim() const override;
+    int32_t Puanim() const override;
+    uint8_t ParaliCesitNom() const override;
+    uint8_t MasaSahibimiyim() const override;
+    bool GetArkaPlandaMiKritiksiz() const override;
+    int32_t NickListesiPuanVer(const QString &nick) const override;
+    bool NickListesiParaliMi(const QString &nick) const override;
+
+private:
+    std::unique_ptr<TDMBaglantiIsleri> m_dmb;
+};
+
+// The factory of the real session for the shell's services (ayarlar: as above).
+std::function<std::unique_ptr<IKabukOturumu>(TfrOyunAltYapi &)> KabukOturumuFabrikasi(TOturumAyarlari ayarlar = {});

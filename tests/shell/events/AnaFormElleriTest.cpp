@@ -1,0 +1,121 @@
+// The shell's handlers on the main form: the window's close during a game, the hardware back
+// key (Android only, consumed everywhere), the camera manager's callbacks and the orientation.
+
+#include "OlayOrtami.h"
+
+#include "shell/frGirisEkrani.h"
+
+namespace {
+
+class AnaFormElleriTest : public OlayOrtami
+{
+protected:
+    void kurPlatform(TPlatForm platform)
+    {
+        TKabukServisleri s;
+        s.odaTarafi = [this](TfrOyunAltYapi &) -> std::unique_ptr<IOdaTarafi> {
+            auto p = std::make_unique<SahteOdaTarafi>();
+            oda = p.get();
+            return p;
+        };
+        s.reklamlar = [this](TfrOyunAltYapi &) -> std::unique_ptr<IKabukReklamlar> {
+            auto p = std::make_unique<TBosReklamlar>();
+            reklam = p.get();
+            return p;
+        };
+        kabuk = new TfrOyunAltYapi(&form, xx101, platform, wtHDPI, TExeSDegil, s, sec);
+        kabuk->Kancalar().ilaveEkranIsleri = [this](uint8_t n, const QString &a, const QString &b, const QString &c,
+                                                    const QString &d, const QString &e) {
+            iletilen.push_back(IletilenOlay{n, {a, b, c, d, e}});
+        };
+        dmb = kabuk->Oturum().DMBaglantiIsleri();
+    }
+    TBosReklamlar *reklam = nullptr;
+};
+
+} // namespace
+
+TEST_F(AnaFormElleriTest, ClosingDuringAnOnlineGameLetsTheGameAskFirst)
+{
+    kurPlatform(xxMac);
+    bool kapandi = false;
+    kabuk->setKapatmaProc([&] { kapandi = true; });
+    kabuk->AnaOdaIciOlustur();
+    ASSERT_TRUE(kabuk->frTabAnaOdaIci);
+    kabuk->setOyunGelistirenFrm(new QWidget(kabuk), nullptr);
+    EXPECT_FALSE(kabuk->MainFormClose());
+    ASSERT_EQ(iletilen.size(), 1u);
+    EXPECT_EQ(iletilen[0].kod, 76);
+    QTest::qWait(20);
+    EXPECT_FALSE(kapandi);
+    EXPECT_FALSE(kabuk->programKapaniyor());
+    // Without a game at a table the close goes its orderly way and closes the dialogs.
+    kabuk->OyunMasasiUcurmaOrtak(false);
+    kabuk->MyDialog()->MyShowMessage(QStringLiteral("açık"), 0, 1);
+    EXPECT_TRUE(kabuk->MainFormClose());
+    EXPECT_FALSE(kabuk->MyDialog()->ekrandaDialogVarMi());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kapandi; }, 2000));
+    EXPECT_TRUE(kabuk->programKapaniyor());
+}
+
+TEST_F(AnaFormElleriTest, TheBackKeyIsConsumedAndActsOnlyOnAndroid)
+{
+    kurPlatform(xxMac);
+    EXPECT_FALSE(kabuk->MainFormKeyUp(Qt::Key_Escape));
+    EXPECT_TRUE(kabuk->MainFormKeyUp(Qt::Key_Back));
+    EXPECT_FALSE(kabuk->MyDialog()->ekrandaDialogVarMi());
+    EXPECT_TRUE(iletilen.empty());
+}
+
+TEST_F(AnaFormElleriTest, TheBackKeyOnAndroid)
+{
+    kurPlatform(xxAndroid);
+    ASSERT_TRUE(kabuk->frGirisEkrani());
+    // The start screen without a dialog: the centre button's question.
+    EXPECT_TRUE(kabuk->MainFormKeyUp(Qt::Key_Back));
+    EXPECT_TRUE(kabuk->MyDialog()->ekrandaDialogVarMi());
+    // In the room: the exit action on the room's own tab, event 71 on the table's tab.
+    kabuk->MyDialog()->frYokEtHepsi();
+    kabuk->AnaOdaIciOlustur();
+    ASSERT_TRUE(oda && oda->oda);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(kabuk->GetSanalTabindis(), 2);
+    EXPECT_TRUE(kabuk->MainFormKeyUp(Qt::Key_Back));
+    EXPECT_TRUE(oda->oda->kayit.contains(QStringLiteral("cikis")));
+    // The offline game takes the key first: event 72.
+    kabuk->Kancalar().ilaveOfflineOnFrameCreate = [this](QObject *) { return new QWidget(kabuk); };
+    kabuk->TekKisiOyunuAc();
+    ASSERT_TRUE(kabuk->oyunGelistirenOfflineFrm());
+    EXPECT_TRUE(kabuk->MainFormKeyUp(Qt::Key_Back));
+    ASSERT_FALSE(iletilen.empty());
+    EXPECT_EQ(iletilen.back().kod, 72);
+}
+
+TEST_F(AnaFormElleriTest, CameraCallbacksAndOrientation)
+{
+    kurPlatform(xxMac);
+    TKameraGeriCagirmalari k = kabuk->KameraGeriCagirmalari();
+    k.yonKaydet(0);
+    EXPECT_EQ(kabuk->DosyadanOkuInt(QStringLiteral("KameraYon"), QStringLiteral("Front"), 1), 0);
+    k.yonKaydet(1);
+    EXPECT_EQ(kabuk->DosyadanOkuInt(QStringLiteral("KameraYon"), QStringLiteral("Front"), 0), 1);
+    // The camera appears: stored (and told to the server); it goes away: event 70 to the game.
+    dmb->KameramVarMi = false;
+    k.varlikDegisti(true);
+    EXPECT_TRUE(dmb->KameramVarMi);
+    EXPECT_TRUE(iletilen.empty());
+    k.varlikDegisti(true);
+    EXPECT_TRUE(iletilen.empty());
+    k.varlikDegisti(false);
+    EXPECT_FALSE(dmb->KameramVarMi);
+    ASSERT_EQ(iletilen.size(), 1u);
+    EXPECT_EQ(iletilen[0].kod, 70);
+    // The start screen is shown: the banner is placed again when the screen turns.
+    ASSERT_TRUE(reklam);
+    kabuk->OrientationChanged();
+    EXPECT_EQ(reklam->yerlestirme, 1);
+    kabuk->AnaOdaIciOlustur();
+    QCoreApplication::processEvents();
+    kabuk->OrientationChanged();
+    EXPECT_EQ(reklam->yerlestirme, 1);
+}
