@@ -3,9 +3,12 @@
 #include "okey/IOkeyFacade.h"
 #include "okey/ResimKutusu.h"
 #include "okey/Tas.h"
+#include "okey/TasAdlari.h"
 #include "common/Rounding.h"
 
 #include <QSet>
+
+#include <algorithm>
 
 TIstakaResimler::TIstakaResimler(IOkeyFacade *altYapi)
     : istaka(altYapi, QStringLiteral("istaka_960_640")),
@@ -103,6 +106,28 @@ void TIstaka::sahiplen(TTas *tas)
     if (tas->parentWidget() != PParent)
         tas->setParent(PParent);
     tas->setSahip(this, [this](const OkeyTile &t) { m_model.tasiGuncelle(t); });
+    ui::erisimEbeveyni(tas, this);
+}
+
+QString TIstaka::erisimAdi() const { return IstakaAdi(); }
+
+QList<QWidget *> TIstaka::erisimCocuklari() const
+{
+    QList<std::pair<TSatirSutun, TTas *>> l;
+    for (const QPointer<TTas> &t : m_taslar) {
+        if (!t || t->getTuru() != TTIstaka)
+            continue;
+        const TSatirSutun h = TasOncekiKonumdanSatirSutunVer(t.data());
+        if (h.gecerli())
+            l.append({h, t.data()});
+    }
+    std::sort(l.begin(), l.end(), [](const auto &a, const auto &b) {
+        return a.first.satir != b.first.satir ? a.first.satir < b.first.satir : a.first.sutun < b.first.sutun;
+    });
+    QList<QWidget *> sonuc;
+    for (const auto &p : l)
+        sonuc << p.second;
+    return sonuc;
 }
 
 void TIstaka::senkronla()

@@ -6,6 +6,7 @@
 
 #include "okey/OkeyResources.h"
 #include "okey_core/model/IstakaModel.h"
+#include "ui/base/Erisilebilirlik.h"
 
 #include <QHash>
 #include <QList>
@@ -24,7 +25,8 @@ public:
     OkeyResim istaka, istakaalt, istakasag, istakasol;
 };
 
-class TIstaka : public QWidget
+// To assistive technology the rack is a list whose items are its tiles, row by row.
+class TIstaka : public QWidget, public ui::IErisilebilir
 {
 public:
     // Lays the rack out from the facade's screen metrics. biteniGoster: the display rack for a
@@ -85,6 +87,11 @@ public:
 
     // The tile object of a model record on this rack (null when not here).
     TTas *tasById(TileId id) const;
+
+    QAccessible::Role erisimRolu() const override { return QAccessible::List; }
+    QString erisimAdi() const override;
+    QList<QWidget *> erisimCocuklari() const override;
+    bool erisimYalnizCocuklari() const override { return true; }
 
 protected:
     void resizeEvent(QResizeEvent *) override;

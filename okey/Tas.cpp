@@ -1,6 +1,7 @@
 #include "okey/Tas.h"
 
 #include "okey/ResimKutusu.h"
+#include "okey/TasAdlari.h"
 #include "common/Rounding.h"
 
 #include <QPainter>
@@ -61,6 +62,15 @@ TTas::TTas(QWidget *PParent, TTasTuru turu, float H, float X, float Y, uint8_t r
     acmaIsikli = false;
     rec = nullptr;
 }
+
+QAccessible::Role TTas::erisimRolu() const
+{
+    return m_tas.turu == TTIstaka ? QAccessible::ListItem : QAccessible::Graphic;
+}
+
+QString TTas::erisimAdi() const { return TasAdi(m_tas.rakam, m_tas.renk, m_tas.ters); }
+
+QString TTas::erisimAciklamasi() const { return TasYeriAdi(m_tas.turu); }
 
 TTas::~TTas()
 {

@@ -7,6 +7,7 @@
 
 #include "okey/OkeyResources.h"
 #include "okey_core/model/Tile.h"
+#include "ui/base/Erisilebilirlik.h"
 
 #include <QWidget>
 
@@ -37,7 +38,9 @@ public:
     const OkeyResim *adlaBul(const std::string &ad) const;
 };
 
-class TTas : public QWidget
+// To assistive technology a tile reads as its value ("kırmızı 7", "sahte okey") and where it
+// lies; on a rack it is an item of the rack's list.
+class TTas : public QWidget, public ui::IErisilebilir
 {
 public:
     // Builds the tile on the parent surface. Width: w when not 0, else H x 32/39 (small set)
@@ -93,6 +96,11 @@ public:
     QString ustAdi() const;
     bool ustGorunur() const;
     int cizimSayisi() const { return m_cizimSayisi; }
+
+    QAccessible::Role erisimRolu() const override;
+    QString erisimAdi() const override;
+    QString erisimAciklamasi() const override;
+    bool erisimYapragi() const override { return true; }
 
 protected:
     void paintEvent(QPaintEvent *) override;

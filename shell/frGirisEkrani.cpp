@@ -6,12 +6,14 @@
 #include "shell/frOyunAltYapi.h"
 #include "shell/ShellLog.h"
 #include "ui/base/DockLayout.h"
+#include "ui/base/Erisilebilirlik.h"
 #include "ui/base/ImageWidget.h"
 #include "ui/controls/MyButtonRect.h"
 #include "ui/controls/ImageButtons.h"
 #include "ui/dialogs/DmMyDialog.h"
 
 #include <QMouseEvent>
+#include <QPointer>
 
 namespace {
 
@@ -19,6 +21,41 @@ const char *const kDinlenme[7] = {"", "oyuncu", "yeni_hesap", "hatirla_unc", "ka
 const char *const kBasili[7] = {"", "oyuncu_p", "yeni_hesap_p", "hatirla_c", "kayit_guncelle_p", "misafir_p", "halka"};
 
 int R(double v) { return RoundToInt(v); }
+
+// Assistive technology reads the online menu's tap regions as buttons (remember me as a check
+// box) and presses them the way a tap does. The centre button's action is the back button's.
+void bolgeleriTanimla(TfrGirisEkrani &g)
+{
+    static const int kAdlar[6] = {0, 2, 277, 0, 5, 3}; // UI texts of regions 1, 2, 4 and 5
+    for (int i = 1; i <= 5; ++i) {
+        ui::ImageWidget *k = g.iKutu(i);
+        QPointer<TfrGirisEkrani> ekran(&g);
+        auto dokun = [ekran, i] {
+            if (!ekran)
+                return;
+            const QPoint c = ekran->Kutu(i).center();
+            ekran->isagMouseDown(c.x(), c.y());
+            if (ekran)
+                ekran->isagMouseUp(c.x(), c.y());
+        };
+        ui::ErisimTanimi t;
+        t.yaprak = true;
+        if (i == 3) {
+            k->setAccessibleName(QStringLiteral("Beni Hatırla"));
+            t.rol = QAccessible::CheckBox;
+            t.degistir = dokun;
+            t.durum = [ekran](QAccessible::State &s) {
+                s.checkable = true;
+                s.checked = ekran && ekran->hatirla();
+            };
+        } else {
+            k->setAccessibleName(GetUiText(kAdlar[i]));
+            t.rol = QAccessible::PushButton;
+            t.bas = dokun;
+        }
+        ui::erisimTanimla(k, std::move(t));
+    }
+}
 
 } // namespace
 
@@ -57,6 +94,7 @@ TfrGirisEkrani::TfrGirisEkrani(TfrOyunAltYapi &kabuk, QWidget *zemin, bool onlin
         k->setHitTest(false);
         iKutular[size_t(i)] = k;
     }
+    bolgeleriTanimla(*this);
     m_iGeri = nullptr;
     m_LyOffline = nullptr;
 
@@ -73,6 +111,7 @@ TfrGirisEkrani::TfrGirisEkrani(TfrOyunAltYapi &kabuk, QWidget *zemin, bool onlin
                                      R(W - h - 8 * Y), s, h, QStringLiteral("geri_i") + S,
                                      QStringLiteral("geri_i_p") + S, [this](const QString &) { GeriEylemi(); });
         m_iGeri->setObjectName(QStringLiteral("iGeri"));
+        m_iGeri->setAccessibleName(QStringLiteral("Geri"));
         SutunuKur(outFlag);
         SetOnlineMod(m_onlineMod);
     } else {

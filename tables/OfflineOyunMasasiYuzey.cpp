@@ -5,6 +5,7 @@
 #include "protocol/TableOptions.h"
 #include "common/UiTexts.h"
 #include "tables/IAltYapiKabuk.h"
+#include "ui/base/Erisilebilirlik.h"
 #include "ui/base/ImageWidget.h"
 #include "ui/base/LabelWidget.h"
 #include "ui/base/RectWidget.h"
@@ -511,6 +512,7 @@ TOfflineOyunMasasiYuzey::TOfflineOyunMasasiYuzey(QObject *AOwner, QWidget *zemin
     m_lBalonUyari->setGeometry(m_lyBalonUyari->rect());
     if (m_kabuk)
         m_kabuk->GolgeYap(m_lyBalonUyari, 45, 5, 0.6f, 0.2f);
+    ui::erisimTanimla(m_lyBalonUyari, {.rol = QAccessible::StatusBar}); // the balloon is status text
     m_lyBalonUyari->hide();
     m_timerBalonUyari.setSingleShot(true);
     m_timerBalonUyari.setInterval(kBalonSuresiMs);

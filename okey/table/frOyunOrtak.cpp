@@ -10,6 +10,7 @@
 #include "okey/OkeyYonetici.h"
 #include "okey/OzelResimler.h"
 #include "okey/Tas.h"
+#include "okey/TasAdlari.h"
 #include "okey_core/model/MovePackets.h"
 #include "okey/table/frPuanTablosu.h"
 #include "common/Rounding.h"
@@ -110,6 +111,7 @@ TfrOyunOrtak::TfrOyunOrtak(QWidget *AOwner, IOkeyFacade *altYapi, const TOyunFor
                              : QImage());
     YazBoz->setCursor(Qt::PointingHandCursor);
     YazBoz->installEventFilter(this);
+    ui::erisimDugmesi(YazBoz, PuanTablosuAdi(), [this] { ScoreImageClick(); });
     YazBoz->hide();
 
     // The value display over the rack.
@@ -136,6 +138,7 @@ TfrOyunOrtak::TfrOyunOrtak(QWidget *AOwner, IOkeyFacade *altYapi, const TOyunFor
                                        [this](int i, bool basili) { SideButtonClick(i, basili); }, nullptr,
                                        ozelResim(n, 1, pikselBoyutu(this, bb)), ozelResim(n, 2, pikselBoyutu(this, bb)),
                                        QString(), 0, false, nullptr);
+        b->setAccessibleName(YanButonAdi(n)); // the picture carries the caption
         butonlar[size_t(n)] = b;
     }
 }

@@ -56,6 +56,7 @@ TfrPuanTablosu::TfrPuanTablosu(double xc, double yc, int katmanNo, bool ceza, QW
     m_baslik->setFont(f);
     m_baslik->setStyleSheet(QStringLiteral("color:white;"));
     uh->addWidget(m_baslik);
+    setAccessibleName(m_baslik->text()); // the dialog that hosts the table takes this name
     v->addWidget(ust);
 
     m_liste = new QListWidget(this);
@@ -103,6 +104,7 @@ void TfrPuanTablosu::satirEkle(TSatirTur tur, const QString &s1, const QString &
         l->setStyleSheet(kenar + QStringLiteral("color:%1;").arg(QColor::fromRgba(renk).name()));
         h->addWidget(l, 1);
     }
+    item->setData(Qt::AccessibleTextRole, metin.join(QStringLiteral(", "))); // the row as it is read out
     item->setSizeHint(QSize(0, int(18 * m_yc) + 4));
     m_liste->setItemWidget(item, ly);
     m_metinler.push_back(metin);

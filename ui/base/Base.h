@@ -7,6 +7,7 @@
 #include "ui/base/AlphaColor.h"
 #include "ui/base/Clock.h"
 #include "ui/base/DockLayout.h"
+#include "ui/base/Erisilebilirlik.h"
 #include "ui/base/ImageSource.h"
 #include "ui/base/ImageWidget.h"
 #include "ui/base/LabelWidget.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/base/Erisilebilirlik.h"
 #include "ui/base/ImageSource.h"
 
 #include <QPixmap>
@@ -9,8 +10,9 @@ namespace ui {
 
 // A picture control: stretched to its bounds (the default), fitted keeping the aspect ratio,
 // centred at its own size, or tiled; with an opacity. Not hit-testable means presses pass to
-// the widget below (the parent).
-class ImageWidget : public QWidget
+// the widget below (the parent). To assistive technology a picture is a graphic (named where a
+// screen gives it a name); picture buttons derived from it describe themselves.
+class ImageWidget : public QWidget, public IErisilebilir
 {
     Q_OBJECT
 public:
@@ -35,6 +37,8 @@ public:
     qreal opacity() const { return opacity_; }
     void setHitTest(bool on);
     bool hitTest() const;
+
+    QAccessible::Role erisimRolu() const override { return QAccessible::Graphic; }
 
 protected:
     void paintEvent(QPaintEvent *) override;

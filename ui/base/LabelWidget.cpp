@@ -26,6 +26,7 @@ void LabelWidget::setText(const QString &text)
     text_ = text;
     updateGeometry();
     update();
+    erisimAdiDegisti(this);
 }
 
 void LabelWidget::setFontSize(qreal pixelSize)

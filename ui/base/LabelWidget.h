@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/base/AlphaColor.h"
+#include "ui/base/Erisilebilirlik.h"
 
 #include <QFont>
 #include <QMarginsF>
@@ -10,8 +11,9 @@ namespace ui {
 
 // A text label that paints its text as plain text only (markup in the text is shown as it is),
 // so texts from the network or other users are safe in it. Font size is in pixels. Not
-// hit-testable by default: presses reach the control below it.
-class LabelWidget : public QWidget
+// hit-testable by default: presses reach the control below it. To assistive technology it is
+// static text named by its text.
+class LabelWidget : public QWidget, public IErisilebilir
 {
     Q_OBJECT
 public:
@@ -53,6 +55,10 @@ public:
     QSize minimumSizeHint() const override { return QSize(0, 0); }
     bool hasHeightForWidth() const override { return wrap_; }
     int heightForWidth(int w) const override;
+
+    QAccessible::Role erisimRolu() const override { return QAccessible::StaticText; }
+    QString erisimAdi() const override { return text_; }
+    bool erisimYapragi() const override { return true; }
 
 protected:
     void paintEvent(QPaintEvent *) override;

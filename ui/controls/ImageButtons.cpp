@@ -3,6 +3,7 @@
 #include "common/Rounding.h"
 
 #include <QMouseEvent>
+#include <QPointer>
 
 using namespace ui;
 
@@ -21,8 +22,27 @@ MyRoundRect::MyRoundRect(const QString &str, int idx, QWidget *zemin, int fontS,
     DockLayout::place(MyLabel, this, Align::Client);
     zeminRenk = fillColor();
     yaziRenk = MyLabel->color();
+    erisimKlavyesiAc(this);
     if (zemin)
         DockLayout::place(this, zemin, Align::Client);
+}
+
+void MyRoundRect::activate()
+{
+    const QPointF c = QRectF(rect()).center();
+    MyMouseLeave();
+    MyMouseDown(c.x(), c.y());
+    MyMouseUp(c.x(), c.y()); // may free this row
+}
+
+QString MyRoundRect::erisimAdi() const { return MyLabel ? MyLabel->text() : QString(); }
+
+QStringList MyRoundRect::erisimEylemleri() const { return {QAccessibleActionInterface::pressAction()}; }
+
+void MyRoundRect::erisimEylemiYap(const QString &eylem)
+{
+    if (eylem == QAccessibleActionInterface::pressAction())
+        activate();
 }
 
 MyRoundRect::~MyRoundRect() { LbChange = nullptr; }
@@ -111,6 +131,19 @@ MyRoundRectImageli::MyRoundRectImageli(const QString &str, int idx, QWidget *zem
     image->setImage(bmp.copy());
     image->resize(imageW, image->height());
     image->installEventFilter(this);
+    {
+        ErisimTanimi t;
+        t.rol = QAccessible::PushButton;
+        t.yaprak = true;
+        QPointer<MyRoundRectImageli> self(this);
+        t.bas = [self] {
+            if (self && self->imageClicked) {
+                auto cb = self->imageClicked;
+                cb(self->image, self->index, self->MyLabel->text());
+            }
+        };
+        erisimTanimla(image, std::move(t));
+    }
     if (zemin)
         DockLayout::place(image, zemin, Align::Right, QMarginsF(10, 0, 3, 0));
 }
@@ -157,6 +190,26 @@ TMyImageButton::TMyImageButton(const QString &id_, QWidget *zemin, ImageSource *
     resize(w, h);
     setWrapMode(WrapMode::Stretch);
     load(kaynak);
+    erisimKlavyesiAc(this);
+}
+
+void TMyImageButton::activate()
+{
+    basili = false;
+    load(basincaKaynak);
+    load(kaynak);
+    if (MouseUpProc) {
+        auto cb = MouseUpProc;
+        cb(id); // may free this button
+    }
+}
+
+QStringList TMyImageButton::erisimEylemleri() const { return {QAccessibleActionInterface::pressAction()}; }
+
+void TMyImageButton::erisimEylemiYap(const QString &eylem)
+{
+    if (eylem == QAccessibleActionInterface::pressAction())
+        activate();
 }
 
 TMyImageButton::~TMyImageButton() { MouseUpProc = nullptr; }
@@ -243,6 +296,31 @@ TikidurumluResim::TikidurumluResim(int Indis, QWidget *Pparent, bool ResimBasili
     if (basili)
         tap_.setPressedWithoutTime();
     show12(resimbasilidurumda ? 2 : 1, true);
+    erisimKlavyesiAc(this);
+}
+
+void TikidurumluResim::activate()
+{
+    const QPointF c = QRectF(rect()).center();
+    MyMouseDown(c.x(), c.y());
+    MyMouseUp(c.x(), c.y()); // may free this picture
+}
+
+QString TikidurumluResim::erisimAdi() const { return lYazi ? lYazi->text() : QString(); }
+
+void TikidurumluResim::erisimDurumu(QAccessible::State &s) const
+{
+    s.pressed = basili && !resimbasilidurumda;
+    s.checkable = resimbasilidurumda;
+    s.checked = resimbasilidurumda;
+}
+
+QStringList TikidurumluResim::erisimEylemleri() const { return {QAccessibleActionInterface::pressAction()}; }
+
+void TikidurumluResim::erisimEylemiYap(const QString &eylem)
+{
+    if (eylem == QAccessibleActionInterface::pressAction())
+        activate();
 }
 
 TikidurumluResim::~TikidurumluResim()

@@ -8,8 +8,9 @@ class QImage;
 using THafizadanKaynaktanImageyeYukleProc =
     std::function<void(const QString &KaynakAdi, ui::ImageWidget *image, bool hafizadanYukle)>;
 
-// A white rounded row with a centred caption, used as a row of list boxes.
-class MyRoundRect : public ui::RectWidget
+// A white rounded row with a centred caption, used as a row of list boxes. A list item named by
+// its caption to assistive technology.
+class MyRoundRect : public ui::RectWidget, public ui::IErisilebilir
 {
     Q_OBJECT
 public:
@@ -27,6 +28,15 @@ public:
     void MyMouseMove(qreal X, qreal Y);
     void MyMouseUp(qreal X, qreal Y);
     void MyMouseLeave();
+    // Runs what a tap runs.
+    void activate();
+
+    QAccessible::Role erisimRolu() const override { return QAccessible::ListItem; }
+    QString erisimAdi() const override;
+    void erisimDurumu(QAccessible::State &s) const override { s.pressed = bastim; }
+    QStringList erisimEylemleri() const override;
+    void erisimEylemiYap(const QString &eylem) override;
+    bool erisimYapragi() const override { return true; }
 
 protected:
     void mousePressEvent(QMouseEvent *e) override;
@@ -48,6 +58,7 @@ private:
 };
 
 // A MyRoundRect with a clickable picture at its right (the picture lives in zemin, beside it).
+// The picture is a push button to assistive technology; its owner names it.
 class MyRoundRectImageli : public MyRoundRect
 {
     Q_OBJECT
@@ -67,7 +78,8 @@ private:
     bool imagePressed_ = false;
 };
 
-// A picture that shows a second picture while pressed; both loaded by resource name.
+// A picture that shows a second picture while pressed; both loaded by resource name. A push
+// button to assistive technology; its owner names it (setAccessibleName) by what it does.
 class TMyImageButton : public ui::ImageWidget
 {
     Q_OBJECT
@@ -79,6 +91,14 @@ public:
 
     bool isPressed() const { return basili; }
     QString getId() const { return id; }
+    // Runs what a tap runs.
+    void activate();
+
+    QAccessible::Role erisimRolu() const override { return QAccessible::PushButton; }
+    void erisimDurumu(QAccessible::State &s) const override { s.pressed = basili; }
+    QStringList erisimEylemleri() const override;
+    void erisimEylemiYap(const QString &eylem) override;
+    bool erisimYapragi() const override { return true; }
 
 protected:
     void mousePressEvent(QMouseEvent *e) override;
@@ -97,6 +117,8 @@ private:
 };
 
 // A two-state picture (normal and pressed, given as bitmaps or names) with an optional caption.
+// A push button to assistive technology, named by its caption or by its owner; a picture held
+// in its pressed state reads as checked.
 class TikidurumluResim : public ui::ImageWidget
 {
     Q_OBJECT
@@ -126,6 +148,15 @@ public:
     void MyMouseMove(qreal X, qreal Y);
     void MyMouseUp(qreal X, qreal Y);
     void MyMouseLeave();
+    // Runs what a tap runs.
+    void activate();
+
+    QAccessible::Role erisimRolu() const override { return QAccessible::PushButton; }
+    QString erisimAdi() const override;
+    void erisimDurumu(QAccessible::State &s) const override;
+    QStringList erisimEylemleri() const override;
+    void erisimEylemiYap(const QString &eylem) override;
+    bool erisimYapragi() const override { return true; }
 
 protected:
     void mousePressEvent(QMouseEvent *e) override;

@@ -68,8 +68,64 @@ void TMyButtonRect::init(bool labelVarMi, const QString &str, const QString &nam
         DockLayout::place(MyLabel, this, Align::Client, m);
     }
     setMouseTracking(false);
+    erisimKlavyesiAc(this);
     if (zemin)
         DockLayout::place(this, zemin, PAlign);
+}
+
+void TMyButtonRect::activate()
+{
+    if (!GetEnabled())
+        return;
+    const QPointF c = QRectF(rect()).center();
+    cancelPress();
+    MyMouseDown(Qt::LeftButton, Qt::NoModifier, c.x(), c.y());
+    MyMouseUp(Qt::LeftButton, Qt::NoModifier, c.x(), c.y()); // may free this control
+}
+
+QAccessible::Role TMyButtonRect::erisimRolu() const
+{
+    switch (Tur) {
+    case TMyButtonRectTur::brtListeElamani:
+        return QAccessible::ListItem;
+    case TMyButtonRectTur::brtTabBaslik:
+        return QAccessible::PageTab;
+    case TMyButtonRectTur::brtButton:
+        break;
+    }
+    return QAccessible::PushButton;
+}
+
+QString TMyButtonRect::erisimAdi() const
+{
+    if (!myText.isEmpty())
+        return myText;
+    return MyLabel ? MyLabel->text() : QString();
+}
+
+QString TMyButtonRect::erisimAciklamasi() const
+{
+    return mesajgeldi ? erisimMetni(ErisimMetni::YeniMesaj) : QString();
+}
+
+void TMyButtonRect::erisimDurumu(QAccessible::State &s) const
+{
+    s.pressed = bastim;
+    if (Tur == TMyButtonRectTur::brtButton) {
+        s.checkable = seciliyim;
+        s.checked = seciliyim;
+    } else {
+        s.selectable = true;
+        s.selected = seciliyim;
+    }
+}
+
+QStringList TMyButtonRect::erisimEylemleri() const { return {QAccessibleActionInterface::pressAction()}; }
+
+void TMyButtonRect::erisimEylemiYap(const QString &eylem)
+{
+    if (eylem == QAccessibleActionInterface::pressAction())
+        activate();
 }
 
 void TMyButtonRect::showFill(AlphaColor c)

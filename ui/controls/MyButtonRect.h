@@ -22,8 +22,10 @@ using TBasiliDurumChange = std::function<void(int indis, bool basildi)>;
 // A tappable rectangle with an optional caption: list rows, menu entries, buttons and tab
 // headers. Three background colours (normal, selected, message mark) and a grey disabled look;
 // it decides itself whether a release is a tap or the end of a scroll gesture. Owned by its
-// parent (zemin). The caption is plain text.
-class TMyButtonRect : public ui::RectWidget
+// parent (zemin). The caption is plain text. To assistive technology it is a push button, a
+// list item or a page tab (by kind) named by its caption; Tab reaches it and Enter or Space
+// presses it.
+class TMyButtonRect : public ui::RectWidget, public ui::IErisilebilir
 {
     Q_OBJECT
 public:
@@ -46,6 +48,8 @@ public:
     void MyMouseMove(Qt::KeyboardModifiers Shift, qreal X, qreal Y);
     void MyMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, qreal X, qreal Y);
     void MyMouseLeave();
+    // Runs what a tap runs (a press and a release in the middle); nothing while disabled.
+    void activate();
 
     void SetMyText(const QString &str);
     void SetLabelText(const QString &str);
@@ -74,6 +78,14 @@ public:
     ui::AlphaColor GetRenk() const { return renk; }
     ui::AlphaColor GetSeciliRenk() const { return secilirenk; }
     ui::AlphaColor GetMesajGeldiRenk() const { return mesajgeldiRenk; }
+
+    QAccessible::Role erisimRolu() const override;
+    QString erisimAdi() const override;
+    QString erisimAciklamasi() const override;
+    void erisimDurumu(QAccessible::State &s) const override;
+    QStringList erisimEylemleri() const override;
+    void erisimEylemiYap(const QString &eylem) override;
+    bool erisimYapragi() const override { return true; }
 
 protected:
     void mousePressEvent(QMouseEvent *e) override;

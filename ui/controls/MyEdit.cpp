@@ -17,6 +17,9 @@ TMyEdit::TMyEdit(QWidget *parent, ui::Align align, bool styleiptal, const QStrin
     setObjectName(QStringLiteral("MyEdit"));
     setStyleSheet(QString::fromLatin1(MyEditStyleSheet));
     setPlaceholderText(TextPrompt);
+    // The prompt says what goes in; where a screen gives none, it names the edit itself.
+    if (!TextPrompt.isEmpty())
+        setAccessibleName(TextPrompt);
     QFont f = font();
     f.setPixelSize(std::max(1, FontSizeFor(Fsize, LayoutH)));
     setFont(f);

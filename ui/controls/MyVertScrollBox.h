@@ -15,8 +15,9 @@ using THicbirNesneyeDenkGelmedenUpProc = std::function<void()>;
 // The inertial vertical list container under the long lists of the client. A transparent
 // surface over the rows takes every pointer event: the box scrolls its content layer itself
 // (drag, decelerating fling, wheel) and forwards press, move, release and leave to the row
-// under the pointer, so rows decide themselves whether a release is a tap.
-class TMyVertScrollBox : public QWidget
+// under the pointer, so rows decide themselves whether a release is a tap. A list to assistive
+// technology.
+class TMyVertScrollBox : public QWidget, public ui::IErisilebilir
 {
     Q_OBJECT
 public:
@@ -57,6 +58,8 @@ public:
     QWidget *pressedRow() const { return MouseDownGonderilen; }
     ui::ScrollPhysics &physics() { return physics_; }
     void setTapOnEmptyProc(THicbirNesneyeDenkGelmedenUpProc p) { HicbirNesneyeDenkGelmedenUpProc = std::move(p); }
+
+    QAccessible::Role erisimRolu() const override { return QAccessible::List; }
 
     // Pointer input in box coordinates (the surface calls these; tests may too).
     void surfaceDown(Qt::MouseButton b, Qt::KeyboardModifiers m, QPointF p);

@@ -152,6 +152,10 @@ void TYazismaAlani::afterAdd()
     updateRange();
     SonaKaydir();
     viewport()->update();
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent e(this, erisimDegeri());
+        QAccessible::updateAccessibility(&e);
+    }
 }
 
 void TYazismaAlani::lineChanged(quint64 id)
@@ -227,6 +231,20 @@ double TYazismaAlani::runWidth(const ChatRun &r) const
         r.width = std::max(estimate, QFontMetricsF(runFont(r)).horizontalAdvance(r.text));
     }
     return r.width;
+}
+
+QString TYazismaAlani::erisimDegeri() const
+{
+    QStringList satirlar;
+    int toplam = 0;
+    for (int i = model_.count() - 1; i >= 0 && satirlar.size() < kErisimSatirSayisi; --i) {
+        const QString t = model_.at(i).text();
+        if (toplam + t.size() > kErisimKarakterSayisi)
+            break;
+        toplam += int(t.size()) + 1;
+        satirlar.prepend(t);
+    }
+    return satirlar.join(QLatin1Char('\n'));
 }
 
 QString TYazismaAlani::lineTextAt(double contentY) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/base/Clock.h"
+#include "ui/base/Erisilebilirlik.h"
 #include "ui/controls/ChatModel.h"
 #include "ui/controls/TapClassifier.h"
 
@@ -47,7 +48,8 @@ private:
 // message, each a row of coloured plain-text runs and small icons; at most maxsatir lines (the
 // oldest go first), always scrolled to the newest line; a tap on a line reports its text.
 // Painted from a ChatModel; the sizes are a ChatMetrics so other text areas can reuse it.
-class TYazismaAlani : public QAbstractScrollArea
+// Read-only text to assistive technology: its value is the newest lines.
+class TYazismaAlani : public QAbstractScrollArea, public ui::IErisilebilir
 {
     Q_OBJECT
 public:
@@ -98,6 +100,15 @@ public:
 
     // For handles.
     void lineChanged(quint64 id);
+
+    // At most this many of the newest lines, and this many characters, make the value.
+    static constexpr int kErisimSatirSayisi = 20;
+    static constexpr int kErisimKarakterSayisi = 4000;
+    QAccessible::Role erisimRolu() const override { return QAccessible::StaticText; }
+    QString erisimAdi() const override { return ui::erisimMetni(ui::ErisimMetni::YazismaAlani); }
+    QString erisimDegeri() const override;
+    void erisimDurumu(QAccessible::State &s) const override { s.readOnly = true; }
+    bool erisimYapragi() const override { return true; }
 
 protected:
     void paintEvent(QPaintEvent *e) override;

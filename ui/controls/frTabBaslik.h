@@ -18,8 +18,9 @@ using TTabSecildiProc = std::function<void(QObject *Sender, int indis, const QSt
 
 // The row of tab headers over the room screen and the messenger panel. Keeps the headers in
 // order, fits their widths to the strip, shortens long captions, keeps one header selected and
-// carries a message mark per header. It only reports selections.
-class TfrTabBaslik : public QWidget
+// carries a message mark per header. It only reports selections. A page tab list to assistive
+// technology; the headers are its page tabs.
+class TfrTabBaslik : public QWidget, public ui::IErisilebilir
 {
     Q_OBJECT
 public:
@@ -67,6 +68,8 @@ public:
     ui::RectWidget *recZemin() const { return RecZemin; }
     ui::RectWidget *recAltCizgi() const { return RecAltCizgi; }
     void setTabSecildiProc(TTabSecildiProc p) { TabSecildiProc = std::move(p); }
+
+    QAccessible::Role erisimRolu() const override { return QAccessible::PageTabList; }
 
 protected:
     void resizeEvent(QResizeEvent *e) override;

@@ -10,6 +10,7 @@
 #include "ui/dialogs/DmMyDialog.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -70,6 +71,36 @@ TMyDialogFrame::~TMyDialogFrame()
     timer1_->stop();
     if (DmMyDialog)
         DmMyDialog->katmanNilYap(katman_, this);
+}
+
+QString TMyDialogFrame::erisimAdi() const
+{
+    return ui::erisimMetni(erisimTuru(), DmMyDialog ? DmMyDialog->dilindis() : 1);
+}
+
+QString TMyDialogFrame::erisimAciklamasi() const
+{
+    return erisimMesaji_ ? erisimMesaji_->text() : QString();
+}
+
+void TMyDialogFrame::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && !isHidden() && IptalTusu()) {
+        e->accept();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void TMyDialogFrame::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    // A screen reader reads a dialog out when it comes up.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent a(this, erisimRolu() == QAccessible::AlertMessage ? QAccessible::Alert
+                                                                           : QAccessible::DialogStart);
+        QAccessible::updateAccessibility(&a);
+    }
 }
 
 bool TMyDialogFrame::mobilMi() const { return DmMyDialog && DmMyDialog->mobilMi(); }
@@ -141,6 +172,7 @@ ui::LabelWidget *TMyDialogFrame::mesajEtiketi(QWidget *parent, const QString &me
     l->setFontSize(fontSize);
     l->setWordWrap(true);
     l->setAlignment((ortali ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+    erisimMesaji_ = l;
     return l;
 }
 
@@ -257,6 +289,14 @@ void TfrHintDialog::Kapat()
     Kapan();
 }
 
+bool TfrHintDialog::IptalTusu()
+{
+    if (zemin_ != ztZemineTiklanincaBeniYokEt)
+        return false;
+    Kapan();
+    return true;
+}
+
 bool TfrHintDialog::SonucGorevi(TProcGorev &g)
 {
     if (!MyShowOk_.atanmis())
@@ -318,6 +358,12 @@ void TfrMyMsgDialog::Cevapla(TDialogResult_ sonuc)
     kapanisIste();
 }
 
+bool TfrMyMsgDialog::IptalTusu()
+{
+    Cevapla(drIptal);
+    return true;
+}
+
 bool TfrMyMsgDialog::SonucGorevi(TProcGorev &g)
 {
     if (!MyDialogResult_.atanmis())
@@ -360,6 +406,7 @@ TfrMyInputDialog::TfrMyInputDialog(TDmMyDialog *dm, const QString &mesaj, int su
     // The client's edit: its own style, empty prompt, the length limit, no typing callback.
     EMesaj = new TMyEdit(lyEdit, ui::Align::Client, true, QString(), maxlen, b.editFontSize);
     EMesaj->setObjectName(QStringLiteral("EMesaj"));
+    EMesaj->setAccessibleName(mesaj); // the question names the answer
     if (sifreli)
         EMesaj->setEchoMode(QLineEdit::Password);
     const double em = 10 * ekran_.xcarpan;
@@ -406,6 +453,12 @@ void TfrMyInputDialog::Cevapla(TDialogResult_ sonuc)
     Gdeger_ = EMesaj->text();
     KlavyeKapat();
     kapanisIste();
+}
+
+bool TfrMyInputDialog::IptalTusu()
+{
+    Cevapla(drIptal);
+    return true;
 }
 
 void TfrMyInputDialog::Timer1Timer()
@@ -484,6 +537,23 @@ QWidget *TfrMyFrameDialog::OdakHedefi()
                 return w;
     }
     return this;
+}
+
+QString TfrMyFrameDialog::erisimAdi() const
+{
+    // The hosted frame's own name, where it has one.
+    if (QWidget *f = frame_.data(); f && !f->accessibleName().isEmpty())
+        return f->accessibleName();
+    return TMyDialogFrame::erisimAdi();
+}
+
+bool TfrMyFrameDialog::IptalTusu()
+{
+    // The frame's own cancel is the background tap that closes it.
+    if (!zemineBasincaYokEt_)
+        return false;
+    kapanisIste();
+    return true;
 }
 
 void TfrMyFrameDialog::ZemineBasildi()

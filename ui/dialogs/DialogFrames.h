@@ -5,8 +5,13 @@
 // strip), dims it and centres a panel. A frame never frees itself: on its button, its time-out or
 // a background tap it stores its answer, hides itself and asks the module to free it on the next
 // turn (TDmMyDialog::frYokEtTimer); the module reads the answer when it frees the frame.
+//
+// To assistive technology a frame is a dialog (a message box or a toast an alert) whose
+// message is its description; Escape answers a frame that has a cancel (its Cancel button,
+// or the background tap that closes it).
 
 #include "ui/base/Clock.h"
+#include "ui/base/Erisilebilirlik.h"
 #include "ui/controls/MyEdit.h"
 #include "ui/dialogs/DialogMetrics.h"
 #include "ui/dialogs/DialogTypes.h"
@@ -37,11 +42,17 @@ struct TProcGorev
     QPointer<QWidget> frame; // the freed dialog: gone before the callback runs
 };
 
-class TMyDialogFrame : public QWidget
+class TMyDialogFrame : public QWidget, public ui::IErisilebilir
 {
     Q_OBJECT
 public:
     ~TMyDialogFrame() override;
+
+    QAccessible::Role erisimRolu() const override { return QAccessible::Dialog; }
+    QString erisimAdi() const override;
+    QString erisimAciklamasi() const override;
+    // What Escape does: false when the frame has no cancel.
+    virtual bool IptalTusu() { return false; }
 
     int katmanNumarasi() const { return katman_; }
     // Whether the frame blocks the screen behind it (mouse and keyboard).
@@ -72,8 +83,12 @@ protected:
     virtual void ZemineBasildi() {}
     virtual void PaneleBasildi() {}
     virtual void Timer1Timer() {}
+    // Which kind of dialog the frame announces itself as.
+    virtual ui::ErisimMetni erisimTuru() const { return ui::ErisimMetni::Pencere; }
 
     bool eventFilter(QObject *o, QEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void showEvent(QShowEvent *e) override;
 
     // Helpers for the band layouts.
     static QWidget *bant(QWidget *parent, const char *ad, double h);
@@ -81,6 +96,7 @@ protected:
     ui::LabelWidget *mesajEtiketi(QWidget *parent, const QString &mesaj, int fontSize, bool ortali);
 
     QPointer<TDmMyDialog> DmMyDialog;
+    QPointer<ui::LabelWidget> erisimMesaji_; // the message label (mesajEtiketi)
     int katman_;
     DialogMetrics::Screen ekran_;
     std::unique_ptr<ui::Timer> timer1_;
@@ -101,9 +117,11 @@ public:
     ui::LabelWidget *LMesaj = nullptr;
     QPushButton *BTamam = nullptr;
     DialogMetrics::Bands bantlar;
+    QAccessible::Role erisimRolu() const override { return QAccessible::AlertMessage; }
 
 protected:
     void Timer1Timer() override { BTamamClick(); }
+    ui::ErisimMetni erisimTuru() const override { return ui::ErisimMetni::Mesaj; }
 
 private:
     QString Id_;
@@ -123,6 +141,8 @@ public:
     // Closes without reporting.
     void Kapat();
     void Kapan();
+    QAccessible::Role erisimRolu() const override { return QAccessible::AlertMessage; }
+    bool IptalTusu() override;
 
     ui::LabelWidget *LMesaj = nullptr;
     DialogMetrics::Bands bantlar;
@@ -130,6 +150,7 @@ public:
 protected:
     void ZemineBasildi() override;
     void Timer1Timer() override { Kapan(); }
+    ui::ErisimMetni erisimTuru() const override { return ui::ErisimMetni::Bilgi; }
 
 private:
     QString Id_;
@@ -148,6 +169,7 @@ public:
     QWidget *OdakHedefi() override;
     void Cevapla(TDialogResult_ sonuc);
     TDialogResult_ Gsonuc() const { return Gsonuc_; }
+    bool IptalTusu() override;
 
     ui::LabelWidget *LMesaj = nullptr;
     QPushButton *BTamam = nullptr;
@@ -156,6 +178,7 @@ public:
 
 protected:
     void Timer1Timer() override { Cevapla(drIptal); }
+    ui::ErisimMetni erisimTuru() const override { return ui::ErisimMetni::Onay; }
 
 private:
     QString Id_;
@@ -181,6 +204,7 @@ public:
     bool editOdakta() const;
     TDialogResult_ Gsonuc() const { return Gsonuc_; }
     const QString &Gdeger() const { return Gdeger_; }
+    bool IptalTusu() override;
 
     ui::LabelWidget *LMesaj = nullptr;
     TMyEdit *EMesaj = nullptr;
@@ -192,6 +216,7 @@ protected:
     void ZemineBasildi() override;
     void PaneleBasildi() override;
     void Timer1Timer() override;
+    ui::ErisimMetni erisimTuru() const override { return ui::ErisimMetni::MetinGirisi; }
 
 private:
     QString Id_;
@@ -211,6 +236,8 @@ public:
     QWidget *OdakHedefi() override;
     QWidget *frame() const { return frame_.data(); }
     DialogMetrics::FrameBox kutu;
+    bool IptalTusu() override;
+    QString erisimAdi() const override;
 
 protected:
     void ZemineBasildi() override;

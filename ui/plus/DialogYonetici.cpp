@@ -1,5 +1,7 @@
 #include "ui/plus/DialogYonetici.h"
 
+#include <QKeyEvent>
+
 #include "ui/base/DockLayout.h"
 #include "ui/plus/Ekran.h"
 #include "ui/plus/PlusDialogs.h"
@@ -8,6 +10,40 @@
 
 // =============================================================================================
 // The common dialog part
+
+QString TPlusDialog::erisimAdi() const
+{
+    if (QWidget *h = hostedControl(); h && !h->accessibleName().isEmpty())
+        return h->accessibleName();
+    return ui::erisimMetni(erisimTuru(), ekran ? ekran->getSeciliDilIndis() : 1);
+}
+
+QString TPlusDialog::erisimAciklamasi() const
+{
+    if (QWidget *m = erisimMesaji_.data())
+        if (QAccessibleInterface *i = QAccessible::queryAccessibleInterface(m))
+            return i->text(QAccessible::Name);
+    return QString();
+}
+
+void TPlusDialog::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && !isHidden() && IptalTusu()) {
+        e->accept();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void TPlusDialog::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent a(this, erisimRolu() == QAccessible::AlertMessage ? QAccessible::Alert
+                                                                           : QAccessible::DialogStart);
+        QAccessible::updateAccessibility(&a);
+    }
+}
 
 TPlusDialog::TPlusDialog(TEkran *ekran_, QWidget *zemin_, const QString &id, const QString &onek, double dim)
     : QWidget(nullptr), ekran(ekran_), zemin(zemin_), id_(id)

@@ -12,6 +12,7 @@
 // with its surface) runs on the next turn, never inside the call that freed it.
 
 #include "ui/base/Clock.h"
+#include "ui/base/Erisilebilirlik.h"
 #include "ui/base/RectWidget.h"
 #include "ui/plus/PlusTypes.h"
 
@@ -28,12 +29,19 @@ class TEkran;
 class TDialogYonetici;
 
 // The common part of every Plus dialog: id, surface, screen context, the dim background and the
-// closing protocol.
-class TPlusDialog : public QWidget
+// closing protocol. To assistive technology a dialog (a message box or a toast an alert) whose
+// message is its description; Escape answers a dialog that has a cancel.
+class TPlusDialog : public QWidget, public ui::IErisilebilir
 {
     Q_OBJECT
 public:
     ~TPlusDialog() override;
+
+    QAccessible::Role erisimRolu() const override { return QAccessible::Dialog; }
+    QString erisimAdi() const override;
+    QString erisimAciklamasi() const override;
+    // What Escape does: false when the dialog has no cancel.
+    virtual bool IptalTusu() { return false; }
 
     const QString &id() const { return id_; }
     QWidget *getZemin() const { return zemin.data(); }
@@ -79,8 +87,12 @@ protected:
     virtual void ZemineBasildi() {}
     virtual void KutuyaBasildi() {}
     void tekrarAyarlaBaslat();
+    // Which kind of dialog this announces itself as.
+    virtual ui::ErisimMetni erisimTuru() const { return ui::ErisimMetni::Pencere; }
 
     bool eventFilter(QObject *o, QEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void showEvent(QShowEvent *e) override;
 
     QPointer<TEkran> ekran;
     QPointer<QWidget> zemin;
@@ -89,6 +101,7 @@ protected:
     bool metodCagir = false;
     double X = 1; // the layout factor
     QWidget *kutu_ = nullptr; // the box (Rect2), when it has one
+    QPointer<QWidget> erisimMesaji_; // the message label, when it has one
     std::unique_ptr<ui::Timer> timer1_;
     std::unique_ptr<ui::Timer> timerTekrar_;
 

@@ -97,6 +97,15 @@ void TPlusOrtaliCerceve::kapat()
         ekran->YuzeyDialogPlusKapat(this);
 }
 
+void TPlusOrtaliCerceve::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && IptalTusu()) {
+        e->accept();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
 bool TPlusOrtaliCerceve::eventFilter(QObject *o, QEvent *e)
 {
     if (o == parentWidget() && e->type() == QEvent::Resize)
@@ -134,6 +143,7 @@ TfrCoktanSecimDialog::TfrCoktanSecimDialog(const QString &dlgID_, QWidget *anaFo
     const double baslikH = 32 * X, altH = 36 * X;
     RectEnUst = serit(this, "RectEnUst", kBaslik, baslikH, ui::Align::Top);
     LBaslik = new ui::LabelWidget(BaslikStr, RectEnUst);
+    setAccessibleName(BaslikStr);
     LBaslik->setObjectName(QStringLiteral("LBaslik"));
     LBaslik->setColor(ui::colors::White);
     LBaslik->setFontSize(ekran_->CihazaGoreFontVer(14, false));
@@ -169,6 +179,16 @@ TfrCoktanSecimDialog::TfrCoktanSecimDialog(const QString &dlgID_, QWidget *anaFo
                                    kSatirSecili, kSatirMesaj, 0, 0,
                                    [this, i](const QString &, QObject *) { SatirSec(i); }, false, false, i, saat);
         s->resize(RoundToInt(W), RoundToInt(hh));
+        {
+            // One choice of several: a radio button, checked while it is the selected row.
+            ui::ErisimTanimi t;
+            t.rol = QAccessible::RadioButton;
+            t.durum = [this, s](QAccessible::State &st) {
+                st.checkable = true;
+                st.checked = secili.data() == s;
+            };
+            ui::erisimTanimla(s, std::move(t));
+        }
         if (s->GetMyLabel())
             s->GetMyLabel()->setText(Liste[i]); // plain text
         const bool bu = !secili && Liste[i] == seciliOlanYazi;
@@ -246,6 +266,12 @@ void TfrCoktanSecimDialog::BTamamClick()
         kapat();
 }
 
+bool TfrCoktanSecimDialog::IptalTusu()
+{
+    BiptalClick();
+    return true;
+}
+
 void TfrCoktanSecimDialog::BiptalClick()
 {
     QPointer<TfrCoktanSecimDialog> ben(this);
@@ -304,6 +330,8 @@ TfrMemoDialog::TfrMemoDialog(const QString &dlgID_, QWidget *anaFormZemin, TEkra
     M1 = new QPlainTextEdit(this);
     M1->setObjectName(QStringLiteral("M1"));
     M1->setReadOnly(true);
+    M1->setAccessibleName(baslikStr);
+    setAccessibleName(baslikStr);
     M1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     QFont f = M1->font();
     f.setPixelSize(std::max(1, ekran_->CihazaGoreFontVer(12, false)));
@@ -315,6 +343,14 @@ TfrMemoDialog::TfrMemoDialog(const QString &dlgID_, QWidget *anaFormZemin, TEkra
 }
 
 TfrMemoDialog::~TfrMemoDialog() { MemoButtonProc = nullptr; }
+
+bool TfrMemoDialog::IptalTusu()
+{
+    if (BKapat->isHidden())
+        return false; // one button only: nothing to cancel
+    ButonClick(false);
+    return true;
+}
 
 void TfrMemoDialog::ButonClick(bool ilkbuton)
 {
@@ -385,6 +421,8 @@ TfrOnlineAramaDlg::TfrOnlineAramaDlg(const QString &dlgID_, QWidget *anaFormZemi
                                     [this](int, bool) { KapatBasildi(); }, nullptr, QImage(), QImage(), QString(), 0,
                                     false, nullptr, false, ekran_->clock());
     iDRKapat->setObjectName(QStringLiteral("iDRKapat"));
+    iDRKapat->setAccessibleName(altyazi(ekran_, 3)); // the close picture
+    setAccessibleName(aramaTextPrompt);
     ui::DockLayout::place(iDRKapat, LyAramaZemin, ui::Align::MostRight, QMarginsF(0, 0, 2 * X, 0));
 
     istenenBoyut(W, H);
@@ -433,6 +471,12 @@ void TfrOnlineAramaDlg::BAcClick()
     cb(dlgID, it->text(), kapan);
     if (ben && kapan)
         kapat();
+}
+
+bool TfrOnlineAramaDlg::IptalTusu()
+{
+    KapatBasildi();
+    return true;
 }
 
 void TfrOnlineAramaDlg::KapatBasildi()

@@ -49,6 +49,11 @@ public:
 
     void BKapatClick();
     bool adresYuklendi() const { return yuklendi_; }
+    bool IptalTusu() override
+    {
+        BKapatClick();
+        return true;
+    }
 
     ui::RectWidget *Rect2 = nullptr;
     ui::RectWidget *recAlt = nullptr;
@@ -66,6 +71,8 @@ class TPlusOrtaliCerceve : public QWidget
     Q_OBJECT
 public:
     void ortala();
+    // What Escape does: false when the frame has no cancel.
+    virtual bool IptalTusu() { return false; }
     double istenenW() const { return w_; }
     double istenenH() const { return h_; }
 
@@ -77,6 +84,7 @@ protected:
     // Closes the surface dialog that hosts the frame.
     void kapat();
     bool eventFilter(QObject *o, QEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
 
     QPointer<TEkran> ekran;
     QString dlgID;
@@ -104,6 +112,7 @@ public:
     void SatirSec(int index);
     void BTamamClick();
     void BiptalClick();
+    bool IptalTusu() override;
     TIsikliResim *seciliSatir() const { return secili.data(); }
     const QVector<TIsikliResim *> &satirlar() const { return satirlar_; }
 
@@ -141,6 +150,7 @@ public:
     ~TfrMemoDialog() override;
 
     void ButonClick(bool ilkbuton);
+    bool IptalTusu() override;
 
     ui::RectWidget *recZemin = nullptr;
     ui::RectWidget *RectEnUst = nullptr;
@@ -167,6 +177,7 @@ public:
     void setText(const QString &yazi);
     void BAcClick();
     void KapatBasildi();
+    bool IptalTusu() override;
 
     ui::RectWidget *recZemin = nullptr;
     QWidget *LyAramaZemin = nullptr;

@@ -109,6 +109,8 @@ TfrHintDialogPlus::TfrHintDialogPlus(QWidget *zemin_, const QString &id, TEkran 
     Rect2->installEventFilter(this);
 
     LMesaj = etiket(Rect2, mesaj, ekran_->CihazaGoreFontVer(13, true), true);
+
+    erisimMesaji_ = LMesaj;
     LMesaj->setColor(yaziRenk);
     ui::DockLayout::place(LMesaj, Rect2, ui::Align::Client, QMarginsF(10, 0, 10, 0));
 
@@ -167,6 +169,14 @@ bool TfrHintDialogPlus::eventFilter(QObject *o, QEvent *e)
     return TPlusDialog::eventFilter(o, e);
 }
 
+bool TfrHintDialogPlus::IptalTusu()
+{
+    if (ZeminTikTur != ztZemineTiklanincaBeniYokEt)
+        return false;
+    Kapat();
+    return true;
+}
+
 void TfrHintDialogPlus::Kapat()
 {
     if (kapandi_)
@@ -199,6 +209,8 @@ TfrShowMsgDialogPlus::TfrShowMsgDialogPlus(QWidget *zemin_, const QString &id, T
     bant(Rect2, "LyAra", b.ara, ui::Align::Bottom);
 
     LMesaj = etiket(LyMesaj, mesaj, font, txtortali);
+
+    erisimMesaji_ = LMesaj;
     ui::DockLayout::place(LMesaj, LyMesaj, ui::Align::Client, QMarginsF(7 * X, 0, 7 * X, 0));
 
     BTamam = dugme(lyButton, "BTamam", altyazi(ekran_, 1), font, b.okW);
@@ -287,6 +299,8 @@ TfrMsgDialogPlus::TfrMsgDialogPlus(QWidget *zemin_, const QString &id, TEkran *e
     bant(Rect2, "LyAra", b.ara, ui::Align::Bottom);
 
     LMesaj = etiket(lyMesaj, mesaj, font, true);
+
+    erisimMesaji_ = LMesaj;
     ui::DockLayout::place(LMesaj, lyMesaj, ui::Align::Client, QMarginsF(7 * X, 0, 7 * X, 0));
 
     LyButonIc = new QWidget(lyButon);
@@ -331,6 +345,12 @@ void TfrMsgDialogPlus::Timer1Timer()
         Timer1().stop(); // stays open
         break;
     }
+}
+
+bool TfrMsgDialogPlus::IptalTusu()
+{
+    Cevapla(drIptal);
+    return true;
 }
 
 void TfrMsgDialogPlus::Cevapla(TDialogResult sonuc)
@@ -388,6 +408,7 @@ TfrInputDialogPlus::TfrInputDialogPlus(QWidget *zemin_, const QString &id, TEkra
 
     // The client's edit with its style switched off, no prompt, the length limit.
     EMesaj = new TMyEdit(lyEdit, ui::Align::Client, true, QString(), maxlen, ekran_->CihazaGoreFontVerInt(16, true));
+    EMesaj->setAccessibleName(mesaj); // the question names the answer
     EMesaj->setObjectName(QStringLiteral("EMesaj"));
     ui::DockLayout::setMargins(EMesaj, QMarginsF(10 * X, 1 * X, 10 * X, 1 * X));
     if (!txt.isEmpty())
@@ -401,6 +422,8 @@ TfrInputDialogPlus::TfrInputDialogPlus(QWidget *zemin_, const QString &id, TEkra
     kaydol();
 
     LMesaj = etiket(lyMesaj, mesaj, font, baslikortali);
+
+    erisimMesaji_ = LMesaj;
     ui::DockLayout::place(LMesaj, lyMesaj, ui::Align::Client, QMarginsF(10 * X, 0, 10 * X, 0));
 
     LyButonIc = new QWidget(lyButon);
@@ -451,6 +474,12 @@ bool TfrInputDialogPlus::KlavyeKapat()
         return false;
     if (ekran)
         ekran->KlavyeYokEtOrtak();
+    return true;
+}
+
+bool TfrInputDialogPlus::IptalTusu()
+{
+    Cevapla(drIptal);
     return true;
 }
 
@@ -556,6 +585,7 @@ TfrRenkSecimPlus::TfrRenkSecimPlus(QWidget *zemin_, const QString &id, TEkran *e
                                     [this](QObject *, int indis, const QString &) { RenkSec(indis); }, false, false,
                                     QString());
         k->resize(RoundToInt(kutuw), RoundToInt(kutuw));
+        k->setAccessibleName(RenkAdi(n)); // a swatch shows only its colour
         kutular.push_back(k);
     }
 
@@ -624,6 +654,21 @@ void TfrRenkSecimPlus::RenkSec(int n)
 }
 
 void TfrRenkSecimPlus::Iptal() { kapat(false); }
+
+bool TfrRenkSecimPlus::IptalTusu()
+{
+    Iptal();
+    return true;
+}
+
+QString TfrRenkSecimPlus::RenkAdi(int n)
+{
+    static const char16_t *const adlar[12] = {
+        u"Siyah", u"Kahverengi", u"Petrol mavisi", u"Mor",  u"Zeytin yeşili", u"Mavi",
+        u"Yeşil", u"Kırmızı",    u"Eflatun",       u"Gri",  u"Bordo",         u"Pembe",
+    };
+    return n >= 1 && n <= 12 ? QString::fromUtf16(adlar[n - 1]) : QString();
+}
 
 void TfrRenkSecimPlus::ZemineBasildi()
 {
@@ -719,6 +764,14 @@ bool TfrYuzeyDialogPlus::eventFilter(QObject *o, QEvent *e)
     if (o == GorselNesne.data() && (e->type() == QEvent::Move || e->type() == QEvent::Resize))
         maskeGuncelle();
     return TPlusDialog::eventFilter(o, e);
+}
+
+bool TfrYuzeyDialogPlus::IptalTusu()
+{
+    if (ZeminTikTur != ztZemineTiklanincaBeniYokEt)
+        return false;
+    Kapat();
+    return true;
 }
 
 void TfrYuzeyDialogPlus::Kapat()

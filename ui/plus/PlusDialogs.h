@@ -39,6 +39,8 @@ public:
     void OrientationChanged(bool timerKullanma) override;
     // Closes without a report.
     void Kapat();
+    QAccessible::Role erisimRolu() const override { return QAccessible::AlertMessage; }
+    bool IptalTusu() override;
 
     ui::RectWidget *Rect2 = nullptr;
     ui::LabelWidget *LMesaj = nullptr;
@@ -48,6 +50,7 @@ public:
 protected:
     void yerlesim() override;
     void Timer1Timer() override { Kapat(); }
+    ui::ErisimMetni erisimTuru() const override { return ui::ErisimMetni::Bilgi; }
     void ZemineBasildi() override;
     bool eventFilter(QObject *o, QEvent *e) override;
 
@@ -68,6 +71,7 @@ public:
 
     void BTamamClick();
     void OrientationChanged(bool timerKullanma) override;
+    QAccessible::Role erisimRolu() const override { return QAccessible::AlertMessage; }
 
     ui::RectWidget *Rect2 = nullptr;
     ui::LabelWidget *LMesaj = nullptr;
@@ -80,6 +84,7 @@ protected:
     std::function<void()> raporHazirla() override;
     void yerlesim() override;
     void Timer1Timer() override { BTamamClick(); }
+    ui::ErisimMetni erisimTuru() const override { return ui::ErisimMetni::Mesaj; }
 
 private:
     void boyutla();
@@ -101,6 +106,7 @@ public:
     void Cevapla(TDialogResult sonuc);
     TDialogResult Gsonuc() const { return Gsonuc_; }
     void OrientationChanged(bool timerKullanma) override;
+    bool IptalTusu() override;
 
     ui::RectWidget *Rect2 = nullptr;
     ui::LabelWidget *LMesaj = nullptr;
@@ -115,6 +121,7 @@ public:
 protected:
     std::function<void()> raporHazirla() override;
     void Timer1Timer() override;
+    ui::ErisimMetni erisimTuru() const override { return ui::ErisimMetni::Onay; }
 
 private:
     TBagliProc<TDialogResultProc> MyDialogResult;
@@ -145,6 +152,7 @@ public:
     TDialogResult Gsonuc() const { return Gsonuc_; }
     const QString &Gdeger() const { return Gdeger_; }
     void OrientationChanged(bool timerKullanma) override;
+    bool IptalTusu() override;
 
     ui::RectWidget *Rect2 = nullptr;
     ui::LabelWidget *LMesaj = nullptr;
@@ -160,6 +168,7 @@ protected:
     void Timer1Timer() override { Cevapla(drIptal); }
     void ZemineBasildi() override;
     void KutuyaBasildi() override;
+    ui::ErisimMetni erisimTuru() const override { return ui::ErisimMetni::MetinGirisi; }
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
@@ -186,6 +195,9 @@ public:
     void OrientationChanged(bool ilk) override;
     void RenkSec(int n); // swatch n (1..12) chosen
     void Iptal();
+    bool IptalTusu() override;
+    // The name of swatch n (1..12) for assistive technology.
+    static QString RenkAdi(int n);
 
     ui::RectWidget *Rect2 = nullptr;
     ui::RectWidget *recAlt = nullptr;
@@ -203,6 +215,7 @@ protected:
     std::function<void()> raporHazirla() override;
     void Timer1Timer() override { Iptal(); }
     void ZemineBasildi() override;
+    ui::ErisimMetni erisimTuru() const override { return ui::ErisimMetni::RenkSecimi; }
 
 private:
     void kapat(bool raporla);
@@ -225,6 +238,7 @@ public:
     // Hide and hand over to the registry; no report.
     void Kapat();
     void OrientationChanged(bool timerKullanma) override;
+    bool IptalTusu() override;
 
     TZeminTiklamaTur ZeminTikTur;
 

@@ -1,0 +1,23 @@
+#pragma once
+
+// How a tile, the place it lies in and the table's picture buttons are read out to a screen
+// reader: the colour name and the
+// number ("kırmızı 7"), "sahte okey" for the false joker, "kapalı taş" for a tile face down, and
+// the place ("ıstakada", "atılan taşlarda"...). Plain functions, any thread.
+
+#include "okey_core/model/Tile.h"
+
+#include <QString>
+
+// The colour names by colour number: 1 red, 2 black, 3 blue, 4 yellow; "" for any other.
+QString TasRenkAdi(uint8_t renk);
+// The value of a tile as read out; ters: the tile lies face down.
+QString TasAdi(uint8_t rakam, uint8_t renk, bool ters = false);
+// Where a tile of this kind lies.
+QString TasYeriAdi(TTasTuru turu);
+// The own rack, as a list of tiles.
+QString IstakaAdi();
+// The side buttons of the 101 table (1..6), named as their pictures read; "" for any other.
+QString YanButonAdi(int n);
+// The score image that opens the score table.
+QString PuanTablosuAdi();

@@ -1,0 +1,281 @@
+// The real main form as assistive technology sees it, through Qt's accessibility interfaces:
+// the start screen's buttons are found by name and role, "Tek Kişi Oyna" is pressed through its
+// accessible action, the offline table shows the own rack as a list of named tiles, and every
+// dialog the program opens names its buttons and answers Escape where it has a cancel.
+
+#include "tests/support/ProgramOrtami.h"
+
+#include "tests/support/TestOutput.h"
+
+#include "okey/Istaka.h"
+#include "okey/Tas.h"
+#include "okey/TasAdlari.h"
+#include "okey/table/frOffline.h"
+#include "shell/frGirisEkrani.h"
+#include "shell/OfflineMasaCercevesi.h"
+#include "shell/frmOyun.h"
+#include "tables/OyunAltYapi.h"
+#include "ui/base/Erisilebilirlik.h"
+#include "ui/controls/MyButtonRect.h"
+#include "ui/dialogs/DmMyDialog.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SessizOturum : public IKabukOturumu
+{
+public:
+    void BaglantiBaslangic() override {}
+    void BuServerSecildiBaglan(const QString &, int) override {}
+    void BaglantiyiUcur() override {}
+    void SetYerelKimlik(const QString &, const QString &) override {}
+    bool Beles() const override { return false; }
+    void SetBeles(bool) override {}
+    IOyunOturumu *OyunOturumu() override { return nullptr; }
+    void SetMasayaMesajProc(TMasayaMesajProc) override {}
+    void SetMasayaOturdumProc(TMasayaOturdumProc) override {}
+    QString GetServerOdaIsmicaption(uint8_t) const override { return QString(); }
+    uint8_t MasadakiYerim() const override { return 0; }
+    uint8_t OyuncuMuyum() const override { return 0; }
+};
+
+class SessizNavigasyon : public IKabukNavigasyon
+{
+public:
+    void MesajTabindaGoster(const QString &, bool) override {}
+    void AmaclananEkranaGit(TGidilecekEkran) override {}
+    void StartScreenProceed(TGidilecekEkran) override {}
+    void NasilOynanirGoster() override {}
+};
+
+// The first visible object under i with this name and role (depth first, as a screen reader
+// or an automation tool walks the tree).
+QAccessibleInterface *bul(QAccessibleInterface *i, const QString &ad, QAccessible::Role rol, int derinlik = 0)
+{
+    if (!i || derinlik > 60 || i->state().invisible)
+        return nullptr;
+    if (i->role() == rol && i->text(QAccessible::Name) == ad)
+        return i;
+    for (int k = 0; k < i->childCount(); ++k)
+        if (QAccessibleInterface *c = bul(i->child(k), ad, rol, derinlik + 1))
+            return c;
+    return nullptr;
+}
+
+std::string adsizlar(QWidget *kok)
+{
+    std::string s;
+    for (const ui::IsimsizKontrol &k : ui::isimsizKontroller(kok))
+        s += k.yol.toStdString() + " (" + k.rol.toStdString() + ")\n";
+    return s;
+}
+
+} // namespace
+
+class ErisilebilirlikProgramTest : public ProgramOrtamiTest
+{
+protected:
+    void SetUp() override
+    {
+        ProgramOrtamiTest::SetUp();
+        TfrmOyunAyarlari a;
+        a.servisler.oturum = [](TfrOyunAltYapi &) { return std::make_unique<SessizOturum>(); };
+        a.servisler.navigasyon = [](TfrOyunAltYapi &) { return std::make_unique<SessizNavigasyon>(); };
+        a.secenekler.parolaKasasi =
+            std::make_shared<TDosyaAnahtarliParolaKasasi>(dir.filePath(QStringLiteral("k.key")));
+        a.cerceveler.offline = &TOfflineMasaCercevesi::Olustur; // the real program's factory
+        a.uygulamayiSonlandir = [this] { ++sonlandirildi; };
+        form = new TfrmOyun(std::move(a));
+        form->show();
+        QApplication::setActiveWindow(form.data());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.data()));
+    }
+    void TearDown() override
+    {
+        if (form && form->frOffline()) {
+            form->frOyunAltYapi()->OfflineOyunFrameUcurBaslat();
+            QTest::qWaitFor([&] { return form->frOffline() == nullptr; }, 3000);
+        }
+        delete form.data();
+        ProgramOrtamiTest::TearDown();
+    }
+    QAccessibleInterface *kok() const { return QAccessible::queryAccessibleInterface(form.data()); }
+    TDmMyDialog *dm() const { return form->frOyunAltYapi()->MyDialog(); }
+    // The dialog module's deferred closes and result queue run.
+    static void dialogBitir() { QTest::qWait(3 * TDmMyDialog::kProcGorevMs); }
+
+    QPointer<TfrmOyun> form;
+    int sonlandirildi = 0;
+};
+
+TEST_F(ErisilebilirlikProgramTest, StartScreenToTheOfflineRackThroughAccessibility)
+{
+    // The start screen: its buttons by name and role, nothing visible without a name.
+    QAccessibleInterface *tek = bul(kok(), QStringLiteral("Tek Kişi Oyna"), QAccessible::PushButton);
+    ASSERT_TRUE(tek);
+    EXPECT_TRUE(bul(kok(), QStringLiteral("Online Oyna"), QAccessible::PushButton));
+    EXPECT_TRUE(bul(kok(), QStringLiteral("Çıkış"), QAccessible::PushButton));
+    EXPECT_EQ(adsizlar(form.data()), "");
+    ASSERT_TRUE(tek->actionInterface());
+    ASSERT_EQ(tek->actionInterface()->actionNames().value(0), QAccessibleActionInterface::pressAction());
+    const QImage giris = form->grab().toImage();
+    EXPECT_TRUE(giris.save(testOutputPath(QStringLiteral("accessibility_start_screen.png"))));
+
+    // Pressed through its accessible action, it opens the offline table.
+    tek->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    auto *masa = dynamic_cast<TfrOffline *>(form->frOffline());
+    ASSERT_TRUE(masa);
+    EXPECT_FALSE(bul(kok(), QStringLiteral("Tek Kişi Oyna"), QAccessible::PushButton)); // hidden now
+
+    // The own rack is a list of its tiles, each named by its value, in rack order.
+    QAccessibleInterface *istaka = bul(kok(), IstakaAdi(), QAccessible::List);
+    ASSERT_TRUE(istaka);
+    TIstaka *raf = masa->Istaka();
+    EXPECT_EQ(istaka->object(), raf);
+    ASSERT_GT(raf->TasSayisiVer(), 0);
+    ASSERT_EQ(istaka->childCount(), raf->TasSayisiVer());
+    const QRegularExpression deger(QStringLiteral("^((kırmızı|siyah|mavi|sarı) ([1-9]|1[0-3])|sahte okey)$"));
+    for (int k = 0; k < istaka->childCount(); ++k) {
+        QAccessibleInterface *c = istaka->child(k);
+        ASSERT_TRUE(c);
+        auto *tas = dynamic_cast<TTas *>(c->object());
+        ASSERT_TRUE(tas);
+        EXPECT_EQ(c->role(), QAccessible::ListItem);
+        EXPECT_TRUE(deger.match(c->text(QAccessible::Name)).hasMatch()) << c->text(QAccessible::Name).toStdString();
+        EXPECT_EQ(c->text(QAccessible::Name), TasAdi(tas->getRakam(), tas->getRenk()));
+        EXPECT_EQ(c->text(QAccessible::Description), TasYeriAdi(TTIstaka));
+        EXPECT_EQ(c->parent()->object(), raf);
+        EXPECT_EQ(istaka->indexOfChild(c), k);
+    }
+    // Nothing on the table that can be operated goes unnamed.
+    EXPECT_EQ(adsizlar(form.data()), "");
+
+    // The score image is a button that opens the score table (when the image is not up yet the
+    // table opens the way its tap opens it); the table's dialog and rows are named.
+    if (QAccessibleInterface *puan = bul(kok(), PuanTablosuAdi(), QAccessible::PushButton))
+        puan->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    else
+        masa->ScoreImageClick();
+    TMyDialogFrame *f = dm()->GetFrame(6, false);
+    ASSERT_TRUE(f);
+    QAccessibleInterface *fi = QAccessible::queryAccessibleInterface(f);
+    EXPECT_EQ(fi->role(), QAccessible::Dialog);
+    EXPECT_FALSE(fi->text(QAccessible::Name).isEmpty());
+    EXPECT_EQ(adsizlar(f), "");
+    EXPECT_TRUE(bul(fi, QStringLiteral("Tamam"), QAccessible::PushButton));
+    dm()->frYokEt(6);
+    dialogBitir();
+}
+
+TEST_F(ErisilebilirlikProgramTest, EveryDialogOfTheProgramNamesItsButtonsAndEscapeCancels)
+{
+    // The exit question of the start screen: OK and Cancel by name; Escape cancels it.
+    TfrGirisEkrani *g = form->frOyunAltYapi()->frGirisEkrani();
+    ASSERT_TRUE(g);
+    g->OrtaTusKapatOrtak();
+    TMyDialogFrame *soru = dm()->GetEnUstFrame();
+    ASSERT_TRUE(soru);
+    QAccessibleInterface *d = QAccessible::queryAccessibleInterface(soru);
+    EXPECT_EQ(d->role(), QAccessible::Dialog);
+    EXPECT_FALSE(d->text(QAccessible::Description).isEmpty());
+    EXPECT_TRUE(bul(d, QStringLiteral("Tamam"), QAccessible::PushButton));
+    EXPECT_TRUE(bul(d, QStringLiteral("İptal"), QAccessible::PushButton));
+    EXPECT_EQ(adsizlar(soru), "");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    dialogBitir();
+    EXPECT_EQ(sonlandirildi, 0);
+    EXPECT_EQ(dm()->GetEnUstFrame(), nullptr);
+
+    // The other kinds the program opens through its dialog module (remote-settings messages,
+    // the opening area's question, hosted frames such as the score table) and a toast.
+    dm()->MyShowMessage(QStringLiteral("Yeni sürüm çıktı"), 0, 1);
+    dm()->MyMsgdialog(QStringLiteral("Istakanızdaki okeyi yere işlemek istiyor musunuz?"), 0, QStringLiteral("o"),
+                      nullptr, nullptr, 8);
+    dm()->MyInputDialog(QStringLiteral("Nick"), 0, QStringLiteral("n"), 15, false, true, nullptr, nullptr, 2);
+    dm()->MyShowHint(QStringLiteral("Masa bulunamadı"), 0, ztZemineTiklanincaBeniYokEt, 3);
+    for (int k : {1, 2, 3, 8}) {
+        TMyDialogFrame *f = dm()->GetFrame(k, false);
+        ASSERT_TRUE(f) << k;
+        EXPECT_EQ(adsizlar(f), "") << k;
+        for (QPushButton *b : f->findChildren<QPushButton *>())
+            EXPECT_FALSE(QAccessible::queryAccessibleInterface(b)->text(QAccessible::Name).isEmpty()) << k;
+    }
+    dm()->frYokEtHepsi();
+    dialogBitir();
+}
+
+TEST_F(ErisilebilirlikProgramTest, StartScreenByKeyboard)
+{
+    // Tab walks the start screen's buttons (each named), Enter presses the focused one.
+    TfrGirisEkrani *g = form->frOyunAltYapi()->frGirisEkrani();
+    ASSERT_TRUE(g);
+    QWidget *tek = g->SutunButonu(0);
+    ASSERT_TRUE(tek);
+    // (The window's first focus may already rest on it; the walk goes round once.)
+    QStringList gezilen;
+    for (int i = 0; i < 30 && (i == 0 || QApplication::focusWidget() != tek); ++i) {
+        QWidget *odak = QApplication::focusWidget();
+        QTest::keyClick(odak ? odak : form.data(), Qt::Key_Tab);
+        if (QWidget *w = QApplication::focusWidget()) {
+            const QString ad = QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+            EXPECT_FALSE(ad.isEmpty()) << w->objectName().toStdString();
+            EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+            gezilen << ad;
+        }
+    }
+    ASSERT_EQ(QApplication::focusWidget(), tek) << gezilen.join(QStringLiteral(", ")).toStdString();
+    // The ring shows where the keyboard is.
+    QWidget *halka = tek->findChild<QWidget *>(QStringLiteral("dedo_odak_halkasi"));
+    ASSERT_TRUE(halka);
+    EXPECT_TRUE(halka->isVisible());
+    EXPECT_GE(gezilen.size(), 3); // "Online Oyna", "Çıkış" and back to "Tek Kişi Oyna" at least
+    QTest::qWait(20);
+    EXPECT_TRUE(form->grab().toImage().save(testOutputPath(QStringLiteral("accessibility_keyboard_focus.png"))));
+    QTest::keyClick(tek, Qt::Key_Return);
+    EXPECT_TRUE(dynamic_cast<TfrOffline *>(form->frOffline()));
+}
+
+TEST_F(ErisilebilirlikProgramTest, OnlineMenuRegionsAreNamedButtonsAndASwitch)
+{
+    TfrGirisEkrani *g = form->frOyunAltYapi()->frGirisEkrani();
+    ASSERT_TRUE(g);
+    g->SetOnlineMod(true);
+    // The picture's tap regions read as buttons; remember me is a check box; the back picture
+    // is named by what it does.
+    for (const char16_t *ad : {u"Kayıtlı Girişi", u"Üye Ol", u"Kayıt Güncelle", u"Misafir Girişi", u"Geri"})
+        EXPECT_TRUE(bul(kok(), QString::fromUtf16(ad), QAccessible::PushButton)) << QString::fromUtf16(ad).toStdString();
+    QAccessibleInterface *hatirla = bul(kok(), QStringLiteral("Beni Hatırla"), QAccessible::CheckBox);
+    ASSERT_TRUE(hatirla);
+    EXPECT_EQ(adsizlar(form.data()), "");
+    EXPECT_FALSE(bul(kok(), QStringLiteral("Tek Kişi Oyna"), QAccessible::PushButton)); // the column is hidden
+
+    // Toggling the switch is a tap on its region: the setting flips and the state follows.
+    const bool once = g->hatirla();
+    EXPECT_EQ(hatirla->state().checked, once);
+    hatirla->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(g->hatirla(), !once);
+    EXPECT_EQ(hatirla->state().checked, !once);
+
+    // A region's press names the target screen as its tap does.
+    bul(kok(), QStringLiteral("Misafir Girişi"), QAccessible::PushButton)
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(form->frOyunAltYapi()->AmacHangiEkranaGitmek, ekrMisafirGirisi);
+
+    // Back brings the offline column again.
+    bul(kok(), QStringLiteral("Geri"), QAccessible::PushButton)
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(g->onlineMod());
+    EXPECT_TRUE(bul(kok(), QStringLiteral("Tek Kişi Oyna"), QAccessible::PushButton));
+}

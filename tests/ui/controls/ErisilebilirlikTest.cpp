@@ -1,0 +1,384 @@
+// The toolkit's controls through Qt's accessibility interfaces: roles, names, states, default
+// actions, the keyboard path, descriptions given where a screen builds a widget, and the walk
+// that lists the visible controls without a name.
+
+#include "ui/base/Base.h"
+#include "ui/controls/MyButtonRect.h"
+#include "ui/controls/YazismaAlani.h"
+#include "ui/controls/ImageButtons.h"
+#include "ui/controls/MyEdit.h"
+#include "ui/controls/frTabBaslik.h"
+#include "ui/controls/MyVertScrollBox.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QAccessibleInterface *arayuz(QWidget *w) { return QAccessible::queryAccessibleInterface(w); }
+
+QString ad(QWidget *w) { return arayuz(w)->text(QAccessible::Name); }
+
+QStringList eylemler(QWidget *w)
+{
+    QAccessibleActionInterface *a = arayuz(w)->actionInterface();
+    return a ? a->actionNames() : QStringList();
+}
+
+void bas(QWidget *w) { arayuz(w)->actionInterface()->doAction(QAccessibleActionInterface::pressAction()); }
+
+class ErisilebilirlikTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        form = std::make_unique<QWidget>();
+        form->setObjectName(QStringLiteral("form"));
+        form->resize(640, 480);
+    }
+    void goster()
+    {
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+    TMyButtonRect *dugme(const QString &yazi, TMyButtonRectTur tur, QWidget *zemin, int *sayac)
+    {
+        auto *b = new TMyButtonRect(yazi, QStringLiteral("b_") + yazi, 3, tur, nullptr, ui::Align::None,
+                                    Qt::AlignLeft, 12, 4, 0xFFFFFFFF, 0xFF0000FF, 0xFFFFC038,
+                                    [sayac](QObject *, int, const QString &) { ++*sayac; }, false, true, QString(),
+                                    clock);
+        b->setParent(zemin);
+        b->setGeometry(10, 10 + 40 * zemin->children().size(), 120, 32);
+        b->show();
+        return b;
+    }
+
+    ui::FakeClock clock;
+    std::unique_ptr<QWidget> form;
+};
+
+} // namespace
+
+TEST_F(ErisilebilirlikTest, ButtonRectKindsGiveRoleNameStateAndPressAction)
+{
+    struct Durum
+    {
+        TMyButtonRectTur tur;
+        QAccessible::Role rol;
+    };
+    const Durum durumlar[] = {
+        {TMyButtonRectTur::brtButton, QAccessible::PushButton},
+        {TMyButtonRectTur::brtListeElamani, QAccessible::ListItem},
+        {TMyButtonRectTur::brtTabBaslik, QAccessible::PageTab},
+    };
+    goster();
+    for (const Durum &d : durumlar) {
+        int basildi = 0;
+        TMyButtonRect *b = dugme(QStringLiteral("Tek Kişi Oyna"), d.tur, form.get(), &basildi);
+        QAccessibleInterface *i = arayuz(b);
+        ASSERT_TRUE(i);
+        EXPECT_EQ(i->role(), d.rol);
+        EXPECT_EQ(i->text(QAccessible::Name), QStringLiteral("Tek Kişi Oyna"));
+        // The caption label is part of the button, not a child of its own.
+        EXPECT_EQ(i->childCount(), 0);
+        EXPECT_TRUE(i->state().focusable);
+        ASSERT_FALSE(eylemler(b).isEmpty());
+        EXPECT_EQ(eylemler(b).first(), QAccessibleActionInterface::pressAction());
+
+        // The press action is a tap: the callback runs and a message mark is cleared.
+        b->SetMesajGeldi(true);
+        EXPECT_EQ(i->text(QAccessible::Description), ui::erisimMetni(ui::ErisimMetni::YeniMesaj));
+        bas(b);
+        EXPECT_EQ(basildi, 1);
+        EXPECT_FALSE(b->GetMesajGeldi());
+        EXPECT_FALSE(b->isPressed());
+        if (d.tur == TMyButtonRectTur::brtTabBaslik) { // a header tapped without a mark is selected
+            bas(b);
+            EXPECT_EQ(basildi, 2);
+            EXPECT_TRUE(i->state().selected);
+            basildi = 1;
+        }
+
+        // Disabled: reported and not pressed.
+        b->SetEnable(false);
+        EXPECT_TRUE(i->state().disabled);
+        bas(b);
+        EXPECT_FALSE(ui::erisimleBas(b));
+        EXPECT_EQ(basildi, 1);
+        delete b;
+    }
+}
+
+TEST_F(ErisilebilirlikTest, TabReachesButtonsAndEnterOrSpacePressesThem)
+{
+    auto *edit = new QLineEdit(form.get());
+    edit->setGeometry(10, 400, 200, 30);
+    int a = 0, b = 0;
+    TMyButtonRect *b1 = dugme(QStringLiteral("Online Oyna"), TMyButtonRectTur::brtButton, form.get(), &a);
+    TMyButtonRect *b2 = dugme(QStringLiteral("Çıkış"), TMyButtonRectTur::brtButton, form.get(), &b);
+    goster();
+    edit->setFocus();
+    ASSERT_TRUE(edit->hasFocus());
+
+    // A pointer tap on a button does not take the focus from the edit.
+    QTest::mouseClick(b1, Qt::LeftButton, {}, b1->rect().center());
+    EXPECT_EQ(a, 1);
+    EXPECT_TRUE(edit->hasFocus());
+
+    QTest::keyClick(edit, Qt::Key_Tab);
+    ASSERT_TRUE(b1->hasFocus());
+    // The focus ring is drawn over the focused button and is no accessible child.
+    QWidget *halka = b1->findChild<QWidget *>(QStringLiteral("dedo_odak_halkasi"));
+    ASSERT_TRUE(halka);
+    EXPECT_TRUE(halka->isVisible());
+    EXPECT_EQ(arayuz(b1)->childCount(), 0);
+    EXPECT_TRUE(arayuz(b1)->state().focused);
+
+    QTest::keyClick(b1, Qt::Key_Return);
+    EXPECT_EQ(a, 2);
+    QTest::keyClick(b1, Qt::Key_Tab);
+    ASSERT_TRUE(b2->hasFocus());
+    EXPECT_FALSE(halka->isVisible() && halka->parentWidget() == b1);
+    QTest::keyClick(b2, Qt::Key_Space);
+    QTest::keyClick(b2, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(b, 2);
+    // Other keys and modified keys are left alone.
+    QTest::keyClick(b2, Qt::Key_A);
+    QTest::keyClick(b2, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(b, 2);
+}
+
+TEST_F(ErisilebilirlikTest, PictureButtonsAndRowsPressLikeATap)
+{
+    goster();
+    // A picture that changes while pressed, named by its owner.
+    int yukari = 0;
+    ui::MapImageSource resimler;
+    auto *ib = new TMyImageButton(QStringLiteral("iGeri"), form.get(), &resimler, 10, 10, 40, 30, QStringLiteral("g"),
+                                  QStringLiteral("g_p"), [&](const QString &id) {
+                                      EXPECT_EQ(id, QStringLiteral("iGeri"));
+                                      ++yukari;
+                                  });
+    EXPECT_EQ(arayuz(ib)->role(), QAccessible::PushButton);
+    EXPECT_TRUE(ad(ib).isEmpty());
+    ib->setAccessibleName(QStringLiteral("Geri"));
+    EXPECT_EQ(ad(ib), QStringLiteral("Geri"));
+    bas(ib);
+    EXPECT_EQ(yukari, 1);
+    EXPECT_FALSE(ib->isPressed());
+
+    // A two-state picture: a caption names it; one held in its pressed state reads as checked.
+    std::vector<std::pair<int, bool>> tiklar;
+    auto *t = new TikidurumluResim(4, form.get(), false, QString(), QString(), 60, 35, 100, 10,
+                                   [&](int i, bool basili) { tiklar.push_back({i, basili}); }, nullptr, QImage(),
+                                   QImage(), QStringLiteral("Seri Aç"), 10, false, nullptr, false, clock);
+    EXPECT_EQ(ad(t), QStringLiteral("Seri Aç"));
+    EXPECT_FALSE(arayuz(t)->state().checked);
+    bas(t);
+    ASSERT_EQ(tiklar.size(), 1u);
+    EXPECT_EQ(tiklar[0], std::make_pair(4, false));
+    t->resimBastanAyarla(true, QString(), QString());
+    EXPECT_TRUE(arayuz(t)->state().checkable);
+    EXPECT_TRUE(arayuz(t)->state().checked);
+    bas(t);
+    ASSERT_EQ(tiklar.size(), 2u);
+    EXPECT_EQ(tiklar[1], std::make_pair(4, true));
+
+    // A list row.
+    int satir = -1;
+    auto *kap = new QWidget(form.get());
+    kap->setGeometry(200, 10, 200, 40);
+    kap->show();
+    auto *r = new MyRoundRect(QStringLiteral("Arkadaşlar"), 7, kap, 12,
+                              [&](QObject *, int i, const QString &) { satir = i; }, clock);
+    EXPECT_EQ(arayuz(r)->role(), QAccessible::ListItem);
+    EXPECT_EQ(ad(r), QStringLiteral("Arkadaşlar"));
+    bas(r);
+    EXPECT_EQ(satir, 7);
+
+    // A picture-and-caption button takes its caption; a picture-only one needs a name.
+    auto *kap2 = new QWidget(form.get());
+    kap2->setGeometry(200, 60, 200, 40);
+    kap2->show();
+    QString tiklanan;
+    auto *ir = new TIsikliResim(kap2, QStringLiteral("iKamera"), TMyButtonRectTur::brtButton, ui::Align::Client,
+                                0xFFFFFFFF, 0xFF0000FF, 0xFFFFC038, 2, 2,
+                                [&](const QString &id, QObject *) { tiklanan = id; }, false, false, 0, clock);
+    EXPECT_TRUE(ad(ir).isEmpty());
+    ASSERT_EQ(ui::isimsizKontroller(kap2).size(), 1);
+    EXPECT_EQ(ui::isimsizKontroller(kap2).first().widget, ir);
+    ir->setAccessibleName(QStringLiteral("Kamera"));
+    EXPECT_TRUE(ui::isimsizKontroller(kap2).isEmpty());
+    EXPECT_TRUE(ui::erisimleBas(ir));
+    EXPECT_EQ(tiklanan, QStringLiteral("iKamera"));
+}
+
+TEST_F(ErisilebilirlikTest, DescriptionGivenWhereAWidgetIsBuiltWinsAndDrivesTheKeyboard)
+{
+    auto *bolge = new ui::ImageWidget(form.get());
+    bolge->setGeometry(10, 10, 80, 60);
+    EXPECT_EQ(arayuz(bolge)->role(), QAccessible::Graphic); // a plain picture
+
+    bool acik = false;
+    int basildi = 0;
+    ui::ErisimTanimi t;
+    t.rol = QAccessible::CheckBox;
+    t.degistir = [&] { acik = !acik; };
+    t.durum = [&](QAccessible::State &s) {
+        s.checkable = true;
+        s.checked = acik;
+    };
+    t.aciklama = [] { return QStringLiteral("girişte nick ve şifre hatırlanır"); };
+    ui::erisimTanimla(bolge, std::move(t));
+    bolge->setAccessibleName(QStringLiteral("Beni Hatırla"));
+
+    // A plain container described after Qt made its interface.
+    auto *duz = new QWidget(form.get());
+    duz->setGeometry(100, 10, 80, 60);
+    EXPECT_EQ(arayuz(duz)->role(), QAccessible::Client);
+    ui::erisimDugmesi(duz, QStringLiteral("Misafir Girişi"), [&] { ++basildi; });
+    goster();
+
+    QAccessibleInterface *i = arayuz(bolge);
+    EXPECT_EQ(i->role(), QAccessible::CheckBox);
+    EXPECT_EQ(i->text(QAccessible::Name), QStringLiteral("Beni Hatırla"));
+    EXPECT_EQ(i->text(QAccessible::Description), QStringLiteral("girişte nick ve şifre hatırlanır"));
+    EXPECT_EQ(eylemler(bolge).first(), QAccessibleActionInterface::toggleAction());
+    i->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(acik);
+    EXPECT_TRUE(i->state().checked);
+
+    EXPECT_EQ(arayuz(duz)->role(), QAccessible::PushButton);
+    EXPECT_EQ(ad(duz), QStringLiteral("Misafir Girişi"));
+    EXPECT_TRUE(ui::erisimleBas(duz));
+    EXPECT_EQ(basildi, 1);
+
+    // Both are reachable with Tab and answer Space.
+    bolge->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(bolge, Qt::Key_Space);
+    EXPECT_FALSE(acik);
+    QTest::keyClick(bolge, Qt::Key_Tab);
+    EXPECT_TRUE(duz->hasFocus());
+    QTest::keyClick(duz, Qt::Key_Return);
+    EXPECT_EQ(basildi, 2);
+
+    // Hidden or disabled: no action.
+    duz->setEnabled(false);
+    EXPECT_FALSE(ui::erisimleBas(duz));
+    duz->setEnabled(true);
+    duz->hide();
+    EXPECT_FALSE(ui::erisimleBas(duz));
+    EXPECT_EQ(basildi, 2);
+}
+
+TEST_F(ErisilebilirlikTest, WalkListsVisibleControlsWithoutAName)
+{
+    int n = 0;
+    auto *kutu = new QWidget(form.get());
+    kutu->setObjectName(QStringLiteral("kutu"));
+    kutu->setGeometry(0, 0, 640, 480);
+    dugme(QStringLiteral("Tamam"), TMyButtonRectTur::brtButton, kutu, &n);
+    auto *bos = new QPushButton(kutu); // a button with neither text nor name
+    bos->setObjectName(QStringLiteral("bos"));
+    auto *edit = new QLineEdit(kutu);
+    edit->setObjectName(QStringLiteral("adsizEdit"));
+    auto *myEdit = new TMyEdit(kutu, ui::Align::None, true, QStringLiteral("Nick ara"), 20, 12);
+    auto *etiket = new ui::LabelWidget(QString(), kutu); // static text is no control
+    auto *gizli = new QWidget(kutu);
+    auto *gizliDugme = new QPushButton(gizli);
+    gizli->hide();
+    auto *resim = new ui::ImageWidget(kutu); // a picture is no control either
+    Q_UNUSED(etiket);
+    Q_UNUSED(resim);
+    Q_UNUSED(gizliDugme);
+    goster();
+
+    EXPECT_EQ(ad(myEdit), QStringLiteral("Nick ara"));
+    const QList<ui::IsimsizKontrol> l = ui::isimsizKontroller(form.get());
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_EQ(l[0].widget, bos);
+    EXPECT_EQ(l[0].rol, QStringLiteral("PushButton"));
+    EXPECT_EQ(l[0].yol, QStringLiteral("form/kutu/bos"));
+    EXPECT_EQ(l[1].widget, edit);
+    EXPECT_EQ(l[1].rol, QStringLiteral("EditableText"));
+
+    bos->setText(QStringLiteral("Gönder"));
+    edit->setAccessibleName(QStringLiteral("Mesaj"));
+    EXPECT_TRUE(ui::isimsizKontroller(form.get()).isEmpty());
+    gizli->show();
+    EXPECT_EQ(ui::isimsizKontroller(form.get()).size(), 1);
+    EXPECT_TRUE(ui::isimsizKontroller(nullptr).isEmpty());
+}
+
+TEST_F(ErisilebilirlikTest, ChildLentToAnotherParentAppearsOnlyThere)
+{
+    // A list that names an item lying elsewhere in the widget tree (a rack and its tiles).
+    struct Liste : QWidget, ui::IErisilebilir
+    {
+        using QWidget::QWidget;
+        QAccessible::Role erisimRolu() const override { return QAccessible::List; }
+        QList<QWidget *> erisimCocuklari() const override { return ogeler; }
+        QList<QWidget *> ogeler;
+    };
+    auto *liste = new Liste(form.get());
+    auto *yuzey = new QWidget(form.get());
+    auto *oge = new ui::LabelWidget(QStringLiteral("kırmızı 7"), yuzey);
+    goster();
+    EXPECT_EQ(arayuz(yuzey)->childCount(), 1);
+
+    liste->ogeler << oge;
+    ui::erisimEbeveyni(oge, liste);
+    EXPECT_EQ(arayuz(yuzey)->childCount(), 0);
+    ASSERT_EQ(arayuz(liste)->childCount(), 1);
+    EXPECT_EQ(arayuz(liste)->child(0)->object(), oge);
+    EXPECT_EQ(arayuz(liste)->indexOfChild(arayuz(oge)), 0);
+    EXPECT_EQ(arayuz(oge)->parent()->object(), liste);
+
+    // Once the list lets it go, it is the surface's again.
+    liste->ogeler.clear();
+    EXPECT_EQ(arayuz(yuzey)->childCount(), 1);
+    EXPECT_EQ(arayuz(oge)->parent()->object(), yuzey);
+}
+
+TEST_F(ErisilebilirlikTest, ContainersAndTextAreasDescribeThemselves)
+{
+    auto *sb = new TMyVertScrollBox(form.get(), nullptr, clock);
+    sb->setGeometry(0, 0, 200, 200);
+    auto *tabs = new TfrTabBaslik(QStringLiteral("tabs"), form.get(), 100, 4, 3, 4, 12, 12, nullptr, clock);
+    tabs->setGeometry(0, 210, 400, 40);
+    tabs->BaslikEkle(QStringLiteral("Sohbet"), 1);
+    tabs->BaslikEkle(QStringLiteral("Masa"), 0);
+    auto *yazi = new TYazismaAlani(form.get(), nullptr, 1, 1, nullptr, 100);
+    yazi->setGeometry(210, 0, 300, 200);
+    for (int i = 1; i <= 30; ++i)
+        yazi->YaziEkle(QStringLiteral("satır %1").arg(i), true, 0xFF000000, false, false);
+    goster();
+
+    EXPECT_EQ(arayuz(sb)->role(), QAccessible::List);
+    EXPECT_EQ(arayuz(tabs)->role(), QAccessible::PageTabList);
+    ASSERT_EQ(tabs->headers().size(), 2);
+    EXPECT_EQ(ad(tabs->headers()[0]), QStringLiteral("Sohbet"));
+    EXPECT_TRUE(arayuz(tabs->headers()[0])->state().selected);
+    EXPECT_FALSE(arayuz(tabs->headers()[1])->state().selected);
+    bas(tabs->headers()[1]);
+    EXPECT_EQ(tabs->selectedHeader(), tabs->headers()[1]);
+
+    QAccessibleInterface *i = arayuz(yazi);
+    EXPECT_EQ(i->role(), QAccessible::StaticText);
+    EXPECT_EQ(i->text(QAccessible::Name), ui::erisimMetni(ui::ErisimMetni::YazismaAlani));
+    EXPECT_TRUE(i->state().readOnly);
+    // The newest lines, at most the set number of them.
+    const QStringList satirlar = i->text(QAccessible::Value).split(QLatin1Char('\n'));
+    ASSERT_EQ(satirlar.size(), TYazismaAlani::kErisimSatirSayisi);
+    EXPECT_EQ(satirlar.last(), QStringLiteral("satır 30"));
+    EXPECT_EQ(satirlar.first(), QStringLiteral("satır 11"));
+    EXPECT_TRUE(ui::isimsizKontroller(form.get()).isEmpty());
+}

@@ -1,0 +1,225 @@
+// The layered dialogs to assistive technology and on the keyboard: each announces itself as a
+// dialog or an alert with its message, names every control, and can be answered with Tab,
+// Enter or Space and, where it has a cancel, Escape.
+
+#include "ui/base/Clock.h"
+#include "ui/base/Erisilebilirlik.h"
+#include "ui/dialogs/DmMyDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct Cevap
+{
+    QString id;
+    int sonuc = -1;
+    QString deger;
+};
+
+class DialogErisimTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window = std::make_unique<QWidget>();
+        window->setObjectName(QStringLiteral("MainForm"));
+        window->resize(800, 480);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        dm = std::make_unique<TDmMyDialog>(window.get(), nullptr, 800.0 / 480.0, 480.0 / 320.0, 480, 800, 1, true,
+                                           clock);
+    }
+    void TearDown() override
+    {
+        dm.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        window.reset();
+    }
+    // Deferred closes run, then the result queue.
+    void bitir()
+    {
+        clock.advance(0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        clock.advance(TDmMyDialog::kProcGorevMs);
+    }
+    TMyDialogResultProc_ sonucKaydet()
+    {
+        return [this](const QString &id, TDialogResult_ s) { cevaplar.push_back({id, int(s), {}}); };
+    }
+    TMyInputDialogResultProc_ inputKaydet()
+    {
+        return [this](const QString &id, TDialogResult_ s, const QString &d) { cevaplar.push_back({id, int(s), d}); };
+    }
+    static QWidget *odak() { return QApplication::focusWidget(); }
+    // The key goes where a key press of the person would go: to the focused widget.
+    static void tus(Qt::Key k, Qt::KeyboardModifiers m = {}) { QTest::keyClick(odak(), k, m); }
+
+    ui::FakeClock clock;
+    std::unique_ptr<QWidget> window;
+    std::unique_ptr<TDmMyDialog> dm;
+    std::vector<Cevap> cevaplar;
+};
+
+} // namespace
+
+TEST_F(DialogErisimTest, EveryFrameAnnouncesItselfAndNamesItsControls)
+{
+    struct Durum
+    {
+        const char *ad;
+        std::function<void()> ac;
+        QAccessible::Role rol;
+        ui::ErisimMetni tur;
+        QString mesaj;
+    };
+    auto *cerceve = new QWidget;
+    auto *cerceveDugme = new QPushButton(QStringLiteral("Seç"), cerceve);
+    Q_UNUSED(cerceveDugme);
+    cerceve->setAccessibleName(QStringLiteral("Diğer Uygulamalar"));
+    const std::vector<Durum> durumlar = {
+        {"mesaj", [&] { dm->MyShowMessage(QStringLiteral("Bağlantı koptu"), 0, 1); }, QAccessible::AlertMessage,
+         ui::ErisimMetni::Mesaj, QStringLiteral("Bağlantı koptu")},
+        {"ipucu", [&] { dm->MyShowHint(QStringLiteral("Masa bulunamadı"), 0, ztZeminTiklanamaz, 1); },
+         QAccessible::AlertMessage, ui::ErisimMetni::Bilgi, QStringLiteral("Masa bulunamadı")},
+        {"onay",
+         [&] {
+             dm->MyMsgdialog(QStringLiteral("Çıkmak istiyor musunuz?"), 0, QStringLiteral("c"), nullptr, sonucKaydet(),
+                             1);
+         },
+         QAccessible::Dialog, ui::ErisimMetni::Onay, QStringLiteral("Çıkmak istiyor musunuz?")},
+        {"girdi",
+         [&] {
+             dm->MyInputDialog(QStringLiteral("Nickiniz"), 0, QStringLiteral("n"), 15, false, true, nullptr,
+                               inputKaydet(), 1);
+         },
+         QAccessible::Dialog, ui::ErisimMetni::MetinGirisi, QStringLiteral("Nickiniz")},
+        {"cerceve", [&] { dm->MyFrameDialog(cerceve, 0, 0.5, true, 1); }, QAccessible::Dialog,
+         ui::ErisimMetni::Pencere, QString()},
+    };
+    for (const Durum &d : durumlar) {
+        d.ac();
+        TMyDialogFrame *f = dm->GetFrame(1, false);
+        ASSERT_TRUE(f) << d.ad;
+        QAccessibleInterface *i = QAccessible::queryAccessibleInterface(f);
+        EXPECT_EQ(i->role(), d.rol) << d.ad;
+        if (QString(d.ad) == QLatin1String("cerceve"))
+            EXPECT_EQ(i->text(QAccessible::Name), QStringLiteral("Diğer Uygulamalar"));
+        else
+            EXPECT_EQ(i->text(QAccessible::Name), ui::erisimMetni(d.tur, 1)) << d.ad;
+        EXPECT_EQ(i->text(QAccessible::Description), d.mesaj) << d.ad;
+        // Nothing in the dialog goes unnamed; its buttons are found by name and role.
+        EXPECT_TRUE(ui::isimsizKontroller(f).isEmpty()) << d.ad;
+        for (QPushButton *b : f->findChildren<QPushButton *>()) {
+            QAccessibleInterface *bi = QAccessible::queryAccessibleInterface(b);
+            EXPECT_EQ(bi->role(), QAccessible::PushButton);
+            EXPECT_FALSE(bi->text(QAccessible::Name).isEmpty()) << d.ad;
+        }
+        dm->frYokEt(1);
+        bitir();
+    }
+}
+
+TEST_F(DialogErisimTest, ConfirmationByKeyboard)
+{
+    struct Durum
+    {
+        const char *ad;
+        std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> tuslar;
+        int sonuc;
+    };
+    const std::vector<Durum> durumlar = {
+        {"enter on OK", {{Qt::Key_Return, {}}}, drTamam},
+        {"space on OK", {{Qt::Key_Space, {}}}, drTamam},
+        {"tab then enter on Cancel", {{Qt::Key_Tab, {}}, {Qt::Key_Return, {}}}, drIptal},
+        {"tab then space on Cancel", {{Qt::Key_Tab, {}}, {Qt::Key_Space, {}}}, drIptal},
+        {"escape", {{Qt::Key_Escape, {}}}, drIptal},
+    };
+    for (const Durum &d : durumlar) {
+        cevaplar.clear();
+        dm->MyMsgdialog(QStringLiteral("Emin misiniz?"), 0, QStringLiteral("k"), nullptr, sonucKaydet(), 1);
+        auto *f = static_cast<TfrMyMsgDialog *>(dm->GetFrame(1, false));
+        ASSERT_TRUE(f);
+        ASSERT_EQ(odak(), f->BTamam) << d.ad;
+        for (const auto &t : d.tuslar)
+            tus(t.first, t.second);
+        bitir();
+        ASSERT_EQ(cevaplar.size(), 1u) << d.ad;
+        EXPECT_EQ(cevaplar[0].sonuc, d.sonuc) << d.ad;
+    }
+}
+
+TEST_F(DialogErisimTest, InputBoxByKeyboard)
+{
+    dm->MyInputDialog(QStringLiteral("Yeni nick"), 0, QStringLiteral("g"), 15, false, true, nullptr, inputKaydet(), 1);
+    auto *f = static_cast<TfrMyInputDialog *>(dm->GetFrame(1, false));
+    ASSERT_TRUE(f);
+    ASSERT_EQ(odak(), f->EMesaj);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(f->EMesaj)->text(QAccessible::Name), QStringLiteral("Yeni nick"));
+    QTest::keyClicks(f->EMesaj, QStringLiteral("ayse"));
+    tus(Qt::Key_Tab);
+    ASSERT_EQ(odak(), f->BTamam);
+    tus(Qt::Key_Return);
+    bitir();
+    ASSERT_EQ(cevaplar.size(), 1u);
+    EXPECT_EQ(cevaplar[0].sonuc, int(drTamam));
+    EXPECT_EQ(cevaplar[0].deger, QStringLiteral("ayse"));
+
+    // Escape from the edit cancels.
+    cevaplar.clear();
+    dm->MyInputDialog(QStringLiteral("Yeni nick"), 0, QStringLiteral("g"), 15, false, true, nullptr, inputKaydet(), 1);
+    QTest::keyClicks(odak(), QStringLiteral("x"));
+    tus(Qt::Key_Escape);
+    bitir();
+    ASSERT_EQ(cevaplar.size(), 1u);
+    EXPECT_EQ(cevaplar[0].sonuc, int(drIptal));
+}
+
+TEST_F(DialogErisimTest, EscapeOnlyWhereTheDialogHasACancel)
+{
+    // A message box has only OK: Escape leaves it up.
+    dm->MyShowMessage(QStringLiteral("Bilgi"), 0, 1);
+    QPointer<TMyDialogFrame> m = dm->GetFrame(1, false);
+    tus(Qt::Key_Escape);
+    bitir();
+    EXPECT_TRUE(m && m->isVisible());
+    dm->frYokEt(1);
+    bitir();
+
+    // A toast that closes on a background tap closes on Escape; one that does not stays.
+    dm->MyShowHint(QStringLiteral("kapanır"), 0, ztZemineTiklanincaBeniYokEt, 2);
+    QPointer<TMyDialogFrame> h = dm->GetFrame(2, false);
+    h->setFocus();
+    tus(Qt::Key_Escape);
+    EXPECT_TRUE(h->isHidden());
+    dm->MyShowHint(QStringLiteral("kalır"), 0, ztZeminTiklanamaz, 3);
+    QPointer<TMyDialogFrame> h2 = dm->GetFrame(3, false);
+    h2->setFocus();
+    tus(Qt::Key_Escape);
+    EXPECT_FALSE(h2->isHidden());
+
+    // A hosted frame closes on Escape when a background tap would close it.
+    auto *c1 = new QWidget;
+    new QPushButton(QStringLiteral("Tamam"), c1);
+    TfrMyFrameDialog *f1 = dm->MyFrameDialog(c1, 0, 0.5, false, 4);
+    ASSERT_EQ(odak()->parentWidget(), c1);
+    tus(Qt::Key_Escape);
+    EXPECT_FALSE(f1->isHidden());
+    dm->frYokEt(4);
+    bitir();
+    auto *c2 = new QWidget;
+    new QPushButton(QStringLiteral("Tamam"), c2);
+    TfrMyFrameDialog *f2 = dm->MyFrameDialog(c2, 0, 0.5, true, 4);
+    tus(Qt::Key_Escape);
+    EXPECT_TRUE(f2->isHidden());
+}

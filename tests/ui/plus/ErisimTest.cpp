@@ -1,0 +1,216 @@
+// The Plus dialogs to assistive technology and on the keyboard: each announces itself with its
+// message, names every control (colour swatches and the close picture included), and Escape
+// answers the ones that have a cancel.
+
+#include "tests/ui/plus/PlusFixture.h"
+
+#include "ui/base/Erisilebilirlik.h"
+#include "ui/controls/MyButtonRect.h"
+#include "ui/plus/FurtherPlusDialogs.h"
+#include "ui/plus/PlusDialogs.h"
+
+#include <QAccessible>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+class PlusErisimTest : public PlusFixture
+{
+protected:
+    void SetUp() override
+    {
+        kur();
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+    static QAccessibleInterface *arayuz(QWidget *w) { return QAccessible::queryAccessibleInterface(w); }
+    static void tus(Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); }
+    // Frees what was handed over and runs the reports.
+    void bitir()
+    {
+        tur();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        tur();
+    }
+    static TWebGorunumFabrikasi sahteWeb()
+    {
+        TWebGorunumFabrikasi f;
+        f.olustur = [](QWidget *p) { return new QWidget(p); };
+        f.yukle = [](QWidget *, const QUrl &) {};
+        return f;
+    }
+};
+
+} // namespace
+
+TEST_F(PlusErisimTest, EveryDialogAnnouncesItselfAndNamesItsControls)
+{
+    struct Durum
+    {
+        const char *ad;
+        std::function<QWidget *()> ac;
+        QAccessible::Role rol;
+        QString isim;
+        QString aciklama;
+    };
+    const QString mesaj = QStringLiteral("Bu kişiyi silmek istiyor musunuz?");
+    const std::vector<Durum> durumlar = {
+        {"toast",
+         [&] {
+             return new TfrHintDialogPlus(zemin, QStringLiteral("d"), ekran.get(), mesaj, 0, ztZeminTiklanamaz);
+         },
+         QAccessible::AlertMessage, ui::erisimMetni(ui::ErisimMetni::Bilgi), mesaj},
+        {"message",
+         [&] { return new TfrShowMsgDialogPlus(zemin, QStringLiteral("d"), ekran.get(), mesaj, 0, nullptr); },
+         QAccessible::AlertMessage, ui::erisimMetni(ui::ErisimMetni::Mesaj), mesaj},
+        {"confirmation",
+         [&] { return new TfrMsgDialogPlus(zemin, QStringLiteral("d"), ekran.get(), mesaj, 0, nullptr, 0, 50); },
+         QAccessible::Dialog, ui::erisimMetni(ui::ErisimMetni::Onay), mesaj},
+        {"input",
+         [&] {
+             return new TfrInputDialogPlus(zemin, QStringLiteral("d"), ekran.get(), mesaj, 0, nullptr, 20);
+         },
+         QAccessible::Dialog, ui::erisimMetni(ui::ErisimMetni::MetinGirisi), mesaj},
+        {"colours",
+         [&] {
+             auto *r = new TfrRenkSecimPlus(zemin, QStringLiteral("d"), ekran.get(), 0, nullptr);
+             r->SonradanAyarla();
+             return r;
+         },
+         QAccessible::Dialog, ui::erisimMetni(ui::ErisimMetni::RenkSecimi), QString()},
+        {"browser",
+         [&] {
+             return new TfrBrowserDialog(zemin, QStringLiteral("d"), ekran.get(), QStringLiteral("https://x.test/"),
+                                         sahteWeb());
+         },
+         QAccessible::Dialog, ui::erisimMetni(ui::ErisimMetni::Pencere), QString()},
+        {"choice",
+         [&] {
+             new TfrCoktanSecimDialog(QStringLiteral("d"), zemin, ekran.get(), QStringLiteral("Meşgul"),
+                                      {QStringLiteral("Çevrimiçi"), QStringLiteral("Meşgul")},
+                                      QStringLiteral("Durumunuz"), QStringLiteral("a"), QStringLiteral("b"), nullptr);
+             return yon().BuidliyiVer(QStringLiteral("d"));
+         },
+         QAccessible::Dialog, QStringLiteral("Durumunuz"), QString()},
+        {"memo",
+         [&] {
+             new TfrMemoDialog(QStringLiteral("d"), zemin, ekran.get(), QStringLiteral("Sözleşme"),
+                               QStringLiteral("Kabul"), QStringLiteral("Vazgeç"), nullptr);
+             return yon().BuidliyiVer(QStringLiteral("d"));
+         },
+         QAccessible::Dialog, QStringLiteral("Sözleşme"), QString()},
+        {"search",
+         [&] {
+             new TfrOnlineAramaDlg(QStringLiteral("d"), zemin, ekran.get(), QStringLiteral("Nick ara"), 15,
+                                   QStringLiteral("k"), QStringLiteral("k_b"), nullptr, nullptr);
+             return yon().BuidliyiVer(QStringLiteral("d"));
+         },
+         QAccessible::Dialog, QStringLiteral("Nick ara"), QString()},
+    };
+    for (const Durum &d : durumlar) {
+        QWidget *dlg = d.ac();
+        ASSERT_TRUE(dlg) << d.ad;
+        duzen();
+        QAccessibleInterface *i = arayuz(dlg);
+        EXPECT_EQ(i->role(), d.rol) << d.ad;
+        EXPECT_EQ(i->text(QAccessible::Name), d.isim) << d.ad;
+        EXPECT_EQ(i->text(QAccessible::Description), d.aciklama) << d.ad;
+        const QList<ui::IsimsizKontrol> adsiz = ui::isimsizKontroller(dlg);
+        for (const ui::IsimsizKontrol &k : adsiz)
+            ADD_FAILURE() << d.ad << ": " << k.yol.toStdString() << " " << k.rol.toStdString();
+        yon().TumunuYokEt();
+        bitir();
+    }
+}
+
+TEST_F(PlusErisimTest, SwatchesAndChoicesReadAsWhatTheyShow)
+{
+    auto *r = new TfrRenkSecimPlus(zemin, QStringLiteral("r"), ekran.get(), 0, renkKaydet());
+    r->SonradanAyarla();
+    duzen();
+    ASSERT_EQ(r->kutular.size(), 12);
+    EXPECT_EQ(arayuz(r->kutular[0])->text(QAccessible::Name), QStringLiteral("Siyah"));
+    EXPECT_EQ(arayuz(r->kutular[7])->text(QAccessible::Name), QStringLiteral("Kırmızı"));
+    EXPECT_EQ(arayuz(r->kutular[7])->role(), QAccessible::ListItem);
+    // Pressing a swatch through its accessible action picks that colour.
+    EXPECT_TRUE(ui::erisimleBas(r->kutular[7]));
+    bitir();
+    ASSERT_EQ(olaylar.size(), 1u);
+    EXPECT_EQ(olaylar[0].renk, TfrRenkSecimPlus::kRenkler[7]);
+
+    // The rows of a multiple choice are radio buttons; the selected one is checked.
+    auto *c = new TfrCoktanSecimDialog(QStringLiteral("c"), zemin, ekran.get(), QStringLiteral("Meşgul"),
+                                       {QStringLiteral("Çevrimiçi"), QStringLiteral("Meşgul")},
+                                       QStringLiteral("Durumunuz"), QStringLiteral("a"), QStringLiteral("b"), nullptr);
+    duzen();
+    ASSERT_EQ(c->satirlar().size(), 2);
+    QAccessibleInterface *s0 = arayuz(c->satirlar()[0]);
+    QAccessibleInterface *s1 = arayuz(c->satirlar()[1]);
+    EXPECT_EQ(s0->role(), QAccessible::RadioButton);
+    EXPECT_EQ(s0->text(QAccessible::Name), QStringLiteral("Çevrimiçi"));
+    EXPECT_FALSE(s0->state().checked);
+    EXPECT_TRUE(s1->state().checked);
+    EXPECT_TRUE(ui::erisimleBas(c->satirlar()[0]));
+    EXPECT_TRUE(s0->state().checked);
+    EXPECT_FALSE(s1->state().checked);
+}
+
+TEST_F(PlusErisimTest, EscapeAnswersDialogsThatHaveACancel)
+{
+    // Confirmation and input: Escape is Cancel.
+    new TfrMsgDialogPlus(zemin, QStringLiteral("o"), ekran.get(), QStringLiteral("Emin misiniz?"), 0, sonucKaydet(), 0,
+                         50);
+    duzen();
+    tus(Qt::Key_Escape);
+    bitir();
+    ASSERT_EQ(olaylar.size(), 1u);
+    EXPECT_EQ(olaylar[0].sonuc, int(drIptal));
+
+    olaylar.clear();
+    new TfrInputDialogPlus(zemin, QStringLiteral("i"), ekran.get(), QStringLiteral("Grup adı"), 0, inputKaydet(), 20);
+    duzen();
+    tus(Qt::Key_Escape);
+    bitir();
+    ASSERT_EQ(olaylar.size(), 1u);
+    EXPECT_EQ(olaylar[0].sonuc, int(drIptal));
+
+    // Confirmation: Tab to Cancel, back to OK, Enter.
+    olaylar.clear();
+    auto *m = new TfrMsgDialogPlus(zemin, QStringLiteral("o"), ekran.get(), QStringLiteral("Emin misiniz?"), 0,
+                                   sonucKaydet(), 0, 50);
+    duzen();
+    ASSERT_EQ(QApplication::focusWidget(), m->BTamam);
+    tus(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), m->BIptal);
+    tus(Qt::Key_Backtab);
+    tus(Qt::Key_Return);
+    bitir();
+    ASSERT_EQ(olaylar.size(), 1u);
+    EXPECT_EQ(olaylar[0].sonuc, int(drTamam));
+
+    // A message box has no cancel: Escape leaves it.
+    auto *s = new TfrShowMsgDialogPlus(zemin, QStringLiteral("s"), ekran.get(), QStringLiteral("Bilgi"), 0, nullptr);
+    duzen();
+    tus(Qt::Key_Escape);
+    EXPECT_TRUE(s->isVisible());
+    yon().TumunuYokEt();
+    bitir();
+
+    // The frames of the surface dialog: the choice cancels, the search closes.
+    int iptal = 0;
+    auto *c = new TfrCoktanSecimDialog(QStringLiteral("c"), zemin, ekran.get(), QStringLiteral("Meşgul"),
+                                       {QStringLiteral("Çevrimiçi"), QStringLiteral("Meşgul")},
+                                       QStringLiteral("Durumunuz"), QStringLiteral("a"), QStringLiteral("b"), nullptr);
+    c->setIptalProc([&](const QString &) { ++iptal; });
+    duzen();
+    c->BTamam->setFocus();
+    tus(Qt::Key_Escape);
+    bitir();
+    EXPECT_EQ(iptal, 1);
+    EXPECT_EQ(yon().BuidliyiVer(QStringLiteral("c")), nullptr);
+}

@@ -1,0 +1,574 @@
+#include "ui/base/Erisilebilirlik.h"
+
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QFocusFrame>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMetaEnum>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+const char *const kHalkaAdi = "dedo_odak_halkasi";
+constexpr int kEnFazlaNesne = 20000;
+constexpr int kEnFazlaDerinlik = 64;
+
+// The description a screen attached to a widget; a child object, freed with the widget.
+class ErisimEki : public QObject
+{
+public:
+    explicit ErisimEki(QWidget *w) : QObject(w) { setObjectName(QStringLiteral("dedo_erisim_eki")); }
+    ErisimTanimi tanim;
+};
+
+ErisimEki *ekiBul(const QObject *o)
+{
+    if (!o)
+        return nullptr;
+    for (QObject *c : o->children())
+        if (auto *ek = dynamic_cast<ErisimEki *>(c))
+            return ek;
+    return nullptr;
+}
+
+IErisilebilir *icBul(QObject *o) { return dynamic_cast<IErisilebilir *>(o); }
+
+bool kontrolEylemiMi(const QString &ad)
+{
+    return ad == QAccessibleActionInterface::pressAction() || ad == QAccessibleActionInterface::toggleAction();
+}
+
+// The ring drawn over the control that has the keyboard focus (keyboard users see where they
+// are; a pointer user never sees it).
+class OdakHalkasi : public QWidget
+{
+public:
+    OdakHalkasi()
+    {
+        setObjectName(QLatin1String(kHalkaAdi));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+    }
+    void uzerineKoy(QWidget *w)
+    {
+        setParent(w);
+        setGeometry(w->rect());
+        raise();
+        show();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPen kalem(QColor(0x1E, 0x64, 0xC8), 3);
+        p.setPen(kalem);
+        p.setBrush(Qt::NoBrush);
+        const qreal r = std::min<qreal>(6, std::min(width(), height()) / 4.0);
+        p.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), r, r);
+    }
+};
+
+QPointer<OdakHalkasi> &halka()
+{
+    static QPointer<OdakHalkasi> h;
+    return h;
+}
+
+// Keys and focus of every control that can be pressed: Enter and Space press it, the ring
+// follows keyboard focus.
+class KlavyeSuzgeci : public QObject
+{
+public:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (!w)
+            return false;
+        switch (e->type()) {
+        case QEvent::KeyPress: {
+            auto *k = static_cast<QKeyEvent *>(e);
+            const bool tus = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Space;
+            const Qt::KeyboardModifiers m = k->modifiers() & ~Qt::KeypadModifier;
+            if (!tus || m != Qt::NoModifier)
+                return false;
+            if (!k->isAutoRepeat()) {
+                QPointer<QWidget> guard(w);
+                erisimleBas(w);
+            }
+            return true;
+        }
+        case QEvent::FocusIn: {
+            const Qt::FocusReason r = static_cast<QFocusEvent *>(e)->reason();
+            if (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::ShortcutFocusReason) {
+                if (!halka())
+                    halka() = new OdakHalkasi;
+                halka()->uzerineKoy(w);
+            }
+            return false;
+        }
+        case QEvent::FocusOut:
+        case QEvent::Hide:
+            if (halka() && halka()->parentWidget() == w)
+                halka()->hide(); // it stays with w until the next keyboard focus moves it
+            return false;
+        case QEvent::Resize:
+            if (halka() && halka()->parentWidget() == w)
+                halka()->setGeometry(w->rect());
+            return false;
+        default:
+            return false;
+        }
+    }
+};
+
+KlavyeSuzgeci *suzgec()
+{
+    static KlavyeSuzgeci *s = new KlavyeSuzgeci; // lives for the whole run
+    return s;
+}
+
+// A widget that can be pressed takes Tab focus (never focus on a click, so an edit keeps it)
+// and answers Enter and Space.
+void klavyeyeAc(QWidget *w)
+{
+    if (w->focusPolicy() == Qt::NoFocus)
+        w->setFocusPolicy(Qt::TabFocus);
+    w->removeEventFilter(suzgec());
+    w->installEventFilter(suzgec());
+}
+
+// The widgets Qt lists as accessible children, less the focus ring and the widgets that belong
+// to another accessible parent (a tile lies on the table surface but is an item of the rack).
+QList<QWidget *> cocukWidgetlar(const QWidget *w);
+
+QWidget *baskaEbeveyn(const QWidget *cocuk);
+
+class ErisimArayuzu : public QAccessibleWidget
+{
+public:
+    explicit ErisimArayuzu(QWidget *w) : QAccessibleWidget(w) {}
+
+    QAccessible::Role role() const override
+    {
+        if (ErisimEki *ek = ekiBul(object()); ek && ek->tanim.rol)
+            return *ek->tanim.rol;
+        if (IErisilebilir *ic = icBul(object()))
+            return ic->erisimRolu();
+        return QAccessibleWidget::role();
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        ErisimEki *ek = ekiBul(object());
+        IErisilebilir *ic = icBul(object());
+        switch (t) {
+        case QAccessible::Name: {
+            QString s = widget()->accessibleName();
+            if (s.isEmpty() && ek && ek->tanim.ad)
+                s = ek->tanim.ad();
+            if (s.isEmpty() && ic)
+                s = ic->erisimAdi();
+            return s;
+        }
+        case QAccessible::Description: {
+            QString s = widget()->accessibleDescription();
+            if (s.isEmpty() && ek && ek->tanim.aciklama)
+                s = ek->tanim.aciklama();
+            if (s.isEmpty() && ic)
+                s = ic->erisimAciklamasi();
+            return s.isEmpty() ? QAccessibleWidget::text(t) : s;
+        }
+        case QAccessible::Value: {
+            if (ek && ek->tanim.deger)
+                return ek->tanim.deger();
+            if (ic)
+                return ic->erisimDegeri();
+            return QAccessibleWidget::text(t);
+        }
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (IErisilebilir *ic = icBul(object()))
+            ic->erisimDurumu(s);
+        if (ErisimEki *ek = ekiBul(object()); ek && ek->tanim.durum)
+            ek->tanim.durum(s);
+        return s;
+    }
+
+    QAccessibleInterface *parent() const override
+    {
+        if (QWidget *e = baskaEbeveyn(widget()))
+            return QAccessible::queryAccessibleInterface(e);
+        return QAccessibleWidget::parent();
+    }
+
+    int childCount() const override { return yaprak() ? 0 : int(cocuklar().size()); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        if (yaprak())
+            return nullptr;
+        const QList<QWidget *> l = cocuklar();
+        return index >= 0 && index < l.size() ? QAccessible::queryAccessibleInterface(l.at(index)) : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface *c) const override
+    {
+        if (yaprak() || !c)
+            return -1;
+        auto *w = qobject_cast<QWidget *>(c->object());
+        return w ? int(cocuklar().indexOf(w)) : -1;
+    }
+
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        if (yaprak())
+            return nullptr;
+        return QAccessibleWidget::childAt(x, y);
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList l = kendiEylemleri();
+        for (const QString &a : QAccessibleWidget::actionNames())
+            if (!l.contains(a))
+                l << a;
+        return l;
+    }
+
+    void doAction(const QString &ad) override
+    {
+        if (!kendiEylemleri().contains(ad)) {
+            QAccessibleWidget::doAction(ad);
+            return;
+        }
+        QWidget *w = widget();
+        if (!w->isEnabled() || !w->isVisible())
+            return;
+        ErisimEki *ek = ekiBul(w);
+        if (ek && ad == QAccessibleActionInterface::pressAction() && ek->tanim.bas) {
+            auto f = ek->tanim.bas; // the action may free the widget and its description
+            f();
+            return;
+        }
+        if (ek && ad == QAccessibleActionInterface::toggleAction() && ek->tanim.degistir) {
+            auto f = ek->tanim.degistir;
+            f();
+            return;
+        }
+        if (IErisilebilir *ic = icBul(w))
+            ic->erisimEylemiYap(ad);
+    }
+
+    QStringList keyBindingsForAction(const QString &ad) const override
+    {
+        if (ad == QAccessibleActionInterface::pressAction() || ad == QAccessibleActionInterface::toggleAction())
+            return {QStringLiteral("Space"), QStringLiteral("Return")};
+        return QAccessibleWidget::keyBindingsForAction(ad);
+    }
+
+private:
+    QStringList kendiEylemleri() const
+    {
+        ErisimEki *ek = ekiBul(object());
+        if (ek && (ek->tanim.bas || ek->tanim.degistir)) {
+            QStringList l;
+            if (ek->tanim.bas)
+                l << QAccessibleActionInterface::pressAction();
+            if (ek->tanim.degistir)
+                l << QAccessibleActionInterface::toggleAction();
+            return l;
+        }
+        if (IErisilebilir *ic = icBul(object()))
+            return ic->erisimEylemleri();
+        return {};
+    }
+
+    bool yaprak() const
+    {
+        if (ErisimEki *ek = ekiBul(object()); ek && ek->tanim.yaprak)
+            return *ek->tanim.yaprak;
+        if (IErisilebilir *ic = icBul(object()))
+            return ic->erisimYapragi();
+        return false;
+    }
+
+    QList<QWidget *> cocuklar() const
+    {
+        IErisilebilir *ic = icBul(object());
+        QList<QWidget *> l;
+        if (!ic || !ic->erisimYalnizCocuklari())
+            l = cocukWidgetlar(widget());
+        if (ic) {
+            for (QWidget *c : ic->erisimCocuklari())
+                if (c && !l.contains(c))
+                    l << c;
+        }
+        return l;
+    }
+};
+
+QList<QWidget *> cocukWidgetlar(const QWidget *w)
+{
+    QList<QWidget *> l;
+    for (QObject *o : w->children()) {
+        auto *c = qobject_cast<QWidget *>(o);
+        if (!c || c->isWindow() || qobject_cast<QFocusFrame *>(c) || qobject_cast<QMenu *>(c))
+            continue;
+        if (c->objectName() == QLatin1String(kHalkaAdi))
+            continue;
+        if (QWidget *e = baskaEbeveyn(c); e && e != w)
+            continue;
+        l << c;
+    }
+    return l;
+}
+
+QAccessibleInterface *fabrika(const QString &sinif, QObject *o)
+{
+    if (!o || !o->isWidgetType())
+        return nullptr;
+    auto *w = static_cast<QWidget *>(o);
+    if (ekiBul(w) || icBul(w) || sinif == QLatin1String("QWidget"))
+        return new ErisimArayuzu(w);
+    return nullptr;
+}
+
+} // namespace
+
+// The accessible parent a child names for itself through its owner: the owner lists it among
+// its erisimCocuklari.
+namespace {
+QWidget *baskaEbeveyn(const QWidget *cocuk)
+{
+    ErisimEki *ek = ekiBul(cocuk);
+    if (!ek || !ek->tanim.ebeveyn)
+        return nullptr;
+    QWidget *e = ek->tanim.ebeveyn.data();
+    if (IErisilebilir *ic = icBul(e); ic && ic->erisimCocuklari().contains(const_cast<QWidget *>(cocuk)))
+        return e;
+    return nullptr;
+}
+} // namespace
+
+void erisilebilirligiKur()
+{
+    static bool kuruldu = false;
+    if (kuruldu)
+        return;
+    kuruldu = true;
+    QAccessible::installFactory(&fabrika);
+}
+
+IErisilebilir::IErisilebilir() { erisilebilirligiKur(); }
+
+void erisimKlavyesiAc(QWidget *w)
+{
+    if (w)
+        klavyeyeAc(w);
+}
+
+static void eskiArayuzuBirak(QWidget *w)
+{
+    // An interface Qt made before the description existed would not ask for it.
+    if (QAccessibleInterface *i = QAccessible::queryAccessibleInterface(w); i && !dynamic_cast<ErisimArayuzu *>(i))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(i));
+}
+
+static ErisimEki *ekYap(QWidget *w)
+{
+    erisilebilirligiKur();
+    ErisimEki *ek = ekiBul(w);
+    if (!ek) {
+        ek = new ErisimEki(w);
+        eskiArayuzuBirak(w);
+    }
+    return ek;
+}
+
+void erisimTanimla(QWidget *w, ErisimTanimi tanim)
+{
+    if (!w)
+        return;
+    ErisimEki *ek = ekYap(w);
+    const QPointer<QWidget> ebeveyn = ek->tanim.ebeveyn;
+    ek->tanim = std::move(tanim);
+    if (!ek->tanim.ebeveyn)
+        ek->tanim.ebeveyn = ebeveyn;
+    if (ek->tanim.bas || ek->tanim.degistir)
+        klavyeyeAc(w);
+}
+
+void erisimDugmesi(QWidget *w, const QString &ad, std::function<void()> bas)
+{
+    if (!w)
+        return;
+    w->setAccessibleName(ad);
+    ErisimTanimi t;
+    t.rol = QAccessible::PushButton;
+    t.bas = std::move(bas);
+    t.yaprak = true;
+    erisimTanimla(w, std::move(t));
+}
+
+void erisimEbeveyni(QWidget *cocuk, QWidget *ebeveyn)
+{
+    if (!cocuk)
+        return;
+    ekYap(cocuk)->tanim.ebeveyn = ebeveyn;
+}
+
+void erisimAdiDegisti(QWidget *w)
+{
+    if (!w || !QAccessible::isActive())
+        return;
+    QAccessibleEvent e(w, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&e);
+}
+
+void erisimDurumuDegisti(QWidget *w, QAccessible::State degisen)
+{
+    if (!w || !QAccessible::isActive())
+        return;
+    QAccessibleStateChangeEvent e(w, degisen);
+    QAccessible::updateAccessibility(&e);
+}
+
+bool erisimleBas(QWidget *w)
+{
+    if (!w)
+        return false;
+    erisilebilirligiKur();
+    QAccessibleInterface *i = QAccessible::queryAccessibleInterface(w);
+    QAccessibleActionInterface *a = i ? i->actionInterface() : nullptr;
+    if (!a || !w->isEnabled() || !w->isVisible())
+        return false;
+    const QStringList adlar = a->actionNames();
+    for (const QString &ad : adlar)
+        if (kontrolEylemiMi(ad)) {
+            a->doAction(ad);
+            return true;
+        }
+    return false;
+}
+
+QString rolAdi(QAccessible::Role rol)
+{
+    if (rol == QAccessible::PushButton)
+        return QStringLiteral("PushButton"); // Qt lists the older alias "Button" first
+    const QMetaEnum e = QMetaEnum::fromType<QAccessible::Role>();
+    const char *ad = e.valueToKey(int(rol));
+    return ad ? QString::fromLatin1(ad) : QString::number(int(rol), 16);
+}
+
+bool etkilesimliRolMu(QAccessible::Role rol)
+{
+    switch (rol) {
+    case QAccessible::PushButton:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::ComboBox:
+    case QAccessible::ButtonDropDown:
+    case QAccessible::ButtonMenu:
+    case QAccessible::ButtonDropGrid:
+    case QAccessible::Link:
+    case QAccessible::ListItem:
+    case QAccessible::PageTab:
+    case QAccessible::MenuItem:
+    case QAccessible::SpinBox:
+    case QAccessible::Slider:
+    case QAccessible::Dial:
+    case QAccessible::EditableText:
+    case QAccessible::HotkeyField:
+    case QAccessible::TreeItem:
+        return true;
+    default:
+        return false;
+    }
+}
+
+namespace {
+
+void yuru(QAccessibleInterface *i, const QString &yol, QWidget *enYakin, int derinlik, int &sayac,
+          QList<IsimsizKontrol> &sonuc)
+{
+    if (!i || !i->isValid() || derinlik > kEnFazlaDerinlik || ++sayac > kEnFazlaNesne)
+        return;
+    if (i->state().invisible)
+        return;
+    QObject *o = i->object();
+    if (auto *w = qobject_cast<QWidget *>(o))
+        enYakin = w;
+    QString parca = o ? o->objectName() : QString();
+    if (parca.isEmpty())
+        parca = o ? QString::fromLatin1(o->metaObject()->className()) : rolAdi(i->role());
+    const QString buYol = yol.isEmpty() ? parca : yol + QLatin1Char('/') + parca;
+
+    bool kontrol = etkilesimliRolMu(i->role());
+    if (!kontrol)
+        if (QAccessibleActionInterface *a = i->actionInterface()) {
+            const QStringList adlar = a->actionNames();
+            kontrol = std::any_of(adlar.begin(), adlar.end(), kontrolEylemiMi);
+        }
+    if (kontrol && i->text(QAccessible::Name).trimmed().isEmpty())
+        sonuc.append({enYakin, rolAdi(i->role()), buYol});
+
+    const int n = i->childCount();
+    for (int k = 0; k < n && sayac <= kEnFazlaNesne; ++k)
+        yuru(i->child(k), buYol, enYakin, derinlik + 1, sayac, sonuc);
+}
+
+} // namespace
+
+QList<IsimsizKontrol> isimsizKontroller(QWidget *kok)
+{
+    QList<IsimsizKontrol> sonuc;
+    if (!kok)
+        return sonuc;
+    erisilebilirligiKur();
+    int sayac = 0;
+    yuru(QAccessible::queryAccessibleInterface(kok), QString(), kok, 0, sayac, sonuc);
+    return sonuc;
+}
+
+QString erisimMetni(ErisimMetni m, int dil)
+{
+    const bool tr = dil != 2;
+    switch (m) {
+    case ErisimMetni::YeniMesaj:
+        return tr ? QStringLiteral("yeni mesaj var") : QStringLiteral("new message");
+    case ErisimMetni::Mesaj:
+        return tr ? QStringLiteral("Mesaj") : QStringLiteral("Message");
+    case ErisimMetni::Bilgi:
+        return tr ? QStringLiteral("Bilgi") : QStringLiteral("Notice");
+    case ErisimMetni::Onay:
+        return tr ? QStringLiteral("Onay") : QStringLiteral("Confirmation");
+    case ErisimMetni::MetinGirisi:
+        return tr ? QStringLiteral("Metin girişi") : QStringLiteral("Text input");
+    case ErisimMetni::Pencere:
+        return tr ? QStringLiteral("Pencere") : QStringLiteral("Window");
+    case ErisimMetni::RenkSecimi:
+        return tr ? QStringLiteral("Renk seçimi") : QStringLiteral("Colour picker");
+    case ErisimMetni::YazismaAlani:
+        return tr ? QStringLiteral("Yazışma alanı") : QStringLiteral("Conversation");
+    case ErisimMetni::Liste:
+        return tr ? QStringLiteral("Liste") : QStringLiteral("List");
+    }
+    return {};
+}
+
+} // namespace ui

@@ -1,0 +1,137 @@
+#pragma once
+
+// What the client's own controls tell screen readers and UI-automation tools. The controls draw
+// themselves, so Qt would only see anonymous rectangles; every control of the toolkit therefore
+// describes itself through IErisilebilir (role, name, state, value and its default action), and
+// one accessibility factory, installed on first use, turns that into Qt's accessibility
+// interfaces (and through them into the desktop's accessibility bus). A screen can describe
+// any widget where it builds it (a picture-only button, a tap region of a picture) with
+// erisimTanimla; what it sets there wins over the control's own description.
+//
+// A control with a press or toggle action can be reached with Tab and pressed with Enter or
+// Space (the action runs exactly what a tap runs); a ring shows which one has the keyboard.
+//
+// Main thread only, like every widget.
+
+#include <QAccessible>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+namespace ui {
+
+// Installs the factory (once; every toolkit control and erisimTanimla call it themselves).
+void erisilebilirligiKur();
+
+// A control's own description. The name set with QWidget::setAccessibleName wins over
+// erisimAdi, so a screen can rename any control.
+class IErisilebilir
+{
+public:
+    IErisilebilir();
+    virtual ~IErisilebilir() = default;
+
+    virtual QAccessible::Role erisimRolu() const = 0;
+    virtual QString erisimAdi() const { return {}; }
+    virtual QString erisimAciklamasi() const { return {}; }
+    virtual QString erisimDegeri() const { return {}; }
+    // Adds the control's own flags (pressed, checked, selected...) to what Qt works out from
+    // the widget (focus, disabled, invisible).
+    virtual void erisimDurumu(QAccessible::State &) const {}
+    // Names from QAccessibleActionInterface (pressAction, toggleAction); the first is the
+    // default action.
+    virtual QStringList erisimEylemleri() const { return {}; }
+    virtual void erisimEylemiYap(const QString &) {}
+    // True: the control is one object to assistive technology (its caption label and picture
+    // are parts of it, not children of their own).
+    virtual bool erisimYapragi() const { return false; }
+    // Widgets that are this object's accessible children although they are not its widget
+    // children (the tiles of a rack lie on the table surface); each of them names this object
+    // with erisimEbeveyni.
+    virtual QList<QWidget *> erisimCocuklari() const { return {}; }
+    // True: erisimCocuklari are the only accessible children (the rack's body pictures are no
+    // items of its list).
+    virtual bool erisimYalnizCocuklari() const { return false; }
+};
+
+// A description a screen gives a widget where it builds it. Unset parts fall back to the
+// widget's own description.
+struct ErisimTanimi
+{
+    std::optional<QAccessible::Role> rol;
+    std::function<QString()> ad;       // a name that changes; a fixed one: setAccessibleName
+    std::function<QString()> aciklama;
+    std::function<QString()> deger;
+    std::function<void(QAccessible::State &)> durum;
+    std::function<void()> bas;         // the press action
+    std::function<void()> degistir;    // the toggle action (a switch)
+    std::optional<bool> yaprak;
+    // Kept by erisimEbeveyni; erisimTanimla leaves it as it was when unset here.
+    QPointer<QWidget> ebeveyn;
+};
+
+// Describes w (replacing an earlier description of it); the description lives as long as w.
+// A widget with a press or toggle action becomes reachable with Tab and answers Enter and
+// Space.
+void erisimTanimla(QWidget *w, ErisimTanimi tanim);
+// A picture or region that works as a push button: role, fixed name and press action.
+void erisimDugmesi(QWidget *w, const QString &ad, std::function<void()> bas);
+
+// Names the accessible parent of a widget that lies elsewhere in the widget tree. It counts
+// only while that parent lists the widget among its erisimCocuklari.
+void erisimEbeveyni(QWidget *cocuk, QWidget *ebeveyn);
+// Makes a control that can be pressed reachable with Tab (a press of the pointer does not take
+// the focus) and lets Enter and Space run its default action. Toolkit controls call it
+// themselves.
+void erisimKlavyesiAc(QWidget *w);
+
+// Tells assistive technology that a control's name or state changed (nothing while no
+// assistive technology listens).
+void erisimAdiDegisti(QWidget *w);
+void erisimDurumuDegisti(QWidget *w, QAccessible::State degisen);
+
+// Runs a control's default action the way an assistive technology does (through Qt's
+// accessibility interface). False when the control has no such action or is disabled or
+// hidden.
+bool erisimleBas(QWidget *w);
+
+// One visible control that assistive technology cannot name.
+struct IsimsizKontrol
+{
+    QPointer<QWidget> widget; // the control, or the widget the unnamed part belongs to
+    QString rol;              // Qt's role name ("PushButton", ...)
+    QString yol;              // object names from the root down, separated by '/'
+};
+
+// Walks the accessibility tree under kok and returns the visible controls (buttons, toggles,
+// list items, tabs, edits, anything with a press or toggle action) that have no name. Hidden
+// subtrees are skipped; the walk stops after a bounded number of objects.
+QList<IsimsizKontrol> isimsizKontroller(QWidget *kok);
+
+// The name of a role as Qt spells it ("PushButton").
+QString rolAdi(QAccessible::Role rol);
+
+// Whether a role stands for something a person operates (and so needs a name).
+bool etkilesimliRolMu(QAccessible::Role rol);
+
+// Short texts of the controls' descriptions (a row of the table below) in the client's
+// language (1 Turkish, 2 English).
+enum class ErisimMetni {
+    YeniMesaj,      // a tab or row that carries the new-message mark
+    Mesaj,          // message box
+    Bilgi,          // toast
+    Onay,           // confirmation
+    MetinGirisi,    // text input box
+    Pencere,        // a hosted frame
+    RenkSecimi,     // colour picker
+    YazismaAlani,   // a chat transcript
+    Liste,          // a scrolling list
+};
+QString erisimMetni(ErisimMetni m, int dil = 1);
+
+} // namespace ui
