@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -68,10 +69,14 @@ public:
     void setReadTimeout(int ms);
     int readTimeout() const;
 
-    // Connects to host():port() within connectTimeout(); any earlier connection is closed
-    // first. Raises ESocketTimeout or ESocketError.
-    void connect();
-    void connectToHost(const QString &host, uint16_t port, int timeoutMs);
+    // Connects to host():port() within connectTimeout() (the name lookup included); any
+    // earlier connection is closed first. Raises ESocketTimeout or ESocketError. The lookup and
+    // the connect give up within a few milliseconds of shutdownBoth() or of stopRequested
+    // returning true (a test the caller gives, checked from this thread), so a thread that
+    // stops this one never waits on the resolver.
+    void connect(const std::function<bool()> &stopRequested = nullptr);
+    void connectToHost(const QString &host, uint16_t port, int timeoutMs,
+                       const std::function<bool()> &stopRequested = nullptr);
     // Takes over a descriptor that is already connected (a test's socket pair, for example).
     void adoptConnected(int fd);
     bool connected() const;

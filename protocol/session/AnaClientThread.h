@@ -32,8 +32,9 @@ struct TAdresHedefi
     uint16_t port = 0;
 };
 
-// The platform resolver's IPv6 address of a host name, as text; empty when there is none.
-QString ResolveHostIPv6(const QString &host);
+// The platform resolver's IPv6 address of a host name, as text; empty when there is none, when
+// timeoutMs (< 0: none) passed or when stop returned true (the lookup is given up, not waited on).
+QString ResolveHostIPv6(const QString &host, int timeoutMs = -1, const std::function<bool()> &stop = nullptr);
 
 class TAnaClientThread
 {
