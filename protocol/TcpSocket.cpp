@@ -85,6 +85,8 @@ void TcpSocket::setConnectTimeout(int ms) { m_connectTimeout.store(ms < 0 ? kInf
 int TcpSocket::connectTimeout() const { return m_connectTimeout.load(); }
 void TcpSocket::setReadTimeout(int ms) { m_readTimeout.store(ms < 0 ? kInfinite : ms); }
 int TcpSocket::readTimeout() const { return m_readTimeout.load(); }
+void TcpSocket::setWriteTimeout(int ms) { m_writeTimeout.store(ms < 0 ? kInfinite : ms); }
+int TcpSocket::writeTimeout() const { return m_writeTimeout.load(); }
 
 void TcpSocket::connectToHost(const QString &host, uint16_t port, int timeoutMs,
                               const std::function<bool()> &stopRequested)
@@ -351,15 +353,33 @@ void TcpSocket::writeAll(const void *buf, size_t n)
     if (m_shutdown.load())
         throw ESocketClosed("Connection Closed Gracefully.");
     const auto *p = static_cast<const uint8_t *>(buf);
+    const int timeout = m_writeTimeout.load();
+    const bool limited = timeout != kInfinite;
+    // The deadline counts from the last byte the peer took: a peer that reads slowly is not
+    // cut off, one that stopped reading is.
+    Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(limited ? timeout : 0);
     while (n > 0) {
-        const ssize_t sent = ::send(fd, p, n, MSG_NOSIGNAL);
+        const ssize_t sent = ::send(fd, p, n, MSG_NOSIGNAL | MSG_DONTWAIT);
         if (sent < 0) {
-            if (errno == EINTR)
+            const int err = errno;
+            if (err == EINTR)
                 continue;
-            throw ESocketError(errnoText("send", errno));
+            if (err != EAGAIN && err != EWOULDBLOCK)
+                throw ESocketError(errnoText("send", err));
+            if (m_shutdown.load())
+                throw ESocketClosed("Connection Closed Gracefully.");
+            const int left = limited ? remainingMs(deadline) : -1;
+            if (limited && left == 0)
+                throw ESocketTimeout("Write timed out.");
+            pollfd pw{fd, POLLOUT, 0};
+            if (::poll(&pw, 1, left) < 0 && errno != EINTR)
+                throw ESocketError(errnoText("poll", errno));
+            continue;
         }
         p += sent;
         n -= size_t(sent);
+        if (limited)
+            deadline = Clock::now() + std::chrono::milliseconds(timeout);
     }
 }
 
