@@ -1,6 +1,7 @@
 #include "protocol/IniFile.h"
 
 #include "protocol/GameCatalogue.h"
+#include "protocol/ProtocolLog.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +11,75 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <atomic>
 #include <limits>
+#include <optional>
+
+#include <sys/stat.h>
+
+namespace {
+
+// What identifies one version of a file on disk.
+struct DiskStamp
+{
+    dev_t dev = 0;
+    ino_t ino = 0;
+    off_t size = 0;
+    timespec mtime{};
+    timespec ctime{};
+
+    bool operator==(const DiskStamp &o) const
+    {
+        return dev == o.dev && ino == o.ino && size == o.size && mtime.tv_sec == o.mtime.tv_sec
+            && mtime.tv_nsec == o.mtime.tv_nsec && ctime.tv_sec == o.ctime.tv_sec
+            && ctime.tv_nsec == o.ctime.tv_nsec;
+    }
+};
+
+std::optional<DiskStamp> stampOf(const QString &fileName)
+{
+    struct stat st{};
+    if (::stat(QFile::encodeName(fileName).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    DiskStamp d;
+    d.dev = st.st_dev;
+    d.ino = st.st_ino;
+    d.size = st.st_size;
+    d.mtime = st.st_mtim;
+    d.ctime = st.st_ctim;
+    return d;
+}
+
+// The parsed files, by path. A handful of settings files exist; the cache stays small.
+constexpr qsizetype kCacheEntries = 16;
+
+std::atomic<quint64> g_parseCount{0};
+
+} // namespace
+
+namespace {
+
+QMutex &cacheLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+} // namespace
+
+// The cache keeps copies of the model (implicitly shared lists: a copy costs little).
+struct TIniFile::CacheEntry
+{
+    DiskStamp stamp;
+    QList<Section> sections;
+    QHash<QString, qsizetype> sectionIndex;
+};
+
+QHash<QString, TIniFile::CacheEntry> &TIniFile::cache()
+{
+    static QHash<QString, CacheEntry> entries;
+    return entries;
+}
 
 TIniFile::TIniFile(const QString &fileName) : m_fileName(fileName) { reload(); }
 
@@ -18,21 +87,73 @@ QString TIniFile::fold(const QString &text) { return text.toCaseFolded(); }
 
 void TIniFile::reload() { refreshFromDisk(); }
 
+quint64 TIniFile::parseCount() { return g_parseCount.load(); }
+
 bool TIniFile::refreshFromDisk()
 {
     m_sections.clear();
     m_sectionIndex.clear();
+    m_loadFailed = false;
     QFile f(m_fileName);
-    if (!f.exists())
+    if (!f.exists()) {
+        QMutexLocker locker(&cacheLock());
+        cache().remove(m_fileName);
         return true;
-    if (!f.open(QIODevice::ReadOnly))
+    }
+    const std::optional<DiskStamp> stamp = stampOf(m_fileName);
+    if (stamp) {
+        QMutexLocker locker(&cacheLock());
+        const auto it = cache().constFind(m_fileName);
+        if (it != cache().constEnd() && it->stamp == *stamp) {
+            m_sections = it->sections;
+            m_sectionIndex = it->sectionIndex;
+            return true;
+        }
+    }
+    if (stamp && stamp->size > kEnBuyukDosya) {
+        qCWarning(lcProtocol) << "Settings file too large, refused:" << m_fileName << stamp->size << "bytes";
+        m_loadFailed = true;
         return false;
-    parse(f.readAll());
+    }
+    if (!f.open(QIODevice::ReadOnly)) {
+        qCWarning(lcProtocol) << "Settings file cannot be read:" << m_fileName << f.errorString();
+        m_loadFailed = true;
+        return false;
+    }
+    // Read at most one byte past the limit: a file that grew meanwhile is refused too.
+    const QByteArray bytes = f.read(kEnBuyukDosya + 1);
+    if (f.error() != QFileDevice::NoError || bytes.size() > kEnBuyukDosya) {
+        qCWarning(lcProtocol) << "Settings file cannot be read whole:" << m_fileName << f.errorString();
+        m_loadFailed = true;
+        return false;
+    }
+    parse(bytes);
+    // The stamp taken before the read: a change during the read shows as a new stamp next time.
+    if (stamp) {
+        QMutexLocker locker(&cacheLock());
+        if (cache().size() >= kCacheEntries && !cache().contains(m_fileName))
+            cache().erase(cache().begin());
+        cache().insert(m_fileName, CacheEntry{*stamp, m_sections, m_sectionIndex});
+    }
     return true;
+}
+
+void TIniFile::storeInCache() const
+{
+    const std::optional<DiskStamp> stamp = stampOf(m_fileName);
+    QMutexLocker locker(&cacheLock());
+    if (!stamp) {
+        cache().remove(m_fileName);
+        return;
+    }
+    if (cache().size() >= kCacheEntries && !cache().contains(m_fileName))
+        cache().erase(cache().begin());
+    cache().insert(m_fileName, CacheEntry{*stamp, m_sections, m_sectionIndex});
 }
 
 void TIniFile::parse(const QByteArray &bytes)
 {
+    g_parseCount.fetch_add(1);
     QString text = QString::fromUtf8(bytes);
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
@@ -301,6 +422,7 @@ bool TIniFile::save() const
         | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
     if (QFile::permissions(m_fileName) & others)
         QFile::setPermissions(m_fileName, ownerOnly);
+    storeInCache();
     return true;
 }
 
