@@ -363,6 +363,23 @@ bool TIniFile::eraseSection(const QString &section)
     return save();
 }
 
+bool TIniFile::replaceSections(const std::function<bool(const QString &)> &drop,
+                               const QList<std::pair<QString, SectionValues>> &add)
+{
+    if (!refreshFromDisk())
+        return false;
+    if (drop)
+        m_sections.removeIf([&](const Section &sec) { return drop(sec.name); });
+    rebuildSectionIndex();
+    for (const auto &[section, values] : add) {
+        for (const auto &[key, value] : values) {
+            if (!cleanName(key, false).isEmpty())
+                setValue(section, key, value);
+        }
+    }
+    return save();
+}
+
 bool TIniFile::deleteKey(const QString &section, const QString &key)
 {
     if (!refreshFromDisk())

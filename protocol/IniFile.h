@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <utility>
 
 // The client's settings file: a plain INI file ("[section]" lines and "key=value" lines) held
@@ -64,6 +65,12 @@ public:
     QStringList readSections() const;
     QStringList readSection(const QString &section) const; // the keys, in file order
     bool eraseSection(const QString &section);
+    // Many sections in one write: drops every section whose name `drop` accepts, then appends
+    // the given sections with their keys. False, and nothing written, when the file cannot be
+    // read.
+    using SectionValues = QList<std::pair<QString, QString>>;
+    bool replaceSections(const std::function<bool(const QString &)> &drop,
+                         const QList<std::pair<QString, SectionValues>> &add);
     bool deleteKey(const QString &section, const QString &key);
 
     // The whole file as it is written.
