@@ -11,6 +11,9 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <QStringDecoder>
+
+#include <array>
 #include <atomic>
 #include <limits>
 #include <optional>
@@ -151,12 +154,74 @@ void TIniFile::storeInCache() const
     cache().insert(m_fileName, CacheEntry{*stamp, m_sections, m_sectionIndex});
 }
 
+namespace {
+
+// The single-byte Turkish code page (windows-1254) that the client's older settings files and
+// the wire use: bytes 0x80-0x9F and the six Turkish letters that differ from Latin-1.
+constexpr std::pair<uint8_t, char16_t> kCodePageSpecial[] = {
+    {0x80, 0x20AC}, {0x82, 0x201A}, {0x83, 0x0192}, {0x84, 0x201E}, {0x85, 0x2026}, {0x86, 0x2020},
+    {0x87, 0x2021}, {0x88, 0x02C6}, {0x89, 0x2030}, {0x8A, 0x0160}, {0x8B, 0x2039}, {0x8C, 0x0152},
+    {0x91, 0x2018}, {0x92, 0x2019}, {0x93, 0x201C}, {0x94, 0x201D}, {0x95, 0x2022}, {0x96, 0x2013},
+    {0x97, 0x2014}, {0x98, 0x02DC}, {0x99, 0x2122}, {0x9A, 0x0161}, {0x9B, 0x203A}, {0x9C, 0x0153},
+    {0x9F, 0x0178}, {0xD0, 0x011E}, {0xDD, 0x0130}, {0xDE, 0x015E}, {0xF0, 0x011F}, {0xFD, 0x0131},
+    {0xFE, 0x015F},
+};
+
+QString fromCodePage(QByteArrayView bytes)
+{
+    static const std::array<char16_t, 256> table = [] {
+        std::array<char16_t, 256> t{};
+        for (int b = 0; b < 256; ++b)
+            t[size_t(b)] = char16_t(b);
+        for (const auto &[b, c] : kCodePageSpecial)
+            t[b] = c;
+        return t;
+    }();
+    QString out(bytes.size(), Qt::Uninitialized);
+    QChar *dst = out.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        dst[i] = QChar(table[uint8_t(bytes[i])]);
+    return out;
+}
+
+// A line as text: UTF-8 when it is valid UTF-8 (what this client writes), otherwise the older
+// single-byte code page, so that no letter of a file written elsewhere is lost on the next write.
+void appendDecodedLine(QString &text, QByteArrayView line)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = utf8(line);
+    if (!utf8.hasError())
+        text += decoded;
+    else
+        text += fromCodePage(line);
+}
+
+QString decodeSettingsText(const QByteArray &raw)
+{
+    QByteArrayView bytes(raw);
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    QString text;
+    text.reserve(bytes.size());
+    qsizetype start = 0;
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (bytes[i] != '\n' && bytes[i] != '\r')
+            continue;
+        appendDecodedLine(text, bytes.sliced(start, i - start));
+        text += QChar(QLatin1Char(bytes[i]));
+        start = i + 1;
+    }
+    appendDecodedLine(text, bytes.sliced(start));
+    return text;
+}
+
+} // namespace
+
 void TIniFile::parse(const QByteArray &bytes)
 {
     g_parseCount.fetch_add(1);
-    QString text = QString::fromUtf8(bytes);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
+    const QString text = decodeSettingsText(bytes);
     Section *current = nullptr;
     qsizetype pos = 0;
     const qsizetype n = text.size();
