@@ -18,6 +18,8 @@
 #include <limits>
 #include <optional>
 
+#include <cstdio>
+
 #include <sys/stat.h>
 
 namespace {
@@ -487,7 +489,15 @@ bool TIniFile::save() const
     const QFileInfo info(m_fileName);
     if (!QDir().mkpath(info.absolutePath()))
         return false;
-    QSaveFile out(m_fileName);
+    // A settings file that is a symbolic link is replaced by a file of our own: the write never
+    // goes through the link, and no file outside the settings folder is written or changed.
+    const bool link = info.isSymLink();
+    const QString target = link ? m_fileName + QStringLiteral(".yeni") : m_fileName;
+    if (link) {
+        QFile::remove(target); // a left-over of an earlier attempt (a link itself is removed, not followed)
+        qCWarning(lcProtocol) << "Settings file is a link; replaced by a file of its own:" << m_fileName;
+    }
+    QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly))
         return false;
     const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
@@ -499,11 +509,21 @@ bool TIniFile::save() const
     }
     if (!out.commit())
         return false;
-    // The renamed file keeps the temporary file's mode; make sure of it for an older file too.
-    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
-        | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
-    if (QFile::permissions(m_fileName) & others)
-        QFile::setPermissions(m_fileName, ownerOnly);
+    if (link) {
+        // rename() replaces the link itself, atomically.
+        if (::rename(QFile::encodeName(target).constData(), QFile::encodeName(m_fileName).constData()) != 0) {
+            qCWarning(lcProtocol) << "Settings file link could not be replaced:" << m_fileName;
+            QFile::remove(target);
+            return false;
+        }
+    } else if (!QFileInfo(m_fileName).isSymLink()) {
+        // The renamed file keeps the temporary file's mode; make sure of it for an older file too
+        // (never through a link that appeared meanwhile).
+        const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+            | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+        if (QFile::permissions(m_fileName) & others)
+            QFile::setPermissions(m_fileName, ownerOnly);
+    }
     storeInCache();
     return true;
 }

@@ -160,7 +160,10 @@ void TClientThread::Execute()
             }
             if (mydisconnect.load())
                 Terminate();
-            pause(m_sureler.okuBeklemeMs);
+            // Frames that already arrived are taken at once; the pause comes only once the
+            // input is drained, so a burst is never paced to one frame per pause.
+            if (TcpClient.bufferedCount() == 0)
+                pause(m_sureler.okuBeklemeMs);
         } catch (...) {
             GStream.reset();
             mydisconnect.store(true);

@@ -48,7 +48,7 @@ struct TTransportTimings
     int baglanmaMs = 10000;        // connect time-out that ConnectSocket() uses
     int kapanisOkumaMs = 10;       // read time-out set on the socket when tearing down
     int topluBeklemeMs = 1;        // sender's pause after every 10 frames of a batch and at its end
-    int okuBeklemeMs = 1;          // reader's pause after each pass
+    int okuBeklemeMs = 1;          // reader's pause once it has taken every frame that arrived
     size_t enBuyukCerceve = 4u << 20; // largest outer length accepted from the peer
     int yazmaZamanAsimiMs = 17000; // a write that the peer takes nothing of this long breaks
     size_t enBuyukGonderKuyrugu = 4u << 20; // payload bytes waiting to be sent; past it: break
