@@ -94,6 +94,14 @@ void TIniFile::reload() { refreshFromDisk(); }
 
 quint64 TIniFile::parseCount() { return g_parseCount.load(); }
 
+void TIniFile::parseBytes(const QByteArray &bytes)
+{
+    m_sections.clear();
+    m_sectionIndex.clear();
+    m_loadFailed = false;
+    parse(bytes);
+}
+
 bool TIniFile::refreshFromDisk()
 {
     m_sections.clear();

@@ -47,6 +47,9 @@ public:
     bool loadFailed() const { return m_loadFailed; }
     // How many times any object parsed a file's bytes (for tests of the cache).
     static quint64 parseCount();
+    // Replaces the model with the parse of these bytes; the file is neither read nor written
+    // (the reader on its own, for tests and the fuzzer).
+    void parseBytes(const QByteArray &bytes);
 
     QString readString(const QString &section, const QString &key, const QString &defaultValue) const;
     // The value as a decimal integer (leading/trailing blanks allowed, "$" hexadecimal too);

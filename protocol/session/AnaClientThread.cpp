@@ -127,39 +127,57 @@ bool TAnaClientThread::ConnectAddressServer(uint8_t deneme)
         if (m_terminated.load())
             return false;
 
-        switch (AddressServerReplyKind(oyunNo)) {
-        case 1: {
-            const uint8_t n = Clientana.readU8();
-            if (n < 2)
-                return false;
-            m_adet = n;
-            break;
-        }
-        case 2: {
-            QString oyunHost = ReadSocketByteLengthString(Clientana);
-            if (oyunHost.isEmpty())
-                return false;
-            if (ipV6) {
-                oyunHost = ResolveHostIPv6(oyunHost, m_baglanmaMs, durdu);
-                TcpClient.setIPVersion(TcpSocket::IPVersion::IPv6);
-            }
-            TcpClient.setHost(oyunHost);
-            m_adet = 0;
-            break;
-        }
-        case 3:
-            m_adet = Clientana.readU8();
-            break;
-        default:
-            if (Clientana.readU8() != kHazirByte)
-                return false;
-            m_adet = 0;
-            break;
-        }
-        return true;
+        return IlkCevabiOku();
     } catch (...) {
         return false;
     }
+}
+
+bool TAnaClientThread::IlkCevabiOku()
+{
+    const auto durdu = [this] { return m_terminated.load(); };
+    switch (AddressServerReplyKind(oyunNo)) {
+    case 1: {
+        const uint8_t n = Clientana.readU8();
+        if (n < 2)
+            return false;
+        m_adet = n;
+        break;
+    }
+    case 2: {
+        QString oyunHost = ReadSocketByteLengthString(Clientana);
+        if (oyunHost.isEmpty())
+            return false;
+        if (ipV6) {
+            oyunHost = ResolveHostIPv6(oyunHost, m_baglanmaMs, durdu);
+            TcpClient.setIPVersion(TcpSocket::IPVersion::IPv6);
+        }
+        TcpClient.setHost(oyunHost);
+        m_adet = 0;
+        break;
+    }
+    case 3:
+        m_adet = Clientana.readU8();
+        break;
+    default:
+        if (Clientana.readU8() != kHazirByte)
+            return false;
+        m_adet = 0;
+        break;
+    }
+    return true;
+}
+
+bool TAnaClientThread::AdresCevabiniOku()
+{
+    try {
+        if (!IlkCevabiOku())
+            return false;
+    } catch (const WireError &) {
+        return false;
+    }
+    ListeOku();
+    return !m_hataolustu.load();
 }
 
 void TAnaClientThread::TryNextAddressHost(uint8_t)
