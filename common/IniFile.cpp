@@ -1,6 +1,7 @@
 #include "common/IniFile.h"
 
 #include "common/GameCatalogue.h"
+#include "common/CommonLog.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +11,80 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <QStringDecoder>
+
+#include <array>
+#include <atomic>
 #include <limits>
+#include <optional>
+
+#include <cstdio>
+
+#include <sys/stat.h>
+
+namespace {
+
+// What identifies one version of a file on disk.
+struct DiskStamp
+{
+    dev_t dev = 0;
+    ino_t ino = 0;
+    off_t size = 0;
+    timespec mtime{};
+    timespec ctime{};
+
+    bool operator==(const DiskStamp &o) const
+    {
+        return dev == o.dev && ino == o.ino && size == o.size && mtime.tv_sec == o.mtime.tv_sec
+            && mtime.tv_nsec == o.mtime.tv_nsec && ctime.tv_sec == o.ctime.tv_sec
+            && ctime.tv_nsec == o.ctime.tv_nsec;
+    }
+};
+
+std::optional<DiskStamp> stampOf(const QString &fileName)
+{
+    struct stat st{};
+    if (::stat(QFile::encodeName(fileName).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    DiskStamp d;
+    d.dev = st.st_dev;
+    d.ino = st.st_ino;
+    d.size = st.st_size;
+    d.mtime = st.st_mtim;
+    d.ctime = st.st_ctim;
+    return d;
+}
+
+// The parsed files, by path. A handful of settings files exist; the cache stays small.
+constexpr qsizetype kCacheEntries = 16;
+
+std::atomic<quint64> g_parseCount{0};
+
+} // namespace
+
+namespace {
+
+QMutex &cacheLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+} // namespace
+
+// The cache keeps copies of the model (implicitly shared lists: a copy costs little).
+struct TIniFile::CacheEntry
+{
+    DiskStamp stamp;
+    QList<Section> sections;
+    QHash<QString, qsizetype> sectionIndex;
+};
+
+QHash<QString, TIniFile::CacheEntry> &TIniFile::cache()
+{
+    static QHash<QString, CacheEntry> entries;
+    return entries;
+}
 
 TIniFile::TIniFile(const QString &fileName) : m_fileName(fileName) { reload(); }
 
@@ -18,24 +92,146 @@ QString TIniFile::fold(const QString &text) { return text.toCaseFolded(); }
 
 void TIniFile::reload() { refreshFromDisk(); }
 
+quint64 TIniFile::parseCount() { return g_parseCount.load(); }
+
+void TIniFile::parseBytes(const QByteArray &bytes)
+{
+    m_sections.clear();
+    m_sectionIndex.clear();
+    m_loadFailed = false;
+    parse(bytes);
+}
+
 bool TIniFile::refreshFromDisk()
 {
     m_sections.clear();
     m_sectionIndex.clear();
+    m_loadFailed = false;
     QFile f(m_fileName);
-    if (!f.exists())
+    if (!f.exists()) {
+        QMutexLocker locker(&cacheLock());
+        cache().remove(m_fileName);
         return true;
-    if (!f.open(QIODevice::ReadOnly))
+    }
+    const std::optional<DiskStamp> stamp = stampOf(m_fileName);
+    if (stamp) {
+        QMutexLocker locker(&cacheLock());
+        const auto it = cache().constFind(m_fileName);
+        if (it != cache().constEnd() && it->stamp == *stamp) {
+            m_sections = it->sections;
+            m_sectionIndex = it->sectionIndex;
+            return true;
+        }
+    }
+    if (stamp && stamp->size > kEnBuyukDosya) {
+        qCWarning(lcCommon) << "Settings file too large, refused:" << m_fileName << stamp->size << "bytes";
+        m_loadFailed = true;
         return false;
-    parse(f.readAll());
+    }
+    if (!f.open(QIODevice::ReadOnly)) {
+        qCWarning(lcCommon) << "Settings file cannot be read:" << m_fileName << f.errorString();
+        m_loadFailed = true;
+        return false;
+    }
+    // Read at most one byte past the limit: a file that grew meanwhile is refused too.
+    const QByteArray bytes = f.read(kEnBuyukDosya + 1);
+    if (f.error() != QFileDevice::NoError || bytes.size() > kEnBuyukDosya) {
+        qCWarning(lcCommon) << "Settings file cannot be read whole:" << m_fileName << f.errorString();
+        m_loadFailed = true;
+        return false;
+    }
+    parse(bytes);
+    // The stamp taken before the read: a change during the read shows as a new stamp next time.
+    if (stamp) {
+        QMutexLocker locker(&cacheLock());
+        if (cache().size() >= kCacheEntries && !cache().contains(m_fileName))
+            cache().erase(cache().begin());
+        cache().insert(m_fileName, CacheEntry{*stamp, m_sections, m_sectionIndex});
+    }
     return true;
 }
 
+void TIniFile::storeInCache() const
+{
+    const std::optional<DiskStamp> stamp = stampOf(m_fileName);
+    QMutexLocker locker(&cacheLock());
+    if (!stamp) {
+        cache().remove(m_fileName);
+        return;
+    }
+    if (cache().size() >= kCacheEntries && !cache().contains(m_fileName))
+        cache().erase(cache().begin());
+    cache().insert(m_fileName, CacheEntry{*stamp, m_sections, m_sectionIndex});
+}
+
+namespace {
+
+// The single-byte Turkish code page (windows-1254) that the client's older settings files and
+// the wire use: bytes 0x80-0x9F and the six Turkish letters that differ from Latin-1.
+constexpr std::pair<uint8_t, char16_t> kCodePageSpecial[] = {
+    {0x80, 0x20AC}, {0x82, 0x201A}, {0x83, 0x0192}, {0x84, 0x201E}, {0x85, 0x2026}, {0x86, 0x2020},
+    {0x87, 0x2021}, {0x88, 0x02C6}, {0x89, 0x2030}, {0x8A, 0x0160}, {0x8B, 0x2039}, {0x8C, 0x0152},
+    {0x91, 0x2018}, {0x92, 0x2019}, {0x93, 0x201C}, {0x94, 0x201D}, {0x95, 0x2022}, {0x96, 0x2013},
+    {0x97, 0x2014}, {0x98, 0x02DC}, {0x99, 0x2122}, {0x9A, 0x0161}, {0x9B, 0x203A}, {0x9C, 0x0153},
+    {0x9F, 0x0178}, {0xD0, 0x011E}, {0xDD, 0x0130}, {0xDE, 0x015E}, {0xF0, 0x011F}, {0xFD, 0x0131},
+    {0xFE, 0x015F},
+};
+
+QString fromCodePage(QByteArrayView bytes)
+{
+    static const std::array<char16_t, 256> table = [] {
+        std::array<char16_t, 256> t{};
+        for (int b = 0; b < 256; ++b)
+            t[size_t(b)] = char16_t(b);
+        for (const auto &[b, c] : kCodePageSpecial)
+            t[b] = c;
+        return t;
+    }();
+    QString out(bytes.size(), Qt::Uninitialized);
+    QChar *dst = out.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        dst[i] = QChar(table[uint8_t(bytes[i])]);
+    return out;
+}
+
+// A line as text: UTF-8 when it is valid UTF-8 (what this client writes), otherwise the older
+// single-byte code page, so that no letter of a file written elsewhere is lost on the next write.
+void appendDecodedLine(QString &text, QByteArrayView line)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = utf8(line);
+    if (!utf8.hasError())
+        text += decoded;
+    else
+        text += fromCodePage(line);
+}
+
+QString decodeSettingsText(const QByteArray &raw)
+{
+    QByteArrayView bytes(raw);
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    QString text;
+    text.reserve(bytes.size());
+    qsizetype start = 0;
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (bytes[i] != '\n' && bytes[i] != '\r')
+            continue;
+        appendDecodedLine(text, bytes.sliced(start, i - start));
+        text += QChar(QLatin1Char(bytes[i]));
+        start = i + 1;
+    }
+    appendDecodedLine(text, bytes.sliced(start));
+    return text;
+}
+
+} // namespace
+
 void TIniFile::parse(const QByteArray &bytes)
 {
-    QString text = QString::fromUtf8(bytes);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
+    g_parseCount.fetch_add(1);
+    const QString text = decodeSettingsText(bytes);
     Section *current = nullptr;
     qsizetype pos = 0;
     const qsizetype n = text.size();
@@ -242,6 +438,23 @@ bool TIniFile::eraseSection(const QString &section)
     return save();
 }
 
+bool TIniFile::replaceSections(const std::function<bool(const QString &)> &drop,
+                               const QList<std::pair<QString, SectionValues>> &add)
+{
+    if (!refreshFromDisk())
+        return false;
+    if (drop)
+        m_sections.removeIf([&](const Section &sec) { return drop(sec.name); });
+    rebuildSectionIndex();
+    for (const auto &[section, values] : add) {
+        for (const auto &[key, value] : values) {
+            if (!cleanName(key, false).isEmpty())
+                setValue(section, key, value);
+        }
+    }
+    return save();
+}
+
 bool TIniFile::deleteKey(const QString &section, const QString &key)
 {
     if (!refreshFromDisk())
@@ -284,7 +497,15 @@ bool TIniFile::save() const
     const QFileInfo info(m_fileName);
     if (!QDir().mkpath(info.absolutePath()))
         return false;
-    QSaveFile out(m_fileName);
+    // A settings file that is a symbolic link is replaced by a file of our own: the write never
+    // goes through the link, and no file outside the settings folder is written or changed.
+    const bool link = info.isSymLink();
+    const QString target = link ? m_fileName + QStringLiteral(".yeni") : m_fileName;
+    if (link) {
+        QFile::remove(target); // a left-over of an earlier attempt (a link itself is removed, not followed)
+        qCWarning(lcCommon) << "Settings file is a link; replaced by a file of its own:" << m_fileName;
+    }
+    QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly))
         return false;
     const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
@@ -296,11 +517,22 @@ bool TIniFile::save() const
     }
     if (!out.commit())
         return false;
-    // The renamed file keeps the temporary file's mode; make sure of it for an older file too.
-    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
-        | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
-    if (QFile::permissions(m_fileName) & others)
-        QFile::setPermissions(m_fileName, ownerOnly);
+    if (link) {
+        // rename() replaces the link itself, atomically.
+        if (::rename(QFile::encodeName(target).constData(), QFile::encodeName(m_fileName).constData()) != 0) {
+            qCWarning(lcCommon) << "Settings file link could not be replaced:" << m_fileName;
+            QFile::remove(target);
+            return false;
+        }
+    } else if (!QFileInfo(m_fileName).isSymLink()) {
+        // The renamed file keeps the temporary file's mode; make sure of it for an older file too
+        // (never through a link that appeared meanwhile).
+        const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+            | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+        if (QFile::permissions(m_fileName) & others)
+            QFile::setPermissions(m_fileName, ownerOnly);
+    }
+    storeInCache();
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <utility>
 
 // The client's settings file: a plain INI file ("[section]" lines and "key=value" lines) held
@@ -19,6 +20,10 @@
 // - Every change first re-reads the file, so two objects on one file (the shell's and the saved
 //   table options') never undo each other's writes. A file that exists but cannot be read is
 //   never overwritten: the write fails.
+// - The parsed file is kept in a small process-wide cache and parsed again only when the file
+//   changed on disk (device, inode, size, modification or change time), so the many reads of a
+//   session cost a stat each. A file larger than kEnBuyukDosya is refused like an unreadable
+//   one (defaults read, nothing written).
 // - Values are single lines: line breaks in a written value become blanks.
 // - Lines that are neither a section nor a key line (comments, junk) are dropped on the next
 //   write; keys before the first section are kept under the empty section name.
@@ -30,9 +35,21 @@ public:
     // Reads the file when it exists; a missing or unreadable file gives an empty model.
     explicit TIniFile(const QString &fileName);
 
+    // The largest settings file read (a settings file is a few kilobytes).
+    static constexpr qint64 kEnBuyukDosya = 4 * 1024 * 1024;
+
     const QString &fileName() const { return m_fileName; }
-    // Re-reads the file from disk, dropping the in-memory model.
+    // Re-reads the file from disk (from the cache when it did not change), dropping the
+    // in-memory model.
     void reload();
+    // True when the last read found a file that could not be read (or was too large): the
+    // model is empty and every write fails until a read succeeds.
+    bool loadFailed() const { return m_loadFailed; }
+    // How many times any object parsed a file's bytes (for tests of the cache).
+    static quint64 parseCount();
+    // Replaces the model with the parse of these bytes; the file is neither read nor written
+    // (the reader on its own, for tests and the fuzzer).
+    void parseBytes(const QByteArray &bytes);
 
     QString readString(const QString &section, const QString &key, const QString &defaultValue) const;
     // The value as a decimal integer (leading/trailing blanks allowed, "$" hexadecimal too);
@@ -51,6 +68,12 @@ public:
     QStringList readSections() const;
     QStringList readSection(const QString &section) const; // the keys, in file order
     bool eraseSection(const QString &section);
+    // Many sections in one write: drops every section whose name `drop` accepts, then appends
+    // the given sections with their keys. False, and nothing written, when the file cannot be
+    // read.
+    using SectionValues = QList<std::pair<QString, QString>>;
+    bool replaceSections(const std::function<bool(const QString &)> &drop,
+                         const QList<std::pair<QString, SectionValues>> &add);
     bool deleteKey(const QString &section, const QString &key);
 
     // The whole file as it is written.
@@ -75,8 +98,13 @@ private:
     void setValue(const QString &section, const QString &key, const QString &value);
     void rebuildSectionIndex();
     bool save() const;
+    void storeInCache() const;
+
+    struct CacheEntry;
+    static QHash<QString, CacheEntry> &cache();
 
     QString m_fileName;
+    bool m_loadFailed = false;
     QList<Section> m_sections;
     QHash<QString, qsizetype> m_sectionIndex; // folded name -> position in m_sections
 };

@@ -1,5 +1,7 @@
 #include "protocol/TcpClient.h"
 
+#include "protocol/ProtocolLog.h"
+
 #include <QMetaObject>
 #include <QThread>
 #include <QTimer>
@@ -158,7 +160,10 @@ void TClientThread::Execute()
             }
             if (mydisconnect.load())
                 Terminate();
-            pause(m_sureler.okuBeklemeMs);
+            // Frames that already arrived are taken at once; the pause comes only once the
+            // input is drained, so a burst is never paced to one frame per pause.
+            if (TcpClient.bufferedCount() == 0)
+                pause(m_sureler.okuBeklemeMs);
         } catch (...) {
             GStream.reset();
             mydisconnect.store(true);
@@ -222,26 +227,69 @@ void TGonderThread::pause(int ms)
     m_wake.wait_for(lock, std::chrono::milliseconds(ms), [this] { return m_terminated.load(); });
 }
 
+bool TGonderThread::fitsLocked(size_t n) const
+{
+    return Liste.size() < m_sureler.enFazlaGonderAdedi && m_kuyrukBayt + n <= m_sureler.enBuyukGonderKuyrugu;
+}
+
+void TGonderThread::overflow()
+{
+    // Once per connection: the peer takes nothing any more, so the connection breaks with the
+    // same event as any other broken connection.
+    if (m_tasti.exchange(true))
+        return;
+    qCWarning(lcProtocol) << "Send queue over its bounds; the connection is dropped";
+    if (!koparttimercagirma.load() && m_koparttimerBaslat)
+        m_koparttimerBaslat();
+    mydisconnect.store(true);
+    Terminate();
+}
+
 void TGonderThread::Ekle(TStreamPtr stream)
 {
     if (!stream)
         return;
-    std::lock_guard lock(m_listeKritik);
-    Liste.push_back(std::move(stream));
+    {
+        std::lock_guard lock(m_listeKritik);
+        if (!m_tasti.load() && fitsLocked(stream->size())) {
+            m_kuyrukBayt += stream->size();
+            Liste.push_back(std::move(stream));
+            return;
+        }
+    }
+    overflow();
 }
 
 void TGonderThread::Ekle(const std::vector<TStreamPtr> &streams)
 {
-    std::lock_guard lock(m_listeKritik);
-    for (const TStreamPtr &s : streams)
-        if (s)
+    bool tasti = false;
+    {
+        std::lock_guard lock(m_listeKritik);
+        for (const TStreamPtr &s : streams) {
+            if (!s)
+                continue;
+            if (m_tasti.load() || !fitsLocked(s->size())) {
+                tasti = true;
+                break;
+            }
+            m_kuyrukBayt += s->size();
             Liste.push_back(s);
+        }
+    }
+    if (tasti)
+        overflow();
 }
 
 size_t TGonderThread::getKuyrukAdet() const
 {
     std::lock_guard lock(m_listeKritik);
     return Liste.size();
+}
+
+size_t TGonderThread::getKuyrukBayt() const
+{
+    std::lock_guard lock(m_listeKritik);
+    return m_kuyrukBayt;
 }
 
 void TGonderThread::SifresizDirekGonder(TStreamPtr stream)
@@ -262,6 +310,7 @@ void TGonderThread::KuyruguTemizle()
     {
         std::lock_guard lock(m_listeKritik);
         old.swap(Liste);
+        m_kuyrukBayt = 0;
     }
 }
 
@@ -294,6 +343,7 @@ TStreamPtr TGonderThread::takeFront(size_t *countBefore)
         return nullptr;
     TStreamPtr s = std::move(Liste.front());
     Liste.pop_front();
+    m_kuyrukBayt -= std::min(m_kuyrukBayt, s->size());
     return s;
 }
 
@@ -448,6 +498,7 @@ TDMTcpClient::TDMTcpClient(QObject *AOwner, bool synckullan_, bool okuthreadstre
       m_sureler(std::move(sureler))
 {
     makeKeys();
+    m_socket.setWriteTimeout(m_sureler.yazmaZamanAsimiMs);
 
     koparttimer = new QTimer(this);
     koparttimer->setInterval(m_sureler.koparMs);

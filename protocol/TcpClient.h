@@ -48,8 +48,11 @@ struct TTransportTimings
     int baglanmaMs = 10000;        // connect time-out that ConnectSocket() uses
     int kapanisOkumaMs = 10;       // read time-out set on the socket when tearing down
     int topluBeklemeMs = 1;        // sender's pause after every 10 frames of a batch and at its end
-    int okuBeklemeMs = 1;          // reader's pause after each pass
+    int okuBeklemeMs = 1;          // reader's pause once it has taken every frame that arrived
     size_t enBuyukCerceve = 4u << 20; // largest outer length accepted from the peer
+    int yazmaZamanAsimiMs = 17000; // a write that the peer takes nothing of this long breaks
+    size_t enBuyukGonderKuyrugu = 4u << 20; // payload bytes waiting to be sent; past it: break
+    size_t enFazlaGonderAdedi = 100000;     // payloads waiting to be sent; past it: break
     // Monotonic clock in milliseconds; the steady clock unless a test gives its own.
     std::function<int64_t()> saat;
 };
@@ -122,10 +125,13 @@ public:
     void Terminate();
     void WaitFor();
 
+    // Queues a payload. A queue past its bounds (the peer stopped reading) breaks the
+    // connection like a failed write: the payload is dropped and the disconnect starts.
     void Ekle(TStreamPtr stream);
     // Appends several payloads at once, so that one pass of the sender sees all of them.
     void Ekle(const std::vector<TStreamPtr> &streams);
     size_t getKuyrukAdet() const;
+    size_t getKuyrukBayt() const;
     void SifresizDirekGonder(TStreamPtr stream);
     void KuyruguTemizle();
     void PaketNoSifirla();
@@ -149,6 +155,9 @@ private:
     void Execute();
     void pause(int ms);
     TStreamPtr takeFront(size_t *countBefore = nullptr);
+    // Under m_listeKritik: true when one more payload of n bytes fits.
+    bool fitsLocked(size_t n) const;
+    void overflow();
 
     std::function<void()> m_koparttimerBaslat;
     bool PaketNoYazicakMi;
@@ -161,6 +170,8 @@ private:
 
     mutable std::mutex m_listeKritik;
     std::deque<TStreamPtr> Liste;
+    size_t m_kuyrukBayt = 0; // payload bytes in Liste
+    std::atomic<bool> m_tasti{false};
     mutable std::mutex kritik;
     uint16_t PaketNo = 0;
 

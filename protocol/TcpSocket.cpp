@@ -1,5 +1,7 @@
 #include "protocol/TcpSocket.h"
 
+#include "protocol/NameLookup.h"
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netdb.h>
@@ -83,16 +85,19 @@ void TcpSocket::setConnectTimeout(int ms) { m_connectTimeout.store(ms < 0 ? kInf
 int TcpSocket::connectTimeout() const { return m_connectTimeout.load(); }
 void TcpSocket::setReadTimeout(int ms) { m_readTimeout.store(ms < 0 ? kInfinite : ms); }
 int TcpSocket::readTimeout() const { return m_readTimeout.load(); }
+void TcpSocket::setWriteTimeout(int ms) { m_writeTimeout.store(ms < 0 ? kInfinite : ms); }
+int TcpSocket::writeTimeout() const { return m_writeTimeout.load(); }
 
-void TcpSocket::connectToHost(const QString &host, uint16_t port, int timeoutMs)
+void TcpSocket::connectToHost(const QString &host, uint16_t port, int timeoutMs,
+                              const std::function<bool()> &stopRequested)
 {
     setHost(host);
     setPort(port);
     setConnectTimeout(timeoutMs);
-    connect();
+    connect(stopRequested);
 }
 
-void TcpSocket::connect()
+void TcpSocket::connect(const std::function<bool()> &stopRequested)
 {
     close();
     m_shutdown.store(false);
@@ -115,12 +120,19 @@ void TcpSocket::connect()
     hints.ai_socktype = SOCK_STREAM;
     hints.ai_protocol = IPPROTO_TCP;
     hints.ai_flags = AI_NUMERICSERV;
-    addrinfo *list = nullptr;
     const std::string hostUtf8 = hostText.toStdString();
     const std::string portText = std::to_string(portNo);
-    const int rc = ::getaddrinfo(hostUtf8.c_str(), portText.c_str(), &hints, &list);
-    if (rc != 0 || !list)
-        throw ESocketError("Host not found: " + hostUtf8 + " (" + ::gai_strerror(rc) + ")");
+    auto stopping = [this, &stopRequested] { return m_shutdown.load() || (stopRequested && stopRequested()); };
+    // The lookup shares the connect's deadline and can be given up at any moment.
+    TNameLookupResult found = LookUpName(hostUtf8, portText, hints, limited ? timeout : -1, stopping);
+    if (found.gaveUp) {
+        if (stopping())
+            throw ESocketError("Connect aborted");
+        throw ESocketTimeout("Host lookup timed out: " + hostUtf8);
+    }
+    if (found.rc != 0 || !found.list)
+        throw ESocketError("Host not found: " + hostUtf8 + " (" + ::gai_strerror(found.rc) + ")");
+    addrinfo *list = found.list;
 
     std::string lastError = "Connection refused";
     bool timedOut = false;
@@ -137,7 +149,7 @@ void TcpSocket::connect()
             ok = true;
         } else if (errno == EINPROGRESS) {
             for (;;) {
-                if (m_shutdown.load()) {
+                if (stopping()) {
                     lastError = "Connect aborted";
                     break;
                 }
@@ -172,20 +184,18 @@ void TcpSocket::connect()
         } else {
             lastError = errnoText("connect", errno);
         }
-        if (ok && !m_shutdown.load()) {
+        if (ok && !stopping()) {
             const int flags = ::fcntl(fd, F_GETFL);
             ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
             int one = 1;
             ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-            ::freeaddrinfo(list);
             return;
         }
         m_fd.store(-1);
         ::close(fd);
-        if (timedOut || m_shutdown.load())
+        if (timedOut || stopping())
             break;
     }
-    ::freeaddrinfo(list);
     if (timedOut)
         throw ESocketTimeout(lastError);
     throw ESocketError(lastError);
@@ -343,15 +353,33 @@ void TcpSocket::writeAll(const void *buf, size_t n)
     if (m_shutdown.load())
         throw ESocketClosed("Connection Closed Gracefully.");
     const auto *p = static_cast<const uint8_t *>(buf);
+    const int timeout = m_writeTimeout.load();
+    const bool limited = timeout != kInfinite;
+    // The deadline counts from the last byte the peer took: a peer that reads slowly is not
+    // cut off, one that stopped reading is.
+    Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(limited ? timeout : 0);
     while (n > 0) {
-        const ssize_t sent = ::send(fd, p, n, MSG_NOSIGNAL);
+        const ssize_t sent = ::send(fd, p, n, MSG_NOSIGNAL | MSG_DONTWAIT);
         if (sent < 0) {
-            if (errno == EINTR)
+            const int err = errno;
+            if (err == EINTR)
                 continue;
-            throw ESocketError(errnoText("send", errno));
+            if (err != EAGAIN && err != EWOULDBLOCK)
+                throw ESocketError(errnoText("send", err));
+            if (m_shutdown.load())
+                throw ESocketClosed("Connection Closed Gracefully.");
+            const int left = limited ? remainingMs(deadline) : -1;
+            if (limited && left == 0)
+                throw ESocketTimeout("Write timed out.");
+            pollfd pw{fd, POLLOUT, 0};
+            if (::poll(&pw, 1, left) < 0 && errno != EINTR)
+                throw ESocketError(errnoText("poll", errno));
+            continue;
         }
         p += sent;
         n -= size_t(sent);
+        if (limited)
+            deadline = Clock::now() + std::chrono::milliseconds(timeout);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -67,11 +68,19 @@ public:
     // next wait.
     void setReadTimeout(int ms);
     int readTimeout() const;
+    // The longest a write may wait without the peer taking a byte (kInfinite: no limit); past
+    // it the write raises ESocketTimeout. Any thread.
+    void setWriteTimeout(int ms);
+    int writeTimeout() const;
 
-    // Connects to host():port() within connectTimeout(); any earlier connection is closed
-    // first. Raises ESocketTimeout or ESocketError.
-    void connect();
-    void connectToHost(const QString &host, uint16_t port, int timeoutMs);
+    // Connects to host():port() within connectTimeout() (the name lookup included); any
+    // earlier connection is closed first. Raises ESocketTimeout or ESocketError. The lookup and
+    // the connect give up within a few milliseconds of shutdownBoth() or of stopRequested
+    // returning true (a test the caller gives, checked from this thread), so a thread that
+    // stops this one never waits on the resolver.
+    void connect(const std::function<bool()> &stopRequested = nullptr);
+    void connectToHost(const QString &host, uint16_t port, int timeoutMs,
+                       const std::function<bool()> &stopRequested = nullptr);
     // Takes over a descriptor that is already connected (a test's socket pair, for example).
     void adoptConnected(int fd);
     bool connected() const;
@@ -92,7 +101,8 @@ public:
     int32_t readI32();
     uint32_t readU32();
 
-    // Writes all bytes or raises ESocketError (peer reset, shut down, closed).
+    // Writes all bytes or raises ESocketError (peer reset, shut down, closed) or ESocketTimeout
+    // (the peer took nothing for writeTimeout()).
     void writeAll(const void *buf, size_t n);
     void writeStream(const TMemoryStream &stream); // the whole stream
     void writeU8(uint8_t v);
@@ -117,6 +127,7 @@ private:
     std::atomic<bool> m_shutdown{false};
     std::atomic<int> m_readTimeout{kInfinite};
     std::atomic<int> m_connectTimeout{kInfinite};
+    std::atomic<int> m_writeTimeout{kInfinite};
 
     mutable std::mutex m_settingsLock; // host, port and IP version
     QString m_host;

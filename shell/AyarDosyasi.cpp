@@ -4,6 +4,7 @@
 #include "common/AsciiText.h"
 #include "protocol/Scramblers.h"
 #include "common/IniFile.h"
+#include "shell/ShellLog.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +12,6 @@
 #include <QLockFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace {
 
@@ -31,77 +31,18 @@ bool nickBolumuMu(const QString &ad)
     return re.match(ad).hasMatch();
 }
 
-// The whole file in memory for changes that touch many sections: read once, changed, written
-// once (atomically, owner-only), in the same INI form the settings class reads.
-class TopluIni
+// Writes the saved-login sections in one write of the file: drops those `sil` accepts and
+// appends `ekle`. Through the settings class, so a file that could not be read is never
+// overwritten (the write fails and is logged).
+bool nickBolumleriniYaz(const QString &dosya, const std::function<bool(const QString &)> &sil,
+                        const QList<std::pair<QString, TIniFile::SectionValues>> &ekle)
 {
-public:
-    explicit TopluIni(const QString &dosya) : m_dosya(dosya)
-    {
-        const TIniFile ini(dosya);
-        for (const QString &bolum : ini.readSections()) {
-            Bolum b{bolum, {}};
-            for (const QString &k : ini.readSection(bolum))
-                b.degerler.append({k, ini.readString(bolum, k, QString())});
-            m_bolumler.append(b);
-        }
-    }
-
-    void bolumleriSil(const std::function<bool(const QString &)> &secici)
-    {
-        m_bolumler.removeIf([&](const Bolum &b) { return secici(b.ad); });
-    }
-    void bolumEkle(const QString &ad, const QList<std::pair<QString, QString>> &degerler)
-    {
-        m_bolumler.append({ad, degerler});
-    }
-    bool kaydet() const
-    {
-        QString text;
-        for (const Bolum &b : m_bolumler) {
-            if (!b.ad.isEmpty())
-                continue;
-            for (const auto &kv : b.degerler)
-                text += kv.first + QLatin1Char('=') + kv.second + QLatin1Char('\n');
-        }
-        bool ilk = text.isEmpty();
-        for (const Bolum &b : m_bolumler) {
-            if (b.ad.isEmpty())
-                continue;
-            if (!ilk)
-                text += QLatin1Char('\n');
-            ilk = false;
-            text += QLatin1Char('[') + b.ad + QLatin1String("]\n");
-            for (const auto &kv : b.degerler)
-                text += kv.first + QLatin1Char('=') + kv.second + QLatin1Char('\n');
-        }
-        const QFileInfo info(m_dosya);
-        if (!QDir().mkpath(info.absolutePath()))
-            return false;
-        QSaveFile out(m_dosya);
-        if (!out.open(QIODevice::WriteOnly))
-            return false;
-        out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        const QByteArray bytes = text.toUtf8();
-        if (out.write(bytes) != bytes.size()) {
-            out.cancelWriting();
-            return false;
-        }
-        if (!out.commit())
-            return false;
-        QFile::setPermissions(m_dosya, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    TIniFile ini(dosya);
+    if (ini.replaceSections(sil, ekle))
         return true;
-    }
-
-private:
-    struct Bolum
-    {
-        QString ad;
-        QList<std::pair<QString, QString>> degerler;
-    };
-    QString m_dosya;
-    QList<Bolum> m_bolumler;
-};
+    qCWarning(lcShell) << "Saved logins not written: the settings file could not be read or written" << dosya;
+    return false;
+}
 
 } // namespace
 
@@ -235,50 +176,52 @@ void TAyarDosyasi::InidenTumNickleriSil(int count)
         son = i;
     if (son == 0)
         return;
-    TopluIni ini(m_dosya);
-    ini.bolumleriSil([son](const QString &ad) {
-        if (!nickBolumuMu(ad))
-            return false;
-        const int no = ad.mid(4).toInt();
-        return no >= 1 && no <= son;
-    });
-    ini.kaydet();
+    nickBolumleriniYaz(
+        m_dosya,
+        [son](const QString &ad) {
+            if (!nickBolumuMu(ad))
+                return false;
+            const int no = ad.mid(4).toInt();
+            return no >= 1 && no <= son;
+        },
+        {});
 }
 
 void TAyarDosyasi::IniyeNickListesiniYaz(const QList<TNickIni> &liste)
 {
     if (liste.isEmpty())
         return;
-    TopluIni ini(m_dosya);
     const int adet = int(std::min<qsizetype>(liste.size(), kEnFazlaNick));
-    ini.bolumleriSil([adet](const QString &ad) {
-        if (!nickBolumuMu(ad))
-            return false;
-        const int no = ad.mid(4).toInt();
-        return no >= 1 && no <= adet;
-    });
+    QList<std::pair<QString, TIniFile::SectionValues>> ekle;
     for (int i = 0; i < adet; ++i) {
         const TNickIni &n = liste[i];
-        ini.bolumEkle(nickBolumu(i + 1), {{kNickAnahtar, n.Nick},
-                                          {kPwAnahtar, m_kasa->Sakla(n.Nick, n.Pw)},
-                                          {kSonGirenAnahtar, QString::number(n.Songiris)}});
+        ekle.append({nickBolumu(i + 1), {{kNickAnahtar, n.Nick},
+                                         {kPwAnahtar, m_kasa->Sakla(n.Nick, n.Pw)},
+                                         {kSonGirenAnahtar, QString::number(n.Songiris)}}});
     }
-    ini.kaydet();
+    nickBolumleriniYaz(
+        m_dosya,
+        [adet](const QString &ad) {
+            if (!nickBolumuMu(ad))
+                return false;
+            const int no = ad.mid(4).toInt();
+            return no >= 1 && no <= adet;
+        },
+        ekle);
 }
 
 void TAyarDosyasi::nickListesiniTopluYaz(const QList<TNickIni> &liste)
 {
-    TopluIni ini(m_dosya);
     // Every saved-login section goes, so no entry pushed past the limit stays behind unseen.
-    ini.bolumleriSil(nickBolumuMu);
     const int adet = int(std::min<qsizetype>(liste.size(), kEnFazlaNick));
+    QList<std::pair<QString, TIniFile::SectionValues>> ekle;
     for (int i = 0; i < adet; ++i) {
         const TNickIni &n = liste[i];
-        ini.bolumEkle(nickBolumu(i + 1), {{kNickAnahtar, n.Nick},
-                                          {kPwAnahtar, m_kasa->Sakla(n.Nick, n.Pw)},
-                                          {kSonGirenAnahtar, QString::number(n.Songiris)}});
+        ekle.append({nickBolumu(i + 1), {{kNickAnahtar, n.Nick},
+                                         {kPwAnahtar, m_kasa->Sakla(n.Nick, n.Pw)},
+                                         {kSonGirenAnahtar, QString::number(n.Songiris)}}});
     }
-    ini.kaydet();
+    nickBolumleriniYaz(m_dosya, nickBolumuMu, ekle);
 }
 
 void TAyarDosyasi::InidenSonGirilenNickiVer(QString &nick, QString &parola) const

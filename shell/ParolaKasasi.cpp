@@ -1,5 +1,8 @@
 #include "shell/ParolaKasasi.h"
 
+#include "shell/ShellLog.h"
+
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -51,16 +54,33 @@ QByteArray TDosyaAnahtarliParolaKasasi::anahtar(bool olustur)
     if (m_anahtar.size() == kAnahtarBoyu)
         return m_anahtar;
     QFile f(m_dosya);
+    bool bozuk = false;
     if (f.open(QIODevice::ReadOnly)) {
-        const QByteArray k = QByteArray::fromHex(f.readAll().trimmed());
+        // A key file is 64 hexadecimal digits; anything much larger is not one.
+        const QByteArray k = QByteArray::fromHex(f.read(1024).trimmed());
         if (k.size() == kAnahtarBoyu) {
             m_anahtar = k;
             return m_anahtar;
         }
-        // A damaged key file: stored values can no longer be opened; a new key replaces it.
+        bozuk = true;
+        if (!m_bozukBildirildi) {
+            m_bozukBildirildi = true;
+            qCWarning(lcShell) << "The password key file is damaged; saved passwords cannot be opened:" << m_dosya;
+        }
     }
     if (!olustur)
         return QByteArray();
+    if (bozuk) {
+        // The damaged file is kept aside (it may still be repaired by hand), never overwritten.
+        f.close();
+        const QString kenar = m_dosya + QStringLiteral(".bozuk-")
+            + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmsszzz"));
+        if (!QFile::rename(m_dosya, kenar)) {
+            qCWarning(lcShell) << "The damaged password key file could not be kept aside; no new key is made";
+            return QByteArray();
+        }
+        qCWarning(lcShell) << "The damaged password key file was kept aside as" << kenar;
+    }
     const QByteArray k = GuvenliRastgeleBaytlar(kAnahtarBoyu);
     if (k.size() != kAnahtarBoyu)
         return QByteArray();

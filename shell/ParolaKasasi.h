@@ -42,6 +42,7 @@ private:
 
     QString m_dosya;
     QByteArray m_anahtar;
+    bool m_bozukBildirildi = false; // the damaged key file was logged
 };
 
 // n bytes from the cryptographic random source (empty on failure).

@@ -130,8 +130,11 @@ TWebdenAyarSonucu ParseRemoteSettings(const QStringList &lines, const TWebdenAya
 
         switch (no) {
         case kBVY:
-            if (oyunUyar && bayrak(f[3]))
+            if (oyunUyar && bayrak(f[3])) {
                 r.mesajlar.append(f[4]);
+                while (r.mesajlar.size() > kEnFazlaMesaj)
+                    r.mesajlar.removeFirst();
+            }
             break;
         case kOSD:
             if (oyunUyar)
@@ -151,7 +154,7 @@ TWebdenAyarSonucu ParseRemoteSettings(const QStringList &lines, const TWebdenAya
             }
             if (oyunUyar)
                 r.StoreAdresim = f[3];
-            else if (IsSafeAppName(f[2]))
+            else if (IsSafeAppName(f[2]) && r.DigerUygulamalar.size() < kEnFazlaDigerUygulama)
                 r.DigerUygulamalar.append({f[2], f[3], f[4]});
             break;
         case kYU:
@@ -174,7 +177,7 @@ TWebdenAyarSonucu ParseRemoteSettings(const QStringList &lines, const TWebdenAya
                 ++r.reddedilenAdresler;
                 break;
             }
-            if (mobil || b.exeSurumu != TExeSDegil)
+            if ((mobil || b.exeSurumu != TExeSDegil) && r.ustReklamlar.size() < kEnFazlaUstReklam)
                 r.ustReklamlar.append({*slot, f[4], f[5]});
             break;
         }

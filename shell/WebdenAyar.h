@@ -83,11 +83,19 @@ struct TWebdenAyarSonucu
     std::optional<QString> StoreAdresim;
     bool reklamYukle = false;  // the banner switch (mobile platforms only)
     QString reklamBirimId;     // Android only
-    QStringList mesajlar;      // message-box texts, in file order (plain text)
-    QList<TUstReklamSatiri> ustReklamlar;
+    // The message-box text to show (plain text): the last message line of the file. Every
+    // message goes to the same dialog layer, so an earlier one would only be replaced at once;
+    // a file can therefore raise at most kEnFazlaMesaj dialogs.
+    QStringList mesajlar;
+    QList<TUstReklamSatiri> ustReklamlar; // at most kEnFazlaUstReklam, the first ones of the file
     // Lines skipped because an address in them was not http or https.
     int reddedilenAdresler = 0;
 };
+
+// What one file can raise at most: message boxes, top advert lines and other-apps tiles.
+inline constexpr int kEnFazlaMesaj = 1;
+inline constexpr int kEnFazlaUstReklam = 16;
+inline constexpr int kEnFazlaDigerUygulama = 64;
 
 // The file's bytes as text: single-byte Turkish code page, one byte one character.
 QString DecodeRemoteSettingsBytes(const QByteArray &bytes);

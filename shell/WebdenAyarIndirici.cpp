@@ -1,5 +1,6 @@
 #include "shell/WebdenAyarIndirici.h"
 
+#include "shell/ShellLog.h"
 #include "shell/WebdenAyar.h"
 
 #include <QNetworkAccessManager>
@@ -8,9 +9,19 @@
 #include <QTimer>
 #include <QUrl>
 
-TWebdenAyarIndirici::TWebdenAyarIndirici(QObject *parent) : QObject(parent), m_nam(new QNetworkAccessManager(this))
+TWebdenAyarIndirici::TWebdenAyarIndirici(QObject *parent)
+    : QObject(parent), m_nam(new QNetworkAccessManager(this)), m_sonSure(new QTimer(this))
 {
     m_nam->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    m_sonSure->setSingleShot(true);
+    connect(m_sonSure, &QTimer::timeout, this, [this] {
+        // Past the deadline the transfer fails like any other failure (finished follows).
+        if (QNetworkReply *reply = m_reply.data()) {
+            qCWarning(lcShell) << "Remote settings transfer gave up after" << m_toplamSureMs << "ms";
+            m_asildi = true;
+            reply->abort();
+        }
+    });
 }
 
 TWebdenAyarIndirici::~TWebdenAyarIndirici() { kopart(); }
@@ -42,6 +53,7 @@ bool TWebdenAyarIndirici::Baslat(const QString &adres, TSonucProc sonuc)
     req.setTransferTimeout(m_zamanAsimiMs);
     QNetworkReply *reply = m_nam->get(req);
     m_reply = reply;
+    m_sonSure->start(m_toplamSureMs);
     connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
         const QVariant len = reply->header(QNetworkRequest::ContentLengthHeader);
         if (len.isValid() && len.toLongLong() > m_enBuyuk) {
@@ -75,6 +87,7 @@ void TWebdenAyarIndirici::bitti()
     if (!reply)
         return;
     m_reply = nullptr;
+    m_sonSure->stop();
     reply->deleteLater();
     std::optional<QByteArray> sonuc;
     const int durum = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -101,6 +114,7 @@ void TWebdenAyarIndirici::kopart()
 {
     m_bekleyenRet = false;
     m_sonuc = nullptr;
+    m_sonSure->stop();
     if (QNetworkReply *reply = m_reply.data()) {
         m_reply = nullptr;
         disconnect(reply, nullptr, this, nullptr);

@@ -2,7 +2,8 @@
 
 // The download of the remote settings file: one asynchronous HTTP GET on the main thread's
 // event loop (no worker thread). Only http and https addresses are requested; the body is
-// capped; a stalled transfer gives up after the time-out. The result (the body, or nothing on
+// capped; a stalled transfer gives up after the time-out, and a transfer that keeps trickling
+// gives up at an overall deadline (so a slow site never blocks the next fetch). The result (the body, or nothing on
 // any failure) is handed to the callback on the main thread, exactly once per start, unless
 // the download was aborted.
 
@@ -15,6 +16,7 @@
 #include <optional>
 
 class QNetworkAccessManager;
+class QTimer;
 #include <QNetworkReply>
 
 class TWebdenAyarIndirici : public QObject
@@ -25,6 +27,7 @@ public:
 
     static constexpr int kZamanAsimiMs = 6000;          // connect and read time-out
     static constexpr qint64 kEnBuyukGovde = 256 * 1024; // the largest body accepted
+    static constexpr int kToplamSureMs = 30000;          // the whole transfer, redirects included
 
     explicit TWebdenAyarIndirici(QObject *parent = nullptr);
     ~TWebdenAyarIndirici() override; // aborts a running download without calling back
@@ -38,6 +41,7 @@ public:
 
     void setZamanAsimiMs(int ms) { m_zamanAsimiMs = ms; }
     void setEnBuyukGovde(qint64 n) { m_enBuyuk = n; }
+    void setToplamSureMs(int ms) { m_toplamSureMs = ms; }
 
 private:
     void bitti();
@@ -49,6 +53,8 @@ private:
     bool m_asildi = false;
     bool m_bekleyenRet = false;
     int m_zamanAsimiMs = kZamanAsimiMs;
+    int m_toplamSureMs = kToplamSureMs;
+    QTimer *m_sonSure = nullptr; // the overall deadline of the running transfer
     qint64 m_enBuyuk = kEnBuyukGovde;
     TSonucProc m_sonuc;
 };

@@ -666,10 +666,10 @@ void TfrOyunAltYapi::RemoteSettingsThreadDone(std::optional<QByteArray> govde)
         StoreAdresim = *s.StoreAdresim;
     if (s.Beles)
         m_oturum->SetBeles(*s.Beles);
-    for (const QString &m : s.mesajlar) {
-        if (m_myDialog)
-            m_myDialog->MyShowMessage(m, 0, 1, true);
-    }
+    // The parse keeps only the message that would stay on screen (each one replaces the one
+    // before on the same layer), so one file raises one dialog, not one per line.
+    if (!s.mesajlar.isEmpty() && m_myDialog)
+        m_myDialog->MyShowMessage(s.mesajlar.last(), 0, 1, true);
     if (m_reklamlar) {
         for (const TUstReklamSatiri &u : s.ustReklamlar)
             m_reklamlar->UstReklamYaziAdresEkle(u.slot, u.adres, u.yazi);

@@ -1,6 +1,7 @@
 #include "protocol/session/AnaClientThread.h"
 
 #include "common/GameCatalogue.h"
+#include "protocol/NameLookup.h"
 #include "protocol/WireEncoding.h"
 
 #include <arpa/inet.h>
@@ -25,22 +26,19 @@ public:
 
 } // namespace
 
-QString ResolveHostIPv6(const QString &host)
+QString ResolveHostIPv6(const QString &host, int timeoutMs, const std::function<bool()> &stop)
 {
     addrinfo hints{};
     hints.ai_family = AF_INET6;
     hints.ai_socktype = SOCK_STREAM;
-    addrinfo *list = nullptr;
-    const std::string h = host.toStdString();
-    if (::getaddrinfo(h.c_str(), nullptr, &hints, &list) != 0 || !list)
+    const TNameLookupResult found = LookUpName(host.toStdString(), std::string(), hints, timeoutMs, stop);
+    if (found.rc != 0 || !found.list)
         return QString();
     char buf[INET6_ADDRSTRLEN] = {};
-    const auto *a = reinterpret_cast<const sockaddr_in6 *>(list->ai_addr);
-    QString r;
+    const auto *a = reinterpret_cast<const sockaddr_in6 *>(found.list->ai_addr);
     if (::inet_ntop(AF_INET6, &a->sin6_addr, buf, sizeof buf))
-        r = QString::fromLatin1(buf);
-    ::freeaddrinfo(list);
-    return r;
+        return QString::fromLatin1(buf);
+    return QString();
 }
 
 TAnaClientThread::TAnaClientThread(TOyunNo oyunNo_, std::array<TAdresHedefi, 3> hostlar, TcpSocket &Clientana_,
@@ -110,11 +108,13 @@ bool TAnaClientThread::ConnectAddressServer(uint8_t deneme)
         m_olaylar.Deneniyor(deneme);
     if (m_terminated.load())
         return false;
+    // Every lookup and connect of this worker gives up as soon as it is asked to stop.
+    const auto durdu = [this] { return m_terminated.load(); };
     try {
         const TAdresHedefi &hedef = m_hostlar[size_t(deneme - 1)];
         QString host = hedef.host;
         if (ipV6) {
-            host = ResolveHostIPv6(host);
+            host = ResolveHostIPv6(host, m_baglanmaMs, durdu);
             Clientana.setIPVersion(TcpSocket::IPVersion::IPv6);
         }
         Clientana.setHost(host);
@@ -123,43 +123,61 @@ bool TAnaClientThread::ConnectAddressServer(uint8_t deneme)
         if (m_olaylar.AnaBaglantiBildirimi)
             m_olaylar.AnaBaglantiBildirimi(true);
         Clientana.setReadTimeout(m_okumaMs);
-        Clientana.connect();
+        Clientana.connect(durdu);
         if (m_terminated.load())
             return false;
 
-        switch (AddressServerReplyKind(oyunNo)) {
-        case 1: {
-            const uint8_t n = Clientana.readU8();
-            if (n < 2)
-                return false;
-            m_adet = n;
-            break;
-        }
-        case 2: {
-            QString oyunHost = ReadSocketByteLengthString(Clientana);
-            if (oyunHost.isEmpty())
-                return false;
-            if (ipV6) {
-                oyunHost = ResolveHostIPv6(oyunHost);
-                TcpClient.setIPVersion(TcpSocket::IPVersion::IPv6);
-            }
-            TcpClient.setHost(oyunHost);
-            m_adet = 0;
-            break;
-        }
-        case 3:
-            m_adet = Clientana.readU8();
-            break;
-        default:
-            if (Clientana.readU8() != kHazirByte)
-                return false;
-            m_adet = 0;
-            break;
-        }
-        return true;
+        return IlkCevabiOku();
     } catch (...) {
         return false;
     }
+}
+
+bool TAnaClientThread::IlkCevabiOku()
+{
+    const auto durdu = [this] { return m_terminated.load(); };
+    switch (AddressServerReplyKind(oyunNo)) {
+    case 1: {
+        const uint8_t n = Clientana.readU8();
+        if (n < 2)
+            return false;
+        m_adet = n;
+        break;
+    }
+    case 2: {
+        QString oyunHost = ReadSocketByteLengthString(Clientana);
+        if (oyunHost.isEmpty())
+            return false;
+        if (ipV6) {
+            oyunHost = ResolveHostIPv6(oyunHost, m_baglanmaMs, durdu);
+            TcpClient.setIPVersion(TcpSocket::IPVersion::IPv6);
+        }
+        TcpClient.setHost(oyunHost);
+        m_adet = 0;
+        break;
+    }
+    case 3:
+        m_adet = Clientana.readU8();
+        break;
+    default:
+        if (Clientana.readU8() != kHazirByte)
+            return false;
+        m_adet = 0;
+        break;
+    }
+    return true;
+}
+
+bool TAnaClientThread::AdresCevabiniOku()
+{
+    try {
+        if (!IlkCevabiOku())
+            return false;
+    } catch (const WireError &) {
+        return false;
+    }
+    ListeOku();
+    return !m_hataolustu.load();
 }
 
 void TAnaClientThread::TryNextAddressHost(uint8_t)
@@ -180,7 +198,7 @@ void TAnaClientThread::oyunSoketineYaz(const QString &host, int32_t port)
         throw EListeHatasi("port out of range");
     QString h = host;
     if (ipV6) {
-        h = ResolveHostIPv6(h);
+        h = ResolveHostIPv6(h, m_baglanmaMs, [this] { return m_terminated.load(); });
         TcpClient.setIPVersion(TcpSocket::IPVersion::IPv6);
     }
     TcpClient.setHost(h);

@@ -32,8 +32,9 @@ struct TAdresHedefi
     uint16_t port = 0;
 };
 
-// The platform resolver's IPv6 address of a host name, as text; empty when there is none.
-QString ResolveHostIPv6(const QString &host);
+// The platform resolver's IPv6 address of a host name, as text; empty when there is none, when
+// timeoutMs (< 0: none) passed or when stop returned true (the lookup is given up, not waited on).
+QString ResolveHostIPv6(const QString &host, int timeoutMs = -1, const std::function<bool()> &stop = nullptr);
 
 class TAnaClientThread
 {
@@ -65,6 +66,11 @@ public:
     void WaitFor();
     bool Terminated() const { return m_terminated.load(); }
 
+    // The exchange on a socket that is already connected (a test's or a fuzzer's socket pair):
+    // the first reply by the game's reply kind, then what the thread mode asks for. True when
+    // the reply was good and the rest read without error; the callbacks run as in the thread.
+    bool AdresCevabiniOku();
+
     bool hataolustu() const { return m_hataolustu.load(); }
     uint8_t timerno() const { return m_timerno.load(); }
     uint8_t adet() const { return m_adet; }
@@ -72,6 +78,8 @@ public:
 private:
     void Execute();
     bool ConnectAddressServer(uint8_t deneme);
+    // The first reply after connecting; raises on a broken socket.
+    bool IlkCevabiOku();
     void TryNextAddressHost(uint8_t deneme);
     void ListeOku();
     void oyunSoketineYaz(const QString &host, int32_t port);

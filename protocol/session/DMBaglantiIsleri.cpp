@@ -170,12 +170,11 @@ void TDMBaglantiIsleri::BuServerSecildiBaglan(const QString &Host, int port)
 void TDMBaglantiIsleri::oyunSoketiniAyarla(const QString &host, int port)
 {
     TcpSocket &s = m_tcp->TcpClient();
-    if (ipV6Mi) {
-        s.setHost(ResolveHostIPv6(host));
+    // The name is looked up by the connect worker (IPv6 addresses only when asked for), never
+    // here on the main thread.
+    s.setHost(host);
+    if (ipV6Mi)
         s.setIPVersion(TcpSocket::IPVersion::IPv6);
-    } else {
-        s.setHost(host);
-    }
     // A port outside the valid range fails the connect.
     s.setPort(uint16_t(port >= 1 && port <= 65535 ? port : 0));
 }
@@ -360,7 +359,9 @@ void TDMBaglantiIsleri::ConnectAndHandshake()
         bool basarili = false;
         try {
             if (port != 0) {
-                m_tcp->TcpClient().connectToHost(host, port, sure);
+                // A newer connect or the teardown stops this one, its name lookup included.
+                m_tcp->TcpClient().connectToHost(host, port, sure,
+                                                 [this, nesil] { return m_baglanmaNesli.load() != nesil; });
                 basarili = true;
             }
         } catch (...) {

@@ -4,12 +4,12 @@
 // member, enters a room and follows the scripted users there. The service runs on the test's
 // thread with a hand-driven scheduler, so the scripted users move only when a test says so.
 
-#include "ServisAlicisi.h"
+#include "tests/local_service/ServisAlicisi.h"
 
-#include "protocol/GameCatalogue.h"
+#include "common/GameCatalogue.h"
 #include "protocol/ProtocolConstants.h"
-#include "protocol/ServiceConfig.h"
-#include "protocol/UiTexts.h"
+#include "common/ServiceConfig.h"
+#include "common/UiTexts.h"
 #include "protocol/session/DMBaglantiIsleri.h"
 #include "protocol/session/requests/ExtendedRequests.h"
 #include "protocol/session/requests/LobbyRequests.h"

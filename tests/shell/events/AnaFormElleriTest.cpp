@@ -1,7 +1,7 @@
 // The shell's handlers on the main form: the window's close during a game, the hardware back
 // key (Android only, consumed everywhere), the camera manager's callbacks and the orientation.
 
-#include "OlayOrtami.h"
+#include "tests/shell/events/OlayOrtami.h"
 
 #include "shell/frGirisEkrani.h"
 

@@ -2,9 +2,9 @@
 // drive the shell, the dialogs, the room side, the camera and the game side, and what a garbled
 // or hostile event does (nothing that breaks a screen).
 
-#include "OlayOrtami.h"
+#include "tests/shell/events/OlayOrtami.h"
 
-#include "protocol/UiTexts.h"
+#include "common/UiTexts.h"
 #include "protocol/session/NickListesiArayuzu.h"
 #include "shell/frGirisEkrani.h"
 

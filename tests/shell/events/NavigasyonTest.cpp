@@ -1,9 +1,9 @@
 // The shell's navigation: the server choice, the targets, the reconnect actions, the room
 // list's end marker, the membership gate and the change-or-exit dialog's size.
 
-#include "OlayOrtami.h"
+#include "tests/shell/events/OlayOrtami.h"
 
-#include "protocol/GameCatalogue.h"
+#include "common/GameCatalogue.h"
 #include "shell/frGirisEkrani.h"
 #include "shell/Navigasyon.h"
 
