@@ -7,7 +7,7 @@
 // and keeps the room screen it creates. Every frame a method returns is a new widget that the
 // caller hands to the dialog module (or parents itself). Main thread only.
 
-#include "protocol/MemoryStream.h"
+#include "common/MemoryStream.h"
 #include "protocol/SharedRecords.h"
 
 #include <QString>

@@ -7,7 +7,7 @@
 // frees the frame (the object may be the frame itself); nothing else frees the frame. The frame
 // is a child of the shell. Main thread only.
 
-#include "protocol/GameCatalogue.h"
+#include "common/GameCatalogue.h"
 #include "protocol/SharedRecords.h"
 
 #include <QString>

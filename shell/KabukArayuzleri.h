@@ -9,7 +9,7 @@
 // stays empty, and whatever would use it logs that it is missing.
 // Main thread only.
 
-#include "protocol/GameCatalogue.h"
+#include "common/GameCatalogue.h"
 #include "protocol/SharedRecords.h"
 #include "protocol/session/OturumOlaylari.h"
 #include "shell/WebdenAyar.h"

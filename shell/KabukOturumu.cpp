@@ -1,6 +1,6 @@
 #include "shell/KabukOturumu.h"
 
-#include "protocol/UiTexts.h"
+#include "common/UiTexts.h"
 #include "room/model/NickListesiModel.h"
 #include "shell/ShellLog.h"
 #include "shell/frOyunAltYapi.h"

@@ -1,8 +1,8 @@
 #include "shell/Navigasyon.h"
 
-#include "protocol/GameCatalogue.h"
-#include "protocol/Rounding.h"
-#include "protocol/UiTexts.h"
+#include "common/GameCatalogue.h"
+#include "common/Rounding.h"
+#include "common/UiTexts.h"
 #include "protocol/session/DMBaglantiIsleri.h"
 #include "protocol/session/requests/ExtendedRequests.h"
 #include "protocol/session/requests/LobbyRequests.h"

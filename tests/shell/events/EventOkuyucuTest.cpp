@@ -4,7 +4,7 @@
 
 #include "OlayOrtami.h"
 
-#include "protocol/UiTexts.h"
+#include "common/UiTexts.h"
 #include "protocol/session/NickListesiArayuzu.h"
 #include "shell/frGirisEkrani.h"
 

@@ -3,7 +3,7 @@
 
 #include "OlayOrtami.h"
 
-#include "protocol/GameCatalogue.h"
+#include "common/GameCatalogue.h"
 #include "shell/frGirisEkrani.h"
 #include "shell/Navigasyon.h"
 

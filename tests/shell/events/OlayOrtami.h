@@ -6,8 +6,8 @@
 
 #include "tests/support/KabukDublorleri.h"
 
-#include "protocol/IniFile.h"
-#include "protocol/ServiceConfig.h"
+#include "common/IniFile.h"
+#include "common/ServiceConfig.h"
 #include "protocol/session/DMBaglantiIsleri.h"
 #include "room/IOdaTarafi.h"
 #include "shell/EventOkuyucu.h"
