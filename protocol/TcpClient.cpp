@@ -1,5 +1,7 @@
 #include "protocol/TcpClient.h"
 
+#include "protocol/ProtocolLog.h"
+
 #include <QMetaObject>
 #include <QThread>
 #include <QTimer>
@@ -159,7 +161,15 @@ void TClientThread::Execute()
             if (mydisconnect.load())
                 Terminate();
             pause(m_sureler.okuBeklemeMs);
+        } catch (const std::exception &e) {
+            // A broken frame or a failed read ends the connection.
+            qCDebug(lcProtocol) << "The reader stops:" << e.what();
+            GStream.reset();
+            mydisconnect.store(true);
+            Terminate();
         } catch (...) {
+            // Nothing may leave the thread; the connection ends as for a read error.
+            qCWarning(lcProtocol) << "The reader stops after an unknown error";
             GStream.reset();
             mydisconnect.store(true);
             Terminate();
@@ -251,8 +261,9 @@ void TGonderThread::SifresizDirekGonder(TStreamPtr stream)
     try {
         std::lock_guard lock(GonderKritik);
         TcpClient.writeStream(*stream);
-    } catch (...) {
-        // a write error here is not reported; the sender or the reader notices the break
+    } catch (const std::exception &e) {
+        // not reported further; the sender or the reader notices the break
+        qCDebug(lcProtocol) << "An unenciphered write failed:" << e.what();
     }
 }
 
@@ -367,7 +378,8 @@ bool TGonderThread::SendQueuedPayloads(size_t count)
             try {
                 std::lock_guard lock(GonderKritik);
                 TcpClient.writeStream(*batch);
-            } catch (...) {
+            } catch (const std::exception &e) {
+                qCDebug(lcProtocol) << "A batched write failed:" << e.what();
                 ok = false;
             }
             batch.reset();
@@ -390,7 +402,8 @@ bool TGonderThread::SendQueuedPayloads(size_t count)
                 TcpClient.writeStream(*frame);
                 if (PaketNoYazicakMi)
                     AdvancePacketNumber();
-            } catch (...) {
+            } catch (const std::exception &e) {
+                qCDebug(lcProtocol) << "A write failed:" << e.what();
                 ok = false;
             }
         }
@@ -413,8 +426,11 @@ void TGonderThread::Execute()
                 Terminate();
                 break;
             }
-        } catch (...) {
+        } catch (const std::exception &e) {
             // a failed pass is not fatal; the next pass tries again
+            qCWarning(lcProtocol) << "A send pass failed:" << e.what();
+        } catch (...) {
+            qCWarning(lcProtocol) << "A send pass failed with an unknown error";
         }
         pause(mysleep);
     }
@@ -452,10 +468,13 @@ TDMTcpClient::TDMTcpClient(QObject *AOwner, bool synckullan_, bool okuthreadstre
     koparttimer = new QTimer(this);
     koparttimer->setInterval(m_sureler.koparMs);
     koparttimer->setSingleShot(true);
+    koparttimer->setTimerType(Qt::PreciseTimer);
     connect(koparttimer, &QTimer::timeout, this, &TDMTcpClient::koparttimerTimer);
 
     BenBurdayimTimer = new QTimer(this);
     BenBurdayimTimer->setInterval(pingPaketSure);
+    // The server measures the keep-alive: a coarse timer may fire up to 5 % late.
+    BenBurdayimTimer->setTimerType(Qt::PreciseTimer);
     connect(BenBurdayimTimer, &QTimer::timeout, this, &TDMTcpClient::BenBurdayimTimerTimer);
 }
 
@@ -714,8 +733,11 @@ void TDMTcpClient::deliverPacket(uint8_t code, TStreamPtr stream, std::thread::i
         return;
     try {
         callback(code, std::move(stream), Tur, IDStr, th);
-    } catch (...) {
+    } catch (const std::exception &e) {
         // a failing packet handler does not end the connection
+        qCWarning(lcProtocol) << "Packet" << Qt::hex << int(code) << "failed:" << e.what();
+    } catch (...) {
+        qCWarning(lcProtocol) << "Packet" << Qt::hex << int(code) << "failed with an unknown error";
     }
 }
 
@@ -734,7 +756,8 @@ void TDMTcpClient::BenBurdayimTimerTimer()
         }
         if (reader && reader->getZamanFark() > m_sureler.sessizlikMs)
             startDisconnectTimerNow();
-    } catch (...) {
+    } catch (const std::exception &e) {
+        qCWarning(lcProtocol) << "The silence check failed:" << e.what();
     }
 }
 
@@ -773,7 +796,8 @@ void TDMTcpClient::okuGonderThreadUcur(bool ekranabildir, bool setUcurdum)
         m_socket.setReadTimeout(m_sureler.kapanisOkumaMs);
         // Wakes a thread blocked in a read or a write; the descriptor is freed after the joins.
         m_socket.shutdownBoth();
-    } catch (...) {
+    } catch (const std::exception &e) {
+        qCDebug(lcProtocol) << "Shutting the socket down failed:" << e.what();
     }
 
     try {
@@ -794,7 +818,8 @@ void TDMTcpClient::okuGonderThreadUcur(bool ekranabildir, bool setUcurdum)
             sender->WaitFor();
         }
         sender.reset();
-    } catch (...) {
+    } catch (const std::exception &e) {
+        qCWarning(lcProtocol) << "Stopping the connection's threads failed:" << e.what();
     }
 
     {
