@@ -3,6 +3,7 @@
 #include "protocol/ProtocolLog.h"
 
 #include <QMetaObject>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 
@@ -704,20 +705,37 @@ void TDMTcpClient::BenburdayimTimerBaslat()
 void TDMTcpClient::HandOffIncomingPacket(TClientThread &th)
 {
     if (synckullan) {
-        const uint8_t code = th.GilkByte;
-        TStreamPtr stream = th.GStream;
-        const uint64_t gen = m_generation.load();
-        const std::thread::id reader = std::this_thread::get_id();
-        QMetaObject::invokeMethod(
-            this,
-            [this, code, stream, gen, reader] {
-                if (gen == m_generation.load())
-                    deliverPacket(code, stream, reader);
-            },
-            Qt::QueuedConnection);
+        {
+            std::lock_guard lock(m_deliveryLock);
+            m_deliveryQueue.push_back(
+                TBekleyenPaket{th.GilkByte, th.GStream, m_generation.load(), std::this_thread::get_id()});
+        }
+        // One wake at a time; the wake is dropped with this object.
+        if (!m_deliveryWakePending.exchange(true))
+            QMetaObject::invokeMethod(this, [this] { deliverQueuedPackets(); }, Qt::QueuedConnection);
         return;
     }
     deliverPacket(th.GilkByte, th.GStream, std::this_thread::get_id());
+}
+
+void TDMTcpClient::deliverQueuedPackets()
+{
+    // Cleared first: a packet queued from here on posts a new wake.
+    m_deliveryWakePending.store(false);
+    const QPointer<TDMTcpClient> self(this);
+    while (self) {
+        TBekleyenPaket p;
+        {
+            std::lock_guard lock(m_deliveryLock);
+            if (m_deliveryQueue.empty())
+                break;
+            p = std::move(m_deliveryQueue.front());
+            m_deliveryQueue.pop_front();
+        }
+        // Packets of a connection that has ended meanwhile are dropped.
+        if (p.generation == m_generation.load())
+            deliverPacket(p.code, std::move(p.stream), p.reader);
+    }
 }
 
 void TDMTcpClient::deliverPacket(uint8_t code, TStreamPtr stream, std::thread::id th)
@@ -828,6 +846,10 @@ void TDMTcpClient::okuGonderThreadUcur(bool ekranabildir, bool setUcurdum)
     }
     // Whatever the old threads still asked for is void from here on.
     m_generation.fetch_add(1);
+    {
+        std::lock_guard lock(m_deliveryLock);
+        m_deliveryQueue.clear();
+    }
     if (m_keyUsed && OkuAesStr.isEmpty()) {
         makeKeys();
         m_keyUsed = false;

@@ -8,6 +8,7 @@
 #include "protocol/WireEncoding.h"
 
 #include <QMetaObject>
+#include <QPointer>
 #include <QTimer>
 
 #include <chrono>
@@ -516,7 +517,9 @@ void TDMBaglantiIsleri::GorevleriIsle()
 {
     // Cleared before the queue is emptied: a packet queued from here on posts a new wake.
     m_gorevUyandirmaBekliyor.store(false);
-    for (;;) {
+    // A handler may close the session; the pump then stops.
+    const QPointer<TDMBaglantiIsleri> self(this);
+    while (self) {
         TKuyrukGorev gorev;
         {
             std::lock_guard lock(m_gorevKritik);

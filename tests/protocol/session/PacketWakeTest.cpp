@@ -64,7 +64,7 @@ struct Pompa
 
 std::vector<int32_t> sirali(int32_t adet)
 {
-    std::vector<int32_t> v(size_t(adet));
+    std::vector<int32_t> v(static_cast<size_t>(adet));
     for (int32_t i = 0; i < adet; ++i)
         v[size_t(i)] = i;
     return v;
