@@ -3,6 +3,7 @@
 #include "protocol/ProtocolLog.h"
 
 #include <QMetaObject>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 
@@ -164,7 +165,15 @@ void TClientThread::Execute()
             // input is drained, so a burst is never paced to one frame per pause.
             if (TcpClient.bufferedCount() == 0)
                 pause(m_sureler.okuBeklemeMs);
+        } catch (const std::exception &e) {
+            // A broken frame or a failed read ends the connection.
+            qCDebug(lcProtocol) << "The reader stops:" << e.what();
+            GStream.reset();
+            mydisconnect.store(true);
+            Terminate();
         } catch (...) {
+            // Nothing may leave the thread; the connection ends as for a read error.
+            qCWarning(lcProtocol) << "The reader stops after an unknown error";
             GStream.reset();
             mydisconnect.store(true);
             Terminate();
@@ -299,8 +308,9 @@ void TGonderThread::SifresizDirekGonder(TStreamPtr stream)
     try {
         std::lock_guard lock(GonderKritik);
         TcpClient.writeStream(*stream);
-    } catch (...) {
-        // a write error here is not reported; the sender or the reader notices the break
+    } catch (const std::exception &e) {
+        // not reported further; the sender or the reader notices the break
+        qCDebug(lcProtocol) << "An unenciphered write failed:" << e.what();
     }
 }
 
@@ -417,7 +427,8 @@ bool TGonderThread::SendQueuedPayloads(size_t count)
             try {
                 std::lock_guard lock(GonderKritik);
                 TcpClient.writeStream(*batch);
-            } catch (...) {
+            } catch (const std::exception &e) {
+                qCDebug(lcProtocol) << "A batched write failed:" << e.what();
                 ok = false;
             }
             batch.reset();
@@ -440,7 +451,8 @@ bool TGonderThread::SendQueuedPayloads(size_t count)
                 TcpClient.writeStream(*frame);
                 if (PaketNoYazicakMi)
                     AdvancePacketNumber();
-            } catch (...) {
+            } catch (const std::exception &e) {
+                qCDebug(lcProtocol) << "A write failed:" << e.what();
                 ok = false;
             }
         }
@@ -463,8 +475,11 @@ void TGonderThread::Execute()
                 Terminate();
                 break;
             }
-        } catch (...) {
+        } catch (const std::exception &e) {
             // a failed pass is not fatal; the next pass tries again
+            qCWarning(lcProtocol) << "A send pass failed:" << e.what();
+        } catch (...) {
+            qCWarning(lcProtocol) << "A send pass failed with an unknown error";
         }
         pause(mysleep);
     }
@@ -503,10 +518,13 @@ TDMTcpClient::TDMTcpClient(QObject *AOwner, bool synckullan_, bool okuthreadstre
     koparttimer = new QTimer(this);
     koparttimer->setInterval(m_sureler.koparMs);
     koparttimer->setSingleShot(true);
+    koparttimer->setTimerType(Qt::PreciseTimer);
     connect(koparttimer, &QTimer::timeout, this, &TDMTcpClient::koparttimerTimer);
 
     BenBurdayimTimer = new QTimer(this);
     BenBurdayimTimer->setInterval(pingPaketSure);
+    // The server measures the keep-alive: a coarse timer may fire up to 5 % late.
+    BenBurdayimTimer->setTimerType(Qt::PreciseTimer);
     connect(BenBurdayimTimer, &QTimer::timeout, this, &TDMTcpClient::BenBurdayimTimerTimer);
 }
 
@@ -736,20 +754,37 @@ void TDMTcpClient::BenburdayimTimerBaslat()
 void TDMTcpClient::HandOffIncomingPacket(TClientThread &th)
 {
     if (synckullan) {
-        const uint8_t code = th.GilkByte;
-        TStreamPtr stream = th.GStream;
-        const uint64_t gen = m_generation.load();
-        const std::thread::id reader = std::this_thread::get_id();
-        QMetaObject::invokeMethod(
-            this,
-            [this, code, stream, gen, reader] {
-                if (gen == m_generation.load())
-                    deliverPacket(code, stream, reader);
-            },
-            Qt::QueuedConnection);
+        {
+            std::lock_guard lock(m_deliveryLock);
+            m_deliveryQueue.push_back(
+                TBekleyenPaket{th.GilkByte, th.GStream, m_generation.load(), std::this_thread::get_id()});
+        }
+        // One wake at a time; the wake is dropped with this object.
+        if (!m_deliveryWakePending.exchange(true))
+            QMetaObject::invokeMethod(this, [this] { deliverQueuedPackets(); }, Qt::QueuedConnection);
         return;
     }
     deliverPacket(th.GilkByte, th.GStream, std::this_thread::get_id());
+}
+
+void TDMTcpClient::deliverQueuedPackets()
+{
+    // Cleared first: a packet queued from here on posts a new wake.
+    m_deliveryWakePending.store(false);
+    const QPointer<TDMTcpClient> self(this);
+    while (self) {
+        TBekleyenPaket p;
+        {
+            std::lock_guard lock(m_deliveryLock);
+            if (m_deliveryQueue.empty())
+                break;
+            p = std::move(m_deliveryQueue.front());
+            m_deliveryQueue.pop_front();
+        }
+        // Packets of a connection that has ended meanwhile are dropped.
+        if (p.generation == m_generation.load())
+            deliverPacket(p.code, std::move(p.stream), p.reader);
+    }
 }
 
 void TDMTcpClient::deliverPacket(uint8_t code, TStreamPtr stream, std::thread::id th)
@@ -765,8 +800,11 @@ void TDMTcpClient::deliverPacket(uint8_t code, TStreamPtr stream, std::thread::i
         return;
     try {
         callback(code, std::move(stream), Tur, IDStr, th);
-    } catch (...) {
+    } catch (const std::exception &e) {
         // a failing packet handler does not end the connection
+        qCWarning(lcProtocol) << "Packet" << Qt::hex << int(code) << "failed:" << e.what();
+    } catch (...) {
+        qCWarning(lcProtocol) << "Packet" << Qt::hex << int(code) << "failed with an unknown error";
     }
 }
 
@@ -785,7 +823,8 @@ void TDMTcpClient::BenBurdayimTimerTimer()
         }
         if (reader && reader->getZamanFark() > m_sureler.sessizlikMs)
             startDisconnectTimerNow();
-    } catch (...) {
+    } catch (const std::exception &e) {
+        qCWarning(lcProtocol) << "The silence check failed:" << e.what();
     }
 }
 
@@ -824,7 +863,8 @@ void TDMTcpClient::okuGonderThreadUcur(bool ekranabildir, bool setUcurdum)
         m_socket.setReadTimeout(m_sureler.kapanisOkumaMs);
         // Wakes a thread blocked in a read or a write; the descriptor is freed after the joins.
         m_socket.shutdownBoth();
-    } catch (...) {
+    } catch (const std::exception &e) {
+        qCDebug(lcProtocol) << "Shutting the socket down failed:" << e.what();
     }
 
     try {
@@ -845,7 +885,8 @@ void TDMTcpClient::okuGonderThreadUcur(bool ekranabildir, bool setUcurdum)
             sender->WaitFor();
         }
         sender.reset();
-    } catch (...) {
+    } catch (const std::exception &e) {
+        qCWarning(lcProtocol) << "Stopping the connection's threads failed:" << e.what();
     }
 
     {
@@ -854,6 +895,10 @@ void TDMTcpClient::okuGonderThreadUcur(bool ekranabildir, bool setUcurdum)
     }
     // Whatever the old threads still asked for is void from here on.
     m_generation.fetch_add(1);
+    {
+        std::lock_guard lock(m_deliveryLock);
+        m_deliveryQueue.clear();
+    }
     if (m_keyUsed && OkuAesStr.isEmpty()) {
         makeKeys();
         m_keyUsed = false;

@@ -231,6 +231,8 @@ public:
 private:
     void HandOffIncomingPacket(TClientThread &th);
     void deliverPacket(uint8_t code, TStreamPtr stream, std::thread::id th);
+    // Main thread: runs the packets the reader queued for it, in their order.
+    void deliverQueuedPackets();
     void BenBurdayimTimerTimer();
     void koparttimerTimer();
     // Called from any thread: starts the disconnect timer on the main thread, unless the
@@ -278,4 +280,17 @@ private:
     TTransportTimings m_sureler;
     // Raised each time a connection starts or ends; requests of older threads are ignored.
     std::atomic<uint64_t> m_generation{0};
+
+    // Packets handed to the main thread (synckullan): the reader appends and posts one queued
+    // wake when none is pending; the main thread clears the flag before it empties the queue.
+    struct TBekleyenPaket
+    {
+        uint8_t code = 0;
+        TStreamPtr stream;
+        uint64_t generation = 0;
+        std::thread::id reader;
+    };
+    std::mutex m_deliveryLock;
+    std::deque<TBekleyenPaket> m_deliveryQueue;
+    std::atomic<bool> m_deliveryWakePending{false};
 };

@@ -1,4 +1,5 @@
 #include "shell/ParolaKasasi.h"
+#include "shell/ShellLog.h"
 
 #include "shell/ShellLog.h"
 
@@ -82,20 +83,27 @@ QByteArray TDosyaAnahtarliParolaKasasi::anahtar(bool olustur)
         qCWarning(lcShell) << "The damaged password key file was kept aside as" << kenar;
     }
     const QByteArray k = GuvenliRastgeleBaytlar(kAnahtarBoyu);
-    if (k.size() != kAnahtarBoyu)
+    if (k.size() != kAnahtarBoyu) {
+        qCWarning(lcShell) << "The random source gave no key for the password store";
         return QByteArray();
+    }
     const QFileInfo info(m_dosya);
     QDir().mkpath(info.absolutePath());
     QFile::setPermissions(info.absolutePath(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QSaveFile out(m_dosya);
-    if (!out.open(QIODevice::WriteOnly))
+    if (!out.open(QIODevice::WriteOnly)) {
+        qCWarning(lcShell) << "The password store's key file cannot be written:" << m_dosya << out.errorString();
         return QByteArray();
+    }
     out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const QByteArray hex = k.toHex();
-    if (out.write(hex) != hex.size() || !out.commit())
+    if (out.write(hex) != hex.size() || !out.commit()) {
+        qCWarning(lcShell) << "The password store's key file cannot be written:" << m_dosya << out.errorString();
         return QByteArray();
+    }
     QFile::setPermissions(m_dosya, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    qCDebug(lcShell) << "The password store made a new key in" << m_dosya;
     m_anahtar = k;
     return m_anahtar;
 }
@@ -134,6 +142,7 @@ QString TDosyaAnahtarliParolaKasasi::Sakla(const QString &nick, const QString &p
         != 1)
         return QString();
     sifreli.resize(toplam + kEtiketBoyu);
+    qCDebug(lcShell) << "Password remembered for" << nick;
     return kOnEk + QString::fromLatin1((nonce + sifreli).toBase64(QByteArray::Base64UrlEncoding
                                                                    | QByteArray::OmitTrailingEquals));
 }

@@ -1,4 +1,5 @@
 #include "shell/frOyunAltYapi.h"
+#include "shell/ShellLog.h"
 
 #include "protocol/LocalAddresses.h"
 #include "common/IniFile.h"
@@ -656,7 +657,8 @@ void TfrOyunAltYapi::RemoteSettingsThreadDone(std::optional<QByteArray> govde)
     if (m_programKapaniyor)
         return;
     if (!govde) {
-        // Any network or HTTP failure is silent; the next room entry tries again.
+        // Any network or HTTP failure is silent for the user; the next room entry tries again.
+        qCDebug(lcShell) << "The remote settings could not be fetched";
         emit webdenAyarUygulandi(false);
         return;
     }

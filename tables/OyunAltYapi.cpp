@@ -1,4 +1,5 @@
 #include "tables/OyunAltYapi.h"
+#include "tables/TablesLog.h"
 
 #include "okey/OkeyResources.h"
 #include "common/Rounding.h"
@@ -173,7 +174,8 @@ bool TOyunAltYapi::WaitForPacketThread(bool disconnectOldu)
         m_thread->Terminate();
         try {
             m_thread->WaitFor();
-        } catch (...) {
+        } catch (const std::exception &e) {
+            qCWarning(lcTables) << "Waiting for the table's packet thread failed:" << e.what();
         }
         return true;
     }

@@ -1,4 +1,5 @@
 #include "tables/OyunPaketThread.h"
+#include "tables/TablesLog.h"
 
 #include "tables/IMasaKapatici.h"
 
@@ -232,8 +233,13 @@ void TOyunPaketThread::Calis(std::shared_ptr<Durum> d)
                         }
                         try {
                             d->paketIsleProc(gorev->oyunPaketi, gorev->baslik, gorev->cstream);
-                        } catch (...) {
+                        } catch (const std::exception &e) {
                             // An error inside a task ends that task only.
+                            qCWarning(lcTables) << "Table packet" << Qt::hex << int(gorev->baslik)
+                                                << "failed:" << e.what();
+                        } catch (...) {
+                            qCWarning(lcTables) << "Table packet" << Qt::hex << int(gorev->baslik)
+                                                << "failed with an unknown error";
                         }
                         {
                             std::lock_guard g(d->m);
@@ -276,7 +282,10 @@ void TOyunPaketThread::Calis(std::shared_ptr<Durum> d)
                     k->OyunMasasiUcurmaOrtak(true); // may free the queue object; d stays alive
                     if (disconnect)
                         k->OdaEkraniniUcur();
+                } catch (const std::exception &e) {
+                    qCWarning(lcTables) << "Closing the table failed:" << e.what();
                 } catch (...) {
+                    qCWarning(lcTables) << "Closing the table failed with an unknown error";
                 }
             },
             Qt::QueuedConnection);

@@ -1,5 +1,7 @@
 #include "okey_core/model/MovePackets.h"
 
+#include "okey_core/OkeyCoreLog.h"
+
 namespace OkeyPaket {
 
 namespace {
@@ -36,7 +38,8 @@ std::optional<T> guvenli(F f)
 {
     try {
         return f();
-    } catch (const WireError &) {
+    } catch (const WireError &e) {
+        qCDebug(lcOkeyCore) << "A short or malformed move packet:" << e.what();
         return std::nullopt;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "common/GameCatalogue.h"
 #include "protocol/NameLookup.h"
+#include "protocol/ProtocolLog.h"
 #include "protocol/WireEncoding.h"
 
 #include <arpa/inet.h>
@@ -128,7 +129,12 @@ bool TAnaClientThread::ConnectAddressServer(uint8_t deneme)
             return false;
 
         return IlkCevabiOku();
+    } catch (const std::exception &e) {
+        qCDebug(lcProtocol) << "Address host" << deneme << "gave no answer:" << e.what();
+        return false;
     } catch (...) {
+        // Nothing may leave the worker thread; the next host is tried.
+        qCWarning(lcProtocol) << "Address host" << deneme << "failed with an unknown error";
         return false;
     }
 }
@@ -188,7 +194,8 @@ void TAnaClientThread::TryNextAddressHost(uint8_t)
     try {
         Clientana.shutdownBoth();
         Clientana.close();
-    } catch (...) {
+    } catch (const std::exception &e) {
+        qCDebug(lcProtocol) << "Closing the address socket failed:" << e.what();
     }
 }
 
@@ -260,7 +267,12 @@ void TAnaClientThread::ListeOku()
         m_timerno.store(2);
         if (m_olaylar.AdresAlindi)
             m_olaylar.AdresAlindi();
+    } catch (const std::exception &e) {
+        qCWarning(lcProtocol) << "Reading the address server's answer failed:" << e.what();
+        m_hataolustu.store(true);
+        m_terminated.store(true);
     } catch (...) {
+        qCWarning(lcProtocol) << "Reading the address server's answer failed with an unknown error";
         m_hataolustu.store(true);
         m_terminated.store(true);
     }

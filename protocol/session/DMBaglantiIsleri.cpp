@@ -1,5 +1,6 @@
 #include "protocol/session/DMBaglantiIsleri.h"
 
+#include "protocol/ProtocolLog.h"
 #include "protocol/Scramblers.h"
 #include "common/ServiceConfig.h"
 #include "protocol/session/RoomTrafficRegistration.h"
@@ -7,6 +8,7 @@
 #include "protocol/WireEncoding.h"
 
 #include <QMetaObject>
+#include <QPointer>
 #include <QTimer>
 
 #include <chrono>
@@ -59,28 +61,24 @@ TDMBaglantiIsleri::TDMBaglantiIsleri(QObject *AOwner, TOyunNo oyunNo_, TPlatForm
     if (m_cb.NickListesiOlustur)
         m_nickListesi = m_cb.NickListesiOlustur(this, m_cb.EkranIsleri, oyunNo, MyPlatForm, false);
 
-    GorevTimer = yeniTimer(this, m_ayarlar.gorevMs, false);
     AlinanIPyebaglan = yeniTimer(this, m_ayarlar.alinanIPyebaglanMs, true);
     baglantiUcurTimer = yeniTimer(this, m_ayarlar.baglantiUcurMs, true);
     koparttimer2 = yeniTimer(this, m_ayarlar.koparttimer2Ms, true);
     waittimer2 = yeniTimer(this, m_ayarlar.waittimer2Ms, true);
     serverlarAlindiTimer = yeniTimer(this, m_ayarlar.serverlarAlindiMs, true);
     ArkaPlanTimer = yeniTimer(this, m_ayarlar.arkaPlanMs, true);
-    connect(GorevTimer, &QTimer::timeout, this, &TDMBaglantiIsleri::GorevTimerTimer);
     connect(AlinanIPyebaglan, &QTimer::timeout, this, &TDMBaglantiIsleri::AlinanIPyebaglanTimer);
     connect(baglantiUcurTimer, &QTimer::timeout, this, &TDMBaglantiIsleri::baglantiUcurTimerTimer);
     connect(koparttimer2, &QTimer::timeout, this, &TDMBaglantiIsleri::koparttimer2Timer);
     connect(waittimer2, &QTimer::timeout, this, &TDMBaglantiIsleri::waittimer2Timer);
     connect(serverlarAlindiTimer, &QTimer::timeout, this, &TDMBaglantiIsleri::serverlarAlindiTimerTimer);
     connect(ArkaPlanTimer, &QTimer::timeout, this, &TDMBaglantiIsleri::ArkaPlanTimerTimer);
-    GorevTimer->start();
 }
 
 TDMBaglantiIsleri::~TDMBaglantiIsleri()
 {
     Kapaniyorum.store(true);
     ArkaPlanTimer->stop();
-    GorevTimer->stop();
     StopAddressThread();
     baglanmayiDurdur();
     m_tcp->destroyProc();
@@ -240,13 +238,15 @@ void TDMBaglantiIsleri::StopAddressThread()
         try {
             AnaClientThread->Terminate();
             AnaClientThread->WaitFor();
-        } catch (...) {
+        } catch (const std::exception &e) {
+            qCWarning(lcProtocol) << "Stopping the address worker failed:" << e.what();
         }
         AnaClientThread.reset();
     }
     try {
         clientana.close();
-    } catch (...) {
+    } catch (const std::exception &e) {
+        qCDebug(lcProtocol) << "Closing the address socket failed:" << e.what();
     }
 }
 
@@ -285,7 +285,8 @@ void TDMBaglantiIsleri::koparttimer2Timer()
     if (clientana.connected()) {
         try {
             clientana.close();
-        } catch (...) {
+        } catch (const std::exception &e) {
+            qCDebug(lcProtocol) << "Closing the address socket failed:" << e.what();
         }
         clientanaDisconnected();
     } else if (!Kapaniyorum.load()) {
@@ -308,7 +309,8 @@ void TDMBaglantiIsleri::waittimer2Timer()
             hata = AnaClientThread->hataolustu();
             AnaClientThread->Terminate();
             AnaClientThread->WaitFor();
-        } catch (...) {
+        } catch (const std::exception &e) {
+            qCWarning(lcProtocol) << "Stopping the address worker failed:" << e.what();
         }
         AnaClientThread.reset();
     }
@@ -364,7 +366,11 @@ void TDMBaglantiIsleri::ConnectAndHandshake()
                                                  [this, nesil] { return m_baglanmaNesli.load() != nesil; });
                 basarili = true;
             }
+        } catch (const std::exception &e) {
+            qCDebug(lcProtocol) << "Connecting to the game server failed:" << e.what();
         } catch (...) {
+            // Nothing may leave the worker thread; the screen hears of the failure.
+            qCWarning(lcProtocol) << "Connecting to the game server failed with an unknown error";
         }
         anaIpligeGonder([this, nesil, basarili] { baglanmaBitti(nesil, basarili); });
         {
@@ -391,7 +397,8 @@ void TDMBaglantiIsleri::baglanmaBitti(uint64_t nesil, bool basarili)
         return; // the screen started something else meanwhile
     try {
         handshakeYaz();
-    } catch (...) {
+    } catch (const std::exception &e) {
+        qCWarning(lcProtocol) << "The handshake with the game server failed:" << e.what();
         m_tcp->okuGonderThreadUcur(false, false);
         if (!Kapaniyorum.load())
             EkranOlayi(3, QStringLiteral("2"));
@@ -407,6 +414,7 @@ void TDMBaglantiIsleri::handshakeYaz()
     duyuru.writeU8(PAEsKeyBildir2);
     WriteByteLengthString(SwapEndsShiftUp(anahtar), duyuru);
     m_tcp->TcpClient().writeStream(duyuru);
+    qCDebug(lcProtocol) << "Session key announced to" << m_tcp->TcpClient().host() << m_tcp->TcpClient().port();
 
     m_tcp->gonderThreadOlustur();
     m_tcp->okuThreadOlustur();
@@ -450,8 +458,9 @@ void TDMBaglantiIsleri::AnswerLoginChallenge(TMemoryStream &stream)
             s->writeU8(seviye);
             Gonder(std::move(s));
         }
-    } catch (...) {
+    } catch (const std::exception &e) {
         // The connection stays open; the server decides.
+        qCWarning(lcProtocol) << "Answering the login challenge failed:" << e.what();
     }
 }
 
@@ -464,8 +473,16 @@ void TDMBaglantiIsleri::ForwardScreenEvent(uint8_t islemNo, const QString &str1,
 void TDMBaglantiIsleri::QueueIncomingPacket(uint8_t paketBasi, TStreamPtr stream, uint8_t, const QString &,
                                             std::thread::id)
 {
-    std::lock_guard lock(m_gorevKritik);
-    GorevList.push_back(TKuyrukGorev{std::move(stream), paketBasi});
+    {
+        std::lock_guard lock(m_gorevKritik);
+        GorevList.push_back(TKuyrukGorev{std::move(stream), paketBasi});
+    }
+    // One wake at a time: a pump that has not run yet will find this packet too. The wake is
+    // dropped with the session (the context object), so it never runs on a freed one.
+    if (!m_gorevUyandirmaBekliyor.exchange(true)) {
+        m_gorevUyandirmaSayisi.fetch_add(1);
+        QMetaObject::invokeMethod(this, [this] { GorevleriIsle(); }, Qt::QueuedConnection);
+    }
 }
 
 // ---- Sending and dropping ----
@@ -497,16 +514,13 @@ void TDMBaglantiIsleri::BaglantiyiPaketIsleIcindenUcur()
 
 // ---- The pump and the dispatcher ----
 
-void TDMBaglantiIsleri::GorevTimerTimer()
+void TDMBaglantiIsleri::GorevleriIsle()
 {
-    GorevTimer->stop();
-    struct Yeniden
-    {
-        QTimer *t;
-        ~Yeniden() { t->start(); }
-    } yeniden{GorevTimer};
-
-    for (;;) {
+    // Cleared before the queue is emptied: a packet queued from here on posts a new wake.
+    m_gorevUyandirmaBekliyor.store(false);
+    // A handler may close the session; the pump then stops.
+    const QPointer<TDMBaglantiIsleri> self(this);
+    while (self) {
         TKuyrukGorev gorev;
         {
             std::lock_guard lock(m_gorevKritik);
@@ -533,8 +547,11 @@ void TDMBaglantiIsleri::GorevTimerTimer()
             continue;
         try {
             DispatchIncomingPacket(gorev.IlkByte, gorev.stream, false);
-        } catch (...) {
+        } catch (const std::exception &e) {
             // A broken packet ends only itself.
+            qCWarning(lcProtocol) << "Packet" << Qt::hex << int(gorev.IlkByte) << "failed:" << e.what();
+        } catch (...) {
+            qCWarning(lcProtocol) << "Packet" << Qt::hex << int(gorev.IlkByte) << "failed with an unknown error";
         }
     }
 }
@@ -595,7 +612,10 @@ void TDMBaglantiIsleri::SetArkaPlanda(bool deger, bool timerdan)
     for (TKuyrukGorev &g : oynatilacak) {
         try {
             DispatchIncomingPacket(g.IlkByte, g.stream, true);
+        } catch (const std::exception &e) {
+            qCWarning(lcProtocol) << "Held packet" << Qt::hex << int(g.IlkByte) << "failed:" << e.what();
         } catch (...) {
+            qCWarning(lcProtocol) << "Held packet" << Qt::hex << int(g.IlkByte) << "failed with an unknown error";
         }
         g.stream.reset();
     }

@@ -6,7 +6,8 @@
 // handshake, login challenge), moves every received packet from the transport's reader thread
 // onto the main thread into the dispatcher, sends requests and tears the connection down.
 //
-// Everything runs on the main thread except QueueIncomingPacket (the reader thread) and the
+// Everything runs on the main thread except QueueIncomingPacket (the reader thread), which
+// queues the packet and posts one queued wake of the pump when none is pending, and the
 // address worker's list store (StoreServerList). Blocking steps (the address hosts, the
 // connect to the game server) run on worker threads and come back with queued calls, so the
 // window never freezes; their screen events keep the order in which the steps happen.
@@ -51,7 +52,6 @@ struct TKuyrukGorev
 // service's; tests shorten the times and point the hosts at loopback addresses.
 struct TOturumAyarlari
 {
-    int gorevMs = 5;              // the packet pump
     int alinanIPyebaglanMs = 100; // connect once the game server's address is known
     int koparttimer2Ms = 500;     // close the address socket after its exchange
     int waittimer2Ms = 10;        // free the address worker
@@ -151,7 +151,9 @@ public:
     bool AnaClientThreadVarMi() const { return AnaClientThread != nullptr; }
     bool BaglaniyorMu() const { return m_baglanmaIscisi.joinable(); }
     const TOturumAyarlari &Ayarlar() const { return m_ayarlar; }
-    QTimer *GorevTimer = nullptr;
+    // Wakes of the packet pump posted so far, and whether one is waiting to run.
+    uint64_t GorevUyandirmaSayisi() const { return m_gorevUyandirmaSayisi.load(); }
+    bool GorevUyandirmasiBekliyor() const { return m_gorevUyandirmaBekliyor.load(); }
     QTimer *AlinanIPyebaglan = nullptr;
     QTimer *baglantiUcurTimer = nullptr;
     QTimer *koparttimer2 = nullptr;
@@ -209,7 +211,8 @@ public:
     std::atomic<bool> clientanaondiscon{false};
 
 private:
-    void GorevTimerTimer();
+    // The packet pump (main thread): runs the received packets in their order.
+    void GorevleriIsle();
     void AlinanIPyebaglanTimer();
     void koparttimer2Timer();
     void clientanaDisconnected();
@@ -238,6 +241,10 @@ private:
 
     mutable std::mutex m_gorevKritik;
     std::deque<TKuyrukGorev> GorevList;
+    // Set by the reader when it posts a wake, cleared by the pump before it empties the queue:
+    // one wake at a time, and no packet is left waiting without one.
+    std::atomic<bool> m_gorevUyandirmaBekliyor{false};
+    std::atomic<uint64_t> m_gorevUyandirmaSayisi{0};
     mutable std::mutex m_arkaPlanKritik;
     std::deque<TKuyrukGorev> ArkaPlanList;
 

@@ -1,4 +1,5 @@
 #include "ui/dialogs/DmMyDialog.h"
+#include "ui/UiLog.h"
 
 #include "ui/MyKlavyeYokEtFrame.h"
 #include "ui/controls/PlatformServices.h"
@@ -268,8 +269,11 @@ void TDmMyDialog::ProcGorevTimerTimer()
         default:
             break;
         }
-    } catch (...) {
+    } catch (const std::exception &e) {
         // A failing callback does not stop the queue.
+        qCWarning(lcUi) << "A dialog's result callback failed:" << e.what();
+    } catch (...) {
+        qCWarning(lcUi) << "A dialog's result callback failed with an unknown error";
     }
     if (!self)
         return; // the callback took the module down

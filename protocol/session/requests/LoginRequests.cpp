@@ -1,4 +1,5 @@
 #include "protocol/session/requests/LoginRequests.h"
+#include "protocol/ProtocolLog.h"
 
 #include "common/GameCatalogue.h"
 #include "common/AsciiText.h"
@@ -346,6 +347,7 @@ void KayitliGirisiGonder(TDMBaglantiIsleri &dmb, bool kayitguncelleme, const QSt
     dmb.Sifrem = upTrim(Sifre);
     dmb.Gonder(BuildRegisteredLoginPacket(dmb.oyunNo, kayitguncelleme, Nick, dmb.LocalIP, dmb.BilgisayarIsmi, Sifre,
                                           dmb.KameramVarMi, dmb.SesKartimVarmi));
+    qCDebug(lcProtocol) << "Registered login sent for" << dmb.Nickim; // never the password
 }
 
 void SifreyiTekrarGonder(TDMBaglantiIsleri &dmb, const QString &Nick)

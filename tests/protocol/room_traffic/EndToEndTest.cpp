@@ -22,7 +22,6 @@ struct AgOturumu
     AgOturumu()
     {
         TOturumAyarlari a;
-        a.gorevMs = 1;
         a.alinanIPyebaglanMs = 1;
         a.koparttimer2Ms = 1;
         a.waittimer2Ms = 1;

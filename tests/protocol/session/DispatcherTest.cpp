@@ -31,7 +31,6 @@ struct Oturum
         TOturumGeriCagirmalari g = alici.Cagirmalar();
         g.UiText = [](int n) { return GetUiText(n); };
         TOturumAyarlari a;
-        a.gorevMs = 1;
         a.arkaPlanMs = 1;
         a.saat = [this] { return saat; };
         dmb = std::make_unique<TDMBaglantiIsleri>(nullptr, oyun, xxMac, std::move(g), 10, std::move(a));
@@ -133,8 +132,8 @@ TEST(PaketDagitici, PumpDrainsInOrderAndSurvivesAThrowingHandler)
     o.kuyruga({0x97});
     ASSERT_TRUE(QTest::qWaitFor([&] { return !o.alici.oyunPaketleri.empty(); }, kCap));
     EXPECT_EQ(sira, (std::vector<int>{1, 102, 3}));
-    EXPECT_TRUE(o.dmb->GorevTimer->isActive());
-    // The pump still runs on the next tick.
+    EXPECT_FALSE(o.dmb->GorevUyandirmasiBekliyor());
+    // The pump still runs for the next packet.
     o.kuyruga({0x96});
     ASSERT_TRUE(QTest::qWaitFor([&] { return o.alici.oyunPaketleri.size() == 2; }, kCap));
 }
@@ -270,7 +269,7 @@ TEST(OturumDurumu, RemoveRightsResumeWindowAndCaptions)
 TEST(OturumDurumu, GorevleriSifirlaFreesWaitingPackets)
 {
     Oturum o;
-    o.dmb->GorevTimer->stop();
+    // No event loop runs here, so the posted wake waits and the packet stays queued.
     std::weak_ptr<TMemoryStream> w;
     {
         TStreamPtr s = paket({0x98, 1});

@@ -56,7 +56,6 @@ TEST(BozukPaketler, SeededGarbleThroughThePumpKeepsTheSessionRunning)
         return std::make_unique<TNickListesiModel>(dmb, std::move(e), oyun, p, ic);
     };
     TOturumAyarlari a;
-    a.gorevMs = 1;
     TDMBaglantiIsleri dmb(nullptr, xx101, xxMac, std::move(g), 10, std::move(a));
 
     std::vector<uint8_t> kodlar;
@@ -80,7 +79,7 @@ TEST(BozukPaketler, SeededGarbleThroughThePumpKeepsTheSessionRunning)
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return alici.oyunPaketleri.size() > once && alici.oyunPaketleri.back().baslik == 0x9F; }, kCap));
         EXPECT_EQ(dmb.GorevAdet(), 0u);
-        EXPECT_TRUE(dmb.GorevTimer->isActive());
+        EXPECT_FALSE(dmb.GorevUyandirmasiBekliyor());
     }
 }
 
@@ -91,7 +90,6 @@ TEST(BozukPaketler, GarbledFramesFromTheGameServerKeepTheConnectionAlive)
     TOturumGeriCagirmalari g = alici.Cagirmalar();
     g.UiText = [](int n) { return GetUiText(n); };
     TOturumAyarlari a;
-    a.gorevMs = 1;
     a.alinanIPyebaglanMs = 1;
     a.tasima.veriBeklemeMs = 20;
     TDMBaglantiIsleri dmb(nullptr, xx101, xxMac, std::move(g), 10, std::move(a));

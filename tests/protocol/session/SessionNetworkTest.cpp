@@ -37,7 +37,6 @@ struct Oturum
             return std::make_unique<TNickListesiModel>(dmb, std::move(e), oyun, p, ic);
         };
         TOturumAyarlari a;
-        a.gorevMs = 1;
         a.alinanIPyebaglanMs = 1;
         a.koparttimer2Ms = 1;
         a.waittimer2Ms = 1;

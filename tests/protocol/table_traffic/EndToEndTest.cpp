@@ -27,7 +27,6 @@ constexpr int kCap = 15000; // generous cap for waits on conditions
 TOturumAyarlari ayarlar()
 {
     TOturumAyarlari a;
-    a.gorevMs = 1;
     a.alinanIPyebaglanMs = 1;
     a.oyunBaglanmaMs = 3000;
     a.tasima.koparMs = 1;

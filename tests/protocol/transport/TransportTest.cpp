@@ -673,6 +673,23 @@ TEST(TransportReceive, SyncHandOffRunsOnTheMainThread)
     c->destroyProc();
 }
 
+TEST(TransportReceive, SyncHandOffKeepsTheOrderOfABurst)
+{
+    Owner o;
+    auto c = roomTransport(o, fastTimings(), 8000, 10, /*sync*/ true);
+    fake::LoopbackServer server;
+    auto peer = connectToServer(*c, server, true);
+    start(*c);
+    constexpr int kBurst = 300;
+    for (int i = 0; i < kBurst; ++i)
+        peer->sendFrame({0x31, uint8_t(i & 0xFF), uint8_t(i >> 8)});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return o.packetCount() == size_t(kBurst); }, kWait));
+    const auto list = o.packetList();
+    for (int i = 0; i < kBurst; ++i)
+        EXPECT_EQ(list[size_t(i)].rest, (Bytes{uint8_t(i & 0xFF), uint8_t(i >> 8)})) << i;
+    c->destroyProc();
+}
+
 TEST(TransportReceive, MessengerTwoByteFrames)
 {
     Owner o;

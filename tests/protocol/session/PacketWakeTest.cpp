@@ -1,0 +1,177 @@
+// The packet pump of the session: the reader thread queues packets and posts one queued wake
+// when none is pending; the main thread runs them in their order. No timer drives delivery.
+// Also: the transport's server-measured timers are precise, and a failing packet is logged.
+
+#include "tests/support/RecordingSink.h"
+
+#include "common/UiTexts.h"
+#include "protocol/session/DMBaglantiIsleri.h"
+#include "protocol/session/PaketDagitici.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr int kCap = 10000; // generous cap for waits on conditions
+
+// A session whose own-profile handler (0x56 on 101) records the Int32 behind the code.
+struct Pompa
+{
+    Pompa()
+    {
+        TOturumGeriCagirmalari g = alici.Cagirmalar();
+        g.UiText = [](int n) { return GetUiText(n); };
+        dmb = std::make_unique<TDMBaglantiIsleri>(nullptr, xx101, xxMac, std::move(g), 10);
+        dmb->Dagitici().IsleyiciAta("HandleOwnProfile", [this](TDMBaglantiIsleri &, const TStreamPtr &s, bool) {
+            EXPECT_EQ(QThread::currentThread(), qApp->thread());
+            const int32_t n = s->readI32();
+            if (n < 0)
+                throw std::runtime_error("broken handler");
+            gelen.push_back(n);
+        });
+    }
+    void kuyruga(int32_t n)
+    {
+        auto s = std::make_shared<TMemoryStream>();
+        s->writeU8(0x56);
+        s->writeI32(n);
+        s->seek(1);
+        dmb->QueueIncomingPacket(0x56, std::move(s), 1, QString(), std::this_thread::get_id());
+    }
+    bool hicTimerCalismiyor() const
+    {
+        for (QTimer *t : dmb->findChildren<QTimer *>())
+            if (t->isActive())
+                return false;
+        return true;
+    }
+
+    KaydedenAlici alici;
+    std::unique_ptr<TDMBaglantiIsleri> dmb;
+    std::vector<int32_t> gelen;
+};
+
+std::vector<int32_t> sirali(int32_t adet)
+{
+    std::vector<int32_t> v(static_cast<size_t>(adet));
+    for (int32_t i = 0; i < adet; ++i)
+        v[size_t(i)] = i;
+    return v;
+}
+
+// Records every message of the dedo categories.
+struct KayitTutucu
+{
+    KayitTutucu() { s_ben = this, s_onceki = qInstallMessageHandler(&yakala); }
+    ~KayitTutucu() { qInstallMessageHandler(s_onceki), s_ben = nullptr; }
+    static void yakala(QtMsgType tur, const QMessageLogContext &ctx, const QString &metin)
+    {
+        std::lock_guard lock(s_kilit);
+        if (s_ben && ctx.category && QByteArray(ctx.category).startsWith("dedo."))
+            s_ben->kayitlar.push_back({tur, QString::fromLatin1(ctx.category), metin});
+    }
+    struct Kayit
+    {
+        QtMsgType tur;
+        QString kategori;
+        QString metin;
+    };
+    std::vector<Kayit> kayitlar;
+    static inline KayitTutucu *s_ben = nullptr;
+    static inline QtMessageHandler s_onceki = nullptr;
+    static inline std::mutex s_kilit;
+};
+
+} // namespace
+
+TEST(PaketPompasi, BurstFromTheReaderThreadPostsOneWakeAndKeepsTheOrder)
+{
+    Pompa p;
+    const uint64_t once = p.dmb->GorevUyandirmaSayisi();
+    constexpr int32_t N = 2000;
+    // The burst arrives while the main thread is busy elsewhere (no event loop runs).
+    std::thread okuyucu([&] {
+        for (int32_t i = 0; i < N; ++i)
+            p.kuyruga(i);
+    });
+    okuyucu.join();
+    EXPECT_EQ(p.dmb->GorevAdet(), size_t(N));
+    EXPECT_EQ(p.dmb->GorevUyandirmaSayisi() - once, 1u);
+    EXPECT_TRUE(p.dmb->GorevUyandirmasiBekliyor());
+    // Delivery needs no timer: none of the session's timers runs.
+    EXPECT_TRUE(p.hicTimerCalismiyor());
+    QCoreApplication::sendPostedEvents(p.dmb.get());
+    EXPECT_EQ(p.gelen, sirali(N));
+    EXPECT_EQ(p.dmb->GorevAdet(), 0u);
+    EXPECT_FALSE(p.dmb->GorevUyandirmasiBekliyor());
+}
+
+TEST(PaketPompasi, PacketsQueuedWhileThePumpRunsAreDeliveredInOrder)
+{
+    Pompa p;
+    const uint64_t once = p.dmb->GorevUyandirmaSayisi();
+    constexpr int32_t N = 5000;
+    std::thread okuyucu([&] {
+        for (int32_t i = 0; i < N; ++i) {
+            p.kuyruga(i);
+            if (i % 100 == 99)
+                std::this_thread::yield();
+        }
+    });
+    const bool hepsi = QTest::qWaitFor([&] { return p.gelen.size() == size_t(N); }, kCap);
+    okuyucu.join();
+    ASSERT_TRUE(hepsi);
+    EXPECT_EQ(p.gelen, sirali(N));
+    // A wake posted just before the last drain may still wait; it finds the queue empty.
+    QCoreApplication::sendPostedEvents(p.dmb.get());
+    EXPECT_FALSE(p.dmb->GorevUyandirmasiBekliyor());
+    EXPECT_EQ(p.gelen.size(), size_t(N));
+    const uint64_t uyandirma = p.dmb->GorevUyandirmaSayisi() - once;
+    EXPECT_GE(uyandirma, 1u);
+    EXPECT_LE(uyandirma, uint64_t(N));
+    // A packet after an idle pump posts a fresh wake.
+    p.kuyruga(N);
+    EXPECT_EQ(p.dmb->GorevUyandirmaSayisi() - once, uyandirma + 1);
+    QCoreApplication::sendPostedEvents(p.dmb.get());
+    EXPECT_EQ(p.gelen.back(), N);
+}
+
+TEST(PaketPompasi, AFailingPacketIsLoggedAndThePumpGoesOn)
+{
+    Pompa p;
+    KayitTutucu kayit;
+    p.kuyruga(1);
+    p.kuyruga(-1);
+    p.kuyruga(2);
+    QCoreApplication::sendPostedEvents(p.dmb.get());
+    EXPECT_EQ(p.gelen, (std::vector<int32_t>{1, 2}));
+    bool uyari = false;
+    for (const auto &k : kayit.kayitlar)
+        if (k.tur == QtWarningMsg && k.kategori == QLatin1String("dedo.protocol") && k.metin.contains("broken handler"))
+            uyari = true;
+    EXPECT_TRUE(uyari);
+}
+
+TEST(PaketPompasi, TheTimersTheServerMeasuresArePrecise)
+{
+    Pompa p;
+    const auto timerlar = p.dmb->DMTcpClient().findChildren<QTimer *>();
+    ASSERT_FALSE(timerlar.isEmpty());
+    bool tutunma = false;
+    for (QTimer *t : timerlar) {
+        EXPECT_EQ(t->timerType(), Qt::PreciseTimer) << t->interval();
+        tutunma = tutunma || t->interval() == 8000;
+    }
+    EXPECT_TRUE(tutunma); // the keep-alive is among them
+}
