@@ -15,6 +15,9 @@ QImage renderUiGallery(const ShotContext &ctx);
 QImage renderOkeyRack(const ShotContext &ctx);
 QImage renderOkeyOzelResimler(const ShotContext &ctx);
 
+// OkeyTableShots.cpp
+QImage renderOfflineTableFrame(const ShotContext &ctx);
+
 // UiDialogShots.cpp
 enum class DmDialogKind { Message, Hint, HintPassthrough, Confirm, Input, Frame };
 QImage renderDmDialog(const ShotContext &ctx, DmDialogKind kind);
@@ -25,5 +28,8 @@ QImage renderPlusDialog(const ShotContext &ctx, PlusDialogKind kind);
 QImage renderStartScreen(const ShotContext &ctx);
 QImage renderOfflineTableMidHand(const ShotContext &ctx);
 QImage renderOfflineTableOwnTurn(const ShotContext &ctx);
+
+// TablesShots.cpp
+QImage renderOfflineSurface(const ShotContext &ctx);
 
 } // namespace screenshots

@@ -29,11 +29,15 @@ const std::vector<Shot> &allShots()
         {QStringLiteral("start_screen"), kForm, &renderStartScreen},
         {QStringLiteral("offline_table_mid_hand"), kForm, &renderOfflineTableMidHand},
         {QStringLiteral("offline_table_own_turn"), kForm, &renderOfflineTableOwnTurn},
+        // The offline table's surface alone (TablesShots.cpp).
+        {QStringLiteral("offline_table_surface"), kForm, &renderOfflineSurface},
         // The toolkit's controls in their states (UiGalleryShots.cpp).
         {QStringLiteral("ui_gallery"), QSize(960, 860), &renderUiGallery},
         // Okey pieces (OkeyShots.cpp).
         {QStringLiteral("okey_rack"), QSize(960, 640), &renderOkeyRack},
         {QStringLiteral("okey_ozel_resimler"), QSize(1052, 274), &renderOkeyOzelResimler},
+        // The offline table frame on a stand-in facade, mid-hand (OkeyTableShots.cpp).
+        {QStringLiteral("offline_table_frame"), QSize(960, 640), &renderOfflineTableFrame},
         // The layered dialog module's kinds over a main form (UiDialogShots.cpp).
         {QStringLiteral("dialog_message"), kForm, dm(DmDialogKind::Message)},
         {QStringLiteral("dialog_hint"), kForm, dm(DmDialogKind::Hint)},
