@@ -1,10 +1,12 @@
 // Okey pieces: a rack with groups over the piles and the value display, and the special pictures
-// of the 101 table (its buttons normal and pressed, the opening marks, the score icon).
+// of the 101 table (its buttons normal and pressed, the opening marks, the score icon), the
+// opening area's grid.
 
 #include "tools/screenshots/ShotAreas.h"
 
 #include "tests/support/TestMasa.h"
 
+#include "okey/AcmaAlani.h"
 #include "okey/IstakaDegerGosterici.h"
 #include "okey/OzelResimler.h"
 
@@ -85,6 +87,12 @@ QImage renderOkeyRack(const ShotContext &ctx)
 
     ctx.gezin(&m.yuzey);
     return m.yuzey.grab().toImage();
+}
+
+// The opening area's grid: run halves and pair slots on the felt.
+QImage renderAcmaAlaniIzgara(const ShotContext &)
+{
+    return TAcmaAlani::DrawAreaGrid(680, 260);
 }
 
 // The six buttons normal and pressed, the two marks and the score icon, at their design size and

@@ -1,5 +1,5 @@
 // The real program's main form (TfrmOyun with its shell) in a settings folder of its own, the
-// remote settings served on loopback: the start screen, and the offline table mid-hand and on the
+// remote settings served on loopback: the start screen (its offline and online faces), and the offline table mid-hand and on the
 // human's turn (the game on a virtual clock, the human's turns played on the models).
 
 #include "tools/screenshots/ShotAreas.h"
@@ -159,6 +159,13 @@ struct Program
 QImage renderStartScreen(const ShotContext &ctx)
 {
     Program p;
+    return p.resim(ctx);
+}
+
+QImage renderStartScreenOnline(const ShotContext &ctx)
+{
+    Program p;
+    p.form->frOyunAltYapi()->GirisEkraninaGec2(true);
     return p.resim(ctx);
 }
 

@@ -14,6 +14,7 @@ QImage renderUiGallery(const ShotContext &ctx);
 // OkeyShots.cpp
 QImage renderOkeyRack(const ShotContext &ctx);
 QImage renderOkeyOzelResimler(const ShotContext &ctx);
+QImage renderAcmaAlaniIzgara(const ShotContext &ctx);
 
 // OkeyTableShots.cpp
 QImage renderOfflineTableFrame(const ShotContext &ctx);
@@ -26,6 +27,7 @@ QImage renderPlusDialog(const ShotContext &ctx, PlusDialogKind kind);
 
 // ShellShots.cpp
 QImage renderStartScreen(const ShotContext &ctx);
+QImage renderStartScreenOnline(const ShotContext &ctx);
 QImage renderOfflineTableMidHand(const ShotContext &ctx);
 QImage renderOfflineTableOwnTurn(const ShotContext &ctx);
 

@@ -27,6 +27,7 @@ const std::vector<Shot> &allShots()
     static const std::vector<Shot> shots = {
         // The real main form: the start screen, the offline table (ShellShots.cpp).
         {QStringLiteral("start_screen"), kForm, &renderStartScreen},
+        {QStringLiteral("start_screen_online"), kForm, &renderStartScreenOnline},
         {QStringLiteral("offline_table_mid_hand"), kForm, &renderOfflineTableMidHand},
         {QStringLiteral("offline_table_own_turn"), kForm, &renderOfflineTableOwnTurn},
         // The offline table's surface alone (TablesShots.cpp).
@@ -36,6 +37,7 @@ const std::vector<Shot> &allShots()
         // Okey pieces (OkeyShots.cpp).
         {QStringLiteral("okey_rack"), QSize(960, 640), &renderOkeyRack},
         {QStringLiteral("okey_ozel_resimler"), QSize(1052, 274), &renderOkeyOzelResimler},
+        {QStringLiteral("acma_alani_izgara"), QSize(680, 260), &renderAcmaAlaniIzgara},
         // The offline table frame on a stand-in facade, mid-hand (OkeyTableShots.cpp).
         {QStringLiteral("offline_table_frame"), QSize(960, 640), &renderOfflineTableFrame},
         // The layered dialog module's kinds over a main form (UiDialogShots.cpp).
