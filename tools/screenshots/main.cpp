@@ -71,7 +71,9 @@ int main(int argc, char **argv)
         return 2;
     }
 
-    // The hook for per-screen checks that walk the widgets; none yet.
+    // Called with each shot's name and root widget while the screen is alive (before its
+    // picture is taken): the place for per-screen lists, e.g. the visible controls without an
+    // accessible name written to DIR/<name>.txt. None yet.
     const screenshots::ShotContext::RootHook hook;
 
     QFile index(outDir + QStringLiteral("/index.txt"));
