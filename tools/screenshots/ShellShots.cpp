@@ -5,6 +5,7 @@
 #include "tools/screenshots/ShotAreas.h"
 
 #include "tests/support/InsanHamlesi.h"
+#include "tests/support/KabukDublorleri.h"
 #include "tests/support/LoopbackHttpServer.h"
 
 #include "common/IniFile.h"
@@ -32,34 +33,8 @@ namespace screenshots {
 
 namespace {
 
-// A session that never connects and a navigation that goes nowhere.
-class SessizOturum : public IKabukOturumu
-{
-public:
-    void BaglantiBaslangic() override {}
-    void BuServerSecildiBaglan(const QString &, int) override {}
-    void BaglantiyiUcur() override {}
-    void SetYerelKimlik(const QString &, const QString &) override {}
-    bool Beles() const override { return false; }
-    void SetBeles(bool) override {}
-    IOyunOturumu *OyunOturumu() override { return nullptr; }
-    void SetMasayaMesajProc(TMasayaMesajProc) override {}
-    void SetMasayaOturdumProc(TMasayaOturdumProc) override {}
-    QString GetServerOdaIsmicaption(uint8_t) const override { return QString(); }
-    uint8_t MasadakiYerim() const override { return 0; }
-    uint8_t OyuncuMuyum() const override { return 0; }
-};
-
-class SessizNavigasyon : public IKabukNavigasyon
-{
-public:
-    void MesajTabindaGoster(const QString &, bool) override {}
-    void AmaclananEkranaGit(TGidilecekEkran) override {}
-    void StartScreenProceed(TGidilecekEkran) override {}
-    void NasilOynanirGoster() override {}
-};
-
-// The settings folder and the remote settings on loopback, undone when it goes; the main form.
+// The settings folder and the remote settings on loopback, undone when it goes; the main form
+// with a session that never connects and a navigation that goes nowhere.
 struct Program
 {
     QTemporaryDir dir;
@@ -77,8 +52,8 @@ struct Program
                                             http.adres(QString::fromLatin1(kRemoteSettingsPath)));
         }
         TfrmOyunAyarlari a;
-        a.servisler.oturum = [](TfrOyunAltYapi &) { return std::make_unique<SessizOturum>(); };
-        a.servisler.navigasyon = [](TfrOyunAltYapi &) { return std::make_unique<SessizNavigasyon>(); };
+        a.servisler.oturum = [](TfrOyunAltYapi &) { return std::make_unique<TBosOturum>(); };
+        a.servisler.navigasyon = [](TfrOyunAltYapi &) { return std::make_unique<TBosNavigasyon>(); };
         a.secenekler.parolaKasasi =
             std::make_shared<TDosyaAnahtarliParolaKasasi>(dir.filePath(QStringLiteral("k.key")));
         a.cerceveler.offline = [this](QObject *, TOyunAltYapi &altYapi, QWidget &anaForm) -> QWidget * {
