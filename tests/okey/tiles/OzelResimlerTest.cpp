@@ -1,15 +1,13 @@
 // The 101 table's opened marks, score icon and side buttons: every picture exists and renders,
-// the buttons are indexed 1..6 x 1..2, and a sheet of them is saved for a person to look at.
+// the buttons are indexed 1..6 x 1..2.
 
 #include "tests/support/FakeOkeyFacade.h"
-#include "tests/support/TestOutput.h"
 
 #include "okey/OzelResimler.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QPainter>
 
 namespace {
 // The share of pixels that are not fully transparent.
@@ -80,40 +78,4 @@ TEST(OzelResimler, ButtonsOutOfRangeAreEmpty)
     const T101_51_OzelResimler yalniz(nullptr);
     EXPECT_FALSE(yalniz.buton(3, 2).ciz(QSize(60, 35)).isNull());
     EXPECT_FALSE(yalniz.ciftActi.ciz(QSize(21, 17)).isNull());
-}
-
-// The six buttons normal and pressed, the two marks and the score icon, at their design size and
-// at twice that, on the table's felt.
-TEST(OzelResimler, SheetForAPersonToLookAt)
-{
-    FakeOkeyFacade f;
-    const T101_51_OzelResimler r(&f);
-    const OkeyResim puan(&f, QStringLiteral("puandurumu"));
-    QImage sayfa(QSize(8 + 2 * (6 * 68 + 32 + 6 + 22 + 6 + 40) + 16, 8 + 3 * 2 * (35 + 8) + 8), QImage::Format_ARGB32);
-    sayfa.fill(QColor(0x1F, 0x6B, 0x3A));
-    QPainter p(&sayfa);
-    int y = 8;
-    for (int olcek : {1, 2}) {
-        for (int d = 1; d <= 2; ++d) {
-            int x = 8;
-            for (int n = 1; n <= 6; ++n) {
-                const QImage b = r.buton(n, d).ciz(QSize(60 * olcek, 35 * olcek));
-                ASSERT_FALSE(b.isNull());
-                p.drawImage(x, y, b);
-                x += (60 + 8) * olcek;
-            }
-            if (d == 1) {
-                const QImage s = r.seriActi.ciz(QSize(32 * olcek, qRound(16.66 * olcek)));
-                const QImage c = r.ciftActi.ciz(QSize(qRound(21.33 * olcek), qRound(16.66 * olcek)));
-                const QImage u = puan.ciz(QSize(40 * olcek, 43 * olcek));
-                ASSERT_FALSE(s.isNull() || c.isNull() || u.isNull());
-                p.drawImage(x, y, s);
-                p.drawImage(x + s.width() + 6 * olcek, y, c);
-                p.drawImage(x + s.width() + c.width() + 12 * olcek, y, u);
-            }
-            y += (35 + 8) * olcek;
-        }
-    }
-    p.end();
-    ASSERT_TRUE(sayfa.save(testOutputPath(QStringLiteral("okey_ozel_resimler.png"))));
 }

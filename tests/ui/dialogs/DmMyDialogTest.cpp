@@ -1,6 +1,5 @@
 // The layered dialog module and its frames, driven by a fake clock.
 
-#include "tests/support/TestOutput.h"
 #include "common/Rounding.h"
 #include "ui/base/Clock.h"
 #include "ui/base/LabelWidget.h"
@@ -84,13 +83,6 @@ protected:
         return [this](const QString &id, TDialogResult_ s, const QString &d) {
             olaylar.push_back({id, int(s), d, clock.nowMs()});
         };
-    }
-
-    void ekranGoruntusu(const QString &tur)
-    {
-        const QImage img = window->grab().toImage();
-        ASSERT_FALSE(img.isNull());
-        EXPECT_TRUE(img.save(testOutputPath(QStringLiteral("dialog_%1.png").arg(tur))));
     }
 
     ui::FakeClock clock;
@@ -495,45 +487,4 @@ TEST_F(DmMyDialogTest, FrameDialogHostsTheCallersFrame)
     EXPECT_TRUE(d2->isHidden());
     tur();
     EXPECT_FALSE(dm->ekrandaDialogVarMi());
-}
-
-TEST_F(DmMyDialogTest, Screenshots)
-{
-    dm->MyShowMessage(QStringLiteral("Sunucu ile bağlantınız koptu. Lütfen tekrar bağlanınız."), 0, 1);
-    ekranGoruntusu(QStringLiteral("message"));
-    dm->frYokEtHepsi();
-    flushDeletes();
-
-    dm->MyShowHint(QStringLiteral("Masaya oturmak için boş bir koltuğa dokunun."), 0, ztZeminTiklanamaz, 1);
-    ekranGoruntusu(QStringLiteral("hint"));
-    dm->frYokEtHepsi();
-    flushDeletes();
-
-    dm->MyShowHint(QString(), nullptr, nullptr, QStringLiteral("Arkası kullanılabilir bildirim"), 0,
-                   ztZeminTiklanabilir, 1);
-    ekranGoruntusu(QStringLiteral("hint_passthrough"));
-    dm->frYokEtHepsi();
-    flushDeletes();
-
-    dm->MyMsgdialog(QStringLiteral("Uygulamadan çıkmak istediğinize emin misiniz?"), 0, QStringLiteral("c"), nullptr,
-                    sonucKaydet(), 1);
-    ekranGoruntusu(QStringLiteral("confirm"));
-    dm->frYokEtHepsi();
-    flushDeletes();
-
-    dm->MyInputDialog(QStringLiteral("Şifrenizi giriniz"), 0, QStringLiteral("i"), 15, false, true, nullptr,
-                      inputKaydet(), 1);
-    QTest::keyClicks(static_cast<TfrMyInputDialog *>(dm->GetFrame(1, false))->EMesaj, QStringLiteral("Deneme"));
-    ekranGoruntusu(QStringLiteral("input"));
-    dm->frYokEtHepsi();
-    flushDeletes();
-
-    auto *icerik = new ui::RectWidget;
-    icerik->setFillEnabled(false);
-    auto *yazi = new ui::LabelWidget(QStringLiteral("Çağıranın çerçevesi"), icerik);
-    yazi->setFontSize(24);
-    yazi->setAlignment(Qt::AlignCenter);
-    yazi->setGeometry(0, 0, 600, 200);
-    dm->MyFrameDialog(icerik, 0, 0, true, 1, 0, 600, 200, true);
-    ekranGoruntusu(QStringLiteral("frame"));
 }

@@ -1,5 +1,5 @@
 // The web page dialog (with a stand-in view: no real pages load in tests), the multiple-choice
-// list, the memo dialog and the search-and-pick dialog, and a screenshot of every Plus dialog.
+// list, the memo dialog and the search-and-pick dialog.
 
 #include "tests/ui/plus/PlusFixture.h"
 
@@ -245,74 +245,3 @@ TEST_F(FurtherPlusDialogsTest, SearchAndPick)
 }
 
 // One picture of every Plus dialog over an 800 x 480 main form (X = 2.5).
-TEST_F(FurtherPlusDialogsTest, Screenshots)
-{
-    auto temizle = [this] {
-        yon().TumunuYokEt();
-        tur();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    };
-    auto *arka = new QLabel(QStringLiteral("Kelvoz listem: arkadaşlar, gruplar, sohbetler"), zemin);
-    arka->setGeometry(20, 20, 600, 40);
-    arka->setStyleSheet(QStringLiteral("color: white; font-size: 22px;"));
-
-    new TfrHintDialogPlus(zemin, QStringLiteral("h"), ekran.get(), QStringLiteral("Mesajınız gönderildi"), 0,
-                          ztZeminTiklanamaz);
-    ekranGoruntusu(QStringLiteral("hint"));
-    temizle();
-
-    new TfrShowMsgDialogPlus(zemin, QStringLiteral("m"), ekran.get(),
-                             QStringLiteral("Arkadaşlık isteğiniz gönderildi."), 0, nullptr);
-    ekranGoruntusu(QStringLiteral("showmsg"));
-    temizle();
-
-    new TfrMsgDialogPlus(zemin, QStringLiteral("o"), ekran.get(),
-                         QStringLiteral("Bu kişiyi listenizden silmek istediğinize emin misiniz?"), 0, nullptr, 0, 50);
-    ekranGoruntusu(QStringLiteral("msg"));
-    temizle();
-
-    new TfrInputDialogPlus(zemin, QStringLiteral("i"), ekran.get(), QStringLiteral("Yeni grup adı"), 0, nullptr, 20,
-                           false, true, 0, false, QStringLiteral("Okul"));
-    ekranGoruntusu(QStringLiteral("input"));
-    temizle();
-
-    auto *r = new TfrRenkSecimPlus(zemin, QStringLiteral("r"), ekran.get(), 0, nullptr);
-    r->SonradanAyarla();
-    ekranGoruntusu(QStringLiteral("renksecim"));
-    temizle();
-
-    auto *icerik = new QLabel(QStringLiteral("Barındırılan çerçeve"));
-    icerik->setAlignment(Qt::AlignCenter);
-    icerik->setStyleSheet(QStringLiteral("background: #F7F7F7; border: 2px solid #507ECA; font-size: 24px;"));
-    icerik->setGeometry(200, 140, 400, 200);
-    new TfrYuzeyDialogPlus(zemin, QStringLiteral("y"), ekran.get(), icerik, nullptr, ztZeminTiklanamaz);
-    ekranGoruntusu(QStringLiteral("yuzey"));
-    temizle();
-
-    new TfrBrowserDialog(zemin, QStringLiteral("b"), ekran.get(), QStringLiteral("https://www.example.com/"),
-                         sahteGorunum());
-    ekranGoruntusu(QStringLiteral("browser"));
-    temizle();
-
-    coktan(QStringLiteral("Meşgul"), nullptr);
-    ekranGoruntusu(QStringLiteral("coktansecim"));
-    temizle();
-
-    auto *m = new TfrMemoDialog(QStringLiteral("memo"), zemin, ekran.get(), QStringLiteral("Kullanıcı sözleşmesi"),
-                                QStringLiteral("Kabul"), QStringLiteral("Kapat"), nullptr);
-    m->M1->setPlainText(QStringLiteral("Bu metin bir kullanıcı sözleşmesinin ilk satırlarıdır. Satırlar pencerenin "
-                                       "genişliğine göre kaydırılır."));
-    ekranGoruntusu(QStringLiteral("memo"));
-    temizle();
-
-    auto *a = new TfrOnlineAramaDlg(QStringLiteral("ara"), zemin, ekran.get(), QStringLiteral("Nick ara"), 15,
-                                    QStringLiteral("kapat"), QStringLiteral("kapat_b"), nullptr,
-                                    [](const QString &, const QString &y, QListWidget *lb) {
-                                        lb->clear();
-                                        for (int i = 1; i <= 3; ++i)
-                                            lb->addItem(y.toUpper() + QString::number(i));
-                                    });
-    a->setText(QStringLiteral("ali"));
-    ekranGoruntusu(QStringLiteral("onlinearama"));
-    temizle();
-}

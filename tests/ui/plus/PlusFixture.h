@@ -2,7 +2,6 @@
 
 // A main form with a screen context over it, driven by a fake clock.
 
-#include "tests/support/TestOutput.h"
 #include "ui/base/Clock.h"
 #include "ui/plus/DialogYonetici.h"
 #include "ui/plus/Ekran.h"
@@ -80,15 +79,6 @@ protected:
     TRenkSonucProc renkKaydet()
     {
         return [this](const QString &id, ui::AlphaColor r) { olaylar.push_back({id, -1, {}, r, clock.nowMs()}); };
-    }
-
-    void ekranGoruntusu(const QString &ad)
-    {
-        form->show();
-        QCoreApplication::processEvents();
-        const QImage img = form->grab().toImage();
-        ASSERT_FALSE(img.isNull());
-        EXPECT_TRUE(img.save(testOutputPath(QStringLiteral("plus_%1.png").arg(ad))));
     }
 
     ui::FakeClock clock;

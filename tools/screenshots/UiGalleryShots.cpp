@@ -1,4 +1,8 @@
-#include "tests/support/TestOutput.h"
+// The toolkit's gallery: every control of ui/controls in its states (buttons normal, selected,
+// marked, disabled, transparent and pressed; picture buttons; edits; a shadowed panel; the tab
+// strip; a scrolled list; the chat area at two scales).
+
+#include "tools/screenshots/ShotAreas.h"
 
 #include "ui/controls/MyButtonRect.h"
 #include "ui/controls/YazismaAlani.h"
@@ -7,8 +11,6 @@
 #include "ui/controls/PlatformServices.h"
 #include "ui/controls/frTabBaslik.h"
 #include "ui/controls/MyVertScrollBox.h"
-
-#include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -50,7 +52,9 @@ TMyButtonRect *button(QWidget *canvas, const QString &caption, int x, int y, TMy
 
 } // namespace
 
-TEST(Gallery, RendersEveryControlInItsStates)
+namespace screenshots {
+
+QImage renderUiGallery(const ShotContext &ctx)
 {
     FakeClock clock;
     MapImageSource images;
@@ -207,11 +211,10 @@ TEST(Gallery, RendersEveryControlInItsStates)
     chat2->OnceBasaSonraSonaGit();
 
     canvas.update();
+    ctx.gezin(&canvas);
     const QImage shot = canvas.grab().toImage();
-    const QString path = testOutputPath(QStringLiteral("ui_gallery.png"));
-    ASSERT_TRUE(shot.save(path));
-    EXPECT_TRUE(QFile::exists(path));
-    // Something was drawn in the button row and in the chat.
-    EXPECT_NE(shot.pixel(20, 47), shot.pixel(5, 5));
     setDefaultImageSource(nullptr);
+    return shot;
 }
+
+} // namespace screenshots

@@ -1,5 +1,4 @@
 #include "tests/support/TestMasa.h"
-#include "tests/support/TestOutput.h"
 
 #include "okey/IstakaDegerGosterici.h"
 
@@ -8,9 +7,10 @@
 #include <QImage>
 #include <QPixmap>
 
-// A rack with a few groups, the piles with an indicator and the value display, saved for a
-// person to look at.
-TEST(OkeyScreenshot, RackPilesAndValueDisplay)
+// A rack with a few groups, the piles with an indicator and the value display: every picture the
+// drawing asks for exists, and the tiles are drawn over the felt. (The screenshot tool renders
+// the same table as okey_rack.png.)
+TEST(OkeyRackDrawing, RackPilesAndValueDisplay)
 {
     Masa m;
     m.yuzey.setAutoFillBackground(true);
@@ -91,8 +91,6 @@ TEST(OkeyScreenshot, RackPilesAndValueDisplay)
     for (const QString &ad : std::as_const(m.f.istenenler))
         EXPECT_TRUE(okeyKaynakVarMi(ad)) << ad.toStdString();
     ASSERT_FALSE(pm.isNull());
-    const QString yol = testOutputPath(QStringLiteral("okey_rack.png"));
-    ASSERT_TRUE(pm.save(yol));
     const QImage img = pm.toImage();
     EXPECT_EQ(img.size(), QSize(m.f.W, m.f.H));
     // A tile's face is drawn (not the felt) at the centre of a rack tile.

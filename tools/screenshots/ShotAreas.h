@@ -1,0 +1,37 @@
+#pragma once
+
+// The render functions of the screenshot tool, one source file per area of the program. Each
+// builds its screen offscreen with a fake clock and returns the picture; it calls ctx.gezin(root)
+// with the widget it grabs. Main thread only.
+
+#include "tools/screenshots/Shot.h"
+
+namespace screenshots {
+
+// UiGalleryShots.cpp
+QImage renderUiGallery(const ShotContext &ctx);
+
+// OkeyShots.cpp
+QImage renderOkeyRack(const ShotContext &ctx);
+QImage renderOkeyOzelResimler(const ShotContext &ctx);
+QImage renderAcmaAlaniIzgara(const ShotContext &ctx);
+
+// OkeyTableShots.cpp
+QImage renderOfflineTableFrame(const ShotContext &ctx);
+
+// UiDialogShots.cpp
+enum class DmDialogKind { Message, Hint, HintPassthrough, Confirm, Input, Frame };
+QImage renderDmDialog(const ShotContext &ctx, DmDialogKind kind);
+enum class PlusDialogKind { Hint, ShowMsg, Msg, Input, RenkSecim, Yuzey, Browser, CoktanSecim, Memo, OnlineArama };
+QImage renderPlusDialog(const ShotContext &ctx, PlusDialogKind kind);
+
+// ShellShots.cpp
+QImage renderStartScreen(const ShotContext &ctx);
+QImage renderStartScreenOnline(const ShotContext &ctx);
+QImage renderOfflineTableMidHand(const ShotContext &ctx);
+QImage renderOfflineTableOwnTurn(const ShotContext &ctx);
+
+// TablesShots.cpp
+QImage renderOfflineSurface(const ShotContext &ctx);
+
+} // namespace screenshots

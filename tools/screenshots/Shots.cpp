@@ -1,0 +1,86 @@
+// The table of every shot the tool renders, in order. A new screen adds one row here and its
+// render function in the source file of its area (declared in ShotAreas.h).
+
+#include "tools/screenshots/Shot.h"
+#include "tools/screenshots/ShotAreas.h"
+
+namespace screenshots {
+
+namespace {
+
+std::function<QImage(const ShotContext &)> dm(DmDialogKind k)
+{
+    return [k](const ShotContext &c) { return renderDmDialog(c, k); };
+}
+
+std::function<QImage(const ShotContext &)> plus(PlusDialogKind k)
+{
+    return [k](const ShotContext &c) { return renderPlusDialog(c, k); };
+}
+
+const QSize kForm(800, 480);
+
+} // namespace
+
+const std::vector<Shot> &allShots()
+{
+    static const std::vector<Shot> shots = {
+        // The real main form: the start screen, the offline table (ShellShots.cpp).
+        {QStringLiteral("start_screen"), kForm, &renderStartScreen},
+        {QStringLiteral("start_screen_online"), kForm, &renderStartScreenOnline},
+        {QStringLiteral("offline_table_mid_hand"), kForm, &renderOfflineTableMidHand},
+        {QStringLiteral("offline_table_own_turn"), kForm, &renderOfflineTableOwnTurn},
+        // The offline table's surface alone (TablesShots.cpp).
+        {QStringLiteral("offline_table_surface"), kForm, &renderOfflineSurface},
+        // The toolkit's controls in their states (UiGalleryShots.cpp).
+        {QStringLiteral("ui_gallery"), QSize(960, 860), &renderUiGallery},
+        // Okey pieces (OkeyShots.cpp).
+        {QStringLiteral("okey_rack"), QSize(960, 640), &renderOkeyRack},
+        {QStringLiteral("okey_ozel_resimler"), QSize(1052, 274), &renderOkeyOzelResimler},
+        {QStringLiteral("acma_alani_izgara"), QSize(680, 260), &renderAcmaAlaniIzgara},
+        // The offline table frame on a stand-in facade, mid-hand (OkeyTableShots.cpp).
+        {QStringLiteral("offline_table_frame"), QSize(960, 640), &renderOfflineTableFrame},
+        // The layered dialog module's kinds over a main form (UiDialogShots.cpp).
+        {QStringLiteral("dialog_message"), kForm, dm(DmDialogKind::Message)},
+        {QStringLiteral("dialog_hint"), kForm, dm(DmDialogKind::Hint)},
+        {QStringLiteral("dialog_hint_passthrough"), kForm, dm(DmDialogKind::HintPassthrough)},
+        {QStringLiteral("dialog_confirm"), kForm, dm(DmDialogKind::Confirm)},
+        {QStringLiteral("dialog_input"), kForm, dm(DmDialogKind::Input)},
+        {QStringLiteral("dialog_frame"), kForm, dm(DmDialogKind::Frame)},
+        // The Plus dialogs over a screen context (UiDialogShots.cpp).
+        {QStringLiteral("plus_hint"), kForm, plus(PlusDialogKind::Hint)},
+        {QStringLiteral("plus_showmsg"), kForm, plus(PlusDialogKind::ShowMsg)},
+        {QStringLiteral("plus_msg"), kForm, plus(PlusDialogKind::Msg)},
+        {QStringLiteral("plus_input"), kForm, plus(PlusDialogKind::Input)},
+        {QStringLiteral("plus_renksecim"), kForm, plus(PlusDialogKind::RenkSecim)},
+        {QStringLiteral("plus_yuzey"), kForm, plus(PlusDialogKind::Yuzey)},
+        {QStringLiteral("plus_browser"), kForm, plus(PlusDialogKind::Browser)},
+        {QStringLiteral("plus_coktansecim"), kForm, plus(PlusDialogKind::CoktanSecim)},
+        {QStringLiteral("plus_memo"), kForm, plus(PlusDialogKind::Memo)},
+        {QStringLiteral("plus_onlinearama"), kForm, plus(PlusDialogKind::OnlineArama)},
+    };
+    return shots;
+}
+
+QString checkPicture(const QImage &image, QSize expected)
+{
+    if (image.isNull())
+        return QStringLiteral("eksik");
+    if (image.size() != expected)
+        return QStringLiteral("boyut %1x%2, beklenen %3x%4")
+            .arg(image.width())
+            .arg(image.height())
+            .arg(expected.width())
+            .arg(expected.height());
+    const QImage rgb = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb ilk = rgb.pixel(0, 0);
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto *satir = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x)
+            if (satir[x] != ilk)
+                return {};
+    }
+    return QStringLiteral("tek renk");
+}
+
+} // namespace screenshots

@@ -1,0 +1,112 @@
+// The screenshot tool: renders every screen and dialog of the program offscreen and writes
+// DIR/<name>.png and DIR/index.txt (one line per shot: name, size, result). It exits non-zero and
+// names each shot whose picture is missing, of one colour or of the wrong size.
+//
+//   screenshots --out DIR [--only NAME]
+//
+// The tool gives itself a temporary home (HOME and the XDG folders) before anything starts, so it
+// never reads or writes the real home folder.
+
+#include "tools/screenshots/Shot.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+int kullanim()
+{
+    std::fprintf(stderr, "usage: screenshots --out DIR [--only NAME]\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QString outDir, only;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a = argv[i];
+        if ((a == "--out" || a == "--only") && i + 1 < argc)
+            (a == "--out" ? outDir : only) = QString::fromLocal8Bit(argv[++i]);
+        else
+            return kullanim();
+    }
+    if (outDir.isEmpty())
+        return kullanim();
+
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    if (!home.isValid()) {
+        std::fprintf(stderr, "screenshots: no temporary home folder\n");
+        return 2;
+    }
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/.local/share")).toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", (home.path() + QStringLiteral("/.cache")).toLocal8Bit());
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+
+    const auto &shots = screenshots::allShots();
+    if (!only.isEmpty()) {
+        bool var = false;
+        for (const auto &s : shots)
+            var = var || s.name == only;
+        if (!var) {
+            std::fprintf(stderr, "screenshots: no shot named %s\n", qPrintable(only));
+            return 2;
+        }
+    }
+    if (!QDir().mkpath(outDir)) {
+        std::fprintf(stderr, "screenshots: cannot create %s\n", qPrintable(outDir));
+        return 2;
+    }
+
+    // Called with each shot's name and root widget while the screen is alive (before its
+    // picture is taken): the place for per-screen lists, e.g. the visible controls without an
+    // accessible name written to DIR/<name>.txt. None yet.
+    const screenshots::ShotContext::RootHook hook;
+
+    QFile index(outDir + QStringLiteral("/index.txt"));
+    if (!index.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        std::fprintf(stderr, "screenshots: cannot write %s\n", qPrintable(index.fileName()));
+        return 2;
+    }
+    QTextStream satirlar(&index);
+    QStringList hatali;
+    for (const auto &s : shots) {
+        if (!only.isEmpty() && s.name != only)
+            continue;
+        const QString yol = outDir + QLatin1Char('/') + s.name + QStringLiteral(".png");
+        QFile::remove(yol);
+        const QImage resim = s.render(screenshots::ShotContext(s.name, hook));
+        QString sorun = screenshots::checkPicture(resim, s.size);
+        if (sorun.isEmpty() && !resim.save(yol))
+            sorun = QStringLiteral("yazılamadı");
+        if (sorun.isEmpty() && !QFile::exists(yol))
+            sorun = QStringLiteral("eksik");
+        satirlar << s.name << '\t' << s.size.width() << 'x' << s.size.height() << '\t'
+                 << (sorun.isEmpty() ? QStringLiteral("tamam") : sorun) << '\n';
+        std::printf("%-32s %s\n", qPrintable(s.name), sorun.isEmpty() ? "ok" : qPrintable(sorun));
+        std::fflush(stdout);
+        if (!sorun.isEmpty())
+            hatali << s.name + QStringLiteral(": ") + sorun;
+    }
+    satirlar.flush();
+    if (!hatali.isEmpty()) {
+        std::fprintf(stderr, "screenshots: %d bad picture(s):\n", int(hatali.size()));
+        for (const QString &h : std::as_const(hatali))
+            std::fprintf(stderr, "  %s\n", qPrintable(h));
+        return 1;
+    }
+    return 0;
+}
