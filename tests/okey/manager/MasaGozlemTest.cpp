@@ -68,7 +68,8 @@ TEST(MasaGozlem, WidgetsShowTheOwnersModels)
     EXPECT_EQ(&m.y->model(), &m.masa.yonetici());
     EXPECT_EQ(&m.alan->model(), &m.masa.alan());
     // What the widgets put in lands in the owner's models.
-    EXPECT_EQ(m.masa.piles().GostergeRakamRenkVer(), (TRakamRenk{10, 4}));
+    EXPECT_EQ(m.masa.piles().GostergeRakamRenkVer(), (TRakamRenk{2, 2})); // the first tile laid
+    EXPECT_EQ(m.masa.piles().cekilecekler().size() + m.masa.piles().gostergeListesi().size(), 2u);
     m.rafaKoy({5, 1}, 77);
     EXPECT_TRUE(m.masa.raf(0).hucresiniBul(77).gecerli());
     // A change made on the model shows after the widget follows it.
