@@ -15,10 +15,14 @@
 #include <QSet>
 
 TAcmaAlani::TAcmaAlani(TOkeyYonetici *okeyYonetici, QWidget *pParent, TOkeyOyunTur oyunTur, IOkeyFacade *altYapi,
-                       TTasResimler *buyuk, TTasResimler *kucuk, Islevler islevler, ui::Clock &saat)
+                       TTasResimler *buyuk, TTasResimler *kucuk, Islevler islevler, ui::Clock &saat,
+                       acma::AcmaAlaniModel *model)
     : QWidget(pParent), OkeyYonetici(okeyYonetici), PParent(pParent), AltYapi(altYapi), BuyukTasResimler(buyuk),
       KucukTasResimler(kucuk), m_islev(std::move(islevler)),
-      m_model(oyunTur, okeyYonetici ? &okeyYonetici->CekilecekVeAtilanTaslar()->model() : nullptr)
+      m_kendiModel(model ? nullptr
+                         : std::make_unique<acma::AcmaAlaniModel>(
+                               oyunTur, okeyYonetici ? &okeyYonetici->CekilecekVeAtilanTaslar()->model() : nullptr)),
+      m_model(model ? *model : *m_kendiModel)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     const float xf = AltYapi ? float(AltYapi->XCarpanVer()) : 1.0f;
@@ -86,6 +90,11 @@ TAcmaAlani::~TAcmaAlani()
         delete t.data();
     m_taslar.clear();
     delete KacActiGosterici.data();
+    // A table's model outlives the area: it keeps no hook into it.
+    if (!m_kendiModel) {
+        m_model.baglam() = {};
+        m_model.setBenimIstakam(nullptr);
+    }
 }
 
 // ------------------------------------------------------------------------------------ layout

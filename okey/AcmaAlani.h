@@ -3,7 +3,7 @@
 // The 101 opening area on the table surface: the 34 x 13 grid drawn between the four discard
 // piles, the laid tiles (TTas objects of the small set, each resting at its cell's corner),
 // the drag highlight and the total balloon. The grid, its rules and this turn's list live in
-// acma::AcmaAlaniModel; the area mirrors the model after every change and keeps the own rack's
+// acma::AcmaAlaniModel (the table's, MasaModeli, or the area's own); the area mirrors the model after every change and keeps the own rack's
 // tile objects in step when a rule moved tiles between the rack and the area.
 
 #include "okey_core/manager/AcmaAlaniModel.h"
@@ -43,7 +43,7 @@ public:
 
     TAcmaAlani(TOkeyYonetici *OkeyYonetici, QWidget *PParent, TOkeyOyunTur oyunTur, IOkeyFacade *AltYapi,
                TTasResimler *BuyukTasResimler, TTasResimler *KucukTasResimler, Islevler islevler,
-               ui::Clock &saat = ui::systemClock());
+               ui::Clock &saat = ui::systemClock(), acma::AcmaAlaniModel *model = nullptr);
     ~TAcmaAlani() override;
 
     acma::AcmaAlaniModel &model() { return m_model; }
@@ -107,7 +107,8 @@ private:
     TTasResimler *BuyukTasResimler;
     TTasResimler *KucukTasResimler;
     Islevler m_islev;
-    acma::AcmaAlaniModel m_model;
+    std::unique_ptr<acma::AcmaAlaniModel> m_kendiModel; // set when no table model was given
+    acma::AcmaAlaniModel &m_model;
     float TW = 0, TH = 0;
     QImage m_izgara;
     std::array<QPointer<CerceveKutusu>, 3> isikRect_{}; // [1..2]

@@ -25,8 +25,10 @@ TCekilecekVeAtilanZeminler::TCekilecekVeAtilanZeminler(IOkeyFacade *altYapi)
 
 TCekilecekVeAtilanTaslar::TCekilecekVeAtilanTaslar(TOkeyOyunTur oyunTur, QWidget *pParent, IOkeyFacade *altYapi,
                                                    float tasW, float tasH, TCekilecekVeAtilanZeminler *zeminler,
-                                                   float fontCarpan)
-    : m_tur(oyunTur), PParent(pParent), AltYapi(altYapi), m_model(oyunTur), TasW(tasW), TasH(tasH)
+                                                   float fontCarpan, CekilecekVeAtilanTaslarModel *model)
+    : m_tur(oyunTur), PParent(pParent), AltYapi(altYapi),
+      m_kendiModel(model ? nullptr : std::make_unique<CekilecekVeAtilanTaslarModel>(oyunTur)),
+      m_model(model ? *model : *m_kendiModel), TasW(tasW), TasH(tasH)
 {
     if (AltYapi)
         m_model.setEkranYeriCevirici([f = AltYapi](uint8_t g) { return f->GercekYeriEkranaCevir(g); });

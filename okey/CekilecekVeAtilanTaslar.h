@@ -3,7 +3,8 @@
 // The middle of the table on the surface: the draw-pile and indicator slots, the four discard
 // areas, the count label and the drop-target frames, with the TTas objects of the piles. The
 // piles' contents, the okey value, the seen tiles and the last tiles live in CekilecekVeAtilanTaslarModel; this
-// view mirrors it and owns the tiles that lie in the piles.
+// view mirrors it (the table's model, MasaModeli, or its own) and owns the tiles that lie in
+// the piles.
 
 #include "okey/OkeyResources.h"
 #include "okey_core/model/CekilecekVeAtilanTaslarModel.h"
@@ -14,6 +15,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class IOkeyFacade;
 class ResimKutusu;
@@ -35,8 +37,11 @@ public:
 class TCekilecekVeAtilanTaslar
 {
 public:
+    // model: the table's piles model these piles show (it must outlive them); none: they keep
+    // their own.
     TCekilecekVeAtilanTaslar(TOkeyOyunTur oyunTur, QWidget *PParent, IOkeyFacade *AltYapi, float TasW, float TasH,
-                             TCekilecekVeAtilanZeminler *zeminler, float fontCarpan);
+                             TCekilecekVeAtilanZeminler *zeminler, float fontCarpan,
+                             CekilecekVeAtilanTaslarModel *model = nullptr);
     ~TCekilecekVeAtilanTaslar();
     TCekilecekVeAtilanTaslar(const TCekilecekVeAtilanTaslar &) = delete;
     TCekilecekVeAtilanTaslar &operator=(const TCekilecekVeAtilanTaslar &) = delete;
@@ -139,7 +144,8 @@ private:
     TOkeyOyunTur m_tur;
     QWidget *PParent;
     IOkeyFacade *AltYapi;
-    CekilecekVeAtilanTaslarModel m_model;
+    std::unique_ptr<CekilecekVeAtilanTaslarModel> m_kendiModel; // set when no table model was given
+    CekilecekVeAtilanTaslarModel &m_model;
     float TasW, TasH;
     float m_cizgi = 2;
     TIstaka *m_yerelIstaka = nullptr;

@@ -19,9 +19,13 @@ TIstakaResimler::TIstakaResimler(IOkeyFacade *altYapi)
 }
 
 TIstaka::TIstaka(TOkeyOyunTur oyunTur, QWidget *pParent, TIstakaResimler *istakaResimler, IOkeyFacade *altYapi,
-                 bool biteniGoster, const CekilecekVeAtilanTaslarModel *piles)
-    : QWidget(pParent), AltYapi(altYapi), IstakaResimler(istakaResimler), PParent(pParent), m_model(oyunTur, piles)
+                 bool biteniGoster, const CekilecekVeAtilanTaslarModel *piles, IstakaModel *model)
+    : QWidget(pParent), AltYapi(altYapi), IstakaResimler(istakaResimler), PParent(pParent),
+      m_kendiModel(model ? nullptr : std::make_unique<IstakaModel>(oyunTur, piles)),
+      m_model(model ? *model : *m_kendiModel)
 {
+    if (model && piles)
+        m_model.setPiles(piles);
     RackLayoutInput in;
     if (AltYapi) {
         in.ekranW = AltYapi->YatayEkranWVer(false);

@@ -1,8 +1,9 @@
 #pragma once
 
-// A player's rack on the table surface. The cells, rules and queries live in IstakaModel; the
-// rack shows the model: its own parts (body, bottom strip, ends) and the TTas objects of the
-// tiles in its cells, each resting at its cell's corner. The rack owns the tiles in its cells.
+// A player's rack on the table surface. The cells, rules and queries live in IstakaModel (the
+// table's, MasaModeli, or the rack's own); the rack shows the model: its own parts (body, bottom
+// strip, ends) and the TTas objects of the tiles in its cells, each resting at its cell's
+// corner. The rack owns the tiles in its cells.
 
 #include "okey/OkeyResources.h"
 #include "okey_core/model/IstakaModel.h"
@@ -12,6 +13,8 @@
 #include <QList>
 #include <QPointer>
 #include <QWidget>
+
+#include <memory>
 
 class IOkeyFacade;
 class ResimKutusu;
@@ -31,8 +34,10 @@ class TIstaka : public QWidget, public ui::IErisilebilir
 public:
     // Lays the rack out from the facade's screen metrics. biteniGoster: the display rack for a
     // finisher's tiles. The piles model gives the okey (it may be set later with setPiles).
+    // model: the table's rack model this rack shows (it must outlive the rack); none: the rack
+    // keeps its own.
     TIstaka(TOkeyOyunTur oyunTur, QWidget *PParent, TIstakaResimler *IstakaResimler, IOkeyFacade *AltYapi,
-            bool biteniGoster, const CekilecekVeAtilanTaslarModel *piles = nullptr);
+            bool biteniGoster, const CekilecekVeAtilanTaslarModel *piles = nullptr, IstakaModel *model = nullptr);
     ~TIstaka() override;
 
     TOkeyOyunTur getOyunTur() const { return m_model.getOyunTur(); }
@@ -103,7 +108,8 @@ private:
     IOkeyFacade *AltYapi;
     TIstakaResimler *IstakaResimler;
     QWidget *PParent;
-    IstakaModel m_model;
+    std::unique_ptr<IstakaModel> m_kendiModel; // set when no table model was given
+    IstakaModel &m_model;
     ResimKutusu *iOrta = nullptr, *iAlt = nullptr, *iSol = nullptr, *iSag = nullptr;
     QHash<TileId, QPointer<TTas>> m_taslar;   // the tiles of the rack's cells
     QHash<TileId, TSatirSutun> m_hucreler;    // the cell each tile was last placed at

@@ -6,7 +6,6 @@
 #include "okey/Istaka.h"
 #include "okey/ResimKutusu.h"
 #include "okey/Tas.h"
-#include "okey_core/model/MovePackets.h"
 #include "common/Rounding.h"
 
 #include <QEvent>
@@ -27,14 +26,20 @@ bool mobilMi(const IOkeyFacade *f)
 
 TOkeyYonetici::TOkeyYonetici(bool onlineMi, TOkeyOyunTur oyunTur, IOkeyFacade *altYapi, QWidget *pParent,
                              TIstakaResimler *IstakaResimler, TCekilecekVeAtilanZeminler *zeminler,
-                             TTasResimler *tasResimler, Geriyeonusler geri, ui::Clock &saat)
+                             TTasResimler *tasResimler, Geriyeonusler geri, ui::Clock &saat, MasaModeli *masa)
     : AltYapi(altYapi), PParent(pParent), TasResimler(tasResimler), m_saat(saat), m_geri(std::move(geri))
 {
-    m_istaka = std::make_unique<TIstaka>(oyunTur, pParent, IstakaResimler, AltYapi, false);
+    if (!masa) {
+        m_kendiMasa = std::make_unique<MasaModeli>(oyunTur, onlineMi);
+        masa = m_kendiMasa.get();
+    }
+    m_masa = masa;
+    m_istaka = std::make_unique<TIstaka>(oyunTur, pParent, IstakaResimler, AltYapi, false, &m_masa->piles(),
+                                         &m_masa->raf(0));
     m_istaka->hide();
     const float s = isPuanliTur(oyunTur) ? 0.8f : 1.0f;
     m_yer = std::make_unique<TCekilecekVeAtilanTaslar>(oyunTur, pParent, AltYapi, m_istaka->getTasW() * s,
-                                                       m_istaka->getTasH() * s, zeminler, s);
+                                                       m_istaka->getTasH() * s, zeminler, s, &m_masa->piles());
     m_istaka->setPiles(&m_yer->model());
     m_yer->setYerelIstaka(m_istaka.get());
 
@@ -52,7 +57,12 @@ TOkeyYonetici::TOkeyYonetici(bool onlineMi, TOkeyOyunTur oyunTur, IOkeyFacade *a
             AltYapi->paketiGonder(std::move(st));
     };
     b.benimYerim = [this] { return AltYapi ? AltYapi->BenimYerNoyuVer() : uint8_t(0); };
-    m_model = std::make_unique<OkeyYoneticiModel>(oyunTur, onlineMi, m_istaka->model(), m_yer->model(), b);
+    b.sirayiGecir = [this] {
+        if (m_geri.sirayiGecir)
+            m_geri.sirayiGecir();
+    };
+    m_model = &m_masa->yonetici();
+    m_model->baglam() = std::move(b);
     m_yer->cektimMi = [this] { return m_model->cektimMi(); };
     m_yer->benimTasSayim = [this] { return m_istaka->TasSayisiVer(); };
 
@@ -72,7 +82,7 @@ TOkeyYonetici::~TOkeyYonetici()
     if (PParent)
         PParent->removeEventFilter(this);
     delete TasGosterici.data();
-    m_model.reset();
+    m_model->baglam() = {};
     m_yer.reset();
     m_istaka.reset();
 }
@@ -303,17 +313,8 @@ void TOkeyYonetici::DiscardTile(TTas *tas)
             m_geri.YanaAtProc(tas);
         return;
     }
-    // Okey rules: the turn passes at once.
-    m_model->setGostergeGostereBilirim(false);
-    m_model->siraGecinceDegiskenleriSifirla();
-    if (onlineMi() && AltYapi) {
-        AltYapi->paketiGonder(OkeyPaket::YanaAttiOkey(tas->deger(), getOyunTur() == OTVirovIzud, 0));
-    } else {
-        m_yer->cikanTaslaraEkle(tas);
-        m_yer->yanaAttigiTaslaraEkle(AltYapi ? AltYapi->BenimYerNoyuVer() : 0, tas);
-    }
-    if (m_geri.sirayiGecir)
-        m_geri.sirayiGecir();
+    // Okey rules: the model records the discard (or sends it) and passes the turn at once.
+    m_model->DiscardTileOkey(tas->model());
 }
 
 void TOkeyYonetici::SnapTileBack(TTas *tas)

@@ -1,13 +1,15 @@
 #pragma once
 
 // The game manager of one Okey table as the local player sees it: it owns the player's rack
-// and the piles, takes the table frame's pointer input (press, move, release, leave) and turns
+// and the piles widgets (observing the table's models, MasaModeli; without one it keeps its
+// own), takes the table frame's pointer input (press, move, release, leave) and turns
 // it into drags, drops, taps on empty cells and double taps, and asks its model
 // (okeyyonetici::OkeyYoneticiModel) whether a take, a discard or a drop is allowed. The 101
 // rules (discard permission, the discard itself, the opening area) come in through callbacks.
 
 #include "okey_core/manager/OkeyYoneticiModel.h"
 #include "okey_core/manager/RozetYerlesimi.h"
+#include "okey_core/table/MasaModeli.h"
 #include "ui/base/Clock.h"
 
 #include <QObject>
@@ -44,10 +46,12 @@ public:
 
     TOkeyYonetici(bool onlineMi, TOkeyOyunTur oyunTur, IOkeyFacade *AltYapi, QWidget *PParent,
                   TIstakaResimler *IstakaResimler, TCekilecekVeAtilanZeminler *CekilecekVeAtilanZeminler,
-                  TTasResimler *TasResimler, Geriyeonusler geri, ui::Clock &saat = ui::systemClock());
+                  TTasResimler *TasResimler, Geriyeonusler geri, ui::Clock &saat = ui::systemClock(),
+                  MasaModeli *masa = nullptr);
     ~TOkeyYonetici() override;
 
     okeyyonetici::OkeyYoneticiModel &model() { return *m_model; }
+    MasaModeli &masa() { return *m_masa; }
     TIstaka *Istaka() const { return m_istaka.get(); }
     TCekilecekVeAtilanTaslar *CekilecekVeAtilanTaslar() const { return m_yer.get(); }
     Geriyeonusler &geri() { return m_geri; }
@@ -127,9 +131,11 @@ private:
     TTasResimler *TasResimler;
     ui::Clock &m_saat;
     Geriyeonusler m_geri;
+    std::unique_ptr<MasaModeli> m_kendiMasa; // without a table's models (tests)
+    MasaModeli *m_masa = nullptr;
     std::unique_ptr<TIstaka> m_istaka;
     std::unique_ptr<TCekilecekVeAtilanTaslar> m_yer;
-    std::unique_ptr<okeyyonetici::OkeyYoneticiModel> m_model;
+    okeyyonetici::OkeyYoneticiModel *m_model = nullptr; // the table's game manager state
     QPointer<CerceveKutusu> TasGosterici;
     bool m_basili = false;
     QPointer<TTas> m_tasinan;

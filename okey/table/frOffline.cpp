@@ -41,13 +41,9 @@ TfrOffline::TfrOffline(QWidget *AOwner, IOkeyFacade *altYapi, const TOyunFormRes
 
     offline::OfflineOlaylar ev;
     olaylariBagla(ev);
-    offline::OfflineDisModeller dis;
-    dis.piles = &Yer()->model();
-    dis.raf0 = &Istaka()->model();
-    dis.alan = &AcmaAlani()->model();
-    dis.yonetici = &OkeyYonetici()->model();
-    m_oyun = std::make_unique<offline::OfflineOyun>(*saat, std::move(ayar), std::move(ev), dis);
-    AcmaAlani()->model().setBenimIstakam(&Istaka()->model());
+    // The game drives the table's models; the frame's widgets observe them.
+    m_oyun = std::make_unique<offline::OfflineOyun>(*saat, std::move(ayar), std::move(ev), &masa());
+    masa().alan().setBenimIstakam(&masa().raf(0));
     ElYazisiGuncelle();
 }
 

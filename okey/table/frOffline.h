@@ -2,10 +2,10 @@
 
 // The offline table: the human at seat 0 against three computer seats, with no network. It is
 // the shared table frame (the game manager, the own rack, the piles, the opening area, the side
-// buttons) plus the offline game (okey/offline/OfflineOyun.h), which runs on the frame's
-// widgets' models: the computer seats' hidden racks, the move timer, the random starter, the
-// deal, the hand and game end with the offline scoring, and the computer player. After every
-// step of the game the widgets follow their models. The seats' badges, balloons, reactions and
+// buttons) plus the offline game (okey_core/offline/OfflineOyun.h), which drives the frame's
+// table models (MasaModeli) that the widgets observe: the computer seats' hidden racks, the
+// move timer, the random starter, the deal, the hand and game end with the offline scoring,
+// and the computer player. After every step of the game the widgets follow their models. The seats' badges, balloons, reactions and
 // the offline record are the facade's (its offline surface).
 
 #include "okey_core/offline/OfflineOyun.h"

@@ -48,7 +48,8 @@ TfrOyunOrtak::TfrOyunOrtak(QWidget *AOwner, IOkeyFacade *altYapi, const TOyunFor
     }
     kendiResimleriniHazirla();
 
-    // The game manager, with the 101 rules of this frame.
+    // The table's models, then the game manager on them, with the 101 rules of this frame.
+    m_masa = std::make_unique<MasaModeli>(tur, onlineMi);
     TOkeyYonetici::Geriyeonusler g;
     g.HamleYapabilirmiyimProc = [this] { return m_kancalar.HamleYapabilirmiyimProc && m_kancalar.HamleYapabilirmiyimProc(); };
     g.sirayiGecir = [this] {
@@ -64,7 +65,8 @@ TfrOyunOrtak::TfrOyunOrtak(QWidget *AOwner, IOkeyFacade *altYapi, const TOyunFor
         return m_AcmaAlani && m_AcmaAlani->AcmaAlaniOkeyMouseDownMu(x, y);
     };
     m_OkeyYonetici = std::make_unique<TOkeyYonetici>(onlineMi, tur, AltYapi, this, m_form.IstakaResimler,
-                                                     m_form.CekilecekVeAtilanZeminler, m_form.TasResimler, g, saat);
+                                                     m_form.CekilecekVeAtilanZeminler, m_form.TasResimler, g, saat,
+                                                     m_masa.get());
 
     // The opening area.
     TAcmaAlani::Islevler is;
@@ -87,7 +89,7 @@ TfrOyunOrtak::TfrOyunOrtak(QWidget *AOwner, IOkeyFacade *altYapi, const TOyunFor
         }, 8);
     };
     m_AcmaAlani = std::make_unique<TAcmaAlani>(m_OkeyYonetici.get(), this, tur, AltYapi, m_form.TasResimler,
-                                               m_form.AcmaAlaniTasResimler, is, saat);
+                                               m_form.AcmaAlaniTasResimler, is, saat, &m_masa->alan());
 
     // The hand label.
     LyElGosterici = new QWidget(this);
@@ -159,9 +161,11 @@ bool TfrOyunOrtak::eventFilter(QObject *o, QEvent *e)
 TfrOyunOrtak::~TfrOyunOrtak()
 {
     delete m_puanTablosu.data();
-    // The manager first (it owns the rack and the piles the area refers to), then the area.
+    // The manager first (it owns the rack and the piles widgets), then the area; the models
+    // they observe go last.
     m_OkeyYonetici.reset();
     m_AcmaAlani.reset();
+    m_masa.reset();
 }
 
 void TfrOyunOrtak::kendiResimleriniHazirla()

@@ -1,13 +1,14 @@
 #pragma once
 
-// The table frame that the online and the offline 101 table share. It creates the game manager
-// (TOkeyYonetici: the own rack, the piles, the pointer input) and the opening area
-// (TAcmaAlani), and carries what the 101 rules add to a plain table: the hand label, the score
+// The table frame that the online and the offline 101 table share. It owns the table's models
+// (MasaModeli) and creates the widgets that observe them: the game manager (TOkeyYonetici: the
+// own rack, the piles, the pointer input) and the opening area (TAcmaAlani). It carries what the 101 rules add to a plain table: the hand label, the score
 // image and the score table, the value display over the rack, the opened marks beside the
 // badges, the six side buttons (collect back, take back one, put back the left tile, open runs,
 // open pairs, add to melds), the 101 discard permission and the discard itself. The rules live
 // in OyunOrtakModel; the table that derives from this frame owns that model (ortakModel()).
 
+#include "okey_core/table/MasaModeli.h"
 #include "okey_core/table/OyunOrtakModel.h"
 #include "okey/table/frPuanTablosu.h"
 #include "ui/base/Clock.h"
@@ -72,6 +73,9 @@ public:
     const OyunOrtakModel &ortakModel() const { return const_cast<TfrOyunOrtak *>(this)->ortakModel(); }
 
     IOkeyFacade *altYapi() const { return AltYapi; }
+    // The table's models (piles, four racks, opening area, game manager state); the widgets
+    // below observe them and the game that derives from this frame drives them.
+    MasaModeli &masa() const { return *m_masa; }
     TOkeyYonetici *OkeyYonetici() const { return m_OkeyYonetici.get(); }
     TAcmaAlani *AcmaAlani() const { return m_AcmaAlani.get(); }
     TIstaka *Istaka() const;
@@ -164,6 +168,7 @@ private:
     std::unique_ptr<TCekilecekVeAtilanZeminler> m_kendiZemin;
     std::unique_ptr<T101_51_OzelResimler> m_kendiOzel;
 
+    std::unique_ptr<MasaModeli> m_masa; // outlives the widgets that observe it
     std::unique_ptr<TOkeyYonetici> m_OkeyYonetici;
     std::unique_ptr<TAcmaAlani> m_AcmaAlani;
     QWidget *LyElGosterici = nullptr;

@@ -254,4 +254,18 @@ OkeyTile OkeyYoneticiModel::DiscardTileToPile(const OkeyTile &tas)
     return m_piles.TasiIstakadanYanaAttim(tas, &m_istaka);
 }
 
+void OkeyYoneticiModel::DiscardTileOkey(const OkeyTile &tas)
+{
+    setGostergeGostereBilirim(false);
+    siraGecinceDegiskenleriSifirla();
+    if (m_online) {
+        gonder(OkeyPaket::YanaAttiOkey(tas.deger(), m_tur == OTVirovIzud, 0));
+    } else {
+        m_piles.cikanTaslaraEkle(tas);
+        m_piles.yanaAttigiTaslaraEkle(m_b.benimYerim ? m_b.benimYerim() : uint8_t(0), tas.deger());
+    }
+    if (m_b.sirayiGecir)
+        m_b.sirayiGecir();
+}
+
 } // namespace okeyyonetici

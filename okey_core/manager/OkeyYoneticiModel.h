@@ -94,6 +94,7 @@ struct YoneticiBaglam
     std::function<void(const QString &, int)> balon;
     std::function<void(TStreamPtr)> paketGonder;
     std::function<uint8_t()> benimYerim;                           // the own real seat; 0
+    std::function<void()> sirayiGecir;                             // Okey rules: the turn passes
 };
 
 enum class TasKaynak : uint8_t { Cekilecek, Soldaki };
@@ -142,6 +143,11 @@ public:
     // The own discard under the 101 rules: the tile leaves the rack for the own discard pile.
     // The rest (opening, penalty, packet 24) is the table frame's.
     OkeyTile DiscardTileToPile(const OkeyTile &tas);
+    // The rest of the own discard under the Okey rules, once the tile lies on the own discard
+    // pile: the indicator can no longer be shown, the turn's flags are reset; online the
+    // discard packet goes to the server, offline the tile is recorded as out of play and as
+    // the own seat's discard; then the turn passes (the table's sirayiGecir).
+    void DiscardTileOkey(const OkeyTile &tas);
 
 private:
     void balon(int metin, int ms);

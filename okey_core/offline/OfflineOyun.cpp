@@ -165,20 +165,16 @@ SolKarari DecideTakeLeftDiscard(IstakaModel &raf, CekilecekVeAtilanTaslarModel &
 
 // ------------------------------------------------------------------------------- the table
 
-OfflineOyun::OfflineOyun(OfflineSaat &saat, OfflineAyarlar ayar, OfflineOlaylar olaylar, OfflineDisModeller dis)
+OfflineOyun::OfflineOyun(OfflineSaat &saat, OfflineAyarlar ayar, OfflineOlaylar olaylar, MasaModeli *masa)
     : m_saat(saat), m_ayar(std::move(ayar)), m_olay(std::move(olaylar)), m_canli(std::make_shared<int>(0)),
-      m_dagitRnd(m_ayar.tohum), m_rnd(m_ayar.tohum ^ 0x5EA75EA7ull), m_kendiPiles(OT101),
-      m_piles(dis.piles ? *dis.piles : m_kendiPiles),
-      m_raflar{IstakaModel(OT101, &m_piles), IstakaModel(OT101, &m_piles), IstakaModel(OT101, &m_piles),
-               IstakaModel(OT101, &m_piles)},
-      m_ortak(OT101, false)
+      m_dagitRnd(m_ayar.tohum), m_rnd(m_ayar.tohum ^ 0x5EA75EA7ull),
+      m_kendiMasa(masa ? nullptr : std::make_unique<MasaModeli>(OT101, false)), m_masa(masa ? *masa : *m_kendiMasa),
+      m_piles(m_masa.piles()), m_raf(m_masa.raflar()), m_ortak(OT101, false), m_alan(&m_masa.alan()),
+      m_yonetici(&m_masa.yonetici())
 {
-    for (IstakaModel &r : m_raflar)
-        r.yerlesimAyarla(rackGeometrySabit(m_ayar.rafHucre));
-    for (size_t i = 0; i < 4; ++i)
-        m_raf[i] = &m_raflar[i];
-    if (dis.raf0)
-        m_raf[0] = dis.raf0;
+    // The own rack of a table frame keeps the layout its widget gave it.
+    for (uint8_t seat = masa ? 1 : 0; seat < 4; ++seat)
+        m_raf[seat]->yerlesimAyarla(rackGeometrySabit(m_ayar.rafHucre));
     m_ortak.setBitisleIlgili(m_ayar.bitisleIlgili);
     m_ortak.setEsli(m_ayar.esli);
     m_ortak.setCezali(m_ayar.cezali);
@@ -197,11 +193,9 @@ OfflineOyun::OfflineOyun(OfflineSaat &saat, OfflineAyarlar ayar, OfflineOlaylar 
             m_olay.isaret(seat, d);
     };
 
-    // Models lent by the table's widgets keep the hooks the table frame gave them; the frame
-    // routes those to this game (see the public rule answers below).
-    if (dis.alan) {
-        m_alan = dis.alan;
-    } else {
+    // A table frame's models keep the hooks the frame gave them; the frame routes those to this
+    // game (see the public rule answers below).
+    if (!masa) {
         acma::AcmaAlaniBaglam ab;
         ab.seriCiftActi = [this] { return m_ortak.getBenimSeriActiCiftActi(); };
         ab.ciftAcmisBiriVarMi = [this] { return m_ortak.ciftAcmisBiriVarMi(); };
@@ -214,21 +208,15 @@ OfflineOyun::OfflineOyun(OfflineSaat &saat, OfflineAyarlar ayar, OfflineOlaylar 
         ab.klasikCezaYedi = [this] { m_ortak.KlasikCezaYendi(); };
         ab.balon = [this](const QString &m, int ms) { balon(m, ms); };
         ab.kacActiBalonu = [this](const QString &m, int ms) { balon(m, ms); };
-        m_kendiAlan = std::make_unique<acma::AcmaAlaniModel>(OT101, &m_piles, std::move(ab));
-        m_alan = m_kendiAlan.get();
+        m_alan->baglam() = std::move(ab);
         if (!m_ayar.seat0Bilgisayar)
             m_alan->setBenimIstakam(m_raf[0]);
-    }
 
-    if (dis.yonetici) {
-        m_yonetici = dis.yonetici;
-    } else {
         okeyyonetici::YoneticiBaglam yb;
         yb.hamleYapabilirmiyim = [this] { return hamleYapabilirmiyim(); };
         yb.yanaAtabilirmiyim = [this](uint8_t rakam, uint8_t renk, bool mm) { return yanaAtabilirmiyim(rakam, renk, mm); };
         yb.balon = [this](const QString &m, int ms) { balon(m, ms); };
-        m_kendiYonetici = std::make_unique<okeyyonetici::OkeyYoneticiModel>(OT101, false, *m_raf[0], m_piles, std::move(yb));
-        m_yonetici = m_kendiYonetici.get();
+        m_yonetici->baglam() = std::move(yb);
     }
 }
 

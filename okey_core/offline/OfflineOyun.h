@@ -1,8 +1,9 @@
 #pragma once
 
 // The offline 101 game as plain data: the human at seat 0 against three computer seats, on the
-// shared table frame's rules (okey/table/OyunOrtakModel.h), the piles, four racks (seat 0's is
-// the game manager's own rack), the opening area, the move timer, the random starter, the hand
+// shared table frame's rules (okey_core/table/OyunOrtakModel.h). It drives the table's models
+// (MasaModeli: the piles, four racks (seat 0's is the game manager's own rack), the opening
+// area, the game manager's state) and adds the move timer, the random starter, the hand
 // and game end with the offline scoring, and the computer player.
 //
 // The computer player is a state machine on the main thread: every step of a turn runs as a
@@ -17,6 +18,7 @@
 #include "okey_core/model/IstakaModel.h"
 #include "okey_core/offline/OfflineSaat.h"
 #include "okey_core/offline/OfflineScoring.h"
+#include "okey_core/table/MasaModeli.h"
 #include "okey_core/table/OyunOrtakModel.h"
 
 #include <QString>
@@ -90,18 +92,6 @@ struct OfflineOlaylar
     std::function<void(bool)> sifirlaniyor;
 };
 
-// Models lent by the table's widgets: the piles, the own rack (seat 0), the opening area and
-// the game manager. The game installs none of its hooks on them: the table frame that owns
-// them routes their questions to this game (hamleYapabilirmiyim, yanaAtabilirmiyim, ortak(),
-// cezaliMi). Unset: the game makes and wires its own (the simulator and the rule tests).
-struct OfflineDisModeller
-{
-    CekilecekVeAtilanTaslarModel *piles = nullptr;
-    IstakaModel *raf0 = nullptr;
-    acma::AcmaAlaniModel *alan = nullptr;
-    okeyyonetici::OkeyYoneticiModel *yonetici = nullptr;
-};
-
 // The take-left decision's outcome: taken when puan2 > puan1.
 struct SolKarari
 {
@@ -127,12 +117,19 @@ SolKarari DecideTakeLeftDiscard(IstakaModel &raf, CekilecekVeAtilanTaslarModel &
 class OfflineOyun
 {
 public:
-    OfflineOyun(OfflineSaat &saat, OfflineAyarlar ayar = {}, OfflineOlaylar olaylar = {}, OfflineDisModeller dis = {});
+    // masa: the table's models (the table frame's; they must outlive the game). The game then
+    // installs none of its hooks on the opening area and the game manager, and leaves the own
+    // rack's layout alone: the frame that owns them routes their questions to this game
+    // (hamleYapabilirmiyim, yanaAtabilirmiyim, ortak(), cezaliMi). None: the game makes and
+    // wires its own (the simulator and the rule tests).
+    OfflineOyun(OfflineSaat &saat, OfflineAyarlar ayar = {}, OfflineOlaylar olaylar = {}, MasaModeli *masa = nullptr);
     ~OfflineOyun();
     OfflineOyun(const OfflineOyun &) = delete;
     OfflineOyun &operator=(const OfflineOyun &) = delete;
 
     // --- models
+    MasaModeli &masa() { return m_masa; }
+    const MasaModeli &masa() const { return m_masa; }
     CekilecekVeAtilanTaslarModel &piles() { return m_piles; }
     const CekilecekVeAtilanTaslarModel &piles() const { return m_piles; }
     IstakaModel &raf(uint8_t seat) { return *m_raf[seat & 3]; }
@@ -237,13 +234,12 @@ private:
     std::shared_ptr<int> m_canli;
     okeyyonetici::OkeyRandom m_dagitRnd;
     okeyyonetici::OkeyRandom m_rnd;
-    CekilecekVeAtilanTaslarModel m_kendiPiles;
+    std::unique_ptr<MasaModeli> m_kendiMasa; // without a table frame
+    MasaModeli &m_masa;
+    // Short names for the table's models.
     CekilecekVeAtilanTaslarModel &m_piles;
-    std::array<IstakaModel, 4> m_raflar;  // seat 0's is unused when the own rack is lent
     std::array<IstakaModel *, 4> m_raf{};
     OyunOrtakModel m_ortak;
-    std::unique_ptr<acma::AcmaAlaniModel> m_kendiAlan;
-    std::unique_ptr<okeyyonetici::OkeyYoneticiModel> m_kendiYonetici;
     acma::AcmaAlaniModel *m_alan = nullptr;
     okeyyonetici::OkeyYoneticiModel *m_yonetici = nullptr;
 
