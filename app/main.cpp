@@ -1,3 +1,4 @@
+#include "app/BaslangicOlcumu.h"
 #include "shell/GercekKabukServisleri.h"
 #include "shell/OfflineMasaCercevesi.h"
 #include "shell/frmOyun.h"
@@ -20,6 +21,7 @@ int main(int argc, char **argv)
     ayarlar.cerceveler.offline = &TOfflineMasaCercevesi::Olustur;
     QPointer<TfrmOyun> form = new TfrmOyun(std::move(ayarlar));
     form->show();
+    BaslangicOlcumunuKur(form);
     const int sonuc = app.exec();
     delete form.data();
     return sonuc;

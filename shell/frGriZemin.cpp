@@ -62,7 +62,7 @@ public:
     TOyunNo oyunNo() const override { return k.oyunNo(); }
     TPlatForm MyPlatForm() const override { return k.MyPlatForm(); }
     TDmMyDialog *MyDialog() const override { return k.MyDialog(); }
-    void ReklamGosterGosterme(bool goster, bool kapatma) override { k.Reklamlar().ReklamGosterGosterme(goster, kapatma); }
+    void ReklamGosterGosterme(bool goster, bool kapatma) override { if (IKabukReklamlar *r = k.Reklamlar()) r->ReklamGosterGosterme(goster, kapatma); }
     bool MisafirGirisiHedefte() const override { return k.AmacHangiEkranaGitmek == ekrMisafirGirisi; }
     bool OtomatikKayitliGirisHedefte() const override { return k.AmacHangiEkranaGitmek == ekrKayitliGirisAuto; }
     void OtomatikKayitliGirisiHedefle() override { k.AmacHangiEkranaGitmek = ekrKayitliGirisAuto; }

@@ -182,7 +182,8 @@ TfrTabKayitliGiris::TfrTabKayitliGiris(TfrGriZemin &griZ, TfrOyunAltYapi &kabuk,
     // 9. Automatic login on the next turn; the banner without its close bar.
     if (m_auto)
         TamamaBasTimer.start();
-    frAltYapi.Reklamlar().ReklamGosterGosterme(true, false);
+    if (IKabukReklamlar *r = frAltYapi.Reklamlar())
+        r->ReklamGosterGosterme(true, false);
     show();
 }
 

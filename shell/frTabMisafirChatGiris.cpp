@@ -137,7 +137,8 @@ TfrTabMisafirChatGiris::TfrTabMisafirChatGiris(TfrGriZemin &griZ, TfrOyunAltYapi
     ui::DockLayout::realign(this);
 
     // 8, 9.
-    frAltYapi.Reklamlar().ReklamGosterGosterme(true, false);
+    if (IKabukReklamlar *r = frAltYapi.Reklamlar())
+        r->ReklamGosterGosterme(true, false);
     show();
     if (frAltYapi.WebdenAyar.UygulamaOnaybekliyor)
         TamamaBas();

@@ -34,7 +34,7 @@ struct Pompa
         g.UiText = [](int n) { return GetUiText(n); };
         dmb = std::make_unique<TDMBaglantiIsleri>(nullptr, xx101, xxMac, std::move(g), 10);
         dmb->Dagitici().IsleyiciAta("HandleOwnProfile", [this](TDMBaglantiIsleri &, const TStreamPtr &s, bool) {
-            EXPECT_EQ(QThread::currentThread(), qApp->thread());
+            EXPECT_EQ(QThread::currentThread(), QCoreApplication::instance()->thread());
             const int32_t n = s->readI32();
             if (n < 0)
                 throw std::runtime_error("broken handler");

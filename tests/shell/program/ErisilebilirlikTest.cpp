@@ -5,6 +5,7 @@
 
 #include "tests/support/ProgramOrtami.h"
 
+#include "tests/support/KabukDublorleri.h"
 #include "tests/support/TestOutput.h"
 
 #include "okey/Istaka.h"
@@ -31,32 +32,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class SessizOturum : public IKabukOturumu
-{
-public:
-    void BaglantiBaslangic() override {}
-    void BuServerSecildiBaglan(const QString &, int) override {}
-    void BaglantiyiUcur() override {}
-    void SetYerelKimlik(const QString &, const QString &) override {}
-    bool Beles() const override { return false; }
-    void SetBeles(bool) override {}
-    IOyunOturumu *OyunOturumu() override { return nullptr; }
-    void SetMasayaMesajProc(TMasayaMesajProc) override {}
-    void SetMasayaOturdumProc(TMasayaOturdumProc) override {}
-    QString GetServerOdaIsmicaption(uint8_t) const override { return QString(); }
-    uint8_t MasadakiYerim() const override { return 0; }
-    uint8_t OyuncuMuyum() const override { return 0; }
-};
-
-class SessizNavigasyon : public IKabukNavigasyon
-{
-public:
-    void MesajTabindaGoster(const QString &, bool) override {}
-    void AmaclananEkranaGit(TGidilecekEkran) override {}
-    void StartScreenProceed(TGidilecekEkran) override {}
-    void NasilOynanirGoster() override {}
-};
 
 // The first visible object under i with this name and role (depth first, as a screen reader
 // or an automation tool walks the tree).
@@ -89,8 +64,8 @@ protected:
     {
         ProgramOrtamiTest::SetUp();
         TfrmOyunAyarlari a;
-        a.servisler.oturum = [](TfrOyunAltYapi &) { return std::make_unique<SessizOturum>(); };
-        a.servisler.navigasyon = [](TfrOyunAltYapi &) { return std::make_unique<SessizNavigasyon>(); };
+        a.servisler.oturum = [](TfrOyunAltYapi &) { return std::make_unique<TBosOturum>(); };
+        a.servisler.navigasyon = [](TfrOyunAltYapi &) { return std::make_unique<TBosNavigasyon>(); };
         a.secenekler.parolaKasasi =
             std::make_shared<TDosyaAnahtarliParolaKasasi>(dir.filePath(QStringLiteral("k.key")));
         a.cerceveler.offline = &TOfflineMasaCercevesi::Olustur; // the real program's factory

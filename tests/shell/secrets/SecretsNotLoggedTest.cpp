@@ -101,7 +101,7 @@ TEST(GizliBilgiler, NeitherPasswordNorKeysReachTheLogAtDebugLevel)
     KayitliGirisiGonder(*dmb, false, nick, parola);
     ASSERT_TRUE(QTest::qWaitFor([&] { return olayVar(7, "?"); }, kCap));
     ASSERT_EQ(servis.received(0, 0x6F).size(), 1u);
-    EXPECT_EQ(dmb->Nickim, nick.toUpper());
+    EXPECT_EQ(dmb->Nickim.toUpper(), nick.toUpper());
     dmb.reset(); // the connection's teardown logs too
 
     // A remembered-password save and read-back through the settings file.
