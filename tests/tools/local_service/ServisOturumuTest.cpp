@@ -4,7 +4,7 @@
 // member, enters a room and follows the scripted users there. The service runs on the test's
 // thread with a hand-driven scheduler, so the scripted users move only when a test says so.
 
-#include "tests/local_service/ServisAlicisi.h"
+#include "tests/tools/local_service/ServisAlicisi.h"
 
 #include "common/GameCatalogue.h"
 #include "protocol/ProtocolConstants.h"
