@@ -8,10 +8,12 @@
 // never reads or writes the real home folder.
 
 #include "tools/screenshots/Shot.h"
+#include "ui/base/Erisilebilirlik.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -72,9 +74,19 @@ int main(int argc, char **argv)
     }
 
     // Called with each shot's name and root widget while the screen is alive (before its
-    // picture is taken): the place for per-screen lists, e.g. the visible controls without an
-    // accessible name written to DIR/<name>.txt. None yet.
-    const screenshots::ShotContext::RootHook hook;
+    // picture is taken): the visible controls without an accessible name are written to
+    // DIR/<name>.isimsiz.txt (empty when every control is named) and counted in index.txt.
+    QHash<QString, int> isimsizSayisi;
+    const screenshots::ShotContext::RootHook hook = [&](const QString &shot, QWidget *root) {
+        const QList<ui::IsimsizKontrol> liste = ui::isimsizKontroller(root);
+        QFile dosya(outDir + QLatin1Char('/') + shot + QStringLiteral(".isimsiz.txt"));
+        if (dosya.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+            QTextStream out(&dosya);
+            for (const ui::IsimsizKontrol &k : liste)
+                out << k.yol << '\t' << k.rol << '\n';
+        }
+        isimsizSayisi[shot] += int(liste.size());
+    };
 
     QFile index(outDir + QStringLiteral("/index.txt"));
     if (!index.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
@@ -95,7 +107,8 @@ int main(int argc, char **argv)
         if (sorun.isEmpty() && !QFile::exists(yol))
             sorun = QStringLiteral("eksik");
         satirlar << s.name << '\t' << s.size.width() << 'x' << s.size.height() << '\t'
-                 << (sorun.isEmpty() ? QStringLiteral("tamam") : sorun) << '\n';
+                 << (sorun.isEmpty() ? QStringLiteral("tamam") : sorun) << '\t'
+                 << isimsizSayisi.value(s.name) << QStringLiteral(" isimsiz") << '\n';
         std::printf("%-32s %s\n", qPrintable(s.name), sorun.isEmpty() ? "ok" : qPrintable(sorun));
         std::fflush(stdout);
         if (!sorun.isEmpty())
