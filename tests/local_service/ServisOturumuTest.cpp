@@ -70,7 +70,6 @@ protected:
             return std::make_unique<TNickListesiModel>(d, std::move(e), oyun, p, ic);
         };
         TOturumAyarlari ay;
-        ay.gorevMs = 1;
         ay.alinanIPyebaglanMs = 1;
         ay.koparttimer2Ms = 1;
         ay.waittimer2Ms = 1;

@@ -42,7 +42,6 @@ protected:
             return std::make_unique<TNickListesiModel>(dmb, std::move(e), oyun, p, ic);
         };
         TOturumAyarlari a;
-        a.gorevMs = 1;
         a.alinanIPyebaglanMs = 1;
         a.oyunBaglanmaMs = 3000;
         a.tasima.koparMs = 1;

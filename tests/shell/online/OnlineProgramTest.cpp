@@ -221,7 +221,6 @@ protected:
     TOturumAyarlari ayarlar(uint16_t adresPortu)
     {
         TOturumAyarlari a;
-        a.gorevMs = 1;
         a.alinanIPyebaglanMs = 1;
         a.koparttimer2Ms = 1;
         a.waittimer2Ms = 1;
