@@ -1,4 +1,5 @@
 #include "protocol/NameLookup.h"
+#include "protocol/ProtocolLog.h"
 
 #include <atomic>
 #include <chrono>
@@ -105,8 +106,12 @@ TNameLookupResult LookUpName(const std::string &host, const std::string &service
             int rc = EAI_FAIL;
             try {
                 rc = fn(host, service, h, &list);
-            } catch (...) {
+            } catch (const std::exception &e) {
                 rc = EAI_FAIL; // a lookup function that throws is a failed lookup
+                qCWarning(lcProtocol) << "A name lookup failed:" << e.what();
+            } catch (...) {
+                rc = EAI_FAIL;
+                qCWarning(lcProtocol) << "A name lookup failed with an unknown error";
             }
             {
                 std::lock_guard lock(shared->lock);
@@ -123,7 +128,8 @@ TNameLookupResult LookUpName(const std::string &host, const std::string &service
             shared->done.notify_all();
             g_running.fetch_sub(1);
         }).detach();
-    } catch (const std::system_error &) {
+    } catch (const std::system_error &e) {
+        qCWarning(lcProtocol) << "No thread for a name lookup:" << e.what();
         g_running.fetch_sub(1);
         result.rc = EAI_AGAIN;
         return result;

@@ -179,7 +179,8 @@ bool TAnaClientThread::AdresCevabiniOku()
     try {
         if (!IlkCevabiOku())
             return false;
-    } catch (const WireError &) {
+    } catch (const WireError &e) {
+        qCDebug(lcProtocol) << "The address server's first answer is unreadable:" << e.what();
         return false;
     }
     ListeOku();
