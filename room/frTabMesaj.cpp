@@ -7,6 +7,7 @@
 #include "room/LobiArayuzleri.h"
 #include "room/RoomLog.h"
 #include "ui/base/DockLayout.h"
+#include "ui/base/Erisilebilirlik.h"
 #include "ui/base/LabelWidget.h"
 #include "ui/controls/MyButtonRect.h"
 
@@ -60,6 +61,7 @@ TfrTabMesaj::TfrTabMesaj(IGirisZemini &griZ, ILobiKabuk &kabuk, QWidget *zemin, 
     LMesaj->setFontSize(font);
     LMesaj->setColor(0xFF202020);
     ui::DockLayout::place(LMesaj, RecMesaj, ui::Align::Client);
+    ui::erisimTanimla(RecMesaj, {.rol = QAccessible::StatusBar}); // read out as status text
 
     BtekrarBaglan = new TMyButtonRect(GetUiText(1), QStringLiteral("BtekrarBaglan"), 0, TMyButtonRectTur::brtButton,
                                       nullptr, ui::Align::None, Qt::AlignCenter, font, 0, 0xFFF8F8F8, 0xFF36B8E8,
