@@ -1,6 +1,7 @@
 #include "common/IniFile.h"
 
 #include "common/GameCatalogue.h"
+#include "common/CodePage.h"
 #include "common/CommonLog.h"
 
 #include <QDir>
@@ -166,31 +167,13 @@ void TIniFile::storeInCache() const
 
 namespace {
 
-// The single-byte Turkish code page (windows-1254) that the client's older settings files and
-// the wire use: bytes 0x80-0x9F and the six Turkish letters that differ from Latin-1.
-constexpr std::pair<uint8_t, char16_t> kCodePageSpecial[] = {
-    {0x80, 0x20AC}, {0x82, 0x201A}, {0x83, 0x0192}, {0x84, 0x201E}, {0x85, 0x2026}, {0x86, 0x2020},
-    {0x87, 0x2021}, {0x88, 0x02C6}, {0x89, 0x2030}, {0x8A, 0x0160}, {0x8B, 0x2039}, {0x8C, 0x0152},
-    {0x91, 0x2018}, {0x92, 0x2019}, {0x93, 0x201C}, {0x94, 0x201D}, {0x95, 0x2022}, {0x96, 0x2013},
-    {0x97, 0x2014}, {0x98, 0x02DC}, {0x99, 0x2122}, {0x9A, 0x0161}, {0x9B, 0x203A}, {0x9C, 0x0153},
-    {0x9F, 0x0178}, {0xD0, 0x011E}, {0xDD, 0x0130}, {0xDE, 0x015E}, {0xF0, 0x011F}, {0xFD, 0x0131},
-    {0xFE, 0x015F},
-};
-
+// Older settings files are in the single-byte Turkish code page of the wire.
 QString fromCodePage(QByteArrayView bytes)
 {
-    static const std::array<char16_t, 256> table = [] {
-        std::array<char16_t, 256> t{};
-        for (int b = 0; b < 256; ++b)
-            t[size_t(b)] = char16_t(b);
-        for (const auto &[b, c] : kCodePageSpecial)
-            t[b] = c;
-        return t;
-    }();
     QString out(bytes.size(), Qt::Uninitialized);
     QChar *dst = out.data();
     for (qsizetype i = 0; i < bytes.size(); ++i)
-        dst[i] = QChar(table[uint8_t(bytes[i])]);
+        dst[i] = CodePageByteToChar(uint8_t(bytes[i]));
     return out;
 }
 
