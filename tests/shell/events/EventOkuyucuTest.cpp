@@ -529,5 +529,5 @@ TEST_F(EventOkuyucuTest, EventsWithoutTheirScreenAreLogged)
     // The end of the nick list leaves the login screens on show.
     olay(18);
     EXPECT_EQ(kabuk->GetSanalTabindis(), 1);
-    EXPECT_TRUE(konak->isVisible());
+    EXPECT_TRUE(konak->isVisibleTo(kabuk));
 }

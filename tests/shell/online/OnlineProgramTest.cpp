@@ -167,9 +167,19 @@ protected:
     }
     bool cevrimiciYuz() const { return form && giris() && giris()->onlineMod() && kabuk()->GetSanalTabindis() == 0; }
     bool sunucuListesi() const { return liste() && liste()->turno == 1 && kabuk()->GetSanalTabindis() == 1; }
+    // The room list, complete: every room of the service (its caption carries the number of
+    // users after the name).
     bool odaListesi() const
     {
-        return liste() && liste()->turno == 2 && liste()->LB->isEnabled() && satirlar() == kOdalar;
+        if (!liste() || liste()->turno != 2 || !liste()->LB->isEnabled())
+            return false;
+        const QStringList s = satirlar();
+        if (s.size() != kOdalar.size())
+            return false;
+        for (int i = 0; i < s.size(); ++i)
+            if (!s[i].startsWith(kOdalar[i]))
+                return false;
+        return true;
     }
     QString katmanMetni(int katman)
     {
@@ -228,7 +238,9 @@ TEST_F(OnlineProgramTest, GuestFromTheStartScreenToTheRoomList)
     EXPECT_EQ(katmanMetni(1), S("Birinci sunucuya misafirler giremezler"));
     sure.restart();
     satiraDokun(1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return odaListesi(); }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return odaListesi(); }, kCap))
+        << satirlar().join('|').toStdString() << " " << (liste() ? int(liste()->turno) : -1) << " "
+        << (liste() && liste()->LB->isEnabled());
     const qint64 liste = sure.elapsed();
     ekran("online_room_list.png");
     TDMBaglantiIsleri *dmb = kabuk()->Oturum().DMBaglantiIsleri();
