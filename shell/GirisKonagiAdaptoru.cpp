@@ -12,6 +12,11 @@
 #include "ui/dialogs/DialogFrames.h"
 #include "ui/dialogs/DmMyDialog.h"
 
+namespace {
+// What the message tab says where the sign-up tab would be.
+const QString kUyeOlmaYok = QStringLiteral("Üye olma ve kayıt güncelleme bu sürümde henüz yok.");
+} // namespace
+
 TGirisKonagiAdaptoru::TGirisKonagiAdaptoru(TfrOyunAltYapi &frAltYapi_) : frAltYapi(frAltYapi_)
 {
     TGirisZeminiServisleri s;
@@ -151,9 +156,13 @@ void TGirisKonagiAdaptoru::KayitliGirisParolaBosalt()
 
 void TGirisKonagiAdaptoru::UyeOlGuncelleOlustur(TKayitYapGuncelleTur kayitTur)
 {
-    // The sign-up and account-update tab comes with its own screens; until then the host says
-    // nothing new and the user stays where he is.
+    // The sign-up and account-update tab comes with its own screens. Until then the host says
+    // so in its message tab and offers the way back, instead of an empty tab area.
     qCInfo(lcShell) << "the sign-up tab (kind" << int(kayitTur) << ") is not part of this build yet";
+    if (!m_griZemin)
+        return;
+    TfrTabMesaj *m = m_griZemin->MesajTabindaGoster(kUyeOlmaYok, false);
+    m_griZemin->GeriGoster(m, true);
 }
 
 void TGirisKonagiAdaptoru::MisafirChatOlustur()

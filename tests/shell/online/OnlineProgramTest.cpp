@@ -252,6 +252,15 @@ TEST_F(OnlineProgramTest, GuestFromTheStartScreenToTheRoomList)
     QList<TNickIni> kayitlar;
     kabuk()->Ayarlar().InidenNickListeOku(kayitlar);
     EXPECT_TRUE(kayitlar.isEmpty());
+    // Entering a room: this build has no room screen yet, so the login host says where the
+    // user is and offers the way back.
+    satiraDokun(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mesaj() == S("Odaya girildi, ancak oda ekranı bu sürümde henüz yok."); }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !kabuk()->MyDialog()->ekrandaDialogVarMi()
+                                             || !katmanMetni(1).startsWith(S("Kişi listesi")); }, kCap));
+    EXPECT_EQ(kabuk()->GetSanalTabindis(), 1);
+    EXPECT_TRUE(griZemin()->GeriEkrandaMi());
+    ekran("online_room_entered_without_room_screen.png");
     std::cout << "Online Oyna -> online face: " << yuz << " ms; server tap -> room list: " << liste << " ms"
               << std::endl;
     RecordProperty("online_face_ms", int(yuz));
@@ -476,6 +485,23 @@ TEST_F(OnlineProgramTest, GarbledAddressAnswersNeverFreezeAScreen)
         ASSERT_TRUE(form);
         kapat();
     }
+}
+
+// "Yeni Hesap" leads to a server and then to the sign-up tab, which this build does not have
+// yet: the message tab says so and offers the way back, never an empty screen.
+TEST_F(OnlineProgramTest, TheMissingSignUpTabSaysSoAndOffersTheWayBack)
+{
+    servisBaslat();
+    ac();
+    onlineOyna();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimiciYuz(); }, kCap));
+    bolgeyeDokun(2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mesaj() == S("Üye olma ve kayıt güncelleme bu sürümde henüz yok."); }, kCap));
+    EXPECT_EQ(kabuk()->GetSanalTabindis(), 1);
+    EXPECT_TRUE(griZemin()->GeriEkrandaMi());
+    QWidget *geri = griZemin()->iGeri;
+    dokun(geri->mapTo(form.data(), geri->rect().center()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kabuk()->GetSanalTabindis() == 0; }, kCap));
 }
 
 // The guest tab of the login host (used by the chat game; shown here for the record).
