@@ -473,9 +473,11 @@ void TEventOkuyucu::Ol18OdayaGirildi(const TOlayMetinleri &m)
     Ilet(18, m.str1(), m.str2());
     frAltYapi.OdayaGirildiWebdenAyarKontrol();
     Katman1Kapat();
-    frAltYapi.SanalTabDegistir(2);
     bool gosterildi = false;
     IOdaEkrani *oda = OdaEkrani();
+    // Without a room screen the login screens stay on show (never a blank window).
+    if (oda)
+        frAltYapi.SanalTabDegistir(2);
     if (oda) {
         oda->ServerOdaBilgiStrGuncelle();
         oda->KisiSayisiStrGuncelle(false);

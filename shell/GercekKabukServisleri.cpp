@@ -1,6 +1,7 @@
 #include "shell/GercekKabukServisleri.h"
 
 #include "shell/EventOkuyucu.h"
+#include "shell/GirisKonagiAdaptoru.h"
 #include "shell/KabukOturumu.h"
 #include "shell/Navigasyon.h"
 #include "shell/frOyunAltYapi.h"
@@ -14,6 +15,9 @@ TKabukServisleri GercekKabukServisleri(TOturumAyarlari ayarlar)
     s.oturum = KabukOturumuFabrikasi(std::move(ayarlar));
     s.navigasyon = [](TfrOyunAltYapi &k) -> std::unique_ptr<IKabukNavigasyon> {
         return std::make_unique<TNavigasyon>(k);
+    };
+    s.girisKonagi = [](TfrOyunAltYapi &k) -> std::unique_ptr<IGirisKonagi> {
+        return std::make_unique<TGirisKonagiAdaptoru>(k);
     };
     return s;
 }

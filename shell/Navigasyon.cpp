@@ -425,6 +425,8 @@ void TNavigasyon::AnaOdaIciOlustur()
         if (TDmMyDialog *d = Dialog())
             d->frYokEt(1);
         MesajTabindaGoster(kOdaEkraniYok, false);
+        if (IGirisKonagi *k = GirisKonagi())
+            k->GeriGoster(true);
         return;
     }
     if (auto *eski = dynamic_cast<IOdaEkrani *>(frAltYapi.frTabAnaOdaIci.data()))

@@ -526,4 +526,8 @@ TEST_F(EventOkuyucuTest, EventsWithoutTheirScreenAreLogged)
     ASSERT_TRUE(konak);
     EXPECT_EQ(konak->MesajTabiMetni(), S("Odaya girildi, ancak oda ekranı bu sürümde henüz yok."));
     EXPECT_EQ(kabuk->GetSanalTabindis(), 1);
+    // The end of the nick list leaves the login screens on show.
+    olay(18);
+    EXPECT_EQ(kabuk->GetSanalTabindis(), 1);
+    EXPECT_TRUE(konak->isVisibleTo(kabuk));
 }
