@@ -14,7 +14,7 @@ TEST(MovePacketsMutation, SeedsReadAndMutationsAreSafe)
     for (const QByteArray &s : seeds)
         accepted += okey_moves_fuzz::Run(reinterpret_cast<const uint8_t *>(s.constData()), size_t(s.size())) ? 1 : 0;
     EXPECT_GT(accepted, seeds.size() / 2);
-    EXPECT_NO_THROW(corpus_mutation::Run(QStringLiteral("okey_moves"), 200, 2504, [](const QByteArray &b) {
+    EXPECT_NO_THROW(corpus_mutation::Run(QStringLiteral("okey_moves"), 1500, 2504, [](const QByteArray &b) {
         okey_moves_fuzz::Run(reinterpret_cast<const uint8_t *>(b.constData()), size_t(b.size()));
         return true;
     }));

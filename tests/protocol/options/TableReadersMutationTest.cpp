@@ -21,7 +21,7 @@ TEST(TableReadersMutation, EveryGameReadsSeedsAndMutationsSafely)
             b[0] = char(game);
             EXPECT_NO_THROW(table_readers_fuzz::Run(reinterpret_cast<const uint8_t *>(b.constData()), size_t(b.size())));
         }
-    EXPECT_NO_THROW(corpus_mutation::Run(QStringLiteral("table_readers"), 60, 2503, [](const QByteArray &b) {
+    EXPECT_NO_THROW(corpus_mutation::Run(QStringLiteral("table_readers"), 400, 2503, [](const QByteArray &b) {
         table_readers_fuzz::Run(reinterpret_cast<const uint8_t *>(b.constData()), size_t(b.size()));
         return true;
     }));

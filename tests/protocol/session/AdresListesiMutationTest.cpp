@@ -21,7 +21,7 @@ TEST(AdresListesiMutation, SeedsReadAndMutationsAreSafe)
     const auto r = address_list_fuzz::Run(reinterpret_cast<const uint8_t *>(liste.constData()), size_t(liste.size()));
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(r.sunucular, 2u);
-    EXPECT_NO_THROW(corpus_mutation::Run(QStringLiteral("address_list"), 40, 2505, [](const QByteArray &b) {
+    EXPECT_NO_THROW(corpus_mutation::Run(QStringLiteral("address_list"), 100, 2505, [](const QByteArray &b) {
         address_list_fuzz::Run(reinterpret_cast<const uint8_t *>(b.constData()), size_t(b.size()));
         return true;
     }));

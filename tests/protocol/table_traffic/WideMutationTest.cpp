@@ -19,7 +19,7 @@ TEST(WideDispatcherMutation, EveryGameAndLongPacketsRunClean)
         EXPECT_NO_THROW(dispatcher_wide_fuzz::Run(reinterpret_cast<const uint8_t *>(s.constData()), size_t(s.size())));
     }
     EXPECT_GT(uzun, 16u);
-    EXPECT_NO_THROW(corpus_mutation::Run(QStringLiteral("dispatcher_wide"), 6, 2506, [](const QByteArray &b) {
+    EXPECT_NO_THROW(corpus_mutation::Run(QStringLiteral("dispatcher_wide"), 40, 2506, [](const QByteArray &b) {
         dispatcher_wide_fuzz::Run(reinterpret_cast<const uint8_t *>(b.constData()), size_t(b.size()));
         return true;
     }));
