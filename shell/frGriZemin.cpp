@@ -155,6 +155,7 @@ TfrGriZemin::TfrGriZemin(TfrOyunAltYapi &kabuk, QWidget *zemin, TGirisZeminiServ
                                TH - R(TH * 21.0 / 320.0) - h, s, h, QStringLiteral("geri_i") + S,
                                QStringLiteral("geri_i_p") + S, [this](const QString &id) { iGeriClick(id); });
     iGeri->setObjectName(QStringLiteral("iGeri"));
+    iGeri->setAccessibleName(QStringLiteral("Geri")); // a picture-only button, named by what it does
     iGeri->setVisible(false);
 
     // The quick-play button (classic table games only).

@@ -103,6 +103,7 @@ TfrNicklerim::TfrNicklerim(QWidget *Owner, TfrOyunAltYapi &kabuk, TfrGriZemin &g
             liste[i].Nick, i, satir, font, [this](QObject *, int indis, const QString &) { SatirTiklandi(indis); },
             [this](QObject *, int indis, const QString &) { IkonTiklandi(indis); }, Bmp, imageW);
         r->setObjectName(QStringLiteral("nick%1").arg(i));
+        r->SetResimEylemAdi(QStringLiteral("Sil")); // the delete icon reads "<nick>: Sil"
         m_satirlar.append(r);
         LB->AddObj(satir, 1, QMarginsF(0, 0, 0, bosluk));
     }

@@ -9,12 +9,14 @@
 #include "shell/ShellLog.h"
 #include "ui/MyKlavyeYokEtFrame.h"
 #include "ui/base/DockLayout.h"
+#include "ui/base/Erisilebilirlik.h"
 #include "ui/base/ImageWidget.h"
 #include "ui/base/LabelWidget.h"
 #include "ui/controls/MyEdit.h"
 #include "ui/dialogs/DmMyDialog.h"
 
 #include <QMouseEvent>
+#include <QPointer>
 
 namespace {
 
@@ -179,6 +181,8 @@ TfrTabKayitliGiris::TfrTabKayitliGiris(TfrGriZemin &griZ, TfrOyunAltYapi &kabuk,
     frGriZ.TutSifreHatirla = hatirla2;
     hatirlaResimleri();
 
+    erisimiTanimla();
+
     // 9. Automatic login on the next turn; the banner without its close bar.
     if (m_auto)
         TamamaBasTimer.start();
@@ -192,6 +196,47 @@ TfrTabKayitliGiris::~TfrTabKayitliGiris()
     TamamaBasTimer.stop();
     if (EParola)
         EParola->clear();
+}
+
+// Assistive technology reads the tab's pictures as what they are: the saved-nicks and OK pictures
+// and the forgot-password text as buttons, the two remember pictures as check boxes. Their
+// actions run what a tap runs.
+void TfrTabKayitliGiris::erisimiTanimla()
+{
+    QPointer<TfrTabKayitliGiris> tab(this);
+    ui::erisimDugmesi(iDigerNickler, QStringLiteral("Cihaza Kayıtlı Nickler"), [tab] {
+        if (tab)
+            tab->iDigerNicklerMouseDown();
+        if (tab)
+            tab->iDigerNicklerMouseUp();
+    });
+    ui::erisimDugmesi(iTamam, GetUiText(10), [tab] {
+        if (tab)
+            tab->iTamamMouseDown();
+        if (tab)
+            tab->iTamamMouseUp();
+    });
+    ui::erisimDugmesi(LSifremiUnuttum, GetUiText(270), [tab] {
+        if (tab)
+            tab->LSifremiUnuttumMouseDown();
+    });
+    const auto onay = [tab](ui::ImageWidget *resim, const QString &ad, bool ikinci) {
+        resim->setAccessibleName(ad);
+        ui::ErisimTanimi t;
+        t.rol = QAccessible::CheckBox;
+        t.yaprak = true;
+        t.degistir = [tab, ikinci] {
+            if (tab)
+                ikinci ? tab->cb2Click() : tab->Cb1Click();
+        };
+        t.durum = [tab, ikinci](QAccessible::State &d) {
+            d.checkable = true;
+            d.checked = tab && (ikinci ? tab->hatirla2 : tab->hatirla1);
+        };
+        ui::erisimTanimla(resim, std::move(t));
+    };
+    onay(Cb1, QStringLiteral("Nicki Hatırla"), false);
+    onay(cb2, QStringLiteral("Şifreyi Hatırla"), true);
 }
 
 QWidget *TfrTabKayitliGiris::satir(const char *ad, int yukseklik, int altBosluk)

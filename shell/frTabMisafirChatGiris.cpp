@@ -5,6 +5,7 @@
 #include "shell/frGriZemin.h"
 #include "shell/frOyunAltYapi.h"
 #include "ui/base/DockLayout.h"
+#include "ui/base/Erisilebilirlik.h"
 #include "ui/base/ImageWidget.h"
 #include "ui/base/LabelWidget.h"
 #include "ui/controls/ImageButtons.h"
@@ -13,6 +14,7 @@
 
 #include <QComboBox>
 #include <QMouseEvent>
+#include <QPointer>
 
 namespace {
 
@@ -131,6 +133,8 @@ TfrTabMisafirChatGiris::TfrTabMisafirChatGiris(TfrGriZemin &griZ, TfrOyunAltYapi
                                 R(tamamH * 211.0 / 100.0), tamamH, QStringLiteral("tamam_960_640"),
                                 QStringLiteral("tamam_p_960_640"), [this](const QString &) { TamamaBas(); });
     iTamam->setObjectName(QStringLiteral("iTamam"));
+    iTamam->setAccessibleName(GetUiText(10));
+    erisimiTanimla();
 
     // 7. The right half of the gender row.
     lycinsiyetsag->resize(R((width() - LayoutSol->width() / 2.0) / 2.0), cinsH);
@@ -145,6 +149,41 @@ TfrTabMisafirChatGiris::TfrTabMisafirChatGiris(TfrGriZemin &griZ, TfrOyunAltYapi
 }
 
 TfrTabMisafirChatGiris::~TfrTabMisafirChatGiris() = default;
+
+// Assistive technology reads the two gender pictures as radio buttons named by their captions
+// and the city field as a list box that opens with its action; each runs what a tap runs.
+void TfrTabMisafirChatGiris::erisimiTanimla()
+{
+    QPointer<TfrTabMisafirChatGiris> tab(this);
+    const auto cins = [tab](ui::ImageWidget *resim, const QString &ad, uint8_t secim) {
+        resim->setAccessibleName(ad);
+        ui::ErisimTanimi t;
+        t.rol = QAccessible::RadioButton;
+        t.yaprak = true;
+        t.bas = [tab, secim] {
+            if (tab)
+                secim == 0 ? tab->iBayClick() : tab->iBayanClick();
+        };
+        t.durum = [tab, secim](QAccessible::State &d) {
+            d.checkable = true;
+            d.checked = tab && tab->cinsiyet == secim;
+        };
+        ui::erisimTanimla(resim, std::move(t));
+    };
+    cins(iBay, GetUiText(283), 0);
+    cins(iBayan, GetUiText(15), 1);
+    ui::ErisimTanimi sehir;
+    sehir.rol = QAccessible::ComboBox;
+    sehir.ad = [] { return GetUiText(17); };
+    sehir.deger = [tab] { return tab ? tab->ESehirler->text() : QString(); };
+    sehir.bas = [tab] {
+        if (tab)
+            tab->ESehirlerMouseUp();
+    };
+    sehir.yaprak = true;
+    // Tab reaches the field and Enter or Space opens the list; a tap still never focuses it.
+    ui::erisimTanimla(ESehirler, std::move(sehir));
+}
 
 void TfrTabMisafirChatGiris::resizeEvent(QResizeEvent *e)
 {

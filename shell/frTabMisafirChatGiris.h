@@ -71,5 +71,6 @@ protected:
 
 private:
     void cinsiyetSec(uint8_t secim);
+    void erisimiTanimla();
     void ipucu(const QString &metin);
 };

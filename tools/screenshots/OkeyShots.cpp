@@ -90,15 +90,17 @@ QImage renderOkeyRack(const ShotContext &ctx)
 }
 
 // The opening area's grid: run halves and pair slots on the felt.
-QImage renderAcmaAlaniIzgara(const ShotContext &)
+QImage renderAcmaAlaniIzgara(const ShotContext &ctx)
 {
+    ctx.widgetYok();
     return TAcmaAlani::DrawAreaGrid(680, 260);
 }
 
 // The six buttons normal and pressed, the two marks and the score icon, at their design size and
 // at twice that, on the table's felt.
-QImage renderOkeyOzelResimler(const ShotContext &)
+QImage renderOkeyOzelResimler(const ShotContext &ctx)
 {
+    ctx.widgetYok();
     FakeOkeyFacade f;
     const T101_51_OzelResimler r(&f);
     const OkeyResim puan(&f, QStringLiteral("puandurumu"));

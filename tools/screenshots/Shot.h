@@ -18,8 +18,9 @@ class QWidget;
 namespace screenshots {
 
 // Handed to every render function. Before grabbing its picture a render function calls
-// `gezin(root)` with the widget it is about to grab, while the screen is still alive, so a later
-// check (for example the list of visible controls without an accessible name) can walk the screen.
+// `gezin(root)` with the widget it is about to grab (or `widgetYok()` when it draws no widgets),
+// while the screen is still alive, so a later check (for example the list of visible controls
+// without an accessible name) can walk the screen.
 class ShotContext
 {
 public:
@@ -32,6 +33,13 @@ public:
     {
         if (hook_ && root)
             hook_(shot_, root);
+    }
+    // A shot drawn straight into a picture, with no widgets to walk, says so instead (the tool
+    // fails a shot that does neither; the hook is then called with a null root).
+    void widgetYok() const
+    {
+        if (hook_)
+            hook_(shot_, nullptr);
     }
 
 private:

@@ -34,4 +34,8 @@ QImage renderOfflineTableOwnTurn(const ShotContext &ctx);
 // TablesShots.cpp
 QImage renderOfflineSurface(const ShotContext &ctx);
 
+// LoginShots.cpp
+enum class LoginShotKind { MesajBaglaniyor, MesajTekrarBaglan, SunucuListesi, OdaListesi, KayitliGiris, Nicklerim, MisafirGiris };
+QImage renderLoginShot(const ShotContext &ctx, LoginShotKind kind);
+
 } // namespace screenshots

@@ -18,6 +18,11 @@ std::function<QImage(const ShotContext &)> plus(PlusDialogKind k)
     return [k](const ShotContext &c) { return renderPlusDialog(c, k); };
 }
 
+std::function<QImage(const ShotContext &)> login(LoginShotKind k)
+{
+    return [k](const ShotContext &c) { return renderLoginShot(c, k); };
+}
+
 const QSize kForm(800, 480);
 
 } // namespace
@@ -58,6 +63,14 @@ const std::vector<Shot> &allShots()
         {QStringLiteral("plus_coktansecim"), kForm, plus(PlusDialogKind::CoktanSecim)},
         {QStringLiteral("plus_memo"), kForm, plus(PlusDialogKind::Memo)},
         {QStringLiteral("plus_onlinearama"), kForm, plus(PlusDialogKind::OnlineArama)},
+        // The login host and its tabs in the real shell, on stand-in requests (LoginShots.cpp).
+        {QStringLiteral("login_message_connecting"), kForm, login(LoginShotKind::MesajBaglaniyor)},
+        {QStringLiteral("login_message_reconnect"), kForm, login(LoginShotKind::MesajTekrarBaglan)},
+        {QStringLiteral("login_server_list"), kForm, login(LoginShotKind::SunucuListesi)},
+        {QStringLiteral("login_room_list"), kForm, login(LoginShotKind::OdaListesi)},
+        {QStringLiteral("login_registered"), kForm, login(LoginShotKind::KayitliGiris)},
+        {QStringLiteral("login_saved_nicks"), kForm, login(LoginShotKind::Nicklerim)},
+        {QStringLiteral("login_guest_tab"), kForm, login(LoginShotKind::MisafirGiris)},
     };
     return shots;
 }

@@ -46,6 +46,8 @@ struct DmOrtam
         window->setStyleSheet(QStringLiteral("#MainForm { background: #2E7D5B; }"));
         auto *arkadaki = new QLineEdit(window.get());
         arkadaki->setGeometry(20, 20, 200, 30);
+        arkadaki->setPlaceholderText(QStringLiteral("Nick ara"));
+        arkadaki->setAccessibleName(QStringLiteral("Nick ara")); // named by its purpose, as a real screen does
         auto *dugme = new QPushButton(QStringLiteral("Arka"), window.get());
         dugme->setGeometry(300, 200, 200, 80);
         window->show();

@@ -26,7 +26,7 @@ LabelWidget *title(QWidget *canvas, const QString &text, int x, int y)
     l->setFontSize(13);
     l->setBold(true);
     l->setColor(0xFF203040);
-    l->setGeometry(x, y, 420, 18);
+    l->setGeometry(x, y, 620, 18);
     return l;
 }
 
@@ -94,18 +94,22 @@ QImage renderUiGallery(const ShotContext &ctx)
     auto *ir2 = new TIsikliResim(s2, QStringLiteral("iYalniz"), TMyButtonRectTur::brtButton, Align::Client,
                                  0xFFFFFFFF, 0xFF36B8E8, 0xFFFFC038, 4, 4, nullptr, false, true, 1, clock);
     ir2->image->loadByName(QStringLiteral("light"));
+    ir2->setAccessibleName(QStringLiteral("Yalnız oyna")); // a picture-only button is named by what it does
     ir2->SetSeciliyim(true);
     QWidget *s3 = slot(&canvas, 280, 96, 150, 40);
     new MyRoundRect(QStringLiteral("Oda listesi"), 0, s3, 13, nullptr, clock);
     QWidget *s4 = slot(&canvas, 440, 96, 150, 40);
     (new MyRoundRect(QStringLiteral("Basılı"), 0, s4, 13, nullptr, clock))->MyMouseDown(1, 1);
     QWidget *s5 = slot(&canvas, 600, 96, 200, 40);
-    new MyRoundRectImageli(QStringLiteral("Kişi satırı"), 0, s5, 13, nullptr, nullptr,
-                           makePlaceholderImage(30, 30, 0xFFD81B60, QStringLiteral("x")), 30, clock);
-    new TMyImageButton(QStringLiteral("b1"), &canvas, &images, 810, 94, 44, 44, QStringLiteral("btn_normal"),
-                       QStringLiteral("btn_pressed"), nullptr);
+    (new MyRoundRectImageli(QStringLiteral("Kişi satırı"), 0, s5, 13, nullptr, nullptr,
+                            makePlaceholderImage(30, 30, 0xFFD81B60, QStringLiteral("x")), 30, clock))
+        ->SetResimEylemAdi(QStringLiteral("Sil")); // the picture reads "Kişi satırı: Sil"
+    auto *ib1 = new TMyImageButton(QStringLiteral("b1"), &canvas, &images, 810, 94, 44, 44,
+                                   QStringLiteral("btn_normal"), QStringLiteral("btn_pressed"), nullptr);
+    ib1->setAccessibleName(QStringLiteral("Tamam"));
     auto *ib = new TMyImageButton(QStringLiteral("b2"), &canvas, &images, 862, 94, 44, 44,
                                   QStringLiteral("btn_normal"), QStringLiteral("btn_pressed"), nullptr);
+    ib->setAccessibleName(QStringLiteral("Geri"));
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
                       Qt::LeftButton, {});
     QCoreApplication::sendEvent(ib, &press);

@@ -1,6 +1,8 @@
 // The screenshot tool: renders every screen and dialog of the program offscreen and writes
-// DIR/<name>.png and DIR/index.txt (one line per shot: name, size, result). It exits non-zero and
-// names each shot whose picture is missing, of one colour or of the wrong size.
+// DIR/<name>.png and DIR/index.txt (one line per shot: name, size, result, number of unnamed
+// controls). It exits non-zero and names each shot whose picture is missing, of one colour or of
+// the wrong size, and each visible control that assistive technology could not name (with its
+// shot; the list of a shot is also in DIR/<name>.isimsiz.txt).
 //
 //   screenshots --out DIR [--only NAME]
 //
@@ -75,8 +77,10 @@ int main(int argc, char **argv)
 
     // Called with each shot's name and root widget while the screen is alive (before its
     // picture is taken): the visible controls without an accessible name are written to
-    // DIR/<name>.isimsiz.txt (empty when every control is named) and counted in index.txt.
+    // DIR/<name>.isimsiz.txt (empty when every control is named), counted in index.txt and make
+    // the run fail.
     QHash<QString, int> isimsizSayisi;
+    QStringList isimsizler; // "shot: path (role)", in render order
     const screenshots::ShotContext::RootHook hook = [&](const QString &shot, QWidget *root) {
         const QList<ui::IsimsizKontrol> liste = ui::isimsizKontroller(root);
         QFile dosya(outDir + QLatin1Char('/') + shot + QStringLiteral(".isimsiz.txt"));
@@ -84,7 +88,11 @@ int main(int argc, char **argv)
             QTextStream out(&dosya);
             for (const ui::IsimsizKontrol &k : liste)
                 out << k.yol << '\t' << k.rol << '\n';
+        } else {
+            isimsizler << shot + QStringLiteral(": cannot write ") + dosya.fileName();
         }
+        for (const ui::IsimsizKontrol &k : liste)
+            isimsizler << shot + QStringLiteral(": ") + k.yol + QStringLiteral(" (") + k.rol + QLatin1Char(')');
         isimsizSayisi[shot] += int(liste.size());
     };
 
@@ -102,6 +110,9 @@ int main(int argc, char **argv)
         QFile::remove(yol);
         const QImage resim = s.render(screenshots::ShotContext(s.name, hook));
         QString sorun = screenshots::checkPicture(resim, s.size);
+        // A shot that never handed its screen to the walk would pass the name check unseen.
+        if (sorun.isEmpty() && !isimsizSayisi.contains(s.name))
+            sorun = QStringLiteral("erişilebilirlik ağacı gezilmedi");
         if (sorun.isEmpty() && !resim.save(yol))
             sorun = QStringLiteral("yazılamadı");
         if (sorun.isEmpty() && !QFile::exists(yol))
@@ -109,7 +120,9 @@ int main(int argc, char **argv)
         satirlar << s.name << '\t' << s.size.width() << 'x' << s.size.height() << '\t'
                  << (sorun.isEmpty() ? QStringLiteral("tamam") : sorun) << '\t'
                  << isimsizSayisi.value(s.name) << QStringLiteral(" isimsiz") << '\n';
-        std::printf("%-32s %s\n", qPrintable(s.name), sorun.isEmpty() ? "ok" : qPrintable(sorun));
+        const int isimsiz = isimsizSayisi.value(s.name);
+        std::printf("%-32s %s%s\n", qPrintable(s.name), sorun.isEmpty() ? "ok" : qPrintable(sorun),
+                    isimsiz ? qPrintable(QStringLiteral(", %1 isimsiz").arg(isimsiz)) : "");
         std::fflush(stdout);
         if (!sorun.isEmpty())
             hatali << s.name + QStringLiteral(": ") + sorun;
@@ -119,7 +132,12 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "screenshots: %d bad picture(s):\n", int(hatali.size()));
         for (const QString &h : std::as_const(hatali))
             std::fprintf(stderr, "  %s\n", qPrintable(h));
-        return 1;
     }
-    return 0;
+    if (!isimsizler.isEmpty()) {
+        std::fprintf(stderr, "screenshots: %d visible control(s) without an accessible name:\n",
+                     int(isimsizler.size()));
+        for (const QString &h : std::as_const(isimsizler))
+            std::fprintf(stderr, "  %s\n", qPrintable(h));
+    }
+    return hatali.isEmpty() && isimsizler.isEmpty() ? 0 : 1;
 }

@@ -136,6 +136,7 @@ MyRoundRectImageli::MyRoundRectImageli(const QString &str, int idx, QWidget *zem
         t.rol = QAccessible::PushButton;
         t.yaprak = true;
         QPointer<MyRoundRectImageli> self(this);
+        t.ad = [self] { return self ? self->resimErisimAdi() : QString(); };
         t.bas = [self] {
             if (self && self->imageClicked) {
                 auto cb = self->imageClicked;
@@ -146,6 +147,22 @@ MyRoundRectImageli::MyRoundRectImageli(const QString &str, int idx, QWidget *zem
     }
     if (zemin)
         DockLayout::place(image, zemin, Align::Right, QMarginsF(10, 0, 3, 0));
+}
+
+void MyRoundRectImageli::SetResimEylemAdi(const QString &ad)
+{
+    resimEylemAdi_ = ad;
+    erisimAdiDegisti(image);
+}
+
+QString MyRoundRectImageli::resimErisimAdi() const
+{
+    QString satir = accessibleName();
+    if (satir.isEmpty())
+        satir = erisimAdi();
+    if (resimEylemAdi_.isEmpty())
+        return satir;
+    return satir.isEmpty() ? resimEylemAdi_ : satir + QStringLiteral(": ") + resimEylemAdi_;
 }
 
 MyRoundRectImageli::~MyRoundRectImageli()

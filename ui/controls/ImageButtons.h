@@ -58,7 +58,9 @@ private:
 };
 
 // A MyRoundRect with a clickable picture at its right (the picture lives in zemin, beside it).
-// The picture is a push button to assistive technology; its owner names it.
+// To assistive technology the row and its picture carry one name: the row's (an explicit
+// setAccessibleName, else its caption); the picture is a push button that reads that name
+// followed by what it does (SetResimEylemAdi, e.g. "ali: Sil"), or the row's name alone.
 class MyRoundRectImageli : public MyRoundRect
 {
     Q_OBJECT
@@ -68,6 +70,11 @@ public:
                        const ui::Clock &clock = ui::systemClock());
     ~MyRoundRectImageli() override;
 
+    // What a tap on the picture does, in a word or two ("Sil").
+    void SetResimEylemAdi(const QString &ad);
+    // The picture's accessible name (an explicit name set on the picture itself still wins).
+    QString resimErisimAdi() const;
+
     ui::ImageWidget *image = nullptr;
 
 protected:
@@ -76,6 +83,7 @@ protected:
 private:
     TLbChange imageClicked;
     bool imagePressed_ = false;
+    QString resimEylemAdi_;
 };
 
 // A picture that shows a second picture while pressed; both loaded by resource name. A push

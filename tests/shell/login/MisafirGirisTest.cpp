@@ -41,7 +41,8 @@ TEST_F(MisafirGirisTest, ChecksInOrderThenTheGuestLogin)
     EXPECT_EQ(t->EYas->placeholderText(), QStringLiteral("Yaş"));
     EXPECT_EQ(t->EYas->maxLength(), 2);
     EXPECT_EQ(t->ESehirler->placeholderText(), QStringLiteral("Şehir"));
-    EXPECT_EQ(t->ESehirler->focusPolicy(), Qt::NoFocus);
+    // A tap never focuses the city field (no typing there); only Tab reaches it, to open the list.
+    EXPECT_EQ(t->ESehirler->focusPolicy(), Qt::TabFocus);
     EXPECT_EQ(t->CbSehirgizli->count(), 84);
     EXPECT_FALSE(t->CbSehirgizli->isVisible());
     EXPECT_EQ(t->iBay->imageName(), QStringLiteral("cins_unc_960_640"));

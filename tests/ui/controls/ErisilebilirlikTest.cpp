@@ -221,6 +221,56 @@ TEST_F(ErisilebilirlikTest, PictureButtonsAndRowsPressLikeATap)
     EXPECT_EQ(tiklanan, QStringLiteral("iKamera"));
 }
 
+// A row with a picture at its right: the row and its picture carry one name, the caption or
+// the row's explicit name; the picture adds what it does and presses like a tap on it.
+TEST_F(ErisilebilirlikTest, RowWithPictureNamesItsPictureAfterTheRow)
+{
+    goster();
+    auto *kap = new QWidget(form.get());
+    kap->setGeometry(10, 10, 300, 40);
+    kap->show();
+    int satir = -1, resim = -1;
+    auto *r = new MyRoundRectImageli(QStringLiteral("ali"), 2, kap, 12,
+                                     [&](QObject *, int i, const QString &) { satir = i; },
+                                     [&](QObject *, int i, const QString &) { resim = i; },
+                                     ui::makePlaceholderImage(20, 20, 0xFFD81B60), 30, clock);
+    ui::DockLayout::realign(kap);
+    struct Durum
+    {
+        const char *ne;
+        QString satirAdi, eylem, beklenenSatir, beklenenResim;
+    };
+    const Durum durumlar[] = {
+        {"caption alone", {}, {}, QStringLiteral("ali"), QStringLiteral("ali")},
+        {"caption and action", {}, QStringLiteral("Sil"), QStringLiteral("ali"), QStringLiteral("ali: Sil")},
+        {"explicit name and action", QStringLiteral("Kayıtlı nick ali"), QStringLiteral("Sil"),
+         QStringLiteral("Kayıtlı nick ali"), QStringLiteral("Kayıtlı nick ali: Sil")},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.ne);
+        r->setAccessibleName(d.satirAdi);
+        r->SetResimEylemAdi(d.eylem);
+        EXPECT_EQ(ad(r), d.beklenenSatir);
+        EXPECT_EQ(ad(r->image), d.beklenenResim);
+        EXPECT_EQ(arayuz(r->image)->role(), QAccessible::PushButton);
+        EXPECT_EQ(arayuz(r->image)->childCount(), 0);
+        EXPECT_TRUE(ui::isimsizKontroller(kap).isEmpty());
+    }
+    // The caption follows a change of the row's text.
+    r->setAccessibleName(QString());
+    r->GetMyLabel()->setText(QStringLiteral("veli"));
+    EXPECT_EQ(ad(r->image), QStringLiteral("veli: Sil"));
+    // An explicit name on the picture itself wins.
+    r->image->setAccessibleName(QStringLiteral("Nicki cihazdan sil"));
+    EXPECT_EQ(ad(r->image), QStringLiteral("Nicki cihazdan sil"));
+    // Each part presses what its tap runs.
+    EXPECT_TRUE(ui::erisimleBas(r->image));
+    EXPECT_EQ(resim, 2);
+    EXPECT_EQ(satir, -1);
+    EXPECT_TRUE(ui::erisimleBas(r));
+    EXPECT_EQ(satir, 2);
+}
+
 TEST_F(ErisilebilirlikTest, DescriptionGivenWhereAWidgetIsBuiltWinsAndDrivesTheKeyboard)
 {
     auto *bolge = new ui::ImageWidget(form.get());

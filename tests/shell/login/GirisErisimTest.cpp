@@ -1,0 +1,175 @@
+// The login host and its tabs as assistive technology sees them: every visible control has a
+// name, the pictures of the login tabs are buttons, check boxes and radio buttons whose actions
+// do what a tap does, and the saved-nicks list reads each delete icon after its nick.
+
+#include "tests/shell/login/GirisFixture.h"
+
+#include "room/frTabMesaj.h"
+#include "room/frTabSunucuOdaListesi.h"
+#include "shell/frNicklerim.h"
+#include "shell/frTabKayitliGiris.h"
+#include "shell/frTabMisafirChatGiris.h"
+#include "ui/base/Erisilebilirlik.h"
+#include "ui/base/ImageWidget.h"
+#include "ui/controls/ImageButtons.h"
+#include "ui/controls/MyEdit.h"
+
+#include <QAccessible>
+
+#include <functional>
+
+namespace {
+
+// The first visible object under i with this name and role, depth first.
+QAccessibleInterface *bul(QAccessibleInterface *i, const QString &ad, QAccessible::Role rol, int derinlik = 0)
+{
+    if (!i || derinlik > 60 || i->state().invisible)
+        return nullptr;
+    if (i->role() == rol && i->text(QAccessible::Name) == ad)
+        return i;
+    for (int k = 0; k < i->childCount(); ++k)
+        if (QAccessibleInterface *c = bul(i->child(k), ad, rol, derinlik + 1))
+            return c;
+    return nullptr;
+}
+
+std::string adsizlar(QWidget *kok)
+{
+    std::string s;
+    for (const ui::IsimsizKontrol &k : ui::isimsizKontroller(kok))
+        s += k.yol.toStdString() + " (" + k.rol.toStdString() + ")\n";
+    return s;
+}
+
+class GirisErisimTest : public GirisTest
+{
+protected:
+    QAccessibleInterface *kok() { return QAccessible::queryAccessibleInterface(&form); }
+    void eylem(QAccessibleInterface *i, const QString &ad) { i->actionInterface()->doAction(ad); }
+};
+
+TEST_F(GirisErisimTest, EveryScreenOfTheLoginHostNamesItsControls)
+{
+    kur();
+    nickKaydet(QStringLiteral("ali"), QStringLiteral("P1"));
+    struct Ekran
+    {
+        const char *ad;
+        std::function<void()> kur;
+    };
+    const Ekran ekranlar[] = {
+        {"message tab with reconnect", [&] { zemin->MesajTabindaGoster(QStringLiteral("Bağlantı koptu"), true); }},
+        {"server list",
+         [&] {
+             lobi.sunucular = {Tserver{QStringLiteral("Sunucu 1"), QStringLiteral("127.0.0.1"), 4000, 1, 12, 500}};
+             zemin->SunucuOdaListesiOlustur(1);
+         }},
+        {"room list",
+         [&] {
+             TfrTabSunucuOdaListesi *l = zemin->SunucuOdaListesiOlustur(2);
+             l->OdaStrEkle(QStringLiteral("Genel Salon"));
+             l->ListeyiEtkinlestir();
+             zemin->HemenOynaGoster(true);
+         }},
+        {"registered login", [&] { zemin->KayitliGirisOlustur(false, false, false); }},
+        {"saved nicks",
+         [&] {
+             TfrTabKayitliGiris *t = zemin->KayitliGirisOlustur(false, false, false);
+             t->iDigerNicklerMouseDown();
+             t->iDigerNicklerMouseUp();
+         }},
+        {"guest tab", [&] { zemin->MisafirChatGirisOlustur(); }},
+    };
+    for (const Ekran &e : ekranlar) {
+        SCOPED_TRACE(e.ad);
+        dialoglariKapat();
+        e.kur();
+        tur(40);
+        EXPECT_EQ(adsizlar(&form), "");
+    }
+    // The host's picture-only back button by what it does.
+    EXPECT_TRUE(bul(kok(), QStringLiteral("Geri"), QAccessible::PushButton));
+}
+
+TEST_F(GirisErisimTest, RegisteredLoginPicturesActLikeTaps)
+{
+    kur();
+    TfrTabKayitliGiris *t = zemin->KayitliGirisOlustur(false, false, false);
+    tur();
+    // The remember checks: state and toggle, the same rule as a tap.
+    QAccessibleInterface *nick = bul(kok(), QStringLiteral("Nicki Hatırla"), QAccessible::CheckBox);
+    QAccessibleInterface *sifre = bul(kok(), QStringLiteral("Şifreyi Hatırla"), QAccessible::CheckBox);
+    ASSERT_TRUE(nick && sifre);
+    EXPECT_TRUE(nick->state().checked);
+    EXPECT_TRUE(sifre->state().checked);
+    eylem(nick, QAccessibleActionInterface::toggleAction());
+    EXPECT_FALSE(t->hatirla1);
+    EXPECT_FALSE(nick->state().checked);
+    EXPECT_FALSE(sifre->state().checked); // remember-nick off takes remember-password with it
+    EXPECT_FALSE(zemin->TutSifreHatirla);
+    eylem(sifre, QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(sifre->state().checked);
+    EXPECT_FALSE(nick->state().checked);
+
+    // "Tamam" with empty fields: the same message as a tap, nothing sent.
+    QAccessibleInterface *tamam = bul(kok(), QStringLiteral("Tamam"), QAccessible::PushButton);
+    ASSERT_TRUE(tamam);
+    eylem(tamam, QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(dialogMetni(), QStringLiteral("Nick ve Şifre Boş Bırakılamaz.."));
+    EXPECT_TRUE(istekler.kayitli.empty());
+    EXPECT_FALSE(t->tamambasili);
+    dialoglariKapat();
+
+    // The saved-nicks picture with nothing saved, and "Şifremi Unuttum".
+    QAccessibleInterface *nickler = bul(kok(), QStringLiteral("Cihaza Kayıtlı Nickler"), QAccessible::PushButton);
+    ASSERT_TRUE(nickler);
+    eylem(nickler, QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(dialogMetni(), QStringLiteral("Cihaza kayıtlı nickiniz yok"));
+    dialoglariKapat();
+    QAccessibleInterface *unuttum = bul(kok(), QStringLiteral("Şifremi Unuttum"), QAccessible::PushButton);
+    ASSERT_TRUE(unuttum);
+    eylem(unuttum, QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(dialogMetni(), QStringLiteral("Nickinizi veya Email Adresinizi Giriniz"));
+}
+
+TEST_F(GirisErisimTest, SavedNickRowAndItsDeleteIconCarryTheNick)
+{
+    kur();
+    nickKaydet(QStringLiteral("ali"), QStringLiteral("P1"));
+    nickKaydet(QStringLiteral("veli"), QStringLiteral("P2"));
+    TfrTabKayitliGiris *t = zemin->KayitliGirisOlustur(false, false, false);
+    t->iDigerNicklerMouseDown();
+    t->iDigerNicklerMouseUp();
+    tur(40);
+    ASSERT_TRUE(bul(kok(), QStringLiteral("ALI"), QAccessible::ListItem));
+    QAccessibleInterface *sil = bul(kok(), QStringLiteral("ALI: Sil"), QAccessible::PushButton);
+    ASSERT_TRUE(sil);
+    eylem(sil, QAccessibleActionInterface::pressAction());
+    QList<TNickIni> kalan;
+    kabuk->Ayarlar().InidenNickListeOku(kalan);
+    ASSERT_EQ(kalan.size(), 1);
+    EXPECT_EQ(kalan[0].Nick, QStringLiteral("VELI"));
+}
+
+TEST_F(GirisErisimTest, GuestTabGenderIsARadioPairAndTheCityOpensItsList)
+{
+    kur();
+    TfrTabMisafirChatGiris *t = zemin->MisafirChatGirisOlustur();
+    tur();
+    QAccessibleInterface *bay = bul(kok(), QStringLiteral("Bay"), QAccessible::RadioButton);
+    QAccessibleInterface *bayan = bul(kok(), QStringLiteral("Bayan"), QAccessible::RadioButton);
+    ASSERT_TRUE(bay && bayan);
+    EXPECT_FALSE(bay->state().checked || bayan->state().checked);
+    eylem(bayan, QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(t->cinsiyet, 1);
+    EXPECT_TRUE(bayan->state().checked);
+    EXPECT_FALSE(bay->state().checked);
+    QAccessibleInterface *sehir = bul(kok(), QStringLiteral("Şehir"), QAccessible::ComboBox);
+    ASSERT_TRUE(sehir);
+    t->CbSehirgizliChange(3);
+    EXPECT_EQ(sehir->text(QAccessible::Value), t->ESehirler->text());
+    EXPECT_FALSE(t->ESehirler->text().isEmpty());
+    EXPECT_TRUE(bul(kok(), QStringLiteral("Tamam"), QAccessible::PushButton));
+}
+
+} // namespace
