@@ -90,7 +90,7 @@ TfrGenelMesaj::TfrGenelMesaj(QWidget *zemin, IOdaKabuk &AltYapi, std::function<v
                                              ben->OpenPrivateChatFromGeneralLine(txt);
                                      },
                                      kEnFazlaSatir, true);
-    DockLayout::place(YazismaAlani, this, Align::Client);
+    DockLayout::place(YazismaAlani, this, Align::Client, QMarginsF(4 * m_x, 2 * m_y, 2 * m_x, 2 * m_y));
 }
 
 TfrGenelMesaj::~TfrGenelMesaj()

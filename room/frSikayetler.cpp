@@ -41,7 +41,7 @@ TfrSikayetler::TfrSikayetler(QWidget *zemin, IOdaKabuk &AltYapi, std::function<v
                                              ben->HandleComplaintLineClick(txt);
                                      },
                                      80, false);
-    DockLayout::place(YazismaAlani, this, Align::Client);
+    DockLayout::place(YazismaAlani, this, Align::Client, QMarginsF(4 * x, 2 * y, 2 * x, 2 * y));
 }
 
 TfrSikayetler::~TfrSikayetler() { m_kapat = nullptr; }
