@@ -110,6 +110,14 @@ void TOyunSatir::Goster(const TOyunSatirVeri &veri)
     setTekilID(k.Nick);
 }
 
+QString TOyunSatir::erisimAdi() const
+{
+    QString s = m_kisi.Nick + QStringLiteral(", ") + QString::number(m_kisi.Puan);
+    if (m_kisi.MasaNo != 0)
+        s += QStringLiteral(", ") + GetUiText(287) + QLatin1Char(' ') + MasaEtiketi(m_kisi);
+    return s;
+}
+
 void TOyunSatir::resizeEvent(QResizeEvent *e)
 {
     TMyButtonRect::resizeEvent(e);
@@ -157,6 +165,11 @@ void TChatSatir::Goster(const TChatSatirVeri &veri)
     LCinsiyet->setText(GetUiText(k.Cinsiyet != 0 ? 289 : 288));
     LYas->setText(QString::number(k.Yas));
     setTekilID(k.Nick);
+}
+
+QString TChatSatir::erisimAdi() const
+{
+    return m_kisi.Nick + QStringLiteral(", ") + LCinsiyet->text() + QStringLiteral(", ") + LYas->text();
 }
 
 void TChatSatir::resizeEvent(QResizeEvent *e)

@@ -42,6 +42,8 @@ public:
     // Shows a person (the row keeps a copy of his record).
     void Goster(const TOyunSatirVeri &veri);
     const TOyunKisi &Kisi() const { return m_kisi; }
+    // To assistive technology: the nick, the score and the table.
+    QString erisimAdi() const override;
     ui::LabelWidget *LNick = nullptr;
     ui::LabelWidget *LPuan = nullptr;
     ui::LabelWidget *LMasa = nullptr;
@@ -63,6 +65,7 @@ public:
     TChatSatir(QWidget *zemin, double xcarpan, double ycarpan, int fontS, TLbChange tiklama);
     void Goster(const TChatSatirVeri &veri);
     const TChatKisi &Kisi() const { return m_kisi; }
+    QString erisimAdi() const override;
     ui::LabelWidget *LNick = nullptr;
     ui::LabelWidget *LCinsiyet = nullptr;
     ui::LabelWidget *LYas = nullptr;

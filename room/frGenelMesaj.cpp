@@ -68,6 +68,7 @@ TfrGenelMesaj::TfrGenelMesaj(QWidget *zemin, IOdaKabuk &AltYapi, std::function<v
                                },
                                false, true, QString());
     iRRenk->resize(kare - RoundToInt(6 * m_y), kare);
+    iRRenk->setAccessibleName(QStringLiteral("Yazı rengi"));
     DockLayout::setMargins(iRRenk, QMarginsF(3 * m_y, 3 * m_y, 3 * m_y, 3 * m_y));
     iRGonder = new TIsikliResim(LyMesajYaz, QStringLiteral("iRGonder"), TMyButtonRectTur::brtButton, Align::Right,
                                 0xFFF8F8F8, 0xFF36B8E8, 0xFF36B8E8, 4 * m_y, 4 * m_y,
@@ -77,12 +78,14 @@ TfrGenelMesaj::TfrGenelMesaj(QWidget *zemin, IOdaKabuk &AltYapi, std::function<v
                                 },
                                 false, true, 0);
     iRGonder->resize(kare, kare);
+    iRGonder->setAccessibleName(QStringLiteral("Gönder"));
     iRGonder->image->setImage(OdaIkonu(QStringLiteral("gonder"), kare * 2));
     EMesaj = new TMyEdit(LyMesajYaz, Align::Client, true, QString(), 120, RoundToInt(m_y * 16));
     QPalette p = EMesaj->palette();
     p.setColor(QPalette::Text, QColor::fromRgba(m_yazirengim));
     EMesaj->setPalette(p);
     EMesaj->installEventFilter(this);
+    EMesaj->setAccessibleName(GetUiText(309));
 
     YazismaAlani = new TYazismaAlani(this, nullptr, m_x, m_y,
                                      [ben](const QString &txt) {

@@ -51,6 +51,7 @@ TfrRenkSecim::TfrRenkSecim(double xcarpan, double ycarpan, TDmMyDialog *MyDialog
                                     false, false, QString());
         const int w = RoundToInt(m_kutuw);
         k->resize(w, w);
+        k->setAccessibleName(QStringLiteral("Renk %1").arg(i));
         kutular.push_back(k);
     }
 }

@@ -263,16 +263,17 @@ void TfrTabAnaOdaIci::BuildRoomBottomBar()
         if (ben)
             ben->HandleRoomBarImageClick(ad, sender);
     };
-    auto resimDugme = [&](const QString &ad, const QString &resim) {
+    auto resimDugme = [&](const QString &ad, const QString &resim, const QString &erisimAdi) {
         auto *b = new TIsikliResim(RecAltMenuBar, ad, TMyButtonRectTur::brtButton, Align::None, kPanelRenk,
                                    kBasiliRenk, kBasiliRenk, 4 * xcarpan, 4 * ycarpan, tik, false, true, 0);
         b->resize(h, h);
         b->image->setImage(OdaIkonu(resim, h * 2));
+        b->setAccessibleName(erisimAdi);
         m_resimler[ad] = b;
         return b;
     };
     TIsikliResim *ikon = resimDugme(QStringLiteral("iRIkonum"),
-                                    QStringLiteral("ikon%1").arg(dmb ? int(dmb->ImageNom) : 1));
+                                    QStringLiteral("ikon%1").arg(dmb ? int(dmb->ImageNom) : 1), QStringLiteral("İkon"));
     ikon->setVisible(IsTableGameForRoomMenu(frAltYapi.oyunNo()));
     const QString nick = dmb ? ShortenLowerWithDots(dmb->Nickim, true, 15) : QString();
     MyBRNick = new TMyButtonRect(nick, QStringLiteral("MyBRNick"), -1, TMyButtonRectTur::brtButton, RecAltMenuBar,
@@ -303,10 +304,10 @@ void TfrTabAnaOdaIci::BuildRoomBottomBar()
                                                     50);
         BildirimlerYazismaAlani->hide();
     }
-    resimDugme(QStringLiteral("iRCikis"), QStringLiteral("exit"));
-    resimDugme(QStringLiteral("iRKisiListesi"), QStringLiteral("kisiler"));
-    resimDugme(QStringLiteral("iRMenu"), QStringLiteral("menu"));
-    TIsikliResim *yildiz = resimDugme(QStringLiteral("iRYildiz"), QStringLiteral("yildiz"));
+    resimDugme(QStringLiteral("iRCikis"), QStringLiteral("exit"), GetUiText(296));
+    resimDugme(QStringLiteral("iRKisiListesi"), QStringLiteral("kisiler"), QStringLiteral("Kişi Listesi"));
+    resimDugme(QStringLiteral("iRMenu"), QStringLiteral("menu"), QStringLiteral("Menü"));
+    TIsikliResim *yildiz = resimDugme(QStringLiteral("iRYildiz"), QStringLiteral("yildiz"), GetUiText(337));
     const bool yildizYok = (dmb && dmb->Beles)
                            || MembershipOfferHidden(frAltYapi.oyunNo(), frAltYapi.MyPlatForm(), frAltYapi.exeSurumu());
     yildiz->setVisible(!yildizYok);

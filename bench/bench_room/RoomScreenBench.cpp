@@ -80,7 +80,8 @@ void BM_NickListArrivalDeparture(benchmark::State &state)
     OdaOrtami o;
     o.doldur(OdaOrtami::kalabalik(n));
     TNickListesi *l = o.oda->NickListesi();
-    const Bytes gel = odaortami::kisiPaketi("yenigelen", 4242, 0x61), git = odaortami::ayrildiPaketi("yenigelen");
+    const Bytes gel = odaortami::kisiPaketi(QStringLiteral("yenigelen"), 4242, 0x61),
+                git = odaortami::ayrildiPaketi(QStringLiteral("yenigelen"));
     for (auto _ : state) {
         o.ver(gel);
         l->Yenile();

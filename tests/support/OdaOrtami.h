@@ -5,6 +5,7 @@
 // whose nick list is the real model, and the room screen itself. Packets go through the
 // session's real dispatcher. Used by the screenshot tool and the benchmarks.
 
+#include "common/CodePage.h"
 #include "common/MemoryStream.h"
 #include "common/UiTexts.h"
 #include "protocol/session/DMBaglantiIsleri.h"
@@ -29,10 +30,13 @@ namespace odaortami {
 
 using Bytes = std::vector<uint8_t>;
 
-inline void putStr(Bytes &b, const std::string &s)
+// A text in the wire's single-byte code page, with its length byte.
+inline void putStr(Bytes &b, const QString &s)
 {
-    b.push_back(uint8_t(s.size()));
-    b.insert(b.end(), s.begin(), s.end());
+    const QString t = s.left(255);
+    b.push_back(uint8_t(t.size()));
+    for (QChar c : t)
+        b.push_back(CharToCodePageByte(c));
 }
 
 inline void putU32(Bytes &b, uint32_t v)
@@ -42,14 +46,14 @@ inline void putU32(Bytes &b, uint32_t v)
 }
 
 // A game-room record as a list entry (0x59) or a join (0x61), at no table.
-inline Bytes kisiPaketi(const std::string &nick, int32_t puan, uint8_t kod = 0x59, uint8_t op = 0)
+inline Bytes kisiPaketi(const QString &nick, int32_t puan, uint8_t kod = 0x59, uint8_t op = 0)
 {
     Bytes b{kod};
     putStr(b, nick);
     b.push_back(op);
-    putStr(b, "10.0.0.1");
-    putStr(b, "BILGISAYAR");
-    putStr(b, "81.2.3.4");
+    putStr(b, QStringLiteral("10.0.0.1"));
+    putStr(b, QStringLiteral("BILGISAYAR"));
+    putStr(b, QStringLiteral("81.2.3.4"));
     putU32(b, 0);
     b.push_back(1);
     b.push_back(0x01);
@@ -62,16 +66,16 @@ inline Bytes kisiPaketi(const std::string &nick, int32_t puan, uint8_t kod = 0x5
     return b;
 }
 
-inline Bytes ayrildiPaketi(const std::string &nick)
+inline Bytes ayrildiPaketi(const QString &nick)
 {
     Bytes b{0xE1, 0, 0, 0};
     putStr(b, nick);
-    putStr(b, "");
+    putStr(b, QString());
     return b;
 }
 
 // Someone watches a table (0x0e).
-inline Bytes izleyiciPaketi(const std::string &nick, uint8_t masa)
+inline Bytes izleyiciPaketi(const QString &nick, uint8_t masa)
 {
     Bytes b{0x0E};
     putStr(b, nick);
@@ -177,7 +181,7 @@ struct OdaOrtami
         std::vector<Bytes> v;
         v.reserve(size_t(n));
         for (int i = 0; i < n; ++i)
-            v.push_back(kisiPaketi("kullanici" + std::to_string(i), (i * 7919) % 1200000 - 300));
+            v.push_back(kisiPaketi(QStringLiteral("kullanici%1").arg(i), (i * 7919) % 1200000 - 300));
         return v;
     }
 

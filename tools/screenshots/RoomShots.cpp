@@ -35,13 +35,13 @@ void doldur(OdaOrtami &o, int n)
                                   "ogün", "Gülşen", "Hakan", "Sevgi", "Tuna", "Ufuk", "Yasemin", "Deniz", "Kaan"};
     for (int i = 0; i < n; ++i) {
         const QString ad = QString::fromUtf8(adlar[i % std::size(adlar)]) + QString::number(i);
-        p.push_back(odaortami::kisiPaketi(ad.toStdString(), (i * 7919) % 1200000 - 300, 0x59,
+        p.push_back(odaortami::kisiPaketi(ad, (i * 7919) % 1200000 - 300, 0x59,
                                           uint8_t(i == 3 ? 1 : i == 7 ? 2 : 0)));
     }
     o.doldur(p);
     for (int i = 0; i < n; i += 4) {
         const QString ad = QString::fromUtf8(adlar[i % std::size(adlar)]) + QString::number(i);
-        o.ver(odaortami::izleyiciPaketi(ad.toStdString(), uint8_t(1 + i % 23)));
+        o.ver(odaortami::izleyiciPaketi(ad, uint8_t(1 + i % 23)));
     }
     o.oda->NickListesi()->Yenile();
 }
@@ -59,7 +59,8 @@ QImage renderRoom(const ShotContext &ctx, int sort)
 {
     OdaOrtami o;
     doldur(o, 5000);
-    if (sort != 0)
+    // The table sort shown in its second direction: people at tables first.
+    for (int i = 0; i < (sort == -5 ? 2 : sort != 0 ? 1 : 0); ++i)
         o.oda->HandleRoomMenuClick(o.oda->TagDugmesi(sort), sort);
     return cek(ctx, o);
 }
