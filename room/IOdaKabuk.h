@@ -65,6 +65,8 @@ public:
     // with its waiting toast; the membership information screen.
     virtual void DegistirCikisMenusu(uint8_t tur) = 0;
     virtual void OdaDegistirIste() = 0;
+    // Enters another room of this server (its name and its row in the room-change list).
+    virtual void BaskaOdayaGir(const QString &oda, int indis) = 0;
     virtual void SuperlikBilgiGoster() = 0;
     // A server change from inside the room (reconnect, then the drop).
     virtual void OdadaIkenSunucuDegistir() = 0;
@@ -92,6 +94,7 @@ public:
     virtual void KameraTest(const QString &nick) = 0;
     // The other-apps dialog; false when there is nothing to show.
     virtual bool DigerUygulamalarGoster() = 0;
-    // The messenger panel in the given parent (the room screen's messenger tab).
-    virtual void MessengerAc(QWidget *zemin) = 0;
+    // The messenger panel in the given parent (the room screen's messenger tab); false when
+    // there is none to show.
+    virtual bool MessengerAc(QWidget *zemin) = 0;
 };

@@ -1,6 +1,7 @@
 #include "room/OdaTarafi.h"
 
 #include "room/RoomLog.h"
+#include "room/frOdaDegistirOdaListesi.h"
 #include "room/frOdaSunucuDegistirKapat.h"
 #include "room/frPencereTamam.h"
 #include "room/frTabAnaOdaIci.h"
@@ -29,7 +30,11 @@ void TOdaEksikEkranlar::PuanAraliklariGoster() { eksik("the score-band legend");
 void TOdaEksikEkranlar::SembollerGoster() { eksik("the symbols legend"); }
 void TOdaEksikEkranlar::IkonSecmeGoster() { eksik("the icon picker"); }
 void TOdaEksikEkranlar::KameraTest(const QString &) { eksik("the camera test"); }
-void TOdaEksikEkranlar::MessengerAc(QWidget *) { eksik("the messenger panel"); }
+bool TOdaEksikEkranlar::MessengerAc(QWidget *)
+{
+    eksik("the messenger panel");
+    return false;
+}
 
 bool TOdaEksikEkranlar::DigerUygulamalarGoster()
 {
@@ -80,7 +85,7 @@ QWidget *TOdaTarafi::eksikCerceve(const char *ekran)
     return p;
 }
 
-QWidget *TOdaTarafi::OdaDegistirOdaListesiOlustur() { return eksikCerceve("the room-change list"); }
+QWidget *TOdaTarafi::OdaDegistirOdaListesiOlustur() { return new TfrOdaDegistirOdaListesi(*m_kabuk); }
 QWidget *TOdaTarafi::EnYuksekPuanlarOlustur(const QString &) { return eksikCerceve("the top lists"); }
 
 QWidget *TOdaTarafi::ProfilOlustur(const TProfilBilgisi &, double &yukseklikOrani)

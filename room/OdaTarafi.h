@@ -28,7 +28,7 @@ public:
     void IkonSecmeGoster() override;
     void KameraTest(const QString &nick) override;
     bool DigerUygulamalarGoster() override;
-    void MessengerAc(QWidget *zemin) override;
+    bool MessengerAc(QWidget *zemin) override;
 
 private:
     void eksik(const char *ekran);

@@ -275,7 +275,7 @@ void TfrTabAnaOdaIci::BuildRoomBottomBar()
     TIsikliResim *ikon = resimDugme(QStringLiteral("iRIkonum"),
                                     QStringLiteral("ikon%1").arg(dmb ? int(dmb->ImageNom) : 1), QStringLiteral("İkon"));
     ikon->setVisible(IsTableGameForRoomMenu(frAltYapi.oyunNo()));
-    const QString nick = dmb ? ShortenLowerWithDots(dmb->Nickim, true, 15) : QString();
+    const QString nick = dmb ? ShortenLowerWithDots(dmb->Nickim, false, 15) : QString();
     MyBRNick = new TMyButtonRect(nick, QStringLiteral("MyBRNick"), -1, TMyButtonRectTur::brtButton, RecAltMenuBar,
                                  Align::None, Qt::AlignLeft | Qt::AlignVCenter, CapFontSize(12 * ycarpan),
                                  RoundToInt(5 * ycarpan), kPanelRenk, kBasiliRenk, kMesajRenk,
@@ -404,6 +404,11 @@ void TfrTabAnaOdaIci::BuildRoomMainMenu()
     anahtarSatiri(QStringLiteral("iRTeklifIptal"), GetUiText(587), false, chat);
     OzelMesajEngel = anahtarSatiri(QStringLiteral("iROzelEngel"), GetUiText(301), !chat, true);
     DavetIptal = anahtarSatiri(QStringLiteral("iRDavetIptal"), GetUiText(302), frAltYapi.DavetiptalTut(), masaOyunu);
+    // Chat rooms keep the photo switch, its row hidden.
+    if (TIsikliResim *f = anahtarSatiri(QStringLiteral("iRFotokabul"), GetUiText(247), false, chat)) {
+        f->hide();
+        m_menuSatirlari.pop_back();
+    }
     ayrac(true);
     menuSatiri(QStringLiteral("MyBRPuanim"), -10, GetUiText(305), !chat);
     menuSatiri(QStringLiteral("MyBRKameraTest"), -20, GetUiText(332), true);
@@ -967,8 +972,9 @@ void TfrTabAnaOdaIci::HandleRoomMenuClick(QObject *sender, int tag)
             ipucu(GetUiText(170));
             break;
         }
-        AnaTabBaslikEkle(1, 8, GetUiText(590));
-        m_ekranlar.MessengerAc(SanalTablar[7]);
+        // The tab comes with the panel (no empty tab when there is no panel to show).
+        if (m_ekranlar.MessengerAc(SanalTablar[7]))
+            AnaTabBaslikEkle(1, 8, GetUiText(590));
         break;
     default:
         break;
@@ -1020,7 +1026,18 @@ void TfrTabAnaOdaIci::HandleRoomBarImageClick(const QString &ad, QObject *)
         ToggleSwitchImage(DavetIptal);
         frAltYapi.SetDavetiptalTut(DavetIptal->Checked);
     } else if (ad == QLatin1String("iRTeklifIptal")) {
+        // Chat rooms: no offers panel exists in this version, so only the switch flips.
         ToggleSwitchImage(ResimDugmesi(ad));
+    } else if (ad == QLatin1String("iRFotokabul")) {
+        if (frAltYapi.GizliOpMuyum())
+            return;
+        TIsikliResim *f = ResimDugmesi(ad);
+        ToggleSwitchImage(f);
+        if (dmb && f) {
+            ChatFotoGonderebilirGonder(*dmb, f->Checked ? 1 : 0);
+            if (!dmb->BenMisafirmiyim())
+                ipucu(GetUiText(f->Checked ? 248 : 249));
+        }
     } else if (ad == QLatin1String("iRYildiz")) {
         frAltYapi.SuperlikBilgiGoster();
     }

@@ -60,6 +60,13 @@ void TOdaKabukAdaptoru::DegistirCikisMenusu(uint8_t tur)
 }
 
 void TOdaKabukAdaptoru::OdaDegistirIste() { k.Navigasyon().AmaclananEkranaGit(ekrOdaDegistir); }
+void TOdaKabukAdaptoru::BaskaOdayaGir(const QString &oda, int indis)
+{
+    k.GStr = oda;
+    k.Ginteger = indis;
+    k.AmaclananEkranaGitTimer(ekrBaskaOdayaGiriyorum);
+}
+
 void TOdaKabukAdaptoru::SuperlikBilgiGoster() { k.Navigasyon().AmaclananEkranaGit(ekrSuperlikBilgi); }
 void TOdaKabukAdaptoru::OdadaIkenSunucuDegistir() { k.Navigasyon().OdadaIkenSunucuDegistir(); }
 

@@ -38,6 +38,7 @@ public:
     bool GizliOpMuyum() override;
     void DegistirCikisMenusu(uint8_t tur) override;
     void OdaDegistirIste() override;
+    void BaskaOdayaGir(const QString &oda, int indis) override;
     void SuperlikBilgiGoster() override;
     void OdadaIkenSunucuDegistir() override;
     void GirisEkraninaDon(bool offline) override;

@@ -111,6 +111,7 @@ public:
     bool GizliOpMuyum() override { return false; }
     void DegistirCikisMenusu(uint8_t tur) override { log << QStringLiteral("menu%1").arg(tur); }
     void OdaDegistirIste() override { log << QStringLiteral("odaDegistir"); }
+    void BaskaOdayaGir(const QString &oda, int i) override { log << QStringLiteral("baskaOda %1 %2").arg(oda).arg(i); }
     void SuperlikBilgiGoster() override { log << QStringLiteral("superlik"); }
     void OdadaIkenSunucuDegistir() override { log << QStringLiteral("sunucuDegistir"); }
     void GirisEkraninaDon(bool offline) override { log << QStringLiteral("giris%1").arg(offline); }

@@ -11,6 +11,7 @@
 #include "room/NickListesi.h"
 #include "room/OdaTarafi.h"
 #include "room/frGenelMesaj.h"
+#include "room/frOdaDegistirOdaListesi.h"
 #include "room/frOdaSunucuDegistirKapat.h"
 #include "room/frRenkSecim.h"
 #include "room/frSikayetler.h"
@@ -64,6 +65,7 @@ public:
     bool GizliOpMuyum() override { return false; }
     void DegistirCikisMenusu(uint8_t tur) override { log << QStringLiteral("menu%1").arg(tur); }
     void OdaDegistirIste() override { log << QStringLiteral("odaDegistir"); }
+    void BaskaOdayaGir(const QString &oda, int i) override { log << QStringLiteral("baskaOda %1 %2").arg(oda).arg(i); }
     void SuperlikBilgiGoster() override { log << QStringLiteral("superlik"); }
     void OdadaIkenSunucuDegistir() override { log << QStringLiteral("sunucuDegistir"); }
     void GirisEkraninaDon(bool offline) override { log << QStringLiteral("giris%1").arg(offline); }
@@ -97,7 +99,11 @@ public:
         log << QStringLiteral("digerUygulamalar");
         return false;
     }
-    void MessengerAc(QWidget *) override { log << QStringLiteral("messenger"); }
+    bool MessengerAc(QWidget *) override
+    {
+        log << QStringLiteral("messenger");
+        return true;
+    }
     QStringList log;
 };
 
@@ -514,4 +520,28 @@ TEST_F(OdaEkraniTest, GeneralChatColourPickerAndComplaintList)
     g->CloseGeneralChatPanel();
     QTest::qWait(5);
     EXPECT_FALSE(oda->GenelMesaj());
+}
+
+TEST_F(OdaEkraniTest, TheRoomChangeListChecksTheRoomAndTakesOneTap)
+{
+    TfrOdaDegistirOdaListesi liste(kabuk);
+    for (const char *oda : {"Genel Salon", "Acemiler", "Süperler"})
+        liste.SatirEkle(S(oda), QString());
+    liste.resize(207, 400);
+    liste.SonradanAyarla();
+    ASSERT_EQ(liste.OdaAdet(), 3);
+    // Only paid members may enter "Süperler": the refusal, and the list takes no other tap.
+    dmb->ParaliCesitNom = 0;
+    liste.OdaTiklandi(2);
+    QTest::qWait(5);
+    EXPECT_TRUE(kabuk.log.isEmpty());
+    liste.OdaTiklandi(1);
+    EXPECT_TRUE(kabuk.log.isEmpty());
+    // A new list: "Acemiler" goes to the shell with its name and row.
+    TfrOdaDegistirOdaListesi ikinci(kabuk);
+    for (const char *oda : {"Genel Salon", "Acemiler"})
+        ikinci.SatirEkle(S(oda), QString());
+    ikinci.OdaTiklandi(1);
+    ikinci.OdaTiklandi(0);
+    EXPECT_EQ(kabuk.log, QStringList{QStringLiteral("baskaOda Acemiler 1")});
 }

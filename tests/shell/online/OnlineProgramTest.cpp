@@ -11,6 +11,7 @@
 #include "common/ServiceConfig.h"
 #include "room/NickListesi.h"
 #include "room/frGenelMesaj.h"
+#include "room/frOdaDegistirOdaListesi.h"
 #include "room/frOdaSunucuDegistirKapat.h"
 #include "room/frTabAnaOdaIci.h"
 #include "room/frTabMesaj.h"
@@ -710,7 +711,29 @@ TEST_F(OnlineProgramTest, TheExitAndChangeMenuFromTheRoom)
     m = menuVar();
     EXPECT_EQ(m->Buton(1)->GetMyText(), S("Oda Değiştir"));
     EXPECT_EQ(m->Buton(2)->GetMyText(), S("Sunucu Değiştir"));
-    // Another server: the status line, the drop and the server list again.
+    // Change room: the other rooms of this server; a tap enters that room.
+    m->Buton(1)->activate();
+    auto listeVar = [&]() -> TfrOdaDegistirOdaListesi * {
+        TMyDialogFrame *f = kabuk()->MyDialog()->GetFrame(1, false);
+        return f ? f->findChild<TfrOdaDegistirOdaListesi *>() : nullptr;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listeVar() && listeVar()->OdaAdet() >= 3; }, kCap));
+    ekran("online_room_change_list.png");
+    int acemiler = -1;
+    for (int i = 0; i < listeVar()->OdaAdet(); ++i)
+        if (listeVar()->Oda(i)->GetMyLabel()->text().startsWith(S("Acemiler")))
+            acemiler = i;
+    ASSERT_GE(acemiler, 0);
+    listeVar()->OdaTiklandi(acemiler);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return oda() && odaHazir(0, 1); }, kCap));
+    EXPECT_TRUE(oda()->ServerOdaBilgiStr().endsWith(S("Acemiler")));
+    ekran("online_room_changed.png");
+    // Another server: exit, change, server; the status line, the drop and the server list again.
+    resim("iRCikis");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menuVar() != nullptr; }, kCap));
+    menuVar()->Buton(1)->activate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menuVar() && menuVar()->ButonSayisi() == 2; }, kCap));
+    m = menuVar();
     m->Buton(2)->activate();
     EXPECT_FALSE(m->Biptal->GetEnabled());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !oda(); }, kCap));
