@@ -1058,6 +1058,10 @@ void TEventOkuyucu::GenelMesajProc(const QString &Nick, const QString &Mesaj, TA
 {
     if (frAltYapi.programKapaniyor())
         return;
+    // The room's general chat takes the line here; the game side's hook only follows it (its
+    // table-corner picture).
+    if (IOdaEkrani *oda = OdaEkrani(); oda && IsOkeyOr101(oyunNo))
+        oda->GenelSatirGeldi(Nick, kisalt(Mesaj), renk, gecti);
     if (const TGenelMesajProc &h = frAltYapi.Kancalar().ilaveGenelMesajProc)
         h(Nick, kisalt(Mesaj), renk, boyut, gecti);
     else

@@ -1,9 +1,12 @@
 #include "shell/GercekKabukServisleri.h"
 
+#include "room/OdaTarafi.h"
+
 #include "shell/EventOkuyucu.h"
 #include "shell/GirisKonagiAdaptoru.h"
 #include "shell/KabukOturumu.h"
 #include "shell/Navigasyon.h"
+#include "shell/OdaKabukAdaptoru.h"
 #include "shell/frOyunAltYapi.h"
 
 TKabukServisleri GercekKabukServisleri(TOturumAyarlari ayarlar)
@@ -18,6 +21,9 @@ TKabukServisleri GercekKabukServisleri(TOturumAyarlari ayarlar)
     };
     s.girisKonagi = [](TfrOyunAltYapi &k) -> std::unique_ptr<IGirisKonagi> {
         return std::make_unique<TGirisKonagiAdaptoru>(k);
+    };
+    s.odaTarafi = [](TfrOyunAltYapi &k) -> std::unique_ptr<IOdaTarafi> {
+        return std::make_unique<TOdaTarafi>(std::make_unique<TOdaKabukAdaptoru>(k));
     };
     return s;
 }

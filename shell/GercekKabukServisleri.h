@@ -1,7 +1,7 @@
 #pragma once
 
-// The services of the shipped program: the real event sink, session module, navigation and login
-// host. The parts that are not built yet (adverts, camera manager, room side, membership
+// The services of the shipped program: the real event sink, session module, navigation, login
+// host and room side. The parts that are not built yet (adverts, camera manager, membership
 // screens) keep empty factories; the shell and the navigation log their uses. Main thread only.
 
 #include "protocol/session/DMBaglantiIsleri.h"

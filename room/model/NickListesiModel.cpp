@@ -50,6 +50,7 @@ TNickListesiModel::TNickListesiModel(TDMBaglantiIsleri *DMB, TEkranIsleri EkranI
 TNickListesiModel::~TNickListesiModel()
 {
     m_ekranIsleri = nullptr;
+    m_bildirim = nullptr;
     Clear();
 }
 
@@ -166,6 +167,7 @@ void TNickListesiModel::Ekle(const TOyunKisi &Kisi, bool varmikontrolu, uint8_t 
     const int64_t olusma = zNow != 0 ? zNow : simdi();
     satir->DavetEdildiZaman = olusma - kCokEskiMs;
     ekle(m_oyunListe, std::move(satir));
+    bildir();
 }
 
 void TNickListesiModel::Ekle(const TChatKisi &Kisi, bool varmikontrolu, uint8_t /*eklemeTuru*/, int64_t zNow)
@@ -182,6 +184,7 @@ void TNickListesiModel::Ekle(const TChatKisi &Kisi, bool varmikontrolu, uint8_t 
     satir->kamerasesteklifzaman = olusma - kTeklifGeriMs;
     satir->resimgondermezaman = olusma - kTeklifGeriMs;
     ekle(m_chatListe, std::move(satir));
+    bildir();
 }
 
 void TNickListesiModel::Cikart(const QString &Nick)
@@ -193,6 +196,7 @@ void TNickListesiModel::Cikart(const QString &Nick)
         std::lock_guard lock(m_oyunListe.kilit);
         cikart(m_oyunListe, Nick);
     }
+    bildir();
 }
 
 void TNickListesiModel::Clear()
@@ -201,6 +205,7 @@ void TNickListesiModel::Clear()
         clear(m_chatListe);
     else
         clear(m_oyunListe);
+    bildir();
 }
 
 void TNickListesiModel::Sirala(TSiralamaNo SiralamaNo)
@@ -284,6 +289,7 @@ void TNickListesiModel::Sirala(TSiralamaNo SiralamaNo)
     m_gorunur = true;
     if (n >= 2)
         ++m_basaKaydirma;
+    bildir();
 }
 
 int TNickListesiModel::ListeAdetVer() const
@@ -337,6 +343,60 @@ void TNickListesiModel::DoubleClickYap(const QString &Nick)
         return;
     if (m_ekranIsleri)
         m_ekranIsleri(23, nick, QString(), QString(), QString(), QString());
+}
+
+void TNickListesiModel::bildir()
+{
+    if (m_bildirim)
+        m_bildirim();
+}
+
+int TNickListesiModel::GorunenAdet() const
+{
+    if (ChatListesiMi()) {
+        std::lock_guard lock(m_chatListe.kilit);
+        return int(m_chatListe.gorunum.size());
+    }
+    std::lock_guard lock(m_oyunListe.kilit);
+    return int(m_oyunListe.gorunum.size());
+}
+
+bool TNickListesiModel::GorunenOyunSatiri(int i, TOyunSatirVeri &satir) const
+{
+    if (ChatListesiMi() || i < 0)
+        return false;
+    std::lock_guard lock(m_oyunListe.kilit);
+    if (size_t(i) >= m_oyunListe.gorunum.size())
+        return false;
+    satir = *m_oyunListe.gorunum[size_t(i)];
+    return true;
+}
+
+bool TNickListesiModel::GorunenChatSatiri(int i, TChatSatirVeri &satir) const
+{
+    if (!ChatListesiMi() || i < 0)
+        return false;
+    std::lock_guard lock(m_chatListe.kilit);
+    if (size_t(i) >= m_chatListe.gorunum.size())
+        return false;
+    satir = *m_chatListe.gorunum[size_t(i)];
+    return true;
+}
+
+int TNickListesiModel::GorunumIndeksi(const QString &Nick) const
+{
+    auto ara = [&](const auto &l) -> int {
+        std::lock_guard lock(l.kilit);
+        auto it = l.indeks.constFind(Nick);
+        if (it == l.indeks.constEnd() || it->empty())
+            return -1;
+        const auto *p = it->front();
+        for (size_t k = 0; k < l.gorunum.size(); ++k)
+            if (l.gorunum[k] == p)
+                return int(k);
+        return -1;
+    };
+    return ChatListesiMi() ? ara(m_chatListe) : ara(m_oyunListe);
 }
 
 QStringList TNickListesiModel::GorunumSirasi() const
@@ -423,6 +483,7 @@ void TNickListesiModel::SetSonIletiZamani(const QString &Nick)
 void TNickListesiModel::KameraDegerSet(const QString &Nick, uint8_t deger)
 {
     herhangi(Nick, [&](auto &s) { s.Kisi.Kamera = deger; });
+    bildir();
 }
 
 bool TNickListesiModel::GetKamerasiVarMi(const QString &Nick) const
@@ -491,6 +552,7 @@ int TNickListesiModel::GetIkonNo(const QString &Nick) const
 void TNickListesiModel::SetIkonNo(const QString &Nick, uint8_t ikonno)
 {
     oyunda(Nick, [&](TOyunSatirVeri &s) { s.Kisi.ImageNo = ikonno; });
+    bildir();
 }
 
 int32_t TNickListesiModel::GetPuan(const QString &Nick) const
@@ -528,11 +590,13 @@ void TNickListesiModel::SetMasadakiDurumu(const QString &Nick, uint8_t Masano, u
         s.Kisi.MasaSahibimi = MasaSahibimi;
         s.Kisi.MasadakiYeri = yerno;
     });
+    bildir();
 }
 
 void TNickListesiModel::SetMasaSahibi(const QString &Nick)
 {
     oyunda(Nick, [&](TOyunSatirVeri &s) { s.Kisi.MasaSahibimi = 1; });
+    bildir();
 }
 
 bool TNickListesiModel::GetMasaSahibiMi(const QString &Nick) const
@@ -544,13 +608,15 @@ bool TNickListesiModel::GetMasaSahibiMi(const QString &Nick) const
 
 bool TNickListesiModel::IzleyiciyiMasaSahibiYap(const QString &Nick, int32_t &puan, uint8_t &ikonNo)
 {
-    return oyunda(Nick, [&](TOyunSatirVeri &s) {
+    const bool bulundu = oyunda(Nick, [&](TOyunSatirVeri &s) {
         puan = s.Kisi.Puan;
         ikonNo = s.Kisi.ImageNo;
         s.Kisi.MasaSahibimi = 1;
         s.Kisi.OyuncuMu = 1;
         s.Kisi.MasadakiYeri = 0;
     });
+    bildir();
+    return bulundu;
 }
 
 void TNickListesiModel::MasadanKactiPuaniniDusur(const QString &Nick, int32_t dusecekPuan)
@@ -562,6 +628,7 @@ void TNickListesiModel::MasadanKactiPuaniniDusur(const QString &Nick, int32_t du
             ++s.Kisi.KacilanSayisi;
         s.Kisi.Puan = sinirla32(int64_t(s.Kisi.Puan) - dusecekPuan);
     });
+    bildir();
 }
 
 void TNickListesiModel::MasasinaGeriGeldiPuaniniArttir(const QString &Nick, int32_t eklenecekPuan)
@@ -574,6 +641,7 @@ void TNickListesiModel::MasasinaGeriGeldiPuaniniArttir(const QString &Nick, int3
             --s.Kisi.KacilanSayisi;
         s.Kisi.Puan = sinirla32(int64_t(s.Kisi.Puan) + eklenecekPuan);
     });
+    bildir();
 }
 
 void TNickListesiModel::SetPuanOynamaKazanmaSayisi(const QString &Nick, int32_t Yenipuan, bool kazandi,
@@ -588,6 +656,7 @@ void TNickListesiModel::SetPuanOynamaKazanmaSayisi(const QString &Nick, int32_t 
         }
         s.Kisi.Puan = Yenipuan;
     });
+    bildir();
 }
 
 void TNickListesiModel::SetKacilanSayisi(const QString &Nick, int32_t Kacilan)
@@ -670,6 +739,7 @@ uint8_t TNickListesiModel::ChatCinsiyet(const QString &Nick) const
 void TNickListesiModel::ChatDurumDegisti(const QString &Nick, uint8_t deger)
 {
     chatte(Nick, [&](TChatSatirVeri &s) { s.Kisi.Durum = deger; });
+    bildir();
 }
 
 bool TNickListesiModel::ChatFotoGonderilirmi(const QString &Nick) const

@@ -69,6 +69,19 @@ public:
     // The tap action of a nick's row: screen event 23 with the nick.
     void DoubleClickYap(const QString &Nick);
 
+    // Told after every change the on-screen rows show: rows added, removed, reordered or
+    // emptied, a table, score, icon or state changed. The view coalesces these; it must clear
+    // the callback before it goes.
+    void SetDegisiklikBildirimi(std::function<void()> bildirim) { m_bildirim = std::move(bildirim); }
+    // Lets a view notice that the list is gone.
+    std::weak_ptr<const char> YasamBelirteci() const { return m_yasam; }
+    // The number of rows shown, a copy of the row at a display position (false outside the
+    // list or for the other row kind) and a nick's display position (-1 when absent).
+    int GorunenAdet() const;
+    bool GorunenOyunSatiri(int i, TOyunSatirVeri &satir) const;
+    bool GorunenChatSatiri(int i, TChatSatirVeri &satir) const;
+    int GorunumIndeksi(const QString &Nick) const;
+
     // Display order: the nicks as shown from top to bottom (rows sorted by the last sort, people
     // who joined since below them in arrival order).
     QStringList GorunumSirasi() const;
@@ -159,6 +172,7 @@ private:
     template <class Fn> bool chatte(const QString &Nick, Fn fn) const;
     template <class Fn> bool herhangi(const QString &Nick, Fn fn) const;
     static uint8_t oyunDavetKurali(const TOyunSatirVeri &s, int64_t simdi);
+    void bildir();
 
     TDMBaglantiIsleri *m_dmb;
     TEkranIsleri m_ekranIsleri;
@@ -177,4 +191,6 @@ private:
     bool m_gorunur = true;
     int m_basaKaydirma = 0;
     QCollator m_collator;
+    std::function<void()> m_bildirim;
+    std::shared_ptr<const char> m_yasam = std::make_shared<const char>('\0');
 };

@@ -27,6 +27,7 @@ struct Account
     int32_t points = 1500;
     uint32_t played = 0, won = 0, fled = 0;
     uint8_t avatar = 1;
+    uint8_t paid = 0;   // paid membership kind (0: none)
 };
 
 // The answers of a sign-up, as the service sends them back.

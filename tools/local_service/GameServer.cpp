@@ -130,6 +130,8 @@ const RoomUser *GameServer::userOf(const QString &nick) const
 {
     if (const GameConnection *c = client(nick))
         return &c->user;
+    if (auto it = m_crowdIndex.constFind(nick); it != m_crowdIndex.constEnd())
+        return &m_crowd[size_t(it->first)];
     return m_script->user(nick);
 }
 
@@ -178,6 +180,78 @@ void GameServer::scriptedWhispers(const QString &from, const QString &to, const 
 {
     if (GameConnection *c = client(to))
         c->send(privateLinePacket(0, false, from, privateRawText(0xFF000080, text)));
+}
+
+// ---- On request ----
+
+int GameServer::fillRoom(int room, int count)
+{
+    if (room < 0 || size_t(room) >= m_rooms.size())
+        return 0;
+    // Scores over every band: guests aside, from below zero to beyond a million.
+    static constexpr int32_t kScores[] = {-250, 800, 1500, 1501, 3000, 4600, 6999, 7001, 20000,
+                                          60000, 200000, 600000, 999999, 1000001, 2500000};
+    int came = 0;
+    for (int i = 0; i < count; ++i) {
+        const QString nick = QStringLiteral("Uye%1").arg(m_crowd.size() + 1, 5, 10, QLatin1Char('0'));
+        const int32_t points = kScores[m_crowd.size() % std::size(kScores)] + int32_t(m_crowd.size() % 97);
+        if (!crowdArrives(room, nick, points))
+            break;
+        ++came;
+    }
+    return came;
+}
+
+bool GameServer::crowdArrives(int room, const QString &nick, int32_t points)
+{
+    if (room < 0 || size_t(room) >= m_rooms.size() || nick.isEmpty() || userOf(nick))
+        return false;
+    if (m_rooms[size_t(room)].nicks.size() >= m_context.options().roomCapacity)
+        return false;
+    RoomUser u;
+    u.nick = nick;
+    u.points = points;
+    u.avatar = uint8_t(1 + m_crowd.size() % 100);
+    u.played = uint32_t(m_crowd.size() % 500);
+    m_crowdIndex.insert(nick, {int(m_crowd.size()), room});
+    m_crowd.push_back(u);
+    m_rooms[size_t(room)].nicks.append(nick);
+    toRoom(room, userJoinedPacket(u));
+    return true;
+}
+
+bool GameServer::crowdLeaves(const QString &nick)
+{
+    auto it = m_crowdIndex.find(nick);
+    if (it == m_crowdIndex.end() || it->second < 0)
+        return false;
+    const int room = it->second;
+    it->second = -1;
+    m_rooms[size_t(room)].nicks.removeAll(nick);
+    toRoom(room, userLeftPacket(nick));
+    return true;
+}
+
+void GameServer::watchesTable(int room, const QString &nick, uint8_t table)
+{
+    toRoom(room, spectatorJoinedPacket(nick, table));
+}
+
+void GameServer::roomNotice(int room, const QString &text) { toRoom(room, roomNoticePacket(text)); }
+
+bool GameServer::kickClient(const QString &nick)
+{
+    GameConnection *c = client(nick);
+    if (!c || c->room < 0)
+        return false;
+    c->send(kickedFromRoomPacket());
+    leaveRoom(*c);
+    return true;
+}
+
+void GameServer::sayInRoom(int room, const QString &nick, const QString &text, Argb colour)
+{
+    toRoom(room, publicLinePacket(nick, text, colour));
 }
 
 // ---- Connections ----

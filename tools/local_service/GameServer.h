@@ -18,6 +18,7 @@
 
 #include <QHostAddress>
 #include <QList>
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -58,6 +59,24 @@ public:
     const ScriptedUsers &script() const { return *m_script; }
     // The connection of a client logged in here (null when none).
     GameConnection *client(const QString &nick) const;
+
+    // ---- On request (tests and the command line) ----
+    // Fills a room with generated members ("Uye00001", ...; scores spread over every band) up
+    // to count of them and the room's capacity; returns how many came.
+    int fillRoom(int room, int count);
+    // A generated member arrives in a room (false when the nick is taken or the room full) or
+    // leaves it (false when he is not there).
+    bool crowdArrives(int room, const QString &nick, int32_t points);
+    bool crowdLeaves(const QString &nick);
+    // Someone in a room sits at a table as a watcher (everybody in the room is told).
+    void watchesTable(int room, const QString &nick, uint8_t table);
+    // A notice to everyone in a room.
+    void roomNotice(int room, const QString &text);
+    // Throws a logged-in client out of his room; false when no such client.
+    bool kickClient(const QString &nick);
+    // A public line in a room from anyone present.
+    void sayInRoom(int room, const QString &nick, const QString &text, Argb colour);
+    int crowdCount() const { return int(m_crowd.size()); }
 
     // Scripted users leave this much room for the clients in every room.
     static constexpr int kRoomKeptForClients = 5;
@@ -112,6 +131,9 @@ private:
     QTcpServer *m_server = nullptr;
     QList<GameConnection *> m_connections;
     std::vector<Room> m_rooms;
+    // Generated members: their records and where each one is (nick -> index, room).
+    std::vector<RoomUser> m_crowd;
+    QHash<QString, std::pair<int, int>> m_crowdIndex;
     std::unique_ptr<ScriptedUsers> m_script;
     int m_nextId = 1;
 };

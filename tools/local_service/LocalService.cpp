@@ -66,7 +66,7 @@ LocalService::LocalService(ServiceOptions options, QObject *parent)
         m_options.remoteSettings = defaultRemoteSettings();
     m_options.servers = qBound(1, m_options.servers, 16);
     m_options.usersPerServer = qBound(0, m_options.usersPerServer, 200);
-    m_options.roomCapacity = qBound(GameServer::kRoomKeptForClients + 1, m_options.roomCapacity, 1000);
+    m_options.roomCapacity = qBound(GameServer::kRoomKeptForClients + 1, m_options.roomCapacity, 10000);
     if (m_options.roomNames.isEmpty())
         m_options.roomNames << QStringLiteral("Genel Salon");
     while (m_options.roomNames.size() > 50)

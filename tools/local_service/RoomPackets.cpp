@@ -29,6 +29,7 @@ RoomUser roomUserOf(const Account &a)
     u.played = a.played;
     u.won = a.won;
     u.fled = a.fled;
+    u.paid = a.paid;
     return u;
 }
 
@@ -62,6 +63,27 @@ QByteArray userLeftPacket(const QString &nick, bool thrownOut)
 {
     PacketWriter w(code::kUserLeft);
     w.u8(thrownOut ? 1 : 0).u8(0).u8(0).text(nick).text(QString());
+    return w.bytes();
+}
+
+QByteArray roomNoticePacket(const QString &text)
+{
+    PacketWriter w(code::kRoomNotice);
+    w.text(text);
+    return w.bytes();
+}
+
+QByteArray kickedFromRoomPacket()
+{
+    PacketWriter w(code::kKickedFromRoom);
+    w.u32(0).u32(0);
+    return w.bytes();
+}
+
+QByteArray spectatorJoinedPacket(const QString &nick, uint8_t table)
+{
+    PacketWriter w(code::kSpectatorJoined);
+    w.text(nick).u8(table);
     return w.bytes();
 }
 

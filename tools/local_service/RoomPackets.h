@@ -48,6 +48,9 @@ inline constexpr uint8_t kPublicMessage = 0xA7;
 inline constexpr uint8_t kPrivateMessage = 0xF8;
 inline constexpr uint8_t kTypingState = 0xA5;
 inline constexpr uint8_t kOtherRooms = 0x48;
+inline constexpr uint8_t kRoomNotice = 0xA6;
+inline constexpr uint8_t kKickedFromRoom = 0x44;
+inline constexpr uint8_t kSpectatorJoined = 0x0E;
 } // namespace code
 
 // A colour as 0xAARRGGBB; only red, green and blue travel.
@@ -84,6 +87,12 @@ QByteArray nickListEntryPacket(const RoomUser &u);
 QByteArray userJoinedPacket(const RoomUser &u);
 // 0xE1: kind (1 thrown out, 0 left), an unused byte, the unfinished-game flag, nick, new owner.
 QByteArray userLeftPacket(const QString &nick, bool thrownOut = false);
+// 0xA6: a notice to the room (the text with its length byte).
+QByteArray roomNoticePacket(const QString &text);
+// 0x44: the receiver is thrown out of the room (eight bytes the client skips).
+QByteArray kickedFromRoomPacket();
+// 0x0E: someone watches a table (nick, table number).
+QByteArray spectatorJoinedPacket(const QString &nick, uint8_t table);
 // 0xA7, a delivered line: kind 1, nick, text, red, green, blue.
 QByteArray publicLinePacket(const QString &nick, const QString &text, Argb colour);
 // 0xF8: delivery status, own-echo flag, nick, the raw text as it travels.

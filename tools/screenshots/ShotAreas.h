@@ -38,4 +38,13 @@ QImage renderOfflineSurface(const ShotContext &ctx);
 enum class LoginShotKind { MesajBaglaniyor, MesajTekrarBaglan, SunucuListesi, OdaListesi, KayitliGiris, Nicklerim, MisafirGiris };
 QImage renderLoginShot(const ShotContext &ctx, LoginShotKind kind);
 
+// The room screen (RoomShots.cpp). sort: the header button's tag (-3 nick, -4 score, -5 table;
+// 0 the order after the entry); tur: 1 the exit menu, 2 the change menu.
+QImage renderRoomEmpty(const ShotContext &ctx);
+QImage renderRoom(const ShotContext &ctx, int sort);
+QImage renderRoomMainMenu(const ShotContext &ctx);
+QImage renderRoomGeneralChatColours(const ShotContext &ctx);
+QImage renderRoomComplaints(const ShotContext &ctx);
+QImage renderRoomExitMenu(const ShotContext &ctx, uint8_t tur);
+
 } // namespace screenshots

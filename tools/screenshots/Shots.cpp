@@ -35,6 +35,17 @@ const std::vector<Shot> &allShots()
         {QStringLiteral("start_screen_online"), kForm, &renderStartScreenOnline},
         {QStringLiteral("offline_table_mid_hand"), kForm, &renderOfflineTableMidHand},
         {QStringLiteral("offline_table_own_turn"), kForm, &renderOfflineTableOwnTurn},
+        // The room screen (RoomShots.cpp).
+        {QStringLiteral("room_empty"), kForm, &renderRoomEmpty},
+        {QStringLiteral("room_full"), kForm, [](const ShotContext &c) { return renderRoom(c, 0); }},
+        {QStringLiteral("room_sort_nick"), kForm, [](const ShotContext &c) { return renderRoom(c, -3); }},
+        {QStringLiteral("room_sort_score"), kForm, [](const ShotContext &c) { return renderRoom(c, -4); }},
+        {QStringLiteral("room_sort_table"), kForm, [](const ShotContext &c) { return renderRoom(c, -5); }},
+        {QStringLiteral("room_main_menu"), kForm, &renderRoomMainMenu},
+        {QStringLiteral("room_general_chat_colours"), kForm, &renderRoomGeneralChatColours},
+        {QStringLiteral("room_complaints"), kForm, &renderRoomComplaints},
+        {QStringLiteral("room_exit_menu"), kForm, [](const ShotContext &c) { return renderRoomExitMenu(c, 1); }},
+        {QStringLiteral("room_change_menu"), kForm, [](const ShotContext &c) { return renderRoomExitMenu(c, 2); }},
         // The offline table's surface alone (TablesShots.cpp).
         {QStringLiteral("offline_table_surface"), kForm, &renderOfflineSurface},
         // The toolkit's controls in their states (UiGalleryShots.cpp).

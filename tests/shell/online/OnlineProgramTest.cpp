@@ -9,6 +9,11 @@
 
 #include "common/IniFile.h"
 #include "common/ServiceConfig.h"
+#include "room/NickListesi.h"
+#include "room/frGenelMesaj.h"
+#include "room/frOdaDegistirOdaListesi.h"
+#include "room/frOdaSunucuDegistirKapat.h"
+#include "room/frTabAnaOdaIci.h"
 #include "room/frTabMesaj.h"
 #include "room/frTabSunucuOdaListesi.h"
 #include "shell/GercekKabukServisleri.h"
@@ -26,6 +31,8 @@
 #include "ui/controls/MyButtonRect.h"
 #include "ui/controls/MyEdit.h"
 #include "ui/controls/MyVertScrollBox.h"
+#include "ui/controls/YazismaAlani.h"
+#include "ui/controls/frTabBaslik.h"
 #include "ui/dialogs/DialogFrames.h"
 #include "ui/dialogs/DmMyDialog.h"
 
@@ -36,6 +43,7 @@
 #include <QTest>
 
 #include <atomic>
+#include <functional>
 #include <iostream>
 
 #include <gtest/gtest.h>
@@ -202,6 +210,73 @@ protected:
         ASSERT_TRUE(t->TamamaBas());
     }
 
+    // The room screen while there is one.
+    TfrTabAnaOdaIci *oda() const { return form ? qobject_cast<TfrTabAnaOdaIci *>(kabuk()->frTabAnaOdaIci.data()) : nullptr; }
+    // Everybody in a room of a game server, as the service keeps them.
+    QStringList odadakiler(int sunucu, int odaNo)
+    {
+        QStringList l;
+        servis->call([&](localsvc::LocalService &s) { l = s.gameServer(sunucu).roomNicks(odaNo); });
+        return l;
+    }
+    // The room screen is up and its list holds everybody else in the room.
+    bool odaHazir(int sunucu, int odaNo = 0)
+    {
+        if (!oda() || !oda()->isVisible() || kabuk()->MyDialog()->ekrandaDialogVarMi())
+            return false;
+        oda()->NickListesi()->Yenile();
+        return oda()->NickListesi()->ListeAdetVer() == odadakiler(sunucu, odaNo).size() - 1;
+    }
+    void sunucuda(int sunucu, const std::function<void(localsvc::GameServer &)> &fn)
+    {
+        servis->call([&](localsvc::LocalService &s) { fn(s.gameServer(sunucu)); });
+    }
+    // Registered login of DENEME (a paid member here) into the first room of the first server.
+    void uyeOlarakOdayaGir()
+    {
+        onlineOyna();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimiciYuz(); }, kCap));
+        bolgeyeDokun(1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sunucuListesi(); }, kCap));
+        satiraDokun(0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return kayitliGiris() != nullptr; }, kCap));
+        kayitliGirisYap(QStringLiteral("deneme"), QStringLiteral("deneme1"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return odaListesi(); }, kCap));
+        satiraDokun(0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return odaHazir(0); }, 60000))
+            << (oda() ? oda()->NickListesi()->ListeAdetVer() : -1) << " of " << odadakiler(0, 0).size();
+    }
+    static localsvc::ServiceOptions kalabalik(int kapasite)
+    {
+        localsvc::ServiceOptions o;
+        o.roomCapacity = kapasite;
+        for (localsvc::Account &a : o.accounts)
+            if (a.nick == QLatin1String("DENEME"))
+                a.paid = 1;
+        return o;
+    }
+    void menu(int tag)
+    {
+        TMyButtonRect *b = oda()->TagDugmesi(tag);
+        ASSERT_TRUE(b) << tag;
+        b->activate();
+    }
+    void resim(const char *ad)
+    {
+        TIsikliResim *b = oda()->ResimDugmesi(QLatin1String(ad));
+        ASSERT_TRUE(b) << ad;
+        b->activate();
+    }
+    // The display order of the whole list.
+    QStringList sira() const
+    {
+        QStringList l;
+        TNickListesi *n = oda()->NickListesi();
+        for (int i = 0; i < n->ListeAdetVer(); ++i)
+            l << n->GorunenNick(i);
+        return l;
+    }
+
     QTemporaryDir dir;
     std::unique_ptr<localsvc::LocalServiceThread> servis;
     QPointer<TfrmOyun> form;
@@ -252,15 +327,12 @@ TEST_F(OnlineProgramTest, GuestFromTheStartScreenToTheRoomList)
     QList<TNickIni> kayitlar;
     kabuk()->Ayarlar().InidenNickListeOku(kayitlar);
     EXPECT_TRUE(kayitlar.isEmpty());
-    // Entering a room: this build has no room screen yet, so the login host says where the
-    // user is and offers the way back.
+    // Entering a room: the room screen with the room's people in its nick list.
     satiraDokun(0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return mesaj() == S("Odaya girildi, ancak oda ekranı bu sürümde henüz yok."); }, kCap));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !kabuk()->MyDialog()->ekrandaDialogVarMi()
-                                             || !katmanMetni(1).startsWith(S("Kişi listesi")); }, kCap));
-    EXPECT_EQ(kabuk()->GetSanalTabindis(), 1);
-    EXPECT_TRUE(griZemin()->GeriEkrandaMi());
-    ekran("online_room_entered_without_room_screen.png");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return odaHazir(1); }, kCap));
+    EXPECT_EQ(kabuk()->GetSanalTabindis(), 2);
+    EXPECT_EQ(oda()->NickListesi()->ListeAdetVer(), odadakiler(1, 0).size() - 1);
+    ekran("online_room_entered.png");
     std::cout << "Online Oyna -> online face: " << yuz << " ms; server tap -> room list: " << liste << " ms"
               << std::endl;
     RecordProperty("online_face_ms", int(yuz));
@@ -513,4 +585,174 @@ TEST_F(OnlineProgramTest, TheGuestTabOfTheLoginHost)
     ASSERT_TRUE(griZemin() && griZemin()->MisafirChatGiris());
     EXPECT_EQ(kabuk()->GetSanalTabindis(), 1);
     ekran("online_guest_tab.png");
+}
+
+// A room of 5000: the list shows everybody, in the right order under each sort, with rows only
+// for what is on screen; arrivals, departures and table seats follow; public chat goes both
+// ways with its colours; a notice and a kick show their texts.
+TEST_F(OnlineProgramTest, ARoomOfFiveThousandOnTheRoomScreen)
+{
+    servisBaslat(kalabalik(5200));
+    int gelen = 0;
+    sunucuda(0, [&](localsvc::GameServer &g) { gelen = g.fillRoom(0, 5000); });
+    ASSERT_EQ(gelen, 5000);
+    ac();
+    QElapsedTimer sure;
+    sure.start();
+    uyeOlarakOdayaGir();
+    const qint64 girisMs = sure.elapsed();
+    TNickListesi *liste = oda()->NickListesi();
+    const int n = liste->ListeAdetVer();
+    EXPECT_GE(n, 5000);
+    EXPECT_EQ(oda()->TagDugmesi(-2)->GetMyText(), oda()->ServerOdaBilgiStr() + QStringLiteral("(%1)").arg(n + 1));
+    // Rows exist only for the visible part.
+    EXPECT_LT(liste->SatirWidgetAdet(), 60);
+    ekran("online_room_5000.png");
+
+    TNickListesiModel *model = liste->Model();
+    ASSERT_TRUE(model);
+    QCollator c(QLocale(QLocale::Turkish, QLocale::Turkey));
+    c.setCaseSensitivity(Qt::CaseInsensitive);
+    // Nick order after the entry: A to Z.
+    QStringList s = sira();
+    ASSERT_EQ(s.size(), n);
+    for (int i = 1; i < n; ++i)
+        ASSERT_LE(c.compare(s[i - 1], s[i]), 0) << i;
+    // Score: lower first; table: no table first; nick again: Z to A.
+    menu(-4);
+    s = sira();
+    for (int i = 1; i < n; ++i)
+        ASSERT_LE(model->GetPuan(s[i - 1]), model->GetPuan(s[i])) << i;
+    ekran("online_room_5000_by_score.png");
+    menu(-5);
+    s = sira();
+    bool o = false;
+    for (int i = 1; i < n; ++i)
+        ASSERT_LE(model->GetMasaNo(s[i - 1], o), model->GetMasaNo(s[i], o)) << i;
+    menu(-3);
+    s = sira();
+    for (int i = 1; i < n; ++i)
+        ASSERT_GE(c.compare(s[i - 1], s[i]), 0) << i;
+    EXPECT_LT(liste->SatirWidgetAdet(), 60);
+
+    // Arrival, table seat, departure.
+    sunucuda(0, [](localsvc::GameServer &g) { g.crowdArrives(0, QStringLiteral("YENIGELEN"), 4242); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return liste->NickSirasi(QStringLiteral("YENIGELEN")) >= 0; }, kCap));
+    EXPECT_EQ(oda()->TagDugmesi(-2)->GetMyText(), oda()->ServerOdaBilgiStr() + QStringLiteral("(%1)").arg(n + 2));
+    sunucuda(0, [](localsvc::GameServer &g) { g.watchesTable(0, QStringLiteral("YENIGELEN"), 7); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->GetMasaNo(QStringLiteral("YENIGELEN"), o) == 7; }, kCap));
+    liste->Yenile();
+    liste->SatiraKaydir(liste->NickSirasi(QStringLiteral("YENIGELEN")));
+    auto *satir = qobject_cast<TOyunSatir *>(liste->NickSatiri(QStringLiteral("YENIGELEN")));
+    ASSERT_TRUE(satir);
+    EXPECT_EQ(satir->LMasa->text(), QStringLiteral("7 i"));
+    EXPECT_EQ(satir->LNick->text(), QStringLiteral("yenigelen"));
+    EXPECT_EQ(satir->LPuan->text(), QStringLiteral("4242"));
+    sunucuda(0, [](localsvc::GameServer &g) { g.crowdLeaves(QStringLiteral("YENIGELEN")); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return liste->NickSirasi(QStringLiteral("YENIGELEN")) < 0; }, kCap));
+    EXPECT_EQ(oda()->TagDugmesi(-2)->GetMyText(), oda()->ServerOdaBilgiStr() + QStringLiteral("(%1)").arg(n + 1));
+
+    // Public chat: the general chat tab, a line in from someone else with its colour and its
+    // control characters and markup shown as plain text, and the own line out and back.
+    resim("iRMenu");
+    menu(-18);
+    TfrGenelMesaj *g = oda()->GenelMesaj();
+    ASSERT_TRUE(g);
+    EXPECT_EQ(oda()->AktifSanalTab(), 6);
+    sunucuda(0, [](localsvc::GameServer &gs) {
+        gs.sayInRoom(0, QStringLiteral("Uye00002"), QStringLiteral("selam <b>dostlar</b>\x01\n"), 0xFF04840D);
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return g->YazismaAlani->GetSatirAdet() == 1; }, kCap));
+    EXPECT_TRUE(g->YazismaAlani->TumYazilariVer().value(0).startsWith(QStringLiteral("Uye00002 > selam <b>dostlar</b>")))
+        << g->YazismaAlani->TumYazilariVer().value(0).toStdString();
+    EXPECT_FALSE(g->YazismaAlani->TumYazilariVer().value(0).contains(QLatin1Char('\n')));
+    ASSERT_FALSE(g->YazismaAlani->model().at(0).runs.isEmpty());
+    EXPECT_EQ(g->YazismaAlani->model().at(0).runs[0].color, 0xFF04840Du);
+    g->ApplyGeneralTextColour(0xFFD1200B);
+    g->EMesaj->setText(QStringLiteral("herkese merhaba"));
+    g->SendGeneralChatMessage();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return g->YazismaAlani->GetSatirAdet() == 2; }, kCap));
+    EXPECT_TRUE(g->YazismaAlani->TumYazilariVer().value(1).startsWith(QStringLiteral("DENEME : ")));
+    ekran("online_room_general_chat.png");
+
+    // A notice shows its text (plain); a kick shows its text and drops the connection.
+    sunucuda(0, [](localsvc::GameServer &gs) { gs.roomNotice(0, QStringLiteral("Bakım <i>yarın</i>")); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return g->YazismaAlani->TumYazilariVer().contains(S("Bakım <i>yarın</i>")); }, kCap));
+    sunucuda(0, [](localsvc::GameServer &gs) { gs.kickClient(QStringLiteral("DENEME")); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return katmanMetni(1).startsWith(S("Uygunsuz Davranışlarda Bulunmayın Lütfen!")) || !oda(); }, kCap))
+        << katmanMetni(1).toStdString();
+    std::cout << "room of 5000: login tap to the full room screen " << girisMs << " ms" << std::endl;
+    RecordProperty("room_5000_entry_ms", int(girisMs));
+}
+
+// Exit -> change room (the room list comes back); change -> another server; quit closes.
+TEST_F(OnlineProgramTest, TheExitAndChangeMenuFromTheRoom)
+{
+    servisBaslat(kalabalik(100));
+    ac();
+    uyeOlarakOdayaGir();
+    // The exit menu: change room and server, back to the start screen, close the program.
+    resim("iRCikis");
+    auto menuVar = [&]() -> TfrOdaSunucuDegistirKapat * {
+        return dynamic_cast<TfrOdaSunucuDegistirKapat *>(kabuk()->MyDialog()->GetFrame(1, false)
+                                                              ? kabuk()->MyDialog()->GetFrame(1, false)->findChild<TfrOdaSunucuDegistirKapat *>()
+                                                              : nullptr);
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menuVar() != nullptr; }, kCap));
+    TfrOdaSunucuDegistirKapat *m = menuVar();
+    ASSERT_EQ(m->ButonSayisi(), 3);
+    EXPECT_EQ(m->Buton(1)->GetMyText(), S("Oda - Sunucu Değiştir"));
+    EXPECT_EQ(m->Buton(2)->GetMyText(), S("Giriş Ekranına Dön"));
+    EXPECT_EQ(m->Buton(3)->GetMyText(), S("Uygulamayı Kapat"));
+    ekran("online_room_exit_menu.png");
+    // Change: the change menu with room and server.
+    m->Buton(1)->activate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menuVar() && menuVar() != m && menuVar()->ButonSayisi() == 2; }, kCap));
+    m = menuVar();
+    EXPECT_EQ(m->Buton(1)->GetMyText(), S("Oda Değiştir"));
+    EXPECT_EQ(m->Buton(2)->GetMyText(), S("Sunucu Değiştir"));
+    // Change room: the other rooms of this server; a tap enters that room.
+    m->Buton(1)->activate();
+    auto listeVar = [&]() -> TfrOdaDegistirOdaListesi * {
+        TMyDialogFrame *f = kabuk()->MyDialog()->GetFrame(1, false);
+        return f ? f->findChild<TfrOdaDegistirOdaListesi *>() : nullptr;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listeVar() && listeVar()->OdaAdet() >= 3; }, kCap));
+    ekran("online_room_change_list.png");
+    int acemiler = -1;
+    for (int i = 0; i < listeVar()->OdaAdet(); ++i)
+        if (listeVar()->Oda(i)->GetMyLabel()->text().startsWith(S("Acemiler")))
+            acemiler = i;
+    ASSERT_GE(acemiler, 0);
+    listeVar()->OdaTiklandi(acemiler);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return oda() && odaHazir(0, 1); }, kCap));
+    EXPECT_TRUE(oda()->ServerOdaBilgiStr().endsWith(S("Acemiler")));
+    ekran("online_room_changed.png");
+    // Another server: exit, change, server; the status line, the drop and the server list again.
+    resim("iRCikis");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menuVar() != nullptr; }, kCap));
+    menuVar()->Buton(1)->activate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menuVar() && menuVar()->ButonSayisi() == 2; }, kCap));
+    m = menuVar();
+    m->Buton(2)->activate();
+    EXPECT_FALSE(m->Biptal->GetEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !oda(); }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return odaListesi() || sunucuListesi() || kayitliGiris() != nullptr; }, kCap))
+        << mesaj().toStdString();
+    // Back into a room, then quit from the exit menu: the program closes cleanly.
+    if (!odaListesi()) {
+        if (sunucuListesi())
+            satiraDokun(0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return odaListesi() || kayitliGiris() != nullptr; }, kCap));
+        if (kayitliGiris())
+            kayitliGirisYap(QStringLiteral("deneme"), QStringLiteral("deneme1"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return odaListesi(); }, kCap));
+    }
+    satiraDokun(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return oda() && odaHazir(0); }, kCap));
+    resim("iRCikis");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menuVar() != nullptr; }, kCap));
+    menuVar()->Buton(3)->activate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.isNull() || sonlandirildi > 0; }, kCap));
+    EXPECT_EQ(sonlandirildi, 1);
 }

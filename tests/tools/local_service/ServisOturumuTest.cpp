@@ -20,6 +20,8 @@
 #include "shell/WebdenAyarIndirici.h"
 #include "tools/local_service/LocalService.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
@@ -543,4 +545,52 @@ TEST_F(ServisOturumu, RemoteSettingsComeOverPlainHttp)
     EXPECT_EQ(ayar.odaSunucuDegistirebilir, std::optional<bool>(true));
     EXPECT_EQ(ayar.KayanYaziOlsun, std::optional<bool>(true));
     EXPECT_EQ(servis->webHost().requests().size(), 1);
+}
+
+// On request: a room of a chosen size (up to 10 000), members who arrive, leave, watch a table
+// and talk; a notice to the room; a kick that throws the client out.
+TEST_F(ServisOturumu, ARoomOfAChosenSizeWithNoticesAndKicksOnRequest)
+{
+    ServiceOptions o;
+    o.roomCapacity = 20000; // bounded by the service to 10 000
+    ASSERT_NO_FATAL_FAILURE(servisiBaslat(o));
+    const int once = ikinciSunucu().roomNicks(1).size();
+    EXPECT_EQ(ikinciSunucu().fillRoom(1, 12000), 10000 - once);
+    EXPECT_EQ(ikinciSunucu().roomNicks(1).size(), 10000);
+    EXPECT_EQ(ikinciSunucu().fillRoom(1, 1), 0);
+    const int dolu = ikinciSunucu().crowdCount();
+    // A smaller room of 300 in room 2, then the client enters it.
+    EXPECT_EQ(ikinciSunucu().fillRoom(2, 300), 300);
+    oturumAc();
+    ASSERT_NO_FATAL_FAILURE(misafirGir());
+    ASSERT_NO_FATAL_FAILURE(odayaGir(2));
+    const int listede = ikinciSunucu().roomNicks(2).size() - 1;
+    ASSERT_TRUE(bekle([&] { return dmb->NickListesi()->ListeAdetVer() == listede; }));
+    const QString uye = QStringLiteral("Uye%1").arg(dolu + 1, 5, 10, QLatin1Char('0'));
+    EXPECT_TRUE(dmb->NickListesi()->BuNickListedeMi(uye));
+    // Arrival, table, line, departure, as the client sees them.
+    EXPECT_TRUE(ikinciSunucu().crowdArrives(2, QStringLiteral("GELEN"), 5100));
+    EXPECT_FALSE(ikinciSunucu().crowdArrives(2, QStringLiteral("GELEN"), 1));
+    ikinciSunucu().watchesTable(2, QStringLiteral("GELEN"), 9);
+    ikinciSunucu().sayInRoom(2, QStringLiteral("GELEN"), QStringLiteral("merhaba"), 0xFF04840D);
+    ASSERT_TRUE(bekle([&] { return !alici.genel.empty(); }));
+    EXPECT_EQ(alici.genel.back().satir, QStringLiteral("GELEN") + kOthers + QStringLiteral("merhaba"));
+    EXPECT_EQ(alici.genel.back().renk, 0xFF04840Du);
+    bool oyuncu = true;
+    EXPECT_EQ(dmb->NickListesi()->GetMasaNo(QStringLiteral("GELEN"), oyuncu), 9);
+    EXPECT_FALSE(oyuncu);
+    EXPECT_EQ(dmb->NickListesi()->GetPuan(QStringLiteral("GELEN")), 5100);
+    EXPECT_TRUE(ikinciSunucu().crowdLeaves(QStringLiteral("GELEN")));
+    EXPECT_FALSE(ikinciSunucu().crowdLeaves(QStringLiteral("GELEN")));
+    ASSERT_TRUE(bekle([&] { return !dmb->NickListesi()->BuNickListedeMi(QStringLiteral("GELEN")); }));
+    // A notice, then the kick.
+    ikinciSunucu().roomNotice(2, QStringLiteral("Bakım yarın"));
+    ASSERT_TRUE(bekle([&] { return alici.var(21); }));
+    EXPECT_TRUE(std::any_of(alici.olaylar.begin(), alici.olaylar.end(), [](const ServisOlayi &e) {
+        return e.kod == 21 && e.str(0) == QStringLiteral("Bakım yarın");
+    }));
+    EXPECT_FALSE(ikinciSunucu().kickClient(QStringLiteral("YOKBOYLE")));
+    EXPECT_TRUE(ikinciSunucu().kickClient(dmb->Nickim));
+    ASSERT_TRUE(bekle([&] { return alici.var(32); }));
+    EXPECT_FALSE(ikinciSunucu().roomNicks(2).contains(dmb->Nickim));
 }

@@ -1,0 +1,117 @@
+// The room screen with a full room: the room-entry packets of N people through the session's
+// real dispatcher into the nick list on screen, laid out and painted; one scroll step; a resort;
+// an arrival and a departure; and the client's resident size with an empty and a full room.
+
+#include "tests/support/OdaOrtami.h"
+
+#include <QFile>
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+namespace {
+
+using odaortami::Bytes;
+using odaortami::OdaOrtami;
+
+double residentMb()
+{
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> p = f.readAll().split(' ');
+    return p.size() > 1 ? p[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
+}
+
+// Entry packets of N people, the end mark (it sorts), the list laid out and painted.
+void BM_RoomEntryToScreen(benchmark::State &state)
+{
+    const int n = int(state.range(0));
+    const std::vector<Bytes> paketler = OdaOrtami::kalabalik(n);
+    OdaOrtami o;
+    for (auto _ : state) {
+        state.PauseTiming();
+        o.dmb->NickListesi()->Clear();
+        o.oda->NickListesi()->Yenile();
+        state.ResumeTiming();
+        o.doldur(paketler);
+        o.oda->NickListesi()->repaint();
+    }
+    if (o.oda->NickListesi()->ListeAdetVer() != n)
+        state.SkipWithError("not everybody is listed");
+    state.counters["row_widgets"] = o.oda->NickListesi()->SatirWidgetAdet();
+}
+BENCHMARK(BM_RoomEntryToScreen)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// One scroll step (a row's height further down) with the repaint.
+void BM_NickListScrollStep(benchmark::State &state)
+{
+    const int n = int(state.range(0));
+    OdaOrtami o;
+    o.doldur(OdaOrtami::kalabalik(n));
+    TNickListesi *l = o.oda->NickListesi();
+    int i = 0;
+    for (auto _ : state) {
+        i = (i + 1) % (n - 20);
+        l->SatiraKaydir(i);
+        l->repaint();
+    }
+}
+BENCHMARK(BM_NickListScrollStep)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+// A sort by score from the header, shown.
+void BM_NickListResort(benchmark::State &state)
+{
+    OdaOrtami o;
+    o.doldur(OdaOrtami::kalabalik(int(state.range(0))));
+    TNickListesi *l = o.oda->NickListesi();
+    for (auto _ : state) {
+        l->Sirala(ssPuan);
+        l->repaint();
+    }
+}
+BENCHMARK(BM_NickListResort)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// Someone arrives in a full room, and leaves again, each shown.
+void BM_NickListArrivalDeparture(benchmark::State &state)
+{
+    const int n = int(state.range(0));
+    OdaOrtami o;
+    o.doldur(OdaOrtami::kalabalik(n));
+    TNickListesi *l = o.oda->NickListesi();
+    const Bytes gel = odaortami::kisiPaketi(QStringLiteral("yenigelen"), 4242, 0x61),
+                git = odaortami::ayrildiPaketi(QStringLiteral("yenigelen"));
+    for (auto _ : state) {
+        o.ver(gel);
+        l->Yenile();
+        o.ver(git);
+        l->Yenile();
+    }
+    if (l->ListeAdetVer() != n)
+        state.SkipWithError("the list did not come back");
+}
+BENCHMARK(BM_NickListArrivalDeparture)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+// Resident size of the process with the room screen on an empty room and on a room of N.
+void BM_RoomResidentSize(benchmark::State &state)
+{
+    const int n = int(state.range(0));
+    const std::vector<Bytes> paketler = OdaOrtami::kalabalik(n);
+    double bos = 0, dolu = 0;
+    for (auto _ : state) {
+        OdaOrtami o;
+        o.doldur({});
+        o.oda->repaint();
+        bos = residentMb();
+        o.doldur(paketler);
+        o.oda->repaint();
+        dolu = residentMb();
+    }
+    state.counters["rss_empty_MB"] = bos;
+    state.counters["rss_full_MB"] = dolu;
+    state.counters["rss_added_MB"] = dolu - bos;
+}
+BENCHMARK(BM_RoomResidentSize)->Arg(5000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace

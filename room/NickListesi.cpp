@@ -1,0 +1,400 @@
+#include "room/NickListesi.h"
+
+#include "common/Rounding.h"
+#include "common/UiTexts.h"
+#include "room/RoomLog.h"
+#include "ui/base/DockLayout.h"
+#include "ui/base/LabelWidget.h"
+#include "ui/base/RectWidget.h"
+#include "ui/base/TextMetrics.h"
+
+#include <QEvent>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr ui::AlphaColor kNormal = 0xFFF8F8F8;
+constexpr ui::AlphaColor kSecili = 0xFF36B8E8;
+constexpr ui::AlphaColor kMesaj = 0xFFFFC038;
+
+void fontStili(ui::LabelWidget *l, bool koyu, bool alti)
+{
+    QFont f = l->labelFont();
+    if (f.bold() == koyu && f.underline() == alti)
+        return;
+    f.setBold(koyu);
+    f.setUnderline(alti);
+    l->setLabelFont(f);
+}
+
+ui::LabelWidget *etiket(QWidget *parent, int fontS, Qt::Alignment a)
+{
+    auto *l = new ui::LabelWidget(parent);
+    l->setFontSize(fontS);
+    l->setAlignment(a | Qt::AlignVCenter);
+    l->setWordWrap(false);
+    l->setElide(true);
+    l->setHitTest(false);
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return l;
+}
+
+} // namespace
+
+uint8_t NickPuanBandi(TOyunNo oyun, const QString &nick, int32_t puan)
+{
+    if (IsGuestNick(nick))
+        return 1;
+    const int b = ScoreRankBand(oyun, puan);
+    return uint8_t(std::clamp(b, 1, 9));
+}
+
+ui::AlphaColor NickPuanBandRengi(uint8_t band)
+{
+    static constexpr ui::AlphaColor renkler[10] = {0xFF9E9E9E, 0xFF9E9E9E, 0xFF1E63C8, 0xFF2E9B3A, 0xFFC06A00,
+                                                   0xFFFF9A1F, 0xFF5B2A86, 0xFF9C4DCC, 0xFF8B1010, 0xFFE02020};
+    return renkler[std::min<int>(band, 9)];
+}
+
+QString MasaEtiketi(const TOyunKisi &k)
+{
+    if (k.MasaNo == 0)
+        return QString();
+    return QString::number(k.MasaNo) + QLatin1Char(' ') + QLatin1Char(k.OyuncuMu == 1 ? 'o' : 'i');
+}
+
+QString SatirNickMetni(const QString &nick)
+{
+    QString s = nick;
+    for (QChar &c : s)
+        if (c.unicode() >= 'A' && c.unicode() <= 'Z')
+            c = QChar(c.unicode() + 32);
+    return s;
+}
+
+// ---------------------------------------------------------------- game row
+
+TOyunSatir::TOyunSatir(QWidget *zemin, TOyunNo oyun, double xcarpan, double ycarpan, int fontS, TLbChange tiklama)
+    : TMyButtonRect(false, QString(), QStringLiteral("fonls"), 0, TMyButtonRectTur::brtListeElamani, zemin,
+                    ui::Align::None, Qt::AlignLeft | Qt::AlignVCenter, fontS, 0, kNormal, kSecili, kMesaj,
+                    std::move(tiklama), false, false, QString()),
+      m_oyun(oyun),
+      m_x(xcarpan),
+      m_y(ycarpan)
+{
+    LNick = etiket(this, fontS, Qt::AlignLeft);
+    LPuan = etiket(this, fontS, Qt::AlignLeft);
+    LMasa = etiket(this, fontS, Qt::AlignHCenter);
+    iPuan = new ui::RectWidget(this);
+    iPuan->setAttribute(Qt::WA_TransparentForMouseEvents);
+    LMasa->setVisible(IsTableGame(oyun));
+}
+
+void TOyunSatir::Goster(const TOyunSatirVeri &veri)
+{
+    const TOyunKisi &k = veri.Kisi;
+    const bool nickDegisti = k.Nick != m_kisi.Nick || k.OpNo != m_kisi.OpNo;
+    m_kisi = k;
+    if (nickDegisti) {
+        LNick->setText(SatirNickMetni(k.Nick));
+        fontStili(LNick, k.OpNo == 1, k.OpNo == 1 || k.OpNo == 2);
+    }
+    LPuan->setText(QString::number(k.Puan));
+    const uint8_t band = NickPuanBandi(m_oyun, k.Nick, k.Puan);
+    iPuan->setFillColor(NickPuanBandRengi(band));
+    LMasa->setText(MasaEtiketi(k));
+    fontStili(LMasa, false, k.MasaNo != 0 && k.MasaSahibimi == 1);
+    setTekilID(k.Nick);
+}
+
+QString TOyunSatir::erisimAdi() const
+{
+    QString s = m_kisi.Nick + QStringLiteral(", ") + QString::number(m_kisi.Puan);
+    if (m_kisi.MasaNo != 0)
+        s += QStringLiteral(", ") + GetUiText(287) + QLatin1Char(' ') + MasaEtiketi(m_kisi);
+    return s;
+}
+
+void TOyunSatir::resizeEvent(QResizeEvent *e)
+{
+    TMyButtonRect::resizeEvent(e);
+    const int w = width(), h = height();
+    int sol = RoundToInt(82 * m_x);
+    const int sag = IsTableGame(m_oyun) ? RoundToInt(46 * m_x) : 0;
+    if (!IsTableGame(m_oyun) && sol < w / 2)
+        sol = w / 2;
+    const int m = RoundToInt(3 * m_x);
+    LNick->setGeometry(m, 0, std::max(0, sol - m), h);
+    const int ikon = std::max(2, h - RoundToInt(16 * m_y));
+    iPuan->setGeometry(sol + 1 + m, (h - ikon) / 2, ikon, ikon);
+    iPuan->setCornerRadius(ikon / 2.0, ikon / 2.0);
+    const int puanX = sol + 1 + m + ikon + RoundToInt(m_x);
+    LPuan->setGeometry(puanX, 0, std::max(0, w - sag - 1 - puanX), h);
+    LMasa->setGeometry(w - sag, 0, sag, h);
+}
+
+// ---------------------------------------------------------------- chat row
+
+TChatSatir::TChatSatir(QWidget *zemin, double xcarpan, double ycarpan, int fontS, TLbChange tiklama)
+    : TMyButtonRect(false, QString(), QStringLiteral("fcnls"), 0, TMyButtonRectTur::brtListeElamani, zemin,
+                    ui::Align::None, Qt::AlignLeft | Qt::AlignVCenter, fontS, 0, kNormal, kSecili, kMesaj,
+                    std::move(tiklama), false, false, QString()),
+      m_x(xcarpan),
+      m_y(ycarpan)
+{
+    LNick = etiket(this, fontS, Qt::AlignLeft);
+    LCinsiyet = etiket(this, fontS, Qt::AlignHCenter);
+    LYas = etiket(this, fontS, Qt::AlignHCenter);
+}
+
+void TChatSatir::Goster(const TChatSatirVeri &veri)
+{
+    const TChatKisi &k = veri.Kisi;
+    m_kisi = k;
+    LNick->setText(SatirNickMetni(k.Nick));
+    ui::AlphaColor renk = 0xFF000000;
+    if (k.Cinsiyet == 1)
+        renk = 0xFFFF0000;
+    if (k.OpNo == 1 || k.OpNo == 2)
+        renk = 0xFF000080;
+    LNick->setColor(renk);
+    fontStili(LNick, k.OpNo == 1, k.OpNo == 1 || k.OpNo == 2);
+    LCinsiyet->setText(GetUiText(k.Cinsiyet != 0 ? 289 : 288));
+    LYas->setText(QString::number(k.Yas));
+    setTekilID(k.Nick);
+}
+
+QString TChatSatir::erisimAdi() const
+{
+    return m_kisi.Nick + QStringLiteral(", ") + LCinsiyet->text() + QStringLiteral(", ") + LYas->text();
+}
+
+void TChatSatir::resizeEvent(QResizeEvent *e)
+{
+    TMyButtonRect::resizeEvent(e);
+    const int w = width(), h = height();
+    const int sol = RoundToInt(104 * m_x), sag = RoundToInt(38 * m_x);
+    const int m = RoundToInt(2 * m_y);
+    LNick->setGeometry(m, 0, std::max(0, sol - m), h);
+    LCinsiyet->setGeometry(sol + 1, 0, std::max(0, w - sag - sol - 2), h);
+    LYas->setGeometry(w - sag, 0, sag, h);
+}
+
+// ---------------------------------------------------------------- the list
+
+TNickListesi::TNickListesi(QWidget *parent, TNickListesiModel *model, double xcarpan, double ycarpan, ui::Clock &clock)
+    : TMyVertScrollBox(parent, nullptr, clock),
+      m_model(model),
+      m_x(xcarpan),
+      m_y(ycarpan)
+{
+    setObjectName(QStringLiteral("NickListesi"));
+    SetYCarpan(ycarpan);
+    m_fontS = CapFontSize(11 * ycarpan);
+    m_satirH = 26 * ycarpan;
+    if (m_model) {
+        m_modelYasam = m_model->YasamBelirteci();
+        m_model->satirH = float(m_satirH);
+        m_model->SetDegisiklikBildirimi([this] { degisti(); });
+        m_basaKaydirma = m_model->BasaKaydirmaSayisi();
+    }
+    GetLyZemin()->installEventFilter(this);
+    yerlestir();
+}
+
+TNickListesi::~TNickListesi()
+{
+    if (TNickListesiModel *m = Model())
+        m->SetDegisiklikBildirimi(nullptr);
+}
+
+TNickListesiModel *TNickListesi::Model() const
+{
+    return m_modelYasam.expired() ? nullptr : m_model;
+}
+
+void TNickListesi::SetSatirH(double h)
+{
+    m_satirH = std::max(1.0, h);
+    if (TNickListesiModel *m = Model())
+        m->satirH = float(m_satirH);
+    for (QWidget *w : m_satirlar)
+        w->resize(w->width(), RoundToInt(m_satirH));
+    yerlestir();
+}
+
+void TNickListesi::Sirala(TSiralamaNo anahtar)
+{
+    if (TNickListesiModel *m = Model())
+        m->Sirala(anahtar);
+    Yenile();
+}
+
+int TNickListesi::ListeAdetVer() const
+{
+    const TNickListesiModel *m = Model();
+    return m ? m->ListeAdetVer() : 0;
+}
+
+void TNickListesi::degisti()
+{
+    if (m_bekliyor)
+        return;
+    m_bekliyor = true;
+    QTimer::singleShot(0, this, [this] {
+        if (m_bekliyor)
+            Yenile();
+    });
+}
+
+void TNickListesi::Yenile()
+{
+    m_bekliyor = false;
+    yerlestir();
+}
+
+QString TNickListesi::GorunenNick(int i) const
+{
+    const TNickListesiModel *m = Model();
+    if (!m)
+        return QString();
+    if (m->ChatListesiMi()) {
+        TChatSatirVeri v;
+        return m->GorunenChatSatiri(i, v) ? v.Kisi.Nick : QString();
+    }
+    TOyunSatirVeri v;
+    return m->GorunenOyunSatiri(i, v) ? v.Kisi.Nick : QString();
+}
+
+int TNickListesi::NickSirasi(const QString &nick) const
+{
+    const TNickListesiModel *m = Model();
+    return m ? m->GorunumIndeksi(nick) : -1;
+}
+
+void TNickListesi::SatiraKaydir(int i)
+{
+    const double icerik = contentHeight();
+    const double maxKaydir = std::max(0.0, icerik - height());
+    physics().setPosition(-std::clamp(i * m_satirH, 0.0, maxKaydir));
+    GorunurOlduBarlariAyarla();
+    yerlestir();
+}
+
+QWidget *TNickListesi::NickSatiri(const QString &nick) const
+{
+    for (size_t k = 0; k < m_satirlar.size(); ++k) {
+        if (m_gosterilen[k] < 0)
+            continue;
+        if (auto *o = qobject_cast<TOyunSatir *>(m_satirlar[k]); o && o->Kisi().Nick == nick)
+            return o;
+        if (auto *c = qobject_cast<TChatSatir *>(m_satirlar[k]); c && c->Kisi().Nick == nick)
+            return c;
+    }
+    return nullptr;
+}
+
+bool TNickListesi::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == GetLyZemin() && e->type() == QEvent::Move && !m_bekliyor)
+        yerlestir();
+    return TMyVertScrollBox::eventFilter(o, e);
+}
+
+void TNickListesi::resizeEvent(QResizeEvent *e)
+{
+    TMyVertScrollBox::resizeEvent(e);
+    yerlestir();
+}
+
+QWidget *TNickListesi::yeniSatir()
+{
+    TNickListesiModel *m = Model();
+    QPointer<TNickListesi> ben(this);
+    TLbChange tik = [ben](QObject *sender, int, const QString &) {
+        if (ben)
+            ben->satirTiklandi(sender);
+    };
+    QWidget *w;
+    if (m && m->ChatListesiMi())
+        w = new TChatSatir(GetLyZemin(), m_x, m_y, m_fontS, std::move(tik));
+    else
+        w = new TOyunSatir(GetLyZemin(), m ? m->OyunNo() : xx101, m_x, m_y, m_fontS, std::move(tik));
+    AddObj(w, contentHeight());
+    return w;
+}
+
+void TNickListesi::satirTiklandi(QObject *sender)
+{
+    TNickListesiModel *m = Model();
+    if (!m)
+        return;
+    // The stored nick, not the lower-cased one on screen.
+    if (auto *o = qobject_cast<TOyunSatir *>(sender))
+        m->DoubleClickYap(o->Kisi().Nick);
+    else if (auto *c = qobject_cast<TChatSatir *>(sender))
+        m->DoubleClickYap(c->Kisi().Nick);
+}
+
+void TNickListesi::yerlestir()
+{
+    if (m_yerlestiriyor)
+        return;
+    m_yerlestiriyor = true;
+    struct Bitir {
+        bool &b;
+        ~Bitir() { b = false; }
+    } bitir{m_yerlestiriyor};
+    TNickListesiModel *m = Model();
+    const int n = m ? m->GorunenAdet() : 0;
+    const double h = m_satirH;
+    const double icerik = n * h;
+    if (m && m->BasaKaydirmaSayisi() != m_basaKaydirma) {
+        m_basaKaydirma = m->BasaKaydirmaSayisi();
+        physics().setPosition(0);
+    }
+    if (std::abs(icerik - contentHeight()) > 0.5) {
+        // A shorter list: keep the position within it.
+        const double maxKaydir = std::max(0.0, icerik - height());
+        if (-physics().position() > maxKaydir)
+            physics().setPosition(-maxKaydir);
+        ZeminYukseklikYenidenSetEt(icerik);
+    }
+    const double kayma = -physics().position();
+    const int gorunurAdet = int(std::ceil(height() / h)) + 1;
+    const int ilk = std::max(0, int(std::floor(kayma / h)) - kKenarSatir);
+    const int son = std::min(n, int(std::floor(kayma / h)) + gorunurAdet + kKenarSatir);
+    const int gereken = std::max(0, son - ilk);
+    while (int(m_satirlar.size()) < gereken) {
+        m_satirlar.push_back(yeniSatir());
+        m_gosterilen.push_back(-1);
+    }
+    m_ilk = ilk;
+    const int w = GetLyZemin()->width();
+    const int satirH = RoundToInt(h);
+    TOyunSatirVeri ov;
+    TChatSatirVeri cv;
+    for (size_t k = 0; k < m_satirlar.size(); ++k) {
+        QWidget *r = m_satirlar[k];
+        const int i = ilk + int(k);
+        const bool var = int(k) < gereken
+                         && (m->ChatListesiMi() ? m->GorunenChatSatiri(i, cv) : m->GorunenOyunSatiri(i, ov));
+        if (!var) {
+            m_gosterilen[k] = -1;
+            if (!r->isHidden())
+                r->hide();
+            continue;
+        }
+        m_gosterilen[k] = i;
+        if (auto *o = qobject_cast<TOyunSatir *>(r))
+            o->Goster(ov);
+        else if (auto *c = qobject_cast<TChatSatir *>(r))
+            c->Goster(cv);
+        r->setGeometry(0, RoundToInt(i * h), w, satirH);
+        if (r->isHidden())
+            r->show();
+    }
+}

@@ -1,0 +1,134 @@
+#pragma once
+
+// The room's nick list on screen: the touch-scrolling list of the people in the room over the
+// nick-list model that the session module owns and fills. A room can hold thousands of people,
+// so rows exist only for the visible part plus a small margin; while the list scrolls the same
+// row widgets are handed the people that come into view. Every change of the model (arrivals,
+// departures, table, score and state changes, sorts) is gathered and drawn once on the next
+// turn of the event loop (or at once through Yenile). Taps on a row open the private
+// conversation with that person (screen event 23 through the model). The room screen owns it;
+// main thread only.
+//
+// TOyunSatir and TChatSatir are the rows of a game room and of a chat room: a pressable list
+// element with the nick, the score with its band mark and the table label ("12 o" player,
+// "7 i" watcher, underlined for the table's owner), or the nick, gender and age. All texts are
+// plain text.
+
+#include "room/model/NickListesiModel.h"
+#include "ui/controls/MyButtonRect.h"
+#include "ui/controls/MyVertScrollBox.h"
+
+#include <memory>
+#include <vector>
+
+namespace ui {
+class LabelWidget;
+class RectWidget;
+} // namespace ui
+
+// The score band of a game row (1 guest, 2..9 by score) and the colour of its mark.
+uint8_t NickPuanBandi(TOyunNo oyun, const QString &nick, int32_t puan);
+ui::AlphaColor NickPuanBandRengi(uint8_t band);
+// The table label of a game row: empty without a table, else the number and "o" or "i".
+QString MasaEtiketi(const TOyunKisi &k);
+// The nick as a row shows it: ASCII capitals made small, other letters unchanged.
+QString SatirNickMetni(const QString &nick);
+
+class TOyunSatir : public TMyButtonRect
+{
+    Q_OBJECT
+public:
+    TOyunSatir(QWidget *zemin, TOyunNo oyun, double xcarpan, double ycarpan, int fontS, TLbChange tiklama);
+    // Shows a person (the row keeps a copy of his record).
+    void Goster(const TOyunSatirVeri &veri);
+    const TOyunKisi &Kisi() const { return m_kisi; }
+    // To assistive technology: the nick, the score and the table.
+    QString erisimAdi() const override;
+    ui::LabelWidget *LNick = nullptr;
+    ui::LabelWidget *LPuan = nullptr;
+    ui::LabelWidget *LMasa = nullptr;
+    ui::RectWidget *iPuan = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    TOyunNo m_oyun;
+    double m_x, m_y;
+    TOyunKisi m_kisi;
+};
+
+class TChatSatir : public TMyButtonRect
+{
+    Q_OBJECT
+public:
+    TChatSatir(QWidget *zemin, double xcarpan, double ycarpan, int fontS, TLbChange tiklama);
+    void Goster(const TChatSatirVeri &veri);
+    const TChatKisi &Kisi() const { return m_kisi; }
+    QString erisimAdi() const override;
+    ui::LabelWidget *LNick = nullptr;
+    ui::LabelWidget *LCinsiyet = nullptr;
+    ui::LabelWidget *LYas = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    double m_x, m_y;
+    TChatKisi m_kisi;
+};
+
+class TNickListesi : public TMyVertScrollBox
+{
+    Q_OBJECT
+public:
+    // Rows beyond the visible part kept ready on each side.
+    static constexpr int kKenarSatir = 4;
+
+    TNickListesi(QWidget *parent, TNickListesiModel *model, double xcarpan, double ycarpan,
+                 ui::Clock &clock = ui::systemClock());
+    ~TNickListesi() override;
+
+    TNickListesiModel *Model() const;
+    // Row height (26 x the vertical factor in a room).
+    void SetSatirH(double h);
+    double SatirH() const { return m_satirH; }
+    // Sorts the model by a key (its direction flips each time) and shows the result.
+    void Sirala(TSiralamaNo anahtar);
+    int ListeAdetVer() const;
+    // Draws what changed now (normally it is drawn on the next turn).
+    void Yenile();
+    // The person shown at a display position ("" outside the list) and a nick's position.
+    QString GorunenNick(int i) const;
+    int NickSirasi(const QString &nick) const;
+    // Scrolls so that display position i is the top row.
+    void SatiraKaydir(int i);
+    // The row widgets that exist and the display range they show (first, count).
+    int SatirWidgetAdet() const { return int(m_satirlar.size()); }
+    QWidget *SatirWidget(int k) const { return m_satirlar[size_t(k)]; }
+    int IlkGorunen() const { return m_ilk; }
+    // The row widget showing a nick (nullptr when it is not in view).
+    QWidget *NickSatiri(const QString &nick) const;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    void degisti();
+    void yerlestir();
+    QWidget *yeniSatir();
+    void satirTiklandi(QObject *sender);
+
+    TNickListesiModel *m_model;
+    std::weak_ptr<const char> m_modelYasam;
+    double m_x, m_y;
+    double m_satirH = 26;
+    int m_fontS = 11;
+    bool m_bekliyor = false;
+    bool m_yerlestiriyor = false;
+    int m_basaKaydirma = 0;
+    int m_ilk = 0;
+    std::vector<QWidget *> m_satirlar;
+    std::vector<int> m_gosterilen; // display position each row widget shows (-1 none)
+};

@@ -1,0 +1,111 @@
+#include "room/OdaTarafi.h"
+
+#include "room/RoomLog.h"
+#include "room/frOdaDegistirOdaListesi.h"
+#include "room/frOdaSunucuDegistirKapat.h"
+#include "room/frPencereTamam.h"
+#include "room/frTabAnaOdaIci.h"
+#include "ui/base/DockLayout.h"
+#include "ui/base/LabelWidget.h"
+#include "ui/base/TextMetrics.h"
+#include "ui/dialogs/DmMyDialog.h"
+
+#include "common/Rounding.h"
+#include "common/UiTexts.h"
+
+// ---------------------------------------------------------------- stand-ins
+
+QString TOdaEksikEkranlar::EksikMetni() { return QStringLiteral("Bu bölüm bu sürümde henüz yok."); }
+
+void TOdaEksikEkranlar::eksik(const char *ekran)
+{
+    qCInfo(lcRoom) << ekran << "is not in this version yet";
+    if (TDmMyDialog *d = m_kabuk.MyDialog())
+        d->MyShowHint(EksikMetni(), 3000, ztZemineTiklanincaBeniYokEt, 1);
+}
+
+void TOdaEksikEkranlar::NickimeTikladim(const QString &) { eksik("the statistics dialog"); }
+void TOdaEksikEkranlar::OzelMesajAc(const QString &, uint8_t) { eksik("the private conversation panel"); }
+void TOdaEksikEkranlar::PuanAraliklariGoster() { eksik("the score-band legend"); }
+void TOdaEksikEkranlar::SembollerGoster() { eksik("the symbols legend"); }
+void TOdaEksikEkranlar::IkonSecmeGoster() { eksik("the icon picker"); }
+void TOdaEksikEkranlar::KameraTest(const QString &) { eksik("the camera test"); }
+bool TOdaEksikEkranlar::MessengerAc(QWidget *)
+{
+    eksik("the messenger panel");
+    return false;
+}
+
+bool TOdaEksikEkranlar::DigerUygulamalarGoster()
+{
+    // The remote settings list no other apps in this version: the caller tells the user.
+    return false;
+}
+
+// ---------------------------------------------------------------- the room side
+
+TOdaTarafi::TOdaTarafi(std::unique_ptr<IOdaKabuk> kabuk, std::unique_ptr<IOdaEkranlari> ekranlar)
+    : m_kabuk(std::move(kabuk)), m_ekranlar(std::move(ekranlar))
+{
+    if (!m_ekranlar)
+        m_ekranlar = std::make_unique<TOdaEksikEkranlar>(*m_kabuk);
+}
+
+TOdaTarafi::~TOdaTarafi()
+{
+    delete m_oda.data();
+}
+
+TfrTabAnaOdaIci *TOdaTarafi::OdaEkrani() const { return m_oda.data(); }
+
+QWidget *TOdaTarafi::OdaEkraniOlustur(QWidget *parent)
+{
+    auto *oda = new TfrTabAnaOdaIci(*m_kabuk, *m_ekranlar, parent);
+    m_oda = oda;
+    return oda;
+}
+
+QWidget *TOdaTarafi::OdaSunucuDegistirKapatOlustur(uint8_t tur)
+{
+    QPointer<TfrTabAnaOdaIci> *oda = &m_oda;
+    return new TfrOdaSunucuDegistirKapat(*m_kabuk, [oda] { return oda->data(); }, tur);
+}
+
+QWidget *TOdaTarafi::eksikCerceve(const char *ekran)
+{
+    qCInfo(lcRoom) << ekran << "is not in this version yet";
+    TDmMyDialog *d = m_kabuk->MyDialog();
+    const double x = m_kabuk->XCarpanVer(), y = m_kabuk->YCarpanVer();
+    auto *p = new TfrPencereTamam(d, GetUiText(329), GetUiText(10), x, y, 1);
+    auto *l = new ui::LabelWidget(TOdaEksikEkranlar::EksikMetni());
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignCenter);
+    l->setFontSize(CapFontSize(14 * y));
+    p->AlanaGorseliEkle(l, false);
+    return p;
+}
+
+QWidget *TOdaTarafi::OdaDegistirOdaListesiOlustur() { return new TfrOdaDegistirOdaListesi(*m_kabuk); }
+QWidget *TOdaTarafi::EnYuksekPuanlarOlustur(const QString &) { return eksikCerceve("the top lists"); }
+
+QWidget *TOdaTarafi::ProfilOlustur(const TProfilBilgisi &, double &yukseklikOrani)
+{
+    yukseklikOrani = 0.5;
+    return eksikCerceve("the profile dialog");
+}
+
+void TOdaTarafi::ProfilResmiYukle(QWidget *, const TMemoryStream &) {}
+void TOdaTarafi::ProfilSonradanAyarla(QWidget *) {}
+
+QWidget *TOdaTarafi::OfflineMesajBasliklariOlustur(const TMesajListesi &)
+{
+    return eksikCerceve("the offline messages");
+}
+
+QWidget *TOdaTarafi::OfflineMesajOkuOlustur(const QString &, const QString &, const QString &)
+{
+    return eksikCerceve("the offline message reader");
+}
+
+QWidget *TOdaTarafi::ArkadasListemOlustur(const TMesajListesi &) { return eksikCerceve("the friend list"); }
+void TOdaTarafi::ArkadasListemNeZamanGirmisAc() {}

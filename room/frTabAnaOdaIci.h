@@ -1,0 +1,170 @@
+#pragma once
+
+// The screen shown while the user is inside a room: the room header with the head count, the
+// nick list panel with its sort buttons, the main menu, the bottom bar, a scrolling banner, a
+// tab strip and eight virtual tabs (room area, game table, private conversations, two empty
+// slots, complaints, general chat, messenger). The event sink calls it through IOdaEkrani;
+// the commands of its menus go through two dispatchers, HandleRoomMenuClick (text buttons, by
+// their negative tag) and HandleRoomBarImageClick (image buttons and switches, by name).
+// Screens that belong to other parts of the client are opened through IOdaEkranlari.
+// The shell owns at most one, as a child of its main frame; main thread only.
+
+#include "room/IOdaTarafi.h"
+#include "ui/base/AlphaColor.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+#include <map>
+#include <vector>
+
+class IOdaEkranlari;
+class IOdaKabuk;
+class TfrGenelMesaj;
+class TfrSikayetler;
+class TfrTabBaslik;
+class TIsikliResim;
+class TMyButtonRect;
+class TMyVertScrollBox;
+class TNickListesi;
+class TYazismaAlani;
+namespace ui {
+class ImageWidget;
+class LabelWidget;
+class RectWidget;
+} // namespace ui
+
+class TfrTabAnaOdaIci : public QWidget, public IOdaEkrani
+{
+    Q_OBJECT
+public:
+    static constexpr ui::AlphaColor kPanelRenk = 0xFFF8F8F8;
+    static constexpr ui::AlphaColor kBasiliRenk = 0xFF36B8E8;
+    static constexpr ui::AlphaColor kMesajRenk = 0xFFFFC038;
+
+    TfrTabAnaOdaIci(IOdaKabuk &frAltYapi, IOdaEkranlari &ekranlar, QWidget *zemin);
+    ~TfrTabAnaOdaIci() override;
+
+    // ---- IOdaEkrani ----
+    QWidget *Cerceve() override { return this; }
+    IOzelPaneller *OzelPaneller() override { return nullptr; }
+    void KisiSayisiStrGuncelle(bool birEksigi) override;
+    void ServerOdaBilgiStrGuncelle() override;
+    void OzelKapaliTimerBaslat() override;
+    void KisiListesiGoster() override;
+    void NickListesiYCarpanAyarla(double ycarpan) override;
+    bool KelvozIkonClickOrtak(bool uyarivar) override;
+    QString KayanYazi() const override;
+    void SetKayanYazi(const QString &yazi) override;
+    void KayanYaziBaslat() override;
+    bool GenelMesajPaneliVar() const override;
+    void GenelMesajaEkle(const QString &yazi, TAlphaColor renk, bool koyu) override;
+    void GenelSatirGeldi(const QString &nick, const QString &yazi, TAlphaColor renk, bool normal) override;
+    void OzelMesajAc(const QString &nick, uint8_t seciliyap) override;
+    void KisiAyrildiOzelKapat(const QString &nick) override;
+    void OzelSekmeleriIsaretle(const QString &nick) override;
+    void OzelMesajiBulMesajEkle(const QString &nick, const QString &yazi, TAlphaColor renk, uint8_t tur,
+                                uint8_t isaret) override;
+    void EnIyilerButonunuAc(int tur) override;
+    void ProfilimButonunuAc() override;
+    void ArkadasListemButonunuAc() override;
+    bool FotoKabulAcik() const override;
+    void BildirimYaz(const QString &satir, TAlphaColor renk) override;
+    void BildirimButonunuIsaretle() override;
+    void SikayetleriGoster(const QStringList &satirlar) override;
+    bool DestroyOrtak(bool disconnect) override;
+    int AktifSanalTab() const override { return m_aktifSanalTab; }
+    void CikisaBasildiOrtak() override;
+    void TabSec(int tekilIndis) override;
+
+    // ---- Menus and commands ----
+    void HandleRoomMenuClick(QObject *sender, int tag);
+    void HandleRoomBarImageClick(const QString &ad, QObject *sender);
+    void NickimeTikladimOrtak(const QString &nick);
+    void profilimOrtak();
+    void HandleLastSeenAnswer(const QString &id, bool tamam, const QString &metin);
+    void OpenPrivateFromNotice(const QString &satir);
+    void ToggleSwitchImage(TIsikliResim *anahtar);
+
+    // ---- Tabs ----
+    void AnaTabBaslikEkle(uint8_t seciliyap, int Tekilindex, const QString &baslikstr);
+    void AnaTabBaslikCikartOrtak(int tekilindis);
+    void HandleRoomTabClick(int id);
+    void ShowRoomVirtualTab(int i);
+    // Removes the complaints (6) or general chat (7) panel and its tab on the next turn.
+    void TabYokEt(int tabNo);
+
+    // ---- Room and server changes ----
+    bool MasadaOlmaDurumuVarMi() const;
+    bool OdaSunucuDegistirmeOrtakKontrol(bool sadecemasakontrolu);
+
+    // ---- Parts (for the shell, the menus' users and tests) ----
+    TNickListesi *NickListesi() const { return m_nickListesi; }
+    TMyButtonRect *TagDugmesi(int tag) const;
+    TIsikliResim *ResimDugmesi(const QString &ad) const;
+    TfrGenelMesaj *GenelMesaj() const { return frGenelMesaj; }
+    TfrSikayetler *Sikayetler() const { return frSikayetler; }
+    QString ServerOdaBilgiStr() const { return m_serverOdaBilgiStr; }
+    bool BannerKayiyor() const { return kaydirtimer.isActive(); }
+
+    TfrTabBaslik *frTabBaslik = nullptr;
+    QWidget *LyAnaTabBasliklar = nullptr;
+    QWidget *LyTabAlan = nullptr;
+    std::array<QWidget *, 8> SanalTablar{};
+    QWidget *LyOdaAlan = nullptr;
+    ui::RectWidget *RecAltMenuBar = nullptr;
+    ui::RectWidget *RecAnaMenu = nullptr;
+    TMyVertScrollBox *SbAnaMenu = nullptr;
+    ui::RectWidget *RecKayanYazi = nullptr;
+    ui::LabelWidget *Lkayanyazi = nullptr;
+    ui::RectWidget *RecKisiListesi = nullptr;
+    ui::ImageWidget *iKelvozIkon = nullptr;
+    TMyButtonRect *MyBRNick = nullptr;
+    TMyButtonRect *MyBRServerBilgi = nullptr;
+    TMyButtonRect *MyBRBildirim = nullptr;
+    TIsikliResim *OzelMesajEngel = nullptr;
+    TIsikliResim *DavetIptal = nullptr;
+    TYazismaAlani *BildirimlerYazismaAlani = nullptr;
+    TfrGenelMesaj *frGenelMesaj = nullptr;
+    TfrSikayetler *frSikayetler = nullptr;
+    QTimer kaydirtimer;
+    QTimer OzelKapaliTimer;
+    QString masadanAtilmaStr;
+
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    void BuildRoomBottomBar();
+    void BuildNickListHeader();
+    void BuildRoomMainMenu();
+    TMyButtonRect *menuSatiri(const QString &ad, int tag, const QString &baslik, bool var);
+    TIsikliResim *anahtarSatiri(const QString &ad, const QString &baslik, bool acik, bool var);
+    void ayrac(bool var);
+    void ipucu(const QString &metin, int ms = 4000, int katman = 1);
+    void transkriptGoster(TYazismaAlani *alan, const QString &baslik);
+    void kaydir();
+    void bannerTiklandi();
+    void ozelKapaliBitti();
+    void yerlesimAyarla();
+
+    IOdaKabuk &frAltYapi;
+    IOdaEkranlari &m_ekranlar;
+    double xcarpan, ycarpan;
+    QString m_serverOdaBilgiStr;
+    bool dahaoncegirdim = false;
+    int m_aktifSanalTab = -1;
+    TNickListesi *m_nickListesi = nullptr;
+    std::map<int, QPointer<TMyButtonRect>> m_taglar;
+    std::map<QString, QPointer<TIsikliResim>> m_resimler;
+    struct TMenuSatiri
+    {
+        QPointer<QWidget> w;
+        double h;
+    };
+    std::vector<TMenuSatiri> m_menuSatirlari; // main menu rows in display order
+    double m_kayanX = 0;
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+// The shell as the room side sees it (IOdaKabuk) over the main frame: factors, dialogs, the
+// session module, the game's hooks, the flags carried from room to room and the target screens.
+// Owned by the room side, which the shell creates for the run; main thread only.
+
+#include "room/IOdaKabuk.h"
+
+class TfrOyunAltYapi;
+
+class TOdaKabukAdaptoru : public IOdaKabuk
+{
+public:
+    explicit TOdaKabukAdaptoru(TfrOyunAltYapi &kabuk) : k(kabuk) {}
+
+    double XCarpanVer() const override;
+    double YCarpanVer() const override;
+    int TekilIsimNumaraVer() override;
+    TOyunNo oyunNo() const override;
+    TPlatForm MyPlatForm() const override;
+    TExeSurumu exeSurumu() const override;
+    TDmMyDialog *MyDialog() const override;
+    TDMBaglantiIsleri *Dmb() const override;
+    TKabukKancalari &Kancalar() override;
+    bool KlavyeYokEtOrtak() override;
+    QString OdadegistirReklamAl() override;
+    bool KayanYaziOlsun() const override;
+    bool OzelKapaliTut() const override;
+    void SetOzelKapaliTut(bool deger) override;
+    bool DavetiptalTut() const override;
+    void SetDavetiptalTut(bool deger) override;
+    int32_t DosyadanOkuInt(const QString &bolum, const QString &anahtar, int32_t varsayilan) const override;
+    void DosyayaYazInt(const QString &bolum, const QString &anahtar, int32_t deger) override;
+    bool odaSunucuDegistirebilir() const override;
+    uint8_t &odaSunucuDegistirebilirsay() override;
+    int CanliKameraBaglantisi() const override;
+    bool SuperlikVeMisafirKontrol(int katmanNumarasi, bool hintkullan) override;
+    bool GizliOpMuyum() override;
+    void DegistirCikisMenusu(uint8_t tur) override;
+    void OdaDegistirIste() override;
+    void BaskaOdayaGir(const QString &oda, int indis) override;
+    void SuperlikBilgiGoster() override;
+    void OdadaIkenSunucuDegistir() override;
+    void GirisEkraninaDon(bool offline) override;
+    void MesajTabindaGoster(const QString &mesaj) override;
+    void UygulamayiKapat() override;
+
+private:
+    TfrOyunAltYapi &k;
+};

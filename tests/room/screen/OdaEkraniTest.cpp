@@ -1,0 +1,547 @@
+// The room screen and its nick list against a real session module and nick-list model fed by
+// packets through the real dispatcher (packets built by the local service's own writers), with
+// a shell double that records what the screen asks of it and a recording stand-in for the
+// in-room screens of other parts. The dialogs are the real layered dialog module.
+
+#include "tests/support/TestOutput.h"
+
+#include "common/UiTexts.h"
+#include "protocol/session/DMBaglantiIsleri.h"
+#include "room/IOdaKabuk.h"
+#include "room/NickListesi.h"
+#include "room/OdaTarafi.h"
+#include "room/frGenelMesaj.h"
+#include "room/frOdaDegistirOdaListesi.h"
+#include "room/frOdaSunucuDegistirKapat.h"
+#include "room/frRenkSecim.h"
+#include "room/frSikayetler.h"
+#include "room/frTabAnaOdaIci.h"
+#include "room/model/NickListesiModel.h"
+#include "tables/IAltYapiKabuk.h"
+#include "tools/local_service/RoomPackets.h"
+#include "ui/base/LabelWidget.h"
+#include "ui/controls/MyButtonRect.h"
+#include "ui/controls/YazismaAlani.h"
+#include "ui/controls/frTabBaslik.h"
+#include "ui/dialogs/DialogFrames.h"
+#include "ui/dialogs/DmMyDialog.h"
+
+#include <QCollator>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+QString S(const char *s) { return QString::fromUtf8(s); }
+
+class SahteKabuk : public IOdaKabuk
+{
+public:
+    double XCarpanVer() const override { return 1.3793; }
+    double YCarpanVer() const override { return 1.0278; }
+    int TekilIsimNumaraVer() override { return ++tekil; }
+    TOyunNo oyunNo() const override { return oyun; }
+    TPlatForm MyPlatForm() const override { return xxMac; }
+    TExeSurumu exeSurumu() const override { return TExeSDegil; }
+    TDmMyDialog *MyDialog() const override { return dialog; }
+    TDMBaglantiIsleri *Dmb() const override { return dmb; }
+    TKabukKancalari &Kancalar() override { return kancalar; }
+    bool KlavyeYokEtOrtak() override { return false; }
+    QString OdadegistirReklamAl() override { return std::exchange(reklam, QString()); }
+    bool KayanYaziOlsun() const override { return true; }
+    bool OzelKapaliTut() const override { return ozelKapali; }
+    void SetOzelKapaliTut(bool d) override { ozelKapali = d; }
+    bool DavetiptalTut() const override { return davet; }
+    void SetDavetiptalTut(bool d) override { davet = d; }
+    int32_t DosyadanOkuInt(const QString &, const QString &k, int32_t v) const override { return ayar.value(k, v); }
+    void DosyayaYazInt(const QString &, const QString &k, int32_t d) override { ayar[k] = d; }
+    bool odaSunucuDegistirebilir() const override { return degistirebilir; }
+    uint8_t &odaSunucuDegistirebilirsay() override { return sayac; }
+    int CanliKameraBaglantisi() const override { return kamera; }
+    bool SuperlikVeMisafirKontrol(int, bool) override { return uye; }
+    bool GizliOpMuyum() override { return false; }
+    void DegistirCikisMenusu(uint8_t tur) override { log << QStringLiteral("menu%1").arg(tur); }
+    void OdaDegistirIste() override { log << QStringLiteral("odaDegistir"); }
+    void BaskaOdayaGir(const QString &oda, int i) override { log << QStringLiteral("baskaOda %1 %2").arg(oda).arg(i); }
+    void SuperlikBilgiGoster() override { log << QStringLiteral("superlik"); }
+    void OdadaIkenSunucuDegistir() override { log << QStringLiteral("sunucuDegistir"); }
+    void GirisEkraninaDon(bool offline) override { log << QStringLiteral("giris%1").arg(offline); }
+    void MesajTabindaGoster(const QString &m) override { log << QStringLiteral("mesaj ") + m; }
+    void UygulamayiKapat() override { log << QStringLiteral("kapat"); }
+
+    TOyunNo oyun = xx101;
+    TDmMyDialog *dialog = nullptr;
+    TDMBaglantiIsleri *dmb = nullptr;
+    TKabukKancalari kancalar;
+    QString reklam;
+    bool ozelKapali = false, davet = false, degistirebilir = true, uye = true;
+    QHash<QString, int32_t> ayar;
+    uint8_t sayac = 0;
+    int kamera = 0;
+    int tekil = 0;
+    QStringList log;
+};
+
+class KayitliEkranlar : public IOdaEkranlari
+{
+public:
+    void NickimeTikladim(const QString &n) override { log << QStringLiteral("istatistik ") + n; }
+    void OzelMesajAc(const QString &n, uint8_t s) override { log << QStringLiteral("ozel %1 %2").arg(n).arg(s); }
+    void PuanAraliklariGoster() override { log << QStringLiteral("puanAraliklari"); }
+    void SembollerGoster() override { log << QStringLiteral("semboller"); }
+    void IkonSecmeGoster() override { log << QStringLiteral("ikon"); }
+    void KameraTest(const QString &n) override { log << QStringLiteral("kamera ") + n; }
+    bool DigerUygulamalarGoster() override
+    {
+        log << QStringLiteral("digerUygulamalar");
+        return false;
+    }
+    bool MessengerAc(QWidget *) override
+    {
+        log << QStringLiteral("messenger");
+        return true;
+    }
+    QStringList log;
+};
+
+class OdaEkraniTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        pencere.resize(800, 480);
+        pencere.show();
+        dialog = std::make_unique<TDmMyDialog>(&pencere, nullptr, 1.3793, 1.0278, 480, 800, 1, true);
+        TOturumGeriCagirmalari g;
+        g.EkranIsleri = [this](uint8_t n, const QString &a, const QString &, const QString &, const QString &,
+                               const QString &) { olaylar << QStringLiteral("%1 %2").arg(n).arg(a); };
+        g.UiText = [](int n) { return GetUiText(n); };
+        g.NickListesiOlustur = [](TDMBaglantiIsleri *d, TEkranIsleri e, TOyunNo o, TPlatForm p, bool ic) {
+            return std::make_unique<TNickListesiModel>(d, std::move(e), o, p, ic);
+        };
+        dmb = std::make_unique<TDMBaglantiIsleri>(nullptr, xx101, xxMac, std::move(g), 10, TOturumAyarlari{});
+        dmb->Nickim = QStringLiteral("DENEME");
+        dmb->ParaliCesitNom = 1;
+        kabuk.dialog = dialog.get();
+        kabuk.dmb = dmb.get();
+    }
+    void TearDown() override
+    {
+        delete oda;
+        dialog.reset();
+        dmb.reset();
+    }
+    void ac()
+    {
+        oda = new TfrTabAnaOdaIci(kabuk, ekranlar, &pencere);
+        oda->setGeometry(pencere.rect());
+        oda->show();
+        QCoreApplication::processEvents();
+    }
+    TNickListesiModel *model() const { return dynamic_cast<TNickListesiModel *>(dmb->NickListesi()); }
+    // One packet through the real dispatcher.
+    void ver(const QByteArray &p)
+    {
+        auto s = std::make_shared<TMemoryStream>(std::vector<uint8_t>(p.begin(), p.end()));
+        s->seek(1);
+        try {
+            dmb->DispatchIncomingPacket(uint8_t(p.at(0)), s, false);
+        } catch (const std::exception &) {
+            // A packet the handler refused is simply dropped here.
+        }
+    }
+    static localsvc::RoomUser kisi(const QString &nick, int32_t puan)
+    {
+        localsvc::RoomUser u;
+        u.nick = nick;
+        u.points = puan;
+        return u;
+    }
+    // The room-entry packets of n people ("K0001"... with varied scores), then the list's end.
+    void odayaGir(int n)
+    {
+        ver(localsvc::ownProfilePacket(kisi(QStringLiteral("DENEME"), 1750)));
+        for (int i = 0; i < n; ++i)
+            ver(localsvc::nickListEntryPacket(kisi(QStringLiteral("K%1").arg(n - i, 4, 10, QLatin1Char('0')),
+                                                   (i * 7919) % 20000 - 300)));
+        ver(QByteArray(1, char(localsvc::code::kNickListEnd)));
+        oda->NickListesi()->Yenile();
+    }
+    QStringList sira() const
+    {
+        QStringList l;
+        for (int i = 0; i < oda->NickListesi()->ListeAdetVer(); ++i)
+            l << oda->NickListesi()->GorunenNick(i);
+        return l;
+    }
+    void menu(int tag) { oda->HandleRoomMenuClick(oda->TagDugmesi(tag), tag); }
+    void ekran(const char *ad) { EXPECT_TRUE(pencere.grab().toImage().save(testOutputPath(ad))) << ad; }
+
+    QWidget pencere;
+    std::unique_ptr<TDmMyDialog> dialog;
+    std::unique_ptr<TDMBaglantiIsleri> dmb;
+    SahteKabuk kabuk;
+    KayitliEkranlar ekranlar;
+    TfrTabAnaOdaIci *oda = nullptr;
+    QStringList olaylar;
+};
+
+} // namespace
+
+TEST_F(OdaEkraniTest, TheListShowsTheRoomWithRowsOnlyForTheVisiblePart)
+{
+    ac();
+    odayaGir(300);
+    TNickListesi *l = oda->NickListesi();
+    EXPECT_EQ(l->ListeAdetVer(), 300);
+    EXPECT_LT(l->SatirWidgetAdet(), 40);
+    EXPECT_EQ(l->GorunenNick(0), QStringLiteral("K0001"));
+    // Scrolling reuses the same rows: no more are made further down.
+    l->SatiraKaydir(100);
+    const int once = l->SatirWidgetAdet();
+    EXPECT_LE(once, int(l->height() / l->SatirH()) + 2 + 2 * TNickListesi::kKenarSatir);
+    l->SatiraKaydir(150);
+    l->SatiraKaydir(280);
+    EXPECT_EQ(l->SatirWidgetAdet(), once);
+    l->SatiraKaydir(150);
+    auto *r = qobject_cast<TOyunSatir *>(l->NickSatiri(QStringLiteral("K0151")));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->LNick->text(), QStringLiteral("k0151"));
+    EXPECT_TRUE(r->isVisible());
+    ekran("room_list_scrolled.png");
+}
+
+TEST_F(OdaEkraniTest, EachSortButtonOrdersTheListAndFlipsItsDirection)
+{
+    ac();
+    odayaGir(120);
+    TNickListesiModel *m = model();
+    auto artan = [&](auto anahtar) {
+        const QStringList s = sira();
+        for (int i = 1; i < s.size(); ++i)
+            if (anahtar(s[i - 1]) > anahtar(s[i]))
+                return false;
+        return true;
+    };
+    auto azalan = [&](auto anahtar) {
+        const QStringList s = sira();
+        for (int i = 1; i < s.size(); ++i)
+            if (anahtar(s[i - 1]) < anahtar(s[i]))
+                return false;
+        return true;
+    };
+    auto puan = [&](const QString &n) { return m->GetPuan(n); };
+    auto nick = [&](const QString &n) { return n; };
+    menu(-4);
+    EXPECT_TRUE(artan(puan));
+    ekran("room_sorted_by_score.png");
+    menu(-4);
+    EXPECT_TRUE(azalan(puan));
+    menu(-3); // the entry sorted A to Z already: now Z to A
+    EXPECT_TRUE(azalan(nick));
+    ekran("room_sorted_by_nick.png");
+    // Table: people without a table first.
+    ver(localsvc::spectatorJoinedPacket(QStringLiteral("K0005"), 3));
+    menu(-5);
+    EXPECT_EQ(sira().last(), QStringLiteral("K0005"));
+    ekran("room_sorted_by_table.png");
+}
+
+TEST_F(OdaEkraniTest, ArrivalsDeparturesAndSeatsFollowInTheRows)
+{
+    ac();
+    odayaGir(20);
+    TNickListesi *l = oda->NickListesi();
+    ver(localsvc::userJoinedPacket(kisi(QStringLiteral("YENI"), 7200)));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(l->ListeAdetVer(), 21);
+    EXPECT_EQ(l->NickSirasi(QStringLiteral("YENI")), 20); // below the sorted rows
+    ver(localsvc::spectatorJoinedPacket(QStringLiteral("YENI"), 12));
+    QCoreApplication::processEvents();
+    l->SatiraKaydir(l->NickSirasi(QStringLiteral("YENI")));
+    auto *r = qobject_cast<TOyunSatir *>(l->NickSatiri(QStringLiteral("YENI")));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->LMasa->text(), QStringLiteral("12 i"));
+    EXPECT_EQ(r->LPuan->text(), QStringLiteral("7200"));
+    EXPECT_EQ(r->iPuan->fillColor(), NickPuanBandRengi(5));
+    ver(localsvc::userLeftPacket(QStringLiteral("YENI")));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(l->ListeAdetVer(), 20);
+    EXPECT_EQ(l->NickSatiri(QStringLiteral("YENI")), nullptr);
+}
+
+// Bad input: each case is ignored without a crash and the list stays as it was (or as the
+// model's own rule says).
+TEST_F(OdaEkraniTest, BadInputTable)
+{
+    ac();
+    odayaGir(10);
+    TNickListesi *l = oda->NickListesi();
+    struct Durum
+    {
+        const char *ad;
+        QByteArray paket;
+        int adet; // rows afterwards
+    };
+    QByteArray bozuk = localsvc::nickListEntryPacket(kisi(QStringLiteral("KISA"), 5));
+    bozuk.chop(6);
+    QByteArray koltuk;
+    koltuk.append(char(0x08)).append(char(4)).append("K001").append(char(3)).append(char(250)).append(char(0));
+    const std::vector<Durum> durumlar{
+        {"departure of an unknown nick", localsvc::userLeftPacket(QStringLiteral("YOK")), 10},
+        {"table of an unknown nick", localsvc::spectatorJoinedPacket(QStringLiteral("YOK"), 5), 10},
+        {"duplicate arrival", localsvc::userJoinedPacket(kisi(QStringLiteral("K0003"), 9)), 10},
+        {"seat out of range", koltuk, 10},
+        {"table 255", localsvc::spectatorJoinedPacket(QStringLiteral("K0004"), 255), 10},
+        {"cut entry", bozuk, 10},
+        {"empty nick arrival", localsvc::userJoinedPacket(kisi(QString(), 1)), 11},
+    };
+    for (const Durum &d : durumlar) {
+        ver(d.paket);
+        QCoreApplication::processEvents();
+        l->Yenile();
+        EXPECT_EQ(l->ListeAdetVer(), d.adet) << d.ad;
+    }
+    // A public line with markup and control characters shows as one plain line.
+    menu(-18);
+    ASSERT_TRUE(oda->GenelMesaj());
+    oda->GenelSatirGeldi(QStringLiteral("K0002"), S("K0002 > <img src=x>\x01\nsatır"), 0xFF2A6F8A, true);
+    const QStringList satirlar = oda->GenelMesaj()->YazismaAlani->TumYazilariVer();
+    ASSERT_EQ(satirlar.size(), 1);
+    EXPECT_EQ(satirlar[0], S("K0002 > <img src=x>  satır"));
+    // A banner with control characters and markup stays one plain line.
+    oda->SetKayanYazi(S("<b>duyuru</b>\r\nikinci"));
+    EXPECT_EQ(oda->KayanYazi(), S("<b>duyuru</b>  ikinci"));
+}
+
+TEST_F(OdaEkraniTest, HeaderCaptionAndHeadCount)
+{
+    ac();
+    odayaGir(0);
+    oda->KisiSayisiStrGuncelle(false);
+    EXPECT_TRUE(oda->TagDugmesi(-2)->GetMyText().endsWith(QStringLiteral("(1)")));
+    odayaGir(4);
+    oda->KisiSayisiStrGuncelle(true);
+    EXPECT_TRUE(oda->TagDugmesi(-2)->GetMyText().endsWith(QStringLiteral("(4)")));
+}
+
+// Every command of the menus: what it sends is not visible here without a connection, so the
+// table checks what it does on the screen, at the shell and in the other parts' screens.
+TEST_F(OdaEkraniTest, MenuCommandsDoWhatTheySay)
+{
+    ac();
+    odayaGir(5);
+    struct Komut
+    {
+        int tag;
+        QString beklenen; // the last entry of the shell's or the screens' log
+    };
+    const std::vector<Komut> komutlar{
+        {-1, QStringLiteral("istatistik DENEME")}, {-10, QStringLiteral("istatistik DENEME")},
+        {-19, QStringLiteral("puanAraliklari")},  {-20, QStringLiteral("kamera ")},
+        {-22, QStringLiteral("superlik")},        {-13, QStringLiteral("menu2")},
+        {-26, QStringLiteral("messenger")},
+    };
+    for (const Komut &k : komutlar) {
+        ASSERT_TRUE(oda->TagDugmesi(k.tag)) << k.tag;
+        menu(k.tag);
+        const QString son = !ekranlar.log.isEmpty() && ekranlar.log.last() == k.beklenen
+                                ? ekranlar.log.last()
+                                : kabuk.log.value(kabuk.log.size() - 1);
+        EXPECT_EQ(son, k.beklenen) << k.tag;
+    }
+    // Top lists: disabled until the answer; the profile likewise.
+    for (int tag : {-14, -23, -24, -11}) {
+        menu(tag);
+        EXPECT_FALSE(oda->TagDugmesi(tag)->GetEnabled()) << tag;
+    }
+    oda->EnIyilerButonunuAc(1);
+    oda->ProfilimButonunuAc();
+    EXPECT_TRUE(oda->TagDugmesi(-14)->GetEnabled());
+    EXPECT_TRUE(oda->TagDugmesi(-11)->GetEnabled());
+    // A sender that is not a text button, and the unused tags, do nothing.
+    const QStringList once = kabuk.log + ekranlar.log;
+    oda->HandleRoomMenuClick(nullptr, -1);
+    oda->HandleRoomMenuClick(oda->TagDugmesi(-3), -15);
+    oda->HandleRoomMenuClick(oda->TagDugmesi(-3), -17);
+    EXPECT_EQ(kabuk.log + ekranlar.log, once);
+    // The exit button: the exit menu.
+    oda->HandleRoomBarImageClick(QStringLiteral("iRCikis"), nullptr);
+    EXPECT_EQ(kabuk.log.last(), QStringLiteral("menu1"));
+    // The nick list and menu buttons switch the two panels (in the room tab).
+    oda->TabSec(1);
+    oda->HandleRoomBarImageClick(QStringLiteral("iRMenu"), nullptr);
+    EXPECT_TRUE(oda->RecAnaMenu->isVisible());
+    EXPECT_FALSE(oda->RecKisiListesi->isVisible());
+    ekran("room_main_menu_open.png");
+    oda->HandleRoomBarImageClick(QStringLiteral("iRKisiListesi"), nullptr);
+    EXPECT_TRUE(oda->RecKisiListesi->isVisible());
+    EXPECT_FALSE(oda->RecAnaMenu->isVisible());
+    // Private messages switch: stored for the next rooms.
+    const bool once2 = oda->OzelMesajEngel->Checked;
+    oda->HandleRoomBarImageClick(QStringLiteral("iROzelEngel"), nullptr);
+    EXPECT_NE(oda->OzelMesajEngel->Checked, once2);
+    EXPECT_EQ(kabuk.ozelKapali, oda->OzelMesajEngel->Checked);
+    oda->HandleRoomBarImageClick(QStringLiteral("iRDavetIptal"), nullptr);
+    EXPECT_TRUE(kabuk.davet);
+    // A tap on a row opens the private conversation with the stored nick.
+    auto *r = qobject_cast<TOyunSatir *>(oda->NickListesi()->NickSatiri(QStringLiteral("K0002")));
+    ASSERT_TRUE(r);
+    r->activate();
+    EXPECT_TRUE(olaylar.contains(QStringLiteral("23 K0002")));
+}
+
+TEST_F(OdaEkraniTest, LastSeenQuestionAndNoticeLines)
+{
+    ac();
+    // Only the ASCII letters go to capitals; empty or cancelled answers send nothing (no
+    // connection here: the check is that nothing breaks).
+    oda->HandleLastSeenAnswer(QStringLiteral("NezamanGirdi"), true, QStringLiteral("  "));
+    oda->HandleLastSeenAnswer(QStringLiteral("NezamanGirdi"), false, QStringLiteral("ali"));
+    oda->OpenPrivateFromNotice(QStringLiteral("AL > selam"));
+    EXPECT_TRUE(ekranlar.log.isEmpty());
+    oda->OpenPrivateFromNotice(QStringLiteral("ALİ > selam"));
+    EXPECT_EQ(ekranlar.log.value(0), S("ozel ALİ 1"));
+}
+
+TEST_F(OdaEkraniTest, RoomAndServerChangeChecks)
+{
+    ac();
+    dmb->ParaliCesitNom = 0;
+    kabuk.degistirebilir = true;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(oda->OdaSunucuDegistirmeOrtakKontrol(false)) << i;
+    EXPECT_FALSE(oda->OdaSunucuDegistirmeOrtakKontrol(false));
+    kabuk.degistirebilir = false;
+    EXPECT_FALSE(oda->OdaSunucuDegistirmeOrtakKontrol(false));
+    dmb->ParaliCesitNom = 1;
+    kabuk.kamera = 1;
+    EXPECT_FALSE(oda->OdaSunucuDegistirmeOrtakKontrol(false));
+    kabuk.kamera = 0;
+    EXPECT_TRUE(oda->OdaSunucuDegistirmeOrtakKontrol(false));
+}
+
+TEST_F(OdaEkraniTest, TheExitAndChangeMenus)
+{
+    ac();
+    dmb->TekSunucuVarmis = false;
+    auto cikis = std::make_unique<TfrOdaSunucuDegistirKapat>(kabuk, [this] { return oda; }, 1);
+    ASSERT_EQ(cikis->ButonSayisi(), 3);
+    EXPECT_EQ(cikis->Buton(1)->GetMyText(), S("Oda - Sunucu Değiştir"));
+    EXPECT_EQ(cikis->Buton(2)->GetMyText(), S("Giriş Ekranına Dön"));
+    EXPECT_EQ(cikis->Buton(3)->GetMyText(), S("Uygulamayı Kapat"));
+    TfrOdaSunucuDegistirKapat *g = cikis.get();
+    dialog->MyFrameDialog(cikis.release(), 0, 0, false, 1, 0, 248, 198, true);
+    ekran("room_exit_menu.png");
+    // A refused first option leaves the others usable and the first one disabled.
+    dmb->ParaliCesitNom = 0;
+    kabuk.degistirebilir = false;
+    g->HandleChangeCloseOption(0);
+    EXPECT_FALSE(g->Buton(1)->GetEnabled());
+    EXPECT_TRUE(g->Buton(2)->GetEnabled());
+    EXPECT_TRUE(g->Biptal->GetEnabled());
+    // The change menu: a refusal leaves both options disabled, cancel usable.
+    TfrOdaSunucuDegistirKapat degistir(kabuk, [this] { return oda; }, 2);
+    EXPECT_EQ(degistir.Buton(1)->GetMyText(), S("Oda Değiştir"));
+    EXPECT_EQ(degistir.Buton(2)->GetMyText(), S("Sunucu Değiştir"));
+    degistir.HandleChangeCloseOption(3);
+    EXPECT_FALSE(degistir.Buton(1)->GetEnabled());
+    EXPECT_FALSE(degistir.Buton(2)->GetEnabled());
+    EXPECT_TRUE(degistir.Biptal->GetEnabled());
+    // Allowed: room change, server change (status line first, then the change), quit, back.
+    dmb->ParaliCesitNom = 1;
+    TfrOdaSunucuDegistirKapat d2(kabuk, [this] { return oda; }, 2);
+    d2.HandleChangeCloseOption(4);
+    EXPECT_EQ(kabuk.log.last(), S("mesaj İşleminiz yapılıyor......"));
+    EXPECT_FALSE(d2.Biptal->GetEnabled());
+    QTest::qWait(5);
+    EXPECT_EQ(kabuk.log.last(), QStringLiteral("sunucuDegistir"));
+    TfrOdaSunucuDegistirKapat c2(kabuk, [this] { return oda; }, 1);
+    c2.HandleChangeCloseOption(2);
+    EXPECT_EQ(kabuk.log.last(), QStringLiteral("kapat"));
+    TfrOdaSunucuDegistirKapat c3(kabuk, [this] { return oda; }, 1);
+    c3.HandleChangeCloseOption(5);
+    QTest::qWait(5);
+    EXPECT_TRUE(kabuk.log.last().startsWith(QStringLiteral("giris")));
+    TfrOdaSunucuDegistirKapat c4(kabuk, [this] { return oda; }, 2);
+    c4.HandleChangeCloseOption(3);
+    EXPECT_EQ(kabuk.log.last(), QStringLiteral("odaDegistir"));
+}
+
+TEST_F(OdaEkraniTest, GeneralChatColourPickerAndComplaintList)
+{
+    ac();
+    odayaGir(5);
+    menu(-18);
+    TfrGenelMesaj *g = oda->GenelMesaj();
+    ASSERT_TRUE(g);
+    EXPECT_EQ(oda->AktifSanalTab(), 6);
+    EXPECT_EQ(oda->frTabBaslik->GetBaslikAdet(), 2);
+    oda->GenelSatirGeldi(QStringLiteral("K0001"), QStringLiteral("K0001 > merhaba"), 0xFF04840D, true);
+    oda->GenelSatirGeldi(QStringLiteral("DENEME"), QStringLiteral("DENEME : selam"), 0xFFD1200B, true);
+    // The picker: twelve colours; a tap hands back the table colour and stores it.
+    g->RenkSeciciAc();
+    auto *secim = dialog->GetFrame(1, false) ? dialog->GetFrame(1, false)->findChild<TfrRenkSecim *>() : nullptr;
+    ASSERT_TRUE(secim);
+    EXPECT_EQ(secim->kutular.size(), 12u);
+    ekran("room_general_chat_colour_picker.png");
+    secim->HandleColourButtonClick(8);
+    EXPECT_EQ(g->yazirengim(), 0xFFD1200Bu);
+    EXPECT_EQ(uint32_t(kabuk.ayar.value(QStringLiteral("Genel"))), 0xFFD1200Bu);
+    // A tapped line of someone else opens his private conversation; two-letter nicks do not.
+    g->OpenPrivateChatFromGeneralLine(QStringLiteral("K0001 > merhaba"));
+    g->OpenPrivateChatFromGeneralLine(QStringLiteral("AB > x"));
+    EXPECT_EQ(ekranlar.log, QStringList{QStringLiteral("ozel K0001 1")});
+    ekran("room_general_chat.png");
+    // The complaint list: header and reported lines; tapping a line offers a kick or a ban.
+    dmb->OpNom = 1;
+    oda->SikayetleriGoster({QStringLiteral("___________________"), S("Şikayet Eden: K0003"),
+                            QStringLiteral("0 3 K0004 > kaba bir söz"), QStringLiteral("0 1 GITTI > başka")});
+    ASSERT_TRUE(oda->Sikayetler());
+    EXPECT_TRUE(oda->frTabBaslik->GetBaslikMesajGeldi(6));
+    oda->TabSec(6);
+    QTest::qWait(5);
+    ekran("room_complaint_list.png");
+    TfrSikayetler *s = oda->Sikayetler();
+    s->HandleComplaintLineClick(QStringLiteral("0 3 K0004 > kaba bir söz"));
+    EXPECT_EQ(s->GNick, QStringLiteral("K0004"));
+    EXPECT_EQ(s->Godano, 3);
+    s->ConfirmComplaintAction(QStringLiteral("DisariAtGonder"), true);
+    EXPECT_TRUE(s->Atilanlar.contains(QStringLiteral("K0004")));
+    s->HandleComplaintLineClick(S("Şikayet Eden: K0003"));
+    EXPECT_EQ(s->GNick, QStringLiteral("K0003"));
+    EXPECT_EQ(s->Godano, 1);
+    s->HandleComplaintLineClick(QStringLiteral("___________________"));
+    EXPECT_EQ(s->GNick, QStringLiteral("K0003"));
+    // Closing the general chat removes its tab on the next turn.
+    g->CloseGeneralChatPanel();
+    QTest::qWait(5);
+    EXPECT_FALSE(oda->GenelMesaj());
+}
+
+TEST_F(OdaEkraniTest, TheRoomChangeListChecksTheRoomAndTakesOneTap)
+{
+    TfrOdaDegistirOdaListesi liste(kabuk);
+    for (const char *oda : {"Genel Salon", "Acemiler", "Süperler"})
+        liste.SatirEkle(S(oda), QString());
+    liste.resize(207, 400);
+    liste.SonradanAyarla();
+    ASSERT_EQ(liste.OdaAdet(), 3);
+    // Only paid members may enter "Süperler": the refusal, and the list takes no other tap.
+    dmb->ParaliCesitNom = 0;
+    liste.OdaTiklandi(2);
+    QTest::qWait(5);
+    EXPECT_TRUE(kabuk.log.isEmpty());
+    liste.OdaTiklandi(1);
+    EXPECT_TRUE(kabuk.log.isEmpty());
+    // A new list: "Acemiler" goes to the shell with its name and row.
+    TfrOdaDegistirOdaListesi ikinci(kabuk);
+    for (const char *oda : {"Genel Salon", "Acemiler"})
+        ikinci.SatirEkle(S(oda), QString());
+    ikinci.OdaTiklandi(1);
+    ikinci.OdaTiklandi(0);
+    EXPECT_EQ(kabuk.log, QStringList{QStringLiteral("baskaOda Acemiler 1")});
+}

@@ -1,0 +1,197 @@
+#pragma once
+
+// A room screen on an 800 x 480 window without the shell: a shell double for the room side
+// (IOdaKabuk) that records what it is asked, the real dialog module, a real session module
+// whose nick list is the real model, and the room screen itself. Packets go through the
+// session's real dispatcher. Used by the screenshot tool and the benchmarks.
+
+#include "common/CodePage.h"
+#include "common/MemoryStream.h"
+#include "common/UiTexts.h"
+#include "protocol/session/DMBaglantiIsleri.h"
+#include "room/IOdaKabuk.h"
+#include "room/NickListesi.h"
+#include "room/OdaTarafi.h"
+#include "room/frTabAnaOdaIci.h"
+#include "room/model/NickListesiModel.h"
+#include "tables/IAltYapiKabuk.h"
+#include "ui/dialogs/DmMyDialog.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace odaortami {
+
+using Bytes = std::vector<uint8_t>;
+
+// A text in the wire's single-byte code page, with its length byte.
+inline void putStr(Bytes &b, const QString &s)
+{
+    const QString t = s.left(255);
+    b.push_back(uint8_t(t.size()));
+    for (QChar c : t)
+        b.push_back(CharToCodePageByte(c));
+}
+
+inline void putU32(Bytes &b, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        b.push_back(uint8_t(v >> (8 * i)));
+}
+
+// A game-room record as a list entry (0x59) or a join (0x61), at no table.
+inline Bytes kisiPaketi(const QString &nick, int32_t puan, uint8_t kod = 0x59, uint8_t op = 0)
+{
+    Bytes b{kod};
+    putStr(b, nick);
+    b.push_back(op);
+    putStr(b, QStringLiteral("10.0.0.1"));
+    putStr(b, QStringLiteral("BILGISAYAR"));
+    putStr(b, QStringLiteral("81.2.3.4"));
+    putU32(b, 0);
+    b.push_back(1);
+    b.push_back(0x01);
+    b.push_back(0);
+    putU32(b, uint32_t(puan));
+    putU32(b, 10);
+    putU32(b, 5);
+    putU32(b, 1);
+    b.push_back(0);
+    return b;
+}
+
+inline Bytes ayrildiPaketi(const QString &nick)
+{
+    Bytes b{0xE1, 0, 0, 0};
+    putStr(b, nick);
+    putStr(b, QString());
+    return b;
+}
+
+// Someone watches a table (0x0e).
+inline Bytes izleyiciPaketi(const QString &nick, uint8_t masa)
+{
+    Bytes b{0x0E};
+    putStr(b, nick);
+    b.push_back(masa);
+    return b;
+}
+
+class SahteOdaKabuk : public IOdaKabuk
+{
+public:
+    double XCarpanVer() const override { return xc; }
+    double YCarpanVer() const override { return yc; }
+    int TekilIsimNumaraVer() override { return ++tekil; }
+    TOyunNo oyunNo() const override { return xx101; }
+    TPlatForm MyPlatForm() const override { return xxMac; }
+    TExeSurumu exeSurumu() const override { return TExeSDegil; }
+    TDmMyDialog *MyDialog() const override { return dialog; }
+    TDMBaglantiIsleri *Dmb() const override { return dmb; }
+    TKabukKancalari &Kancalar() override { return kancalar; }
+    bool KlavyeYokEtOrtak() override { return false; }
+    QString OdadegistirReklamAl() override { return std::exchange(reklam, QString()); }
+    bool KayanYaziOlsun() const override { return true; }
+    bool OzelKapaliTut() const override { return false; }
+    void SetOzelKapaliTut(bool) override {}
+    bool DavetiptalTut() const override { return false; }
+    void SetDavetiptalTut(bool) override {}
+    int32_t DosyadanOkuInt(const QString &, const QString &k, int32_t v) const override { return ayar.value(k, v); }
+    void DosyayaYazInt(const QString &, const QString &k, int32_t d) override { ayar[k] = d; }
+    bool odaSunucuDegistirebilir() const override { return true; }
+    uint8_t &odaSunucuDegistirebilirsay() override { return say; }
+    int CanliKameraBaglantisi() const override { return 0; }
+    bool SuperlikVeMisafirKontrol(int, bool) override { return true; }
+    bool GizliOpMuyum() override { return false; }
+    void DegistirCikisMenusu(uint8_t tur) override { log << QStringLiteral("menu%1").arg(tur); }
+    void OdaDegistirIste() override { log << QStringLiteral("odaDegistir"); }
+    void BaskaOdayaGir(const QString &oda, int i) override { log << QStringLiteral("baskaOda %1 %2").arg(oda).arg(i); }
+    void SuperlikBilgiGoster() override { log << QStringLiteral("superlik"); }
+    void OdadaIkenSunucuDegistir() override { log << QStringLiteral("sunucuDegistir"); }
+    void GirisEkraninaDon(bool offline) override { log << QStringLiteral("giris%1").arg(offline); }
+    void MesajTabindaGoster(const QString &m) override { log << QStringLiteral("mesaj ") + m; }
+    void UygulamayiKapat() override { log << QStringLiteral("kapat"); }
+
+    double xc = 1.3793, yc = 1.0278; // an 800 x 480 window over the 580 x 467 design
+    TDmMyDialog *dialog = nullptr;
+    TDMBaglantiIsleri *dmb = nullptr;
+    TKabukKancalari kancalar;
+    QString reklam;
+    QHash<QString, int32_t> ayar;
+    uint8_t say = 0;
+    int tekil = 0;
+    QStringList log;
+};
+
+// The window, the dialogs, the session and the room screen.
+struct OdaOrtami
+{
+    explicit OdaOrtami(const QString &nickim = QStringLiteral("DENEME"))
+    {
+        pencere.resize(800, 480);
+        pencere.show();
+        dialog = std::make_unique<TDmMyDialog>(&pencere, nullptr, kabuk.xc, kabuk.yc, 480, 800, 1, true);
+        TOturumGeriCagirmalari g;
+        g.UiText = [](int i) { return GetUiText(i); };
+        g.NickListesiOlustur = [](TDMBaglantiIsleri *d, TEkranIsleri e, TOyunNo o, TPlatForm p, bool ic) {
+            return std::make_unique<TNickListesiModel>(d, std::move(e), o, p, ic);
+        };
+        dmb = std::make_unique<TDMBaglantiIsleri>(nullptr, xx101, xxMac, std::move(g));
+        dmb->Nickim = nickim;
+        dmb->ParaliCesitNom = 1;
+        dmb->Odaismicaption = QStringLiteral("Genel Salon");
+        kabuk.dialog = dialog.get();
+        kabuk.dmb = dmb.get();
+        ekranlar = std::make_unique<TOdaEksikEkranlar>(kabuk);
+        oda = new TfrTabAnaOdaIci(kabuk, *ekranlar, &pencere);
+        oda->setGeometry(pencere.rect());
+        oda->show();
+        QCoreApplication::processEvents();
+    }
+    ~OdaOrtami()
+    {
+        delete oda;
+        dialog.reset();
+        dmb.reset();
+    }
+    void ver(const Bytes &p)
+    {
+        auto st = std::make_shared<TMemoryStream>(p.data(), p.size());
+        const uint8_t kod = st->readU8();
+        dmb->DispatchIncomingPacket(kod, st, false);
+    }
+    // The list entries, the end mark, the header and the list shown.
+    void doldur(const std::vector<Bytes> &paketler)
+    {
+        for (const Bytes &p : paketler)
+            ver(p);
+        ver(Bytes{0x5A});
+        oda->ServerOdaBilgiStrGuncelle();
+        oda->KisiSayisiStrGuncelle(false);
+        oda->NickListesi()->Yenile();
+    }
+    // n people "kullanici0" ... with scores over every band.
+    static std::vector<Bytes> kalabalik(int n)
+    {
+        std::vector<Bytes> v;
+        v.reserve(size_t(n));
+        for (int i = 0; i < n; ++i)
+            v.push_back(kisiPaketi(QStringLiteral("kullanici%1").arg(i), (i * 7919) % 1200000 - 300));
+        return v;
+    }
+
+    QWidget pencere;
+    std::unique_ptr<TDmMyDialog> dialog;
+    std::unique_ptr<TDMBaglantiIsleri> dmb;
+    SahteOdaKabuk kabuk;
+    std::unique_ptr<TOdaEksikEkranlar> ekranlar;
+    TfrTabAnaOdaIci *oda = nullptr;
+};
+
+} // namespace odaortami
