@@ -1,6 +1,8 @@
-// The program of the CTest entry tsan_planted: a worker QThread and a timer slot on the main
-// thread write one counter without a lock. The entry passes only when the thread sanitizer
-// reports that race under the suppressions every test executable uses.
+// The program of the CTest entry tsan_planted: two races planted in a file of ours, each
+// between a worker and a timer slot that the main thread's event loop runs. One worker is a
+// QThread (its run() called from Qt's thread start), the other a std::thread as the client's
+// own workers are. The entry passes only when the thread sanitizer reports both under the
+// options and suppressions every test executable uses.
 
 #include "tests/support/tsan_planted/PlantedRace.h"
 
@@ -9,28 +11,33 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <memory>
+#include <thread>
+
+namespace {
+
+class PlantedQThread : public QThread
+{
+protected:
+    void run() override { planted::WorkUntilStopped(planted::Counter::QtThread); }
+};
+
+} // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    std::unique_ptr<QThread> worker(QThread::create([] {
-        while (!planted::g_stop.load(std::memory_order_relaxed)) {
-            planted::BumpUnguarded();
-            planted::g_workerRounds.fetch_add(1, std::memory_order_relaxed);
-        }
-    }));
-    worker->start();
-    // The slot runs under the event loop while the worker is still writing.
+    PlantedQThread qtWorker;
+    qtWorker.start();
+    std::thread stdWorker([] { planted::WorkUntilStopped(planted::Counter::StdThread); });
+    // The slot runs under the event loop while both workers are still writing.
     QTimer::singleShot(0, &app, [&app] {
-        while (planted::g_workerRounds.load(std::memory_order_relaxed) < 1000)
-            QThread::yieldCurrentThread();
-        planted::BumpUnguarded();
-        planted::g_stop.store(true, std::memory_order_relaxed);
+        planted::BumpWhileWorkersRun();
         app.quit();
     });
     const int rc = app.exec();
-    worker->wait();
-    std::printf("planted counter: %ld\n", planted::ReadUnguarded());
+    qtWorker.wait();
+    stdWorker.join();
+    std::printf("planted counters: %ld %ld\n", planted::ReadUnguarded(planted::Counter::QtThread),
+                planted::ReadUnguarded(planted::Counter::StdThread));
     return rc;
 }
