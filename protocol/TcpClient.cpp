@@ -1,5 +1,6 @@
 #include "protocol/TcpClient.h"
 
+#include "common/IpliklerArasiCagri.h"
 #include "protocol/ProtocolLog.h"
 
 #include <QMetaObject>
@@ -716,13 +717,11 @@ void TDMTcpClient::startDisconnectTimerNow()
 void TDMTcpClient::requestDisconnectTimer(uint64_t generation)
 {
     // Never blocks: the main thread may be joining the calling thread right now.
-    QMetaObject::invokeMethod(
-        this,
-        [this, generation] {
-            if (generation == m_generation.load())
-                startDisconnectTimerNow();
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, TIpliklerArasiCagri([this, generation] {
+                                  if (generation == m_generation.load())
+                                      startDisconnectTimerNow();
+                              }),
+                              Qt::QueuedConnection);
 }
 
 void TDMTcpClient::BaglantiyiUcur()
@@ -761,7 +760,8 @@ void TDMTcpClient::HandOffIncomingPacket(TClientThread &th)
         }
         // One wake at a time; the wake is dropped with this object.
         if (!m_deliveryWakePending.exchange(true))
-            QMetaObject::invokeMethod(this, [this] { deliverQueuedPackets(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, TIpliklerArasiCagri([this] { deliverQueuedPackets(); }),
+                                      Qt::QueuedConnection);
         return;
     }
     deliverPacket(th.GilkByte, th.GStream, std::this_thread::get_id());

@@ -13,7 +13,7 @@ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDEDO_SANITIZE="$san" \
       -DCMAKE_CXX_FLAGS="-O1 -g" ${DEDO_CMAKE_ARGS:-} >/dev/null
 # Sources are globbed: make moc look at the file list again after files came or went.
 find "$dir" -path "*_autogen/timestamp" -delete 2>/dev/null || true
-cmake --build "$dir" -j "$(nproc)"
+cmake --build "$dir" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 export QT_QPA_PLATFORM=offscreen
 cd "$dir"
 ctest --output-on-failure -j "$(nproc)" ${DEDO_CTEST_ARGS:-}

@@ -1,6 +1,7 @@
 #include "tables/OyunPaketThread.h"
 #include "tables/TablesLog.h"
 
+#include "common/IpliklerArasiCagri.h"
 #include "tables/IMasaKapatici.h"
 
 #include <QCoreApplication>
@@ -221,7 +222,7 @@ void TOyunPaketThread::Calis(std::shared_ptr<Durum> d)
                 lk.unlock();
                 QMetaObject::invokeMethod(
                     d->anaNesne,
-                    [d, gorev] {
+                    TIpliklerArasiCagri([d, gorev] {
                         {
                             std::lock_guard g(d->m);
                             // Stopped while the call was on its way: the task does not start.
@@ -247,7 +248,7 @@ void TOyunPaketThread::Calis(std::shared_ptr<Durum> d)
                             d->cagriBitti = true;
                         }
                         d->cv.notify_all();
-                    },
+                    }),
                     Qt::QueuedConnection);
                 lk.lock();
                 d->cv.wait(lk, [&] { return d->cagriBitti || d->terk; });
@@ -268,7 +269,7 @@ void TOyunPaketThread::Calis(std::shared_ptr<Durum> d)
         // The close was asked for from inside a task: carry it out on the main thread now.
         QMetaObject::invokeMethod(
             d->anaNesne,
-            [d] {
+            TIpliklerArasiCagri([d] {
                 bool disconnect;
                 {
                     std::lock_guard g(d->m);
@@ -287,7 +288,7 @@ void TOyunPaketThread::Calis(std::shared_ptr<Durum> d)
                 } catch (...) {
                     qCWarning(lcTables) << "Closing the table failed with an unknown error";
                 }
-            },
+            }),
             Qt::QueuedConnection);
     }
 }

@@ -1,5 +1,6 @@
 #include "protocol/session/DMBaglantiIsleri.h"
 
+#include "common/IpliklerArasiCagri.h"
 #include "protocol/ProtocolLog.h"
 #include "protocol/Scramblers.h"
 #include "common/ServiceConfig.h"
@@ -109,7 +110,7 @@ int64_t TDMBaglantiIsleri::Simdi() const
 
 void TDMBaglantiIsleri::anaIpligeGonder(std::function<void()> fn)
 {
-    QMetaObject::invokeMethod(this, std::move(fn), Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, TIpliklerArasiCagri(std::move(fn)), Qt::QueuedConnection);
 }
 
 void TDMBaglantiIsleri::EkranOlayi(uint8_t islemNo, const QString &str1, const QString &str2, const QString &str3,
@@ -481,7 +482,7 @@ void TDMBaglantiIsleri::QueueIncomingPacket(uint8_t paketBasi, TStreamPtr stream
     // dropped with the session (the context object), so it never runs on a freed one.
     if (!m_gorevUyandirmaBekliyor.exchange(true)) {
         m_gorevUyandirmaSayisi.fetch_add(1);
-        QMetaObject::invokeMethod(this, [this] { GorevleriIsle(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, TIpliklerArasiCagri([this] { GorevleriIsle(); }), Qt::QueuedConnection);
     }
 }
 

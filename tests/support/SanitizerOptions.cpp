@@ -17,8 +17,15 @@ __attribute__((visibility("default"), used)) const char *__ubsan_default_options
     return "print_stacktrace=1:halt_on_error=1";
 }
 
+// Qt, GLib and the other platform libraries are not built with the thread sanitizer: the locks
+// they take are invisible to it, so the C library calls they make themselves (allocation,
+// freeing, copying their own memory between their own threads) are not checked. Every access
+// made by our code is, whichever thread or library frame it runs under; tests/tsan.supp names
+// the few Qt functions that still need it, and the CTest entry tsan_planted proves that a race
+// in our code is reported under these options.
 __attribute__((visibility("default"), used)) const char *__tsan_default_options()
 {
-    return "suppressions=" DEDO_SOURCE_DIR "/tests/tsan.supp:second_deadlock_stack=1";
+    return "suppressions=" DEDO_SOURCE_DIR "/tests/tsan.supp:ignore_noninstrumented_modules=1:"
+           "second_deadlock_stack=1";
 }
 }

@@ -4,6 +4,34 @@
 
 namespace localsvc {
 
+void ServiceThreadMailbox::post(std::function<void()> job)
+{
+    bool wake = false;
+    {
+        std::lock_guard lock(m_lock);
+        wake = m_jobs.empty();
+        m_jobs.push_back(std::move(job));
+    }
+    // The wake carries nothing: the job itself crossed under the lock above.
+    if (wake)
+        QMetaObject::invokeMethod(this, "runPosted", Qt::QueuedConnection);
+}
+
+void ServiceThreadMailbox::runPosted()
+{
+    for (;;) {
+        std::function<void()> job;
+        {
+            std::lock_guard lock(m_lock);
+            if (m_jobs.empty())
+                return;
+            job = std::move(m_jobs.front());
+            m_jobs.pop_front();
+        }
+        job();
+    }
+}
+
 LocalServiceThread::LocalServiceThread(ServiceOptions options) : m_options(std::move(options))
 {
     m_thread.setObjectName(QStringLiteral("local_service"));
@@ -11,28 +39,42 @@ LocalServiceThread::LocalServiceThread(ServiceOptions options) : m_options(std::
 
 LocalServiceThread::~LocalServiceThread() { stop(); }
 
+void LocalServiceThread::runOnServiceThread(const std::function<void()> &job)
+{
+    std::mutex lock;
+    std::condition_variable doneSignal;
+    bool done = false;
+    m_mailbox->post([&] {
+        job();
+        {
+            std::lock_guard guard(lock);
+            done = true;
+        }
+        doneSignal.notify_one();
+    });
+    std::unique_lock guard(lock);
+    doneSignal.wait(guard, [&] { return done; });
+}
+
 bool LocalServiceThread::start(QString *error)
 {
     if (m_service)
         return true;
-    m_anchor = std::make_unique<QObject>();
-    m_anchor->moveToThread(&m_thread);
+    m_mailbox = std::make_unique<ServiceThreadMailbox>();
+    m_mailbox->moveToThread(&m_thread);
     m_thread.start();
     bool ok = false;
     QString why;
-    QMetaObject::invokeMethod(
-        m_anchor.get(),
-        [&] {
-            auto *service = new LocalService(m_options);
-            ok = service->start(&why);
-            if (ok) {
-                m_service = service;
-                m_endpoints = service->endpoints();
-            } else {
-                delete service;
-            }
-        },
-        Qt::BlockingQueuedConnection);
+    runOnServiceThread([&] {
+        auto *service = new LocalService(m_options);
+        ok = service->start(&why);
+        if (ok) {
+            m_service = service;
+            m_endpoints = service->endpoints();
+        } else {
+            delete service;
+        }
+    });
     if (!ok) {
         if (error)
             *error = why;
@@ -44,18 +86,18 @@ bool LocalServiceThread::start(QString *error)
 void LocalServiceThread::stop()
 {
     if (m_thread.isRunning()) {
-        QMetaObject::invokeMethod(
-            m_anchor.get(),
-            [this] {
-                delete m_service;
-                m_service = nullptr;
-            },
-            Qt::BlockingQueuedConnection);
+        runOnServiceThread([this] {
+            delete m_service;
+            m_service = nullptr;
+        });
         m_thread.quit();
         m_thread.wait();
+        // QThread::wait() orders nothing that the thread sanitizer sees; taking the mailbox's
+        // lock once more does (nothing is left to run: stop() waited for its own job).
+        m_mailbox->runPosted();
     }
-    // The thread has ended: its anchor handles no events any more and may go from here.
-    m_anchor.reset();
+    // The thread has ended: its mailbox handles no events any more and may go from here.
+    m_mailbox.reset();
     m_service = nullptr;
 }
 
@@ -63,7 +105,7 @@ void LocalServiceThread::call(const std::function<void(LocalService &)> &fn)
 {
     if (!m_service)
         return;
-    QMetaObject::invokeMethod(m_anchor.get(), [&] { fn(*m_service); }, Qt::BlockingQueuedConnection);
+    runOnServiceThread([&] { fn(*m_service); });
 }
 
 } // namespace localsvc

@@ -170,8 +170,15 @@ protected:
         EXPECT_EQ(img.size(), QSize(800, 480));
         EXPECT_TRUE(img.save(testOutputPath(QString::fromLatin1(ad))));
     }
-    // Deferred frees and one-shot timers of this turn.
-    void tur(int ms = 10) { QTest::qWait(ms); }
+    // Deferred frees and one-shot timers of this turn. qWait() may spend its whole time on one
+    // pass of the event loop in a slow (sanitizer) build; the last pass then dispatches what
+    // fell due meanwhile.
+    void tur(int ms = 10)
+    {
+        QTest::qWait(ms);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     // Saves a login on the device as the room list's end marker does.
     void nickKaydet(const QString &nick, const QString &sifre, bool parolaHatirla = true)
     {
