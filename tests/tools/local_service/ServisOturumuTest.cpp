@@ -567,7 +567,7 @@ TEST_F(ServisOturumu, ARoomOfAChosenSizeWithNoticesAndKicksOnRequest)
     const int listede = ikinciSunucu().roomNicks(2).size() - 1;
     ASSERT_TRUE(bekle([&] { return dmb->NickListesi()->ListeAdetVer() == listede; }));
     const QString uye = QStringLiteral("Uye%1").arg(dolu + 1, 5, 10, QLatin1Char('0'));
-    EXPECT_TRUE(dmb->NickListesi()->BuNickListedeMi(uye));
+    EXPECT_TRUE(dmb->NickListesi()->KitleVeBul(uye).Bulundu()) << uye.toStdString();
     // Arrival, table, line, departure, as the client sees them.
     EXPECT_TRUE(ikinciSunucu().crowdArrives(2, QStringLiteral("GELEN"), 5100));
     EXPECT_FALSE(ikinciSunucu().crowdArrives(2, QStringLiteral("GELEN"), 1));
@@ -582,7 +582,7 @@ TEST_F(ServisOturumu, ARoomOfAChosenSizeWithNoticesAndKicksOnRequest)
     EXPECT_EQ(dmb->NickListesi()->GetPuan(QStringLiteral("GELEN")), 5100);
     EXPECT_TRUE(ikinciSunucu().crowdLeaves(QStringLiteral("GELEN")));
     EXPECT_FALSE(ikinciSunucu().crowdLeaves(QStringLiteral("GELEN")));
-    ASSERT_TRUE(bekle([&] { return !dmb->NickListesi()->BuNickListedeMi(QStringLiteral("GELEN")); }));
+    ASSERT_TRUE(bekle([&] { return !dmb->NickListesi()->KitleVeBul(QStringLiteral("GELEN")).Bulundu(); }));
     // A notice, then the kick.
     ikinciSunucu().roomNotice(2, QStringLiteral("Bakım yarın"));
     ASSERT_TRUE(bekle([&] { return alici.var(21); }));
