@@ -57,6 +57,8 @@ public:
     void alanAyarla(float X, float Y, float W, float H);
     const QImage &izgaraResmi() const { return m_izgara; }
     static QImage DrawAreaGrid(int w, int h);
+    // The lines between the run halves and the pair slots.
+    static constexpr QRgb kBolgeSiniri = 0xFF5F8F3C;
 
     // --- geometry (table-frame coordinates)
     bool AcmaAlaniIcindeMi(float EkrX, float EkrY) const;
