@@ -286,7 +286,11 @@ void TfrOyunOzellikleriVeMasaAcma::DegerSatiriTiklandi(int i)
         if (m_liste[size_t(k)].gorunur)
             ++n;
     const int y = (m_rectEnUst ? m_rectEnUst->height() : 0) + RoundToInt(n * (satirH + ycarpan));
-    p->move(0, std::min(y, std::max(0, height() - p->height())));
+    // Below the row when it fits, else above it; at the right edge, so the captions of the other
+    // rows stay readable.
+    const int ust = y - RoundToInt(satirH + ycarpan) - p->height();
+    const int py = y + p->height() <= height() ? y : std::max(0, ust);
+    p->move(std::max(0, width() - p->width() - RoundToInt(4 * xcarpan)), py);
     p->show();
     p->raise();
 }

@@ -11,6 +11,7 @@
 #include "tables/OfflineOyunMasasiYuzey.h"
 #include "tables/OfflineOyunMenu.h"
 #include "tables/OyunOzellikleriVeMasaAcma.h"
+#include "ui/base/ImageSource.h"
 #include "ui/controls/MyAnimImage.h"
 #include "ui/controls/MyProgressBar.h"
 #include "ui/controls/SohbetBalonu.h"
@@ -29,9 +30,17 @@ namespace screenshots {
 
 namespace {
 
+// The shell's pictures for the toolkit's controls (the tick of a check row), as the program
+// installs them.
+struct KabukResimKaynagi : ui::ImageSource
+{
+    QImage image(const QString &name, bool) override { return KabukKaynakResmi(name, QSize()); }
+};
+
 // The shell of an 800 x 480 form with its own pictures and its dialog module.
 struct MenuKabugu : FakeKabuk
 {
+    KabukResimKaynagi kaynak;
     QWidget form;
     ui::FakeClock saat;
     std::unique_ptr<TDmMyDialog> d;
@@ -46,6 +55,12 @@ struct MenuKabugu : FakeKabuk
         pal.setColor(QPalette::Window, QColor(0x0B, 0x6E, 0x2E));
         form.setPalette(pal);
         d = std::make_unique<TDmMyDialog>(&form, nullptr, xc, yc, 480, 800, 1, true, saat);
+        ui::setDefaultImageSource(&kaynak);
+    }
+    ~MenuKabugu() override
+    {
+        d.reset();
+        ui::setDefaultImageSource(nullptr);
     }
     int DikeyEkranWVer(bool) const override { return 480; }
     int DikeyEkranHVer(bool) const override { return 800; }
