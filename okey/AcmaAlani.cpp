@@ -7,10 +7,10 @@
 #include "okey_core/OkeyTexts.h"
 #include "okey/OkeyYonetici.h"
 #include "okey/ResimKutusu.h"
+#include "ui/controls/SohbetBalonu.h"
 #include "okey/Tas.h"
 #include "common/Rounding.h"
 
-#include <QLabel>
 #include <QPainter>
 #include <QSet>
 
@@ -32,18 +32,10 @@ TAcmaAlani::TAcmaAlani(TOkeyYonetici *okeyYonetici, QWidget *pParent, TOkeyOyunT
         isikRect_[size_t(i)]->setAttribute(Qt::WA_TransparentForMouseEvents);
         isikRect_[size_t(i)]->hide();
     }
-    KacActiGosterici = new QLabel(pParent);
-    KacActiGosterici->setTextFormat(Qt::PlainText);
-    KacActiGosterici->setAlignment(Qt::AlignCenter);
-    KacActiGosterici->setStyleSheet(QStringLiteral("background:#FFFFFFF0;border-radius:6px;color:#000000"));
-    KacActiGosterici->setFixedWidth(RoundToInt(40 * xf));
-    KacActiGosterici->hide();
-    m_balonZamanlayici = saat.createTimer(this);
-    m_balonZamanlayici->setSingleShot(true);
-    m_balonZamanlayici->setHandler([this] {
-        if (KacActiGosterici)
-            KacActiGosterici->hide();
-    });
+    // The opening total: a speech balloon above the area's left half.
+    const float yfb = AltYapi ? float(AltYapi->YCarpanVer()) : 1.0f;
+    KacActiGosterici = new ui::TSohbetBalonu(pParent, xf, yfb, 0, 0, nullptr, 40 * xf, {}, saat);
+    KacActiGosterici->setObjectName(QStringLiteral("KacActiGosterici"));
 
     acma::AcmaAlaniBaglam &b = m_model.baglam();
     b.seriCiftActi = [this] { return m_islev.getBenimSeriActiCiftActi ? m_islev.getBenimSeriActiCiftActi() : uint8_t(0); };
@@ -70,11 +62,7 @@ TAcmaAlani::TAcmaAlani(TOkeyYonetici *okeyYonetici, QWidget *pParent, TOkeyOyunT
     b.kacActiBalonu = [this](const QString &m, int ms) {
         if (!KacActiGosterici)
             return;
-        KacActiGosterici->setText(m);
-        KacActiGosterici->adjustSize();
-        KacActiGosterici->show();
-        KacActiGosterici->raise();
-        m_balonZamanlayici->start(ms);
+        KacActiGosterici->SohbetBalonuGoster(m, ms);
     };
     b.okeyIsleSor = [this] {
         if (m_islev.soruSor)
@@ -110,7 +98,9 @@ QImage TAcmaAlani::DrawAreaGrid(int w, int h)
         p.drawLine(QPointF(1, i * th + 1), QPointF(w - 1, i * th + 1));
     for (int i = 1; i <= 33; ++i) {
         const bool sinir = i == 13 || i == 26 || i == 28 || i == 30 || i == 32;
-        p.setPen(QPen(sinir ? QColor(0xCB, 0xC9, 0xC9) : QColor(0x2E, 0x5A, 0x0A), 1));
+        // The zone borders in a lighter green of the felt: near-white lines read as cracks
+        // across the area.
+        p.setPen(QPen(sinir ? QColor(kBolgeSiniri) : QColor(0x2E, 0x5A, 0x0A), 1));
         p.drawLine(QPointF(i * tw + 1, 1), QPointF(i * tw + 1, h - 1));
     }
     p.setPen(QPen(QColor(0x23, 0x45, 0x08), 2));
@@ -166,7 +156,6 @@ void TAcmaAlani::WHAyarla(bool oyuncuMu)
     PlacePilesAroundArea(oyuncuMu);
     alanAyarla(X, Y, W, H);
     if (KacActiGosterici) {
-        KacActiGosterici->adjustSize();
         KacActiGosterici->move(RoundToInt(x() + 13 * TW - KacActiGosterici->width() - 3 * xf),
                                RoundToInt(y() - KacActiGosterici->height() - 2 * yf));
     }
@@ -491,5 +480,5 @@ void TAcmaAlani::OkeyAddConfirmed(bool tamam, const QString &id)
     senkronla();
 }
 
-QString TAcmaAlani::kacActiMetni() const { return KacActiGosterici ? KacActiGosterici->text() : QString(); }
+QString TAcmaAlani::kacActiMetni() const { return KacActiGosterici ? KacActiGosterici->yazi() : QString(); }
 bool TAcmaAlani::kacActiGorunur() const { return KacActiGosterici && KacActiGosterici->isVisible(); }

@@ -23,7 +23,9 @@ class TIstaka;
 class TTas;
 class TTasResimler;
 class CerceveKutusu;
-class QLabel;
+namespace ui {
+class TSohbetBalonu;
+}
 
 class TAcmaAlani : public QWidget
 {
@@ -57,6 +59,8 @@ public:
     void alanAyarla(float X, float Y, float W, float H);
     const QImage &izgaraResmi() const { return m_izgara; }
     static QImage DrawAreaGrid(int w, int h);
+    // The lines between the run halves and the pair slots.
+    static constexpr QRgb kBolgeSiniri = 0xFF5F8F3C;
 
     // --- geometry (table-frame coordinates)
     bool AcmaAlaniIcindeMi(float EkrX, float EkrY) const;
@@ -112,8 +116,7 @@ private:
     float TW = 0, TH = 0;
     QImage m_izgara;
     std::array<QPointer<CerceveKutusu>, 3> isikRect_{}; // [1..2]
-    QPointer<QLabel> KacActiGosterici;
-    std::unique_ptr<ui::Timer> m_balonZamanlayici; // hides the total balloon
+    QPointer<ui::TSohbetBalonu> KacActiGosterici; // the opening total
     QHash<TileId, QPointer<TTas>> m_taslar;
 
 protected:

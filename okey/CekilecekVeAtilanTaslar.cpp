@@ -212,6 +212,24 @@ float TCekilecekVeAtilanTaslar::getMaxHeight(bool alttakiler) const
 bool TCekilecekVeAtilanTaslar::adetGorunur() const { return LyAdet && !LyAdet->isHidden(); }
 QString TCekilecekVeAtilanTaslar::adetMetni() const { return LAdet ? LAdet->text() : QString(); }
 
+void TCekilecekVeAtilanTaslar::AdetiUsteAl()
+{
+    if (LyAdet && !LyAdet->isHidden())
+        LyAdet->raise();
+}
+
+bool TCekilecekVeAtilanTaslar::adetUstte() const
+{
+    if (!LyAdet || !LyAdet->parentWidget())
+        return false;
+    const QObjectList &sira = LyAdet->parentWidget()->children();
+    const qsizetype adetSirasi = sira.indexOf(LyAdet.data());
+    for (const OkeyTile &t : m_model.cekilecekler())
+        if (TTas *v = tasById(t.id); v && v->parentWidget() == LyAdet->parentWidget() && sira.indexOf(v) > adetSirasi)
+            return false;
+    return true;
+}
+
 // ------------------------------------------------------------------------------- values
 
 TRakamRenk TCekilecekVeAtilanTaslar::RakamRenkDegeriniVer(const TTas *tas) const

@@ -72,6 +72,11 @@ public:
     bool hedefGorunur(int i) const;          // frames 1..3
     bool adetGorunur() const;
     QString adetMetni() const;
+    // The draw pile's count stays above the pile's tiles: after a tile of the pile was lifted
+    // and put back (a refused drop, a single click) it comes back on top.
+    void AdetiUsteAl();
+    // Whether the count lies above every tile of the pile in the stacking order (tests).
+    bool adetUstte() const;
 
     // --- values (see CekilecekVeAtilanTaslarModel)
     TRakamRenk GostergeRakamRenkVer() const { return m_model.GostergeRakamRenkVer(); }

@@ -92,6 +92,9 @@ bool TOkeyYonetici::eventFilter(QObject *o, QEvent *e)
     if (o != PParent.data())
         return false;
     switch (e->type()) {
+    // A mouse's second press of a double click comes as a double-click event: it is the second
+    // press of the double tap.
+    case QEvent::MouseButtonDblClick:
     case QEvent::MouseButtonPress: {
         auto *me = static_cast<QMouseEvent *>(e);
         if (me->button() == Qt::LeftButton)
@@ -501,6 +504,7 @@ void TOkeyYonetici::DropDraggedTile(float X, float Y)
         if (DoubleTapMove()) {
             m_basili = false;
             m_tasinan = nullptr;
+            m_yer->AdetiUsteAl();
             m_icinde = false;
             return;
         }
@@ -553,6 +557,8 @@ void TOkeyYonetici::DropDraggedTile(float X, float Y)
     m_boslukGrup = {};
     if (TasGosterici)
         TasGosterici->hide();
+    // A pile tile lifted for the drag went back under the pile's count.
+    m_yer->AdetiUsteAl();
     m_icinde = false;
 }
 

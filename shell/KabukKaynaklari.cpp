@@ -1,6 +1,7 @@
 #include "shell/KabukKaynaklari.h"
 
 #include "common/GameCatalogue.h"
+#include "tables/Animasyonlar.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
@@ -149,8 +150,10 @@ QStringList KabukKaynakAdlari(TOyunNo oyunNo)
     }
     for (int i = 1; i <= 135; ++i)
         l.append(QStringLiteral("i%1").arg(i));
-    for (int i = 1; i <= 27; ++i)
-        l.append(QStringLiteral("gg%1_0").arg(i));
+    // Every frame of the reaction animations (frame 0 is also the animation's button).
+    for (int i = 1; i <= animasyonlar::kAnimasyonSayisi; ++i)
+        for (int k = 0; k < animasyonlar::Bilgi(i).kareSayisi; ++k)
+            l.append(animasyonlar::KareOneki(i) + QString::number(k));
     l.removeDuplicates();
     return l;
 }

@@ -13,14 +13,8 @@ TOfflineMasaCercevesi::~TOfflineMasaCercevesi() = default;
 
 void TOfflineMasaCercevesi::AltYapiEvent(TAltYapiEventTur eventTur, const QString &str1, const QString &str2)
 {
+    // The table is laid out when the surface stands; the surface's menu starts the games.
     TfrOffline::AltYapiEvent(eventTur, str1, str2);
-    if (eventTur == aeOfflineOyunYuzeyOlustu) {
-        // No start menu yet: the game begins as soon as the table stands (what the menu's
-        // start does: the surface marks the game started, the table deals).
-        if (IOfflineOyunMasasiYuzey *yuzey = m_altYapi ? m_altYapi->frOyunAltYapi().OfflineOyunMasasiYuzey() : nullptr)
-            yuzey->SetOyunBasladi();
-        StartOfflineGame();
-    }
 }
 
 void TOfflineMasaCercevesi::PaketIsleProc(bool, uint8_t, TStreamPtr)

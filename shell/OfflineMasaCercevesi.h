@@ -17,8 +17,8 @@ public:
                           offline::OfflineAyarlar ayar = {}, offline::OfflineSaat *saat = nullptr);
     ~TOfflineMasaCercevesi() override;
 
-    // The surface built: the table is laid out and, until the offline menus exist, a game
-    // starts at once. The start, restart and new-game events start a game.
+    // The surface built: the table is laid out (the surface shows its start menu). The start,
+    // restart and new-game events of the menu start a game.
     void AltYapiEvent(TAltYapiEventTur eventTur, const QString &str1, const QString &str2) override;
     void PaketIsleProc(bool oyunpaketi, uint8_t baslik, TStreamPtr stream) override;
 

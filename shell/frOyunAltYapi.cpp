@@ -744,6 +744,13 @@ void TfrOyunAltYapi::MainFormActivate()
 
 bool TfrOyunAltYapi::MainFormKeyUp(int key)
 {
+    // At the offline table, the desktop's Escape is the back key.
+    if ((key == Qt::Key_Escape || key == Qt::Key_Back) && m_oyunGelistirenOfflineFrm && !m_programKapaniyor) {
+        if (auto *s = dynamic_cast<TOfflineOyunMasasiYuzey *>(m_offlineOyunMasasiYuzey.data())) {
+            s->BackTusunaBasildi();
+            return true;
+        }
+    }
     if (key != Qt::Key_Back)
         return false;
     if (m_platform != xxAndroid || m_programKapaniyor)

@@ -4,11 +4,17 @@
 #include "common/Rounding.h"
 #include "protocol/TableOptions.h"
 #include "common/UiTexts.h"
+#include "tables/Animasyonlar.h"
 #include "tables/IAltYapiKabuk.h"
+#include "tables/OfflineOyunMenu.h"
+#include "tables/OyunOzellikleriVeMasaAcma.h"
+#include "tables/TablesLog.h"
+#include "ui/dialogs/DmMyDialog.h"
 #include "ui/base/Erisilebilirlik.h"
 #include "ui/base/ImageWidget.h"
 #include "ui/base/LabelWidget.h"
 #include "ui/base/RectWidget.h"
+#include "ui/controls/MyAnimImage.h"
 
 #include <QEvent>
 #include <QFont>
@@ -370,8 +376,6 @@ constexpr std::array<uint8_t TMasaRec::*, 8> kKayitliSecenekler{
     &TMasaRec::puanli, &TMasaRec::esli,       &TMasaRec::bitisleIlgili, &TMasaRec::yanbatar,
     &TMasaRec::cezali, &TMasaRec::gostergeli, &TMasaRec::bloflu,        &TMasaRec::ihaleli};
 
-constexpr double kAnimasyonBuyumeSiniri = 1.8;
-constexpr double kTepkiKenari = 44.0; // design size of a reaction picture (square)
 
 } // namespace
 
@@ -392,6 +396,9 @@ TOfflineOyunMasasiYuzey::TOfflineOyunMasasiYuzey(QObject *AOwner, QWidget *zemin
     m_bekledenCikFalseTimer.setSingleShot(true);
     m_bekledenCikFalseTimer.setInterval(std::max(0, m_secenek.bekledenCikMs));
     connect(&m_bekledenCikFalseTimer, &QTimer::timeout, this, [this] { HandleWaitReleaseTimer(); });
+    m_oyunBittiMenuCikartTimer.setSingleShot(true);
+    m_oyunBittiMenuCikartTimer.setInterval(std::max(0, m_secenek.oyunBittiMenuMs));
+    connect(&m_oyunBittiMenuCikartTimer, &QTimer::timeout, this, [this] { HandleGameOverMenuTimer(); });
 
     // The shell's factors and the table's size in layout units.
     m_zemin = parentWidget();
@@ -518,27 +525,21 @@ TOfflineOyunMasasiYuzey::TOfflineOyunMasasiYuzey(QObject *AOwner, QWidget *zemin
     m_timerBalonUyari.setInterval(kBalonSuresiMs);
     connect(&m_timerBalonUyari, &QTimer::timeout, this, [this] { BalonUyariGizle(); });
 
-    // Reaction pictures, one per seat, hidden until a reaction plays.
-    const int tepkiKenar = RoundToInt(kTepkiKenari * std::min(YCarpan, kAnimasyonBuyumeSiniri));
+    // Reaction animations, one per seat, hidden until a reaction plays: 200 ms a frame, 10 s in
+    // all, no wait at the end, stretched from the frames' own size, growing at most 1.8 times.
     for (int i = 0; i < m_kackisilik; ++i) {
-        auto *a = new ui::ImageWidget(this);
+        auto *a = new ui::TMyAnimImage(this, 0, 0, QString(), animasyonlar::kKareMs,
+                                       std::max(1, m_secenek.tepkiSuresiMs), 0, true, XCarpan,
+                                       animasyonlar::kBuyumeSiniri, [this](const QString &ad) { return Kare(ad); },
+                                       m_secenek.saat ? *m_secenek.saat : ui::systemClock());
         a->setObjectName(QStringLiteral("Animasyon%1").arg(i));
-        a->setWrapMode(ui::ImageWidget::WrapMode::Fit);
-        a->setHitTest(false);
-        a->resize(tepkiKenar, tepkiKenar);
-        a->hide();
         m_animasyonlar[size_t(i)] = a;
-        QTimer &t = m_tepkiTimer[size_t(i)];
-        t.setSingleShot(true);
-        connect(&t, &QTimer::timeout, this, [this, i] {
-            m_tepkiNo[size_t(i)] = 0;
-            if (m_animasyonlar[size_t(i)])
-                m_animasyonlar[size_t(i)]->hide();
-        });
     }
     BalonuOrtala();
     show();
     raise();
+    // The start menu.
+    ShowOfflineMenu(1);
 }
 
 TOfflineOyunMasasiYuzey::~TOfflineOyunMasasiYuzey()
@@ -547,11 +548,28 @@ TOfflineOyunMasasiYuzey::~TOfflineOyunMasasiYuzey()
     m_kapaniyorum = true;
     m_bekledenCik = true;
     m_bekledenCikFalseTimer.stop();
+    m_oyunBittiMenuCikartTimer.stop();
     m_timerBalonUyari.stop();
-    for (QTimer &t : m_tepkiTimer)
-        t.stop();
+    for (const QPointer<ui::TMyAnimImage> &a : m_animasyonlar)
+        if (a)
+            a->Durdur();
     m_cikisTiklandi = nullptr;
     m_rozetTiklandi = nullptr;
+    // The menus and dialogs of this table go with it.
+    if (TDmMyDialog *d = dialogModulu()) {
+        const auto bizim = [&](int katman) {
+            auto *f = dynamic_cast<TfrMyFrameDialog *>(d->GetFrame(katman, false));
+            QWidget *w = f ? f->frame() : nullptr;
+            if (auto *m = qobject_cast<TfrOfflineOyunMenu *>(w))
+                return m->yuzey() == this;
+            if (auto *o = qobject_cast<TfrOyunOzellikleriVeMasaAcma *>(w))
+                return o->offlineYuzey() == this;
+            return qobject_cast<TfrOfflinePuanim *>(w) != nullptr;
+        };
+        for (int katman : {1, TfrOfflineOyunMenu::kKatman, TfrOfflineOyunMenu::kKatman + 1})
+            if (bizim(katman))
+                d->frYokEt(katman);
+    }
     if (m_zemin)
         m_zemin->removeEventFilter(this);
     for (QPointer<TOfflineSkorRozeti> &r : m_skorNickler) {
@@ -618,6 +636,16 @@ void TOfflineOyunMasasiYuzey::SetOyunBitti()
 {
     m_oyunBasladi = false;
     m_oyunBitti = true;
+    m_oyunBittiMenuCikartTimer.start();
+}
+
+void TOfflineOyunMasasiYuzey::HandleGameOverMenuTimer()
+{
+    m_oyunBittiMenuCikartTimer.stop();
+    // Not over another dialog, and not retried.
+    const TDmMyDialog *d = dialogModulu();
+    if (m_oyunBitti && d && !d->ekrandaDialogVarMi())
+        ShowOfflineMenu(3);
 }
 
 void TOfflineOyunMasasiYuzey::SetOyunOzellikDegisti(bool deger)
@@ -861,14 +889,85 @@ QString TOfflineOyunMasasiYuzey::BalonUyariYazisi() const
 
 void TOfflineOyunMasasiYuzey::HandleExitIconClick()
 {
-    // There is no exit menu yet: the click leaves at once. A running game counts as left, the
-    // waits end, then the owner takes the table down.
-    if (!m_cikisTiklandi)
-        return;
+    ShowExitMenu();
+}
+
+void TOfflineOyunMasasiYuzey::OfflineMasadanCik()
+{
     KactiKontrol();
     bekledenCikProc(0, true);
+    if (!m_cikisTiklandi)
+        return;
     const std::function<void()> cik = m_cikisTiklandi;
-    cik(); // may free the surface: nothing follows
+    cik(); // the owner takes the table down on a later turn
+}
+
+// ---------------------------------------------------------------- menus
+
+TDmMyDialog *TOfflineOyunMasasiYuzey::dialogModulu() const
+{
+    return m_kabuk ? m_kabuk->MyDialog() : nullptr;
+}
+
+void TOfflineOyunMasasiYuzey::ShowOfflineMenu(uint8_t tur)
+{
+    m_oyunOzellikDegisti = false;
+    m_oyunBittiMenuCikartTimer.stop();
+    TDmMyDialog *d = dialogModulu();
+    if (!d || m_kapaniyorum)
+        return;
+    auto *menu = new TfrOfflineOyunMenu(this, m_kabuk, tur);
+    d->MyFrameDialog(menu, 0, 0, false, TfrOfflineOyunMenu::kKatman, 0, menu->width(), menu->height(), true);
+}
+
+void TOfflineOyunMasasiYuzey::ShowExitMenu()
+{
+    ShowOfflineMenu(m_oyunBitti ? 3 : 2);
+    if (m_kabuk && m_kabuk->Kancalar().ilaveAltYapiEventProc)
+        m_kabuk->Kancalar().ilaveAltYapiEventProc(aeOfflineCikisMenusuEkranaGeldi, QString(), QString());
+}
+
+TfrOfflineOyunMenu *TOfflineOyunMasasiYuzey::acikMenu() const
+{
+    const TDmMyDialog *d = dialogModulu();
+    const auto *f = d ? dynamic_cast<TfrMyFrameDialog *>(d->GetEnUstFrame()) : nullptr;
+    return f ? qobject_cast<TfrOfflineOyunMenu *>(f->frame()) : nullptr;
+}
+
+void TOfflineOyunMasasiYuzey::BackTusunaBasildi()
+{
+    const TDmMyDialog *d = dialogModulu();
+    if (!d)
+        return;
+    if (!d->GetEnUstFrame()) {
+        ShowExitMenu();
+        return;
+    }
+    if (TfrOfflineOyunMenu *m = acikMenu()) {
+        if (m->turNo() == 2)
+            m->OyunaDonOrtak();
+        else
+            m->CikisOrtak();
+    }
+}
+
+void TOfflineOyunMasasiYuzey::PuanimGoster()
+{
+    TDmMyDialog *d = dialogModulu();
+    if (!d)
+        return;
+    auto *f = new TfrOfflinePuanim(m_kabuk, GetUiText(516), Puanim(), OynananSayim(), KazanilanSayim(),
+                                   KacilanSayim(), 1);
+    d->MyFrameDialog(f, 20000, 0, true, 1, 0, f->width(), f->height(), true);
+}
+
+void TOfflineOyunMasasiYuzey::OyunOzellikleriGoster(int katman, QTimer *yenidenBaslat)
+{
+    TDmMyDialog *d = dialogModulu();
+    if (!d)
+        return;
+    auto *f = new TfrOyunOzellikleriVeMasaAcma(m_kabuk, this, false, katman, yenidenBaslat);
+    d->MyFrameDialog(f, 0, 0, false, katman, 0, f->width(), f->height(), true);
 }
 
 float TOfflineOyunMasasiYuzey::cikisIkonuWidth() const
@@ -929,20 +1028,48 @@ void TOfflineOyunMasasiYuzey::TepkiOynat(uint8_t ekranYerNo, int n)
 {
     if (ekranYerNo >= m_kackisilik || ekranYerNo > 3 || !m_animasyonlar[ekranYerNo])
         return;
-    ui::ImageWidget *a = m_animasyonlar[ekranYerNo];
-    // The first frame of the animation, held for the reaction's time.
-    a->setImage(Resim(QStringLiteral("gg%1_0").arg(n), a->size()));
+    // A number without frames plays nothing.
+    const animasyonlar::Animasyon bilgi = animasyonlar::Bilgi(n);
+    if (bilgi.kareSayisi <= 0 || Kare(animasyonlar::KareOneki(n) + QLatin1Char('0')).isNull()) {
+        qCDebug(lcTables) << "reaction" << n << "has no pictures";
+        return;
+    }
+    ui::TMyAnimImage *a = m_animasyonlar[ekranYerNo];
     m_tepkiNo[ekranYerNo] = n;
+    a->baslat(0, bilgi.kareSayisi - 1, animasyonlar::KareOneki(n), bilgi.kareMs, bilgi.sonundaBekleMs);
     TepkiYeriniKoy(ekranYerNo);
-    a->show();
-    a->raise();
     raise();
-    m_tepkiTimer[ekranYerNo].start(std::max(1, m_secenek.tepkiSuresiMs));
+}
+
+QImage TOfflineOyunMasasiYuzey::Kare(const QString &ad) const
+{
+    // The frame drawn once at the size it is shown (its own size times the growth, on this
+    // screen's pixels), then kept; its logical size stays the picture's own.
+    auto it = m_kareler.constFind(ad);
+    if (it != m_kareler.constEnd())
+        return *it;
+    QImage kare;
+    const QImage dogal = Resim(ad, QSize());
+    if (!dogal.isNull() && dogal.width() > 0 && dogal.height() > 0) {
+        const qreal dpr = devicePixelRatioF() > 0 ? devicePixelRatioF() : 1.0;
+        const double f = std::min(XCarpan, double(animasyonlar::kBuyumeSiniri)) * dpr;
+        const QSize hedef(std::max(1, RoundToInt(dogal.width() * f)), std::max(1, RoundToInt(dogal.height() * f)));
+        kare = m_secenek.resimYukle ? m_secenek.resimYukle(ad, hedef)
+                                    : (m_kabuk ? m_kabuk->KaynakResmiVer(ad, hedef) : QImage());
+        if (!kare.isNull() && kare.size() == hedef)
+            kare.setDevicePixelRatio(f);
+        else
+            kare = dogal;
+    }
+    if (m_kareler.size() > 256)
+        m_kareler.clear();
+    m_kareler.insert(ad, kare);
+    return kare;
 }
 
 void TOfflineOyunMasasiYuzey::TepkiYeriniKoy(uint8_t ekranYerNo)
 {
-    ui::ImageWidget *a = m_animasyonlar[ekranYerNo];
+    ui::TMyAnimImage *a = m_animasyonlar[ekranYerNo];
     if (!a)
         return;
     // Beside the seat's badge, where the badge is now, unless the game placed it.
@@ -964,10 +1091,9 @@ void TOfflineOyunMasasiYuzey::TepkiYeriniKoy(uint8_t ekranYerNo)
 void TOfflineOyunMasasiYuzey::AnimasyonlariDurdur()
 {
     for (int i = 0; i < 4; ++i) {
-        m_tepkiTimer[size_t(i)].stop();
         m_tepkiNo[size_t(i)] = 0;
         if (m_animasyonlar[size_t(i)])
-            m_animasyonlar[size_t(i)]->hide();
+            m_animasyonlar[size_t(i)]->Durdur();
     }
 }
 
@@ -989,10 +1115,16 @@ void TOfflineOyunMasasiYuzey::AnimasyonSetPosY(uint8_t EkranYerno, float Y)
 
 int TOfflineOyunMasasiYuzey::GosterilenTepki(uint8_t ekranYerNo) const
 {
-    return ekranYerNo <= 3 ? m_tepkiNo[ekranYerNo] : 0;
+    const ui::TMyAnimImage *a = animasyon(ekranYerNo);
+    return a && a->gosterimdeMi() ? m_tepkiNo[ekranYerNo] : 0;
 }
 
 QWidget *TOfflineOyunMasasiYuzey::tepkiResmi(uint8_t ekranYerNo) const
 {
-    return ekranYerNo <= 3 ? m_animasyonlar[ekranYerNo] : nullptr;
+    return animasyon(ekranYerNo);
+}
+
+ui::TMyAnimImage *TOfflineOyunMasasiYuzey::animasyon(uint8_t ekranYerNo) const
+{
+    return ekranYerNo <= 3 ? m_animasyonlar[ekranYerNo].data() : nullptr;
 }

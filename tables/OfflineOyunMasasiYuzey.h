@@ -3,7 +3,8 @@
 // The table surface of a game played offline against three computer players. It lies over the
 // game's offline frame (the "zemin") and carries what the game does not draw itself: a score
 // badge per seat with the player's name, avatar, score and turn light, a reaction picture per
-// seat, the balloon alert and the exit icon; and it keeps the user's offline record (points,
+// seat, the balloon alert and the exit icon; it shows the offline menus (before the first game,
+// on leaving, at the end) and the game options; and it keeps the user's offline record (points,
 // games played, won and left) in the shell's settings file.
 //
 // Offline the seat number is both the real and the screen seat: 0 the user at the bottom,
@@ -15,6 +16,7 @@
 #include "protocol/SharedRecords.h"
 #include "tables/ITableSurface.h"
 
+#include <QHash>
 #include <QImage>
 #include <QPointer>
 #include <QSize>
@@ -22,14 +24,19 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
 
 class IAltYapiKabuk;
+class TDmMyDialog;
+class TfrOfflineOyunMenu;
 namespace ui {
+class Clock;
 class ImageWidget;
+class TMyAnimImage;
 class LabelWidget;
 class RectWidget;
 } // namespace ui
@@ -138,10 +145,14 @@ struct TOfflineYuzeySecenekleri
     TRastgeleKaynak rastgele;
     // Loads a named picture at a size (default: the shell's resources). A null image: missing.
     std::function<QImage(const QString &ad, const QSize &boyut)> resimYukle;
-    // How long a reaction picture stays.
-    int tepkiSuresiMs = 4000;
+    // A reaction's total run time.
+    int tepkiSuresiMs = 10000;
+    // The clock of the reaction animations (none: the system's).
+    ui::Clock *saat = nullptr;
     // From interrupting the waits to raising the restart or new game.
     int bekledenCikMs = 800;
+    // From the end of a game to the end menu.
+    int oyunBittiMenuMs = 12000;
 };
 
 class TOfflineOyunMasasiYuzey : public QWidget, public IOfflineOyunMasasiYuzey
@@ -220,13 +231,37 @@ public:
     float cikisIkonuHeight() const override;
     void cikisIkonuKucult(float kucultmeCarpani) override;
     QWidget *cikisIkonu() const;
-    // Leaving through the exit icon: f takes the table down on a later turn of the event loop
-    // (as the shell's OfflineOyunFrameUcurBaslat does; the owner sets it, and without it the icon
-    // does nothing). Before f runs a running game is counted as left (KactiKontrol) and the
-    // waits end.
+    // Leaving the table (the menu's leave, once confirmed): f takes the table down on a later
+    // turn of the event loop (as the shell's OfflineOyunFrameUcurBaslat does; the owner sets it).
+    // Before f runs a running game is counted as left (KactiKontrol) and the waits end. The exit
+    // icon itself opens the leave menu.
     void setCikisTiklandi(std::function<void()> f) { m_cikisTiklandi = std::move(f); }
     // What a click on a badge does (seat given; nothing when unset).
     void setRozetTiklandi(std::function<void(uint8_t)> f) { m_rozetTiklandi = std::move(f); }
+
+    // ---- Menus (frame dialogs of the shell's dialog module)
+    // The offline menu on layer 6: 1 before the first game, 2 leaving a running game, 3 after a
+    // game. Nothing without a dialog module.
+    void ShowOfflineMenu(uint8_t tur);
+    // The leave menu (the end menu once the game is over); the game hears of it.
+    void ShowExitMenu();
+    // The back key: no dialog up: the leave menu; the leave menu up: back to the game; another
+    // kind of the menu up: leave; any other dialog: nothing.
+    void BackTusunaBasildi();
+    // The user's offline record on layer 1.
+    void PuanimGoster();
+    // The game options of the next game on the given layer; yenidenBaslat (the leave menu's
+    // restart) is started when a change was confirmed.
+    void OyunOzellikleriGoster(int katman, QTimer *yenidenBaslat);
+    // Leaving the offline table: a running game counts as left, the waits end, the owner takes
+    // the table down on a later turn.
+    void OfflineMasadanCik();
+    // The offline menu on screen now (none when another or no dialog is there).
+    TfrOfflineOyunMenu *acikMenu() const;
+    bool oyunBittiMenusuBekliyor() const { return m_oyunBittiMenuCikartTimer.isActive(); }
+    // How long the end menu waits after a game (12 s; tests shorten it).
+    void setOyunBittiMenuMs(int ms) { m_oyunBittiMenuCikartTimer.setInterval(std::max(0, ms)); }
+    int oyunBittiMenuMs() const { return m_oyunBittiMenuCikartTimer.interval(); }
 
     // ---- Reactions beside a seat's badge
     void GifAlkisla(uint8_t ekranYerNo) override;
@@ -240,6 +275,7 @@ public:
     // The reaction number the seat shows now (0: none).
     int GosterilenTepki(uint8_t ekranYerNo) const;
     QWidget *tepkiResmi(uint8_t ekranYerNo) const;
+    ui::TMyAnimImage *animasyon(uint8_t ekranYerNo) const;
 
 protected:
     bool eventFilter(QObject *nesne, QEvent *olay) override;
@@ -257,6 +293,8 @@ private:
     void TepkiYeriniKoy(uint8_t ekranYerNo);
     void HandleWaitReleaseTimer();
     void HandleExitIconClick();
+    void HandleGameOverMenuTimer();
+    TDmMyDialog *dialogModulu() const;
 
     IAltYapiKabuk *m_kabuk = nullptr;
     QPointer<QWidget> m_zemin;
@@ -276,6 +314,7 @@ private:
     bool m_kapaniyorum = false;
     uint8_t m_bekledenCikSonraBunuYap = 0;
     QTimer m_bekledenCikFalseTimer;
+    QTimer m_oyunBittiMenuCikartTimer;
     TMasaRec m_masaOzellik;
     TMasaRec m_gecerliMasaOlzellik;
 
@@ -288,10 +327,12 @@ private:
     ui::LabelWidget *m_lBalonUyari = nullptr;
     QTimer m_timerBalonUyari;
 
-    std::array<ui::ImageWidget *, 4> m_animasyonlar{};
+    std::array<QPointer<ui::TMyAnimImage>, 4> m_animasyonlar{};
     std::array<int, 4> m_tepkiNo{};
+    // Frames at the size they are drawn, by name.
+    mutable QHash<QString, QImage> m_kareler;
+    QImage Kare(const QString &ad) const;
     // Where AnimasyonSetPosX/Y put a seat's reaction (else beside its badge, as it is then).
     std::array<std::optional<float>, 4> m_animX;
     std::array<std::optional<float>, 4> m_animY;
-    std::array<QTimer, 4> m_tepkiTimer;
 };

@@ -270,7 +270,11 @@ def main():
             body += '<circle cx="16" cy="30.5" r="2.3" fill="%s"/>' % col
             write('aa%d_%d' % (c, n), svg(w, h, body))
     write('aa0_0', svg(w, h, tile_body(w, h) + star(16, 16, 10, '#2E7D32', '#1B4D1F')))
-    write('kucuk_bos_tas', svg(w, h, tile_body(w, h, face='#EDE3C8')))
+    # Face down in the opening area is always a laid okey: it carries the okey's mark (a gold
+    # star in a red ring), never a blank face.
+    okey_mark = ('<circle cx="16" cy="16.5" r="11" fill="#FFF3D6" stroke="#C62828" stroke-width="2.2"/>'
+                 + star(16, 16.5, 8, '#F9A825', '#B26A00'))
+    write('kucuk_bos_tas', svg(w, h, tile_body(w, h, face='#EDE3C8') + okey_mark))
 
     # The rack: body with two shelves, bottom strip, ends. Stretched to the rack's parts.
     wood = ('<defs><linearGradient id="w" x1="0" y1="0" x2="0" y2="1">'

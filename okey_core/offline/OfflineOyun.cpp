@@ -4,6 +4,8 @@
 #include "okey_core/OkeyTexts.h"
 #include "okey_core/model/TurnOrder.h"
 
+#include <QRandomGenerator>
+
 #include <algorithm>
 
 namespace offline {
@@ -167,7 +169,8 @@ SolKarari DecideTakeLeftDiscard(IstakaModel &raf, CekilecekVeAtilanTaslarModel &
 
 OfflineOyun::OfflineOyun(OfflineSaat &saat, OfflineAyarlar ayar, OfflineOlaylar olaylar, MasaModeli *masa)
     : m_saat(saat), m_ayar(std::move(ayar)), m_olay(std::move(olaylar)), m_canli(std::make_shared<int>(0)),
-      m_dagitRnd(m_ayar.tohum), m_rnd(m_ayar.tohum ^ 0x5EA75EA7ull),
+      m_dagitRnd(m_ayar.tohum.value_or(0)), m_rnd(m_ayar.tohum.value_or(0) ^ 0x5EA75EA7ull),
+      m_sonTohum(m_ayar.tohum.value_or(0)),
       m_kendiMasa(masa ? nullptr : std::make_unique<MasaModeli>(OT101, false)), m_masa(masa ? *masa : *m_kendiMasa),
       m_piles(m_masa.piles()), m_raf(m_masa.raflar()), m_ortak(OT101, false), m_alan(&m_masa.alan()),
       m_yonetici(&m_masa.yonetici())
@@ -335,6 +338,13 @@ void OfflineOyun::StartOfflineGame()
     m_basladi = true;
     m_bitti = false;
     m_hamleTur = 1;
+    if (!m_ayar.tohum) {
+        // Each game its own deal and its own computer moves.
+        const uint64_t tohum = QRandomGenerator::system()->generate64();
+        m_dagitRnd.seed(tohum);
+        m_rnd.seed(tohum ^ 0x5EA75EA7ull);
+        m_sonTohum = tohum;
+    }
     ResetOfflineTable(true);
     m_sirakimde = uint8_t(rndAlti(4));
     m_eleKimBaslamisti = m_sirakimde;

@@ -44,7 +44,9 @@ struct OfflineAyarlar
     int bitisleIlgili = 3;      // hands of a game (clamped to 3, 5, 7, 9, 11)
     bool esli = false;          // partners 0+1 against 2+3
     bool cezali = false;        // the classic penalty
-    uint64_t tohum = 0x101DED0u;
+    // The seed of the deal and the computer's draws. None (the table): every game draws a fresh
+    // seed from the system's random source. Given (simulator, tests): the games replay.
+    std::optional<uint64_t> tohum;
     // Multiplier of every pause (1 the table's pauses, 0 the simulator).
     int gecikmeCarpani = 1;
     int hamleTimerMs = kHamleTimerMs;
@@ -141,6 +143,8 @@ public:
     const OyunOrtakModel &ortak() const { return m_ortak; }
     OfflineOlaylar &olaylar() { return m_olay; }
     const OfflineAyarlar &ayarlar() const { return m_ayar; }
+    // The seed drawn for the running game (the given one when the games replay).
+    uint64_t sonTohum() const { return m_sonTohum; }
 
     // --- state
     uint8_t sirakimde() const { return m_sirakimde; }
@@ -234,6 +238,7 @@ private:
     std::shared_ptr<int> m_canli;
     okeyyonetici::OkeyRandom m_dagitRnd;
     okeyyonetici::OkeyRandom m_rnd;
+    uint64_t m_sonTohum = 0;
     std::unique_ptr<MasaModeli> m_kendiMasa; // without a table frame
     MasaModeli &m_masa;
     // Short names for the table's models.

@@ -196,11 +196,27 @@ def main():
              + mouth)
         write(f'i{i}', svg(64, 64, b))
 
-    # ---- animation buttons 1..27
+    # ---- reaction animations 1..27: frame 0 is also the animation's button; the later frames
+    # swing the tile, pulse it and run a ring of sparks round it, so a run visibly moves.
+    frames = [0, 5, 8, 5, 8, 2, 8, 2, 4, 4, 6, 8, 5, 8, 4, 3, 2, 2, 2, 11, 2, 4, 4, 15, 6, 2, 4, 3]
     for i in range(1, 28):
         c = hsl(i / 27.0, 0.65, 0.5)
-        write(f'gg{i}_0', svg(48, 48, f"<rect x='2' y='2' width='44' height='44' rx='10' fill='{c}' stroke='#fff' "
-                                      f"stroke-width='2'/>" + text(24, 31, str(i), 18)))
+        for k in range(frames[i]):
+            if k == 0:
+                write(f'gg{i}_0', svg(48, 48, f"<rect x='2' y='2' width='44' height='44' rx='10' fill='{c}' "
+                                              f"stroke='#fff' stroke-width='2'/>" + text(24, 31, str(i), 18)))
+                continue
+            phase = k / frames[i]
+            angle = 12 * math.sin(2 * math.pi * phase)
+            scale = 0.86 + 0.1 * math.cos(2 * math.pi * phase)
+            sparks = ''.join(
+                f"<circle cx='{24 + 21 * math.cos(2 * math.pi * (phase + j / 6)):.2f}' "
+                f"cy='{24 + 21 * math.sin(2 * math.pi * (phase + j / 6)):.2f}' r='2.2' fill='#ffeb3b' "
+                f"stroke='#f57f17' stroke-width='0.8'/>" for j in range(6))
+            body = (f"<g transform='translate(24 24) rotate({angle:.1f}) scale({scale:.3f}) translate(-24 -24)'>"
+                    f"<rect x='2' y='2' width='44' height='44' rx='10' fill='{c}' stroke='#fff' stroke-width='2'/>"
+                    + text(24, 31, str(i), 18) + "</g>" + sparks)
+            write(f'gg{i}_{k}', svg(48, 48, body))
 
 
 if __name__ == '__main__':

@@ -13,6 +13,8 @@
 #include "okey/table/frOffline.h"
 #include "okey_core/offline/OfflineSaat.h"
 #include "shell/OfflineMasaCercevesi.h"
+#include "tables/OfflineOyunMasasiYuzey.h"
+#include "tables/OfflineOyunMenu.h"
 #include "shell/ParolaKasasi.h"
 #include "shell/WebdenAyar.h"
 #include "shell/frGirisEkrani.h"
@@ -101,7 +103,14 @@ struct Program
             return nullptr;
         QTest::mouseClick(w, Qt::LeftButton, {}, w->mapFrom(form.data(), p));
         auto *masa = dynamic_cast<TfrOffline *>(form->frOffline());
-        if (!masa || !masa->oyun().oyunBasladi())
+        if (!masa)
+            return nullptr;
+        // The start menu's "Oyunu Başlat".
+        auto *y = dynamic_cast<TOfflineOyunMasasiYuzey *>(form->frOyunAltYapi()->OfflineOyunMasasiYuzey());
+        if (TfrOfflineOyunMenu *m = y ? y->acikMenu() : nullptr)
+            m->OgeTiklandi(TfrOfflineOyunMenu::Baslat);
+        QTest::qWait(50);
+        if (!masa->oyun().oyunBasladi())
             return nullptr;
         return &masa->oyun();
     }

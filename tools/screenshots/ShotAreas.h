@@ -33,6 +33,13 @@ QImage renderOfflineTableOwnTurn(const ShotContext &ctx);
 
 // TablesShots.cpp
 QImage renderOfflineSurface(const ShotContext &ctx);
+// The offline game's menus and dialogs (OfflineMenuShots.cpp): kind 1 start, 2 leave, 3 end;
+// options mode 0 offline, 1 online options, 2 opening a table.
+QImage renderOfflineMenu(const ShotContext &ctx, int tur);
+QImage renderOfflineLeaveConfirm(const ShotContext &ctx);
+QImage renderOfflinePoints(const ShotContext &ctx);
+QImage renderOyunOzellikleri(const ShotContext &ctx, int mod);
+QImage renderOfflineReactionsAndBar(const ShotContext &ctx);
 
 // LoginShots.cpp
 enum class LoginShotKind { MesajBaglaniyor, MesajTekrarBaglan, SunucuListesi, OdaListesi, KayitliGiris, Nicklerim, MisafirGiris };

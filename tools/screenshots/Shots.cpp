@@ -48,6 +48,17 @@ const std::vector<Shot> &allShots()
         {QStringLiteral("room_change_menu"), kForm, [](const ShotContext &c) { return renderRoomExitMenu(c, 2); }},
         // The offline table's surface alone (TablesShots.cpp).
         {QStringLiteral("offline_table_surface"), kForm, &renderOfflineSurface},
+        // The offline game's menus and dialogs (OfflineMenuShots.cpp).
+        {QStringLiteral("offline_menu_start"), kForm, [](const ShotContext &c) { return renderOfflineMenu(c, 1); }},
+        {QStringLiteral("offline_menu_leave"), kForm, [](const ShotContext &c) { return renderOfflineMenu(c, 2); }},
+        {QStringLiteral("offline_menu_end"), kForm, [](const ShotContext &c) { return renderOfflineMenu(c, 3); }},
+        {QStringLiteral("offline_leave_confirm"), kForm, &renderOfflineLeaveConfirm},
+        {QStringLiteral("offline_points"), kForm, &renderOfflinePoints},
+        {QStringLiteral("game_options_offline"), kForm, [](const ShotContext &c) { return renderOyunOzellikleri(c, 0); }},
+        {QStringLiteral("game_options_online"), kForm, [](const ShotContext &c) { return renderOyunOzellikleri(c, 1); }},
+        {QStringLiteral("game_options_open_table"), kForm,
+         [](const ShotContext &c) { return renderOyunOzellikleri(c, 2); }},
+        {QStringLiteral("offline_reactions_bar_balloon"), kForm, &renderOfflineReactionsAndBar},
         // The toolkit's controls in their states (UiGalleryShots.cpp).
         {QStringLiteral("ui_gallery"), QSize(960, 860), &renderUiGallery},
         // Okey pieces (OkeyShots.cpp).

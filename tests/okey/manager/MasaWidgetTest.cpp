@@ -108,8 +108,14 @@ TEST(AcmaAlaniGeometri, GridPicture)
 {
     const QImage img = TAcmaAlani::DrawAreaGrid(680, 260);
     EXPECT_EQ(img.pixel(10, 10), 0xFF254909u);
-    EXPECT_EQ(img.pixel(13 * 20 + 1, 100), 0xFFCBC9C9u); // between the run halves
-    EXPECT_EQ(img.pixel(28 * 20 + 1, 100), 0xFFCBC9C9u); // between pair slots
+    EXPECT_EQ(img.pixel(13 * 20 + 1, 100), TAcmaAlani::kBolgeSiniri); // between the run halves
+    EXPECT_EQ(img.pixel(28 * 20 + 1, 100), TAcmaAlani::kBolgeSiniri); // between pair slots
+    // No light line crosses the area: every pixel stays a dark felt green.
+    int acik = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            acik += qGray(img.pixel(x, y)) > 140 ? 1 : 0;
+    EXPECT_EQ(acik, 0);
     EXPECT_EQ(img.pixel(5 * 20 + 1, 100), 0xFF2E5A0Au);
     EXPECT_EQ(img.pixel(100, 20 + 1), 0xFF2E5A0Au);
     EXPECT_EQ(img.pixel(0, 100), 0xFF234508u);

@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 
@@ -444,4 +446,133 @@ TEST(OfflineTableWidget, SideReactionsBesideTheInnerEdgesOfTheSideBadges)
     const float alt2 = m.f.SkorNickGetPosY(2) + 110, alt3 = m.f.SkorNickGetPosY(3) + 110;
     EXPECT_EQ(m.f.animasyonYeri[2], QPointF(sol + 80 + 2, alt2 - 40));
     EXPECT_EQ(m.f.animasyonYeri[3], QPointF(sag - 2 - 50, alt3 - 40));
+}
+
+namespace {
+
+// The own rack's tiles in cell order, the indicator and the seat that starts: what a deal
+// leaves on the table.
+QString dagitimIzi(TfrOffline &fr)
+{
+    QString iz;
+    const IstakaModel &raf = fr.oyun().raf(0);
+    for (int s = 1; s <= 2; ++s)
+        for (int c = 0; c < raf.hucreSayisi(); ++c)
+            if (const OkeyTile *t = raf.TasVer(s, c))
+                iz += QStringLiteral("%1/%2 ").arg(t->rakam).arg(t->renk);
+    const TRakamRenk g = fr.Yer()->GostergeRakamRenkVer();
+    return iz + QStringLiteral("| %1/%2 | %3").arg(g.rakam).arg(g.renk).arg(fr.oyun().sirakimde());
+}
+
+void gercekCiftTikla(QWidget *w, QPoint p)
+{
+    // What a mouse sends for a double click: press, release, double-click, release.
+    QTest::mousePress(w, Qt::LeftButton, {}, p);
+    QTest::mouseRelease(w, Qt::LeftButton, {}, p);
+    QMouseEvent cift(QEvent::MouseButtonDblClick, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(w, &cift);
+    QTest::mouseRelease(w, Qt::LeftButton, {}, p);
+}
+
+QPoint ortasi(const TTas *t)
+{
+    return QPoint(int(t->posX() + t->genislik() / 2), int(t->posY() + t->yukseklik() / 2));
+}
+
+} // namespace
+
+TEST(OfflineTableWidget, EveryGameIsDealtFromAFreshSeedUnlessOneIsGiven)
+{
+    FakeOfflineFacade f;
+    SanalSaat saat;
+    ui::FakeClock uiSaat;
+    // No seed given (the program): two games in a row and a second table all deal differently.
+    TfrOffline fr(nullptr, &f, TOyunFormResimleri{}, OfflineAyarlar{}, &saat, uiSaat);
+    fr.AltYapiEvent(aeOfflineOyunYuzeyOlustu, {}, {});
+    fr.StartOfflineGame();
+    const QString ilk = dagitimIzi(fr);
+    const uint64_t ilkTohum = fr.oyun().sonTohum();
+    fr.AltYapiEvent(aeOfflineYenidenBaslat, {}, {});
+    const QString ikinci = dagitimIzi(fr);
+    EXPECT_NE(ilk, ikinci);
+    EXPECT_NE(ilkTohum, fr.oyun().sonTohum());
+    TfrOffline baska(nullptr, &f, TOyunFormResimleri{}, OfflineAyarlar{}, &saat, uiSaat);
+    baska.AltYapiEvent(aeOfflineOyunYuzeyOlustu, {}, {});
+    baska.StartOfflineGame();
+    EXPECT_NE(dagitimIzi(baska), ilk);
+
+    // A given seed replays: two tables with it deal the same first and second games.
+    OfflineAyarlar a;
+    a.tohum = 4242;
+    std::array<QStringList, 2> izler;
+    for (auto &iz : izler) {
+        TfrOffline t(nullptr, &f, TOyunFormResimleri{}, a, &saat, uiSaat);
+        t.AltYapiEvent(aeOfflineOyunYuzeyOlustu, {}, {});
+        t.StartOfflineGame();
+        iz << dagitimIzi(t);
+        t.StartOfflineGame();
+        iz << dagitimIzi(t);
+    }
+    EXPECT_EQ(izler[0], izler[1]);
+}
+
+TEST(OfflineTableWidget, RealMouseDoubleClickTakesFromThePileAndDiscards)
+{
+    Masa m(baslayanIcinTohum(false));
+    m.fr->StartOfflineGame();
+    m.oyna([&] { return m.g().insanSirada(); });
+    ASSERT_TRUE(m.g().insanSirada());
+    ASSERT_EQ(m.g().raf(0).TasSayisiVer(), 21);
+
+    // A double click on the draw pile takes its top tile into the rack.
+    const OkeyTile *ust = m.fr->Yer()->model().cekilecekUstTas();
+    ASSERT_NE(ust, nullptr);
+    TTas *cekilen = m.fr->Yer()->tasById(ust->id);
+    ASSERT_NE(cekilen, nullptr);
+    gercekCiftTikla(m.fr.get(), ortasi(cekilen));
+    EXPECT_EQ(m.g().raf(0).TasSayisiVer(), 22);
+    EXPECT_TRUE(m.g().yonetici().getYerdenCektim());
+
+    // A double click on a rack tile discards it and passes the turn.
+    m.uiSaat.advance(1000);
+    const OkeyTile t = *m.g().raf(0).BuldugunIlkTasiVer();
+    TTas *atilacak = m.fr->Istaka()->tasById(t.id);
+    ASSERT_NE(atilacak, nullptr);
+    gercekCiftTikla(m.fr.get(), ortasi(atilacak));
+    EXPECT_EQ(m.g().raf(0).TasSayisiVer(), 21);
+    ASSERT_FALSE(m.fr->Yer()->model().atilanlar(0).empty());
+    EXPECT_EQ(m.fr->Yer()->model().atilanlar(0).back().id, t.id);
+    EXPECT_EQ(m.g().sirakimde(), 3);
+}
+
+TEST(OfflineTableWidget, PileCountStaysOnTopAfterAClickOrARefusedDrop)
+{
+    Masa m(baslayanIcinTohum(false));
+    m.fr->StartOfflineGame();
+    m.oyna([&] { return m.g().insanSirada(); });
+    ASSERT_TRUE(m.g().insanSirada());
+    ASSERT_TRUE(m.fr->Yer()->adetGorunur());
+    ASSERT_TRUE(m.fr->Yer()->adetUstte());
+    const OkeyTile *ust = m.fr->Yer()->model().cekilecekUstTas();
+    ASSERT_NE(ust, nullptr);
+    TTas *cekilen = m.fr->Yer()->tasById(ust->id);
+    ASSERT_NE(cekilen, nullptr);
+
+    // A single click on the pile.
+    const QPoint p = ortasi(cekilen);
+    QTest::mousePress(m.fr.get(), Qt::LeftButton, {}, p);
+    QTest::mouseRelease(m.fr.get(), Qt::LeftButton, {}, p);
+    EXPECT_TRUE(m.fr->Yer()->adetUstte());
+    EXPECT_EQ(m.g().raf(0).TasSayisiVer(), 21);
+
+    // The pile's tile dragged to a place that refuses it (the table's top-left corner).
+    m.uiSaat.advance(1000);
+    const QPoint k(5, 5);
+    QTest::mousePress(m.fr.get(), Qt::LeftButton, {}, p);
+    QTest::mouseMove(m.fr.get(), (p + k) / 2);
+    QTest::mouseMove(m.fr.get(), k);
+    QTest::mouseRelease(m.fr.get(), Qt::LeftButton, {}, k);
+    EXPECT_EQ(m.g().raf(0).TasSayisiVer(), 21);
+    EXPECT_EQ(ortasi(cekilen), p);
+    EXPECT_TRUE(m.fr->Yer()->adetUstte());
 }

@@ -189,3 +189,18 @@ TEST(ValueDisplay, DigitsAndSize)
     d.RakamYaz(101);
     EXPECT_EQ(d.rakamAdlari(), (QStringList{"grakam1", "grakam0", "grakam1"}));
 }
+
+TEST(TileResources, ALaidOkeyInTheOpeningAreaIsNeverABlankFace)
+{
+    // The small set's face-down tile (a laid okey) carries a mark in its middle: its centre is
+    // not the plain face colour of a blank tile.
+    const QImage okey = okeyKaynakResmi(QStringLiteral("kucuk_bos_tas"), QSize(64, 78));
+    ASSERT_FALSE(okey.isNull());
+    int renkli = 0;
+    for (int y = 20; y < 46; ++y)
+        for (int x = 20; x < 44; ++x) {
+            const QColor c = okey.pixelColor(x, y);
+            renkli += (c.saturation() > 90 && c.value() > 60) ? 1 : 0;
+        }
+    EXPECT_GT(renkli, 100);
+}

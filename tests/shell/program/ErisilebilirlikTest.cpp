@@ -111,6 +111,13 @@ TEST_F(ErisilebilirlikProgramTest, StartScreenToTheOfflineRackThroughAccessibili
     auto *masa = dynamic_cast<TfrOffline *>(form->frOffline());
     ASSERT_TRUE(masa);
     EXPECT_FALSE(bul(kok(), QStringLiteral("Tek Kişi Oyna"), QAccessible::PushButton)); // hidden now
+    // The start menu comes first; its items are named buttons too.
+    QAccessibleInterface *baslat = bul(kok(), QStringLiteral("Oyunu Başlat"), QAccessible::PushButton);
+    ASSERT_TRUE(baslat);
+    EXPECT_TRUE(bul(kok(), QStringLiteral("Puanım"), QAccessible::PushButton));
+    ASSERT_TRUE(baslat->actionInterface());
+    baslat->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_TRUE(masa->oyun().oyunBasladi());
 
     // The own rack is a list of its tiles, each named by its value, in rack order.
     QAccessibleInterface *istaka = bul(kok(), IstakaAdi(), QAccessible::List);
@@ -119,7 +126,9 @@ TEST_F(ErisilebilirlikProgramTest, StartScreenToTheOfflineRackThroughAccessibili
     EXPECT_EQ(istaka->object(), raf);
     ASSERT_GT(raf->TasSayisiVer(), 0);
     ASSERT_EQ(istaka->childCount(), raf->TasSayisiVer());
-    const QRegularExpression deger(QStringLiteral("^((kırmızı|siyah|mavi|sarı) ([1-9]|1[0-3])|sahte okey)$"));
+    // (Every game is dealt afresh: an okey on the rack lies face down.)
+    const QRegularExpression deger(
+        QStringLiteral("^((kırmızı|siyah|mavi|sarı) ([1-9]|1[0-3])|sahte okey|kapalı taş)$"));
     for (int k = 0; k < istaka->childCount(); ++k) {
         QAccessibleInterface *c = istaka->child(k);
         ASSERT_TRUE(c);
@@ -127,7 +136,7 @@ TEST_F(ErisilebilirlikProgramTest, StartScreenToTheOfflineRackThroughAccessibili
         ASSERT_TRUE(tas);
         EXPECT_EQ(c->role(), QAccessible::ListItem);
         EXPECT_TRUE(deger.match(c->text(QAccessible::Name)).hasMatch()) << c->text(QAccessible::Name).toStdString();
-        EXPECT_EQ(c->text(QAccessible::Name), TasAdi(tas->getRakam(), tas->getRenk()));
+        EXPECT_EQ(c->text(QAccessible::Name), TasAdi(tas->getRakam(), tas->getRenk(), tas->model().ters));
         EXPECT_EQ(c->text(QAccessible::Description), TasYeriAdi(TTIstaka));
         EXPECT_EQ(c->parent()->object(), raf);
         EXPECT_EQ(istaka->indexOfChild(c), k);

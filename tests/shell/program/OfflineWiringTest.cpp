@@ -16,6 +16,10 @@
 #include "shell/frGirisEkrani.h"
 #include "shell/OfflineMasaCercevesi.h"
 #include "shell/frmOyun.h"
+#include "tables/OfflineOyunMasasiYuzey.h"
+#include "tables/OfflineOyunMenu.h"
+#include "tables/OyunOzellikleriVeMasaAcma.h"
+#include "ui/dialogs/DmMyDialog.h"
 #include "tables/OyunAltYapi.h"
 #include "ui/controls/MyButtonRect.h"
 
@@ -51,6 +55,27 @@ public:
 };
 
 using SessizNavigasyon = TBosNavigasyon;
+
+TOfflineOyunMasasiYuzey *yuzeyi(TfrmOyun &form)
+{
+    return dynamic_cast<TOfflineOyunMasasiYuzey *>(form.frOyunAltYapi()->OfflineOyunMasasiYuzey());
+}
+
+// A real click on an item of the offline menu on screen (false: no such menu or item).
+bool menuyeDokun(TfrmOyun &form, int oge)
+{
+    TOfflineOyunMasasiYuzey *y = yuzeyi(form);
+    TfrOfflineOyunMenu *m = y ? y->acikMenu() : nullptr;
+    TMyButtonRect *b = m ? m->buton(oge) : nullptr;
+    if (!b || !b->isVisible())
+        return false;
+    const QPoint p = b->mapTo(&form, b->rect().center());
+    QWidget *w = form.childAt(p);
+    if (!w)
+        return false;
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->mapFrom(&form, p));
+    return true;
+}
 
 } // namespace
 
@@ -98,6 +123,8 @@ TEST_F(OfflineWiringTest, SinglePlayerOpensTheOfflineTableAndTheApplicationClose
     ASSERT_TRUE(masa);
     auto *offline = dynamic_cast<TfrOffline *>(masa.data());
     ASSERT_TRUE(offline);
+    // The start menu comes first; its first item starts the game.
+    ASSERT_TRUE(menuyeDokun(*form, TfrOfflineOyunMenu::Baslat));
     EXPECT_TRUE(masa->isVisible());
     EXPECT_FALSE(g->isVisible());
     // The offline surface came with the table: the badges carry the seats' names, a game runs
@@ -167,6 +194,7 @@ TEST_F(OfflineWiringTest, MidHandTableWithItsSurfaceScreenshot)
     QTest::mouseClick(w, Qt::LeftButton, {}, w->mapFrom(form.data(), p));
     auto *masa = dynamic_cast<TfrOffline *>(form->frOffline());
     ASSERT_TRUE(masa);
+    ASSERT_TRUE(menuyeDokun(*form, TfrOfflineOyunMenu::Baslat));
     offline::OfflineOyun &oyun = masa->oyun();
     ASSERT_TRUE(oyun.oyunBasladi());
 
@@ -223,5 +251,119 @@ TEST_F(OfflineWiringTest, MidHandTableWithItsSurfaceScreenshot)
 
     form->frOyunAltYapi()->OfflineOyunFrameUcurBaslat();
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->frOffline() == nullptr; }, 3000));
+    delete form.data();
+}
+
+TEST_F(OfflineWiringTest, FromTheStartScreenThroughTheMenusToANewGameAndLeaving)
+{
+    // The real program on a virtual game clock: the start menu, options changed, a whole game
+    // played (the human's turns on the models), the end menu, a new game, the points, the back
+    // key and leaving with its confirmation.
+    offline::SanalSaat saat;
+    TfrmOyunAyarlari a = ayarlar();
+    a.cerceveler.offline = [&](QObject *, TOyunAltYapi &altYapi, QWidget &anaForm) -> QWidget * {
+        offline::OfflineAyarlar ayar;
+        ayar.tohum = 33;
+        return new TOfflineMasaCercevesi(nullptr, &altYapi, TOfflineMasaCercevesi::FormResimleri(anaForm), ayar,
+                                         &saat);
+    };
+    a.uygulamayiSonlandir = [] {};
+    QPointer<TfrmOyun> form = new TfrmOyun(std::move(a));
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.data()));
+    TfrOyunAltYapi *kabuk = form->frOyunAltYapi();
+    TfrGirisEkrani *g = kabuk->frGirisEkrani();
+    ASSERT_TRUE(g);
+    TMyButtonRect *b = g->SutunButonu(0);
+    QPoint p = b->mapTo(form.data(), b->rect().center());
+    QTest::mouseClick(form->childAt(p), Qt::LeftButton, {}, form->childAt(p)->mapFrom(form.data(), p));
+    auto *masa = dynamic_cast<TfrOffline *>(form->frOffline());
+    ASSERT_TRUE(masa);
+    TOfflineOyunMasasiYuzey *y = yuzeyi(*form);
+    ASSERT_TRUE(y);
+    offline::OfflineOyun &oyun = masa->oyun();
+
+    // The start menu; nothing runs yet.
+    ASSERT_TRUE(y->acikMenu());
+    EXPECT_EQ(y->acikMenu()->turNo(), 1);
+    EXPECT_FALSE(oyun.oyunBasladi());
+    // Options: "Cezalı" changed; the game that starts follows it.
+    ASSERT_TRUE(menuyeDokun(*form, TfrOfflineOyunMenu::Ayarlar));
+    auto *f = dynamic_cast<TfrMyFrameDialog *>(kabuk->MyDialog()->GetFrame(7, false));
+    ASSERT_TRUE(f);
+    auto *ozellik = qobject_cast<TfrOyunOzellikleriVeMasaAcma *>(f->frame());
+    ASSERT_TRUE(ozellik);
+    const auto tikla = [&](QWidget *w) {
+        const QPoint q = w->mapTo(form.data(), w->rect().center());
+        QWidget *h = form->childAt(q);
+        ASSERT_TRUE(h);
+        QTest::mouseClick(h, Qt::LeftButton, {}, h->mapFrom(form.data(), q));
+    };
+    const bool cezali = y->DuzenlenenMasaOzellik().cezali != 1; // flipped by the tap
+    tikla(ozellik->satir(2));
+    tikla(ozellik->tamamButonu());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !kabuk->MyDialog()->GetFrame(7, false); }, 2000));
+    EXPECT_EQ(kabuk->DosyadanOkuInt(QStringLiteral("offlineOyunOzellik"), QStringLiteral("O5"), -1), cezali ? 1 : 0);
+    ASSERT_TRUE(menuyeDokun(*form, TfrOfflineOyunMenu::Baslat));
+    ASSERT_TRUE(oyun.oyunBasladi());
+    EXPECT_EQ(oyun.ortak().getCezali(), cezali);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !kabuk->MyDialog()->ekrandaDialogVarMi(); }, 2000));
+
+    // Played to its end; the end menu follows (its 12 s shortened).
+    y->setOyunBittiMenuMs(20);
+    bool tepkiGordu = false;
+    for (int i = 0; i < 400000 && !oyun.oyunBitti(); ++i) {
+        for (uint8_t s = 0; s < 4; ++s)
+            tepkiGordu = tepkiGordu || y->GosterilenTepki(s) != 0;
+        if (saat.adim())
+            continue;
+        if (!insanHamlesiOyna(oyun))
+            break;
+    }
+    ASSERT_TRUE(oyun.oyunBitti());
+    EXPECT_TRUE(tepkiGordu); // a hand's end plays reactions at the seats
+    const int32_t puan = kabuk->DosyadanOkuInt(QStringLiteral("offlineOyun"), QStringLiteral("puan"), -1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return y->acikMenu() && y->acikMenu()->turNo() == 3; }, 3000));
+
+    // Points on layer 1; the end menu stays under it.
+    ASSERT_TRUE(menuyeDokun(*form, TfrOfflineOyunMenu::Puanim));
+    auto *pf = dynamic_cast<TfrMyFrameDialog *>(kabuk->MyDialog()->GetFrame(1, false));
+    ASSERT_TRUE(pf);
+    auto *puanim = qobject_cast<TfrOfflinePuanim *>(pf->frame());
+    ASSERT_TRUE(puanim);
+    EXPECT_EQ(puanim->satirlar().value(0), QStringLiteral("Puan: %1").arg(puan));
+    kabuk->MyDialog()->frYokEt(1);
+
+    // A new game, dealt afresh.
+    ASSERT_TRUE(menuyeDokun(*form, TfrOfflineOyunMenu::YeniOyun));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return oyun.oyunBasladi() && !oyun.oyunBitti(); }, 3000));
+    EXPECT_TRUE(y->GetOyunBasladi());
+
+    // The back key (Escape on this desktop) opens the leave menu; back again returns to the game.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !kabuk->MyDialog()->ekrandaDialogVarMi(); }, 2000));
+    QTest::keyClick(form.data(), Qt::Key_Escape);
+    ASSERT_TRUE(y->acikMenu());
+    EXPECT_EQ(y->acikMenu()->turNo(), 2);
+    y->BackTusunaBasildi();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !kabuk->MyDialog()->ekrandaDialogVarMi(); }, 2000));
+
+    // Leaving asks first: Cancel costs nothing; OK costs 3 points and brings the start screen back.
+    QTest::keyClick(form.data(), Qt::Key_Escape);
+    ASSERT_TRUE(menuyeDokun(*form, TfrOfflineOyunMenu::Cikis));
+    auto *onay = dynamic_cast<TfrMyMsgDialog *>(kabuk->MyDialog()->GetFrame(1, false));
+    ASSERT_TRUE(onay);
+    onay->Cevapla(drIptal);
+    QTest::qWait(100);
+    EXPECT_EQ(kabuk->DosyadanOkuInt(QStringLiteral("offlineOyun"), QStringLiteral("puan"), -1), puan);
+    ASSERT_TRUE(form->frOffline());
+    ASSERT_TRUE(menuyeDokun(*form, TfrOfflineOyunMenu::Cikis));
+    onay = dynamic_cast<TfrMyMsgDialog *>(kabuk->MyDialog()->GetFrame(1, false));
+    ASSERT_TRUE(onay);
+    onay->Cevapla(drTamam);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->frOffline() == nullptr; }, 3000));
+    EXPECT_EQ(kabuk->DosyadanOkuInt(QStringLiteral("offlineOyun"), QStringLiteral("puan"), -1), puan - 3);
+    EXPECT_EQ(kabuk->DosyadanOkuInt(QStringLiteral("offlineOyun"), QStringLiteral("kacilan"), -1), 1);
+    EXPECT_TRUE(g->isVisible());
+    EXPECT_FALSE(kabuk->MyDialog()->ekrandaDialogVarMi());
     delete form.data();
 }

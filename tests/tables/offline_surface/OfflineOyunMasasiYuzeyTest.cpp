@@ -508,19 +508,18 @@ TEST(OfflineOyunMasasiYuzey, ExitIconTopLeft)
     EXPECT_FLOAT_EQ(m.y->cikisIkonuWidth(), 63);
     EXPECT_FLOAT_EQ(m.y->cikisIkonuHeight(), 63);
     EXPECT_EQ(m.y->cikisIkonu()->pos(), QPoint(0, 0));
-    QTest::mouseClick(m.y->cikisIkonu(), Qt::LeftButton); // nobody takes the table down: nothing
+    // The icon opens the leave menu of the dialog module; without one nothing happens.
+    int tik = 0;
+    m.y->setCikisTiklandi([&] { ++tik; });
+    m.y->SetOyunBasladi();
+    QTest::mouseClick(m.y->cikisIkonu(), Qt::LeftButton);
+    EXPECT_EQ(tik, 0);
     EXPECT_TRUE(m.kabuk.ayarlar.empty());
     EXPECT_TRUE(m.y->BekleProc(1));
 
-    // Leaving before the start costs nothing; leaving a running game counts as leaving it.
-    int tik = 0;
-    m.y->setCikisTiklandi([&] { ++tik; });
-    QTest::mouseClick(m.y->cikisIkonu(), Qt::LeftButton);
+    // Leaving (what the menu does once confirmed) counts a running game as left.
+    m.y->OfflineMasadanCik();
     EXPECT_EQ(tik, 1);
-    EXPECT_TRUE(m.kabuk.ayarlar.empty());
-    m.y->SetOyunBasladi();
-    QTest::mouseClick(m.y->cikisIkonu(), Qt::LeftButton);
-    EXPECT_EQ(tik, 2);
     EXPECT_EQ(m.ayar("puan"), 997);
     EXPECT_EQ(m.ayar("kacilan"), 1);
     EXPECT_TRUE(m.y->Kapaniyor());
@@ -607,10 +606,11 @@ TEST(OfflineOyunMasasiYuzey, FacadeCreatesItWithoutTableParts)
     EXPECT_EQ(kabuk.ayarlar["offlineOyun/oynanan"], 2);
     EXPECT_EQ(kabuk.ayarlar["offlineOyun/kazanilan"], 1);
 
+    // This shell has no pictures: a reaction without frames plays nothing.
     f.OfflineGifAlkisla(2);
-    EXPECT_EQ(y->GosterilenTepki(2), 8);
+    EXPECT_EQ(y->GosterilenTepki(2), 0);
     f.OfflineGifCokBekledim(1);
-    EXPECT_TRUE(y->GosterilenTepki(1) == 17 || y->GosterilenTepki(1) == 18);
+    EXPECT_EQ(y->GosterilenTepki(1), 0);
     EXPECT_TRUE(f.OfflineBekle(500));
 
     // The shell frees the frame and the surface with it.

@@ -1,0 +1,312 @@
+// The offline game's menu on the real dialog module: the start, leave and end kinds, the leave
+// confirmation and its penalty, restart and new game, the end menu's timer, the back key and
+// the points frame.
+
+#include "tests/support/FacadeFakes.h"
+
+#include "common/Rounding.h"
+#include "common/UiTexts.h"
+#include "tables/OfflineOyunMasasiYuzey.h"
+#include "tables/OfflineOyunMenu.h"
+#include "ui/base/LabelWidget.h"
+#include "ui/controls/MyButtonRect.h"
+#include "ui/dialogs/DmMyDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTest>
+
+#include <vector>
+
+namespace {
+
+// The shell with a dialog module over a main form on a virtual clock.
+struct DialogluKabuk : FakeKabuk
+{
+    QWidget ana;
+    ui::FakeClock saat;
+    // The dialog module's screen is the form (720 x 400, landscape).
+    TDmMyDialog d{&ana, nullptr, 1.5, 1.25, 400, 720, 1, true, saat};
+    std::vector<TAltYapiEventTur> olaylar;
+
+    DialogluKabuk()
+    {
+        ana.resize(720, 400);
+        ana.show();
+        kancalar.ilaveAltYapiEventProc = [this](TAltYapiEventTur e, const QString &, const QString &) {
+            olaylar.push_back(e);
+        };
+    }
+    TDmMyDialog *MyDialog() const override { return const_cast<TDmMyDialog *>(&d); }
+    bool oldu(TAltYapiEventTur e) const { return std::find(olaylar.begin(), olaylar.end(), e) != olaylar.end(); }
+};
+
+struct MenuMasasi
+{
+    DialogluKabuk kabuk;
+    QWidget zemin;
+    std::unique_ptr<TOfflineOyunMasasiYuzey> y;
+    int cikis = 0;
+
+    MenuMasasi()
+    {
+        zemin.resize(720, 400);
+        TOfflineYuzeySecenekleri s;
+        s.rastgele = [](uint32_t) { return 0u; };
+        s.bekledenCikMs = 1;
+        y = std::make_unique<TOfflineOyunMasasiYuzey>(&zemin, &zemin, &kabuk, 1.0f, std::move(s));
+        y->setCikisTiklandi([this] { ++cikis; });
+    }
+    TfrOfflineOyunMenu *menu() const { return y->acikMenu(); }
+    // Lets the dialog module free what was closed and run its queued answers.
+    void bekle(int ms = 40)
+    {
+        kabuk.saat.advance(ms);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void dokun(int oge)
+    {
+        ASSERT_TRUE(menu());
+        TMyButtonRect *b = menu()->buton(oge);
+        ASSERT_TRUE(b);
+        ASSERT_TRUE(b->isVisible());
+        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+    }
+    int32_t ayar(const char *a) const
+    {
+        auto it = kabuk.ayarlar.find(QStringLiteral("offlineOyun/") + a);
+        return it == kabuk.ayarlar.end() ? -99999 : it->second;
+    }
+    TfrMyMsgDialog *onay() const { return dynamic_cast<TfrMyMsgDialog *>(kabuk.MyDialog()->GetFrame(1, false)); }
+};
+
+QStringList yazilar(const TfrOfflineOyunMenu *m)
+{
+    QStringList l;
+    for (int oge : TfrOfflineOyunMenu::Ogeler(m->turNo()))
+        if (oge != 0)
+            l << m->buton(oge)->GetMyText();
+    return l;
+}
+
+} // namespace
+
+TEST(OfflineOyunMenu, EachKindHasItsRowsInOrderAndItsSize)
+{
+    struct Tur
+    {
+        uint8_t tur;
+        QStringList yazilar;
+    };
+    const Tur turler[] = {{1, {"Oyunu Başlat", "Puanım", "Ayarlar", "Çıkış"}},
+                          {2, {"Devam Et", "Yeniden Başlat", "Puanım", "Ayarlar", "Çıkış"}},
+                          {3, {"Yeni Oyun", "Puanım", "Ayarlar", "Çıkış"}}};
+    MenuMasasi m;
+    for (const Tur &t : turler) {
+        SCOPED_TRACE(t.tur);
+        m.y->ShowOfflineMenu(t.tur);
+        TfrOfflineOyunMenu *menu = m.menu();
+        ASSERT_TRUE(menu);
+        EXPECT_EQ(menu->turNo(), t.tur);
+        EXPECT_EQ(yazilar(menu), t.yazilar);
+        const int satir = t.tur == 2 ? 5 : 4;
+        // 114 x XCarpan wide; YCarpan x (3 x rows + 3) + YCarpan x 38 x rows high.
+        // (The dialog module centres it by half-unit margins: a pixel either way.)
+        EXPECT_NEAR(menu->width(), RoundToInt(1.5 * 114), 1);
+        EXPECT_NEAR(menu->height(), RoundToInt(1.25 * (3 * satir + 3)) + RoundToInt(1.25 * 38 * satir), 1);
+        // The rows stack from the top without overlapping.
+        int onceki = -1;
+        for (int oge : TfrOfflineOyunMenu::Ogeler(t.tur)) {
+            if (oge == 0)
+                continue;
+            const QRect r(menu->buton(oge)->mapTo(menu, QPoint(0, 0)), menu->buton(oge)->size());
+            EXPECT_GT(r.top(), onceki);
+            EXPECT_LE(r.bottom(), menu->height());
+            onceki = r.bottom();
+        }
+        EXPECT_EQ(m.kabuk.d.EnUsttekiKatmanNo(), 6);
+    }
+}
+
+TEST(OfflineOyunMenu, StartMenuAtCreationStartsTheGame)
+{
+    MenuMasasi m;
+    ASSERT_TRUE(m.menu());
+    EXPECT_EQ(m.menu()->turNo(), 1);
+    EXPECT_FALSE(m.y->GetOyunBasladi());
+    m.dokun(TfrOfflineOyunMenu::Baslat);
+    EXPECT_TRUE(m.y->GetOyunBasladi());
+    EXPECT_TRUE(m.kabuk.oldu(aeOfflineOyunuBaslat));
+    m.bekle();
+    EXPECT_FALSE(m.kabuk.d.ekrandaDialogVarMi());
+    EXPECT_EQ(m.ayar("puan"), -99999); // nothing counted
+}
+
+TEST(OfflineOyunMenu, LeavingARunningGameAsksFirstAndCostsOnlyWhenConfirmed)
+{
+    MenuMasasi m;
+    m.dokun(TfrOfflineOyunMenu::Baslat);
+    m.bekle();
+    // The exit icon opens the leave menu; the game hears of it.
+    QTest::mouseClick(m.y->cikisIkonu(), Qt::LeftButton);
+    ASSERT_TRUE(m.menu());
+    EXPECT_EQ(m.menu()->turNo(), 2);
+    EXPECT_TRUE(m.kabuk.oldu(aeOfflineCikisMenusuEkranaGeldi));
+    QPointer<TfrOfflineOyunMenu> menu = m.menu();
+
+    // "Çıkış", then no answer for 10 s: the question answers Cancel, nothing happens.
+    m.dokun(TfrOfflineOyunMenu::Cikis);
+    ASSERT_TRUE(m.onay());
+    bool metinVar = false;
+    for (auto *l : m.onay()->findChildren<ui::LabelWidget *>())
+        metinVar = metinVar || l->text() == GetUiText(469);
+    EXPECT_TRUE(metinVar);
+    m.bekle(10000);
+    m.bekle();
+    EXPECT_FALSE(m.onay());
+    EXPECT_EQ(m.cikis, 0);
+    EXPECT_EQ(m.ayar("puan"), -99999);
+    EXPECT_TRUE(menu);
+    EXPECT_TRUE(m.y->GetOyunBasladi());
+
+    // Confirmed: 3 points, one game played and one left; the table is taken down.
+    m.dokun(TfrOfflineOyunMenu::Cikis);
+    ASSERT_TRUE(m.onay());
+    m.onay()->Cevapla(drTamam);
+    m.bekle();
+    m.bekle();
+    EXPECT_EQ(m.cikis, 1);
+    EXPECT_EQ(m.ayar("puan"), 997);
+    EXPECT_EQ(m.ayar("oynanan"), 1);
+    EXPECT_EQ(m.ayar("kacilan"), 1);
+    EXPECT_TRUE(m.y->Kapaniyor());
+    EXPECT_FALSE(m.y->BekleProc(10));
+    EXPECT_FALSE(menu);
+}
+
+TEST(OfflineOyunMenu, LeavingBeforeTheStartOrAfterTheEndCostsNothingAndAsksNothing)
+{
+    for (uint8_t tur : {1, 3}) {
+        SCOPED_TRACE(tur);
+        MenuMasasi m;
+        if (tur == 3) {
+            m.dokun(TfrOfflineOyunMenu::Baslat);
+            m.bekle();
+            m.y->SetOyunBitti();
+            m.y->ShowExitMenu();
+            ASSERT_EQ(m.menu()->turNo(), 3);
+        }
+        m.dokun(TfrOfflineOyunMenu::Cikis);
+        m.bekle();
+        EXPECT_FALSE(m.onay());
+        EXPECT_EQ(m.cikis, 1);
+        EXPECT_EQ(m.ayar("puan"), -99999);
+    }
+}
+
+TEST(OfflineOyunMenu, RestartCountsTheAbandonedGameUnlessTheOptionsChanged)
+{
+    for (bool degisti : {false, true}) {
+        SCOPED_TRACE(degisti);
+        MenuMasasi m;
+        m.dokun(TfrOfflineOyunMenu::Baslat);
+        m.bekle();
+        m.y->ShowExitMenu();
+        if (degisti)
+            m.y->SetOyunOzellikDegisti(true);
+        m.kabuk.olaylar.clear();
+        m.dokun(TfrOfflineOyunMenu::YenidenBaslat);
+        // The waits end at once; the restart reaches the game a moment later.
+        EXPECT_FALSE(m.y->BekleProc(10));
+        EXPECT_FALSE(m.kabuk.oldu(aeOfflineYenidenBaslat));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m.kabuk.oldu(aeOfflineYenidenBaslat); }, 2000));
+        EXPECT_TRUE(m.y->BekleProc(10));
+        EXPECT_TRUE(m.y->GetOyunBasladi());
+        EXPECT_EQ(m.ayar("puan"), degisti ? -99999 : 997);
+        m.bekle();
+        EXPECT_FALSE(m.kabuk.d.ekrandaDialogVarMi());
+    }
+}
+
+TEST(OfflineOyunMenu, EndMenuTwelveSecondsAfterTheGameUnlessADialogIsUp)
+{
+    MenuMasasi m;
+    m.dokun(TfrOfflineOyunMenu::Baslat);
+    m.bekle();
+    m.y->SetOyunBitti();
+    EXPECT_TRUE(m.y->oyunBittiMenusuBekliyor());
+    EXPECT_EQ(m.y->oyunBittiMenuMs(), 12000);
+    m.y->setOyunBittiMenuMs(5);
+    m.y->SetOyunBitti();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m.menu() != nullptr; }, 2000));
+    EXPECT_EQ(m.menu()->turNo(), 3);
+    EXPECT_FALSE(m.y->oyunBittiMenusuBekliyor());
+
+    // "Yeni Oyun": no cost; the new game reaches the game a moment later.
+    m.kabuk.olaylar.clear();
+    m.dokun(TfrOfflineOyunMenu::YeniOyun);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m.kabuk.oldu(aeOfflineYeniOyun); }, 2000));
+    EXPECT_TRUE(m.y->GetOyunBasladi());
+    EXPECT_EQ(m.ayar("puan"), -99999);
+    m.bekle();
+
+    // Another dialog on screen when the time is up: no menu, and no second try.
+    m.y->SetOyunBitti();
+    m.kabuk.d.MyShowMessage(QStringLiteral("başka"), 0, 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m.y->oyunBittiMenusuBekliyor(); }, 2000));
+    EXPECT_FALSE(m.menu());
+    m.kabuk.d.frYokEt(2);
+    m.bekle();
+    QTest::qWait(30);
+    EXPECT_FALSE(m.kabuk.d.ekrandaDialogVarMi());
+}
+
+TEST(OfflineOyunMenu, BackKey)
+{
+    MenuMasasi m;
+    // The start menu up: back leaves the offline table (nothing counted).
+    m.y->BackTusunaBasildi();
+    m.bekle();
+    EXPECT_EQ(m.cikis, 1);
+
+    MenuMasasi n;
+    n.dokun(TfrOfflineOyunMenu::Baslat);
+    n.bekle();
+    // No dialog: the leave menu; back again: back to the game.
+    n.y->BackTusunaBasildi();
+    ASSERT_TRUE(n.menu());
+    EXPECT_EQ(n.menu()->turNo(), 2);
+    n.y->BackTusunaBasildi();
+    EXPECT_TRUE(n.kabuk.oldu(aeOfflineOyunaDonuldu));
+    n.bekle();
+    EXPECT_FALSE(n.kabuk.d.ekrandaDialogVarMi());
+    EXPECT_EQ(n.cikis, 0);
+    // Another dialog on top: back does nothing.
+    n.kabuk.d.MyShowMessage(QStringLiteral("başka"), 0, 2);
+    n.y->BackTusunaBasildi();
+    EXPECT_FALSE(n.menu());
+    EXPECT_EQ(n.cikis, 0);
+    EXPECT_TRUE(n.y->GetOyunBasladi());
+}
+
+TEST(OfflineOyunMenu, PointsOnLayerOneWhileTheMenuStays)
+{
+    MenuMasasi m;
+    m.kabuk.ayarlar[QStringLiteral("offlineOyun/puan")] = 1012;
+    m.kabuk.ayarlar[QStringLiteral("offlineOyun/oynanan")] = 4;
+    m.kabuk.ayarlar[QStringLiteral("offlineOyun/kazanilan")] = 2;
+    m.kabuk.ayarlar[QStringLiteral("offlineOyun/kacilan")] = 1;
+    QPointer<TfrOfflineOyunMenu> menu = m.menu();
+    m.dokun(TfrOfflineOyunMenu::Puanim);
+    auto *f = dynamic_cast<TfrMyFrameDialog *>(m.kabuk.d.GetFrame(1, false));
+    ASSERT_TRUE(f);
+    auto *p = qobject_cast<TfrOfflinePuanim *>(f->frame());
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->satirlar(), (QStringList{"Puan: 1012", "Oynanan Sayısı: 4", "Kazanılan Sayısı: 2",
+                                          "Kaçılan Sayısı: 1"}));
+    EXPECT_EQ(p->width(), 300); // the larger of 200 x XCarpan and 220
+    m.bekle();
+    EXPECT_TRUE(menu);
+    EXPECT_TRUE(menu->isVisible());
+}

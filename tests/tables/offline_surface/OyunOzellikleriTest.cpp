@@ -1,0 +1,237 @@
+// The game options dialog in its three modes: the offline game's options (written into the
+// offline table, a restart only after a confirmed change), an online table's options (sent at
+// once, owner only, one change per 3 s) and opening a table (one request on OK, none on Cancel).
+
+#include "tests/support/FacadeFakes.h"
+
+#include "common/Rounding.h"
+#include "protocol/TableOptions.h"
+#include "tables/OfflineOyunMasasiYuzey.h"
+#include "tables/OfflineOyunMenu.h"
+#include "tables/OyunOzellikleriVeMasaAcma.h"
+#include "ui/controls/MyButtonRect.h"
+#include "ui/dialogs/DmMyDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+struct DialogluKabuk : FakeKabuk
+{
+    QWidget ana;
+    ui::FakeClock saat;
+    // The dialog module's screen is the form (720 x 400, landscape).
+    TDmMyDialog d{&ana, nullptr, 1.5, 1.25, 400, 720, 1, true, saat};
+    DialogluKabuk()
+    {
+        ana.resize(720, 400);
+        ana.show();
+    }
+    TDmMyDialog *MyDialog() const override { return const_cast<TDmMyDialog *>(&d); }
+};
+
+struct OfflineMasa
+{
+    DialogluKabuk kabuk;
+    QWidget zemin;
+    std::unique_ptr<TOfflineOyunMasasiYuzey> y;
+
+    OfflineMasa(std::map<QString, int32_t> kayitli = {})
+    {
+        for (auto &[k, v] : kayitli)
+            kabuk.ayarlar[QStringLiteral("offlineOyunOzellik/") + k] = v;
+        zemin.resize(720, 400);
+        TOfflineYuzeySecenekleri s;
+        s.rastgele = [](uint32_t) { return 0u; };
+        y = std::make_unique<TOfflineOyunMasasiYuzey>(&zemin, &zemin, &kabuk, 1.0f, std::move(s));
+    }
+    TfrOyunOzellikleriVeMasaAcma *dialog(int katman = 7) const
+    {
+        auto *f = dynamic_cast<TfrMyFrameDialog *>(kabuk.MyDialog()->GetFrame(katman, false));
+        return f ? qobject_cast<TfrOyunOzellikleriVeMasaAcma *>(f->frame()) : nullptr;
+    }
+};
+
+void dokun(QWidget *w)
+{
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(w->isVisible());
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+// Picks a value of a value row through its list of choices, as a user does.
+void sec(TfrOyunOzellikleriVeMasaAcma *d, int satir, const QString &deger)
+{
+    dokun(d->satir(satir));
+    QWidget *p = d->popup(satir);
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(p->isVisible());
+    for (auto *b : p->findChildren<TMyButtonRect *>())
+        if (b->GetMyText() == deger) {
+            dokun(b);
+            return;
+        }
+    FAIL() << "no choice " << deger.toStdString();
+}
+
+} // namespace
+
+TEST(OyunOzellikleri, OfflineFromTheLeaveMenuRestartsOnlyAfterAConfirmedChange)
+{
+    OfflineMasa m;
+    m.y->SetOyunBasladi();
+    m.y->ShowOfflineMenu(2);
+    TfrOfflineOyunMenu *menu = m.y->acikMenu();
+    ASSERT_TRUE(menu);
+    dokun(menu->buton(TfrOfflineOyunMenu::Ayarlar));
+    TfrOyunOzellikleriVeMasaAcma *d = m.dialog();
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->mod(), TfrOyunOzellikleriVeMasaAcma::Mod::Offline);
+    EXPECT_EQ(d->baslik(), QStringLiteral("Oyun Özellikleri"));
+    EXPECT_EQ(d->size(), QSize(RoundToInt(1.5 * 180), RoundToInt(1.25 * (4 * 37 + 70))));
+    EXPECT_FALSE(d->iptalButonu()->isVisible());
+    // Puanlı, Eşli, Cezalı, Bitiş; the points row cannot be changed offline.
+    ASSERT_EQ(d->Liste().size(), 4u);
+    EXPECT_EQ(d->satir(0)->objectName(), QStringLiteral("iRCb0"));
+    EXPECT_FALSE(d->satir(0)->GetEnabled());
+    EXPECT_TRUE(d->satir(1)->GetEnabled());
+    EXPECT_EQ(d->satir(3)->GetMyText(), QStringLiteral("Bitiş: 3"));
+
+    // OK with nothing changed: no restart.
+    QTimer &yeniden = menu->OtomatikYenidenBaslatTimer();
+    dokun(d->tamamButonu());
+    EXPECT_FALSE(yeniden.isActive());
+    m.kabuk.saat.advance(40);
+    EXPECT_FALSE(m.dialog());
+
+    // "Bitiş" 3 -> 5 and "Eşli": written into the next game's options and stored; OK restarts.
+    dokun(menu->buton(TfrOfflineOyunMenu::Ayarlar));
+    d = m.dialog();
+    ASSERT_TRUE(d);
+    sec(d, 3, QStringLiteral("5"));
+    EXPECT_EQ(d->satir(3)->GetMyText(), QStringLiteral("Bitiş: 5"));
+    dokun(d->satir(1));
+    EXPECT_EQ(m.y->DuzenlenenMasaOzellik().bitisleIlgili, 5);
+    EXPECT_EQ(m.y->DuzenlenenMasaOzellik().esli, 1);
+    EXPECT_EQ(m.y->MasaOzellik().bitisleIlgili, 3); // the running game keeps its options
+    EXPECT_EQ(m.kabuk.ayarlar[QStringLiteral("offlineOyunOzellik/O3")], 5);
+    dokun(d->tamamButonu());
+    EXPECT_TRUE(yeniden.isActive());
+    EXPECT_TRUE(m.y->GetOyunOzellikDegisti());
+    // The restart follows (no abandoned game counted) and the new game has the new options.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !yeniden.isActive(); }, 2000));
+    EXPECT_EQ(m.y->MasaOzellik().bitisleIlgili, 5);
+    EXPECT_EQ(m.y->MasaOzellik().esli, 1);
+    EXPECT_EQ(m.kabuk.ayarlar.count(QStringLiteral("offlineOyun/puan")), 0u);
+}
+
+TEST(OyunOzellikleri, OfflineFromTheEndMenuWritesTheOptionsWithoutARestart)
+{
+    OfflineMasa m;
+    m.y->SetOyunBasladi();
+    m.y->SetOyunBitti();
+    m.y->ShowOfflineMenu(3);
+    dokun(m.y->acikMenu()->buton(TfrOfflineOyunMenu::Ayarlar));
+    TfrOyunOzellikleriVeMasaAcma *d = m.dialog();
+    ASSERT_TRUE(d);
+    sec(d, 3, QStringLiteral("11"));
+    dokun(d->tamamButonu());
+    EXPECT_EQ(m.y->DuzenlenenMasaOzellik().bitisleIlgili, 11);
+    m.y->SetOyunBasladi();
+    EXPECT_EQ(m.y->MasaOzellik().bitisleIlgili, 11);
+}
+
+TEST(OyunOzellikleri, StoredOptionsOutOfRangeShowValidValues)
+{
+    // A game length of 99 and a flag of 7 or -4 in the settings: the nearest valid ones.
+    OfflineMasa m({{QStringLiteral("O3"), 99}, {QStringLiteral("O2"), 7}, {QStringLiteral("O5"), -4}});
+    const TMasaRec &r = m.y->DuzenlenenMasaOzellik();
+    EXPECT_EQ(r.bitisleIlgili, 11);
+    EXPECT_EQ(r.esli, 1);
+    EXPECT_EQ(r.cezali, 0);
+    m.y->OyunOzellikleriGoster(7, nullptr);
+    TfrOyunOzellikleriVeMasaAcma *d = m.dialog();
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->satir(3)->GetMyText(), QStringLiteral("Bitiş: 11"));
+    m.y->SetOyunBasladi();
+    EXPECT_EQ(m.y->MasaOzellik().bitisleIlgili, 11);
+}
+
+TEST(OyunOzellikleri, OnlineOptionsOwnerSendsOneChangePerThreeSeconds)
+{
+    DialogluKabuk kabuk;
+    std::vector<std::pair<int, int>> gonderilen;
+    bool unutuldu = false;
+    TOnlineOzellikBaglami o;
+    o.MasaOzellik = DefaultTableOptions(xx101, true);
+    o.GonderimVeSetEtmeOrtak = [&](uint8_t p, uint8_t v) { gonderilen.emplace_back(p, v); };
+    o.unut = [&] { unutuldu = true; };
+    auto *d = new TfrOyunOzellikleriVeMasaAcma(&kabuk, nullptr, false, 1, nullptr, o, kabuk.saat);
+    kabuk.d.MyFrameDialog(d, 0, 0, false, 1, 0, d->width(), d->height(), true);
+    EXPECT_EQ(d->mod(), TfrOyunOzellikleriVeMasaAcma::Mod::Online);
+    EXPECT_TRUE(d->satirlarAcik());
+    dokun(d->satir(1)); // Eşli, flipped from the table's
+    ASSERT_EQ(gonderilen.size(), 1u);
+    EXPECT_EQ(gonderilen[0], (std::pair<int, int>{2, o.MasaOzellik.esli == 1 ? 0 : 1}));
+    EXPECT_FALSE(d->satirlarAcik());
+    kabuk.saat.advance(2999);
+    EXPECT_FALSE(d->satirlarAcik());
+    kabuk.saat.advance(1);
+    EXPECT_TRUE(d->satirlarAcik());
+    // The value already shown sends nothing.
+    sec(d, 3, d->Liste()[3].ekrandakiYazi.section(QStringLiteral(": "), 1));
+    EXPECT_EQ(gonderilen.size(), 1u);
+    sec(d, 3, QStringLiteral("9"));
+    ASSERT_EQ(gonderilen.size(), 2u);
+    EXPECT_EQ(gonderilen[1], (std::pair<int, int>{4, 9}));
+    // The server's report of a change shows in the row.
+    d->DegisenOzelligiGoster(4, 7);
+    EXPECT_EQ(d->satir(3)->GetMyText(), QStringLiteral("Bitiş: 7"));
+    d->DegisenOzelligiGoster(99, 1); // no such option: nothing
+    kabuk.saat.advance(3000);
+    dokun(d->tamamButonu());
+    EXPECT_TRUE(unutuldu);
+    kabuk.saat.advance(40);
+    EXPECT_FALSE(kabuk.d.ekrandaDialogVarMi());
+
+    // Not the owner: every row disabled.
+    TOnlineOzellikBaglami sahipDegil;
+    sahipDegil.degistirebilir = false;
+    auto *e = new TfrOyunOzellikleriVeMasaAcma(&kabuk, nullptr, false, 1, nullptr, sahipDegil, kabuk.saat);
+    kabuk.d.MyFrameDialog(e, 0, 0, false, 1, 0, e->width(), e->height(), true);
+    EXPECT_FALSE(e->satirlarAcik());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(e->satir(i)->GetEnabled());
+}
+
+TEST(OyunOzellikleri, OpenATableSendsOneRequestOnOkAndNothingOnCancel)
+{
+    DialogluKabuk kabuk;
+    auto *d = new TfrOyunOzellikleriVeMasaAcma(&kabuk, nullptr, true, 1, nullptr, {}, kabuk.saat);
+    kabuk.d.MyFrameDialog(d, 0, 0, false, 1, 0, d->width(), d->height(), true);
+    EXPECT_EQ(d->baslik(), QStringLiteral("Masa Aç"));
+    EXPECT_TRUE(d->iptalButonu()->isVisible());
+    dokun(d->satir(2)); // Cezalı: only the item changes
+    dokun(d->iptalButonu());
+    kabuk.saat.advance(40);
+    EXPECT_TRUE(kabuk.oturum.gonderilen.empty());
+
+    d = new TfrOyunOzellikleriVeMasaAcma(&kabuk, nullptr, true, 1, nullptr, {}, kabuk.saat);
+    kabuk.d.MyFrameDialog(d, 0, 0, false, 1, 0, d->width(), d->height(), true);
+    dokun(d->satir(2));
+    sec(d, 3, QStringLiteral("7"));
+    EXPECT_TRUE(kabuk.oturum.gonderilen.empty());
+    dokun(d->tamamButonu());
+    ASSERT_EQ(kabuk.oturum.gonderilen.size(), 1u);
+    const QByteArray b = kabuk.oturum.gonderilen[0]->toByteArray();
+    ASSERT_EQ(b.size(), 10);
+    EXPECT_EQ(uint8_t(b[0]), 0x01);
+    EXPECT_EQ(uint8_t(b[3]), DefaultTableOptions(xx101, true).cezali == 1 ? 0 : 1); // cezali, flipped
+    EXPECT_EQ(uint8_t(b[4]), 7); // bitisleIlgili
+    kabuk.saat.advance(40);
+    // The waiting toast replaced the dialog on its layer.
+    EXPECT_TRUE(dynamic_cast<TfrHintDialog *>(kabuk.d.GetFrame(1, false)));
+}
