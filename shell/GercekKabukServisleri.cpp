@@ -4,6 +4,8 @@
 #include "shell/GirisKonagiAdaptoru.h"
 #include "shell/KabukOturumu.h"
 #include "shell/Navigasyon.h"
+#include "shell/Reklamlar.h"
+#include "shell/UyelikEkranlari.h"
 #include "shell/frOyunAltYapi.h"
 
 TKabukServisleri GercekKabukServisleri(TOturumAyarlari ayarlar)
@@ -18,6 +20,12 @@ TKabukServisleri GercekKabukServisleri(TOturumAyarlari ayarlar)
     };
     s.girisKonagi = [](TfrOyunAltYapi &k) -> std::unique_ptr<IGirisKonagi> {
         return std::make_unique<TGirisKonagiAdaptoru>(k);
+    };
+    s.reklamlar = [](TfrOyunAltYapi &k) -> std::unique_ptr<IKabukReklamlar> {
+        return std::make_unique<TReklamlar>(k);
+    };
+    s.uyelik = [](TfrOyunAltYapi &k) -> std::unique_ptr<IUyelikEkranlari> {
+        return std::make_unique<TUyelikEkranlari>(k);
     };
     return s;
 }

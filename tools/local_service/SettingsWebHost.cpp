@@ -1,6 +1,7 @@
 #include "tools/local_service/SettingsWebHost.h"
 
 #include "tools/local_service/ServiceLog.h"
+#include "tools/local_service/WireText.h"
 
 #include <QPointer>
 #include <QTcpServer>
@@ -29,6 +30,19 @@ SettingsWebHost::SettingsWebHost(const QByteArray &remoteSettings, Scheduler &sc
                  QStringLiteral("Bu, yerel deneme servisinin sözleşme sayfasıdır; gerçek bir sözleşme değildir."));
     setPage(QStringLiteral("/genelsozlesme.htm"), agreement, "text/html; charset=utf-8");
     setPage(QStringLiteral("/zqmobil/genelsozlesme.htm"), agreement, "text/html; charset=utf-8");
+    // The plain-text pages the client's page reader shows (single-byte Turkish, as the
+    // service writes them).
+    setPage(QStringLiteral("/zqmobil/superlikbilgixx101.htm"),
+            encodeText(QStringLiteral("Süper kullanıcı avantajları\r\n\r\n"
+                                      "- Dolu odalara da girebilirsiniz.\r\n"
+                                      "- Masanızı istediğiniz kurallarla açabilirsiniz.\r\n"
+                                      "- Reklam gösterilmez.\r\n\r\n"
+                                      "Bu sayfa yerel deneme servisine aittir.\r\n")),
+            "text/plain; charset=windows-1254");
+    setPage(QStringLiteral("/zqmobil/nasiloynanirxx101.htm"),
+            encodeText(QStringLiteral("101 Okey nasıl oynanır?\r\n\r\n"
+                                      "Her oyuncu 21 taşla başlar; el açmak için en az 101 sayı gerekir.\r\n")),
+            "text/plain; charset=windows-1254");
     setPage(QStringLiteral("/gizlilik2.htm"),
             htmlPage(QStringLiteral("Gizlilik"), QStringLiteral("Yerel deneme servisi hiçbir veriyi dışarı göndermez.")),
             "text/html; charset=utf-8");

@@ -18,6 +18,19 @@
 #include "shell/frGriZemin.h"
 #include "shell/frOyunAltYapi.h"
 #include "shell/frTabKayitliGiris.h"
+#include "shell/frTabUyeOlGuncelle.h"
+#include "shell/frSuperOlun.h"
+#include "shell/MyImageLayout.h"
+#include "shell/ReklamBanner.h"
+#include "shell/Reklamlar.h"
+#include "shell/frBesYildizTesvik.h"
+#include "shell/frDigerUygulamalar.h"
+#include "ui/controls/ImageButtons.h"
+#include "common/GameCatalogue.h"
+#include "common/Rounding.h"
+#include "shell/frSuperlikAvantajlari.h"
+#include "shell/frSuperlikBilgi.h"
+#include "protocol/session/DMBaglantiIsleri.h"
 #include "shell/frmOyun.h"
 #include "tools/local_service/LocalServiceThread.h"
 #include "ui/base/DockLayout.h"
@@ -31,7 +44,11 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QComboBox>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -487,21 +504,584 @@ TEST_F(OnlineProgramTest, GarbledAddressAnswersNeverFreezeAScreen)
     }
 }
 
-// "Yeni Hesap" leads to a server and then to the sign-up tab, which this build does not have
-// yet: the message tab says so and offers the way back, never an empty screen.
-TEST_F(OnlineProgramTest, TheMissingSignUpTabSaysSoAndOffersTheWayBack)
+// ---------------------------------------------------------------- sign-up and update
+
+namespace {
+
+class UyeOlTest : public OnlineProgramTest
+{
+protected:
+    TfrTabUyeOlGuncelle *uyeOl() const { return griZemin() ? griZemin()->UyeOlGuncelle() : nullptr; }
+    // "Yeni Hesap" on the start screen's online face: a server is picked and the form opens.
+    void yeniHesap()
+    {
+        onlineOyna();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimiciYuz(); }, kCap));
+        bolgeyeDokun(2);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return uyeOl() != nullptr; }, kCap));
+        EXPECT_EQ(uyeOl()->kayitTur(), ktYeniKayitNormal);
+        EXPECT_EQ(kabuk()->GetSanalTabindis(), 1);
+    }
+    // A tap on a control of the form, through the overlay as the user makes it.
+    void formaDokun(QWidget *hedef)
+    {
+        TfrTabUyeOlGuncelle *t = uyeOl();
+        ASSERT_TRUE(t && hedef);
+        t->SB->ensureWidgetVisible(hedef, 0, 0);
+        const QPoint p = hedef->mapTo(t->SBIcerik, hedef->rect().center());
+        QTest::mousePress(t->LyEnUstYuzey, Qt::LeftButton, {}, p);
+        QTest::mouseRelease(t->LyEnUstYuzey, Qt::LeftButton, {}, p);
+    }
+    struct Form
+    {
+        QString ad = QStringLiteral("Ali");
+        QString soyad = QStringLiteral("Veli");
+        QString nick = QStringLiteral("yenioyuncu");
+        QString yas = QStringLiteral("30");
+        int sehir = 0; // İstanbul
+        QString email = QStringLiteral("yeni.oyuncu@ornek.com");
+        QString tekrar = QStringLiteral("yeni.oyuncu@ornek.com");
+        bool sozlesme = true;
+    };
+    void doldur(const Form &f)
+    {
+        TfrTabUyeOlGuncelle *t = uyeOl();
+        ASSERT_TRUE(t);
+        t->EAd->setText(f.ad);
+        t->Esoyad->setText(f.soyad);
+        t->ENick->setText(f.nick);
+        t->EYas->setText(f.yas);
+        formaDokun(t->ESehirler);
+        ASSERT_TRUE(t->CbSehirgizli->isVisible());
+        t->CbSehirgizli->hidePopup();
+        t->CbSehirgizliChange(f.sehir);
+        t->EEMail->setText(f.email);
+        t->EEMailTekrar->setText(f.tekrar);
+        if (f.sozlesme != t->sozlesmekabul)
+            formaDokun(t->isozlesme);
+        ASSERT_EQ(t->sozlesmekabul, f.sozlesme);
+    }
+    void kaydet()
+    {
+        TMyImageButton *b = uyeOl()->iKaydet;
+        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+    }
+    // What the form holds (to check that nothing typed was lost).
+    QStringList alanlar() const
+    {
+        TfrTabUyeOlGuncelle *t = uyeOl();
+        return {t->EAd->text(), t->Esoyad->text(), t->ENick->text(), t->EYas->text(), t->ESehirler->text(),
+                t->EEMail->text(), t->EEMailTekrar->text()};
+    }
+    void mesajOnayla(int katman)
+    {
+        auto *m = dynamic_cast<TfrMyShowMsgDialog *>(kabuk()->MyDialog()->GetFrame(katman, false));
+        ASSERT_TRUE(m);
+        QTest::mouseClick(m->BTamam, Qt::LeftButton);
+    }
+};
+
+} // namespace
+
+// A new account from the start screen: the form goes out, the service mails the password, the
+// two messages lead back to the start, and the nick logs in with the mailed password.
+TEST_F(UyeOlTest, ANewRegistrationLandsInTheRoomList)
+{
+    servisBaslat();
+    ac();
+    yeniHesap();
+    EXPECT_FALSE(griZemin()->GeriEkrandaMi()); // the form has its own back button
+    Form f;
+    doldur(f);
+    EXPECT_EQ(uyeOl()->ESehirler->text(), S("İstanbul"));
+    ekran("signup_form.png");
+    kaydet();
+    EXPECT_EQ(katmanMetni(1), S("Kayıt Bilgileriniz Sisteme Gönderiliyor"));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return katmanMetni(1) == S("Şifreniz Email adresinize gönderildi. Gereksiz postalar(spam,junk) bölümünü de kontrol ediniz");
+    }, kCap));
+    ekran("signup_done.png");
+    EXPECT_EQ(uyeOl()->uyeOlunanNick(), QStringLiteral("YENIOYUNCU"));
+    // The nick is saved on the device without a password.
+    QString nick, parola;
+    kabuk()->Ayarlar().InidenSonGirilenNickiVer(nick, parola);
+    EXPECT_EQ(nick.toUpper(), QStringLiteral("YENIOYUNCU"));
+    EXPECT_TRUE(parola.isEmpty());
+    mesajOnayla(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return katmanMetni(1).startsWith(S("Email henüz gelmediyse")); }, kCap));
+    mesajOnayla(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimiciYuz(); }, kCap));
+
+    // The mailed password.
+    QString sifre;
+    servis->call([&](localsvc::LocalService &s) {
+        const auto m = s.mailbox().lastTo(QStringLiteral("YENI.OYUNCU@ORNEK.COM"));
+        if (m)
+            sifre = m->body.section(S("Şifre: "), 1).trimmed();
+        const localsvc::Account *a = s.accounts().find(QStringLiteral("YENIOYUNCU"));
+        EXPECT_TRUE(a);
+        if (a) {
+            EXPECT_EQ(a->firstName, QStringLiteral("Ali"));
+            EXPECT_EQ(a->city, S("İstanbul"));
+        }
+    });
+    ASSERT_FALSE(sifre.isEmpty());
+    bolgeyeDokun(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sunucuListesi(); }, kCap));
+    satiraDokun(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kayitliGiris() != nullptr; }, kCap));
+    EXPECT_EQ(kayitliGiris()->ENick->text().toUpper(), QStringLiteral("YENIOYUNCU"));
+    kayitliGirisYap(QStringLiteral("yenioyuncu"), sifre);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return odaListesi(); }, kCap));
+    EXPECT_EQ(kabuk()->Oturum().DMBaglantiIsleri()->Nickim, QStringLiteral("YENIOYUNCU"));
+}
+
+// Each field error of the form and each refusal of the service shows its text, sends nothing
+// or sends again only when asked, and keeps everything the user typed (a taken e-mail address
+// empties only its repeat field, as the service asks for it again).
+TEST_F(UyeOlTest, FieldErrorsAndRefusalsShowTheirTextAndKeepWhatWasTyped)
+{
+    servisBaslat();
+    ac();
+    yeniHesap();
+    struct Durum
+    {
+        const char *ad;
+        std::function<void(Form &)> degistir;
+        const char *metin;
+        bool servisten;
+    };
+    const std::vector<Durum> durumlar = {
+        {"empty name", [](Form &f) { f.ad.clear(); }, "Bütün Alanları Doldurun.Boş Alan Bırakmayın!", false},
+        {"quote in the nick", [](Form &f) { f.nick = QStringLiteral("ab\"cd"); }, "Alanlarda tırnak işareti( \" ) kullanmayınız!", false},
+        {"e-mails differ", [](Form &f) { f.tekrar = QStringLiteral("baska@ornek.com"); }, "İki kere girdiğiniz mail adresleri birbiri ile aynı değil!", false},
+        {"short nick", [](Form &f) { f.nick = QStringLiteral("ab"); }, "Min. Nick boyundan az!", false},
+        {"digit-heavy nick", [](Form &f) { f.nick = QStringLiteral("12ab"); }, "Nick uygun değil! ( rakam ağırlıklı )", false},
+        {"Turkish letter", [](Form &f) { f.nick = S("ALİCAN"); }, "Nick içerisinde türkçe karakterler ve boşluk olamaz!", false},
+        {"guest form", [](Form &f) { f.nick = QStringLiteral("M123ABC"); }, "Geçersiz Nick", false},
+        {"bad e-mail", [](Form &f) { f.email = f.tekrar = QStringLiteral("ali@ornek"); }, "Geçersiz Mail Adresi!", false},
+        {"age", [](Form &f) { f.yas = QStringLiteral("x1"); }, "Yaş hatalı!", false},
+        {"agreement", [](Form &f) { f.sozlesme = false; }, "Kullanıcı sözleşmesini kabul etmemişsiniz", false},
+        {"taken nick", [](Form &f) { f.nick = QStringLiteral("deneme"); }, "Bu Nick başka kullanıcıya ait.Başka bir tane giriniz", true},
+        {"refused nick", [](Form &f) { f.nick = QStringLiteral("ali_veli"); }, "Nick uygun değil. Filtreden geçmedi!", true},
+        {"taken e-mail", [](Form &f) { f.nick = QStringLiteral("baskaoyuncu"); f.email = f.tekrar = QStringLiteral("ayse@ornek.com"); }, "Bu mail adresi başka kullanıcıya ait", true},
+    };
+    // The e-mail address the seeded member AYSE has.
+    QString ayseEmail;
+    servis->call([&](localsvc::LocalService &s) { ayseEmail = s.accounts().find(QStringLiteral("AYSE"))->email; });
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        kabuk()->MyDialog()->frYokEtHepsi();
+        Form f;
+        d.degistir(f);
+        if (QLatin1String(d.ad) == QLatin1String("taken e-mail"))
+            f.email = f.tekrar = ayseEmail.toLower();
+        doldur(f);
+        const QStringList once = alanlar();
+        kaydet();
+        if (d.servisten) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !uyeOl()->butonbasildi; }, kCap));
+        }
+        EXPECT_EQ(katmanMetni(1), S(d.metin));
+        EXPECT_FALSE(uyeOl()->butonbasildi);
+        QStringList sonra = once;
+        if (QLatin1String(d.ad) == QLatin1String("taken e-mail"))
+            sonra[6].clear();
+        EXPECT_EQ(alanlar(), sonra);
+    }
+    ekran("signup_refused.png");
+    // Nothing of it became an account.
+    servis->call([&](localsvc::LocalService &s) {
+        EXPECT_FALSE(s.accounts().find(QStringLiteral("YENIOYUNCU")));
+        EXPECT_FALSE(s.accounts().find(QStringLiteral("BASKAOYUNCU")));
+    });
+    // The form's back button returns to the start screen.
+    TMyImageButton *geri = uyeOl()->iGeri;
+    kabuk()->MyDialog()->frYokEtHepsi();
+    QTest::mouseClick(geri, Qt::LeftButton, {}, geri->rect().center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimiciYuz(); }, kCap));
+}
+
+// "Kayıt Güncelle": the login with the update flag brings the form filled from the server's
+// record; nick and e-mail are fixed; a new password needs two equal entries; the update is
+// stored by the service and the saved password follows.
+TEST_F(UyeOlTest, AnUpdateOfAnExistingRegistration)
 {
     servisBaslat();
     ac();
     onlineOyna();
     ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimiciYuz(); }, kCap));
-    bolgeyeDokun(2);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return mesaj() == S("Üye olma ve kayıt güncelleme bu sürümde henüz yok."); }, kCap));
-    EXPECT_EQ(kabuk()->GetSanalTabindis(), 1);
-    EXPECT_TRUE(griZemin()->GeriEkrandaMi());
-    QWidget *geri = griZemin()->iGeri;
-    dokun(geri->mapTo(form.data(), geri->rect().center()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return kabuk()->GetSanalTabindis() == 0; }, kCap));
+    bolgeyeDokun(4);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sunucuListesi(); }, kCap));
+    satiraDokun(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kayitliGiris() != nullptr; }, kCap));
+    kayitliGirisYap(QStringLiteral("ayse"), QStringLiteral("ayse2024"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return uyeOl() != nullptr && !uyeOl()->ENick->text().isEmpty(); }, kCap));
+    TfrTabUyeOlGuncelle *t = uyeOl();
+    EXPECT_EQ(t->kayitTur(), ktGuncelle);
+    EXPECT_EQ(t->ENick->text(), QStringLiteral("AYSE"));
+    EXPECT_FALSE(t->ENick->isEnabled());
+    EXPECT_FALSE(t->EEMailTekrar->isEnabled());
+    EXPECT_FALSE(t->Lysozlesme->isVisibleTo(t));
+    EXPECT_EQ(t->EEMail->text(), QStringLiteral("AYSE2024"));
+    EXPECT_EQ(t->EEMail->echoMode(), QLineEdit::Password);
+    EXPECT_FALSE(t->EEMailTekrar->text().isEmpty());
+    ekran("update_form.png");
+
+    // A new password: two different entries change nothing, two equal ones replace it.
+    formaDokun(t->EEMail);
+    // Types into the input box on layer 1 and presses OK; waits for the box to go.
+    auto giris = [&](const QString &deger) {
+        TfrMyInputDialog *g = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            g = dynamic_cast<TfrMyInputDialog *>(kabuk()->MyDialog()->GetFrame(1, false));
+            return g && g->isVisible();
+        }, kCap));
+        QPointer<TfrMyInputDialog> p(g);
+        g->EMesaj->setText(deger);
+        QTest::mouseClick(g->BTamam, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return p.isNull() || !p->isVisible(); }, kCap));
+    };
+    giris(QStringLiteral("yenisifre1"));
+    giris(QStringLiteral("baskasifre"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return katmanMetni(1) == S("İki defa Girdiğiniz Şifreler birbirinden Farklı! Tekrar Deneyiniz"); }, kCap));
+    EXPECT_EQ(t->EEMail->text(), QStringLiteral("AYSE2024"));
+    kabuk()->MyDialog()->frYokEtHepsi();
+    formaDokun(t->EEMail);
+    giris(QStringLiteral("yenisifre1"));
+    giris(QStringLiteral("yenisifre1"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return t->EEMail->text() == QStringLiteral("yenisifre1"); }, kCap));
+
+    t->ESehirler->setText(S("İzmir"));
+    formaDokun(t->iBay);
+    EXPECT_EQ(t->cinsiyet, 0);
+    kaydet();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return katmanMetni(1) == S("Kayıt Güncelleme İşleminiz Yapıldı"); }, kCap));
+    servis->call([&](localsvc::LocalService &s) {
+        const localsvc::Account *a = s.accounts().find(QStringLiteral("AYSE"));
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->city, S("İzmir"));
+        EXPECT_EQ(a->gender, 0);
+        EXPECT_EQ(a->password, QStringLiteral("YENISIFRE1"));
+    });
+    mesajOnayla(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimiciYuz(); }, kCap));
+}
+
+// ---------------------------------------------------------------- membership
+
+namespace {
+
+template <class T>
+T *katmanCercevesi(TfrOyunAltYapi *k, int katman)
+{
+    auto *f = dynamic_cast<TfrMyFrameDialog *>(k->MyDialog()->GetFrame(katman, false));
+    return f ? qobject_cast<T *>(f->frame()) : nullptr;
+}
+
+} // namespace
+
+// A member without a paid membership picks a members-only option: the gate shows the prompt,
+// "Bilgi Al" the membership screen, its advantages row the page from the service's web site.
+TEST_F(UyeOlTest, TheMembershipPromptFromTheGate)
+{
+    servisBaslat();
+    ac();
+    onlineOyna();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimiciYuz(); }, kCap));
+    bolgeyeDokun(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sunucuListesi(); }, kCap));
+    satiraDokun(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kayitliGiris() != nullptr; }, kCap));
+    kayitliGirisYap(QStringLiteral("deneme"), QStringLiteral("deneme1"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return odaListesi(); }, kCap));
+    TDMBaglantiIsleri *dmb = kabuk()->Oturum().DMBaglantiIsleri();
+    ASSERT_EQ(dmb->ParaliCesitNom, 0);
+
+    EXPECT_FALSE(kabuk()->Navigasyon().SuperlikVeMisafirKontrol(1, false));
+    TfrSuperOlun *istem = katmanCercevesi<TfrSuperOlun>(kabuk(), 1);
+    ASSERT_TRUE(istem);
+    EXPECT_EQ(istem->LBaslik->text(), S("Süper kullanıcı olun"));
+    EXPECT_EQ(istem->LYazi1->text(), S("Bu Seçeneği Kullanabilmeniz İçin Süper Kullanıcı Olmanız Gerekiyor!"));
+    EXPECT_EQ(istem->Bbilgi->text(), S("Bilgi Al"));
+    EXPECT_EQ(istem->Biptal->text(), S("Vazgeç"));
+    QCoreApplication::processEvents();
+    ekran("membership_prompt.png");
+    QTest::mouseClick(istem->Bbilgi, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return katmanCercevesi<TfrSuperlikBilgi>(kabuk(), 1) != nullptr; }, kCap));
+    TfrSuperlikBilgi *bilgi = katmanCercevesi<TfrSuperlikBilgi>(kabuk(), 1);
+    EXPECT_FALSE(bilgi->bitistarihi); // only the first membership kind asks for its end date
+    EXPECT_FALSE(bilgi->Ly0->isVisibleTo(bilgi));
+    QCoreApplication::processEvents();
+    ekran("membership_status.png");
+    TMyButtonRect *b = bilgi->bilgial;
+    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        auto *a = katmanCercevesi<TfrSuperlikAvantajlari>(kabuk(), 1);
+        return a && a->bitti();
+    }, kCap));
+    TfrSuperlikAvantajlari *sayfa = katmanCercevesi<TfrSuperlikAvantajlari>(kabuk(), 1);
+    EXPECT_TRUE(sayfa->M1->toPlainText().startsWith(S("Süper kullanıcı avantajları"))) << sayfa->M1->toPlainText().toStdString();
+    EXPECT_TRUE(sayfa->M1->isReadOnly());
+    ekran("membership_advantages.png");
+    QTest::mouseClick(sayfa->Btamam, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kabuk()->MyDialog()->GetFrame(1, false) == nullptr; }, kCap));
+
+    // A member of the first kind also gets the end-date row, which asks the server and closes.
+    dmb->ParaliCesitNom = 1;
+    EXPECT_TRUE(kabuk()->Navigasyon().SuperlikVeMisafirKontrol(1, false));
+    kabuk()->Navigasyon().AmaclananEkranaGit(ekrSuperlikBilgi);
+    bilgi = katmanCercevesi<TfrSuperlikBilgi>(kabuk(), 1);
+    ASSERT_TRUE(bilgi && bilgi->bitistarihi);
+    QCoreApplication::processEvents();
+    ekran("membership_status_member.png");
+    QTest::mouseClick(bilgi->bitistarihi, Qt::LeftButton, {}, bilgi->bitistarihi->rect().center());
+    EXPECT_FALSE(bilgi->bilgial->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return katmanCercevesi<TfrSuperlikBilgi>(kabuk(), 1) == nullptr; }, kCap));
+}
+
+// The page reader when the service's web site does not answer: it says so, never stays blank.
+TEST_F(UyeOlTest, ThePageReaderSaysSoWhenThePageCannotBeLoaded)
+{
+    servisBaslat();
+    ac();
+    ServiceConfig::setSettingsEntry(QStringLiteral("REMOTE_SETTINGS_URL"), QStringLiteral("http://127.0.0.1:1/x"));
+    qunsetenv("DEDO_REMOTE_SETTINGS_URL");
+    kabuk()->Navigasyon().AmaclananEkranaGit(ekrSuperlikAvantajlari);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        auto *a = katmanCercevesi<TfrSuperlikAvantajlari>(kabuk(), 1);
+        return a && a->bitti();
+    }, kCap));
+    EXPECT_TRUE(katmanCercevesi<TfrSuperlikAvantajlari>(kabuk(), 1)->M1->toPlainText().startsWith(S("Sayfa yüklenemedi")));
+}
+
+// ---------------------------------------------------------------- adverts and other apps
+
+namespace {
+
+class ReklamTest : public OnlineProgramTest
+{
+protected:
+    // The program as the build of this platform, against the local service with this settings
+    // file (empty: the service's default file).
+    void basla(TPlatForm platform, QByteArray ayarlar = QByteArray())
+    {
+        localsvc::ServiceOptions o;
+        o.remoteSettings = std::move(ayarlar);
+        servisBaslat(std::move(o));
+        TfrmOyunAyarlari ay;
+        ay.servisler = GercekKabukServisleri(kisaSureler());
+        ay.secenekler.parolaKasasi = std::make_shared<TDosyaAnahtarliParolaKasasi>(dir.filePath(QStringLiteral("k.key")));
+        ay.uygulamayiSonlandir = [this] { ++sonlandirildi; };
+        ay.platform = platform;
+        form = new TfrmOyun(std::move(ay));
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.data()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return kabuk()->WebdenAyar.ayarlarAlindi; }, kCap));
+        reklamlar()->adresAc = [this](const QString &a) {
+            acilanlar << a;
+            return true;
+        };
+    }
+    TReklamlar *reklamlar() const { return dynamic_cast<TReklamlar *>(kabuk()->Reklamlar()); }
+    bool bannerGorunur() const { return reklamlar()->ReklamBanner && reklamlar()->ReklamBanner->isVisible(); }
+    bool ustBarGorunur() const { return reklamlar()->UstReklam && reklamlar()->UstReklam->isVisible(); }
+    QStringList acilanlar;
+};
+
+} // namespace
+
+// This desktop build: the other-apps row of the start screen lists the service's other games
+// (never this one) and opens a tile's store address; the banner and the top text bar belong to
+// the mobile builds and stay away although the file names them.
+TEST_F(ReklamTest, TheOtherAppsListOpensAStoreAddressOnTheDesktop)
+{
+    basla(xxMac);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return giris()->LyDigerUygulamalar()->isVisible(); }, kCap));
+    EXPECT_FALSE(kabuk()->WebdenAyar.reklamvar);
+    EXPECT_FALSE(bannerGorunur());
+    EXPECT_FALSE(reklamlar()->UstReklam);
+    TMyButtonRect *satir = nullptr;
+    for (int i = 0; i < 5; ++i)
+        if (giris()->SutunButonu(i) && giris()->SutunButonu(i)->GetMyText() == S("Diğer Oyunlarımız"))
+            satir = giris()->SutunButonu(i);
+    if (!satir)
+        satir = giris()->LyDigerUygulamalar()->findChild<TMyButtonRect *>();
+    ASSERT_TRUE(satir);
+    dokun(satir->mapTo(form.data(), satir->rect().center()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return katmanCercevesi<TfrDigerUygulamalar>(kabuk(), 1) != nullptr; }, kCap));
+    TfrDigerUygulamalar *f = katmanCercevesi<TfrDigerUygulamalar>(kabuk(), 1);
+    QStringList adlar;
+    for (TMyImageLayout *t : f->kutucuklar)
+        adlar << GameEnumName(t->oyunNo);
+    EXPECT_EQ(adlar, (QStringList{"xxBatak", "xxOkey", "xxKing", "xx51", "xxDama", "xxTavla", "xxVirovIzud", "xxPisti", "xxChat"}));
+    EXPECT_EQ(f->LBaslik->text(), S("Diğer Uygulamalarımız"));
+    QCoreApplication::processEvents();
+    ekran("other_apps.png");
+    // A game without an entry opens nothing and closes the frame.
+    TMyImageLayout *king = f->kutucuklar[2];
+    QTest::mouseClick(king, Qt::LeftButton, {}, king->rect().center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kabuk()->MyDialog()->GetFrame(1, false) == nullptr; }, kCap));
+    EXPECT_TRUE(acilanlar.isEmpty());
+    // Batak's tile opens its store address.
+    reklamlar()->DigerUygulamalarGoster();
+    f = katmanCercevesi<TfrDigerUygulamalar>(kabuk(), 1);
+    ASSERT_TRUE(f);
+    TMyImageLayout *batak = f->kutucuklar[0];
+    QTest::mouseClick(batak, Qt::LeftButton, {}, batak->rect().center());
+    EXPECT_EQ(acilanlar, QStringList{QStringLiteral("https://magaza.example/batak")});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kabuk()->MyDialog()->GetFrame(1, false) == nullptr; }, kCap));
+    // The leave rule never shows a banner that never loaded.
+    for (int i = 0; i < 10; ++i)
+        kabuk()->MasadanAyrildimReklamGostericekMiyim();
+    EXPECT_FALSE(bannerGorunur());
+
+    // The surfaces of the mobile builds as they look at this build's layout (for the record).
+    TReklamBanner banner(nullptr, kabuk()->XCarpanVer(), kabuk()->YCarpanVer());
+    banner.Yukle(kabuk()->WebdenAyar.DigerUygulamalarList, std::nullopt);
+    ASSERT_TRUE(banner.yuklendi());
+    EXPECT_TRUE(banner.grab().save(testOutputPath("advert_banner.png")));
+    auto *oy = new TfrBesYildizTesvik(*kabuk());
+    kabuk()->MyDialog()->MyFrameDialog(oy, 0, 0, false, 1, 0, RoundToInt(270 * kabuk()->XCarpanVer()),
+                                       RoundToInt(232 * kabuk()->YCarpanVer()));
+    QCoreApplication::processEvents();
+    ekran("rate_the_app.png");
+    kabuk()->MyDialog()->frYokEtHepsi();
+    reklamlar()->UstReklamYaziAdresEkle(1, QStringLiteral("https://www.dedo101.example/turnuva"), S("Bu hafta sonu 101 turnuvası!"));
+    QCoreApplication::processEvents();
+    ekran("advert_top_bar.png");
+}
+
+// The mobile build (here as Android) with the service's file: the banner from its other-apps
+// entries, the top bar with its two slots, the leave rule with the close bar.
+TEST_F(ReklamTest, TheBannerAndTheTopBarOfTheMobileBuild)
+{
+    basla(xxAndroid);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kabuk()->WebdenAyar.reklamvar; }, kCap));
+    TReklamlar *r = reklamlar();
+    ASSERT_TRUE(r->ReklamBanner->yuklendi());
+    EXPECT_EQ(r->ReklamBanner->icerik()->Adres, QStringLiteral("https://magaza.example/batak"));
+    EXPECT_TRUE(bannerGorunur()); // the start screen shows it without its close bar
+    EXPECT_FALSE(r->KapatmaCubuguGorunur());
+    // The top bar: slot 1's text; its click opens slot 1's address; slot 2 when the table asks.
+    ASSERT_TRUE(ustBarGorunur());
+    EXPECT_EQ(r->UstReklamLabel->text(), S("Bu hafta sonu 101 turnuvası!"));
+    QCoreApplication::processEvents();
+    ekran("adverts_mobile.png");
+    QTest::mouseClick(r->UstReklamLabel, Qt::LeftButton, {}, r->UstReklamLabel->rect().center());
+    EXPECT_EQ(acilanlar.value(0), QStringLiteral("https://www.dedo101.example/turnuva"));
+    r->UstReklamYaziDegistir(2);
+    EXPECT_EQ(r->UstReklamLabel->text(), S("Süper kullanıcı olun, reklamsız oynayın"));
+    QTest::mouseClick(r->UstReklamButon, Qt::LeftButton);
+    EXPECT_FALSE(ustBarGorunur());
+    r->UstReklamYaziDegistir(1);
+    EXPECT_TRUE(ustBarGorunur());
+    r->UstReklamYaziDegistir(2);
+    EXPECT_FALSE(ustBarGorunur()); // slot 2 was closed
+    r->UstReklamYaziAdresEkle(3, QStringLiteral("https://x.example"), QStringLiteral("yok"));
+    EXPECT_EQ(r->UstReklamYazi[1], S("Bu hafta sonu 101 turnuvası!"));
+    // A click on the banner opens its address.
+    r->ReklamBanner->Tiklandi();
+    EXPECT_EQ(acilanlar.value(1), QStringLiteral("https://magaza.example/batak"));
+
+    // Leaving tables: the banner with its close bar at the N-th leave, then every seventh.
+    kabuk()->ReklamGosterGosterme(false, false);
+    EXPECT_FALSE(bannerGorunur());
+    const int n = r->KacAyrilmadaReklam;
+    ASSERT_GE(n, 1);
+    ASSERT_LE(n, 4);
+    for (int i = 1; i < n; ++i)
+        kabuk()->MasadanAyrildimReklamGostericekMiyim();
+    EXPECT_FALSE(bannerGorunur());
+    kabuk()->MasadanAyrildimReklamGostericekMiyim();
+    EXPECT_TRUE(bannerGorunur());
+    EXPECT_TRUE(r->KapatmaCubuguGorunur());
+    QCoreApplication::processEvents();
+    ekran("advert_banner_close_bar.png");
+    QTest::mouseClick(r->ReklamKapatButonu, Qt::LeftButton);
+    EXPECT_FALSE(bannerGorunur());
+    EXPECT_FALSE(r->KapatmaCubuguGorunur());
+    EXPECT_EQ(r->KacAyrilmadaReklam, 7);
+    for (int i = 1; i < 7; ++i)
+        kabuk()->MasadanAyrildimReklamGostericekMiyim();
+    EXPECT_FALSE(bannerGorunur());
+    // A paid member never gets it.
+    kabuk()->Oturum().DMBaglantiIsleri()->ParaliCesitNom = 2;
+    kabuk()->MasadanAyrildimReklamGostericekMiyim();
+    EXPECT_FALSE(bannerGorunur());
+    kabuk()->Oturum().DMBaglantiIsleri()->ParaliCesitNom = 0;
+    kabuk()->MasadanAyrildimReklamGostericekMiyim();
+    EXPECT_TRUE(bannerGorunur());
+
+    // The rate-the-app prompt once the program was started nine times.
+    kabuk()->MyDialog()->frYokEtHepsi();
+    kabuk()->DosyayaYazInt(QStringLiteral("BesYildiz"), QStringLiteral("GirisAdet"), 9);
+    ASSERT_TRUE(r->BesYildizKontrolOrtak());
+    TfrBesYildizTesvik *b = katmanCercevesi<TfrBesYildizTesvik>(kabuk(), 1);
+    ASSERT_TRUE(b);
+    b->secenekler[0]->activate();
+    EXPECT_EQ(acilanlar.last(), QStringLiteral("https://magaza.example/dedo101"));
+    EXPECT_EQ(kabuk()->DosyadanOkuInt(QStringLiteral("BesYildiz"), QStringLiteral("Secim"), 0), 1);
+    EXPECT_FALSE(r->BesYildizKontrolOrtak()); // never again
+}
+
+// With nothing in the settings file, no surface shows, on the mobile build either.
+TEST_F(ReklamTest, NothingIsShownWhenTheSettingsHaveNone)
+{
+    basla(xxAndroid, QByteArrayLiteral("OSD xxHepsi xx101 1\r\n"));
+    QTest::qWait(50);
+    EXPECT_FALSE(kabuk()->WebdenAyar.reklamvar);
+    EXPECT_FALSE(bannerGorunur());
+    EXPECT_FALSE(reklamlar()->UstReklam);
+    EXPECT_FALSE(giris()->LyDigerUygulamalar()->isVisible());
+    EXPECT_FALSE(reklamlar()->YeniUygulamaCiktiKontrolOrtak());
+    for (int i = 0; i < 10; ++i)
+        kabuk()->MasadanAyrildimReklamGostericekMiyim();
+    EXPECT_FALSE(bannerGorunur());
+    reklamlar()->DigerUygulamalarGoster();
+    EXPECT_FALSE(kabuk()->MyDialog()->GetFrame(1, false));
+}
+
+// The new-app announcement of the sample settings file: once at start, its button opens the
+// store page, and it never comes back once opened.
+TEST_F(ReklamTest, TheNewAppAnnouncementComesOnceAndOpensItsPage)
+{
+    basla(xxMac, localsvc::sampleRemoteSettings());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return katmanCercevesi<TfrDigerUygulamalar>(kabuk(), 1) != nullptr; }, kCap));
+    TfrDigerUygulamalar *f = katmanCercevesi<TfrDigerUygulamalar>(kabuk(), 1);
+    EXPECT_FALSE(f->digeruygulamalar);
+    EXPECT_EQ(f->LBaslik->text(), S("Yeni Uygulamamızı Denediniz mi?"));
+    ASSERT_TRUE(f->YeniButon);
+    QCoreApplication::processEvents();
+    ekran("new_app.png");
+    f->YeniButon->activate();
+    EXPECT_EQ(acilanlar, QStringList{QStringLiteral("https://magaza.example/king")});
+    EXPECT_EQ(kabuk()->DosyadanOkuInt(QStringLiteral("YeniOyunxxKing"), QStringLiteral("inceledim"), -1), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kabuk()->MyDialog()->GetFrame(1, false) == nullptr; }, kCap));
+    EXPECT_FALSE(reklamlar()->YeniUygulamaCiktiKontrolOrtak());
+}
+
+// Bad settings: addresses of other schemes never reach a tile, a bar, a banner or the browser.
+TEST_F(ReklamTest, AddressesThatAreNotWebAddressesAreNeverShownOrOpened)
+{
+    basla(xxAndroid, QByteArrayLiteral("DU xxHepsi xxBatak file:///etc/passwd Batak\r\n"
+                                       "DU xxHepsi xxOkey javascript:alert(1) Okey\r\n"
+                                       "YU xxHepsi xxKing smb://sunucu/pay King\r\n"
+                                       "GR xxHepsi xx101 birim\r\n"
+                                       "USREK xxHepsi xx101 1 file:///tmp/x Tikla\r\n"
+                                       "DU xxHepsi xxTavla https://magaza.example/tavla \x01\x02Tavla\r\n"));
+    QTest::qWait(50);
+    EXPECT_FALSE(reklamlar()->UstReklam);
+    for (const TDigerUygulamalar &u : kabuk()->WebdenAyar.DigerUygulamalarList)
+        EXPECT_TRUE(IsOpenableWebAddress(u.Adres)) << u.Adres.toStdString();
+    EXPECT_FALSE(kabuk()->WebdenAyar.YeniUygulama);
+    // The banner shows the one entry that is a web address, its text as plain text.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kabuk()->WebdenAyar.reklamvar; }, kCap));
+    EXPECT_EQ(reklamlar()->ReklamBanner->icerik()->Adres, QStringLiteral("https://magaza.example/tavla"));
+    // Asked to open another scheme directly, the adverts refuse.
+    reklamlar()->UstReklamYaziAdresEkle(1, QStringLiteral("file:///etc/passwd"), QStringLiteral("x"));
+    reklamlar()->UstReklamYaziTiklandi();
+    EXPECT_TRUE(acilanlar.isEmpty());
 }
 
 // The guest tab of the login host (used by the chat game; shown here for the record).
