@@ -5,6 +5,7 @@
 #include "common/UiTexts.h"
 #include "shell/ServisSayfalari.h"
 #include "shell/ShellLog.h"
+#include "shell/frFaceConnectUyelik.h"
 #include "shell/frGriZemin.h"
 #include "shell/frOyunAltYapi.h"
 #include "shell/frTabMisafirChatGiris.h"
@@ -541,8 +542,8 @@ void TfrTabUyeOlGuncelle::L2Click()
     const QString adres = ServisSayfasiAdresi(QStringLiteral("/genelsozlesme.htm"), true);
     if (sayfaGoster)
         sayfaGoster(adres);
-    else if (!OpenUrlInBrowser(adres))
-        qCWarning(lcShell) << "the terms page could not be opened";
+    else
+        TfrFaceConnectUyelik::Goster(frAltYapi, adres);
 }
 
 void TfrTabUyeOlGuncelle::L4Click()
@@ -550,8 +551,8 @@ void TfrTabUyeOlGuncelle::L4Click()
     const QString adres = ServisSayfasiAdresi(QStringLiteral("/gizlilik2.htm"), true);
     if (sayfaGoster)
         sayfaGoster(adres);
-    else if (!OpenUrlInBrowser(adres))
-        qCWarning(lcShell) << "the privacy page could not be opened";
+    else
+        TfrFaceConnectUyelik::Goster(frAltYapi, adres);
 }
 
 void TfrTabUyeOlGuncelle::CbSehirgizliChange(int indis)

@@ -139,8 +139,7 @@ public:
     // The controls the tap overlay routes taps to, in order (not owned).
     std::vector<QPointer<QWidget>> liste;
 
-    // Opens a page of the service in the in-app page viewer (the terms links); set by the
-    // shell, empty opens it in the browser.
+    // Opens a page of the service for the terms links; empty uses the in-app page viewer.
     std::function<void(const QString &adres)> sayfaGoster;
 
 protected:

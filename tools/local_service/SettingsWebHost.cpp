@@ -1,6 +1,7 @@
 #include "tools/local_service/SettingsWebHost.h"
 
 #include "tools/local_service/ServiceLog.h"
+#include "tools/local_service/SocialProvider.h"
 #include "tools/local_service/WireText.h"
 
 #include <QPointer>
@@ -131,7 +132,21 @@ void SettingsWebHost::answer(QTcpSocket *s, const QByteArray &request)
     int status = 200;
     QByteArray reason = "OK";
     Page page;
-    if (method != "GET" && method != "HEAD") {
+    QByteArray location;
+    QByteArray authorization;
+    for (const QByteArray &h : request.split('\n')) {
+        if (h.toLower().startsWith("authorization:"))
+            authorization = h.mid(14).trimmed();
+    }
+    const std::optional<SocialAnswer> sosyal = method == "GET" || method == "HEAD"
+        ? socialProviderAnswer(parts.value(1), authorization, QStringLiteral("http://%1:%2").arg(m_host.toString()).arg(m_port))
+        : std::nullopt;
+    if (sosyal) {
+        status = sosyal->status;
+        reason = sosyal->reason;
+        page = Page{sosyal->body, sosyal->contentType};
+        location = sosyal->location;
+    } else if (method != "GET" && method != "HEAD") {
         status = 405;
         reason = "Method Not Allowed";
         page = Page{"yok", "text/plain"};
@@ -145,6 +160,8 @@ void SettingsWebHost::answer(QTcpSocket *s, const QByteArray &request)
     qCInfo(lcLocalService).noquote() << "Web host:" << QString::fromLatin1(line) << "->" << status;
     QByteArray reply = "HTTP/1.0 " + QByteArray::number(status) + ' ' + reason + "\r\n";
     reply += "Content-Type: " + page.contentType + "\r\n";
+    if (!location.isEmpty())
+        reply += "Location: " + location + "\r\n";
     reply += "Content-Length: " + QByteArray::number(page.body.size()) + "\r\n";
     reply += "Cache-Control: no-cache\r\nConnection: close\r\n\r\n";
     if (method != "HEAD")

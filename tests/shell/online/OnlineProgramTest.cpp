@@ -20,6 +20,12 @@
 #include "shell/frTabKayitliGiris.h"
 #include "shell/frTabUyeOlGuncelle.h"
 #include "shell/frSuperOlun.h"
+#include "shell/SayfaGorunumu.h"
+#include "shell/dmFaceConnect.h"
+#include "shell/frFaceConnectUyelik.h"
+#include "shell/frUyeOlSecimi.h"
+#include "tools/local_service/SettingsWebHost.h"
+#include "tools/local_service/SocialProvider.h"
 #include "shell/MyImageLayout.h"
 #include "shell/ReklamBanner.h"
 #include "shell/Reklamlar.h"
@@ -45,6 +51,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QComboBox>
+#include <QLabel>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTimer>
+#include <QUrlQuery>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -1082,6 +1093,284 @@ TEST_F(ReklamTest, AddressesThatAreNotWebAddressesAreNeverShownOrOpened)
     reklamlar()->UstReklamYaziAdresEkle(1, QStringLiteral("file:///etc/passwd"), QStringLiteral("x"));
     reklamlar()->UstReklamYaziTiklandi();
     EXPECT_TRUE(acilanlar.isEmpty());
+}
+
+// ---------------------------------------------------------------- social sign-up
+
+namespace {
+
+// A page view that loads over HTTP and follows the provider's redirect as a browser would,
+// without a web engine. With dur set it stays on the provider's page (the user has not signed
+// in yet).
+class TYonlendirenSayfa : public ISayfaGorunumu
+{
+public:
+    explicit TYonlendirenSayfa(QWidget *parent, bool dur) : m_dur(dur)
+    {
+        m_widget = new QLabel(QStringLiteral("sayfa"), parent);
+    }
+    QWidget *Widget() override { return m_widget; }
+    bool Yukle(const QUrl &adres) override
+    {
+        if (!IsOpenableWebAddress(adres.toString()))
+            return false;
+        ++yuklemeler;
+        m_adres = adres;
+        if (m_dur) {
+            QTimer::singleShot(0, this, [this] { emit yuklemeBitti(true); });
+            return true;
+        }
+        QNetworkRequest r(adres);
+        r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        QNetworkReply *c = m_ag.get(r);
+        connect(c, &QNetworkReply::finished, this, [this, c] {
+            c->deleteLater();
+            const QUrl hedef = c->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+            if (hedef.isValid())
+                m_adres = c->url().resolved(hedef);
+            emit yuklemeBitti(c->error() == QNetworkReply::NoError || hedef.isValid());
+        });
+        return true;
+    }
+    QUrl Adres() const override { return m_adres; }
+    int yuklemeler = 0;
+
+private:
+    bool m_dur = false;
+    QLabel *m_widget = nullptr;
+    QUrl m_adres;
+    QNetworkAccessManager m_ag;
+};
+
+class SosyalTest : public UyeOlTest
+{
+protected:
+    void SetUp() override
+    {
+        UyeOlTest::SetUp();
+    }
+    // The provider's addresses on the local service's web host.
+    void saglayiciAyarla()
+    {
+        const QUrl ayar(servis->endpoints().remoteSettingsUrl);
+        koken = ayar.scheme() + QStringLiteral("://") + ayar.host() + QLatin1Char(':') + QString::number(ayar.port());
+        ServiceConfig::setSettingsEntry(QStringLiteral("SOCIAL_AUTH_URL"), koken + QStringLiteral("/dialog/oauth"));
+        ServiceConfig::setSettingsEntry(QStringLiteral("SOCIAL_REDIRECT_URL"), koken + QStringLiteral("/connect/login_success.html"));
+        ServiceConfig::setSettingsEntry(QStringLiteral("SOCIAL_PROFILE_URL"), koken + QStringLiteral("/me"));
+        ServiceConfig::setSettingsEntry(QStringLiteral("SOCIAL_APP_ID"), QStringLiteral("123456"));
+    }
+    TSayfaGorunumuFabrikasi fabrika(bool dur)
+    {
+        return [this, dur](QWidget *parent) -> std::unique_ptr<ISayfaGorunumu> {
+            auto s = std::make_unique<TYonlendirenSayfa>(parent, dur);
+            sayfa = s.get();
+            return s;
+        };
+    }
+    QStringList webIstekleri()
+    {
+        QStringList l;
+        servis->call([&](localsvc::LocalService &s) { l = s.webHost().requests(); });
+        return l;
+    }
+    QString koken;
+    QPointer<TYonlendirenSayfa> sayfa;
+};
+
+} // namespace
+
+// The social sign-up end to end: the choice, the provider's page (the local stand-in) that
+// redirects with a token, the profile, the server's answer that the address is new, the sign-up
+// form in its social kind filled from the profile, and the new account.
+TEST_F(SosyalTest, ASocialSignUpThroughTheStandInProvider)
+{
+    servisBaslat();
+    saglayiciAyarla();
+    ac();
+    onlineOyna();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimiciYuz(); }, kCap));
+    TfrUyeOlSecimi *secim = TfrUyeOlSecimi::Goster(*kabuk(), fabrika(false));
+    ASSERT_TRUE(secim);
+    EXPECT_EQ(secim->LBaslik1->text(), S("Facebook Girişi ile Üye Ol"));
+    QCoreApplication::processEvents();
+    ekran("signup_choice.png");
+    const QPoint p = secim->RecUst->rect().center();
+    QTest::mousePress(secim->RecUst, Qt::LeftButton, {}, p);
+    QTest::mouseRelease(secim->RecUst, Qt::LeftButton, {}, p);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return uyeOl() != nullptr; }, kCap));
+    TfrTabUyeOlGuncelle *t = uyeOl();
+    EXPECT_EQ(t->kayitTur(), ktYeniKayitFace);
+    EXPECT_EQ(t->EAd->text(), QStringLiteral("Deniz"));
+    EXPECT_EQ(t->Esoyad->text(), S("Yıldız"));
+    EXPECT_EQ(t->cinsiyet, 1);
+    EXPECT_EQ(t->EEMail->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(kabuk()->Oturum().DMBaglantiIsleri()->GEmail, QStringLiteral("deniz.sosyal@ornek.com"));
+    // The token went in a header only: no request line of the web host carries it.
+    for (const QString &r : webIstekleri())
+        EXPECT_FALSE(r.contains(QLatin1String(localsvc::kSocialToken))) << r.toStdString();
+    t->ENick->setText(QStringLiteral("denizsosyal"));
+    t->EYas->setText(QStringLiteral("27"));
+    t->ESehirler->setText(S("İzmir"));
+    if (!t->sozlesmekabul)
+        formaDokun(t->isozlesme);
+    // Two different passwords are refused before anything is sent.
+    t->EEMail->setText(QStringLiteral("gizli123"));
+    t->EEMailTekrar->setText(QStringLiteral("gizli124"));
+    kaydet();
+    EXPECT_EQ(katmanMetni(1), S("İki defa Girdiğiniz Şifreler birbirinden Farklı! Tekrar Deneyiniz"));
+    EXPECT_FALSE(t->butonbasildi);
+    t->EEMailTekrar->setText(QStringLiteral("gizli123"));
+    ekran("signup_social_form.png");
+    kaydet();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return katmanMetni(1) == S("Kaydınız yapılmıştır. Üye girişi bölümünden nick ve şifrenizle giriş yapabilirsiniz.");
+    }, kCap)) << katmanMetni(1).toStdString();
+    servis->call([&](localsvc::LocalService &s) {
+        const localsvc::Account *a = s.accounts().find(QStringLiteral("DENIZSOSYAL"));
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->email, QStringLiteral("DENIZ.SOSYAL@ORNEK.COM"));
+        EXPECT_EQ(a->password, QStringLiteral("GIZLI123"));
+        EXPECT_EQ(a->gender, 1);
+    });
+    mesajOnayla(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimiciYuz(); }, kCap));
+}
+
+// The user closes the provider's page half way: back to the choice, nothing was asked of the
+// provider's profile or of the server, the callback never ran.
+TEST_F(SosyalTest, ClosingTheProviderPageHalfWayGoesBackToTheChoice)
+{
+    servisBaslat();
+    saglayiciAyarla();
+    ac();
+    onlineOyna();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimiciYuz(); }, kCap));
+    TfrUyeOlSecimi *secim = TfrUyeOlSecimi::Goster(*kabuk(), fabrika(true));
+    secim->UstSecildi();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return katmanCercevesi<TfrFaceConnectUyelik>(kabuk(), 2) != nullptr; }, kCap));
+    TfrFaceConnectUyelik *v = katmanCercevesi<TfrFaceConnectUyelik>(kabuk(), 2);
+    ASSERT_TRUE(sayfa);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sayfa && sayfa->yuklemeler == 1; }, kCap));
+    const QUrl istek = sayfa->Adres();
+    EXPECT_EQ(istek.path(), QStringLiteral("/dialog/oauth"));
+    const QUrlQuery q(istek.query());
+    EXPECT_EQ(q.queryItemValue(QStringLiteral("client_id")), QStringLiteral("123456"));
+    EXPECT_EQ(q.queryItemValue(QStringLiteral("response_type")), QStringLiteral("token"));
+    EXPECT_GE(q.queryItemValue(QStringLiteral("state")).size(), 16);
+    QCoreApplication::processEvents();
+    ekran("social_viewer.png");
+    QTest::mouseClick(v->BKapat, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return katmanCercevesi<TfrFaceConnectUyelik>(kabuk(), 2) == nullptr; }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return katmanCercevesi<TfrUyeOlSecimi>(kabuk(), 1) != nullptr; }, kCap));
+    QTest::qWait(50);
+    EXPECT_TRUE(kabuk()->Oturum().DMBaglantiIsleri()->GEmail.isEmpty());
+    EXPECT_FALSE(uyeOl());
+    for (const QString &r : webIstekleri())
+        EXPECT_FALSE(r.contains(QLatin1String("/me"))) << r.toStdString();
+}
+
+// A provider answer without the fields: the address is asked for by hand, the names become "_",
+// a cancel closes the viewer; a failed sign-in says so on its layer.
+TEST_F(SosyalTest, AProviderAnswerWithoutTheFieldsAsksForTheAddress)
+{
+    servisBaslat();
+    ac();
+    TfrFaceConnectUyelik *v = TfrFaceConnectUyelik::Goster(*kabuk(), QString(), fabrika(true));
+    ASSERT_TRUE(v);
+    v->ProfilGeldi(0, QString(), QString(), QString(), 0);
+    EXPECT_EQ(v->Gfirst_name, QStringLiteral("_"));
+    EXPECT_EQ(v->Glast_name, QStringLiteral("_"));
+    auto *g = dynamic_cast<TfrMyInputDialog *>(kabuk()->MyDialog()->GetFrame(3, false));
+    ASSERT_TRUE(g);
+    QCoreApplication::processEvents();
+    ekran("social_email_by_hand.png");
+    QTest::mouseClick(g->BIptal, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kabuk()->MyDialog()->GetFrame(2, false) == nullptr; }, kCap));
+    EXPECT_TRUE(kabuk()->Oturum().DMBaglantiIsleri()->GEmail.isEmpty());
+
+    v = TfrFaceConnectUyelik::Goster(*kabuk(), QString(), fabrika(true));
+    v->ProfilGeldi(TdmFaceConnect::kTokenBos, QStringLiteral("Token Boş"), QString(), QString(), 0);
+    EXPECT_EQ(katmanMetni(3), S("Hata: Token Boş"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kabuk()->MyDialog()->GetFrame(2, false) == nullptr; }, kCap));
+    // The page viewer loads only web addresses.
+    v = TfrFaceConnectUyelik::Goster(*kabuk(), QStringLiteral("file:///etc/passwd"), fabrika(false));
+    EXPECT_EQ(sayfa->yuklemeler, 0);
+    kabuk()->MyDialog()->frYokEtHepsi();
+}
+
+// The stand-in provider over HTTP: it redirects only to its own success page, answers the
+// profile only to its token.
+TEST_F(SosyalTest, TheStandInProviderOverHttp)
+{
+    servisBaslat();
+    saglayiciAyarla();
+    QNetworkAccessManager ag;
+    auto al = [&](const QString &yol, const QByteArray &yetki, int &durum, QByteArray &konum) {
+        QNetworkRequest r{QUrl(koken + yol)};
+        r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        if (!yetki.isEmpty())
+            r.setRawHeader("Authorization", yetki);
+        QNetworkReply *c = ag.get(r);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return c->isFinished(); }, kCap));
+        durum = c->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        konum = c->rawHeader("Location");
+        const QByteArray govde = c->readAll();
+        c->deleteLater();
+        return govde;
+    };
+    int durum = 0;
+    QByteArray konum;
+    const QString donus = QString::fromLatin1(QUrl::toPercentEncoding(koken + QStringLiteral("/connect/login_success.html")));
+    al(QStringLiteral("/dialog/oauth?client_id=1&response_type=token&state=XY&redirect_uri=") + donus, {}, durum, konum);
+    EXPECT_EQ(durum, 302);
+    const QUrl hedef(QString::fromLatin1(konum));
+    EXPECT_EQ(TdmFaceConnect::TokenAl(hedef, QUrl(koken + QStringLiteral("/connect/login_success.html")), QStringLiteral("XY")),
+              QString::fromLatin1(localsvc::kSocialToken));
+    al(QStringLiteral("/dialog/oauth?client_id=1&response_type=token&state=XY&redirect_uri=https%3A%2F%2Fevil.example%2F"), {},
+       durum, konum);
+    EXPECT_EQ(durum, 400);
+    EXPECT_TRUE(konum.isEmpty());
+    al(QStringLiteral("/me?fields=email"), {}, durum, konum);
+    EXPECT_EQ(durum, 401);
+    const QByteArray profil = al(QStringLiteral("/me?fields=email"), QByteArray("Bearer ") + localsvc::kSocialToken, durum, konum);
+    EXPECT_EQ(durum, 200);
+    EXPECT_EQ(TdmFaceConnect::ProfilCoz(profil).email, QStringLiteral("deniz.sosyal@ornek.com"));
+}
+
+// The token and profile readers, as pure functions.
+TEST(SosyalOkuyucular, TokenAndProfile)
+{
+    const QUrl donus(QStringLiteral("https://p.example/connect/login_success.html"));
+    struct T
+    {
+        const char *adres;
+        std::optional<QString> token;
+    };
+    const std::vector<T> tablo = {
+        {"https://p.example/connect/login_success.html#access_token=ABC&expires_in=5&state=S1", QStringLiteral("ABC")},
+        {"https://p.example/connect/login_success.html#state=S1&access_token=A%2BB", QStringLiteral("A+B")},
+        {"https://p.example/connect/login_success.html#access_token=&state=S1", QString()},
+        {"https://p.example/connect/login_success.html#access_token=ABC&state=OTHER", QString()},
+        {"https://p.example/connect/login_success.html#access_token=ABC", QString()},
+        {"https://p.example/dialog/oauth?x=1#access_token=ABC&state=S1", std::nullopt},
+        {"https://evil.example/connect/login_success.html#access_token=ABC&state=S1", std::nullopt},
+        {"http://p.example/connect/login_success.html#access_token=ABC&state=S1", std::nullopt},
+    };
+    for (const T &t : tablo) {
+        SCOPED_TRACE(t.adres);
+        EXPECT_EQ(TdmFaceConnect::TokenAl(QUrl(QString::fromLatin1(t.adres)), donus, QStringLiteral("S1")), t.token);
+    }
+    auto p = TdmFaceConnect::ProfilCoz(R"({ "email" : "a@b.com", "first_name": "Ay\u015fe", "last_name": "K", "gender": "female" })");
+    EXPECT_EQ(p.email, QStringLiteral("a@b.com"));
+    EXPECT_EQ(p.first_name, S("Ayşe"));
+    EXPECT_EQ(p.gender, 1);
+    EXPECT_EQ(TdmFaceConnect::ProfilCoz(R"({"gender":"Female"})").gender, 0);
+    EXPECT_EQ(TdmFaceConnect::ProfilCoz(R"({"gender":"male"})").gender, 0);
+    p = TdmFaceConnect::ProfilCoz("not json \"email\":\"x@y.com\"");
+    EXPECT_TRUE(p.email.isEmpty());
+    p = TdmFaceConnect::ProfilCoz(R"({"email": 5, "first_name": ["x"]})");
+    EXPECT_TRUE(p.email.isEmpty());
+    EXPECT_TRUE(p.first_name.isEmpty());
 }
 
 // The guest tab of the login host (used by the chat game; shown here for the record).
