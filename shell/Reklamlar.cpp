@@ -159,7 +159,7 @@ void TReklamlar::ReklamKapatmaCubuguOlustur()
     ReklamKapatButonu->setObjectName(QStringLiteral("ReklamKapat"));
     ReklamKapatButonu->setGeometry(0, 0, h, h);
     ReklamKapatButonu->setFlat(true);
-    ReklamKapatButonu->setStyleSheet(QStringLiteral("QPushButton { color: white; background: black; border: none; font-size: %1px; }")
+    ReklamKapatButonu->setStyleSheet(QStringLiteral("QPushButton { color: white; background: black; border: none; padding: 0px; font-size: %1px; }")
                                          .arg(R(17 * Y)));
     connect(ReklamKapatButonu, &QPushButton::clicked, this, [this] { reklamKapatmaOnClick(); });
     LyReklamKapatmaCubugu->hide();
@@ -225,7 +225,7 @@ void TReklamlar::UstReklamYaziAdresEkle(int Nosu, const QString &adres, const QS
         UstReklamButon->setObjectName(QStringLiteral("UstReklamButon"));
         UstReklamButon->setFlat(true);
         UstReklamButon->setGeometry(UstReklam->width() - h, 0, h, h);
-        UstReklamButon->setStyleSheet(QStringLiteral("QPushButton { color: black; border: none; font-size: %1px; }")
+        UstReklamButon->setStyleSheet(QStringLiteral("QPushButton { color: black; background: transparent; border: none; padding: 0px; font-size: %1px; }")
                                           .arg(R(12 * Y)));
         connect(UstReklamButon, &QPushButton::clicked, this, [this] { UstReklamKapatTiklandi(); });
         UstReklamLabel = new ui::LabelWidget(UstReklam);

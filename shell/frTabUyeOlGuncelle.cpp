@@ -32,6 +32,15 @@ const QString kSecili = QStringLiteral("cins_c_960_640");
 const QString kSecilmemis = QStringLiteral("cins_unc_960_640");
 const QString kKabulEdildi = QStringLiteral("cbc_sozlesme_960_640");
 const QString kKabulEdilmedi = QStringLiteral("cbu_sozlesme_960_640");
+const QString kKontrolKarakteri = QStringLiteral("Alanlarda görünmeyen (kontrol) karakter kullanmayınız!");
+
+bool KontrolKarakteriVarMi(const QString &s)
+{
+    for (QChar c : s)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || c.category() == QChar::Other_Format)
+            return true;
+    return false;
+}
 
 QWidget *katman(QWidget *ebeveyn, const char *ad, ui::Align hiza, int en, int boy, const QMarginsF &kenar = QMarginsF())
 {
@@ -673,6 +682,14 @@ bool TfrTabUyeOlGuncelle::KaydetTiklandi()
         sifre = EEMail->text();
         email = tekrar = m_profil.email;
         break;
+    }
+    // Control characters (pasted in) never reach the checks or the server.
+    for (TMyEdit *e : {EAd, Esoyad, ENick, EYas, ESehirler, EEMail, EEMailTekrar}) {
+        if (KontrolKarakteriVarMi(e->text())) {
+            ipucu(kKontrolKarakteri, 5000);
+            butonbasildi = false;
+            return false;
+        }
     }
     // 3.
     if (m_kayitTur != ktGuncelle) {

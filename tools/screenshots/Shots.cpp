@@ -30,6 +30,19 @@ const std::vector<Shot> &allShots()
         {QStringLiteral("start_screen_online"), kForm, &renderStartScreenOnline},
         {QStringLiteral("offline_table_mid_hand"), kForm, &renderOfflineTableMidHand},
         {QStringLiteral("offline_table_own_turn"), kForm, &renderOfflineTableOwnTurn},
+        // Sign-up, membership and promotional screens (UyelikShots.cpp).
+        {QStringLiteral("signup_new"), kForm, &renderSignUpNew},
+        {QStringLiteral("signup_update"), kForm, &renderSignUpUpdate},
+        {QStringLiteral("signup_social"), kForm, &renderSignUpSocial},
+        {QStringLiteral("signup_choice"), kForm, &renderSignUpChoice},
+        {QStringLiteral("page_viewer"), kForm, &renderPageViewer},
+        {QStringLiteral("membership_prompt"), kForm, &renderMembershipPrompt},
+        {QStringLiteral("membership_status"), kForm, &renderMembershipStatus},
+        {QStringLiteral("membership_advantages"), kForm, &renderMembershipAdvantages},
+        {QStringLiteral("other_apps"), kForm, &renderOtherApps},
+        {QStringLiteral("new_app"), kForm, &renderNewApp},
+        {QStringLiteral("rate_the_app"), kForm, &renderRateTheApp},
+        {QStringLiteral("adverts"), kForm, &renderAdverts},
         // The offline table's surface alone (TablesShots.cpp).
         {QStringLiteral("offline_table_surface"), kForm, &renderOfflineSurface},
         // The toolkit's controls in their states (UiGalleryShots.cpp).

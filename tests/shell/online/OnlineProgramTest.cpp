@@ -672,6 +672,8 @@ TEST_F(UyeOlTest, FieldErrorsAndRefusalsShowTheirTextAndKeepWhatWasTyped)
         {"guest form", [](Form &f) { f.nick = QStringLiteral("M123ABC"); }, "Geçersiz Nick", false},
         {"bad e-mail", [](Form &f) { f.email = f.tekrar = QStringLiteral("ali@ornek"); }, "Geçersiz Mail Adresi!", false},
         {"age", [](Form &f) { f.yas = QStringLiteral("x1"); }, "Yaş hatalı!", false},
+        {"control character", [](Form &f) { f.ad = QStringLiteral("Al\x01i"); }, "Alanlarda görünmeyen (kontrol) karakter kullanmayınız!", false},
+        {"control character in the e-mail", [](Form &f) { f.email = f.tekrar = QStringLiteral("ali@ornek.com\t"); }, "Alanlarda görünmeyen (kontrol) karakter kullanmayınız!", false},
         {"agreement", [](Form &f) { f.sozlesme = false; }, "Kullanıcı sözleşmesini kabul etmemişsiniz", false},
         {"taken nick", [](Form &f) { f.nick = QStringLiteral("deneme"); }, "Bu Nick başka kullanıcıya ait.Başka bir tane giriniz", true},
         {"refused nick", [](Form &f) { f.nick = QStringLiteral("ali_veli"); }, "Nick uygun değil. Filtreden geçmedi!", true},
@@ -701,6 +703,13 @@ TEST_F(UyeOlTest, FieldErrorsAndRefusalsShowTheirTextAndKeepWhatWasTyped)
         EXPECT_EQ(alanlar(), sonra);
     }
     ekran("signup_refused.png");
+    // Over-long text is cut at each field's length.
+    uyeOl()->EAd->setText(QString(40, QLatin1Char('a')));
+    uyeOl()->ENick->setText(QString(40, QLatin1Char('b')));
+    uyeOl()->EEMail->setText(QString(80, QLatin1Char('c')));
+    EXPECT_EQ(uyeOl()->EAd->text().size(), 30);
+    EXPECT_EQ(uyeOl()->ENick->text().size(), 15);
+    EXPECT_EQ(uyeOl()->EEMail->text().size(), 35);
     // Nothing of it became an account.
     servis->call([&](localsvc::LocalService &s) {
         EXPECT_FALSE(s.accounts().find(QStringLiteral("YENIOYUNCU")));
