@@ -7,6 +7,8 @@
 #include "shell/KabukOturumu.h"
 #include "shell/Navigasyon.h"
 #include "shell/OdaKabukAdaptoru.h"
+#include "shell/Reklamlar.h"
+#include "shell/UyelikEkranlari.h"
 #include "shell/frOyunAltYapi.h"
 
 TKabukServisleri GercekKabukServisleri(TOturumAyarlari ayarlar)
@@ -24,6 +26,12 @@ TKabukServisleri GercekKabukServisleri(TOturumAyarlari ayarlar)
     };
     s.odaTarafi = [](TfrOyunAltYapi &k) -> std::unique_ptr<IOdaTarafi> {
         return std::make_unique<TOdaTarafi>(std::make_unique<TOdaKabukAdaptoru>(k));
+    };
+    s.reklamlar = [](TfrOyunAltYapi &k) -> std::unique_ptr<IKabukReklamlar> {
+        return std::make_unique<TReklamlar>(k);
+    };
+    s.uyelik = [](TfrOyunAltYapi &k) -> std::unique_ptr<IUyelikEkranlari> {
+        return std::make_unique<TUyelikEkranlari>(k);
     };
     return s;
 }

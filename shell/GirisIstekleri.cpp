@@ -3,6 +3,8 @@
 #include "protocol/session/DMBaglantiIsleri.h"
 #include "protocol/session/requests/ExtendedRequests.h"
 #include "protocol/session/requests/LoginRequests.h"
+#include "common/UiTexts.h"
+#include "shell/ShellLog.h"
 
 void TGirisIstekleri::KayitliGirisiGonder(bool kayitguncelleme, const QString &Nick, const QString &Sifre)
 {
@@ -27,3 +29,26 @@ QString TGirisIstekleri::Sifrem() const { return m_dmb.Sifrem; }
 bool TGirisIstekleri::BenMisafirmiyim() const { return m_dmb.BenMisafirmiyim(); }
 
 void TGirisIstekleri::BaglantiyiUcur() { m_dmb.BaglantiyiUcur(); }
+
+QString IGirisIstekleri::YeniKayitUpdateAlanKontrolVeGonder(TKayitYapGuncelleTur, const QString &, const QString &,
+                                                           const QString &, int, const QString &, const QString &,
+                                                           const QString &, const QString &, const QString &, bool)
+{
+    qCWarning(lcShell) << "a registration form was not sent: no session";
+    return GetUiText(57);
+}
+
+QString TGirisIstekleri::YeniKayitUpdateAlanKontrolVeGonder(TKayitYapGuncelleTur kayitTur, const QString &Ad,
+                                                           const QString &Soyad, const QString &Nick, int cinsiyet,
+                                                           const QString &yas, const QString &sehir,
+                                                           const QString &email, const QString &tekraremail,
+                                                           const QString &sifre, bool sozlesmekabul)
+{
+    return ::YeniKayitUpdateAlanKontrolVeGonder(m_dmb, kayitTur, Ad, Soyad, Nick, cinsiyet, yas, sehir, email,
+                                                tekraremail, sifre, sozlesmekabul);
+}
+
+TSosyalProfil TGirisIstekleri::SosyalProfil() const
+{
+    return {m_dmb.GEmail, m_dmb.Gfirst_name, m_dmb.Glast_name, m_dmb.Ggender};
+}

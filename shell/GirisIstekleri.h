@@ -6,6 +6,7 @@
 // confirmation take (IGirisNavigasyonu, the shell's navigation). TGirisZeminiServisleri bundles
 // what the navigation hands the login host when it creates it. Main thread only.
 
+#include "common/GameCatalogue.h"
 #include "room/LobiArayuzleri.h"
 
 #include <QString>
@@ -13,6 +14,15 @@
 #include <cstdint>
 
 class TDMBaglantiIsleri;
+
+// The profile a social sign-in handed over (the sign-up form's social kind fills from it).
+struct TSosyalProfil
+{
+    QString email;
+    QString first_name;
+    QString last_name;
+    uint8_t gender = 0; // 1 female, else 0
+};
 
 // The session module as the login tabs use it.
 class IGirisIstekleri
@@ -35,6 +45,15 @@ public:
     virtual bool BenMisafirmiyim() const = 0;
     // Drops the connection soon.
     virtual void BaglantiyiUcur() = 0;
+    // Checks a sign-up or update form and sends it when every check passes: empty when sent,
+    // else the refusal text (nothing sent). Without a session nothing can be sent.
+    virtual QString YeniKayitUpdateAlanKontrolVeGonder(TKayitYapGuncelleTur kayitTur, const QString &Ad,
+                                                       const QString &Soyad, const QString &Nick, int cinsiyet,
+                                                       const QString &yas, const QString &sehir,
+                                                       const QString &email, const QString &tekraremail,
+                                                       const QString &sifre, bool sozlesmekabul);
+    // The profile of the last social sign-in (empty without one).
+    virtual TSosyalProfil SosyalProfil() const { return {}; }
 };
 
 // The requests over the real session module (which must outlive this object).
@@ -51,6 +70,12 @@ public:
     QString Sifrem() const override;
     bool BenMisafirmiyim() const override;
     void BaglantiyiUcur() override;
+    QString YeniKayitUpdateAlanKontrolVeGonder(TKayitYapGuncelleTur kayitTur, const QString &Ad, const QString &Soyad,
+                                               const QString &Nick, int cinsiyet, const QString &yas,
+                                               const QString &sehir, const QString &email,
+                                               const QString &tekraremail, const QString &sifre,
+                                               bool sozlesmekabul) override;
+    TSosyalProfil SosyalProfil() const override;
 
 private:
     TDMBaglantiIsleri &m_dmb;

@@ -8,14 +8,10 @@
 #include "shell/frOyunAltYapi.h"
 #include "shell/frTabKayitliGiris.h"
 #include "shell/frTabMisafirChatGiris.h"
+#include "shell/frTabUyeOlGuncelle.h"
 #include "ui/controls/MyEdit.h"
 #include "ui/dialogs/DialogFrames.h"
 #include "ui/dialogs/DmMyDialog.h"
-
-namespace {
-// What the message tab says where the sign-up tab would be.
-const QString kUyeOlmaYok = QStringLiteral("Üye olma ve kayıt güncelleme bu sürümde henüz yok.");
-} // namespace
 
 TGirisKonagiAdaptoru::TGirisKonagiAdaptoru(TfrOyunAltYapi &frAltYapi_) : frAltYapi(frAltYapi_)
 {
@@ -55,6 +51,8 @@ TGirisTabi TGirisKonagiAdaptoru::AktifTab() const
         return TGirisTabi::KayitliGiris;
     if (m_griZemin->MisafirChatGiris())
         return TGirisTabi::MisafirChat;
+    if (m_griZemin->UyeOlGuncelle())
+        return TGirisTabi::UyeOlGuncelle;
     return TGirisTabi::Yok;
 }
 
@@ -72,8 +70,12 @@ void TGirisKonagiAdaptoru::GeriGoster(bool goster)
 
 void TGirisKonagiAdaptoru::GeriTusunaBasildi()
 {
-    if (m_griZemin && m_griZemin->GeriEkrandaMi())
+    if (!m_griZemin)
+        return;
+    if (m_griZemin->GeriEkrandaMi())
         m_griZemin->iGeriClick(QStringLiteral("iGeri"));
+    else if (TfrTabUyeOlGuncelle *t = m_griZemin->UyeOlGuncelle())
+        t->GeriOrtak();
 }
 
 bool TGirisKonagiAdaptoru::NicklerimAcikMi() const
@@ -156,13 +158,13 @@ void TGirisKonagiAdaptoru::KayitliGirisParolaBosalt()
 
 void TGirisKonagiAdaptoru::UyeOlGuncelleOlustur(TKayitYapGuncelleTur kayitTur)
 {
-    // The sign-up and account-update tab comes with its own screens. Until then the host says
-    // so in its message tab and offers the way back, instead of an empty tab area.
-    qCInfo(lcShell) << "the sign-up tab (kind" << int(kayitTur) << ") is not part of this build yet";
-    if (!m_griZemin)
-        return;
-    TfrTabMesaj *m = m_griZemin->MesajTabindaGoster(kUyeOlmaYok, false);
-    m_griZemin->GeriGoster(m, true);
+    if (m_griZemin)
+        m_griZemin->UyeOlGuncelleOlustur(kayitTur);
+}
+
+IUyeOlTabi *TGirisKonagiAdaptoru::UyeOlTabi()
+{
+    return m_griZemin ? m_griZemin->UyeOlGuncelle() : nullptr;
 }
 
 void TGirisKonagiAdaptoru::MisafirChatOlustur()

@@ -42,7 +42,7 @@ public:
     void KayitliGirisOlustur(bool hata, bool kayitGuncellemeGirisi, bool geciciAutoGiris) override;
     void KayitliGirisParolaBosalt() override;
     void UyeOlGuncelleOlustur(TKayitYapGuncelleTur kayitTur) override;
-    IUyeOlTabi *UyeOlTabi() override { return nullptr; }
+    IUyeOlTabi *UyeOlTabi() override;
     void MisafirChatOlustur() override;
     TGirisDevri Devir() const override;
 

@@ -164,6 +164,11 @@ public:
     virtual void ReklamYuklendiOrtak() = 0;
     // Whether the advert close bar is on screen.
     virtual bool KapatmaCubuguGorunur() const = 0;
+    // The user left a table (the room screen calls it through the shell): the banner with its
+    // close bar at every N-th leave of a user without a paid membership.
+    virtual void MasadanAyrildimReklamGostericekMiyim() {}
+    // The rate-the-app prompt when it is due: true when shown.
+    virtual bool BesYildizKontrolOrtak() { return false; }
 };
 
 // The membership screens and the how-to-play page. Each returns a new frame for a frame

@@ -266,11 +266,14 @@ void TfrGirisEkrani::OfflineLayoutTekrarAyarla(bool besYildizaBak)
 
 void TfrGirisEkrani::BesYildizKontrol()
 {
-    // The rate-the-app prompt exists on mobile platforms only; elsewhere the new-app check runs.
-    if (!frAltYapi.StoreAdresim.isEmpty() && IsMobilePlatform(frAltYapi.MyPlatForm()))
+    // The rate-the-app prompt exists on mobile platforms only; when it is not shown the
+    // new-app check runs.
+    IKabukReklamlar *r = frAltYapi.Reklamlar();
+    if (!r)
         return;
-    if (IKabukReklamlar *r = frAltYapi.Reklamlar())
-        r->YeniUygulamaCiktiKontrolOrtak();
+    if (!frAltYapi.StoreAdresim.isEmpty() && IsMobilePlatform(frAltYapi.MyPlatForm()) && r->BesYildizKontrolOrtak())
+        return;
+    r->YeniUygulamaCiktiKontrolOrtak();
 }
 
 bool TfrGirisEkrani::eventFilter(QObject *o, QEvent *e)

@@ -11,6 +11,7 @@
 #include "shell/ShellLog.h"
 #include "shell/frTabKayitliGiris.h"
 #include "shell/frTabMisafirChatGiris.h"
+#include "shell/frTabUyeOlGuncelle.h"
 #include "ui/base/DockLayout.h"
 #include "ui/base/ImageWidget.h"
 #include "ui/controls/MyButtonRect.h"
@@ -188,7 +189,8 @@ TfrGriZemin::~TfrGriZemin()
     const QObjectList cocuklar = children();
     for (QObject *c : cocuklar) {
         if (qobject_cast<TfrTabMesaj *>(c) || qobject_cast<TfrTabSunucuOdaListesi *>(c)
-            || qobject_cast<TfrTabKayitliGiris *>(c) || qobject_cast<TfrTabMisafirChatGiris *>(c))
+            || qobject_cast<TfrTabKayitliGiris *>(c) || qobject_cast<TfrTabMisafirChatGiris *>(c)
+            || qobject_cast<TfrTabUyeOlGuncelle *>(c))
             delete c;
     }
     Tutsifre.fill(QLatin1Char(' '));
@@ -207,8 +209,8 @@ void TfrGriZemin::FrameYerlestir(QWidget *frm)
         return;
     const int ust = frAltYapi.MyPlatForm() == xxIOS ? R(8 * frAltYapi.YCarpanVer()) : 0;
     // The message tab has no back button of its own kind; it shows it only with its reconnect
-    // button. Every other tab shows it.
-    iGeri->setVisible(!qobject_cast<TfrTabMesaj *>(frm));
+    // button. The sign-up tab has its own in its button row. Every other tab shows it.
+    iGeri->setVisible(!qobject_cast<TfrTabMesaj *>(frm) && !qobject_cast<TfrTabUyeOlGuncelle *>(frm));
     const int alt = !iGeri->isHidden() ? iGeri->y() : TH;
     frm->setGeometry(sanalCizgix, ust, TW - sanalCizgix, alt - ust - 2);
     iGeri->raise();
@@ -270,6 +272,11 @@ TfrTabMisafirChatGiris *TfrGriZemin::MisafirChatGiris() const
     return qobject_cast<TfrTabMisafirChatGiris *>(m_aktifFrame.data());
 }
 
+TfrTabUyeOlGuncelle *TfrGriZemin::UyeOlGuncelle() const
+{
+    return qobject_cast<TfrTabUyeOlGuncelle *>(m_aktifFrame.data());
+}
+
 void TfrGriZemin::tabiBirak(QWidget *tab)
 {
     // A tab may be freed from inside one of its own handlers: it is hidden now and freed once
@@ -290,7 +297,8 @@ void TfrGriZemin::EskiFrameUcur(uint8_t turno)
             HemenOynaGoster(false);
             return;
         }
-    } else if (qobject_cast<TfrTabKayitliGiris *>(tab) || qobject_cast<TfrTabMisafirChatGiris *>(tab)) {
+    } else if (qobject_cast<TfrTabKayitliGiris *>(tab) || qobject_cast<TfrTabMisafirChatGiris *>(tab)
+               || qobject_cast<TfrTabUyeOlGuncelle *>(tab)) {
         frAltYapi.KlavyeYokEtOrtak(); // only when the on-screen keyboard is shown
     }
     m_aktifFrame = nullptr;
@@ -337,6 +345,14 @@ TfrTabKayitliGiris *TfrGriZemin::KayitliGirisOlustur(bool hata, bool kayitGucell
 {
     EskiFrameUcur(0);
     auto *t = new TfrTabKayitliGiris(*this, frAltYapi, this, hata, kayitGucellemeGirisi, geciciAutoGiris);
+    tabiKoy(t);
+    return t;
+}
+
+TfrTabUyeOlGuncelle *TfrGriZemin::UyeOlGuncelleOlustur(TKayitYapGuncelleTur kayitTur)
+{
+    EskiFrameUcur(0);
+    auto *t = new TfrTabUyeOlGuncelle(*this, frAltYapi, this, kayitTur);
     tabiKoy(t);
     return t;
 }
@@ -442,5 +458,7 @@ QStringList TfrGriZemin::KaynakAdlari(const QString &S)
     for (const char *a : {"pro_p_960_640", "pro_960_640", "tamam_960_640", "tamam_p_960_640", "cbc_sozlesme_960_640",
                           "cbu_sozlesme_960_640", "delete_960_640", "cins_c_960_640", "cins_unc_960_640"})
         l.append(QLatin1String(a));
+    l.append(TfrTabUyeOlGuncelle::KaynakAdlari(S));
+    l.removeDuplicates();
     return l;
 }

@@ -27,6 +27,7 @@ class TfrTabKayitliGiris;
 class TfrTabMesaj;
 class TfrTabMisafirChatGiris;
 class TfrTabSunucuOdaListesi;
+class TfrTabUyeOlGuncelle;
 class TMyButtonRect;
 class TMyImageButton;
 namespace ui {
@@ -62,12 +63,14 @@ public:
     TfrTabSunucuOdaListesi *SunucuOdaListesiOlustur(uint8_t turno);
     TfrTabKayitliGiris *KayitliGirisOlustur(bool hata, bool kayitGucellemeGirisi, bool geciciAutoGiris);
     TfrTabMisafirChatGiris *MisafirChatGirisOlustur();
+    TfrTabUyeOlGuncelle *UyeOlGuncelleOlustur(TKayitYapGuncelleTur kayitTur);
 
     QWidget *aktifFrame() const { return m_aktifFrame.data(); }
     TfrTabMesaj *MesajTabi() const;
     TfrTabSunucuOdaListesi *SunucuOdaListesi() const;
     TfrTabKayitliGiris *KayitliGiris() const;
     TfrTabMisafirChatGiris *MisafirChatGiris() const;
+    TfrTabUyeOlGuncelle *UyeOlGuncelle() const;
 
     // ---- The hand-over of the registered login
     QString TutNick;

@@ -192,6 +192,12 @@ public:
     IKabukKameraYonetici *KameraYonetici() const { return m_kamera.get(); }
     // The adverts, the room side and the membership screens: none until they are built.
     IKabukReklamlar *Reklamlar() const { return m_reklamlar.get(); }
+    // The room screen calls this each time the user leaves a table (the leave-count banner).
+    void MasadanAyrildimReklamGostericekMiyim()
+    {
+        if (m_reklamlar)
+            m_reklamlar->MasadanAyrildimReklamGostericekMiyim();
+    }
     IOdaTarafi *OdaTarafi() const { return m_odaTarafi.get(); }
     const TKabukServisleri &Servisler() const { return m_servisler; }
     // Shows or hides the banner advert (nothing when the build has no adverts).

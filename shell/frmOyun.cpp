@@ -29,8 +29,9 @@ TfrmOyun::TfrmOyun(TfrmOyunAyarlari ayarlar)
     cb.OnOfflineFrameCreate = [this](QObject *owner) { return CreateOfflineFrame(owner); };
     TKabukServisleri servisler = std::move(ayarlar.servisler);
     TKabukSecenekleri secenekler = std::move(ayarlar.secenekler);
-    m_oyunAltYapi = std::make_unique<TOyunAltYapi>(std::move(cb), [&](TOyunAltYapi &) -> IAltYapiKabuk * {
-        m_kabuk = new TfrOyunAltYapi(this, BuildIdentity::kOyun, BuildIdentity::kPlatform, wtHDPI,
+    const TPlatForm platform = ayarlar.platform;
+    m_oyunAltYapi = std::make_unique<TOyunAltYapi>(std::move(cb), [&, platform](TOyunAltYapi &) -> IAltYapiKabuk * {
+        m_kabuk = new TfrOyunAltYapi(this, BuildIdentity::kOyun, platform, wtHDPI,
                                      BuildIdentity::kExeSurumu, std::move(servisler), std::move(secenekler));
         return m_kabuk;
     });

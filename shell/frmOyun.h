@@ -5,6 +5,7 @@
 // to whichever Okey table frame is open. Closing the window always goes through the shell's
 // orderly closing path.
 
+#include "common/BuildIdentity.h"
 #include "common/GameCatalogue.h"
 #include "common/MemoryStream.h"
 #include "shell/KabukArayuzleri.h"
@@ -47,6 +48,9 @@ struct TfrmOyunAyarlari
     TOkeyCerceveFabrikalari cerceveler;
     // Ends the application once the form is freed (default: QCoreApplication::quit).
     std::function<void()> uygulamayiSonlandir;
+    // The platform the client takes itself for (this build's one; tests set others to see the
+    // surfaces of other platforms).
+    TPlatForm platform = BuildIdentity::kPlatform;
 };
 
 class TfrmOyun : public QWidget

@@ -388,12 +388,59 @@ void GameServer::onPacket(GameConnection &c, const QByteArray &p)
     }
 }
 
+namespace {
+constexpr uint8_t kEmailQuestion = 0x0d; // sub-codes of the common extended family
+constexpr uint8_t kSocialSignUp = 0x0e;
+} // namespace
+
 void GameServer::handleExtended(GameConnection &c, const QByteArray &p)
 {
     // The version and protocol-level reports need no answer. Quick play finds no table: there
     // are no tables here yet.
     if (p.size() >= 3 && uint8_t(p.at(1)) == 0 && uint8_t(p.at(2)) == code::kQuickPlay && !c.nick.isEmpty())
         c.send(PacketWriter(code::kExtended).u8(0).u8(code::kQuickPlay).i32(-1).i32(-1).bytes());
+    // The social sign-up asks whether an e-mail address has an account: 0 none, 1 with the
+    // account's nick and password (as the service answers it).
+    if (p.size() >= 3 && uint8_t(p.at(1)) == 0 && uint8_t(p.at(2)) == kEmailQuestion) {
+        PacketReader r(p, 3);
+        const QString email = r.text();
+        if (!r.ok())
+            return;
+        const Account *a = m_context.accounts().findByEmail(email);
+        PacketWriter w(code::kExtended);
+        w.u8(0).u8(kEmailQuestion).u8(a ? 1 : 0);
+        if (a)
+            w.text(a->nick).text(a->password);
+        c.send(w.bytes());
+    }
+    // A sign-up after a social sign-in: the member chose the password.
+    if (p.size() >= 3 && uint8_t(p.at(1)) == 0 && uint8_t(p.at(2)) == kSocialSignUp) {
+        PacketReader r(p, 3);
+        Account a;
+        a.password = asciiUpperTrimmed(r.text());
+        a.firstName = r.text();
+        a.surname = r.text();
+        a.nick = asciiUpperTrimmed(r.text());
+        a.gender = r.u8();
+        a.age = r.u8();
+        a.city = r.text();
+        a.email = asciiUpperTrimmed(r.text());
+        r.text(); // protocol version
+        SignUpResult result = SignUpResult::Failed;
+        if (!r.ok() || a.password.isEmpty()) {
+            qCWarning(lcLocalService).noquote() << "Connection" << c.id() << "sent a short social sign-up";
+        } else if (!Accounts::acceptableNick(a.nick)) {
+            result = SignUpResult::NickRefused;
+        } else if (m_context.nickTaken(a.nick)) {
+            result = SignUpResult::NickTaken;
+        } else {
+            const QString nick = a.nick;
+            result = m_context.accounts().add(std::move(a));
+            if (result == SignUpResult::Done)
+                qCInfo(lcLocalService).noquote() << "New member" << nick << "(social sign-up)";
+        }
+        c.send(codeBytePacket(code::kRegistrationResult, uint8_t(result)));
+    }
 }
 
 // ---- Opening ----

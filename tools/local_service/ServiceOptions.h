@@ -65,5 +65,7 @@ struct ServiceOptions
 
 // The default remote settings file: room and server change allowed, scrolling banner on.
 QByteArray defaultRemoteSettings();
+// The default file with a sample of every advert surface (the new-app announcement too).
+QByteArray sampleRemoteSettings();
 
 } // namespace localsvc

@@ -1,6 +1,8 @@
 #include "tools/local_service/SettingsWebHost.h"
 
 #include "tools/local_service/ServiceLog.h"
+#include "tools/local_service/SocialProvider.h"
+#include "tools/local_service/WireText.h"
 
 #include <QPointer>
 #include <QTcpServer>
@@ -29,6 +31,19 @@ SettingsWebHost::SettingsWebHost(const QByteArray &remoteSettings, Scheduler &sc
                  QStringLiteral("Bu, yerel deneme servisinin sözleşme sayfasıdır; gerçek bir sözleşme değildir."));
     setPage(QStringLiteral("/genelsozlesme.htm"), agreement, "text/html; charset=utf-8");
     setPage(QStringLiteral("/zqmobil/genelsozlesme.htm"), agreement, "text/html; charset=utf-8");
+    // The plain-text pages the client's page reader shows (single-byte Turkish, as the
+    // service writes them).
+    setPage(QStringLiteral("/zqmobil/superlikbilgixx101.htm"),
+            encodeText(QStringLiteral("Süper kullanıcı avantajları\r\n\r\n"
+                                      "- Dolu odalara da girebilirsiniz.\r\n"
+                                      "- Masanızı istediğiniz kurallarla açabilirsiniz.\r\n"
+                                      "- Reklam gösterilmez.\r\n\r\n"
+                                      "Bu sayfa yerel deneme servisine aittir.\r\n")),
+            "text/plain; charset=windows-1254");
+    setPage(QStringLiteral("/zqmobil/nasiloynanirxx101.htm"),
+            encodeText(QStringLiteral("101 Okey nasıl oynanır?\r\n\r\n"
+                                      "Her oyuncu 21 taşla başlar; el açmak için en az 101 sayı gerekir.\r\n")),
+            "text/plain; charset=windows-1254");
     setPage(QStringLiteral("/gizlilik2.htm"),
             htmlPage(QStringLiteral("Gizlilik"), QStringLiteral("Yerel deneme servisi hiçbir veriyi dışarı göndermez.")),
             "text/html; charset=utf-8");
@@ -117,7 +132,21 @@ void SettingsWebHost::answer(QTcpSocket *s, const QByteArray &request)
     int status = 200;
     QByteArray reason = "OK";
     Page page;
-    if (method != "GET" && method != "HEAD") {
+    QByteArray location;
+    QByteArray authorization;
+    for (const QByteArray &h : request.split('\n')) {
+        if (h.toLower().startsWith("authorization:"))
+            authorization = h.mid(14).trimmed();
+    }
+    const std::optional<SocialAnswer> sosyal = method == "GET" || method == "HEAD"
+        ? socialProviderAnswer(parts.value(1), authorization, QStringLiteral("http://%1:%2").arg(m_host.toString()).arg(m_port))
+        : std::nullopt;
+    if (sosyal) {
+        status = sosyal->status;
+        reason = sosyal->reason;
+        page = Page{sosyal->body, sosyal->contentType};
+        location = sosyal->location;
+    } else if (method != "GET" && method != "HEAD") {
         status = 405;
         reason = "Method Not Allowed";
         page = Page{"yok", "text/plain"};
@@ -131,6 +160,8 @@ void SettingsWebHost::answer(QTcpSocket *s, const QByteArray &request)
     qCInfo(lcLocalService).noquote() << "Web host:" << QString::fromLatin1(line) << "->" << status;
     QByteArray reply = "HTTP/1.0 " + QByteArray::number(status) + ' ' + reason + "\r\n";
     reply += "Content-Type: " + page.contentType + "\r\n";
+    if (!location.isEmpty())
+        reply += "Location: " + location + "\r\n";
     reply += "Content-Length: " + QByteArray::number(page.body.size()) + "\r\n";
     reply += "Cache-Control: no-cache\r\nConnection: close\r\n\r\n";
     if (method != "HEAD")

@@ -31,6 +31,20 @@ QImage renderStartScreenOnline(const ShotContext &ctx);
 QImage renderOfflineTableMidHand(const ShotContext &ctx);
 QImage renderOfflineTableOwnTurn(const ShotContext &ctx);
 
+// UyelikShots.cpp
+QImage renderSignUpNew(const ShotContext &ctx);
+QImage renderSignUpUpdate(const ShotContext &ctx);
+QImage renderSignUpSocial(const ShotContext &ctx);
+QImage renderSignUpChoice(const ShotContext &ctx);
+QImage renderPageViewer(const ShotContext &ctx);
+QImage renderMembershipPrompt(const ShotContext &ctx);
+QImage renderMembershipStatus(const ShotContext &ctx);
+QImage renderMembershipAdvantages(const ShotContext &ctx);
+QImage renderOtherApps(const ShotContext &ctx);
+QImage renderNewApp(const ShotContext &ctx);
+QImage renderRateTheApp(const ShotContext &ctx);
+QImage renderAdverts(const ShotContext &ctx);
+
 // TablesShots.cpp
 QImage renderOfflineSurface(const ShotContext &ctx);
 // The offline game's menus and dialogs (OfflineMenuShots.cpp): kind 1 start, 2 leave, 3 end;

@@ -46,6 +46,19 @@ const std::vector<Shot> &allShots()
         {QStringLiteral("room_complaints"), kForm, &renderRoomComplaints},
         {QStringLiteral("room_exit_menu"), kForm, [](const ShotContext &c) { return renderRoomExitMenu(c, 1); }},
         {QStringLiteral("room_change_menu"), kForm, [](const ShotContext &c) { return renderRoomExitMenu(c, 2); }},
+        // Sign-up, membership and promotional screens (UyelikShots.cpp).
+        {QStringLiteral("signup_new"), kForm, &renderSignUpNew},
+        {QStringLiteral("signup_update"), kForm, &renderSignUpUpdate},
+        {QStringLiteral("signup_social"), kForm, &renderSignUpSocial},
+        {QStringLiteral("signup_choice"), kForm, &renderSignUpChoice},
+        {QStringLiteral("page_viewer"), kForm, &renderPageViewer},
+        {QStringLiteral("membership_prompt"), kForm, &renderMembershipPrompt},
+        {QStringLiteral("membership_status"), kForm, &renderMembershipStatus},
+        {QStringLiteral("membership_advantages"), kForm, &renderMembershipAdvantages},
+        {QStringLiteral("other_apps"), kForm, &renderOtherApps},
+        {QStringLiteral("new_app"), kForm, &renderNewApp},
+        {QStringLiteral("rate_the_app"), kForm, &renderRateTheApp},
+        {QStringLiteral("adverts"), kForm, &renderAdverts},
         // The offline table's surface alone (TablesShots.cpp).
         {QStringLiteral("offline_table_surface"), kForm, &renderOfflineSurface},
         // The offline game's menus and dialogs (OfflineMenuShots.cpp).

@@ -23,6 +23,25 @@
 #include "shell/frGriZemin.h"
 #include "shell/frOyunAltYapi.h"
 #include "shell/frTabKayitliGiris.h"
+#include "shell/frTabUyeOlGuncelle.h"
+#include "shell/frSuperOlun.h"
+#include "shell/SayfaGorunumu.h"
+#include "shell/dmFaceConnect.h"
+#include "shell/frFaceConnectUyelik.h"
+#include "shell/frUyeOlSecimi.h"
+#include "tools/local_service/SettingsWebHost.h"
+#include "tools/local_service/SocialProvider.h"
+#include "shell/MyImageLayout.h"
+#include "shell/ReklamBanner.h"
+#include "shell/Reklamlar.h"
+#include "shell/frBesYildizTesvik.h"
+#include "shell/frDigerUygulamalar.h"
+#include "ui/controls/ImageButtons.h"
+#include "common/GameCatalogue.h"
+#include "common/Rounding.h"
+#include "shell/frSuperlikAvantajlari.h"
+#include "shell/frSuperlikBilgi.h"
+#include "protocol/session/DMBaglantiIsleri.h"
 #include "shell/frmOyun.h"
 #include "tools/local_service/LocalServiceThread.h"
 #include "ui/base/DockLayout.h"
@@ -38,7 +57,16 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QComboBox>
+#include <QLabel>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTimer>
+#include <QUrlQuery>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -559,21 +587,871 @@ TEST_F(OnlineProgramTest, GarbledAddressAnswersNeverFreezeAScreen)
     }
 }
 
-// "Yeni Hesap" leads to a server and then to the sign-up tab, which this build does not have
-// yet: the message tab says so and offers the way back, never an empty screen.
-TEST_F(OnlineProgramTest, TheMissingSignUpTabSaysSoAndOffersTheWayBack)
+// ---------------------------------------------------------------- sign-up and update
+
+namespace {
+
+class UyeOlTest : public OnlineProgramTest
+{
+protected:
+    TfrTabUyeOlGuncelle *uyeOl() const { return griZemin() ? griZemin()->UyeOlGuncelle() : nullptr; }
+    // "Yeni Hesap" on the start screen's online face: a server is picked and the form opens.
+    void yeniHesap()
+    {
+        onlineOyna();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimiciYuz(); }, kCap));
+        bolgeyeDokun(2);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return uyeOl() != nullptr; }, kCap));
+        EXPECT_EQ(uyeOl()->kayitTur(), ktYeniKayitNormal);
+        EXPECT_EQ(kabuk()->GetSanalTabindis(), 1);
+    }
+    // A tap on a control of the form, through the overlay as the user makes it.
+    void formaDokun(QWidget *hedef)
+    {
+        TfrTabUyeOlGuncelle *t = uyeOl();
+        ASSERT_TRUE(t && hedef);
+        t->SB->ensureWidgetVisible(hedef, 0, 0);
+        const QPoint p = hedef->mapTo(t->SBIcerik, hedef->rect().center());
+        QTest::mousePress(t->LyEnUstYuzey, Qt::LeftButton, {}, p);
+        QTest::mouseRelease(t->LyEnUstYuzey, Qt::LeftButton, {}, p);
+    }
+    struct Form
+    {
+        QString ad = QStringLiteral("Ali");
+        QString soyad = QStringLiteral("Veli");
+        QString nick = QStringLiteral("yenioyuncu");
+        QString yas = QStringLiteral("30");
+        int sehir = 0; // İstanbul
+        QString email = QStringLiteral("yeni.oyuncu@ornek.com");
+        QString tekrar = QStringLiteral("yeni.oyuncu@ornek.com");
+        bool sozlesme = true;
+    };
+    void doldur(const Form &f)
+    {
+        TfrTabUyeOlGuncelle *t = uyeOl();
+        ASSERT_TRUE(t);
+        t->EAd->setText(f.ad);
+        t->Esoyad->setText(f.soyad);
+        t->ENick->setText(f.nick);
+        t->EYas->setText(f.yas);
+        formaDokun(t->ESehirler);
+        ASSERT_TRUE(t->CbSehirgizli->isVisible());
+        t->CbSehirgizli->hidePopup();
+        t->CbSehirgizliChange(f.sehir);
+        t->EEMail->setText(f.email);
+        t->EEMailTekrar->setText(f.tekrar);
+        if (f.sozlesme != t->sozlesmekabul)
+            formaDokun(t->isozlesme);
+        ASSERT_EQ(t->sozlesmekabul, f.sozlesme);
+    }
+    void kaydet()
+    {
+        TMyImageButton *b = uyeOl()->iKaydet;
+        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+    }
+    // What the form holds (to check that nothing typed was lost).
+    QStringList alanlar() const
+    {
+        TfrTabUyeOlGuncelle *t = uyeOl();
+        return {t->EAd->text(), t->Esoyad->text(), t->ENick->text(), t->EYas->text(), t->ESehirler->text(),
+                t->EEMail->text(), t->EEMailTekrar->text()};
+    }
+    void mesajOnayla(int katman)
+    {
+        auto *m = dynamic_cast<TfrMyShowMsgDialog *>(kabuk()->MyDialog()->GetFrame(katman, false));
+        ASSERT_TRUE(m);
+        QTest::mouseClick(m->BTamam, Qt::LeftButton);
+    }
+};
+
+} // namespace
+
+// A new account from the start screen: the form goes out, the service mails the password, the
+// two messages lead back to the start, and the nick logs in with the mailed password.
+TEST_F(UyeOlTest, ANewRegistrationLandsInTheRoomList)
+{
+    servisBaslat();
+    ac();
+    yeniHesap();
+    EXPECT_FALSE(griZemin()->GeriEkrandaMi()); // the form has its own back button
+    Form f;
+    doldur(f);
+    EXPECT_EQ(uyeOl()->ESehirler->text(), S("İstanbul"));
+    ekran("signup_form.png");
+    kaydet();
+    EXPECT_EQ(katmanMetni(1), S("Kayıt Bilgileriniz Sisteme Gönderiliyor"));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return katmanMetni(1) == S("Şifreniz Email adresinize gönderildi. Gereksiz postalar(spam,junk) bölümünü de kontrol ediniz");
+    }, kCap));
+    ekran("signup_done.png");
+    EXPECT_EQ(uyeOl()->uyeOlunanNick(), QStringLiteral("YENIOYUNCU"));
+    // The nick is saved on the device without a password.
+    QString nick, parola;
+    kabuk()->Ayarlar().InidenSonGirilenNickiVer(nick, parola);
+    EXPECT_EQ(nick.toUpper(), QStringLiteral("YENIOYUNCU"));
+    EXPECT_TRUE(parola.isEmpty());
+    mesajOnayla(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return katmanMetni(1).startsWith(S("Email henüz gelmediyse")); }, kCap));
+    mesajOnayla(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimiciYuz(); }, kCap));
+
+    // The mailed password.
+    QString sifre;
+    servis->call([&](localsvc::LocalService &s) {
+        const auto m = s.mailbox().lastTo(QStringLiteral("YENI.OYUNCU@ORNEK.COM"));
+        if (m)
+            sifre = m->body.section(S("Şifre: "), 1).trimmed();
+        const localsvc::Account *a = s.accounts().find(QStringLiteral("YENIOYUNCU"));
+        EXPECT_TRUE(a);
+        if (a) {
+            EXPECT_EQ(a->firstName, QStringLiteral("Ali"));
+            EXPECT_EQ(a->city, S("İstanbul"));
+        }
+    });
+    ASSERT_FALSE(sifre.isEmpty());
+    bolgeyeDokun(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sunucuListesi(); }, kCap));
+    satiraDokun(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kayitliGiris() != nullptr; }, kCap));
+    EXPECT_EQ(kayitliGiris()->ENick->text().toUpper(), QStringLiteral("YENIOYUNCU"));
+    kayitliGirisYap(QStringLiteral("yenioyuncu"), sifre);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return odaListesi(); }, kCap));
+    EXPECT_EQ(kabuk()->Oturum().DMBaglantiIsleri()->Nickim, QStringLiteral("YENIOYUNCU"));
+}
+
+// Each field error of the form and each refusal of the service shows its text, sends nothing
+// or sends again only when asked, and keeps everything the user typed (a taken e-mail address
+// empties only its repeat field, as the service asks for it again).
+TEST_F(UyeOlTest, FieldErrorsAndRefusalsShowTheirTextAndKeepWhatWasTyped)
+{
+    servisBaslat();
+    ac();
+    yeniHesap();
+    struct Durum
+    {
+        const char *ad;
+        std::function<void(Form &)> degistir;
+        const char *metin;
+        bool servisten;
+    };
+    const std::vector<Durum> durumlar = {
+        {"empty name", [](Form &f) { f.ad.clear(); }, "Bütün Alanları Doldurun.Boş Alan Bırakmayın!", false},
+        {"quote in the nick", [](Form &f) { f.nick = QStringLiteral("ab\"cd"); }, "Alanlarda tırnak işareti( \" ) kullanmayınız!", false},
+        {"e-mails differ", [](Form &f) { f.tekrar = QStringLiteral("baska@ornek.com"); }, "İki kere girdiğiniz mail adresleri birbiri ile aynı değil!", false},
+        {"short nick", [](Form &f) { f.nick = QStringLiteral("ab"); }, "Min. Nick boyundan az!", false},
+        {"digit-heavy nick", [](Form &f) { f.nick = QStringLiteral("12ab"); }, "Nick uygun değil! ( rakam ağırlıklı )", false},
+        {"Turkish letter", [](Form &f) { f.nick = S("ALİCAN"); }, "Nick içerisinde türkçe karakterler ve boşluk olamaz!", false},
+        {"guest form", [](Form &f) { f.nick = QStringLiteral("M123ABC"); }, "Geçersiz Nick", false},
+        {"bad e-mail", [](Form &f) { f.email = f.tekrar = QStringLiteral("ali@ornek"); }, "Geçersiz Mail Adresi!", false},
+        {"age", [](Form &f) { f.yas = QStringLiteral("x1"); }, "Yaş hatalı!", false},
+        {"control character", [](Form &f) { f.ad = QStringLiteral("Al\x01i"); }, "Alanlarda görünmeyen (kontrol) karakter kullanmayınız!", false},
+        {"control character in the e-mail", [](Form &f) { f.email = f.tekrar = QStringLiteral("ali@ornek.com\t"); }, "Alanlarda görünmeyen (kontrol) karakter kullanmayınız!", false},
+        {"agreement", [](Form &f) { f.sozlesme = false; }, "Kullanıcı sözleşmesini kabul etmemişsiniz", false},
+        {"taken nick", [](Form &f) { f.nick = QStringLiteral("deneme"); }, "Bu Nick başka kullanıcıya ait.Başka bir tane giriniz", true},
+        {"refused nick", [](Form &f) { f.nick = QStringLiteral("ali_veli"); }, "Nick uygun değil. Filtreden geçmedi!", true},
+        {"taken e-mail", [](Form &f) { f.nick = QStringLiteral("baskaoyuncu"); f.email = f.tekrar = QStringLiteral("ayse@ornek.com"); }, "Bu mail adresi başka kullanıcıya ait", true},
+    };
+    // The e-mail address the seeded member AYSE has.
+    QString ayseEmail;
+    servis->call([&](localsvc::LocalService &s) { ayseEmail = s.accounts().find(QStringLiteral("AYSE"))->email; });
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        kabuk()->MyDialog()->frYokEtHepsi();
+        Form f;
+        d.degistir(f);
+        if (QLatin1String(d.ad) == QLatin1String("taken e-mail"))
+            f.email = f.tekrar = ayseEmail.toLower();
+        doldur(f);
+        const QStringList once = alanlar();
+        kaydet();
+        if (d.servisten) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !uyeOl()->butonbasildi; }, kCap));
+        }
+        EXPECT_EQ(katmanMetni(1), S(d.metin));
+        EXPECT_FALSE(uyeOl()->butonbasildi);
+        QStringList sonra = once;
+        if (QLatin1String(d.ad) == QLatin1String("taken e-mail"))
+            sonra[6].clear();
+        EXPECT_EQ(alanlar(), sonra);
+    }
+    ekran("signup_refused.png");
+    // Over-long text is cut at each field's length.
+    uyeOl()->EAd->setText(QString(40, QLatin1Char('a')));
+    uyeOl()->ENick->setText(QString(40, QLatin1Char('b')));
+    uyeOl()->EEMail->setText(QString(80, QLatin1Char('c')));
+    EXPECT_EQ(uyeOl()->EAd->text().size(), 30);
+    EXPECT_EQ(uyeOl()->ENick->text().size(), 15);
+    EXPECT_EQ(uyeOl()->EEMail->text().size(), 35);
+    // Nothing of it became an account.
+    servis->call([&](localsvc::LocalService &s) {
+        EXPECT_FALSE(s.accounts().find(QStringLiteral("YENIOYUNCU")));
+        EXPECT_FALSE(s.accounts().find(QStringLiteral("BASKAOYUNCU")));
+    });
+    // The form's back button returns to the start screen.
+    TMyImageButton *geri = uyeOl()->iGeri;
+    kabuk()->MyDialog()->frYokEtHepsi();
+    QTest::mouseClick(geri, Qt::LeftButton, {}, geri->rect().center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimiciYuz(); }, kCap));
+}
+
+// "Kayıt Güncelle": the login with the update flag brings the form filled from the server's
+// record; nick and e-mail are fixed; a new password needs two equal entries; the update is
+// stored by the service and the saved password follows.
+TEST_F(UyeOlTest, AnUpdateOfAnExistingRegistration)
 {
     servisBaslat();
     ac();
     onlineOyna();
     ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimiciYuz(); }, kCap));
-    bolgeyeDokun(2);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return mesaj() == S("Üye olma ve kayıt güncelleme bu sürümde henüz yok."); }, kCap));
-    EXPECT_EQ(kabuk()->GetSanalTabindis(), 1);
-    EXPECT_TRUE(griZemin()->GeriEkrandaMi());
-    QWidget *geri = griZemin()->iGeri;
-    dokun(geri->mapTo(form.data(), geri->rect().center()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return kabuk()->GetSanalTabindis() == 0; }, kCap));
+    bolgeyeDokun(4);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sunucuListesi(); }, kCap));
+    satiraDokun(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kayitliGiris() != nullptr; }, kCap));
+    kayitliGirisYap(QStringLiteral("ayse"), QStringLiteral("ayse2024"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return uyeOl() != nullptr && !uyeOl()->ENick->text().isEmpty(); }, kCap));
+    TfrTabUyeOlGuncelle *t = uyeOl();
+    EXPECT_EQ(t->kayitTur(), ktGuncelle);
+    EXPECT_EQ(t->ENick->text(), QStringLiteral("AYSE"));
+    EXPECT_FALSE(t->ENick->isEnabled());
+    EXPECT_FALSE(t->EEMailTekrar->isEnabled());
+    EXPECT_FALSE(t->Lysozlesme->isVisibleTo(t));
+    EXPECT_EQ(t->EEMail->text(), QStringLiteral("AYSE2024"));
+    EXPECT_EQ(t->EEMail->echoMode(), QLineEdit::Password);
+    EXPECT_FALSE(t->EEMailTekrar->text().isEmpty());
+    ekran("update_form.png");
+
+    // A new password: two different entries change nothing, two equal ones replace it.
+    formaDokun(t->EEMail);
+    // Types into the input box on layer 1 and presses OK; waits for the box to go.
+    auto giris = [&](const QString &deger) {
+        TfrMyInputDialog *g = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            g = dynamic_cast<TfrMyInputDialog *>(kabuk()->MyDialog()->GetFrame(1, false));
+            return g && g->isVisible();
+        }, kCap));
+        QPointer<TfrMyInputDialog> p(g);
+        g->EMesaj->setText(deger);
+        QTest::mouseClick(g->BTamam, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return p.isNull() || !p->isVisible(); }, kCap));
+    };
+    giris(QStringLiteral("yenisifre1"));
+    giris(QStringLiteral("baskasifre"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return katmanMetni(1) == S("İki defa Girdiğiniz Şifreler birbirinden Farklı! Tekrar Deneyiniz"); }, kCap));
+    EXPECT_EQ(t->EEMail->text(), QStringLiteral("AYSE2024"));
+    kabuk()->MyDialog()->frYokEtHepsi();
+    formaDokun(t->EEMail);
+    giris(QStringLiteral("yenisifre1"));
+    giris(QStringLiteral("yenisifre1"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return t->EEMail->text() == QStringLiteral("yenisifre1"); }, kCap));
+
+    t->ESehirler->setText(S("İzmir"));
+    formaDokun(t->iBay);
+    EXPECT_EQ(t->cinsiyet, 0);
+    kaydet();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return katmanMetni(1) == S("Kayıt Güncelleme İşleminiz Yapıldı"); }, kCap));
+    servis->call([&](localsvc::LocalService &s) {
+        const localsvc::Account *a = s.accounts().find(QStringLiteral("AYSE"));
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->city, S("İzmir"));
+        EXPECT_EQ(a->gender, 0);
+        EXPECT_EQ(a->password, QStringLiteral("YENISIFRE1"));
+    });
+    mesajOnayla(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimiciYuz(); }, kCap));
+}
+
+// ---------------------------------------------------------------- membership
+
+namespace {
+
+template <class T>
+T *katmanCercevesi(TfrOyunAltYapi *k, int katman)
+{
+    auto *f = dynamic_cast<TfrMyFrameDialog *>(k->MyDialog()->GetFrame(katman, false));
+    return f ? qobject_cast<T *>(f->frame()) : nullptr;
+}
+
+} // namespace
+
+// A member without a paid membership picks a members-only option: the gate shows the prompt,
+// "Bilgi Al" the membership screen, its advantages row the page from the service's web site.
+TEST_F(UyeOlTest, TheMembershipPromptFromTheGate)
+{
+    servisBaslat();
+    ac();
+    onlineOyna();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimiciYuz(); }, kCap));
+    bolgeyeDokun(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sunucuListesi(); }, kCap));
+    satiraDokun(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kayitliGiris() != nullptr; }, kCap));
+    kayitliGirisYap(QStringLiteral("deneme"), QStringLiteral("deneme1"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return odaListesi(); }, kCap));
+    TDMBaglantiIsleri *dmb = kabuk()->Oturum().DMBaglantiIsleri();
+    ASSERT_EQ(dmb->ParaliCesitNom, 0);
+
+    EXPECT_FALSE(kabuk()->Navigasyon().SuperlikVeMisafirKontrol(1, false));
+    TfrSuperOlun *istem = katmanCercevesi<TfrSuperOlun>(kabuk(), 1);
+    ASSERT_TRUE(istem);
+    EXPECT_EQ(istem->LBaslik->text(), S("Süper kullanıcı olun"));
+    EXPECT_EQ(istem->LYazi1->text(), S("Bu Seçeneği Kullanabilmeniz İçin Süper Kullanıcı Olmanız Gerekiyor!"));
+    EXPECT_EQ(istem->Bbilgi->text(), S("Bilgi Al"));
+    EXPECT_EQ(istem->Biptal->text(), S("Vazgeç"));
+    QCoreApplication::processEvents();
+    ekran("membership_prompt.png");
+    QTest::mouseClick(istem->Bbilgi, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return katmanCercevesi<TfrSuperlikBilgi>(kabuk(), 1) != nullptr; }, kCap));
+    TfrSuperlikBilgi *bilgi = katmanCercevesi<TfrSuperlikBilgi>(kabuk(), 1);
+    EXPECT_FALSE(bilgi->bitistarihi); // only the first membership kind asks for its end date
+    EXPECT_FALSE(bilgi->Ly0->isVisibleTo(bilgi));
+    QCoreApplication::processEvents();
+    ekran("membership_status.png");
+    TMyButtonRect *b = bilgi->bilgial;
+    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        auto *a = katmanCercevesi<TfrSuperlikAvantajlari>(kabuk(), 1);
+        return a && a->bitti();
+    }, kCap));
+    TfrSuperlikAvantajlari *sayfa = katmanCercevesi<TfrSuperlikAvantajlari>(kabuk(), 1);
+    EXPECT_TRUE(sayfa->M1->toPlainText().startsWith(S("Süper kullanıcı avantajları"))) << sayfa->M1->toPlainText().toStdString();
+    EXPECT_TRUE(sayfa->M1->isReadOnly());
+    ekran("membership_advantages.png");
+    QTest::mouseClick(sayfa->Btamam, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kabuk()->MyDialog()->GetFrame(1, false) == nullptr; }, kCap));
+
+    // A member of the first kind also gets the end-date row, which asks the server and closes.
+    dmb->ParaliCesitNom = 1;
+    EXPECT_TRUE(kabuk()->Navigasyon().SuperlikVeMisafirKontrol(1, false));
+    kabuk()->Navigasyon().AmaclananEkranaGit(ekrSuperlikBilgi);
+    bilgi = katmanCercevesi<TfrSuperlikBilgi>(kabuk(), 1);
+    ASSERT_TRUE(bilgi && bilgi->bitistarihi);
+    QCoreApplication::processEvents();
+    ekran("membership_status_member.png");
+    QTest::mouseClick(bilgi->bitistarihi, Qt::LeftButton, {}, bilgi->bitistarihi->rect().center());
+    EXPECT_FALSE(bilgi->bilgial->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return katmanCercevesi<TfrSuperlikBilgi>(kabuk(), 1) == nullptr; }, kCap));
+}
+
+// The page reader when the service's web site does not answer: it says so, never stays blank.
+TEST_F(UyeOlTest, ThePageReaderSaysSoWhenThePageCannotBeLoaded)
+{
+    servisBaslat();
+    ac();
+    ServiceConfig::setSettingsEntry(QStringLiteral("REMOTE_SETTINGS_URL"), QStringLiteral("http://127.0.0.1:1/x"));
+    qunsetenv("DEDO_REMOTE_SETTINGS_URL");
+    kabuk()->Navigasyon().AmaclananEkranaGit(ekrSuperlikAvantajlari);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        auto *a = katmanCercevesi<TfrSuperlikAvantajlari>(kabuk(), 1);
+        return a && a->bitti();
+    }, kCap));
+    EXPECT_TRUE(katmanCercevesi<TfrSuperlikAvantajlari>(kabuk(), 1)->M1->toPlainText().startsWith(S("Sayfa yüklenemedi")));
+}
+
+// ---------------------------------------------------------------- adverts and other apps
+
+namespace {
+
+class ReklamTest : public OnlineProgramTest
+{
+protected:
+    // The program as the build of this platform, against the local service with this settings
+    // file (empty: the service's default file).
+    void basla(TPlatForm platform, QByteArray ayarlar = QByteArray())
+    {
+        localsvc::ServiceOptions o;
+        o.remoteSettings = std::move(ayarlar);
+        servisBaslat(std::move(o));
+        TfrmOyunAyarlari ay;
+        ay.servisler = GercekKabukServisleri(kisaSureler());
+        ay.secenekler.parolaKasasi = std::make_shared<TDosyaAnahtarliParolaKasasi>(dir.filePath(QStringLiteral("k.key")));
+        ay.uygulamayiSonlandir = [this] { ++sonlandirildi; };
+        ay.platform = platform;
+        form = new TfrmOyun(std::move(ay));
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.data()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return kabuk()->WebdenAyar.ayarlarAlindi; }, kCap));
+        reklamlar()->adresAc = [this](const QString &a) {
+            acilanlar << a;
+            return true;
+        };
+    }
+    TReklamlar *reklamlar() const { return dynamic_cast<TReklamlar *>(kabuk()->Reklamlar()); }
+    bool bannerGorunur() const { return reklamlar()->ReklamBanner && reklamlar()->ReklamBanner->isVisible(); }
+    bool ustBarGorunur() const { return reklamlar()->UstReklam && reklamlar()->UstReklam->isVisible(); }
+    QStringList acilanlar;
+};
+
+} // namespace
+
+// This desktop build: the other-apps row of the start screen lists the service's other games
+// (never this one) and opens a tile's store address; the banner and the top text bar belong to
+// the mobile builds and stay away although the file names them.
+TEST_F(ReklamTest, TheOtherAppsListOpensAStoreAddressOnTheDesktop)
+{
+    basla(xxMac);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return giris()->LyDigerUygulamalar()->isVisible(); }, kCap));
+    EXPECT_FALSE(kabuk()->WebdenAyar.reklamvar);
+    EXPECT_FALSE(bannerGorunur());
+    EXPECT_FALSE(reklamlar()->UstReklam);
+    TMyButtonRect *satir = nullptr;
+    for (int i = 0; i < 5; ++i)
+        if (giris()->SutunButonu(i) && giris()->SutunButonu(i)->GetMyText() == S("Diğer Oyunlarımız"))
+            satir = giris()->SutunButonu(i);
+    if (!satir)
+        satir = giris()->LyDigerUygulamalar()->findChild<TMyButtonRect *>();
+    ASSERT_TRUE(satir);
+    dokun(satir->mapTo(form.data(), satir->rect().center()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return katmanCercevesi<TfrDigerUygulamalar>(kabuk(), 1) != nullptr; }, kCap));
+    TfrDigerUygulamalar *f = katmanCercevesi<TfrDigerUygulamalar>(kabuk(), 1);
+    QStringList adlar;
+    for (TMyImageLayout *t : f->kutucuklar)
+        adlar << GameEnumName(t->oyunNo);
+    EXPECT_EQ(adlar, (QStringList{"xxBatak", "xxOkey", "xxKing", "xx51", "xxDama", "xxTavla", "xxVirovIzud", "xxPisti", "xxChat"}));
+    EXPECT_EQ(f->LBaslik->text(), S("Diğer Uygulamalarımız"));
+    QCoreApplication::processEvents();
+    ekran("other_apps.png");
+    // A game without an entry opens nothing and closes the frame.
+    TMyImageLayout *king = f->kutucuklar[2];
+    QTest::mouseClick(king, Qt::LeftButton, {}, king->rect().center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kabuk()->MyDialog()->GetFrame(1, false) == nullptr; }, kCap));
+    EXPECT_TRUE(acilanlar.isEmpty());
+    // Batak's tile opens its store address.
+    reklamlar()->DigerUygulamalarGoster();
+    f = katmanCercevesi<TfrDigerUygulamalar>(kabuk(), 1);
+    ASSERT_TRUE(f);
+    TMyImageLayout *batak = f->kutucuklar[0];
+    QTest::mouseClick(batak, Qt::LeftButton, {}, batak->rect().center());
+    EXPECT_EQ(acilanlar, QStringList{QStringLiteral("https://magaza.example/batak")});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kabuk()->MyDialog()->GetFrame(1, false) == nullptr; }, kCap));
+    // The leave rule never shows a banner that never loaded.
+    for (int i = 0; i < 10; ++i)
+        kabuk()->MasadanAyrildimReklamGostericekMiyim();
+    EXPECT_FALSE(bannerGorunur());
+
+    // The surfaces of the mobile builds as they look at this build's layout (for the record).
+    TReklamBanner banner(nullptr, kabuk()->XCarpanVer(), kabuk()->YCarpanVer());
+    banner.Yukle(kabuk()->WebdenAyar.DigerUygulamalarList, std::nullopt);
+    ASSERT_TRUE(banner.yuklendi());
+    EXPECT_TRUE(banner.grab().save(testOutputPath("advert_banner.png")));
+    auto *oy = new TfrBesYildizTesvik(*kabuk());
+    kabuk()->MyDialog()->MyFrameDialog(oy, 0, 0, false, 1, 0, RoundToInt(270 * kabuk()->XCarpanVer()),
+                                       RoundToInt(232 * kabuk()->YCarpanVer()));
+    QCoreApplication::processEvents();
+    ekran("rate_the_app.png");
+    kabuk()->MyDialog()->frYokEtHepsi();
+    reklamlar()->UstReklamYaziAdresEkle(1, QStringLiteral("https://www.dedo101.example/turnuva"), S("Bu hafta sonu 101 turnuvası!"));
+    QCoreApplication::processEvents();
+    ekran("advert_top_bar.png");
+}
+
+// The mobile build (here as Android) with the service's file: the banner from its other-apps
+// entries, the top bar with its two slots, the leave rule with the close bar.
+TEST_F(ReklamTest, TheBannerAndTheTopBarOfTheMobileBuild)
+{
+    basla(xxAndroid);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kabuk()->WebdenAyar.reklamvar; }, kCap));
+    TReklamlar *r = reklamlar();
+    ASSERT_TRUE(r->ReklamBanner->yuklendi());
+    EXPECT_EQ(r->ReklamBanner->icerik()->Adres, QStringLiteral("https://magaza.example/batak"));
+    EXPECT_TRUE(bannerGorunur()); // the start screen shows it without its close bar
+    EXPECT_FALSE(r->KapatmaCubuguGorunur());
+    // The top bar: slot 1's text; its click opens slot 1's address; slot 2 when the table asks.
+    ASSERT_TRUE(ustBarGorunur());
+    EXPECT_EQ(r->UstReklamLabel->text(), S("Bu hafta sonu 101 turnuvası!"));
+    QCoreApplication::processEvents();
+    ekran("adverts_mobile.png");
+    QTest::mouseClick(r->UstReklamLabel, Qt::LeftButton, {}, r->UstReklamLabel->rect().center());
+    EXPECT_EQ(acilanlar.value(0), QStringLiteral("https://www.dedo101.example/turnuva"));
+    r->UstReklamYaziDegistir(2);
+    EXPECT_EQ(r->UstReklamLabel->text(), S("Süper kullanıcı olun, reklamsız oynayın"));
+    QTest::mouseClick(r->UstReklamButon, Qt::LeftButton);
+    EXPECT_FALSE(ustBarGorunur());
+    r->UstReklamYaziDegistir(1);
+    EXPECT_TRUE(ustBarGorunur());
+    r->UstReklamYaziDegistir(2);
+    EXPECT_FALSE(ustBarGorunur()); // slot 2 was closed
+    r->UstReklamYaziAdresEkle(3, QStringLiteral("https://x.example"), QStringLiteral("yok"));
+    EXPECT_EQ(r->UstReklamYazi[1], S("Bu hafta sonu 101 turnuvası!"));
+    // A click on the banner opens its address.
+    r->ReklamBanner->Tiklandi();
+    EXPECT_EQ(acilanlar.value(1), QStringLiteral("https://magaza.example/batak"));
+
+    // Leaving tables: the banner with its close bar at the N-th leave, then every seventh.
+    kabuk()->ReklamGosterGosterme(false, false);
+    EXPECT_FALSE(bannerGorunur());
+    const int n = r->KacAyrilmadaReklam;
+    ASSERT_GE(n, 1);
+    ASSERT_LE(n, 4);
+    for (int i = 1; i < n; ++i)
+        kabuk()->MasadanAyrildimReklamGostericekMiyim();
+    EXPECT_FALSE(bannerGorunur());
+    kabuk()->MasadanAyrildimReklamGostericekMiyim();
+    EXPECT_TRUE(bannerGorunur());
+    EXPECT_TRUE(r->KapatmaCubuguGorunur());
+    QCoreApplication::processEvents();
+    ekran("advert_banner_close_bar.png");
+    QTest::mouseClick(r->ReklamKapatButonu, Qt::LeftButton);
+    EXPECT_FALSE(bannerGorunur());
+    EXPECT_FALSE(r->KapatmaCubuguGorunur());
+    EXPECT_EQ(r->KacAyrilmadaReklam, 7);
+    for (int i = 1; i < 7; ++i)
+        kabuk()->MasadanAyrildimReklamGostericekMiyim();
+    EXPECT_FALSE(bannerGorunur());
+    // A paid member never gets it.
+    kabuk()->Oturum().DMBaglantiIsleri()->ParaliCesitNom = 2;
+    kabuk()->MasadanAyrildimReklamGostericekMiyim();
+    EXPECT_FALSE(bannerGorunur());
+    kabuk()->Oturum().DMBaglantiIsleri()->ParaliCesitNom = 0;
+    kabuk()->MasadanAyrildimReklamGostericekMiyim();
+    EXPECT_TRUE(bannerGorunur());
+
+    // The rate-the-app prompt once the program was started nine times.
+    kabuk()->MyDialog()->frYokEtHepsi();
+    kabuk()->DosyayaYazInt(QStringLiteral("BesYildiz"), QStringLiteral("GirisAdet"), 9);
+    ASSERT_TRUE(r->BesYildizKontrolOrtak());
+    TfrBesYildizTesvik *b = katmanCercevesi<TfrBesYildizTesvik>(kabuk(), 1);
+    ASSERT_TRUE(b);
+    b->secenekler[0]->activate();
+    EXPECT_EQ(acilanlar.last(), QStringLiteral("https://magaza.example/dedo101"));
+    EXPECT_EQ(kabuk()->DosyadanOkuInt(QStringLiteral("BesYildiz"), QStringLiteral("Secim"), 0), 1);
+    EXPECT_FALSE(r->BesYildizKontrolOrtak()); // never again
+}
+
+// With nothing in the settings file, no surface shows, on the mobile build either.
+TEST_F(ReklamTest, NothingIsShownWhenTheSettingsHaveNone)
+{
+    basla(xxAndroid, QByteArrayLiteral("OSD xxHepsi xx101 1\r\n"));
+    QTest::qWait(50);
+    EXPECT_FALSE(kabuk()->WebdenAyar.reklamvar);
+    EXPECT_FALSE(bannerGorunur());
+    EXPECT_FALSE(reklamlar()->UstReklam);
+    EXPECT_FALSE(giris()->LyDigerUygulamalar()->isVisible());
+    EXPECT_FALSE(reklamlar()->YeniUygulamaCiktiKontrolOrtak());
+    for (int i = 0; i < 10; ++i)
+        kabuk()->MasadanAyrildimReklamGostericekMiyim();
+    EXPECT_FALSE(bannerGorunur());
+    reklamlar()->DigerUygulamalarGoster();
+    EXPECT_FALSE(kabuk()->MyDialog()->GetFrame(1, false));
+}
+
+// The new-app announcement of the sample settings file: once at start, its button opens the
+// store page, and it never comes back once opened.
+TEST_F(ReklamTest, TheNewAppAnnouncementComesOnceAndOpensItsPage)
+{
+    basla(xxMac, localsvc::sampleRemoteSettings());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return katmanCercevesi<TfrDigerUygulamalar>(kabuk(), 1) != nullptr; }, kCap));
+    TfrDigerUygulamalar *f = katmanCercevesi<TfrDigerUygulamalar>(kabuk(), 1);
+    EXPECT_FALSE(f->digeruygulamalar);
+    EXPECT_EQ(f->LBaslik->text(), S("Yeni Uygulamamızı Denediniz mi?"));
+    ASSERT_TRUE(f->YeniButon);
+    QCoreApplication::processEvents();
+    ekran("new_app.png");
+    f->YeniButon->activate();
+    EXPECT_EQ(acilanlar, QStringList{QStringLiteral("https://magaza.example/king")});
+    EXPECT_EQ(kabuk()->DosyadanOkuInt(QStringLiteral("YeniOyunxxKing"), QStringLiteral("inceledim"), -1), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kabuk()->MyDialog()->GetFrame(1, false) == nullptr; }, kCap));
+    EXPECT_FALSE(reklamlar()->YeniUygulamaCiktiKontrolOrtak());
+}
+
+// Bad settings: addresses of other schemes never reach a tile, a bar, a banner or the browser.
+TEST_F(ReklamTest, AddressesThatAreNotWebAddressesAreNeverShownOrOpened)
+{
+    basla(xxAndroid, QByteArrayLiteral("DU xxHepsi xxBatak file:///etc/passwd Batak\r\n"
+                                       "DU xxHepsi xxOkey javascript:alert(1) Okey\r\n"
+                                       "YU xxHepsi xxKing smb://sunucu/pay King\r\n"
+                                       "GR xxHepsi xx101 birim\r\n"
+                                       "USREK xxHepsi xx101 1 file:///tmp/x Tikla\r\n"
+                                       "DU xxHepsi xxTavla https://magaza.example/tavla \x01\x02Tavla\r\n"));
+    QTest::qWait(50);
+    EXPECT_FALSE(reklamlar()->UstReklam);
+    for (const TDigerUygulamalar &u : kabuk()->WebdenAyar.DigerUygulamalarList)
+        EXPECT_TRUE(IsOpenableWebAddress(u.Adres)) << u.Adres.toStdString();
+    EXPECT_FALSE(kabuk()->WebdenAyar.YeniUygulama);
+    // The banner shows the one entry that is a web address, its text as plain text.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kabuk()->WebdenAyar.reklamvar; }, kCap));
+    EXPECT_EQ(reklamlar()->ReklamBanner->icerik()->Adres, QStringLiteral("https://magaza.example/tavla"));
+    // Asked to open another scheme directly, the adverts refuse.
+    reklamlar()->UstReklamYaziAdresEkle(1, QStringLiteral("file:///etc/passwd"), QStringLiteral("x"));
+    reklamlar()->UstReklamYaziTiklandi();
+    EXPECT_TRUE(acilanlar.isEmpty());
+}
+
+// ---------------------------------------------------------------- social sign-up
+
+namespace {
+
+// A page view that loads over HTTP and follows the provider's redirect as a browser would,
+// without a web engine. With dur set it stays on the provider's page (the user has not signed
+// in yet).
+class TYonlendirenSayfa : public ISayfaGorunumu
+{
+public:
+    explicit TYonlendirenSayfa(QWidget *parent, bool dur) : m_dur(dur)
+    {
+        m_widget = new QLabel(QStringLiteral("sayfa"), parent);
+    }
+    QWidget *Widget() override { return m_widget; }
+    bool Yukle(const QUrl &adres) override
+    {
+        if (!IsOpenableWebAddress(adres.toString()))
+            return false;
+        ++yuklemeler;
+        m_adres = adres;
+        if (m_dur) {
+            QTimer::singleShot(0, this, [this] { emit yuklemeBitti(true); });
+            return true;
+        }
+        QNetworkRequest r(adres);
+        r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        QNetworkReply *c = m_ag.get(r);
+        connect(c, &QNetworkReply::finished, this, [this, c] {
+            c->deleteLater();
+            const QUrl hedef = c->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+            if (hedef.isValid())
+                m_adres = c->url().resolved(hedef);
+            emit yuklemeBitti(c->error() == QNetworkReply::NoError || hedef.isValid());
+        });
+        return true;
+    }
+    QUrl Adres() const override { return m_adres; }
+    int yuklemeler = 0;
+
+private:
+    bool m_dur = false;
+    QLabel *m_widget = nullptr;
+    QUrl m_adres;
+    QNetworkAccessManager m_ag;
+};
+
+class SosyalTest : public UyeOlTest
+{
+protected:
+    void SetUp() override
+    {
+        UyeOlTest::SetUp();
+    }
+    // The provider's addresses on the local service's web host.
+    void saglayiciAyarla()
+    {
+        const QUrl ayar(servis->endpoints().remoteSettingsUrl);
+        koken = ayar.scheme() + QStringLiteral("://") + ayar.host() + QLatin1Char(':') + QString::number(ayar.port());
+        ServiceConfig::setSettingsEntry(QStringLiteral("SOCIAL_AUTH_URL"), koken + QStringLiteral("/dialog/oauth"));
+        ServiceConfig::setSettingsEntry(QStringLiteral("SOCIAL_REDIRECT_URL"), koken + QStringLiteral("/connect/login_success.html"));
+        ServiceConfig::setSettingsEntry(QStringLiteral("SOCIAL_PROFILE_URL"), koken + QStringLiteral("/me"));
+        ServiceConfig::setSettingsEntry(QStringLiteral("SOCIAL_APP_ID"), QStringLiteral("123456"));
+    }
+    TSayfaGorunumuFabrikasi fabrika(bool dur)
+    {
+        return [this, dur](QWidget *parent) -> std::unique_ptr<ISayfaGorunumu> {
+            auto s = std::make_unique<TYonlendirenSayfa>(parent, dur);
+            sayfa = s.get();
+            return s;
+        };
+    }
+    QStringList webIstekleri()
+    {
+        QStringList l;
+        servis->call([&](localsvc::LocalService &s) { l = s.webHost().requests(); });
+        return l;
+    }
+    QString koken;
+    QPointer<TYonlendirenSayfa> sayfa;
+};
+
+} // namespace
+
+// The social sign-up end to end: the choice, the provider's page (the local stand-in) that
+// redirects with a token, the profile, the server's answer that the address is new, the sign-up
+// form in its social kind filled from the profile, and the new account.
+TEST_F(SosyalTest, ASocialSignUpThroughTheStandInProvider)
+{
+    servisBaslat();
+    saglayiciAyarla();
+    ac();
+    onlineOyna();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimiciYuz(); }, kCap));
+    TfrUyeOlSecimi *secim = TfrUyeOlSecimi::Goster(*kabuk(), fabrika(false));
+    ASSERT_TRUE(secim);
+    EXPECT_EQ(secim->LBaslik1->text(), S("Facebook Girişi ile Üye Ol"));
+    QCoreApplication::processEvents();
+    ekran("signup_choice.png");
+    const QPoint p = secim->RecUst->rect().center();
+    QTest::mousePress(secim->RecUst, Qt::LeftButton, {}, p);
+    QTest::mouseRelease(secim->RecUst, Qt::LeftButton, {}, p);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return uyeOl() != nullptr; }, kCap));
+    TfrTabUyeOlGuncelle *t = uyeOl();
+    EXPECT_EQ(t->kayitTur(), ktYeniKayitFace);
+    EXPECT_EQ(t->EAd->text(), QStringLiteral("Deniz"));
+    EXPECT_EQ(t->Esoyad->text(), S("Yıldız"));
+    EXPECT_EQ(t->cinsiyet, 1);
+    EXPECT_EQ(t->EEMail->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(kabuk()->Oturum().DMBaglantiIsleri()->GEmail, QStringLiteral("deniz.sosyal@ornek.com"));
+    // The token went in a header only: no request line of the web host carries it.
+    for (const QString &r : webIstekleri())
+        EXPECT_FALSE(r.contains(QLatin1String(localsvc::kSocialToken))) << r.toStdString();
+    t->ENick->setText(QStringLiteral("denizsosyal"));
+    t->EYas->setText(QStringLiteral("27"));
+    t->ESehirler->setText(S("İzmir"));
+    if (!t->sozlesmekabul)
+        formaDokun(t->isozlesme);
+    // Two different passwords are refused before anything is sent.
+    t->EEMail->setText(QStringLiteral("gizli123"));
+    t->EEMailTekrar->setText(QStringLiteral("gizli124"));
+    kaydet();
+    EXPECT_EQ(katmanMetni(1), S("İki defa Girdiğiniz Şifreler birbirinden Farklı! Tekrar Deneyiniz"));
+    EXPECT_FALSE(t->butonbasildi);
+    t->EEMailTekrar->setText(QStringLiteral("gizli123"));
+    ekran("signup_social_form.png");
+    kaydet();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return katmanMetni(1) == S("Kaydınız yapılmıştır. Üye girişi bölümünden nick ve şifrenizle giriş yapabilirsiniz.");
+    }, kCap)) << katmanMetni(1).toStdString();
+    servis->call([&](localsvc::LocalService &s) {
+        const localsvc::Account *a = s.accounts().find(QStringLiteral("DENIZSOSYAL"));
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->email, QStringLiteral("DENIZ.SOSYAL@ORNEK.COM"));
+        EXPECT_EQ(a->password, QStringLiteral("GIZLI123"));
+        EXPECT_EQ(a->gender, 1);
+    });
+    mesajOnayla(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimiciYuz(); }, kCap));
+}
+
+// The user closes the provider's page half way: back to the choice, nothing was asked of the
+// provider's profile or of the server, the callback never ran.
+TEST_F(SosyalTest, ClosingTheProviderPageHalfWayGoesBackToTheChoice)
+{
+    servisBaslat();
+    saglayiciAyarla();
+    ac();
+    onlineOyna();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimiciYuz(); }, kCap));
+    TfrUyeOlSecimi *secim = TfrUyeOlSecimi::Goster(*kabuk(), fabrika(true));
+    secim->UstSecildi();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return katmanCercevesi<TfrFaceConnectUyelik>(kabuk(), 2) != nullptr; }, kCap));
+    TfrFaceConnectUyelik *v = katmanCercevesi<TfrFaceConnectUyelik>(kabuk(), 2);
+    ASSERT_TRUE(sayfa);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sayfa && sayfa->yuklemeler == 1; }, kCap));
+    const QUrl istek = sayfa->Adres();
+    EXPECT_EQ(istek.path(), QStringLiteral("/dialog/oauth"));
+    const QUrlQuery q(istek.query());
+    EXPECT_EQ(q.queryItemValue(QStringLiteral("client_id")), QStringLiteral("123456"));
+    EXPECT_EQ(q.queryItemValue(QStringLiteral("response_type")), QStringLiteral("token"));
+    EXPECT_GE(q.queryItemValue(QStringLiteral("state")).size(), 16);
+    QCoreApplication::processEvents();
+    ekran("social_viewer.png");
+    QTest::mouseClick(v->BKapat, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return katmanCercevesi<TfrFaceConnectUyelik>(kabuk(), 2) == nullptr; }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return katmanCercevesi<TfrUyeOlSecimi>(kabuk(), 1) != nullptr; }, kCap));
+    QTest::qWait(50);
+    EXPECT_TRUE(kabuk()->Oturum().DMBaglantiIsleri()->GEmail.isEmpty());
+    EXPECT_FALSE(uyeOl());
+    for (const QString &r : webIstekleri())
+        EXPECT_FALSE(r.contains(QLatin1String("/me"))) << r.toStdString();
+}
+
+// A provider answer without the fields: the address is asked for by hand, the names become "_",
+// a cancel closes the viewer; a failed sign-in says so on its layer.
+TEST_F(SosyalTest, AProviderAnswerWithoutTheFieldsAsksForTheAddress)
+{
+    servisBaslat();
+    ac();
+    TfrFaceConnectUyelik *v = TfrFaceConnectUyelik::Goster(*kabuk(), QString(), fabrika(true));
+    ASSERT_TRUE(v);
+    v->ProfilGeldi(0, QString(), QString(), QString(), 0);
+    EXPECT_EQ(v->Gfirst_name, QStringLiteral("_"));
+    EXPECT_EQ(v->Glast_name, QStringLiteral("_"));
+    auto *g = dynamic_cast<TfrMyInputDialog *>(kabuk()->MyDialog()->GetFrame(3, false));
+    ASSERT_TRUE(g);
+    QCoreApplication::processEvents();
+    ekran("social_email_by_hand.png");
+    QTest::mouseClick(g->BIptal, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kabuk()->MyDialog()->GetFrame(2, false) == nullptr; }, kCap));
+    EXPECT_TRUE(kabuk()->Oturum().DMBaglantiIsleri()->GEmail.isEmpty());
+
+    v = TfrFaceConnectUyelik::Goster(*kabuk(), QString(), fabrika(true));
+    v->ProfilGeldi(TdmFaceConnect::kTokenBos, QStringLiteral("Token Boş"), QString(), QString(), 0);
+    EXPECT_EQ(katmanMetni(3), S("Hata: Token Boş"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kabuk()->MyDialog()->GetFrame(2, false) == nullptr; }, kCap));
+    // The page viewer loads only web addresses.
+    v = TfrFaceConnectUyelik::Goster(*kabuk(), QStringLiteral("file:///etc/passwd"), fabrika(false));
+    EXPECT_EQ(sayfa->yuklemeler, 0);
+    kabuk()->MyDialog()->frYokEtHepsi();
+}
+
+// The stand-in provider over HTTP: it redirects only to its own success page, answers the
+// profile only to its token.
+TEST_F(SosyalTest, TheStandInProviderOverHttp)
+{
+    servisBaslat();
+    saglayiciAyarla();
+    QNetworkAccessManager ag;
+    auto al = [&](const QString &yol, const QByteArray &yetki, int &durum, QByteArray &konum) {
+        QNetworkRequest r{QUrl(koken + yol)};
+        r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        if (!yetki.isEmpty())
+            r.setRawHeader("Authorization", yetki);
+        QNetworkReply *c = ag.get(r);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return c->isFinished(); }, kCap));
+        durum = c->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        konum = c->rawHeader("Location");
+        const QByteArray govde = c->readAll();
+        c->deleteLater();
+        return govde;
+    };
+    int durum = 0;
+    QByteArray konum;
+    const QString donus = QString::fromLatin1(QUrl::toPercentEncoding(koken + QStringLiteral("/connect/login_success.html")));
+    al(QStringLiteral("/dialog/oauth?client_id=1&response_type=token&state=XY&redirect_uri=") + donus, {}, durum, konum);
+    EXPECT_EQ(durum, 302);
+    const QUrl hedef(QString::fromLatin1(konum));
+    EXPECT_EQ(TdmFaceConnect::TokenAl(hedef, QUrl(koken + QStringLiteral("/connect/login_success.html")), QStringLiteral("XY")),
+              QString::fromLatin1(localsvc::kSocialToken));
+    al(QStringLiteral("/dialog/oauth?client_id=1&response_type=token&state=XY&redirect_uri=https%3A%2F%2Fevil.example%2F"), {},
+       durum, konum);
+    EXPECT_EQ(durum, 400);
+    EXPECT_TRUE(konum.isEmpty());
+    al(QStringLiteral("/me?fields=email"), {}, durum, konum);
+    EXPECT_EQ(durum, 401);
+    const QByteArray profil = al(QStringLiteral("/me?fields=email"), QByteArray("Bearer ") + localsvc::kSocialToken, durum, konum);
+    EXPECT_EQ(durum, 200);
+    EXPECT_EQ(TdmFaceConnect::ProfilCoz(profil).email, QStringLiteral("deniz.sosyal@ornek.com"));
+}
+
+// The token and profile readers, as pure functions.
+TEST(SosyalOkuyucular, TokenAndProfile)
+{
+    const QUrl donus(QStringLiteral("https://p.example/connect/login_success.html"));
+    struct T
+    {
+        const char *adres;
+        std::optional<QString> token;
+    };
+    const std::vector<T> tablo = {
+        {"https://p.example/connect/login_success.html#access_token=ABC&expires_in=5&state=S1", QStringLiteral("ABC")},
+        {"https://p.example/connect/login_success.html#state=S1&access_token=A%2BB", QStringLiteral("A+B")},
+        {"https://p.example/connect/login_success.html#access_token=&state=S1", QString()},
+        {"https://p.example/connect/login_success.html#access_token=ABC&state=OTHER", QString()},
+        {"https://p.example/connect/login_success.html#access_token=ABC", QString()},
+        {"https://p.example/dialog/oauth?x=1#access_token=ABC&state=S1", std::nullopt},
+        {"https://evil.example/connect/login_success.html#access_token=ABC&state=S1", std::nullopt},
+        {"http://p.example/connect/login_success.html#access_token=ABC&state=S1", std::nullopt},
+    };
+    for (const T &t : tablo) {
+        SCOPED_TRACE(t.adres);
+        EXPECT_EQ(TdmFaceConnect::TokenAl(QUrl(QString::fromLatin1(t.adres)), donus, QStringLiteral("S1")), t.token);
+    }
+    auto p = TdmFaceConnect::ProfilCoz(R"({ "email" : "a@b.com", "first_name": "Ay\u015fe", "last_name": "K", "gender": "female" })");
+    EXPECT_EQ(p.email, QStringLiteral("a@b.com"));
+    EXPECT_EQ(p.first_name, S("Ayşe"));
+    EXPECT_EQ(p.gender, 1);
+    EXPECT_EQ(TdmFaceConnect::ProfilCoz(R"({"gender":"Female"})").gender, 0);
+    EXPECT_EQ(TdmFaceConnect::ProfilCoz(R"({"gender":"male"})").gender, 0);
+    p = TdmFaceConnect::ProfilCoz("not json \"email\":\"x@y.com\"");
+    EXPECT_TRUE(p.email.isEmpty());
+    p = TdmFaceConnect::ProfilCoz(R"({"email": 5, "first_name": ["x"]})");
+    EXPECT_TRUE(p.email.isEmpty());
+    EXPECT_TRUE(p.first_name.isEmpty());
 }
 
 // The guest tab of the login host (used by the chat game; shown here for the record).

@@ -1,0 +1,38 @@
+#include "shell/MyImageLayout.h"
+
+#include "common/GameCatalogue.h"
+#include "common/Rounding.h"
+#include "shell/KabukKaynaklari.h"
+#include "ui/base/ImageWidget.h"
+
+#include <QMouseEvent>
+
+TMyImageLayout::TMyImageLayout(QWidget *AOwner, TOyunNo no, double X, double Y, TImageClickProc proc, double xcarpan)
+    : QWidget(AOwner), oyunNo(no), ImageClickProc(std::move(proc))
+{
+    const int kenar = RoundToInt(45 * xcarpan);
+    setGeometry(RoundToInt(X), RoundToInt(Y), kenar, kenar);
+    setObjectName(QStringLiteral("DigerO") + GameEnumName(oyunNo));
+    setCursor(Qt::PointingHandCursor);
+    image = new ui::ImageWidget(this);
+    image->setObjectName(QStringLiteral("image"));
+    image->setWrapMode(ui::ImageWidget::WrapMode::Fit);
+    image->setGeometry(0, 0, kenar, kenar);
+    image->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The picture comes from the resources, not from the cache.
+    image->setImage(KabukKaynakResmi(QStringLiteral("DigerO") + GameEnumName(oyunNo), QSize(kenar * 2, kenar * 2)));
+}
+
+TMyImageLayout::~TMyImageLayout()
+{
+    ImageClickProc = nullptr;
+    image = nullptr;
+}
+
+void TMyImageLayout::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (rect().contains(e->position().toPoint()) && ImageClickProc) {
+        const TImageClickProc proc = ImageClickProc;
+        proc(oyunNo);
+    }
+}
