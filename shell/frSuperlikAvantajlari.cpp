@@ -50,6 +50,7 @@ TfrSuperlikAvantajlari::TfrSuperlikAvantajlari(QWidget *Owner, TfrOyunAltYapi &k
     M1 = new QPlainTextEdit(this);
     M1->setObjectName(QStringLiteral("M1"));
     M1->setReadOnly(true);
+    M1->setAccessibleName(NasilOynanirMi ? QStringLiteral("Nasıl Oynanır") : QStringLiteral("Süperlik Avantajları"));
     QFont mf = M1->font();
     mf.setPixelSize(std::max(R(9 * Y), 11));
     M1->setFont(mf);

@@ -294,6 +294,7 @@ TfrTabUyeOlGuncelle::TfrTabUyeOlGuncelle(TfrGriZemin &griZ, TfrOyunAltYapi &kabu
                                        GeriOrtak();
                                });
     iGeri->setObjectName(QStringLiteral("iGeri"));
+    iGeri->setAccessibleName(QStringLiteral("Geri"));
     iKaydet = new TMyImageButton(QStringLiteral("iKaydet"), LyKaydetGeri, &frAltYapi.ResimOnbellegi(), 0, 0, 10,
                                  LyKaydetGeri->height(), QStringLiteral("kaydet") + frAltYapi.KaynakStrVer(),
                                  QStringLiteral("kaydet_p") + frAltYapi.KaynakStrVer(), [this](const QString &) {
@@ -301,6 +302,7 @@ TfrTabUyeOlGuncelle::TfrTabUyeOlGuncelle(TfrGriZemin &griZ, TfrOyunAltYapi &kabu
                                          KaydetTiklandi();
                                  });
     iKaydet->setObjectName(QStringLiteral("iKaydet"));
+    iKaydet->setAccessibleName(QStringLiteral("Kaydet"));
     butonlariYerlestir();
 
     // 9. The right half of the gender row; no banner over the form.
