@@ -514,7 +514,7 @@ int TfrOyunAltYapi::DikeyEkranHVer(bool cozunurluk) const
     return cozunurluk ? m_metrik.DikeyCozunurlukH : m_metrik.DikeyEkranH;
 }
 
-double TfrOyunAltYapi::CihazaGoreFontVer(int mdpiFontSize) const { return ::CihazaGoreFontVer(m_metrik, mdpiFontSize); }
+double TfrOyunAltYapi::CihazaGoreFontVer(int mdpiFontSize) const { return OyunFontBoyutu(m_metrik, mdpiFontSize); }
 
 void TfrOyunAltYapi::CihazaGoreFontAyarla(ui::LabelWidget *LabelNesnesi, int mdpiFontSize)
 {

@@ -165,6 +165,21 @@ QPushButton *TMyDialogFrame::dugme(QWidget *parent, const char *ad, const QStrin
     return b;
 }
 
+std::pair<QPushButton *, QPushButton *> TMyDialogFrame::tamamIptalCifti(QWidget *lyButon,
+                                                                        const DialogMetrics::Bands &b)
+{
+    auto *ic = new QWidget(lyButon);
+    ic->setObjectName(QStringLiteral("LyButonIc"));
+    ic->resize(RoundToInt(b.pairW), ic->height());
+    ui::DockLayout::place(ic, lyButon, ui::Align::HorzCenter);
+    const quint8 dil = DmMyDialog ? DmMyDialog->dilindis() : 1;
+    QPushButton *tamam = dugme(ic, "BTamam", butonYazisi(1, dil), b.fontSize, b.okW);
+    ui::DockLayout::place(tamam, ic, ui::Align::Left);
+    QPushButton *iptal = dugme(ic, "BIptal", butonYazisi(2, dil), b.fontSize, b.okW);
+    ui::DockLayout::place(iptal, ic, ui::Align::Right);
+    return {tamam, iptal};
+}
+
 ui::LabelWidget *TMyDialogFrame::mesajEtiketi(QWidget *parent, const QString &mesaj, int fontSize, bool ortali)
 {
     auto *l = new ui::LabelWidget(mesaj, parent); // plain text only
@@ -221,12 +236,7 @@ void TfrMyShowMsgDialog::BTamamClick()
 
 bool TfrMyShowMsgDialog::SonucGorevi(TProcGorev &g)
 {
-    if (!MyShowOk_.atanmis())
-        return false;
-    g.Tur = 1;
-    g.id = Id_;
-    g.MyShowOkProc = MyShowOk_;
-    return true;
+    return g.kur(1, Id_, MyShowOk_, &TProcGorev::MyShowOkProc);
 }
 
 // =============================================================================================
@@ -299,12 +309,7 @@ bool TfrHintDialog::IptalTusu()
 
 bool TfrHintDialog::SonucGorevi(TProcGorev &g)
 {
-    if (!MyShowOk_.atanmis())
-        return false;
-    g.Tur = 1;
-    g.id = Id_;
-    g.MyShowOkProc = MyShowOk_;
-    return true;
+    return g.kur(1, Id_, MyShowOk_, &TProcGorev::MyShowOkProc);
 }
 
 // =============================================================================================
@@ -331,14 +336,7 @@ TfrMyMsgDialog::TfrMyMsgDialog(TDmMyDialog *dm, const QString &mesaj, int sure, 
     LMesaj = mesajEtiketi(lyMesaj, mesaj, b.fontSize, true);
     ui::DockLayout::place(LMesaj, lyMesaj, ui::Align::Client, QMarginsF(b.labelMargin, 0, b.labelMargin, 0));
 
-    auto *ic = new QWidget(lyButon);
-    ic->setObjectName(QStringLiteral("LyButonIc"));
-    ic->resize(RoundToInt(b.pairW), ic->height());
-    ui::DockLayout::place(ic, lyButon, ui::Align::HorzCenter);
-    BTamam = dugme(ic, "BTamam", butonYazisi(1, dm->dilindis()), b.fontSize, b.okW);
-    ui::DockLayout::place(BTamam, ic, ui::Align::Left);
-    BIptal = dugme(ic, "BIptal", butonYazisi(2, dm->dilindis()), b.fontSize, b.okW);
-    ui::DockLayout::place(BIptal, ic, ui::Align::Right);
+    std::tie(BTamam, BIptal) = tamamIptalCifti(lyButon, b);
     connect(BTamam, &QPushButton::clicked, this, [this] { Cevapla(drTamam); });
     connect(BIptal, &QPushButton::clicked, this, [this] { Cevapla(drIptal); });
 
@@ -366,13 +364,7 @@ bool TfrMyMsgDialog::IptalTusu()
 
 bool TfrMyMsgDialog::SonucGorevi(TProcGorev &g)
 {
-    if (!MyDialogResult_.atanmis())
-        return false;
-    g.Tur = 2;
-    g.id = Id_;
-    g.sonuc = Gsonuc_;
-    g.MyDialogResultProc = MyDialogResult_;
-    return true;
+    return g.kur(2, Id_, MyDialogResult_, &TProcGorev::MyDialogResultProc, Gsonuc_);
 }
 
 // =============================================================================================
@@ -414,14 +406,7 @@ TfrMyInputDialog::TfrMyInputDialog(TDmMyDialog *dm, const QString &mesaj, int su
     // Return leaves the edit.
     connect(EMesaj, &QLineEdit::returnPressed, this, [this] { setFocus(Qt::OtherFocusReason); });
 
-    auto *ic = new QWidget(lyButon);
-    ic->setObjectName(QStringLiteral("LyButonIc"));
-    ic->resize(RoundToInt(b.pairW), ic->height());
-    ui::DockLayout::place(ic, lyButon, ui::Align::HorzCenter);
-    BTamam = dugme(ic, "BTamam", butonYazisi(1, dm->dilindis()), b.fontSize, b.okW);
-    ui::DockLayout::place(BTamam, ic, ui::Align::Left);
-    BIptal = dugme(ic, "BIptal", butonYazisi(2, dm->dilindis()), b.fontSize, b.okW);
-    ui::DockLayout::place(BIptal, ic, ui::Align::Right);
+    std::tie(BTamam, BIptal) = tamamIptalCifti(lyButon, b);
     connect(BTamam, &QPushButton::clicked, this, [this] { Cevapla(drTamam); });
     connect(BIptal, &QPushButton::clicked, this, [this] { Cevapla(drIptal); });
 
@@ -487,14 +472,7 @@ void TfrMyInputDialog::PaneleBasildi()
 
 bool TfrMyInputDialog::SonucGorevi(TProcGorev &g)
 {
-    if (!InputDialogResultProc_.atanmis())
-        return false;
-    g.Tur = 3;
-    g.id = Id_;
-    g.sonuc = Gsonuc_;
-    g.deger = Gdeger_;
-    g.MyInputDialogResultProc = InputDialogResultProc_;
-    return true;
+    return g.kur(3, Id_, InputDialogResultProc_, &TProcGorev::MyInputDialogResultProc, Gsonuc_, Gdeger_);
 }
 
 // =============================================================================================

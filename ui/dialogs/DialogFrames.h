@@ -20,6 +20,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <utility>
 
 
 class QPushButton;
@@ -40,6 +41,22 @@ struct TProcGorev
     TBagliProc<TMyDialogResultProc_> MyDialogResultProc;
     TBagliProc<TMyInputDialogResultProc_> MyInputDialogResultProc;
     QPointer<QWidget> frame; // the freed dialog: gone before the callback runs
+
+    // Fills the task for a frame's callback (stored in the member `alan`) with its kind, id and
+    // answer. False, and the task untouched, when the frame has no callback.
+    template <class Proc>
+    bool kur(int tur, const QString &Id, const TBagliProc<Proc> &proc, TBagliProc<Proc> TProcGorev::*alan,
+             TDialogResult_ cevap = drIptal, const QString &metin = QString())
+    {
+        if (!proc.atanmis())
+            return false;
+        Tur = tur;
+        id = Id;
+        sonuc = cevap;
+        deger = metin;
+        this->*alan = proc;
+        return true;
+    }
 };
 
 class TMyDialogFrame : public QWidget, public ui::IErisilebilir
@@ -94,6 +111,8 @@ protected:
     static QWidget *bant(QWidget *parent, const char *ad, double h);
     QPushButton *dugme(QWidget *parent, const char *ad, const QString &yazi, int fontSize, double w);
     ui::LabelWidget *mesajEtiketi(QWidget *parent, const QString &mesaj, int fontSize, bool ortali);
+    // The centred OK and Cancel pair in the button band (OK at the left).
+    std::pair<QPushButton *, QPushButton *> tamamIptalCifti(QWidget *lyButon, const DialogMetrics::Bands &b);
 
     QPointer<TDmMyDialog> DmMyDialog;
     QPointer<ui::LabelWidget> erisimMesaji_; // the message label (mesajEtiketi)

@@ -299,7 +299,7 @@ TEST(Ekran, UniqueNumbersCountFromOne)
     auto e = ekranYap(&form, nullptr, clock, Kur{});
     EXPECT_EQ(e->TekilIsimNumaraVer(), 1);
     EXPECT_EQ(e->TekilIsimNumaraVer(), 2);
-    e->tekilSayac().setSon(900000);
+    e->tekilSayac().setDeger(900000);
     EXPECT_EQ(e->TekilIsimNumaraVer(), 900001);
     EXPECT_EQ(e->TekilIsimNumaraVer(), 1);
 }
