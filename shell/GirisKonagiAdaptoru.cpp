@@ -2,15 +2,15 @@
 
 #include "room/frTabMesaj.h"
 #include "room/frTabSunucuOdaListesi.h"
-#include "shell/ShellLog.h"
 #include "shell/frGriZemin.h"
 #include "shell/frNicklerim.h"
 #include "shell/frOyunAltYapi.h"
 #include "shell/frTabKayitliGiris.h"
 #include "shell/frTabMisafirChatGiris.h"
+#include "shell/ShellLog.h"
 #include "ui/controls/MyEdit.h"
-#include "ui/dialogs/DialogFrames.h"
 #include "ui/dialogs/DmMyDialog.h"
+#include "ui/dialogs/frMyFrameDialog.h"
 
 namespace {
 // What the message tab says where the sign-up tab would be.

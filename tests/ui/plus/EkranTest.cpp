@@ -3,8 +3,8 @@
 #include "common/IniFile.h"
 #include "ui/plus/DialogYonetici.h"
 #include "ui/plus/Ekran.h"
+#include "ui/plus/frShowMsgDialogPlus.h"
 #include "ui/plus/MyKlavyeYokEtFrameDialogsuz.h"
-#include "ui/plus/PlusDialogs.h"
 
 #include <gtest/gtest.h>
 
