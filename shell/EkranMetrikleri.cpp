@@ -4,31 +4,6 @@
 
 #include <cmath>
 
-TTestProfili TestProfili(TWindowsTestCozunurluk profil)
-{
-    switch (profil) {
-    case wtLDPI: return {240, 360, 0.75, 0.75};
-    case wtMDPI: return {320, 480, 1.0, 1.0};
-    case wtHDPI: return {480, 800, 1.6666, 1.5};
-    case wtXHDPI: return {720, 1280, 2.6666, 2.25};
-    case wtXXHDPI: return {1080, 1920, 4.0, 3.375};
-    case wtXXXHDPI: return {1440, 2560, 5.3333, 4.5};
-    case wtYok: return {720, 1280, 2.6666, 2.25};
-    case wtiPhone3: return {320, 480, 1.0, 1.0};
-    case wtiPhone4: return {640, 960, 2.0, 2.0};
-    case wtiPhone5: return {640, 1136, 2.366, 2.0};
-    case wtiPad: return {768, 1024, 2.133, 2.4};
-    case wtiPadAir: return {1536, 2048, 4.266, 4.8};
-    case wtiPhone6: return {750, 1334, 2.779, 2.343};
-    case wtiPhone6Plus: return {1242, 2208, 4.6, 3.88125};
-    case wtiPhone6PlusEkranaSig: return {1080, 1920, 4.0, 3.375};
-    case wtiPadAirEkranaSig: return {1080, 1440, 3.0, 3.375};
-    case wtiPadPro: return {2048, 2732, 5.691, 6.4};
-    case wtiPadProEkranaSig: return {1080, 1440, 3.0, 3.375};
-    }
-    return {720, 1280, 2.6666, 2.25};
-}
-
 void ComputeScreenMetrics(TEkranMetrikleri &m, TPlatForm platform, TExeSurumu exeSurumu,
                           TWindowsTestCozunurluk profil, QSize ekranBirim, double olcek)
 {
@@ -46,7 +21,7 @@ void ComputeScreenMetrics(TEkranMetrikleri &m, TPlatForm platform, TExeSurumu ex
             m.XCarpan = m.DikeyEkranH / 480.0;
             m.YCarpan = m.DikeyEkranW / 320.0;
         } else {
-            const TTestProfili p = TestProfili(profil);
+            const TTestProfili p = YatayTestProfili(profil);
             m.DikeyEkranW = p.W;
             m.DikeyEkranH = p.H;
             m.XCarpan = p.XCarpan;
@@ -99,7 +74,7 @@ void ChooseResourceSuffix(TEkranMetrikleri &m)
     m.kaynakStr2 = m.DikeyCozunurlukW > 720 ? QStringLiteral("_960_640") : QStringLiteral("_480_320");
 }
 
-double CihazaGoreFontVer(const TEkranMetrikleri &m, int mdpiFontSize)
+double OyunFontBoyutu(const TEkranMetrikleri &m, int mdpiFontSize)
 {
     double v = mdpiFontSize * m.YCarpan;
     if (m.DikeyEkranW == 0 || double(m.DikeyEkranH) / double(m.DikeyEkranW) <= 1.5)
@@ -122,21 +97,6 @@ bool ExeMasaMenuCarpanKucult(double XCarpan, TPlatForm platform, TExeSurumu exeS
         yeniXCarp = 1.2;
     }
     return true;
-}
-
-int TTekilIsimSayaci::TekilIsimNumaraVer()
-{
-    std::lock_guard<std::mutex> kilit(TekilIsimKritik);
-    ++TekilIsimNumara;
-    if (TekilIsimNumara > 100000)
-        TekilIsimNumara = 0;
-    return TekilIsimNumara;
-}
-
-void TTekilIsimSayaci::setDeger(int v)
-{
-    std::lock_guard<std::mutex> kilit(TekilIsimKritik);
-    TekilIsimNumara = v;
 }
 
 bool TAtildigimMasalar::BuMasadanAtilmismiyim(const QString &sunucu, const QString &oda, uint8_t masano) const

@@ -3,11 +3,12 @@
 // Screen metrics and layout factors of the room-and-game side. Every screen is designed for a
 // portrait reference screen of 320 x 480 units; the window is that screen turned on its side.
 // Horizontal design sizes are multiplied by XCarpan, vertical ones by YCarpan. Also: the
-// resolution suffix of image names, the unique-number counter of component names, device font
-// sizes, the table-menu factor cap and the list of tables the user was kicked from. No widgets.
+// resolution suffix of image names, device font sizes, the table-menu factor cap and the list of
+// tables the user was kicked from. No widgets.
 
 #include "common/GameCatalogue.h"
 #include "common/GameTypes.h"
+#include "common/TestProfili.h"
 #include "protocol/SharedRecords.h"
 
 #include <QList>
@@ -32,16 +33,6 @@ struct TEkranMetrikleri
     TMyPointInt KaynakWH; // x = height, y = width of the chosen resource resolution
 };
 
-// The fixed desktop test-screen profile: portrait size and factors.
-struct TTestProfili
-{
-    int W;
-    int H;
-    double XCarpan;
-    double YCarpan;
-};
-TTestProfili TestProfili(TWindowsTestCozunurluk profil);
-
 // The metrics of a platform, build kind and profile. ekranBirim: the screen's size in units
 // (used by release kinds on the desktop and by other platforms), olcek: pixels per unit.
 void ComputeScreenMetrics(TEkranMetrikleri &m, TPlatForm platform, TExeSurumu exeSurumu,
@@ -49,24 +40,12 @@ void ComputeScreenMetrics(TEkranMetrikleri &m, TPlatForm platform, TExeSurumu ex
 // Chooses kaynakStr, kaynakStr2 and KaynakWH from the pixel size.
 void ChooseResourceSuffix(TEkranMetrikleri &m);
 
-// size x YCarpan when H / W exceeds 1.5, else size x YCarpan x 0.73; rounded (halves to even).
-double CihazaGoreFontVer(const TEkranMetrikleri &m, int mdpiFontSize);
+// The room-and-game side's device font size: size x YCarpan when H / W exceeds 1.5, else size x YCarpan x 0.73; rounded (halves to even).
+double OyunFontBoyutu(const TEkranMetrikleri &m, int mdpiFontSize);
 
 // Caps the table-menu factors (see the table menu). True when they were changed.
 bool ExeMasaMenuCarpanKucult(double XCarpan, TPlatForm platform, TExeSurumu exeSurumu, double &yeniXCarp,
                              double &yeniYCarp, bool tumplatformlarda);
-
-// Unique numbers for component names: 1, 2, ..., 100000, 0, 1, ... Thread-safe.
-class TTekilIsimSayaci
-{
-public:
-    int TekilIsimNumaraVer();
-    void setDeger(int v);
-
-private:
-    std::mutex TekilIsimKritik;
-    int TekilIsimNumara = 0;
-};
 
 // One table the user was kicked from.
 struct TAtildigimMasa

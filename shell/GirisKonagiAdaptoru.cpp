@@ -2,16 +2,16 @@
 
 #include "room/frTabMesaj.h"
 #include "room/frTabSunucuOdaListesi.h"
-#include "shell/ShellLog.h"
 #include "shell/frGriZemin.h"
 #include "shell/frNicklerim.h"
 #include "shell/frOyunAltYapi.h"
 #include "shell/frTabKayitliGiris.h"
 #include "shell/frTabMisafirChatGiris.h"
 #include "shell/frTabUyeOlGuncelle.h"
+#include "shell/ShellLog.h"
 #include "ui/controls/MyEdit.h"
-#include "ui/dialogs/DialogFrames.h"
 #include "ui/dialogs/DmMyDialog.h"
+#include "ui/dialogs/frMyFrameDialog.h"
 
 TGirisKonagiAdaptoru::TGirisKonagiAdaptoru(TfrOyunAltYapi &frAltYapi_) : frAltYapi(frAltYapi_)
 {

@@ -3,7 +3,7 @@
 #include "shell/ShellLog.h"
 #include "shell/WebdenAyar.h"
 #include "ui/plus/Ekran.h"
-#include "ui/plus/FurtherPlusDialogs.h"
+#include "ui/plus/frBrowserDialog.h"
 
 #include <QLabel>
 #include <QMetaMethod>

@@ -1,30 +1,30 @@
 #include "shell/frOyunAltYapi.h"
 #include "shell/ShellLog.h"
 
-#include "protocol/LocalAddresses.h"
 #include "common/IniFile.h"
 #include "common/Rounding.h"
 #include "common/ServiceConfig.h"
 #include "common/UiTexts.h"
-#include "shell/frGirisEkrani.h"
+#include "protocol/LocalAddresses.h"
 #include "protocol/session/DMBaglantiIsleri.h"
 #include "protocol/session/requests/ExtendedRequests.h"
 #include "room/IOdaTarafi.h"
 #include "shell/EventOkuyucu.h"
+#include "shell/frGirisEkrani.h"
 #include "shell/IGirisKonagi.h"
-#include "shell/ShellLog.h"
 #include "shell/KabukKaynaklari.h"
 #include "shell/KabukOturumu.h"
 #include "shell/Navigasyon.h"
+#include "shell/ShellLog.h"
 #include "shell/WebdenAyarIndirici.h"
 #include "tables/ITableSurface.h"
 #include "tables/OfflineOyunMasasiYuzey.h"
-#include "ui/MyKlavyeYokEtFrame.h"
 #include "ui/base/DockLayout.h"
 #include "ui/base/ImageWidget.h"
 #include "ui/base/LabelWidget.h"
-#include "ui/dialogs/DialogFrames.h"
 #include "ui/dialogs/DmMyDialog.h"
+#include "ui/dialogs/frMyFrameDialog.h"
+#include "ui/MyKlavyeYokEtFrame.h"
 
 #include <QDir>
 #include <QGraphicsDropShadowEffect>
@@ -514,7 +514,7 @@ int TfrOyunAltYapi::DikeyEkranHVer(bool cozunurluk) const
     return cozunurluk ? m_metrik.DikeyCozunurlukH : m_metrik.DikeyEkranH;
 }
 
-double TfrOyunAltYapi::CihazaGoreFontVer(int mdpiFontSize) const { return ::CihazaGoreFontVer(m_metrik, mdpiFontSize); }
+double TfrOyunAltYapi::CihazaGoreFontVer(int mdpiFontSize) const { return OyunFontBoyutu(m_metrik, mdpiFontSize); }
 
 void TfrOyunAltYapi::CihazaGoreFontAyarla(ui::LabelWidget *LabelNesnesi, int mdpiFontSize)
 {

@@ -10,6 +10,7 @@
 
 #include "common/GameCatalogue.h"
 #include "common/GameTypes.h"
+#include "common/TekilIsimSayaci.h"
 #include "shell/AyarDosyasi.h"
 #include "shell/EkranMetrikleri.h"
 #include "shell/KabukArayuzleri.h"
@@ -268,7 +269,7 @@ private:
     std::function<void()> m_kapatmaProc;
 
     TEkranMetrikleri m_metrik;
-    TTekilIsimSayaci m_tekilIsim;
+    TTekilIsimSayaci m_tekilIsim{100000, 0}; // 1, 2, ..., 100000, then 0, 1, ...
     TResimOnbellegi m_onbellek;
     TAtildigimMasalar m_atildigimMasalar;
     std::unique_ptr<TAyarDosyasi> m_ayarlar;

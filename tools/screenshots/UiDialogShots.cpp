@@ -8,12 +8,20 @@
 #include "ui/base/LabelWidget.h"
 #include "ui/base/RectWidget.h"
 #include "ui/controls/MyEdit.h"
-#include "ui/dialogs/DialogFrames.h"
 #include "ui/dialogs/DmMyDialog.h"
+#include "ui/dialogs/frMyInputDialog.h"
 #include "ui/plus/DialogYonetici.h"
 #include "ui/plus/Ekran.h"
-#include "ui/plus/FurtherPlusDialogs.h"
-#include "ui/plus/PlusDialogs.h"
+#include "ui/plus/frBrowserDialog.h"
+#include "ui/plus/frCoktanSecimDialog.h"
+#include "ui/plus/frHintDialogPlus.h"
+#include "ui/plus/frInputDialogPlus.h"
+#include "ui/plus/frMemoDialog.h"
+#include "ui/plus/frMsgDialogPlus.h"
+#include "ui/plus/frOnlineAramaDlg.h"
+#include "ui/plus/frRenkSecimPlus.h"
+#include "ui/plus/frShowMsgDialogPlus.h"
+#include "ui/plus/frYuzeyDialogPlus.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,4 +1,7 @@
 #include "ui/dialogs/DmMyDialog.h"
+#include "ui/dialogs/frMyInputDialog.h"
+#include "ui/dialogs/frMyMsgDialog.h"
+#include "ui/dialogs/frMyShowMsgDialog.h"
 #include "ui/UiLog.h"
 
 #include "ui/MyKlavyeYokEtFrame.h"

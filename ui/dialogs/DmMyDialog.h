@@ -13,9 +13,11 @@
 
 #include "common/BuildIdentity.h"
 #include "ui/base/Clock.h"
-#include "ui/dialogs/DialogFrames.h"
 #include "ui/dialogs/DialogMetrics.h"
 #include "ui/dialogs/DialogTypes.h"
+#include "ui/dialogs/frHintDialog.h"
+#include "ui/dialogs/frMyFrameDialog.h"
+#include "ui/dialogs/MyDialogFrame.h"
 
 #include <QObject>
 #include <QPointer>

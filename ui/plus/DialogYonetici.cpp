@@ -4,7 +4,8 @@
 
 #include "ui/base/DockLayout.h"
 #include "ui/plus/Ekran.h"
-#include "ui/plus/PlusDialogs.h"
+#include "ui/plus/frHintDialogPlus.h"
+#include "ui/plus/frYuzeyDialogPlus.h"
 
 #include <QEvent>
 

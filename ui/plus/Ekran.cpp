@@ -3,6 +3,7 @@
 #include "ui/base/ResourceHelpers.h"
 #include "common/IniFile.h"
 #include "common/Rounding.h"
+#include "common/TestProfili.h"
 #include "ui/controls/MyEdit.h"
 #include "ui/controls/PlatformServices.h"
 #include "ui/plus/DialogYonetici.h"
@@ -116,22 +117,22 @@ TEkran::TEkran(QWidget *mainForm_, QWidget *klavyeZemin, TProgTur ProgTur_, TWin
             }
         }
     } else { // desktop window imitating a phone
-        const EkranMetrics::Profil p = EkranMetrics::TestProfili(testCozunurluk);
-        DikeyEkranW = p.w;
-        DikeyEkranH = p.h;
-        DikeyXCarpan = p.xCarpan;
-        DikeyYCarpan = p.yCarpan;
+        const TTestProfili p = DikeyTestProfili(testCozunurluk);
+        DikeyEkranW = p.W;
+        DikeyEkranH = p.H;
+        DikeyXCarpan = p.XCarpan;
+        DikeyYCarpan = p.YCarpan;
         scale = 1;
         DikeyCozunurlukW = DikeyEkranW;
         DikeyCozunurlukH = DikeyEkranH;
         if (form) {
             if (pencere && henuzGorunmedi)
                 form->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-            form->resize(p.w, p.h);
+            form->resize(p.W, p.H);
             if (pencere)
                 if (QScreen *s = form->screen() ? form->screen() : QGuiApplication::primaryScreen()) {
                     const QRect a = s->availableGeometry();
-                    form->move(a.center() - QPoint(p.w / 2, p.h / 2));
+                    form->move(a.center() - QPoint(p.W / 2, p.H / 2));
                 }
         }
     }
@@ -220,7 +221,7 @@ int TEkran::CihazaGoreFontVer(int mdpiFontSize, bool pcMsnFormTipi) const
     g.dikeyEkranH = DikeyEkranH;
     g.masaustu = !PlatFormMobilMi();
     g.farkliFontAyari = FarkliFontAyari;
-    return EkranMetrics::CihazaGoreFontVer(g, mdpiFontSize, pcMsnFormTipi);
+    return EkranMetrics::MsnFontBoyutu(g, mdpiFontSize, pcMsnFormTipi);
 }
 
 void TEkran::DialogGolge(QWidget *eklenecekNesne) { AddShadowEffect(eklenecekNesne, 45, 5, 0.6, 0.2); }

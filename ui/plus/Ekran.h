@@ -11,6 +11,7 @@
 // handlers) keeps working.
 
 #include "common/BuildIdentity.h"
+#include "common/TekilIsimSayaci.h"
 #include "ui/base/Clock.h"
 #include "ui/plus/EkranMetrics.h"
 #include "ui/plus/PlusTypes.h"
@@ -86,8 +87,8 @@ public:
     void XYCarpanDisaridan(double XC, double YC, int DEkranW, int DEkranH);
     void XYCarpanDisaridan(double XC, double YC);
 
-    int TekilIsimNumaraVer() { return sayac_.Ver(); }
-    EkranMetrics::TekilSayac &tekilSayac() { return sayac_; }
+    int TekilIsimNumaraVer() { return sayac_.TekilIsimNumaraVer(); }
+    TTekilIsimSayaci &tekilSayac() { return sayac_; }
 
     int CihazaGoreFontVer(int mdpiFontSize, bool pcMsnFormTipi) const;
     int CihazaGoreFontVerInt(int mdpiFontSize, bool pcMsnFormTipi) const
@@ -167,7 +168,7 @@ private:
     bool uykuModunaGecmeEngelivar = false;
     bool kapaniyor = false;
     quint8 seciliDilIndis = 1;
-    EkranMetrics::TekilSayac sayac_;
+    TTekilIsimSayaci sayac_{900001, 1}; // 1, 2, ..., 900001, then 1 again
     QString IniDosyaIsmi;
     QString IniEkdizin;
     TKlavyeGosterimdeGizlendiProc KlavyeGosterimdeGizlendiCagirProc;

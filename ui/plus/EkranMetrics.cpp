@@ -4,40 +4,8 @@
 
 #include <QDir>
 
-#include <array>
 
 namespace EkranMetrics {
-
-namespace {
-
-constexpr std::array<Profil, 16> kProfiller{{
-    {240, 360, 0.75, 0.75},      // wtLDPI
-    {320, 480, 1, 1},            // wtMDPI
-    {480, 800, 1.5, 1.6666},     // wtHDPI
-    {720, 1280, 2.25, 2.6666},   // wtXHDPI
-    {1080, 1920, 3.375, 4},      // wtXXHDPI
-    {1440, 2560, 4.5, 5.3333},   // wtXXXHDPI
-    {720, 1280, 2.25, 2.6666},   // wtYok
-    {320, 480, 1, 1},            // wtiPhone3
-    {640, 960, 2, 2},            // wtiPhone4
-    {640, 1136, 2, 2.366},       // wtiPhone5
-    {768, 1024, 2.4, 2.133},     // wtiPad
-    {1536, 2048, 4.8, 4.266},    // wtiPadAir
-    {750, 1334, 2.343, 2.779},   // wtiPhone6
-    {1242, 2208, 3.88125, 4.6},  // wtiPhone6Plus
-    {1080, 1920, 3.375, 4},      // wtiPhone6PlusEkranaSig
-    {1080, 1440, 3.375, 3},      // wtiPadAirEkranaSig
-}};
-
-} // namespace
-
-Profil TestProfili(TWindowsTestCozunurluk t)
-{
-    const auto i = size_t(t);
-    if (i < kProfiller.size())
-        return kProfiller[i];
-    return kProfiller[size_t(wtYok)];
-}
 
 TPlatForm PlatformFromBuildCode(int code)
 {
@@ -88,7 +56,7 @@ bool IsTabletDevice(const QString &deviceClassName)
     return u == QLatin1String("TABLET");
 }
 
-int CihazaGoreFontVer(const FontGirdisi &g, int mdpiFontSize, bool pcMsnFormTipi)
+int MsnFontBoyutu(const FontGirdisi &g, int mdpiFontSize, bool pcMsnFormTipi)
 {
     const double X = g.X;
     const double size = mdpiFontSize;
@@ -105,15 +73,6 @@ int CihazaGoreFontVer(const FontGirdisi &g, int mdpiFontSize, bool pcMsnFormTipi
     // The factor is taken in single precision, as the client always has.
     const float f = float(X - 0.27 * X);
     return RoundToInt(size * double(f));
-}
-
-int TekilSayac::Ver()
-{
-    ++son_;
-    const int n = son_;
-    if (son_ >= kSinir)
-        son_ = 0;
-    return n;
 }
 
 QString TarihYazisi(const QDateTime &t)

@@ -1,7 +1,7 @@
 #pragma once
 
-// The screen context's arithmetic, without widgets: test screen profiles, platform tables, the
-// device font rule, the unique-number counter and the settings file's date text.
+// The screen context's arithmetic, without widgets: platform tables, the device font rule and
+// the settings file's date text (the test screen profiles are in common/TestProfili.h).
 
 #include "ui/plus/PlusTypes.h"
 
@@ -9,18 +9,6 @@
 #include <QString>
 
 namespace EkranMetrics {
-
-// One test screen profile: portrait size and the stored layout factors (stored constants, some
-// of them truncated decimals, not computed).
-struct Profil {
-    int w = 0;
-    int h = 0;
-    double xCarpan = 0;
-    double yCarpan = 0;
-};
-// Profiles wtLDPI (0) to wtiPadAirEkranaSig (15). Values the context does not know (the iPad
-// Pro profiles of the catalogue) take the wtYok row.
-Profil TestProfili(TWindowsTestCozunurluk t);
 
 // Platform codes: 1 Windows, 2 Mac, 3 iOS, 4 Android, 5 Linux, anything else "all".
 TPlatForm PlatformFromBuildCode(int code);
@@ -43,20 +31,7 @@ struct FontGirdisi {
     bool masaustu = true;
     bool farkliFontAyari = false;
 };
-int CihazaGoreFontVer(const FontGirdisi &g, int mdpiFontSize, bool pcMsnFormTipi);
-
-// The unique numbers for component names: 1, 2, ... 900001, then 1 again.
-class TekilSayac
-{
-public:
-    static constexpr int kSinir = 900001;
-    int Ver();
-    int son() const { return son_; }
-    void setSon(int n) { son_ = n; } // tests start near the wrap
-
-private:
-    int son_ = 0;
-};
+int MsnFontBoyutu(const FontGirdisi &g, int mdpiFontSize, bool pcMsnFormTipi);
 
 // The date text of the messenger's settings file: "d/M/yyyy H:m:s" (day/month/year, 24-hour
 // time, no leading zeros), independent of the machine's locale.

@@ -1,9 +1,9 @@
 // The default web view of the page dialog: the web view plugin, loaded the first time a page is
 // shown. When the plugin cannot be loaded the dialog shows a plain notice instead of the page.
 
-#include "ui/UiLog.h"
 #include "ui/plus/Ekran.h"
-#include "ui/plus/FurtherPlusDialogs.h"
+#include "ui/plus/frBrowserDialog.h"
+#include "ui/UiLog.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 // A burst of frames is taken at full speed, not paced to one frame per reader pause.
 
 #include "tests/support/fake/FakeServer.h"
-#include "protocol/TcpClient.h"
+#include "tests/support/OdaTasimaFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -10,50 +10,12 @@
 #include <atomic>
 #include <vector>
 
-namespace {
-
-struct Sahip
-{
-    std::vector<int> olaylar; // main thread
-    std::atomic<int> paketler{0};
-
-    TEkranIsleri ekran()
-    {
-        return [this](uint8_t n, const QString &, const QString &, const QString &, const QString &,
-                      const QString &) { olaylar.push_back(n); };
-    }
-    TGelenPaketIsle paket()
-    {
-        return [this](uint8_t, TStreamPtr, uint8_t, const QString &, std::thread::id) { paketler.fetch_add(1); };
-    }
-};
-
-TTransportTimings sureler()
-{
-    TTransportTimings t;
-    t.sessizlikMs = 60000;
-    t.okumaZamanAsimiMs = 60000;
-    t.veriBeklemeMs = 20;
-    t.koparMs = 10;
-    return t;
-}
-
-// The room connection: numbered frames, 4-byte lengths, no keep-alive here, event 4.
-std::unique_ptr<TDMTcpClient> tasima(Sahip &s, TTransportTimings t)
-{
-    return std::make_unique<TDMTcpClient>(nullptr, false, false, s.ekran(), s.paket(), 5, true, false,
-                                          uint8_t(0xBC), uint8_t(1), QString(), QString(), QString(), uint8_t(4),
-                                          true, nullptr, 8000, std::move(t));
-}
-
-} // namespace
-
 TEST(HizliOkuma, ABurstOfFramesIsNotPacedByTheReaderPause)
 {
-    Sahip s;
-    TTransportTimings t = sureler();
+    TasimaSahibi s;
+    TTransportTimings t = hizliSureler();
     t.okuBeklemeMs = 1000; // a pause per frame would take 200 s here
-    auto c = tasima(s, t);
+    auto c = odaTasimasi(s, t);
     auto [benim, onun] = fake::makeRecordPair();
     c->TcpClient().adoptConnected(benim);
     auto peer = std::make_shared<fake::FakePeer>(onun);

@@ -2,7 +2,7 @@
 // queue and the time a write may block, and breaks the connection with the usual event.
 
 #include "tests/support/fake/FakeServer.h"
-#include "protocol/TcpClient.h"
+#include "tests/support/OdaTasimaFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,40 +15,6 @@
 #include <vector>
 
 namespace {
-
-struct Sahip
-{
-    std::vector<int> olaylar; // main thread
-    std::atomic<int> paketler{0};
-
-    TEkranIsleri ekran()
-    {
-        return [this](uint8_t n, const QString &, const QString &, const QString &, const QString &,
-                      const QString &) { olaylar.push_back(n); };
-    }
-    TGelenPaketIsle paket()
-    {
-        return [this](uint8_t, TStreamPtr, uint8_t, const QString &, std::thread::id) { paketler.fetch_add(1); };
-    }
-};
-
-TTransportTimings sureler()
-{
-    TTransportTimings t;
-    t.sessizlikMs = 60000;
-    t.okumaZamanAsimiMs = 60000;
-    t.veriBeklemeMs = 20;
-    t.koparMs = 10;
-    return t;
-}
-
-// The room connection: numbered frames, 4-byte lengths, no keep-alive here, event 4.
-std::unique_ptr<TDMTcpClient> tasima(Sahip &s, TTransportTimings t)
-{
-    return std::make_unique<TDMTcpClient>(nullptr, false, false, s.ekran(), s.paket(), 5, true, false,
-                                          uint8_t(0xBC), uint8_t(1), QString(), QString(), QString(), uint8_t(4),
-                                          true, nullptr, 8000, std::move(t));
-}
 
 TStreamPtr yuk(size_t n)
 {
@@ -85,10 +51,10 @@ struct OkumayanUc
 
 TEST(TikananBaglanti, AWriteThatBlocksPastItsTimeOutBreaksTheConnection)
 {
-    Sahip s;
-    TTransportTimings t = sureler();
+    TasimaSahibi s;
+    TTransportTimings t = hizliSureler();
     t.yazmaZamanAsimiMs = 200;
-    auto c = tasima(s, t);
+    auto c = odaTasimasi(s, t);
     OkumayanUc uc;
     ASSERT_GE(uc.benim, 0);
     c->TcpClient().adoptConnected(uc.benim);
@@ -104,11 +70,11 @@ TEST(TikananBaglanti, AWriteThatBlocksPastItsTimeOutBreaksTheConnection)
 
 TEST(TikananBaglanti, ASendQueuePastItsBoundBreaksTheConnection)
 {
-    Sahip s;
-    TTransportTimings t = sureler();
+    TasimaSahibi s;
+    TTransportTimings t = hizliSureler();
     t.yazmaZamanAsimiMs = 600000; // the write itself would wait for ever
     t.enBuyukGonderKuyrugu = 256 * 1024;
-    auto c = tasima(s, t);
+    auto c = odaTasimasi(s, t);
     OkumayanUc uc;
     ASSERT_GE(uc.benim, 0);
     c->TcpClient().adoptConnected(uc.benim);
@@ -127,11 +93,11 @@ TEST(TikananBaglanti, ASendQueuePastItsBoundBreaksTheConnection)
 
 TEST(TikananBaglanti, ManySmallPayloadsAreBoundedByCountToo)
 {
-    Sahip s;
-    TTransportTimings t = sureler();
+    TasimaSahibi s;
+    TTransportTimings t = hizliSureler();
     t.yazmaZamanAsimiMs = 600000;
     t.enFazlaGonderAdedi = 100;
-    auto c = tasima(s, t);
+    auto c = odaTasimasi(s, t);
     OkumayanUc uc;
     ASSERT_GE(uc.benim, 0);
     c->TcpClient().adoptConnected(uc.benim);

@@ -5,12 +5,16 @@
 // that serves a server table and records room entries. The dialogs are the real layered dialog
 // module over the window.
 
-#include "tests/support/TestOutput.h"
-#include "room/LobiArayuzleri.h"
 #include "room/frTabMesaj.h"
+#include "room/LobiArayuzleri.h"
+#include "tests/support/TestOutput.h"
 #include "ui/base/LabelWidget.h"
-#include "ui/dialogs/DialogFrames.h"
 #include "ui/dialogs/DmMyDialog.h"
+#include "ui/dialogs/frHintDialog.h"
+#include "ui/dialogs/frMyInputDialog.h"
+#include "ui/dialogs/frMyMsgDialog.h"
+#include "ui/dialogs/frMyShowMsgDialog.h"
+#include "ui/dialogs/MyDialogFrame.h"
 
 #include <QPalette>
 #include <QTest>

@@ -14,8 +14,11 @@
 #include "shell/frOyunAltYapi.h"
 #include "shell/WebdenAyar.h"
 #include "ui/base/LabelWidget.h"
-#include "ui/dialogs/DialogFrames.h"
 #include "ui/dialogs/DmMyDialog.h"
+#include "ui/dialogs/frHintDialog.h"
+#include "ui/dialogs/frMyMsgDialog.h"
+#include "ui/dialogs/frMyShowMsgDialog.h"
+#include "ui/dialogs/MyDialogFrame.h"
 
 #include <QPointer>
 #include <QTemporaryDir>

@@ -4,15 +4,19 @@
 // and the login host on it with recording doubles for the navigation and the session's login
 // and lobby requests.
 
-#include "tests/support/TestOutput.h"
 #include "common/IniFile.h"
 #include "common/ServiceConfig.h"
 #include "common/UiTexts.h"
 #include "shell/frGriZemin.h"
 #include "shell/frOyunAltYapi.h"
+#include "tests/support/TestOutput.h"
 #include "ui/base/LabelWidget.h"
-#include "ui/dialogs/DialogFrames.h"
 #include "ui/dialogs/DmMyDialog.h"
+#include "ui/dialogs/frHintDialog.h"
+#include "ui/dialogs/frMyInputDialog.h"
+#include "ui/dialogs/frMyMsgDialog.h"
+#include "ui/dialogs/frMyShowMsgDialog.h"
+#include "ui/dialogs/MyDialogFrame.h"
 
 #include <QPointer>
 #include <QTemporaryDir>

@@ -12,6 +12,7 @@
 #include "ui/controls/ImageButtons.h"
 #include "ui/controls/MyEdit.h"
 #include "ui/controls/MyVertScrollBox.h"
+#include "ui/dialogs/frMyFrameDialog.h"
 
 #include <QFile>
 

@@ -4,18 +4,24 @@
 // the remote settings over HTTP). The client finds the service by configuration only, as the
 // program does.
 
-#include "tests/support/TestOutput.h"
 #include "tests/support/fake/FakeAddressServer.h"
+#include "tests/support/TestOutput.h"
+#include "ui/dialogs/frMyInputDialog.h"
 
 #include "common/IniFile.h"
 #include "common/ServiceConfig.h"
-#include "room/NickListesi.h"
 #include "room/frGenelMesaj.h"
 #include "room/frOdaDegistirOdaListesi.h"
 #include "room/frOdaSunucuDegistirKapat.h"
 #include "room/frTabAnaOdaIci.h"
 #include "room/frTabMesaj.h"
 #include "room/frTabSunucuOdaListesi.h"
+#include "room/NickListesi.h"
+#include "shell/frGirisEkrani.h"
+#include "shell/frGriZemin.h"
+#include "shell/frmOyun.h"
+#include "shell/frOyunAltYapi.h"
+#include "shell/frTabKayitliGiris.h"
 #include "shell/GercekKabukServisleri.h"
 #include "shell/GirisKonagiAdaptoru.h"
 #include "shell/WebdenAyar.h"
@@ -46,14 +52,16 @@
 #include "tools/local_service/LocalServiceThread.h"
 #include "ui/base/DockLayout.h"
 #include "ui/base/LabelWidget.h"
+#include "ui/controls/frTabBaslik.h"
 #include "ui/controls/ImageButtons.h"
 #include "ui/controls/MyButtonRect.h"
 #include "ui/controls/MyEdit.h"
 #include "ui/controls/MyVertScrollBox.h"
 #include "ui/controls/YazismaAlani.h"
-#include "ui/controls/frTabBaslik.h"
-#include "ui/dialogs/DialogFrames.h"
 #include "ui/dialogs/DmMyDialog.h"
+#include "ui/dialogs/frHintDialog.h"
+#include "ui/dialogs/frMyShowMsgDialog.h"
+#include "ui/dialogs/MyDialogFrame.h"
 
 #include <QElapsedTimer>
 #include <QFile>

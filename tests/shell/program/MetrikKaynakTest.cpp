@@ -1,6 +1,7 @@
 // Screen metrics, resource suffixes, unique names, the kicked-table list, our pictures and the
 // image cache.
 
+#include "common/TekilIsimSayaci.h"
 #include "shell/EkranMetrikleri.h"
 #include "shell/KabukKaynaklari.h"
 #include "shell/ResimOnbellegi.h"
@@ -22,7 +23,7 @@ TEST(EkranMetrikleri, ThisClientIsHdpiWithTheLargeSet)
     EXPECT_EQ(m.kaynakStr2, QStringLiteral("_480_320"));
     EXPECT_EQ(m.KaynakWH.x, 960);
     EXPECT_EQ(m.KaynakWH.y, 640);
-    EXPECT_DOUBLE_EQ(CihazaGoreFontVer(m, 14), 21.0);
+    EXPECT_DOUBLE_EQ(OyunFontBoyutu(m, 14), 21.0);
 }
 
 TEST(EkranMetrikleri, SuffixTable)
@@ -83,7 +84,7 @@ TEST(EkranMetrikleri, TableMenuFactorCap)
 
 TEST(EkranMetrikleri, UniqueCounterWraps)
 {
-    TTekilIsimSayaci s;
+    TTekilIsimSayaci s(100000, 0);
     EXPECT_EQ(s.TekilIsimNumaraVer(), 1);
     s.setDeger(99999);
     EXPECT_EQ(s.TekilIsimNumaraVer(), 100000);

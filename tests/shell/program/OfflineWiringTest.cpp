@@ -3,9 +3,10 @@
 
 #include "tests/support/ProgramOrtami.h"
 
-#include "tests/support/TestOutput.h"
 #include "tests/support/InsanHamlesi.h"
 #include "tests/support/KabukDublorleri.h"
+#include "tests/support/TestOutput.h"
+#include "ui/dialogs/frMyMsgDialog.h"
 
 #include "okey/AcmaAlani.h"
 #include "okey/Istaka.h"

@@ -7,8 +7,9 @@
 #include "shell/frOyunAltYapi.h"
 #include "shell/WebdenAyar.h"
 #include "shell/WebdenAyarIndirici.h"
-#include "ui/dialogs/DialogFrames.h"
 #include "ui/dialogs/DmMyDialog.h"
+#include "ui/dialogs/frMyShowMsgDialog.h"
+#include "ui/dialogs/MyDialogFrame.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -11,6 +11,7 @@
 #include "ui/base/LabelWidget.h"
 #include "ui/controls/MyButtonRect.h"
 #include "ui/dialogs/DmMyDialog.h"
+#include "ui/dialogs/frMyMsgDialog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tests/support/FacadeFakes.h"
+#include "tests/support/OfflineYuzeySahnesi.h"
 
 #include "tests/support/TestOutput.h"
 #include "common/Rounding.h"
@@ -28,32 +28,6 @@ namespace {
 
 using namespace offlineisimler;
 
-// A shell on an 800 x 480 table (factors 800/480 and 480/320) that hands out the program's own
-// pictures and the drop shadow the real shell gives.
-struct BuyukKabuk : FakeKabuk
-{
-    BuyukKabuk()
-    {
-        xc = 800.0 / 480.0;
-        yc = 480.0 / 320.0;
-    }
-    int DikeyEkranWVer(bool) const override { return 480; }
-    int DikeyEkranHVer(bool) const override { return 800; }
-    double CihazaGoreFontVer(int mdpi) const override { return mdpi * yc; }
-    QImage KaynakResmiVer(const QString &ad, const QSize &boyut) const override
-    {
-        return KabukKaynakResmi(ad, boyut);
-    }
-    void GolgeYap(QWidget *w, float, float distance, float opacity, float softness) override
-    {
-        auto *g = new QGraphicsDropShadowEffect(w);
-        g->setOffset(distance * std::cos(std::numbers::pi / 4), distance * std::sin(std::numbers::pi / 4));
-        g->setBlurRadius(softness * 10.0);
-        g->setColor(QColor(0, 0, 0, int(opacity * 255)));
-        w->setGraphicsEffect(g);
-    }
-};
-
 // Answers a scripted sequence first, then 0.
 struct SiraliRastgele
 {
@@ -71,12 +45,6 @@ struct SiraliRastgele
         };
     }
 };
-
-TRastgeleKaynak Tohumlu(quint32 tohum)
-{
-    auto g = std::make_shared<QRandomGenerator>(tohum);
-    return [g](uint32_t sinir) { return g->bounded(sinir); };
-}
 
 struct Masa
 {
@@ -624,31 +592,14 @@ TEST(OfflineOyunMasasiYuzey, FacadeCreatesItWithoutTableParts)
 
 TEST(OfflineOyunMasasiYuzey, Screenshot)
 {
-    BuyukKabuk kabuk;
-    QWidget zemin;
-    zemin.resize(800, 480);
-    zemin.setAutoFillBackground(true);
-    QPalette pal = zemin.palette();
-    pal.setColor(QPalette::Window, QColor(0x0B, 0x6E, 0x2E));
-    zemin.setPalette(pal);
-    TOfflineYuzeySecenekleri s;
-    s.rastgele = Tohumlu(2024);
-    TOfflineOyunMasasiYuzey y(&zemin, &zemin, &kabuk, 0.75f, s);
-    y.SkoruYenile(0, QStringLiteral("112"));
-    y.SkoruYenile(1, QStringLiteral("-25"));
-    y.SkoruYenile(2, QStringLiteral("87"));
-    y.SkoruYenile(3, QStringLiteral("0"));
-    y.SkorNickIsiklandir(3);
-    y.BalonUyariGoster(QStringLiteral("Sıra sizde, bir taş çekin"), 60000);
-    y.GifSevin(1);
-    y.GifAlkisla(2);
-    y.GifUzul(3);
+    OfflineYuzeySahnesi sahne;
+    QWidget &zemin = sahne.zemin;
     zemin.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&zemin));
     const QImage resim = zemin.grab().toImage();
     const QString yol = testOutputPath(QStringLiteral("offline_table_surface.png"));
     ASSERT_TRUE(resim.save(yol));
     // The badges are drawn: the middle of the top badge is not the table's green.
-    const QPoint ust = y.skorNick(1)->geometry().center();
-    EXPECT_NE(resim.pixelColor(ust).rgb(), QColor(0x0B, 0x6E, 0x2E).rgb());
+    const QPoint ust = sahne.y->skorNick(1)->geometry().center();
+    EXPECT_NE(resim.pixelColor(ust).rgb(), OfflineYuzeySahnesi::yesil().rgb());
 }

@@ -6,6 +6,9 @@
 #include "ui/base/RectWidget.h"
 #include "ui/controls/MyEdit.h"
 #include "ui/dialogs/DmMyDialog.h"
+#include "ui/dialogs/frMyInputDialog.h"
+#include "ui/dialogs/frMyMsgDialog.h"
+#include "ui/dialogs/frMyShowMsgDialog.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,8 @@
 #include "ui/base/Clock.h"
 #include "ui/base/Erisilebilirlik.h"
 #include "ui/dialogs/DmMyDialog.h"
+#include "ui/dialogs/frMyInputDialog.h"
+#include "ui/dialogs/frMyMsgDialog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,10 @@
 // Keyboard avoidance (lifting the top dialog or the main layout) and deferred freeing.
 
-#include "ui/SonradanFreeEdici.h"
-#include "ui/MyKlavyeYokEtFrame.h"
 #include "ui/base/Clock.h"
 #include "ui/dialogs/DmMyDialog.h"
+#include "ui/dialogs/frMyInputDialog.h"
+#include "ui/MyKlavyeYokEtFrame.h"
+#include "ui/SonradanFreeEdici.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,11 @@
 #include "tests/ui/plus/PlusFixture.h"
 
 #include "ui/base/LabelWidget.h"
-#include "ui/plus/PlusDialogs.h"
+#include "ui/plus/frHintDialogPlus.h"
+#include "ui/plus/frInputDialogPlus.h"
+#include "ui/plus/frMsgDialogPlus.h"
+#include "ui/plus/frShowMsgDialogPlus.h"
+#include "ui/plus/frYuzeyDialogPlus.h"
 
 #include <QLabel>
 #include <QPointer>

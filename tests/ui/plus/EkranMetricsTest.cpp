@@ -1,5 +1,7 @@
 // The screen context's and the Plus dialogs' arithmetic, without widgets.
 
+#include "common/TekilIsimSayaci.h"
+#include "common/TestProfili.h"
 #include "ui/plus/EkranMetrics.h"
 #include "ui/plus/PlusMetrics.h"
 
@@ -35,21 +37,21 @@ TEST(EkranMetrics, DeviceFontRuleWorkedValues)
         g.dikeyEkranH = d.h;
         g.masaustu = d.masaustu;
         g.farkliFontAyari = d.farkli;
-        EXPECT_EQ(CihazaGoreFontVer(g, d.size, d.pc), d.beklenen) << d.X << " " << d.size;
+        EXPECT_EQ(MsnFontBoyutu(g, d.size, d.pc), d.beklenen) << d.X << " " << d.size;
     }
 }
 
 TEST(EkranMetrics, TestProfiles)
 {
-    EXPECT_EQ(TestProfili(wtYok).w, TestProfili(wtXHDPI).w);
-    EXPECT_EQ(TestProfili(wtYok).h, TestProfili(wtXHDPI).h);
-    EXPECT_EQ(TestProfili(wtiPhone3).w, 320);
-    EXPECT_EQ(TestProfili(wtiPhone3).h, 480);
-    EXPECT_DOUBLE_EQ(TestProfili(wtHDPI).yCarpan, 1.6666); // stored, not 5/3
-    EXPECT_DOUBLE_EQ(TestProfili(wtiPhone6).xCarpan, 2.343);
-    EXPECT_EQ(TestProfili(wtiPadAirEkranaSig).h, 1440);
+    EXPECT_EQ(DikeyTestProfili(wtYok).W, DikeyTestProfili(wtXHDPI).W);
+    EXPECT_EQ(DikeyTestProfili(wtYok).H, DikeyTestProfili(wtXHDPI).H);
+    EXPECT_EQ(DikeyTestProfili(wtiPhone3).W, 320);
+    EXPECT_EQ(DikeyTestProfili(wtiPhone3).H, 480);
+    EXPECT_DOUBLE_EQ(DikeyTestProfili(wtHDPI).YCarpan, 1.6666); // stored, not 5/3
+    EXPECT_DOUBLE_EQ(DikeyTestProfili(wtiPhone6).XCarpan, 2.343);
+    EXPECT_EQ(DikeyTestProfili(wtiPadAirEkranaSig).H, 1440);
     // Values the context does not know take the wtYok row.
-    EXPECT_EQ(TestProfili(wtiPadPro).w, 720);
+    EXPECT_EQ(DikeyTestProfili(wtiPadPro).W, 720);
 }
 
 TEST(EkranMetrics, PlatformTables)
@@ -74,15 +76,15 @@ TEST(EkranMetrics, PlatformTables)
 
 TEST(EkranMetrics, UniqueNumbersWrapAfter900001)
 {
-    TekilSayac s;
-    EXPECT_EQ(s.Ver(), 1);
+    TTekilIsimSayaci s(900001, 1); // the screen context's range
+    EXPECT_EQ(s.TekilIsimNumaraVer(), 1);
     int son = 1;
     for (int i = 2; i <= 900000; ++i)
-        son = s.Ver();
+        son = s.TekilIsimNumaraVer();
     EXPECT_EQ(son, 900000); // the 900000th call
-    EXPECT_EQ(s.Ver(), 900001);
-    EXPECT_EQ(s.Ver(), 1);
-    EXPECT_EQ(s.Ver(), 2);
+    EXPECT_EQ(s.TekilIsimNumaraVer(), 900001);
+    EXPECT_EQ(s.TekilIsimNumaraVer(), 1);
+    EXPECT_EQ(s.TekilIsimNumaraVer(), 2);
 }
 
 TEST(EkranMetrics, DateText)

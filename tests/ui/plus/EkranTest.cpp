@@ -3,8 +3,8 @@
 #include "common/IniFile.h"
 #include "ui/plus/DialogYonetici.h"
 #include "ui/plus/Ekran.h"
+#include "ui/plus/frShowMsgDialogPlus.h"
 #include "ui/plus/MyKlavyeYokEtFrameDialogsuz.h"
-#include "ui/plus/PlusDialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -299,7 +299,7 @@ TEST(Ekran, UniqueNumbersCountFromOne)
     auto e = ekranYap(&form, nullptr, clock, Kur{});
     EXPECT_EQ(e->TekilIsimNumaraVer(), 1);
     EXPECT_EQ(e->TekilIsimNumaraVer(), 2);
-    e->tekilSayac().setSon(900000);
+    e->tekilSayac().setDeger(900000);
     EXPECT_EQ(e->TekilIsimNumaraVer(), 900001);
     EXPECT_EQ(e->TekilIsimNumaraVer(), 1);
 }

@@ -6,8 +6,15 @@
 
 #include "ui/base/Erisilebilirlik.h"
 #include "ui/controls/MyButtonRect.h"
-#include "ui/plus/FurtherPlusDialogs.h"
-#include "ui/plus/PlusDialogs.h"
+#include "ui/plus/frBrowserDialog.h"
+#include "ui/plus/frCoktanSecimDialog.h"
+#include "ui/plus/frHintDialogPlus.h"
+#include "ui/plus/frInputDialogPlus.h"
+#include "ui/plus/frMemoDialog.h"
+#include "ui/plus/frMsgDialogPlus.h"
+#include "ui/plus/frOnlineAramaDlg.h"
+#include "ui/plus/frRenkSecimPlus.h"
+#include "ui/plus/frShowMsgDialogPlus.h"
 
 #include <QAccessible>
 #include <QListWidget>

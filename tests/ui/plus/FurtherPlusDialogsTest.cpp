@@ -6,11 +6,14 @@
 #include "common/Rounding.h"
 #include "ui/base/ImageSource.h"
 #include "ui/base/LabelWidget.h"
-#include "ui/controls/MyButtonRect.h"
 #include "ui/controls/ImageButtons.h"
+#include "ui/controls/MyButtonRect.h"
 #include "ui/controls/MyEdit.h"
-#include "ui/plus/FurtherPlusDialogs.h"
-#include "ui/plus/PlusDialogs.h"
+#include "ui/plus/frBrowserDialog.h"
+#include "ui/plus/frCoktanSecimDialog.h"
+#include "ui/plus/frMemoDialog.h"
+#include "ui/plus/frOnlineAramaDlg.h"
+#include "ui/plus/frYuzeyDialogPlus.h"
 
 #include <QLabel>
 #include <QListWidget>

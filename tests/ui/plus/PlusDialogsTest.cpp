@@ -8,7 +8,12 @@
 #include "ui/controls/MyButtonRect.h"
 #include "ui/controls/MyEdit.h"
 #include "ui/controls/MyVertScrollBox.h"
-#include "ui/plus/PlusDialogs.h"
+#include "ui/plus/frHintDialogPlus.h"
+#include "ui/plus/frInputDialogPlus.h"
+#include "ui/plus/frMsgDialogPlus.h"
+#include "ui/plus/frRenkSecimPlus.h"
+#include "ui/plus/frShowMsgDialogPlus.h"
+#include "ui/plus/frYuzeyDialogPlus.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -3,7 +3,7 @@
 #include "ui/base/RectWidget.h"
 #include "ui/controls/PlatformServices.h"
 #include "ui/plus/Ekran.h"
-#include "ui/plus/FurtherPlusDialogs.h"
+#include "ui/plus/frBrowserDialog.h"
 #include "ui/plus/PlusMetrics.h"
 
 #include <QPushButton>

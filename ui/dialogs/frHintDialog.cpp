@@ -1,0 +1,77 @@
+#include "ui/dialogs/frHintDialog.h"
+
+#include "common/Rounding.h"
+#include "ui/base/DockLayout.h"
+#include "ui/base/LabelWidget.h"
+#include "ui/base/RectWidget.h"
+#include "ui/dialogs/DmMyDialog.h"
+
+TfrHintDialog::TfrHintDialog(TDmMyDialog *dm, const QString &mesaj, int sure, const QString &Id,
+                             TBagliProc<TMyShowOkProc_> MyShowOk, TZeminTiklamaTur_ ZeminTikTur, int katman,
+                             double ekrWOran)
+    : TMyDialogFrame(dm, QStringLiteral("frHintDialog"), katman), Id_(Id), MyShowOk_(std::move(MyShowOk)),
+      zemin_(ZeminTikTur)
+{
+    bantlar = DialogMetrics::Hint(ekran_, ekrWOran);
+    const auto &b = bantlar;
+
+    Rect1->setOpacity(zemin_ == ztZeminTiklanabilir ? 0.0 : 0.2);
+    Rect2->clearGradient();
+    Rect2->setFillColor(kPanelUst);
+    Rect2->resize(Rect2->width(), RoundToInt(b.panelH));
+    // A pass-through toast owns only its strip (the frame carries the side margins).
+    const double m = zemin_ == ztZeminTiklanabilir ? 0.0 : b.sideMargin;
+    ui::DockLayout::place(Rect2, this, ui::Align::VertCenter, QMarginsF(m, 0, m, 0));
+
+    LMesaj = mesajEtiketi(Rect2, mesaj, b.fontSize, true);
+    ui::DockLayout::place(LMesaj, Rect2, ui::Align::Client, QMarginsF(b.labelMargin, 0, b.labelMargin, 0));
+
+    kurulumuBitir(sure);
+}
+
+void TfrHintDialog::YerineYerles()
+{
+    QWidget *form = parentWidget();
+    if (!form)
+        return;
+    if (zemin_ != ztZeminTiklanabilir) {
+        setGeometry(form->rect());
+        return;
+    }
+    const int m = RoundToInt(bantlar.sideMargin);
+    const int h = RoundToInt(bantlar.panelH + 10);
+    setGeometry(m, (form->height() - h) / 2, form->width() - 2 * m, h);
+}
+
+void TfrHintDialog::ZemineBasildi()
+{
+    if (zemin_ == ztZemineTiklanincaBeniYokEt)
+        Kapan();
+}
+
+void TfrHintDialog::Kapan()
+{
+    if (isHidden())
+        return;
+    timer1_->stop();
+    kapanisIste();
+}
+
+void TfrHintDialog::Kapat()
+{
+    MyShowOk_.temizle();
+    Kapan();
+}
+
+bool TfrHintDialog::IptalTusu()
+{
+    if (zemin_ != ztZemineTiklanincaBeniYokEt)
+        return false;
+    Kapan();
+    return true;
+}
+
+bool TfrHintDialog::SonucGorevi(TProcGorev &g)
+{
+    return g.kur(1, Id_, MyShowOk_, &TProcGorev::MyShowOkProc);
+}

@@ -1,0 +1,80 @@
+#include "ui/dialogs/frMyFrameDialog.h"
+
+#include "common/Rounding.h"
+#include "ui/MyKlavyeYokEtFrame.h"
+#include "ui/base/DockLayout.h"
+#include "ui/base/RectWidget.h"
+#include "ui/dialogs/DmMyDialog.h"
+
+TfrMyFrameDialog::TfrMyFrameDialog(TDmMyDialog *dm, QWidget *frame, int sure, double yukseklikorani,
+                                   bool zemineBasincaYokEt, int katman, double ekrWOran, int sabitW, int sabitH,
+                                   bool RectUzerineKoy)
+    : TMyDialogFrame(dm, QStringLiteral("TfrMyFrameDialog"), katman), frame_(frame),
+      zemineBasincaYokEt_(zemineBasincaYokEt)
+{
+    // The height is decided with the dialog sized as the form.
+    QWidget *form = dm->mainFrm();
+    kutu = DialogMetrics::FrameDialog(ekran_, form ? form->height() : 0, yukseklikorani, ekrWOran, sabitW, sabitH);
+    const QMarginsF yan(kutu.sideMargin, 0, kutu.sideMargin, 0);
+    if (RectUzerineKoy) {
+        Rect2->resize(Rect2->width(), RoundToInt(kutu.height));
+        ui::DockLayout::place(Rect2, this, ui::Align::VertCenter, yan);
+        if (frame)
+            ui::DockLayout::place(frame, Rect2, ui::Align::Client);
+    } else {
+        Rect2->hide();
+        if (frame) {
+            frame->resize(frame->width(), RoundToInt(kutu.height));
+            ui::DockLayout::place(frame, this, ui::Align::VertCenter, yan);
+        }
+    }
+    if (frame)
+        frame->show();
+    // It is the newest child of the form anyway: no explicit raise.
+    kurulumuBitir(sure, false);
+}
+
+QWidget *TfrMyFrameDialog::OdakHedefi()
+{
+    if (QWidget *f = frame_.data()) {
+        const auto cocuklar = f->findChildren<QWidget *>();
+        for (QWidget *w : cocuklar)
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && !w->isHidden())
+                return w;
+    }
+    return this;
+}
+
+QString TfrMyFrameDialog::erisimAdi() const
+{
+    // The hosted frame's own name, where it has one.
+    if (QWidget *f = frame_.data(); f && !f->accessibleName().isEmpty())
+        return f->accessibleName();
+    return TMyDialogFrame::erisimAdi();
+}
+
+bool TfrMyFrameDialog::IptalTusu()
+{
+    // The frame's own cancel is the background tap that closes it.
+    if (!zemineBasincaYokEt_)
+        return false;
+    kapanisIste();
+    return true;
+}
+
+void TfrMyFrameDialog::ZemineBasildi()
+{
+    TMyKlavyeYokEtFrame *k = DmMyDialog ? DmMyDialog->klavye() : nullptr;
+    if (k && k->KlavyeGosterimdeMi()) {
+        k->KlavyeYokEtFrame();
+        return;
+    }
+    if (zemineBasincaYokEt_ && !isHidden())
+        kapanisIste();
+}
+
+void TfrMyFrameDialog::Timer1Timer()
+{
+    if (!isHidden())
+        kapanisIste();
+}

@@ -1,0 +1,61 @@
+#include "ui/dialogs/frMyMsgDialog.h"
+
+#include "common/Rounding.h"
+#include "ui/base/DockLayout.h"
+#include "ui/base/LabelWidget.h"
+#include "ui/base/RectWidget.h"
+#include "ui/dialogs/DmMyDialog.h"
+
+#include <QPushButton>
+
+TfrMyMsgDialog::TfrMyMsgDialog(TDmMyDialog *dm, const QString &mesaj, int sure, const QString &Id,
+                               TBagliProc<TMyDialogResultProc_> MyDialogResult, int katman, double ekrWOran)
+    : TMyDialogFrame(dm, QStringLiteral("frMyMsgDialog"), katman), Id_(Id), MyDialogResult_(std::move(MyDialogResult))
+{
+    bantlar = DialogMetrics::Confirmation(ekran_, ekrWOran);
+    const auto &b = bantlar;
+
+    Rect2->resize(Rect2->width(), RoundToInt(b.panelH));
+    ui::DockLayout::place(Rect2, this, ui::Align::VertCenter, QMarginsF(b.sideMargin, 0, b.sideMargin, 0));
+
+    ui::DockLayout::place(bant(Rect2, "Lyust", b.ust), Rect2, ui::Align::MostTop);
+    QWidget *lyMesaj = bant(Rect2, "LyMesaj", b.mesaj);
+    ui::DockLayout::place(lyMesaj, Rect2, ui::Align::Top);
+    ui::DockLayout::place(bant(Rect2, "LyAlt", b.alt), Rect2, ui::Align::MostBottom);
+    QWidget *lyButon = bant(Rect2, "LyButon", b.buton);
+    ui::DockLayout::place(lyButon, Rect2, ui::Align::Bottom);
+    ui::DockLayout::place(bant(Rect2, "LyAra", b.ara), Rect2, ui::Align::Bottom);
+
+    LMesaj = mesajEtiketi(lyMesaj, mesaj, b.fontSize, true);
+    ui::DockLayout::place(LMesaj, lyMesaj, ui::Align::Client, QMarginsF(b.labelMargin, 0, b.labelMargin, 0));
+
+    std::tie(BTamam, BIptal) = tamamIptalCifti(lyButon, b);
+    connect(BTamam, &QPushButton::clicked, this, [this] { Cevapla(drTamam); });
+    connect(BIptal, &QPushButton::clicked, this, [this] { Cevapla(drIptal); });
+
+    kurulumuBitir(sure);
+}
+
+QWidget *TfrMyMsgDialog::OdakHedefi() { return BTamam; }
+
+void TfrMyMsgDialog::Cevapla(TDialogResult_ sonuc)
+{
+    if (isHidden())
+        return;
+    timer1_->stop();
+    BTamam->setEnabled(false);
+    BIptal->setEnabled(false);
+    Gsonuc_ = sonuc;
+    kapanisIste();
+}
+
+bool TfrMyMsgDialog::IptalTusu()
+{
+    Cevapla(drIptal);
+    return true;
+}
+
+bool TfrMyMsgDialog::SonucGorevi(TProcGorev &g)
+{
+    return g.kur(2, Id_, MyDialogResult_, &TProcGorev::MyDialogResultProc, Gsonuc_);
+}
