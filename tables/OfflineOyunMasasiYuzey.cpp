@@ -6,6 +6,7 @@
 #include "common/UiTexts.h"
 #include "tables/Animasyonlar.h"
 #include "tables/IAltYapiKabuk.h"
+#include "tables/MasaArkaPlani.h"
 #include "tables/OfflineOyunMenu.h"
 #include "tables/OyunOzellikleriVeMasaAcma.h"
 #include "tables/TablesLog.h"
@@ -441,6 +442,10 @@ TOfflineOyunMasasiYuzey::TOfflineOyunMasasiYuzey(QObject *AOwner, QWidget *zemin
     m_lyCikis->setGeometry(0, 0, cikisKenar, cikisKenar);
     m_lyCikis->show();
 
+    // The patterned table background under everything on the zemin.
+    if (m_kabuk && m_zemin && UsesPatternTableBackground(oyun))
+        m_arkaPlan = AddTableBackgroundLayer(m_zemin, m_kabuk);
+
     // Badges: the user ("Siz") at seat 0, a computer player with a random name at the others.
     const double c = XCarpan * m_skorNickBoyutCarpan;
     const double fontPiksel = (m_kabuk ? m_kabuk->CihazaGoreFontVer(11) : 11.0) * m_skorNickBoyutCarpan;
@@ -577,7 +582,10 @@ TOfflineOyunMasasiYuzey::~TOfflineOyunMasasiYuzey()
         r = nullptr;
     }
     delete m_lyCikis.data();
+    delete m_arkaPlan.data();
 }
+
+ui::ImageWidget *TOfflineOyunMasasiYuzey::arkaPlan() const { return m_arkaPlan.data(); }
 
 // ---------------------------------------------------------------- helpers
 

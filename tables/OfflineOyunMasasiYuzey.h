@@ -231,6 +231,8 @@ public:
     float cikisIkonuHeight() const override;
     void cikisIkonuKucult(float kucultmeCarpani) override;
     QWidget *cikisIkonu() const;
+    // The patterned background under the table (none when the game has none).
+    ui::ImageWidget *arkaPlan() const;
     // Leaving the table (the menu's leave, once confirmed): f takes the table down on a later
     // turn of the event loop (as the shell's OfflineOyunFrameUcurBaslat does; the owner sets it).
     // Before f runs a running game is counted as left (KactiKontrol) and the waits end. The exit
@@ -320,6 +322,7 @@ private:
 
     std::array<QPointer<TOfflineSkorRozeti>, 4> m_skorNickler;
     QPointer<QWidget> m_lyCikis;
+    QPointer<ui::ImageWidget> m_arkaPlan;
     std::function<void()> m_cikisTiklandi;
     std::function<void(uint8_t)> m_rozetTiklandi;
 
