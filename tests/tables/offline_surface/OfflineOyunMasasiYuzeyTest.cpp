@@ -245,7 +245,7 @@ TEST(OfflineOyunMasasiYuzey, NamesOfTheSeats)
     EXPECT_EQ(m.y->NickVer(200), QString());
     // The badge shows the name lower-cased and cut to 7 characters.
     EXPECT_EQ(m.y->skorNick(0)->GosterilenNick(), QStringLiteral("siz"));
-    m.y->skorNick(3)->AdamiOturt(QStringLiteral("Abdullah"), 1, QImage(), QStringLiteral("0"));
+    m.y->skorNick(3)->AdamiOturt(QStringLiteral("Abdullah"), 1, QStringLiteral("0"));
     EXPECT_EQ(m.y->skorNick(3)->GosterilenNick(), QStringLiteral("abdulla.."));
 }
 
