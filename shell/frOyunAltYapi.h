@@ -165,7 +165,7 @@ public:
     int TekilIsimNumaraVer() { return m_tekilIsim.TekilIsimNumaraVer(); }
     TResimOnbellegi &ResimOnbellegi() { return m_onbellek; }
     bool KaynaktanImageyeYukle(const QString &KaynakAdi, ui::ImageWidget *image, bool hafizadanYukle);
-    QImage KaynaktanBitmapeYukle(const QString &KaynakAdi, bool hafizadanYukle) const;
+    QImage KaynaktanBitmapeYukle(const QString &KaynakAdi, bool hafizadanYukle) const override;
     void NickIkonYukle(ui::ImageWidget *image, int ikonNo);
     void GifButonResimYule(ui::ImageWidget *image, int gifNo);
     void CihazaGoreFontAyarla(ui::LabelWidget *LabelNesnesi, int mdpiFontSize);

@@ -102,6 +102,13 @@ public:
                           float Softness) = 0;
     // A named picture of the program's resources at the asked size (a null image when missing).
     virtual QImage KaynakResmiVer(const QString &kaynakAdi, const QSize &boyut) const = 0;
+    // A named picture at its own size: from the in-memory image cache when hafizadanYukle (and
+    // cached there), else read afresh from the resources (a null image when missing).
+    virtual QImage KaynaktanBitmapeYukle(const QString &KaynakAdi, bool hafizadanYukle) const
+    {
+        (void)hafizadanYukle;
+        return KaynakResmiVer(KaynakAdi, QSize());
+    }
 
     virtual TPlatForm MyPlatForm() const = 0;
     virtual TOyunNo oyunNo() const = 0;

@@ -6,8 +6,10 @@
 #include "common/UiTexts.h"
 #include "tables/Animasyonlar.h"
 #include "tables/IAltYapiKabuk.h"
+#include "tables/MasaArkaPlani.h"
 #include "tables/OfflineOyunMenu.h"
 #include "tables/OyunOzellikleriVeMasaAcma.h"
+#include "tables/SkorNick.h"
 #include "tables/TablesLog.h"
 #include "ui/dialogs/DmMyDialog.h"
 #include "ui/base/Erisilebilirlik.h"
@@ -116,203 +118,6 @@ int RandomFemaleAvatar(const TRastgeleKaynak &rastgele)
 }
 
 } // namespace offlineisimler
-
-// ================================================================ score badge
-
-namespace {
-
-constexpr QRgb kSiraIsigiRengi = 0xFFFF0000;
-constexpr double kSiraIsigiOpaklik = 0.34;
-constexpr QRgb kRozetYedekZemin = 0xFFF3E2C0; // plate colour when the plate picture is missing
-
-} // namespace
-
-TOfflineSkorRozeti::TOfflineSkorRozeti(QWidget *parent, uint8_t ekranYerNo, double carpan, double fontPiksel)
-    : QWidget(parent), m_ekranYerNo(ekranYerNo), m_carpan(carpan > 0 ? carpan : 1.0), m_fontPiksel(fontPiksel)
-{
-    const int uzun = RoundToInt(uzunKenar(m_carpan));
-    const int kalin = RoundToInt(kalinlik(m_carpan, false));
-    if (m_ekranYerNo == 2 || m_ekranYerNo == 3)
-        resize(kalin, uzun);
-    else
-        resize(uzun, kalin);
-    setCursor(Qt::PointingHandCursor);
-}
-
-void TOfflineSkorRozeti::AdamiOturt(const QString &nick, int ikonNo, const QImage &avatar, const QString &skor)
-{
-    m_nick = nick;
-    m_ikonNo = ikonNo;
-    m_avatar = avatar;
-    m_skor = skor;
-    update();
-}
-
-QString TOfflineSkorRozeti::GosterilenNick() const
-{
-    return ShortenLowerWithDots(m_nick, true, 7);
-}
-
-void TOfflineSkorRozeti::setSkor(const QString &skor)
-{
-    if (m_skor == skor)
-        return;
-    m_skor = skor;
-    update();
-}
-
-int32_t TOfflineSkorRozeti::getSkor() const
-{
-    bool ok = false;
-    const int v = m_skor.toInt(&ok);
-    return ok ? v : TOfflineOyunMasasiYuzey::kSkorYok;
-}
-
-void TOfflineSkorRozeti::skoraEkle(int32_t eklenecek, bool sifirdanKucukOlmasin)
-{
-    const int32_t simdiki = getSkor();
-    if (simdiki == TOfflineOyunMasasiYuzey::kSkorYok)
-        return;
-    int64_t toplam = int64_t(simdiki) + eklenecek;
-    if (sifirdanKucukOlmasin && toplam < 0)
-        toplam = 0;
-    setSkor(QString::number(toplam));
-}
-
-void TOfflineSkorRozeti::SiraIsigiGoster(bool goster)
-{
-    if (m_isik == goster)
-        return;
-    m_isik = goster;
-    update();
-}
-
-void TOfflineSkorRozeti::setZeminResmi(const QImage &resim)
-{
-    m_zemin = resim;
-    update();
-}
-
-void TOfflineSkorRozeti::SetPosX(float X)
-{
-    m_x = X;
-    yerlestir();
-}
-
-void TOfflineSkorRozeti::SetPosY(float Y)
-{
-    m_y = Y;
-    yerlestir();
-}
-
-void TOfflineSkorRozeti::SetPosXY(float X, float Y)
-{
-    m_x = X;
-    m_y = Y;
-    yerlestir();
-}
-
-void TOfflineSkorRozeti::yerlestir()
-{
-    move(RoundToInt(m_x), RoundToInt(m_y));
-}
-
-float TOfflineSkorRozeti::boyutunuVer(bool yatay, bool barli, bool genislik) const
-{
-    if (yatay == genislik)
-        return uzunKenar(m_carpan);
-    return kalinlik(m_carpan, barli);
-}
-
-void TOfflineSkorRozeti::SetHitTest(bool deger)
-{
-    setAttribute(Qt::WA_TransparentForMouseEvents, !deger);
-    if (!deger)
-        m_basili = false;
-}
-
-void TOfflineSkorRozeti::mousePressEvent(QMouseEvent *e)
-{
-    if (e->button() == Qt::LeftButton) {
-        m_basili = true;
-        e->accept();
-        return;
-    }
-    QWidget::mousePressEvent(e);
-}
-
-void TOfflineSkorRozeti::mouseReleaseEvent(QMouseEvent *e)
-{
-    const bool tikladi = m_basili && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
-    m_basili = false;
-    e->accept();
-    if (tikladi && Tiklandi) {
-        const std::function<void(uint8_t)> f = Tiklandi;
-        f(m_ekranYerNo); // nothing of the badge is touched after this
-    }
-}
-
-void TOfflineSkorRozeti::paintEvent(QPaintEvent *)
-{
-    const double c = m_carpan;
-    const double L = uzunKenar(c);
-    const double T = kalinlik(c, false);
-
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-
-    // The badge is drawn flat (L x T) and turned for the side seats: the left one a quarter
-    // clockwise, the right one a quarter counter-clockwise, so the plate's bottom edge lies on
-    // the screen edge.
-    QTransform duz;
-    if (m_ekranYerNo == 2) {
-        duz.translate(width(), 0);
-        duz.rotate(90);
-    } else if (m_ekranYerNo == 3) {
-        duz.translate(0, height());
-        duz.rotate(-90);
-    }
-    // The top badge mirrors the arrangement (avatar on the right) and keeps the texts upright.
-    const bool aynali = m_ekranYerNo == 1;
-    const QRectF avatarKolonu = aynali ? QRectF(L - 35 * c, 0, 30 * c, T) : QRectF(5 * c, 0, 30 * c, T);
-    const QRectF yaziKolonu = aynali ? QRectF(5 * c, 0, L - 40 * c, T) : QRectF(35 * c, 0, L - 40 * c, T);
-    const double nickH = (35.0 - 6.0) / 2.0 * c;
-    const double avatarKenar = std::min(28.0 * c, 72.0);
-    const QRectF avatarYeri(avatarKolonu.center().x() - avatarKenar / 2, (T - avatarKenar) / 2, avatarKenar,
-                            avatarKenar);
-
-    p.setTransform(duz);
-    const QRectF plaka(0, 0, L, T);
-    if (!m_zemin.isNull()) {
-        p.drawImage(plaka, m_zemin);
-    } else {
-        p.setPen(QPen(QColor(0, 0, 0, 90), std::max(1.0, c)));
-        p.setBrush(QColor::fromRgba(kRozetYedekZemin));
-        p.drawRoundedRect(plaka.adjusted(0.5, 0.5, -0.5, -0.5), 4 * c, 4 * c);
-    }
-
-    QFont f = font();
-    f.setPixelSize(std::max(1, RoundToInt(m_fontPiksel)));
-    p.setFont(f);
-    p.setPen(Qt::black);
-    p.drawText(QRectF(yaziKolonu.x(), 0, yaziKolonu.width(), nickH), Qt::AlignCenter, GosterilenNick());
-    p.drawText(QRectF(yaziKolonu.x(), nickH, yaziKolonu.width(), T - nickH), Qt::AlignCenter, m_skor);
-
-    // The avatar stays upright whichever way the badge runs.
-    const QRectF avatarEkranda = duz.mapRect(avatarYeri);
-    p.resetTransform();
-    if (!m_avatar.isNull())
-        p.drawImage(avatarEkranda, m_avatar);
-
-    if (m_isik) {
-        QColor isik = QColor::fromRgba(kSiraIsigiRengi);
-        isik.setAlphaF(float(kSiraIsigiOpaklik));
-        p.setPen(Qt::NoPen);
-        p.setBrush(isik);
-        p.drawRect(rect());
-    }
-}
 
 // ================================================================ exit icon
 
@@ -441,16 +246,14 @@ TOfflineOyunMasasiYuzey::TOfflineOyunMasasiYuzey(QObject *AOwner, QWidget *zemin
     m_lyCikis->setGeometry(0, 0, cikisKenar, cikisKenar);
     m_lyCikis->show();
 
+    // The patterned table background under everything on the zemin.
+    if (m_kabuk && m_zemin && UsesPatternTableBackground(oyun))
+        m_arkaPlan = AddTableBackgroundLayer(m_zemin, m_kabuk);
+
     // Badges: the user ("Siz") at seat 0, a computer player with a random name at the others.
     const double c = XCarpan * m_skorNickBoyutCarpan;
-    const double fontPiksel = (m_kabuk ? m_kabuk->CihazaGoreFontVer(11) : 11.0) * m_skorNickBoyutCarpan;
-    const float L = TOfflineSkorRozeti::uzunKenar(c);
-    const float T = TOfflineSkorRozeti::kalinlik(c, false);
-    QString plakaAdi = RackImageName(oyun) + m_kaynakstr;
-    if (m_kabuk && !m_kabuk->MasaGorunumu().skorNickFarkliKaynakIsmi.isEmpty())
-        plakaAdi = m_kabuk->MasaGorunumu().skorNickFarkliKaynakIsmi + m_kabuk->KaynakStrVer2();
-    const QImage plaka = Resim(plakaAdi, QSize(RoundToInt(L), RoundToInt(T)));
-    const int avatarPiksel = RoundToInt(std::min(28.0 * c, 72.0));
+    const float L = float(100 * c);
+    const float T = float(29 * c);
     // The own rack fills about the bottom 1/3.89 of the table; the game moves the badges to their
     // exact places when it lays the table out. The side badges are centred in the band between
     // the exit icon and the rack; the own badge stands above the rack at the left edge, left of
@@ -481,18 +284,15 @@ TOfflineOyunMasasiYuzey::TOfflineOyunMasasiYuzey(QObject *AOwner, QWidget *zemin
             ikon = erkek ? offlineisimler::RandomMaleAvatar(m_secenek.rastgele)
                          : offlineisimler::RandomFemaleAvatar(m_secenek.rastgele);
         }
-        auto *r = new TOfflineSkorRozeti(kontrolZemini, uint8_t(i), c, fontPiksel);
-        r->setObjectName(QStringLiteral("skorNick%1").arg(i));
-        r->setZeminResmi(plaka);
-        r->AdamiOturt(isim, ikon, Resim(QStringLiteral("i%1").arg(ikon), QSize(avatarPiksel, avatarPiksel)),
-                      QStringLiteral("0"));
+        auto *r = new TSkorNick(
+            kontrolZemini, m_kabuk, uint8_t(i),
+            [this](TSkorNick *, const QString &, uint8_t yer) {
+                if (m_rozetTiklandi)
+                    m_rozetTiklandi(yer);
+            },
+            m_skorNickBoyutCarpan, m_secenek.resimYukle);
+        r->AdamiOturt(isim, ikon, QStringLiteral("0"));
         r->SetPosXY(float(yerler[size_t(i)].x()), float(yerler[size_t(i)].y()));
-        r->Tiklandi = [this](uint8_t yer) {
-            if (m_rozetTiklandi)
-                m_rozetTiklandi(yer);
-        };
-        if (m_kabuk)
-            m_kabuk->GolgeYap(r, 45, 5, 0.6f, 0.2f);
         r->show();
         m_skorNickler[size_t(i)] = r;
     }
@@ -572,12 +372,15 @@ TOfflineOyunMasasiYuzey::~TOfflineOyunMasasiYuzey()
     }
     if (m_zemin)
         m_zemin->removeEventFilter(this);
-    for (QPointer<TOfflineSkorRozeti> &r : m_skorNickler) {
+    for (QPointer<TSkorNick> &r : m_skorNickler) {
         delete r.data();
         r = nullptr;
     }
     delete m_lyCikis.data();
+    delete m_arkaPlan.data();
 }
+
+ui::ImageWidget *TOfflineOyunMasasiYuzey::arkaPlan() const { return m_arkaPlan.data(); }
 
 // ---------------------------------------------------------------- helpers
 
@@ -756,7 +559,7 @@ void TOfflineOyunMasasiYuzey::KactiKontrol()
 
 // ---------------------------------------------------------------- badges
 
-TOfflineSkorRozeti *TOfflineOyunMasasiYuzey::skorNick(uint8_t EkranYerNo) const
+TSkorNick *TOfflineOyunMasasiYuzey::skorNick(uint8_t EkranYerNo) const
 {
     if (EkranYerNo >= m_kackisilik || EkranYerNo > 3)
         return nullptr;
@@ -1074,7 +877,7 @@ void TOfflineOyunMasasiYuzey::TepkiYeriniKoy(uint8_t ekranYerNo)
         return;
     // Beside the seat's badge, where the badge is now, unless the game placed it.
     float x = float(a->x()), y = float(a->y());
-    if (const TOfflineSkorRozeti *r = skorNick(ekranYerNo)) {
+    if (const TSkorNick *r = skorNick(ekranYerNo)) {
         const float X = r->GetPosX(), Y = r->GetPosY();
         const float W = SkorNickBoyutunuVer(true, false, true);
         const float H = SkorNickBoyutunuVer(false, false, false);

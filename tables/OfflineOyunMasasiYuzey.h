@@ -15,6 +15,7 @@
 
 #include "protocol/SharedRecords.h"
 #include "tables/ITableSurface.h"
+#include "tables/SkorNick.h"
 
 #include <QHash>
 #include <QImage>
@@ -65,77 +66,6 @@ QString RandomFemaleName(const TRastgeleKaynak &rastgele);
 int RandomMaleAvatar(const TRastgeleKaynak &rastgele);
 int RandomFemaleAvatar(const TRastgeleKaynak &rastgele);
 } // namespace offlineisimler
-
-// ---------------------------------------------------------------- score badge
-
-// One seat's badge: avatar, name (lower-cased, at most 7 characters and ".."), score and a red
-// turn light, painted in one control. The top badge keeps its texts upright with the avatar on
-// the right; the side badges run along their screen edge (left: turned a quarter clockwise,
-// right: counter-clockwise) with the avatar kept upright. The control's rectangle is the area
-// the badge covers on screen, so its position is the badge's anchor.
-class TOfflineSkorRozeti : public QWidget
-{
-    Q_OBJECT
-public:
-    // carpan: the shell's X factor times the badges' size factor (one design unit in pixels).
-    TOfflineSkorRozeti(QWidget *parent, uint8_t ekranYerNo, double carpan, double fontPiksel);
-
-    void AdamiOturt(const QString &nick, int ikonNo, const QImage &avatar, const QString &skor);
-    QString GetNick() const { return m_nick; }
-    // The text the badge shows for the name.
-    QString GosterilenNick() const;
-    int ikonNo() const { return m_ikonNo; }
-
-    void setSkor(const QString &skor);
-    QString skorYazisi() const { return m_skor; }
-    // The score as an integer; -10000 when the text is not one.
-    int32_t getSkor() const;
-    void skoraEkle(int32_t eklenecek, bool sifirdanKucukOlmasin);
-
-    void SiraIsigiGoster(bool goster);
-    bool SiraIsigiGosterimde() const { return m_isik; }
-
-    void setZeminResmi(const QImage &resim);
-
-    // The anchor, kept as given (the control sits at it rounded).
-    void SetPosX(float X);
-    void SetPosY(float Y);
-    void SetPosXY(float X, float Y);
-    float GetPosX() const { return m_x; }
-    float GetPosY() const { return m_y; }
-
-    // The space the badge takes: the long side for a flat badge's width or a turned one's
-    // height, else its thickness (with or without the time bar strip, which this surface never
-    // shows).
-    float boyutunuVer(bool yatay, bool barli, bool genislik) const;
-    static float uzunKenar(double carpan) { return float(100.0 * carpan); }
-    static float kalinlik(double carpan, bool barli) { return float((barli ? 35.0 : 29.0) * carpan); }
-
-    void SetHitTest(bool deger);
-    // Called with the seat when the badge is pressed and released.
-    std::function<void(uint8_t ekranYerNo)> Tiklandi;
-
-protected:
-    void paintEvent(QPaintEvent *) override;
-    void mousePressEvent(QMouseEvent *e) override;
-    void mouseReleaseEvent(QMouseEvent *e) override;
-
-private:
-    void yerlestir();
-
-    uint8_t m_ekranYerNo;
-    double m_carpan;
-    double m_fontPiksel;
-    QString m_nick;
-    int m_ikonNo = 0;
-    QImage m_avatar;
-    QString m_skor = QStringLiteral("0");
-    QImage m_zemin;
-    bool m_isik = false;
-    bool m_basili = false;
-    float m_x = 0;
-    float m_y = 0;
-};
 
 // ---------------------------------------------------------------- the surface
 
@@ -218,7 +148,7 @@ public:
     void SkorNickSetVisible(uint8_t EkranYerno, bool gorunur) override;
     void SkorNickIsiklandir(uint8_t EkranYerno) override;
     void SetHitTestElemanlar(bool deger) override;
-    TOfflineSkorRozeti *skorNick(uint8_t EkranYerNo) const;
+    TSkorNick *skorNick(uint8_t EkranYerNo) const;
 
     // ---- Balloon alert, centred on the table
     void BalonUyariGoster(const QString &mesaj, int sure) override;
@@ -231,6 +161,8 @@ public:
     float cikisIkonuHeight() const override;
     void cikisIkonuKucult(float kucultmeCarpani) override;
     QWidget *cikisIkonu() const;
+    // The patterned background under the table (none when the game has none).
+    ui::ImageWidget *arkaPlan() const;
     // Leaving the table (the menu's leave, once confirmed): f takes the table down on a later
     // turn of the event loop (as the shell's OfflineOyunFrameUcurBaslat does; the owner sets it).
     // Before f runs a running game is counted as left (KactiKontrol) and the waits end. The exit
@@ -318,8 +250,9 @@ private:
     TMasaRec m_masaOzellik;
     TMasaRec m_gecerliMasaOlzellik;
 
-    std::array<QPointer<TOfflineSkorRozeti>, 4> m_skorNickler;
+    std::array<QPointer<TSkorNick>, 4> m_skorNickler;
     QPointer<QWidget> m_lyCikis;
+    QPointer<ui::ImageWidget> m_arkaPlan;
     std::function<void()> m_cikisTiklandi;
     std::function<void(uint8_t)> m_rozetTiklandi;
 

@@ -172,7 +172,8 @@ void TfrOffline::DiscardTile101(TTas *tas)
 
 void TfrOffline::paintEvent(QPaintEvent *)
 {
-    // The felt of the table (the surface draws its badges over it).
+    // The felt of the table, under the surface's background layer when the game has one (the
+    // surface draws its badges over both).
     QPainter p(this);
     QLinearGradient g(0, 0, 0, height());
     g.setColorAt(0, QColor(0xFF2F8A4E));

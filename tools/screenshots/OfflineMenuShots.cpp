@@ -172,8 +172,8 @@ QImage renderOyunOzellikleri(const ShotContext &ctx, int mod)
 
 QImage renderOfflineReactionsAndBar(const ShotContext &ctx)
 {
-    // Reactions at three seats mid-run, the turn light on the right badge, a move-time bar
-    // running under the bottom badge and the opening total's balloon.
+    // Reactions at three seats mid-run, the turn light on the right badge, the move-time bars
+    // of all four badges running and the opening total's balloon.
     ui::FakeClock anim;
     MenuSahnesi s(&anim);
     s.y->SkorNickIsiklandir(3);
@@ -181,11 +181,13 @@ QImage renderOfflineReactionsAndBar(const ShotContext &ctx)
     s.y->GifSevin(2);
     s.y->GifUzul(3);
     anim.advance(450);
-    auto *bar = new ui::TMyProgressBar(s.zemin, 0xFFE53935);
-    bar->setGeometry(RoundToInt(s.y->SkorNickGetPosX(0)), RoundToInt(s.y->SkorNickGetPosY(0)) - 7,
-                     RoundToInt(s.y->SkorNickBoyutunuVer(true, false, true)), 6);
-    bar->setValue(64);
-    bar->show();
+    // Every badge with its move-time bar running, at different points of the move.
+    const float degerler[4] = {64, 30, 85, 10};
+    for (uint8_t i = 0; i < 4; ++i)
+        if (TSkorNick *r = s.y->skorNick(i)) {
+            r->SureBarGoster(true);
+            r->bar()->setValue(degerler[i]);
+        }
     auto *balon = new ui::TSohbetBalonu(s.zemin, s.kabuk.xc, s.kabuk.yc, 330, 150, nullptr, float(40 * s.kabuk.xc),
                                         [&](QWidget *w) { s.kabuk.GolgeYap(w, 45, 5, 0.6f, 0.2f); }, anim);
     balon->SohbetBalonuGoster(QStringLiteral("113"), 60000);

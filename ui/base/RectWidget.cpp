@@ -35,6 +35,18 @@ void RectWidget::setGradient(AlphaColor top, AlphaColor bottom)
     gradientOn_ = true;
     gradTop_ = top;
     gradBottom_ = bottom;
+    gradBas_ = QPointF(0, 0);
+    gradSon_ = QPointF(0, 1);
+    update();
+}
+
+void RectWidget::setGradient(AlphaColor a, AlphaColor b, QPointF bas, QPointF son)
+{
+    gradientOn_ = true;
+    gradTop_ = a;
+    gradBottom_ = b;
+    gradBas_ = bas;
+    gradSon_ = son;
     update();
 }
 
@@ -113,7 +125,10 @@ void RectWidget::paintEvent(QPaintEvent *)
     const QPainterPath path = roundedPath(r, rx_, ry_, corners_);
     if (fillOn_) {
         if (gradientOn_) {
-            QLinearGradient g(r.topLeft(), r.bottomLeft());
+            const auto nokta = [&r](QPointF o) {
+                return QPointF(r.left() + o.x() * r.width(), r.top() + o.y() * r.height());
+            };
+            QLinearGradient g(nokta(gradBas_), nokta(gradSon_));
             g.setColorAt(0, toQColor(gradTop_));
             g.setColorAt(1, toQColor(gradBottom_));
             p.fillPath(path, g);

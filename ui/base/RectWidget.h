@@ -22,6 +22,14 @@ public:
     bool fillEnabled() const { return fillOn_; }
     // A vertical gradient from top to bottom; replaces the solid fill until cleared.
     void setGradient(AlphaColor top, AlphaColor bottom);
+    // A gradient from colour a at point bas to colour b at point son, both relative to the shape
+    // (0,0 top left, 1,1 bottom right).
+    void setGradient(AlphaColor a, AlphaColor b, QPointF bas, QPointF son);
+    bool gradientOn() const { return gradientOn_; }
+    AlphaColor gradientStartColor() const { return gradTop_; }
+    AlphaColor gradientEndColor() const { return gradBottom_; }
+    QPointF gradientStart() const { return gradBas_; }
+    QPointF gradientEnd() const { return gradSon_; }
     void clearGradient();
 
     void setStroke(AlphaColor c, qreal width); // width 0: no outline
@@ -48,6 +56,7 @@ private:
     bool fillOn_ = true;
     bool gradientOn_ = false;
     AlphaColor gradTop_ = 0, gradBottom_ = 0;
+    QPointF gradBas_{0, 0}, gradSon_{0, 1};
     AlphaColor stroke_ = colors::Black;
     qreal strokeWidth_ = 0;
     qreal rx_ = 0, ry_ = 0;

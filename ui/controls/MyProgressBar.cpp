@@ -64,10 +64,21 @@ void TMyProgressBar::setNParca(int adet)
     kacinciparcada = 0;
 }
 
+void TMyProgressBar::setYon(Yon yon)
+{
+    if (m_yon == yon)
+        return;
+    m_yon = yon;
+    const int once = m_cizimSayisi;
+    Ciz();
+    m_cizimSayisi = once;
+}
+
 void TMyProgressBar::Ciz()
 {
     ++m_cizimSayisi;
-    const int W = width();
+    const bool dikey = m_yon != Yon::Soldan;
+    const int W = dikey ? height() : width();
     int ortu = W;
     if (FMax > 0) {
         if (FValue > 0 && !m_ustSagda)
@@ -79,13 +90,20 @@ void TMyProgressBar::Ciz()
         else
             ortu = RoundToInt(double(FMax - FValue) * W / FMax);
     }
-    if (m_ustSagda)
-        m_ustRect->setGeometry(W - ortu, 0, ortu, height());
-    else
+    if (!m_ustSagda)
         m_ustRect->setGeometry(rect());
+    else if (m_yon == Yon::Soldan)
+        m_ustRect->setGeometry(W - ortu, 0, ortu, height());
+    else if (m_yon == Yon::Yukaridan)
+        m_ustRect->setGeometry(0, W - ortu, width(), ortu);
+    else
+        m_ustRect->setGeometry(0, 0, width(), ortu);
 }
 
-int TMyProgressBar::ortuGenisligi() const { return m_ustRect->width(); }
+int TMyProgressBar::ortuGenisligi() const
+{
+    return m_yon == Yon::Soldan ? m_ustRect->width() : m_ustRect->height();
+}
 
 void TMyProgressBar::resizeEvent(QResizeEvent *e)
 {

@@ -15,6 +15,12 @@ class TMyProgressBar : public RectWidget
 public:
     TMyProgressBar(QWidget *parent, AlphaColor renk);
 
+    // Where the bar starts filling: from the left (the default), or, for a bar that runs along a
+    // side edge of the screen, from the top or from the bottom.
+    enum class Yon { Soldan, Yukaridan, Asagidan };
+    void setYon(Yon yon);
+    Yon yon() const { return m_yon; }
+
     float Max() const { return FMax; }
     float Value() const { return FValue; }
     // A negative maximum becomes 0; a value above it is lowered to it; the segments start over.
@@ -38,6 +44,7 @@ protected:
 
 private:
     RectWidget *m_ustRect = nullptr;
+    Yon m_yon = Yon::Soldan;
     bool m_ustSagda = false; // the cover left its first, whole-bar placement
     float FMax = 100;
     float FValue = 0;

@@ -5,7 +5,10 @@
 #include "protocol/TableOptions.h"
 #include "common/UiTexts.h"
 #include "shell/KabukKaynaklari.h"
+#include "tables/MasaArkaPlani.h"
 #include "tables/OfflineOyunMasasiYuzey.h"
+#include "ui/base/ImageWidget.h"
+#include "ui/base/RectWidget.h"
 #include "tables/OyunAltYapi.h"
 
 #include <gtest/gtest.h>
@@ -210,7 +213,7 @@ TEST(OfflineOyunMasasiYuzey, NamesOfTheSeats)
     EXPECT_EQ(m.y->NickVer(200), QString());
     // The badge shows the name lower-cased and cut to 7 characters.
     EXPECT_EQ(m.y->skorNick(0)->GosterilenNick(), QStringLiteral("siz"));
-    m.y->skorNick(3)->AdamiOturt(QStringLiteral("Abdullah"), 1, QImage(), QStringLiteral("0"));
+    m.y->skorNick(3)->AdamiOturt(QStringLiteral("Abdullah"), 1, QStringLiteral("0"));
     EXPECT_EQ(m.y->skorNick(3)->GosterilenNick(), QStringLiteral("abdulla.."));
 }
 
@@ -602,4 +605,125 @@ TEST(OfflineOyunMasasiYuzey, Screenshot)
     // The badges are drawn: the middle of the top badge is not the table's green.
     const QPoint ust = sahne.y->skorNick(1)->geometry().center();
     EXPECT_NE(resim.pixelColor(ust).rgb(), OfflineYuzeySahnesi::yesil().rgb());
+}
+
+// ---------------------------------------------------------------- table background
+
+namespace {
+
+// A shell that records how the background pattern was asked for.
+struct DesenKabugu : FakeKabuk
+{
+    mutable std::vector<std::pair<QString, bool>> istenen;
+    QImage KaynaktanBitmapeYukle(const QString &ad, bool hafizadan) const override
+    {
+        istenen.emplace_back(ad, hafizadan);
+        QImage i(8, 8, QImage::Format_ARGB32);
+        i.fill(Qt::blue);
+        return i;
+    }
+};
+
+} // namespace
+
+TEST(MasaArkaPlani, LiesUnderEverythingFillsTheZeminAndLetsPressesThrough)
+{
+    DesenKabugu kabuk;
+    QWidget zemin;
+    zemin.resize(720, 400);
+    auto *oyun = new QWidget(&zemin);
+    oyun->setGeometry(0, 0, 300, 200);
+    ui::ImageWidget *k = AddTableBackgroundLayer(&zemin, &kabuk);
+    ASSERT_TRUE(k);
+    EXPECT_EQ(zemin.children().first(), k); // behind its siblings
+    EXPECT_EQ(k->geometry(), zemin.rect());
+    EXPECT_EQ(k->wrapMode(), ui::ImageWidget::WrapMode::Tile);
+    EXPECT_FALSE(k->hitTest());
+    ui::RectWidget *r = MasaArkaPlaniRengi(k);
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_EQ(r->geometry(), k->rect());
+    EXPECT_EQ(r->strokeWidth(), 0);
+    // A press where only the background lies reaches the zemin, one on the game the game.
+    EXPECT_EQ(zemin.childAt(500, 300), nullptr);
+    EXPECT_EQ(zemin.childAt(100, 100), oyun);
+    // It follows the zemin's size.
+    zemin.show();
+    zemin.resize(800, 480);
+    EXPECT_EQ(k->geometry(), QRect(0, 0, 800, 480));
+    EXPECT_EQ(r->geometry(), QRect(0, 0, 800, 480));
+    delete k;
+    zemin.resize(640, 480); // nothing follows a freed layer
+}
+
+TEST(MasaArkaPlani, DefaultPatternFromTheCacheCustomOneReadAfresh)
+{
+    struct Durum
+    {
+        QString desen;
+        QString beklenenAd;
+        bool onbellekten;
+    };
+    for (const Durum &d : {Durum{"background_pattern", "background_pattern_960_640", true},
+                           Durum{"kis_deseni", "kis_deseni_480_320", false}}) {
+        DesenKabugu kabuk;
+        kabuk.gorunum.backPatternKaynakStr = d.desen;
+        QWidget zemin;
+        ui::ImageWidget *k = AddTableBackgroundLayer(&zemin, &kabuk);
+        ASSERT_TRUE(k);
+        ASSERT_EQ(kabuk.istenen.size(), 1u) << d.desen.toStdString();
+        EXPECT_EQ(kabuk.istenen[0].first, d.beklenenAd);
+        EXPECT_EQ(kabuk.istenen[0].second, d.onbellekten);
+        EXPECT_TRUE(k->hasImage());
+    }
+}
+
+TEST(MasaArkaPlani, TintFollowsTheShellsLook)
+{
+    DesenKabugu kabuk;
+    QWidget zemin;
+    ui::RectWidget *r = MasaArkaPlaniRengi(AddTableBackgroundLayer(&zemin, &kabuk));
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->gradientOn());
+    EXPECT_EQ(r->gradientStartColor(), 0xFF012E07u);
+    EXPECT_EQ(r->gradientEndColor(), 0xFF008000u);
+    EXPECT_EQ(r->gradientStart(), QPointF(1, 1));
+    EXPECT_EQ(r->gradientEnd(), QPointF(0, 0));
+    EXPECT_NEAR(r->opacity(), 0.73, 1e-6);
+
+    kabuk.gorunum.oyunZeminGradientVar = false;
+    kabuk.gorunum.oyunZeminRenk = 0xFF203040;
+    kabuk.gorunum.oyunZeminOpacity = 0.5f;
+    QWidget zemin2;
+    r = MasaArkaPlaniRengi(AddTableBackgroundLayer(&zemin2, &kabuk));
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(r->gradientOn());
+    EXPECT_EQ(r->fillColor(), 0xFF203040u);
+    EXPECT_NEAR(r->opacity(), 0.5, 1e-6);
+    // Nothing without a zemin or a shell.
+    EXPECT_EQ(AddTableBackgroundLayer(nullptr, &kabuk), nullptr);
+    EXPECT_EQ(AddTableBackgroundLayer(&zemin2, nullptr), nullptr);
+}
+
+TEST(MasaArkaPlani, OfflineSurfaceLaysItOnlyForPatternedGames)
+{
+    for (const TOyunNo oyun : {xx101, xxVasko}) {
+        DesenKabugu kabuk;
+        kabuk.oyun = oyun;
+        QWidget zemin;
+        zemin.resize(720, 400);
+        TOfflineYuzeySecenekleri s;
+        s.rastgele = Tohumlu(3);
+        auto y = std::make_unique<TOfflineOyunMasasiYuzey>(&zemin, &zemin, &kabuk, 1.0f, s);
+        if (oyun == xx101) {
+            ASSERT_TRUE(y->arkaPlan());
+            EXPECT_EQ(zemin.children().first(), y->arkaPlan());
+            QPointer<ui::ImageWidget> k = y->arkaPlan();
+            y.reset();
+            EXPECT_FALSE(k); // it goes with the surface
+        } else {
+            EXPECT_FALSE(y->arkaPlan());
+            EXPECT_TRUE(kabuk.istenen.empty());
+        }
+    }
 }

@@ -174,3 +174,27 @@ TEST(MyProgressBar, ValueShowsFromTheLeftAndSegmentsLimitRedraws)
     bar.setValue(1);
     EXPECT_EQ(bar.cizimSayisi(), c1 + 2);
 }
+
+TEST(MyProgressBar, ABarAlongASideEdgeFillsFromTheTopOrFromTheBottom)
+{
+    struct Durum
+    {
+        ui::TMyProgressBar::Yon yon;
+        QRect ortu; // the cover at a quarter
+    };
+    for (const Durum &d : {Durum{ui::TMyProgressBar::Yon::Yukaridan, QRect(0, 25, 6, 75)},
+                           Durum{ui::TMyProgressBar::Yon::Asagidan, QRect(0, 0, 6, 75)}}) {
+        QWidget zemin;
+        ui::TMyProgressBar bar(&zemin, 0xFF00AA00);
+        bar.resize(6, 100);
+        bar.setYon(d.yon);
+        EXPECT_EQ(bar.ortuGenisligi(), 100);
+        bar.setValue(25);
+        EXPECT_EQ(bar.ustRect()->geometry(), d.ortu);
+        EXPECT_EQ(bar.ortuGenisligi(), 75);
+        bar.setValue(100);
+        EXPECT_EQ(bar.ortuGenisligi(), 0);
+        bar.setValue(0);
+        EXPECT_EQ(bar.ortuGenisligi(), 100);
+    }
+}
