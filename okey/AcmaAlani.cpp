@@ -26,11 +26,11 @@ TAcmaAlani::TAcmaAlani(TOkeyYonetici *okeyYonetici, QWidget *pParent, TOkeyOyunT
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     const float xf = AltYapi ? float(AltYapi->XCarpanVer()) : 1.0f;
-    isikRect_[1] = new CerceveKutusu(this, QColor(0x50, 0xEA, 0x50), 2 * xf, 1.0f, false);
-    isikRect_[2] = new CerceveKutusu(this, QColor(0x50, 0xDA, 0xEA), 2 * xf, 1.0f, false);
+    m_isikRect[1] = new CerceveKutusu(this, QColor(0x50, 0xEA, 0x50), 2 * xf, 1.0f, false);
+    m_isikRect[2] = new CerceveKutusu(this, QColor(0x50, 0xDA, 0xEA), 2 * xf, 1.0f, false);
     for (int i = 1; i <= 2; ++i) {
-        isikRect_[size_t(i)]->setAttribute(Qt::WA_TransparentForMouseEvents);
-        isikRect_[size_t(i)]->hide();
+        m_isikRect[size_t(i)]->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_isikRect[size_t(i)]->hide();
     }
     // The opening total: a speech balloon above the area's left half.
     const float yfb = AltYapi ? float(AltYapi->YCarpanVer()) : 1.0f;
@@ -330,9 +330,9 @@ void TAcmaAlani::IsikliOlanTaslariSondur()
 
 void TAcmaAlani::ShowHighlightAt(const TSatirSutun &h)
 {
-    const float s = isikRect_[1] ? isikRect_[1]->kalinlik() : 2;
+    const float s = m_isikRect[1] ? m_isikRect[1]->kalinlik() : 2;
     const TNoktaSingle p = SatirSutunToEkranTasXY(h.satir, h.sutun, true);
-    isikRect_[2]->setGeometry(RoundToInt(p.X - s), RoundToInt(p.Y - s), RoundToInt(TW + 2 * s), RoundToInt(TH + 2 * s));
+    m_isikRect[2]->setGeometry(RoundToInt(p.X - s), RoundToInt(p.Y - s), RoundToInt(TW + 2 * s), RoundToInt(TH + 2 * s));
     float segX;
     float segW = 13 * TW + 2 * s;
     if (h.sutun <= 13) {
@@ -344,29 +344,29 @@ void TAcmaAlani::ShowHighlightAt(const TSatirSutun &h)
         segX = k * TW - s;
         segW = 2 * TW + 2 * s;
     }
-    isikRect_[1]->setGeometry(RoundToInt(segX), RoundToInt(p.Y - s), RoundToInt(segW), RoundToInt(TH + 2 * s));
-    isikRect_[1]->show();
-    isikRect_[2]->show();
-    isikRect_[1]->raise();
-    isikRect_[2]->raise();
+    m_isikRect[1]->setGeometry(RoundToInt(segX), RoundToInt(p.Y - s), RoundToInt(segW), RoundToInt(TH + 2 * s));
+    m_isikRect[1]->show();
+    m_isikRect[2]->show();
+    m_isikRect[1]->raise();
+    m_isikRect[2]->raise();
 }
 
 bool TAcmaAlani::isikGorunur(int i) const
 {
-    return i >= 1 && i <= 2 && isikRect_[size_t(i)] && isikRect_[size_t(i)]->isVisible();
+    return i >= 1 && i <= 2 && m_isikRect[size_t(i)] && m_isikRect[size_t(i)]->isVisible();
 }
 
 QRect TAcmaAlani::isikRect(int i) const
 {
-    return i >= 1 && i <= 2 && isikRect_[size_t(i)] ? isikRect_[size_t(i)]->geometry() : QRect();
+    return i >= 1 && i <= 2 && m_isikRect[size_t(i)] ? m_isikRect[size_t(i)]->geometry() : QRect();
 }
 
 bool TAcmaAlani::AcmaAlaniIsikProc(TTas *Tas, uint8_t tur)
 {
     if (tur == 0 || !Tas) {
         for (int i = 1; i <= 2; ++i)
-            if (isikRect_[size_t(i)])
-                isikRect_[size_t(i)]->hide();
+            if (m_isikRect[size_t(i)])
+                m_isikRect[size_t(i)]->hide();
         return tur == 0;
     }
     if (Tas->getTuru() != TTIstaka)
@@ -375,7 +375,7 @@ bool TAcmaAlani::AcmaAlaniIsikProc(TTas *Tas, uint8_t tur)
     if (!h.gecerli() || !acma::hucreGecerli(h.sutun, h.satir) ||
         (h.sutun >= 31 && h.satir >= 12)) {
         for (int i = 1; i <= 2; ++i)
-            isikRect_[size_t(i)]->hide();
+            m_isikRect[size_t(i)]->hide();
         return false;
     }
     if (tur == 1) {

@@ -115,7 +115,7 @@ private:
     acma::AcmaAlaniModel &m_model;
     float TW = 0, TH = 0;
     QImage m_izgara;
-    std::array<QPointer<CerceveKutusu>, 3> isikRect_{}; // [1..2]
+    std::array<QPointer<CerceveKutusu>, 3> m_isikRect{}; // [1..2]
     QPointer<ui::TSohbetBalonu> KacActiGosterici; // the opening total
     QHash<TileId, QPointer<TTas>> m_taslar;
 

@@ -39,7 +39,7 @@ TCekilecekVeAtilanTaslar::TCekilecekVeAtilanTaslar(TOkeyOyunTur oyunTur, QWidget
         m_alan[size_t(i)] = {0, 0, TasW * 37 / 34, TasH * 52 / 49};
         kutuYerlestir(a, 0, 0, m_alan[size_t(i)].w, m_alan[size_t(i)].h);
         a->hide();
-        AtilanlarAlan_[size_t(i)] = a;
+        m_AtilanlarAlan[size_t(i)] = a;
     }
     for (int i = 0; i < 2; ++i) {
         auto *s = new ResimKutusu(PParent);
@@ -48,7 +48,7 @@ TCekilecekVeAtilanTaslar::TCekilecekVeAtilanTaslar(TOkeyOyunTur oyunTur, QWidget
         m_slot[size_t(i)] = {0, 0, TasW, TasH};
         kutuYerlestir(s, 0, 0, TasW, TasH);
         s->hide();
-        CekilenlerAlan_[size_t(i)] = s;
+        m_CekilenlerAlan[size_t(i)] = s;
     }
     LyAdet = new QWidget(PParent);
     LyAdet->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -82,9 +82,9 @@ TCekilecekVeAtilanTaslar::TCekilecekVeAtilanTaslar(TOkeyOyunTur oyunTur, QWidget
 TCekilecekVeAtilanTaslar::~TCekilecekVeAtilanTaslar()
 {
     TasListeleriniTemizle(true);
-    for (auto &a : AtilanlarAlan_)
+    for (auto &a : m_AtilanlarAlan)
         delete a.data();
-    for (auto &s : CekilenlerAlan_)
+    for (auto &s : m_CekilenlerAlan)
         delete s.data();
     delete LyAdet.data();
     for (auto &r : HedefIsikRec)
@@ -101,12 +101,12 @@ void TCekilecekVeAtilanTaslar::kutuYerlestir(QWidget *w, float x, float y, float
 
 QWidget *TCekilecekVeAtilanTaslar::AtilanlarAlan(int i) const
 {
-    return (i >= 0 && i <= 3) ? AtilanlarAlan_[size_t(i)].data() : nullptr;
+    return (i >= 0 && i <= 3) ? m_AtilanlarAlan[size_t(i)].data() : nullptr;
 }
 
 QWidget *TCekilecekVeAtilanTaslar::CekilenlerAlan(int i) const
 {
-    return (i >= 0 && i <= 1) ? CekilenlerAlan_[size_t(i)].data() : nullptr;
+    return (i >= 0 && i <= 1) ? m_CekilenlerAlan[size_t(i)].data() : nullptr;
 }
 
 TCekilecekVeAtilanTaslar::Alan TCekilecekVeAtilanTaslar::alan(int i) const { return m_alan[size_t(i & 3)]; }
@@ -118,7 +118,7 @@ void TCekilecekVeAtilanTaslar::CekilenlerAlanSetX(int indis, float X)
         return;
     m_slot[size_t(indis)].x = X;
     const Alan &s = m_slot[size_t(indis)];
-    kutuYerlestir(CekilenlerAlan_[size_t(indis)], s.x, s.y, s.w, s.h);
+    kutuYerlestir(m_CekilenlerAlan[size_t(indis)], s.x, s.y, s.w, s.h);
     if (indis == 1)
         kutuYerlestir(LyAdet, s.x, s.y, TasW, TasH);
     m_yer.clear(); // every pile tile goes to its slot again
@@ -131,7 +131,7 @@ void TCekilecekVeAtilanTaslar::CekilenlerAlanSetY(int indis, float Y)
         return;
     m_slot[size_t(indis)].y = Y;
     const Alan &s = m_slot[size_t(indis)];
-    kutuYerlestir(CekilenlerAlan_[size_t(indis)], s.x, s.y, s.w, s.h);
+    kutuYerlestir(m_CekilenlerAlan[size_t(indis)], s.x, s.y, s.w, s.h);
     if (indis == 1)
         kutuYerlestir(LyAdet, s.x, s.y, TasW, TasH);
     m_yer.clear();
@@ -145,19 +145,19 @@ void TCekilecekVeAtilanTaslar::AtilanlarAlanSetXY(int indis, float X, float Y)
     Alan &a = m_alan[size_t(indis)];
     a.x = X;
     a.y = Y;
-    kutuYerlestir(AtilanlarAlan_[size_t(indis)], a.x, a.y, a.w, a.h);
+    kutuYerlestir(m_AtilanlarAlan[size_t(indis)], a.x, a.y, a.w, a.h);
     m_yer.clear();
     senkronla();
 }
 
 void TCekilecekVeAtilanTaslar::AtilanlarCekilenlerAlanSetVisible()
 {
-    for (auto &a : AtilanlarAlan_)
+    for (auto &a : m_AtilanlarAlan)
         if (a) {
             a->show();
             a->lower();
         }
-    for (auto &s : CekilenlerAlan_)
+    for (auto &s : m_CekilenlerAlan)
         if (s) {
             s->show();
             s->lower();

@@ -157,8 +157,8 @@ private:
     std::array<Alan, 4> m_alan{};
     std::array<Alan, 2> m_slot{};
     // Children of the surface; guarded in case the surface goes first.
-    std::array<QPointer<ResimKutusu>, 4> AtilanlarAlan_{};
-    std::array<QPointer<ResimKutusu>, 2> CekilenlerAlan_{};
+    std::array<QPointer<ResimKutusu>, 4> m_AtilanlarAlan{};
+    std::array<QPointer<ResimKutusu>, 2> m_CekilenlerAlan{};
     QPointer<QWidget> LyAdet;
     QPointer<QLabel> LAdet;
     std::array<QPointer<CerceveKutusu>, 4> HedefIsikRec{}; // [1..3]

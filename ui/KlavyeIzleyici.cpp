@@ -11,19 +11,19 @@ namespace KeyboardAvoid {
 
 TKlavyeIzleyici::TKlavyeIzleyici(QInputMethod *inputMethod, std::function<void(const QRectF &)> shown,
                                  std::function<void()> hidden)
-    : inputMethod_(inputMethod), shown_(std::move(shown)), hidden_(std::move(hidden))
+    : m_inputMethod(inputMethod), m_shown(std::move(shown)), m_hidden(std::move(hidden))
 {
-    if (!inputMethod_)
+    if (!m_inputMethod)
         return;
-    gorunurBag_ = connect(inputMethod_, &QInputMethod::visibleChanged, this, [this] {
-        if (inputMethod_->isVisible())
-            shown_(inputMethod_->keyboardRectangle());
+    m_gorunurBag = connect(m_inputMethod, &QInputMethod::visibleChanged, this, [this] {
+        if (m_inputMethod->isVisible())
+            m_shown(m_inputMethod->keyboardRectangle());
         else
-            hidden_();
+            m_hidden();
     });
-    dikdortgenBag_ = connect(inputMethod_, &QInputMethod::keyboardRectangleChanged, this, [this] {
-        if (inputMethod_->isVisible() && !inputMethod_->keyboardRectangle().isEmpty())
-            shown_(inputMethod_->keyboardRectangle());
+    m_dikdortgenBag = connect(m_inputMethod, &QInputMethod::keyboardRectangleChanged, this, [this] {
+        if (m_inputMethod->isVisible() && !m_inputMethod->keyboardRectangle().isEmpty())
+            m_shown(m_inputMethod->keyboardRectangle());
     });
 }
 
@@ -31,8 +31,8 @@ TKlavyeIzleyici::~TKlavyeIzleyici() { durdur(); }
 
 void TKlavyeIzleyici::durdur()
 {
-    disconnect(gorunurBag_);
-    disconnect(dikdortgenBag_);
+    disconnect(m_gorunurBag);
+    disconnect(m_dikdortgenBag);
 }
 
 bool TKlavyeIzleyici::OdagiBirak(QWidget *odak)
@@ -40,8 +40,8 @@ bool TKlavyeIzleyici::OdagiBirak(QWidget *odak)
     if (!odak)
         return false;
     odak->clearFocus();
-    if (inputMethod_)
-        inputMethod_->hide();
+    if (m_inputMethod)
+        m_inputMethod->hide();
     return true;
 }
 

@@ -28,15 +28,15 @@ public:
 
     // Removes the two connections (at once; also done on destruction).
     void durdur();
-    QInputMethod *inputMethod() const { return inputMethod_.data(); }
+    QInputMethod *inputMethod() const { return m_inputMethod.data(); }
     // Takes the focus from odak and hides the keyboard; false (nothing done) when odak is nullptr.
     bool OdagiBirak(QWidget *odak);
 
 private:
-    QPointer<QInputMethod> inputMethod_;
-    std::function<void(const QRectF &)> shown_;
-    std::function<void()> hidden_;
-    QMetaObject::Connection gorunurBag_, dikdortgenBag_;
+    QPointer<QInputMethod> m_inputMethod;
+    std::function<void(const QRectF &)> m_shown;
+    std::function<void()> m_hidden;
+    QMetaObject::Connection m_gorunurBag, m_dikdortgenBag;
 };
 
 // The screen height to use: EkranH, or the form's height when EkranH is 0 (then degisken is set,

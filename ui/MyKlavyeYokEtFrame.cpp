@@ -9,11 +9,11 @@
 
 TMyKlavyeYokEtFrame::TMyKlavyeYokEtFrame(QWidget *MainForm, QWidget *mainFrame, double EkranH, double ycarpan,
                                          QInputMethod *inputMethod, ui::Clock &clock)
-    : MainForm_(MainForm), mainFrame_(mainFrame), ycarpan_(ycarpan)
+    : m_MainForm(MainForm), m_mainFrame(mainFrame), m_ycarpan(ycarpan)
 {
-    SonraFreeEdici_ = std::make_unique<TSonradanFreeEdici>(mainFrame, kSupurmeMs, clock);
-    EkranH_ = KeyboardAvoid::BaslangicEkranH(MainForm, EkranH, hDegisken);
-    izleyici_ = std::make_unique<KeyboardAvoid::TKlavyeIzleyici>(
+    m_SonraFreeEdici = std::make_unique<TSonradanFreeEdici>(mainFrame, kSupurmeMs, clock);
+    m_EkranH = KeyboardAvoid::BaslangicEkranH(MainForm, EkranH, hDegisken);
+    m_izleyici = std::make_unique<KeyboardAvoid::TKlavyeIzleyici>(
         inputMethod, [this](const QRectF &bounds) { KlavyeGosterildi(bounds); }, [this] { KlavyeGizlendi(); });
 }
 
@@ -24,17 +24,17 @@ TMyKlavyeYokEtFrame::TMyKlavyeYokEtFrame(QWidget *MainForm, QWidget *mainFrame, 
 
 TMyKlavyeYokEtFrame::~TMyKlavyeYokEtFrame()
 {
-    izleyici_->durdur();
+    m_izleyici->durdur();
     if (KlavyeGosterimde)
         RestoreLayerAfterKeyboard();
-    KeyboardAvoid::AnimasyonuDurdur(animasyon_);
+    KeyboardAvoid::AnimasyonuDurdur(m_animasyon);
 }
 
-void TMyKlavyeYokEtFrame::SetDmMyDialog(TDmMyDialog *MyDialog) { DmMyDialog_ = MyDialog; }
+void TMyKlavyeYokEtFrame::SetDmMyDialog(TDmMyDialog *MyDialog) { m_DmMyDialog = MyDialog; }
 
-QWidget *TMyKlavyeYokEtFrame::odaktaki() const { return KeyboardAvoid::OdaktakiKontrol(MainForm_, false); }
+QWidget *TMyKlavyeYokEtFrame::odaktaki() const { return KeyboardAvoid::OdaktakiKontrol(m_MainForm, false); }
 
-void TMyKlavyeYokEtFrame::tasi(QWidget *w, int y) { KeyboardAvoid::Kaydir(animasyon_, w, y, animasyonMs_); }
+void TMyKlavyeYokEtFrame::tasi(QWidget *w, int y) { KeyboardAvoid::Kaydir(m_animasyon, w, y, m_animasyonMs); }
 
 void TMyKlavyeYokEtFrame::KlavyeGosterildi(const QRectF &bounds)
 {
@@ -45,30 +45,30 @@ void TMyKlavyeYokEtFrame::KlavyeGosterildi(const QRectF &bounds)
 void TMyKlavyeYokEtFrame::MoveLayerAboveKeyboard(const QRectF &bounds)
 {
     KlavyeGosterimde = true;
-    QWidget *frame = DmMyDialog_ ? DmMyDialog_->GetEnUstFrame() : nullptr;
-    QWidget *yeniHedef = frame ? frame : mainFrame_.data();
+    QWidget *frame = m_DmMyDialog ? m_DmMyDialog->GetEnUstFrame() : nullptr;
+    QWidget *yeniHedef = frame ? frame : m_mainFrame.data();
     if (!yeniHedef)
         return;
-    if (hedef_ && hedef_ != yeniHedef)
+    if (m_hedef && m_hedef != yeniHedef)
         hedefiBirak(); // a different control was lifted: put it back first
-    if (!hedef_) {
-        hedef_ = yeniHedef;
+    if (!m_hedef) {
+        m_hedef = yeniHedef;
         FSavedY = yeniHedef->y();
         KlavyeOlanfrMiTut = frame != nullptr;
     }
-    if (hDegisken && MainForm_)
-        EkranH_ = MainForm_->height();
-    const double lift = KeyboardAvoid::OdakIcinKaldirma(MainForm_, odaktaki(), bounds, EkranH_);
+    if (hDegisken && m_MainForm)
+        m_EkranH = m_MainForm->height();
+    const double lift = KeyboardAvoid::OdakIcinKaldirma(m_MainForm, odaktaki(), bounds, m_EkranH);
     // A second report while lifted lifts on from where the control is now.
     tasi(yeniHedef, yeniHedef->y() + RoundToInt(lift));
 }
 
 void TMyKlavyeYokEtFrame::hedefiBirak()
 {
-    KeyboardAvoid::AnimasyonuDurdur(animasyon_);
-    if (QWidget *h = hedef_.data())
+    KeyboardAvoid::AnimasyonuDurdur(m_animasyon);
+    if (QWidget *h = m_hedef.data())
         h->move(h->x(), FSavedY);
-    hedef_.clear();
+    m_hedef.clear();
     KlavyeOlanfrMiTut = false;
 }
 
@@ -86,7 +86,7 @@ bool TMyKlavyeYokEtFrame::KlavyeYokEtFrame()
 {
     if (!KlavyeGosterimde)
         return false;
-    if (!izleyici_->OdagiBirak(odaktaki()))
+    if (!m_izleyici->OdagiBirak(odaktaki()))
         return false;
     RestoreLayerAfterKeyboard();
     return true;
@@ -101,6 +101,6 @@ void TMyKlavyeYokEtFrame::sonrakiEditSetFocus(QWidget *edit)
         MoveLayerAboveKeyboard(LastBounds);
 }
 
-void TMyKlavyeYokEtFrame::EditSonraFree(QWidget *edit) { SonraFreeEdici_->ListeyeEkle(edit, kSonraFreeMs); }
+void TMyKlavyeYokEtFrame::EditSonraFree(QWidget *edit) { m_SonraFreeEdici->ListeyeEkle(edit, kSonraFreeMs); }
 
-void TMyKlavyeYokEtFrame::SonraFreeEt(QWidget *Nesne) { SonraFreeEdici_->ListeyeEkle(Nesne, kSonraFreeMs); }
+void TMyKlavyeYokEtFrame::SonraFreeEt(QWidget *Nesne) { m_SonraFreeEdici->ListeyeEkle(Nesne, kSonraFreeMs); }

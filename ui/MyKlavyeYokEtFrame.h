@@ -49,16 +49,16 @@ public:
     // Queue a control for freeing 15 s later.
     void EditSonraFree(QWidget *edit);
     void SonraFreeEt(QWidget *Nesne);
-    TSonradanFreeEdici *SonraFreeEdici() const { return SonraFreeEdici_.get(); }
+    TSonradanFreeEdici *SonraFreeEdici() const { return m_SonraFreeEdici.get(); }
 
     // The keyboard reports (Qt's input method calls them; tests call them directly).
     void KlavyeGosterildi(const QRectF &bounds);
     void KlavyeGizlendi();
 
     // Duration of the slide (100 ms; 0 moves at once).
-    void setAnimasyonMs(int ms) { animasyonMs_ = ms; }
-    double EkranH() const { return EkranH_; }
-    QWidget *kaldirilan() const { return hedef_.data(); }
+    void setAnimasyonMs(int ms) { m_animasyonMs = ms; }
+    double EkranH() const { return m_EkranH; }
+    QWidget *kaldirilan() const { return m_hedef.data(); }
 
     static constexpr quint32 kSonraFreeMs = 15000;
     static constexpr int kSupurmeMs = 5000;
@@ -70,20 +70,20 @@ private:
     QWidget *odaktaki() const;
     void tasi(QWidget *w, int y);
 
-    QPointer<QWidget> MainForm_;
-    QPointer<QWidget> mainFrame_;
-    QPointer<TDmMyDialog> DmMyDialog_;
+    QPointer<QWidget> m_MainForm;
+    QPointer<QWidget> m_mainFrame;
+    QPointer<TDmMyDialog> m_DmMyDialog;
     bool KlavyeGosterimde = false;
-    double EkranH_ = 0;
-    double ycarpan_ = 1;
+    double m_EkranH = 0;
+    double m_ycarpan = 1;
     bool hDegisken = false;
     QRectF LastBounds;
     // The lifted control and its position before lifting.
-    QPointer<QWidget> hedef_;
+    QPointer<QWidget> m_hedef;
     int FSavedY = 0;
     bool KlavyeOlanfrMiTut = false;
-    int animasyonMs_ = 100;
-    QPointer<QPropertyAnimation> animasyon_;
-    std::unique_ptr<TSonradanFreeEdici> SonraFreeEdici_;
-    std::unique_ptr<KeyboardAvoid::TKlavyeIzleyici> izleyici_;
+    int m_animasyonMs = 100;
+    QPointer<QPropertyAnimation> m_animasyon;
+    std::unique_ptr<TSonradanFreeEdici> m_SonraFreeEdici;
+    std::unique_ptr<KeyboardAvoid::TKlavyeIzleyici> m_izleyici;
 };

@@ -5,9 +5,9 @@
 #include <QLineEdit>
 
 TSonradanFreeEdici::TSonradanFreeEdici(QWidget *mainFrame, int kontrolZamanMs, ui::Clock &clock)
-    : mainFrame_(mainFrame), clock_(clock)
+    : m_mainFrame(mainFrame), m_clock(clock)
 {
-    Timer = clock_.createTimer(this);
+    Timer = m_clock.createTimer(this);
     Timer->setHandler([this] { Supur(); });
     Timer->start(kontrolZamanMs);
 }
@@ -43,12 +43,12 @@ void TSonradanFreeEdici::ListeyeEkle(QWidget *Nesne, quint32 ucurmaZaman)
     if (auto *myEdit = qobject_cast<TMyEdit *>(Nesne))
         myEdit->MyOnTyping = nullptr;
     Nesne->setParent(nullptr);
-    sonraUcurListe.push_back(TSonraFreeEt{clock_.nowMs(), Nesne, ucurmaZaman});
+    sonraUcurListe.push_back(TSonraFreeEt{m_clock.nowMs(), Nesne, ucurmaZaman});
 }
 
 void TSonradanFreeEdici::Supur()
 {
-    const qint64 simdi = clock_.nowMs();
+    const qint64 simdi = m_clock.nowMs();
     for (std::size_t i = 0; i < sonraUcurListe.size();) {
         TSonraFreeEt &e = sonraUcurListe[i];
         if (simdi - e.zaman > qint64(e.NezamanUcur)) {

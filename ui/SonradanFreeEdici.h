@@ -39,8 +39,8 @@ private:
     void Supur();
     static void serbestBirak(TSonraFreeEt &e);
 
-    QPointer<QWidget> mainFrame_;
-    ui::Clock &clock_;
+    QPointer<QWidget> m_mainFrame;
+    ui::Clock &m_clock;
     std::vector<TSonraFreeEt> sonraUcurListe;
     std::unique_ptr<ui::Timer> Timer;
 };

@@ -13,36 +13,36 @@ namespace {
 class QtTimerImpl : public Timer
 {
 public:
-    explicit QtTimerImpl(QObject *context) : timer_(new QTimer), context_(context), hasContext_(context != nullptr)
+    explicit QtTimerImpl(QObject *context) : m_timer(new QTimer), m_context(context), m_hasContext(context != nullptr)
     {
-        timer_->setTimerType(Qt::PreciseTimer);
-        QObject::connect(timer_.get(), &QTimer::timeout, [this] {
-            if (hasContext_ && context_.isNull())
+        m_timer->setTimerType(Qt::PreciseTimer);
+        QObject::connect(m_timer.get(), &QTimer::timeout, [this] {
+            if (m_hasContext && m_context.isNull())
                 return;
             fire();
         });
     }
-    void start(int intervalMs) override { timer_->start(std::max(0, intervalMs)); }
-    void stop() override { timer_->stop(); }
-    bool isActive() const override { return timer_->isActive(); }
-    int interval() const override { return timer_->interval(); }
-    void setSingleShot(bool s) override { timer_->setSingleShot(s); }
+    void start(int intervalMs) override { m_timer->start(std::max(0, intervalMs)); }
+    void stop() override { m_timer->stop(); }
+    bool isActive() const override { return m_timer->isActive(); }
+    int interval() const override { return m_timer->interval(); }
+    void setSingleShot(bool s) override { m_timer->setSingleShot(s); }
 
 private:
-    std::unique_ptr<QTimer> timer_;
-    QPointer<QObject> context_;
-    bool hasContext_;
+    std::unique_ptr<QTimer> m_timer;
+    QPointer<QObject> m_context;
+    bool m_hasContext;
 };
 
 class SystemClock : public Clock
 {
 public:
-    SystemClock() { elapsed_.start(); }
-    qint64 nowMs() const override { return elapsed_.elapsed() + 1000000; }
+    SystemClock() { m_elapsed.start(); }
+    qint64 nowMs() const override { return m_elapsed.elapsed() + 1000000; }
     std::unique_ptr<Timer> createTimer(QObject *context) override { return std::make_unique<QtTimerImpl>(context); }
 
 private:
-    QElapsedTimer elapsed_;
+    QElapsedTimer m_elapsed;
 };
 
 } // namespace
@@ -57,54 +57,54 @@ class FakeTimer : public Timer
 {
 public:
     FakeTimer(FakeClock *clock, QObject *context)
-        : clock_(clock), context_(context), hasContext_(context != nullptr)
+        : m_clock(clock), m_context(context), m_hasContext(context != nullptr)
     {
-        clock_->registerTimer(this);
+        m_clock->registerTimer(this);
     }
     ~FakeTimer() override
     {
-        if (clock_)
-            clock_->unregisterTimer(this);
+        if (m_clock)
+            m_clock->unregisterTimer(this);
     }
     void start(int intervalMs) override
     {
-        interval_ = std::max(0, intervalMs);
-        active_ = true;
-        due_ = clock_->now_ + interval_;
-        serial_ = ++clock_->startSerial_;
+        m_interval = std::max(0, intervalMs);
+        m_active = true;
+        m_due = m_clock->m_now + m_interval;
+        m_serial = ++m_clock->m_startSerial;
     }
-    void stop() override { active_ = false; }
-    bool isActive() const override { return active_; }
-    int interval() const override { return interval_; }
-    void setSingleShot(bool s) override { singleShot_ = s; }
+    void stop() override { m_active = false; }
+    bool isActive() const override { return m_active; }
+    int interval() const override { return m_interval; }
+    void setSingleShot(bool s) override { m_singleShot = s; }
 
     void trigger()
     {
-        if (singleShot_)
-            active_ = false;
+        if (m_singleShot)
+            m_active = false;
         else
-            due_ += std::max(1, interval_);
-        if (hasContext_ && context_.isNull())
+            m_due += std::max(1, m_interval);
+        if (m_hasContext && m_context.isNull())
             return;
         fire();
     }
 
-    FakeClock *clock_;
-    QPointer<QObject> context_;
-    bool hasContext_;
-    bool active_ = false;
-    bool singleShot_ = false;
-    int interval_ = 0;
-    qint64 due_ = 0;
-    quint64 serial_ = 0;
+    FakeClock *m_clock;
+    QPointer<QObject> m_context;
+    bool m_hasContext;
+    bool m_active = false;
+    bool m_singleShot = false;
+    int m_interval = 0;
+    qint64 m_due = 0;
+    quint64 m_serial = 0;
 };
 
-FakeClock::FakeClock(qint64 startMs) : now_(startMs) {}
+FakeClock::FakeClock(qint64 startMs) : m_now(startMs) {}
 
 FakeClock::~FakeClock()
 {
-    for (FakeTimer *t : timers_)
-        t->clock_ = nullptr;
+    for (FakeTimer *t : m_timers)
+        t->m_clock = nullptr;
 }
 
 std::unique_ptr<Timer> FakeClock::createTimer(QObject *context)
@@ -112,46 +112,46 @@ std::unique_ptr<Timer> FakeClock::createTimer(QObject *context)
     return std::make_unique<FakeTimer>(this, context);
 }
 
-void FakeClock::registerTimer(FakeTimer *t) { timers_.push_back(t); }
+void FakeClock::registerTimer(FakeTimer *t) { m_timers.push_back(t); }
 
 void FakeClock::unregisterTimer(FakeTimer *t)
 {
-    timers_.erase(std::remove(timers_.begin(), timers_.end(), t), timers_.end());
+    m_timers.erase(std::remove(m_timers.begin(), m_timers.end(), t), m_timers.end());
 }
 
 int FakeClock::activeTimerCount() const
 {
-    return int(std::count_if(timers_.begin(), timers_.end(), [](FakeTimer *t) { return t->active_; }));
+    return int(std::count_if(m_timers.begin(), m_timers.end(), [](FakeTimer *t) { return t->m_active; }));
 }
 
 qint64 FakeClock::nextDueMs() const
 {
     qint64 best = -1;
-    for (FakeTimer *t : timers_)
-        if (t->active_ && (best < 0 || t->due_ < best))
-            best = t->due_;
+    for (FakeTimer *t : m_timers)
+        if (t->m_active && (best < 0 || t->m_due < best))
+            best = t->m_due;
     return best;
 }
 
-void FakeClock::advance(qint64 ms) { advanceTo(now_ + std::max<qint64>(0, ms)); }
+void FakeClock::advance(qint64 ms) { advanceTo(m_now + std::max<qint64>(0, ms)); }
 
 void FakeClock::advanceTo(qint64 atMs)
 {
     // Fire due timers one at a time; a handler may start, stop or destroy timers.
     for (int guard = 0; guard < 10000000; ++guard) {
         FakeTimer *next = nullptr;
-        for (FakeTimer *t : timers_) {
-            if (!t->active_ || t->due_ > atMs)
+        for (FakeTimer *t : m_timers) {
+            if (!t->m_active || t->m_due > atMs)
                 continue;
-            if (!next || t->due_ < next->due_ || (t->due_ == next->due_ && t->serial_ < next->serial_))
+            if (!next || t->m_due < next->m_due || (t->m_due == next->m_due && t->m_serial < next->m_serial))
                 next = t;
         }
         if (!next)
             break;
-        now_ = std::max(now_, next->due_);
+        m_now = std::max(m_now, next->m_due);
         next->trigger();
     }
-    now_ = std::max(now_, atMs);
+    m_now = std::max(m_now, atMs);
 }
 
 } // namespace ui

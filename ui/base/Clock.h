@@ -21,15 +21,15 @@ public:
     virtual bool isActive() const = 0;
     virtual int interval() const = 0;
     virtual void setSingleShot(bool singleShot) = 0;
-    void setHandler(std::function<void()> handler) { handler_ = std::move(handler); }
+    void setHandler(std::function<void()> handler) { m_handler = std::move(handler); }
 
 protected:
     void fire()
     {
-        if (handler_)
-            handler_();
+        if (m_handler)
+            m_handler();
     }
-    std::function<void()> handler_;
+    std::function<void()> m_handler;
 };
 
 // The time source of the controls: a monotonic millisecond count and timers that run on it.
@@ -54,12 +54,12 @@ public:
     explicit FakeClock(qint64 startMs = 1000000);
     ~FakeClock() override;
 
-    qint64 nowMs() const override { return now_; }
+    qint64 nowMs() const override { return m_now; }
     std::unique_ptr<Timer> createTimer(QObject *context = nullptr) override;
 
     void advance(qint64 ms);      // move time forward, firing every timer that falls due
     void advanceTo(qint64 atMs);  // the same up to an absolute time
-    void setNow(qint64 atMs) { now_ = atMs; } // jump without firing timers (use with care)
+    void setNow(qint64 atMs) { m_now = atMs; } // jump without firing timers (use with care)
     int activeTimerCount() const;
     qint64 nextDueMs() const;     // -1 when no timer is active
 
@@ -68,9 +68,9 @@ private:
     void registerTimer(class FakeTimer *t);
     void unregisterTimer(class FakeTimer *t);
 
-    qint64 now_;
-    quint64 startSerial_ = 0;
-    std::vector<class FakeTimer *> timers_;
+    qint64 m_now;
+    quint64 m_startSerial = 0;
+    std::vector<class FakeTimer *> m_timers;
 };
 
 } // namespace ui

@@ -24,15 +24,15 @@ void DockLayout::invalidate()
     // or is shown, or when realigned explicitly. The base class is not told, so that showing
     // children one by one (which makes Qt activate the parent's layout) does not lay out all
     // children again for each of them.
-    dirty_ = true;
-    if (pending_)
+    m_dirty = true;
+    if (m_pending)
         return;
-    pending_ = true;
+    m_pending = true;
     QMetaObject::invokeMethod(
         this,
         [this] {
-            pending_ = false;
-            if (dirty_)
+            m_pending = false;
+            if (m_dirty)
                 realignNow();
         },
         Qt::QueuedConnection);
@@ -40,22 +40,22 @@ void DockLayout::invalidate()
 
 void DockLayout::realignIfDirty()
 {
-    if (dirty_)
+    if (m_dirty)
         realignNow();
 }
 
 bool DockLayout::eventFilter(QObject *o, QEvent *e)
 {
-    if (dirty_ && o == parentWidget() && (e->type() == QEvent::Paint || e->type() == QEvent::Show))
+    if (m_dirty && o == parentWidget() && (e->type() == QEvent::Paint || e->type() == QEvent::Show))
         realignNow();
     return QLayout::eventFilter(o, e);
 }
 
 DockLayout::~DockLayout()
 {
-    for (Entry &e : items_)
+    for (Entry &e : m_items)
         delete e.item;
-    items_.clear();
+    m_items.clear();
 }
 
 DockLayout *DockLayout::of(QWidget *parent)
@@ -161,13 +161,13 @@ void DockLayout::dock(QWidget *child, Align align, const QMarginsF &margins)
         return;
     }
     addChildWidget(child);
-    items_.push_back(Entry{new QWidgetItem(child), align, margins, ++seq_});
+    m_items.push_back(Entry{new QWidgetItem(child), align, margins, ++m_seq});
     invalidate();
 }
 
 void DockLayout::setPadding(const QMarginsF &p)
 {
-    padding_ = p;
+    m_padding = p;
     invalidate();
 }
 
@@ -179,21 +179,21 @@ void DockLayout::realignNow()
 
 void DockLayout::addItem(QLayoutItem *item)
 {
-    items_.push_back(Entry{item, Align::None, {}, ++seq_});
+    m_items.push_back(Entry{item, Align::None, {}, ++m_seq});
     invalidate();
 }
 
 QLayoutItem *DockLayout::itemAt(int index) const
 {
-    return (index >= 0 && index < items_.size()) ? items_[index].item : nullptr;
+    return (index >= 0 && index < m_items.size()) ? m_items[index].item : nullptr;
 }
 
 QLayoutItem *DockLayout::takeAt(int index)
 {
-    if (index < 0 || index >= items_.size())
+    if (index < 0 || index >= m_items.size())
         return nullptr;
-    QLayoutItem *it = items_[index].item;
-    items_.removeAt(index);
+    QLayoutItem *it = m_items[index].item;
+    m_items.removeAt(index);
     invalidate();
     return it;
 }
@@ -215,14 +215,14 @@ void DockLayout::setGeometry(const QRect &r)
     // A parent that only grew or shrank in height does not move children that depend on its
     // width alone (a long list of rows aligned to the top); pending changes are laid out later
     // (next turn of the event loop, before painting, or on an explicit realign).
-    if (now.width() == lastRect_.width() && !dependsOnHeight_ && !lastRect_.isNull())
+    if (now.width() == m_lastRect.width() && !m_dependsOnHeight && !m_lastRect.isNull())
         return;
     doLayout(now);
 }
 
 DockLayout::Entry *DockLayout::find(const QWidget *w)
 {
-    for (Entry &e : items_)
+    for (Entry &e : m_items)
         if (e.item->widget() == w)
             return &e;
     return nullptr;
@@ -230,7 +230,7 @@ DockLayout::Entry *DockLayout::find(const QWidget *w)
 
 const DockLayout::Entry *DockLayout::find(const QWidget *w) const
 {
-    for (const Entry &e : items_)
+    for (const Entry &e : m_items)
         if (e.item->widget() == w)
             return &e;
     return nullptr;
@@ -251,28 +251,28 @@ void applyGeometry(QWidget *w, qreal x, qreal y, qreal wd, qreal ht)
 
 void DockLayout::doLayout(const QRect &outer)
 {
-    if (inLayout_)
+    if (m_inLayout)
         return;
-    inLayout_ = true;
-    ++layoutCount_;
-    dirty_ = false;
-    lastRect_ = outer;
-    dependsOnHeight_ = false;
-    QRectF area = QRectF(outer).marginsRemoved(padding_);
+    m_inLayout = true;
+    ++m_layoutCount;
+    m_dirty = false;
+    m_lastRect = outer;
+    m_dependsOnHeight = false;
+    QRectF area = QRectF(outer).marginsRemoved(m_padding);
 
     struct Work {
         QWidget *w;
         const Entry *e;
     };
     QVector<Work> work;
-    work.reserve(items_.size());
-    for (const Entry &e : items_) {
+    work.reserve(m_items.size());
+    for (const Entry &e : m_items) {
         QWidget *w = e.item->widget();
         if (!w || explicitlyHidden(w) || e.align == Align::None)
             continue;
         work.push_back({w, &e});
         if (e.align != Align::Top && e.align != Align::MostTop && e.align != Align::Horizontal)
-            dependsOnHeight_ = true;
+            m_dependsOnHeight = true;
     }
 
     auto take = [&](std::initializer_list<Align> kinds) {
@@ -372,7 +372,7 @@ void DockLayout::doLayout(const QRect &outer)
             break;
         }
     }
-    inLayout_ = false;
+    m_inLayout = false;
 }
 
 } // namespace ui

@@ -54,7 +54,7 @@ public:
 
     void dock(QWidget *child, Align align, const QMarginsF &margins = {});
     void setPadding(const QMarginsF &p);
-    QMarginsF padding() const { return padding_; }
+    QMarginsF padding() const { return m_padding; }
     void realignNow();
     void realignIfDirty();
 
@@ -62,16 +62,16 @@ public:
     void addItem(QLayoutItem *item) override;
     QLayoutItem *itemAt(int index) const override;
     QLayoutItem *takeAt(int index) override;
-    int count() const override { return int(items_.size()); }
+    int count() const override { return int(m_items.size()); }
     QSize sizeHint() const override;
     QSize minimumSize() const override { return QSize(0, 0); }
     void setGeometry(const QRect &r) override;
     Qt::Orientations expandingDirections() const override { return {}; }
     void invalidate() override;
-    bool isDirty() const { return dirty_; }
+    bool isDirty() const { return m_dirty; }
     // How many times this layout has placed its children (for tests guarding against
     // re-laying out a long list once per added row).
-    quint64 layoutCount() const { return layoutCount_; }
+    quint64 layoutCount() const { return m_layoutCount; }
 
 protected:
     // A pending layout is also carried out before the parent paints (so a grab or render right
@@ -89,15 +89,15 @@ private:
     const Entry *find(const QWidget *w) const;
     void doLayout(const QRect &r);
 
-    QVector<Entry> items_;
-    QMarginsF padding_;
-    quint64 seq_ = 0;
-    bool inLayout_ = false;
-    bool dirty_ = true;
-    bool pending_ = false;
-    quint64 layoutCount_ = 0;
-    bool dependsOnHeight_ = true;
-    QRect lastRect_;
+    QVector<Entry> m_items;
+    QMarginsF m_padding;
+    quint64 m_seq = 0;
+    bool m_inLayout = false;
+    bool m_dirty = true;
+    bool m_pending = false;
+    quint64 m_layoutCount = 0;
+    bool m_dependsOnHeight = true;
+    QRect m_lastRect;
 };
 
 } // namespace ui

@@ -18,11 +18,11 @@ QImage ResourceImageSource::image(const QString &name, bool)
 
 QImage MapImageSource::image(const QString &name, bool fromCache)
 {
-    requests_[name] += 1;
+    m_requests[name] += 1;
     if (fromCache)
-        ++cachedRequests_;
-    last_ = name;
-    return images_.value(name);
+        ++m_cachedRequests;
+    m_last = name;
+    return m_images.value(name);
 }
 
 namespace {

@@ -26,17 +26,17 @@ public:
 class MapImageSource : public ImageSource
 {
 public:
-    void insert(const QString &name, const QImage &img) { images_.insert(name, img); }
+    void insert(const QString &name, const QImage &img) { m_images.insert(name, img); }
     QImage image(const QString &name, bool fromCache) override;
-    int requestCount(const QString &name) const { return requests_.value(name); }
-    int cachedRequestCount() const { return cachedRequests_; }
-    QString lastName() const { return last_; }
+    int requestCount(const QString &name) const { return m_requests.value(name); }
+    int cachedRequestCount() const { return m_cachedRequests; }
+    QString lastName() const { return m_last; }
 
 private:
-    QHash<QString, QImage> images_;
-    QHash<QString, int> requests_;
-    int cachedRequests_ = 0;
-    QString last_;
+    QHash<QString, QImage> m_images;
+    QHash<QString, int> m_requests;
+    int m_cachedRequests = 0;
+    QString m_last;
 };
 
 // The source used where a control is given no loader of its own. Never null: without an

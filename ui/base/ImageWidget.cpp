@@ -14,22 +14,22 @@ ImageWidget::ImageWidget(QWidget *parent) : QWidget(parent)
 
 void ImageWidget::setImage(const QImage &img)
 {
-    pixmap_ = img.isNull() ? QPixmap() : QPixmap::fromImage(img);
-    name_.clear();
+    m_pixmap = img.isNull() ? QPixmap() : QPixmap::fromImage(img);
+    m_name.clear();
     update();
 }
 
 void ImageWidget::setPixmap(const QPixmap &pm)
 {
-    pixmap_ = pm;
-    name_.clear();
+    m_pixmap = pm;
+    m_name.clear();
     update();
 }
 
 void ImageWidget::clear()
 {
-    pixmap_ = QPixmap();
-    name_.clear();
+    m_pixmap = QPixmap();
+    m_name.clear();
     update();
 }
 
@@ -38,19 +38,19 @@ bool ImageWidget::loadByName(const QString &name, bool fromCache, ImageSource *s
     ImageSource &src = source ? *source : defaultImageSource();
     const QImage img = src.image(name, fromCache);
     setImage(img);
-    name_ = name;
+    m_name = name;
     return !img.isNull();
 }
 
 void ImageWidget::setWrapMode(WrapMode m)
 {
-    mode_ = m;
+    m_mode = m;
     update();
 }
 
 void ImageWidget::setOpacity(qreal o)
 {
-    opacity_ = std::clamp<qreal>(o, 0, 1);
+    m_opacity = std::clamp<qreal>(o, 0, 1);
     update();
 }
 
@@ -60,27 +60,27 @@ bool ImageWidget::hitTest() const { return !testAttribute(Qt::WA_TransparentForM
 
 void ImageWidget::paintEvent(QPaintEvent *)
 {
-    if (pixmap_.isNull() || opacity_ <= 0 || width() <= 0 || height() <= 0)
+    if (m_pixmap.isNull() || m_opacity <= 0 || width() <= 0 || height() <= 0)
         return;
     QPainter p(this);
-    p.setOpacity(opacity_);
+    p.setOpacity(m_opacity);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRectF r = rect();
-    switch (mode_) {
+    switch (m_mode) {
     case WrapMode::Stretch:
-        p.drawPixmap(r, pixmap_, pixmap_.rect());
+        p.drawPixmap(r, m_pixmap, m_pixmap.rect());
         break;
     case WrapMode::Fit: {
-        QSizeF s = pixmap_.size();
+        QSizeF s = m_pixmap.size();
         s.scale(r.size(), Qt::KeepAspectRatio);
-        p.drawPixmap(QRectF(r.center() - QPointF(s.width() / 2, s.height() / 2), s), pixmap_, pixmap_.rect());
+        p.drawPixmap(QRectF(r.center() - QPointF(s.width() / 2, s.height() / 2), s), m_pixmap, m_pixmap.rect());
         break;
     }
     case WrapMode::Center:
-        p.drawPixmap(QPointF(r.center().x() - pixmap_.width() / 2.0, r.center().y() - pixmap_.height() / 2.0), pixmap_);
+        p.drawPixmap(QPointF(r.center().x() - m_pixmap.width() / 2.0, r.center().y() - m_pixmap.height() / 2.0), m_pixmap);
         break;
     case WrapMode::Tile:
-        p.drawTiledPixmap(rect(), pixmap_);
+        p.drawTiledPixmap(rect(), m_pixmap);
         break;
     }
 }

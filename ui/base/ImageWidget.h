@@ -26,15 +26,15 @@ public:
     // Loads by resource name from the given source (or the default source); a missing name
     // leaves the picture empty. Returns whether a picture was found.
     bool loadByName(const QString &name, bool fromCache = true, ImageSource *source = nullptr);
-    const QPixmap &pixmap() const { return pixmap_; }
-    bool hasImage() const { return !pixmap_.isNull(); }
-    qint64 imageCacheKey() const { return pixmap_.cacheKey(); }
-    QString imageName() const { return name_; } // the last name loaded, empty for direct pictures
+    const QPixmap &pixmap() const { return m_pixmap; }
+    bool hasImage() const { return !m_pixmap.isNull(); }
+    qint64 imageCacheKey() const { return m_pixmap.cacheKey(); }
+    QString imageName() const { return m_name; } // the last name loaded, empty for direct pictures
 
     void setWrapMode(WrapMode m);
-    WrapMode wrapMode() const { return mode_; }
+    WrapMode wrapMode() const { return m_mode; }
     void setOpacity(qreal o);
-    qreal opacity() const { return opacity_; }
+    qreal opacity() const { return m_opacity; }
     void setHitTest(bool on);
     bool hitTest() const;
 
@@ -44,10 +44,10 @@ protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
-    QPixmap pixmap_;
-    QString name_;
-    WrapMode mode_ = WrapMode::Stretch;
-    qreal opacity_ = 1.0;
+    QPixmap m_pixmap;
+    QString m_name;
+    WrapMode m_mode = WrapMode::Stretch;
+    qreal m_opacity = 1.0;
 };
 
 } // namespace ui

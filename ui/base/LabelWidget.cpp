@@ -11,19 +11,19 @@ namespace ui {
 
 LabelWidget::LabelWidget(QWidget *parent) : QWidget(parent)
 {
-    font_.setPixelSize(12);
+    m_font.setPixelSize(12);
     setAttribute(Qt::WA_TransparentForMouseEvents, true);
     if (parent)
         show(); // visible from creation, also inside a parent that is already shown
 }
 
-LabelWidget::LabelWidget(const QString &text, QWidget *parent) : LabelWidget(parent) { text_ = text; }
+LabelWidget::LabelWidget(const QString &text, QWidget *parent) : LabelWidget(parent) { m_text = text; }
 
 void LabelWidget::setText(const QString &text)
 {
-    if (text_ == text)
+    if (m_text == text)
         return;
-    text_ = text;
+    m_text = text;
     updateGeometry();
     update();
     erisimAdiDegisti(this);
@@ -31,76 +31,76 @@ void LabelWidget::setText(const QString &text)
 
 void LabelWidget::setFontSize(qreal pixelSize)
 {
-    font_.setPixelSize(std::max(1, RoundToInt(pixelSize)));
+    m_font.setPixelSize(std::max(1, RoundToInt(pixelSize)));
     updateGeometry();
     update();
 }
 
 void LabelWidget::setBold(bool on)
 {
-    font_.setBold(on);
+    m_font.setBold(on);
     updateGeometry();
     update();
 }
 
 void LabelWidget::setItalic(bool on)
 {
-    font_.setItalic(on);
+    m_font.setItalic(on);
     updateGeometry();
     update();
 }
 
 void LabelWidget::setFontFamily(const QString &family)
 {
-    font_.setFamily(family);
+    m_font.setFamily(family);
     updateGeometry();
     update();
 }
 
 void LabelWidget::setLabelFont(const QFont &f)
 {
-    const int px = f.pixelSize() > 0 ? f.pixelSize() : font_.pixelSize();
-    font_ = f;
-    font_.setPixelSize(px);
+    const int px = f.pixelSize() > 0 ? f.pixelSize() : m_font.pixelSize();
+    m_font = f;
+    m_font.setPixelSize(px);
     updateGeometry();
     update();
 }
 
 void LabelWidget::setColor(AlphaColor c)
 {
-    color_ = c;
+    m_color = c;
     update();
 }
 
 void LabelWidget::setAlignment(Qt::Alignment a)
 {
-    align_ = a;
+    m_align = a;
     update();
 }
 
 void LabelWidget::setWordWrap(bool on)
 {
-    wrap_ = on;
+    m_wrap = on;
     updateGeometry();
     update();
 }
 
 void LabelWidget::setElide(bool on)
 {
-    elide_ = on;
+    m_elide = on;
     update();
 }
 
 void LabelWidget::setPadding(const QMarginsF &m)
 {
-    padding_ = m;
+    m_padding = m;
     updateGeometry();
     update();
 }
 
 void LabelWidget::setOpacity(qreal o)
 {
-    opacity_ = std::clamp<qreal>(o, 0, 1);
+    m_opacity = std::clamp<qreal>(o, 0, 1);
     update();
 }
 
@@ -110,42 +110,42 @@ bool LabelWidget::hitTest() const { return !testAttribute(Qt::WA_TransparentForM
 
 int LabelWidget::textWidth() const
 {
-    QFontMetrics fm(font_);
-    return fm.horizontalAdvance(text_) + int(padding_.left() + padding_.right() + 0.999);
+    QFontMetrics fm(m_font);
+    return fm.horizontalAdvance(m_text) + int(m_padding.left() + m_padding.right() + 0.999);
 }
 
 QSize LabelWidget::sizeHint() const
 {
-    QFontMetrics fm(font_);
-    return QSize(textWidth(), fm.height() + int(padding_.top() + padding_.bottom() + 0.999));
+    QFontMetrics fm(m_font);
+    return QSize(textWidth(), fm.height() + int(m_padding.top() + m_padding.bottom() + 0.999));
 }
 
 int LabelWidget::heightForWidth(int w) const
 {
-    QFontMetrics fm(font_);
-    const int inner = std::max(1, int(w - padding_.left() - padding_.right()));
-    const QRect r = fm.boundingRect(QRect(0, 0, inner, 100000), int(align_) | Qt::TextWordWrap, text_);
-    return r.height() + int(padding_.top() + padding_.bottom() + 0.999);
+    QFontMetrics fm(m_font);
+    const int inner = std::max(1, int(w - m_padding.left() - m_padding.right()));
+    const QRect r = fm.boundingRect(QRect(0, 0, inner, 100000), int(m_align) | Qt::TextWordWrap, m_text);
+    return r.height() + int(m_padding.top() + m_padding.bottom() + 0.999);
 }
 
 void LabelWidget::paintEvent(QPaintEvent *)
 {
-    if (text_.isEmpty() || opacity_ <= 0)
+    if (m_text.isEmpty() || m_opacity <= 0)
         return;
     QPainter p(this);
-    p.setOpacity(opacity_);
-    p.setFont(font_);
-    p.setPen(toQColor(color_));
-    const QRectF r = QRectF(rect()).marginsRemoved(padding_);
-    int flags = int(align_);
-    if (wrap_) {
+    p.setOpacity(m_opacity);
+    p.setFont(m_font);
+    p.setPen(toQColor(m_color));
+    const QRectF r = QRectF(rect()).marginsRemoved(m_padding);
+    int flags = int(m_align);
+    if (m_wrap) {
         flags |= Qt::TextWordWrap;
-        p.drawText(r, flags, text_);
+        p.drawText(r, flags, m_text);
         return;
     }
-    QString shown = text_;
-    if (elide_)
-        shown = QFontMetrics(font_).elidedText(text_, Qt::ElideRight, int(r.width()));
+    QString shown = m_text;
+    if (m_elide)
+        shown = QFontMetrics(m_font).elidedText(m_text, Qt::ElideRight, int(r.width()));
     p.drawText(r, flags | Qt::TextSingleLine, shown);
 }
 

@@ -21,31 +21,31 @@ public:
     explicit LabelWidget(const QString &text, QWidget *parent = nullptr);
 
     void setText(const QString &text);
-    const QString &text() const { return text_; }
+    const QString &text() const { return m_text; }
 
     void setFontSize(qreal pixelSize);      // rounded half to even, at least 1
-    int fontSize() const { return font_.pixelSize(); }
+    int fontSize() const { return m_font.pixelSize(); }
     void setBold(bool on);
-    bool bold() const { return font_.bold(); }
+    bool bold() const { return m_font.bold(); }
     void setItalic(bool on);
-    bool italic() const { return font_.italic(); }
+    bool italic() const { return m_font.italic(); }
     void setFontFamily(const QString &family);
     void setLabelFont(const QFont &f);      // takes family, style and pixel size
-    const QFont &labelFont() const { return font_; }
+    const QFont &labelFont() const { return m_font; }
 
     void setColor(AlphaColor c);
-    AlphaColor color() const { return color_; }
+    AlphaColor color() const { return m_color; }
 
     // Qt::AlignLeft / AlignHCenter / AlignRight combined with AlignTop / AlignVCenter / AlignBottom.
     void setAlignment(Qt::Alignment a);
-    Qt::Alignment alignment() const { return align_; }
+    Qt::Alignment alignment() const { return m_align; }
     void setWordWrap(bool on);
-    bool wordWrap() const { return wrap_; }
+    bool wordWrap() const { return m_wrap; }
     void setElide(bool on);                 // a line too long ends in an ellipsis
     void setPadding(const QMarginsF &m);    // space between the edge and the text
-    QMarginsF padding() const { return padding_; }
+    QMarginsF padding() const { return m_padding; }
     void setOpacity(qreal o);
-    qreal opacity() const { return opacity_; }
+    qreal opacity() const { return m_opacity; }
     void setHitTest(bool on);
     bool hitTest() const;
 
@@ -53,25 +53,25 @@ public:
     int textWidth() const;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return QSize(0, 0); }
-    bool hasHeightForWidth() const override { return wrap_; }
+    bool hasHeightForWidth() const override { return m_wrap; }
     int heightForWidth(int w) const override;
 
     QAccessible::Role erisimRolu() const override { return QAccessible::StaticText; }
-    QString erisimAdi() const override { return text_; }
+    QString erisimAdi() const override { return m_text; }
     bool erisimYapragi() const override { return true; }
 
 protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
-    QString text_;
-    QFont font_;
-    AlphaColor color_ = colors::Black;
-    Qt::Alignment align_ = Qt::AlignLeft | Qt::AlignVCenter;
-    bool wrap_ = false;
-    bool elide_ = false;
-    QMarginsF padding_;
-    qreal opacity_ = 1.0;
+    QString m_text;
+    QFont m_font;
+    AlphaColor m_color = colors::Black;
+    Qt::Alignment m_align = Qt::AlignLeft | Qt::AlignVCenter;
+    bool m_wrap = false;
+    bool m_elide = false;
+    QMarginsF m_padding;
+    qreal m_opacity = 1.0;
 };
 
 } // namespace ui

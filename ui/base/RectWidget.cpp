@@ -16,64 +16,64 @@ RectWidget::RectWidget(QWidget *parent) : QWidget(parent)
 
 void RectWidget::setFillColor(AlphaColor c)
 {
-    if (fill_ == c)
+    if (m_fill == c)
         return;
-    fill_ = c;
+    m_fill = c;
     update();
 }
 
 void RectWidget::setFillEnabled(bool on)
 {
-    if (fillOn_ == on)
+    if (m_fillOn == on)
         return;
-    fillOn_ = on;
+    m_fillOn = on;
     update();
 }
 
 void RectWidget::setGradient(AlphaColor top, AlphaColor bottom)
 {
-    gradientOn_ = true;
-    gradTop_ = top;
-    gradBottom_ = bottom;
-    gradBas_ = QPointF(0, 0);
-    gradSon_ = QPointF(0, 1);
+    m_gradientOn = true;
+    m_gradTop = top;
+    m_gradBottom = bottom;
+    m_gradBas = QPointF(0, 0);
+    m_gradSon = QPointF(0, 1);
     update();
 }
 
 void RectWidget::setGradient(AlphaColor a, AlphaColor b, QPointF bas, QPointF son)
 {
-    gradientOn_ = true;
-    gradTop_ = a;
-    gradBottom_ = b;
-    gradBas_ = bas;
-    gradSon_ = son;
+    m_gradientOn = true;
+    m_gradTop = a;
+    m_gradBottom = b;
+    m_gradBas = bas;
+    m_gradSon = son;
     update();
 }
 
 void RectWidget::clearGradient()
 {
-    gradientOn_ = false;
+    m_gradientOn = false;
     update();
 }
 
 void RectWidget::setStroke(AlphaColor c, qreal width)
 {
-    stroke_ = c;
-    strokeWidth_ = std::max<qreal>(0, width);
+    m_stroke = c;
+    m_strokeWidth = std::max<qreal>(0, width);
     update();
 }
 
 void RectWidget::setCornerRadius(qreal rx, qreal ry, int corners)
 {
-    rx_ = std::max<qreal>(0, rx);
-    ry_ = std::max<qreal>(0, ry);
-    corners_ = corners;
+    m_rx = std::max<qreal>(0, rx);
+    m_ry = std::max<qreal>(0, ry);
+    m_corners = corners;
     update();
 }
 
 void RectWidget::setOpacity(qreal o)
 {
-    opacity_ = std::clamp<qreal>(o, 0, 1);
+    m_opacity = std::clamp<qreal>(o, 0, 1);
     update();
 }
 
@@ -112,32 +112,32 @@ static QPainterPath roundedPath(const QRectF &r, qreal rx, qreal ry, int corners
 
 void RectWidget::paintEvent(QPaintEvent *)
 {
-    if (opacity_ <= 0)
+    if (m_opacity <= 0)
         return;
-    const bool hasStroke = strokeWidth_ > 0 && qAlpha(stroke_) != 0;
-    if (!fillOn_ && !hasStroke)
+    const bool hasStroke = m_strokeWidth > 0 && qAlpha(m_stroke) != 0;
+    if (!m_fillOn && !hasStroke)
         return;
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing, rx_ > 0 || ry_ > 0);
-    p.setOpacity(opacity_);
-    const qreal half = hasStroke ? strokeWidth_ / 2 : 0;
+    p.setRenderHint(QPainter::Antialiasing, m_rx > 0 || m_ry > 0);
+    p.setOpacity(m_opacity);
+    const qreal half = hasStroke ? m_strokeWidth / 2 : 0;
     const QRectF r = QRectF(rect()).adjusted(half, half, -half, -half);
-    const QPainterPath path = roundedPath(r, rx_, ry_, corners_);
-    if (fillOn_) {
-        if (gradientOn_) {
+    const QPainterPath path = roundedPath(r, m_rx, m_ry, m_corners);
+    if (m_fillOn) {
+        if (m_gradientOn) {
             const auto nokta = [&r](QPointF o) {
                 return QPointF(r.left() + o.x() * r.width(), r.top() + o.y() * r.height());
             };
-            QLinearGradient g(nokta(gradBas_), nokta(gradSon_));
-            g.setColorAt(0, toQColor(gradTop_));
-            g.setColorAt(1, toQColor(gradBottom_));
+            QLinearGradient g(nokta(m_gradBas), nokta(m_gradSon));
+            g.setColorAt(0, toQColor(m_gradTop));
+            g.setColorAt(1, toQColor(m_gradBottom));
             p.fillPath(path, g);
         } else {
-            p.fillPath(path, toQColor(fill_));
+            p.fillPath(path, toQColor(m_fill));
         }
     }
     if (hasStroke) {
-        p.setPen(QPen(toQColor(stroke_), strokeWidth_));
+        p.setPen(QPen(toQColor(m_stroke), m_strokeWidth));
         p.setBrush(Qt::NoBrush);
         p.drawPath(path);
     }

@@ -22,38 +22,38 @@ QString ChatLine::text() const
 }
 
 ChatModel::ChatModel(double xcarpan, double ycarpan, int maxsatir, const ChatMetrics &m)
-    : metrics_(m), xcarpan_(xcarpan), ycarpan_(ycarpan), satirH_(m.lineHeight * ycarpan),
-      maxsatir_(std::max(1, maxsatir)), zeminH_(m.lineHeight * ycarpan)
+    : m_metrics(m), m_xcarpan(xcarpan), m_ycarpan(ycarpan), m_satirH(m.lineHeight * ycarpan),
+      m_maxsatir(std::max(1, maxsatir)), m_zeminH(m.lineHeight * ycarpan)
 {
 }
 
 double ChatModel::fontSize(bool normal) const
 {
-    double s = std::min(metrics_.fontBase * ycarpan_, metrics_.fontCap);
+    double s = std::min(m_metrics.fontBase * m_ycarpan, m_metrics.fontCap);
     if (!normal)
-        s -= metrics_.smallFontLess * ycarpan_;
+        s -= m_metrics.smallFontLess * m_ycarpan;
     return s;
 }
 
 quint64 ChatModel::newLine()
 {
-    while (int(lines_.size()) >= maxsatir_) {
-        lines_.pop_front();
-        ++evicted_;
+    while (int(m_lines.size()) >= m_maxsatir) {
+        m_lines.pop_front();
+        ++m_evicted;
     }
-    const int n = int(lines_.size());
-    lastTop_ = n * satirH_ + metrics_.topOffset;
-    zeminH_ = lastTop_ + satirH_;
+    const int n = int(m_lines.size());
+    m_lastTop = n * m_satirH + m_metrics.topOffset;
+    m_zeminH = m_lastTop + m_satirH;
     ChatLine line;
-    line.id = nextId_++;
-    lines_.push_back(std::move(line));
-    return lines_.back().id;
+    line.id = m_nextId++;
+    m_lines.push_back(std::move(line));
+    return m_lines.back().id;
 }
 
 quint64 ChatModel::addRunLine(const ChatRun &run)
 {
     const quint64 id = newLine();
-    ChatLine &l = lines_.back();
+    ChatLine &l = m_lines.back();
     l.runs.push_back(run);
     l.items.push_back({false, 0});
     return id;
@@ -62,7 +62,7 @@ quint64 ChatModel::addRunLine(const ChatRun &run)
 quint64 ChatModel::addIconLine(const QImage &icon)
 {
     const quint64 id = newLine();
-    ChatLine &l = lines_.back();
+    ChatLine &l = m_lines.back();
     l.icons.push_back(icon);
     l.items.push_back({true, 0});
     return id;
@@ -71,23 +71,23 @@ quint64 ChatModel::addIconLine(const QImage &icon)
 int ChatModel::indexOf(quint64 id) const
 {
     // Ids grow from the oldest line to the newest.
-    auto it = std::lower_bound(lines_.begin(), lines_.end(), id,
+    auto it = std::lower_bound(m_lines.begin(), m_lines.end(), id,
                                [](const ChatLine &l, quint64 v) { return l.id < v; });
-    if (it == lines_.end() || it->id != id)
+    if (it == m_lines.end() || it->id != id)
         return -1;
-    return int(it - lines_.begin());
+    return int(it - m_lines.begin());
 }
 
 ChatLine *ChatModel::find(quint64 id)
 {
     const int i = indexOf(id);
-    return i < 0 ? nullptr : &lines_[size_t(i)];
+    return i < 0 ? nullptr : &m_lines[size_t(i)];
 }
 
 const ChatLine *ChatModel::find(quint64 id) const
 {
     const int i = indexOf(id);
-    return i < 0 ? nullptr : &lines_[size_t(i)];
+    return i < 0 ? nullptr : &m_lines[size_t(i)];
 }
 
 bool ChatModel::appendRun(quint64 id, ChatRun run)
@@ -113,36 +113,36 @@ bool ChatModel::appendIcon(quint64 id, const QImage &icon)
 
 int ChatModel::lineAt(double y) const
 {
-    if (lines_.empty() || y < metrics_.topOffset)
+    if (m_lines.empty() || y < m_metrics.topOffset)
         return -1;
-    const int i = int((y - metrics_.topOffset) / satirH_);
-    return (i >= 0 && i < int(lines_.size())) ? i : -1;
+    const int i = int((y - m_metrics.topOffset) / m_satirH);
+    return (i >= 0 && i < int(m_lines.size())) ? i : -1;
 }
 
 int ChatModel::removeMarked(quint8 isaretDeger)
 {
-    if (lines_.empty())
+    if (m_lines.empty())
         return 0;
-    const size_t before = lines_.size();
-    lines_.erase(std::remove_if(lines_.begin(), lines_.end(),
+    const size_t before = m_lines.size();
+    m_lines.erase(std::remove_if(m_lines.begin(), m_lines.end(),
                                 [&](const ChatLine &l) { return l.isaretli == isaretDeger; }),
-                 lines_.end());
-    zeminH_ = double(lines_.size()) * satirH_ + metrics_.topOffset;
-    return int(before - lines_.size());
+                 m_lines.end());
+    m_zeminH = double(m_lines.size()) * m_satirH + m_metrics.topOffset;
+    return int(before - m_lines.size());
 }
 
 void ChatModel::clear()
 {
-    if (!lines_.empty())
-        zeminH_ = satirH_;
-    lines_.clear();
+    if (!m_lines.empty())
+        m_zeminH = m_satirH;
+    m_lines.clear();
 }
 
 int ChatModel::countContaining(const QString &ifade) const
 {
     const QString phrase = AsciiUpperCase(ifade);
     int n = 0;
-    for (const ChatLine &l : lines_)
+    for (const ChatLine &l : m_lines)
         if (AsciiUpperCase(l.text()).contains(phrase))
             ++n;
     return n;
@@ -151,8 +151,8 @@ int ChatModel::countContaining(const QString &ifade) const
 QStringList ChatModel::allTexts() const
 {
     QStringList out;
-    out.reserve(int(lines_.size()));
-    for (const ChatLine &l : lines_)
+    out.reserve(int(m_lines.size()));
+    for (const ChatLine &l : m_lines)
         out << l.text();
     return out;
 }

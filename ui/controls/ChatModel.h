@@ -59,16 +59,16 @@ class ChatModel
 public:
     ChatModel(double xcarpan, double ycarpan, int maxsatir, const ChatMetrics &m = {});
 
-    double satirH() const { return satirH_; }
-    double imageH() const { return metrics_.iconSize; }
-    double xcarpan() const { return xcarpan_; }
-    double ycarpan() const { return ycarpan_; }
-    int maxsatir() const { return maxsatir_; }
-    const ChatMetrics &metrics() const { return metrics_; }
+    double satirH() const { return m_satirH; }
+    double imageH() const { return m_metrics.iconSize; }
+    double xcarpan() const { return m_xcarpan; }
+    double ycarpan() const { return m_ycarpan; }
+    int maxsatir() const { return m_maxsatir; }
+    const ChatMetrics &metrics() const { return m_metrics; }
     // Font size of a run: fontBase x ycarpan capped at fontCap; the small one less.
     double fontSize(bool normal) const;
-    double iconMarginX() const { return metrics_.iconMarginFactor * ycarpan_; }
-    double iconMarginY() const { return (satirH_ - metrics_.iconSize) / 2; }
+    double iconMarginX() const { return m_metrics.iconMarginFactor * m_ycarpan; }
+    double iconMarginY() const { return (m_satirH - m_metrics.iconSize) / 2; }
 
     // New lines (the oldest goes first when the limit is reached). Return the new line's id.
     quint64 addRunLine(const ChatRun &run);
@@ -77,34 +77,34 @@ public:
     bool appendRun(quint64 id, ChatRun run);
     bool appendIcon(quint64 id, const QImage &icon);
 
-    int count() const { return int(lines_.size()); }
-    const ChatLine &at(int i) const { return lines_[size_t(i)]; }
+    int count() const { return int(m_lines.size()); }
+    const ChatLine &at(int i) const { return m_lines[size_t(i)]; }
     ChatLine *find(quint64 id);
     const ChatLine *find(quint64 id) const;
     int indexOf(quint64 id) const;
-    double lineTop(int i) const { return i * satirH_ + metrics_.topOffset; }
-    double contentHeight() const { return zeminH_; }
+    double lineTop(int i) const { return i * m_satirH + m_metrics.topOffset; }
+    double contentHeight() const { return m_zeminH; }
     // Line index at content y, or -1.
     int lineAt(double y) const;
-    double lastAddedTop() const { return lastTop_; }
+    double lastAddedTop() const { return m_lastTop; }
 
     int removeMarked(quint8 isaretDeger);
     void clear();
     int countContaining(const QString &ifade) const;
     QStringList allTexts() const;
-    quint64 evictedCount() const { return evicted_; }
+    quint64 evictedCount() const { return m_evicted; }
 
 private:
     quint64 newLine();
 
-    ChatMetrics metrics_;
-    double xcarpan_, ycarpan_, satirH_;
-    int maxsatir_;
-    std::deque<ChatLine> lines_;
-    quint64 nextId_ = 1;
-    double zeminH_;
-    double lastTop_ = 0;
-    quint64 evicted_ = 0;
+    ChatMetrics m_metrics;
+    double m_xcarpan, m_ycarpan, m_satirH;
+    int m_maxsatir;
+    std::deque<ChatLine> m_lines;
+    quint64 m_nextId = 1;
+    double m_zeminH;
+    double m_lastTop = 0;
+    quint64 m_evicted = 0;
 };
 
 } // namespace ui

@@ -11,7 +11,7 @@ using namespace ui;
 // MyRoundRect
 
 MyRoundRect::MyRoundRect(const QString &str, int idx, QWidget *zemin, int fontS, TLbChange cb, const Clock &clock)
-    : RectWidget(nullptr), index(idx), LbChange(std::move(cb)), tap_(TapKind::ListElement, clock)
+    : RectWidget(nullptr), index(idx), LbChange(std::move(cb)), m_tap(TapKind::ListElement, clock)
 {
     setFillColor(colors::White);
     setStroke(colors::Null, 0);
@@ -65,7 +65,7 @@ void MyRoundRect::MyMouseDown(qreal X, qreal Y)
     if (bastim)
         return;
     bastim = true;
-    tap_.press(QPointF(X, Y));
+    m_tap.press(QPointF(X, Y));
     setFillColor(PressedFill);
     MyLabel->setColor(colors::White);
 }
@@ -74,7 +74,7 @@ void MyRoundRect::MyMouseMove(qreal X, qreal Y)
 {
     if (!bastim)
         return;
-    if (tap_.move(QPointF(X, Y))) {
+    if (m_tap.move(QPointF(X, Y))) {
         bastim = false;
         restore();
     }
@@ -85,7 +85,7 @@ void MyRoundRect::MyMouseLeave()
     if (!bastim)
         return;
     bastim = false;
-    tap_.cancel();
+    m_tap.cancel();
     restore();
 }
 
@@ -95,7 +95,7 @@ void MyRoundRect::MyMouseUp(qreal X, qreal Y)
         return;
     bastim = false;
     restore();
-    if (tap_.release(QPointF(X, Y)) == TapResult::Tap && LbChange) {
+    if (m_tap.release(QPointF(X, Y)) == TapResult::Tap && LbChange) {
         auto cb = LbChange;
         cb(this, index, MyLabel->text());
     }
@@ -151,7 +151,7 @@ MyRoundRectImageli::MyRoundRectImageli(const QString &str, int idx, QWidget *zem
 
 void MyRoundRectImageli::SetResimEylemAdi(const QString &ad)
 {
-    resimEylemAdi_ = ad;
+    m_resimEylemAdi = ad;
     erisimAdiDegisti(image);
 }
 
@@ -160,9 +160,9 @@ QString MyRoundRectImageli::resimErisimAdi() const
     QString satir = accessibleName();
     if (satir.isEmpty())
         satir = erisimAdi();
-    if (resimEylemAdi_.isEmpty())
+    if (m_resimEylemAdi.isEmpty())
         return satir;
-    return satir.isEmpty() ? resimEylemAdi_ : satir + QStringLiteral(": ") + resimEylemAdi_;
+    return satir.isEmpty() ? m_resimEylemAdi : satir + QStringLiteral(": ") + m_resimEylemAdi;
 }
 
 MyRoundRectImageli::~MyRoundRectImageli()
@@ -175,19 +175,19 @@ bool MyRoundRectImageli::eventFilter(QObject *o, QEvent *e)
 {
     if (o == image) {
         if (e->type() == QEvent::MouseButtonPress) {
-            imagePressed_ = true;
+            m_imagePressed = true;
             return true;
         }
         if (e->type() == QEvent::MouseButtonRelease) {
             auto *me = static_cast<QMouseEvent *>(e);
             const bool inside = QRectF(image->rect()).contains(me->position());
-            if (imagePressed_ && inside && imageClicked) {
-                imagePressed_ = false;
+            if (m_imagePressed && inside && imageClicked) {
+                m_imagePressed = false;
                 auto cb = imageClicked;
                 cb(image, index, MyLabel->text());
                 return true;
             }
-            imagePressed_ = false;
+            m_imagePressed = false;
             return true;
         }
     }
@@ -283,7 +283,7 @@ TikidurumluResim::TikidurumluResim(int Indis, QWidget *Pparent, bool ResimBasili
                                    const QImage &Bmp1, const QImage &Bmp2, const QString &YaziStr, qreal yaziFont,
                                    bool scroll, TBasiliDurumChange durumProc, bool /*TiklandigiGibiKalsin*/,
                                    const Clock &clock)
-    : ImageWidget(nullptr), tap_(scroll ? TapKind::ScrollPicture : TapKind::Button, clock)
+    : ImageWidget(nullptr), m_tap(scroll ? TapKind::ScrollPicture : TapKind::Button, clock)
 {
     if (!YaziStr.isEmpty()) {
         lYazi = new LabelWidget(YaziStr, this);
@@ -311,7 +311,7 @@ TikidurumluResim::TikidurumluResim(int Indis, QWidget *Pparent, bool ResimBasili
     resimbasilidurumda = ResimBasiliDurumda;
     basili = ResimBasiliDurumda;
     if (basili)
-        tap_.setPressedWithoutTime();
+        m_tap.setPressedWithoutTime();
     show12(resimbasilidurumda ? 2 : 1, true);
     erisimKlavyesiAc(this);
 }
@@ -351,7 +351,7 @@ void TikidurumluResim::show12(int which, bool testEmptyName)
 {
     const QImage &bmp = which == 1 ? bmp1 : bmp2;
     const QString &name = which == 1 ? resimStr1 : resimStr2;
-    shown_ = which;
+    m_shown = which;
     if (!bmp.isNull()) {
         setImage(bmp);
         return;
@@ -368,7 +368,7 @@ void TikidurumluResim::show12(int which, bool testEmptyName)
 
 void TikidurumluResim::setResim(quint8 BirMiIkiMi)
 {
-    shown_ = BirMiIkiMi == 1 ? 1 : 2;
+    m_shown = BirMiIkiMi == 1 ? 1 : 2;
     loadByName(BirMiIkiMi == 1 ? resimStr1 : resimStr2, false);
 }
 
@@ -376,7 +376,7 @@ void TikidurumluResim::bitmapleriAyarla(const QImage &Bmp1, const QImage &Bmp2)
 {
     bmp1 = Bmp1;
     bmp2 = Bmp2;
-    show12(shown_ == 2 ? 2 : 1, true);
+    show12(m_shown == 2 ? 2 : 1, true);
 }
 
 void TikidurumluResim::resimBastanAyarla(bool durum, const QString &s1, const QString &s2)
@@ -386,9 +386,9 @@ void TikidurumluResim::resimBastanAyarla(bool durum, const QString &s1, const QS
     resimbasilidurumda = durum;
     basili = durum;
     if (basili)
-        tap_.setPressedWithoutTime();
+        m_tap.setPressedWithoutTime();
     else
-        tap_.cancel();
+        m_tap.cancel();
     show12(durum ? 2 : 1, false);
 }
 
@@ -397,7 +397,7 @@ void TikidurumluResim::MyMouseDown(qreal X, qreal Y)
     if (basili)
         return;
     basili = true;
-    tap_.press(QPointF(X, Y));
+    m_tap.press(QPointF(X, Y));
     if (!resimbasilidurumda) {
         show12(2, true);
         if (BasiliDurumProc)
@@ -409,7 +409,7 @@ void TikidurumluResim::MyMouseMove(qreal X, qreal Y)
 {
     if (!scrollVarmi || !basili)
         return;
-    if (tap_.move(QPointF(X, Y)))
+    if (m_tap.move(QPointF(X, Y)))
         MyMouseLeave();
 }
 
@@ -418,7 +418,7 @@ void TikidurumluResim::MyMouseLeave()
     if (!basili)
         return;
     basili = false;
-    tap_.cancel();
+    m_tap.cancel();
     if (!resimbasilidurumda) {
         show12(1, true);
         if (BasiliDurumProc)
@@ -433,7 +433,7 @@ void TikidurumluResim::MyMouseUp(qreal X, qreal Y)
     basili = false;
     if (!resimbasilidurumda)
         show12(1, true);
-    const bool tap = tap_.release(QPointF(X, Y)) != TapResult::NoTap;
+    const bool tap = m_tap.release(QPointF(X, Y)) != TapResult::NoTap;
     if (tap && OnResimClicked) {
         auto cb = OnResimClicked;
         cb(indis, resimbasilidurumda);

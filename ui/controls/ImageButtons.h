@@ -54,7 +54,7 @@ protected:
 
 private:
     void restore();
-    ui::TapClassifier tap_;
+    ui::TapClassifier m_tap;
 };
 
 // A MyRoundRect with a clickable picture at its right (the picture lives in zemin, beside it).
@@ -82,8 +82,8 @@ protected:
 
 private:
     TLbChange imageClicked;
-    bool imagePressed_ = false;
-    QString resimEylemAdi_;
+    bool m_imagePressed = false;
+    QString m_resimEylemAdi;
 };
 
 // A picture that shows a second picture while pressed; both loaded by resource name. A push
@@ -150,7 +150,7 @@ public:
     ui::LabelWidget *getLabel() const { return lYazi; }
     bool resimBasiliDurumdaMi() const { return resimbasilidurumda; }
     bool isPressed() const { return basili; }
-    int shownState() const { return shown_; } // 1 or 2 (0: nothing shown yet)
+    int shownState() const { return m_shown; } // 1 or 2 (0: nothing shown yet)
 
     void MyMouseDown(qreal X, qreal Y);
     void MyMouseMove(qreal X, qreal Y);
@@ -185,6 +185,6 @@ private:
     QImage bmp1, bmp2;
     ui::LabelWidget *lYazi = nullptr;
     bool scrollVarmi = false;
-    ui::TapClassifier tap_;
-    int shown_ = 0;
+    ui::TapClassifier m_tap;
+    int m_shown = 0;
 };

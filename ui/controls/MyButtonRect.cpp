@@ -10,7 +10,7 @@ TMyButtonRect::TMyButtonRect(const QString &str, const QString &nameStr, int ind
                              QWidget *zemin, Align PAlign, Qt::Alignment PTextAlign, int fontS, int txtmarginleft,
                              AlphaColor renk, AlphaColor secilirenk, AlphaColor mesajgeldiRenk, TLbChange LbChange,
                              bool transparan, bool radiusVarMi, const QString &tekilID, const Clock &clock)
-    : RectWidget(nullptr), tap_(TapKind::Button, clock)
+    : RectWidget(nullptr), m_tap(TapKind::Button, clock)
 {
     init(true, str, nameStr, index, Tur, zemin, PAlign, PTextAlign, fontS, txtmarginleft, renk, secilirenk,
          mesajgeldiRenk, std::move(LbChange), transparan, radiusVarMi, tekilID);
@@ -21,7 +21,7 @@ TMyButtonRect::TMyButtonRect(bool MyLabelVarMi, const QString &str, const QStrin
                              int txtmarginleft, AlphaColor renk, AlphaColor secilirenk, AlphaColor mesajgeldiRenk,
                              TLbChange LbChange, bool transparan, bool radiusVarMi, const QString &tekilID,
                              const Clock &clock)
-    : RectWidget(nullptr), tap_(TapKind::Button, clock)
+    : RectWidget(nullptr), m_tap(TapKind::Button, clock)
 {
     init(MyLabelVarMi, str, nameStr, index, Tur, zemin, PAlign, PTextAlign, fontS, txtmarginleft, renk, secilirenk,
          mesajgeldiRenk, std::move(LbChange), transparan, radiusVarMi, tekilID);
@@ -38,7 +38,7 @@ void TMyButtonRect::init(bool labelVarMi, const QString &str, const QString &nam
     transparan = transp;
     setObjectName(nameStr);
     Tur = tur;
-    tap_.setKind(tur == TMyButtonRectTur::brtListeElamani ? TapKind::ListElement : TapKind::Button);
+    m_tap.setKind(tur == TMyButtonRectTur::brtListeElamani ? TapKind::ListElement : TapKind::Button);
     renk = r;
     secilirenk = sr;
     mesajgeldiRenk = mr;
@@ -167,7 +167,7 @@ void TMyButtonRect::MyMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, qreal X,
     if (!GetEnabled() || bastim)
         return;
     bastim = true;
-    tap_.press(QPointF(X, Y));
+    m_tap.press(QPointF(X, Y));
     showFill(secilirenk);
 }
 
@@ -176,7 +176,7 @@ void TMyButtonRect::cancelPress()
     if (!bastim)
         return;
     bastim = false;
-    tap_.cancel();
+    m_tap.cancel();
     paintAfterRelease(false);
 }
 
@@ -184,7 +184,7 @@ void TMyButtonRect::MyMouseMove(Qt::KeyboardModifiers, qreal X, qreal Y)
 {
     if (!bastim || Tur != TMyButtonRectTur::brtListeElamani)
         return;
-    if (tap_.move(QPointF(X, Y))) {
+    if (m_tap.move(QPointF(X, Y))) {
         bastim = true; // let cancelPress repaint
         cancelPress();
     }
@@ -197,7 +197,7 @@ void TMyButtonRect::MyMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, qreal X, q
     if (!GetEnabled() || !bastim)
         return;
     bastim = false;
-    const bool tap = tap_.release(QPointF(X, Y)) == TapResult::Tap;
+    const bool tap = m_tap.release(QPointF(X, Y)) == TapResult::Tap;
     paintAfterRelease(tap);
     if (!tap)
         return;
@@ -332,7 +332,7 @@ TIsikliResim::~TIsikliResim() { clickEvent = nullptr; }
 void TIsikliResim::makeImage(bool withCaption, qreal imarginX, qreal imarginY)
 {
     Checked = false;
-    withCaption_ = withCaption;
+    m_withCaption = withCaption;
     image = new ImageWidget(this);
     image->setObjectName(objectName() + QStringLiteral("_image"));
     image->setWrapMode(ImageWidget::WrapMode::Stretch);
@@ -346,7 +346,7 @@ void TIsikliResim::makeImage(bool withCaption, qreal imarginX, qreal imarginY)
 void TIsikliResim::resizeEvent(QResizeEvent *e)
 {
     // A picture beside a caption is as wide as it is high.
-    if (withCaption_ && image) {
+    if (m_withCaption && image) {
         const QMarginsF m = DockLayout::marginsOf(image);
         const int side = std::max(0, int(height() - m.top() - m.bottom()));
         if (image->width() != side) {

@@ -116,7 +116,7 @@ private:
     QString myText;
     QString TekilID;
     bool transparan = false;
-    ui::TapClassifier tap_;
+    ui::TapClassifier m_tap;
 };
 
 // A pressable rectangle carrying a picture (the "light"), with or without a caption beside it.
@@ -147,5 +147,5 @@ protected:
 private:
     void makeImage(bool withCaption, qreal imarginX, qreal imarginY);
     TGenelClickEvent clickEvent;
-    bool withCaption_ = false;
+    bool m_withCaption = false;
 };

@@ -14,7 +14,7 @@ namespace {
 class Surface : public QWidget
 {
 public:
-    explicit Surface(TMyVertScrollBox *box) : QWidget(box), box_(box)
+    explicit Surface(TMyVertScrollBox *box) : QWidget(box), m_box(box)
     {
         setAttribute(Qt::WA_NoSystemBackground);
         setMouseTracking(false);
@@ -23,42 +23,42 @@ public:
 protected:
     void mousePressEvent(QMouseEvent *e) override
     {
-        box_->surfaceDown(e->button(), e->modifiers(), e->position());
+        m_box->surfaceDown(e->button(), e->modifiers(), e->position());
         e->accept();
     }
     void mouseMoveEvent(QMouseEvent *e) override
     {
-        box_->surfaceMove(e->modifiers(), e->position());
+        m_box->surfaceMove(e->modifiers(), e->position());
         // While held, Qt reports no leave: leaving the box ends the press as a leave.
-        if (!QRectF(rect()).contains(e->position()) && box_->physics().pressed())
-            box_->surfaceLeave();
+        if (!QRectF(rect()).contains(e->position()) && m_box->physics().pressed())
+            m_box->surfaceLeave();
         e->accept();
     }
     void mouseReleaseEvent(QMouseEvent *e) override
     {
-        if (box_->physics().pressed())
-            box_->surfaceUp(e->button(), e->modifiers(), e->position());
+        if (m_box->physics().pressed())
+            m_box->surfaceUp(e->button(), e->modifiers(), e->position());
         e->accept();
     }
     void leaveEvent(QEvent *) override
     {
-        if (box_->physics().pressed())
-            box_->surfaceLeave();
+        if (m_box->physics().pressed())
+            m_box->surfaceLeave();
     }
     void wheelEvent(QWheelEvent *e) override
     {
-        box_->physics().wheel(e->angleDelta().y());
+        m_box->physics().wheel(e->angleDelta().y());
         e->accept();
     }
 
 private:
-    TMyVertScrollBox *box_;
+    TMyVertScrollBox *m_box;
 };
 
 } // namespace
 
 TMyVertScrollBox::TMyVertScrollBox(QWidget *Pparent, THicbirNesneyeDenkGelmedenUpProc cb, Clock &clock)
-    : QWidget(nullptr), HicbirNesneyeDenkGelmedenUpProc(std::move(cb)), physics_(clock, this)
+    : QWidget(nullptr), HicbirNesneyeDenkGelmedenUpProc(std::move(cb)), m_physics(clock, this)
 {
     setObjectName(QStringLiteral("MyVertScrollBox"));
     LyZemin = new QWidget(this);
@@ -78,7 +78,7 @@ TMyVertScrollBox::TMyVertScrollBox(QWidget *Pparent, THicbirNesneyeDenkGelmedenU
     ScrollPhysics::Hooks hooks;
     hooks.positionChanged = [this](double p) { applyPosition(p); };
     hooks.checkPoint = [this](double x, double y) { checkPoint(x, y); };
-    physics_.setHooks(std::move(hooks));
+    m_physics.setHooks(std::move(hooks));
 
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     if (Pparent) {
@@ -91,15 +91,15 @@ TMyVertScrollBox::~TMyVertScrollBox()
 {
     HicbirNesneyeDenkGelmedenUpProc = nullptr;
     elemanlar.clear();
-    physics_.stopAll();
-    physics_.setHooks({});
+    m_physics.stopAll();
+    m_physics.setHooks({});
 }
 
 void TMyVertScrollBox::layoutContent()
 {
     const int w = std::max(0, width() - SBar->width());
-    LyZemin->setGeometry(0, RoundToInt(physics_.position()), w, std::max(0, RoundToInt(physics_.contentHeight())));
-    physics_.setBoxHeight(height());
+    LyZemin->setGeometry(0, RoundToInt(m_physics.position()), w, std::max(0, RoundToInt(m_physics.contentHeight())));
+    m_physics.setBoxHeight(height());
 }
 
 void TMyVertScrollBox::applyPosition(double pos)
@@ -111,8 +111,8 @@ void TMyVertScrollBox::applyPosition(double pos)
 
 void TMyVertScrollBox::syncBar()
 {
-    physics_.setBoxHeight(height());
-    const ScrollPhysics::BarState s = physics_.syncBar();
+    m_physics.setBoxHeight(height());
+    const ScrollPhysics::BarState s = m_physics.syncBar();
     if (!s.visible) {
         SBar->hide();
     } else {
@@ -121,14 +121,14 @@ void TMyVertScrollBox::syncBar()
         SBar->setValue(RoundToInt(s.value));
         SBar->show();
     }
-    LyZemin->setGeometry(0, RoundToInt(physics_.position()), std::max(0, width() - SBar->width()),
-                         std::max(0, RoundToInt(physics_.contentHeight())));
+    LyZemin->setGeometry(0, RoundToInt(m_physics.position()), std::max(0, width() - SBar->width()),
+                         std::max(0, RoundToInt(m_physics.contentHeight())));
 }
 
 void TMyVertScrollBox::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
-    physics_.setBoxHeight(height());
+    m_physics.setBoxHeight(height());
     LyZemin->resize(std::max(0, width() - SBar->width()), LyZemin->height());
 }
 
@@ -136,7 +136,7 @@ void TMyVertScrollBox::AddObj(QWidget *Obj, int eklemeTuru, const QMarginsF &mar
 {
     if (!Obj)
         return;
-    physics_.setContentHeight(physics_.contentHeight() + Obj->height() + margins.top() + margins.bottom());
+    m_physics.setContentHeight(m_physics.contentHeight() + Obj->height() + margins.top() + margins.bottom());
     elemanlar.push_back(Obj);
     const int n = int(elemanlar.size());
     switch (eklemeTuru) {
@@ -163,7 +163,7 @@ void TMyVertScrollBox::AddObj(QWidget *Obj, double zeminH)
 {
     if (!Obj)
         return;
-    physics_.setContentHeight(zeminH);
+    m_physics.setContentHeight(zeminH);
     elemanlar.push_back(Obj);
     syncBar();
 }
@@ -173,15 +173,15 @@ void TMyVertScrollBox::RemoveObj(QWidget *Obj)
     if (!Obj || Obj->parentWidget() != LyZemin)
         return;
     const QMarginsF m = DockLayout::marginsOf(Obj);
-    physics_.setContentHeight(physics_.contentHeight() - Obj->height() - m.top() - m.bottom());
-    RemoveObj(Obj, physics_.contentHeight());
+    m_physics.setContentHeight(m_physics.contentHeight() - Obj->height() - m.top() - m.bottom());
+    RemoveObj(Obj, m_physics.contentHeight());
 }
 
 void TMyVertScrollBox::RemoveObj(QWidget *Obj, double zeminH)
 {
     if (!Obj || Obj->parentWidget() != LyZemin)
         return;
-    physics_.setContentHeight(zeminH);
+    m_physics.setContentHeight(zeminH);
     if (MouseDownGonderilen == Obj)
         MouseDownGonderilen = nullptr;
     Obj->hide();
@@ -192,7 +192,7 @@ void TMyVertScrollBox::RemoveObj(QWidget *Obj, double zeminH)
 
 void TMyVertScrollBox::ZeminYukseklikYenidenSetEt(double zeminH)
 {
-    physics_.setContentHeight(zeminH);
+    m_physics.setContentHeight(zeminH);
     syncBar();
 }
 
@@ -204,15 +204,15 @@ void TMyVertScrollBox::GorunurOlduBarlariAyarla()
 
 void TMyVertScrollBox::EnBasaKaydir()
 {
-    physics_.toTop();
+    m_physics.toTop();
     syncBar();
 }
 
 void TMyVertScrollBox::SonradanParentAyarla(QWidget *Pparent)
 {
-    physics_.stopAll();
-    physics_.setContentHeight(0);
-    physics_.setPosition(0);
+    m_physics.stopAll();
+    m_physics.setContentHeight(0);
+    m_physics.setPosition(0);
     if (Pparent)
         DockLayout::place(this, Pparent, Align::Client);
     LyZemin->setGeometry(0, 0, std::max(0, width() - SBar->width()), 0);
@@ -252,10 +252,10 @@ void TMyVertScrollBox::sendLeave(QWidget *row)
 
 void TMyVertScrollBox::surfaceDown(Qt::MouseButton b, Qt::KeyboardModifiers m, QPointF p)
 {
-    if (physics_.pressed())
+    if (m_physics.pressed())
         return;
-    physics_.press(p.y());
-    pressButton_ = b;
+    m_physics.press(p.y());
+    m_pressButton = b;
     QWidget *row = rowAt(toContent(p));
     MouseDownGonderilen = row;
     if (row)
@@ -264,11 +264,11 @@ void TMyVertScrollBox::surfaceDown(Qt::MouseButton b, Qt::KeyboardModifiers m, Q
 
 void TMyVertScrollBox::surfaceMove(Qt::KeyboardModifiers m, QPointF p)
 {
-    if (!physics_.pressed())
+    if (!m_physics.pressed())
         return;
     if (MouseDownGonderilen)
-        sendMouse(MouseDownGonderilen, QEvent::MouseMove, p, Qt::NoButton, pressButton_, m);
-    physics_.move(p.x(), p.y());
+        sendMouse(MouseDownGonderilen, QEvent::MouseMove, p, Qt::NoButton, m_pressButton, m);
+    m_physics.move(p.x(), p.y());
 }
 
 void TMyVertScrollBox::checkPoint(double x, double y)
@@ -289,7 +289,7 @@ void TMyVertScrollBox::surfaceUp(Qt::MouseButton b, Qt::KeyboardModifiers m, QPo
     QPointer<QWidget> row = MouseDownGonderilen;
     if (row)
         sendMouse(row, QEvent::MouseButtonRelease, p, b, Qt::NoButton, m);
-    const ScrollPhysics::ReleaseOutcome out = physics_.release(p.y(), !row.isNull());
+    const ScrollPhysics::ReleaseOutcome out = m_physics.release(p.y(), !row.isNull());
     MouseDownGonderilen = nullptr;
     if (out == ScrollPhysics::ReleaseOutcome::TapOnEmpty && HicbirNesneyeDenkGelmedenUpProc) {
         auto cb = HicbirNesneyeDenkGelmedenUpProc;
@@ -300,7 +300,7 @@ void TMyVertScrollBox::surfaceUp(Qt::MouseButton b, Qt::KeyboardModifiers m, QPo
 void TMyVertScrollBox::surfaceLeave()
 {
     QPointer<QWidget> row = MouseDownGonderilen;
-    physics_.leave();
+    m_physics.leave();
     MouseDownGonderilen = nullptr;
     if (row)
         sendLeave(row);
@@ -308,11 +308,11 @@ void TMyVertScrollBox::surfaceLeave()
 
 void TMyVertScrollBox::wheelEvent(QWheelEvent *e)
 {
-    physics_.wheel(e->angleDelta().y());
+    m_physics.wheel(e->angleDelta().y());
     e->accept();
 }
 
 QPointF TMyVertScrollBox::toContent(QPointF boxPoint) const
 {
-    return QPointF(boxPoint.x(), std::abs(physics_.position()) + boxPoint.y());
+    return QPointF(boxPoint.x(), std::abs(m_physics.position()) + boxPoint.y());
 }

@@ -27,7 +27,7 @@ public:
                      ui::Clock &clock = ui::systemClock());
     ~TMyVertScrollBox() override;
 
-    void SetYCarpan(double deger) { physics_.SetYCarpan(deger); }
+    void SetYCarpan(double deger) { m_physics.SetYCarpan(deger); }
 
     // eklemeTuru 1 (and any other value): after every row; 2: before every row; 3: aligned to the
     // top in the content with no position of its own; 4: aligned to the top only (the caller
@@ -52,11 +52,11 @@ public:
     QWidget *surface() const { return Yuzey; }
     QScrollBar *bar() const { return SBar; }
     bool barShown() const { return !SBar->isHidden(); }
-    double contentPosition() const { return physics_.position(); }
-    double contentHeight() const { return physics_.contentHeight(); }
+    double contentPosition() const { return m_physics.position(); }
+    double contentHeight() const { return m_physics.contentHeight(); }
     const QVector<QPointer<QWidget>> &rows() const { return elemanlar; }
     QWidget *pressedRow() const { return MouseDownGonderilen; }
-    ui::ScrollPhysics &physics() { return physics_; }
+    ui::ScrollPhysics &physics() { return m_physics; }
     void setTapOnEmptyProc(THicbirNesneyeDenkGelmedenUpProc p) { HicbirNesneyeDenkGelmedenUpProc = std::move(p); }
 
     QAccessible::Role erisimRolu() const override { return QAccessible::List; }
@@ -88,6 +88,6 @@ private:
     QPointer<QWidget> MouseDownGonderilen;
     QVector<QPointer<QWidget>> elemanlar;
     THicbirNesneyeDenkGelmedenUpProc HicbirNesneyeDenkGelmedenUpProc;
-    ui::ScrollPhysics physics_;
-    Qt::MouseButton pressButton_ = Qt::LeftButton;
+    ui::ScrollPhysics m_physics;
+    Qt::MouseButton m_pressButton = Qt::LeftButton;
 };

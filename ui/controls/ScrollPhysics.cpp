@@ -8,114 +8,114 @@
 namespace ui {
 
 ScrollPhysics::ScrollPhysics(Clock &clock, QObject *ctx)
-    : clock_(clock), moveTimer_(clock.createTimer(ctx)), flingTimer_(clock.createTimer(ctx))
+    : m_clock(clock), m_moveTimer(clock.createTimer(ctx)), m_flingTimer(clock.createTimer(ctx))
 {
     SetYCarpan(2.5);
-    sonmovezaman_ = clock_.nowMs();
-    konumzaman_ = clock_.nowMs();
-    moveTimer_->setHandler([this] { onMoveTimer(); });
-    flingTimer_->setHandler([this] { onFlingTimer(); });
+    m_sonmovezaman = m_clock.nowMs();
+    m_konumzaman = m_clock.nowMs();
+    m_moveTimer->setHandler([this] { onMoveTimer(); });
+    m_flingTimer->setHandler([this] { onFlingTimer(); });
     // Both timers exist from the start, switched off; the fling timer keeps its interval.
-    moveTimer_->start(scroll::MoveTimerMs);
-    moveTimer_->stop();
-    flingTimer_->start(scroll::FlingTimerStartMs);
-    flingTimer_->stop();
+    m_moveTimer->start(scroll::MoveTimerMs);
+    m_moveTimer->stop();
+    m_flingTimer->start(scroll::FlingTimerStartMs);
+    m_flingTimer->stop();
 }
 
 ScrollPhysics::~ScrollPhysics()
 {
-    hooks_ = {};
+    m_hooks = {};
     stopAll();
 }
 
 void ScrollPhysics::SetYCarpan(double deger)
 {
-    ycarpan_ = deger;
-    threshold_ = RoundToInt(scroll::FlingDistanceFactor * deger);
+    m_ycarpan = deger;
+    m_threshold = RoundToInt(scroll::FlingDistanceFactor * deger);
 }
 
 void ScrollPhysics::setPosition(double p)
 {
-    position_ = p;
-    if (hooks_.positionChanged)
-        hooks_.positionChanged(position_);
+    m_position = p;
+    if (m_hooks.positionChanged)
+        m_hooks.positionChanged(m_position);
 }
 
 ScrollPhysics::BarState ScrollPhysics::barState() const
 {
     BarState s;
-    if (boxH_ >= contentH_)
+    if (m_boxH >= m_contentH)
         return s;
     s.visible = true;
-    s.maximum = contentH_ - boxH_;
-    s.value = std::abs(position_);
+    s.maximum = m_contentH - m_boxH;
+    s.value = std::abs(m_position);
     return s;
 }
 
 ScrollPhysics::BarState ScrollPhysics::syncBar()
 {
-    double p = position_;
+    double p = m_position;
     if (p < 0) {
-        const double space = std::abs(p) + boxH_ - contentH_;
+        const double space = std::abs(p) + m_boxH - m_contentH;
         if (space > 0)
             p += space;
     }
     if (p > 0)
         p = 0;
-    if (boxH_ >= contentH_)
+    if (m_boxH >= m_contentH)
         p = 0;
-    if (p != position_)
+    if (p != m_position)
         setPosition(p);
     return barState();
 }
 
 void ScrollPhysics::press(double y)
 {
-    if (basildi_)
+    if (m_basildi)
         return;
-    kayiyoduDurdurdum_ = flingTimer_->isActive();
+    m_kayiyoduDurdurdum = m_flingTimer->isActive();
     stopFling();
-    konumzaman_ = clock_.nowMs();
-    sonmovezaman_ = clock_.nowMs();
-    ilkBasilanY_ = y;
-    pressY_ = y;
-    basildi_ = true;
-    oncekiY_ = y;
+    m_konumzaman = m_clock.nowMs();
+    m_sonmovezaman = m_clock.nowMs();
+    m_ilkBasilanY = y;
+    m_pressY = y;
+    m_basildi = true;
+    m_oncekiY = y;
 }
 
 void ScrollPhysics::move(double x, double y)
 {
-    if (!basildi_)
+    if (!m_basildi)
         return;
-    if (oncekiY_ != -1)
-        queuePoint(x, y, oncekiY_);
-    if (std::abs(y - oncekiY_) > scroll::DeadZone)
-        oncekiY_ = y;
+    if (m_oncekiY != -1)
+        queuePoint(x, y, m_oncekiY);
+    if (std::abs(y - m_oncekiY) > scroll::DeadZone)
+        m_oncekiY = y;
 }
 
 void ScrollPhysics::queuePoint(double x, double y, double oncekiY)
 {
-    points_.push_back(MovePoint{x, y, oncekiY});
-    if (!timerdayim_ && !moveTimer_->isActive())
-        moveTimer_->start(scroll::MoveTimerMs);
+    m_points.push_back(MovePoint{x, y, oncekiY});
+    if (!m_timerdayim && !m_moveTimer->isActive())
+        m_moveTimer->start(scroll::MoveTimerMs);
 }
 
 void ScrollPhysics::onMoveTimer()
 {
-    moveTimer_->stop();
-    timerdayim_ = true;
-    if (points_.empty()) {
-        timerdayim_ = false;
+    m_moveTimer->stop();
+    m_timerdayim = true;
+    if (m_points.empty()) {
+        m_timerdayim = false;
         return;
     }
     bool havePrev = false;
     int prevDir = 0;
     double runAnchor = 0, prevY = 0;
-    while (!points_.empty()) {
-        const MovePoint p = points_.front();
-        points_.pop_front();
-        if ((basildi_ || flingTimer_->isActive()) && hooks_.checkPoint)
-            hooks_.checkPoint(p.x, p.y);
+    while (!m_points.empty()) {
+        const MovePoint p = m_points.front();
+        m_points.pop_front();
+        if ((m_basildi || m_flingTimer->isActive()) && m_hooks.checkPoint)
+            m_hooks.checkPoint(p.x, p.y);
         const int dir = p.oncekiY > p.y ? 1 : 2;
         if (!havePrev) {
             runAnchor = p.oncekiY;
@@ -128,22 +128,22 @@ void ScrollPhysics::onMoveTimer()
         prevY = p.y;
     }
     applyMove(runAnchor, prevY, true);
-    if (!points_.empty())
-        moveTimer_->start(scroll::MoveTimerMs);
-    timerdayim_ = false;
+    if (!m_points.empty())
+        m_moveTimer->start(scroll::MoveTimerMs);
+    m_timerdayim = false;
 }
 
 void ScrollPhysics::applyMove(double anchor, double y, bool fromTimer)
 {
-    if (fromTimer && !(basildi_ || flingTimer_->isActive()))
+    if (fromTimer && !(m_basildi || m_flingTimer->isActive()))
         return;
-    const double lowest = boxH_ - contentH_;
+    const double lowest = m_boxH - m_contentH;
     if (lowest >= 0)
         return;
     const double d = y - anchor;
     if (std::abs(d) <= scroll::DeadZone)
         return;
-    double p = position_ + d;
+    double p = m_position + d;
     if (p > 0) {
         p = 0;
         stopFling();
@@ -152,107 +152,107 @@ void ScrollPhysics::applyMove(double anchor, double y, bool fromTimer)
         stopFling();
     }
     setPosition(p);
-    const qint64 now = clock_.nowMs();
-    if (now - sonmovezaman_ > scroll::FlingWindowMs) {
-        konumzaman_ = now - scroll::FlingWindowMs;
-        ilkBasilanY_ = y;
+    const qint64 now = m_clock.nowMs();
+    if (now - m_sonmovezaman > scroll::FlingWindowMs) {
+        m_konumzaman = now - scroll::FlingWindowMs;
+        m_ilkBasilanY = y;
     }
-    sonmovezaman_ = now;
+    m_sonmovezaman = now;
 }
 
 ScrollPhysics::ReleaseOutcome ScrollPhysics::release(double y, bool rowPressed)
 {
-    basildi_ = false;
+    m_basildi = false;
     ReleaseOutcome out = ReleaseOutcome::None;
-    const double dist = std::abs(ilkBasilanY_ - y);
-    const qint64 now = clock_.nowMs();
-    if (dist > threshold_ && now - konumzaman_ < scroll::FlingWindowMs && contentH_ > boxH_) {
+    const double dist = std::abs(m_ilkBasilanY - y);
+    const qint64 now = m_clock.nowMs();
+    if (dist > m_threshold && now - m_konumzaman < scroll::FlingWindowMs && m_contentH > m_boxH) {
         bool start;
-        if (ilkBasilanY_ > y) {
-            otoicinYon_ = 1;
-            start = std::abs(position_) + boxH_ + 3 < contentH_;
+        if (m_ilkBasilanY > y) {
+            m_otoicinYon = 1;
+            start = std::abs(m_position) + m_boxH + 3 < m_contentH;
         } else {
-            otoicinYon_ = 2;
-            start = position_ + 3 < 0;
+            m_otoicinYon = 2;
+            start = m_position + 3 < 0;
         }
         if (start) {
-            otoicinSay_ = 0;
+            m_otoicinSay = 0;
             stopAll();
             chooseSpeed(RoundToInt(dist));
-            flingTimer_->start(scroll::FlingFirstIntervalMs);
+            m_flingTimer->start(scroll::FlingFirstIntervalMs);
             out = ReleaseOutcome::FlingStarted;
         } else {
             out = ReleaseOutcome::FlingRefused;
         }
-    } else if (!rowPressed && std::abs(pressY_ - y) <= scroll::DeadZone && !kayiyoduDurdurdum_) {
+    } else if (!rowPressed && std::abs(m_pressY - y) <= scroll::DeadZone && !m_kayiyoduDurdurdum) {
         // Measured from the press itself: a long drag with a pause (which restarts the flick
         // measurement at the pointer) is not a tap.
         out = ReleaseOutcome::TapOnEmpty;
     }
-    oncekiY_ = -1;
-    kayiyoduDurdurdum_ = false;
+    m_oncekiY = -1;
+    m_kayiyoduDurdurdum = false;
     return out;
 }
 
 void ScrollPhysics::leave()
 {
-    basildi_ = false;
-    oncekiY_ = -1;
-    kayiyoduDurdurdum_ = false;
+    m_basildi = false;
+    m_oncekiY = -1;
+    m_kayiyoduDurdurdum = false;
 }
 
 void ScrollPhysics::chooseSpeed(int D)
 {
-    const int unit = std::max(1, RoundToInt(scroll::SpeedUnitFactor * ycarpan_));
-    const int q = std::abs(D - threshold_) / unit;
-    speedIndex_ = std::clamp(q + 1, 1, 4);
-    const double speed = scroll::Speeds[speedIndex_ - 1];
-    intervalArtis_ = RoundToInt(100.0 / (speed / scroll::Deceleration));
+    const int unit = std::max(1, RoundToInt(scroll::SpeedUnitFactor * m_ycarpan));
+    const int q = std::abs(D - m_threshold) / unit;
+    m_speedIndex = std::clamp(q + 1, 1, 4);
+    const double speed = scroll::Speeds[m_speedIndex - 1];
+    m_intervalArtis = RoundToInt(100.0 / (speed / scroll::Deceleration));
 }
 
 void ScrollPhysics::onFlingTimer()
 {
-    const int speed = scroll::Speeds[speedIndex_ - 1];
-    const int step = RoundToInt(ycarpan_ * (speed - scroll::Deceleration * otoicinSay_));
+    const int speed = scroll::Speeds[m_speedIndex - 1];
+    const int step = RoundToInt(m_ycarpan * (speed - scroll::Deceleration * m_otoicinSay));
     if (step <= 0) {
-        flingTimer_->stop();
-        if (hooks_.flingTick)
-            hooks_.flingTick(step, 0);
+        m_flingTimer->stop();
+        if (m_hooks.flingTick)
+            m_hooks.flingTick(step, 0);
         return;
     }
-    if (otoicinYon_ == 1)
-        queuePoint(5, boxH_ - 3 - step, boxH_ - 3);
+    if (m_otoicinYon == 1)
+        queuePoint(5, m_boxH - 3 - step, m_boxH - 3);
     else
         queuePoint(5, 3 + step, 3);
-    ++otoicinSay_;
-    int next = flingTimer_->interval() + intervalArtis_;
+    ++m_otoicinSay;
+    int next = m_flingTimer->interval() + m_intervalArtis;
     if (next >= scroll::FlingIntervalCapMs + 1)
         next = scroll::FlingIntervalCapMs;
-    flingTimer_->stop();
-    flingTimer_->start(next);
-    if (hooks_.flingTick)
-        hooks_.flingTick(step, next);
+    m_flingTimer->stop();
+    m_flingTimer->start(next);
+    if (m_hooks.flingTick)
+        m_hooks.flingTick(step, next);
 }
 
 void ScrollPhysics::wheel(int angleDelta)
 {
-    if (flingTimer_->isActive())
+    if (m_flingTimer->isActive())
         return;
-    wheelAcc_ += angleDelta * scroll::WheelPixelsPerNotch / 120.0;
-    const int px = RoundToInt(wheelAcc_);
+    m_wheelAcc += angleDelta * scroll::WheelPixelsPerNotch / 120.0;
+    const int px = RoundToInt(m_wheelAcc);
     if (std::abs(px) <= scroll::DeadZone)
         return;
-    wheelAcc_ -= px;
+    m_wheelAcc -= px;
     // Positive: the content moves down, towards the top.
     applyMove(40, 40 + px, false);
 }
 
 void ScrollPhysics::stopAll()
 {
-    flingTimer_->stop();
-    moveTimer_->stop();
-    points_.clear();
-    timerdayim_ = false;
+    m_flingTimer->stop();
+    m_moveTimer->stop();
+    m_points.clear();
+    m_timerdayim = false;
 }
 
 void ScrollPhysics::toTop()

@@ -49,18 +49,18 @@ public:
     explicit ScrollPhysics(Clock &clock = systemClock(), QObject *timerContext = nullptr);
     ~ScrollPhysics();
 
-    void setHooks(Hooks h) { hooks_ = std::move(h); }
+    void setHooks(Hooks h) { m_hooks = std::move(h); }
 
     void SetYCarpan(double deger);
-    double yCarpan() const { return ycarpan_; }
-    int threshold() const { return threshold_; }
+    double yCarpan() const { return m_ycarpan; }
+    int threshold() const { return m_threshold; }
 
     // Geometry: the box's height and the content's height.
-    void setBoxHeight(double h) { boxH_ = h; }
-    void setContentHeight(double h) { contentH_ = h; }
-    double boxHeight() const { return boxH_; }
-    double contentHeight() const { return contentH_; }
-    double position() const { return position_; }
+    void setBoxHeight(double h) { m_boxH = h; }
+    void setContentHeight(double h) { m_contentH = h; }
+    double boxHeight() const { return m_boxH; }
+    double contentHeight() const { return m_contentH; }
+    double position() const { return m_position; }
     void setPosition(double p);
 
     // Bar synchronisation after a content change; may move the content back into range.
@@ -79,16 +79,16 @@ public:
     void stopAll();           // stop the fling, drop the queued points
     void toTop();             // stop all, position 0
 
-    bool pressed() const { return basildi_; }
-    bool flinging() const { return flingTimer_->isActive(); }
-    bool stoppedFlingOnPress() const { return kayiyoduDurdurdum_; }
-    bool moveTimerActive() const { return moveTimer_->isActive(); }
-    int flingInterval() const { return flingTimer_->interval(); }
-    int speedIndex() const { return speedIndex_; }
-    int intervalIncrement() const { return intervalArtis_; }
-    int flingDirection() const { return otoicinYon_; }
-    int queuedPoints() const { return int(points_.size()); }
-    double anchor() const { return oncekiY_; }
+    bool pressed() const { return m_basildi; }
+    bool flinging() const { return m_flingTimer->isActive(); }
+    bool stoppedFlingOnPress() const { return m_kayiyoduDurdurdum; }
+    bool moveTimerActive() const { return m_moveTimer->isActive(); }
+    int flingInterval() const { return m_flingTimer->interval(); }
+    int speedIndex() const { return m_speedIndex; }
+    int intervalIncrement() const { return m_intervalArtis; }
+    int flingDirection() const { return m_otoicinYon; }
+    int queuedPoints() const { return int(m_points.size()); }
+    double anchor() const { return m_oncekiY; }
 
     // Speed index and interval increment for a fling over distance D (for tests).
     void chooseSpeed(int D);
@@ -103,29 +103,29 @@ private:
     };
     void queuePoint(double x, double y, double oncekiY);
     void applyMove(double anchor, double y, bool fromTimer);
-    void stopFling() { flingTimer_->stop(); }
+    void stopFling() { m_flingTimer->stop(); }
 
-    Clock &clock_;
-    Hooks hooks_;
-    std::unique_ptr<Timer> moveTimer_;
-    std::unique_ptr<Timer> flingTimer_;
-    std::deque<MovePoint> points_;
+    Clock &m_clock;
+    Hooks m_hooks;
+    std::unique_ptr<Timer> m_moveTimer;
+    std::unique_ptr<Timer> m_flingTimer;
+    std::deque<MovePoint> m_points;
 
-    double ycarpan_ = 2.5;
-    int threshold_ = 145;
-    double boxH_ = 0, contentH_ = 0, position_ = 0;
-    double oncekiY_ = -1;
-    bool basildi_ = false;
-    bool timerdayim_ = false;
-    qint64 konumzaman_ = 0, sonmovezaman_ = 0;
-    double ilkBasilanY_ = 0;
-    double pressY_ = 0;
-    bool kayiyoduDurdurdum_ = false;
-    int otoicinYon_ = 1;
-    int otoicinSay_ = 0;
-    int speedIndex_ = 1;
-    int intervalArtis_ = 17;
-    double wheelAcc_ = 0;
+    double m_ycarpan = 2.5;
+    int m_threshold = 145;
+    double m_boxH = 0, m_contentH = 0, m_position = 0;
+    double m_oncekiY = -1;
+    bool m_basildi = false;
+    bool m_timerdayim = false;
+    qint64 m_konumzaman = 0, m_sonmovezaman = 0;
+    double m_ilkBasilanY = 0;
+    double m_pressY = 0;
+    bool m_kayiyoduDurdurdum = false;
+    int m_otoicinYon = 1;
+    int m_otoicinSay = 0;
+    int m_speedIndex = 1;
+    int m_intervalArtis = 17;
+    double m_wheelAcc = 0;
 };
 
 } // namespace ui

@@ -7,27 +7,27 @@ namespace ui {
 
 void TapClassifier::press(QPointF p)
 {
-    pressed_ = true;
-    timeKnown_ = true;
-    down_ = p;
-    downMs_ = clock_->nowMs();
+    m_pressed = true;
+    m_timeKnown = true;
+    m_down = p;
+    m_downMs = m_clock->nowMs();
 }
 
 void TapClassifier::setPressedWithoutTime(QPointF p)
 {
-    pressed_ = true;
-    timeKnown_ = false;
-    down_ = p;
-    downMs_ = 0;
+    m_pressed = true;
+    m_timeKnown = false;
+    m_down = p;
+    m_downMs = 0;
 }
 
 bool TapClassifier::move(QPointF p)
 {
-    if (!pressed_)
+    if (!m_pressed)
         return false;
-    const double dx = std::abs(p.x() - down_.x()), dy = std::abs(p.y() - down_.y());
+    const double dx = std::abs(p.x() - m_down.x()), dy = std::abs(p.y() - m_down.y());
     bool cancel = false;
-    switch (kind_) {
+    switch (m_kind) {
     case TapKind::Button:
         break;
     case TapKind::ListElement:
@@ -39,18 +39,18 @@ bool TapClassifier::move(QPointF p)
         break;
     }
     if (cancel)
-        pressed_ = false;
+        m_pressed = false;
     return cancel;
 }
 
 TapResult TapClassifier::release(QPointF p)
 {
-    if (!pressed_)
+    if (!m_pressed)
         return TapResult::Cancelled;
-    pressed_ = false;
-    const qint64 held = timeKnown_ ? clock_->nowMs() - downMs_ : std::numeric_limits<qint64>::max();
-    const double dx = std::abs(p.x() - down_.x()), dy = std::abs(p.y() - down_.y());
-    switch (kind_) {
+    m_pressed = false;
+    const qint64 held = m_timeKnown ? m_clock->nowMs() - m_downMs : std::numeric_limits<qint64>::max();
+    const double dx = std::abs(p.x() - m_down.x()), dy = std::abs(p.y() - m_down.y());
+    switch (m_kind) {
     case TapKind::Button:
         return TapResult::Tap;
     case TapKind::ListElement:

@@ -31,10 +31,10 @@ enum class TapResult { Tap, NoTap, Cancelled };
 class TapClassifier
 {
 public:
-    explicit TapClassifier(TapKind kind, const Clock &clock = systemClock()) : kind_(kind), clock_(&clock) {}
+    explicit TapClassifier(TapKind kind, const Clock &clock = systemClock()) : m_kind(kind), m_clock(&clock) {}
 
-    TapKind kind() const { return kind_; }
-    void setKind(TapKind k) { kind_ = k; }
+    TapKind kind() const { return m_kind; }
+    void setKind(TapKind k) { m_kind = k; }
 
     void press(QPointF p);
     // A press whose time was never recorded (a control created in its pressed state): the
@@ -44,10 +44,10 @@ public:
     bool move(QPointF p);
     // Tap or NoTap for a press in progress; Cancelled when none was (cancelled or never pressed).
     TapResult release(QPointF p);
-    void cancel() { pressed_ = false; }
-    bool pressed() const { return pressed_; }
-    QPointF pressPoint() const { return down_; }
-    qint64 pressTimeMs() const { return downMs_; }
+    void cancel() { m_pressed = false; }
+    bool pressed() const { return m_pressed; }
+    QPointF pressPoint() const { return m_down; }
+    qint64 pressTimeMs() const { return m_downMs; }
 
     // The whole gesture at once (tests and tables): press at down, the moves, release at up
     // after heldMs.
@@ -55,12 +55,12 @@ public:
                               qint64 heldMs);
 
 private:
-    TapKind kind_;
-    const Clock *clock_;
-    bool pressed_ = false;
-    bool timeKnown_ = false;
-    QPointF down_;
-    qint64 downMs_ = 0;
+    TapKind m_kind;
+    const Clock *m_clock;
+    bool m_pressed = false;
+    bool m_timeKnown = false;
+    QPointF m_down;
+    qint64 m_downMs = 0;
 };
 
 } // namespace ui

@@ -16,13 +16,13 @@ using namespace ui;
 // ---------------------------------------------------------------------------------------------
 // TYaziSatir
 
-TYaziSatir::TYaziSatir(TYazismaAlani *area, quint64 id) : area_(area), id_(id) {}
+TYaziSatir::TYaziSatir(TYazismaAlani *area, quint64 id) : m_area(area), m_id(id) {}
 
-bool TYaziSatir::isValid() const { return area_ && id_ != 0 && area_->model().find(id_) != nullptr; }
+bool TYaziSatir::isValid() const { return m_area && m_id != 0 && m_area->model().find(m_id) != nullptr; }
 
 void TYaziSatir::YaziEkle(const QString &str, double FontS, AlphaColor renk, bool koyu, bool yatik, bool)
 {
-    if (!area_ || id_ == 0)
+    if (!m_area || m_id == 0)
         return;
     ChatRun r;
     r.text = str;
@@ -30,34 +30,34 @@ void TYaziSatir::YaziEkle(const QString &str, double FontS, AlphaColor renk, boo
     r.color = renk;
     r.bold = koyu;
     r.italic = yatik;
-    if (area_->model().appendRun(id_, r))
-        area_->lineChanged(id_);
+    if (m_area->model().appendRun(m_id, r))
+        m_area->lineChanged(m_id);
 }
 
 void TYaziSatir::ikonEkle(const QImage &bmp)
 {
-    if (!area_ || id_ == 0)
+    if (!m_area || m_id == 0)
         return;
-    if (area_->model().appendIcon(id_, bmp))
-        area_->lineChanged(id_);
+    if (m_area->model().appendIcon(m_id, bmp))
+        m_area->lineChanged(m_id);
 }
 
 quint8 TYaziSatir::GetIsaretli() const
 {
-    const ChatLine *l = area_ ? area_->model().find(id_) : nullptr;
+    const ChatLine *l = m_area ? m_area->model().find(m_id) : nullptr;
     return l ? l->isaretli : 0;
 }
 
 void TYaziSatir::SetIsaretli(quint8 deger)
 {
-    ChatLine *l = area_ ? area_->model().find(id_) : nullptr;
+    ChatLine *l = m_area ? m_area->model().find(m_id) : nullptr;
     if (l)
         l->isaretli = deger;
 }
 
 const ChatRun *TYaziSatir::GetilkLabel() const
 {
-    const ChatLine *l = area_ ? area_->model().find(id_) : nullptr;
+    const ChatLine *l = m_area ? m_area->model().find(m_id) : nullptr;
     if (!l || l->runs.isEmpty())
         return nullptr;
     return &l->runs.first();
@@ -65,7 +65,7 @@ const ChatRun *TYaziSatir::GetilkLabel() const
 
 QString TYaziSatir::GetText() const
 {
-    const ChatLine *l = area_ ? area_->model().find(id_) : nullptr;
+    const ChatLine *l = m_area ? m_area->model().find(m_id) : nullptr;
     return l ? l->text() : QString();
 }
 
@@ -75,9 +75,9 @@ QString TYaziSatir::GetText() const
 TYazismaAlani::TYazismaAlani(QWidget *parent, TMyKlavyeYokEtFrame *kyf, double xcarpan, double ycarpan,
                              TYazmaAlaniClick click, int maxsatir, bool klavye, bool bosAlan,
                              const ChatMetrics &metrics, const Clock &clock)
-    : QAbstractScrollArea(parent), model_(xcarpan, ycarpan, maxsatir, metrics), MyKlavyeYokEtFrame(kyf),
+    : QAbstractScrollArea(parent), m_model(xcarpan, ycarpan, maxsatir, metrics), MyKlavyeYokEtFrame(kyf),
       YazmaAlaniClick(std::move(click)), klavyeYokEt(klavye), bosAlanDowndaDaClickCagir(bosAlan),
-      tap_(TapKind::ChatLine, clock), clock_(clock)
+      m_tap(TapKind::ChatLine, clock), m_clock(clock)
 {
     setObjectName(QStringLiteral("YazismaAlani"));
     setFrameShape(QFrame::NoFrame);
@@ -85,7 +85,7 @@ TYazismaAlani::TYazismaAlani(QWidget *parent, TMyKlavyeYokEtFrame *kyf, double x
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     viewport()->setAutoFillBackground(false);
     setAttribute(Qt::WA_TranslucentBackground, false);
-    verticalScrollBar()->setSingleStep(std::max(1, RoundToInt(model_.satirH())));
+    verticalScrollBar()->setSingleStep(std::max(1, RoundToInt(m_model.satirH())));
     updateRange();
     if (parent)
         show();
@@ -95,19 +95,19 @@ TYazismaAlani::~TYazismaAlani()
 {
     MyKlavyeYokEtFrame = nullptr;
     YazmaAlaniClick = nullptr;
-    model_.clear();
+    m_model.clear();
 }
 
 TYaziSatir TYazismaAlani::YaziEkle(const QString &str, bool normal, AlphaColor renk, bool koyu, bool yatik)
 {
     ChatRun r;
     r.text = str;
-    r.fontSize = model_.fontSize(normal);
+    r.fontSize = m_model.fontSize(normal);
     r.color = renk;
     r.bold = koyu;
     r.italic = yatik;
     r.ekleme = false;
-    const quint64 id = model_.addRunLine(r);
+    const quint64 id = m_model.addRunLine(r);
     afterAdd();
     return TYaziSatir(this, id);
 }
@@ -117,12 +117,12 @@ TYaziSatir TYazismaAlani::YaziEkle(bool sonraEklemeYapicam, const QString &str, 
 {
     ChatRun r;
     r.text = str;
-    r.fontSize = model_.fontSize(normal);
+    r.fontSize = m_model.fontSize(normal);
     r.color = renk;
     r.bold = koyu;
     r.italic = yatik;
     r.ekleme = sonraEklemeYapicam;
-    const quint64 id = model_.addRunLine(r);
+    const quint64 id = m_model.addRunLine(r);
     afterAdd();
     return sonraEklemeYapicam ? TYaziSatir(this, id) : TYaziSatir();
 }
@@ -131,12 +131,12 @@ void TYazismaAlani::YaziEkle(const TYaziSatir &satir, const QString &str, bool n
                              bool yatik)
 {
     TYaziSatir s = satir;
-    s.YaziEkle(str, model_.fontSize(normal), renk, koyu, yatik, true);
+    s.YaziEkle(str, m_model.fontSize(normal), renk, koyu, yatik, true);
 }
 
 TYaziSatir TYazismaAlani::ikonEkle(const QImage &bmp)
 {
-    const quint64 id = model_.addIconLine(bmp);
+    const quint64 id = m_model.addIconLine(bmp);
     afterAdd();
     return TYaziSatir(this, id);
 }
@@ -166,7 +166,7 @@ void TYazismaAlani::lineChanged(quint64 id)
 
 void TYazismaAlani::updateRange()
 {
-    const int maxV = std::max(0, RoundToInt(model_.contentHeight()) - viewport()->height());
+    const int maxV = std::max(0, RoundToInt(m_model.contentHeight()) - viewport()->height());
     QScrollBar *b = verticalScrollBar();
     b->setPageStep(std::max(1, viewport()->height()));
     if (b->maximum() != maxV)
@@ -177,7 +177,7 @@ int TYazismaAlani::scrollY() const { return verticalScrollBar()->value(); }
 
 void TYazismaAlani::SonaKaydir()
 {
-    if (model_.count() > 1) {
+    if (m_model.count() > 1) {
         updateRange();
         verticalScrollBar()->setValue(verticalScrollBar()->maximum());
     }
@@ -185,7 +185,7 @@ void TYazismaAlani::SonaKaydir()
 
 void TYazismaAlani::OnceBasaSonraSonaGit()
 {
-    if (model_.count() > 1) {
+    if (m_model.count() > 1) {
         verticalScrollBar()->setValue(0);
         SonaKaydir();
     }
@@ -193,12 +193,12 @@ void TYazismaAlani::OnceBasaSonraSonaGit()
 
 void TYazismaAlani::isaretlileriSil(quint8 isaretDeger)
 {
-    if (model_.count() == 0)
+    if (m_model.count() == 0)
         return;
-    model_.removeMarked(isaretDeger);
-    if (pressedLine_ && !model_.find(pressedLine_)) {
-        pressedLine_ = 0;
-        tap_.cancel();
+    m_model.removeMarked(isaretDeger);
+    if (m_pressedLine && !m_model.find(m_pressedLine)) {
+        m_pressedLine = 0;
+        m_tap.cancel();
     }
     updateRange();
     viewport()->update();
@@ -206,9 +206,9 @@ void TYazismaAlani::isaretlileriSil(quint8 isaretDeger)
 
 void TYazismaAlani::AlanClear()
 {
-    model_.clear();
-    pressedLine_ = 0;
-    tap_.cancel();
+    m_model.clear();
+    m_pressedLine = 0;
+    m_tap.cancel();
     updateRange();
     viewport()->update();
 }
@@ -237,8 +237,8 @@ QString TYazismaAlani::erisimDegeri() const
 {
     QStringList satirlar;
     int toplam = 0;
-    for (int i = model_.count() - 1; i >= 0 && satirlar.size() < kErisimSatirSayisi; --i) {
-        const QString t = model_.at(i).text();
+    for (int i = m_model.count() - 1; i >= 0 && satirlar.size() < kErisimSatirSayisi; --i) {
+        const QString t = m_model.at(i).text();
         if (toplam + t.size() > kErisimKarakterSayisi)
             break;
         toplam += int(t.size()) + 1;
@@ -249,26 +249,26 @@ QString TYazismaAlani::erisimDegeri() const
 
 QString TYazismaAlani::lineTextAt(double contentY) const
 {
-    const int i = model_.lineAt(contentY);
-    return i < 0 ? QString() : model_.at(i).text();
+    const int i = m_model.lineAt(contentY);
+    return i < 0 ? QString() : m_model.at(i).text();
 }
 
 void TYazismaAlani::paintEvent(QPaintEvent *)
 {
     QPainter p(viewport());
     const double sy = scrollY();
-    const double h = model_.satirH();
-    const int n = model_.count();
+    const double h = m_model.satirH();
+    const int n = m_model.count();
     if (n == 0)
         return;
-    const double top0 = model_.metrics().topOffset;
+    const double top0 = m_model.metrics().topOffset;
     int first = std::max(0, int(std::floor((sy - top0) / h)));
     const int last = std::min(n - 1, int(std::floor((sy + viewport()->height() - top0) / h)));
     const double w = viewport()->width();
-    const double mx = model_.iconMarginX(), my = model_.iconMarginY(), ih = model_.imageH();
+    const double mx = m_model.iconMarginX(), my = m_model.iconMarginY(), ih = m_model.imageH();
     for (int i = first; i <= last; ++i) {
-        const ChatLine &l = model_.at(i);
-        const double y = model_.lineTop(i) - sy;
+        const ChatLine &l = m_model.at(i);
+        const double y = m_model.lineTop(i) - sy;
         // Runs and icons that follow each other come first, from the left; a run that fills the
         // line takes the space after them.
         double x = 0;
@@ -318,7 +318,7 @@ void TYazismaAlani::hideKeyboard()
 
 void TYazismaAlani::pointerDown(QPointF p)
 {
-    const int i = model_.lineAt(p.y() + scrollY());
+    const int i = m_model.lineAt(p.y() + scrollY());
     if (i < 0) {
         // A press on the area itself.
         hideKeyboard();
@@ -328,32 +328,32 @@ void TYazismaAlani::pointerDown(QPointF p)
         }
         return;
     }
-    if (tap_.pressed())
+    if (m_tap.pressed())
         return;
-    pressedLine_ = model_.at(i).id;
-    tap_.press(p);
+    m_pressedLine = m_model.at(i).id;
+    m_tap.press(p);
     hideKeyboard();
 }
 
 void TYazismaAlani::pointerMove(QPointF p)
 {
-    if (!tap_.pressed())
+    if (!m_tap.pressed())
         return;
-    if (std::abs(p.y() - tap_.pressPoint().y()) >= model_.metrics().cancelDistance)
+    if (std::abs(p.y() - m_tap.pressPoint().y()) >= m_model.metrics().cancelDistance)
         pointerLeave();
 }
 
 void TYazismaAlani::pointerUp(QPointF p)
 {
-    if (!tap_.pressed())
+    if (!m_tap.pressed())
         return;
-    const quint64 id = pressedLine_;
-    pressedLine_ = 0;
-    const qint64 heldMs = clock_.nowMs() - tap_.pressTimeMs();
-    tap_.release(p);
-    if (heldMs <= model_.metrics().tapTimeMs)
+    const quint64 id = m_pressedLine;
+    m_pressedLine = 0;
+    const qint64 heldMs = m_clock.nowMs() - m_tap.pressTimeMs();
+    m_tap.release(p);
+    if (heldMs <= m_model.metrics().tapTimeMs)
         return;
-    const ChatLine *l = model_.find(id);
+    const ChatLine *l = m_model.find(id);
     if (!l || !YazmaAlaniClick)
         return;
     auto cb = YazmaAlaniClick;
@@ -362,8 +362,8 @@ void TYazismaAlani::pointerUp(QPointF p)
 
 void TYazismaAlani::pointerLeave()
 {
-    tap_.cancel();
-    pressedLine_ = 0;
+    m_tap.cancel();
+    m_pressedLine = 0;
 }
 
 void TYazismaAlani::mousePressEvent(QMouseEvent *e) { pointerDown(e->position()); }

@@ -28,7 +28,7 @@ public:
 
     bool isValid() const;
     explicit operator bool() const { return isValid(); }
-    quint64 id() const { return id_; }
+    quint64 id() const { return m_id; }
 
     // Appends a run; ekleme is implied for an existing line (runs follow each other).
     void YaziEkle(const QString &str, double FontS, ui::AlphaColor renk, bool koyu, bool yatik, bool ekleme = true);
@@ -40,8 +40,8 @@ public:
     QString GetText() const;
 
 private:
-    QPointer<TYazismaAlani> area_;
-    quint64 id_ = 0;
+    QPointer<TYazismaAlani> m_area;
+    quint64 m_id = 0;
 };
 
 // The scrolling text area of every conversation on the room and game side: one line per
@@ -72,16 +72,16 @@ public:
     void SonaKaydir();
     void OnceBasaSonraSonaGit();
     void isaretlileriSil(quint8 isaretDeger);
-    int GetSatirAdet() const { return model_.count(); }
-    int BuifadedenKacSatirdaVar(const QString &ifade) const { return model_.countContaining(ifade); }
+    int GetSatirAdet() const { return m_model.count(); }
+    int BuifadedenKacSatirdaVar(const QString &ifade) const { return m_model.countContaining(ifade); }
     void AlanClear();
-    QStringList TumYazilariVer() const { return model_.allTexts(); }
+    QStringList TumYazilariVer() const { return m_model.allTexts(); }
 
-    const ui::ChatModel &model() const { return model_; }
-    ui::ChatModel &model() { return model_; }
-    double satirH() const { return model_.satirH(); }
-    double imageH() const { return model_.imageH(); }
-    double ZeminHeight() const { return model_.contentHeight(); }
+    const ui::ChatModel &model() const { return m_model; }
+    ui::ChatModel &model() { return m_model; }
+    double satirH() const { return m_model.satirH(); }
+    double imageH() const { return m_model.imageH(); }
+    double ZeminHeight() const { return m_model.contentHeight(); }
     int scrollY() const;
     void setYazmaAlaniClick(TYazmaAlaniClick cb) { YazmaAlaniClick = std::move(cb); }
     // Text on the line at y in content coordinates (for tests), "" when none.
@@ -124,13 +124,13 @@ private:
     void updateRange();
     void hideKeyboard();
 
-    ui::ChatModel model_;
+    ui::ChatModel m_model;
     QPointer<TMyKlavyeYokEtFrame> MyKlavyeYokEtFrame;
     TYazmaAlaniClick YazmaAlaniClick;
     bool klavyeYokEt;
     bool bosAlanDowndaDaClickCagir;
-    ui::TapClassifier tap_;
-    const ui::Clock &clock_;
-    quint64 pressedLine_ = 0;
-    bool rangeDirty_ = false;
+    ui::TapClassifier m_tap;
+    const ui::Clock &m_clock;
+    quint64 m_pressedLine = 0;
+    bool m_rangeDirty = false;
 };

@@ -37,7 +37,7 @@ QString ShortenCaption(const QString &caption, int allowed, bool *shortened)
 TfrTabBaslik::TfrTabBaslik(const QString &namestr, QWidget *zemin, qreal bg, qreal gap, qreal cizgi, qreal ensol,
                            int fs, int mtl, TTabSecildiProc proc, const Clock &clock)
     : QWidget(nullptr), baslikGenislik(bg), baslikArasiMesafe(gap), cizgiYukseklik(cizgi), ensolVeUstmesafe(ensol),
-      TabSecildiProc(std::move(proc)), fontsize(fs), maxTxtLen(mtl), clock_(clock)
+      TabSecildiProc(std::move(proc)), fontsize(fs), maxTxtLen(mtl), m_clock(clock)
 {
     setObjectName(namestr);
     resize(430, 43);
@@ -71,7 +71,7 @@ void TfrTabBaslik::BaslikEkle(const QString &Baslikstr, quint8 seciliyap, int li
     auto *h = new TMyButtonRect(Baslikstr, name, number, TMyButtonRectTur::brtTabBaslik, nullptr, Align::None,
                                 Qt::AlignHCenter, fontsize, 0, BaslikRenk, BaslikSeciliRenk, BaslikMesajRenk,
                                 [this](QObject *s, int, const QString &) { headerTapped(s); }, false, true, tekilID,
-                                clock_);
+                                m_clock);
     h->setParent(RecZemin);
     h->move(RoundToInt(n * (baslikArasiMesafe + baslikGenislik)), 0);
 
@@ -85,10 +85,10 @@ void TfrTabBaslik::BaslikEkle(const QString &Baslikstr, quint8 seciliyap, int li
     }
     if (idx < 0 || idx > n - 1) {
         basliklar.push_back(h);
-        widths_.push_back(baslikGenislik);
+        m_widths.push_back(baslikGenislik);
     } else {
         basliklar.insert(idx, h);
-        widths_.insert(idx, baslikGenislik);
+        m_widths.insert(idx, baslikGenislik);
     }
     h->resize(RoundToInt(baslikGenislik), h->height());
     DockLayout::place(h, RecZemin, Align::Left,
@@ -123,7 +123,7 @@ void TfrTabBaslik::fitWidths()
     const double w = FitTabWidth(RecZemin->width(), ensolVeUstmesafe, baslikArasiMesafe, count, baslikGenislik);
     for (int i = count - 1; i >= 0; --i) {
         TMyButtonRect *h = basliklar[i];
-        widths_[i] = w;
+        m_widths[i] = w;
         h->resize(std::max(0, RoundToInt(w)), h->height());
         if (i == 0) {
             QMarginsF m = DockLayout::marginsOf(h);
@@ -176,9 +176,9 @@ void TfrTabBaslik::headerTapped(QObject *sender)
 {
     for (TMyButtonRect *h : basliklar)
         if (h == sender) {
-            inTap_ = h;
+            m_inTap = h;
             select(h, true);
-            inTap_ = nullptr;
+            m_inTap = nullptr;
             return;
         }
 }
@@ -231,8 +231,8 @@ void TfrTabBaslik::removeAt(int q)
     h->hide();
     h->setParent(nullptr);
     basliklar.removeAt(q);
-    widths_.removeAt(q);
-    if (h == inTap_)
+    m_widths.removeAt(q);
+    if (h == m_inTap)
         h->deleteLater(); // removed from inside its own tap: free it after the handler returns
     else
         delete h;
@@ -383,7 +383,7 @@ void TfrTabBaslik::basliklariTemizle()
     secilibaslik = nullptr;
     const QList<TMyButtonRect *> all = basliklar;
     basliklar.clear();
-    widths_.clear();
+    m_widths.clear();
     for (TMyButtonRect *h : all) {
         h->hide();
         h->setParent(nullptr);

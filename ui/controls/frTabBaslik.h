@@ -64,7 +64,7 @@ public:
     // For owners and tests.
     const QList<TMyButtonRect *> &headers() const { return basliklar; }
     TMyButtonRect *selectedHeader() const { return secilibaslik; }
-    double headerWidth(int i) const { return i >= 0 && i < widths_.size() ? widths_[i] : 0; }
+    double headerWidth(int i) const { return i >= 0 && i < m_widths.size() ? m_widths[i] : 0; }
     ui::RectWidget *recZemin() const { return RecZemin; }
     ui::RectWidget *recAltCizgi() const { return RecAltCizgi; }
     void setTabSecildiProc(TTabSecildiProc p) { TabSecildiProc = std::move(p); }
@@ -92,9 +92,9 @@ private:
     qreal baslikGenislik, baslikArasiMesafe, cizgiYukseklik, ensolVeUstmesafe;
     TTabSecildiProc TabSecildiProc;
     QList<TMyButtonRect *> basliklar;
-    QList<double> widths_;
+    QList<double> m_widths;
     int fontsize, maxTxtLen;
     TMyButtonRect *secilibaslik = nullptr;
-    TMyButtonRect *inTap_ = nullptr;
-    const ui::Clock &clock_;
+    TMyButtonRect *m_inTap = nullptr;
+    const ui::Clock &m_clock;
 };

@@ -31,21 +31,21 @@ template <class Proc>
 struct TBagliProc
 {
     TBagliProc() = default;
-    TBagliProc(QObject *baglam, Proc p) : baglam_(baglam), bagli_(baglam != nullptr), proc_(std::move(p)) {}
+    TBagliProc(QObject *baglam, Proc p) : m_baglam(baglam), m_bagli(baglam != nullptr), m_proc(std::move(p)) {}
 
-    bool atanmis() const { return bool(proc_); }
+    bool atanmis() const { return bool(m_proc); }
     // True when the callback may run now: it is set and its context (if any) still exists.
-    bool calisabilir() const { return proc_ && (!bagli_ || !baglam_.isNull()); }
-    const Proc &proc() const { return proc_; }
+    bool calisabilir() const { return m_proc && (!m_bagli || !m_baglam.isNull()); }
+    const Proc &proc() const { return m_proc; }
     void temizle()
     {
-        proc_ = nullptr;
-        baglam_.clear();
-        bagli_ = false;
+        m_proc = nullptr;
+        m_baglam.clear();
+        m_bagli = false;
     }
 
 private:
-    QPointer<QObject> baglam_;
-    bool bagli_ = false;
-    Proc proc_;
+    QPointer<QObject> m_baglam;
+    bool m_bagli = false;
+    Proc m_proc;
 };

@@ -16,21 +16,21 @@
 TDmMyDialog::TDmMyDialog(QWidget *mainFrm, TMyKlavyeYokEtFrame *klavye, double xcarpan, double ycarpan,
                          int DikeyScW, int DikeyScH, quint8 dilindis, bool yataycalis, ui::Clock &clock,
                          TPlatForm platform)
-    : mainFrm_(mainFrm), klavye_(klavye), dilindis_(dilindis), clock_(clock), platform_(platform)
+    : m_mainFrm(mainFrm), m_klavye(klavye), m_dilindis(dilindis), m_clock(clock), m_platform(platform)
 {
     Q_ASSERT(QThread::currentThread() == thread());
-    ekran_.xcarpan = xcarpan;
-    ekran_.ycarpan = ycarpan;
-    ekran_.DikeyEkranW = DikeyScW;
-    ekran_.DikeyEkranH = DikeyScH;
-    ekran_.yataycalis = yataycalis;
+    m_ekran.xcarpan = xcarpan;
+    m_ekran.ycarpan = ycarpan;
+    m_ekran.DikeyEkranW = DikeyScW;
+    m_ekran.DikeyEkranH = DikeyScH;
+    m_ekran.yataycalis = yataycalis;
 
-    ProcGorevTimer = clock_.createTimer(this);
+    ProcGorevTimer = m_clock.createTimer(this);
     ProcGorevTimer->setHandler([this] { ProcGorevTimerTimer(); });
-    YokEtTimer = clock_.createTimer(this);
+    YokEtTimer = m_clock.createTimer(this);
     YokEtTimer->setSingleShot(true);
     YokEtTimer->setHandler([this] { YokEtTimerTimer(); });
-    HintTimer = clock_.createTimer(this);
+    HintTimer = m_clock.createTimer(this);
     HintTimer->setSingleShot(true);
     HintTimer->setHandler([this] { HintTimerTimer(); });
 
@@ -59,9 +59,9 @@ TDmMyDialog::~TDmMyDialog()
     ProcGorevList.clear();
 }
 
-bool TDmMyDialog::mobilMi() const { return platform_ >= xxIOS; }
+bool TDmMyDialog::mobilMi() const { return m_platform >= xxIOS; }
 
-TMyKlavyeYokEtFrame *TDmMyDialog::klavye() const { return klavye_.data(); }
+TMyKlavyeYokEtFrame *TDmMyDialog::klavye() const { return m_klavye.data(); }
 
 // ---------------------------------------------------------------------------------------------
 // Showing
@@ -166,7 +166,7 @@ void TDmMyDialog::PlaceFrameOnLayer(TMyDialogFrame *frame, int katmanNumarasi)
     const int k = DialogMetrics::ClampDialogLayer(katmanNumarasi);
     if (frameler[k] != frame)
         frYokEt(k);
-    EnUsttekiKatmanNo_ = k;
+    m_EnUsttekiKatmanNo = k;
     frameler[k] = frame;
 }
 
@@ -203,8 +203,8 @@ void TDmMyDialog::frYokEt(int katmanNumarasi)
     if (TMyDialogFrame *frame = frameler[k].data()) {
         TProcGorev gorev;
         const bool gorevVar = frame->SonucGorevi(gorev);
-        if (frame->KlavyeyiKapatir() && klavye_ && klavye_->KlavyeGosterimdeMi())
-            klavye_->KlavyeYokEtFrame();
+        if (frame->KlavyeyiKapatir() && m_klavye && m_klavye->KlavyeGosterimdeMi())
+            m_klavye->KlavyeYokEtFrame();
         frameler[k].clear();
         // Hidden and silenced now, deleted when control returns to the event loop (this may
         // run inside a handler of the very frame); the callback waits until it is gone.
@@ -216,11 +216,11 @@ void TDmMyDialog::frYokEt(int katmanNumarasi)
         }
     }
     frameler[k].clear();
-    if (k == EnUsttekiKatmanNo_) {
-        EnUsttekiKatmanNo_ = 0;
+    if (k == m_EnUsttekiKatmanNo) {
+        m_EnUsttekiKatmanNo = 0;
         for (int i = kKatmanSayisi; i >= 1; --i)
             if (frameler[i]) {
-                EnUsttekiKatmanNo_ = i;
+                m_EnUsttekiKatmanNo = i;
                 break;
             }
     }
@@ -289,9 +289,9 @@ void TDmMyDialog::ProcGorevTimerTimer()
 
 TMyDialogFrame *TDmMyDialog::GetEnUstFrame() const
 {
-    if (EnUsttekiKatmanNo_ < 1 || EnUsttekiKatmanNo_ > kKatmanSayisi)
+    if (m_EnUsttekiKatmanNo < 1 || m_EnUsttekiKatmanNo > kKatmanSayisi)
         return nullptr;
-    return frameler[EnUsttekiKatmanNo_].data();
+    return frameler[m_EnUsttekiKatmanNo].data();
 }
 
 TMyDialogFrame *TDmMyDialog::GetFrame(int katmanNumarasi, bool gizle)
@@ -348,7 +348,7 @@ bool TDmMyDialog::dialogIcinde(const QWidget *w, const QWidget *frame) const
 
 bool TDmMyDialog::formda(const QWidget *w) const
 {
-    QWidget *form = mainFrm_.data();
+    QWidget *form = m_mainFrm.data();
     if (!w || !form)
         return false;
     return w == form || form->isAncestorOf(w) || w == form->window();
@@ -356,7 +356,7 @@ bool TDmMyDialog::formda(const QWidget *w) const
 
 TMyDialogFrame *TDmMyDialog::kilitleyenUstFrame() const
 {
-    QWidget *form = mainFrm_.data();
+    QWidget *form = m_mainFrm.data();
     if (!form)
         return nullptr;
     TMyDialogFrame *en = nullptr;
@@ -377,27 +377,27 @@ TMyDialogFrame *TDmMyDialog::kilitleyenUstFrame() const
 
 void TDmMyDialog::odakGuncelle()
 {
-    QWidget *form = mainFrm_.data();
+    QWidget *form = m_mainFrm.data();
     if (!form)
         return;
     QWidget *pencere = form->window();
     TMyDialogFrame *ust = kilitleyenUstFrame();
     if (ust) {
         QWidget *odak = pencere->focusWidget();
-        if (!odakKayitli_) {
-            odakKayitli_ = true;
+        if (!m_odakKayitli) {
+            m_odakKayitli = true;
             bool dialogda = false;
             for (int i = 1; i <= kKatmanSayisi; ++i)
                 dialogda = dialogda || dialogIcinde(odak, frameler[i].data());
-            oncekiOdak_ = dialogda ? nullptr : odak;
+            m_oncekiOdak = dialogda ? nullptr : odak;
         }
         if (!dialogIcinde(odak, ust))
             ust->OdakHedefi()->setFocus(Qt::OtherFocusReason);
-    } else if (odakKayitli_) {
-        odakKayitli_ = false;
-        if (QWidget *w = oncekiOdak_.data(); w && !w->isHidden())
+    } else if (m_odakKayitli) {
+        m_odakKayitli = false;
+        if (QWidget *w = m_oncekiOdak.data(); w && !w->isHidden())
             w->setFocus(Qt::OtherFocusReason);
-        oncekiOdak_.clear();
+        m_oncekiOdak.clear();
     }
 }
 
@@ -405,7 +405,7 @@ bool TDmMyDialog::eventFilter(QObject *o, QEvent *e)
 {
     switch (e->type()) {
     case QEvent::Resize:
-        if (o == mainFrm_.data())
+        if (o == m_mainFrm.data())
             for (int i = 1; i <= kKatmanSayisi; ++i)
                 if (TMyDialogFrame *f = frameler[i].data())
                     f->YerineYerles();

@@ -85,7 +85,7 @@ public:
     TMyDialogFrame *GetEnUstFrame() const;
     TMyDialogFrame *GetFrame(int katmanNumarasi, bool gizle);
     bool ekrandaDialogVarMi() const;
-    int EnUsttekiKatmanNo() const { return EnUsttekiKatmanNo_; }
+    int EnUsttekiKatmanNo() const { return m_EnUsttekiKatmanNo; }
     int kuyruktakiGorevSayisi() const { return int(ProcGorevList.size()); }
 
     // --- Services for the frames -----------------------------------------------------------
@@ -94,11 +94,11 @@ public:
     void BringToFrontMe(QWidget *frm);
     void katmanNilYap(int katmanNumarasi, QWidget *frm);
 
-    QWidget *mainFrm() const { return mainFrm_.data(); }
-    const DialogMetrics::Screen &ekran() const { return ekran_; }
-    quint8 dilindis() const { return dilindis_; }
-    ui::Clock &clock() const { return clock_; }
-    TPlatForm platform() const { return platform_; }
+    QWidget *mainFrm() const { return m_mainFrm.data(); }
+    const DialogMetrics::Screen &ekran() const { return m_ekran; }
+    quint8 dilindis() const { return m_dilindis; }
+    ui::Clock &clock() const { return m_clock; }
+    TPlatForm platform() const { return m_platform; }
     bool mobilMi() const;
     TMyKlavyeYokEtFrame *klavye() const;
 
@@ -120,15 +120,15 @@ private:
     bool dialogIcinde(const QWidget *w, const QWidget *frame) const;
     bool formda(const QWidget *w) const;
 
-    QPointer<QWidget> mainFrm_;
-    QPointer<TMyKlavyeYokEtFrame> klavye_;
-    DialogMetrics::Screen ekran_;
-    quint8 dilindis_;
-    ui::Clock &clock_;
-    TPlatForm platform_;
+    QPointer<QWidget> m_mainFrm;
+    QPointer<TMyKlavyeYokEtFrame> m_klavye;
+    DialogMetrics::Screen m_ekran;
+    quint8 m_dilindis;
+    ui::Clock &m_clock;
+    TPlatForm m_platform;
 
     std::array<QPointer<TMyDialogFrame>, kKatmanSayisi + 1> frameler; // index 1..10
-    int EnUsttekiKatmanNo_ = 0;
+    int m_EnUsttekiKatmanNo = 0;
     int TekilisimNumara = 0;
 
     std::deque<TProcGorev> ProcGorevList;
@@ -152,6 +152,6 @@ private:
     std::vector<BekleyenIpucu> bekleyenIpuclari;
     std::unique_ptr<ui::Timer> HintTimer;
 
-    QPointer<QWidget> oncekiOdak_; // focus before the first blocking dialog
-    bool odakKayitli_ = false;
+    QPointer<QWidget> m_oncekiOdak; // focus before the first blocking dialog
+    bool m_odakKayitli = false;
 };

@@ -33,7 +33,7 @@ QString dugmeStili(int px)
 QString TMyDialogFrame::butonYazisi(int hangisi, quint8 dil) { return GetDialogButtonCaption(hangisi, dil); }
 
 TMyDialogFrame::TMyDialogFrame(TDmMyDialog *dm, const QString &onek, int katman)
-    : QWidget(nullptr), DmMyDialog(dm), katman_(katman), ekran_(dm->ekran())
+    : QWidget(nullptr), DmMyDialog(dm), m_katman(katman), m_ekran(dm->ekran())
 {
     setObjectName(onek + QString::number(dm->TekilisimNumaraVer()));
     // Presses the frame does not use stop here: nothing behind the cover gets them.
@@ -55,16 +55,16 @@ TMyDialogFrame::TMyDialogFrame(TDmMyDialog *dm, const QString &onek, int katman)
     Rect1->installEventFilter(this);
     Rect2->installEventFilter(this);
 
-    timer1_ = dm->clock().createTimer(this);
-    timer1_->setSingleShot(true);
-    timer1_->setHandler([this] { Timer1Timer(); });
+    m_timer1 = dm->clock().createTimer(this);
+    m_timer1->setSingleShot(true);
+    m_timer1->setHandler([this] { Timer1Timer(); });
 }
 
 TMyDialogFrame::~TMyDialogFrame()
 {
-    timer1_->stop();
+    m_timer1->stop();
     if (DmMyDialog)
-        DmMyDialog->katmanNilYap(katman_, this);
+        DmMyDialog->katmanNilYap(m_katman, this);
 }
 
 QString TMyDialogFrame::erisimAdi() const
@@ -74,7 +74,7 @@ QString TMyDialogFrame::erisimAdi() const
 
 QString TMyDialogFrame::erisimAciklamasi() const
 {
-    return erisimMesaji_ ? erisimMesaji_->text() : QString();
+    return m_erisimMesaji ? m_erisimMesaji->text() : QString();
 }
 
 void TMyDialogFrame::keyPressEvent(QKeyEvent *e)
@@ -107,7 +107,7 @@ void TMyDialogFrame::kurulumuBitir(int sure, bool oneGetir)
     if (oneGetir)
         DmMyDialog->BringToFrontMe(this);
     if (sure != 0)
-        timer1_->start(sure);
+        m_timer1->start(sure);
 }
 
 void TMyDialogFrame::YerineYerles()
@@ -118,7 +118,7 @@ void TMyDialogFrame::YerineYerles()
 
 void TMyDialogFrame::Ayir()
 {
-    timer1_->stop();
+    m_timer1->stop();
     hide();
 }
 
@@ -126,7 +126,7 @@ void TMyDialogFrame::kapanisIste()
 {
     hide();
     if (DmMyDialog)
-        DmMyDialog->frYokEtTimer(katman_);
+        DmMyDialog->frYokEtTimer(m_katman);
 }
 
 bool TMyDialogFrame::eventFilter(QObject *o, QEvent *e)
@@ -181,6 +181,6 @@ ui::LabelWidget *TMyDialogFrame::mesajEtiketi(QWidget *parent, const QString &me
     l->setFontSize(fontSize);
     l->setWordWrap(true);
     l->setAlignment((ortali ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
-    erisimMesaji_ = l;
+    m_erisimMesaji = l;
     return l;
 }

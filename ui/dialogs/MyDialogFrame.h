@@ -73,7 +73,7 @@ public:
     // What Escape does: false when the frame has no cancel.
     virtual bool IptalTusu() { return false; }
 
-    int katmanNumarasi() const { return katman_; }
+    int katmanNumarasi() const { return m_katman; }
     // Whether the frame blocks the screen behind it (mouse and keyboard).
     virtual bool ZeminiKilitler() const { return true; }
     // The result task of this frame, taken when the module frees it; false: none.
@@ -89,7 +89,7 @@ public:
 
     ui::RectWidget *Rect1 = nullptr; // dimmed background
     ui::RectWidget *Rect2 = nullptr; // the panel
-    ui::Timer &Timer1() { return *timer1_; }
+    ui::Timer &Timer1() { return *m_timer1; }
 
 protected:
     TMyDialogFrame(TDmMyDialog *dm, const QString &onek, int katman);
@@ -123,8 +123,8 @@ protected:
     std::pair<QPushButton *, QPushButton *> tamamIptalCifti(QWidget *lyButon, const DialogMetrics::Bands &b);
 
     QPointer<TDmMyDialog> DmMyDialog;
-    QPointer<ui::LabelWidget> erisimMesaji_; // the message label (mesajEtiketi)
-    int katman_;
-    DialogMetrics::Screen ekran_;
-    std::unique_ptr<ui::Timer> timer1_;
+    QPointer<ui::LabelWidget> m_erisimMesaji; // the message label (mesajEtiketi)
+    int m_katman;
+    DialogMetrics::Screen m_ekran;
+    std::unique_ptr<ui::Timer> m_timer1;
 };

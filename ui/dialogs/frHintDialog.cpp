@@ -9,18 +9,18 @@
 TfrHintDialog::TfrHintDialog(TDmMyDialog *dm, const QString &mesaj, int sure, const QString &Id,
                              TBagliProc<TMyShowOkProc_> MyShowOk, TZeminTiklamaTur_ ZeminTikTur, int katman,
                              double ekrWOran)
-    : TMyDialogFrame(dm, QStringLiteral("frHintDialog"), katman), Id_(Id), MyShowOk_(std::move(MyShowOk)),
-      zemin_(ZeminTikTur)
+    : TMyDialogFrame(dm, QStringLiteral("frHintDialog"), katman), m_Id(Id), m_MyShowOk(std::move(MyShowOk)),
+      m_zemin(ZeminTikTur)
 {
-    bantlar = DialogMetrics::Hint(ekran_, ekrWOran);
+    bantlar = DialogMetrics::Hint(m_ekran, ekrWOran);
     const auto &b = bantlar;
 
-    Rect1->setOpacity(zemin_ == ztZeminTiklanabilir ? 0.0 : 0.2);
+    Rect1->setOpacity(m_zemin == ztZeminTiklanabilir ? 0.0 : 0.2);
     Rect2->clearGradient();
     Rect2->setFillColor(kPanelUst);
     Rect2->resize(Rect2->width(), RoundToInt(b.panelH));
     // A pass-through toast owns only its strip (the frame carries the side margins).
-    const double m = zemin_ == ztZeminTiklanabilir ? 0.0 : b.sideMargin;
+    const double m = m_zemin == ztZeminTiklanabilir ? 0.0 : b.sideMargin;
     ui::DockLayout::place(Rect2, this, ui::Align::VertCenter, QMarginsF(m, 0, m, 0));
 
     LMesaj = mesajEtiketi(Rect2, mesaj, b.fontSize, true);
@@ -34,7 +34,7 @@ void TfrHintDialog::YerineYerles()
     QWidget *form = parentWidget();
     if (!form)
         return;
-    if (zemin_ != ztZeminTiklanabilir) {
+    if (m_zemin != ztZeminTiklanabilir) {
         setGeometry(form->rect());
         return;
     }
@@ -45,7 +45,7 @@ void TfrHintDialog::YerineYerles()
 
 void TfrHintDialog::ZemineBasildi()
 {
-    if (zemin_ == ztZemineTiklanincaBeniYokEt)
+    if (m_zemin == ztZemineTiklanincaBeniYokEt)
         Kapan();
 }
 
@@ -53,19 +53,19 @@ void TfrHintDialog::Kapan()
 {
     if (isHidden())
         return;
-    timer1_->stop();
+    m_timer1->stop();
     kapanisIste();
 }
 
 void TfrHintDialog::Kapat()
 {
-    MyShowOk_.temizle();
+    m_MyShowOk.temizle();
     Kapan();
 }
 
 bool TfrHintDialog::IptalTusu()
 {
-    if (zemin_ != ztZemineTiklanincaBeniYokEt)
+    if (m_zemin != ztZemineTiklanincaBeniYokEt)
         return false;
     Kapan();
     return true;
@@ -73,5 +73,5 @@ bool TfrHintDialog::IptalTusu()
 
 bool TfrHintDialog::SonucGorevi(TProcGorev &g)
 {
-    return g.kur(1, Id_, MyShowOk_, &TProcGorev::MyShowOkProc);
+    return g.kur(1, m_Id, m_MyShowOk, &TProcGorev::MyShowOkProc);
 }

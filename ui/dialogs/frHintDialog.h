@@ -17,7 +17,7 @@ public:
     TfrHintDialog(TDmMyDialog *dm, const QString &mesaj, int sure, const QString &Id,
                   TBagliProc<TMyShowOkProc_> MyShowOk, TZeminTiklamaTur_ ZeminTikTur, int katman, double ekrWOran);
     bool SonucGorevi(TProcGorev &g) override;
-    bool ZeminiKilitler() const override { return zemin_ != ztZeminTiklanabilir; }
+    bool ZeminiKilitler() const override { return m_zemin != ztZeminTiklanabilir; }
     void YerineYerles() override;
     // Closes without reporting.
     void Kapat();
@@ -34,7 +34,7 @@ protected:
     ui::ErisimMetni erisimTuru() const override { return ui::ErisimMetni::Bilgi; }
 
 private:
-    QString Id_;
-    TBagliProc<TMyShowOkProc_> MyShowOk_;
-    TZeminTiklamaTur_ zemin_;
+    QString m_Id;
+    TBagliProc<TMyShowOkProc_> m_MyShowOk;
+    TZeminTiklamaTur_ m_zemin;
 };

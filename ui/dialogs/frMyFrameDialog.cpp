@@ -9,12 +9,12 @@
 TfrMyFrameDialog::TfrMyFrameDialog(TDmMyDialog *dm, QWidget *frame, int sure, double yukseklikorani,
                                    bool zemineBasincaYokEt, int katman, double ekrWOran, int sabitW, int sabitH,
                                    bool RectUzerineKoy)
-    : TMyDialogFrame(dm, QStringLiteral("TfrMyFrameDialog"), katman), frame_(frame),
-      zemineBasincaYokEt_(zemineBasincaYokEt)
+    : TMyDialogFrame(dm, QStringLiteral("TfrMyFrameDialog"), katman), m_frame(frame),
+      m_zemineBasincaYokEt(zemineBasincaYokEt)
 {
     // The height is decided with the dialog sized as the form.
     QWidget *form = dm->mainFrm();
-    kutu = DialogMetrics::FrameDialog(ekran_, form ? form->height() : 0, yukseklikorani, ekrWOran, sabitW, sabitH);
+    kutu = DialogMetrics::FrameDialog(m_ekran, form ? form->height() : 0, yukseklikorani, ekrWOran, sabitW, sabitH);
     const QMarginsF yan(kutu.sideMargin, 0, kutu.sideMargin, 0);
     if (RectUzerineKoy) {
         Rect2->resize(Rect2->width(), RoundToInt(kutu.height));
@@ -36,7 +36,7 @@ TfrMyFrameDialog::TfrMyFrameDialog(TDmMyDialog *dm, QWidget *frame, int sure, do
 
 QWidget *TfrMyFrameDialog::OdakHedefi()
 {
-    if (QWidget *f = frame_.data()) {
+    if (QWidget *f = m_frame.data()) {
         const auto cocuklar = f->findChildren<QWidget *>();
         for (QWidget *w : cocuklar)
             if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && !w->isHidden())
@@ -48,7 +48,7 @@ QWidget *TfrMyFrameDialog::OdakHedefi()
 QString TfrMyFrameDialog::erisimAdi() const
 {
     // The hosted frame's own name, where it has one.
-    if (QWidget *f = frame_.data(); f && !f->accessibleName().isEmpty())
+    if (QWidget *f = m_frame.data(); f && !f->accessibleName().isEmpty())
         return f->accessibleName();
     return TMyDialogFrame::erisimAdi();
 }
@@ -56,7 +56,7 @@ QString TfrMyFrameDialog::erisimAdi() const
 bool TfrMyFrameDialog::IptalTusu()
 {
     // The frame's own cancel is the background tap that closes it.
-    if (!zemineBasincaYokEt_)
+    if (!m_zemineBasincaYokEt)
         return false;
     kapanisIste();
     return true;
@@ -69,7 +69,7 @@ void TfrMyFrameDialog::ZemineBasildi()
         k->KlavyeYokEtFrame();
         return;
     }
-    if (zemineBasincaYokEt_ && !isHidden())
+    if (m_zemineBasincaYokEt && !isHidden())
         kapanisIste();
 }
 

@@ -19,7 +19,7 @@ public:
                      int katman, double ekrWOran, int sabitW, int sabitH, bool RectUzerineKoy);
     bool KlavyeyiKapatir() const override { return true; }
     QWidget *OdakHedefi() override;
-    QWidget *frame() const { return frame_.data(); }
+    QWidget *frame() const { return m_frame.data(); }
     DialogMetrics::FrameBox kutu;
     bool IptalTusu() override;
     QString erisimAdi() const override;
@@ -29,6 +29,6 @@ protected:
     void Timer1Timer() override;
 
 private:
-    QPointer<QWidget> frame_;
-    bool zemineBasincaYokEt_;
+    QPointer<QWidget> m_frame;
+    bool m_zemineBasincaYokEt;
 };

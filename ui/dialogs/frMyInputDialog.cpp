@@ -14,10 +14,10 @@
 TfrMyInputDialog::TfrMyInputDialog(TDmMyDialog *dm, const QString &mesaj, int sure, const QString &Id,
                                    TBagliProc<TMyInputDialogResultProc_> InputDialogResultProc, int maxlen,
                                    bool sifreli, bool baslikortali, int katman, double ekrWOran)
-    : TMyDialogFrame(dm, QStringLiteral("frMyInputDialog"), katman), Id_(Id),
-      InputDialogResultProc_(std::move(InputDialogResultProc))
+    : TMyDialogFrame(dm, QStringLiteral("frMyInputDialog"), katman), m_Id(Id),
+      m_InputDialogResultProc(std::move(InputDialogResultProc))
 {
-    bantlar = DialogMetrics::Input(ekran_, ekrWOran);
+    bantlar = DialogMetrics::Input(m_ekran, ekrWOran);
     const auto &b = bantlar;
 
     Rect2->resize(Rect2->width(), RoundToInt(b.panelH));
@@ -42,7 +42,7 @@ TfrMyInputDialog::TfrMyInputDialog(TDmMyDialog *dm, const QString &mesaj, int su
     EMesaj->setAccessibleName(mesaj); // the question names the answer
     if (sifreli)
         EMesaj->setEchoMode(QLineEdit::Password);
-    const double em = 10 * ekran_.xcarpan;
+    const double em = 10 * m_ekran.xcarpan;
     ui::DockLayout::setMargins(EMesaj, QMarginsF(em, 0, em, 0));
     // Return leaves the edit.
     connect(EMesaj, &QLineEdit::returnPressed, this, [this] { setFocus(Qt::OtherFocusReason); });
@@ -72,11 +72,11 @@ void TfrMyInputDialog::Cevapla(TDialogResult_ sonuc)
 {
     if (isHidden())
         return;
-    timer1_->stop();
+    m_timer1->stop();
     BTamam->setEnabled(false);
     BIptal->setEnabled(false);
-    Gsonuc_ = sonuc;
-    Gdeger_ = EMesaj->text();
+    m_Gsonuc = sonuc;
+    m_Gdeger = EMesaj->text();
     KlavyeKapat();
     kapanisIste();
 }
@@ -113,5 +113,5 @@ void TfrMyInputDialog::PaneleBasildi()
 
 bool TfrMyInputDialog::SonucGorevi(TProcGorev &g)
 {
-    return g.kur(3, Id_, InputDialogResultProc_, &TProcGorev::MyInputDialogResultProc, Gsonuc_, Gdeger_);
+    return g.kur(3, m_Id, m_InputDialogResultProc, &TProcGorev::MyInputDialogResultProc, m_Gsonuc, m_Gdeger);
 }

@@ -26,8 +26,8 @@ public:
     // Hides the keyboard when the edit has the focus.
     bool KlavyeKapat();
     bool editOdakta() const;
-    TDialogResult_ Gsonuc() const { return Gsonuc_; }
-    const QString &Gdeger() const { return Gdeger_; }
+    TDialogResult_ Gsonuc() const { return m_Gsonuc; }
+    const QString &Gdeger() const { return m_Gdeger; }
     bool IptalTusu() override;
 
     ui::LabelWidget *LMesaj = nullptr;
@@ -43,8 +43,8 @@ protected:
     ui::ErisimMetni erisimTuru() const override { return ui::ErisimMetni::MetinGirisi; }
 
 private:
-    QString Id_;
-    TBagliProc<TMyInputDialogResultProc_> InputDialogResultProc_;
-    TDialogResult_ Gsonuc_ = drIptal; // an input box freed unanswered reports Cancel
-    QString Gdeger_;
+    QString m_Id;
+    TBagliProc<TMyInputDialogResultProc_> m_InputDialogResultProc;
+    TDialogResult_ m_Gsonuc = drIptal; // an input box freed unanswered reports Cancel
+    QString m_Gdeger;
 };

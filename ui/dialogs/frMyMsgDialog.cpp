@@ -10,9 +10,9 @@
 
 TfrMyMsgDialog::TfrMyMsgDialog(TDmMyDialog *dm, const QString &mesaj, int sure, const QString &Id,
                                TBagliProc<TMyDialogResultProc_> MyDialogResult, int katman, double ekrWOran)
-    : TMyDialogFrame(dm, QStringLiteral("frMyMsgDialog"), katman), Id_(Id), MyDialogResult_(std::move(MyDialogResult))
+    : TMyDialogFrame(dm, QStringLiteral("frMyMsgDialog"), katman), m_Id(Id), m_MyDialogResult(std::move(MyDialogResult))
 {
-    bantlar = DialogMetrics::Confirmation(ekran_, ekrWOran);
+    bantlar = DialogMetrics::Confirmation(m_ekran, ekrWOran);
     const auto &b = bantlar;
 
     Rect2->resize(Rect2->width(), RoundToInt(b.panelH));
@@ -42,10 +42,10 @@ void TfrMyMsgDialog::Cevapla(TDialogResult_ sonuc)
 {
     if (isHidden())
         return;
-    timer1_->stop();
+    m_timer1->stop();
     BTamam->setEnabled(false);
     BIptal->setEnabled(false);
-    Gsonuc_ = sonuc;
+    m_Gsonuc = sonuc;
     kapanisIste();
 }
 
@@ -57,5 +57,5 @@ bool TfrMyMsgDialog::IptalTusu()
 
 bool TfrMyMsgDialog::SonucGorevi(TProcGorev &g)
 {
-    return g.kur(2, Id_, MyDialogResult_, &TProcGorev::MyDialogResultProc, Gsonuc_);
+    return g.kur(2, m_Id, m_MyDialogResult, &TProcGorev::MyDialogResultProc, m_Gsonuc);
 }

@@ -20,7 +20,7 @@ public:
     bool SonucGorevi(TProcGorev &g) override;
     QWidget *OdakHedefi() override;
     void Cevapla(TDialogResult_ sonuc);
-    TDialogResult_ Gsonuc() const { return Gsonuc_; }
+    TDialogResult_ Gsonuc() const { return m_Gsonuc; }
     bool IptalTusu() override;
 
     ui::LabelWidget *LMesaj = nullptr;
@@ -33,8 +33,8 @@ protected:
     ui::ErisimMetni erisimTuru() const override { return ui::ErisimMetni::Onay; }
 
 private:
-    QString Id_;
-    TBagliProc<TMyDialogResultProc_> MyDialogResult_;
+    QString m_Id;
+    TBagliProc<TMyDialogResultProc_> m_MyDialogResult;
     // Cancel until a button says otherwise: a confirmation freed unanswered never confirms.
-    TDialogResult_ Gsonuc_ = drIptal;
+    TDialogResult_ m_Gsonuc = drIptal;
 };

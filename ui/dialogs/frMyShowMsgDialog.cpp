@@ -11,9 +11,9 @@
 TfrMyShowMsgDialog::TfrMyShowMsgDialog(TDmMyDialog *dm, const QString &mesaj, int sure, const QString &Id,
                                        TBagliProc<TMyShowOkProc_> MyShowOk, int katman, bool ortali,
                                        double ekrWOran, double ekrHOran)
-    : TMyDialogFrame(dm, QStringLiteral("frMyShowMsgDialog"), katman), Id_(Id), MyShowOk_(std::move(MyShowOk))
+    : TMyDialogFrame(dm, QStringLiteral("frMyShowMsgDialog"), katman), m_Id(Id), m_MyShowOk(std::move(MyShowOk))
 {
-    bantlar = DialogMetrics::MessageBox(ekran_, ekrWOran, ekrHOran);
+    bantlar = DialogMetrics::MessageBox(m_ekran, ekrWOran, ekrHOran);
     const auto &b = bantlar;
 
     Rect2->resize(Rect2->width(), RoundToInt(b.panelH));
@@ -43,12 +43,12 @@ void TfrMyShowMsgDialog::BTamamClick()
 {
     if (isHidden())
         return; // answered already
-    timer1_->stop();
+    m_timer1->stop();
     BTamam->setEnabled(false);
     kapanisIste();
 }
 
 bool TfrMyShowMsgDialog::SonucGorevi(TProcGorev &g)
 {
-    return g.kur(1, Id_, MyShowOk_, &TProcGorev::MyShowOkProc);
+    return g.kur(1, m_Id, m_MyShowOk, &TProcGorev::MyShowOkProc);
 }

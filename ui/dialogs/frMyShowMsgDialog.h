@@ -32,6 +32,6 @@ protected:
     ui::ErisimMetni erisimTuru() const override { return ui::ErisimMetni::Mesaj; }
 
 private:
-    QString Id_;
-    TBagliProc<TMyShowOkProc_> MyShowOk_;
+    QString m_Id;
+    TBagliProc<TMyShowOkProc_> m_MyShowOk;
 };

@@ -21,7 +21,7 @@ QString TPlusDialog::erisimAdi() const
 
 QString TPlusDialog::erisimAciklamasi() const
 {
-    if (QWidget *m = erisimMesaji_.data())
+    if (QWidget *m = m_erisimMesaji.data())
         if (QAccessibleInterface *i = QAccessible::queryAccessibleInterface(m))
             return i->text(QAccessible::Name);
     return QString();
@@ -47,7 +47,7 @@ void TPlusDialog::showEvent(QShowEvent *e)
 }
 
 TPlusDialog::TPlusDialog(TEkran *ekran_, QWidget *zemin_, const QString &id, const QString &onek, double dim)
-    : QWidget(nullptr), ekran(ekran_), zemin(zemin_), id_(id)
+    : QWidget(nullptr), ekran(ekran_), zemin(zemin_), m_id(id)
 {
     Q_ASSERT(ekran_);
     yonetici = ekran_->getDialogYonetici();
@@ -64,21 +64,21 @@ TPlusDialog::TPlusDialog(TEkran *ekran_, QWidget *zemin_, const QString &id, con
     Rect1->installEventFilter(this);
 
     ui::Clock &saat = yonetici ? yonetici->clock() : ekran_->clock();
-    timer1_ = saat.createTimer(this);
-    timer1_->setSingleShot(true);
-    timer1_->setHandler([this] { Timer1Timer(); });
-    timerTekrar_ = saat.createTimer(this);
-    timerTekrar_->setSingleShot(true);
-    timerTekrar_->setHandler([this] {
-        timerTekrar_->stop();
+    m_timer1 = saat.createTimer(this);
+    m_timer1->setSingleShot(true);
+    m_timer1->setHandler([this] { Timer1Timer(); });
+    m_timerTekrar = saat.createTimer(this);
+    m_timerTekrar->setSingleShot(true);
+    m_timerTekrar->setHandler([this] {
+        m_timerTekrar->stop();
         OrientationChanged(true);
     });
 }
 
 TPlusDialog::~TPlusDialog()
 {
-    timer1_->stop();
-    timerTekrar_->stop();
+    m_timer1->stop();
+    m_timerTekrar->stop();
     if (zemin)
         zemin->removeEventFilter(this);
     if (yonetici)
@@ -87,17 +87,17 @@ TPlusDialog::~TPlusDialog()
 
 std::function<void()> TPlusDialog::takeReport()
 {
-    if (raporAlindi_)
+    if (m_raporAlindi)
         return {};
-    raporAlindi_ = true;
+    m_raporAlindi = true;
     return raporHazirla();
 }
 
 void TPlusDialog::raporuTeslimEt()
 {
-    if (raporAlindi_)
+    if (m_raporAlindi)
         return;
-    raporAlindi_ = true;
+    m_raporAlindi = true;
     auto r = raporHazirla();
     if (r && yonetici)
         yonetici->RaporBirak(this, std::move(r));
@@ -106,7 +106,7 @@ void TPlusDialog::raporuTeslimEt()
 void TPlusDialog::kaydol()
 {
     if (yonetici)
-        yonetici->EkleBeni(id_, this);
+        yonetici->EkleBeni(m_id, this);
 }
 
 void TPlusDialog::zemineYerles()
@@ -133,7 +133,7 @@ void TPlusDialog::yokEtBeni()
         yonetici->YokEtBeni(this);
 }
 
-void TPlusDialog::tekrarAyarlaBaslat() { timerTekrar_->start(kTekrarAyarlaMs); }
+void TPlusDialog::tekrarAyarlaBaslat() { m_timerTekrar->start(kTekrarAyarlaMs); }
 
 bool TPlusDialog::eventFilter(QObject *o, QEvent *e)
 {
@@ -142,7 +142,7 @@ bool TPlusDialog::eventFilter(QObject *o, QEvent *e)
     } else if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
         if (o == Rect1)
             ZemineBasildi();
-        else if (kutu_ && o == kutu_)
+        else if (m_kutu && o == m_kutu)
             KutuyaBasildi();
     }
     return QWidget::eventFilter(o, e);
@@ -151,25 +151,25 @@ bool TPlusDialog::eventFilter(QObject *o, QEvent *e)
 // =============================================================================================
 // The registry
 
-TDialogYonetici::TDialogYonetici(ui::Clock &clock) : clock_(clock)
+TDialogYonetici::TDialogYonetici(ui::Clock &clock) : m_clock(clock)
 {
-    timer_ = clock_.createTimer(this);
-    timer_->setSingleShot(true);
-    timer_->setHandler([this] { FlushPlusDialogQueue(); });
+    m_timer = m_clock.createTimer(this);
+    m_timer->setSingleShot(true);
+    m_timer->setHandler([this] { FlushPlusDialogQueue(); });
 }
 
 TDialogYonetici::~TDialogYonetici()
 {
-    kapaniyor_ = true;
-    timer_->stop();
+    m_kapaniyor = true;
+    m_timer->stop();
     TumunuYokEt();
     yokEtListe.clear();
 }
 
 void TDialogYonetici::zamanla()
 {
-    if (!kapaniyor_)
-        timer_->start(1);
+    if (!m_kapaniyor)
+        m_timer->start(1);
 }
 
 TPlusDialog *TDialogYonetici::ilkIdli(const QString &id) const
@@ -220,7 +220,7 @@ void TDialogYonetici::YokEtBeni(TPlusDialog *nesne)
 
 void TDialogYonetici::RaporBirak(TPlusDialog *nesne, std::function<void()> rapor)
 {
-    if (!rapor || kapaniyor_)
+    if (!rapor || m_kapaniyor)
         return;
     for (Bekleyen &b : yokEtListe)
         if (b.dlg == nesne) {
@@ -263,7 +263,7 @@ void TDialogYonetici::hemenSerbestBirak(TPlusDialog *d)
             ++it;
         }
     }
-    if (r && !kapaniyor_)
+    if (r && !m_kapaniyor)
         yokEtListe.push_back({nullptr, std::move(r)});
     delete d;
     if (!yokEtListe.empty())
@@ -326,7 +326,7 @@ void TDialogYonetici::ZeminiBuOlanHintSetText(QWidget *zemin, const QString &mes
 
 void TDialogYonetici::FlushPlusDialogQueue()
 {
-    timer_->stop();
+    m_timer->stop();
     while (!yokEtListe.empty()) {
         Bekleyen b = std::move(yokEtListe.front());
         yokEtListe.pop_front();
@@ -336,19 +336,19 @@ void TDialogYonetici::FlushPlusDialogQueue()
             if (!r)
                 r = std::move(r2);
         }
-        if (!kapaniyor_)
+        if (!m_kapaniyor)
             calistir(r); // after the dialog is gone
     }
 }
 
 void TDialogYonetici::TumunuYokEt()
 {
-    timer_->stop();
+    m_timer->stop();
     // Callbacks may open new dialogs; the same flush frees them. The bound only stops a
     // callback that opens a reporting dialog every time from looping for ever.
     for (int tur = 0; !dialoglar.isEmpty() && tur < 100000; ++tur) {
         auto r = serbestBirak(dialoglar.front());
-        if (!kapaniyor_)
+        if (!m_kapaniyor)
             calistir(r);
     }
     FlushPlusDialogQueue();

@@ -43,12 +43,12 @@ public:
     // What Escape does: false when the dialog has no cancel.
     virtual bool IptalTusu() { return false; }
 
-    const QString &id() const { return id_; }
+    const QString &id() const { return m_id; }
     QWidget *getZemin() const { return zemin.data(); }
     TEkran *getEkran() const { return ekran.data(); }
     // True when the dialog was answered with an answer that reports.
     bool metodCagirMi() const { return metodCagir; }
-    bool raporAlindiMi() const { return raporAlindi_; }
+    bool raporAlindiMi() const { return m_raporAlindi; }
 
     // The report due when the dialog goes (empty: none); taken once.
     std::function<void()> takeReport();
@@ -61,8 +61,8 @@ public:
     virtual bool toastMu() const { return false; }
 
     ui::RectWidget *Rect1 = nullptr; // the dim background
-    ui::Timer &Timer1() { return *timer1_; }
-    ui::Timer &TimertekrarAyarla() { return *timerTekrar_; }
+    ui::Timer &Timer1() { return *m_timer1; }
+    ui::Timer &TimertekrarAyarla() { return *m_timerTekrar; }
 
     static constexpr int kTekrarAyarlaMs = 50;
 
@@ -97,16 +97,16 @@ protected:
     QPointer<TEkran> ekran;
     QPointer<QWidget> zemin;
     QPointer<TDialogYonetici> yonetici;
-    QString id_;
+    QString m_id;
     bool metodCagir = false;
     double X = 1; // the layout factor
-    QWidget *kutu_ = nullptr; // the box (Rect2), when it has one
-    QPointer<QWidget> erisimMesaji_; // the message label, when it has one
-    std::unique_ptr<ui::Timer> timer1_;
-    std::unique_ptr<ui::Timer> timerTekrar_;
+    QWidget *m_kutu = nullptr; // the box (Rect2), when it has one
+    QPointer<QWidget> m_erisimMesaji; // the message label, when it has one
+    std::unique_ptr<ui::Timer> m_timer1;
+    std::unique_ptr<ui::Timer> m_timerTekrar;
 
 private:
-    bool raporAlindi_ = false;
+    bool m_raporAlindi = false;
 };
 
 class TDialogYonetici : public QObject
@@ -139,7 +139,7 @@ public:
     int acikSayisi() const;
     int bekleyenSayisi() const { return int(yokEtListe.size()); }
     QVector<TPlusDialog *> dialogListesi() const;
-    ui::Clock &clock() const { return clock_; }
+    ui::Clock &clock() const { return m_clock; }
 
 private:
     struct Bekleyen {
@@ -159,12 +159,12 @@ private:
             r();
     }
 
-    ui::Clock &clock_;
-    std::unique_ptr<ui::Timer> timer_;
+    ui::Clock &m_clock;
+    std::unique_ptr<ui::Timer> m_timer;
     // Dialogs answered or closed, waiting to be freed, in the order they were handed over.
     std::deque<Bekleyen> yokEtListe;
     // Every open dialog in order of registration. A dialog leaves both lists in its destructor,
     // so the pointers here are always alive.
     QVector<TPlusDialog *> dialoglar;
-    bool kapaniyor_ = false;
+    bool m_kapaniyor = false;
 };

@@ -50,7 +50,7 @@ TEkran::TEkran(QWidget *mainForm_, QWidget *klavyeZemin, TProgTur ProgTur_, TWin
                quint8 seciliDilIndis_, TKlavyeGosterimdeGizlendiProc KlavyeGosterimdeGizlendiCagirProc_,
                TApplicationEventHandler appEventHandler_, TEkranOrtam ortam)
     : mainForm(mainForm_), MyPlatForm(ortam.platform), ProgTur(ProgTur_),
-      clock_(ortam.clock ? ortam.clock : &ui::systemClock())
+      m_clock(ortam.clock ? ortam.clock : &ui::systemClock())
 {
     // 1-3: the owner's settings.
     MainFormOnShowOldu = std::move(MainFormOnShowOldu_);
@@ -66,7 +66,7 @@ TEkran::TEkran(QWidget *mainForm_, QWidget *klavyeZemin, TProgTur ProgTur_, TWin
     appEventHandler = std::move(appEventHandler_);
 
     // 4: the Plus dialog registry.
-    DialogYonetici = new TDialogYonetici(*clock_);
+    DialogYonetici = new TDialogYonetici(*m_clock);
 
     // 5: screen size and factors.
     QWidget *form = mainForm.data();
@@ -138,7 +138,7 @@ TEkran::TEkran(QWidget *mainForm_, QWidget *klavyeZemin, TProgTur ProgTur_, TWin
     }
 
     // 7 and 9: our own filter for the form's show and (when asked) the hardware back key.
-    geriTusuYakala_ = bool(backProc);
+    m_geriTusuYakala = bool(backProc);
     if (form)
         form->installEventFilter(this);
 
@@ -163,7 +163,7 @@ TEkran::TEkran(QWidget *mainForm_, QWidget *klavyeZemin, TProgTur ProgTur_, TWin
         };
         QInputMethod *im = ortam.uygulamaKlavyesi ? QGuiApplication::inputMethod() : ortam.inputMethod;
         MyKlavyeYokEtFrame =
-            new TMyKlavyeYokEtFrameDialogsuz(form, klavyeZemin, 0, DikeyXCarpan, ilet, im, *clock_);
+            new TMyKlavyeYokEtFrameDialogsuz(form, klavyeZemin, 0, DikeyXCarpan, ilet, im, *m_clock);
     }
 
     // 11: the edit style.
@@ -181,7 +181,7 @@ TEkran::~TEkran()
         mainForm->removeEventFilter(this); // ours only
     MainFormOnShowOldu = nullptr;
     backProc = nullptr;
-    geriTusuYakala_ = false;
+    m_geriTusuYakala = false;
     KlavyeGosterimdeGizlendiCagirProc = nullptr;
     if (FOrientationChanged)
         disconnect(FOrientationChanged);
@@ -385,7 +385,7 @@ bool TEkran::eventFilter(QObject *o, QEvent *e)
             break;
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
-            if (geriTusuYakala_) {
+            if (m_geriTusuYakala) {
                 auto *k = static_cast<QKeyEvent *>(e);
                 if (k->key() == kGeriTusu || k->key() == Qt::Key_Back) {
                     if (e->type() == QEvent::KeyRelease)

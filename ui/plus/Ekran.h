@@ -87,8 +87,8 @@ public:
     void XYCarpanDisaridan(double XC, double YC, int DEkranW, int DEkranH);
     void XYCarpanDisaridan(double XC, double YC);
 
-    int TekilIsimNumaraVer() { return sayac_.TekilIsimNumaraVer(); }
-    TTekilIsimSayaci &tekilSayac() { return sayac_; }
+    int TekilIsimNumaraVer() { return m_sayac.TekilIsimNumaraVer(); }
+    TTekilIsimSayaci &tekilSayac() { return m_sayac; }
 
     int CihazaGoreFontVer(int mdpiFontSize, bool pcMsnFormTipi) const;
     int CihazaGoreFontVerInt(int mdpiFontSize, bool pcMsnFormTipi) const
@@ -141,7 +141,7 @@ public:
     bool HandleHardwareBack(int key);
     void HandleOrientationMessage();
 
-    ui::Clock &clock() const { return *clock_; }
+    ui::Clock &clock() const { return *m_clock; }
     bool onShowTamamMi() const { return onShowTamam; }
     bool kapaniyorMu() const { return kapaniyor; }
 
@@ -168,7 +168,7 @@ private:
     bool uykuModunaGecmeEngelivar = false;
     bool kapaniyor = false;
     quint8 seciliDilIndis = 1;
-    TTekilIsimSayaci sayac_{900001, 1}; // 1, 2, ..., 900001, then 1 again
+    TTekilIsimSayaci m_sayac{900001, 1}; // 1, 2, ..., 900001, then 1 again
     QString IniDosyaIsmi;
     QString IniEkdizin;
     TKlavyeGosterimdeGizlendiProc KlavyeGosterimdeGizlendiCagirProc;
@@ -178,6 +178,6 @@ private:
     TMyKlavyeYokEtFrameDialogsuz *MyKlavyeYokEtFrame = nullptr;
     TDialogYonetici *DialogYonetici = nullptr;
     bool FarkliFontAyari = false;
-    bool geriTusuYakala_ = false;
-    ui::Clock *clock_;
+    bool m_geriTusuYakala = false;
+    ui::Clock *m_clock;
 };

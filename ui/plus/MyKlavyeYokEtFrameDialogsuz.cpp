@@ -9,11 +9,11 @@
 TMyKlavyeYokEtFrameDialogsuz::TMyKlavyeYokEtFrameDialogsuz(QWidget *MainForm, QWidget *mainFrame, double EkranH,
                                                            double ycarpan, TKlavyeGosterimdeGizlendiProc proc,
                                                            QInputMethod *inputMethod, ui::Clock &clock)
-    : MainForm_(MainForm), mainFrame_(mainFrame), ycarpan_(ycarpan), KlavyeGosterimdeGizlendiProc_(std::move(proc))
+    : m_MainForm(MainForm), m_mainFrame(mainFrame), m_ycarpan(ycarpan), m_KlavyeGosterimdeGizlendiProc(std::move(proc))
 {
-    SonraFreeEdici_ = std::make_unique<TSonradanFreeEdici>(mainFrame, kSupurmeMs, clock);
-    EkranH_ = KeyboardAvoid::BaslangicEkranH(MainForm, EkranH, hDegisken);
-    izleyici_ = std::make_unique<KeyboardAvoid::TKlavyeIzleyici>(
+    m_SonraFreeEdici = std::make_unique<TSonradanFreeEdici>(mainFrame, kSupurmeMs, clock);
+    m_EkranH = KeyboardAvoid::BaslangicEkranH(MainForm, EkranH, hDegisken);
+    m_izleyici = std::make_unique<KeyboardAvoid::TKlavyeIzleyici>(
         inputMethod, [this](const QRectF &bounds) { KlavyeGosterildi(bounds); }, [this] { KlavyeGizlendi(); });
 }
 
@@ -26,15 +26,15 @@ TMyKlavyeYokEtFrameDialogsuz::TMyKlavyeYokEtFrameDialogsuz(QWidget *MainForm, QW
 
 TMyKlavyeYokEtFrameDialogsuz::~TMyKlavyeYokEtFrameDialogsuz()
 {
-    izleyici_->durdur();
-    KlavyeGosterimdeGizlendiProc_ = nullptr;
+    m_izleyici->durdur();
+    m_KlavyeGosterimdeGizlendiProc = nullptr;
     animasyonuDurdur();
     if (KlavyeGosterimde) { // leave the control where it belongs
         KlavyeGosterimde = false;
-        if (QWidget *f = mainFrame_.data()) {
+        if (QWidget *f = m_mainFrame.data()) {
             f->move(f->x(), FSavedY);
-            if (hizaKayitli_)
-                ui::DockLayout::setAlign(f, eskiHiza_);
+            if (m_hizaKayitli)
+                ui::DockLayout::setAlign(f, m_eskiHiza);
         }
     }
 }
@@ -42,31 +42,31 @@ TMyKlavyeYokEtFrameDialogsuz::~TMyKlavyeYokEtFrameDialogsuz()
 QWidget *TMyKlavyeYokEtFrameDialogsuz::odaktaki() const
 {
     // The form itself is no control to lift for.
-    return KeyboardAvoid::OdaktakiKontrol(MainForm_, true);
+    return KeyboardAvoid::OdaktakiKontrol(m_MainForm, true);
 }
 
-void TMyKlavyeYokEtFrameDialogsuz::animasyonuDurdur() { KeyboardAvoid::AnimasyonuDurdur(animasyon_); }
+void TMyKlavyeYokEtFrameDialogsuz::animasyonuDurdur() { KeyboardAvoid::AnimasyonuDurdur(m_animasyon); }
 
-void TMyKlavyeYokEtFrameDialogsuz::tasi(QWidget *w, int y) { KeyboardAvoid::Kaydir(animasyon_, w, y, animasyonMs_); }
+void TMyKlavyeYokEtFrameDialogsuz::tasi(QWidget *w, int y) { KeyboardAvoid::Kaydir(m_animasyon, w, y, m_animasyonMs); }
 
 void TMyKlavyeYokEtFrameDialogsuz::kaldir(const QRectF &bounds)
 {
-    QWidget *f = mainFrame_.data();
+    QWidget *f = m_mainFrame.data();
     if (!f)
         return;
     animasyonuDurdur();
     // Out of its parent's layout while lifted, so the layout does not pull it back.
     if (f->parentWidget() && qobject_cast<ui::DockLayout *>(f->parentWidget()->layout())) {
-        if (!hizaKayitli_) {
-            eskiHiza_ = ui::DockLayout::alignOf(f);
-            hizaKayitli_ = true;
+        if (!m_hizaKayitli) {
+            m_eskiHiza = ui::DockLayout::alignOf(f);
+            m_hizaKayitli = true;
         }
         ui::DockLayout::setAlign(f, ui::Align::None);
     }
     FSavedY = f->y();
-    if (hDegisken && MainForm_)
-        EkranH_ = MainForm_->height();
-    const double lift = KeyboardAvoid::OdakIcinKaldirma(MainForm_, odaktaki(), bounds, EkranH_);
+    if (hDegisken && m_MainForm)
+        m_EkranH = m_MainForm->height();
+    const double lift = KeyboardAvoid::OdakIcinKaldirma(m_MainForm, odaktaki(), bounds, m_EkranH);
     tasi(f, FSavedY + RoundToInt(lift));
 }
 
@@ -77,7 +77,7 @@ void TMyKlavyeYokEtFrameDialogsuz::KlavyeGosterildi(const QRectF &bounds)
     KlavyeGosterimde = true;
     if (zatenKalkik) {
         // A second report while lifted: start again from the resting place.
-        if (QWidget *f = mainFrame_.data()) {
+        if (QWidget *f = m_mainFrame.data()) {
             animasyonuDurdur();
             f->move(f->x(), FSavedY);
         }
@@ -87,8 +87,8 @@ void TMyKlavyeYokEtFrameDialogsuz::KlavyeGosterildi(const QRectF &bounds)
         ilkdefaKlavyeCikti = true;
         ilkdefaKlavyeControl = odaktaki();
     }
-    if (KlavyeGosterimdeGizlendiProc_) {
-        auto cb = KlavyeGosterimdeGizlendiProc_;
+    if (m_KlavyeGosterimdeGizlendiProc) {
+        auto cb = m_KlavyeGosterimdeGizlendiProc;
         cb(true);
     }
 }
@@ -98,25 +98,25 @@ void TMyKlavyeYokEtFrameDialogsuz::KlavyeGizlendi()
     if (KlavyeGosterimde) {
         KlavyeGosterimde = false;
         animasyonuDurdur();
-        if (QWidget *f = mainFrame_.data()) {
+        if (QWidget *f = m_mainFrame.data()) {
             f->move(f->x(), FSavedY);
-            if (hizaKayitli_) {
-                ui::DockLayout::setAlign(f, eskiHiza_);
-                hizaKayitli_ = false;
+            if (m_hizaKayitli) {
+                ui::DockLayout::setAlign(f, m_eskiHiza);
+                m_hizaKayitli = false;
             }
         }
     }
-    if (KlavyeGosterimdeGizlendiProc_) {
-        auto cb = KlavyeGosterimdeGizlendiProc_;
+    if (m_KlavyeGosterimdeGizlendiProc) {
+        auto cb = m_KlavyeGosterimdeGizlendiProc;
         cb(false);
     }
 }
 
 bool TMyKlavyeYokEtFrameDialogsuz::KlavyeYokEtFrame()
 {
-    if (!KlavyeGosterimde || !MainForm_)
+    if (!KlavyeGosterimde || !m_MainForm)
         return false;
-    if (!izleyici_->OdagiBirak(odaktaki()))
+    if (!m_izleyici->OdagiBirak(odaktaki()))
         return false;
     KlavyeGizlendi();
     return true;
@@ -127,7 +127,7 @@ void TMyKlavyeYokEtFrameDialogsuz::sonrakiEditSetFocus(QWidget *edit)
     if (edit)
         edit->setFocus(Qt::OtherFocusReason);
     if (KlavyeGosterimde) {
-        if (QWidget *f = mainFrame_.data()) {
+        if (QWidget *f = m_mainFrame.data()) {
             animasyonuDurdur();
             f->move(f->x(), FSavedY);
         }
@@ -135,4 +135,4 @@ void TMyKlavyeYokEtFrameDialogsuz::sonrakiEditSetFocus(QWidget *edit)
     }
 }
 
-void TMyKlavyeYokEtFrameDialogsuz::SonraFreeEt(QWidget *Nesne) { SonraFreeEdici_->ListeyeEkle(Nesne, kSonraFreeMs); }
+void TMyKlavyeYokEtFrameDialogsuz::SonraFreeEt(QWidget *Nesne) { m_SonraFreeEdici->ListeyeEkle(Nesne, kSonraFreeMs); }

@@ -53,10 +53,10 @@ public:
     void KlavyeGosterildi(const QRectF &bounds);
     void KlavyeGizlendi();
 
-    void setAnimasyonMs(int ms) { animasyonMs_ = ms; } // 100 ms; 0 moves at once
-    double EkranH() const { return EkranH_; }
-    QWidget *mainFrame() const { return mainFrame_.data(); }
-    TSonradanFreeEdici *SonraFreeEdici() const { return SonraFreeEdici_.get(); }
+    void setAnimasyonMs(int ms) { m_animasyonMs = ms; } // 100 ms; 0 moves at once
+    double EkranH() const { return m_EkranH; }
+    QWidget *mainFrame() const { return m_mainFrame.data(); }
+    TSonradanFreeEdici *SonraFreeEdici() const { return m_SonraFreeEdici.get(); }
 
     static constexpr quint32 kSonraFreeMs = 15000;
     static constexpr int kSupurmeMs = 5000;
@@ -67,21 +67,21 @@ private:
     void animasyonuDurdur();
     QWidget *odaktaki() const;
 
-    QPointer<QWidget> MainForm_;
-    QPointer<QWidget> mainFrame_;
+    QPointer<QWidget> m_MainForm;
+    QPointer<QWidget> m_mainFrame;
     bool KlavyeGosterimde = false;
     bool ilkdefaKlavyeCikti = false;
     QPointer<QWidget> ilkdefaKlavyeControl;
-    double EkranH_ = 0;
-    double ycarpan_ = 1;
+    double m_EkranH = 0;
+    double m_ycarpan = 1;
     int FSavedY = 0;
     bool hDegisken = false;
-    TKlavyeGosterimdeGizlendiProc KlavyeGosterimdeGizlendiProc_;
+    TKlavyeGosterimdeGizlendiProc m_KlavyeGosterimdeGizlendiProc;
     QRectF LastBounds;
-    ui::Align eskiHiza_ = ui::Align::Client;
-    bool hizaKayitli_ = false;
-    int animasyonMs_ = 100;
-    QPointer<QPropertyAnimation> animasyon_;
-    std::unique_ptr<TSonradanFreeEdici> SonraFreeEdici_;
-    std::unique_ptr<KeyboardAvoid::TKlavyeIzleyici> izleyici_;
+    ui::Align m_eskiHiza = ui::Align::Client;
+    bool m_hizaKayitli = false;
+    int m_animasyonMs = 100;
+    QPointer<QPropertyAnimation> m_animasyon;
+    std::unique_ptr<TSonradanFreeEdici> m_SonraFreeEdici;
+    std::unique_ptr<KeyboardAvoid::TKlavyeIzleyici> m_izleyici;
 };

@@ -15,8 +15,8 @@ TPlusOrtaliCerceve::TPlusOrtaliCerceve(TEkran *ekran_, const QString &dlgID_)
 
 void TPlusOrtaliCerceve::istenenBoyut(double w, double h)
 {
-    w_ = w;
-    h_ = h;
+    m_w = w;
+    m_h = h;
     resize(RoundToInt(w), RoundToInt(h));
     ortala();
 }
@@ -28,8 +28,8 @@ void TPlusOrtaliCerceve::ortala()
         return;
     // Centred, and never larger than the surface (the design sizes are taller than a
     // landscape window).
-    const int w = std::min(RoundToInt(w_), p->width());
-    const int h = std::min(RoundToInt(h_), p->height());
+    const int w = std::min(RoundToInt(m_w), p->width());
+    const int h = std::min(RoundToInt(m_h), p->height());
     setGeometry((p->width() - w) / 2, (p->height() - h) / 2, w, h);
 }
 

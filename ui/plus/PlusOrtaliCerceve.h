@@ -17,8 +17,8 @@ public:
     void ortala();
     // What Escape does: false when the frame has no cancel.
     virtual bool IptalTusu() { return false; }
-    double istenenW() const { return w_; }
-    double istenenH() const { return h_; }
+    double istenenW() const { return m_w; }
+    double istenenH() const { return m_h; }
 
 protected:
     TPlusOrtaliCerceve(TEkran *ekran, const QString &dlgID);
@@ -35,5 +35,5 @@ protected:
     double X = 1;
 
 private:
-    double w_ = 0, h_ = 0;
+    double m_w = 0, m_h = 0;
 };

@@ -4,9 +4,9 @@
 #include <QRegularExpression>
 
 TSigenEtiket::TSigenEtiket(const QString &text, int enBuyukFont, QWidget *parent)
-    : ui::LabelWidget(text, parent), enBuyuk_(std::max(1, enBuyukFont))
+    : ui::LabelWidget(text, parent), m_enBuyuk(std::max(1, enBuyukFont))
 {
-    setFontSize(enBuyuk_);
+    setFontSize(m_enBuyuk);
 }
 
 void TSigenEtiket::setMetin(const QString &text)
@@ -17,7 +17,7 @@ void TSigenEtiket::setMetin(const QString &text)
 
 void TSigenEtiket::setEnBuyukFont(int px)
 {
-    enBuyuk_ = std::max(1, px);
+    m_enBuyuk = std::max(1, px);
     sigdir();
 }
 
@@ -39,7 +39,7 @@ bool TSigenEtiket::sigiyor(int px) const
 
 void TSigenEtiket::sigdir()
 {
-    int px = enBuyuk_;
+    int px = m_enBuyuk;
     if (width() > 0 && height() > 0 && !text().isEmpty())
         while (px > kEnKucukFont && !sigiyor(px))
             --px;

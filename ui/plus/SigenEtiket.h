@@ -15,7 +15,7 @@ public:
 
     void setMetin(const QString &text); // sets the text and fits it again
     void setEnBuyukFont(int px);
-    int enBuyukFont() const { return enBuyuk_; }
+    int enBuyukFont() const { return m_enBuyuk; }
     // Fits the font to the present size.
     void sigdir();
 
@@ -26,5 +26,5 @@ protected:
 
 private:
     bool sigiyor(int px) const;
-    int enBuyuk_;
+    int m_enBuyuk;
 };

@@ -19,7 +19,7 @@ TfrBrowserDialog::TfrBrowserDialog(QWidget *zemin_, const QString &id, TEkran *e
     Rect2->setGradient(0xFFF7F7F7, 0xFFC0C0C0);
     Rect2->setCornerRadius(6, 6);
     Rect2->setStroke(ui::colors::Black, 0);
-    kutu_ = Rect2;
+    m_kutu = Rect2;
     const double m = 5 * X;
     ui::DockLayout::place(Rect2, this, ui::Align::Client, QMarginsF(m, m, m, m));
 
@@ -56,7 +56,7 @@ TfrBrowserDialog::TfrBrowserDialog(QWidget *zemin_, const QString &id, TEkran *e
     // Only http and https pages are opened; any other address leaves the view empty.
     if (WEbB && fabrika.yukle && IsBrowsableUrl(webAdres)) {
         fabrika.yukle(WEbB, QUrl(webAdres.trimmed(), QUrl::StrictMode));
-        yuklendi_ = true;
+        m_yuklendi = true;
     }
 }
 

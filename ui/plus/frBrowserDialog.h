@@ -37,7 +37,7 @@ public:
     ~TfrBrowserDialog() override;
 
     void BKapatClick();
-    bool adresYuklendi() const { return yuklendi_; }
+    bool adresYuklendi() const { return m_yuklendi; }
     bool IptalTusu() override
     {
         BKapatClick();
@@ -51,5 +51,5 @@ public:
     QWidget *WEbB = nullptr;
 
 private:
-    bool yuklendi_ = false;
+    bool m_yuklendi = false;
 };

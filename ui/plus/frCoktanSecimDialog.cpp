@@ -97,7 +97,7 @@ TfrCoktanSecimDialog::TfrCoktanSecimDialog(const QString &dlgID_, QWidget *anaFo
         }
         resimVer(s, bu);
         MySb->AddObj(s);
-        satirlar_.push_back(s);
+        m_satirlar.push_back(s);
     }
 
     H = PlusMetrics::CoktanSecimYuksekligi(H, baslikH, altH, int(Liste.size()), hh);
@@ -139,9 +139,9 @@ void TfrCoktanSecimDialog::resimVer(TIsikliResim *satir, bool seciliMi)
 
 void TfrCoktanSecimDialog::SatirSec(int index)
 {
-    if (index < 0 || index >= satirlar_.size())
+    if (index < 0 || index >= m_satirlar.size())
         return;
-    TIsikliResim *yeni = satirlar_[index];
+    TIsikliResim *yeni = m_satirlar[index];
     if (yeni == secili.data())
         return;
     if (TIsikliResim *eski = secili.data()) {

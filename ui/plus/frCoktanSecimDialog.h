@@ -40,7 +40,7 @@ public:
     void BiptalClick();
     bool IptalTusu() override;
     TIsikliResim *seciliSatir() const { return secili.data(); }
-    const QVector<TIsikliResim *> &satirlar() const { return satirlar_; }
+    const QVector<TIsikliResim *> &satirlar() const { return m_satirlar; }
 
     ui::RectWidget *recZemin = nullptr;
     ui::RectWidget *RectEnUst = nullptr;
@@ -56,7 +56,7 @@ private:
     void resimVer(TIsikliResim *satir, bool seciliMi);
 
     QPointer<TIsikliResim> secili;
-    QVector<TIsikliResim *> satirlar_;
+    QVector<TIsikliResim *> m_satirlar;
     QString kaynakIsmiSecili, kaynakIsmiSeciliDegil, Bilgi;
     QVector<QImage> ImageList;
     bool imageListVar = false;

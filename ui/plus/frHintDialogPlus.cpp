@@ -21,14 +21,14 @@ TfrHintDialogPlus::TfrHintDialogPlus(QWidget *zemin_, const QString &id, TEkran 
     kaydol();
 
     Rect2 = kutuYap(this, ekran_);
-    kutu_ = Rect2;
-    kutuH_ = 65 * X;
-    Rect2->resize(Rect2->width(), RoundToInt(kutuH_));
+    m_kutu = Rect2;
+    m_kutuH = 65 * X;
+    Rect2->resize(Rect2->width(), RoundToInt(m_kutuH));
     Rect2->installEventFilter(this);
 
     LMesaj = etiket(Rect2, mesaj, ekran_->CihazaGoreFontVer(13, true), true);
 
-    erisimMesaji_ = LMesaj;
+    m_erisimMesaji = LMesaj;
     LMesaj->setColor(yaziRenk);
     ui::DockLayout::place(LMesaj, Rect2, ui::Align::Client, QMarginsF(10, 0, 10, 0));
 
@@ -58,7 +58,7 @@ void TfrHintDialogPlus::yerlesim()
     }
     // Only the strip: the rest of the surface stays usable.
     const double m = PlusMetrics::YanBosluk(z->width(), WOran);
-    const int h = RoundToInt(kutuH_ + 10);
+    const int h = RoundToInt(m_kutuH + 10);
     setGeometry(RoundToInt(m), (z->height() - h) / 2, z->width() - 2 * RoundToInt(m), h);
 }
 
@@ -97,9 +97,9 @@ bool TfrHintDialogPlus::IptalTusu()
 
 void TfrHintDialogPlus::Kapat()
 {
-    if (kapandi_)
+    if (m_kapandi)
         return; // closed already
-    kapandi_ = true;
+    m_kapandi = true;
     Timer1().stop();
     yokEtBeni();
 }

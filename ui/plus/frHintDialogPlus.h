@@ -41,6 +41,6 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
-    double kutuH_ = 0;
-    bool kapandi_ = false;
+    double m_kutuH = 0;
+    bool m_kapandi = false;
 };

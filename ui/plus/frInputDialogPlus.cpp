@@ -23,7 +23,7 @@ TfrInputDialogPlus::TfrInputDialogPlus(QWidget *zemin_, const QString &id, TEkra
       InputDialogResultProc(baglam, std::move(proc))
 {
     Rect2 = kutuYap(this, ekran_);
-    kutu_ = Rect2;
+    m_kutu = Rect2;
     Rect2->installEventFilter(this);
 
     const int font = ekran_->CihazaGoreFontVer(14, true);
@@ -54,7 +54,7 @@ TfrInputDialogPlus::TfrInputDialogPlus(QWidget *zemin_, const QString &id, TEkra
 
     LMesaj = etiket(lyMesaj, mesaj, font, baslikortali);
 
-    erisimMesaji_ = LMesaj;
+    m_erisimMesaji = LMesaj;
     ui::DockLayout::place(LMesaj, lyMesaj, ui::Align::Client, QMarginsF(10 * X, 0, 10 * X, 0));
 
     LyButonIc = new QWidget(lyButon);
@@ -121,8 +121,8 @@ void TfrInputDialogPlus::Cevapla(TDialogResult sonuc)
     Timer1().stop();
     BTamam->setEnabled(false);
     BIptal->setEnabled(false);
-    Gsonuc_ = sonuc;
-    Gdeger_ = EMesaj->text();
+    m_Gsonuc = sonuc;
+    m_Gdeger = EMesaj->text();
     KlavyeKapat();
     hide();
     metodCagir = InputDialogResultProc.atanmis();
@@ -163,7 +163,7 @@ std::function<void()> TfrInputDialogPlus::raporHazirla()
 {
     if (!metodCagir)
         return {};
-    return [p = InputDialogResultProc, id = id_, s = Gsonuc_, d = Gdeger_] {
+    return [p = InputDialogResultProc, id = m_id, s = m_Gsonuc, d = m_Gdeger] {
         if (p.calisabilir())
             p.proc()(id, s, d);
     };

@@ -34,8 +34,8 @@ public:
     bool KlavyeKapat();
     bool editOdakta() const;
     void Cevapla(TDialogResult sonuc);
-    TDialogResult Gsonuc() const { return Gsonuc_; }
-    const QString &Gdeger() const { return Gdeger_; }
+    TDialogResult Gsonuc() const { return m_Gsonuc; }
+    const QString &Gdeger() const { return m_Gdeger; }
     void OrientationChanged(bool timerKullanma) override;
     bool IptalTusu() override;
 
@@ -58,6 +58,6 @@ protected:
 
 private:
     TBagliProc<TMyInputDialogResultProc> InputDialogResultProc;
-    TDialogResult Gsonuc_ = drIptal;
-    QString Gdeger_;
+    TDialogResult m_Gsonuc = drIptal;
+    QString m_Gdeger;
 };

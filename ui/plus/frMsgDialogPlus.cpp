@@ -19,7 +19,7 @@ TfrMsgDialogPlus::TfrMsgDialogPlus(QWidget *zemin_, const QString &id, TEkran *e
       MyDialogResult(baglam, std::move(MyDialogResult_))
 {
     Rect2 = kutuYap(this, ekran_);
-    kutu_ = Rect2;
+    m_kutu = Rect2;
     Rect2->installEventFilter(this);
     kaydol();
 
@@ -35,7 +35,7 @@ TfrMsgDialogPlus::TfrMsgDialogPlus(QWidget *zemin_, const QString &id, TEkran *e
 
     LMesaj = etiket(lyMesaj, mesaj, font, true);
 
-    erisimMesaji_ = LMesaj;
+    m_erisimMesaji = LMesaj;
     ui::DockLayout::place(LMesaj, lyMesaj, ui::Align::Client, QMarginsF(7 * X, 0, 7 * X, 0));
 
     LyButonIc = new QWidget(lyButon);
@@ -95,7 +95,7 @@ void TfrMsgDialogPlus::Cevapla(TDialogResult sonuc)
     Timer1().stop();
     BTamam->setEnabled(false);
     BIptal->setEnabled(false);
-    Gsonuc_ = sonuc;
+    m_Gsonuc = sonuc;
     hide();
     metodCagir = MyDialogResult.atanmis();
     yokEtBeni();
@@ -105,12 +105,12 @@ std::function<void()> TfrMsgDialogPlus::raporHazirla()
 {
     TDialogResult s;
     if (metodCagir)
-        s = Gsonuc_;
+        s = m_Gsonuc;
     else if (secilmediyseDestroydaMetodCagir && MyDialogResult.atanmis())
         s = drIptal; // freed unanswered: Cancel, reported once, after it is gone
     else
         return {};
-    return [p = MyDialogResult, id = id_, s] {
+    return [p = MyDialogResult, id = m_id, s] {
         if (p.calisabilir())
             p.proc()(id, s);
     };

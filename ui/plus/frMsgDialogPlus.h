@@ -25,7 +25,7 @@ public:
     ~TfrMsgDialogPlus() override;
 
     void Cevapla(TDialogResult sonuc);
-    TDialogResult Gsonuc() const { return Gsonuc_; }
+    TDialogResult Gsonuc() const { return m_Gsonuc; }
     void OrientationChanged(bool timerKullanma) override;
     bool IptalTusu() override;
 
@@ -46,5 +46,5 @@ protected:
 
 private:
     TBagliProc<TDialogResultProc> MyDialogResult;
-    TDialogResult Gsonuc_ = drIptal;
+    TDialogResult m_Gsonuc = drIptal;
 };

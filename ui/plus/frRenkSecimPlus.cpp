@@ -23,7 +23,7 @@ TfrRenkSecimPlus::TfrRenkSecimPlus(QWidget *zemin_, const QString &id, TEkran *e
       RenkSonucProc(baglam, std::move(proc))
 {
     Rect2 = kutuYap(this, ekran_);
-    kutu_ = Rect2;
+    m_kutu = Rect2;
     Rect2->installEventFilter(this);
     kaydol();
 
@@ -73,14 +73,14 @@ TfrRenkSecimPlus::~TfrRenkSecimPlus()
 void TfrRenkSecimPlus::kutuBoyutu()
 {
     const double h = zeminH(zemin) * hOran;
-    yanBosluk_ = PlusMetrics::YanBosluk(zeminW(zemin), wOran);
+    m_yanBosluk = PlusMetrics::YanBosluk(zeminW(zemin), wOran);
     Rect2->resize(Rect2->width(), RoundToInt(h));
-    ui::DockLayout::place(Rect2, this, ui::Align::VertCenter, QMarginsF(yanBosluk_, 0, yanBosluk_, 0));
+    ui::DockLayout::place(Rect2, this, ui::Align::VertCenter, QMarginsF(m_yanBosluk, 0, m_yanBosluk, 0));
 }
 
 void TfrRenkSecimPlus::SonradanAyarla()
 {
-    const double kutuW = zeminW(zemin) - 2 * yanBosluk_; // Sb spans the box
+    const double kutuW = zeminW(zemin) - 2 * m_yanBosluk; // Sb spans the box
     BIptal->resize(RoundToInt(kutuW / 4), BIptal->height());
     izgara = PlusMetrics::RenkIzgarasiOlc(kutuW, X, int(kutular.size()));
     for (int i = 0; i < kutular.size(); ++i)
@@ -93,8 +93,8 @@ void TfrRenkSecimPlus::SonradanAyarla()
             Sb->AddObj(k, icerikH);
     Sb->ZeminYukseklikYenidenSetEt(icerikH);
     // The box becomes exactly as wide as the grid.
-    yanBosluk_ = (zeminW(zemin) - izgara.izgaraW) / 2;
-    ui::DockLayout::setMargins(Rect2, QMarginsF(yanBosluk_, 0, yanBosluk_, 0));
+    m_yanBosluk = (zeminW(zemin) - izgara.izgaraW) / 2;
+    ui::DockLayout::setMargins(Rect2, QMarginsF(m_yanBosluk, 0, m_yanBosluk, 0));
     ui::DockLayout::realign(this);
     ui::DockLayout::realign(Rect2);
     Sb->GorunurOlduBarlariAyarla();
@@ -161,7 +161,7 @@ std::function<void()> TfrRenkSecimPlus::raporHazirla()
 {
     if (!metodCagir)
         return {};
-    return [p = RenkSonucProc, id = id_, r = secilenRenk] {
+    return [p = RenkSonucProc, id = m_id, r = secilenRenk] {
         if (p.calisabilir())
             p.proc()(id, r);
     };

@@ -44,7 +44,7 @@ public:
     double kutuw = 0;
     bool zemineBasincaYokEt;
     ui::AlphaColor secilenRenk = 0;
-    double kutuYanBosluk() const { return yanBosluk_; }
+    double kutuYanBosluk() const { return m_yanBosluk; }
     PlusMetrics::RenkIzgarasi izgara; // the last grid
 
 protected:
@@ -57,5 +57,5 @@ private:
     void kapat(bool raporla);
     void kutuBoyutu();
     TBagliProc<TRenkSonucProc> RenkSonucProc;
-    double yanBosluk_ = 0;
+    double m_yanBosluk = 0;
 };

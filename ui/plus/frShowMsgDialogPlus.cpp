@@ -17,7 +17,7 @@ TfrShowMsgDialogPlus::TfrShowMsgDialogPlus(QWidget *zemin_, const QString &id, T
       MyShowOk(baglam, std::move(MyShowOk_))
 {
     Rect2 = kutuYap(this, ekran_);
-    kutu_ = Rect2;
+    m_kutu = Rect2;
     Rect2->installEventFilter(this);
     kaydol();
 
@@ -31,7 +31,7 @@ TfrShowMsgDialogPlus::TfrShowMsgDialogPlus(QWidget *zemin_, const QString &id, T
 
     LMesaj = etiket(LyMesaj, mesaj, font, txtortali);
 
-    erisimMesaji_ = LMesaj;
+    m_erisimMesaji = LMesaj;
     ui::DockLayout::place(LMesaj, LyMesaj, ui::Align::Client, QMarginsF(7 * X, 0, 7 * X, 0));
 
     BTamam = dugme(lyButton, "BTamam", altyazi(ekran_, 1), font, b.okW);
@@ -87,7 +87,7 @@ std::function<void()> TfrShowMsgDialogPlus::raporHazirla()
 {
     if (!metodCagir)
         return {};
-    return [p = MyShowOk, id = id_] {
+    return [p = MyShowOk, id = m_id] {
         if (p.calisabilir())
             p.proc()(id);
     };
