@@ -1,6 +1,7 @@
 #include "shell/ReklamBanner.h"
 
 #include "common/Rounding.h"
+#include "shell/CerceveParcalari.h"
 #include "shell/KabukKaynaklari.h"
 #include "shell/ShellLog.h"
 #include "ui/base/ImageWidget.h"
@@ -18,10 +19,7 @@ TReklamBanner::TReklamBanner(QWidget *ebeveyn, double xcarpan, double ycarpan)
 {
     setObjectName(QStringLiteral("ReklamBanner"));
     adresAc = [](const QString &a) { return OpenUrlInBrowser(a); };
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(0xFF, 0xF8, 0xE1));
-    setPalette(p);
+    kabukparca::ZeminiBoya(this, QColor(0xFF, 0xF8, 0xE1));
     setCursor(Qt::PointingHandCursor);
     m_resim = new ui::ImageWidget(this);
     m_resim->setObjectName(QStringLiteral("ReklamResmi"));

@@ -3,8 +3,9 @@
 #include "common/GameCatalogue.h"
 #include "common/Rounding.h"
 #include "common/UiTexts.h"
-#include "shell/ShellLog.h"
+#include "shell/CerceveParcalari.h"
 #include "shell/frOyunAltYapi.h"
+#include "shell/ShellLog.h"
 #include "ui/base/DockLayout.h"
 #include "ui/base/LabelWidget.h"
 #include "ui/base/RectWidget.h"
@@ -23,15 +24,8 @@ TfrBesYildizTesvik::TfrBesYildizTesvik(TfrOyunAltYapi &kabuk) : QWidget(nullptr)
     adresAc = [](const QString &a) { return OpenUrlInBrowser(a); };
     const double X = AltYapi.XCarpanVer();
     const double Y = AltYapi.YCarpanVer();
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(0xF6, 0xF5, 0xF5));
-    setPalette(p);
-    RectEnUst = new ui::RectWidget(this);
-    RectEnUst->setObjectName(QStringLiteral("RectEnUst"));
-    RectEnUst->setFillColor(0xFF507ECA);
-    RectEnUst->resize(10, R(75 * Y));
-    ui::DockLayout::place(RectEnUst, this, ui::Align::Top);
+    kabukparca::ZeminiBoya(this, QColor(0xF6, 0xF5, 0xF5));
+    RectEnUst = kabukparca::SeritEkle(this, "RectEnUst", 0xFF507ECA, R(75 * Y), ui::Align::Top);
     LBaslik = new ui::LabelWidget(GetUiText(532), RectEnUst);
     LBaslik->setObjectName(QStringLiteral("LBaslik"));
     LBaslik->setFontSize(R(14 * Y));

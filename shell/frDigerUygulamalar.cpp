@@ -3,10 +3,11 @@
 #include "common/GameCatalogue.h"
 #include "common/Rounding.h"
 #include "common/UiTexts.h"
+#include "shell/CerceveParcalari.h"
+#include "shell/frOyunAltYapi.h"
 #include "shell/MyImageLayout.h"
 #include "shell/ShellLog.h"
 #include "shell/WebdenAyar.h"
-#include "shell/frOyunAltYapi.h"
 #include "ui/base/DockLayout.h"
 #include "ui/base/LabelWidget.h"
 #include "ui/base/RectWidget.h"
@@ -47,28 +48,17 @@ TfrDigerUygulamalar::TfrDigerUygulamalar(QWidget *Owner, TfrOyunAltYapi &kabuk, 
     ycarpan = AltYapi.YCarpanVer();
     hh = 36 * ycarpan;
     adresAc = [](const QString &a) { return OpenUrlInBrowser(a); };
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
-    setPalette(p);
+    kabukparca::ZeminiBoya(this, Qt::white);
 
     // 2.
-    RectEnUst = new ui::RectWidget(this);
-    RectEnUst->setObjectName(QStringLiteral("RectEnUst"));
-    RectEnUst->setFillColor(0xFF507ECA);
-    RectEnUst->resize(10, R(30 * ycarpan));
-    ui::DockLayout::place(RectEnUst, this, ui::Align::Top);
+    RectEnUst = kabukparca::SeritEkle(this, "RectEnUst", 0xFF507ECA, R(30 * ycarpan), ui::Align::Top);
     LBaslik = new ui::LabelWidget(GetUiText(diger ? 359 : 360), RectEnUst);
     LBaslik->setObjectName(QStringLiteral("LBaslik"));
     LBaslik->setFontSize(R(14 * ycarpan));
     LBaslik->setColor(0xFFFFFFFF);
     LBaslik->setWordWrap(!diger);
     ui::DockLayout::place(LBaslik, RectEnUst, ui::Align::Client, QMarginsF(5 * xcarpan, 0, 0, 0));
-    recAlt = new ui::RectWidget(this);
-    recAlt->setObjectName(QStringLiteral("recAlt"));
-    recAlt->setFillColor(0xFFD9D8D8);
-    recAlt->resize(10, R(30 * ycarpan));
-    ui::DockLayout::place(recAlt, this, ui::Align::Bottom);
+    recAlt = kabukparca::SeritEkle(this, "recAlt", 0xFFD9D8D8, R(30 * ycarpan), ui::Align::Bottom);
     BKapat = new QPushButton(GetUiText(319), recAlt);
     BKapat->setObjectName(QStringLiteral("BKapat"));
     QFont f = BKapat->font();

@@ -5,10 +5,11 @@
 #include "common/UiTexts.h"
 #include "protocol/session/DMBaglantiIsleri.h"
 #include "protocol/session/requests/LoginRequests.h"
-#include "shell/ShellLog.h"
+#include "shell/CerceveParcalari.h"
 #include "shell/dmFaceConnect.h"
 #include "shell/frOyunAltYapi.h"
 #include "shell/frUyeOlSecimi.h"
+#include "shell/ShellLog.h"
 #include "ui/base/DockLayout.h"
 #include "ui/base/RectWidget.h"
 #include "ui/dialogs/DmMyDialog.h"
@@ -28,15 +29,8 @@ TfrFaceConnectUyelik::TfrFaceConnectUyelik(QWidget *AOwner, TfrOyunAltYapi &kabu
 {
     setObjectName(QStringLiteral("frFaceConnectUyelik%1").arg(AltYapi.TekilIsimNumaraVer()));
     ycarpan = AltYapi.YCarpanVer();
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
-    setPalette(p);
-    recAlt = new ui::RectWidget(this);
-    recAlt->setObjectName(QStringLiteral("recAlt"));
-    recAlt->setFillColor(0xFF507ECA);
-    recAlt->resize(10, R(30 * ycarpan));
-    ui::DockLayout::place(recAlt, this, ui::Align::Bottom);
+    kabukparca::ZeminiBoya(this, Qt::white);
+    recAlt = kabukparca::SeritEkle(this, "recAlt", 0xFF507ECA, R(30 * ycarpan), ui::Align::Bottom);
     BKapat = new QPushButton(GetUiText(319), recAlt);
     BKapat->setObjectName(QStringLiteral("BKapat"));
     QFont f = BKapat->font();

@@ -1,6 +1,7 @@
 #include "shell/frSuperOlun.h"
 
 #include "common/UiTexts.h"
+#include "shell/CerceveParcalari.h"
 #include "shell/frOyunAltYapi.h"
 #include "ui/base/DockLayout.h"
 #include "ui/base/LabelWidget.h"
@@ -15,16 +16,9 @@ TfrSuperOlun::TfrSuperOlun(QWidget *Owner, TfrOyunAltYapi &kabuk) : QWidget(Owne
     setObjectName(QStringLiteral("frSuperOlun%1").arg(AltYapi.TekilIsimNumaraVer()));
     xcarpan = AltYapi.XCarpanVer();
     ycarpan = AltYapi.YCarpanVer();
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
-    setPalette(p);
+    kabukparca::ZeminiBoya(this, Qt::white);
 
-    RectEnUst = new ui::RectWidget(this);
-    RectEnUst->setObjectName(QStringLiteral("RectEnUst"));
-    RectEnUst->setFillColor(0xFF507ECA);
-    RectEnUst->resize(10, 30);
-    ui::DockLayout::place(RectEnUst, this, ui::Align::Top);
+    RectEnUst = kabukparca::SeritEkle(this, "RectEnUst", 0xFF507ECA, 30, ui::Align::Top);
     const int yazi = CapFontSize(16 * ycarpan);
     LBaslik = new ui::LabelWidget(GetUiText(177), RectEnUst);
     LBaslik->setObjectName(QStringLiteral("LBaslik"));
@@ -32,11 +26,7 @@ TfrSuperOlun::TfrSuperOlun(QWidget *Owner, TfrOyunAltYapi &kabuk) : QWidget(Owne
     LBaslik->setColor(0xFFFFFFFF);
     ui::DockLayout::place(LBaslik, RectEnUst, ui::Align::Client, QMarginsF(5 * xcarpan, 0, 0, 0));
 
-    recAlt = new ui::RectWidget(this);
-    recAlt->setObjectName(QStringLiteral("recAlt"));
-    recAlt->setFillColor(0xFFD9D8D8);
-    recAlt->resize(10, 30);
-    ui::DockLayout::place(recAlt, this, ui::Align::Bottom);
+    recAlt = kabukparca::SeritEkle(this, "recAlt", 0xFFD9D8D8, 30, ui::Align::Bottom);
 
     LYazi1 = new ui::LabelWidget(GetUiText(243), this);
     LYazi1->setObjectName(QStringLiteral("LYazi1"));

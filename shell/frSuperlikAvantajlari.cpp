@@ -3,10 +3,11 @@
 #include "common/GameCatalogue.h"
 #include "common/Rounding.h"
 #include "common/UiTexts.h"
+#include "shell/CerceveParcalari.h"
+#include "shell/frOyunAltYapi.h"
 #include "shell/ServisSayfalari.h"
 #include "shell/ShellLog.h"
 #include "shell/WebdenAyar.h"
-#include "shell/frOyunAltYapi.h"
 #include "ui/base/DockLayout.h"
 #include "ui/base/RectWidget.h"
 #include "ui/dialogs/DmMyDialog.h"
@@ -28,16 +29,9 @@ TfrSuperlikAvantajlari::TfrSuperlikAvantajlari(QWidget *Owner, TfrOyunAltYapi &k
 {
     setObjectName(QStringLiteral("frSuperlikAvantajlari%1").arg(AltYapi.TekilIsimNumaraVer()));
     const double Y = AltYapi.YCarpanVer();
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
-    setPalette(p);
+    kabukparca::ZeminiBoya(this, Qt::white);
 
-    recAlt = new ui::RectWidget(this);
-    recAlt->setObjectName(QStringLiteral("recAlt"));
-    recAlt->setFillColor(0xFFD9D8D8);
-    recAlt->resize(10, R(30 * Y));
-    ui::DockLayout::place(recAlt, this, ui::Align::Bottom);
+    recAlt = kabukparca::SeritEkle(this, "recAlt", 0xFFD9D8D8, R(30 * Y), ui::Align::Bottom);
     Btamam = new QPushButton(GetUiText(10), recAlt);
     Btamam->setObjectName(QStringLiteral("Btamam"));
     QFont f = Btamam->font();

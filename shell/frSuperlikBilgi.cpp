@@ -5,8 +5,9 @@
 #include "common/UiTexts.h"
 #include "protocol/session/DMBaglantiIsleri.h"
 #include "protocol/session/requests/ExtendedRequests.h"
-#include "shell/ShellLog.h"
+#include "shell/CerceveParcalari.h"
 #include "shell/frOyunAltYapi.h"
+#include "shell/ShellLog.h"
 #include "ui/base/DockLayout.h"
 #include "ui/base/LabelWidget.h"
 #include "ui/base/RectWidget.h"
@@ -24,27 +25,16 @@ TfrSuperlikBilgi::TfrSuperlikBilgi(QWidget *Owner, TfrOyunAltYapi &kabuk) : QWid
     setObjectName(QStringLiteral("frSuperlikBilgi%1").arg(AltYapi.TekilIsimNumaraVer()));
     const double X = AltYapi.XCarpanVer();
     const double Y = AltYapi.YCarpanVer();
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
-    setPalette(p);
+    kabukparca::ZeminiBoya(this, Qt::white);
 
-    RectEnUst = new ui::RectWidget(this);
-    RectEnUst->setObjectName(QStringLiteral("RectEnUst"));
-    RectEnUst->setFillColor(0xFF507ECA);
-    RectEnUst->resize(10, 30);
-    ui::DockLayout::place(RectEnUst, this, ui::Align::Top);
+    RectEnUst = kabukparca::SeritEkle(this, "RectEnUst", 0xFF507ECA, 30, ui::Align::Top);
     LBaslik = new ui::LabelWidget(GetUiText(177), RectEnUst);
     LBaslik->setObjectName(QStringLiteral("LBaslik"));
     LBaslik->setFontSize(R(16 * Y));
     LBaslik->setColor(0xFFFFFFFF);
     ui::DockLayout::place(LBaslik, RectEnUst, ui::Align::Client, QMarginsF(5 * X, 0, 0, 0));
 
-    recAlt = new ui::RectWidget(this);
-    recAlt->setObjectName(QStringLiteral("recAlt"));
-    recAlt->setFillColor(0xFFD9D8D8);
-    recAlt->resize(10, 30);
-    ui::DockLayout::place(recAlt, this, ui::Align::Bottom);
+    recAlt = kabukparca::SeritEkle(this, "recAlt", 0xFFD9D8D8, 30, ui::Align::Bottom);
     Btamam = new QPushButton(GetUiText(10), recAlt);
     Btamam->setObjectName(QStringLiteral("Btamam"));
     QFont f = Btamam->font();

@@ -4,9 +4,10 @@
 #include "common/Rounding.h"
 #include "common/ServiceConfig.h"
 #include "common/UiTexts.h"
-#include "shell/ShellLog.h"
+#include "shell/CerceveParcalari.h"
 #include "shell/frFaceConnectUyelik.h"
 #include "shell/frOyunAltYapi.h"
+#include "shell/ShellLog.h"
 #include "ui/base/DockLayout.h"
 #include "ui/base/LabelWidget.h"
 #include "ui/base/RectWidget.h"
@@ -27,10 +28,7 @@ TfrUyeOlSecimi::TfrUyeOlSecimi(QWidget *Owner, TfrOyunAltYapi &kabuk, TSayfaGoru
     setObjectName(QStringLiteral("frUyeOlSecimi%1").arg(AltYapi.TekilIsimNumaraVer()));
     const double X = AltYapi.XCarpanVer();
     const double Y = AltYapi.YCarpanVer();
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
-    setPalette(p);
+    kabukparca::ZeminiBoya(this, Qt::white);
     auto etiket = [&](QWidget *yer, const QString &metin, int font, ui::AlphaColor renk, const char *ad) {
         auto *l = new ui::LabelWidget(metin, yer);
         l->setObjectName(QLatin1String(ad));
