@@ -14,7 +14,7 @@
 #include "okey_core/offline/OfflineSaat.h"
 #include "shell/OfflineMasaCercevesi.h"
 #include "tables/OfflineOyunMasasiYuzey.h"
-#include "tables/OfflineOyunMenu.h"
+#include "tables/frOfflineOyunMenu.h"
 #include "shell/ParolaKasasi.h"
 #include "shell/WebdenAyar.h"
 #include "shell/frGirisEkrani.h"

@@ -7,7 +7,7 @@
 #include "common/Rounding.h"
 #include "common/UiTexts.h"
 #include "tables/OfflineOyunMasasiYuzey.h"
-#include "tables/OfflineOyunMenu.h"
+#include "tables/frOfflineOyunMenu.h"
 #include "ui/base/LabelWidget.h"
 #include "ui/controls/MyButtonRect.h"
 #include "ui/dialogs/DmMyDialog.h"

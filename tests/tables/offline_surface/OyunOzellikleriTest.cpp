@@ -7,8 +7,8 @@
 #include "common/Rounding.h"
 #include "protocol/TableOptions.h"
 #include "tables/OfflineOyunMasasiYuzey.h"
-#include "tables/OfflineOyunMenu.h"
-#include "tables/OyunOzellikleriVeMasaAcma.h"
+#include "tables/frOfflineOyunMenu.h"
+#include "tables/frOyunOzellikleriVeMasaAcma.h"
 #include "ui/controls/MyButtonRect.h"
 #include "ui/dialogs/DmMyDialog.h"
 

@@ -1,4 +1,4 @@
-#include "tables/OyunOzellikleriVeMasaAcma.h"
+#include "tables/frOyunOzellikleriVeMasaAcma.h"
 
 #include "common/Rounding.h"
 #include "common/UiTexts.h"

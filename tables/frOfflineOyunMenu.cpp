@@ -1,4 +1,4 @@
-#include "tables/OfflineOyunMenu.h"
+#include "tables/frOfflineOyunMenu.h"
 
 #include "common/GameCatalogue.h"
 #include "common/Rounding.h"
