@@ -270,7 +270,11 @@ DagitimSonucu TOkeyYonetici::OfflineTaslariDagit(OkeyRandom &rnd, uint8_t siraki
 
 // ------------------------------------------------------------------------------ permissions
 
-bool TOkeyYonetici::CanTouchRack() const { return !AltYapi || AltYapi->OyuncuMuyum(); }
+bool TOkeyYonetici::CanTouchRack() const
+{
+    // A finisher's rack on the table (Okey and VAT rules) freezes the own rack until the reset.
+    return (!AltYapi || AltYapi->OyuncuMuyum()) && !m_model->BitisiGosterenIstakaEkrandaMi();
+}
 
 bool TOkeyYonetici::CanTakeTile(TTas *) const { return m_model->CanTakeTile(); }
 
@@ -522,9 +526,12 @@ void TOkeyYonetici::DropDraggedTile(float X, float Y)
             float cx, cy;
             tas->EkranaGoreOrtaNoktaVer(cx, cy);
             if (m_yer->XYCekilenlerAlanIcindeMi(cx, cy)) {
-                // Under the 101 rules every drop on the draw pile is refused.
+                // Under the 101 rules every drop on the draw pile is refused. Under the Okey
+                // and VAT rules the model shows the indicator or finishes; the tile goes back
+                // to its cell either way (the finisher's rack shows the hand).
                 SnapTileBack(tas);
-                CanDropOnPile(tas, false);
+                if (CanDropOnPile(tas, false))
+                    m_model->DropOnPile(tas->model());
             } else if (m_yer->YanaAtilanAlanIcindeMi(cx, cy)) {
                 if (CanDiscardTile(tas, false))
                     DiscardTile(tas);

@@ -4,6 +4,7 @@
 #include "okey_core/OkeyTexts.h"
 #include "okey_core/model/MovePackets.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace okeyyonetici {
@@ -63,9 +64,9 @@ DagitimSonucu OfflineTaslariDagit(OkeyRandom &rnd, uint8_t sirakimde, CekilecekV
     for (int i = 1; i <= 106; ++i)
         r.sira[size_t(i - 1)] = dizi[size_t(i)].deger();
 
-    const bool puanli = isPuanliTur(tur);
-    const int deste = puanli ? kDesteTas101 : 49;
-    const int elTas = puanli ? kElTas101 : 14;
+    // 101: 21 pile tiles and 21 per seat; every other variant (51 too): 49 and 14.
+    const int deste = desteTasSayisi(tur);
+    const int elTas = elTasSayisi(tur);
     for (int i = 1; i <= deste; ++i)
         piles.YerdekiCekilecekTaslaraEkle(dizi[size_t(i)].deger(), i == deste, dizi[size_t(i)].id);
     r.okey = piles.OkeyRakamRenkVer();
@@ -186,7 +187,7 @@ bool OkeyYoneticiModel::CanTakeTile() const
     if (m_yandanCektim || m_yerdenCektim)
         return false;
     const int n = m_istaka.TasSayisiVer();
-    if (isPuanliTur(m_tur) ? (m_tur == OT101 ? n == 22 : n == 15) : n == 15)
+    if (n == tamElTasSayisi(m_tur))
         return false;
     return true;
 }
@@ -196,7 +197,7 @@ bool OkeyYoneticiModel::CanDiscardTile(const OkeyTile &tas, bool mousemove)
     if (!HamleYapabilirmiyim() || tas.turu != TTIstaka)
         return false;
     if (!m_yandanCektim && !m_yerdenCektim) {
-        const int tam = m_tur == OT101 ? 22 : 15;
+        const int tam = tamElTasSayisi(m_tur);
         if (m_istaka.TasSayisiVer() != tam) {
             if (!mousemove)
                 balon(8, kRetBalonMs);
@@ -212,7 +213,7 @@ bool OkeyYoneticiModel::CanDropOnPile(const OkeyTile &tas, bool mousemove)
         return false;
     if (m_b.gostergeli && m_b.gostergeli() && m_elinIlkturu && m_piles.BuGostergeMi(tas.deger()))
         return true;
-    if (m_yandanCektim || m_yerdenCektim || m_istaka.TasSayisiVer() == 15)
+    if (m_yandanCektim || m_yerdenCektim || m_istaka.TasSayisiVer() == tamElTasSayisi(m_tur))
         return true;
     if (!mousemove)
         balon(8, kRetBalonMs);
@@ -259,13 +260,197 @@ void OkeyYoneticiModel::DiscardTileOkey(const OkeyTile &tas)
     setGostergeGostereBilirim(false);
     siraGecinceDegiskenleriSifirla();
     if (m_online) {
-        gonder(OkeyPaket::YanaAttiOkey(tas.deger(), m_tur == OTVirovIzud, 0));
+        // VAT: the penalty of the rack as it is left after the discard.
+        const bool kdv = m_tur == OTVirovIzud;
+        const int32_t ceza = kdv ? m_istaka.KdvliCezaHesapla() : 0;
+        gonder(OkeyPaket::YanaAttiOkey(tas.deger(), kdv, ceza));
+        if (m_b.yanaAttimEkIslem)
+            m_b.yanaAttimEkIslem(ceza);
     } else {
         m_piles.cikanTaslaraEkle(tas);
-        m_piles.yanaAttigiTaslaraEkle(m_b.benimYerim ? m_b.benimYerim() : uint8_t(0), tas.deger());
+        m_piles.yanaAttigiTaslaraEkle(benimYerim(), tas.deger());
+        if (m_b.yanaAttimEkIslem)
+            m_b.yanaAttimEkIslem(0);
+        if (m_piles.YerdenCekilecekTasKalmadiMi()) {
+            if (m_b.elimiActimEkIslemler)
+                m_b.elimiActimEkIslemler(0, true);
+            return;
+        }
     }
     if (m_b.sirayiGecir)
         m_b.sirayiGecir();
+}
+
+// ------------------------------------------------------- the end of a hand (Okey and VAT)
+
+OkeyYoneticiModel::PileDrop OkeyYoneticiModel::DropOnPile(uint8_t seat, IstakaModel &raf, const OkeyTile &tas)
+{
+    if (isPuanliTur(m_tur) || seat > 3 || !raf.hucresiniBul(tas.id).gecerli())
+        return PileDrop::Yok;
+    const bool gostergeli = m_b.gostergeli && m_b.gostergeli();
+    if (gostergeli && m_elinIlkturu && m_piles.BuGostergeMi(tas.deger())) {
+        const uint8_t puan = GostergeGosterOrtak(seat);
+        m_elinIlkturu = false;
+        gonder(OkeyPaket::GostergeGoster(m_tur == OTVirovIzud, puan));
+        return PileDrop::Gosterge; // the tile stays in its cell
+    }
+    int puan = 0;
+    if (!raf.TumPerlerUygunMu(tas.id, puan))
+        return PileDrop::Yok;
+    if (m_tur == OTVirovIzud && m_piles.gostergeRenkliMi())
+        puan *= 2;
+    // The finishing tile and the rack as they were, for the packet.
+    const std::vector<uint8_t> rafBaytlari = raf.IstakayiServeraGoreBaytlar(tas.id);
+    uint8_t oyunbitti = 0;
+    const OkeyTile bitilen = EliniAcOrtak(seat, raf, tas, oyunbitti, puan);
+    if (m_online) {
+        if (m_b.yeniEliBekliyorumSureBariniDurdur)
+            m_b.yeniEliBekliyorumSureBariniDurdur();
+        if (m_tur == OTVirovIzud) {
+            gonder(OkeyPaket::BittiKdv(uint8_t(std::clamp(puan, 0, 255)), bitilen.deger(), rafBaytlari));
+        } else {
+            std::array<int32_t, 4> skorlar{};
+            for (uint8_t i = 0; i < 4; ++i)
+                skorlar[i] = skor(i);
+            gonder(OkeyPaket::BittiOkey(oyunbitti != 0, skorlar, OkeyDereceleri(seat), bitilen.deger(), rafBaytlari));
+        }
+    }
+    return PileDrop::Bitis;
+}
+
+uint8_t OkeyYoneticiModel::GostergeGosterOrtak(uint8_t seat)
+{
+    const bool ben = seat == benimYerim();
+    const bool es = !ben && esliMi() && seat == esi(benimYerim());
+    if (m_tur == OTOkey) {
+        DeductFromOthers(seat, 1);
+        QString m;
+        if (ben)
+            m = OkeyMessageText(3, 1);
+        else if (m_online)
+            m = OkeyMessageText(1, 1);
+        else if (es)
+            m = OkeyMessageText(3, 1) + QStringLiteral("  ") + nick(seat);
+        else
+            m = nick(seat) + QLatin1Char(' ') + OkeyMessageText(1, 1);
+        if (m_b.balon)
+            m_b.balon(m, kGostergeBalonMs);
+        return 1;
+    }
+    if (m_tur == OTVirovIzud) {
+        const uint8_t puan = m_piles.gostergeRenkliMi() ? 50 : 25;
+        if (m_b.gostergeEkIslem)
+            m_b.gostergeEkIslem(seat, puan);
+        QString m = OkeyMessageText(9, 1) + QLatin1Char(' ') + QString::number(puan) + QLatin1Char(' ');
+        if (ben) {
+            m += OkeyMessageText(11, 1);
+        } else if (es && !m_online) {
+            m += OkeyMessageText(11, 1) + QStringLiteral("  ") + nick(seat);
+        } else {
+            m += OkeyMessageText(10, 1);
+            if (!m_online)
+                m = nick(seat) + QLatin1Char(' ') + m;
+        }
+        if (m_b.balon)
+            m_b.balon(m, kGostergeBalonMs);
+        return puan;
+    }
+    return 0;
+}
+
+void OkeyYoneticiModel::DeductFromOthers(uint8_t seat, int32_t puan)
+{
+    for (uint8_t i = 0; i < 4; ++i) {
+        if (i == seat || i == esi(seat) || skor(i) == 0)
+            continue;
+        if (m_b.skoraEkle)
+            m_b.skoraEkle(i, -puan, true);
+    }
+}
+
+OkeyTile OkeyYoneticiModel::BitisiGoster(uint8_t seat, const IstakaModel &istaka, const OkeyTile &bitilenTas)
+{
+    if (m_b.skorNickIsiklandir)
+        m_b.skorNickIsiklandir(seat);
+    m_bitisIstaka = std::make_unique<IstakaModel>(m_tur, &m_piles);
+    m_bitisIstaka->yerlesimAyarla(istaka.hucreSayisi() > 0 ? istaka.geometri() : rackGeometrySabit(20));
+    m_bitisSeat = seat;
+    // Each meld of the hand, as it lay, into a free stretch with a free cell on each side.
+    const std::vector<TPerlerBaslangicBitis> perler = istaka.TumPerleriBaslangicBitisListeOlarakVer(bitilenTas.id);
+    for (const TPerlerBaslangicBitis &p : perler) {
+        const int boy = int(p.bitis) - int(p.baslangic) + 1;
+        int satir = 0, sutun = 0;
+        const bool yer = m_bitisIstaka->PerIcinBosYerVer(boy, true, true, satir, sutun);
+        for (int c = p.baslangic; c <= p.bitis; ++c) {
+            const OkeyTile *t = istaka.TasVer(p.kat, c);
+            if (!t || t->id == bitilenTas.id)
+                continue;
+            OkeyTile k = *t;
+            k.ters = false; // the finisher's okeys are shown face up
+            if (yer)
+                m_bitisIstaka->BuSatirSutunaTasiKoy(satir, sutun + (c - p.baslangic), k);
+            else
+                m_bitisIstaka->BosYereTasEkle(k);
+        }
+    }
+    OkeyTile son = bitilenTas;
+    son.ters = false;
+    m_bitisIstaka->SoluSagiBosYereTasEkle(son);
+    // The rack's first-free-cell rule hides an okey; the finisher's hand is shown open.
+    for (OkeyTile t : m_bitisIstaka->TumTaslariVer(false))
+        if (t.ters) {
+            t.ters = false;
+            m_bitisIstaka->tasiGuncelle(t);
+        }
+    return son;
+}
+
+OkeyTile OkeyYoneticiModel::EliniAcOrtak(uint8_t seat, const IstakaModel &istk, const OkeyTile &tas, uint8_t &oyunbitti,
+                                         int32_t puan)
+{
+    const OkeyTile son = BitisiGoster(seat, istk, tas);
+    if (m_tur == OTVirovIzud) {
+        if (m_b.elimiActimEkIslemler)
+            m_b.elimiActimEkIslemler(uint8_t(std::clamp(puan, 0, 255)), false);
+        return son;
+    }
+    DeductFromOthers(seat, puan);
+    oyunbitti = 0;
+    for (uint8_t i = 0; i < 4; ++i)
+        if (i != seat && i != esi(seat) && skor(i) <= 0)
+            oyunbitti = 1;
+    if (oyunbitti) {
+        if (m_b.oyunBittiIsaretle)
+            m_b.oyunBittiIsaretle();
+    } else if (m_b.balon) {
+        m_b.balon(OkeyMessageText(2, 1), kYeniElBekleBalonMs);
+    }
+    if (m_b.elimiActimEkIslemler)
+        m_b.elimiActimEkIslemler(oyunbitti, false);
+    return son;
+}
+
+std::array<OkeyPaket::Derece, 4> OkeyYoneticiModel::OkeyDereceleri(uint8_t bitiren) const
+{
+    std::array<OkeyPaket::Derece, 4> r{};
+    // The winners' bonus by the game length: 1, 2, 3 or 4 for 10, 20, 30 or 40.
+    const int uzunluk = m_b.bitisleIlgili ? int(m_b.bitisleIlgili()) : 0;
+    const int bonus = (uzunluk == 10 || uzunluk == 20 || uzunluk == 30 || uzunluk == 40) ? uzunluk / 10 : 0;
+    for (uint8_t i = 0; i < 4; ++i) {
+        const DereceBilgisi d = m_b.dereceBilgisi ? m_b.dereceBilgisi(i) : DereceBilgisi{};
+        if (d.misafir) {
+            r[i] = {0, uint8_t(i == bitiren || i == esi(bitiren) || skor(i) > 0 ? 1 : 0)};
+            continue;
+        }
+        const int uye = d.ucretliUye ? 2 : 0;
+        if (i == bitiren || i == esi(bitiren))
+            r[i] = {d.puan + 9 + bonus + uye, 1};
+        else if (skor(i) > 0)
+            r[i] = {d.puan + 9 + uye, 1};
+        else
+            r[i] = {d.puan - 5, 0};
+    }
+    return r;
 }
 
 } // namespace okeyyonetici

@@ -11,6 +11,7 @@
 #include "okey_core/model/IstakaModel.h"
 #include "okey_core/model/Tile.h"
 #include "okey_core/model/TurnOrder.h"
+#include "okey_core/model/MovePackets.h"
 #include "common/MemoryStream.h"
 
 #include <QString>
@@ -18,6 +19,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -27,6 +29,12 @@ constexpr int kRetBalonMs = 2500;     // refusals of the game manager
 constexpr int kCiftTiklamaMs = 390;   // a double tap's steps lie at most this far apart
 constexpr int kDesteTas101 = 21;      // draw-pile tiles of a 101 deal (indicator included)
 constexpr int kElTas101 = 21;         // tiles per seat (the starter gets one more)
+constexpr int kDesteTasDiger = 49;    // draw-pile tiles of an Okey, VAT or 51 deal
+constexpr int kElTasDiger = 14;       // their tiles per seat (the starter gets one more)
+constexpr int desteTasSayisi(TOkeyOyunTur t) { return t == OT101 ? kDesteTas101 : kDesteTasDiger; }
+constexpr int elTasSayisi(TOkeyOyunTur t) { return t == OT101 ? kElTas101 : kElTasDiger; }
+// The tiles of a full rack (the starter's before his first discard, or after a draw).
+constexpr int tamElTasSayisi(TOkeyOyunTur t) { return elTasSayisi(t) + 1; }
 
 // A seeded, portable random source: the same seed gives the same numbers with any standard
 // library (the distribution is ours, not the library's).
@@ -85,6 +93,18 @@ private:
     float m_x = 0, m_y = 0;
 };
 
+// What the facade knows of a seat's nick for the rating figures of a finished Okey game.
+struct DereceBilgisi
+{
+    int32_t puan = 0;      // the nick's rating points
+    bool misafir = true;   // a guest always gets 0
+    bool ucretliUye = false;
+};
+
+// The balloons of the end of a hand.
+constexpr int kGostergeBalonMs = 2500;
+constexpr int kYeniElBekleBalonMs = 9000; // text 2: 10000 less 1000
+
 // What the manager asks of its table. Unset functions answer the defaults named here.
 struct YoneticiBaglam
 {
@@ -95,6 +115,23 @@ struct YoneticiBaglam
     std::function<void(TStreamPtr)> paketGonder;
     std::function<uint8_t()> benimYerim;                           // the own real seat; 0
     std::function<void()> sirayiGecir;                             // Okey rules: the turn passes
+
+    // --- the end of a hand under the Okey and VAT rules
+    // A hand ended by a finish, or offline by an empty draw pile: (game over, or the VAT
+    // points; deal the next hand at once).
+    std::function<void(uint8_t, bool)> elimiActimEkIslemler;
+    std::function<void(int32_t)> yanaAttimEkIslem;                 // after an own Okey/VAT discard
+    std::function<void(uint8_t, uint8_t)> gostergeEkIslem;         // VAT indicator show (seat, points)
+    std::function<bool()> esli;                                    // partners; false
+    std::function<int32_t(uint8_t)> skoruVer;                      // a badge's score; 0
+    std::function<void(uint8_t, int32_t, bool)> skoraEkle;         // add to a badge (not below 0)
+    std::function<QString(uint8_t)> nick;                          // a seat's nick; empty
+    std::function<void()> oyunBittiIsaretle;                       // the facade's SetOyunBitti
+    std::function<void(uint8_t)> skorNickIsiklandir;               // light a badge (5: none)
+    std::function<void()> yeniEliBekliyorumSureBariniDurdur;
+    // The rating figure of a seat's nick and whether it is a guest or a paid member.
+    std::function<DereceBilgisi(uint8_t)> dereceBilgisi;
+    std::function<uint8_t()> bitisleIlgili;                        // the game-length option; 0
 };
 
 enum class TasKaynak : uint8_t { Cekilecek, Soldaki };
@@ -149,9 +186,50 @@ public:
     // the own seat's discard; then the turn passes (the table's sirayiGecir).
     void DiscardTileOkey(const OkeyTile &tas);
 
+    // --- the end of a hand under the Okey and VAT rules
+    // A rack tile dropped on the draw pile: the indicator show (table option gostergeli,
+    // first circuit, the indicator's twin) or a finish (the rack without the tile finishes).
+    // Online the packet (32 or 30) goes to the server. False when the drop is neither (the
+    // caller snaps the tile back); true when it was taken (the indicator's twin also goes back
+    // to its cell, as the rules say). seat: the dropping seat (the own seat at a table; any
+    // seat in a headless game, with `raf` its rack).
+    enum class PileDrop : uint8_t { Yok, Gosterge, Bitis };
+    PileDrop DropOnPile(const OkeyTile &tas) { return DropOnPile(benimYerim(), m_istaka, tas); }
+    PileDrop DropOnPile(uint8_t seat, IstakaModel &raf, const OkeyTile &tas);
+    // The indicator show of a seat: Okey: the others (not the partner) lose 1 point, result 1;
+    // VAT: 50 points for a coloured indicator, else 25, to GostergeEkIslem, result the points;
+    // 0 under 101 and 51. With its balloon.
+    uint8_t GostergeGosterOrtak(uint8_t siragercekYerno);
+    // Every seat other than `seat` and its partner whose score is not 0 loses `puan` points
+    // (never below 0).
+    void DeductFromOthers(uint8_t seat, int32_t puan);
+    // The finisher's hand shown to all (finisher's rack built from `istaka` without `bitilenTas`,
+    // each meld in a free stretch with a free cell on each side, then the finishing tile in a
+    // free cell with free cells on both sides); Okey: the others lose `kazanilacakPuan`, the
+    // game is over when a seat other than the finisher and the partner is at 0 or below; then
+    // elimiActimEkIslemler (Okey: game over; VAT: the points). Returns the finishing tile.
+    OkeyTile EliniAcOrtak(uint8_t bitirenGercekYerNo, const IstakaModel &istk, const OkeyTile &tas, uint8_t &oyunbitti,
+                          int32_t kazanilacakPuan);
+    OkeyTile BitisiGoster(uint8_t gercekYerNo, const IstakaModel &istaka, const OkeyTile &bitilenTas);
+    // The finisher's rack (null when none is shown).
+    bool BitisiGosterenIstakaEkrandaMi() const { return m_bitisIstaka != nullptr; }
+    const IstakaModel *BitisGosterenIstakayiVer() const { return m_bitisIstaka.get(); }
+    int BitisGosterenSeat() const { return m_bitisSeat; }
+    void BitisGosterenIstakayiYokEt() { m_bitisIstaka.reset(); m_bitisSeat = -1; }
+    // The rating figure and win flag of each seat for packet 30 of a finished Okey game.
+    std::array<OkeyPaket::Derece, 4> OkeyDereceleri(uint8_t bitiren) const;
+
 private:
     void balon(int metin, int ms);
     void gonder(TStreamPtr s);
+    uint8_t benimYerim() const { return m_b.benimYerim ? m_b.benimYerim() : uint8_t(0); }
+    bool esliMi() const { return m_b.esli && m_b.esli(); }
+    int32_t skor(uint8_t seat) const { return m_b.skoruVer ? m_b.skoruVer(seat) : 0; }
+    QString nick(uint8_t seat) const { return m_b.nick ? m_b.nick(seat) : QString(); }
+    // The partner of a seat when partners play, else a value no seat has.
+    uint8_t esi(uint8_t seat) const { return esliMi() && seat < 4 ? uint8_t(seat ^ 1u) : uint8_t(0xFF); }
+    int m_bitisSeat = -1;
+    std::unique_ptr<IstakaModel> m_bitisIstaka;
 
     TOkeyOyunTur m_tur;
     bool m_online;

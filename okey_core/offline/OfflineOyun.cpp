@@ -12,6 +12,11 @@ namespace offline {
 
 using okeyyonetici::TasKaynak;
 
+namespace {
+// The game plays the point variants only; anything else is played as 101.
+TOkeyOyunTur puanliTurVer(TOkeyOyunTur t) { return t == OT51 ? OT51 : OT101; }
+} // namespace
+
 // ------------------------------------------------------------------------ discard candidates
 
 std::optional<OkeyTile> HighestSafeDiscard(const std::vector<OkeyTile> &liste, const IstakaModel &raf,
@@ -171,8 +176,9 @@ OfflineOyun::OfflineOyun(OfflineSaat &saat, OfflineAyarlar ayar, OfflineOlaylar 
     : m_saat(saat), m_ayar(std::move(ayar)), m_olay(std::move(olaylar)), m_canli(std::make_shared<int>(0)),
       m_dagitRnd(m_ayar.tohum.value_or(0)), m_rnd(m_ayar.tohum.value_or(0) ^ 0x5EA75EA7ull),
       m_sonTohum(m_ayar.tohum.value_or(0)),
-      m_kendiMasa(masa ? nullptr : std::make_unique<MasaModeli>(OT101, false)), m_masa(masa ? *masa : *m_kendiMasa),
-      m_piles(m_masa.piles()), m_raf(m_masa.raflar()), m_ortak(OT101, false), m_alan(&m_masa.alan()),
+      m_kendiMasa(masa ? nullptr : std::make_unique<MasaModeli>(puanliTurVer(m_ayar.tur), false)),
+      m_masa(masa ? *masa : *m_kendiMasa), m_piles(m_masa.piles()), m_raf(m_masa.raflar()),
+      m_ortak(m_masa.getOyunTur(), false), m_alan(&m_masa.alan()),
       m_yonetici(&m_masa.yonetici())
 {
     // The own rack of a table frame keeps the layout its widget gave it.
@@ -357,7 +363,7 @@ void OfflineOyun::StartOfflineGame()
 void OfflineOyun::DealOfflineHand()
 {
     okeyyonetici::OfflineTaslariDagit(m_dagitRnd, m_sirakimde, m_piles,
-                                      {m_raf[0], m_raf[1], m_raf[2], m_raf[3]}, OT101, true);
+                                      {m_raf[0], m_raf[1], m_raf[2], m_raf[3]}, m_masa.getOyunTur(), true);
     if (const OkeyTile *g = m_piles.GostergeTasiniVer())
         m_piles.cikanTaslaraEkle(*g);
     m_yonetici->setYerdenCektim(true);
@@ -399,7 +405,7 @@ void OfflineOyun::StartNextOfflineHand()
 void OfflineOyun::ScoreOfflineHandEnd101()
 {
     HandEndInput in;
-    in.tur = OT101;
+    in.tur = m_masa.getOyunTur();
     in.partners = m_ayar.esli;
     in.lastSeat = m_sirakimde;
     ElSonuKaydi kayit;

@@ -41,6 +41,9 @@ enum class Animasyon : uint8_t { Sevin = 1, Alkisla = 2, Uzul = 3 };
 
 struct OfflineAyarlar
 {
+    // The variant: 101 (the table), or 51 (the simulator and the tests; the same game with the
+    // 51 counts, limits and penalty). A table frame's models decide it when given.
+    TOkeyOyunTur tur = OT101;
     int bitisleIlgili = 3;      // hands of a game (clamped to 3, 5, 7, 9, 11)
     bool esli = false;          // partners 0+1 against 2+3
     bool cezali = false;        // the classic penalty

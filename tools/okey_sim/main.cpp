@@ -1,12 +1,14 @@
 // Headless offline games: four computer seats on a virtual clock at zero delay, with the
-// table's invariants checked after every step.
+// table's invariants checked after every step. 101 and 51 play the offline table's game;
+// Okey and VAT (VirovIzud) the variant game, each by its own rules.
 //
-//   okey_sim --games N --seed S [--hands H] [--no-fix] [--quiet]
+//   okey_sim --games N --seed S [--hands H] [--variant 101|51|okey|vat] [--no-fix] [--quiet]
 //
 // Exit code 0 when every game kept every invariant; 1 otherwise (the first failures are
 // printed).
 
 #include "okey_core/offline/OfflineOyun.h"
+#include "okey_core/offline/OkeyVaryantOyunu.h"
 #include "okey_core/model/TurnOrder.h"
 
 #include <QCoreApplication>
@@ -18,6 +20,7 @@
 #include <string>
 
 using namespace offline;
+#include <algorithm>
 
 namespace {
 
@@ -46,7 +49,7 @@ int rackSum(const std::vector<TRakamRenk> &r, TRakamRenk okey)
     return s;
 }
 
-GameStats playGame(uint64_t seed, int hands, bool fix)
+GameStats playGame(uint64_t seed, int hands, bool fix, TOkeyOyunTur variant)
 {
     GameStats st;
     SanalSaat saat;
@@ -58,6 +61,9 @@ GameStats playGame(uint64_t seed, int hands, bool fix)
     ay.seat0Bilgisayar = true;
     ay.bitisleIlgili = hands;
     ay.acmaDogrula = fix;
+    ay.tur = variant;
+    const int fullRack = okeyyonetici::tamElTasSayisi(variant);
+    int limitAtTurnStart = 0;
     OfflineOyun *gp = nullptr;
     auto fail = [&](const std::string &m) {
         if (st.errors.size() < 5)
@@ -68,6 +74,7 @@ GameStats playGame(uint64_t seed, int hands, bool fix)
     std::array<std::vector<TileId>, 4> shadow;
     bool drew = false, discarded = false;
     uint8_t turnSeat = 0xFF;
+    int64_t turnKey = -1; // hand, turn of the hand and seat: a new key is a new turn
     int handEnds = 0;
     std::array<uint8_t, 4> openedAtTurnStart{};
     bool gameOver = false;
@@ -106,7 +113,11 @@ GameStats playGame(uint64_t seed, int hands, bool fix)
         if (a.OTurAcilanlarinSayisi() != 0 && !(a.RunSegmentsComplete() && a.PairSlotsComplete()))
             fail("laid melds the rules refuse at a discard");
         if (openedAtTurnStart[seat] == 0 && g.ortak().getSeriActiCiftActi(seat) != 0) {
-            const bool enough = a.AcmaLimitineUygunMu(a.ActiklariminToplaminiver(), false) ||
+            // The limit as it stood when the turn began (51 raises it with each opening).
+            const int total = a.ActiklariminToplaminiver();
+            const bool runsEnough = variant == OT51 ? (limitAtTurnStart == 0 ? total >= 51 : total > limitAtTurnStart)
+                                                    : a.AcmaLimitineUygunMu(total, false);
+            const bool enough = runsEnough ||
                                 a.AcmaLimitineUygunMu(a.CiftActiklariminSayisi(), true) ||
                                 g.raf(seat).TasSayisiVer() == 0;
             if (!enough)
@@ -120,6 +131,7 @@ GameStats playGame(uint64_t seed, int hands, bool fix)
         if (!(k.raflar[k.sonSeat].empty() || k.cekilecekKalan == 0))
             fail("hand ended with tiles on the rack and in the pile");
         HandEndInput in;
+        in.tur = variant;
         in.lastSeat = k.sonSeat;
         in.lastDiscardWasOkey = k.sonAtilanOkey;
         for (int i = 0; i < 4; ++i) {
@@ -150,12 +162,15 @@ GameStats playGame(uint64_t seed, int hands, bool fix)
     };
     ev.adim = [&] {
         OfflineOyun &g = *gp;
-        if (g.sirakimde() != turnSeat) {
+        const int64_t key = (int64_t(g.ortak().kacinciEl()) << 32) + (int64_t(g.eldekiTurSayisi()) << 4) + g.sirakimde();
+        if (g.sirakimde() != turnSeat || key != turnKey) {
             turnSeat = g.sirakimde();
+            turnKey = key;
             drew = false;
             discarded = false;
             for (uint8_t i = 0; i < 4; ++i)
                 openedAtTurnStart[i] = g.ortak().getSeriActiCiftActi(i);
+            limitAtTurnStart = g.alan().sonAcilanToplam();
         }
         // 106 tiles, each once.
         std::set<TileId> ids;
@@ -170,7 +185,7 @@ GameStats playGame(uint64_t seed, int hands, bool fix)
         add(g.alan().tumTaslar());
         for (uint8_t i = 0; i < 4; ++i) {
             const int c = g.raf(i).TasSayisiVer();
-            if (c > 22)
+            if (c > fullRack)
                 fail("a rack holds " + std::to_string(c) + " tiles");
             add(g.raf(i).TumTaslariVer(false));
         }
@@ -199,6 +214,131 @@ GameStats playGame(uint64_t seed, int hands, bool fix)
     return st;
 }
 
+// An Okey or VAT game of four computer seats: 106 tiles conserved after every turn, racks of at
+// most 15 tiles, takes only of the left neighbour's last discard, every finish a rack that the
+// finish test accepts, the Okey scores as the finishes and indicator shows take them, and the
+// game's end by the variant's own rule.
+GameStats playVariantGame(uint64_t seed, int hands, TOkeyOyunTur variant)
+{
+    GameStats st;
+    auto fail = [&](const std::string &m) {
+        if (st.errors.size() < 5)
+            st.errors.push_back(m);
+    };
+    VaryantAyarlar ay;
+    ay.tur = variant;
+    ay.tohum = seed;
+    ay.elSayisi = hands;
+    ay.esli = (seed % 2) == 0;
+    OkeyVaryantOyunu *gp = nullptr;
+    std::array<std::vector<TileId>, 4> shadow;
+    std::array<int32_t, 4> expected{};
+    bool gameOver = false;
+    int handEnds = 0;
+    VaryantOlaylar ev;
+    ev.aldi = [&](uint8_t seat, const OkeyTile &t, bool left) {
+        st.mix(0xA0u + seat * 2u + (left ? 1u : 0u));
+        st.mix(t.id);
+        if (seat != gp->sirakimde())
+            fail("take by a seat not on turn");
+        if (left) {
+            auto &p = shadow[BirOncesiVer(seat)];
+            if (p.empty() || p.back() != t.id)
+                fail("left take is not the left neighbour's last discard");
+            else
+                p.pop_back();
+        }
+    };
+    ev.atti = [&](uint8_t seat, const OkeyTile &t, int32_t) {
+        st.mix(0xB0u + seat);
+        st.mix(t.id);
+        shadow[seat].push_back(t.id);
+    };
+    ev.gosterge = [&](uint8_t seat, uint8_t) {
+        st.mix(0xC0u + seat);
+        if (variant == OTOkey)
+            for (uint8_t i = 0; i < 4; ++i)
+                if (i != seat && !(ay.esli && i == (seat ^ 1u)) && expected[i] != 0)
+                    expected[i] = std::max(0, expected[i] - 1);
+        if (variant == OTVirovIzud)
+            expected[seat] = gp->skorlar()[seat];
+    };
+    ev.elBitti = [&](const VaryantElSonu &k) {
+        ++handEnds;
+        st.longestHand = std::max(st.longestHand, k.turSayisi + 1);
+        if (k.el != handEnds)
+            fail("hand number out of order");
+        if (k.bitiren >= 0) {
+            if (!k.bitisIstakasiUygun)
+                fail("a finish the finish test refuses");
+            if (k.bitisIstakasiTas != okeyyonetici::tamElTasSayisi(variant))
+                fail("the finisher's rack shows " + std::to_string(k.bitisIstakasiTas) + " tiles");
+            if (variant == OTOkey) {
+                for (uint8_t i = 0; i < 4; ++i)
+                    if (int(i) != k.bitiren && !(ay.esli && i == (uint8_t(k.bitiren) ^ 1u)) && expected[i] != 0)
+                        expected[i] = std::max(0, expected[i] - k.puan);
+            } else {
+                expected[size_t(k.bitiren)] += k.puan;
+            }
+        }
+        if (k.skor != expected)
+            fail("scores differ from the finishes and indicator shows");
+        for (int32_t v : k.skor)
+            st.mix(uint64_t(uint32_t(v)));
+        for (auto &p : shadow)
+            p.clear();
+    };
+    ev.oyunBitti = [&](const std::array<int32_t, 4> &sk) {
+        gameOver = true;
+        if (variant == OTVirovIzud && handEnds != hands)
+            fail("VAT game ended after " + std::to_string(handEnds) + " hands");
+        if (variant == OTOkey) {
+            bool zero = false;
+            for (int32_t v : sk)
+                zero = zero || v <= 0;
+            if (!zero)
+                fail("Okey game ended with every badge above 0");
+        }
+    };
+    ev.adim = [&] {
+        OkeyVaryantOyunu &g = *gp;
+        if (g.oyunBitti())
+            return;
+        std::set<TileId> ids;
+        int n = 0;
+        auto add = [&](const std::vector<OkeyTile> &v) {
+            for (const OkeyTile &t : v) {
+                ++n;
+                ids.insert(t.id);
+            }
+        };
+        add(g.masa().piles().tumTaslar());
+        for (uint8_t i = 0; i < 4; ++i) {
+            const int c = g.masa().raf(i).TasSayisiVer();
+            if (c > okeyyonetici::tamElTasSayisi(variant))
+                fail("a rack holds " + std::to_string(c) + " tiles");
+            add(g.masa().raf(i).TumTaslariVer(false));
+        }
+        if (n != 106 || ids.size() != 106)
+            fail("tiles not conserved: " + std::to_string(n) + " / " + std::to_string(ids.size()));
+        if (g.eldekiTurSayisi() > kTurnCap)
+            fail("hand longer than the turn cap");
+    };
+    OkeyVaryantOyunu g(ay, ev);
+    gp = &g;
+    g.OyunuBaslat();
+    if (variant == OTOkey)
+        expected.fill(ay.baslangicPuan);
+    while (g.turOyna() && st.errors.empty())
+        ;
+    if (!gameOver && st.errors.empty())
+        fail("game did not finish");
+    st.hands = handEnds;
+    st.fixes = g.bitisSayisi();
+    st.noDiscard = g.gostergeSayisi();
+    return st;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -209,6 +349,7 @@ int main(int argc, char **argv)
     int hands = 3;
     bool fix = true;
     bool quiet = false;
+    TOkeyOyunTur variant = OT101;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto next = [&]() -> const char * { return i + 1 < argc ? argv[++i] : "0"; };
@@ -218,12 +359,26 @@ int main(int argc, char **argv)
             seed = std::strtoull(next(), nullptr, 10);
         else if (a == "--hands")
             hands = std::atoi(next());
-        else if (a == "--no-fix")
+        else if (a == "--variant") {
+            const std::string v = next();
+            if (v == "101")
+                variant = OT101;
+            else if (v == "51")
+                variant = OT51;
+            else if (v == "okey")
+                variant = OTOkey;
+            else if (v == "vat")
+                variant = OTVirovIzud;
+            else {
+                std::fprintf(stderr, "unknown variant %s (101, 51, okey, vat)\n", v.c_str());
+                return 2;
+            }
+        } else if (a == "--no-fix")
             fix = false;
         else if (a == "--quiet")
             quiet = true;
         else {
-            std::fprintf(stderr, "usage: okey_sim --games N --seed S [--hands H] [--no-fix] [--quiet]\n");
+            std::fprintf(stderr, "usage: okey_sim --games N --seed S [--hands H] [--variant 101|51|okey|vat] [--no-fix] [--quiet]\n");
             return 2;
         }
     }
@@ -232,10 +387,14 @@ int main(int argc, char **argv)
     long totalHands = 0;
     for (int i = 0; i < games; ++i) {
         const uint64_t s = seed * 1000003ull + uint64_t(i);
-        GameStats st = playGame(s, hands, fix);
+        auto play = [&] {
+            return (variant == OTOkey || variant == OTVirovIzud) ? playVariantGame(s, hands, variant)
+                                                                 : playGame(s, hands, fix, variant);
+        };
+        GameStats st = play();
         // The same seed gives the same game (checked on the first games).
         if (i < 20 && st.errors.empty()) {
-            GameStats again = playGame(s, hands, fix);
+            GameStats again = play();
             if (again.hash != st.hash)
                 st.errors.push_back("same seed gave a different game");
         }
@@ -251,9 +410,13 @@ int main(int argc, char **argv)
         }
     }
     const double sec = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    if (!quiet || failed)
-        std::printf("games %d  failed %d  hands %ld  longest hand %d turns  invalid openings collected back %d  "
-                    "turns without a discard %d  %.1f games/s (%.2f s)\n",
-                    games, failed, totalHands, longest, fixes, noDiscard, sec > 0 ? games / sec : 0.0, sec);
+    if (!quiet || failed) {
+        const bool okeyRules = variant == OTOkey || variant == OTVirovIzud;
+        std::printf("variant %d  games %d  failed %d  hands %ld  longest hand %d turns  %s %d  %s %d  "
+                    "%.1f games/s (%.2f s)\n",
+                    int(variant), games, failed, totalHands, longest,
+                    okeyRules ? "finishes" : "invalid openings collected back", fixes,
+                    okeyRules ? "indicator shows" : "turns without a discard", noDiscard, sec > 0 ? games / sec : 0.0, sec);
+    }
     return failed ? 1 : 0;
 }

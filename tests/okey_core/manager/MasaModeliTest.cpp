@@ -63,6 +63,9 @@ TEST(MasaModeliOkeyAtisi, FlagsPacketOrRecordsThenTheTurnPasses)
         SCOPED_TRACE(std::to_string(int(d.tur)) + (d.online ? " online" : " offline"));
         MasaModeli m(d.tur, d.online);
         m.raf(0).yerlesimAyarla(rackGeometrySabit(20));
+        // Tiles left to draw: the hand goes on after the discard.
+        m.piles().YerdekiCekilecekTaslaraEkle({1, 1}, false, 90);
+        m.piles().YerdekiCekilecekTaslaraEkle({2, 2}, true, 91);
         std::vector<std::string> olaylar;
         std::vector<Bytes> paketler;
         YoneticiBaglam &b = m.yonetici().baglam();
@@ -86,6 +89,7 @@ TEST(MasaModeliOkeyAtisi, FlagsPacketOrRecordsThenTheTurnPasses)
         m.yonetici().DiscardTileOkey(atilan);
 
         EXPECT_EQ(paketler, d.paketler);
+        ASSERT_FALSE(olaylar.empty());
         EXPECT_EQ(olaylar.back(), "sira");
         EXPECT_EQ(olaylar.size(), d.paketler.size() + 1);
         EXPECT_FALSE(m.yonetici().getYerdenCektim());

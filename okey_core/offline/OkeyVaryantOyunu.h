@@ -1,0 +1,108 @@
+#pragma once
+
+// A headless game of the Okey and VAT (VirovIzud) rules with four computer seats, for the
+// simulator and the rule tests (this build's screens offer 101 only). It deals with the
+// variant's counts (49 pile tiles, 14 per seat, 15 for the starter), and plays each turn
+// synchronously: the indicator show in the first circuit, the draw from the pile or the left
+// neighbour's discard, the finish by a drop on the draw pile, or the discard. The end of a hand
+// goes through the game manager's own operations (GostergeGosterOrtak, EliniAcOrtak,
+// BitisiGoster, DeductFromOthers and the callbacks elimiActimEkIslemler, GostergeEkIslem,
+// YanaAttimEkIslem), on the table's models (MasaModeli).
+//
+// Scores: under the Okey rules every badge starts at `baslangicPuan` and a finish takes the
+// finishing points from every seat but the finisher and the partner (an indicator show takes
+// 1); the game ends when such a seat is at 0. Under the VAT rules the badges gather the
+// indicator and finishing points and each discard's rack penalty is tallied beside them; the
+// game ends after `elSayisi` hands. Main thread only; no widget headers.
+
+#include "okey_core/table/MasaModeli.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace offline {
+
+struct VaryantAyarlar
+{
+    TOkeyOyunTur tur = OTOkey;   // OTOkey or OTVirovIzud
+    uint64_t tohum = 1;
+    bool esli = false;
+    bool gostergeli = true;
+    int baslangicPuan = 20;      // Okey: each badge's points at the start of a game
+    int elSayisi = 5;            // VAT: hands of a game
+    int elSiniri = 400;          // hands after which a game is given up (never reached by the rules)
+    int rafHucre = 20;
+};
+
+struct VaryantElSonu
+{
+    int el = 0;
+    int bitiren = -1;              // the finishing seat; -1 when the draw pile ran out
+    int puan = 0;                  // the finishing points
+    TRakamRenk bitisTasi = kTasYok;
+    bool bitisIstakasiUygun = false; // the finisher's rack as shown finishes without its tile
+    int bitisIstakasiTas = 0;      // tiles on the finisher's rack as shown (the finishing tile too)
+    std::array<int32_t, 4> skor{};
+    int turSayisi = 0;
+};
+
+struct VaryantOlaylar
+{
+    std::function<void(uint8_t, const OkeyTile &, bool)> aldi; // seat, tile, from the left
+    std::function<void(uint8_t, const OkeyTile &, int32_t)> atti; // seat, tile, VAT penalty
+    std::function<void(uint8_t, uint8_t)> gosterge;           // seat, points
+    std::function<void(const VaryantElSonu &)> elBitti;
+    std::function<void(const std::array<int32_t, 4> &)> oyunBitti;
+    std::function<void()> adim;                                // after every turn
+};
+
+class OkeyVaryantOyunu
+{
+public:
+    explicit OkeyVaryantOyunu(VaryantAyarlar ayar, VaryantOlaylar olaylar = {});
+    OkeyVaryantOyunu(const OkeyVaryantOyunu &) = delete;
+    OkeyVaryantOyunu &operator=(const OkeyVaryantOyunu &) = delete;
+
+    MasaModeli &masa() { return m_masa; }
+    const MasaModeli &masa() const { return m_masa; }
+    const VaryantAyarlar &ayarlar() const { return m_ayar; }
+    uint8_t sirakimde() const { return m_sirakimde; }
+    uint8_t eleKimBaslamisti() const { return m_eleKimBaslamisti; }
+    int kacinciEl() const { return m_el; }
+    int eldekiTurSayisi() const { return m_tur; }
+    bool oyunBitti() const { return m_bitti; }
+    const std::array<int32_t, 4> &skorlar() const { return m_skor; }
+    const std::array<int32_t, 4> &cezalar() const { return m_ceza; }
+    int bitisSayisi() const { return m_bitisSayisi; }
+    int gostergeSayisi() const { return m_gostergeSayisi; }
+
+    void OyunuBaslat();
+    // One turn of the seat on turn (a hand end deals the next hand). False once the game is over.
+    bool turOyna();
+
+private:
+    void eliDagit();
+    void eliBitir(int bitiren, int puan, TRakamRenk bitisTasi);
+    bool bitirmeyiDene(IstakaModel &raf);
+
+    VaryantAyarlar m_ayar;
+    VaryantOlaylar m_olay;
+    MasaModeli m_masa;
+    okeyyonetici::OkeyRandom m_rnd;
+    std::array<int32_t, 4> m_skor{};
+    std::array<int32_t, 4> m_ceza{};
+    std::array<bool, 4> m_ilkTur{};
+    uint8_t m_sirakimde = 0;
+    uint8_t m_eleKimBaslamisti = 0;
+    int m_el = 0;
+    int m_tur = 0;
+    bool m_bitti = false;
+    bool m_elBitti = false;
+    uint8_t m_elSonuDegeri = 0;
+    int m_bitisSayisi = 0;
+    int m_gostergeSayisi = 0;
+};
+
+} // namespace offline
