@@ -2,6 +2,7 @@
 
 #include "okey/CekilecekVeAtilanTaslar.h"
 #include "okey/IOkeyFacade.h"
+#include "okey/IstakaDegerGosterici.h"
 #include "okey_core/manager/RozetYerlesimi.h"
 #include "okey/Istaka.h"
 #include "okey_core/OkeyTexts.h"
@@ -36,6 +37,15 @@ TAcmaAlani::TAcmaAlani(TOkeyYonetici *okeyYonetici, QWidget *pParent, TOkeyOyunT
     const float yfb = AltYapi ? float(AltYapi->YCarpanVer()) : 1.0f;
     KacActiGosterici = new ui::TSohbetBalonu(pParent, xf, yfb, 0, 0, nullptr, 40 * xf, {}, saat);
     KacActiGosterici->setObjectName(QStringLiteral("KacActiGosterici"));
+    // Under the 51 rules the area shows the opening target of runs (51, or the total of the
+    // previous opener) in its own small plaque.
+    if (oyunTur == OT51 && pParent) {
+        degerGosterici = new TIstakaDegerGosterici(pParent, AltYapi, 0.55f);
+        degerGosterici->setObjectName(QStringLiteral("AcmaLimitiGosterici"));
+        degerGosterici->setAccessibleName(QStringLiteral("Açma sınırı"));
+        degerGosterici->hide();
+        degerGosterici->RakamYaz(51);
+    }
 
     acma::AcmaAlaniBaglam &b = m_model.baglam();
     b.seriCiftActi = [this] { return m_islev.getBenimSeriActiCiftActi ? m_islev.getBenimSeriActiCiftActi() : uint8_t(0); };
@@ -78,6 +88,7 @@ TAcmaAlani::~TAcmaAlani()
         delete t.data();
     m_taslar.clear();
     delete KacActiGosterici.data();
+    delete degerGosterici.data();
     // A table's model outlives the area: it keeps no hook into it.
     if (!m_kendiModel) {
         m_model.baglam() = {};
@@ -159,6 +170,24 @@ void TAcmaAlani::WHAyarla(bool oyuncuMu)
         KacActiGosterici->move(RoundToInt(x() + 13 * TW - KacActiGosterici->width() - 3 * xf),
                                RoundToInt(y() - KacActiGosterici->height() - 2 * yf));
     }
+    if (degerGosterici) {
+        const QRect sol = yer->AtilanlarAlan(1)->geometry();
+        degerGosterici->SetPozisyon(float(sol.x()) + float(sol.width()) + 2 * xf, float(y()) - degerGosterici->yukseklik());
+        degerGosterici->show();
+        degerGosterici->raise();
+        if (m_model.sonAcilanToplam() == 0)
+            m_model.SeriAcmaLimitiniSifirla();
+        limitGostericiYenile();
+    }
+}
+
+void TAcmaAlani::limitGostericiYenile()
+{
+    if (!degerGosterici)
+        return;
+    const int limit = m_model.sonAcilanToplam() != 0 ? m_model.sonAcilanToplam() : 51;
+    if (degerGosterici->gosterilen() != QString::number(limit).rightJustified(3, QLatin1Char('0')))
+        degerGosterici->RakamYaz(limit);
 }
 
 void TAcmaAlani::PlacePilesAroundArea(bool oyuncuMu)
@@ -249,6 +278,7 @@ TTas *TAcmaAlani::tasVer(int sutun, int satir) const
 
 void TAcmaAlani::senkronla()
 {
+    limitGostericiYenile();
     QSet<TileId> burada;
     for (int c = 1; c <= acma::kSutun; ++c)
         for (int r = 1; r <= acma::kSatir; ++r) {

@@ -6,6 +6,7 @@
 // acma::AcmaAlaniModel (the table's, MasaModeli, or the area's own); the area mirrors the model after every change and keeps the own rack's
 // tile objects in step when a rule moved tiles between the rack and the area.
 
+#include "okey/IstakaDegerGosterici.h"
 #include "okey_core/manager/AcmaAlaniModel.h"
 #include "ui/base/Clock.h"
 
@@ -87,6 +88,10 @@ public:
     int KacActiBalonundaGoster(bool limitKontrol);
     void OkeyAddConfirmed(bool tamam, const QString &id);
     QString kacActiMetni() const;
+    // Under the 51 rules: the plaque of the opening target of runs (null otherwise).
+    TIstakaDegerGosterici *limitGosterici() const { return degerGosterici.data(); }
+    // Shows the model's target (51, or the previous opener's total) on the plaque.
+    void limitGostericiYenile();
     bool kacActiGorunur() const;
 
     // --- model operations of the online table, mirrored at once
@@ -117,6 +122,7 @@ private:
     QImage m_izgara;
     std::array<QPointer<CerceveKutusu>, 3> m_isikRect{}; // [1..2]
     QPointer<ui::TSohbetBalonu> KacActiGosterici; // the opening total
+    QPointer<TIstakaDegerGosterici> degerGosterici; // 51 only: the opening target of runs
     QHash<TileId, QPointer<TTas>> m_taslar;
 
 protected:

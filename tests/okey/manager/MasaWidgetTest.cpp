@@ -8,6 +8,7 @@
 #include "okey/AcmaAlani.h"
 #include "okey/CekilecekVeAtilanTaslar.h"
 #include "okey/Istaka.h"
+#include "okey/IstakaDegerGosterici.h"
 #include "okey_core/OkeyTexts.h"
 #include "okey/OkeyYonetici.h"
 #include "okey/Tas.h"
@@ -473,6 +474,48 @@ TEST(MasaBosluk, PressOnAnEmptyCellShowsTheHighlight)
     EXPECT_FALSE(m.y->highlightGorunur());
     EXPECT_EQ(m.y->boslugaBastim(), TSatirSutun{});
     m.y->RackMouseUp(p.X + tw * 3, p.Y + th / 2);
+}
+
+} // namespace
+
+namespace {
+
+// Under the 51 rules the area has its own plaque of the opening target: 51 before anybody
+// opened, then the previous opener's total; it stands right of the upper left discard area,
+// its bottom on the area's top. The 101 area has none.
+TEST(AcmaAlani51, LimitPlaqueShowsTheOpeningTarget)
+{
+    FakeManagerFacade f;
+    ui::FakeClock saat;
+    QWidget yuzey;
+    yuzey.resize(f.W, f.H);
+    TTasResimler buyuk{&f, false};
+    TTasResimler kucuk{&f, true};
+    TIstakaResimler istakaResimleri{&f};
+    TCekilecekVeAtilanZeminler zeminler{&f};
+    TOkeyYonetici y(true, OT51, &f, &yuzey, &istakaResimleri, &zeminler, &buyuk, {}, saat);
+    TAcmaAlani alan(&y, &yuzey, OT51, &f, &buyuk, &kucuk, {}, saat);
+    y.OyuncuIsemCiz();
+    alan.WHAyarla(true);
+    yuzey.show();
+    TIstakaDegerGosterici *g = alan.limitGosterici();
+    ASSERT_NE(g, nullptr);
+    EXPECT_TRUE(g->isVisible());
+    EXPECT_EQ(g->gosterilen(), QStringLiteral("051"));
+    const QRect sol = y.CekilecekVeAtilanTaslar()->AtilanlarAlan(1)->geometry();
+    EXPECT_NEAR(g->x(), sol.x() + sol.width() + 2 * f.XCarpanVer(), 1.0);
+    EXPECT_NEAR(g->y() + g->height(), alan.y(), 1.0);
+
+    alan.model().SetSeriAcmaLimit(64);
+    alan.senkronla();
+    EXPECT_EQ(g->gosterilen(), QStringLiteral("064"));
+    alan.model().SeriAcmaLimitiniSifirla();
+    alan.senkronla();
+    EXPECT_EQ(g->gosterilen(), QStringLiteral("051"));
+
+    TOkeyYonetici y101(true, OT101, &f, &yuzey, &istakaResimleri, &zeminler, &buyuk, {}, saat);
+    TAcmaAlani alan101(&y101, &yuzey, OT101, &f, &buyuk, &kucuk, {}, saat);
+    EXPECT_EQ(alan101.limitGosterici(), nullptr);
 }
 
 } // namespace
