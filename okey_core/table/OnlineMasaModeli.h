@@ -1,0 +1,134 @@
+#pragma once
+
+// The online table's packet logic as plain data (TfrOnline mirrors it): every game packet the
+// server relays to the table and every timed local step the table schedules for itself arrive
+// here one at a time (through the facade's per-table task queue) and are applied to the
+// table's models (MasaModeli: piles, own rack, opening area, game manager) and the shared
+// frame's rules (OyunOrtakModel: hand counter, score grid, opened marks).
+//
+// Every packet is untrusted: it is read whole first (the bounds-checked readers of
+// MovePackets.h) and then checked against the table before anything changes. A relayed move
+// while nobody or the own seat has the turn, a take after the turn seat already drew, a
+// discard before it drew, a tile of which both copies are already in sight (so the seat cannot
+// hold it), a tile count a seat cannot have, a laid tile on an occupied cell or a group move
+// that would overwrite a tile, a put-back of a tile that was not taken: each is refused with a
+// log line and the table stays as it was. Main thread only; no widget headers.
+
+#include "okey_core/model/MovePackets.h"
+#include "okey_core/table/MasaModeli.h"
+#include "okey_core/table/OyunOrtakModel.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+// Local step codes (never sent).
+namespace OnlineAdim {
+constexpr uint8_t kCekilenTasiTasi = 1;  // move the lifted pile tile over the taker's small rack
+constexpr uint8_t kCekilenTasiSil = 2;   // remove it from the draw pile
+constexpr uint8_t kSolTasiTasi = 3;      // move the left discard over the taker's small rack
+constexpr uint8_t kSolTasiSil = 4;       // remove it from the discard pile
+constexpr uint8_t kBekle = 5;            // a pause
+constexpr uint8_t kSifirla = 6;          // reset the table when no game has started
+constexpr int kTasimaMs = 700;
+constexpr int kBekleMs = 250;
+constexpr int kSifirlaMs = 8000;         // the reset timer after a game ended
+} // namespace OnlineAdim
+
+struct OnlineBaglam
+{
+    std::function<uint8_t()> getSiraKimde;                 // the facade's turn seat (7: nobody)
+    std::function<void(uint8_t)> setSiraKimde;             // a new hand's starter
+    std::function<void()> sirayiGecir;                     // the facade passes the turn
+    std::function<uint8_t()> benimYerim;                   // the own real seat
+    std::function<bool()> oyuncuMuyum;                     // the user sits as a player
+    std::function<bool()> oyunBasladi;
+    std::function<void()> setOyunBasladi;
+    std::function<void()> setOyunBitti;
+    std::function<void(uint8_t, int)> sureliGorevEkle;    // a timed local step (code, ms)
+    std::function<void(uint8_t)> gorevEkle;               // an untimed local step
+    std::function<void(bool)> resetTimer;                 // enable (8000 ms) or disable
+    std::function<void(bool)> yanButonlar;                // show or hide the side buttons
+    std::function<void(const QString &, int)> balon;
+    // The view: a pile tile lifted (1 draw pile, 2 the turn seat's left discard) or moved over
+    // the small rack of a seat (step 1 or 3); anything else changed.
+    std::function<void(uint8_t, uint8_t)> tasAnimasyonu;
+    std::function<void()> degisti;
+    std::function<void()> yeniEliBekliyorumSureBariniDurdur;
+};
+
+class OnlineMasaModeli
+{
+public:
+    OnlineMasaModeli(MasaModeli &masa, OyunOrtakModel &ortak, OnlineBaglam b = {});
+
+    OnlineBaglam &baglam() { return m_b; }
+    MasaModeli &masa() { return m_masa; }
+    OyunOrtakModel &ortak() { return m_ortak; }
+
+    // The table's packet procedure. oyunpaketi: a server packet (stream behind the code, or
+    // behind the dispatcher's own fields for 7, 10 and 13); otherwise a local step (no
+    // stream). True when the packet or step was applied; false when it was refused or ignored
+    // (the table is then unchanged).
+    bool PaketIsleProc(bool oyunpaketi, uint8_t baslik, TMemoryStream *stream);
+
+    void OnlineSirayiGecir();
+    void ResetTable(bool skorlariSifirla);
+    void ResetTimerTick();
+    bool resetTimerAcik() const { return m_resetTimer; }
+
+    // A score written to a seat's badge from the table (a server's score line): refused for a
+    // seat that does not exist.
+    bool SkorYaz(uint8_t seat, int32_t skor);
+
+    // What the table knows of the other seats: the tiles each holds (-1: not known, after a
+    // snapshot), whether the turn seat drew this turn and the tile it took from the left.
+    int elTasSayisi(uint8_t seat) const { return seat < 4 ? m_elTas[seat] : -1; }
+    bool siradakiCekti() const { return m_siradakiCekti; }
+    int reddedilen() const { return m_red; }
+
+private:
+    bool red(const char *neden, uint8_t baslik);
+    uint8_t sira() const { return m_b.getSiraKimde ? m_b.getSiraKimde() : uint8_t(7); }
+    uint8_t benim() const { return m_b.benimYerim ? m_b.benimYerim() : uint8_t(0); }
+    bool oyuncu() const { return !m_b.oyuncuMuyum || m_b.oyuncuMuyum(); }
+    bool basladi() const { return m_b.oyunBasladi && m_b.oyunBasladi(); }
+    void degisti();
+    // The relayed move of the turn seat: a seat 0..3 other than the own one (the own moves are
+    // applied when they are made).
+    bool digerSiraMi() const;
+    // Copies of a raw value in sight: own rack, piles, discards, opening area.
+    int gorunenKopya(TRakamRenk v) const;
+    bool tutabilirMi(TRakamRenk v) const;
+    bool durumBlokUygunMu(const OkeyPaket::MasaDurumBlok &d) const;
+    int desteTasSayisiVer() const;
+
+    void tumTaslariTemizle();
+    void ReadDrawPile(const OkeyPaket::CekilecekBlok &b);
+    void ReadDiscardPiles(const OkeyPaket::AtilanlarBlok &b);
+    void ReadOwnRack(const OkeyPaket::IstakaBlok &b);
+    void ReadTableState(const OkeyPaket::MasaDurumBlok &d);
+    void ReadScoreGrid(const std::vector<std::array<int32_t, 4>> &g);
+    bool snapshot(uint8_t baslik, TMemoryStream &s);
+    bool yeniEl(uint8_t baslik, TMemoryStream &s);
+    bool cekti();
+    bool soldanAldi();
+    bool yanaAtti(TMemoryStream &s);
+    bool geriTopla(TMemoryStream &s);
+    bool solaGeriKoy(TMemoryStream &s);
+    bool birTasGeriAl();
+    bool yerOkeyi(TMemoryStream &s);
+    bool acmaAlaninaKoy(TMemoryStream &s);
+    bool yerelAdim(uint8_t adim);
+
+    MasaModeli &m_masa;
+    OyunOrtakModel &m_ortak;
+    OnlineBaglam m_b;
+    std::array<int, 4> m_elTas{-1, -1, -1, -1};
+    bool m_siradakiCekti = false;
+    TRakamRenk m_siradakiSoldan = kTasYok;
+    bool m_resetTimer = false;
+    int m_red = 0;
+};

@@ -1,0 +1,331 @@
+// The online table's packet logic: a new hand, the relayed take with its timed local steps,
+// the relayed discard at the end of a hand and of a game, the reset timer, and a table of bad
+// move packets that are refused without changing the table.
+
+#include "okey_core/OkeyTexts.h"
+#include "okey_core/model/TurnOrder.h"
+#include "okey_core/table/OnlineMasaModeli.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+using namespace OkeyPaket;
+using Bytes = std::vector<uint8_t>;
+
+namespace {
+
+void i32(Bytes &b, int32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        b.push_back(uint8_t(uint32_t(v) >> (8 * i)));
+}
+
+// The 106 values of a set in a fixed order: 1..13 of colour 1, two copies, then colour 2, ...
+std::vector<TRakamRenk> butunTaslar()
+{
+    std::vector<TRakamRenk> r;
+    for (int k = 0; k < 2; ++k)
+        for (uint8_t renk = 1; renk <= 4; ++renk)
+            for (uint8_t rakam = 1; rakam <= 13; ++rakam)
+                r.push_back({rakam, renk});
+    r.push_back({0, 0});
+    r.push_back({0, 0});
+    return r;
+}
+
+struct Masa
+{
+    MasaModeli masa{OT101, true};
+    OyunOrtakModel ortak{OT101, true};
+    OnlineMasaModeli online{masa, ortak};
+    uint8_t sira = 7;
+    uint8_t ben = 0;
+    bool basladi = false;
+    bool resetTimer = false;
+    std::vector<QString> balonlar;
+    std::deque<std::pair<uint8_t, int>> gorevler; // (step, delay)
+
+    Masa()
+    {
+        masa.raf(0).yerlesimAyarla(rackGeometrySabit(20));
+        OyunOrtakBaglam &ob = ortak.baglam();
+        ob.getSiraKimde = [this] { return sira; };
+        ob.balon = [this](const QString &m, int) { balonlar.push_back(m); };
+        OnlineBaglam &b = online.baglam();
+        b.getSiraKimde = [this] { return sira; };
+        b.setSiraKimde = [this](uint8_t s) { sira = s; };
+        b.sirayiGecir = [this] { sira = BirSonrasiVer(sira); };
+        b.benimYerim = [this] { return ben; };
+        b.oyunBasladi = [this] { return basladi; };
+        b.setOyunBasladi = [this] { basladi = true; };
+        b.setOyunBitti = [this] { basladi = false; };
+        b.sureliGorevEkle = [this](uint8_t k, int ms) { gorevler.emplace_back(k, ms); };
+        b.gorevEkle = [this](uint8_t k) { gorevler.emplace_back(k, 0); };
+        b.resetTimer = [this](bool a) { resetTimer = a; };
+        b.balon = [this](const QString &m, int) { balonlar.push_back(m); };
+    }
+    bool paket(uint8_t kod, const Bytes &b)
+    {
+        TMemoryStream s(b);
+        return online.PaketIsleProc(true, kod, &s);
+    }
+    // Runs the queued local steps; returns (step, delay) in order.
+    std::vector<std::pair<uint8_t, int>> adimlar()
+    {
+        std::vector<std::pair<uint8_t, int>> r;
+        while (!gorevler.empty()) {
+            const auto g = gorevler.front();
+            gorevler.pop_front();
+            r.push_back(g);
+            online.PaketIsleProc(false, g.first, nullptr);
+        }
+        return r;
+    }
+    // A new hand: own rack the first 21 (22 for the own start) values, the pile the next 21.
+    void yeniEl(uint8_t baslayan)
+    {
+        const std::vector<TRakamRenk> t = butunTaslar();
+        const size_t raf = baslayan == ben ? 22 : 21;
+        Bytes b{baslayan, uint8_t(raf)};
+        for (size_t i = 0; i < raf; ++i)
+            b.insert(b.end(), {t[i].rakam, t[i].renk});
+        b.push_back(21);
+        for (size_t i = 60; i < 81; ++i)
+            b.insert(b.end(), {t[i].rakam, t[i].renk});
+        ASSERT_TRUE(paket(kYeniEl, b));
+    }
+    static Bytes atis(TRakamRenk v, uint8_t acti = 0, uint8_t el = 0, uint8_t ceza = 0)
+    {
+        return Bytes{v.rakam, v.renk, acti, el, ceza};
+    }
+};
+
+// Everything the table shows, to compare before and after a refused packet.
+struct Goruntu
+{
+    std::vector<std::pair<TileId, TRakamRenk>> yer;
+    std::vector<TRakamRenk> raf;
+    std::vector<std::pair<TSatirSutun, TRakamRenk>> alan;
+    std::vector<TileId> oTur;
+    uint8_t sira = 0;
+    std::array<int32_t, 4> toplam{};
+    std::array<int, 4> elTas{};
+    bool cekti = false;
+    int el = 0;
+    bool operator==(const Goruntu &) const = default;
+};
+
+Goruntu goruntu(Masa &m)
+{
+    Goruntu g;
+    for (const OkeyTile &t : m.masa.piles().tumTaslar())
+        g.yer.emplace_back(t.id, t.deger());
+    for (const OkeyTile &t : m.masa.raf(0).TumTaslariVer(false))
+        g.raf.push_back(t.deger());
+    for (const OkeyTile &t : m.masa.alan().tumTaslar())
+        g.alan.emplace_back(m.masa.alan().hucresiniBul(t.id), t.deger());
+    g.oTur = m.masa.alan().OTurActiklari();
+    g.sira = m.sira;
+    g.toplam = m.ortak.PuanToplamlari();
+    for (uint8_t i = 0; i < 4; ++i)
+        g.elTas[i] = m.online.elTasSayisi(i);
+    g.cekti = m.online.siradakiCekti();
+    g.el = m.ortak.kacinciEl();
+    return g;
+}
+
+TEST(OnlineMasa, NewHandDealsTheOwnRackAndThePile)
+{
+    Masa m;
+    m.yeniEl(3);
+    EXPECT_TRUE(m.basladi);
+    EXPECT_EQ(m.sira, 3);
+    EXPECT_EQ(m.masa.raf(0).TasSayisiVer(), 21);
+    EXPECT_EQ(m.masa.piles().CekilecekTasAdetVer(), 21);
+    EXPECT_EQ(m.online.elTasSayisi(3), 22);
+    EXPECT_EQ(m.online.elTasSayisi(1), 21);
+    EXPECT_TRUE(m.online.siradakiCekti()); // the starter discards without drawing
+}
+
+TEST(OnlineMasa, RelayedDrawRunsTheTimedSteps)
+{
+    Masa m;
+    m.yeniEl(3);
+    ASSERT_TRUE(m.paket(kYanaAtti, Masa::atis({13, 4})));
+    EXPECT_EQ(m.sira, 1);
+    const size_t once = m.masa.piles().CekilecekTasAdetVer();
+    ASSERT_TRUE(m.paket(kCekti, {}));
+    EXPECT_EQ(m.masa.piles().CekilecekTasAdetVer(), once); // lifted, not yet taken
+    const auto a = m.adimlar();
+    EXPECT_EQ(a, (std::vector<std::pair<uint8_t, int>>{{1, 700}, {2, 700}, {5, 250}}));
+    EXPECT_EQ(m.masa.piles().CekilecekTasAdetVer(), once - 1);
+    EXPECT_EQ(m.online.elTasSayisi(1), 22);
+
+    // Seat 1 discards; seat 2 takes it from its left: steps 3, 4, 5.
+    ASSERT_TRUE(m.paket(kYanaAtti, Masa::atis({12, 4})));
+    ASSERT_TRUE(m.paket(kYandanAldi, {}));
+    EXPECT_EQ(m.adimlar(), (std::vector<std::pair<uint8_t, int>>{{3, 700}, {4, 700}, {5, 250}}));
+    EXPECT_TRUE(m.masa.piles().atilanlar(m.masa.piles().ekranYeri(1)).empty());
+}
+
+TEST(OnlineMasa, HandEndWithoutADiscardAddsTheScoresAndCountsTheHand)
+{
+    Masa m;
+    m.yeniEl(3);
+    Bytes b = Masa::atis({13, 4}, 0, 1, 0);
+    b.push_back(1); // end kind 1
+    for (int32_t v : {-101, 80, 120, 44})
+        i32(b, v);
+    ASSERT_TRUE(m.paket(kYanaAtti, b));
+    EXPECT_EQ(m.ortak.herElPuan(0, 1), -101);
+    EXPECT_EQ(m.ortak.herElPuan(3, 1), 44);
+    EXPECT_EQ(m.sira, 3); // the turn does not pass
+    EXPECT_EQ(m.masa.piles().atilanlar(m.masa.piles().ekranYeri(3)).size(), 0u);
+    EXPECT_EQ(m.ortak.kacinciEl(), 2);
+    EXPECT_EQ(m.balonlar.back(), OkeyMessageText(14, 1));
+}
+
+TEST(OnlineMasa, PenaltyWhileTheHandGoesOn)
+{
+    Masa m;
+    m.yeniEl(3);
+    ASSERT_TRUE(m.paket(kYanaAtti, Masa::atis({13, 4}, 0, 0, 1)));
+    EXPECT_EQ(m.ortak.herElPuan(3, 1), 101);
+}
+
+TEST(OnlineMasa, GameOverStartsTheResetTimer)
+{
+    for (bool yeniOyun : {false, true}) {
+        Masa m;
+        m.yeniEl(3);
+        Bytes b = Masa::atis({13, 4}, 0, 2, 0);
+        b.push_back(0);
+        for (int32_t v : {10, 20, 30, 40})
+            i32(b, v);
+        ASSERT_TRUE(m.paket(kYanaAtti, b));
+        EXPECT_FALSE(m.basladi);
+        EXPECT_TRUE(m.resetTimer);
+        if (yeniOyun)
+            m.yeniEl(1); // the next game started first: the timer is off and finds nothing
+        else
+            EXPECT_TRUE(m.online.resetTimerAcik());
+        m.online.ResetTimerTick();
+        m.adimlar();
+        if (yeniOyun) {
+            EXPECT_EQ(m.masa.raf(0).TasSayisiVer(), 21);
+            EXPECT_FALSE(m.resetTimer);
+        } else {
+            EXPECT_EQ(m.masa.raf(0).TasSayisiVer(), 0);
+            EXPECT_EQ(m.ortak.PuanToplamVer(3), 0);
+            EXPECT_EQ(m.masa.piles().tumTaslar().size(), 0u);
+        }
+    }
+}
+
+TEST(OnlineMasa, RelayedLaysMirrorTheOpeningArea)
+{
+    Masa m;
+    m.yeniEl(3);
+    // Seat 3 lays 13-12-11 of colour 3 as a group: 11 at column 11, then 12 with the group.
+    ASSERT_TRUE(m.paket(kAcmaAlaninaKoy, {0, 1, 1, 11, 11, 3, 0}));
+    ASSERT_TRUE(m.paket(kAcmaAlaninaKoy, {1, 1, 1, 12, 12, 3, 10, 11, 3}));
+    EXPECT_EQ(m.masa.alan().TasVer(10, 1)->deger(), (TRakamRenk{11, 3}));
+    EXPECT_EQ(m.masa.alan().TasVer(12, 1)->deger(), (TRakamRenk{12, 3}));
+    EXPECT_EQ(m.masa.alan().OTurAcilanlarinSayisi(), 2);
+    ASSERT_TRUE(m.paket(kBirTasGeriAl, {}));
+    EXPECT_EQ(m.masa.alan().OTurAcilanlarinSayisi(), 1);
+    ASSERT_TRUE(m.paket(kGeriTopla, {0}));
+    EXPECT_EQ(m.masa.alan().tasSayisi(), 0);
+    EXPECT_EQ(m.online.elTasSayisi(3), 22);
+}
+
+// Bad input: each case is refused and leaves every part of the table as it was.
+TEST(OnlineMasa, BadMovePacketsAreRefusedWithoutChangingTheTable)
+{
+    struct Durum
+    {
+        const char *ad;
+        std::function<void(Masa &)> hazirla; // after the deal (seat 3 starts, own seat 0)
+        uint8_t kod;
+        Bytes govde;
+    };
+    const std::vector<TRakamRenk> t = butunTaslar();
+    auto disinda = [](Masa &m) { m.paket(kYanaAtti, Masa::atis({13, 4})); }; // seat 1 on turn
+    const std::vector<Durum> tablo = {
+        {"a tile the seat does not hold",
+         [&](Masa &m) {
+             m.paket(kYanaAtti, Masa::atis({1, 1})); // the other 1-1 is on the own rack
+             m.paket(kCekti, {});
+         },
+         kYanaAtti, Masa::atis({1, 1})},
+        {"a discard out of turn (own seat)", [](Masa &m) { m.sira = 0; }, kYanaAtti, Masa::atis({13, 4})},
+        {"a discard while nobody has the turn", [](Masa &m) { m.sira = 7; }, kYanaAtti, Masa::atis({13, 4})},
+        {"a draw out of turn", [](Masa &m) { m.sira = 0; }, kCekti, {}},
+        {"a second draw", [&](Masa &m) {
+             disinda(m);
+             m.paket(kCekti, {});
+         },
+         kCekti, {}},
+        {"a discard before a take", disinda, kYanaAtti, Masa::atis({12, 4})},
+        {"a laid tile on an occupied cell", [](Masa &m) { m.paket(kAcmaAlaninaKoy, {0, 1, 1, 11, 11, 3, 0}); },
+         kAcmaAlaninaKoy, Bytes{0, 1, 1, 11, 10, 3, 0}},
+        {"a relayed group move onto an occupied cell",
+         [](Masa &m) {
+             m.masa.alan().AcmaAlaniTasiOlustur(false, 9, 2, {9, 2}, false); // an earlier meld
+             m.paket(kAcmaAlaninaKoy, {0, 1, 2, 10, 10, 2, 0});
+         },
+         kAcmaAlaninaKoy, Bytes{1, 1, 2, 10, 11, 2, 9, 10, 2}},
+        {"a group move of tiles that are not there", [](Masa &m) { m.paket(kAcmaAlaninaKoy, {0, 1, 2, 10, 10, 2, 0}); },
+         kAcmaAlaninaKoy, Bytes{1, 1, 2, 11, 11, 2, 10, 7, 2}},
+        {"a put-back of a tile that was not taken", disinda, kSolaGeriKoy, Bytes{13, 4, 1}},
+        {"a floor okey swap without an okey", [](Masa &m) { m.paket(kAcmaAlaninaKoy, {0, 1, 1, 11, 11, 3, 0}); },
+         kYerOkeyi, Bytes{11, 1, 4, 4}},
+        {"a take-back with nothing laid", nullptr, kBirTasGeriAl, {}},
+        {"a discard that ends early", nullptr, kYanaAtti, Bytes{13, 4, 0}},
+        {"a hand state the rules do not have", nullptr, kYanaAtti, Masa::atis({13, 4}, 0, 3, 0)},
+        {"a new hand with 17 tiles", nullptr, kYeniEl, [&] {
+             Bytes b{1, 17};
+             for (size_t i = 0; i < 17; ++i)
+                 b.insert(b.end(), {t[i + 30].rakam, t[i + 30].renk});
+             b.push_back(0);
+             return b;
+         }()},
+        {"a snapshot with three copies of a tile", nullptr, kIzleCevap, [] {
+             Bytes b(5, 0);
+             b.insert(b.end(), {3, 7, 1, 7, 1, 7, 1}); // draw pile: three 7-1
+             for (int i = 0; i < 4; ++i)
+                 b.push_back(0);
+             b.insert(b.end(), {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+             return b;
+         }()},
+    };
+    for (const Durum &d : tablo) {
+        SCOPED_TRACE(d.ad);
+        Masa m;
+        m.yeniEl(3);
+        if (d.hazirla)
+            d.hazirla(m);
+        m.adimlar();
+        const Goruntu once = goruntu(m);
+        const int red = m.online.reddedilen();
+        EXPECT_FALSE(m.paket(d.kod, d.govde));
+        EXPECT_EQ(m.online.reddedilen(), red + 1);
+        EXPECT_TRUE(goruntu(m) == once);
+        EXPECT_TRUE(m.gorevler.empty());
+    }
+}
+
+TEST(OnlineMasa, ScoreForASeatThatDoesNotExistIsRefused)
+{
+    Masa m;
+    m.yeniEl(3);
+    const Goruntu once = goruntu(m);
+    EXPECT_FALSE(m.online.SkorYaz(4, 50));
+    EXPECT_FALSE(m.online.SkorYaz(7, 50));
+    EXPECT_TRUE(goruntu(m) == once);
+    EXPECT_TRUE(m.online.SkorYaz(2, 50));
+    EXPECT_EQ(m.ortak.PuanToplamVer(2), 50);
+}
+
+} // namespace
