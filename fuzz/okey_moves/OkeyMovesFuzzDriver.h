@@ -6,15 +6,96 @@
 // Input: byte 0 picks the reader (low nibble), the rule variant (bits 4-5) and the inside flag
 // of the sit-down answer (bit 6); the rest is the packet body after its command byte. A reader
 // answers nothing for a malformed body; a WireError ends the packet; anything else escapes.
+// Reader 14 plays a run of packets at an online table (OnlineMasaModeli) after a fixed deal:
+// each packet is a code selector, a length and that many body bytes, sometimes with a turn
+// change; the table's local steps run after each. No packet may leave more than two copies of
+// a tile value on the table (the table refuses what its seats cannot hold).
 
 #include "okey_core/model/MovePackets.h"
+#include "okey_core/model/TurnOrder.h"
+#include "okey_core/table/OnlineMasaModeli.h"
+
+#include <cstdlib>
+#include <deque>
+#include <map>
 
 #include <cstddef>
 #include <cstdint>
 
 namespace okey_moves_fuzz {
 
-inline constexpr int kReaderCount = 14;
+inline constexpr int kReaderCount = 15;
+
+// A run of packets at an online table; true when some packet was applied.
+inline bool RunOnlineTable(TMemoryStream &s, TOkeyOyunTur tur)
+{
+    if (tur != OT51)
+        tur = OT101;
+    MasaModeli masa(tur, true);
+    OyunOrtakModel ortak(tur, true);
+    OnlineMasaModeli online(masa, ortak);
+    masa.raf(0).yerlesimAyarla(rackGeometrySabit(20));
+    uint8_t sira = 3;
+    bool basladi = false;
+    std::deque<uint8_t> adimlar;
+    ortak.baglam().getSiraKimde = [&] { return sira; };
+    OnlineBaglam &b = online.baglam();
+    b.getSiraKimde = [&] { return sira; };
+    b.setSiraKimde = [&](uint8_t x) { sira = x; };
+    b.sirayiGecir = [&] { sira = BirSonrasiVer(sira); };
+    b.benimYerim = [] { return uint8_t(0); };
+    b.oyunBasladi = [&] { return basladi; };
+    b.setOyunBasladi = [&] { basladi = true; };
+    b.setOyunBitti = [&] { basladi = false; };
+    b.sureliGorevEkle = [&](uint8_t k, int) { adimlar.push_back(k); };
+    b.gorevEkle = [&](uint8_t k) { adimlar.push_back(k); };
+    auto kopyalarSaglam = [&] {
+        std::map<int, int> say;
+        auto ekle = [&](const std::vector<OkeyTile> &v) {
+            for (const OkeyTile &t : v)
+                if (++say[t.rakam * 256 + t.renk] > 2)
+                    std::abort();
+        };
+        ekle(masa.piles().tumTaslar());
+        ekle(masa.alan().tumTaslar());
+        ekle(masa.raf(0).TumTaslariVer(false));
+    };
+    // The deal: the own rack and the draw pile from a fixed order of the set.
+    {
+        std::vector<uint8_t> d{3, uint8_t(okeyyonetici::elTasSayisi(tur))};
+        int k = 0;
+        for (int i = 0; i < okeyyonetici::elTasSayisi(tur); ++i, ++k)
+            d.insert(d.end(), {uint8_t(k % 13 + 1), uint8_t(k / 13 % 4 + 1)});
+        const int deste = okeyyonetici::desteTasSayisi(tur);
+        d.push_back(uint8_t(deste));
+        for (int i = 0; i < deste; ++i, ++k)
+            d.insert(d.end(), {uint8_t(k % 13 + 1), uint8_t(k / 13 % 4 + 1)});
+        TMemoryStream ds(d);
+        online.PaketIsleProc(true, OkeyPaket::kYeniEl, &ds);
+    }
+    static constexpr uint8_t kKodlar[] = {22, 26, 23, 27, 25, 28, 24, 152, 153, 158, 154, 144, 13, 7, 10, 99};
+    bool any = false;
+    while (s.remaining() >= 2) {
+        const uint8_t secici = s.readU8();
+        const size_t boy = std::min<size_t>(s.readU8(), s.remaining());
+        if (secici & 0x80)
+            sira = uint8_t(secici >> 4 & 7);
+        std::vector<uint8_t> govde(boy);
+        for (size_t i = 0; i < boy; ++i)
+            govde[i] = s.readU8();
+        TMemoryStream ps(govde);
+        any |= online.PaketIsleProc(true, kKodlar[secici & 0x0F], &ps);
+        while (!adimlar.empty()) {
+            const uint8_t a = adimlar.front();
+            adimlar.pop_front();
+            online.PaketIsleProc(false, a, nullptr);
+        }
+        if (secici == 0x7F)
+            online.ResetTimerTick();
+        kopyalarSaglam();
+    }
+    return any;
+}
 
 // Returns true when the reader accepted the body.
 inline bool Run(const uint8_t *data, size_t size)
@@ -41,6 +122,7 @@ inline bool Run(const uint8_t *data, size_t size)
         case 10: return SolaGeriKoyOku(s).has_value();
         case 11: return YerOkeyiOku(s).has_value();
         case 12: return AcmaAlaninaKoyOku(s).has_value();
+        case 14: return RunOnlineTable(s, tur);
         default: {
             // A run of packets of any kind, one after the other, as the table reads them.
             bool any = false;
