@@ -1,0 +1,168 @@
+// The local service's table referee: the deal of each seat, the relay of every move to the
+// other three seats, refused moves that change nothing, the end of a hand with its scores
+// and the next deal, and whole games played through it to the end.
+
+#include "okey_core/model/TurnOrder.h"
+#include "tools/local_service/OkeyHakem.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+using namespace hakem;
+using Bytes = std::vector<uint8_t>;
+
+namespace {
+
+std::vector<TRakamRenk> butunDegerler()
+{
+    std::vector<TRakamRenk> r;
+    for (uint8_t renk = 1; renk <= 4; ++renk)
+        for (uint8_t rakam = 1; rakam <= 13; ++rakam)
+            r.push_back({rakam, renk});
+    return r;
+}
+
+int tasSayisi(const OkeyHakem &h)
+{
+    int n = int(h.deste().size()) + h.alanTasSayisi();
+    for (uint8_t s = 0; s < 4; ++s)
+        n += int(h.raf(s).size() + h.atilanlar(s).size());
+    return n;
+}
+
+TEST(OkeyHakem, DealsEachSeatItsOwnRackAndThePile)
+{
+    for (TOkeyOyunTur tur : {OT101, OT51}) {
+        OkeyHakem h({tur, 7, 3, true});
+        const std::vector<Giden> g = h.OyunuBaslat();
+        ASSERT_EQ(g.size(), 4u);
+        const int el = tur == OT101 ? 21 : 14, deste = tur == OT101 ? 21 : 49;
+        for (const Giden &x : g) {
+            const size_t n = x.seat == h.sirakimde() ? size_t(el + 1) : size_t(el);
+            ASSERT_EQ(x.paket[0], 22);
+            EXPECT_EQ(x.paket[1], h.sirakimde());
+            ASSERT_EQ(x.paket[2], n);
+            for (size_t i = 0; i < n; ++i)
+                EXPECT_EQ((TRakamRenk{x.paket[3 + 2 * i], x.paket[4 + 2 * i]}), h.raf(x.seat)[i]);
+            EXPECT_EQ(x.paket[3 + 2 * n], deste);
+            EXPECT_EQ(x.paket.size(), 4 + 2 * n + 2 * size_t(deste));
+        }
+        EXPECT_EQ(tasSayisi(h), 106);
+    }
+}
+
+TEST(OkeyHakem, RelaysMovesAndRefusesBadOnesWithoutAChange)
+{
+    OkeyHakem h({OT101, 11, 3, true});
+    h.OyunuBaslat();
+    const uint8_t s = h.sirakimde();
+    const TRakamRenk tas = h.raf(s).front();
+    // Refused: another seat, a take by the starter (he holds the extra tile), a tile he does
+    // not hold, a short packet, an unknown code.
+    TRakamRenk yok{1, 1};
+    for (TRakamRenk v : butunDegerler()) {
+        int k = 0;
+        for (TRakamRenk r : h.raf(s))
+            k += r == v ? 1 : 0;
+        if (k == 0) {
+            yok = v;
+            break;
+        }
+    }
+    const std::vector<std::pair<uint8_t, Bytes>> kotu = {
+        {uint8_t(BirSonrasiVer(s)), Bytes{24, tas.rakam, tas.renk, 0, 0, 0}},
+        {s, Bytes{23}},
+        {s, Bytes{24, yok.rakam, yok.renk, 0, 0, 0}},
+        {s, Bytes{24, tas.rakam}},
+        {s, Bytes{144, 0, 1, 1, 40, tas.rakam, tas.renk, 0}},
+        {s, Bytes{158}},
+        {s, Bytes{99}},
+        {7, Bytes{23}},
+    };
+    for (const auto &[seat, p] : kotu) {
+        const auto raf = h.raf(s);
+        const auto deste = h.deste();
+        EXPECT_FALSE(h.Hamle(seat, p).has_value()) << int(p[0]);
+        EXPECT_EQ(h.raf(s), raf);
+        EXPECT_EQ(h.deste(), deste);
+        EXPECT_EQ(h.sirakimde(), s);
+    }
+    // A lay, then its relay to the three others; a lay on the same cell is refused.
+    const auto lay = h.Hamle(s, {144, 0, 1, 1, 5, tas.rakam, tas.renk, 0});
+    ASSERT_TRUE(lay.has_value());
+    ASSERT_EQ(lay->size(), 3u);
+    for (const Giden &g : *lay)
+        EXPECT_NE(g.seat, s);
+    const TRakamRenk ikinci = h.raf(s).front();
+    EXPECT_FALSE(h.Hamle(s, {144, 0, 1, 1, 5, ikinci.rakam, ikinci.renk, 0}).has_value());
+    ASSERT_TRUE(h.Hamle(s, {158}).has_value()); // taken back
+    // The discard passes the turn; the next seat must take before it discards.
+    const auto at = h.Hamle(s, {24, tas.rakam, tas.renk, 0, 0, 0});
+    ASSERT_TRUE(at.has_value());
+    EXPECT_EQ(at->size(), 3u);
+    EXPECT_EQ(at->front().paket, (Bytes{24, tas.rakam, tas.renk, 0, 0, 0}));
+    const uint8_t n = BirSonrasiVer(s);
+    EXPECT_EQ(h.sirakimde(), n);
+    const TRakamRenk nt = h.raf(n).front();
+    EXPECT_FALSE(h.Hamle(n, {24, nt.rakam, nt.renk, 0, 0, 0}).has_value());
+    ASSERT_TRUE(h.Hamle(n, {25}).has_value()); // the left discard: s's tile
+    EXPECT_EQ(h.raf(n).back(), tas);
+    EXPECT_FALSE(h.Hamle(n, {23}).has_value());
+    ASSERT_TRUE(h.Hamle(n, {153, tas.rakam, tas.renk, 1}).has_value()); // put back
+    EXPECT_EQ(h.atilanlar(s).back(), tas);
+    EXPECT_EQ(tasSayisi(h), 106);
+}
+
+// Whole games through the referee: each seat draws and discards its first tile until the pile
+// runs out; every hand ends with scores for all four and the next deal, and the game ends
+// after its hands.
+TEST(OkeyHakem, WholeGamesEndWithScoresAndNewDeals)
+{
+    for (TOkeyOyunTur tur : {OT101, OT51}) {
+        OkeyHakem h({tur, 3, 3, true});
+        h.OyunuBaslat();
+        int eller = 0, hamle = 0;
+        while (!h.oyunBitti() && hamle < 10000) {
+            const uint8_t s = h.sirakimde();
+            if (!h.cekti())
+                ASSERT_TRUE(h.Hamle(s, {23}).has_value());
+            const TRakamRenk t = h.raf(s).front();
+            Bytes p{24, t.rakam, t.renk, 0, 0, 0};
+            if (tur == OT51)
+                p.push_back(0);
+            const auto r = h.Hamle(s, p);
+            ASSERT_TRUE(r.has_value()) << h.sonHata().toStdString();
+            ++hamle;
+            if (r->size() > 3) {
+                ++eller;
+                // The hand's end: every seat gets the relay with the scores, the discarding
+                // seat's own without the tile (end kind 1).
+                size_t sonuc = 0;
+                for (const Giden &g : *r)
+                    if (g.paket[0] == 24) {
+                        ++sonuc;
+                        const size_t o = tur == OT51 ? 7 : 6;
+                        EXPECT_EQ(g.paket[o], g.seat == s ? 1 : 0);
+                        EXPECT_EQ(g.paket.size(), o + 1 + 16);
+                        EXPECT_EQ(g.paket[4], h.oyunBitti() ? 2 : 1);
+                    }
+                EXPECT_EQ(sonuc, 4u);
+                if (!h.oyunBitti())
+                    EXPECT_EQ(r->size(), 8u); // and the next deal
+            }
+            if (!h.oyunBitti())
+                ASSERT_EQ(tasSayisi(h), 106);
+        }
+        EXPECT_TRUE(h.oyunBitti());
+        EXPECT_EQ(eller, 3);
+        EXPECT_EQ(h.puanlar().size(), 3u);
+        // Nobody opened and nobody finished: every seat pays in every hand.
+        for (const auto &el : h.puanlar())
+            for (int32_t v : el)
+                EXPECT_GT(v, 0);
+    }
+}
+
+} // namespace

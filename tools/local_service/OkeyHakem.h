@@ -1,0 +1,92 @@
+#pragma once
+
+// The game side of one table of the local service: the dealer and referee of a 101 (or 51)
+// game. It deals each hand from a seeded shuffle, keeps every seat's tiles, the draw pile, the
+// discard piles and the opening area, checks every move packet a seat sends (its turn, one take
+// a turn, a discard before a take refused, only tiles the seat holds) and answers with the
+// packets to send: the relay to the other seats, and at the end of a hand the hand scores in
+// the relayed discard and the next hand's deal (packet 22 to each seat with its own rack). It
+// knows nothing of sockets: the table's connection code sends what it returns. Built on the
+// game core (okey_core) for the shuffle and the hand scoring. Main thread of the service.
+
+#include "okey_core/model/Tile.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace hakem {
+
+// A packet for one seat: the code byte first.
+struct Giden
+{
+    uint8_t seat = 0;
+    std::vector<uint8_t> paket;
+};
+
+struct HakemAyarlar
+{
+    TOkeyOyunTur tur = OT101;
+    uint64_t tohum = 1;
+    int bitisleIlgili = 3; // hands of a game
+    bool cezali = true;
+};
+
+class OkeyHakem
+{
+public:
+    explicit OkeyHakem(HakemAyarlar ayar = {});
+
+    // Starts a game: hand 1, the starter drawn from the seed; packet 22 to every seat.
+    std::vector<Giden> OyunuBaslat();
+    // A move packet of a seat (the code byte first). Refused moves (nullopt) change nothing;
+    // the reason is in sonHata().
+    std::optional<std::vector<Giden>> Hamle(uint8_t seat, const std::vector<uint8_t> &paket);
+
+    const QString &sonHata() const { return m_hata; }
+    uint8_t sirakimde() const { return m_sira; }
+    int kacinciEl() const { return m_el; }
+    bool oyunBitti() const { return m_bitti; }
+    bool cekti() const { return m_cekti; }
+    const std::vector<TRakamRenk> &raf(uint8_t seat) const { return m_raf[seat & 3]; }
+    const std::vector<TRakamRenk> &deste() const { return m_deste; } // the indicator first
+    const std::vector<TRakamRenk> &atilanlar(uint8_t seat) const { return m_atilan[seat & 3]; }
+    int alanTasSayisi() const;
+    // The score grid: each seat's score in each hand 1..kacinciEl.
+    const std::vector<std::array<int32_t, 4>> &puanlar() const { return m_puan; }
+    std::array<int32_t, 4> toplamlar() const;
+    TRakamRenk okey() const;
+
+private:
+    bool hata(const QString &m);
+    void eliDagit(std::vector<Giden> &out);
+    void herkeseAktar(uint8_t kimden, const std::vector<uint8_t> &paket, std::vector<Giden> &out) const;
+    bool raftaVar(uint8_t seat, TRakamRenk v) const;
+    void raftanCikar(uint8_t seat, TRakamRenk v);
+    std::array<int32_t, 4> elPuanlari(uint8_t sonSeat, TRakamRenk sonAtilan) const;
+
+    HakemAyarlar m_ayar;
+    uint64_t m_rndDurum;
+    std::array<std::vector<TRakamRenk>, 4> m_raf;
+    std::vector<TRakamRenk> m_deste;
+    TRakamRenk m_gosterge{0, 0};
+    std::array<std::vector<TRakamRenk>, 4> m_atilan;
+    // The opening area as the seats laid it: (column, row) -> tile.
+    std::vector<std::pair<std::pair<uint8_t, uint8_t>, TRakamRenk>> m_alan;
+    std::vector<std::pair<uint8_t, uint8_t>> m_buTur; // cells laid this turn
+    std::array<uint8_t, 4> m_acti{};
+    std::vector<std::array<int32_t, 4>> m_puan;
+    std::array<int32_t, 4> m_elCeza{};
+    uint8_t m_sira = 0;
+    uint8_t m_baslayan = 0;
+    int m_el = 0;
+    bool m_cekti = false;
+    TRakamRenk m_soldan = kTasYok;
+    bool m_bitti = false;
+    QString m_hata;
+};
+
+} // namespace hakem
