@@ -148,6 +148,23 @@ public:
     virtual void MasadanAtBeni(const QString &Mesaj) { (void)Mesaj; }
     virtual void yeniEliBekliyorumSureBariniDurdur() {}
 
+    // --- the online table: the turn seat (7: nobody), the game's start, the move permission,
+    // and the table's task queue (a local step queued with its delay, or untimed). Defaults:
+    // nobody's turn, no move, nothing queued.
+    virtual uint8_t GetSiraKimde() const { return 7; }
+    virtual void SetSiraKimde(uint8_t gercekYerNo) { (void)gercekYerNo; }
+    virtual void SirayiGecir() {}
+    virtual void SetOyunBasladi() {}
+    virtual bool HamleYapabilirmiyim() const { return false; }
+    virtual void SureliGorevEkle(uint8_t baslik, int sureMs)
+    {
+        (void)baslik;
+        (void)sureMs;
+    }
+    virtual void GorevEkle(uint8_t baslik) { (void)baslik; }
+    virtual void MenuyuKapat() {}
+    virtual void AyarButonunuGizle() {}
+
     // --- the offline surface: the stored record and the seats' reactions
     virtual void OfflineKazandiDosyayaYaz(int32_t PuanArtisi) { (void)PuanArtisi; }
     virtual void OfflineKaybettiDosyayaYaz(int32_t PuanDususu) { (void)PuanDususu; }

@@ -1,0 +1,153 @@
+#include "okey/table/frOnline.h"
+
+#include "okey/AcmaAlani.h"
+#include "okey/IOkeyFacade.h"
+#include "okey/OkeyYonetici.h"
+#include "okey/Tas.h"
+
+TfrOnline::TfrOnline(QWidget *AOwner, IOkeyFacade *altYapi, const TOyunFormResimleri &form, TOkeyOyunTur oyunTur,
+                     ui::Clock &uiSaat)
+    : TfrOyunOrtak(AOwner, altYapi, form, true, oyunTur == OT51 ? OT51 : OT101, {}, uiSaat),
+      m_ortak(oyunTur == OT51 ? OT51 : OT101, true)
+{
+    m_kancalar.HamleYapabilirmiyimProc = [this] { return AltYapi && AltYapi->HamleYapabilirmiyim(); };
+    m_kancalar.sirayiGecir = [this] { m_online->OnlineSirayiGecir(); };
+    m_kancalar.OyuncuyumVeSiraBendeFunc = [this] {
+        return AltYapi && AltYapi->OyuncuMuyum() && AltYapi->GetSiraKimde() == AltYapi->BenimYerNoyuVer();
+    };
+    m_kancalar.getSiraKimde = [this] { return AltYapi ? AltYapi->GetSiraKimde() : uint8_t(7); };
+
+    OyunOrtakBaglam &ob = m_ortak.baglam();
+    ob.getSiraKimde = m_kancalar.getSiraKimde;
+    ob.oyuncuyumVeSiraBende = m_kancalar.OyuncuyumVeSiraBendeFunc;
+    ob.oyunBasladi = [this] { return AltYapi && AltYapi->GetOyunBasladi(); };
+    ob.nick = [this](uint8_t s) { return AltYapi ? AltYapi->NickVer(s) : QString(); };
+    ob.balon = [this](const QString &m, int ms) {
+        if (AltYapi)
+            AltYapi->BalonUyariGoster(m, ms);
+    };
+    ob.skorlariYaz = [this](const std::array<int32_t, 4> &s) {
+        if (AltYapi)
+            for (uint8_t i = 0; i < 4; ++i)
+                AltYapi->SkoruYenile(i, QString::number(s[i]));
+    };
+    ob.masadanAt = [this] {
+        if (AltYapi)
+            AltYapi->MasadanAtBeni(QStringLiteral("Masadan otomatik atıldınız"));
+    };
+    if (AltYapi) {
+        m_ortak.setBitisleIlgili(AltYapi->getBitisleIlgili());
+        m_ortak.setEsli(AltYapi->getEsli());
+        m_ortak.setCezali(AltYapi->getCezali());
+        m_ortak.setDilIndis(AltYapi->DilIndisVer());
+    }
+
+    OnlineBaglam b;
+    b.getSiraKimde = m_kancalar.getSiraKimde;
+    b.setSiraKimde = [this](uint8_t s) {
+        if (AltYapi)
+            AltYapi->SetSiraKimde(s);
+    };
+    b.sirayiGecir = [this] {
+        if (AltYapi)
+            AltYapi->SirayiGecir();
+    };
+    b.benimYerim = [this] { return AltYapi ? AltYapi->BenimYerNoyuVer() : uint8_t(0); };
+    b.oyuncuMuyum = [this] { return !AltYapi || AltYapi->OyuncuMuyum(); };
+    b.oyunBasladi = ob.oyunBasladi;
+    b.setOyunBasladi = [this] {
+        if (AltYapi)
+            AltYapi->SetOyunBasladi();
+    };
+    b.setOyunBitti = [this] {
+        if (AltYapi)
+            AltYapi->SetOyunBitti();
+    };
+    b.sureliGorevEkle = [this](uint8_t k, int ms) {
+        if (AltYapi)
+            AltYapi->SureliGorevEkle(k, ms);
+    };
+    b.gorevEkle = [this](uint8_t k) {
+        if (AltYapi)
+            AltYapi->GorevEkle(k);
+    };
+    b.resetTimer = [this](bool ac) {
+        if (ac)
+            m_resetTimer.start();
+        else
+            m_resetTimer.stop();
+    };
+    b.yanButonlar = [this](bool g) { SolveSagButonlarGosterGizle(g); };
+    b.balon = ob.balon;
+    b.yeniEliBekliyorumSureBariniDurdur = [this] {
+        if (AltYapi)
+            AltYapi->yeniEliBekliyorumSureBariniDurdur();
+    };
+    m_online = std::make_unique<OnlineMasaModeli>(masa(), m_ortak, std::move(b));
+    masa().alan().setBenimIstakam(&masa().raf(0));
+
+    m_resetTimer.setSingleShot(true);
+    m_resetTimer.setInterval(OnlineAdim::kSifirlaMs);
+    QObject::connect(&m_resetTimer, &QTimer::timeout, this, [this] { m_online->ResetTimerTick(); });
+    ElYazisiGuncelle();
+}
+
+TfrOnline::~TfrOnline() { m_resetTimer.stop(); }
+
+bool TfrOnline::PaketIsleProc(bool oyunpaketi, uint8_t baslik, TMemoryStream *stream)
+{
+    const bool r = m_online->PaketIsleProc(oyunpaketi, baslik, stream);
+    if (r) {
+        ElYazisiGuncelle();
+        modeldenYenile();
+        RefreshMeldTotal();
+    }
+    return r;
+}
+
+void TfrOnline::ResetTable(bool skorlariSifirla)
+{
+    m_online->ResetTable(skorlariSifirla);
+    HerseyiSifirlaOrtak(skorlariSifirla);
+}
+
+void TfrOnline::masayiYerlestir(bool oyuncu)
+{
+    if (oyuncu) {
+        OkeyYonetici()->OyuncuIsemCiz();
+        IstakaDegerGostericiGoster();
+    } else {
+        OkeyYonetici()->IzleyiciIsemCiz();
+    }
+    SagSolGifAyarla();
+    ElGostericiYazBozKonumlandir();
+    AcmaAlani()->WHAyarla(oyuncu);
+    SolsagButonlarKonumAyarla();
+    modeldenYenile();
+}
+
+void TfrOnline::AltYapiEvent(TAltYapiEventTur eventTur, const QString &, const QString &)
+{
+    switch (eventTur) {
+    case aeOyunYuzeyOlustu:
+        if (AltYapi)
+            AltYapi->AyarButonunuGizle();
+        masayiYerlestir(!AltYapi || AltYapi->OyuncuMuyum());
+        break;
+    case aeYarimdiOyunSifirlandi:
+        ResetTable(true);
+        break;
+    case aeIzleyiciIkenMasaSahibiOldum:
+        ResetTable(true);
+        masayiYerlestir(true);
+        break;
+    case aeSirabendeykenYarimKaldi:
+        SolveSagButonlarGosterGizle(false);
+        break;
+    case aeYarimdiOyuncuGeldiSirabende:
+        SolveSagButonlarGosterGizle(true);
+        break;
+    default:
+        break;
+    }
+}

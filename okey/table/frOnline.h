@@ -1,0 +1,43 @@
+#pragma once
+
+// The online 101 table: the shared table frame (the game manager, the own rack, the piles, the
+// opening area, the side buttons) plus the table's packet logic (OnlineMasaModeli): every game
+// packet the server relays to the table and every timed local step the table queues for
+// itself arrives through the facade's per-table task queue as PaketIsleProc, one at a time on
+// the main thread; the widgets then follow their models. The frame answers the facade's table
+// events and resets a finished game after 8000 ms when no new game starts
+// (oyunBittiSifirlaTimer). Owned by the table surface; main thread only.
+
+#include "okey_core/table/OnlineMasaModeli.h"
+#include "okey/table/frOyunOrtak.h"
+#include "common/GameCatalogue.h"
+
+#include <QTimer>
+
+#include <memory>
+
+class TfrOnline : public TfrOyunOrtak
+{
+public:
+    TfrOnline(QWidget *AOwner, IOkeyFacade *AltYapi, const TOyunFormResimleri &form = {}, TOkeyOyunTur oyunTur = OT101,
+              ui::Clock &uiSaat = ui::systemClock());
+    ~TfrOnline() override;
+
+    OyunOrtakModel &ortakModel() override { return m_ortak; }
+    OnlineMasaModeli &online() { return *m_online; }
+
+    // The table's packet procedure (the facade's task queue calls it): a server packet
+    // (oyunpaketi) or a local step. True when it was applied.
+    bool PaketIsleProc(bool oyunpaketi, uint8_t baslik, TMemoryStream *stream);
+    // The facade's table events.
+    void AltYapiEvent(TAltYapiEventTur eventTur, const QString &str1, const QString &str2);
+    void ResetTable(bool skorlariSifirla);
+    QTimer &oyunBittiSifirlaTimer() { return m_resetTimer; }
+
+private:
+    void masayiYerlestir(bool oyuncu);
+
+    OyunOrtakModel m_ortak;
+    std::unique_ptr<OnlineMasaModeli> m_online;
+    QTimer m_resetTimer;
+};

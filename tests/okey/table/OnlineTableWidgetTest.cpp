@@ -1,0 +1,108 @@
+// The online table frame: it lays the table out on the surface event, applies the server's
+// packets through the table's packet logic and the widgets follow; refused packets leave the
+// widgets alone; the end of a game starts the 8000 ms reset timer.
+
+#include "okey/CekilecekVeAtilanTaslar.h"
+#include "okey/Istaka.h"
+#include "okey/OkeyYonetici.h"
+#include "okey/Tas.h"
+#include "okey/table/frOnline.h"
+#include "okey_core/model/TurnOrder.h"
+#include "tests/support/FakeManagerFacade.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+namespace {
+
+class OnlineFacade : public FakeManagerFacade
+{
+public:
+    uint8_t sira = 7;
+    std::deque<std::pair<uint8_t, int>> gorevler;
+    uint8_t GetSiraKimde() const override { return sira; }
+    void SetSiraKimde(uint8_t s) override { sira = s; }
+    void SirayiGecir() override { sira = BirSonrasiVer(sira); }
+    void SetOyunBasladi() override { basladi = true; }
+    void SetOyunBitti() override { basladi = false; }
+    bool HamleYapabilirmiyim() const override { return sira == benimYerim; }
+    void SureliGorevEkle(uint8_t k, int ms) override { gorevler.emplace_back(k, ms); }
+    void GorevEkle(uint8_t k) override { gorevler.emplace_back(k, 0); }
+    uint8_t getBitisleIlgili() const override { return 3; }
+};
+
+std::vector<uint8_t> yeniEl(uint8_t baslayan)
+{
+    std::vector<uint8_t> b{baslayan, 21};
+    for (int i = 0; i < 21; ++i)
+        b.insert(b.end(), {uint8_t(i % 13 + 1), uint8_t(i / 13 + 1)});
+    b.push_back(21);
+    for (int i = 21; i < 42; ++i)
+        b.insert(b.end(), {uint8_t(i % 13 + 1), uint8_t(i / 13 % 4 + 1)});
+    return b;
+}
+
+// The tile widgets on the own rack.
+int rafTaslari(TfrOnline &fr)
+{
+    int n = 0;
+    for (int r = 1; r <= 2; ++r)
+        for (int c = 0; c < fr.masa().raf(0).hucreSayisi(); ++c)
+            n += fr.Istaka()->TasVer(r, c) ? 1 : 0;
+    return n;
+}
+
+TEST(OnlineTable, PacketsReachTheWidgetsThroughTheTableLogic)
+{
+    OnlineFacade f;
+    f.basladi = false;
+    f.benimYerim = 0;
+    QWidget yuzey;
+    yuzey.resize(f.W, f.H);
+    TfrOnline fr(&yuzey, &f);
+    fr.resize(f.W, f.H);
+    fr.AltYapiEvent(aeOyunYuzeyOlustu, {}, {});
+
+    TMemoryStream s(yeniEl(3));
+    ASSERT_TRUE(fr.PaketIsleProc(true, 22, &s));
+    EXPECT_TRUE(f.basladi);
+    EXPECT_EQ(f.sira, 3);
+    EXPECT_EQ(fr.masa().raf(0).TasSayisiVer(), 21);
+    EXPECT_EQ(rafTaslari(fr), 21); // the rack's tile widgets follow the model
+    EXPECT_EQ(fr.elYazisi(), QStringLiteral("1. El / 3"));
+
+    // A relayed discard of seat 3: its pile shows the tile and the turn passes to seat 1.
+    TMemoryStream d(std::vector<uint8_t>{13, 4, 0, 0, 0});
+    ASSERT_TRUE(fr.PaketIsleProc(true, 24, &d));
+    EXPECT_EQ(f.sira, 1);
+    EXPECT_EQ(fr.masa().piles().atilanlar(fr.masa().piles().ekranYeri(3)).size(), 1u);
+
+    // Seat 1 discards before it drew: refused, nothing changes.
+    TMemoryStream kotu(std::vector<uint8_t>{12, 4, 0, 0, 0});
+    EXPECT_FALSE(fr.PaketIsleProc(true, 24, &kotu));
+    EXPECT_EQ(f.sira, 1);
+
+    // The game ends: the reset timer runs for 8000 ms.
+    std::vector<uint8_t> son{13, 3, 0, 2, 0, 0};
+    for (int i = 0; i < 16; ++i)
+        son.push_back(0);
+    TMemoryStream c(std::vector<uint8_t>{23});
+    ASSERT_TRUE(fr.PaketIsleProc(true, 23, &c));
+    while (!f.gorevler.empty()) {
+        const auto g = f.gorevler.front();
+        f.gorevler.pop_front();
+        fr.PaketIsleProc(false, g.first, nullptr);
+    }
+    TMemoryStream e(son);
+    ASSERT_TRUE(fr.PaketIsleProc(true, 24, &e));
+    EXPECT_FALSE(f.basladi);
+    EXPECT_TRUE(fr.oyunBittiSifirlaTimer().isActive());
+    EXPECT_EQ(fr.oyunBittiSifirlaTimer().interval(), 8000);
+    fr.AltYapiEvent(aeYarimdiOyunSifirlandi, {}, {});
+    EXPECT_FALSE(fr.oyunBittiSifirlaTimer().isActive());
+    EXPECT_EQ(fr.masa().raf(0).TasSayisiVer(), 0);
+    EXPECT_EQ(rafTaslari(fr), 0);
+}
+
+} // namespace
