@@ -5,6 +5,7 @@
 #include "common/Rounding.h"
 #include "protocol/session/DMBaglantiIsleri.h"
 #include "protocol/session/requests/ExtendedRequests.h"
+#include "protocol/session/requests/LoginRequests.h"
 #include "room/frTabAnaOdaIci.h"
 #include "room/model/NickListesiModel.h"
 #include "shell/ShellLog.h"
@@ -33,9 +34,12 @@ TKabukKameraYonetici::TKabukKameraYonetici(TfrOyunAltYapi &kabuk, bool onKamera)
         };
     }
     m_yonetici = std::make_unique<TKameraYonetici>(std::move(a), KareKaynagiOlustur());
+    // The logins tell the server whether a camera is there.
+    QPointer<TKameraYonetici> y(m_yonetici.get());
+    SetDefaultCameraProbe([y] { return y && y->cihazdaKameraVarmi(); });
 }
 
-TKabukKameraYonetici::~TKabukKameraYonetici() = default;
+TKabukKameraYonetici::~TKabukKameraYonetici() { SetDefaultCameraProbe({}); }
 
 void TKabukKameraYonetici::SetGonderebilirsin(bool deger) { m_yonetici->SetGonderebilirsin(deger); }
 void TKabukKameraYonetici::Cleariletisimdekiler(TiletisimTuru tur) { m_yonetici->Cleariletisimdekiler(tur); }

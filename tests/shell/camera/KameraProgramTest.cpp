@@ -11,6 +11,7 @@
 #include "common/IniFile.h"
 #include "common/ServiceConfig.h"
 #include "common/UiTexts.h"
+#include "protocol/session/DMBaglantiIsleri.h"
 #include "room/NickListesi.h"
 #include "room/frTabAnaOdaIci.h"
 #include "room/frTabSunucuOdaListesi.h"
@@ -228,6 +229,8 @@ TEST_F(KameraProgramTest, FramesFlowThroughTheGateAndStopWhenNobodyWatches)
     ASSERT_TRUE(kabuk()->KameraYonetici());
     TKameraYonetici *y = kabuk()->KameraYonetici()->Yonetici();
     ASSERT_TRUE(y);
+    // The login told the server that a camera is there (the synthetic one).
+    EXPECT_TRUE(kabuk()->Oturum().DMBaglantiIsleri()->KameramVarMi);
     // A preview of the shell's manager, as the table surface keeps one.
     QWidget zemin;
     TfrKameraGosterici p(&zemin, QString(), y, 0xFF000000, 1, QString(), nullptr, nullptr, true);
