@@ -4,6 +4,7 @@
 
 #include "shell/EventOkuyucu.h"
 #include "shell/GirisKonagiAdaptoru.h"
+#include "shell/KameraKabukAdaptoru.h"
 #include "shell/KabukOturumu.h"
 #include "shell/Navigasyon.h"
 #include "shell/OdaKabukAdaptoru.h"
@@ -25,7 +26,12 @@ TKabukServisleri GercekKabukServisleri(TOturumAyarlari ayarlar)
         return std::make_unique<TGirisKonagiAdaptoru>(k);
     };
     s.odaTarafi = [](TfrOyunAltYapi &k) -> std::unique_ptr<IOdaTarafi> {
-        return std::make_unique<TOdaTarafi>(std::make_unique<TOdaKabukAdaptoru>(k));
+        auto odaKabuk = std::make_unique<TOdaKabukAdaptoru>(k);
+        auto ekranlar = std::make_unique<TKameraliOdaEkranlari>(*odaKabuk, k);
+        return std::make_unique<TOdaTarafi>(std::move(odaKabuk), std::move(ekranlar));
+    };
+    s.kamera = [](TfrOyunAltYapi &k, bool onKamera) -> std::unique_ptr<IKabukKameraYonetici> {
+        return std::make_unique<TKabukKameraYonetici>(k, onKamera);
     };
     s.reklamlar = [](TfrOyunAltYapi &k) -> std::unique_ptr<IKabukReklamlar> {
         return std::make_unique<TReklamlar>(k);

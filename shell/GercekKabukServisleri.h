@@ -1,8 +1,8 @@
 #pragma once
 
 // The services of the shipped program: the real event sink, session module, navigation, login
-// host and room side. The parts that are not built yet (adverts, camera manager, membership
-// screens) keep empty factories; the shell and the navigation log their uses. Main thread only.
+// host, room side (with the camera test), adverts, membership screens and the camera manager
+// of the room and game connection. Main thread only.
 
 #include "protocol/session/DMBaglantiIsleri.h"
 #include "shell/KabukArayuzleri.h"

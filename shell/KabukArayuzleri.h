@@ -9,6 +9,7 @@
 // stays empty, and whatever would use it logs that it is missing.
 // Main thread only.
 
+#include "camera/KameraTurleri.h"
 #include "common/GameCatalogue.h"
 #include "protocol/SharedRecords.h"
 #include "protocol/session/OturumOlaylari.h"
@@ -130,10 +131,9 @@ public:
     virtual void GirisKonaginiBirak() = 0;
 };
 
-// Who receives my camera frames and whose frames I show.
-enum TiletisimTuru : uint8_t { iTizleyenler, iTizlediklerim, iTikiside };
 
 // The camera manager of the room and game connection (created with the shell, freed before it).
+class TKameraYonetici;
 class IKabukKameraYonetici
 {
 public:
@@ -143,6 +143,8 @@ public:
     virtual void Cleariletisimdekiler(TiletisimTuru tur) = 0;
     virtual void GostericilerClear() = 0;
     virtual int GetiletisimdekilerinSayisi(TiletisimTuru tur) const = 0;
+    // The manager itself, for the screens that show the camera (none in test doubles).
+    virtual TKameraYonetici *Yonetici() { return nullptr; }
 };
 
 // The promotional surfaces (banner, its close bar, the top text bar, the new-app announcement).

@@ -1,6 +1,7 @@
 #include "tools/local_service/GameServer.h"
 
 #include "protocol/ProtocolConstants.h"
+#include "tools/local_service/CameraRelay.h"
 #include "tools/local_service/ServiceLog.h"
 #include "tools/local_service/WireText.h"
 
@@ -47,6 +48,13 @@ GameServer::GameServer(int index, const QString &name, ServiceContext &context, 
     m_script = std::make_unique<ScriptedUsers>(
         *this, context.scheduler(), o.seed * 1000003ull + uint64_t(index), o.usersPerServer, o.script,
         [&context](const QString &nick) { return !context.nickTaken(nick); });
+    m_camera = std::make_unique<CameraRelay>(
+        [this](const QString &nick) { return client(nick); },
+        [this](GameConnection &from, const QByteArray &payload) {
+            if (from.room >= 0)
+                toRoom(from.room, payload, &from);
+        },
+        context.scheduler(), this);
 }
 
 GameServer::~GameServer() { stop(); }
@@ -381,6 +389,15 @@ void GameServer::onPacket(GameConnection &c, const QByteArray &p)
         return;
     case code::kOtherRooms:
         c.send(otherRoomsPacket(roomCaptions()));
+        return;
+    case code::kCameraFrame:
+        m_camera->onFrame(c, p);
+        return;
+    case code::kCameraState:
+        m_camera->onCameraState(c, p);
+        return;
+    case code::kProfilePicture:
+        m_camera->onProfilePicture(c, p);
         return;
     default:
         qCDebug(lcLocalService).noquote() << "Connection" << c.id() << "sent" << Qt::hex << kod << "which this service does not play";

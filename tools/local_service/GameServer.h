@@ -30,6 +30,8 @@ class QTcpServer;
 
 namespace localsvc {
 
+class CameraRelay;
+
 class GameServer : public QObject, public IScriptWorld
 {
     Q_OBJECT
@@ -56,6 +58,7 @@ public:
     // Everyone in a room, in the order of the nick list the room sends.
     QStringList roomNicks(int room) const;
     ScriptedUsers &script() { return *m_script; }
+    CameraRelay &camera() { return *m_camera; }
     const ScriptedUsers &script() const { return *m_script; }
     // The connection of a client logged in here (null when none).
     GameConnection *client(const QString &nick) const;
@@ -135,6 +138,7 @@ private:
     std::vector<RoomUser> m_crowd;
     QHash<QString, std::pair<int, int>> m_crowdIndex;
     std::unique_ptr<ScriptedUsers> m_script;
+    std::unique_ptr<CameraRelay> m_camera;
     int m_nextId = 1;
 };
 

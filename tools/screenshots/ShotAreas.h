@@ -68,4 +68,11 @@ QImage renderRoomGeneralChatColours(const ShotContext &ctx);
 QImage renderRoomComplaints(const ShotContext &ctx);
 QImage renderRoomExitMenu(const ShotContext &ctx, uint8_t tur);
 
+// CameraShots.cpp
+QImage renderCameraLocalPreview(const ShotContext &ctx);
+QImage renderCameraRemoteView(const ShotContext &ctx);
+QImage renderCameraTestGame(const ShotContext &ctx);
+QImage renderCameraTestMessenger(const ShotContext &ctx);
+QImage renderCameraNoCamera(const ShotContext &ctx);
+
 } // namespace screenshots

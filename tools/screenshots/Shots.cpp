@@ -35,6 +35,12 @@ const std::vector<Shot> &allShots()
         {QStringLiteral("start_screen_online"), kForm, &renderStartScreenOnline},
         {QStringLiteral("offline_table_mid_hand"), kForm, &renderOfflineTableMidHand},
         {QStringLiteral("offline_table_own_turn"), kForm, &renderOfflineTableOwnTurn},
+        // The camera (CameraShots.cpp).
+        {QStringLiteral("camera_local_preview"), QSize(380, 170), &renderCameraLocalPreview},
+        {QStringLiteral("camera_remote_view"), QSize(560, 170), &renderCameraRemoteView},
+        {QStringLiteral("camera_test_game"), QSize(470, 260), &renderCameraTestGame},
+        {QStringLiteral("camera_test_messenger"), QSize(320, 201), &renderCameraTestMessenger},
+        {QStringLiteral("camera_no_camera"), QSize(200, 170), &renderCameraNoCamera},
         // The room screen (RoomShots.cpp).
         {QStringLiteral("room_empty"), kForm, &renderRoomEmpty},
         {QStringLiteral("room_full"), kForm, [](const ShotContext &c) { return renderRoom(c, 0); }},

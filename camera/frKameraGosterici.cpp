@@ -1,0 +1,288 @@
+#include "camera/frKameraGosterici.h"
+
+#include "camera/CameraLog.h"
+#include "camera/KameraKaresi.h"
+#include "camera/KameraResmi.h"
+#include "camera/KameraYonetici.h"
+#include "common/KameraMetinleri.h"
+#include "common/UiTexts.h"
+#include "ui/base/LabelWidget.h"
+#include "ui/base/RectWidget.h"
+#include "ui/controls/MyButtonRect.h"
+#include "ui/controls/PlatformServices.h"
+
+#include <QMessageBox>
+#include <QMutexLocker>
+#include <QPainter>
+
+TfrKameraGosterici::TfrKameraGosterici(QWidget *zemin, const QString &TekilIsim, TKameraYonetici *yonetici,
+                                       ui::AlphaColor zeminrenk_, uint8_t dilindis_, const QString &KarsininNicki_,
+                                       TKamerailetisimiKopartClickProc kopart, TKameraActimKapattimProc actim,
+                                       bool iletisimiKapatButonuGosterme_, ui::Clock &clock)
+    : QWidget(zemin), m_yonetici(yonetici), iletisimiKapatButonuGosterme(iletisimiKapatButonuGosterme_),
+      zeminrenk(zeminrenk_), dilindis(dilindis_), KarsininNicki(KarsininNicki_),
+      KamerailetisimiKopartClickProc(std::move(kopart)), KameraActimKapattimProc(std::move(actim))
+{
+    setObjectName(TekilIsim.isEmpty() ? QStringLiteral("frKameraGosterici") : TekilIsim);
+    DonanimHizlandirmaVar = [] { return IsHardwareAccelerationOn(); };
+    ModalMesaj = [this](const QString &m) {
+        auto *kutu = new QMessageBox(QMessageBox::Information, QString(), m, QMessageBox::Ok, window());
+        kutu->setAttribute(Qt::WA_DeleteOnClose);
+        kutu->open(); // window-modal, never a nested event loop
+    };
+    resize(GetW(), GetH());
+    recZemin = new ui::RectWidget(this);
+    recZemin->setObjectName(QStringLiteral("recZemin"));
+    recZemin->setFillColor(zeminrenk);
+    image = new TKameraResmi(recZemin, zeminrenk, GetUiText(111));
+    image->setBasildi([this] { imageMouseDown(); });
+    LDurum = new ui::LabelWidget(GetUiText(145), recZemin);
+    LDurum->setObjectName(QStringLiteral("LDurum"));
+    LDurum->setColor(0xFFFFFFFF);
+    LDurum->setFontSize(16);
+    LDurum->setAlignment(Qt::AlignCenter);
+    LDurum->setAttribute(Qt::WA_TransparentForMouseEvents);
+    LDurum->hide();
+    m_gizleTimer = clock.createTimer(this);
+    m_gizleTimer->setHandler([this] { GizleTimerTimer(); });
+    auto bas = [this] { m_gizleTimer->stop(); };
+    BFrontBack = KameraButonuOlustur(recZemin, GetCameraUiText(1, dilindis), QStringLiteral("BFrontBack"), 80,
+                                     [this] { BFrontBackClick(); }, bas);
+    BAcKapat = KameraButonuOlustur(recZemin, GetCameraUiText(2, dilindis), QStringLiteral("BAcKapat"), 80,
+                                   [this] { BAcKapatClick(); }, bas);
+    BiletisimiKapat = KameraButonuOlustur(recZemin, GetCameraUiText(4, dilindis), QStringLiteral("BiletisimiKapat"),
+                                          120, [this] { BiletisimiKapatClick(); }, bas);
+    if (iletisimiKapatButonuGosterme)
+        BiletisimiKapat->hide();
+    yerlestir();
+    acik = false;
+    ButonlariGoster(false);
+}
+
+TfrKameraGosterici::~TfrKameraGosterici()
+{
+    if (m_yonetici)
+        m_yonetici->GostericiCikart(this);
+    KamerailetisimiKopartClickProc = nullptr;
+    KameraActimKapattimProc = nullptr;
+}
+
+int TfrKameraGosterici::GetW() const { return m_yonetici ? m_yonetici->GetW() : 160; }
+int TfrKameraGosterici::GetH() const { return m_yonetici ? m_yonetici->GetH() : 120; }
+
+void TfrKameraGosterici::resizeEvent(QResizeEvent *) { yerlestir(); }
+
+void TfrKameraGosterici::yerlestir()
+{
+    if (!recZemin)
+        return;
+    recZemin->setGeometry(rect());
+    image->setGeometry(recZemin->rect());
+    LDurum->setGeometry(0, (height() - 30) / 2, width(), 30);
+    const int w = width(), h = height();
+    BFrontBack->move((w - BFrontBack->width()) / 2, 3);
+    BAcKapat->move((w - BAcKapat->width()) / 2, (h - BAcKapat->height()) / 2);
+    BiletisimiKapat->move((w - BiletisimiKapat->width()) / 2, h - 3 - BiletisimiKapat->height());
+}
+
+void TfrKameraGosterici::WindowsIcinButonFontRenkAyar()
+{
+    for (TMyButtonRect *b : {BAcKapat, BFrontBack, BiletisimiKapat})
+        b->SetTextFontColor(0xFF000000);
+}
+
+// ---------------------------------------------------------------- buttons
+
+void TfrKameraGosterici::ButonlariGoster(bool deger)
+{
+    if (deger) {
+        BAcKapat->show();
+        BAcKapat->raise();
+        if (acik) {
+            if (m_yonetici && !m_yonetici->GetYonYok()) {
+                BFrontBack->show();
+                BFrontBack->raise();
+            }
+        } else {
+            BFrontBack->hide();
+        }
+        if (!iletisimiKapatButonuGosterme) {
+            const bool izliyor = m_yonetici && m_yonetici->GetiletisimdeMiyim(iTizleyenler, KarsininNicki);
+            BiletisimiKapat->setVisible(izliyor);
+            if (izliyor)
+                BiletisimiKapat->raise();
+        }
+        m_gizleTimer->setSingleShot(true);
+        m_gizleTimer->start(kGizleMs);
+    } else {
+        BAcKapat->hide();
+        BFrontBack->hide();
+        BiletisimiKapat->hide();
+        m_gizleTimer->stop();
+    }
+}
+
+void TfrKameraGosterici::KameraAcikDegilseButonlariGoster()
+{
+    if (!acik)
+        ButonlariGoster(true);
+}
+
+void TfrKameraGosterici::imageMouseDown()
+{
+    m_gizleTimer->stop();
+    ButonlariGoster(BAcKapat->isHidden());
+}
+
+void TfrKameraGosterici::GizleTimerTimer()
+{
+    m_gizleTimer->stop();
+    ButonlariGoster(false);
+}
+
+void TfrKameraGosterici::SetPreviewButtonsEnabled(bool deger)
+{
+    for (TMyButtonRect *b : {BAcKapat, BFrontBack, BiletisimiKapat})
+        b->SetEnable(deger);
+}
+
+// ---------------------------------------------------------------- open and close
+
+bool TfrKameraGosterici::ToggleLocalPreview(bool user)
+{
+    if (user && !acik && DonanimHizlandirmaVar && !DonanimHizlandirmaVar()) {
+        if (ModalMesaj)
+            ModalMesaj(GetCameraUiText(9, dilindis));
+        return false;
+    }
+    SetPreviewButtonsEnabled(false);
+    acik = !acik;
+    bool sonuc = true;
+    if (acik) {
+        sonuc = m_yonetici && m_yonetici->GostericiEkle(this);
+        BAcKapat->SetMyText(GetCameraUiText(3, dilindis));
+        // A machine without camera says so at once; a silent one after the manager's check.
+        LDurum->setVisible(!m_yonetici || !m_yonetici->cihazdaKameraVarmi());
+    } else {
+        CloseLocalPreview();
+    }
+    ButonlariGoster(false);
+    SetPreviewButtonsEnabled(true);
+    if (user && KameraActimKapattimProc && m_yonetici && m_yonetici->cihazdaKameraVarmi())
+        KameraActimKapattimProc(acik);
+    return sonuc;
+}
+
+void TfrKameraGosterici::CloseLocalPreview()
+{
+    acik = false;
+    if (m_yonetici)
+        m_yonetici->GostericiCikart(this);
+    BAcKapat->SetMyText(GetCameraUiText(2, dilindis));
+    PaintPreviewBackground();
+    SetBmpSetEdildi(false);
+    LDurum->hide();
+}
+
+void TfrKameraGosterici::PaintPreviewBackground()
+{
+    QMutexLocker k(&Kritik);
+    image->temizle();
+}
+
+bool TfrKameraGosterici::KapaliiseOtomatikAc()
+{
+    if (acik)
+        return true;
+    if (m_yonetici && m_yonetici->cihazdaKameraVarmi())
+        return ToggleLocalPreview(false);
+    return false;
+}
+
+void TfrKameraGosterici::AciksaOtomatikKapat()
+{
+    if (acik)
+        ToggleLocalPreview(false);
+}
+
+void TfrKameraGosterici::GostericiListesindenCikart()
+{
+    if (m_yonetici)
+        m_yonetici->GostericiCikart(this);
+}
+
+void TfrKameraGosterici::BAcKapatClick() { ToggleLocalPreview(true); }
+
+void TfrKameraGosterici::BFrontBackClick()
+{
+    if (!acik || !m_yonetici || m_yonetici->cihazKameraAdet() <= 1)
+        return;
+    SetPreviewButtonsEnabled(false);
+    m_yonetici->KameraDegis(this);
+    SetPreviewButtonsEnabled(true);
+    ButonlariGoster(false);
+}
+
+void TfrKameraGosterici::BiletisimiKapatClick()
+{
+    SetPreviewButtonsEnabled(false);
+    CloseLocalPreview();
+    if (!KarsininNicki.isEmpty() && KamerailetisimiKopartClickProc)
+        KamerailetisimiKopartClickProc(KarsininNicki);
+    SetPreviewButtonsEnabled(true);
+    ButonlariGoster(false);
+}
+
+// ---------------------------------------------------------------- the picture
+
+bool TfrKameraGosterici::GetBmpSetEdildi() const
+{
+    QMutexLocker k(&bmpSetKritik);
+    return bmpSetEdildimi;
+}
+
+void TfrKameraGosterici::SetBmpSetEdildi(bool deger)
+{
+    QMutexLocker k(&bmpSetKritik);
+    bmpSetEdildimi = deger;
+}
+
+void TfrKameraGosterici::KareKopyala(const QImage &ornek)
+{
+    QMutexLocker k(&Kritik);
+    image->setResim(ornek);
+    LDurum->hide();
+}
+
+void TfrKameraGosterici::KameraDurumu(bool varmis)
+{
+    if (acik)
+        LDurum->setVisible(!varmis);
+}
+
+bool TfrKameraGosterici::BirKareBuBmpyeCiz(QImage &bmp)
+{
+    if (!acik)
+        return false;
+    QMutexLocker k(&Kritik);
+    QImage hedef(GetW(), GetH(), QImage::Format_RGB32);
+    hedef.fill(QColor::fromRgba(zeminrenk));
+    if (!image->resim().isNull()) {
+        QPainter p(&hedef);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        p.drawImage(hedef.rect(), image->resim());
+    }
+    bmp = hedef;
+    return true;
+}
+
+QByteArray TfrKameraGosterici::BirKareJpgStreamVer()
+{
+    QMutexLocker k(&Kritik);
+    QImage kaynak = image->resim();
+    if (kaynak.isNull()) {
+        kaynak = QImage(GetW(), GetH(), QImage::Format_RGB32);
+        kaynak.fill(Qt::black);
+    }
+    return KareJpegKodla(kaynak, GetW(), GetH(), kamera::kJpegKalite);
+}

@@ -1,0 +1,107 @@
+#pragma once
+
+// The local preview: a 160 x 120 frame that shows the user's own camera. Opening it registers it
+// with a camera manager, which runs the camera while any preview is registered and copies each
+// accepted sample into it; the manager's JPEG frames are drawn from a preview's picture. Three
+// buttons float over the picture (open/close, front/back, close the camera link with the peer),
+// shown on a tap and hidden again after 5 seconds. While the camera does not deliver, the
+// preview says "Kamera Yok". Owned by its creator's widget tree; main thread only (the picture
+// is guarded by Kritik all the same).
+
+#include "camera/IKameraGosterici.h"
+#include "camera/KameraYonetici.h"
+#include "ui/base/AlphaColor.h"
+#include "ui/base/Clock.h"
+
+#include <QMutex>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class TKameraResmi;
+class TKameraYonetici;
+class TMyButtonRect;
+namespace ui {
+class LabelWidget;
+class RectWidget;
+} // namespace ui
+
+using TKamerailetisimiKopartClickProc = std::function<void(const QString &Nick)>;
+using TKameraActimKapattimProc = std::function<void(bool actim)>;
+
+class TfrKameraGosterici : public QWidget, public IKameraGosterici
+{
+    Q_OBJECT
+public:
+    static constexpr int kGizleMs = 5000;
+
+    TfrKameraGosterici(QWidget *zemin, const QString &TekilIsim, TKameraYonetici *yonetici, ui::AlphaColor zeminrenk,
+                       uint8_t dilindis, const QString &KarsininNicki,
+                       TKamerailetisimiKopartClickProc KamerailetisimiKopartClickProc,
+                       TKameraActimKapattimProc KameraActimKapattimProc, bool iletisimiKapatButonuGosterme,
+                       ui::Clock &clock = ui::systemClock());
+    ~TfrKameraGosterici() override;
+
+    bool KapaliiseOtomatikAc();
+    void AciksaOtomatikKapat();
+    bool AcikMi() const { return acik; }
+    bool GetBmpSetEdildi() const;
+    void SetBmpSetEdildi(bool deger) override;
+    void GostericiListesindenCikart();
+    void ButonlariGoster(bool deger);
+    void KameraAcikDegilseButonlariGoster();
+    void WindowsIcinButonFontRenkAyar();
+    int GetW() const;
+    int GetH() const;
+    // The current picture drawn into a frame-sized picture; false (and `bmp` untouched) when
+    // the preview is closed.
+    bool BirKareBuBmpyeCiz(QImage &bmp);
+    QByteArray BirKareJpgStreamVer() override;
+    void KareKopyala(const QImage &ornek) override;
+    void KameraDurumu(bool varmis) override;
+
+    // Handlers (tests and assistive technology press them like a tap).
+    void BAcKapatClick();
+    void BFrontBackClick();
+    void BiletisimiKapatClick();
+    void imageMouseDown();
+    void GizleTimerTimer();
+
+    // The hardware check before a user's open and its message (replaceable in tests).
+    std::function<bool()> DonanimHizlandirmaVar;
+    std::function<void(const QString &)> ModalMesaj;
+
+    TKameraYonetici *yonetici() const { return m_yonetici.data(); }
+    ui::RectWidget *recZemin = nullptr;
+    TKameraResmi *image = nullptr;
+    TMyButtonRect *BAcKapat = nullptr;
+    TMyButtonRect *BFrontBack = nullptr;
+    TMyButtonRect *BiletisimiKapat = nullptr;
+    ui::LabelWidget *LDurum = nullptr;
+    ui::Timer &GizleTimer() { return *m_gizleTimer; }
+
+protected:
+    void resizeEvent(QResizeEvent *) override;
+
+private:
+    bool ToggleLocalPreview(bool user);
+    void CloseLocalPreview();
+    void SetPreviewButtonsEnabled(bool deger);
+    void PaintPreviewBackground();
+    void yerlestir();
+
+    QPointer<TKameraYonetici> m_yonetici;
+    bool iletisimiKapatButonuGosterme;
+    ui::AlphaColor zeminrenk;
+    bool acik = false;
+    uint8_t dilindis;
+    bool bmpSetEdildimi = false;
+    mutable QMutex bmpSetKritik;
+    QString KarsininNicki;
+    TKamerailetisimiKopartClickProc KamerailetisimiKopartClickProc;
+    TKameraActimKapattimProc KameraActimKapattimProc;
+    QRecursiveMutex Kritik;
+    std::unique_ptr<ui::Timer> m_gizleTimer;
+};

@@ -1,0 +1,150 @@
+#include "shell/KameraKabukAdaptoru.h"
+
+#include "camera/KameraYonetici.h"
+#include "camera/frKameraTest.h"
+#include "common/Rounding.h"
+#include "protocol/session/DMBaglantiIsleri.h"
+#include "protocol/session/requests/ExtendedRequests.h"
+#include "protocol/session/requests/LoginRequests.h"
+#include "room/frTabAnaOdaIci.h"
+#include "room/model/NickListesiModel.h"
+#include "shell/ShellLog.h"
+#include "shell/frOyunAltYapi.h"
+#include "ui/base/RectWidget.h"
+#include "ui/dialogs/DmMyDialog.h"
+
+#include <QPointer>
+
+// ---------------------------------------------------------------- the manager
+
+TKabukKameraYonetici::TKabukKameraYonetici(TfrOyunAltYapi &kabuk, bool onKamera)
+{
+    const TKameraGeriCagirmalari g = kabuk.KameraGeriCagirmalari();
+    TKameraYoneticiAyar a;
+    a.front = onKamera;
+    a.mobilMi = IsMobilePlatform(kabuk.MyPlatForm());
+    a.YonuIniyeYazProc = g.yonKaydet;
+    a.KameraVarMisYokMus = g.varlikDegisti;
+    if (g.kareGonder) {
+        a.BirKareSunucuyaGonderProc = [gonder = g.kareGonder](const TiletisimdekilerListe &l, const QByteArray &jpg) {
+            QStringList nickler;
+            for (const TNicki &n : l)
+                nickler.append(n.Nick);
+            gonder(nickler, TMemoryStream(jpg));
+        };
+    }
+    m_yonetici = std::make_unique<TKameraYonetici>(std::move(a), KareKaynagiOlustur());
+    // The logins tell the server whether a camera is there.
+    QPointer<TKameraYonetici> y(m_yonetici.get());
+    SetDefaultCameraProbe([y] { return y && y->cihazdaKameraVarmi(); });
+}
+
+TKabukKameraYonetici::~TKabukKameraYonetici() { SetDefaultCameraProbe({}); }
+
+void TKabukKameraYonetici::SetGonderebilirsin(bool deger) { m_yonetici->SetGonderebilirsin(deger); }
+void TKabukKameraYonetici::Cleariletisimdekiler(TiletisimTuru tur) { m_yonetici->Cleariletisimdekiler(tur); }
+void TKabukKameraYonetici::GostericilerClear() { m_yonetici->GostericilerClear(); }
+int TKabukKameraYonetici::GetiletisimdekilerinSayisi(TiletisimTuru tur) const
+{
+    return m_yonetici->GetiletisimdekilerinSayisi(tur);
+}
+
+// ---------------------------------------------------------------- the camera test's shell
+
+namespace {
+TDMBaglantiIsleri *dmbOf(TfrOyunAltYapi &k) { return k.Oturum().DMBaglantiIsleri(); }
+
+TfrTabAnaOdaIci *odaEkrani(TfrOyunAltYapi &k)
+{
+    auto *t = dynamic_cast<TOdaTarafi *>(k.OdaTarafi());
+    return t ? t->OdaEkrani() : nullptr;
+}
+} // namespace
+
+TDmMyDialog *TKameraTestKabugu::MyDialog() { return k.MyDialog(); }
+double TKameraTestKabugu::XCarpan() const { return k.XCarpanVer(); }
+double TKameraTestKabugu::YCarpan() const { return k.YCarpanVer(); }
+int TKameraTestKabugu::TekilNumara() { return k.TekilIsimNumaraVer(); }
+
+TKameraYonetici *TKameraTestKabugu::KameraYonetici()
+{
+    IKabukKameraYonetici *y = k.KameraYonetici();
+    return y ? y->Yonetici() : nullptr;
+}
+
+bool TKameraTestKabugu::SuperlikVeMisafirKontrol(int katmanNumarasi, bool hintkullan)
+{
+    return k.Navigasyon().SuperlikVeMisafirKontrol(katmanNumarasi, hintkullan);
+}
+
+void TKameraTestKabugu::ResimKaydetGonder(const QByteArray &jpg)
+{
+    if (TDMBaglantiIsleri *d = dmbOf(k))
+        ::ResimKaydetGonder(*d, TMemoryStream(jpg));
+    else
+        qCWarning(lcShell) << "profile picture not sent: no connection";
+}
+
+bool TKameraTestKabugu::ChatFotoGonderilirmi(const QString &nick)
+{
+    TDMBaglantiIsleri *d = dmbOf(k);
+    auto *liste = d ? dynamic_cast<TNickListesiModel *>(d->NickListesi()) : nullptr;
+    return liste && liste->ChatFotoGonderilirmi(nick);
+}
+
+void TKameraTestKabugu::FotoTeklifiGonder(const QString &nick, const QByteArray &jpg)
+{
+    TDMBaglantiIsleri *d = dmbOf(k);
+    if (!d) {
+        qCWarning(lcShell) << "photo offer not sent: no connection";
+        return;
+    }
+    const TMemoryStream s(jpg);
+    ChatTeklifGondermeCevaplamaGonder(*d, nick, 3, 3, &s);
+    if (auto *liste = dynamic_cast<TNickListesiModel *>(d->NickListesi()))
+        liste->SetChatZamanDegisken(3, nick);
+}
+
+void TKameraTestKabugu::BannerDurdur()
+{
+    if (TfrTabAnaOdaIci *oda = odaEkrani(k))
+        oda->kaydirtimer.stop();
+}
+
+void TKameraTestKabugu::BannerDevam()
+{
+    TfrTabAnaOdaIci *oda = odaEkrani(k);
+    if (oda && oda->RecKayanYazi && oda->RecKayanYazi->isVisible() && !oda->kaydirtimer.isActive())
+        oda->kaydirtimer.start();
+}
+
+namespace {
+// Holds the test's shell; a base class ahead of the test, so it outlives the test's destructor.
+struct TKameraTestKabukSahibi
+{
+    std::unique_ptr<TKameraTestKabugu> m_kabuk;
+};
+
+class TKabukluKameraTest : private TKameraTestKabukSahibi, public TfrKameraTest
+{
+public:
+    TKabukluKameraTest(TfrOyunAltYapi &k, const QString &nick)
+        : TKameraTestKabukSahibi{std::make_unique<TKameraTestKabugu>(k)}, TfrKameraTest(nullptr, *m_kabuk, nick)
+    {
+    }
+};
+} // namespace
+
+QWidget *KameraTestiAc(TfrOyunAltYapi &kabuk, const QString &nick)
+{
+    TDmMyDialog *d = kabuk.MyDialog();
+    if (!d)
+        return nullptr;
+    auto *test = new TKabukluKameraTest(kabuk, nick);
+    const double oran = kabuk.DikeyEkranWVer() / 2 < 140 ? 2.0 / 3.0 : 0.5;
+    d->MyFrameDialog(test, 0, oran, false, 1, 0, RoundToInt(470 * kabuk.XCarpanVer()), 0, true);
+    test->BoyutlariAyarla();
+    return test;
+}
+
+void TKameraliOdaEkranlari::KameraTest(const QString &nick) { KameraTestiAc(k, nick); }

@@ -1,0 +1,64 @@
+#pragma once
+
+// The shell's camera: the camera manager of the room and game connection behind the shell's
+// camera interface, the game-side camera test's view of the shell, and the room side's in-room
+// screens with the camera test in place of its stand-in. Created by the shell's services
+// (GercekKabukServisleri); main thread only.
+
+#include "camera/IKameraTestKabuk.h"
+#include "room/OdaTarafi.h"
+#include "shell/KabukArayuzleri.h"
+
+#include <memory>
+
+class TfrOyunAltYapi;
+
+class TKabukKameraYonetici : public IKabukKameraYonetici
+{
+public:
+    TKabukKameraYonetici(TfrOyunAltYapi &kabuk, bool onKamera);
+    ~TKabukKameraYonetici() override;
+    void SetGonderebilirsin(bool deger) override;
+    void Cleariletisimdekiler(TiletisimTuru tur) override;
+    void GostericilerClear() override;
+    int GetiletisimdekilerinSayisi(TiletisimTuru tur) const override;
+    TKameraYonetici *Yonetici() override { return m_yonetici.get(); }
+
+private:
+    std::unique_ptr<TKameraYonetici> m_yonetici;
+};
+
+class TKameraTestKabugu : public IKameraTestKabuk
+{
+public:
+    explicit TKameraTestKabugu(TfrOyunAltYapi &kabuk) : k(kabuk) {}
+    TDmMyDialog *MyDialog() override;
+    double XCarpan() const override;
+    double YCarpan() const override;
+    int TekilNumara() override;
+    TKameraYonetici *KameraYonetici() override;
+    bool SuperlikVeMisafirKontrol(int katmanNumarasi, bool hintkullan) override;
+    void ResimKaydetGonder(const QByteArray &jpg) override;
+    bool ChatFotoGonderilirmi(const QString &nick) override;
+    void FotoTeklifiGonder(const QString &nick, const QByteArray &jpg) override;
+    void BannerDurdur() override;
+    void BannerDevam() override;
+
+private:
+    TfrOyunAltYapi &k;
+};
+
+// Opens the game-side camera test in a frame dialog on layer 1 (nick: the photo's receiver, or
+// empty for the profile picture). Returns the test, or nullptr without a dialog module.
+QWidget *KameraTestiAc(TfrOyunAltYapi &kabuk, const QString &nick);
+
+// The in-room screens with the real camera test.
+class TKameraliOdaEkranlari : public TOdaEksikEkranlar
+{
+public:
+    TKameraliOdaEkranlari(IOdaKabuk &odaKabuk, TfrOyunAltYapi &kabuk) : TOdaEksikEkranlar(odaKabuk), k(kabuk) {}
+    void KameraTest(const QString &nick) override;
+
+private:
+    TfrOyunAltYapi &k;
+};

@@ -1,0 +1,314 @@
+// The whole program with the camera, offscreen: the real main form, shell and room screen
+// against the local service on loopback, the camera being the synthetic source chosen by
+// configuration. The camera test opens from the room menu, captures a frame and stores it as
+// the profile picture; the shell's camera manager sends frames through the real connection,
+// held back by the acknowledgement gate, and stops when nobody watches; bad camera packets from
+// the service change nothing.
+
+#include "camera/KameraYonetici.h"
+#include "camera/frKameraGosterici.h"
+#include "camera/frKameraTest.h"
+#include "common/IniFile.h"
+#include "common/ServiceConfig.h"
+#include "common/UiTexts.h"
+#include "protocol/session/DMBaglantiIsleri.h"
+#include "room/NickListesi.h"
+#include "room/frTabAnaOdaIci.h"
+#include "room/frTabSunucuOdaListesi.h"
+#include "shell/GercekKabukServisleri.h"
+#include "shell/GirisKonagiAdaptoru.h"
+#include "shell/ParolaKasasi.h"
+#include "shell/frGirisEkrani.h"
+#include "shell/frGriZemin.h"
+#include "shell/frOyunAltYapi.h"
+#include "shell/frTabKayitliGiris.h"
+#include "shell/frmOyun.h"
+#include "tests/support/TestOutput.h"
+#include "tools/local_service/CameraRelay.h"
+#include "tools/local_service/GameConnection.h"
+#include "tools/local_service/GameServer.h"
+#include "tools/local_service/LocalService.h"
+#include "tools/local_service/LocalServiceThread.h"
+#include "ui/base/DockLayout.h"
+#include "ui/controls/ImageButtons.h"
+#include "ui/controls/MyButtonRect.h"
+#include "ui/controls/MyEdit.h"
+#include "ui/controls/MyVertScrollBox.h"
+#include "ui/dialogs/DmMyDialog.h"
+#include "ui/dialogs/frHintDialog.h"
+#include "ui/dialogs/frMyMsgDialog.h"
+
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kCap = 20000;
+
+class KameraProgramTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        SetUserDocumentsFolder(dir.path());
+        ServiceConfig::clearSettingsEntries();
+        localsvc::ClientEndpoints::clearEnvironment();
+        ServiceConfig::setSettingsEntry(QStringLiteral("CAMERA_SOURCE"), QStringLiteral("synthetic"));
+        localsvc::ServiceOptions o;
+        o.script.minStepMs = 60000;
+        o.script.maxStepMs = 60000;
+        for (localsvc::Account &a : o.accounts)
+            if (a.nick == QLatin1String("DENEME"))
+                a.paid = 1;
+        servis = std::make_unique<localsvc::LocalServiceThread>(std::move(o));
+        QString hata;
+        ASSERT_TRUE(servis->start(&hata)) << hata.toStdString();
+        servis->endpoints().applyToEnvironment();
+        TOturumAyarlari a;
+        a.alinanIPyebaglanMs = 1;
+        a.koparttimer2Ms = 1;
+        a.waittimer2Ms = 1;
+        a.tasima.koparMs = 1;
+        a.tasima.veriBeklemeMs = 20;
+        TfrmOyunAyarlari ay;
+        ay.servisler = GercekKabukServisleri(std::move(a));
+        ay.secenekler.parolaKasasi = std::make_shared<TDosyaAnahtarliParolaKasasi>(dir.filePath(QStringLiteral("k.key")));
+        ay.uygulamayiSonlandir = [] {};
+        form = new TfrmOyun(std::move(ay));
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.data()));
+    }
+    void TearDown() override
+    {
+        if (form) {
+            form->close();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return form.isNull(); }, kCap));
+        }
+        servis.reset();
+        localsvc::ClientEndpoints::clearEnvironment();
+        ServiceConfig::clearSettingsEntries();
+        SetUserDocumentsFolder(QString());
+    }
+
+    TfrOyunAltYapi *kabuk() const { return form->frOyunAltYapi(); }
+    TfrGirisEkrani *giris() const { return kabuk()->frGirisEkrani(); }
+    TfrGriZemin *griZemin() const
+    {
+        auto *a = dynamic_cast<TGirisKonagiAdaptoru *>(kabuk()->Navigasyon().GirisKonagi());
+        return a ? a->GriZemin() : nullptr;
+    }
+    TfrTabSunucuOdaListesi *liste() const { return griZemin() ? griZemin()->SunucuOdaListesi() : nullptr; }
+    TfrTabKayitliGiris *kayitliGiris() const { return griZemin() ? griZemin()->KayitliGiris() : nullptr; }
+    TfrTabAnaOdaIci *oda() const
+    {
+        return form ? qobject_cast<TfrTabAnaOdaIci *>(kabuk()->frTabAnaOdaIci.data()) : nullptr;
+    }
+    void dokun(const QPoint &p)
+    {
+        QWidget *w = form->childAt(p);
+        ASSERT_TRUE(w);
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->mapFrom(form.data(), p));
+    }
+    void satiraDokun(int i)
+    {
+        TfrTabSunucuOdaListesi *t = liste();
+        ASSERT_TRUE(t);
+        ASSERT_LT(i, t->SatirAdet());
+        ui::DockLayout::realign(t->LB->GetLyZemin());
+        QWidget *r = t->Satir(i);
+        const QPoint p = r->mapTo(t->LB, r->rect().center());
+        QTest::mousePress(t->LB->surface(), Qt::LeftButton, {}, p);
+        QTest::qWait(80);
+        QTest::mouseRelease(t->LB->surface(), Qt::LeftButton, {}, p);
+    }
+    void sunucuda(const std::function<void(localsvc::GameServer &)> &fn)
+    {
+        servis->call([&](localsvc::LocalService &s) { fn(s.gameServer(0)); });
+    }
+    localsvc::CameraRelay *kamera()
+    {
+        localsvc::CameraRelay *k = nullptr;
+        sunucuda([&](localsvc::GameServer &g) { k = &g.camera(); });
+        return k;
+    }
+    int gelenKare(const QString &nick)
+    {
+        int n = 0;
+        sunucuda([&](localsvc::GameServer &g) { n = g.camera().framesFrom(nick); });
+        return n;
+    }
+    bool odaHazir()
+    {
+        if (!oda() || !oda()->isVisible() || kabuk()->MyDialog()->ekrandaDialogVarMi())
+            return false;
+        QStringList l;
+        servis->call([&](localsvc::LocalService &s) { l = s.gameServer(0).roomNicks(0); });
+        oda()->NickListesi()->Yenile();
+        return oda()->NickListesi()->ListeAdetVer() == l.size() - 1;
+    }
+    // DENEME (a paid member here) into the first room of the first server.
+    void odayaGir()
+    {
+        TMyButtonRect *b = giris()->SutunButonu(1);
+        dokun(b->mapTo(form.data(), b->rect().center()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return giris()->onlineMod() && kabuk()->GetSanalTabindis() == 0; }, kCap));
+        dokun(giris()->isag()->mapTo(form.data(), giris()->Kutu(1).center()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return liste() && liste()->turno == 1; }, kCap));
+        satiraDokun(0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return kayitliGiris() != nullptr; }, kCap));
+        kayitliGiris()->ENick->setText(QStringLiteral("deneme"));
+        kayitliGiris()->EParola->setText(QStringLiteral("deneme1"));
+        ASSERT_TRUE(kayitliGiris()->TamamaBas());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return liste() && liste()->turno == 2 && liste()->LB->isEnabled() && liste()->SatirAdet() > 0; }, kCap));
+        satiraDokun(0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return odaHazir(); }, 60000));
+    }
+    QString katmanMetni(int katman)
+    {
+        auto *h = dynamic_cast<TfrHintDialog *>(kabuk()->MyDialog()->GetFrame(katman, false));
+        return h && h->LMesaj ? h->LMesaj->text() : QString();
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<localsvc::LocalServiceThread> servis;
+    QPointer<TfrmOyun> form;
+};
+
+TEST_F(KameraProgramTest, TheCameraTestStoresAProfilePictureFromTheRoomMenu)
+{
+    odayaGir();
+    TMyButtonRect *menu = oda()->TagDugmesi(-20);
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->GetMyText(), GetUiText(332));
+    menu->activate();
+    TfrKameraTest *t = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        TMyDialogFrame *f = kabuk()->MyDialog()->GetFrame(1, false);
+        t = f ? f->findChild<TfrKameraTest *>() : nullptr;
+        return t != nullptr;
+    }, kCap));
+    EXPECT_FALSE(oda()->BannerKayiyor());
+    QPointer<TfrKameraTest> test(t);
+    test->BBirkareClick();
+    EXPECT_EQ(katmanMetni(2), GetUiText(346));
+    test->frKameraGosterici->BAcKapatClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return test->frKameraGosterici->GetBmpSetEdildi(); }, kCap));
+    test->BBirkareClick();
+    EXPECT_TRUE(test->BirkareAlinmis());
+    EXPECT_TRUE(form->grab().toImage().save(testOutputPath("online_camera_test.png")));
+    test->BKaydetClick();
+    TfrMyMsgDialog *onay = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        onay = dynamic_cast<TfrMyMsgDialog *>(kabuk()->MyDialog()->GetFrame(2, false));
+        return onay != nullptr;
+    }, kCap));
+    onay->BTamam->click();
+    QByteArray profil;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        sunucuda([&](localsvc::GameServer &g) { profil = g.camera().profilePicture(QStringLiteral("DENEME")); });
+        return !profil.isEmpty();
+    }, kCap));
+    EXPECT_TRUE(profil.startsWith("\xFF\xD8"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return katmanMetni(2) == GetUiText(217); }, kCap));
+    ASSERT_TRUE(test);
+    EXPECT_TRUE(test->BKaydet->isHidden());
+    test->BKapatClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return test.isNull(); }, kCap));
+    TKameraYonetici *y = kabuk()->KameraYonetici()->Yonetici();
+    EXPECT_FALSE(y->KameraAcik());
+}
+
+TEST_F(KameraProgramTest, FramesFlowThroughTheGateAndStopWhenNobodyWatches)
+{
+    odayaGir();
+    ASSERT_TRUE(kabuk()->KameraYonetici());
+    TKameraYonetici *y = kabuk()->KameraYonetici()->Yonetici();
+    ASSERT_TRUE(y);
+    // The login told the server that a camera is there (the synthetic one).
+    EXPECT_TRUE(kabuk()->Oturum().DMBaglantiIsleri()->KameramVarMi);
+    // A preview of the shell's manager, as the table surface keeps one.
+    QWidget zemin;
+    TfrKameraGosterici p(&zemin, QString(), y, 0xFF000000, 1, QString(), nullptr, nullptr, true);
+    ASSERT_TRUE(p.KapaliiseOtomatikAc());
+    QString izleyen;
+    sunucuda([&](localsvc::GameServer &g) { izleyen = g.script().nicks().value(0); });
+    ASSERT_FALSE(izleyen.isEmpty());
+    // Nobody watches: samples reach the preview, nothing leaves.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return y->DagitilanOrnek() >= 3; }, kCap));
+    EXPECT_EQ(y->GonderilenKare(), 0);
+    // A watcher: each acknowledgement lets the next frame go (far more than one per 10 s).
+    y->iletisimdekilereEkle(iTizleyenler, izleyen);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gelenKare(QStringLiteral("DENEME")) >= 5; }, kCap));
+    // No acknowledgements: the gate holds the frames back.
+    sunucuda([](localsvc::GameServer &g) { g.camera().setAcknowledge(false); });
+    const int once = y->GonderilenKare();
+    const int dagitilan = y->DagitilanOrnek();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return y->DagitilanOrnek() >= dagitilan + 8; }, kCap));
+    EXPECT_LE(y->GonderilenKare(), once + 1);
+    // Acknowledged again and the watcher cancels: frames stop.
+    sunucuda([](localsvc::GameServer &g) { g.camera().setAcknowledge(true); });
+    y->SetGonderebilirsin(true);
+    y->iletisimdekilerdenCikart(iTizleyenler, izleyen);
+    const int sonra = y->GonderilenKare();
+    const int dagitilan2 = y->DagitilanOrnek();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return y->DagitilanOrnek() >= dagitilan2 + 5; }, kCap));
+    EXPECT_EQ(y->GonderilenKare(), sonra);
+    // ... and resume when someone watches again.
+    y->iletisimdekilereEkle(iTizleyenler, izleyen);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return y->GonderilenKare() > sonra + 2; }, kCap));
+    const QByteArray son = [&] {
+        QByteArray b;
+        sunucuda([&](localsvc::GameServer &g) { b = g.camera().lastFrameFrom(QStringLiteral("DENEME")); });
+        return b;
+    }();
+    EXPECT_EQ(QImage::fromData(son, "JPG").size(), QSize(160, 120));
+    p.AciksaOtomatikKapat();
+    EXPECT_FALSE(y->KameraAcik());
+}
+
+TEST_F(KameraProgramTest, BadCameraPacketsFromTheServiceChangeNothing)
+{
+    odayaGir();
+    auto gonder = [&](const QByteArray &p) {
+        sunucuda([&](localsvc::GameServer &g) {
+            if (localsvc::GameConnection *c = g.client(QStringLiteral("DENEME")))
+                c->send(p);
+        });
+    };
+    const QByteArray jpeg = localsvc::CameraRelay::generatedFrame(3);
+    auto kare = [](const QByteArray &nick, qint32 uzunluk, const QByteArray &govde) {
+        QByteArray b(1, char(0xBB));
+        b.append(char(nick.size())).append(nick);
+        for (int i = 0; i < 4; ++i)
+            b.append(char((quint32(uzunluk) >> (8 * i)) & 0xFF));
+        return b + govde;
+    };
+    const QByteArray kotuler[] = {
+        kare("Biri", qint32(jpeg.size()), jpeg),             // from a nick nobody watches
+        kare("Biri", 12, QByteArray("not a jpeg!!")),         // not a JPEG
+        kare("Biri", 70000, QByteArray(70000, '\xFF')),       // larger than the limit
+        kare("Biri", -5, QByteArray()),                       // negative length
+        kare("Biri", 4000, jpeg.left(10)),                    // more than the packet holds
+        QByteArray(1, char(0xA2)),                            // an acknowledgement without a frame
+        QByteArray(1, char(0xBB)),                            // nothing after the code
+    };
+    for (const QByteArray &p : kotuler)
+        gonder(p);
+    // A scripted user's camera plays too; the program stays in the room and answers.
+    sunucuda([](localsvc::GameServer &g) { g.camera().playScriptedCamera(QStringLiteral("Biri"), QStringLiteral("DENEME"), 3, 20); });
+    QString cevap;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        int n = 0;
+        sunucuda([&](localsvc::GameServer &g) { n = g.camera().framesTo(QStringLiteral("DENEME")); });
+        return n >= 3;
+    }, kCap));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return odaHazir(); }, kCap));
+    EXPECT_TRUE(oda()->isVisible());
+}
+
+} // namespace

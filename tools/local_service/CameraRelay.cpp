@@ -1,0 +1,100 @@
+#include "tools/local_service/CameraRelay.h"
+
+#include "tools/local_service/GameConnection.h"
+#include "tools/local_service/Scheduler.h"
+#include "tools/local_service/ServiceLog.h"
+#include "tools/local_service/WireText.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+
+namespace localsvc {
+
+CameraRelay::CameraRelay(FindClient findClient, ToRoomOf toRoomOf, Scheduler &scheduler, QObject *context)
+    : m_findClient(std::move(findClient)), m_toRoomOf(std::move(toRoomOf)), m_scheduler(scheduler), m_context(context)
+{
+}
+
+void CameraRelay::onFrame(GameConnection &from, const QByteArray &packet)
+{
+    PacketReader r(packet);
+    const int count = r.u8();
+    QStringList to;
+    for (int i = 0; i < count && r.ok(); ++i)
+        to << r.text();
+    const int32_t length = r.i32();
+    if (!r.ok() || count == 0 || length <= 0 || length > kMaxFrameBytes || length > r.remaining()) {
+        ++m_dropped;
+        qCWarning(lcLocalService).noquote() << "Camera frame from" << from.nick << "dropped: count" << count
+                                            << "length" << length;
+        return;
+    }
+    const QByteArray jpeg = packet.right(r.remaining()).left(length);
+    ++m_from[from.nick];
+    m_lastFrame[from.nick] = jpeg;
+    const QByteArray out = PacketWriter(code::kCameraFrame).text(from.nick).i32(length).bytes() + jpeg;
+    for (const QString &nick : to)
+        if (GameConnection *c = m_findClient(nick); c && c != &from) {
+            c->send(out);
+            ++m_to[nick];
+        }
+    if (m_acks) {
+        from.send(QByteArray(1, char(code::kCameraFrameAck)));
+        ++m_acksSent;
+    }
+}
+
+void CameraRelay::onCameraState(GameConnection &from, const QByteArray &packet)
+{
+    if (packet.size() < 3)
+        return;
+    const bool present = uint8_t(packet.at(1)) == 1;
+    const QString marker(QChar(present ? 1 : 0));
+    m_toRoomOf(from, PacketWriter(code::kCameraState).text(marker + from.nick).bytes());
+}
+
+void CameraRelay::onProfilePicture(GameConnection &from, const QByteArray &packet)
+{
+    PacketReader r(packet);
+    const int32_t length = r.i32();
+    if (!r.ok() || length <= 0 || length > 1024 * 1024 || length > r.remaining()) {
+        ++m_dropped;
+        qCWarning(lcLocalService).noquote() << "Profile picture from" << from.nick << "dropped: length" << length;
+        return;
+    }
+    m_profile[from.nick] = packet.right(r.remaining()).left(length);
+}
+
+QByteArray CameraRelay::generatedFrame(int n)
+{
+    QImage img(160, 120, QImage::Format_RGB32);
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 160; ++x)
+            img.setPixel(x, y, qRgb(40 + x, 60 + y, 160));
+    QPainter p(&img);
+    p.fillRect(QRect((n * 8) % 160, 0, 12, 120), QColor(240, 220, 60));
+    p.end();
+    QByteArray bytes;
+    QBuffer b(&bytes);
+    b.open(QIODevice::WriteOnly);
+    img.save(&b, "JPG", 51);
+    return bytes;
+}
+
+void CameraRelay::playScriptedCamera(const QString &from, const QString &to, int count, int periodMs)
+{
+    if (count <= 0)
+        return;
+    m_scheduler.after(qMax(1, periodMs), m_context, [this, from, to, count, periodMs] {
+        if (GameConnection *c = m_findClient(to)) {
+            const QByteArray jpeg = generatedFrame(count);
+            c->send(PacketWriter(code::kCameraFrame).text(from).i32(int32_t(jpeg.size())).bytes() + jpeg);
+            ++m_to[to];
+            ++m_from[from];
+        }
+        playScriptedCamera(from, to, count - 1, periodMs);
+    });
+}
+
+} // namespace localsvc

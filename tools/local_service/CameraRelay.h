@@ -1,0 +1,74 @@
+#pragma once
+
+// The camera side of a game server: relays camera frames (0xBB) from a client to the watchers
+// it names and acknowledges each frame to the sender (0xA2), passes camera-state changes (0xC5)
+// to the sender's room, keeps the profile pictures sent (0x2B), and plays a scripted user's
+// camera from generated pictures. Every packet is bounded: at most 255 watchers, a frame of at
+// most 60000 bytes that the packet really holds; anything else is dropped and logged. Lives on
+// the service's thread, owned by its game server.
+
+#include <QByteArray>
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+namespace localsvc {
+
+class GameConnection;
+class Scheduler;
+
+namespace code {
+inline constexpr uint8_t kCameraFrame = 0xBB;
+inline constexpr uint8_t kCameraFrameAck = 0xA2;
+inline constexpr uint8_t kCameraState = 0xC5;
+inline constexpr uint8_t kProfilePicture = 0x2B;
+} // namespace code
+
+class CameraRelay
+{
+public:
+    static constexpr int kMaxFrameBytes = 60000;
+
+    using FindClient = std::function<GameConnection *(const QString &nick)>;
+    // Sends a payload to everybody in the room of the given connection but him.
+    using ToRoomOf = std::function<void(GameConnection &from, const QByteArray &payload)>;
+
+    CameraRelay(FindClient findClient, ToRoomOf toRoomOf, Scheduler &scheduler, QObject *context);
+
+    void onFrame(GameConnection &from, const QByteArray &packet);
+    void onCameraState(GameConnection &from, const QByteArray &packet);
+    void onProfilePicture(GameConnection &from, const QByteArray &packet);
+
+    // Acknowledge frames (off: the sender's gate stays closed, as with a lost acknowledgement).
+    void setAcknowledge(bool on) { m_acks = on; }
+    // Frames relayed from and to a nick, acknowledgements sent, frames dropped as bad.
+    int framesFrom(const QString &nick) const { return m_from.value(nick); }
+    int framesTo(const QString &nick) const { return m_to.value(nick); }
+    int acksSent() const { return m_acksSent; }
+    int dropped() const { return m_dropped; }
+    QByteArray lastFrameFrom(const QString &nick) const { return m_lastFrame.value(nick); }
+    QByteArray profilePicture(const QString &nick) const { return m_profile.value(nick); }
+
+    // A scripted user's camera: `count` generated frames from `from` to the client `to`, one
+    // every periodMs.
+    void playScriptedCamera(const QString &from, const QString &to, int count, int periodMs);
+    // Generated picture n as a 160 x 120 JPEG (a gradient with a moving bar).
+    static QByteArray generatedFrame(int n);
+
+private:
+    FindClient m_findClient;
+    ToRoomOf m_toRoomOf;
+    Scheduler &m_scheduler;
+    QObject *m_context;
+    bool m_acks = true;
+    QHash<QString, int> m_from;
+    QHash<QString, int> m_to;
+    QHash<QString, QByteArray> m_lastFrame;
+    QHash<QString, QByteArray> m_profile;
+    int m_acksSent = 0;
+    int m_dropped = 0;
+};
+
+} // namespace localsvc
