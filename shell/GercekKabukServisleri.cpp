@@ -5,6 +5,7 @@
 #include "shell/EventOkuyucu.h"
 #include "shell/GirisKonagiAdaptoru.h"
 #include "shell/KabukOturumu.h"
+#include "shell/MessengerEkranlari.h"
 #include "shell/Navigasyon.h"
 #include "shell/OdaKabukAdaptoru.h"
 #include "shell/Reklamlar.h"
@@ -25,7 +26,9 @@ TKabukServisleri GercekKabukServisleri(TOturumAyarlari ayarlar)
         return std::make_unique<TGirisKonagiAdaptoru>(k);
     };
     s.odaTarafi = [](TfrOyunAltYapi &k) -> std::unique_ptr<IOdaTarafi> {
-        return std::make_unique<TOdaTarafi>(std::make_unique<TOdaKabukAdaptoru>(k));
+        auto kabuk = std::make_unique<TOdaKabukAdaptoru>(k);
+        auto ekranlar = std::make_unique<TMessengerliOdaEkranlari>(*kabuk);
+        return std::make_unique<TOdaTarafi>(std::move(kabuk), std::move(ekranlar));
     };
     s.reklamlar = [](TfrOyunAltYapi &k) -> std::unique_ptr<IKabukReklamlar> {
         return std::make_unique<TReklamlar>(k);

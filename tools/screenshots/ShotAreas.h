@@ -68,4 +68,8 @@ QImage renderRoomGeneralChatColours(const ShotContext &ctx);
 QImage renderRoomComplaints(const ShotContext &ctx);
 QImage renderRoomExitMenu(const ShotContext &ctx, uint8_t tur);
 
+// The messenger panel (MessengerShots.cpp).
+enum class MessengerShotKind { Liste, GrupKapali, SatirMenusu, KendiMenusu, DurumListesi, Baglaniyor, Koptu, Gizlilik, Baslatma };
+QImage renderMessenger(const ShotContext &ctx, MessengerShotKind kind);
+
 } // namespace screenshots

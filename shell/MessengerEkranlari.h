@@ -1,0 +1,23 @@
+#pragma once
+
+// The in-room screens as the shipped program has them: the messenger panel in the room screen's
+// messenger tab (made once and kept; its close icon frees it), the other screens as the room
+// side's notes until they come. Created by the shell's room-side factory; main thread.
+
+#include "room/OdaTarafi.h"
+
+#include <QPointer>
+
+class TKelvozTazuOrtak;
+
+class TMessengerliOdaEkranlari : public TOdaEksikEkranlar
+{
+public:
+    explicit TMessengerliOdaEkranlari(IOdaKabuk &kabuk) : TOdaEksikEkranlar(kabuk), m_kabuk(kabuk) {}
+    bool MessengerAc(QWidget *zemin) override;
+    TKelvozTazuOrtak *Panel() const { return m_panel.data(); }
+
+private:
+    IOdaKabuk &m_kabuk;
+    QPointer<TKelvozTazuOrtak> m_panel;
+};
