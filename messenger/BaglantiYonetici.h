@@ -32,13 +32,6 @@
 class QTimer;
 class TDMBaglantiYonetici;
 
-// One received packet waiting for the main thread.
-struct TKuyrukGorev
-{
-    TStreamPtr stream; // positioned after the code
-    uint8_t IlkByte = 0;
-};
-
 // The module's waits, in milliseconds; tests shorten them.
 struct TMessengerSureleri
 {
@@ -87,6 +80,13 @@ class TDMBaglantiYonetici : public QObject
 {
     Q_OBJECT
 public:
+    // One received packet waiting for the main thread (this module's own queue entry).
+    struct TKuyrukGorev
+    {
+        TStreamPtr stream; // positioned after the code
+        uint8_t IlkByte = 0;
+    };
+
     // The packet procedure: code and stream (positioned after the code), main thread.
     using TPaketIsleProc = std::function<void(uint8_t paketBasi, TMemoryStream &stream)>;
     // A status report of a phase (adresAlan true: the address phase).

@@ -97,6 +97,8 @@ TKelvozTazuOrtak::~TKelvozTazuOrtak()
 
 bool TKelvozTazuOrtak::DurumEkraniGorunur() const { return !LyBaglantiMesajlari->isHidden(); }
 
+TfrGizlilik *TKelvozTazuOrtak::Gizlilik() const { return m_gizlilik.data(); }
+
 void TKelvozTazuOrtak::resizeEvent(QResizeEvent *) { yerlesim(); }
 
 void TKelvozTazuOrtak::yerlesim()

@@ -46,7 +46,7 @@ public:
     TMsnListe *Liste() const { return MsnListe; }
     TRecNickimBaslik *NickimBaslik() const { return RecNickimBaslik; }
     TLyBaglantiMesajlari *BaglantiMesajlari() const { return LyBaglantiMesajlari; }
-    TfrGizlilik *Gizlilik() const { return m_gizlilik; }
+    TfrGizlilik *Gizlilik() const;
     bool DurumEkraniGorunur() const;
     int TabEkranIndis() const { return m_tab; }
 

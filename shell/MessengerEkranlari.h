@@ -4,11 +4,10 @@
 // messenger tab (made once and kept; its close icon frees it), the other screens as the room
 // side's notes until they come. Created by the shell's room-side factory; main thread.
 
+#include "messenger/KelvozTazuOrtak.h"
 #include "room/OdaTarafi.h"
 
 #include <QPointer>
-
-class TKelvozTazuOrtak;
 
 class TMessengerliOdaEkranlari : public TOdaEksikEkranlar
 {
