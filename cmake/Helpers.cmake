@@ -10,7 +10,7 @@ function(dedo_add_folder_library name)
 endfunction()
 
 # Benchmarks and fuzz targets may reach any part of the client.
-set(DEDO_ALL_LIBS shell camera tables okey okey_core ui room protocol common)
+set(DEDO_ALL_LIBS shell camera tables okey okey_core ui room messenger protocol common)
 
 # A folder of .cpp files under tools/, bench/ or fuzz/ becomes one executable.
 function(dedo_add_folder_executable dir name)

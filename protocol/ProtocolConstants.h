@@ -63,4 +63,17 @@ static_assert(sizeof(kRoomNameSeparator) - 1 == 2);
 static_assert(sizeof(kReservedNickWord1) - 1 == 5);
 static_assert(sizeof(kReservedNickWord2) - 1 == 6);
 
+
+// The messenger connection. The client token is a fixed text of 26 decimal digits that the
+// messenger server also knows; the session key is scrambled with it (exclusive or, the token
+// repeated). The challenge rule turns the server's 4-byte challenge c into the answer
+// ((c * kMessengerChallengeMul + kMessengerChallengeAdd) xor kMessengerChallengeXor), all in
+// unsigned 32-bit arithmetic. PLACEHOLDERS: a deployment sets the real service's values (the
+// token can also come from the settings, see messenger/MessengerAyarlari.h).
+inline constexpr const char kMessengerClientToken[] = "10183749205617384920561738"; // 26 digits
+inline constexpr uint32_t kMessengerChallengeMul = 2654435761u;
+inline constexpr uint32_t kMessengerChallengeAdd = 101u;
+inline constexpr uint32_t kMessengerChallengeXor = 0x5A5AA5A5u;
+static_assert(sizeof(kMessengerClientToken) - 1 == 26);
+
 } // namespace ProtocolConstants

@@ -6,6 +6,7 @@
 #include "shell/GirisKonagiAdaptoru.h"
 #include "shell/KameraKabukAdaptoru.h"
 #include "shell/KabukOturumu.h"
+#include "shell/MessengerEkranlari.h"
 #include "shell/Navigasyon.h"
 #include "shell/OdaKabukAdaptoru.h"
 #include "shell/Reklamlar.h"
@@ -27,7 +28,7 @@ TKabukServisleri GercekKabukServisleri(TOturumAyarlari ayarlar)
     };
     s.odaTarafi = [](TfrOyunAltYapi &k) -> std::unique_ptr<IOdaTarafi> {
         auto odaKabuk = std::make_unique<TOdaKabukAdaptoru>(k);
-        auto ekranlar = std::make_unique<TKameraliOdaEkranlari>(*odaKabuk, k);
+        auto ekranlar = std::make_unique<TMessengerliOdaEkranlari>(*odaKabuk, k);
         return std::make_unique<TOdaTarafi>(std::move(odaKabuk), std::move(ekranlar));
     };
     s.kamera = [](TfrOyunAltYapi &k, bool onKamera) -> std::unique_ptr<IKabukKameraYonetici> {

@@ -28,6 +28,9 @@ QString usageText()
         "  --game-port P         port of the first game server, the others follow (default: free ports)\n"
         "  --http-port P         port of the web host with the remote settings (default: a free one)\n"
         "  --game-silence        the game servers send nothing after a login answer\n"
+        "  --messenger-port P    port of the messenger's address server (default 5570, or a free one\n"
+        "                        with --address-port 0; 0: a free one)\n"
+        "  --messenger-fault F   none | refuse | silent | empty-host | bad-port (the messenger's address server)\n"
         "  --settings-file FILE  serve this remote settings file instead of the default one\n"
         "  --mail-dir DIR        write the mail the service sends (new passwords, reminders) there\n"
         "  --quit-on-stdin-close end when standard input closes\n"
@@ -41,7 +44,8 @@ CommandLine parseCommandLine(const QStringList &arguments)
 {
     CommandLine cl;
     cl.options.addressPort = kDefaultAddressPort;
-    bool hostsGiven = false, faultGiven = false;
+    cl.options.messenger.addressPort = kDefaultMessengerPort;
+    bool hostsGiven = false, faultGiven = false, messengerPortGiven = false;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         QString name = arguments.at(i);
         QString value;
@@ -122,6 +126,16 @@ CommandLine parseCommandLine(const QStringList &arguments)
                 cl.options.gamePort = uint16_t(n);
             else
                 cl.options.httpPort = uint16_t(n);
+        } else if (name == QLatin1String("--messenger-port")) {
+            if (!toNumber(v, 65535, n))
+                return fail(QStringLiteral("--messenger-port takes 0 to 65535"));
+            cl.options.messenger.addressPort = uint16_t(n);
+            messengerPortGiven = true;
+        } else if (name == QLatin1String("--messenger-fault")) {
+            const auto f = messengerFaultFromName(v);
+            if (!f)
+                return fail(QStringLiteral("--messenger-fault takes one of: none, refuse, silent, empty-host, bad-port"));
+            cl.options.messenger.fault = *f;
         } else if (name == QLatin1String("--settings-file")) {
             cl.settingsFile = v;
         } else if (name == QLatin1String("--mail-dir")) {
@@ -130,6 +144,9 @@ CommandLine parseCommandLine(const QStringList &arguments)
             return fail(QStringLiteral("unknown option %1").arg(name));
         }
     }
+    // Free ports for the address hosts mean a free one for the messenger too, unless it is given.
+    if (!messengerPortGiven && cl.options.addressPort == 0)
+        cl.options.messenger.addressPort = 0;
     if (hostsGiven && faultGiven)
         cl.error = QStringLiteral("--address-fault and --address-hosts exclude each other");
     if (cl.options.gamePort && int(cl.options.gamePort) + cl.options.servers - 1 > 65535)

@@ -15,6 +15,8 @@ namespace localsvc {
 // The executable listens on the game's own address port unless told otherwise, so a settings
 // file that names only the hosts reaches it.
 inline constexpr uint16_t kDefaultAddressPort = 5189;
+// The messenger's address server listens on the service's own port.
+inline constexpr uint16_t kDefaultMessengerPort = 5570;
 
 struct CommandLine
 {

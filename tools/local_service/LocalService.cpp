@@ -40,6 +40,8 @@ QList<QPair<QByteArray, QByteArray>> ClientEndpoints::environment() const
         {"DEDO_WEB_HOST", addressHosts[2].toLatin1()},
         {"DEDO_ADDRESS_PORT", QByteArray::number(addressPort)},
         {"DEDO_REMOTE_SETTINGS_URL", remoteSettingsUrl.toLatin1()},
+        {"DEDO_MESSENGER_ADDRESS_HOST", messengerHost.toLatin1()},
+        {"DEDO_MESSENGER_ADDRESS_PORT", QByteArray::number(messengerPort)},
     };
 }
 
@@ -52,7 +54,8 @@ void ClientEndpoints::applyToEnvironment() const
 void ClientEndpoints::clearEnvironment()
 {
     for (const char *name : {"DEDO_ADDRESS_HOST", "DEDO_ADDRESS_BACKUP_HOST", "DEDO_WEB_HOST", "DEDO_ADDRESS_PORT",
-                             "DEDO_REMOTE_SETTINGS_URL"})
+                             "DEDO_REMOTE_SETTINGS_URL", "DEDO_MESSENGER_ADDRESS_HOST",
+                             "DEDO_MESSENGER_ADDRESS_PORT"})
         qunsetenv(name);
 }
 
@@ -138,6 +141,10 @@ bool LocalService::startAll(QString *error)
         }
     }
 
+    m_messenger = std::make_unique<MessengerService>(m_options.messenger, m_accounts, *m_scheduler);
+    if (!m_messenger->start(error))
+        return false;
+
     for (auto &s : m_gameServers)
         s->startScript();
     qCInfo(lcLocalService).noquote() << "Local service ready: address port" << m_addressPort << "seed" << m_options.seed;
@@ -180,6 +187,9 @@ void LocalService::stop()
         h->stop();
     for (auto &s : m_gameServers)
         s->stop();
+    if (m_messenger)
+        m_messenger->stop();
+    m_messenger.reset();
     if (m_webHost)
         m_webHost->stop();
     m_addressHosts.clear();
@@ -200,6 +210,10 @@ ClientEndpoints LocalService::endpoints() const
     e.remoteSettingsUrl = m_webHost ? m_webHost->url(QString::fromLatin1(kRemoteSettingsPath)) : QString();
     for (const auto &s : m_gameServers)
         e.gameServers.push_back({s->name(), s->host().toString(), s->port()});
+    if (m_messenger) {
+        e.messengerHost = m_messenger->host();
+        e.messengerPort = m_messenger->addressPort();
+    }
     return e;
 }
 

@@ -14,6 +14,7 @@
 #include "tools/local_service/Accounts.h"
 #include "tools/local_service/AddressHost.h"
 #include "tools/local_service/GameServer.h"
+#include "tools/local_service/MessengerService.h"
 #include "tools/local_service/Scheduler.h"
 #include "tools/local_service/ServiceContext.h"
 #include "tools/local_service/ServiceOptions.h"
@@ -45,10 +46,13 @@ struct ClientEndpoints
         quint16 port = 0;
     };
     std::vector<Server> gameServers;
+    // The messenger's address server.
+    QString messengerHost;
+    quint16 messengerPort = 0;
 
     // The variables that point the client at the service: DEDO_ADDRESS_HOST,
-    // DEDO_ADDRESS_BACKUP_HOST, DEDO_WEB_HOST (the three address hosts), DEDO_ADDRESS_PORT and
-    // DEDO_REMOTE_SETTINGS_URL.
+    // DEDO_ADDRESS_BACKUP_HOST, DEDO_WEB_HOST (the three address hosts), DEDO_ADDRESS_PORT,
+    // DEDO_REMOTE_SETTINGS_URL, DEDO_MESSENGER_ADDRESS_HOST and DEDO_MESSENGER_ADDRESS_PORT.
     QList<QPair<QByteArray, QByteArray>> environment() const;
     // Sets (or removes) them in this process's environment.
     void applyToEnvironment() const;
@@ -80,6 +84,8 @@ public:
     GameServer &gameServer(int i) { return *m_gameServers.at(size_t(i)); }
     AddressHost &addressHost(int i) { return *m_addressHosts.at(size_t(i)); }
     SettingsWebHost &webHost() { return *m_webHost; }
+    // The messenger's address and chat servers (null before start()).
+    MessengerService *messenger() { return m_messenger.get(); }
     // The address list as the hosts send it now.
     std::vector<AddressEntry> addressList() const;
 
@@ -96,6 +102,7 @@ private:
     std::unique_ptr<SettingsWebHost> m_webHost;
     std::vector<std::unique_ptr<GameServer>> m_gameServers;
     std::vector<std::unique_ptr<AddressHost>> m_addressHosts;
+    std::unique_ptr<MessengerService> m_messenger;
     quint16 m_addressPort = 0;
     bool m_running = false;
 };

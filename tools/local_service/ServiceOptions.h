@@ -8,6 +8,7 @@
 
 #include "tools/local_service/Accounts.h"
 #include "tools/local_service/AddressHost.h"
+#include "tools/local_service/MessengerService.h"
 #include "tools/local_service/ScriptedUsers.h"
 
 #include <QByteArray>
@@ -58,6 +59,8 @@ struct ServiceOptions
     ScriptTiming script;
     std::vector<Account> accounts = Accounts::seeded();
     QString mailFolder;       // empty: mail is kept in memory only
+    // The messenger's address and chat servers, contact book and faults.
+    MessengerOptions messenger;
 
     // The service's timers; not owned; null: real timers of the service's thread.
     Scheduler *scheduler = nullptr;

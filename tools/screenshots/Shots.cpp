@@ -23,6 +23,11 @@ std::function<QImage(const ShotContext &)> login(LoginShotKind k)
     return [k](const ShotContext &c) { return renderLoginShot(c, k); };
 }
 
+std::function<QImage(const ShotContext &)> msn(MessengerShotKind k)
+{
+    return [k](const ShotContext &c) { return renderMessenger(c, k); };
+}
+
 const QSize kForm(800, 480);
 
 } // namespace
@@ -41,6 +46,16 @@ const std::vector<Shot> &allShots()
         {QStringLiteral("camera_test_game"), QSize(470, 260), &renderCameraTestGame},
         {QStringLiteral("camera_test_messenger"), QSize(320, 201), &renderCameraTestMessenger},
         {QStringLiteral("camera_no_camera"), QSize(200, 170), &renderCameraNoCamera},
+        // The messenger panel (MessengerShots.cpp).
+        {QStringLiteral("messenger_list"), kForm, msn(MessengerShotKind::Liste)},
+        {QStringLiteral("messenger_group_closed"), kForm, msn(MessengerShotKind::GrupKapali)},
+        {QStringLiteral("messenger_row_menu"), kForm, msn(MessengerShotKind::SatirMenusu)},
+        {QStringLiteral("messenger_own_menu"), kForm, msn(MessengerShotKind::KendiMenusu)},
+        {QStringLiteral("messenger_state_list"), kForm, msn(MessengerShotKind::DurumListesi)},
+        {QStringLiteral("messenger_status_connecting"), kForm, msn(MessengerShotKind::Baglaniyor)},
+        {QStringLiteral("messenger_status_dropped"), kForm, msn(MessengerShotKind::Koptu)},
+        {QStringLiteral("messenger_privacy"), kForm, msn(MessengerShotKind::Gizlilik)},
+        {QStringLiteral("messenger_startup"), kForm, msn(MessengerShotKind::Baslatma)},
         // The room screen (RoomShots.cpp).
         {QStringLiteral("room_empty"), kForm, &renderRoomEmpty},
         {QStringLiteral("room_full"), kForm, [](const ShotContext &c) { return renderRoom(c, 0); }},

@@ -50,6 +50,13 @@
 #include "protocol/session/DMBaglantiIsleri.h"
 #include "shell/frmOyun.h"
 #include "tools/local_service/LocalServiceThread.h"
+#include "messenger/KelvozTazuOrtak.h"
+#include "messenger/LyBaglantiMesajlari.h"
+#include "messenger/MessengerMetinleri.h"
+#include "messenger/MsnListe.h"
+#include "messenger/MyPopUp.h"
+#include "messenger/RecNickimBaslik.h"
+#include "messenger/frGizlilik.h"
 #include "ui/base/DockLayout.h"
 #include "ui/base/LabelWidget.h"
 #include "ui/controls/frTabBaslik.h"
@@ -1641,4 +1648,80 @@ TEST_F(OnlineProgramTest, TheExitAndChangeMenuFromTheRoom)
     menuVar()->Buton(3)->activate();
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.isNull() || sonlandirildi > 0; }, kCap));
     EXPECT_EQ(sonlandirildi, 1);
+}
+
+// The messenger from the room menu: its own connection, the own-nick header, the contact list
+// with groups and counts, a contact coming online, the own state and privacy reaching the
+// service, and the status screen during a drop and after the reconnect.
+TEST_F(OnlineProgramTest, TheMessengerFromTheRoomMenu)
+{
+    localsvc::ServiceOptions o = kalabalik(100);
+    o.messenger.book.steps.clear(); // presence is moved by the test
+    servisBaslat(o);
+    ac();
+    uyeOlarakOdayaGir();
+    auto mesenger = [&](const std::function<void(localsvc::MessengerService &)> &fn) {
+        servis->call([&](localsvc::LocalService &s) { fn(*s.messenger()); });
+    };
+    menu(-26);
+    TKelvozTazuOrtak *panel = form->findChild<TKelvozTazuOrtak *>();
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->Oturum().GirisYapildi(); }, kCap));
+    TMsnListeModel &liste = panel->Oturum().Liste();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return liste.getBaslik(1)->OnlineSayisi() == 7; }, kCap));
+    EXPECT_FALSE(panel->DurumEkraniGorunur());
+    EXPECT_EQ(liste.getBaslik(1)->Baslik(), QStringLiteral("Arkadaşlarım (16) (7)"));
+    EXPECT_EQ(liste.getBaslik(2)->Baslik(), QStringLiteral("Cevap Beklediklerim (2) (0)"));
+    EXPECT_TRUE(panel->NickimBaslik()->Baslik().startsWith(QStringLiteral("Deneme   ( ")));
+    EXPECT_TRUE(panel->NickimBaslik()->YildizGorunur());
+    ekran("messenger_in_room.png");
+
+    // A contact comes online and moves up among the available ones.
+    mesenger([](localsvc::MessengerService &m) { m.setPresence(QStringLiteral("BURAK"), 1); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return liste.getBaslik(1)->OnlineSayisi() == 8; }, kCap));
+    const TMsnListeBaslik *g = liste.getBaslik(1);
+    int burak = -1;
+    for (int i = 0; i < g->getSatirListCount(); ++i)
+        if (g->Satir(i)->getNick() == QLatin1String("BURAK"))
+            burak = i;
+    ASSERT_GE(burak, 0);
+    EXPECT_LT(burak, 8);
+
+    // The own state from the own-nick menu reaches the service.
+    panel->NickimBaslik()->MenuIkonu()->click();
+    ASSERT_TRUE(panel->NickimBaslik()->Popup());
+    panel->NickimBaslik()->Popup()->Eleman(800)->activate(); // "Durum Değiştir"
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        TMyPopUp *p = panel->NickimBaslik()->Popup();
+        return p && p->isVisible() && p->Adet() == 4;
+    }, kCap));
+    panel->NickimBaslik()->Popup()->Eleman(802)->activate(); // "Meşgul"
+    uint8_t durum = 0;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        mesenger([&](localsvc::MessengerService &m) { durum = m.ownState(QStringLiteral("DENEME")); });
+        return durum == 4;
+    }, kCap));
+
+    // The privacy settings: asked for, changed, saved.
+    panel->KendiMenuSecildi(GetMessengerText(50));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->Gizlilik() != nullptr; }, kCap));
+    panel->Gizlilik()->Satir(QStringLiteral("Rb2"))->click();
+    panel->Gizlilik()->Satir(QStringLiteral("CbGozukme"))->click();
+    panel->Gizlilik()->BKaydetClick();
+    QByteArray gizlilik;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        mesenger([&](localsvc::MessengerService &m) { gizlilik = m.privacy(QStringLiteral("DENEME")); });
+        return gizlilik == QByteArray("\x02\x01\x00", 3);
+    }, kCap));
+
+    // A drop: the status screen with text 12 and the reconnect button; the button logs in again.
+    mesenger([](localsvc::MessengerService &m) { m.dropAll(); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->DurumEkraniGorunur(); }, kCap));
+    EXPECT_EQ(panel->BaglantiMesajlari()->Mesaj(), GetMessengerText(12) + QStringLiteral("..."));
+    ASSERT_TRUE(panel->BaglantiMesajlari()->TekrarBaglanGorunur());
+    EXPECT_EQ(liste.getBaslik(1)->Baslik(), QStringLiteral("Arkadaşlarım (0) (0)"));
+    ekran("messenger_dropped.png");
+    panel->BaglantiMesajlari()->TekrarBaglanDugmesi()->activate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->Oturum().GirisYapildi() && !panel->DurumEkraniGorunur(); }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return liste.getBaslik(1)->KisiSayisi() == 16; }, kCap));
 }

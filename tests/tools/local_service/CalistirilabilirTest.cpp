@@ -28,8 +28,9 @@ TEST(ServisProgrami, PrintsTheVariablesServesAndEndsWithItsInput)
             degiskenler.insert(satir.section(QLatin1Char('='), 0, 0), satir.section(QLatin1Char('='), 1));
     }
     EXPECT_EQ(degiskenler.keys(), (QStringList{QStringLiteral("DEDO_ADDRESS_BACKUP_HOST"), QStringLiteral("DEDO_ADDRESS_HOST"),
-                                               QStringLiteral("DEDO_ADDRESS_PORT"), QStringLiteral("DEDO_REMOTE_SETTINGS_URL"),
-                                               QStringLiteral("DEDO_WEB_HOST")}));
+                                               QStringLiteral("DEDO_ADDRESS_PORT"), QStringLiteral("DEDO_MESSENGER_ADDRESS_HOST"),
+                                               QStringLiteral("DEDO_MESSENGER_ADDRESS_PORT"),
+                                               QStringLiteral("DEDO_REMOTE_SETTINGS_URL"), QStringLiteral("DEDO_WEB_HOST")}));
     EXPECT_EQ(degiskenler.value(QStringLiteral("DEDO_ADDRESS_HOST")), QStringLiteral("127.0.0.1"));
 
     QTcpSocket s;

@@ -1,0 +1,384 @@
+#include "messenger/BaglantiYonetici.h"
+
+#include "common/IpliklerArasiCagri.h"
+#include "messenger/MessengerLog.h"
+#include "protocol/WireEncoding.h"
+
+#include <QPointer>
+#include <QTimer>
+
+#include <utility>
+
+// ---------------------------------------------------------------- TBaglanThread
+
+TBaglanThread::TBaglanThread(TDMBaglantiYonetici &yonetici, bool adresAlan, QString host, uint16_t port,
+                             TcpSocket *client)
+    : m_yonetici(yonetici), m_adresAlan(adresAlan), m_host(std::move(host)), m_port(port), m_client(client)
+{
+    if (m_adresAlan) {
+        m_adresSoketi = std::make_unique<TcpSocket>();
+        m_client = m_adresSoketi.get();
+    }
+}
+
+TBaglanThread::~TBaglanThread()
+{
+    Terminate();
+    WaitFor();
+}
+
+void TBaglanThread::Start()
+{
+    m_thread = std::thread([this] { Execute(); });
+}
+
+void TBaglanThread::Terminate()
+{
+    m_durdur.store(true);
+    // Only the address phase's own socket is shut here; the chat phase's connect watches the stop
+    // flag, and the transport's socket belongs to the transport.
+    if (m_adresSoketi)
+        m_adresSoketi->shutdownBoth();
+}
+
+void TBaglanThread::WaitFor()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void TBaglanThread::bildir(uint8_t islemNo)
+{
+    TDMBaglantiYonetici *y = &m_yonetici;
+    QMetaObject::invokeMethod(
+        y, TIpliklerArasiCagri([y, th = this, islemNo] { y->durumBildir(th, islemNo); }), Qt::QueuedConnection);
+}
+
+void TBaglanThread::Execute()
+{
+    TDMBaglantiYonetici *y = &m_yonetici;
+    const TMessengerSureleri &s = y->Sureler();
+    bildir(Baglaniyor);
+    bool bagli = false;
+    try {
+        if (m_adresAlan)
+            m_client->setReadTimeout(s.adresOkumaMs);
+        m_client->connectToHost(m_host, m_port, s.baglanmaMs, [this] { return m_durdur.load(); });
+        bagli = !m_durdur.load();
+    } catch (const std::exception &e) {
+        qCInfo(lcMessenger) << (m_adresAlan ? "The messenger address server" : "The messenger chat server")
+                            << "could not be reached:" << e.what();
+    }
+    if (!bagli) {
+        if (!m_durdur.load())
+            bildir(Baglanamadi);
+    } else if (!m_adresAlan) {
+        // The first packet and the transport's threads are the main thread's work.
+        QMetaObject::invokeMethod(y, TIpliklerArasiCagri([y, th = this] { y->sohbetBaglandi(th); }),
+                                  Qt::QueuedConnection);
+    } else {
+        bildir(Baglandi);
+        try {
+            m_client->writeU8(0xFE);
+            m_client->readU8(); // its meaning is the server's; not used
+            const QString host = ReadSocketByteLengthString(*m_client);
+            const int32_t port = m_client->readI32();
+            QMetaObject::invokeMethod(
+                y, TIpliklerArasiCagri([y, th = this, host, port] { y->adresAlindi(th, host, port); }),
+                Qt::QueuedConnection);
+        } catch (const std::exception &e) {
+            qCInfo(lcMessenger) << "The messenger address exchange failed:" << e.what();
+            if (!m_durdur.load())
+                bildir(BaglantiKoptu);
+        }
+        m_client->shutdownBoth();
+    }
+    m_beniYokEt.store(true);
+    QMetaObject::invokeMethod(y, TIpliklerArasiCagri([y, th = this] { y->threadBitti(th); }), Qt::QueuedConnection);
+}
+
+// ---------------------------------------------------------------- TDMBaglantiYonetici
+
+TDMBaglantiYonetici::TDMBaglantiYonetici(Callbacks callbacks, TMessengerSureleri sureler, QObject *parent)
+    : QObject(parent), m_cb(std::move(callbacks)), m_sureler(std::move(sureler))
+{
+    m_tcp = std::make_unique<TDMTcpClient>(
+        nullptr, /*synckullan*/ false, /*okuthreadstreamfree*/ false,
+        [this](uint8_t kod, const QString &, const QString &, const QString &, const QString &, const QString &) {
+            OnTransportEvent(kod);
+        },
+        [this](uint8_t kod, TStreamPtr stream, uint8_t, const QString &, std::thread::id) {
+            EnqueueReceivedPacket(kod, std::move(stream));
+        },
+        /*gonderThreadSleep*/ 10, /*paketNoYazicakMi*/ false, /*paketboyword*/ true, /*PingPaketi*/ 0, /*Tur*/ 1,
+        QString(), QString(), QString(), /*disconEkranisleriNo*/ 0, /*pingYok*/ true, nullptr, 8000, m_sureler.tasima);
+
+    GorevTimer = new QTimer(this);
+    GorevTimer->setInterval(m_sureler.gorevMs);
+    connect(GorevTimer, &QTimer::timeout, this, &TDMBaglantiYonetici::GorevTimerTimer);
+    GorevTimer->start();
+
+    baglantiUcurTimer = new QTimer(this);
+    baglantiUcurTimer->setSingleShot(true);
+    baglantiUcurTimer->setInterval(1);
+    connect(baglantiUcurTimer, &QTimer::timeout, this, &TDMBaglantiYonetici::baglantiUcurTimerTimer);
+
+    BaglanThYokEtTimer = new QTimer(this);
+    BaglanThYokEtTimer->setInterval(m_sureler.yokEtMs);
+    connect(BaglanThYokEtTimer, &QTimer::timeout, this, &TDMBaglantiYonetici::BaglanThYokEtTimerTimer);
+    BaglanThYokEtTimer->start();
+}
+
+TDMBaglantiYonetici::~TDMBaglantiYonetici()
+{
+    if (!destroyProcCagrildi)
+        destroyProc();
+}
+
+void TDMBaglantiYonetici::startThread(bool adresAlan, const QString &ip, uint16_t port)
+{
+    if (destroyProcCagrildi)
+        return;
+    if (!adresAlan) {
+        // The threads of an earlier connection stop quietly before the socket is reused.
+        m_tcp->okuGonderThreadUcur(false, false);
+        m_bagli = false;
+    }
+    auto th = std::make_unique<TBaglanThread>(*this, adresAlan, ip, port, adresAlan ? nullptr : &m_tcp->TcpClient());
+    TBaglanThread *p = th.get();
+    BaglanThler.push_back(std::move(th));
+    p->Start();
+}
+
+void TDMBaglantiYonetici::AdresAlanServeraBaglan(const QString &ip, uint16_t port) { startThread(true, ip, port); }
+
+void TDMBaglantiYonetici::NormalServeraBaglan(const QString &ip, uint16_t port) { startThread(false, ip, port); }
+
+void TDMBaglantiYonetici::Gonder(TStreamPtr stream)
+{
+    if (destroyProcCagrildi || !stream)
+        return;
+    // Without a sender the transport drops the stream unsent.
+    m_tcp->Gonder(std::move(stream));
+}
+
+int TDMBaglantiYonetici::GetGonderKuyrukAdet() const { return m_tcp->getGonderKuyrukAdet(); }
+
+QString TDMBaglantiYonetici::getAes() const { return m_tcp->GetAesStr(); }
+
+bool TDMBaglantiYonetici::Bagli() const { return m_bagli; }
+
+int TDMBaglantiYonetici::BekleyenPaketAdet() const
+{
+    std::lock_guard lock(m_gorevKilidi);
+    return int(GorevList.size());
+}
+
+int TDMBaglantiYonetici::BaglanThreadAdet() const { return int(BaglanThler.size()); }
+
+void TDMBaglantiYonetici::BaglantiyiUcur(int interval)
+{
+    if (destroyProcCagrildi)
+        return;
+    baglantiUcurTimer->stop();
+    baglantiUcurTimer->setInterval(std::max(0, interval));
+    baglantiUcurTimer->start();
+}
+
+void TDMBaglantiYonetici::durumBildir(TBaglanThread *th, uint8_t islemNo)
+{
+    if (destroyProcCagrildi)
+        return;
+    bool var = false;
+    for (const auto &t : BaglanThler)
+        var = var || t.get() == th;
+    if (!var)
+        return;
+    const bool adresAlan = th->adresAlan();
+    TEkrBaglantiDurumBildirProc cb;
+    switch (islemNo) {
+    case TBaglanThread::Baglaniyor: cb = m_cb.EkrBaglanmayaBasliyor; break;
+    case TBaglanThread::Baglanamadi: cb = m_cb.EkrBaglanamadiProc; break;
+    case TBaglanThread::BaglantiKoptu: cb = m_cb.EkrBaglantiKoptuProc; break;
+    case TBaglanThread::Baglandi: cb = m_cb.EkrBaglandiProc; break;
+    default: break;
+    }
+    if (cb)
+        cb(adresAlan);
+}
+
+void TDMBaglantiYonetici::adresAlindi(TBaglanThread *th, const QString &host, int32_t port)
+{
+    if (destroyProcCagrildi)
+        return;
+    bool var = false;
+    for (const auto &t : BaglanThler)
+        var = var || t.get() == th;
+    if (!var)
+        return;
+    if (host.isEmpty())
+        return; // nothing further; the status keeps its last text
+    if (port < 1 || port > 65535) {
+        qCWarning(lcMessenger) << "The messenger address server named a port out of range:" << port;
+        if (m_cb.EkrBaglantiKoptuProc)
+            m_cb.EkrBaglantiKoptuProc(true);
+        return;
+    }
+    NormalServeraBaglan(host, uint16_t(port));
+}
+
+void TDMBaglantiYonetici::sohbetBaglandi(TBaglanThread *th)
+{
+    if (destroyProcCagrildi)
+        return;
+    bool var = false;
+    for (const auto &t : BaglanThler)
+        var = var || t.get() == th;
+    if (!var)
+        return;
+    if (m_cb.EkrBaglandiProc)
+        m_cb.EkrBaglandiProc(false);
+    if (destroyProcCagrildi)
+        return;
+    try {
+        // The key announcement goes out raw, before the sender exists, so nothing comes before it.
+        const QString anahtar = m_tcp->GetAesStr();
+        if (m_cb.IlkPaket) {
+            TStreamPtr ilk = m_cb.IlkPaket(anahtar);
+            if (ilk)
+                m_tcp->TcpClient().writeStream(*ilk);
+        }
+        m_tcp->gonderThreadOlustur();
+        m_tcp->okuThreadOlustur();
+        if (m_tcp->GetAesStr() != anahtar)
+            throw std::runtime_error("the session key changed while the connection started");
+        m_bagli = true;
+    } catch (const std::exception &e) {
+        qCWarning(lcMessenger) << "Starting the messenger session failed:" << e.what();
+        m_tcp->okuGonderThreadUcur(false, false);
+        m_bagli = false;
+        ClearPacketQueue();
+        if (m_cb.EkrBaglantiKoptuProc)
+            m_cb.EkrBaglantiKoptuProc(false);
+    }
+}
+
+void TDMBaglantiYonetici::threadBitti(TBaglanThread *th)
+{
+    for (auto it = BaglanThler.begin(); it != BaglanThler.end(); ++it) {
+        if (it->get() == th) {
+            (*it)->WaitFor();
+            BaglanThler.erase(it);
+            return;
+        }
+    }
+}
+
+void TDMBaglantiYonetici::BaglanThYokEtTimerTimer()
+{
+    for (auto it = BaglanThler.begin(); it != BaglanThler.end();) {
+        if ((*it)->getBeniYokEt()) {
+            (*it)->WaitFor();
+            it = BaglanThler.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void TDMBaglantiYonetici::WaitAndFreeConnectThreads()
+{
+    // The threads report only by queued calls, so waiting here cannot block them.
+    for (auto &t : BaglanThler)
+        t->Terminate();
+    for (auto &t : BaglanThler)
+        t->WaitFor();
+    BaglanThler.clear();
+}
+
+void TDMBaglantiYonetici::EnqueueReceivedPacket(uint8_t kod, TStreamPtr stream)
+{
+    if (!stream)
+        return;
+    bool tasti = false;
+    {
+        std::lock_guard lock(m_gorevKilidi);
+        if (GorevList.size() >= m_sureler.enFazlaKuyruk)
+            tasti = true;
+        else
+            GorevList.push_back(TKuyrukGorev{std::move(stream), kod});
+    }
+    if (tasti && !m_tasma.exchange(true)) {
+        qCWarning(lcMessenger) << "The messenger's packet queue is full; the connection is dropped";
+        QMetaObject::invokeMethod(this, TIpliklerArasiCagri([this] { BaglantiyiUcur(0); }), Qt::QueuedConnection);
+    }
+}
+
+void TDMBaglantiYonetici::GorevTimerTimer()
+{
+    const QPointer<TDMBaglantiYonetici> self(this);
+    while (self && !destroyProcCagrildi) {
+        TKuyrukGorev g;
+        {
+            std::lock_guard lock(m_gorevKilidi);
+            if (GorevList.empty())
+                break;
+            g = std::move(GorevList.front());
+            GorevList.pop_front();
+        }
+        if (!m_cb.PaketIsleProc)
+            continue;
+        try {
+            m_cb.PaketIsleProc(g.IlkByte, *g.stream);
+        } catch (const std::exception &e) {
+            // A packet shorter than its fields: dropped, the next one is handled.
+            qCInfo(lcMessenger) << "Messenger packet" << int(g.IlkByte) << "dropped:" << e.what();
+        }
+    }
+}
+
+void TDMBaglantiYonetici::ClearPacketQueue()
+{
+    std::lock_guard lock(m_gorevKilidi);
+    GorevList.clear();
+    m_tasma.store(false);
+}
+
+void TDMBaglantiYonetici::baglantiUcurTimerTimer()
+{
+    baglantiUcurTimer->stop();
+    baglantiUcurTimer->setInterval(1);
+    WaitAndFreeConnectThreads();
+    if (m_tcp->HasReaderThread() || m_tcp->HasSenderThread()) {
+        m_tcp->BaglantiyiUcur(); // raises event 0 when it has stopped its threads
+    } else {
+        // No line to drop (a connect was under way): reported as lost all the same.
+        OnTransportEvent(0);
+    }
+}
+
+void TDMBaglantiYonetici::OnTransportEvent(uint8_t kod)
+{
+    if (kod != 0 || destroyProcCagrildi)
+        return;
+    baglantiUcurTimer->stop();
+    ClearPacketQueue();
+    m_bagli = false;
+    if (m_cb.EkrBaglantiKoptuProc)
+        m_cb.EkrBaglantiKoptuProc(false);
+}
+
+void TDMBaglantiYonetici::destroyProc()
+{
+    if (destroyProcCagrildi)
+        return;
+    destroyProcCagrildi = true;
+    m_cb = Callbacks{};
+    baglantiUcurTimer->stop();
+    BaglanThYokEtTimer->stop();
+    WaitAndFreeConnectThreads();
+    GorevTimer->stop();
+    ClearPacketQueue();
+    m_tcp->destroyProc();
+    m_bagli = false;
+}

@@ -1,0 +1,250 @@
+#include "messenger/KelvozTazuOrtak.h"
+
+#include "common/Rounding.h"
+#include "messenger/LyBaglantiMesajlari.h"
+#include "messenger/MessengerLog.h"
+#include "messenger/MessengerMetinleri.h"
+#include "messenger/MsnListe.h"
+#include "messenger/MyPopUp.h"
+#include "messenger/RecNickimBaslik.h"
+#include "messenger/frGizlilik.h"
+
+#include <QLabel>
+#include <QTimer>
+
+namespace {
+QString Msn(int n) { return GetMessengerText(n); }
+
+TMyButtonRect *sekme(QWidget *parent, const QString &ad, const QString &yazi, int indis, int fontPx,
+                     std::function<void(int)> secildi)
+{
+    return new TMyButtonRect(yazi, ad, indis, TMyButtonRectTur::brtTabBaslik, parent, ui::Align::None,
+                             Qt::AlignCenter, fontPx, 0, 0xFFE8E8E8, 0xFF36B8E8, 0xFFFFC038,
+                             [secildi](QObject *, int i, const QString &) { secildi(i); }, false, true, QString());
+}
+} // namespace
+
+TKelvozTazuOrtak::TKelvozTazuOrtak(QWidget *zemin, Ayarlar ayarlar) : QWidget(zemin), m_ayar(std::move(ayarlar))
+{
+    setObjectName(QStringLiteral("KelvozTazuOrtak"));
+    setAccessibleName(Msn(1));
+    const double s = m_ayar.s;
+    m_oturum = std::make_unique<TMessengerOturumu>(m_ayar.nick, m_ayar.parola, m_ayar.kamera, m_ayar.platform,
+                                                   m_ayar.ayar, m_ayar.sureler);
+
+    LyAnaTabBasliklar = new QWidget(this);
+    LyAnaTabBasliklar->setObjectName(QStringLiteral("frmsnTabBaslik"));
+    LyAnaTabBasliklar->setAccessibleName(QStringLiteral("Sekmeler"));
+    const int tabFont = RoundToInt(13 * s);
+    m_tab1 = sekme(LyAnaTabBasliklar, QStringLiteral("msnTab1"), Msn(1).left(10), 1, tabFont,
+                   [this](int i) { HandleMainTabSelected(i); });
+    m_tab2 = sekme(LyAnaTabBasliklar, QStringLiteral("msnTab2"), Msn(2).left(10), 2, tabFont,
+                   [this](int i) { HandleMainTabSelected(i); });
+    m_tab1->SetSeciliyim(true);
+
+    LyListemTabi = new QWidget(this);
+    LyListemTabi->setObjectName(QStringLiteral("LyListemTabi"));
+    LyListemTabi->setAccessibleName(Msn(1));
+    TMsnListe::Geri geri;
+    geri.baslikTiklandi = [this](TMsnListeBaslik &b) { m_oturum->GrupTiklandi(b); };
+    geri.menuTiklandi = [this](TMsnListeSatir &satir) {
+        RecNickimBaslik->popUpYokEt();
+        QStringList secenekler;
+        if (satir.getUstBaslikID() == 1)
+            secenekler = {Msn(44), Msn(45), Msn(46), Msn(57)};
+        else
+            secenekler = {Msn(46)};
+        MsnListe->PopupOlusturGoster(satir, secenekler, [this](QObject *, int indis, const QString &) {
+            MsnListe->popUpGizle();
+            if (indis >= 200 && indis <= 229 && MsnListe->getPopupCikanBaslik())
+                qCInfo(lcMessenger) << "A contact menu choice of a later part:" << indis;
+            MsnListe->PopupYokEtTimerdan();
+        });
+    };
+    geri.satirTiklandi = [](TMsnListeSatir &) {};
+    geri.MsnDisiPopupYokEt = [this] { return RecNickimBaslik && RecNickimBaslik->popUpYokEt(); };
+    RecNickimBaslik = new TRecNickimBaslik(LyListemTabi, s, [this] { KendiMenuAc(); }, m_ayar.KapatProc);
+    RecNickimBaslik->setNick(m_oturum->Nickim());
+    MsnListe = new TMsnListe(LyListemTabi, m_oturum->Liste(), std::move(geri));
+
+    LyKisiEkle = new QWidget(this);
+    LyKisiEkle->setObjectName(QStringLiteral("LyKisiEkle"));
+    LyKisiEkle->setAccessibleName(Msn(2));
+    m_kisiEkleNotu = new QLabel(Msn(21), LyKisiEkle);
+    m_kisiEkleNotu->setTextFormat(Qt::PlainText);
+    m_kisiEkleNotu->setAlignment(Qt::AlignCenter);
+    m_kisiEkleNotu->setEnabled(false);
+    LyKisiEkle->hide();
+
+    LyBaglantiMesajlari = new TLyBaglantiMesajlari(this, s, [this] { m_oturum->TekrarBaglan(); });
+
+    connect(m_oturum.get(), &TMessengerOturumu::Degisti, this, [this] { guncelle(); });
+    connect(m_oturum.get(), &TMessengerOturumu::OlayGeldi, this, [this](const TMessengerOlayi &o) { olay(o); });
+    if (zemin)
+        setGeometry(zemin->rect());
+    yerlesim();
+    m_oturum->BaglanmayaBasla();
+}
+
+TKelvozTazuOrtak::~TKelvozTazuOrtak()
+{
+    // The connection goes first: no report reaches the widgets below.
+    disconnect(m_oturum.get(), nullptr, this, nullptr);
+    m_oturum->Yonetici().destroyProc();
+    delete MsnListe; // detaches from the model before the model goes
+    MsnListe = nullptr;
+}
+
+bool TKelvozTazuOrtak::DurumEkraniGorunur() const { return !LyBaglantiMesajlari->isHidden(); }
+
+TfrGizlilik *TKelvozTazuOrtak::Gizlilik() const { return m_gizlilik.data(); }
+
+void TKelvozTazuOrtak::resizeEvent(QResizeEvent *) { yerlesim(); }
+
+void TKelvozTazuOrtak::yerlesim()
+{
+    const double s = m_ayar.s;
+    const int tabH = RoundToInt(30 * s);
+    LyAnaTabBasliklar->setGeometry(0, 0, width(), tabH);
+    const int tw = RoundToInt(77 * s), gap = RoundToInt(3 * s), m = RoundToInt(2 * s);
+    m_tab1->setGeometry(m, m, tw, tabH - m);
+    m_tab2->setGeometry(m + tw + gap, m, tw, tabH - m);
+    const QRect govde(0, tabH, width(), std::max(0, height() - tabH));
+    LyListemTabi->setGeometry(govde);
+    LyKisiEkle->setGeometry(govde);
+    m_kisiEkleNotu->setGeometry(LyKisiEkle->rect());
+    LyBaglantiMesajlari->setGeometry(rect());
+    const int nh = RoundToInt(36 * s);
+    RecNickimBaslik->setGeometry(0, 0, LyListemTabi->width(), nh);
+    MsnListe->setGeometry(0, nh, LyListemTabi->width(), std::max(0, LyListemTabi->height() - nh));
+    if (m_gizlilik)
+        m_gizlilik->setGeometry(LyListemTabi->rect());
+}
+
+void TKelvozTazuOrtak::guncelle()
+{
+    const bool ana = m_oturum->Ekran() == TMessengerOturumu::TEkranTuru::Ana;
+    LyBaglantiMesajlari->Goster(m_oturum->DurumYazisi(), m_oturum->TekrarBaglanGorunur());
+    LyBaglantiMesajlari->setVisible(!ana);
+    LyAnaTabBasliklar->setVisible(ana);
+    LyListemTabi->setVisible(ana && m_tab == 1);
+    LyKisiEkle->setVisible(ana && m_tab == 2);
+    if (ana) {
+        const TKendiBilgim &k = m_oturum->KendiBilgim();
+        RecNickimBaslik->setNick(m_oturum->Nickim());
+        RecNickimBaslik->setYasCinsiyetResimSehir(k.yas, k.cinsiyet, k.resmiVar, k.sehir);
+        RecNickimBaslik->setParali(k.parali);
+        RecNickimBaslik->setOnlineDurum(m_oturum->getOnlineDurum());
+    }
+}
+
+void TKelvozTazuOrtak::olay(const TMessengerOlayi &o)
+{
+    switch (o.kod) {
+    case 0: // the drop
+        RecNickimBaslik->popUpYokEt();
+        MsnListe->PopUpYokEt();
+        if (m_gizlilik)
+            m_gizlilik->BKapatClick();
+        m_gizlilikIstendi = false;
+        HandleMainTabSelected(1);
+        break;
+    case 68:
+        if (!m_gizlilikIstendi || o.sayilar.size() != 3)
+            break;
+        m_gizlilikIstendi = false;
+        if (m_gizlilik)
+            m_gizlilik->BKapatClick();
+        m_gizlilik = new TfrGizlilik(LyListemTabi, m_ayar.s, uint8_t(o.sayilar[0]), uint8_t(o.sayilar[1]),
+                                     uint8_t(o.sayilar[2]), [this](uint8_t g, uint8_t a, uint8_t h) {
+                                         m_oturum->Gonder(MsnPaket::GizlilikKaydet(g, a, h));
+                                     });
+        m_gizlilik->setGeometry(LyListemTabi->rect());
+        m_gizlilik->show();
+        break;
+    default:
+        break;
+    }
+}
+
+void TKelvozTazuOrtak::HandleMainTabSelected(int indis)
+{
+    if (indis < 1 || indis > 2)
+        return;
+    RecNickimBaslik->popUpYokEt();
+    MsnListe->PopUpYokEt();
+    m_tab = indis;
+    m_tab1->SetSeciliyim(indis == 1);
+    m_tab2->SetSeciliyim(indis == 2);
+    guncelle();
+}
+
+QStringList TKelvozTazuOrtak::KendiMenuSecenekleri() const
+{
+    QStringList l{Msn(47), Msn(95), Msn(48), Msn(50)};
+    if (m_ayar.windows)
+        l << Msn(70);
+    l << Msn(108);
+    if (!m_ayar.mobil)
+        l << Msn(93);
+    return l;
+}
+
+void TKelvozTazuOrtak::KendiMenuAc()
+{
+    if (MsnListe->PopUpYokEt())
+        return;
+    RecNickimBaslik->popUpOlusturGoster(
+        [this](QObject *, int indis, const QString &yazi) {
+            if (indis < 800 || indis > 829)
+                return;
+            KendiMenuSecildi(yazi);
+        },
+        KendiMenuSecenekleri(), -1);
+}
+
+void TKelvozTazuOrtak::KendiMenuSecildi(const QString &secim)
+{
+    RecNickimBaslik->popUpGizle();
+    if (secim == Msn(47)) {
+        RecNickimBaslik->PopupYokEtTimerdan([this](int) { DurumListesiAc(); }, 1);
+        return;
+    }
+    RecNickimBaslik->PopupYokEtTimerdan(nullptr, 0);
+    if (secim == Msn(50)) {
+        m_gizlilikIstendi = true;
+        m_oturum->GizlilikIste();
+    } else if (secim == Msn(70)) {
+        auto *f = new TfrBaslatmaAyari(LyListemTabi, m_ayar.s,
+                                       m_ayar.mobil ? QString() : TfrBaslatmaAyari::BaslatmaDosyasi());
+        f->show();
+    } else if (secim == Msn(108)) {
+        m_oturum->HatKontrol();
+    } else {
+        qCInfo(lcMessenger) << "An own-nick menu choice of a later part was made";
+    }
+}
+
+void TKelvozTazuOrtak::DurumListesiAc()
+{
+    const uint8_t d = m_oturum->getOnlineDurum();
+    const int isaret = d <= 2 ? 0 : d - 2;
+    RecNickimBaslik->popUpOlusturGoster(
+        [this](QObject *, int indis, const QString &) {
+            if (indis < 800 || indis > 803)
+                return;
+            DurumSecildi(indis - 800);
+        },
+        {Msn(85), Msn(86), Msn(87), Msn(88)}, isaret);
+}
+
+void TKelvozTazuOrtak::DurumSecildi(int indis)
+{
+    static const uint8_t durumlar[] = {1, 3, 4, 5};
+    if (indis < 0 || indis > 3)
+        return;
+    RecNickimBaslik->popUpGizle();
+    RecNickimBaslik->PopupYokEtTimerdan(nullptr, 0);
+    m_oturum->DurumSec(durumlar[indis]);
+    RecNickimBaslik->setOnlineDurum(m_oturum->getOnlineDurum());
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+// The messenger panel, placed by the room screen in its messenger tab: the main tab strip
+// ("Daduzi", "Kişi Ekle"), the list page (own-nick header and contact list), the connection-status
+// screen, the own-nick menu with the state list, the row menus and the privacy dialog. Its
+// logic (connection, packets, list model, status line) is TMessengerOturumu; the panel shows it
+// and carries out the user's choices. Owned by the room screen's tab; main thread.
+
+#include "messenger/MessengerOturumu.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class TLyBaglantiMesajlari;
+class TMsnListe;
+class TMyButtonRect;
+class TRecNickimBaslik;
+class TfrGizlilik;
+class QLabel;
+
+class TKelvozTazuOrtak : public QWidget
+{
+    Q_OBJECT
+public:
+    struct Ayarlar
+    {
+        QString nick;
+        QString parola;
+        uint8_t kamera = 0;   // a video capture device exists
+        uint8_t platform = 2; // the platform number sent at login
+        bool mobil = false;   // a phone platform (no start-up file, no help entry)
+        bool windows = false; // the start-up setting is offered on Windows only
+        double s = 1.0;       // scale factor
+        TMessengerAyarErisimi ayar;
+        TMessengerSureleri sureler;
+        std::function<void()> KapatProc; // the owner's close request
+    };
+
+    TKelvozTazuOrtak(QWidget *zemin, Ayarlar ayarlar);
+    ~TKelvozTazuOrtak() override;
+
+    TMessengerOturumu &Oturum() { return *m_oturum; }
+    TMsnListe *Liste() const { return MsnListe; }
+    TRecNickimBaslik *NickimBaslik() const { return RecNickimBaslik; }
+    TLyBaglantiMesajlari *BaglantiMesajlari() const { return LyBaglantiMesajlari; }
+    TfrGizlilik *Gizlilik() const;
+    bool DurumEkraniGorunur() const;
+    int TabEkranIndis() const { return m_tab; }
+
+    // The own-nick menu's entries (in order) as this platform shows them.
+    QStringList KendiMenuSecenekleri() const;
+    // The menu icon of the own-nick header, as a tap.
+    void KendiMenuAc();
+    // A choice from the own-nick menu or from the state list, by text.
+    void KendiMenuSecildi(const QString &secim);
+    void DurumListesiAc();
+    void DurumSecildi(int indis); // 0 Online, 1 Dışarıda, 2 Meşgul, 3 Mesaj Alma
+    void HandleMainTabSelected(int indis);
+
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    void guncelle();
+    void olay(const TMessengerOlayi &o);
+    void yerlesim();
+
+    Ayarlar m_ayar;
+    std::unique_ptr<TMessengerOturumu> m_oturum;
+    QWidget *LyAnaTabBasliklar = nullptr;
+    TMyButtonRect *m_tab1 = nullptr;
+    TMyButtonRect *m_tab2 = nullptr;
+    QWidget *LyListemTabi = nullptr;
+    QWidget *LyKisiEkle = nullptr;
+    QLabel *m_kisiEkleNotu = nullptr;
+    TRecNickimBaslik *RecNickimBaslik = nullptr;
+    TMsnListe *MsnListe = nullptr;
+    TLyBaglantiMesajlari *LyBaglantiMesajlari = nullptr;
+    QPointer<TfrGizlilik> m_gizlilik;
+    bool m_gizlilikIstendi = false;
+    int m_tab = 1;
+};

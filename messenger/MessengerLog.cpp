@@ -1,0 +1,3 @@
+#include "messenger/MessengerLog.h"
+
+Q_LOGGING_CATEGORY(lcMessenger, "dedo.messenger")

@@ -1,0 +1,108 @@
+#include "messenger/MessengerOturumu.h"
+
+#include "common/AsciiText.h"
+#include "messenger/MessengerAyarlari.h"
+#include "messenger/MessengerLog.h"
+#include "messenger/MessengerMetinleri.h"
+
+TMessengerOturumu::TMessengerOturumu(const QString &nick, const QString &parola, uint8_t kamera, uint8_t platform,
+                                     TMessengerAyarErisimi ayarlar, TMessengerSureleri sureler, QObject *parent)
+    : QObject(parent),
+      m_nick(SanitizeNick(AsciiUpperCase(TrimControl(nick)))),
+      m_parola(AsciiUpperCase(TrimControl(parola))),
+      m_ayarlar(std::move(ayarlar))
+{
+    m_liste.BaslikEkle(1, 1, GetMessengerText(8), false);
+    m_liste.BaslikEkle(2, 1, GetMessengerText(9), false);
+    m_socketIsle = std::make_unique<TSocketIsle>(*this, MessengerAyarlari::istemciAnahtari());
+    m_socketIsle->GirisBilgileri(m_nick, m_parola, kamera, 0, platform);
+    TDMBaglantiYonetici::Callbacks cb;
+    TSocketIsle *si = m_socketIsle.get();
+    cb.PaketIsleProc = [si](uint8_t kod, TMemoryStream &s) { si->PaketIsle(kod, s); };
+    cb.EkrBaglanmayaBasliyor = [si](bool a) { si->EkrBaglanmayaBasliyor(a); };
+    cb.EkrBaglanamadiProc = [si](bool a) { si->EkrBaglanamadiProc(a); };
+    cb.EkrBaglantiKoptuProc = [si](bool a) { si->EkrBaglantiKoptuProc(a); };
+    cb.EkrBaglandiProc = [si](bool a) { si->EkrBaglandiProc(a); };
+    cb.IlkPaket = [si](const QString &key) { return si->IlkPaket(key); };
+    m_yonetici = std::make_unique<TDMBaglantiYonetici>(std::move(cb), std::move(sureler));
+}
+
+TMessengerOturumu::~TMessengerOturumu()
+{
+    // The connection goes first, so that no report reaches the rest.
+    m_yonetici.reset();
+}
+
+void TMessengerOturumu::BaglanmayaBasla()
+{
+    m_tekrarBaglan = false;
+    DurumMesaji(QStringLiteral("...."), false);
+    m_ekran = TEkranTuru::Durum;
+    emit Degisti();
+    m_yonetici->AdresAlanServeraBaglan(MessengerAyarlari::adresHost(), MessengerAyarlari::adresPort());
+}
+
+void TMessengerOturumu::Gonder(TStreamPtr stream) { m_yonetici->Gonder(std::move(stream)); }
+
+void TMessengerOturumu::DurumMesaji(const QString &mesaj, bool tekrarBaglanGoster)
+{
+    QString m = mesaj;
+    if (tekrarBaglanGoster && !m_kopuncaBuMesaji.isEmpty())
+        m = m_kopuncaBuMesaji;
+    m_kopuncaBuMesaji.clear();
+    m_tekrarBaglan = tekrarBaglanGoster;
+    m_durumYazisi = m + QStringLiteral("...");
+    emit Degisti();
+}
+
+void TMessengerOturumu::BaglantiyiUcur(int ms) { m_yonetici->BaglantiyiUcur(ms); }
+
+void TMessengerOturumu::DisconnectOlunca()
+{
+    m_girisYapildi = false;
+    m_liste.TumKisileriVeAltBasliklariYokEt(false);
+    m_ekran = TEkranTuru::Durum;
+    DurumMesaji(GetMessengerText(12), true);
+    TMessengerOlayi o;
+    o.kod = 0; // the drop, for the panel's other parts
+    emit OlayGeldi(o);
+}
+
+void TMessengerOturumu::GirisKabul(const TKendiBilgim &bilgi)
+{
+    m_kendi = bilgi;
+    m_girisYapildi = true;
+    m_onlineDurum = 1;
+    m_ekran = TEkranTuru::Ana;
+    m_liste.BasliklarAcikKapaliAyarla(m_ayarlar.oku);
+    m_liste.sirala();
+    if (m_ayarlar.girisYapildiIsaretle)
+        m_ayarlar.girisYapildiIsaretle();
+    emit Degisti();
+}
+
+void TMessengerOturumu::Olay(const TMessengerOlayi &olay) { emit OlayGeldi(olay); }
+
+void TMessengerOturumu::DurumSec(uint8_t durum)
+{
+    if (durum == m_onlineDurum)
+        return;
+    m_onlineDurum = durum;
+    Gonder(MsnPaket::Durum(durum));
+    emit Degisti();
+}
+
+void TMessengerOturumu::GizlilikIste() { Gonder(MsnPaket::YalnizKod(MsnPaket::kGizlilikIste)); }
+
+bool TMessengerOturumu::GizlilikKaydet(uint8_t alinanGiris, uint8_t alinanGizle, uint8_t alinanTeklif, uint8_t giris,
+                                       uint8_t gizle, uint8_t teklif)
+{
+    if (giris == alinanGiris && gizle == alinanGizle && teklif == alinanTeklif)
+        return false;
+    Gonder(MsnPaket::GizlilikKaydet(giris, gizle, teklif));
+    return true;
+}
+
+void TMessengerOturumu::HatKontrol() { Gonder(MsnPaket::YalnizKod(MsnPaket::kHatKontrol)); }
+
+void TMessengerOturumu::GrupTiklandi(TMsnListeBaslik &b) { m_liste.baslikClickOrtak(b, m_ayarlar.yaz); }

@@ -1,0 +1,259 @@
+#include "messenger/MsnListe.h"
+
+#include "common/Rounding.h"
+#include "messenger/MsnIkonlari.h"
+#include "messenger/MyPopUp.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+#include <QWheelEvent>
+
+TMsnListe::TMsnListe(QWidget *parent, TMsnListeModel &model, Geri geri)
+    : QWidget(parent), m_model(model), m_geri(std::move(geri))
+{
+    setObjectName(QStringLiteral("MsnListe"));
+    setAccessibleName(QStringLiteral("Kişi listesi"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_model.setDegisti([this] { modelDegisti(); });
+}
+
+TMsnListe::~TMsnListe() { m_model.setDegisti(nullptr); }
+
+void TMsnListe::modelDegisti()
+{
+    if (m_popupSatiri) {
+        // The row whose menu is open may be gone.
+        bool var = false;
+        for (int i = 0; i < m_model.BaslikAdet() && !var; ++i) {
+            const TMsnListeBaslik *b = m_model.BaslikSirada(i);
+            for (int r = 0; r < b->getSatirListCount() && !var; ++r)
+                var = b->Satir(r) == m_popupSatiri;
+        }
+        if (!var) {
+            m_popupSatiri = nullptr;
+            PopUpYokEt();
+        }
+    }
+    KaydirmaAyarla(m_kaydirma);
+    update();
+}
+
+QRect TMsnListe::Bolme() const
+{
+    const int w = std::min(width(), RoundToInt(320 * m_model.Olcek()));
+    return QRect((width() - w) / 2, 0, w, height());
+}
+
+double TMsnListe::EnFazlaKaydirma() const { return std::max(0.0, m_model.ToplamYukseklik() - height()); }
+
+void TMsnListe::KaydirmaAyarla(double y)
+{
+    const double yeni = std::clamp(y, 0.0, EnFazlaKaydirma());
+    if (yeni != m_kaydirma) {
+        m_kaydirma = yeni;
+        update();
+    }
+}
+
+const QImage &TMsnListe::ikon(const QString &ad, int boyut)
+{
+    auto key = std::make_pair(ad, boyut);
+    auto it = m_ikonlar.find(key);
+    if (it == m_ikonlar.end())
+        it = m_ikonlar.emplace(key, MsnIkonlari::Ikon(ad, boyut)).first;
+    return it->second;
+}
+
+void TMsnListe::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0xD2, 0xD1, 0xD1));
+    const QRect bolme = Bolme();
+    p.fillRect(bolme, QColor(0xF4, 0xF4, 0xF4));
+    const double s = m_model.Olcek();
+    const double H = m_model.SatirH();
+    const int x0 = bolme.x();
+    const int w = bolme.width();
+    QFont baslikFont = font();
+    baslikFont.setPixelSize(std::max(1, RoundToInt(13 * s)));
+    QFont satirFont = font();
+    satirFont.setPixelSize(std::max(1, RoundToInt(12 * s)));
+    m_boyananSatir = 0;
+    m_model.GorunenElemanlar(m_kaydirma, m_kaydirma + height(), [&](const TListeElemani &e) {
+        const double y = e.y - m_kaydirma;
+        if (!e.satir) {
+            const QRectF bar(x0, y, w, H);
+            p.fillRect(bar, QColor(0xE0, 0xEB, 0xFC));
+            const int ok = RoundToInt(20 * s);
+            p.drawImage(QPointF(x0 + s, y + 8 * s),
+                        ikon(e.baslik->getBaslikAcik() ? QStringLiteral("msnasagi") : QStringLiteral("msnsaga"), ok));
+            p.setFont(baslikFont);
+            p.setPen(Qt::black);
+            p.drawText(QRectF(x0 + s + ok + 4 * s, y, w - ok - 6 * s, H), Qt::AlignLeft | Qt::AlignVCenter,
+                       e.baslik->Baslik());
+            return;
+        }
+        ++m_boyananSatir;
+        const TMsnListeSatir &r = *e.satir;
+        const double sol = x0 + 22 * s; // the content's left indent
+        const QRectF satir(sol, y, w - 22 * s, H);
+        p.fillRect(satir, QColor(0xF6, 0xF6, 0xF6));
+        p.fillRect(QRectF(sol, y + H - 1, w - 22 * s, 1), QColor(0xE6, 0xE6, 0xE6));
+        double x = sol + s;
+        if (r.YildizGorunur())
+            p.drawImage(QPointF(x, y + 12 * s), ikon(QStringLiteral("msnyildiz"), RoundToInt(12 * s)));
+        x += 12 * s + 2 * s;
+        const QString durumIkonu = MsnIkonlari::DurumIkonAdi(r.getOnlineDurum());
+        if (!durumIkonu.isEmpty())
+            p.drawImage(QPointF(x, y + 13 * s), ikon(durumIkonu, RoundToInt(10 * s)));
+        x += 10 * s + 3 * s;
+        const double menuX = sol + satir.width() - H;
+        QFont f = satirFont;
+        f.setBold(r.getKoyu());
+        p.setFont(f);
+        p.setPen(r.getOnlineDurum() == kDurumOffline ? QColor(0x80, 0x80, 0x80) : QColor(0x00, 0x00, 0x80));
+        p.drawText(QRectF(x, y, menuX - x, H), Qt::AlignLeft | Qt::AlignVCenter,
+                   p.fontMetrics().elidedText(r.getNickLabelTxt(), Qt::ElideRight, int(menuX - x)));
+        if (r.MenuVar()) {
+            const QRectF m(menuX, y, H, H);
+            p.fillRect(m, r.MenuSecili() ? QColor(0x36, 0xB8, 0xE8) : QColor(0xF8, 0xF8, 0xF8));
+            p.drawImage(QPointF(menuX + H * 0.2, y + H * 0.2), ikon(QStringLiteral("msnmenu"), RoundToInt(H * 0.6)));
+        }
+    });
+    // A thin scroll mark when the list is longer than the view.
+    const double toplam = m_model.ToplamYukseklik();
+    if (toplam > height() && height() > 0) {
+        const double oran = height() / toplam;
+        const double boy = std::max(12.0, height() * oran);
+        const double ust = (height() - boy) * (m_kaydirma / std::max(1.0, EnFazlaKaydirma()));
+        p.fillRect(QRectF(bolme.right() - 3 * s, ust, 2 * s, boy), QColor(0, 0, 0, 70));
+    }
+}
+
+void TMsnListe::resizeEvent(QResizeEvent *)
+{
+    KaydirmaAyarla(m_kaydirma);
+}
+
+void TMsnListe::wheelEvent(QWheelEvent *e)
+{
+    KaydirmaAyarla(m_kaydirma - e->angleDelta().y() / 120.0 * m_model.SatirH() * 3);
+    e->accept();
+}
+
+void TMsnListe::bas(QPointF p)
+{
+    m_basili = true;
+    m_surukleniyor = false;
+    m_basNokta = p;
+    m_basKaydirma = m_kaydirma;
+}
+
+void TMsnListe::surukle(QPointF p)
+{
+    if (!m_basili)
+        return;
+    // More than 5 units vertically: a drag that scrolls, no tap any more.
+    if (std::abs(p.y() - m_basNokta.y()) > 5)
+        m_surukleniyor = true;
+    if (m_surukleniyor)
+        KaydirmaAyarla(m_basKaydirma - (p.y() - m_basNokta.y()));
+}
+
+void TMsnListe::birak(QPointF p)
+{
+    if (!m_basili)
+        return;
+    m_basili = false;
+    if (m_surukleniyor)
+        return;
+    const QRect bolme = Bolme();
+    const auto e = bolme.contains(p.toPoint()) ? m_model.ElemanBul(p.y() + m_kaydirma) : std::nullopt;
+    if (!e) {
+        PopUpYokEt();
+        if (m_geri.MsnDisiPopupYokEt)
+            m_geri.MsnDisiPopupYokEt();
+        return;
+    }
+    if (!e->satir) {
+        // A tap on the title bar only closes an open menu; otherwise it toggles the group.
+        const bool disarida = m_geri.MsnDisiPopupYokEt && m_geri.MsnDisiPopupYokEt();
+        if (disarida | PopUpYokEt())
+            return;
+        if (m_geri.baslikTiklandi)
+            m_geri.baslikTiklandi(*e->baslik);
+        return;
+    }
+    const double H = m_model.SatirH();
+    const bool menu = e->satir->MenuVar() && p.x() >= bolme.x() + bolme.width() - H;
+    if (menu) {
+        e->satir->setMenuSecili(!e->satir->MenuSecili());
+        if (m_geri.menuTiklandi)
+            m_geri.menuTiklandi(*e->satir);
+    } else if (m_geri.satirTiklandi) {
+        m_geri.satirTiklandi(*e->satir);
+    }
+    update();
+}
+
+void TMsnListe::BasVeBirak(QPointF nokta, double dikeyKayma)
+{
+    bas(nokta);
+    if (dikeyKayma != 0)
+        surukle(nokta + QPointF(0, dikeyKayma));
+    birak(nokta + QPointF(0, dikeyKayma));
+}
+
+void TMsnListe::mousePressEvent(QMouseEvent *e) { bas(e->position()); }
+void TMsnListe::mouseMoveEvent(QMouseEvent *e) { surukle(e->position()); }
+void TMsnListe::mouseReleaseEvent(QMouseEvent *e) { birak(e->position()); }
+
+void TMsnListe::PopupOlusturGoster(TMsnListeSatir &satir, const QStringList &secenekler, TLbChange secimEvent)
+{
+    const bool ayni = m_popupSatiri == &satir;
+    if (PopUpYokEt() && ayni)
+        return; // a second tap on the same menu icon closes the menu
+    const double s = m_model.Olcek();
+    const double y = m_model.SatirY(satir) - m_kaydirma;
+    m_popupSatiri = &satir;
+    satir.setMenuSecili(true);
+    QWidget *pencere = window();
+    const double W = pencere->width();
+    const double H = pencere->height();
+    const double posYFark = mapTo(pencere, QPoint(0, 0)).y();
+    m_popup = new TMyPopUp(this, QStringLiteral("popupMenu"), 200, 3.0 * 320 * s / 5, W, H - posYFark, s, s,
+                           std::move(secimEvent), true, 34, 12);
+    for (const QString &t : secenekler)
+        m_popup->Ekle(t, false);
+    const QRect bolme = Bolme();
+    const double x = bolme.x() + bolme.width() - m_model.SatirH();
+    m_popup->Goster(x - m_popup->width(), y, false, false);
+    update();
+}
+
+bool TMsnListe::PopUpYokEt()
+{
+    if (!m_popup)
+        return false;
+    if (m_popupSatiri)
+        m_popupSatiri->MenuSecimIptal();
+    m_popup->hide();
+    m_popup->deleteLater();
+    m_popup = nullptr;
+    m_popupSatiri = nullptr;
+    update();
+    return true;
+}
+
+void TMsnListe::popUpGizle()
+{
+    if (m_popup)
+        m_popup->hide();
+}
+
+void TMsnListe::PopupYokEtTimerdan()
+{
+    if (m_popup)
+        QTimer::singleShot(0, this, [this] { PopUpYokEt(); });
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+// The messenger's contact list on screen: the group headers with their open/closed arrows and
+// counted captions, the contact rows (paid-member star, state icon, nick, menu icon) and the
+// row menu (TMyPopUp). It paints only the rows in view from the list's model
+// (TMsnListeModel), so a long list costs what is visible; it scrolls by wheel or by dragging,
+// and tells taps from drags by the row rule (a vertical move of more than 5 units cancels a
+// press). Taps reach the panel through the callbacks. Owned by its parent; main thread.
+
+#include "messenger/model/MsnListeModel.h"
+#include "ui/controls/MyButtonRect.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+
+class TMyPopUp;
+
+class TMsnListe : public QWidget
+{
+    Q_OBJECT
+public:
+    struct Geri
+    {
+        std::function<void(TMsnListeBaslik &)> baslikTiklandi;
+        std::function<void(TMsnListeSatir &)> satirTiklandi;
+        std::function<void(TMsnListeSatir &)> menuTiklandi;
+        // A release on no element; true when a popup outside the list was closed.
+        std::function<bool()> MsnDisiPopupYokEt;
+    };
+
+    TMsnListe(QWidget *parent, TMsnListeModel &model, Geri geri);
+    ~TMsnListe() override;
+
+    TMsnListeModel &Model() { return m_model; }
+    double Kaydirma() const { return m_kaydirma; }
+    void KaydirmaAyarla(double y);
+    double EnFazlaKaydirma() const;
+    // The pane's rectangle (320 x s wide, centred).
+    QRect Bolme() const;
+
+    // The row menu: opens the popup for a row, or only closes it when it is open for that row.
+    void PopupOlusturGoster(TMsnListeSatir &satir, const QStringList &secenekler, TLbChange secimEvent);
+    bool PopUpYokEt();
+    void popUpGizle();
+    void PopupYokEtTimerdan();
+    TMsnListeSatir *getPopupCikanBaslik() const { return m_popupSatiri; }
+    TMyPopUp *Popup() const { return m_popup; }
+
+    // Tests and the screenshot tool: what a press and release at a point would do.
+    void BasVeBirak(QPointF nokta, double dikeyKayma = 0);
+    int BoyananSatirSayisi() const { return m_boyananSatir; }
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void wheelEvent(QWheelEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    const QImage &ikon(const QString &ad, int boyut);
+    void bas(QPointF p);
+    void surukle(QPointF p);
+    void birak(QPointF p);
+    void modelDegisti();
+
+    TMsnListeModel &m_model;
+    Geri m_geri;
+    double m_kaydirma = 0;
+    // Press state.
+    bool m_basili = false;
+    bool m_surukleniyor = false;
+    QPointF m_basNokta;
+    double m_basKaydirma = 0;
+    TMyPopUp *m_popup = nullptr;
+    TMsnListeSatir *m_popupSatiri = nullptr;
+    int m_boyananSatir = 0;
+    std::map<std::pair<QString, int>, QImage> m_ikonlar;
+};

@@ -1,0 +1,73 @@
+#pragma once
+
+// The messenger's privacy dialog: who may see the last login date (three radio rows), hiding
+// from online searches and refusing every friend offer (two check rows), "Kaydet" and "Kapat".
+// Saving sends packet 69 only when a value differs from those received. Shown over the
+// panel's list page, which it covers as a modal layer (a tap beside it does nothing); it frees
+// itself when closed. Main thread.
+
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+
+class TMsnSecimSatiri;
+class TMyButtonRect;
+
+class TfrGizlilik : public QWidget
+{
+    Q_OBJECT
+public:
+    // kaydet(giris, gizle, teklif) sends; called only when something changed.
+    TfrGizlilik(QWidget *zemin, double s, uint8_t girisGizlilik, uint8_t aramalardaGozukme, uint8_t hickimseGonderemez,
+                std::function<void(uint8_t, uint8_t, uint8_t)> kaydet);
+
+    void BKaydetClick();
+    void BKapatClick();
+    TMsnSecimSatiri *Satir(const QString &ad) const;
+    TMyButtonRect *KaydetDugmesi() const { return BKaydet; }
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
+
+private:
+    void radyoSec(TMsnSecimSatiri *r);
+
+    double m_s;
+    uint8_t girisGizlilik, aramalardaGozukme, hickimseGonderemez;
+    std::function<void(uint8_t, uint8_t, uint8_t)> m_kaydet;
+    QWidget *recZemin = nullptr;
+    TMsnSecimSatiri *Rb0 = nullptr, *Rb2 = nullptr, *Rb1 = nullptr;
+    TMsnSecimSatiri *iRCbGozukme = nullptr, *iRCbHickimse = nullptr;
+    TMsnSecimSatiri *seciliN = nullptr;
+    TMyButtonRect *BKaydet = nullptr, *BKapat = nullptr;
+};
+
+// The start-up dialog: one check row "Odaya girince otomatik olarak çalış" kept in the
+// messenger's start-up file (section "start", key "auto", default 1). Frees itself when closed.
+class TfrBaslatmaAyari : public QWidget
+{
+    Q_OBJECT
+public:
+    // iniName: the start-up file (empty on phones: nothing is read or written).
+    TfrBaslatmaAyari(QWidget *zemin, double s, const QString &iniName);
+    void BKaydetClick();
+    void BKapatClick();
+    TMsnSecimSatiri *Satir() const { return iR; }
+    // The start-up file under the user's caches folder: klvz/kvlist.ini.
+    static QString BaslatmaDosyasi();
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
+
+private:
+    double m_s;
+    QString iniName;
+    QWidget *recZemin = nullptr;
+    TMsnSecimSatiri *iR = nullptr;
+    TMyButtonRect *BKaydet = nullptr, *BKapat = nullptr;
+};

@@ -1,0 +1,233 @@
+// The messenger's widgets without a connection: the popup list, the contact list's taps and
+// drags, the own-nick header, the privacy and start-up dialogs, the status screen and the panel
+// as packets fill it.
+#include "common/IniFile.h"
+#include "messenger/KelvozTazuOrtak.h"
+#include "messenger/LyBaglantiMesajlari.h"
+#include "messenger/MessengerMetinleri.h"
+#include "messenger/MsnDugme.h"
+#include "messenger/MsnIkonlari.h"
+#include "messenger/MsnListe.h"
+#include "messenger/MyPopUp.h"
+#include "messenger/RecNickimBaslik.h"
+#include "messenger/frGizlilik.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+QString Msn(int n) { return GetMessengerText(n); }
+QByteArray metin(const char *t) { return QByteArray(1, char(strlen(t))) + QByteArray(t); }
+} // namespace
+
+TEST(MsnPopUp, IdsHeightAndPlacement)
+{
+    QWidget zemin;
+    zemin.resize(320, 480);
+    std::vector<int> secilen;
+    TMyPopUp p(&zemin, QStringLiteral("popupMenu"), 200, 192, 320, 480, 1, 1,
+               [&](QObject *, int i, const QString &) { secilen.push_back(i); }, true, 34, 12);
+    p.Ekle(QStringLiteral("a"), false);
+    p.Ekle(QStringLiteral("b"), false);
+    p.Ekle(QStringLiteral("c"), false);
+    EXPECT_EQ(p.height(), 3 * 34 + 4 + 3);
+    ASSERT_NE(p.Eleman(202), nullptr);
+    p.Eleman(202)->activate();
+    EXPECT_EQ(secilen, std::vector<int>{202});
+    // Past the right edge: moved to end 2 units before it; past the bottom: flipped above.
+    p.Goster(300, 10, false, false);
+    EXPECT_EQ(p.x(), 320 - 192 - 2);
+    p.Goster(10, 450, false, true);
+    EXPECT_EQ(p.y(), 450 - 109 - 34);
+    p.Goster(10, 400, false, false);
+    EXPECT_EQ(p.y(), 400 - 109);
+    p.GizliIseGosterGosteriyorsaGizle(0, 0, false);
+    EXPECT_FALSE(p.isVisible());
+    // Many entries: never higher than the screen.
+    for (int i = 0; i < 40; ++i)
+        p.Ekle(QStringLiteral("x"), false);
+    EXPECT_LE(p.height(), 480);
+}
+
+TEST(MsnIkonlari, EveryNameExists)
+{
+    for (const QString &ad : MsnIkonlari::Adlar())
+        EXPECT_FALSE(MsnIkonlari::Ikon(ad, 16).isNull()) << ad.toStdString();
+    EXPECT_TRUE(MsnIkonlari::Ikon(QStringLiteral("yok"), 16).isNull());
+    EXPECT_TRUE(MsnIkonlari::DurumIkonAdi(9).isEmpty());
+}
+
+TEST(MsnListeWidget, TapsDragsAndMenus)
+{
+    TMsnListeModel m(1.0);
+    m.BaslikEkle(1, 1, Msn(8), false);
+    m.BaslikEkle(2, 1, Msn(9), false);
+    for (int i = 0; i < 30; ++i)
+        m.KulaniciEkle(1, QStringLiteral("N%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("N%1").arg(i), false, 0,
+                       1, 0, 1, nullptr, false);
+    int baslik = 0, satir = 0, menu = 0;
+    TMsnListe::Geri g;
+    g.baslikTiklandi = [&](TMsnListeBaslik &b) {
+        ++baslik;
+        m.baslikClickOrtak(b, nullptr);
+    };
+    g.satirTiklandi = [&](TMsnListeSatir &) { ++satir; };
+    g.menuTiklandi = [&](TMsnListeSatir &) { ++menu; };
+    QWidget pencere;
+    pencere.resize(320, 400);
+    TMsnListe l(&pencere, m, g);
+    l.setGeometry(0, 0, 320, 400);
+    pencere.show();
+    const double ilkSatir = 36 + 2 + 2 + 18; // middle of the first row
+    l.BasVeBirak(QPointF(100, ilkSatir), 5);
+    EXPECT_EQ(satir, 1);
+    l.BasVeBirak(QPointF(100, ilkSatir), 6); // a drag: no tap
+    EXPECT_EQ(satir, 1);
+    l.BasVeBirak(QPointF(310, ilkSatir));
+    EXPECT_EQ(menu, 1);
+    TMsnListeSatir *r = m.getBaslik(1)->Satir(0);
+    l.PopupOlusturGoster(*r, {Msn(46)}, nullptr);
+    ASSERT_NE(l.Popup(), nullptr);
+    EXPECT_TRUE(r->MenuSecili());
+    // A second open for the same row only closes it.
+    l.PopupOlusturGoster(*r, {Msn(46)}, nullptr);
+    EXPECT_EQ(l.Popup(), nullptr);
+    EXPECT_FALSE(r->MenuSecili());
+    // A header tap with a menu open only closes the menu.
+    l.PopupOlusturGoster(*r, {Msn(46)}, nullptr);
+    l.BasVeBirak(QPointF(100, 10));
+    EXPECT_EQ(baslik, 0);
+    EXPECT_EQ(l.Popup(), nullptr);
+    l.BasVeBirak(QPointF(100, 10));
+    EXPECT_EQ(baslik, 1);
+    EXPECT_FALSE(m.getBaslik(1)->getBaslikAcik());
+    // Only what is in view is painted.
+    m.baslikClickOrtak(*m.getBaslik(1), nullptr);
+    l.repaint();
+    EXPECT_LE(l.BoyananSatirSayisi(), 400 / 36 + 2);
+    // The row whose menu is open goes away: the menu closes.
+    l.PopupOlusturGoster(*m.getBaslik(1)->Satir(3), {Msn(46)}, nullptr);
+    m.KisisilNick(m.getBaslik(1)->Satir(3)->getNick(), 1);
+    EXPECT_EQ(l.Popup(), nullptr);
+}
+
+TEST(RecNickimBaslik, CaptionStarStateAndMenu)
+{
+    QWidget zemin;
+    zemin.resize(320, 400);
+    int menu = 0;
+    TRecNickimBaslik h(&zemin, 1.0, [&] { ++menu; }, [] {});
+    h.resize(320, 36);
+    EXPECT_EQ(h.Baslik(), QString());
+    EXPECT_FALSE(h.YildizGorunur());
+    h.setNick(QStringLiteral("DENEME"));
+    EXPECT_EQ(h.Baslik(), QStringLiteral("Deneme"));
+    h.setYasCinsiyetResimSehir(30, 0, 0, QStringLiteral("Ankara"));
+    EXPECT_EQ(h.Baslik(), QStringLiteral("Deneme   ( Erkek 30 Ankara )"));
+    h.setYasCinsiyetResimSehir(25, 1, 0, QStringLiteral("İzmir"));
+    EXPECT_EQ(h.Baslik(), QStringLiteral("Deneme   ( Bayan 25 İzmir )"));
+    h.setParali(2);
+    EXPECT_FALSE(h.getParali());
+    h.setParali(1);
+    EXPECT_TRUE(h.YildizGorunur());
+    ASSERT_NE(h.KapatIkonu(), nullptr);
+    h.MenuIkonu()->click();
+    EXPECT_EQ(menu, 1);
+    h.popUpOlusturGoster(nullptr, {QStringLiteral("a"), QStringLiteral("b")}, 1);
+    ASSERT_NE(h.Popup(), nullptr);
+    EXPECT_TRUE(h.Popup()->Eleman(801)->GetMesajGeldi());
+    EXPECT_EQ(h.Popup()->x(), 45);
+    h.MenuIkonu()->click(); // a second tap only closes
+    EXPECT_EQ(menu, 1);
+    EXPECT_EQ(h.Popup(), nullptr);
+}
+
+TEST(MsnDialoglari, PrivacySendsOnlyOnAChange)
+{
+    QWidget zemin;
+    zemin.resize(480, 400);
+    struct { uint8_t g, a, h; const char *tikla; bool gonderir; uint8_t bg; } rows[] = {
+        {1, 0, 0, nullptr, false, 0},
+        {1, 0, 0, "Rb2", true, 2},
+        {7, 0, 0, nullptr, true, 0},  // no radio selected: 0 is sent
+        {0, 1, 1, "CbGozukme", true, 0},
+    };
+    for (const auto &r : rows) {
+        int gonderildi = 0;
+        uint8_t giden = 99;
+        auto *f = new TfrGizlilik(&zemin, 1.0, r.g, r.a, r.h, [&](uint8_t g, uint8_t, uint8_t) {
+            ++gonderildi;
+            giden = g;
+        });
+        if (r.tikla)
+            f->Satir(QString::fromLatin1(r.tikla))->click();
+        f->BKaydetClick();
+        EXPECT_EQ(gonderildi, r.gonderir ? 1 : 0);
+        if (r.gonderir) {
+            EXPECT_EQ(giden, r.bg);
+        }
+    }
+}
+
+TEST(MsnDialoglari, StartUpBoxDefaultsToTickedAndIsSaved)
+{
+    QTemporaryDir d;
+    QDir(d.path()).mkpath(QStringLiteral("klvz"));
+    const QString dosya = d.filePath(QStringLiteral("klvz/kvlist.ini"));
+    QWidget zemin;
+    auto *f = new TfrBaslatmaAyari(&zemin, 1.0, dosya);
+    EXPECT_TRUE(f->Satir()->Secili());
+    f->Satir()->click();
+    f->BKaydetClick();
+    EXPECT_EQ(TIniFile(dosya).readInteger(QStringLiteral("start"), QStringLiteral("auto"), 1), 0);
+    auto *g = new TfrBaslatmaAyari(&zemin, 1.0, dosya);
+    EXPECT_FALSE(g->Satir()->Secili());
+    // A missing folder: nothing is written, nothing breaks.
+    auto *h = new TfrBaslatmaAyari(&zemin, 1.0, d.filePath(QStringLiteral("yok/kvlist.ini")));
+    h->BKaydetClick();
+    EXPECT_FALSE(QFileInfo::exists(d.filePath(QStringLiteral("yok"))));
+}
+
+TEST(KelvozTazuOrtak, PacketsFillThePanelAndTheStateListSends77)
+{
+    qputenv("DEDO_MESSENGER_ADDRESS_HOST", "127.0.0.1");
+    qputenv("DEDO_MESSENGER_ADDRESS_PORT", "9");
+    QWidget pencere;
+    pencere.resize(800, 480);
+    TKelvozTazuOrtak::Ayarlar a;
+    a.nick = QStringLiteral(" deneme ");
+    a.parola = QStringLiteral("x");
+    TKelvozTazuOrtak panel(&pencere, std::move(a));
+    panel.setGeometry(pencere.rect());
+    pencere.show();
+    EXPECT_TRUE(panel.DurumEkraniGorunur());
+    EXPECT_EQ(panel.Oturum().Nickim(), QStringLiteral("DENEME"));
+    EXPECT_EQ(panel.KendiMenuSecenekleri(),
+              (QStringList{Msn(47), Msn(95), Msn(48), Msn(50), Msn(108), Msn(93)}));
+    auto ver = [&](uint8_t kod, const QByteArray &g) {
+        TMemoryStream s(g);
+        panel.Oturum().SocketIsle().PaketIsle(kod, s);
+    };
+    ver(54, QByteArray("\x1E\x00", 2) + metin("Ankara") + QByteArray("\x00\x00", 2));
+    EXPECT_FALSE(panel.DurumEkraniGorunur());
+    EXPECT_EQ(panel.NickimBaslik()->Baslik(), QStringLiteral("Deneme   ( Erkek 30 Ankara )"));
+    ver(60, QByteArray(1, 2) + metin("ALI") + metin("VELI"));
+    EXPECT_EQ(panel.Oturum().Liste().getBaslik(1)->Baslik(), QStringLiteral("Arkadaşlarım (2) (0)"));
+    // The state list marks the current state and sends 77 on a change only.
+    panel.DurumListesiAc();
+    ASSERT_NE(panel.NickimBaslik()->Popup(), nullptr);
+    EXPECT_TRUE(panel.NickimBaslik()->Popup()->Eleman(800)->GetMesajGeldi());
+    panel.DurumSecildi(2);
+    EXPECT_EQ(panel.Oturum().getOnlineDurum(), 4);
+    EXPECT_EQ(panel.NickimBaslik()->getOnlineDurum(), 4);
+    // The drop: the status screen with text 12 and the reconnect button.
+    panel.Oturum().DisconnectOlunca();
+    EXPECT_TRUE(panel.DurumEkraniGorunur());
+    EXPECT_EQ(panel.BaglantiMesajlari()->Mesaj(), Msn(12) + QStringLiteral("..."));
+    EXPECT_TRUE(panel.BaglantiMesajlari()->TekrarBaglanGorunur());
+    qunsetenv("DEDO_MESSENGER_ADDRESS_HOST");
+    qunsetenv("DEDO_MESSENGER_ADDRESS_PORT");
+}

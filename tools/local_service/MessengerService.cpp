@@ -1,0 +1,616 @@
+#include "tools/local_service/MessengerService.h"
+
+#include "protocol/ProtocolConstants.h"
+#include "tools/local_service/ServiceLog.h"
+#include "tools/local_service/WireText.h"
+
+#include <QRandomGenerator>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+namespace localsvc {
+
+namespace {
+
+constexpr qsizetype kLargestFrame = 65535;
+
+void putU16(QByteArray &b, uint16_t v)
+{
+    b.append(char(v & 0xFF));
+    b.append(char(v >> 8));
+}
+
+void putI32(QByteArray &b, int32_t v)
+{
+    const uint32_t u = uint32_t(v);
+    for (int i = 0; i < 4; ++i)
+        b.append(char((u >> (8 * i)) & 0xFF));
+}
+
+void putText(QByteArray &b, const QString &t)
+{
+    const QByteArray e = encodeText(t).left(255);
+    b.append(char(e.size()));
+    b.append(e);
+}
+
+// Reads fields of a client payload; ok() turns false at the first short field.
+class Reader
+{
+public:
+    explicit Reader(QByteArray b) : m_b(std::move(b)) {}
+    uint8_t u8()
+    {
+        if (m_pos + 1 > m_b.size()) {
+            m_ok = false;
+            return 0;
+        }
+        return uint8_t(m_b.at(m_pos++));
+    }
+    QString text()
+    {
+        const int n = u8();
+        if (!m_ok || m_pos + n > m_b.size()) {
+            m_ok = false;
+            return {};
+        }
+        const QString t = decodeText(m_b.mid(m_pos, n));
+        m_pos += n;
+        return t;
+    }
+    int32_t i32()
+    {
+        uint32_t v = 0;
+        for (int i = 0; i < 4; ++i)
+            v |= uint32_t(u8()) << (8 * i);
+        return int32_t(v);
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    QByteArray m_b;
+    qsizetype m_pos = 0;
+    bool m_ok = true;
+};
+
+QByteArray code(uint8_t c) { return QByteArray(1, char(c)); }
+
+} // namespace
+
+std::optional<MessengerAddressFault> messengerFaultFromName(const QString &name)
+{
+    if (name == QLatin1String("none"))
+        return MessengerAddressFault::None;
+    if (name == QLatin1String("refuse"))
+        return MessengerAddressFault::Refuse;
+    if (name == QLatin1String("silent"))
+        return MessengerAddressFault::Silent;
+    if (name == QLatin1String("empty-host"))
+        return MessengerAddressFault::EmptyHost;
+    if (name == QLatin1String("bad-port"))
+        return MessengerAddressFault::BadPort;
+    return std::nullopt;
+}
+
+int32_t messengerChallengeAnswer(int32_t challenge)
+{
+    const uint32_t c = uint32_t(challenge);
+    return int32_t((c * ProtocolConstants::kMessengerChallengeMul + ProtocolConstants::kMessengerChallengeAdd) ^
+                   ProtocolConstants::kMessengerChallengeXor);
+}
+
+QByteArray messengerUnscrambleKey(const QByteArray &scrambled)
+{
+    const QByteArray token(ProtocolConstants::kMessengerClientToken);
+    QByteArray key = scrambled;
+    for (qsizetype i = 0; i < key.size(); ++i)
+        key[i] = char(uint8_t(key.at(i)) ^ uint8_t(token.at(i % token.size())));
+    return key;
+}
+
+QByteArray messengerFrame(const AesKey &key, const QByteArray &payload)
+{
+    QByteArray padded = payload;
+    padded.append(QByteArray((16 - payload.size() % 16) % 16, '\0'));
+    if (padded.isEmpty())
+        padded = QByteArray(16, '\0');
+    QByteArray body;
+    putI32(body, int32_t(payload.size()));
+    body.append(aesEcb(key, padded, true).value_or(QByteArray()));
+    QByteArray frame;
+    putU16(frame, uint16_t(body.size()));
+    frame.append(body);
+    return frame;
+}
+
+// ---------------------------------------------------------------- ContactBook
+
+ContactBook ContactBook::seeded()
+{
+    ContactBook b;
+    const QStringList seededNicks{QStringLiteral("DENEME"), QStringLiteral("AYSE"), QStringLiteral("MEHMET")};
+    const QStringList scripted{QStringLiteral("ZEYNEP"), QStringLiteral("BURAK"), QStringLiteral("CEREN"),
+                               QStringLiteral("EMRE"),   QStringLiteral("FATMA"), QStringLiteral("GOKHAN"),
+                               QStringLiteral("HAKAN"),  QStringLiteral("IREM"),  QStringLiteral("KEREM"),
+                               QStringLiteral("LEYLA"),  QStringLiteral("MERT"),  QStringLiteral("NAZLI"),
+                               QStringLiteral("OZAN"),   QStringLiteral("SELIN")};
+    const QStringList cities{QStringLiteral("Ankara"), QStringLiteral("İzmir"), QStringLiteral("Bursa"),
+                             QStringLiteral("Muğla")};
+    for (int i = 0; i < scripted.size(); ++i) {
+        Scripted s;
+        s.state = i % 3 == 0 ? 1 : (i == 2 ? 3 : (i == 4 ? 4 : 0));
+        s.age = uint8_t(20 + i);
+        s.gender = uint8_t(i % 2);
+        s.city = cities.at(i % cities.size());
+        s.paid = i % 4 == 0 ? 1 : 0;
+        b.scripted[scripted.at(i)] = s;
+    }
+    b.scripted[QStringLiteral("TOLGA")] = Scripted{};
+    b.scripted[QStringLiteral("UMUT")] = Scripted{};
+    for (const QString &n : seededNicks) {
+        QStringList f;
+        for (const QString &o : seededNicks)
+            if (o != n)
+                f << o;
+        f << scripted;
+        b.friends[n] = f;
+        b.pending[n] = QStringList{QStringLiteral("TOLGA"), QStringLiteral("UMUT")};
+    }
+    b.steps = {{4000, QStringLiteral("BURAK"), 1}, {6000, QStringLiteral("CEREN"), 4}};
+    return b;
+}
+
+ContactBook ContactBook::large(const QString &nick, int n)
+{
+    ContactBook b;
+    QStringList f;
+    for (int i = 0; i < n; ++i) {
+        const QString c = QStringLiteral("KISI%1").arg(i + 1, 4, 10, QLatin1Char('0'));
+        Scripted s;
+        s.state = i % 5 == 0 ? 1 : 0;
+        s.age = uint8_t(18 + i % 40);
+        s.city = QStringLiteral("Ankara");
+        b.scripted[c] = s;
+        f << c;
+    }
+    b.friends[nick] = f;
+    b.pending[nick] = QStringList{};
+    return b;
+}
+
+// ---------------------------------------------------------------- MessengerService
+
+MessengerService::MessengerService(MessengerOptions options, const Accounts &accounts, Scheduler &scheduler,
+                                   QObject *parent)
+    : QObject(parent), m_options(std::move(options)), m_accounts(accounts), m_scheduler(scheduler)
+{
+}
+
+MessengerService::~MessengerService() { stop(); }
+
+bool MessengerService::start(QString *error)
+{
+    const QHostAddress host(m_options.host);
+    m_chat = new QTcpServer(this);
+    if (!m_chat->listen(host, m_options.chatPort)) {
+        if (error)
+            *error = QStringLiteral("messenger chat server: ") + m_chat->errorString();
+        return false;
+    }
+    m_chatPort = m_chat->serverPort();
+    connect(m_chat, &QTcpServer::newConnection, this, &MessengerService::onChat);
+    m_address = new QTcpServer(this);
+    if (m_options.fault == MessengerAddressFault::Refuse) {
+        // Nothing listens: a free port is taken and given back.
+        if (!m_address->listen(host, m_options.addressPort)) {
+            if (error)
+                *error = QStringLiteral("messenger address server: ") + m_address->errorString();
+            return false;
+        }
+        m_addressPort = m_address->serverPort();
+        m_address->close();
+    } else {
+        if (!m_address->listen(host, m_options.addressPort)) {
+            if (error)
+                *error = QStringLiteral("messenger address server: ") + m_address->errorString();
+            return false;
+        }
+        m_addressPort = m_address->serverPort();
+        connect(m_address, &QTcpServer::newConnection, this, &MessengerService::onAddress);
+    }
+    for (const auto &[nick, s] : m_options.book.scripted)
+        m_presence[nick] = s.state;
+    for (const PresenceStep &st : m_options.book.steps)
+        m_scheduler.after(st.atMs, this, [this, st] { setPresence(st.nick, st.state); });
+    return true;
+}
+
+void MessengerService::stop()
+{
+    for (auto it = m_sessions.begin(); it != m_sessions.end(); ++it)
+        if (it.key())
+            it.key()->abort();
+    m_sessions.clear();
+    if (m_chat)
+        m_chat->close();
+    if (m_address)
+        m_address->close();
+}
+
+void MessengerService::onAddress()
+{
+    while (QTcpSocket *s = m_address->nextPendingConnection()) {
+        s->setParent(this);
+        ++m_addressRequests;
+        m_scheduler.after(30000, s, [s] { s->abort(); });
+        connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+        connect(s, &QTcpSocket::readyRead, this, [this, s] {
+            const QByteArray got = s->readAll();
+            if (!got.contains(char(0xFE)) || m_options.fault == MessengerAddressFault::Silent)
+                return;
+            QByteArray reply = code(1);
+            if (m_options.fault == MessengerAddressFault::EmptyHost)
+                putText(reply, QString());
+            else
+                putText(reply, m_options.host);
+            putI32(reply, m_options.fault == MessengerAddressFault::BadPort ? 70000 : int32_t(m_chatPort));
+            s->write(reply);
+            s->disconnectFromHost();
+        });
+    }
+}
+
+void MessengerService::onChat()
+{
+    while (QTcpSocket *s = m_chat->nextPendingConnection()) {
+        s->setParent(this);
+        Session se;
+        se.socket = s;
+        m_sessions.insert(s, se);
+        connect(s, &QTcpSocket::readyRead, this, [this, s] { onReadable(s); });
+        connect(s, &QTcpSocket::disconnected, this, [this, s] {
+            m_sessions.remove(s);
+            s->deleteLater();
+        });
+        keepAlive(s);
+    }
+}
+
+void MessengerService::keepAlive(QTcpSocket *s)
+{
+    m_scheduler.after(m_options.keepAliveMs, s, [this, s] {
+        auto it = m_sessions.find(s);
+        if (it == m_sessions.end())
+            return;
+        if (it->key)
+            send(*it, code(1));
+        keepAlive(s);
+    });
+}
+
+void MessengerService::close(QTcpSocket *s)
+{
+    m_sessions.remove(s);
+    s->abort();
+    s->deleteLater();
+}
+
+void MessengerService::onReadable(QTcpSocket *s)
+{
+    auto it = m_sessions.find(s);
+    if (it == m_sessions.end())
+        return;
+    Session &se = *it;
+    se.buffer.append(s->readAll());
+    if (!se.key) {
+        if (se.buffer.size() < 3)
+            return;
+        if (uint8_t(se.buffer.at(0)) != 58) {
+            close(s);
+            return;
+        }
+        const int n = uint8_t(se.buffer.at(1)) | (uint8_t(se.buffer.at(2)) << 8);
+        if (n != 32) {
+            close(s);
+            return;
+        }
+        if (se.buffer.size() < 3 + n)
+            return;
+        se.key = keyFromText(messengerUnscrambleKey(se.buffer.mid(3, n)));
+        se.buffer.remove(0, 3 + n);
+        se.challenge = int32_t(QRandomGenerator::global()->generate());
+        QByteArray c = code(59);
+        putI32(c, se.challenge);
+        send(se, c);
+    }
+    while (se.buffer.size() >= 2) {
+        const int len = uint8_t(se.buffer.at(0)) | (uint8_t(se.buffer.at(1)) << 8);
+        if (len < 20 || (len - 4) % 16 != 0) {
+            close(s);
+            return;
+        }
+        if (se.buffer.size() < 2 + len)
+            return;
+        const auto plain = decodeBody(*se.key, se.buffer.mid(2, len));
+        se.buffer.remove(0, 2 + len);
+        if (!plain || plain->isEmpty()) {
+            close(s);
+            return;
+        }
+        handle(se, *plain);
+        if (!m_sessions.contains(s))
+            return;
+    }
+}
+
+void MessengerService::send(Session &se, const QByteArray &payload)
+{
+    if (se.socket && se.key && payload.size() + 20 <= kLargestFrame)
+        se.socket->write(messengerFrame(*se.key, payload));
+}
+
+MessengerService::Session *MessengerService::sessionOf(const QString &nick)
+{
+    for (auto it = m_sessions.begin(); it != m_sessions.end(); ++it)
+        if (!it->nick.isEmpty() && it->nick == nick)
+            return &*it;
+    return nullptr;
+}
+
+uint8_t MessengerService::stateOf(const QString &nick) const
+{
+    for (auto it = m_sessions.begin(); it != m_sessions.end(); ++it)
+        if (it->nick == nick)
+            return it->state;
+    auto p = m_presence.find(nick);
+    return p == m_presence.end() ? 0 : p->second;
+}
+
+QByteArray MessengerService::onlineNotice(const QString &nick) const
+{
+    QByteArray p = code(56);
+    putText(p, nick);
+    uint8_t age = 25, gender = 0, paid = 0;
+    QString city;
+    if (const Account *a = m_accounts.find(nick)) {
+        age = a->age;
+        gender = a->gender;
+        city = a->city;
+        paid = a->paid;
+    } else if (auto it = m_options.book.scripted.find(nick); it != m_options.book.scripted.end()) {
+        age = it->second.age;
+        gender = it->second.gender;
+        city = it->second.city;
+        paid = it->second.paid;
+    }
+    p.append(char(age));
+    p.append(char(gender));
+    putText(p, city);
+    p.append(char(0));    // no picture
+    p.append(char(paid));
+    p.append(char(0));    // no camera
+    p.append(char(0));    // no sound input
+    p.append(char(2));    // platform
+    return p;
+}
+
+void MessengerService::handle(Session &se, const QByteArray &payload)
+{
+    const uint8_t c = uint8_t(payload.at(0));
+    Reader r(payload.mid(1));
+    if (!se.answered) {
+        if (c == 1)
+            return;
+        if (c != 59 || r.i32() != messengerChallengeAnswer(se.challenge) || !r.ok()) {
+            ++m_refused;
+            qCInfo(lcLocalService) << "messenger: a wrong challenge answer; connection closed";
+            close(se.socket);
+            return;
+        }
+        se.answered = true;
+        return;
+    }
+    if (se.nick.isEmpty()) {
+        if (c == 52)
+            login(se, payload);
+        return;
+    }
+    switch (c) {
+    case 1:
+        ++m_pingAnswers;
+        return;
+    case 77: {
+        const uint8_t st = r.u8();
+        if (!r.ok() || st < 1 || st > 5)
+            return;
+        se.state = st;
+        const QString me = se.nick;
+        for (auto it = m_sessions.begin(); it != m_sessions.end(); ++it) {
+            if (it->nick.isEmpty() || it->nick == me)
+                continue;
+            if (m_options.book.friends[it->nick].contains(me)) {
+                QByteArray p = code(77);
+                putText(p, me);
+                p.append(char(st));
+                send(*it, p);
+            }
+        }
+        return;
+    }
+    case 68: {
+        QByteArray p = code(68);
+        p.append(se.privacy);
+        send(se, p);
+        return;
+    }
+    case 69: {
+        const uint8_t a = r.u8(), b = r.u8(), d = r.u8();
+        if (r.ok())
+            se.privacy = QByteArray{} + char(a) + char(b) + char(d);
+        return;
+    }
+    case 85:
+        send(se, code(85));
+        return;
+    case 73: {
+        const QString to = r.text();
+        const uint8_t R = r.u8(), G = r.u8(), B = r.u8();
+        const QString text = r.text();
+        if (!r.ok())
+            return;
+        Session *o = sessionOf(asciiUpperTrimmed(to));
+        QByteArray p = code(73);
+        if (o) {
+            p.append(char(0));
+            putText(p, se.nick);
+            p.append(char(R));
+            p.append(char(G));
+            p.append(char(B));
+            putText(p, text);
+            send(*o, p);
+        } else {
+            p.append(char(1));
+            putText(p, to);
+            send(se, p);
+        }
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+void MessengerService::login(Session &se, const QByteArray &payload)
+{
+    Reader r(payload.mid(1));
+    const QString nick = r.text();
+    const QString password = r.text();
+    r.u8();
+    r.u8();
+    r.u8();
+    r.text();
+    if (!r.ok() || !m_accounts.passwordMatches(nick, password)) {
+        QByteArray p = code(53);
+        p.append(char(2));
+        p.append(char(0));
+        send(se, p);
+        return;
+    }
+    const Account *a = m_accounts.find(nick);
+    if (Session *old = sessionOf(a->nick)) {
+        send(*old, QByteArray("\x40\x01", 2)); // 64, reason 1
+        old->nick.clear();
+    }
+    se.nick = a->nick;
+    se.state = 1;
+    QByteArray me = code(54);
+    me.append(char(a->age));
+    me.append(char(a->gender));
+    putText(me, a->city);
+    me.append(char(0));
+    me.append(char(a->paid));
+    send(se, me);
+    const QStringList friends = m_options.book.friends[se.nick];
+    const QStringList pending = m_options.book.pending[se.nick];
+    for (const auto &[list, c] : {std::pair{friends, uint8_t(60)}, std::pair{pending, uint8_t(55)}}) {
+        for (qsizetype at = 0; at < list.size(); at += 255) {
+            const QStringList part = list.mid(at, 255);
+            QByteArray p = code(c);
+            p.append(char(part.size()));
+            for (const QString &n : part)
+                putText(p, n);
+            send(se, p);
+        }
+    }
+    for (const QString &f : friends) {
+        const uint8_t st = stateOf(f);
+        if (st == 0)
+            continue;
+        send(se, onlineNotice(f));
+        if (st != 1) {
+            QByteArray p = code(77);
+            putText(p, f);
+            p.append(char(st));
+            send(se, p);
+        }
+    }
+    // Tell the friends who are logged in.
+    for (auto it = m_sessions.begin(); it != m_sessions.end(); ++it)
+        if (!it->nick.isEmpty() && it->nick != se.nick && m_options.book.friends[it->nick].contains(se.nick))
+            send(*it, onlineNotice(se.nick));
+}
+
+int MessengerService::sessionCount() const { return int(m_sessions.size()); }
+
+bool MessengerService::loggedIn(const QString &nick) const
+{
+    for (auto it = m_sessions.begin(); it != m_sessions.end(); ++it)
+        if (it->nick == nick)
+            return true;
+    return false;
+}
+
+uint8_t MessengerService::ownState(const QString &nick) const
+{
+    for (auto it = m_sessions.begin(); it != m_sessions.end(); ++it)
+        if (it->nick == nick)
+            return it->state;
+    return 0;
+}
+
+QByteArray MessengerService::privacy(const QString &nick) const
+{
+    for (auto it = m_sessions.begin(); it != m_sessions.end(); ++it)
+        if (it->nick == nick)
+            return it->privacy;
+    return {};
+}
+
+void MessengerService::setPresence(const QString &nick, uint8_t state)
+{
+    const uint8_t old = stateOf(nick);
+    m_presence[nick] = state;
+    for (auto it = m_sessions.begin(); it != m_sessions.end(); ++it) {
+        if (it->nick.isEmpty() || !m_options.book.friends[it->nick].contains(nick))
+            continue;
+        if (state == 0) {
+            QByteArray p = code(50);
+            putText(p, nick);
+            send(*it, p);
+        } else if (old == 0) {
+            send(*it, onlineNotice(nick));
+            if (state != 1) {
+                QByteArray p = code(77);
+                putText(p, nick);
+                p.append(char(state));
+                send(*it, p);
+            }
+        } else {
+            QByteArray p = code(77);
+            putText(p, nick);
+            p.append(char(state));
+            send(*it, p);
+        }
+    }
+}
+
+void MessengerService::dropAll()
+{
+    const auto sockets = m_sessions.keys();
+    for (QTcpSocket *s : sockets)
+        close(s);
+}
+
+void MessengerService::kickOtherDevice(const QString &nick)
+{
+    if (Session *se = sessionOf(nick))
+        send(*se, QByteArray("\x40\x01", 2));
+}
+
+void MessengerService::sendRaw(const QString &nick, const QByteArray &payload)
+{
+    if (Session *se = sessionOf(nick))
+        send(*se, payload);
+}
+
+} // namespace localsvc

@@ -1,0 +1,171 @@
+#pragma once
+
+// The messenger side of the local service: its address server (raw: the client writes 0xFE, the
+// host answers one byte, the chat server's host as [len:1] text and its port as Int32) and its
+// chat server. The chat server's framing is written here from the byte layouts: the client
+// opens with 58 and its session key scrambled with the shared client token ([len:2] text); every
+// frame after it is a UInt16 outer length and a body (Int32 n, AES-256-ECB blocks), no packet
+// numbers either way. The server sends a challenge (59), checks the answer by the shared rule
+// (a wrong one closes the connection), takes the login (52) against the accounts, and answers
+// with the own profile (54), the friends (60), the offers waiting for an answer (55) and the
+// online friends (56, 77). Contact lists and groups come from a contact book; scripted contacts
+// come online, change state and go offline on the service's scheduler. Faults of the address
+// server can be chosen. Lives on the service's thread; nothing is logged of keys or passwords.
+
+#include "tools/local_service/Accounts.h"
+#include "tools/local_service/FrameCodec.h"
+#include "tools/local_service/Scheduler.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QHostAddress>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
+
+class QTcpServer;
+class QTcpSocket;
+
+namespace localsvc {
+
+enum class MessengerAddressFault {
+    None,      // the chat server's address
+    Refuse,    // nothing listens
+    Silent,    // accepts and says nothing
+    EmptyHost, // an empty host
+    BadPort,   // a port outside 1 to 65535
+};
+std::optional<MessengerAddressFault> messengerFaultFromName(const QString &name);
+
+// One scripted step of a contact: after atMs from the service's start the contact takes state
+// (0: goes offline for good).
+struct PresenceStep
+{
+    int atMs = 0;
+    QString nick;
+    uint8_t state = 1;
+};
+
+// The contact book: per account its friends and the people it offered friendship to.
+struct ContactBook
+{
+    std::map<QString, QStringList> friends; // by upper-cased nick
+    std::map<QString, QStringList> pending;
+    // Scripted contacts (not accounts): their state at the start (0 offline) and profile.
+    struct Scripted
+    {
+        uint8_t state = 0;
+        uint8_t age = 25;
+        uint8_t gender = 0;
+        QString city;
+        uint8_t paid = 0;
+    };
+    std::map<QString, Scripted> scripted;
+    std::vector<PresenceStep> steps;
+
+    // The default: every seeded account has the other seeded ones, 14 scripted friends (some
+    // online) and two open offers; BURAK comes online after 4 s, CEREN turns busy after 6 s.
+    static ContactBook seeded();
+    // A book where one account has n friends in scripted contacts (for long lists).
+    static ContactBook large(const QString &nick, int n);
+};
+
+struct MessengerOptions
+{
+    QString host = QStringLiteral("127.0.0.1");
+    uint16_t addressPort = 0; // 0: a free port (the real one is 5570)
+    uint16_t chatPort = 0;
+    MessengerAddressFault fault = MessengerAddressFault::None;
+    int keepAliveMs = 8000;   // the server's code 1
+    ContactBook book = ContactBook::seeded();
+};
+
+class MessengerService : public QObject
+{
+    Q_OBJECT
+public:
+    MessengerService(MessengerOptions options, const Accounts &accounts, Scheduler &scheduler,
+                     QObject *parent = nullptr);
+    ~MessengerService() override;
+
+    bool start(QString *error);
+    void stop();
+    quint16 addressPort() const { return m_addressPort; }
+    quint16 chatPort() const { return m_chatPort; }
+    QString host() const { return m_options.host; }
+    void setFault(MessengerAddressFault f) { m_options.fault = f; }
+
+    // For tests and the command line.
+    int addressRequests() const { return m_addressRequests; }
+    int sessionCount() const;
+    bool loggedIn(const QString &nick) const;
+    // The own state a logged-in account last chose (77), 1 after login; 0 when not logged in.
+    uint8_t ownState(const QString &nick) const;
+    // Privacy values stored by 69.
+    QByteArray privacy(const QString &nick) const;
+    // A contact's state changes now (0: offline for good), told to every account listing it.
+    void setPresence(const QString &nick, uint8_t state);
+    // Drops every chat connection at once.
+    void dropAll();
+    // Tells a logged-in account that it logged in elsewhere (64 with reason 1).
+    void kickOtherDevice(const QString &nick);
+    // Sends a raw payload to a logged-in account (tests of odd packets).
+    void sendRaw(const QString &nick, const QByteArray &payload);
+    // Challenges refused so far.
+    int refusedChallenges() const { return m_refused; }
+    // Code 1 answers received from logged-in clients.
+    int pingAnswers() const { return m_pingAnswers; }
+
+private:
+    struct Session
+    {
+        QPointer<QTcpSocket> socket;
+        QByteArray buffer;
+        std::optional<AesKey> key;
+        int32_t challenge = 0;
+        bool answered = false;
+        QString nick; // after login
+        uint8_t state = 1;
+        QByteArray privacy = QByteArray("\x00\x00\x00", 3);
+    };
+
+    void onAddress();
+    void onChat();
+    void onReadable(QTcpSocket *s);
+    void handle(Session &se, const QByteArray &payload);
+    void login(Session &se, const QByteArray &payload);
+    void send(Session &se, const QByteArray &payload);
+    void keepAlive(QTcpSocket *s);
+    Session *sessionOf(const QString &nick);
+    uint8_t stateOf(const QString &nick) const;
+    QByteArray onlineNotice(const QString &nick) const;
+    void close(QTcpSocket *s);
+
+    MessengerOptions m_options;
+    const Accounts &m_accounts;
+    Scheduler &m_scheduler;
+    QTcpServer *m_address = nullptr;
+    QTcpServer *m_chat = nullptr;
+    quint16 m_addressPort = 0;
+    quint16 m_chatPort = 0;
+    QHash<QTcpSocket *, Session> m_sessions;
+    std::map<QString, uint8_t> m_presence; // scripted contacts' states now
+    int m_addressRequests = 0;
+    int m_refused = 0;
+    int m_pingAnswers = 0;
+};
+
+// The challenge rule and the key scramble the service shares with the client.
+int32_t messengerChallengeAnswer(int32_t challenge);
+QByteArray messengerUnscrambleKey(const QByteArray &scrambled);
+// A service frame of the messenger (UInt16 outer length).
+QByteArray messengerFrame(const AesKey &key, const QByteArray &payload);
+
+} // namespace localsvc
