@@ -148,6 +148,27 @@ TOyunMasasiYuzey *YeniOyunMasasiYuzey(QObject *AOwner, QWidget *zemin, IAltYapiK
                                 skorNickBoyutCarpan, std::move(secenekler));
 }
 
+TOyunMasasiYuzey *YeniOyunMasasiYuzey(QObject *AOwner, QWidget *zemin, IAltYapiKabuk *frOyunAltYapi,
+                                      TDMBaglantiIsleri &dmb, const TMasaRec &MasaOzellik, uint8_t Masano,
+                                      uint8_t Oyunbasladi, uint8_t SiraKimde, float skorNickBoyutCarpan,
+                                      TOyunMasasiYuzeySecenekleri secenekler)
+{
+    auto baglanti = std::make_unique<TMasaYuzeyBaglantisi>(dmb);
+    TOyunMasasiYuzey *y = YeniOyunMasasiYuzey(AOwner, zemin, frOyunAltYapi, baglanti.get(), MasaOzellik, Masano,
+                                              Oyunbasladi, SiraKimde, skorNickBoyutCarpan, std::move(secenekler));
+    if (y)
+        y->baglantiyiSahiplen(std::move(baglanti));
+    return y;
+}
+
+void TOyunMasasiYuzey::baglantiyiSahiplen(std::unique_ptr<IMasaYuzeyBaglantisi> b)
+{
+    if (!b)
+        return;
+    m_baglanti = b.get();
+    m_kendiBaglantim = std::move(b);
+}
+
 TOyunMasasiYuzey::TOyunMasasiYuzey(QObject *AOwner, QWidget *zemin, IAltYapiKabuk *frOyunAltYapi,
                                    IMasaYuzeyBaglantisi *baglanti, const TMasaRec &MasaOzellik, uint8_t Masano,
                                    uint8_t Oyunbasladi, uint8_t SiraKimde, float skorNickBoyutCarpan,

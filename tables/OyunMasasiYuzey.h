@@ -304,6 +304,8 @@ public:
     // The last hint the surface asked for (also without a dialog module), for the screens' tests.
     QString sonIpucu() const { return m_sonIpucu; }
     QString sonOnay() const { return m_sonOnay; }
+    // Takes over the adapter the surface talks through (the factory on the session module).
+    void baglantiyiSahiplen(std::unique_ptr<IMasaYuzeyBaglantisi> b);
 
     // Controls (screenshots, tests).
     QWidget *sohbetPaneli() const;
@@ -351,6 +353,7 @@ private:
 
     IAltYapiKabuk *m_kabuk = nullptr;
     IMasaYuzeyBaglantisi *m_baglanti = nullptr;
+    std::unique_ptr<IMasaYuzeyBaglantisi> m_kendiBaglantim;
     TOyunMasasiYuzeySecenekleri m_secenek;
     ui::Clock *m_saat = nullptr;
     QPointer<QWidget> m_zemin;
@@ -449,8 +452,16 @@ private:
 };
 
 // The facade's online surface factory: the surface on the game frame `zemin` (its owner), talking
-// through `baglanti`. The caller keeps `baglanti` alive as long as the surface.
+// through `baglanti`. The caller keeps `baglanti` alive as long as the surface. None without a
+// connection.
 TOyunMasasiYuzey *YeniOyunMasasiYuzey(QObject *AOwner, QWidget *zemin, IAltYapiKabuk *frOyunAltYapi,
                                       IMasaYuzeyBaglantisi *baglanti, const TMasaRec &MasaOzellik, uint8_t Masano,
+                                      uint8_t Oyunbasladi, uint8_t SiraKimde, float skorNickBoyutCarpan,
+                                      TOyunMasasiYuzeySecenekleri secenekler = {});
+
+// The same on the session module itself: the surface keeps its own adapter to it. The session
+// module outlives every table surface (the shell frees the game frame before the connection).
+TOyunMasasiYuzey *YeniOyunMasasiYuzey(QObject *AOwner, QWidget *zemin, IAltYapiKabuk *frOyunAltYapi,
+                                      TDMBaglantiIsleri &dmb, const TMasaRec &MasaOzellik, uint8_t Masano,
                                       uint8_t Oyunbasladi, uint8_t SiraKimde, float skorNickBoyutCarpan,
                                       TOyunMasasiYuzeySecenekleri secenekler = {});
