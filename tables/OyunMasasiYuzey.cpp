@@ -712,7 +712,7 @@ void TOyunMasasiYuzey::SkorNickleriYeniCarpanlaBastanCiz(float boyutCarpan)
         r->SureBarGoster(eski->GetSureBarGosterimde());
         r->SiraIsigiGoster(eski->SiraIsigiGosterimde());
         r->SetPosXY(eski->GetPosX(), eski->GetPosY());
-        r->setVisible(eski->isVisible());
+        r->setVisible(!eski->isHidden());
         delete eski;
         m_skorNickler[size_t(i)] = r;
     }
@@ -1019,7 +1019,7 @@ void TOyunMasasiYuzey::BalonuYerlestir()
         return;
     const int x = RoundToInt((m_ekrW - m_lyBalonUyari->width()) / 2);
     int y = 0;
-    if (m_lyUyariBandi && m_lyUyariBandi->isVisible())
+    if (m_lyUyariBandi && !m_lyUyariBandi->isHidden())
         y = m_lyUyariBandi->y() + m_lyUyariBandi->height() + RoundToInt(3 * YCarpan);
     else
         y = RoundToInt((m_ekrH - m_lyBalonUyari->height()) / 2);
@@ -1636,7 +1636,7 @@ void TOyunMasasiYuzey::ToggleColourMenu()
         return;
     HideSurfacePopupsExcept(m_lyRenkMenu);
     m_lyRenkMenu->setVisible(m_lyRenkMenu->isHidden());
-    if (m_lyRenkMenu->isVisible())
+    if (!m_lyRenkMenu->isHidden())
         m_lyRenkMenu->raise();
 }
 
@@ -1793,7 +1793,7 @@ void TOyunMasasiYuzey::ToggleQuickMessageMenu()
         return;
     HideSurfacePopupsExcept(m_lyMesajKisaYolMenu);
     m_lyMesajKisaYolMenu->setVisible(m_lyMesajKisaYolMenu->isHidden());
-    if (m_lyMesajKisaYolMenu->isVisible())
+    if (!m_lyMesajKisaYolMenu->isHidden())
         m_lyMesajKisaYolMenu->raise();
 }
 
@@ -1892,7 +1892,7 @@ void TOyunMasasiYuzey::ToggleAnimationMenu()
         return;
     HideSurfacePopupsExcept(m_lyAnimasyonSecmeMenu);
     m_lyAnimasyonSecmeMenu->setVisible(m_lyAnimasyonSecmeMenu->isHidden());
-    if (m_lyAnimasyonSecmeMenu->isVisible())
+    if (!m_lyAnimasyonSecmeMenu->isHidden())
         m_lyAnimasyonSecmeMenu->raise();
 }
 

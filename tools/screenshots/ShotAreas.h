@@ -68,4 +68,8 @@ QImage renderRoomGeneralChatColours(const ShotContext &ctx);
 QImage renderRoomComplaints(const ShotContext &ctx);
 QImage renderRoomExitMenu(const ShotContext &ctx, uint8_t tur);
 
+// The online table's surface (TableSurfaceShots.cpp).
+enum class OnlineTableShot { OwnTurn, OtherTurn, WarningBand, Chat, Animation, Gift, TableMenu, PlayerMenu, GiftDialog };
+QImage renderOnlineTable(const ShotContext &ctx, OnlineTableShot tur);
+
 } // namespace screenshots
