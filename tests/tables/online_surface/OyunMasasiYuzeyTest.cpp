@@ -12,6 +12,10 @@
 #include "ui/controls/YazismaAlani.h"
 #include "ui/controls/MyEdit.h"
 
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -722,4 +726,38 @@ TEST(OnlineSurface, PaidOptionsDroppedForANonMemberOwner)
     m.y->ParaliDegilimParaliOzelliklerIptal();
     EXPECT_EQ(m.b.giden, (std::vector<QByteArray>{H("220800"), H("220700"), H("220900")}));
     EXPECT_TRUE(m.y->yazabilir());
+}
+
+// ---------------------------------------------------------------- own-turn sound
+
+TEST(OnlineSurface, TurnSoundIsWrittenOnceAndNeverBlocks)
+{
+    ui::FakeClock saat;
+    YuzeyKabugu kabuk(saat, false);
+    KayitliBaglanti b;
+    QWidget zemin;
+    zemin.resize(720, 400);
+    TOyunMasasiYuzeySecenekleri s;
+    s.saat = &saat;
+    std::unique_ptr<TOyunMasasiYuzey> y(YeniOyunMasasiYuzey(&zemin, &zemin, &kabuk, &b, {}, 1, 1, 3, 1, s));
+    const QString dosya =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(QStringLiteral("start.wav"));
+    QFile f(dosya);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.read(4) == QByteArray("RIFF"));
+    for (uint8_t g = 0; g < 4; ++g)
+        y->AdamiOturt(g, g == 0 ? QStringLiteral("Ali") : QStringLiteral("N%1").arg(g), 1);
+    y->SetSiraKimde(3, osHamle, nullptr);
+    EXPECT_EQ(y->sesCalmaSayisi(), 0);
+    y->SirayiGecir(osHamle, nullptr); // 3 -> 1
+    y->SirayiGecir(osHamle, nullptr); // 1 -> 2
+    y->SirayiGecir(osHamle, nullptr); // 2 -> 0: the user's turn
+    EXPECT_EQ(y->sesCalmaSayisi(), 1);
+    // The voice-turn item switched off in the settings: no sound.
+    kabuk.ayarlar[QStringLiteral("SesliSira/Deger")] = 0;
+    std::unique_ptr<TOyunMasasiYuzey> sessiz(YeniOyunMasasiYuzey(&zemin, &zemin, &kabuk, &b, {}, 1, 1, 3, 1, s));
+    for (uint8_t g = 0; g < 4; ++g)
+        sessiz->AdamiOturt(g, g == 0 ? QStringLiteral("Ali") : QStringLiteral("N%1").arg(g), 1);
+    sessiz->SetSiraKimde(0, osHamle, nullptr);
+    EXPECT_EQ(sessiz->sesCalmaSayisi(), 0);
 }
