@@ -77,5 +77,8 @@ QImage renderCameraNoCamera(const ShotContext &ctx);
 // The messenger panel (MessengerShots.cpp).
 enum class MessengerShotKind { Liste, GrupKapali, SatirMenusu, KendiMenusu, DurumListesi, Baglaniyor, Koptu, Gizlilik, Baslatma };
 QImage renderMessenger(const ShotContext &ctx, MessengerShotKind kind);
+// The online table's surface (TableSurfaceShots.cpp).
+enum class OnlineTableShot { OwnTurn, OtherTurn, WarningBand, Chat, Animation, Gift, TableMenu, PlayerMenu, GiftDialog };
+QImage renderOnlineTable(const ShotContext &ctx, OnlineTableShot tur);
 
 } // namespace screenshots

@@ -28,6 +28,11 @@ std::function<QImage(const ShotContext &)> msn(MessengerShotKind k)
     return [k](const ShotContext &c) { return renderMessenger(c, k); };
 }
 
+std::function<QImage(const ShotContext &)> masa(OnlineTableShot k)
+{
+    return [k](const ShotContext &c) { return renderOnlineTable(c, k); };
+}
+
 const QSize kForm(800, 480);
 
 } // namespace
@@ -93,6 +98,16 @@ const std::vector<Shot> &allShots()
         {QStringLiteral("game_options_open_table"), kForm,
          [](const ShotContext &c) { return renderOyunOzellikleri(c, 2); }},
         {QStringLiteral("offline_reactions_bar_balloon"), kForm, &renderOfflineReactionsAndBar},
+        // The online table's surface (TableSurfaceShots.cpp).
+        {QStringLiteral("online_table_own_turn"), kForm, masa(OnlineTableShot::OwnTurn)},
+        {QStringLiteral("online_table_other_turn"), kForm, masa(OnlineTableShot::OtherTurn)},
+        {QStringLiteral("online_table_warning_band"), kForm, masa(OnlineTableShot::WarningBand)},
+        {QStringLiteral("online_table_chat"), kForm, masa(OnlineTableShot::Chat)},
+        {QStringLiteral("online_table_animation"), kForm, masa(OnlineTableShot::Animation)},
+        {QStringLiteral("online_table_gift"), kForm, masa(OnlineTableShot::Gift)},
+        {QStringLiteral("online_table_menu"), kForm, masa(OnlineTableShot::TableMenu)},
+        {QStringLiteral("online_table_player_menu"), kForm, masa(OnlineTableShot::PlayerMenu)},
+        {QStringLiteral("online_table_gift_dialog"), kForm, masa(OnlineTableShot::GiftDialog)},
         // The toolkit's controls in their states (UiGalleryShots.cpp).
         {QStringLiteral("ui_gallery"), QSize(960, 860), &renderUiGallery},
         // Okey pieces (OkeyShots.cpp).

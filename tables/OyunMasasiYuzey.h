@@ -1,0 +1,467 @@
+#pragma once
+
+// The surface of the online table the user sits at or watches. It lies over the game's online
+// frame (the "zemin") and carries everything of a table that is not the game itself: a score
+// badge per seat, the speech balloons, the reaction animations and gift pictures beside the
+// badges, the top-left menu icon, the play-area settings icon and the open-chat icon, the warning
+// band with its Start / New game button, the balloon alert, the move timer with the time-out rule
+// and the own-turn sound, the table chat panel (input, options, quick messages, bold, italic,
+// colour, no-filter, complaint, the list of the people at the table), the table menu, leaving
+// with its confirmation, the background rule, sitting by tapping an empty seat, the player menu
+// and its actions (kick, vote-kick, gift), and table-option changes.
+//
+// Seats are real seats (the server's numbers 0..3) or screen seats (0 bottom, 1 top, 2 left,
+// 3 right); the seat map turns one into the other so that the player after the user always sits
+// on the right. Requests go out through an IMasaYuzeyBaglantisi; hints and confirmations go to
+// the shell's dialog module (when it has one); what the surface cannot do itself (the room's
+// tab bar, private chat, the kicked-from list, invitations, the option dialogs, the room's
+// statistics and icon picker) goes to the hooks of TOyunMasasiYuzeyKancalari.
+//
+// Created by YeniOyunMasasiYuzey (the facade's online surface factory), owned by the game frame it
+// lies on, freed with it when the user leaves the table. Main thread only.
+
+#include "protocol/SharedRecords.h"
+#include "tables/ITableSurface.h"
+#include "tables/MasaYuzeyBaglantisi.h"
+#include "tables/SkorNick.h"
+
+#include <QHash>
+#include <QImage>
+#include <QPointer>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class IAltYapiKabuk;
+class QSoundEffect;
+class TDmMyDialog;
+class TMyButtonRect;
+class TMyEdit;
+class TYazismaAlani;
+namespace ui {
+class Clock;
+class ImageWidget;
+class LabelWidget;
+class RectWidget;
+class TMyAnimImage;
+class TSohbetBalonu;
+class Timer;
+} // namespace ui
+
+// What the surface asks of the room screen and the shell beyond the facade's interface. Every
+// hook may be empty; then that action does nothing (a hint says so where the user asked for it).
+struct TOyunMasasiYuzeyKancalari
+{
+    // The room screen's row of main tab headers: shown now, and flip it.
+    std::function<bool()> odaSekmeleriGosterimde;
+    std::function<void()> odaSekmeleriniAcKapa;
+    // A table the user was removed from (he may not come back to it).
+    std::function<void(uint8_t masano)> masadanAtildiklarimaEkle;
+    std::function<void(const QString &nick)> ozelSohbetAc;
+    std::function<void()> puanimGoster;
+    std::function<void()> ikonDegistir;
+    std::function<void()> davetEt;
+    std::function<void()> oyunOzellikleriAc;
+    std::function<void()> masaOzellikleriAc;
+    // The membership prompt for a paid-only action.
+    std::function<void()> superOlunGoster;
+};
+
+struct TOyunMasasiYuzeySecenekleri
+{
+    // Time of the timers and the rate rules (none: the system's monotonic clock).
+    ui::Clock *saat = nullptr;
+    // Loads a named picture at a size (default: the shell's resources). A null image: missing.
+    std::function<QImage(const QString &ad, const QSize &boyut)> resimYukle;
+    // The own-turn sound file (empty: "start.wav" in the user's documents, written from the
+    // program's resources when missing; "-": no sound).
+    QString sesDosyasi;
+    TOyunMasasiYuzeyKancalari kancalar;
+};
+
+class TOyunMasasiYuzey : public QWidget, public IOyunMasasiYuzey
+{
+    Q_OBJECT
+public:
+    static constexpr int32_t kSkorYok = -10000;
+    static constexpr uint8_t kYerYok = 10;
+    static constexpr int kBalonSuresiMs = 4000;
+    static constexpr int kSohbetSatirSiniri = 50;
+    static constexpr int kMesajUzunlugu = 120;
+
+    // zemin: the online game frame the surface lies on and fills. baglanti: the connection (must
+    // outlive the surface). frOyunAltYapi: the shell (factors, settings, resources, dialogs; may
+    // be none in tests). Oyunbasladi: the table's started byte; SiraKimde: the real seat on turn.
+    TOyunMasasiYuzey(QObject *AOwner, QWidget *zemin, IAltYapiKabuk *frOyunAltYapi, IMasaYuzeyBaglantisi *baglanti,
+                     const TMasaRec &MasaOzellik, uint8_t Masano, uint8_t Oyunbasladi, uint8_t SiraKimde,
+                     float skorNickBoyutCarpan, TOyunMasasiYuzeySecenekleri secenekler = {});
+    ~TOyunMasasiYuzey() override;
+
+    // ================================================ the facade's interface
+    TMasaRec MasaOzellik() const override { return m_masaOzellik; }
+    void SetOyunBasladi() override;
+    void SetOyunBitti() override;
+    bool GetOyunBasladi() const override { return m_masaOzellik.oyunbasladi == 1; }
+    void SkoruYenile(uint8_t gercekYerNo, const QString &skor) override;
+    int32_t SkoruVer(uint8_t gercekYerNo) const override;
+    void SkoraEkle(uint8_t gercekYerNo, int32_t eklenecek, bool sifirdanKucukOlmasin) override;
+    void BalonUyariGoster(const QString &mesaj, int sure) override;
+    void BalonUyariGizle() override;
+    QString NickVer(uint8_t gercekYerNo) const override;
+    float SkorNickBoyutunuVer(bool yatayMi, bool barliMi, bool genislikMi) const override;
+    float SkorNickGetPosX(uint8_t EkranYerno) const override;
+    float SkorNickGetPosY(uint8_t EkranYerno) const override;
+    void SkorNickSetPosX(uint8_t EkranYerno, float X) override;
+    void SkorNickSetPosY(uint8_t EkranYerno, float Y) override;
+    void SkorNickSetPosXY(uint8_t EkranYerno, float X, float Y) override;
+    void SkorNickSetVisible(uint8_t EkranYerno, bool gorunur) override;
+    void AnimasyonSetPosX(uint8_t EkranYerno, float X) override;
+    void AnimasyonSetPosY(uint8_t EkranYerno, float Y) override;
+    void SkorNickIsiklandir(uint8_t EkranYerno) override;
+    void SetHitTestElemanlar(bool deger) override;
+
+    bool OyuncuMuyum() const override;
+    uint8_t BenimYerNoyuVer() const override;
+    uint8_t GercekYeriEkranaCevir(uint8_t gercekYer) const override;
+    uint8_t EkraniGercekYereCevir(uint8_t EkranYerNo) const override;
+    TSiraGecisi SirayiGecir(TOynamaSureTur sureTur, ui::LabelWidget *geriSayLabel) override;
+    bool SetSiraKimde(uint8_t gercekYerNo, TOynamaSureTur sureTur, ui::LabelWidget *geriSayLabel) override;
+    uint8_t SiraKimde() const override { return m_siraKimde; }
+    bool HamleYapabilirmiyim() const override;
+    bool SiraEsimdeMi() const override;
+    void yeniEliBekliyorumSureBariniDurdur() override { SureBariniDurdur(true); }
+    void MasadanAtBeni(const QString &Mesaj) override;
+    void MenuyuKapat(bool hepsi) override;
+    void SetKatsayiArttir() override;
+    void SetKatsayi(uint8_t deger) override { m_katsayi = deger; }
+    uint8_t GetKatsayi() const override { return m_katsayi; }
+    void setBatakEsliIhaleyiAlan(int gercekYerNo) override;
+
+    bool SkorNickBenimBarGosterimdeMi() const override { return SkorNickBariGosterimdeMi(0); }
+    bool SkorNickBariGosterimdeMi(uint8_t EkranYerno) const override;
+    void SetSkorNickNickFontColor(TAlphaColor renk) override;
+    void SetSkorNickSkorFontColor(TAlphaColor renk) override;
+    void SkorNickleriYeniCarpanlaBastanCiz(float boyutCarpan) override;
+
+    float GetSolUstResimWidth() const override;
+    float GetSolUstResimHeight() const override;
+    void SolUstImageKucult(float kucultmeCarpani) override;
+    void SetSolUstResimXY(float X, float Y) override;
+    void OyunAlaniAyarlarImageKucult(float kucultmeCarpani) override;
+    float GetSohbetIkonuWidth() const override;
+    float GetSohbetIkonuHeight() const override;
+    void SetSohbetIkonuXY(float X, float Y) override;
+    void SetSohbetIkonuWH(float W, float H) override;
+    float GetAyarlarButonuWidth() const override;
+    float GetAyarlarButonuHeight() const override;
+    void SetAyarlarButonuXY(float X, float Y) override;
+    void SetVisibleAyarlarButonu(bool deger) override;
+    void SetMisafirSohbetBalonuX(float X) override;
+    void SetMisafirSohbetBalonuY(float Y) override;
+    void SetOyuncuSohbetBalonuX(uint8_t EkranYerno, float X) override;
+    void SetOyuncuSohbetBalonuY(uint8_t EkranYerno, float Y) override;
+    float GetSohbetBalonuDeger(uint8_t EkranYerno, uint8_t Tur) const override;
+    void SetAyarlarButonuOpacity(float deger) override;
+    void SetSohbetButonuOpacity(float deger) override;
+    void AyarlarIkonuClick() override { ToggleTableMenu(); }
+    void SohbetIkonuClick() override { OpenTableChat(); }
+    void SetSohbetIkonuVisible(bool deger) override;
+    void SetAyarlarIkonuVisible(bool deger) override;
+    void OyunKameraIzlemeProc(const QString &Nick, TStreamPtr stream) override;
+
+    // ================================================ seats and players
+    uint8_t Masano() const { return m_masano; }
+    int kackisilik() const { return m_kackisilik; }
+    // The seat map from the user's own real seat (0 or a spectator: the identity).
+    void YerDonusumDizisiAyarla(uint8_t benimYerNo);
+    // A player sits down (real seat); the score shown is the badge's own once the game started.
+    void AdamiOturt(uint8_t GercekYerNo, const QString &Nick, int ikonNo);
+    void AdamiKaldir(const QString &Nick, bool skoraElleme);
+    void IkonunuDegistir(const QString &Nick, int ikonNo);
+    // The screen seat of the badge showing exactly this nick; kYerYok when none.
+    uint8_t NickEkranYerNoVer(const QString &Nicki) const;
+    int OyuncuSayisiVer() const;
+    bool OyuncuSayisiTamMi() const { return OyuncuSayisiVer() == m_kackisilik; }
+    bool AdamKalktiYeniYarimKaldi() const { return OyuncuSayisiVer() == m_kackisilik - 1; }
+    TSkorNick *skorNick(uint8_t EkranYerNo) const;
+    // The people at the table other than the user (players and watchers), as the table's nick
+    // list shows them; the table events keep it.
+    void MasaNickleriniAyarla(const QStringList &nickler);
+    void MasayaNickEkle(const QString &nick);
+    void MasadanNickCikar(const QString &nick);
+    QStringList masaNickleri() const { return m_masaNickleri; }
+
+    // ================================================ turn, move timer, start
+    bool SiraBendeMi(bool oyunBaslamasinaBak) const;
+    void SureBarBaslat(TOynamaSureTur sureTur, ui::LabelWidget *geriSayLabel);
+    void SureBariniDurdur(bool ekrandanKaldir);
+    void YarimdiOyuncuGeldiSureBariniBaslat();
+    bool sureSayiyor() const;
+    int saniyeSay() const { return m_saniyeSay; }
+    int oynamaSuresi() const { return m_oynamaSuresi; }
+    void SesliSiraCal();
+    int sesCalmaSayisi() const { return m_sesCalmaSayisi; }
+    void UyariBandiGoster(uint8_t butonTur, const QString &Mesaj);
+    void UyariBandiGizle();
+    bool uyariBandiGosterimde() const;
+    QString uyariBandiYazisi() const;
+    uint8_t uyariBandiButonTur() const { return m_uyariBandiTur; }
+    // The band's button (Start / New game).
+    void HandleWarningBandButton();
+    // The server's remaining move time for a seat: applied only to the seat on turn while the
+    // count-down runs and for 0..the move time seconds; false when ignored.
+    bool KalanSureGeldi(uint8_t gercekYerNo, int kalanSaniye);
+    // The options dialog stamps the time of its last change (starting waits 14 s after it).
+    void OyunOzellikDegistirmeZamaniniIsaretle();
+
+    // ================================================ balloon alert and balloons
+    bool BalonUyariGosterimde() const;
+    QString BalonUyariYazisi() const;
+    // A text in balloon balonNo (0 the watchers', s + 1 screen seat s) for sure ms.
+    void SohbetBalonuGoster(uint8_t balonNo, const QString &mesaj, int sure);
+    ui::TSohbetBalonu *sohbetBalonu(uint8_t balonNo) const;
+
+    // ================================================ table chat
+    void OpenTableChat();
+    void CloseTableChat(bool paneliKapat);
+    bool sohbetAcik() const;
+    // Applies who may write (no-chat, silent watchers).
+    void konusmaOzeligiAyarla();
+    bool yazabilir() const { return m_yazabilir; }
+    // A line to send: the input's text (nothing while writing is not allowed).
+    void SendTableChatLine(const QString &text);
+    TMyEdit *mesajKutusu() const;
+    // An incoming table chat line: plain text (control characters dropped) into the chat area,
+    // and the sender's balloon for 6500 ms (watchers in balloon 0).
+    void MasaSohbetSatiriEkle(const QString &nick, const QString &mesaj, TAlphaColor renk, bool koyu, bool yatik);
+    // A line of the table's own (events, gifts) into the chat area.
+    void SohbetAlaninaYaz(const QString &yazi, TAlphaColor renk);
+    TYazismaAlani *yazismaAlani() const;
+    void QuickMessageChosen(int n); // 1..7
+    void ToggleQuickMessageMenu();
+    bool hizliMesajMenusuAcik() const;
+    void SetKoyu(bool deger);
+    void SetYatik(bool deger);
+    bool koyu() const { return m_koyu; }
+    bool yatik() const { return m_yatik; }
+    void HandleChatColourChosen(TAlphaColor renk);
+    TAlphaColor yaziRengim() const { return m_yazirengim; }
+    void ToggleColourMenu();
+    void FiltresizTiklandi();
+    void SikayetTiklandi();
+    int sikayetSay() const { return m_sikayetSay; }
+
+    // ================================================ animations and gifts
+    void AnimasyonGoster(uint8_t ekranYerNo, int AnimNo);
+    // An incoming animation of a player at the table (by nick); an unknown seat or number is
+    // ignored.
+    void AnimasyonGeldi(const QString &nick, int AnimNo);
+    void AnimasyonlariDurdur();
+    void AnimasyonSecildi(int n);
+    void ToggleAnimationMenu();
+    bool animasyonMenusuAcik() const;
+    ui::TMyAnimImage *animasyon(uint8_t ekranYerNo) const;
+    void HediyeImageleriDiziyeGoreAyarla();
+    void HediyeleriSifirla();
+    QWidget *hediyeResmi(uint8_t ekranYerNo) const;
+    // The gift kind a seat's picture shows (0 none).
+    uint8_t gosterilenHediye(uint8_t ekranYerNo) const;
+    bool SeatHasGift(uint8_t gercekYerNo) const;
+
+    // ================================================ table menu, leaving, actions
+    void ShowTableMenu(int withHide);
+    void ToggleTableMenu();
+    bool masaMenusuAcik() const;
+    bool masaMenusuGizleSatiriVar() const;
+    void HandleSurfaceButtonClick(int index);
+    void BackTusunaBasildi();
+    void WindowsKapataBasildi();
+    void MasadanAyril(bool Sor, const QString &mesaj);
+    void HandleSurfaceDialogResult(const QString &id, bool tamam);
+    void UygulamaArkaPlanaGecti();
+    void UygulamaOnePlanaGeldi();
+    void HandleBackgroundTimer();
+    void HandleBadgeClick(uint8_t ekranYerNo);
+    void ShowNickMenu(const QString &nick);
+    // The player menu's row (1 private chat .. 6 gift), carried out on the next turn.
+    void NickMenuSecildi(uint8_t seciliNo, const QString &nick);
+    void RunNickMenuAction();
+    void OylamaileAtSor(const QString &Nick);
+    void OylamaileAtCevapGeldi(const QString &cevapstr);
+    void MasaOzellikDegisti(uint8_t ozellikno, uint8_t deger);
+    void GonderimVeSetEtmeOrtak(uint8_t ozellikNo, uint8_t deger);
+    void HandlePrivateCancelTimer();
+    void ParaliDegilimParaliOzelliklerIptal();
+    bool ozelMasaSecenegiIptal() const { return m_ozelMasaSecenegiIptal; }
+    int ozelIptalSay() const { return m_ozelIptalSay; }
+    // The last hint the surface asked for (also without a dialog module), for the screens' tests.
+    QString sonIpucu() const { return m_sonIpucu; }
+    QString sonOnay() const { return m_sonOnay; }
+    // Takes over the adapter the surface talks through (the factory on the session module).
+    void baglantiyiSahiplen(std::unique_ptr<IMasaYuzeyBaglantisi> b);
+
+    // Controls (screenshots, tests).
+    QWidget *sohbetPaneli() const;
+    QWidget *masaMenusu() const;
+    QWidget *uyariBandi() const;
+    QWidget *solUstIkon() const;
+    QWidget *sohbeteGecIkonu() const;
+    QWidget *oyunAlaniAyarIkonu() const;
+
+protected:
+    bool eventFilter(QObject *nesne, QEvent *olay) override;
+
+private:
+    QImage Resim(const QString &ad, const QSize &boyut) const;
+    qint64 Simdi() const;
+    void Ipucu(const QString &mesaj, int sure, int katman = 1);
+    void Onayla(const QString &mesaj, int sure, const QString &id, int katman);
+    void ZemineYay();
+    void BalonuYerlestir();
+    void RozetleriYerlestir();
+    void BalonYeriniKoy(uint8_t ekranYerNo);
+    void AnimasyonYeriniKoy(uint8_t ekranYerNo);
+    void SignalOwnTurn();
+    void HandleMoveTimer();
+    void AdvanceTurn();
+    void SesHazirla();
+    void SolUstImageAyarla();
+    void ToggleRoomTabBar();
+    void HideSurfacePopupsExcept(QWidget *kalan);
+    void SendLeaveTable(const QString &mesaj);
+    void OylamaBaslat(const QString &nick);
+    void KickNick(const QString &nick);
+    void GiftDialogAc(const QString &nick);
+    void BuildChatPanel();
+    void BuildTableMenu();
+    void BuildWarningBand();
+    void BuildBalloonAlert();
+    void BuildQuickMessageMenu();
+    void BuildAnimationMenu();
+    void BuildColourMenu();
+    void NickListesiniCiz();
+    void SetTableMenuHeight();
+    TDmMyDialog *dialogModulu() const;
+    void Gonder(TStreamPtr s);
+
+    IAltYapiKabuk *m_kabuk = nullptr;
+    IMasaYuzeyBaglantisi *m_baglanti = nullptr;
+    std::unique_ptr<IMasaYuzeyBaglantisi> m_kendiBaglantim;
+    TOyunMasasiYuzeySecenekleri m_secenek;
+    ui::Clock *m_saat = nullptr;
+    QPointer<QWidget> m_zemin;
+    double XCarpan = 1.0;
+    double YCarpan = 1.0;
+    float m_skorNickBoyutCarpan = 1.0f;
+    QString m_kaynakstr;
+    float m_ekrW = 0;
+    float m_ekrH = 0;
+    TOyunNo m_oyunNo = xx101;
+    int m_kackisilik = 4;
+
+    TMasaRec m_masaOzellik;
+    uint8_t m_masano = 0;
+    uint8_t m_siraKimde = 0;
+    uint8_t m_katsayi = 1;
+    int m_esliBatakIhaleyiAlan = -1;
+    std::array<uint8_t, 4> m_yerDonusum{0, 1, 2, 3};
+    QStringList m_masaNickleri;
+
+    // Move timer.
+    std::unique_ptr<ui::Timer> m_timerHamleSureSay;
+    QPointer<ui::LabelWidget> m_geriSayLabel;
+    TOynamaSureTur m_sureTur = osHamle;
+    int m_saniyeSay = 0;
+    int m_oynamaSuresi = 10;
+    int m_sirabendeGecikmeSay = 0;
+    int m_toplamGecikmeSay = 0;
+    std::optional<qint64> m_oyunOzellikDegistirmeZaman;
+    QSoundEffect *m_ses = nullptr;
+    int m_sesCalmaSayisi = 0;
+    bool m_titresim = true;
+    bool m_sesliSira = true;
+
+    // Controls on the zemin.
+    std::array<QPointer<TSkorNick>, 4> m_skorNickler;
+    std::array<QPointer<ui::TSohbetBalonu>, 5> m_balonlar;
+    std::array<QPointer<ui::TMyAnimImage>, 4> m_animasyonlar;
+    std::array<QPointer<ui::ImageWidget>, 4> m_hediyeler;
+    std::array<uint8_t, 4> m_gosterilenHediye{};
+    QPointer<ui::ImageWidget> m_solUstImage;
+    QString m_solUstKaynakStr;
+    QPointer<QWidget> m_isohbeteGec;
+    QPointer<QWidget> m_lyOyunAlaniAyar;
+    QPointer<ui::RectWidget> m_lyBalonUyari;
+    QPointer<ui::LabelWidget> m_lBalonUyari;
+    std::unique_ptr<ui::Timer> m_timerBalonUyari;
+    QPointer<ui::RectWidget> m_lyUyariBandi;
+    QPointer<ui::LabelWidget> m_lUyariBandi;
+    QPointer<TMyButtonRect> m_bUyariBandi;
+    uint8_t m_uyariBandiTur = 0;
+
+    // Chat panel.
+    QPointer<ui::RectWidget> m_sohbet;
+    QPointer<TMyEdit> m_eMesaj;
+    QPointer<TYazismaAlani> m_yazismaAlani;
+    QPointer<ui::LabelWidget> m_nickListesi;
+    QPointer<TMyButtonRect> m_brSlm;
+    QPointer<TMyButtonRect> m_brGonder;
+    QPointer<TMyButtonRect> m_brRenk;
+    QPointer<TMyButtonRect> m_brKoyu;
+    QPointer<TMyButtonRect> m_brYatik;
+    QPointer<TMyButtonRect> m_brFiltresiz;
+    QPointer<TMyButtonRect> m_brSikayet;
+    QPointer<TMyButtonRect> m_brAnimasyon;
+    QPointer<ui::RectWidget> m_lyMesajKisaYolMenu;
+    QPointer<ui::RectWidget> m_lyAnimasyonSecmeMenu;
+    QPointer<ui::RectWidget> m_lyRenkMenu;
+    TAlphaColor m_yazirengim = 0xFF000000;
+    bool m_koyu = false;
+    bool m_yatik = false;
+    bool m_yazabilir = true;
+    int m_sikayetSay = 0;
+    std::optional<qint64> m_sikayetZaman;
+
+    // Table menu.
+    QPointer<ui::RectWidget> m_lyAyarlarMenusu;
+    QPointer<TMyButtonRect> m_brGizle;
+    QPointer<TMyButtonRect> m_brSesliSira;
+    bool m_gizleSatiri = false;
+
+    // Leaving, votes, private cancel, background.
+    QString m_gMesaj;
+    std::unique_ptr<ui::Timer> m_backgroundaGectiTimer;
+    std::unique_ptr<ui::Timer> m_ozelIptalTimer;
+    bool m_ozelMasaSecenegiIptal = false;
+    int m_ozelIptalSay = 0;
+    std::optional<qint64> m_oylamaZaman;
+    int m_oylamaAtilsinSay = 0;
+    QString m_oylamaNick;
+    uint8_t m_gSeciliNo = 0;
+    QString m_gNick;
+    QString m_sonIpucu;
+    QString m_sonOnay;
+    mutable QHash<QString, QImage> m_kareler;
+};
+
+// The facade's online surface factory: the surface on the game frame `zemin` (its owner), talking
+// through `baglanti`. The caller keeps `baglanti` alive as long as the surface. None without a
+// connection.
+TOyunMasasiYuzey *YeniOyunMasasiYuzey(QObject *AOwner, QWidget *zemin, IAltYapiKabuk *frOyunAltYapi,
+                                      IMasaYuzeyBaglantisi *baglanti, const TMasaRec &MasaOzellik, uint8_t Masano,
+                                      uint8_t Oyunbasladi, uint8_t SiraKimde, float skorNickBoyutCarpan,
+                                      TOyunMasasiYuzeySecenekleri secenekler = {});
+
+// The same on the session module itself: the surface keeps its own adapter to it. The session
+// module outlives every table surface (the shell frees the game frame before the connection).
+TOyunMasasiYuzey *YeniOyunMasasiYuzey(QObject *AOwner, QWidget *zemin, IAltYapiKabuk *frOyunAltYapi,
+                                      TDMBaglantiIsleri &dmb, const TMasaRec &MasaOzellik, uint8_t Masano,
+                                      uint8_t Oyunbasladi, uint8_t SiraKimde, float skorNickBoyutCarpan,
+                                      TOyunMasasiYuzeySecenekleri secenekler = {});

@@ -1,0 +1,121 @@
+// The player menu and the gift picker on the real dialog module: which rows a badge tap offers,
+// a chosen row carried out one turn later, and the gift picker's price and seat checks.
+
+#include "OnlineSurfaceFixture.h"
+
+#include "tables/frHediyeGonder.h"
+#include "tables/frOyunMasasiNickTik.h"
+#include "ui/controls/MyButtonRect.h"
+#include "ui/dialogs/frMyFrameDialog.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+template <class T>
+T *Katmanda(OnlineMasa &m, int katman)
+{
+    auto *f = dynamic_cast<TfrMyFrameDialog *>(m.kabuk.d->GetFrame(katman, false));
+    return f ? qobject_cast<T *>(f->frame()) : nullptr;
+}
+
+// Runs the queued turns of the event loop (the menu's action, the dialog's deferred frees).
+void Donder(OnlineMasa &m)
+{
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+        m.saat.advance(40);
+    }
+}
+
+} // namespace
+
+TEST(NickMenu, OwnBadgeOffersPointsAndIcon)
+{
+    OnlineMasa m(true);
+    m.DortOyuncu();
+    m.y->HandleBadgeClick(0);
+    auto *menu = Katmanda<TfrOyunMasasiNickTik>(m, 1);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->nick(), QStringLiteral("Ali"));
+    EXPECT_EQ(menu->gorunenSatirlar(), (QList<uint8_t>{4, 5}));
+}
+
+TEST(NickMenu, OtherPlayersRowsFollowOwnerAndGame)
+{
+    struct Durum
+    {
+        uint8_t sahip;
+        bool basladi;
+        bool atEtkin, oylamaEtkin;
+    };
+    for (const Durum d : {Durum{0, true, false, false}, Durum{1, false, true, false}, Durum{1, true, true, true}}) {
+        OnlineMasa m(true);
+        m.b.sahip = d.sahip;
+        m.DortOyuncu();
+        if (d.basladi)
+            m.y->SetOyunBasladi();
+        m.y->ShowNickMenu(QStringLiteral("Can"));
+        auto *menu = Katmanda<TfrOyunMasasiNickTik>(m, 1);
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->gorunenSatirlar(), (QList<uint8_t>{1, 6, 2, 3}));
+        EXPECT_EQ(menu->satir(2)->isEnabled(), d.atEtkin);
+        EXPECT_EQ(menu->satir(3)->isEnabled(), d.oylamaEtkin);
+    }
+    // A seat that already has a gift gets no gift row.
+    OnlineMasa h(true);
+    h.DortOyuncu();
+    h.b.hediyeler[2] = 1;
+    h.y->ShowNickMenu(QStringLiteral("Can"));
+    auto *menu = Katmanda<TfrOyunMasasiNickTik>(h, 1);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->gorunenSatirlar(), (QList<uint8_t>{1, 2, 3}));
+}
+
+TEST(NickMenu, ChosenRowRunsOnTheNextTurnAndClosesTheMenu)
+{
+    OnlineMasa m(true);
+    m.DortOyuncu();
+    m.y->ShowNickMenu(QStringLiteral("Veli"));
+    auto *menu = Katmanda<TfrOyunMasasiNickTik>(m, 1);
+    ASSERT_NE(menu, nullptr);
+    menu->satir(1)->activate();
+    EXPECT_TRUE(m.ozeller.isEmpty());
+    Donder(m);
+    EXPECT_EQ(m.ozeller, QStringList{QStringLiteral("Veli")});
+    EXPECT_EQ(Katmanda<TfrOyunMasasiNickTik>(m, 1), nullptr);
+}
+
+TEST(GiftPicker, PriceSeatAndPacket)
+{
+    OnlineMasa m(true);
+    m.DortOyuncu();
+    m.b.ozelPuan = 69;
+    m.y->NickMenuSecildi(6, QStringLiteral("Can"));
+    Donder(m);
+    auto *p = Katmanda<TfrHediyeGonder>(m, 3);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->hedefNick(), QStringLiteral("Can"));
+    p->HediyeTiklandi(4); // 70 points
+    EXPECT_TRUE(m.b.giden.empty());
+    EXPECT_NE(m.kabuk.d->GetFrame(4, false), nullptr); // the toast, one layer up
+    EXPECT_NE(Katmanda<TfrHediyeGonder>(m, 3), nullptr);
+    p->HediyeTiklandi(3); // 60 points
+    EXPECT_EQ(m.b.giden, std::vector<QByteArray>{H("0000070302")});
+    Donder(m);
+    EXPECT_EQ(Katmanda<TfrHediyeGonder>(m, 3), nullptr);
+
+    // The receiver left before the tap: the picker closes and nothing goes out.
+    m.b.giden.clear();
+    m.y->NickMenuSecildi(6, QStringLiteral("Ece"));
+    Donder(m);
+    auto *q = Katmanda<TfrHediyeGonder>(m, 3);
+    ASSERT_NE(q, nullptr);
+    m.y->AdamiKaldir(QStringLiteral("Ece"), false);
+    q->HediyeTiklandi(1);
+    Donder(m);
+    EXPECT_TRUE(m.b.giden.empty());
+    EXPECT_EQ(Katmanda<TfrHediyeGonder>(m, 3), nullptr);
+}

@@ -1,0 +1,763 @@
+// The online table surface: the seat map and badges, turn order, the move timer and its
+// time-out rule, the warning band, who may write, sending chat and quick messages, complaints,
+// animations and gifts, leaving, the background rule, votes, kicks, the private-table cancel,
+// option changes, sitting down, and bad input from the table events.
+
+#include "OnlineSurfaceFixture.h"
+
+#include "tables/SkorNick.h"
+#include "ui/base/LabelWidget.h"
+#include "ui/controls/MyAnimImage.h"
+#include "ui/controls/SohbetBalonu.h"
+#include "ui/controls/YazismaAlani.h"
+#include "ui/controls/MyEdit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TMasaRec Ozellik(uint8_t konusmayok, uint8_t sessiz)
+{
+    TMasaRec r;
+    r.konusmayok = konusmayok;
+    r.sessizIzleyici = sessiz;
+    return r;
+}
+
+QString Unlemli(int n) { return GetUiText(n) + QLatin1Char('!'); }
+
+} // namespace
+
+// ---------------------------------------------------------------- seats and badges
+
+TEST(OnlineSurface, SeatMapPutsTheNextPlayerOnTheRight)
+{
+    OnlineMasa m(false, {}, 2);
+    EXPECT_EQ(m.y->GercekYeriEkranaCevir(0), 3);
+    EXPECT_EQ(m.y->GercekYeriEkranaCevir(1), 2);
+    EXPECT_EQ(m.y->GercekYeriEkranaCevir(2), 0);
+    EXPECT_EQ(m.y->GercekYeriEkranaCevir(3), 1);
+    EXPECT_EQ(m.y->GercekYeriEkranaCevir(7), 0);
+    EXPECT_EQ(m.y->EkraniGercekYereCevir(3), 0);
+    EXPECT_EQ(m.y->EkraniGercekYereCevir(9), 0);
+
+    OnlineMasa bir(false, {}, 1);
+    EXPECT_EQ(bir.y->EkraniGercekYereCevir(1), 0);
+    OnlineMasa izleyici(false, {}, 0);
+    for (uint8_t r = 0; r < 4; ++r)
+        EXPECT_EQ(izleyici.y->GercekYeriEkranaCevir(r), r);
+}
+
+TEST(OnlineSurface, BadgesCarryPlayersAndScores)
+{
+    OnlineMasa m(false, {}, 2);
+    m.DortOyuncu();
+    EXPECT_EQ(m.y->NickVer(2), QStringLiteral("Ali"));
+    EXPECT_EQ(m.y->skorNick(0)->GetNick(), QStringLiteral("Ali"));
+    EXPECT_EQ(m.y->NickEkranYerNoVer(QStringLiteral("Veli")), 3); // real seat 0 on the right
+    EXPECT_EQ(m.y->NickEkranYerNoVer(QStringLiteral("ali")), TOyunMasasiYuzey::kYerYok);
+    EXPECT_EQ(m.y->NickEkranYerNoVer(QStringLiteral("Kimse")), TOyunMasasiYuzey::kYerYok);
+    EXPECT_TRUE(m.y->OyuncuSayisiTamMi());
+    EXPECT_EQ(m.y->SkoruVer(5), TOyunMasasiYuzey::kSkorYok);
+    EXPECT_EQ(m.y->NickVer(4), QString());
+
+    // Before the start a seated player shows "0"; after it the badge keeps its score.
+    m.y->SkoruYenile(0, QStringLiteral("120"));
+    m.y->AdamiKaldir(QStringLiteral("Veli"), true);
+    m.y->AdamiOturt(0, QStringLiteral("Veli"), 4);
+    EXPECT_EQ(m.y->SkoruVer(0), 0);
+    m.y->SkoruYenile(0, QStringLiteral("120"));
+    m.y->SetOyunBasladi();
+    m.y->AdamiKaldir(QStringLiteral("Veli"), true);
+    EXPECT_TRUE(m.y->AdamKalktiYeniYarimKaldi());
+    m.y->AdamiOturt(0, QStringLiteral("Deniz"), 4);
+    EXPECT_EQ(m.y->SkoruVer(0), 120);
+    m.y->SkoraEkle(0, -500, true);
+    EXPECT_EQ(m.y->SkoruVer(0), 0);
+}
+
+TEST(OnlineSurface, HiddenBadgeHidesItsBalloonAndOpenChatSilencesBalloons)
+{
+    OnlineMasa m;
+    m.DortOyuncu();
+    m.y->SohbetBalonuGoster(2, QStringLiteral("selam"), 5000);
+    EXPECT_FALSE(m.y->sohbetBalonu(2)->isHidden());
+    m.y->SkorNickSetVisible(1, false);
+    EXPECT_TRUE(m.y->sohbetBalonu(2)->isHidden());
+    m.y->SkorNickSetVisible(1, true);
+    EXPECT_TRUE(m.y->sohbetBalonu(2)->isHidden());
+    m.y->SohbetBalonuGoster(3, QStringLiteral("x"), 5000);
+    EXPECT_FALSE(m.y->sohbetBalonu(3)->isHidden());
+    m.y->OpenTableChat();
+    EXPECT_TRUE(m.y->sohbetBalonu(3)->isHidden());
+    m.y->SohbetBalonuGoster(3, QStringLiteral("y"), 5000);
+    EXPECT_TRUE(m.y->sohbetBalonu(3)->isHidden());
+    EXPECT_EQ(m.y->GetSohbetBalonuDeger(0, 5), 0.0f);
+    EXPECT_EQ(m.y->GetSohbetBalonuDeger(4, 1), 0.0f);
+}
+
+// ---------------------------------------------------------------- turn and move timer
+
+TEST(OnlineSurface, TurnGoesZeroThreeOneTwo)
+{
+    OnlineMasa m;
+    m.DortOyuncu();
+    const std::array<uint8_t, 4> beklenen{3, 1, 2, 0};
+    for (uint8_t b : beklenen)
+        EXPECT_EQ(m.y->SirayiGecir(osHamle, nullptr).SiraKimde, b);
+    EXPECT_TRUE(m.y->SetSiraKimde(0, osHamle, nullptr));
+    EXPECT_FALSE(m.y->SetSiraKimde(4, osHamle, nullptr));
+    EXPECT_EQ(m.y->SiraKimde(), 0);
+}
+
+TEST(OnlineSurface, NoTimerBeforeTheTableIsFullOrStarted)
+{
+    OnlineMasa m;
+    m.y->AdamiOturt(0, QStringLiteral("Ali"), 1);
+    m.y->SetOyunBasladi();
+    m.y->SetSiraKimde(0, osHamle, nullptr);
+    EXPECT_FALSE(m.y->sureSayiyor());
+    m.DortOyuncu();
+    m.y->SetSiraKimde(3, osHamle, nullptr);
+    EXPECT_TRUE(m.y->sureSayiyor());
+    EXPECT_EQ(m.y->oynamaSuresi(), 60);
+    EXPECT_TRUE(m.y->SkorNickBariGosterimdeMi(m.y->GercekYeriEkranaCevir(3)));
+}
+
+TEST(OnlineSurface, OwnTimeOutTwiceInOneTurnRemovesTheUser)
+{
+    OnlineMasa m;
+    m.DortOyuncu();
+    m.y->SetOyunBasladi();
+    ui::LabelWidget geri;
+    m.y->SetSiraKimde(0, osHamle, &geri);
+    EXPECT_EQ(geri.text(), QStringLiteral("60"));
+    m.saat.advance(59000);
+    EXPECT_EQ(geri.text(), QStringLiteral("1"));
+    EXPECT_TRUE(m.b.giden.empty());
+    m.saat.advance(1000);
+    EXPECT_TRUE(m.y->BalonUyariGosterimde());
+    EXPECT_EQ(m.y->BalonUyariYazisi(), Unlemli(459));
+    EXPECT_EQ(geri.text(), QStringLiteral("60"));
+    EXPECT_TRUE(m.y->sureSayiyor());
+    EXPECT_TRUE(m.y->SkorNickBenimBarGosterimdeMi());
+    m.saat.advance(3000);
+    EXPECT_FALSE(m.y->BalonUyariGosterimde()); // the warning lasts 3000 ms
+    m.saat.advance(57000);
+    ASSERT_EQ(m.b.giden.size(), 1u);
+    EXPECT_EQ(m.b.son(), H("04"));
+    EXPECT_EQ(m.atildiklarim, std::vector<uint8_t>{5});
+    EXPECT_EQ(m.b.ayrilmaMesaj, GetUiText(462));
+    EXPECT_FALSE(m.y->sureSayiyor());
+}
+
+TEST(OnlineSurface, ThreeSingleTimeOutsWarnTwiceThenRemove)
+{
+    OnlineMasa m;
+    m.DortOyuncu();
+    m.y->SetOyunBasladi();
+    const std::array<int, 2> uyarilar{459, 460};
+    for (int u : uyarilar) {
+        m.y->SetSiraKimde(0, osHamle, nullptr);
+        m.saat.advance(60000);
+        EXPECT_EQ(m.y->BalonUyariYazisi(), Unlemli(u));
+        EXPECT_TRUE(m.b.giden.empty());
+    }
+    m.y->SetSiraKimde(0, osHamle, nullptr);
+    m.saat.advance(60000);
+    EXPECT_EQ(m.b.son(), H("04"));
+}
+
+TEST(OnlineSurface, AnotherPlayersTimeOutNeverWarns)
+{
+    OnlineMasa m;
+    m.DortOyuncu();
+    m.y->SetOyunBasladi();
+    m.y->SetSiraKimde(3, osHamle, nullptr);
+    m.saat.advance(300000);
+    EXPECT_FALSE(m.y->BalonUyariGosterimde());
+    EXPECT_TRUE(m.b.giden.empty());
+    EXPECT_TRUE(m.y->sureSayiyor());
+}
+
+TEST(OnlineSurface, StartWaitsFourteenSecondsAfterAnOptionChange)
+{
+    OnlineMasa m;
+    m.DortOyuncu();
+    m.y->OyunOzellikDegistirmeZamaniniIsaretle();
+    m.y->UyariBandiGoster(1, QString());
+    EXPECT_EQ(m.y->uyariBandiYazisi(), GetUiText(453));
+    m.saat.advance(13000);
+    m.y->HandleWarningBandButton();
+    EXPECT_EQ(m.y->sonIpucu(), GetUiText(487));
+    EXPECT_TRUE(m.b.giden.empty());
+    EXPECT_TRUE(m.y->uyariBandiGosterimde());
+    m.saat.advance(1000);
+    m.y->HandleWarningBandButton();
+    EXPECT_EQ(m.b.giden, std::vector<QByteArray>{H("14")});
+    EXPECT_FALSE(m.y->uyariBandiGosterimde());
+}
+
+TEST(OnlineSurface, NewGameAtAFullTableAndAtOneThatLostAPlayer)
+{
+    OnlineMasa m;
+    m.DortOyuncu();
+    m.y->SetOyunBasladi();
+    m.y->SetOyunBitti();
+    EXPECT_EQ(m.y->uyariBandiButonTur(), 2);
+    EXPECT_EQ(m.y->uyariBandiYazisi(), GetUiText(454));
+    m.y->HandleWarningBandButton();
+    EXPECT_EQ(m.b.giden, std::vector<QByteArray>{H("1F")});
+    EXPECT_EQ(m.y->uyariBandiYazisi(), GetUiText(466));
+
+    m.b.giden.clear();
+    m.y->UyariBandiGoster(2, QString());
+    m.y->AdamiKaldir(QStringLiteral("Can"), false);
+    m.y->HandleWarningBandButton();
+    EXPECT_TRUE(m.b.giden.empty());
+    EXPECT_FALSE(m.y->uyariBandiGosterimde());
+}
+
+TEST(OnlineSurface, GameOverForAWatcherShowsOyunBitti)
+{
+    OnlineMasa m;
+    m.b.oyuncu = 0;
+    m.DortOyuncu();
+    m.y->SetOyunBasladi();
+    m.y->SetOyunBitti();
+    EXPECT_EQ(m.y->BalonUyariYazisi(), GetUiText(529));
+    EXPECT_FALSE(m.y->uyariBandiGosterimde());
+    m.saat.advance(2500);
+    EXPECT_FALSE(m.y->BalonUyariGosterimde());
+}
+
+TEST(OnlineSurface, ServerMoveTimeOnlyForTheSeatOnTurn)
+{
+    OnlineMasa m;
+    m.DortOyuncu();
+    m.y->SetOyunBasladi();
+    m.y->SetSiraKimde(3, osHamle, nullptr);
+    EXPECT_TRUE(m.y->KalanSureGeldi(3, 20));
+    EXPECT_EQ(m.y->saniyeSay(), 40);
+}
+
+// ---------------------------------------------------------------- table chat
+
+TEST(OnlineSurface, WritePermissionTable)
+{
+    struct Durum
+    {
+        uint8_t konusmayok, sessiz, oyuncu;
+        bool yazabilir;
+        int metin;
+    };
+    const std::array<Durum, 6> tablo{{
+        {0, 0, 1, true, 0},
+        {0, 0, 0, true, 0},
+        {0, 1, 1, true, 0},
+        {0, 1, 0, false, 397},
+        {1, 0, 1, false, 398},
+        {1, 1, 0, false, 398},
+    }};
+    for (const Durum &d : tablo) {
+        SCOPED_TRACE(testing::Message() << int(d.konusmayok) << int(d.sessiz) << int(d.oyuncu));
+        ui::FakeClock saat;
+        YuzeyKabugu kabuk(saat, false);
+        KayitliBaglanti b;
+        b.oyuncu = d.oyuncu;
+        QWidget zemin;
+        zemin.resize(720, 400);
+        TOyunMasasiYuzeySecenekleri s;
+        s.saat = &saat;
+        s.sesDosyasi = QStringLiteral("-");
+        std::unique_ptr<TOyunMasasiYuzey> y(
+            YeniOyunMasasiYuzey(&zemin, &zemin, &kabuk, &b, Ozellik(d.konusmayok, d.sessiz), 1, 0, 0, 1, s));
+        EXPECT_EQ(y->yazabilir(), d.yazabilir);
+        EXPECT_EQ(y->mesajKutusu()->isEnabled(), d.yazabilir);
+        EXPECT_EQ(y->mesajKutusu()->text(), d.metin ? GetUiText(d.metin) : QString());
+    }
+}
+
+TEST(OnlineSurface, QuickMessageSendsTheExactChatPacket)
+{
+    OnlineMasa m;
+    m.DortOyuncu();
+    m.y->HandleSurfaceButtonClick(10);
+    EXPECT_EQ(m.b.giden, std::vector<QByteArray>{H("0F0A303000000053656C616D")});
+}
+
+TEST(OnlineSurface, ChatLineRefusals)
+{
+    OnlineMasa m;
+    m.y->QuickMessageChosen(1); // nobody else at the table
+    EXPECT_EQ(m.y->sonIpucu(), Unlemli(409));
+    EXPECT_TRUE(m.b.giden.empty());
+
+    OnlineMasa misafir;
+    misafir.b.nick = QStringLiteral("Misafir12");
+    misafir.DortOyuncu();
+    misafir.y->SendTableChatLine(QStringLiteral("merhaba"));
+    EXPECT_EQ(misafir.y->sonIpucu(), Unlemli(410));
+    EXPECT_TRUE(misafir.b.giden.empty());
+
+    OnlineMasa koyu;
+    koyu.DortOyuncu();
+    koyu.y->SetKoyu(true);
+    koyu.y->HandleChatColourChosen(0xFFC81E1E);
+    koyu.y->SendTableChatLine(QStringLiteral("Ok"));
+    // "1" bold, "0" not italic, then red, green and blue, then the text.
+    EXPECT_EQ(koyu.b.son(), H("0F073130C81E1E4F6B"));
+    EXPECT_EQ(koyu.kabuk.DosyadanOkuInt("Renkler", "Masa", 0), int32_t(0xFFC81E1E));
+}
+
+TEST(OnlineSurface, ComplaintRules)
+{
+    OnlineMasa m;
+    m.DortOyuncu();
+    m.y->SikayetTiklandi();
+    EXPECT_EQ(m.y->sonIpucu(), GetUiText(205));
+    m.y->MasaSohbetSatiriEkle(QStringLiteral("Veli"), QStringLiteral("kötü söz"), 0xFF000000, false, false);
+    m.y->SikayetTiklandi();
+    EXPECT_EQ(m.y->sonOnay(), QStringLiteral("MyBROSikayet"));
+    m.y->HandleSurfaceDialogResult(QStringLiteral("MyBROSikayet"), false); // timed out: Cancel
+    EXPECT_EQ(m.y->sikayetSay(), 0);
+    EXPECT_EQ(m.b.sikayetSayisi, 0);
+    m.y->HandleSurfaceDialogResult(QStringLiteral("MyBROSikayet"), true);
+    EXPECT_EQ(m.b.sikayetSayisi, 1);
+    EXPECT_EQ(m.b.sikayetSatirlari, QStringList{QStringLiteral("Veli> kötü söz")});
+    EXPECT_EQ(m.y->yazismaAlani()->GetSatirAdet(), 0);
+
+    m.y->MasaSohbetSatiriEkle(QStringLiteral("Veli"), QStringLiteral("yine"), 0xFF000000, false, false);
+    m.saat.advance(11000);
+    m.y->SikayetTiklandi();
+    EXPECT_EQ(m.y->sonIpucu(), GetUiText(478));
+    for (int i = 0; i < 2; ++i) {
+        m.saat.advance(12000);
+        m.y->MasaSohbetSatiriEkle(QStringLiteral("Veli"), QStringLiteral("yine"), 0xFF000000, false, false);
+        m.y->HandleSurfaceDialogResult(QStringLiteral("MyBROSikayet"), true);
+    }
+    m.saat.advance(12000);
+    m.y->MasaSohbetSatiriEkle(QStringLiteral("Veli"), QStringLiteral("yine"), 0xFF000000, false, false);
+    m.y->SikayetTiklandi();
+    EXPECT_EQ(m.y->sonIpucu(), GetUiText(207));
+}
+
+TEST(OnlineSurface, IncomingChatGoesToTheSendersBalloon)
+{
+    OnlineMasa m;
+    m.DortOyuncu();
+    m.y->MasaSohbetSatiriEkle(QStringLiteral("Can"), QStringLiteral("selam"), 0xFF0000FF, true, false);
+    const uint8_t e = m.y->NickEkranYerNoVer(QStringLiteral("Can"));
+    EXPECT_FALSE(m.y->sohbetBalonu(uint8_t(e + 1))->isHidden());
+    EXPECT_EQ(m.y->sohbetBalonu(uint8_t(e + 1))->yazi(), QStringLiteral("Can: selam"));
+    m.y->MasaSohbetSatiriEkle(QStringLiteral("Izleyen"), QStringLiteral("merhaba"), 0xFF000000, false, false);
+    EXPECT_EQ(m.y->sohbetBalonu(0)->yazi(), QStringLiteral("Izleyen: merhaba"));
+    m.saat.advance(6500);
+    EXPECT_TRUE(m.y->sohbetBalonu(uint8_t(e + 1))->isHidden());
+}
+
+// ---------------------------------------------------------------- animations and gifts
+
+TEST(OnlineSurface, AnimationsAtTheSendersSeat)
+{
+    OnlineMasa izleyici;
+    izleyici.b.oyuncu = 0;
+    izleyici.y->ToggleAnimationMenu();
+    EXPECT_EQ(izleyici.y->sonIpucu(), GetUiText(418));
+    EXPECT_FALSE(izleyici.y->animasyonMenusuAcik());
+
+    OnlineMasa yalniz;
+    yalniz.y->AdamiOturt(0, QStringLiteral("Ali"), 1);
+    yalniz.y->AnimasyonSecildi(3);
+    yalniz.y->AnimasyonSecildi(4);
+    EXPECT_TRUE(yalniz.b.giden.empty());
+    EXPECT_TRUE(yalniz.y->animasyon(0)->gosterimdeMi());
+
+    OnlineMasa m;
+    m.DortOyuncu();
+    m.y->ToggleAnimationMenu();
+    EXPECT_TRUE(m.y->animasyonMenusuAcik());
+    m.y->AnimasyonSecildi(24);
+    EXPECT_EQ(m.b.giden, std::vector<QByteArray>{H("5D18")});
+    m.y->AnimasyonSecildi(2);
+    EXPECT_EQ(m.y->sonIpucu(), GetUiText(488));
+    EXPECT_EQ(m.b.giden.size(), 1u);
+    // 24: six frames of 200 ms, then held for 3000 ms.
+    m.saat.advance(1000);
+    EXPECT_EQ(m.y->animasyon(0)->mevcutKare(), 5);
+    m.saat.advance(200 + 2900);
+    EXPECT_TRUE(m.y->animasyon(0)->gosterimdeMi());
+
+    const uint8_t e = m.y->NickEkranYerNoVer(QStringLiteral("Ece"));
+    m.y->AnimasyonGeldi(QStringLiteral("Ece"), 7);
+    EXPECT_TRUE(m.y->animasyon(e)->gosterimdeMi());
+    EXPECT_EQ(m.y->animasyon(e)->mevcutKareAdi(), QStringLiteral("gg7_0"));
+}
+
+TEST(OnlineSurface, GiftsShowAtTheReceiversSeatUntilTheGameEnds)
+{
+    OnlineMasa m(false, {}, 1);
+    m.DortOyuncu();
+    m.y->SetOyunBasladi();
+    m.b.hediyeler = {3, 0, 4, 0};
+    m.y->HediyeImageleriDiziyeGoreAyarla();
+    EXPECT_EQ(m.y->gosterilenHediye(m.y->GercekYeriEkranaCevir(0)), 3);
+    EXPECT_EQ(m.y->gosterilenHediye(m.y->GercekYeriEkranaCevir(2)), 4);
+    EXPECT_EQ(m.y->gosterilenHediye(m.y->GercekYeriEkranaCevir(1)), 0);
+    EXPECT_TRUE(m.y->SeatHasGift(0));
+    m.y->SetOyunBitti();
+    for (uint8_t s = 0; s < 4; ++s)
+        EXPECT_EQ(m.y->gosterilenHediye(s), 0);
+    EXPECT_FALSE(m.y->SeatHasGift(0));
+}
+
+// ---------------------------------------------------------------- bad input
+
+TEST(OnlineSurface, BadInputIsIgnoredOrMadePlain)
+{
+    OnlineMasa m;
+    m.DortOyuncu();
+    m.y->SetOyunBasladi();
+    m.y->SetSiraKimde(3, osHamle, nullptr);
+
+    // Chat with rich text and control characters: one plain line, tags shown as typed.
+    m.y->MasaSohbetSatiriEkle(QStringLiteral("Can\n"), QStringLiteral("<b>kalın</b>\x01\r\n<img src=x>"), 0xFF000000,
+                              false, false);
+    const QStringList satirlar = m.y->yazismaAlani()->TumYazilariVer();
+    ASSERT_EQ(satirlar.size(), 1);
+    EXPECT_EQ(satirlar[0], QStringLiteral("Can> <b>kalın</b>   <img src=x>"));
+    // Bad animation numbers and unknown senders.
+    for (int n : {0, -1, 28, 255, 1000}) {
+        m.y->AnimasyonGeldi(QStringLiteral("Can"), n);
+        m.y->AnimasyonGoster(0, n);
+    }
+    m.y->AnimasyonGeldi(QStringLiteral("Kimse"), 3);
+    m.y->AnimasyonGoster(9, 3);
+    for (uint8_t s = 0; s < 4; ++s)
+        EXPECT_FALSE(m.y->animasyon(s)->gosterimdeMi()) << int(s);
+    // A gift kind out of range leaves the picture as it was; a seat out of range has none.
+    m.b.hediyeler = {9, 0, 0, 0};
+    m.y->HediyeImageleriDiziyeGoreAyarla();
+    EXPECT_EQ(m.y->gosterilenHediye(0), 0);
+    EXPECT_FALSE(m.y->SeatHasGift(9));
+    // Seat events for empty or impossible seats.
+    m.y->AdamiKaldir(QStringLiteral("Kimse"), false);
+    m.y->AdamiOturt(7, QStringLiteral("Hayalet"), 1);
+    m.y->SkoruYenile(9, QStringLiteral("5"));
+    m.y->IkonunuDegistir(QStringLiteral("Kimse"), 400);
+    EXPECT_EQ(m.y->OyuncuSayisiVer(), 4);
+    EXPECT_EQ(m.y->NickEkranYerNoVer(QStringLiteral("Hayalet")), TOyunMasasiYuzey::kYerYok);
+    // Move time for a seat not on turn, for a seat out of range, or out of range itself.
+    EXPECT_FALSE(m.y->KalanSureGeldi(0, 30));
+    EXPECT_FALSE(m.y->KalanSureGeldi(9, 30));
+    EXPECT_FALSE(m.y->KalanSureGeldi(3, -4));
+    EXPECT_FALSE(m.y->KalanSureGeldi(3, 61));
+    EXPECT_EQ(m.y->saniyeSay(), 0);
+    EXPECT_FALSE(m.y->SetSiraKimde(200, osHamle, nullptr));
+    EXPECT_EQ(m.y->SiraKimde(), 3);
+    // Option numbers outside 1..10.
+    const TMasaRec once = m.y->MasaOzellik();
+    m.y->MasaOzellikDegisti(0, 1);
+    m.y->MasaOzellikDegisti(200, 1);
+    EXPECT_EQ(m.y->MasaOzellik(), once);
+    EXPECT_TRUE(m.b.giden.empty());
+}
+
+// ---------------------------------------------------------------- leaving and the menu
+
+TEST(OnlineSurface, LeavingAsksOnlyDuringARunningGame)
+{
+    OnlineMasa once;
+    once.DortOyuncu();
+    once.y->HandleSurfaceButtonClick(6);
+    EXPECT_EQ(once.b.giden, std::vector<QByteArray>{H("04")});
+
+    OnlineMasa m;
+    m.DortOyuncu();
+    m.y->SetOyunBasladi();
+    m.y->SetKatsayi(3);
+    m.y->AdamiKaldir(QStringLiteral("Can"), true);
+    m.y->MasadanAyril(true, QStringLiteral("neden"));
+    EXPECT_EQ(m.y->sonOnay(), QStringLiteral("mdCikis"));
+    EXPECT_EQ(m.y->sonIpucu(), QStringLiteral("( ") + GetUiText(470) + QStringLiteral("! ) ") + GetUiText(469));
+    m.y->HandleSurfaceDialogResult(QStringLiteral("mdCikis"), false);
+    EXPECT_TRUE(m.b.giden.empty());
+    m.y->MasadanAyril(true, QStringLiteral("neden"));
+    m.y->HandleSurfaceDialogResult(QStringLiteral("mdCikis"), true);
+    EXPECT_EQ(m.b.giden, std::vector<QByteArray>{H("04")});
+    EXPECT_EQ(m.b.ayrilmaKatsayi, 3);
+    EXPECT_EQ(m.b.ayrilmaMesaj, QStringLiteral("neden"));
+
+    m.y->AdamiKaldir(QStringLiteral("Ece"), true);
+    m.y->MasadanAyril(true, QString());
+    EXPECT_EQ(m.y->sonIpucu(), QStringLiteral("( ") + GetUiText(528) + QStringLiteral(" ) ") + GetUiText(469));
+
+    OnlineMasa misafir;
+    misafir.b.nick = QStringLiteral("Misafir7");
+    misafir.DortOyuncu();
+    misafir.y->SetOyunBasladi();
+    misafir.y->MasadanAyril(true, QString());
+    EXPECT_EQ(misafir.y->sonIpucu(), GetUiText(471));
+    EXPECT_TRUE(misafir.b.giden.empty());
+    misafir.y->MasadanAtBeni(QStringLiteral("atıldınız"));
+    EXPECT_EQ(misafir.b.giden, std::vector<QByteArray>{H("04")});
+}
+
+TEST(OnlineSurface, TableMenuOpensWithItsHideRow)
+{
+    OnlineMasa m;
+    m.y->AyarlarIkonuClick();
+    EXPECT_TRUE(m.y->masaMenusuAcik());
+    EXPECT_TRUE(m.y->masaMenusuGizleSatiriVar());
+    m.y->HandleSurfaceButtonClick(5);
+    EXPECT_FALSE(m.y->masaMenusuAcik());
+    m.y->ShowTableMenu(1);
+    EXPECT_FALSE(m.y->masaMenusuGizleSatiriVar());
+    m.y->AyarlarIkonuClick();
+    EXPECT_FALSE(m.y->masaMenusuAcik());
+    m.y->SohbetIkonuClick();
+    EXPECT_TRUE(m.y->sohbetAcik());
+    m.y->BackTusunaBasildi();
+    EXPECT_FALSE(m.y->sohbetAcik());
+    m.y->HandleSurfaceButtonClick(7); // invite: only the owner
+    EXPECT_EQ(m.y->sonIpucu(), GetUiText(496));
+}
+
+TEST(OnlineSurface, BackgroundRuleAfterThirtySeconds)
+{
+    struct Durum
+    {
+        uint8_t sahip;
+        bool basladi;
+        bool ayrilir;
+    };
+    for (const Durum d : {Durum{0, true, true}, Durum{1, true, false}, Durum{1, false, true}}) {
+        OnlineMasa m;
+        m.b.sahip = d.sahip;
+        m.b.arkaPlandaDevam = false;
+        m.DortOyuncu();
+        if (d.basladi)
+            m.y->SetOyunBasladi();
+        m.b.arkaPlan = true;
+        m.y->UygulamaArkaPlanaGecti();
+        m.saat.advance(29999);
+        EXPECT_TRUE(m.b.giden.empty());
+        m.saat.advance(1);
+        EXPECT_EQ(!m.b.giden.empty(), d.ayrilir) << int(d.sahip) << d.basladi;
+    }
+    OnlineMasa donen;
+    donen.b.arkaPlandaDevam = false;
+    donen.b.arkaPlan = true;
+    donen.y->UygulamaArkaPlanaGecti();
+    donen.saat.advance(10000);
+    donen.y->UygulamaOnePlanaGeldi();
+    donen.saat.advance(30000);
+    EXPECT_TRUE(donen.b.giden.empty());
+}
+
+// ---------------------------------------------------------------- seats, kicks and votes
+
+TEST(OnlineSurface, TappingAnEmptySeat)
+{
+    OnlineMasa m;
+    m.y->AdamiOturt(0, QStringLiteral("Ali"), 1);
+    m.y->HandleBadgeClick(3); // real seat 3
+    EXPECT_EQ(m.b.giden, std::vector<QByteArray>{H("090503")});
+    m.b.giden.clear();
+    m.y->SetOyunBasladi();
+    m.y->HandleBadgeClick(3);
+    EXPECT_EQ(m.y->sonIpucu(), Unlemli(449));
+    EXPECT_TRUE(m.b.giden.empty());
+
+    TMasaRec sinirli;
+    sinirli.puansinir = 2; // above 3000 points
+    OnlineMasa s(false, sinirli);
+    s.b.oyuncu = 0;
+    s.y->HandleBadgeClick(1);
+    EXPECT_TRUE(s.b.giden.empty());
+    EXPECT_TRUE(s.y->sonIpucu().endsWith(QLatin1Char('!')));
+    s.b.geriGelme = true;
+    s.y->HandleBadgeClick(1);
+    EXPECT_EQ(s.b.giden, std::vector<QByteArray>{H("090501")});
+}
+
+TEST(OnlineSurface, KickRules)
+{
+    OnlineMasa m;
+    m.b.sahip = 1;
+    m.DortOyuncu();
+    m.b.op[QStringLiteral("Veli")] = 2;
+    m.y->NickMenuSecildi(2, QStringLiteral("Veli"));
+    m.y->RunNickMenuAction();
+    EXPECT_EQ(m.y->sonIpucu(), GetUiText(475));
+    m.y->NickMenuSecildi(2, QStringLiteral("Can"));
+    m.y->RunNickMenuAction();
+    EXPECT_EQ(m.b.giden, std::vector<QByteArray>{H("260343616E")});
+    m.y->SetOyunBasladi();
+    m.y->NickMenuSecildi(2, QStringLiteral("Ece"));
+    m.y->RunNickMenuAction();
+    EXPECT_EQ(m.y->sonIpucu(), GetUiText(474));
+    EXPECT_EQ(m.b.giden.size(), 1u);
+}
+
+TEST(OnlineSurface, VoteKickWaitsThirtySecondsAndRemovesAtTheSecondYes)
+{
+    OnlineMasa m;
+    m.b.sahip = 1;
+    m.DortOyuncu();
+    m.y->SetOyunBasladi();
+    m.y->NickMenuSecildi(3, QStringLiteral("Can"));
+    m.y->RunNickMenuAction();
+    EXPECT_EQ(m.b.giden, std::vector<QByteArray>{H("3A0343616E")});
+    m.saat.advance(29000);
+    m.y->NickMenuSecildi(3, QStringLiteral("Can"));
+    m.y->RunNickMenuAction();
+    EXPECT_EQ(m.y->sonIpucu(), GetUiText(478));
+    m.saat.advance(1000);
+    m.y->NickMenuSecildi(3, QStringLiteral("Can"));
+    m.y->RunNickMenuAction();
+    EXPECT_EQ(m.b.giden.size(), 2u);
+    m.b.giden.clear();
+    m.y->OylamaileAtCevapGeldi(QStringLiteral("0"));
+    EXPECT_EQ(m.y->BalonUyariYazisi(), GetUiText(481));
+    m.y->OylamaileAtCevapGeldi(QStringLiteral("1"));
+    EXPECT_TRUE(m.b.giden.empty());
+    m.y->OylamaileAtCevapGeldi(QStringLiteral("1"));
+    EXPECT_EQ(m.b.giden, std::vector<QByteArray>{H("3B0343616E")});
+    EXPECT_EQ(m.y->BalonUyariYazisi(), GetUiText(482));
+    m.y->OylamaileAtCevapGeldi(QStringLiteral("1"));
+    EXPECT_EQ(m.b.giden.size(), 1u);
+
+    // Being asked: yes and no go back as the answer byte.
+    m.b.giden.clear();
+    m.y->OylamaileAtSor(QStringLiteral("Kimse"));
+    EXPECT_NE(m.y->sonOnay(), QStringLiteral("oylamaIleAt"));
+    m.y->OylamaileAtSor(QStringLiteral("Ece"));
+    EXPECT_EQ(m.y->sonOnay(), QStringLiteral("oylamaIleAt"));
+    m.y->HandleSurfaceDialogResult(QStringLiteral("oylamaIleAt"), true);
+    m.y->HandleSurfaceDialogResult(QStringLiteral("oylamaIleAt"), false);
+    EXPECT_EQ(m.b.giden, (std::vector<QByteArray>{H("3C01"), H("3C00")}));
+}
+
+TEST(OnlineSurface, VoteKickRefusals)
+{
+    struct Durum
+    {
+        uint8_t sahip, parali;
+        bool basladi, tam;
+        int metin;
+    };
+    const std::array<Durum, 4> tablo{{
+        {1, 1, false, true, 476},
+        {1, 1, true, false, 477},
+        {1, 0, true, true, 162},
+        {0, 1, true, true, 0},
+    }};
+    for (const Durum &d : tablo) {
+        OnlineMasa m;
+        m.b.sahip = d.sahip;
+        m.b.parali = d.parali;
+        m.DortOyuncu();
+        if (d.basladi)
+            m.y->SetOyunBasladi();
+        if (!d.tam)
+            m.y->AdamiKaldir(QStringLiteral("Ece"), true);
+        m.y->NickMenuSecildi(3, QStringLiteral("Can"));
+        m.y->RunNickMenuAction();
+        EXPECT_TRUE(m.b.giden.empty());
+        EXPECT_EQ(m.y->sonIpucu(), d.metin ? GetUiText(d.metin) : QString());
+    }
+}
+
+TEST(OnlineSurface, PrivateTableTurnsPublicAfterTenChecks)
+{
+    TMasaRec ozel;
+    ozel.ozelmasa = 1;
+    OnlineMasa m(false, ozel);
+    m.b.sahip = 1;
+    m.DortOyuncu();
+    m.y->SetOyunBasladi();
+    m.y->AdamiKaldir(QStringLiteral("Can"), true);
+    m.saat.advance(5 * 20000);
+    EXPECT_EQ(m.y->ozelIptalSay(), 5);
+    m.y->AdamiOturt(2, QStringLiteral("Yeni"), 1); // a player arrives at the empty seat
+    m.saat.advance(20000);
+    EXPECT_EQ(m.y->ozelIptalSay(), 0);
+    m.y->AdamiKaldir(QStringLiteral("Yeni"), true);
+    m.saat.advance(9 * 20000);
+    EXPECT_TRUE(m.b.giden.empty());
+    m.saat.advance(20000);
+    EXPECT_EQ(m.b.giden, std::vector<QByteArray>{H("220700")});
+    EXPECT_TRUE(m.y->ozelMasaSecenegiIptal());
+    EXPECT_EQ(m.y->MasaOzellik().ozelmasa, 0);
+    m.saat.advance(20 * 20000);
+    EXPECT_EQ(m.b.giden.size(), 1u);
+}
+
+TEST(OnlineSurface, OptionChangesFromTheServer)
+{
+    OnlineMasa m;
+    m.y->MasaOzellikDegisti(7, 1);
+    EXPECT_FALSE(m.y->BalonUyariGosterimde());
+    EXPECT_EQ(m.y->MasaOzellik().ozelmasa, 1);
+    m.y->MasaOzellikDegisti(1, 1);
+    EXPECT_TRUE(m.y->BalonUyariYazisi().startsWith(GetUiText(467) + QStringLiteral(": ")));
+    m.saat.advance(7999);
+    EXPECT_TRUE(m.y->BalonUyariGosterimde());
+    m.saat.advance(1);
+    EXPECT_FALSE(m.y->BalonUyariGosterimde());
+    // No chat switched on by the server locks the input.
+    m.y->MasaOzellikDegisti(9, 1);
+    EXPECT_FALSE(m.y->yazabilir());
+}
+
+TEST(OnlineSurface, PaidOptionsDroppedForANonMemberOwner)
+{
+    TMasaRec r;
+    r.puansinir = 1;
+    r.ozelmasa = 1;
+    r.konusmayok = 1;
+    OnlineMasa m(false, r);
+    m.b.parali = 0;
+    m.y->ParaliDegilimParaliOzelliklerIptal();
+    EXPECT_EQ(m.b.giden, (std::vector<QByteArray>{H("220800"), H("220700"), H("220900")}));
+    EXPECT_TRUE(m.y->yazabilir());
+}
+
+// ---------------------------------------------------------------- own-turn sound
+
+TEST(OnlineSurface, TurnSoundIsWrittenOnceAndNeverBlocks)
+{
+    ui::FakeClock saat;
+    YuzeyKabugu kabuk(saat, false);
+    KayitliBaglanti b;
+    QWidget zemin;
+    zemin.resize(720, 400);
+    TOyunMasasiYuzeySecenekleri s;
+    s.saat = &saat;
+    std::unique_ptr<TOyunMasasiYuzey> y(YeniOyunMasasiYuzey(&zemin, &zemin, &kabuk, &b, {}, 1, 1, 3, 1, s));
+    const QString dosya =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(QStringLiteral("start.wav"));
+    QFile f(dosya);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.read(4) == QByteArray("RIFF"));
+    for (uint8_t g = 0; g < 4; ++g)
+        y->AdamiOturt(g, g == 0 ? QStringLiteral("Ali") : QStringLiteral("N%1").arg(g), 1);
+    y->SetSiraKimde(3, osHamle, nullptr);
+    EXPECT_EQ(y->sesCalmaSayisi(), 0);
+    y->SirayiGecir(osHamle, nullptr); // 3 -> 1
+    y->SirayiGecir(osHamle, nullptr); // 1 -> 2
+    y->SirayiGecir(osHamle, nullptr); // 2 -> 0: the user's turn
+    EXPECT_EQ(y->sesCalmaSayisi(), 1);
+    // The voice-turn item switched off in the settings: no sound.
+    kabuk.ayarlar[QStringLiteral("SesliSira/Deger")] = 0;
+    std::unique_ptr<TOyunMasasiYuzey> sessiz(YeniOyunMasasiYuzey(&zemin, &zemin, &kabuk, &b, {}, 1, 1, 3, 1, s));
+    for (uint8_t g = 0; g < 4; ++g)
+        sessiz->AdamiOturt(g, g == 0 ? QStringLiteral("Ali") : QStringLiteral("N%1").arg(g), 1);
+    sessiz->SetSiraKimde(0, osHamle, nullptr);
+    EXPECT_EQ(sessiz->sesCalmaSayisi(), 0);
+}

@@ -1,0 +1,183 @@
+// The online table's surface over a stand-in game frame on an 800 x 480 form: four seats with the
+// user's turn and another's, the warning band, the chat panel with lines and the quick messages,
+// an animation, gifts, the table menu, the player menu and the gift picker.
+
+#include "tools/screenshots/ShotAreas.h"
+
+#include "tests/tables/online_surface/OnlineSurfaceFixture.h"
+
+#include "shell/KabukKaynaklari.h"
+#include "tables/OyunMasasiYuzey.h"
+#include "ui/base/ImageSource.h"
+#include "ui/dialogs/DmMyDialog.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QTest>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <numbers>
+
+namespace screenshots {
+
+namespace {
+
+struct MasaResimKaynagi : ui::ImageSource
+{
+    QImage image(const QString &name, bool) override { return KabukKaynakResmi(name, QSize()); }
+};
+
+struct MasaKabugu : FakeKabuk
+{
+    MasaResimKaynagi kaynak;
+    QWidget form;
+    ui::FakeClock saat;
+    std::unique_ptr<TDmMyDialog> d;
+
+    MasaKabugu()
+    {
+        xc = 800.0 / 480.0;
+        yc = 480.0 / 320.0;
+        form.resize(800, 480);
+        form.setAutoFillBackground(true);
+        QPalette pal = form.palette();
+        pal.setColor(QPalette::Window, QColor(0x0B, 0x6E, 0x2E));
+        form.setPalette(pal);
+        d = std::make_unique<TDmMyDialog>(&form, nullptr, xc, yc, 480, 800, 1, true, saat);
+        ui::setDefaultImageSource(&kaynak);
+    }
+    ~MasaKabugu() override
+    {
+        d.reset();
+        ui::setDefaultImageSource(nullptr);
+    }
+    int DikeyEkranWVer(bool) const override { return 480; }
+    int DikeyEkranHVer(bool) const override { return 800; }
+    double CihazaGoreFontVer(int mdpi) const override { return mdpi * yc * 0.75; }
+    QImage KaynakResmiVer(const QString &ad, const QSize &boyut) const override
+    {
+        return KabukKaynakResmi(ad, boyut);
+    }
+    void GolgeYap(QWidget *w, float, float distance, float opacity, float softness) override
+    {
+        auto *g = new QGraphicsDropShadowEffect(w);
+        g->setOffset(distance * std::cos(std::numbers::pi / 4), distance * std::sin(std::numbers::pi / 4));
+        g->setBlurRadius(softness * 10.0);
+        g->setColor(QColor(0, 0, 0, int(opacity * 255)));
+        w->setGraphicsEffect(g);
+    }
+    TDmMyDialog *MyDialog() const override { return d.get(); }
+};
+
+// The user "Ali" at real seat 1 of table 12 with three others; a started game.
+struct MasaSahnesi
+{
+    MasaKabugu kabuk;
+    KayitliBaglanti b;
+    QWidget *zemin = nullptr;
+    TOyunMasasiYuzey *y = nullptr;
+
+    explicit MasaSahnesi(bool basladi = true)
+    {
+        b.yerim = 1;
+        b.sahip = 1;
+        b.ozelPuan = 65;
+        zemin = new QWidget(&kabuk.form);
+        zemin->setObjectName(QStringLiteral("OyunFrame"));
+        zemin->setGeometry(0, 0, 800, 480);
+        TOyunMasasiYuzeySecenekleri s;
+        s.saat = &kabuk.saat;
+        s.sesDosyasi = QStringLiteral("-");
+        TMasaRec r;
+        r.puanli = 1;
+        y = YeniOyunMasasiYuzey(zemin, zemin, &kabuk, &b, r, 12, basladi ? 1 : 0, 1, 0.75f, s);
+        y->YerDonusumDizisiAyarla(1);
+        y->AdamiOturt(1, QStringLiteral("Ali"), 12);
+        y->AdamiOturt(0, QStringLiteral("Gökhan"), 27);
+        y->AdamiOturt(2, QStringLiteral("Şükrü"), 41);
+        y->AdamiOturt(3, QStringLiteral("Ayşegül"), 9);
+        y->MasaNickleriniAyarla({QStringLiteral("Gökhan"), QStringLiteral("Şükrü"), QStringLiteral("Ayşegül"),
+                                 QStringLiteral("İzleyici")});
+        y->SkoruYenile(1, QStringLiteral("1240"));
+        y->SkoruYenile(0, QStringLiteral("980"));
+        y->SkoruYenile(2, QStringLiteral("1515"));
+        y->SkoruYenile(3, QStringLiteral("760"));
+    }
+    ~MasaSahnesi()
+    {
+        delete zemin;
+    }
+    QImage cek(const ShotContext &ctx)
+    {
+        kabuk.form.show();
+        if (!QTest::qWaitForWindowExposed(&kabuk.form))
+            std::fprintf(stderr, "screenshots: the table was not shown\n");
+        kabuk.saat.advance(100);
+        QCoreApplication::processEvents();
+        ctx.gezin(&kabuk.form);
+        return kabuk.form.grab().toImage();
+    }
+};
+
+} // namespace
+
+QImage renderOnlineTable(const ShotContext &ctx, OnlineTableShot tur)
+{
+    const bool basladi = tur != OnlineTableShot::WarningBand;
+    MasaSahnesi s(basladi);
+    TOyunMasasiYuzey &y = *s.y;
+    switch (tur) {
+    case OnlineTableShot::OwnTurn:
+        y.SetSiraKimde(1, osHamle, nullptr);
+        y.SkorNickIsiklandir(0);
+        s.kabuk.saat.advance(21000);
+        y.SohbetBalonuGoster(3, QStringLiteral("Ayşegül: İyi oyunlar"), 6500);
+        break;
+    case OnlineTableShot::OtherTurn:
+        y.SetSiraKimde(2, osHamle, nullptr);
+        y.SkorNickIsiklandir(y.GercekYeriEkranaCevir(2));
+        s.kabuk.saat.advance(44000);
+        y.BalonUyariGoster(GetUiText(459) + QLatin1Char('!'), 3000);
+        break;
+    case OnlineTableShot::WarningBand:
+        y.UyariBandiGoster(1, QString());
+        y.BalonUyariGoster(GetUiText(467) + QStringLiteral(": Puanlı, Eşli"), 8000);
+        break;
+    case OnlineTableShot::Chat:
+        y.MasaSohbetSatiriEkle(QStringLiteral("Gökhan"), QStringLiteral("Selam, hoş geldiniz"), 0xFF000000, false,
+                               false);
+        y.MasaSohbetSatiriEkle(QStringLiteral("Şükrü"), QStringLiteral("Bu el çok uzun sürdü"), 0xFF1E50C8, true,
+                               false);
+        y.MasaSohbetSatiriEkle(QStringLiteral("Ayşegül"), QStringLiteral("Çifte gidiyorum, dikkat!"), 0xFFC81E1E,
+                               false, true);
+        y.SohbetAlaninaYaz(QStringLiteral("Gökhan ==> Ayşegül'e çay ısmarladı"), 0xFF008B8B);
+        y.OpenTableChat();
+        y.SetKoyu(true);
+        y.ToggleQuickMessageMenu();
+        break;
+    case OnlineTableShot::Animation:
+        y.AnimasyonGoster(0, 19);
+        y.AnimasyonGoster(y.GercekYeriEkranaCevir(3), 8);
+        s.kabuk.saat.advance(600);
+        break;
+    case OnlineTableShot::Gift:
+        s.b.hediyeler = {1, 0, 4, 3};
+        y.HediyeImageleriDiziyeGoreAyarla();
+        y.SohbetBalonuGoster(uint8_t(y.GercekYeriEkranaCevir(3) + 1), QStringLiteral("Ali'ye kahve ısmarladı"), 5000);
+        break;
+    case OnlineTableShot::TableMenu:
+        y.ShowTableMenu(0);
+        break;
+    case OnlineTableShot::PlayerMenu:
+        y.ShowNickMenu(QStringLiteral("Şükrü"));
+        break;
+    case OnlineTableShot::GiftDialog:
+        y.NickMenuSecildi(6, QStringLiteral("Ayşegül"));
+        QCoreApplication::processEvents();
+        break;
+    }
+    return s.cek(ctx);
+}
+
+} // namespace screenshots
