@@ -72,6 +72,12 @@ const std::vector<Shot> &allShots()
         {QStringLiteral("game_options_open_table"), kForm,
          [](const ShotContext &c) { return renderOyunOzellikleri(c, 2); }},
         {QStringLiteral("offline_reactions_bar_balloon"), kForm, &renderOfflineReactionsAndBar},
+        // The room's tables (TableListShots.cpp).
+        {QStringLiteral("table_list_few"), kForm, &renderTableListFew},
+        {QStringLiteral("table_list_many"), kForm, &renderTableListMany},
+        {QStringLiteral("table_waiting"), kForm, &renderTableWaiting},
+        {QStringLiteral("table_invitation_incoming"), kForm, &renderTableInvitationIncoming},
+        {QStringLiteral("table_invite_list"), kForm, &renderTableInviteList},
         // The toolkit's controls in their states (UiGalleryShots.cpp).
         {QStringLiteral("ui_gallery"), QSize(960, 860), &renderUiGallery},
         // Okey pieces (OkeyShots.cpp).
