@@ -26,9 +26,11 @@
 #include "tables/MasaOlaylari.h"
 #include "tables/frDavetEtListe.h"
 #include "tables/frMasaOzellikleri.h"
+#include "tables/OfflineOyunMasasiYuzey.h"
 #include "tables/frOyunOzellikleriVeMasaAcma.h"
 #include "tools/local_service/LocalServiceThread.h"
 #include "tools/local_service/LocalService.h"
+#include "ui/controls/ImageButtons.h"
 #include "ui/controls/MyButtonRect.h"
 #include "ui/controls/MyEdit.h"
 #include "ui/controls/MyVertScrollBox.h"
@@ -260,7 +262,7 @@ TEST_F(MasaProgramTest, TablesOfARoomFromEntryToTheBestTable)
     parcalar()->Bekleme()->AyrilButonu()->activate();
     ASSERT_TRUE(QTest::qWaitFor([&] { return parcalar()->Bekleme() == nullptr; }, kCap));
 
-    // Opening a table with partners.
+    // Opening a table without partners (they are on by default).
     oda()->TagDugmesi(-8)->activate();
     TfrOyunOzellikleriVeMasaAcma *f = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] {
@@ -277,8 +279,9 @@ TEST_F(MasaProgramTest, TablesOfARoomFromEntryToTheBestTable)
     std::optional<localsvc::TableOptions> o;
     sunucuda([&](localsvc::GameServer &g) { o = g.tableOptions(0, 4); });
     ASSERT_TRUE(o);
-    EXPECT_EQ(o->partners, 1);
-    EXPECT_EQ(masalar()->Masa(4)->MasaOzellikVer().esli, 1);
+    EXPECT_EQ(o->partners, 0);
+    EXPECT_EQ(o->penalties, 1);
+    EXPECT_EQ(masalar()->Masa(4)->MasaOzellikVer().esli, 0);
     EXPECT_EQ(masalar()->Masa(4)->MasaNickleriVer()[0], "DENEME");
 
     // The owner makes the spectators silent: the service and the list follow.
