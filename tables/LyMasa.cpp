@@ -77,7 +77,6 @@ TLyMasa::TLyMasa(QWidget *parent, IMasaOrtami &ortam, TMasaResimleri &resimler, 
                  bool odayaGiris)
     : QWidget(parent), m_ortam(ortam), m_resimler(resimler), MasaOzellik(ozellik), Masano(masano)
 {
-    olusmaZaman = QDateTime::currentDateTime();
     m_olusmaSirasi = ++g_olusmaSayaci;
     kackisilik = uint8_t(std::clamp(SeatCount(ortam.oyunNo()), 1, 4));
     XCarpan = ortam.XCarpanVer();
@@ -95,7 +94,6 @@ TLyMasa::TLyMasa(QWidget *parent, IMasaOrtami &ortam, TMasaResimleri &resimler, 
     yeniMasaH = kYukseklik * XCarpan;
     resize(RoundToInt(kGenislik * XCarpan), RoundToInt(yeniMasaH));
     yerlestir();
-    m_ozellikYazisi = DescribeTableOptions(ortam.oyunNo(), MasaOzellik, true);
     if (!odayaGiris) {
         MasaRenkAyarla();
         m_resimlerVar = true;
@@ -296,7 +294,7 @@ void TLyMasa::SetMasaOzellik(uint8_t ozellikNo, uint8_t deger)
             oncekiMasaRenkStr = hedef[i] + kaynakstr;
     }
     if (yazi)
-        m_ozellikYazisi = DescribeTableOptions(m_ortam.oyunNo(), MasaOzellik, true);
+        m_ozellikYazisiVar = false;
     update();
 }
 
@@ -536,14 +534,26 @@ void TLyMasa::paintEvent(QPaintEvent *)
         p.drawText(nr, Qt::AlignHCenter | Qt::AlignTop,
                    p.fontMetrics().elidedText(AsciiLowerCase(k.getNick()), Qt::ElideRight, int(nr.width())));
     }
+    // The option strip: a light band under the option text (our art for "masa_bilgi").
     p.setOpacity(0.8);
-    resim(QStringLiteral("masa_bilgi") + kaynakstr, m_ozellikSeridi);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255));
+    p.drawRoundedRect(m_ozellikSeridi, 3 * Y, 3 * Y);
     p.setOpacity(1);
     QFont of = font();
     of.setPixelSize(std::max(1, RoundToInt(9 * Y)));
     p.setFont(of);
     p.setPen(Qt::black);
-    p.drawText(m_ozellikSeridi.adjusted(2 * X, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, m_ozellikYazisi);
+    p.drawText(m_ozellikSeridi.adjusted(2 * X, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, OzellikYazisi());
+}
+
+QString TLyMasa::OzellikYazisi() const
+{
+    if (!m_ozellikYazisiVar) {
+        m_ozellikYazisi = DescribeTableOptions(m_ortam.oyunNo(), MasaOzellik, true);
+        m_ozellikYazisiVar = true;
+    }
+    return m_ozellikYazisi;
 }
 
 QString TLyMasa::erisimAdi() const
@@ -556,5 +566,5 @@ QString TLyMasa::erisimAciklamasi() const
     QStringList l;
     for (int i = 0; i < kackisilik; ++i)
         l << (m_koltuklar[size_t(i)].bos() ? QStringLiteral("-") : m_koltuklar[size_t(i)].getNick());
-    return l.join(QStringLiteral(", ")) + QStringLiteral(" (") + m_ozellikYazisi + QLatin1Char(')');
+    return l.join(QStringLiteral(", ")) + QStringLiteral(" (") + OzellikYazisi() + QLatin1Char(')');
 }

@@ -13,7 +13,6 @@
 #include "protocol/SharedRecords.h"
 #include "ui/base/Erisilebilirlik.h"
 
-#include <QDateTime>
 #include <QHash>
 #include <QImage>
 #include <QPixmap>
@@ -103,7 +102,7 @@ public:
     TMasaNickler MasaNickleriVer() const;
     void MasayaGirisimiArttir() { ++buMasayaKackereGirdim; }
     uint8_t GetBumasayaKacKereGirdim() const { return buMasayaKackereGirdim; }
-    const QDateTime &OlusmaZaman() const { return olusmaZaman; }
+    // The order in which the entries were made on this client (newer entries higher).
     qint64 OlusmaSirasi() const { return m_olusmaSirasi; }
     uint8_t KacKisilik() const { return kackisilik; }
     const TKoltuk *Koltuk(int i) const { return (i >= 0 && i < kackisilik) ? &m_koltuklar[size_t(i)] : nullptr; }
@@ -130,7 +129,7 @@ public:
     QString MasaRenkStr() const { return oncekiMasaRenkStr; }
     bool ResimlerYuklendi() const { return m_resimlerVar; }
     bool GozKapali() const { return MasaOzellik.izleyiciyeAcik != 1; }
-    QString OzellikYazisi() const { return m_ozellikYazisi; }
+    QString OzellikYazisi() const;
     QRectF GozRect() const { return m_goz; }
 
     QAccessible::Role erisimRolu() const override { return QAccessible::Grouping; }
@@ -168,9 +167,9 @@ private:
     double MasaAltMesafe = 0;
     uint8_t buMasayaKackereGirdim = 0;
     double yeniMasaH = 0;
-    QDateTime olusmaZaman;
     qint64 m_olusmaSirasi = 0;
     bool m_resimlerVar = false;
-    QString m_ozellikYazisi;
+    mutable QString m_ozellikYazisi; // made when first shown
+    mutable bool m_ozellikYazisiVar = false;
     QRectF m_goz, m_numara, m_konusmaYok, m_ozellikSeridi;
 };

@@ -109,7 +109,7 @@ void TMasaBekleme::resizeEvent(QResizeEvent *e)
     m_koltuklar[1]->setGeometry(ox - kw / 2, oy - RoundToInt(60 * yc) - kh, kw, kh);
     m_koltuklar[2]->setGeometry(ox - RoundToInt(40 * xc) - kw, oy - kh / 2, kw, kh);
     m_koltuklar[3]->setGeometry(ox + RoundToInt(40 * xc), oy - kh / 2, kw, kh);
-    m_bant->setGeometry(0, oy - RoundToInt(16 * yc), W, RoundToInt(32 * yc));
+    m_bant->setGeometry(0, oy + RoundToInt(96 * yc), W, RoundToInt(32 * yc)); // below the seats
     m_bantYazi->setGeometry(m_bant->rect());
     m_sohbet->setGeometry(RoundToInt(10 * xc), H - RoundToInt(90 * yc), W - RoundToInt(20 * xc), RoundToInt(84 * yc));
 }

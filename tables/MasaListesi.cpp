@@ -110,7 +110,7 @@ bool TMasaListesi::OyuncuMasadanKalkti(const QString &mesaj, bool sistemdenCikti
     m_liste.erase(m_liste.begin() + i);
     RemoveObj(m, TableGridHeight(int(m_liste.size()), Sutun(), m->height(), masaBosluk));
     delete m;
-    MasalariYenidenDiz();
+    MasalariYenidenDiz(i);
     return true;
 }
 
@@ -239,11 +239,11 @@ void TMasaListesi::MasalariSiraliDiz(bool zeminRenkAyariYap)
     }
 }
 
-void TMasaListesi::MasalariYenidenDiz()
+void TMasaListesi::MasalariYenidenDiz(int bas)
 {
     const double h = m_liste.empty() ? 0 : m_liste.front()->height();
     ZeminYukseklikYenidenSetEt(TableGridHeight(int(m_liste.size()), Sutun(), h, masaBosluk));
-    for (int i = 0; i < int(m_liste.size()); ++i)
+    for (int i = std::max(0, bas); i < int(m_liste.size()); ++i)
         hucreyeKoy(i);
     m_sonSutun = Sutun();
 }

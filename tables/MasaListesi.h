@@ -47,7 +47,8 @@ public:
     bool BumasaVeYereOtomatikOtur(uint8_t masano, uint8_t yerno);
     bool EnUygunMasayaOtur();
     void MasalariSiraliDiz(bool zeminRenkAyariYap);
-    void MasalariYenidenDiz();
+    // From entry bas on (the entries before it keep their cells).
+    void MasalariYenidenDiz(int bas = 0);
 
     // The entries in display order and one by number (none when absent).
     const std::vector<TLyMasa *> &Masalar() const { return m_liste; }

@@ -19,6 +19,7 @@
 #include "tables/frMasaDavetiGelen.h"
 #include "tables/frMasaOzellikleri.h"
 #include "tables/frOyunOzellikleriVeMasaAcma.h"
+#include "ui/base/DockLayout.h"
 #include "ui/dialogs/DmMyDialog.h"
 
 #include <QStringList>
@@ -585,11 +586,14 @@ bool TMasaOlaylari::OyunMasasiOlustur(const TMasaRec &ozellik, uint8_t masano, u
                                    });
         b->setDavetEt([this] { DavetListesiniGoster(); });
         b->setOzellikler([this] { MasaOzellikleriniGoster(); });
-        b->setGeometry(sekme->rect());
         b->show();
         m_bekleme = b;
     }
     m_ortam->MasaSekmesiniGoster(true);
+    // The table fills the table tab, now and when the tab is laid out again.
+    QWidget *acik = yuzey ? yuzey : m_bekleme.data();
+    ui::DockLayout::place(acik, sekme, ui::Align::Client);
+    ui::DockLayout::realign(sekme);
     return true;
 }
 

@@ -42,6 +42,10 @@ TfrMasaDavetiGelen::TfrMasaDavetiGelen(IMasaOrtami &ortam, uint8_t masano_, cons
         l->setColor(0xFF000000);
         l->setElide(true);
     }
+    // The description of the table may take two lines.
+    L2->setElide(false);
+    L2->setWordWrap(true);
+    L2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto *alt = new ui::RectWidget(this);
     alt->setObjectName(QStringLiteral("recAlt"));
     alt->setFillColor(0xFFD9D8D8);
@@ -79,8 +83,9 @@ void TfrMasaDavetiGelen::resizeEvent(QResizeEvent *e)
     m_ust->setGeometry(0, 0, W, ustH);
     m_baslik->setGeometry(RoundToInt(5 * X), 0, W - RoundToInt(5 * X), ustH);
     L1->setGeometry(RoundToInt(7 * X), ustH + RoundToInt(5 * Y), W - RoundToInt(14 * X), ustH);
-    L2->setGeometry(RoundToInt(7 * X), 2 * ustH + RoundToInt(10 * Y), W - RoundToInt(14 * X), ustH);
     m_alt->setGeometry(0, H - altH, W, altH);
+    const int l2y = ustH + RoundToInt(5 * Y) + ustH;
+    L2->setGeometry(RoundToInt(7 * X), l2y, W - RoundToInt(14 * X), std::max(ustH, H - altH - l2y));
     const int bw = RoundToInt(70 * X), bm = RoundToInt(43 * X), by = RoundToInt(2 * Y);
     m_tamam->setGeometry(bm, by, bw, altH - 2 * by);
     m_iptal->setGeometry(W - bm - bw, by, bw, altH - 2 * by);

@@ -5,12 +5,26 @@
 #include "protocol/TableOptions.h"
 #include "tables/IAltYapiKabuk.h"
 #include "ui/base/DockLayout.h"
+#include "ui/base/ImageWidget.h"
+#include "ui/controls/ImageButtons.h"
 #include "ui/base/LabelWidget.h"
 #include "ui/base/RectWidget.h"
 #include "ui/controls/SatirEkleyici.h"
 #include "ui/dialogs/DmMyDialog.h"
 
 namespace {
+// The tick of a check row from the shell's pictures (whatever image source the program has).
+void tikKoy(IAltYapiKabuk &kabuk, TIsikliResim *cb)
+{
+    if (!cb || !cb->image)
+        return;
+    const QImage i = kabuk.KaynaktanBitmapeYukle(satirlar::CbResimAdi(cb->Checked), true);
+    if (!i.isNull())
+        cb->image->setImage(i);
+    else
+        satirlar::CbResimYukle(cb);
+}
+
 constexpr ui::AlphaColor kBaslikRengi = 0xFF507ECA;
 constexpr ui::AlphaColor kAltRengi = 0xFFD9D8D8;
 } // namespace
@@ -82,6 +96,7 @@ TfrMasaOzellikleri::TfrMasaOzellikleri(IAltYapiKabuk &kabuk, TMasaOzellikBaglami
             satirlar::CbEkle(sb, o, GetUiText(cb[size_t(i)].first), QString::fromLatin1(adlar[size_t(i)]), satirH,
                              i + 1, cb[size_t(i)].second == 1,
                              [this, satirNo](const QString &, QObject *) { CbTiklandi(satirNo); }, true);
+        tikKoy(kabuk, qobject_cast<TIsikliResim *>(m_satirlar[size_t(i + 1)].data()));
     }
     ui::DockLayout::realign(sb);
 
@@ -236,7 +251,7 @@ void TfrMasaOzellikleri::CbTiklandi(int s)
     if (!cb)
         return;
     cb->Checked = !cb->Checked;
-    satirlar::CbResimYukle(cb);
+    tikKoy(m_kabuk, cb);
     if (m_baglam.GonderimVeSetEtmeOrtak)
         m_baglam.GonderimVeSetEtmeOrtak(kOzellikNo[size_t(s - 1)], cb->Checked ? 1 : 0);
 }
@@ -252,6 +267,6 @@ void TfrMasaOzellikleri::DegisenOzelligiGoster(uint8_t ozellikno, uint8_t deger)
         if (kOzellikNo[size_t(s - 1)] == ozellikno)
             if (auto *cb = qobject_cast<TIsikliResim *>(satir(s))) {
                 cb->Checked = deger == 1;
-                satirlar::CbResimYukle(cb);
+                tikKoy(m_kabuk, cb);
             }
 }
