@@ -64,6 +64,9 @@ TfrTabAnaOdaIci::TfrTabAnaOdaIci(IOdaKabuk &altYapi, IOdaEkranlari &ekranlar, QW
     QWidget *masalar = SanalTablar[0];
     LyOdaAlan = new QWidget(masalar);
     LyOdaAlan->setObjectName(QStringLiteral("LyOdaAlan"));
+    if (IsTableGame(frAltYapi.oyunNo()))
+        if (const auto &h = frAltYapi.Kancalar().MasaListesiOlustur)
+            MasaAlani = h(this, LyOdaAlan);
     RecKayanYazi = new ui::RectWidget(masalar);
     RecKayanYazi->setObjectName(QStringLiteral("RecKayanYazi"));
     RecKayanYazi->setFillColor(kPanelRenk);
@@ -189,6 +192,8 @@ void TfrTabAnaOdaIci::yerlesimAyarla()
         sag = mw - menuW;
     }
     LyOdaAlan->setGeometry(0, ust, sag, alanH);
+    if (MasaAlani)
+        MasaAlani->setGeometry(LyOdaAlan->rect());
 
     // Nick list panel: header button, sort buttons, the list.
     const int pw = RecKisiListesi->width(), ph = RecKisiListesi->height();

@@ -114,6 +114,9 @@ public:
     QWidget *LyTabAlan = nullptr;
     std::array<QWidget *, 8> SanalTablar{};
     QWidget *LyOdaAlan = nullptr;
+    // The table list of the room (made by the game side on LyOdaAlan; none in a chat room or
+    // without the game side).
+    QPointer<QWidget> MasaAlani;
     ui::RectWidget *RecAltMenuBar = nullptr;
     ui::RectWidget *RecAnaMenu = nullptr;
     TMyVertScrollBox *SbAnaMenu = nullptr;

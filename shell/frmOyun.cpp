@@ -5,6 +5,8 @@
 #include "okey/OzelResimler.h"
 #include "okey/Tas.h"
 #include "common/BuildIdentity.h"
+#include "shell/MasaOrtamiAdaptoru.h"
+#include "tables/MasaOlaylari.h"
 #include "tables/OyunAltYapi.h"
 
 #include <QCloseEvent>
@@ -36,6 +38,9 @@ TfrmOyun::TfrmOyun(TfrmOyunAyarlari ayarlar)
         return m_kabuk;
     });
     m_oyunAltYapi->setSkorNickBoyutCarpan(0.75f);
+    m_masaParcalari = std::make_unique<TMasaOlaylari>(*m_oyunAltYapi, std::make_unique<TMasaOrtamiAdaptoru>(*m_kabuk),
+                                                      m_cerceveler.masaYuzeyi);
+    m_oyunAltYapi->setMasaParcalari(m_masaParcalari.get());
     m_zeminler = std::make_unique<TCekilecekVeAtilanZeminler>(m_oyunAltYapi.get());
     m_istakaResimler = std::make_unique<TIstakaResimler>(m_oyunAltYapi.get());
     m_tasResimler = std::make_unique<TTasResimler>(m_oyunAltYapi.get(), false);
@@ -58,7 +63,10 @@ TfrmOyun::~TfrmOyun()
 {
     // The facade first (it only forgets the game's hooks), then the bitmap sets, then the shell
     // with every service it owns, while this form is still whole.
+    if (m_oyunAltYapi)
+        m_oyunAltYapi->setMasaParcalari(nullptr);
     m_oyunAltYapi.reset();
+    m_masaParcalari.reset();
     m_zeminler.reset();
     m_istakaResimler.reset();
     m_tasResimler.reset();

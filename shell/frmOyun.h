@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+class TMasaOlaylari;
 class TOyunAltYapi;
 class TTasResimler;
 class TIstakaResimler;
@@ -39,6 +40,10 @@ struct TOkeyCerceveFabrikalari
 {
     std::function<QWidget *(QObject *AOwner, TOyunAltYapi &altYapi, QWidget &anaForm)> online;
     std::function<QWidget *(QObject *AOwner, TOyunAltYapi &altYapi, QWidget &anaForm)> offline;
+    // The online table surface on a table frame (empty: the table's waiting view is shown).
+    std::function<QWidget *(QObject *AOwner, QWidget *zemin, const TMasaRec &MasaOzellik, uint8_t Masano,
+                            uint8_t Oyunbasladi, uint8_t SiraKimde, float skorNickBoyutCarpan)>
+        masaYuzeyi;
 };
 
 struct TfrmOyunAyarlari
@@ -61,6 +66,8 @@ public:
     ~TfrmOyun() override; // FormDestroy: the facade, then the bitmap sets, then the shell
 
     TOyunAltYapi *OyunAltYapi() const { return m_oyunAltYapi.get(); }
+    // The room's table parts (table events, the table list, the open table).
+    TMasaOlaylari *MasaParcalari() const { return m_masaParcalari.get(); }
     TfrOyunAltYapi *frOyunAltYapi() const { return m_kabuk; }
     QWidget *frOnline() const { return m_frOnline; }
     QWidget *frOffline() const { return m_frOffline; }
@@ -91,6 +98,7 @@ private:
     std::function<void()> m_sonlandir;
     TfrOyunAltYapi *m_kabuk = nullptr;
     std::unique_ptr<TOyunAltYapi> m_oyunAltYapi;
+    std::unique_ptr<TMasaOlaylari> m_masaParcalari;
     QPointer<QWidget> m_frOnline;
     QPointer<QWidget> m_frOffline;
     std::unique_ptr<TCekilecekVeAtilanZeminler> m_zeminler;

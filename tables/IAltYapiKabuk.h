@@ -81,6 +81,9 @@ struct TKabukKancalari
     TMasaAcProc MasaAcProc;
     TYeniPuanlarProc YeniPuanlarProc;
     TPaketIsleProc PaketIsleProc;
+    // The room screen's table list, made by the facade's table parts on the given parent (none
+    // while they are not plugged in).
+    std::function<QWidget *(QObject *AOwner, QWidget *Pparent)> MasaListesiOlustur;
 };
 
 // What the facade asks of the shell.

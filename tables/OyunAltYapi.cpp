@@ -51,6 +51,7 @@ TOyunAltYapi::~TOyunAltYapi()
     k.MasaAcProc = nullptr;
     k.YeniPuanlarProc = nullptr;
     k.PaketIsleProc = nullptr;
+    k.MasaListesiOlustur = nullptr;
     m_kabuk->SetMasayaMesajProc(nullptr);
     m_kabuk->SetMasayaOturdumProc(nullptr);
     m_thread.reset();
@@ -116,6 +117,7 @@ void TOyunAltYapi::InstallShellHooks(const TAltYapiEventProc &AltYapiEventProc,
     k.PaketIsleProc = [this](bool oyunpaketi, uint8_t baslik, TStreamPtr stream) {
         QueueIncomingGamePacket(oyunpaketi, baslik, std::move(stream));
     };
+    k.MasaListesiOlustur = [this](QObject *AOwner, QWidget *Pparent) { return CreateTableList(AOwner, Pparent); };
     // The chat quiz hooks are not the facade's.
     MyDialog = m_kabuk->MyDialog();
 }

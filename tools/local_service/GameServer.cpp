@@ -43,7 +43,7 @@ GameServer::GameServer(int index, const QString &name, ServiceContext &context, 
     : QObject(parent), m_index(index), m_name(name), m_context(context)
 {
     for (const QString &r : context.options().roomNames)
-        m_rooms.push_back(Room{r, {}});
+        m_rooms.push_back(Room{r, {}, {}});
     const ServiceOptions &o = context.options();
     m_script = std::make_unique<ScriptedUsers>(
         *this, context.scheduler(), o.seed * 1000003ull + uint64_t(index), o.usersPerServer, o.script,
@@ -235,6 +235,7 @@ bool GameServer::crowdLeaves(const QString &nick)
         return false;
     const int room = it->second;
     it->second = -1;
+    leaveTableIn(room, nick);
     m_rooms[size_t(room)].nicks.removeAll(nick);
     toRoom(room, userLeftPacket(nick));
     return true;
@@ -320,6 +321,7 @@ void GameServer::leaveRoom(GameConnection &c)
         return;
     }
     const int room = c.room;
+    leaveTableIn(room, c.nick);
     m_rooms[size_t(room)].nicks.removeAll(c.nick);
     c.room = -1;
     toRoom(room, userLeftPacket(c.nick), &c);
@@ -398,6 +400,30 @@ void GameServer::onPacket(GameConnection &c, const QByteArray &p)
         return;
     case code::kProfilePicture:
         m_camera->onProfilePicture(c, p);
+        return;
+    case code::kOpenTable:
+        handleOpenTable(c, p);
+        return;
+    case code::kSitDown:
+        handleSitDown(c, p);
+        return;
+    case code::kWatchTable:
+        handleWatchTable(c, p);
+        return;
+    case code::kLeaveTable:
+        handleLeaveTable(c, p);
+        return;
+    case code::kTableOption:
+        handleTableOption(c, p);
+        return;
+    case code::kInvite:
+        handleInvite(c, p);
+        return;
+    case code::kInvitationRefused:
+        handleInvitationRefused(c, p);
+        return;
+    case code::kPutOffTable:
+        handlePutOff(c, p);
         return;
     default:
         qCDebug(lcLocalService).noquote() << "Connection" << c.id() << "sent" << Qt::hex << kod << "which this service does not play";
@@ -652,7 +678,7 @@ void GameServer::handleRoomEntry(GameConnection &c, const QByteArray &p)
     c.send(ownProfilePacket(c.user));
     for (const QString &n : std::as_const(room.nicks))
         if (const RoomUser *u = userOf(n))
-            c.send(nickListEntryPacket(*u));
+            c.send(entryOf(idx, *u));
     c.send(QByteArray(1, char(code::kNickListEnd)));
     room.nicks.append(c.nick);
     toRoom(idx, userJoinedPacket(c.user), &c);
@@ -695,6 +721,298 @@ void GameServer::handleTypingState(GameConnection &c, const QByteArray &p)
         return;
     if (GameConnection *to = client(s.mid(1)); to && to != &c)
         to->send(PacketWriter(code::kTypingState).text(s.left(1) + c.nick).bytes());
+}
+
+
+// ---- Tables ----
+
+QByteArray GameServer::entryOf(int room, const RoomUser &u)
+{
+    if (room >= 0 && size_t(room) < m_rooms.size())
+        if (const ServiceTable *t = m_rooms[size_t(room)].tables.tableOf(u.nick))
+            return nickListEntryAtTablePacket(u, *t);
+    return nickListEntryPacket(u);
+}
+
+int GameServer::openTable(int room, const QString &owner, const TableOptions &o)
+{
+    if (room < 0 || size_t(room) >= m_rooms.size() || !m_rooms[size_t(room)].nicks.contains(owner))
+        return -1;
+    RoomTables &tables = m_rooms[size_t(room)].tables;
+    if (tables.tableOf(owner))
+        return -1;
+    ServiceTable *t = tables.open(owner, o);
+    if (!t)
+        return -1;
+    toRoom(room, tableOpenedPacket(*t));
+    if (GameConnection *c = client(owner); c && c->room == room)
+        c->send(tableOpenedForMePacket(t->number));
+    qCInfo(lcLocalService).noquote() << owner << "opened table" << t->number << "in" << m_rooms[size_t(room)].name;
+    return t->number;
+}
+
+bool GameServer::sitsAt(int room, const QString &nick, uint8_t table, uint8_t seat)
+{
+    if (room < 0 || size_t(room) >= m_rooms.size() || !m_rooms[size_t(room)].nicks.contains(nick) || seat > 3)
+        return false;
+    RoomTables &tables = m_rooms[size_t(room)].tables;
+    ServiceTable *t = tables.table(table);
+    if (!t || !t->seats[seat].isEmpty())
+        return false;
+    if (ServiceTable *e = tables.tableOf(nick); e && e != t)
+        return false;
+    t->watchers.removeAll(nick);
+    t->seats[seat] = nick;
+    const QByteArray satDown = playerSatDownPacket(nick, table, seat);
+    GameConnection *c = client(nick);
+    toRoom(room, satDown, c);
+    if (c && c->room == room)
+        c->send(sitDownAnswerPacket(table, seat));
+    return true;
+}
+
+bool GameServer::leavesTable(int room, const QString &nick) { return leaveTableIn(room, nick); }
+
+bool GameServer::leaveTableIn(int room, const QString &nick)
+{
+    if (room < 0 || size_t(room) >= m_rooms.size())
+        return false;
+    RoomTables &tables = m_rooms[size_t(room)].tables;
+    ServiceTable *t = tables.tableOf(nick);
+    if (!t)
+        return false;
+    const uint8_t number = t->number;
+    const int seat = t->seatOf(nick);
+    GameConnection *c = client(nick);
+    if (seat < 0) {
+        t->watchers.removeAll(nick);
+        toRoom(room, playerLeftTablePacket(number, nick, QString()), c);
+        if (c && c->room == room)
+            c->send(leftTablePacket(false, QString()));
+        return true;
+    }
+    const bool halfPlayed = t->started;
+    t->seats[size_t(seat)].clear();
+    QString newOwner;
+    if (t->owner == nick) {
+        for (const QString &s : t->seats)
+            if (!s.isEmpty()) {
+                newOwner = s;
+                break;
+            }
+        t->owner = newOwner;
+    }
+    toRoom(room, playerLeftTablePacket(number, nick, newOwner), c);
+    if (c && c->room == room)
+        c->send(leftTablePacket(halfPlayed, newOwner));
+    if (t->players() == 0) {
+        // The last player left: the watchers leave with the table.
+        const QStringList watchers = t->watchers;
+        tables.close(number);
+        for (const QString &w : watchers) {
+            GameConnection *wc = client(w);
+            toRoom(room, playerLeftTablePacket(number, w, QString()), wc);
+            if (wc && wc->room == room)
+                wc->send(leftTablePacket(false, QString()));
+        }
+    }
+    return true;
+}
+
+int GameServer::fillTables(int room, int count)
+{
+    if (room < 0 || size_t(room) >= m_rooms.size())
+        return 0;
+    RoomTables &tables = m_rooms[size_t(room)].tables;
+    QStringList free;
+    for (const QString &n : std::as_const(m_rooms[size_t(room)].nicks))
+        if (!client(n) && !tables.tableOf(n))
+            free << n;
+    int made = 0, next = 0;
+    for (int i = 0; i < count && tables.count() < RoomTables::kMaxTables && next < free.size(); ++i) {
+        TableOptions o;
+        o.privateTable = uint8_t(i % 7 == 3 ? 1 : 0);
+        o.pointLimit = uint8_t(i % 11 == 5 ? 1 : 0);
+        o.length = uint8_t(3 + 2 * (i % 5));
+        const int n = openTable(room, free[next++], o);
+        if (n < 0)
+            break;
+        ++made;
+        const int players = 1 + i % 4;
+        for (int s = 1; s < players && next < free.size(); ++s)
+            sitsAt(room, free[next++], uint8_t(n), uint8_t(s));
+    }
+    return made;
+}
+
+int GameServer::tableCount(int room) const
+{
+    return room >= 0 && size_t(room) < m_rooms.size() ? m_rooms[size_t(room)].tables.count() : 0;
+}
+
+QStringList GameServer::tableSeats(int room, uint8_t table) const
+{
+    if (room < 0 || size_t(room) >= m_rooms.size())
+        return {};
+    const ServiceTable *t = m_rooms[size_t(room)].tables.table(table);
+    return t ? QStringList{t->seats[0], t->seats[1], t->seats[2], t->seats[3]} : QStringList();
+}
+
+std::optional<TableOptions> GameServer::tableOptions(int room, uint8_t table) const
+{
+    if (room < 0 || size_t(room) >= m_rooms.size())
+        return std::nullopt;
+    const ServiceTable *t = m_rooms[size_t(room)].tables.table(table);
+    return t ? std::optional<TableOptions>(t->options) : std::nullopt;
+}
+
+QStringList GameServer::tableWatchers(int room, uint8_t table) const
+{
+    if (room < 0 || size_t(room) >= m_rooms.size())
+        return {};
+    const ServiceTable *t = m_rooms[size_t(room)].tables.table(table);
+    return t ? t->watchers : QStringList();
+}
+
+void GameServer::handleOpenTable(GameConnection &c, const QByteArray &p)
+{
+    const std::optional<TableOptions> o = tableOptionsFrom(p.mid(1));
+    if (c.room < 0 || !o) {
+        qCWarning(lcLocalService).noquote() << "Connection" << c.id() << "asked for a table with bad options";
+        c.send(roomNoticePacket(QStringLiteral("Masa açılamadı")));
+        return;
+    }
+    if (openTable(c.room, c.nick, *o) < 0)
+        c.send(roomNoticePacket(QStringLiteral("Masa açılamadı")));
+}
+
+void GameServer::handleSitDown(GameConnection &c, const QByteArray &p)
+{
+    PacketReader r(p);
+    const uint8_t table = r.u8();
+    const uint8_t seat = r.u8();
+    if (!r.ok() || c.room < 0)
+        return;
+    RoomTables &tables = m_rooms[size_t(c.room)].tables;
+    ServiceTable *t = tables.table(table);
+    if (!t || seat > 3 || t->putOff.contains(c.nick) ||
+        (t->options.privateTable == 1 && !t->invited.contains(c.nick))) {
+        c.send(sitDownAnswerPacket(table, 5));
+        return;
+    }
+    if (!t->seats[seat].isEmpty()) {
+        c.send(sitDownAnswerPacket(table, 6));
+        return;
+    }
+    if (ServiceTable *e = tables.tableOf(c.nick); e && e != t) {
+        c.send(sitDownAnswerPacket(table, 5));
+        return;
+    }
+    sitsAt(c.room, c.nick, table, seat);
+}
+
+void GameServer::handleWatchTable(GameConnection &c, const QByteArray &p)
+{
+    PacketReader r(p);
+    const uint8_t table = r.u8();
+    if (!r.ok() || c.room < 0)
+        return;
+    RoomTables &tables = m_rooms[size_t(c.room)].tables;
+    ServiceTable *t = tables.table(table);
+    const bool invited = t && t->invited.contains(c.nick);
+    if (!t || tables.tableOf(c.nick) || (t->options.openToWatchers != 1 && !invited)) {
+        c.send(watchAnswerPacket(nullptr));
+        return;
+    }
+    t->watchers << c.nick;
+    c.send(watchAnswerPacket(t));
+    toRoom(c.room, spectatorJoinedPacket(c.nick, table), &c);
+}
+
+void GameServer::handleLeaveTable(GameConnection &c, const QByteArray &)
+{
+    if (c.room >= 0 && !leaveTableIn(c.room, c.nick))
+        c.send(leftTablePacket(false, QString()));
+}
+
+void GameServer::handleTableOption(GameConnection &c, const QByteArray &p)
+{
+    PacketReader r(p);
+    const uint8_t no = r.u8();
+    const uint8_t value = r.u8();
+    if (!r.ok() || c.room < 0)
+        return;
+    ServiceTable *t = m_rooms[size_t(c.room)].tables.tableOf(c.nick);
+    if (!t || t->owner != c.nick)
+        return;
+    TableOptions &o = t->options;
+    uint8_t *field = nullptr;
+    switch (no) {
+    case 1: field = &o.scored; break;
+    case 2: field = &o.partners; break;
+    case 3: field = &o.penalties; break;
+    case 4: field = &o.length; break;
+    case 5: field = &o.silentWatchers; break;
+    case 6: field = &o.openToWatchers; break;
+    case 7: field = &o.privateTable; break;
+    case 8: field = &o.pointLimit; break;
+    case 9: field = &o.noTalking; break;
+    default: return;
+    }
+    const uint8_t max = no == 8 ? 3 : no == 4 ? 11 : 1;
+    if (value > max)
+        return;
+    *field = value;
+    toRoom(c.room, tableOptionPacket(t->number, no, value));
+}
+
+void GameServer::handleInvite(GameConnection &c, const QByteArray &p)
+{
+    PacketReader r(p);
+    const QString nick = r.text();
+    if (!r.ok() || c.room < 0)
+        return;
+    ServiceTable *t = m_rooms[size_t(c.room)].tables.tableOf(c.nick);
+    if (!t || !m_rooms[size_t(c.room)].nicks.contains(nick))
+        return;
+    t->invited << nick;
+    if (GameConnection *to = client(nick); to && to->room == c.room)
+        to->send(invitationPacket(c.nick, *t));
+    else if (const RoomUser *u = userOf(nick)) {
+        // A member without a client answers at once: with even points he comes and sits at
+        // the first free seat, otherwise (or at a full table, or at a table already) he refuses.
+        const int seat = t->freeSeat();
+        if (u->points % 2 == 0 && seat >= 0 && !m_rooms[size_t(c.room)].tables.tableOf(nick))
+            sitsAt(c.room, nick, t->number, uint8_t(seat));
+        else
+            c.send(invitationRefusedPacket(nick));
+    }
+}
+
+void GameServer::handleInvitationRefused(GameConnection &c, const QByteArray &p)
+{
+    PacketReader r(p);
+    const QString inviter = r.text();
+    if (!r.ok())
+        return;
+    if (GameConnection *to = client(inviter); to && to->room == c.room)
+        to->send(invitationRefusedPacket(c.nick));
+}
+
+void GameServer::handlePutOff(GameConnection &c, const QByteArray &p)
+{
+    PacketReader r(p);
+    const QString nick = r.text();
+    if (!r.ok() || c.room < 0)
+        return;
+    ServiceTable *t = m_rooms[size_t(c.room)].tables.tableOf(c.nick);
+    if (!t || t->owner != c.nick || nick == c.nick || t->seatOf(nick) < 0)
+        return;
+    t->putOff << nick;
+    if (GameConnection *to = client(nick); to && to->room == c.room)
+        to->send(putOffTablePacket());
+    else
+        leaveTableIn(c.room, nick);
 }
 
 } // namespace localsvc

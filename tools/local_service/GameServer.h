@@ -5,14 +5,16 @@
 // answers the logins (guest, registered, the update login), the sign-up and the reminders, and
 // keeps its rooms: the room list of the login answer, the population on a room entry (own
 // profile, one entry per user, the end mark), joins and leaves, public lines to the room,
-// private lines and typing states between users, the other-rooms list, quick play (it finds no
-// table: tables come later) and keep-alives. Its scripted users (ScriptedUsers) live in the
+// private lines and typing states between users, the other-rooms list, the room's tables (open,
+// sit, watch, leave, options, invitations, putting a player off; RoomTables), quick play from
+// the room list (it finds no table) and keep-alives. Its scripted users (ScriptedUsers) live in the
 // same rooms. Clients' packets are untrusted: a field that does not fit ends the packet, a
 // malformed stream ends the connection.
 //
 // Owned by the LocalService; lives on the service's thread.
 
 #include "tools/local_service/GameConnection.h"
+#include "tools/local_service/RoomTables.h"
 #include "tools/local_service/ScriptedUsers.h"
 #include "tools/local_service/ServiceContext.h"
 
@@ -24,6 +26,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QTcpServer;
@@ -81,6 +84,25 @@ public:
     void sayInRoom(int room, const QString &nick, const QString &text, Argb colour);
     int crowdCount() const { return int(m_crowd.size()); }
 
+    // ---- Tables (tests and the command line) ----
+    // An invited member without a client answers at once: with even points he comes and sits,
+    // with odd points he refuses.
+    // Someone in a room opens a table (the number, or -1 when he is not there, sits at a table
+    // already or every number is taken); everybody in the room is told.
+    int openTable(int room, const QString &owner, const TableOptions &o = {});
+    // Someone in a room takes a free seat of a table; false when he cannot.
+    bool sitsAt(int room, const QString &nick, uint8_t table, uint8_t seat);
+    // Someone leaves the table he sits at or watches; false when he is at none.
+    bool leavesTable(int room, const QString &nick);
+    // Fills a room with tables of generated members: count tables (as far as numbers and
+    // members go), the first player of each the owner, 1 to 4 players each; returns how many.
+    int fillTables(int room, int count);
+    int tableCount(int room) const;
+    // The seats of a table ("" for a free seat); empty when there is no such table.
+    QStringList tableSeats(int room, uint8_t table) const;
+    std::optional<TableOptions> tableOptions(int room, uint8_t table) const;
+    QStringList tableWatchers(int room, uint8_t table) const;
+
     // Scripted users leave this much room for the clients in every room.
     static constexpr int kRoomKeptForClients = 5;
     // More open connections than this are closed at once.
@@ -99,6 +121,7 @@ private:
     {
         QString name;
         QStringList nicks; // in arrival order
+        RoomTables tables;
     };
 
     void onNewConnection();
@@ -118,6 +141,19 @@ private:
     void handlePublicMessage(GameConnection &c, const QByteArray &p);
     void handlePrivateMessage(GameConnection &c, const QByteArray &p);
     void handleTypingState(GameConnection &c, const QByteArray &p);
+    void handleOpenTable(GameConnection &c, const QByteArray &p);
+    void handleSitDown(GameConnection &c, const QByteArray &p);
+    void handleWatchTable(GameConnection &c, const QByteArray &p);
+    void handleLeaveTable(GameConnection &c, const QByteArray &p);
+    void handleTableOption(GameConnection &c, const QByteArray &p);
+    void handleInvite(GameConnection &c, const QByteArray &p);
+    void handleInvitationRefused(GameConnection &c, const QByteArray &p);
+    void handlePutOff(GameConnection &c, const QByteArray &p);
+    // Takes a nick off his table in a room and tells everybody (the leaver's own answer when he
+    // is a client); false when he was at no table.
+    bool leaveTableIn(int room, const QString &nick);
+    // The table packet a person's nick-list entry needs.
+    QByteArray entryOf(int room, const RoomUser &u);
 
     void acceptLogin(GameConnection &c, RoomUser user, bool guest);
     void logout(GameConnection &c);

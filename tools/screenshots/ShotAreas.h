@@ -55,6 +55,13 @@ QImage renderOfflinePoints(const ShotContext &ctx);
 QImage renderOyunOzellikleri(const ShotContext &ctx, int mod);
 QImage renderOfflineReactionsAndBar(const ShotContext &ctx);
 
+// TableListShots.cpp: the room's tables, the waiting view and the invitation dialogs.
+QImage renderTableListFew(const ShotContext &ctx);
+QImage renderTableListMany(const ShotContext &ctx);
+QImage renderTableWaiting(const ShotContext &ctx);
+QImage renderTableInvitationIncoming(const ShotContext &ctx);
+QImage renderTableInviteList(const ShotContext &ctx);
+
 // LoginShots.cpp
 enum class LoginShotKind { MesajBaglaniyor, MesajTekrarBaglan, SunucuListesi, OdaListesi, KayitliGiris, Nicklerim, MisafirGiris };
 QImage renderLoginShot(const ShotContext &ctx, LoginShotKind kind);

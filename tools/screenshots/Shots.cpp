@@ -108,6 +108,12 @@ const std::vector<Shot> &allShots()
         {QStringLiteral("online_table_menu"), kForm, masa(OnlineTableShot::TableMenu)},
         {QStringLiteral("online_table_player_menu"), kForm, masa(OnlineTableShot::PlayerMenu)},
         {QStringLiteral("online_table_gift_dialog"), kForm, masa(OnlineTableShot::GiftDialog)},
+        // The room's tables (TableListShots.cpp).
+        {QStringLiteral("table_list_few"), kForm, &renderTableListFew},
+        {QStringLiteral("table_list_many"), kForm, &renderTableListMany},
+        {QStringLiteral("table_waiting"), kForm, &renderTableWaiting},
+        {QStringLiteral("table_invitation_incoming"), kForm, &renderTableInvitationIncoming},
+        {QStringLiteral("table_invite_list"), kForm, &renderTableInviteList},
         // The toolkit's controls in their states (UiGalleryShots.cpp).
         {QStringLiteral("ui_gallery"), QSize(960, 860), &renderUiGallery},
         // Okey pieces (OkeyShots.cpp).

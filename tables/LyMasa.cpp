@@ -1,0 +1,570 @@
+#include "tables/LyMasa.h"
+
+#include "common/AsciiText.h"
+#include "common/GameCatalogue.h"
+#include "common/Rounding.h"
+#include "common/UiTexts.h"
+#include "protocol/TableOptions.h"
+#include "protocol/session/DMBaglantiIsleri.h"
+#include "protocol/session/requests/TableRequests.h"
+#include "tables/IAltYapiKabuk.h"
+#include "tables/IMasaOrtami.h"
+#include "tables/IMasaYuzeyIslemleri.h"
+#include "tables/ITableSurface.h"
+#include "tables/TablesLog.h"
+#include "ui/dialogs/DmMyDialog.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <atomic>
+#include <exception>
+
+namespace {
+
+std::atomic<qint64> g_olusmaSayaci{0};
+
+// The factors of the table menus: a horizontal factor above 1.2 becomes 1 (when it exceeds 1
+// by less than 0.2) or 1.2, and the vertical one is scaled by the same ratio.
+void carpanKucult(double &x, double &y)
+{
+    if (x <= 1.2)
+        return;
+    const double yeni = (x - 1.0 < 0.2) ? 1.0 : 1.2;
+    y = y * yeni / x;
+    x = yeni;
+}
+
+IMasaYuzeyIslemleri *acikMasa(IMasaOrtami &o)
+{
+    return dynamic_cast<IMasaYuzeyIslemleri *>(o.Kabuk().OyunMasasiYuzey());
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- pictures
+
+QPixmap TMasaResimleri::ver(const QString &ad, const QSize &boyut)
+{
+    if (ad.isEmpty() || boyut.isEmpty())
+        return {};
+    const QString anahtar = ad + QLatin1Char('@') + QString::number(boyut.width()) + QLatin1Char('x') +
+                            QString::number(boyut.height());
+    auto it = m_onbellek.constFind(anahtar);
+    if (it != m_onbellek.constEnd())
+        return *it;
+    auto k = m_kaynak.find(ad);
+    if (k == m_kaynak.end()) {
+        // "ikon#" + n names avatar n.
+        const bool ikon = ad.startsWith(QLatin1String("ikon#"));
+        k = m_kaynak.insert(ad, ikon ? m_ortam.NickIkonu(ad.mid(5).toInt()) : m_ortam.Resim(ad));
+    }
+    QPixmap p;
+    if (!k->isNull())
+        p = QPixmap::fromImage(k->scaled(boyut, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    else
+        qCDebug(lcTables) << "table picture" << ad << "is missing";
+    m_onbellek.insert(anahtar, p);
+    return p;
+}
+
+QRectF TKoltuk::butonRect() const { return QRectF(rect.topLeft(), QSizeF(rect.width(), rect.height())); }
+
+// ---------------------------------------------------------------- entry
+
+TLyMasa::TLyMasa(QWidget *parent, IMasaOrtami &ortam, TMasaResimleri &resimler, const TMasaRec &ozellik,
+                 uint8_t masano, const QString &Nick, int32_t puan, uint8_t masadakiYeri, uint8_t ikonNo,
+                 bool odayaGiris)
+    : QWidget(parent), m_ortam(ortam), m_resimler(resimler), MasaOzellik(ozellik), Masano(masano)
+{
+    m_olusmaSirasi = ++g_olusmaSayaci;
+    kackisilik = uint8_t(std::clamp(SeatCount(ortam.oyunNo()), 1, 4));
+    XCarpan = ortam.XCarpanVer();
+    YCarpan = ortam.YCarpanVer();
+    carpanKucult(XCarpan, YCarpan);
+    MasaAltMesafe = 18 * YCarpan;
+    kaynakstr = ortam.KaynakStrVer();
+    setObjectName(QStringLiteral("LyMasa%1").arg(masano));
+    for (int i = 0; i < 4; ++i) {
+        if (i == masadakiYeri && i < kackisilik)
+            m_koltuklar[size_t(i)] = TKoltuk(i, Nick, puan, ikonNo);
+        else
+            m_koltuklar[size_t(i)] = TKoltuk(i);
+    }
+    yeniMasaH = kYukseklik * XCarpan;
+    resize(RoundToInt(kGenislik * XCarpan), RoundToInt(yeniMasaH));
+    yerlestir();
+    if (!odayaGiris) {
+        MasaRenkAyarla();
+        m_resimlerVar = true;
+    }
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+TLyMasa::~TLyMasa() = default;
+
+void TLyMasa::yerlestir()
+{
+    const double X = XCarpan, Y = YCarpan;
+    const double W = kGenislik * X;
+    m_numara = QRectF(7 * X, 0, 32 * X, 32 * X);
+    m_goz = QRectF(W - 7 * X - 32 * X, 0, 32 * X, 32 * X);
+    const double ikon = 26 * X;
+    m_konusmaYok = QRectF((W - ikon) / 2, (yeniMasaH - MasaAltMesafe - ikon) / 2, ikon, ikon);
+    m_ozellikSeridi = QRectF(13 * X, yeniMasaH * 143 / 163, 154 * X / 1.3, 10 * Y);
+    const double kw = 41 * X, kh = 54 * X + 8 * Y;
+    const double x0 = (W - kw) / 2;
+    const double ortaY = (yeniMasaH - MasaAltMesafe - kh) / 2;
+    m_koltuklar[0].rect = QRectF(x0, m_konusmaYok.bottom() + 1, kw, kh);
+    m_koltuklar[1].rect = QRectF(x0, m_konusmaYok.top() - kh - 1, kw, kh);
+    m_koltuklar[2].rect = QRectF(x0 - kw - 1, ortaY, kw, kh);
+    m_koltuklar[3].rect = QRectF(x0 + kw + 1, ortaY, kw, kh);
+    if (kackisilik == 2) {
+        // Two seats face each other across the table.
+        m_koltuklar[0].rect.moveTop(std::min(m_konusmaYok.bottom() + 1, yeniMasaH - MasaAltMesafe - kh));
+        m_koltuklar[1].rect.moveTop(std::max(0.0, m_konusmaYok.top() - kh - 1));
+    }
+}
+
+uint8_t TLyMasa::KisiSayisiVer() const
+{
+    uint8_t n = 0;
+    for (int i = 0; i < kackisilik; ++i)
+        if (!m_koltuklar[size_t(i)].bos())
+            ++n;
+    return n;
+}
+
+int TLyMasa::BosYerNoVer() const
+{
+    for (int i = 0; i < kackisilik; ++i)
+        if (m_koltuklar[size_t(i)].bos())
+            return i;
+    return -1;
+}
+
+TMasaNickler TLyMasa::MasaNickleriVer() const
+{
+    TMasaNickler n;
+    for (int i = 0; i < kackisilik; ++i)
+        n[size_t(i)] = m_koltuklar[size_t(i)].getNick();
+    return n;
+}
+
+void TLyMasa::AdamiMasayaKoy(const QString &Nick, int32_t puan, uint8_t masadakiYeri, uint8_t ikonNo, bool renkAyar)
+{
+    if (masadakiYeri >= kackisilik)
+        return;
+    m_koltuklar[masadakiYeri].AdamiMasayaKoy(Nick, puan, ikonNo);
+    if (renkAyar)
+        MasaRenkAyarla();
+    update();
+}
+
+void TLyMasa::AdamiYerindenKaldirBurayaKoy(const QString &Nick, int32_t puan, uint8_t yerno, uint8_t ikonNo)
+{
+    for (int i = 0; i < kackisilik; ++i)
+        if (m_koltuklar[size_t(i)].getNick() == Nick) {
+            m_koltuklar[size_t(i)].AdamiMasadanKaldir();
+            break;
+        }
+    if (yerno < kackisilik)
+        m_koltuklar[yerno].AdamiMasayaKoy(Nick, puan, ikonNo);
+    update();
+}
+
+bool TLyMasa::AdamiMasadanKaldir(const QString &mesaj, bool sistemdenCikti, const QString &Nick, bool yarimkaldi,
+                                 const QString &yenimasaSahibi)
+{
+    TDMBaglantiIsleri *dmb = m_ortam.Dmb();
+    const QString ben = dmb ? dmb->Nickim : QString();
+    const bool benimMasam = dmb && dmb->BenimMasaNo != 0 && dmb->BenimMasaNo == Masano;
+    IMasaYuzeyIslemleri *yuzey = benimMasam ? acikMasa(m_ortam) : nullptr;
+    bool kaldir = false;
+    int koltuk = -1;
+    for (int i = 0; i < kackisilik; ++i)
+        if (!Nick.isEmpty() && m_koltuklar[size_t(i)].getNick() == Nick) {
+            koltuk = i;
+            break;
+        }
+    if (koltuk >= 0) {
+        m_koltuklar[size_t(koltuk)].AdamiMasadanKaldir();
+        if (KisiSayisiVer() == 0 && (yenimasaSahibi.isEmpty() || yenimasaSahibi == Nick)) {
+            kaldir = true;
+        } else {
+            if (yuzey && Nick != ben) {
+                try {
+                    yuzey->AdamiKaldir(Nick);
+                    yuzey->SohbetSatiriEkle(mesaj, 0xFFFF0000, false, false);
+                } catch (const std::exception &e) {
+                    qCWarning(lcTables) << "the open table refused a leave:" << e.what();
+                }
+            }
+            if (!yenimasaSahibi.isEmpty()) {
+                int sahipKoltuk = -1;
+                for (int i = 0; i < kackisilik; ++i)
+                    if (m_koltuklar[size_t(i)].getNick() == yenimasaSahibi)
+                        sahipKoltuk = i;
+                if (sahipKoltuk >= 0) {
+                    if (benimMasam && yenimasaSahibi == ben) {
+                        if (dmb->MasaSahibimiyim == 0) {
+                            dmb->MasaSahibimiyim = 1;
+                            if (yuzey) {
+                                yuzey->SohbetSatiriEkle(GetUiText(407), 0xFF008000, false, false);
+                                yuzey->UyariGoster(GetUiText(407), 3000);
+                            }
+                            if (const auto &h = m_ortam.Kabuk().Kancalar().ilaveAltYapiEventProc)
+                                h(aeOyuncuIkenMasaSahibiOldum, QString(), QString());
+                        }
+                    } else {
+                        m_ortam.SetMasaSahibi(yenimasaSahibi);
+                    }
+                } else {
+                    int32_t p = 0;
+                    uint8_t ikon = 1;
+                    if (benimMasam && yenimasaSahibi == ben) {
+                        dmb->MasaSahibimiyim = 1;
+                        dmb->OyuncuMuyum = 1;
+                        dmb->MasadakiYerim = 0;
+                        p = dmb->Puanim;
+                        ikon = dmb->ImageNom;
+                        if (yuzey) {
+                            yuzey->SohbetSatiriEkle(GetUiText(407), 0xFF008000, false, false);
+                            yuzey->UyariGoster(GetUiText(407), 3000);
+                        }
+                        if (const auto &h = m_ortam.Kabuk().Kancalar().ilaveAltYapiEventProc)
+                            h(aeIzleyiciIkenMasaSahibiOldum, QString(), QString());
+                    } else {
+                        m_ortam.IzleyiciyiMasaSahibiYap(yenimasaSahibi, p, ikon);
+                    }
+                    m_koltuklar[0].AdamiMasayaKoy(yenimasaSahibi, p, ikon);
+                    if (yuzey)
+                        yuzey->AdamiOturt(0, yenimasaSahibi, ikon);
+                }
+            }
+            MasaOzellik.oyunbasladi = yarimkaldi ? 1 : 0;
+            MasaRenkAyarla();
+        }
+    }
+    if (!sistemdenCikti && dmb && Nick == ben) {
+        dmb->BenimMasaNo = 0;
+        dmb->MasaSahibimiyim = 0;
+        dmb->OyuncuMuyum = 0;
+        dmb->MasadakiYerim = 0;
+    }
+    if (yuzey && Nick != ben && koltuk >= 0 && !kaldir) {
+        if (MasaOzellik.oyunbasladi == 1 && KisiSayisiVer() < kackisilik)
+            yuzey->UyariBandiGoster(0, GetUiText(455));
+        else
+            yuzey->UyariBandiGizle();
+    }
+    update();
+    return kaldir;
+}
+
+void TLyMasa::IkonunuDegistir(const QString &Nick, uint8_t ikonNo)
+{
+    for (int i = 0; i < kackisilik; ++i)
+        if (m_koltuklar[size_t(i)].getNick() == Nick)
+            m_koltuklar[size_t(i)].IkonunuDegistir(ikonNo);
+    update();
+}
+
+void TLyMasa::SetOyunBasladi(uint8_t deger, bool renkAyar)
+{
+    MasaOzellik.oyunbasladi = deger;
+    if (renkAyar)
+        MasaRenkAyarla();
+}
+
+void TLyMasa::SetMasaOzellik(uint8_t ozellikNo, uint8_t deger)
+{
+    const uint8_t eskiOzel = MasaOzellik.ozelmasa;
+    bool kural = false, degisti = false;
+    const bool yazi = ApplyTableOptionChange(m_ortam.oyunNo(), ozellikNo, deger, MasaOzellik, kural, degisti, true);
+    if (eskiOzel != MasaOzellik.ozelmasa && !oncekiMasaRenkStr.isEmpty()) {
+        // The picture shown switches to its counterpart.
+        static const QStringList acik{QStringLiteral("mg_1"), QStringLiteral("mg_2")};
+        static const QStringList ozel{QStringLiteral("mg_3"), QStringLiteral("mg_4")};
+        const QString ad = oncekiMasaRenkStr.left(oncekiMasaRenkStr.size() - kaynakstr.size());
+        const QStringList &kaynak = MasaOzellik.ozelmasa == 1 ? acik : ozel;
+        const QStringList &hedef = MasaOzellik.ozelmasa == 1 ? ozel : acik;
+        const int i = kaynak.indexOf(ad);
+        if (i >= 0)
+            oncekiMasaRenkStr = hedef[i] + kaynakstr;
+    }
+    if (yazi)
+        m_ozellikYazisiVar = false;
+    update();
+}
+
+QString TLyMasa::durumResmi() const
+{
+    const bool ozel = MasaOzellik.ozelmasa == 1;
+    const bool bosYer = KisiSayisiVer() < kackisilik;
+    const bool yarim = MasaOzellik.oyunbasladi == 1 && bosYer;
+    if (ozel)
+        return yarim ? QStringLiteral("mg_4") : QStringLiteral("mg_3");
+    return yarim ? QStringLiteral("mg_2") : QStringLiteral("mg_1");
+}
+
+void TLyMasa::MasaRenkAyarla()
+{
+    const QString ad = durumResmi() + kaynakstr;
+    if (ad != oncekiMasaRenkStr) {
+        oncekiMasaRenkStr = ad;
+        update();
+    }
+}
+
+void TLyMasa::MasaRenkAyarlaOyuncuSayisiTamamlandiysa()
+{
+    if (KisiSayisiVer() < kackisilik)
+        return;
+    const QString ad = (OzelMasaMi() ? QStringLiteral("mg_3") : QStringLiteral("mg_1")) + kaynakstr;
+    if (ad != oncekiMasaRenkStr) {
+        oncekiMasaRenkStr = ad;
+        update();
+    }
+}
+
+void TLyMasa::BosYerlereOturResmiKoy()
+{
+    m_resimlerVar = true;
+    update();
+}
+
+// ---------------------------------------------------------------- entry rules
+
+void TLyMasa::ipucu(const QString &metin, int sure, bool zemin)
+{
+    if (TDmMyDialog *d = m_ortam.Dialog())
+        d->MyShowHint(metin, sure, zemin ? ztZemineTiklanincaBeniYokEt : ztZeminTiklanamaz, 1);
+}
+
+bool TLyMasa::CheckTableEntry(bool devam, bool davetli)
+{
+    QString metin;
+    if (m_ortam.OyunCercevesiVar())
+        metin = GetUiText(390);
+    else if (OzelMasaMi() && !devam)
+        metin = GetUiText(389);
+    else if (!davetli && m_ortam.BuMasadanAtilmismiyim(Masano))
+        metin = GetUiText(391);
+    else if (!devam && buMasayaKackereGirdim > 3)
+        metin = GetUiText(486);
+    if (metin.isEmpty())
+        return true;
+    ipucu(metin + QStringLiteral("!"), 4000, true);
+    return false;
+}
+
+bool TLyMasa::OturaBasOrtak(int yerno)
+{
+    if (yerno < 0 || yerno >= kackisilik || !m_koltuklar[size_t(yerno)].bos())
+        return false;
+    TDMBaglantiIsleri *dmb = m_ortam.Dmb();
+    if (!dmb)
+        return false;
+    const bool devam = dmb->DusupKaldigiYerdenDevamEtmeDurumuVarmi();
+    if (!CheckTableEntry(devam, false))
+        return false;
+    if (devam && (dmb->tutDusupGeriGelmeYerNo != yerno || dmb->tutDusupGeriGelmeMasano != Masano)) {
+        ipucu(GetUiText(468), 4000, true);
+        return false;
+    }
+    if (!devam) {
+        QString ret;
+        if (!CheckPointLimit(dmb->Puanim, ret, MasaOzellik.puansinir)) {
+            ipucu(ret + QStringLiteral("!"), 4000, true);
+            return false;
+        }
+    }
+    ipucu(GetUiText(271), 0, false);
+    MasayaOturmaPaketiGonder(*dmb, Masano, uint8_t(yerno));
+    return true;
+}
+
+bool TLyMasa::RequestTableWatch(bool davetle)
+{
+    if (!CheckTableEntry(davetle, davetle))
+        return false;
+    TDMBaglantiIsleri *dmb = m_ortam.Dmb();
+    if (!dmb)
+        return false;
+    ipucu(GetUiText(271), 0, false);
+    izleyeBastimGonder(*dmb, Masano);
+    return true;
+}
+
+bool TLyMasa::izleyeBas(bool &izleyiciyeKapali, bool davetle)
+{
+    izleyiciyeKapali = GozKapali();
+    if (izleyiciyeKapali && !davetle)
+        return false;
+    return RequestTableWatch(davetle);
+}
+
+void TLyMasa::KoltukTiklandi(int indis)
+{
+    if (indis == -1) {
+        if (!GozKapali())
+            RequestTableWatch(false);
+        return;
+    }
+    if (indis < 0 || indis >= kackisilik)
+        return;
+    const TKoltuk &k = m_koltuklar[size_t(indis)];
+    if (!k.bos()) {
+        TDMBaglantiIsleri *dmb = m_ortam.Dmb();
+        if (!dmb || k.getNick() != dmb->Nickim)
+            m_ortam.OzelMesajAc(k.getNick());
+        return;
+    }
+    OturaBasOrtak(indis);
+}
+
+// ---------------------------------------------------------------- pointer
+
+int TLyMasa::koltukAt(const QPointF &p) const
+{
+    auto icinde = [&p](const QRectF &r) {
+        return p.x() >= r.left() && p.x() <= r.right() && p.y() >= r.top() && p.y() <= r.bottom();
+    };
+    if (icinde(m_goz))
+        return -1;
+    for (int i = 0; i < kackisilik; ++i) {
+        const QRectF &r = m_koltuklar[size_t(i)].rect;
+        if (icinde(QRectF(r.topLeft(), QSizeF(r.width(), 54 * XCarpan))))
+            return i;
+    }
+    return -2;
+}
+
+bool TLyMasa::koltukBasili(int i) const
+{
+    if (i == -1)
+        return GozKapali();
+    return i >= 0 && i < kackisilik && !m_koltuklar[size_t(i)].bos();
+}
+
+void TLyMasa::mousePressEvent(QMouseEvent *e)
+{
+    if (m_basili != -2)
+        return;
+    const int k = koltukAt(e->position());
+    if (k == -2)
+        return;
+    m_basili = k;
+    oncekiY = e->position().y();
+    update();
+}
+
+void TLyMasa::mouseMoveEvent(QMouseEvent *e)
+{
+    if (m_basili == -2)
+        return;
+    if (koltukAt(e->position()) != m_basili || std::abs(e->position().y() - oncekiY) > kIptalMesafe)
+        leaveEvent(nullptr);
+}
+
+void TLyMasa::mouseReleaseEvent(QMouseEvent *e)
+{
+    const int k = m_basili;
+    m_basili = -2;
+    oncekiY = -1;
+    if (k != -2 && koltukAt(e->position()) == k) {
+        update();
+        KoltukTiklandi(k);
+    }
+}
+
+void TLyMasa::leaveEvent(QEvent *)
+{
+    if (m_basili != -2) {
+        m_basili = -2;
+        update();
+    }
+    oncekiY = -1;
+}
+
+// ---------------------------------------------------------------- painting
+
+void TLyMasa::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const double X = XCarpan, Y = YCarpan;
+    const double W = width();
+    auto resim = [&](const QString &ad, const QRectF &r) {
+        const QPixmap pm = m_resimler.ver(ad, r.size().toSize());
+        if (!pm.isNull())
+            p.drawPixmap(r.topLeft(), pm);
+    };
+    if (!oncekiMasaRenkStr.isEmpty())
+        resim(oncekiMasaRenkStr, QRectF(7 * X, 0, W - 14 * X, height()));
+    resim(QStringLiteral("masa_sol_etiket") + kaynakstr, QRectF(0, 0, 42 * X, 69 * X * 0.4));
+    resim(QStringLiteral("masa_sag_etiket") + kaynakstr, QRectF(W - 42 * X, 0, 42 * X, 69 * X * 0.4));
+    QFont f = font();
+    f.setPixelSize(std::max(1, RoundToInt(16 * Y)));
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(Qt::black);
+    p.drawText(m_numara, Qt::AlignCenter, QString::number(Masano));
+    resim(GozKapali() ? QStringLiteral("izleyici_p_960_640") : QStringLiteral("izleyici_960_640"), m_goz);
+    if (MasaOzellik.konusmayok == 1)
+        resim(QStringLiteral("konusma_yok"), m_konusmaYok);
+    QFont nf = font();
+    nf.setPixelSize(std::max(1, RoundToInt(10 * Y)));
+    for (int i = 0; i < kackisilik; ++i) {
+        const TKoltuk &k = m_koltuklar[size_t(i)];
+        const QRectF b(k.rect.topLeft(), QSizeF(k.rect.width(), 54 * X));
+        if (k.bos()) {
+            if (m_resimlerVar)
+                resim((m_basili == i ? QStringLiteral("masa_otur_p") : QStringLiteral("masa_otur")) + kaynakstr, b);
+            continue;
+        }
+        resim(ScoreRankImageName(m_ortam.oyunNo(), k.getPuan()) + kaynakstr, b);
+        const double ik = 28 * X;
+        const double ust = b.top() + 7 * Y, alt = b.bottom() - 15 * Y;
+        resim(QStringLiteral("ikon#%1").arg(k.getIkonNo()), QRectF(b.left() + (b.width() - ik) / 2, ust + (alt - ust - ik) / 2, ik, ik));
+        p.setFont(nf);
+        p.setPen(Qt::black);
+        const QRectF nr(k.rect.left() - 6 * X, b.bottom() - 17 * Y + 8 * Y, k.rect.width() + 12 * X, 12 * Y);
+        p.drawText(nr, Qt::AlignHCenter | Qt::AlignTop,
+                   p.fontMetrics().elidedText(AsciiLowerCase(k.getNick()), Qt::ElideRight, int(nr.width())));
+    }
+    // The option strip: a light band under the option text (our art for "masa_bilgi").
+    p.setOpacity(0.8);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255));
+    p.drawRoundedRect(m_ozellikSeridi, 3 * Y, 3 * Y);
+    p.setOpacity(1);
+    QFont of = font();
+    of.setPixelSize(std::max(1, RoundToInt(9 * Y)));
+    p.setFont(of);
+    p.setPen(Qt::black);
+    p.drawText(m_ozellikSeridi.adjusted(2 * X, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, OzellikYazisi());
+}
+
+QString TLyMasa::OzellikYazisi() const
+{
+    if (!m_ozellikYazisiVar) {
+        m_ozellikYazisi = DescribeTableOptions(m_ortam.oyunNo(), MasaOzellik, true);
+        m_ozellikYazisiVar = true;
+    }
+    return m_ozellikYazisi;
+}
+
+QString TLyMasa::erisimAdi() const
+{
+    return GetUiText(492) + QStringLiteral(": ") + QString::number(Masano);
+}
+
+QString TLyMasa::erisimAciklamasi() const
+{
+    QStringList l;
+    for (int i = 0; i < kackisilik; ++i)
+        l << (m_koltuklar[size_t(i)].bos() ? QStringLiteral("-") : m_koltuklar[size_t(i)].getNick());
+    return l.join(QStringLiteral(", ")) + QStringLiteral(" (") + OzellikYazisi() + QLatin1Char(')');
+}

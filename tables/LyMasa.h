@@ -1,0 +1,175 @@
+#pragma once
+
+// One table of the room's table list and its seats: the table picture whose colour tells its
+// state (mg_1 public, mg_2 public with a free seat in a running game, mg_3 / mg_4 the private
+// twins), the table number, the option strip, the no-talking icon, the spectator eye and two or
+// four seats. The whole entry is painted in one widget (a room may hold hundreds of tables);
+// the seats and the eye are hit-tested by the entry itself from the pointer events the list's
+// scroll box forwards, so a drag that scrolls the list presses nothing. The entry also keeps
+// the client's rules for entering a table (one table at a time, private tables, kicked-from
+// tables, at most a few entries, point limits, returning to a dropped game) and the room's nick
+// list in step when somebody leaves it. Owned by the table list; main thread only.
+
+#include "protocol/SharedRecords.h"
+#include "ui/base/Erisilebilirlik.h"
+
+#include <QHash>
+#include <QImage>
+#include <QPixmap>
+#include <QRectF>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class IMasaOrtami;
+
+// The nicks of a table's seats 0 to 3 ("" for a free or missing seat).
+using TMasaNickler = std::array<QString, 4>;
+
+// The table list's shared pictures, rendered once per name and size.
+class TMasaResimleri
+{
+public:
+    explicit TMasaResimleri(IMasaOrtami &ortam) : m_ortam(ortam) {}
+    QPixmap ver(const QString &ad, const QSize &boyut);
+    int adet() const { return int(m_onbellek.size()); }
+
+private:
+    IMasaOrtami &m_ortam;
+    QHash<QString, QImage> m_kaynak;
+    QHash<QString, QPixmap> m_onbellek;
+};
+
+// One seat: who sits there (Nick empty for a free seat), his points and avatar, and where its
+// button lies in the entry.
+class TKoltuk
+{
+public:
+    explicit TKoltuk(int indis = 0, const QString &Nick = QString(), int32_t puan = 1, uint8_t ikonNo = 1)
+        : m_indis(indis), m_nick(Nick), m_puan(puan), m_ikonNo(ikonNo) {}
+
+    void AdamiMasayaKoy(const QString &Nick, int32_t puan, uint8_t ikonNo)
+    {
+        m_nick = Nick;
+        m_puan = puan;
+        m_ikonNo = ikonNo;
+    }
+    void AdamiMasadanKaldir()
+    {
+        m_nick.clear();
+        m_puan = 1;
+        m_ikonNo = 1;
+    }
+    void IkonunuDegistir(uint8_t ikonNo) { m_ikonNo = ikonNo; }
+    int getIndis() const { return m_indis; }
+    const QString &getNick() const { return m_nick; }
+    int32_t getPuan() const { return m_puan; }
+    uint8_t getIkonNo() const { return m_ikonNo; }
+    bool bos() const { return m_nick.isEmpty(); }
+    // The seat's place in the entry and its button (the seat's top part).
+    QRectF rect;
+    QRectF butonRect() const;
+
+private:
+    int m_indis;
+    QString m_nick;
+    int32_t m_puan;
+    uint8_t m_ikonNo;
+};
+
+class TLyMasa : public QWidget, public ui::IErisilebilir
+{
+    Q_OBJECT
+public:
+    // Design sizes, multiplied by the entry's horizontal factor.
+    static constexpr double kGenislik = 172.0;
+    static constexpr double kYukseklik = 163.0;
+    // The press is cancelled by a vertical move of more than this many units.
+    static constexpr double kIptalMesafe = 5.0;
+
+    TLyMasa(QWidget *parent, IMasaOrtami &ortam, TMasaResimleri &resimler, const TMasaRec &MasaOzellik,
+            uint8_t Masano, const QString &Nick, int32_t puan, uint8_t masadakiYeri, uint8_t ikonNo,
+            bool odayaGiris);
+    ~TLyMasa() override;
+
+    uint8_t GetMasaNo() const { return Masano; }
+    TMasaRec MasaOzellikVer() const { return MasaOzellik; }
+    bool OzelMasaMi() const { return MasaOzellik.ozelmasa == 1; }
+    uint8_t KisiSayisiVer() const;
+    int BosYerNoVer() const;
+    TMasaNickler MasaNickleriVer() const;
+    void MasayaGirisimiArttir() { ++buMasayaKackereGirdim; }
+    uint8_t GetBumasayaKacKereGirdim() const { return buMasayaKackereGirdim; }
+    // The order in which the entries were made on this client (newer entries higher).
+    qint64 OlusmaSirasi() const { return m_olusmaSirasi; }
+    uint8_t KacKisilik() const { return kackisilik; }
+    const TKoltuk *Koltuk(int i) const { return (i >= 0 && i < kackisilik) ? &m_koltuklar[size_t(i)] : nullptr; }
+
+    void AdamiMasayaKoy(const QString &Nick, int32_t puan, uint8_t masadakiYeri, uint8_t ikonNo, bool renkAyar);
+    void AdamiYerindenKaldirBurayaKoy(const QString &Nick, int32_t puan, uint8_t yerno, uint8_t ikonNo);
+    // Somebody left the table; true when the table must be removed.
+    bool AdamiMasadanKaldir(const QString &mesaj, bool sistemdenCikti, const QString &Nick, bool yarimkaldi,
+                            const QString &yenimasaSahibi);
+    void IkonunuDegistir(const QString &Nick, uint8_t ikonNo);
+    void SetOyunBasladi(uint8_t deger, bool renkAyar);
+    void SetMasaOzellik(uint8_t ozellikNo, uint8_t deger);
+    void MasaRenkAyarla();
+    void MasaRenkAyarlaOyuncuSayisiTamamlandiysa();
+    void BosYerlereOturResmiKoy();
+    // The sit-down request for a seat; true when it was sent.
+    bool OturaBasOrtak(int yerno);
+    // The watch request; izleyiciyeKapali tells whether the table is closed to spectators.
+    bool izleyeBas(bool &izleyiciyeKapali, bool davetle);
+    // What a tap on a seat button (indis 0..3) or the eye (-1) does.
+    void KoltukTiklandi(int indis);
+
+    // State shown (for the list, tests and screenshots).
+    QString MasaRenkStr() const { return oncekiMasaRenkStr; }
+    bool ResimlerYuklendi() const { return m_resimlerVar; }
+    bool GozKapali() const { return MasaOzellik.izleyiciyeAcik != 1; }
+    QString OzellikYazisi() const;
+    QRectF GozRect() const { return m_goz; }
+
+    QAccessible::Role erisimRolu() const override { return QAccessible::Grouping; }
+    QString erisimAdi() const override;
+    QString erisimAciklamasi() const override;
+    bool erisimYapragi() const override { return true; }
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void leaveEvent(QEvent *e) override;
+
+private:
+    bool CheckTableEntry(bool devam, bool davetli);
+    bool RequestTableWatch(bool davetle);
+    void ipucu(const QString &metin, int sure, bool zemin);
+    void yerlestir();
+    QString durumResmi() const;
+    int koltukAt(const QPointF &p) const; // -1 eye, 0..3 seat, -2 nothing
+    bool koltukBasili(int i) const;
+
+    IMasaOrtami &m_ortam;
+    TMasaResimleri &m_resimler;
+    double XCarpan = 1, YCarpan = 1;
+    TMasaRec MasaOzellik{};
+    uint8_t Masano = 0;
+    QString kaynakstr;
+    std::array<TKoltuk, 4> m_koltuklar;
+    QString oncekiMasaRenkStr;
+    int m_basili = -2; // the button under a press in progress
+    double oncekiY = -1;
+    uint8_t kackisilik = 4;
+    double MasaAltMesafe = 0;
+    uint8_t buMasayaKackereGirdim = 0;
+    double yeniMasaH = 0;
+    qint64 m_olusmaSirasi = 0;
+    bool m_resimlerVar = false;
+    mutable QString m_ozellikYazisi; // made when first shown
+    mutable bool m_ozellikYazisiVar = false;
+    QRectF m_goz, m_numara, m_konusmaYok, m_ozellikSeridi;
+};

@@ -1,0 +1,256 @@
+#include "tables/MasaListesi.h"
+
+#include "common/GameCatalogue.h"
+#include "common/Rounding.h"
+#include "protocol/TableOptions.h"
+#include "protocol/session/DMBaglantiIsleri.h"
+#include "tables/IMasaOrtami.h"
+#include "tables/TablesLog.h"
+
+#include <QResizeEvent>
+
+#include <algorithm>
+
+TMasaListesi::TMasaListesi(QWidget *parent, IMasaOrtami &ortam)
+    : TMyVertScrollBox(parent, [&ortam] { ortam.KisiListesiAnaMenuGizle(); }), m_ortam(ortam),
+      m_resimler(std::make_unique<TMasaResimleri>(ortam))
+{
+    setObjectName(QStringLiteral("MasaAlani"));
+    masaBosluk = double(RoundToInt(ortam.XCarpanVer() * 10));
+    SetYCarpan(ortam.YCarpanVer());
+}
+
+TMasaListesi::~TMasaListesi()
+{
+    for (TLyMasa *m : m_liste) {
+        RemoveObj(m, 0);
+        delete m;
+    }
+    m_liste.clear();
+}
+
+int TMasaListesi::SutunSayisi(double W, double w, double g)
+{
+    if (w + g <= 0)
+        return 1;
+    // A list narrower than one cell and two gaps still shows one column.
+    return std::max(1, int((W - g) / (w + g)));
+}
+
+QPointF TMasaListesi::TableCellPosition(int i, int c, double w, double h, double g)
+{
+    c = std::max(1, c);
+    const int sutun = i % c, satir = i / c;
+    return QPointF(sutun * w + (sutun + 1) * g, satir * h + (satir + 1) * g);
+}
+
+double TMasaListesi::TableGridHeight(int n, int c, double h, double g)
+{
+    c = std::max(1, c);
+    const int satir = n / c + (n % c != 0 ? 1 : 0);
+    return satir * h + (satir + 1) * g;
+}
+
+int TMasaListesi::Sutun() const
+{
+    const double W = GetLyZemin()->width() > 0 ? GetLyZemin()->width() : width();
+    const double w = m_liste.empty() ? TLyMasa::kGenislik : m_liste.front()->width();
+    return SutunSayisi(W, w, masaBosluk);
+}
+
+void TMasaListesi::hucreyeKoy(int i)
+{
+    TLyMasa *m = m_liste[size_t(i)];
+    const QPointF p = TableCellPosition(i, Sutun(), m->width(), m->height(), masaBosluk);
+    m->move(p.toPoint());
+}
+
+int TMasaListesi::bul(uint8_t masano) const
+{
+    for (size_t i = 0; i < m_liste.size(); ++i)
+        if (m_liste[i]->GetMasaNo() == masano)
+            return int(i);
+    return -1;
+}
+
+TLyMasa *TMasaListesi::Masa(uint8_t masano) const
+{
+    const int i = bul(masano);
+    return i < 0 ? nullptr : m_liste[size_t(i)];
+}
+
+TLyMasa *TMasaListesi::MasaOlustur(uint8_t Masano, const QString &Nick, int32_t puan, uint8_t masadakiYeri,
+                                   uint8_t ikonNo, const TMasaRec &MasaOzellik, bool tekrarsirala, bool odayaGiris,
+                                   bool xyElleme)
+{
+    if (Masano == 0)
+        return nullptr;
+    auto *m = new TLyMasa(GetLyZemin(), m_ortam, *m_resimler, MasaOzellik, Masano, Nick, puan, masadakiYeri, ikonNo,
+                          odayaGiris);
+    m_liste.push_back(m);
+    if (!xyElleme)
+        hucreyeKoy(int(m_liste.size()) - 1);
+    AddObj(m, TableGridHeight(int(m_liste.size()), Sutun(), m->height(), masaBosluk));
+    m->show();
+    if (tekrarsirala)
+        MasalariSiraliDiz(false);
+    return m;
+}
+
+bool TMasaListesi::OyuncuMasadanKalkti(const QString &mesaj, bool sistemdenCikti, uint8_t Masano, const QString &Nick,
+                                       bool yarimkaldi, const QString &yenimasaSahibi)
+{
+    const int i = bul(Masano);
+    if (i < 0)
+        return false;
+    TLyMasa *m = m_liste[size_t(i)];
+    if (!m->AdamiMasadanKaldir(mesaj, sistemdenCikti, Nick, yarimkaldi, yenimasaSahibi))
+        return false;
+    m_ortam.AtildigimMasalardanCikart(Masano);
+    m_liste.erase(m_liste.begin() + i);
+    RemoveObj(m, TableGridHeight(int(m_liste.size()), Sutun(), m->height(), masaBosluk));
+    delete m;
+    MasalariYenidenDiz(i);
+    return true;
+}
+
+void TMasaListesi::AdamiMasayaKoy(uint8_t Masano, const QString &Nick, int32_t puan, uint8_t masadakiYeri,
+                                  uint8_t ikonNo, bool renkAyar, bool simdiOyuncuOldu)
+{
+    if (TLyMasa *m = Masa(Masano)) {
+        m->AdamiMasayaKoy(Nick, puan, masadakiYeri, ikonNo, renkAyar);
+        if (simdiOyuncuOldu)
+            m->MasaRenkAyarlaOyuncuSayisiTamamlandiysa();
+    }
+}
+
+void TMasaListesi::AdamiYerindenKaldirBurayaKoy(uint8_t Masano, const QString &Nick, int32_t puan, uint8_t yerno,
+                                                uint8_t ikonNo)
+{
+    if (TLyMasa *m = Masa(Masano)) {
+        m->AdamiYerindenKaldirBurayaKoy(Nick, puan, yerno, ikonNo);
+        m->MasaRenkAyarlaOyuncuSayisiTamamlandiysa();
+    }
+}
+
+void TMasaListesi::IkonunuDegistir(uint8_t masano, const QString &Nick, uint8_t ikonNo)
+{
+    if (TLyMasa *m = Masa(masano))
+        m->IkonunuDegistir(Nick, ikonNo);
+}
+
+void TMasaListesi::SetMasaOzellik(uint8_t masano, uint8_t ozellikNo, uint8_t deger)
+{
+    if (TLyMasa *m = Masa(masano))
+        m->SetMasaOzellik(ozellikNo, deger);
+}
+
+bool TMasaListesi::MasaOzellikVer(uint8_t masano, TMasaRec &MOzellik) const
+{
+    MOzellik.puanli = 1;
+    if (TLyMasa *m = Masa(masano)) {
+        MOzellik = m->MasaOzellikVer();
+        return true;
+    }
+    return false;
+}
+
+void TMasaListesi::SetOyunBasladi(uint8_t masano, uint8_t deger, bool renkAyar)
+{
+    if (TLyMasa *m = Masa(masano))
+        m->SetOyunBasladi(deger, renkAyar);
+}
+
+TMasaNickler TMasaListesi::MasaNickleriVer(uint8_t masano) const
+{
+    if (TLyMasa *m = Masa(masano))
+        return m->MasaNickleriVer();
+    return {};
+}
+
+void TMasaListesi::MasayaGirisSayimiArttir(uint8_t masano)
+{
+    if (TLyMasa *m = Masa(masano))
+        m->MasayaGirisimiArttir();
+}
+
+bool TMasaListesi::izleyeBas(uint8_t masano, bool &izleyiciyeKapali, bool davetle)
+{
+    izleyiciyeKapali = false;
+    if (TLyMasa *m = Masa(masano))
+        return m->izleyeBas(izleyiciyeKapali, davetle);
+    return false;
+}
+
+bool TMasaListesi::BumasaVeYereOtomatikOtur(uint8_t masano, uint8_t yerno)
+{
+    if (TLyMasa *m = Masa(masano))
+        return m->OturaBasOrtak(yerno);
+    return false;
+}
+
+bool TMasaListesi::EnUygunMasayaOtur()
+{
+    const int koltuk = SeatCount(m_ortam.oyunNo());
+    TDMBaglantiIsleri *dmb = m_ortam.Dmb();
+    const int32_t puanim = dmb ? dmb->Puanim : 0;
+    TLyMasa *enIyi = nullptr;
+    int enIyiSayi = 0;
+    for (TLyMasa *m : m_liste) {
+        const TMasaRec o = m->MasaOzellikVer();
+        const int kisi = m->KisiSayisiVer();
+        if (o.ozelmasa != 0 || kisi >= koltuk || o.oyunbasladi != 0)
+            continue;
+        QString ret;
+        if (o.puansinir != 0 && !CheckPointLimit(puanim, ret, o.puansinir))
+            continue;
+        if (m_ortam.BuMasadanAtilmismiyim(m->GetMasaNo()) || m->GetBumasayaKacKereGirdim() > 3)
+            continue;
+        if (kisi > enIyiSayi) {
+            enIyi = m;
+            enIyiSayi = kisi;
+        }
+    }
+    if (!enIyi)
+        return false;
+    const int yer = enIyi->BosYerNoVer();
+    return yer >= 0 && enIyi->OturaBasOrtak(yer);
+}
+
+void TMasaListesi::MasalariSiraliDiz(bool zeminRenkAyariYap)
+{
+    if (m_liste.size() >= 2) {
+        // Public tables first; then, once the room is complete, by number; otherwise the newer
+        // entry first. The order is total, so a stable sort gives the exchange sort's result.
+        std::stable_sort(m_liste.begin(), m_liste.end(), [zeminRenkAyariYap](const TLyMasa *a, const TLyMasa *b) {
+            if (a->OzelMasaMi() != b->OzelMasaMi())
+                return !a->OzelMasaMi();
+            if (zeminRenkAyariYap && a->GetMasaNo() != b->GetMasaNo())
+                return a->GetMasaNo() < b->GetMasaNo();
+            return a->OlusmaSirasi() > b->OlusmaSirasi();
+        });
+    }
+    for (int i = 0; i < int(m_liste.size()); ++i) {
+        hucreyeKoy(i);
+        if (zeminRenkAyariYap) {
+            m_liste[size_t(i)]->MasaRenkAyarla();
+            m_liste[size_t(i)]->BosYerlereOturResmiKoy();
+        }
+    }
+}
+
+void TMasaListesi::MasalariYenidenDiz(int bas)
+{
+    const double h = m_liste.empty() ? 0 : m_liste.front()->height();
+    ZeminYukseklikYenidenSetEt(TableGridHeight(int(m_liste.size()), Sutun(), h, masaBosluk));
+    for (int i = std::max(0, bas); i < int(m_liste.size()); ++i)
+        hucreyeKoy(i);
+    m_sonSutun = Sutun();
+}
+
+void TMasaListesi::resizeEvent(QResizeEvent *e)
+{
+    TMyVertScrollBox::resizeEvent(e);
+    if (Sutun() != m_sonSutun)
+        MasalariYenidenDiz();
+}

@@ -1,0 +1,120 @@
+#include "tables/frMasaDavetiGelen.h"
+
+#include "common/Rounding.h"
+#include "common/UiTexts.h"
+#include "protocol/session/DMBaglantiIsleri.h"
+#include "protocol/session/requests/TableRequests.h"
+#include "tables/IAltYapiKabuk.h"
+#include "tables/IMasaOrtami.h"
+#include "tables/TablesLog.h"
+#include "ui/base/LabelWidget.h"
+#include "ui/base/RectWidget.h"
+#include "ui/controls/MyButtonRect.h"
+#include "ui/dialogs/DmMyDialog.h"
+
+#include <QResizeEvent>
+
+TfrMasaDavetiGelen::TfrMasaDavetiGelen(IMasaOrtami &ortam, uint8_t masano_, const QString &nick, const QString &str1,
+                                       const QString &str2, ui::Clock &saat)
+    : QWidget(nullptr), m_ortam(ortam), Nick(nick), masano(masano_)
+{
+    setObjectName(QStringLiteral("frMasaDavetiGelen%1").arg(ortam.TekilIsimNumaraVer()));
+    xcarpan = ortam.XCarpanVer();
+    ycarpan = ortam.YCarpanVer();
+    auto *zemin = new ui::RectWidget(this);
+    zemin->setObjectName(QStringLiteral("Zemin"));
+    zemin->setFillColor(0xFFFFFFFF);
+    zemin->lower();
+    auto *ust = new ui::RectWidget(this);
+    ust->setObjectName(QStringLiteral("RectEnUst"));
+    ust->setFillColor(0xFF3D904B);
+    m_ust = ust;
+    m_baslik = new ui::LabelWidget(GetUiText(489), ust);
+    m_baslik->setObjectName(QStringLiteral("LBaslik"));
+    m_baslik->setColor(0xFFFFFFFF);
+    m_baslik->setFontSize(ortam.Kabuk().CihazaGoreFontVer(14));
+    L1 = new ui::LabelWidget(str1, this);
+    L1->setObjectName(QStringLiteral("L1"));
+    L2 = new ui::LabelWidget(str2, this);
+    L2->setObjectName(QStringLiteral("L2"));
+    for (ui::LabelWidget *l : {L1, L2}) {
+        l->setFontSize(ortam.Kabuk().CihazaGoreFontVer(12));
+        l->setColor(0xFF000000);
+        l->setElide(true);
+    }
+    // The description of the table may take two lines.
+    L2->setElide(false);
+    L2->setWordWrap(true);
+    L2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto *alt = new ui::RectWidget(this);
+    alt->setObjectName(QStringLiteral("recAlt"));
+    alt->setFillColor(0xFFD9D8D8);
+    m_alt = alt;
+    const int font = RoundToInt(ortam.Kabuk().CihazaGoreFontVer(14));
+    m_tamam = new TMyButtonRect(GetUiText(10), QStringLiteral("BTamam"), 0, TMyButtonRectTur::brtButton, alt,
+                                ui::Align::None, Qt::AlignCenter, font, 0, 0xFFF8F8F8, 0xFF36B8E8, 0xFFFFC038,
+                                [this](QObject *, int, const QString &) { BTamamClick(); }, false, true, QString());
+    m_tamam->setObjectName(QStringLiteral("BTamam"));
+    m_iptal = new TMyButtonRect(GetUiText(29), QStringLiteral("Biptal"), 1, TMyButtonRectTur::brtButton, alt,
+                                ui::Align::None, Qt::AlignCenter, font, 0, 0xFFF8F8F8, 0xFF36B8E8, 0xFFFFC038,
+                                [this](QObject *, int, const QString &) { BiptalClick(); }, false, true, QString());
+    m_iptal->setObjectName(QStringLiteral("Biptal"));
+    resize(RoundToInt(240 * xcarpan), RoundToInt(159 * ycarpan));
+    Timer1 = saat.createTimer(this);
+    Timer1->setSingleShot(true);
+    Timer1->setHandler([this] { Timer1Timer(); });
+    Timer1->start(kZamanAsimiMs);
+}
+
+TfrMasaDavetiGelen::~TfrMasaDavetiGelen() = default;
+
+QString TfrMasaDavetiGelen::satir1() const { return L1->text(); }
+QString TfrMasaDavetiGelen::satir2() const { return L2->text(); }
+bool TfrMasaDavetiGelen::zamanlayiciCalisiyor() const { return Timer1 && Timer1->isActive(); }
+
+void TfrMasaDavetiGelen::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    const double X = xcarpan, Y = ycarpan;
+    const int W = width(), H = height();
+    if (QWidget *z = findChild<QWidget *>(QStringLiteral("Zemin")))
+        z->setGeometry(rect());
+    const int ustH = RoundToInt(32 * Y), altH = RoundToInt(34 * Y);
+    m_ust->setGeometry(0, 0, W, ustH);
+    m_baslik->setGeometry(RoundToInt(5 * X), 0, W - RoundToInt(5 * X), ustH);
+    L1->setGeometry(RoundToInt(7 * X), ustH + RoundToInt(5 * Y), W - RoundToInt(14 * X), ustH);
+    m_alt->setGeometry(0, H - altH, W, altH);
+    const int l2y = ustH + RoundToInt(5 * Y) + ustH;
+    L2->setGeometry(RoundToInt(7 * X), l2y, W - RoundToInt(14 * X), std::max(ustH, H - altH - l2y));
+    const int bw = RoundToInt(70 * X), bm = RoundToInt(43 * X), by = RoundToInt(2 * Y);
+    m_tamam->setGeometry(bm, by, bw, altH - 2 * by);
+    m_iptal->setGeometry(W - bm - bw, by, bw, altH - 2 * by);
+}
+
+void TfrMasaDavetiGelen::BTamamClick()
+{
+    if (m_cevaplandi)
+        return;
+    m_cevaplandi = true;
+    Timer1->stop();
+    setEnabled(false);
+    // Nothing is sent here: the shell closes the dialogs and the table side asks to watch.
+    m_ortam.DavetKabulEt(masano);
+}
+
+void TfrMasaDavetiGelen::BiptalClick()
+{
+    if (m_cevaplandi)
+        return;
+    m_cevaplandi = true;
+    Timer1->stop();
+    setEnabled(false);
+    if (TDMBaglantiIsleri *dmb = m_ortam.Dmb())
+        DavetRedGonder(*dmb, Nick);
+    else
+        qCWarning(lcTables) << "an invitation refusal without a session";
+    if (TDmMyDialog *d = m_ortam.Dialog())
+        d->frYokEtTimer(1);
+}
+
+void TfrMasaDavetiGelen::Timer1Timer() { BiptalClick(); }

@@ -1,0 +1,375 @@
+// The whole program at the room's tables, offscreen: the real main form, shell, session, room
+// screen and table parts against the local service on loopback. A member enters a room with
+// tables, sees them in order and colour, is refused a taken seat, sits, leaves, watches, opens
+// a table with chosen options, invites members (one comes, one refuses), sees a table empty and
+// leave the list, and takes the one-tap best table.
+
+#include "tests/support/TestOutput.h"
+
+#include "common/IniFile.h"
+#include "common/ServiceConfig.h"
+#include "common/UiTexts.h"
+#include "protocol/session/DMBaglantiIsleri.h"
+#include "room/frTabAnaOdaIci.h"
+#include "shell/GercekKabukServisleri.h"
+#include "shell/GirisKonagiAdaptoru.h"
+#include "shell/ParolaKasasi.h"
+#include "shell/frGirisEkrani.h"
+#include "shell/frGriZemin.h"
+#include "shell/frOyunAltYapi.h"
+#include "shell/frTabKayitliGiris.h"
+#include "shell/frmOyun.h"
+#include "room/frTabSunucuOdaListesi.h"
+#include "tables/LyMasa.h"
+#include "tables/MasaBekleme.h"
+#include "tables/MasaListesi.h"
+#include "tables/MasaOlaylari.h"
+#include "tables/frDavetEtListe.h"
+#include "tables/frMasaOzellikleri.h"
+#include "tables/OfflineOyunMasasiYuzey.h"
+#include "tables/frOyunOzellikleriVeMasaAcma.h"
+#include "tools/local_service/LocalServiceThread.h"
+#include "tools/local_service/LocalService.h"
+#include "ui/controls/ImageButtons.h"
+#include "ui/controls/MyButtonRect.h"
+#include "ui/controls/MyEdit.h"
+#include "ui/controls/MyVertScrollBox.h"
+#include "ui/base/DockLayout.h"
+#include "ui/dialogs/DmMyDialog.h"
+#include "ui/dialogs/MyDialogFrame.h"
+#include "ui/dialogs/frHintDialog.h"
+
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kCap = 20000;
+
+class MasaProgramTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        SetUserDocumentsFolder(dir.path());
+        ServiceConfig::clearSettingsEntries();
+        localsvc::ClientEndpoints::clearEnvironment();
+    }
+    void TearDown() override
+    {
+        if (form) {
+            form->close();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return form.isNull(); }, kCap));
+        }
+        servis.reset();
+        localsvc::ClientEndpoints::clearEnvironment();
+        ServiceConfig::clearSettingsEntries();
+        SetUserDocumentsFolder(QString());
+    }
+    void servisBaslat()
+    {
+        localsvc::ServiceOptions o;
+        o.script.minStepMs = 60000;
+        o.script.maxStepMs = 60000;
+        o.roomCapacity = 200;
+        for (localsvc::Account &a : o.accounts)
+            if (a.nick == QLatin1String("DENEME"))
+                a.paid = 1;
+        servis = std::make_unique<localsvc::LocalServiceThread>(std::move(o));
+        QString hata;
+        ASSERT_TRUE(servis->start(&hata)) << hata.toStdString();
+        servis->endpoints().applyToEnvironment();
+    }
+    void sunucuda(const std::function<void(localsvc::GameServer &)> &fn)
+    {
+        servis->call([&](localsvc::LocalService &s) { fn(s.gameServer(0)); });
+    }
+    void ac()
+    {
+        TOturumAyarlari a;
+        a.alinanIPyebaglanMs = 1;
+        a.koparttimer2Ms = 1;
+        a.waittimer2Ms = 1;
+        a.anaBaglanmaMs = 3000;
+        a.anaOkumaMs = 3000;
+        a.oyunBaglanmaMs = 3000;
+        a.tasima.koparMs = 1;
+        a.tasima.veriBeklemeMs = 20;
+        TfrmOyunAyarlari ay;
+        ay.servisler = GercekKabukServisleri(std::move(a));
+        ay.secenekler.parolaKasasi = std::make_shared<TDosyaAnahtarliParolaKasasi>(dir.filePath(QStringLiteral("k.key")));
+        ay.uygulamayiSonlandir = [] {};
+        form = new TfrmOyun(std::move(ay));
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.data()));
+    }
+    TfrOyunAltYapi *kabuk() const { return form->frOyunAltYapi(); }
+    TfrGirisEkrani *giris() const { return kabuk()->frGirisEkrani(); }
+    TfrGriZemin *griZemin() const
+    {
+        auto *a = dynamic_cast<TGirisKonagiAdaptoru *>(kabuk()->Navigasyon().GirisKonagi());
+        return a ? a->GriZemin() : nullptr;
+    }
+    TfrTabSunucuOdaListesi *liste() const { return griZemin() ? griZemin()->SunucuOdaListesi() : nullptr; }
+    TfrTabKayitliGiris *kayitliGiris() const { return griZemin() ? griZemin()->KayitliGiris() : nullptr; }
+    TfrTabAnaOdaIci *oda() const { return form ? qobject_cast<TfrTabAnaOdaIci *>(kabuk()->frTabAnaOdaIci.data()) : nullptr; }
+    TMasaOlaylari *parcalar() const { return form->MasaParcalari(); }
+    TMasaListesi *masalar() const { return parcalar()->Liste(); }
+    TDMBaglantiIsleri *dmb() const { return kabuk()->Oturum().DMBaglantiIsleri(); }
+
+    void dokun(QWidget *w, QPoint p)
+    {
+        QTest::mouseClick(w, Qt::LeftButton, {}, p);
+    }
+    void satiraDokun(int i)
+    {
+        TfrTabSunucuOdaListesi *t = liste();
+        ASSERT_TRUE(t);
+        ASSERT_LT(i, t->SatirAdet());
+        ui::DockLayout::realign(t->LB->GetLyZemin());
+        QWidget *r = t->Satir(i);
+        const QPoint p = r->mapTo(t->LB, r->rect().center());
+        QTest::mousePress(t->LB->surface(), Qt::LeftButton, {}, p);
+        QTest::qWait(80);
+        QTest::mouseRelease(t->LB->surface(), Qt::LeftButton, {}, p);
+    }
+    void uyeOlarakOdayaGir()
+    {
+        TMyButtonRect *b = giris()->SutunButonu(1);
+        dokun(b, b->rect().center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return giris() && giris()->onlineMod(); }, kCap));
+        dokun(giris()->isag(), giris()->Kutu(1).center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return liste() && liste()->turno == 1 && liste()->SatirAdet() > 0; }, kCap));
+        satiraDokun(0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return kayitliGiris() != nullptr; }, kCap));
+        kayitliGiris()->ENick->setText(QStringLiteral("deneme"));
+        kayitliGiris()->EParola->setText(QStringLiteral("deneme1"));
+        ASSERT_TRUE(kayitliGiris()->TamamaBas());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return liste() && liste()->turno == 2 && liste()->LB->isEnabled() && liste()->SatirAdet() > 0; }, kCap));
+        satiraDokun(0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return oda() && oda()->isVisible() && masalar() && dmb()->NickListesi() &&
+                                                 dmb()->NickListesi()->Gorunur(); }, kCap));
+    }
+    QString katmanMetni(int katman = 1)
+    {
+        TMyDialogFrame *f = kabuk()->MyDialog()->GetFrame(katman, false);
+        if (auto *h = dynamic_cast<TfrHintDialog *>(f))
+            return h->LMesaj->text();
+        return QString();
+    }
+    void ekran(const char *ad) { EXPECT_TRUE(form->grab().toImage().save(testOutputPath(ad))) << ad; }
+    // A tap on a seat (-1: the eye) of a listed table, as the user makes it through the list.
+    void koltugaDokun(uint8_t masa, int yer, bool bekle = true)
+    {
+        TLyMasa *m = masalar()->Masa(masa);
+        ASSERT_TRUE(m) << int(masa);
+        const QPointF p = yer < 0 ? m->GozRect().center() : m->Koltuk(yer)->rect.topLeft() + QPointF(6, 6);
+        const QPoint kutu = m->mapTo(masalar(), p.toPoint());
+        QTest::mousePress(masalar()->surface(), Qt::LeftButton, {}, kutu);
+        if (bekle)
+            QTest::qWait(80);
+        QTest::mouseRelease(masalar()->surface(), Qt::LeftButton, {}, kutu);
+    }
+    QList<int> sira() const
+    {
+        QList<int> l;
+        for (TLyMasa *m : masalar()->Masalar())
+            l << m->GetMasaNo();
+        return l;
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<localsvc::LocalServiceThread> servis;
+    QPointer<TfrmOyun> form;
+};
+
+TEST_F(MasaProgramTest, TablesOfARoomFromEntryToTheBestTable)
+{
+    servisBaslat();
+    localsvc::TableOptions ozel;
+    ozel.privateTable = 1;
+    sunucuda([&](localsvc::GameServer &g) {
+        for (auto [n, p] : {std::pair{"ALI", 1000}, {"VELI", 1002}, {"AYSE", 1004}, {"FATMA", 1001},
+                            {"MEHMET", 1200}, {"ZEYNEP", 1400}, {"KEMAL", 1600}})
+            ASSERT_TRUE(g.crowdArrives(0, QString::fromLatin1(n), p));
+        ASSERT_EQ(g.openTable(0, "ALI"), 1);
+        ASSERT_TRUE(g.sitsAt(0, "VELI", 1, 2));
+        ASSERT_EQ(g.openTable(0, "AYSE", ozel), 2);
+    });
+    ac();
+    uyeOlarakOdayaGir();
+    // The room's tables: public before private, by number, with their colours and seats.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return masalar()->GetMasaSayisi() == 2; }, kCap));
+    EXPECT_EQ(sira(), (QList<int>{1, 2}));
+    EXPECT_EQ(masalar()->Masa(1)->MasaRenkStr(), "mg_1" + kabuk()->KaynakStrVer());
+    EXPECT_EQ(masalar()->Masa(2)->MasaRenkStr(), "mg_3" + kabuk()->KaynakStrVer());
+    EXPECT_EQ(masalar()->Masa(1)->MasaNickleriVer(), (TMasaNickler{"ALI", "", "VELI", ""}));
+    EXPECT_TRUE(masalar()->isVisible());
+    ekran("tables_room_entry.png");
+
+    // A table opened while the user is in the room comes in front of the public tables.
+    sunucuda([&](localsvc::GameServer &g) { ASSERT_EQ(g.openTable(0, "MEHMET"), 3); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return masalar()->GetMasaSayisi() == 3; }, kCap));
+    EXPECT_EQ(sira(), (QList<int>{3, 1, 2}));
+
+    // A seat taken by someone else just before the request: the server's refusal text.
+    sunucuda([&](localsvc::GameServer &g) { ASSERT_TRUE(g.sitsAt(0, "FATMA", 1, 1)); });
+    koltugaDokun(1, 1, false); // before the client has heard of her
+    ASSERT_TRUE(QTest::qWaitFor([&] { return katmanMetni() == GetUiText(444); }, kCap)) << katmanMetni().toStdString();
+    EXPECT_EQ(masalar()->Masa(1)->KisiSayisiVer(), 3);
+
+    // A private table refuses without an invitation.
+    koltugaDokun(2, 1);
+    EXPECT_EQ(katmanMetni(), GetUiText(389) + "!");
+
+    // A free seat: the table opens with the user on it.
+    koltugaDokun(3, 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return parcalar()->Bekleme() != nullptr; }, kCap));
+    TMasaBekleme *b = parcalar()->Bekleme();
+    EXPECT_EQ(b->KoltuktakiNick(0), "MEHMET");
+    EXPECT_EQ(b->KoltuktakiNick(2), "DENEME");
+    QStringList koltuklar;
+    sunucuda([&](localsvc::GameServer &g) { koltuklar = g.tableSeats(0, 3); });
+    EXPECT_EQ(koltuklar, (QStringList{"MEHMET", "", "DENEME", ""}));
+    ekran("tables_waiting_view.png");
+    // One table at a time.
+    oda()->TagDugmesi(-9)->activate();
+    EXPECT_EQ(katmanMetni(), GetUiText(390));
+
+    // Leaving: back to the room's tables.
+    b->AyrilButonu()->activate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return parcalar()->Bekleme() == nullptr && dmb()->BenimMasaNo == 0; }, kCap));
+    EXPECT_EQ(masalar()->Masa(3)->KisiSayisiVer(), 1);
+
+    // Watching a table.
+    koltugaDokun(1, -1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return parcalar()->Bekleme() != nullptr; }, kCap));
+    QStringList izleyenler;
+    sunucuda([&](localsvc::GameServer &g) { izleyenler = g.tableWatchers(0, 1); });
+    EXPECT_EQ(izleyenler, QStringList{"DENEME"});
+    EXPECT_EQ(parcalar()->Bekleme()->KoltuktakiNick(1), "FATMA");
+    // A watcher is no owner: the table's properties cannot be changed.
+    parcalar()->Bekleme()->OzellikButonu()->activate();
+    ASSERT_TRUE(parcalar()->OzellikDialogu());
+    for (int r = 1; r <= 5; ++r)
+        EXPECT_FALSE(parcalar()->OzellikDialogu()->satirAcik(r)) << r;
+    parcalar()->OzellikDialogu()->BTamamClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !kabuk()->MyDialog()->ekrandaDialogVarMi(); }, kCap));
+    parcalar()->Bekleme()->AyrilButonu()->activate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return parcalar()->Bekleme() == nullptr; }, kCap));
+
+    // Opening a table without partners (they are on by default).
+    oda()->TagDugmesi(-8)->activate();
+    TfrOyunOzellikleriVeMasaAcma *f = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        TMyDialogFrame *fr = kabuk()->MyDialog()->GetFrame(1, false);
+        f = fr ? fr->findChild<TfrOyunOzellikleriVeMasaAcma *>() : nullptr;
+        return f != nullptr;
+    }, kCap));
+    f->CbTiklandi(1);
+    f->BTamamClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return parcalar()->Bekleme() != nullptr && masalar()->GetMasaSayisi() == 4; }, kCap));
+    const uint8_t benim = dmb()->BenimMasaNo;
+    EXPECT_EQ(benim, 4);
+    EXPECT_EQ(dmb()->MasaSahibimiyim, 1);
+    std::optional<localsvc::TableOptions> o;
+    sunucuda([&](localsvc::GameServer &g) { o = g.tableOptions(0, 4); });
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->partners, 0);
+    EXPECT_EQ(o->penalties, 1);
+    EXPECT_EQ(masalar()->Masa(4)->MasaOzellikVer().esli, 0);
+    EXPECT_EQ(masalar()->Masa(4)->MasaNickleriVer()[0], "DENEME");
+
+    // The owner makes the spectators silent: the service and the list follow.
+    parcalar()->Bekleme()->OzellikButonu()->activate();
+    ASSERT_TRUE(parcalar()->OzellikDialogu());
+    ekran("tables_properties.png");
+    parcalar()->OzellikDialogu()->CbTiklandi(3);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        sunucuda([&](localsvc::GameServer &g) { o = g.tableOptions(0, 4); });
+        return o && o->silentWatchers == 1;
+    }, kCap));
+    EXPECT_EQ(masalar()->Masa(4)->MasaOzellikVer().sessizIzleyici, 1);
+    parcalar()->OzellikDialogu()->BTamamClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !kabuk()->MyDialog()->ekrandaDialogVarMi(); }, kCap));
+
+    // Inviting: the list holds the members at no table; one with even points comes and sits,
+    // one with odd points refuses.
+    parcalar()->Bekleme()->DavetButonu()->activate();
+    TfrDavetEtListe *d = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        TMyDialogFrame *fr = kabuk()->MyDialog()->GetFrame(1, false);
+        d = fr ? fr->findChild<TfrDavetEtListe *>() : nullptr;
+        return d != nullptr;
+    }, kCap));
+    ekran("tables_invite_list.png");
+    int zeynep = -1, kemal = -1;
+    for (int i = 0; i < d->satirAdet(); ++i) {
+        if (d->satir(i)->GetMyText().startsWith("ZEYNEP"))
+            zeynep = i;
+        if (d->satir(i)->GetMyText().startsWith("KEMAL"))
+            kemal = i;
+    }
+    ASSERT_GE(zeynep, 0);
+    ASSERT_GE(kemal, 0);
+    d->SatirTiklandi(zeynep);
+    d->BgonderClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return parcalar()->Bekleme() && parcalar()->Bekleme()->KoltuktakiNick(1) == "ZEYNEP"; }, kCap));
+    EXPECT_EQ(masalar()->Masa(4)->KisiSayisiVer(), 2);
+    ekran("tables_invited_sat.png");
+
+    // A table empties and leaves the list.
+    sunucuda([&](localsvc::GameServer &g) { ASSERT_TRUE(g.leavesTable(0, "MEHMET")); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return masalar()->Masa(3) == nullptr; }, kCap));
+    EXPECT_EQ(masalar()->GetMasaSayisi(), 3);
+
+    // Leave the own table (the table stays: ZEYNEP takes it over), then the one-tap best table:
+    // table 1 with three players.
+    parcalar()->Bekleme()->AyrilButonu()->activate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return parcalar()->Bekleme() == nullptr && dmb()->BenimMasaNo == 0; }, kCap));
+    oda()->TagDugmesi(-9)->activate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return parcalar()->Bekleme() != nullptr; }, kCap));
+    EXPECT_EQ(dmb()->BenimMasaNo, 1);
+    sunucuda([&](localsvc::GameServer &g) { koltuklar = g.tableSeats(0, 1); });
+    EXPECT_EQ(koltuklar, (QStringList{"ALI", "FATMA", "VELI", "DENEME"}));
+}
+
+TEST_F(MasaProgramTest, AnInvitedMemberWhoRefusesIsNamedInTheTableChat)
+{
+    servisBaslat();
+    sunucuda([&](localsvc::GameServer &g) {
+        ASSERT_TRUE(g.crowdArrives(0, "ALI", 1000));
+        ASSERT_TRUE(g.crowdArrives(0, "FATMA", 1001));
+    });
+    ac();
+    uyeOlarakOdayaGir();
+    // Open a table and invite FATMA, who refuses: the line names her.
+    oda()->TagDugmesi(-8)->activate();
+    TfrOyunOzellikleriVeMasaAcma *f = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        TMyDialogFrame *fr = kabuk()->MyDialog()->GetFrame(1, false);
+        f = fr ? fr->findChild<TfrOyunOzellikleriVeMasaAcma *>() : nullptr;
+        return f != nullptr;
+    }, kCap));
+    f->BTamamClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return parcalar()->Bekleme() != nullptr; }, kCap));
+    parcalar()->DavetListesiniGoster();
+    TfrDavetEtListe *d = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        TMyDialogFrame *fr = kabuk()->MyDialog()->GetFrame(1, false);
+        d = fr ? fr->findChild<TfrDavetEtListe *>() : nullptr;
+        return d != nullptr;
+    }, kCap));
+    for (int i = 0; i < d->satirAdet(); ++i)
+        if (d->satir(i)->GetMyText().startsWith("FATMA"))
+            d->SatirTiklandi(i);
+    d->BgonderClick();
+    const QString red = QStringLiteral("FATMA ") + GetUiText(493);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return parcalar()->Bekleme() && parcalar()->Bekleme()->SohbetSatirlari().contains(red); }, kCap));
+}
+
+} // namespace

@@ -1,0 +1,399 @@
+// The room's table list, its entries and the table-event dispatcher against a room double:
+// grid geometry, order, colours, the entry rules, the one-tap best table, removal, the
+// invitation dialogs and malformed events.
+
+#include "tests/support/MasaOrtamiDublor.h"
+
+#include "common/UiTexts.h"
+#include "protocol/TableOptions.h"
+#include "tables/LyMasa.h"
+#include "tables/MasaBekleme.h"
+#include "tables/MasaListesi.h"
+#include "tables/MasaOlaylari.h"
+#include "tables/OyunAltYapi.h"
+#include "tables/frDavetEtListe.h"
+#include "tables/frMasaDavetiGelen.h"
+#include "ui/base/Clock.h"
+#include "ui/controls/MyButtonRect.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using masaortami::MasaOrtamiDublor;
+
+namespace {
+
+TMasaRec ozellik(bool ozel = false, uint8_t sinir = 0, uint8_t basladi = 0)
+{
+    TMasaRec o = DefaultTableOptions(xx101, true);
+    o.ozelmasa = ozel ? 1 : 0;
+    o.puansinir = sinir;
+    o.oyunbasladi = basladi;
+    return o;
+}
+
+class MasaListesiTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        pencere.resize(800, 480);
+        pencere.show();
+        auto o = std::make_unique<MasaOrtamiDublor>(&pencere);
+        ortam = o.get();
+        altYapi = std::make_unique<TOyunAltYapi>(TOyunAltYapi::TOyunCallbacks{},
+                                                 [this](TOyunAltYapi &) -> IAltYapiKabuk * { return &ortam->kabuk; });
+        olaylar = std::make_unique<TMasaOlaylari>(*altYapi, std::move(o));
+        altYapi->setMasaParcalari(olaylar.get());
+        liste = static_cast<TMasaListesi *>(olaylar->CreateTableList(nullptr, &pencere));
+        liste->setGeometry(0, 0, 620, 440);
+    }
+    void TearDown() override
+    {
+        altYapi->setMasaParcalari(nullptr);
+        altYapi.reset(); // the facade first: its shell lives in the room double
+        olaylar.reset();
+    }
+    void olay(uint8_t kod, const QString &a = {}, const QString &b = {}, const QString &c = {},
+              const QString &d = {}, const QString &e = {})
+    {
+        olaylar->HandleTableEvent(kod, a, b, c, d, e);
+    }
+    QList<int> sira() const
+    {
+        QList<int> l;
+        for (TLyMasa *m : liste->Masalar())
+            l << m->GetMasaNo();
+        return l;
+    }
+
+    QWidget pencere;
+    MasaOrtamiDublor *ortam = nullptr;
+    std::unique_ptr<TOyunAltYapi> altYapi;
+    std::unique_ptr<TMasaOlaylari> olaylar;
+    TMasaListesi *liste = nullptr;
+};
+
+TEST(MasaIzgarasi, ColumnsCellsAndHeights)
+{
+    // Three columns of 100 x 80 with gaps of 10 fit a width of 340.
+    EXPECT_EQ(TMasaListesi::SutunSayisi(340, 100, 10), 3);
+    EXPECT_EQ(TMasaListesi::TableGridHeight(7, 3, 80, 10), 3 * 80 + 4 * 10);
+    EXPECT_EQ(TMasaListesi::TableGridHeight(6, 3, 80, 10), 2 * 80 + 3 * 10);
+    EXPECT_EQ(TMasaListesi::TableGridHeight(0, 3, 80, 10), 10);
+    EXPECT_EQ(TMasaListesi::TableCellPosition(4, 3, 100, 80, 10), QPointF(1 * 100 + 2 * 10, 80 + 2 * 10));
+    // Narrower than one cell and two gaps: still one column.
+    EXPECT_EQ(TMasaListesi::SutunSayisi(50, 100, 10), 1);
+    EXPECT_EQ(TMasaListesi::TableGridHeight(2, 0, 80, 10), 2 * 80 + 3 * 10);
+}
+
+TEST_F(MasaListesiTest, OrderNewestPublicFirstThenByNumberOnceTheRoomIsComplete)
+{
+    liste->MasaOlustur(5, "A", 1000, 0, 1, ozellik(false), true, false);
+    liste->MasaOlustur(2, "B", 1000, 0, 1, ozellik(true), true, false);
+    liste->MasaOlustur(9, "C", 1000, 0, 1, ozellik(false), true, false);
+    EXPECT_EQ(sira(), (QList<int>{9, 5, 2}));
+    liste->MasaOlustur(1, "D", 1000, 0, 1, ozellik(true), true, false);
+    liste->MasalariSiraliDiz(true);
+    EXPECT_EQ(sira(), (QList<int>{5, 9, 1, 2}));
+    // Each entry lies in its cell.
+    const int c = liste->Sutun();
+    for (int i = 0; i < 4; ++i) {
+        TLyMasa *m = liste->Masalar()[size_t(i)];
+        EXPECT_EQ(m->pos(), TMasaListesi::TableCellPosition(i, c, m->width(), m->height(), liste->MasaBosluk()).toPoint());
+    }
+}
+
+TEST_F(MasaListesiTest, RoomEntryLoadsNoPicturesUntilTheListIsComplete)
+{
+    ortam->kisi("SAHIP", 1500, 3, 0, true, true);
+    ortam->kisi("OYUNCU", 1400, 3, 2);
+    ortam->kisi("IZLEYEN", 1300, 3, 0, false);
+    olaylar->MasaOlustur(3, "SAHIP", 1500, 0, 1, ozellik(), false, true);
+    TLyMasa *m = liste->Masa(3);
+    ASSERT_TRUE(m);
+    EXPECT_FALSE(m->ResimlerYuklendi());
+    EXPECT_TRUE(m->MasaRenkStr().isEmpty());
+    olay(18);
+    EXPECT_TRUE(m->ResimlerYuklendi());
+    EXPECT_EQ(m->MasaRenkStr(), "mg_1");
+    EXPECT_EQ(m->MasaNickleriVer(), (TMasaNickler{"SAHIP", "", "OYUNCU", ""}));
+    EXPECT_EQ(m->KisiSayisiVer(), 2);
+}
+
+TEST_F(MasaListesiTest, TablePictureFollowsTheState)
+{
+    TLyMasa *m = liste->MasaOlustur(4, "A", 1000, 0, 1, ozellik(), true, false);
+    for (auto [n, y] : {std::pair{"B", 1}, {"C", 2}, {"D", 3}})
+        liste->AdamiMasayaKoy(4, n, 1000, uint8_t(y), 1, false, true);
+    liste->SetOyunBasladi(4, 1, true);
+    EXPECT_EQ(m->MasaRenkStr(), "mg_1");
+    liste->OyuncuMasadanKalkti("C gitti", false, 4, "C", true, QString());
+    EXPECT_EQ(m->MasaRenkStr(), "mg_2");
+    liste->SetMasaOzellik(4, 7, 1);
+    EXPECT_EQ(m->MasaRenkStr(), "mg_4");
+    EXPECT_TRUE(m->OzelMasaMi());
+    // The option strip shows rule changes; the private flag is not on it.
+    liste->SetMasaOzellik(4, 4, 11);
+    EXPECT_TRUE(m->OzellikYazisi().contains("B:11")) << m->OzellikYazisi().toStdString();
+}
+
+TEST_F(MasaListesiTest, TheLastPlayerLeavingRemovesTheTable)
+{
+    liste->MasaOlustur(7, "A", 1000, 0, 1, ozellik(), true, false);
+    liste->AdamiMasayaKoy(7, "B", 1000, 1, 1, false, true);
+    ortam->MasadanAtildiklarimaEkle(7);
+    EXPECT_FALSE(liste->OyuncuMasadanKalkti("", false, 7, "A", false, "B"));
+    EXPECT_EQ(liste->GetMasaSayisi(), 1);
+    // The last player leaves naming himself as the new owner: the table goes.
+    EXPECT_TRUE(liste->OyuncuMasadanKalkti("", false, 7, "B", false, "B"));
+    EXPECT_EQ(liste->GetMasaSayisi(), 0);
+    EXPECT_FALSE(ortam->BuMasadanAtilmismiyim(7));
+    EXPECT_DOUBLE_EQ(liste->contentHeight(), liste->MasaBosluk());
+    TMasaRec o{};
+    o.esli = 7;
+    EXPECT_FALSE(liste->MasaOzellikVer(7, o));
+    EXPECT_EQ(o.puanli, 1);
+    EXPECT_EQ(o.esli, 7);
+}
+
+TEST_F(MasaListesiTest, BestTableSkipsOverusedTablesAndTakesTheFirstFullest)
+{
+    liste->MasaOlustur(1, "A", 1000, 0, 1, ozellik(), false, false);
+    liste->AdamiMasayaKoy(1, "B", 1000, 1, 1, false, true);
+    liste->AdamiMasayaKoy(1, "C", 1000, 2, 1, false, true);
+    for (int i = 0; i < 4; ++i)
+        liste->MasayaGirisSayimiArttir(1);
+    liste->MasaOlustur(2, "D", 1000, 0, 1, ozellik(), false, false);
+    liste->AdamiMasayaKoy(2, "E", 1000, 3, 1, false, true);
+    liste->MasaOlustur(3, "F", 1000, 0, 1, ozellik(), false, false);
+    liste->AdamiMasayaKoy(3, "G", 1000, 1, 1, false, true);
+    EXPECT_TRUE(liste->EnUygunMasayaOtur());
+    EXPECT_EQ(ortam->dialogMetni(), GetUiText(271));
+    EXPECT_TRUE(ortam->dmb->HMesajdaOlanDialogUcur); // the sit-down request went out
+}
+
+TEST_F(MasaListesiTest, BestTableWithOnlyEmptyOrUnfitTablesSaysSo)
+{
+    liste->MasaOlustur(1, "A", 1000, 0, 1, ozellik(true), false, false);
+    liste->AdamiMasayaKoy(1, "B", 1000, 1, 1, false, true);
+    liste->MasaOlustur(2, "C", 1000, 0, 1, ozellik(false, 2), false, false); // 3000+ only
+    liste->MasaOlustur(3, "D", 1000, 0, 1, ozellik(false, 0, 1), false, false); // running
+    ortam->MasadanAtildiklarimaEkle(1);
+    olay(61);
+    EXPECT_EQ(ortam->dialogMetni(), GetUiText(485));
+    EXPECT_FALSE(ortam->dmb->HMesajdaOlanDialogUcur);
+}
+
+struct GirisDurumu
+{
+    const char *ad;
+    std::function<void(MasaOrtamiDublor &, TMasaListesi &)> hazirla;
+    int yer;          // -1: the eye
+    QString beklenen; // the hint shown
+    bool gitti;
+};
+
+TEST_F(MasaListesiTest, EntryRules)
+{
+    const QString ilerliyor = GetUiText(271);
+    const std::vector<GirisDurumu> durumlar{
+        {"free seat", [](auto &, auto &) {}, 1, ilerliyor, true},
+        {"taken seat does not sit", [](auto &, auto &) {}, 0, QString(), false},
+        {"private table", [](auto &, auto &l) { l.SetMasaOzellik(8, 7, 1); }, 1, GetUiText(389) + "!", false},
+        {"kicked from it", [](auto &o, auto &) { o.MasadanAtildiklarimaEkle(8); }, 1, GetUiText(391) + "!", false},
+        {"a fifth entry",
+         [](auto &, auto &l) {
+             for (int i = 0; i < 4; ++i)
+                 l.MasayaGirisSayimiArttir(8);
+         },
+         1, GetUiText(486) + "!", false},
+        {"another table open", [](auto &o, auto &) { o.cerceve = o.sekme; }, 1, GetUiText(390) + "!", false},
+        {"points too low", [](auto &, auto &l) { l.SetMasaOzellik(8, 8, 1); }, 1, QString(), false},
+        {"watching an open table", [](auto &, auto &) {}, -1, ilerliyor, true},
+        {"watching a closed table does nothing", [](auto &, auto &l) { l.SetMasaOzellik(8, 6, 0); }, -1, QString(),
+         false},
+    };
+    for (const GirisDurumu &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        TearDown();
+        SetUp();
+        liste->MasaOlustur(8, "SAHIP", 1000, 0, 1, ozellik(), false, false);
+        d.hazirla(*ortam, *liste);
+        ortam->dmb->Puanim = 1200;
+        liste->Masa(8)->KoltukTiklandi(d.yer);
+        const QString metin = ortam->dialogMetni();
+        if (QString(d.ad) == "points too low")
+            EXPECT_TRUE(metin.endsWith("!") && !metin.isEmpty()) << metin.toStdString();
+        else if (QString(d.ad) == "taken seat does not sit")
+            EXPECT_EQ(ortam->log.filter("ozel").size(), 1);
+        else
+            EXPECT_EQ(metin, d.beklenen);
+        EXPECT_EQ(ortam->dmb->HMesajdaOlanDialogUcur, d.gitti && d.yer >= 0);
+    }
+}
+
+TEST_F(MasaListesiTest, APressCancelledByAVerticalMoveOverFivePixels)
+{
+    TLyMasa *m = liste->MasaOlustur(8, "SAHIP", 1000, 0, 1, ozellik(), false, false);
+    const QPointF p = m->Koltuk(1)->rect.center() - QPointF(0, 10);
+    for (int dy : {5, 6}) {
+        ortam->dialog->frYokEtHepsi();
+        QTest::qWait(1);
+        QTest::mousePress(m, Qt::LeftButton, {}, p.toPoint());
+        QTest::mouseMove(m, (p + QPointF(0, dy)).toPoint());
+        QTest::mouseRelease(m, Qt::LeftButton, {}, (p + QPointF(0, dy)).toPoint());
+        const bool gitti = ortam->dialogMetni() == GetUiText(271);
+        EXPECT_EQ(gitti, dy == 5) << dy;
+    }
+}
+
+TEST_F(MasaListesiTest, MalformedTableEventsAreIgnored)
+{
+    liste->MasaOlustur(3, "A", 1000, 0, 1, ozellik(), false, false);
+    ortam->kisi("X", 900);
+    struct Durum
+    {
+        uint8_t kod;
+        QStringList s;
+    };
+    const std::vector<Durum> durumlar{
+        {49, {"X", "99", "1"}},        // an unknown table
+        {49, {"X", "3", "4"}},         // a seat past the table's seats
+        {49, {"X", "3", "-1"}},        // not a seat
+        {49, {"X", "3", "1x"}},        // not a number
+        {50, {"X", "3", "250", "0"}},  // a seat past the seats
+        {47, {"3", "8", "9"}},         // a point limit out of range
+        {47, {"3", "42", "1"}},        // no such option
+        {47, {"abc", "7", "1"}},       // not a table
+        {46, {"NOBODY", "", "99", "20"}},
+        {43, {"A", "999"}},            // an avatar out of range
+        {53, {"0", "0", "0"}},
+        {64, {"300"}},
+        {99, {"whatever"}},            // an unknown code
+        {20, {"", "", "", ""}},
+    };
+    for (const Durum &d : durumlar) {
+        QStringList s = d.s;
+        while (s.size() < 5)
+            s << QString();
+        olay(d.kod, s[0], s[1], s[2], s[3], s[4]);
+    }
+    TLyMasa *m = liste->Masa(3);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->KisiSayisiVer(), 1);
+    EXPECT_EQ(m->MasaOzellikVer(), ozellik());
+    EXPECT_EQ(liste->GetMasaSayisi(), 1);
+    // A sat-at-table answer with a seat past the seats changes nothing.
+    olaylar->HandleSatAtTable(true, 3, 7, 0, 0, 1, {}, 0);
+    EXPECT_FALSE(olaylar->Bekleme());
+}
+
+TEST_F(MasaListesiTest, AnInvitationFromANickNotInTheRoomOrWhileBusyIsRefused)
+{
+    ortam->kisi("DAVETCI", 1000, 2, 0, true, true);
+    olay(63, "YABANCI", "2", "1", "0", "0");
+    EXPECT_FALSE(ortam->dialog->ekrandaDialogVarMi());
+    ortam->davetIptal = true;
+    olay(63, "DAVETCI", "2", "1", "0", "0");
+    EXPECT_FALSE(ortam->dialog->ekrandaDialogVarMi());
+    ortam->davetIptal = false;
+    olay(63, "DAVETCI", "2", "9", "0", "0"); // a player count past the seats
+    EXPECT_FALSE(ortam->dialog->ekrandaDialogVarMi());
+    olay(63, "DAVETCI", "2", "3", "1", "1");
+    auto *f = qobject_cast<TfrMasaDavetiGelen *>(pencere.findChild<TfrMasaDavetiGelen *>());
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->satir1(), "Nick: DAVETCI   " + GetUiText(492) + ": 2");
+    EXPECT_EQ(f->satir2(), QString::fromUtf8("Oyuncu Sayısı: 3   Yarım Kalan Oyun   Özel Masa"));
+}
+
+TEST_F(MasaListesiTest, AnUnansweredInvitationDeclinesAfterTenSeconds)
+{
+    ui::FakeClock saat;
+    auto *f = new TfrMasaDavetiGelen(*ortam, 4, "DAVETCI", "a", "b", saat);
+    ortam->dialog->MyFrameDialog(f, 0, 0, false, 1, 0, f->width(), f->height(), true);
+    EXPECT_TRUE(f->zamanlayiciCalisiyor());
+    saat.advance(9999);
+    EXPECT_TRUE(f->isEnabled());
+    saat.advance(1);
+    EXPECT_FALSE(f->isEnabled());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ortam->dialog->ekrandaDialogVarMi(); }, 5000));
+    EXPECT_TRUE(ortam->log.filter("davetKabul").isEmpty());
+}
+
+TEST_F(MasaListesiTest, AcceptingAnInvitationGoesToTheTableAndSendsNothing)
+{
+    ui::FakeClock saat;
+    auto *f = new TfrMasaDavetiGelen(*ortam, 4, "DAVETCI", "a", "b", saat);
+    ortam->dialog->MyFrameDialog(f, 0, 0, false, 1, 0, f->width(), f->height(), true);
+    f->tamamButonu()->activate();
+    EXPECT_EQ(ortam->log.filter("davetKabul"), QStringList{"davetKabul 4"});
+    EXPECT_FALSE(f->zamanlayiciCalisiyor());
+    saat.advance(20000);
+    // The invitation answer goes through the shell's target screen: event 64 asks to watch.
+    liste->MasaOlustur(4, "DAVETCI", 1000, 0, 1, ozellik(true), false, false);
+    liste->SetMasaOzellik(4, 6, 0); // closed to spectators and private: an invited user may watch
+    ortam->dialog->frYokEtHepsi();
+    QTest::qWait(1);
+    olay(64, "4");
+    EXPECT_EQ(ortam->dialogMetni(), GetUiText(271));
+}
+
+TEST_F(MasaListesiTest, TheInviteListSendsTenAtMostAndNeedsASelection)
+{
+    std::vector<TOyunNickPuan> l;
+    for (int i = 0; i < 24; ++i) {
+        const QString n = QStringLiteral("UYE%1").arg(i, 2, 10, QLatin1Char('0'));
+        ortam->kisi(n, 1000 + i);
+        l.push_back({n, 1000 + i});
+    }
+    auto *f = new TfrDavetEtListe(*ortam, l);
+    ortam->dialog->MyFrameDialog(f, 0, 0, false, 1, 0, f->width(), f->height(), true);
+    EXPECT_EQ(f->satirAdet(), 24);
+    EXPECT_EQ(f->secili(), 0);
+    f->BgonderClick();
+    EXPECT_EQ(f->davetSay(), 1);
+    f->BgonderClick(); // nothing selected now
+    EXPECT_EQ(ortam->dialogMetni(7), GetUiText(495));
+    EXPECT_EQ(f->davetSay(), 1);
+    for (int i = 1; i < 10; ++i) {
+        f->SatirTiklandi(i);
+        f->BgonderClick();
+    }
+    EXPECT_EQ(f->davetSay(), 10);
+    EXPECT_FALSE(f->isEnabled()); // closed itself
+    EXPECT_FALSE(f->satir(3)->isEnabled());
+}
+
+TEST_F(MasaListesiTest, SittingOpensTheWaitingViewAndTheBandFollowsTheTable)
+{
+    ortam->dmb->MasaSahibimiyim = 0;
+    liste->MasaOlustur(6, "SAHIP", 1000, 0, 1, ozellik(), false, false);
+    ortam->kisi("SAHIP", 1000, 6, 0, true, true);
+    ortam->dmb->BenimMasaNo = 6;
+    olaylar->HandleSatAtTable(true, 6, 1, 0, 0, 1, {}, 0);
+    TMasaBekleme *b = olaylar->Bekleme();
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->KoltuktakiNick(0), "SAHIP");
+    EXPECT_EQ(b->KoltuktakiNick(1), "DENEME");
+    EXPECT_FALSE(b->BantGorunur());
+    for (auto [n, y] : {std::pair{"IKI", "2"}, {"UC", "3"}}) {
+        ortam->kisi(n, 1000);
+        olay(49, n, "6", y);
+    }
+    EXPECT_TRUE(b->BantGorunur());
+    EXPECT_EQ(b->BantYazisi(), GetUiText(456));
+    EXPECT_EQ(liste->Masa(6)->KisiSayisiVer(), 4);
+    EXPECT_TRUE(b->SohbetSatirlari().last().endsWith(GetUiText(423)));
+    // One table at a time.
+    olay(61);
+    EXPECT_EQ(ortam->dialogMetni(), GetUiText(390));
+    // Leaving: the table closes and the room's tables show again.
+    olay(54, "0", "", "");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return olaylar->Bekleme() == nullptr; }, 2000));
+    EXPECT_EQ(liste->Masa(6)->KisiSayisiVer(), 3);
+    EXPECT_EQ(ortam->dmb->BenimMasaNo, 0);
+}
+
+} // namespace

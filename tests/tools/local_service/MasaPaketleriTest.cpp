@@ -1,0 +1,99 @@
+// The local service's tables: the table packets as bytes written out by hand, the options a
+// client may ask for, and the bookkeeping of seats, owners and numbers.
+
+#include "tools/local_service/RoomTables.h"
+
+#include <gtest/gtest.h>
+
+using namespace localsvc;
+
+namespace {
+
+QByteArray hex(const char *h) { return QByteArray::fromHex(h); }
+
+TEST(MasaPaketleri, ByteForms)
+{
+    ServiceTable t;
+    t.number = 7;
+    t.owner = QStringLiteral("ALI");
+    t.seats[0] = QStringLiteral("ALI");
+    t.options.partners = 1;
+    t.options.length = 5;
+    t.options.pointLimit = 2;
+    // 0x03: owner, table, then the nine option bytes in the open-table order.
+    EXPECT_EQ(tableOpenedPacket(t), hex("03" "03414c49" "07" "01" "01" "01" "05" "00" "01" "00" "02" "00"));
+    EXPECT_EQ(tableOpenedForMePacket(7), hex("0207"));
+    // 0x07 accepted: table, seat, four camera bytes, not running, turn 0, eight gift bytes.
+    EXPECT_EQ(sitDownAnswerPacket(7, 2), hex("07" "07" "02" "00000000" "00" "00" "0000000000000000"));
+    // Refused: code 6, nothing after the camera bytes.
+    EXPECT_EQ(sitDownAnswerPacket(7, 6), hex("07" "07" "06" "00000000"));
+    EXPECT_EQ(playerSatDownPacket(QStringLiteral("VELI"), 7, 3), hex("08" "0456454c49" "07" "03" "00"));
+    EXPECT_EQ(watchAnswerPacket(nullptr), hex("0d00"));
+    EXPECT_EQ(watchAnswerPacket(&t), hex("0d" "01" "07" "00" "0000000000000000" "00"));
+    EXPECT_EQ(playerLeftTablePacket(7, QStringLiteral("ALI"), QStringLiteral("VELI")),
+              hex("05" "07" "03414c49" "0456454c49"));
+    EXPECT_EQ(leftTablePacket(true, QString()), hex("04" "01" "01" "00"));
+    EXPECT_EQ(tableOptionPacket(7, 5, 1), hex("22070501"));
+    t.seats[2] = QStringLiteral("VELI");
+    EXPECT_EQ(invitationPacket(QStringLiteral("ALI"), t), hex("27" "03414c49" "07" "02" "00" "00"));
+    EXPECT_EQ(invitationRefusedPacket(QStringLiteral("VELI")), hex("28" "0456454c49"));
+}
+
+TEST(MasaPaketleri, AnOwnersNickListEntryCarriesTheSeatAndThePackedOptions)
+{
+    ServiceTable t;
+    t.number = 3;
+    t.owner = QStringLiteral("A");
+    t.seats[0] = QStringLiteral("A");
+    t.seats[1] = QStringLiteral("B");
+    t.options.privateTable = 1;
+    RoomUser a;
+    a.nick = QStringLiteral("A");
+    RoomUser b;
+    b.nick = QStringLiteral("B");
+    const QByteArray sahip = nickListEntryAtTablePacket(a, t);
+    const QByteArray oyuncu = nickListEntryAtTablePacket(b, t);
+    // The tail of the owner's entry: bits (watchers, scored, penalties, private), hands,
+    // running, limit, talking.
+    EXPECT_EQ(sahip.right(5), hex("35" "03" "00" "00" "00"));
+    // A player's entry ends with the paid byte; his flags say player, not owner.
+    EXPECT_EQ(oyuncu.size(), sahip.size() - 5);
+    // Code, nick, op, local address, computer, address, four unused bytes, avatar: then flags.
+    const int bayrak = 1 + 2 + 1 + 13 + 3 + 10 + 4 + 1;
+    EXPECT_EQ(uint8_t(oyuncu.at(bayrak)), 0x01 | 0x20);
+    EXPECT_EQ(uint8_t(sahip.at(bayrak)), 0x01 | 0x20 | 0x40);
+    EXPECT_EQ(oyuncu.mid(bayrak + 1, 2), hex("0301"));
+}
+
+TEST(MasaPaketleri, OptionsOutOfRangeAreRefused)
+{
+    EXPECT_TRUE(tableOptionsFrom(hex("010101030001000000")));
+    for (const char *h : {"0101010300010000", "020101030001000000", "010101040001000000", "010101030001000400",
+                          "010101030001000002", "01010103000100000000"})
+        EXPECT_FALSE(tableOptionsFrom(hex(h))) << h;
+}
+
+TEST(MasaPaketleri, NumbersSeatsAndClosing)
+{
+    RoomTables r;
+    ServiceTable *a = r.open(QStringLiteral("A"), {});
+    ServiceTable *b = r.open(QStringLiteral("B"), {});
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->number, 1);
+    EXPECT_EQ(b->number, 2);
+    r.close(1);
+    EXPECT_EQ(r.open(QStringLiteral("C"), {})->number, 1);
+    ServiceTable *t = r.table(2);
+    t->seats[2] = QStringLiteral("D");
+    t->watchers << QStringLiteral("E");
+    EXPECT_EQ(t->players(), 2);
+    EXPECT_EQ(t->freeSeat(), 1);
+    EXPECT_EQ(r.tableOf(QStringLiteral("D")), t);
+    EXPECT_EQ(r.tableOf(QStringLiteral("E")), t);
+    EXPECT_EQ(r.tableOf(QStringLiteral("X")), nullptr);
+    for (int i = 0; i < 300; ++i)
+        r.open(QStringLiteral("N%1").arg(i), {});
+    EXPECT_EQ(r.count(), RoomTables::kMaxTables);
+}
+
+} // namespace

@@ -1,0 +1,195 @@
+#include "tools/local_service/RoomTables.h"
+
+#include "tools/local_service/WireText.h"
+
+namespace localsvc {
+
+int ServiceTable::players() const
+{
+    int n = 0;
+    for (const QString &s : seats)
+        if (!s.isEmpty())
+            ++n;
+    return n;
+}
+
+int ServiceTable::freeSeat() const
+{
+    for (int i = 0; i < 4; ++i)
+        if (seats[size_t(i)].isEmpty())
+            return i;
+    return -1;
+}
+
+int ServiceTable::seatOf(const QString &nick) const
+{
+    for (int i = 0; i < 4; ++i)
+        if (!nick.isEmpty() && seats[size_t(i)] == nick)
+            return i;
+    return -1;
+}
+
+ServiceTable *RoomTables::open(const QString &owner, const TableOptions &o)
+{
+    for (int n = 1; n <= kMaxTables; ++n) {
+        if (m_tables.count(uint8_t(n)))
+            continue;
+        ServiceTable t;
+        t.number = uint8_t(n);
+        t.owner = owner;
+        t.seats[0] = owner;
+        t.options = o;
+        return &m_tables.emplace(uint8_t(n), std::move(t)).first->second;
+    }
+    return nullptr;
+}
+
+ServiceTable *RoomTables::table(uint8_t number)
+{
+    auto it = m_tables.find(number);
+    return it == m_tables.end() ? nullptr : &it->second;
+}
+
+const ServiceTable *RoomTables::table(uint8_t number) const
+{
+    auto it = m_tables.find(number);
+    return it == m_tables.end() ? nullptr : &it->second;
+}
+
+ServiceTable *RoomTables::tableOf(const QString &nick)
+{
+    for (auto &[n, t] : m_tables)
+        if (t.seatOf(nick) >= 0 || t.watchers.contains(nick))
+            return &t;
+    return nullptr;
+}
+
+void RoomTables::close(uint8_t number) { m_tables.erase(number); }
+
+std::optional<TableOptions> tableOptionsFrom(const QByteArray &b)
+{
+    if (b.size() != 9)
+        return std::nullopt;
+    auto v = [&b](int i) { return uint8_t(b.at(i)); };
+    TableOptions o;
+    o.scored = v(0);
+    o.partners = v(1);
+    o.penalties = v(2);
+    o.length = v(3);
+    o.silentWatchers = v(4);
+    o.openToWatchers = v(5);
+    o.privateTable = v(6);
+    o.pointLimit = v(7);
+    o.noTalking = v(8);
+    for (uint8_t f : {o.scored, o.partners, o.penalties, o.silentWatchers, o.openToWatchers, o.privateTable,
+                      o.noTalking})
+        if (f > 1)
+            return std::nullopt;
+    if (o.pointLimit > 3 || (o.length != 3 && o.length != 5 && o.length != 7 && o.length != 9 && o.length != 11))
+        return std::nullopt;
+    return o;
+}
+
+QByteArray nickListEntryAtTablePacket(const RoomUser &u, const ServiceTable &t)
+{
+    const int seat = t.seatOf(u.nick);
+    const bool player = seat >= 0;
+    const bool owner = player && t.owner == u.nick;
+    PacketWriter w(code::kNickListEntry);
+    w.text(u.nick).u8(u.opNo).text(u.localIp).text(u.computer).text(u.ip).u32(0);
+    w.u8(u.avatar).u8(uint8_t((u.flags & 0x13) | (player ? 0x20 : 0) | (owner ? 0x40 : 0)));
+    w.u8(t.number).u8(uint8_t(player ? seat : 0));
+    w.i32(u.points).u32(u.played).u32(u.won).u32(u.fled).u8(u.paid);
+    if (owner) {
+        const TableOptions &o = t.options;
+        // Bits from the lowest: watchers, silent watchers, scored, partners, penalties, private.
+        const uint8_t bits = uint8_t(o.openToWatchers | o.silentWatchers << 1 | o.scored << 2 | o.partners << 3 |
+                                     o.penalties << 4 | o.privateTable << 5);
+        w.u8(bits).u8(o.length).u8(t.started ? 1 : 0).u8(o.pointLimit).u8(o.noTalking);
+    }
+    return w.bytes();
+}
+
+QByteArray tableOpenedPacket(const ServiceTable &t)
+{
+    const TableOptions &o = t.options;
+    PacketWriter w(code::kTableOpened);
+    w.text(t.owner).u8(t.number);
+    w.u8(o.scored).u8(o.partners).u8(o.penalties).u8(o.length);
+    w.u8(o.silentWatchers).u8(o.openToWatchers).u8(o.privateTable).u8(o.pointLimit).u8(o.noTalking);
+    return w.bytes();
+}
+
+QByteArray tableOpenedForMePacket(uint8_t table) { return codeBytePacket(code::kTableOpenedForMe, table); }
+
+QByteArray sitDownAnswerPacket(uint8_t table, uint8_t seatOrCode)
+{
+    PacketWriter w(code::kSitDownAnswer);
+    w.u8(table).u8(seatOrCode).u8(0).u8(0).u8(0).u8(0); // camera permissions, one per seat
+    if (seatOrCode < 5) {
+        w.u8(0).u8(0); // not running, turn 0
+        for (int i = 0; i < 8; ++i)
+            w.u8(0); // gift pairs
+    }
+    return w.bytes();
+}
+
+QByteArray playerSatDownPacket(const QString &nick, uint8_t table, uint8_t seat)
+{
+    PacketWriter w(code::kPlayerSatDown);
+    w.text(nick).u8(table).u8(seat).u8(0);
+    return w.bytes();
+}
+
+QByteArray watchAnswerPacket(const ServiceTable *t)
+{
+    PacketWriter w(code::kWatchAnswer);
+    if (!t) {
+        w.u8(0);
+        return w.bytes();
+    }
+    w.u8(1).u8(t->number).u8(0);
+    for (int i = 0; i < 8; ++i)
+        w.u8(0);
+    w.u8(t->started ? 1 : 0);
+    return w.bytes();
+}
+
+QByteArray playerLeftTablePacket(uint8_t table, const QString &nick, const QString &newOwner)
+{
+    PacketWriter w(code::kPlayerLeftTable);
+    w.u8(table).text(nick).text(newOwner);
+    return w.bytes();
+}
+
+QByteArray leftTablePacket(bool halfPlayed, const QString &newOwner)
+{
+    PacketWriter w(code::kLeaveTable);
+    w.u8(halfPlayed ? 1 : 0).u8(1).text(newOwner);
+    return w.bytes();
+}
+
+QByteArray tableOptionPacket(uint8_t table, uint8_t option, uint8_t value)
+{
+    PacketWriter w(code::kTableOption);
+    w.u8(table).u8(option).u8(value);
+    return w.bytes();
+}
+
+QByteArray invitationPacket(const QString &from, const ServiceTable &t)
+{
+    PacketWriter w(code::kInvite);
+    w.text(from).u8(t.number).u8(uint8_t(t.players())).u8(t.started ? 1 : 0).u8(t.options.privateTable);
+    return w.bytes();
+}
+
+QByteArray invitationRefusedPacket(const QString &nick)
+{
+    PacketWriter w(code::kInvitationRefused);
+    w.text(nick);
+    return w.bytes();
+}
+
+QByteArray putOffTablePacket() { return QByteArray(1, char(code::kPutOffTable)); }
+
+} // namespace localsvc

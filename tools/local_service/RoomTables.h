@@ -1,0 +1,100 @@
+#pragma once
+
+// The tables of one room of the local service's game server, and the table packets it sends
+// (101 Dedo forms, written from the byte layouts with the service's own writer): a table's
+// options, its four seats, its watchers, the nicks put off it and the nicks invited to it.
+// Table numbers run from 1 to 255; a table goes when its last player leaves. Pure bookkeeping:
+// the game server decides who is told what. Lives on the service's thread.
+
+#include "tools/local_service/RoomPackets.h"
+
+#include <QByteArray>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+
+namespace localsvc {
+
+namespace code {
+inline constexpr uint8_t kOpenTable = 0x01;        // client: open a table with nine option bytes
+inline constexpr uint8_t kTableOpenedForMe = 0x02; // server: the table opened for the receiver
+inline constexpr uint8_t kTableOpened = 0x03;
+inline constexpr uint8_t kLeaveTable = 0x04;       // client: leave; server: the receiver left
+inline constexpr uint8_t kPlayerLeftTable = 0x05;
+inline constexpr uint8_t kSitDown = 0x06;          // client
+inline constexpr uint8_t kSitDownAnswer = 0x07;
+inline constexpr uint8_t kPlayerSatDown = 0x08;
+inline constexpr uint8_t kWatchTable = 0x0C;       // client
+inline constexpr uint8_t kWatchAnswer = 0x0D;
+inline constexpr uint8_t kTableOption = 0x22;      // both ways
+inline constexpr uint8_t kPutOffTable = 0x26;      // client: put a player off; server: you were
+inline constexpr uint8_t kInvite = 0x27;           // both ways
+inline constexpr uint8_t kInvitationRefused = 0x28;
+} // namespace code
+
+// The options of a table in the order of the open-table request.
+struct TableOptions
+{
+    uint8_t scored = 1, partners = 0, penalties = 1, length = 3;
+    uint8_t silentWatchers = 0, openToWatchers = 1, privateTable = 0, pointLimit = 0, noTalking = 0;
+};
+
+struct ServiceTable
+{
+    uint8_t number = 0;
+    QString owner;
+    std::array<QString, 4> seats;
+    QStringList watchers;
+    TableOptions options;
+    bool started = false;
+    QSet<QString> putOff;
+    QSet<QString> invited;
+
+    int players() const;
+    int freeSeat() const;
+    int seatOf(const QString &nick) const;
+};
+
+class RoomTables
+{
+public:
+    static constexpr int kMaxTables = 255;
+
+    // A new table with its owner at seat 0; none when every number is taken.
+    ServiceTable *open(const QString &owner, const TableOptions &o);
+    ServiceTable *table(uint8_t number);
+    const ServiceTable *table(uint8_t number) const;
+    // The table a nick sits at or watches (none when he is at no table).
+    ServiceTable *tableOf(const QString &nick);
+    void close(uint8_t number);
+    int count() const { return int(m_tables.size()); }
+    const std::map<uint8_t, ServiceTable> &all() const { return m_tables; }
+
+private:
+    std::map<uint8_t, ServiceTable> m_tables;
+};
+
+// The options a client asked for, each kept in its range; none when a value is out of range.
+std::optional<TableOptions> tableOptionsFrom(const QByteArray &nineBytes);
+
+// 0x59 for a user at a table (seat byte; the packed options for an owner).
+QByteArray nickListEntryAtTablePacket(const RoomUser &u, const ServiceTable &t);
+QByteArray tableOpenedPacket(const ServiceTable &t);
+QByteArray tableOpenedForMePacket(uint8_t table);
+// 0x07: accepted (seat below 5) or refused (code 5 closed, 6 seat taken).
+QByteArray sitDownAnswerPacket(uint8_t table, uint8_t seatOrCode);
+QByteArray playerSatDownPacket(const QString &nick, uint8_t table, uint8_t seat);
+QByteArray watchAnswerPacket(const ServiceTable *t);
+QByteArray playerLeftTablePacket(uint8_t table, const QString &nick, const QString &newOwner);
+QByteArray leftTablePacket(bool halfPlayed, const QString &newOwner);
+QByteArray tableOptionPacket(uint8_t table, uint8_t option, uint8_t value);
+QByteArray invitationPacket(const QString &from, const ServiceTable &t);
+QByteArray invitationRefusedPacket(const QString &nick);
+QByteArray putOffTablePacket();
+
+} // namespace localsvc
