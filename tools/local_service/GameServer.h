@@ -115,6 +115,16 @@ private:
     void handlePublicMessage(GameConnection &c, const QByteArray &p);
     void handlePrivateMessage(GameConnection &c, const QByteArray &p);
     void handleTypingState(GameConnection &c, const QByteArray &p);
+    // The lobby's requests (GameServerLobby.cpp): top lists, friends, offline messages, last
+    // logins, the own icon and the extra-points conversion. False when the code is not one of
+    // them.
+    bool handleLobby(GameConnection &c, const QByteArray &p);
+    bool handleLobbyExtended(GameConnection &c, const QByteArray &p);
+    // After a login and a room entry: the login time, the count of waiting offline messages.
+    void lobbyLoggedIn(GameConnection &c);
+    void lobbyRoomEntered(GameConnection &c);
+    // Everyone this server knows: clients, generated members and scripted users.
+    std::vector<const RoomUser *> everyone() const;
 
     void acceptLogin(GameConnection &c, RoomUser user, bool guest);
     void logout(GameConnection &c);

@@ -68,4 +68,9 @@ QImage renderRoomGeneralChatColours(const ShotContext &ctx);
 QImage renderRoomComplaints(const ShotContext &ctx);
 QImage renderRoomExitMenu(const ShotContext &ctx, uint8_t tur);
 
+// The room's lobby dialogs (RoomDialogShots.cpp).
+enum class RoomDialogKind { Rankings, MostPopular, RoomChange, ExtraPoints, ScoreBands, Symbols, OfflineHeaders,
+                            OfflineRead, Friends, OfflineCompose, IconPickerMember, IconPickerGuestMember };
+QImage renderRoomDialog(const ShotContext &ctx, RoomDialogKind kind);
+
 } // namespace screenshots
