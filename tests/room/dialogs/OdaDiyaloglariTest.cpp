@@ -65,7 +65,7 @@ struct Donusum
     int32_t deger, kullanilan;
 };
 
-TEST(EkstraPuanHesabi, TheSpecsExamplesAndEdges)
+TEST(EkstraPuanHesabi, TheWorkedExamplesAndEdges)
 {
     const Donusum tablo[] = {
         {30, true, true, 0, true, 7, 28},   {30, false, true, 0, true, 3, 12}, {30, true, false, 2, true, 2, 16},
@@ -144,8 +144,7 @@ TEST(EnYuksekPuanlar, TitlesOrderAndAListLongerThanOnePacket)
     EXPECT_EQ(p->Satir(0).L1->text(), QStringLiteral("NICK0"));
     EXPECT_EQ(p->Satir(0).L2->text(), QStringLiteral("1000000"));
     EXPECT_EQ(p->Satir(254).L1->text(), QStringLiteral("NICK254"));
-    QTest::qWait(20);
-    EXPECT_TRUE(p->Lb->barShown());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return p->Lb->barShown(); }, 5000));
     EXPECT_LE(p->height(), o.pencere.height());
     EXPECT_GT(p->Satir(0).LyL2->x(), p->Satir(0).LyL1->x());
 }
@@ -214,8 +213,8 @@ TEST(ArkadasListem, SelectionTheLastLoginButtonAndRemoval)
     // Without a selection the buttons do nothing.
     a->MyBRCikart->activate();
     a->MyBRMesajGonder->activate();
-    QTest::qWait(50);
     EXPECT_EQ(a->SatirAdet(), 1);
+    EXPECT_TRUE(katmanda<TfrMyMsgDialog>(o, 2) == onay || !katmanda<TfrMyMsgDialog>(o, 2));
     EXPECT_FALSE(katmanda<TfrOfflineMesajYaz>(o, 2));
     // "Mesaj Gönder" for the selected friend opens the composer above the list.
     a->SatirVer(0)->activate();

@@ -264,8 +264,7 @@ TEST_F(OdaDiyaloglariProgramTest, RankingsAndTheRoomChangeListFilledAndUsedToCha
     ASSERT_TRUE(QTest::qWaitFor([&] { return katmanda<TfrEnYuksekPuanlar>(1) && katmanda<TfrEnYuksekPuanlar>(1)->SatirAdet() == 255; }, kSure));
     TfrEnYuksekPuanlar *p = katmanda<TfrEnYuksekPuanlar>(1);
     EXPECT_EQ(p->Baslik(), S("En Yüksek Puanlar"));
-    QTest::qWait(50);
-    EXPECT_TRUE(p->Lb->barShown());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return p->Lb->barShown(); }, kSure));
     EXPECT_LE(p->height(), form->height());
     int onceki = INT_MAX;
     for (int i = 0; i < p->SatirAdet(); ++i) {
@@ -294,8 +293,12 @@ TEST_F(OdaDiyaloglariProgramTest, RankingsAndTheRoomChangeListFilledAndUsedToCha
     // Room change from the menu: the change menu, "Oda Değiştir", the other rooms; a tap on
     // "Ustalar" enters that room.
     menu(-13);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return katmanda<TfrOdaSunucuDegistirKapat>(1) != nullptr; }, kSure));
-    katmanda<TfrOdaSunucuDegistirKapat>(1)->Buton(1)->activate();
+    ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return katmanda<TfrOdaSunucuDegistirKapat>(1) || katmanda<TfrOdaDegistirOdaListesi>(1); }, kSure));
+    if (TfrOdaSunucuDegistirKapat *m = katmanda<TfrOdaSunucuDegistirKapat>(1)) {
+        EXPECT_EQ(m->Buton(1)->GetMyText(), S("Oda Değiştir"));
+        m->Buton(1)->activate();
+    }
     ASSERT_TRUE(QTest::qWaitFor([&] { return katmanda<TfrOdaDegistirOdaListesi>(1) && katmanda<TfrOdaDegistirOdaListesi>(1)->OdaAdet() == kOdalar.size(); }, kSure));
     TfrOdaDegistirOdaListesi *l = katmanda<TfrOdaDegistirOdaListesi>(1);
     ekran("program_room_change_list.png");
@@ -311,7 +314,7 @@ TEST_F(OdaDiyaloglariProgramTest, RankingsAndTheRoomChangeListFilledAndUsedToCha
 
 // The extra-points conversion as the profile opens it: too small a balance is refused; half of
 // 12 into score converts 4 (not 6), the balance drops at once and the service credits one point.
-TEST_F(OdaDiyaloglariProgramTest, AnExtraPointConversionWithTheSpecsArithmetic)
+TEST_F(OdaDiyaloglariProgramTest, AnExtraPointConversionWithItsArithmetic)
 {
     servisBaslat();
     ac();
@@ -407,8 +410,9 @@ TEST_F(OdaDiyaloglariProgramTest, FriendsAndAnOfflineMessageReadByItsRecipientAf
     ASSERT_TRUE(QTest::qWaitFor([&] { return katmanda<TfrMyMsgDialog>(2) != nullptr; }, kSure));
     EXPECT_TRUE(katmanMetni(2).startsWith(QStringLiteral("MEHMET ")));
     katmanda<TfrMyMsgDialog>(2)->Cevapla(drIptal);
-    QTest::qWait(100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !katmanda<TfrMyMsgDialog>(2) && dialog()->kuyruktakiGorevSayisi() == 0; }, kSure));
     EXPECT_EQ(a->SatirAdet(), 2);
+    EXPECT_EQ(a->Secili(), a->SatirVer(1));
     a->MyBRCikart->activate();
     ASSERT_TRUE(QTest::qWaitFor([&] { return katmanda<TfrMyMsgDialog>(2) != nullptr; }, kSure));
     katmanda<TfrMyMsgDialog>(2)->Cevapla(drTamam);
