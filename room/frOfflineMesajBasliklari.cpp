@@ -18,6 +18,8 @@
 
 #include <QPlainTextEdit>
 
+#include <algorithm>
+
 using ui::Align;
 using ui::DockLayout;
 
@@ -397,7 +399,9 @@ void TfrArkadasListem::CikartOnaylandi(const QString &id, bool tamam)
     TIsikliResim *r = secili;
     secili = nullptr;
     const QString nick = r->GetMyText();
+    m_satirlar.erase(std::remove(m_satirlar.begin(), m_satirlar.end(), QPointer<TIsikliResim>(r)), m_satirlar.end());
     Lb->RemoveObj(r);
+    r->hide();
     r->deleteLater();
     if (TDMBaglantiIsleri *dmb = AltYapi.Dmb())
         ArkadasListemdenCikartGonder(*dmb, nick);

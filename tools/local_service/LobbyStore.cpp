@@ -9,6 +9,8 @@ namespace localsvc {
 namespace {
 const QDate kDayZero(1899, 12, 30);
 QString key(const QString &nick) { return asciiUpperTrimmed(nick); }
+// Times within half a millisecond are the same moment (the client keeps whole milliseconds).
+constexpr double kMatch = 0.5 / 86400000.0;
 } // namespace
 
 double LobbyStore::wireTime(const QDateTime &t)
@@ -48,10 +50,15 @@ LobbyStore::SendResult LobbyStore::leave(const QString &from, const QString &to,
     if (box.size() >= kMaxWaiting)
         return SendResult::BoxFull;
     double when = wireTime(now);
-    // Two messages of one sender in the same millisecond stay apart.
-    for (const OfflineMessage &m : std::as_const(box))
-        if (m.from == key(from) && std::abs(m.when - when) < 1e-7)
-            when += 2.0 / 86400000.0;
+    // Two messages of one sender in the same millisecond stay apart by whole milliseconds.
+    for (bool again = true; again;) {
+        again = false;
+        for (const OfflineMessage &m : std::as_const(box))
+            if (m.from == key(from) && std::abs(m.when - when) < kMatch) {
+                when += 1.0 / 86400000.0;
+                again = true;
+            }
+    }
     box.append(OfflineMessage{key(from), when, text.left(255)});
     ++m_leftBy[key(from)];
     return SendResult::Stored;
@@ -66,7 +73,7 @@ std::optional<OfflineMessage> LobbyStore::take(const QString &nick, const QStrin
         return std::nullopt;
     for (qsizetype i = 0; i < it->size(); ++i) {
         const OfflineMessage &m = it->at(i);
-        if (m.from == key(from) && std::abs(m.when - when) < 1e-7) {
+        if (m.from == key(from) && std::abs(m.when - when) < kMatch) {
             OfflineMessage out = m;
             it->removeAt(i);
             if (int &n = m_leftBy[out.from]; n > 0)

@@ -47,8 +47,8 @@ public:
     // exists: whether the recipient is a member.
     SendResult leave(const QString &from, const QString &to, const QString &text, bool exists, const QDateTime &now);
     QList<OfflineMessage> waiting(const QString &nick) const;
-    // Takes the message of that sender and time out of the nick's box (a time within a few
-    // milliseconds matches).
+    // Takes the message of that sender and time out of the nick's box (a time within half a
+    // millisecond matches).
     std::optional<OfflineMessage> take(const QString &nick, const QString &from, double when);
 
     // The extra-points balance a member keeps between logins (none until his first login).

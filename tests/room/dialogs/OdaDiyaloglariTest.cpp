@@ -222,7 +222,7 @@ TEST(ArkadasListem, SelectionTheLastLoginButtonAndRemoval)
     ASSERT_TRUE(katmanda<TfrOfflineMesajYaz>(o, 2));
     EXPECT_EQ(katmanda<TfrOfflineMesajYaz>(o, 2)->EKime->text(), QStringLiteral("VELI"));
     o.dialog->frYokEtHepsi();
-    EXPECT_EQ(birakildi, 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return birakildi == 1; }, 5000));
 }
 
 // ---------------------------------------------------------------- composer

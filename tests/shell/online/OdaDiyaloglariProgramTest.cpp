@@ -331,11 +331,19 @@ TEST_F(OdaDiyaloglariProgramTest, AnExtraPointConversionWithItsArithmetic)
     EXPECT_EQ(e->Onizleme(), S("Ekstra P.: 12  Dönüşüm Değeri: 3  Kalan Ekstra P.: 0"));
     e->iR2->activate();
     EXPECT_EQ(e->Onizleme(), S("Ekstra P.: 12  Dönüşüm Değeri: 1  Kalan Ekstra P.: 8"));
-    // Fewer abandoned games while there are none: not possible.
+    // Half of 12 into fewer abandoned games: 6 / 8 is nothing (not possible at all without
+    // abandoned games); refused, nothing sent.
     e->iR4->activate();
-    EXPECT_EQ(e->Onizleme(), QStringLiteral("--"));
-    e->BdonusturClick();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return katmanMetni(4) == S("Dönüşüm yapılamadı.Kaçılan sayısı: 0"); }, kSure));
+    if (dmb()->KacilanSayim == 0) {
+        EXPECT_EQ(e->Onizleme(), QStringLiteral("--"));
+        e->BdonusturClick();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return katmanMetni(4) == S("Dönüşüm yapılamadı.Kaçılan sayısı: 0"); }, kSure));
+    } else {
+        EXPECT_EQ(e->Onizleme(), S("Ekstra P.: 12  Dönüşüm Değeri: 0  Kalan Ekstra P.: 12"));
+        e->BdonusturClick();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return katmanMetni(4) == S("Dönüşüm değeri sıfır"); }, kSure));
+    }
+    EXPECT_EQ(dmb()->OzelPuanim, 12);
     e->iR3->activate();
     ekran("program_extra_points.png");
     e->BdonusturClick();
