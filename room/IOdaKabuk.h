@@ -10,6 +10,7 @@
 #include "common/GameCatalogue.h"
 #include "common/GameTypes.h"
 
+#include <QImage>
 #include <QString>
 
 #include <cstdint>
@@ -77,6 +78,12 @@ public:
     virtual void MesajTabindaGoster(const QString &mesaj) = 0;
     // Closes the program through the shell's closing path.
     virtual void UygulamayiKapat() = 0;
+
+    // The avatar n (1..135) of the shell's image cache; an empty picture when it has none (the
+    // caller then draws its own).
+    virtual QImage NickIkonu(int ikonNo) const { return QImage(); }
+    // The become-a-member screen.
+    virtual void SuperOlunGoster() {}
 };
 
 // The in-room screens of other parts of the client.

@@ -1,7 +1,11 @@
 #include "room/OdaTarafi.h"
 
+#include "room/OdaDiyaloglari.h"
 #include "room/RoomLog.h"
+#include "room/frEnYuksekPuanlar.h"
+#include "room/frOfflineMesajBasliklari.h"
 #include "room/frOdaDegistirOdaListesi.h"
+#include "room/frPuanAraliklari.h"
 #include "room/frOdaSunucuDegistirKapat.h"
 #include "room/frPencereTamam.h"
 #include "room/frTabAnaOdaIci.h"
@@ -26,9 +30,10 @@ void TOdaEksikEkranlar::eksik(const char *ekran)
 
 void TOdaEksikEkranlar::NickimeTikladim(const QString &) { eksik("the statistics dialog"); }
 void TOdaEksikEkranlar::OzelMesajAc(const QString &, uint8_t) { eksik("the private conversation panel"); }
-void TOdaEksikEkranlar::PuanAraliklariGoster() { eksik("the score-band legend"); }
-void TOdaEksikEkranlar::SembollerGoster() { eksik("the symbols legend"); }
-void TOdaEksikEkranlar::IkonSecmeGoster() { eksik("the icon picker"); }
+// The legends and the icon picker are here.
+void TOdaEksikEkranlar::PuanAraliklariGoster() { PuanAraliklariniGoster(m_kabuk); }
+void TOdaEksikEkranlar::SembollerGoster() { SembolleriGoster(m_kabuk); }
+void TOdaEksikEkranlar::IkonSecmeGoster() { IkonSecmeEkraniniGoster(m_kabuk, m_odaEkrani); }
 void TOdaEksikEkranlar::KameraTest(const QString &) { eksik("the camera test"); }
 bool TOdaEksikEkranlar::MessengerAc(QWidget *)
 {
@@ -49,6 +54,8 @@ TOdaTarafi::TOdaTarafi(std::unique_ptr<IOdaKabuk> kabuk, std::unique_ptr<IOdaEkr
 {
     if (!m_ekranlar)
         m_ekranlar = std::make_unique<TOdaEksikEkranlar>(*m_kabuk);
+    if (auto *e = dynamic_cast<TOdaEksikEkranlar *>(m_ekranlar.get()))
+        e->m_odaEkrani = [this] { return m_oda.data(); };
 }
 
 TOdaTarafi::~TOdaTarafi()
@@ -86,7 +93,7 @@ QWidget *TOdaTarafi::eksikCerceve(const char *ekran)
 }
 
 QWidget *TOdaTarafi::OdaDegistirOdaListesiOlustur() { return new TfrOdaDegistirOdaListesi(*m_kabuk); }
-QWidget *TOdaTarafi::EnYuksekPuanlarOlustur(const QString &) { return eksikCerceve("the top lists"); }
+QWidget *TOdaTarafi::EnYuksekPuanlarOlustur(const QString &tur) { return new TfrEnYuksekPuanlar(*m_kabuk, tur); }
 
 QWidget *TOdaTarafi::ProfilOlustur(const TProfilBilgisi &, double &yukseklikOrani)
 {
@@ -97,15 +104,30 @@ QWidget *TOdaTarafi::ProfilOlustur(const TProfilBilgisi &, double &yukseklikOran
 void TOdaTarafi::ProfilResmiYukle(QWidget *, const TMemoryStream &) {}
 void TOdaTarafi::ProfilSonradanAyarla(QWidget *) {}
 
-QWidget *TOdaTarafi::OfflineMesajBasliklariOlustur(const TMesajListesi &)
+QWidget *TOdaTarafi::OfflineMesajBasliklariOlustur(const TMesajListesi &liste)
 {
-    return eksikCerceve("the offline messages");
+    auto *f = new TfrOfflineMesajBasliklari(*m_kabuk);
+    for (const TMesaj &m : liste)
+        f->Ekle(m);
+    return f;
 }
 
-QWidget *TOdaTarafi::OfflineMesajOkuOlustur(const QString &, const QString &, const QString &)
+QWidget *TOdaTarafi::OfflineMesajOkuOlustur(const QString &gonderen, const QString &tarih, const QString &mesaj)
 {
-    return eksikCerceve("the offline message reader");
+    return new TfrOfflineMesajOku(*m_kabuk, gonderen, tarih, mesaj);
 }
 
-QWidget *TOdaTarafi::ArkadasListemOlustur(const TMesajListesi &) { return eksikCerceve("the friend list"); }
-void TOdaTarafi::ArkadasListemNeZamanGirmisAc() {}
+QWidget *TOdaTarafi::ArkadasListemOlustur(const TMesajListesi &liste)
+{
+    auto *f = new TfrArkadasListem(*m_kabuk);
+    m_arkadasListem = f;
+    for (const TMesaj &m : liste)
+        f->Ekle(m.Kimden);
+    return f;
+}
+
+void TOdaTarafi::ArkadasListemNeZamanGirmisAc()
+{
+    if (m_arkadasListem)
+        m_arkadasListem->NeZamanGirmisAc();
+}

@@ -10,8 +10,10 @@
 
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
+class TfrArkadasListem;
 class TfrTabAnaOdaIci;
 
 // The in-room screens that this version does not have yet: each says so in a toast.
@@ -33,6 +35,9 @@ public:
 private:
     void eksik(const char *ekran);
     IOdaKabuk &m_kabuk;
+    // The room screen now, for the screens that touch it (set by the room side).
+    std::function<TfrTabAnaOdaIci *()> m_odaEkrani;
+    friend class TOdaTarafi;
 };
 
 class TOdaTarafi : public IOdaTarafi
@@ -64,4 +69,6 @@ private:
     std::unique_ptr<IOdaKabuk> m_kabuk;
     std::unique_ptr<IOdaEkranlari> m_ekranlar;
     QPointer<TfrTabAnaOdaIci> m_oda;
+    // The open friends dialog (none once it is gone).
+    QPointer<TfrArkadasListem> m_arkadasListem;
 };

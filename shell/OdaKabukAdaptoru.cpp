@@ -2,6 +2,7 @@
 
 #include "protocol/session/DMBaglantiIsleri.h"
 #include "shell/KabukArayuzleri.h"
+#include "shell/ResimOnbellegi.h"
 #include "shell/frOyunAltYapi.h"
 
 double TOdaKabukAdaptoru::XCarpanVer() const { return k.XCarpanVer(); }
@@ -83,3 +84,6 @@ void TOdaKabukAdaptoru::GirisEkraninaDon(bool offline)
 
 void TOdaKabukAdaptoru::MesajTabindaGoster(const QString &mesaj) { k.Navigasyon().MesajTabindaGoster(mesaj, false); }
 void TOdaKabukAdaptoru::UygulamayiKapat() { k.UygulamayiKapat(); }
+
+QImage TOdaKabukAdaptoru::NickIkonu(int ikonNo) const { return k.ResimOnbellegi().NickIkonu(ikonNo); }
+void TOdaKabukAdaptoru::SuperOlunGoster() { k.AmaclananEkranaGitTimer(ekrSuperOlun); }

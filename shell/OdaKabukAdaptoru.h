@@ -44,6 +44,8 @@ public:
     void GirisEkraninaDon(bool offline) override;
     void MesajTabindaGoster(const QString &mesaj) override;
     void UygulamayiKapat() override;
+    QImage NickIkonu(int ikonNo) const override;
+    void SuperOlunGoster() override;
 
 private:
     TfrOyunAltYapi &k;

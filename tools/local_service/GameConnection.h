@@ -56,6 +56,7 @@ public:
     bool guest = false;
     RoomUser user;            // the record others see
     int room = -1;            // the room entered, -1 for none
+    bool offlineCountTold = false; // the waiting offline messages were counted for this login
     QString updateNick;       // the member whose profile this connection may update
 
     // More buffered input than this ends the connection.

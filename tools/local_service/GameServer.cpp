@@ -426,6 +426,8 @@ void GameServer::onPacket(GameConnection &c, const QByteArray &p)
         handlePutOff(c, p);
         return;
     default:
+        if (handleLobby(c, p))
+            return;
         qCDebug(lcLocalService).noquote() << "Connection" << c.id() << "sent" << Qt::hex << kod << "which this service does not play";
         return;
     }
@@ -438,6 +440,8 @@ constexpr uint8_t kSocialSignUp = 0x0e;
 
 void GameServer::handleExtended(GameConnection &c, const QByteArray &p)
 {
+    if (handleLobbyExtended(c, p))
+        return;
     // The version and protocol-level reports need no answer. Quick play finds no table: there
     // are no tables here yet.
     if (p.size() >= 3 && uint8_t(p.at(1)) == 0 && uint8_t(p.at(2)) == code::kQuickPlay && !c.nick.isEmpty())
@@ -584,6 +588,7 @@ void GameServer::acceptLogin(GameConnection &c, RoomUser user, bool guest)
     qCInfo(lcLocalService).noquote() << "Game server" << m_name << "login of" << c.nick << (guest ? "(guest)" : "(member)");
     c.send(serverTimePacket(QDateTime::currentDateTime()));
     c.send(loginAcceptedPacket(c.nick, roomCaptions()));
+    lobbyLoggedIn(c);
     if (m_context.options().gameSilentAfterLogin) {
         qCInfo(lcLocalService).noquote() << "Game server" << m_name << "goes silent for" << c.nick;
         c.setMuted(true);
@@ -683,6 +688,7 @@ void GameServer::handleRoomEntry(GameConnection &c, const QByteArray &p)
     room.nicks.append(c.nick);
     toRoom(idx, userJoinedPacket(c.user), &c);
     qCInfo(lcLocalService).noquote() << c.nick << "entered" << room.name;
+    lobbyRoomEntered(c);
 }
 
 void GameServer::handlePublicMessage(GameConnection &c, const QByteArray &p)

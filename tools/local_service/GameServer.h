@@ -154,6 +154,16 @@ private:
     bool leaveTableIn(int room, const QString &nick);
     // The table packet a person's nick-list entry needs.
     QByteArray entryOf(int room, const RoomUser &u);
+    // The lobby's requests (GameServerLobby.cpp): top lists, friends, offline messages, last
+    // logins, the own icon and the extra-points conversion. False when the code is not one of
+    // them.
+    bool handleLobby(GameConnection &c, const QByteArray &p);
+    bool handleLobbyExtended(GameConnection &c, const QByteArray &p);
+    // After a login and a room entry: the login time, the count of waiting offline messages.
+    void lobbyLoggedIn(GameConnection &c);
+    void lobbyRoomEntered(GameConnection &c);
+    // Everyone this server knows: clients, generated members and scripted users.
+    std::vector<const RoomUser *> everyone() const;
 
     void acceptLogin(GameConnection &c, RoomUser user, bool guest);
     void logout(GameConnection &c);

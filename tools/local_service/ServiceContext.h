@@ -7,6 +7,7 @@
 // Owned by the LocalService; used on its thread.
 
 #include "tools/local_service/Accounts.h"
+#include "tools/local_service/LobbyStore.h"
 #include "tools/local_service/Scheduler.h"
 #include "tools/local_service/ServiceOptions.h"
 
@@ -30,6 +31,8 @@ public:
     Scheduler &scheduler() { return m_scheduler; }
     Accounts &accounts() { return m_accounts; }
     Mailbox &mailbox() { return m_mailbox; }
+    // Friend lists, offline messages and last logins of every server.
+    LobbyStore &lobby() { return m_lobby; }
 
     // A free guest nick: the wanted one when it has the guest form and nobody uses it, else a
     // new one (M and four digits).
@@ -60,6 +63,7 @@ private:
     Mailbox &m_mailbox;
     std::mt19937_64 m_random;
     QHash<QString, QPointer<GameConnection>> m_online;
+    LobbyStore m_lobby;
 };
 
 } // namespace localsvc

@@ -33,6 +33,11 @@ std::function<QImage(const ShotContext &)> masa(OnlineTableShot k)
     return [k](const ShotContext &c) { return renderOnlineTable(c, k); };
 }
 
+std::function<QImage(const ShotContext &)> roomDialog(RoomDialogKind k)
+{
+    return [k](const ShotContext &c) { return renderRoomDialog(c, k); };
+}
+
 const QSize kForm(800, 480);
 
 } // namespace
@@ -72,6 +77,19 @@ const std::vector<Shot> &allShots()
         {QStringLiteral("room_complaints"), kForm, &renderRoomComplaints},
         {QStringLiteral("room_exit_menu"), kForm, [](const ShotContext &c) { return renderRoomExitMenu(c, 1); }},
         {QStringLiteral("room_change_menu"), kForm, [](const ShotContext &c) { return renderRoomExitMenu(c, 2); }},
+        // The room's lobby dialogs (RoomDialogShots.cpp).
+        {QStringLiteral("room_dialog_rankings"), kForm, roomDialog(RoomDialogKind::Rankings)},
+        {QStringLiteral("room_dialog_most_popular"), kForm, roomDialog(RoomDialogKind::MostPopular)},
+        {QStringLiteral("room_dialog_room_change"), kForm, roomDialog(RoomDialogKind::RoomChange)},
+        {QStringLiteral("room_dialog_extra_points"), kForm, roomDialog(RoomDialogKind::ExtraPoints)},
+        {QStringLiteral("room_dialog_score_bands"), kForm, roomDialog(RoomDialogKind::ScoreBands)},
+        {QStringLiteral("room_dialog_symbols"), kForm, roomDialog(RoomDialogKind::Symbols)},
+        {QStringLiteral("room_dialog_offline_headers"), kForm, roomDialog(RoomDialogKind::OfflineHeaders)},
+        {QStringLiteral("room_dialog_offline_read"), kForm, roomDialog(RoomDialogKind::OfflineRead)},
+        {QStringLiteral("room_dialog_friends"), kForm, roomDialog(RoomDialogKind::Friends)},
+        {QStringLiteral("room_dialog_offline_compose"), kForm, roomDialog(RoomDialogKind::OfflineCompose)},
+        {QStringLiteral("room_dialog_icon_picker"), kForm, roomDialog(RoomDialogKind::IconPickerMember)},
+        {QStringLiteral("room_dialog_icon_picker_22"), kForm, roomDialog(RoomDialogKind::IconPickerGuestMember)},
         // Sign-up, membership and promotional screens (UyelikShots.cpp).
         {QStringLiteral("signup_new"), kForm, &renderSignUpNew},
         {QStringLiteral("signup_update"), kForm, &renderSignUpUpdate},

@@ -1,0 +1,66 @@
+// The local service's store of the lobby: friend lists with their cap, offline messages left,
+// counted and taken (a time read back through the wire's rounding still matches), the caps of a
+// mailbox and of one sender, and a message to a nick that is not a member.
+
+#include "tools/local_service/LobbyStore.h"
+
+#include <QDateTime>
+
+#include <gtest/gtest.h>
+
+using localsvc::LobbyStore;
+
+TEST(LobiDeposu, FriendsAreKeptUpperCasedAndCapped)
+{
+    LobbyStore s;
+    EXPECT_EQ(s.addFriend(QStringLiteral("deneme"), QStringLiteral(" ayse ")), 0);
+    EXPECT_EQ(s.addFriend(QStringLiteral("DENEME"), QStringLiteral("AYSE")), 1);
+    EXPECT_EQ(s.friendsOf(QStringLiteral("Deneme")), QStringList{QStringLiteral("AYSE")});
+    for (int i = 1; i < LobbyStore::kMaxFriends; ++i)
+        ASSERT_EQ(s.addFriend(QStringLiteral("DENEME"), QStringLiteral("UYE%1").arg(i)), 0);
+    EXPECT_EQ(s.addFriend(QStringLiteral("DENEME"), QStringLiteral("FAZLA")), 2);
+    s.removeFriend(QStringLiteral("deneme"), QStringLiteral("ayse"));
+    EXPECT_FALSE(s.friendsOf(QStringLiteral("DENEME")).contains(QStringLiteral("AYSE")));
+}
+
+TEST(LobiDeposu, OfflineMessagesLeftCountedAndTaken)
+{
+    LobbyStore s;
+    const QDateTime t(QDate(2026, 12, 14), QTime(20, 15, 30, 123));
+    EXPECT_EQ(s.leave(QStringLiteral("DENEME"), QStringLiteral("YOK"), QStringLiteral("x"), false, t),
+              LobbyStore::SendResult::NoSuchNick);
+    EXPECT_EQ(s.leave(QStringLiteral("deneme"), QStringLiteral("ayse"), QString(300, QLatin1Char('a')), true, t),
+              LobbyStore::SendResult::Stored);
+    EXPECT_EQ(s.leave(QStringLiteral("DENEME"), QStringLiteral("AYSE"), QStringLiteral("ikinci"), true, t),
+              LobbyStore::SendResult::Stored);
+    const QList<localsvc::OfflineMessage> l = s.waiting(QStringLiteral("AYSE"));
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_EQ(l[0].text.size(), 255);
+    EXPECT_NE(l[0].when, l[1].when); // same sender, same millisecond: kept apart
+    // A time that went through whole milliseconds on the way back still finds its message.
+    const double geri = l[1].when + 0.4 / 86400000.0;
+    const std::optional<localsvc::OfflineMessage> m = s.take(QStringLiteral("AYSE"), QStringLiteral("deneme"), geri);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->text, QStringLiteral("ikinci"));
+    EXPECT_FALSE(s.take(QStringLiteral("AYSE"), QStringLiteral("DENEME"), geri));
+    EXPECT_EQ(s.waiting(QStringLiteral("AYSE")).size(), 1);
+}
+
+TEST(LobiDeposu, AFullBoxAndASenderWithTooManyAreRefused)
+{
+    LobbyStore s;
+    const QDateTime t = QDateTime::currentDateTime();
+    for (int i = 0; i < LobbyStore::kMaxWaiting; ++i)
+        ASSERT_EQ(s.leave(QStringLiteral("UYE%1").arg(i), QStringLiteral("AYSE"), QStringLiteral("m"), true, t),
+                  LobbyStore::SendResult::Stored);
+    EXPECT_EQ(s.leave(QStringLiteral("DENEME"), QStringLiteral("AYSE"), QStringLiteral("m"), true, t),
+              LobbyStore::SendResult::BoxFull);
+    for (int i = 0; i < LobbyStore::kMaxLeftBySender; ++i)
+        ASSERT_EQ(s.leave(QStringLiteral("DENEME"), QStringLiteral("ALICI%1").arg(i % 10), QStringLiteral("m"), true,
+                          t.addMSecs(i)),
+                  LobbyStore::SendResult::Stored)
+                << i;
+    EXPECT_EQ(s.leave(QStringLiteral("DENEME"), QStringLiteral("MEHMET"), QStringLiteral("m"), true, t),
+              LobbyStore::SendResult::TooMany);
+    EXPECT_EQ(LobbyStore::wireTime(QDateTime(QDate(1899, 12, 31), QTime(12, 0))), 1.5);
+}
