@@ -77,6 +77,8 @@ public:
     virtual void MesajTabindaGoster(const QString &mesaj) = 0;
     // Closes the program through the shell's closing path.
     virtual void UygulamayiKapat() = 0;
+    // The remote settings say the client awaits store approval (the delete-my-account offers).
+    virtual bool UygulamaOnaybekliyor() const { return false; }
 };
 
 // The in-room screens of other parts of the client.

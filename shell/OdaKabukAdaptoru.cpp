@@ -83,3 +83,5 @@ void TOdaKabukAdaptoru::GirisEkraninaDon(bool offline)
 
 void TOdaKabukAdaptoru::MesajTabindaGoster(const QString &mesaj) { k.Navigasyon().MesajTabindaGoster(mesaj, false); }
 void TOdaKabukAdaptoru::UygulamayiKapat() { k.UygulamayiKapat(); }
+
+bool TOdaKabukAdaptoru::UygulamaOnaybekliyor() const { return k.WebdenAyar.UygulamaOnaybekliyor; }

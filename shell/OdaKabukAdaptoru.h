@@ -44,6 +44,7 @@ public:
     void GirisEkraninaDon(bool offline) override;
     void MesajTabindaGoster(const QString &mesaj) override;
     void UygulamayiKapat() override;
+    bool UygulamaOnaybekliyor() const override;
 
 private:
     TfrOyunAltYapi &k;

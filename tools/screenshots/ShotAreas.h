@@ -68,4 +68,10 @@ QImage renderRoomGeneralChatColours(const ShotContext &ctx);
 QImage renderRoomComplaints(const ShotContext &ctx);
 QImage renderRoomExitMenu(const ShotContext &ctx, uint8_t tur);
 
+// Private conversations, profile and statistics (PrivateShots.cpp).
+QImage renderPrivatePanels(const ShotContext &ctx);
+QImage renderPrivateRefusedAndLeft(const ShotContext &ctx);
+QImage renderPrivateLeft(const ShotContext &ctx);
+QImage renderProfile(const ShotContext &ctx, bool own);
+QImage renderStatistics(const ShotContext &ctx, bool own);
 } // namespace screenshots

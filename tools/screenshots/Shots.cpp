@@ -46,6 +46,14 @@ const std::vector<Shot> &allShots()
         {QStringLiteral("room_complaints"), kForm, &renderRoomComplaints},
         {QStringLiteral("room_exit_menu"), kForm, [](const ShotContext &c) { return renderRoomExitMenu(c, 1); }},
         {QStringLiteral("room_change_menu"), kForm, [](const ShotContext &c) { return renderRoomExitMenu(c, 2); }},
+        // Private conversations, profile and statistics (PrivateShots.cpp).
+        {QStringLiteral("private_panels"), kForm, &renderPrivatePanels},
+        {QStringLiteral("private_refused"), kForm, &renderPrivateRefusedAndLeft},
+        {QStringLiteral("private_left"), kForm, &renderPrivateLeft},
+        {QStringLiteral("private_profile_other"), kForm, [](const ShotContext &c) { return renderProfile(c, false); }},
+        {QStringLiteral("private_profile_own"), kForm, [](const ShotContext &c) { return renderProfile(c, true); }},
+        {QStringLiteral("private_statistics_other"), kForm, [](const ShotContext &c) { return renderStatistics(c, false); }},
+        {QStringLiteral("private_statistics_own"), kForm, [](const ShotContext &c) { return renderStatistics(c, true); }},
         // Sign-up, membership and promotional screens (UyelikShots.cpp).
         {QStringLiteral("signup_new"), kForm, &renderSignUpNew},
         {QStringLiteral("signup_update"), kForm, &renderSignUpUpdate},
