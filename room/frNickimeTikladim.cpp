@@ -91,8 +91,9 @@ TfrNickimeTikladim::TfrNickimeTikladim(IOdaKabuk &altYapi, const QString &Nick, 
                 const int32_t oKaz = AltYapi.DosyadanOkuInt(b, QStringLiteral("kazanilan"), 0);
                 const int32_t oKac = AltYapi.DosyadanOkuInt(b, QStringLiteral("kacilan"), 0);
                 satir(QStringLiteral("Offline ") + GetUiText(286), QString::number(oPuan));
-                satir(QStringLiteral("Offline O/K/K"),
-                      QStringLiteral("%1 / %2 / %3").arg(std::max(0, oOyn)).arg(std::max(0, oKaz)).arg(std::max(0, oKac)));
+                satir(QStringLiteral("Offline Oynanan"), QString::number(std::max(0, oOyn)));
+                satir(QStringLiteral("Offline Kaz. / Kaç."),
+                      QStringLiteral("%1 / %2").arg(std::max(0, oKaz)).arg(std::max(0, oKac)));
             }
         }
         if (!m_chat) {
@@ -169,7 +170,7 @@ QSize TfrNickimeTikladim::DialogBoyutu() const
     const int w = std::max(RoundToInt(200 * xcarpan), 220);
     double h = m_ekstraPuanVar ? 260 : 200;
     if (m_offlineKayitVar)
-        h += 60;
+        h += 90;
     return QSize(w, RoundToInt(h * ycarpan));
 }
 

@@ -12,6 +12,7 @@
 #include "room/frOzellerTabYonetici.h"
 #include "room/frProfil.h"
 #include "ui/controls/MyEdit.h"
+#include "ui/controls/frTabBaslik.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -108,9 +109,7 @@ QImage renderPrivateRefusedAndLeft(const ShotContext &ctx)
     odaortami::Bytes r{0xA3, 1};
     odaortami::putStr(r, S("ÇAĞLA1"));
     o.ver(r);
-    o.ver(odaortami::ayrildiPaketi(S("Ayşe0")));
-    o.oda->KisiAyrildiOzelKapat(S("Ayşe0"));
-    o.oda->Ozeller()->HandlePrivatePanelTabSelected(S("ÇAĞLA1"));
+    o.oda->OzelPaneller()->YazmaIzinIsleriAyarla(S("ÇAĞLA1")); // as the event sink does on event 22
     o.oda->Ozeller()->Basliklar()->BuBaslikVarMi(S("ÇAĞLA1"), 1);
     return cek(ctx, o);
 }

@@ -255,11 +255,12 @@ TEST_F(OzelPanelTest, StatisticsOfAnotherPlayerAndOfOneself)
     EXPECT_EQ(s.value(0), S("Puan :  4242"));
     EXPECT_EQ(s.value(4), S("Ekstra Puan :  9"));
     EXPECT_EQ(s.value(5), S("Offline Puan :  1033"));
-    EXPECT_EQ(s.value(6), S("Offline O/K/K :  7 / 4 / 1"));
+    EXPECT_EQ(s.value(6), S("Offline Oynanan :  7"));
+    EXPECT_EQ(s.value(7), S("Offline Kaz. / Kaç. :  4 / 1"));
     ASSERT_TRUE(f->BProfilim);
     EXPECT_EQ(f->BProfilim->GetMyText(), S("Profilim"));
     EXPECT_TRUE(f->BProfilim->GetEnabled());
-    EXPECT_EQ(f->DialogBoyutu().height(), RoundToInt(320 * o->kabuk.yc));
+    EXPECT_EQ(f->DialogBoyutu().height(), RoundToInt(350 * o->kabuk.yc));
 }
 
 TProfilBilgisi profil(const QString &nick)

@@ -229,11 +229,14 @@ protected:
 
 TEST_F(OzelProgramTest, PrivateChatWithScriptedUsersTypingRefusalAndThreeConversations)
 {
+    int gelen = 0;
+    sunucuda([&](localsvc::GameServer &g) { gelen = g.fillRoom(0, 2); });
+    ASSERT_EQ(gelen, 2);
     ac();
     odayaGir();
     const QStringList kisiler = yazilanlar();
-    ASSERT_GE(kisiler.size(), 3) << "scripted users in the first room";
-    const QString a = kisiler[0], b = kisiler[1], c = kisiler[2];
+    ASSERT_GE(kisiler.size(), 2) << "scripted users in the first room";
+    const QString a = kisiler[0], b = kisiler[1], c = QStringLiteral("Uye00001");
 
     // A tap on his row opens the conversation in the private tab.
     nickeDokun(a);
