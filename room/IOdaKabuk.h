@@ -84,6 +84,8 @@ public:
     virtual QImage NickIkonu(int ikonNo) const { return QImage(); }
     // The become-a-member screen.
     virtual void SuperOlunGoster() {}
+    // The remote settings say the client awaits store approval (the delete-my-account offers).
+    virtual bool UygulamaOnaybekliyor() const { return false; }
 };
 
 // The in-room screens of other parts of the client.

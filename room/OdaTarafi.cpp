@@ -8,6 +8,7 @@
 #include "room/frPuanAraliklari.h"
 #include "room/frOdaSunucuDegistirKapat.h"
 #include "room/frPencereTamam.h"
+#include "room/frProfil.h"
 #include "room/frTabAnaOdaIci.h"
 #include "ui/base/DockLayout.h"
 #include "ui/base/LabelWidget.h"
@@ -95,14 +96,30 @@ QWidget *TOdaTarafi::eksikCerceve(const char *ekran)
 QWidget *TOdaTarafi::OdaDegistirOdaListesiOlustur() { return new TfrOdaDegistirOdaListesi(*m_kabuk); }
 QWidget *TOdaTarafi::EnYuksekPuanlarOlustur(const QString &tur) { return new TfrEnYuksekPuanlar(*m_kabuk, tur); }
 
-QWidget *TOdaTarafi::ProfilOlustur(const TProfilBilgisi &, double &yukseklikOrani)
+QWidget *TOdaTarafi::ProfilOlustur(const TProfilBilgisi &bilgi, double &yukseklikOrani)
 {
-    yukseklikOrani = 0.5;
-    return eksikCerceve("the profile dialog");
+    auto *f = new TfrProfil(*m_kabuk, bilgi);
+    yukseklikOrani = f->YukseklikOrani();
+    return f;
 }
 
-void TOdaTarafi::ProfilResmiYukle(QWidget *, const TMemoryStream &) {}
-void TOdaTarafi::ProfilSonradanAyarla(QWidget *) {}
+void TOdaTarafi::ProfilResmiYukle(QWidget *profil, const TMemoryStream &jpg)
+{
+    auto *f = qobject_cast<TfrProfil *>(profil);
+    if (!f || jpg.size() == 0)
+        return;
+    if (jpg.size() > size_t(TfrProfil::kEnBuyukResim)) {
+        qCWarning(lcRoom) << "a profile picture of" << jpg.size() << "bytes was not shown";
+        return;
+    }
+    f->ResimYukle(QByteArray(reinterpret_cast<const char *>(jpg.data()), qsizetype(jpg.size())));
+}
+
+void TOdaTarafi::ProfilSonradanAyarla(QWidget *profil)
+{
+    if (auto *f = qobject_cast<TfrProfil *>(profil))
+        f->SonradanAyarla();
+}
 
 QWidget *TOdaTarafi::OfflineMesajBasliklariOlustur(const TMesajListesi &liste)
 {

@@ -12,6 +12,9 @@
 #include "room/OdaIkonlari.h"
 #include "room/RoomLog.h"
 #include "room/frGenelMesaj.h"
+#include "room/frNickimeTikladim.h"
+#include "room/frOzelMesaj.h"
+#include "room/frOzellerTabYonetici.h"
 #include "room/frPencereTamam.h"
 #include "room/frSikayetler.h"
 #include "room/model/NickListesiModel.h"
@@ -130,6 +133,26 @@ TfrTabAnaOdaIci::TfrTabAnaOdaIci(IOdaKabuk &altYapi, IOdaEkranlari &ekranlar, QW
                                            ben->HandleRoomTabClick(indis);
                                    });
     DockLayout::place(frTabBaslik, LyAnaTabBasliklar, Align::Client);
+
+    // The private conversations' tab manager.
+    {
+        TOzelOdaBaglantisi b;
+        b.ozelMesajAc = [ben](const QString &nick, uint8_t tur) {
+            if (ben)
+                ben->OzelMesajAc(nick, tur);
+        };
+        b.ozelSekmesiniKaldir = [ben] {
+            if (ben)
+                ben->AnaTabBaslikCikartOrtak(3);
+        };
+        b.ozelSekmesiGorunuyor = [ben] { return ben && ben->AktifSanalTab() == 2; };
+        b.ozelKapali = [ben] { return ben && ben->OzelMesajEngel && ben->OzelMesajEngel->Checked; };
+        b.istatistikAc = [ben](const QString &nick) {
+            if (ben)
+                ben->NickimeTikladimOrtak(nick);
+        };
+        frOzeller = new TfrOzellerTabYonetici(SanalTablar[2], frAltYapi, std::move(b));
+    }
 
     // The room area hosts the game's tables area; this build's game supplies none yet, so the
     // nick list panel is what the room shows on entry.
@@ -614,6 +637,8 @@ void TfrTabAnaOdaIci::AnaTabBaslikCikartOrtak(int tekilindis)
 void TfrTabAnaOdaIci::HandleRoomTabClick(int id)
 {
     frAltYapi.KlavyeYokEtOrtak();
+    if (id != 3 && frOzeller && frOzeller->MesajGelenVarMi())
+        frTabBaslik->SetBaslikMesajGeldi(3, true);
     switch (id) {
     case 1:
         ShowRoomVirtualTab(0);
@@ -624,6 +649,10 @@ void TfrTabAnaOdaIci::HandleRoomTabClick(int id)
         yerlesimAyarla();
         break;
     case 3:
+        ShowRoomVirtualTab(2);
+        if (frOzeller)
+            frOzeller->EkrandakiYaziAlaniSonaKaydir();
+        break;
     case 4:
     case 5:
     case 6:
@@ -714,14 +743,43 @@ void TfrTabAnaOdaIci::GenelSatirGeldi(const QString &nick, const QString &yazi, 
         frTabBaslik->SetBaslikMesajGeldi(7, true);
 }
 
+IOzelPaneller *TfrTabAnaOdaIci::OzelPaneller() { return frOzeller; }
+
 void TfrTabAnaOdaIci::OzelMesajAc(const QString &nick, uint8_t seciliyap)
 {
-    m_ekranlar.OzelMesajAc(nick, seciliyap);
+    if (!frOzeller || nick.isEmpty())
+        return;
+    // The unread mark of the one other conversation survives the switch.
+    if (seciliyap == 1 && frTabBaslik->GetBaslikMesajGeldi(3) && frOzeller->PanelAdet() == 1
+        && frOzeller->Nickler().value(0) != nick)
+        frOzeller->BaslikIsaretle(frOzeller->Nickler().value(0));
+    AnaTabBaslikEkle(seciliyap, 3, GetUiText(328));
+    frOzeller->Ekle(nick, seciliyap);
 }
 
-void TfrTabAnaOdaIci::KisiAyrildiOzelKapat(const QString &) {}
-void TfrTabAnaOdaIci::OzelSekmeleriIsaretle(const QString &) {}
-void TfrTabAnaOdaIci::OzelMesajiBulMesajEkle(const QString &, const QString &, TAlphaColor, uint8_t, uint8_t) {}
+// A conversation whose nick left stays readable and says so (it closes from its own row).
+void TfrTabAnaOdaIci::KisiAyrildiOzelKapat(const QString &nick)
+{
+    if (frOzeller)
+        frOzeller->KisiAyrildi(nick);
+}
+
+void TfrTabAnaOdaIci::OzelSekmeleriIsaretle(const QString &nick)
+{
+    if (!frOzeller)
+        return;
+    if (m_aktifSanalTab != 2)
+        frTabBaslik->SetBaslikMesajGeldi(3, true);
+    if (frOzeller->EkrandakiFr() == nullptr || frOzeller->EkrandakiFr()->Nick() != nick)
+        frOzeller->BaslikIsaretle(nick);
+}
+
+void TfrTabAnaOdaIci::OzelMesajiBulMesajEkle(const QString &nick, const QString &yazi, TAlphaColor renk, uint8_t,
+                                             uint8_t isaret)
+{
+    if (frOzeller)
+        frOzeller->OzelMesajiBulMesajEkle(nick, yazi, renk, false, false, isaret);
+}
 
 void TfrTabAnaOdaIci::EnIyilerButonunuAc(int tur)
 {
@@ -802,6 +860,8 @@ bool TfrTabAnaOdaIci::DestroyOrtak(bool)
         delete m_nickListesi;
         m_nickListesi = nullptr;
     }
+    delete frOzeller;
+    frOzeller = nullptr;
     delete frGenelMesaj;
     frGenelMesaj = nullptr;
     delete frSikayetler;
@@ -1059,7 +1119,19 @@ void TfrTabAnaOdaIci::CikisaBasildiOrtak()
     frAltYapi.DegistirCikisMenusu(1);
 }
 
-void TfrTabAnaOdaIci::NickimeTikladimOrtak(const QString &nick) { m_ekranlar.NickimeTikladim(nick); }
+void TfrTabAnaOdaIci::NickimeTikladimOrtak(const QString &nick)
+{
+    TDmMyDialog *d = frAltYapi.MyDialog();
+    if (!d || nick.isEmpty())
+        return;
+    QPointer<TfrTabAnaOdaIci> ben(this);
+    auto *f = new TfrNickimeTikladim(frAltYapi, nick, false, [ben] {
+        if (ben)
+            ben->profilimOrtak();
+    });
+    const QSize boyut = f->DialogBoyutu();
+    d->MyFrameDialog(f, 20000, 0, true, 1, 0, boyut.width(), boyut.height());
+}
 
 void TfrTabAnaOdaIci::profilimOrtak()
 {

@@ -23,6 +23,7 @@
 class IOdaEkranlari;
 class IOdaKabuk;
 class TfrGenelMesaj;
+class TfrOzellerTabYonetici;
 class TfrSikayetler;
 class TfrTabBaslik;
 class TIsikliResim;
@@ -49,7 +50,7 @@ public:
 
     // ---- IOdaEkrani ----
     QWidget *Cerceve() override { return this; }
-    IOzelPaneller *OzelPaneller() override { return nullptr; }
+    IOzelPaneller *OzelPaneller() override;
     void KisiSayisiStrGuncelle(bool birEksigi) override;
     void ServerOdaBilgiStrGuncelle() override;
     void OzelKapaliTimerBaslat() override;
@@ -106,6 +107,7 @@ public:
     TIsikliResim *ResimDugmesi(const QString &ad) const;
     TfrGenelMesaj *GenelMesaj() const { return frGenelMesaj; }
     TfrSikayetler *Sikayetler() const { return frSikayetler; }
+    TfrOzellerTabYonetici *Ozeller() const { return frOzeller; }
     QString ServerOdaBilgiStr() const { return m_serverOdaBilgiStr; }
     bool BannerKayiyor() const { return kaydirtimer.isActive(); }
 
@@ -132,6 +134,8 @@ public:
     TYazismaAlani *BildirimlerYazismaAlani = nullptr;
     TfrGenelMesaj *frGenelMesaj = nullptr;
     TfrSikayetler *frSikayetler = nullptr;
+    // The private conversations (virtual tab 2); made with the screen, freed with it.
+    TfrOzellerTabYonetici *frOzeller = nullptr;
     QTimer kaydirtimer;
     QTimer OzelKapaliTimer;
     QString masadanAtilmaStr;

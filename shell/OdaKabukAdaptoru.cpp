@@ -87,3 +87,4 @@ void TOdaKabukAdaptoru::UygulamayiKapat() { k.UygulamayiKapat(); }
 
 QImage TOdaKabukAdaptoru::NickIkonu(int ikonNo) const { return k.ResimOnbellegi().NickIkonu(ikonNo); }
 void TOdaKabukAdaptoru::SuperOlunGoster() { k.AmaclananEkranaGitTimer(ekrSuperOlun); }
+bool TOdaKabukAdaptoru::UygulamaOnaybekliyor() const { return k.WebdenAyar.UygulamaOnaybekliyor; }

@@ -46,6 +46,7 @@ public:
     void UygulamayiKapat() override;
     QImage NickIkonu(int ikonNo) const override;
     void SuperOlunGoster() override;
+    bool UygulamaOnaybekliyor() const override;
 
 private:
     TfrOyunAltYapi &k;

@@ -425,6 +425,9 @@ void GameServer::onPacket(GameConnection &c, const QByteArray &p)
     case code::kPutOffTable:
         handlePutOff(c, p);
         return;
+    case code::kProfile:
+        handleProfileRequest(c, p);
+        return;
     default:
         if (handleLobby(c, p))
             return;
@@ -442,6 +445,10 @@ void GameServer::handleExtended(GameConnection &c, const QByteArray &p)
 {
     if (handleLobbyExtended(c, p))
         return;
+    if (p.size() >= 3 && uint8_t(p.at(1)) == 0 && uint8_t(p.at(2)) == code::kLike && !c.nick.isEmpty()) {
+        handleLike(c, p);
+        return;
+    }
     // The version and protocol-level reports need no answer. Quick play finds no table: there
     // are no tables here yet.
     if (p.size() >= 3 && uint8_t(p.at(1)) == 0 && uint8_t(p.at(2)) == code::kQuickPlay && !c.nick.isEmpty())
@@ -725,6 +732,9 @@ void GameServer::handleTypingState(GameConnection &c, const QByteArray &p)
     const QString s = r.text();
     if (!r.ok() || s.size() < 2)
         return;
+    m_typingSeen << s.left(1) + c.nick + QStringLiteral(" > ") + s.mid(1, 20);
+    while (m_typingSeen.size() > kTypingKept)
+        m_typingSeen.removeFirst();
     if (GameConnection *to = client(s.mid(1)); to && to != &c)
         to->send(PacketWriter(code::kTypingState).text(s.left(1) + c.nick).bytes());
 }
@@ -1019,6 +1029,96 @@ void GameServer::handlePutOff(GameConnection &c, const QByteArray &p)
         to->send(putOffTablePacket());
     else
         leaveTableIn(c.room, nick);
+}
+
+// ---- Private conversations and profiles ----
+
+void GameServer::scriptedTyping(const QString &from, const QString &to, bool typing) { typingTo(from, to, typing); }
+
+void GameServer::typingTo(const QString &from, const QString &to, bool typing)
+{
+    if (GameConnection *c = client(to))
+        c->send(PacketWriter(code::kTypingState).text(QString(QLatin1Char(typing ? '1' : '0')) + from).bytes());
+}
+
+bool GameServer::refusePrivate(const QString &nick, bool refuses)
+{
+    int room = -1;
+    for (size_t i = 0; i < m_rooms.size(); ++i)
+        if (m_rooms[i].nicks.contains(nick))
+            room = int(i);
+    if (room < 0)
+        return false;
+    if (GameConnection *c = client(nick))
+        c->user.flags = uint8_t(refuses ? (c->user.flags | 0x10) : (c->user.flags & ~0x10));
+    toRoom(room, privateRefusalPacket(nick, refuses));
+    return true;
+}
+
+bool GameServer::sendRaw(const QString &nick, const QByteArray &payload)
+{
+    GameConnection *c = client(nick);
+    if (!c || payload.isEmpty())
+        return false;
+    c->send(payload);
+    return true;
+}
+
+std::optional<ProfileAnswer> GameServer::profileOf(const QString &nick, const QString &asker) const
+{
+    const RoomUser *u = userOf(nick);
+    if (!u)
+        return std::nullopt;
+    ProfileAnswer a;
+    a.nick = u->nick;
+    const QString anahtar = u->nick.toUpper();
+    if (const Account *acc = m_context.accounts().find(u->nick)) {
+        a.gender = acc->gender;
+        a.age = acc->age;
+        a.city = acc->city;
+    } else {
+        // Scripted users and the crowd: a gender, an age and a city drawn from the nick.
+        static const char *const kSehirler[] = {"İstanbul", "Ankara", "İzmir", "Eskişehir", "Muğla", "Çanakkale"};
+        const size_t h = size_t(qHash(anahtar));
+        a.gender = uint8_t(h % 2);
+        a.age = uint8_t(18 + h % 40);
+        a.city = QString::fromUtf8(kSehirler[h % (sizeof(kSehirler) / sizeof(kSehirler[0]))]);
+    }
+    a.views = m_views.value(anahtar);
+    a.extraPoints = u->extraPoints;
+    a.likes = m_likes.value(anahtar).first;
+    a.dislikes = m_likes.value(anahtar).second;
+    a.liked = m_likedBy.value(asker.toUpper() + QLatin1Char(' ') + anahtar, 2);
+    return a;
+}
+
+void GameServer::handleProfileRequest(GameConnection &c, const QByteArray &p)
+{
+    PacketReader r(p);
+    const QString nick = r.text();
+    if (!r.ok())
+        return;
+    const RoomUser *u = userOf(nick);
+    if (u && u->nick.compare(c.nick, Qt::CaseInsensitive) != 0)
+        ++m_views[u->nick.toUpper()];
+    const std::optional<ProfileAnswer> a = profileOf(nick, c.nick);
+    c.send(profilePacket(a ? &*a : nullptr));
+}
+
+void GameServer::handleLike(GameConnection &c, const QByteArray &p)
+{
+    PacketReader r(p, 3);
+    const uint8_t deger = r.u8();
+    const QString nick = r.text();
+    if (!r.ok() || deger > 1 || !userOf(nick))
+        return;
+    const QString anahtar = c.nick.toUpper() + QLatin1Char(' ') + nick.toUpper();
+    if (m_likedBy.contains(anahtar))
+        return; // one like or dislike per asker and nick
+    m_likedBy.insert(anahtar, deger);
+    auto &sayac = m_likes[nick.toUpper()];
+    (deger == 1 ? sayac.first : sayac.second) += 1;
+    qCInfo(lcLocalService).noquote() << c.nick << (deger == 1 ? "likes" : "dislikes") << nick;
 }
 
 } // namespace localsvc

@@ -102,11 +102,25 @@ public:
     QStringList tableSeats(int room, uint8_t table) const;
     std::optional<TableOptions> tableOptions(int room, uint8_t table) const;
     QStringList tableWatchers(int room, uint8_t table) const;
+    // ---- Private conversations and profiles (on request) ----
+    // Someone present starts or stops refusing private messages (the room is told).
+    bool refusePrivate(const QString &nick, bool refuses);
+    // Someone present starts or stops typing a private line to a client.
+    void typingTo(const QString &from, const QString &to, bool typing);
+    // A packet as it is given, to a logged-in client (a test's malformed answer); false when none.
+    bool sendRaw(const QString &nick, const QByteArray &payload);
+    // The profile a nick's answer carries (null for a nick nobody has); likes given to a nick.
+    std::optional<ProfileAnswer> profileOf(const QString &nick, const QString &asker) const;
+    // The latest typing states clients sent ("1" or "0", the sender, " > ", the target).
+    QStringList typingSeen() const { return m_typingSeen; }
+    int likesOf(const QString &nick) const { return m_likes.value(nick.toUpper()).first; }
+    int dislikesOf(const QString &nick) const { return m_likes.value(nick.toUpper()).second; }
 
     // Scripted users leave this much room for the clients in every room.
     static constexpr int kRoomKeptForClients = 5;
     // More open connections than this are closed at once.
     static constexpr int kMaxConnections = 256;
+    static constexpr int kTypingKept = 64;
 
     // IScriptWorld
     int roomCount() const override { return int(m_rooms.size()); }
@@ -115,6 +129,7 @@ public:
     void scriptedLeaves(int room, const QString &nick) override;
     void scriptedSays(int room, const QString &nick, const QString &text, Argb colour) override;
     void scriptedWhispers(const QString &from, const QString &to, const QString &text) override;
+    void scriptedTyping(const QString &from, const QString &to, bool typing) override;
 
 private:
     struct Room
@@ -164,6 +179,8 @@ private:
     void lobbyRoomEntered(GameConnection &c);
     // Everyone this server knows: clients, generated members and scripted users.
     std::vector<const RoomUser *> everyone() const;
+    void handleProfileRequest(GameConnection &c, const QByteArray &p);
+    void handleLike(GameConnection &c, const QByteArray &p);
 
     void acceptLogin(GameConnection &c, RoomUser user, bool guest);
     void logout(GameConnection &c);
@@ -186,6 +203,11 @@ private:
     std::unique_ptr<ScriptedUsers> m_script;
     std::unique_ptr<CameraRelay> m_camera;
     int m_nextId = 1;
+    // Profiles: views per nick, likes and dislikes per nick, and who liked whom (upper case).
+    QHash<QString, int> m_views;
+    QHash<QString, std::pair<int, int>> m_likes;
+    QHash<QString, uint8_t> m_likedBy; // "ASKER NICK" -> 1 liked, 0 disliked
+    QStringList m_typingSeen;          // at most kTypingKept
 };
 
 } // namespace localsvc

@@ -152,4 +152,24 @@ QByteArray codeBytePacket(uint8_t c, uint8_t value)
     return w.bytes();
 }
 
+// ---- Profiles and the private-message refusal ----
+
+QByteArray profilePacket(const ProfileAnswer *a)
+{
+    PacketWriter w(code::kProfile);
+    if (!a)
+        return w.u8(0).bytes();
+    w.u8(1).text(a->nick).u8(a->gender).u8(a->age).text(a->city);
+    w.i32(a->views).i32(a->extraPoints).i32(a->likes).i32(a->dislikes).u8(a->liked);
+    w.i32(int32_t(a->picture.size()));
+    for (char c : a->picture)
+        w.u8(uint8_t(c));
+    return w.bytes();
+}
+
+QByteArray privateRefusalPacket(const QString &nick, bool refuses)
+{
+    return PacketWriter(code::kPrivateRefusal).u8(refuses ? 1 : 0).text(nick).bytes();
+}
+
 } // namespace localsvc

@@ -51,6 +51,10 @@ inline constexpr uint8_t kOtherRooms = 0x48;
 inline constexpr uint8_t kRoomNotice = 0xA6;
 inline constexpr uint8_t kKickedFromRoom = 0x44;
 inline constexpr uint8_t kSpectatorJoined = 0x0E;
+// Profiles, likes and the private-message refusal.
+inline constexpr uint8_t kProfile = 0x2E;
+inline constexpr uint8_t kPrivateRefusal = 0xA3;
+inline constexpr uint8_t kLike = 0x0A; // sub-code of the common extended family
 } // namespace code
 
 // A colour as 0xAARRGGBB; only red, green and blue travel.
@@ -107,6 +111,23 @@ QByteArray otherRoomsPacket(const QStringList &rooms);
 QByteArray serverTimePacket(const QDateTime &now);
 // 0xFA: first name, surname, nick, age, gender, city, e-mail, password.
 QByteArray registrationRecordPacket(const Account &a);
+// One nick's profile as the 0x2e answer carries it (101 Dedo: the newer protocol's fields).
+struct ProfileAnswer
+{
+    QString nick;
+    uint8_t gender = 0; // 1 female
+    uint8_t age = 0;
+    QString city;
+    int32_t views = 0, extraPoints = 0, likes = 0, dislikes = 0;
+    uint8_t liked = 2; // 1 liked, 0 disliked, other: neither
+    QByteArray picture;
+};
+// 0x2e: found 1, nick, gender, age, city, views, extra points, likes, dislikes, the asker's like,
+// the picture's length and bytes; found 0 alone for an unknown nick.
+QByteArray profilePacket(const ProfileAnswer *a);
+// 0xa3: the refusal flag (raw byte in 101 Dedo) and the nick.
+QByteArray privateRefusalPacket(const QString &nick, bool refuses);
+
 // A packet of a code and one byte.
 QByteArray codeBytePacket(uint8_t code, uint8_t value);
 

@@ -268,12 +268,17 @@ void ScriptedUsers::privateLineTo(const QString &nick, const QString &from)
         p.answerWaiting = true;
         const QString text = privateAnswers()[size_t(replyUniform(0, int(privateAnswers().size()) - 1))];
         const QString me = p.user.nick;
-        m_scheduler.after(replyUniform(m_timing.minReplyMs, m_timing.maxReplyMs), m_timerContext ? m_timerContext : this,
+        const int gecikme = replyUniform(m_timing.minReplyMs, m_timing.maxReplyMs);
+        QObject *baglam = m_timerContext ? m_timerContext : this;
+        // He types first (the typing notice), answers, and stops typing.
+        m_scheduler.after(gecikme / 2, baglam, [this, me, from] { m_world.scriptedTyping(me, from, true); });
+        m_scheduler.after(gecikme, baglam,
                           [this, me, from, text] {
                               for (Person &q : m_people)
                                   if (q.user.nick == me)
                                       q.answerWaiting = false;
                               m_world.scriptedWhispers(me, from, text);
+                              m_world.scriptedTyping(me, from, false);
                               record({ScriptStep::Kind::Whisper, me, -1, from + QStringLiteral(": ") + text});
                           });
         return;

@@ -46,6 +46,8 @@ public:
     virtual void scriptedLeaves(int room, const QString &nick) = 0;
     virtual void scriptedSays(int room, const QString &nick, const QString &text, Argb colour) = 0;
     virtual void scriptedWhispers(const QString &from, const QString &to, const QString &text) = 0;
+    // A scripted user starts (true) or stops typing a private line to someone.
+    virtual void scriptedTyping(const QString &, const QString &, bool) {}
 };
 
 struct ScriptStep

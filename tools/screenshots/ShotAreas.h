@@ -92,4 +92,10 @@ enum class RoomDialogKind { Rankings, MostPopular, RoomChange, ExtraPoints, Scor
                             OfflineRead, Friends, OfflineCompose, IconPickerMember, IconPickerGuestMember };
 QImage renderRoomDialog(const ShotContext &ctx, RoomDialogKind kind);
 
+// Private conversations, profile and statistics (PrivateShots.cpp).
+QImage renderPrivatePanels(const ShotContext &ctx);
+QImage renderPrivateRefusedAndLeft(const ShotContext &ctx);
+QImage renderPrivateLeft(const ShotContext &ctx);
+QImage renderProfile(const ShotContext &ctx, bool own);
+QImage renderStatistics(const ShotContext &ctx, bool own);
 } // namespace screenshots

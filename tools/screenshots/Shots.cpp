@@ -90,6 +90,14 @@ const std::vector<Shot> &allShots()
         {QStringLiteral("room_dialog_offline_compose"), kForm, roomDialog(RoomDialogKind::OfflineCompose)},
         {QStringLiteral("room_dialog_icon_picker"), kForm, roomDialog(RoomDialogKind::IconPickerMember)},
         {QStringLiteral("room_dialog_icon_picker_22"), kForm, roomDialog(RoomDialogKind::IconPickerGuestMember)},
+        // Private conversations, profile and statistics (PrivateShots.cpp).
+        {QStringLiteral("private_panels"), kForm, &renderPrivatePanels},
+        {QStringLiteral("private_refused"), kForm, &renderPrivateRefusedAndLeft},
+        {QStringLiteral("private_left"), kForm, &renderPrivateLeft},
+        {QStringLiteral("private_profile_other"), kForm, [](const ShotContext &c) { return renderProfile(c, false); }},
+        {QStringLiteral("private_profile_own"), kForm, [](const ShotContext &c) { return renderProfile(c, true); }},
+        {QStringLiteral("private_statistics_other"), kForm, [](const ShotContext &c) { return renderStatistics(c, false); }},
+        {QStringLiteral("private_statistics_own"), kForm, [](const ShotContext &c) { return renderStatistics(c, true); }},
         // Sign-up, membership and promotional screens (UyelikShots.cpp).
         {QStringLiteral("signup_new"), kForm, &renderSignUpNew},
         {QStringLiteral("signup_update"), kForm, &renderSignUpUpdate},

@@ -25,6 +25,10 @@
 #include "ui/controls/YazismaAlani.h"
 #include "ui/dialogs/DmMyDialog.h"
 #include "ui/dialogs/MyDialogFrame.h"
+#include "room/frNickimeTikladim.h"
+#include "room/frOzellerTabYonetici.h"
+#include "ui/base/LabelWidget.h"
+#include "ui/dialogs/MyDialogFrame.h"
 
 #include <QCollator>
 #include <QTest>
@@ -339,8 +343,15 @@ TEST_F(OdaEkraniTest, MenuCommandsDoWhatTheySay)
         int tag;
         QString beklenen; // the last entry of the shell's or the screens' log
     };
+    // The own statistics open in dialog layer 1.
+    for (int tag : {-1, -10}) {
+        menu(tag);
+        TMyDialogFrame *f = dialog->GetFrame(1, false);
+        ASSERT_TRUE(f && f->findChild<TfrNickimeTikladim *>()) << tag;
+        EXPECT_EQ(f->findChild<TfrNickimeTikladim *>()->LNick->text(), QStringLiteral("DENEME"));
+        dialog->frYokEt(1);
+    }
     const std::vector<Komut> komutlar{
-        {-1, QStringLiteral("istatistik DENEME")}, {-10, QStringLiteral("istatistik DENEME")},
         {-19, QStringLiteral("puanAraliklari")},  {-20, QStringLiteral("kamera ")},
         {-22, QStringLiteral("superlik")},        {-13, QStringLiteral("menu2")},
         {-26, QStringLiteral("messenger")},
@@ -402,9 +413,10 @@ TEST_F(OdaEkraniTest, LastSeenQuestionAndNoticeLines)
     oda->HandleLastSeenAnswer(QStringLiteral("NezamanGirdi"), true, QStringLiteral("  "));
     oda->HandleLastSeenAnswer(QStringLiteral("NezamanGirdi"), false, QStringLiteral("ali"));
     oda->OpenPrivateFromNotice(QStringLiteral("AL > selam"));
-    EXPECT_TRUE(ekranlar.log.isEmpty());
+    EXPECT_EQ(oda->Ozeller()->PanelAdet(), 0);
     oda->OpenPrivateFromNotice(QStringLiteral("ALİ > selam"));
-    EXPECT_EQ(ekranlar.log.value(0), S("ozel ALİ 1"));
+    EXPECT_EQ(oda->Ozeller()->Nickler(), QStringList{S("ALİ")});
+    EXPECT_EQ(oda->AktifSanalTab(), 2);
 }
 
 TEST_F(OdaEkraniTest, RoomAndServerChangeChecks)
@@ -494,7 +506,7 @@ TEST_F(OdaEkraniTest, GeneralChatColourPickerAndComplaintList)
     // A tapped line of someone else opens his private conversation; two-letter nicks do not.
     g->OpenPrivateChatFromGeneralLine(QStringLiteral("K0001 > merhaba"));
     g->OpenPrivateChatFromGeneralLine(QStringLiteral("AB > x"));
-    EXPECT_EQ(ekranlar.log, QStringList{QStringLiteral("ozel K0001 1")});
+    EXPECT_EQ(oda->Ozeller()->Nickler(), QStringList{QStringLiteral("K0001")});
     ekran("room_general_chat.png");
     // The complaint list: header and reported lines; tapping a line offers a kick or a ban.
     dmb->OpNom = 1;

@@ -1,0 +1,233 @@
+#include "room/frNickimeTikladim.h"
+
+#include "common/GameCatalogue.h"
+#include "common/Rounding.h"
+#include "common/UiTexts.h"
+#include "protocol/session/DMBaglantiIsleri.h"
+#include "room/IOdaKabuk.h"
+#include "room/NickListesi.h"
+#include "room/model/NickListesiModel.h"
+#include "ui/base/LabelWidget.h"
+#include "ui/base/RectWidget.h"
+#include "ui/base/TextMetrics.h"
+#include "ui/controls/MyButtonRect.h"
+#include "ui/dialogs/DmMyDialog.h"
+
+#include <QPointer>
+#include <QResizeEvent>
+
+#include <algorithm>
+
+bool &AccountDeletionRequested()
+{
+    static bool istendi = false;
+    return istendi;
+}
+
+namespace {
+constexpr ui::AlphaColor kLacivert = 0xFF000080;
+QString deger(const QString &s) { return QStringLiteral(":  ") + s; }
+} // namespace
+
+TfrNickimeTikladim::TfrNickimeTikladim(IOdaKabuk &altYapi, const QString &Nick, bool offline,
+                                       std::function<void()> profilim)
+    : QWidget(nullptr), AltYapi(altYapi), xcarpan(altYapi.XCarpanVer()), ycarpan(altYapi.YCarpanVer()),
+      m_profilim(std::move(profilim))
+{
+    setObjectName(QStringLiteral("frNickimeTikladim%1").arg(AltYapi.TekilIsimNumaraVer()));
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(QStringLiteral("#%1 { background: white; }").arg(objectName()));
+    const int font = CapFontSize(12 * ycarpan);
+    TDMBaglantiIsleri *dmb = AltYapi.Dmb();
+    const TOyunNo oyun = AltYapi.oyunNo();
+    m_chat = oyun == xxChat;
+    const bool ben = dmb && Nick == dmb->Nickim;
+    auto *model = dmb ? dynamic_cast<TNickListesiModel *>(dmb->NickListesi()) : nullptr;
+
+    LyUst = new ui::RectWidget(this);
+    LyUst->setObjectName(QStringLiteral("LyUst"));
+    LyUst->setFillEnabled(false);
+    i1 = new ui::RectWidget(LyUst);
+    i1->setObjectName(QStringLiteral("i1"));
+    i1->setStroke(ui::colors::Null, 0);
+    i1->setCornerRadius(3, 3);
+    LNick = new ui::LabelWidget(LyUst);
+    LNick->setObjectName(QStringLiteral("LNick"));
+    LNick->setFontSize(font);
+    LNick->setBold(true);
+    LNick->setElide(true);
+    LNick->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    bool bulundu = ben;
+    if (!m_chat) {
+        int32_t puan = 0;
+        uint32_t oynanan = 0, kazanilan = 0, kacilan = 0;
+        int32_t ekstra = 0;
+        if (ben) {
+            puan = dmb->Puanim;
+            oynanan = dmb->OynananSayim;
+            kazanilan = dmb->KazanilanSayim;
+            kacilan = dmb->KacilanSayim;
+            if (!offline && GameProtocolLevel(oyun) >= 2) {
+                m_ekstraPuanVar = true;
+                ekstra = dmb->OzelPuanim;
+            }
+        } else if (model) {
+            bulundu = model->OyunKisiBilgiVer(Nick, puan, oynanan, kazanilan, kacilan);
+        }
+        satir(GetUiText(286), QString::number(puan));
+        if (oyun != xxZezOzoruze) {
+            satir(GetUiText(290), QString::number(oynanan));
+            satir(GetUiText(291), QString::number(kazanilan));
+            satir(GetUiText(292), QString::number(kacilan));
+            if (m_ekstraPuanVar)
+                satir(GetUiText(558), QString::number(ekstra));
+            // The own record of the offline games, as the offline table keeps it.
+            if (ben && !offline && IsTableGame(oyun)) {
+                m_offlineKayitVar = true;
+                const QString b = QString::fromLatin1(offlinekayit::kBolum);
+                const int32_t oPuan = AltYapi.DosyadanOkuInt(b, QStringLiteral("puan"), offlinekayit::kIlkPuan);
+                const int32_t oOyn = AltYapi.DosyadanOkuInt(b, QStringLiteral("oynanan"), 0);
+                const int32_t oKaz = AltYapi.DosyadanOkuInt(b, QStringLiteral("kazanilan"), 0);
+                const int32_t oKac = AltYapi.DosyadanOkuInt(b, QStringLiteral("kacilan"), 0);
+                satir(QStringLiteral("Offline ") + GetUiText(286), QString::number(oPuan));
+                satir(QStringLiteral("Offline Oynanan"), QString::number(std::max(0, oOyn)));
+                satir(QStringLiteral("Offline Kaz. / Kaç."),
+                      QStringLiteral("%1 / %2").arg(std::max(0, oKaz)).arg(std::max(0, oKac)));
+            }
+        }
+        if (!m_chat) {
+            i1->setFillColor(NickPuanBandRengi(NickPuanBandi(oyun, Nick, puan)));
+        }
+    } else {
+        uint8_t cinsiyet = 0, yas = 0, kamera = 0;
+        QString sehir;
+        if (ben) {
+            cinsiyet = dmb->cinsiyetim;
+            yas = dmb->yasim;
+            sehir = dmb->sehrim;
+            kamera = dmb->KameramVarMi ? 1 : 0;
+        } else if (model) {
+            bulundu = model->ChatKisiBilgiVer(Nick, cinsiyet, yas, sehir, kamera);
+        }
+        satir(GetUiText(13), GetUiText(cinsiyet != 0 ? 15 : 14));
+        satir(GetUiText(16), QString::number(yas));
+        satir(GetUiText(17), sehir.left(40));
+        satir(GetUiText(111), GetUiText(kamera == 1 ? 105 : 106));
+        i1->hide();
+    }
+    // Someone who left: zeros, and the header says he is gone.
+    LNick->setText(bulundu ? Nick : Nick + QStringLiteral(" (") + GetUiText(117) + QLatin1Char(')'));
+
+    QPointer<TfrNickimeTikladim> benW(this);
+    if (m_ekstraPuanVar) {
+        BProfilim = new TMyButtonRect(GetUiText(306), QStringLiteral("BProfilim"), 0, TMyButtonRectTur::brtButton, this,
+                                      ui::Align::None, Qt::AlignCenter, CapFontSize(13 * ycarpan), 0, 0xFFF8F8F8,
+                                      0xFF36B8E8, 0xFFFFC038,
+                                      [benW](QObject *, int, const QString &) {
+                                          if (benW)
+                                              benW->BProfilimClick();
+                                      },
+                                      false, true, QString());
+        BProfilim->SetTextFontColor(kLacivert);
+        BProfilim->SetEnable(!(dmb && dmb->BenMisafirmiyim()));
+    }
+    recAlt = new ui::RectWidget(this);
+    recAlt->setObjectName(QStringLiteral("recAlt"));
+    recAlt->setFillColor(0xFF507ECA);
+    recAlt->setStroke(ui::colors::Null, 0);
+    BTamam = new TMyButtonRect(GetUiText(10), QStringLiteral("BTamam"), 0, TMyButtonRectTur::brtButton, recAlt,
+                               ui::Align::None, Qt::AlignCenter, CapFontSize(14 * ycarpan), 0, 0xFFF8F8F8, 0xFF36B8E8,
+                               0xFFFFC038,
+                               [benW](QObject *, int, const QString &) {
+                                   if (benW)
+                                       benW->BTamamClick();
+                               },
+                               false, true, QString());
+    BTamam->SetTextFontColor(ui::colors::Black);
+    resize(DialogBoyutu());
+    yerlesim();
+}
+
+void TfrNickimeTikladim::satir(const QString &baslik, const QString &d)
+{
+    TSatir s;
+    s.sol = new ui::LabelWidget(baslik, this);
+    s.sol->setObjectName(QStringLiteral("L%1Sol").arg(m_satirlar.size() + 1));
+    s.sag = new ui::LabelWidget(deger(d), this);
+    s.sag->setObjectName(QStringLiteral("L%1sag").arg(m_satirlar.size() + 1));
+    for (ui::LabelWidget *l : {s.sol, s.sag}) {
+        l->setFontSize(CapFontSize(12 * ycarpan));
+        l->setElide(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        l->setColor(ui::colors::Black);
+    }
+    m_satirlar.push_back(s);
+}
+
+QSize TfrNickimeTikladim::DialogBoyutu() const
+{
+    const int w = std::max(RoundToInt(200 * xcarpan), 220);
+    double h = m_ekstraPuanVar ? 260 : 200;
+    if (m_offlineKayitVar)
+        h += 90;
+    return QSize(w, RoundToInt(h * ycarpan));
+}
+
+QStringList TfrNickimeTikladim::Satirlar() const
+{
+    QStringList l;
+    for (const TSatir &s : m_satirlar)
+        l << s.sol->text() + QLatin1Char(' ') + s.sag->text();
+    return l;
+}
+
+void TfrNickimeTikladim::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    yerlesim();
+}
+
+void TfrNickimeTikladim::yerlesim()
+{
+    const int W = width(), H = height();
+    const int satirH = RoundToInt(30 * ycarpan);
+    const int sol = RoundToInt(15 * xcarpan);
+    const int altH = RoundToInt(38 * ycarpan);
+    LyUst->setGeometry(sol, 0, std::max(0, W - sol), satirH);
+    int nx = 0;
+    if (!i1->isHidden()) {
+        const int q = satirH / 4;
+        i1->setGeometry(0, q, satirH / 2, satirH - 2 * q);
+        nx = satirH / 2 + RoundToInt(4 * xcarpan);
+    }
+    LNick->setGeometry(nx, 0, std::max(0, LyUst->width() - nx), satirH);
+    const int solW = RoundToInt((m_chat ? 100 : 132) * xcarpan) - sol;
+    int y = satirH;
+    for (const TSatir &s : m_satirlar) {
+        s.sol->setGeometry(sol, y, std::max(0, solW), satirH);
+        s.sag->setGeometry(sol + solW, y, std::max(0, W - sol - solW - 2), satirH);
+        y += satirH;
+    }
+    if (BProfilim) {
+        BProfilim->setGeometry(sol, y + RoundToInt(2 * ycarpan), RoundToInt(53 * xcarpan) + RoundToInt(20 * xcarpan),
+                               satirH - RoundToInt(4 * ycarpan));
+    }
+    recAlt->setGeometry(0, H - altH, W, altH);
+    const int bw = RoundToInt(60 * xcarpan);
+    BTamam->setGeometry((W - bw) / 2, RoundToInt(ycarpan), bw, altH - 2 * RoundToInt(ycarpan));
+}
+
+void TfrNickimeTikladim::BTamamClick()
+{
+    if (TDmMyDialog *d = AltYapi.MyDialog())
+        d->frYokEtTimer(1);
+}
+
+void TfrNickimeTikladim::BProfilimClick()
+{
+    if (m_profilim)
+        m_profilim();
+    if (TDmMyDialog *d = AltYapi.MyDialog())
+        d->frYokEtTimer(1);
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+// The statistics dialog that opens when the user taps a nick, or his own nick, in the room. In a
+// game room: the score with its band colour and the games played, won and abandoned; for the
+// user himself, with the newer protocol, his extra points and a button to his own profile, and
+// the record of his offline games that the offline table keeps in the settings file. In a chat
+// room: gender, age, city and camera. A nick that is no longer in the room shows zeros and says
+// so in its header. A snapshot: built once per opening and hosted by the dialog module on
+// layer 1. Main thread only.
+
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class IOdaKabuk;
+class TMyButtonRect;
+namespace ui {
+class LabelWidget;
+class RectWidget;
+} // namespace ui
+
+// Set once the user confirmed the deletion of his account; the delete option is hidden for the
+// rest of the run (shared with the profile dialog).
+bool &AccountDeletionRequested();
+
+// Where the offline table keeps its record in the settings file, and its starting score.
+namespace offlinekayit {
+inline constexpr const char *kBolum = "offlineOyun";
+inline constexpr int32_t kIlkPuan = 1000;
+} // namespace offlinekayit
+
+class TfrNickimeTikladim : public QWidget
+{
+    Q_OBJECT
+public:
+    // profilim: opens the user's own profile (the room screen's profilimOrtak).
+    TfrNickimeTikladim(IOdaKabuk &AltYapi, const QString &Nick, bool offline, std::function<void()> profilim);
+
+    // The row count and the size the host gives the dialog (width, height in pixels).
+    bool ekstraPuanVar() const { return m_ekstraPuanVar; }
+    bool offlineKayitVar() const { return m_offlineKayitVar; }
+    QSize DialogBoyutu() const;
+    // The caption and value texts of the visible rows, top to bottom.
+    QStringList Satirlar() const;
+
+    void BTamamClick();
+    void BProfilimClick();
+
+    ui::LabelWidget *LNick = nullptr;
+    ui::RectWidget *i1 = nullptr;
+    TMyButtonRect *BTamam = nullptr;
+    TMyButtonRect *BProfilim = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    struct TSatir
+    {
+        ui::LabelWidget *sol = nullptr;
+        ui::LabelWidget *sag = nullptr;
+    };
+    void satir(const QString &baslik, const QString &deger);
+    void yerlesim();
+
+    IOdaKabuk &AltYapi;
+    double xcarpan, ycarpan;
+    bool m_ekstraPuanVar = false;
+    bool m_offlineKayitVar = false;
+    bool m_chat = false;
+    std::function<void()> m_profilim;
+    ui::RectWidget *LyUst = nullptr;
+    ui::RectWidget *recAlt = nullptr;
+    std::vector<TSatir> m_satirlar;
+};

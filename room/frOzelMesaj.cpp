@@ -1,0 +1,753 @@
+#include "room/frOzelMesaj.h"
+
+#include "common/AsciiText.h"
+#include "common/GameCatalogue.h"
+#include "common/Rounding.h"
+#include "common/UiTexts.h"
+#include "protocol/session/DMBaglantiIsleri.h"
+#include "protocol/session/requests/ExtendedRequests.h"
+#include "protocol/session/requests/LobbyRequests.h"
+#include "protocol/session/requests/RoomRequests.h"
+#include "protocol/session/requests/TableRequests.h"
+#include "room/IOdaKabuk.h"
+#include "room/OdaIkonlari.h"
+#include "room/RoomLog.h"
+#include "room/frOzellerTabYonetici.h"
+#include "room/frRenkSecim.h"
+#include "room/model/NickListesiModel.h"
+#include "tables/IAltYapiKabuk.h"
+#include "ui/base/DockLayout.h"
+#include "ui/base/ImageWidget.h"
+#include "ui/base/LabelWidget.h"
+#include "ui/base/RectWidget.h"
+#include "ui/base/TextMetrics.h"
+#include "ui/controls/MyButtonRect.h"
+#include "ui/controls/MyEdit.h"
+#include "ui/controls/MyVertScrollBox.h"
+#include "ui/controls/YazismaAlani.h"
+#include "ui/dialogs/DmMyDialog.h"
+
+#include <QKeyEvent>
+
+using ui::Align;
+using ui::DockLayout;
+
+namespace {
+constexpr ui::AlphaColor kPanel = 0xFFF8F8F8;
+constexpr ui::AlphaColor kBasili = 0xFF36B8E8;
+constexpr ui::AlphaColor kMesajGeldi = 0xFFFFC038;
+constexpr ui::AlphaColor kMavi = 0xFF0000FF;
+constexpr ui::AlphaColor kKirmizi = 0xFFFF0000;
+constexpr ui::AlphaColor kSiyah = 0xFF000000;
+// A line from the network is cut here before it is laid out.
+constexpr int kEnUzunSatir = 1000;
+const QString kRenkBolumu = QStringLiteral("Renkler");
+const QString kRenkAnahtari = QStringLiteral("Ozel");
+} // namespace
+
+// ---------------------------------------------------------------- creation
+
+TfrOzelMesaj::TfrOzelMesaj(QWidget *zemin, IOdaKabuk &altYapi, TfrOzellerTabYonetici *yonetici, const QString &Nick,
+                           int ikonNo, ui::Clock &clock)
+    : QWidget(zemin), AltYapi(altYapi), ozeltabYonetici(yonetici), m_nick(Nick), xcarpan(altYapi.XCarpanVer()),
+      ycarpan(altYapi.YCarpanVer()), menuButonH(36 * altYapi.YCarpanVer()), m_clock(clock)
+{
+    setObjectName(QStringLiteral("frOzel%1").arg(AltYapi.TekilIsimNumaraVer()));
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(QStringLiteral("#%1 { background: #DDE6EC; }").arg(objectName()));
+    QPointer<TfrOzelMesaj> ben(this);
+
+    // Right column: the close row above the action rows.
+    LySag = new QWidget(this);
+    LySag->resize(RoundToInt(160 * xcarpan), 10);
+    DockLayout::place(LySag, this, Align::Right);
+    auto *LyKapat = new QWidget(LySag);
+    LyKapat->resize(10, RoundToInt(menuButonH));
+    DockLayout::place(LyKapat, LySag, Align::Top);
+    Lb = new TMyVertScrollBox(LySag);
+    Lb->SetYCarpan(ycarpan);
+    DockLayout::place(Lb, LySag, Align::Client);
+
+    // Left: header, edit row, status line, transcript.
+    LySol = new QWidget(this);
+    DockLayout::place(LySol, this, Align::Client);
+    auto *RecNickBilgi = new ui::RectWidget(LySol);
+    RecNickBilgi->setObjectName(QStringLiteral("RecNickBilgi"));
+    RecNickBilgi->setFillColor(kPanel);
+    RecNickBilgi->setStroke(ui::colors::Null, 0);
+    RecNickBilgi->resize(10, RoundToInt(menuButonH));
+    DockLayout::place(RecNickBilgi, LySol, Align::Top);
+    iIkon = new ui::ImageWidget(RecNickBilgi);
+    iIkon->setObjectName(QStringLiteral("iIkon"));
+    iIkon->resize(RoundToInt(menuButonH), RoundToInt(menuButonH));
+    DockLayout::place(iIkon, RecNickBilgi, Align::Left, QMarginsF(4 * xcarpan, 0, 0, 0));
+    LNickBilgi = new ui::LabelWidget(RecNickBilgi);
+    LNickBilgi->setObjectName(QStringLiteral("LNickBilgi"));
+    LNickBilgi->setText(m_nick);
+    LNickBilgi->setFontSize(CapFontSize(12 * ycarpan));
+    LNickBilgi->setAlignment(Qt::AlignCenter);
+    DockLayout::place(LNickBilgi, RecNickBilgi, Align::Client);
+    IkonYukle(ikonNo);
+
+    auto *LyMesajYaz = new QWidget(LySol);
+    LyMesajYaz->resize(10, RoundToInt(menuButonH));
+    DockLayout::place(LyMesajYaz, LySol, Align::Bottom);
+    auto *Reciletiyaziyor = new ui::RectWidget(LySol);
+    Reciletiyaziyor->setObjectName(QStringLiteral("Reciletiyaziyor"));
+    Reciletiyaziyor->setFillColor(kPanel);
+    Reciletiyaziyor->setStroke(ui::colors::Null, 0);
+    Reciletiyaziyor->resize(10, RoundToInt(16 * ycarpan));
+    DockLayout::place(Reciletiyaziyor, LySol, Align::Bottom);
+    Liletiyaziyor = new ui::LabelWidget(Reciletiyaziyor);
+    Liletiyaziyor->setObjectName(QStringLiteral("Liletiyaziyor"));
+    Liletiyaziyor->setWordWrap(false);
+    Liletiyaziyor->setElide(true);
+    Liletiyaziyor->setFontSize(RoundToInt(ycarpan * 9));
+    Liletiyaziyor->setText(QStringLiteral(" "));
+    DockLayout::place(Liletiyaziyor, Reciletiyaziyor, Align::Client, QMarginsF(4 * xcarpan, 0, 0, 0));
+
+    // The edit row: colour and send buttons on the right, the edit line.
+    const int kare = RoundToInt(menuButonH);
+    const bool renkli = UsesColouredMessages(AltYapi.oyunNo());
+    m_yazirengim = kSiyah;
+    if (renkli) {
+        m_yazirengim =
+                ui::AlphaColor(uint32_t(AltYapi.DosyadanOkuInt(kRenkBolumu, kRenkAnahtari, int32_t(kSiyah))));
+        iRRenk = new TMyButtonRect(false, QString(), QStringLiteral("iRRenk"), 0, TMyButtonRectTur::brtButton,
+                                   LyMesajYaz, Align::Right, Qt::AlignCenter, 10, 0, m_yazirengim, kBasili, kBasili,
+                                   [ben](QObject *, int, const QString &) {
+                                       if (ben)
+                                           ben->RenkSeciciAc();
+                                   },
+                                   false, true, QString());
+        iRRenk->resize(kare - RoundToInt(6 * ycarpan), kare);
+        iRRenk->setAccessibleName(QStringLiteral("Yazı rengi"));
+        DockLayout::setMargins(iRRenk, QMarginsF(3 * ycarpan, 3 * ycarpan, 3 * ycarpan, 3 * ycarpan));
+    }
+    iRGonder = new TIsikliResim(LyMesajYaz, QStringLiteral("iRGonder"), TMyButtonRectTur::brtButton, Align::Right,
+                                kPanel, kBasili, kBasili, 4 * ycarpan, 4 * ycarpan,
+                                [ben](const QString &, QObject *) {
+                                    if (ben)
+                                        ben->MesajGonder();
+                                },
+                                false, true, 0);
+    iRGonder->resize(kare, kare);
+    iRGonder->setAccessibleName(QStringLiteral("Gönder"));
+    iRGonder->image->setImage(OdaIkonu(QStringLiteral("gonder"), kare * 2));
+    EMesaj = new TMyEdit(LyMesajYaz, Align::Client, true, QString(), kEnFazlaKarakter, RoundToInt(ycarpan * 16));
+    DockLayout::setMargins(EMesaj, QMarginsF(0, 0, xcarpan, 0));
+    QPalette p = EMesaj->palette();
+    p.setColor(QPalette::Text, QColor::fromRgba(m_yazirengim));
+    EMesaj->setPalette(p);
+    EMesaj->installEventFilter(this);
+    EMesaj->setAccessibleName(GetUiText(309));
+
+    auto *LyMesajlar = new QWidget(LySol);
+    DockLayout::place(LyMesajlar, LySol, Align::Client);
+    YazismaAlani = new TYazismaAlani(LyMesajlar, nullptr, xcarpan, ycarpan, nullptr, kEnFazlaSatir, true);
+    DockLayout::place(YazismaAlani, LyMesajlar, Align::Client, QMarginsF(4 * xcarpan, 2 * ycarpan, 2 * xcarpan, 2 * ycarpan));
+
+    // Close row and action rows.
+    MyBKapat = new TMyButtonRect(GetUiText(319), QStringLiteral("MyBROzelKapat"), tgKapat,
+                                 TMyButtonRectTur::brtListeElamani, LyKapat, Align::Client, Qt::AlignCenter,
+                                 CapFontSize(12 * ycarpan), 0, kPanel, kBasili, kMesajGeldi,
+                                 [ben](QObject *, int, const QString &) {
+                                     if (ben)
+                                         ben->HandlePrivatePanelMenuClick(tgKapat);
+                                 },
+                                 false, true, QString());
+    DockLayout::setMargins(MyBKapat, QMarginsF(2 * xcarpan, 2 * ycarpan, 2 * xcarpan, 2 * ycarpan));
+    m_satirlar[tgKapat] = MyBKapat;
+    BuildPrivatePanelRows();
+
+    // Timers: the typing poll runs from the start; the permission lock on demand.
+    MesajYaziyomuTimer = m_clock.createTimer(this);
+    MesajYaziyomuTimer->setHandler([this] { MesajYaziyomuTimerTimer(); });
+    MesajYaziyomuTimer->start(kYaziyorTikMs);
+    yazmaizintimer = m_clock.createTimer(this);
+    yazmaizintimer->setSingleShot(true);
+    yazmaizintimer->setHandler([this] { yazmaizintimerTimer(); });
+
+    if (zemin)
+        DockLayout::place(this, zemin, Align::Client);
+    YazmaIzinIsleriAyarla();
+}
+
+TfrOzelMesaj::~TfrOzelMesaj()
+{
+    MesajYaziyomuTimer->stop();
+    yazmaizintimer->stop();
+    if (m_yaziyorum && EMesaj->isEnabled() && !m_ayrildi)
+        if (TDMBaglantiIsleri *d = dmb())
+            iletiyazmaDurumuGonder(*d, 0, m_nick);
+}
+
+TDMBaglantiIsleri *TfrOzelMesaj::dmb() const { return AltYapi.Dmb(); }
+
+TNickListesiModel *TfrOzelMesaj::liste() const
+{
+    TDMBaglantiIsleri *d = dmb();
+    return d ? dynamic_cast<TNickListesiModel *>(d->NickListesi()) : nullptr;
+}
+
+TMyButtonRect *TfrOzelMesaj::satirEkle(int tag, const QString &baslik, const QString &ad)
+{
+    QPointer<TfrOzelMesaj> ben(this);
+    auto *b = new TMyButtonRect(baslik, ad, tag, TMyButtonRectTur::brtListeElamani, Lb->GetLyZemin(), Align::None,
+                                Qt::AlignCenter, CapFontSize(12 * ycarpan), 0, kPanel, kBasili, kMesajGeldi,
+                                [ben, tag](QObject *, int, const QString &) {
+                                    if (ben)
+                                        ben->HandlePrivatePanelMenuClick(tag);
+                                },
+                                false, true, QString());
+    b->resize(RoundToInt(156 * xcarpan), RoundToInt(36 * ycarpan));
+    Lb->AddObj(b, 1, QMarginsF(2 * xcarpan, ycarpan, 2 * xcarpan, ycarpan));
+    m_satirlar[tag] = b;
+    return b;
+}
+
+void TfrOzelMesaj::BuildPrivatePanelRows()
+{
+    TDMBaglantiIsleri *d = dmb();
+    const TOyunNo oyun = AltYapi.oyunNo();
+    const bool masaOyunu = IsTableGame(oyun);
+    if (d && d->OpNom != 0)
+        satirEkle(tgDisariAt, GetUiText(320), QStringLiteral("MyBRODisariAt"));
+    satirEkle(tgMesajAtabilsin, GetUiText(142), QStringLiteral("MyBROMesajAtabilsin"));
+    if (oyun != xxChat)
+        satirEkle(tgPuani, GetUiText(321), QStringLiteral("MyBROPuani"));
+    satirEkle(tgProfil, GetUiText(325), QStringLiteral("MyBROProfil"));
+    if (masaOyunu && GameProtocolLevel(oyun) > 1) {
+        bool yolladim = true;
+        if (TNickListesiModel *l = liste()) {
+            TNickSatirKilidi k = l->KitleVeBul(m_nick);
+            if (TOyunSatirVeri *s = k.OyunSatir())
+                yolladim = s->Kisi.yazmaIstegiYolladim;
+        }
+        if (!yolladim)
+            satirEkle(tgYazmaIstegi, GetUiText(557), QStringLiteral("MyBRYazmaIstegiGonder"));
+    }
+    if (masaOyunu) {
+        satirEkle(tgMasasina, GetUiText(326), QStringLiteral("MyBROMasasina"));
+        satirEkle(tgDavet, GetUiText(521), QStringLiteral("MyBROMasamaDavetEt"));
+    }
+    satirEkle(tgArkadasEkle, GetUiText(132), QStringLiteral("MyBROArkadasEkle"));
+    satirEkle(tgArkadasiyimAc, GetUiText(135), QStringLiteral("MyBROArkadasiyimAc"));
+    satirEkle(tgEngelle, GetUiText(327), QStringLiteral("MyBROEngelle"));
+    satirEkle(tgSikayet, GetUiText(133), QStringLiteral("MyBROSikayet"));
+}
+
+TMyButtonRect *TfrOzelMesaj::Satir(int tag) const
+{
+    auto it = m_satirlar.find(tag);
+    return it == m_satirlar.end() ? nullptr : it->second.data();
+}
+
+void TfrOzelMesaj::satirGizle(int tag)
+{
+    auto it = m_satirlar.find(tag);
+    if (it == m_satirlar.end() || !it->second)
+        return;
+    TMyButtonRect *b = it->second;
+    m_satirlar.erase(it);
+    Lb->RemoveObj(b);
+    b->hide();
+    b->deleteLater();
+}
+
+// ---------------------------------------------------------------- small helpers
+
+void TfrOzelMesaj::ipucu(const QString &metin, int ms)
+{
+    if (TDmMyDialog *d = AltYapi.MyDialog())
+        d->MyShowHint(metin, ms, ztZemineTiklanincaBeniYokEt, 1);
+}
+
+void TfrOzelMesaj::onayIste(const QString &metin, int ms, const QString &id)
+{
+    TDmMyDialog *d = AltYapi.MyDialog();
+    if (!d)
+        return;
+    QPointer<TfrOzelMesaj> ben(this);
+    d->MyMsgdialog(metin, ms, id, this,
+                   [ben](const QString &Id, TDialogResult_ sonuc) {
+                       if (ben)
+                           ben->ConfirmPrivatePanelAction(Id, sonuc == drTamam);
+                   },
+                   1);
+}
+
+void TfrOzelMesaj::SatirEkle(const QString &yazi, ui::AlphaColor renk, bool koyu)
+{
+    QString s = yazi.left(kEnUzunSatir);
+    for (QChar &c : s)
+        if (c.unicode() < 32 || c.unicode() == 0x7F)
+            c = QLatin1Char(' ');
+    YazismaAlani->YaziEkle(s, true, renk, koyu, false);
+}
+
+void TfrOzelMesaj::SonaKaydir() { YazismaAlani->SonaKaydir(); }
+
+QString TfrOzelMesaj::DurumYazisi() const { return Liletiyaziyor->text(); }
+
+void TfrOzelMesaj::IkonYukle(int ikonNo)
+{
+    if (IsTableGame(AltYapi.oyunNo()) && ikonNo >= 1 && ikonNo <= 135) {
+        iIkon->setImage(OdaIkonu(QStringLiteral("ikon%1").arg(ikonNo), RoundToInt(menuButonH) * 2));
+        iIkon->show();
+    } else {
+        iIkon->hide();
+    }
+    DockLayout::realign(iIkon->parentWidget());
+}
+
+void TfrOzelMesaj::YaziyorGoster(const QString &yazi) { Liletiyaziyor->setText(yazi.left(200)); }
+
+void TfrOzelMesaj::ProfilButonunuAc()
+{
+    if (TMyButtonRect *b = Satir(tgProfil))
+        b->SetEnable(true);
+}
+
+// ---------------------------------------------------------------- incoming
+
+void TfrOzelMesaj::OzelMesajGeldi(const QString &mesaj, ui::AlphaColor renk, bool onunMesaji)
+{
+    YazmaIzinIsleriAyarla();
+    SatirEkle(mesaj, renk);
+    if (onunMesaji) {
+        if (TDMBaglantiIsleri *d = dmb())
+            Liletiyaziyor->setText(SoniletiZamaniStrVer(*d, m_nick));
+        m_banayazdi = true;
+    } else if (!m_ayrildi && EMesaj->isEnabled()) {
+        EMesaj->clear();
+    }
+}
+
+void TfrOzelMesaj::OnunAdinaGonder(const QString &yazi)
+{
+    if (m_ayrildi)
+        return;
+    EMesaj->setText(yazi.left(kEnFazlaKarakter));
+    gonderebilirim = true;
+    MesajGonder();
+    gonderebilirim = false;
+    hide();
+}
+
+void TfrOzelMesaj::KisiAyrildi()
+{
+    if (m_ayrildi)
+        return;
+    m_ayrildi = true;
+    m_yaziyorum = false;
+    YazmayaBasladim = false;
+    SatirEkle(m_nick + QStringLiteral(" ") + GetUiText(117), kKirmizi, true);
+    EMesaj->clear();
+    EMesaj->setEnabled(false);
+    iRGonder->SetEnable(false);
+    if (iRRenk)
+        iRRenk->SetEnable(false);
+    Liletiyaziyor->setText(GetUiText(117));
+    // Only closing and reading remain.
+    for (auto &[tag, b] : m_satirlar)
+        if (b && tag != tgKapat)
+            b->SetEnable(false);
+}
+
+// ---------------------------------------------------------------- keys and typing
+
+bool TfrOzelMesaj::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == EMesaj && e->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            MesajGonder();
+            return true;
+        }
+        NoteKeyTyped();
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void TfrOzelMesaj::NoteKeyTyped()
+{
+    if (m_ayrildi)
+        return;
+    MesajYaziyomuSure = m_clock.nowMs();
+    if (!m_yaziyorum)
+        YazmayaBasladim = true;
+    m_yaziyorum = true;
+}
+
+void TfrOzelMesaj::MesajYaziyomuTimerTimer()
+{
+    if (!m_yaziyorum)
+        return;
+    TDMBaglantiIsleri *d = dmb();
+    if (YazmayaBasladim) {
+        YazmayaBasladim = false;
+        if (d)
+            iletiyazmaDurumuGonder(*d, 1, m_nick);
+    } else if (m_clock.nowMs() - MesajYaziyomuSure >= kYaziyorSusmaMs) {
+        m_yaziyorum = false;
+        if (d)
+            iletiyazmaDurumuGonder(*d, 0, m_nick);
+    }
+}
+
+// ---------------------------------------------------------------- sending
+
+void TfrOzelMesaj::MesajGonder()
+{
+    TDMBaglantiIsleri *d = dmb();
+    if (!gonderebilirim && AltYapi.GizliOpMuyum()) {
+        AltYapi.KlavyeYokEtOrtak();
+        return;
+    }
+    // A closed edit line holds the refusal notice, never a line to send.
+    if (!EMesaj->isEnabled() && !gonderebilirim) {
+        AltYapi.KlavyeYokEtOrtak();
+        return;
+    }
+    const QString metin = EMesaj->text();
+    EMesaj->clear();
+    if (TrimControl(metin).isEmpty() || !d || m_ayrildi) {
+        AltYapi.KlavyeYokEtOrtak();
+        return;
+    }
+    if (!gonderebilirim && d->BenMisafirmiyim() && AltYapi.oyunNo() != xxChat) {
+        AltYapi.KlavyeYokEtOrtak();
+        ipucu(GetUiText(146));
+        return;
+    }
+    QString hata;
+    if (OzelMesajKontrolEtGonder(*d, m_nick, metin, m_yazirengim, hata, gonderebilirim,
+                                 YazismaAlani->GetSatirAdet())) {
+        YazmayaBasladim = false;
+        m_yaziyorum = false;
+        EMesaj->clear();
+        if (TNickListesiModel *l = liste(); l && l->blokladiklarimIcindeMi(m_nick))
+            ipucu(GetUiText(244));
+    } else if (!hata.isEmpty()) {
+        ipucu(hata);
+    }
+}
+
+// ---------------------------------------------------------------- permission and blocking
+
+void TfrOzelMesaj::YazmaIzinIsleriAyarla()
+{
+    if (m_ayrildi)
+        return;
+    TNickListesiModel *l = liste();
+    if (!l)
+        return;
+    TNickSatirKilidi k = l->KitleVeBul(m_nick);
+    uint8_t reddediyor = 0, engelli = 0;
+    bool izin = false;
+    if (TOyunSatirVeri *s = k.OyunSatir()) {
+        reddediyor = s->Kisi.Ozelmesajistemiyor;
+        engelli = s->benengelli;
+        izin = s->yazmasinaizinverdim;
+    } else if (TChatSatirVeri *c = k.ChatSatir()) {
+        reddediyor = c->Kisi.Ozelmesajistemiyor;
+        engelli = c->benengelli;
+        izin = c->yazmasinaizinverdim;
+    } else {
+        return;
+    }
+    k.KilidiAc();
+    if (reddediyor == 1 || engelli == 1) {
+        iRGonder->SetEnable(false);
+        EMesaj->setEnabled(false);
+        EMesaj->setText(GetUiText(151));
+        SetOfferRowsEnabled(engelli != 1);
+        if (TDMBaglantiIsleri *d = dmb())
+            Liletiyaziyor->setText(SoniletiZamaniStrVer(*d, m_nick));
+    } else {
+        iRGonder->SetEnable(true);
+        if (!EMesaj->isEnabled())
+            EMesaj->clear();
+        EMesaj->setEnabled(true);
+        SetOfferRowsEnabled(true);
+    }
+    if (TMyButtonRect *b = Satir(tgEngelle))
+        b->SetMyText(GetUiText(l->blokladiklarimIcindeMi(m_nick) ? 330 : 327));
+    if (TMyButtonRect *b = Satir(tgMesajAtabilsin))
+        b->SetMyText(GetUiText(izin ? 143 : 142));
+}
+
+void TfrOzelMesaj::SetOfferRowsEnabled(bool b)
+{
+    for (int tag : {int(tgArkadasEkle), int(tgArkadasiyimAc), int(tgMasasina), int(tgDavet)})
+        if (TMyButtonRect *r = Satir(tag))
+            r->SetEnable(b);
+}
+
+void TfrOzelMesaj::yazmaizintimerTimer()
+{
+    if (m_ayrildi)
+        return;
+    if (TMyButtonRect *b = Satir(tgMesajAtabilsin))
+        b->SetEnable(true);
+    if (TMyButtonRect *b = Satir(tgEngelle))
+        b->SetEnable(true);
+}
+
+void TfrOzelMesaj::MesajAtabilsinProc()
+{
+    if (AltYapi.GizliOpMuyum())
+        return;
+    TNickListesiModel *l = liste();
+    if (l && l->blokladiklarimIcindeMi(m_nick)) {
+        ipucu(GetUiText(120));
+        return;
+    }
+    if (!ozeltabYonetici || !ozeltabYonetici->OzelKapali()) {
+        ipucu(GetUiText(119));
+        return;
+    }
+    if (TMyButtonRect *b = Satir(tgMesajAtabilsin))
+        b->SetEnable(false);
+    if (TMyButtonRect *b = Satir(tgEngelle))
+        b->SetEnable(false);
+    yazmaizintimer->start(kYazmaIzinMs);
+    if (!l)
+        return;
+    TNickSatirKilidi k = l->KitleVeBul(m_nick);
+    bool *bayrak = nullptr;
+    if (TOyunSatirVeri *s = k.OyunSatir())
+        bayrak = &s->yazmasinaizinverdim;
+    else if (TChatSatirVeri *c = k.ChatSatir())
+        bayrak = &c->yazmasinaizinverdim;
+    if (!bayrak)
+        return;
+    const bool eski = *bayrak;
+    *bayrak = !eski;
+    k.KilidiAc();
+    if (TMyButtonRect *b = Satir(tgMesajAtabilsin))
+        b->SetMyText(GetUiText(eski ? 142 : 143));
+    if (TDMBaglantiIsleri *d = dmb())
+        OzelOlarakOzelGonder(*d, eski ? 2 : 1, m_nick);
+    if (eski)
+        SatirEkle(GetUiText(264), kSiyah);
+    else
+        SatirEkle(GetUiText(263), kMavi);
+}
+
+void TfrOzelMesaj::TogglePrivatePanelBlock(bool)
+{
+    if (TMyButtonRect *b = Satir(tgMesajAtabilsin))
+        b->SetEnable(false);
+    if (TMyButtonRect *b = Satir(tgEngelle))
+        b->SetEnable(false);
+    yazmaizintimer->start(kYazmaIzinMs);
+    TNickListesiModel *l = liste();
+    TDMBaglantiIsleri *d = dmb();
+    if (!l)
+        return;
+    if (l->blokladiklarimIcindeMi(m_nick)) {
+        l->blokladiklarimdanCikart(m_nick);
+        if (TMyButtonRect *b = Satir(tgEngelle))
+            b->SetMyText(GetUiText(327));
+        SatirEkle(GetUiText(262), kMavi);
+        if (d)
+            EngellemePaketiGonder(*d, m_nick, 0);
+    } else {
+        l->blokladiklarimaEkle(m_nick);
+        if (TMyButtonRect *b = Satir(tgEngelle))
+            b->SetMyText(GetUiText(330));
+        SatirEkle(GetUiText(261), kSiyah);
+        if (d)
+            EngellemePaketiGonder(*d, m_nick, 1);
+    }
+}
+
+// ---------------------------------------------------------------- action rows
+
+void TfrOzelMesaj::HandlePrivatePanelMenuClick(int indis)
+{
+    AltYapi.KlavyeYokEtOrtak();
+    TDMBaglantiIsleri *d = dmb();
+    if (!d)
+        return;
+    TNickListesiModel *l = liste();
+    const bool misafir = d->BenMisafirmiyim();
+    switch (indis) {
+    case tgKapat:
+        MyBKapat->SetEnable(false);
+        if (ozeltabYonetici)
+            ozeltabYonetici->KapatTimerdan(m_nick);
+        return;
+    case tgDisariAt:
+        onayIste(m_nick + QStringLiteral("  ") + GetUiText(203), 7000, QStringLiteral("MyBRODisariAt"));
+        return;
+    case tgMesajAtabilsin:
+        MesajAtabilsinProc();
+        return;
+    case tgPuani:
+        if (ozeltabYonetici)
+            ozeltabYonetici->IstatistikAc(m_nick);
+        return;
+    case tgProfil:
+        if (misafir) {
+            ipucu(GetUiText(170));
+            return;
+        }
+        if (IsGuestNick(m_nick)) {
+            ipucu(GetUiText(160));
+            return;
+        }
+        if (TMyButtonRect *b = Satir(tgProfil))
+            b->SetEnable(false);
+        ProfilInceleGonder(*d, m_nick);
+        return;
+    case tgMasasina:
+        if (const auto &h = AltYapi.Kancalar().ilaveEkranIsleri)
+            h(60, m_nick, QString(), QString(), QString(), QString());
+        return;
+    case tgArkadasEkle:
+        if (IsGuestNick(m_nick)) {
+            ipucu(GetUiText(160));
+            return;
+        }
+        if (!AltYapi.SuperlikVeMisafirKontrol(1, false))
+            return;
+        onayIste(m_nick + QStringLiteral("  ") + GetUiText(185), 7000, QStringLiteral("MyBROArkadasEkle"));
+        return;
+    case tgArkadasiyimAc:
+        if (AltYapi.GizliOpMuyum())
+            return;
+        if (EMesaj->isEnabled()) {
+            ipucu(GetUiText(159));
+            return;
+        }
+        if (IsGuestNick(m_nick) || misafir) {
+            ipucu(GetUiText(160));
+            return;
+        }
+        if (l && l->GetBenEngelli(m_nick)) {
+            ipucu(GetUiText(161));
+            return;
+        }
+        if (d->ParaliCesitNom == 0) {
+            ipucu(GetUiText(162));
+            return;
+        }
+        if (TMyButtonRect *b = Satir(tgArkadasiyimAc))
+            b->SetEnable(false);
+        ArkadasiyimOzeliniAcGonder(*d, m_nick);
+        return;
+    case tgEngelle:
+        if (AltYapi.GizliOpMuyum())
+            return;
+        TogglePrivatePanelBlock(true);
+        return;
+    case tgSikayet:
+        if (misafir) {
+            ipucu(GetUiText(170));
+            return;
+        }
+        if (YazismaAlani->BuifadedenKacSatirdaVar(m_nick) < 1) {
+            ipucu(GetUiText(205));
+            return;
+        }
+        if (m_sikayetSay >= kEnFazlaSikayet) {
+            ipucu(GetUiText(207));
+            return;
+        }
+        onayIste(GetUiText(206), 8000, QStringLiteral("MyBROSikayet"));
+        return;
+    case tgDavet: {
+        if (d->MasaSahibimiyim != 1) {
+            ipucu(GetUiText(496));
+            return;
+        }
+        const uint8_t sonuc = l ? l->DavetEdilebilirMi(m_nick, true) : 4;
+        if (sonuc == 2)
+            ipucu(GetUiText(522));
+        else if (sonuc == 3)
+            ipucu(GetUiText(231));
+        else if (sonuc == 1) {
+            DavetTeklifGonder(*d, m_nick);
+            ipucu(GetUiText(523), 3000);
+        }
+        return;
+    }
+    case tgYazmaIstegi: {
+        if (!Satir(tgYazmaIstegi))
+            return;
+        if (d->ParaliCesitNom == 0) {
+            ipucu(GetUiText(162));
+            return;
+        }
+        if (EMesaj->isEnabled()) {
+            ipucu(GetUiText(252));
+            return;
+        }
+        satirGizle(tgYazmaIstegi);
+        if (l) {
+            TNickSatirKilidi k = l->KitleVeBul(m_nick);
+            if (TOyunSatirVeri *s = k.OyunSatir())
+                s->Kisi.yazmaIstegiYolladim = true;
+        }
+        YazmaIstegiGonder(*d, m_nick);
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+void TfrOzelMesaj::ConfirmPrivatePanelAction(const QString &id, bool tamam)
+{
+    TDMBaglantiIsleri *d = dmb();
+    if (!tamam || !d)
+        return;
+    if (id == QLatin1String("MyBROArkadasEkle")) {
+        if (TMyButtonRect *b = Satir(tgArkadasEkle))
+            b->SetEnable(false);
+        ArkadasListemeEkleGonder(*d, m_nick);
+    } else if (id == QLatin1String("MyBRODisariAt")) {
+        if (TMyButtonRect *b = Satir(tgDisariAt))
+            b->SetEnable(false);
+        DisariAtGonder(*d, m_nick, true, 0);
+    } else if (id == QLatin1String("MyBROSikayet")) {
+        ++m_sikayetSay;
+        SikayetGonder(*d, YazismaAlani->TumYazilariVer(), d->GetServerOdaIsmicaption(1),
+                      d->GetServerOdaIsmicaption(2), 2);
+        YazismaAlani->AlanClear();
+        TNickListesiModel *l = liste();
+        if (l && !l->blokladiklarimIcindeMi(m_nick))
+            TogglePrivatePanelBlock(true);
+    }
+}
+
+// ---------------------------------------------------------------- text colour
+
+void TfrOzelMesaj::ApplyPrivateTextColour(ui::AlphaColor renk)
+{
+    m_yazirengim = renk;
+    if (iRRenk)
+        iRRenk->SetZeminRenk(renk);
+    QPalette p = EMesaj->palette();
+    p.setColor(QPalette::Text, QColor::fromRgba(renk));
+    EMesaj->setPalette(p);
+    AltYapi.DosyayaYazInt(kRenkBolumu, kRenkAnahtari, int32_t(renk));
+}
+
+void TfrOzelMesaj::RenkSeciciAc()
+{
+    AltYapi.KlavyeYokEtOrtak();
+    TDmMyDialog *d = AltYapi.MyDialog();
+    if (!d)
+        return;
+    QPointer<TfrOzelMesaj> ben(this);
+    auto *secim = new TfrRenkSecim(xcarpan, ycarpan, d, d->dilindis(), [ben](ui::AlphaColor renk) {
+        if (ben)
+            ben->ApplyPrivateTextColour(renk);
+    });
+    d->MyFrameDialog(secim, 0, 0.75, false, 1);
+    secim->SonradanAyarla();
+}

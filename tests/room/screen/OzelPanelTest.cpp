@@ -1,0 +1,356 @@
+// The private conversations of a room (tab manager and panels), the statistics dialog and the
+// profile dialog, on the room screen of an 800 x 480 window with a real session module whose nick
+// list is the real model. Packets come in through the session's real dispatcher.
+
+#include "tests/support/OdaOrtami.h"
+
+#include "common/Rounding.h"
+#include "common/UiTexts.h"
+#include "room/frNickimeTikladim.h"
+#include "room/frOzelMesaj.h"
+#include "room/frOzellerTabYonetici.h"
+#include "room/frProfil.h"
+#include "tools/local_service/RoomPackets.h"
+#include "ui/base/LabelWidget.h"
+#include "ui/controls/MyButtonRect.h"
+#include "ui/controls/MyEdit.h"
+#include "ui/controls/YazismaAlani.h"
+#include "ui/controls/frTabBaslik.h"
+#include "ui/dialogs/MyDialogFrame.h"
+#include "ui/dialogs/frHintDialog.h"
+
+#include <QBuffer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using odaortami::OdaOrtami;
+QString S(const char *s) { return QString::fromUtf8(s); }
+
+class OzelPanelTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        o = std::make_unique<OdaOrtami>();
+        o->doldur({odaortami::kisiPaketi(QStringLiteral("ALI"), 2500), odaortami::kisiPaketi(QStringLiteral("ali"), 10),
+                   odaortami::kisiPaketi(QStringLiteral("VELI"), 7001), odaortami::kisiPaketi(QStringLiteral("AYSE"), 1501)});
+    }
+    TfrOzellerTabYonetici *y() const { return o->oda->Ozeller(); }
+    QString ipucu()
+    {
+        TMyDialogFrame *f = o->dialog->GetFrame(1, false);
+        auto *h = dynamic_cast<TfrHintDialog *>(f);
+        return h ? h->LMesaj->text() : QString();
+    }
+    template <class T>
+    T *katmanda(int katman = 1)
+    {
+        TMyDialogFrame *f = o->dialog->GetFrame(katman, false);
+        return f ? f->findChild<T *>() : nullptr;
+    }
+    std::unique_ptr<OdaOrtami> o;
+};
+
+TEST_F(OzelPanelTest, OnePanelPerExactNickInTheTitleStripAndClosingTheLastRemovesTheTab)
+{
+    // The first conversation is selected even when opened quietly.
+    o->oda->OzelMesajAc(QStringLiteral("ALI"), 0);
+    ASSERT_EQ(y()->PanelAdet(), 1);
+    ASSERT_TRUE(y()->EkrandakiFr());
+    EXPECT_EQ(y()->EkrandakiFr()->Nick(), QStringLiteral("ALI"));
+    EXPECT_TRUE(o->oda->frTabBaslik->BuBaslikVarMi(3, 0));
+    // Letter case makes another nick; mode 2 marks, mode 0 adds quietly.
+    o->oda->OzelMesajAc(QStringLiteral("ali"), 2);
+    o->oda->OzelMesajAc(QStringLiteral("VELI"), 0);
+    EXPECT_EQ(y()->Nickler(), (QStringList{QStringLiteral("ALI"), QStringLiteral("ali"), QStringLiteral("VELI")}));
+    EXPECT_EQ(y()->Basliklar()->GetBaslikAdet(), 3);
+    EXPECT_EQ(y()->EkrandakiFr()->Nick(), QStringLiteral("ALI"));
+    EXPECT_TRUE(y()->MesajGelenVarMi());
+    // Again with mode 1: nothing new, that one is selected.
+    o->oda->OzelMesajAc(QStringLiteral("VELI"), 1);
+    EXPECT_EQ(y()->PanelAdet(), 3);
+    EXPECT_EQ(y()->EkrandakiFr()->Nick(), QStringLiteral("VELI"));
+    // Closing from two panels' rows in the same turn closes both (none lost).
+    y()->Panel(QStringLiteral("ali"))->HandlePrivatePanelMenuClick(TfrOzelMesaj::tgKapat);
+    y()->Panel(QStringLiteral("VELI"))->HandlePrivatePanelMenuClick(TfrOzelMesaj::tgKapat);
+    EXPECT_EQ(y()->PanelAdet(), 3); // not inside the row's own handler
+    ASSERT_TRUE(QTest::qWaitFor([&] { return y()->PanelAdet() == 1; }, 2000));
+    // What is shown, if anything, is the one left.
+    EXPECT_TRUE(!y()->EkrandakiFr() || y()->EkrandakiFr()->Nick() == QStringLiteral("ALI"));
+    EXPECT_FALSE(y()->Kapat(QStringLiteral("YOK")));
+    EXPECT_TRUE(y()->Kapat(QStringLiteral("ALI")));
+    EXPECT_FALSE(o->oda->frTabBaslik->BuBaslikVarMi(3, 0));
+}
+
+TEST_F(OzelPanelTest, LinesArePlainTextInTheirColoursAndLongOnesAreCut)
+{
+    o->oda->OzelMesajAc(QStringLiteral("ALI"), 1);
+    IOzelPaneller *p = o->oda->OzelPaneller();
+    ASSERT_TRUE(p);
+    // His line through the session's dispatcher (it stamps the time of his last line).
+    const QByteArray satir = localsvc::privateLinePacket(0, false, QStringLiteral("ALI"),
+                                                         localsvc::privateRawText(0xFF000080, QStringLiteral("x")));
+    o->ver(odaortami::Bytes(satir.begin(), satir.end()));
+    p->OzelMesajGeldi(QStringLiteral("ALI"), QStringLiteral("ALI > <b>selam</b>\x01\n"), 0xFF000080, true);
+    TfrOzelMesaj *m = y()->Panel(QStringLiteral("ALI"));
+    ASSERT_EQ(m->YazismaAlani->GetSatirAdet(), 1);
+    EXPECT_EQ(m->YazismaAlani->TumYazilariVer().value(0).trimmed(), QStringLiteral("ALI > <b>selam</b>"));
+    EXPECT_EQ(m->YazismaAlani->model().at(0).runs.value(0).color, 0xFF000080u);
+    EXPECT_TRUE(m->Banayazdi());
+    EXPECT_TRUE(m->DurumYazisi().startsWith(GetUiText(152)));
+    // A line of 10 000 characters: kept to its first thousand, never a freeze.
+    p->OzelMesajGeldi(QStringLiteral("ALI"), QStringLiteral("ALI > ") + QString(10000, QLatin1Char('x')), 0xFF000080, true);
+    ASSERT_EQ(m->YazismaAlani->GetSatirAdet(), 2);
+    EXPECT_LE(m->YazismaAlani->TumYazilariVer().value(1).size(), 1000);
+    // The edit line takes at most 120 characters.
+    m->EMesaj->setText(QString(10000, QLatin1Char('y')));
+    EXPECT_EQ(m->EMesaj->text().size(), TfrOzelMesaj::kEnFazlaKarakter);
+    // Typing notices; a nick without a panel changes nothing.
+    p->YaziyorGoster(QStringLiteral("ALI"), GetUiText(153) + QStringLiteral("..."));
+    EXPECT_EQ(m->DurumYazisi(), S("Mesaj yazıyor..."));
+    p->YaziyorGoster(QStringLiteral("VELI"), QStringLiteral("x"));
+    EXPECT_FALSE(p->PanelVarMi(QStringLiteral("VELI")));
+}
+
+TEST_F(OzelPanelTest, TypingIsAnnouncedAtTheNextTickAndEndsThreeSecondsAfterTheLastKey)
+{
+    ui::FakeClock saat;
+    QWidget zemin;
+    zemin.resize(600, 400);
+    TOzelOdaBaglantisi b;
+    TfrOzellerTabYonetici yon(&zemin, o->kabuk, b, saat);
+    yon.Ekle(QStringLiteral("ALI"), 1);
+    TfrOzelMesaj *m = yon.Panel(QStringLiteral("ALI"));
+    ASSERT_TRUE(m);
+    const qint64 t0 = saat.nowMs();
+    m->NoteKeyTyped();
+    EXPECT_TRUE(m->DuyuruBekliyor());
+    saat.advance(2000); // the first tick announces
+    EXPECT_FALSE(m->DuyuruBekliyor());
+    EXPECT_TRUE(m->Yaziyorum());
+    saat.advanceTo(t0 + 2500);
+    m->NoteKeyTyped(); // further keys announce nothing
+    EXPECT_FALSE(m->DuyuruBekliyor());
+    saat.advanceTo(t0 + 4000); // 1500 ms after the last key: still typing
+    EXPECT_TRUE(m->Yaziyorum());
+    saat.advanceTo(t0 + 6000); // 3500 ms after it: stopped
+    EXPECT_FALSE(m->Yaziyorum());
+    // A burst that ends in a send: nothing left to stop.
+    m->NoteKeyTyped();
+    m->EMesaj->setText(QStringLiteral("selam"));
+    m->MesajGonder();
+    EXPECT_TRUE(m->EMesaj->text().isEmpty());
+}
+
+TEST_F(OzelPanelTest, RefusalBlockAndPermissionFollowTheNickList)
+{
+    o->oda->OzelMesajAc(QStringLiteral("ALI"), 1);
+    TfrOzelMesaj *m = y()->Panel(QStringLiteral("ALI"));
+    EXPECT_TRUE(m->EMesaj->isEnabled());
+    // He refuses private messages (0xa3, raw flag in 101).
+    odaortami::Bytes r{0xA3, 1};
+    odaortami::putStr(r, QStringLiteral("ALI"));
+    o->ver(r);
+    o->oda->OzelPaneller()->YazmaIzinIsleriAyarla(QStringLiteral("ALI")); // screen event 22
+    EXPECT_FALSE(m->EMesaj->isEnabled());
+    EXPECT_EQ(m->EMesaj->text(), S("Özel mesaj istemiyor"));
+    EXPECT_FALSE(m->iRGonder->GetEnabled());
+    r[1] = 0;
+    o->ver(r);
+    o->oda->OzelPaneller()->YazmaIzinIsleriAyarla(QStringLiteral("ALI"));
+    EXPECT_TRUE(m->EMesaj->isEnabled());
+    EXPECT_TRUE(m->EMesaj->text().isEmpty());
+    // Blocking: caption, line, and both toggle rows locked for a while.
+    m->HandlePrivatePanelMenuClick(TfrOzelMesaj::tgEngelle);
+    EXPECT_EQ(m->Satir(TfrOzelMesaj::tgEngelle)->GetMyText(), S("Engeli Kaldır"));
+    EXPECT_EQ(m->YazismaAlani->TumYazilariVer().value(0).trimmed(), S("Engellediniz"));
+    EXPECT_FALSE(m->Satir(TfrOzelMesaj::tgEngelle)->GetEnabled());
+    EXPECT_FALSE(m->Satir(TfrOzelMesaj::tgMesajAtabilsin)->GetEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m->Satir(TfrOzelMesaj::tgEngelle)->GetEnabled(); }, 5000));
+    m->HandlePrivatePanelMenuClick(TfrOzelMesaj::tgEngelle);
+    EXPECT_EQ(m->Satir(TfrOzelMesaj::tgEngelle)->GetMyText(), S("Engelle"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m->Satir(TfrOzelMesaj::tgEngelle)->GetEnabled(); }, 5000));
+    // With the user's private messages closed, he may be let to write.
+    ASSERT_TRUE(o->oda->OzelMesajEngel->Checked);
+    m->HandlePrivatePanelMenuClick(TfrOzelMesaj::tgMesajAtabilsin);
+    EXPECT_EQ(m->Satir(TfrOzelMesaj::tgMesajAtabilsin)->GetMyText(), S("Mesaj Atamasın"));
+    EXPECT_EQ(m->YazismaAlani->TumYazilariVer().last().trimmed(), S("Yazmasına izin verdiniz"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m->Satir(TfrOzelMesaj::tgMesajAtabilsin)->GetEnabled(); }, 5000));
+    // Open to everybody: 119 and nothing changes.
+    o->oda->OzelMesajEngel->Checked = false;
+    m->HandlePrivatePanelMenuClick(TfrOzelMesaj::tgMesajAtabilsin);
+    EXPECT_EQ(ipucu(), S("Özeliniz zaten tüm kullanıcıların yazmasına açık"));
+    EXPECT_TRUE(m->Satir(TfrOzelMesaj::tgMesajAtabilsin)->GetEnabled());
+}
+
+TEST_F(OzelPanelTest, ComplaintsNeedHisLinesAndStopAfterThree)
+{
+    o->oda->OzelMesajAc(QStringLiteral("ALI"), 1);
+    TfrOzelMesaj *m = y()->Panel(QStringLiteral("ALI"));
+    m->HandlePrivatePanelMenuClick(TfrOzelMesaj::tgSikayet);
+    EXPECT_EQ(ipucu(), S("Yazışmalarda Geçen Uygunsuz Konuşmaları Şikayet Edebilirsiniz"));
+    for (int i = 0; i < 3; ++i) {
+        m->OzelMesajGeldi(QStringLiteral("ALI > kaba söz"), 0xFF000080, true);
+        m->ConfirmPrivatePanelAction(QStringLiteral("MyBROSikayet"), true);
+        if (i == 0) {
+            // After the first the transcript holds only the block line.
+            EXPECT_EQ(m->YazismaAlani->TumYazilariVer(), QStringList{S("Engellediniz")});
+            EXPECT_EQ(m->Satir(TfrOzelMesaj::tgEngelle)->GetMyText(), S("Engeli Kaldır"));
+        }
+    }
+    EXPECT_EQ(m->SikayetSay(), 3);
+    m->OzelMesajGeldi(QStringLiteral("ALI > yine"), 0xFF000080, true);
+    m->HandlePrivatePanelMenuClick(TfrOzelMesaj::tgSikayet);
+    EXPECT_EQ(ipucu(), S("Gereksiz Yere Şikayet Seçeneğini Kullanmayınız"));
+}
+
+TEST_F(OzelPanelTest, APanelWhoseNickLeftStaysReadableAndSaysSo)
+{
+    o->oda->OzelMesajAc(QStringLiteral("ALI"), 1);
+    TfrOzelMesaj *m = y()->Panel(QStringLiteral("ALI"));
+    m->OzelMesajGeldi(QStringLiteral("ALI > görüşürüz"), 0xFF000080, true);
+    o->ver(odaortami::ayrildiPaketi(QStringLiteral("ALI")));
+    o->oda->KisiAyrildiOzelKapat(QStringLiteral("ALI"));
+    ASSERT_EQ(y()->Panel(QStringLiteral("ALI")), m);
+    EXPECT_TRUE(m->Ayrildi());
+    EXPECT_EQ(m->YazismaAlani->GetSatirAdet(), 2);
+    EXPECT_EQ(m->YazismaAlani->TumYazilariVer().value(1).trimmed(), S("ALI Odadan Ayrıldı"));
+    EXPECT_FALSE(m->EMesaj->isEnabled());
+    EXPECT_FALSE(m->Satir(TfrOzelMesaj::tgProfil)->GetEnabled());
+    EXPECT_TRUE(m->MyBKapat->GetEnabled());
+    // His statistics show zeros and say he is gone.
+    o->oda->NickimeTikladimOrtak(QStringLiteral("ALI"));
+    auto *f = katmanda<TfrNickimeTikladim>();
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->LNick->text().contains(S("Odadan Ayrıldı")));
+    EXPECT_EQ(f->Satirlar().value(0), S("Puan :  0"));
+}
+
+TEST_F(OzelPanelTest, StatisticsOfAnotherPlayerAndOfOneself)
+{
+    // Another player: four rows, no extra points, no profile button.
+    o->oda->NickimeTikladimOrtak(QStringLiteral("VELI"));
+    auto *f = katmanda<TfrNickimeTikladim>();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->Satirlar(), (QStringList{S("Puan :  7001"), S("Oynanan Sayısı :  10"), S("Kazanılan Sayısı :  5"),
+                                          S("Kaçılan Sayısı :  1")}));
+    EXPECT_FALSE(f->BProfilim);
+    EXPECT_EQ(f->DialogBoyutu().height(), RoundToInt(200 * o->kabuk.yc));
+    o->dialog->frYokEt(1);
+    // Oneself: the session's numbers, extra points, the profile button and the offline record.
+    o->dmb->Puanim = 4242;
+    o->dmb->OynananSayim = 12;
+    o->dmb->OzelPuanim = 9;
+    o->kabuk.ayar[QStringLiteral("puan")] = 1033;
+    o->kabuk.ayar[QStringLiteral("oynanan")] = 7;
+    o->kabuk.ayar[QStringLiteral("kazanilan")] = 4;
+    o->kabuk.ayar[QStringLiteral("kacilan")] = 1;
+    o->oda->NickimeTikladimOrtak(QStringLiteral("DENEME"));
+    f = katmanda<TfrNickimeTikladim>();
+    ASSERT_TRUE(f);
+    const QStringList s = f->Satirlar();
+    EXPECT_EQ(s.value(0), S("Puan :  4242"));
+    EXPECT_EQ(s.value(4), S("Ekstra Puan :  9"));
+    EXPECT_EQ(s.value(5), S("Offline Puan :  1033"));
+    EXPECT_EQ(s.value(6), S("Offline Oynanan :  7"));
+    EXPECT_EQ(s.value(7), S("Offline Kaz. / Kaç. :  4 / 1"));
+    ASSERT_TRUE(f->BProfilim);
+    EXPECT_EQ(f->BProfilim->GetMyText(), S("Profilim"));
+    EXPECT_TRUE(f->BProfilim->GetEnabled());
+    EXPECT_EQ(f->DialogBoyutu().height(), RoundToInt(350 * o->kabuk.yc));
+}
+
+TProfilBilgisi profil(const QString &nick)
+{
+    TProfilBilgisi b;
+    b.Nick = nick;
+    b.cinsiyet = GetUiText(15);
+    b.yas = QStringLiteral("27");
+    b.sehir = S("İzmir");
+    b.ikon = 12;
+    b.bakanSay = 3;
+    b.ozelPuan = 8;
+    b.begenenSay = 5;
+    b.begenmeyenSay = 1;
+    b.begendimMi = 2;
+    return b;
+}
+
+TEST_F(OzelPanelTest, ProfileOfAnotherNickAndOfOneself)
+{
+    struct Durum
+    {
+        uint8_t begendimMi;
+        bool begenAcik, begenmeAcik;
+    };
+    for (const Durum &d : {Durum{1, false, true}, Durum{0, true, false}, Durum{2, true, true}}) {
+        TProfilBilgisi b = profil(QStringLiteral("VELI"));
+        b.begendimMi = d.begendimMi;
+        TfrProfil f(o->kabuk, b);
+        EXPECT_EQ(f.iRBegen->GetEnabled(), d.begenAcik) << int(d.begendimMi);
+        EXPECT_EQ(f.iRBegenme->GetEnabled(), d.begenmeAcik) << int(d.begendimMi);
+        EXPECT_FALSE(f.BDonustur);
+        EXPECT_EQ(f.LSuper->text(), S(":  Değil"));
+        EXPECT_DOUBLE_EQ(f.YukseklikOrani(), 0.82);
+    }
+    TfrProfil ben(o->kabuk, profil(QStringLiteral("DENEME")));
+    EXPECT_FALSE(ben.iRBegen->GetEnabled());
+    EXPECT_FALSE(ben.iRBegenme->GetEnabled());
+    ASSERT_TRUE(ben.BDonustur);
+    EXPECT_EQ(ben.BDonustur->GetMyText(), S("Dönüştür"));
+    EXPECT_EQ(ben.LSuper->text(), S(":  Evet")); // a paid member here
+    EXPECT_DOUBLE_EQ(ben.YukseklikOrani(), 0.86);
+    EXPECT_EQ(ben.LEkstraPuanSag->text(), S(":  8"));
+    EXPECT_EQ(ben.LIncelemeSag->text(), S(":  3"));
+}
+
+TEST_F(OzelPanelTest, ALikeOncePerNickAndMembersOnly)
+{
+    auto *f = new TfrProfil(o->kabuk, profil(QStringLiteral("VELI")));
+    o->dialog->MyFrameDialog(f, 0, f->YukseklikOrani(), false, 1);
+    o->dmb->ParaliCesitNom = 0;
+    f->SendProfileLike(1);
+    EXPECT_EQ(o->dialog->GetFrame(3, false) ? dynamic_cast<TfrHintDialog *>(o->dialog->GetFrame(3, false))->LMesaj->text()
+                                           : QString(),
+              S("Bu Seçeneği Kullanabilmeniz İçin Süper Kullanıcı Olmanız Gerekiyor!"));
+    o->dmb->ParaliCesitNom = 1;
+    f->SendProfileLike(1);
+    EXPECT_TRUE(f->BegenmeHakkiYok());
+    // The flag lives in his row: a new dialog for him refuses at once.
+    TfrProfil ikinci(o->kabuk, profil(QStringLiteral("VELI")));
+    EXPECT_TRUE(ikinci.BegenmeHakkiYok());
+    ikinci.SendProfileLike(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        auto *h = dynamic_cast<TfrHintDialog *>(o->dialog->GetFrame(3, false));
+        return h && h->LMesaj->text() == S("Her girişte aynı kişiye 1 defa kullanabilirsiniz");
+    }, 2000));
+}
+
+TEST_F(OzelPanelTest, AProfileWithMissingFieldsOrABadPictureShowsWhatItHas)
+{
+    TProfilBilgisi b;
+    b.Nick = QStringLiteral("VELI");
+    TfrProfil f(o->kabuk, b);
+    EXPECT_EQ(f.LSehir->text(), S(":  -"));
+    EXPECT_EQ(f.LCinsiyet->text(), S(":  -"));
+    EXPECT_TRUE(f.iikon->isHidden());
+    // Bytes that are no picture, an empty picture: "Kayıtlı Resim Yok" stays.
+    EXPECT_FALSE(f.ResimYukle(QByteArray("\x89PNG\r\n\x1a\ngarbage", 15)));
+    EXPECT_FALSE(f.ResimYukle(QByteArray("GIF89a....", 10)));
+    EXPECT_FALSE(f.ResimYukle(QByteArray()));
+    EXPECT_FALSE(f.LKayitliResim->isHidden());
+    // A real picture replaces the note.
+    QImage img(32, 24, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    QByteArray png;
+    QBuffer buf(&png);
+    buf.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(img.save(&buf, "PNG"));
+    EXPECT_TRUE(f.ResimYukle(png));
+    EXPECT_TRUE(f.LKayitliResim->isHidden());
+}
+
+} // namespace

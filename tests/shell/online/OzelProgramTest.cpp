@@ -1,0 +1,403 @@
+// The whole program against the local service, offscreen, in the room: private conversations
+// with the service's scripted users (both ways, typing notices, a refusal, three conversations
+// in the title strip, one closed, one whose nick leaves), the profile of another user and one's
+// own with a like, the statistics dialog of another user and one's own, and bad answers (a
+// truncated profile, a line of 10 000 characters typed in).
+
+#include "tests/support/TestOutput.h"
+
+#include "common/IniFile.h"
+#include "common/ServiceConfig.h"
+#include "common/UiTexts.h"
+#include "protocol/session/DMBaglantiIsleri.h"
+#include "room/NickListesi.h"
+#include "room/frNickimeTikladim.h"
+#include "room/frOzelMesaj.h"
+#include "room/frOzellerTabYonetici.h"
+#include "room/frProfil.h"
+#include "room/frTabAnaOdaIci.h"
+#include "room/frTabSunucuOdaListesi.h"
+#include "room/model/NickListesiModel.h"
+#include "shell/GercekKabukServisleri.h"
+#include "shell/GirisKonagiAdaptoru.h"
+#include "shell/ParolaKasasi.h"
+#include "shell/frGirisEkrani.h"
+#include "shell/frGriZemin.h"
+#include "shell/frOyunAltYapi.h"
+#include "shell/frTabKayitliGiris.h"
+#include "shell/frmOyun.h"
+#include "tools/local_service/LocalServiceThread.h"
+#include "tools/local_service/RoomPackets.h"
+#include "ui/base/DockLayout.h"
+#include "ui/base/LabelWidget.h"
+#include "ui/controls/ImageButtons.h"
+#include "ui/controls/MyButtonRect.h"
+#include "ui/controls/MyEdit.h"
+#include "ui/controls/MyVertScrollBox.h"
+#include "ui/controls/YazismaAlani.h"
+#include "ui/controls/frTabBaslik.h"
+#include "ui/dialogs/DmMyDialog.h"
+#include "ui/dialogs/MyDialogFrame.h"
+#include "ui/dialogs/frHintDialog.h"
+
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kCap = 20000;
+QString S(const char *s) { return QString::fromUtf8(s); }
+const QStringList kOdalar{S("Genel Salon"), S("Acemiler"), S("Ustalar"), S("Süperler")};
+
+class OzelProgramTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        SetUserDocumentsFolder(dir.path());
+        ServiceConfig::clearSettingsEntries();
+        localsvc::ClientEndpoints::clearEnvironment();
+        localsvc::ServiceOptions o;
+        o.script.minStepMs = 600000; // nobody comes or goes during a test
+        o.script.maxStepMs = 600000;
+        o.script.minReplyMs = 400;
+        o.script.maxReplyMs = 800;
+        for (localsvc::Account &a : o.accounts)
+            if (a.nick == QLatin1String("DENEME"))
+                a.paid = 1;
+        servis = std::make_unique<localsvc::LocalServiceThread>(std::move(o));
+        QString hata;
+        ASSERT_TRUE(servis->start(&hata)) << hata.toStdString();
+        servis->endpoints().applyToEnvironment();
+    }
+    void TearDown() override
+    {
+        if (form) {
+            form->close();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return form.isNull(); }, kCap));
+        }
+        servis.reset();
+        localsvc::ClientEndpoints::clearEnvironment();
+        ServiceConfig::clearSettingsEntries();
+        SetUserDocumentsFolder(QString());
+    }
+
+    void ac()
+    {
+        TOturumAyarlari a;
+        a.alinanIPyebaglanMs = 1;
+        a.koparttimer2Ms = 1;
+        a.waittimer2Ms = 1;
+        a.anaBaglanmaMs = 3000;
+        a.anaOkumaMs = 3000;
+        a.oyunBaglanmaMs = 3000;
+        a.tasima.koparMs = 1;
+        a.tasima.veriBeklemeMs = 20;
+        TfrmOyunAyarlari ay;
+        ay.servisler = GercekKabukServisleri(std::move(a));
+        ay.secenekler.parolaKasasi =
+                std::make_shared<TDosyaAnahtarliParolaKasasi>(dir.filePath(QStringLiteral("k.key")));
+        ay.uygulamayiSonlandir = [] {};
+        form = new TfrmOyun(std::move(ay));
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.data()));
+    }
+
+    TfrOyunAltYapi *kabuk() const { return form->frOyunAltYapi(); }
+    TfrGriZemin *griZemin() const
+    {
+        auto *a = dynamic_cast<TGirisKonagiAdaptoru *>(kabuk()->Navigasyon().GirisKonagi());
+        return a ? a->GriZemin() : nullptr;
+    }
+    TfrTabSunucuOdaListesi *liste() const { return griZemin() ? griZemin()->SunucuOdaListesi() : nullptr; }
+    TfrTabKayitliGiris *kayitliGiris() const { return griZemin() ? griZemin()->KayitliGiris() : nullptr; }
+    void dokun(const QPoint &p)
+    {
+        QWidget *w = form->childAt(p);
+        ASSERT_TRUE(w);
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->mapFrom(form.data(), p));
+    }
+    void satiraDokun(int i)
+    {
+        TfrTabSunucuOdaListesi *t = liste();
+        ASSERT_TRUE(t);
+        ASSERT_LT(i, t->SatirAdet());
+        ui::DockLayout::realign(t->LB->GetLyZemin());
+        QWidget *r = t->Satir(i);
+        const QPoint p = r->mapTo(t->LB, r->rect().center());
+        QTest::mousePress(t->LB->surface(), Qt::LeftButton, {}, p);
+        QTest::qWait(80);
+        QTest::mouseRelease(t->LB->surface(), Qt::LeftButton, {}, p);
+    }
+    bool odaListesi() const
+    {
+        if (!liste() || liste()->turno != 2 || !liste()->LB->isEnabled() || liste()->SatirAdet() != kOdalar.size())
+            return false;
+        return liste()->SatirBasligi(0).startsWith(kOdalar[0]);
+    }
+    TfrTabAnaOdaIci *oda() const { return form ? qobject_cast<TfrTabAnaOdaIci *>(kabuk()->frTabAnaOdaIci.data()) : nullptr; }
+    void sunucuda(const std::function<void(localsvc::GameServer &)> &fn)
+    {
+        servis->call([&](localsvc::LocalService &s) { fn(s.gameServer(0)); });
+    }
+    QStringList odadakiler()
+    {
+        QStringList l;
+        sunucuda([&](localsvc::GameServer &g) { l = g.roomNicks(0); });
+        return l;
+    }
+    bool odaHazir()
+    {
+        if (!oda() || !oda()->isVisible() || kabuk()->MyDialog()->ekrandaDialogVarMi())
+            return false;
+        oda()->NickListesi()->Yenile();
+        return oda()->NickListesi()->ListeAdetVer() == odadakiler().size() - 1;
+    }
+    // Registered login of DENEME (a paid member) into the first room of the first server.
+    void odayaGir()
+    {
+        TMyButtonRect *b = kabuk()->frGirisEkrani()->SutunButonu(1);
+        dokun(b->mapTo(form.data(), b->rect().center()));
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return kabuk()->frGirisEkrani() && kabuk()->frGirisEkrani()->onlineMod() && kabuk()->GetSanalTabindis() == 0;
+        }, kCap));
+        TfrGirisEkrani *g = kabuk()->frGirisEkrani();
+        dokun(g->isag()->mapTo(form.data(), g->Kutu(1).center()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return liste() && liste()->turno == 1; }, kCap));
+        satiraDokun(0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return kayitliGiris() != nullptr; }, kCap));
+        kayitliGiris()->ENick->setText(QStringLiteral("deneme"));
+        kayitliGiris()->EParola->setText(QStringLiteral("deneme1"));
+        ASSERT_TRUE(kayitliGiris()->TamamaBas());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return odaListesi(); }, kCap));
+        satiraDokun(0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return odaHazir(); }, 60000));
+    }
+    // Scripted users in the first room.
+    QStringList yazilanlar()
+    {
+        QStringList l;
+        sunucuda([&](localsvc::GameServer &g) {
+            for (const QString &n : g.roomNicks(0))
+                if (g.script().isScripted(n))
+                    l << n;
+        });
+        return l;
+    }
+    // A tap on a nick's row of the room list, as the user makes it.
+    void nickeDokun(const QString &nick)
+    {
+        TNickListesi *n = oda()->NickListesi();
+        n->Yenile();
+        const int i = n->NickSirasi(nick);
+        ASSERT_GE(i, 0) << nick.toStdString();
+        n->SatiraKaydir(i);
+        auto *r = qobject_cast<TMyButtonRect *>(n->NickSatiri(nick));
+        ASSERT_TRUE(r) << nick.toStdString();
+        r->activate();
+    }
+    TfrOzellerTabYonetici *ozeller() const { return oda() ? oda()->Ozeller() : nullptr; }
+    TfrOzelMesaj *panel(const QString &nick) const { return ozeller() ? ozeller()->Panel(nick) : nullptr; }
+    template <class T>
+    T *katmanda(int katman = 1)
+    {
+        TMyDialogFrame *f = kabuk()->MyDialog()->GetFrame(katman, false);
+        return f ? f->findChild<T *>() : nullptr;
+    }
+    QString ipucu(int katman = 1)
+    {
+        auto *h = dynamic_cast<TfrHintDialog *>(kabuk()->MyDialog()->GetFrame(katman, false));
+        return h ? h->LMesaj->text() : QString();
+    }
+    static bool satirVar(TfrOzelMesaj *p, const QString &bas)
+    {
+        for (const QString &s : p->YazismaAlani->TumYazilariVer())
+            if (s.startsWith(bas))
+                return true;
+        return false;
+    }
+    void ekran(const char *ad) { EXPECT_TRUE(form->grab().toImage().save(testOutputPath(ad))) << ad; }
+
+    QTemporaryDir dir;
+    std::unique_ptr<localsvc::LocalServiceThread> servis;
+    QPointer<TfrmOyun> form;
+};
+
+TEST_F(OzelProgramTest, PrivateChatWithScriptedUsersTypingRefusalAndThreeConversations)
+{
+    int gelen = 0;
+    sunucuda([&](localsvc::GameServer &g) { gelen = g.fillRoom(0, 2); });
+    ASSERT_EQ(gelen, 2);
+    ac();
+    odayaGir();
+    const QStringList kisiler = yazilanlar();
+    ASSERT_GE(kisiler.size(), 2) << "scripted users in the first room";
+    const QString a = kisiler[0], b = kisiler[1], c = QStringLiteral("Uye00001");
+
+    // A tap on his row opens the conversation in the private tab.
+    nickeDokun(a);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel(a) != nullptr; }, kCap));
+    EXPECT_EQ(oda()->AktifSanalTab(), 2);
+    TfrOzelMesaj *p = panel(a);
+    EXPECT_EQ(ozeller()->EkrandakiFr(), p);
+    EXPECT_EQ(p->LNickBilgi->text(), a);
+
+    // Typed and sent with Enter: the typing notice reaches the service, the echo comes back as
+    // the own line, and his answer follows his typing notice.
+    p->EMesaj->setFocus();
+    QTest::keyClicks(p->EMesaj, QStringLiteral("selam"));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        QStringList l;
+        sunucuda([&](localsvc::GameServer &g) { l = g.typingSeen(); });
+        return l.contains(QStringLiteral("1DENEME > ") + a);
+    }, kCap));
+    QTest::keyClick(p->EMesaj, Qt::Key_Return);
+    EXPECT_TRUE(p->EMesaj->text().isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return satirVar(p, QStringLiteral("DENEME : selam")); }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p->DurumYazisi() == S("Mesaj yazıyor..."); }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return satirVar(p, a + QStringLiteral(" > ")); }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p->DurumYazisi().startsWith(GetUiText(152)); }, kCap));
+    EXPECT_TRUE(p->Banayazdi());
+    for (int i = 0; i < p->YazismaAlani->model().count(); ++i)
+        if (const ui::ChatLine &l = p->YazismaAlani->model().at(i); l.text().startsWith(a + QStringLiteral(" > ")))
+            EXPECT_EQ(l.runs.value(0).color, 0xFF000080u);
+    ekran("private_chat_online.png");
+
+    // 10 000 characters pasted: the line keeps 120, and those 120 go out and come back.
+    p->EMesaj->setText(QString(10000, QLatin1Char('k')));
+    EXPECT_EQ(p->EMesaj->text().size(), 120);
+    p->MesajGonder();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return satirVar(p, QStringLiteral("DENEME : ") + QString(120, QLatin1Char('k'))); }, kCap));
+
+    // He refuses private messages: the edit line says so and takes nothing.
+    sunucuda([&](localsvc::GameServer &g) { g.refusePrivate(a, true); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !p->EMesaj->isEnabled(); }, kCap));
+    EXPECT_EQ(p->EMesaj->text(), S("Özel mesaj istemiyor"));
+    const int satir = p->YazismaAlani->GetSatirAdet();
+    p->MesajGonder();
+    QTest::qWait(200);
+    EXPECT_EQ(p->YazismaAlani->GetSatirAdet(), satir);
+    ekran("private_chat_refused.png");
+    sunucuda([&](localsvc::GameServer &g) { g.refusePrivate(a, false); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p->EMesaj->isEnabled(); }, kCap));
+
+    // A second and a third conversation: three titles; his line marks the one not shown.
+    nickeDokun(b);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel(b) != nullptr; }, kCap));
+    nickeDokun(c);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel(c) != nullptr; }, kCap));
+    EXPECT_EQ(ozeller()->Basliklar()->GetBaslikAdet(), 3);
+    EXPECT_EQ(ozeller()->EkrandakiFr(), panel(c));
+    panel(b)->EMesaj->setText(QStringLiteral("naber"));
+    panel(b)->MesajGonder();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return satirVar(panel(b), b + QStringLiteral(" > ")); }, kCap));
+    EXPECT_TRUE(ozeller()->BuHaricMesajGelenVarmi(c));
+    ekran("private_three_titles_online.png");
+    // Closing the third from its own row: two titles, none shown until one is picked.
+    panel(c)->MyBKapat->activate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel(c) == nullptr; }, kCap));
+    EXPECT_EQ(ozeller()->Basliklar()->GetBaslikAdet(), 2);
+    EXPECT_EQ(ozeller()->Nickler(), (QStringList{a, b}));
+
+    // He leaves the room: the conversation stays readable and says so.
+    sunucuda([&](localsvc::GameServer &g) { g.script().stop(); g.scriptedLeaves(0, a); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p->Ayrildi(); }, kCap));
+    EXPECT_EQ(panel(a), p);
+    EXPECT_TRUE(satirVar(p, a + S(" Odadan Ayrıldı")));
+    EXPECT_FALSE(p->EMesaj->isEnabled());
+}
+
+TEST_F(OzelProgramTest, ProfilesLikesAndStatistics)
+{
+    ac();
+    odayaGir();
+    const QStringList kisiler = yazilanlar();
+    ASSERT_FALSE(kisiler.isEmpty());
+    const QString a = kisiler[0];
+    nickeDokun(a);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel(a) != nullptr; }, kCap));
+    TfrOzelMesaj *p = panel(a);
+
+    // His statistics from the panel's score row.
+    p->Satir(TfrOzelMesaj::tgPuani)->activate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return katmanda<TfrNickimeTikladim>() != nullptr; }, kCap));
+    TfrNickimeTikladim *st = katmanda<TfrNickimeTikladim>();
+    EXPECT_EQ(st->LNick->text(), a);
+    EXPECT_EQ(st->Satirlar().size(), 4);
+    EXPECT_FALSE(st->BProfilim);
+    ekran("private_statistics_other_online.png");
+    st->BTamam->activate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return katmanda<TfrNickimeTikladim>() == nullptr; }, kCap));
+
+    // His profile from the panel's profile row: the row waits for the answer.
+    p->Satir(TfrOzelMesaj::tgProfil)->activate();
+    EXPECT_FALSE(p->Satir(TfrOzelMesaj::tgProfil)->GetEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return katmanda<TfrProfil>() != nullptr; }, kCap));
+    TfrProfil *pr = katmanda<TfrProfil>();
+    EXPECT_EQ(pr->Nick(), a);
+    EXPECT_TRUE(p->Satir(TfrOzelMesaj::tgProfil)->GetEnabled());
+    EXPECT_FALSE(pr->BDonustur);
+    EXPECT_NE(pr->LSehir->text(), S(":  -"));
+    EXPECT_EQ(pr->LIncelemeSag->text(), S(":  1"));
+    ekran("private_profile_other_online.png");
+    // A like: the service counts it and the dialog closes; a second one is refused.
+    pr->iRBegen->activate();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        int n = 0;
+        sunucuda([&](localsvc::GameServer &g) { n = g.likesOf(a); });
+        return n == 1;
+    }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return katmanda<TfrProfil>() == nullptr; }, kCap));
+    p->Satir(TfrOzelMesaj::tgProfil)->activate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return katmanda<TfrProfil>() != nullptr; }, kCap));
+    pr = katmanda<TfrProfil>();
+    EXPECT_EQ(pr->LBegen->text(), QStringLiteral("1"));
+    EXPECT_FALSE(pr->iRBegen->GetEnabled()); // the service remembers the like
+    pr->iRBegenme->activate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ipucu(3) == S("Her girişte aynı kişiye 1 defa kullanabilirsiniz"); }, kCap));
+    pr->BtamamClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return katmanda<TfrProfil>() == nullptr; }, kCap));
+
+    // The own statistics from the bottom bar's nick, then "Profilim" opens the own profile.
+    oda()->HandleRoomMenuClick(oda()->TagDugmesi(-1), -1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return katmanda<TfrNickimeTikladim>() != nullptr; }, kCap));
+    st = katmanda<TfrNickimeTikladim>();
+    EXPECT_EQ(st->LNick->text(), QStringLiteral("DENEME"));
+    EXPECT_TRUE(st->ekstraPuanVar());
+    EXPECT_TRUE(st->offlineKayitVar());
+    EXPECT_EQ(st->Satirlar().value(5), S("Offline Puan :  1000"));
+    ekran("private_statistics_own_online.png");
+    ASSERT_TRUE(st->BProfilim);
+    st->BProfilim->activate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return katmanda<TfrProfil>() != nullptr; }, kCap));
+    pr = katmanda<TfrProfil>();
+    EXPECT_EQ(pr->Nick(), QStringLiteral("DENEME"));
+    EXPECT_FALSE(pr->iRBegen->GetEnabled());
+    EXPECT_FALSE(pr->iRBegenme->GetEnabled());
+    EXPECT_TRUE(pr->BDonustur);
+    EXPECT_EQ(pr->LSuper->text(), S(":  Evet"));
+    EXPECT_TRUE(oda()->TagDugmesi(-11)->GetEnabled());
+    ekran("private_profile_own_online.png");
+    pr->BtamamClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return katmanda<TfrProfil>() == nullptr; }, kCap));
+
+    // A truncated profile answer: nothing is shown, nothing breaks, the room goes on.
+    localsvc::ProfileAnswer kesik;
+    kesik.nick = a;
+    QByteArray ham = localsvc::profilePacket(&kesik);
+    ham.truncate(ham.size() - 12);
+    sunucuda([&](localsvc::GameServer &g) { g.sendRaw(QStringLiteral("DENEME"), ham); });
+    // An answer with empty fields shows "-" where a field is missing.
+    localsvc::ProfileAnswer bos;
+    bos.nick = a;
+    sunucuda([&](localsvc::GameServer &g) { g.sendRaw(QStringLiteral("DENEME"), localsvc::profilePacket(&bos)); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return katmanda<TfrProfil>() != nullptr; }, kCap));
+    EXPECT_EQ(katmanda<TfrProfil>()->LSehir->text(), S(":  -"));
+    EXPECT_TRUE(oda()->isVisible());
+}
+
+} // namespace
