@@ -58,7 +58,10 @@ struct SessizCozucu
     }
 };
 
-constexpr qint64 kBirKare = 100; // well within a frame or two, sanitizers included
+// The silent lookup holds its thread for 30 s: a stop that waited on it would take that long. The
+// bound is far below that and far above a stop that only detaches, even on a loaded two-core
+// machine under the sanitizers.
+constexpr qint64 kBirKare = 5000;
 
 std::unique_ptr<TDMBaglantiIsleri> oturum(KaydedenAlici &alici)
 {
