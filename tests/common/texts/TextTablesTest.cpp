@@ -14,10 +14,11 @@
 
 namespace {
 
-// The fixtures sit next to this source: number, a tab, the text in the tables' notation.
+// The fixtures sit next to this source: number, a tab, the text in the tables' notation. The
+// source tree's path comes from the build (a compiler cache may make __FILE__ relative).
 QMap<int, QString> loadFixture(const char *name)
 {
-    const QString path = QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QLatin1String(name));
+    const QString path = QDir(QStringLiteral(DEDO_SOURCE_DIR "/tests/common/texts")).filePath(QLatin1String(name));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         ADD_FAILURE() << "cannot open " << path.toStdString();
