@@ -17,7 +17,11 @@ namespace {
 // The fixtures sit next to this source: number, a tab, the text in the tables' notation.
 QMap<int, QString> loadFixture(const char *name)
 {
-    const QString path = QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QLatin1String(name));
+    // A compiler cache may hand the compiler relative paths: then the source folder names it.
+    QFileInfo kaynak(QStringLiteral(__FILE__));
+    if (kaynak.isRelative())
+        kaynak = QFileInfo(QStringLiteral(DEDO_SOURCE_DIR "/tests/common/texts/TextTablesTest.cpp"));
+    const QString path = kaynak.dir().filePath(QLatin1String(name));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         ADD_FAILURE() << "cannot open " << path.toStdString();
