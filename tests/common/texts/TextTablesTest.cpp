@@ -17,7 +17,9 @@ namespace {
 // The fixtures sit next to this source: number, a tab, the text in the tables' notation.
 QMap<int, QString> loadFixture(const char *name)
 {
-    const QString path = QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QLatin1String(name));
+    // Found from the source tree's root: the compiler may be handed a relative path (a compiler
+    // cache rewrites paths under its base folder), which would not hold from the test's folder.
+    const QString path = QDir(QStringLiteral(DEDO_SOURCE_DIR "/tests/common/texts")).filePath(QLatin1String(name));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         ADD_FAILURE() << "cannot open " << path.toStdString();
