@@ -17,7 +17,8 @@ namespace {
 // The fixtures sit next to this source: number, a tab, the text in the tables' notation.
 QMap<int, QString> loadFixture(const char *name)
 {
-    const QString path = QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QLatin1String(name));
+    // From the source folder (a compiler cache may make __FILE__ relative to the build).
+    const QString path = QStringLiteral(DEDO_SOURCE_DIR "/tests/common/texts/") + QLatin1String(name);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         ADD_FAILURE() << "cannot open " << path.toStdString();
