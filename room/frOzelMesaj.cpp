@@ -167,6 +167,12 @@ TfrOzelMesaj::TfrOzelMesaj(QWidget *zemin, IOdaKabuk &altYapi, TfrOzellerTabYone
     yazmaizintimer = m_clock.createTimer(this);
     yazmaizintimer->setSingleShot(true);
     yazmaizintimer->setHandler([this] { yazmaizintimerTimer(); });
+    profilBekleTimer = m_clock.createTimer(this);
+    profilBekleTimer->setSingleShot(true);
+    profilBekleTimer->setHandler([this] {
+        if (!m_ayrildi)
+            ProfilButonunuAc();
+    });
 
     if (zemin)
         DockLayout::place(this, zemin, Align::Client);
@@ -177,6 +183,7 @@ TfrOzelMesaj::~TfrOzelMesaj()
 {
     MesajYaziyomuTimer->stop();
     yazmaizintimer->stop();
+    profilBekleTimer->stop();
     if (m_yaziyorum && EMesaj->isEnabled() && !m_ayrildi)
         if (TDMBaglantiIsleri *d = dmb())
             iletiyazmaDurumuGonder(*d, 0, m_nick);
@@ -305,6 +312,7 @@ void TfrOzelMesaj::YaziyorGoster(const QString &yazi) { Liletiyaziyor->setText(y
 
 void TfrOzelMesaj::ProfilButonunuAc()
 {
+    profilBekleTimer->stop();
     if (TMyButtonRect *b = Satir(tgProfil))
         b->SetEnable(true);
 }
@@ -601,6 +609,7 @@ void TfrOzelMesaj::HandlePrivatePanelMenuClick(int indis)
         }
         if (TMyButtonRect *b = Satir(tgProfil))
             b->SetEnable(false);
+        profilBekleTimer->start(kProfilBeklemeMs);
         ProfilInceleGonder(*d, m_nick);
         return;
     case tgMasasina:

@@ -48,6 +48,9 @@ public:
     // Both toggle rows stay disabled this long after a toggle.
     static constexpr int kYazmaIzinMs = 3000;
     static constexpr int kEnFazlaSikayet = 3;
+    // The profile row comes back by itself when no answer came in this time (an unknown nick is
+    // answered without naming him).
+    static constexpr int kProfilBeklemeMs = 10000;
     // Row tags.
     enum : int {
         tgKapat = 1, tgDisariAt = 2, tgMesajAtabilsin = 3, tgPuani = 4, tgProfil = 8, tgMasasina = 9,
@@ -127,6 +130,7 @@ private:
     ui::Clock &m_clock;
     std::unique_ptr<ui::Timer> MesajYaziyomuTimer;
     std::unique_ptr<ui::Timer> yazmaizintimer;
+    std::unique_ptr<ui::Timer> profilBekleTimer;
     qint64 MesajYaziyomuSure = 0;
     bool m_yaziyorum = false;
     bool YazmayaBasladim = false;

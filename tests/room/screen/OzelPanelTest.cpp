@@ -138,6 +138,13 @@ TEST_F(OzelPanelTest, TypingIsAnnouncedAtTheNextTickAndEndsThreeSecondsAfterTheL
     EXPECT_TRUE(m->Yaziyorum());
     saat.advanceTo(t0 + 6000); // 3500 ms after it: stopped
     EXPECT_FALSE(m->Yaziyorum());
+    // The profile row waits for the answer, and comes back by itself when none comes.
+    m->HandlePrivatePanelMenuClick(TfrOzelMesaj::tgProfil);
+    EXPECT_FALSE(m->Satir(TfrOzelMesaj::tgProfil)->GetEnabled());
+    saat.advance(TfrOzelMesaj::kProfilBeklemeMs - 1);
+    EXPECT_FALSE(m->Satir(TfrOzelMesaj::tgProfil)->GetEnabled());
+    saat.advance(1);
+    EXPECT_TRUE(m->Satir(TfrOzelMesaj::tgProfil)->GetEnabled());
     // A burst that ends in a send: nothing left to stop.
     m->NoteKeyTyped();
     m->EMesaj->setText(QStringLiteral("selam"));
