@@ -8,6 +8,7 @@
 #include "room/frPuanAraliklari.h"
 #include "room/frOdaSunucuDegistirKapat.h"
 #include "room/frPencereTamam.h"
+#include "room/frEkstraPuanDonustur.h"
 #include "room/frProfil.h"
 #include "room/frTabAnaOdaIci.h"
 #include "ui/base/DockLayout.h"
@@ -98,7 +99,8 @@ QWidget *TOdaTarafi::EnYuksekPuanlarOlustur(const QString &tur) { return new Tfr
 
 QWidget *TOdaTarafi::ProfilOlustur(const TProfilBilgisi &bilgi, double &yukseklikOrani)
 {
-    auto *f = new TfrProfil(*m_kabuk, bilgi);
+    IOdaKabuk &kabuk = *m_kabuk;
+    auto *f = new TfrProfil(kabuk, bilgi, [&kabuk](int32_t puan) { TfrEkstraPuanDonustur::ProfildenAc(kabuk, puan); });
     yukseklikOrani = f->YukseklikOrani();
     return f;
 }
