@@ -17,7 +17,12 @@ namespace {
 // The fixtures sit next to this source: number, a tab, the text in the tables' notation.
 QMap<int, QString> loadFixture(const char *name)
 {
-    const QString path = QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QLatin1String(name));
+    // A compiler launcher may hand the compiler a relative source path (then __FILE__ is relative
+    // to the build folder, not to where the test runs): take the source tree's folder then.
+    QFileInfo hier(QStringLiteral(__FILE__));
+    if (hier.isRelative())
+        hier = QFileInfo(QStringLiteral(DEDO_SOURCE_DIR "/tests/common/texts/TextTablesTest.cpp"));
+    const QString path = hier.dir().filePath(QLatin1String(name));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         ADD_FAILURE() << "cannot open " << path.toStdString();
