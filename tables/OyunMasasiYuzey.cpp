@@ -11,6 +11,8 @@
 #include "tables/TablesLog.h"
 #include "tables/frHediyeGonder.h"
 #include "tables/frOyunMasasiNickTik.h"
+#include "tables/OfflineOyunMasasiYuzey.h"
+#include "tables/frOyunOzellikleriVeMasaAcma.h"
 #include "ui/base/Clock.h"
 #include "ui/base/Erisilebilirlik.h"
 #include "ui/base/ImageWidget.h"
@@ -563,11 +565,39 @@ void TOyunMasasiYuzey::NickListesiniCiz()
 {
     if (!m_nickListesi)
         return;
+    // One row per person, the user first; a tap on another one opens his player menu.
+    for (QObject *o : m_nickListesi->children())
+        if (auto *w = qobject_cast<QWidget *>(o)) {
+            w->hide();
+            w->deleteLater();
+        }
     QStringList satirlar;
     if (m_baglanti && !m_baglanti->Nickim().isEmpty())
         satirlar << m_baglanti->Nickim();
     satirlar << m_masaNickleri;
-    m_nickListesi->setText(satirlar.join(QLatin1Char('\n')));
+    const int h = std::max(8, RoundToInt(26 * YCarpan));
+    const int sigan = std::max(1, m_nickListesi->height() / h);
+    for (int i = 0; i < satirlar.size() && i < sigan; ++i) {
+        const QString nick = satirlar[i];
+        auto *b = new TMyButtonRect(nick, QStringLiteral("NickSatir%1").arg(i), i, TMyButtonRectTur::brtListeElamani,
+                                    m_nickListesi, ui::Align::None, Qt::AlignLeft | Qt::AlignVCenter,
+                                    RoundToInt(12 * YCarpan), RoundToInt(4 * XCarpan), kSatirRengi, kSeciliRenk,
+                                    kMesajGeldiRenk,
+                                    [this, nick](QObject *, int, const QString &) { HandleTableNickListAction(nick); },
+                                    false, false, QString());
+        b->setAccessibleName(nick);
+        b->setGeometry(0, i * h, m_nickListesi->width(), h);
+        b->show();
+    }
+}
+
+void TOyunMasasiYuzey::HandleTableNickListAction(const QString &nick)
+{
+    if (m_eMesaj && m_eMesaj->hasFocus())
+        m_eMesaj->clearFocus();
+    if (m_baglanti && nick == m_baglanti->Nickim() && m_baglanti->BenMisafirmiyim())
+        return;
+    ShowNickMenu(nick);
 }
 
 // ================================================================ scores and badges
@@ -1532,13 +1562,8 @@ void TOyunMasasiYuzey::BuildChatPanel()
     sagCerceve->setFillColor(0xFFF8F8F8);
     sagCerceve->setStroke(0xFF808080, 1);
     sagCerceve->setGeometry(W - sagW - RoundToInt(XCarpan), icY, sagW, H - icY - RoundToInt(YCarpan));
-    m_nickListesi = new ui::LabelWidget(sagCerceve);
+    m_nickListesi = new QWidget(sagCerceve);
     m_nickListesi->setObjectName(QStringLiteral("NickListesi"));
-    m_nickListesi->setFontSize(RoundToInt(12 * YCarpan));
-    m_nickListesi->setColor(ui::colors::Black);
-    m_nickListesi->setWordWrap(true);
-    m_nickListesi->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_nickListesi->setPadding(QMarginsF(4 * XCarpan, 3 * YCarpan, 2 * XCarpan, 2 * YCarpan));
     m_nickListesi->setGeometry(sagCerceve->rect().adjusted(1, 1, -1, -1));
     NickListesiniCiz();
 
@@ -2105,6 +2130,8 @@ void TOyunMasasiYuzey::HandleSurfaceButtonClick(int index)
         MenuyuKapat(false);
         if (m_secenek.kancalar.oyunOzellikleriAc)
             m_secenek.kancalar.oyunOzellikleriAc();
+        else
+            OyunOzellikleriGoster();
         break;
     case 9:
         MenuyuKapat(false);
@@ -2442,6 +2469,32 @@ void TOyunMasasiYuzey::GonderimVeSetEtmeOrtak(uint8_t ozellikNo, uint8_t deger)
     konusmaOzeligiAyarla();
 }
 
+void TOyunMasasiYuzey::OyunOzellikleriGoster()
+{
+    TDmMyDialog *d = dialogModulu();
+    if (!d || !m_kabuk)
+        return;
+    TOnlineOzellikBaglami b;
+    b.MasaOzellik = m_masaOzellik;
+    b.degistirebilir = m_baglanti && m_baglanti->MasaSahibimiyim() != 0 && !GetOyunBasladi();
+    QPointer<TOyunMasasiYuzey> ben(this);
+    b.GonderimVeSetEtmeOrtak = [ben](uint8_t no, uint8_t deger) {
+        if (!ben)
+            return;
+        ben->OyunOzellikDegistirmeZamaniniIsaretle();
+        ben->GonderimVeSetEtmeOrtak(no, deger);
+    };
+    b.unut = [ben] {
+        if (ben)
+            ben->m_frOyunOzellikleri = nullptr;
+    };
+    auto *f = new TfrOyunOzellikleriVeMasaAcma(m_kabuk, nullptr, false, 1, nullptr, std::move(b), *m_saat);
+    m_frOyunOzellikleri = f;
+    d->MyFrameDialog(f, 0, 0, false, 1, 0, f->width(), f->height(), true);
+}
+
+QWidget *TOyunMasasiYuzey::oyunOzellikleriDialogu() const { return m_frOyunOzellikleri.data(); }
+
 void TOyunMasasiYuzey::MasaOzellikDegisti(uint8_t ozellikno, uint8_t deger)
 {
     if (ozellikno == 0 || ozellikno > 10)
@@ -2449,6 +2502,8 @@ void TOyunMasasiYuzey::MasaOzellikDegisti(uint8_t ozellikno, uint8_t deger)
     bool kural = false, degisti = false;
     ApplyTableOptionChange(m_oyunNo, ozellikno, deger, m_masaOzellik, kural, degisti, false);
     konusmaOzeligiAyarla();
+    if (m_frOyunOzellikleri)
+        m_frOyunOzellikleri->DegisenOzelligiGoster(ozellikno, deger);
     // The game's own rules are announced; the table's options change silently.
     if (ozellikno <= 4 || ozellikno == 10)
         BalonUyariGoster(GetUiText(467) + QStringLiteral(": ") + DescribeTableOptions(m_oyunNo, m_masaOzellik, false),

@@ -45,6 +45,7 @@ class TDmMyDialog;
 class TMyButtonRect;
 class TMyEdit;
 class TYazismaAlani;
+class TfrOyunOzellikleriVeMasaAcma;
 namespace ui {
 class Clock;
 class ImageWidget;
@@ -297,6 +298,11 @@ public:
     void OylamaileAtCevapGeldi(const QString &cevapstr);
     void MasaOzellikDegisti(uint8_t ozellikno, uint8_t deger);
     void GonderimVeSetEtmeOrtak(uint8_t ozellikNo, uint8_t deger);
+    // The game-options dialog for this table (changeable by the owner before the start).
+    void OyunOzellikleriGoster();
+    QWidget *oyunOzellikleriDialogu() const;
+    // A tap on a person of the table's nick list: his player menu.
+    void HandleTableNickListAction(const QString &nick);
     void HandlePrivateCancelTimer();
     void ParaliDegilimParaliOzelliklerIptal();
     bool ozelMasaSecenegiIptal() const { return m_ozelMasaSecenegiIptal; }
@@ -410,7 +416,8 @@ private:
     QPointer<ui::RectWidget> m_sohbet;
     QPointer<TMyEdit> m_eMesaj;
     QPointer<TYazismaAlani> m_yazismaAlani;
-    QPointer<ui::LabelWidget> m_nickListesi;
+    QPointer<QWidget> m_nickListesi;
+    QPointer<TfrOyunOzellikleriVeMasaAcma> m_frOyunOzellikleri;
     QPointer<TMyButtonRect> m_brSlm;
     QPointer<TMyButtonRect> m_brGonder;
     QPointer<TMyButtonRect> m_brRenk;

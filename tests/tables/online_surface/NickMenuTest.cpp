@@ -5,6 +5,8 @@
 
 #include "tables/frHediyeGonder.h"
 #include "tables/frOyunMasasiNickTik.h"
+#include "tables/OfflineOyunMasasiYuzey.h"
+#include "tables/frOyunOzellikleriVeMasaAcma.h"
 #include "ui/controls/MyButtonRect.h"
 #include "ui/dialogs/frMyFrameDialog.h"
 
@@ -26,6 +28,7 @@ void Donder(OnlineMasa &m)
 {
     for (int i = 0; i < 5; ++i) {
         QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         m.saat.advance(40);
     }
 }
@@ -118,4 +121,30 @@ TEST(GiftPicker, PriceSeatAndPacket)
     Donder(m);
     EXPECT_TRUE(m.b.giden.empty());
     EXPECT_EQ(Katmanda<TfrHediyeGonder>(m, 3), nullptr);
+}
+
+TEST(NickMenu, TableNickListOpensThePlayerMenu)
+{
+    OnlineMasa m(true);
+    m.DortOyuncu();
+    m.y->HandleTableNickListAction(QStringLiteral("Ece"));
+    auto *menu = Katmanda<TfrOyunMasasiNickTik>(m, 1);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->nick(), QStringLiteral("Ece"));
+}
+
+TEST(GameOptions, OwnerChangesOptionsBeforeTheStart)
+{
+    OnlineMasa m(true);
+    m.b.sahip = 1;
+    m.DortOyuncu();
+    m.y->HandleSurfaceButtonClick(8);
+    ASSERT_NE(m.y->oyunOzellikleriDialogu(), nullptr);
+    EXPECT_NE(Katmanda<TfrOyunOzellikleriVeMasaAcma>(m, 1), nullptr);
+    // A change from the server reaches the open dialog without a balloon for table options.
+    m.y->MasaOzellikDegisti(5, 1);
+    EXPECT_FALSE(m.y->BalonUyariGosterimde());
+    m.kabuk.d->frYokEt(1);
+    Donder(m);
+    EXPECT_EQ(m.y->oyunOzellikleriDialogu(), nullptr);
 }
