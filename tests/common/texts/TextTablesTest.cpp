@@ -17,7 +17,9 @@ namespace {
 // The fixtures sit next to this source: number, a tab, the text in the tables' notation.
 QMap<int, QString> loadFixture(const char *name)
 {
-    const QString path = QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QLatin1String(name));
+    // __FILE__ may be relative to the build folder (a compiler launcher can rewrite it); the
+    // source folder is absolute.
+    const QString path = QStringLiteral(DEDO_SOURCE_DIR "/tests/common/texts/") + QLatin1String(name);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         ADD_FAILURE() << "cannot open " << path.toStdString();
