@@ -11,9 +11,9 @@
 
 // ---------------------------------------------------------------- TBaglanThread
 
-TBaglanThread::TBaglanThread(TDMBaglantiYonetici &yonetici, bool adresAlan, QString host, uint16_t port,
+TBaglanThread::TBaglanThread(TDMBaglantiYonetici &yonetici, uint64_t no, bool adresAlan, QString host, uint16_t port,
                              TcpSocket *client)
-    : m_yonetici(yonetici), m_adresAlan(adresAlan), m_host(std::move(host)), m_port(port), m_client(client)
+    : m_yonetici(yonetici), m_no(no), m_adresAlan(adresAlan), m_host(std::move(host)), m_port(port), m_client(client)
 {
     if (m_adresAlan) {
         m_adresSoketi = std::make_unique<TcpSocket>();
@@ -51,7 +51,7 @@ void TBaglanThread::bildir(uint8_t islemNo)
 {
     TDMBaglantiYonetici *y = &m_yonetici;
     QMetaObject::invokeMethod(
-        y, TIpliklerArasiCagri([y, th = this, islemNo] { y->durumBildir(th, islemNo); }), Qt::QueuedConnection);
+        y, TIpliklerArasiCagri([y, no = m_no, islemNo] { y->durumBildir(no, islemNo); }), Qt::QueuedConnection);
 }
 
 void TBaglanThread::Execute()
@@ -74,7 +74,7 @@ void TBaglanThread::Execute()
             bildir(Baglanamadi);
     } else if (!m_adresAlan) {
         // The first packet and the transport's threads are the main thread's work.
-        QMetaObject::invokeMethod(y, TIpliklerArasiCagri([y, th = this] { y->sohbetBaglandi(th); }),
+        QMetaObject::invokeMethod(y, TIpliklerArasiCagri([y, no = m_no] { y->sohbetBaglandi(no); }),
                                   Qt::QueuedConnection);
     } else {
         bildir(Baglandi);
@@ -84,7 +84,7 @@ void TBaglanThread::Execute()
             const QString host = ReadSocketByteLengthString(*m_client);
             const int32_t port = m_client->readI32();
             QMetaObject::invokeMethod(
-                y, TIpliklerArasiCagri([y, th = this, host, port] { y->adresAlindi(th, host, port); }),
+                y, TIpliklerArasiCagri([y, no = m_no, host, port] { y->adresAlindi(no, host, port); }),
                 Qt::QueuedConnection);
         } catch (const std::exception &e) {
             qCInfo(lcMessenger) << "The messenger address exchange failed:" << e.what();
@@ -94,7 +94,7 @@ void TBaglanThread::Execute()
         m_client->shutdownBoth();
     }
     m_beniYokEt.store(true);
-    QMetaObject::invokeMethod(y, TIpliklerArasiCagri([y, th = this] { y->threadBitti(th); }), Qt::QueuedConnection);
+    QMetaObject::invokeMethod(y, TIpliklerArasiCagri([y, no = m_no] { y->threadBitti(no); }), Qt::QueuedConnection);
 }
 
 // ---------------------------------------------------------------- TDMBaglantiYonetici
@@ -144,7 +144,8 @@ void TDMBaglantiYonetici::startThread(bool adresAlan, const QString &ip, uint16_
         m_tcp->okuGonderThreadUcur(false, false);
         m_bagli = false;
     }
-    auto th = std::make_unique<TBaglanThread>(*this, adresAlan, ip, port, adresAlan ? nullptr : &m_tcp->TcpClient());
+    auto th = std::make_unique<TBaglanThread>(*this, ++m_sonNo, adresAlan, ip, port,
+                                              adresAlan ? nullptr : &m_tcp->TcpClient());
     TBaglanThread *p = th.get();
     BaglanThler.push_back(std::move(th));
     p->Start();
@@ -185,14 +186,20 @@ void TDMBaglantiYonetici::BaglantiyiUcur(int interval)
     baglantiUcurTimer->start();
 }
 
-void TDMBaglantiYonetici::durumBildir(TBaglanThread *th, uint8_t islemNo)
+TBaglanThread *TDMBaglantiYonetici::bul(uint64_t no) const
+{
+    for (const auto &t : BaglanThler)
+        if (t->No() == no)
+            return t.get();
+    return nullptr;
+}
+
+void TDMBaglantiYonetici::durumBildir(uint64_t no, uint8_t islemNo)
 {
     if (destroyProcCagrildi)
         return;
-    bool var = false;
-    for (const auto &t : BaglanThler)
-        var = var || t.get() == th;
-    if (!var)
+    TBaglanThread *th = bul(no);
+    if (!th)
         return;
     const bool adresAlan = th->adresAlan();
     TEkrBaglantiDurumBildirProc cb;
@@ -207,14 +214,9 @@ void TDMBaglantiYonetici::durumBildir(TBaglanThread *th, uint8_t islemNo)
         cb(adresAlan);
 }
 
-void TDMBaglantiYonetici::adresAlindi(TBaglanThread *th, const QString &host, int32_t port)
+void TDMBaglantiYonetici::adresAlindi(uint64_t no, const QString &host, int32_t port)
 {
-    if (destroyProcCagrildi)
-        return;
-    bool var = false;
-    for (const auto &t : BaglanThler)
-        var = var || t.get() == th;
-    if (!var)
+    if (destroyProcCagrildi || !bul(no))
         return;
     if (host.isEmpty())
         return; // nothing further; the status keeps its last text
@@ -227,14 +229,9 @@ void TDMBaglantiYonetici::adresAlindi(TBaglanThread *th, const QString &host, in
     NormalServeraBaglan(host, uint16_t(port));
 }
 
-void TDMBaglantiYonetici::sohbetBaglandi(TBaglanThread *th)
+void TDMBaglantiYonetici::sohbetBaglandi(uint64_t no)
 {
-    if (destroyProcCagrildi)
-        return;
-    bool var = false;
-    for (const auto &t : BaglanThler)
-        var = var || t.get() == th;
-    if (!var)
+    if (destroyProcCagrildi || !bul(no))
         return;
     if (m_cb.EkrBaglandiProc)
         m_cb.EkrBaglandiProc(false);
@@ -263,10 +260,10 @@ void TDMBaglantiYonetici::sohbetBaglandi(TBaglanThread *th)
     }
 }
 
-void TDMBaglantiYonetici::threadBitti(TBaglanThread *th)
+void TDMBaglantiYonetici::threadBitti(uint64_t no)
 {
     for (auto it = BaglanThler.begin(); it != BaglanThler.end(); ++it) {
-        if (it->get() == th) {
+        if ((*it)->No() == no) {
             (*it)->WaitFor();
             BaglanThler.erase(it);
             return;

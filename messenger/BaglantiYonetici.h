@@ -49,7 +49,10 @@ class TBaglanThread
 public:
     enum : uint8_t { Baglaniyor = 1, Baglanamadi = 2, BaglantiKoptu = 3, Baglandi = 4 };
 
-    TBaglanThread(TDMBaglantiYonetici &yonetici, bool adresAlan, QString host, uint16_t port, TcpSocket *client);
+    // no: the attempt's number, by which its reports find it (a finished attempt's late report
+    // then finds nothing, even when a new attempt took its memory).
+    TBaglanThread(TDMBaglantiYonetici &yonetici, uint64_t no, bool adresAlan, QString host, uint16_t port,
+                  TcpSocket *client);
     ~TBaglanThread();
     TBaglanThread(const TBaglanThread &) = delete;
     TBaglanThread &operator=(const TBaglanThread &) = delete;
@@ -60,12 +63,14 @@ public:
     void WaitFor();
     bool getBeniYokEt() const { return m_beniYokEt.load(); }
     bool adresAlan() const { return m_adresAlan; }
+    uint64_t No() const { return m_no; }
 
 private:
     void Execute();
     void bildir(uint8_t islemNo);
 
     TDMBaglantiYonetici &m_yonetici;
+    uint64_t m_no;
     bool m_adresAlan;
     QString m_host;
     uint16_t m_port;
@@ -130,10 +135,11 @@ public:
 private:
     friend class TBaglanThread;
     // From a connect thread (any thread): a status report, the address received, the end.
-    void durumBildir(TBaglanThread *th, uint8_t islemNo);
-    void adresAlindi(TBaglanThread *th, const QString &host, int32_t port);
-    void sohbetBaglandi(TBaglanThread *th);
-    void threadBitti(TBaglanThread *th);
+    void durumBildir(uint64_t no, uint8_t islemNo);
+    void adresAlindi(uint64_t no, const QString &host, int32_t port);
+    void sohbetBaglandi(uint64_t no);
+    void threadBitti(uint64_t no);
+    TBaglanThread *bul(uint64_t no) const;
 
     void startThread(bool adresAlan, const QString &ip, uint16_t port);
     void GorevTimerTimer();
@@ -147,6 +153,7 @@ private:
     TMessengerSureleri m_sureler;
     std::unique_ptr<TDMTcpClient> m_tcp;
     std::vector<std::unique_ptr<TBaglanThread>> BaglanThler; // main thread only
+    uint64_t m_sonNo = 0;
     mutable std::mutex m_gorevKilidi;
     std::deque<TKuyrukGorev> GorevList;
     std::atomic<bool> m_tasma{false};

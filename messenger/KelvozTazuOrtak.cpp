@@ -31,6 +31,7 @@ TKelvozTazuOrtak::TKelvozTazuOrtak(QWidget *zemin, Ayarlar ayarlar) : QWidget(ze
     const double s = m_ayar.s;
     m_oturum = std::make_unique<TMessengerOturumu>(m_ayar.nick, m_ayar.parola, m_ayar.kamera, m_ayar.platform,
                                                    m_ayar.ayar, m_ayar.sureler);
+    m_oturum->Liste().setOlcek(s);
 
     LyAnaTabBasliklar = new QWidget(this);
     LyAnaTabBasliklar->setObjectName(QStringLiteral("frmsnTabBaslik"));

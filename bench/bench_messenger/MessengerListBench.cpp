@@ -7,6 +7,7 @@
 #include "messenger/SocketIsle.h"
 #include "messenger/model/MsnListeModel.h"
 
+#include <QImage>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
@@ -100,7 +101,15 @@ struct Sahne
         }
         h.liste.sirala();
     }
+    // The list painted into a picture of its size (what a repaint paints, on any platform).
+    void boya()
+    {
+        if (resim.size() != liste->size())
+            resim = QImage(liste->size(), QImage::Format_ARGB32_Premultiplied);
+        liste->render(&resim);
+    }
     Hedef h;
+    QImage resim;
     QWidget pencere;
     TMsnListe *liste = nullptr;
 };
@@ -111,7 +120,7 @@ void BM_ContactListBuild(benchmark::State &state)
     Sahne sahne(10);
     for (auto _ : state) {
         sahne.kur(n);
-        sahne.liste->repaint();
+        sahne.boya();
     }
     int toplam = 0;
     for (int i = 0; i < sahne.h.liste.BaslikAdet(); ++i)
@@ -143,7 +152,7 @@ void BM_ContactListScrollStep(benchmark::State &state)
         if (y > sahne.liste->EnFazlaKaydirma())
             y = 0;
         sahne.liste->KaydirmaAyarla(y);
-        sahne.liste->repaint();
+        sahne.boya();
     }
     state.counters["painted_rows"] = sahne.liste->BoyananSatirSayisi();
 }

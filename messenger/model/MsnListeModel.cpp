@@ -128,6 +128,7 @@ TMsnListeSatir *TMsnListeModel::KulaniciEkle(int BabagrupID, const QString &Nick
     satir->m_siraAnahtari.emplace(SiraAnahtari(satir->m_gosterilen));
     satir->UstBaslik = b;
     TMsnListeSatir *p = satir.get();
+    dizineEkle(p);
     if (b->m_sirali && !b->SatirListe.empty() && once(*p, *b->SatirListe.back()))
         b->m_sirali = false;
     b->SatirListe.push_back(std::move(satir));
@@ -139,8 +140,40 @@ TMsnListeSatir *TMsnListeModel::KulaniciEkle(int BabagrupID, const QString &Nick
     return p;
 }
 
+void TMsnListeModel::dizineEkle(TMsnListeSatir *s)
+{
+    auto &d = m_dizin[s->m_anahtar];
+    d.first += 1;
+    d.second = d.first == 1 ? s : nullptr;
+}
+
+void TMsnListeModel::dizindenCikar(TMsnListeSatir *s)
+{
+    auto it = m_dizin.find(s->m_anahtar);
+    if (it == m_dizin.end())
+        return;
+    it->first -= 1;
+    if (it->first <= 0) {
+        m_dizin.erase(it);
+        return;
+    }
+    it->second = nullptr;
+    if (it->first == 1) {
+        // The one row left with this key.
+        for (const auto &b : m_basliklar)
+            for (const auto &r : b->SatirListe)
+                if (r.get() != s && r->m_anahtar == s->m_anahtar)
+                    it->second = r.get();
+    }
+}
+
 TMsnListeSatir *TMsnListeModel::bul(const QString &anahtar) const
 {
+    auto it = m_dizin.constFind(anahtar);
+    if (it == m_dizin.constEnd())
+        return nullptr;
+    if (it->second)
+        return it->second;
     for (const auto &b : m_basliklar)
         for (const auto &s : b->SatirListe)
             if (s->m_anahtar == anahtar)
@@ -183,6 +216,7 @@ TElemanBilgileri TMsnListeModel::KisisilNick(const QString &Nick, int GID, int U
         sonuc.gercekOffline = s.gercekoffline;
         b->m_kisiSayisi -= 1;
         b->m_onlineSayisi -= s.onlineDurum == kDurumOffline ? 0 : 1;
+        dizindenCikar(&s);
         b->SatirListe.erase(it);
         degisti();
         return sonuc;
@@ -319,6 +353,7 @@ void TMsnListeModel::TumKisileriVeAltBasliklariYokEt(bool anaBasliklariDaSil)
     }
     if (anaBasliklariDaSil)
         m_basliklar.clear();
+    m_dizin.clear();
     degisti();
 }
 

@@ -12,6 +12,7 @@
 
 #include <QCollator>
 #include <QCollatorSortKey>
+#include <QHash>
 #include <QString>
 
 #include <cstdint>
@@ -223,8 +224,14 @@ private:
     void satirYerlestir(TMsnListeBaslik &b, TMsnListeSatir *s);
     static bool once(const TMsnListeSatir &a, const TMsnListeSatir &b);
 
+    void dizineEkle(TMsnListeSatir *s);
+    void dizindenCikar(TMsnListeSatir *s);
+
     double m_s;
     int m_tekilNo = 0;
+    // Lookup by the upper-cased nick: the number of rows with that key and, when it is one, the
+    // row (keys with more rows are searched in list order, as the first match must win).
+    QHash<QString, std::pair<int, TMsnListeSatir *>> m_dizin;
     std::vector<std::unique_ptr<TMsnListeBaslik>> m_basliklar;
     QCollator m_collator;
     std::function<void()> m_degisti;

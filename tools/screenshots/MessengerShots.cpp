@@ -13,6 +13,7 @@
 #include "messenger/RecNickimBaslik.h"
 #include "messenger/frGizlilik.h"
 
+#include <QTcpServer>
 #include <QTest>
 #include <QWidget>
 
@@ -44,10 +45,17 @@ QByteArray metin(const QString &t)
 
 struct MsnSahne
 {
-    MsnSahne()
+    // sessiz: the address server accepts and says nothing (the panel stays on its first status
+    // texts); otherwise nothing listens and the failed attempt is waited for before the packets.
+    explicit MsnSahne(bool sessiz = false)
     {
         qputenv("DEDO_MESSENGER_ADDRESS_HOST", "127.0.0.1");
-        qputenv("DEDO_MESSENGER_ADDRESS_PORT", "9");
+        if (sessiz) {
+            sessizSunucu.listen(QHostAddress::LocalHost);
+            qputenv("DEDO_MESSENGER_ADDRESS_PORT", QByteArray::number(sessizSunucu.serverPort()));
+        } else {
+            qputenv("DEDO_MESSENGER_ADDRESS_PORT", "9");
+        }
         pencere.resize(800, 480);
         TKelvozTazuOrtak::Ayarlar a;
         a.nick = QStringLiteral("deneme");
@@ -57,6 +65,10 @@ struct MsnSahne
         panel = new TKelvozTazuOrtak(&pencere, std::move(a));
         panel->setGeometry(pencere.rect());
         pencere.show();
+        if (sessiz)
+            QTest::qWaitFor([&] { return sessizSunucu.hasPendingConnections(); }, 5000);
+        else
+            QTest::qWaitFor([&] { return panel->Oturum().TekrarBaglanGorunur(); }, 5000);
     }
     ~MsnSahne()
     {
@@ -99,6 +111,7 @@ struct MsnSahne
         ctx.gezin(&pencere);
         return pencere.grab().toImage();
     }
+    QTcpServer sessizSunucu;
     QWidget pencere;
     TKelvozTazuOrtak *panel = nullptr;
 };
@@ -107,9 +120,11 @@ struct MsnSahne
 
 QImage renderMessenger(const ShotContext &ctx, MessengerShotKind kind)
 {
+    if (kind == MessengerShotKind::Baglaniyor) {
+        MsnSahne b(true);
+        return b.cek(ctx);
+    }
     MsnSahne s;
-    if (kind == MessengerShotKind::Baglaniyor)
-        return s.cek(ctx);
     if (kind == MessengerShotKind::Koptu) {
         s.girisYap();
         s.ver(64, QByteArray(1, 1));

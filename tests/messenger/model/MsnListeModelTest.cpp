@@ -186,3 +186,16 @@ TEST(MsnListeModel, EmptyingKeepsGroupsAndTheirState)
     EXPECT_EQ(l.m.getBaslik(2)->Baslik(), QStringLiteral("Cevap Beklediklerim (0) (0)"));
     EXPECT_FALSE(l.m.getBaslik(2)->getBaslikAcik());
 }
+
+TEST(MsnListeModel, ADuplicateNickMakesASecondRowAndLookupsStillFindOne)
+{
+    Liste l;
+    TMsnListeSatir *ilk = l.ekle(1, "ALI", 1);
+    TMsnListeSatir *ikinci = l.ekle(2, "ali", 2);
+    ASSERT_NE(ikinci, nullptr);
+    EXPECT_EQ(l.m.BuKullaniciyiBul(QStringLiteral("Ali")), ilk); // the first in search order
+    l.m.KisisilNick(QStringLiteral("ALI"), 1);
+    EXPECT_EQ(l.m.BuKullaniciyiBul(QStringLiteral("ALI")), ikinci);
+    l.m.KisisilNick(QStringLiteral("ALI"), 2);
+    EXPECT_EQ(l.m.BuKullaniciyiBul(QStringLiteral("ALI")), nullptr);
+}

@@ -56,6 +56,7 @@
 #include "messenger/MsnListe.h"
 #include "messenger/MyPopUp.h"
 #include "messenger/RecNickimBaslik.h"
+#include "messenger/MsnDugme.h"
 #include "messenger/frGizlilik.h"
 #include "ui/base/DockLayout.h"
 #include "ui/base/LabelWidget.h"
