@@ -23,6 +23,7 @@
 #include "shell/frOyunAltYapi.h"
 #include "shell/frTabKayitliGiris.h"
 #include "shell/frmOyun.h"
+#include "tests/support/CanliProgramTesti.h"
 #include "tests/support/TestOutput.h"
 #include "tools/local_service/CameraRelay.h"
 #include "tools/local_service/GameConnection.h"
@@ -49,87 +50,21 @@ namespace {
 
 constexpr int kCap = 20000;
 
-class KameraProgramTest : public ::testing::Test
+class KameraProgramTest : public CanliProgramTesti
 {
 protected:
-    void SetUp() override
+    void ayarlar() override
     {
-        ASSERT_TRUE(dir.isValid());
-        SetUserDocumentsFolder(dir.path());
-        ServiceConfig::clearSettingsEntries();
-        localsvc::ClientEndpoints::clearEnvironment();
         ServiceConfig::setSettingsEntry(QStringLiteral("CAMERA_SOURCE"), QStringLiteral("synthetic"));
-        localsvc::ServiceOptions o;
-        o.script.minStepMs = 60000;
-        o.script.maxStepMs = 60000;
-        for (localsvc::Account &a : o.accounts)
-            if (a.nick == QLatin1String("DENEME"))
-                a.paid = 1;
-        servis = std::make_unique<localsvc::LocalServiceThread>(std::move(o));
-        QString hata;
-        ASSERT_TRUE(servis->start(&hata)) << hata.toStdString();
-        servis->endpoints().applyToEnvironment();
-        TOturumAyarlari a;
-        a.alinanIPyebaglanMs = 1;
-        a.koparttimer2Ms = 1;
-        a.waittimer2Ms = 1;
-        a.tasima.koparMs = 1;
-        a.tasima.veriBeklemeMs = 20;
-        TfrmOyunAyarlari ay;
-        ay.servisler = GercekKabukServisleri(std::move(a));
-        ay.secenekler.parolaKasasi = std::make_shared<TDosyaAnahtarliParolaKasasi>(dir.filePath(QStringLiteral("k.key")));
-        ay.uygulamayiSonlandir = [] {};
-        form = new TfrmOyun(std::move(ay));
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.data()));
     }
-    void TearDown() override
+    void servisSecenekleri(localsvc::ServiceOptions &o) override { ucretliUye(o); }
+    void hazirla() override
     {
-        if (form) {
-            form->close();
-            EXPECT_TRUE(QTest::qWaitFor([&] { return form.isNull(); }, kCap));
-        }
-        servis.reset();
-        localsvc::ClientEndpoints::clearEnvironment();
-        ServiceConfig::clearSettingsEntries();
-        SetUserDocumentsFolder(QString());
+        servisBaslat();
+        if (!HasFatalFailure())
+            ac();
     }
 
-    TfrOyunAltYapi *kabuk() const { return form->frOyunAltYapi(); }
-    TfrGirisEkrani *giris() const { return kabuk()->frGirisEkrani(); }
-    TfrGriZemin *griZemin() const
-    {
-        auto *a = dynamic_cast<TGirisKonagiAdaptoru *>(kabuk()->Navigasyon().GirisKonagi());
-        return a ? a->GriZemin() : nullptr;
-    }
-    TfrTabSunucuOdaListesi *liste() const { return griZemin() ? griZemin()->SunucuOdaListesi() : nullptr; }
-    TfrTabKayitliGiris *kayitliGiris() const { return griZemin() ? griZemin()->KayitliGiris() : nullptr; }
-    TfrTabAnaOdaIci *oda() const
-    {
-        return form ? qobject_cast<TfrTabAnaOdaIci *>(kabuk()->frTabAnaOdaIci.data()) : nullptr;
-    }
-    void dokun(const QPoint &p)
-    {
-        QWidget *w = form->childAt(p);
-        ASSERT_TRUE(w);
-        QTest::mouseClick(w, Qt::LeftButton, {}, w->mapFrom(form.data(), p));
-    }
-    void satiraDokun(int i)
-    {
-        TfrTabSunucuOdaListesi *t = liste();
-        ASSERT_TRUE(t);
-        ASSERT_LT(i, t->SatirAdet());
-        ui::DockLayout::realign(t->LB->GetLyZemin());
-        QWidget *r = t->Satir(i);
-        const QPoint p = r->mapTo(t->LB, r->rect().center());
-        QTest::mousePress(t->LB->surface(), Qt::LeftButton, {}, p);
-        QTest::qWait(80);
-        QTest::mouseRelease(t->LB->surface(), Qt::LeftButton, {}, p);
-    }
-    void sunucuda(const std::function<void(localsvc::GameServer &)> &fn)
-    {
-        servis->call([&](localsvc::LocalService &s) { fn(s.gameServer(0)); });
-    }
     localsvc::CameraRelay *kamera()
     {
         localsvc::CameraRelay *k = nullptr;
@@ -142,41 +77,11 @@ protected:
         sunucuda([&](localsvc::GameServer &g) { n = g.camera().framesFrom(nick); });
         return n;
     }
-    bool odaHazir()
-    {
-        if (!oda() || !oda()->isVisible() || kabuk()->MyDialog()->ekrandaDialogVarMi())
-            return false;
-        QStringList l;
-        servis->call([&](localsvc::LocalService &s) { l = s.gameServer(0).roomNicks(0); });
-        oda()->NickListesi()->Yenile();
-        return oda()->NickListesi()->ListeAdetVer() == l.size() - 1;
-    }
-    // DENEME (a paid member here) into the first room of the first server.
-    void odayaGir()
-    {
-        TMyButtonRect *b = giris()->SutunButonu(1);
-        dokun(b->mapTo(form.data(), b->rect().center()));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return giris()->onlineMod() && kabuk()->GetSanalTabindis() == 0; }, kCap));
-        dokun(giris()->isag()->mapTo(form.data(), giris()->Kutu(1).center()));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return liste() && liste()->turno == 1; }, kCap));
-        satiraDokun(0);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return kayitliGiris() != nullptr; }, kCap));
-        kayitliGiris()->ENick->setText(QStringLiteral("deneme"));
-        kayitliGiris()->EParola->setText(QStringLiteral("deneme1"));
-        ASSERT_TRUE(kayitliGiris()->TamamaBas());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return liste() && liste()->turno == 2 && liste()->LB->isEnabled() && liste()->SatirAdet() > 0; }, kCap));
-        satiraDokun(0);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return odaHazir(); }, 60000));
-    }
     QString katmanMetni(int katman)
     {
         auto *h = dynamic_cast<TfrHintDialog *>(kabuk()->MyDialog()->GetFrame(katman, false));
         return h && h->LMesaj ? h->LMesaj->text() : QString();
     }
-
-    QTemporaryDir dir;
-    std::unique_ptr<localsvc::LocalServiceThread> servis;
-    QPointer<TfrmOyun> form;
 };
 
 TEST_F(KameraProgramTest, TheCameraTestStoresAProfilePictureFromTheRoomMenu)
@@ -187,11 +92,7 @@ TEST_F(KameraProgramTest, TheCameraTestStoresAProfilePictureFromTheRoomMenu)
     EXPECT_EQ(menu->GetMyText(), GetUiText(332));
     menu->activate();
     TfrKameraTest *t = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        TMyDialogFrame *f = kabuk()->MyDialog()->GetFrame(1, false);
-        t = f ? f->findChild<TfrKameraTest *>() : nullptr;
-        return t != nullptr;
-    }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (t = katmanda<TfrKameraTest>(1)) != nullptr; }, kCap));
     EXPECT_FALSE(oda()->BannerKayiyor());
     QPointer<TfrKameraTest> test(t);
     test->BBirkareClick();

@@ -4,6 +4,7 @@
 // login, the icon picker, and the two legends. The client finds the service by configuration
 // only, as the program does.
 
+#include "tests/support/CanliProgramTesti.h"
 #include "tests/support/TestOutput.h"
 
 #include "common/IniFile.h"
@@ -61,153 +62,27 @@ QString S(const char *s) { return QString::fromUtf8(s); }
 
 const QStringList kOdalar{S("Genel Salon"), S("Acemiler"), S("Ustalar"), S("Süperler")};
 
-class OdaDiyaloglariProgramTest : public ::testing::Test
+class OdaDiyaloglariProgramTest : public CanliProgramTesti
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        SetUserDocumentsFolder(dir.path());
-        ServiceConfig::clearSettingsEntries();
-        localsvc::ClientEndpoints::clearEnvironment();
-    }
-    void TearDown() override
-    {
-        kapat();
-        servis.reset();
-        localsvc::ClientEndpoints::clearEnvironment();
-        ServiceConfig::clearSettingsEntries();
-        SetUserDocumentsFolder(QString());
-    }
-
     // The service with room for a crowd; DENEME is a paid member, AYSE is not.
-    void servisBaslat(int kapasite = 400)
-    {
-        localsvc::ServiceOptions o;
-        o.roomCapacity = kapasite;
-        for (localsvc::Account &a : o.accounts)
-            if (a.nick == QLatin1String("DENEME"))
-                a.paid = 1;
-        o.script.minStepMs = 60000;
-        o.script.maxStepMs = 60000;
-        servis = std::make_unique<localsvc::LocalServiceThread>(std::move(o));
-        QString hata;
-        ASSERT_TRUE(servis->start(&hata)) << hata.toStdString();
-        servis->endpoints().applyToEnvironment();
-    }
-    static TOturumAyarlari kisaSureler()
-    {
-        TOturumAyarlari a;
-        a.alinanIPyebaglanMs = 1;
-        a.koparttimer2Ms = 1;
-        a.waittimer2Ms = 1;
-        a.anaBaglanmaMs = 3000;
-        a.anaOkumaMs = 3000;
-        a.oyunBaglanmaMs = 3000;
-        a.tasima.koparMs = 1;
-        a.tasima.veriBeklemeMs = 20;
-        return a;
-    }
-    void ac()
-    {
-        TfrmOyunAyarlari ay;
-        ay.servisler = GercekKabukServisleri(kisaSureler());
-        ay.secenekler.parolaKasasi =
-                std::make_shared<TDosyaAnahtarliParolaKasasi>(dir.filePath(QStringLiteral("k.key")));
-        ay.uygulamayiSonlandir = [] {};
-        form = new TfrmOyun(std::move(ay));
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.data()));
-    }
-    void kapat()
-    {
-        if (!form)
-            return;
-        form->close();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return form.isNull(); }, kSure));
-    }
-
-    TfrOyunAltYapi *kabuk() const { return form->frOyunAltYapi(); }
-    TDmMyDialog *dialog() const { return kabuk()->MyDialog(); }
-    TDMBaglantiIsleri *dmb() const { return kabuk()->Oturum().DMBaglantiIsleri(); }
+    void servisBaslat(int kapasite = 400) { CanliProgramTesti::servisBaslat(kalabalik(kapasite)); }
     IOdaKabuk &odaKabugu() const { return dynamic_cast<TOdaTarafi *>(kabuk()->OdaTarafi())->Kabuk(); }
-    TfrGriZemin *griZemin() const
-    {
-        auto *a = dynamic_cast<TGirisKonagiAdaptoru *>(kabuk()->Navigasyon().GirisKonagi());
-        return a ? a->GriZemin() : nullptr;
-    }
-    TfrTabSunucuOdaListesi *liste() const { return griZemin() ? griZemin()->SunucuOdaListesi() : nullptr; }
-    TfrTabKayitliGiris *kayitliGiris() const { return griZemin() ? griZemin()->KayitliGiris() : nullptr; }
-    TfrTabAnaOdaIci *oda() const
-    {
-        return form ? qobject_cast<TfrTabAnaOdaIci *>(kabuk()->frTabAnaOdaIci.data()) : nullptr;
-    }
 
-    void dokun(const QPoint &formNoktasi)
-    {
-        QWidget *w = form->childAt(formNoktasi);
-        ASSERT_TRUE(w) << formNoktasi.x() << "," << formNoktasi.y();
-        QTest::mouseClick(w, Qt::LeftButton, {}, w->mapFrom(form.data(), formNoktasi));
-    }
-    void satiraDokun(int i)
-    {
-        TfrTabSunucuOdaListesi *t = liste();
-        ASSERT_TRUE(t);
-        ASSERT_LT(i, t->SatirAdet());
-        ui::DockLayout::realign(t->LB->GetLyZemin());
-        QWidget *r = t->Satir(i);
-        const QPoint p = r->mapTo(t->LB, r->rect().center());
-        QTest::mousePress(t->LB->surface(), Qt::LeftButton, {}, p);
-        QTest::qWait(80);
-        QTest::mouseRelease(t->LB->surface(), Qt::LeftButton, {}, p);
-    }
-    bool odaListesi() const
-    {
-        if (!liste() || liste()->turno != 2 || !liste()->LB->isEnabled())
-            return false;
-        if (liste()->SatirAdet() != kOdalar.size())
-            return false;
-        for (int i = 0; i < liste()->SatirAdet(); ++i)
-            if (!liste()->SatirBasligi(i).startsWith(kOdalar[i]))
-                return false;
-        return true;
-    }
-    QStringList odadakiler(int oda)
-    {
-        QStringList l;
-        servis->call([&](localsvc::LocalService &s) { l = s.gameServer(0).roomNicks(oda); });
-        return l;
-    }
-    void sunucuda(const std::function<void(localsvc::GameServer &)> &fn)
-    {
-        servis->call([&](localsvc::LocalService &s) { fn(s.gameServer(0)); });
-    }
-
-    // A registered login into a room of the first server; the room screen is up with its list.
+    // A registered login into a room of the first server; the room screen is up with its list
+    // (a dialog may stand over it).
     void odayaGir(const QString &nick, const QString &sifre, int odaNo = 0)
     {
-        TMyButtonRect *b = kabuk()->frGirisEkrani()->SutunButonu(1);
-        ASSERT_TRUE(b);
-        dokun(b->mapTo(form.data(), b->rect().center()));
-        ASSERT_TRUE(QTest::qWaitFor(
-                [&] { return kabuk()->frGirisEkrani() && kabuk()->frGirisEkrani()->onlineMod() && kabuk()->GetSanalTabindis() == 0; },
-                kSure));
-        TfrGirisEkrani *g = kabuk()->frGirisEkrani();
-        dokun(g->isag()->mapTo(form.data(), g->Kutu(1).center()));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return liste() && liste()->turno == 1; }, kSure));
-        satiraDokun(0);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return kayitliGiris() != nullptr; }, kSure));
-        kayitliGiris()->ENick->setText(nick);
-        kayitliGiris()->EParola->setText(sifre);
-        ASSERT_TRUE(kayitliGiris()->TamamaBas());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return odaListesi(); }, kSure));
+        odaListesineGir(nick, sifre);
+        if (HasFatalFailure())
+            return;
         satiraDokun(odaNo);
         ASSERT_TRUE(QTest::qWaitFor(
                 [&] {
                     if (!oda() || !oda()->isVisible())
                         return false;
                     oda()->NickListesi()->Yenile();
-                    return oda()->NickListesi()->ListeAdetVer() == odadakiler(odaNo).size() - 1;
+                    return oda()->NickListesi()->ListeAdetVer() == odadakiler(0, odaNo).size() - 1;
                 },
                 60000));
     }
@@ -216,16 +91,6 @@ protected:
         TMyButtonRect *b = oda()->TagDugmesi(tag);
         ASSERT_TRUE(b) << tag;
         b->activate();
-    }
-    // The frame of a kind hosted on a dialog layer now.
-    template <class T> T *katmanda(int katman) const
-    {
-        TMyDialogFrame *f = form ? dialog()->GetFrame(katman, false) : nullptr;
-        if (!f)
-            return nullptr;
-        if (auto *t = dynamic_cast<T *>(f))
-            return t;
-        return f->findChild<T *>();
     }
     QString katmanMetni(int katman) const
     {
@@ -239,9 +104,6 @@ protected:
     }
     void ekran(const char *ad) { EXPECT_TRUE(form->grab().toImage().save(testOutputPath(ad))) << ad; }
 
-    QTemporaryDir dir;
-    std::unique_ptr<localsvc::LocalServiceThread> servis;
-    QPointer<TfrmOyun> form;
 };
 
 } // namespace
@@ -308,7 +170,7 @@ TEST_F(OdaDiyaloglariProgramTest, RankingsAndTheRoomChangeListFilledAndUsedToCha
             ustalar = i;
     ASSERT_EQ(ustalar, 2);
     l->Oda(ustalar)->activate();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return oda() && odadakiler(2).contains(QStringLiteral("DENEME")); }, kSure));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return oda() && odadakiler(0, 2).contains(QStringLiteral("DENEME")); }, kSure));
     ASSERT_TRUE(QTest::qWaitFor([&] { return oda() && oda()->ServerOdaBilgiStr().endsWith(S("Ustalar")); }, kSure));
 }
 

@@ -5,6 +5,7 @@
 // program does.
 
 #include "tests/support/fake/FakeAddressServer.h"
+#include "tests/support/CanliProgramTesti.h"
 #include "tests/support/TestOutput.h"
 #include "ui/dialogs/frMyInputDialog.h"
 
@@ -100,37 +101,10 @@ constexpr int kCap = 20000;
 
 QString S(const char *s) { return QString::fromUtf8(s); }
 
-const QStringList kOdalar{S("Genel Salon"), S("Acemiler"), S("Ustalar"), S("Süperler")};
 
-class OnlineProgramTest : public ::testing::Test
+class OnlineProgramTest : public CanliProgramTesti
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        SetUserDocumentsFolder(dir.path());
-        ServiceConfig::clearSettingsEntries();
-        localsvc::ClientEndpoints::clearEnvironment();
-    }
-    void TearDown() override
-    {
-        kapat();
-        servis.reset();
-        localsvc::ClientEndpoints::clearEnvironment();
-        ServiceConfig::clearSettingsEntries();
-        SetUserDocumentsFolder(QString());
-    }
-
-    // The local service on its own thread; the client is pointed at it by the environment.
-    void servisBaslat(localsvc::ServiceOptions o = {})
-    {
-        o.script.minStepMs = 60000; // the scripted users keep quiet during a test
-        o.script.maxStepMs = 60000;
-        servis = std::make_unique<localsvc::LocalServiceThread>(std::move(o));
-        QString hata;
-        ASSERT_TRUE(servis->start(&hata)) << hata.toStdString();
-        servis->endpoints().applyToEnvironment();
-    }
     static localsvc::ServiceOptions hata(const char *ad)
     {
         localsvc::ServiceOptions o;
@@ -138,57 +112,9 @@ protected:
         return o;
     }
 
-    // The session's short timers (where a test is not about them).
-    static TOturumAyarlari kisaSureler()
-    {
-        TOturumAyarlari a;
-        a.alinanIPyebaglanMs = 1;
-        a.koparttimer2Ms = 1;
-        a.waittimer2Ms = 1;
-        a.anaBaglanmaMs = 3000;
-        a.anaOkumaMs = 3000;
-        a.oyunBaglanmaMs = 3000;
-        a.tasima.koparMs = 1;
-        a.tasima.veriBeklemeMs = 20;
-        return a;
-    }
-
-    void ac(TOturumAyarlari a = kisaSureler())
-    {
-        TfrmOyunAyarlari ay;
-        ay.servisler = GercekKabukServisleri(std::move(a));
-        ay.secenekler.parolaKasasi = std::make_shared<TDosyaAnahtarliParolaKasasi>(dir.filePath(QStringLiteral("k.key")));
-        ay.uygulamayiSonlandir = [this] { ++sonlandirildi; };
-        form = new TfrmOyun(std::move(ay));
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.data()));
-    }
-    void kapat()
-    {
-        if (!form)
-            return;
-        form->close();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return form.isNull(); }, kCap));
-    }
-
-    TfrOyunAltYapi *kabuk() const { return form->frOyunAltYapi(); }
-    TfrGirisEkrani *giris() const { return kabuk()->frGirisEkrani(); }
-    TfrGriZemin *griZemin() const
-    {
-        auto *a = dynamic_cast<TGirisKonagiAdaptoru *>(kabuk()->Navigasyon().GirisKonagi());
-        return a ? a->GriZemin() : nullptr;
-    }
     TfrTabMesaj *mesajTabi() const { return griZemin() ? griZemin()->MesajTabi() : nullptr; }
-    TfrTabSunucuOdaListesi *liste() const { return griZemin() ? griZemin()->SunucuOdaListesi() : nullptr; }
-    TfrTabKayitliGiris *kayitliGiris() const { return griZemin() ? griZemin()->KayitliGiris() : nullptr; }
     QString mesaj() const { return mesajTabi() ? mesajTabi()->Mesaj() : QString(); }
 
-    void dokun(const QPoint &formNoktasi)
-    {
-        QWidget *w = form->childAt(formNoktasi);
-        ASSERT_TRUE(w) << formNoktasi.x() << "," << formNoktasi.y();
-        QTest::mouseClick(w, Qt::LeftButton, {}, w->mapFrom(form.data(), formNoktasi));
-    }
     void onlineOyna()
     {
         TMyButtonRect *b = giris()->SutunButonu(1);
@@ -196,43 +122,6 @@ protected:
         dokun(b->mapTo(form.data(), b->rect().center()));
     }
     void bolgeyeDokun(int bolge) { dokun(giris()->isag()->mapTo(form.data(), giris()->Kutu(bolge).center())); }
-    // A tap on a row of the server or room list, as the user makes it.
-    void satiraDokun(int i)
-    {
-        TfrTabSunucuOdaListesi *t = liste();
-        ASSERT_TRUE(t);
-        ASSERT_LT(i, t->SatirAdet());
-        ui::DockLayout::realign(t->LB->GetLyZemin());
-        QWidget *r = t->Satir(i);
-        const QPoint p = r->mapTo(t->LB, r->rect().center());
-        QTest::mousePress(t->LB->surface(), Qt::LeftButton, {}, p);
-        QTest::qWait(80);
-        QTest::mouseRelease(t->LB->surface(), Qt::LeftButton, {}, p);
-    }
-    QStringList satirlar() const
-    {
-        QStringList l;
-        if (TfrTabSunucuOdaListesi *t = liste())
-            for (int i = 0; i < t->SatirAdet(); ++i)
-                l << t->SatirBasligi(i);
-        return l;
-    }
-    bool cevrimiciYuz() const { return form && giris() && giris()->onlineMod() && kabuk()->GetSanalTabindis() == 0; }
-    bool sunucuListesi() const { return liste() && liste()->turno == 1 && kabuk()->GetSanalTabindis() == 1; }
-    // The room list, complete: every room of the service (its caption carries the number of
-    // users after the name).
-    bool odaListesi() const
-    {
-        if (!liste() || liste()->turno != 2 || !liste()->LB->isEnabled())
-            return false;
-        const QStringList s = satirlar();
-        if (s.size() != kOdalar.size())
-            return false;
-        for (int i = 0; i < s.size(); ++i)
-            if (!s[i].startsWith(kOdalar[i]))
-                return false;
-        return true;
-    }
     QString katmanMetni(int katman)
     {
         TMyDialogFrame *f = kabuk()->MyDialog()->GetFrame(katman, false);
@@ -244,61 +133,8 @@ protected:
     }
     void ekran(const char *ad) { EXPECT_TRUE(form->grab().toImage().save(testOutputPath(ad))) << ad; }
 
-    // Registered login: type the nick and password and press OK.
-    void kayitliGirisYap(const QString &nick, const QString &sifre)
-    {
-        TfrTabKayitliGiris *t = kayitliGiris();
-        ASSERT_TRUE(t);
-        t->ENick->setText(nick);
-        t->EParola->setText(sifre);
-        ASSERT_TRUE(t->TamamaBas());
-    }
-
-    // The room screen while there is one.
-    TfrTabAnaOdaIci *oda() const { return form ? qobject_cast<TfrTabAnaOdaIci *>(kabuk()->frTabAnaOdaIci.data()) : nullptr; }
-    // Everybody in a room of a game server, as the service keeps them.
-    QStringList odadakiler(int sunucu, int odaNo)
-    {
-        QStringList l;
-        servis->call([&](localsvc::LocalService &s) { l = s.gameServer(sunucu).roomNicks(odaNo); });
-        return l;
-    }
-    // The room screen is up and its list holds everybody else in the room.
-    bool odaHazir(int sunucu, int odaNo = 0)
-    {
-        if (!oda() || !oda()->isVisible() || kabuk()->MyDialog()->ekrandaDialogVarMi())
-            return false;
-        oda()->NickListesi()->Yenile();
-        return oda()->NickListesi()->ListeAdetVer() == odadakiler(sunucu, odaNo).size() - 1;
-    }
-    void sunucuda(int sunucu, const std::function<void(localsvc::GameServer &)> &fn)
-    {
-        servis->call([&](localsvc::LocalService &s) { fn(s.gameServer(sunucu)); });
-    }
     // Registered login of DENEME (a paid member here) into the first room of the first server.
-    void uyeOlarakOdayaGir()
-    {
-        onlineOyna();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimiciYuz(); }, kCap));
-        bolgeyeDokun(1);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return sunucuListesi(); }, kCap));
-        satiraDokun(0);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return kayitliGiris() != nullptr; }, kCap));
-        kayitliGirisYap(QStringLiteral("deneme"), QStringLiteral("deneme1"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return odaListesi(); }, kCap));
-        satiraDokun(0);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return odaHazir(0); }, 60000))
-            << (oda() ? oda()->NickListesi()->ListeAdetVer() : -1) << " of " << odadakiler(0, 0).size();
-    }
-    static localsvc::ServiceOptions kalabalik(int kapasite)
-    {
-        localsvc::ServiceOptions o;
-        o.roomCapacity = kapasite;
-        for (localsvc::Account &a : o.accounts)
-            if (a.nick == QLatin1String("DENEME"))
-                a.paid = 1;
-        return o;
-    }
+    void uyeOlarakOdayaGir() { odayaGir(); }
     void menu(int tag)
     {
         TMyButtonRect *b = oda()->TagDugmesi(tag);
@@ -320,11 +156,6 @@ protected:
             l << n->GorunenNick(i);
         return l;
     }
-
-    QTemporaryDir dir;
-    std::unique_ptr<localsvc::LocalServiceThread> servis;
-    QPointer<TfrmOyun> form;
-    int sonlandirildi = 0;
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 // own with a like, the statistics dialog of another user and one's own, and bad answers (a
 // truncated profile, a line of 10 000 characters typed in).
 
+#include "tests/support/CanliProgramTesti.h"
 #include "tests/support/TestOutput.h"
 
 #include "common/IniFile.h"
@@ -50,133 +51,20 @@ namespace {
 
 constexpr int kCap = 20000;
 QString S(const char *s) { return QString::fromUtf8(s); }
-const QStringList kOdalar{S("Genel Salon"), S("Acemiler"), S("Ustalar"), S("Süperler")};
 
-class OzelProgramTest : public ::testing::Test
+class OzelProgramTest : public CanliProgramTesti
 {
 protected:
-    void SetUp() override
+    void servisSecenekleri(localsvc::ServiceOptions &o) override
     {
-        ASSERT_TRUE(dir.isValid());
-        SetUserDocumentsFolder(dir.path());
-        ServiceConfig::clearSettingsEntries();
-        localsvc::ClientEndpoints::clearEnvironment();
-        localsvc::ServiceOptions o;
         o.script.minStepMs = 600000; // nobody comes or goes during a test
         o.script.maxStepMs = 600000;
         o.script.minReplyMs = 400;
         o.script.maxReplyMs = 800;
-        for (localsvc::Account &a : o.accounts)
-            if (a.nick == QLatin1String("DENEME"))
-                a.paid = 1;
-        servis = std::make_unique<localsvc::LocalServiceThread>(std::move(o));
-        QString hata;
-        ASSERT_TRUE(servis->start(&hata)) << hata.toStdString();
-        servis->endpoints().applyToEnvironment();
+        ucretliUye(o);
     }
-    void TearDown() override
-    {
-        if (form) {
-            form->close();
-            EXPECT_TRUE(QTest::qWaitFor([&] { return form.isNull(); }, kCap));
-        }
-        servis.reset();
-        localsvc::ClientEndpoints::clearEnvironment();
-        ServiceConfig::clearSettingsEntries();
-        SetUserDocumentsFolder(QString());
-    }
+    void hazirla() override { servisBaslat(); }
 
-    void ac()
-    {
-        TOturumAyarlari a;
-        a.alinanIPyebaglanMs = 1;
-        a.koparttimer2Ms = 1;
-        a.waittimer2Ms = 1;
-        a.anaBaglanmaMs = 3000;
-        a.anaOkumaMs = 3000;
-        a.oyunBaglanmaMs = 3000;
-        a.tasima.koparMs = 1;
-        a.tasima.veriBeklemeMs = 20;
-        TfrmOyunAyarlari ay;
-        ay.servisler = GercekKabukServisleri(std::move(a));
-        ay.secenekler.parolaKasasi =
-                std::make_shared<TDosyaAnahtarliParolaKasasi>(dir.filePath(QStringLiteral("k.key")));
-        ay.uygulamayiSonlandir = [] {};
-        form = new TfrmOyun(std::move(ay));
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.data()));
-    }
-
-    TfrOyunAltYapi *kabuk() const { return form->frOyunAltYapi(); }
-    TfrGriZemin *griZemin() const
-    {
-        auto *a = dynamic_cast<TGirisKonagiAdaptoru *>(kabuk()->Navigasyon().GirisKonagi());
-        return a ? a->GriZemin() : nullptr;
-    }
-    TfrTabSunucuOdaListesi *liste() const { return griZemin() ? griZemin()->SunucuOdaListesi() : nullptr; }
-    TfrTabKayitliGiris *kayitliGiris() const { return griZemin() ? griZemin()->KayitliGiris() : nullptr; }
-    void dokun(const QPoint &p)
-    {
-        QWidget *w = form->childAt(p);
-        ASSERT_TRUE(w);
-        QTest::mouseClick(w, Qt::LeftButton, {}, w->mapFrom(form.data(), p));
-    }
-    void satiraDokun(int i)
-    {
-        TfrTabSunucuOdaListesi *t = liste();
-        ASSERT_TRUE(t);
-        ASSERT_LT(i, t->SatirAdet());
-        ui::DockLayout::realign(t->LB->GetLyZemin());
-        QWidget *r = t->Satir(i);
-        const QPoint p = r->mapTo(t->LB, r->rect().center());
-        QTest::mousePress(t->LB->surface(), Qt::LeftButton, {}, p);
-        QTest::qWait(80);
-        QTest::mouseRelease(t->LB->surface(), Qt::LeftButton, {}, p);
-    }
-    bool odaListesi() const
-    {
-        if (!liste() || liste()->turno != 2 || !liste()->LB->isEnabled() || liste()->SatirAdet() != kOdalar.size())
-            return false;
-        return liste()->SatirBasligi(0).startsWith(kOdalar[0]);
-    }
-    TfrTabAnaOdaIci *oda() const { return form ? qobject_cast<TfrTabAnaOdaIci *>(kabuk()->frTabAnaOdaIci.data()) : nullptr; }
-    void sunucuda(const std::function<void(localsvc::GameServer &)> &fn)
-    {
-        servis->call([&](localsvc::LocalService &s) { fn(s.gameServer(0)); });
-    }
-    QStringList odadakiler()
-    {
-        QStringList l;
-        sunucuda([&](localsvc::GameServer &g) { l = g.roomNicks(0); });
-        return l;
-    }
-    bool odaHazir()
-    {
-        if (!oda() || !oda()->isVisible() || kabuk()->MyDialog()->ekrandaDialogVarMi())
-            return false;
-        oda()->NickListesi()->Yenile();
-        return oda()->NickListesi()->ListeAdetVer() == odadakiler().size() - 1;
-    }
-    // Registered login of DENEME (a paid member) into the first room of the first server.
-    void odayaGir()
-    {
-        TMyButtonRect *b = kabuk()->frGirisEkrani()->SutunButonu(1);
-        dokun(b->mapTo(form.data(), b->rect().center()));
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            return kabuk()->frGirisEkrani() && kabuk()->frGirisEkrani()->onlineMod() && kabuk()->GetSanalTabindis() == 0;
-        }, kCap));
-        TfrGirisEkrani *g = kabuk()->frGirisEkrani();
-        dokun(g->isag()->mapTo(form.data(), g->Kutu(1).center()));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return liste() && liste()->turno == 1; }, kCap));
-        satiraDokun(0);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return kayitliGiris() != nullptr; }, kCap));
-        kayitliGiris()->ENick->setText(QStringLiteral("deneme"));
-        kayitliGiris()->EParola->setText(QStringLiteral("deneme1"));
-        ASSERT_TRUE(kayitliGiris()->TamamaBas());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return odaListesi(); }, kCap));
-        satiraDokun(0);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return odaHazir(); }, 60000));
-    }
     // Scripted users in the first room.
     QStringList yazilanlar()
     {
@@ -222,9 +110,6 @@ protected:
     }
     void ekran(const char *ad) { EXPECT_TRUE(form->grab().toImage().save(testOutputPath(ad))) << ad; }
 
-    QTemporaryDir dir;
-    std::unique_ptr<localsvc::LocalServiceThread> servis;
-    QPointer<TfrmOyun> form;
 };
 
 TEST_F(OzelProgramTest, PrivateChatWithScriptedUsersTypingRefusalAndThreeConversations)

@@ -4,6 +4,7 @@
 // a table with chosen options, invites members (one comes, one refuses), sees a table empty and
 // leave the list, and takes the one-tap best table.
 
+#include "tests/support/CanliProgramTesti.h"
 #include "tests/support/TestOutput.h"
 
 #include "common/IniFile.h"
@@ -49,107 +50,22 @@ namespace {
 
 constexpr int kCap = 20000;
 
-class MasaProgramTest : public ::testing::Test
+class MasaProgramTest : public CanliProgramTesti
 {
 protected:
-    void SetUp() override
+    void servisSecenekleri(localsvc::ServiceOptions &o) override
     {
-        ASSERT_TRUE(dir.isValid());
-        SetUserDocumentsFolder(dir.path());
-        ServiceConfig::clearSettingsEntries();
-        localsvc::ClientEndpoints::clearEnvironment();
-    }
-    void TearDown() override
-    {
-        if (form) {
-            form->close();
-            EXPECT_TRUE(QTest::qWaitFor([&] { return form.isNull(); }, kCap));
-        }
-        servis.reset();
-        localsvc::ClientEndpoints::clearEnvironment();
-        ServiceConfig::clearSettingsEntries();
-        SetUserDocumentsFolder(QString());
-    }
-    void servisBaslat()
-    {
-        localsvc::ServiceOptions o;
-        o.script.minStepMs = 60000;
-        o.script.maxStepMs = 60000;
         o.roomCapacity = 200;
-        for (localsvc::Account &a : o.accounts)
-            if (a.nick == QLatin1String("DENEME"))
-                a.paid = 1;
-        servis = std::make_unique<localsvc::LocalServiceThread>(std::move(o));
-        QString hata;
-        ASSERT_TRUE(servis->start(&hata)) << hata.toStdString();
-        servis->endpoints().applyToEnvironment();
+        ucretliUye(o);
     }
-    void sunucuda(const std::function<void(localsvc::GameServer &)> &fn)
-    {
-        servis->call([&](localsvc::LocalService &s) { fn(s.gameServer(0)); });
-    }
-    void ac()
-    {
-        TOturumAyarlari a;
-        a.alinanIPyebaglanMs = 1;
-        a.koparttimer2Ms = 1;
-        a.waittimer2Ms = 1;
-        a.anaBaglanmaMs = 3000;
-        a.anaOkumaMs = 3000;
-        a.oyunBaglanmaMs = 3000;
-        a.tasima.koparMs = 1;
-        a.tasima.veriBeklemeMs = 20;
-        TfrmOyunAyarlari ay;
-        ay.servisler = GercekKabukServisleri(std::move(a));
-        ay.secenekler.parolaKasasi = std::make_shared<TDosyaAnahtarliParolaKasasi>(dir.filePath(QStringLiteral("k.key")));
-        ay.uygulamayiSonlandir = [] {};
-        form = new TfrmOyun(std::move(ay));
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.data()));
-    }
-    TfrOyunAltYapi *kabuk() const { return form->frOyunAltYapi(); }
-    TfrGirisEkrani *giris() const { return kabuk()->frGirisEkrani(); }
-    TfrGriZemin *griZemin() const
-    {
-        auto *a = dynamic_cast<TGirisKonagiAdaptoru *>(kabuk()->Navigasyon().GirisKonagi());
-        return a ? a->GriZemin() : nullptr;
-    }
-    TfrTabSunucuOdaListesi *liste() const { return griZemin() ? griZemin()->SunucuOdaListesi() : nullptr; }
-    TfrTabKayitliGiris *kayitliGiris() const { return griZemin() ? griZemin()->KayitliGiris() : nullptr; }
-    TfrTabAnaOdaIci *oda() const { return form ? qobject_cast<TfrTabAnaOdaIci *>(kabuk()->frTabAnaOdaIci.data()) : nullptr; }
     TMasaOlaylari *parcalar() const { return form->MasaParcalari(); }
     TMasaListesi *masalar() const { return parcalar()->Liste(); }
-    TDMBaglantiIsleri *dmb() const { return kabuk()->Oturum().DMBaglantiIsleri(); }
 
-    void dokun(QWidget *w, QPoint p)
-    {
-        QTest::mouseClick(w, Qt::LeftButton, {}, p);
-    }
-    void satiraDokun(int i)
-    {
-        TfrTabSunucuOdaListesi *t = liste();
-        ASSERT_TRUE(t);
-        ASSERT_LT(i, t->SatirAdet());
-        ui::DockLayout::realign(t->LB->GetLyZemin());
-        QWidget *r = t->Satir(i);
-        const QPoint p = r->mapTo(t->LB, r->rect().center());
-        QTest::mousePress(t->LB->surface(), Qt::LeftButton, {}, p);
-        QTest::qWait(80);
-        QTest::mouseRelease(t->LB->surface(), Qt::LeftButton, {}, p);
-    }
     void uyeOlarakOdayaGir()
     {
-        TMyButtonRect *b = giris()->SutunButonu(1);
-        dokun(b, b->rect().center());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return giris() && giris()->onlineMod(); }, kCap));
-        dokun(giris()->isag(), giris()->Kutu(1).center());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return liste() && liste()->turno == 1 && liste()->SatirAdet() > 0; }, kCap));
-        satiraDokun(0);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return kayitliGiris() != nullptr; }, kCap));
-        kayitliGiris()->ENick->setText(QStringLiteral("deneme"));
-        kayitliGiris()->EParola->setText(QStringLiteral("deneme1"));
-        ASSERT_TRUE(kayitliGiris()->TamamaBas());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return liste() && liste()->turno == 2 && liste()->LB->isEnabled() && liste()->SatirAdet() > 0; }, kCap));
+        odaListesineGir();
+        if (HasFatalFailure())
+            return;
         satiraDokun(0);
         ASSERT_TRUE(QTest::qWaitFor([&] { return oda() && oda()->isVisible() && masalar() && dmb()->NickListesi() &&
                                                  dmb()->NickListesi()->Gorunur(); }, kCap));
@@ -182,9 +98,6 @@ protected:
         return l;
     }
 
-    QTemporaryDir dir;
-    std::unique_ptr<localsvc::LocalServiceThread> servis;
-    QPointer<TfrmOyun> form;
 };
 
 TEST_F(MasaProgramTest, TablesOfARoomFromEntryToTheBestTable)
@@ -265,11 +178,7 @@ TEST_F(MasaProgramTest, TablesOfARoomFromEntryToTheBestTable)
     // Opening a table without partners (they are on by default).
     oda()->TagDugmesi(-8)->activate();
     TfrOyunOzellikleriVeMasaAcma *f = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        TMyDialogFrame *fr = kabuk()->MyDialog()->GetFrame(1, false);
-        f = fr ? fr->findChild<TfrOyunOzellikleriVeMasaAcma *>() : nullptr;
-        return f != nullptr;
-    }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (f = katmanda<TfrOyunOzellikleriVeMasaAcma>(1)) != nullptr; }, kCap));
     f->CbTiklandi(1);
     f->BTamamClick();
     ASSERT_TRUE(QTest::qWaitFor([&] { return parcalar()->Bekleme() != nullptr && masalar()->GetMasaSayisi() == 4; }, kCap));
@@ -301,11 +210,7 @@ TEST_F(MasaProgramTest, TablesOfARoomFromEntryToTheBestTable)
     // one with odd points refuses.
     parcalar()->Bekleme()->DavetButonu()->activate();
     TfrDavetEtListe *d = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        TMyDialogFrame *fr = kabuk()->MyDialog()->GetFrame(1, false);
-        d = fr ? fr->findChild<TfrDavetEtListe *>() : nullptr;
-        return d != nullptr;
-    }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (d = katmanda<TfrDavetEtListe>(1)) != nullptr; }, kCap));
     ekran("tables_invite_list.png");
     int zeynep = -1, kemal = -1;
     for (int i = 0; i < d->satirAdet(); ++i) {
@@ -350,20 +255,12 @@ TEST_F(MasaProgramTest, AnInvitedMemberWhoRefusesIsNamedInTheTableChat)
     // Open a table and invite FATMA, who refuses: the line names her.
     oda()->TagDugmesi(-8)->activate();
     TfrOyunOzellikleriVeMasaAcma *f = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        TMyDialogFrame *fr = kabuk()->MyDialog()->GetFrame(1, false);
-        f = fr ? fr->findChild<TfrOyunOzellikleriVeMasaAcma *>() : nullptr;
-        return f != nullptr;
-    }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (f = katmanda<TfrOyunOzellikleriVeMasaAcma>(1)) != nullptr; }, kCap));
     f->BTamamClick();
     ASSERT_TRUE(QTest::qWaitFor([&] { return parcalar()->Bekleme() != nullptr; }, kCap));
     parcalar()->DavetListesiniGoster();
     TfrDavetEtListe *d = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        TMyDialogFrame *fr = kabuk()->MyDialog()->GetFrame(1, false);
-        d = fr ? fr->findChild<TfrDavetEtListe *>() : nullptr;
-        return d != nullptr;
-    }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (d = katmanda<TfrDavetEtListe>(1)) != nullptr; }, kCap));
     for (int i = 0; i < d->satirAdet(); ++i)
         if (d->satir(i)->GetMyText().startsWith("FATMA"))
             d->SatirTiklandi(i);

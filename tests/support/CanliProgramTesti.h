@@ -1,0 +1,280 @@
+// One fixture for the whole-program tests, offscreen: a temporary documents folder, the local
+// service on its own loopback thread (the client finds it by the environment only), and the real
+// main form with the real shell services and the session's short timers. It also carries the
+// taps and look-ups those tests share: the shell, the login host and its lists, the room screen,
+// the service's game servers, and the registered login of a member into a room. A test class
+// derives from it and overrides the hooks for what it needs (service options, settings entries,
+// starting at once). Owner: the shell's tests. Thread: the GUI thread; the service runs on its
+// own and is reached only through `servis->call`.
+
+#pragma once
+
+#include "common/IniFile.h"
+#include "common/ServiceConfig.h"
+#include "protocol/session/DMBaglantiIsleri.h"
+#include "room/NickListesi.h"
+#include "room/frTabAnaOdaIci.h"
+#include "room/frTabSunucuOdaListesi.h"
+#include "shell/GercekKabukServisleri.h"
+#include "shell/GirisKonagiAdaptoru.h"
+#include "shell/ParolaKasasi.h"
+#include "shell/frGirisEkrani.h"
+#include "shell/frGriZemin.h"
+#include "shell/frOyunAltYapi.h"
+#include "shell/frTabKayitliGiris.h"
+#include "shell/frmOyun.h"
+#include "tools/local_service/GameServer.h"
+#include "tools/local_service/LocalService.h"
+#include "tools/local_service/LocalServiceThread.h"
+#include "ui/base/DockLayout.h"
+#include "ui/controls/ImageButtons.h"
+#include "ui/controls/MyButtonRect.h"
+#include "ui/controls/MyEdit.h"
+#include "ui/controls/MyVertScrollBox.h"
+#include "ui/dialogs/DmMyDialog.h"
+#include "ui/dialogs/MyDialogFrame.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+class CanliProgramTesti : public ::testing::Test
+{
+protected:
+    static constexpr int kBekleme = 20000;
+    static constexpr int kOdaBekleme = 60000;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        SetUserDocumentsFolder(dir.path());
+        ServiceConfig::clearSettingsEntries();
+        localsvc::ClientEndpoints::clearEnvironment();
+        ayarlar();
+        hazirla();
+    }
+    void TearDown() override
+    {
+        kapat();
+        servis.reset();
+        localsvc::ClientEndpoints::clearEnvironment();
+        ServiceConfig::clearSettingsEntries();
+        SetUserDocumentsFolder(QString());
+    }
+
+    // Hooks. Settings entries the client reads (the folder and the environment are clean here).
+    virtual void ayarlar() {}
+    // What the fixture does before each test: nothing, or servisBaslat() and/or ac().
+    virtual void hazirla() {}
+    // The test's own service options, over the quiet scripted users set by servisBaslat().
+    virtual void servisSecenekleri(localsvc::ServiceOptions &) {}
+
+    // The local service on its own thread; the client is pointed at it by the environment.
+    void servisBaslat(localsvc::ServiceOptions o = {})
+    {
+        o.script.minStepMs = 60000; // the scripted users keep quiet during a test
+        o.script.maxStepMs = 60000;
+        servisSecenekleri(o);
+        servis = std::make_unique<localsvc::LocalServiceThread>(std::move(o));
+        QString hata;
+        ASSERT_TRUE(servis->start(&hata)) << hata.toStdString();
+        servis->endpoints().applyToEnvironment();
+    }
+    static void ucretliUye(localsvc::ServiceOptions &o, const QString &nick = QStringLiteral("DENEME"))
+    {
+        for (localsvc::Account &a : o.accounts)
+            if (a.nick == nick)
+                a.paid = 1;
+    }
+    // Room for a crowd; DENEME is a paid member.
+    static localsvc::ServiceOptions kalabalik(int kapasite)
+    {
+        localsvc::ServiceOptions o;
+        o.roomCapacity = kapasite;
+        ucretliUye(o);
+        return o;
+    }
+
+    // The session's short timers (where a test is not about them).
+    static TOturumAyarlari kisaSureler()
+    {
+        TOturumAyarlari a;
+        a.alinanIPyebaglanMs = 1;
+        a.koparttimer2Ms = 1;
+        a.waittimer2Ms = 1;
+        a.anaBaglanmaMs = 3000;
+        a.anaOkumaMs = 3000;
+        a.oyunBaglanmaMs = 3000;
+        a.tasima.koparMs = 1;
+        a.tasima.veriBeklemeMs = 20;
+        return a;
+    }
+    // The real main form with the real shell services, shown and exposed.
+    void ac(TOturumAyarlari a = kisaSureler())
+    {
+        TfrmOyunAyarlari ay;
+        ay.servisler = GercekKabukServisleri(std::move(a));
+        ay.secenekler.parolaKasasi =
+                std::make_shared<TDosyaAnahtarliParolaKasasi>(dir.filePath(QStringLiteral("k.key")));
+        ay.uygulamayiSonlandir = [this] { ++sonlandirildi; };
+        form = new TfrmOyun(std::move(ay));
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.data()));
+    }
+    void kapat()
+    {
+        if (!form)
+            return;
+        form->close();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return form.isNull(); }, kBekleme));
+    }
+
+    TfrOyunAltYapi *kabuk() const { return form->frOyunAltYapi(); }
+    TfrGirisEkrani *giris() const { return kabuk()->frGirisEkrani(); }
+    TDmMyDialog *dialog() const { return kabuk()->MyDialog(); }
+    TDMBaglantiIsleri *dmb() const { return kabuk()->Oturum().DMBaglantiIsleri(); }
+    TfrGriZemin *griZemin() const
+    {
+        auto *a = dynamic_cast<TGirisKonagiAdaptoru *>(kabuk()->Navigasyon().GirisKonagi());
+        return a ? a->GriZemin() : nullptr;
+    }
+    TfrTabSunucuOdaListesi *liste() const { return griZemin() ? griZemin()->SunucuOdaListesi() : nullptr; }
+    TfrTabKayitliGiris *kayitliGiris() const { return griZemin() ? griZemin()->KayitliGiris() : nullptr; }
+    // The room screen while there is one.
+    TfrTabAnaOdaIci *oda() const
+    {
+        return form ? qobject_cast<TfrTabAnaOdaIci *>(kabuk()->frTabAnaOdaIci.data()) : nullptr;
+    }
+
+    // The frame of a kind hosted on a dialog layer now.
+    template <class T> T *katmanda(int katman) const
+    {
+        TMyDialogFrame *f = form ? dialog()->GetFrame(katman, false) : nullptr;
+        if (!f)
+            return nullptr;
+        if (auto *t = dynamic_cast<T *>(f))
+            return t;
+        return f->findChild<T *>();
+    }
+
+    // A tap at a point of the main form, on whatever widget is there.
+    void dokun(const QPoint &formNoktasi)
+    {
+        QWidget *w = form->childAt(formNoktasi);
+        ASSERT_TRUE(w) << formNoktasi.x() << "," << formNoktasi.y();
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->mapFrom(form.data(), formNoktasi));
+    }
+    void dokun(QWidget *w, QPoint p) { QTest::mouseClick(w, Qt::LeftButton, {}, p); }
+    // A tap on a row of the server or room list, as the user makes it.
+    void satiraDokun(int i)
+    {
+        TfrTabSunucuOdaListesi *t = liste();
+        ASSERT_TRUE(t);
+        ASSERT_LT(i, t->SatirAdet());
+        ui::DockLayout::realign(t->LB->GetLyZemin());
+        QWidget *r = t->Satir(i);
+        const QPoint p = r->mapTo(t->LB, r->rect().center());
+        QTest::mousePress(t->LB->surface(), Qt::LeftButton, {}, p);
+        QTest::qWait(80);
+        QTest::mouseRelease(t->LB->surface(), Qt::LeftButton, {}, p);
+    }
+    QStringList satirlar() const
+    {
+        QStringList l;
+        if (TfrTabSunucuOdaListesi *t = liste())
+            for (int i = 0; i < t->SatirAdet(); ++i)
+                l << t->SatirBasligi(i);
+        return l;
+    }
+    bool cevrimiciYuz() const { return form && giris() && giris()->onlineMod() && kabuk()->GetSanalTabindis() == 0; }
+    bool sunucuListesi() const { return liste() && liste()->turno == 1 && kabuk()->GetSanalTabindis() == 1; }
+    // The rooms of every game server of the local service, in order.
+    static QStringList odalar()
+    {
+        return {QStringLiteral("Genel Salon"), QStringLiteral("Acemiler"), QStringLiteral("Ustalar"),
+                QString::fromUtf8("Süperler")};
+    }
+    // The room list, complete: every room of the service (its caption carries the number of
+    // users after the name).
+    bool odaListesi() const
+    {
+        if (!liste() || liste()->turno != 2 || !liste()->LB->isEnabled())
+            return false;
+        const QStringList s = satirlar();
+        const QStringList k = odalar();
+        if (s.size() != k.size())
+            return false;
+        for (int i = 0; i < s.size(); ++i)
+            if (!s[i].startsWith(k[i]))
+                return false;
+        return true;
+    }
+
+    void sunucuda(int sunucu, const std::function<void(localsvc::GameServer &)> &fn)
+    {
+        servis->call([&](localsvc::LocalService &s) { fn(s.gameServer(sunucu)); });
+    }
+    void sunucuda(const std::function<void(localsvc::GameServer &)> &fn) { sunucuda(0, fn); }
+    // Everybody in a room of a game server, as the service keeps them.
+    QStringList odadakiler(int sunucu, int odaNo)
+    {
+        QStringList l;
+        sunucuda(sunucu, [&](localsvc::GameServer &g) { l = g.roomNicks(odaNo); });
+        return l;
+    }
+    // The room screen is up, no dialog over it, and its list holds everybody else in the room.
+    bool odaHazir(int sunucu = 0, int odaNo = 0)
+    {
+        if (!oda() || !oda()->isVisible() || kabuk()->MyDialog()->ekrandaDialogVarMi())
+            return false;
+        oda()->NickListesi()->Yenile();
+        return oda()->NickListesi()->ListeAdetVer() == odadakiler(sunucu, odaNo).size() - 1;
+    }
+
+    // Registered login: type the nick and password and press OK.
+    void kayitliGirisYap(const QString &nick, const QString &sifre)
+    {
+        TfrTabKayitliGiris *t = kayitliGiris();
+        ASSERT_TRUE(t);
+        t->ENick->setText(nick);
+        t->EParola->setText(sifre);
+        ASSERT_TRUE(t->TamamaBas());
+    }
+    // From the start screen through the first server's registered login to its room list.
+    void odaListesineGir(const QString &nick = QStringLiteral("deneme"), const QString &sifre = QStringLiteral("deneme1"))
+    {
+        TMyButtonRect *b = giris()->SutunButonu(1);
+        ASSERT_TRUE(b);
+        dokun(b->mapTo(form.data(), b->rect().center()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimiciYuz(); }, kBekleme));
+        dokun(giris()->isag()->mapTo(form.data(), giris()->Kutu(1).center()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return liste() && liste()->turno == 1 && liste()->SatirAdet() > 0; }, kBekleme));
+        satiraDokun(0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return kayitliGiris() != nullptr; }, kBekleme));
+        kayitliGirisYap(nick, sifre);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return odaListesi(); }, kBekleme));
+    }
+    // Registered login (DENEME, a paid member, unless told) into a room of the first server;
+    // the room screen is up with its whole list.
+    void odayaGir(const QString &nick = QStringLiteral("deneme"), const QString &sifre = QStringLiteral("deneme1"),
+                  int odaNo = 0)
+    {
+        odaListesineGir(nick, sifre);
+        if (HasFatalFailure())
+            return;
+        satiraDokun(odaNo);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return odaHazir(0, odaNo); }, kOdaBekleme))
+                << (oda() ? oda()->NickListesi()->ListeAdetVer() : -1) << " of " << odadakiler(0, odaNo).size();
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<localsvc::LocalServiceThread> servis;
+    QPointer<TfrmOyun> form;
+    int sonlandirildi = 0; // how often the program asked to end
+};
