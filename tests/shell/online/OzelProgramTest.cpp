@@ -147,9 +147,11 @@ TEST_F(OzelProgramTest, PrivateChatWithScriptedUsersTypingRefusalAndThreeConvers
     ASSERT_TRUE(QTest::qWaitFor([&] { return satirVar(p, a + QStringLiteral(" > ")); }, kCap));
     ASSERT_TRUE(QTest::qWaitFor([&] { return p->DurumYazisi().startsWith(GetUiText(152)); }, kCap));
     EXPECT_TRUE(p->Banayazdi());
-    for (int i = 0; i < p->YazismaAlani->model().count(); ++i)
-        if (const ui::ChatLine &l = p->YazismaAlani->model().at(i); l.text().startsWith(a + QStringLiteral(" > ")))
+    for (int i = 0; i < p->YazismaAlani->model().count(); ++i) {
+        if (const ui::ChatLine &l = p->YazismaAlani->model().at(i); l.text().startsWith(a + QStringLiteral(" > "))) {
             EXPECT_EQ(l.runs.value(0).color, 0xFF000080u);
+        }
+    }
     ekran("private_chat_online.png");
 
     // 10 000 characters pasted: the line keeps 120, and those 120 go out and come back.
