@@ -87,6 +87,28 @@ TfrEnYuksekPuanlar::TfrEnYuksekPuanlar(IOdaKabuk &AltYapi, const QString &tur)
     Lb->setAccessibleName(GetUiText(baslik));
     Lb->SetYCarpan(ycarpan);
     DockLayout::place(Lb, this, Align::Client);
+    // Shown over the list until the first row: an empty answer says so instead of a blank box.
+    LBos = new ui::LabelWidget(BosListeMetni(), this);
+    LBos->setObjectName(QStringLiteral("LBos"));
+    LBos->setAccessibleName(BosListeMetni());
+    LBos->setFontSize(m_fontS);
+    LBos->setAlignment(Qt::AlignCenter);
+    LBos->setWordWrap(true);
+    LBos->setAttribute(Qt::WA_TransparentForMouseEvents);
+    BosYaziyiAyarla();
+}
+
+QString TfrEnYuksekPuanlar::BosListeMetni() { return QString::fromUtf8("Liste boş."); }
+
+bool TfrEnYuksekPuanlar::BosYaziGorunur() const { return LBos && !LBos->isHidden(); }
+
+void TfrEnYuksekPuanlar::BosYaziyiAyarla()
+{
+    if (!LBos)
+        return;
+    LBos->setGeometry(Lb->geometry());
+    LBos->setVisible(satirlar.empty());
+    LBos->raise();
 }
 
 TfrEnYuksekPuanlar::~TfrEnYuksekPuanlar() { satirlar.clear(); }
@@ -102,12 +124,15 @@ void TfrEnYuksekPuanlar::SatirEkle(const QString &Nick, const QString &puan)
         return;
     }
     satirlar.push_back(std::make_unique<TSatir>(Nick.left(64), puan.left(16), 5 * xcarpan, m_fontS, 28 * ycarpan, Lb));
+    if (satirlar.size() == 1)
+        BosYaziyiAyarla();
 }
 
 void TfrEnYuksekPuanlar::SonradanAyarla()
 {
     DockLayout::realign(this);
     Lb->GorunurOlduBarlariAyarla();
+    BosYaziyiAyarla();
 }
 
 void TfrEnYuksekPuanlar::resizeEvent(QResizeEvent *e)

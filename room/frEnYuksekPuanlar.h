@@ -4,8 +4,8 @@
 // popular): a title strip, one row per ranked nick with its value (nick in the left half, value
 // in the right, in the server's order, neither sorted nor numbered) and OK. The event sink
 // creates it when a list begins and adds the rows as they arrive (ILobiListesi); more rows than
-// one list can carry are left out. A list longer than the dialog scrolls. The dialog module owns
-// it on layer 1; main thread only.
+// one list can carry are left out. A list longer than the dialog scrolls; an empty one shows
+// "Liste boş." in its place. The dialog module owns it on layer 1; main thread only.
 
 #include "room/IOdaTarafi.h"
 
@@ -55,17 +55,23 @@ public:
     int SatirAdet() const { return int(satirlar.size()); }
     const TSatir &Satir(int i) const { return *satirlar.at(size_t(i)); }
     QString Baslik() const;
+    // The text shown while the list has no rows.
+    static QString BosListeMetni();
+    bool BosYaziGorunur() const;
 
     ui::RectWidget *RectEnUst = nullptr;
     ui::LabelWidget *LBaslik = nullptr;
     ui::RectWidget *recAlt = nullptr;
     TMyButtonRect *Btamam = nullptr;
     TMyVertScrollBox *Lb = nullptr;
+    ui::LabelWidget *LBos = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent *e) override;
 
 private:
+    void BosYaziyiAyarla();
+
     IOdaKabuk &m_kabuk;
     double xcarpan, ycarpan;
     int m_fontS;

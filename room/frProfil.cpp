@@ -383,6 +383,11 @@ void TfrProfil::BKaydimiSilClick()
                    kSilmeKatmani);
 }
 
+QString TfrProfil::HesapSilmeGonderilemedi()
+{
+    return QString::fromUtf8("Hesap silme isteği bu sürümde gönderilemiyor. Bilgileriniz silinmedi.");
+}
+
 void TfrProfil::ConfirmAccountDeletion(const QString &id, bool tamam)
 {
     TDmMyDialog *d = AltYapi.MyDialog();
@@ -397,10 +402,9 @@ void TfrProfil::ConfirmAccountDeletion(const QString &id, bool tamam)
                        },
                        kSilmeKatmani);
     } else if (id == QLatin1String("2")) {
-        AccountDeletionRequested() = true;
-        if (BKaydimiSil)
-            BKaydimiSil->hide();
-        qCInfo(lcRoom) << "the user asked for the deletion of his account (no request goes to the service)";
-        d->MyShowMessage(GetUiText(594), 12000, kSilmeKatmani, true);
+        // The protocol has no request that carries a deletion, so nothing reaches the service:
+        // say so instead of claiming it was passed on, and leave the option as it was.
+        qCWarning(lcRoom) << "the user asked for the deletion of his account; no request exists to carry it";
+        d->MyShowMessage(HesapSilmeGonderilemedi(), 12000, kSilmeKatmani, true);
     }
 }

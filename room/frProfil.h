@@ -5,7 +5,8 @@
 // (with a convert button on the own profile) and the like and dislike counters with their
 // buttons (one like or dislike per nick per room entry, paid members only). Fields the answer
 // left empty read "-"; a picture that does not decode leaves "Kayıtlı Resim Yok". In store-review
-// mode a delete-my-account button asks twice and then only shows a notice (nothing is sent).
+// mode a delete-my-account button asks twice and then says the request cannot be sent (the
+// protocol has no request for it; nothing is sent and nothing changes).
 // The event sink builds it from a profile answer and hosts it on dialog layer 1; main thread only.
 
 #include "room/IOdaTarafi.h"
@@ -46,6 +47,8 @@ public:
     void BDonusturClick();
     void SendProfileLike(uint8_t deger);
     void BKaydimiSilClick();
+    // What the last step of the account deletion shows.
+    static QString HesapSilmeGonderilemedi();
 
     QString Nick() const { return m_nick; }
     bool BegenmeHakkiYok() const { return begenmeHakkiYok; }

@@ -20,6 +20,7 @@
 #include "tables/ITableSurface.h"
 #include "tables/OfflineOyunMasasiYuzey.h"
 #include "ui/base/DockLayout.h"
+#include "ui/base/ImageSource.h"
 #include "ui/base/ImageWidget.h"
 #include "ui/base/LabelWidget.h"
 #include "ui/dialogs/DmMyDialog.h"
@@ -85,7 +86,9 @@ void TfrOyunAltYapi::Initialize(QWidget *form, TKabukServisleri &servisler)
         if (adet <= 19999)
             DosyayaYazInt(QStringLiteral("BesYildiz"), QStringLiteral("GirisAdet"), adet + 1);
     }
-    // 5. Cache, locks and the unique counter exist as members.
+    // 5. Cache, locks and the unique counter exist as members. The cache is also where every
+    // control without a loader of its own gets its pictures (the check rows' ticks among them).
+    ui::setDefaultImageSource(&m_onbellek);
     m_tekilIsim.setDeger(0);
     // 7. Adverts: a table game shows the banner after 1 to 4 leaves, chat after 8.
     masadanAyrilmaSay = 0;
@@ -238,6 +241,9 @@ TfrOyunAltYapi::~TfrOyunAltYapi()
     m_atildigimMasalar.temizle();
     delete m_frGirisEkrani;
     m_frGirisEkrani = nullptr;
+    // The controls still to go (children freed after this body) must not reach the cache.
+    if (&ui::defaultImageSource() == &m_onbellek)
+        ui::setDefaultImageSource(nullptr);
     m_onbellek.temizle();
     // 11. Keyboard helper; the room side, the adverts and navigation last.
     delete m_klavye;

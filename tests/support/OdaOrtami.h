@@ -98,6 +98,7 @@ public:
     bool KlavyeYokEtOrtak() override { return false; }
     QString OdadegistirReklamAl() override { return std::exchange(reklam, QString()); }
     bool KayanYaziOlsun() const override { return true; }
+    bool UygulamaOnaybekliyor() const override { return onayBekliyor; }
     bool OzelKapaliTut() const override { return false; }
     void SetOzelKapaliTut(bool) override {}
     bool DavetiptalTut() const override { return false; }
@@ -121,6 +122,7 @@ public:
     double xc = 1.3793, yc = 1.0278; // an 800 x 480 window over the 580 x 467 design
     TDmMyDialog *dialog = nullptr;
     TDMBaglantiIsleri *dmb = nullptr;
+    bool onayBekliyor = false; // store-review mode
     TKabukKancalari kancalar;
     QString reklam;
     QHash<QString, int32_t> ayar;

@@ -78,6 +78,8 @@ public:
     void watchesTable(int room, const QString &nick, uint8_t table);
     // A notice to everyone in a room.
     void roomNotice(int room, const QString &text);
+    // The top-score and most-wins answers carry no rows (a service with nothing to rank).
+    void setTopListsEmpty(bool on) { m_topListsEmpty = on; }
     // Throws a logged-in client out of his room; false when no such client.
     bool kickClient(const QString &nick);
     // A public line in a room from anyone present.
@@ -203,6 +205,7 @@ private:
     std::unique_ptr<ScriptedUsers> m_script;
     std::unique_ptr<CameraRelay> m_camera;
     int m_nextId = 1;
+    bool m_topListsEmpty = false;
     // Profiles: views per nick, likes and dislikes per nick, and who liked whom (upper case).
     QHash<QString, int> m_views;
     QHash<QString, std::pair<int, int>> m_likes;

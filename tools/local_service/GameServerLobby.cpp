@@ -115,7 +115,7 @@ bool GameServer::handleLobby(GameConnection &c, const QByteArray &p)
         std::stable_sort(all.begin(), all.end(), [wins](const RoomUser *a, const RoomUser *b) {
             return wins ? a->won > b->won : a->points > b->points;
         });
-        const int n = std::min<int>(int(all.size()), kTopListRows);
+        const int n = m_topListsEmpty ? 0 : std::min<int>(int(all.size()), kTopListRows);
         PacketWriter w(wins ? lobby::kMostWinsAnswer : lobby::kTopScoresAnswer);
         w.u8(uint8_t(n));
         for (int i = 0; i < n; ++i) {

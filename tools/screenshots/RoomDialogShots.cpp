@@ -61,6 +61,12 @@ QImage renderRoomDialog(const ShotContext &ctx, RoomDialogKind kind)
             p->SatirEkle(QString::fromUtf8(adlar[i % 6]) + QString::number(i), QString::number(2500000 - i * 37123));
         break;
     }
+    case RoomDialogKind::RankingsEmpty: {
+        auto *p = new TfrEnYuksekPuanlar(o.kabuk, QStringLiteral("2"));
+        o.dialog->MyFrameDialog(p, 0, kOnikiOnucte, false, 1, 0, 0, 0, true);
+        p->SonradanAyarla();
+        break;
+    }
     case RoomDialogKind::MostPopular: {
         auto *p = new TfrEnYuksekPuanlar(o.kabuk, QStringLiteral("3"));
         o.dialog->MyFrameDialog(p, 0, kOnikiOnucte, false, 1, 0, 0, 0, true);

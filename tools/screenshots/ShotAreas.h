@@ -88,8 +88,9 @@ QImage renderMessenger(const ShotContext &ctx, MessengerShotKind kind);
 enum class OnlineTableShot { OwnTurn, OtherTurn, WarningBand, Chat, Animation, Gift, TableMenu, PlayerMenu, GiftDialog };
 QImage renderOnlineTable(const ShotContext &ctx, OnlineTableShot tur);
 // The room's lobby dialogs (RoomDialogShots.cpp).
-enum class RoomDialogKind { Rankings, MostPopular, RoomChange, ExtraPoints, ScoreBands, Symbols, OfflineHeaders,
-                            OfflineRead, Friends, OfflineCompose, IconPickerMember, IconPickerGuestMember };
+enum class RoomDialogKind { Rankings, RankingsEmpty, MostPopular, RoomChange, ExtraPoints, ScoreBands, Symbols,
+                            OfflineHeaders, OfflineRead, Friends, OfflineCompose, IconPickerMember,
+                            IconPickerGuestMember };
 QImage renderRoomDialog(const ShotContext &ctx, RoomDialogKind kind);
 
 // Private conversations, profile and statistics (PrivateShots.cpp).

@@ -79,6 +79,7 @@ const std::vector<Shot> &allShots()
         {QStringLiteral("room_change_menu"), kForm, [](const ShotContext &c) { return renderRoomExitMenu(c, 2); }},
         // The room's lobby dialogs (RoomDialogShots.cpp).
         {QStringLiteral("room_dialog_rankings"), kForm, roomDialog(RoomDialogKind::Rankings)},
+        {QStringLiteral("room_dialog_rankings_empty"), kForm, roomDialog(RoomDialogKind::RankingsEmpty)},
         {QStringLiteral("room_dialog_most_popular"), kForm, roomDialog(RoomDialogKind::MostPopular)},
         {QStringLiteral("room_dialog_room_change"), kForm, roomDialog(RoomDialogKind::RoomChange)},
         {QStringLiteral("room_dialog_extra_points"), kForm, roomDialog(RoomDialogKind::ExtraPoints)},

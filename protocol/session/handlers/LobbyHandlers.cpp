@@ -12,9 +12,9 @@ QString sayi(int64_t n) { return QString::number(n); }
 // The top-list pattern: 41 ("1", kind), 42 per row, 41 ("0", kind).
 template <class ReadRow> void topList(TDMBaglantiIsleri &dmb, TMemoryStream &s, const QString &kind, ReadRow readRow)
 {
+    // An empty list still begins and ends: the dialog says the list is empty and the button
+    // that asked for it is given back (without the end it would stay disabled for good).
     const uint8_t adet = s.readU8();
-    if (adet == 0)
-        return;
     dmb.EkranOlayi(41, QStringLiteral("1"), kind);
     for (int i = 0; i < adet; ++i) {
         QString nick;

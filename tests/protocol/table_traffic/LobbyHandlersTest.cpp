@@ -207,11 +207,13 @@ TEST(LobbyHandlers, OfflineListsAndFriendListAreValueLists)
 TEST(LobbyHandlers, TopLists)
 {
     Kayit k;
+    // An empty list begins and ends with nothing between, so the wait for it ends.
     ASSERT_TRUE(k.ver(P().u8(0x49).u8(0)));
-    EXPECT_TRUE(k.olaylar.empty());
+    ASSERT_TRUE(k.ver(P().u8(0x5c).u8(0)));
     ASSERT_TRUE(k.ver(P().u8(0x49).u8(2).i32(3000).str("a").i32(2500).str("b")));
     ASSERT_TRUE(k.ver(P().u8(0x5c).u8(1).i32(77).u8(9).str("c")));
     const std::vector<Olay> want = {
+            E(41, {"1", "1"}), E(41, {"0", "1"}), E(41, {"1", "2"}), E(41, {"0", "2"}),
             E(41, {"1", "1"}), E(42, {"a", "3000", "1"}), E(42, {"b", "2500", "1"}), E(41, {"0", "1"}),
             E(41, {"1", "2"}), E(42, {"c", "77", "2"}), E(41, {"0", "2"}),
     };

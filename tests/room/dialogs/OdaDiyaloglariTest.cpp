@@ -149,6 +149,21 @@ TEST(EnYuksekPuanlar, TitlesOrderAndAListLongerThanOnePacket)
     EXPECT_GT(p->Satir(0).LyL2->x(), p->Satir(0).LyL1->x());
 }
 
+// An empty list says so in place of the rows; the first row takes the text away.
+TEST(EnYuksekPuanlar, AnEmptyListSaysSo)
+{
+    OdaOrtami o;
+    auto *p = new TfrEnYuksekPuanlar(o.kabuk, QStringLiteral("2"));
+    o.dialog->MyFrameDialog(p, 0, 12.0 / 13, false, 1, 0, 0, 0, true);
+    p->SonradanAyarla();
+    ASSERT_TRUE(p->LBos);
+    EXPECT_TRUE(p->BosYaziGorunur());
+    EXPECT_EQ(p->LBos->text(), S("Liste boş."));
+    EXPECT_EQ(p->LBos->geometry(), p->Lb->geometry());
+    p->SatirEkle(QStringLiteral("ALI"), QStringLiteral("5"));
+    EXPECT_FALSE(p->BosYaziGorunur());
+}
+
 // ---------------------------------------------------------------- offline messages and friends
 
 TEST(OfflineMesajlar, HeadersSelectReadAndTheReader)

@@ -18,8 +18,11 @@
 #include "ui/controls/frTabBaslik.h"
 #include "ui/dialogs/MyDialogFrame.h"
 #include "ui/dialogs/frHintDialog.h"
+#include "ui/dialogs/frMyMsgDialog.h"
+#include "ui/dialogs/frMyShowMsgDialog.h"
 
 #include <QBuffer>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -312,6 +315,34 @@ TEST_F(OzelPanelTest, ProfileOfAnotherNickAndOfOneself)
     EXPECT_DOUBLE_EQ(ben.YukseklikOrani(), 0.86);
     EXPECT_EQ(ben.LEkstraPuanSag->text(), S(":  8"));
     EXPECT_EQ(ben.LIncelemeSag->text(), S(":  3"));
+}
+
+// Deleting the own account in store-review mode: two confirmations, then a plain statement that
+// the request cannot be sent (no request exists for it); nothing claims it was passed on and the
+// option stays as it was.
+TEST_F(OzelPanelTest, AccountDeletionSaysItCannotBeSentInsteadOfClaimingSuccess)
+{
+    o->kabuk.onayBekliyor = true;
+    AccountDeletionRequested() = false;
+    auto *f = new TfrProfil(o->kabuk, profil(QStringLiteral("DENEME")));
+    o->dialog->MyFrameDialog(f, 0, f->YukseklikOrani(), false, 1);
+    ASSERT_TRUE(f->BKaydimiSil);
+    EXPECT_EQ(f->BKaydimiSil->GetMyText(), S("Kaydımı Sil"));
+    f->BKaydimiSil->activate();
+    for (const int metin : {592, 593}) {
+        TfrMyMsgDialog *onay = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            onay = dynamic_cast<TfrMyMsgDialog *>(o->dialog->GetFrame(10, false));
+            return onay && onay->LMesaj->text() == GetUiText(metin);
+        }, 2000)) << metin;
+        onay->BTamam->click();
+    }
+    TfrMyShowMsgDialog *bilgi = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (bilgi = dynamic_cast<TfrMyShowMsgDialog *>(o->dialog->GetFrame(10, false))) != nullptr; }, 2000));
+    EXPECT_EQ(bilgi->LMesaj->text(), S("Hesap silme isteği bu sürümde gönderilemiyor. Bilgileriniz silinmedi."));
+    EXPECT_FALSE(bilgi->LMesaj->text().contains(S("iletilmiştir")));
+    EXPECT_FALSE(AccountDeletionRequested());
+    EXPECT_FALSE(f->BKaydimiSil->isHidden());
 }
 
 TEST_F(OzelPanelTest, ALikeOncePerNickAndMembersOnly)

@@ -108,6 +108,29 @@ protected:
 
 } // namespace
 
+// An empty ranking ends the wait: the dialog says the list is empty and the menu button that
+// asked for it can be used again (top scores and most wins alike).
+TEST_F(OdaDiyaloglariProgramTest, AnEmptyRankingSaysSoAndGivesTheButtonBack)
+{
+    servisBaslat();
+    sunucuda([](localsvc::GameServer &g) { g.setTopListsEmpty(true); });
+    ac();
+    odayaGir(QStringLiteral("deneme"), QStringLiteral("deneme1"));
+    for (const int tag : {-14, -23}) {
+        menu(tag);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return katmanda<TfrEnYuksekPuanlar>(1) != nullptr; }, kSure)) << tag;
+        TfrEnYuksekPuanlar *p = katmanda<TfrEnYuksekPuanlar>(1);
+        EXPECT_EQ(p->SatirAdet(), 0);
+        EXPECT_TRUE(p->BosYaziGorunur());
+        EXPECT_EQ(p->LBos->text(), S("Liste boş."));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return oda()->TagDugmesi(tag)->GetEnabled(); }, kSure)) << tag;
+        if (tag == -14)
+            ekran("program_rankings_empty.png");
+        p->BtamamClick();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !katmanda<TfrEnYuksekPuanlar>(1); }, kSure));
+    }
+}
+
 // Rankings of all three kinds from the room menu, one of them longer than the dialog; then the
 // room-change list from the change menu, and a tap on a room enters it.
 TEST_F(OdaDiyaloglariProgramTest, RankingsAndTheRoomChangeListFilledAndUsedToChangeRoom)

@@ -13,6 +13,9 @@
 #include "tables/OyunAltYapi.h"
 #include "ui/controls/MyButtonRect.h"
 #include "ui/controls/ImageButtons.h"
+#include "ui/controls/SatirEkleyici.h"
+#include "ui/base/ImageSource.h"
+#include "ui/base/ImageWidget.h"
 #include "ui/dialogs/DmMyDialog.h"
 
 #include <QPointer>
@@ -132,6 +135,32 @@ protected:
     QPointer<SahteCerceve> sonOnline;
     QPointer<TfrmOyun> form;
 };
+
+// A check row on the real main form loads its tick through the program's pictures: a ticked
+// and an unticked picture, both present and different; the program's source goes with the form.
+TEST_F(AnaFormTest, CheckRowShowsItsTickPicture)
+{
+    formOlustur();
+    auto *zemin = new QWidget(form.data());
+    zemin->setGeometry(0, 0, 300, 200);
+    TIsikliResim *satir = satirlar::CbEkle(zemin, satirlar::Olcu{}, QStringLiteral("Satır"),
+                                           QStringLiteral("iRCbDeneme"), 40.0, 0, true, nullptr, false);
+    ASSERT_TRUE(satir);
+    ASSERT_TRUE(satir->image);
+    ASSERT_TRUE(satir->image->hasImage()) << "no tick picture for a ticked row";
+    EXPECT_EQ(satir->image->imageName(), satirlar::CbResimAdi(true));
+    const QImage isaretli = satir->image->pixmap().toImage();
+
+    satir->Checked = false;
+    satirlar::CbResimYukle(satir);
+    ASSERT_TRUE(satir->image->hasImage()) << "no picture for an unticked row";
+    EXPECT_NE(satir->image->pixmap().toImage(), isaretli);
+
+    // After the form the controls fall back to the program's own resources again.
+    ui::ImageSource *kurulu = &ui::defaultImageSource();
+    delete form.data();
+    EXPECT_NE(&ui::defaultImageSource(), kurulu);
+}
 
 TEST_F(AnaFormTest, StartsOnTheOfflineStartScreenTapsAndClosesInOrder)
 {
