@@ -584,21 +584,33 @@ bool TMasaOlaylari::OyunMasasiOlustur(const TMasaRec &ozellik, uint8_t masano, u
     if (MasaAcik())
         OyunMasasiUcur();
     // The online table surface when the program has one, else the table's waiting view.
+    // The surface lies on a frame of its own on the tab: its badges, balloons and icons are the
+    // frame's children and go with it when the table closes.
     QWidget *yuzey = nullptr;
+    QWidget *cerceve = nullptr;
     if (m_yuzeyFabrikasi) {
+        cerceve = new QWidget(sekme);
+        cerceve->setObjectName(QStringLiteral("OnlineMasaCercevesi"));
+        cerceve->setAccessibleName(QStringLiteral("Masa"));
+        cerceve->setGeometry(sekme->rect());
         try {
-            yuzey = m_yuzeyFabrikasi(nullptr, sekme, ozellik, masano, oyunbasladi, sirakimde,
+            yuzey = m_yuzeyFabrikasi(nullptr, cerceve, ozellik, masano, oyunbasladi, sirakimde,
                                      m_altYapi.skorNickBoyutCarpan());
         } catch (const std::exception &e) {
             qCWarning(lcTables) << "the online table surface could not be made:" << e.what();
             yuzey = nullptr;
         }
+        if (!yuzey) {
+            delete cerceve;
+            cerceve = nullptr;
+        }
     }
     if (yuzey) {
-        yuzey->setParent(sekme);
-        yuzey->setGeometry(sekme->rect());
+        yuzey->setParent(cerceve);
+        yuzey->setGeometry(cerceve->rect());
         yuzey->show();
-        m_ortam->OyunCercevesiniKoy(yuzey, yuzey);
+        cerceve->show();
+        m_ortam->OyunCercevesiniKoy(cerceve, yuzey);
     } else {
         auto *b = new TMasaBekleme(sekme, m_ortam->oyunNo(), masano, ozellik, m_ortam->XCarpanVer(),
                                    m_ortam->YCarpanVer(), [this] {
@@ -612,7 +624,7 @@ bool TMasaOlaylari::OyunMasasiOlustur(const TMasaRec &ozellik, uint8_t masano, u
     }
     m_ortam->MasaSekmesiniGoster(true);
     // The table fills the table tab, now and when the tab is laid out again.
-    QWidget *acik = yuzey ? yuzey : m_bekleme.data();
+    QWidget *acik = yuzey ? cerceve : m_bekleme.data();
     ui::DockLayout::place(acik, sekme, ui::Align::Client);
     ui::DockLayout::realign(sekme);
     return true;

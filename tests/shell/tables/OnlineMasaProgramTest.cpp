@@ -20,6 +20,7 @@
 #include "shell/frmOyun.h"
 #include "shell/OnlineMasaYuzeyi.h"
 #include "tables/OyunMasasiYuzey.h"
+#include "tables/IMasaOrtami.h"
 #include "tables/SkorNick.h"
 #include "room/frTabSunucuOdaListesi.h"
 #include "tables/LyMasa.h"
@@ -214,6 +215,8 @@ TEST_F(OnlineMasaProgramTest, SittingShowsTheOnlineSurfaceWithTheBadgesAndLeavin
     koltugaDokun(1, 2);
     ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey(*this) != nullptr && dmb()->BenimMasaNo == 1; }, kCap));
     TOyunMasasiYuzey *y = yuzey(*this);
+    ASSERT_TRUE(parcalar()->Ortam().MasaSekmesi());
+    EXPECT_EQ(parcalar()->Ortam().MasaSekmesi()->findChildren<TSkorNick *>().size(), 4);
     EXPECT_EQ(parcalar()->Bekleme(), nullptr);
     EXPECT_EQ(parcalar()->Yuzey(), static_cast<IMasaYuzeyIslemleri *>(y));
     EXPECT_TRUE(y->isVisible());
@@ -262,6 +265,9 @@ TEST_F(OnlineMasaProgramTest, SittingShowsTheOnlineSurfaceWithTheBadgesAndLeavin
     ASSERT_TRUE(QTest::qWaitFor([&] { return masalar()->Masa(1) && masalar()->Masa(1)->KisiSayisiVer() == 2; }, kCap));
     EXPECT_EQ(masalar()->Masa(1)->MasaNickleriVer()[2], "");
     EXPECT_EQ(parcalar()->Yuzey(), nullptr);
+    // Nothing of the surface stays behind on the table tab.
+    ASSERT_TRUE(parcalar()->Ortam().MasaSekmesi());
+    EXPECT_TRUE(parcalar()->Ortam().MasaSekmesi()->findChildren<TSkorNick *>().isEmpty());
 }
 
 } // namespace
