@@ -22,6 +22,7 @@
 #include "tables/OyunMasasiYuzey.h"
 #include "tables/IMasaOrtami.h"
 #include "tables/SkorNick.h"
+#include "ui/controls/MyAnimImage.h"
 #include "room/frTabSunucuOdaListesi.h"
 #include "tables/LyMasa.h"
 #include "tables/MasaBekleme.h"
@@ -235,6 +236,18 @@ TEST_F(OnlineMasaProgramTest, SittingShowsTheOnlineSurfaceWithTheBadgesAndLeavin
     parcalar()->HandleTableEvent(80, "MEHMET", "2", "2", {}, {});
     EXPECT_EQ(y->gosterilenHediye(0), 2);
     EXPECT_EQ(dmb()->GercekYNoHediyeler[2], 2);
+    // An animation of a seated player plays beside his badge; a bad number is dropped.
+    const uint8_t mehmet = y->NickEkranYerNoVer("MEHMET");
+    ASSERT_TRUE(y->animasyon(mehmet));
+    parcalar()->HandleTableEvent(62, "x", "MEHMET", {}, {}, {});
+    EXPECT_FALSE(y->animasyon(mehmet)->gosterimdeMi());
+    parcalar()->HandleTableEvent(62, "1", "MEHMET", {}, {}, {});
+    EXPECT_TRUE(y->animasyon(mehmet)->gosterimdeMi());
+    // A vote-kick question about a seated player asks the user.
+    parcalar()->HandleTableEvent(58, "MEHMET", {}, {}, {}, {});
+    EXPECT_EQ(y->sonOnay(), "oylamaIleAt");
+    EXPECT_TRUE(kabuk()->MyDialog()->GetFrame(4, false));
+    kabuk()->MyDialog()->frYokEt(4);
 
     // Inviting through the surface's hook: ZEYNEP comes, sits, and her badge shows.
     parcalar()->DavetListesiniGoster();
