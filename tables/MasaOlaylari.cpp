@@ -14,6 +14,7 @@
 #include "tables/MasaListesi.h"
 #include "tables/OfflineOyunMasasiYuzey.h"
 #include "tables/OyunAltYapi.h"
+#include "tables/OyunMasasiYuzey.h"
 #include "tables/TablesLog.h"
 #include "tables/frDavetEtListe.h"
 #include "tables/frMasaDavetiGelen.h"
@@ -33,6 +34,8 @@ namespace {
 constexpr TAlphaColor kMavi = 0xFF0000FF;
 constexpr TAlphaColor kKirmizi = 0xFFFF0000;
 constexpr TAlphaColor kSiyah = 0xFF000000;
+// Nicks in event texts are cut to this length.
+constexpr int kNickSiniri = 64;
 
 // A decimal number of an event text within [enAz, enCok]; none for anything else.
 std::optional<int> sayi(const QString &s, int enAz, int enCok)
@@ -57,7 +60,7 @@ struct TMasaOlaylari::TOlayGirdisi
 const TMasaOlaylari::TOlayGirdisi *TMasaOlaylari::Girdi(uint8_t islemNo)
 {
     using T = TMasaOlaylari;
-    static const std::array<TOlayGirdisi, 20> kTablo{{
+    static const std::array<TOlayGirdisi, 26> kTablo{{
         {18, &T::Ol18OdayaGirildi, "room entered"},
         {19, &T::Ol19KisiGeldi, "a user joined the room"},
         {20, &T::Ol20KisiAyrildi, "a user left the room"},
@@ -72,11 +75,17 @@ const TMasaOlaylari::TOlayGirdisi *TMasaOlaylari::Girdi(uint8_t islemNo)
         {54, &T::Ol54MasadanAyrildim, "I left the table"},
         {55, &T::Ol55MasadanAtildim, "I was put off the table"},
         {57, &T::Ol57MasaAcildi, "a table opened for me"},
+        {58, &T::Ol58OylamaSorusu, "vote-kick question"},
+        {59, &T::Ol59OylamaCevabi, "vote-kick answer"},
         {60, &T::Ol60NickinMasasiniIzle, "watch a nick's table"},
         {61, &T::Ol61HemenOyna, "quick play"},
+        {62, &T::Ol62Animasyon, "table animation"},
         {63, &T::Ol63Davet, "table invitation"},
         {64, &T::Ol64DavetKabul, "invitation accepted"},
         {65, &T::Ol65DavetRed, "invitation refused"},
+        {71, &T::Ol71GeriTusu, "back key"},
+        {76, &T::Ol76PencereKapat, "window close"},
+        {80, &T::Ol80Hediye, "gift"},
         {81, &T::Ol81MasaBildirimi, "table chat notice"},
     }};
     const auto it = std::lower_bound(kTablo.begin(), kTablo.end(), islemNo,
@@ -516,17 +525,29 @@ void TMasaOlaylari::OpenMyTableSurface(bool noEvent, bool countEntry, uint8_t ye
 {
     if (!m_ortam->OdaEkraniVar() || !m_liste)
         return;
-    (void)yerno;
     m_ortam->KisiListesiAnaMenuGizle();
     m_liste->SetOyunBasladi(masano, oyunbasladi, false);
     if (countEntry)
         m_liste->MasayaGirisSayimiArttir(masano);
     TMasaRec o;
     if (m_liste->MasaOzellikVer(masano, o) && OyunMasasiOlustur(o, masano, oyunbasladi, sirakimde)) {
+        TDMBaglantiIsleri *dmb = m_ortam->Dmb();
+        TOyunMasasiYuzey *online = OnlineYuzey();
+        if (online) {
+            // The seat map first (the user's seat at the bottom), then the gifts and the badges.
+            online->YerDonusumDizisiAyarla(yerno);
+            online->HediyeImageleriDiziyeGoreAyarla();
+        }
         if (IMasaYuzeyIslemleri *y = Yuzey()) {
-            for (const TOyunKisi &k : m_ortam->BuMasadakiKisiler(masano))
+            QStringList nickler;
+            for (const TOyunKisi &k : m_ortam->BuMasadakiKisiler(masano)) {
                 if (k.OyuncuMu == 1)
                     y->AdamiOturt(k.MasadakiYeri, k.Nick, k.ImageNo);
+                if (!dmb || k.Nick != dmb->Nickim)
+                    nickler << k.Nick;
+            }
+            if (online)
+                online->MasaNickleriniAyarla(nickler);
             if (!noEvent)
                 if (const auto &h = m_ortam->Kabuk().Kancalar().ilaveAltYapiEventProc)
                     h(aeOyunYuzeyOlustu, QString(), QString());
@@ -563,21 +584,33 @@ bool TMasaOlaylari::OyunMasasiOlustur(const TMasaRec &ozellik, uint8_t masano, u
     if (MasaAcik())
         OyunMasasiUcur();
     // The online table surface when the program has one, else the table's waiting view.
+    // The surface lies on a frame of its own on the tab: its badges, balloons and icons are the
+    // frame's children and go with it when the table closes.
     QWidget *yuzey = nullptr;
+    QWidget *cerceve = nullptr;
     if (m_yuzeyFabrikasi) {
+        cerceve = new QWidget(sekme);
+        cerceve->setObjectName(QStringLiteral("OnlineMasaCercevesi"));
+        cerceve->setAccessibleName(QStringLiteral("Masa"));
+        cerceve->setGeometry(sekme->rect());
         try {
-            yuzey = m_yuzeyFabrikasi(nullptr, sekme, ozellik, masano, oyunbasladi, sirakimde,
+            yuzey = m_yuzeyFabrikasi(nullptr, cerceve, ozellik, masano, oyunbasladi, sirakimde,
                                      m_altYapi.skorNickBoyutCarpan());
         } catch (const std::exception &e) {
             qCWarning(lcTables) << "the online table surface could not be made:" << e.what();
             yuzey = nullptr;
         }
+        if (!yuzey) {
+            delete cerceve;
+            cerceve = nullptr;
+        }
     }
     if (yuzey) {
-        yuzey->setParent(sekme);
-        yuzey->setGeometry(sekme->rect());
+        yuzey->setParent(cerceve);
+        yuzey->setGeometry(cerceve->rect());
         yuzey->show();
-        m_ortam->OyunCercevesiniKoy(yuzey, yuzey);
+        cerceve->show();
+        m_ortam->OyunCercevesiniKoy(cerceve, yuzey);
     } else {
         auto *b = new TMasaBekleme(sekme, m_ortam->oyunNo(), masano, ozellik, m_ortam->XCarpanVer(),
                                    m_ortam->YCarpanVer(), [this] {
@@ -591,7 +624,7 @@ bool TMasaOlaylari::OyunMasasiOlustur(const TMasaRec &ozellik, uint8_t masano, u
     }
     m_ortam->MasaSekmesiniGoster(true);
     // The table fills the table tab, now and when the tab is laid out again.
-    QWidget *acik = yuzey ? yuzey : m_bekleme.data();
+    QWidget *acik = yuzey ? cerceve : m_bekleme.data();
     ui::DockLayout::place(acik, sekme, ui::Align::Client);
     ui::DockLayout::realign(sekme);
     return true;
@@ -608,6 +641,84 @@ void TMasaOlaylari::OyunMasasiUcur()
         b->deleteLater();
     }
     m_ortam->MasaSekmesiniGoster(false);
+}
+
+// ---------------------------------------------------------------- the online surface's events
+
+TOyunMasasiYuzey *TMasaOlaylari::OnlineYuzey() const
+{
+    return dynamic_cast<TOyunMasasiYuzey *>(m_ortam->Kabuk().OyunMasasiYuzey());
+}
+
+void TMasaOlaylari::Ol58OylamaSorusu(const QStringList &s)
+{
+    if (TOyunMasasiYuzey *y = OnlineYuzey(); y && !s[0].isEmpty())
+        y->OylamaileAtSor(s[0].left(kNickSiniri));
+}
+
+void TMasaOlaylari::Ol59OylamaCevabi(const QStringList &s)
+{
+    if (TOyunMasasiYuzey *y = OnlineYuzey())
+        y->OylamaileAtCevapGeldi(s[0].left(kNickSiniri));
+}
+
+void TMasaOlaylari::Ol62Animasyon(const QStringList &s)
+{
+    TOyunMasasiYuzey *y = OnlineYuzey();
+    const auto no = sayi(s[0], 0, 255);
+    if (!y || !no) {
+        if (y)
+            qCWarning(lcTables) << "a table animation with a bad number dropped";
+        return;
+    }
+    // The surface ignores a nick without a badge and a number it has no animation for.
+    y->AnimasyonGeldi(s[1], *no);
+}
+
+void TMasaOlaylari::Ol71GeriTusu(const QStringList &)
+{
+    if (TOyunMasasiYuzey *y = OnlineYuzey())
+        y->BackTusunaBasildi();
+}
+
+void TMasaOlaylari::Ol76PencereKapat(const QStringList &)
+{
+    if (TOyunMasasiYuzey *y = OnlineYuzey())
+        y->WindowsKapataBasildi();
+}
+
+void TMasaOlaylari::Ol80Hediye(const QStringList &s)
+{
+    TOyunMasasiYuzey *y = OnlineYuzey();
+    TDMBaglantiIsleri *dmb = m_ortam->Dmb();
+    const auto tur = sayi(s[1], 1, 4);
+    const auto yer = sayi(s[2], 0, 3);
+    if (!y || !dmb)
+        return;
+    if (!tur || !yer || s[0].isEmpty()) {
+        qCWarning(lcTables) << "a gift with a bad kind or seat dropped";
+        return;
+    }
+    const QString alan = y->NickVer(uint8_t(*yer));
+    dmb->GercekYNoHediyeler[size_t(*yer)] = uint8_t(*tur);
+    y->HediyeImageleriDiziyeGoreAyarla();
+    static const std::array<int, 5> kMetin{0, 574, 575, 576, 577};
+    const QString esya = GetUiText(kMetin[size_t(*tur)]);
+    const QString gonderen = s[0].left(kNickSiniri);
+    QString satir;
+    if (gonderen == dmb->Nickim)
+        satir = alan + QStringLiteral(" <== ") + esya + QStringLiteral(" ") + GetUiText(578);
+    else if (dmb->OyuncuMuyum == 1 && dmb->MasadakiYerim == *yer)
+        satir = gonderen + QStringLiteral(" size ") + esya + QStringLiteral(" ") + GetUiText(579);
+    else
+        satir = gonderen + QStringLiteral(" ==> ") + alan + QStringLiteral("  ") + esya + QStringLiteral(" ") +
+                GetUiText(579);
+    y->SohbetSatiriEkle(satir, kMavi, true, false);
+    if (gonderen != dmb->Nickim) {
+        const uint8_t e = y->NickEkranYerNoVer(gonderen);
+        if (e != TOyunMasasiYuzey::kYerYok)
+            y->SohbetBalonuGoster(uint8_t(e + 1), satir, 5000);
+    }
 }
 
 // ---------------------------------------------------------------- other handlers

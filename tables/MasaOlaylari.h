@@ -22,6 +22,7 @@ class TMasaBekleme;
 class TMasaListesi;
 class TfrMasaOzellikleri;
 class TOyunAltYapi;
+class TOyunMasasiYuzey;
 
 class TMasaOlaylari : public IMasaParcalari
 {
@@ -99,6 +100,14 @@ private:
     void Ol64DavetKabul(const QStringList &s);
     void Ol65DavetRed(const QStringList &s);
     void Ol81MasaBildirimi(const QStringList &s);
+    // Events only the online table surface handles (nothing while the waiting view is open).
+    void Ol58OylamaSorusu(const QStringList &s);
+    void Ol59OylamaCevabi(const QStringList &s);
+    void Ol62Animasyon(const QStringList &s);
+    void Ol71GeriTusu(const QStringList &s);
+    void Ol76PencereKapat(const QStringList &s);
+    void Ol80Hediye(const QStringList &s);
+    TOyunMasasiYuzey *OnlineYuzey() const;
 
     void ipucu(const QString &metin);
     void sohbet(const QString &metin, TAlphaColor renk, bool normal = false, bool koyu = false);

@@ -1807,6 +1807,12 @@ void TOyunMasasiYuzey::SohbetAlaninaYaz(const QString &yazi, TAlphaColor renk)
         m_yazismaAlani->YaziEkle(DuzYazi(yazi, 300), true, renk, false, false);
 }
 
+void TOyunMasasiYuzey::SohbetSatiriEkle(const QString &yazi, TAlphaColor renk, bool, bool koyu)
+{
+    if (m_yazismaAlani && !yazi.isEmpty())
+        m_yazismaAlani->YaziEkle(DuzYazi(yazi, 300), 1.0, renk, koyu, false);
+}
+
 bool TOyunMasasiYuzey::hizliMesajMenusuAcik() const
 {
     return m_lyMesajKisaYolMenu && !m_lyMesajKisaYolMenu->isHidden();

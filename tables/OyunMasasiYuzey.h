@@ -21,6 +21,7 @@
 // lies on, freed with it when the user leaves the table. Main thread only.
 
 #include "protocol/SharedRecords.h"
+#include "tables/IMasaYuzeyIslemleri.h"
 #include "tables/ITableSurface.h"
 #include "tables/MasaYuzeyBaglantisi.h"
 #include "tables/SkorNick.h"
@@ -87,7 +88,7 @@ struct TOyunMasasiYuzeySecenekleri
     TOyunMasasiYuzeyKancalari kancalar;
 };
 
-class TOyunMasasiYuzey : public QWidget, public IOyunMasasiYuzey
+class TOyunMasasiYuzey : public QWidget, public IOyunMasasiYuzey, public IMasaYuzeyIslemleri
 {
     Q_OBJECT
 public:
@@ -177,6 +178,16 @@ public:
     void SetAyarlarIkonuVisible(bool deger) override;
     void OyunKameraIzlemeProc(const QString &Nick, TStreamPtr stream) override;
 
+    // ================================================ what the table events tell the open table
+    uint8_t MasaNoVer() const override { return m_masano; }
+    void AdamiOturt(uint8_t gercekYer, const QString &Nick, uint8_t ikonNo) override
+    {
+        AdamiOturt(gercekYer, Nick, int(ikonNo));
+    }
+    void AdamiKaldir(const QString &Nick) override { AdamiKaldir(Nick, false); }
+    void SohbetSatiriEkle(const QString &yazi, TAlphaColor renk, bool normal, bool koyu) override;
+    void UyariGoster(const QString &yazi, int sure) override { BalonUyariGoster(yazi, sure); }
+
     // ================================================ seats and players
     uint8_t Masano() const { return m_masano; }
     int kackisilik() const { return m_kackisilik; }
@@ -189,7 +200,7 @@ public:
     // The screen seat of the badge showing exactly this nick; kYerYok when none.
     uint8_t NickEkranYerNoVer(const QString &Nicki) const;
     int OyuncuSayisiVer() const;
-    bool OyuncuSayisiTamMi() const { return OyuncuSayisiVer() == m_kackisilik; }
+    bool OyuncuSayisiTamMi() const override { return OyuncuSayisiVer() == m_kackisilik; }
     bool AdamKalktiYeniYarimKaldi() const { return OyuncuSayisiVer() == m_kackisilik - 1; }
     TSkorNick *skorNick(uint8_t EkranYerNo) const;
     // The people at the table other than the user (players and watchers), as the table's nick
@@ -209,8 +220,8 @@ public:
     int oynamaSuresi() const { return m_oynamaSuresi; }
     void SesliSiraCal();
     int sesCalmaSayisi() const { return m_sesCalmaSayisi; }
-    void UyariBandiGoster(uint8_t butonTur, const QString &Mesaj);
-    void UyariBandiGizle();
+    void UyariBandiGoster(uint8_t butonTur, const QString &Mesaj) override;
+    void UyariBandiGizle() override;
     bool uyariBandiGosterimde() const;
     QString uyariBandiYazisi() const;
     uint8_t uyariBandiButonTur() const { return m_uyariBandiTur; }
@@ -296,7 +307,7 @@ public:
     void RunNickMenuAction();
     void OylamaileAtSor(const QString &Nick);
     void OylamaileAtCevapGeldi(const QString &cevapstr);
-    void MasaOzellikDegisti(uint8_t ozellikno, uint8_t deger);
+    void MasaOzellikDegisti(uint8_t ozellikno, uint8_t deger) override;
     void GonderimVeSetEtmeOrtak(uint8_t ozellikNo, uint8_t deger);
     // The game-options dialog for this table (changeable by the owner before the start).
     void OyunOzellikleriGoster();

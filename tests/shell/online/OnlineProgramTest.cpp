@@ -59,6 +59,7 @@
 #include "messenger/RecNickimBaslik.h"
 #include "messenger/MsnDugme.h"
 #include "messenger/frGizlilik.h"
+#include "messenger/MsnDugme.h"
 #include "ui/base/DockLayout.h"
 #include "ui/base/LabelWidget.h"
 #include "ui/controls/frTabBaslik.h"

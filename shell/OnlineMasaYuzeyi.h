@@ -1,0 +1,16 @@
+#pragma once
+
+// The real program's online table surface factory for the main form: the surface on the table
+// tab, talking through the session module of the shell the tab lies in, with its room-side
+// hooks (invitations, table properties) going to the main form's table parts. Main thread only.
+
+#include "protocol/SharedRecords.h"
+
+#include <QObject>
+#include <QWidget>
+
+#include <cstdint>
+
+// None when the tab lies in no shell or the shell has no session module.
+QWidget *OnlineMasaYuzeyiOlustur(QObject *AOwner, QWidget *zemin, const TMasaRec &MasaOzellik, uint8_t Masano,
+                                 uint8_t Oyunbasladi, uint8_t SiraKimde, float skorNickBoyutCarpan);
