@@ -1,6 +1,7 @@
 #include "app/BaslangicOlcumu.h"
 #include "shell/GercekKabukServisleri.h"
 #include "shell/OfflineMasaCercevesi.h"
+#include "shell/OnlineMasaCercevesi.h"
 #include "shell/frmOyun.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@ int main(int argc, char **argv)
     TfrmOyunAyarlari ayarlar;
     ayarlar.servisler = GercekKabukServisleri();
     ayarlar.cerceveler.offline = &TOfflineMasaCercevesi::Olustur;
+    ayarlar.cerceveler.online = &TOnlineMasaCercevesi::Olustur;
     QPointer<TfrmOyun> form = new TfrmOyun(std::move(ayarlar));
     form->show();
     BaslangicOlcumunuKur(form);

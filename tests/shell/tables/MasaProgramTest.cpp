@@ -4,6 +4,7 @@
 // a table with chosen options, invites members (one comes, one refuses), sees a table empty and
 // leave the list, and takes the one-tap best table.
 
+#include "tests/support/ProgramCerceveleri.h"
 #include "tests/support/TestOutput.h"
 
 #include "common/IniFile.h"
@@ -103,6 +104,7 @@ protected:
         ay.servisler = GercekKabukServisleri(std::move(a));
         ay.secenekler.parolaKasasi = std::make_shared<TDosyaAnahtarliParolaKasasi>(dir.filePath(QStringLiteral("k.key")));
         ay.uygulamayiSonlandir = [] {};
+        ay.cerceveler = programinCerceveleri();
         form = new TfrmOyun(std::move(ay));
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.data()));
