@@ -955,8 +955,10 @@ void GameServer::handleStartGame(GameConnection &c, const QByteArray &)
     ayar.bitisleIlgili = std::clamp(int(t->options.length), 1, 20);
     ayar.cezali = t->options.penalties != 0;
     std::array<bool, 4> bilgisayar{};
+    // Every seat without a client of its own (free, or a member of the room's crowd) is played
+    // by the computer.
     for (int i = 0; i < 4; ++i)
-        bilgisayar[size_t(i)] = t->seats[size_t(i)].isEmpty();
+        bilgisayar[size_t(i)] = t->seats[size_t(i)].isEmpty() || !client(t->seats[size_t(i)]);
     auto oyun = std::make_unique<MasaOyunu>(ayar, bilgisayar);
     t->started = true;
     const auto dagitim = oyun->baslat();

@@ -104,8 +104,8 @@ public:
     QStringList tableSeats(int room, uint8_t table) const;
     std::optional<TableOptions> tableOptions(int room, uint8_t table) const;
     QStringList tableWatchers(int room, uint8_t table) const;
-    // The running game of a table (null when none): started by the owner's start request, the
-    // free seats played by the computer.
+    // The running game of a table (null when none): started by the owner's start request; the
+    // seats without a client (free, or taken by a generated member) are played by the computer.
     const MasaOyunu *tableGame(int room, uint8_t table) const;
     // The pause before each computer turn.
     static constexpr int kComputerMoveMs = 120;

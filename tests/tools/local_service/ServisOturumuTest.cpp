@@ -601,8 +601,8 @@ TEST_F(ServisOturumu, ARoomOfAChosenSizeWithNoticesAndKicksOnRequest)
     EXPECT_FALSE(ikinciSunucu().roomNicks(2).contains(dmb->Nickim));
 }
 
-// The owner starts the game at a table where he sits alone: the service deals (his own rack, 21
-// tiles or 22 when he starts), seats computer players on the three free seats, relays their
+// The owner starts the game at a table where no other client sits: the service deals (his own
+// rack, 21 tiles or 22 when he starts), the computer plays the three other seats, relays their
 // turns to him, takes his draw and discard, and refuses a move out of turn without an answer.
 TEST_F(ServisOturumu, TheOwnerStartsAGameAgainstThreeComputerSeats)
 {
@@ -621,6 +621,9 @@ TEST_F(ServisOturumu, TheOwnerStartsAGameAgainstThreeComputerSeats)
     // A move before any game: ignored.
     dmb->Gonder(std::make_shared<TMemoryStream>(std::vector<uint8_t>{23}));
     ASSERT_EQ(ikinciSunucu().openTable(0, dmb->Nickim), 1);
+    // A generated member takes seat 2: he has no client, so the computer plays his seat too.
+    ASSERT_TRUE(ikinciSunucu().crowdArrives(0, QStringLiteral("UYE"), 1000));
+    ASSERT_TRUE(ikinciSunucu().sitsAt(0, QStringLiteral("UYE"), 1, 2));
     EXPECT_EQ(ikinciSunucu().tableGame(0, 1), nullptr);
     OyunuBaslatGonder(*dmb);
     ASSERT_TRUE(bekle([&] { return !gelen.empty(); }));
