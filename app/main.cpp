@@ -1,6 +1,7 @@
 #include "app/BaslangicOlcumu.h"
 #include "shell/GercekKabukServisleri.h"
 #include "shell/OfflineMasaCercevesi.h"
+#include "shell/OnlineMasaCercevesi.h"
 #include "shell/OnlineMasaYuzeyi.h"
 #include "shell/frmOyun.h"
 
@@ -21,6 +22,7 @@ int main(int argc, char **argv)
     ayarlar.servisler = GercekKabukServisleri();
     ayarlar.cerceveler.offline = &TOfflineMasaCercevesi::Olustur;
     ayarlar.cerceveler.masaYuzeyi = &OnlineMasaYuzeyiOlustur;
+    ayarlar.cerceveler.online = &TOnlineMasaCercevesi::Olustur;
     QPointer<TfrmOyun> form = new TfrmOyun(std::move(ayarlar));
     form->show();
     BaslangicOlcumunuKur(form);

@@ -666,6 +666,10 @@ bool TOyunAltYapi::SetSiraKimde(uint8_t gercekYerNo, TOynamaSureTur sureTur, ui:
     return on && on->SetSiraKimde(gercekYerNo, sureTur, geriSayLabel);
 }
 
+void TOyunAltYapi::SirayiGecir() { SirayiGecir(osHamle, nullptr); }
+
+void TOyunAltYapi::SetSiraKimde(uint8_t gercekYerNo) { SetSiraKimde(gercekYerNo, osHamle, nullptr); }
+
 uint8_t TOyunAltYapi::GetSiraKimde() const
 {
     auto *on = On();
@@ -707,6 +711,8 @@ void TOyunAltYapi::MenuyuKapat()
     if (auto *on = On())
         on->MenuyuKapat(true);
 }
+
+void TOyunAltYapi::AyarButonunuGizle() { SetVisibleAyarlarButonu(false); }
 
 void TOyunAltYapi::SetKatsayiArttir()
 {
@@ -1047,6 +1053,10 @@ void TOyunAltYapi::SureliGorevEkle(uint8_t baslik, TStreamPtr stream, int sure)
     if (m_thread)
         m_thread->KuyrugaSureliGorevEkle(false, std::move(stream), baslik, TOyunPaketThread::kGerekirseKopya, sure);
 }
+
+void TOyunAltYapi::GorevEkle(uint8_t baslik) { GorevEkle(baslik, nullptr, false); }
+
+void TOyunAltYapi::SureliGorevEkle(uint8_t baslik, int sureMs) { SureliGorevEkle(baslik, nullptr, sureMs); }
 
 void TOyunAltYapi::paketiGonder(TStreamPtr stream)
 {

@@ -140,7 +140,7 @@ public:
     // ---- Game state, scores and balloon (default: nothing / false / -10000)
     void SetOyunBitti() override;
     bool GetOyunBasladi() const override;
-    void SetOyunBasladi(); // the online surface, else the offline one
+    void SetOyunBasladi() override; // the online surface, else the offline one
     void SkoruYenile(uint8_t gercekYerNo, const QString &skor) override;
     int32_t SkoruVer(uint8_t gercekYerNo) const override;
     void SkoraEkle(uint8_t gercekYerNo, int32_t eklenecek, bool sifirdanKucukOlmasin);
@@ -167,13 +167,17 @@ public:
     uint8_t EkraniGercekYereCevir(uint8_t EkranYerNo) const;
     TSirayiGecirTip SirayiGecir(TOynamaSureTur sureTur, ui::LabelWidget *geriSayLabel = nullptr);
     bool SetSiraKimde(uint8_t gercekYerNo, TOynamaSureTur sureTur, ui::LabelWidget *geriSayLabel = nullptr);
-    uint8_t GetSiraKimde() const;
-    bool HamleYapabilirmiyim() const;
+    // The online table's turn calls: a move's time (osHamle) on the surface's own counter.
+    void SirayiGecir() override;
+    void SetSiraKimde(uint8_t gercekYerNo) override;
+    uint8_t GetSiraKimde() const override;
+    bool HamleYapabilirmiyim() const override;
     bool SiraEsimdeMi() const;
     bool MasaSahibiMiyim() const;
     void yeniEliBekliyorumSureBariniDurdur() override;
     void MasadanAtBeni(const QString &Mesaj) override;
-    void MenuyuKapat();
+    void MenuyuKapat() override;
+    void AyarButonunuGizle() override;
     void SetKatsayiArttir();
     void SetKatsayi(uint8_t deger);
     uint8_t GetKatsayi() const;
@@ -235,6 +239,9 @@ public:
     void GorevEkle(uint8_t baslik, TStreamPtr stream, bool basaEkle);
     // A timed local step, played sure ms after it reaches the head.
     void SureliGorevEkle(uint8_t baslik, TStreamPtr stream, int sure);
+    // The online table's local steps: the step alone, without a stream.
+    void GorevEkle(uint8_t baslik) override;
+    void SureliGorevEkle(uint8_t baslik, int sureMs) override;
     // Marks a queued or running task holding the stream as handed over, then sends it.
     void paketiGonder(TStreamPtr stream) override;
 

@@ -74,6 +74,8 @@ protected:
     virtual void hazirla() {}
     // The test's own service options, over the quiet scripted users set by servisBaslat().
     virtual void servisSecenekleri(localsvc::ServiceOptions &) {}
+    // The table frames the main form gets (none: the table's waiting view, no game frame).
+    virtual TOkeyCerceveFabrikalari cerceveler() const { return {}; }
 
     // The local service on its own thread; the client is pointed at it by the environment.
     void servisBaslat(localsvc::ServiceOptions o = {})
@@ -123,6 +125,7 @@ protected:
         ay.secenekler.parolaKasasi =
                 std::make_shared<TDosyaAnahtarliParolaKasasi>(dir.filePath(QStringLiteral("k.key")));
         ay.uygulamayiSonlandir = [this] { ++sonlandirildi; };
+        ay.cerceveler = cerceveler();
         form = new TfrmOyun(std::move(ay));
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.data()));

@@ -4,6 +4,7 @@
 // remote settings served on loopback (the client's address points there); undone afterwards.
 
 #include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/ProgramCerceveleri.h"
 
 #include "common/IniFile.h"
 #include "common/ServiceConfig.h"

@@ -9,6 +9,9 @@
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace localsvc {
 
@@ -428,7 +431,14 @@ void GameServer::onPacket(GameConnection &c, const QByteArray &p)
     case code::kProfile:
         handleProfileRequest(c, p);
         return;
+    case code::kStartGame:
+        handleStartGame(c, p);
+        return;
     default:
+        if (MasaOyunuHamleKoduMu(kod)) {
+            handleGameMove(c, p);
+            return;
+        }
         if (handleLobby(c, p))
             return;
         qCDebug(lcLocalService).noquote() << "Connection" << c.id() << "sent" << Qt::hex << kod << "which this service does not play";
@@ -925,6 +935,93 @@ void GameServer::handleSitDown(GameConnection &c, const QByteArray &p)
         return;
     }
     sitsAt(c.room, c.nick, table, seat);
+}
+
+void GameServer::handleStartGame(GameConnection &c, const QByteArray &)
+{
+    if (c.room < 0)
+        return;
+    ServiceTable *t = m_rooms[size_t(c.room)].tables.tableOf(c.nick);
+    if (t)
+        if (auto g = m_games.find({c.room, t->number}); g != m_games.end() && g->second->hakem().oyunBitti())
+            m_games.erase(g); // a finished game makes room for the next
+    if (!t || t->owner != c.nick || t->seatOf(c.nick) < 0 || m_games.count({c.room, t->number})) {
+        qCInfo(lcLocalService).noquote() << c.nick << "may not start a game here; ignored";
+        return;
+    }
+    hakem::HakemAyarlar ayar;
+    ayar.tur = OT101;
+    ayar.tohum = m_nextSeed++;
+    ayar.bitisleIlgili = std::clamp(int(t->options.length), 1, 20);
+    ayar.cezali = t->options.penalties != 0;
+    std::array<bool, 4> bilgisayar{};
+    // Every seat without a client of its own (free, or a member of the room's crowd) is played
+    // by the computer.
+    for (int i = 0; i < 4; ++i)
+        bilgisayar[size_t(i)] = t->seats[size_t(i)].isEmpty() || !client(t->seats[size_t(i)]);
+    auto oyun = std::make_unique<MasaOyunu>(ayar, bilgisayar);
+    t->started = true;
+    const auto dagitim = oyun->baslat();
+    m_games[{c.room, t->number}] = std::move(oyun);
+    deliverGame(*t, dagitim);
+    scheduleComputer(c.room, t->number);
+}
+
+void GameServer::handleGameMove(GameConnection &c, const QByteArray &p)
+{
+    if (c.room < 0)
+        return;
+    ServiceTable *t = m_rooms[size_t(c.room)].tables.tableOf(c.nick);
+    const int seat = t ? t->seatOf(c.nick) : -1;
+    auto it = t ? m_games.find({c.room, t->number}) : m_games.end();
+    if (seat < 0 || it == m_games.end()) {
+        qCInfo(lcLocalService).noquote() << c.nick << "sent a move without a game; ignored";
+        return;
+    }
+    const std::vector<uint8_t> paket(p.begin(), p.end());
+    const auto out = it->second->hamle(uint8_t(seat), paket);
+    if (!out) {
+        qCWarning(lcLocalService).noquote() << "table" << t->number << "refused a move of" << c.nick << ":"
+                                            << it->second->hakem().sonHata();
+        return;
+    }
+    deliverGame(*t, *out);
+    scheduleComputer(c.room, t->number);
+}
+
+void GameServer::deliverGame(const ServiceTable &t, const std::vector<hakem::Giden> &out)
+{
+    for (const hakem::Giden &g : out) {
+        if (g.seat > 3 || g.paket.empty())
+            continue;
+        if (GameConnection *k = client(t.seats[g.seat]))
+            k->send(QByteArray(reinterpret_cast<const char *>(g.paket.data()), qsizetype(g.paket.size())));
+    }
+}
+
+void GameServer::scheduleComputer(int room, uint8_t table)
+{
+    auto it = m_games.find({room, table});
+    if (it == m_games.end() || !it->second->bilgisayarSirada())
+        return;
+    QTimer::singleShot(kComputerMoveMs, this, [this, room, table] {
+        auto g = m_games.find({room, table});
+        if (g == m_games.end() || room < 0 || size_t(room) >= m_rooms.size())
+            return;
+        ServiceTable *t = m_rooms[size_t(room)].tables.table(table);
+        if (!t) { // the table closed under the game
+            m_games.erase(g);
+            return;
+        }
+        deliverGame(*t, g->second->bilgisayarOyna());
+        scheduleComputer(room, table);
+    });
+}
+
+const MasaOyunu *GameServer::tableGame(int room, uint8_t table) const
+{
+    auto it = m_games.find({room, table});
+    return it == m_games.end() ? nullptr : it->second.get();
 }
 
 void GameServer::handleWatchTable(GameConnection &c, const QByteArray &p)

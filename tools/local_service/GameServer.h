@@ -14,6 +14,7 @@
 // Owned by the LocalService; lives on the service's thread.
 
 #include "tools/local_service/GameConnection.h"
+#include "tools/local_service/MasaOyunu.h"
 #include "tools/local_service/RoomTables.h"
 #include "tools/local_service/ScriptedUsers.h"
 #include "tools/local_service/ServiceContext.h"
@@ -25,6 +26,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -104,6 +106,11 @@ public:
     QStringList tableSeats(int room, uint8_t table) const;
     std::optional<TableOptions> tableOptions(int room, uint8_t table) const;
     QStringList tableWatchers(int room, uint8_t table) const;
+    // The running game of a table (null when none): started by the owner's start request; the
+    // seats without a client (free, or taken by a generated member) are played by the computer.
+    const MasaOyunu *tableGame(int room, uint8_t table) const;
+    // The pause before each computer turn.
+    static constexpr int kComputerMoveMs = 120;
     // ---- Private conversations and profiles (on request) ----
     // Someone present starts or stops refusing private messages (the room is told).
     bool refusePrivate(const QString &nick, bool refuses);
@@ -166,6 +173,12 @@ private:
     void handleInvite(GameConnection &c, const QByteArray &p);
     void handleInvitationRefused(GameConnection &c, const QByteArray &p);
     void handlePutOff(GameConnection &c, const QByteArray &p);
+    // The table's game: the owner's start (deals; the free seats get computer players) and the
+    // seated players' move packets, checked by the table's referee and relayed to the seats.
+    void handleStartGame(GameConnection &c, const QByteArray &p);
+    void handleGameMove(GameConnection &c, const QByteArray &p);
+    void deliverGame(const ServiceTable &t, const std::vector<hakem::Giden> &out);
+    void scheduleComputer(int room, uint8_t table);
     // Takes a nick off his table in a room and tells everybody (the leaver's own answer when he
     // is a client); false when he was at no table.
     bool leaveTableIn(int room, const QString &nick);
@@ -211,6 +224,8 @@ private:
     QHash<QString, std::pair<int, int>> m_likes;
     QHash<QString, uint8_t> m_likedBy; // "ASKER NICK" -> 1 liked, 0 disliked
     QStringList m_typingSeen;          // at most kTypingKept
+    std::map<std::pair<int, uint8_t>, std::unique_ptr<MasaOyunu>> m_games; // (room, table)
+    uint64_t m_nextSeed = 1;
 };
 
 } // namespace localsvc

@@ -35,6 +35,7 @@ inline constexpr uint8_t kTableOption = 0x22;      // both ways
 inline constexpr uint8_t kPutOffTable = 0x26;      // client: put a player off; server: you were
 inline constexpr uint8_t kInvite = 0x27;           // both ways
 inline constexpr uint8_t kInvitationRefused = 0x28;
+inline constexpr uint8_t kStartGame = 0x14;        // client: the table's owner starts the game
 } // namespace code
 
 // The options of a table in the order of the open-table request.

@@ -5,12 +5,16 @@
 // leave the list, and takes the one-tap best table.
 
 #include "tests/support/CanliProgramTesti.h"
+#include "tests/support/ProgramCerceveleri.h"
 #include "tests/support/TestOutput.h"
 
 #include "common/IniFile.h"
 #include "common/ServiceConfig.h"
 #include "common/UiTexts.h"
+#include "okey/table/frOnline.h"
+#include "okey_core/table/MasaModeli.h"
 #include "protocol/session/DMBaglantiIsleri.h"
+#include "protocol/session/requests/TableRequests.h"
 #include "room/frTabAnaOdaIci.h"
 #include "shell/GercekKabukServisleri.h"
 #include "shell/GirisKonagiAdaptoru.h"
@@ -28,6 +32,8 @@
 #include "tables/frDavetEtListe.h"
 #include "tables/frMasaOzellikleri.h"
 #include "tables/OfflineOyunMasasiYuzey.h"
+#include "tables/OyunAltYapi.h"
+#include "tables/OyunPaketThread.h"
 #include "tables/frOyunOzellikleriVeMasaAcma.h"
 #include "tools/local_service/LocalServiceThread.h"
 #include "tools/local_service/LocalService.h"
@@ -58,6 +64,7 @@ protected:
         o.roomCapacity = 200;
         ucretliUye(o);
     }
+    TOkeyCerceveFabrikalari cerceveler() const override { return programinCerceveleri(); }
     TMasaOlaylari *parcalar() const { return form->MasaParcalari(); }
     TMasaListesi *masalar() const { return parcalar()->Liste(); }
 
@@ -267,6 +274,71 @@ TEST_F(MasaProgramTest, AnInvitedMemberWhoRefusesIsNamedInTheTableChat)
     d->BgonderClick();
     const QString red = QStringLiteral("FATMA ") + GetUiText(493);
     ASSERT_TRUE(QTest::qWaitFor([&] { return parcalar()->Bekleme() && parcalar()->Bekleme()->SohbetSatirlari().contains(red); }, kCap));
+}
+
+} // namespace
+
+namespace {
+
+// The real program at a table of the local service: the user opens a table, three members of
+// the room without a client of their own take the other seats (the service's computer plays
+// them), the owner's start goes out and the first deal reaches the program's own online 101
+// frame through the session and the table's task queue: the own rack holds the dealt tiles.
+// The online frame is created as the table's surface creates it (the facade's frame handler).
+TEST_F(MasaProgramTest, TheFirstDealReachesTheOwnRackOfTheOnlineFrame)
+{
+    servisBaslat();
+    sunucuda([&](localsvc::GameServer &g) {
+        for (const char *n : {"ALI", "VELI", "AYSE"})
+            ASSERT_TRUE(g.crowdArrives(0, QString::fromLatin1(n), 1000));
+    });
+    ac();
+    uyeOlarakOdayaGir();
+    oda()->TagDugmesi(-8)->activate();
+    TfrOyunOzellikleriVeMasaAcma *f = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        TMyDialogFrame *fr = kabuk()->MyDialog()->GetFrame(1, false);
+        f = fr ? fr->findChild<TfrOyunOzellikleriVeMasaAcma *>() : nullptr;
+        return f != nullptr;
+    }, kCap));
+    f->BTamamClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return parcalar()->Bekleme() != nullptr && dmb()->BenimMasaNo != 0; }, kCap));
+    const uint8_t masa = dmb()->BenimMasaNo;
+    sunucuda([&](localsvc::GameServer &g) {
+        ASSERT_TRUE(g.sitsAt(0, "ALI", masa, 1));
+        ASSERT_TRUE(g.sitsAt(0, "VELI", masa, 2));
+        ASSERT_TRUE(g.sitsAt(0, "AYSE", masa, 3));
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return parcalar()->Bekleme() && parcalar()->Bekleme()->KoltuktakiNick(3) == "AYSE"; }, kCap));
+
+    QPointer<QWidget> cerceve = form->OyunAltYapi()->CreateOnlineGameFrame(nullptr);
+    auto *online = dynamic_cast<TfrOnline *>(cerceve.data());
+    ASSERT_TRUE(online);
+    EXPECT_EQ(form->frOnline(), cerceve.data());
+    ASSERT_NE(form->OyunAltYapi()->OyunPaketThread(), nullptr);
+
+    OyunuBaslatGonder(*dmb());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return online->masa().raf(0).TasSayisiVer() > 0; }, kCap));
+    int hakemde = -1;
+    bool baslayanBen = false;
+    sunucuda([&](localsvc::GameServer &g) {
+        const localsvc::MasaOyunu *o = g.tableGame(0, masa);
+        ASSERT_TRUE(o);
+        EXPECT_TRUE(o->bilgisayarMi(1) && o->bilgisayarMi(2) && o->bilgisayarMi(3));
+        EXPECT_FALSE(o->bilgisayarMi(0));
+        hakemde = int(o->hakem().raf(0).size());
+        baslayanBen = o->hakem().kacinciEl() == 1 && o->hakem().sirakimde() == 0 && o->hakem().atilanlar(3).empty();
+    });
+    const int raf = online->masa().raf(0).TasSayisiVer();
+    EXPECT_TRUE(raf == 21 || raf == 22) << raf;
+    EXPECT_EQ(raf, hakemde);
+    if (raf == 22)
+        EXPECT_TRUE(baslayanBen);
+
+    // The frame goes as the shell lets a table frame go: the queue stops first.
+    ASSERT_TRUE(form->OyunAltYapi()->WaitForPacketThread(false));
+    form->OyunAltYapi()->DisposePacketThread(false);
+    delete cerceve.data();
 }
 
 } // namespace

@@ -532,6 +532,49 @@ TEST(OyunAltYapi, FrameFactoryDecidesTheQueue)
     EXPECT_NE(k.f->OyunPaketThread(), nullptr);
 }
 
+// The online table reaches the facade only through the game's interface: its turn calls go to
+// the online surface with a move's time, its local steps into the open table's queue (timed ones
+// ahead of waiting packets), the settings button is hidden on the surface.
+TEST(OyunAltYapi, TheOnlineTableCallsThroughTheGameInterface)
+{
+    Kurulum k;
+    FakeOnline on;
+    k.kabuk.online = &on;
+    IOkeyFacade &i = *k.f;
+    EXPECT_EQ(i.GetSiraKimde(), 3);
+    EXPECT_TRUE(i.HamleYapabilirmiyim());
+    i.SetSiraKimde(2);
+    i.SirayiGecir();
+    i.SetOyunBasladi();
+    i.MenuyuKapat();
+    i.AyarButonunuGizle();
+    EXPECT_EQ(on.log, QStringList({"SetOyunBasladi", "MenuyuKapat 1", "AyarVisible 0"}));
+    // Without a queue the steps are dropped.
+    i.GorevEkle(0x93);
+    i.SureliGorevEkle(0x94, 5);
+    EXPECT_TRUE(k.oyun.gorevler.empty());
+
+    ASSERT_NE(k.f->CreateOnlineGameFrame(nullptr), nullptr);
+    auto gelen = Akis({0x31, 0xAA}, 1);
+    k.oyun.gorevde = [&](bool, uint8_t b, const TStreamPtr &) {
+        if (b != 0x31)
+            return;
+        // While the first packet plays: one more packet arrives, then the table's own steps.
+        k.f->QueueIncomingGamePacket(true, 0x32, gelen);
+        i.GorevEkle(0x93);
+        i.SureliGorevEkle(0x94, 5);
+    };
+    k.f->QueueIncomingGamePacket(true, 0x31, gelen);
+    ASSERT_TRUE(Bekle([&] { return k.oyun.gorevler.size() == 4; }));
+    std::string basliklar;
+    for (auto &[op, b, s] : k.oyun.gorevler) {
+        basliklar += std::to_string(b) + (op ? "p " : "g ");
+        if (!op)
+            EXPECT_EQ(s, nullptr); // a local step carries no stream
+    }
+    EXPECT_EQ(basliklar, "49p 148g 50p 147g ");
+}
+
 // A move end to end: a packet from the dispatcher reaches the game through the queue as a copy;
 // the game sends its answer with paketiGonder from inside the task; the transport ends up the
 // only holder of the sent stream.

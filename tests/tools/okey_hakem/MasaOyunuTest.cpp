@@ -1,0 +1,100 @@
+// A table's game at the local service: the referee with computer players on the free seats.
+// A client seat plays through it, the computer seats answer until the client's turn comes back,
+// a whole game of four computer seats ends with its scores, and moves of the wrong seat are
+// refused without a change.
+
+#include "tools/local_service/MasaOyunu.h"
+
+#include <gtest/gtest.h>
+
+using namespace localsvc;
+using Bytes = std::vector<uint8_t>;
+
+namespace {
+
+int tasSayisi(const hakem::OkeyHakem &h)
+{
+    int n = int(h.deste().size()) + h.alanTasSayisi();
+    for (uint8_t s = 0; s < 4; ++s)
+        n += int(h.raf(s).size() + h.atilanlar(s).size());
+    return n;
+}
+
+// Plays the computer turns until a client seat is to move or the game is over.
+int bilgisayarlarOynasin(MasaOyunu &o, std::vector<hakem::Giden> *giden = nullptr)
+{
+    int tur = 0;
+    while (o.bilgisayarSirada() && tur < 100000) {
+        auto r = o.bilgisayarOyna();
+        EXPECT_FALSE(r.empty());
+        if (giden)
+            giden->insert(giden->end(), r.begin(), r.end());
+        ++tur;
+    }
+    return tur;
+}
+
+TEST(MasaOyunu, TheClientSeatPlaysAndTheComputerSeatsAnswer)
+{
+    MasaOyunu o({OT101, 5, 2, true}, {false, true, true, true});
+    const auto dagitim = o.baslat();
+    ASSERT_EQ(dagitim.size(), 4u);
+    for (const hakem::Giden &g : dagitim)
+        EXPECT_EQ(g.paket[0], 22);
+    std::vector<hakem::Giden> giden;
+    const int turlar = bilgisayarlarOynasin(o, &giden);
+    ASSERT_FALSE(o.hakem().oyunBitti());
+    ASSERT_EQ(o.hakem().sirakimde(), 0);
+    // Seat 0 heard of every computer turn: one discard (24) each, a draw (23) before each but
+    // the starter's first.
+    int atti = 0, cekti = 0;
+    for (const hakem::Giden &g : giden) {
+        atti += g.seat == 0 && g.paket[0] == 24;
+        cekti += g.seat == 0 && g.paket[0] == 23;
+    }
+    EXPECT_EQ(atti, turlar);
+    EXPECT_GE(cekti, turlar - 1);
+    EXPECT_LE(cekti, turlar);
+    // The computer does not move for the client; a computer seat's move from outside is refused.
+    EXPECT_TRUE(o.bilgisayarOyna().empty());
+    EXPECT_FALSE(o.hamle(1, {23}).has_value());
+    EXPECT_FALSE(o.hamle(7, {23}).has_value());
+    // The client draws and discards; the turn passes on to the computers.
+    if (!o.hakem().cekti())
+        ASSERT_TRUE(o.hamle(0, {23}).has_value());
+    const TRakamRenk t = o.hakem().raf(0).front();
+    ASSERT_TRUE(o.hamle(0, {24, t.rakam, t.renk, 0, 0, 0}).has_value()) << o.hakem().sonHata().toStdString();
+    EXPECT_TRUE(o.bilgisayarSirada());
+    EXPECT_GE(bilgisayarlarOynasin(o), 1);
+    EXPECT_EQ(tasSayisi(o.hakem()), 106);
+}
+
+// Four computer seats play whole games of each variant the referee deals: every hand ends, the
+// game ends after its hands, and the tiles stay whole on the way.
+TEST(MasaOyunu, FourComputerSeatsFinishAWholeGame)
+{
+    for (TOkeyOyunTur tur : {OT101, OT51}) {
+        MasaOyunu o({tur, 11, 3, true}, {true, true, true, true});
+        o.baslat();
+        int tur_ = 0;
+        while (o.bilgisayarSirada() && tur_ < 20000) {
+            ASSERT_FALSE(o.bilgisayarOyna().empty()) << o.hakem().sonHata().toStdString();
+            if (!o.hakem().oyunBitti())
+                ASSERT_EQ(tasSayisi(o.hakem()), 106);
+            ++tur_;
+        }
+        EXPECT_TRUE(o.hakem().oyunBitti()) << tur_;
+        EXPECT_EQ(o.hakem().puanlar().size(), 3u);
+        EXPECT_FALSE(o.hamle(0, {23}).has_value()); // nothing moves after the end
+    }
+}
+
+TEST(MasaOyunu, OnlyTheMoveCodesReachTheGame)
+{
+    for (uint8_t k : {23, 24, 25, 144, 152, 153, 154, 158})
+        EXPECT_TRUE(MasaOyunuHamleKoduMu(k)) << int(k);
+    for (uint8_t k : {0, 6, 20, 22, 26, 30, 32, 145, 255})
+        EXPECT_FALSE(MasaOyunuHamleKoduMu(k)) << int(k);
+}
+
+} // namespace

@@ -1,0 +1,76 @@
+#include "tools/local_service/MasaOyunu.h"
+
+#include "tools/local_service/ServiceLog.h"
+
+namespace localsvc {
+
+MasaOyunu::MasaOyunu(hakem::HakemAyarlar ayar, std::array<bool, 4> bilgisayar)
+    : m_hakem(ayar), m_bilgisayar(bilgisayar), m_tur(ayar.tur)
+{
+}
+
+std::optional<std::vector<hakem::Giden>> MasaOyunu::hamle(uint8_t seat, const std::vector<uint8_t> &paket)
+{
+    if (seat > 3 || m_bilgisayar[seat] || m_hakem.oyunBitti() || ++m_hamle > kEnFazlaHamle)
+        return std::nullopt;
+    return m_hakem.Hamle(seat, paket);
+}
+
+bool MasaOyunu::bilgisayarSirada() const
+{
+    return !m_hakem.oyunBitti() && m_bilgisayar[m_hakem.sirakimde() & 3] && m_hamle <= kEnFazlaHamle;
+}
+
+std::vector<hakem::Giden> MasaOyunu::bilgisayarOyna()
+{
+    std::vector<hakem::Giden> out;
+    if (!bilgisayarSirada())
+        return out;
+    const uint8_t s = m_hakem.sirakimde();
+    ++m_hamle;
+    if (!m_hakem.cekti()) {
+        auto r = m_hakem.Hamle(s, {23});
+        if (!r) {
+            qCWarning(lcLocalService).noquote() << "computer seat" << s << "could not draw:" << m_hakem.sonHata();
+            return out;
+        }
+        out = std::move(*r);
+    }
+    const std::vector<TRakamRenk> &raf = m_hakem.raf(s);
+    if (raf.empty())
+        return out;
+    const TRakamRenk okey = m_hakem.okey();
+    TRakamRenk at = raf.front();
+    for (TRakamRenk t : raf)
+        if (t != okey && (at == okey || t.rakam > at.rakam))
+            at = t;
+    std::vector<uint8_t> p{24, at.rakam, at.renk, 0, 0, 0};
+    if (m_tur == OT51)
+        p.push_back(0);
+    auto r = m_hakem.Hamle(s, p);
+    if (!r) {
+        qCWarning(lcLocalService).noquote() << "computer seat" << s << "could not discard:" << m_hakem.sonHata();
+        return out;
+    }
+    out.insert(out.end(), r->begin(), r->end());
+    return out;
+}
+
+bool MasaOyunuHamleKoduMu(uint8_t kod)
+{
+    switch (kod) {
+    case 23:
+    case 24:
+    case 25:
+    case 144:
+    case 152:
+    case 153:
+    case 154:
+    case 158:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace localsvc

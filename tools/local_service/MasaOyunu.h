@@ -1,0 +1,48 @@
+#pragma once
+
+// The running 101 game of one table of the local service: the referee (OkeyHakem) plus the
+// computer seats that fill the seats nobody took when the owner started the game. A computer
+// seat plays a plain turn (draws from the pile, discards its highest tile that is not the okey)
+// through the referee like any client, so every check and relay is the referee's. It returns
+// the packets to send; the game server delivers them to the seats that have a client. Main
+// thread of the service.
+
+#include "tools/local_service/OkeyHakem.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace localsvc {
+
+class MasaOyunu
+{
+public:
+    // bilgisayar[i]: seat i is played by the computer.
+    MasaOyunu(hakem::HakemAyarlar ayar, std::array<bool, 4> bilgisayar);
+
+    // Deals the first hand.
+    std::vector<hakem::Giden> baslat() { return m_hakem.OyunuBaslat(); }
+    // A client seat's move packet (code byte first); nullopt when the referee refuses it.
+    std::optional<std::vector<hakem::Giden>> hamle(uint8_t seat, const std::vector<uint8_t> &paket);
+    // The computer's whole turn when a computer seat is to move (empty otherwise).
+    std::vector<hakem::Giden> bilgisayarOyna();
+    bool bilgisayarSirada() const;
+    bool bilgisayarMi(uint8_t seat) const { return m_bilgisayar[seat & 3]; }
+    const hakem::OkeyHakem &hakem() const { return m_hakem; }
+
+    // Moves one game accepts at most: a table that runs away is ended.
+    static constexpr int kEnFazlaHamle = 20000;
+
+private:
+    hakem::OkeyHakem m_hakem;
+    std::array<bool, 4> m_bilgisayar;
+    TOkeyOyunTur m_tur;
+    int m_hamle = 0;
+};
+
+// The move codes a seated client sends to its table's game.
+bool MasaOyunuHamleKoduMu(uint8_t kod);
+
+} // namespace localsvc
