@@ -4,6 +4,7 @@
 // a table with chosen options, invites members (one comes, one refuses), sees a table empty and
 // leave the list, and takes the one-tap best table.
 
+#include "tests/shell/tables/MasaProgramOrtami.h"
 #include "tests/support/CanliProgramTesti.h"
 #include "tests/support/ProgramCerceveleri.h"
 #include "tests/support/TestOutput.h"
@@ -56,55 +57,10 @@ namespace {
 
 constexpr int kCap = 20000;
 
-class MasaProgramTest : public CanliProgramTesti
+class MasaProgramTest : public MasaProgramTesti
 {
 protected:
-    void servisSecenekleri(localsvc::ServiceOptions &o) override
-    {
-        o.roomCapacity = 200;
-        ucretliUye(o);
-    }
     TOkeyCerceveFabrikalari cerceveler() const override { return programinCerceveleri(); }
-    TMasaOlaylari *parcalar() const { return form->MasaParcalari(); }
-    TMasaListesi *masalar() const { return parcalar()->Liste(); }
-
-    void uyeOlarakOdayaGir()
-    {
-        odaListesineGir();
-        if (HasFatalFailure())
-            return;
-        satiraDokun(0);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return oda() && oda()->isVisible() && masalar() && dmb()->NickListesi() &&
-                                                 dmb()->NickListesi()->Gorunur(); }, kCap));
-    }
-    QString katmanMetni(int katman = 1)
-    {
-        TMyDialogFrame *f = kabuk()->MyDialog()->GetFrame(katman, false);
-        if (auto *h = dynamic_cast<TfrHintDialog *>(f))
-            return h->LMesaj->text();
-        return QString();
-    }
-    void ekran(const char *ad) { EXPECT_TRUE(form->grab().toImage().save(testOutputPath(ad))) << ad; }
-    // A tap on a seat (-1: the eye) of a listed table, as the user makes it through the list.
-    void koltugaDokun(uint8_t masa, int yer, bool bekle = true)
-    {
-        TLyMasa *m = masalar()->Masa(masa);
-        ASSERT_TRUE(m) << int(masa);
-        const QPointF p = yer < 0 ? m->GozRect().center() : m->Koltuk(yer)->rect.topLeft() + QPointF(6, 6);
-        const QPoint kutu = m->mapTo(masalar(), p.toPoint());
-        QTest::mousePress(masalar()->surface(), Qt::LeftButton, {}, kutu);
-        if (bekle)
-            QTest::qWait(80);
-        QTest::mouseRelease(masalar()->surface(), Qt::LeftButton, {}, kutu);
-    }
-    QList<int> sira() const
-    {
-        QList<int> l;
-        for (TLyMasa *m : masalar()->Masalar())
-            l << m->GetMasaNo();
-        return l;
-    }
-
 };
 
 TEST_F(MasaProgramTest, TablesOfARoomFromEntryToTheBestTable)

@@ -3,6 +3,7 @@
 // a table and sees the online surface with his own badge and the owner's; an invited member
 // sits and his badge shows; leaving the table frees the seat in the room's table list.
 
+#include "tests/shell/tables/MasaProgramOrtami.h"
 #include "tests/support/TestOutput.h"
 
 #include "common/IniFile.h"
@@ -53,146 +54,18 @@ namespace {
 
 constexpr int kCap = 20000;
 
-class OnlineMasaProgramTest : public ::testing::Test
+class OnlineMasaProgramTest : public MasaProgramTesti
 {
 protected:
-    void SetUp() override
+    TOkeyCerceveFabrikalari cerceveler() const override
     {
-        ASSERT_TRUE(dir.isValid());
-        SetUserDocumentsFolder(dir.path());
-        ServiceConfig::clearSettingsEntries();
-        localsvc::ClientEndpoints::clearEnvironment();
-    }
-    void TearDown() override
-    {
-        if (form) {
-            form->close();
-            EXPECT_TRUE(QTest::qWaitFor([&] { return form.isNull(); }, kCap));
-        }
-        servis.reset();
-        localsvc::ClientEndpoints::clearEnvironment();
-        ServiceConfig::clearSettingsEntries();
-        SetUserDocumentsFolder(QString());
-    }
-    void servisBaslat()
-    {
-        localsvc::ServiceOptions o;
-        o.script.minStepMs = 60000;
-        o.script.maxStepMs = 60000;
-        o.roomCapacity = 200;
-        for (localsvc::Account &a : o.accounts)
-            if (a.nick == QLatin1String("DENEME"))
-                a.paid = 1;
-        servis = std::make_unique<localsvc::LocalServiceThread>(std::move(o));
-        QString hata;
-        ASSERT_TRUE(servis->start(&hata)) << hata.toStdString();
-        servis->endpoints().applyToEnvironment();
-    }
-    void sunucuda(const std::function<void(localsvc::GameServer &)> &fn)
-    {
-        servis->call([&](localsvc::LocalService &s) { fn(s.gameServer(0)); });
-    }
-    void ac()
-    {
-        TOturumAyarlari a;
-        a.alinanIPyebaglanMs = 1;
-        a.koparttimer2Ms = 1;
-        a.waittimer2Ms = 1;
-        a.anaBaglanmaMs = 3000;
-        a.anaOkumaMs = 3000;
-        a.oyunBaglanmaMs = 3000;
-        a.tasima.koparMs = 1;
-        a.tasima.veriBeklemeMs = 20;
-        TfrmOyunAyarlari ay;
-        ay.servisler = GercekKabukServisleri(std::move(a));
-        ay.secenekler.parolaKasasi = std::make_shared<TDosyaAnahtarliParolaKasasi>(dir.filePath(QStringLiteral("k.key")));
-        ay.uygulamayiSonlandir = [] {};
-        ay.cerceveler.masaYuzeyi = &OnlineMasaYuzeyiOlustur; // the real program's factory
-        form = new TfrmOyun(std::move(ay));
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.data()));
-    }
-    TfrOyunAltYapi *kabuk() const { return form->frOyunAltYapi(); }
-    TfrGirisEkrani *giris() const { return kabuk()->frGirisEkrani(); }
-    TfrGriZemin *griZemin() const
-    {
-        auto *a = dynamic_cast<TGirisKonagiAdaptoru *>(kabuk()->Navigasyon().GirisKonagi());
-        return a ? a->GriZemin() : nullptr;
-    }
-    TfrTabSunucuOdaListesi *liste() const { return griZemin() ? griZemin()->SunucuOdaListesi() : nullptr; }
-    TfrTabKayitliGiris *kayitliGiris() const { return griZemin() ? griZemin()->KayitliGiris() : nullptr; }
-    TfrTabAnaOdaIci *oda() const { return form ? qobject_cast<TfrTabAnaOdaIci *>(kabuk()->frTabAnaOdaIci.data()) : nullptr; }
-    TMasaOlaylari *parcalar() const { return form->MasaParcalari(); }
-    TMasaListesi *masalar() const { return parcalar()->Liste(); }
-    TDMBaglantiIsleri *dmb() const { return kabuk()->Oturum().DMBaglantiIsleri(); }
-
-    void dokun(QWidget *w, QPoint p)
-    {
-        QTest::mouseClick(w, Qt::LeftButton, {}, p);
-    }
-    void satiraDokun(int i)
-    {
-        TfrTabSunucuOdaListesi *t = liste();
-        ASSERT_TRUE(t);
-        ASSERT_LT(i, t->SatirAdet());
-        ui::DockLayout::realign(t->LB->GetLyZemin());
-        QWidget *r = t->Satir(i);
-        const QPoint p = r->mapTo(t->LB, r->rect().center());
-        QTest::mousePress(t->LB->surface(), Qt::LeftButton, {}, p);
-        QTest::qWait(80);
-        QTest::mouseRelease(t->LB->surface(), Qt::LeftButton, {}, p);
-    }
-    void uyeOlarakOdayaGir()
-    {
-        TMyButtonRect *b = giris()->SutunButonu(1);
-        dokun(b, b->rect().center());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return giris() && giris()->onlineMod(); }, kCap));
-        dokun(giris()->isag(), giris()->Kutu(1).center());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return liste() && liste()->turno == 1 && liste()->SatirAdet() > 0; }, kCap));
-        satiraDokun(0);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return kayitliGiris() != nullptr; }, kCap));
-        kayitliGiris()->ENick->setText(QStringLiteral("deneme"));
-        kayitliGiris()->EParola->setText(QStringLiteral("deneme1"));
-        ASSERT_TRUE(kayitliGiris()->TamamaBas());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return liste() && liste()->turno == 2 && liste()->LB->isEnabled() && liste()->SatirAdet() > 0; }, kCap));
-        satiraDokun(0);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return oda() && oda()->isVisible() && masalar() && dmb()->NickListesi() &&
-                                                 dmb()->NickListesi()->Gorunur(); }, kCap));
-    }
-    QString katmanMetni(int katman = 1)
-    {
-        TMyDialogFrame *f = kabuk()->MyDialog()->GetFrame(katman, false);
-        if (auto *h = dynamic_cast<TfrHintDialog *>(f))
-            return h->LMesaj->text();
-        return QString();
-    }
-    void ekran(const char *ad) { EXPECT_TRUE(form->grab().toImage().save(testOutputPath(ad))) << ad; }
-    // A tap on a seat (-1: the eye) of a listed table, as the user makes it through the list.
-    void koltugaDokun(uint8_t masa, int yer, bool bekle = true)
-    {
-        TLyMasa *m = masalar()->Masa(masa);
-        ASSERT_TRUE(m) << int(masa);
-        const QPointF p = yer < 0 ? m->GozRect().center() : m->Koltuk(yer)->rect.topLeft() + QPointF(6, 6);
-        const QPoint kutu = m->mapTo(masalar(), p.toPoint());
-        QTest::mousePress(masalar()->surface(), Qt::LeftButton, {}, kutu);
-        if (bekle)
-            QTest::qWait(80);
-        QTest::mouseRelease(masalar()->surface(), Qt::LeftButton, {}, kutu);
-    }
-    QList<int> sira() const
-    {
-        QList<int> l;
-        for (TLyMasa *m : masalar()->Masalar())
-            l << m->GetMasaNo();
-        return l;
+        TOkeyCerceveFabrikalari c;
+        c.masaYuzeyi = &OnlineMasaYuzeyiOlustur; // the real program's factory
+        return c;
     }
 
 public:
     IOyunMasasiYuzey *kabukYuzeyi() const { return kabuk()->OyunMasasiYuzey(); }
-
-    QTemporaryDir dir;
-    std::unique_ptr<localsvc::LocalServiceThread> servis;
-    QPointer<TfrmOyun> form;
 };
 
 TOyunMasasiYuzey *yuzey(OnlineMasaProgramTest &t)
