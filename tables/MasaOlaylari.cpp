@@ -584,12 +584,19 @@ bool TMasaOlaylari::OyunMasasiOlustur(const TMasaRec &ozellik, uint8_t masano, u
     if (MasaAcik())
         OyunMasasiUcur();
     // The online table surface when the program has one, else the table's waiting view.
-    // The surface lies on a frame of its own on the tab: its badges, balloons and icons are the
-    // frame's children and go with it when the table closes.
+    // The surface lies on the game's table frame (made through the shell's frame factory), or on
+    // a frame of its own when the program has no game frame: its badges, balloons and icons are
+    // the frame's children and go with it when the table closes.
     QWidget *yuzey = nullptr;
     QWidget *cerceve = nullptr;
+    bool oyunCercevesi = false;
     if (m_yuzeyFabrikasi) {
-        cerceve = new QWidget(sekme);
+        cerceve = m_altYapi.CreateOnlineGameFrame(nullptr);
+        oyunCercevesi = cerceve != nullptr;
+        if (cerceve)
+            cerceve->setParent(sekme);
+        else
+            cerceve = new QWidget(sekme);
         cerceve->setObjectName(QStringLiteral("OnlineMasaCercevesi"));
         cerceve->setAccessibleName(QStringLiteral("Masa"));
         cerceve->setGeometry(sekme->rect());
@@ -601,6 +608,8 @@ bool TMasaOlaylari::OyunMasasiOlustur(const TMasaRec &ozellik, uint8_t masano, u
             yuzey = nullptr;
         }
         if (!yuzey) {
+            if (oyunCercevesi && m_altYapi.WaitForPacketThread(false))
+                m_altYapi.DisposePacketThread(false);
             delete cerceve;
             cerceve = nullptr;
         }

@@ -4,11 +4,15 @@
 // sits and his badge shows; leaving the table frees the seat in the room's table list.
 
 #include "tests/shell/tables/MasaProgramOrtami.h"
+#include "tests/support/ProgramCerceveleri.h"
 #include "tests/support/TestOutput.h"
 
 #include "common/IniFile.h"
 #include "common/ServiceConfig.h"
 #include "common/UiTexts.h"
+#include "okey/table/frOnline.h"
+#include "okey_core/table/MasaModeli.h"
+#include "protocol/session/requests/TableRequests.h"
 #include "protocol/session/DMBaglantiIsleri.h"
 #include "room/frTabAnaOdaIci.h"
 #include "shell/GercekKabukServisleri.h"
@@ -20,6 +24,7 @@
 #include "shell/frTabKayitliGiris.h"
 #include "shell/frmOyun.h"
 #include "shell/OnlineMasaYuzeyi.h"
+#include "tables/OyunAltYapi.h"
 #include "tables/OyunMasasiYuzey.h"
 #include "tables/IMasaOrtami.h"
 #include "tables/SkorNick.h"
@@ -35,6 +40,7 @@
 #include "tables/frOyunOzellikleriVeMasaAcma.h"
 #include "tools/local_service/LocalServiceThread.h"
 #include "tools/local_service/LocalService.h"
+#include "tools/local_service/GameServer.h"
 #include "ui/controls/ImageButtons.h"
 #include "ui/controls/MyButtonRect.h"
 #include "ui/controls/MyEdit.h"
@@ -154,6 +160,71 @@ TEST_F(OnlineMasaProgramTest, SittingShowsTheOnlineSurfaceWithTheBadgesAndLeavin
     // Nothing of the surface stays behind on the table tab.
     ASSERT_TRUE(parcalar()->Ortam().MasaSekmesi());
     EXPECT_TRUE(parcalar()->Ortam().MasaSekmesi()->findChildren<TSkorNick *>().isEmpty());
+}
+
+// The program's own frames: the online game frame from the frame factory carries the surface.
+class ProgramMasaTest : public MasaProgramTesti
+{
+protected:
+    TOkeyCerceveFabrikalari cerceveler() const override
+    {
+        TOkeyCerceveFabrikalari c = programinCerceveleri();
+        c.masaYuzeyi = &OnlineMasaYuzeyiOlustur;
+        return c;
+    }
+};
+
+TEST_F(ProgramMasaTest, TheSurfaceLiesOnTheOnlineGameFrameWhichTakesTheFirstDeal)
+{
+    servisBaslat();
+    sunucuda([&](localsvc::GameServer &g) {
+        for (const char *n : {"ALI", "VELI", "AYSE"})
+            ASSERT_TRUE(g.crowdArrives(0, QString::fromLatin1(n), 1000));
+    });
+    ac();
+    uyeOlarakOdayaGir();
+    oda()->TagDugmesi(-8)->activate();
+    TfrOyunOzellikleriVeMasaAcma *f = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        TMyDialogFrame *fr = kabuk()->MyDialog()->GetFrame(1, false);
+        f = fr ? fr->findChild<TfrOyunOzellikleriVeMasaAcma *>() : nullptr;
+        return f != nullptr;
+    }, kCap));
+    f->BTamamClick();
+    auto yuzey = [&] { return dynamic_cast<TOyunMasasiYuzey *>(kabuk()->OyunMasasiYuzey()); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() != nullptr && dmb()->BenimMasaNo != 0; }, kCap));
+    TOyunMasasiYuzey *y = yuzey();
+    auto *online = dynamic_cast<TfrOnline *>(form->frOnline());
+    ASSERT_TRUE(online);
+    EXPECT_TRUE(online->isAncestorOf(y));
+    ASSERT_NE(form->OyunAltYapi()->OyunPaketThread(), nullptr);
+
+    const uint8_t masa = dmb()->BenimMasaNo;
+    sunucuda([&](localsvc::GameServer &g) {
+        ASSERT_TRUE(g.sitsAt(0, "ALI", masa, 1));
+        ASSERT_TRUE(g.sitsAt(0, "VELI", masa, 2));
+        ASSERT_TRUE(g.sitsAt(0, "AYSE", masa, 3));
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return y->NickEkranYerNoVer("AYSE") != TOyunMasasiYuzey::kYerYok; }, kCap));
+
+    OyunuBaslatGonder(*dmb());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return online->masa().raf(0).TasSayisiVer() > 0; }, kCap));
+    int hakemde = -1;
+    sunucuda([&](localsvc::GameServer &g) {
+        const localsvc::MasaOyunu *o = g.tableGame(0, masa);
+        ASSERT_TRUE(o);
+        hakemde = int(o->hakem().raf(0).size());
+    });
+    const int raf = online->masa().raf(0).TasSayisiVer();
+    EXPECT_TRUE(raf == 21 || raf == 22) << raf;
+    EXPECT_EQ(raf, hakemde);
+
+    // Leaving: the queue stops, the frame and the surface go.
+    QPointer<QWidget> cerceve(online);
+    y->MasadanAyril(false, QString());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cerceve.isNull() && dmb()->BenimMasaNo == 0; }, kCap));
+    EXPECT_EQ(form->frOnline(), nullptr);
+    EXPECT_EQ(form->OyunAltYapi()->OyunPaketThread(), nullptr);
 }
 
 } // namespace
