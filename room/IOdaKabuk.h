@@ -93,10 +93,6 @@ class IOdaEkranlari
 {
 public:
     virtual ~IOdaEkranlari() = default;
-    // The statistics dialog of a nick (also the own one).
-    virtual void NickimeTikladim(const QString &nick) = 0;
-    // The private conversation with a nick (seciliyap: 0 add, 1 select, 2 mark).
-    virtual void OzelMesajAc(const QString &nick, uint8_t seciliyap) = 0;
     virtual void PuanAraliklariGoster() = 0;
     virtual void SembollerGoster() = 0;
     virtual void IkonSecmeGoster() = 0;

@@ -30,8 +30,6 @@ void TOdaEksikEkranlar::eksik(const char *ekran)
         d->MyShowHint(EksikMetni(), 3000, ztZemineTiklanincaBeniYokEt, 1);
 }
 
-void TOdaEksikEkranlar::NickimeTikladim(const QString &) { eksik("the statistics dialog"); }
-void TOdaEksikEkranlar::OzelMesajAc(const QString &, uint8_t) { eksik("the private conversation panel"); }
 // The legends and the icon picker are here.
 void TOdaEksikEkranlar::PuanAraliklariGoster() { PuanAraliklariniGoster(m_kabuk); }
 void TOdaEksikEkranlar::SembollerGoster() { SembolleriGoster(m_kabuk); }

@@ -23,8 +23,6 @@ public:
     explicit TOdaEksikEkranlar(IOdaKabuk &kabuk) : m_kabuk(kabuk) {}
     // The note shown for a screen that is not there.
     static QString EksikMetni();
-    void NickimeTikladim(const QString &nick) override;
-    void OzelMesajAc(const QString &nick, uint8_t seciliyap) override;
     void PuanAraliklariGoster() override;
     void SembollerGoster() override;
     void IkonSecmeGoster() override;

@@ -92,8 +92,6 @@ public:
 class KayitliEkranlar : public IOdaEkranlari
 {
 public:
-    void NickimeTikladim(const QString &n) override { log << QStringLiteral("istatistik ") + n; }
-    void OzelMesajAc(const QString &n, uint8_t s) override { log << QStringLiteral("ozel %1 %2").arg(n).arg(s); }
     void PuanAraliklariGoster() override { log << QStringLiteral("puanAraliklari"); }
     void SembollerGoster() override { log << QStringLiteral("semboller"); }
     void IkonSecmeGoster() override { log << QStringLiteral("ikon"); }
