@@ -100,6 +100,16 @@ public:
     const IstakaModel &raf() const { return m_masa.raf(0); }
     const OyunOrtakModel &ortak() const { return m_ortak; }
 
+    // One line of what the client holds, for a run that got stuck.
+    std::string durum() const
+    {
+        return "seat " + std::to_string(m_yer) + " turn " + std::to_string(m_sira) + " started " +
+               std::to_string(m_basladi) + " ended " + std::to_string(m_bitti) + " handEnd " + std::to_string(m_elSonu) +
+               " ownEnd " + std::to_string(m_sonBekleniyor) + " drew " + std::to_string(m_cektim) + " moves " +
+               std::to_string(m_olay) + " pile " + std::to_string(m_masa.piles().CekilecekTasAdetVer()) + " rack " +
+               std::to_string(m_masa.raf(0).TasSayisiVer()) + " hand " + std::to_string(m_ortak.kacinciEl());
+    }
+
     bool sunucuListesi = false, baglandi = false, baglantiHatasi = false, odaListesiBitti = false, odada = false;
     QStringList odalar;
 
@@ -125,6 +135,9 @@ private:
     bool m_cektim = false;
     bool m_sonBekleniyor = false; // the own discard ended the hand: its scores come back
     bool m_oynamaBekliyor = false;
+    bool m_bozuk = false;
+    bool m_elSonu = false;        // the hand ended; the next deal has not come yet
+    int m_dusunmeMs = 0;
     int m_olay = 0;               // moves and deals applied
 };
 
@@ -198,7 +211,8 @@ private:
 };
 
 Istemci::Istemci(Masa &masa, uint8_t yer, const SimAyarlar &ay)
-    : m_tablo(masa), m_yer(yer), m_tur(ay.tur), m_masa(ay.tur, true), m_ortak(ay.tur, true)
+    : m_tablo(masa), m_yer(yer), m_tur(ay.tur), m_masa(ay.tur, true), m_ortak(ay.tur, true),
+      m_bozuk(ay.bozulanMasa == masa.indeks && yer == 3), m_dusunmeMs(std::max(0, ay.dusunmeMs))
 {
     m_masa.raf(0).yerlesimAyarla(rackGeometrySabit(20));
     m_ortak.setBitisleIlgili(ay.eller);
@@ -339,11 +353,24 @@ void Istemci::paket(bool oyunpaketi, uint8_t kod, TStreamPtr s)
     const bool sonum = m_sonBekleniyor && kod == OkeyPaket::kYanaAtti;
     const bool yeniOlay = !sonum;
     const int olay = yeniOlay ? ++m_olay : m_olay;
+    // A discard that ends the hand (its hand-state byte): nobody moves until the next deal.
+    if (kod == OkeyPaket::kYanaAtti) {
+        const size_t el = size_t(s->position()) + 3;
+        if (el < size_t(s->bytes().size()) && uint8_t(s->bytes()[el]) != 0)
+            m_elSonu = true;
+    }
+    if (dagitim)
+        m_elSonu = false;
     if (!m_online->PaketIsleProc(true, kod, s.get())) {
         hata("packet " + std::to_string(kod) + " refused");
         return;
     }
     adimlariYurut();
+    if (dagitim && m_bozuk) {
+        m_bozuk = false;
+        m_online->PaketIsleProc(false, OnlineAdim::kCekilenTasiSil, nullptr);
+        adimlariYurut();
+    }
     m_sonBekleniyor = false;
     if (dagitim)
         m_cektim = m_sira == m_yer;
@@ -356,10 +383,10 @@ void Istemci::paket(bool oyunpaketi, uint8_t kod, TStreamPtr s)
 
 void Istemci::sonra()
 {
-    if (!m_basladi || m_sira != m_yer || m_oynamaBekliyor || m_sonBekleniyor)
+    if (!m_basladi || m_sira != m_yer || m_oynamaBekliyor || m_sonBekleniyor || m_elSonu)
         return;
     m_oynamaBekliyor = true;
-    QTimer::singleShot(0, m_dmb.get(), [this] {
+    QTimer::singleShot(m_dusunmeMs, m_dmb.get(), [this] {
         m_oynamaBekliyor = false;
         oyna();
     });
@@ -369,7 +396,7 @@ void Istemci::sonra()
 // the computer player arranges it, and its discard.
 void Istemci::oyna()
 {
-    if (!m_basladi || m_sira != m_yer || m_sonBekleniyor)
+    if (!m_basladi || m_sira != m_yer || m_sonBekleniyor || m_elSonu)
         return;
     CekilecekVeAtilanTaslarModel &p = m_masa.piles();
     IstakaModel &raf = m_masa.raf(0);
@@ -526,15 +553,26 @@ SimSonuc Calistir(const SimAyarlar &ay)
                     return false;
         return true;
     };
-    // Log in as guests and enter the table's room.
-    herkes([](Istemci &c) {
-        c.oturum().BaglantiBaslangic();
-        return true;
-    });
-    if (!bekle([&] { return herkes([](Istemci &c) { return c.sunucuListesi; }); }, sinirMs))
-        return hata("no server list reached every client"), sonuc;
-    if (!bekle([&] { return herkes([](Istemci &c) { return !c.oturum().AnaClientThreadVarMi(); }); }, sinirMs))
-        return hata("the address step did not end"), sonuc;
+    // Log in as guests and enter the table's room. The address hosts take a few connections at
+    // a time: the clients ask them in small groups.
+    std::vector<Istemci *> hepsi;
+    for (auto &m : masalar)
+        for (auto &c : m->istemciler)
+            hepsi.push_back(c.get());
+    constexpr size_t kGrup = 8;
+    for (size_t i = 0; i < hepsi.size(); i += kGrup) {
+        const size_t son = std::min(hepsi.size(), i + kGrup);
+        for (size_t j = i; j < son; ++j)
+            hepsi[j]->oturum().BaglantiBaslangic();
+        auto grupHazir = [&] {
+            for (size_t j = i; j < son; ++j)
+                if (!hepsi[j]->sunucuListesi || hepsi[j]->oturum().AnaClientThreadVarMi())
+                    return false;
+            return true;
+        };
+        if (!bekle(grupHazir, sinirMs))
+            return hata("no server list reached every client"), sonuc;
+    }
     bool listeVar = herkes([](Istemci &c) {
         const TServerlarBilgi l = c.oturum().GetServerlarBilgi();
         if (int(l.size()) <= kSunucu)
@@ -615,8 +653,15 @@ SimSonuc Calistir(const SimAyarlar &ay)
         sinirMs);
     sonuc.sureSn = double(saat.nsecsElapsed()) / 1e9;
     sonuc.cpuSn = cpuSn() - cpu0;
-    if (!bitti)
+    if (!bitti) {
         hata("the games did not finish in time");
+        int gosterilen = 0;
+        for (auto &m : masalar)
+            if (!m->bitti && gosterilen++ < 3)
+                for (auto &c : m->istemciler)
+                    sonuc.hatalar.push_back("  table " + std::to_string(m->indeks) + " game " +
+                                            std::to_string(m->oynanan + 1) + ": " + c->durum());
+    }
     masalar.clear();
     servis.stop();
     return sonuc;

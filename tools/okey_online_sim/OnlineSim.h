@@ -36,8 +36,12 @@ struct SimAyarlar
     int eller = 3;         // hands per game
     uint64_t tohum = 1;
     int gonderBeklemeMs = 10; // the transport's sender pause
+    int dusunmeMs = 0;        // a pause before each own turn (0: at once)
     int zamanAsimiSn = 600;   // the whole run gives up after this
     bool sessiz = false;
+    // A check of the checks: the last client of this table drops the draw pile's top tile
+    // from its own table after the first deal, as a lost packet would (-1: none).
+    int bozulanMasa = -1;
 };
 
 struct SimSonuc

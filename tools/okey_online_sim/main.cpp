@@ -1,7 +1,11 @@
 // Online games without windows: four headless clients (the real session module and the real
 // online table logic) at each of many tables of the local service, run in this process.
 //
-//   okey_online_sim --tables N --games N [--variant 101|51] [--hands H] [--seed S] [--quiet]
+//   okey_online_sim --tables N --games N [--variant 101|51] [--hands H] [--seed S] [--think-ms MS]
+//                   [--quiet]
+//
+// --think-ms pauses each client that long before its own turn (a table at a player's pace);
+// without it every client moves at once (the service's and the clients' full speed).
 //
 // Prints the games, hands, moves and the relay times (p50, p99) with games per minute and CPU
 // per move. Exit code 0 when every client kept every invariant and the four clients of every
@@ -26,7 +30,7 @@ int main(int argc, char **argv)
     onlinesim::SimAyarlar ay;
     auto kullanim = [] {
         std::fprintf(stderr, "usage: okey_online_sim --tables N --games N [--variant 101|51|okey|vat] [--hands H] "
-                             "[--seed S] [--quiet]\n");
+                             "[--seed S] [--think-ms MS] [--timeout S] [--quiet]\n");
         return 2;
     };
     for (int i = 1; i < argc; ++i) {
@@ -38,6 +42,10 @@ int main(int argc, char **argv)
             ay.oyunlar = std::max(1, std::atoi(next()));
         else if (a == "--hands")
             ay.eller = std::max(1, std::atoi(next()));
+        else if (a == "--think-ms")
+            ay.dusunmeMs = std::max(0, std::atoi(next()));
+        else if (a == "--timeout")
+            ay.zamanAsimiSn = std::max(1, std::atoi(next()));
         else if (a == "--seed")
             ay.tohum = std::strtoull(next(), nullptr, 10);
         else if (a == "--variant") {
