@@ -46,6 +46,9 @@ struct TableOptions
     // The game the table's referee plays: 101 or 51 (3). No packet carries it; the command
     // line, tests and the online simulator set it when they open the table.
     uint8_t game = 0;
+    // The first deal's seed of the table's games (each game the next one); 0: the server's own
+    // running count. Set like game.
+    uint64_t seed = 0;
 };
 
 struct ServiceTable

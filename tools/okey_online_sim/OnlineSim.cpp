@@ -607,6 +607,7 @@ SimSonuc Calistir(const SimAyarlar &ay)
             localsvc::TableOptions to;
             to.length = uint8_t(ay.eller);
             to.game = ay.tur == OT51 ? OT51 : OT101;
+            to.seed = ay.tohum * 1000003ull + uint64_t(m->indeks) * 7919ull + 1;
             m->numara = gs.openTable(m->oda, m->istemciler[0]->nick(), to);
             if (m->numara < 0) {
                 oturdu = false;
