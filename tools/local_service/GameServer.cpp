@@ -950,8 +950,8 @@ void GameServer::handleStartGame(GameConnection &c, const QByteArray &)
         return;
     }
     hakem::HakemAyarlar ayar;
-    ayar.tur = OT101;
-    ayar.tohum = m_nextSeed++;
+    ayar.tur = t->options.game == OT51 ? OT51 : OT101;
+    ayar.tohum = t->options.seed != 0 ? t->options.seed++ : m_nextSeed++;
     ayar.bitisleIlgili = std::clamp(int(t->options.length), 1, 20);
     ayar.cezali = t->options.penalties != 0;
     std::array<bool, 4> bilgisayar{};

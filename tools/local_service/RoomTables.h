@@ -43,6 +43,12 @@ struct TableOptions
 {
     uint8_t scored = 1, partners = 0, penalties = 1, length = 3;
     uint8_t silentWatchers = 0, openToWatchers = 1, privateTable = 0, pointLimit = 0, noTalking = 0;
+    // The game the table's referee plays: 101 or 51 (3). No packet carries it; the command
+    // line, tests and the online simulator set it when they open the table.
+    uint8_t game = 0;
+    // The first deal's seed of the table's games (each game the next one); 0: the server's own
+    // running count. Set like game.
+    uint64_t seed = 0;
 };
 
 struct ServiceTable
