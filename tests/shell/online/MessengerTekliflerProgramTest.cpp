@@ -233,11 +233,11 @@ TEST_F(MessengerTekliflerProgramTest, AContactAddedByNickAndOneFoundByTheSearch)
     QByteArray bozuk("\x48\x00\x09\x00\x00\x00\x01\x01\xC8", 9); // 72, ok, next 9, more, women, 200 people
     bozuk += QByteArray("\x04" "ARDA" "\x14", 6);
     mesenger([&](localsvc::MessengerService &m) { m.sendRaw(QStringLiteral("DENEME"), bozuk); });
-    int once = 0;
-    mesenger([&](localsvc::MessengerService &m) { once = m.searchRequests(); });
     ASSERT_TRUE(QTest::qWaitFor([&] {
         return dialogda<TfrAramaSonuclari>(panel, QStringLiteral("frOASonucYuzeyDialogPlus")) != nullptr;
     }, kCap));
-    EXPECT_GE(once, 3);
+    int istek = 0;
+    mesenger([&](localsvc::MessengerService &m) { istek = m.searchRequests(); });
+    EXPECT_EQ(istek, 3);
     EXPECT_TRUE(panel->Oturum().GirisYapildi());
 }
