@@ -53,8 +53,8 @@ void TLyTeklifler::resizeEvent(QResizeEvent *)
     m_baslikBar->setGeometry(0, 0, width(), bar);
     const int m5 = RoundToInt(5 * m_s);
     m_baslik->setGeometry(m5, 0, std::max(0, width() - m5), bar);
-    const int w = ekran && ekran->getDikeyEkranW() > 0 ? std::min(width(), ekran->getDikeyEkranW()) : width();
-    m_sbZemin->setGeometry(0, bar, w, std::max(0, height() - bar));
+    // The whole width of the panel on the desktop, where the window is wider than a phone.
+    m_sbZemin->setGeometry(0, bar, width(), std::max(0, height() - bar));
     Sb->setGeometry(m_sbZemin->rect());
 }
 

@@ -62,7 +62,6 @@ TRecTeklifSatir::TRecTeklifSatir(QWidget *zemin, TEkran *ekran_, IMsnTeklifPanel
     m_yildiz->setHitTest(false);
     const int yildiz = RoundToInt(12 * s);
     m_yildiz->setImage(MsnIkonlari::Ikon(QStringLiteral("msnyildiz"), std::max(1, yildiz)));
-    m_yildizKutusu->setVisible(superMi != 0);
 
     LBaslik = new ui::LabelWidget(Baslik(Nick, Yas, cinsiyet, sehir), LyUst);
     LBaslik->setObjectName(QStringLiteral("LBaslik"));
@@ -96,6 +95,14 @@ TRecTeklifSatir::TRecTeklifSatir(QWidget *zemin, TEkran *ekran_, IMsnTeklifPanel
         Butonlar[size_t(i)] = b;
         m_butonZeminleri[size_t(i)] = ly;
     }
+    // Rows are made inside lists that are on screen already: every part is shown explicitly.
+    for (QWidget *w : {LyUst, LyAlt, static_cast<QWidget *>(LBaslik), static_cast<QWidget *>(m_yildiz)})
+        w->show();
+    for (int i = 0; i < 3; ++i) {
+        Butonlar[size_t(i)]->show();
+        m_butonZeminleri[size_t(i)]->show();
+    }
+    m_yildizKutusu->setVisible(superMi != 0);
     m_butonZeminleri[0]->setVisible(profilVarMi != 0);
     resizeEvent(nullptr);
 }
