@@ -74,6 +74,10 @@ TKelvozTazuOrtak::TKelvozTazuOrtak(QWidget *zemin, Ayarlar ayarlar) : QWidget(ze
     LyKisiEkle = new QWidget(this);
     LyKisiEkle->setObjectName(QStringLiteral("LyKisiEkle"));
     LyKisiEkle->setAccessibleName(Msn(2));
+    m_kisiEkleNotu = new QLabel(Msn(21), LyKisiEkle);
+    m_kisiEkleNotu->setTextFormat(Qt::PlainText);
+    m_kisiEkleNotu->setAlignment(Qt::AlignCenter);
+    m_kisiEkleNotu->setEnabled(false);
     LyKisiEkle->hide();
     tekliflerKur();
 
@@ -114,6 +118,7 @@ void TKelvozTazuOrtak::yerlesim()
     const QRect govde(0, tabH, width(), std::max(0, height() - tabH));
     LyListemTabi->setGeometry(govde);
     LyKisiEkle->setGeometry(govde);
+    m_kisiEkleNotu->setGeometry(LyKisiEkle->rect());
     if (m_kisiEkleSayfasi)
         m_kisiEkleSayfasi->setGeometry(LyKisiEkle->rect());
     if (LyTeklifler)

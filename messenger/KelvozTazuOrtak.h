@@ -66,7 +66,7 @@ public:
     TEkran *getEkran() const override { return m_ekran.get(); }
     double hintIcinEkranWOran() const override { return m_ayar.mobil ? 0.0 : 0.9; }
     void PaketGonder(TStreamPtr stream) override;
-    void ProfilResmiIste(const QString &Nicki, uint8_t DonusNo, QWidget *zemin) override;
+    void ResimIste(const QString &Nicki, uint8_t DonusNo, QWidget *zemin) override;
     bool ListedeVar(const QString &Nick) const override;
     int ArkadasSayisi() const override;
     QString Nickim() const override;
@@ -101,6 +101,7 @@ private:
     TMyButtonRect *m_tab2 = nullptr;
     QWidget *LyListemTabi = nullptr;
     QWidget *LyKisiEkle = nullptr;
+    QLabel *m_kisiEkleNotu = nullptr;
     TRecNickimBaslik *RecNickimBaslik = nullptr;
     TMsnListe *MsnListe = nullptr;
     TLyBaglantiMesajlari *LyBaglantiMesajlari = nullptr;

@@ -16,6 +16,8 @@
 #include "ui/plus/Ekran.h"
 #include "ui/plus/frHintDialogPlus.h"
 
+#include <QLabel>
+
 namespace {
 QString Msn(int n) { return GetMessengerText(n); }
 } // namespace
@@ -23,10 +25,15 @@ QString Msn(int n) { return GetMessengerText(n); }
 void TKelvozTazuOrtak::tekliflerKur()
 {
     const double s = m_ayar.s;
+    // The panel's screen context for its Plus dialogs: it lays out for the panel's scale (320 x 480
+    // design units times s) and is not given the main form.
     TEkranOrtam ortam;
-    m_ekran = std::make_unique<TEkran>(nullptr, this, ptExeTest, wtXHDPI, RoundToInt(320 * s), RoundToInt(480 * s),
+    ortam.uygulamaKlavyesi = false;
+    if (!m_ekran)
+        m_ekran = std::make_unique<TEkran>(nullptr, this, ptExeTest, wtXHDPI, RoundToInt(320 * s), RoundToInt(480 * s),
                                        nullptr, nullptr, nullptr, nullptr, false, false,
                                        QStringLiteral("KelvozListem"), nullptr, 1, nullptr, nullptr, ortam);
+    m_kisiEkleNotu->hide();
     LyTeklifler = new TLyTeklifler(this, m_ekran.get(), this);
     LyTeklifler->hide();
     m_kisiEkleSayfasi = new TLyKisiEkle(LyKisiEkle, m_ekran.get(), this);
@@ -34,7 +41,7 @@ void TKelvozTazuOrtak::tekliflerKur()
 
 void TKelvozTazuOrtak::PaketGonder(TStreamPtr stream) { m_oturum->Gonder(std::move(stream)); }
 
-void TKelvozTazuOrtak::ProfilResmiIste(const QString &Nicki, uint8_t DonusNo, QWidget *zemin)
+void TKelvozTazuOrtak::ResimIste(const QString &Nicki, uint8_t DonusNo, QWidget *zemin)
 {
     if (!zemin)
         zemin = this;

@@ -31,7 +31,7 @@ public:
     // Hands a packet to the connection.
     virtual void PaketGonder(TStreamPtr stream) = 0;
     // A waiting toast "ProfilResmiHint" + DonusNo on zemin and packet 67.
-    virtual void ProfilResmiIste(const QString &Nicki, uint8_t DonusNo, QWidget *zemin) = 0;
+    virtual void ResimIste(const QString &Nicki, uint8_t DonusNo, QWidget *zemin) = 0;
     // The contact list holds this nick (ASCII letters compared without case).
     virtual bool ListedeVar(const QString &Nick) const = 0;
     // Contacts in the friends group, sub-groups counted.

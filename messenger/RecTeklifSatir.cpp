@@ -214,9 +214,9 @@ void TRecTeklifSatir::ButonTiklandi(int tag)
     switch (tag) {
     case 1:
         if (aramaSonucuMu)
-            KelvozTazu->ProfilResmiIste(Nick, 5, KelvozTazu->KisiEkle());
+            KelvozTazu->ResimIste(Nick, 5, KelvozTazu->KisiEkle());
         else
-            KelvozTazu->ProfilResmiIste(Nick, 3, KelvozTazu->Teklifler());
+            KelvozTazu->ResimIste(Nick, 3, KelvozTazu->Teklifler());
         break;
     case 2:
         if (TLyTeklifler *t = KelvozTazu->Teklifler()) {

@@ -146,7 +146,7 @@ QImage renderMessengerOffers(const ShotContext &ctx, MessengerOffersShot kind)
     case MessengerOffersShot::ResimGoster:
         s.teklifler();
         s.panel->AnaTabSec(4);
-        s.panel->ProfilResmiIste(QStringLiteral("DERYA"), 3, s.panel->Teklifler());
+        s.panel->ResimIste(QStringLiteral("DERYA"), 3, s.panel->Teklifler());
         s.ver(67, yazi(QStringLiteral("DERYA")) + QByteArray("\x00\x03", 2) + i32(int32_t(resim().size())) + resim());
         break;
     case MessengerOffersShot::KabulHint:

@@ -46,7 +46,7 @@ public:
     TEkran *getEkran() const override { return ekran; }
     double hintIcinEkranWOran() const override { return 0.9; }
     void PaketGonder(TStreamPtr stream) override { paketler.push_back(stream->toByteArray()); }
-    void ProfilResmiIste(const QString &Nicki, uint8_t DonusNo, QWidget *zemin) override
+    void ResimIste(const QString &Nicki, uint8_t DonusNo, QWidget *zemin) override
     {
         resimIstekleri.push_back({Nicki, DonusNo, zemin});
     }

@@ -161,7 +161,7 @@ TEST_F(MessengerTekliflerProgramTest, OffersAcceptedRefusedAndAPictureShown)
         }
     for (const QByteArray &kotu : {QByteArray("this is not a picture"), buyuk}) {
         mesenger([&](localsvc::MessengerService &m) { m.setPicture(QStringLiteral("BUSE"), kotu); });
-        panel->ProfilResmiIste(QStringLiteral("BUSE"), 2, panel);
+        panel->ResimIste(QStringLiteral("BUSE"), 2, panel);
         TfrProfilResimGoster *k = nullptr;
         ASSERT_TRUE(QTest::qWaitFor([&] {
             k = dialogda<TfrProfilResimGoster>(panel, QStringLiteral("frYuzeyDialogPlus"));
