@@ -2,12 +2,15 @@
 
 #include "common/Rounding.h"
 #include "messenger/LyBaglantiMesajlari.h"
+#include "messenger/LyKisiEkle.h"
+#include "messenger/LyTeklifler.h"
 #include "messenger/MessengerLog.h"
 #include "messenger/MessengerMetinleri.h"
 #include "messenger/MsnListe.h"
 #include "messenger/MyPopUp.h"
 #include "messenger/RecNickimBaslik.h"
 #include "messenger/frGizlilik.h"
+#include "ui/plus/Ekran.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -76,6 +79,7 @@ TKelvozTazuOrtak::TKelvozTazuOrtak(QWidget *zemin, Ayarlar ayarlar) : QWidget(ze
     m_kisiEkleNotu->setAlignment(Qt::AlignCenter);
     m_kisiEkleNotu->setEnabled(false);
     LyKisiEkle->hide();
+    tekliflerKur();
 
     LyBaglantiMesajlari = new TLyBaglantiMesajlari(this, s, [this] { m_oturum->TekrarBaglan(); });
 
@@ -92,6 +96,7 @@ TKelvozTazuOrtak::~TKelvozTazuOrtak()
     // The connection goes first: no report reaches the widgets below.
     disconnect(m_oturum.get(), nullptr, this, nullptr);
     m_oturum->Yonetici().destroyProc();
+    m_ekran.reset(); // the Plus dialogs go before the pages they lie on
     delete MsnListe; // detaches from the model before the model goes
     MsnListe = nullptr;
 }
@@ -114,6 +119,12 @@ void TKelvozTazuOrtak::yerlesim()
     LyListemTabi->setGeometry(govde);
     LyKisiEkle->setGeometry(govde);
     m_kisiEkleNotu->setGeometry(LyKisiEkle->rect());
+    if (m_kisiEkleSayfasi)
+        m_kisiEkleSayfasi->setGeometry(LyKisiEkle->rect());
+    if (LyTeklifler)
+        LyTeklifler->setGeometry(govde);
+    if (m_tab4)
+        m_tab4->setGeometry(m + 2 * (tw + gap), m, tw, tabH - m);
     LyBaglantiMesajlari->setGeometry(rect());
     const int nh = RoundToInt(36 * s);
     RecNickimBaslik->setGeometry(0, 0, LyListemTabi->width(), nh);
@@ -130,6 +141,8 @@ void TKelvozTazuOrtak::guncelle()
     LyAnaTabBasliklar->setVisible(ana);
     LyListemTabi->setVisible(ana && m_tab == 1);
     LyKisiEkle->setVisible(ana && m_tab == 2);
+    if (LyTeklifler)
+        LyTeklifler->setVisible(ana && m_tab == 4 && m_tab4);
     if (ana) {
         const TKendiBilgim &k = m_oturum->KendiBilgim();
         RecNickimBaslik->setNick(m_oturum->Nickim());
@@ -141,6 +154,7 @@ void TKelvozTazuOrtak::guncelle()
 
 void TKelvozTazuOrtak::olay(const TMessengerOlayi &o)
 {
+    teklifOlayi(o);
     switch (o.kod) {
     case 0: // the drop
         RecNickimBaslik->popUpYokEt();
@@ -170,13 +184,20 @@ void TKelvozTazuOrtak::olay(const TMessengerOlayi &o)
 
 void TKelvozTazuOrtak::HandleMainTabSelected(int indis)
 {
-    if (indis < 1 || indis > 2)
+    if (indis < 1 || indis > 4 || indis == 3 || (indis == 4 && !m_tab4))
         return;
     RecNickimBaslik->popUpYokEt();
     MsnListe->PopUpYokEt();
     m_tab = indis;
     m_tab1->SetSeciliyim(indis == 1);
     m_tab2->SetSeciliyim(indis == 2);
+    if (m_tab4) {
+        m_tab4->SetSeciliyim(indis == 4);
+        if (indis == 4) {
+            m_tab4->SetMesajGeldi(false);
+            LyTeklifler->GorunurOlduBarlariAyarla();
+        }
+    }
     guncelle();
 }
 

@@ -7,6 +7,7 @@
 // and carries out the user's choices. Owned by the room screen's tab; main thread.
 
 #include "messenger/MessengerOturumu.h"
+#include "messenger/MsnTeklifPaneli.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -14,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+class TEkran;
 class TLyBaglantiMesajlari;
 class TMsnListe;
 class TMyButtonRect;
@@ -21,7 +23,7 @@ class TRecNickimBaslik;
 class TfrGizlilik;
 class QLabel;
 
-class TKelvozTazuOrtak : public QWidget
+class TKelvozTazuOrtak : public QWidget, public IMsnTeklifPaneli
 {
     Q_OBJECT
 public:
@@ -60,6 +62,27 @@ public:
     void DurumSecildi(int indis); // 0 Online, 1 Dışarıda, 2 Meşgul, 3 Mesaj Alma
     void HandleMainTabSelected(int indis);
 
+    // Offers, add contact, search and pictures (IMsnTeklifPaneli).
+    TEkran *getEkran() const override { return m_ekran.get(); }
+    double hintIcinEkranWOran() const override { return m_ayar.mobil ? 0.0 : 0.9; }
+    void PaketGonder(TStreamPtr stream) override;
+    void ResimIste(const QString &Nicki, uint8_t DonusNo, QWidget *zemin) override;
+    bool ListedeVar(const QString &Nick) const override;
+    int ArkadasSayisi() const override;
+    QString Nickim() const override;
+    bool getParali() const override;
+    void AramaSonucundaGostermeEkle(const QString &Nick) override;
+    bool AramaSonucundaGosterilmez(const QString &Nick) const override;
+    void TeklifTabiEkleIsaretle() override;
+    void AnaTabBaslikCikart(int tekilindis) override;
+    void AnaTabSec(int tekilindis) override { HandleMainTabSelected(tekilindis); }
+    TLyTeklifler *Teklifler() const override { return LyTeklifler; }
+    TLyKisiEkle *KisiEkle() const override { return m_kisiEkleSayfasi; }
+    // Main tab 4 exists, and its header button (none without it).
+    bool TeklifTabiVar() const;
+    TMyButtonRect *TeklifTabi() const { return m_tab4; }
+    TMyButtonRect *KisiEkleTabi() const { return m_tab2; }
+
 protected:
     void resizeEvent(QResizeEvent *e) override;
 
@@ -67,6 +90,9 @@ private:
     void guncelle();
     void olay(const TMessengerOlayi &o);
     void yerlesim();
+    // The offers, search, picture and drop parts of the dispatcher's events.
+    void teklifOlayi(const TMessengerOlayi &o);
+    void tekliflerKur();
 
     Ayarlar m_ayar;
     std::unique_ptr<TMessengerOturumu> m_oturum;
@@ -82,4 +108,9 @@ private:
     QPointer<TfrGizlilik> m_gizlilik;
     bool m_gizlilikIstendi = false;
     int m_tab = 1;
+    std::unique_ptr<TEkran> m_ekran;
+    TLyTeklifler *LyTeklifler = nullptr;
+    TLyKisiEkle *m_kisiEkleSayfasi = nullptr;
+    TMyButtonRect *m_tab4 = nullptr;
+    QStringList AramaSonucundaGosterme;
 };

@@ -28,6 +28,11 @@ std::function<QImage(const ShotContext &)> msn(MessengerShotKind k)
     return [k](const ShotContext &c) { return renderMessenger(c, k); };
 }
 
+std::function<QImage(const ShotContext &)> msnTeklif(MessengerOffersShot k)
+{
+    return [k](const ShotContext &c) { return renderMessengerOffers(c, k); };
+}
+
 std::function<QImage(const ShotContext &)> masa(OnlineTableShot k)
 {
     return [k](const ShotContext &c) { return renderOnlineTable(c, k); };
@@ -66,6 +71,16 @@ const std::vector<Shot> &allShots()
         {QStringLiteral("messenger_status_dropped"), kForm, msn(MessengerShotKind::Koptu)},
         {QStringLiteral("messenger_privacy"), kForm, msn(MessengerShotKind::Gizlilik)},
         {QStringLiteral("messenger_startup"), kForm, msn(MessengerShotKind::Baslatma)},
+        // Offers, add contact and search (MessengerOffersShots.cpp).
+        {QStringLiteral("messenger_offers"), kForm, msnTeklif(MessengerOffersShot::Teklifler)},
+        {QStringLiteral("messenger_picture_viewer"), kForm, msnTeklif(MessengerOffersShot::ResimGoster)},
+        {QStringLiteral("messenger_offer_accepted"), kForm, msnTeklif(MessengerOffersShot::KabulHint)},
+        {QStringLiteral("messenger_add_contact"), kForm, msnTeklif(MessengerOffersShot::KisiEkle)},
+        {QStringLiteral("messenger_add_by_nick"), kForm, msnTeklif(MessengerOffersShot::NickGir)},
+        {QStringLiteral("messenger_offer_waiting"), kForm, msnTeklif(MessengerOffersShot::Bekleniyor)},
+        {QStringLiteral("messenger_offer_refused"), kForm, msnTeklif(MessengerOffersShot::Reddedildi)},
+        {QStringLiteral("messenger_search_counts"), kForm, msnTeklif(MessengerOffersShot::AramaSayilari)},
+        {QStringLiteral("messenger_search_results"), kForm, msnTeklif(MessengerOffersShot::AramaSonuclari)},
         // The room screen (RoomShots.cpp).
         {QStringLiteral("room_empty"), kForm, &renderRoomEmpty},
         {QStringLiteral("room_full"), kForm, [](const ShotContext &c) { return renderRoom(c, 0); }},
