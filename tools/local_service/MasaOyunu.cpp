@@ -21,6 +21,19 @@ bool MasaOyunu::bilgisayarSirada() const
     return !m_hakem.oyunBitti() && m_bilgisayar[m_hakem.sirakimde() & 3] && m_hamle <= kEnFazlaHamle;
 }
 
+offline::BilgisayarGorusu MasaOyunu::gorus(uint8_t seat) const
+{
+    offline::BilgisayarGorusu g;
+    g.tur = m_tur;
+    g.seat = seat;
+    g.deste = m_hakem.deste();
+    g.raf = m_hakem.raf(seat);
+    for (uint8_t s = 0; s < 4; ++s)
+        g.atilanlar[s] = m_hakem.atilanlar(s);
+    g.acti = m_hakem.acti(seat);
+    return g;
+}
+
 std::vector<hakem::Giden> MasaOyunu::bilgisayarOyna()
 {
     std::vector<hakem::Giden> out;
@@ -29,7 +42,10 @@ std::vector<hakem::Giden> MasaOyunu::bilgisayarOyna()
     const uint8_t s = m_hakem.sirakimde();
     ++m_hamle;
     if (!m_hakem.cekti()) {
-        auto r = m_hakem.Hamle(s, {23});
+        const uint8_t kod = offline::BilgisayarSoldanAlsinMi(gorus(s)) ? 25 : 23;
+        auto r = m_hakem.Hamle(s, {kod});
+        if (!r && kod == 25)
+            r = m_hakem.Hamle(s, {23});
         if (!r) {
             qCWarning(lcLocalService).noquote() << "computer seat" << s << "could not draw:" << m_hakem.sonHata();
             return out;
@@ -39,11 +55,7 @@ std::vector<hakem::Giden> MasaOyunu::bilgisayarOyna()
     const std::vector<TRakamRenk> &raf = m_hakem.raf(s);
     if (raf.empty())
         return out;
-    const TRakamRenk okey = m_hakem.okey();
-    TRakamRenk at = raf.front();
-    for (TRakamRenk t : raf)
-        if (t != okey && (at == okey || t.rakam > at.rakam))
-            at = t;
+    const TRakamRenk at = offline::BilgisayarAtacagiTas(gorus(s)).value_or(raf.front());
     std::vector<uint8_t> p{24, at.rakam, at.renk, 0, 0, 0};
     if (m_tur == OT51)
         p.push_back(0);

@@ -2,11 +2,13 @@
 
 // The running 101 game of one table of the local service: the referee (OkeyHakem) plus the
 // computer seats that fill the seats nobody took when the owner started the game. A computer
-// seat plays a plain turn (draws from the pile, discards its highest tile that is not the okey)
-// through the referee like any client, so every check and relay is the referee's. It returns
+// seat plays with the game core's computer player (offline::BilgisayarKarari: it arranges its
+// rack into melds, takes from the left or the pile, discards its best leftover) through the
+// referee like any client, so every check and relay is the referee's. It does not open. It returns
 // the packets to send; the game server delivers them to the seats that have a client. Main
 // thread of the service.
 
+#include "okey_core/offline/BilgisayarKarari.h"
 #include "tools/local_service/OkeyHakem.h"
 
 #include <array>
@@ -36,6 +38,8 @@ public:
     static constexpr int kEnFazlaHamle = 20000;
 
 private:
+    offline::BilgisayarGorusu gorus(uint8_t seat) const;
+
     hakem::OkeyHakem m_hakem;
     std::array<bool, 4> m_bilgisayar;
     TOkeyOyunTur m_tur;

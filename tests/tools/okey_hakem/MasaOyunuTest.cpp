@@ -70,19 +70,27 @@ TEST(MasaOyunu, TheClientSeatPlaysAndTheComputerSeatsAnswer)
 }
 
 // Four computer seats play whole games of each variant the referee deals: every hand ends, the
-// game ends after its hands, and the tiles stay whole on the way.
+// game ends after its hands, the tiles stay whole on the way and no computer seat throws an okey.
 TEST(MasaOyunu, FourComputerSeatsFinishAWholeGame)
 {
     for (TOkeyOyunTur tur : {OT101, OT51}) {
         MasaOyunu o({tur, 11, 3, true}, {true, true, true, true});
         o.baslat();
         int tur_ = 0;
+        int okeyAtildi = 0;
         while (o.bilgisayarSirada() && tur_ < 20000) {
+            const uint8_t s = o.hakem().sirakimde();
+            const int el = o.hakem().kacinciEl();
+            const TRakamRenk okey = o.hakem().okey();
             ASSERT_FALSE(o.bilgisayarOyna().empty()) << o.hakem().sonHata().toStdString();
             if (!o.hakem().oyunBitti())
                 ASSERT_EQ(tasSayisi(o.hakem()), 106);
+            // The computer player keeps its okeys (the hand's last discard is scored, not kept).
+            if (o.hakem().kacinciEl() == el && !o.hakem().atilanlar(s).empty())
+                okeyAtildi += o.hakem().atilanlar(s).back() == okey;
             ++tur_;
         }
+        EXPECT_EQ(okeyAtildi, 0);
         EXPECT_TRUE(o.hakem().oyunBitti()) << tur_;
         EXPECT_EQ(o.hakem().puanlar().size(), 3u);
         EXPECT_FALSE(o.hamle(0, {23}).has_value()); // nothing moves after the end

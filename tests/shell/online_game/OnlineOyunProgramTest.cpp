@@ -1,0 +1,265 @@
+// The whole program plays online 101, offscreen: the real main form with the program's own
+// table frames against the local service on loopback. The user opens a table, three members
+// of the room sit (the service plays their seats), the user starts the game from the
+// surface's warning band and plays every one of his turns through the real online frame
+// (draws from the pile, discards the first tile the rules allow) until the final score table.
+// At every one of his turns the table he sees is the referee's: his rack, every discard pile,
+// the draw pile and the scores, so no packet was applied twice or lost, also while the score
+// table lay open over the table.
+
+#include "tests/shell/tables/MasaProgramOrtami.h"
+#include "tests/support/ProgramCerceveleri.h"
+
+#include "okey/CekilecekVeAtilanTaslar.h"
+#include "okey/Istaka.h"
+#include "okey/OkeyYonetici.h"
+#include "okey/Tas.h"
+#include "okey/table/frOnline.h"
+#include "okey/table/frPuanTablosu.h"
+#include "okey_core/table/MasaModeli.h"
+#include "room/frTabAnaOdaIci.h"
+#include "shell/OnlineMasaYuzeyi.h"
+#include "tables/OyunAltYapi.h"
+#include "tables/OyunMasasiYuzey.h"
+#include "tables/OyunPaketThread.h"
+#include "tables/frOyunOzellikleriVeMasaAcma.h"
+#include "tools/local_service/GameServer.h"
+#include "ui/controls/MyButtonRect.h"
+
+#include <QPointer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kCap = 20000;
+
+std::vector<TRakamRenk> sirala(std::vector<TRakamRenk> v)
+{
+    std::sort(v.begin(), v.end(), [](TRakamRenk a, TRakamRenk b) {
+        return std::pair(a.renk, a.rakam) < std::pair(b.renk, b.rakam);
+    });
+    return v;
+}
+
+std::vector<TRakamRenk> degerler(const std::vector<OkeyTile> &t)
+{
+    std::vector<TRakamRenk> v;
+    for (const OkeyTile &x : t)
+        v.push_back(x.deger());
+    return v;
+}
+
+// The referee's table as the test compares it.
+struct HakemGorusu
+{
+    std::vector<TRakamRenk> raf;
+    std::array<std::vector<TRakamRenk>, 4> atilan;
+    int deste = 0;
+    int el = 0;
+    bool bitti = false;
+    std::array<int32_t, 4> toplam{};
+    std::vector<std::array<int32_t, 4>> puan;
+    uint8_t sira = 0;
+};
+
+class OnlineOyunProgramTest : public MasaProgramTesti
+{
+protected:
+    TOkeyCerceveFabrikalari cerceveler() const override
+    {
+        TOkeyCerceveFabrikalari c = programinCerceveleri();
+        c.masaYuzeyi = &OnlineMasaYuzeyiOlustur;
+        return c;
+    }
+
+    TOyunMasasiYuzey *yuzey() const { return dynamic_cast<TOyunMasasiYuzey *>(kabuk()->OyunMasasiYuzey()); }
+    TfrOnline *online() const { return dynamic_cast<TfrOnline *>(form->frOnline()); }
+    TOyunAltYapi *altYapi() const { return form->OyunAltYapi(); }
+
+    // The table's queue has nothing waiting or running.
+    bool kuyrukBos() const
+    {
+        TOyunPaketThread *q = altYapi() ? altYapi()->OyunPaketThread() : nullptr;
+        return q && q->bekleyenBasliklar().empty() && !q->isleniyorMu();
+    }
+
+    HakemGorusu hakem(uint8_t benim)
+    {
+        HakemGorusu h;
+        sunucuda([&](localsvc::GameServer &g) {
+            const localsvc::MasaOyunu *o = g.tableGame(0, m_masa);
+            ASSERT_TRUE(o);
+            const hakem::OkeyHakem &k = o->hakem();
+            h.raf = sirala(k.raf(benim));
+            for (uint8_t s = 0; s < 4; ++s)
+                h.atilan[s] = k.atilanlar(s);
+            h.deste = int(k.deste().size());
+            h.el = k.kacinciEl();
+            h.bitti = k.oyunBitti();
+            h.toplam = k.toplamlar();
+            h.puan = k.puanlar();
+            h.sira = k.sirakimde();
+        });
+        return h;
+    }
+
+    // Opens a table through the room's dialog and seats three members of the room.
+    void masaAcVeOtur()
+    {
+        sunucuda([&](localsvc::GameServer &g) {
+            for (const char *n : {"ALI", "VELI", "AYSE"})
+                ASSERT_TRUE(g.crowdArrives(0, QString::fromLatin1(n), 1000));
+        });
+        ac();
+        uyeOlarakOdayaGir();
+        ASSERT_FALSE(HasFatalFailure());
+        oda()->TagDugmesi(-8)->activate();
+        TfrOyunOzellikleriVeMasaAcma *f = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            TMyDialogFrame *fr = kabuk()->MyDialog()->GetFrame(1, false);
+            f = fr ? fr->findChild<TfrOyunOzellikleriVeMasaAcma *>() : nullptr;
+            return f != nullptr;
+        }, kCap));
+        f->BTamamClick();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() && online() && dmb()->BenimMasaNo != 0; }, kCap));
+        m_masa = dmb()->BenimMasaNo;
+        // The whole game runs without the timed steps' pauses (they still run through the queue).
+        online()->setAdimSuresiYuzde(0);
+        sunucuda([&](localsvc::GameServer &g) {
+            ASSERT_TRUE(g.sitsAt(0, "ALI", m_masa, 1));
+            ASSERT_TRUE(g.sitsAt(0, "VELI", m_masa, 2));
+            ASSERT_TRUE(g.sitsAt(0, "AYSE", m_masa, 3));
+        });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey()->NickEkranYerNoVer("AYSE") != TOyunMasasiYuzey::kYerYok; }, kCap));
+    }
+
+    // The owner's start: the Start button of the warning band, as the user taps it.
+    void baslatDokun()
+    {
+        TOyunMasasiYuzey *y = yuzey();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return y->uyariBandiGosterimde() && y->uyariBandiButonTur() == 1; }, kCap));
+        auto *b = y->findChild<TMyButtonRect *>(QStringLiteral("BUyariBandi"));
+        ASSERT_TRUE(b);
+        ASSERT_TRUE(b->isVisible());
+        b->activate();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return online()->masa().raf(0).TasSayisiVer() > 0; }, kCap));
+    }
+
+    // The user's turn through the frame's manager: a draw from the pile when the rack lacks a
+    // tile (the starter holds one more), then the discard of the first tile the rules allow.
+    void hamleOyna()
+    {
+        TfrOnline *fr = online();
+        TOkeyYonetici *m = fr->OkeyYonetici();
+        if (m->model().CanTakeTile()) {
+            const OkeyTile *ust = fr->masa().piles().cekilecekUstTas();
+            ASSERT_TRUE(ust);
+            TTas *tas = fr->Yer()->tasById(ust->id);
+            ASSERT_TRUE(tas);
+            int satir = 0, sutun = 0;
+            if (!fr->Istaka()->PerIcinBosYerVer(1, false, false, satir, sutun))
+                FAIL() << "no free cell on the rack";
+            fr->Istaka()->BuSatirSutunaTasiKoy(satir, sutun, tas);
+            m->TakeTile(tas);
+        }
+        ASSERT_TRUE(m->model().cektimMi() || fr->masa().raf(0).TasSayisiVer() == 22);
+        for (TTas *t : fr->Istaka()->TumTaslariVer(false, false)) {
+            if (m->CanDiscardTile(t, true)) {
+                m->DiscardTile(t);
+                return;
+            }
+        }
+        FAIL() << "nothing to discard";
+    }
+
+    // The table the user sees is the referee's.
+    void ayniMasa(uint8_t benim)
+    {
+        const HakemGorusu h = hakem(benim);
+        TfrOnline *fr = online();
+        EXPECT_EQ(sirala(degerler(fr->masa().raf(0).TumTaslariVer(false))), h.raf) << "hand " << h.el;
+        const CekilecekVeAtilanTaslarModel &p = fr->masa().piles();
+        for (uint8_t s = 0; s < 4; ++s)
+            EXPECT_EQ(degerler(p.atilanlar(p.ekranYeri(s))), h.atilan[s]) << "seat " << int(s) << " hand " << h.el;
+        EXPECT_EQ(int(p.cekilecekler().size()) + 1, h.deste) << "hand " << h.el; // the indicator apart
+        EXPECT_EQ(fr->ortakModel().kacinciEl(), h.el);
+        for (uint8_t s = 0; s < 4; ++s)
+            EXPECT_EQ(fr->ortakModel().PuanToplamVer(s), h.toplam[s]) << "seat " << int(s);
+    }
+
+    uint8_t m_masa = 0;
+};
+
+TEST_F(OnlineOyunProgramTest, TheUserPlaysAWhole101GameAgainstThreeComputerSeatsToTheFinalScoreTable)
+{
+    servisBaslat();
+    masaAcVeOtur();
+    ASSERT_FALSE(HasFatalFailure());
+    const uint8_t benim = altYapi()->BenimYerNoyuVer();
+    baslatDokun();
+    ASSERT_FALSE(HasFatalFailure());
+
+    int hamlem = 0;
+    int sonEl = 1;
+    bool tabloAcik = false;
+    QPointer<TfrPuanTablosu> tablo;
+    for (;;) {
+        // Wait for the user's turn with the table's queue at rest, or for the end of the game.
+        bool bitti = false;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            if (!kuyrukBos())
+                return false;
+            if (!altYapi()->GetOyunBasladi()) {
+                bitti = true;
+                return hakem(benim).bitti;
+            }
+            return altYapi()->GetSiraKimde() == benim && hakem(benim).sira == benim;
+        }, 60000)) << "after " << hamlem << " moves";
+        if (bitti)
+            break;
+        ayniMasa(benim);
+        ASSERT_FALSE(HasFatalFailure());
+        const int el = online()->ortakModel().kacinciEl();
+        // In the second hand the score table lies open over the table while the computer seats
+        // play; the table goes on under it.
+        if (el == 2 && sonEl == 1 && !tabloAcik) {
+            tablo = online()->ScoreImageClick();
+            ASSERT_TRUE(tablo);
+            EXPECT_GE(tablo->satirSayisi(), 1);
+            tabloAcik = true;
+        } else if (tabloAcik && tablo && el == 2 && hamlem % 4 == 0) {
+            kabuk()->MyDialog()->frYokEt(6);
+        }
+        sonEl = el;
+        hamleOyna();
+        ASSERT_FALSE(HasFatalFailure());
+        ++hamlem;
+        ASSERT_LT(hamlem, 400);
+    }
+
+    // The final scores: the referee's grid on the badges and in the score table.
+    const HakemGorusu h = hakem(benim);
+    EXPECT_TRUE(h.bitti);
+    EXPECT_EQ(h.el, 3);
+    ASSERT_EQ(h.puan.size(), 3u);
+    EXPECT_TRUE(tabloAcik);
+    EXPECT_GE(hamlem, 3 * 5);
+    TfrOnline *fr = online();
+    for (uint8_t s = 0; s < 4; ++s) {
+        EXPECT_EQ(fr->ortakModel().PuanToplamVer(s), h.toplam[s]) << int(s);
+        for (int e = 1; e <= 3; ++e)
+            EXPECT_EQ(fr->ortakModel().herElPuan(s, e), h.puan[size_t(e - 1)][s]) << int(s) << " hand " << e;
+        EXPECT_EQ(altYapi()->SkoruVer(s), h.toplam[s]) << int(s);
+    }
+    EXPECT_TRUE(fr->oyunBittiSifirlaTimer().isActive());
+    TfrPuanTablosu *son = fr->ScoreImageClick();
+    ASSERT_TRUE(son);
+    EXPECT_GE(son->satirSayisi(), 4); // a row a hand and the totals
+    ekran("online_game_final_scores.png");
+}
+
+} // namespace
