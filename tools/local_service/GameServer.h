@@ -177,11 +177,15 @@ private:
     // seated players' move packets, checked by the table's referee and relayed to the seats.
     void handleStartGame(GameConnection &c, const QByteArray &p);
     void handleGameMove(GameConnection &c, const QByteArray &p);
-    void deliverGame(const ServiceTable &t, const std::vector<hakem::Giden> &out);
+    // mover: the seat whose move the packets answer (the watchers see what the next seat saw).
+    void deliverGame(const ServiceTable &t, const std::vector<hakem::Giden> &out, uint8_t mover);
+    // The table's game while it runs (not finished); none otherwise.
+    MasaOyunu *runningGame(int room, uint8_t table);
     void scheduleComputer(int room, uint8_t table);
     // Takes a nick off his table in a room and tells everybody (the leaver's own answer when he
     // is a client); false when he was at no table.
-    bool leaveTableIn(int room, const QString &nick);
+    // dropped: the connection went away (a running game keeps the seat for him).
+    bool leaveTableIn(int room, const QString &nick, bool dropped = false);
     // The table packet a person's nick-list entry needs.
     QByteArray entryOf(int room, const RoomUser &u);
     // The lobby's requests (GameServerLobby.cpp): top lists, friends, offline messages, last
@@ -198,8 +202,8 @@ private:
     void handleLike(GameConnection &c, const QByteArray &p);
 
     void acceptLogin(GameConnection &c, RoomUser user, bool guest);
-    void logout(GameConnection &c);
-    void leaveRoom(GameConnection &c);
+    void logout(GameConnection &c, bool dropped = false);
+    void leaveRoom(GameConnection &c, bool dropped = false);
     // Sends to every logged-in client in the room but one.
     void toRoom(int room, const QByteArray &payload, const GameConnection *except = nullptr);
     const RoomUser *userOf(const QString &nick) const;

@@ -68,6 +68,31 @@ std::vector<hakem::Giden> MasaOyunu::bilgisayarOyna()
     return out;
 }
 
+std::vector<std::vector<uint8_t>> MasaOyunu::izleyiciPaketleri(const std::vector<hakem::Giden> &out, uint8_t hamleYapan)
+{
+    std::vector<std::vector<uint8_t>> r;
+    const uint8_t gozcu = uint8_t((hamleYapan + 1) & 3);
+    for (const hakem::Giden &g : out) {
+        if (g.seat != gozcu || g.paket.empty())
+            continue;
+        if (g.paket[0] != 22) {
+            r.push_back(g.paket);
+            continue;
+        }
+        // 22: starter, rack block, draw pile block -> 26: starter, four bytes, draw pile block.
+        const std::vector<uint8_t> &p = g.paket;
+        if (p.size() < 3)
+            continue;
+        const size_t deste = 3 + size_t(p[2]) * 2;
+        if (deste >= p.size())
+            continue;
+        std::vector<uint8_t> q{26, p[1], 0, 0, 0, 0};
+        q.insert(q.end(), p.begin() + std::ptrdiff_t(deste), p.end());
+        r.push_back(std::move(q));
+    }
+    return r;
+}
+
 bool MasaOyunuHamleKoduMu(uint8_t kod)
 {
     switch (kod) {

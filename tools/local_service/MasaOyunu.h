@@ -32,6 +32,11 @@ public:
     std::vector<hakem::Giden> bilgisayarOyna();
     bool bilgisayarSirada() const;
     bool bilgisayarMi(uint8_t seat) const { return m_bilgisayar[seat & 3]; }
+    // A seat whose player left or dropped is played by the computer until he sits down again.
+    void setBilgisayar(uint8_t seat, bool bilgisayar) { m_bilgisayar[seat & 3] = bilgisayar; }
+    // The packets a table's watchers get for a batch of the game's packets: what a seat other
+    // than the mover saw, the deal without any rack (packet 26 instead of 22).
+    static std::vector<std::vector<uint8_t>> izleyiciPaketleri(const std::vector<hakem::Giden> &out, uint8_t hamleYapan);
     const hakem::OkeyHakem &hakem() const { return m_hakem; }
 
     // Moves one game accepts at most: a table that runs away is ended.

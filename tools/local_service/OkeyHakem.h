@@ -46,6 +46,14 @@ public:
     // the reason is in sonHata().
     std::optional<std::vector<Giden>> Hamle(uint8_t seat, const std::vector<uint8_t> &paket);
 
+    // The running hand as a seat that sits down again sees it (the blocks of the sit-down
+    // answer behind its six skipped bytes): the seat's rack, the draw pile (the indicator
+    // first), the four discard piles, the table state (score grid, the turn seat's take, the
+    // opened states, this turn's laid cells, the opening area). Empty when no game runs.
+    std::vector<uint8_t> oyuncuDurumu(uint8_t seat) const;
+    // The same without a rack, for a watcher (the blocks of the watch answer).
+    std::vector<uint8_t> izleyiciDurumu() const;
+
     const QString &sonHata() const { return m_hata; }
     uint8_t sirakimde() const { return m_sira; }
     int kacinciEl() const { return m_el; }
