@@ -1051,6 +1051,10 @@ void GameServer::scheduleComputer(int room, uint8_t table)
             m_games.erase(g);
             return;
         }
+        if (m_holdComputers) {
+            scheduleComputer(room, table);
+            return;
+        }
         const uint8_t mover = g->second->hakem().sirakimde();
         deliverGame(*t, g->second->bilgisayarOyna(), mover);
         scheduleComputer(room, table);

@@ -111,6 +111,8 @@ public:
     const MasaOyunu *tableGame(int room, uint8_t table) const;
     // The pause before each computer turn.
     static constexpr int kComputerMoveMs = 120;
+    // Holds every computer seat before its next turn (a test's still table) or lets them go on.
+    void holdComputers(bool hold) { m_holdComputers = hold; }
     // ---- Private conversations and profiles (on request) ----
     // Someone present starts or stops refusing private messages (the room is told).
     bool refusePrivate(const QString &nick, bool refuses);
@@ -229,6 +231,7 @@ private:
     QHash<QString, uint8_t> m_likedBy; // "ASKER NICK" -> 1 liked, 0 disliked
     QStringList m_typingSeen;          // at most kTypingKept
     std::map<std::pair<int, uint8_t>, std::unique_ptr<MasaOyunu>> m_games; // (room, table)
+    bool m_holdComputers = false;
     uint64_t m_nextSeed = 1;
 };
 

@@ -59,20 +59,21 @@ TEST(BilgisayarKarari, NothingToDiscardFromAnEmptyRackAndNoTileIsMadeUp)
     bozuk.atilanlar[0] = {{0, 9}};
     const auto t = BilgisayarAtacagiTas(bozuk);
     ASSERT_TRUE(t);
-    EXPECT_TRUE(*t == TRakamRenk{4, 2} || *t == TRakamRenk{12, 3});
+    EXPECT_TRUE((*t == TRakamRenk{4, 2}) || (*t == TRakamRenk{12, 3}));
 }
 
 TEST(BilgisayarKarari, TheLeftDiscardIsTakenOnlyByAnOpenedSeatWhenItHelps)
 {
-    // Seat 1 takes from seat 0. Blue 9 and 10 wait for blue 11.
-    BilgisayarGorusu g = gorus({{9, 3}, {10, 3}, {1, 1}, {4, 2}, {13, 4}, {7, 2}});
-    g.atilanlar[0] = {{2, 4}, {11, 3}};
+    // Seat 1 takes from the seat before it in turn order (seat 3). A run of 9, 10, 11 waits for the 12.
+    BilgisayarGorusu g = gorus({{9, 3}, {10, 3}, {11, 3}, {1, 1}, {4, 2}, {13, 4}, {7, 2}});
+    g.atilanlar[3] = {{2, 4}, {12, 3}};
     EXPECT_FALSE(BilgisayarSoldanAlsinMi(g)) << "a seat that has not opened draws from the pile";
     g.acti = 1;
     EXPECT_TRUE(BilgisayarSoldanAlsinMi(g));
-    g.atilanlar[0] = {{11, 3}, {2, 4}};
+    g.atilanlar[3] = {{12, 3}, {2, 4}};
     EXPECT_FALSE(BilgisayarSoldanAlsinMi(g)) << "a tile that helps nothing";
-    g.atilanlar[0].clear();
+    g.atilanlar[3].clear();
+    g.atilanlar[0] = {{12, 3}}; // the pile of the seat after it is no left pile
     EXPECT_FALSE(BilgisayarSoldanAlsinMi(g)) << "an empty left pile";
 }
 

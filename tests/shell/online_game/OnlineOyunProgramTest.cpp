@@ -32,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -191,6 +192,54 @@ protected:
             EXPECT_EQ(fr->ortakModel().PuanToplamVer(s), h.toplam[s]) << "seat " << int(s);
     }
 
+    // What the user's table shows, for the refused packets' checks.
+    struct Gorunum
+    {
+        std::vector<TRakamRenk> raf;
+        std::array<std::vector<TRakamRenk>, 4> atilan;
+        int deste = 0;
+        int alan = 0;
+        uint8_t sira = 0;
+        int el = 0;
+        std::array<int32_t, 4> toplam{};
+        bool operator==(const Gorunum &) const = default;
+    };
+    Gorunum gorunum() const
+    {
+        Gorunum g;
+        TfrOnline *fr = online();
+        g.raf = sirala(degerler(fr->masa().raf(0).TumTaslariVer(false)));
+        const CekilecekVeAtilanTaslarModel &p = fr->masa().piles();
+        for (uint8_t s = 0; s < 4; ++s)
+            g.atilan[s] = degerler(p.atilanlar(p.ekranYeri(s)));
+        g.deste = int(p.cekilecekler().size());
+        g.alan = fr->masa().alan().tasSayisi();
+        g.sira = altYapi()->GetSiraKimde();
+        g.el = fr->ortakModel().kacinciEl();
+        for (uint8_t s = 0; s < 4; ++s)
+            g.toplam[s] = fr->ortakModel().PuanToplamVer(s);
+        return g;
+    }
+    // A packet from the service to the user, as it comes over the wire.
+    void servistenGelsin(const std::vector<uint8_t> &p)
+    {
+        sunucuda([&](localsvc::GameServer &g) {
+            ASSERT_TRUE(g.sendRaw(QStringLiteral("DENEME"),
+                                  QByteArray(reinterpret_cast<const char *>(p.data()), qsizetype(p.size()))));
+        });
+    }
+    // Copies of a value the user sees: his rack, the discard piles, the indicator.
+    int gorulenKopya(TRakamRenk v) const
+    {
+        const Gorunum g = gorunum();
+        int n = int(std::count(g.raf.begin(), g.raf.end(), v));
+        for (const auto &a : g.atilan)
+            n += int(std::count(a.begin(), a.end(), v));
+        if (const OkeyTile *gs = online()->masa().piles().GostergeTasiniVer())
+            n += gs->deger() == v ? 1 : 0;
+        return n;
+    }
+
     uint8_t m_masa = 0;
 };
 
@@ -260,6 +309,88 @@ TEST_F(OnlineOyunProgramTest, TheUserPlaysAWhole101GameAgainstThreeComputerSeats
     ASSERT_TRUE(son);
     EXPECT_GE(son->satirSayisi(), 4); // a row a hand and the totals
     ekran("online_game_final_scores.png");
+}
+
+// Bad packets reach the user's table through the real session and the table's queue while a
+// computer seat holds the turn (the service holds its computers still): each is refused and the
+// table stays as it was; then the game goes on and the table is still the referee's.
+TEST_F(OnlineOyunProgramTest, BadMovePacketsAreRefusedAndLeaveTheTableAsItWas)
+{
+    servisBaslat();
+    masaAcVeOtur();
+    ASSERT_FALSE(HasFatalFailure());
+    const uint8_t benim = altYapi()->BenimYerNoyuVer();
+    baslatDokun();
+    ASSERT_FALSE(HasFatalFailure());
+    auto benimSiram = [&] {
+        return kuyrukBos() && altYapi()->GetOyunBasladi() && altYapi()->GetSiraKimde() == benim &&
+               hakem(benim).sira == benim;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(benimSiram, kCap));
+    sunucuda([](localsvc::GameServer &g) { g.holdComputers(true); });
+    hamleOyna();
+    ASSERT_FALSE(HasFatalFailure());
+    const uint8_t siradaki = hakem(benim).sira;
+    ASSERT_NE(siradaki, benim);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kuyrukBos() && altYapi()->GetSiraKimde() == siradaki; }, kCap));
+    ayniMasa(benim);
+
+    // A value of which both copies are in sight (no seat can hold it) and one nobody shows.
+    TRakamRenk ikiKopya = kTasYok;
+    std::vector<TRakamRenk> gorulmeyen;
+    for (uint8_t renk = 1; renk <= 4; ++renk)
+        for (uint8_t rakam = 1; rakam <= 13; ++rakam) {
+            const int n = gorulenKopya({rakam, renk});
+            if (n == 2 && ikiKopya == kTasYok)
+                ikiKopya = {rakam, renk};
+            if (n == 0)
+                gorulmeyen.push_back({rakam, renk});
+        }
+    ASSERT_NE(ikiKopya, kTasYok);
+    ASSERT_GE(gorulmeyen.size(), 2u);
+    const TRakamRenk hicGorulmeyen = gorulmeyen[0], ikinciGorulmeyen = gorulmeyen[1];
+
+    const Gorunum once = gorunum();
+    OnlineMasaModeli &model = online()->online();
+    struct Durum
+    {
+        const char *ad;
+        std::vector<uint8_t> paket;
+    };
+    const std::vector<Durum> durumlar = {
+        {"a discard before the turn seat drew", {24, hicGorulmeyen.rakam, hicGorulmeyen.renk, 0, 0, 0}},
+        {"a laid tile the seat cannot hold", {144, 0, 0, 1, 1, ikiKopya.rakam, ikiKopya.renk, 0}},
+        {"a group move of tiles that are not there", {144, 1, 1, 1, 4, hicGorulmeyen.rakam, hicGorulmeyen.renk, 5, 3, 3}},
+        {"a hand state the rules do not have", {24, hicGorulmeyen.rakam, hicGorulmeyen.renk, 0, 3, 0}},
+        {"a new hand with a rack no seat is dealt", {22, 0, 30}},
+        {"a put-back of a tile that was not taken", {153, hicGorulmeyen.rakam, hicGorulmeyen.renk, 0}},
+        {"a floor okey swap on an empty cell", {154, 3, 2, hicGorulmeyen.rakam, hicGorulmeyen.renk}},
+    };
+    for (const Durum &d : durumlar) {
+        const int red = model.reddedilen();
+        servistenGelsin(d.paket);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return model.reddedilen() == red + 1 && kuyrukBos(); }, kCap)) << d.ad;
+        EXPECT_TRUE(gorunum() == once) << d.ad;
+    }
+    // A group move onto a cell that holds a tile: the turn seat lays a tile, moves the group
+    // onto it (refused), takes the tile back; the table is as before.
+    const int alan = online()->masa().alan().tasSayisi();
+    servistenGelsin({144, 0, 0, 2, 6, hicGorulmeyen.rakam, hicGorulmeyen.renk, 0});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return online()->masa().alan().tasSayisi() == alan + 1 && kuyrukBos(); }, kCap));
+    const int red = model.reddedilen();
+    servistenGelsin({144, 1, 1, 2, 9, ikinciGorulmeyen.rakam, ikinciGorulmeyen.renk, 9, hicGorulmeyen.rakam,
+                     hicGorulmeyen.renk});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model.reddedilen() == red + 1 && kuyrukBos(); }, kCap));
+    EXPECT_EQ(online()->masa().alan().tasSayisi(), alan + 1);
+    servistenGelsin({158});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return online()->masa().alan().tasSayisi() == alan && kuyrukBos(); }, kCap));
+    EXPECT_TRUE(gorunum() == once);
+
+    // The game goes on; at the user's next turn his table is the referee's.
+    sunucuda([](localsvc::GameServer &g) { g.holdComputers(false); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return benimSiram() || !altYapi()->GetOyunBasladi(); }, kCap));
+    if (altYapi()->GetOyunBasladi())
+        ayniMasa(benim);
 }
 
 } // namespace
