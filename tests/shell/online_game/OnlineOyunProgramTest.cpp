@@ -20,6 +20,7 @@
 #include "room/frTabAnaOdaIci.h"
 #include "shell/OnlineMasaYuzeyi.h"
 #include "tables/OyunAltYapi.h"
+#include "tables/OfflineOyunMasasiYuzey.h"
 #include "tables/OyunMasasiYuzey.h"
 #include "tables/OyunPaketThread.h"
 #include "tables/frOyunOzellikleriVeMasaAcma.h"
@@ -143,8 +144,10 @@ protected:
     {
         TOyunMasasiYuzey *y = yuzey();
         ASSERT_TRUE(QTest::qWaitFor([&] { return y->uyariBandiGosterimde() && y->uyariBandiButonTur() == 1; }, kCap));
-        auto *b = y->findChild<TMyButtonRect *>(QStringLiteral("BUyariBandi"));
-        ASSERT_TRUE(b);
+        ASSERT_TRUE(y->uyariBandi());
+        const QList<TMyButtonRect *> dugmeler = y->uyariBandi()->findChildren<TMyButtonRect *>();
+        ASSERT_EQ(dugmeler.size(), 1);
+        TMyButtonRect *b = dugmeler.front();
         ASSERT_TRUE(b->isVisible());
         b->activate();
         ASSERT_TRUE(QTest::qWaitFor([&] { return online()->masa().raf(0).TasSayisiVer() > 0; }, kCap));
@@ -240,6 +243,17 @@ protected:
         return n;
     }
 
+    // Leaving the table: the frame, the surface and the queue go.
+    void ayril()
+    {
+        TOyunMasasiYuzey *y = yuzey();
+        ASSERT_TRUE(y);
+        kabuk()->MyDialog()->frYokEtHepsi();
+        QPointer<QWidget> cerceve(online());
+        y->MasadanAyril(false, QString());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return cerceve.isNull() && dmb()->BenimMasaNo == 0; }, kCap));
+    }
+
     uint8_t m_masa = 0;
 };
 
@@ -309,6 +323,7 @@ TEST_F(OnlineOyunProgramTest, TheUserPlaysAWhole101GameAgainstThreeComputerSeats
     ASSERT_TRUE(son);
     EXPECT_GE(son->satirSayisi(), 4); // a row a hand and the totals
     ekran("online_game_final_scores.png");
+    ayril();
 }
 
 // Bad packets reach the user's table through the real session and the table's queue while a
@@ -330,8 +345,8 @@ TEST_F(OnlineOyunProgramTest, BadMovePacketsAreRefusedAndLeaveTheTableAsItWas)
     sunucuda([](localsvc::GameServer &g) { g.holdComputers(true); });
     hamleOyna();
     ASSERT_FALSE(HasFatalFailure());
-    const uint8_t siradaki = hakem(benim).sira;
-    ASSERT_NE(siradaki, benim);
+    uint8_t siradaki = benim;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (siradaki = hakem(benim).sira) != benim; }, kCap));
     ASSERT_TRUE(QTest::qWaitFor([&] { return kuyrukBos() && altYapi()->GetSiraKimde() == siradaki; }, kCap));
     ayniMasa(benim);
 
@@ -391,6 +406,7 @@ TEST_F(OnlineOyunProgramTest, BadMovePacketsAreRefusedAndLeaveTheTableAsItWas)
     ASSERT_TRUE(QTest::qWaitFor([&] { return benimSiram() || !altYapi()->GetOyunBasladi(); }, kCap));
     if (altYapi()->GetOyunBasladi())
         ayniMasa(benim);
+    ayril();
 }
 
 } // namespace
