@@ -154,13 +154,13 @@ QImage renderOnlineGame(const ShotContext &ctx, OnlineGameShot tur)
         break;
     }
     case OnlineGameShot::Melds: {
-        // Three seats lay their melds (relayed lays) in the first circuit.
+        // Three seats lay their melds (relayed lays) in the first circuit; the user is to move.
         OnlineOyunFacade &f = s.f;
         TfrOnline &fr = *s.fr;
         // A table of its own: a hand dealt by hand so that the melds are known.
         fr.ResetTable(true);
         f.basladi = false;
-        std::vector<uint8_t> yeni{1, 21};
+        std::vector<uint8_t> yeni{3, 21};
         const uint8_t raf[21][2] = {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {9, 2}, {9, 3}, {9, 4}, {5, 2}, {6, 2}, {7, 2}, {8, 2},
                                     {11, 3}, {12, 3}, {13, 3}, {2, 4}, {3, 4}, {10, 1}, {10, 2}, {12, 1}, {1, 4}, {6, 3}};
         for (const auto &t : raf)
@@ -171,19 +171,20 @@ QImage renderOnlineGame(const ShotContext &ctx, OnlineGameShot tur)
         TMemoryStream d(yeni);
         fr.PaketIsleProc(true, 22, &d);
         auto isle = [&](const std::vector<uint8_t> &p) { s.isle(p); };
-        // Seat 1 (the starter) lays a run in row 1 and discards having opened.
-        for (uint8_t i = 0; i < 3; ++i)
-            isle({144, 0, 0, 1, uint8_t(2 + i), uint8_t(11 + i), 3, 0});
-        isle({24, 13, 4, 1, 0, 0});
-        // Seat 2 draws and lays three sevens in row 2, then discards having opened.
-        isle({23});
-        for (uint8_t i = 0; i < 3; ++i)
-            isle({144, 0, 0, 2, uint8_t(2 + i), 7, uint8_t(i == 0 ? 1 : i == 1 ? 3 : 4), 0});
-        isle({24, 12, 2, 1, 0, 0});
-        // Seat 3 draws and lays a run 3..6 in row 4.
-        isle({23});
+        // The turn goes 3, 1, 2, then the user (seat 0). Seat 3 (the starter) lays a run in
+        // row 1 and discards having opened.
         for (uint8_t i = 0; i < 4; ++i)
-            isle({144, 0, 0, 4, uint8_t(2 + i), uint8_t(3 + i), 3, 0});
+            isle({144, 0, 0, 1, uint8_t(2 + i), uint8_t(3 + i), 3, 0});
+        isle({24, 13, 4, 1, 0, 0});
+        // Seat 1 draws, lays three sevens in row 4 and discards having opened.
+        isle({23});
+        for (uint8_t i = 0; i < 3; ++i)
+            isle({144, 0, 0, 4, uint8_t(2 + i), 7, uint8_t(i == 0 ? 1 : i == 1 ? 3 : 4), 0});
+        isle({24, 12, 2, 1, 0, 0});
+        // Seat 2 draws, lays a run of 11 to 13 in row 7 and discards having opened.
+        isle({23});
+        for (uint8_t i = 0; i < 3; ++i)
+            isle({144, 0, 0, 7, uint8_t(2 + i), uint8_t(11 + i), 3, 0});
         isle({24, 1, 2, 1, 0, 0});
         break;
     }
