@@ -605,67 +605,6 @@ TEST_F(ServisOturumu, ARoomOfAChosenSizeWithNoticesAndKicksOnRequest)
     EXPECT_FALSE(ikinciSunucu().roomNicks(2).contains(dmb->Nickim));
 }
 
-// The owner starts the game at a table where no other client sits: the service deals (his own
-// rack, 21 tiles or 22 when he starts), the computer plays the three other seats, relays their
-// turns to him, takes his draw and discard, and refuses a move out of turn without an answer.
-TEST_F(ServisOturumu, TheOwnerStartsAGameAgainstThreeComputerSeats)
-{
-    ASSERT_NO_FATAL_FAILURE(servisiBaslat());
-    oturumAc();
-    ASSERT_NO_FATAL_FAILURE(misafirGir());
-    ASSERT_NO_FATAL_FAILURE(odayaGir(0));
-    std::vector<std::vector<uint8_t>> gelen; // code byte, then the rest of the packet
-    oyunPaketi = [&](bool oyunpaketi, uint8_t baslik, TStreamPtr s) {
-        if (!oyunpaketi || !s)
-            return;
-        std::vector<uint8_t> p{baslik};
-        p.insert(p.end(), s->bytes().begin() + qsizetype(s->position()), s->bytes().end());
-        gelen.push_back(std::move(p));
-    };
-    // A move before any game: ignored.
-    dmb->Gonder(std::make_shared<TMemoryStream>(std::vector<uint8_t>{23}));
-    ASSERT_EQ(ikinciSunucu().openTable(0, dmb->Nickim), 1);
-    // A generated member takes seat 2: he has no client, so the computer plays his seat too.
-    ASSERT_TRUE(ikinciSunucu().crowdArrives(0, QStringLiteral("UYE"), 1000));
-    ASSERT_TRUE(ikinciSunucu().sitsAt(0, QStringLiteral("UYE"), 1, 2));
-    EXPECT_EQ(ikinciSunucu().tableGame(0, 1), nullptr);
-    OyunuBaslatGonder(*dmb);
-    ASSERT_TRUE(bekle([&] { return !gelen.empty(); }));
-    const MasaOyunu *oyun = ikinciSunucu().tableGame(0, 1);
-    ASSERT_NE(oyun, nullptr);
-    EXPECT_TRUE(oyun->bilgisayarMi(1) && oyun->bilgisayarMi(2) && oyun->bilgisayarMi(3));
-    EXPECT_FALSE(oyun->bilgisayarMi(0));
-    // The deal: starting seat, the own rack block, the draw pile block.
-    ASSERT_EQ(gelen[0][0], 22);
-    ASSERT_GE(gelen[0].size(), 3u);
-    const uint8_t rafAdet = gelen[0][2];
-    EXPECT_EQ(rafAdet, gelen[0][1] == 0 ? 22 : 21);
-    EXPECT_EQ(oyun->hakem().raf(0).size(), rafAdet);
-    // The computers play until the turn is the client's; each of their discards reaches him.
-    ASSERT_TRUE(bekle([&] { return oyun->hakem().sirakimde() == 0; }));
-    const size_t atislar = size_t(std::count_if(gelen.begin(), gelen.end(), [](const auto &p) { return p[0] == 24; }));
-    EXPECT_EQ(atislar, size_t(gelen[0][1] == 0 ? 0 : 4 - gelen[0][1]));
-    // His draw and discard go through the referee; the computers answer again.
-    const size_t once = gelen.size();
-    if (!oyun->hakem().cekti())
-        dmb->Gonder(std::make_shared<TMemoryStream>(std::vector<uint8_t>{23}));
-    ASSERT_TRUE(bekle([&] { return oyun->hakem().cekti(); }));
-    const TRakamRenk t = oyun->hakem().raf(0).front();
-    dmb->Gonder(std::make_shared<TMemoryStream>(std::vector<uint8_t>{24, t.rakam, t.renk, 0, 0, 0}));
-    ASSERT_TRUE(bekle([&] { return oyun->hakem().sirakimde() != 0; }));
-    ASSERT_TRUE(bekle([&] { return oyun->hakem().sirakimde() == 0 || oyun->hakem().kacinciEl() > 1; }));
-    EXPECT_GT(gelen.size(), once);
-    // A discard before the draw and of a tile nobody has: refused, nothing changes; the draw
-    // sent behind it is taken (the service reads them in order).
-    if (oyun->hakem().sirakimde() == 0 && !oyun->hakem().cekti()) {
-        const size_t raf = oyun->hakem().raf(0).size();
-        dmb->Gonder(std::make_shared<TMemoryStream>(std::vector<uint8_t>{24, 99, 99, 0, 0, 0}));
-        dmb->Gonder(std::make_shared<TMemoryStream>(std::vector<uint8_t>{23}));
-        ASSERT_TRUE(bekle([&] { return oyun->hakem().cekti(); }));
-        EXPECT_EQ(oyun->hakem().raf(0).size(), raf + 1);
-    }
-}
-
 namespace {
 
 // Collects the game packets a session hands on: the code byte, then the rest from where the
@@ -802,3 +741,65 @@ TEST_F(ServisOturumu, AWatcherSeesTheRunningGameAndItsMoves)
     for (const auto &p : izleyen)
         EXPECT_NE(p[0], 22) << "a watcher never gets a rack";
 }
+
+// The owner starts the game at a table where no other client sits: the service deals (his own
+// rack, 21 tiles or 22 when he starts), the computer plays the three other seats, relays their
+// turns to him, takes his draw and discard, and refuses a move out of turn without an answer.
+TEST_F(ServisOturumu, TheOwnerStartsAGameAgainstThreeComputerSeats)
+{
+    ASSERT_NO_FATAL_FAILURE(servisiBaslat());
+    oturumAc();
+    ASSERT_NO_FATAL_FAILURE(misafirGir());
+    ASSERT_NO_FATAL_FAILURE(odayaGir(0));
+    std::vector<std::vector<uint8_t>> gelen; // code byte, then the rest of the packet
+    oyunPaketi = [&](bool oyunpaketi, uint8_t baslik, TStreamPtr s) {
+        if (!oyunpaketi || !s)
+            return;
+        std::vector<uint8_t> p{baslik};
+        p.insert(p.end(), s->bytes().begin() + qsizetype(s->position()), s->bytes().end());
+        gelen.push_back(std::move(p));
+    };
+    // A move before any game: ignored.
+    dmb->Gonder(std::make_shared<TMemoryStream>(std::vector<uint8_t>{23}));
+    ASSERT_EQ(ikinciSunucu().openTable(0, dmb->Nickim), 1);
+    // A generated member takes seat 2: he has no client, so the computer plays his seat too.
+    ASSERT_TRUE(ikinciSunucu().crowdArrives(0, QStringLiteral("UYE"), 1000));
+    ASSERT_TRUE(ikinciSunucu().sitsAt(0, QStringLiteral("UYE"), 1, 2));
+    EXPECT_EQ(ikinciSunucu().tableGame(0, 1), nullptr);
+    OyunuBaslatGonder(*dmb);
+    ASSERT_TRUE(bekle([&] { return !gelen.empty(); }));
+    const MasaOyunu *oyun = ikinciSunucu().tableGame(0, 1);
+    ASSERT_NE(oyun, nullptr);
+    EXPECT_TRUE(oyun->bilgisayarMi(1) && oyun->bilgisayarMi(2) && oyun->bilgisayarMi(3));
+    EXPECT_FALSE(oyun->bilgisayarMi(0));
+    // The deal: starting seat, the own rack block, the draw pile block.
+    ASSERT_EQ(gelen[0][0], 22);
+    ASSERT_GE(gelen[0].size(), 3u);
+    const uint8_t rafAdet = gelen[0][2];
+    EXPECT_EQ(rafAdet, gelen[0][1] == 0 ? 22 : 21);
+    EXPECT_EQ(oyun->hakem().raf(0).size(), rafAdet);
+    // The computers play until the turn is the client's; each of their discards reaches him.
+    ASSERT_TRUE(bekle([&] { return oyun->hakem().sirakimde() == 0; }));
+    const size_t atislar = size_t(std::count_if(gelen.begin(), gelen.end(), [](const auto &p) { return p[0] == 24; }));
+    EXPECT_EQ(atislar, size_t(gelen[0][1] == 0 ? 0 : 4 - gelen[0][1]));
+    // His draw and discard go through the referee; the computers answer again.
+    const size_t once = gelen.size();
+    if (!oyun->hakem().cekti())
+        dmb->Gonder(std::make_shared<TMemoryStream>(std::vector<uint8_t>{23}));
+    ASSERT_TRUE(bekle([&] { return oyun->hakem().cekti(); }));
+    const TRakamRenk t = oyun->hakem().raf(0).front();
+    dmb->Gonder(std::make_shared<TMemoryStream>(std::vector<uint8_t>{24, t.rakam, t.renk, 0, 0, 0}));
+    ASSERT_TRUE(bekle([&] { return oyun->hakem().sirakimde() != 0; }));
+    ASSERT_TRUE(bekle([&] { return oyun->hakem().sirakimde() == 0 || oyun->hakem().kacinciEl() > 1; }));
+    EXPECT_GT(gelen.size(), once);
+    // A discard before the draw and of a tile nobody has: refused, nothing changes; the draw
+    // sent behind it is taken (the service reads them in order).
+    if (oyun->hakem().sirakimde() == 0 && !oyun->hakem().cekti()) {
+        const size_t raf = oyun->hakem().raf(0).size();
+        dmb->Gonder(std::make_shared<TMemoryStream>(std::vector<uint8_t>{24, 99, 99, 0, 0, 0}));
+        dmb->Gonder(std::make_shared<TMemoryStream>(std::vector<uint8_t>{23}));
+        ASSERT_TRUE(bekle([&] { return oyun->hakem().cekti(); }));
+        EXPECT_EQ(oyun->hakem().raf(0).size(), raf + 1);
+    }
+}
+
