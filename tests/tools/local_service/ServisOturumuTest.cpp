@@ -802,4 +802,3 @@ TEST_F(ServisOturumu, TheOwnerStartsAGameAgainstThreeComputerSeats)
         EXPECT_EQ(oyun->hakem().raf(0).size(), raf + 1);
     }
 }
-
