@@ -1,12 +1,14 @@
 #pragma once
 
 // The running 101 game of one table of the local service: the referee (OkeyHakem) plus the
-// computer seats that fill the seats nobody took when the owner started the game. A computer
-// seat plays with the game core's computer player (offline::BilgisayarKarari: it arranges its
-// rack into melds, takes from the left or the pile, discards its best leftover) through the
-// referee like any client, so every check and relay is the referee's. It does not open. It returns
-// the packets to send; the game server delivers them to the seats that have a client. Main
-// thread of the service.
+// computer seats that fill the seats nobody took when the owner started the game, and the
+// seats whose player left or dropped. A computer seat plays with the game core's computer
+// player: it draws from the pile, arranges its rack with the hand evaluator, opens with its
+// runs and sets once they reach the 101 limit (each meld laid tile by tile in an empty run half
+// of a row) and discards the offline player's choice (offline::BilgisayarKarari). Every move
+// goes through the referee like a client's, so every check and relay is the referee's. It
+// returns the packets to send; the game server delivers them to the seats that have a client
+// and to the table's watchers. Main thread of the service.
 
 #include "okey_core/offline/BilgisayarKarari.h"
 #include "tools/local_service/OkeyHakem.h"

@@ -45,6 +45,14 @@ TRakamRenk OkeyHakem::okey() const
 
 int OkeyHakem::alanTasSayisi() const { return int(m_alan.size()); }
 
+std::vector<std::pair<uint8_t, uint8_t>> OkeyHakem::alanHucreleri() const
+{
+    std::vector<std::pair<uint8_t, uint8_t>> h;
+    for (const auto &a : m_alan)
+        h.push_back(a.first);
+    return h;
+}
+
 std::array<int32_t, 4> OkeyHakem::toplamlar() const
 {
     std::array<int32_t, 4> t{};

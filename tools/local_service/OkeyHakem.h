@@ -63,6 +63,8 @@ public:
     const std::vector<TRakamRenk> &deste() const { return m_deste; } // the indicator first
     const std::vector<TRakamRenk> &atilanlar(uint8_t seat) const { return m_atilan[seat & 3]; }
     int alanTasSayisi() const;
+    // The cells of the opening area that hold a tile: (column, row).
+    std::vector<std::pair<uint8_t, uint8_t>> alanHucreleri() const;
     uint8_t acti(uint8_t seat) const { return m_acti[seat & 3]; } // 0 not opened, 1 runs, 2 pairs
     // The score grid: each seat's score in each hand 1..kacinciEl.
     const std::vector<std::array<int32_t, 4>> &puanlar() const { return m_puan; }

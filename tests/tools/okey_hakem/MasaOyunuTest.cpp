@@ -8,6 +8,7 @@
 #include "okey_core/model/MovePackets.h"
 
 #include <algorithm>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -74,7 +75,8 @@ TEST(MasaOyunu, TheClientSeatPlaysAndTheComputerSeatsAnswer)
 }
 
 // Four computer seats play whole games of each variant the referee deals: every hand ends, the
-// game ends after its hands, the tiles stay whole on the way and no computer seat throws an okey.
+// game ends after its hands, the tiles stay whole on the way, no computer seat throws an okey and
+// under 101 the computer seats open.
 TEST(MasaOyunu, FourComputerSeatsFinishAWholeGame)
 {
     for (TOkeyOyunTur tur : {OT101, OT51}) {
@@ -82,6 +84,7 @@ TEST(MasaOyunu, FourComputerSeatsFinishAWholeGame)
         o.baslat();
         int tur_ = 0;
         int okeyAtildi = 0;
+        std::set<std::pair<int, uint8_t>> acanlar; // (hand, seat) that opened
         while (o.bilgisayarSirada() && tur_ < 20000) {
             const uint8_t s = o.hakem().sirakimde();
             const int el = o.hakem().kacinciEl();
@@ -92,9 +95,16 @@ TEST(MasaOyunu, FourComputerSeatsFinishAWholeGame)
             // The computer player keeps its okeys (the hand's last discard is scored, not kept).
             if (o.hakem().kacinciEl() == el && !o.hakem().atilanlar(s).empty())
                 okeyAtildi += o.hakem().atilanlar(s).back() == okey;
+            if (o.hakem().kacinciEl() == el && o.hakem().acti(s) != 0)
+                acanlar.insert({el, s});
             ++tur_;
         }
         EXPECT_EQ(okeyAtildi, 0);
+        // 101: the computer seats open with their runs and sets and lay them on the area.
+        if (tur == OT101)
+            EXPECT_GE(acanlar.size(), 2u);
+        else
+            EXPECT_TRUE(acanlar.empty());
         EXPECT_TRUE(o.hakem().oyunBitti()) << tur_;
         EXPECT_EQ(o.hakem().puanlar().size(), 3u);
         EXPECT_FALSE(o.hamle(0, {23}).has_value()); // nothing moves after the end
