@@ -2,7 +2,8 @@
 // table frames against the local service on loopback. The user opens a table, three members
 // of the room sit (the service plays their seats), the user starts the game from the
 // surface's warning band and plays every one of his turns through the real online frame
-// (draws from the pile, discards the first tile the rules allow) until the final score table.
+// (draws from the pile, discards the first tile the rules allow) until the final score table;
+// the computer seats open and their melds reach his opening area.
 // At every one of his turns the table he sees is the referee's: his rack, every discard pile,
 // the draw pile and the scores, so no packet was applied twice or lost, also while the score
 // table lay open over the table.
@@ -268,6 +269,7 @@ TEST_F(OnlineOyunProgramTest, TheUserPlaysAWhole101GameAgainstThreeComputerSeats
 
     int hamlem = 0;
     int sonEl = 1;
+    int enCokAlan = 0; // the most tiles the opening area held at one of the user's turns
     bool tabloAcik = false;
     QPointer<TfrPuanTablosu> tablo;
     for (;;) {
@@ -286,6 +288,7 @@ TEST_F(OnlineOyunProgramTest, TheUserPlaysAWhole101GameAgainstThreeComputerSeats
             break;
         ayniMasa(benim);
         ASSERT_FALSE(HasFatalFailure());
+        enCokAlan = std::max(enCokAlan, online()->masa().alan().tasSayisi());
         const int el = online()->ortakModel().kacinciEl();
         // In the second hand the score table lies open over the table while the computer seats
         // play; the table goes on under it.
@@ -311,6 +314,7 @@ TEST_F(OnlineOyunProgramTest, TheUserPlaysAWhole101GameAgainstThreeComputerSeats
     ASSERT_EQ(h.puan.size(), 3u);
     EXPECT_TRUE(tabloAcik);
     EXPECT_GE(hamlem, 3 * 5);
+    EXPECT_GT(enCokAlan, 0) << "the computer seats' openings reached the user's table";
     TfrOnline *fr = online();
     for (uint8_t s = 0; s < 4; ++s) {
         EXPECT_EQ(fr->ortakModel().PuanToplamVer(s), h.toplam[s]) << int(s);
