@@ -305,26 +305,26 @@ void GameServer::onClosed(GameConnection &c)
 {
     qCInfo(lcLocalService).noquote() << "Game server" << m_name << "connection" << c.id() << "closed"
                            << (c.nick.isEmpty() ? QString() : c.nick);
-    logout(c);
+    logout(c, true);
     m_connections.removeAll(&c);
 }
 
-void GameServer::logout(GameConnection &c)
+void GameServer::logout(GameConnection &c, bool dropped)
 {
-    leaveRoom(c);
+    leaveRoom(c, dropped);
     if (!c.nick.isEmpty())
         m_context.setOffline(c.nick, &c);
     c.nick.clear();
 }
 
-void GameServer::leaveRoom(GameConnection &c)
+void GameServer::leaveRoom(GameConnection &c, bool dropped)
 {
     if (c.room < 0 || size_t(c.room) >= m_rooms.size()) {
         c.room = -1;
         return;
     }
     const int room = c.room;
-    leaveTableIn(room, c.nick);
+    leaveTableIn(room, c.nick, dropped);
     m_rooms[size_t(room)].nicks.removeAll(c.nick);
     c.room = -1;
     toRoom(room, userLeftPacket(c.nick), &c);
@@ -783,23 +783,39 @@ bool GameServer::sitsAt(int room, const QString &nick, uint8_t table, uint8_t se
         return false;
     RoomTables &tables = m_rooms[size_t(room)].tables;
     ServiceTable *t = tables.table(table);
-    if (!t || !t->seats[seat].isEmpty())
+    if (!t || !t->seats[seat].isEmpty() || (!t->dropped[seat].isEmpty() && t->dropped[seat] != nick))
         return false;
     if (ServiceTable *e = tables.tableOf(nick); e && e != t)
         return false;
     t->watchers.removeAll(nick);
     t->seats[seat] = nick;
+    t->dropped[seat].clear();
     const QByteArray satDown = playerSatDownPacket(nick, table, seat);
     GameConnection *c = client(nick);
     toRoom(room, satDown, c);
-    if (c && c->room == room)
-        c->send(sitDownAnswerPacket(table, seat));
+    MasaOyunu *oyun = runningGame(room, table);
+    if (oyun && c) // a seat of a running game goes back to a client of its own
+        oyun->setBilgisayar(seat, false);
+    if (c && c->room == room) {
+        if (oyun) {
+            // Sitting down in a running game (back after a drop): the hand as the seat holds it.
+            QByteArray a = sitDownAnswerPacket(table, seat);
+            a[7] = char(1);
+            a[8] = char(oyun->hakem().sirakimde());
+            a.append(QByteArray(6, '\0'));
+            const std::vector<uint8_t> d = oyun->hakem().oyuncuDurumu(seat);
+            a.append(reinterpret_cast<const char *>(d.data()), qsizetype(d.size()));
+            c->send(a);
+        } else {
+            c->send(sitDownAnswerPacket(table, seat));
+        }
+    }
     return true;
 }
 
 bool GameServer::leavesTable(int room, const QString &nick) { return leaveTableIn(room, nick); }
 
-bool GameServer::leaveTableIn(int room, const QString &nick)
+bool GameServer::leaveTableIn(int room, const QString &nick, bool dropped)
 {
     if (room < 0 || size_t(room) >= m_rooms.size())
         return false;
@@ -819,6 +835,12 @@ bool GameServer::leaveTableIn(int room, const QString &nick)
     }
     const bool halfPlayed = t->started;
     t->seats[size_t(seat)].clear();
+    if (MasaOyunu *oyun = runningGame(room, number)) {
+        // The game goes on: the computer plays the seat; a dropped player may come back to it.
+        oyun->setBilgisayar(uint8_t(seat), true);
+        if (dropped)
+            t->dropped[size_t(seat)] = nick;
+    }
     QString newOwner;
     if (t->owner == nick) {
         for (const QString &s : t->seats)
@@ -831,6 +853,8 @@ bool GameServer::leaveTableIn(int room, const QString &nick)
     toRoom(room, playerLeftTablePacket(number, nick, newOwner), c);
     if (c && c->room == room)
         c->send(leftTablePacket(halfPlayed, newOwner));
+    if (t->players() > 0)
+        scheduleComputer(room, number);
     if (t->players() == 0) {
         // The last player left: the watchers leave with the table.
         const QStringList watchers = t->watchers;
@@ -926,7 +950,7 @@ void GameServer::handleSitDown(GameConnection &c, const QByteArray &p)
         c.send(sitDownAnswerPacket(table, 5));
         return;
     }
-    if (!t->seats[seat].isEmpty()) {
+    if (!t->seats[seat].isEmpty() || (!t->dropped[seat].isEmpty() && t->dropped[seat] != c.nick)) {
         c.send(sitDownAnswerPacket(table, 6));
         return;
     }
@@ -963,7 +987,7 @@ void GameServer::handleStartGame(GameConnection &c, const QByteArray &)
     t->started = true;
     const auto dagitim = oyun->baslat();
     m_games[{c.room, t->number}] = std::move(oyun);
-    deliverGame(*t, dagitim);
+    deliverGame(*t, dagitim, 3);
     scheduleComputer(c.room, t->number);
 }
 
@@ -985,11 +1009,11 @@ void GameServer::handleGameMove(GameConnection &c, const QByteArray &p)
                                             << it->second->hakem().sonHata();
         return;
     }
-    deliverGame(*t, *out);
+    deliverGame(*t, *out, uint8_t(seat));
     scheduleComputer(c.room, t->number);
 }
 
-void GameServer::deliverGame(const ServiceTable &t, const std::vector<hakem::Giden> &out)
+void GameServer::deliverGame(const ServiceTable &t, const std::vector<hakem::Giden> &out, uint8_t mover)
 {
     for (const hakem::Giden &g : out) {
         if (g.seat > 3 || g.paket.empty())
@@ -997,6 +1021,20 @@ void GameServer::deliverGame(const ServiceTable &t, const std::vector<hakem::Gid
         if (GameConnection *k = client(t.seats[g.seat]))
             k->send(QByteArray(reinterpret_cast<const char *>(g.paket.data()), qsizetype(g.paket.size())));
     }
+    if (t.watchers.isEmpty())
+        return;
+    for (const std::vector<uint8_t> &p : MasaOyunu::izleyiciPaketleri(out, mover)) {
+        const QByteArray b(reinterpret_cast<const char *>(p.data()), qsizetype(p.size()));
+        for (const QString &w : t.watchers)
+            if (GameConnection *k = client(w))
+                k->send(b);
+    }
+}
+
+MasaOyunu *GameServer::runningGame(int room, uint8_t table)
+{
+    auto it = m_games.find({room, table});
+    return it == m_games.end() || it->second->hakem().oyunBitti() ? nullptr : it->second.get();
 }
 
 void GameServer::scheduleComputer(int room, uint8_t table)
@@ -1013,7 +1051,12 @@ void GameServer::scheduleComputer(int room, uint8_t table)
             m_games.erase(g);
             return;
         }
-        deliverGame(*t, g->second->bilgisayarOyna());
+        if (m_holdComputers) {
+            scheduleComputer(room, table);
+            return;
+        }
+        const uint8_t mover = g->second->hakem().sirakimde();
+        deliverGame(*t, g->second->bilgisayarOyna(), mover);
         scheduleComputer(room, table);
     });
 }
@@ -1038,7 +1081,15 @@ void GameServer::handleWatchTable(GameConnection &c, const QByteArray &p)
         return;
     }
     t->watchers << c.nick;
-    c.send(watchAnswerPacket(t));
+    QByteArray a = watchAnswerPacket(t);
+    if (MasaOyunu *oyun = runningGame(c.room, table)) {
+        // A running game: the table as it lies, behind five bytes the table skips.
+        a[a.size() - 1] = char(1);
+        a.append(QByteArray(5, '\0'));
+        const std::vector<uint8_t> d = oyun->hakem().izleyiciDurumu();
+        a.append(reinterpret_cast<const char *>(d.data()), qsizetype(d.size()));
+    }
+    c.send(a);
     toRoom(c.room, spectatorJoinedPacket(c.nick, table), &c);
 }
 

@@ -111,6 +111,8 @@ public:
     const MasaOyunu *tableGame(int room, uint8_t table) const;
     // The pause before each computer turn.
     static constexpr int kComputerMoveMs = 120;
+    // Holds every computer seat before its next turn (a test's still table) or lets them go on.
+    void holdComputers(bool hold) { m_holdComputers = hold; }
     // ---- Private conversations and profiles (on request) ----
     // Someone present starts or stops refusing private messages (the room is told).
     bool refusePrivate(const QString &nick, bool refuses);
@@ -177,11 +179,15 @@ private:
     // seated players' move packets, checked by the table's referee and relayed to the seats.
     void handleStartGame(GameConnection &c, const QByteArray &p);
     void handleGameMove(GameConnection &c, const QByteArray &p);
-    void deliverGame(const ServiceTable &t, const std::vector<hakem::Giden> &out);
+    // mover: the seat whose move the packets answer (the watchers see what the next seat saw).
+    void deliverGame(const ServiceTable &t, const std::vector<hakem::Giden> &out, uint8_t mover);
+    // The table's game while it runs (not finished); none otherwise.
+    MasaOyunu *runningGame(int room, uint8_t table);
     void scheduleComputer(int room, uint8_t table);
     // Takes a nick off his table in a room and tells everybody (the leaver's own answer when he
     // is a client); false when he was at no table.
-    bool leaveTableIn(int room, const QString &nick);
+    // dropped: the connection went away (a running game keeps the seat for him).
+    bool leaveTableIn(int room, const QString &nick, bool dropped = false);
     // The table packet a person's nick-list entry needs.
     QByteArray entryOf(int room, const RoomUser &u);
     // The lobby's requests (GameServerLobby.cpp): top lists, friends, offline messages, last
@@ -198,8 +204,8 @@ private:
     void handleLike(GameConnection &c, const QByteArray &p);
 
     void acceptLogin(GameConnection &c, RoomUser user, bool guest);
-    void logout(GameConnection &c);
-    void leaveRoom(GameConnection &c);
+    void logout(GameConnection &c, bool dropped = false);
+    void leaveRoom(GameConnection &c, bool dropped = false);
     // Sends to every logged-in client in the room but one.
     void toRoom(int room, const QByteArray &payload, const GameConnection *except = nullptr);
     const RoomUser *userOf(const QString &nick) const;
@@ -225,6 +231,7 @@ private:
     QHash<QString, uint8_t> m_likedBy; // "ASKER NICK" -> 1 liked, 0 disliked
     QStringList m_typingSeen;          // at most kTypingKept
     std::map<std::pair<int, uint8_t>, std::unique_ptr<MasaOyunu>> m_games; // (room, table)
+    bool m_holdComputers = false;
     uint64_t m_nextSeed = 1;
 };
 

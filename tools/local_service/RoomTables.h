@@ -56,6 +56,9 @@ struct ServiceTable
     uint8_t number = 0;
     QString owner;
     std::array<QString, 4> seats;
+    // A player whose connection dropped during a game: his seat is free in the lists and the
+    // computer plays it, but only he may sit there again (and finds his rack).
+    std::array<QString, 4> dropped;
     QStringList watchers;
     TableOptions options;
     bool started = false;

@@ -91,6 +91,10 @@ QImage renderMessengerOffers(const ShotContext &ctx, MessengerOffersShot kind);
 // The online table's surface (TableSurfaceShots.cpp).
 enum class OnlineTableShot { OwnTurn, OtherTurn, WarningBand, Chat, Animation, Gift, TableMenu, PlayerMenu, GiftDialog };
 QImage renderOnlineTable(const ShotContext &ctx, OnlineTableShot tur);
+
+// OnlineGameShots.cpp: the online table frame in a game of the local service's table game.
+enum class OnlineGameShot { MidHand, Melds, ScoresBetweenHands, GameEnd };
+QImage renderOnlineGame(const ShotContext &ctx, OnlineGameShot tur);
 // The room's lobby dialogs (RoomDialogShots.cpp).
 enum class RoomDialogKind { Rankings, RankingsEmpty, MostPopular, RoomChange, ExtraPoints, ScoreBands, Symbols,
                             OfflineHeaders, OfflineRead, Friends, OfflineCompose, IconPickerMember,

@@ -142,6 +142,11 @@ const std::vector<Shot> &allShots()
         {QStringLiteral("offline_reactions_bar_balloon"), kForm, &renderOfflineReactionsAndBar},
         // The online table's surface (TableSurfaceShots.cpp).
         {QStringLiteral("online_table_own_turn"), kForm, masa(OnlineTableShot::OwnTurn)},
+        // The online table frame in a game (OnlineGameShots.cpp).
+        {QStringLiteral("online_game_mid_hand"), QSize(960, 640), [](const ShotContext &c) { return renderOnlineGame(c, OnlineGameShot::MidHand); }},
+        {QStringLiteral("online_game_melds"), QSize(960, 640), [](const ShotContext &c) { return renderOnlineGame(c, OnlineGameShot::Melds); }},
+        {QStringLiteral("online_game_scores_between_hands"), QSize(960, 640), [](const ShotContext &c) { return renderOnlineGame(c, OnlineGameShot::ScoresBetweenHands); }},
+        {QStringLiteral("online_game_end"), QSize(960, 640), [](const ShotContext &c) { return renderOnlineGame(c, OnlineGameShot::GameEnd); }},
         {QStringLiteral("online_table_other_turn"), kForm, masa(OnlineTableShot::OtherTurn)},
         {QStringLiteral("online_table_warning_band"), kForm, masa(OnlineTableShot::WarningBand)},
         {QStringLiteral("online_table_chat"), kForm, masa(OnlineTableShot::Chat)},

@@ -16,6 +16,7 @@
 #include "protocol/session/requests/LoginRequests.h"
 #include "protocol/session/requests/RoomRequests.h"
 #include "protocol/session/requests/TableRequests.h"
+#include "okey_core/model/MovePackets.h"
 #include "room/model/NickListesiModel.h"
 #include "shell/WebdenAyar.h"
 #include "shell/WebdenAyarIndirici.h"
@@ -65,13 +66,15 @@ protected:
         servis->endpoints().applyToEnvironment();
     }
 
-    std::unique_ptr<TDMBaglantiIsleri> oturumKur(ServisAlicisi &a, int okumaMs = 3000)
+    // hedef: where the session's game packets go (oyunPaketi when none).
+    std::unique_ptr<TDMBaglantiIsleri> oturumKur(ServisAlicisi &a, int okumaMs = 3000, TPaketIsleProc *hedef = nullptr)
     {
         TOturumGeriCagirmalari g = GeriCagirmalariOlustur(a);
         g.UiText = [](int n) { return GetUiText(n); };
-        g.PaketIsleProc = [this](bool oyunpaketi, uint8_t baslik, TStreamPtr stream) {
-            if (oyunPaketi)
-                oyunPaketi(oyunpaketi, baslik, std::move(stream));
+        TPaketIsleProc *h = hedef ? hedef : &oyunPaketi;
+        g.PaketIsleProc = [h](bool oyunpaketi, uint8_t baslik, TStreamPtr stream) {
+            if (*h)
+                (*h)(oyunpaketi, baslik, std::move(stream));
         };
         g.NickListesiOlustur = [](TDMBaglantiIsleri *d, TEkranIsleri e, TOyunNo oyun, TPlatForm p, bool ic) {
             return std::make_unique<TNickListesiModel>(d, std::move(e), oyun, p, ic);
@@ -151,6 +154,7 @@ protected:
 
     ManualScheduler saat;
     TPaketIsleProc oyunPaketi; // the game packets the session hands to the running game
+    TPaketIsleProc ikinciOyunPaketi; // the same for the second session when it has its own
     std::atomic<int64_t> ileri{0};
     std::unique_ptr<LocalService> servis;
     ServisAlicisi alici;
@@ -599,6 +603,143 @@ TEST_F(ServisOturumu, ARoomOfAChosenSizeWithNoticesAndKicksOnRequest)
     EXPECT_TRUE(ikinciSunucu().kickClient(dmb->Nickim));
     ASSERT_TRUE(bekle([&] { return alici.var(32); }));
     EXPECT_FALSE(ikinciSunucu().roomNicks(2).contains(dmb->Nickim));
+}
+
+namespace {
+
+// Collects the game packets a session hands on: the code byte, then the rest from where the
+// session left the stream.
+TPaketIsleProc toplayici(std::vector<std::vector<uint8_t>> &gelen)
+{
+    return [&gelen](bool oyunpaketi, uint8_t baslik, TStreamPtr s) {
+        if (!oyunpaketi || !s)
+            return;
+        std::vector<uint8_t> p{baslik};
+        p.insert(p.end(), s->bytes().begin() + qsizetype(s->position()), s->bytes().end());
+        gelen.push_back(std::move(p));
+    };
+}
+
+std::vector<TRakamRenk> sirali(std::vector<TRakamRenk> v)
+{
+    std::sort(v.begin(), v.end(), [](TRakamRenk a, TRakamRenk b) {
+        return std::pair(a.renk, a.rakam) < std::pair(b.renk, b.rakam);
+    });
+    return v;
+}
+
+} // namespace
+
+// A member whose connection drops mid-hand: his seat looks free to the room, the computer plays
+// it meanwhile and nobody else may take it; when he logs in again and sits down there, the
+// sit-down answer carries the running hand (his rack as the referee holds it, the piles, the
+// scores) and his moves count again.
+TEST_F(ServisOturumu, APlayerWhoDropsMidHandComesBackToHisSeatWithHisRack)
+{
+    ASSERT_NO_FATAL_FAILURE(servisiBaslat());
+    oturumAc();
+    ASSERT_NO_FATAL_FAILURE(uyeGir(*dmb, alici, QStringLiteral("DENEME"), QStringLiteral("DENEME1")));
+    ASSERT_NO_FATAL_FAILURE(odayaGir(0));
+    std::vector<std::vector<uint8_t>> gelen;
+    oyunPaketi = toplayici(gelen);
+    ASSERT_EQ(ikinciSunucu().openTable(0, QStringLiteral("DENEME")), 1);
+    ASSERT_TRUE(ikinciSunucu().crowdArrives(0, QStringLiteral("UYE"), 1000));
+    ASSERT_TRUE(ikinciSunucu().crowdArrives(0, QStringLiteral("VELI"), 1000));
+    ASSERT_TRUE(ikinciSunucu().sitsAt(0, QStringLiteral("UYE"), 1, 2));
+    OyunuBaslatGonder(*dmb);
+    ASSERT_TRUE(bekle([&] { return ikinciSunucu().tableGame(0, 1) != nullptr; }));
+    const MasaOyunu *oyun = ikinciSunucu().tableGame(0, 1);
+    ASSERT_TRUE(bekle([&] { return oyun->hakem().sirakimde() == 0; }));
+
+    // The drop: the seat is free in the table's list, the computer plays it.
+    dmb.reset();
+    ASSERT_TRUE(bekle([&] { return ikinciSunucu().tableSeats(0, 1).value(0).isEmpty(); }));
+    EXPECT_TRUE(oyun->bilgisayarMi(0));
+    ASSERT_TRUE(bekle([&] { return oyun->hakem().sirakimde() != 0 || oyun->hakem().kacinciEl() > 1; }));
+    EXPECT_FALSE(ikinciSunucu().sitsAt(0, QStringLiteral("VELI"), 1, 0)) << "the seat is kept for him";
+
+    // Back: a new session, the same member, the same seat.
+    std::vector<std::vector<uint8_t>> geri;
+    ikinciOyunPaketi = toplayici(geri);
+    ikinci = oturumKur(ikinciAlici, 3000, &ikinciOyunPaketi);
+    ikinci->MasayaOturdumProc = [](bool, uint8_t, uint8_t, uint8_t, uint8_t, uint8_t, const TKameraIzlemeIzinleri &,
+                                   int32_t) {};
+    ASSERT_NO_FATAL_FAILURE(uyeGir(*ikinci, ikinciAlici, QStringLiteral("DENEME"), QStringLiteral("DENEME1")));
+    OdayaGirisGonder(*ikinci, ikinciAlici.odalar().at(0), 0);
+    ASSERT_TRUE(bekle([&] { return ikinciAlici.var(18); }));
+    MasayaOturmaPaketiGonder(*ikinci, 1, 0);
+    ASSERT_TRUE(bekle([&] { return !geri.empty(); }));
+    ASSERT_EQ(geri[0][0], 7);
+    EXPECT_EQ(ikinci->BenimMasaNo, 1);
+    EXPECT_EQ(ikinci->MasadakiYerim, 0);
+    EXPECT_FALSE(oyun->bilgisayarMi(0));
+    TMemoryStream s(std::vector<uint8_t>(geri[0].begin() + 1, geri[0].end()));
+    const std::optional<OkeyPaket::OyunDurumu> d = OkeyPaket::OturCevabiOku(s, OT101, false);
+    ASSERT_TRUE(d.has_value());
+    ASSERT_TRUE(d->istaka.has_value());
+    EXPECT_EQ(sirali(d->istaka->taslar), sirali(oyun->hakem().raf(0)));
+    EXPECT_EQ(d->durum.herElPuanlar.size(), size_t(oyun->hakem().kacinciEl()));
+    size_t atilan = 0;
+    for (const auto &p : d->atilanlar.taslar)
+        atilan += p.size();
+    EXPECT_GT(atilan, 0u);
+    EXPECT_EQ(s.remaining(), 0u);
+
+    // His moves count again.
+    ASSERT_TRUE(bekle([&] { return oyun->hakem().sirakimde() == 0; }));
+    if (!oyun->hakem().cekti())
+        ikinci->Gonder(std::make_shared<TMemoryStream>(std::vector<uint8_t>{23}));
+    ASSERT_TRUE(bekle([&] { return oyun->hakem().cekti(); }));
+}
+
+// A watcher of a running game: the watch answer carries the table as it lies (no rack), then
+// every move reaches him as the other seats see it, and a new hand comes without any rack.
+TEST_F(ServisOturumu, AWatcherSeesTheRunningGameAndItsMoves)
+{
+    ASSERT_NO_FATAL_FAILURE(servisiBaslat());
+    oturumAc();
+    ASSERT_NO_FATAL_FAILURE(misafirGir());
+    ASSERT_NO_FATAL_FAILURE(odayaGir(0));
+    std::vector<std::vector<uint8_t>> gelen;
+    oyunPaketi = toplayici(gelen);
+    ASSERT_EQ(ikinciSunucu().openTable(0, dmb->Nickim), 1);
+    OyunuBaslatGonder(*dmb);
+    ASSERT_TRUE(bekle([&] { return ikinciSunucu().tableGame(0, 1) != nullptr; }));
+    const MasaOyunu *oyun = ikinciSunucu().tableGame(0, 1);
+
+    std::vector<std::vector<uint8_t>> izleyen;
+    ikinciOyunPaketi = toplayici(izleyen);
+    ikinci = oturumKur(ikinciAlici, 3000, &ikinciOyunPaketi);
+    ASSERT_NO_FATAL_FAILURE(adresListesiniAl(*ikinci, ikinciAlici));
+    ASSERT_NO_FATAL_FAILURE(sunucuyaBaglan(*ikinci, ikinciAlici, 1));
+    MisafirGirisiGonder(*ikinci);
+    ASSERT_TRUE(bekle([&] { return ikinciAlici.odaListesiBitti(); }));
+    OdayaGirisGonder(*ikinci, ikinciAlici.odalar().at(0), 0);
+    ASSERT_TRUE(bekle([&] { return ikinciAlici.var(18); }));
+    izleyeBastimGonder(*ikinci, 1);
+    ASSERT_TRUE(bekle([&] { return !izleyen.empty(); }));
+    ASSERT_EQ(izleyen[0][0], 13);
+    TMemoryStream s(std::vector<uint8_t>(izleyen[0].begin() + 1, izleyen[0].end()));
+    const std::optional<OkeyPaket::OyunDurumu> d = OkeyPaket::IzleCevabiOku(s, OT101);
+    ASSERT_TRUE(d.has_value());
+    EXPECT_FALSE(d->istaka.has_value());
+    EXPECT_FALSE(d->cekilecek.taslar.empty());
+    EXPECT_EQ(s.remaining(), 0u);
+
+    // The owner plays on; the watcher hears his draw and discard like the other seats.
+    ASSERT_TRUE(bekle([&] { return oyun->hakem().sirakimde() == 0; }));
+    const size_t once = izleyen.size();
+    if (!oyun->hakem().cekti())
+        dmb->Gonder(std::make_shared<TMemoryStream>(std::vector<uint8_t>{23}));
+    ASSERT_TRUE(bekle([&] { return oyun->hakem().cekti(); }));
+    const TRakamRenk t = oyun->hakem().raf(0).front();
+    dmb->Gonder(std::make_shared<TMemoryStream>(std::vector<uint8_t>{24, t.rakam, t.renk, 0, 0, 0}));
+    ASSERT_TRUE(bekle([&] {
+        return std::any_of(izleyen.begin() + qsizetype(once), izleyen.end(),
+                           [&](const auto &p) { return p.size() >= 3 && p[0] == 24 && p[1] == t.rakam && p[2] == t.renk; });
+    }));
+    for (const auto &p : izleyen)
+        EXPECT_NE(p[0], 22) << "a watcher never gets a rack";
 }
 
 // The owner starts the game at a table where no other client sits: the service deals (his own
