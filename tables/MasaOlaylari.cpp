@@ -17,6 +17,7 @@
 #include "tables/OyunMasasiYuzey.h"
 #include "tables/TablesLog.h"
 #include "tables/frDavetEtListe.h"
+#include "tables/frHediyeGonder.h"
 #include "tables/frMasaDavetiGelen.h"
 #include "tables/frMasaOzellikleri.h"
 #include "tables/frOyunOzellikleriVeMasaAcma.h"
@@ -723,6 +724,9 @@ void TMasaOlaylari::Ol80Hediye(const QStringList &s)
         satir = gonderen + QStringLiteral(" ==> ") + alan + QStringLiteral("  ") + esya + QStringLiteral(" ") +
                 GetUiText(579);
     y->SohbetSatiriEkle(satir, kMavi, true, false);
+    // The user's own gift is paid from his extra points.
+    if (gonderen == dmb->Nickim)
+        dmb->OzelPuanim = std::max<int32_t>(0, dmb->OzelPuanim - TfrHediyeGonder::kFiyatlar[size_t(*tur)]);
     if (gonderen != dmb->Nickim) {
         const uint8_t e = y->NickEkranYerNoVer(gonderen);
         if (e != TOyunMasasiYuzey::kYerYok)

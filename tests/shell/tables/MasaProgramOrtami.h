@@ -27,18 +27,28 @@ protected:
     {
         o.roomCapacity = 200;
         ucretliUye(o);
+        ucretliUye(o, QStringLiteral("AYSE"));
     }
     TMasaOlaylari *parcalar() const { return form->MasaParcalari(); }
     TMasaListesi *masalar() const { return parcalar()->Liste(); }
 
-    void uyeOlarakOdayaGir()
+    void uyeOlarakOdayaGir(const QString &nick = QStringLiteral("deneme"), const QString &sifre = QStringLiteral("deneme1"))
     {
-        odaListesineGir();
+        odaListesineGir(nick, sifre);
         if (HasFatalFailure())
             return;
         satiraDokun(0);
         ASSERT_TRUE(QTest::qWaitFor([&] { return oda() && oda()->isVisible() && masalar() && dmb()->NickListesi() &&
                                                  dmb()->NickListesi()->Gorunur(); }, kBekleme));
+    }
+    // The second real client: AYSE, a paid member, logged in to the same room as the first. Its
+    // screens are reached with the same helpers inside ikincide().
+    void ikinciIstemci()
+    {
+        ikinciAc();
+        if (HasFatalFailure())
+            return;
+        ikincide([&] { uyeOlarakOdayaGir(QStringLiteral("ayse"), QStringLiteral("ayse2024")); });
     }
     QString katmanMetni(int katman = 1)
     {
