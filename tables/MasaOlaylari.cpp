@@ -127,6 +127,19 @@ bool TMasaOlaylari::benimMasam(uint8_t masano) const
     return dmb && masano != 0 && dmb->BenimMasaNo == masano;
 }
 
+void TMasaOlaylari::MasaNickleriniYenile(uint8_t masano, const QString &haric)
+{
+    TOyunMasasiYuzey *online = OnlineYuzey();
+    TDMBaglantiIsleri *dmb = m_ortam->Dmb();
+    if (!online || !dmb || masano == 0)
+        return;
+    QStringList nickler;
+    for (const TOyunKisi &k : m_ortam->BuMasadakiKisiler(masano))
+        if (k.Nick != dmb->Nickim && k.Nick != haric)
+            nickler << k.Nick;
+    online->MasaNickleriniAyarla(nickler);
+}
+
 void TMasaOlaylari::ipucu(const QString &metin)
 {
     if (TDmMyDialog *d = m_ortam->Dialog())
@@ -255,6 +268,8 @@ void TMasaOlaylari::Ol46OyuncuAyrildi(const QStringList &s)
     const bool yarim = listede && o.oyunbasladi == 1;
     if (m_liste)
         m_liste->OyuncuMasadanKalkti(nick + QStringLiteral(" ") + GetUiText(388), false, masa, nick, yarim, s[1]);
+    if (benimMasam(masa))
+        MasaNickleriniYenile(masa, nick);
 }
 
 void TMasaOlaylari::Ol47OzellikDegisti(const QStringList &s)
@@ -287,6 +302,7 @@ void TMasaOlaylari::Ol48IzleyiciGeldi(const QStringList &s)
     if (!y)
         return;
     const QString satir = s[0] + QStringLiteral(" ") + GetUiText(408);
+    MasaNickleriniYenile(uint8_t(*masa));
     y->SohbetSatiriEkle(satir, kMavi, false, false);
     y->UyariGoster(satir, 3000);
 }
@@ -311,6 +327,7 @@ void TMasaOlaylari::Ol49Oturdu(const QStringList &s)
         return;
     if (k)
         y->AdamiOturt(uint8_t(*yer), s[0], ikon);
+    MasaNickleriniYenile(uint8_t(*masa));
     y->SohbetSatiriEkle(s[0] + QStringLiteral(" ") + GetUiText(423), kMavi, false, false);
     CheckFullTableAfterSit();
 }
@@ -337,6 +354,7 @@ void TMasaOlaylari::Ol50YerDegistirdi(const QStringList &s)
         y->AdamiKaldir(s[0]);
         y->AdamiOturt(uint8_t(*yer), s[0], ikon);
     }
+    MasaNickleriniYenile(uint8_t(*masa));
     if (s[3] == QLatin1String("0"))
         y->SohbetSatiriEkle(s[0] + QStringLiteral(" ") + GetUiText(424), kMavi, false, false);
     CheckFullTableAfterSit();
@@ -532,7 +550,6 @@ void TMasaOlaylari::OpenMyTableSurface(bool noEvent, bool countEntry, uint8_t ye
         m_liste->MasayaGirisSayimiArttir(masano);
     TMasaRec o;
     if (m_liste->MasaOzellikVer(masano, o) && OyunMasasiOlustur(o, masano, oyunbasladi, sirakimde)) {
-        TDMBaglantiIsleri *dmb = m_ortam->Dmb();
         TOyunMasasiYuzey *online = OnlineYuzey();
         if (online) {
             // The seat map first (the user's seat at the bottom), then the gifts and the badges.
@@ -540,15 +557,10 @@ void TMasaOlaylari::OpenMyTableSurface(bool noEvent, bool countEntry, uint8_t ye
             online->HediyeImageleriDiziyeGoreAyarla();
         }
         if (IMasaYuzeyIslemleri *y = Yuzey()) {
-            QStringList nickler;
-            for (const TOyunKisi &k : m_ortam->BuMasadakiKisiler(masano)) {
+            for (const TOyunKisi &k : m_ortam->BuMasadakiKisiler(masano))
                 if (k.OyuncuMu == 1)
                     y->AdamiOturt(k.MasadakiYeri, k.Nick, k.ImageNo);
-                if (!dmb || k.Nick != dmb->Nickim)
-                    nickler << k.Nick;
-            }
-            if (online)
-                online->MasaNickleriniAyarla(nickler);
+            MasaNickleriniYenile(masano);
             if (!noEvent)
                 if (const auto &h = m_ortam->Kabuk().Kancalar().ilaveAltYapiEventProc)
                     h(aeOyunYuzeyOlustu, QString(), QString());

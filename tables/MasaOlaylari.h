@@ -116,6 +116,9 @@ private:
     // Closes it and shows the room's tables again.
     void OyunMasasiUcur();
     bool benimMasam(uint8_t masano) const;
+    // The online surface's list of the others at the user's table, from the room's nick list
+    // (players and watchers); one nick left out (a leaver the room's list still seats).
+    void MasaNickleriniYenile(uint8_t masano, const QString &haric = QString());
 
     TOyunAltYapi &m_altYapi;
     std::unique_ptr<IMasaOrtami> m_ortam;

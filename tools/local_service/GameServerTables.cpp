@@ -52,6 +52,7 @@ void GameServer::handleTableChat(GameConnection &c, const QByteArray &p)
         qCInfo(lcLocalService).noquote() << c.nick << "may not write at table" << t->number;
         return;
     }
+    qCDebug(lcLocalService).noquote() << "table chat at table" << t->number << "from" << c.nick;
     // Everybody at the table, the writer too (his own line comes back with his nick).
     toTable(*t, tableChatPacket(0, c.nick, line));
 }
