@@ -61,7 +61,7 @@ struct TMasaOlaylari::TOlayGirdisi
 const TMasaOlaylari::TOlayGirdisi *TMasaOlaylari::Girdi(uint8_t islemNo)
 {
     using T = TMasaOlaylari;
-    static const std::array<TOlayGirdisi, 26> kTablo{{
+    static const std::array<TOlayGirdisi, 29> kTablo{{
         {18, &T::Ol18OdayaGirildi, "room entered"},
         {19, &T::Ol19KisiGeldi, "a user joined the room"},
         {20, &T::Ol20KisiAyrildi, "a user left the room"},
@@ -72,6 +72,7 @@ const TMasaOlaylari::TOlayGirdisi *TMasaOlaylari::Girdi(uint8_t islemNo)
         {48, &T::Ol48IzleyiciGeldi, "a spectator came"},
         {49, &T::Ol49Oturdu, "a player sat down"},
         {50, &T::Ol50YerDegistirdi, "a player changed seat"},
+        {52, &T::Ol52SolUstResim, "top-left image"},
         {53, &T::Ol53MasaYuzeyi, "my table"},
         {54, &T::Ol54MasadanAyrildim, "I left the table"},
         {55, &T::Ol55MasadanAtildim, "I was put off the table"},
@@ -85,9 +86,11 @@ const TMasaOlaylari::TOlayGirdisi *TMasaOlaylari::Girdi(uint8_t islemNo)
         {64, &T::Ol64DavetKabul, "invitation accepted"},
         {65, &T::Ol65DavetRed, "invitation refused"},
         {71, &T::Ol71GeriTusu, "back key"},
+        {74, &T::Ol74TimerlariDurdur, "stop the table's timers"},
         {76, &T::Ol76PencereKapat, "window close"},
         {80, &T::Ol80Hediye, "gift"},
         {81, &T::Ol81MasaBildirimi, "table chat notice"},
+        {82, &T::Ol82SayilarDegisti, "a seated nick's counts"},
     }};
     const auto it = std::lower_bound(kTablo.begin(), kTablo.end(), islemNo,
                                      [](const TOlayGirdisi &g, uint8_t k) { return g.kod < k; });
@@ -701,6 +704,34 @@ void TMasaOlaylari::Ol71GeriTusu(const QStringList &)
 {
     if (TOyunMasasiYuzey *y = OnlineYuzey())
         y->BackTusunaBasildi();
+}
+
+void TMasaOlaylari::Ol52SolUstResim(const QStringList &)
+{
+    if (TOyunMasasiYuzey *y = OnlineYuzey())
+        y->SolUstImageAyarla();
+}
+
+void TMasaOlaylari::Ol74TimerlariDurdur(const QStringList &)
+{
+    if (TOyunMasasiYuzey *y = OnlineYuzey())
+        y->TimerlariDurdur();
+}
+
+void TMasaOlaylari::Ol82SayilarDegisti(const QStringList &s)
+{
+    // The table's nick list shows the room list's people: their counts live there.
+    TDMBaglantiIsleri *dmb = m_ortam->Dmb();
+    const auto deger = sayi(s[1], -100000000, 100000000);
+    if (!OnlineYuzey() || !dmb || !dmb->NickListesi() || s[0].isEmpty() || !deger) {
+        if (OnlineYuzey())
+            qCWarning(lcTables) << "a count change with a bad nick or value dropped";
+        return;
+    }
+    if (s[2] == QLatin1String("1"))
+        dmb->NickListesi()->SetPuanOynamaKazanmaSayisi(s[0], *deger, false, true);
+    else
+        dmb->NickListesi()->SetKacilanSayisi(s[0], *deger);
 }
 
 void TMasaOlaylari::Ol76PencereKapat(const QStringList &)

@@ -106,7 +106,10 @@ private:
     void Ol62Animasyon(const QStringList &s);
     void Ol71GeriTusu(const QStringList &s);
     void Ol76PencereKapat(const QStringList &s);
+    void Ol52SolUstResim(const QStringList &s);
+    void Ol74TimerlariDurdur(const QStringList &s);
     void Ol80Hediye(const QStringList &s);
+    void Ol82SayilarDegisti(const QStringList &s);
     TOyunMasasiYuzey *OnlineYuzey() const;
 
     void ipucu(const QString &metin);

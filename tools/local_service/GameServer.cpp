@@ -437,6 +437,9 @@ void GameServer::onPacket(GameConnection &c, const QByteArray &p)
     case code::kTableChat:
         handleTableChat(c, p);
         return;
+    case code::kSitInTable:
+        handleSitInTable(c, p);
+        return;
     case code::kAnimation:
         handleAnimation(c, p);
         return;

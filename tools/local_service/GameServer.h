@@ -181,6 +181,7 @@ private:
     // Between the people at a table (GameServerTables.cpp): table chat, animations, gifts and
     // removal votes, relayed to the table's clients.
     void handleTableChat(GameConnection &c, const QByteArray &p);
+    void handleSitInTable(GameConnection &c, const QByteArray &p);
     void handleAnimation(GameConnection &c, const QByteArray &p);
     void handleVoteKick(GameConnection &c, const QByteArray &p);
     void handleVoteAnswer(GameConnection &c, const QByteArray &p);

@@ -57,6 +57,25 @@ void GameServer::handleTableChat(GameConnection &c, const QByteArray &p)
     toTable(*t, tableChatPacket(0, c.nick, line));
 }
 
+void GameServer::handleSitInTable(GameConnection &c, const QByteArray &p)
+{
+    PacketReader r(p);
+    const uint8_t table = r.u8();
+    const uint8_t seat = r.u8();
+    ServiceTable *t = tableOfClient(c);
+    // Only a watcher of that very table, on a free seat of a table that still takes him.
+    if (!r.ok() || !t || t->number != table || !t->watchers.contains(c.nick) || seat > 3 ||
+        !t->seats[seat].isEmpty() || t->putOff.contains(c.nick) || t->started) {
+        qCInfo(lcLocalService).noquote() << c.nick << "may not take that seat from inside the table";
+        c.send(inTableSitDownAnswerPacket(std::nullopt));
+        return;
+    }
+    t->watchers.removeAll(c.nick);
+    t->seats[seat] = c.nick;
+    c.send(inTableSitDownAnswerPacket(seat));
+    toRoom(c.room, playerChangedSeatPacket(c.nick, table, seat), &c);
+}
+
 bool GameServer::saysAtTable(int room, const QString &nick, const QString &text, Argb colour, bool bold)
 {
     if (room < 0 || size_t(room) >= m_rooms.size())

@@ -209,6 +209,23 @@ QByteArray tableChatStyle(bool bold, bool italic, Argb colour)
     return b;
 }
 
+QByteArray inTableSitDownAnswerPacket(std::optional<uint8_t> seat)
+{
+    PacketWriter w(code::kSitInTableAnswer);
+    w.u8(seat ? 1 : 0).u8(seat.value_or(0)).u8(0).u8(0).u8(0).u8(0);
+    if (seat) {
+        w.u8(0).u8(0);
+        for (int i = 0; i < 8; ++i)
+            w.u8(0);
+    }
+    return w.bytes();
+}
+
+QByteArray playerChangedSeatPacket(const QString &nick, uint8_t table, uint8_t seat)
+{
+    return PacketWriter(code::kPlayerChangedSeat).text(nick).u8(table).u8(seat).bytes();
+}
+
 QByteArray voteQuestionPacket(const QString &about) { return PacketWriter(code::kVoteKick).text(about).bytes(); }
 
 QByteArray voteAnswerPacket(uint8_t answer) { return codeBytePacket(code::kVoteAnswer, answer); }

@@ -42,6 +42,9 @@ inline constexpr uint8_t kVotedOff = 0x3B;         // client: the vote carried; 
 inline constexpr uint8_t kVoteAnswer = 0x3C;       // both ways: one answer to a vote
 inline constexpr uint8_t kAnimation = 0x5D;        // both ways: an animation at the sender's seat
 inline constexpr uint8_t kGift = 0x07;             // sub-code of the common extended family
+inline constexpr uint8_t kSitInTable = 0x09;       // client: a watcher takes a seat of his table
+inline constexpr uint8_t kSitInTableAnswer = 0x0A;
+inline constexpr uint8_t kPlayerChangedSeat = 0x0B;
 } // namespace code
 
 // The options of a table in the order of the open-table request.
@@ -110,6 +113,11 @@ QByteArray putOffTablePacket();
 QByteArray tableChatPacket(uint8_t status, const QString &nick, const QByteArray &rawLine);
 // The style characters of a table chat line: bold and italic digits, then red, green, blue.
 QByteArray tableChatStyle(bool bold, bool italic, Argb colour);
+// 0x0a: accepted (the seat, four camera bytes, not running, turn 0, eight gift bytes) or
+// refused (0, 0 and the camera bytes).
+QByteArray inTableSitDownAnswerPacket(std::optional<uint8_t> seat);
+// 0x0b: a watcher of a table took one of its seats.
+QByteArray playerChangedSeatPacket(const QString &nick, uint8_t table, uint8_t seat);
 QByteArray voteQuestionPacket(const QString &about);
 QByteArray voteAnswerPacket(uint8_t answer);
 QByteArray votedOffPacket();

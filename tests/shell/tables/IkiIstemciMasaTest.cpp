@@ -8,28 +8,21 @@
 #include "tests/support/ProgramCerceveleri.h"
 
 #include "common/UiTexts.h"
-#include "protocol/session/DMBaglantiIsleri.h"
-#include "protocol/session/requests/RoomRequests.h"
-#include "protocol/session/requests/TableRequests.h"
-#include "shell/OnlineMasaYuzeyi.h"
-#include "tables/LyMasa.h"
-#include "tables/MasaListesi.h"
-#include "tables/MasaOlaylari.h"
-#include "tables/OyunMasasiYuzey.h"
-#include "tables/SkorNick.h"
 #include "okey/table/frOnline.h"
 #include "okey_core/table/MasaModeli.h"
-#include "tables/OfflineOyunMasasiYuzey.h"
+#include "protocol/session/requests/RoomRequests.h"
+#include "shell/OnlineMasaYuzeyi.h"
+#include "tables/OyunMasasiYuzey.h"
+#include "tables/SkorNick.h"
+#include "tables/frDavetEtListe.h"
 #include "tables/frHediyeGonder.h"
+#include "tables/frMasaDavetiGelen.h"
+#include "tables/frMasaOzellikleri.h"
 #include "tools/local_service/GameConnection.h"
 #include "tools/local_service/WireText.h"
 #include "ui/controls/ChatModel.h"
 #include "ui/controls/MyAnimImage.h"
 #include "ui/controls/YazismaAlani.h"
-#include "tables/frOyunOzellikleriVeMasaAcma.h"
-#include "tools/local_service/GameServer.h"
-#include "ui/dialogs/DmMyDialog.h"
-#include "ui/dialogs/MyDialogFrame.h"
 
 #include <QPointer>
 #include <QTest>
@@ -62,18 +55,11 @@ protected:
             return;
         ikinciIstemci();
     }
-    // The current client opens a table through the room's open-table dialog with its options.
+    // The current client opens a table through the room's open-table dialog: its online surface.
     void masaAc()
     {
-        oda()->TagDugmesi(-8)->activate();
-        TfrOyunOzellikleriVeMasaAcma *f = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            TMyDialogFrame *fr = kabuk()->MyDialog()->GetFrame(1, false);
-            f = fr ? fr->findChild<TfrOyunOzellikleriVeMasaAcma *>() : nullptr;
-            return f != nullptr;
-        }, kCap));
-        f->BTamamClick();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() != nullptr && dmb()->BenimMasaNo != 0; }, kCap));
+        dialoglaMasaAc();
+        ASSERT_TRUE(yuzey());
     }
     // The current client's surface shows a nick on a seat with his badge.
     bool rozetli(const QString &nick) const
@@ -334,6 +320,81 @@ TEST_F(IkiIstemciMasaTest, AWatcherOfASilentTableReadsButCannotWriteAndTheOwnerP
     QPointer<TOyunMasasiYuzey> giden(y);
     y->MasadanAyril(false, QString());
     ASSERT_TRUE(QTest::qWaitFor([&] { return giden.isNull() && dmb()->BenimMasaNo == 0; }, kCap));
+}
+
+TEST_F(IkiIstemciMasaTest, TheTableMenuInvitesTheOtherClientWhoWatchesThenTakesASeatFromInside)
+{
+    ikisiOdada();
+    ASSERT_FALSE(HasFatalFailure());
+    masaAc();
+    ASSERT_FALSE(HasFatalFailure());
+    masa = dmb()->BenimMasaNo;
+    TOyunMasasiYuzey *y = yuzey();
+
+    // The table menu's properties row: the owner's dialog with its rows open.
+    y->HandleSurfaceButtonClick(9);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return parcalar()->OzellikDialogu() != nullptr; }, kCap));
+    EXPECT_TRUE(parcalar()->OzellikDialogu()->satirAcik(1));
+    parcalar()->OzellikDialogu()->BTamamClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !kabuk()->MyDialog()->ekrandaDialogVarMi(); }, kCap));
+
+    // The table menu's invitation row: the list of the room, AYSE chosen and invited.
+    y->HandleSurfaceButtonClick(7);
+    TfrDavetEtListe *d = katmandaBekle<TfrDavetEtListe>(1);
+    ASSERT_TRUE(d);
+    int ayse = -1;
+    for (int i = 0; i < d->satirAdet(); ++i)
+        if (d->satir(i)->GetMyText().startsWith("AYSE"))
+            ayse = i;
+    ASSERT_GE(ayse, 0);
+    d->SatirTiklandi(ayse);
+    d->BgonderClick();
+
+    // AYSE's client shows the invitation; she accepts and watches the table.
+    ikincide([&] {
+        TfrMasaDavetiGelen *g = katmandaBekle<TfrMasaDavetiGelen>(1);
+        ASSERT_TRUE(g);
+        ekran("two_clients_invitation.png");
+        g->BTamamClick();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rozetli("DENEME") && dmb()->BenimMasaNo == masa; }, kCap));
+        EXPECT_EQ(dmb()->OyuncuMuyum, 0);
+        // The table menu's properties row for someone who is not the owner: nothing can change.
+        yuzey()->HandleSurfaceButtonClick(9);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return parcalar()->OzellikDialogu() != nullptr; }, kCap));
+        for (int r = 1; r <= 5; ++r)
+            EXPECT_FALSE(parcalar()->OzellikDialogu()->satirAcik(r)) << r;
+        parcalar()->OzellikDialogu()->BTamamClick();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !kabuk()->MyDialog()->ekrandaDialogVarMi(); }, kCap));
+        // A tap on an empty seat's badge seats her there.
+        int bos = -1;
+        for (uint8_t e = 0; e < 4 && bos < 0; ++e)
+            if (yuzey()->skorNick(e) && yuzey()->skorNick(e)->GetNick().isEmpty())
+                bos = e;
+        ASSERT_GE(bos, 0);
+        const uint8_t gercek = yuzey()->EkraniGercekYereCevir(uint8_t(bos));
+        yuzey()->HandleBadgeClick(uint8_t(bos));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dmb()->OyuncuMuyum == 1 && rozetli("AYSE"); }, kCap));
+        EXPECT_EQ(dmb()->MasadakiYerim, gercek);
+        QStringList koltuklar;
+        sunucuda([&](localsvc::GameServer &g) { koltuklar = g.tableSeats(0, masa); });
+        EXPECT_EQ(koltuklar.value(gercek), "AYSE");
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    // The owner sees her badge; the room's list seats her.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rozetli("AYSE"); }, kCap));
+    EXPECT_EQ(masalar()->Masa(masa)->KisiSayisiVer(), 2);
+
+    QPointer<TOyunMasasiYuzey> giden(y);
+    y->MasadanAyril(false, QString());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return giden.isNull() && dmb()->BenimMasaNo == 0; }, kCap));
+    // She owns the table now, and leaving closes it.
+    ikincide([&] {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dmb()->MasaSahibimiyim == 1; }, kCap));
+        QPointer<TOyunMasasiYuzey> o(yuzey());
+        yuzey()->MasadanAyril(false, QString());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return o.isNull() && dmb()->BenimMasaNo == 0; }, kCap));
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return masalar()->Masa(masa) == nullptr; }, kCap));
 }
 
 } // namespace

@@ -47,6 +47,10 @@ TEST(MasaPaketleri, WhatPassesBetweenThePeopleAtATable)
     EXPECT_EQ(tableChatPacket(0, QStringLiteral("ALI"), hex("3130008000") + "selam"),
               hex("0f" "00" "03414c49" "0a" "3130008000" "73656c616d"));
     EXPECT_EQ(voteQuestionPacket(QStringLiteral("VELI")), hex("3a" "0456454c49"));
+    // 0x0a: accepted, seat, four camera bytes, not running, turn 0, eight gift bytes; refused.
+    EXPECT_EQ(inTableSitDownAnswerPacket(uint8_t(3)), hex("0a" "01" "03" "00000000" "00" "00" "0000000000000000"));
+    EXPECT_EQ(inTableSitDownAnswerPacket(std::nullopt), hex("0a" "00" "00" "00000000"));
+    EXPECT_EQ(playerChangedSeatPacket(QStringLiteral("ALI"), 7, 2), hex("0b" "03414c49" "07" "02"));
     EXPECT_EQ(voteAnswerPacket(1), hex("3c01"));
     EXPECT_EQ(votedOffPacket(), hex("3b"));
     EXPECT_EQ(animationPacket(14, QStringLiteral("ALI")), hex("5d" "0e" "03414c49"));
