@@ -17,6 +17,7 @@
 #include "tables/OyunMasasiYuzey.h"
 #include "tables/TablesLog.h"
 #include "tables/frDavetEtListe.h"
+#include "tables/frHediyeGonder.h"
 #include "tables/frMasaDavetiGelen.h"
 #include "tables/frMasaOzellikleri.h"
 #include "tables/frOyunOzellikleriVeMasaAcma.h"
@@ -60,7 +61,7 @@ struct TMasaOlaylari::TOlayGirdisi
 const TMasaOlaylari::TOlayGirdisi *TMasaOlaylari::Girdi(uint8_t islemNo)
 {
     using T = TMasaOlaylari;
-    static const std::array<TOlayGirdisi, 26> kTablo{{
+    static const std::array<TOlayGirdisi, 29> kTablo{{
         {18, &T::Ol18OdayaGirildi, "room entered"},
         {19, &T::Ol19KisiGeldi, "a user joined the room"},
         {20, &T::Ol20KisiAyrildi, "a user left the room"},
@@ -71,6 +72,7 @@ const TMasaOlaylari::TOlayGirdisi *TMasaOlaylari::Girdi(uint8_t islemNo)
         {48, &T::Ol48IzleyiciGeldi, "a spectator came"},
         {49, &T::Ol49Oturdu, "a player sat down"},
         {50, &T::Ol50YerDegistirdi, "a player changed seat"},
+        {52, &T::Ol52SolUstResim, "top-left image"},
         {53, &T::Ol53MasaYuzeyi, "my table"},
         {54, &T::Ol54MasadanAyrildim, "I left the table"},
         {55, &T::Ol55MasadanAtildim, "I was put off the table"},
@@ -84,9 +86,11 @@ const TMasaOlaylari::TOlayGirdisi *TMasaOlaylari::Girdi(uint8_t islemNo)
         {64, &T::Ol64DavetKabul, "invitation accepted"},
         {65, &T::Ol65DavetRed, "invitation refused"},
         {71, &T::Ol71GeriTusu, "back key"},
+        {74, &T::Ol74TimerlariDurdur, "stop the table's timers"},
         {76, &T::Ol76PencereKapat, "window close"},
         {80, &T::Ol80Hediye, "gift"},
         {81, &T::Ol81MasaBildirimi, "table chat notice"},
+        {82, &T::Ol82SayilarDegisti, "a seated nick's counts"},
     }};
     const auto it = std::lower_bound(kTablo.begin(), kTablo.end(), islemNo,
                                      [](const TOlayGirdisi &g, uint8_t k) { return g.kod < k; });
@@ -124,6 +128,19 @@ bool TMasaOlaylari::benimMasam(uint8_t masano) const
 {
     TDMBaglantiIsleri *dmb = m_ortam->Dmb();
     return dmb && masano != 0 && dmb->BenimMasaNo == masano;
+}
+
+void TMasaOlaylari::MasaNickleriniYenile(uint8_t masano, const QString &haric)
+{
+    TOyunMasasiYuzey *online = OnlineYuzey();
+    TDMBaglantiIsleri *dmb = m_ortam->Dmb();
+    if (!online || !dmb || masano == 0)
+        return;
+    QStringList nickler;
+    for (const TOyunKisi &k : m_ortam->BuMasadakiKisiler(masano))
+        if (k.Nick != dmb->Nickim && k.Nick != haric)
+            nickler << k.Nick;
+    online->MasaNickleriniAyarla(nickler);
 }
 
 void TMasaOlaylari::ipucu(const QString &metin)
@@ -254,6 +271,8 @@ void TMasaOlaylari::Ol46OyuncuAyrildi(const QStringList &s)
     const bool yarim = listede && o.oyunbasladi == 1;
     if (m_liste)
         m_liste->OyuncuMasadanKalkti(nick + QStringLiteral(" ") + GetUiText(388), false, masa, nick, yarim, s[1]);
+    if (benimMasam(masa))
+        MasaNickleriniYenile(masa, nick);
 }
 
 void TMasaOlaylari::Ol47OzellikDegisti(const QStringList &s)
@@ -286,6 +305,7 @@ void TMasaOlaylari::Ol48IzleyiciGeldi(const QStringList &s)
     if (!y)
         return;
     const QString satir = s[0] + QStringLiteral(" ") + GetUiText(408);
+    MasaNickleriniYenile(uint8_t(*masa));
     y->SohbetSatiriEkle(satir, kMavi, false, false);
     y->UyariGoster(satir, 3000);
 }
@@ -310,6 +330,7 @@ void TMasaOlaylari::Ol49Oturdu(const QStringList &s)
         return;
     if (k)
         y->AdamiOturt(uint8_t(*yer), s[0], ikon);
+    MasaNickleriniYenile(uint8_t(*masa));
     y->SohbetSatiriEkle(s[0] + QStringLiteral(" ") + GetUiText(423), kMavi, false, false);
     CheckFullTableAfterSit();
 }
@@ -336,6 +357,7 @@ void TMasaOlaylari::Ol50YerDegistirdi(const QStringList &s)
         y->AdamiKaldir(s[0]);
         y->AdamiOturt(uint8_t(*yer), s[0], ikon);
     }
+    MasaNickleriniYenile(uint8_t(*masa));
     if (s[3] == QLatin1String("0"))
         y->SohbetSatiriEkle(s[0] + QStringLiteral(" ") + GetUiText(424), kMavi, false, false);
     CheckFullTableAfterSit();
@@ -531,7 +553,6 @@ void TMasaOlaylari::OpenMyTableSurface(bool noEvent, bool countEntry, uint8_t ye
         m_liste->MasayaGirisSayimiArttir(masano);
     TMasaRec o;
     if (m_liste->MasaOzellikVer(masano, o) && OyunMasasiOlustur(o, masano, oyunbasladi, sirakimde)) {
-        TDMBaglantiIsleri *dmb = m_ortam->Dmb();
         TOyunMasasiYuzey *online = OnlineYuzey();
         if (online) {
             // The seat map first (the user's seat at the bottom), then the gifts and the badges.
@@ -539,15 +560,10 @@ void TMasaOlaylari::OpenMyTableSurface(bool noEvent, bool countEntry, uint8_t ye
             online->HediyeImageleriDiziyeGoreAyarla();
         }
         if (IMasaYuzeyIslemleri *y = Yuzey()) {
-            QStringList nickler;
-            for (const TOyunKisi &k : m_ortam->BuMasadakiKisiler(masano)) {
+            for (const TOyunKisi &k : m_ortam->BuMasadakiKisiler(masano))
                 if (k.OyuncuMu == 1)
                     y->AdamiOturt(k.MasadakiYeri, k.Nick, k.ImageNo);
-                if (!dmb || k.Nick != dmb->Nickim)
-                    nickler << k.Nick;
-            }
-            if (online)
-                online->MasaNickleriniAyarla(nickler);
+            MasaNickleriniYenile(masano);
             if (!noEvent)
                 if (const auto &h = m_ortam->Kabuk().Kancalar().ilaveAltYapiEventProc)
                     h(aeOyunYuzeyOlustu, QString(), QString());
@@ -690,6 +706,34 @@ void TMasaOlaylari::Ol71GeriTusu(const QStringList &)
         y->BackTusunaBasildi();
 }
 
+void TMasaOlaylari::Ol52SolUstResim(const QStringList &)
+{
+    if (TOyunMasasiYuzey *y = OnlineYuzey())
+        y->SolUstImageAyarla();
+}
+
+void TMasaOlaylari::Ol74TimerlariDurdur(const QStringList &)
+{
+    if (TOyunMasasiYuzey *y = OnlineYuzey())
+        y->TimerlariDurdur();
+}
+
+void TMasaOlaylari::Ol82SayilarDegisti(const QStringList &s)
+{
+    // The table's nick list shows the room list's people: their counts live there.
+    TDMBaglantiIsleri *dmb = m_ortam->Dmb();
+    const auto deger = sayi(s[1], -100000000, 100000000);
+    if (!OnlineYuzey() || !dmb || !dmb->NickListesi() || s[0].isEmpty() || !deger) {
+        if (OnlineYuzey())
+            qCWarning(lcTables) << "a count change with a bad nick or value dropped";
+        return;
+    }
+    if (s[2] == QLatin1String("1"))
+        dmb->NickListesi()->SetPuanOynamaKazanmaSayisi(s[0], *deger, false, true);
+    else
+        dmb->NickListesi()->SetKacilanSayisi(s[0], *deger);
+}
+
 void TMasaOlaylari::Ol76PencereKapat(const QStringList &)
 {
     if (TOyunMasasiYuzey *y = OnlineYuzey())
@@ -723,6 +767,9 @@ void TMasaOlaylari::Ol80Hediye(const QStringList &s)
         satir = gonderen + QStringLiteral(" ==> ") + alan + QStringLiteral("  ") + esya + QStringLiteral(" ") +
                 GetUiText(579);
     y->SohbetSatiriEkle(satir, kMavi, true, false);
+    // The user's own gift is paid from his extra points.
+    if (gonderen == dmb->Nickim)
+        dmb->OzelPuanim = std::max<int32_t>(0, dmb->OzelPuanim - TfrHediyeGonder::kFiyatlar[size_t(*tur)]);
     if (gonderen != dmb->Nickim) {
         const uint8_t e = y->NickEkranYerNoVer(gonderen);
         if (e != TOyunMasasiYuzey::kYerYok)

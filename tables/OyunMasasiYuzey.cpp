@@ -1199,6 +1199,13 @@ void TOyunMasasiYuzey::SureBariniDurdur(bool ekrandanKaldir)
             r->SureBarGoster(false);
 }
 
+void TOyunMasasiYuzey::TimerlariDurdur()
+{
+    for (ui::Timer *t : {m_timerHamleSureSay.get(), m_timerBalonUyari.get(), m_ozelIptalTimer.get()})
+        if (t)
+            t->stop();
+}
+
 bool TOyunMasasiYuzey::sureSayiyor() const { return m_timerHamleSureSay && m_timerHamleSureSay->isActive(); }
 
 void TOyunMasasiYuzey::HandleMoveTimer()

@@ -214,6 +214,10 @@ public:
     bool SiraBendeMi(bool oyunBaslamasinaBak) const;
     void SureBarBaslat(TOynamaSureTur sureTur, ui::LabelWidget *geriSayLabel);
     void SureBariniDurdur(bool ekrandanKaldir);
+    // Stops the move, balloon-alert and private-cancel timers (not the background timer).
+    void TimerlariDurdur();
+    // The top-left icon for the table tab shown now.
+    void SolUstImageAyarla();
     void YarimdiOyuncuGeldiSureBariniBaslat();
     bool sureSayiyor() const;
     int saniyeSay() const { return m_saniyeSay; }
@@ -349,7 +353,6 @@ private:
     void HandleMoveTimer();
     void AdvanceTurn();
     void SesHazirla();
-    void SolUstImageAyarla();
     void ToggleRoomTabBar();
     void HideSurfacePopupsExcept(QWidget *kalan);
     void SendLeaveTable(const QString &mesaj);

@@ -434,6 +434,24 @@ void GameServer::onPacket(GameConnection &c, const QByteArray &p)
     case code::kStartGame:
         handleStartGame(c, p);
         return;
+    case code::kTableChat:
+        handleTableChat(c, p);
+        return;
+    case code::kSitInTable:
+        handleSitInTable(c, p);
+        return;
+    case code::kAnimation:
+        handleAnimation(c, p);
+        return;
+    case code::kVoteKick:
+        handleVoteKick(c, p);
+        return;
+    case code::kVoteAnswer:
+        handleVoteAnswer(c, p);
+        return;
+    case code::kVotedOff:
+        handleVotedOff(c, p);
+        return;
     default:
         if (MasaOyunuHamleKoduMu(kod)) {
             handleGameMove(c, p);
@@ -453,7 +471,7 @@ constexpr uint8_t kSocialSignUp = 0x0e;
 
 void GameServer::handleExtended(GameConnection &c, const QByteArray &p)
 {
-    if (handleLobbyExtended(c, p))
+    if (handleLobbyExtended(c, p) || handleGift(c, p))
         return;
     if (p.size() >= 3 && uint8_t(p.at(1)) == 0 && uint8_t(p.at(2)) == code::kLike && !c.nick.isEmpty()) {
         handleLike(c, p);

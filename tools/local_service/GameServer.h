@@ -109,6 +109,11 @@ public:
     // The running game of a table (null when none): started by the owner's start request; the
     // seats without a client (free, or taken by a generated member) are played by the computer.
     const MasaOyunu *tableGame(int room, uint8_t table) const;
+    // Someone at a table (a generated member, say) writes a table chat line; everybody at the
+    // table gets it. False when he is at no table.
+    bool saysAtTable(int room, const QString &nick, const QString &text, Argb colour, bool bold = false);
+    // The open removal vote of a table: who asked and about whom (empty when none).
+    QStringList tableVote(int room, uint8_t table) const;
     // The pause before each computer turn.
     static constexpr int kComputerMoveMs = 120;
     // Holds every computer seat before its next turn (a test's still table) or lets them go on.
@@ -175,6 +180,20 @@ private:
     void handleInvite(GameConnection &c, const QByteArray &p);
     void handleInvitationRefused(GameConnection &c, const QByteArray &p);
     void handlePutOff(GameConnection &c, const QByteArray &p);
+    // Between the people at a table (GameServerTables.cpp): table chat, animations, gifts and
+    // removal votes, relayed to the table's clients.
+    void handleTableChat(GameConnection &c, const QByteArray &p);
+    void handleSitInTable(GameConnection &c, const QByteArray &p);
+    void handleAnimation(GameConnection &c, const QByteArray &p);
+    void handleVoteKick(GameConnection &c, const QByteArray &p);
+    void handleVoteAnswer(GameConnection &c, const QByteArray &p);
+    void handleVotedOff(GameConnection &c, const QByteArray &p);
+    // The gift of the common extended family; false when the packet is not one.
+    bool handleGift(GameConnection &c, const QByteArray &p);
+    // Sends to every client at a table (seats and watchers) but one.
+    void toTable(const ServiceTable &t, const QByteArray &payload, const GameConnection *except = nullptr);
+    // The table a client sits at or watches, in his room (null when none).
+    ServiceTable *tableOfClient(const GameConnection &c);
     // The table's game: the owner's start (deals; the free seats get computer players) and the
     // seated players' move packets, checked by the table's referee and relayed to the seats.
     void handleStartGame(GameConnection &c, const QByteArray &p);

@@ -802,3 +802,130 @@ TEST_F(ServisOturumu, TheOwnerStartsAGameAgainstThreeComputerSeats)
         EXPECT_EQ(oyun->hakem().raf(0).size(), raf + 1);
     }
 }
+
+namespace {
+
+// A table chat line as the session hands it on.
+struct MasaSatiri
+{
+    QString nick, satir;
+    TAlphaColor renk = 0;
+    uint8_t koyu = 0;
+};
+
+class MasaAktarimi : public ServisOturumu
+{
+protected:
+    // DENEME and AYSE in room 0 of the second server; DENEME owns table 1, AYSE sits on seat 1.
+    void ikisiMasada()
+    {
+        ASSERT_NO_FATAL_FAILURE(servisiBaslat());
+        oturumAc();
+        ASSERT_NO_FATAL_FAILURE(uyeGir(*dmb, alici, QStringLiteral("DENEME"), QStringLiteral("DENEME1")));
+        ASSERT_NO_FATAL_FAILURE(odayaGir(0));
+        ikinci = oturumKur(ikinciAlici);
+        ASSERT_NO_FATAL_FAILURE(uyeGir(*ikinci, ikinciAlici, QStringLiteral("AYSE"), QStringLiteral("AYSE2024")));
+        OdayaGirisGonder(*ikinci, ikinciAlici.odalar().at(0), 0);
+        ASSERT_TRUE(bekle([&] { return ikinciAlici.var(18); }));
+        dmb->MasayaMesajProc = [this](const QString &n, uint8_t, const QString &s, const QString &, TAlphaColor r,
+                                      uint8_t k, uint8_t) { satirlar.push_back({n, s, r, k}); };
+        ikinci->MasayaMesajProc = [this](const QString &n, uint8_t, const QString &s, const QString &, TAlphaColor r,
+                                         uint8_t k, uint8_t) { ikinciSatirlar.push_back({n, s, r, k}); };
+        ASSERT_EQ(ikinciSunucu().openTable(0, QStringLiteral("DENEME")), 1);
+        ASSERT_TRUE(ikinciSunucu().sitsAt(0, QStringLiteral("AYSE"), 1, 1));
+    }
+    std::vector<MasaSatiri> satirlar, ikinciSatirlar;
+};
+
+TEST_F(MasaAktarimi, TableChatAnimationsGiftsAndVotesReachTheTableOnlyFromThoseWhoMay)
+{
+    ASSERT_NO_FATAL_FAILURE(ikisiMasada());
+    // Requests nobody may make: each would reach DENEME before the line that follows it.
+    struct Durum
+    {
+        const char *ad;
+        std::vector<uint8_t> paket;
+    };
+    const std::vector<Durum> reddedilen = {
+            {"animation 0", {0x5d, 0}},
+            {"animation 28", {0x5d, 28}},
+            {"animation without its number", {0x5d}},
+            {"gift kind 0", {0x00, 0x00, 0x07, 0, 0}},
+            {"gift kind 5", {0x00, 0x00, 0x07, 5, 0}},
+            {"gift to seat 9", {0x00, 0x00, 0x07, 1, 9}},
+            {"gift to an empty seat", {0x00, 0x00, 0x07, 1, 2}},
+            {"gift to herself", {0x00, 0x00, 0x07, 1, 1}},
+            {"gift without a seat", {0x00, 0x00, 0x07, 1}},
+            {"gift over her extra points", {0x00, 0x00, 0x07, 4, 0}},
+            {"vote by a non-owner", {0x3a, 6, 'D', 'E', 'N', 'E', 'M', 'E'}},
+            {"a vote's answer with no vote", {0x3c, 1}},
+            {"a claimed vote", {0x3b, 6, 'D', 'E', 'N', 'E', 'M', 'E'}},
+            {"chat line shorter than its style", {0x0f, 3, '1', '0', 'x'}},
+            {"chat line of blanks", {0x0f, 7, '0', '0', 0, 0, 0, ' ', ' '}},
+            {"chat line past its length", {0x0f, 40, '0', '0', 0, 0, 0, 'a'}},
+    };
+    for (const Durum &d : reddedilen)
+        ikinci->Gonder(std::make_shared<TMemoryStream>(d.paket));
+    // The owner may not start a vote before a game, nor claim one.
+    OylamaileMasadanAtGonder(*dmb, QStringLiteral("AYSE"));
+    OylamaylaMasadanAtildinGonder(*dmb, QStringLiteral("AYSE"));
+    QString hata;
+    ASSERT_TRUE(MasayaMesajKontrolEtGonder(*ikinci, QStringLiteral("son"), 1, 0, 0xFF008000, hata));
+    ASSERT_TRUE(bekle([&] { return !satirlar.empty(); }));
+    EXPECT_EQ(alici.sayi(62) + alici.sayi(80) + alici.sayi(58) + alici.sayi(59) + alici.sayi(55), 0);
+    EXPECT_EQ(ikinciAlici.sayi(62) + ikinciAlici.sayi(80) + ikinciAlici.sayi(58) + ikinciAlici.sayi(55), 0);
+    ASSERT_EQ(satirlar.size(), 1u);
+    EXPECT_EQ(satirlar[0].satir, QStringLiteral("AYSE > son"));
+    EXPECT_EQ(satirlar[0].renk, 0xFF008000u);
+    EXPECT_EQ(satirlar[0].koyu, 1);
+    // The writer gets his own line back.
+    ASSERT_TRUE(bekle([&] { return !ikinciSatirlar.empty(); }));
+    EXPECT_EQ(ikinciSatirlar[0].satir, QStringLiteral("AYSE : son"));
+    EXPECT_EQ(ikinciSunucu().tableSeats(0, 1), (QStringList{"DENEME", "AYSE", "", ""}));
+
+    // What may go: an animation to the others only, a gift to both, paid by the buyer.
+    AnimasyonPaketiGonder(*ikinci, 14);
+    ikinciSunucu().client(QStringLiteral("AYSE"))->user.extraPoints = 100;
+    HediyeyiGonder(*ikinci, 1, 0);
+    ASSERT_TRUE(bekle([&] { return alici.var(80) && ikinciAlici.var(80); }));
+    EXPECT_TRUE(alici.var(62));
+    EXPECT_FALSE(ikinciAlici.var(62));
+    for (const ServisOlayi &o : alici.olaylar)
+        if (o.kod == 62)
+            EXPECT_EQ(o, (ServisOlayi{62, {"14", "AYSE", "", "", ""}}));
+        else if (o.kod == 80)
+            EXPECT_EQ(o, (ServisOlayi{80, {"AYSE", "1", "0", "", ""}}));
+    EXPECT_EQ(ikinciSunucu().client(QStringLiteral("AYSE"))->user.extraPoints, 70);
+}
+
+TEST_F(MasaAktarimi, ARemovalVoteCarriesOnlyWithTwoYesAnswers)
+{
+    ASSERT_NO_FATAL_FAILURE(ikisiMasada());
+    for (const char *n : {"ALI", "VELI"}) {
+        ASSERT_TRUE(ikinciSunucu().crowdArrives(0, QString::fromLatin1(n), 1000));
+    }
+    ASSERT_TRUE(ikinciSunucu().sitsAt(0, QStringLiteral("ALI"), 1, 2));
+    ASSERT_TRUE(ikinciSunucu().sitsAt(0, QStringLiteral("VELI"), 1, 3));
+    OyunuBaslatGonder(*dmb);
+    ASSERT_TRUE(bekle([&] { return ikinciSunucu().tableGame(0, 1) != nullptr; }));
+    // A vote about ALI: AYSE is asked, VELI (no client) agrees at once.
+    OylamaileMasadanAtGonder(*dmb, QStringLiteral("ALI"));
+    ASSERT_TRUE(bekle([&] { return ikinciAlici.var(58) && alici.var(59); }));
+    EXPECT_EQ(ikinciSunucu().tableVote(0, 1), (QStringList{"DENEME", "ALI"}));
+    EXPECT_FALSE(alici.var(58));
+    // One yes is not enough: the claim is ignored.
+    OylamaylaMasadanAtildinGonder(*dmb, QStringLiteral("ALI"));
+    // AYSE says no, then yes: both answers reach the owner; now two say yes.
+    MasadanAtOylamaCevapGonder(*ikinci, 0);
+    MasadanAtOylamaCevapGonder(*ikinci, 1);
+    ASSERT_TRUE(bekle([&] { return alici.sayi(59) == 3; }));
+    EXPECT_EQ(ikinciSunucu().tableSeats(0, 1), (QStringList{"DENEME", "AYSE", "ALI", "VELI"}));
+    // A claim about someone else is ignored; the right one takes ALI off.
+    OylamaylaMasadanAtildinGonder(*dmb, QStringLiteral("VELI"));
+    OylamaylaMasadanAtildinGonder(*dmb, QStringLiteral("ALI"));
+    ASSERT_TRUE(bekle([&] { return ikinciSunucu().tableSeats(0, 1).at(2).isEmpty(); }));
+    EXPECT_EQ(ikinciSunucu().tableSeats(0, 1), (QStringList{"DENEME", "AYSE", "", "VELI"}));
+    EXPECT_TRUE(ikinciSunucu().tableVote(0, 1).isEmpty());
+}
+
+} // namespace
