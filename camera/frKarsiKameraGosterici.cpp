@@ -169,8 +169,16 @@ void TfrKarsiKameraGosterici::BringPeerButtonsToFront()
             b->raise();
 }
 
+void TfrKarsiKameraGosterici::SetIzleIstegiBekliyor(bool deger)
+{
+    izleIstegiBekliyor = deger;
+    BiletisimiKapat->SetEnable(!deger);
+}
+
 void TfrKarsiKameraGosterici::SetPeerButtonsEnabled(bool deger)
 {
+    if (deger)
+        izleIstegiBekliyor = false;
     for (TMyButtonRect *b : {BSikayet, Bfiltre, BiletisimiKapat})
         b->SetEnable(deger);
 }
@@ -228,7 +236,10 @@ void TfrKarsiKameraGosterici::BiletisimiKapatClick()
     const bool w = Getiletisimde();
     if (iletisimiKopartIzleClickProc)
         iletisimiKopartIzleClickProc(KarsininNicki, w);
+    const bool bekliyor = izleIstegiBekliyor;
     SetPeerButtonsEnabled(true);
+    if (bekliyor)
+        SetIzleIstegiBekliyor(true);
     if (!Getiletisimde()) {
         ZeminRengineGec(false);
         resimcizildi = false;
