@@ -778,8 +778,16 @@ void TMasaOlaylari::HandleSatAtTable(bool disaridanmi, uint8_t masano, uint8_t y
         qCWarning(lcTables) << "a seat past the table's seats ignored";
         return;
     }
+    // The camera tiles take the table's players once the user sits among them.
+    const auto kameralar = [this, &kameraizinleri] {
+        if (TOyunMasasiYuzey *o = OnlineYuzey()) {
+            o->SonradanMasaSahibiKameraGorunurlukAyarla();
+            o->KameralarininDurumlariniAyarla(kameraizinleri);
+        }
+    };
     if (disaridanmi) {
         ReseatOnMyTable(true, masano, yerno, oyunbasladi, sirakimde, katsayi);
+        kameralar();
         return;
     }
     TDMBaglantiIsleri *dmb = m_ortam->Dmb();
@@ -801,10 +809,7 @@ void TMasaOlaylari::HandleSatAtTable(bool disaridanmi, uint8_t masano, uint8_t y
     if (m_liste)
         m_liste->AdamiYerindenKaldirBurayaKoy(masano, dmb->Nickim, dmb->Puanim, yerno, dmb->ImageNom);
     ReseatOnMyTable(false, masano, yerno, oyunbasladi, sirakimde, k);
-    if (TOyunMasasiYuzey *o = OnlineYuzey()) {
-        o->SonradanMasaSahibiKameraGorunurlukAyarla();
-        o->KameralarininDurumlariniAyarla(kameraizinleri);
-    }
+    kameralar();
 }
 
 void TMasaOlaylari::ShowOpenTableForm()
