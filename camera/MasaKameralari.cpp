@@ -76,7 +76,8 @@ void TMasaKameralari::CreateOwnCameraControls()
         m_kameram->WindowsIcinButonFontRenkAyar();
     const int W = m_kameramIcin->width();
     m_kameram->move((W - m_kameram->width()) / 2, RoundToInt(5 * ys));
-    const int bw = RoundToInt(115 * xs), bh = RoundToInt(30 * ys);
+    // 130 rather than 115 units: "Masadakilere Kapat" does not fit 115 at the desktop font.
+    const int bw = RoundToInt(130 * xs), bh = RoundToInt(30 * ys);
     int y = m_kameram->y() + m_kameram->height() + RoundToInt(5 * ys);
     const int font = std::max(1, RoundToInt(12 * ys));
     m_brMasadakilere =
