@@ -44,6 +44,10 @@ TMasaKameralari::~TMasaKameralari()
     if (m_kameram)
         m_kameram->GostericiListesindenCikart();
     if (TKameraYonetici *y = m_ortam.yonetici) {
+        // Watchers without a tile (the table's spectators) go too: nobody at a table the user
+        // left may go on receiving his frames.
+        if (m_masadakilereAcik)
+            y->Cleariletisimdekiler(iTizleyenler);
         for (const QPointer<TKamerasiniGoster> &k : m_kameralar)
             if (k && !k->GetNick().isEmpty())
                 y->iletisimdekilerdenCikart(iTikiside, k->GetNick());

@@ -1,13 +1,15 @@
 // The camera's screens: the local preview (open with a picture and its buttons, and closed), the
 // remote view (filtered, unfiltered, described), both camera tests, a preview whose camera does
-// not deliver ("Kamera Yok"), the table's camera part (own camera and a strip of two tiles) and
-// the table tile in each of its states. The camera is a synthetic one that never delivers by itself;
+// not deliver ("Kamera Yok"), the table's camera part (own camera and a strip of two tiles), the
+// table tile in each of its states, and a private conversation's camera link (his picture and the
+// own preview). The camera is a synthetic one that never delivers by itself;
 // each shot hands the manager its test picture directly.
 
 #include "tools/screenshots/ShotAreas.h"
 
 #include "camera/IKameraTestKabuk.h"
 #include "camera/KameraKaresi.h"
+#include "camera/KameraBaglantisi.h"
 #include "camera/KameraYonetici.h"
 #include "camera/KamerasiniGoster.h"
 #include "camera/MasaKameralari.h"
@@ -242,6 +244,30 @@ QImage renderCameraTableTileStates(const ShotContext &ctx)
         ++sira;
     }
     return yakala(ctx, c);
+}
+
+QImage renderCameraConversationLink(const ShotContext &ctx)
+{
+    ui::FakeClock saat;
+    auto y = yonetici(saat);
+    QWidget *c = tuval(350, 160);
+    baslik(c, QStringLiteral("Ayşe ile kameralı iletişim"), 10, 6);
+    auto *onun = new QWidget(c);
+    onun->setGeometry(10, 30, 160, 120);
+    auto *benim = new QWidget(c);
+    benim->setGeometry(180, 30, 160, 120);
+    TKameraBaglantisiAyar a;
+    a.yonetici = y.get();
+    a.saat = &saat;
+    auto b = std::make_unique<TKameraBaglantisi>(onun, benim, QStringLiteral("Ayşe"), std::move(a));
+    b->Kur();
+    y->DistributeCameraFrame(resim(9));
+    b->JpgStreamGoster(TMemoryStream(KareJpegKodla(resim(52), 160, 120, 51)), true);
+    b->KarsiKamera()->BfiltreClick();
+    b->KarsiKamera()->ButonlariGoster(true);
+    b->BenimKamera()->ButonlariGoster(true);
+    QImage r = yakala(ctx, c);
+    return r;
 }
 
 } // namespace screenshots
