@@ -185,6 +185,24 @@ TEST_F(MasaKameraProgramTest, APlayerWatchesTheUsersCameraFramesStopAndResume)
     sunucuda([&](localsvc::GameServer &g) { g.camera().watchTableCamera(kMehmet, kBen, true); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return bizden() >= once + 3; }, kCap));
 
+    // Camera events that do not fit change nothing: a bad state number, nicks without a tile,
+    // empty nicks.
+    struct Olay
+    {
+        uint8_t no;
+        QString s1, s2;
+    };
+    const Olay bozuklar[] = {
+        {33, kMehmet, QStringLiteral("x")}, {33, kMehmet, QStringLiteral("9")}, {66, QString(), QStringLiteral("1")},
+        {66, QStringLiteral("KIMSE"), QStringLiteral("1")}, {67, QStringLiteral("KIMSE"), {}},
+        {67, QString(), {}}, {68, QString(), {}}, {69, QStringLiteral("KIMSE"), {}},
+    };
+    for (const Olay &o : bozuklar)
+        parcalar()->HandleTableEvent(o.no, o.s1, o.s2, {}, {}, {});
+    EXPECT_TRUE(t->Beniizliyor());
+    EXPECT_EQ(t->KameraDurum(), 0); // the list says he has no camera
+    EXPECT_EQ(yonetici()->GetiletisimdekilerinSayisi(iTizlediklerim), 0);
+
     // The user closes his camera to the table: the watcher list empties, the mark goes, the
     // service learns it.
     k->MyBrMasadakilere()->activate();
@@ -194,6 +212,13 @@ TEST_F(MasaKameraProgramTest, APlayerWatchesTheUsersCameraFramesStopAndResume)
     ASSERT_TRUE(QTest::qWaitFor([&] {
         return servis([](localsvc::CameraRelay &c) { return int(c.tableCameraOpen(kBen)); }) == 0;
     }, kCap));
+
+    // The server's request to close the camera to the table (event 70) when it is open.
+    k->MyBrMasadakilere()->activate();
+    ASSERT_TRUE(k->MasadakilereAcik());
+    parcalar()->HandleTableEvent(70, {}, {}, {}, {}, {});
+    EXPECT_FALSE(k->MasadakilereAcik());
+    EXPECT_FALSE(k->Kameram()->AcikMi());
     masadanKalk();
 }
 
