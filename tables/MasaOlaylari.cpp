@@ -61,10 +61,11 @@ struct TMasaOlaylari::TOlayGirdisi
 const TMasaOlaylari::TOlayGirdisi *TMasaOlaylari::Girdi(uint8_t islemNo)
 {
     using T = TMasaOlaylari;
-    static const std::array<TOlayGirdisi, 29> kTablo{{
+    static const std::array<TOlayGirdisi, 35> kTablo{{
         {18, &T::Ol18OdayaGirildi, "room entered"},
         {19, &T::Ol19KisiGeldi, "a user joined the room"},
         {20, &T::Ol20KisiAyrildi, "a user left the room"},
+        {33, &T::Ol33KameraDurumu, "camera state of a nick"},
         {43, &T::Ol43IkonDegisti, "avatar changed"},
         {45, &T::Ol45YenidenDiz, "relayout"},
         {46, &T::Ol46OyuncuAyrildi, "a player left a table"},
@@ -85,6 +86,11 @@ const TMasaOlaylari::TOlayGirdisi *TMasaOlaylari::Girdi(uint8_t islemNo)
         {63, &T::Ol63Davet, "table invitation"},
         {64, &T::Ol64DavetKabul, "invitation accepted"},
         {65, &T::Ol65DavetRed, "invitation refused"},
+        {66, &T::Ol66KamerasiniAcKapa, "a camera opened or closed to watchers"},
+        {67, &T::Ol67IzlemeKabul, "watching accepted"},
+        {68, &T::Ol68BeniIzliyor, "a nick watches me"},
+        {69, &T::Ol69BeniIzlemiyor, "a nick stopped watching me"},
+        {70, &T::Ol70KameramiKapat, "close my camera to the table"},
         {71, &T::Ol71GeriTusu, "back key"},
         {74, &T::Ol74TimerlariDurdur, "stop the table's timers"},
         {76, &T::Ol76PencereKapat, "window close"},
@@ -212,9 +218,12 @@ void TMasaOlaylari::Ol20KisiAyrildi(const QStringList &s)
     const bool benim = benimMasam(k->MasaNo);
     if (m_liste)
         m_liste->OyuncuMasadanKalkti(s[0], true, k->MasaNo, nick, s[2] == QLatin1String("1"), s[3]);
-    if (benim && k->OyuncuMu == 1)
+    if (benim && k->OyuncuMu == 1) {
+        if (TOyunMasasiYuzey *o = OnlineYuzey())
+            o->BuNickKameraDurumAyarla(nick, 0, true, QString(), kSiyah);
         if (IMasaYuzeyIslemleri *y = Yuzey())
             y->AdamiKaldir(nick);
+    }
 }
 
 void TMasaOlaylari::Ol43IkonDegisti(const QStringList &s)
@@ -273,6 +282,9 @@ void TMasaOlaylari::Ol46OyuncuAyrildi(const QStringList &s)
         m_liste->OyuncuMasadanKalkti(nick + QStringLiteral(" ") + GetUiText(388), false, masa, nick, yarim, s[1]);
     if (benimMasam(masa))
         MasaNickleriniYenile(masa, nick);
+    if (oyuncu && benimMasam(masa))
+        if (TOyunMasasiYuzey *o = OnlineYuzey())
+            o->BuNickKameraDurumAyarla(nick, 0, true, QString(), kSiyah);
 }
 
 void TMasaOlaylari::Ol47OzellikDegisti(const QStringList &s)
@@ -331,6 +343,8 @@ void TMasaOlaylari::Ol49Oturdu(const QStringList &s)
     if (k)
         y->AdamiOturt(uint8_t(*yer), s[0], ikon);
     MasaNickleriniYenile(uint8_t(*masa));
+    if (TOyunMasasiYuzey *o = OnlineYuzey(); o && k)
+        o->OyuncuOlduKameraDurumAyarla(s[0]);
     y->SohbetSatiriEkle(s[0] + QStringLiteral(" ") + GetUiText(423), kMavi, false, false);
     CheckFullTableAfterSit();
 }
@@ -358,8 +372,11 @@ void TMasaOlaylari::Ol50YerDegistirdi(const QStringList &s)
         y->AdamiOturt(uint8_t(*yer), s[0], ikon);
     }
     MasaNickleriniYenile(uint8_t(*masa));
-    if (s[3] == QLatin1String("0"))
+    if (s[3] == QLatin1String("0")) {
         y->SohbetSatiriEkle(s[0] + QStringLiteral(" ") + GetUiText(424), kMavi, false, false);
+        if (TOyunMasasiYuzey *o = OnlineYuzey())
+            o->OyuncuOlduKameraDurumAyarla(s[0]);
+    }
     CheckFullTableAfterSit();
 }
 
@@ -799,7 +816,7 @@ void TMasaOlaylari::HandleTableChatLine(const QString &Nick, uint8_t durum, cons
 }
 
 void TMasaOlaylari::HandleSatAtTable(bool disaridanmi, uint8_t masano, uint8_t yerno, uint8_t oyunbasladi,
-                                     uint8_t sirakimde, uint8_t katsayi, const TKameraIzlemeIzinleri &,
+                                     uint8_t sirakimde, uint8_t katsayi, const TKameraIzlemeIzinleri &kameraizinleri,
                                      int32_t puanartis)
 {
     if (!m_ortam->OdaEkraniVar())
@@ -808,8 +825,16 @@ void TMasaOlaylari::HandleSatAtTable(bool disaridanmi, uint8_t masano, uint8_t y
         qCWarning(lcTables) << "a seat past the table's seats ignored";
         return;
     }
+    // The camera tiles take the table's players once the user sits among them.
+    const auto kameralar = [this, &kameraizinleri] {
+        if (TOyunMasasiYuzey *o = OnlineYuzey()) {
+            o->SonradanMasaSahibiKameraGorunurlukAyarla();
+            o->KameralarininDurumlariniAyarla(kameraizinleri);
+        }
+    };
     if (disaridanmi) {
         ReseatOnMyTable(true, masano, yerno, oyunbasladi, sirakimde, katsayi);
+        kameralar();
         return;
     }
     TDMBaglantiIsleri *dmb = m_ortam->Dmb();
@@ -831,6 +856,7 @@ void TMasaOlaylari::HandleSatAtTable(bool disaridanmi, uint8_t masano, uint8_t y
     if (m_liste)
         m_liste->AdamiYerindenKaldirBurayaKoy(masano, dmb->Nickim, dmb->Puanim, yerno, dmb->ImageNom);
     ReseatOnMyTable(false, masano, yerno, oyunbasladi, sirakimde, k);
+    kameralar();
 }
 
 void TMasaOlaylari::ShowOpenTableForm()
@@ -976,4 +1002,58 @@ void TMasaOlaylari::MasaOzellikleriniGoster()
     auto *f = new TfrMasaOzellikleri(m_ortam->Kabuk(), std::move(b));
     m_ozellikDialogu = f;
     d->MyFrameDialog(f, 0, 0, false, 1, 0, f->width(), f->height(), true);
+}
+
+// ---------------------------------------------------------------- cameras at the table
+
+void TMasaOlaylari::Ol33KameraDurumu(const QStringList &s)
+{
+    TOyunMasasiYuzey *y = OnlineYuzey();
+    const auto durum = sayi(s[1], 0, 3);
+    if (!y || s[0].isEmpty())
+        return;
+    if (!durum) {
+        qCWarning(lcTables) << "a camera state with a bad number dropped";
+        return;
+    }
+    // The surface changes only a player's tile.
+    y->BuNickKameraDurumAyarla(s[0].left(kNickSiniri), uint8_t(*durum), false, QString(), kSiyah);
+}
+
+void TMasaOlaylari::Ol66KamerasiniAcKapa(const QStringList &s)
+{
+    TOyunMasasiYuzey *y = OnlineYuzey();
+    if (!y || s[0].isEmpty())
+        return;
+    const QString nick = s[0].left(kNickSiniri);
+    if (s[1] == QLatin1String("1")) {
+        y->BuNickKameraDurumAyarla(nick, 2, false, GetUiText(502), kMavi);
+        return;
+    }
+    const auto k = m_ortam->OyunKisi(nick);
+    y->BuNickKameraDurumAyarla(nick, (k && k->Kamera == 1) ? 1 : 0, false, GetUiText(503), 0xFF800000);
+}
+
+void TMasaOlaylari::Ol67IzlemeKabul(const QStringList &s)
+{
+    if (TOyunMasasiYuzey *y = OnlineYuzey(); y && !s[0].isEmpty())
+        y->IzleCevapTamamGeldi(s[0].left(kNickSiniri));
+}
+
+void TMasaOlaylari::Ol68BeniIzliyor(const QStringList &s)
+{
+    if (TOyunMasasiYuzey *y = OnlineYuzey(); y && !s[0].isEmpty())
+        y->BeniIzleyeveyaIptaleBasti(s[0].left(kNickSiniri), true);
+}
+
+void TMasaOlaylari::Ol69BeniIzlemiyor(const QStringList &s)
+{
+    if (TOyunMasasiYuzey *y = OnlineYuzey(); y && !s[0].isEmpty())
+        y->BeniIzleyeveyaIptaleBasti(s[0].left(kNickSiniri), false);
+}
+
+void TMasaOlaylari::Ol70KameramiKapat(const QStringList &)
+{
+    if (TOyunMasasiYuzey *y = OnlineYuzey())
+        y->MasadakilereAciksaKapat(true);
 }

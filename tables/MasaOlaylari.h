@@ -110,6 +110,12 @@ private:
     void Ol74TimerlariDurdur(const QStringList &s);
     void Ol80Hediye(const QStringList &s);
     void Ol82SayilarDegisti(const QStringList &s);
+    void Ol33KameraDurumu(const QStringList &s);
+    void Ol66KamerasiniAcKapa(const QStringList &s);
+    void Ol67IzlemeKabul(const QStringList &s);
+    void Ol68BeniIzliyor(const QStringList &s);
+    void Ol69BeniIzlemiyor(const QStringList &s);
+    void Ol70KameramiKapat(const QStringList &s);
     TOyunMasasiYuzey *OnlineYuzey() const;
 
     void ipucu(const QString &metin);

@@ -58,9 +58,38 @@ GameServer::GameServer(int index, const QString &name, ServiceContext &context, 
                 toRoom(from.room, payload, &from);
         },
         context.scheduler(), this);
+    m_camera->setTablePeers([this](const QString &nick, bool *player, QStringList *players) {
+        QStringList others;
+        for (Room &r : m_rooms) {
+            const ServiceTable *t = r.tables.tableOf(nick);
+            if (!t)
+                continue;
+            if (player)
+                *player = t->seatOf(nick) >= 0;
+            for (const QString &s : t->seats)
+                if (!s.isEmpty() && s != nick) {
+                    others << s;
+                    if (players)
+                        *players << s;
+                }
+            for (const QString &w : t->watchers)
+                if (w != nick)
+                    others << w;
+            break;
+        }
+        return others;
+    });
 }
 
 GameServer::~GameServer() { stop(); }
+
+std::array<uint8_t, 4> GameServer::cameraPermissions(const ServiceTable &t) const
+{
+    std::array<uint8_t, 4> a{};
+    for (size_t i = 0; i < 4; ++i)
+        a[i] = (!t.seats[i].isEmpty() && m_camera->tableCameraOpen(t.seats[i])) ? 1 : 0;
+    return a;
+}
 
 bool GameServer::listen(const QHostAddress &host, quint16 port, QString *error)
 {
@@ -403,6 +432,15 @@ void GameServer::onPacket(GameConnection &c, const QByteArray &p)
         return;
     case code::kProfilePicture:
         m_camera->onProfilePicture(c, p);
+        return;
+    case code::kTableCamera:
+        m_camera->onTableCamera(c, p);
+        return;
+    case code::kTableCameraWatch:
+        m_camera->onTableCameraWatch(c, p);
+        return;
+    case code::kTableCameraStop:
+        m_camera->onTableCameraStop(c, p);
         return;
     case code::kOpenTable:
         handleOpenTable(c, p);
@@ -817,7 +855,7 @@ bool GameServer::sitsAt(int room, const QString &nick, uint8_t table, uint8_t se
     if (c && c->room == room) {
         if (oyun) {
             // Sitting down in a running game (back after a drop): the hand as the seat holds it.
-            QByteArray a = sitDownAnswerPacket(table, seat);
+            QByteArray a = sitDownAnswerPacket(table, seat, cameraPermissions(*t));
             a[7] = char(1);
             a[8] = char(oyun->hakem().sirakimde());
             a.append(QByteArray(6, '\0'));
@@ -825,7 +863,7 @@ bool GameServer::sitsAt(int room, const QString &nick, uint8_t table, uint8_t se
             a.append(reinterpret_cast<const char *>(d.data()), qsizetype(d.size()));
             c->send(a);
         } else {
-            c->send(sitDownAnswerPacket(table, seat));
+            c->send(sitDownAnswerPacket(table, seat, cameraPermissions(*t)));
         }
     }
     return true;
@@ -844,6 +882,7 @@ bool GameServer::leaveTableIn(int room, const QString &nick, bool dropped)
     const uint8_t number = t->number;
     const int seat = t->seatOf(nick);
     GameConnection *c = client(nick);
+    m_camera->leftTable(nick);
     if (seat < 0) {
         t->watchers.removeAll(nick);
         toRoom(room, playerLeftTablePacket(number, nick, QString()), c);

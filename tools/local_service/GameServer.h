@@ -26,6 +26,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -156,6 +157,8 @@ private:
     };
 
     void onNewConnection();
+    // One byte per seat: 1 when that player's camera is open to the table.
+    std::array<uint8_t, 4> cameraPermissions(const ServiceTable &t) const;
     void onPacket(GameConnection &c, const QByteArray &p);
     void onClosed(GameConnection &c);
     void scheduleKeepAlive(GameConnection &c);

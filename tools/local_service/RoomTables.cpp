@@ -124,10 +124,12 @@ QByteArray tableOpenedPacket(const ServiceTable &t)
 
 QByteArray tableOpenedForMePacket(uint8_t table) { return codeBytePacket(code::kTableOpenedForMe, table); }
 
-QByteArray sitDownAnswerPacket(uint8_t table, uint8_t seatOrCode)
+QByteArray sitDownAnswerPacket(uint8_t table, uint8_t seatOrCode, const std::array<uint8_t, 4> &cameras)
 {
     PacketWriter w(code::kSitDownAnswer);
-    w.u8(table).u8(seatOrCode).u8(0).u8(0).u8(0).u8(0); // camera permissions, one per seat
+    w.u8(table).u8(seatOrCode);
+    for (uint8_t c : cameras)
+        w.u8(c); // camera permissions, one per seat
     if (seatOrCode < 5) {
         w.u8(0).u8(0); // not running, turn 0
         for (int i = 0; i < 8; ++i)

@@ -109,7 +109,8 @@ QByteArray nickListEntryAtTablePacket(const RoomUser &u, const ServiceTable &t);
 QByteArray tableOpenedPacket(const ServiceTable &t);
 QByteArray tableOpenedForMePacket(uint8_t table);
 // 0x07: accepted (seat below 5) or refused (code 5 closed, 6 seat taken).
-QByteArray sitDownAnswerPacket(uint8_t table, uint8_t seatOrCode);
+// cameras: per seat, 1 when that player's camera is open to the table.
+QByteArray sitDownAnswerPacket(uint8_t table, uint8_t seatOrCode, const std::array<uint8_t, 4> &cameras = {});
 QByteArray playerSatDownPacket(const QString &nick, uint8_t table, uint8_t seat);
 QByteArray watchAnswerPacket(const ServiceTable *t);
 QByteArray playerLeftTablePacket(uint8_t table, const QString &nick, const QString &newOwner);

@@ -81,6 +81,9 @@ QImage renderCameraRemoteView(const ShotContext &ctx);
 QImage renderCameraTestGame(const ShotContext &ctx);
 QImage renderCameraTestMessenger(const ShotContext &ctx);
 QImage renderCameraNoCamera(const ShotContext &ctx);
+QImage renderCameraTableStrip(const ShotContext &ctx);
+QImage renderCameraTableTileStates(const ShotContext &ctx);
+QImage renderCameraConversationLink(const ShotContext &ctx);
 // The messenger panel (MessengerShots.cpp).
 enum class MessengerShotKind { Liste, GrupKapali, SatirMenusu, KendiMenusu, DurumListesi, Baglaniyor, Koptu, Gizlilik, Baslatma };
 QImage renderMessenger(const ShotContext &ctx, MessengerShotKind kind);

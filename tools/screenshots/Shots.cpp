@@ -61,6 +61,9 @@ const std::vector<Shot> &allShots()
         {QStringLiteral("camera_test_game"), QSize(470, 260), &renderCameraTestGame},
         {QStringLiteral("camera_test_messenger"), QSize(320, 201), &renderCameraTestMessenger},
         {QStringLiteral("camera_no_camera"), QSize(200, 170), &renderCameraNoCamera},
+        {QStringLiteral("camera_table_strip"), QSize(560, 210), &renderCameraTableStrip},
+        {QStringLiteral("camera_table_tile_states"), QSize(835, 175), &renderCameraTableTileStates},
+        {QStringLiteral("camera_conversation_link"), QSize(350, 160), &renderCameraConversationLink},
         // The messenger panel (MessengerShots.cpp).
         {QStringLiteral("messenger_list"), kForm, msn(MessengerShotKind::Liste)},
         {QStringLiteral("messenger_group_closed"), kForm, msn(MessengerShotKind::GrupKapali)},
