@@ -32,6 +32,23 @@ void readGiftPairs(TOyunNo game, TCaySimit &gifts, TMemoryStream &stream)
     }
 }
 
+// The rest of an answer that gave the seat: the game's state, whose turn it is, the gift pairs
+// and, for backgammon and draughts, the stake's factor; returns the points a leave would cost.
+int32_t readSeatTaken(TOyunNo game, bool resuming, uint8_t &gameRunning, uint8_t &turn, uint8_t &factor,
+                      TCaySimit &giftPairs, TMemoryStream &stream)
+{
+    gameRunning = stream.readU8();
+    turn = stream.readU8();
+    readGiftPairs(game, giftPairs, stream);
+    if (IsTavlaOrDama(game)) {
+        const uint8_t r = stream.readU8();
+        if (gameRunning == 1)
+            factor = stream.readU8();
+        return r == 1 ? 12 * factor : 0;
+    }
+    return resuming ? LeavePenaltyPoints(game, 1) : 0;
+}
+
 } // namespace
 
 int32_t LeavePenaltyPoints(TOyunNo game, int factor)
@@ -189,19 +206,7 @@ int32_t ReadSitDownAnswer(TOyunNo game, bool resuming, uint8_t &table, uint8_t &
     seatOrCode = stream.readU8();
     readCameraPermissions(game, cameraPermissions, stream);
     if (seatOrCode < 5) {
-        gameRunning = stream.readU8();
-        turn = stream.readU8();
-        readGiftPairs(game, giftPairs, stream);
-        if (IsTavlaOrDama(game)) {
-            const uint8_t r = stream.readU8();
-            if (gameRunning == 1)
-                factor = stream.readU8();
-            if (r == 1)
-                points = 12 * factor;
-        } else if (resuming) {
-            points = LeavePenaltyPoints(game, 1);
-        }
-        return points;
+        return readSeatTaken(game, resuming, gameRunning, turn, factor, giftPairs, stream);
     }
     text = QStringLiteral("*");
     switch (seatOrCode) {
@@ -236,19 +241,7 @@ int32_t ReadInTableSitDownAnswer(TOyunNo game, bool resuming, uint8_t &table, ui
     table = stream.readU8();
     readCameraPermissions(game, cameraPermissions, stream);
     if (accepted != 0) {
-        gameRunning = stream.readU8();
-        turn = stream.readU8();
-        readGiftPairs(game, giftPairs, stream);
-        if (IsTavlaOrDama(game)) {
-            const uint8_t r = stream.readU8();
-            if (gameRunning == 1)
-                factor = stream.readU8();
-            if (r == 1)
-                points = 12 * factor;
-        } else if (resuming) {
-            points = LeavePenaltyPoints(game, 1);
-        }
-        return points;
+        return readSeatTaken(game, resuming, gameRunning, turn, factor, giftPairs, stream);
     }
     text = QStringLiteral("*");
     if (game == xxVasko) {
