@@ -518,77 +518,62 @@ void ReadTableOptions(TOyunNo game, TMasaRec &options, TMemoryStream &stream)
         options.*field = stream.readU8();
 }
 
+namespace {
+
+// Where a table entry of each format keeps its options: the bit of each flag (0: not sent), the
+// end-of-game option as a bit or as a byte of its own, and the games' extra bytes, one right after
+// the end-of-game byte and one after the common tail.
+struct EntryForm
+{
+    int esli, gostergeli, cezali, ozelmasa, bitisleIlgiliBit;
+    bool bitisleIlgiliByte;
+    uint8_t TMasaRec::*afterEnd;
+    uint8_t TMasaRec::*afterTail;
+};
+
+// Indexed by entry format minus 2.
+constexpr EntryForm kEntryForms[] = {
+    {4, 5, 0, 6, 0, true, nullptr, nullptr},                          // 2: Okey, VirovIzud
+    {4, 0, 5, 6, 0, true, nullptr, nullptr},                          // 3: 101, 51
+    {0, 0, 0, 6, 0, true, nullptr, nullptr},                          // 4: Tavla, Dama
+    {4, 0, 0, 5, 0, true, &TMasaRec::yanbatar, &TMasaRec::ihaleli},  // 5: Batak
+    {0, 0, 0, 5, 4, false, nullptr, nullptr},                         // 6: King
+    {4, 0, 0, 6, 0, false, nullptr, nullptr},                         // 7: Vasko
+    {0, 0, 0, 4, 0, true, nullptr, nullptr},                          // 8: CizAnlat
+    {0, 0, 0, 6, 0, true, nullptr, nullptr},                          // 9: ZezOzoruze
+    {0, 0, 0, 4, 0, true, nullptr, &TMasaRec::bloflu},                // 10: Pisti
+    {0, 0, 0, 5, 0, true, nullptr, nullptr},                          // 11: DostKazigi
+};
+
+} // namespace
+
 void TableOptionsFromBits(uint8_t bits, uint8_t entryFormat, TMasaRec &o, TMemoryStream &stream)
 {
     if (entryFormat < 2 || entryFormat > 11)
         return;
+    const EntryForm &form = kEntryForms[entryFormat - 2];
     auto bit = [bits](int n) -> uint8_t { return IsBitSet(bits, n) ? 1 : 0; };
+    auto setFromBit = [&](uint8_t &field, int n) {
+        if (n != 0)
+            field = bit(n);
+    };
     o.izleyiciyeAcik = bit(1);
     o.sessizIzleyici = bit(2);
     o.puanli = bit(3);
-    auto readCommonTail = [&] {
-        o.oyunbasladi = stream.readU8();
-        o.puansinir = stream.readU8();
-        o.konusmayok = stream.readU8();
-    };
-    switch (entryFormat) {
-    case 2: // Okey, VirovIzud
-        o.esli = bit(4);
-        o.gostergeli = bit(5);
-        o.ozelmasa = bit(6);
+    setFromBit(o.esli, form.esli);
+    setFromBit(o.gostergeli, form.gostergeli);
+    setFromBit(o.cezali, form.cezali);
+    setFromBit(o.ozelmasa, form.ozelmasa);
+    setFromBit(o.bitisleIlgili, form.bitisleIlgiliBit);
+    if (form.bitisleIlgiliByte)
         o.bitisleIlgili = stream.readU8();
-        readCommonTail();
-        break;
-    case 3: // 101, 51
-        o.esli = bit(4);
-        o.cezali = bit(5);
-        o.ozelmasa = bit(6);
-        o.bitisleIlgili = stream.readU8();
-        readCommonTail();
-        break;
-    case 4: // Tavla, Dama
-    case 9: // ZezOzoruze
-        o.ozelmasa = bit(6);
-        o.bitisleIlgili = stream.readU8();
-        readCommonTail();
-        break;
-    case 5: // Batak
-        o.esli = bit(4);
-        o.ozelmasa = bit(5);
-        o.bitisleIlgili = stream.readU8();
-        o.yanbatar = stream.readU8();
-        readCommonTail();
-        o.ihaleli = stream.readU8();
-        break;
-    case 6: // King
-        o.bitisleIlgili = bit(4);
-        o.ozelmasa = bit(5);
-        readCommonTail();
-        break;
-    case 7: // Vasko
-        o.esli = bit(4);
-        o.ozelmasa = bit(6);
-        readCommonTail();
-        break;
-    case 8: // CizAnlat
-        o.ozelmasa = bit(4);
-        o.bitisleIlgili = stream.readU8();
-        readCommonTail();
-        break;
-    case 10: // Pisti
-        o.ozelmasa = bit(4);
-        o.bitisleIlgili = stream.readU8();
-        readCommonTail();
-        o.bloflu = stream.readU8();
-        break;
-    case 11: // DostKazigi
-        o.ozelmasa = bit(5);
-        o.bitisleIlgili = stream.readU8();
-        readCommonTail();
-        break;
-    default:
-        break;
-    }
+    if (form.afterEnd)
+        o.*form.afterEnd = stream.readU8();
+    o.oyunbasladi = stream.readU8();
+    o.puansinir = stream.readU8();
+    o.konusmayok = stream.readU8();
+    if (form.afterTail)
+        o.*form.afterTail = stream.readU8();
 }
 
 // ---- Point limit ----

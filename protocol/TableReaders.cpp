@@ -32,6 +32,35 @@ void readGiftPairs(TOyunNo game, TCaySimit &gifts, TMemoryStream &stream)
     }
 }
 
+// What a sit-down answer sets, cleared before it is read.
+void clearSitDown(QString &text, uint8_t &gameRunning, uint8_t &turn, TKameraIzlemeIzinleri &cameraPermissions,
+                  TCaySimit &giftPairs)
+{
+    text.clear();
+    gameRunning = 0;
+    turn = 0;
+    cameraPermissions.fill(0);
+    for (auto &pair : giftPairs)
+        pair.fill(0);
+}
+
+// The rest of an answer that gave the seat: the game's state, whose turn it is, the gift pairs
+// and, for backgammon and draughts, the stake's factor; returns the points a leave would cost.
+int32_t readSeatTaken(TOyunNo game, bool resuming, uint8_t &gameRunning, uint8_t &turn, uint8_t &factor,
+                      TCaySimit &giftPairs, TMemoryStream &stream)
+{
+    gameRunning = stream.readU8();
+    turn = stream.readU8();
+    readGiftPairs(game, giftPairs, stream);
+    if (IsTavlaOrDama(game)) {
+        const uint8_t r = stream.readU8();
+        if (gameRunning == 1)
+            factor = stream.readU8();
+        return r == 1 ? 12 * factor : 0;
+    }
+    return resuming ? LeavePenaltyPoints(game, 1) : 0;
+}
+
 } // namespace
 
 int32_t LeavePenaltyPoints(TOyunNo game, int factor)
@@ -177,32 +206,13 @@ int32_t ReadSitDownAnswer(TOyunNo game, bool resuming, uint8_t &table, uint8_t &
                           uint8_t &turn, uint8_t &factor, TKameraIzlemeIzinleri &cameraPermissions,
                           TMemoryStream &stream, QString &text, TCaySimit &giftPairs)
 {
-    text.clear();
+    clearSitDown(text, gameRunning, turn, cameraPermissions, giftPairs);
     factor = 1;
-    gameRunning = 0;
-    turn = 0;
-    cameraPermissions.fill(0);
-    for (auto &pair : giftPairs)
-        pair.fill(0);
-    int32_t points = 0;
     table = stream.readU8();
     seatOrCode = stream.readU8();
     readCameraPermissions(game, cameraPermissions, stream);
-    if (seatOrCode < 5) {
-        gameRunning = stream.readU8();
-        turn = stream.readU8();
-        readGiftPairs(game, giftPairs, stream);
-        if (IsTavlaOrDama(game)) {
-            const uint8_t r = stream.readU8();
-            if (gameRunning == 1)
-                factor = stream.readU8();
-            if (r == 1)
-                points = 12 * factor;
-        } else if (resuming) {
-            points = LeavePenaltyPoints(game, 1);
-        }
-        return points;
-    }
+    if (seatOrCode < 5)
+        return readSeatTaken(game, resuming, gameRunning, turn, factor, giftPairs, stream);
     text = QStringLiteral("*");
     switch (seatOrCode) {
     case 5: text = T(443); break;
@@ -217,39 +227,20 @@ int32_t ReadSitDownAnswer(TOyunNo game, bool resuming, uint8_t &table, uint8_t &
         break;
     default: break;
     }
-    return points;
+    return 0;
 }
 
 int32_t ReadInTableSitDownAnswer(TOyunNo game, bool resuming, uint8_t &table, uint8_t &gameRunning, uint8_t &turn,
                                  TKameraIzlemeIzinleri &cameraPermissions, TMemoryStream &stream, QString &text,
                                  TCaySimit &giftPairs)
 {
-    text.clear();
-    gameRunning = 0;
-    turn = 0;
-    cameraPermissions.fill(0);
-    for (auto &pair : giftPairs)
-        pair.fill(0);
-    int32_t points = 0;
+    clearSitDown(text, gameRunning, turn, cameraPermissions, giftPairs);
     uint8_t factor = 1;
     const uint8_t accepted = stream.readU8();
     table = stream.readU8();
     readCameraPermissions(game, cameraPermissions, stream);
-    if (accepted != 0) {
-        gameRunning = stream.readU8();
-        turn = stream.readU8();
-        readGiftPairs(game, giftPairs, stream);
-        if (IsTavlaOrDama(game)) {
-            const uint8_t r = stream.readU8();
-            if (gameRunning == 1)
-                factor = stream.readU8();
-            if (r == 1)
-                points = 12 * factor;
-        } else if (resuming) {
-            points = LeavePenaltyPoints(game, 1);
-        }
-        return points;
-    }
+    if (accepted != 0)
+        return readSeatTaken(game, resuming, gameRunning, turn, factor, giftPairs, stream);
     text = QStringLiteral("*");
     if (game == xxVasko) {
         if (table == 1)
@@ -262,7 +253,7 @@ int32_t ReadInTableSitDownAnswer(TOyunNo game, bool resuming, uint8_t &table, ui
     } else if (table == 1) {
         text = T(445);
     }
-    return points;
+    return 0;
 }
 
 void AdjustAnimationNumber(TOyunNo game, uint8_t &number)

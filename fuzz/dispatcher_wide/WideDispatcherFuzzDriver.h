@@ -18,23 +18,8 @@ inline size_t Run(const uint8_t *data, size_t size)
 {
     if (size < 2)
         return 0;
-    const TOyunNo oyun = TOyunNo(data[0] % 16);
     const bool replay = (data[1] & 1) != 0;
-    dispatcher_fuzz::Sayac say;
-    TOturumAyarlari ayar;
-    ayar.saat = [] { return int64_t(1'000'000); };
-    TDMBaglantiIsleri dmb(nullptr, oyun, xxMac, dispatcher_fuzz::cagirmalar(say), 10, std::move(ayar));
-    RegisterRoomTrafficHandlers(dmb.Dagitici());
-    RegisterTableTrafficHandlers(dmb.Dagitici());
-    dmb.MasayaMesajProc = [&say](const QString &, uint8_t, const QString &, const QString &, TAlphaColor, uint8_t,
-                                 uint8_t) { ++say.oyun; };
-    dmb.MasayaOturdumProc = [&say](bool, uint8_t, uint8_t, uint8_t, uint8_t, uint8_t, const TKameraIzlemeIzinleri &,
-                                   int32_t) { ++say.oyun; };
-    dmb.Nickim = QStringLiteral("BEN");
-    if (data[1] & 2) {
-        dmb.BenimMasaNo = 1;
-        dmb.OyuncuMuyum = 1;
-    }
+    dispatcher_fuzz::Oturum o(TOyunNo(data[0] % 16), (data[1] & 2) != 0);
     size_t i = 2;
     while (i + 2 <= size) {
         const size_t n = size_t(data[i]) | (size_t(data[i + 1]) << 8);
@@ -44,16 +29,10 @@ inline size_t Run(const uint8_t *data, size_t size)
         const size_t adet = n < size - i ? n : size - i;
         if (adet == 0)
             break;
-        auto s = std::make_shared<TMemoryStream>(data + i, adet);
+        o.paket(data + i, adet, replay);
         i += adet;
-        s->seek(1);
-        try {
-            dmb.DispatchIncomingPacket((*s).data()[0], s, replay);
-        } catch (const WireError &) {
-            ++say.hata;
-        }
     }
-    return say.hata;
+    return o.say.hata;
 }
 
 } // namespace dispatcher_wide_fuzz

@@ -5,6 +5,23 @@
 
 #include <algorithm>
 
+namespace {
+// Takes the last tile of a pile and puts it in the first free place of the rack; returns the tile
+// as the rack holds it (or as it was taken when the rack is full), nothing for an empty pile.
+std::optional<OkeyTile> sonTasiIstakayaKoy(std::vector<OkeyTile> &p, IstakaModel &istaka)
+{
+    if (p.empty())
+        return std::nullopt;
+    OkeyTile t = p.back();
+    p.pop_back();
+    t.setTuru(TTIstaka);
+    const TSatirSutun h = istaka.BosYereTasEkle(t);
+    if (h.gecerli())
+        t = *istaka.TasVer(h.satir, h.sutun);
+    return t;
+}
+} // namespace
+
 CekilecekVeAtilanTaslarModel::CekilecekVeAtilanTaslarModel(TOkeyOyunTur tur) : m_tur(tur) {}
 
 uint8_t CekilecekVeAtilanTaslarModel::ekranYeri(uint8_t gercekYer) const
@@ -87,14 +104,10 @@ std::optional<OkeyTile> CekilecekVeAtilanTaslarModel::YerdekiCekilecekTaslardanC
 std::optional<OkeyTile> CekilecekVeAtilanTaslarModel::YerdekiCekilecekTaslardanCikartIstakayaEkle(IstakaModel &istaka)
 {
     auto &p = m_cekilen[1];
-    if (p.empty())
+    const std::optional<OkeyTile> alinan = sonTasiIstakayaKoy(p, istaka);
+    if (!alinan)
         return std::nullopt;
-    OkeyTile t = p.back();
-    p.pop_back();
-    t.setTuru(TTIstaka);
-    const TSatirSutun h = istaka.BosYereTasEkle(t);
-    if (h.gecerli())
-        t = *istaka.TasVer(h.satir, h.sutun);
+    const OkeyTile t = *alinan;
     if (!p.empty()) {
         m_adetDegeri = int(p.size()) + 1;
     } else {
@@ -191,16 +204,9 @@ std::optional<OkeyTile> CekilecekVeAtilanTaslarModel::SolundakiAtilanTaslardanCi
 
 std::optional<OkeyTile> CekilecekVeAtilanTaslarModel::SolundakiAtilanTaslardanCikartIstakayaEkle(uint8_t seat, IstakaModel &istaka)
 {
-    auto &p = m_atilan[ekranYeri(BirOncesiVer(seat))];
-    if (p.empty())
-        return std::nullopt;
-    OkeyTile t = p.back();
-    p.pop_back();
-    t.setTuru(TTIstaka);
-    const TSatirSutun h = istaka.BosYereTasEkle(t);
-    if (h.gecerli())
-        t = *istaka.TasVer(h.satir, h.sutun);
-    yandanAldigiTaslaraEkle(seat, t.deger());
+    const std::optional<OkeyTile> t = sonTasiIstakayaKoy(m_atilan[ekranYeri(BirOncesiVer(seat))], istaka);
+    if (t)
+        yandanAldigiTaslaraEkle(seat, t->deger());
     return t;
 }
 
@@ -291,47 +297,45 @@ TRakamRenk CekilecekVeAtilanTaslarModel::yanaAttigiSonTas(uint8_t g, int slot) c
 }
 
 namespace {
-template <typename Pred>
-bool ikisindenBiri(const std::array<TRakamRenk, 2> &s, Pred p)
+// Whether one of the last two tiles kept for the player after `sirakimde` (taken from or thrown
+// to the side) has the number (or the colour) of `tas`; empty slots count for nothing.
+bool sonrakininIkilisindeVarMi(const CekilecekVeAtilanTaslarModel &m,
+                               const std::array<std::array<TRakamRenk, 2>, 4> &ikililer, uint8_t sirakimde,
+                               TRakamRenk tas, bool rakamda)
 {
-    return (s[0].rakam != 0 && p(s[0])) || (s[1].rakam != 0 && p(s[1]));
+    const uint8_t s = BirSonrasiVer(sirakimde);
+    if (s > 3)
+        return false;
+    const TRakamRenk v = m.RakamRenkDegeriniVer(tas);
+    for (const TRakamRenk &x : ikililer[s]) {
+        if (x.rakam == 0)
+            continue;
+        const TRakamRenk d = m.RakamRenkDegeriniVer(x);
+        if (rakamda ? d.rakam == v.rakam : d.renk == v.renk)
+            return true;
+    }
+    return false;
 }
 } // namespace
 
 bool CekilecekVeAtilanTaslarModel::bendenSonrakiYandanBuRakamdaTasAlmisMi(uint8_t sirakimde, TRakamRenk tas) const
 {
-    const uint8_t s = BirSonrasiVer(sirakimde);
-    if (s > 3)
-        return false;
-    const TRakamRenk v = RakamRenkDegeriniVer(tas);
-    return ikisindenBiri(m_yandanAldigi[s], [&](TRakamRenk x) { return RakamRenkDegeriniVer(x).rakam == v.rakam; });
+    return sonrakininIkilisindeVarMi(*this, m_yandanAldigi, sirakimde, tas, true);
 }
 
 bool CekilecekVeAtilanTaslarModel::bendenSonrakiYandanBuRenkteTasAlmisMi(uint8_t sirakimde, TRakamRenk tas) const
 {
-    const uint8_t s = BirSonrasiVer(sirakimde);
-    if (s > 3)
-        return false;
-    const TRakamRenk v = RakamRenkDegeriniVer(tas);
-    return ikisindenBiri(m_yandanAldigi[s], [&](TRakamRenk x) { return RakamRenkDegeriniVer(x).renk == v.renk; });
+    return sonrakininIkilisindeVarMi(*this, m_yandanAldigi, sirakimde, tas, false);
 }
 
 bool CekilecekVeAtilanTaslarModel::bendenSonrakiYanaBuRakamdaTasAtmisMi(uint8_t sirakimde, TRakamRenk tas) const
 {
-    const uint8_t s = BirSonrasiVer(sirakimde);
-    if (s > 3)
-        return false;
-    const TRakamRenk v = RakamRenkDegeriniVer(tas);
-    return ikisindenBiri(m_yanaAttigi[s], [&](TRakamRenk x) { return RakamRenkDegeriniVer(x).rakam == v.rakam; });
+    return sonrakininIkilisindeVarMi(*this, m_yanaAttigi, sirakimde, tas, true);
 }
 
 bool CekilecekVeAtilanTaslarModel::bendenSonrakiYanaBuRenkteTasAtmisMi(uint8_t sirakimde, TRakamRenk tas) const
 {
-    const uint8_t s = BirSonrasiVer(sirakimde);
-    if (s > 3)
-        return false;
-    const TRakamRenk v = RakamRenkDegeriniVer(tas);
-    return ikisindenBiri(m_yanaAttigi[s], [&](TRakamRenk x) { return RakamRenkDegeriniVer(x).renk == v.renk; });
+    return sonrakininIkilisindeVarMi(*this, m_yanaAttigi, sirakimde, tas, false);
 }
 
 void CekilecekVeAtilanTaslarModel::TasListeleriniTemizle()

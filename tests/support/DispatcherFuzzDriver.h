@@ -62,29 +62,59 @@ inline TOturumGeriCagirmalari cagirmalar(Sayac &say)
     return g;
 }
 
+// A fresh session of the game with every handler plugged in and every hook counted; the user is
+// "BEN", sitting at table 1 as a player when asked. Shared with the wide driver.
+struct Oturum
+{
+    Sayac say;
+    TDMBaglantiIsleri dmb;
+
+    Oturum(TOyunNo oyun, bool oturuyor) : dmb(nullptr, oyun, xxMac, cagirmalar(say), 10, ayarlar())
+    {
+        RegisterRoomTrafficHandlers(dmb.Dagitici());
+        RegisterTableTrafficHandlers(dmb.Dagitici());
+        dmb.MasayaMesajProc = [this](const QString &, uint8_t, const QString &, const QString &, TAlphaColor, uint8_t,
+                                     uint8_t) { ++say.oyun; };
+        dmb.MasayaOturdumProc = [this](bool, uint8_t, uint8_t, uint8_t, uint8_t, uint8_t,
+                                       const TKameraIzlemeIzinleri &, int32_t) { ++say.oyun; };
+        dmb.Nickim = QStringLiteral("BEN");
+        if (oturuyor) {
+            dmb.BenimMasaNo = 1;
+            dmb.OyuncuMuyum = 1;
+        }
+    }
+    Oturum(const Oturum &) = delete;
+    Oturum &operator=(const Oturum &) = delete;
+
+    // Dispatches one packet ([code][body], not empty); a WireError ends it and is counted.
+    void paket(const uint8_t *p, size_t n, bool replay)
+    {
+        auto s = std::make_shared<TMemoryStream>(p, n);
+        s->seek(1);
+        try {
+            dmb.DispatchIncomingPacket((*s).data()[0], s, replay);
+        } catch (const WireError &) {
+            ++say.hata;
+        }
+    }
+
+private:
+    static TOturumAyarlari ayarlar()
+    {
+        TOturumAyarlari ayar;
+        ayar.saat = [] { return int64_t(1'000'000); };
+        return ayar;
+    }
+};
+
 // One run; returns how many packets ended with a WireError.
 inline size_t Run(const uint8_t *data, size_t size)
 {
     if (size == 0)
         return 0;
     const uint8_t secim = data[0];
-    const TOyunNo oyun = (secim & 1) ? xxChat : xx101;
     const bool replay = (secim & 2) != 0;
-    Sayac say;
-    TOturumAyarlari ayar;
-    ayar.saat = [] { return int64_t(1'000'000); };
-    TDMBaglantiIsleri dmb(nullptr, oyun, xxMac, cagirmalar(say), 10, std::move(ayar));
-    RegisterRoomTrafficHandlers(dmb.Dagitici());
-    RegisterTableTrafficHandlers(dmb.Dagitici());
-    dmb.MasayaMesajProc = [&say](const QString &, uint8_t, const QString &, const QString &, TAlphaColor, uint8_t,
-                                 uint8_t) { ++say.oyun; };
-    dmb.MasayaOturdumProc = [&say](bool, uint8_t, uint8_t, uint8_t, uint8_t, uint8_t, const TKameraIzlemeIzinleri &,
-                                   int32_t) { ++say.oyun; };
-    dmb.Nickim = QStringLiteral("BEN");
-    if (secim & 4) {
-        dmb.BenimMasaNo = 1;
-        dmb.OyuncuMuyum = 1;
-    }
+    Oturum o((secim & 1) ? xxChat : xx101, (secim & 4) != 0);
     size_t i = 1;
     while (i < size) {
         const size_t n = data[i++];
@@ -93,16 +123,10 @@ inline size_t Run(const uint8_t *data, size_t size)
         const size_t adet = n < size - i ? n : size - i;
         if (adet == 0)
             break;
-        auto s = std::make_shared<TMemoryStream>(data + i, adet);
+        o.paket(data + i, adet, replay);
         i += adet;
-        s->seek(1);
-        try {
-            dmb.DispatchIncomingPacket((*s).data()[0], s, replay);
-        } catch (const WireError &) {
-            ++say.hata;
-        }
     }
-    return say.hata;
+    return o.say.hata;
 }
 
 } // namespace dispatcher_fuzz

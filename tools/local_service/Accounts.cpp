@@ -23,48 +23,20 @@ Account normalised(Account a)
 
 std::vector<Account> Accounts::seeded()
 {
-    Account deneme;
-    deneme.nick = QStringLiteral("DENEME");
-    deneme.password = QStringLiteral("DENEME1");
-    deneme.firstName = QStringLiteral("Deneme");
-    deneme.surname = QStringLiteral("Kullanıcı");
-    deneme.city = QStringLiteral("İstanbul");
-    deneme.email = QStringLiteral("DENEME@DEDO101.EXAMPLE");
-    deneme.age = 30;
-    deneme.points = 1750;
-    deneme.played = 40;
-    deneme.won = 22;
-    deneme.fled = 1;
-    deneme.avatar = 4;
-
-    Account ayse;
-    ayse.nick = QStringLiteral("AYSE");
-    ayse.password = QStringLiteral("AYSE2024");
-    ayse.firstName = QStringLiteral("Ayşe");
-    ayse.surname = QStringLiteral("Yılmaz");
-    ayse.city = QStringLiteral("İzmir");
-    ayse.email = QStringLiteral("AYSE@DEDO101.EXAMPLE");
-    ayse.gender = 1;
-    ayse.age = 27;
-    ayse.points = 2310;
-    ayse.played = 120;
-    ayse.won = 71;
-    ayse.avatar = 12;
-
-    Account mehmet;
-    mehmet.nick = QStringLiteral("MEHMET");
-    mehmet.password = QStringLiteral("MEHMET101");
-    mehmet.firstName = QStringLiteral("Mehmet");
-    mehmet.surname = QStringLiteral("Çelik");
-    mehmet.city = QStringLiteral("Ankara");
-    mehmet.email = QStringLiteral("MEHMET@DEDO101.EXAMPLE");
-    mehmet.age = 45;
-    mehmet.points = 980;
-    mehmet.played = 15;
-    mehmet.won = 3;
-    mehmet.fled = 2;
-    mehmet.avatar = 7;
-    return {deneme, ayse, mehmet};
+    return {
+        {.nick = QStringLiteral("DENEME"), .password = QStringLiteral("DENEME1"),
+         .firstName = QStringLiteral("Deneme"), .surname = QStringLiteral("Kullanıcı"),
+         .city = QStringLiteral("İstanbul"), .email = QStringLiteral("DENEME@DEDO101.EXAMPLE"),
+         .age = 30, .points = 1750, .played = 40, .won = 22, .fled = 1, .avatar = 4},
+        {.nick = QStringLiteral("AYSE"), .password = QStringLiteral("AYSE2024"),
+         .firstName = QStringLiteral("Ayşe"), .surname = QStringLiteral("Yılmaz"),
+         .city = QStringLiteral("İzmir"), .email = QStringLiteral("AYSE@DEDO101.EXAMPLE"),
+         .gender = 1, .age = 27, .points = 2310, .played = 120, .won = 71, .avatar = 12},
+        {.nick = QStringLiteral("MEHMET"), .password = QStringLiteral("MEHMET101"),
+         .firstName = QStringLiteral("Mehmet"), .surname = QStringLiteral("Çelik"),
+         .city = QStringLiteral("Ankara"), .email = QStringLiteral("MEHMET@DEDO101.EXAMPLE"),
+         .age = 45, .points = 980, .played = 15, .won = 3, .fled = 2, .avatar = 7},
+    };
 }
 
 Accounts::Accounts(std::vector<Account> initial)

@@ -4,10 +4,9 @@
 
 #include "tools/screenshots/ShotAreas.h"
 
-#include "tests/support/FacadeFakes.h"
+#include "tools/screenshots/FormKabugu.h"
 
 #include "common/Rounding.h"
-#include "shell/KabukKaynaklari.h"
 #include "tables/OfflineOyunMasasiYuzey.h"
 #include "tables/frOfflineOyunMenu.h"
 #include "tables/frOyunOzellikleriVeMasaAcma.h"
@@ -17,73 +16,21 @@
 #include "ui/controls/SohbetBalonu.h"
 #include "ui/dialogs/DmMyDialog.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QRandomGenerator>
 #include <QTest>
 
 #include <cmath>
 #include <cstdio>
 #include <memory>
-#include <numbers>
 
 namespace screenshots {
 
 namespace {
 
-// The shell's pictures for the toolkit's controls (the tick of a check row), as the program
-// installs them.
-struct KabukResimKaynagi : ui::ImageSource
-{
-    QImage image(const QString &name, bool) override { return KabukKaynakResmi(name, QSize()); }
-};
-
-// The shell of an 800 x 480 form with its own pictures and its dialog module.
-struct MenuKabugu : FakeKabuk
-{
-    KabukResimKaynagi kaynak;
-    QWidget form;
-    ui::FakeClock saat;
-    std::unique_ptr<TDmMyDialog> d;
-
-    MenuKabugu()
-    {
-        xc = 800.0 / 480.0;
-        yc = 480.0 / 320.0;
-        form.resize(800, 480);
-        form.setAutoFillBackground(true);
-        QPalette pal = form.palette();
-        pal.setColor(QPalette::Window, QColor(0x0B, 0x6E, 0x2E));
-        form.setPalette(pal);
-        d = std::make_unique<TDmMyDialog>(&form, nullptr, xc, yc, 480, 800, 1, true, saat);
-        ui::setDefaultImageSource(&kaynak);
-    }
-    ~MenuKabugu() override
-    {
-        d.reset();
-        ui::setDefaultImageSource(nullptr);
-    }
-    int DikeyEkranWVer(bool) const override { return 480; }
-    int DikeyEkranHVer(bool) const override { return 800; }
-    double CihazaGoreFontVer(int mdpi) const override { return mdpi * yc * 0.75; }
-    QImage KaynakResmiVer(const QString &ad, const QSize &boyut) const override
-    {
-        return KabukKaynakResmi(ad, boyut);
-    }
-    void GolgeYap(QWidget *w, float, float distance, float opacity, float softness) override
-    {
-        auto *g = new QGraphicsDropShadowEffect(w);
-        g->setOffset(distance * std::cos(std::numbers::pi / 4), distance * std::sin(std::numbers::pi / 4));
-        g->setBlurRadius(softness * 10.0);
-        g->setColor(QColor(0, 0, 0, int(opacity * 255)));
-        w->setGraphicsEffect(g);
-    }
-    TDmMyDialog *MyDialog() const override { return d.get(); }
-};
-
 // The surface on the form, its badges filled, the menu of the given kind shown (0: none).
 struct MenuSahnesi
 {
-    MenuKabugu kabuk;
+    FormKabugu kabuk;
     QWidget *zemin;
     std::unique_ptr<TOfflineOyunMasasiYuzey> y;
 

@@ -3,77 +3,28 @@
 // an animation, gifts, the table menu, the player menu and the gift picker.
 
 #include "tools/screenshots/ShotAreas.h"
+#include "tools/screenshots/FormKabugu.h"
 
 #include "tests/tables/online_surface/OnlineSurfaceFixture.h"
 
-#include "shell/KabukKaynaklari.h"
 #include "tables/OyunMasasiYuzey.h"
 #include "ui/base/ImageSource.h"
 #include "ui/dialogs/DmMyDialog.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QTest>
 
 #include <cmath>
 #include <cstdio>
 #include <memory>
-#include <numbers>
 
 namespace screenshots {
 
 namespace {
 
-struct MasaResimKaynagi : ui::ImageSource
-{
-    QImage image(const QString &name, bool) override { return KabukKaynakResmi(name, QSize()); }
-};
-
-struct MasaKabugu : FakeKabuk
-{
-    MasaResimKaynagi kaynak;
-    QWidget form;
-    ui::FakeClock saat;
-    std::unique_ptr<TDmMyDialog> d;
-
-    MasaKabugu()
-    {
-        xc = 800.0 / 480.0;
-        yc = 480.0 / 320.0;
-        form.resize(800, 480);
-        form.setAutoFillBackground(true);
-        QPalette pal = form.palette();
-        pal.setColor(QPalette::Window, QColor(0x0B, 0x6E, 0x2E));
-        form.setPalette(pal);
-        d = std::make_unique<TDmMyDialog>(&form, nullptr, xc, yc, 480, 800, 1, true, saat);
-        ui::setDefaultImageSource(&kaynak);
-    }
-    ~MasaKabugu() override
-    {
-        d.reset();
-        ui::setDefaultImageSource(nullptr);
-    }
-    int DikeyEkranWVer(bool) const override { return 480; }
-    int DikeyEkranHVer(bool) const override { return 800; }
-    double CihazaGoreFontVer(int mdpi) const override { return mdpi * yc * 0.75; }
-    QImage KaynakResmiVer(const QString &ad, const QSize &boyut) const override
-    {
-        return KabukKaynakResmi(ad, boyut);
-    }
-    void GolgeYap(QWidget *w, float, float distance, float opacity, float softness) override
-    {
-        auto *g = new QGraphicsDropShadowEffect(w);
-        g->setOffset(distance * std::cos(std::numbers::pi / 4), distance * std::sin(std::numbers::pi / 4));
-        g->setBlurRadius(softness * 10.0);
-        g->setColor(QColor(0, 0, 0, int(opacity * 255)));
-        w->setGraphicsEffect(g);
-    }
-    TDmMyDialog *MyDialog() const override { return d.get(); }
-};
-
 // The user "Ali" at real seat 1 of table 12 with three others; a started game.
 struct MasaSahnesi
 {
-    MasaKabugu kabuk;
+    FormKabugu kabuk;
     KayitliBaglanti b;
     QWidget *zemin = nullptr;
     TOyunMasasiYuzey *y = nullptr;

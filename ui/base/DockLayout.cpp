@@ -321,22 +321,17 @@ void DockLayout::doLayout(const QRect &outer)
     auto byX = [](const Work &k) { return qreal(k.w->x()); };
     auto byNegX = [](const Work &k) { return -qreal(k.w->x()); };
 
-    for (const Work &k : sorted(take({Align::MostTop}), byY))
-        placeTop(k);
-    for (const Work &k : sorted(take({Align::MostBottom}), byNegY))
-        placeBottom(k);
-    for (const Work &k : sorted(take({Align::MostLeft}), byX))
-        placeLeft(k);
-    for (const Work &k : sorted(take({Align::MostRight}), byNegX))
-        placeRight(k);
-    for (const Work &k : sorted(take({Align::Top}), byY))
-        placeTop(k);
-    for (const Work &k : sorted(take({Align::Bottom}), byNegY))
-        placeBottom(k);
-    for (const Work &k : sorted(take({Align::Left}), byX))
-        placeLeft(k);
-    for (const Work &k : sorted(take({Align::Right}), byNegX))
-        placeRight(k);
+    // The outermost edges first, then the plain ones: top, bottom, left, right in each pass.
+    for (const bool most : {true, false}) {
+        for (const Work &k : sorted(take({most ? Align::MostTop : Align::Top}), byY))
+            placeTop(k);
+        for (const Work &k : sorted(take({most ? Align::MostBottom : Align::Bottom}), byNegY))
+            placeBottom(k);
+        for (const Work &k : sorted(take({most ? Align::MostLeft : Align::Left}), byX))
+            placeLeft(k);
+        for (const Work &k : sorted(take({most ? Align::MostRight : Align::Right}), byNegX))
+            placeRight(k);
+    }
 
     for (const Work &k : work) {
         const QMarginsF &m = k.e->margins;

@@ -1,30 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "common/IniFile.h"
+#include "tests/common/base/IniDosyalari.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-
-namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return f.readAll();
-}
-
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
-} // namespace
 
 TEST(IniFile, MissingFileReadsDefaults)
 {
@@ -45,7 +27,7 @@ TEST(IniFile, WritesAreOnDiskAtOnceAndOwnerOnly)
         TIniFile ini(path);
         ASSERT_TRUE(ini.writeInteger(QStringLiteral("offlineOyunOzellik"), QStringLiteral("O1"), 1));
         // On disk before the object goes away.
-        EXPECT_EQ(readAll(path), QByteArray("[offlineOyunOzellik]\nO1=1\n"));
+        EXPECT_EQ(dosyaOku(path), QByteArray("[offlineOyunOzellik]\nO1=1\n"));
         EXPECT_EQ(QFileInfo(path).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther
                                                     | QFileDevice::WriteGroup | QFileDevice::WriteOther),
                   QFileDevice::Permissions());
@@ -62,7 +44,7 @@ TEST(IniFile, AnOlderWorldReadableFileBecomesOwnerOnly)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("old.ini"));
-    writeAll(path, "[s]\nk=v\n");
+    dosyaYaz(path, "[s]\nk=v\n");
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther
                                     | QFileDevice::ReadGroup);
     TIniFile ini(path);
@@ -79,7 +61,7 @@ TEST(IniFile, CaseInsensitiveSectionsAndKeysKeepTheirFirstSpelling)
     ASSERT_TRUE(ini.writeString("Nickler", "Nick1", "ali"));
     ASSERT_TRUE(ini.writeString("NICKLER", "nick1", "veli"));
     ASSERT_TRUE(ini.writeString("nickler", "Nick2", "can"));
-    EXPECT_EQ(readAll(path), QByteArray("[Nickler]\nNick1=veli\nNick2=can\n"));
+    EXPECT_EQ(dosyaOku(path), QByteArray("[Nickler]\nNick1=veli\nNick2=can\n"));
     EXPECT_EQ(ini.readSections(), QStringList{QStringLiteral("Nickler")});
     EXPECT_EQ(ini.readSection("nICKLER"), (QStringList{QStringLiteral("Nick1"), QStringLiteral("Nick2")}));
     EXPECT_TRUE(ini.valueExists("nickler", "NICK2"));
@@ -89,7 +71,7 @@ TEST(IniFile, ParsesHandWrittenFiles)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("h.ini"));
-    writeAll(path,
+    dosyaYaz(path,
              "\xEF\xBB\xBF"
              "top=1\r\n"
              "; a comment\r\n"
@@ -144,7 +126,7 @@ TEST(IniFile, EraseAndDelete)
     ASSERT_TRUE(ini.eraseSection("S1"));
     EXPECT_FALSE(ini.sectionExists("s1"));
     EXPECT_EQ(ini.readString("s2", "x", ""), QStringLiteral("y"));
-    EXPECT_EQ(readAll(path), QByteArray("[s2]\nx=y\n"));
+    EXPECT_EQ(dosyaOku(path), QByteArray("[s2]\nx=y\n"));
     ASSERT_TRUE(ini.deleteKey("nope", "x"));
     ASSERT_TRUE(ini.eraseSection("nope"));
 }
@@ -154,7 +136,7 @@ TEST(IniFile, AFailedWriteReportsFalse)
     QTemporaryDir dir;
     // The file's folder is a plain file: nothing can be written there.
     const QString blocker = dir.filePath(QStringLiteral("blocker"));
-    writeAll(blocker, "x");
+    dosyaYaz(blocker, "x");
     TIniFile ini(blocker + QStringLiteral("/ayar.ini"));
     EXPECT_FALSE(ini.writeString("s", "k", "v"));
 }
@@ -166,7 +148,7 @@ TEST(IniFile, ThousandsOfLinesStayQuick)
     QByteArray bytes = "[Nickler]\n";
     for (int i = 0; i < 3000; ++i)
         bytes += "Nick" + QByteArray::number(i) + "=value" + QByteArray::number(i) + "\n";
-    writeAll(path, bytes);
+    dosyaYaz(path, bytes);
     TIniFile ini(path);
     EXPECT_EQ(ini.readSection("nickler").size(), 3000);
     for (int i = 0; i < 3000; i += 7)
@@ -204,7 +186,7 @@ TEST(IniFile, AnUnreadableFileIsNeverOverwritten)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("locked.ini"));
-    writeAll(path, "[s]\nk=v\n");
+    dosyaYaz(path, "[s]\nk=v\n");
     QFile::setPermissions(path, QFileDevice::WriteOwner);
     QFile probe(path);
     if (probe.open(QIODevice::ReadOnly))
@@ -212,5 +194,5 @@ TEST(IniFile, AnUnreadableFileIsNeverOverwritten)
     TIniFile ini(path);
     EXPECT_FALSE(ini.writeString("s", "x", "1"));
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    EXPECT_EQ(readAll(path), QByteArray("[s]\nk=v\n"));
+    EXPECT_EQ(dosyaOku(path), QByteArray("[s]\nk=v\n"));
 }

@@ -3,31 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "common/IniFile.h"
+#include "tests/common/base/IniDosyalari.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-
-namespace {
-
-QByteArray dosyaOku(const QString &yol)
-{
-    QFile f(yol);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return f.readAll();
-}
-
-void dosyaYaz(const QString &yol, const QByteArray &bytes)
-{
-    QFile f(yol);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
-
-} // namespace
 
 TEST(IniKodSayfasi, TextInTheOldCodePageSurvivesAWrite)
 {

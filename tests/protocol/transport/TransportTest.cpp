@@ -37,7 +37,8 @@ struct Packet
     size_t position;
     uint8_t tur;
     QString id;
-    std::thread::id thread;
+    std::thread::id thread; // the reader thread, as the transport reports it
+    std::thread::id ranOn;  // where the callback ran
 };
 
 // What the owner of a transport sees.
@@ -56,7 +57,8 @@ struct Owner
     TGelenPaketIsle paket()
     {
         return [this](uint8_t code, TStreamPtr s, uint8_t tur, const QString &id, std::thread::id th) {
-            Packet p{code, Bytes(s->data() + s->position(), s->data() + s->size()), s->position(), tur, id, th};
+            Packet p{code, Bytes(s->data() + s->position(), s->data() + s->size()), s->position(), tur, id, th,
+                     std::this_thread::get_id()};
             {
                 std::lock_guard l(lock);
                 packets.push_back(p);
@@ -659,20 +661,6 @@ TEST(TransportReceive, SpecialUnencipheredFramesWhenATestIsInstalled)
     EXPECT_EQ(o.packetCount(), 1u);
 }
 
-TEST(TransportReceive, SyncHandOffRunsOnTheMainThread)
-{
-    Owner o;
-    auto c = roomTransport(o, fastTimings(), 8000, 10, /*sync*/ true);
-    fake::LoopbackServer server;
-    auto peer = connectToServer(*c, server, true);
-    start(*c);
-    peer->sendFrame({0x31, 9});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return o.packetCount() == 1; }, kWait));
-    EXPECT_EQ(o.packetList()[0].code, 0x31);
-    EXPECT_EQ(o.packetList()[0].rest, Bytes{9});
-    c->destroyProc();
-}
-
 TEST(TransportReceive, SyncHandOffKeepsTheOrderOfABurst)
 {
     Owner o;
@@ -690,19 +678,42 @@ TEST(TransportReceive, SyncHandOffKeepsTheOrderOfABurst)
     c->destroyProc();
 }
 
-TEST(TransportReceive, MessengerTwoByteFrames)
+// One frame in, one packet out: the code and the bytes after it reach the owner, on the main
+// thread with the synchronous hand-off and on the reader thread without it.
+struct OneFrameCase
 {
+    const char *name;
+    bool room; // else the messenger connection
+    bool sync;
+    Bytes frame;
+};
+
+class TransportOneFrame : public ::testing::TestWithParam<OneFrameCase>
+{
+};
+
+TEST_P(TransportOneFrame, ReachesTheOwner)
+{
+    const OneFrameCase &fc = GetParam();
     Owner o;
-    auto c = messengerTransport(o);
+    auto c = fc.room ? roomTransport(o, fastTimings(), 8000, 10, fc.sync) : messengerTransport(o);
     fake::LoopbackServer server;
-    auto peer = connectToServer(*c, server, false);
+    auto peer = connectToServer(*c, server, fc.room);
     start(*c);
-    peer->sendFrame({0x90, 1, 2, 3});
+    peer->sendFrame(fc.frame);
     ASSERT_TRUE(QTest::qWaitFor([&] { return o.packetCount() == 1; }, kWait));
-    EXPECT_EQ(o.packetList()[0].code, 0x90);
-    EXPECT_EQ(o.packetList()[0].rest, (Bytes{1, 2, 3}));
+    const Packet p = o.packetList()[0];
+    EXPECT_EQ(p.code, fc.frame[0]);
+    EXPECT_EQ(p.rest, Bytes(fc.frame.begin() + 1, fc.frame.end()));
+    EXPECT_NE(p.thread, std::this_thread::get_id());
+    EXPECT_EQ(p.ranOn == std::this_thread::get_id(), fc.sync);
     c->destroyProc();
 }
+
+INSTANTIATE_TEST_SUITE_P(Receive, TransportOneFrame,
+                         ::testing::Values(OneFrameCase{"SyncHandOffOnTheMainThread", true, true, {0x31, 9}},
+                                           OneFrameCase{"MessengerTwoByteFrames", false, false, {0x90, 1, 2, 3}}),
+                         [](const ::testing::TestParamInfo<OneFrameCase> &i) { return std::string(i.param.name); });
 
 // ---------------------------------------------------------------------------------------------
 // Bad frames from the peer

@@ -3,6 +3,7 @@
 // a shell double that records what the screen asks of it and a recording stand-in for the
 // in-room screens of other parts. The dialogs are the real layered dialog module.
 
+#include "tests/support/OdaOrtami.h"
 #include "tests/support/TestOutput.h"
 
 #include "common/UiTexts.h"
@@ -41,52 +42,24 @@ namespace {
 
 QString S(const char *s) { return QString::fromUtf8(s); }
 
-class SahteKabuk : public IOdaKabuk
+// The support code's room shell with the settings these tests turn: the game, the private and
+// invitation switches, the server change, the live camera and the membership check.
+class SahteKabuk : public odaortami::SahteOdaKabuk
 {
 public:
-    double XCarpanVer() const override { return 1.3793; }
-    double YCarpanVer() const override { return 1.0278; }
-    int TekilIsimNumaraVer() override { return ++tekil; }
     TOyunNo oyunNo() const override { return oyun; }
-    TPlatForm MyPlatForm() const override { return xxMac; }
-    TExeSurumu exeSurumu() const override { return TExeSDegil; }
-    TDmMyDialog *MyDialog() const override { return dialog; }
-    TDMBaglantiIsleri *Dmb() const override { return dmb; }
-    TKabukKancalari &Kancalar() override { return kancalar; }
-    bool KlavyeYokEtOrtak() override { return false; }
-    QString OdadegistirReklamAl() override { return std::exchange(reklam, QString()); }
-    bool KayanYaziOlsun() const override { return true; }
+    bool UygulamaOnaybekliyor() const override { return false; }
     bool OzelKapaliTut() const override { return ozelKapali; }
     void SetOzelKapaliTut(bool d) override { ozelKapali = d; }
     bool DavetiptalTut() const override { return davet; }
     void SetDavetiptalTut(bool d) override { davet = d; }
-    int32_t DosyadanOkuInt(const QString &, const QString &k, int32_t v) const override { return ayar.value(k, v); }
-    void DosyayaYazInt(const QString &, const QString &k, int32_t d) override { ayar[k] = d; }
     bool odaSunucuDegistirebilir() const override { return degistirebilir; }
-    uint8_t &odaSunucuDegistirebilirsay() override { return sayac; }
     int CanliKameraBaglantisi() const override { return kamera; }
     bool SuperlikVeMisafirKontrol(int, bool) override { return uye; }
-    bool GizliOpMuyum() override { return false; }
-    void DegistirCikisMenusu(uint8_t tur) override { log << QStringLiteral("menu%1").arg(tur); }
-    void OdaDegistirIste() override { log << QStringLiteral("odaDegistir"); }
-    void BaskaOdayaGir(const QString &oda, int i) override { log << QStringLiteral("baskaOda %1 %2").arg(oda).arg(i); }
-    void SuperlikBilgiGoster() override { log << QStringLiteral("superlik"); }
-    void OdadaIkenSunucuDegistir() override { log << QStringLiteral("sunucuDegistir"); }
-    void GirisEkraninaDon(bool offline) override { log << QStringLiteral("giris%1").arg(offline); }
-    void MesajTabindaGoster(const QString &m) override { log << QStringLiteral("mesaj ") + m; }
-    void UygulamayiKapat() override { log << QStringLiteral("kapat"); }
 
     TOyunNo oyun = xx101;
-    TDmMyDialog *dialog = nullptr;
-    TDMBaglantiIsleri *dmb = nullptr;
-    TKabukKancalari kancalar;
-    QString reklam;
     bool ozelKapali = false, davet = false, degistirebilir = true, uye = true;
-    QHash<QString, int32_t> ayar;
-    uint8_t sayac = 0;
     int kamera = 0;
-    int tekil = 0;
-    QStringList log;
 };
 
 class KayitliEkranlar : public IOdaEkranlari

@@ -4,6 +4,7 @@
 // login host, a recording room side and camera, and the game side's hook recorded: what the
 // sink and the navigation tests run against. Each test has its own settings folder.
 
+#include "tests/support/KabukOrtami.h"
 #include "tests/support/KabukDublorleri.h"
 
 #include "common/IniFile.h"
@@ -201,25 +202,9 @@ public:
     int neZaman = 0;
 };
 
-class OlayOrtami : public ::testing::Test
+class OlayOrtami : public KabukOrtami
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        SetUserDocumentsFolder(dir.path());
-        ServiceConfig::clearSettingsEntries();
-        ServiceConfig::setSettingsEntry(QLatin1String(kRemoteSettingsUrlKey), QStringLiteral("http://127.0.0.1:1/x"));
-        sec.parolaKasasi = std::make_shared<TDosyaAnahtarliParolaKasasi>(dir.filePath(QStringLiteral("k.key")));
-        sec.uzaktanAyarIndir = false;
-    }
-    void TearDown() override
-    {
-        delete kabuk.data();
-        ServiceConfig::clearSettingsEntries();
-        SetUserDocumentsFolder(QString());
-    }
-
     void kur(TOyunNo oyun = xx101, bool odaTarafiVar = true)
     {
         TKabukServisleri s;
@@ -278,10 +263,6 @@ protected:
         return oda ? oda->oda.data() : nullptr;
     }
 
-    QTemporaryDir dir;
-    TKabukSecenekleri sec;
-    QWidget form;
-    QPointer<TfrOyunAltYapi> kabuk;
     TEventOkuyucu *sink = nullptr;
     TDMBaglantiIsleri *dmb = nullptr;
     QPointer<TKaydedenGirisKonagi> konak;

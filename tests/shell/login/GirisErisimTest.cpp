@@ -2,6 +2,7 @@
 // name, the pictures of the login tabs are buttons, check boxes and radio buttons whose actions
 // do what a tap does, and the saved-nicks list reads each delete icon after its nick.
 
+#include "tests/support/ErisimAraclari.h"
 #include "tests/shell/login/GirisFixture.h"
 
 #include "room/frTabMesaj.h"
@@ -19,27 +20,6 @@
 #include <functional>
 
 namespace {
-
-// The first visible object under i with this name and role, depth first.
-QAccessibleInterface *bul(QAccessibleInterface *i, const QString &ad, QAccessible::Role rol, int derinlik = 0)
-{
-    if (!i || derinlik > 60 || i->state().invisible)
-        return nullptr;
-    if (i->role() == rol && i->text(QAccessible::Name) == ad)
-        return i;
-    for (int k = 0; k < i->childCount(); ++k)
-        if (QAccessibleInterface *c = bul(i->child(k), ad, rol, derinlik + 1))
-            return c;
-    return nullptr;
-}
-
-std::string adsizlar(QWidget *kok)
-{
-    std::string s;
-    for (const ui::IsimsizKontrol &k : ui::isimsizKontroller(kok))
-        s += k.yol.toStdString() + " (" + k.rol.toStdString() + ")\n";
-    return s;
-}
 
 class GirisErisimTest : public GirisTest
 {
@@ -88,7 +68,7 @@ TEST_F(GirisErisimTest, EveryScreenOfTheLoginHostNamesItsControls)
         EXPECT_EQ(adsizlar(&form), "");
     }
     // The host's picture-only back button by what it does.
-    EXPECT_TRUE(bul(kok(), QStringLiteral("Geri"), QAccessible::PushButton));
+    EXPECT_TRUE(erisimdeBul(kok(), QStringLiteral("Geri"), QAccessible::PushButton));
 }
 
 TEST_F(GirisErisimTest, RegisteredLoginPicturesActLikeTaps)
@@ -97,8 +77,8 @@ TEST_F(GirisErisimTest, RegisteredLoginPicturesActLikeTaps)
     TfrTabKayitliGiris *t = zemin->KayitliGirisOlustur(false, false, false);
     tur();
     // The remember checks: state and toggle, the same rule as a tap.
-    QAccessibleInterface *nick = bul(kok(), QStringLiteral("Nicki Hatırla"), QAccessible::CheckBox);
-    QAccessibleInterface *sifre = bul(kok(), QStringLiteral("Şifreyi Hatırla"), QAccessible::CheckBox);
+    QAccessibleInterface *nick = erisimdeBul(kok(), QStringLiteral("Nicki Hatırla"), QAccessible::CheckBox);
+    QAccessibleInterface *sifre = erisimdeBul(kok(), QStringLiteral("Şifreyi Hatırla"), QAccessible::CheckBox);
     ASSERT_TRUE(nick && sifre);
     EXPECT_TRUE(nick->state().checked);
     EXPECT_TRUE(sifre->state().checked);
@@ -112,7 +92,7 @@ TEST_F(GirisErisimTest, RegisteredLoginPicturesActLikeTaps)
     EXPECT_FALSE(nick->state().checked);
 
     // "Tamam" with empty fields: the same message as a tap, nothing sent.
-    QAccessibleInterface *tamam = bul(kok(), QStringLiteral("Tamam"), QAccessible::PushButton);
+    QAccessibleInterface *tamam = erisimdeBul(kok(), QStringLiteral("Tamam"), QAccessible::PushButton);
     ASSERT_TRUE(tamam);
     eylem(tamam, QAccessibleActionInterface::pressAction());
     EXPECT_EQ(dialogMetni(), QStringLiteral("Nick ve Şifre Boş Bırakılamaz.."));
@@ -121,12 +101,12 @@ TEST_F(GirisErisimTest, RegisteredLoginPicturesActLikeTaps)
     dialoglariKapat();
 
     // The saved-nicks picture with nothing saved, and "Şifremi Unuttum".
-    QAccessibleInterface *nickler = bul(kok(), QStringLiteral("Cihaza Kayıtlı Nickler"), QAccessible::PushButton);
+    QAccessibleInterface *nickler = erisimdeBul(kok(), QStringLiteral("Cihaza Kayıtlı Nickler"), QAccessible::PushButton);
     ASSERT_TRUE(nickler);
     eylem(nickler, QAccessibleActionInterface::pressAction());
     EXPECT_EQ(dialogMetni(), QStringLiteral("Cihaza kayıtlı nickiniz yok"));
     dialoglariKapat();
-    QAccessibleInterface *unuttum = bul(kok(), QStringLiteral("Şifremi Unuttum"), QAccessible::PushButton);
+    QAccessibleInterface *unuttum = erisimdeBul(kok(), QStringLiteral("Şifremi Unuttum"), QAccessible::PushButton);
     ASSERT_TRUE(unuttum);
     eylem(unuttum, QAccessibleActionInterface::pressAction());
     EXPECT_EQ(dialogMetni(), QStringLiteral("Nickinizi veya Email Adresinizi Giriniz"));
@@ -141,8 +121,8 @@ TEST_F(GirisErisimTest, SavedNickRowAndItsDeleteIconCarryTheNick)
     t->iDigerNicklerMouseDown();
     t->iDigerNicklerMouseUp();
     tur(40);
-    ASSERT_TRUE(bul(kok(), QStringLiteral("ALI"), QAccessible::ListItem));
-    QAccessibleInterface *sil = bul(kok(), QStringLiteral("ALI: Sil"), QAccessible::PushButton);
+    ASSERT_TRUE(erisimdeBul(kok(), QStringLiteral("ALI"), QAccessible::ListItem));
+    QAccessibleInterface *sil = erisimdeBul(kok(), QStringLiteral("ALI: Sil"), QAccessible::PushButton);
     ASSERT_TRUE(sil);
     eylem(sil, QAccessibleActionInterface::pressAction());
     QList<TNickIni> kalan;
@@ -156,20 +136,20 @@ TEST_F(GirisErisimTest, GuestTabGenderIsARadioPairAndTheCityOpensItsList)
     kur();
     TfrTabMisafirChatGiris *t = zemin->MisafirChatGirisOlustur();
     tur();
-    QAccessibleInterface *bay = bul(kok(), QStringLiteral("Bay"), QAccessible::RadioButton);
-    QAccessibleInterface *bayan = bul(kok(), QStringLiteral("Bayan"), QAccessible::RadioButton);
+    QAccessibleInterface *bay = erisimdeBul(kok(), QStringLiteral("Bay"), QAccessible::RadioButton);
+    QAccessibleInterface *bayan = erisimdeBul(kok(), QStringLiteral("Bayan"), QAccessible::RadioButton);
     ASSERT_TRUE(bay && bayan);
     EXPECT_FALSE(bay->state().checked || bayan->state().checked);
     eylem(bayan, QAccessibleActionInterface::pressAction());
     EXPECT_EQ(t->cinsiyet, 1);
     EXPECT_TRUE(bayan->state().checked);
     EXPECT_FALSE(bay->state().checked);
-    QAccessibleInterface *sehir = bul(kok(), QStringLiteral("Şehir"), QAccessible::ComboBox);
+    QAccessibleInterface *sehir = erisimdeBul(kok(), QStringLiteral("Şehir"), QAccessible::ComboBox);
     ASSERT_TRUE(sehir);
     t->CbSehirgizliChange(3);
     EXPECT_EQ(sehir->text(QAccessible::Value), t->ESehirler->text());
     EXPECT_FALSE(t->ESehirler->text().isEmpty());
-    EXPECT_TRUE(bul(kok(), QStringLiteral("Tamam"), QAccessible::PushButton));
+    EXPECT_TRUE(erisimdeBul(kok(), QStringLiteral("Tamam"), QAccessible::PushButton));
 }
 
 } // namespace

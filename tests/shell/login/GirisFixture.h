@@ -4,6 +4,7 @@
 // and the login host on it with recording doubles for the navigation and the session's login
 // and lobby requests.
 
+#include "tests/support/KabukOrtami.h"
 #include "common/IniFile.h"
 #include "common/ServiceConfig.h"
 #include "common/UiTexts.h"
@@ -108,24 +109,9 @@ public:
     TfrGriZemin *zemin = nullptr;
 };
 
-class GirisTest : public ::testing::Test
+class GirisTest : public KabukOrtami
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        SetUserDocumentsFolder(dir.path());
-        ServiceConfig::clearSettingsEntries();
-        ServiceConfig::setSettingsEntry(QLatin1String(kRemoteSettingsUrlKey), QStringLiteral("http://127.0.0.1:1/x"));
-        sec.parolaKasasi = std::make_shared<TDosyaAnahtarliParolaKasasi>(dir.filePath(QStringLiteral("k.key")));
-        sec.uzaktanAyarIndir = false;
-    }
-    void TearDown() override
-    {
-        delete kabuk.data();
-        ServiceConfig::clearSettingsEntries();
-        SetUserDocumentsFolder(QString());
-    }
     // The shell (its start screen up) and the login host on it, shown.
     void kur(TOyunNo oyun = xx101, TExeSurumu exe = TExeSDegil)
     {
@@ -189,10 +175,6 @@ protected:
         kabuk->Ayarlar().NickIniyeKaydedilecekVeyasilinecekMi(true, parolaHatirla, nick, sifre);
     }
 
-    QTemporaryDir dir;
-    TKabukSecenekleri sec;
-    QWidget form;
-    QPointer<TfrOyunAltYapi> kabuk;
     QPointer<TfrGriZemin> zemin;
     SahteGirisNavigasyonu nav;
     SahteGirisIstekleri istekler;

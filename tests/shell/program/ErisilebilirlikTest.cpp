@@ -3,6 +3,7 @@
 // accessible action, the offline table shows the own rack as a list of named tiles, and every
 // dialog the program opens names its buttons and answers Escape where it has a cancel.
 
+#include "tests/support/ErisimAraclari.h"
 #include "tests/support/ProgramOrtami.h"
 
 #include "tests/support/KabukDublorleri.h"
@@ -30,32 +31,6 @@
 #include <functional>
 
 #include <gtest/gtest.h>
-
-namespace {
-
-// The first visible object under i with this name and role (depth first, as a screen reader
-// or an automation tool walks the tree).
-QAccessibleInterface *bul(QAccessibleInterface *i, const QString &ad, QAccessible::Role rol, int derinlik = 0)
-{
-    if (!i || derinlik > 60 || i->state().invisible)
-        return nullptr;
-    if (i->role() == rol && i->text(QAccessible::Name) == ad)
-        return i;
-    for (int k = 0; k < i->childCount(); ++k)
-        if (QAccessibleInterface *c = bul(i->child(k), ad, rol, derinlik + 1))
-            return c;
-    return nullptr;
-}
-
-std::string adsizlar(QWidget *kok)
-{
-    std::string s;
-    for (const ui::IsimsizKontrol &k : ui::isimsizKontroller(kok))
-        s += k.yol.toStdString() + " (" + k.rol.toStdString() + ")\n";
-    return s;
-}
-
-} // namespace
 
 class ErisilebilirlikProgramTest : public ProgramOrtamiTest
 {
@@ -96,10 +71,10 @@ protected:
 TEST_F(ErisilebilirlikProgramTest, StartScreenToTheOfflineRackThroughAccessibility)
 {
     // The start screen: its buttons by name and role, nothing visible without a name.
-    QAccessibleInterface *tek = bul(kok(), QStringLiteral("Tek Kişi Oyna"), QAccessible::PushButton);
+    QAccessibleInterface *tek = erisimdeBul(kok(), QStringLiteral("Tek Kişi Oyna"), QAccessible::PushButton);
     ASSERT_TRUE(tek);
-    EXPECT_TRUE(bul(kok(), QStringLiteral("Online Oyna"), QAccessible::PushButton));
-    EXPECT_TRUE(bul(kok(), QStringLiteral("Çıkış"), QAccessible::PushButton));
+    EXPECT_TRUE(erisimdeBul(kok(), QStringLiteral("Online Oyna"), QAccessible::PushButton));
+    EXPECT_TRUE(erisimdeBul(kok(), QStringLiteral("Çıkış"), QAccessible::PushButton));
     EXPECT_EQ(adsizlar(form.data()), "");
     ASSERT_TRUE(tek->actionInterface());
     ASSERT_EQ(tek->actionInterface()->actionNames().value(0), QAccessibleActionInterface::pressAction());
@@ -110,17 +85,17 @@ TEST_F(ErisilebilirlikProgramTest, StartScreenToTheOfflineRackThroughAccessibili
     tek->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     auto *masa = dynamic_cast<TfrOffline *>(form->frOffline());
     ASSERT_TRUE(masa);
-    EXPECT_FALSE(bul(kok(), QStringLiteral("Tek Kişi Oyna"), QAccessible::PushButton)); // hidden now
+    EXPECT_FALSE(erisimdeBul(kok(), QStringLiteral("Tek Kişi Oyna"), QAccessible::PushButton)); // hidden now
     // The start menu comes first; its items are named buttons too.
-    QAccessibleInterface *baslat = bul(kok(), QStringLiteral("Oyunu Başlat"), QAccessible::PushButton);
+    QAccessibleInterface *baslat = erisimdeBul(kok(), QStringLiteral("Oyunu Başlat"), QAccessible::PushButton);
     ASSERT_TRUE(baslat);
-    EXPECT_TRUE(bul(kok(), QStringLiteral("Puanım"), QAccessible::PushButton));
+    EXPECT_TRUE(erisimdeBul(kok(), QStringLiteral("Puanım"), QAccessible::PushButton));
     ASSERT_TRUE(baslat->actionInterface());
     baslat->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     ASSERT_TRUE(masa->oyun().oyunBasladi());
 
     // The own rack is a list of its tiles, each named by its value, in rack order.
-    QAccessibleInterface *istaka = bul(kok(), IstakaAdi(), QAccessible::List);
+    QAccessibleInterface *istaka = erisimdeBul(kok(), IstakaAdi(), QAccessible::List);
     ASSERT_TRUE(istaka);
     TIstaka *raf = masa->Istaka();
     EXPECT_EQ(istaka->object(), raf);
@@ -146,7 +121,7 @@ TEST_F(ErisilebilirlikProgramTest, StartScreenToTheOfflineRackThroughAccessibili
 
     // The score image is a button that opens the score table (when the image is not up yet the
     // table opens the way its tap opens it); the table's dialog and rows are named.
-    if (QAccessibleInterface *puan = bul(kok(), PuanTablosuAdi(), QAccessible::PushButton))
+    if (QAccessibleInterface *puan = erisimdeBul(kok(), PuanTablosuAdi(), QAccessible::PushButton))
         puan->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     else
         masa->ScoreImageClick();
@@ -156,7 +131,7 @@ TEST_F(ErisilebilirlikProgramTest, StartScreenToTheOfflineRackThroughAccessibili
     EXPECT_EQ(fi->role(), QAccessible::Dialog);
     EXPECT_FALSE(fi->text(QAccessible::Name).isEmpty());
     EXPECT_EQ(adsizlar(f), "");
-    EXPECT_TRUE(bul(fi, QStringLiteral("Tamam"), QAccessible::PushButton));
+    EXPECT_TRUE(erisimdeBul(fi, QStringLiteral("Tamam"), QAccessible::PushButton));
     dm()->frYokEt(6);
     dialogBitir();
 }
@@ -172,8 +147,8 @@ TEST_F(ErisilebilirlikProgramTest, EveryDialogOfTheProgramNamesItsButtonsAndEsca
     QAccessibleInterface *d = QAccessible::queryAccessibleInterface(soru);
     EXPECT_EQ(d->role(), QAccessible::Dialog);
     EXPECT_FALSE(d->text(QAccessible::Description).isEmpty());
-    EXPECT_TRUE(bul(d, QStringLiteral("Tamam"), QAccessible::PushButton));
-    EXPECT_TRUE(bul(d, QStringLiteral("İptal"), QAccessible::PushButton));
+    EXPECT_TRUE(erisimdeBul(d, QStringLiteral("Tamam"), QAccessible::PushButton));
+    EXPECT_TRUE(erisimdeBul(d, QStringLiteral("İptal"), QAccessible::PushButton));
     EXPECT_EQ(adsizlar(soru), "");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     dialogBitir();
@@ -237,11 +212,11 @@ TEST_F(ErisilebilirlikProgramTest, OnlineMenuRegionsAreNamedButtonsAndASwitch)
     // The picture's tap regions read as buttons; remember me is a check box; the back picture
     // is named by what it does.
     for (const char16_t *ad : {u"Kayıtlı Girişi", u"Üye Ol", u"Kayıt Güncelle", u"Misafir Girişi", u"Geri"})
-        EXPECT_TRUE(bul(kok(), QString::fromUtf16(ad), QAccessible::PushButton)) << QString::fromUtf16(ad).toStdString();
-    QAccessibleInterface *hatirla = bul(kok(), QStringLiteral("Beni Hatırla"), QAccessible::CheckBox);
+        EXPECT_TRUE(erisimdeBul(kok(), QString::fromUtf16(ad), QAccessible::PushButton)) << QString::fromUtf16(ad).toStdString();
+    QAccessibleInterface *hatirla = erisimdeBul(kok(), QStringLiteral("Beni Hatırla"), QAccessible::CheckBox);
     ASSERT_TRUE(hatirla);
     EXPECT_EQ(adsizlar(form.data()), "");
-    EXPECT_FALSE(bul(kok(), QStringLiteral("Tek Kişi Oyna"), QAccessible::PushButton)); // the column is hidden
+    EXPECT_FALSE(erisimdeBul(kok(), QStringLiteral("Tek Kişi Oyna"), QAccessible::PushButton)); // the column is hidden
 
     // Toggling the switch is a tap on its region: the setting flips and the state follows.
     const bool once = g->hatirla();
@@ -251,15 +226,15 @@ TEST_F(ErisilebilirlikProgramTest, OnlineMenuRegionsAreNamedButtonsAndASwitch)
     EXPECT_EQ(hatirla->state().checked, !once);
 
     // A region's press names the target screen as its tap does.
-    bul(kok(), QStringLiteral("Misafir Girişi"), QAccessible::PushButton)
+    erisimdeBul(kok(), QStringLiteral("Misafir Girişi"), QAccessible::PushButton)
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(form->frOyunAltYapi()->AmacHangiEkranaGitmek, ekrMisafirGirisi);
 
     // Back brings the offline column again.
-    bul(kok(), QStringLiteral("Geri"), QAccessible::PushButton)
+    erisimdeBul(kok(), QStringLiteral("Geri"), QAccessible::PushButton)
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_FALSE(g->onlineMod());
-    EXPECT_TRUE(bul(kok(), QStringLiteral("Tek Kişi Oyna"), QAccessible::PushButton));
+    EXPECT_TRUE(erisimdeBul(kok(), QStringLiteral("Tek Kişi Oyna"), QAccessible::PushButton));
 }

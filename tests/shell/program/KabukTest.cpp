@@ -1,6 +1,7 @@
 // The shell frame on its own: the order of its start-up, the first connect of games without
 // offline play, the online-frame teardown and the unique names.
 
+#include "tests/support/KabukOrtami.h"
 #include "common/IniFile.h"
 #include "common/ServiceConfig.h"
 #include "shell/frGirisEkrani.h"
@@ -44,28 +45,7 @@ class BosOlayOkuyucu : public IKabukOlayOkuyucu
 };
 using BosKamera = TBosKamera;
 
-class KabukTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        SetUserDocumentsFolder(dir.path());
-        ServiceConfig::clearSettingsEntries();
-        // No web site: the remote settings fail fast on a closed loopback port.
-        ServiceConfig::setSettingsEntry(QLatin1String(kRemoteSettingsUrlKey), QStringLiteral("http://127.0.0.1:1/x"));
-        sec.parolaKasasi = std::make_shared<TDosyaAnahtarliParolaKasasi>(dir.filePath(QStringLiteral("k.key")));
-        sec.uzaktanAyarIndir = false;
-    }
-    void TearDown() override
-    {
-        ServiceConfig::clearSettingsEntries();
-        SetUserDocumentsFolder(QString());
-    }
-    QTemporaryDir dir;
-    TKabukSecenekleri sec;
-    QWidget form;
-};
+using KabukTest = KabukOrtami;
 
 TEST_F(KabukTest, ServicesStartInOrder)
 {

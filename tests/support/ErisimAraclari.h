@@ -1,0 +1,38 @@
+#pragma once
+
+// Looking at a widget tree as assistive technology does, for the accessibility tests: finding an
+// object by its accessible name and role, and listing the visible controls without a name.
+// Test thread only (the GUI thread).
+
+#include "ui/base/Erisilebilirlik.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QString>
+#include <QWidget>
+
+#include <string>
+
+// The first visible object under i with this name and role (depth first, as a screen reader or an
+// automation tool walks the tree); nothing past a depth of 60.
+inline QAccessibleInterface *erisimdeBul(QAccessibleInterface *i, const QString &ad, QAccessible::Role rol,
+                                         int derinlik = 0)
+{
+    if (!i || derinlik > 60 || i->state().invisible)
+        return nullptr;
+    if (i->role() == rol && i->text(QAccessible::Name) == ad)
+        return i;
+    for (int k = 0; k < i->childCount(); ++k)
+        if (QAccessibleInterface *c = erisimdeBul(i->child(k), ad, rol, derinlik + 1))
+            return c;
+    return nullptr;
+}
+
+// The unnamed visible controls under kok, one line each (path and role), for a failure message.
+inline std::string adsizlar(QWidget *kok)
+{
+    std::string s;
+    for (const ui::IsimsizKontrol &k : ui::isimsizKontroller(kok))
+        s += k.yol.toStdString() + " (" + k.rol.toStdString() + ")\n";
+    return s;
+}
