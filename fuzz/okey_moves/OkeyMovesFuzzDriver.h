@@ -29,7 +29,7 @@ inline constexpr int kReaderCount = 15;
 // A run of packets at an online table; true when some packet was applied.
 inline bool RunOnlineTable(TMemoryStream &s, TOkeyOyunTur tur)
 {
-    if (tur != OT51)
+    if (tur != OT51 && tur != OTOkey && tur != OTVirovIzud)
         tur = OT101;
     MasaModeli masa(tur, true);
     OyunOrtakModel ortak(tur, true);
@@ -73,7 +73,7 @@ inline bool RunOnlineTable(TMemoryStream &s, TOkeyOyunTur tur)
         TMemoryStream ds(d);
         online.PaketIsleProc(true, OkeyPaket::kYeniEl, &ds);
     }
-    static constexpr uint8_t kKodlar[] = {22, 26, 23, 27, 25, 28, 24, 152, 153, 158, 154, 144, 13, 7, 10, 99};
+    static constexpr uint8_t kKodlar[] = {22, 26, 23, 30, 25, 32, 24, 152, 153, 158, 154, 144, 13, 7, 10, 99};
     bool any = false;
     while (s.remaining() >= 2) {
         const uint8_t secici = s.readU8();

@@ -219,6 +219,9 @@ public:
     // The rating figure and win flag of each seat for packet 30 of a finished Okey game.
     std::array<OkeyPaket::Derece, 4> OkeyDereceleri(uint8_t bitiren) const;
 
+    // The partner's real seat when the table plays in pairs, else 0xFF.
+    uint8_t EsininGercekYeri(uint8_t seat) const { return esi(seat); }
+
 private:
     void balon(int metin, int ms);
     void gonder(TStreamPtr s);

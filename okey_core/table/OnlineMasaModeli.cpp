@@ -128,6 +128,12 @@ bool OnlineMasaModeli::PaketIsleProc(bool oyunpaketi, uint8_t baslik, TMemoryStr
     case kAcmaAlaninaKoy:
         r = acmaAlaninaKoy(s);
         break;
+    case kGostergeGoster:
+        r = gostergeGosterdi(s);
+        break;
+    case kBitti:
+        r = bitti(s);
+        break;
     default:
         return false; // not a packet of this table
     }
@@ -427,8 +433,150 @@ bool OnlineMasaModeli::soldanAldi()
     return true;
 }
 
+bool OnlineMasaModeli::okeyKurallari() const
+{
+    const TOkeyOyunTur t = m_masa.getOyunTur();
+    return t == OTOkey || t == OTVirovIzud;
+}
+
+bool OnlineMasaModeli::okeyYanaAtti(TMemoryStream &st)
+{
+    const bool kdv = m_masa.getOyunTur() == OTVirovIzud;
+    TRakamRenk tas;
+    int32_t ceza = 0;
+    try {
+        tas.rakam = st.readU8();
+        tas.renk = st.readU8();
+        if (kdv)
+            ceza = st.readI32();
+    } catch (const WireError &e) {
+        qCWarning(lcOkeyCore) << "online table: a short discard:" << e.what();
+        return red("a discard that ends early", kYanaAtti);
+    }
+    if (!digerSiraMi())
+        return red("a discard while the own seat or nobody has the turn", kYanaAtti);
+    if (!m_siradakiCekti)
+        return red("a discard before a take", kYanaAtti);
+    if (!tutabilirMi(tas))
+        return red("a tile the seat cannot hold", kYanaAtti);
+    if (ceza < 0 || ceza > 10000)
+        return red("a rack penalty out of range", kYanaAtti);
+    const uint8_t s = sira();
+    if (m_elTas[s] == 0)
+        return red("a discard from an empty rack", kYanaAtti);
+    m_masa.piles().OlusturAtilanTaslaraEkle(s, tas);
+    m_kdvCeza[s] += ceza;
+    if (m_elTas[s] > 0)
+        --m_elTas[s];
+    OnlineSirayiGecir();
+    return true;
+}
+
+bool OnlineMasaModeli::gostergeGosterdi(TMemoryStream &st)
+{
+    if (!okeyKurallari())
+        return red("an indicator show under the 101 rules", kGostergeGoster);
+    if (!digerSiraMi())
+        return red("an indicator show while the own seat or nobody has the turn", kGostergeGoster);
+    const bool kdv = m_masa.getOyunTur() == OTVirovIzud;
+    uint8_t puan = 1;
+    if (kdv) {
+        try {
+            puan = st.readU8();
+        } catch (const WireError &e) {
+            qCWarning(lcOkeyCore) << "online table: a short indicator show:" << e.what();
+            return red("an indicator show without its points", kGostergeGoster);
+        }
+        if (puan != (m_masa.piles().gostergeRenkliMi() ? 50 : 25))
+            return red("an indicator show with the wrong points", kGostergeGoster);
+    }
+    const uint8_t s = sira();
+    const uint8_t es = m_masa.yonetici().EsininGercekYeri(s);
+    if (kdv) {
+        SkorYaz(s, m_ortak.PuanToplamVer(s) + puan);
+    } else {
+        for (uint8_t i = 0; i < 4; ++i)
+            if (i != s && i != es && m_ortak.PuanToplamVer(i) != 0)
+                SkorYaz(i, std::max(0, m_ortak.PuanToplamVer(i) - 1));
+    }
+    ++m_gostergeSayisi;
+    return true;
+}
+
+bool OnlineMasaModeli::bitti(TMemoryStream &st)
+{
+    if (!okeyKurallari())
+        return red("a finish under the 101 rules", kBitti);
+    if (!digerSiraMi())
+        return red("a finish while the own seat or nobody has the turn", kBitti);
+    if (!m_siradakiCekti)
+        return red("a finish before a take", kBitti);
+    const bool kdv = m_masa.getOyunTur() == OTVirovIzud;
+    uint8_t oyunBitti = 0, kdvPuan = 0;
+    std::array<uint8_t, 4> skor{};
+    TRakamRenk tas;
+    int rafTasi = 0;
+    try {
+        if (kdv) {
+            kdvPuan = st.readU8();
+        } else {
+            oyunBitti = st.readU8();
+            for (uint8_t &b : skor)
+                b = st.readU8();
+            if (oyunBitti == 1)
+                for (int i = 0; i < 4; ++i) {
+                    st.readI32();
+                    st.readU8();
+                }
+        }
+        tas.rakam = st.readU8();
+        tas.renk = st.readU8();
+        // The finisher's rack: two rows of 14 cells, 15 for an empty one.
+        for (int c = 0; c < 28; ++c) {
+            const uint8_t b = st.readU8();
+            if (b == 15)
+                continue;
+            const TRakamRenk v{b, st.readU8()};
+            if (!isGecerliTas(v) && !isSahteOkey(v))
+                return red("a finisher's rack with a tile that does not exist", kBitti);
+            ++rafTasi;
+        }
+    } catch (const WireError &e) {
+        qCWarning(lcOkeyCore) << "online table: a short finish:" << e.what();
+        return red("a finish that ends early", kBitti);
+    }
+    if (oyunBitti > 1)
+        return red("a finish with an unknown game state", kBitti);
+    if (!isGecerliTas(tas) && !isSahteOkey(tas))
+        return red("a finishing tile that does not exist", kBitti);
+    if (rafTasi != okeyyonetici::elTasSayisi(m_masa.getOyunTur()))
+        return red("a finisher's rack with a tile count the seat cannot have", kBitti);
+    const uint8_t s = sira();
+    if (kdv) {
+        SkorYaz(s, m_ortak.PuanToplamVer(s) + kdvPuan);
+    } else {
+        for (uint8_t i = 0; i < 4; ++i)
+            SkorYaz(i, skor[i]);
+    }
+    ++m_bitisSayisi;
+    if (m_b.yeniEliBekliyorumSureBariniDurdur)
+        m_b.yeniEliBekliyorumSureBariniDurdur();
+    if (oyunBitti == 1) {
+        if (m_b.setOyunBitti)
+            m_b.setOyunBitti();
+        m_resetTimer = true;
+        if (m_b.resetTimer)
+            m_b.resetTimer(true);
+    } else {
+        m_ortak.elArttir();
+    }
+    return true;
+}
+
 bool OnlineMasaModeli::yanaAtti(TMemoryStream &st)
 {
+    if (okeyKurallari())
+        return okeyYanaAtti(st);
     const std::optional<YanaAttiGelen> p = YanaAttiOku(st, m_masa.getOyunTur());
     if (!p)
         return red("a discard that ends early or holds no tile", kYanaAtti);

@@ -12,7 +12,9 @@
 // discard before it drew, a tile of which both copies are already in sight (so the seat cannot
 // hold it), a tile count a seat cannot have, a laid tile on an occupied cell or a group move
 // that would overwrite a tile, a put-back of a tile that was not taken: each is refused with a
-// log line and the table stays as it was. Main thread only; no widget headers.
+// log line and the table stays as it was. Under the Okey and VAT rules the discard carries
+// only the tile (VAT: and the rack penalty), and the indicator show (32) and the finish (30)
+// of the turn seat change the badges. Main thread only; no widget headers.
 
 #include "okey_core/model/MovePackets.h"
 #include "okey_core/table/MasaModeli.h"
@@ -88,6 +90,11 @@ public:
     int elTasSayisi(uint8_t seat) const { return seat < 4 ? m_elTas[seat] : -1; }
     bool siradakiCekti() const { return m_siradakiCekti; }
     int reddedilen() const { return m_red; }
+    // Okey and VAT rules: the relayed rack penalties of each seat's discards (VAT), and the
+    // indicator shows and finishes applied.
+    const std::array<int32_t, 4> &kdvCezalar() const { return m_kdvCeza; }
+    int gostergeSayisi() const { return m_gostergeSayisi; }
+    int bitisSayisi() const { return m_bitisSayisi; }
 
 private:
     bool red(const char *neden, uint8_t baslik);
@@ -122,6 +129,10 @@ private:
     bool yerOkeyi(TMemoryStream &s);
     bool acmaAlaninaKoy(TMemoryStream &s);
     bool yerelAdim(uint8_t adim);
+    bool okeyKurallari() const;
+    bool okeyYanaAtti(TMemoryStream &s);
+    bool gostergeGosterdi(TMemoryStream &s);
+    bool bitti(TMemoryStream &s);
 
     MasaModeli &m_masa;
     OyunOrtakModel &m_ortak;
@@ -131,4 +142,7 @@ private:
     TRakamRenk m_siradakiSoldan = kTasYok;
     bool m_resetTimer = false;
     int m_red = 0;
+    std::array<int32_t, 4> m_kdvCeza{};
+    int m_gostergeSayisi = 0;
+    int m_bitisSayisi = 0;
 };

@@ -1,6 +1,8 @@
 #include "tools/local_service/OkeyHakem.h"
 
+#include "common/Rounding.h"
 #include "okey_core/manager/OkeyYoneticiModel.h"
+#include "okey_core/model/MeldChecks.h"
 #include "okey_core/model/TurnOrder.h"
 #include "okey_core/offline/OfflineScoring.h"
 #include "tools/local_service/ServiceLog.h"
@@ -24,9 +26,11 @@ void i32(std::vector<uint8_t> &b, int32_t v)
 
 OkeyHakem::OkeyHakem(HakemAyarlar ayar) : m_ayar(ayar), m_rndDurum(ayar.tohum)
 {
-    if (m_ayar.tur != OT51)
+    if (m_ayar.tur != OT51 && m_ayar.tur != OTOkey && m_ayar.tur != OTVirovIzud)
         m_ayar.tur = OT101;
-    m_ayar.bitisleIlgili = offline::ClampHandCount(m_ayar.bitisleIlgili);
+    m_ayar.baslangicPuan = std::clamp(m_ayar.baslangicPuan, 1, 255);
+    m_ayar.bitisleIlgili = okeyKurallari() ? std::clamp(m_ayar.bitisleIlgili, 1, 99)
+                                           : offline::ClampHandCount(m_ayar.bitisleIlgili);
 }
 
 bool OkeyHakem::hata(const QString &m)
@@ -89,6 +93,10 @@ std::vector<Giden> OkeyHakem::OyunuBaslat()
     m_bitti = false;
     m_el = 1;
     m_puan.clear();
+    m_skor.fill(m_ayar.tur == OTOkey ? m_ayar.baslangicPuan : 0);
+    m_kdvCeza = {};
+    m_bitisSayisi = 0;
+    m_gostergeSayisi = 0;
     okeyyonetici::OkeyRandom rnd(m_rndDurum);
     m_baslayan = uint8_t(rnd.between(0, 3));
     m_rndDurum = uint64_t(rnd.between(0, INT32_MAX)) * 2654435761u + m_ayar.tohum;
@@ -121,6 +129,8 @@ void OkeyHakem::eliDagit(std::vector<Giden> &out)
     m_sira = m_baslayan;
     m_cekti = true; // the starter holds the extra tile
     m_soldan = kTasYok;
+    m_ilkTur.fill(true);
+    m_elBasiSkor = m_skor;
     for (uint8_t s = 0; s < 4; ++s) {
         std::vector<uint8_t> p{22, m_baslayan, uint8_t(m_raf[s].size())};
         for (TRakamRenk v : m_raf[s])
@@ -222,6 +232,8 @@ std::optional<std::vector<Giden>> OkeyHakem::Hamle(uint8_t seat, const std::vect
         return hata(QStringLiteral("seat %1 moved out of turn").arg(seat)), std::nullopt;
     auto boy = [&](size_t n) { return p.size() >= n; };
     const uint8_t kod = p[0];
+    if (okeyKurallari() && kod != 23 && kod != 25)
+        return okeyHamlesi(seat, p);
     switch (kod) {
     case 23: {
         if (m_cekti)
@@ -231,6 +243,7 @@ std::optional<std::vector<Giden>> OkeyHakem::Hamle(uint8_t seat, const std::vect
         m_raf[seat].push_back(m_deste.back());
         m_deste.pop_back();
         m_cekti = true;
+        m_ilkTur[seat] = false;
         herkeseAktar(seat, {23}, out);
         return out;
     }
@@ -244,6 +257,7 @@ std::optional<std::vector<Giden>> OkeyHakem::Hamle(uint8_t seat, const std::vect
         m_raf[seat].push_back(sol.back());
         sol.pop_back();
         m_cekti = true;
+        m_ilkTur[seat] = false;
         herkeseAktar(seat, {25}, out);
         return out;
     }
@@ -418,6 +432,237 @@ std::optional<std::vector<Giden>> OkeyHakem::Hamle(uint8_t seat, const std::vect
     }
     default:
         return hata(QStringLiteral("code %1 is no move").arg(kod)), std::nullopt;
+    }
+}
+
+void OkeyHakem::ElKur(uint8_t baslayan, const std::array<std::vector<TRakamRenk>, 4> &raflar,
+                      const std::vector<TRakamRenk> &deste)
+{
+    if (m_el == 0)
+        m_el = 1;
+    m_bitti = false;
+    m_baslayan = baslayan & 3;
+    m_sira = m_baslayan;
+    m_raf = raflar;
+    m_deste = deste;
+    m_gosterge = m_deste.empty() ? TRakamRenk{0, 0} : m_deste.front();
+    for (auto &a : m_atilan)
+        a.clear();
+    m_alan.clear();
+    m_buTur.clear();
+    m_acti = {};
+    m_elCeza = {};
+    m_cekti = int(m_raf[m_sira].size()) >= okeyyonetici::tamElTasSayisi(m_ayar.tur);
+    m_soldan = kTasYok;
+    m_ilkTur.fill(true);
+    m_elBasiSkor = m_skor;
+}
+
+bool OkeyHakem::esMi(uint8_t a, uint8_t b) const
+{
+    return a == b || (m_ayar.esli && (a >> 1) == (b >> 1));
+}
+
+std::optional<int> OkeyHakem::BitisPuani(TOkeyOyunTur tur, TRakamRenk okey, TRakamRenk gosterge, const uint8_t *p,
+                                         size_t n, size_t &okunan, TRakamRenk bitisTasi,
+                                         std::vector<TRakamRenk> &taslar)
+{
+    constexpr uint8_t kBos = 15;
+    constexpr size_t kHucre = 14;
+    size_t i = 0;
+    std::vector<std::vector<TRakamRenk>> gruplar;
+    for (int satir = 0; satir < 2; ++satir) {
+        std::vector<TRakamRenk> grup;
+        for (size_t c = 0; c < kHucre; ++c) {
+            if (i >= n)
+                return std::nullopt;
+            if (p[i] == kBos) {
+                ++i;
+                if (!grup.empty())
+                    gruplar.push_back(std::move(grup));
+                grup.clear();
+                continue;
+            }
+            if (i + 1 >= n)
+                return std::nullopt;
+            const TRakamRenk v{p[i], p[i + 1]};
+            i += 2;
+            const bool sahte = v.rakam == 0 && v.renk == 0;
+            if (!sahte && (v.rakam < 1 || v.rakam > 13 || v.renk < 1 || v.renk > 4))
+                return std::nullopt;
+            grup.push_back(v);
+            taslar.push_back(v);
+        }
+        if (!grup.empty())
+            gruplar.push_back(std::move(grup));
+    }
+    okunan = i;
+    // Every group a valid one, and all of one kind: runs and sets, or pairs; a lone okey and an
+    // okey pair go with either.
+    enum { Yok, Perler, Ciftler } mod = Yok;
+    bool tekVar = false;
+    for (const auto &g : gruplar) {
+        if (!bitisGrubuUygunMu(g, okey, tur))
+            return std::nullopt;
+        if (g.size() == 2 && buOkeyMi(g[0], okey) && buOkeyMi(g[1], okey))
+            continue;
+        if (g.size() == 1) {
+            tekVar = true;
+        } else if ((g.size() == 2 && mod == Perler) || (g.size() >= 3 && mod == Ciftler)) {
+            return std::nullopt;
+        } else {
+            mod = g.size() == 2 ? Ciftler : Perler;
+        }
+        if (mod == Ciftler && tekVar)
+            return std::nullopt;
+    }
+    const bool okeyle = buOkeyMi(bitisTasi, okey);
+    int puan = mod == Ciftler ? (okeyle ? 8 : 4) : (okeyle ? 4 : 2);
+    if (tur == OTVirovIzud) {
+        puan = RoundToInt(puan / 2.0);
+        if (gosterge.renk < 3)
+            puan *= 2;
+    }
+    return puan;
+}
+
+void OkeyHakem::okeyElSonu(std::vector<Giden> &out, bool oyunBitti)
+{
+    std::array<int32_t, 4> fark{};
+    for (size_t i = 0; i < 4; ++i)
+        fark[i] = m_skor[i] - m_elBasiSkor[i];
+    m_puan.push_back(fark);
+    constexpr int kElSiniri = 400; // hands after which a game is given up
+    if (oyunBitti || (m_ayar.tur == OTVirovIzud && m_el >= m_ayar.bitisleIlgili) || m_el >= kElSiniri) {
+        m_bitti = true;
+        return;
+    }
+    ++m_el;
+    m_baslayan = BirSonrasiVer(m_baslayan);
+    eliDagit(out);
+}
+
+std::optional<std::vector<Giden>> OkeyHakem::okeyHamlesi(uint8_t seat, const std::vector<uint8_t> &p)
+{
+    std::vector<Giden> out;
+    const bool kdv = m_ayar.tur == OTVirovIzud;
+    switch (p[0]) {
+    case 32: {
+        if (!m_ayar.gostergeli)
+            return hata(QStringLiteral("an indicator show at a table without it")), std::nullopt;
+        if (!m_ilkTur[seat])
+            return hata(QStringLiteral("an indicator show after the first circuit")), std::nullopt;
+        if (!raftaVar(seat, m_gosterge))
+            return hata(QStringLiteral("an indicator show without the indicator's twin")), std::nullopt;
+        const uint8_t puan = kdv ? uint8_t(m_gosterge.renk < 3 ? 50 : 25) : 1;
+        if (kdv && (p.size() < 2 || p[1] != puan))
+            return hata(QStringLiteral("an indicator show with the wrong points")), std::nullopt;
+        m_ilkTur[seat] = false;
+        ++m_gostergeSayisi;
+        if (kdv) {
+            m_skor[seat] += puan;
+            herkeseAktar(seat, {32, puan}, out);
+        } else {
+            for (uint8_t s = 0; s < 4; ++s)
+                if (!esMi(s, seat) && m_skor[s] != 0)
+                    m_skor[s] = std::max(0, m_skor[s] - 1);
+            herkeseAktar(seat, {32}, out);
+        }
+        return out;
+    }
+    case 24: {
+        if (p.size() < (kdv ? 7u : 3u))
+            return hata(QStringLiteral("a short discard")), std::nullopt;
+        const TRakamRenk v{p[1], p[2]};
+        if (!m_cekti)
+            return hata(QStringLiteral("a discard before a take")), std::nullopt;
+        if (!raftaVar(seat, v))
+            return hata(QStringLiteral("a discard of a tile the seat does not hold")), std::nullopt;
+        int32_t ceza = 0;
+        if (kdv) {
+            ceza = int32_t(uint32_t(p[3]) | uint32_t(p[4]) << 8 | uint32_t(p[5]) << 16 | uint32_t(p[6]) << 24);
+            if (ceza < 0 || ceza > 10000)
+                return hata(QStringLiteral("a rack penalty out of range")), std::nullopt;
+        }
+        raftanCikar(seat, v);
+        m_atilan[seat].push_back(v);
+        m_kdvCeza[seat] += ceza;
+        m_ilkTur[seat] = false;
+        herkeseAktar(seat, std::vector<uint8_t>(p.begin(), p.begin() + (kdv ? 7 : 3)), out);
+        if (m_deste.empty()) {
+            okeyElSonu(out, false); // the pile ran out: a hand without a finisher
+            return out;
+        }
+        m_sira = BirSonrasiVer(seat);
+        m_cekti = false;
+        m_soldan = kTasYok;
+        return out;
+    }
+    case 30: {
+        if (!m_cekti)
+            return hata(QStringLiteral("a finish before a take")), std::nullopt;
+        size_t i = 1;
+        uint8_t oyunBitti = 0, kdvPuan = 0;
+        std::array<uint8_t, 4> skorBaytlari{};
+        if (kdv) {
+            if (p.size() < 2)
+                return hata(QStringLiteral("a short finish")), std::nullopt;
+            kdvPuan = p[i++];
+        } else {
+            if (p.size() < 6)
+                return hata(QStringLiteral("a short finish")), std::nullopt;
+            oyunBitti = p[i++];
+            for (size_t s = 0; s < 4; ++s)
+                skorBaytlari[s] = p[i++];
+            if (oyunBitti > 1)
+                return hata(QStringLiteral("a finish with an unknown game state")), std::nullopt;
+            if (oyunBitti == 1)
+                i += 4 * 5; // the rating figures and win flags: the service keeps its own
+        }
+        if (p.size() < i + 2)
+            return hata(QStringLiteral("a short finish")), std::nullopt;
+        const TRakamRenk tas{p[i], p[i + 1]};
+        i += 2;
+        std::vector<TRakamRenk> taslar;
+        size_t okunan = 0;
+        const std::optional<int> puan =
+            BitisPuani(m_ayar.tur, okey(), m_gosterge, p.data() + i, p.size() - i, okunan, tas, taslar);
+        if (!puan)
+            return hata(QStringLiteral("a finish with a rack that does not finish")), std::nullopt;
+        // The rack as shown and the finishing tile are exactly the tiles the seat holds.
+        taslar.push_back(tas);
+        std::vector<TRakamRenk> elde = m_raf[seat];
+        auto kucuk = [](TRakamRenk a, TRakamRenk b) { return std::pair(a.rakam, a.renk) < std::pair(b.rakam, b.renk); };
+        std::sort(taslar.begin(), taslar.end(), kucuk);
+        std::sort(elde.begin(), elde.end(), kucuk);
+        if (taslar != elde)
+            return hata(QStringLiteral("a finish with tiles the seat does not hold")), std::nullopt;
+        std::array<int32_t, 4> yeni = m_skor;
+        bool bitti = false;
+        if (kdv) {
+            if (kdvPuan != *puan)
+                return hata(QStringLiteral("a finish with the wrong points")), std::nullopt;
+            yeni[seat] += *puan;
+        } else {
+            for (uint8_t s = 0; s < 4; ++s)
+                if (!esMi(s, seat))
+                    yeni[s] = std::max(0, yeni[s] - *puan);
+            for (uint8_t s = 0; s < 4; ++s)
+                bitti = bitti || (!esMi(s, seat) && yeni[s] <= 0);
+            if (uint8_t(bitti ? 1 : 0) != oyunBitti)
+                return hata(QStringLiteral("a finish with the wrong game state")), std::nullopt;
+            for (size_t s = 0; s < 4; ++s)
+                if (skorBaytlari[s] != uint8_t(std::max(0, yeni[s]) & 0xFF))
+                    return hata(QStringLiteral("a finish with the wrong scores")), std::nullopt;
+        }
+        m_skor = yeni;
+        ++m_bitisSayisi;
+        herkeseAktar(seat, std::vector<uint8_t>(p.begin(), p.begin() + std::ptrdiff_t(i + okunan)), out);
+        okeyElSonu(out, bitti);
+        return out;
+    }
+    default:
+        return hata(QStringLiteral("code %1 is no move under these rules").arg(p[0])), std::nullopt;
     }
 }
 

@@ -1,11 +1,15 @@
 #pragma once
 
-// The game side of one table of the local service: the dealer and referee of a 101 (or 51)
-// game. It deals each hand from a seeded shuffle, keeps every seat's tiles, the draw pile, the
+// The game side of one table of the local service: the dealer and referee of a 101, 51, Okey
+// or VAT (VirovIzud) game. It deals each hand from a seeded shuffle, keeps every seat's tiles, the draw pile, the
 // discard piles and the opening area, checks every move packet a seat sends (its turn, one take
 // a turn, a discard before a take refused, only tiles the seat holds) and answers with the
 // packets to send: the relay to the other seats, and at the end of a hand the hand scores in
 // the relayed discard and the next hand's deal (packet 22 to each seat with its own rack). It
+// Under the Okey and VAT rules there is no opening area: a hand ends with a finish (packet 30:
+// the referee checks the finisher's rack itself, meld by meld, against the tiles the seat
+// holds, and the finishing points) or when the draw pile runs out; an indicator show (packet
+// 32) is taken in the seat's first circuit from a seat that holds the indicator's twin. It
 // knows nothing of sockets: the table's connection code sends what it returns. Built on the
 // game core (okey_core) for the shuffle and the hand scoring. Main thread of the service.
 
@@ -33,6 +37,10 @@ struct HakemAyarlar
     uint64_t tohum = 1;
     int bitisleIlgili = 3; // hands of a game
     bool cezali = true;
+    // Okey and VAT rules only:
+    bool gostergeli = true;
+    bool esli = false;
+    int baslangicPuan = 20; // Okey: each badge's points at the start of a game
 };
 
 class OkeyHakem
@@ -53,6 +61,11 @@ public:
     std::vector<uint8_t> oyuncuDurumu(uint8_t seat) const;
     // The same without a rack, for a watcher (the blocks of the watch answer).
     std::vector<uint8_t> izleyiciDurumu() const;
+    // Sets the running hand's tiles as given (the starter, each seat's rack, the draw pile with
+    // the indicator first), for the tests of single moves; a running game keeps its hand count
+    // and scores.
+    void ElKur(uint8_t baslayan, const std::array<std::vector<TRakamRenk>, 4> &raflar,
+               const std::vector<TRakamRenk> &deste);
 
     const QString &sonHata() const { return m_hata; }
     uint8_t sirakimde() const { return m_sira; }
@@ -70,6 +83,20 @@ public:
     const std::vector<std::array<int32_t, 4>> &puanlar() const { return m_puan; }
     std::array<int32_t, 4> toplamlar() const;
     TRakamRenk okey() const;
+    TRakamRenk gosterge() const { return m_gosterge; }
+    // Okey and VAT rules: the badges (Okey: from the start points down; VAT: gathered points),
+    // the VAT rack penalties summed per seat, and the counts of finishes and indicator shows.
+    const std::array<int32_t, 4> &skorlar() const { return m_skor; }
+    const std::array<int32_t, 4> &cezalar() const { return m_kdvCeza; }
+    int bitisSayisi() const { return m_bitisSayisi; }
+    int gostergeSayisi() const { return m_gostergeSayisi; }
+    bool okeyKurallari() const { return m_ayar.tur == OTOkey || m_ayar.tur == OTVirovIzud; }
+    // The finishing points of a finisher's rack as the packet carries it (two rows of 14 cells,
+    // 15 for an empty one, else number and colour), or nullopt when it does not finish; the
+    // tiles read from it go to `taslar`.
+    static std::optional<int> BitisPuani(TOkeyOyunTur tur, TRakamRenk okey, TRakamRenk gosterge,
+                                         const uint8_t *p, size_t n, size_t &okunan, TRakamRenk bitisTasi,
+                                         std::vector<TRakamRenk> &taslar);
 
 private:
     bool hata(const QString &m);
@@ -78,6 +105,9 @@ private:
     bool raftaVar(uint8_t seat, TRakamRenk v) const;
     void raftanCikar(uint8_t seat, TRakamRenk v);
     std::array<int32_t, 4> elPuanlari(uint8_t sonSeat, TRakamRenk sonAtilan) const;
+    std::optional<std::vector<Giden>> okeyHamlesi(uint8_t seat, const std::vector<uint8_t> &paket);
+    bool esMi(uint8_t a, uint8_t b) const;
+    void okeyElSonu(std::vector<Giden> &out, bool oyunBitti);
 
     HakemAyarlar m_ayar;
     uint64_t m_rndDurum;
@@ -97,6 +127,12 @@ private:
     bool m_cekti = false;
     TRakamRenk m_soldan = kTasYok;
     bool m_bitti = false;
+    std::array<bool, 4> m_ilkTur{};
+    std::array<int32_t, 4> m_skor{};
+    std::array<int32_t, 4> m_kdvCeza{};
+    std::array<int32_t, 4> m_elBasiSkor{};
+    int m_bitisSayisi = 0;
+    int m_gostergeSayisi = 0;
     QString m_hata;
 };
 

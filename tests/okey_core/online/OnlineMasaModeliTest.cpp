@@ -36,8 +36,9 @@ std::vector<TRakamRenk> butunTaslar()
 
 struct Masa
 {
-    MasaModeli masa{OT101, true};
-    OyunOrtakModel ortak{OT101, true};
+    TOkeyOyunTur tur = OT101;
+    MasaModeli masa{tur, true};
+    OyunOrtakModel ortak{tur, true};
     OnlineMasaModeli online{masa, ortak};
     uint8_t sira = 7;
     uint8_t ben = 0;
@@ -46,7 +47,7 @@ struct Masa
     std::vector<QString> balonlar;
     std::deque<std::pair<uint8_t, int>> gorevler; // (step, delay)
 
-    Masa()
+    explicit Masa(TOkeyOyunTur t = OT101) : tur(t)
     {
         masa.raf(0).yerlesimAyarla(rackGeometrySabit(20));
         OyunOrtakBaglam &ob = ortak.baglam();
@@ -329,3 +330,106 @@ TEST(OnlineMasa, ScoreForASeatThatDoesNotExistIsRefused)
 }
 
 } // namespace
+
+// ------------------------------------------------------------------------ Okey and VAT rules
+
+namespace {
+
+// A new hand under the Okey and VAT rules: own rack the first 14 values (seat 0 does not
+// start), the pile the next 49, the indicator red 5 first.
+void okeyEli(Masa &m, uint8_t baslayan)
+{
+    const std::vector<TRakamRenk> t = butunTaslar();
+    Bytes b{baslayan, 14};
+    for (size_t i = 0; i < 14; ++i)
+        b.insert(b.end(), {t[i + 14].rakam, t[i + 14].renk}); // 2..13 red, 1..2 black
+    b.push_back(49);
+    b.insert(b.end(), {5, 1});
+    for (size_t i = 0; i < 48; ++i)
+        b.insert(b.end(), {t[i + 52].rakam, t[i + 52].renk});
+    ASSERT_TRUE(m.paket(kYeniEl, b));
+}
+
+// A finisher's rack of 14 tiles as the client writes it (15 for an empty cell).
+Bytes bitisRafi()
+{
+    return {1, 3, 2, 3, 3, 3, 15, 4, 3, 5, 3, 6, 3, 15, 7, 4, 8, 4, 9, 4, 10, 4, 15, 15,
+            10, 3, 11, 3, 12, 3, 13, 3, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15};
+}
+
+Bytes ekle(Bytes a, const Bytes &b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+} // namespace
+
+TEST(OnlineMasaOkey, IndicatorShowDiscardAndFinishOfOtherSeats)
+{
+    Masa m(OTOkey);
+    okeyEli(m, 3);
+    ASSERT_EQ(m.sira, 3);
+    for (uint8_t i = 0; i < 4; ++i)
+        ASSERT_TRUE(m.online.SkorYaz(i, 20));
+    // Seat 3 shows the indicator: the others lose a point each.
+    ASSERT_TRUE(m.paket(kGostergeGoster, {}));
+    EXPECT_EQ(m.ortak.PuanToplamlari(), (std::array<int32_t, 4>{19, 19, 19, 20}));
+    EXPECT_EQ(m.online.gostergeSayisi(), 1);
+    // Its discard carries the tile only; the turn passes to seat 1.
+    ASSERT_TRUE(m.paket(kYanaAtti, {13, 4}));
+    EXPECT_EQ(m.sira, 1);
+    ASSERT_TRUE(m.paket(kCekti, {}));
+    m.adimlar();
+    // Seat 1 finishes: the scores of the packet go to the badges; the next hand is counted.
+    const Goruntu once = goruntu(m);
+    Bytes onUc = bitisRafi();
+    onUc.resize(40);
+    const std::vector<std::pair<const char *, Bytes>> kotu = {
+        {"short", Bytes{0, 17, 19}},
+        {"13 tiles", ekle({0, 17, 19, 17, 17, 9, 1}, onUc)},
+        {"game state 3", ekle({3, 17, 19, 17, 17, 9, 1}, bitisRafi())},
+        {"no tile", ekle({0, 17, 19, 17, 17, 14, 1}, bitisRafi())},
+    };
+    for (const auto &[ad, p] : kotu) {
+        EXPECT_FALSE(m.paket(kBitti, p)) << ad;
+        EXPECT_EQ(goruntu(m), once) << ad;
+    }
+    ASSERT_TRUE(m.paket(kBitti, ekle({0, 17, 19, 17, 17, 9, 1}, bitisRafi())));
+    EXPECT_EQ(m.ortak.PuanToplamlari(), (std::array<int32_t, 4>{17, 19, 17, 17}));
+    EXPECT_EQ(m.ortak.kacinciEl(), 2);
+    EXPECT_EQ(m.online.bitisSayisi(), 1);
+    EXPECT_TRUE(m.basladi);
+}
+
+TEST(OnlineMasaOkey, VatPointsAndPenaltiesAndRefusedPackets)
+{
+    Masa m(OTVirovIzud);
+    okeyEli(m, 3);
+    const Goruntu once = goruntu(m);
+    const std::vector<std::pair<uint8_t, Bytes>> kotu = {
+        {kGostergeGoster, {}},     // no points
+        {kGostergeGoster, {25}},   // a red indicator is worth 50
+        {kYanaAtti, {13, 4, 1}},   // a short penalty
+        {kYanaAtti, {13, 4, 0xFF, 0xFF, 0xFF, 0xFF}}, // a negative one
+        {kBitti, {2, 9, 1}},       // no rack
+    };
+    for (const auto &[kod, p] : kotu) {
+        EXPECT_FALSE(m.paket(kod, p)) << int(kod);
+        EXPECT_EQ(goruntu(m), once) << int(kod);
+    }
+    ASSERT_TRUE(m.paket(kGostergeGoster, {50}));
+    EXPECT_EQ(m.ortak.PuanToplamVer(3), 50);
+    ASSERT_TRUE(m.paket(kYanaAtti, {13, 4, 12, 1, 0, 0}));
+    EXPECT_EQ(m.online.kdvCezalar()[3], 268);
+    ASSERT_TRUE(m.paket(kCekti, {}));
+    m.adimlar();
+    ASSERT_TRUE(m.paket(kBitti, ekle({2, 9, 1}, bitisRafi())));
+    EXPECT_EQ(m.ortak.PuanToplamVer(1), 2);
+
+    // Under the 101 rules 30 and 32 are no moves.
+    Masa y;
+    y.yeniEl(3);
+    EXPECT_FALSE(y.paket(kGostergeGoster, {}));
+    EXPECT_FALSE(y.paket(kBitti, ekle({0, 0, 0, 0, 0, 9, 1}, bitisRafi())));
+}
