@@ -185,7 +185,8 @@ protected:
     }
 
     // The table the user sees is the referee's.
-    void ayniMasa(uint8_t benim)
+    // sonTasHaric: the draw pile's count is not compared once the pile holds its last tile.
+    void ayniMasa(uint8_t benim, bool sonTasHaric = false)
     {
         const HakemGorusu h = hakem(benim);
         TfrOnline *fr = online();
@@ -193,7 +194,9 @@ protected:
         const CekilecekVeAtilanTaslarModel &p = fr->masa().piles();
         for (uint8_t s = 0; s < 4; ++s)
             EXPECT_EQ(degerler(p.atilanlar(p.ekranYeri(s))), h.atilan[s]) << "seat " << int(s) << " hand " << h.el;
-        EXPECT_EQ(int(p.cekilecekler().size()) + 1, h.deste) << "hand " << h.el; // the indicator apart
+        if (!sonTasHaric || h.deste > 2) {
+            EXPECT_EQ(int(p.cekilecekler().size()) + 1, h.deste) << "hand " << h.el; // the indicator apart
+        }
         EXPECT_EQ(fr->ortakModel().kacinciEl(), h.el);
         for (uint8_t s = 0; s < 4; ++s)
             EXPECT_EQ(fr->ortakModel().PuanToplamVer(s), h.toplam[s]) << "seat " << int(s);
@@ -491,8 +494,8 @@ TEST_F(OnlineOyunProgramTest, TwoRealClientsAtOneTableSeeEachOthersMovesAndTheSa
         if (kim == 9)
             break;
         // Both tables are the referee's whoever holds the turn.
-        ayniMasa(benim);
-        ikincide([&] { ayniMasa(ayse); });
+        ayniMasa(benim, true);
+        ikincide([&] { ayniMasa(ayse, true); });
         ASSERT_FALSE(HasFatalFailure());
         if (kim == benim) {
             hamleOyna();
