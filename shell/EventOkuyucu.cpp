@@ -18,6 +18,30 @@
 
 namespace {
 
+// Frees the game's table frame. After a dropped connection in a running game where the user
+// plays, the table and the seat are remembered with the time of the drop. False when the table's
+// queue is inside a task and closes the table itself once the task returns.
+bool oyunMasasiniBirak(TfrOyunAltYapi &k, TDMBaglantiIsleri *dmb, bool disconnectOldu)
+{
+    if (!k.oyunGelistirenFrm())
+        return true;
+    if (TDmMyDialog *d = k.MyDialog())
+        d->frYokEtHepsi();
+    TKabukKancalari &h = k.Kancalar();
+    if (disconnectOldu && dmb && h.ilaveOyunBaslamismiydi && h.ilaveOyunBaslamismiydi() && dmb->OyuncuMuyum == 1 &&
+        dmb->BenimMasaNo != 0) {
+        dmb->DusupGeriGelmeHatirla(dmb->BenimMasaNo, dmb->MasadakiYerim);
+        qCInfo(lcShell) << "dropped in a running game: table" << dmb->BenimMasaNo << "seat" << dmb->MasadakiYerim
+                        << "kept for the return";
+    }
+    if (!k.oyunGelistirenFrm())
+        return true;
+    const bool birak = !h.OyunYazanThWaitFor || h.OyunYazanThWaitFor(disconnectOldu);
+    if (birak)
+        k.OyunMasasiUcurmaOrtak(false);
+    return birak;
+}
+
 constexpr TAlphaColor kKirmizi = 0xFFFF0000;
 constexpr TAlphaColor kMavi = 0xFF0000FF;
 constexpr TAlphaColor kSiyah = 0xFF000000;
@@ -308,11 +332,16 @@ void TEventOkuyucu::Ol04BaglantiKoptu(const TOlayMetinleri &)
         k->Cleariletisimdekiler(iTikiside);
         k->GostericilerClear();
     }
-    // 8. The room.
+    // 8. The room, and first its game table: after a drop in a running game where the user
+    // plays, the table and the seat are remembered so that the reconnect returns to them.
     if (IOdaEkrani *oda = OdaEkrani()) {
         if (dmb && dmb->NickListesi())
             dmb->NickListesi()->Clear();
-        const bool ucur = frAltYapi.kopuncaSunucuListesiniTekrarAl == 0 ? oda->DestroyOrtak(true) : true;
+        bool ucur = true;
+        if (frAltYapi.kopuncaSunucuListesiniTekrarAl == 0) {
+            const bool masaBirakildi = oyunMasasiniBirak(frAltYapi, dmb, true);
+            ucur = oda->DestroyOrtak(true) && masaBirakildi;
+        }
         if (ucur)
             frAltYapi.OdaEkraniniUcur();
     }

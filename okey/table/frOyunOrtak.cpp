@@ -1,6 +1,7 @@
 #include "okey/table/frOyunOrtak.h"
 
 #include "okey/AcmaAlani.h"
+#include "okey/BitisIstakasi.h"
 #include "okey/CekilecekVeAtilanTaslar.h"
 #include "okey_core/HandEvaluator.h"
 #include "okey/IOkeyFacade.h"
@@ -255,6 +256,8 @@ void TfrOyunOrtak::HerseyiSifirlaOrtak(bool skorlariSifirla)
     Yer()->TasListeleriniTemizle(false);
     Istaka()->TaslariTemizle();
     m_OkeyYonetici->degiskenleriSifirla();
+    m_OkeyYonetici->model().BitisGosterenIstakayiYokEt();
+    BitisIstakasiniYenile(*m_OkeyYonetici, this, m_form.IstakaResimler, m_form.TasResimler);
     SeriCiftActilariSagSolButonlariGizle();
     if (skorlariSifirla) {
         if (AltYapi)
@@ -565,6 +568,7 @@ void TfrOyunOrtak::modeldenYenile()
 {
     Yer()->modeldenYenile(m_form.TasResimler);
     m_AcmaAlani->senkronla();
+    BitisIstakasiniYenile(*m_OkeyYonetici, this, m_form.IstakaResimler, m_form.TasResimler);
     // Tiles that no container holds any more (taken into a hidden rack, or the piles and
     // racks emptied by a reset) are freed; the dragged tile and the area's own tiles stay.
     TTas *tasinan = m_OkeyYonetici->TasinanTas();

@@ -257,9 +257,12 @@ void OnlineMasaModeli::ReadTableState(const MasaDurumBlok &d)
     if (!d.buTurAcilanlar.empty())
         alan.OElActiklariniDiziVeAcmaAlanindanOlustur(d.buTurAcilanlar);
     // The start of a hand: nobody has drawn or discarded yet, and the starter holds the extra
-    // tile.
-    if (d.cekmeDurumu != 2 && m_masa.piles().CekilecekTasAdetVer() == desteTasSayisiVer() &&
-        m_masa.piles().SolumdakininAttigiTasSayisiVer() == 0) {
+    // tile. (After the starter's first discard the pile is still full, but the next seat has
+    // not drawn.)
+    bool hicAtilmadi = true;
+    for (uint8_t e = 0; e < 4; ++e)
+        hicAtilmadi = hicAtilmadi && m_masa.piles().atilanlar(e).empty();
+    if (d.cekmeDurumu != 2 && m_masa.piles().CekilecekTasAdetVer() == desteTasSayisiVer() && hicAtilmadi) {
         y.setYerdenCektim(true);
         m_siradakiCekti = true;
     }

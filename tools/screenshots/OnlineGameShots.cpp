@@ -139,6 +139,41 @@ struct OnlineOyunSahnesi
 
 } // namespace
 
+// The seat across finished under the Okey rules: his hand lies open over the table for all.
+// The online frame carries the 101 table this build offers; the manager's finisher rack is the
+// same for every variant.
+QImage renderOnlineFinisherRack(const ShotContext &ctx)
+{
+    OnlineOyunFacade f;
+    TfrOnline fr(nullptr, &f);
+    fr.resize(f.W, f.H);
+    fr.show();
+    fr.AltYapiEvent(aeOyunYuzeyOlustu, {}, {});
+    IstakaModel raf(OT101, &fr.masa().piles());
+    raf.yerlesimAyarla(fr.Istaka()->model().geometri());
+    // Row 1: a run of red 1 to 4 and three sevens; row 2: a run of blue 9 to 12 (the 12 is the
+    // finishing tile) and three fives.
+    struct Hucre
+    {
+        int satir, sutun;
+        uint8_t rakam, renk;
+    };
+    const Hucre el[] = {{1, 0, 1, 1},  {1, 1, 2, 1},  {1, 2, 3, 1},  {1, 3, 4, 1}, {1, 5, 7, 1},
+                        {1, 6, 7, 2},  {1, 7, 7, 3},  {2, 0, 9, 2},  {2, 1, 10, 2}, {2, 2, 11, 2},
+                        {2, 3, 12, 2}, {2, 5, 5, 1},  {2, 6, 5, 2},  {2, 7, 5, 4}, {1, 9, 13, 4}};
+    OkeyTile bitilen;
+    for (const Hucre &h : el) {
+        const OkeyTile t = OkeyTile::make({h.rakam, h.renk});
+        raf.BuSatirSutunaTasiKoy(h.satir, h.sutun, t);
+        if (h.satir == 2 && h.sutun == 3)
+            bitilen = t;
+    }
+    fr.OkeyYonetici()->model().BitisiGoster(2, raf, bitilen);
+    fr.modeldenYenile();
+    ctx.gezin(&fr);
+    return fr.grab().toImage();
+}
+
 QImage renderOnlineGame(const ShotContext &ctx, OnlineGameShot tur)
 {
     OnlineOyunSahnesi s;

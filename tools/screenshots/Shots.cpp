@@ -6,6 +6,9 @@
 
 namespace screenshots {
 
+// OnlineGameShots.cpp: the finisher's hand shown to all over the online table.
+QImage renderOnlineFinisherRack(const ShotContext &ctx);
+
 namespace {
 
 std::function<QImage(const ShotContext &)> dm(DmDialogKind k)
@@ -150,6 +153,7 @@ const std::vector<Shot> &allShots()
         {QStringLiteral("online_game_melds"), QSize(960, 640), [](const ShotContext &c) { return renderOnlineGame(c, OnlineGameShot::Melds); }},
         {QStringLiteral("online_game_scores_between_hands"), QSize(960, 640), [](const ShotContext &c) { return renderOnlineGame(c, OnlineGameShot::ScoresBetweenHands); }},
         {QStringLiteral("online_game_end"), QSize(960, 640), [](const ShotContext &c) { return renderOnlineGame(c, OnlineGameShot::GameEnd); }},
+        {QStringLiteral("online_finisher_rack"), QSize(960, 640), [](const ShotContext &c) { return renderOnlineFinisherRack(c); }},
         {QStringLiteral("online_table_other_turn"), kForm, masa(OnlineTableShot::OtherTurn)},
         {QStringLiteral("online_table_warning_band"), kForm, masa(OnlineTableShot::WarningBand)},
         {QStringLiteral("online_table_chat"), kForm, masa(OnlineTableShot::Chat)},

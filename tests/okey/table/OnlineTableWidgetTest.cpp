@@ -2,6 +2,7 @@
 // packets through the table's packet logic and the widgets follow; refused packets leave the
 // widgets alone; the end of a game starts the 8000 ms reset timer.
 
+#include "okey/BitisIstakasi.h"
 #include "okey/CekilecekVeAtilanTaslar.h"
 #include "okey/Istaka.h"
 #include "okey/OkeyYonetici.h"
@@ -13,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <set>
+#include <tuple>
 
 namespace {
 
@@ -106,3 +109,55 @@ TEST(OnlineTable, PacketsReachTheWidgetsThroughTheTableLogic)
 }
 
 } // namespace
+
+// The finisher's hand shown to all: a display rack over the table with a tile widget for each
+// tile of the manager's finisher rack, the finishing tile among them; the next hand's reset takes
+// it away with its tiles.
+TEST(OnlineTable, TheFinishersRackIsDrawnOverTheTableAndGoesWithTheReset)
+{
+    OnlineFacade f;
+    f.basladi = false;
+    QWidget yuzey;
+    yuzey.resize(f.W, f.H);
+    TfrOnline fr(&yuzey, &f);
+    fr.resize(f.W, f.H);
+    fr.AltYapiEvent(aeOyunYuzeyOlustu, {}, {});
+    TOkeyYonetici *m = fr.OkeyYonetici();
+    EXPECT_EQ(BitisIstakasiVer(&fr), nullptr);
+
+    IstakaModel raf(OT101, &fr.masa().piles());
+    raf.yerlesimAyarla(fr.Istaka()->model().geometri());
+    // Two runs with a gap, a set in the second row; the finishing tile ends the first run.
+    const std::vector<std::tuple<int, int, uint8_t, uint8_t>> el = {
+        {1, 2, 1, 1}, {1, 3, 2, 1}, {1, 4, 3, 1}, {1, 7, 9, 2}, {1, 8, 10, 2}, {1, 9, 11, 2},
+        {2, 0, 5, 1}, {2, 1, 5, 2}, {2, 2, 5, 4}, {1, 5, 4, 1}};
+    OkeyTile bitilen;
+    for (const auto &[s, c, rakam, renk] : el) {
+        const OkeyTile t = OkeyTile::make({rakam, renk});
+        ASSERT_TRUE(raf.BuSatirSutunaTasiKoy(s, c, t));
+        bitilen = t; // the last one: red 4
+    }
+    m->model().BitisiGoster(2, raf, bitilen);
+    fr.modeldenYenile();
+    TIstaka *b = BitisIstakasiVer(&fr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_FALSE(b->isHidden());
+    const QList<TTas *> taslar = b->TumTaslariVer(false, false);
+    EXPECT_EQ(taslar.size(), 10);
+    std::multiset<std::pair<int, int>> gorulen, beklenen;
+    for (TTas *t : taslar) {
+        gorulen.insert({t->model().rakam, t->model().renk});
+        EXPECT_FALSE(t->isHidden());
+        EXPECT_TRUE(b->geometry().contains(QRect(QPoint(int(t->posX()), int(t->posY())), QSize(1, 1))));
+    }
+    for (const auto &[s, c, rakam, renk] : el)
+        beklenen.insert({rakam, renk});
+    EXPECT_EQ(gorulen, beklenen);
+    // Refreshing again keeps the same rack.
+    fr.modeldenYenile();
+    EXPECT_EQ(BitisIstakasiVer(&fr), b);
+
+    fr.HerseyiSifirlaOrtak(false);
+    EXPECT_EQ(BitisIstakasiVer(&fr), nullptr);
+    EXPECT_FALSE(m->model().BitisiGosterenIstakaEkrandaMi());
+}

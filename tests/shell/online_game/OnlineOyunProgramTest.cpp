@@ -19,6 +19,9 @@
 #include "okey/table/frPuanTablosu.h"
 #include "okey_core/table/MasaModeli.h"
 #include "room/frTabAnaOdaIci.h"
+#include "room/frTabMesaj.h"
+#include "shell/frGriZemin.h"
+#include "tools/local_service/GameConnection.h"
 #include "shell/OnlineMasaYuzeyi.h"
 #include "tables/OyunAltYapi.h"
 #include "tables/OfflineOyunMasasiYuzey.h"
@@ -182,7 +185,8 @@ protected:
     }
 
     // The table the user sees is the referee's.
-    void ayniMasa(uint8_t benim)
+    // sonTasHaric: the draw pile's count is not compared once the pile holds its last tile.
+    void ayniMasa(uint8_t benim, bool sonTasHaric = false)
     {
         const HakemGorusu h = hakem(benim);
         TfrOnline *fr = online();
@@ -190,7 +194,9 @@ protected:
         const CekilecekVeAtilanTaslarModel &p = fr->masa().piles();
         for (uint8_t s = 0; s < 4; ++s)
             EXPECT_EQ(degerler(p.atilanlar(p.ekranYeri(s))), h.atilan[s]) << "seat " << int(s) << " hand " << h.el;
-        EXPECT_EQ(int(p.cekilecekler().size()) + 1, h.deste) << "hand " << h.el; // the indicator apart
+        if (!sonTasHaric || h.deste > 2) {
+            EXPECT_EQ(int(p.cekilecekler().size()) + 1, h.deste) << "hand " << h.el; // the indicator apart
+        }
         EXPECT_EQ(fr->ortakModel().kacinciEl(), h.el);
         for (uint8_t s = 0; s < 4; ++s)
             EXPECT_EQ(fr->ortakModel().PuanToplamVer(s), h.toplam[s]) << "seat " << int(s);
@@ -410,6 +416,191 @@ TEST_F(OnlineOyunProgramTest, BadMovePacketsAreRefusedAndLeaveTheTableAsItWas)
     ASSERT_TRUE(QTest::qWaitFor([&] { return benimSiram() || !altYapi()->GetOyunBasladi(); }, kCap));
     if (altYapi()->GetOyunBasladi())
         ayniMasa(benim);
+    ayril();
+}
+
+
+// Two real clients at one table: DENEME opens it, AYSE's own client sits at seat 3, the service
+// plays seats 1 and 2. Each client plays its own turns through its own online frame; at every
+// turn of either, both clients' tables are the referee's (every discard pile, the draw pile,
+// the hand, the totals), so each saw the other's moves; at the end both show the same final
+// scores.
+TEST_F(OnlineOyunProgramTest, TwoRealClientsAtOneTableSeeEachOthersMovesAndTheSameScores)
+{
+    servisBaslat();
+    sunucuda([&](localsvc::GameServer &g) {
+        for (const char *n : {"ALI", "VELI"})
+            ASSERT_TRUE(g.crowdArrives(0, QString::fromLatin1(n), 1000));
+    });
+    ac();
+    uyeOlarakOdayaGir();
+    ASSERT_FALSE(HasFatalFailure());
+    ikinciIstemci();
+    ASSERT_FALSE(HasFatalFailure());
+    oda()->TagDugmesi(-8)->activate();
+    TfrOyunOzellikleriVeMasaAcma *f = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        TMyDialogFrame *fr = kabuk()->MyDialog()->GetFrame(1, false);
+        f = fr ? fr->findChild<TfrOyunOzellikleriVeMasaAcma *>() : nullptr;
+        return f != nullptr;
+    }, kCap));
+    f->BTamamClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() && online() && dmb()->BenimMasaNo != 0; }, kCap));
+    m_masa = dmb()->BenimMasaNo;
+    online()->setAdimSuresiYuzde(0);
+    uint8_t ayse = 0;
+    ikincide([&] {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return masalar()->Masa(m_masa) != nullptr; }, kCap));
+        koltugaDokun(m_masa, 3);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() && online() && dmb()->OyuncuMuyum == 1; }, kCap));
+        online()->setAdimSuresiYuzde(0);
+        ayse = altYapi()->BenimYerNoyuVer();
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(ayse, 3);
+    sunucuda([&](localsvc::GameServer &g) {
+        ASSERT_TRUE(g.sitsAt(0, "ALI", m_masa, 1));
+        ASSERT_TRUE(g.sitsAt(0, "VELI", m_masa, 2));
+    });
+    const uint8_t benim = altYapi()->BenimYerNoyuVer();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey()->NickEkranYerNoVer("AYSE") != TOyunMasasiYuzey::kYerYok; }, kCap));
+    baslatDokun();
+    ASSERT_FALSE(HasFatalFailure());
+    ikincide([&] { ASSERT_TRUE(QTest::qWaitFor([&] { return online()->masa().raf(0).TasSayisiVer() > 0; }, kCap)); });
+    ASSERT_FALSE(HasFatalFailure());
+
+    // Whose turn it is among the two clients (7: nobody's, the game over: 9).
+    auto kiminSirasi = [&]() -> uint8_t {
+        bool ikisiDeBos = kuyrukBos();
+        ikincide([&] { ikisiDeBos = ikisiDeBos && kuyrukBos(); });
+        if (!ikisiDeBos)
+            return 7;
+        const HakemGorusu h = hakem(benim);
+        if (h.bitti)
+            return 9;
+        if (!altYapi()->GetOyunBasladi())
+            return 7;
+        bool ikinciAyni = false;
+        ikincide([&] { ikinciAyni = altYapi()->GetOyunBasladi() && altYapi()->GetSiraKimde() == h.sira; });
+        if (!ikinciAyni || altYapi()->GetSiraKimde() != h.sira)
+            return 7;
+        return h.sira == benim || h.sira == ayse ? h.sira : 7;
+    };
+    int hamle[2] = {0, 0};
+    for (;;) {
+        uint8_t kim = 7;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (kim = kiminSirasi()) != 7; }, 90000))
+            << "after " << hamle[0] << " and " << hamle[1] << " moves";
+        if (kim == 9)
+            break;
+        // Both tables are the referee's whoever holds the turn.
+        ayniMasa(benim, true);
+        ikincide([&] { ayniMasa(ayse, true); });
+        ASSERT_FALSE(HasFatalFailure());
+        if (kim == benim) {
+            hamleOyna();
+            ++hamle[0];
+        } else {
+            ikincide([&] { hamleOyna(); });
+            ++hamle[1];
+        }
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_LT(hamle[0] + hamle[1], 600);
+    }
+    EXPECT_GE(hamle[0], 3 * 5);
+    EXPECT_GE(hamle[1], 3 * 5);
+
+    // The final scores: the referee's on both clients.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        bool ikisi = kuyrukBos() && !altYapi()->GetOyunBasladi();
+        ikincide([&] { ikisi = ikisi && kuyrukBos() && !altYapi()->GetOyunBasladi(); });
+        return ikisi;
+    }, kCap));
+    const HakemGorusu h = hakem(benim);
+    EXPECT_TRUE(h.bitti);
+    ASSERT_EQ(h.puan.size(), 3u);
+    auto sonSkorlar = [&] {
+        TfrOnline *fr = online();
+        for (uint8_t s = 0; s < 4; ++s) {
+            EXPECT_EQ(fr->ortakModel().PuanToplamVer(s), h.toplam[s]) << int(s);
+            for (int e = 1; e <= 3; ++e)
+                EXPECT_EQ(fr->ortakModel().herElPuan(s, e), h.puan[size_t(e - 1)][s]) << int(s) << " hand " << e;
+            EXPECT_EQ(altYapi()->SkoruVer(s), h.toplam[s]) << int(s);
+        }
+    };
+    sonSkorlar();
+    ikincide([&] {
+        sonSkorlar();
+        ASSERT_TRUE(online()->ScoreImageClick());
+        ekran("two_clients_final_scores.png");
+        ayril();
+    });
+    ayril();
+}
+
+
+// The connection drops mid-hand (the service closes it): the program keeps the table and the
+// seat of the running game, "Tekrar Bağlan" logs in again, goes back to the same server and
+// room and sits the user on his seat, with the rack the referee holds for it.
+TEST_F(OnlineOyunProgramTest, AClientThatDropsMidHandReturnsToItsSeatWithItsRack)
+{
+    servisBaslat();
+    masaAcVeOtur();
+    ASSERT_FALSE(HasFatalFailure());
+    const uint8_t benim = altYapi()->BenimYerNoyuVer();
+    baslatDokun();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return kuyrukBos() && altYapi()->GetOyunBasladi() && altYapi()->GetSiraKimde() == benim &&
+               hakem(benim).sira == benim;
+    }, kCap));
+    // One move of his own, then the service holds its seats still and the line goes.
+    sunucuda([](localsvc::GameServer &g) { g.holdComputers(true); });
+    hamleOyna();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hakem(benim).sira != benim; }, kCap));
+    const HakemGorusu once = hakem(benim);
+    ASSERT_FALSE(once.raf.empty());
+    sunucuda([](localsvc::GameServer &g) {
+        localsvc::GameConnection *c = g.client(QStringLiteral("DENEME"));
+        ASSERT_TRUE(c);
+        c->end();
+    });
+    auto mesajTabi = [&]() -> TfrTabMesaj * { return griZemin() ? griZemin()->MesajTabi() : nullptr; };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mesajTabi() && mesajTabi()->TekrarBaglanGorunur(); }, kCap));
+    EXPECT_EQ(form->frOnline(), nullptr);
+    EXPECT_EQ(dmb()->tutDusupGeriGelmeMasano, m_masa);
+    EXPECT_EQ(dmb()->tutDusupGeriGelmeYerNo, benim);
+    EXPECT_TRUE(dmb()->DusupKaldigiYerdenDevamEtmeDurumuVarmi());
+    QStringList koltuklar;
+    sunucuda([&](localsvc::GameServer &g) { koltuklar = g.tableSeats(0, m_masa); });
+    EXPECT_EQ(koltuklar.value(benim), QString()); // the seat waits for him
+
+    // "Tekrar Bağlan": through the same server and room straight back to the seat.
+    QTest::mouseClick(mesajTabi()->BtekrarBaglan, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return online() && dmb()->BenimMasaNo == m_masa && dmb()->OyuncuMuyum == 1 && kuyrukBos() &&
+               online()->masa().raf(0).TasSayisiVer() > 0;
+    }, 60000));
+    EXPECT_EQ(dmb()->MasadakiYerim, benim);
+    EXPECT_EQ(dmb()->tutDusupGeriGelmeMasano, 0);
+    const HakemGorusu sonra = hakem(benim);
+    EXPECT_EQ(sonra.raf, once.raf);
+    EXPECT_EQ(sirala(degerler(online()->masa().raf(0).TumTaslariVer(false))), sonra.raf);
+    sunucuda([&](localsvc::GameServer &g) { koltuklar = g.tableSeats(0, m_masa); });
+    EXPECT_EQ(koltuklar.value(benim), QStringLiteral("DENEME"));
+    ekran("online_game_back_after_drop.png");
+
+    // The game goes on with him: at his next turn his table is the referee's.
+    sunucuda([](localsvc::GameServer &g) { g.holdComputers(false); });
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return !altYapi()->GetOyunBasladi() ||
+               (kuyrukBos() && altYapi()->GetSiraKimde() == benim && hakem(benim).sira == benim);
+    }, kCap));
+    if (altYapi()->GetOyunBasladi()) {
+        ayniMasa(benim);
+        hamleOyna();
+    }
     ayril();
 }
 
