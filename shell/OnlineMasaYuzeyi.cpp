@@ -24,6 +24,14 @@ TfrOyunAltYapi *kabugunuBul(QWidget *w)
 QWidget *OnlineMasaYuzeyiOlustur(QObject *AOwner, QWidget *zemin, const TMasaRec &MasaOzellik, uint8_t Masano,
                                  uint8_t Oyunbasladi, uint8_t SiraKimde, float skorNickBoyutCarpan)
 {
+    return OnlineMasaYuzeyiSaatleOlustur(nullptr, AOwner, zemin, MasaOzellik, Masano, Oyunbasladi, SiraKimde,
+                                         skorNickBoyutCarpan);
+}
+
+QWidget *OnlineMasaYuzeyiSaatleOlustur(ui::Clock *saat, QObject *AOwner, QWidget *zemin, const TMasaRec &MasaOzellik,
+                                       uint8_t Masano, uint8_t Oyunbasladi, uint8_t SiraKimde,
+                                       float skorNickBoyutCarpan)
+{
     TfrOyunAltYapi *kabuk = kabugunuBul(zemin);
     TDMBaglantiIsleri *dmb = kabuk ? kabuk->Oturum().DMBaglantiIsleri() : nullptr;
     if (!dmb) {
@@ -31,6 +39,7 @@ QWidget *OnlineMasaYuzeyiOlustur(QObject *AOwner, QWidget *zemin, const TMasaRec
         return nullptr;
     }
     TOyunMasasiYuzeySecenekleri secenek;
+    secenek.saat = saat;
     QPointer<TfrmOyun> form = zemin ? qobject_cast<TfrmOyun *>(zemin->window()) : nullptr;
     secenek.kancalar.davetEt = [form] {
         if (form && form->MasaParcalari())

@@ -11,6 +11,14 @@
 
 #include <cstdint>
 
+namespace ui {
+class Clock;
+}
+
 // None when the tab lies in no shell or the shell has no session module.
 QWidget *OnlineMasaYuzeyiOlustur(QObject *AOwner, QWidget *zemin, const TMasaRec &MasaOzellik, uint8_t Masano,
                                  uint8_t Oyunbasladi, uint8_t SiraKimde, float skorNickBoyutCarpan);
+// The same with the surface's timers on a given clock (none: the system's clock).
+QWidget *OnlineMasaYuzeyiSaatleOlustur(ui::Clock *saat, QObject *AOwner, QWidget *zemin, const TMasaRec &MasaOzellik,
+                                       uint8_t Masano, uint8_t Oyunbasladi, uint8_t SiraKimde,
+                                       float skorNickBoyutCarpan);

@@ -926,14 +926,28 @@ float TOyunMasasiYuzey::GetSohbetIkonuHeight() const { return m_isohbeteGec ? fl
 
 void TOyunMasasiYuzey::SetSohbetIkonuXY(float X, float Y)
 {
-    if (m_isohbeteGec)
-        m_isohbeteGec->move(RoundToInt(X), RoundToInt(Y));
+    if (!m_isohbeteGec)
+        return;
+    m_isohbeteGec->move(RoundToInt(X), RoundToInt(Y));
+    AltRozetiSohbetIkonundanAyir();
 }
 
 void TOyunMasasiYuzey::SetSohbetIkonuWH(float W, float H)
 {
-    if (m_isohbeteGec)
-        m_isohbeteGec->resize(std::max(1, RoundToInt(W)), std::max(1, RoundToInt(H)));
+    if (!m_isohbeteGec)
+        return;
+    m_isohbeteGec->resize(std::max(1, RoundToInt(W)), std::max(1, RoundToInt(H)));
+    AltRozetiSohbetIkonundanAyir();
+}
+
+void TOyunMasasiYuzey::AltRozetiSohbetIkonundanAyir()
+{
+    // A watcher's chat icon sits in the bottom-left corner, where the bottom badge waits at its
+    // first place: the badge moves right of the icon rather than lie under it.
+    TSkorNick *r = skorNick(0);
+    if (!r || !m_isohbeteGec || !m_isohbeteGec->geometry().intersects(r->geometry()))
+        return;
+    SkorNickSetPosX(0, r->GetPosX() + float(m_isohbeteGec->geometry().right() + 1 - r->x()) + float(4 * XCarpan));
 }
 
 float TOyunMasasiYuzey::GetAyarlarButonuWidth() const

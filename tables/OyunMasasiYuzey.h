@@ -221,6 +221,8 @@ public:
     bool OyuncuSayisiTamMi() const override { return OyuncuSayisiVer() == m_kackisilik; }
     bool AdamKalktiYeniYarimKaldi() const { return OyuncuSayisiVer() == m_kackisilik - 1; }
     TSkorNick *skorNick(uint8_t EkranYerNo) const;
+    // Moves the bottom badge from under the chat icon when the icon covers it.
+    void AltRozetiSohbetIkonundanAyir();
     // The people at the table other than the user (players and watchers), as the table's nick
     // list shows them; the table events keep it.
     void MasaNickleriniAyarla(const QStringList &nickler);

@@ -855,7 +855,7 @@ bool GameServer::sitsAt(int room, const QString &nick, uint8_t table, uint8_t se
     if (c && c->room == room) {
         if (oyun) {
             // Sitting down in a running game (back after a drop): the hand as the seat holds it.
-            QByteArray a = sitDownAnswerPacket(table, seat, cameraPermissions(*t));
+            QByteArray a = sitDownAnswerPacket(table, seat, cameraPermissions(*t), t->gifts);
             a[7] = char(1);
             a[8] = char(oyun->hakem().sirakimde());
             a.append(QByteArray(6, '\0'));
@@ -863,7 +863,7 @@ bool GameServer::sitsAt(int room, const QString &nick, uint8_t table, uint8_t se
             a.append(reinterpret_cast<const char *>(d.data()), qsizetype(d.size()));
             c->send(a);
         } else {
-            c->send(sitDownAnswerPacket(table, seat, cameraPermissions(*t)));
+            c->send(sitDownAnswerPacket(table, seat, cameraPermissions(*t), t->gifts));
         }
     }
     return true;
@@ -892,6 +892,8 @@ bool GameServer::leaveTableIn(int room, const QString &nick, bool dropped)
     }
     const bool halfPlayed = t->started;
     t->seats[size_t(seat)].clear();
+    if (!dropped)
+        t->gifts[size_t(seat)] = 0; // a gift stays with the one who got it
     if (MasaOyunu *oyun = runningGame(room, number)) {
         // The game goes on: the computer plays the seat; a dropped player may come back to it.
         oyun->setBilgisayar(uint8_t(seat), true);
@@ -1042,6 +1044,7 @@ void GameServer::handleStartGame(GameConnection &c, const QByteArray &)
         bilgisayar[size_t(i)] = t->seats[size_t(i)].isEmpty() || !client(t->seats[size_t(i)]);
     auto oyun = std::make_unique<MasaOyunu>(ayar, bilgisayar);
     t->started = true;
+    t->gifts.fill(0); // the last game's gifts go with it
     const auto dagitim = oyun->baslat();
     m_games[{c.room, t->number}] = std::move(oyun);
     deliverGame(*t, dagitim, 3);

@@ -72,7 +72,7 @@ void GameServer::handleSitInTable(GameConnection &c, const QByteArray &p)
     }
     t->watchers.removeAll(c.nick);
     t->seats[seat] = c.nick;
-    c.send(inTableSitDownAnswerPacket(seat));
+    c.send(inTableSitDownAnswerPacket(seat, t->gifts));
     toRoom(c.room, playerChangedSeatPacket(c.nick, table, seat), &c);
 }
 
@@ -120,6 +120,7 @@ bool GameServer::handleGift(GameConnection &c, const QByteArray &p)
     }
     c.user.extraPoints -= price;
     m_context.lobby().setExtraPoints(c.nick, c.user.extraPoints);
+    t->gifts[seat] = kind; // who sits or watches later sees it too
     toTable(*t, giftPacket(kind, c.nick, seat));
     return true;
 }

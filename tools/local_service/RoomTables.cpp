@@ -124,7 +124,17 @@ QByteArray tableOpenedPacket(const ServiceTable &t)
 
 QByteArray tableOpenedForMePacket(uint8_t table) { return codeBytePacket(code::kTableOpenedForMe, table); }
 
-QByteArray sitDownAnswerPacket(uint8_t table, uint8_t seatOrCode, const std::array<uint8_t, 4> &cameras)
+namespace {
+// One pair per seat: the gift shown there, then a byte the client does not read.
+void writeGifts(PacketWriter &w, const std::array<uint8_t, 4> &gifts)
+{
+    for (uint8_t g : gifts)
+        w.u8(g).u8(0);
+}
+} // namespace
+
+QByteArray sitDownAnswerPacket(uint8_t table, uint8_t seatOrCode, const std::array<uint8_t, 4> &cameras,
+                               const std::array<uint8_t, 4> &gifts)
 {
     PacketWriter w(code::kSitDownAnswer);
     w.u8(table).u8(seatOrCode);
@@ -132,8 +142,7 @@ QByteArray sitDownAnswerPacket(uint8_t table, uint8_t seatOrCode, const std::arr
         w.u8(c); // camera permissions, one per seat
     if (seatOrCode < 5) {
         w.u8(0).u8(0); // not running, turn 0
-        for (int i = 0; i < 8; ++i)
-            w.u8(0); // gift pairs
+        writeGifts(w, gifts);
     }
     return w.bytes();
 }
@@ -153,8 +162,7 @@ QByteArray watchAnswerPacket(const ServiceTable *t)
         return w.bytes();
     }
     w.u8(1).u8(t->number).u8(0);
-    for (int i = 0; i < 8; ++i)
-        w.u8(0);
+    writeGifts(w, t->gifts);
     w.u8(t->started ? 1 : 0);
     return w.bytes();
 }
@@ -211,14 +219,13 @@ QByteArray tableChatStyle(bool bold, bool italic, Argb colour)
     return b;
 }
 
-QByteArray inTableSitDownAnswerPacket(std::optional<uint8_t> seat)
+QByteArray inTableSitDownAnswerPacket(std::optional<uint8_t> seat, const std::array<uint8_t, 4> &gifts)
 {
     PacketWriter w(code::kSitInTableAnswer);
     w.u8(seat ? 1 : 0).u8(seat.value_or(0)).u8(0).u8(0).u8(0).u8(0);
     if (seat) {
         w.u8(0).u8(0);
-        for (int i = 0; i < 8; ++i)
-            w.u8(0);
+        writeGifts(w, gifts);
     }
     return w.bytes();
 }

@@ -71,6 +71,8 @@ struct ServiceTable
     QStringList watchers;
     TableOptions options;
     bool started = false;
+    // The gift shown at each seat (0 none) until the next game starts or the seat empties.
+    std::array<uint8_t, 4> gifts{};
     QSet<QString> putOff;
     QSet<QString> invited;
     // The running removal vote: who asked, about whom, who said yes.
@@ -109,8 +111,10 @@ QByteArray nickListEntryAtTablePacket(const RoomUser &u, const ServiceTable &t);
 QByteArray tableOpenedPacket(const ServiceTable &t);
 QByteArray tableOpenedForMePacket(uint8_t table);
 // 0x07: accepted (seat below 5) or refused (code 5 closed, 6 seat taken).
-// cameras: per seat, 1 when that player's camera is open to the table.
-QByteArray sitDownAnswerPacket(uint8_t table, uint8_t seatOrCode, const std::array<uint8_t, 4> &cameras = {});
+// cameras: per seat, 1 when that player's camera is open to the table; gifts: per seat, the
+// gift shown there.
+QByteArray sitDownAnswerPacket(uint8_t table, uint8_t seatOrCode, const std::array<uint8_t, 4> &cameras = {},
+                               const std::array<uint8_t, 4> &gifts = {});
 QByteArray playerSatDownPacket(const QString &nick, uint8_t table, uint8_t seat);
 QByteArray watchAnswerPacket(const ServiceTable *t);
 QByteArray playerLeftTablePacket(uint8_t table, const QString &nick, const QString &newOwner);
@@ -125,7 +129,7 @@ QByteArray tableChatPacket(uint8_t status, const QString &nick, const QByteArray
 QByteArray tableChatStyle(bool bold, bool italic, Argb colour);
 // 0x0a: accepted (the seat, four camera bytes, not running, turn 0, eight gift bytes) or
 // refused (0, 0 and the camera bytes).
-QByteArray inTableSitDownAnswerPacket(std::optional<uint8_t> seat);
+QByteArray inTableSitDownAnswerPacket(std::optional<uint8_t> seat, const std::array<uint8_t, 4> &gifts = {});
 // 0x0b: a watcher of a table took one of its seats.
 QByteArray playerChangedSeatPacket(const QString &nick, uint8_t table, uint8_t seat);
 QByteArray voteQuestionPacket(const QString &about);

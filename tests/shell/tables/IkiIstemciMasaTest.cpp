@@ -22,8 +22,10 @@
 #include "tools/local_service/WireText.h"
 #include "ui/controls/ChatModel.h"
 #include "ui/controls/MyAnimImage.h"
+#include "ui/base/Clock.h"
 #include "ui/controls/YazismaAlani.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QTest>
 
@@ -110,6 +112,34 @@ protected:
         EXPECT_EQ(yuzey()->NickEkranYerNoVer("DENEME"), 0);
     }
     uint8_t masa = 0;
+};
+
+// The same two clients with the table surfaces' timers on the test's clock.
+class IkiIstemciSaatliMasaTest : public IkiIstemciMasaTest
+{
+protected:
+    static ui::FakeClock &saat()
+    {
+        static ui::FakeClock c;
+        return c;
+    }
+    TOkeyCerceveFabrikalari cerceveler() const override
+    {
+        TOkeyCerceveFabrikalari c = programinCerceveleri();
+        c.masaYuzeyi = [](QObject *o, QWidget *z, const TMasaRec &m, uint8_t n, uint8_t b, uint8_t s, float k) {
+            return OnlineMasaYuzeyiSaatleOlustur(&saat(), o, z, m, n, b, s, k);
+        };
+        return c;
+    }
+    // Moves the clock a second at a time until the condition holds (at most `saniye` seconds).
+    template <class F> bool saniyelerleBekle(F &&kosul, int saniye)
+    {
+        for (int i = 0; i < saniye && !kosul(); ++i) {
+            saat().advance(1000);
+            QCoreApplication::processEvents();
+        }
+        return QTest::qWaitFor(kosul, 2000);
+    }
 };
 
 TEST_F(IkiIstemciMasaTest, ATableOpenedByOneClientShowsInTheOthersList)
@@ -257,6 +287,45 @@ TEST_F(IkiIstemciMasaTest, TwoClientsAtOneTableTalkPlayGiveStartVoteAndLeave)
     ASSERT_TRUE(QTest::qWaitFor([&] { return giden.isNull() && dmb()->BenimMasaNo == 0; }, kCap));
 }
 
+TEST_F(IkiIstemciMasaTest, AGiftGivenBeforeAWatcherComesShowsAtTheReceiversSeatForHim)
+{
+    servisBaslat();
+    sunucuda([&](localsvc::GameServer &g) { ASSERT_TRUE(g.crowdArrives(0, "MEHMET", 1200)); });
+    ikisiOdada();
+    ASSERT_FALSE(HasFatalFailure());
+    masaAc();
+    ASSERT_FALSE(HasFatalFailure());
+    masa = dmb()->BenimMasaNo;
+    TOyunMasasiYuzey *y = yuzey();
+    sunucuda([&](localsvc::GameServer &g) {
+        ASSERT_TRUE(g.sitsAt(0, "MEHMET", masa, 2));
+        g.client("DENEME")->user.extraPoints = 200;
+        g.sendRaw("DENEME", localsvc::PacketWriter(0x00).u8(0).u8(0x08).i32(200).bytes());
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rozetli("MEHMET") && dmb()->OzelPuanim == 200; }, kCap));
+    y->NickMenuSecildi(6, "MEHMET");
+    TfrHediyeGonder *h = katmandaBekle<TfrHediyeGonder>(3);
+    ASSERT_TRUE(h);
+    h->HediyeTiklandi(3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return y->gosterilenHediye(y->NickEkranYerNoVer("MEHMET")) == 3; }, kCap));
+
+    // AYSE comes to watch afterwards: the table's answer carries the gift, at MEHMET's seat only.
+    ikincide([&] {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return masalar()->Masa(masa) != nullptr; }, kCap));
+        koltugaDokun(masa, -1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rozetli("MEHMET") && rozetli("DENEME"); }, kCap));
+        const uint8_t m = yuzey()->NickEkranYerNoVer("MEHMET");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey()->gosterilenHediye(m) == 3; }, kCap));
+        EXPECT_EQ(yuzey()->gosterilenHediye(yuzey()->NickEkranYerNoVer("DENEME")), 0);
+        QPointer<TOyunMasasiYuzey> giden(yuzey());
+        yuzey()->MasadanAyril(false, QString());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return giden.isNull() && dmb()->BenimMasaNo == 0; }, kCap));
+    });
+    QPointer<TOyunMasasiYuzey> giden(y);
+    y->MasadanAyril(false, QString());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return giden.isNull() && dmb()->BenimMasaNo == 0; }, kCap));
+}
+
 TEST_F(IkiIstemciMasaTest, AWatcherOfASilentTableReadsButCannotWriteAndTheOwnerPutsAPlayerOff)
 {
     ikisiOdada();
@@ -285,6 +354,9 @@ TEST_F(IkiIstemciMasaTest, AWatcherOfASilentTableReadsButCannotWriteAndTheOwnerP
         // Even a line sent past the surface stays at the service.
         QString hata;
         EXPECT_TRUE(MasayaMesajKontrolEtGonder(*dmb(), "gizli", 0, 0, 0xFF000000, hata));
+        // The chat icon in the watcher's bottom-left corner leaves the bottom badge clear.
+        ASSERT_TRUE(yuzey()->sohbeteGecIkonu() && yuzey()->skorNick(0));
+        EXPECT_FALSE(yuzey()->sohbeteGecIkonu()->geometry().intersects(yuzey()->skorNick(0)->geometry()));
         ekran("two_clients_watcher.png");
     });
     ASSERT_FALSE(HasFatalFailure());
@@ -395,6 +467,74 @@ TEST_F(IkiIstemciMasaTest, TheTableMenuInvitesTheOtherClientWhoWatchesThenTakesA
         ASSERT_TRUE(QTest::qWaitFor([&] { return o.isNull() && dmb()->BenimMasaNo == 0; }, kCap));
     });
     ASSERT_TRUE(QTest::qWaitFor([&] { return masalar()->Masa(masa) == nullptr; }, kCap));
+}
+
+TEST_F(IkiIstemciSaatliMasaTest, ThePlayerOnTurnWhoLetsTheMoveTimeRunOutIsWarnedThenPutOffForBoth)
+{
+    servisBaslat();
+    sunucuda([&](localsvc::GameServer &g) {
+        for (auto [n, p] : {std::pair{"MEHMET", 1200}, {"ZEYNEP", 1400}})
+            ASSERT_TRUE(g.crowdArrives(0, QString::fromLatin1(n), p));
+    });
+    ikisiMasada();
+    ASSERT_FALSE(HasFatalFailure());
+    TOyunMasasiYuzey *y = yuzey();
+    sunucuda([&](localsvc::GameServer &g) {
+        ASSERT_TRUE(g.sitsAt(0, "MEHMET", masa, 2));
+        ASSERT_TRUE(g.sitsAt(0, "ZEYNEP", masa, 3));
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rozetli("ZEYNEP") && y->uyariBandiButonTur() == 1; }, kCap));
+    y->HandleWarningBandButton();
+
+    // The computer plays its seats at once: the turn comes to one of the two clients and waits.
+    QPointer<TOyunMasasiYuzey> digeri;
+    ikincide([&] { digeri = yuzey(); });
+    ASSERT_TRUE(digeri);
+    const auto bekliyor = [&](TOyunMasasiYuzey *s) {
+        return s->GetOyunBasladi() && s->sureSayiyor() && s->SiraKimde() <= 1;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bekliyor(y) && bekliyor(digeri) && y->SiraKimde() == digeri->SiraKimde(); },
+                                kCap));
+    const bool bende = y->SiraKimde() == 0;
+    const QString siradaki = bende ? QStringLiteral("DENEME") : QStringLiteral("AYSE");
+    QPointer<TOyunMasasiYuzey> sirada(bende ? y : digeri.data());
+    QPointer<TOyunMasasiYuzey> bakan(bende ? digeri.data() : y);
+    const int sure = sirada->oynamaSuresi();
+    ASSERT_GT(sure, 0);
+    EXPECT_EQ(bakan->oynamaSuresi(), sure);
+
+    // The time runs out once: the one on turn is warned and gets the time again; the other
+    // client only restarts its count-down.
+    ASSERT_TRUE(saniyelerleBekle([&] { return sirada->BalonUyariYazisi() == GetUiText(459) + QLatin1Char('!'); },
+                                 sure + 1));
+    EXPECT_TRUE(sirada->sureSayiyor());
+    EXPECT_LE(sirada->saniyeSay(), 1);
+    EXPECT_TRUE(bakan->BalonUyariYazisi().isEmpty());
+    EXPECT_TRUE(bakan->sureSayiyor());
+    EXPECT_NE(bakan->NickEkranYerNoVer(siradaki), TOyunMasasiYuzey::kYerYok);
+
+    // And again in the same turn: the rule puts him off the table; both clients see the seat go.
+    ASSERT_TRUE(saniyelerleBekle([&] { return sirada.isNull(); }, sure + 1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bakan && bakan->NickEkranYerNoVer(siradaki) == TOyunMasasiYuzey::kYerYok; },
+                                kCap));
+    QStringList koltuklar;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        sunucuda([&](localsvc::GameServer &g) { koltuklar = g.tableSeats(0, masa); });
+        return !koltuklar.contains(siradaki);
+    }, kCap));
+    // The one put off is at no table; the other leaves the running game too.
+    const auto cikti = [&] { EXPECT_TRUE(QTest::qWaitFor([&] { return dmb()->BenimMasaNo == 0; }, kCap)); };
+    const auto ayrilir = [&] {
+        bakan->MasadanAyril(false, QString());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return bakan.isNull() && dmb()->BenimMasaNo == 0; }, kCap));
+    };
+    if (bende) {
+        cikti();
+        ikincide(ayrilir);
+    } else {
+        ikincide(cikti);
+        ayrilir();
+    }
 }
 
 } // namespace
