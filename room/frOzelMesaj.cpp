@@ -1058,7 +1058,7 @@ void TfrOzelMesaj::KameraZemineGec()
 
 void TfrOzelMesaj::FotoyuKaldir()
 {
-    if (!m_kamera || !LyKameralar->isVisible() || m_kamera->IzliyorMuyum() || !m_kamera->FotoGosteriliyor())
+    if (!m_kamera || LyKameralar->isHidden() || m_kamera->IzliyorMuyum() || !m_kamera->FotoGosteriliyor())
         return;
     m_kamera->FotoyuKaldir();
     KameraSatiriniKapat();
