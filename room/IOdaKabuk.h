@@ -14,11 +14,14 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
 class QWidget;
 class TDmMyDialog;
 class TDMBaglantiIsleri;
 struct TKabukKancalari;
+class IOzelKameraBaglantisi;
+struct TOzelKameraAyar;
 
 class IOdaKabuk
 {
@@ -86,6 +89,10 @@ public:
     virtual void SuperOlunGoster() {}
     // The remote settings say the client awaits store approval (the delete-my-account offers).
     virtual bool UygulamaOnaybekliyor() const { return false; }
+    // The camera link of a private conversation with the nick (his picture goes into onunYeri,
+    // the own preview into benimYerim); none when this program has no camera manager.
+    virtual std::unique_ptr<IOzelKameraBaglantisi> OzelKameraBaglantisiAc(QWidget *onunYeri, QWidget *benimYerim,
+                                                                           const QString &nick, TOzelKameraAyar ayar);
 };
 
 // The in-room screens of other parts of the client.

@@ -10,6 +10,7 @@
 #include "protocol/session/requests/RoomRequests.h"
 #include "protocol/session/requests/TableRequests.h"
 #include "room/IOdaKabuk.h"
+#include "room/IOzelKameraBaglantisi.h"
 #include "room/OdaIkonlari.h"
 #include "room/RoomLog.h"
 #include "room/frOzellerTabYonetici.h"
@@ -71,10 +72,11 @@ TfrOzelMesaj::TfrOzelMesaj(QWidget *zemin, IOdaKabuk &altYapi, TfrOzellerTabYone
     // Left: header, edit row, status line, transcript.
     LySol = new QWidget(this);
     DockLayout::place(LySol, this, Align::Client);
-    auto *RecNickBilgi = new ui::RectWidget(LySol);
+    auto *recNick = new ui::RectWidget(LySol);
+    RecNickBilgi = recNick;
     RecNickBilgi->setObjectName(QStringLiteral("RecNickBilgi"));
-    RecNickBilgi->setFillColor(kPanel);
-    RecNickBilgi->setStroke(ui::colors::Null, 0);
+    recNick->setFillColor(kPanel);
+    recNick->setStroke(ui::colors::Null, 0);
     RecNickBilgi->resize(10, RoundToInt(menuButonH));
     DockLayout::place(RecNickBilgi, LySol, Align::Top);
     iIkon = new ui::ImageWidget(RecNickBilgi);
@@ -84,10 +86,36 @@ TfrOzelMesaj::TfrOzelMesaj(QWidget *zemin, IOdaKabuk &altYapi, TfrOzellerTabYone
     LNickBilgi = new ui::LabelWidget(RecNickBilgi);
     LNickBilgi->setObjectName(QStringLiteral("LNickBilgi"));
     LNickBilgi->setText(m_nick);
+    if (ChatOdasi())
+        if (TNickListesiModel *l = liste()) {
+            uint8_t cinsiyet = 0, yas = 0, kamera = 0;
+            QString sehir;
+            if (l->ChatKisiBilgiVer(m_nick, cinsiyet, yas, sehir, kamera)) {
+                chatNickBilgi = (yas ? QString::number(yas) + QStringLiteral(" ") : QString()) + sehir.left(40);
+                chatNickBilgi = chatNickBilgi.trimmed();
+                if (!chatNickBilgi.isEmpty())
+                    KameraOlmaDurumuDegisti(kamera);
+            }
+        }
     LNickBilgi->setFontSize(CapFontSize(12 * ycarpan));
     LNickBilgi->setAlignment(Qt::AlignCenter);
     DockLayout::place(LNickBilgi, RecNickBilgi, Align::Client);
     IkonYukle(ikonNo);
+
+    // The camera row (chat rooms): his picture and the own preview, hidden until needed.
+    LyKameralar = new QWidget(LySol);
+    LyKameralar->setObjectName(QStringLiteral("LyKameralar"));
+    LyKameralar->resize(10, RoundToInt(124 * ycarpan));
+    DockLayout::place(LyKameralar, LySol, Align::Top);
+    LyOnunKamera = new QWidget(LyKameralar);
+    LyOnunKamera->setObjectName(QStringLiteral("LyOnunKamera"));
+    LyOnunKamera->resize(RoundToInt(160 * ycarpan), 10);
+    DockLayout::place(LyOnunKamera, LyKameralar, Align::Left, QMarginsF(2 * xcarpan, 2 * ycarpan, 0, 2 * ycarpan));
+    LyBenimKamera = new QWidget(LyKameralar);
+    LyBenimKamera->setObjectName(QStringLiteral("LyBenimKamera"));
+    LyBenimKamera->resize(RoundToInt(160 * ycarpan), 10);
+    DockLayout::place(LyBenimKamera, LyKameralar, Align::Left, QMarginsF(2 * xcarpan, 2 * ycarpan, 0, 2 * ycarpan));
+    LyKameralar->hide();
 
     auto *LyMesajYaz = new QWidget(LySol);
     LyMesajYaz->resize(10, RoundToInt(menuButonH));
@@ -223,6 +251,16 @@ void TfrOzelMesaj::BuildPrivatePanelRows()
     satirEkle(tgMesajAtabilsin, GetUiText(142), QStringLiteral("MyBROMesajAtabilsin"));
     if (oyun != xxChat)
         satirEkle(tgPuani, GetUiText(321), QStringLiteral("MyBROPuani"));
+    if (oyun == xxChat) {
+        satirEkle(tgYazismaTeklif, GetUiText(322), QStringLiteral("MyBROYazismaTeklif"));
+        satirEkle(tgKameraTeklif, GetUiText(323), QStringLiteral("MyBROKameraTeklif"));
+        satirEkle(tgFotoGonder, GetUiText(324), QStringLiteral("MyBROFotoGonder"));
+        if (TNickListesiModel *l = liste()) {
+            if (l->ChatFotoGonderilirmi(m_nick))
+                SatirEkle(GetUiText(269), kMavi);
+            ikisideparalidegil = !(d && d->ParaliCesitNom != 0) && !l->GetParaliMi(m_nick);
+        }
+    }
     satirEkle(tgProfil, GetUiText(325), QStringLiteral("MyBROProfil"));
     if (masaOyunu && GameProtocolLevel(oyun) > 1) {
         bool yolladim = true;
@@ -544,7 +582,7 @@ void TfrOzelMesaj::MesajAtabilsinProc()
         SatirEkle(GetUiText(263), kMavi);
 }
 
-void TfrOzelMesaj::TogglePrivatePanelBlock(bool)
+void TfrOzelMesaj::TogglePrivatePanelBlock(bool kameraKopar)
 {
     if (TMyButtonRect *b = Satir(tgMesajAtabilsin))
         b->SetEnable(false);
@@ -563,6 +601,8 @@ void TfrOzelMesaj::TogglePrivatePanelBlock(bool)
         if (d)
             EngellemePaketiGonder(*d, m_nick, 0);
     } else {
+        if (kameraKopar)
+            KameraKopartOrtakChat(true, true, true);
         l->blokladiklarimaEkle(m_nick);
         if (TMyButtonRect *b = Satir(tgEngelle))
             b->SetMyText(GetUiText(330));
@@ -585,8 +625,18 @@ void TfrOzelMesaj::HandlePrivatePanelMenuClick(int indis)
     switch (indis) {
     case tgKapat:
         MyBKapat->SetEnable(false);
+        KameraKopartOrtakChat(true, true, false);
         if (ozeltabYonetici)
             ozeltabYonetici->KapatTimerdan(m_nick);
+        return;
+    case tgYazismaTeklif:
+        YazismaTeklifEt();
+        return;
+    case tgKameraTeklif:
+        KameraTeklifEt();
+        return;
+    case tgFotoGonder:
+        FotoGonder();
         return;
     case tgDisariAt:
         onayIste(m_nick + QStringLiteral("  ") + GetUiText(203), 7000, QStringLiteral("MyBRODisariAt"));
@@ -760,3 +810,258 @@ void TfrOzelMesaj::RenkSeciciAc()
     d->MyFrameDialog(secim, 0, 0.75, false, 1);
     secim->SonradanAyarla();
 }
+
+// ---------------------------------------------------------------- chat rooms: offers and the camera link
+
+std::unique_ptr<IOzelKameraBaglantisi> IOdaKabuk::OzelKameraBaglantisiAc(QWidget *, QWidget *, const QString &,
+                                                                         TOzelKameraAyar)
+{
+    return nullptr;
+}
+
+bool TfrOzelMesaj::ChatOdasi() const { return AltYapi.oyunNo() == xxChat; }
+
+bool TfrOzelMesaj::CheckPrivateActionAllowed()
+{
+    TDMBaglantiIsleri *d = dmb();
+    if (d && d->BenMisafirmiyim()) {
+        ipucu(GetUiText(170));
+        return false;
+    }
+    TNickListesiModel *l = liste();
+    if (l && l->blokladiklarimIcindeMi(m_nick)) {
+        ipucu(GetUiText(120));
+        return false;
+    }
+    if (l && l->GetBenEngelli(m_nick)) {
+        ipucu(GetUiText(161));
+        return false;
+    }
+    return true;
+}
+
+void TfrOzelMesaj::YazismaTeklifEt()
+{
+    TDMBaglantiIsleri *d = dmb();
+    TNickListesiModel *l = liste();
+    if (!d || AltYapi.GizliOpMuyum())
+        return;
+    if (EMesaj->isEnabled()) {
+        ipucu(GetUiText(252));
+        return;
+    }
+    if (!CheckPrivateActionAllowed())
+        return;
+    if (d->ParaliCesitNom == 0 && ozelTeklifSay >= kEnFazlaYazismaTeklif) {
+        AltYapi.SuperOlunGoster();
+        return;
+    }
+    if (ozelTeklifSay > 0 && l && l->GetChatZamanDegisken(1, m_nick) < kYazismaTeklifAraMs) {
+        ipucu(GetUiText(231));
+        return;
+    }
+    ++ozelTeklifSay;
+    if (l)
+        l->SetChatZamanDegisken(1, m_nick);
+    if (TMyButtonRect *b = Satir(tgYazismaTeklif))
+        b->SetEnable(false);
+    YazismaAlani->isaretlileriSil(1);
+    TYaziSatir satir = YazismaAlani->YaziEkle(GetUiText(254), true, kMavi, false, false);
+    satir.SetIsaretli(1);
+    ChatTeklifGondermeCevaplamaGonder(*d, m_nick, 2, 3, nullptr);
+}
+
+void TfrOzelMesaj::KameraTeklifEt()
+{
+    TDMBaglantiIsleri *d = dmb();
+    TNickListesiModel *l = liste();
+    if (!d || AltYapi.GizliOpMuyum())
+        return;
+    if (m_kamera && m_kamera->BaglantiVar()) {
+        ipucu(GetUiText(227));
+        return;
+    }
+    if (l && l->blokladiklarimIcindeMi(m_nick)) {
+        ipucu(GetUiText(120));
+        return;
+    }
+    if (l && l->GetBenEngelli(m_nick)) {
+        ipucu(GetUiText(161));
+        return;
+    }
+    if (!EMesaj->isEnabled()) {
+        ipucu(GetUiText(229));
+        return;
+    }
+    if (!d->SesKartimVarmi && !d->KameramVarMi && !(l && l->GetSeskartiVarMi(m_nick)) &&
+        !(l && l->GetKamerasiVarMi(m_nick))) {
+        ipucu(GetUiText(230));
+        return;
+    }
+    if (YazismaAlani->BuifadedenKacSatirdaVar(d->Nickim) < 2 || YazismaAlani->BuifadedenKacSatirdaVar(m_nick) < 2) {
+        ipucu(GetUiText(228));
+        return;
+    }
+    if (l && l->GetChatZamanDegisken(2, m_nick) < kKameraTeklifAraMs) {
+        ipucu(GetUiText(231));
+        return;
+    }
+    if (l && l->GetChatArtikTeklifGonderemez(m_nick)) {
+        ipucu(GetUiText(245));
+        return;
+    }
+    if (TMyButtonRect *b = Satir(tgKameraTeklif))
+        b->SetEnable(false);
+    ChatTeklifGondermeCevaplamaGonder(*d, m_nick, 1, 3, nullptr);
+    if (l)
+        l->SetChatZamanDegisken(2, m_nick);
+    SatirEkle(GetUiText(232), kMavi);
+}
+
+void TfrOzelMesaj::FotoGonder()
+{
+    TDMBaglantiIsleri *d = dmb();
+    TNickListesiModel *l = liste();
+    if (!d || AltYapi.GizliOpMuyum())
+        return;
+    if (!CheckPrivateActionAllowed())
+        return;
+    if (!l || !l->ChatFotoGonderilirmi(m_nick)) {
+        ipucu(GetUiText(255));
+        return;
+    }
+    if (d->ParaliCesitNom == 0) {
+        AltYapi.SuperOlunGoster();
+        return;
+    }
+    if (l->GetChatZamanDegisken(3, m_nick) < kFotoAraMs) {
+        ipucu(GetUiText(231));
+        return;
+    }
+    if (ozeltabYonetici)
+        ozeltabYonetici->KameraTestAc(m_nick);
+}
+
+bool TfrOzelMesaj::KameraBaglantisiHazirla()
+{
+    if (m_kamera)
+        return true;
+    TOzelKameraAyar a;
+    TDMBaglantiIsleri *d = dmb();
+    a.ikisideparalidegil = ikisideparalidegil;
+    a.misafirim = d && d->BenMisafirmiyim();
+    QPointer<TfrOzelMesaj> ben(this);
+    a.kopartIstendi = [ben] {
+        if (ben)
+            ben->KameraKopartOrtakChat(false, true, true);
+    };
+    a.kameraActiKapatti = [ben](bool acik) {
+        if (!ben)
+            return;
+        if (TDMBaglantiIsleri *dm = ben->dmb())
+            ChatKamerasiniActiKapattiGonder(*dm, ben->m_nick, acik ? 1 : 0);
+    };
+    a.sikayetOnaylandi = [ben](const QByteArray &png) {
+        if (!ben)
+            return;
+        if (TDMBaglantiIsleri *dm = ben->dmb())
+            GoruntuSikayetiGonder(*dm, ben->m_nick, png);
+        ben->KameraKopartOrtakChat(false, true, true);
+        TNickListesiModel *l = ben->liste();
+        if (l && !l->blokladiklarimIcindeMi(ben->m_nick))
+            ben->TogglePrivatePanelBlock(false);
+    };
+    a.sureDoldu = [ben] {
+        if (!ben)
+            return;
+        if (TNickListesiModel *l = ben->liste())
+            l->SetChatArtikTeklifGonderemez(ben->m_nick, true);
+        if (TDMBaglantiIsleri *dm = ben->dmb())
+            ChatKameraSesliIletisimKopartGonder(*dm, ben->m_nick);
+        ben->SatirEkle(GetUiText(219), kKirmizi);
+        ben->KameraSatiriniKapat();
+    };
+    m_kamera = AltYapi.OzelKameraBaglantisiAc(LyOnunKamera, LyBenimKamera, m_nick, std::move(a));
+    if (!m_kamera)
+        qCWarning(lcRoom) << "no camera link for a private conversation";
+    return m_kamera != nullptr;
+}
+
+void TfrOzelMesaj::KameraliIletisimKurulsunOrtak(bool kabulgonder)
+{
+    if (!ChatOdasi() || m_ayrildi)
+        return;
+    if (m_kamera && m_kamera->BaglantiVar())
+        return;
+    Gkabulgonder = kabulgonder;
+    TDMBaglantiIsleri *d = dmb();
+    if (Gkabulgonder && d)
+        ChatTeklifGondermeCevaplamaGonder(*d, m_nick, 1, 1, nullptr);
+    if (!KameraBaglantisiHazirla())
+        return;
+    LyKameralar->show();
+    RecNickBilgi->hide();
+    DockLayout::realign(LySol);
+    m_kamera->Kur();
+    SatirEkle(GetUiText(237), kMavi);
+}
+
+void TfrOzelMesaj::KameraKopartOrtakChat(bool hemenyoket, bool paketgonder, bool yaziekle)
+{
+    if (!ChatOdasi() || !m_kamera)
+        return;
+    const bool cikti = m_kamera->Kopart(hemenyoket);
+    if (paketgonder && cikti)
+        if (TDMBaglantiIsleri *d = dmb())
+            ChatKameraSesliIletisimKopartGonder(*d, m_nick);
+    if (cikti && yaziekle)
+        SatirEkle(GetUiText(219), kKirmizi);
+    KameraSatiriniKapat();
+}
+
+void TfrOzelMesaj::KameraSatiriniKapat()
+{
+    LyKameralar->hide();
+    RecNickBilgi->show();
+    DockLayout::realign(LySol);
+    SonaKaydir();
+}
+
+bool TfrOzelMesaj::JpgStreamGoster(const TMemoryStream &stream, bool iletisimde)
+{
+    if (!ChatOdasi())
+        return false;
+    if (iletisimde && !(m_kamera && m_kamera->IzliyorMuyum()))
+        return false;
+    if (!KameraBaglantisiHazirla())
+        return false;
+    if (iletisimde)
+        RecNickBilgi->hide();
+    LyKameralar->show();
+    DockLayout::realign(LySol);
+    return m_kamera->JpgStreamGoster(stream, iletisimde);
+}
+
+void TfrOzelMesaj::KameraOlmaDurumuDegisti(uint8_t kamera)
+{
+    if (chatNickBilgi.isEmpty())
+        return;
+    LNickBilgi->setText(m_nick + QStringLiteral("   ") + chatNickBilgi + QStringLiteral("   ") +
+                        GetUiText(kamera == 1 ? 144 : 145));
+}
+
+void TfrOzelMesaj::KameraZemineGec()
+{
+    if (m_kamera)
+        m_kamera->ZemineGec();
+}
+
+void TfrOzelMesaj::FotoyuKaldir()
+{
+    if (!m_kamera || LyKameralar->isHidden() || m_kamera->IzliyorMuyum() || !m_kamera->FotoGosteriliyor())
+        return;
+    m_kamera->FotoyuKaldir();
+    KameraSatiriniKapat();
+}
+
+bool TfrOzelMesaj::KameraSatiriGorunuyor() const { return LyKameralar && !LyKameralar->isHidden(); }

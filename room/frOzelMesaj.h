@@ -22,6 +22,8 @@
 #include <memory>
 
 class IOdaKabuk;
+class IOzelKameraBaglantisi;
+class TMemoryStream;
 class TDMBaglantiIsleri;
 class TfrOzellerTabYonetici;
 class TIsikliResim;
@@ -51,9 +53,14 @@ public:
     // The profile row comes back by itself when no answer came in this time (an unknown nick is
     // answered without naming him).
     static constexpr int kProfilBeklemeMs = 10000;
+    // Chat rooms: spacing of the offers and the number of private-chat offers of a non-member.
+    static constexpr double kYazismaTeklifAraMs = 25000.0;
+    static constexpr double kKameraTeklifAraMs = 15000.0;
+    static constexpr double kFotoAraMs = 50000.0;
+    static constexpr int kEnFazlaYazismaTeklif = 4;
     // Row tags.
     enum : int {
-        tgKapat = 1, tgDisariAt = 2, tgMesajAtabilsin = 3, tgPuani = 4, tgProfil = 8, tgMasasina = 9,
+        tgKapat = 1, tgDisariAt = 2, tgMesajAtabilsin = 3, tgPuani = 4, tgYazismaTeklif = 5, tgKameraTeklif = 6, tgFotoGonder = 7, tgProfil = 8, tgMasasina = 9,
         tgArkadasEkle = 10, tgArkadasiyimAc = 11, tgEngelle = 12, tgSikayet = 13, tgDavet = 14, tgYazmaIstegi = 15
     };
 
@@ -85,6 +92,20 @@ public:
     bool Ayrildi() const { return m_ayrildi; }
     void NoteKeyTyped();
     void SonaKaydir();
+
+    // ---- Chat rooms: the camera link and the offers ----
+    void KameraliIletisimKurulsunOrtak(bool kabulgonder);
+    void KameraKopartOrtakChat(bool hemenyoket, bool paketgonder, bool yaziekle);
+    // A received picture (iletisimde: a live frame); true when shown.
+    bool JpgStreamGoster(const TMemoryStream &stream, bool iletisimde);
+    void KameraOlmaDurumuDegisti(uint8_t kamera);
+    // He switched his camera off: his view goes back to its background.
+    void KameraZemineGec();
+    // A private line arrived while a photo is shown without a link: the photo goes.
+    void FotoyuKaldir();
+    bool KameraSatiriGorunuyor() const;
+    IOzelKameraBaglantisi *KameraBaglantisi() const { return m_kamera.get(); }
+    int OzelTeklifSay() const { return ozelTeklifSay; }
 
     // ---- Parts (for the tab manager, tests and screenshots) ----
     TMyButtonRect *Satir(int tag) const;
@@ -121,6 +142,13 @@ private:
     void ipucu(const QString &metin, int ms = 4000);
     void onayIste(const QString &metin, int ms, const QString &id);
     TDMBaglantiIsleri *dmb() const;
+    bool ChatOdasi() const;
+    bool CheckPrivateActionAllowed();
+    void YazismaTeklifEt();
+    void KameraTeklifEt();
+    void FotoGonder();
+    bool KameraBaglantisiHazirla();
+    void KameraSatiriniKapat();
     TNickListesiModel *liste() const;
 
     IOdaKabuk &AltYapi;
@@ -142,4 +170,14 @@ private:
     QWidget *LySag = nullptr;
     QWidget *LySol = nullptr;
     std::map<int, QPointer<TMyButtonRect>> m_satirlar;
+    // Chat rooms.
+    int ozelTeklifSay = 0;
+    bool ikisideparalidegil = false;
+    bool Gkabulgonder = false;
+    QString chatNickBilgi;
+    QWidget *RecNickBilgi = nullptr;
+    QWidget *LyKameralar = nullptr;
+    QWidget *LyOnunKamera = nullptr;
+    QWidget *LyBenimKamera = nullptr;
+    std::unique_ptr<IOzelKameraBaglantisi> m_kamera;
 };

@@ -6,6 +6,7 @@
 #include "room/IOdaKabuk.h"
 #include "room/RoomLog.h"
 #include "room/frOzelMesaj.h"
+#include "room/model/NickListesiModel.h"
 #include "ui/base/DockLayout.h"
 #include "ui/base/TextMetrics.h"
 #include "ui/controls/MyButtonRect.h"
@@ -260,6 +261,56 @@ void TfrOzellerTabYonetici::OzelMesajGeldi(const QString &nick, const QString &m
     if (!p)
         return;
     p->OzelMesajGeldi(mesaj, renk, onunMesaji);
+    p->FotoyuKaldir();
     if (onunMesaji)
         frTabBaslik->BuBaslikVarMi(nick, 2);
+}
+
+// ---------------------------------------------------------------- camera link (chat rooms)
+
+void TfrOzellerTabYonetici::KameraOlmaDurumuDegisti(const QString &nick, uint8_t deger)
+{
+    if (TfrOzelMesaj *p = Panel(nick))
+        p->KameraOlmaDurumuDegisti(deger);
+}
+
+void TfrOzellerTabYonetici::KameraKopartOrtakChat(const QString &nick)
+{
+    if (TfrOzelMesaj *p = Panel(nick))
+        p->KameraKopartOrtakChat(true, false, true);
+}
+
+void TfrOzellerTabYonetici::KameraZemineGec(const QString &nick)
+{
+    if (TfrOzelMesaj *p = Panel(nick))
+        p->KameraZemineGec();
+}
+
+void TfrOzellerTabYonetici::KameraTeklifiKabulEdildi(const QString &nick)
+{
+    if (TfrOzelMesaj *p = Panel(nick)) {
+        if (TMyButtonRect *b = p->Satir(TfrOzelMesaj::tgKameraTeklif))
+            b->SetEnable(true);
+        p->KameraliIletisimKurulsunOrtak(false);
+    }
+}
+
+bool TfrOzellerTabYonetici::JpgStreamGoster(const QString &nick, const TMemoryStream &jpg, bool izleme)
+{
+    TfrOzelMesaj *p = Panel(nick);
+    return p && p->JpgStreamGoster(jpg, izleme);
+}
+
+void TfrOzellerTabYonetici::TeklifSonucuGeldi(const QString &Nick, uint8_t tur)
+{
+    if (AltYapi.oyunNo() != xxChat || tur < 1 || tur > 3)
+        return;
+    if (TDMBaglantiIsleri *d = AltYapi.Dmb())
+        if (auto *l = dynamic_cast<TNickListesiModel *>(d->NickListesi()))
+            l->SetChatZamanDegisken(tur, Nick);
+    static constexpr int kSatir[] = {0, TfrOzelMesaj::tgKameraTeklif, TfrOzelMesaj::tgYazismaTeklif,
+                                     TfrOzelMesaj::tgFotoGonder};
+    if (TfrOzelMesaj *p = Panel(Nick))
+        if (TMyButtonRect *b = p->Satir(kSatir[tur]))
+            b->SetEnable(true);
 }

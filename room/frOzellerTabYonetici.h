@@ -32,6 +32,7 @@ struct TOzelOdaBaglantisi
     std::function<bool()> ozelSekmesiGorunuyor;                              // virtual tab 2 is shown
     std::function<bool()> ozelKapali;                                        // the user's private messages are closed
     std::function<void(const QString &nick)> istatistikAc;                   // the statistics dialog of a nick
+    std::function<void(const QString &nick)> kameraTest;                     // the camera test for a photo to the nick
 };
 
 class TfrOzellerTabYonetici : public QWidget, public IOzelPaneller
@@ -53,6 +54,9 @@ public:
     // A line about an offer in a nick's conversation (restamps nothing in a game room).
     void OzelMesajiBulMesajEkle(const QString &Nick, const QString &Mesaj, TAlphaColor renk, bool bold,
                                 bool showyap, uint8_t isaretno);
+    // Chat rooms: the answer to one of the user's offers (1 camera, 2 private chat, 3 photo)
+    // restamps that kind and enables its row again.
+    void TeklifSonucuGeldi(const QString &Nick, uint8_t tur);
     void EkrandakiYaziAlaniSonaKaydir();
     void HandlePrivatePanelTabSelected(const QString &str);
 
@@ -69,6 +73,11 @@ public:
     // For the panels.
     bool OzelKapali() const { return m_oda.ozelKapali && m_oda.ozelKapali(); }
     void IstatistikAc(const QString &Nick);
+    void KameraTestAc(const QString &Nick)
+    {
+        if (m_oda.kameraTest)
+            m_oda.kameraTest(Nick);
+    }
 
     // ---- IOzelPaneller ----
     bool PanelVarMi(const QString &nick) override;
@@ -76,14 +85,14 @@ public:
     void YaziyorGoster(const QString &nick, const QString &yazi) override;
     void SatirEkle(const QString &nick, const QString &yazi, TAlphaColor renk) override;
     void OnunAdinaGonder(const QString &nick, const QString &yazi) override;
-    void KameraOlmaDurumuDegisti(const QString &, uint8_t) override {}
-    void KameraKopartOrtakChat(const QString &) override {}
-    void KameraZemineGec(const QString &) override {}
-    void KameraTeklifiKabulEdildi(const QString &) override {}
+    void KameraOlmaDurumuDegisti(const QString &nick, uint8_t deger) override;
+    void KameraKopartOrtakChat(const QString &nick) override;
+    void KameraZemineGec(const QString &nick) override;
+    void KameraTeklifiKabulEdildi(const QString &nick) override;
     void MesajAtabilsin(const QString &nick) override;
     void IkonYukle(const QString &nick, int ikonNo) override;
     void ProfilButonunuAc(const QString &nick) override;
-    bool JpgStreamGoster(const QString &, const TMemoryStream &, bool) override { return false; }
+    bool JpgStreamGoster(const QString &nick, const TMemoryStream &jpg, bool izleme) override;
     void OzelMesajGeldi(const QString &nick, const QString &mesaj, TAlphaColor renk, bool onunMesaji) override;
 
     // At most this many conversations are open at once; a further one replaces nothing and

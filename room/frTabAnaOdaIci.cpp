@@ -151,6 +151,10 @@ TfrTabAnaOdaIci::TfrTabAnaOdaIci(IOdaKabuk &altYapi, IOdaEkranlari &ekranlar, QW
             if (ben)
                 ben->NickimeTikladimOrtak(nick);
         };
+        b.kameraTest = [ben](const QString &nick) {
+            if (ben)
+                ben->m_ekranlar.KameraTest(nick);
+        };
         frOzeller = new TfrOzellerTabYonetici(SanalTablar[2], frAltYapi, std::move(b));
     }
 
@@ -774,11 +778,13 @@ void TfrTabAnaOdaIci::OzelSekmeleriIsaretle(const QString &nick)
         frOzeller->BaslikIsaretle(nick);
 }
 
-void TfrTabAnaOdaIci::OzelMesajiBulMesajEkle(const QString &nick, const QString &yazi, TAlphaColor renk, uint8_t,
+void TfrTabAnaOdaIci::OzelMesajiBulMesajEkle(const QString &nick, const QString &yazi, TAlphaColor renk, uint8_t tur,
                                              uint8_t isaret)
 {
-    if (frOzeller)
-        frOzeller->OzelMesajiBulMesajEkle(nick, yazi, renk, false, false, isaret);
+    if (!frOzeller)
+        return;
+    frOzeller->OzelMesajiBulMesajEkle(nick, yazi, renk, false, false, isaret);
+    frOzeller->TeklifSonucuGeldi(nick, tur);
 }
 
 void TfrTabAnaOdaIci::EnIyilerButonunuAc(int tur)
