@@ -2,12 +2,14 @@
 
 #include "common/Rounding.h"
 #include "messenger/LyBaglantiMesajlari.h"
+#include "messenger/LyOzeller.h"
 #include "messenger/MessengerLog.h"
 #include "messenger/MessengerMetinleri.h"
 #include "messenger/MsnListe.h"
 #include "messenger/MyPopUp.h"
 #include "messenger/RecNickimBaslik.h"
 #include "messenger/frGizlilik.h"
+#include "ui/plus/Ekran.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -48,21 +50,8 @@ TKelvozTazuOrtak::TKelvozTazuOrtak(QWidget *zemin, Ayarlar ayarlar) : QWidget(ze
     LyListemTabi->setAccessibleName(Msn(1));
     TMsnListe::Geri geri;
     geri.baslikTiklandi = [this](TMsnListeBaslik &b) { m_oturum->GrupTiklandi(b); };
-    geri.menuTiklandi = [this](TMsnListeSatir &satir) {
-        RecNickimBaslik->popUpYokEt();
-        QStringList secenekler;
-        if (satir.getUstBaslikID() == 1)
-            secenekler = {Msn(44), Msn(45), Msn(46), Msn(57)};
-        else
-            secenekler = {Msn(46)};
-        MsnListe->PopupOlusturGoster(satir, secenekler, [this](QObject *, int indis, const QString &) {
-            MsnListe->popUpGizle();
-            if (indis >= 200 && indis <= 229 && MsnListe->getPopupCikanBaslik())
-                qCInfo(lcMessenger) << "A contact menu choice of a later part:" << indis;
-            MsnListe->PopupYokEtTimerdan();
-        });
-    };
-    geri.satirTiklandi = [](TMsnListeSatir &) {};
+    geri.menuTiklandi = [this](TMsnListeSatir &satir) { HandleRowMenu(satir); };
+    geri.satirTiklandi = [this](TMsnListeSatir &satir) { HandleRowTap(satir); };
     geri.MsnDisiPopupYokEt = [this] { return RecNickimBaslik && RecNickimBaslik->popUpYokEt(); };
     RecNickimBaslik = new TRecNickimBaslik(LyListemTabi, s, [this] { KendiMenuAc(); }, m_ayar.KapatProc);
     RecNickimBaslik->setNick(m_oturum->Nickim());
@@ -77,6 +66,7 @@ TKelvozTazuOrtak::TKelvozTazuOrtak(QWidget *zemin, Ayarlar ayarlar) : QWidget(ze
     m_kisiEkleNotu->setEnabled(false);
     LyKisiEkle->hide();
 
+    eylemleriKur();
     LyBaglantiMesajlari = new TLyBaglantiMesajlari(this, s, [this] { m_oturum->TekrarBaglan(); });
 
     connect(m_oturum.get(), &TMessengerOturumu::Degisti, this, [this] { guncelle(); });
@@ -91,6 +81,8 @@ TKelvozTazuOrtak::~TKelvozTazuOrtak()
 {
     // The connection goes first: no report reaches the widgets below.
     disconnect(m_oturum.get(), nullptr, this, nullptr);
+    delete LyOzeller; // the chats tell the contacts they stopped typing while the connection is up
+    LyOzeller = nullptr;
     m_oturum->Yonetici().destroyProc();
     delete MsnListe; // detaches from the model before the model goes
     MsnListe = nullptr;
@@ -113,6 +105,10 @@ void TKelvozTazuOrtak::yerlesim()
     const QRect govde(0, tabH, width(), std::max(0, height() - tabH));
     LyListemTabi->setGeometry(govde);
     LyKisiEkle->setGeometry(govde);
+    if (LyOzeller)
+        LyOzeller->setGeometry(govde);
+    if (m_tab3)
+        m_tab3->setGeometry(m + 2 * (tw + gap), m, tw, tabH - m);
     m_kisiEkleNotu->setGeometry(LyKisiEkle->rect());
     LyBaglantiMesajlari->setGeometry(rect());
     const int nh = RoundToInt(36 * s);
@@ -130,6 +126,8 @@ void TKelvozTazuOrtak::guncelle()
     LyAnaTabBasliklar->setVisible(ana);
     LyListemTabi->setVisible(ana && m_tab == 1);
     LyKisiEkle->setVisible(ana && m_tab == 2);
+    if (LyOzeller)
+        LyOzeller->setVisible(ana && m_tab == 3);
     if (ana) {
         const TKendiBilgim &k = m_oturum->KendiBilgim();
         RecNickimBaslik->setNick(m_oturum->Nickim());
@@ -141,6 +139,7 @@ void TKelvozTazuOrtak::guncelle()
 
 void TKelvozTazuOrtak::olay(const TMessengerOlayi &o)
 {
+    ozelOlay(o);
     switch (o.kod) {
     case 0: // the drop
         RecNickimBaslik->popUpYokEt();
@@ -170,14 +169,22 @@ void TKelvozTazuOrtak::olay(const TMessengerOlayi &o)
 
 void TKelvozTazuOrtak::HandleMainTabSelected(int indis)
 {
-    if (indis < 1 || indis > 2)
+    if (indis < 1 || indis > 3 || (indis == 3 && !m_tab3))
         return;
     RecNickimBaslik->popUpYokEt();
     MsnListe->PopUpYokEt();
     m_tab = indis;
     m_tab1->SetSeciliyim(indis == 1);
     m_tab2->SetSeciliyim(indis == 2);
+    if (m_tab3)
+        m_tab3->SetSeciliyim(indis == 3);
+    if (indis == 2)
+        kisiEkleAc();
     guncelle();
+    if (indis == 3 && LyOzeller) {
+        LyOzeller->EkrandakiYaziAlaniSonaKaydir();
+        LyOzeller->EkrandaFormVarIseGoster();
+    }
 }
 
 QStringList TKelvozTazuOrtak::KendiMenuSecenekleri() const
@@ -221,8 +228,19 @@ void TKelvozTazuOrtak::KendiMenuSecildi(const QString &secim)
         f->show();
     } else if (secim == Msn(108)) {
         m_oturum->HatKontrol();
-    } else {
-        qCInfo(lcMessenger) << "An own-nick menu choice of a later part was made";
+    } else if (secim == Msn(95)) {
+        if (m_kameraTestAc)
+            m_kameraTestAc(LyListemTabi);
+        else
+            qCInfo(lcMessenger) << "The camera test has no camera in this program";
+    } else if (secim == Msn(48)) {
+        if (m_oturum->getParali())
+            ProfilResmiIste(m_oturum->Nickim(), 1, LyListemTabi);
+        else
+            toast(LyListemTabi, QStringLiteral("ResmimYokHint"), Msn(52), 6000);
+    } else if (secim == Msn(93)) {
+        if (m_adresAc)
+            m_adresAc(YardimAdresi());
     }
 }
 

@@ -31,6 +31,9 @@
 #include <vector>
 
 class QTcpServer;
+namespace localsvc {
+class MessengerReader;
+}
 class QTcpSocket;
 
 namespace localsvc {
@@ -123,6 +126,24 @@ public:
     // Code 1 answers received from logged-in clients.
     int pingAnswers() const { return m_pingAnswers; }
 
+    // Chats. A scripted contact that is online answers a message: its typing notice (76) after
+    // replyTypingMs, then the reply "Aldım: " + the message after replyMs.
+    void setChatReplyDelays(int typingMs, int replyMs)
+    {
+        m_replyTypingMs = typingMs;
+        m_replyMs = replyMs;
+    }
+    // A contact writes to an account now (73) / tells its typing state (76).
+    void sayFrom(const QString &from, const QString &to, const QString &text);
+    void typingFrom(const QString &from, const QString &to, uint8_t state);
+    // What an account sent: its chat messages (73) to a nick and its last typing state (76)
+    // towards a nick (-1: none yet).
+    QStringList messagesFrom(const QString &from, const QString &to) const;
+    int typingOf(const QString &from, const QString &to) const;
+    // Removals (66): whether the account still lists the nick, and whom it blocked.
+    bool listsContact(const QString &owner, const QString &nick) const;
+    QStringList blockedBy(const QString &owner) const;
+
 private:
     struct Session
     {
@@ -160,6 +181,13 @@ private:
     int m_addressRequests = 0;
     int m_refused = 0;
     int m_pingAnswers = 0;
+    int m_replyTypingMs = 300;
+    int m_replyMs = 900;
+    std::map<std::pair<QString, QString>, QStringList> m_messages; // (from, to)
+    std::map<std::pair<QString, QString>, int> m_typing;
+    std::map<QString, QStringList> m_blocked;
+    void chatMessage(Session &se, MessengerReader &r);
+    void scriptedReply(const QString &contact, const QString &to, const QString &text);
 };
 
 // The challenge rule and the key scramble the service shares with the client.

@@ -84,6 +84,10 @@ QImage renderCameraNoCamera(const ShotContext &ctx);
 // The messenger panel (MessengerShots.cpp).
 enum class MessengerShotKind { Liste, GrupKapali, SatirMenusu, KendiMenusu, DurumListesi, Baglaniyor, Koptu, Gizlilik, Baslatma };
 QImage renderMessenger(const ShotContext &ctx, MessengerShotKind kind);
+
+// MessengerChatShots.cpp: the messenger's private chats and the dialogs they open.
+enum class MessengerChatShotKind { Sohbet, Sekmeler, Menu, Uyari, KisiSil, SilBlokla, OMHata, NickKopya, RenkSec, KameraTeklifi };
+QImage renderMessengerChat(const ShotContext &ctx, MessengerChatShotKind kind);
 // The online table's surface (TableSurfaceShots.cpp).
 enum class OnlineTableShot { OwnTurn, OtherTurn, WarningBand, Chat, Animation, Gift, TableMenu, PlayerMenu, GiftDialog };
 QImage renderOnlineTable(const ShotContext &ctx, OnlineTableShot tur);

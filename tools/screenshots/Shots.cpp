@@ -28,6 +28,11 @@ std::function<QImage(const ShotContext &)> msn(MessengerShotKind k)
     return [k](const ShotContext &c) { return renderMessenger(c, k); };
 }
 
+std::function<QImage(const ShotContext &)> msnSohbet(MessengerChatShotKind k)
+{
+    return [k](const ShotContext &c) { return renderMessengerChat(c, k); };
+}
+
 std::function<QImage(const ShotContext &)> masa(OnlineTableShot k)
 {
     return [k](const ShotContext &c) { return renderOnlineTable(c, k); };
@@ -39,6 +44,7 @@ std::function<QImage(const ShotContext &)> roomDialog(RoomDialogKind k)
 }
 
 const QSize kForm(800, 480);
+const QSize kSohbetFormu(445, 427); // a messenger chat's desktop form
 
 } // namespace
 
@@ -66,6 +72,17 @@ const std::vector<Shot> &allShots()
         {QStringLiteral("messenger_status_dropped"), kForm, msn(MessengerShotKind::Koptu)},
         {QStringLiteral("messenger_privacy"), kForm, msn(MessengerShotKind::Gizlilik)},
         {QStringLiteral("messenger_startup"), kForm, msn(MessengerShotKind::Baslatma)},
+        // The messenger's private chats (MessengerChatShots.cpp).
+        {QStringLiteral("messenger_chat_window"), kSohbetFormu, msnSohbet(MessengerChatShotKind::Sohbet)},
+        {QStringLiteral("messenger_chat_tabs"), kForm, msnSohbet(MessengerChatShotKind::Sekmeler)},
+        {QStringLiteral("messenger_chat_form_menu"), kSohbetFormu, msnSohbet(MessengerChatShotKind::Menu)},
+        {QStringLiteral("messenger_arrival_notice"), QSize(234, 41), msnSohbet(MessengerChatShotKind::Uyari)},
+        {QStringLiteral("messenger_delete_confirm"), kForm, msnSohbet(MessengerChatShotKind::KisiSil)},
+        {QStringLiteral("messenger_block_confirm"), kForm, msnSohbet(MessengerChatShotKind::SilBlokla)},
+        {QStringLiteral("messenger_chat_refusal"), kSohbetFormu, msnSohbet(MessengerChatShotKind::OMHata)},
+        {QStringLiteral("messenger_chat_nick_copy"), kSohbetFormu, msnSohbet(MessengerChatShotKind::NickKopya)},
+        {QStringLiteral("messenger_chat_colour"), kSohbetFormu, msnSohbet(MessengerChatShotKind::RenkSec)},
+        {QStringLiteral("messenger_chat_camera_offer"), kSohbetFormu, msnSohbet(MessengerChatShotKind::KameraTeklifi)},
         // The room screen (RoomShots.cpp).
         {QStringLiteral("room_empty"), kForm, &renderRoomEmpty},
         {QStringLiteral("room_full"), kForm, [](const ShotContext &c) { return renderRoom(c, 0); }},
