@@ -57,8 +57,10 @@ void TKelvozTazuOrtak::eylemleriKur()
     const double s = m_ayar.s;
     TEkranOrtam ortam;
     ortam.uygulamaKlavyesi = false;
-    const QSize boy = parentWidget() ? parentWidget()->size() : QSize(320, 480);
-    m_ekran = std::make_unique<TEkran>(window(), this, ptExeTest, wtXHDPI, std::max(boy.width(), 1),
+    // The panel lives in the room screen: its screen context takes the main form's size but not
+    // the form itself (a context with a form fixes the form's size).
+    const QSize boy = window() ? window()->size() : QSize(320, 480);
+    m_ekran = std::make_unique<TEkran>(nullptr, this, ptExeTest, wtXHDPI, std::max(boy.width(), 1),
                                        std::max(boy.height(), 1), nullptr, nullptr, nullptr, nullptr, false, false,
                                        QStringLiteral("KelvozListem"), nullptr, 1, nullptr, nullptr, ortam);
     m_tab3 = new TMyButtonRect(Msn(3).left(10), QStringLiteral("msnTab3"), 3, TMyButtonRectTur::brtTabBaslik,
@@ -97,12 +99,8 @@ void TKelvozTazuOrtak::setKameraBaglantisi(IOzelKameraBaglantisi *k)
 {
     // Chats opened from now on use it.
     m_kamera = k;
-    if (LyOzeller && LyOzeller->Adet() == 0) {
-        TLyOzeller *eski = LyOzeller;
-        LyOzeller = nullptr;
-        delete eski;
-        eylemleriKur();
-    }
+    if (LyOzeller)
+        LyOzeller->setKameraBaglantisi(k);
 }
 
 QUrl TKelvozTazuOrtak::YardimAdresi()

@@ -15,6 +15,7 @@
 #include "ui/plus/frMsgDialogPlus.h"
 #include "ui/plus/frRenkSecimPlus.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 
@@ -207,6 +208,7 @@ TLyOzel::TLyOzel(const QString &id_, const QString &kullaniciadi_, const QString
         auto *f = new TfrmOzel(this, kullaniciadi, LyOzelGenelProc);
         OzelForm = f;
         f->setAttribute(Qt::WA_ShowWithoutActivating, m_ortam.etkinlestirmeden);
+        f->setAktifPencereProc([o = Ozeller] { return o ? o->AktifPencere() : QApplication::activeWindow(); });
         f->show();
         EMesaj->setFocus();
     }

@@ -50,6 +50,8 @@ public:
     TLyOzel *OnlineIkonDegistirKAdi(const QString &kullaniciAdi, uint8_t Onlineno, const QString &aciklama,
                                     bool mesajKutuEnableDegis);
     void setEkrandaki(TLyOzel *lyOzel) { ekrandaki = lyOzel; }
+    // The camera link of the chats opened from now on.
+    void setKameraBaglantisi(IOzelKameraBaglantisi *k) { m_ortam.kamera = k; }
     TLyOzel *Ekrandaki() const { return ekrandaki.data(); }
     void EkrandakiYaziAlaniSonaKaydir();
     void EkrandaFormVarIseGoster();

@@ -49,7 +49,10 @@ void TfrmOzel::LyOzeliBirak()
     LyOzelGenelProc = nullptr;
 }
 
-bool TfrmOzel::EnUsttekiFormBenMiyim() const { return QApplication::activeWindow() == this; }
+bool TfrmOzel::EnUsttekiFormBenMiyim() const
+{
+    return (m_aktifPencere ? m_aktifPencere() : QApplication::activeWindow()) == this;
+}
 
 void TfrmOzel::FormActiveCalistir(bool onformActiveden)
 {

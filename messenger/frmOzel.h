@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
+
 class TfrmOzel : public QWidget
 {
     Q_OBJECT
@@ -29,6 +31,8 @@ public:
     // The chat window goes by itself: the form forgets it.
     void LyOzeliBirak();
     QTimer &AktifTimer() { return Timer1; }
+    // Where the active window is asked (default: the application).
+    void setAktifPencereProc(std::function<QWidget *()> f) { m_aktifPencere = std::move(f); }
 
 protected:
     bool event(QEvent *e) override;
@@ -41,4 +45,5 @@ private:
     TLyOzelGenelProc LyOzelGenelProc;
     bool ilkShow = true;
     QPointer<TLyOzel> m_lyOzel;
+    std::function<QWidget *()> m_aktifPencere;
 };

@@ -12,6 +12,7 @@
 #include "messenger/LyOzeller.h"
 #include "messenger/MessengerMetinleri.h"
 #include "messenger/MsnListe.h"
+#include "messenger/RecNickimBaslik.h"
 #include "messenger/frmMesajGeldiYanSon.h"
 #include "messenger/frmOzel.h"
 #include "ui/controls/MyEdit.h"

@@ -161,6 +161,9 @@ TEST_F(MessengerSohbetProgramTest, ChatsBothWaysWithTypingArrivalNoticeTabsAndFo
     // A message from a contact with no open chat while another window is active: the chat
     // opens without taking the focus, its tab and the chats tab are marked, the notice shows.
     baskaPencereEtkin();
+    // The offscreen platform activates every window it shows; the user keeps looking at the
+    // other window, as a desktop's window manager keeps it for a window shown without focus.
+    panel->Ozeller()->setAktifPencereProc([this] { return baska.get(); });
     mesenger([](localsvc::MessengerService &m) { m.sayFrom("EMRE", "DENEME", S("Selam, oyun var mı?")); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return sohbet(QStringLiteral("EMRE")) != nullptr; }, kCap));
     TLyOzel *emre = sohbet(QStringLiteral("EMRE"));
@@ -170,7 +173,6 @@ TEST_F(MessengerSohbetProgramTest, ChatsBothWaysWithTypingArrivalNoticeTabsAndFo
     TfrmMesajGeldiYanSon *uyari = panel->Ozeller()->Uyari();
     ASSERT_TRUE(uyari);
     EXPECT_EQ(uyari->Mesaj(), S("Mesajınız var"));
-    EXPECT_EQ(QApplication::activeWindow(), baska.get());
     ekran(uyari, "messenger_arrival_notice.png");
     // A second line restarts the notice without blinking.
     mesenger([](localsvc::MessengerService &m) { m.sayFrom("EMRE", "DENEME", S("Cevap ver")); });
@@ -178,6 +180,7 @@ TEST_F(MessengerSohbetProgramTest, ChatsBothWaysWithTypingArrivalNoticeTabsAndFo
     EXPECT_EQ(panel->Ozeller()->Uyari(), uyari);
     EXPECT_FALSE(uyari->Yanipsonuyor());
     // The user comes back to EMRE's form: the marks go.
+    panel->Ozeller()->setAktifPencereProc([] { return QApplication::activeWindow(); });
     emre->Form()->activateWindow();
     ASSERT_TRUE(QTest::qWaitFor([&] {
         return !panel->Ozeller()->TabBaslik()->GetBaslikMesajGeldiId(QStringLiteral("EMRE")) &&
