@@ -57,11 +57,11 @@ void TKelvozTazuOrtak::eylemleriKur()
     const double s = m_ayar.s;
     TEkranOrtam ortam;
     ortam.uygulamaKlavyesi = false;
-    // The panel lives in the room screen: its screen context takes the main form's size but not
-    // the form itself (a context with a form fixes the form's size).
-    const QSize boy = window() ? window()->size() : QSize(320, 480);
-    m_ekran = std::make_unique<TEkran>(nullptr, this, ptExeTest, wtXHDPI, std::max(boy.width(), 1),
-                                       std::max(boy.height(), 1), nullptr, nullptr, nullptr, nullptr, false, false,
+    // The panel lives in the room screen and its chats in small forms: its screen context lays
+    // out for the panel's own scale (320 x 480 design units times s) and is not given the main
+    // form (a context with a form fixes the form's size).
+    m_ekran = std::make_unique<TEkran>(nullptr, this, ptExeTest, wtXHDPI, RoundToInt(320 * s),
+                                       RoundToInt(480 * s), nullptr, nullptr, nullptr, nullptr, false, false,
                                        QStringLiteral("KelvozListem"), nullptr, 1, nullptr, nullptr, ortam);
     m_tab3 = new TMyButtonRect(Msn(3).left(10), QStringLiteral("msnTab3"), 3, TMyButtonRectTur::brtTabBaslik,
                                LyAnaTabBasliklar, ui::Align::None, Qt::AlignCenter, RoundToInt(13 * s), 0, 0xFFE8E8E8,

@@ -106,7 +106,7 @@ TLyOzel::TLyOzel(const QString &id_, const QString &kullaniciadi_, const QString
         genel(TLyOzelGenelProcTur::lyOKapat, -1);
     });
     LAciklama = etiket(recUst, QStringLiteral("LAciklama"), RoundToInt(14 * s), 0xFF000000);
-    LAciklama->setText(aciklama);
+    m_aciklama = aciklama;
 
     if (ekran)
         yazirengim = ui::AlphaColor(uint32_t(ekran->DosyadanOkuInt(QStringLiteral("Renkler"), QStringLiteral("Ozel"),
@@ -273,7 +273,8 @@ void TLyOzel::yerlesim()
     iRmenu->setGeometry(0, 0, ust, ust);
     iRKapat->setGeometry(W - ust, 0, ust, ust);
     const int m2 = RoundToInt(2 * s);
-    LAciklama->setGeometry(ust + m2, 0, std::max(0, W - ust - m2 - (iRKapat->isVisible() ? ust : 0)), ust);
+    LAciklama->setGeometry(ust + m2, 0, std::max(0, W - ust - m2 - (iRKapat->isHidden() ? 0 : ust)), ust);
+    aciklamaSigdir();
 
     // Bottom parts stack upwards: input bar, status strip, camera strip.
     const int m3 = RoundToInt(3 * s);
@@ -381,7 +382,18 @@ void TLyOzel::paraliIkonDegistir(uint8_t parali)
     yerlesim();
 }
 
-void TLyOzel::AciklamaYazisiDegistir(const QString &aciklama) { LAciklama->setText(aciklama); }
+void TLyOzel::AciklamaYazisiDegistir(const QString &aciklama)
+{
+    m_aciklama = aciklama;
+    aciklamaSigdir();
+}
+
+void TLyOzel::aciklamaSigdir()
+{
+    // A long description ends in an ellipsis rather than being cut.
+    LAciklama->setText(LAciklama->fontMetrics().elidedText(m_aciklama, Qt::ElideRight, std::max(0, LAciklama->width())));
+    LAciklama->setToolTip(m_aciklama);
+}
 
 void TLyOzel::setEMesajEnabled(bool deger)
 {
@@ -414,7 +426,7 @@ void TLyOzel::TuttugunOfflineYaz(const QString &Nickim)
 
 QString TLyOzel::IletiYaziyorYazisi() const { return LiletiYaziyor->text(); }
 QString TLyOzel::DurumYazisi() const { return LDurumYazi->text(); }
-QString TLyOzel::AciklamaYazisi() const { return LAciklama->text(); }
+QString TLyOzel::AciklamaYazisi() const { return m_aciklama; }
 bool TLyOzel::YildizGorunur() const { return m_parali == 1; }
 
 // ---------------------------------------------------------------- sending and typing

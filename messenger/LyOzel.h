@@ -158,6 +158,7 @@ private:
     void kendiSatiri(const QString &yazi);
     bool genel(TLyOzelGenelProcTur tur, int deger, const QString &str = {});
     void klavyeGizle();
+    void aciklamaSigdir();
 
     QPointer<TLyOzeller> Ozeller;
     TLyOzelOrtam m_ortam;
@@ -167,6 +168,7 @@ private:
     TMsnIkonDugmesi *iRKapat = nullptr;
     TMyPopUp *MyPopup = nullptr;
     QLabel *LAciklama = nullptr;
+    QString m_aciklama;
     QWidget *LyMesajYaz = nullptr;
     QWidget *LyRenk = nullptr;
     TMsnIkonDugmesi *iRRenk = nullptr;
