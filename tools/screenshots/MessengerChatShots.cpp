@@ -45,7 +45,8 @@ public:
         panel = new TKelvozTazuOrtak(&pencere, std::move(a));
         panel->setGeometry(pencere.rect());
         pencere.show();
-        QTest::qWaitFor([&] { return panel->Oturum().TekrarBaglanGorunur(); }, 5000);
+        if (!QTest::qWaitFor([&] { return panel->Oturum().TekrarBaglanGorunur(); }, 5000))
+            qWarning("screenshots: the messenger's failed connection attempt did not end in time");
         ver(54, QByteArray("\x1E\x00", 2) + yazi("Izmir") + QByteArray("\x00\x01", 2));
         ver(60, QByteArray(1, 4) + yazi("ZEYNEP") + yazi("EMRE") + yazi("HAKAN") + yazi("KEREM"));
         for (const char *n : {"ZEYNEP", "EMRE", "HAKAN"})

@@ -93,8 +93,9 @@ TEST(MsnYazismaAlani, TapsCountOnlyWhenHeldLongerThan50MsAndNotMoved)
         s->Kaydir(10 + d.kayma);
         s->Birak(d.ms);
         EXPECT_EQ(tiklanan.size(), d.cagrilir ? 1 : 0) << d.kayma << " " << d.ms;
-        if (d.cagrilir)
+        if (d.cagrilir) {
             EXPECT_EQ(tiklanan.first(), QStringLiteral("ayse > selam"));
+        }
     }
     // A press on the empty part reports an empty text.
     tiklanan.clear();
