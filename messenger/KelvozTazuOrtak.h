@@ -100,6 +100,11 @@ public:
     void setKameraBaglantisi(IOzelKameraBaglantisi *k);
     void setKameraTestAcProc(std::function<void(QWidget *zemin)> f) { m_kameraTestAc = std::move(f); }
     void setAdresAcProc(std::function<void(const QUrl &)> f) { m_adresAc = std::move(f); }
+    // The picture viewer: a profile picture answer (nick, JPEG bytes, the surface it belongs to).
+    void setProfilResmiGosterProc(std::function<void(const QString &, const QByteArray &, QWidget *)> f)
+    {
+        m_profilResmiGoster = std::move(f);
+    }
     // The help page on the service's web host.
     static QUrl YardimAdresi();
 
@@ -139,4 +144,5 @@ private:
     std::function<void(QWidget *)> m_kisiEkleAc;
     std::function<void(QWidget *)> m_kameraTestAc;
     std::function<void(const QUrl &)> m_adresAc;
+    std::function<void(const QString &, const QByteArray &, QWidget *)> m_profilResmiGoster;
 };

@@ -543,6 +543,31 @@ void TKelvozTazuOrtak::ozelOlay(const TMessengerOlayi &o)
                   6000);
         break;
     }
+    case 67: {
+        // The picture answer frees its waiting toast here, so the list is never left blocked;
+        // a picture goes to the viewer hook.
+        if (!m_ekran || o.sayilar.empty())
+            break;
+        const QString bekleyen = QStringLiteral("ProfilResmiHint") + QString::number(o.sayilar[0]);
+        if (!m_ekran->getDialogYonetici()->BuIdliyiYokEt(bekleyen))
+            break;
+        QWidget *zemin = o.sayilar[0] == 4 ? static_cast<QWidget *>(LyOzeller->BuOzeliBulKullaniciAdi(o.nick))
+                                           : LyListemTabi;
+        if (!zemin)
+            zemin = LyListemTabi;
+        const int metin = o.tur == 1 ? 52 : o.tur == 2 ? 53 : o.tur == 3 ? 54 : o.tur == 5 ? 24 : 0;
+        if (o.tur == 0) {
+            if (m_profilResmiGoster)
+                m_profilResmiGoster(o.nick, o.veri, zemin);
+            else
+                qCInfo(lcMessenger) << "A profile picture arrived with no viewer to show it";
+        } else if (metin) {
+            toast(zemin, QStringLiteral("RBHHint"), o.nick + QStringLiteral(" : ") + Msn(metin), 6000);
+        } else if (o.tur == 4) {
+            toast(zemin, QStringLiteral("RBHHint"), Msn(55), 6000);
+        }
+        break;
+    }
     case 79:
         if (satir) {
             OzelMesajGeldi(satir->getId(), QString(), 0, false, false);
