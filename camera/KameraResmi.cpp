@@ -1,5 +1,8 @@
 #include "camera/KameraResmi.h"
 
+#include "ui/base/LabelWidget.h"
+#include "ui/base/RectWidget.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -86,4 +89,39 @@ TMyButtonRect *KameraButonuOlustur(QWidget *zemin, const QString &metin, const Q
     b->SetTextFontColor(0xFFFFFFFF);
     b->installEventFilter(new TBasmaIzleyici(b, std::move(basti)));
     return b;
+}
+
+TKameraZemini KameraZeminiOlustur(QWidget *sahip, ui::AlphaColor zeminrenk, const QString &ad,
+                                  std::function<void()> basildi)
+{
+    TKameraZemini z;
+    z.recZemin = new ui::RectWidget(sahip);
+    z.recZemin->setObjectName(QStringLiteral("recZemin"));
+    z.recZemin->setFillColor(zeminrenk);
+    z.image = new TKameraResmi(z.recZemin, zeminrenk, ad);
+    z.image->setBasildi(std::move(basildi));
+    return z;
+}
+
+ui::LabelWidget *KameraYazisiOlustur(QWidget *zemin, const QString &metin, const QString &ad)
+{
+    auto *l = new ui::LabelWidget(metin, zemin);
+    l->setObjectName(ad);
+    l->setFontSize(16);
+    l->setColor(0xFFFFFFFF);
+    l->setAlignment(Qt::AlignCenter);
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return l;
+}
+
+void KameraButonlariSiyahYap(std::initializer_list<TMyButtonRect *> butonlar)
+{
+    for (TMyButtonRect *b : butonlar)
+        b->SetTextFontColor(0xFF000000);
+}
+
+void KameraButonlariEtkin(std::initializer_list<TMyButtonRect *> butonlar, bool deger)
+{
+    for (TMyButtonRect *b : butonlar)
+        b->SetEnable(deger);
 }

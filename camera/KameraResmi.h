@@ -41,8 +41,30 @@ private:
 };
 
 class TMyButtonRect;
+namespace ui {
+class LabelWidget;
+class RectWidget;
+} // namespace ui
 
 // A button floating over a camera picture: font size 16, height 30, the given width, light
 // face; `tik` runs on a tap and `basti` on every press (before the tap is decided).
 TMyButtonRect *KameraButonuOlustur(QWidget *zemin, const QString &metin, const QString &ad, int w,
                                    std::function<void()> tik, std::function<void()> basti);
+
+// The ground of every camera view: a rectangle in the background colour filling the owner, with
+// the picture on it (named `ad` for assistive technology); `basildi` runs on a tap.
+struct TKameraZemini
+{
+    ui::RectWidget *recZemin = nullptr;
+    TKameraResmi *image = nullptr;
+};
+TKameraZemini KameraZeminiOlustur(QWidget *sahip, ui::AlphaColor zeminrenk, const QString &ad,
+                                  std::function<void()> basildi);
+
+// A white centred line over a camera picture (its state or a description) that lets taps
+// through to the picture.
+ui::LabelWidget *KameraYazisiOlustur(QWidget *zemin, const QString &metin, const QString &ad);
+
+// The floating buttons of a view: black captions (desktop platforms), enabled or not.
+void KameraButonlariSiyahYap(std::initializer_list<TMyButtonRect *> butonlar);
+void KameraButonlariEtkin(std::initializer_list<TMyButtonRect *> butonlar, bool deger);

@@ -31,17 +31,10 @@ TfrKameraGosterici::TfrKameraGosterici(QWidget *zemin, const QString &TekilIsim,
         kutu->open(); // window-modal, never a nested event loop
     };
     resize(GetW(), GetH());
-    recZemin = new ui::RectWidget(this);
-    recZemin->setObjectName(QStringLiteral("recZemin"));
-    recZemin->setFillColor(zeminrenk);
-    image = new TKameraResmi(recZemin, zeminrenk, GetUiText(111));
-    image->setBasildi([this] { imageMouseDown(); });
-    LDurum = new ui::LabelWidget(GetUiText(145), recZemin);
-    LDurum->setObjectName(QStringLiteral("LDurum"));
-    LDurum->setColor(0xFFFFFFFF);
-    LDurum->setFontSize(16);
-    LDurum->setAlignment(Qt::AlignCenter);
-    LDurum->setAttribute(Qt::WA_TransparentForMouseEvents);
+    const TKameraZemini z = KameraZeminiOlustur(this, zeminrenk, GetUiText(111), [this] { imageMouseDown(); });
+    recZemin = z.recZemin;
+    image = z.image;
+    LDurum = KameraYazisiOlustur(recZemin, GetUiText(145), QStringLiteral("LDurum"));
     LDurum->hide();
     m_gizleTimer = clock.createTimer(this);
     m_gizleTimer->setHandler([this] { GizleTimerTimer(); });
@@ -87,8 +80,7 @@ void TfrKameraGosterici::yerlestir()
 
 void TfrKameraGosterici::WindowsIcinButonFontRenkAyar()
 {
-    for (TMyButtonRect *b : {BAcKapat, BFrontBack, BiletisimiKapat})
-        b->SetTextFontColor(0xFF000000);
+    KameraButonlariSiyahYap({BAcKapat, BFrontBack, BiletisimiKapat});
 }
 
 // ---------------------------------------------------------------- buttons
@@ -142,8 +134,7 @@ void TfrKameraGosterici::GizleTimerTimer()
 
 void TfrKameraGosterici::SetPreviewButtonsEnabled(bool deger)
 {
-    for (TMyButtonRect *b : {BAcKapat, BFrontBack, BiletisimiKapat})
-        b->SetEnable(deger);
+    KameraButonlariEtkin({BAcKapat, BFrontBack, BiletisimiKapat}, deger);
 }
 
 // ---------------------------------------------------------------- open and close

@@ -25,11 +25,9 @@ TfrKarsiKameraGosterici::TfrKarsiKameraGosterici(QWidget *zemin, const QString &
 {
     setObjectName(TekilIsim.isEmpty() ? QStringLiteral("frKarsiKameraGosterici") : TekilIsim);
     resize(w, h);
-    recZemin = new ui::RectWidget(this);
-    recZemin->setObjectName(QStringLiteral("recZemin"));
-    recZemin->setFillColor(zeminrenk);
-    image = new TKameraResmi(recZemin, zeminrenk, KarsininNicki);
-    image->setBasildi([this] { imageMouseDown(); });
+    const TKameraZemini z = KameraZeminiOlustur(this, zeminrenk, KarsininNicki, [this] { imageMouseDown(); });
+    recZemin = z.recZemin;
+    image = z.image;
     m_gizleTimer = clock.createTimer(this);
     m_gizleTimer->setHandler([this] { GizleTimerTimer(); });
     auto bas = [this] { m_gizleTimer->stop(); };
@@ -43,12 +41,7 @@ TfrKarsiKameraGosterici::TfrKarsiKameraGosterici(QWidget *zemin, const QString &
     izlemeyeActim = false;
     resimcizildi = false;
     image->setOpaklik(filtreOlayiVar ? qreal(kFiltreOpaklik) : 1.0);
-    LAciklama = new ui::LabelWidget(Aciklama, recZemin);
-    LAciklama->setObjectName(QStringLiteral("LAciklama"));
-    LAciklama->setFontSize(16);
-    LAciklama->setColor(0xFFFFFFFF);
-    LAciklama->setAlignment(Qt::AlignCenter);
-    LAciklama->setAttribute(Qt::WA_TransparentForMouseEvents);
+    LAciklama = KameraYazisiOlustur(recZemin, Aciklama, QStringLiteral("LAciklama"));
     yerlestir();
     ButonlariGoster(false);
     if (!Aciklama.isEmpty()) {
@@ -82,8 +75,7 @@ void TfrKarsiKameraGosterici::yerlestir()
 
 void TfrKarsiKameraGosterici::WindowsIcinButonFontRenkAyar()
 {
-    for (TMyButtonRect *b : {BSikayet, Bfiltre, BiletisimiKapat})
-        b->SetTextFontColor(0xFF000000);
+    KameraButonlariSiyahYap({BSikayet, Bfiltre, BiletisimiKapat});
 }
 
 bool TfrKarsiKameraGosterici::Getiletisimde() const
@@ -169,10 +161,17 @@ void TfrKarsiKameraGosterici::BringPeerButtonsToFront()
             b->raise();
 }
 
+void TfrKarsiKameraGosterici::SetIzleIstegiBekliyor(bool deger)
+{
+    izleIstegiBekliyor = deger;
+    BiletisimiKapat->SetEnable(!deger);
+}
+
 void TfrKarsiKameraGosterici::SetPeerButtonsEnabled(bool deger)
 {
-    for (TMyButtonRect *b : {BSikayet, Bfiltre, BiletisimiKapat})
-        b->SetEnable(deger);
+    if (deger)
+        izleIstegiBekliyor = false;
+    KameraButonlariEtkin({BSikayet, Bfiltre, BiletisimiKapat}, deger);
 }
 
 void TfrKarsiKameraGosterici::imageMouseDown()
@@ -228,7 +227,10 @@ void TfrKarsiKameraGosterici::BiletisimiKapatClick()
     const bool w = Getiletisimde();
     if (iletisimiKopartIzleClickProc)
         iletisimiKopartIzleClickProc(KarsininNicki, w);
+    const bool bekliyor = izleIstegiBekliyor;
     SetPeerButtonsEnabled(true);
+    if (bekliyor)
+        SetIzleIstegiBekliyor(true);
     if (!Getiletisimde()) {
         ZeminRengineGec(false);
         resimcizildi = false;

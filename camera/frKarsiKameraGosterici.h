@@ -57,6 +57,10 @@ public:
     void SetIzlemeyeActim(bool deger);
     void ButonlariGoster(bool deger);
     void WindowsIcinButonFontRenkAyar();
+    // A watch request is out: the watch button stays disabled until the owner lifts it (the
+    // acceptance) or another button of the view is used, which enables all three again.
+    void SetIzleIstegiBekliyor(bool deger);
+    bool IzleIstegiBekliyor() const { return izleIstegiBekliyor; }
 
     // Handlers (tests and assistive technology press them like a tap).
     void BfiltreClick();
@@ -97,6 +101,7 @@ private:
     bool SikayetOlayiVar;
     bool izlebutonuVar;
     bool izlemeyeActim = false;
+    bool izleIstegiBekliyor = false;
     bool ButonlarGozuksunDurumunda = false;
     bool resimcizildi = false;
     QPointer<TKameraYonetici> KameraYonetici;

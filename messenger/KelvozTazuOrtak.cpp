@@ -3,6 +3,8 @@
 #include "common/Rounding.h"
 #include "messenger/LyBaglantiMesajlari.h"
 #include "messenger/LyOzeller.h"
+#include "messenger/LyKisiEkle.h"
+#include "messenger/LyTeklifler.h"
 #include "messenger/MessengerLog.h"
 #include "messenger/MessengerMetinleri.h"
 #include "messenger/MsnListe.h"
@@ -11,7 +13,6 @@
 #include "messenger/frGizlilik.h"
 #include "ui/plus/Ekran.h"
 
-#include <QLabel>
 #include <QTimer>
 
 namespace {
@@ -60,13 +61,10 @@ TKelvozTazuOrtak::TKelvozTazuOrtak(QWidget *zemin, Ayarlar ayarlar) : QWidget(ze
     LyKisiEkle = new QWidget(this);
     LyKisiEkle->setObjectName(QStringLiteral("LyKisiEkle"));
     LyKisiEkle->setAccessibleName(Msn(2));
-    m_kisiEkleNotu = new QLabel(Msn(21), LyKisiEkle);
-    m_kisiEkleNotu->setTextFormat(Qt::PlainText);
-    m_kisiEkleNotu->setAlignment(Qt::AlignCenter);
-    m_kisiEkleNotu->setEnabled(false);
     LyKisiEkle->hide();
-
+    // The chats' context and tab first: the offers' pages keep the context's pointer.
     eylemleriKur();
+    tekliflerKur();
     LyBaglantiMesajlari = new TLyBaglantiMesajlari(this, s, [this] { m_oturum->TekrarBaglan(); });
 
     connect(m_oturum.get(), &TMessengerOturumu::Degisti, this, [this] { guncelle(); });
@@ -84,6 +82,7 @@ TKelvozTazuOrtak::~TKelvozTazuOrtak()
     delete LyOzeller; // the chats tell the contacts they stopped typing while the connection is up
     LyOzeller = nullptr;
     m_oturum->Yonetici().destroyProc();
+    m_ekran.reset(); // the Plus dialogs go before the pages they lie on
     delete MsnListe; // detaches from the model before the model goes
     MsnListe = nullptr;
 }
@@ -107,9 +106,16 @@ void TKelvozTazuOrtak::yerlesim()
     LyKisiEkle->setGeometry(govde);
     if (LyOzeller)
         LyOzeller->setGeometry(govde);
-    if (m_tab3)
-        m_tab3->setGeometry(m + 2 * (tw + gap), m, tw, tabH - m);
-    m_kisiEkleNotu->setGeometry(LyKisiEkle->rect());
+    // The chats' tab takes the third slot while it shows; the offers' tab follows it.
+    int slot = 2;
+    if (m_tab3 && !m_tab3->isHidden())
+        m_tab3->setGeometry(m + slot++ * (tw + gap), m, tw, tabH - m);
+    if (m_kisiEkleSayfasi)
+        m_kisiEkleSayfasi->setGeometry(LyKisiEkle->rect());
+    if (LyTeklifler)
+        LyTeklifler->setGeometry(govde);
+    if (m_tab4)
+        m_tab4->setGeometry(m + slot * (tw + gap), m, tw, tabH - m);
     LyBaglantiMesajlari->setGeometry(rect());
     const int nh = RoundToInt(36 * s);
     RecNickimBaslik->setGeometry(0, 0, LyListemTabi->width(), nh);
@@ -128,6 +134,8 @@ void TKelvozTazuOrtak::guncelle()
     LyKisiEkle->setVisible(ana && m_tab == 2);
     if (LyOzeller)
         LyOzeller->setVisible(ana && m_tab == 3);
+    if (LyTeklifler)
+        LyTeklifler->setVisible(ana && m_tab == 4 && m_tab4);
     if (ana) {
         const TKendiBilgim &k = m_oturum->KendiBilgim();
         RecNickimBaslik->setNick(m_oturum->Nickim());
@@ -140,6 +148,7 @@ void TKelvozTazuOrtak::guncelle()
 void TKelvozTazuOrtak::olay(const TMessengerOlayi &o)
 {
     ozelOlay(o);
+    teklifOlayi(o);
     switch (o.kod) {
     case 0: // the drop
         RecNickimBaslik->popUpYokEt();
@@ -169,17 +178,21 @@ void TKelvozTazuOrtak::olay(const TMessengerOlayi &o)
 
 void TKelvozTazuOrtak::HandleMainTabSelected(int indis)
 {
-    if (indis < 1 || indis > 3 || (indis == 3 && !m_tab3))
+    if (indis < 1 || indis > 4 || (indis == 3 && m_tab3->isHidden()) || (indis == 4 && !m_tab4))
         return;
     RecNickimBaslik->popUpYokEt();
     MsnListe->PopUpYokEt();
     m_tab = indis;
     m_tab1->SetSeciliyim(indis == 1);
     m_tab2->SetSeciliyim(indis == 2);
-    if (m_tab3)
-        m_tab3->SetSeciliyim(indis == 3);
-    if (indis == 2)
-        kisiEkleAc();
+    m_tab3->SetSeciliyim(indis == 3);
+    if (m_tab4) {
+        m_tab4->SetSeciliyim(indis == 4);
+        if (indis == 4) {
+            m_tab4->SetMesajGeldi(false);
+            LyTeklifler->GorunurOlduBarlariAyarla();
+        }
+    }
     guncelle();
     if (indis == 3 && LyOzeller) {
         LyOzeller->EkrandakiYaziAlaniSonaKaydir();
@@ -235,7 +248,7 @@ void TKelvozTazuOrtak::KendiMenuSecildi(const QString &secim)
             qCInfo(lcMessenger) << "The camera test has no camera in this program";
     } else if (secim == Msn(48)) {
         if (m_oturum->getParali())
-            ProfilResmiIste(m_oturum->Nickim(), 1, LyListemTabi);
+            ResimIste(m_oturum->Nickim(), 1, LyListemTabi);
         else
             toast(LyListemTabi, QStringLiteral("ResmimYokHint"), Msn(52), 6000);
     } else if (secim == Msn(93)) {

@@ -8,6 +8,7 @@
 
 #include "messenger/LyOzel.h"
 #include "messenger/MessengerOturumu.h"
+#include "messenger/MsnTeklifPaneli.h"
 
 #include <QPointer>
 #include <QUrl>
@@ -24,9 +25,8 @@ class TMsnListe;
 class TMyButtonRect;
 class TRecNickimBaslik;
 class TfrGizlilik;
-class QLabel;
 
-class TKelvozTazuOrtak : public QWidget
+class TKelvozTazuOrtak : public QWidget, public IMsnTeklifPaneli
 {
     Q_OBJECT
 public:
@@ -69,7 +69,6 @@ public:
     TEkran *Ekran() const { return m_ekran.get(); }
     TLyOzeller *Ozeller() const { return LyOzeller; }
     QWidget *ListemTabi() const { return LyListemTabi; }
-    QWidget *KisiEkleSayfasi() const { return LyKisiEkle; }
     // The main chats tab ("Özeller"), while chats are open; none otherwise.
     TMyButtonRect *OzellerSekmesi() const { return m_tab3; }
     // A tap on a contact row: closes an open menu, or opens the chat with a friend.
@@ -83,7 +82,6 @@ public:
                         bool mesajEkle);
     bool BuNickiSil(const QString &nick);
     QString AciklamaYazisiVer(const TMsnListeSatir &satir) const;
-    void ProfilResmiIste(const QString &nick, uint8_t donusNo, QWidget *zemin);
     void AskLastLogin(const QString &nick, uint8_t donusNo, QWidget *zemin);
     void DeleteContact(bool blokla);
     const QString &SilinecekNick() const { return GNick; }
@@ -92,21 +90,33 @@ public:
     bool HandleChatWindowEvent(TLyOzel *LyOzel, TLyOzelGenelProcTur Tur, int deger, const QString &str);
     void SendTypingState(const QString &id, const QString &nick, int durum);
     void ResetChatInput(TLyOzel *LyOzel, bool kapaliKalsin);
-    // The "Kişi Ekle" tab: the page given by setKisiEkleAcProc fills it; without one a note.
-    void kisiEkleAc();
-    void setKisiEkleAcProc(std::function<void(QWidget *sayfa)> f) { m_kisiEkleAc = std::move(f); }
     // The shell's hooks: the chats' camera link, the camera test (shown in the given surface),
     // opening a web address.
     void setKameraBaglantisi(IOzelKameraBaglantisi *k);
     void setKameraTestAcProc(std::function<void(QWidget *zemin)> f) { m_kameraTestAc = std::move(f); }
     void setAdresAcProc(std::function<void(const QUrl &)> f) { m_adresAc = std::move(f); }
-    // The picture viewer: a profile picture answer (nick, JPEG bytes, the surface it belongs to).
-    void setProfilResmiGosterProc(std::function<void(const QString &, const QByteArray &, QWidget *)> f)
-    {
-        m_profilResmiGoster = std::move(f);
-    }
     // The help page on the service's web host.
     static QUrl YardimAdresi();
+    // Offers, add contact, search and pictures (IMsnTeklifPaneli).
+    TEkran *getEkran() const override { return m_ekran.get(); }
+    double hintIcinEkranWOran() const override { return m_ayar.mobil ? 0.0 : 0.9; }
+    void PaketGonder(TStreamPtr stream) override;
+    void ResimIste(const QString &Nicki, uint8_t DonusNo, QWidget *zemin) override;
+    bool ListedeVar(const QString &Nick) const override;
+    int ArkadasSayisi() const override;
+    QString Nickim() const override;
+    bool getParali() const override;
+    void AramaSonucundaGostermeEkle(const QString &Nick) override;
+    bool AramaSonucundaGosterilmez(const QString &Nick) const override;
+    void TeklifTabiEkleIsaretle() override;
+    void AnaTabBaslikCikart(int tekilindis) override;
+    void AnaTabSec(int tekilindis) override { HandleMainTabSelected(tekilindis); }
+    TLyTeklifler *Teklifler() const override { return LyTeklifler; }
+    TLyKisiEkle *KisiEkle() const override { return m_kisiEkleSayfasi; }
+    // Main tab 4 exists, and its header button (none without it).
+    bool TeklifTabiVar() const;
+    TMyButtonRect *TeklifTabi() const { return m_tab4; }
+    TMyButtonRect *KisiEkleTabi() const { return m_tab2; }
 
 protected:
     void resizeEvent(QResizeEvent *e) override;
@@ -120,6 +130,9 @@ private:
     void guncelle();
     void olay(const TMessengerOlayi &o);
     void yerlesim();
+    // The offers, search, picture and drop parts of the dispatcher's events.
+    void teklifOlayi(const TMessengerOlayi &o);
+    void tekliflerKur();
 
     Ayarlar m_ayar;
     std::unique_ptr<TMessengerOturumu> m_oturum;
@@ -128,21 +141,23 @@ private:
     TMyButtonRect *m_tab2 = nullptr;
     QWidget *LyListemTabi = nullptr;
     QWidget *LyKisiEkle = nullptr;
-    QLabel *m_kisiEkleNotu = nullptr;
     TRecNickimBaslik *RecNickimBaslik = nullptr;
     TMsnListe *MsnListe = nullptr;
     TLyBaglantiMesajlari *LyBaglantiMesajlari = nullptr;
     QPointer<TfrGizlilik> m_gizlilik;
     bool m_gizlilikIstendi = false;
     int m_tab = 1;
-    // Panel actions.
+    // The screen context of the Plus dialogs (the chats', the offers' and the pages').
     std::unique_ptr<TEkran> m_ekran;
+    // Panel actions.
     TLyOzeller *LyOzeller = nullptr;
     TMyButtonRect *m_tab3 = nullptr;
     QString GNick;
     IOzelKameraBaglantisi *m_kamera = nullptr;
-    std::function<void(QWidget *)> m_kisiEkleAc;
     std::function<void(QWidget *)> m_kameraTestAc;
     std::function<void(const QUrl &)> m_adresAc;
-    std::function<void(const QString &, const QByteArray &, QWidget *)> m_profilResmiGoster;
+    TLyTeklifler *LyTeklifler = nullptr;
+    TLyKisiEkle *m_kisiEkleSayfasi = nullptr;
+    TMyButtonRect *m_tab4 = nullptr;
+    QStringList AramaSonucundaGosterme;
 };

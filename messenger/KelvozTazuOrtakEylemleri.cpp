@@ -133,16 +133,9 @@ void TKelvozTazuOrtak::tab3Goster(bool goster)
     }
     m_tab3->hide();
     m_tab3->SetMesajGeldi(false);
+    yerlesim();
     if (m_tab == 3)
         HandleMainTabSelected(1);
-}
-
-void TKelvozTazuOrtak::kisiEkleAc()
-{
-    if (m_kisiEkleAc) {
-        m_kisiEkleNotu->hide();
-        m_kisiEkleAc(LyKisiEkle);
-    }
 }
 
 // ---------------------------------------------------------------- taps and the row menu
@@ -185,7 +178,7 @@ void TKelvozTazuOrtak::HandleRowMenuChoice(const QString &secim)
         AskLastLogin(nick, 1, LyListemTabi);
     } else if (secim == Msn(45)) {
         if (satir->getParali() == 1 || satir->getGercekOffline() == 1)
-            ProfilResmiIste(nick, 2, LyListemTabi);
+            ResimIste(nick, 2, LyListemTabi);
         else
             toast(LyListemTabi, QStringLiteral("ResmiYokHint"), Msn(52), 6000);
     } else if (secim == Msn(46) || secim == Msn(57)) {
@@ -227,12 +220,6 @@ void TKelvozTazuOrtak::AskLastLogin(const QString &nick, uint8_t donusNo, QWidge
     }
     bekleToast(zemin, QStringLiteral("NezamanGirMisHint") + QString::number(donusNo), Msn(22) + QStringLiteral("..."));
     m_oturum->Gonder(MsnPaket::NickVeBayt(MsnPaket::kNeZaman, nick, donusNo));
-}
-
-void TKelvozTazuOrtak::ProfilResmiIste(const QString &nick, uint8_t donusNo, QWidget *zemin)
-{
-    bekleToast(zemin, QStringLiteral("ProfilResmiHint") + QString::number(donusNo), Msn(22) + QStringLiteral("..."));
-    m_oturum->Gonder(MsnPaket::NickVeBayt(MsnPaket::kProfilResmi, nick, donusNo));
 }
 
 void TKelvozTazuOrtak::DeleteContact(bool blokla)
@@ -390,7 +377,7 @@ bool TKelvozTazuOrtak::HandleChatWindowEvent(TLyOzel *LyOzel, TLyOzelGenelProcTu
     case TLyOzelGenelProcTur::lyOPopUpSecildi:
         if (str == Msn(45)) {
             if (!satir || satir->getParali() == 1 || satir->getGercekOffline() == 1)
-                ProfilResmiIste(nick, 4, LyOzel);
+                ResimIste(nick, 4, LyOzel);
             else
                 toast(LyOzel, QStringLiteral("ResmiYokHint"), Msn(52), 6000);
         } else if (str == Msn(96)) {
@@ -541,31 +528,6 @@ void TKelvozTazuOrtak::ozelOlay(const TMessengerOlayi &o)
         else if (o.tur == 1 || o.tur == 2)
             toast(LyListemTabi, QStringLiteral("NGHHint"), o.nick + QStringLiteral(" : ") + Msn(o.tur == 1 ? 61 : 24),
                   6000);
-        break;
-    }
-    case 67: {
-        // The picture answer frees its waiting toast here, so the list is never left blocked;
-        // a picture goes to the viewer hook.
-        if (!m_ekran || o.sayilar.empty())
-            break;
-        const QString bekleyen = QStringLiteral("ProfilResmiHint") + QString::number(o.sayilar[0]);
-        if (!m_ekran->getDialogYonetici()->BuIdliyiYokEt(bekleyen))
-            break;
-        QWidget *zemin = o.sayilar[0] == 4 ? static_cast<QWidget *>(LyOzeller->BuOzeliBulKullaniciAdi(o.nick))
-                                           : LyListemTabi;
-        if (!zemin)
-            zemin = LyListemTabi;
-        const int metin = o.tur == 1 ? 52 : o.tur == 2 ? 53 : o.tur == 3 ? 54 : o.tur == 5 ? 24 : 0;
-        if (o.tur == 0) {
-            if (m_profilResmiGoster)
-                m_profilResmiGoster(o.nick, o.veri, zemin);
-            else
-                qCInfo(lcMessenger) << "A profile picture arrived with no viewer to show it";
-        } else if (metin) {
-            toast(zemin, QStringLiteral("RBHHint"), o.nick + QStringLiteral(" : ") + Msn(metin), 6000);
-        } else if (o.tur == 4) {
-            toast(zemin, QStringLiteral("RBHHint"), Msn(55), 6000);
-        }
         break;
     }
     case 79:

@@ -9,8 +9,10 @@ san="${DEDO_SANITIZE:-address}"
 dir="build/${san:-plain}"
 [ "$san" = address ] && dir=build/asan
 [ "$san" = thread ] && dir=build/tsan
+# Line tables only (-g1): the sanitizers' reports keep file and line, and the build spends a
+# quarter less time compiling and far less linking than with full debug information.
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDEDO_SANITIZE="$san" \
-      -DCMAKE_CXX_FLAGS="-O1 -g" ${DEDO_CMAKE_ARGS:-} >/dev/null
+      -DCMAKE_CXX_FLAGS="-O1" -DCMAKE_CXX_FLAGS_DEBUG="-g1" ${DEDO_CMAKE_ARGS:-} >/dev/null
 # Sources are globbed: make moc look at the file list again after files came or went.
 find "$dir" -path "*_autogen/timestamp" -delete 2>/dev/null || true
 cmake --build "$dir" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"

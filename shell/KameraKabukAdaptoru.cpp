@@ -1,15 +1,19 @@
 #include "shell/KameraKabukAdaptoru.h"
 
 #include "camera/KameraYonetici.h"
+#include "camera/MasaKameralari.h"
 #include "camera/frKameraTest.h"
 #include "common/Rounding.h"
 #include "protocol/session/DMBaglantiIsleri.h"
 #include "protocol/session/requests/ExtendedRequests.h"
 #include "protocol/session/requests/LoginRequests.h"
+#include "protocol/session/requests/TableRequests.h"
 #include "room/frTabAnaOdaIci.h"
 #include "room/model/NickListesiModel.h"
 #include "shell/ShellLog.h"
 #include "shell/frOyunAltYapi.h"
+#include "tables/OyunMasasiYuzey.h"
+#include "ui/controls/PlatformServices.h"
 #include "ui/base/RectWidget.h"
 #include "ui/dialogs/DmMyDialog.h"
 
@@ -148,3 +152,73 @@ QWidget *KameraTestiAc(TfrOyunAltYapi &kabuk, const QString &nick)
 }
 
 void TKameraliOdaEkranlari::KameraTest(const QString &nick) { KameraTestiAc(k, nick); }
+
+// ---------------------------------------------------------------- the table's cameras
+
+TMasaKameralariFabrikasi MasaKameralariFabrikasi(TfrOyunAltYapi &kabuk)
+{
+    QPointer<TfrOyunAltYapi> k(&kabuk);
+    return [k](TOyunMasasiYuzey &yuzey, QWidget *kameramIcin, QWidget *solAlt) -> std::unique_ptr<IMasaKameralari> {
+        IKabukKameraYonetici *ky = k ? k->KameraYonetici() : nullptr;
+        if (!ky || !ky->Yonetici())
+            return nullptr;
+        auto dmb = [k]() -> TDMBaglantiIsleri * { return k ? dmbOf(*k) : nullptr; };
+        QPointer<TOyunMasasiYuzey> y(&yuzey);
+        TMasaKameraOrtami o;
+        o.yonetici = ky->Yonetici();
+        o.dialog = k->MyDialog();
+        o.XCarpan = k->XCarpanVer();
+        o.YCarpan = k->YCarpanVer();
+        o.masaustu = !IsMobilePlatform(k->MyPlatForm());
+        o.tekilNumara = [k] { return k ? k->TekilIsimNumaraVer() : 0; };
+        o.izlemeyeAcKapaGonder = [dmb](uint8_t ac) {
+            if (TDMBaglantiIsleri *d = dmb())
+                KameraizlemeyeAcKapaGonder(*d, ac);
+        };
+        o.izleyeBastiGonder = [dmb](const QString &nick, uint8_t yer) {
+            if (TDMBaglantiIsleri *d = dmb())
+                KameraIzleyeBastiPaketiGonder(*d, nick, yer);
+        };
+        o.izlemeIptalGonder = [dmb](const QString &nick) {
+            if (TDMBaglantiIsleri *d = dmb())
+                KameraIzlemeIptalGonder(*d, nick);
+        };
+        o.goruntuSikayetiGonder = [dmb](const QString &nick, const QByteArray &png) {
+            if (TDMBaglantiIsleri *d = dmb())
+                GoruntuSikayetiGonder(*d, nick, png);
+        };
+        o.misafirMiyim = [dmb] {
+            TDMBaglantiIsleri *d = dmb();
+            return !d || d->BenMisafirmiyim();
+        };
+        o.paraliCesitNom = [dmb]() -> uint8_t {
+            TDMBaglantiIsleri *d = dmb();
+            return d ? d->ParaliCesitNom : 0;
+        };
+        o.oyuncuMuyum = [dmb] {
+            TDMBaglantiIsleri *d = dmb();
+            return d && d->OyuncuMuyum == 1;
+        };
+        o.yerNo = [y](const QString &nick) -> uint8_t {
+            if (!y)
+                return 0;
+            const uint8_t ekran = y->NickEkranYerNoVer(nick);
+            return ekran == TOyunMasasiYuzey::kYerYok ? 0 : y->EkraniGercekYereCevir(ekran);
+        };
+        o.kamerasiVarMi = [dmb](const QString &nick) {
+            TDMBaglantiIsleri *d = dmb();
+            auto *liste = d ? dynamic_cast<TNickListesiModel *>(d->NickListesi()) : nullptr;
+            return liste && liste->GetKamerasiVarMi(nick);
+        };
+        o.donanimHizlandirma = [] { return IsHardwareAccelerationOn(); };
+        o.superOlun = [k] {
+            if (k)
+                k->SuperOlunFormuCikart(1);
+        };
+        o.kameraTesti = [k] {
+            if (k)
+                KameraTestiAc(*k, QString());
+        };
+        return std::make_unique<TMasaKameralari>(kameramIcin, solAlt, yuzey.kackisilik(), std::move(o));
+    };
+}

@@ -8,6 +8,7 @@
 #include "camera/IKameraTestKabuk.h"
 #include "room/OdaTarafi.h"
 #include "shell/KabukArayuzleri.h"
+#include "tables/IMasaKameralari.h"
 
 #include <memory>
 
@@ -62,3 +63,8 @@ public:
 private:
     TfrOyunAltYapi &k;
 };
+
+// The online table's camera part for the shell's tables: the room connection's camera manager,
+// its table requests and the user's state, the dialog module, the membership prompt and the
+// camera test. None (no camera areas) without a camera manager.
+TMasaKameralariFabrikasi MasaKameralariFabrikasi(TfrOyunAltYapi &kabuk);

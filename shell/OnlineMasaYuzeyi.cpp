@@ -1,5 +1,6 @@
 #include "shell/OnlineMasaYuzeyi.h"
 
+#include "shell/KameraKabukAdaptoru.h"
 #include "shell/ShellLog.h"
 #include "shell/frOyunAltYapi.h"
 #include "shell/frmOyun.h"
@@ -39,6 +40,7 @@ QWidget *OnlineMasaYuzeyiOlustur(QObject *AOwner, QWidget *zemin, const TMasaRec
         if (form && form->MasaParcalari())
             form->MasaParcalari()->MasaOzellikleriniGoster();
     };
+    secenek.kameralar = MasaKameralariFabrikasi(*kabuk);
     return YeniOyunMasasiYuzey(AOwner, zemin, kabuk, *dmb, MasaOzellik, Masano, Oyunbasladi, SiraKimde,
                                skorNickBoyutCarpan, std::move(secenek));
 }

@@ -17,6 +17,7 @@
 #include "tables/OyunMasasiYuzey.h"
 #include "tables/TablesLog.h"
 #include "tables/frDavetEtListe.h"
+#include "tables/frHediyeGonder.h"
 #include "tables/frMasaDavetiGelen.h"
 #include "tables/frMasaOzellikleri.h"
 #include "tables/frOyunOzellikleriVeMasaAcma.h"
@@ -60,10 +61,11 @@ struct TMasaOlaylari::TOlayGirdisi
 const TMasaOlaylari::TOlayGirdisi *TMasaOlaylari::Girdi(uint8_t islemNo)
 {
     using T = TMasaOlaylari;
-    static const std::array<TOlayGirdisi, 26> kTablo{{
+    static const std::array<TOlayGirdisi, 35> kTablo{{
         {18, &T::Ol18OdayaGirildi, "room entered"},
         {19, &T::Ol19KisiGeldi, "a user joined the room"},
         {20, &T::Ol20KisiAyrildi, "a user left the room"},
+        {33, &T::Ol33KameraDurumu, "camera state of a nick"},
         {43, &T::Ol43IkonDegisti, "avatar changed"},
         {45, &T::Ol45YenidenDiz, "relayout"},
         {46, &T::Ol46OyuncuAyrildi, "a player left a table"},
@@ -71,6 +73,7 @@ const TMasaOlaylari::TOlayGirdisi *TMasaOlaylari::Girdi(uint8_t islemNo)
         {48, &T::Ol48IzleyiciGeldi, "a spectator came"},
         {49, &T::Ol49Oturdu, "a player sat down"},
         {50, &T::Ol50YerDegistirdi, "a player changed seat"},
+        {52, &T::Ol52SolUstResim, "top-left image"},
         {53, &T::Ol53MasaYuzeyi, "my table"},
         {54, &T::Ol54MasadanAyrildim, "I left the table"},
         {55, &T::Ol55MasadanAtildim, "I was put off the table"},
@@ -83,10 +86,17 @@ const TMasaOlaylari::TOlayGirdisi *TMasaOlaylari::Girdi(uint8_t islemNo)
         {63, &T::Ol63Davet, "table invitation"},
         {64, &T::Ol64DavetKabul, "invitation accepted"},
         {65, &T::Ol65DavetRed, "invitation refused"},
+        {66, &T::Ol66KamerasiniAcKapa, "a camera opened or closed to watchers"},
+        {67, &T::Ol67IzlemeKabul, "watching accepted"},
+        {68, &T::Ol68BeniIzliyor, "a nick watches me"},
+        {69, &T::Ol69BeniIzlemiyor, "a nick stopped watching me"},
+        {70, &T::Ol70KameramiKapat, "close my camera to the table"},
         {71, &T::Ol71GeriTusu, "back key"},
+        {74, &T::Ol74TimerlariDurdur, "stop the table's timers"},
         {76, &T::Ol76PencereKapat, "window close"},
         {80, &T::Ol80Hediye, "gift"},
         {81, &T::Ol81MasaBildirimi, "table chat notice"},
+        {82, &T::Ol82SayilarDegisti, "a seated nick's counts"},
     }};
     const auto it = std::lower_bound(kTablo.begin(), kTablo.end(), islemNo,
                                      [](const TOlayGirdisi &g, uint8_t k) { return g.kod < k; });
@@ -124,6 +134,19 @@ bool TMasaOlaylari::benimMasam(uint8_t masano) const
 {
     TDMBaglantiIsleri *dmb = m_ortam->Dmb();
     return dmb && masano != 0 && dmb->BenimMasaNo == masano;
+}
+
+void TMasaOlaylari::MasaNickleriniYenile(uint8_t masano, const QString &haric)
+{
+    TOyunMasasiYuzey *online = OnlineYuzey();
+    TDMBaglantiIsleri *dmb = m_ortam->Dmb();
+    if (!online || !dmb || masano == 0)
+        return;
+    QStringList nickler;
+    for (const TOyunKisi &k : m_ortam->BuMasadakiKisiler(masano))
+        if (k.Nick != dmb->Nickim && k.Nick != haric)
+            nickler << k.Nick;
+    online->MasaNickleriniAyarla(nickler);
 }
 
 void TMasaOlaylari::ipucu(const QString &metin)
@@ -195,9 +218,12 @@ void TMasaOlaylari::Ol20KisiAyrildi(const QStringList &s)
     const bool benim = benimMasam(k->MasaNo);
     if (m_liste)
         m_liste->OyuncuMasadanKalkti(s[0], true, k->MasaNo, nick, s[2] == QLatin1String("1"), s[3]);
-    if (benim && k->OyuncuMu == 1)
+    if (benim && k->OyuncuMu == 1) {
+        if (TOyunMasasiYuzey *o = OnlineYuzey())
+            o->BuNickKameraDurumAyarla(nick, 0, true, QString(), kSiyah);
         if (IMasaYuzeyIslemleri *y = Yuzey())
             y->AdamiKaldir(nick);
+    }
 }
 
 void TMasaOlaylari::Ol43IkonDegisti(const QStringList &s)
@@ -254,6 +280,11 @@ void TMasaOlaylari::Ol46OyuncuAyrildi(const QStringList &s)
     const bool yarim = listede && o.oyunbasladi == 1;
     if (m_liste)
         m_liste->OyuncuMasadanKalkti(nick + QStringLiteral(" ") + GetUiText(388), false, masa, nick, yarim, s[1]);
+    if (benimMasam(masa))
+        MasaNickleriniYenile(masa, nick);
+    if (oyuncu && benimMasam(masa))
+        if (TOyunMasasiYuzey *o = OnlineYuzey())
+            o->BuNickKameraDurumAyarla(nick, 0, true, QString(), kSiyah);
 }
 
 void TMasaOlaylari::Ol47OzellikDegisti(const QStringList &s)
@@ -286,6 +317,7 @@ void TMasaOlaylari::Ol48IzleyiciGeldi(const QStringList &s)
     if (!y)
         return;
     const QString satir = s[0] + QStringLiteral(" ") + GetUiText(408);
+    MasaNickleriniYenile(uint8_t(*masa));
     y->SohbetSatiriEkle(satir, kMavi, false, false);
     y->UyariGoster(satir, 3000);
 }
@@ -310,6 +342,9 @@ void TMasaOlaylari::Ol49Oturdu(const QStringList &s)
         return;
     if (k)
         y->AdamiOturt(uint8_t(*yer), s[0], ikon);
+    MasaNickleriniYenile(uint8_t(*masa));
+    if (TOyunMasasiYuzey *o = OnlineYuzey(); o && k)
+        o->OyuncuOlduKameraDurumAyarla(s[0]);
     y->SohbetSatiriEkle(s[0] + QStringLiteral(" ") + GetUiText(423), kMavi, false, false);
     CheckFullTableAfterSit();
 }
@@ -336,8 +371,12 @@ void TMasaOlaylari::Ol50YerDegistirdi(const QStringList &s)
         y->AdamiKaldir(s[0]);
         y->AdamiOturt(uint8_t(*yer), s[0], ikon);
     }
-    if (s[3] == QLatin1String("0"))
+    MasaNickleriniYenile(uint8_t(*masa));
+    if (s[3] == QLatin1String("0")) {
         y->SohbetSatiriEkle(s[0] + QStringLiteral(" ") + GetUiText(424), kMavi, false, false);
+        if (TOyunMasasiYuzey *o = OnlineYuzey())
+            o->OyuncuOlduKameraDurumAyarla(s[0]);
+    }
     CheckFullTableAfterSit();
 }
 
@@ -531,7 +570,6 @@ void TMasaOlaylari::OpenMyTableSurface(bool noEvent, bool countEntry, uint8_t ye
         m_liste->MasayaGirisSayimiArttir(masano);
     TMasaRec o;
     if (m_liste->MasaOzellikVer(masano, o) && OyunMasasiOlustur(o, masano, oyunbasladi, sirakimde)) {
-        TDMBaglantiIsleri *dmb = m_ortam->Dmb();
         TOyunMasasiYuzey *online = OnlineYuzey();
         if (online) {
             // The seat map first (the user's seat at the bottom), then the gifts and the badges.
@@ -539,15 +577,10 @@ void TMasaOlaylari::OpenMyTableSurface(bool noEvent, bool countEntry, uint8_t ye
             online->HediyeImageleriDiziyeGoreAyarla();
         }
         if (IMasaYuzeyIslemleri *y = Yuzey()) {
-            QStringList nickler;
-            for (const TOyunKisi &k : m_ortam->BuMasadakiKisiler(masano)) {
+            for (const TOyunKisi &k : m_ortam->BuMasadakiKisiler(masano))
                 if (k.OyuncuMu == 1)
                     y->AdamiOturt(k.MasadakiYeri, k.Nick, k.ImageNo);
-                if (!dmb || k.Nick != dmb->Nickim)
-                    nickler << k.Nick;
-            }
-            if (online)
-                online->MasaNickleriniAyarla(nickler);
+            MasaNickleriniYenile(masano);
             if (!noEvent)
                 if (const auto &h = m_ortam->Kabuk().Kancalar().ilaveAltYapiEventProc)
                     h(aeOyunYuzeyOlustu, QString(), QString());
@@ -690,6 +723,34 @@ void TMasaOlaylari::Ol71GeriTusu(const QStringList &)
         y->BackTusunaBasildi();
 }
 
+void TMasaOlaylari::Ol52SolUstResim(const QStringList &)
+{
+    if (TOyunMasasiYuzey *y = OnlineYuzey())
+        y->SolUstImageAyarla();
+}
+
+void TMasaOlaylari::Ol74TimerlariDurdur(const QStringList &)
+{
+    if (TOyunMasasiYuzey *y = OnlineYuzey())
+        y->TimerlariDurdur();
+}
+
+void TMasaOlaylari::Ol82SayilarDegisti(const QStringList &s)
+{
+    // The table's nick list shows the room list's people: their counts live there.
+    TDMBaglantiIsleri *dmb = m_ortam->Dmb();
+    const auto deger = sayi(s[1], -100000000, 100000000);
+    if (!OnlineYuzey() || !dmb || !dmb->NickListesi() || s[0].isEmpty() || !deger) {
+        if (OnlineYuzey())
+            qCWarning(lcTables) << "a count change with a bad nick or value dropped";
+        return;
+    }
+    if (s[2] == QLatin1String("1"))
+        dmb->NickListesi()->SetPuanOynamaKazanmaSayisi(s[0], *deger, false, true);
+    else
+        dmb->NickListesi()->SetKacilanSayisi(s[0], *deger);
+}
+
 void TMasaOlaylari::Ol76PencereKapat(const QStringList &)
 {
     if (TOyunMasasiYuzey *y = OnlineYuzey())
@@ -723,6 +784,9 @@ void TMasaOlaylari::Ol80Hediye(const QStringList &s)
         satir = gonderen + QStringLiteral(" ==> ") + alan + QStringLiteral("  ") + esya + QStringLiteral(" ") +
                 GetUiText(579);
     y->SohbetSatiriEkle(satir, kMavi, true, false);
+    // The user's own gift is paid from his extra points.
+    if (gonderen == dmb->Nickim)
+        dmb->OzelPuanim = std::max<int32_t>(0, dmb->OzelPuanim - TfrHediyeGonder::kFiyatlar[size_t(*tur)]);
     if (gonderen != dmb->Nickim) {
         const uint8_t e = y->NickEkranYerNoVer(gonderen);
         if (e != TOyunMasasiYuzey::kYerYok)
@@ -752,7 +816,7 @@ void TMasaOlaylari::HandleTableChatLine(const QString &Nick, uint8_t durum, cons
 }
 
 void TMasaOlaylari::HandleSatAtTable(bool disaridanmi, uint8_t masano, uint8_t yerno, uint8_t oyunbasladi,
-                                     uint8_t sirakimde, uint8_t katsayi, const TKameraIzlemeIzinleri &,
+                                     uint8_t sirakimde, uint8_t katsayi, const TKameraIzlemeIzinleri &kameraizinleri,
                                      int32_t puanartis)
 {
     if (!m_ortam->OdaEkraniVar())
@@ -761,8 +825,16 @@ void TMasaOlaylari::HandleSatAtTable(bool disaridanmi, uint8_t masano, uint8_t y
         qCWarning(lcTables) << "a seat past the table's seats ignored";
         return;
     }
+    // The camera tiles take the table's players once the user sits among them.
+    const auto kameralar = [this, &kameraizinleri] {
+        if (TOyunMasasiYuzey *o = OnlineYuzey()) {
+            o->SonradanMasaSahibiKameraGorunurlukAyarla();
+            o->KameralarininDurumlariniAyarla(kameraizinleri);
+        }
+    };
     if (disaridanmi) {
         ReseatOnMyTable(true, masano, yerno, oyunbasladi, sirakimde, katsayi);
+        kameralar();
         return;
     }
     TDMBaglantiIsleri *dmb = m_ortam->Dmb();
@@ -784,6 +856,7 @@ void TMasaOlaylari::HandleSatAtTable(bool disaridanmi, uint8_t masano, uint8_t y
     if (m_liste)
         m_liste->AdamiYerindenKaldirBurayaKoy(masano, dmb->Nickim, dmb->Puanim, yerno, dmb->ImageNom);
     ReseatOnMyTable(false, masano, yerno, oyunbasladi, sirakimde, k);
+    kameralar();
 }
 
 void TMasaOlaylari::ShowOpenTableForm()
@@ -929,4 +1002,58 @@ void TMasaOlaylari::MasaOzellikleriniGoster()
     auto *f = new TfrMasaOzellikleri(m_ortam->Kabuk(), std::move(b));
     m_ozellikDialogu = f;
     d->MyFrameDialog(f, 0, 0, false, 1, 0, f->width(), f->height(), true);
+}
+
+// ---------------------------------------------------------------- cameras at the table
+
+void TMasaOlaylari::Ol33KameraDurumu(const QStringList &s)
+{
+    TOyunMasasiYuzey *y = OnlineYuzey();
+    const auto durum = sayi(s[1], 0, 3);
+    if (!y || s[0].isEmpty())
+        return;
+    if (!durum) {
+        qCWarning(lcTables) << "a camera state with a bad number dropped";
+        return;
+    }
+    // The surface changes only a player's tile.
+    y->BuNickKameraDurumAyarla(s[0].left(kNickSiniri), uint8_t(*durum), false, QString(), kSiyah);
+}
+
+void TMasaOlaylari::Ol66KamerasiniAcKapa(const QStringList &s)
+{
+    TOyunMasasiYuzey *y = OnlineYuzey();
+    if (!y || s[0].isEmpty())
+        return;
+    const QString nick = s[0].left(kNickSiniri);
+    if (s[1] == QLatin1String("1")) {
+        y->BuNickKameraDurumAyarla(nick, 2, false, GetUiText(502), kMavi);
+        return;
+    }
+    const auto k = m_ortam->OyunKisi(nick);
+    y->BuNickKameraDurumAyarla(nick, (k && k->Kamera == 1) ? 1 : 0, false, GetUiText(503), 0xFF800000);
+}
+
+void TMasaOlaylari::Ol67IzlemeKabul(const QStringList &s)
+{
+    if (TOyunMasasiYuzey *y = OnlineYuzey(); y && !s[0].isEmpty())
+        y->IzleCevapTamamGeldi(s[0].left(kNickSiniri));
+}
+
+void TMasaOlaylari::Ol68BeniIzliyor(const QStringList &s)
+{
+    if (TOyunMasasiYuzey *y = OnlineYuzey(); y && !s[0].isEmpty())
+        y->BeniIzleyeveyaIptaleBasti(s[0].left(kNickSiniri), true);
+}
+
+void TMasaOlaylari::Ol69BeniIzlemiyor(const QStringList &s)
+{
+    if (TOyunMasasiYuzey *y = OnlineYuzey(); y && !s[0].isEmpty())
+        y->BeniIzleyeveyaIptaleBasti(s[0].left(kNickSiniri), false);
+}
+
+void TMasaOlaylari::Ol70KameramiKapat(const QStringList &)
+{
+    if (TOyunMasasiYuzey *y = OnlineYuzey())
+        y->MasadakilereAciksaKapat(true);
 }

@@ -106,7 +106,16 @@ private:
     void Ol62Animasyon(const QStringList &s);
     void Ol71GeriTusu(const QStringList &s);
     void Ol76PencereKapat(const QStringList &s);
+    void Ol52SolUstResim(const QStringList &s);
+    void Ol74TimerlariDurdur(const QStringList &s);
     void Ol80Hediye(const QStringList &s);
+    void Ol82SayilarDegisti(const QStringList &s);
+    void Ol33KameraDurumu(const QStringList &s);
+    void Ol66KamerasiniAcKapa(const QStringList &s);
+    void Ol67IzlemeKabul(const QStringList &s);
+    void Ol68BeniIzliyor(const QStringList &s);
+    void Ol69BeniIzlemiyor(const QStringList &s);
+    void Ol70KameramiKapat(const QStringList &s);
     TOyunMasasiYuzey *OnlineYuzey() const;
 
     void ipucu(const QString &metin);
@@ -116,6 +125,9 @@ private:
     // Closes it and shows the room's tables again.
     void OyunMasasiUcur();
     bool benimMasam(uint8_t masano) const;
+    // The online surface's list of the others at the user's table, from the room's nick list
+    // (players and watchers); one nick left out (a leaver the room's list still seats).
+    void MasaNickleriniYenile(uint8_t masano, const QString &haric = QString());
 
     TOyunAltYapi &m_altYapi;
     std::unique_ptr<IMasaOrtami> m_ortam;

@@ -341,6 +341,7 @@ TOyunMasasiYuzey::TOyunMasasiYuzey(QObject *AOwner, QWidget *zemin, IAltYapiKabu
 
 TOyunMasasiYuzey::~TOyunMasasiYuzey()
 {
+    m_kameralar.reset();
     m_timerHamleSureSay.reset();
     m_timerBalonUyari.reset();
     m_backgroundaGectiTimer.reset();
@@ -977,9 +978,68 @@ void TOyunMasasiYuzey::SetAyarlarIkonuVisible(bool deger)
         m_lyOyunAlaniAyar->setVisible(deger);
 }
 
-void TOyunMasasiYuzey::OyunKameraIzlemeProc(const QString &, TStreamPtr)
+void TOyunMasasiYuzey::OyunKameraIzlemeProc(const QString &Nick, TStreamPtr stream)
 {
-    // Camera tiles come with the webcam part; a frame for this table is dropped until then.
+    if (m_kameralar && stream)
+        m_kameralar->OyunKameraIzlemeProc(Nick, *stream);
+}
+
+// ---------------------------------------------------------------- cameras
+
+void TOyunMasasiYuzey::KameralarininDurumlariniAyarla(const TKameraIzlemeIzinleri &kameraizinleri)
+{
+    if (!m_kameralar)
+        return;
+    const QString ben = m_baglanti ? m_baglanti->Nickim() : QString();
+    QList<TMasaKameraOyuncusu> oyuncular;
+    for (int s = 0; s < m_kackisilik; ++s) {
+        const uint8_t gercek = EkraniGercekYereCevir(uint8_t(s));
+        const QString nick = NickVer(gercek);
+        if (nick.isEmpty() || nick == ben)
+            continue;
+        oyuncular.append({nick, gercek < kameraizinleri.size() && kameraizinleri[gercek] == 1});
+    }
+    m_kameralar->KameralarininDurumlariniAyarla(oyuncular);
+}
+
+void TOyunMasasiYuzey::OyuncuOlduKameraDurumAyarla(const QString &Nicki)
+{
+    if (m_kameralar)
+        m_kameralar->OyuncuOlduKameraDurumAyarla(Nicki);
+}
+
+void TOyunMasasiYuzey::BuNickKameraDurumAyarla(const QString &Nicki, uint8_t deger, bool nickCikti,
+                                               const QString &Mesaj, TAlphaColor renk)
+{
+    if (!m_kameralar || !m_kameralar->BuNickKameraDurumAyarla(Nicki, deger, nickCikti) || Mesaj.isEmpty())
+        return;
+    const QString yazi = Nicki + QStringLiteral(" ") + Mesaj;
+    BalonUyariGoster(yazi, 3000);
+    SohbetAlaninaYaz(yazi, renk);
+}
+
+void TOyunMasasiYuzey::IzleCevapTamamGeldi(const QString &Nicki)
+{
+    if (m_kameralar)
+        m_kameralar->IzleCevapTamamGeldi(Nicki);
+}
+
+void TOyunMasasiYuzey::BeniIzleyeveyaIptaleBasti(const QString &Nicki, bool izle)
+{
+    if (m_kameralar)
+        m_kameralar->BeniIzleyeveyaIptaleBasti(Nicki, izle);
+}
+
+void TOyunMasasiYuzey::MasadakilereAciksaKapat(bool kameraAciksaKapat)
+{
+    if (m_kameralar)
+        m_kameralar->MasadakilereAciksaKapat(kameraAciksaKapat);
+}
+
+void TOyunMasasiYuzey::SonradanMasaSahibiKameraGorunurlukAyarla()
+{
+    if (m_kameralar)
+        m_kameralar->GorunurlukAyarla(true);
 }
 
 void TOyunMasasiYuzey::SolUstImageAyarla()
@@ -1197,6 +1257,13 @@ void TOyunMasasiYuzey::SureBariniDurdur(bool ekrandanKaldir)
     for (int i = 0; i < m_kackisilik; ++i)
         if (TSkorNick *r = m_skorNickler[size_t(i)]; r && r->GetSureBarGosterimde())
             r->SureBarGoster(false);
+}
+
+void TOyunMasasiYuzey::TimerlariDurdur()
+{
+    for (ui::Timer *t : {m_timerHamleSureSay.get(), m_timerBalonUyari.get(), m_ozelIptalTimer.get()})
+        if (t)
+            t->stop();
 }
 
 bool TOyunMasasiYuzey::sureSayiyor() const { return m_timerHamleSureSay && m_timerHamleSureSay->isActive(); }
@@ -1546,13 +1613,26 @@ void TOyunMasasiYuzey::BuildChatPanel()
     ayar->setImage(Resim(QStringLiteral("ayar") + m_kaynakstr, QSize(secH, secH)));
     ayar->setGeometry(W - secH, secY, secH, secH);
 
-    // Content: the chat area on the left, the people at the table on the right.
+    // Content: the chat area on the left, the people at the table on the right; with cameras the
+    // tile strip lies under the chat area and the own camera above the people.
     const int icY = secY + secH + RoundToInt(2 * YCarpan);
     const int sagW = RoundToInt(184 * XCarpan);
+    const bool kameraVar = bool(m_secenek.kameralar);
+    const int solAltH = kameraVar ? RoundToInt(35 * YCarpan) + 120 : 0;
+    const int kameramH = kameraVar ? RoundToInt(80 * YCarpan) + 120 : 0;
     auto *solCerceve = new ui::RectWidget(m_sohbet);
     solCerceve->setFillColor(0xFFF8F8F8);
     solCerceve->setStroke(0xFF808080, 1);
-    solCerceve->setGeometry(RoundToInt(XCarpan), icY, W - sagW - RoundToInt(3 * XCarpan), H - icY - RoundToInt(YCarpan));
+    solCerceve->setGeometry(RoundToInt(XCarpan), icY, W - sagW - RoundToInt(3 * XCarpan),
+                            H - icY - RoundToInt(YCarpan) - solAltH);
+    if (kameraVar) {
+        m_lySolAlt = new QWidget(m_sohbet);
+        m_lySolAlt->setObjectName(QStringLiteral("LySolAlt"));
+        m_lySolAlt->setGeometry(solCerceve->x(), solCerceve->geometry().bottom() + 1, solCerceve->width(), solAltH);
+        m_lyKameramIcin = new QWidget(m_sohbet);
+        m_lyKameramIcin->setObjectName(QStringLiteral("LyKameramIcin"));
+        m_lyKameramIcin->setGeometry(W - sagW - RoundToInt(XCarpan), icY, sagW, kameramH);
+    }
     m_yazismaAlani = new TYazismaAlani(
         solCerceve, nullptr, XCarpan, YCarpan, [this](const QString &) { CloseTableChat(false); }, kSohbetSatirSiniri,
         false, false);
@@ -1561,7 +1641,7 @@ void TOyunMasasiYuzey::BuildChatPanel()
     auto *sagCerceve = new ui::RectWidget(m_sohbet);
     sagCerceve->setFillColor(0xFFF8F8F8);
     sagCerceve->setStroke(0xFF808080, 1);
-    sagCerceve->setGeometry(W - sagW - RoundToInt(XCarpan), icY, sagW, H - icY - RoundToInt(YCarpan));
+    sagCerceve->setGeometry(W - sagW - RoundToInt(XCarpan), icY + kameramH, sagW, H - icY - RoundToInt(YCarpan) - kameramH);
     m_nickListesi = new QWidget(sagCerceve);
     m_nickListesi->setObjectName(QStringLiteral("NickListesi"));
     m_nickListesi->setGeometry(sagCerceve->rect().adjusted(1, 1, -1, -1));
@@ -1570,6 +1650,13 @@ void TOyunMasasiYuzey::BuildChatPanel()
     BuildQuickMessageMenu();
     BuildAnimationMenu();
     BuildColourMenu();
+
+    if (kameraVar) {
+        m_kameralar = m_secenek.kameralar(*this, m_lyKameramIcin, m_lySolAlt);
+        // Both camera areas show for players only (they appear when the user becomes one).
+        if (m_kameralar)
+            m_kameralar->GorunurlukAyarla(OyuncuMuyum());
+    }
 }
 
 void TOyunMasasiYuzey::BuildQuickMessageMenu()
@@ -2107,6 +2194,14 @@ void TOyunMasasiYuzey::HandleSurfaceButtonClick(int index)
     switch (index) {
     case 2:
         FiltresizTiklandi();
+        break;
+    case 20:
+        if (m_kameralar)
+            m_kameralar->HandleOpenCameraToTable();
+        break;
+    case 21:
+        if (m_kameralar)
+            m_kameralar->KameraTestClick();
         break;
     case 3:
         SikayetTiklandi();

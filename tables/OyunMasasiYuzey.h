@@ -21,6 +21,7 @@
 // lies on, freed with it when the user leaves the table. Main thread only.
 
 #include "protocol/SharedRecords.h"
+#include "tables/IMasaKameralari.h"
 #include "tables/IMasaYuzeyIslemleri.h"
 #include "tables/ITableSurface.h"
 #include "tables/MasaYuzeyBaglantisi.h"
@@ -86,6 +87,9 @@ struct TOyunMasasiYuzeySecenekleri
     // program's resources when missing; "-": no sound).
     QString sesDosyasi;
     TOyunMasasiYuzeyKancalari kancalar;
+    // The camera part (own camera frame and the players' camera tiles); none: the table shows no
+    // camera areas and its camera events change nothing.
+    TMasaKameralariFabrikasi kameralar;
 };
 
 class TOyunMasasiYuzey : public QWidget, public IOyunMasasiYuzey, public IMasaYuzeyIslemleri
@@ -188,6 +192,20 @@ public:
     void SohbetSatiriEkle(const QString &yazi, TAlphaColor renk, bool normal, bool koyu) override;
     void UyariGoster(const QString &yazi, int sure) override { BalonUyariGoster(yazi, sure); }
 
+    // ================================================ cameras (through the camera part)
+    // The user was seated: kameraizinleri holds one byte per real seat (1: open for watching).
+    void KameralarininDurumlariniAyarla(const TKameraIzlemeIzinleri &kameraizinleri);
+    void OyuncuOlduKameraDurumAyarla(const QString &Nicki);
+    void BuNickKameraDurumAyarla(const QString &Nicki, uint8_t deger, bool nickCikti, const QString &Mesaj,
+                                 TAlphaColor renk);
+    void IzleCevapTamamGeldi(const QString &Nicki);
+    void BeniIzleyeveyaIptaleBasti(const QString &Nicki, bool izle);
+    void MasadakilereAciksaKapat(bool kameraAciksaKapat);
+    void SonradanMasaSahibiKameraGorunurlukAyarla();
+    IMasaKameralari *kameralar() const { return m_kameralar.get(); }
+    QWidget *kameramIcinAlani() const { return m_lyKameramIcin.data(); }
+    QWidget *kameraSeridiAlani() const { return m_lySolAlt.data(); }
+
     // ================================================ seats and players
     uint8_t Masano() const { return m_masano; }
     int kackisilik() const { return m_kackisilik; }
@@ -214,6 +232,10 @@ public:
     bool SiraBendeMi(bool oyunBaslamasinaBak) const;
     void SureBarBaslat(TOynamaSureTur sureTur, ui::LabelWidget *geriSayLabel);
     void SureBariniDurdur(bool ekrandanKaldir);
+    // Stops the move, balloon-alert and private-cancel timers (not the background timer).
+    void TimerlariDurdur();
+    // The top-left icon for the table tab shown now.
+    void SolUstImageAyarla();
     void YarimdiOyuncuGeldiSureBariniBaslat();
     bool sureSayiyor() const;
     int saniyeSay() const { return m_saniyeSay; }
@@ -349,7 +371,6 @@ private:
     void HandleMoveTimer();
     void AdvanceTurn();
     void SesHazirla();
-    void SolUstImageAyarla();
     void ToggleRoomTabBar();
     void HideSurfacePopupsExcept(QWidget *kalan);
     void SendLeaveTable(const QString &mesaj);
@@ -467,6 +488,11 @@ private:
     QString m_sonIpucu;
     QString m_sonOnay;
     mutable QHash<QString, QImage> m_kareler;
+
+    // Cameras.
+    QPointer<QWidget> m_lyKameramIcin;
+    QPointer<QWidget> m_lySolAlt;
+    std::unique_ptr<IMasaKameralari> m_kameralar;
 };
 
 // The facade's online surface factory: the surface on the game frame `zemin` (its owner), talking

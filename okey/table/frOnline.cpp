@@ -65,7 +65,7 @@ TfrOnline::TfrOnline(QWidget *AOwner, IOkeyFacade *altYapi, const TOyunFormResim
     };
     b.sureliGorevEkle = [this](uint8_t k, int ms) {
         if (AltYapi)
-            AltYapi->SureliGorevEkle(k, ms);
+            AltYapi->SureliGorevEkle(k, ms * m_adimYuzde / 100);
     };
     b.gorevEkle = [this](uint8_t k) {
         if (AltYapi)

@@ -33,6 +33,10 @@ public:
     void AltYapiEvent(TAltYapiEventTur eventTur, const QString &str1, const QString &str2);
     void ResetTable(bool skorlariSifirla);
     QTimer &oyunBittiSifirlaTimer() { return m_resetTimer; }
+    // The pause of every timed local step, in percent of its usual length (100). Tests and
+    // screenshots that play whole games set 0: the steps still run in order through the queue.
+    void setAdimSuresiYuzde(int yuzde) { m_adimYuzde = yuzde < 0 ? 0 : (yuzde > 100 ? 100 : yuzde); }
+    int adimSuresiYuzde() const { return m_adimYuzde; }
 
 private:
     void masayiYerlestir(bool oyuncu);
@@ -40,4 +44,5 @@ private:
     OyunOrtakModel m_ortak;
     std::unique_ptr<OnlineMasaModeli> m_online;
     QTimer m_resetTimer;
+    int m_adimYuzde = 100;
 };

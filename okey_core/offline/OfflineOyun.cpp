@@ -52,6 +52,25 @@ std::optional<OkeyTile> TumTaslardanUygunOlaniBul(const IstakaModel &raf, const 
     return HighestSafeDiscard(raf.TumTaslariVer(false), raf, alan);
 }
 
+AtisSecimi AtilacakTasiSec(const std::vector<OkeyTile> &artanlar, const IstakaModel &raf, const acma::AcmaAlaniModel &alan)
+{
+    AtisSecimi r;
+    r.tas = AticakDuzgunTasKaliyormu(artanlar, raf, alan);
+    // A leftover that is no longer on the rack (laid since the arrangement) is no choice.
+    if (r.tas && !raf.hucresiniBul(r.tas->id).gecerli())
+        r.tas.reset();
+    if (r.tas)
+        return r;
+    r.kademe = 1;
+    r.tas = TumTaslardanUygunOlaniBul(raf, alan);
+    if (r.tas)
+        return r;
+    r.kademe = 2;
+    if (const OkeyTile *t = raf.BuldugunIlkTasiVer())
+        r.tas = *t;
+    return r;
+}
+
 bool BuTastanBuListedeBaskaVarMi(const OkeyTile &tas, const std::vector<OkeyTile> &liste)
 {
     for (const OkeyTile &t : liste)
@@ -785,21 +804,14 @@ void OfflineOyun::b7SecDiz()
         dizRaf(m_artan1);
     }
     const bool acmamis = m_ortak.getSeriActiCiftActi(m_turSeat) == 0 && !m_yeniSeriActim;
-    m_tas = AticakDuzgunTasKaliyormu(m_artan1, raf, *m_alan);
-    // A leftover that is no longer on the rack (laid since the arrangement) is no choice.
-    if (m_tas && !raf.hucresiniBul(m_tas->id).gecerli())
-        m_tas.reset();
-    if (!m_tas) {
-        m_tas = TumTaslardanUygunOlaniBul(raf, *m_alan);
-        if (acmamis && rnd(5, 4))
-            anim(Animasyon::Uzul, m_turSeat);
-    }
-    if (!m_tas) {
-        if (const OkeyTile *t = raf.BuldugunIlkTasiVer())
-            m_tas = *t;
-        if (acmamis && rndAlti(3) <= 1)
-            anim(Animasyon::Uzul, m_turSeat);
-    }
+    const AtisSecimi secim = AtilacakTasiSec(m_artan1, raf, *m_alan);
+    m_tas = secim.tas;
+    // The seat that has not opened is sorry when no leftover will do (the random draws as
+    // before: one when the choice fell past the leftovers, another when past every safe tile).
+    if (secim.kademe >= 1 && acmamis && rnd(5, 4))
+        anim(Animasyon::Uzul, m_turSeat);
+    if (secim.kademe >= 2 && acmamis && rndAlti(3) <= 1)
+        anim(Animasyon::Uzul, m_turSeat);
     b8Acildi();
 }
 

@@ -111,6 +111,15 @@ std::optional<OkeyTile> HighestSafeDiscard(const std::vector<OkeyTile> &liste, c
 std::optional<OkeyTile> AticakDuzgunTasKaliyormu(const std::vector<OkeyTile> &artanlar, const IstakaModel &raf,
                                                  const acma::AcmaAlaniModel &alan);
 std::optional<OkeyTile> TumTaslardanUygunOlaniBul(const IstakaModel &raf, const acma::AcmaAlaniModel &alan);
+// The discard of a computer seat after its rack was arranged: the highest safe leftover still on
+// the rack (kademe 0), else the highest safe tile (1), else the first tile (2); none for an
+// empty rack.
+struct AtisSecimi
+{
+    std::optional<OkeyTile> tas;
+    int kademe = 0;
+};
+AtisSecimi AtilacakTasiSec(const std::vector<OkeyTile> &artanlar, const IstakaModel &raf, const acma::AcmaAlaniModel &alan);
 bool BuTastanBuListedeBaskaVarMi(const OkeyTile &tas, const std::vector<OkeyTile> &liste);
 // Lays the rack out as pairs for laying pairs; true when at least one pair was laid.
 bool CiftDiz(IstakaModel &raf);

@@ -61,6 +61,8 @@ protected:
     }
     void TearDown() override
     {
+        if (ikinci)
+            ikincide([&] { kapat(); });
         kapat();
         servis.reset();
         localsvc::ClientEndpoints::clearEnvironment();
@@ -118,17 +120,28 @@ protected:
         return a;
     }
     // The real main form with the real shell services, shown and exposed.
-    void ac(TOturumAyarlari a = kisaSureler())
+    void ac(TOturumAyarlari a = kisaSureler()) { formAc(form, std::move(a), QStringLiteral("k.key")); }
+    // A second real client in the same process: a main form of its own with its own real shell
+    // services, session and password vault. The documents folder and the settings entries stay
+    // shared, as for two copies of the program on one computer. The helpers of this fixture act
+    // on `form`; ikincide() runs a step with the second client in its place.
+    void ikinciAc(TOturumAyarlari a = kisaSureler()) { formAc(ikinci, std::move(a), QStringLiteral("k2.key")); }
+    template <class F> void ikincide(F &&adim)
+    {
+        std::swap(form, ikinci);
+        adim();
+        std::swap(form, ikinci);
+    }
+    void formAc(QPointer<TfrmOyun> &hedef, TOturumAyarlari a, const QString &kasa)
     {
         TfrmOyunAyarlari ay;
         ay.servisler = GercekKabukServisleri(std::move(a));
-        ay.secenekler.parolaKasasi =
-                std::make_shared<TDosyaAnahtarliParolaKasasi>(dir.filePath(QStringLiteral("k.key")));
+        ay.secenekler.parolaKasasi = std::make_shared<TDosyaAnahtarliParolaKasasi>(dir.filePath(kasa));
         ay.uygulamayiSonlandir = [this] { ++sonlandirildi; };
         ay.cerceveler = cerceveler();
-        form = new TfrmOyun(std::move(ay));
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.data()));
+        hedef = new TfrmOyun(std::move(ay));
+        hedef->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(hedef.data()));
     }
     void kapat()
     {
@@ -279,5 +292,6 @@ protected:
     QTemporaryDir dir;
     std::unique_ptr<localsvc::LocalServiceThread> servis;
     QPointer<TfrmOyun> form;
+    QPointer<TfrmOyun> ikinci; // the second client, when a test opened one
     int sonlandirildi = 0; // how often the program asked to end
 };

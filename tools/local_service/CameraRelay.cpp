@@ -97,4 +97,100 @@ void CameraRelay::playScriptedCamera(const QString &from, const QString &to, int
     });
 }
 
+// ---- Table cameras ----
+
+void CameraRelay::tellTable(const QString &nick, bool open)
+{
+    bool player = false;
+    const QStringList peers = m_tablePeers ? m_tablePeers(nick, &player, nullptr) : QStringList();
+    if (!player) {
+        qCInfo(lcLocalService).noquote() << "Table camera switch from" << nick << "who plays at no table; ignored";
+        return;
+    }
+    if (open) {
+        m_openToTable.insert(nick);
+    } else {
+        m_openToTable.remove(nick);
+        m_tableWatchers.remove(nick);
+    }
+    const QByteArray out = PacketWriter(code::kTableCamera).u8(open ? 1 : 0).u8(0).text(nick).bytes();
+    for (const QString &p : peers)
+        if (GameConnection *c = m_findClient(p))
+            c->send(out);
+}
+
+void CameraRelay::onTableCamera(GameConnection &from, const QByteArray &packet)
+{
+    PacketReader r(packet);
+    const uint8_t open = r.u8();
+    if (!r.ok())
+        return;
+    tellTable(from.nick, open == 1);
+}
+
+void CameraRelay::switchTableCamera(const QString &nick, bool open) { tellTable(nick, open); }
+
+bool CameraRelay::watchTableCamera(const QString &watcher, const QString &player, bool on)
+{
+    QStringList players;
+    bool isPlayer = false;
+    if (!m_tablePeers || !m_tablePeers(watcher, &isPlayer, &players).contains(player) || !players.contains(player))
+        return false;
+    if (on && !m_openToTable.contains(player))
+        return false;
+    if (on)
+        m_tableWatchers[player].insert(watcher);
+    else
+        m_tableWatchers[player].remove(watcher);
+    if (GameConnection *c = m_findClient(player))
+        c->send(PacketWriter(on ? code::kTableCameraWatch : code::kTableCameraStop).u8(1).text(watcher).bytes());
+    return true;
+}
+
+void CameraRelay::onTableCameraWatch(GameConnection &from, const QByteArray &packet)
+{
+    PacketReader r(packet);
+    r.u8();
+    r.u8(); // the player's seat: the nick names him
+    const QString player = r.text();
+    if (!r.ok())
+        return;
+    const bool accepted = player != from.nick && watchTableCamera(from.nick, player, true);
+    from.send(PacketWriter(code::kTableCameraAccepted).u8(accepted ? 1 : 0).text(player).bytes());
+    if (accepted && !m_findClient(player))
+        streamScripted(player, from.nick, kScriptedMaxFrames);
+}
+
+void CameraRelay::onTableCameraStop(GameConnection &from, const QByteArray &packet)
+{
+    PacketReader r(packet);
+    r.u8();
+    const QString player = r.text();
+    if (!r.ok())
+        return;
+    watchTableCamera(from.nick, player, false);
+}
+
+void CameraRelay::streamScripted(const QString &from, const QString &to, int left)
+{
+    m_scheduler.after(kScriptedPeriodMs, m_context, [this, from, to, left] {
+        GameConnection *c = m_findClient(to);
+        if (!c || left <= 0 || !m_openToTable.contains(from) || !m_tableWatchers.value(from).contains(to))
+            return;
+        const QByteArray jpeg = generatedFrame(left);
+        c->send(PacketWriter(code::kCameraFrame).text(from).i32(int32_t(jpeg.size())).bytes() + jpeg);
+        ++m_to[to];
+        ++m_from[from];
+        streamScripted(from, to, left - 1);
+    });
+}
+
+void CameraRelay::leftTable(const QString &nick)
+{
+    m_openToTable.remove(nick);
+    m_tableWatchers.remove(nick);
+    for (auto it = m_tableWatchers.begin(); it != m_tableWatchers.end(); ++it)
+        it->remove(nick);
+}
+
 } // namespace localsvc

@@ -9,6 +9,8 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
+#include <QStringList>
 #include <QObject>
 #include <QString>
 
@@ -24,6 +26,10 @@ inline constexpr uint8_t kCameraFrame = 0xBB;
 inline constexpr uint8_t kCameraFrameAck = 0xA2;
 inline constexpr uint8_t kCameraState = 0xC5;
 inline constexpr uint8_t kProfilePicture = 0x2B;
+inline constexpr uint8_t kTableCamera = 0x10;      // both ways: a camera opened/closed to the table
+inline constexpr uint8_t kTableCameraWatch = 0x11; // client: watch a player; server: he watches you
+inline constexpr uint8_t kTableCameraAccepted = 0x12;
+inline constexpr uint8_t kTableCameraStop = 0x13;  // client: stop watching; server: he stopped
 } // namespace code
 
 class CameraRelay
@@ -35,11 +41,35 @@ public:
     // Sends a payload to everybody in the room of the given connection but him.
     using ToRoomOf = std::function<void(GameConnection &from, const QByteArray &payload)>;
 
+    // The people at a nick's table (players first, then watchers, without him); empty when he
+    // sits at none. `player`: whether he himself is a player there.
+    using TablePeers = std::function<QStringList(const QString &nick, bool *player, QStringList *players)>;
+
     CameraRelay(FindClient findClient, ToRoomOf toRoomOf, Scheduler &scheduler, QObject *context);
+    void setTablePeers(TablePeers f) { m_tablePeers = std::move(f); }
 
     void onFrame(GameConnection &from, const QByteArray &packet);
     void onCameraState(GameConnection &from, const QByteArray &packet);
     void onProfilePicture(GameConnection &from, const QByteArray &packet);
+
+    // Table cameras: a player opens or closes his camera to his table (0x10), asks to watch a
+    // player whose camera is open (0x11: accepted with 0x12, the player told with 0x11), stops
+    // watching (0x13, the player told). A player without a client (a generated member) is
+    // played by the service: his frames go to his watchers every kScriptedPeriodMs while they
+    // watch, at most kScriptedMaxFrames a watch.
+    static constexpr int kScriptedPeriodMs = 100;
+    static constexpr int kScriptedMaxFrames = 3000;
+    void onTableCamera(GameConnection &from, const QByteArray &packet);
+    void onTableCameraWatch(GameConnection &from, const QByteArray &packet);
+    void onTableCameraStop(GameConnection &from, const QByteArray &packet);
+    // The same for a nick without a client (tests and the command line).
+    void switchTableCamera(const QString &nick, bool open);
+    bool watchTableCamera(const QString &watcher, const QString &player, bool on);
+    // A nick left his table: his camera closes and his watches end.
+    void leftTable(const QString &nick);
+    bool tableCameraOpen(const QString &nick) const { return m_openToTable.contains(nick); }
+    // Who watches a player's table camera, as the service knows it.
+    QStringList tableWatchersOf(const QString &nick) const { return m_tableWatchers.value(nick).values(); }
 
     // Acknowledge frames (off: the sender's gate stays closed, as with a lost acknowledgement).
     void setAcknowledge(bool on) { m_acks = on; }
@@ -58,6 +88,12 @@ public:
     static QByteArray generatedFrame(int n);
 
 private:
+    void tellTable(const QString &nick, bool open);
+    void streamScripted(const QString &from, const QString &to, int left);
+
+    TablePeers m_tablePeers;
+    QSet<QString> m_openToTable;
+    QHash<QString, QSet<QString>> m_tableWatchers;
     FindClient m_findClient;
     ToRoomOf m_toRoomOf;
     Scheduler &m_scheduler;

@@ -58,9 +58,38 @@ GameServer::GameServer(int index, const QString &name, ServiceContext &context, 
                 toRoom(from.room, payload, &from);
         },
         context.scheduler(), this);
+    m_camera->setTablePeers([this](const QString &nick, bool *player, QStringList *players) {
+        QStringList others;
+        for (Room &r : m_rooms) {
+            const ServiceTable *t = r.tables.tableOf(nick);
+            if (!t)
+                continue;
+            if (player)
+                *player = t->seatOf(nick) >= 0;
+            for (const QString &s : t->seats)
+                if (!s.isEmpty() && s != nick) {
+                    others << s;
+                    if (players)
+                        *players << s;
+                }
+            for (const QString &w : t->watchers)
+                if (w != nick)
+                    others << w;
+            break;
+        }
+        return others;
+    });
 }
 
 GameServer::~GameServer() { stop(); }
+
+std::array<uint8_t, 4> GameServer::cameraPermissions(const ServiceTable &t) const
+{
+    std::array<uint8_t, 4> a{};
+    for (size_t i = 0; i < 4; ++i)
+        a[i] = (!t.seats[i].isEmpty() && m_camera->tableCameraOpen(t.seats[i])) ? 1 : 0;
+    return a;
+}
 
 bool GameServer::listen(const QHostAddress &host, quint16 port, QString *error)
 {
@@ -305,26 +334,26 @@ void GameServer::onClosed(GameConnection &c)
 {
     qCInfo(lcLocalService).noquote() << "Game server" << m_name << "connection" << c.id() << "closed"
                            << (c.nick.isEmpty() ? QString() : c.nick);
-    logout(c);
+    logout(c, true);
     m_connections.removeAll(&c);
 }
 
-void GameServer::logout(GameConnection &c)
+void GameServer::logout(GameConnection &c, bool dropped)
 {
-    leaveRoom(c);
+    leaveRoom(c, dropped);
     if (!c.nick.isEmpty())
         m_context.setOffline(c.nick, &c);
     c.nick.clear();
 }
 
-void GameServer::leaveRoom(GameConnection &c)
+void GameServer::leaveRoom(GameConnection &c, bool dropped)
 {
     if (c.room < 0 || size_t(c.room) >= m_rooms.size()) {
         c.room = -1;
         return;
     }
     const int room = c.room;
-    leaveTableIn(room, c.nick);
+    leaveTableIn(room, c.nick, dropped);
     m_rooms[size_t(room)].nicks.removeAll(c.nick);
     c.room = -1;
     toRoom(room, userLeftPacket(c.nick), &c);
@@ -404,6 +433,15 @@ void GameServer::onPacket(GameConnection &c, const QByteArray &p)
     case code::kProfilePicture:
         m_camera->onProfilePicture(c, p);
         return;
+    case code::kTableCamera:
+        m_camera->onTableCamera(c, p);
+        return;
+    case code::kTableCameraWatch:
+        m_camera->onTableCameraWatch(c, p);
+        return;
+    case code::kTableCameraStop:
+        m_camera->onTableCameraStop(c, p);
+        return;
     case code::kOpenTable:
         handleOpenTable(c, p);
         return;
@@ -434,6 +472,24 @@ void GameServer::onPacket(GameConnection &c, const QByteArray &p)
     case code::kStartGame:
         handleStartGame(c, p);
         return;
+    case code::kTableChat:
+        handleTableChat(c, p);
+        return;
+    case code::kSitInTable:
+        handleSitInTable(c, p);
+        return;
+    case code::kAnimation:
+        handleAnimation(c, p);
+        return;
+    case code::kVoteKick:
+        handleVoteKick(c, p);
+        return;
+    case code::kVoteAnswer:
+        handleVoteAnswer(c, p);
+        return;
+    case code::kVotedOff:
+        handleVotedOff(c, p);
+        return;
     default:
         if (MasaOyunuHamleKoduMu(kod)) {
             handleGameMove(c, p);
@@ -453,7 +509,7 @@ constexpr uint8_t kSocialSignUp = 0x0e;
 
 void GameServer::handleExtended(GameConnection &c, const QByteArray &p)
 {
-    if (handleLobbyExtended(c, p))
+    if (handleLobbyExtended(c, p) || handleGift(c, p))
         return;
     if (p.size() >= 3 && uint8_t(p.at(1)) == 0 && uint8_t(p.at(2)) == code::kLike && !c.nick.isEmpty()) {
         handleLike(c, p);
@@ -783,23 +839,39 @@ bool GameServer::sitsAt(int room, const QString &nick, uint8_t table, uint8_t se
         return false;
     RoomTables &tables = m_rooms[size_t(room)].tables;
     ServiceTable *t = tables.table(table);
-    if (!t || !t->seats[seat].isEmpty())
+    if (!t || !t->seats[seat].isEmpty() || (!t->dropped[seat].isEmpty() && t->dropped[seat] != nick))
         return false;
     if (ServiceTable *e = tables.tableOf(nick); e && e != t)
         return false;
     t->watchers.removeAll(nick);
     t->seats[seat] = nick;
+    t->dropped[seat].clear();
     const QByteArray satDown = playerSatDownPacket(nick, table, seat);
     GameConnection *c = client(nick);
     toRoom(room, satDown, c);
-    if (c && c->room == room)
-        c->send(sitDownAnswerPacket(table, seat));
+    MasaOyunu *oyun = runningGame(room, table);
+    if (oyun && c) // a seat of a running game goes back to a client of its own
+        oyun->setBilgisayar(seat, false);
+    if (c && c->room == room) {
+        if (oyun) {
+            // Sitting down in a running game (back after a drop): the hand as the seat holds it.
+            QByteArray a = sitDownAnswerPacket(table, seat, cameraPermissions(*t));
+            a[7] = char(1);
+            a[8] = char(oyun->hakem().sirakimde());
+            a.append(QByteArray(6, '\0'));
+            const std::vector<uint8_t> d = oyun->hakem().oyuncuDurumu(seat);
+            a.append(reinterpret_cast<const char *>(d.data()), qsizetype(d.size()));
+            c->send(a);
+        } else {
+            c->send(sitDownAnswerPacket(table, seat, cameraPermissions(*t)));
+        }
+    }
     return true;
 }
 
 bool GameServer::leavesTable(int room, const QString &nick) { return leaveTableIn(room, nick); }
 
-bool GameServer::leaveTableIn(int room, const QString &nick)
+bool GameServer::leaveTableIn(int room, const QString &nick, bool dropped)
 {
     if (room < 0 || size_t(room) >= m_rooms.size())
         return false;
@@ -810,6 +882,7 @@ bool GameServer::leaveTableIn(int room, const QString &nick)
     const uint8_t number = t->number;
     const int seat = t->seatOf(nick);
     GameConnection *c = client(nick);
+    m_camera->leftTable(nick);
     if (seat < 0) {
         t->watchers.removeAll(nick);
         toRoom(room, playerLeftTablePacket(number, nick, QString()), c);
@@ -819,6 +892,12 @@ bool GameServer::leaveTableIn(int room, const QString &nick)
     }
     const bool halfPlayed = t->started;
     t->seats[size_t(seat)].clear();
+    if (MasaOyunu *oyun = runningGame(room, number)) {
+        // The game goes on: the computer plays the seat; a dropped player may come back to it.
+        oyun->setBilgisayar(uint8_t(seat), true);
+        if (dropped)
+            t->dropped[size_t(seat)] = nick;
+    }
     QString newOwner;
     if (t->owner == nick) {
         for (const QString &s : t->seats)
@@ -831,6 +910,8 @@ bool GameServer::leaveTableIn(int room, const QString &nick)
     toRoom(room, playerLeftTablePacket(number, nick, newOwner), c);
     if (c && c->room == room)
         c->send(leftTablePacket(halfPlayed, newOwner));
+    if (t->players() > 0)
+        scheduleComputer(room, number);
     if (t->players() == 0) {
         // The last player left: the watchers leave with the table.
         const QStringList watchers = t->watchers;
@@ -926,7 +1007,7 @@ void GameServer::handleSitDown(GameConnection &c, const QByteArray &p)
         c.send(sitDownAnswerPacket(table, 5));
         return;
     }
-    if (!t->seats[seat].isEmpty()) {
+    if (!t->seats[seat].isEmpty() || (!t->dropped[seat].isEmpty() && t->dropped[seat] != c.nick)) {
         c.send(sitDownAnswerPacket(table, 6));
         return;
     }
@@ -950,8 +1031,8 @@ void GameServer::handleStartGame(GameConnection &c, const QByteArray &)
         return;
     }
     hakem::HakemAyarlar ayar;
-    ayar.tur = OT101;
-    ayar.tohum = m_nextSeed++;
+    ayar.tur = t->options.game == OT51 ? OT51 : OT101;
+    ayar.tohum = t->options.seed != 0 ? t->options.seed++ : m_nextSeed++;
     ayar.bitisleIlgili = std::clamp(int(t->options.length), 1, 20);
     ayar.cezali = t->options.penalties != 0;
     std::array<bool, 4> bilgisayar{};
@@ -963,7 +1044,7 @@ void GameServer::handleStartGame(GameConnection &c, const QByteArray &)
     t->started = true;
     const auto dagitim = oyun->baslat();
     m_games[{c.room, t->number}] = std::move(oyun);
-    deliverGame(*t, dagitim);
+    deliverGame(*t, dagitim, 3);
     scheduleComputer(c.room, t->number);
 }
 
@@ -985,11 +1066,11 @@ void GameServer::handleGameMove(GameConnection &c, const QByteArray &p)
                                             << it->second->hakem().sonHata();
         return;
     }
-    deliverGame(*t, *out);
+    deliverGame(*t, *out, uint8_t(seat));
     scheduleComputer(c.room, t->number);
 }
 
-void GameServer::deliverGame(const ServiceTable &t, const std::vector<hakem::Giden> &out)
+void GameServer::deliverGame(const ServiceTable &t, const std::vector<hakem::Giden> &out, uint8_t mover)
 {
     for (const hakem::Giden &g : out) {
         if (g.seat > 3 || g.paket.empty())
@@ -997,6 +1078,20 @@ void GameServer::deliverGame(const ServiceTable &t, const std::vector<hakem::Gid
         if (GameConnection *k = client(t.seats[g.seat]))
             k->send(QByteArray(reinterpret_cast<const char *>(g.paket.data()), qsizetype(g.paket.size())));
     }
+    if (t.watchers.isEmpty())
+        return;
+    for (const std::vector<uint8_t> &p : MasaOyunu::izleyiciPaketleri(out, mover)) {
+        const QByteArray b(reinterpret_cast<const char *>(p.data()), qsizetype(p.size()));
+        for (const QString &w : t.watchers)
+            if (GameConnection *k = client(w))
+                k->send(b);
+    }
+}
+
+MasaOyunu *GameServer::runningGame(int room, uint8_t table)
+{
+    auto it = m_games.find({room, table});
+    return it == m_games.end() || it->second->hakem().oyunBitti() ? nullptr : it->second.get();
 }
 
 void GameServer::scheduleComputer(int room, uint8_t table)
@@ -1013,7 +1108,12 @@ void GameServer::scheduleComputer(int room, uint8_t table)
             m_games.erase(g);
             return;
         }
-        deliverGame(*t, g->second->bilgisayarOyna());
+        if (m_holdComputers) {
+            scheduleComputer(room, table);
+            return;
+        }
+        const uint8_t mover = g->second->hakem().sirakimde();
+        deliverGame(*t, g->second->bilgisayarOyna(), mover);
         scheduleComputer(room, table);
     });
 }
@@ -1038,7 +1138,15 @@ void GameServer::handleWatchTable(GameConnection &c, const QByteArray &p)
         return;
     }
     t->watchers << c.nick;
-    c.send(watchAnswerPacket(t));
+    QByteArray a = watchAnswerPacket(t);
+    if (MasaOyunu *oyun = runningGame(c.room, table)) {
+        // A running game: the table as it lies, behind five bytes the table skips.
+        a[a.size() - 1] = char(1);
+        a.append(QByteArray(5, '\0'));
+        const std::vector<uint8_t> d = oyun->hakem().izleyiciDurumu();
+        a.append(reinterpret_cast<const char *>(d.data()), qsizetype(d.size()));
+    }
+    c.send(a);
     toRoom(c.room, spectatorJoinedPacket(c.nick, table), &c);
 }
 

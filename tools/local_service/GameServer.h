@@ -26,6 +26,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -109,8 +110,15 @@ public:
     // The running game of a table (null when none): started by the owner's start request; the
     // seats without a client (free, or taken by a generated member) are played by the computer.
     const MasaOyunu *tableGame(int room, uint8_t table) const;
+    // Someone at a table (a generated member, say) writes a table chat line; everybody at the
+    // table gets it. False when he is at no table.
+    bool saysAtTable(int room, const QString &nick, const QString &text, Argb colour, bool bold = false);
+    // The open removal vote of a table: who asked and about whom (empty when none).
+    QStringList tableVote(int room, uint8_t table) const;
     // The pause before each computer turn.
     static constexpr int kComputerMoveMs = 120;
+    // Holds every computer seat before its next turn (a test's still table) or lets them go on.
+    void holdComputers(bool hold) { m_holdComputers = hold; }
     // ---- Private conversations and profiles (on request) ----
     // Someone present starts or stops refusing private messages (the room is told).
     bool refusePrivate(const QString &nick, bool refuses);
@@ -149,6 +157,8 @@ private:
     };
 
     void onNewConnection();
+    // One byte per seat: 1 when that player's camera is open to the table.
+    std::array<uint8_t, 4> cameraPermissions(const ServiceTable &t) const;
     void onPacket(GameConnection &c, const QByteArray &p);
     void onClosed(GameConnection &c);
     void scheduleKeepAlive(GameConnection &c);
@@ -173,15 +183,33 @@ private:
     void handleInvite(GameConnection &c, const QByteArray &p);
     void handleInvitationRefused(GameConnection &c, const QByteArray &p);
     void handlePutOff(GameConnection &c, const QByteArray &p);
+    // Between the people at a table (GameServerTables.cpp): table chat, animations, gifts and
+    // removal votes, relayed to the table's clients.
+    void handleTableChat(GameConnection &c, const QByteArray &p);
+    void handleSitInTable(GameConnection &c, const QByteArray &p);
+    void handleAnimation(GameConnection &c, const QByteArray &p);
+    void handleVoteKick(GameConnection &c, const QByteArray &p);
+    void handleVoteAnswer(GameConnection &c, const QByteArray &p);
+    void handleVotedOff(GameConnection &c, const QByteArray &p);
+    // The gift of the common extended family; false when the packet is not one.
+    bool handleGift(GameConnection &c, const QByteArray &p);
+    // Sends to every client at a table (seats and watchers) but one.
+    void toTable(const ServiceTable &t, const QByteArray &payload, const GameConnection *except = nullptr);
+    // The table a client sits at or watches, in his room (null when none).
+    ServiceTable *tableOfClient(const GameConnection &c);
     // The table's game: the owner's start (deals; the free seats get computer players) and the
     // seated players' move packets, checked by the table's referee and relayed to the seats.
     void handleStartGame(GameConnection &c, const QByteArray &p);
     void handleGameMove(GameConnection &c, const QByteArray &p);
-    void deliverGame(const ServiceTable &t, const std::vector<hakem::Giden> &out);
+    // mover: the seat whose move the packets answer (the watchers see what the next seat saw).
+    void deliverGame(const ServiceTable &t, const std::vector<hakem::Giden> &out, uint8_t mover);
+    // The table's game while it runs (not finished); none otherwise.
+    MasaOyunu *runningGame(int room, uint8_t table);
     void scheduleComputer(int room, uint8_t table);
     // Takes a nick off his table in a room and tells everybody (the leaver's own answer when he
     // is a client); false when he was at no table.
-    bool leaveTableIn(int room, const QString &nick);
+    // dropped: the connection went away (a running game keeps the seat for him).
+    bool leaveTableIn(int room, const QString &nick, bool dropped = false);
     // The table packet a person's nick-list entry needs.
     QByteArray entryOf(int room, const RoomUser &u);
     // The lobby's requests (GameServerLobby.cpp): top lists, friends, offline messages, last
@@ -198,8 +226,8 @@ private:
     void handleLike(GameConnection &c, const QByteArray &p);
 
     void acceptLogin(GameConnection &c, RoomUser user, bool guest);
-    void logout(GameConnection &c);
-    void leaveRoom(GameConnection &c);
+    void logout(GameConnection &c, bool dropped = false);
+    void leaveRoom(GameConnection &c, bool dropped = false);
     // Sends to every logged-in client in the room but one.
     void toRoom(int room, const QByteArray &payload, const GameConnection *except = nullptr);
     const RoomUser *userOf(const QString &nick) const;
@@ -225,6 +253,7 @@ private:
     QHash<QString, uint8_t> m_likedBy; // "ASKER NICK" -> 1 liked, 0 disliked
     QStringList m_typingSeen;          // at most kTypingKept
     std::map<std::pair<int, uint8_t>, std::unique_ptr<MasaOyunu>> m_games; // (room, table)
+    bool m_holdComputers = false;
     uint64_t m_nextSeed = 1;
 };
 

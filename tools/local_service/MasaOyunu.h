@@ -1,12 +1,16 @@
 #pragma once
 
 // The running 101 game of one table of the local service: the referee (OkeyHakem) plus the
-// computer seats that fill the seats nobody took when the owner started the game. A computer
-// seat plays a plain turn (draws from the pile, discards its highest tile that is not the okey)
-// through the referee like any client, so every check and relay is the referee's. It returns
-// the packets to send; the game server delivers them to the seats that have a client. Main
-// thread of the service.
+// computer seats that fill the seats nobody took when the owner started the game, and the
+// seats whose player left or dropped. A computer seat plays with the game core's computer
+// player: it draws from the pile, arranges its rack with the hand evaluator, opens with its
+// runs and sets once they reach the 101 limit (each meld laid tile by tile in an empty run half
+// of a row) and discards the offline player's choice (offline::BilgisayarKarari). Every move
+// goes through the referee like a client's, so every check and relay is the referee's. It
+// returns the packets to send; the game server delivers them to the seats that have a client
+// and to the table's watchers. Main thread of the service.
 
+#include "okey_core/offline/BilgisayarKarari.h"
 #include "tools/local_service/OkeyHakem.h"
 
 #include <array>
@@ -30,12 +34,19 @@ public:
     std::vector<hakem::Giden> bilgisayarOyna();
     bool bilgisayarSirada() const;
     bool bilgisayarMi(uint8_t seat) const { return m_bilgisayar[seat & 3]; }
+    // A seat whose player left or dropped is played by the computer until he sits down again.
+    void setBilgisayar(uint8_t seat, bool bilgisayar) { m_bilgisayar[seat & 3] = bilgisayar; }
+    // The packets a table's watchers get for a batch of the game's packets: what a seat other
+    // than the mover saw, the deal without any rack (packet 26 instead of 22).
+    static std::vector<std::vector<uint8_t>> izleyiciPaketleri(const std::vector<hakem::Giden> &out, uint8_t hamleYapan);
     const hakem::OkeyHakem &hakem() const { return m_hakem; }
 
     // Moves one game accepts at most: a table that runs away is ended.
     static constexpr int kEnFazlaHamle = 20000;
 
 private:
+    offline::BilgisayarGorusu gorus(uint8_t seat) const;
+
     hakem::OkeyHakem m_hakem;
     std::array<bool, 4> m_bilgisayar;
     TOkeyOyunTur m_tur;

@@ -157,6 +157,26 @@ ContactBook ContactBook::seeded()
         b.pending[n] = QStringList{QStringLiteral("TOLGA"), QStringLiteral("UMUT")};
     }
     b.steps = {{4000, QStringLiteral("BURAK"), 1}, {6000, QStringLiteral("CEREN"), 4}};
+    // Twenty people online for the search (every other one a woman), some with a picture.
+    const QStringList people{QStringLiteral("ARDA"),  QStringLiteral("BUSE"),  QStringLiteral("CAN"),
+                             QStringLiteral("DERYA"), QStringLiteral("EFE"),   QStringLiteral("FUNDA"),
+                             QStringLiteral("GURKAN"), QStringLiteral("HANDE"), QStringLiteral("ILKER"),
+                             QStringLiteral("JALE"),  QStringLiteral("KAAN"),  QStringLiteral("LALE"),
+                             QStringLiteral("MURAT"), QStringLiteral("NESE"),  QStringLiteral("ONUR"),
+                             QStringLiteral("PINAR"), QStringLiteral("RIZA"),  QStringLiteral("SEDA"),
+                             QStringLiteral("TARIK"), QStringLiteral("YASEMIN")};
+    for (int i = 0; i < people.size(); ++i) {
+        Scripted s;
+        s.state = 1;
+        s.age = uint8_t(19 + i);
+        s.gender = uint8_t(i % 2);
+        s.city = cities.at((i + 1) % cities.size());
+        s.paid = i % 5 == 0 ? 1 : 0;
+        b.searchable[people.at(i)] = s;
+    }
+    b.pictures[QStringLiteral("ZEYNEP")] = MessengerService::samplePicture(0x3C8DBC);
+    b.pictures[QStringLiteral("DERYA")] = MessengerService::samplePicture(0xD2691E);
+    b.pictures[QStringLiteral("BUSE")] = MessengerService::samplePicture(0x2E8B57);
     return b;
 }
 
@@ -415,6 +435,8 @@ void MessengerService::handle(Session &se, const QByteArray &payload)
             login(se, payload);
         return;
     }
+    if (handleSocial(se, c, payload))
+        return;
     switch (c) {
     case 1:
         ++m_pingAnswers;

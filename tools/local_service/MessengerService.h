@@ -72,6 +72,12 @@ struct ContactBook
     };
     std::map<QString, Scripted> scripted;
     std::vector<PresenceStep> steps;
+    // People the online search finds (not in any list), by nick; and the profile pictures (any
+    // bytes: a test may store what is not a JPEG), by nick.
+    std::map<QString, Scripted> searchable;
+    std::map<QString, QByteArray> pictures;
+    int searchPage = 8;      // people per search page
+    int acceptAfterMs = 300; // a scripted person accepts an offer after this (negative: never)
 
     // The default: every seeded account has the other seeded ones, 14 scripted friends (some
     // online) and two open offers; BURAK comes online after 4 s, CEREN turns busy after 6 s.
@@ -125,6 +131,18 @@ public:
     int refusedChallenges() const { return m_refused; }
     // Code 1 answers received from logged-in clients.
     int pingAnswers() const { return m_pingAnswers; }
+    // Friend offers: a scripted or seeded person offers friendship to a logged-in account (62).
+    void offerFrom(const QString &to, const QString &from);
+    // What the accounts did with offers (65, 63) and which offers they sent (61), in order.
+    QStringList acceptedOffers(const QString &nick) const { return m_accepted.value(nick); }
+    QStringList refusedOffers(const QString &nick) const { return m_refusedOffers.value(nick); }
+    QStringList sentOffers(const QString &nick) const { return m_sentOffers.value(nick); }
+    int searchRequests() const { return m_searchRequests; }
+    int pictureRequests() const { return m_pictureRequests; }
+    // Stores the bytes answered for a nick's profile picture (any bytes, for tests of bad ones).
+    void setPicture(const QString &nick, const QByteArray &bytes) { m_options.book.pictures[nick] = bytes; }
+    // A generated 160 x 120 JPEG picture.
+    static QByteArray samplePicture(uint32_t rgb);
 
     // Chats. A scripted contact that is online answers a message: its typing notice (76) after
     // replyTypingMs, then the reply "Aldım: " + the message after replyMs.
@@ -168,6 +186,10 @@ private:
     uint8_t stateOf(const QString &nick) const;
     QByteArray onlineNotice(const QString &nick) const;
     void close(QTcpSocket *s);
+    // Offers, searches and pictures (61, 63, 65, 67, 71, 72); false for other codes.
+    bool handleSocial(Session &se, uint8_t c, const QByteArray &payload);
+    const ContactBook::Scripted *profileOf(const QString &nick, ContactBook::Scripted &store) const;
+    QByteArray acceptedNotice(const QString &nick) const;
 
     MessengerOptions m_options;
     const Accounts &m_accounts;
@@ -188,6 +210,12 @@ private:
     std::map<QString, QStringList> m_blocked;
     void chatMessage(Session &se, MessengerReader &r);
     void scriptedReply(const QString &contact, const QString &to, const QString &text);
+    QHash<QString, QStringList> m_offersIn; // offers waiting for the account's answer
+    QHash<QString, QStringList> m_accepted;
+    QHash<QString, QStringList> m_refusedOffers;
+    QHash<QString, QStringList> m_sentOffers;
+    int m_searchRequests = 0;
+    int m_pictureRequests = 0;
 };
 
 // The challenge rule and the key scramble the service shares with the client.

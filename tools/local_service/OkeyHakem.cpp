@@ -45,6 +45,14 @@ TRakamRenk OkeyHakem::okey() const
 
 int OkeyHakem::alanTasSayisi() const { return int(m_alan.size()); }
 
+std::vector<std::pair<uint8_t, uint8_t>> OkeyHakem::alanHucreleri() const
+{
+    std::vector<std::pair<uint8_t, uint8_t>> h;
+    for (const auto &a : m_alan)
+        h.push_back(a.first);
+    return h;
+}
+
 std::array<int32_t, 4> OkeyHakem::toplamlar() const
 {
     std::array<int32_t, 4> t{};
@@ -140,6 +148,67 @@ std::array<int32_t, 4> OkeyHakem::elPuanlari(uint8_t sonSeat, TRakamRenk sonAtil
         st.opened = m_acti[s];
     }
     return offline::ScoreOfflineHandEnd(in);
+}
+
+std::vector<uint8_t> OkeyHakem::oyuncuDurumu(uint8_t seat) const
+{
+    std::vector<uint8_t> b;
+    if (m_bitti || m_el == 0 || seat > 3)
+        return b;
+    b.push_back(uint8_t(m_raf[seat].size()));
+    for (TRakamRenk v : m_raf[seat])
+        ekle(b, v);
+    const std::vector<uint8_t> masa = izleyiciDurumu();
+    b.insert(b.end(), masa.begin(), masa.end());
+    return b;
+}
+
+std::vector<uint8_t> OkeyHakem::izleyiciDurumu() const
+{
+    std::vector<uint8_t> b;
+    if (m_bitti || m_el == 0)
+        return b;
+    b.push_back(uint8_t(m_deste.size()));
+    for (TRakamRenk v : m_deste)
+        ekle(b, v);
+    for (uint8_t s = 0; s < 4; ++s) {
+        b.push_back(uint8_t(m_atilan[s].size()));
+        for (TRakamRenk v : m_atilan[s])
+            ekle(b, v);
+    }
+    if (m_ayar.tur == OT51)
+        b.push_back(0); // the run limit: the tables keep their own
+    b.push_back(0);
+    b.push_back(0);
+    // The score grid holds the hands played; the running hand's row is still empty.
+    b.push_back(uint8_t(m_puan.size() + 1));
+    for (const auto &el : m_puan)
+        for (int32_t x : el)
+            i32(b, x);
+    for (int i = 0; i < 4; ++i)
+        i32(b, 0);
+    if (!m_cekti) {
+        b.push_back(0);
+    } else if (m_soldan == kTasYok) {
+        b.push_back(1);
+    } else {
+        b.push_back(2);
+        ekle(b, m_soldan);
+    }
+    for (uint8_t a : m_acti)
+        b.push_back(a);
+    b.push_back(uint8_t(m_buTur.size()));
+    for (const auto &c : m_buTur) {
+        b.push_back(c.first);
+        b.push_back(c.second);
+    }
+    b.push_back(uint8_t(m_alan.size()));
+    for (const auto &h : m_alan) {
+        b.push_back(h.first.first);
+        b.push_back(h.first.second);
+        ekle(b, h.second);
+    }
+    return b;
 }
 
 std::optional<std::vector<Giden>> OkeyHakem::Hamle(uint8_t seat, const std::vector<uint8_t> &p)

@@ -46,6 +46,14 @@ public:
     // the reason is in sonHata().
     std::optional<std::vector<Giden>> Hamle(uint8_t seat, const std::vector<uint8_t> &paket);
 
+    // The running hand as a seat that sits down again sees it (the blocks of the sit-down
+    // answer behind its six skipped bytes): the seat's rack, the draw pile (the indicator
+    // first), the four discard piles, the table state (score grid, the turn seat's take, the
+    // opened states, this turn's laid cells, the opening area). Empty when no game runs.
+    std::vector<uint8_t> oyuncuDurumu(uint8_t seat) const;
+    // The same without a rack, for a watcher (the blocks of the watch answer).
+    std::vector<uint8_t> izleyiciDurumu() const;
+
     const QString &sonHata() const { return m_hata; }
     uint8_t sirakimde() const { return m_sira; }
     int kacinciEl() const { return m_el; }
@@ -55,6 +63,9 @@ public:
     const std::vector<TRakamRenk> &deste() const { return m_deste; } // the indicator first
     const std::vector<TRakamRenk> &atilanlar(uint8_t seat) const { return m_atilan[seat & 3]; }
     int alanTasSayisi() const;
+    // The cells of the opening area that hold a tile: (column, row).
+    std::vector<std::pair<uint8_t, uint8_t>> alanHucreleri() const;
+    uint8_t acti(uint8_t seat) const { return m_acti[seat & 3]; } // 0 not opened, 1 runs, 2 pairs
     // The score grid: each seat's score in each hand 1..kacinciEl.
     const std::vector<std::array<int32_t, 4>> &puanlar() const { return m_puan; }
     std::array<int32_t, 4> toplamlar() const;

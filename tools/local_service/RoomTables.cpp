@@ -2,6 +2,8 @@
 
 #include "tools/local_service/WireText.h"
 
+#include <array>
+
 namespace localsvc {
 
 int ServiceTable::players() const
@@ -122,10 +124,12 @@ QByteArray tableOpenedPacket(const ServiceTable &t)
 
 QByteArray tableOpenedForMePacket(uint8_t table) { return codeBytePacket(code::kTableOpenedForMe, table); }
 
-QByteArray sitDownAnswerPacket(uint8_t table, uint8_t seatOrCode)
+QByteArray sitDownAnswerPacket(uint8_t table, uint8_t seatOrCode, const std::array<uint8_t, 4> &cameras)
 {
     PacketWriter w(code::kSitDownAnswer);
-    w.u8(table).u8(seatOrCode).u8(0).u8(0).u8(0).u8(0); // camera permissions, one per seat
+    w.u8(table).u8(seatOrCode);
+    for (uint8_t c : cameras)
+        w.u8(c); // camera permissions, one per seat
     if (seatOrCode < 5) {
         w.u8(0).u8(0); // not running, turn 0
         for (int i = 0; i < 8; ++i)
@@ -191,5 +195,59 @@ QByteArray invitationRefusedPacket(const QString &nick)
 }
 
 QByteArray putOffTablePacket() { return QByteArray(1, char(code::kPutOffTable)); }
+
+QByteArray tableChatPacket(uint8_t status, const QString &nick, const QByteArray &rawLine)
+{
+    PacketWriter w(code::kTableChat);
+    w.u8(status).text(nick).rawText(rawLine);
+    return w.bytes();
+}
+
+QByteArray tableChatStyle(bool bold, bool italic, Argb colour)
+{
+    QByteArray b;
+    b.append(bold ? '1' : '0').append(italic ? '1' : '0');
+    b.append(char((colour >> 16) & 0xFF)).append(char((colour >> 8) & 0xFF)).append(char(colour & 0xFF));
+    return b;
+}
+
+QByteArray inTableSitDownAnswerPacket(std::optional<uint8_t> seat)
+{
+    PacketWriter w(code::kSitInTableAnswer);
+    w.u8(seat ? 1 : 0).u8(seat.value_or(0)).u8(0).u8(0).u8(0).u8(0);
+    if (seat) {
+        w.u8(0).u8(0);
+        for (int i = 0; i < 8; ++i)
+            w.u8(0);
+    }
+    return w.bytes();
+}
+
+QByteArray playerChangedSeatPacket(const QString &nick, uint8_t table, uint8_t seat)
+{
+    return PacketWriter(code::kPlayerChangedSeat).text(nick).u8(table).u8(seat).bytes();
+}
+
+QByteArray voteQuestionPacket(const QString &about) { return PacketWriter(code::kVoteKick).text(about).bytes(); }
+
+QByteArray voteAnswerPacket(uint8_t answer) { return codeBytePacket(code::kVoteAnswer, answer); }
+
+QByteArray votedOffPacket() { return QByteArray(1, char(code::kVotedOff)); }
+
+QByteArray animationPacket(uint8_t number, const QString &nick)
+{
+    return PacketWriter(code::kAnimation).u8(number).text(nick).bytes();
+}
+
+QByteArray giftPacket(uint8_t kind, const QString &from, uint8_t seat)
+{
+    return PacketWriter(0x00).u8(0).u8(code::kGift).u8(kind).text(from).u8(seat).bytes();
+}
+
+int32_t giftPrice(uint8_t kind)
+{
+    static constexpr std::array<int32_t, 5> kPrices{0, 30, 50, 60, 70}; // tea, simit, coffee, hamburger
+    return kind < kPrices.size() ? kPrices[kind] : 0;
+}
 
 } // namespace localsvc

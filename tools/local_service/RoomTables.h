@@ -36,6 +36,15 @@ inline constexpr uint8_t kPutOffTable = 0x26;      // client: put a player off; 
 inline constexpr uint8_t kInvite = 0x27;           // both ways
 inline constexpr uint8_t kInvitationRefused = 0x28;
 inline constexpr uint8_t kStartGame = 0x14;        // client: the table's owner starts the game
+inline constexpr uint8_t kTableChat = 0x0F;        // both ways: a table chat line
+inline constexpr uint8_t kVoteKick = 0x3A;         // client: start a vote; server: the question
+inline constexpr uint8_t kVotedOff = 0x3B;         // client: the vote carried; server: you were
+inline constexpr uint8_t kVoteAnswer = 0x3C;       // both ways: one answer to a vote
+inline constexpr uint8_t kAnimation = 0x5D;        // both ways: an animation at the sender's seat
+inline constexpr uint8_t kGift = 0x07;             // sub-code of the common extended family
+inline constexpr uint8_t kSitInTable = 0x09;       // client: a watcher takes a seat of his table
+inline constexpr uint8_t kSitInTableAnswer = 0x0A;
+inline constexpr uint8_t kPlayerChangedSeat = 0x0B;
 } // namespace code
 
 // The options of a table in the order of the open-table request.
@@ -43,6 +52,12 @@ struct TableOptions
 {
     uint8_t scored = 1, partners = 0, penalties = 1, length = 3;
     uint8_t silentWatchers = 0, openToWatchers = 1, privateTable = 0, pointLimit = 0, noTalking = 0;
+    // The game the table's referee plays: 101 or 51 (3). No packet carries it; the command
+    // line, tests and the online simulator set it when they open the table.
+    uint8_t game = 0;
+    // The first deal's seed of the table's games (each game the next one); 0: the server's own
+    // running count. Set like game.
+    uint64_t seed = 0;
 };
 
 struct ServiceTable
@@ -50,11 +65,17 @@ struct ServiceTable
     uint8_t number = 0;
     QString owner;
     std::array<QString, 4> seats;
+    // A player whose connection dropped during a game: his seat is free in the lists and the
+    // computer plays it, but only he may sit there again (and finds his rack).
+    std::array<QString, 4> dropped;
     QStringList watchers;
     TableOptions options;
     bool started = false;
     QSet<QString> putOff;
     QSet<QString> invited;
+    // The running removal vote: who asked, about whom, who said yes.
+    QString voteBy, voteAbout;
+    QSet<QString> voteYes;
 
     int players() const;
     int freeSeat() const;
@@ -88,7 +109,8 @@ QByteArray nickListEntryAtTablePacket(const RoomUser &u, const ServiceTable &t);
 QByteArray tableOpenedPacket(const ServiceTable &t);
 QByteArray tableOpenedForMePacket(uint8_t table);
 // 0x07: accepted (seat below 5) or refused (code 5 closed, 6 seat taken).
-QByteArray sitDownAnswerPacket(uint8_t table, uint8_t seatOrCode);
+// cameras: per seat, 1 when that player's camera is open to the table.
+QByteArray sitDownAnswerPacket(uint8_t table, uint8_t seatOrCode, const std::array<uint8_t, 4> &cameras = {});
 QByteArray playerSatDownPacket(const QString &nick, uint8_t table, uint8_t seat);
 QByteArray watchAnswerPacket(const ServiceTable *t);
 QByteArray playerLeftTablePacket(uint8_t table, const QString &nick, const QString &newOwner);
@@ -97,5 +119,22 @@ QByteArray tableOptionPacket(uint8_t table, uint8_t option, uint8_t value);
 QByteArray invitationPacket(const QString &from, const ServiceTable &t);
 QByteArray invitationRefusedPacket(const QString &nick);
 QByteArray putOffTablePacket();
+// 0x0f: status, nick, the raw line (five style characters, then the text).
+QByteArray tableChatPacket(uint8_t status, const QString &nick, const QByteArray &rawLine);
+// The style characters of a table chat line: bold and italic digits, then red, green, blue.
+QByteArray tableChatStyle(bool bold, bool italic, Argb colour);
+// 0x0a: accepted (the seat, four camera bytes, not running, turn 0, eight gift bytes) or
+// refused (0, 0 and the camera bytes).
+QByteArray inTableSitDownAnswerPacket(std::optional<uint8_t> seat);
+// 0x0b: a watcher of a table took one of its seats.
+QByteArray playerChangedSeatPacket(const QString &nick, uint8_t table, uint8_t seat);
+QByteArray voteQuestionPacket(const QString &about);
+QByteArray voteAnswerPacket(uint8_t answer);
+QByteArray votedOffPacket();
+QByteArray animationPacket(uint8_t number, const QString &nick);
+// Extended 0/7: the gift's kind, the sender, the receiver's seat.
+QByteArray giftPacket(uint8_t kind, const QString &from, uint8_t seat);
+// The price of a gift kind in extra points (0 for a kind that does not exist).
+int32_t giftPrice(uint8_t kind);
 
 } // namespace localsvc

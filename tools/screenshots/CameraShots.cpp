@@ -1,13 +1,18 @@
 // The camera's screens: the local preview (open with a picture and its buttons, and closed), the
-// remote view (filtered, unfiltered, described), both camera tests, and a preview whose camera
-// does not deliver ("Kamera Yok"). The camera is a synthetic one that never delivers by itself;
+// remote view (filtered, unfiltered, described), both camera tests, a preview whose camera does
+// not deliver ("Kamera Yok"), the table's camera part (own camera and a strip of two tiles), the
+// table tile in each of its states, and a private conversation's camera link (his picture and the
+// own preview). The camera is a synthetic one that never delivers by itself;
 // each shot hands the manager its test picture directly.
 
 #include "tools/screenshots/ShotAreas.h"
 
 #include "camera/IKameraTestKabuk.h"
 #include "camera/KameraKaresi.h"
+#include "camera/KameraBaglantisi.h"
 #include "camera/KameraYonetici.h"
+#include "camera/KamerasiniGoster.h"
+#include "camera/MasaKameralari.h"
 #include "camera/frKameraGosterici.h"
 #include "camera/frKameraTest.h"
 #include "camera/frKameraTest_.h"
@@ -173,6 +178,96 @@ QImage renderCameraNoCamera(const ShotContext &ctx)
     p->KapaliiseOtomatikAc();
     saat.advance(3000); // nothing came: the preview says so
     return yakala(ctx, c);
+}
+
+QImage renderCameraTableStrip(const ShotContext &ctx)
+{
+    ui::FakeClock saat;
+    auto y = yonetici(saat);
+    QWidget *c = tuval(560, 210);
+    auto *solAlt = new QWidget(c);
+    solAlt->setGeometry(10, 30, 345, 155);
+    auto *kameram = new QWidget(c);
+    kameram->setGeometry(366, 5, 184, 200);
+    baslik(c, QStringLiteral("Masa kameraları"), 12, 8);
+    TMasaKameraOrtami o;
+    o.yonetici = y.get();
+    o.saat = &saat;
+    o.oyuncuMuyum = [] { return true; };
+    o.paraliCesitNom = [] { return uint8_t(1); };
+    o.misafirMiyim = [] { return false; };
+    o.kamerasiVarMi = [](const QString &) { return true; };
+    auto k = std::make_unique<TMasaKameralari>(kameram, solAlt, 3, std::move(o));
+    k->KameralarininDurumlariniAyarla({{QStringLiteral("Mehmet"), true}, {QStringLiteral("Zeynep"), true}});
+    k->HandleOpenCameraToTable();
+    y->DistributeCameraFrame(resim(21));
+    k->BeniIzleyeveyaIptaleBasti(QStringLiteral("Zeynep"), true);
+    k->IzleCevapTamamGeldi(QStringLiteral("Mehmet"));
+    k->OyunKameraIzlemeProc(QStringLiteral("Mehmet"), TMemoryStream(KareJpegKodla(resim(48), 160, 120, 51)));
+    k->Kamera(1)->Kamerasi()->BfiltreClick();
+    QImage r = yakala(ctx, c);
+    return r;
+}
+
+QImage renderCameraTableTileStates(const ShotContext &ctx)
+{
+    ui::FakeClock saat;
+    auto y = yonetici(saat);
+    y->iletisimdekilereEkle(iTizlediklerim, QStringLiteral("Can"));
+    QWidget *c = tuval(835, 175);
+    TMasaKameraOrtami o;
+    o.yonetici = y.get();
+    o.saat = &saat;
+    struct Satir
+    {
+        const char *yazi;
+        const char *nick;
+        uint8_t durum;
+        bool beniIzliyor;
+    };
+    const Satir satirlar[] = {
+        {"Boş koltuk", "", 0, false}, {"Kamerası yok", "Ali", 0, false}, {"Kamerası var", "Veli", 1, false},
+        {"İzlemeye açık", "Ece", 2, true}, {"İzleniyor", "Can", 3, false},
+    };
+    auto *zemin = new QWidget(c);
+    zemin->setGeometry(0, 25, 835, 150);
+    uint8_t sira = 1;
+    for (const Satir &s : satirlar) {
+        auto *t = new TKamerasiniGoster(zemin, o, sira, QString(), 0);
+        t->SetKameraDurum(s.durum == 3 ? 2 : s.durum, QString::fromUtf8(s.nick));
+        if (s.durum == 3)
+            t->IzlemeKabulEdildi();
+        t->SetBeniIzliyor(s.beniIzliyor);
+        if (s.durum == 3)
+            t->KareGeldi(TMemoryStream(KareJpegKodla(resim(12), 160, 120, 51)));
+        baslik(c, QString::fromUtf8(s.yazi), t->x(), 5);
+        ++sira;
+    }
+    return yakala(ctx, c);
+}
+
+QImage renderCameraConversationLink(const ShotContext &ctx)
+{
+    ui::FakeClock saat;
+    auto y = yonetici(saat);
+    QWidget *c = tuval(350, 160);
+    baslik(c, QStringLiteral("Ayşe ile kameralı iletişim"), 10, 6);
+    auto *onun = new QWidget(c);
+    onun->setGeometry(10, 30, 160, 120);
+    auto *benim = new QWidget(c);
+    benim->setGeometry(180, 30, 160, 120);
+    TKameraBaglantisiAyar a;
+    a.yonetici = y.get();
+    a.saat = &saat;
+    auto b = std::make_unique<TKameraBaglantisi>(onun, benim, QStringLiteral("Ayşe"), std::move(a));
+    b->Kur();
+    y->DistributeCameraFrame(resim(9));
+    b->JpgStreamGoster(TMemoryStream(KareJpegKodla(resim(52), 160, 120, 51)), true);
+    b->KarsiKamera()->BfiltreClick();
+    b->KarsiKamera()->ButonlariGoster(true);
+    b->BenimKamera()->ButonlariGoster(true);
+    QImage r = yakala(ctx, c);
+    return r;
 }
 
 } // namespace screenshots

@@ -81,6 +81,9 @@ QImage renderCameraRemoteView(const ShotContext &ctx);
 QImage renderCameraTestGame(const ShotContext &ctx);
 QImage renderCameraTestMessenger(const ShotContext &ctx);
 QImage renderCameraNoCamera(const ShotContext &ctx);
+QImage renderCameraTableStrip(const ShotContext &ctx);
+QImage renderCameraTableTileStates(const ShotContext &ctx);
+QImage renderCameraConversationLink(const ShotContext &ctx);
 // The messenger panel (MessengerShots.cpp).
 enum class MessengerShotKind { Liste, GrupKapali, SatirMenusu, KendiMenusu, DurumListesi, Baglaniyor, Koptu, Gizlilik, Baslatma };
 QImage renderMessenger(const ShotContext &ctx, MessengerShotKind kind);
@@ -88,9 +91,17 @@ QImage renderMessenger(const ShotContext &ctx, MessengerShotKind kind);
 // MessengerChatShots.cpp: the messenger's private chats and the dialogs they open.
 enum class MessengerChatShotKind { Sohbet, Sekmeler, Menu, Uyari, KisiSil, SilBlokla, OMHata, NickKopya, RenkSec, KameraTeklifi };
 QImage renderMessengerChat(const ShotContext &ctx, MessengerChatShotKind kind);
+// The messenger's offers, add-contact and search screens (MessengerOffersShots.cpp).
+enum class MessengerOffersShot { Teklifler, ResimGoster, KabulHint, KisiEkle, NickGir, Bekleniyor, Reddedildi,
+                                 AramaSayilari, AramaSonuclari };
+QImage renderMessengerOffers(const ShotContext &ctx, MessengerOffersShot kind);
 // The online table's surface (TableSurfaceShots.cpp).
 enum class OnlineTableShot { OwnTurn, OtherTurn, WarningBand, Chat, Animation, Gift, TableMenu, PlayerMenu, GiftDialog };
 QImage renderOnlineTable(const ShotContext &ctx, OnlineTableShot tur);
+
+// OnlineGameShots.cpp: the online table frame in a game of the local service's table game.
+enum class OnlineGameShot { MidHand, Melds, ScoresBetweenHands, GameEnd };
+QImage renderOnlineGame(const ShotContext &ctx, OnlineGameShot tur);
 // The room's lobby dialogs (RoomDialogShots.cpp).
 enum class RoomDialogKind { Rankings, RankingsEmpty, MostPopular, RoomChange, ExtraPoints, ScoreBands, Symbols,
                             OfflineHeaders, OfflineRead, Friends, OfflineCompose, IconPickerMember,

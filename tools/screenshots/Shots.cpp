@@ -33,6 +33,11 @@ std::function<QImage(const ShotContext &)> msnSohbet(MessengerChatShotKind k)
     return [k](const ShotContext &c) { return renderMessengerChat(c, k); };
 }
 
+std::function<QImage(const ShotContext &)> msnTeklif(MessengerOffersShot k)
+{
+    return [k](const ShotContext &c) { return renderMessengerOffers(c, k); };
+}
+
 std::function<QImage(const ShotContext &)> masa(OnlineTableShot k)
 {
     return [k](const ShotContext &c) { return renderOnlineTable(c, k); };
@@ -62,6 +67,9 @@ const std::vector<Shot> &allShots()
         {QStringLiteral("camera_test_game"), QSize(470, 260), &renderCameraTestGame},
         {QStringLiteral("camera_test_messenger"), QSize(320, 201), &renderCameraTestMessenger},
         {QStringLiteral("camera_no_camera"), QSize(200, 170), &renderCameraNoCamera},
+        {QStringLiteral("camera_table_strip"), QSize(560, 210), &renderCameraTableStrip},
+        {QStringLiteral("camera_table_tile_states"), QSize(835, 175), &renderCameraTableTileStates},
+        {QStringLiteral("camera_conversation_link"), QSize(350, 160), &renderCameraConversationLink},
         // The messenger panel (MessengerShots.cpp).
         {QStringLiteral("messenger_list"), kForm, msn(MessengerShotKind::Liste)},
         {QStringLiteral("messenger_group_closed"), kForm, msn(MessengerShotKind::GrupKapali)},
@@ -83,6 +91,16 @@ const std::vector<Shot> &allShots()
         {QStringLiteral("messenger_chat_nick_copy"), kSohbetFormu, msnSohbet(MessengerChatShotKind::NickKopya)},
         {QStringLiteral("messenger_chat_colour"), kSohbetFormu, msnSohbet(MessengerChatShotKind::RenkSec)},
         {QStringLiteral("messenger_chat_camera_offer"), kSohbetFormu, msnSohbet(MessengerChatShotKind::KameraTeklifi)},
+        // Offers, add contact and search (MessengerOffersShots.cpp).
+        {QStringLiteral("messenger_offers"), kForm, msnTeklif(MessengerOffersShot::Teklifler)},
+        {QStringLiteral("messenger_picture_viewer"), kForm, msnTeklif(MessengerOffersShot::ResimGoster)},
+        {QStringLiteral("messenger_offer_accepted"), kForm, msnTeklif(MessengerOffersShot::KabulHint)},
+        {QStringLiteral("messenger_add_contact"), kForm, msnTeklif(MessengerOffersShot::KisiEkle)},
+        {QStringLiteral("messenger_add_by_nick"), kForm, msnTeklif(MessengerOffersShot::NickGir)},
+        {QStringLiteral("messenger_offer_waiting"), kForm, msnTeklif(MessengerOffersShot::Bekleniyor)},
+        {QStringLiteral("messenger_offer_refused"), kForm, msnTeklif(MessengerOffersShot::Reddedildi)},
+        {QStringLiteral("messenger_search_counts"), kForm, msnTeklif(MessengerOffersShot::AramaSayilari)},
+        {QStringLiteral("messenger_search_results"), kForm, msnTeklif(MessengerOffersShot::AramaSonuclari)},
         // The room screen (RoomShots.cpp).
         {QStringLiteral("room_empty"), kForm, &renderRoomEmpty},
         {QStringLiteral("room_full"), kForm, [](const ShotContext &c) { return renderRoom(c, 0); }},
@@ -144,6 +162,11 @@ const std::vector<Shot> &allShots()
         {QStringLiteral("offline_reactions_bar_balloon"), kForm, &renderOfflineReactionsAndBar},
         // The online table's surface (TableSurfaceShots.cpp).
         {QStringLiteral("online_table_own_turn"), kForm, masa(OnlineTableShot::OwnTurn)},
+        // The online table frame in a game (OnlineGameShots.cpp).
+        {QStringLiteral("online_game_mid_hand"), QSize(960, 640), [](const ShotContext &c) { return renderOnlineGame(c, OnlineGameShot::MidHand); }},
+        {QStringLiteral("online_game_melds"), QSize(960, 640), [](const ShotContext &c) { return renderOnlineGame(c, OnlineGameShot::Melds); }},
+        {QStringLiteral("online_game_scores_between_hands"), QSize(960, 640), [](const ShotContext &c) { return renderOnlineGame(c, OnlineGameShot::ScoresBetweenHands); }},
+        {QStringLiteral("online_game_end"), QSize(960, 640), [](const ShotContext &c) { return renderOnlineGame(c, OnlineGameShot::GameEnd); }},
         {QStringLiteral("online_table_other_turn"), kForm, masa(OnlineTableShot::OtherTurn)},
         {QStringLiteral("online_table_warning_band"), kForm, masa(OnlineTableShot::WarningBand)},
         {QStringLiteral("online_table_chat"), kForm, masa(OnlineTableShot::Chat)},

@@ -13,6 +13,9 @@
 #include "tables/LyMasa.h"
 #include "tables/MasaListesi.h"
 #include "tables/MasaOlaylari.h"
+#include "tables/OfflineOyunMasasiYuzey.h"
+#include "tables/frOyunOzellikleriVeMasaAcma.h"
+#include "tools/local_service/GameServer.h"
 #include "ui/dialogs/DmMyDialog.h"
 #include "ui/dialogs/MyDialogFrame.h"
 #include "ui/dialogs/frHintDialog.h"
@@ -27,18 +30,48 @@ protected:
     {
         o.roomCapacity = 200;
         ucretliUye(o);
+        ucretliUye(o, QStringLiteral("AYSE"));
     }
     TMasaOlaylari *parcalar() const { return form->MasaParcalari(); }
     TMasaListesi *masalar() const { return parcalar()->Liste(); }
 
-    void uyeOlarakOdayaGir()
+    void uyeOlarakOdayaGir(const QString &nick = QStringLiteral("deneme"), const QString &sifre = QStringLiteral("deneme1"))
     {
-        odaListesineGir();
+        odaListesineGir(nick, sifre);
         if (HasFatalFailure())
             return;
         satiraDokun(0);
         ASSERT_TRUE(QTest::qWaitFor([&] { return oda() && oda()->isVisible() && masalar() && dmb()->NickListesi() &&
                                                  dmb()->NickListesi()->Gorunur(); }, kBekleme));
+    }
+    // The second real client: AYSE, a paid member, logged in to the same room as the first. Its
+    // screens are reached with the same helpers inside ikincide().
+    void ikinciIstemci()
+    {
+        ikinciAc();
+        if (HasFatalFailure())
+            return;
+        ikincide([&] { uyeOlarakOdayaGir(QStringLiteral("ayse"), QStringLiteral("ayse2024")); });
+    }
+    // The user opens a table through the room's open-table dialog with its offered options and
+    // is at it (the surface or the waiting view up).
+    void dialoglaMasaAc()
+    {
+        oda()->TagDugmesi(-8)->activate();
+        TfrOyunOzellikleriVeMasaAcma *f = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (f = katmanda<TfrOyunOzellikleriVeMasaAcma>(1)) != nullptr; },
+                                    kBekleme));
+        f->BTamamClick();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return parcalar()->Yuzey() != nullptr && dmb()->BenimMasaNo != 0; },
+                                    kBekleme));
+    }
+    // Members of the room without a client of their own take seats 1 to 3 of a table.
+    void uyelerOturur(uint8_t masa, const QStringList &nickler)
+    {
+        sunucuda([&](localsvc::GameServer &g) {
+            for (int i = 0; i < nickler.size(); ++i)
+                ASSERT_TRUE(g.sitsAt(0, nickler[i], masa, uint8_t(i + 1))) << nickler[i].toStdString();
+        });
     }
     QString katmanMetni(int katman = 1)
     {

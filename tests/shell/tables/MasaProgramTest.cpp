@@ -5,47 +5,17 @@
 // leave the list, and takes the one-tap best table.
 
 #include "tests/shell/tables/MasaProgramOrtami.h"
-#include "tests/support/CanliProgramTesti.h"
 #include "tests/support/ProgramCerceveleri.h"
-#include "tests/support/TestOutput.h"
 
-#include "common/IniFile.h"
-#include "common/ServiceConfig.h"
 #include "common/UiTexts.h"
 #include "okey/table/frOnline.h"
 #include "okey_core/table/MasaModeli.h"
-#include "protocol/session/DMBaglantiIsleri.h"
 #include "protocol/session/requests/TableRequests.h"
-#include "room/frTabAnaOdaIci.h"
-#include "shell/GercekKabukServisleri.h"
-#include "shell/GirisKonagiAdaptoru.h"
-#include "shell/ParolaKasasi.h"
-#include "shell/frGirisEkrani.h"
-#include "shell/frGriZemin.h"
-#include "shell/frOyunAltYapi.h"
-#include "shell/frTabKayitliGiris.h"
-#include "shell/frmOyun.h"
-#include "room/frTabSunucuOdaListesi.h"
-#include "tables/LyMasa.h"
 #include "tables/MasaBekleme.h"
-#include "tables/MasaListesi.h"
-#include "tables/MasaOlaylari.h"
-#include "tables/frDavetEtListe.h"
-#include "tables/frMasaOzellikleri.h"
-#include "tables/OfflineOyunMasasiYuzey.h"
 #include "tables/OyunAltYapi.h"
 #include "tables/OyunPaketThread.h"
-#include "tables/frOyunOzellikleriVeMasaAcma.h"
-#include "tools/local_service/LocalServiceThread.h"
-#include "tools/local_service/LocalService.h"
-#include "ui/controls/ImageButtons.h"
-#include "ui/controls/MyButtonRect.h"
-#include "ui/controls/MyEdit.h"
-#include "ui/controls/MyVertScrollBox.h"
-#include "ui/base/DockLayout.h"
-#include "ui/dialogs/DmMyDialog.h"
-#include "ui/dialogs/MyDialogFrame.h"
-#include "ui/dialogs/frHintDialog.h"
+#include "tables/frDavetEtListe.h"
+#include "tables/frMasaOzellikleri.h"
 
 #include <QPointer>
 #include <QTemporaryDir>
@@ -216,11 +186,8 @@ TEST_F(MasaProgramTest, AnInvitedMemberWhoRefusesIsNamedInTheTableChat)
     ac();
     uyeOlarakOdayaGir();
     // Open a table and invite FATMA, who refuses: the line names her.
-    oda()->TagDugmesi(-8)->activate();
-    TfrOyunOzellikleriVeMasaAcma *f = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (f = katmanda<TfrOyunOzellikleriVeMasaAcma>(1)) != nullptr; }, kCap));
-    f->BTamamClick();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return parcalar()->Bekleme() != nullptr; }, kCap));
+    dialoglaMasaAc();
+    ASSERT_TRUE(parcalar()->Bekleme());
     parcalar()->DavetListesiniGoster();
     TfrDavetEtListe *d = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (d = katmanda<TfrDavetEtListe>(1)) != nullptr; }, kCap));
@@ -250,21 +217,10 @@ TEST_F(MasaProgramTest, TheFirstDealReachesTheOwnRackOfTheOnlineFrame)
     });
     ac();
     uyeOlarakOdayaGir();
-    oda()->TagDugmesi(-8)->activate();
-    TfrOyunOzellikleriVeMasaAcma *f = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        TMyDialogFrame *fr = kabuk()->MyDialog()->GetFrame(1, false);
-        f = fr ? fr->findChild<TfrOyunOzellikleriVeMasaAcma *>() : nullptr;
-        return f != nullptr;
-    }, kCap));
-    f->BTamamClick();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return parcalar()->Bekleme() != nullptr && dmb()->BenimMasaNo != 0; }, kCap));
+    dialoglaMasaAc();
+    ASSERT_TRUE(parcalar()->Bekleme());
     const uint8_t masa = dmb()->BenimMasaNo;
-    sunucuda([&](localsvc::GameServer &g) {
-        ASSERT_TRUE(g.sitsAt(0, "ALI", masa, 1));
-        ASSERT_TRUE(g.sitsAt(0, "VELI", masa, 2));
-        ASSERT_TRUE(g.sitsAt(0, "AYSE", masa, 3));
-    });
+    uyelerOturur(masa, {"ALI", "VELI", "AYSE"});
     ASSERT_TRUE(QTest::qWaitFor([&] { return parcalar()->Bekleme() && parcalar()->Bekleme()->KoltuktakiNick(3) == "AYSE"; }, kCap));
 
     QPointer<QWidget> cerceve = form->OyunAltYapi()->CreateOnlineGameFrame(nullptr);

@@ -5,50 +5,17 @@
 
 #include "tests/shell/tables/MasaProgramOrtami.h"
 #include "tests/support/ProgramCerceveleri.h"
-#include "tests/support/TestOutput.h"
 
-#include "common/IniFile.h"
-#include "common/ServiceConfig.h"
-#include "common/UiTexts.h"
 #include "okey/table/frOnline.h"
 #include "okey_core/table/MasaModeli.h"
 #include "protocol/session/requests/TableRequests.h"
-#include "protocol/session/DMBaglantiIsleri.h"
-#include "room/frTabAnaOdaIci.h"
-#include "shell/GercekKabukServisleri.h"
-#include "shell/GirisKonagiAdaptoru.h"
-#include "shell/ParolaKasasi.h"
-#include "shell/frGirisEkrani.h"
-#include "shell/frGriZemin.h"
-#include "shell/frOyunAltYapi.h"
-#include "shell/frTabKayitliGiris.h"
-#include "shell/frmOyun.h"
 #include "shell/OnlineMasaYuzeyi.h"
+#include "tables/IMasaOrtami.h"
 #include "tables/OyunAltYapi.h"
 #include "tables/OyunMasasiYuzey.h"
-#include "tables/IMasaOrtami.h"
 #include "tables/SkorNick.h"
-#include "ui/controls/MyAnimImage.h"
-#include "room/frTabSunucuOdaListesi.h"
-#include "tables/LyMasa.h"
-#include "tables/MasaBekleme.h"
-#include "tables/MasaListesi.h"
-#include "tables/MasaOlaylari.h"
 #include "tables/frDavetEtListe.h"
-#include "tables/frMasaOzellikleri.h"
-#include "tables/OfflineOyunMasasiYuzey.h"
-#include "tables/frOyunOzellikleriVeMasaAcma.h"
-#include "tools/local_service/LocalServiceThread.h"
-#include "tools/local_service/LocalService.h"
-#include "tools/local_service/GameServer.h"
-#include "ui/controls/ImageButtons.h"
-#include "ui/controls/MyButtonRect.h"
-#include "ui/controls/MyEdit.h"
-#include "ui/controls/MyVertScrollBox.h"
-#include "ui/base/DockLayout.h"
-#include "ui/dialogs/DmMyDialog.h"
-#include "ui/dialogs/MyDialogFrame.h"
-#include "ui/dialogs/frHintDialog.h"
+#include "ui/controls/MyAnimImage.h"
 
 #include <QPointer>
 #include <QTemporaryDir>
@@ -122,6 +89,18 @@ TEST_F(OnlineMasaProgramTest, SittingShowsTheOnlineSurfaceWithTheBadgesAndLeavin
     EXPECT_FALSE(y->animasyon(mehmet)->gosterimdeMi());
     parcalar()->HandleTableEvent(62, "1", "MEHMET", {}, {}, {});
     EXPECT_TRUE(y->animasyon(mehmet)->gosterimdeMi());
+    // A seated nick's counts go to the room's list the table's list shows; a bad value is dropped.
+    parcalar()->HandleTableEvent(82, "MEHMET", "1500", "1", {}, {});
+    EXPECT_EQ(dmb()->NickListesi()->GetPuan("MEHMET"), 1500);
+    parcalar()->HandleTableEvent(82, "MEHMET", "x", "1", {}, {});
+    EXPECT_EQ(dmb()->NickListesi()->GetPuan("MEHMET"), 1500);
+    // The table's timers stop on request.
+    y->YarimdiOyuncuGeldiSureBariniBaslat();
+    ASSERT_TRUE(y->sureSayiyor());
+    parcalar()->HandleTableEvent(74, {}, {}, {}, {}, {});
+    EXPECT_FALSE(y->sureSayiyor());
+    parcalar()->HandleTableEvent(52, {}, {}, {}, {}, {});
+    EXPECT_TRUE(y->solUstIkon()->isVisible());
     // A vote-kick question about a seated player asks the user.
     parcalar()->HandleTableEvent(58, "MEHMET", {}, {}, {}, {});
     EXPECT_EQ(y->sonOnay(), "oylamaIleAt");
@@ -131,11 +110,7 @@ TEST_F(OnlineMasaProgramTest, SittingShowsTheOnlineSurfaceWithTheBadgesAndLeavin
     // Inviting through the surface's hook: ZEYNEP comes, sits, and her badge shows.
     parcalar()->DavetListesiniGoster();
     TfrDavetEtListe *d = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        TMyDialogFrame *fr = kabuk()->MyDialog()->GetFrame(1, false);
-        d = fr ? fr->findChild<TfrDavetEtListe *>() : nullptr;
-        return d != nullptr;
-    }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (d = katmanda<TfrDavetEtListe>(1)) != nullptr; }, kCap));
     int zeynep = -1;
     for (int i = 0; i < d->satirAdet(); ++i)
         if (d->satir(i)->GetMyText().startsWith("ZEYNEP"))
@@ -183,28 +158,16 @@ TEST_F(ProgramMasaTest, TheSurfaceLiesOnTheOnlineGameFrameWhichTakesTheFirstDeal
     });
     ac();
     uyeOlarakOdayaGir();
-    oda()->TagDugmesi(-8)->activate();
-    TfrOyunOzellikleriVeMasaAcma *f = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        TMyDialogFrame *fr = kabuk()->MyDialog()->GetFrame(1, false);
-        f = fr ? fr->findChild<TfrOyunOzellikleriVeMasaAcma *>() : nullptr;
-        return f != nullptr;
-    }, kCap));
-    f->BTamamClick();
-    auto yuzey = [&] { return dynamic_cast<TOyunMasasiYuzey *>(kabuk()->OyunMasasiYuzey()); };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() != nullptr && dmb()->BenimMasaNo != 0; }, kCap));
-    TOyunMasasiYuzey *y = yuzey();
+    dialoglaMasaAc();
+    auto *y = dynamic_cast<TOyunMasasiYuzey *>(kabuk()->OyunMasasiYuzey());
+    ASSERT_TRUE(y);
     auto *online = dynamic_cast<TfrOnline *>(form->frOnline());
     ASSERT_TRUE(online);
     EXPECT_TRUE(online->isAncestorOf(y));
     ASSERT_NE(form->OyunAltYapi()->OyunPaketThread(), nullptr);
 
     const uint8_t masa = dmb()->BenimMasaNo;
-    sunucuda([&](localsvc::GameServer &g) {
-        ASSERT_TRUE(g.sitsAt(0, "ALI", masa, 1));
-        ASSERT_TRUE(g.sitsAt(0, "VELI", masa, 2));
-        ASSERT_TRUE(g.sitsAt(0, "AYSE", masa, 3));
-    });
+    uyelerOturur(masa, {"ALI", "VELI", "AYSE"});
     ASSERT_TRUE(QTest::qWaitFor([&] { return y->NickEkranYerNoVer("AYSE") != TOyunMasasiYuzey::kYerYok; }, kCap));
 
     OyunuBaslatGonder(*dmb());

@@ -39,6 +39,31 @@ TEST(MasaPaketleri, ByteForms)
     EXPECT_EQ(invitationRefusedPacket(QStringLiteral("VELI")), hex("28" "0456454c49"));
 }
 
+TEST(MasaPaketleri, WhatPassesBetweenThePeopleAtATable)
+{
+    // 0x0f: status, nick, the line with its style characters: bold '1', italic '0', then the
+    // colour's red, green and blue as bytes.
+    EXPECT_EQ(tableChatStyle(true, false, argb(0x00, 0x80, 0x00)), hex("3130" "008000"));
+    EXPECT_EQ(tableChatPacket(0, QStringLiteral("ALI"), hex("3130008000") + "selam"),
+              hex("0f" "00" "03414c49" "0a" "3130008000" "73656c616d"));
+    EXPECT_EQ(voteQuestionPacket(QStringLiteral("VELI")), hex("3a" "0456454c49"));
+    // 0x0a: accepted, seat, four camera bytes, not running, turn 0, eight gift bytes; refused.
+    EXPECT_EQ(inTableSitDownAnswerPacket(uint8_t(3)), hex("0a" "01" "03" "00000000" "00" "00" "0000000000000000"));
+    EXPECT_EQ(inTableSitDownAnswerPacket(std::nullopt), hex("0a" "00" "00" "00000000"));
+    EXPECT_EQ(playerChangedSeatPacket(QStringLiteral("ALI"), 7, 2), hex("0b" "03414c49" "07" "02"));
+    EXPECT_EQ(voteAnswerPacket(1), hex("3c01"));
+    EXPECT_EQ(votedOffPacket(), hex("3b"));
+    EXPECT_EQ(animationPacket(14, QStringLiteral("ALI")), hex("5d" "0e" "03414c49"));
+    // A gift: the common extended family (game byte 0, sub-code 7), kind, sender, seat.
+    EXPECT_EQ(giftPacket(3, QStringLiteral("ALI"), 2), hex("00" "00" "07" "03" "03414c49" "02"));
+    EXPECT_EQ(giftPrice(1), 30);
+    EXPECT_EQ(giftPrice(2), 50);
+    EXPECT_EQ(giftPrice(3), 60);
+    EXPECT_EQ(giftPrice(4), 70);
+    EXPECT_EQ(giftPrice(0), 0);
+    EXPECT_EQ(giftPrice(9), 0);
+}
+
 TEST(MasaPaketleri, AnOwnersNickListEntryCarriesTheSeatAndThePackedOptions)
 {
     ServiceTable t;

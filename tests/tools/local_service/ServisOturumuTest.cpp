@@ -16,6 +16,7 @@
 #include "protocol/session/requests/LoginRequests.h"
 #include "protocol/session/requests/RoomRequests.h"
 #include "protocol/session/requests/TableRequests.h"
+#include "okey_core/model/MovePackets.h"
 #include "room/model/NickListesiModel.h"
 #include "shell/WebdenAyar.h"
 #include "shell/WebdenAyarIndirici.h"
@@ -65,13 +66,15 @@ protected:
         servis->endpoints().applyToEnvironment();
     }
 
-    std::unique_ptr<TDMBaglantiIsleri> oturumKur(ServisAlicisi &a, int okumaMs = 3000)
+    // hedef: where the session's game packets go (oyunPaketi when none).
+    std::unique_ptr<TDMBaglantiIsleri> oturumKur(ServisAlicisi &a, int okumaMs = 3000, TPaketIsleProc *hedef = nullptr)
     {
         TOturumGeriCagirmalari g = GeriCagirmalariOlustur(a);
         g.UiText = [](int n) { return GetUiText(n); };
-        g.PaketIsleProc = [this](bool oyunpaketi, uint8_t baslik, TStreamPtr stream) {
-            if (oyunPaketi)
-                oyunPaketi(oyunpaketi, baslik, std::move(stream));
+        TPaketIsleProc *h = hedef ? hedef : &oyunPaketi;
+        g.PaketIsleProc = [h](bool oyunpaketi, uint8_t baslik, TStreamPtr stream) {
+            if (*h)
+                (*h)(oyunpaketi, baslik, std::move(stream));
         };
         g.NickListesiOlustur = [](TDMBaglantiIsleri *d, TEkranIsleri e, TOyunNo oyun, TPlatForm p, bool ic) {
             return std::make_unique<TNickListesiModel>(d, std::move(e), oyun, p, ic);
@@ -151,6 +154,7 @@ protected:
 
     ManualScheduler saat;
     TPaketIsleProc oyunPaketi; // the game packets the session hands to the running game
+    TPaketIsleProc ikinciOyunPaketi; // the same for the second session when it has its own
     std::atomic<int64_t> ileri{0};
     std::unique_ptr<LocalService> servis;
     ServisAlicisi alici;
@@ -601,6 +605,143 @@ TEST_F(ServisOturumu, ARoomOfAChosenSizeWithNoticesAndKicksOnRequest)
     EXPECT_FALSE(ikinciSunucu().roomNicks(2).contains(dmb->Nickim));
 }
 
+namespace {
+
+// Collects the game packets a session hands on: the code byte, then the rest from where the
+// session left the stream.
+TPaketIsleProc toplayici(std::vector<std::vector<uint8_t>> &gelen)
+{
+    return [&gelen](bool oyunpaketi, uint8_t baslik, TStreamPtr s) {
+        if (!oyunpaketi || !s)
+            return;
+        std::vector<uint8_t> p{baslik};
+        p.insert(p.end(), s->bytes().begin() + qsizetype(s->position()), s->bytes().end());
+        gelen.push_back(std::move(p));
+    };
+}
+
+std::vector<TRakamRenk> sirali(std::vector<TRakamRenk> v)
+{
+    std::sort(v.begin(), v.end(), [](TRakamRenk a, TRakamRenk b) {
+        return std::pair(a.renk, a.rakam) < std::pair(b.renk, b.rakam);
+    });
+    return v;
+}
+
+} // namespace
+
+// A member whose connection drops mid-hand: his seat looks free to the room, the computer plays
+// it meanwhile and nobody else may take it; when he logs in again and sits down there, the
+// sit-down answer carries the running hand (his rack as the referee holds it, the piles, the
+// scores) and his moves count again.
+TEST_F(ServisOturumu, APlayerWhoDropsMidHandComesBackToHisSeatWithHisRack)
+{
+    ASSERT_NO_FATAL_FAILURE(servisiBaslat());
+    oturumAc();
+    ASSERT_NO_FATAL_FAILURE(uyeGir(*dmb, alici, QStringLiteral("DENEME"), QStringLiteral("DENEME1")));
+    ASSERT_NO_FATAL_FAILURE(odayaGir(0));
+    std::vector<std::vector<uint8_t>> gelen;
+    oyunPaketi = toplayici(gelen);
+    ASSERT_EQ(ikinciSunucu().openTable(0, QStringLiteral("DENEME")), 1);
+    ASSERT_TRUE(ikinciSunucu().crowdArrives(0, QStringLiteral("UYE"), 1000));
+    ASSERT_TRUE(ikinciSunucu().crowdArrives(0, QStringLiteral("VELI"), 1000));
+    ASSERT_TRUE(ikinciSunucu().sitsAt(0, QStringLiteral("UYE"), 1, 2));
+    OyunuBaslatGonder(*dmb);
+    ASSERT_TRUE(bekle([&] { return ikinciSunucu().tableGame(0, 1) != nullptr; }));
+    const MasaOyunu *oyun = ikinciSunucu().tableGame(0, 1);
+    ASSERT_TRUE(bekle([&] { return oyun->hakem().sirakimde() == 0; }));
+
+    // The drop: the seat is free in the table's list, the computer plays it.
+    dmb.reset();
+    ASSERT_TRUE(bekle([&] { return ikinciSunucu().tableSeats(0, 1).value(0).isEmpty(); }));
+    EXPECT_TRUE(oyun->bilgisayarMi(0));
+    ASSERT_TRUE(bekle([&] { return oyun->hakem().sirakimde() != 0 || oyun->hakem().kacinciEl() > 1; }));
+    EXPECT_FALSE(ikinciSunucu().sitsAt(0, QStringLiteral("VELI"), 1, 0)) << "the seat is kept for him";
+
+    // Back: a new session, the same member, the same seat.
+    std::vector<std::vector<uint8_t>> geri;
+    ikinciOyunPaketi = toplayici(geri);
+    ikinci = oturumKur(ikinciAlici, 3000, &ikinciOyunPaketi);
+    ikinci->MasayaOturdumProc = [](bool, uint8_t, uint8_t, uint8_t, uint8_t, uint8_t, const TKameraIzlemeIzinleri &,
+                                   int32_t) {};
+    ASSERT_NO_FATAL_FAILURE(uyeGir(*ikinci, ikinciAlici, QStringLiteral("DENEME"), QStringLiteral("DENEME1")));
+    OdayaGirisGonder(*ikinci, ikinciAlici.odalar().at(0), 0);
+    ASSERT_TRUE(bekle([&] { return ikinciAlici.var(18); }));
+    MasayaOturmaPaketiGonder(*ikinci, 1, 0);
+    ASSERT_TRUE(bekle([&] { return !geri.empty(); }));
+    ASSERT_EQ(geri[0][0], 7);
+    EXPECT_EQ(ikinci->BenimMasaNo, 1);
+    EXPECT_EQ(ikinci->MasadakiYerim, 0);
+    EXPECT_FALSE(oyun->bilgisayarMi(0));
+    TMemoryStream s(std::vector<uint8_t>(geri[0].begin() + 1, geri[0].end()));
+    const std::optional<OkeyPaket::OyunDurumu> d = OkeyPaket::OturCevabiOku(s, OT101, false);
+    ASSERT_TRUE(d.has_value());
+    ASSERT_TRUE(d->istaka.has_value());
+    EXPECT_EQ(sirali(d->istaka->taslar), sirali(oyun->hakem().raf(0)));
+    EXPECT_EQ(d->durum.herElPuanlar.size(), size_t(oyun->hakem().kacinciEl()));
+    size_t atilan = 0;
+    for (const auto &p : d->atilanlar.taslar)
+        atilan += p.size();
+    EXPECT_GT(atilan, 0u);
+    EXPECT_EQ(s.remaining(), 0u);
+
+    // His moves count again.
+    ASSERT_TRUE(bekle([&] { return oyun->hakem().sirakimde() == 0; }));
+    if (!oyun->hakem().cekti())
+        ikinci->Gonder(std::make_shared<TMemoryStream>(std::vector<uint8_t>{23}));
+    ASSERT_TRUE(bekle([&] { return oyun->hakem().cekti(); }));
+}
+
+// A watcher of a running game: the watch answer carries the table as it lies (no rack), then
+// every move reaches him as the other seats see it, and a new hand comes without any rack.
+TEST_F(ServisOturumu, AWatcherSeesTheRunningGameAndItsMoves)
+{
+    ASSERT_NO_FATAL_FAILURE(servisiBaslat());
+    oturumAc();
+    ASSERT_NO_FATAL_FAILURE(misafirGir());
+    ASSERT_NO_FATAL_FAILURE(odayaGir(0));
+    std::vector<std::vector<uint8_t>> gelen;
+    oyunPaketi = toplayici(gelen);
+    ASSERT_EQ(ikinciSunucu().openTable(0, dmb->Nickim), 1);
+    OyunuBaslatGonder(*dmb);
+    ASSERT_TRUE(bekle([&] { return ikinciSunucu().tableGame(0, 1) != nullptr; }));
+    const MasaOyunu *oyun = ikinciSunucu().tableGame(0, 1);
+
+    std::vector<std::vector<uint8_t>> izleyen;
+    ikinciOyunPaketi = toplayici(izleyen);
+    ikinci = oturumKur(ikinciAlici, 3000, &ikinciOyunPaketi);
+    ASSERT_NO_FATAL_FAILURE(adresListesiniAl(*ikinci, ikinciAlici));
+    ASSERT_NO_FATAL_FAILURE(sunucuyaBaglan(*ikinci, ikinciAlici, 1));
+    MisafirGirisiGonder(*ikinci);
+    ASSERT_TRUE(bekle([&] { return ikinciAlici.odaListesiBitti(); }));
+    OdayaGirisGonder(*ikinci, ikinciAlici.odalar().at(0), 0);
+    ASSERT_TRUE(bekle([&] { return ikinciAlici.var(18); }));
+    izleyeBastimGonder(*ikinci, 1);
+    ASSERT_TRUE(bekle([&] { return !izleyen.empty(); }));
+    ASSERT_EQ(izleyen[0][0], 13);
+    TMemoryStream s(std::vector<uint8_t>(izleyen[0].begin() + 1, izleyen[0].end()));
+    const std::optional<OkeyPaket::OyunDurumu> d = OkeyPaket::IzleCevabiOku(s, OT101);
+    ASSERT_TRUE(d.has_value());
+    EXPECT_FALSE(d->istaka.has_value());
+    EXPECT_FALSE(d->cekilecek.taslar.empty());
+    EXPECT_EQ(s.remaining(), 0u);
+
+    // The owner plays on; the watcher hears his draw and discard like the other seats.
+    ASSERT_TRUE(bekle([&] { return oyun->hakem().sirakimde() == 0; }));
+    const size_t once = izleyen.size();
+    if (!oyun->hakem().cekti())
+        dmb->Gonder(std::make_shared<TMemoryStream>(std::vector<uint8_t>{23}));
+    ASSERT_TRUE(bekle([&] { return oyun->hakem().cekti(); }));
+    const TRakamRenk t = oyun->hakem().raf(0).front();
+    dmb->Gonder(std::make_shared<TMemoryStream>(std::vector<uint8_t>{24, t.rakam, t.renk, 0, 0, 0}));
+    ASSERT_TRUE(bekle([&] {
+        return std::any_of(izleyen.begin() + qsizetype(once), izleyen.end(),
+                           [&](const auto &p) { return p.size() >= 3 && p[0] == 24 && p[1] == t.rakam && p[2] == t.renk; });
+    }));
+    for (const auto &p : izleyen)
+        EXPECT_NE(p[0], 22) << "a watcher never gets a rack";
+}
+
 // The owner starts the game at a table where no other client sits: the service deals (his own
 // rack, 21 tiles or 22 when he starts), the computer plays the three other seats, relays their
 // turns to him, takes his draw and discard, and refuses a move out of turn without an answer.
@@ -661,3 +802,130 @@ TEST_F(ServisOturumu, TheOwnerStartsAGameAgainstThreeComputerSeats)
         EXPECT_EQ(oyun->hakem().raf(0).size(), raf + 1);
     }
 }
+
+namespace {
+
+// A table chat line as the session hands it on.
+struct MasaSatiri
+{
+    QString nick, satir;
+    TAlphaColor renk = 0;
+    uint8_t koyu = 0;
+};
+
+class MasaAktarimi : public ServisOturumu
+{
+protected:
+    // DENEME and AYSE in room 0 of the second server; DENEME owns table 1, AYSE sits on seat 1.
+    void ikisiMasada()
+    {
+        ASSERT_NO_FATAL_FAILURE(servisiBaslat());
+        oturumAc();
+        ASSERT_NO_FATAL_FAILURE(uyeGir(*dmb, alici, QStringLiteral("DENEME"), QStringLiteral("DENEME1")));
+        ASSERT_NO_FATAL_FAILURE(odayaGir(0));
+        ikinci = oturumKur(ikinciAlici);
+        ASSERT_NO_FATAL_FAILURE(uyeGir(*ikinci, ikinciAlici, QStringLiteral("AYSE"), QStringLiteral("AYSE2024")));
+        OdayaGirisGonder(*ikinci, ikinciAlici.odalar().at(0), 0);
+        ASSERT_TRUE(bekle([&] { return ikinciAlici.var(18); }));
+        dmb->MasayaMesajProc = [this](const QString &n, uint8_t, const QString &s, const QString &, TAlphaColor r,
+                                      uint8_t k, uint8_t) { satirlar.push_back({n, s, r, k}); };
+        ikinci->MasayaMesajProc = [this](const QString &n, uint8_t, const QString &s, const QString &, TAlphaColor r,
+                                         uint8_t k, uint8_t) { ikinciSatirlar.push_back({n, s, r, k}); };
+        ASSERT_EQ(ikinciSunucu().openTable(0, QStringLiteral("DENEME")), 1);
+        ASSERT_TRUE(ikinciSunucu().sitsAt(0, QStringLiteral("AYSE"), 1, 1));
+    }
+    std::vector<MasaSatiri> satirlar, ikinciSatirlar;
+};
+
+TEST_F(MasaAktarimi, TableChatAnimationsGiftsAndVotesReachTheTableOnlyFromThoseWhoMay)
+{
+    ASSERT_NO_FATAL_FAILURE(ikisiMasada());
+    // Requests nobody may make: each would reach DENEME before the line that follows it.
+    struct Durum
+    {
+        const char *ad;
+        std::vector<uint8_t> paket;
+    };
+    const std::vector<Durum> reddedilen = {
+            {"animation 0", {0x5d, 0}},
+            {"animation 28", {0x5d, 28}},
+            {"animation without its number", {0x5d}},
+            {"gift kind 0", {0x00, 0x00, 0x07, 0, 0}},
+            {"gift kind 5", {0x00, 0x00, 0x07, 5, 0}},
+            {"gift to seat 9", {0x00, 0x00, 0x07, 1, 9}},
+            {"gift to an empty seat", {0x00, 0x00, 0x07, 1, 2}},
+            {"gift to herself", {0x00, 0x00, 0x07, 1, 1}},
+            {"gift without a seat", {0x00, 0x00, 0x07, 1}},
+            {"gift over her extra points", {0x00, 0x00, 0x07, 4, 0}},
+            {"vote by a non-owner", {0x3a, 6, 'D', 'E', 'N', 'E', 'M', 'E'}},
+            {"a vote's answer with no vote", {0x3c, 1}},
+            {"a claimed vote", {0x3b, 6, 'D', 'E', 'N', 'E', 'M', 'E'}},
+            {"chat line shorter than its style", {0x0f, 3, '1', '0', 'x'}},
+            {"chat line of blanks", {0x0f, 7, '0', '0', 0, 0, 0, ' ', ' '}},
+            {"chat line past its length", {0x0f, 40, '0', '0', 0, 0, 0, 'a'}},
+    };
+    for (const Durum &d : reddedilen)
+        ikinci->Gonder(std::make_shared<TMemoryStream>(d.paket));
+    // The owner may not start a vote before a game, nor claim one.
+    OylamaileMasadanAtGonder(*dmb, QStringLiteral("AYSE"));
+    OylamaylaMasadanAtildinGonder(*dmb, QStringLiteral("AYSE"));
+    QString hata;
+    ASSERT_TRUE(MasayaMesajKontrolEtGonder(*ikinci, QStringLiteral("son"), 1, 0, 0xFF008000, hata));
+    ASSERT_TRUE(bekle([&] { return !satirlar.empty(); }));
+    EXPECT_EQ(alici.sayi(62) + alici.sayi(80) + alici.sayi(58) + alici.sayi(59) + alici.sayi(55), 0);
+    EXPECT_EQ(ikinciAlici.sayi(62) + ikinciAlici.sayi(80) + ikinciAlici.sayi(58) + ikinciAlici.sayi(55), 0);
+    ASSERT_EQ(satirlar.size(), 1u);
+    EXPECT_EQ(satirlar[0].satir, QStringLiteral("AYSE > son"));
+    EXPECT_EQ(satirlar[0].renk, 0xFF008000u);
+    EXPECT_EQ(satirlar[0].koyu, 1);
+    // The writer gets his own line back.
+    ASSERT_TRUE(bekle([&] { return !ikinciSatirlar.empty(); }));
+    EXPECT_EQ(ikinciSatirlar[0].satir, QStringLiteral("AYSE : son"));
+    EXPECT_EQ(ikinciSunucu().tableSeats(0, 1), (QStringList{"DENEME", "AYSE", "", ""}));
+
+    // What may go: an animation to the others only, a gift to both, paid by the buyer.
+    AnimasyonPaketiGonder(*ikinci, 14);
+    ikinciSunucu().client(QStringLiteral("AYSE"))->user.extraPoints = 100;
+    HediyeyiGonder(*ikinci, 1, 0);
+    ASSERT_TRUE(bekle([&] { return alici.var(80) && ikinciAlici.var(80); }));
+    EXPECT_TRUE(alici.var(62));
+    EXPECT_FALSE(ikinciAlici.var(62));
+    for (const ServisOlayi &o : alici.olaylar)
+        if (o.kod == 62)
+            EXPECT_EQ(o, (ServisOlayi{62, {"14", "AYSE", "", "", ""}}));
+        else if (o.kod == 80)
+            EXPECT_EQ(o, (ServisOlayi{80, {"AYSE", "1", "0", "", ""}}));
+    EXPECT_EQ(ikinciSunucu().client(QStringLiteral("AYSE"))->user.extraPoints, 70);
+}
+
+TEST_F(MasaAktarimi, ARemovalVoteCarriesOnlyWithTwoYesAnswers)
+{
+    ASSERT_NO_FATAL_FAILURE(ikisiMasada());
+    for (const char *n : {"ALI", "VELI"}) {
+        ASSERT_TRUE(ikinciSunucu().crowdArrives(0, QString::fromLatin1(n), 1000));
+    }
+    ASSERT_TRUE(ikinciSunucu().sitsAt(0, QStringLiteral("ALI"), 1, 2));
+    ASSERT_TRUE(ikinciSunucu().sitsAt(0, QStringLiteral("VELI"), 1, 3));
+    OyunuBaslatGonder(*dmb);
+    ASSERT_TRUE(bekle([&] { return ikinciSunucu().tableGame(0, 1) != nullptr; }));
+    // A vote about ALI: AYSE is asked, VELI (no client) agrees at once.
+    OylamaileMasadanAtGonder(*dmb, QStringLiteral("ALI"));
+    ASSERT_TRUE(bekle([&] { return ikinciAlici.var(58) && alici.var(59); }));
+    EXPECT_EQ(ikinciSunucu().tableVote(0, 1), (QStringList{"DENEME", "ALI"}));
+    EXPECT_FALSE(alici.var(58));
+    // One yes is not enough: the claim is ignored.
+    OylamaylaMasadanAtildinGonder(*dmb, QStringLiteral("ALI"));
+    // AYSE says no, then yes: both answers reach the owner; now two say yes.
+    MasadanAtOylamaCevapGonder(*ikinci, 0);
+    MasadanAtOylamaCevapGonder(*ikinci, 1);
+    ASSERT_TRUE(bekle([&] { return alici.sayi(59) == 3; }));
+    EXPECT_EQ(ikinciSunucu().tableSeats(0, 1), (QStringList{"DENEME", "AYSE", "ALI", "VELI"}));
+    // A claim about someone else is ignored; the right one takes ALI off.
+    OylamaylaMasadanAtildinGonder(*dmb, QStringLiteral("VELI"));
+    OylamaylaMasadanAtildinGonder(*dmb, QStringLiteral("ALI"));
+    ASSERT_TRUE(bekle([&] { return ikinciSunucu().tableSeats(0, 1).at(2).isEmpty(); }));
+    EXPECT_EQ(ikinciSunucu().tableSeats(0, 1), (QStringList{"DENEME", "AYSE", "", "VELI"}));
+    EXPECT_TRUE(ikinciSunucu().tableVote(0, 1).isEmpty());
+}
+
+} // namespace

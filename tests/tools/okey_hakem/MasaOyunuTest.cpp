@@ -5,6 +5,11 @@
 
 #include "tools/local_service/MasaOyunu.h"
 
+#include "okey_core/model/MovePackets.h"
+
+#include <algorithm>
+#include <set>
+
 #include <gtest/gtest.h>
 
 using namespace localsvc;
@@ -70,19 +75,36 @@ TEST(MasaOyunu, TheClientSeatPlaysAndTheComputerSeatsAnswer)
 }
 
 // Four computer seats play whole games of each variant the referee deals: every hand ends, the
-// game ends after its hands, and the tiles stay whole on the way.
+// game ends after its hands, the tiles stay whole on the way, no computer seat throws an okey and
+// under 101 the computer seats open.
 TEST(MasaOyunu, FourComputerSeatsFinishAWholeGame)
 {
     for (TOkeyOyunTur tur : {OT101, OT51}) {
         MasaOyunu o({tur, 11, 3, true}, {true, true, true, true});
         o.baslat();
         int tur_ = 0;
+        int okeyAtildi = 0;
+        std::set<std::pair<int, uint8_t>> acanlar; // (hand, seat) that opened
         while (o.bilgisayarSirada() && tur_ < 20000) {
+            const uint8_t s = o.hakem().sirakimde();
+            const int el = o.hakem().kacinciEl();
+            const TRakamRenk okey = o.hakem().okey();
             ASSERT_FALSE(o.bilgisayarOyna().empty()) << o.hakem().sonHata().toStdString();
             if (!o.hakem().oyunBitti())
                 ASSERT_EQ(tasSayisi(o.hakem()), 106);
+            // The computer player keeps its okeys (the hand's last discard is scored, not kept).
+            if (o.hakem().kacinciEl() == el && !o.hakem().atilanlar(s).empty())
+                okeyAtildi += o.hakem().atilanlar(s).back() == okey;
+            if (o.hakem().kacinciEl() == el && o.hakem().acti(s) != 0)
+                acanlar.insert({el, s});
             ++tur_;
         }
+        EXPECT_EQ(okeyAtildi, 0);
+        // 101: the computer seats open with their runs and sets and lay them on the area.
+        if (tur == OT101)
+            EXPECT_GE(acanlar.size(), 2u);
+        else
+            EXPECT_TRUE(acanlar.empty());
         EXPECT_TRUE(o.hakem().oyunBitti()) << tur_;
         EXPECT_EQ(o.hakem().puanlar().size(), 3u);
         EXPECT_FALSE(o.hamle(0, {23}).has_value()); // nothing moves after the end
@@ -95,6 +117,71 @@ TEST(MasaOyunu, OnlyTheMoveCodesReachTheGame)
         EXPECT_TRUE(MasaOyunuHamleKoduMu(k)) << int(k);
     for (uint8_t k : {0, 6, 20, 22, 26, 30, 32, 145, 255})
         EXPECT_FALSE(MasaOyunuHamleKoduMu(k)) << int(k);
+}
+
+} // namespace
+
+namespace {
+
+std::vector<TRakamRenk> sirali(std::vector<TRakamRenk> v)
+{
+    std::sort(v.begin(), v.end(), [](TRakamRenk a, TRakamRenk b) {
+        return std::pair(a.renk, a.rakam) < std::pair(b.renk, b.rakam);
+    });
+    return v;
+}
+
+// The watchers' packets: the deal without racks (26 with the starter and the same draw pile),
+// a move as the seat after the mover got it; a seat that sits down again reads the hand the
+// referee holds with the table's own reader; a seat handed to the computer is played by it.
+TEST(MasaOyunu, WatchersSeeTheMovesAndASeatReadsTheRunningHandBack)
+{
+    MasaOyunu o({OT101, 9, 3, true}, {false, true, true, true});
+    const auto dagitim = o.baslat();
+    const auto izle = MasaOyunu::izleyiciPaketleri(dagitim, 3);
+    ASSERT_EQ(izle.size(), 1u);
+    ASSERT_EQ(izle[0][0], 26);
+    TMemoryStream d(std::vector<uint8_t>(izle[0].begin() + 1, izle[0].end()));
+    const auto yeni = OkeyPaket::YeniElRaksizOku(d);
+    ASSERT_TRUE(yeni.has_value());
+    EXPECT_EQ(yeni->baslayan, o.hakem().sirakimde());
+    EXPECT_EQ(yeni->cekilecek.taslar, o.hakem().deste());
+
+    const uint8_t mover = o.hakem().sirakimde();
+    if (o.bilgisayarSirada()) {
+        const auto out = o.bilgisayarOyna();
+        const auto r = MasaOyunu::izleyiciPaketleri(out, mover);
+        std::vector<std::vector<uint8_t>> sonraki;
+        for (const hakem::Giden &g : out)
+            if (g.seat == ((mover + 1) & 3))
+                sonraki.push_back(g.paket);
+        EXPECT_EQ(r, sonraki);
+        EXPECT_FALSE(r.empty());
+    }
+    for (uint8_t seat = 0; seat < 4; ++seat) {
+        const std::vector<uint8_t> b = o.hakem().oyuncuDurumu(seat);
+        std::vector<uint8_t> p(6, 0); // the bytes the table skips
+        p.insert(p.end(), b.begin(), b.end());
+        TMemoryStream s(p);
+        const auto durum = OkeyPaket::OturCevabiOku(s, OT101, false);
+        ASSERT_TRUE(durum.has_value()) << int(seat);
+        ASSERT_TRUE(durum->istaka.has_value());
+        EXPECT_EQ(sirali(durum->istaka->taslar), sirali(o.hakem().raf(seat)));
+        EXPECT_EQ(durum->cekilecek.taslar, o.hakem().deste());
+        for (uint8_t k = 0; k < 4; ++k)
+            EXPECT_EQ(durum->atilanlar.taslar[k], o.hakem().atilanlar(k));
+        EXPECT_EQ(durum->durum.herElPuanlar.size(), 1u);
+        EXPECT_EQ(s.remaining(), 0u);
+    }
+    // The client seat handed to the computer: it is played when its turn comes.
+    o.setBilgisayar(0, true);
+    int tur = 0;
+    while (o.bilgisayarSirada() && o.hakem().kacinciEl() == 1 && tur < 200) {
+        ASSERT_FALSE(o.bilgisayarOyna().empty());
+        ++tur;
+    }
+    EXPECT_GE(tur, 4);
+    EXPECT_FALSE(o.hamle(0, {23}).has_value()) << "the computer's seat takes no client moves";
 }
 
 } // namespace

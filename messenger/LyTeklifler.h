@@ -1,0 +1,67 @@
+#pragma once
+
+// The friend offers page of the messenger panel (main tab 4 "Teklifler"): a heading and one
+// row per offer in a scrolling list, newest last. Accepting or refusing sends one packet and
+// removes the row on the next timer turn; when the last row goes, the tab goes too. Offers are
+// kept as they come (a second offer of one nick is a second row). Owned by the panel; main
+// thread.
+
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdint>
+#include <vector>
+
+class IMsnTeklifPaneli;
+class TEkran;
+class TMyVertScrollBox;
+class TRecTeklifSatir;
+namespace ui {
+class LabelWidget;
+class RectWidget;
+} // namespace ui
+
+class TLyTeklifler : public QWidget
+{
+    Q_OBJECT
+public:
+    // The most rows the page keeps; a further offer is dropped (and logged).
+    static constexpr int kEnFazlaSatir = 500;
+
+    TLyTeklifler(QWidget *zemin, TEkran *ekran, IMsnTeklifPaneli *KelvozTazu);
+    ~TLyTeklifler() override;
+
+    void TeklifEkle(const QString &Nick, uint8_t Yas, uint8_t cinsiyet, const QString &sehir, uint8_t profilVarMi,
+                    uint8_t superMi);
+    // Deferred removal of a row (never inside its own click).
+    void BeniYokEt(TRecTeklifSatir *Satir);
+    void HepsiniTemizle();
+    // A toast "BeklenmedikHataTeklifHint" over the page for 6 s.
+    void HintGoster(const QString &mesaj);
+    void ScrollZeminYukseklikBastanAyarla();
+    void GorunurOlduBarlariAyarla();
+
+    int SatirSayisi() const { return int(liste.size()); }
+    TRecTeklifSatir *Satir(int i) const { return (i >= 0 && i < SatirSayisi()) ? liste[size_t(i)] : nullptr; }
+    TMyVertScrollBox *ScrollBox() const { return Sb; }
+    ui::LabelWidget *Baslik() const { return m_baslik; }
+
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    void yokEtTimerTimer();
+
+    IMsnTeklifPaneli *KelvozTazu;
+    QPointer<TEkran> ekran;
+    double m_s = 1;
+    ui::RectWidget *m_baslikBar = nullptr;
+    ui::LabelWidget *m_baslik = nullptr;
+    QWidget *m_sbZemin = nullptr;
+    TMyVertScrollBox *Sb = nullptr;
+    std::vector<TRecTeklifSatir *> liste;
+    QTimer yokEtTimer;
+    QPointer<TRecTeklifSatir> GSatir;
+};

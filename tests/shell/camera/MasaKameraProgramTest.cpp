@@ -1,0 +1,225 @@
+// The whole program's table cameras, offscreen: the real main form with the real online table
+// surface and its camera part, the synthetic camera source, against the local service. The
+// other player at the table is a member the service plays: his camera is generated frames, and
+// he opens, watches and cancels through the service's own calls.
+
+#include "tests/shell/tables/MasaProgramOrtami.h"
+#include "tests/support/ProgramCerceveleri.h"
+#include "tests/support/TestOutput.h"
+
+#include "camera/KameraResmi.h"
+#include "camera/KameraYonetici.h"
+#include "camera/KamerasiniGoster.h"
+#include "camera/MasaKameralari.h"
+#include "camera/frKameraGosterici.h"
+#include "camera/frKarsiKameraGosterici.h"
+#include "common/ServiceConfig.h"
+#include "common/UiTexts.h"
+#include "shell/KabukArayuzleri.h"
+#include "shell/OnlineMasaYuzeyi.h"
+#include "tables/OyunMasasiYuzey.h"
+#include "tools/local_service/CameraRelay.h"
+#include "tools/local_service/GameServer.h"
+#include "ui/base/LabelWidget.h"
+#include "ui/controls/MyButtonRect.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kCap = 20000;
+const QString kMehmet = QStringLiteral("MEHMET");
+const QString kBen = QStringLiteral("DENEME");
+
+class MasaKameraProgramTest : public MasaProgramTesti
+{
+protected:
+    void ayarlar() override
+    {
+        ServiceConfig::setSettingsEntry(QStringLiteral("CAMERA_SOURCE"), QStringLiteral("synthetic"));
+    }
+    TOkeyCerceveFabrikalari cerceveler() const override
+    {
+        TOkeyCerceveFabrikalari c;
+        c.masaYuzeyi = &OnlineMasaYuzeyiOlustur;
+        return c;
+    }
+    TOyunMasasiYuzey *yuzey() const { return dynamic_cast<TOyunMasasiYuzey *>(kabuk()->OyunMasasiYuzey()); }
+    TKameraYonetici *yonetici() const { return kabuk()->KameraYonetici()->Yonetici(); }
+    int servis(const std::function<int(localsvc::CameraRelay &)> &f)
+    {
+        int n = 0;
+        sunucuda([&](localsvc::GameServer &g) { n = f(g.camera()); });
+        return n;
+    }
+    int bizeGelen() { return servis([](localsvc::CameraRelay &c) { return c.framesTo(kBen); }); }
+    int bizden() { return servis([](localsvc::CameraRelay &c) { return c.framesFrom(kBen); }); }
+
+    // MEHMET owns table 1 with his camera open to it; the user sits at seat 2 and opens the
+    // table chat, where the camera areas are.
+    TMasaKameralari *masayaOtur()
+    {
+        servisBaslat();
+        sunucuda([&](localsvc::GameServer &g) {
+            EXPECT_TRUE(g.crowdArrives(0, kMehmet, 1200));
+            EXPECT_EQ(g.openTable(0, kMehmet), 1);
+        });
+        ac();
+        uyeOlarakOdayaGir();
+        if (HasFatalFailure())
+            return nullptr;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return masalar()->GetMasaSayisi() == 1; }, kCap));
+        koltugaDokun(1, 2);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return yuzey() && dmb()->BenimMasaNo == 1; }, kCap));
+        TOyunMasasiYuzey *y = yuzey();
+        if (!y)
+            return nullptr;
+        y->OpenTableChat();
+        return dynamic_cast<TMasaKameralari *>(y->kameralar());
+    }
+    // The user leaves: the surface and its camera part go, the own preview with them.
+    void masadanKalk()
+    {
+        QPointer<TOyunMasasiYuzey> y(yuzey());
+        ASSERT_TRUE(y);
+        y->MasadanAyril(false, QString());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return y.isNull() && dmb()->BenimMasaNo == 0; }, kCap));
+        EXPECT_EQ(yonetici()->GostericiAdet(), 0);
+        EXPECT_FALSE(yonetici()->KameraAcik());
+        EXPECT_FALSE(yonetici()->IzledigimveyaIzleyenVarMi());
+    }
+};
+
+TEST_F(MasaKameraProgramTest, TheUserWatchesAPlayersCameraAtTheTableAndCancels)
+{
+    TMasaKameralari *k = masayaOtur();
+    ASSERT_TRUE(k);
+    // MEHMET's tile: the room's list says he has no camera.
+    TKamerasiniGoster *t = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (t = k->FindCameraTileByNick(kMehmet)) != nullptr; }, kCap));
+    EXPECT_EQ(t->KameraDurum(), 0);
+    EXPECT_EQ(t->Kamerasi()->LAciklama->text(), GetUiText(504));
+    EXPECT_TRUE(t->isVisible());
+    ekran("online_table_camera_strip.png");
+    // He opens his camera to the table: the tile offers "İzle" and the table is told.
+    sunucuda([&](localsvc::GameServer &g) { g.camera().switchTableCamera(kMehmet, true); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return t->KameraDurum() == 2; }, kCap));
+    EXPECT_EQ(yuzey()->BalonUyariYazisi(), kMehmet + QStringLiteral(" ") + GetUiText(502));
+    EXPECT_TRUE(t->Kamerasi()->LAciklama->isHidden());
+    EXPECT_TRUE(t->Kamerasi()->IzlemeyeActim());
+    QPointer<TfrKarsiKameraGosterici> v = t->Kamerasi();
+
+    // Watching: the service accepts, the tile turns red-brown and shows his frames, which change.
+    v->BiletisimiKapatClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return t->KameraDurum() == 3; }, kCap));
+    EXPECT_EQ(v->BiletisimiKapat->GetMyText(), GetUiText(319));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v->ResimCizildi(); }, kCap));
+    const QImage ilk = v->image->resim();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v->image->resim() != ilk; }, kCap));
+    EXPECT_GE(bizeGelen(), 2);
+    ekran("online_table_camera_watching.png");
+
+    // Cancelling: the service stops his frames and the tile is open for watching again.
+    v->BiletisimiKapatClick();
+    EXPECT_EQ(t->KameraDurum(), 2);
+    EXPECT_FALSE(yonetici()->GetiletisimdeMiyim(iTizlediklerim, kMehmet));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return servis([](localsvc::CameraRelay &c) { return int(c.tableWatchersOf(kMehmet).size()); }) == 0;
+    }, kCap));
+    // A frame still on its way is not shown: nobody is watched.
+    yuzey()->OyunKameraIzlemeProc(kMehmet, std::make_shared<TMemoryStream>(localsvc::CameraRelay::generatedFrame(3)));
+    EXPECT_FALSE(v->ResimCizildi());
+
+    // He closes his camera to the table: the tile says so and offers nothing to watch.
+    sunucuda([&](localsvc::GameServer &g) { g.camera().switchTableCamera(kMehmet, false); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return t->KameraDurum() <= 1; }, kCap));
+    EXPECT_FALSE(v->IzlemeyeActim());
+    EXPECT_EQ(yuzey()->BalonUyariYazisi(), kMehmet + QStringLiteral(" ") + GetUiText(503));
+
+    // He leaves the table: his tile is free again.
+    sunucuda([&](localsvc::GameServer &g) { EXPECT_TRUE(g.leavesTable(0, kMehmet)); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return k->FindCameraTileByNick(kMehmet) == nullptr; }, kCap));
+    EXPECT_EQ(k->Kamera(1)->GetNick(), QString());
+    masadanKalk();
+}
+
+TEST_F(MasaKameraProgramTest, APlayerWatchesTheUsersCameraFramesStopAndResume)
+{
+    TMasaKameralari *k = masayaOtur();
+    ASSERT_TRUE(k);
+    TKamerasiniGoster *t = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (t = k->FindCameraTileByNick(kMehmet)) != nullptr; }, kCap));
+
+    // The user opens his camera to the table.
+    k->MyBrMasadakilere()->activate();
+    ASSERT_TRUE(k->MasadakilereAcik());
+    EXPECT_EQ(k->MyBrMasadakilere()->GetMyText(), GetUiText(499));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return servis([](localsvc::CameraRelay &c) { return int(c.tableCameraOpen(kBen)); }) == 1;
+    }, kCap));
+    EXPECT_TRUE(k->Kameram()->AcikMi());
+
+    // MEHMET watches: his tile says "Sizi İzliyor" and frames go out to him.
+    bool izledi = false;
+    sunucuda([&](localsvc::GameServer &g) { izledi = g.camera().watchTableCamera(kMehmet, kBen, true); });
+    ASSERT_TRUE(izledi);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return t->Beniizliyor(); }, kCap));
+    EXPECT_EQ(t->Lizliyor()->text(), GetUiText(501));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bizden() >= 3; }, kCap));
+    ekran("online_table_camera_watched.png");
+
+    // He cancels: the mark goes and the manager hands out no more frames while the preview
+    // keeps showing the camera.
+    sunucuda([&](localsvc::GameServer &g) { g.camera().watchTableCamera(kMehmet, kBen, false); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !t->Beniizliyor(); }, kCap));
+    EXPECT_EQ(yonetici()->GetiletisimdekilerinSayisi(iTizleyenler), 0);
+    const int gonderilen = yonetici()->GonderilenKare();
+    const int dagitilan = yonetici()->DagitilanOrnek();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return yonetici()->DagitilanOrnek() >= dagitilan + 5; }, kCap));
+    EXPECT_EQ(yonetici()->GonderilenKare(), gonderilen);
+
+    // He watches again: frames resume.
+    const int once = bizden();
+    sunucuda([&](localsvc::GameServer &g) { g.camera().watchTableCamera(kMehmet, kBen, true); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bizden() >= once + 3; }, kCap));
+
+    // Camera events that do not fit change nothing: a bad state number, nicks without a tile,
+    // empty nicks.
+    struct Olay
+    {
+        uint8_t no;
+        QString s1, s2;
+    };
+    const Olay bozuklar[] = {
+        {33, kMehmet, QStringLiteral("x")}, {33, kMehmet, QStringLiteral("9")}, {66, QString(), QStringLiteral("1")},
+        {66, QStringLiteral("KIMSE"), QStringLiteral("1")}, {67, QStringLiteral("KIMSE"), {}},
+        {67, QString(), {}}, {68, QString(), {}}, {69, QStringLiteral("KIMSE"), {}},
+    };
+    for (const Olay &o : bozuklar)
+        parcalar()->HandleTableEvent(o.no, o.s1, o.s2, {}, {}, {});
+    EXPECT_TRUE(t->Beniizliyor());
+    EXPECT_EQ(t->KameraDurum(), 0); // the list says he has no camera
+    EXPECT_EQ(yonetici()->GetiletisimdekilerinSayisi(iTizlediklerim), 0);
+
+    // The user closes his camera to the table: the watcher list empties, the mark goes, the
+    // service learns it.
+    k->MyBrMasadakilere()->activate();
+    EXPECT_FALSE(k->MasadakilereAcik());
+    EXPECT_FALSE(t->Beniizliyor());
+    EXPECT_EQ(yonetici()->GetiletisimdekilerinSayisi(iTizleyenler), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return servis([](localsvc::CameraRelay &c) { return int(c.tableCameraOpen(kBen)); }) == 0;
+    }, kCap));
+
+    // The server's request to close the camera to the table (event 70) when it is open.
+    k->MyBrMasadakilere()->activate();
+    ASSERT_TRUE(k->MasadakilereAcik());
+    parcalar()->HandleTableEvent(70, {}, {}, {}, {}, {});
+    EXPECT_FALSE(k->MasadakilereAcik());
+    EXPECT_FALSE(k->Kameram()->AcikMi());
+    masadanKalk();
+}
+
+} // namespace

@@ -1,0 +1,416 @@
+// The whole program plays online 101, offscreen: the real main form with the program's own
+// table frames against the local service on loopback. The user opens a table, three members
+// of the room sit (the service plays their seats), the user starts the game from the
+// surface's warning band and plays every one of his turns through the real online frame
+// (draws from the pile, discards the first tile the rules allow) until the final score table;
+// the computer seats open and their melds reach his opening area.
+// At every one of his turns the table he sees is the referee's: his rack, every discard pile,
+// the draw pile and the scores, so no packet was applied twice or lost, also while the score
+// table lay open over the table.
+
+#include "tests/shell/tables/MasaProgramOrtami.h"
+#include "tests/support/ProgramCerceveleri.h"
+
+#include "okey/CekilecekVeAtilanTaslar.h"
+#include "okey/Istaka.h"
+#include "okey/OkeyYonetici.h"
+#include "okey/Tas.h"
+#include "okey/table/frOnline.h"
+#include "okey/table/frPuanTablosu.h"
+#include "okey_core/table/MasaModeli.h"
+#include "room/frTabAnaOdaIci.h"
+#include "shell/OnlineMasaYuzeyi.h"
+#include "tables/OyunAltYapi.h"
+#include "tables/OfflineOyunMasasiYuzey.h"
+#include "tables/OyunMasasiYuzey.h"
+#include "tables/OyunPaketThread.h"
+#include "tables/frOyunOzellikleriVeMasaAcma.h"
+#include "tools/local_service/GameServer.h"
+#include "ui/controls/MyButtonRect.h"
+
+#include <QPointer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr int kCap = 20000;
+
+std::vector<TRakamRenk> sirala(std::vector<TRakamRenk> v)
+{
+    std::sort(v.begin(), v.end(), [](TRakamRenk a, TRakamRenk b) {
+        return std::pair(a.renk, a.rakam) < std::pair(b.renk, b.rakam);
+    });
+    return v;
+}
+
+std::vector<TRakamRenk> degerler(const std::vector<OkeyTile> &t)
+{
+    std::vector<TRakamRenk> v;
+    for (const OkeyTile &x : t)
+        v.push_back(x.deger());
+    return v;
+}
+
+// The referee's table as the test compares it.
+struct HakemGorusu
+{
+    std::vector<TRakamRenk> raf;
+    std::array<std::vector<TRakamRenk>, 4> atilan;
+    int deste = 0;
+    int el = 0;
+    bool bitti = false;
+    std::array<int32_t, 4> toplam{};
+    std::vector<std::array<int32_t, 4>> puan;
+    uint8_t sira = 0;
+};
+
+class OnlineOyunProgramTest : public MasaProgramTesti
+{
+protected:
+    TOkeyCerceveFabrikalari cerceveler() const override
+    {
+        TOkeyCerceveFabrikalari c = programinCerceveleri();
+        c.masaYuzeyi = &OnlineMasaYuzeyiOlustur;
+        return c;
+    }
+
+    TOyunMasasiYuzey *yuzey() const { return dynamic_cast<TOyunMasasiYuzey *>(kabuk()->OyunMasasiYuzey()); }
+    TfrOnline *online() const { return dynamic_cast<TfrOnline *>(form->frOnline()); }
+    TOyunAltYapi *altYapi() const { return form->OyunAltYapi(); }
+
+    // The table's queue has nothing waiting or running.
+    bool kuyrukBos() const
+    {
+        TOyunPaketThread *q = altYapi() ? altYapi()->OyunPaketThread() : nullptr;
+        return q && q->bekleyenBasliklar().empty() && !q->isleniyorMu();
+    }
+
+    HakemGorusu hakem(uint8_t benim)
+    {
+        HakemGorusu h;
+        sunucuda([&](localsvc::GameServer &g) {
+            const localsvc::MasaOyunu *o = g.tableGame(0, m_masa);
+            ASSERT_TRUE(o);
+            const hakem::OkeyHakem &k = o->hakem();
+            h.raf = sirala(k.raf(benim));
+            for (uint8_t s = 0; s < 4; ++s)
+                h.atilan[s] = k.atilanlar(s);
+            h.deste = int(k.deste().size());
+            h.el = k.kacinciEl();
+            h.bitti = k.oyunBitti();
+            h.toplam = k.toplamlar();
+            h.puan = k.puanlar();
+            h.sira = k.sirakimde();
+        });
+        return h;
+    }
+
+    // Opens a table through the room's dialog and seats three members of the room.
+    void masaAcVeOtur()
+    {
+        sunucuda([&](localsvc::GameServer &g) {
+            for (const char *n : {"ALI", "VELI", "AYSE"})
+                ASSERT_TRUE(g.crowdArrives(0, QString::fromLatin1(n), 1000));
+        });
+        ac();
+        uyeOlarakOdayaGir();
+        ASSERT_FALSE(HasFatalFailure());
+        oda()->TagDugmesi(-8)->activate();
+        TfrOyunOzellikleriVeMasaAcma *f = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            TMyDialogFrame *fr = kabuk()->MyDialog()->GetFrame(1, false);
+            f = fr ? fr->findChild<TfrOyunOzellikleriVeMasaAcma *>() : nullptr;
+            return f != nullptr;
+        }, kCap));
+        f->BTamamClick();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() && online() && dmb()->BenimMasaNo != 0; }, kCap));
+        m_masa = dmb()->BenimMasaNo;
+        // The whole game runs without the timed steps' pauses (they still run through the queue).
+        online()->setAdimSuresiYuzde(0);
+        sunucuda([&](localsvc::GameServer &g) {
+            ASSERT_TRUE(g.sitsAt(0, "ALI", m_masa, 1));
+            ASSERT_TRUE(g.sitsAt(0, "VELI", m_masa, 2));
+            ASSERT_TRUE(g.sitsAt(0, "AYSE", m_masa, 3));
+        });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey()->NickEkranYerNoVer("AYSE") != TOyunMasasiYuzey::kYerYok; }, kCap));
+    }
+
+    // The owner's start: the Start button of the warning band, as the user taps it.
+    void baslatDokun()
+    {
+        TOyunMasasiYuzey *y = yuzey();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return y->uyariBandiGosterimde() && y->uyariBandiButonTur() == 1; }, kCap));
+        ASSERT_TRUE(y->uyariBandi());
+        const QList<TMyButtonRect *> dugmeler = y->uyariBandi()->findChildren<TMyButtonRect *>();
+        ASSERT_EQ(dugmeler.size(), 1);
+        TMyButtonRect *b = dugmeler.front();
+        ASSERT_TRUE(b->isVisible());
+        b->activate();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return online()->masa().raf(0).TasSayisiVer() > 0; }, kCap));
+    }
+
+    // The user's turn through the frame's manager: a draw from the pile when the rack lacks a
+    // tile (the starter holds one more), then the discard of the first tile the rules allow.
+    void hamleOyna()
+    {
+        TfrOnline *fr = online();
+        TOkeyYonetici *m = fr->OkeyYonetici();
+        if (m->model().CanTakeTile()) {
+            const OkeyTile *ust = fr->masa().piles().cekilecekUstTas();
+            ASSERT_TRUE(ust);
+            TTas *tas = fr->Yer()->tasById(ust->id);
+            ASSERT_TRUE(tas);
+            int satir = 0, sutun = 0;
+            if (!fr->Istaka()->PerIcinBosYerVer(1, false, false, satir, sutun))
+                FAIL() << "no free cell on the rack";
+            fr->Istaka()->BuSatirSutunaTasiKoy(satir, sutun, tas);
+            m->TakeTile(tas);
+        }
+        ASSERT_TRUE(m->model().cektimMi() || fr->masa().raf(0).TasSayisiVer() == 22);
+        for (TTas *t : fr->Istaka()->TumTaslariVer(false, false)) {
+            if (m->CanDiscardTile(t, true)) {
+                m->DiscardTile(t);
+                return;
+            }
+        }
+        FAIL() << "nothing to discard";
+    }
+
+    // The table the user sees is the referee's.
+    void ayniMasa(uint8_t benim)
+    {
+        const HakemGorusu h = hakem(benim);
+        TfrOnline *fr = online();
+        EXPECT_EQ(sirala(degerler(fr->masa().raf(0).TumTaslariVer(false))), h.raf) << "hand " << h.el;
+        const CekilecekVeAtilanTaslarModel &p = fr->masa().piles();
+        for (uint8_t s = 0; s < 4; ++s)
+            EXPECT_EQ(degerler(p.atilanlar(p.ekranYeri(s))), h.atilan[s]) << "seat " << int(s) << " hand " << h.el;
+        EXPECT_EQ(int(p.cekilecekler().size()) + 1, h.deste) << "hand " << h.el; // the indicator apart
+        EXPECT_EQ(fr->ortakModel().kacinciEl(), h.el);
+        for (uint8_t s = 0; s < 4; ++s)
+            EXPECT_EQ(fr->ortakModel().PuanToplamVer(s), h.toplam[s]) << "seat " << int(s);
+    }
+
+    // What the user's table shows, for the refused packets' checks.
+    struct Gorunum
+    {
+        std::vector<TRakamRenk> raf;
+        std::array<std::vector<TRakamRenk>, 4> atilan;
+        int deste = 0;
+        int alan = 0;
+        uint8_t sira = 0;
+        int el = 0;
+        std::array<int32_t, 4> toplam{};
+        bool operator==(const Gorunum &) const = default;
+    };
+    Gorunum gorunum() const
+    {
+        Gorunum g;
+        TfrOnline *fr = online();
+        g.raf = sirala(degerler(fr->masa().raf(0).TumTaslariVer(false)));
+        const CekilecekVeAtilanTaslarModel &p = fr->masa().piles();
+        for (uint8_t s = 0; s < 4; ++s)
+            g.atilan[s] = degerler(p.atilanlar(p.ekranYeri(s)));
+        g.deste = int(p.cekilecekler().size());
+        g.alan = fr->masa().alan().tasSayisi();
+        g.sira = altYapi()->GetSiraKimde();
+        g.el = fr->ortakModel().kacinciEl();
+        for (uint8_t s = 0; s < 4; ++s)
+            g.toplam[s] = fr->ortakModel().PuanToplamVer(s);
+        return g;
+    }
+    // A packet from the service to the user, as it comes over the wire.
+    void servistenGelsin(const std::vector<uint8_t> &p)
+    {
+        sunucuda([&](localsvc::GameServer &g) {
+            ASSERT_TRUE(g.sendRaw(QStringLiteral("DENEME"),
+                                  QByteArray(reinterpret_cast<const char *>(p.data()), qsizetype(p.size()))));
+        });
+    }
+    // Copies of a value the user sees: his rack, the discard piles, the indicator.
+    int gorulenKopya(TRakamRenk v) const
+    {
+        const Gorunum g = gorunum();
+        int n = int(std::count(g.raf.begin(), g.raf.end(), v));
+        for (const auto &a : g.atilan)
+            n += int(std::count(a.begin(), a.end(), v));
+        if (const OkeyTile *gs = online()->masa().piles().GostergeTasiniVer())
+            n += gs->deger() == v ? 1 : 0;
+        return n;
+    }
+
+    // Leaving the table: the frame, the surface and the queue go.
+    void ayril()
+    {
+        TOyunMasasiYuzey *y = yuzey();
+        ASSERT_TRUE(y);
+        kabuk()->MyDialog()->frYokEtHepsi();
+        QPointer<QWidget> cerceve(online());
+        y->MasadanAyril(false, QString());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return cerceve.isNull() && dmb()->BenimMasaNo == 0; }, kCap));
+    }
+
+    uint8_t m_masa = 0;
+};
+
+TEST_F(OnlineOyunProgramTest, TheUserPlaysAWhole101GameAgainstThreeComputerSeatsToTheFinalScoreTable)
+{
+    servisBaslat();
+    masaAcVeOtur();
+    ASSERT_FALSE(HasFatalFailure());
+    const uint8_t benim = altYapi()->BenimYerNoyuVer();
+    baslatDokun();
+    ASSERT_FALSE(HasFatalFailure());
+
+    int hamlem = 0;
+    int sonEl = 1;
+    int enCokAlan = 0; // the most tiles the opening area held at one of the user's turns
+    bool tabloAcik = false;
+    QPointer<TfrPuanTablosu> tablo;
+    for (;;) {
+        // Wait for the user's turn with the table's queue at rest, or for the end of the game.
+        bool bitti = false;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            if (!kuyrukBos())
+                return false;
+            if (!altYapi()->GetOyunBasladi()) {
+                bitti = true;
+                return hakem(benim).bitti;
+            }
+            return altYapi()->GetSiraKimde() == benim && hakem(benim).sira == benim;
+        }, 60000)) << "after " << hamlem << " moves";
+        if (bitti)
+            break;
+        ayniMasa(benim);
+        ASSERT_FALSE(HasFatalFailure());
+        enCokAlan = std::max(enCokAlan, online()->masa().alan().tasSayisi());
+        const int el = online()->ortakModel().kacinciEl();
+        // In the second hand the score table lies open over the table while the computer seats
+        // play; the table goes on under it.
+        if (el == 2 && sonEl == 1 && !tabloAcik) {
+            tablo = online()->ScoreImageClick();
+            ASSERT_TRUE(tablo);
+            EXPECT_GE(tablo->satirSayisi(), 1);
+            tabloAcik = true;
+        } else if (tabloAcik && tablo && el == 2 && hamlem % 4 == 0) {
+            kabuk()->MyDialog()->frYokEt(6);
+        }
+        sonEl = el;
+        hamleOyna();
+        ASSERT_FALSE(HasFatalFailure());
+        ++hamlem;
+        ASSERT_LT(hamlem, 400);
+    }
+
+    // The final scores: the referee's grid on the badges and in the score table.
+    const HakemGorusu h = hakem(benim);
+    EXPECT_TRUE(h.bitti);
+    EXPECT_EQ(h.el, 3);
+    ASSERT_EQ(h.puan.size(), 3u);
+    EXPECT_TRUE(tabloAcik);
+    EXPECT_GE(hamlem, 3 * 5);
+    EXPECT_GT(enCokAlan, 0) << "the computer seats' openings reached the user's table";
+    TfrOnline *fr = online();
+    for (uint8_t s = 0; s < 4; ++s) {
+        EXPECT_EQ(fr->ortakModel().PuanToplamVer(s), h.toplam[s]) << int(s);
+        for (int e = 1; e <= 3; ++e)
+            EXPECT_EQ(fr->ortakModel().herElPuan(s, e), h.puan[size_t(e - 1)][s]) << int(s) << " hand " << e;
+        EXPECT_EQ(altYapi()->SkoruVer(s), h.toplam[s]) << int(s);
+    }
+    EXPECT_TRUE(fr->oyunBittiSifirlaTimer().isActive());
+    TfrPuanTablosu *son = fr->ScoreImageClick();
+    ASSERT_TRUE(son);
+    EXPECT_GE(son->satirSayisi(), 4); // a row a hand and the totals
+    ekran("online_game_final_scores.png");
+    ayril();
+}
+
+// Bad packets reach the user's table through the real session and the table's queue while a
+// computer seat holds the turn (the service holds its computers still): each is refused and the
+// table stays as it was; then the game goes on and the table is still the referee's.
+TEST_F(OnlineOyunProgramTest, BadMovePacketsAreRefusedAndLeaveTheTableAsItWas)
+{
+    servisBaslat();
+    masaAcVeOtur();
+    ASSERT_FALSE(HasFatalFailure());
+    const uint8_t benim = altYapi()->BenimYerNoyuVer();
+    baslatDokun();
+    ASSERT_FALSE(HasFatalFailure());
+    auto benimSiram = [&] {
+        return kuyrukBos() && altYapi()->GetOyunBasladi() && altYapi()->GetSiraKimde() == benim &&
+               hakem(benim).sira == benim;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(benimSiram, kCap));
+    sunucuda([](localsvc::GameServer &g) { g.holdComputers(true); });
+    hamleOyna();
+    ASSERT_FALSE(HasFatalFailure());
+    uint8_t siradaki = benim;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (siradaki = hakem(benim).sira) != benim; }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kuyrukBos() && altYapi()->GetSiraKimde() == siradaki; }, kCap));
+    ayniMasa(benim);
+
+    // A value of which both copies are in sight (no seat can hold it) and one nobody shows.
+    TRakamRenk ikiKopya = kTasYok;
+    std::vector<TRakamRenk> gorulmeyen;
+    for (uint8_t renk = 1; renk <= 4; ++renk)
+        for (uint8_t rakam = 1; rakam <= 13; ++rakam) {
+            const int n = gorulenKopya({rakam, renk});
+            if (n == 2 && ikiKopya == kTasYok)
+                ikiKopya = {rakam, renk};
+            if (n == 0)
+                gorulmeyen.push_back({rakam, renk});
+        }
+    ASSERT_NE(ikiKopya, kTasYok);
+    ASSERT_GE(gorulmeyen.size(), 2u);
+    const TRakamRenk hicGorulmeyen = gorulmeyen[0], ikinciGorulmeyen = gorulmeyen[1];
+
+    const Gorunum once = gorunum();
+    OnlineMasaModeli &model = online()->online();
+    struct Durum
+    {
+        const char *ad;
+        std::vector<uint8_t> paket;
+    };
+    const std::vector<Durum> durumlar = {
+        {"a discard before the turn seat drew", {24, hicGorulmeyen.rakam, hicGorulmeyen.renk, 0, 0, 0}},
+        {"a laid tile the seat cannot hold", {144, 0, 0, 1, 1, ikiKopya.rakam, ikiKopya.renk, 0}},
+        {"a group move of tiles that are not there", {144, 1, 1, 1, 4, hicGorulmeyen.rakam, hicGorulmeyen.renk, 5, 3, 3}},
+        {"a hand state the rules do not have", {24, hicGorulmeyen.rakam, hicGorulmeyen.renk, 0, 3, 0}},
+        {"a new hand with a rack no seat is dealt", {22, 0, 30}},
+        {"a put-back of a tile that was not taken", {153, hicGorulmeyen.rakam, hicGorulmeyen.renk, 0}},
+        {"a floor okey swap on an empty cell", {154, 3, 2, hicGorulmeyen.rakam, hicGorulmeyen.renk}},
+    };
+    for (const Durum &d : durumlar) {
+        const int red = model.reddedilen();
+        servistenGelsin(d.paket);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return model.reddedilen() == red + 1 && kuyrukBos(); }, kCap)) << d.ad;
+        EXPECT_TRUE(gorunum() == once) << d.ad;
+    }
+    // A group move onto a cell that holds a tile: the turn seat lays a tile, moves the group
+    // onto it (refused), takes the tile back; the table is as before.
+    const int alan = online()->masa().alan().tasSayisi();
+    servistenGelsin({144, 0, 0, 2, 6, hicGorulmeyen.rakam, hicGorulmeyen.renk, 0});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return online()->masa().alan().tasSayisi() == alan + 1 && kuyrukBos(); }, kCap));
+    const int red = model.reddedilen();
+    servistenGelsin({144, 1, 1, 2, 9, ikinciGorulmeyen.rakam, ikinciGorulmeyen.renk, 9, hicGorulmeyen.rakam,
+                     hicGorulmeyen.renk});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model.reddedilen() == red + 1 && kuyrukBos(); }, kCap));
+    EXPECT_EQ(online()->masa().alan().tasSayisi(), alan + 1);
+    servistenGelsin({158});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return online()->masa().alan().tasSayisi() == alan && kuyrukBos(); }, kCap));
+    EXPECT_TRUE(gorunum() == once);
+
+    // The game goes on; at the user's next turn his table is the referee's.
+    sunucuda([](localsvc::GameServer &g) { g.holdComputers(false); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return benimSiram() || !altYapi()->GetOyunBasladi(); }, kCap));
+    if (altYapi()->GetOyunBasladi())
+        ayniMasa(benim);
+    ayril();
+}
+
+} // namespace

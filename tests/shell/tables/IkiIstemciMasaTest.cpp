@@ -1,0 +1,400 @@
+// Two real clients at the room's tables, offscreen: two main forms of the real program in one
+// process, DENEME and AYSE, logged in to the same room of the local service. A table one of them
+// opens shows in the other's list; at one table they see each other's seat and badge, talk,
+// play animations, send gifts, vote and kick, start the game and leave it; a watcher sees the
+// table and keeps quiet at a table that is silent for watchers.
+
+#include "tests/shell/tables/MasaProgramOrtami.h"
+#include "tests/support/ProgramCerceveleri.h"
+
+#include "common/UiTexts.h"
+#include "okey/table/frOnline.h"
+#include "okey_core/table/MasaModeli.h"
+#include "protocol/session/requests/RoomRequests.h"
+#include "shell/OnlineMasaYuzeyi.h"
+#include "tables/OyunMasasiYuzey.h"
+#include "tables/SkorNick.h"
+#include "tables/frDavetEtListe.h"
+#include "tables/frHediyeGonder.h"
+#include "tables/frMasaDavetiGelen.h"
+#include "tables/frMasaOzellikleri.h"
+#include "tools/local_service/GameConnection.h"
+#include "tools/local_service/WireText.h"
+#include "ui/controls/ChatModel.h"
+#include "ui/controls/MyAnimImage.h"
+#include "ui/controls/YazismaAlani.h"
+
+#include <QPointer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kCap = 20000;
+
+class IkiIstemciMasaTest : public MasaProgramTesti
+{
+protected:
+    TOkeyCerceveFabrikalari cerceveler() const override
+    {
+        TOkeyCerceveFabrikalari c = programinCerceveleri();
+        c.masaYuzeyi = &OnlineMasaYuzeyiOlustur;
+        return c;
+    }
+    TOyunMasasiYuzey *yuzey() const { return form ? dynamic_cast<TOyunMasasiYuzey *>(kabuk()->OyunMasasiYuzey()) : nullptr; }
+
+    // Both clients in the room.
+    void ikisiOdada()
+    {
+        if (!servis)
+            servisBaslat();
+        ac();
+        uyeOlarakOdayaGir();
+        if (HasFatalFailure())
+            return;
+        ikinciIstemci();
+    }
+    // The current client opens a table through the room's open-table dialog: its online surface.
+    void masaAc()
+    {
+        dialoglaMasaAc();
+        ASSERT_TRUE(yuzey());
+    }
+    // The current client's surface shows a nick on a seat with his badge.
+    bool rozetli(const QString &nick) const
+    {
+        TOyunMasasiYuzey *y = yuzey();
+        if (!y)
+            return false;
+        const uint8_t e = y->NickEkranYerNoVer(nick);
+        return e != TOyunMasasiYuzey::kYerYok && y->skorNick(e) && y->skorNick(e)->isVisible() &&
+               y->skorNick(e)->GetNick() == nick;
+    }
+    // The run of the current client's table chat that holds a text (null when none).
+    const ui::ChatRun *sohbette(const QString &metin) const
+    {
+        TYazismaAlani *a = yuzey() ? yuzey()->yazismaAlani() : nullptr;
+        if (!a)
+            return nullptr;
+        for (int i = 0; i < a->model().count(); ++i)
+            for (const ui::ChatRun &r : a->model().at(i).runs)
+                if (r.text.contains(metin))
+                    return &r;
+        return nullptr;
+    }
+    bool sohbetteVar(const QString &metin) const { return sohbette(metin) != nullptr; }
+    // A frame of a kind on a dialog layer of the current client.
+    template <class T> T *katmandaBekle(int katman)
+    {
+        T *f = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return (f = katmanda<T>(katman)) != nullptr; }, kCap));
+        return f;
+    }
+    // Both in the room, DENEME's table open and AYSE on its seat 1, each seeing the other.
+    void ikisiMasada()
+    {
+        ikisiOdada();
+        ASSERT_FALSE(HasFatalFailure());
+        masaAc();
+        ASSERT_FALSE(HasFatalFailure());
+        masa = dmb()->BenimMasaNo;
+        ikincide([&] {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return masalar()->Masa(masa) != nullptr; }, kCap));
+            koltugaDokun(masa, 1);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return rozetli("AYSE") && rozetli("DENEME"); }, kCap));
+            EXPECT_EQ(yuzey()->NickEkranYerNoVer("AYSE"), 0); // her own seat at the bottom
+        });
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rozetli("AYSE") && rozetli("DENEME"); }, kCap));
+        EXPECT_EQ(yuzey()->NickEkranYerNoVer("DENEME"), 0);
+    }
+    uint8_t masa = 0;
+};
+
+TEST_F(IkiIstemciMasaTest, ATableOpenedByOneClientShowsInTheOthersList)
+{
+    ikisiOdada();
+    ASSERT_FALSE(HasFatalFailure());
+    ikincide([&] { EXPECT_EQ(masalar()->GetMasaSayisi(), 0); });
+
+    masaAc();
+    ASSERT_FALSE(HasFatalFailure());
+    const uint8_t masa = dmb()->BenimMasaNo;
+    ikincide([&] {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return masalar()->Masa(masa) != nullptr; }, kCap));
+        EXPECT_EQ(masalar()->Masa(masa)->MasaNickleriVer(), (TMasaNickler{"DENEME", "", "", ""}));
+        EXPECT_EQ(masalar()->Masa(masa)->KisiSayisiVer(), 1);
+        ekran("two_clients_table_in_list.png");
+    });
+    ASSERT_FALSE(HasFatalFailure());
+
+    // The owner leaves: the table goes from the other's list too.
+    QPointer<TOyunMasasiYuzey> y(yuzey());
+    y->MasadanAyril(false, QString());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return y.isNull() && dmb()->BenimMasaNo == 0; }, kCap));
+    ikincide([&] { ASSERT_TRUE(QTest::qWaitFor([&] { return masalar()->Masa(masa) == nullptr; }, kCap)); });
+}
+
+TEST_F(IkiIstemciMasaTest, TwoClientsAtOneTableTalkPlayGiveStartVoteAndLeave)
+{
+    servisBaslat();
+    sunucuda([&](localsvc::GameServer &g) {
+        for (auto [n, p] : {std::pair{"MEHMET", 1200}, {"ZEYNEP", 1400}})
+            ASSERT_TRUE(g.crowdArrives(0, QString::fromLatin1(n), p));
+    });
+    ikisiMasada();
+    ASSERT_FALSE(HasFatalFailure());
+    TOyunMasasiYuzey *y = yuzey();
+    ekran("two_clients_owner.png");
+
+    // Table chat both ways: bold and coloured from the owner, a quick message back.
+    constexpr TAlphaColor kRenk = 0xFFC00000;
+    y->SetKoyu(true);
+    y->HandleChatColourChosen(kRenk);
+    y->SendTableChatLine(QString::fromUtf8("Hoş geldin Ayşe"));
+    ikincide([&] {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sohbetteVar(QString::fromUtf8("Hoş geldin Ayşe")); }, kCap));
+        const ui::ChatRun *r = sohbette(QString::fromUtf8("Hoş geldin Ayşe"));
+        EXPECT_TRUE(r->bold);
+        EXPECT_EQ(r->color | 0xFF000000u, kRenk);
+        EXPECT_TRUE(r->text.startsWith("DENEME")) << r->text.toStdString();
+        yuzey()->QuickMessageChosen(1);
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sohbetteVar(GetUiText(411)); }, kCap));
+    EXPECT_FALSE(sohbette(GetUiText(411))->bold);
+    // The own line comes back to the writer too.
+    EXPECT_TRUE(sohbetteVar(QString::fromUtf8("Hoş geldin Ayşe")));
+    // A member at the table writes: both read it.
+    sunucuda([&](localsvc::GameServer &g) {
+        ASSERT_FALSE(g.saysAtTable(0, "ZEYNEP", "yok", localsvc::argb(0, 0, 0))); // at no table yet
+        ASSERT_TRUE(g.sitsAt(0, "MEHMET", masa, 2));
+        ASSERT_TRUE(g.saysAtTable(0, "MEHMET", "kolay gelsin", localsvc::argb(0, 0, 0x80)));
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sohbetteVar("kolay gelsin"); }, kCap));
+    ikincide([&] { ASSERT_TRUE(QTest::qWaitFor([&] { return sohbetteVar("kolay gelsin"); }, kCap)); });
+
+    // An animation played by the owner plays on AYSE's screen at his seat.
+    y->AnimasyonSecildi(8);
+    EXPECT_TRUE(y->animasyon(0)->gosterimdeMi());
+    ikincide([&] {
+        const uint8_t e = yuzey()->NickEkranYerNoVer("DENEME");
+        ASSERT_NE(e, TOyunMasasiYuzey::kYerYok);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey()->animasyon(e)->gosterimdeMi(); }, kCap));
+        for (uint8_t k = 0; k < 4; ++k)
+            if (k != e && yuzey()->animasyon(k))
+                EXPECT_FALSE(yuzey()->animasyon(k)->gosterimdeMi()) << int(k);
+        ekran("two_clients_animation.png");
+    });
+
+    // A gift: the owner buys simit for AYSE through her player menu; both see it at her seat and
+    // it is paid from his extra points.
+    sunucuda([&](localsvc::GameServer &g) {
+        g.client("DENEME")->user.extraPoints = 200;
+        g.sendRaw("DENEME", localsvc::PacketWriter(0x00).u8(0).u8(0x08).i32(200).bytes());
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dmb()->OzelPuanim == 200; }, kCap));
+    y->ShowNickMenu("AYSE");
+    ASSERT_TRUE(katmandaBekle<QWidget>(1));
+    y->NickMenuSecildi(6, "AYSE");
+    TfrHediyeGonder *h = katmandaBekle<TfrHediyeGonder>(3);
+    ASSERT_TRUE(h);
+    h->HediyeTiklandi(2);
+    const uint8_t ayseBende = y->NickEkranYerNoVer("AYSE");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return y->gosterilenHediye(ayseBende) == 2; }, kCap));
+    EXPECT_EQ(dmb()->OzelPuanim, 150);
+    int32_t kalan = -1;
+    sunucuda([&](localsvc::GameServer &g) { kalan = g.client("DENEME")->user.extraPoints; });
+    EXPECT_EQ(kalan, 150);
+    ikincide([&] {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey()->gosterilenHediye(0) == 2; }, kCap));
+        EXPECT_EQ(dmb()->OzelPuanim, 12); // the receiver pays nothing
+        ekran("two_clients_gift.png");
+    });
+
+    // The owner starts from the warning band once four sit; the deal reaches both racks.
+    sunucuda([&](localsvc::GameServer &g) { ASSERT_TRUE(g.sitsAt(0, "ZEYNEP", masa, 3)); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rozetli("ZEYNEP") && y->uyariBandiButonTur() == 1; }, kCap));
+    y->HandleWarningBandButton();
+    auto rafDolu = [&] {
+        auto *o = dynamic_cast<TfrOnline *>(form->frOnline());
+        return o && o->masa().raf(0).TasSayisiVer() > 0;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(rafDolu, kCap));
+    ikincide([&] { ASSERT_TRUE(QTest::qWaitFor(rafDolu, kCap)); });
+
+    // A removal vote about MEHMET: AYSE is asked and agrees, ZEYNEP (no client) agrees at once;
+    // MEHMET goes from both tables.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return y->GetOyunBasladi(); }, kCap));
+    y->NickMenuSecildi(3, "MEHMET");
+    ikincide([&] {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey()->sonOnay() == "oylamaIleAt"; }, kCap));
+        yuzey()->HandleSurfaceDialogResult("oylamaIleAt", true);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey()->NickEkranYerNoVer("MEHMET") == TOyunMasasiYuzey::kYerYok; },
+                                    kCap));
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return y->NickEkranYerNoVer("MEHMET") == TOyunMasasiYuzey::kYerYok; }, kCap));
+    QStringList koltuklar;
+    sunucuda([&](localsvc::GameServer &g) { koltuklar = g.tableSeats(0, masa); });
+    EXPECT_EQ(koltuklar, (QStringList{"DENEME", "AYSE", "", "ZEYNEP"}));
+
+    // AYSE leaves the running game: she is asked, agrees, and the leaving counts against her.
+    ikincide([&] {
+        const int32_t puan = dmb()->Puanim;
+        const int kacilan = int(dmb()->KacilanSayim);
+        QPointer<TOyunMasasiYuzey> giden(yuzey());
+        yuzey()->MasadanAyril(true, QString());
+        EXPECT_EQ(yuzey()->sonOnay(), "mdCikis");
+        EXPECT_EQ(dmb()->BenimMasaNo, masa); // nothing goes before she agrees
+        yuzey()->HandleSurfaceDialogResult("mdCikis", true);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return giden.isNull() && dmb()->BenimMasaNo == 0; }, kCap));
+        EXPECT_EQ(int(dmb()->KacilanSayim), kacilan + 1);
+        EXPECT_LT(dmb()->Puanim, puan);
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return y->NickEkranYerNoVer("AYSE") == TOyunMasasiYuzey::kYerYok; }, kCap));
+    QPointer<TOyunMasasiYuzey> giden(y);
+    y->MasadanAyril(false, QString());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return giden.isNull() && dmb()->BenimMasaNo == 0; }, kCap));
+}
+
+TEST_F(IkiIstemciMasaTest, AWatcherOfASilentTableReadsButCannotWriteAndTheOwnerPutsAPlayerOff)
+{
+    ikisiOdada();
+    ASSERT_FALSE(HasFatalFailure());
+    masaAc();
+    ASSERT_FALSE(HasFatalFailure());
+    masa = dmb()->BenimMasaNo;
+    TOyunMasasiYuzey *y = yuzey();
+    // The owner makes the table silent for watchers.
+    y->GonderimVeSetEtmeOrtak(5, 1);
+    std::optional<localsvc::TableOptions> o;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        sunucuda([&](localsvc::GameServer &g) { o = g.tableOptions(0, masa); });
+        return o && o->silentWatchers == 1;
+    }, kCap));
+
+    // AYSE watches: she sees the table and the owner's badge, and may not write.
+    ikincide([&] {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return masalar()->Masa(masa) != nullptr; }, kCap));
+        koltugaDokun(masa, -1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rozetli("DENEME"); }, kCap));
+        EXPECT_EQ(dmb()->OyuncuMuyum, 0);
+        EXPECT_FALSE(yuzey()->yazabilir());
+        EXPECT_EQ(yuzey()->mesajKutusu()->text(), GetUiText(397));
+        yuzey()->SendTableChatLine("ilk");
+        // Even a line sent past the surface stays at the service.
+        QString hata;
+        EXPECT_TRUE(MasayaMesajKontrolEtGonder(*dmb(), "gizli", 0, 0, 0xFF000000, hata));
+        ekran("two_clients_watcher.png");
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    QStringList izleyenler;
+    sunucuda([&](localsvc::GameServer &g) { izleyenler = g.tableWatchers(0, masa); });
+    EXPECT_EQ(izleyenler, QStringList{"AYSE"});
+    // The owner's line reaches the watcher; hers never reached anyone.
+    y->SendTableChatLine("herkese selam");
+    ikincide([&] { ASSERT_TRUE(QTest::qWaitFor([&] { return sohbetteVar("herkese selam"); }, kCap)); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sohbetteVar("herkese selam"); }, kCap));
+    EXPECT_FALSE(sohbetteVar("gizli"));
+    EXPECT_FALSE(sohbetteVar("ilk"));
+
+    // She stops watching and sits; the owner puts her off the table through her player menu.
+    ikincide([&] {
+        QPointer<TOyunMasasiYuzey> giden(yuzey());
+        yuzey()->MasadanAyril(false, QString());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return giden.isNull() && dmb()->BenimMasaNo == 0; }, kCap));
+        koltugaDokun(masa, 1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rozetli("AYSE") && dmb()->OyuncuMuyum == 1; }, kCap));
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rozetli("AYSE"); }, kCap));
+    y->NickMenuSecildi(2, "AYSE");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return y->NickEkranYerNoVer("AYSE") == TOyunMasasiYuzey::kYerYok; }, kCap));
+    ikincide([&] {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() == nullptr && dmb()->BenimMasaNo == 0; }, kCap));
+        // The table she was put off does not take her back.
+        koltugaDokun(masa, 1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !katmanMetni().isEmpty(); }, kCap));
+        EXPECT_EQ(dmb()->BenimMasaNo, 0);
+    });
+    QPointer<TOyunMasasiYuzey> giden(y);
+    y->MasadanAyril(false, QString());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return giden.isNull() && dmb()->BenimMasaNo == 0; }, kCap));
+}
+
+TEST_F(IkiIstemciMasaTest, TheTableMenuInvitesTheOtherClientWhoWatchesThenTakesASeatFromInside)
+{
+    ikisiOdada();
+    ASSERT_FALSE(HasFatalFailure());
+    masaAc();
+    ASSERT_FALSE(HasFatalFailure());
+    masa = dmb()->BenimMasaNo;
+    TOyunMasasiYuzey *y = yuzey();
+
+    // The table menu's properties row: the owner's dialog with its rows open.
+    y->HandleSurfaceButtonClick(9);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return parcalar()->OzellikDialogu() != nullptr; }, kCap));
+    EXPECT_TRUE(parcalar()->OzellikDialogu()->satirAcik(1));
+    parcalar()->OzellikDialogu()->BTamamClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !kabuk()->MyDialog()->ekrandaDialogVarMi(); }, kCap));
+
+    // The table menu's invitation row: the list of the room, AYSE chosen and invited.
+    y->HandleSurfaceButtonClick(7);
+    TfrDavetEtListe *d = katmandaBekle<TfrDavetEtListe>(1);
+    ASSERT_TRUE(d);
+    int ayse = -1;
+    for (int i = 0; i < d->satirAdet(); ++i)
+        if (d->satir(i)->GetMyText().startsWith("AYSE"))
+            ayse = i;
+    ASSERT_GE(ayse, 0);
+    d->SatirTiklandi(ayse);
+    d->BgonderClick();
+
+    // AYSE's client shows the invitation; she accepts and watches the table.
+    ikincide([&] {
+        TfrMasaDavetiGelen *g = katmandaBekle<TfrMasaDavetiGelen>(1);
+        ASSERT_TRUE(g);
+        ekran("two_clients_invitation.png");
+        g->BTamamClick();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rozetli("DENEME") && dmb()->BenimMasaNo == masa; }, kCap));
+        EXPECT_EQ(dmb()->OyuncuMuyum, 0);
+        // The table menu's properties row for someone who is not the owner: nothing can change.
+        yuzey()->HandleSurfaceButtonClick(9);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return parcalar()->OzellikDialogu() != nullptr; }, kCap));
+        for (int r = 1; r <= 5; ++r)
+            EXPECT_FALSE(parcalar()->OzellikDialogu()->satirAcik(r)) << r;
+        parcalar()->OzellikDialogu()->BTamamClick();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !kabuk()->MyDialog()->ekrandaDialogVarMi(); }, kCap));
+        // A tap on an empty seat's badge seats her there.
+        int bos = -1;
+        for (uint8_t e = 0; e < 4 && bos < 0; ++e)
+            if (yuzey()->skorNick(e) && yuzey()->skorNick(e)->GetNick().isEmpty())
+                bos = e;
+        ASSERT_GE(bos, 0);
+        const uint8_t gercek = yuzey()->EkraniGercekYereCevir(uint8_t(bos));
+        yuzey()->HandleBadgeClick(uint8_t(bos));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dmb()->OyuncuMuyum == 1 && rozetli("AYSE"); }, kCap));
+        EXPECT_EQ(dmb()->MasadakiYerim, gercek);
+        QStringList koltuklar;
+        sunucuda([&](localsvc::GameServer &g) { koltuklar = g.tableSeats(0, masa); });
+        EXPECT_EQ(koltuklar.value(gercek), "AYSE");
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    // The owner sees her badge; the room's list seats her.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rozetli("AYSE"); }, kCap));
+    EXPECT_EQ(masalar()->Masa(masa)->KisiSayisiVer(), 2);
+
+    QPointer<TOyunMasasiYuzey> giden(y);
+    y->MasadanAyril(false, QString());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return giden.isNull() && dmb()->BenimMasaNo == 0; }, kCap));
+    // She owns the table now, and leaving closes it.
+    ikincide([&] {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dmb()->MasaSahibimiyim == 1; }, kCap));
+        QPointer<TOyunMasasiYuzey> o(yuzey());
+        yuzey()->MasadanAyril(false, QString());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return o.isNull() && dmb()->BenimMasaNo == 0; }, kCap));
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return masalar()->Masa(masa) == nullptr; }, kCap));
+}
+
+} // namespace

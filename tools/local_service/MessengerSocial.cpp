@@ -1,0 +1,298 @@
+// The messenger service's friend offers (61, 62, 63, 65 with the answers 53, 55 and 57), the
+// online search (71, 72) and the profile pictures (67). Part of MessengerService; the service's
+// thread.
+
+#include "tools/local_service/MessengerService.h"
+
+#include "tools/local_service/ServiceLog.h"
+#include "tools/local_service/WireText.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageWriter>
+#include <QPainter>
+
+namespace localsvc {
+
+namespace {
+
+void putI32(QByteArray &b, int32_t v)
+{
+    const uint32_t u = uint32_t(v);
+    for (int i = 0; i < 4; ++i)
+        b.append(char((u >> (8 * i)) & 0xFF));
+}
+
+void putText(QByteArray &b, const QString &t)
+{
+    const QByteArray e = encodeText(t).left(255);
+    b.append(char(e.size()));
+    b.append(e);
+}
+
+QByteArray code(uint8_t c) { return QByteArray(1, char(c)); }
+
+QByteArray result(uint8_t kind, uint8_t value)
+{
+    QByteArray p = code(53);
+    p.append(char(kind));
+    p.append(char(value));
+    return p;
+}
+
+// Fields of a client payload after its code; ok() turns false at the first short field.
+class Fields
+{
+public:
+    explicit Fields(const QByteArray &payload) : m_b(payload), m_pos(1) {}
+    uint8_t u8()
+    {
+        if (m_pos + 1 > m_b.size()) {
+            m_ok = false;
+            return 0;
+        }
+        return uint8_t(m_b.at(m_pos++));
+    }
+    int32_t i32()
+    {
+        uint32_t v = 0;
+        for (int i = 0; i < 4; ++i)
+            v |= uint32_t(u8()) << (8 * i);
+        return int32_t(v);
+    }
+    QString text()
+    {
+        const int n = u8();
+        if (!m_ok || m_pos + n > m_b.size()) {
+            m_ok = false;
+            return {};
+        }
+        const QString t = decodeText(m_b.mid(m_pos, n));
+        m_pos += n;
+        return t;
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    const QByteArray &m_b;
+    qsizetype m_pos;
+    bool m_ok = true;
+};
+
+} // namespace
+
+QByteArray MessengerService::samplePicture(uint32_t rgb)
+{
+    QImage img(160, 120, QImage::Format_RGB32);
+    img.fill(QColor::fromRgb(rgb));
+    {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(QColor(255, 224, 189));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QPointF(80, 50), 26, 30);
+        p.drawEllipse(QPointF(80, 135), 50, 45);
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter w(&buffer, "jpeg");
+    w.setQuality(70);
+    if (!w.write(img))
+        qCWarning(lcLocalService) << "messenger: the sample picture could not be written:" << w.errorString();
+    return bytes;
+}
+
+const ContactBook::Scripted *MessengerService::profileOf(const QString &nick, ContactBook::Scripted &store) const
+{
+    if (const Account *a = m_accounts.find(nick)) {
+        store.age = a->age;
+        store.gender = a->gender;
+        store.city = a->city;
+        store.paid = a->paid;
+        store.state = 1;
+        return &store;
+    }
+    if (auto it = m_options.book.scripted.find(nick); it != m_options.book.scripted.end())
+        return &it->second;
+    if (auto it = m_options.book.searchable.find(nick); it != m_options.book.searchable.end())
+        return &it->second;
+    return nullptr;
+}
+
+QByteArray MessengerService::acceptedNotice(const QString &nick) const
+{
+    ContactBook::Scripted store;
+    const ContactBook::Scripted *pr = profileOf(nick, store);
+    QByteArray p = code(57);
+    putText(p, nick);
+    const uint8_t st = stateOf(nick);
+    p.append(char(st == 0 ? (pr && pr->state ? pr->state : 2) : st));
+    p.append(char(pr ? pr->age : 25));
+    p.append(char(pr ? pr->gender : 0));
+    putText(p, pr ? pr->city : QString());
+    p.append(char(m_options.book.pictures.count(nick) ? 1 : 0));
+    p.append(char(pr ? pr->paid : 0));
+    p.append(char(0)); // no camera
+    p.append(char(0)); // no sound input
+    p.append(char(2)); // platform
+    return p;
+}
+
+void MessengerService::offerFrom(const QString &to, const QString &from)
+{
+    Session *se = sessionOf(to);
+    if (!se)
+        return;
+    ContactBook::Scripted store;
+    const ContactBook::Scripted *pr = profileOf(from, store);
+    m_offersIn[to] << from;
+    QByteArray p = code(62);
+    putText(p, from);
+    p.append(char(pr ? pr->age : 0));
+    p.append(char(pr ? pr->gender : 0));
+    putText(p, pr ? pr->city : QString());
+    p.append(char(m_options.book.pictures.count(from) ? 1 : 0));
+    p.append(char(pr ? pr->paid : 0));
+    send(*se, p);
+}
+
+bool MessengerService::handleSocial(Session &se, uint8_t c, const QByteArray &payload)
+{
+    Fields r(payload);
+    const QString me = se.nick;
+    switch (c) {
+    case 61: { // an offer to a nick
+        const QString to = asciiUpperTrimmed(r.text());
+        if (!r.ok())
+            return true;
+        ContactBook &book = m_options.book;
+        ContactBook::Scripted store;
+        if (book.friends[me].contains(to)) {
+            send(se, result(4, 1));
+        } else if (book.pending[me].contains(to)) {
+            send(se, result(4, 2));
+        } else if (to == me || !profileOf(to, store)) {
+            send(se, result(4, 10));
+        } else {
+            m_sentOffers[me] << to;
+            book.pending[me] << to;
+            QByteArray p = code(55);
+            p.append(char(1));
+            putText(p, to);
+            send(se, p);
+            send(se, result(4, 100));
+            if (book.acceptAfterMs >= 0 && !m_accounts.find(to))
+                m_scheduler.after(book.acceptAfterMs, this, [this, me, to] {
+                    ContactBook &b = m_options.book;
+                    if (!b.pending[me].contains(to))
+                        return;
+                    b.pending[me].removeAll(to);
+                    b.friends[me] << to;
+                    if (Session *s = sessionOf(me))
+                        send(*s, acceptedNotice(to));
+                });
+        }
+        return true;
+    }
+    case 63: { // refused
+        const QString from = r.text();
+        if (r.ok()) {
+            m_refusedOffers[me] << from;
+            m_offersIn[me].removeAll(from);
+        }
+        return true;
+    }
+    case 65: { // accepted
+        const QString from = r.text();
+        if (!r.ok())
+            return true;
+        if (!m_offersIn[me].contains(from)) {
+            send(se, result(5, 1));
+            return true;
+        }
+        m_offersIn[me].removeAll(from);
+        m_accepted[me] << from;
+        m_options.book.friends[me] << from;
+        if (!m_presence.count(from) && !m_accounts.find(from))
+            m_presence[from] = 1;
+        send(se, acceptedNotice(from));
+        send(se, result(5, 3));
+        return true;
+    }
+    case 67: { // a profile picture
+        const QString nick = asciiUpperTrimmed(r.text());
+        const uint8_t number = r.u8();
+        if (!r.ok())
+            return true;
+        ++m_pictureRequests;
+        QByteArray p = code(67);
+        putText(p, nick);
+        ContactBook::Scripted store;
+        if (auto it = m_options.book.pictures.find(nick); it != m_options.book.pictures.end()) {
+            p.append(char(0));
+            p.append(char(number));
+            putI32(p, int32_t(it->second.size()));
+            p.append(it->second);
+        } else {
+            p.append(char(profileOf(nick, store) ? 1 : 5));
+            p.append(char(number));
+        }
+        send(se, p);
+        return true;
+    }
+    case 71: { // online counts
+        int32_t men = 0, women = 0;
+        for (const auto &[nick, s] : m_options.book.searchable)
+            (s.gender == 0 ? men : women) += 1;
+        QByteArray p = code(71);
+        putI32(p, men + women);
+        putI32(p, men);
+        putI32(p, women);
+        putI32(p, 3);
+        putI32(p, 2);
+        send(se, p);
+        return true;
+    }
+    case 72: { // a search page: 1-based offset, gender
+        const int32_t offset = r.i32();
+        const uint8_t gender = r.u8();
+        if (!r.ok())
+            return true;
+        ++m_searchRequests;
+        QStringList found;
+        for (const auto &[nick, s] : m_options.book.searchable)
+            if (s.gender == gender && nick != me)
+                found << nick;
+        const int page = std::max(1, m_options.book.searchPage);
+        const qsizetype from = std::max<qsizetype>(0, qsizetype(offset) - 1);
+        if (from >= found.size()) {
+            QByteArray p = code(72);
+            p.append(char(1));
+            send(se, p);
+            return true;
+        }
+        const QStringList part = found.mid(from, std::min<qsizetype>(page, 255));
+        const int32_t next = int32_t(from + part.size() + 1);
+        QByteArray p = code(72);
+        p.append(char(0));
+        putI32(p, next);
+        p.append(char(next - 1 < found.size() ? 1 : 0));
+        p.append(char(gender));
+        p.append(char(part.size()));
+        for (const QString &n : part) {
+            const ContactBook::Scripted &s = m_options.book.searchable.at(n);
+            putText(p, n);
+            p.append(char(s.age));
+            putText(p, s.city);
+            p.append(char(m_options.book.pictures.count(n) ? 1 : 0));
+        }
+        send(se, p);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace localsvc

@@ -1,0 +1,671 @@
+#include "tools/okey_online_sim/OnlineSim.h"
+
+#include "common/GameCatalogue.h"
+#include "okey_core/HandEvaluator.h"
+#include "okey_core/manager/OkeyYoneticiModel.h"
+#include "okey_core/model/TurnOrder.h"
+#include "okey_core/offline/OfflineOyun.h"
+#include "okey_core/table/OnlineMasaModeli.h"
+#include "protocol/session/DMBaglantiIsleri.h"
+#include "protocol/session/OturumOlaylari.h"
+#include "protocol/session/requests/LoginRequests.h"
+#include "protocol/session/requests/RoomRequests.h"
+#include "protocol/session/requests/TableRequests.h"
+#include "tools/local_service/LocalServiceThread.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace onlinesim {
+
+namespace {
+
+constexpr int kSunucu = 1;     // the game server every client logs in to
+constexpr int kOdaSayisi = 4;  // the service's rooms
+constexpr int kTasToplam = 106;
+constexpr size_t kHataSiniri = 8;
+
+int64_t simdiNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+double cpuSn()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+}
+
+// Waits on the event loop until the condition holds or the time is up.
+bool bekle(const std::function<bool()> &kosul, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!kosul()) {
+        if (t.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    }
+    return true;
+}
+
+uint32_t deger(TRakamRenk v) { return uint32_t(v.rakam) << 8 | v.renk; }
+
+class Masa;
+
+// One headless client: the session, the table models and its own turns.
+class Istemci : public IEventOkuyucu
+{
+public:
+    Istemci(Masa &masa, uint8_t yer, const SimAyarlar &ay);
+    ~Istemci() override;
+
+    // ---- set-up (screen events of the session)
+    void EkranIsleri(uint8_t n, const QString &s1, const QString &, const QString &, const QString &,
+                     const QString &) override
+    {
+        if (n == 5)
+            baglandi = true;
+        else if (n == 3)
+            baglantiHatasi = true;
+        else if (n == 7) {
+            if (s1 == QLatin1String("?"))
+                odaListesiBitti = true;
+            else
+                odalar << s1;
+        } else if (n == 18)
+            odada = true;
+    }
+    void ServerBilgiProc(const TServerlarBilgi &) override { sunucuListesi = true; }
+
+    TDMBaglantiIsleri &oturum() { return *m_dmb; }
+    QString nick() const { return m_dmb->Nickim; }
+    bool oyunBitti() const { return m_bitti; }
+    void yeniOyunaHazirlan() { m_bitti = false; }
+    // What this client shows, for the agreement check.
+    std::vector<uint32_t> kayit() const;
+    const IstakaModel &raf() const { return m_masa.raf(0); }
+    const OyunOrtakModel &ortak() const { return m_ortak; }
+
+    // One line of what the client holds, for a run that got stuck.
+    std::string durum() const
+    {
+        return "seat " + std::to_string(m_yer) + " turn " + std::to_string(m_sira) + " started " +
+               std::to_string(m_basladi) + " ended " + std::to_string(m_bitti) + " handEnd " + std::to_string(m_elSonu) +
+               " ownEnd " + std::to_string(m_sonBekleniyor) + " drew " + std::to_string(m_cektim) + " moves " +
+               std::to_string(m_olay) + " pile " + std::to_string(m_masa.piles().CekilecekTasAdetVer()) + " rack " +
+               std::to_string(m_masa.raf(0).TasSayisiVer()) + " hand " + std::to_string(m_ortak.kacinciEl());
+    }
+
+    bool sunucuListesi = false, baglandi = false, baglantiHatasi = false, odaListesiBitti = false, odada = false;
+    QStringList odalar;
+
+private:
+    void paket(bool oyunpaketi, uint8_t kod, TStreamPtr s);
+    void adimlariYurut();
+    void sonra();
+    void oyna();
+    void kontrol(const char *nerede);
+    void hata(const std::string &m);
+
+    Masa &m_tablo;
+    uint8_t m_yer;
+    TOkeyOyunTur m_tur;
+    MasaModeli m_masa;
+    OyunOrtakModel m_ortak;
+    std::unique_ptr<OnlineMasaModeli> m_online;
+    std::unique_ptr<TDMBaglantiIsleri> m_dmb;
+    std::deque<uint8_t> m_adimlar;
+    uint8_t m_sira = 7;
+    bool m_basladi = false;
+    bool m_bitti = false;
+    bool m_cektim = false;
+    bool m_sonBekleniyor = false; // the own discard ended the hand: its scores come back
+    bool m_oynamaBekliyor = false;
+    bool m_bozuk = false;
+    bool m_elSonu = false;        // the hand ended; the next deal has not come yet
+    int m_dusunmeMs = 0;
+    int m_olay = 0;               // moves and deals applied
+};
+
+// One table of the service with its four clients.
+class Masa
+{
+public:
+    Masa(int indeks, const SimAyarlar &ay, SimSonuc &sonuc) : indeks(indeks), oda(indeks % kOdaSayisi), m_sonuc(sonuc)
+    {
+        for (uint8_t i = 0; i < 4; ++i)
+            istemciler[i] = std::make_unique<Istemci>(*this, i, ay);
+    }
+
+    void gonderildi(int olay) { m_gonderim[olay] = simdiNs(); }
+    void uygulandi(int olay)
+    {
+        const auto it = m_gonderim.find(olay);
+        if (it != m_gonderim.end())
+            m_sonuc.aktarimMs.push_back(double(simdiNs() - it->second) / 1e6);
+    }
+    void hamleSay() { ++m_sonuc.hamleler; }
+    void kaydet(int olay, uint8_t yer, std::vector<uint32_t> k)
+    {
+        auto &e = m_kayitlar[olay];
+        e.first[yer] = std::move(k);
+        e.second |= 1u << yer;
+        if (e.second != 0xF)
+            return;
+        for (uint8_t i = 1; i < 4; ++i)
+            if (e.first[i] != e.first[0]) {
+                hata("table " + std::to_string(indeks) + " move " + std::to_string(olay) + ": seat " +
+                     std::to_string(i) + " shows another table than seat 0");
+                break;
+            }
+        ++m_sonuc.karsilastirmalar;
+        m_kayitlar.erase(olay);
+        m_gonderim.erase(olay);
+    }
+    void hata(const std::string &m)
+    {
+        if (m_sonuc.hatalar.size() < kHataSiniri)
+            m_sonuc.hatalar.push_back(m);
+    }
+    bool oyunBitti() const
+    {
+        for (const auto &i : istemciler)
+            if (!i->oyunBitti())
+                return false;
+        return true;
+    }
+    size_t acikKayit() const { return m_kayitlar.size(); }
+    void yeniOyun()
+    {
+        m_kayitlar.clear();
+        m_gonderim.clear();
+        for (auto &i : istemciler)
+            i->yeniOyunaHazirlan();
+    }
+
+    int indeks;
+    int oda;
+    int numara = -1; // the service's table number
+    int oynanan = 0;
+    bool bitti = false;
+    std::array<std::unique_ptr<Istemci>, 4> istemciler;
+
+private:
+    SimSonuc &m_sonuc;
+    std::map<int, std::pair<std::array<std::vector<uint32_t>, 4>, unsigned>> m_kayitlar;
+    std::map<int, int64_t> m_gonderim;
+};
+
+Istemci::Istemci(Masa &masa, uint8_t yer, const SimAyarlar &ay)
+    : m_tablo(masa), m_yer(yer), m_tur(ay.tur), m_masa(ay.tur, true), m_ortak(ay.tur, true),
+      m_bozuk(ay.bozulanMasa == masa.indeks && yer == 3), m_dusunmeMs(std::max(0, ay.dusunmeMs))
+{
+    m_masa.raf(0).yerlesimAyarla(rackGeometrySabit(20));
+    m_ortak.setBitisleIlgili(ay.eller);
+    m_ortak.baglam().getSiraKimde = [this] { return m_sira; };
+    m_ortak.baglam().oyunBasladi = [this] { return m_basladi; };
+    OnlineBaglam b;
+    b.getSiraKimde = [this] { return m_sira; };
+    b.setSiraKimde = [this](uint8_t s) { m_sira = s; };
+    b.sirayiGecir = [this] { m_sira = BirSonrasiVer(m_sira); };
+    b.benimYerim = [this] { return m_yer; };
+    b.oyuncuMuyum = [] { return true; };
+    b.oyunBasladi = [this] { return m_basladi; };
+    b.setOyunBasladi = [this] { m_basladi = true; };
+    b.setOyunBitti = [this] {
+        m_basladi = false;
+        m_bitti = true;
+    };
+    // The timed local steps run right behind the packet (their pauses left out).
+    b.sureliGorevEkle = [this](uint8_t k, int) { m_adimlar.push_back(k); };
+    b.gorevEkle = [this](uint8_t k) { m_adimlar.push_back(k); };
+    m_online = std::make_unique<OnlineMasaModeli>(m_masa, m_ortak, std::move(b));
+    m_masa.alan().setBenimIstakam(&m_masa.raf(0));
+
+    TOturumGeriCagirmalari g = GeriCagirmalariOlustur(*this);
+    g.UiText = [](int) { return QString(); };
+    g.PaketIsleProc = [this](bool oyunpaketi, uint8_t kod, TStreamPtr s) { paket(oyunpaketi, kod, std::move(s)); };
+    TOturumAyarlari o;
+    o.alinanIPyebaglanMs = 1;
+    o.koparttimer2Ms = 1;
+    o.waittimer2Ms = 1;
+    m_dmb = std::make_unique<TDMBaglantiIsleri>(nullptr, xx101, xxMac, std::move(g), ay.gonderBeklemeMs, std::move(o));
+}
+
+Istemci::~Istemci() { m_dmb.reset(); }
+
+void Istemci::hata(const std::string &m)
+{
+    m_tablo.hata("table " + std::to_string(m_tablo.indeks) + " seat " + std::to_string(m_yer) + ": " + m);
+}
+
+std::vector<uint32_t> Istemci::kayit() const
+{
+    std::vector<uint32_t> k;
+    const CekilecekVeAtilanTaslarModel &p = m_masa.piles();
+    k.push_back(0xD0000000u);
+    for (const OkeyTile &t : p.gostergeListesi())
+        k.push_back(deger(t.deger()));
+    k.push_back(0xD1000000u);
+    for (const OkeyTile &t : p.cekilecekler())
+        k.push_back(deger(t.deger()));
+    for (uint8_t s = 0; s < 4; ++s) {
+        k.push_back(0xA0000000u + s);
+        for (const OkeyTile &t : p.atilanlar(p.ekranYeri(s)))
+            k.push_back(deger(t.deger()));
+    }
+    std::vector<uint32_t> alan;
+    for (const OkeyTile &t : m_masa.alan().tumTaslar()) {
+        const TSatirSutun h = m_masa.alan().hucresiniBul(t.id);
+        alan.push_back(uint32_t(h.satir & 0xFF) << 24 | uint32_t(h.sutun & 0xFF) << 16 | deger(t.deger()));
+    }
+    std::sort(alan.begin(), alan.end());
+    k.push_back(0xB0000000u);
+    k.insert(k.end(), alan.begin(), alan.end());
+    k.push_back(0xC0000000u + m_sira);
+    k.push_back(uint32_t(m_ortak.kacinciEl()));
+    k.push_back(m_basladi ? 1 : 0);
+    for (int32_t v : m_ortak.PuanToplamlari())
+        k.push_back(uint32_t(v));
+    for (uint8_t s = 0; s < 4; ++s)
+        k.push_back(m_ortak.getSeriActiCiftActi(s));
+    return k;
+}
+
+// The offline simulator's invariants, as far as one client sees the table.
+void Istemci::kontrol(const char *nerede)
+{
+    if (m_online->reddedilen() != 0) {
+        hata(std::string("the table refused a packet (") + nerede + ")");
+        return;
+    }
+    const int tam = okeyyonetici::elTasSayisi(m_tur) + 1;
+    const int raf = m_masa.raf(0).TasSayisiVer();
+    if (raf > tam)
+        hata("the own rack holds " + std::to_string(raf) + " tiles");
+    std::map<uint32_t, int> kopya;
+    int gorunen = 0;
+    auto say = [&](const std::vector<OkeyTile> &v) {
+        for (const OkeyTile &t : v) {
+            ++gorunen;
+            ++kopya[deger(t.deger())];
+        }
+    };
+    say(m_masa.piles().tumTaslar());
+    say(m_masa.alan().tumTaslar());
+    say(m_masa.raf(0).TumTaslariVer(false));
+    for (const auto &[v, n] : kopya)
+        if (n > 2) {
+            hata(std::string("three copies of a value in sight (") + nerede + ")");
+            break;
+        }
+    if (!m_basladi)
+        return;
+    int gizli = 0;
+    for (uint8_t s = 0; s < 4; ++s) {
+        if (s == m_yer)
+            continue;
+        const int n = m_online->elTasSayisi(s);
+        if (n < 0 || n > tam) {
+            hata("seat " + std::to_string(s) + " holds " + std::to_string(n) + " tiles");
+            return;
+        }
+        gizli += n;
+    }
+    if (gorunen + gizli != kTasToplam)
+        hata(std::string("tiles not conserved: ") + std::to_string(gorunen) + " in sight, " + std::to_string(gizli) +
+             " hidden (" + nerede + ")");
+    if (m_sira > 3)
+        hata("nobody has the turn in a running game");
+}
+
+void Istemci::adimlariYurut()
+{
+    for (int n = 0; !m_adimlar.empty() && n < 64; ++n) {
+        const uint8_t k = m_adimlar.front();
+        m_adimlar.pop_front();
+        m_online->PaketIsleProc(false, k, nullptr);
+    }
+}
+
+void Istemci::paket(bool oyunpaketi, uint8_t kod, TStreamPtr s)
+{
+    if (!oyunpaketi || !s)
+        return;
+    const bool hamle = kod == OkeyPaket::kCekti || kod == OkeyPaket::kYanaAtti;
+    const bool dagitim = kod == OkeyPaket::kYeniEl;
+    if (!hamle && !dagitim)
+        return; // room traffic of the table (seats, options): not the game's
+    const bool sonum = m_sonBekleniyor && kod == OkeyPaket::kYanaAtti;
+    const bool yeniOlay = !sonum;
+    const int olay = yeniOlay ? ++m_olay : m_olay;
+    // A discard that ends the hand (its hand-state byte): nobody moves until the next deal.
+    if (kod == OkeyPaket::kYanaAtti) {
+        const size_t el = size_t(s->position()) + 3;
+        if (el < size_t(s->bytes().size()) && uint8_t(s->bytes()[el]) != 0)
+            m_elSonu = true;
+    }
+    if (dagitim)
+        m_elSonu = false;
+    if (!m_online->PaketIsleProc(true, kod, s.get())) {
+        hata("packet " + std::to_string(kod) + " refused");
+        return;
+    }
+    adimlariYurut();
+    if (dagitim && m_bozuk) {
+        m_bozuk = false;
+        m_online->PaketIsleProc(false, OnlineAdim::kCekilenTasiSil, nullptr);
+        adimlariYurut();
+    }
+    m_sonBekleniyor = false;
+    if (dagitim)
+        m_cektim = m_sira == m_yer;
+    if (hamle && !sonum)
+        m_tablo.uygulandi(olay);
+    kontrol(dagitim ? "deal" : kod == OkeyPaket::kCekti ? "relayed draw" : "relayed discard");
+    m_tablo.kaydet(olay, m_yer, kayit());
+    sonra();
+}
+
+void Istemci::sonra()
+{
+    if (!m_basladi || m_sira != m_yer || m_oynamaBekliyor || m_sonBekleniyor || m_elSonu)
+        return;
+    m_oynamaBekliyor = true;
+    QTimer::singleShot(m_dusunmeMs, m_dmb.get(), [this] {
+        m_oynamaBekliyor = false;
+        oyna();
+    });
+}
+
+// The own turn: a draw from the pile (unless the seat starts the hand), the rack arranged as
+// the computer player arranges it, and its discard.
+void Istemci::oyna()
+{
+    if (!m_basladi || m_sira != m_yer || m_sonBekleniyor || m_elSonu)
+        return;
+    CekilecekVeAtilanTaslarModel &p = m_masa.piles();
+    IstakaModel &raf = m_masa.raf(0);
+    if (!m_cektim) {
+        if (p.CekilecekTasAdetVer() == 0) {
+            hata("the turn came with an empty pile");
+            return;
+        }
+        const int olay = ++m_olay;
+        m_tablo.gonderildi(olay);
+        m_tablo.hamleSay();
+        m_dmb->Gonder(std::make_shared<TMemoryStream>(std::vector<uint8_t>{OkeyPaket::kCekti}));
+        if (!p.YerdekiCekilecekTaslardanCikartIstakayaEkle(raf)) {
+            hata("the own draw found no tile");
+            return;
+        }
+        m_masa.yonetici().setYerdenCektim(true);
+        m_cektim = true;
+        kontrol("own draw");
+        m_tablo.kaydet(olay, m_yer, kayit());
+    }
+    bool tamam = false;
+    uint8_t eksik = 0;
+    std::vector<OkeyTile> artan;
+    ArrangeRackBestMelds(raf, p, tamam, artan, eksik);
+    std::optional<OkeyTile> at = offline::AticakDuzgunTasKaliyormu(artan, raf, m_masa.alan());
+    if (!at)
+        at = offline::TumTaslardanUygunOlaniBul(raf, m_masa.alan());
+    if (!at) {
+        const std::vector<OkeyTile> hepsi = raf.TumTaslariVer(false);
+        if (hepsi.empty()) {
+            hata("nothing to discard");
+            return;
+        }
+        at = hepsi.front();
+    }
+    const TRakamRenk v = at->deger();
+    std::vector<uint8_t> paket{OkeyPaket::kYanaAtti, v.rakam, v.renk, 0, 0, 0};
+    if (m_tur == OT51)
+        paket.push_back(0);
+    const int olay = ++m_olay;
+    m_tablo.gonderildi(olay);
+    m_tablo.hamleSay();
+    m_dmb->Gonder(std::make_shared<TMemoryStream>(std::move(paket)));
+    const TSatirSutun h = raf.hucresiniBul(at->id);
+    if (h.gecerli())
+        raf.BuSatirSutunuNilYap(h.satir, h.sutun);
+    p.TasiIstakadanYanaAttim(*at, nullptr);
+    m_online->OnlineSirayiGecir();
+    m_cektim = false;
+    // The referee ends the hand on an empty rack or pile; the hand's scores come back.
+    if (p.CekilecekTasAdetVer() == 0 || raf.TasSayisiVer() == 0) {
+        m_sonBekleniyor = true;
+        return;
+    }
+    kontrol("own discard");
+    m_tablo.kaydet(olay, m_yer, kayit());
+}
+
+// The referee's view of a finished game against each client's.
+void referleKarsilastir(localsvc::LocalServiceThread &servis, Masa &m, const SimAyarlar &ay, SimSonuc &sonuc)
+{
+    struct Hakemden
+    {
+        bool var = false, bitti = false;
+        int el = 0;
+        std::array<std::vector<TRakamRenk>, 4> raflar;
+        std::vector<std::array<int32_t, 4>> puanlar;
+    } h;
+    servis.call([&](localsvc::LocalService &s) {
+        const localsvc::MasaOyunu *g = s.gameServer(kSunucu).tableGame(m.oda, uint8_t(m.numara));
+        if (!g)
+            return;
+        h.var = true;
+        h.bitti = g->hakem().oyunBitti();
+        h.el = g->hakem().kacinciEl();
+        for (uint8_t i = 0; i < 4; ++i)
+            h.raflar[i] = g->hakem().raf(i);
+        h.puanlar = g->hakem().puanlar();
+    });
+    auto hata = [&](const std::string &x) {
+        if (sonuc.hatalar.size() < kHataSiniri)
+            sonuc.hatalar.push_back("table " + std::to_string(m.indeks) + ": " + x);
+    };
+    if (!h.var || !h.bitti)
+        return hata("the referee has no finished game");
+    if (h.el != ay.eller && h.el != int(m.istemciler[0]->ortak().getBitisleIlgili()))
+        hata("the game ended after " + std::to_string(h.el) + " hands");
+    sonuc.eller += h.el;
+    for (uint8_t i = 0; i < 4; ++i) {
+        const Istemci &c = *m.istemciler[i];
+        std::vector<uint32_t> a, b;
+        for (const OkeyTile &t : c.raf().TumTaslariVer(false))
+            a.push_back(deger(t.deger()));
+        for (TRakamRenk v : h.raflar[i])
+            b.push_back(deger(v));
+        std::sort(a.begin(), a.end());
+        std::sort(b.begin(), b.end());
+        if (a != b)
+            hata("seat " + std::to_string(i) + "'s rack differs from the referee's");
+        if (c.ortak().kacinciEl() != h.el)
+            hata("seat " + std::to_string(i) + " counts " + std::to_string(c.ortak().kacinciEl()) + " hands");
+        for (int el = 1; el <= int(h.puanlar.size()); ++el)
+            for (uint8_t s = 0; s < 4; ++s)
+                if (c.ortak().herElPuan(s, el) != h.puanlar[size_t(el - 1)][s]) {
+                    hata("seat " + std::to_string(i) + "'s score grid differs from the referee's in hand " +
+                         std::to_string(el));
+                    el = int(h.puanlar.size()) + 1;
+                    break;
+                }
+    }
+}
+
+} // namespace
+
+double SimSonuc::yuzdelik(double p) const
+{
+    if (aktarimMs.empty())
+        return 0;
+    std::vector<double> v = aktarimMs;
+    std::sort(v.begin(), v.end());
+    const size_t i = std::min(v.size() - 1, size_t(p / 100.0 * double(v.size() - 1) + 0.5));
+    return v[i];
+}
+
+SimSonuc Calistir(const SimAyarlar &ay)
+{
+    SimSonuc sonuc;
+    auto hata = [&](const std::string &m) {
+        if (sonuc.hatalar.size() < kHataSiniri)
+            sonuc.hatalar.push_back(m);
+    };
+    const int sinirMs = ay.zamanAsimiSn * 1000;
+    localsvc::ServiceOptions o;
+    o.seed = ay.tohum;
+    o.usersPerServer = 0;
+    o.roomCapacity = 255;
+    o.keepAliveMs = 60000;
+    localsvc::LocalServiceThread servis(o);
+    QString neden;
+    if (!servis.start(&neden)) {
+        hata("the local service did not start: " + neden.toStdString());
+        return sonuc;
+    }
+    servis.endpoints().applyToEnvironment();
+
+    std::vector<std::unique_ptr<Masa>> masalar;
+    for (int i = 0; i < ay.masalar; ++i)
+        masalar.push_back(std::make_unique<Masa>(i, ay, sonuc));
+    auto herkes = [&](const std::function<bool(Istemci &)> &f) {
+        for (auto &m : masalar)
+            for (auto &c : m->istemciler)
+                if (!f(*c))
+                    return false;
+        return true;
+    };
+    // Log in as guests and enter the table's room. The address hosts take a few connections at
+    // a time: the clients ask them in small groups.
+    std::vector<Istemci *> hepsi;
+    for (auto &m : masalar)
+        for (auto &c : m->istemciler)
+            hepsi.push_back(c.get());
+    constexpr size_t kGrup = 8;
+    for (size_t i = 0; i < hepsi.size(); i += kGrup) {
+        const size_t son = std::min(hepsi.size(), i + kGrup);
+        for (size_t j = i; j < son; ++j)
+            hepsi[j]->oturum().BaglantiBaslangic();
+        auto grupHazir = [&] {
+            for (size_t j = i; j < son; ++j)
+                if (!hepsi[j]->sunucuListesi || hepsi[j]->oturum().AnaClientThreadVarMi())
+                    return false;
+            return true;
+        };
+        if (!bekle(grupHazir, sinirMs))
+            return hata("no server list reached every client"), sonuc;
+    }
+    bool listeVar = herkes([](Istemci &c) {
+        const TServerlarBilgi l = c.oturum().GetServerlarBilgi();
+        if (int(l.size()) <= kSunucu)
+            return false;
+        c.oturum().BuServerSecildiBaglan(l[kSunucu].Ip, l[kSunucu].Port);
+        return true;
+    });
+    if (!listeVar)
+        return hata("the server list is too short"), sonuc;
+    if (!bekle([&] { return herkes([](Istemci &c) { return c.baglandi || c.baglantiHatasi; }); }, sinirMs) ||
+        !herkes([](Istemci &c) { return c.baglandi; }))
+        return hata("a client did not connect"), sonuc;
+    herkes([](Istemci &c) {
+        MisafirGirisiGonder(c.oturum());
+        return true;
+    });
+    if (!bekle([&] { return herkes([](Istemci &c) { return c.odaListesiBitti; }); }, sinirMs))
+        return hata("a login got no room list"), sonuc;
+    for (auto &m : masalar)
+        for (auto &c : m->istemciler) {
+            if (c->odalar.size() <= m->oda)
+                return hata("the room list is too short"), sonuc;
+            OdayaGirisGonder(c->oturum(), c->odalar.at(m->oda), uint8_t(m->oda));
+        }
+    if (!bekle([&] { return herkes([](Istemci &c) { return c.odada; }); }, sinirMs))
+        return hata("a client did not enter its room"), sonuc;
+    // Each table: the first client opens it, the others sit down.
+    bool oturdu = true;
+    servis.call([&](localsvc::LocalService &s) {
+        localsvc::GameServer &gs = s.gameServer(kSunucu);
+        for (auto &m : masalar) {
+            localsvc::TableOptions to;
+            to.length = uint8_t(ay.eller);
+            to.game = ay.tur == OT51 ? OT51 : OT101;
+            to.seed = ay.tohum * 1000003ull + uint64_t(m->indeks) * 7919ull + 1;
+            m->numara = gs.openTable(m->oda, m->istemciler[0]->nick(), to);
+            if (m->numara < 0) {
+                oturdu = false;
+                continue;
+            }
+            for (uint8_t i = 1; i < 4; ++i)
+                oturdu = gs.sitsAt(m->oda, m->istemciler[i]->nick(), uint8_t(m->numara), i) && oturdu;
+            // The owner sits at seat 0 when he opens.
+            oturdu = gs.tableSeats(m->oda, uint8_t(m->numara)).value(0) == m->istemciler[0]->nick() && oturdu;
+        }
+    });
+    if (!oturdu)
+        return hata("the tables could not be filled"), sonuc;
+
+    // The games: each table starts its next game when the last one ended and was checked.
+    const double cpu0 = cpuSn();
+    QElapsedTimer saat;
+    saat.start();
+    for (auto &m : masalar)
+        OyunuBaslatGonder(m->istemciler[0]->oturum());
+    const bool bitti = bekle(
+        [&] {
+            bool hepsi = true;
+            for (auto &m : masalar) {
+                if (m->bitti)
+                    continue;
+                if (m->oyunBitti()) {
+                    if (m->acikKayit() != 0)
+                        hata("table " + std::to_string(m->indeks) + ": a move not applied by every client");
+                    referleKarsilastir(servis, *m, ay, sonuc);
+                    ++m->oynanan;
+                    ++sonuc.oyunlar;
+                    if (m->oynanan >= ay.oyunlar || !sonuc.hatalar.empty()) {
+                        m->bitti = true;
+                        continue;
+                    }
+                    m->yeniOyun();
+                    OyunuBaslatGonder(m->istemciler[0]->oturum());
+                }
+                hepsi = false;
+            }
+            return hepsi || !sonuc.hatalar.empty();
+        },
+        sinirMs);
+    sonuc.sureSn = double(saat.nsecsElapsed()) / 1e9;
+    sonuc.cpuSn = cpuSn() - cpu0;
+    if (!bitti) {
+        hata("the games did not finish in time");
+        int gosterilen = 0;
+        for (auto &m : masalar)
+            if (!m->bitti && gosterilen++ < 3)
+                for (auto &c : m->istemciler)
+                    sonuc.hatalar.push_back("  table " + std::to_string(m->indeks) + " game " +
+                                            std::to_string(m->oynanan + 1) + ": " + c->durum());
+    }
+    masalar.clear();
+    servis.stop();
+    return sonuc;
+}
+
+} // namespace onlinesim
