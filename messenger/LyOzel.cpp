@@ -2,6 +2,7 @@
 
 #include "common/Rounding.h"
 #include "messenger/LyOzeller.h"
+#include "messenger/MessengerDurumMetinleri.h"
 #include "messenger/MessengerLog.h"
 #include "messenger/MessengerMetinleri.h"
 #include "messenger/MsnIkonlari.h"
@@ -21,22 +22,8 @@
 
 namespace {
 
-// The state texts of a chat's status strip, states 1 to 5.
-QString durumMetni(int n)
-{
-    switch (n) {
-    case 1: return QStringLiteral("Online");
-    case 2: return QStringLiteral("Offline");
-    case 3: return QStringLiteral("Dışarıda");
-    case 4: return QStringLiteral("Meşgul");
-    case 5: return QStringLiteral("Mesaj Almıyor");
-    default: return {};
-    }
-}
-
-const QString kKameraKuruldu = QStringLiteral("Kameralı iletişim kuruldu");
-const QString kKameraKopartildi = QStringLiteral("Kameralı iletişim kopartıldı");
-const QString kKameraTeklifGeldi = QStringLiteral("Sizinle kameralı iletişim kurmak istiyor");
+// The chats speak Turkish: the shared status texts in language 1.
+QString durumYazisi(int n) { return GetMessengerStatusText(n, 1); }
 
 QLabel *etiket(QWidget *parent, const QString &ad, int px, ui::AlphaColor renk)
 {
@@ -69,7 +56,8 @@ QWidget *dolgu(QWidget *parent, const QString &ad, ui::AlphaColor renk)
 
 QString TLyOzel::StatusCaption(int n)
 {
-    const QString t = durumMetni(n);
+    // Only the online states (1 to 5) go in the status strip.
+    const QString t = n >= 1 && n <= 5 ? durumYazisi(n) : QString();
     return t.isEmpty() ? QStringLiteral("[ ]") : QLatin1Char('[') + t + QLatin1Char(']');
 }
 
@@ -573,7 +561,7 @@ void TLyOzel::KameraTeklifiGoster()
         return;
     QPointer<TLyOzel> ben(this);
     new TfrMsgDialogPlus(
-        this, QStringLiteral("camTeklifGeldi") + kullaniciadi, ekran, kKameraTeklifGeldi, kOfferTimeoutMs,
+        this, QStringLiteral("camTeklifGeldi") + kullaniciadi, ekran, durumYazisi(6), kOfferTimeoutMs,
         [ben](const QString &, TDialogResult sonuc) {
             if (!ben)
                 return;
@@ -595,7 +583,7 @@ void TLyOzel::KameraliIletisimKurulsunOrtak(bool kabulgonder)
     k->iletisimdekilereEkle(kullaniciadi);
     SetCameraStripVisible(true);
     k->LinkBasladi(kullaniciadi);
-    m_yazismaAlani->YaziEkle(kKameraKuruldu + QLatin1Char(' ') + QTime::currentTime().toString(QStringLiteral("hh:mm")),
+    m_yazismaAlani->YaziEkle(durumYazisi(7) + QLatin1Char(' ') + QTime::currentTime().toString(QStringLiteral("hh:mm")),
                              true, 0xFF0000FF, false, false);
     if (genel(TLyOzelGenelProcTur::lyOSuperDegilmiyiz, 0) && !iletisimikoparttimer.isActive())
         iletisimikoparttimer.start();
@@ -620,7 +608,7 @@ void TLyOzel::KameraKopartOrtak(bool paketgonder, bool yaziekle)
         if (paketgonder)
             genel(TLyOzelGenelProcTur::lyOKopartGonder, 0);
         if (yaziekle)
-            m_yazismaAlani->YaziEkle(kKameraKopartildi + QLatin1Char(' ') +
+            m_yazismaAlani->YaziEkle(durumYazisi(8) + QLatin1Char(' ') +
                                          QTime::currentTime().toString(QStringLiteral("hh:mm")),
                                      true, 0xFFFF0000, false, false);
         SetCameraStripVisible(false);

@@ -1,6 +1,7 @@
 #include "messenger/LyOzeller.h"
 
 #include "common/Rounding.h"
+#include "messenger/MessengerDurumMetinleri.h"
 #include "messenger/MessengerLog.h"
 #include "messenger/frmMesajGeldiYanSon.h"
 #include "messenger/frmOzel.h"
@@ -11,7 +12,7 @@
 
 const QString &TLyOzeller::MesajinizVar()
 {
-    static const QString t = QStringLiteral("Mesajınız var");
+    static const QString t = GetMessengerStatusText(9, 1);
     return t;
 }
 
