@@ -2,6 +2,7 @@
 
 #include "common/Rounding.h"
 #include "messenger/LyBaglantiMesajlari.h"
+#include "messenger/LyOzeller.h"
 #include "messenger/LyKisiEkle.h"
 #include "messenger/LyTeklifler.h"
 #include "messenger/MessengerLog.h"
@@ -12,7 +13,6 @@
 #include "messenger/frGizlilik.h"
 #include "ui/plus/Ekran.h"
 
-#include <QLabel>
 #include <QTimer>
 
 namespace {
@@ -51,21 +51,8 @@ TKelvozTazuOrtak::TKelvozTazuOrtak(QWidget *zemin, Ayarlar ayarlar) : QWidget(ze
     LyListemTabi->setAccessibleName(Msn(1));
     TMsnListe::Geri geri;
     geri.baslikTiklandi = [this](TMsnListeBaslik &b) { m_oturum->GrupTiklandi(b); };
-    geri.menuTiklandi = [this](TMsnListeSatir &satir) {
-        RecNickimBaslik->popUpYokEt();
-        QStringList secenekler;
-        if (satir.getUstBaslikID() == 1)
-            secenekler = {Msn(44), Msn(45), Msn(46), Msn(57)};
-        else
-            secenekler = {Msn(46)};
-        MsnListe->PopupOlusturGoster(satir, secenekler, [this](QObject *, int indis, const QString &) {
-            MsnListe->popUpGizle();
-            if (indis >= 200 && indis <= 229 && MsnListe->getPopupCikanBaslik())
-                qCInfo(lcMessenger) << "A contact menu choice of a later part:" << indis;
-            MsnListe->PopupYokEtTimerdan();
-        });
-    };
-    geri.satirTiklandi = [](TMsnListeSatir &) {};
+    geri.menuTiklandi = [this](TMsnListeSatir &satir) { HandleRowMenu(satir); };
+    geri.satirTiklandi = [this](TMsnListeSatir &satir) { HandleRowTap(satir); };
     geri.MsnDisiPopupYokEt = [this] { return RecNickimBaslik && RecNickimBaslik->popUpYokEt(); };
     RecNickimBaslik = new TRecNickimBaslik(LyListemTabi, s, [this] { KendiMenuAc(); }, m_ayar.KapatProc);
     RecNickimBaslik->setNick(m_oturum->Nickim());
@@ -74,13 +61,10 @@ TKelvozTazuOrtak::TKelvozTazuOrtak(QWidget *zemin, Ayarlar ayarlar) : QWidget(ze
     LyKisiEkle = new QWidget(this);
     LyKisiEkle->setObjectName(QStringLiteral("LyKisiEkle"));
     LyKisiEkle->setAccessibleName(Msn(2));
-    m_kisiEkleNotu = new QLabel(Msn(21), LyKisiEkle);
-    m_kisiEkleNotu->setTextFormat(Qt::PlainText);
-    m_kisiEkleNotu->setAlignment(Qt::AlignCenter);
-    m_kisiEkleNotu->setEnabled(false);
     LyKisiEkle->hide();
+    // The chats' context and tab first: the offers' pages keep the context's pointer.
+    eylemleriKur();
     tekliflerKur();
-
     LyBaglantiMesajlari = new TLyBaglantiMesajlari(this, s, [this] { m_oturum->TekrarBaglan(); });
 
     connect(m_oturum.get(), &TMessengerOturumu::Degisti, this, [this] { guncelle(); });
@@ -95,6 +79,8 @@ TKelvozTazuOrtak::~TKelvozTazuOrtak()
 {
     // The connection goes first: no report reaches the widgets below.
     disconnect(m_oturum.get(), nullptr, this, nullptr);
+    delete LyOzeller; // the chats tell the contacts they stopped typing while the connection is up
+    LyOzeller = nullptr;
     m_oturum->Yonetici().destroyProc();
     m_ekran.reset(); // the Plus dialogs go before the pages they lie on
     delete MsnListe; // detaches from the model before the model goes
@@ -118,13 +104,18 @@ void TKelvozTazuOrtak::yerlesim()
     const QRect govde(0, tabH, width(), std::max(0, height() - tabH));
     LyListemTabi->setGeometry(govde);
     LyKisiEkle->setGeometry(govde);
-    m_kisiEkleNotu->setGeometry(LyKisiEkle->rect());
+    if (LyOzeller)
+        LyOzeller->setGeometry(govde);
+    // The chats' tab takes the third slot while it shows; the offers' tab follows it.
+    int slot = 2;
+    if (m_tab3 && !m_tab3->isHidden())
+        m_tab3->setGeometry(m + slot++ * (tw + gap), m, tw, tabH - m);
     if (m_kisiEkleSayfasi)
         m_kisiEkleSayfasi->setGeometry(LyKisiEkle->rect());
     if (LyTeklifler)
         LyTeklifler->setGeometry(govde);
     if (m_tab4)
-        m_tab4->setGeometry(m + 2 * (tw + gap), m, tw, tabH - m);
+        m_tab4->setGeometry(m + slot * (tw + gap), m, tw, tabH - m);
     LyBaglantiMesajlari->setGeometry(rect());
     const int nh = RoundToInt(36 * s);
     RecNickimBaslik->setGeometry(0, 0, LyListemTabi->width(), nh);
@@ -141,6 +132,8 @@ void TKelvozTazuOrtak::guncelle()
     LyAnaTabBasliklar->setVisible(ana);
     LyListemTabi->setVisible(ana && m_tab == 1);
     LyKisiEkle->setVisible(ana && m_tab == 2);
+    if (LyOzeller)
+        LyOzeller->setVisible(ana && m_tab == 3);
     if (LyTeklifler)
         LyTeklifler->setVisible(ana && m_tab == 4 && m_tab4);
     if (ana) {
@@ -154,6 +147,7 @@ void TKelvozTazuOrtak::guncelle()
 
 void TKelvozTazuOrtak::olay(const TMessengerOlayi &o)
 {
+    ozelOlay(o);
     teklifOlayi(o);
     switch (o.kod) {
     case 0: // the drop
@@ -184,13 +178,14 @@ void TKelvozTazuOrtak::olay(const TMessengerOlayi &o)
 
 void TKelvozTazuOrtak::HandleMainTabSelected(int indis)
 {
-    if (indis < 1 || indis > 4 || indis == 3 || (indis == 4 && !m_tab4))
+    if (indis < 1 || indis > 4 || (indis == 3 && m_tab3->isHidden()) || (indis == 4 && !m_tab4))
         return;
     RecNickimBaslik->popUpYokEt();
     MsnListe->PopUpYokEt();
     m_tab = indis;
     m_tab1->SetSeciliyim(indis == 1);
     m_tab2->SetSeciliyim(indis == 2);
+    m_tab3->SetSeciliyim(indis == 3);
     if (m_tab4) {
         m_tab4->SetSeciliyim(indis == 4);
         if (indis == 4) {
@@ -199,6 +194,10 @@ void TKelvozTazuOrtak::HandleMainTabSelected(int indis)
         }
     }
     guncelle();
+    if (indis == 3 && LyOzeller) {
+        LyOzeller->EkrandakiYaziAlaniSonaKaydir();
+        LyOzeller->EkrandaFormVarIseGoster();
+    }
 }
 
 QStringList TKelvozTazuOrtak::KendiMenuSecenekleri() const
@@ -242,8 +241,19 @@ void TKelvozTazuOrtak::KendiMenuSecildi(const QString &secim)
         f->show();
     } else if (secim == Msn(108)) {
         m_oturum->HatKontrol();
-    } else {
-        qCInfo(lcMessenger) << "An own-nick menu choice of a later part was made";
+    } else if (secim == Msn(95)) {
+        if (m_kameraTestAc)
+            m_kameraTestAc(LyListemTabi);
+        else
+            qCInfo(lcMessenger) << "The camera test has no camera in this program";
+    } else if (secim == Msn(48)) {
+        if (m_oturum->getParali())
+            ResimIste(m_oturum->Nickim(), 1, LyListemTabi);
+        else
+            toast(LyListemTabi, QStringLiteral("ResmimYokHint"), Msn(52), 6000);
+    } else if (secim == Msn(93)) {
+        if (m_adresAc)
+            m_adresAc(YardimAdresi());
     }
 }
 

@@ -6,10 +6,12 @@
 // logic (connection, packets, list model, status line) is TMessengerOturumu; the panel shows it
 // and carries out the user's choices. Owned by the room screen's tab; main thread.
 
+#include "messenger/LyOzel.h"
 #include "messenger/MessengerOturumu.h"
 #include "messenger/MsnTeklifPaneli.h"
 
 #include <QPointer>
+#include <QUrl>
 #include <QWidget>
 
 #include <functional>
@@ -17,11 +19,12 @@
 
 class TEkran;
 class TLyBaglantiMesajlari;
+class TLyOzeller;
+class TMsnListeSatir;
 class TMsnListe;
 class TMyButtonRect;
 class TRecNickimBaslik;
 class TfrGizlilik;
-class QLabel;
 
 class TKelvozTazuOrtak : public QWidget, public IMsnTeklifPaneli
 {
@@ -62,6 +65,38 @@ public:
     void DurumSecildi(int indis); // 0 Online, 1 Dışarıda, 2 Meşgul, 3 Mesaj Alma
     void HandleMainTabSelected(int indis);
 
+    // ---- Panel actions: taps, both menus, the chats (KelvozTazuOrtakEylemleri.cpp).
+    TEkran *Ekran() const { return m_ekran.get(); }
+    TLyOzeller *Ozeller() const { return LyOzeller; }
+    QWidget *ListemTabi() const { return LyListemTabi; }
+    // The main chats tab ("Özeller"), while chats are open; none otherwise.
+    TMyButtonRect *OzellerSekmesi() const { return m_tab3; }
+    // A tap on a contact row: closes an open menu, or opens the chat with a friend.
+    void HandleRowTap(TMsnListeSatir &satir);
+    // The row's menu icon.
+    void HandleRowMenu(TMsnListeSatir &satir);
+    // A choice of the row menu, by text (the row whose menu was open).
+    void HandleRowMenuChoice(const QString &secim);
+    void OpenChat(const QString &nick, const QString &id, const QString &aciklama, int secim, bool formIste);
+    bool OzelMesajGeldi(const QString &id, const QString &mesaj, ui::AlphaColor renk, bool mesajBasindaKullaniciOlsun,
+                        bool mesajEkle);
+    bool BuNickiSil(const QString &nick);
+    QString AciklamaYazisiVer(const TMsnListeSatir &satir) const;
+    void AskLastLogin(const QString &nick, uint8_t donusNo, QWidget *zemin);
+    void DeleteContact(bool blokla);
+    const QString &SilinecekNick() const { return GNick; }
+    bool SendChatMessage(TLyOzel *LyOzel, const QString &id, const QString &kullaniciadi, const QString &mesaj,
+                         ui::AlphaColor renk, QString &benimNick);
+    bool HandleChatWindowEvent(TLyOzel *LyOzel, TLyOzelGenelProcTur Tur, int deger, const QString &str);
+    void SendTypingState(const QString &id, const QString &nick, int durum);
+    void ResetChatInput(TLyOzel *LyOzel, bool kapaliKalsin);
+    // The shell's hooks: the chats' camera link, the camera test (shown in the given surface),
+    // opening a web address.
+    void setKameraBaglantisi(IOzelKameraBaglantisi *k);
+    void setKameraTestAcProc(std::function<void(QWidget *zemin)> f) { m_kameraTestAc = std::move(f); }
+    void setAdresAcProc(std::function<void(const QUrl &)> f) { m_adresAc = std::move(f); }
+    // The help page on the service's web host.
+    static QUrl YardimAdresi();
     // Offers, add contact, search and pictures (IMsnTeklifPaneli).
     TEkran *getEkran() const override { return m_ekran.get(); }
     double hintIcinEkranWOran() const override { return m_ayar.mobil ? 0.0 : 0.9; }
@@ -87,6 +122,11 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
 
 private:
+    void eylemleriKur();
+    void ozelOlay(const TMessengerOlayi &o);
+    void toast(QWidget *zemin, const QString &id, const QString &metin, int ms);
+    void bekleToast(QWidget *zemin, const QString &id, const QString &metin);
+    void tab3Goster(bool goster);
     void guncelle();
     void olay(const TMessengerOlayi &o);
     void yerlesim();
@@ -101,14 +141,21 @@ private:
     TMyButtonRect *m_tab2 = nullptr;
     QWidget *LyListemTabi = nullptr;
     QWidget *LyKisiEkle = nullptr;
-    QLabel *m_kisiEkleNotu = nullptr;
     TRecNickimBaslik *RecNickimBaslik = nullptr;
     TMsnListe *MsnListe = nullptr;
     TLyBaglantiMesajlari *LyBaglantiMesajlari = nullptr;
     QPointer<TfrGizlilik> m_gizlilik;
     bool m_gizlilikIstendi = false;
     int m_tab = 1;
+    // The screen context of the Plus dialogs (the chats', the offers' and the pages').
     std::unique_ptr<TEkran> m_ekran;
+    // Panel actions.
+    TLyOzeller *LyOzeller = nullptr;
+    TMyButtonRect *m_tab3 = nullptr;
+    QString GNick;
+    IOzelKameraBaglantisi *m_kamera = nullptr;
+    std::function<void(QWidget *)> m_kameraTestAc;
+    std::function<void(const QUrl &)> m_adresAc;
     TLyTeklifler *LyTeklifler = nullptr;
     TLyKisiEkle *m_kisiEkleSayfasi = nullptr;
     TMyButtonRect *m_tab4 = nullptr;

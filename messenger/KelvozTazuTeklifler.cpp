@@ -16,7 +16,6 @@
 #include "ui/plus/Ekran.h"
 #include "ui/plus/frHintDialogPlus.h"
 
-#include <QLabel>
 
 namespace {
 QString Msn(int n) { return GetMessengerText(n); }
@@ -33,7 +32,6 @@ void TKelvozTazuOrtak::tekliflerKur()
         m_ekran = std::make_unique<TEkran>(nullptr, this, ptExeTest, wtXHDPI, RoundToInt(320 * s), RoundToInt(480 * s),
                                        nullptr, nullptr, nullptr, nullptr, false, false,
                                        QStringLiteral("KelvozListem"), nullptr, 1, nullptr, nullptr, ortam);
-    m_kisiEkleNotu->hide();
     LyTeklifler = new TLyTeklifler(this, m_ekran.get(), this);
     LyTeklifler->hide();
     m_kisiEkleSayfasi = new TLyKisiEkle(LyKisiEkle, m_ekran.get(), this);

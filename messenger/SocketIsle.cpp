@@ -11,6 +11,41 @@
 namespace {
 QString Msn(int n) { return GetMessengerText(n); }
 QString unlem(int n) { return Msn(n) + QLatin1Char('!'); }
+
+// A nick from the network: not empty, no control characters.
+bool nickGecerli(const QString &n)
+{
+    if (n.isEmpty())
+        return false;
+    for (QChar c : n)
+        if (c.unicode() < 32 || c.unicode() == 127)
+            return false;
+    return true;
+}
+
+// What codes 56 and 57 tell about an online friend, from the age on: the person, the paid mark
+// and the platform number.
+struct TKisiBilgisi
+{
+    std::unique_ptr<TKisiNesne> kisi;
+    uint8_t parali = 0;
+    uint8_t platform = 1;
+};
+
+TKisiBilgisi kisiOku(TMemoryStream &s)
+{
+    TKisiBilgisi b;
+    b.kisi = std::make_unique<TKisiNesne>();
+    b.kisi->Yas = s.readU8();
+    b.kisi->cinsiyet = s.readU8();
+    b.kisi->Sehir = TSocketIsle::MetinOku(s);
+    b.kisi->profiliVarMi = s.readU8() == 1;
+    b.parali = s.readU8();
+    b.kisi->kamera = s.readU8();
+    b.kisi->seskarti = s.readU8();
+    b.platform = s.readU8();
+    return b;
+}
 } // namespace
 
 TSocketIsle::TSocketIsle(IMessengerHedefi &hedef, QString istemciAnahtari, TKelvozTazuTur tur)
@@ -48,11 +83,8 @@ TStreamPtr TSocketIsle::IlkPaket(const QString &aesKey) const
 QString TSocketIsle::NickOku(TMemoryStream &s)
 {
     const QString n = ReadByteLengthString(s);
-    if (n.isEmpty())
-        throw EStreamError("empty nick");
-    for (QChar c : n)
-        if (c.unicode() < 32 || c.unicode() == 127)
-            throw EStreamError("nick with a control character");
+    if (!nickGecerli(n))
+        throw EStreamError("an empty nick or one with a control character");
     return n;
 }
 
@@ -87,10 +119,7 @@ std::vector<QString> TSocketIsle::nickListesiOku(TMemoryStream &s)
     for (int i = 0; i < n; ++i) {
         // Every entry is read before any is applied: a short list changes nothing.
         const QString nick = ReadByteLengthString(s);
-        bool iyi = !nick.isEmpty();
-        for (QChar c : nick)
-            iyi = iyi && c.unicode() >= 32 && c.unicode() != 127;
-        if (iyi)
+        if (nickGecerli(nick))
             liste.push_back(nick);
         else
             qCDebug(lcMessenger) << "A nick with control characters was left out of a contact list";
@@ -239,22 +268,15 @@ void TSocketIsle::TamamenOffline(TMemoryStream &s)
 void TSocketIsle::ArkadasGeldi(TMemoryStream &s)
 {
     const QString nick = NickOku(s);
-    auto k = std::make_unique<TKisiNesne>();
-    k->Yas = s.readU8();
-    k->cinsiyet = s.readU8();
-    k->Sehir = MetinOku(s);
-    k->profiliVarMi = s.readU8() == 1;
-    const uint8_t parali = s.readU8();
-    k->kamera = s.readU8();
-    k->seskarti = s.readU8();
-    const uint8_t platform = s.readU8();
+    TKisiBilgisi b = kisiOku(s);
+    const uint8_t parali = b.parali;
     TMsnListeModel &l = m_hedef.Liste();
     TMsnListeSatir *satir = l.BuKullaniciyiBul(nick);
     if (!satir)
         return;
-    satir->setEkNesne(std::move(k));
+    satir->setEkNesne(std::move(b.kisi));
     satir->setParali(parali);
-    satir->setOsNo(platform);
+    satir->setOsNo(b.platform);
     l.OnlineYap(kDurumOnline, nick, 0);
     TMessengerOlayi o;
     o.kod = 56;
@@ -267,18 +289,10 @@ void TSocketIsle::TeklifimKabul(TMemoryStream &s)
 {
     const QString nick = NickOku(s);
     const uint8_t durum = s.readU8();
-    auto k = std::make_unique<TKisiNesne>();
-    k->Yas = s.readU8();
-    k->cinsiyet = s.readU8();
-    k->Sehir = MetinOku(s);
-    k->profiliVarMi = s.readU8() == 1;
-    const uint8_t parali = s.readU8();
-    k->kamera = s.readU8();
-    k->seskarti = s.readU8();
-    const uint8_t platform = s.readU8();
+    TKisiBilgisi b = kisiOku(s);
     TMsnListeModel &l = m_hedef.Liste();
     l.KisisilNick(nick, 2);
-    l.KulaniciEkle(1, nick, nick, false, parali, durum, 0, platform, std::move(k), false);
+    l.KulaniciEkle(1, nick, nick, false, b.parali, durum, 0, b.platform, std::move(b.kisi), false);
 }
 
 void TSocketIsle::Arkadaslar(TMemoryStream &s)

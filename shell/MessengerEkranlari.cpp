@@ -5,6 +5,7 @@
 #include "messenger/frGizlilik.h"
 #include "protocol/session/DMBaglantiIsleri.h"
 #include "shell/ShellLog.h"
+#include "ui/controls/PlatformServices.h"
 #include "ui/base/DockLayout.h"
 #include "ui/plus/EkranMetrics.h"
 
@@ -61,6 +62,10 @@ bool TMessengerliOdaEkranlari::MessengerAc(QWidget *zemin)
             m_panel->deleteLater();
     };
     m_panel = new TKelvozTazuOrtak(zemin, std::move(a));
+    m_panel->setAdresAcProc([](const QUrl &adres) {
+        if (!OpenUrlInBrowser(adres.toString()))
+            qCWarning(lcShell) << "The messenger's help page could not be opened";
+    });
     ui::DockLayout::place(m_panel, zemin, ui::Align::Client);
     m_panel->show();
     return true;

@@ -68,6 +68,9 @@ public:
     void setBanaMesajYazdi() { banaMesajYazdiMi = true; }
     bool getkameraTeklifiCevabiBekliyorum() const { return kameraTeklifiCevabiBekliyorum; }
     void SetkameraTeklifiCevabiBekliyorum(bool v) { kameraTeklifiCevabiBekliyorum = v; }
+    // Camera offers to this contact are barred (a link without a paid member ran out of time).
+    bool KameraTeklifiGonderemem() const { return kameraTeklifiGondereme; }
+    void SetKameraTeklifiGonderemem(bool v) { kameraTeklifiGondereme = v; }
     // The two hidden counter badges (emptied and hidden when the contact goes really offline).
     bool SayaclarGorunur() const { return m_sayaclarGorunur; }
     void SayaclariGoster(int mavi, int kirmizi);

@@ -34,11 +34,15 @@ void putText(QByteArray &b, const QString &t)
     b.append(e);
 }
 
+QByteArray code(uint8_t c) { return QByteArray(1, char(c)); }
+
+} // namespace
+
 // Reads fields of a client payload; ok() turns false at the first short field.
-class Reader
+class MessengerReader
 {
 public:
-    explicit Reader(QByteArray b) : m_b(std::move(b)) {}
+    explicit MessengerReader(QByteArray b) : m_b(std::move(b)) {}
     uint8_t u8()
     {
         if (m_pos + 1 > m_b.size()) {
@@ -72,10 +76,6 @@ private:
     qsizetype m_pos = 0;
     bool m_ok = true;
 };
-
-QByteArray code(uint8_t c) { return QByteArray(1, char(c)); }
-
-} // namespace
 
 std::optional<MessengerAddressFault> messengerFaultFromName(const QString &name)
 {
@@ -417,7 +417,7 @@ QByteArray MessengerService::onlineNotice(const QString &nick) const
 void MessengerService::handle(Session &se, const QByteArray &payload)
 {
     const uint8_t c = uint8_t(payload.at(0));
-    Reader r(payload.mid(1));
+    MessengerReader r(payload.mid(1));
     if (!se.answered) {
         if (c == 1)
             return;
@@ -474,26 +474,37 @@ void MessengerService::handle(Session &se, const QByteArray &payload)
     case 85:
         send(se, code(85));
         return;
-    case 73: {
-        const QString to = r.text();
-        const uint8_t R = r.u8(), G = r.u8(), B = r.u8();
-        const QString text = r.text();
+    case 73:
+        chatMessage(se, r);
+        return;
+    case 76: {
+        const QString to = asciiUpperTrimmed(r.text());
+        const uint8_t st = r.u8();
         if (!r.ok())
             return;
-        Session *o = sessionOf(asciiUpperTrimmed(to));
-        QByteArray p = code(73);
-        if (o) {
-            p.append(char(0));
+        m_typing[{se.nick, to}] = st;
+        if (Session *o = sessionOf(to)) {
+            QByteArray p = code(76);
             putText(p, se.nick);
-            p.append(char(R));
-            p.append(char(G));
-            p.append(char(B));
-            putText(p, text);
+            p.append(char(st));
             send(*o, p);
-        } else {
-            p.append(char(1));
-            putText(p, to);
-            send(se, p);
+        }
+        return;
+    }
+    case 66: {
+        const QString who = asciiUpperTrimmed(r.text());
+        const uint8_t block = r.u8();
+        if (!r.ok())
+            return;
+        m_options.book.friends[se.nick].removeAll(who);
+        m_options.book.pending[se.nick].removeAll(who);
+        if (block == 1 && !m_blocked[se.nick].contains(who))
+            m_blocked[se.nick] << who;
+        if (Session *o = sessionOf(who)) {
+            m_options.book.friends[who].removeAll(se.nick);
+            QByteArray p = code(66);
+            putText(p, se.nick);
+            send(*o, p);
         }
         return;
     }
@@ -504,7 +515,7 @@ void MessengerService::handle(Session &se, const QByteArray &payload)
 
 void MessengerService::login(Session &se, const QByteArray &payload)
 {
-    Reader r(payload.mid(1));
+    MessengerReader r(payload.mid(1));
     const QString nick = r.text();
     const QString password = r.text();
     r.u8();
@@ -560,6 +571,97 @@ void MessengerService::login(Session &se, const QByteArray &payload)
     for (auto it = m_sessions.begin(); it != m_sessions.end(); ++it)
         if (!it->nick.isEmpty() && it->nick != se.nick && m_options.book.friends[it->nick].contains(se.nick))
             send(*it, onlineNotice(se.nick));
+}
+
+void MessengerService::chatMessage(Session &se, MessengerReader &r)
+{
+    const QString to = r.text();
+    const uint8_t R = r.u8(), G = r.u8(), B = r.u8();
+    const QString text = r.text();
+    if (!r.ok())
+        return;
+    const QString target = asciiUpperTrimmed(to);
+    QStringList &log = m_messages[{se.nick, target}];
+    if (log.size() < 1000)
+        log << text;
+    QByteArray p = code(73);
+    if (Session *o = sessionOf(target)) {
+        p.append(char(0));
+        putText(p, se.nick);
+        p.append(char(R));
+        p.append(char(G));
+        p.append(char(B));
+        putText(p, text);
+        send(*o, p);
+        return;
+    }
+    auto st = m_presence.find(target);
+    if (st != m_presence.end() && st->second != 0 && m_options.book.friends[se.nick].contains(target)) {
+        scriptedReply(target, se.nick, text);
+        return;
+    }
+    p.append(char(1));
+    putText(p, to);
+    send(se, p);
+}
+
+void MessengerService::scriptedReply(const QString &contact, const QString &to, const QString &text)
+{
+    m_scheduler.after(m_replyTypingMs, this, [this, contact, to] { typingFrom(contact, to, 1); });
+    m_scheduler.after(m_replyMs, this,
+                      [this, contact, to, text] { sayFrom(contact, to, QStringLiteral("Aldım: ") + text.left(60)); });
+}
+
+void MessengerService::sayFrom(const QString &from, const QString &to, const QString &text)
+{
+    Session *o = sessionOf(to);
+    if (!o)
+        return;
+    QByteArray p = code(73);
+    p.append(char(0));
+    putText(p, from);
+    p.append(char(0x20));
+    p.append(char(0x40));
+    p.append(char(0xA0));
+    putText(p, text);
+    send(*o, p);
+}
+
+void MessengerService::typingFrom(const QString &from, const QString &to, uint8_t state)
+{
+    Session *o = sessionOf(to);
+    if (!o)
+        return;
+    QByteArray p = code(76);
+    putText(p, from);
+    p.append(char(state));
+    send(*o, p);
+}
+
+QStringList MessengerService::messagesFrom(const QString &from, const QString &to) const
+{
+    auto it = m_messages.find({from, to});
+    return it == m_messages.end() ? QStringList() : it->second;
+}
+
+int MessengerService::typingOf(const QString &from, const QString &to) const
+{
+    auto it = m_typing.find({from, to});
+    return it == m_typing.end() ? -1 : it->second;
+}
+
+bool MessengerService::listsContact(const QString &owner, const QString &nick) const
+{
+    auto it = m_options.book.friends.find(owner);
+    auto jt = m_options.book.pending.find(owner);
+    return (it != m_options.book.friends.end() && it->second.contains(nick)) ||
+           (jt != m_options.book.pending.end() && jt->second.contains(nick));
+}
+
+QStringList MessengerService::blockedBy(const QString &owner) const
+{
+    auto it = m_blocked.find(owner);
+    return it == m_blocked.end() ? QStringList() : it->second;
 }
 
 int MessengerService::sessionCount() const { return int(m_sessions.size()); }

@@ -31,6 +31,9 @@
 #include <vector>
 
 class QTcpServer;
+namespace localsvc {
+class MessengerReader;
+}
 class QTcpSocket;
 
 namespace localsvc {
@@ -141,6 +144,24 @@ public:
     // A generated 160 x 120 JPEG picture.
     static QByteArray samplePicture(uint32_t rgb);
 
+    // Chats. A scripted contact that is online answers a message: its typing notice (76) after
+    // replyTypingMs, then the reply "Aldım: " + the message after replyMs.
+    void setChatReplyDelays(int typingMs, int replyMs)
+    {
+        m_replyTypingMs = typingMs;
+        m_replyMs = replyMs;
+    }
+    // A contact writes to an account now (73) / tells its typing state (76).
+    void sayFrom(const QString &from, const QString &to, const QString &text);
+    void typingFrom(const QString &from, const QString &to, uint8_t state);
+    // What an account sent: its chat messages (73) to a nick and its last typing state (76)
+    // towards a nick (-1: none yet).
+    QStringList messagesFrom(const QString &from, const QString &to) const;
+    int typingOf(const QString &from, const QString &to) const;
+    // Removals (66): whether the account still lists the nick, and whom it blocked.
+    bool listsContact(const QString &owner, const QString &nick) const;
+    QStringList blockedBy(const QString &owner) const;
+
 private:
     struct Session
     {
@@ -182,6 +203,13 @@ private:
     int m_addressRequests = 0;
     int m_refused = 0;
     int m_pingAnswers = 0;
+    int m_replyTypingMs = 300;
+    int m_replyMs = 900;
+    std::map<std::pair<QString, QString>, QStringList> m_messages; // (from, to)
+    std::map<std::pair<QString, QString>, int> m_typing;
+    std::map<QString, QStringList> m_blocked;
+    void chatMessage(Session &se, MessengerReader &r);
+    void scriptedReply(const QString &contact, const QString &to, const QString &text);
     QHash<QString, QStringList> m_offersIn; // offers waiting for the account's answer
     QHash<QString, QStringList> m_accepted;
     QHash<QString, QStringList> m_refusedOffers;

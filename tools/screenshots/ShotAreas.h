@@ -87,6 +87,10 @@ QImage renderCameraConversationLink(const ShotContext &ctx);
 // The messenger panel (MessengerShots.cpp).
 enum class MessengerShotKind { Liste, GrupKapali, SatirMenusu, KendiMenusu, DurumListesi, Baglaniyor, Koptu, Gizlilik, Baslatma };
 QImage renderMessenger(const ShotContext &ctx, MessengerShotKind kind);
+
+// MessengerChatShots.cpp: the messenger's private chats and the dialogs they open.
+enum class MessengerChatShotKind { Sohbet, Sekmeler, Menu, Uyari, KisiSil, SilBlokla, OMHata, NickKopya, RenkSec, KameraTeklifi };
+QImage renderMessengerChat(const ShotContext &ctx, MessengerChatShotKind kind);
 // The messenger's offers, add-contact and search screens (MessengerOffersShots.cpp).
 enum class MessengerOffersShot { Teklifler, ResimGoster, KabulHint, KisiEkle, NickGir, Bekleniyor, Reddedildi,
                                  AramaSayilari, AramaSonuclari };

@@ -31,6 +31,11 @@ std::function<QImage(const ShotContext &)> msn(MessengerShotKind k)
     return [k](const ShotContext &c) { return renderMessenger(c, k); };
 }
 
+std::function<QImage(const ShotContext &)> msnSohbet(MessengerChatShotKind k)
+{
+    return [k](const ShotContext &c) { return renderMessengerChat(c, k); };
+}
+
 std::function<QImage(const ShotContext &)> msnTeklif(MessengerOffersShot k)
 {
     return [k](const ShotContext &c) { return renderMessengerOffers(c, k); };
@@ -47,6 +52,7 @@ std::function<QImage(const ShotContext &)> roomDialog(RoomDialogKind k)
 }
 
 const QSize kForm(800, 480);
+const QSize kSohbetFormu(445, 427); // a messenger chat's desktop form
 
 } // namespace
 
@@ -77,6 +83,17 @@ const std::vector<Shot> &allShots()
         {QStringLiteral("messenger_status_dropped"), kForm, msn(MessengerShotKind::Koptu)},
         {QStringLiteral("messenger_privacy"), kForm, msn(MessengerShotKind::Gizlilik)},
         {QStringLiteral("messenger_startup"), kForm, msn(MessengerShotKind::Baslatma)},
+        // The messenger's private chats (MessengerChatShots.cpp).
+        {QStringLiteral("messenger_chat_window"), kSohbetFormu, msnSohbet(MessengerChatShotKind::Sohbet)},
+        {QStringLiteral("messenger_chat_tabs"), kForm, msnSohbet(MessengerChatShotKind::Sekmeler)},
+        {QStringLiteral("messenger_chat_form_menu"), kSohbetFormu, msnSohbet(MessengerChatShotKind::Menu)},
+        {QStringLiteral("messenger_arrival_notice"), QSize(234, 41), msnSohbet(MessengerChatShotKind::Uyari)},
+        {QStringLiteral("messenger_delete_confirm"), kForm, msnSohbet(MessengerChatShotKind::KisiSil)},
+        {QStringLiteral("messenger_block_confirm"), kForm, msnSohbet(MessengerChatShotKind::SilBlokla)},
+        {QStringLiteral("messenger_chat_refusal"), kSohbetFormu, msnSohbet(MessengerChatShotKind::OMHata)},
+        {QStringLiteral("messenger_chat_nick_copy"), kSohbetFormu, msnSohbet(MessengerChatShotKind::NickKopya)},
+        {QStringLiteral("messenger_chat_colour"), kSohbetFormu, msnSohbet(MessengerChatShotKind::RenkSec)},
+        {QStringLiteral("messenger_chat_camera_offer"), kSohbetFormu, msnSohbet(MessengerChatShotKind::KameraTeklifi)},
         // Offers, add contact and search (MessengerOffersShots.cpp).
         {QStringLiteral("messenger_offers"), kForm, msnTeklif(MessengerOffersShot::Teklifler)},
         {QStringLiteral("messenger_picture_viewer"), kForm, msnTeklif(MessengerOffersShot::ResimGoster)},

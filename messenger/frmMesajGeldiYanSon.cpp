@@ -1,0 +1,108 @@
+#include "messenger/frmMesajGeldiYanSon.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+
+TfrmMesajGeldiYanSon::TfrmMesajGeldiYanSon(const QString &mesaj, ui::AlphaColor renk, QWidget *anaForm,
+                                           std::function<void()> gitti)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool),
+      m_anaForm(anaForm), m_gitti(std::move(gitti))
+{
+    setObjectName(QStringLiteral("frmMesajGeldiYanSon"));
+    setAccessibleName(mesaj);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    resize(kGenislik, kYukseklik);
+    LMesaj = new QLabel(this);
+    LMesaj->setObjectName(QStringLiteral("LMesaj"));
+    LMesaj->setAccessibleName(QStringLiteral("Mesaj"));
+    LMesaj->setTextFormat(Qt::PlainText);
+    LMesaj->setAlignment(Qt::AlignCenter);
+    LMesaj->setGeometry(rect());
+    LMesaj->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QFont f = LMesaj->font();
+    f.setPixelSize(15);
+    f.setBold(true);
+    LMesaj->setFont(f);
+    timerYanson.setInterval(1000);
+    connect(&timerYanson, &QTimer::timeout, this, [this] { YansonAdim(); });
+    timerKapan.setInterval(5000);
+    timerKapan.setSingleShot(true);
+    connect(&timerKapan, &QTimer::timeout, this, [this] { close(); });
+    konumla();
+    YanSonBasla(mesaj, renk, false);
+}
+
+TfrmMesajGeldiYanSon::~TfrmMesajGeldiYanSon()
+{
+    timerYanson.stop();
+    timerKapan.stop();
+    if (m_gitti)
+        m_gitti();
+}
+
+void TfrmMesajGeldiYanSon::konumla()
+{
+    const QScreen *ekran = QGuiApplication::primaryScreen();
+    if (!ekran)
+        return;
+    const QRect r = ekran->geometry();
+    move(r.width() - kGenislik - 3, r.height() - 2 * kYukseklik - 5);
+}
+
+QString TfrmMesajGeldiYanSon::Mesaj() const { return LMesaj->text(); }
+
+void TfrmMesajGeldiYanSon::YanSonBasla(const QString &mesaj, ui::AlphaColor renk, bool zatenYanipSonuyor)
+{
+    LMesaj->setText(mesaj);
+    setAccessibleName(mesaj);
+    m_renk = renk;
+    adet = 0;
+    update();
+    if (!zatenYanipSonuyor) {
+        timerKapan.stop();
+        timerYanson.start();
+    } else {
+        timerYanson.stop();
+        timerKapan.start();
+        setVisible(true);
+    }
+}
+
+void TfrmMesajGeldiYanSon::YansonAdim()
+{
+    ++adet;
+    setVisible(!isVisible());
+    if (adet >= 4) {
+        setVisible(true);
+        adet = 0;
+        timerYanson.stop();
+        timerKapan.start();
+    }
+}
+
+void TfrmMesajGeldiYanSon::Tiklandi()
+{
+    if (m_anaForm) {
+        m_anaForm->show();
+        m_anaForm->raise();
+        m_anaForm->activateWindow();
+    }
+    close();
+}
+
+void TfrmMesajGeldiYanSon::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), ui::toQColor(m_renk));
+}
+
+void TfrmMesajGeldiYanSon::mousePressEvent(QMouseEvent *) { Tiklandi(); }
+
+void TfrmMesajGeldiYanSon::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    konumla();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+// The desktop form of one messenger chat: a small fixed-size window that hosts its chat window
+// TLyOzel, opens a little shifted from the centre, reports its activation to the panel (and
+// keeps checking every 600 ms until it is the active window), and on the user's close cuts the
+// chat's camera link and frees the chat window. Created by the chat window on desktop
+// platforms; frees itself when closed; main thread.
+
+#include "messenger/LyOzel.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+class TfrmOzel : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kGenislik = 445;
+    static constexpr int kYukseklik = 427;
+
+    TfrmOzel(TLyOzel *LyOzel, const QString &captionStr, TLyOzelGenelProc LyOzelGenelProc);
+    ~TfrmOzel() override;
+
+    // The form is the active window.
+    bool EnUsttekiFormBenMiyim() const;
+    void FormActiveCalistir(bool onformActiveden);
+    TLyOzel *LyOzel() const { return m_lyOzel.data(); }
+    // The chat window goes by itself: the form forgets it.
+    void LyOzeliBirak();
+    QTimer &AktifTimer() { return Timer1; }
+    // Where the active window is asked (default: the application).
+    void setAktifPencereProc(std::function<QWidget *()> f) { m_aktifPencere = std::move(f); }
+
+protected:
+    bool event(QEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    QTimer Timer1;
+    TLyOzelGenelProc LyOzelGenelProc;
+    bool ilkShow = true;
+    QPointer<TLyOzel> m_lyOzel;
+    std::function<QWidget *()> m_aktifPencere;
+};

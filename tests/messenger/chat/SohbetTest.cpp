@@ -1,0 +1,233 @@
+// The messenger's chat pieces without a connection: the chat text area (line cap, taps, font
+// sizes, search), the chat window (state captions, typing notice, sending through the panel's
+// callback, the offline message held) and the open-chats set (one window per id, the first one
+// selected, closing the last one removes the chats tab, deferred close).
+
+#include "messenger/LyOzel.h"
+#include "messenger/LyOzeller.h"
+#include "messenger/YazismaAlaniDmDialogsuz.h"
+#include "messenger/frmOzel.h"
+#include "ui/controls/MyEdit.h"
+#include "ui/controls/frTabBaslik.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using UYazismaAlaniDmDialogsuz::TYaziSatir;
+using UYazismaAlaniDmDialogsuz::TYazismaAlani;
+
+namespace {
+
+struct Olay
+{
+    TLyOzelGenelProcTur tur;
+    int deger;
+};
+
+// A phone-style window (no form) with recording callbacks.
+struct Pencere
+{
+    explicit Pencere(bool kabul = true)
+    {
+        zemin.resize(320, 480);
+        TLyOzelOrtam o;
+        o.mobil = true;
+        o.durum = 1;
+        ozel = std::make_unique<TLyOzel>(
+            QStringLiteral("ZEYNEP"), QStringLiteral("ZEYNEP"), QStringLiteral("  ZEYNEP"), &zemin, nullptr, o, 90,
+            [this, kabul](TLyOzel *, const QString &, const QString &, const QString &m, ui::AlphaColor,
+                          QString &ben) {
+                giden << m;
+                ben = QStringLiteral("DENEME");
+                return kabul;
+            },
+            [this](TLyOzel *, TLyOzelGenelProcTur t, int d, const QString &) {
+                olaylar.push_back({t, d});
+                return true;
+            });
+    }
+    int say(TLyOzelGenelProcTur t, int d) const
+    {
+        int n = 0;
+        for (const Olay &o : olaylar)
+            n += o.tur == t && o.deger == d;
+        return n;
+    }
+    QWidget zemin;
+    QStringList giden;
+    std::vector<Olay> olaylar;
+    std::unique_ptr<TLyOzel> ozel;
+};
+
+} // namespace
+
+TEST(MsnYazismaAlani, KeepsSeventyLinesNewestLast)
+{
+    QWidget z;
+    z.resize(300, 200);
+    TYazismaAlani a(&z, nullptr, 1, 1, nullptr, 70, false, false);
+    for (int i = 1; i <= 71; ++i)
+        a.YaziEkle(QString::number(i), true, 0xFF000000, false, false);
+    EXPECT_EQ(a.GetSatirAdet(), 70);
+    EXPECT_EQ(a.TumYazilariVer().first(), QStringLiteral("2"));
+    EXPECT_EQ(a.TumYazilariVer().last(), QStringLiteral("71"));
+    // The newest line sits below all others.
+    EXPECT_GT(a.Satir(69)->y(), a.Satir(68)->y());
+    a.AlanClear();
+    EXPECT_EQ(a.GetSatirAdet(), 0);
+}
+
+TEST(MsnYazismaAlani, TapsCountOnlyWhenHeldLongerThan50MsAndNotMoved)
+{
+    QWidget z;
+    z.resize(300, 200);
+    QStringList tiklanan;
+    TYazismaAlani a(&z, nullptr, 1, 1, [&](const QString &t) { tiklanan << t; }, 70, false, true);
+    auto *s = a.YaziEkle(QStringLiteral("ayse > selam"), true, 0xFF000000, false, false);
+    ASSERT_TRUE(s);
+    struct Durum { double kayma; qint64 ms; bool cagrilir; };
+    for (const Durum &d : {Durum{0, 50, false}, Durum{0, 51, true}, Durum{7.9, 200, true}, Durum{8, 200, false}}) {
+        tiklanan.clear();
+        s->Bas(10);
+        s->Kaydir(10 + d.kayma);
+        s->Birak(d.ms);
+        EXPECT_EQ(tiklanan.size(), d.cagrilir ? 1 : 0) << d.kayma << " " << d.ms;
+        if (d.cagrilir) {
+            EXPECT_EQ(tiklanan.first(), QStringLiteral("ayse > selam"));
+        }
+    }
+    // A press on the empty part reports an empty text.
+    tiklanan.clear();
+    a.BosAlanaBasildi();
+    EXPECT_EQ(tiklanan, QStringList{QString()});
+}
+
+TEST(MsnYazismaAlani, FontSizesSearchAndMarkedLines)
+{
+    QWidget z;
+    TYazismaAlani a(&z, nullptr, 3, 3, nullptr, 10, false, false);
+    EXPECT_DOUBLE_EQ(a.FontBoyu(true), 24);
+    EXPECT_DOUBLE_EQ(a.FontBoyu(false), 18);
+    TYazismaAlani b(&z, nullptr, 1, 1, nullptr, 10, false, false);
+    EXPECT_DOUBLE_EQ(b.FontBoyu(true), 10);
+    a.YaziEkle(QStringLiteral("AYSE > Oyun"), true, 0xFF000000, false, false);
+    a.YaziEkle(QStringLiteral("mehmet > oyun?"), true, 0xFF000000, false, false);
+    a.YaziEkle(QStringLiteral("yok"), true, 0xFF000000, false, false);
+    EXPECT_EQ(a.BuifadedenKacSatirdaVar(QStringLiteral("oyun")), 2);
+    EXPECT_EQ(a.BuifadedenKacSatirdaVar(QString()), 0);
+    // Turkish letters compare as they are.
+    a.YaziEkle(QString::fromUtf8("İzmir"), true, 0xFF000000, false, false);
+    EXPECT_EQ(a.BuifadedenKacSatirdaVar(QString::fromUtf8("izmir")), 0);
+    a.Satir(0)->SetIsaretli(7);
+    a.isaretlileriSil(7);
+    EXPECT_EQ(a.GetSatirAdet(), 3);
+    EXPECT_EQ(a.Satir(0)->y(), 3);
+    // A six-argument addition returns the line only when more runs follow.
+    EXPECT_EQ(a.YaziEkle(false, QStringLiteral("x"), true, 0xFF000000, false, false), nullptr);
+    TYaziSatir *s = a.YaziEkle(true, QStringLiteral("bir"), true, 0xFF000000, true, false);
+    ASSERT_TRUE(s);
+    a.YaziEkle(s, QStringLiteral("iki"), false, 0xFFFF0000, false, true);
+    EXPECT_EQ(s->GetText(), QStringLiteral("bir iki"));
+}
+
+TEST(MsnLyOzel, StateCaptions)
+{
+    const std::pair<int, const char *> durumlar[] = {{1, "[Online]"},   {2, "[Offline]"}, {3, "[Dışarıda]"},
+                                                     {4, "[Meşgul]"},   {5, "[Mesaj Almıyor]"},
+                                                     {0, "[ ]"},        {6, "[ ]"}};
+    for (const auto &[n, yazi] : durumlar)
+        EXPECT_EQ(TLyOzel::StatusCaption(n), QString::fromUtf8(yazi)) << n;
+}
+
+TEST(MsnLyOzel, TypingNoticeStartsOnTheTickAfterTypingAndSendingClearsIt)
+{
+    Pencere p;
+    TLyOzel &o = *p.ozel;
+    // A key with an empty input or a single blank starts nothing.
+    o.NoteTyping();
+    o.Edit()->setText(QStringLiteral(" "));
+    o.NoteTyping();
+    o.TypingTimerTick();
+    EXPECT_TRUE(p.olaylar.empty());
+    o.Edit()->setText(QStringLiteral("me"));
+    o.NoteTyping();
+    EXPECT_TRUE(o.Yaziyorum());
+    o.TypingTimerTick();
+    EXPECT_EQ(p.say(TLyOzelGenelProcTur::lyOIletiDurumGonder, 1), 1);
+    o.TypingTimerTick(); // less than 3 s since the last key: nothing
+    EXPECT_EQ(p.say(TLyOzelGenelProcTur::lyOIletiDurumGonder, 0), 0);
+    // Accepted: the own line, the input emptied, no stop event.
+    o.Edit()->setText(QStringLiteral("merhaba"));
+    o.SendTypedMessage();
+    EXPECT_EQ(p.giden, QStringList{QStringLiteral("merhaba")});
+    EXPECT_EQ(o.YazismaAlani()->TumYazilariVer(), QStringList{QStringLiteral("DENEME : merhaba")});
+    EXPECT_TRUE(o.Edit()->text().isEmpty());
+    EXPECT_FALSE(o.Yaziyorum());
+    EXPECT_EQ(p.say(TLyOzelGenelProcTur::lyOIletiDurumGonder, 0), 0);
+    // Enter on an empty input sends nothing.
+    o.SendTypedMessage();
+    EXPECT_EQ(p.giden.size(), 1);
+}
+
+TEST(MsnLyOzel, RefusedSendLeavesNoLineAndStopsTyping)
+{
+    Pencere p(false);
+    TLyOzel &o = *p.ozel;
+    o.Edit()->setText(QStringLiteral("selam"));
+    o.SendTypedMessage();
+    EXPECT_TRUE(o.YazismaAlani()->TumYazilariVer().isEmpty());
+    EXPECT_TRUE(o.Edit()->text().isEmpty());
+    EXPECT_EQ(p.say(TLyOzelGenelProcTur::lyOIletiDurumGonder, 0), 1);
+    // The offline message held, written when confirmed.
+    o.OfflineMesajiTut(QStringLiteral("sonra"));
+    o.setEMesajEnabled(false);
+    EXPECT_FALSE(o.Edit()->isEnabled());
+    o.setEMesajEnabled(true);
+    o.TuttugunOfflineYaz(QStringLiteral("DENEME"));
+    EXPECT_EQ(o.YazismaAlani()->TumYazilariVer().last(), QStringLiteral("DENEME : sonra"));
+    EXPECT_TRUE(o.TutulanOfflineMesaj().isEmpty());
+}
+
+TEST(MsnLyOzel, ReceivedLinesAndTheContactsTypingNotice)
+{
+    Pencere p;
+    TLyOzel &o = *p.ozel;
+    EXPECT_EQ(o.IletiYaziyorYazisi(), QStringLiteral(" "));
+    o.setIletiYazmaStr(QStringLiteral("Mesaj yazıyor..."), 1);
+    EXPECT_EQ(o.IletiYaziyorYazisi(), QStringLiteral("Mesaj yazıyor..."));
+    o.gelenMesajiEkle(QStringLiteral("naber"), 0xFF102030, true);
+    EXPECT_EQ(o.YazismaAlani()->TumYazilariVer().last(), QStringLiteral("ZEYNEP > naber"));
+    EXPECT_EQ(o.IletiYaziyorYazisi().size(), 8); // the time of the last line
+    o.OnlineIkonDegistir(2, QStringLiteral("  ZEYNEP"));
+    EXPECT_EQ(o.DurumYazisi(), QStringLiteral("[Offline]"));
+    EXPECT_EQ(o.AciklamaYazisi(), QStringLiteral("  ZEYNEP"));
+}
+
+TEST(MsnLyOzeller, OneWindowPerIdFirstSelectedLastCloseRemovesTheTab)
+{
+    QWidget zemin;
+    zemin.resize(320, 480);
+    TLyOzelOrtam o;
+    o.mobil = true;
+    std::vector<int> cikartilan;
+    TLyOzeller set(&zemin, o, 3, [&](int i) { cikartilan.push_back(i); }, [] { return 1; }, nullptr, nullptr, 90,
+                   nullptr, nullptr);
+    EXPECT_TRUE(set.Ekle(QStringLiteral("AYSE"), QStringLiteral("AYSE"), QString(), 0));
+    EXPECT_FALSE(set.Ekle(QStringLiteral("AYSE"), QStringLiteral("AYSE"), QString(), 1));
+    EXPECT_TRUE(set.Ekle(QStringLiteral("EMRE"), QStringLiteral("EMRE"), QString(), 0));
+    EXPECT_EQ(set.Adet(), 2);
+    // The first chat was selected whatever mode was asked.
+    ASSERT_TRUE(set.TabBaslik()->selectedHeader());
+    EXPECT_EQ(set.TabBaslik()->selectedHeader()->getTekilID(), QStringLiteral("AYSE"));
+    EXPECT_EQ(set.Ekrandaki(), set.BuOzeliBul(QStringLiteral("AYSE")));
+    EXPECT_EQ(set.gelenMesajiEkle(QStringLiteral("YOK"), QStringLiteral("x"), 0xFF000000, true), nullptr);
+    EXPECT_FALSE(set.Kapat(QStringLiteral("YOK"), true));
+    EXPECT_TRUE(set.Kapat(QStringLiteral("AYSE"), true));
+    EXPECT_TRUE(cikartilan.empty());
+    set.KapatTimerdan(QStringLiteral("EMRE"));
+    EXPECT_EQ(set.Adet(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return set.Adet() == 0; }, 5000));
+    EXPECT_EQ(cikartilan, std::vector<int>{3});
+    EXPECT_EQ(set.Ekrandaki(), nullptr);
+}

@@ -1,0 +1,355 @@
+// The whole program against the local service, offscreen: the messenger's private chats. From
+// the room menu's messenger row: a chat opened by a tap on a friend's row, messages both ways
+// with the typing notices, a message from a contact with no open chat (the chat opens, its tab
+// and the chats tab are marked, the arrival notice shows while another window is active), three
+// chats in tabs and in their desktop forms, a contact removed and one removed and blocked from
+// the row menu; and bad input (10 000 characters pasted, control characters both ways).
+
+#include "tests/support/CanliProgramTesti.h"
+#include "tests/support/TestOutput.h"
+
+#include "messenger/KelvozTazuOrtak.h"
+#include "messenger/LyOzel.h"
+#include "messenger/LyOzeller.h"
+#include "messenger/MessengerMetinleri.h"
+#include "messenger/MsnListe.h"
+#include "messenger/MyPopUp.h"
+#include "messenger/YazismaAlaniDmDialogsuz.h"
+#include "messenger/frmMesajGeldiYanSon.h"
+#include "messenger/frmOzel.h"
+#include "room/frTabAnaOdaIci.h"
+#include "tools/local_service/LocalServiceThread.h"
+#include "tools/local_service/MessengerService.h"
+#include "ui/controls/MyEdit.h"
+#include "ui/controls/frTabBaslik.h"
+#include "ui/plus/DialogYonetici.h"
+#include "ui/plus/Ekran.h"
+#include "ui/plus/frMsgDialogPlus.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace {
+
+constexpr int kCap = 20000;
+QString S(const char *s) { return QString::fromUtf8(s); }
+
+class MessengerSohbetProgramTest : public CanliProgramTesti
+{
+protected:
+    void servisSecenekleri(localsvc::ServiceOptions &o) override
+    {
+        ucretliUye(o);
+        o.roomCapacity = 100;
+        o.messenger.book.steps.clear(); // presence is moved by the test
+    }
+    void hazirla() override { servisBaslat(); }
+
+    void mesenger(const std::function<void(localsvc::MessengerService &)> &fn)
+    {
+        servis->call([&](localsvc::LocalService &s) { fn(*s.messenger()); });
+    }
+
+    // Login, room, the messenger from the room menu, the list filled.
+    void messengerAc()
+    {
+        ac();
+        odayaGir();
+        TMyButtonRect *b = oda()->TagDugmesi(-26);
+        ASSERT_TRUE(b);
+        b->activate();
+        panel = form->findChild<TKelvozTazuOrtak *>();
+        ASSERT_TRUE(panel);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return panel->Oturum().GirisYapildi(); }, kCap));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return panel->Oturum().Liste().getBaslik(1)->OnlineSayisi() == 7; }, kCap));
+    }
+
+    TMsnListeSatir *satir(const QString &nick) const { return panel->Oturum().Liste().BuKullaniciyiBul(nick); }
+
+    // A tap on a contact's row, or on its menu icon, as the user makes it.
+    void satiraDokun(const QString &nick, bool menuIkonu = false)
+    {
+        TMsnListe *l = panel->Liste();
+        TMsnListeModel &m = l->Model();
+        TMsnListeSatir *s = satir(nick);
+        ASSERT_TRUE(s) << nick.toStdString();
+        l->KaydirmaAyarla(std::max(0.0, m.SatirY(*s) - m.SatirH()));
+        const QRect bolme = l->Bolme();
+        const double y = m.SatirY(*s) - l->Kaydirma() + m.SatirH() / 2;
+        const double x = menuIkonu ? bolme.right() - m.SatirH() / 2 : bolme.x() + m.SatirH() * 2;
+        l->BasVeBirak(QPointF(x, y));
+    }
+
+    TLyOzel *sohbet(const QString &nick) const
+    {
+        return panel->Ozeller() ? panel->Ozeller()->BuOzeliBulKullaniciAdi(nick) : nullptr;
+    }
+    static bool satirVar(TLyOzel *c, const QString &yazi)
+    {
+        return c && c->YazismaAlani()->TumYazilariVer().contains(yazi);
+    }
+    void yaz(TLyOzel *c, const QString &metin)
+    {
+        c->Edit()->setFocus();
+        QTest::keyClicks(c->Edit(), metin);
+    }
+    void gonder(TLyOzel *c) { QTest::keyClick(c->Edit(), Qt::Key_Return); }
+
+    template <class T>
+    T *dialog(const QString &id) const
+    {
+        return qobject_cast<T *>(panel->Ekran()->getDialogYonetici()->BuidliyiVer(id));
+    }
+    void ekran(QWidget *w, const char *ad) { EXPECT_TRUE(w->grab().toImage().save(testOutputPath(ad))) << ad; }
+
+    // Another application's window takes the focus (the user looks elsewhere).
+    void baskaPencereEtkin()
+    {
+        baska = std::make_unique<QWidget>();
+        baska->setObjectName(QStringLiteral("baska"));
+        baska->setAccessibleName(QStringLiteral("Başka"));
+        baska->resize(100, 100);
+        baska->show();
+        baska->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == baska.get(); }, kCap));
+    }
+
+    TKelvozTazuOrtak *panel = nullptr;
+    std::unique_ptr<QWidget> baska;
+};
+
+} // namespace
+
+TEST_F(MessengerSohbetProgramTest, ChatsBothWaysWithTypingArrivalNoticeTabsAndForms)
+{
+    mesenger([](localsvc::MessengerService &m) { m.setChatReplyDelays(300, 1500); });
+    messengerAc();
+
+    // A tap on an online friend opens his chat in its desktop form and the chats tab.
+    satiraDokun(QStringLiteral("ZEYNEP"));
+    TLyOzel *zeynep = sohbet(QStringLiteral("ZEYNEP"));
+    ASSERT_TRUE(zeynep);
+    ASSERT_TRUE(zeynep->Form());
+    EXPECT_TRUE(zeynep->Form()->isVisible());
+    EXPECT_EQ(zeynep->Form()->windowTitle(), QStringLiteral("ZEYNEP"));
+    ASSERT_TRUE(panel->OzellerSekmesi());
+    EXPECT_TRUE(panel->OzellerSekmesi()->isVisible());
+    EXPECT_EQ(zeynep->DurumYazisi(), QStringLiteral("[Online]"));
+    EXPECT_TRUE(zeynep->AciklamaYazisi().startsWith(QStringLiteral("  ZEYNEP  Erkek  20  Ankara")));
+    EXPECT_TRUE(zeynep->YildizGorunur());
+
+    // Typing is told to the contact, then the message goes and is shown as the own line.
+    yaz(zeynep, QStringLiteral("Merhaba Zeynep"));
+    int yaziyor = -1;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        mesenger([&](localsvc::MessengerService &m) { yaziyor = m.typingOf("DENEME", "ZEYNEP"); });
+        return yaziyor == 1;
+    }, kCap));
+    gonder(zeynep);
+    EXPECT_TRUE(zeynep->Edit()->text().isEmpty());
+    EXPECT_TRUE(satirVar(zeynep, QStringLiteral("DENEME : Merhaba Zeynep")));
+    // The contact's typing notice, then the reply; the notice turns into the reply's time.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return zeynep->IletiYaziyorYazisi() == S("Mesaj yazıyor..."); }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return satirVar(zeynep, S("ZEYNEP > Aldım: Merhaba Zeynep")); }, kCap));
+    EXPECT_EQ(zeynep->IletiYaziyorYazisi().size(), 8); // hh:mm:ss
+    QStringList giden;
+    mesenger([&](localsvc::MessengerService &m) { giden = m.messagesFrom("DENEME", "ZEYNEP"); });
+    EXPECT_EQ(giden, QStringList{QStringLiteral("Merhaba Zeynep")});
+    ekran(zeynep->Form(), "messenger_chat_both_ways.png");
+
+    // A message from a contact with no open chat while another window is active: the chat
+    // opens without taking the focus, its tab and the chats tab are marked, the notice shows.
+    baskaPencereEtkin();
+    // The offscreen platform activates every window it shows; the user keeps looking at the
+    // other window, as a desktop's window manager keeps it for a window shown without focus.
+    panel->Ozeller()->setAktifPencereProc([this] { return baska.get(); });
+    mesenger([](localsvc::MessengerService &m) { m.sayFrom("EMRE", "DENEME", S("Selam, oyun var mı?")); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sohbet(QStringLiteral("EMRE")) != nullptr; }, kCap));
+    TLyOzel *emre = sohbet(QStringLiteral("EMRE"));
+    EXPECT_TRUE(satirVar(emre, S("EMRE > Selam, oyun var mı?")));
+    EXPECT_TRUE(panel->Ozeller()->TabBaslik()->GetBaslikMesajGeldiId(QStringLiteral("EMRE")));
+    EXPECT_TRUE(panel->OzellerSekmesi()->GetMesajGeldi());
+    TfrmMesajGeldiYanSon *uyari = panel->Ozeller()->Uyari();
+    ASSERT_TRUE(uyari);
+    EXPECT_EQ(uyari->Mesaj(), S("Mesajınız var"));
+    ekran(uyari, "messenger_arrival_notice.png");
+    // A second line restarts the notice without blinking.
+    mesenger([](localsvc::MessengerService &m) { m.sayFrom("EMRE", "DENEME", S("Cevap ver")); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return satirVar(emre, S("EMRE > Cevap ver")); }, kCap));
+    EXPECT_EQ(panel->Ozeller()->Uyari(), uyari);
+    EXPECT_FALSE(uyari->Yanipsonuyor());
+    // The user comes back to EMRE's form: the marks go.
+    panel->Ozeller()->setAktifPencereProc([] { return QApplication::activeWindow(); });
+    emre->Form()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return !panel->Ozeller()->TabBaslik()->GetBaslikMesajGeldiId(QStringLiteral("EMRE")) &&
+               panel->Ozeller()->Ekrandaki() == emre;
+    }, kCap));
+    EXPECT_FALSE(panel->OzellerSekmesi()->GetMesajGeldi());
+
+    // A third chat: three tabs, three forms; the chats tab of the panel shows the strip.
+    satiraDokun(QStringLiteral("HAKAN"));
+    ASSERT_TRUE(sohbet(QStringLiteral("HAKAN")));
+    EXPECT_EQ(panel->Ozeller()->Adet(), 3);
+    EXPECT_EQ(panel->Ozeller()->TabBaslik()->GetBaslikAdet(), 3);
+    for (const char *n : {"ZEYNEP", "EMRE", "HAKAN"})
+        EXPECT_TRUE(sohbet(QString::fromLatin1(n))->Form()->isVisible()) << n;
+    panel->HandleMainTabSelected(3);
+    EXPECT_TRUE(panel->Ozeller()->isVisible());
+    form->activateWindow();
+    ekran(form.data(), "messenger_chat_tabs.png");
+    // A tap on a friend whose chat is open opens nothing new.
+    satiraDokun(QStringLiteral("ZEYNEP"));
+    EXPECT_EQ(panel->Ozeller()->Adet(), 3);
+
+    // Closing a desktop form frees its chat and its tab.
+    QPointer<TfrmOzel> hakanForm = sohbet(QStringLiteral("HAKAN"))->Form();
+    hakanForm->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hakanForm.isNull(); }, kCap));
+    EXPECT_EQ(sohbet(QStringLiteral("HAKAN")), nullptr);
+    EXPECT_EQ(panel->Ozeller()->TabBaslik()->GetBaslikAdet(), 2);
+
+    // A message to a friend who is offline, from a paid member: held, sent as an offline
+    // message, the input disabled until the answer; a contact's "not delivered" answer.
+    mesenger([](localsvc::MessengerService &m) { m.setPresence(QStringLiteral("EMRE"), 0); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return emre->DurumYazisi() == QStringLiteral("[Offline]"); }, kCap));
+    yaz(emre, QStringLiteral("Sonra konusalim"));
+    gonder(emre);
+    EXPECT_FALSE(emre->Edit()->isEnabled());
+    EXPECT_EQ(emre->TutulanOfflineMesaj(), QStringLiteral("Sonra konusalim"));
+    EXPECT_TRUE(dialog<QWidget>(QStringLiteral("OfflineHintEMRE")));
+    QByteArray cevap("\x4B", 1);
+    cevap += char(4) + QByteArray("EMRE") + char(0);
+    mesenger([&](localsvc::MessengerService &m) { m.sendRaw(QStringLiteral("DENEME"), cevap); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return emre->Edit()->isEnabled(); }, kCap));
+    EXPECT_TRUE(satirVar(emre, QStringLiteral("DENEME : Sonra konusalim")));
+}
+
+TEST_F(MessengerSohbetProgramTest, ContactsRemovedAndBlockedFromTheRowMenu)
+{
+    messengerAc();
+    satiraDokun(QStringLiteral("HAKAN"));
+    ASSERT_TRUE(sohbet(QStringLiteral("HAKAN")));
+
+    // "Bu kişiyi sil": one confirmation; OK removes the row, closes the chat and tells the service.
+    satiraDokun(QStringLiteral("HAKAN"), true);
+    ASSERT_TRUE(panel->Liste()->Popup());
+    EXPECT_EQ(panel->Liste()->Popup()->Adet(), 4);
+    ekran(form.data(), "messenger_row_menu_friend.png");
+    panel->Liste()->Popup()->Eleman(202)->activate();
+    auto *sil = dialog<TfrMsgDialogPlus>(QStringLiteral("MsgDlgKisiSil"));
+    ASSERT_TRUE(sil);
+    ekran(form.data(), "messenger_delete_confirmation.png");
+    sil->Cevapla(drTamam);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return satir(QStringLiteral("HAKAN")) == nullptr; }, kCap));
+    EXPECT_EQ(sohbet(QStringLiteral("HAKAN")), nullptr);
+    bool listede = true;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        mesenger([&](localsvc::MessengerService &m) { listede = m.listsContact("DENEME", "HAKAN"); });
+        return !listede;
+    }, kCap));
+    // The last chat closed: the chats tab goes.
+    EXPECT_FALSE(panel->OzellerSekmesi()->isVisible());
+
+    // "Bu kişiyi sil ve blokla": cancelling the second confirmation keeps the contact.
+    satiraDokun(QStringLiteral("LEYLA"), true);
+    ASSERT_TRUE(panel->Liste()->Popup());
+    panel->Liste()->Popup()->Eleman(203)->activate();
+    auto *b1 = dialog<TfrMsgDialogPlus>(QStringLiteral("MsgDlgKisiSilBlokla1"));
+    ASSERT_TRUE(b1);
+    b1->Cevapla(drTamam);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog<TfrMsgDialogPlus>(S("MsgDlgKisiSilBlokla2")) != nullptr; }, kCap));
+    dialog<TfrMsgDialogPlus>(S("MsgDlgKisiSilBlokla2"))->Cevapla(drIptal);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return !dialog<TfrMsgDialogPlus>(S("MsgDlgKisiSilBlokla2")) &&
+               panel->Ekran()->getDialogYonetici()->bekleyenSayisi() == 0;
+    }, kCap));
+    EXPECT_TRUE(satir(QStringLiteral("LEYLA")));
+    // Both confirmed: removed and blocked.
+    satiraDokun(QStringLiteral("LEYLA"), true);
+    ASSERT_TRUE(panel->Liste()->Popup());
+    panel->Liste()->Popup()->Eleman(203)->activate();
+    ASSERT_TRUE(dialog<TfrMsgDialogPlus>(S("MsgDlgKisiSilBlokla1")));
+    dialog<TfrMsgDialogPlus>(S("MsgDlgKisiSilBlokla1"))->Cevapla(drTamam);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog<TfrMsgDialogPlus>(S("MsgDlgKisiSilBlokla2")) != nullptr; }, kCap));
+    dialog<TfrMsgDialogPlus>(S("MsgDlgKisiSilBlokla2"))->Cevapla(drTamam);
+    QStringList bloklu;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        mesenger([&](localsvc::MessengerService &m) { bloklu = m.blockedBy("DENEME"); });
+        return bloklu.contains(QStringLiteral("LEYLA"));
+    }, kCap));
+    EXPECT_EQ(satir(QStringLiteral("LEYLA")), nullptr);
+
+    // "Profil Resmi" of a paid friend: a waiting toast until the answer, which frees it.
+    satiraDokun(QStringLiteral("ZEYNEP"), true);
+    ASSERT_TRUE(panel->Liste()->Popup());
+    panel->Liste()->Popup()->Eleman(201)->activate();
+    ASSERT_TRUE(dialog<QWidget>(S("ProfilResmiHint2")));
+    QByteArray resim("\x43", 1);
+    resim += char(6) + QByteArray("ZEYNEP") + char(1) + char(2);
+    mesenger([&](localsvc::MessengerService &m) { m.sendRaw(QStringLiteral("DENEME"), resim); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog<QWidget>(S("RBHHint")) != nullptr; }, kCap));
+    EXPECT_EQ(dialog<QWidget>(S("ProfilResmiHint2")), nullptr);
+
+    // A pending offer's row offers only the removal.
+    satiraDokun(QStringLiteral("TOLGA"), true);
+    ASSERT_TRUE(panel->Liste()->Popup());
+    EXPECT_EQ(panel->Liste()->Popup()->Adet(), 1);
+    // A tap on a row while its menu is open only closes the menu.
+    satiraDokun(QStringLiteral("ZEYNEP"));
+    EXPECT_EQ(panel->Liste()->Popup(), nullptr);
+    EXPECT_EQ(sohbet(QStringLiteral("ZEYNEP")), nullptr);
+}
+
+TEST_F(MessengerSohbetProgramTest, LongAndControlCharacterMessagesBothWays)
+{
+    messengerAc();
+    satiraDokun(QStringLiteral("ZEYNEP"));
+    TLyOzel *c = sohbet(QStringLiteral("ZEYNEP"));
+    ASSERT_TRUE(c);
+
+    // 10 000 characters pasted: the input keeps 90 of them and they go out as one message.
+    c->Edit()->insert(QString(10000, QLatin1Char('a')));
+    EXPECT_EQ(c->Edit()->text().size(), 90);
+    gonder(c);
+    // Control characters typed or pasted never reach the wire.
+    c->Edit()->insert(QStringLiteral("bir\ticki\x01\x7f"));
+    gonder(c);
+    QStringList giden;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        mesenger([&](localsvc::MessengerService &m) { giden = m.messagesFrom("DENEME", "ZEYNEP"); });
+        return giden.size() == 2;
+    }, kCap));
+    EXPECT_EQ(giden.at(0), QString(90, QLatin1Char('a')));
+    for (QChar ch : giden.at(1))
+        EXPECT_GE(ch.unicode(), 32) << giden.at(1).toStdString();
+
+    // The panel's own limit: 149 characters go, 150 and blank ones are dropped without a line.
+    QString ben;
+    EXPECT_TRUE(panel->SendChatMessage(c, c->Id(), c->KullaniciAdi(), QString(149, QLatin1Char('b')), 0xFF000000, ben));
+    EXPECT_FALSE(panel->SendChatMessage(c, c->Id(), c->KullaniciAdi(), QString(150, QLatin1Char('b')), 0xFF000000, ben));
+    EXPECT_FALSE(panel->SendChatMessage(c, c->Id(), c->KullaniciAdi(), QStringLiteral("   "), 0xFF000000, ben));
+    EXPECT_EQ(ben, QStringLiteral("DENEME"));
+
+    // From the contact: a longest text full of control characters is shown as one plain line.
+    QByteArray uzun(255, 'x');
+    for (int i = 0; i < uzun.size(); i += 7)
+        uzun[i] = char(i % 32);
+    QByteArray p("\x49\x00", 2);
+    p += char(6) + QByteArray("ZEYNEP") + QByteArray("\x10\x20\x30", 3) + char(uzun.size()) + uzun;
+    mesenger([&](localsvc::MessengerService &m) { m.sendRaw(QStringLiteral("DENEME"), p); });
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const QStringList l = c->YazismaAlani()->TumYazilariVer();
+        return !l.isEmpty() && l.last().startsWith(QStringLiteral("ZEYNEP > "));
+    }, kCap));
+    const QString son = c->YazismaAlani()->TumYazilariVer().last();
+    EXPECT_EQ(son.size(), 9 + 255);
+    for (QChar ch : son)
+        EXPECT_GE(ch.unicode(), 32);
+    // A text sent as a line the window keeps at most 70 lines.
+    for (int i = 0; i < 80; ++i)
+        c->gelenMesajiEkle(QString::number(i), 0xFF000000, true);
+    EXPECT_EQ(c->YazismaAlani()->GetSatirAdet(), 70);
+    EXPECT_EQ(c->YazismaAlani()->TumYazilariVer().last(), QStringLiteral("ZEYNEP > 79"));
+}

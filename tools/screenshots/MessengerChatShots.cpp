@@ -1,0 +1,144 @@
+// The messenger's private chats (messenger/LyOzel*, frmOzel, frmMesajGeldiYanSon): a chat's
+// desktop form with lines both ways and the contact's typing notice, the chats tab of the panel
+// with three chat tabs, a form with its menu open, the arrival notice, and the Plus dialogs
+// these screens open (the delete and block confirmations, a refusal toast, the nick to copy,
+// the colour picker, an incoming camera offer). The panel gets its packets straight through its
+// dispatcher; its connection goes to a port where nothing listens.
+
+#include "tools/screenshots/ShotAreas.h"
+
+#include "messenger/KelvozTazuOrtak.h"
+#include "messenger/LyOzel.h"
+#include "messenger/LyOzeller.h"
+#include "messenger/MessengerMetinleri.h"
+#include "messenger/MsnListe.h"
+#include "messenger/RecNickimBaslik.h"
+#include "messenger/frmMesajGeldiYanSon.h"
+#include "messenger/frmOzel.h"
+#include "ui/controls/MyEdit.h"
+#include "ui/plus/DialogYonetici.h"
+#include "ui/plus/Ekran.h"
+
+#include <QTest>
+#include <QWidget>
+
+namespace screenshots {
+
+namespace {
+
+// [len:1] text in the code page (the names below are ASCII).
+QByteArray yazi(const char *t) { return QByteArray(1, char(qstrlen(t))) + QByteArray(t); }
+
+class SohbetSahnesi
+{
+public:
+    SohbetSahnesi()
+    {
+        qputenv("DEDO_MESSENGER_ADDRESS_HOST", "127.0.0.1");
+        qputenv("DEDO_MESSENGER_ADDRESS_PORT", "9");
+        pencere.resize(800, 480);
+        TKelvozTazuOrtak::Ayarlar a;
+        a.nick = QStringLiteral("deneme");
+        a.parola = QStringLiteral("x");
+        a.s = 1.5;
+        a.KapatProc = [] {};
+        panel = new TKelvozTazuOrtak(&pencere, std::move(a));
+        panel->setGeometry(pencere.rect());
+        pencere.show();
+        if (!QTest::qWaitFor([&] { return panel->Oturum().TekrarBaglanGorunur(); }, 5000))
+            qWarning("screenshots: the messenger's failed connection attempt did not end in time");
+        ver(54, QByteArray("\x1E\x00", 2) + yazi("Izmir") + QByteArray("\x00\x01", 2));
+        ver(60, QByteArray(1, 4) + yazi("ZEYNEP") + yazi("EMRE") + yazi("HAKAN") + yazi("KEREM"));
+        for (const char *n : {"ZEYNEP", "EMRE", "HAKAN"})
+            ver(56, yazi(n) + QByteArray("\x17\x01", 2) + yazi("Ankara") + QByteArray("\x00\x01\x01\x00\x02", 5));
+    }
+    ~SohbetSahnesi()
+    {
+        qunsetenv("DEDO_MESSENGER_ADDRESS_HOST");
+        qunsetenv("DEDO_MESSENGER_ADDRESS_PORT");
+    }
+    void ver(uint8_t kod, const QByteArray &govde)
+    {
+        TMemoryStream s(govde);
+        panel->Oturum().SocketIsle().PaketIsle(kod, s);
+    }
+    TLyOzel *ac(const char *nick)
+    {
+        const TMsnListeSatir *r = panel->Oturum().Liste().BuKullaniciyiBul(QString::fromLatin1(nick));
+        panel->OpenChat(r->getNick(), r->getId(), panel->AciklamaYazisiVer(*r), 1, true);
+        return panel->Ozeller()->BuOzeliBulKullaniciAdi(QString::fromLatin1(nick));
+    }
+    TLyOzel *konusma()
+    {
+        TLyOzel *c = ac("ZEYNEP");
+        c->gelenMesajiEkle(QStringLiteral("Merhaba, akşam oyun var mı?"), 0xFF2040A0, true);
+        QString ben;
+        c->Edit()->setText(QStringLiteral("Olur, saat dokuzda"));
+        c->SendTypedMessage();
+        c->gelenMesajiEkle(QStringLiteral("Tamam, masayı ben açarım"), 0xFF2040A0, true);
+        c->gelenMesajiEkle(GetMessengerText(101) + QStringLiteral(" 20:41"), 0xFFFF0000, false);
+        c->Edit()->setText(QStringLiteral("Görüşürüz"));
+        c->setIletiYazmaStr(GetMessengerText(84) + QStringLiteral("..."), 1);
+        return c;
+    }
+    QImage cek(const ShotContext &ctx, QWidget *w)
+    {
+        QCoreApplication::processEvents();
+        QTest::qWait(20);
+        ctx.gezin(w);
+        return w->grab().toImage();
+    }
+    QWidget pencere;
+    TKelvozTazuOrtak *panel = nullptr;
+};
+
+} // namespace
+
+QImage renderMessengerChat(const ShotContext &ctx, MessengerChatShotKind kind)
+{
+    SohbetSahnesi s;
+    TLyOzel *c = s.konusma();
+    QWidget *form = c->Form();
+    switch (kind) {
+    case MessengerChatShotKind::Sohbet:
+        return s.cek(ctx, form);
+    case MessengerChatShotKind::Sekmeler:
+        s.ac("EMRE");
+        s.ac("HAKAN");
+        s.panel->HandleMainTabSelected(3);
+        return s.cek(ctx, &s.pencere);
+    case MessengerChatShotKind::Menu:
+        c->MenuDugmesi()->click();
+        return s.cek(ctx, form);
+    case MessengerChatShotKind::Uyari: {
+        s.panel->Ozeller()->setAktifPencereProc([] { return nullptr; });
+        s.panel->Ozeller()->YanipSonmeUyarisiCikart(TLyOzeller::MesajinizVar(), TLyOzeller::kMesajRengi, true);
+        return s.cek(ctx, s.panel->Ozeller()->Uyari());
+    }
+    case MessengerChatShotKind::KisiSil:
+    case MessengerChatShotKind::SilBlokla: {
+        TMsnListeSatir *r = s.panel->Oturum().Liste().BuKullaniciyiBul(QStringLiteral("HAKAN"));
+        s.panel->HandleMainTabSelected(1);
+        s.panel->Liste()->PopupOlusturGoster(*r, {QStringLiteral("x")}, nullptr);
+        s.panel->HandleRowMenuChoice(GetMessengerText(kind == MessengerChatShotKind::KisiSil ? 46 : 57));
+        return s.cek(ctx, &s.pencere);
+    }
+    case MessengerChatShotKind::OMHata:
+        s.ver(77, yazi("ZEYNEP") + QByteArray(1, 5));
+        c->Edit()->setText(QStringLiteral("Neredesin?"));
+        c->SendTypedMessage();
+        return s.cek(ctx, form);
+    case MessengerChatShotKind::NickKopya:
+        s.panel->HandleChatWindowEvent(c, TLyOzelGenelProcTur::lyOPopUpSecildi, 2, GetMessengerText(107));
+        return s.cek(ctx, form);
+    case MessengerChatShotKind::RenkSec:
+        c->RenkDugmesi()->click();
+        return s.cek(ctx, form);
+    case MessengerChatShotKind::KameraTeklifi:
+        c->KameraTeklifiGoster();
+        return s.cek(ctx, form);
+    }
+    return {};
+}
+
+} // namespace screenshots
