@@ -34,7 +34,6 @@
 #include <QTest>
 
 #include <cstdio>
-
 #include <memory>
 
 namespace screenshots {
