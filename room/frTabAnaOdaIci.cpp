@@ -40,7 +40,7 @@ using ui::DockLayout;
 
 // ---------------------------------------------------------------- creation
 
-TfrTabAnaOdaIci::TfrTabAnaOdaIci(IOdaKabuk &altYapi, IOdaEkranlari &ekranlar, QWidget *zemin)
+TfrTabAnaOdaIci::TfrTabAnaOdaIci(IOdaKabuk &altYapi, IOdaEkranlari &ekranlar, QWidget *zemin, ui::Clock &saat)
     : QWidget(zemin), frAltYapi(altYapi), m_ekranlar(ekranlar), xcarpan(altYapi.XCarpanVer()),
       ycarpan(altYapi.YCarpanVer())
 {
@@ -155,7 +155,7 @@ TfrTabAnaOdaIci::TfrTabAnaOdaIci(IOdaKabuk &altYapi, IOdaEkranlari &ekranlar, QW
             if (ben)
                 ben->m_ekranlar.KameraTest(nick);
         };
-        frOzeller = new TfrOzellerTabYonetici(SanalTablar[2], frAltYapi, std::move(b));
+        frOzeller = new TfrOzellerTabYonetici(SanalTablar[2], frAltYapi, std::move(b), saat);
     }
 
     // The room area hosts the game's tables area; this build's game supplies none yet, so the

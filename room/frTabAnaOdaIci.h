@@ -11,6 +11,7 @@
 
 #include "room/IOdaTarafi.h"
 #include "ui/base/AlphaColor.h"
+#include "ui/base/Clock.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -45,7 +46,9 @@ public:
     static constexpr ui::AlphaColor kBasiliRenk = 0xFF36B8E8;
     static constexpr ui::AlphaColor kMesajRenk = 0xFFFFC038;
 
-    TfrTabAnaOdaIci(IOdaKabuk &frAltYapi, IOdaEkranlari &ekranlar, QWidget *zemin);
+    // The clock drives the private panels' timers (tests pass a fake one).
+    TfrTabAnaOdaIci(IOdaKabuk &frAltYapi, IOdaEkranlari &ekranlar, QWidget *zemin,
+                    ui::Clock &saat = ui::systemClock());
     ~TfrTabAnaOdaIci() override;
 
     // ---- IOdaEkrani ----

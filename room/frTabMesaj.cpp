@@ -61,7 +61,9 @@ TfrTabMesaj::TfrTabMesaj(IGirisZemini &griZ, ILobiKabuk &kabuk, QWidget *zemin, 
     LMesaj->setFontSize(font);
     LMesaj->setColor(0xFF202020);
     ui::DockLayout::place(LMesaj, RecMesaj, ui::Align::Client);
-    ui::erisimTanimla(RecMesaj, {.rol = QAccessible::StatusBar}); // read out as status text
+    ui::ErisimTanimi durumYazisi; // read out as status text
+    durumYazisi.rol = QAccessible::StatusBar;
+    ui::erisimTanimla(RecMesaj, std::move(durumYazisi));
 
     BtekrarBaglan = new TMyButtonRect(GetUiText(1), QStringLiteral("BtekrarBaglan"), 0, TMyButtonRectTur::brtButton,
                                       nullptr, ui::Align::None, Qt::AlignCenter, font, 0, 0xFFF8F8F8, 0xFF36B8E8,

@@ -134,7 +134,8 @@ public:
 // The window, the dialogs, the session and the room screen.
 struct OdaOrtami
 {
-    explicit OdaOrtami(const QString &nickim = QStringLiteral("DENEME"))
+    // The clock, when given, drives the private panels' timers; it outlives the room screen.
+    explicit OdaOrtami(const QString &nickim = QStringLiteral("DENEME"), ui::Clock &saat = ui::systemClock())
     {
         pencere.resize(800, 480);
         pencere.show();
@@ -151,7 +152,7 @@ struct OdaOrtami
         kabuk.dialog = dialog.get();
         kabuk.dmb = dmb.get();
         ekranlar = std::make_unique<TOdaEksikEkranlar>(kabuk);
-        oda = new TfrTabAnaOdaIci(kabuk, *ekranlar, &pencere);
+        oda = new TfrTabAnaOdaIci(kabuk, *ekranlar, &pencere, saat);
         oda->setGeometry(pencere.rect());
         oda->show();
         QCoreApplication::processEvents();

@@ -69,7 +69,7 @@ std::optional<std::vector<std::vector<TRakamRenk>>> acilacakPerler(const offline
 std::optional<std::pair<uint8_t, uint8_t>> bosYariSatir(const std::vector<std::pair<uint8_t, uint8_t>> &dolu)
 {
     for (int satir = 1; satir <= acma::kSatir; ++satir)
-        for (const auto [ilk, son] : {std::pair{acma::kIlkYariBas, acma::kIlkYariSon},
+        for (const auto &[ilk, son] : {std::pair{acma::kIlkYariBas, acma::kIlkYariSon},
                                       std::pair{acma::kIkinciYariBas, acma::kIkinciYariSon}}) {
             const bool bos = std::none_of(dolu.begin(), dolu.end(), [&](const auto &h) {
                 return h.second == satir && h.first >= ilk && h.first <= son;

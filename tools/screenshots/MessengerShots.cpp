@@ -65,10 +65,10 @@ struct MsnSahne
         panel = new TKelvozTazuOrtak(&pencere, std::move(a));
         panel->setGeometry(pencere.rect());
         pencere.show();
-        if (sessiz)
-            QTest::qWaitFor([&] { return sessizSunucu.hasPendingConnections(); }, 5000);
-        else
-            QTest::qWaitFor([&] { return panel->Oturum().TekrarBaglanGorunur(); }, 5000);
+        const bool hazir = sessiz ? QTest::qWaitFor([&] { return sessizSunucu.hasPendingConnections(); }, 5000)
+                                  : QTest::qWaitFor([&] { return panel->Oturum().TekrarBaglanGorunur(); }, 5000);
+        if (!hazir)
+            qWarning("The messenger panel did not reach the state to be shown in time");
     }
     ~MsnSahne()
     {

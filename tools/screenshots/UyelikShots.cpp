@@ -33,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
 #include <memory>
 
 namespace screenshots {
@@ -83,7 +84,8 @@ struct Program
         a.uygulamayiSonlandir = [] {};
         form = new TfrmOyun(std::move(a));
         form->show();
-        QTest::qWaitForWindowExposed(form.data());
+        if (!QTest::qWaitForWindowExposed(form.data()))
+            std::fprintf(stderr, "screenshots: the membership form was not shown\n");
         TfrOyunAltYapi *k = kabuk();
         k->WebdenAyar.DigerUygulamalarList = {
             {QStringLiteral("xxBatak"), QStringLiteral("https://magaza.example/batak"), QStringLiteral("Batak oynamak ister misiniz?")},

@@ -35,9 +35,12 @@ QString S(const char *s) { return QString::fromUtf8(s); }
 class OzelPanelTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
+    void SetUp() override { kur(ui::systemClock()); }
+    // A room screen whose private panels run on the given clock.
+    void kur(ui::Clock &c)
     {
-        o = std::make_unique<OdaOrtami>();
+        o.reset();
+        o = std::make_unique<OdaOrtami>(QStringLiteral("DENEME"), c);
         o->doldur({odaortami::kisiPaketi(QStringLiteral("ALI"), 2500), odaortami::kisiPaketi(QStringLiteral("ali"), 10),
                    odaortami::kisiPaketi(QStringLiteral("VELI"), 7001), odaortami::kisiPaketi(QStringLiteral("AYSE"), 1501)});
     }
@@ -54,6 +57,7 @@ protected:
         TMyDialogFrame *f = o->dialog->GetFrame(katman, false);
         return f ? f->findChild<T *>() : nullptr;
     }
+    ui::FakeClock saat; // outlives the room screen
     std::unique_ptr<OdaOrtami> o;
 };
 
@@ -157,6 +161,7 @@ TEST_F(OzelPanelTest, TypingIsAnnouncedAtTheNextTickAndEndsThreeSecondsAfterTheL
 
 TEST_F(OzelPanelTest, RefusalBlockAndPermissionFollowTheNickList)
 {
+    kur(saat);
     o->oda->OzelMesajAc(QStringLiteral("ALI"), 1);
     TfrOzelMesaj *m = y()->Panel(QStringLiteral("ALI"));
     EXPECT_TRUE(m->EMesaj->isEnabled());
@@ -179,16 +184,24 @@ TEST_F(OzelPanelTest, RefusalBlockAndPermissionFollowTheNickList)
     EXPECT_EQ(m->YazismaAlani->TumYazilariVer().value(0).trimmed(), S("Engellediniz"));
     EXPECT_FALSE(m->Satir(TfrOzelMesaj::tgEngelle)->GetEnabled());
     EXPECT_FALSE(m->Satir(TfrOzelMesaj::tgMesajAtabilsin)->GetEnabled());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m->Satir(TfrOzelMesaj::tgEngelle)->GetEnabled(); }, 5000));
+    saat.advance(TfrOzelMesaj::kYazmaIzinMs - 1);
+    EXPECT_FALSE(m->Satir(TfrOzelMesaj::tgEngelle)->GetEnabled());
+    saat.advance(1);
+    EXPECT_TRUE(m->Satir(TfrOzelMesaj::tgEngelle)->GetEnabled());
+    EXPECT_TRUE(m->Satir(TfrOzelMesaj::tgMesajAtabilsin)->GetEnabled());
     m->HandlePrivatePanelMenuClick(TfrOzelMesaj::tgEngelle);
     EXPECT_EQ(m->Satir(TfrOzelMesaj::tgEngelle)->GetMyText(), S("Engelle"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m->Satir(TfrOzelMesaj::tgEngelle)->GetEnabled(); }, 5000));
+    EXPECT_FALSE(m->Satir(TfrOzelMesaj::tgEngelle)->GetEnabled());
+    saat.advance(TfrOzelMesaj::kYazmaIzinMs);
+    EXPECT_TRUE(m->Satir(TfrOzelMesaj::tgEngelle)->GetEnabled());
     // With the user's private messages closed, he may be let to write.
     ASSERT_TRUE(o->oda->OzelMesajEngel->Checked);
     m->HandlePrivatePanelMenuClick(TfrOzelMesaj::tgMesajAtabilsin);
     EXPECT_EQ(m->Satir(TfrOzelMesaj::tgMesajAtabilsin)->GetMyText(), S("Mesaj Atamasın"));
     EXPECT_EQ(m->YazismaAlani->TumYazilariVer().last().trimmed(), S("Yazmasına izin verdiniz"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m->Satir(TfrOzelMesaj::tgMesajAtabilsin)->GetEnabled(); }, 5000));
+    EXPECT_FALSE(m->Satir(TfrOzelMesaj::tgMesajAtabilsin)->GetEnabled());
+    saat.advance(TfrOzelMesaj::kYazmaIzinMs);
+    EXPECT_TRUE(m->Satir(TfrOzelMesaj::tgMesajAtabilsin)->GetEnabled());
     // Open to everybody: 119 and nothing changes.
     o->oda->OzelMesajEngel->Checked = false;
     m->HandlePrivatePanelMenuClick(TfrOzelMesaj::tgMesajAtabilsin);

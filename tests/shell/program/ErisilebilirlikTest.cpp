@@ -54,7 +54,8 @@ protected:
     {
         if (form && form->frOffline()) {
             form->frOyunAltYapi()->OfflineOyunFrameUcurBaslat();
-            QTest::qWaitFor([&] { return form->frOffline() == nullptr; }, 3000);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return form->frOffline() == nullptr; }, 3000))
+                << "the offline game did not close";
         }
         delete form.data();
         ProgramOrtamiTest::TearDown();

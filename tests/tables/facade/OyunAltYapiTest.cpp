@@ -569,8 +569,9 @@ TEST(OyunAltYapi, TheOnlineTableCallsThroughTheGameInterface)
     std::string basliklar;
     for (auto &[op, b, s] : k.oyun.gorevler) {
         basliklar += std::to_string(b) + (op ? "p " : "g ");
-        if (!op)
+        if (!op) {
             EXPECT_EQ(s, nullptr); // a local step carries no stream
+        }
     }
     EXPECT_EQ(basliklar, "49p 148g 50p 147g ");
 }
