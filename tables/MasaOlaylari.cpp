@@ -471,6 +471,7 @@ void TMasaOlaylari::Ol63Davet(const QStringList &s)
                         (dmb->NickListesi() && dmb->NickListesi()->blokladiklarimIcindeMi(davetci)) ||
                         !m_ortam->OyunKisi(davetci);
     if (mesgul) {
+        qCInfo(lcTables).noquote() << "an invitation from" << davetci << "refused: busy";
         DavetRedGonder(*dmb, davetci);
         return;
     }

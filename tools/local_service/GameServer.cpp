@@ -1197,8 +1197,11 @@ void GameServer::handleInvite(GameConnection &c, const QByteArray &p)
     if (!r.ok() || c.room < 0)
         return;
     ServiceTable *t = m_rooms[size_t(c.room)].tables.tableOf(c.nick);
-    if (!t || !m_rooms[size_t(c.room)].nicks.contains(nick))
+    if (!t || !m_rooms[size_t(c.room)].nicks.contains(nick)) {
+        qCInfo(lcLocalService).noquote() << "an invitation from" << c.nick << "to" << nick << "refused";
         return;
+    }
+    qCInfo(lcLocalService).noquote() << c.nick << "invites" << nick << "to table" << t->number;
     t->invited << nick;
     if (GameConnection *to = client(nick); to && to->room == c.room)
         to->send(invitationPacket(c.nick, *t));

@@ -410,6 +410,13 @@ TEST_F(IkiIstemciMasaTest, TheTableMenuInvitesTheOtherClientWhoWatchesThenTakesA
     parcalar()->OzellikDialogu()->BTamamClick();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !kabuk()->MyDialog()->ekrandaDialogVarMi(); }, kCap));
 
+    // An invitation that finds a dialog on the invitee's screen is refused at once: let the
+    // notices AYSE's client may still show from the room go first.
+    ikincide([&] {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !kabuk()->MyDialog()->ekrandaDialogVarMi(); }, kCap));
+    });
+    ASSERT_FALSE(HasFatalFailure());
+
     // The table menu's invitation row: the list of the room, AYSE chosen and invited.
     y->HandleSurfaceButtonClick(7);
     TfrDavetEtListe *d = katmandaBekle<TfrDavetEtListe>(1);
