@@ -5,6 +5,7 @@
 #include "messenger/MessengerMetinleri.h"
 #include "messenger/MsnTeklifPaneli.h"
 #include "messenger/RecTeklifSatir.h"
+#include "messenger/TeklifSatirListesi.h"
 #include "ui/base/LabelWidget.h"
 #include "ui/base/RectWidget.h"
 #include "ui/controls/MyVertScrollBox.h"
@@ -34,18 +35,22 @@ TLyTeklifler::TLyTeklifler(QWidget *zemin, TEkran *ekran_, IMsnTeklifPaneli *Kel
     Sb = new TMyVertScrollBox(m_sbZemin);
     Sb->setObjectName(QStringLiteral("SbTeklifler"));
     Sb->setAccessibleName(GetMessengerText(35));
-    yokEtTimer.setSingleShot(true);
-    yokEtTimer.setInterval(1);
-    connect(&yokEtTimer, &QTimer::timeout, this, [this] { yokEtTimerTimer(); });
+    // When a deferred removal took the last offer, the tab goes too.
+    m_satirlar = std::make_unique<TTeklifSatirListesi>(Sb, m_s, [this] {
+        if (KelvozTazu) {
+            KelvozTazu->AnaTabBaslikCikart(4);
+            KelvozTazu->AnaTabSec(1);
+        }
+    });
     if (zemin)
         setGeometry(zemin->rect());
 }
 
-TLyTeklifler::~TLyTeklifler()
-{
-    yokEtTimer.stop();
-    HepsiniTemizle();
-}
+TLyTeklifler::~TLyTeklifler() = default;
+
+int TLyTeklifler::SatirSayisi() const { return m_satirlar->Sayi(); }
+
+TRecTeklifSatir *TLyTeklifler::Satir(int i) const { return m_satirlar->Satir(i); }
 
 void TLyTeklifler::resizeEvent(QResizeEvent *)
 {
@@ -69,47 +74,12 @@ void TLyTeklifler::TeklifEkle(const QString &Nick, uint8_t Yas, uint8_t cinsiyet
         KelvozTazu->TeklifTabiEkleIsaretle();
     auto *satir = new TRecTeklifSatir(Sb->GetLyZemin(), ekran, KelvozTazu, Nick, Yas, cinsiyet, sehir, profilVarMi,
                                       superMi, false);
-    liste.push_back(satir);
-    const double m4 = 4 * m_s, m3 = 3 * m_s;
-    Sb->AddObj(satir, 1, QMarginsF(m3, m4, m3, m4));
-    satir->show();
+    m_satirlar->Ekle(satir);
 }
 
-void TLyTeklifler::BeniYokEt(TRecTeklifSatir *Satir)
-{
-    GSatir = Satir;
-    yokEtTimer.start();
-}
+void TLyTeklifler::BeniYokEt(TRecTeklifSatir *Satir) { m_satirlar->BeniYokEt(Satir); }
 
-void TLyTeklifler::yokEtTimerTimer()
-{
-    yokEtTimer.stop();
-    TRecTeklifSatir *s = GSatir.data();
-    GSatir = nullptr;
-    if (!s)
-        return;
-    auto it = std::find(liste.begin(), liste.end(), s);
-    if (it == liste.end())
-        return;
-    liste.erase(it);
-    Sb->RemoveObj(s);
-    delete s;
-    if (liste.empty() && KelvozTazu) {
-        KelvozTazu->AnaTabBaslikCikart(4);
-        KelvozTazu->AnaTabSec(1);
-    }
-}
-
-void TLyTeklifler::HepsiniTemizle()
-{
-    GSatir = nullptr;
-    const std::vector<TRecTeklifSatir *> eski = std::move(liste);
-    liste.clear();
-    for (TRecTeklifSatir *s : eski) {
-        Sb->RemoveObj(s);
-        delete s;
-    }
-}
+void TLyTeklifler::HepsiniTemizle() { m_satirlar->HepsiniTemizle(); }
 
 void TLyTeklifler::HintGoster(const QString &mesaj)
 {
@@ -118,12 +88,6 @@ void TLyTeklifler::HintGoster(const QString &mesaj)
                           ui::colors::Black);
 }
 
-void TLyTeklifler::ScrollZeminYukseklikBastanAyarla()
-{
-    if (liste.empty())
-        return;
-    const double m4 = 4 * m_s;
-    Sb->ZeminYukseklikYenidenSetEt((liste.front()->height() + 2 * m4) * double(liste.size()));
-}
+void TLyTeklifler::ScrollZeminYukseklikBastanAyarla() { m_satirlar->ZeminYukseklikBastanAyarla(); }
 
 void TLyTeklifler::GorunurOlduBarlariAyarla() { Sb->GorunurOlduBarlariAyarla(); }

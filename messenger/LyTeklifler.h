@@ -8,16 +8,16 @@
 
 #include <QPointer>
 #include <QString>
-#include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 class IMsnTeklifPaneli;
 class TEkran;
 class TMyVertScrollBox;
 class TRecTeklifSatir;
+class TTeklifSatirListesi;
 namespace ui {
 class LabelWidget;
 class RectWidget;
@@ -43,8 +43,8 @@ public:
     void ScrollZeminYukseklikBastanAyarla();
     void GorunurOlduBarlariAyarla();
 
-    int SatirSayisi() const { return int(liste.size()); }
-    TRecTeklifSatir *Satir(int i) const { return (i >= 0 && i < SatirSayisi()) ? liste[size_t(i)] : nullptr; }
+    int SatirSayisi() const;
+    TRecTeklifSatir *Satir(int i) const;
     TMyVertScrollBox *ScrollBox() const { return Sb; }
     ui::LabelWidget *Baslik() const { return m_baslik; }
 
@@ -52,8 +52,6 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
 
 private:
-    void yokEtTimerTimer();
-
     IMsnTeklifPaneli *KelvozTazu;
     QPointer<TEkran> ekran;
     double m_s = 1;
@@ -61,7 +59,5 @@ private:
     ui::LabelWidget *m_baslik = nullptr;
     QWidget *m_sbZemin = nullptr;
     TMyVertScrollBox *Sb = nullptr;
-    std::vector<TRecTeklifSatir *> liste;
-    QTimer yokEtTimer;
-    QPointer<TRecTeklifSatir> GSatir;
+    std::unique_ptr<TTeklifSatirListesi> m_satirlar;
 };

@@ -6,6 +6,7 @@
 #include "messenger/MsnDugme.h"
 #include "messenger/MsnTeklifPaneli.h"
 #include "messenger/RecTeklifSatir.h"
+#include "messenger/TeklifSatirListesi.h"
 #include "ui/base/RectWidget.h"
 #include "ui/controls/MyVertScrollBox.h"
 #include "ui/plus/Ekran.h"
@@ -42,23 +43,20 @@ TfrAramaSonuclari::TfrAramaSonuclari(IMsnTeklifPaneli *KelvozTazu_, TEkran *ekra
     Sb = new TMyVertScrollBox(LySbZemin);
     Sb->setObjectName(QStringLiteral("SbAramaSonuclari"));
     Sb->setAccessibleName(Msn(20));
-    yokEtTimer.setSingleShot(true);
-    yokEtTimer.setInterval(1);
-    connect(&yokEtTimer, &QTimer::timeout, this, [this] { yokEtTimerTimer(); });
+    // The last row of the last page closes the dialog.
+    m_satirlar = std::make_unique<TTeklifSatirListesi>(Sb, m_s, [this] {
+        if (Bsonraki->isHidden())
+            BKapatClick();
+    });
     const int w = ekran_ && ekran_->getDikeyEkranW() > 0 ? ekran_->getDikeyEkranW() : RoundToInt(320 * m_s);
     resize(w, RoundToInt(300 * m_s));
 }
 
-TfrAramaSonuclari::~TfrAramaSonuclari()
-{
-    yokEtTimer.stop();
-    const std::vector<TRecTeklifSatir *> eski = std::move(liste);
-    liste.clear();
-    for (TRecTeklifSatir *s : eski) {
-        Sb->RemoveObj(s);
-        delete s;
-    }
-}
+TfrAramaSonuclari::~TfrAramaSonuclari() = default;
+
+int TfrAramaSonuclari::SatirSayisi() const { return m_satirlar->Sayi(); }
+
+TRecTeklifSatir *TfrAramaSonuclari::Satir(int i) const { return m_satirlar->Satir(i); }
 
 void TfrAramaSonuclari::resizeEvent(QResizeEvent *)
 {
@@ -81,34 +79,10 @@ void TfrAramaSonuclari::Ekle(const QString &Nick, uint8_t yas, const QString &se
         new TRecTeklifSatir(Sb->GetLyZemin(), ekran, KelvozTazu, Nick, yas, cinsiyet, sehir, profilVarMi, 0, true);
     if (teklifYok)
         satir->setTeklifEtEnabledFalse();
-    liste.push_back(satir);
-    const double m4 = 4 * m_s, m3 = 3 * m_s;
-    Sb->AddObj(satir, 1, QMarginsF(m3, m4, m3, m4));
-    satir->show();
+    m_satirlar->Ekle(satir);
 }
 
-void TfrAramaSonuclari::BeniYokEt(TRecTeklifSatir *Satir)
-{
-    GSatir = Satir;
-    yokEtTimer.start();
-}
-
-void TfrAramaSonuclari::yokEtTimerTimer()
-{
-    yokEtTimer.stop();
-    TRecTeklifSatir *s = GSatir.data();
-    GSatir = nullptr;
-    if (!s)
-        return;
-    auto it = std::find(liste.begin(), liste.end(), s);
-    if (it == liste.end())
-        return;
-    liste.erase(it);
-    Sb->RemoveObj(s);
-    delete s;
-    if (liste.empty() && Bsonraki->isHidden())
-        BKapatClick();
-}
+void TfrAramaSonuclari::BeniYokEt(TRecTeklifSatir *Satir) { m_satirlar->BeniYokEt(Satir); }
 
 void TfrAramaSonuclari::BsonrakiClick()
 {
@@ -126,13 +100,7 @@ void TfrAramaSonuclari::BKapatClick()
         ekran->YuzeyDialogPlusKapat(this);
 }
 
-void TfrAramaSonuclari::OrientationChanged()
-{
-    if (liste.empty())
-        return;
-    const double m4 = 4 * m_s;
-    Sb->ZeminYukseklikYenidenSetEt((liste.front()->height() + 2 * m4) * double(liste.size()));
-}
+void TfrAramaSonuclari::OrientationChanged() { m_satirlar->ZeminYukseklikBastanAyarla(); }
 
 void TfrAramaSonuclari::GorunurOlduBarlariAyarla() { Sb->GorunurOlduBarlariAyarla(); }
 

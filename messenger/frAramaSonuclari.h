@@ -7,17 +7,17 @@
 
 #include <QPointer>
 #include <QString>
-#include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 class IMsnTeklifPaneli;
 class TEkran;
 class TMyButtonRect;
 class TMyVertScrollBox;
 class TRecTeklifSatir;
+class TTeklifSatirListesi;
 
 class TfrAramaSonuclari : public QWidget
 {
@@ -35,8 +35,8 @@ public:
     void GorunurOlduBarlariAyarla();
     void Ortala();
 
-    int SatirSayisi() const { return int(liste.size()); }
-    TRecTeklifSatir *Satir(int i) const { return (i >= 0 && i < SatirSayisi()) ? liste[size_t(i)] : nullptr; }
+    int SatirSayisi() const;
+    TRecTeklifSatir *Satir(int i) const;
     int32_t KacinciBlok() const { return kacinciBlok; }
     TMyButtonRect *Bsonraki = nullptr;
     TMyButtonRect *BKapat = nullptr;
@@ -46,7 +46,6 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
 
 private:
-    void yokEtTimerTimer();
     IMsnTeklifPaneli *KelvozTazu;
     QPointer<TEkran> ekran;
     double m_s = 1;
@@ -56,7 +55,5 @@ private:
     QWidget *LyUst = nullptr;
     QWidget *LySbZemin = nullptr;
     TMyVertScrollBox *Sb = nullptr;
-    std::vector<TRecTeklifSatir *> liste;
-    QTimer yokEtTimer;
-    QPointer<TRecTeklifSatir> GSatir;
+    std::unique_ptr<TTeklifSatirListesi> m_satirlar;
 };
