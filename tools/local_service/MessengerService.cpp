@@ -20,6 +20,12 @@ void putU16(QByteArray &b, uint16_t v)
     b.append(char(v >> 8));
 }
 
+} // namespace
+
+namespace messengerwire {
+
+QByteArray code(uint8_t c) { return QByteArray(1, char(c)); }
+
 void putI32(QByteArray &b, int32_t v)
 {
     const uint32_t u = uint32_t(v);
@@ -34,48 +40,9 @@ void putText(QByteArray &b, const QString &t)
     b.append(e);
 }
 
-QByteArray code(uint8_t c) { return QByteArray(1, char(c)); }
+} // namespace messengerwire
 
-} // namespace
-
-// Reads fields of a client payload; ok() turns false at the first short field.
-class MessengerReader
-{
-public:
-    explicit MessengerReader(QByteArray b) : m_b(std::move(b)) {}
-    uint8_t u8()
-    {
-        if (m_pos + 1 > m_b.size()) {
-            m_ok = false;
-            return 0;
-        }
-        return uint8_t(m_b.at(m_pos++));
-    }
-    QString text()
-    {
-        const int n = u8();
-        if (!m_ok || m_pos + n > m_b.size()) {
-            m_ok = false;
-            return {};
-        }
-        const QString t = decodeText(m_b.mid(m_pos, n));
-        m_pos += n;
-        return t;
-    }
-    int32_t i32()
-    {
-        uint32_t v = 0;
-        for (int i = 0; i < 4; ++i)
-            v |= uint32_t(u8()) << (8 * i);
-        return int32_t(v);
-    }
-    bool ok() const { return m_ok; }
-
-private:
-    QByteArray m_b;
-    qsizetype m_pos = 0;
-    bool m_ok = true;
-};
+using namespace messengerwire;
 
 std::optional<MessengerAddressFault> messengerFaultFromName(const QString &name)
 {
@@ -417,7 +384,7 @@ QByteArray MessengerService::onlineNotice(const QString &nick) const
 void MessengerService::handle(Session &se, const QByteArray &payload)
 {
     const uint8_t c = uint8_t(payload.at(0));
-    MessengerReader r(payload.mid(1));
+    PacketReader r(payload);
     if (!se.answered) {
         if (c == 1)
             return;
@@ -515,7 +482,7 @@ void MessengerService::handle(Session &se, const QByteArray &payload)
 
 void MessengerService::login(Session &se, const QByteArray &payload)
 {
-    MessengerReader r(payload.mid(1));
+    PacketReader r(payload);
     const QString nick = r.text();
     const QString password = r.text();
     r.u8();
@@ -573,7 +540,7 @@ void MessengerService::login(Session &se, const QByteArray &payload)
             send(*it, onlineNotice(se.nick));
 }
 
-void MessengerService::chatMessage(Session &se, MessengerReader &r)
+void MessengerService::chatMessage(Session &se, PacketReader &r)
 {
     const QString to = r.text();
     const uint8_t R = r.u8(), G = r.u8(), B = r.u8();

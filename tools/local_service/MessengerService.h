@@ -32,7 +32,7 @@
 
 class QTcpServer;
 namespace localsvc {
-class MessengerReader;
+class PacketReader;
 }
 class QTcpSocket;
 
@@ -46,6 +46,14 @@ enum class MessengerAddressFault {
     BadPort,   // a port outside 1 to 65535
 };
 std::optional<MessengerAddressFault> messengerFaultFromName(const QString &name);
+
+// Pieces of the messenger's payloads, for the service's source files: the code byte, a
+// little-endian Int32 appended, a [len:1] text appended (cut to 255 bytes).
+namespace messengerwire {
+QByteArray code(uint8_t c);
+void putI32(QByteArray &b, int32_t v);
+void putText(QByteArray &b, const QString &t);
+} // namespace messengerwire
 
 // One scripted step of a contact: after atMs from the service's start the contact takes state
 // (0: goes offline for good).
@@ -208,7 +216,7 @@ private:
     std::map<std::pair<QString, QString>, QStringList> m_messages; // (from, to)
     std::map<std::pair<QString, QString>, int> m_typing;
     std::map<QString, QStringList> m_blocked;
-    void chatMessage(Session &se, MessengerReader &r);
+    void chatMessage(Session &se, PacketReader &r);
     void scriptedReply(const QString &contact, const QString &to, const QString &text);
     QHash<QString, QStringList> m_offersIn; // offers waiting for the account's answer
     QHash<QString, QStringList> m_accepted;

@@ -14,70 +14,11 @@
 
 namespace localsvc {
 
+using namespace messengerwire;
+
 namespace {
 
-void putI32(QByteArray &b, int32_t v)
-{
-    const uint32_t u = uint32_t(v);
-    for (int i = 0; i < 4; ++i)
-        b.append(char((u >> (8 * i)) & 0xFF));
-}
-
-void putText(QByteArray &b, const QString &t)
-{
-    const QByteArray e = encodeText(t).left(255);
-    b.append(char(e.size()));
-    b.append(e);
-}
-
-QByteArray code(uint8_t c) { return QByteArray(1, char(c)); }
-
-QByteArray result(uint8_t kind, uint8_t value)
-{
-    QByteArray p = code(53);
-    p.append(char(kind));
-    p.append(char(value));
-    return p;
-}
-
-// Fields of a client payload after its code; ok() turns false at the first short field.
-class Fields
-{
-public:
-    explicit Fields(const QByteArray &payload) : m_b(payload), m_pos(1) {}
-    uint8_t u8()
-    {
-        if (m_pos + 1 > m_b.size()) {
-            m_ok = false;
-            return 0;
-        }
-        return uint8_t(m_b.at(m_pos++));
-    }
-    int32_t i32()
-    {
-        uint32_t v = 0;
-        for (int i = 0; i < 4; ++i)
-            v |= uint32_t(u8()) << (8 * i);
-        return int32_t(v);
-    }
-    QString text()
-    {
-        const int n = u8();
-        if (!m_ok || m_pos + n > m_b.size()) {
-            m_ok = false;
-            return {};
-        }
-        const QString t = decodeText(m_b.mid(m_pos, n));
-        m_pos += n;
-        return t;
-    }
-    bool ok() const { return m_ok; }
-
-private:
-    const QByteArray &m_b;
-    qsizetype m_pos;
-    bool m_ok = true;
-};
+QByteArray result(uint8_t kind, uint8_t value) { return PacketWriter(53).u8(kind).u8(value).bytes(); }
 
 } // namespace
 
@@ -159,7 +100,7 @@ void MessengerService::offerFrom(const QString &to, const QString &from)
 
 bool MessengerService::handleSocial(Session &se, uint8_t c, const QByteArray &payload)
 {
-    Fields r(payload);
+    PacketReader r(payload);
     const QString me = se.nick;
     switch (c) {
     case 61: { // an offer to a nick
