@@ -2,8 +2,7 @@
 // desktop form with lines both ways and the contact's typing notice, the chats tab of the panel
 // with three chat tabs, a form with its menu open, the arrival notice, and the Plus dialogs
 // these screens open (the delete and block confirmations, a refusal toast, the nick to copy,
-// the colour picker, an incoming camera offer). The panel gets its packets straight through its
-// dispatcher; its connection goes to a port where nothing listens.
+// the colour picker, an incoming camera offer). The panel is the messenger scene of the shots.
 
 #include "tools/screenshots/ShotAreas.h"
 
@@ -15,52 +14,28 @@
 #include "messenger/RecNickimBaslik.h"
 #include "messenger/frmMesajGeldiYanSon.h"
 #include "messenger/frmOzel.h"
+#include "tools/screenshots/MessengerSahnesi.h"
 #include "ui/controls/MyEdit.h"
 #include "ui/plus/DialogYonetici.h"
 #include "ui/plus/Ekran.h"
 
-#include <QTest>
 #include <QWidget>
 
 namespace screenshots {
 
 namespace {
 
-// [len:1] text in the code page (the names below are ASCII).
-QByteArray yazi(const char *t) { return QByteArray(1, char(qstrlen(t))) + QByteArray(t); }
+QByteArray yazi(const char *t) { return msnYazi(QString::fromLatin1(t)); }
 
-class SohbetSahnesi
+class SohbetSahnesi : public MessengerSahnesi
 {
 public:
     SohbetSahnesi()
     {
-        qputenv("DEDO_MESSENGER_ADDRESS_HOST", "127.0.0.1");
-        qputenv("DEDO_MESSENGER_ADDRESS_PORT", "9");
-        pencere.resize(800, 480);
-        TKelvozTazuOrtak::Ayarlar a;
-        a.nick = QStringLiteral("deneme");
-        a.parola = QStringLiteral("x");
-        a.s = 1.5;
-        a.KapatProc = [] {};
-        panel = new TKelvozTazuOrtak(&pencere, std::move(a));
-        panel->setGeometry(pencere.rect());
-        pencere.show();
-        if (!QTest::qWaitFor([&] { return panel->Oturum().TekrarBaglanGorunur(); }, 5000))
-            qWarning("screenshots: the messenger's failed connection attempt did not end in time");
-        ver(54, QByteArray("\x1E\x00", 2) + yazi("Izmir") + QByteArray("\x00\x01", 2));
+        kendiProfili(QStringLiteral("Izmir"));
         ver(60, QByteArray(1, 4) + yazi("ZEYNEP") + yazi("EMRE") + yazi("HAKAN") + yazi("KEREM"));
         for (const char *n : {"ZEYNEP", "EMRE", "HAKAN"})
             ver(56, yazi(n) + QByteArray("\x17\x01", 2) + yazi("Ankara") + QByteArray("\x00\x01\x01\x00\x02", 5));
-    }
-    ~SohbetSahnesi()
-    {
-        qunsetenv("DEDO_MESSENGER_ADDRESS_HOST");
-        qunsetenv("DEDO_MESSENGER_ADDRESS_PORT");
-    }
-    void ver(uint8_t kod, const QByteArray &govde)
-    {
-        TMemoryStream s(govde);
-        panel->Oturum().SocketIsle().PaketIsle(kod, s);
     }
     TLyOzel *ac(const char *nick)
     {
@@ -81,15 +56,6 @@ public:
         c->setIletiYazmaStr(GetMessengerText(84) + QStringLiteral("..."), 1);
         return c;
     }
-    QImage cek(const ShotContext &ctx, QWidget *w)
-    {
-        QCoreApplication::processEvents();
-        QTest::qWait(20);
-        ctx.gezin(w);
-        return w->grab().toImage();
-    }
-    QWidget pencere;
-    TKelvozTazuOrtak *panel = nullptr;
 };
 
 } // namespace
