@@ -35,16 +35,9 @@ namespace {
 
 constexpr int kCap = 20000;
 
-class IkiIstemciMasaTest : public MasaProgramTesti
+class IkiIstemciMasaTest : public ProgramCerceveliMasaTesti
 {
 protected:
-    TOkeyCerceveFabrikalari cerceveler() const override
-    {
-        TOkeyCerceveFabrikalari c = programinCerceveleri();
-        c.masaYuzeyi = &OnlineMasaYuzeyiOlustur;
-        return c;
-    }
-    TOyunMasasiYuzey *yuzey() const { return form ? dynamic_cast<TOyunMasasiYuzey *>(kabuk()->OyunMasasiYuzey()) : nullptr; }
 
     // Both clients in the room.
     void ikisiOdada()
@@ -93,23 +86,53 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([&] { return (f = katmanda<T>(katman)) != nullptr; }, kCap));
         return f;
     }
-    // Both in the room, DENEME's table open and AYSE on its seat 1, each seeing the other.
-    void ikisiMasada()
+    // Both in the room and DENEME's table open: its number in `masa`.
+    void ikisiOdadaMasaAcik()
     {
         ikisiOdada();
         ASSERT_FALSE(HasFatalFailure());
         masaAc();
         ASSERT_FALSE(HasFatalFailure());
         masa = dmb()->BenimMasaNo;
+    }
+    // The current client waits for the table in the room's list and taps a seat of it (-1: to watch).
+    void masayaGel(int koltuk)
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return masalar()->Masa(masa) != nullptr; }, kCap));
+        koltugaDokun(masa, koltuk);
+    }
+    // The current client leaves his table (no game running): the surface goes.
+    void masadanAyril()
+    {
+        QPointer<TOyunMasasiYuzey> giden(yuzey());
+        ASSERT_TRUE(giden);
+        giden->MasadanAyril(false, QString());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return giden.isNull() && dmb()->BenimMasaNo == 0; }, kCap));
+    }
+    // Both in the room, DENEME's table open and AYSE on its seat 1, each seeing the other.
+    void ikisiMasada()
+    {
+        ikisiOdadaMasaAcik();
+        ASSERT_FALSE(HasFatalFailure());
         ikincide([&] {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return masalar()->Masa(masa) != nullptr; }, kCap));
-            koltugaDokun(masa, 1);
+            masayaGel(1);
+            ASSERT_FALSE(HasFatalFailure());
             ASSERT_TRUE(QTest::qWaitFor([&] { return rozetli("AYSE") && rozetli("DENEME"); }, kCap));
             EXPECT_EQ(yuzey()->NickEkranYerNoVer("AYSE"), 0); // her own seat at the bottom
         });
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(QTest::qWaitFor([&] { return rozetli("AYSE") && rozetli("DENEME"); }, kCap));
         EXPECT_EQ(yuzey()->NickEkranYerNoVer("DENEME"), 0);
+    }
+    // MEHMET and ZEYNEP in the room too, then both clients at DENEME's table.
+    void ikisiMasadaIkiUyeOdada()
+    {
+        servisBaslat();
+        sunucuda([&](localsvc::GameServer &g) {
+            for (auto [n, p] : {std::pair{"MEHMET", 1200}, {"ZEYNEP", 1400}})
+                ASSERT_TRUE(g.crowdArrives(0, QString::fromLatin1(n), p));
+        });
+        ikisiMasada();
     }
     uint8_t masa = 0;
 };
@@ -160,20 +183,14 @@ TEST_F(IkiIstemciMasaTest, ATableOpenedByOneClientShowsInTheOthersList)
     ASSERT_FALSE(HasFatalFailure());
 
     // The owner leaves: the table goes from the other's list too.
-    QPointer<TOyunMasasiYuzey> y(yuzey());
-    y->MasadanAyril(false, QString());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return y.isNull() && dmb()->BenimMasaNo == 0; }, kCap));
+    masadanAyril();
+    ASSERT_FALSE(HasFatalFailure());
     ikincide([&] { ASSERT_TRUE(QTest::qWaitFor([&] { return masalar()->Masa(masa) == nullptr; }, kCap)); });
 }
 
 TEST_F(IkiIstemciMasaTest, TwoClientsAtOneTableTalkPlayGiveStartVoteAndLeave)
 {
-    servisBaslat();
-    sunucuda([&](localsvc::GameServer &g) {
-        for (auto [n, p] : {std::pair{"MEHMET", 1200}, {"ZEYNEP", 1400}})
-            ASSERT_TRUE(g.crowdArrives(0, QString::fromLatin1(n), p));
-    });
-    ikisiMasada();
+    ikisiMasadaIkiUyeOdada();
     ASSERT_FALSE(HasFatalFailure());
     TOyunMasasiYuzey *y = yuzey();
     ekran("two_clients_owner.png");
@@ -282,20 +299,15 @@ TEST_F(IkiIstemciMasaTest, TwoClientsAtOneTableTalkPlayGiveStartVoteAndLeave)
         EXPECT_LT(dmb()->Puanim, puan);
     });
     ASSERT_TRUE(QTest::qWaitFor([&] { return y->NickEkranYerNoVer("AYSE") == TOyunMasasiYuzey::kYerYok; }, kCap));
-    QPointer<TOyunMasasiYuzey> giden(y);
-    y->MasadanAyril(false, QString());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return giden.isNull() && dmb()->BenimMasaNo == 0; }, kCap));
+    masadanAyril();
 }
 
 TEST_F(IkiIstemciMasaTest, AGiftGivenBeforeAWatcherComesShowsAtTheReceiversSeatForHim)
 {
     servisBaslat();
     sunucuda([&](localsvc::GameServer &g) { ASSERT_TRUE(g.crowdArrives(0, "MEHMET", 1200)); });
-    ikisiOdada();
+    ikisiOdadaMasaAcik();
     ASSERT_FALSE(HasFatalFailure());
-    masaAc();
-    ASSERT_FALSE(HasFatalFailure());
-    masa = dmb()->BenimMasaNo;
     TOyunMasasiYuzey *y = yuzey();
     sunucuda([&](localsvc::GameServer &g) {
         ASSERT_TRUE(g.sitsAt(0, "MEHMET", masa, 2));
@@ -311,28 +323,21 @@ TEST_F(IkiIstemciMasaTest, AGiftGivenBeforeAWatcherComesShowsAtTheReceiversSeatF
 
     // AYSE comes to watch afterwards: the table's answer carries the gift, at MEHMET's seat only.
     ikincide([&] {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return masalar()->Masa(masa) != nullptr; }, kCap));
-        koltugaDokun(masa, -1);
+        masayaGel(-1);
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(QTest::qWaitFor([&] { return rozetli("MEHMET") && rozetli("DENEME"); }, kCap));
         const uint8_t m = yuzey()->NickEkranYerNoVer("MEHMET");
         ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey()->gosterilenHediye(m) == 3; }, kCap));
         EXPECT_EQ(yuzey()->gosterilenHediye(yuzey()->NickEkranYerNoVer("DENEME")), 0);
-        QPointer<TOyunMasasiYuzey> giden(yuzey());
-        yuzey()->MasadanAyril(false, QString());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return giden.isNull() && dmb()->BenimMasaNo == 0; }, kCap));
+        masadanAyril();
     });
-    QPointer<TOyunMasasiYuzey> giden(y);
-    y->MasadanAyril(false, QString());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return giden.isNull() && dmb()->BenimMasaNo == 0; }, kCap));
+    masadanAyril();
 }
 
 TEST_F(IkiIstemciMasaTest, AWatcherOfASilentTableReadsButCannotWriteAndTheOwnerPutsAPlayerOff)
 {
-    ikisiOdada();
+    ikisiOdadaMasaAcik();
     ASSERT_FALSE(HasFatalFailure());
-    masaAc();
-    ASSERT_FALSE(HasFatalFailure());
-    masa = dmb()->BenimMasaNo;
     TOyunMasasiYuzey *y = yuzey();
     // The owner makes the table silent for watchers.
     y->GonderimVeSetEtmeOrtak(5, 1);
@@ -344,8 +349,8 @@ TEST_F(IkiIstemciMasaTest, AWatcherOfASilentTableReadsButCannotWriteAndTheOwnerP
 
     // AYSE watches: she sees the table and the owner's badge, and may not write.
     ikincide([&] {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return masalar()->Masa(masa) != nullptr; }, kCap));
-        koltugaDokun(masa, -1);
+        masayaGel(-1);
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(QTest::qWaitFor([&] { return rozetli("DENEME"); }, kCap));
         EXPECT_EQ(dmb()->OyuncuMuyum, 0);
         EXPECT_FALSE(yuzey()->yazabilir());
@@ -372,9 +377,8 @@ TEST_F(IkiIstemciMasaTest, AWatcherOfASilentTableReadsButCannotWriteAndTheOwnerP
 
     // She stops watching and sits; the owner puts her off the table through her player menu.
     ikincide([&] {
-        QPointer<TOyunMasasiYuzey> giden(yuzey());
-        yuzey()->MasadanAyril(false, QString());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return giden.isNull() && dmb()->BenimMasaNo == 0; }, kCap));
+        masadanAyril();
+        ASSERT_FALSE(HasFatalFailure());
         koltugaDokun(masa, 1);
         ASSERT_TRUE(QTest::qWaitFor([&] { return rozetli("AYSE") && dmb()->OyuncuMuyum == 1; }, kCap));
     });
@@ -389,18 +393,13 @@ TEST_F(IkiIstemciMasaTest, AWatcherOfASilentTableReadsButCannotWriteAndTheOwnerP
         ASSERT_TRUE(QTest::qWaitFor([&] { return !katmanMetni().isEmpty(); }, kCap));
         EXPECT_EQ(dmb()->BenimMasaNo, 0);
     });
-    QPointer<TOyunMasasiYuzey> giden(y);
-    y->MasadanAyril(false, QString());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return giden.isNull() && dmb()->BenimMasaNo == 0; }, kCap));
+    masadanAyril();
 }
 
 TEST_F(IkiIstemciMasaTest, TheTableMenuInvitesTheOtherClientWhoWatchesThenTakesASeatFromInside)
 {
-    ikisiOdada();
+    ikisiOdadaMasaAcik();
     ASSERT_FALSE(HasFatalFailure());
-    masaAc();
-    ASSERT_FALSE(HasFatalFailure());
-    masa = dmb()->BenimMasaNo;
     TOyunMasasiYuzey *y = yuzey();
 
     // The table menu's properties row: the owner's dialog with its rows open.
@@ -463,27 +462,19 @@ TEST_F(IkiIstemciMasaTest, TheTableMenuInvitesTheOtherClientWhoWatchesThenTakesA
     ASSERT_TRUE(QTest::qWaitFor([&] { return rozetli("AYSE"); }, kCap));
     EXPECT_EQ(masalar()->Masa(masa)->KisiSayisiVer(), 2);
 
-    QPointer<TOyunMasasiYuzey> giden(y);
-    y->MasadanAyril(false, QString());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return giden.isNull() && dmb()->BenimMasaNo == 0; }, kCap));
+    masadanAyril();
+    ASSERT_FALSE(HasFatalFailure());
     // She owns the table now, and leaving closes it.
     ikincide([&] {
         ASSERT_TRUE(QTest::qWaitFor([&] { return dmb()->MasaSahibimiyim == 1; }, kCap));
-        QPointer<TOyunMasasiYuzey> o(yuzey());
-        yuzey()->MasadanAyril(false, QString());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return o.isNull() && dmb()->BenimMasaNo == 0; }, kCap));
+        masadanAyril();
     });
     ASSERT_TRUE(QTest::qWaitFor([&] { return masalar()->Masa(masa) == nullptr; }, kCap));
 }
 
 TEST_F(IkiIstemciSaatliMasaTest, ThePlayerOnTurnWhoLetsTheMoveTimeRunOutIsWarnedThenPutOffForBoth)
 {
-    servisBaslat();
-    sunucuda([&](localsvc::GameServer &g) {
-        for (auto [n, p] : {std::pair{"MEHMET", 1200}, {"ZEYNEP", 1400}})
-            ASSERT_TRUE(g.crowdArrives(0, QString::fromLatin1(n), p));
-    });
-    ikisiMasada();
+    ikisiMasadaIkiUyeOdada();
     ASSERT_FALSE(HasFatalFailure());
     TOyunMasasiYuzey *y = yuzey();
     sunucuda([&](localsvc::GameServer &g) {

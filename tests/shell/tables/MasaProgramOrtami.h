@@ -1,19 +1,23 @@
 #pragma once
 
 // The whole program at the room's tables, for the table tests: the shared program fixture with
-// a room of 200 places and a paid member, and taps on the room's table list. Main thread.
+// a room of 200 places and a paid member, and taps on the room's table list; and the same with
+// the program's own frames, whose online game frame carries the table surface. Main thread.
 
 #include "tests/support/CanliProgramTesti.h"
+#include "tests/support/ProgramCerceveleri.h"
 #include "tests/support/TestOutput.h"
 
 #include "protocol/session/DMBaglantiIsleri.h"
 #include "room/frTabAnaOdaIci.h"
+#include "shell/OnlineMasaYuzeyi.h"
 #include "shell/frOyunAltYapi.h"
 #include "shell/frmOyun.h"
 #include "tables/LyMasa.h"
 #include "tables/MasaListesi.h"
 #include "tables/MasaOlaylari.h"
 #include "tables/OfflineOyunMasasiYuzey.h"
+#include "tables/OyunMasasiYuzey.h"
 #include "tables/frOyunOzellikleriVeMasaAcma.h"
 #include "tools/local_service/GameServer.h"
 #include "ui/dialogs/DmMyDialog.h"
@@ -99,5 +103,22 @@ protected:
         for (TLyMasa *m : masalar()->Masalar())
             l << m->GetMasaNo();
         return l;
+    }
+};
+
+// The table tests with the program's own frames: the online game frame carries the surface.
+class ProgramCerceveliMasaTesti : public MasaProgramTesti
+{
+protected:
+    TOkeyCerceveFabrikalari cerceveler() const override
+    {
+        TOkeyCerceveFabrikalari c = programinCerceveleri();
+        c.masaYuzeyi = &OnlineMasaYuzeyiOlustur;
+        return c;
+    }
+    // The current client's table surface (null when at no table).
+    TOyunMasasiYuzey *yuzey() const
+    {
+        return form ? dynamic_cast<TOyunMasasiYuzey *>(kabuk()->OyunMasasiYuzey()) : nullptr;
     }
 };

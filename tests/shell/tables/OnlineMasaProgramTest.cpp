@@ -138,16 +138,7 @@ TEST_F(OnlineMasaProgramTest, SittingShowsTheOnlineSurfaceWithTheBadgesAndLeavin
 }
 
 // The program's own frames: the online game frame from the frame factory carries the surface.
-class ProgramMasaTest : public MasaProgramTesti
-{
-protected:
-    TOkeyCerceveFabrikalari cerceveler() const override
-    {
-        TOkeyCerceveFabrikalari c = programinCerceveleri();
-        c.masaYuzeyi = &OnlineMasaYuzeyiOlustur;
-        return c;
-    }
-};
+class ProgramMasaTest : public ProgramCerceveliMasaTesti {};
 
 TEST_F(ProgramMasaTest, TheSurfaceLiesOnTheOnlineGameFrameWhichTakesTheFirstDeal)
 {
