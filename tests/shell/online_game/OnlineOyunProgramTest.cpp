@@ -72,17 +72,9 @@ struct HakemGorusu
     uint8_t sira = 0;
 };
 
-class OnlineOyunProgramTest : public MasaProgramTesti
+class OnlineOyunProgramTest : public ProgramCerceveliMasaTesti
 {
 protected:
-    TOkeyCerceveFabrikalari cerceveler() const override
-    {
-        TOkeyCerceveFabrikalari c = programinCerceveleri();
-        c.masaYuzeyi = &OnlineMasaYuzeyiOlustur;
-        return c;
-    }
-
-    TOyunMasasiYuzey *yuzey() const { return dynamic_cast<TOyunMasasiYuzey *>(kabuk()->OyunMasasiYuzey()); }
     TfrOnline *online() const { return dynamic_cast<TfrOnline *>(form->frOnline()); }
     TOyunAltYapi *altYapi() const { return form->OyunAltYapi(); }
 
@@ -113,34 +105,96 @@ protected:
         return h;
     }
 
-    // Opens a table through the room's dialog and seats three members of the room.
-    void masaAcVeOtur()
+    // Members arrive in the room, the user enters it (AYSE's own client too when asked) and opens
+    // a table through the room's dialog.
+    void odadaMasaAc(std::initializer_list<const char *> gelenler, bool ikinciIstemciyle = false)
     {
         sunucuda([&](localsvc::GameServer &g) {
-            for (const char *n : {"ALI", "VELI", "AYSE"})
+            for (const char *n : gelenler)
                 ASSERT_TRUE(g.crowdArrives(0, QString::fromLatin1(n), 1000));
         });
         ac();
         uyeOlarakOdayaGir();
         ASSERT_FALSE(HasFatalFailure());
-        oda()->TagDugmesi(-8)->activate();
-        TfrOyunOzellikleriVeMasaAcma *f = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            TMyDialogFrame *fr = kabuk()->MyDialog()->GetFrame(1, false);
-            f = fr ? fr->findChild<TfrOyunOzellikleriVeMasaAcma *>() : nullptr;
-            return f != nullptr;
-        }, kCap));
-        f->BTamamClick();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() && online() && dmb()->BenimMasaNo != 0; }, kCap));
+        if (ikinciIstemciyle) {
+            ikinciIstemci();
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        dialoglaMasaAc();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() && online(); }, kCap));
         m_masa = dmb()->BenimMasaNo;
         // The whole game runs without the timed steps' pauses (they still run through the queue).
         online()->setAdimSuresiYuzde(0);
-        sunucuda([&](localsvc::GameServer &g) {
-            ASSERT_TRUE(g.sitsAt(0, "ALI", m_masa, 1));
-            ASSERT_TRUE(g.sitsAt(0, "VELI", m_masa, 2));
-            ASSERT_TRUE(g.sitsAt(0, "AYSE", m_masa, 3));
-        });
+    }
+
+    // Opens a table through the room's dialog and seats three members of the room.
+    void masaAcVeOtur()
+    {
+        odadaMasaAc({"ALI", "VELI", "AYSE"});
+        ASSERT_FALSE(HasFatalFailure());
+        uyelerOturur(m_masa, {"ALI", "VELI", "AYSE"});
         ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey()->NickEkranYerNoVer("AYSE") != TOyunMasasiYuzey::kYerYok; }, kCap));
+    }
+
+    // The service up, the table open with three computer seats and the game started by the user
+    // (his seat in m_benim).
+    void oyunuBaslat()
+    {
+        servisBaslat();
+        masaAcVeOtur();
+        ASSERT_FALSE(HasFatalFailure());
+        m_benim = altYapi()->BenimYerNoyuVer();
+        baslatDokun();
+    }
+
+    // The game runs, the table's queue is at rest and the turn is the user's, on his table and at
+    // the referee.
+    bool siraBende(uint8_t benim)
+    {
+        return kuyrukBos() && altYapi()->GetOyunBasladi() && altYapi()->GetSiraKimde() == benim &&
+               hakem(benim).sira == benim;
+    }
+
+    // The game started, the user's first move played, then the service holds its seats still with
+    // the turn at one of them.
+    void ilkHamledenSonraDur()
+    {
+        oyunuBaslat();
+        ASSERT_FALSE(HasFatalFailure());
+        const uint8_t benim = m_benim;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return siraBende(benim); }, kCap));
+        sunucuda([](localsvc::GameServer &g) { g.holdComputers(true); });
+        hamleOyna();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return hakem(benim).sira != benim; }, kCap));
+    }
+
+    // The service's seats play on; at the user's next turn his table is the referee's (and he
+    // moves once more when asked); then he leaves the table.
+    void oyunSurerVeAyril(uint8_t benim, bool birHamleDaha)
+    {
+        sunucuda([](localsvc::GameServer &g) { g.holdComputers(false); });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return siraBende(benim) || !altYapi()->GetOyunBasladi(); }, kCap));
+        if (altYapi()->GetOyunBasladi()) {
+            ayniMasa(benim);
+            if (birHamleDaha)
+                hamleOyna();
+        }
+        ayril();
+    }
+
+    // The final scores the user's table shows are the referee's: the totals, each hand's points
+    // and the badges.
+    void sonSkorlarHakeminki(const HakemGorusu &h)
+    {
+        TfrOnline *fr = online();
+        for (uint8_t s = 0; s < 4; ++s) {
+            EXPECT_EQ(fr->ortakModel().PuanToplamVer(s), h.toplam[s]) << int(s);
+            for (int e = 1; e <= 3; ++e)
+                EXPECT_EQ(fr->ortakModel().herElPuan(s, e), h.puan[size_t(e - 1)][s]) << int(s) << " hand " << e;
+            EXPECT_EQ(altYapi()->SkoruVer(s), h.toplam[s]) << int(s);
+        }
     }
 
     // The owner's start: the Start button of the warning band, as the user taps it.
@@ -262,16 +316,14 @@ protected:
     }
 
     uint8_t m_masa = 0;
+    uint8_t m_benim = 0;
 };
 
 TEST_F(OnlineOyunProgramTest, TheUserPlaysAWhole101GameAgainstThreeComputerSeatsToTheFinalScoreTable)
 {
-    servisBaslat();
-    masaAcVeOtur();
+    oyunuBaslat();
     ASSERT_FALSE(HasFatalFailure());
-    const uint8_t benim = altYapi()->BenimYerNoyuVer();
-    baslatDokun();
-    ASSERT_FALSE(HasFatalFailure());
+    const uint8_t benim = m_benim;
 
     int hamlem = 0;
     int sonEl = 1;
@@ -321,13 +373,8 @@ TEST_F(OnlineOyunProgramTest, TheUserPlaysAWhole101GameAgainstThreeComputerSeats
     EXPECT_TRUE(tabloAcik);
     EXPECT_GE(hamlem, 3 * 5);
     EXPECT_GT(enCokAlan, 0) << "the computer seats' openings reached the user's table";
+    sonSkorlarHakeminki(h);
     TfrOnline *fr = online();
-    for (uint8_t s = 0; s < 4; ++s) {
-        EXPECT_EQ(fr->ortakModel().PuanToplamVer(s), h.toplam[s]) << int(s);
-        for (int e = 1; e <= 3; ++e)
-            EXPECT_EQ(fr->ortakModel().herElPuan(s, e), h.puan[size_t(e - 1)][s]) << int(s) << " hand " << e;
-        EXPECT_EQ(altYapi()->SkoruVer(s), h.toplam[s]) << int(s);
-    }
     EXPECT_TRUE(fr->oyunBittiSifirlaTimer().isActive());
     TfrPuanTablosu *son = fr->ScoreImageClick();
     ASSERT_TRUE(son);
@@ -341,22 +388,10 @@ TEST_F(OnlineOyunProgramTest, TheUserPlaysAWhole101GameAgainstThreeComputerSeats
 // table stays as it was; then the game goes on and the table is still the referee's.
 TEST_F(OnlineOyunProgramTest, BadMovePacketsAreRefusedAndLeaveTheTableAsItWas)
 {
-    servisBaslat();
-    masaAcVeOtur();
+    ilkHamledenSonraDur();
     ASSERT_FALSE(HasFatalFailure());
-    const uint8_t benim = altYapi()->BenimYerNoyuVer();
-    baslatDokun();
-    ASSERT_FALSE(HasFatalFailure());
-    auto benimSiram = [&] {
-        return kuyrukBos() && altYapi()->GetOyunBasladi() && altYapi()->GetSiraKimde() == benim &&
-               hakem(benim).sira == benim;
-    };
-    ASSERT_TRUE(QTest::qWaitFor(benimSiram, kCap));
-    sunucuda([](localsvc::GameServer &g) { g.holdComputers(true); });
-    hamleOyna();
-    ASSERT_FALSE(HasFatalFailure());
-    uint8_t siradaki = benim;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (siradaki = hakem(benim).sira) != benim; }, kCap));
+    const uint8_t benim = m_benim;
+    const uint8_t siradaki = hakem(benim).sira;
     ASSERT_TRUE(QTest::qWaitFor([&] { return kuyrukBos() && altYapi()->GetSiraKimde() == siradaki; }, kCap));
     ayniMasa(benim);
 
@@ -412,11 +447,7 @@ TEST_F(OnlineOyunProgramTest, BadMovePacketsAreRefusedAndLeaveTheTableAsItWas)
     EXPECT_TRUE(gorunum() == once);
 
     // The game goes on; at the user's next turn his table is the referee's.
-    sunucuda([](localsvc::GameServer &g) { g.holdComputers(false); });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return benimSiram() || !altYapi()->GetOyunBasladi(); }, kCap));
-    if (altYapi()->GetOyunBasladi())
-        ayniMasa(benim);
-    ayril();
+    oyunSurerVeAyril(benim, false);
 }
 
 
@@ -428,26 +459,8 @@ TEST_F(OnlineOyunProgramTest, BadMovePacketsAreRefusedAndLeaveTheTableAsItWas)
 TEST_F(OnlineOyunProgramTest, TwoRealClientsAtOneTableSeeEachOthersMovesAndTheSameScores)
 {
     servisBaslat();
-    sunucuda([&](localsvc::GameServer &g) {
-        for (const char *n : {"ALI", "VELI"})
-            ASSERT_TRUE(g.crowdArrives(0, QString::fromLatin1(n), 1000));
-    });
-    ac();
-    uyeOlarakOdayaGir();
+    odadaMasaAc({"ALI", "VELI"}, true);
     ASSERT_FALSE(HasFatalFailure());
-    ikinciIstemci();
-    ASSERT_FALSE(HasFatalFailure());
-    oda()->TagDugmesi(-8)->activate();
-    TfrOyunOzellikleriVeMasaAcma *f = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        TMyDialogFrame *fr = kabuk()->MyDialog()->GetFrame(1, false);
-        f = fr ? fr->findChild<TfrOyunOzellikleriVeMasaAcma *>() : nullptr;
-        return f != nullptr;
-    }, kCap));
-    f->BTamamClick();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() && online() && dmb()->BenimMasaNo != 0; }, kCap));
-    m_masa = dmb()->BenimMasaNo;
-    online()->setAdimSuresiYuzde(0);
     uint8_t ayse = 0;
     ikincide([&] {
         ASSERT_TRUE(QTest::qWaitFor([&] { return masalar()->Masa(m_masa) != nullptr; }, kCap));
@@ -458,10 +471,7 @@ TEST_F(OnlineOyunProgramTest, TwoRealClientsAtOneTableSeeEachOthersMovesAndTheSa
     });
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(ayse, 3);
-    sunucuda([&](localsvc::GameServer &g) {
-        ASSERT_TRUE(g.sitsAt(0, "ALI", m_masa, 1));
-        ASSERT_TRUE(g.sitsAt(0, "VELI", m_masa, 2));
-    });
+    uyelerOturur(m_masa, {"ALI", "VELI"});
     const uint8_t benim = altYapi()->BenimYerNoyuVer();
     ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey()->NickEkranYerNoVer("AYSE") != TOyunMasasiYuzey::kYerYok; }, kCap));
     baslatDokun();
@@ -519,18 +529,9 @@ TEST_F(OnlineOyunProgramTest, TwoRealClientsAtOneTableSeeEachOthersMovesAndTheSa
     const HakemGorusu h = hakem(benim);
     EXPECT_TRUE(h.bitti);
     ASSERT_EQ(h.puan.size(), 3u);
-    auto sonSkorlar = [&] {
-        TfrOnline *fr = online();
-        for (uint8_t s = 0; s < 4; ++s) {
-            EXPECT_EQ(fr->ortakModel().PuanToplamVer(s), h.toplam[s]) << int(s);
-            for (int e = 1; e <= 3; ++e)
-                EXPECT_EQ(fr->ortakModel().herElPuan(s, e), h.puan[size_t(e - 1)][s]) << int(s) << " hand " << e;
-            EXPECT_EQ(altYapi()->SkoruVer(s), h.toplam[s]) << int(s);
-        }
-    };
-    sonSkorlar();
+    sonSkorlarHakeminki(h);
     ikincide([&] {
-        sonSkorlar();
+        sonSkorlarHakeminki(h);
         ASSERT_TRUE(online()->ScoreImageClick());
         ekran("two_clients_final_scores.png");
         ayril();
@@ -544,21 +545,10 @@ TEST_F(OnlineOyunProgramTest, TwoRealClientsAtOneTableSeeEachOthersMovesAndTheSa
 // room and sits the user on his seat, with the rack the referee holds for it.
 TEST_F(OnlineOyunProgramTest, AClientThatDropsMidHandReturnsToItsSeatWithItsRack)
 {
-    servisBaslat();
-    masaAcVeOtur();
-    ASSERT_FALSE(HasFatalFailure());
-    const uint8_t benim = altYapi()->BenimYerNoyuVer();
-    baslatDokun();
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        return kuyrukBos() && altYapi()->GetOyunBasladi() && altYapi()->GetSiraKimde() == benim &&
-               hakem(benim).sira == benim;
-    }, kCap));
     // One move of his own, then the service holds its seats still and the line goes.
-    sunucuda([](localsvc::GameServer &g) { g.holdComputers(true); });
-    hamleOyna();
+    ilkHamledenSonraDur();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return hakem(benim).sira != benim; }, kCap));
+    const uint8_t benim = m_benim;
     const HakemGorusu once = hakem(benim);
     ASSERT_FALSE(once.raf.empty());
     sunucuda([](localsvc::GameServer &g) {
@@ -592,16 +582,7 @@ TEST_F(OnlineOyunProgramTest, AClientThatDropsMidHandReturnsToItsSeatWithItsRack
     ekran("online_game_back_after_drop.png");
 
     // The game goes on with him: at his next turn his table is the referee's.
-    sunucuda([](localsvc::GameServer &g) { g.holdComputers(false); });
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        return !altYapi()->GetOyunBasladi() ||
-               (kuyrukBos() && altYapi()->GetSiraKimde() == benim && hakem(benim).sira == benim);
-    }, kCap));
-    if (altYapi()->GetOyunBasladi()) {
-        ayniMasa(benim);
-        hamleOyna();
-    }
-    ayril();
+    oyunSurerVeAyril(benim, true);
 }
 
 } // namespace
