@@ -6,6 +6,7 @@
 #include "messenger/MessengerPaketleri.h"
 #include "messenger/MsnDugme.h"
 #include "messenger/MsnTeklifPaneli.h"
+#include "messenger/MsnYuzeyDialogu.h"
 #include "messenger/RecTeklifSatir.h"
 #include "messenger/frArama.h"
 #include "messenger/frAramaSonuclari.h"
@@ -13,7 +14,6 @@
 #include "ui/plus/Ekran.h"
 #include "ui/plus/frHintDialogPlus.h"
 #include "ui/plus/frInputDialogPlus.h"
-#include "ui/plus/frYuzeyDialogPlus.h"
 
 namespace {
 QString Msn(int n) { return GetMessengerText(n); }
@@ -141,13 +141,10 @@ void TLyKisiEkle::OnlineSayilarGeldi(const TMessengerOlayi &o)
     y->BuIdliyiYokEt(QStringLiteral("OnlineBilgiHint"));
     if (!zemin)
         return;
-    auto *f = new TfrArama(KelvozTazu, ekran, int(o.sayilar[0]), int(o.sayilar[1]), int(o.sayilar[2]),
-                           int(o.sayilar[3]), int(o.sayilar[4]));
-    QPointer<TfrArama> p(f);
-    auto *d = new TfrYuzeyDialogPlus(zemin, QStringLiteral("frOAraYuzeyDialogPlus"), ekran, f,
-                                     [p] { if (p) p->OrientationChanged(); }, ztZeminTiklanamaz);
-    d->installEventFilter(f);
-    f->Ortala();
+    MsnYuzeyeKoy(zemin, QStringLiteral("frOAraYuzeyDialogPlus"), ekran,
+                 new TfrArama(KelvozTazu, ekran, int(o.sayilar[0]), int(o.sayilar[1]), int(o.sayilar[2]),
+                              int(o.sayilar[3]), int(o.sayilar[4])),
+                 ztZeminTiklanamaz);
 }
 
 void TLyKisiEkle::AramaSonucuGeldi(const TMessengerOlayi &o)
@@ -184,12 +181,8 @@ void TLyKisiEkle::AramaSonucuGeldi(const TMessengerOlayi &o)
     const uint8_t cinsiyet = uint8_t(o.sayilar[2]);
     if (!kalan.empty()) {
         m_otomatikSayfa = 0;
-        auto *f = new TfrAramaSonuclari(KelvozTazu, ekran, dahaVar, sonraki, cinsiyet);
-        QPointer<TfrAramaSonuclari> p(f);
-        auto *d = new TfrYuzeyDialogPlus(zemin, QStringLiteral("frOASonucYuzeyDialogPlus"), ekran, f,
-                                         [p] { if (p) p->OrientationChanged(); }, ztZeminTiklanamaz);
-        d->installEventFilter(f);
-        f->Ortala();
+        auto *f = MsnYuzeyeKoy(zemin, QStringLiteral("frOASonucYuzeyDialogPlus"), ekran,
+                               new TfrAramaSonuclari(KelvozTazu, ekran, dahaVar, sonraki, cinsiyet), ztZeminTiklanamaz);
         for (const TAramaKisi &k : kalan)
             f->Ekle(k.nick, k.yas, k.sehir, k.resmiVar, KelvozTazu && KelvozTazu->ListedeVar(k.nick));
         return;

@@ -152,10 +152,3 @@ void TfrArama::Ortala()
     if (QWidget *p = parentWidget())
         move((p->width() - width()) / 2, (p->height() - height()) / 2);
 }
-
-bool TfrArama::eventFilter(QObject *o, QEvent *e)
-{
-    if (o == parentWidget() && e->type() == QEvent::Resize)
-        Ortala();
-    return QWidget::eventFilter(o, e);
-}

@@ -11,8 +11,6 @@
 #include "ui/controls/MyVertScrollBox.h"
 #include "ui/plus/Ekran.h"
 
-#include <QEvent>
-
 #include <algorithm>
 
 namespace {
@@ -110,11 +108,4 @@ void TfrAramaSonuclari::Ortala()
         resize(width(), p->height());
         move((p->width() - width()) / 2, 0);
     }
-}
-
-bool TfrAramaSonuclari::eventFilter(QObject *o, QEvent *e)
-{
-    if (o == parentWidget() && e->type() == QEvent::Resize)
-        Ortala();
-    return QWidget::eventFilter(o, e);
 }

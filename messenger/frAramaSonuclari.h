@@ -42,7 +42,6 @@ public:
     TMyButtonRect *BKapat = nullptr;
 
 protected:
-    bool eventFilter(QObject *o, QEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
 
 private:

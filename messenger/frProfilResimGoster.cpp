@@ -5,14 +5,12 @@
 #include "messenger/MessengerLog.h"
 #include "messenger/MessengerMetinleri.h"
 #include "messenger/MsnDugme.h"
+#include "messenger/MsnYuzeyDialogu.h"
 #include "ui/base/AgResmi.h"
 #include "ui/base/ImageWidget.h"
 #include "ui/base/LabelWidget.h"
 #include "ui/base/RectWidget.h"
 #include "ui/plus/Ekran.h"
-#include "ui/plus/frYuzeyDialogPlus.h"
-
-#include <QEvent>
 
 TfrProfilResimGoster::TfrProfilResimGoster(TEkran *ekran_, const QString &Nick) : ekran(ekran_)
 {
@@ -94,24 +92,13 @@ void TfrProfilResimGoster::Ortala()
         move((p->width() - width()) / 2, (p->height() - height()) / 2);
 }
 
-bool TfrProfilResimGoster::eventFilter(QObject *o, QEvent *e)
-{
-    if (o == parentWidget() && e->type() == QEvent::Resize)
-        Ortala();
-    return QWidget::eventFilter(o, e);
-}
-
 TfrProfilResimGoster *TfrProfilResimGoster::Goster(TEkran *ekran, QWidget *zemin, const QString &Nick,
                                                    const QByteArray &jpeg)
 {
     if (!ekran || !zemin)
         return nullptr;
-    auto *v = new TfrProfilResimGoster(ekran, Nick);
-    QPointer<TfrProfilResimGoster> p(v);
-    auto *d = new TfrYuzeyDialogPlus(zemin, QStringLiteral("frYuzeyDialogPlus"), ekran, v,
-                                     [p] { if (p) p->OrientationChanged(); }, ztZemineTiklanincaBeniYokEt);
-    d->installEventFilter(v);
-    v->Ortala();
+    auto *v = MsnYuzeyeKoy(zemin, QStringLiteral("frYuzeyDialogPlus"), ekran, new TfrProfilResimGoster(ekran, Nick),
+                           ztZemineTiklanincaBeniYokEt);
     v->ResimYukle(jpeg);
     return v;
 }

@@ -52,9 +52,6 @@ public:
     // the picture; the dispatcher keeps no reference to it.
     static TfrProfilResimGoster *Goster(TEkran *ekran, QWidget *zemin, const QString &Nick, const QByteArray &jpeg);
 
-protected:
-    bool eventFilter(QObject *o, QEvent *e) override;
-
 private:
     void yerlesim();
     QPointer<TEkran> ekran;
