@@ -31,6 +31,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 constexpr int kCap = 20000;
@@ -93,6 +95,21 @@ protected:
     {
         return qobject_cast<T *>(yon(p).YuzeyDialogUzerindekiNesneyiVer(id));
     }
+    // Waits for the frame of a kind in the panel's surface dialog of that id, and for a condition
+    // on it; null when it did not come.
+    template<class T>
+    T *dialogdaBekle(TKelvozTazuOrtak *p, const QString &id, const std::function<bool(T *)> &kosul = {})
+    {
+        T *f = nullptr;
+        const auto hazir = [&] { return (f = dialogda<T>(p, id)) != nullptr && (!kosul || kosul(f)); };
+        EXPECT_TRUE(QTest::qWaitFor(hazir, kCap)) << qPrintable(id);
+        return hazir() ? f : nullptr;
+    }
+    // Waits until the panel's surface dialog of that id has gone.
+    bool dialogGitti(TKelvozTazuOrtak *p, const QString &id)
+    {
+        return QTest::qWaitFor([&] { return !yon(p).BuidliyiVer(id); }, kCap);
+    }
     void ekran(const char *ad) { EXPECT_TRUE(form->grab().toImage().save(testOutputPath(ad))) << ad; }
 };
 
@@ -120,16 +137,13 @@ TEST_F(MessengerTekliflerProgramTest, OffersAcceptedRefusedAndAPictureShown)
 
     // DERYA has a picture: "Resmi" shows it in the viewer.
     sayfa->Satir(0)->Buton(1)->activate();
-    TfrProfilResimGoster *v = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        v = dialogda<TfrProfilResimGoster>(panel, QStringLiteral("frYuzeyDialogPlus"));
-        return v != nullptr;
-    }, kCap));
+    TfrProfilResimGoster *v = dialogdaBekle<TfrProfilResimGoster>(panel, QStringLiteral("frYuzeyDialogPlus"));
+    ASSERT_TRUE(v);
     EXPECT_TRUE(v->ResimVar());
     EXPECT_EQ(v->LNick->text(), QStringLiteral("DERYA"));
     ekran("messenger_picture_in_room.png");
     v->Bkapat->activate();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !yon(panel).BuidliyiVer(QStringLiteral("frYuzeyDialogPlus")); }, kCap));
+    ASSERT_TRUE(dialogGitti(panel, QStringLiteral("frYuzeyDialogPlus")));
 
     // Accepted: the contact is in the friends group and the service knows.
     sayfa->Satir(0)->Buton(2)->activate();
@@ -162,16 +176,12 @@ TEST_F(MessengerTekliflerProgramTest, OffersAcceptedRefusedAndAPictureShown)
     for (const QByteArray &kotu : {QByteArray("this is not a picture"), buyuk}) {
         mesenger([&](localsvc::MessengerService &m) { m.setPicture(QStringLiteral("BUSE"), kotu); });
         panel->ResimIste(QStringLiteral("BUSE"), 2, panel);
-        TfrProfilResimGoster *k = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            k = dialogda<TfrProfilResimGoster>(panel, QStringLiteral("frYuzeyDialogPlus"));
-            return k != nullptr;
-        }, kCap));
+        TfrProfilResimGoster *k = dialogdaBekle<TfrProfilResimGoster>(panel, QStringLiteral("frYuzeyDialogPlus"));
+        ASSERT_TRUE(k);
         EXPECT_FALSE(k->ResimVar());
         EXPECT_FALSE(k->LHata->isHidden());
         k->BkapatClick();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !yon(panel).BuidliyiVer(QStringLiteral("frYuzeyDialogPlus")); },
-                                    kCap));
+        ASSERT_TRUE(dialogGitti(panel, QStringLiteral("frYuzeyDialogPlus")));
     }
 }
 
@@ -200,27 +210,23 @@ TEST_F(MessengerTekliflerProgramTest, AContactAddedByNickAndOneFoundByTheSearch)
 
     // The online search: counts, women, two pages.
     sayfa->OnlineAraButonu()->activate();
-    TfrArama *arama = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        arama = dialogda<TfrArama>(panel, QStringLiteral("frOAraYuzeyDialogPlus"));
-        return arama != nullptr;
-    }, kCap));
+    TfrArama *arama = dialogdaBekle<TfrArama>(panel, QStringLiteral("frOAraYuzeyDialogPlus"));
+    ASSERT_TRUE(arama);
     EXPECT_EQ(arama->L1->text(), QStringLiteral("Online: 20   Erkek: 10   Bayan: 10"));
     ekran("messenger_search_in_room.png");
     arama->iBayanClick();
     arama->BAraClick();
-    TfrAramaSonuclari *sonuc = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        sonuc = dialogda<TfrAramaSonuclari>(panel, QStringLiteral("frOASonucYuzeyDialogPlus"));
-        return sonuc != nullptr && sonuc->SatirSayisi() == 8;
-    }, kCap));
+    const auto sonuclar = [&](int satir) {
+        return dialogdaBekle<TfrAramaSonuclari>(panel, QStringLiteral("frOASonucYuzeyDialogPlus"),
+                                                [satir](TfrAramaSonuclari *d) { return d->SatirSayisi() == satir; });
+    };
+    TfrAramaSonuclari *sonuc = sonuclar(8);
+    ASSERT_TRUE(sonuc);
     EXPECT_FALSE(sonuc->Bsonraki->isHidden());
     ekran("messenger_search_results_in_room.png");
     sonuc->Bsonraki->activate();
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        sonuc = dialogda<TfrAramaSonuclari>(panel, QStringLiteral("frOASonucYuzeyDialogPlus"));
-        return sonuc != nullptr && sonuc->SatirSayisi() == 2;
-    }, kCap));
+    sonuc = sonuclar(2);
+    ASSERT_TRUE(sonuc);
     EXPECT_TRUE(sonuc->Bsonraki->isHidden());
     const QString nick = sonuc->Satir(0)->getNick();
     sonuc->Satir(0)->Buton(2)->activate(); // "Teklif Et"
@@ -233,9 +239,7 @@ TEST_F(MessengerTekliflerProgramTest, AContactAddedByNickAndOneFoundByTheSearch)
     QByteArray bozuk("\x48\x00\x09\x00\x00\x00\x01\x01\xC8", 9); // 72, ok, next 9, more, women, 200 people
     bozuk += QByteArray("\x04" "ARDA" "\x14", 6);
     mesenger([&](localsvc::MessengerService &m) { m.sendRaw(QStringLiteral("DENEME"), bozuk); });
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        return dialogda<TfrAramaSonuclari>(panel, QStringLiteral("frOASonucYuzeyDialogPlus")) != nullptr;
-    }, kCap));
+    ASSERT_TRUE(dialogdaBekle<TfrAramaSonuclari>(panel, QStringLiteral("frOASonucYuzeyDialogPlus")));
     int istek = 0;
     mesenger([&](localsvc::MessengerService &m) { istek = m.searchRequests(); });
     EXPECT_EQ(istek, 3);
