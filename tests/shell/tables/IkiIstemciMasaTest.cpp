@@ -79,13 +79,6 @@ protected:
         return nullptr;
     }
     bool sohbetteVar(const QString &metin) const { return sohbette(metin) != nullptr; }
-    // A frame of a kind on a dialog layer of the current client.
-    template <class T> T *katmandaBekle(int katman)
-    {
-        T *f = nullptr;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return (f = katmanda<T>(katman)) != nullptr; }, kCap));
-        return f;
-    }
     // Both in the room and DENEME's table open: its number in `masa`.
     void ikisiOdadaMasaAcik()
     {
@@ -420,13 +413,8 @@ TEST_F(IkiIstemciMasaTest, TheTableMenuInvitesTheOtherClientWhoWatchesThenTakesA
     y->HandleSurfaceButtonClick(7);
     TfrDavetEtListe *d = katmandaBekle<TfrDavetEtListe>(1);
     ASSERT_TRUE(d);
-    int ayse = -1;
-    for (int i = 0; i < d->satirAdet(); ++i)
-        if (d->satir(i)->GetMyText().startsWith("AYSE"))
-            ayse = i;
-    ASSERT_GE(ayse, 0);
-    d->SatirTiklandi(ayse);
-    d->BgonderClick();
+    davetGonder(*d, "AYSE");
+    ASSERT_FALSE(HasFatalFailure());
 
     // AYSE's client shows the invitation; she accepts and watches the table.
     ikincide([&] {

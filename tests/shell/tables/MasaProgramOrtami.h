@@ -18,8 +18,10 @@
 #include "tables/MasaOlaylari.h"
 #include "tables/OfflineOyunMasasiYuzey.h"
 #include "tables/OyunMasasiYuzey.h"
+#include "tables/frDavetEtListe.h"
 #include "tables/frOyunOzellikleriVeMasaAcma.h"
 #include "tools/local_service/GameServer.h"
+#include "ui/controls/MyButtonRect.h"
 #include "ui/dialogs/DmMyDialog.h"
 #include "ui/dialogs/MyDialogFrame.h"
 #include "ui/dialogs/frHintDialog.h"
@@ -76,6 +78,30 @@ protected:
             for (int i = 0; i < nickler.size(); ++i)
                 ASSERT_TRUE(g.sitsAt(0, nickler[i], masa, uint8_t(i + 1))) << nickler[i].toStdString();
         });
+    }
+    // A frame of a kind on a dialog layer of the current client, waited for (null when it did not
+    // come).
+    template <class T> T *katmandaBekle(int katman)
+    {
+        T *f = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return (f = katmanda<T>(katman)) != nullptr; }, kBekleme));
+        return f;
+    }
+    // The row of the invitation list whose text starts with the nick; -1 when none.
+    static int davetSatiri(const TfrDavetEtListe &d, const char *nick)
+    {
+        for (int i = 0; i < d.satirAdet(); ++i)
+            if (d.satir(i)->GetMyText().startsWith(QLatin1String(nick)))
+                return i;
+        return -1;
+    }
+    // Taps the nick's row of the invitation list and sends the invitation.
+    void davetGonder(TfrDavetEtListe &d, const char *nick)
+    {
+        const int i = davetSatiri(d, nick);
+        ASSERT_GE(i, 0) << nick;
+        d.SatirTiklandi(i);
+        d.BgonderClick();
     }
     QString katmanMetni(int katman = 1)
     {

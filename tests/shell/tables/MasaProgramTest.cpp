@@ -142,20 +142,12 @@ TEST_F(MasaProgramTest, TablesOfARoomFromEntryToTheBestTable)
     // Inviting: the list holds the members at no table; one with even points comes and sits,
     // one with odd points refuses.
     parcalar()->Bekleme()->DavetButonu()->activate();
-    TfrDavetEtListe *d = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (d = katmanda<TfrDavetEtListe>(1)) != nullptr; }, kCap));
+    TfrDavetEtListe *d = katmandaBekle<TfrDavetEtListe>(1);
+    ASSERT_TRUE(d);
     ekran("tables_invite_list.png");
-    int zeynep = -1, kemal = -1;
-    for (int i = 0; i < d->satirAdet(); ++i) {
-        if (d->satir(i)->GetMyText().startsWith("ZEYNEP"))
-            zeynep = i;
-        if (d->satir(i)->GetMyText().startsWith("KEMAL"))
-            kemal = i;
-    }
-    ASSERT_GE(zeynep, 0);
-    ASSERT_GE(kemal, 0);
-    d->SatirTiklandi(zeynep);
-    d->BgonderClick();
+    ASSERT_GE(davetSatiri(*d, "KEMAL"), 0);
+    davetGonder(*d, "ZEYNEP");
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(QTest::qWaitFor([&] { return parcalar()->Bekleme() && parcalar()->Bekleme()->KoltuktakiNick(1) == "ZEYNEP"; }, kCap));
     EXPECT_EQ(masalar()->Masa(4)->KisiSayisiVer(), 2);
     ekran("tables_invited_sat.png");
@@ -189,12 +181,10 @@ TEST_F(MasaProgramTest, AnInvitedMemberWhoRefusesIsNamedInTheTableChat)
     dialoglaMasaAc();
     ASSERT_TRUE(parcalar()->Bekleme());
     parcalar()->DavetListesiniGoster();
-    TfrDavetEtListe *d = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (d = katmanda<TfrDavetEtListe>(1)) != nullptr; }, kCap));
-    for (int i = 0; i < d->satirAdet(); ++i)
-        if (d->satir(i)->GetMyText().startsWith("FATMA"))
-            d->SatirTiklandi(i);
-    d->BgonderClick();
+    TfrDavetEtListe *d = katmandaBekle<TfrDavetEtListe>(1);
+    ASSERT_TRUE(d);
+    davetGonder(*d, "FATMA");
+    ASSERT_FALSE(HasFatalFailure());
     const QString red = QStringLiteral("FATMA ") + GetUiText(493);
     ASSERT_TRUE(QTest::qWaitFor([&] { return parcalar()->Bekleme() && parcalar()->Bekleme()->SohbetSatirlari().contains(red); }, kCap));
 }

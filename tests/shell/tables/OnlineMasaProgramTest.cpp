@@ -109,15 +109,10 @@ TEST_F(OnlineMasaProgramTest, SittingShowsTheOnlineSurfaceWithTheBadgesAndLeavin
 
     // Inviting through the surface's hook: ZEYNEP comes, sits, and her badge shows.
     parcalar()->DavetListesiniGoster();
-    TfrDavetEtListe *d = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (d = katmanda<TfrDavetEtListe>(1)) != nullptr; }, kCap));
-    int zeynep = -1;
-    for (int i = 0; i < d->satirAdet(); ++i)
-        if (d->satir(i)->GetMyText().startsWith("ZEYNEP"))
-            zeynep = i;
-    ASSERT_GE(zeynep, 0);
-    d->SatirTiklandi(zeynep);
-    d->BgonderClick();
+    TfrDavetEtListe *d = katmandaBekle<TfrDavetEtListe>(1);
+    ASSERT_TRUE(d);
+    davetGonder(*d, "ZEYNEP");
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(QTest::qWaitFor([&] { return y->NickEkranYerNoVer("ZEYNEP") != TOyunMasasiYuzey::kYerYok; }, kCap));
     const uint8_t e = y->NickEkranYerNoVer("ZEYNEP");
     ASSERT_TRUE(y->skorNick(e));
