@@ -71,7 +71,7 @@ std::vector<hakem::Giden> MasaOyunu::bilgisayarOyna()
         if (const auto yerler = offline::AcilisYerleri(*perler, m_hakem.alanHucreleri())) {
             bool hepsi = true;
             for (const offline::AlanTasi &t : *yerler)
-                if (!hamle({144, 0, 0, t.satir, t.sutun, t.tas.rakam, t.tas.renk, 0}, "lay")) {
+                if (!hamle({144, 0, 1, t.satir, t.sutun, t.tas.rakam, t.tas.renk, 0}, "lay")) {
                     hepsi = false;
                     break;
                 }

@@ -125,6 +125,8 @@ private:
     void gostergeyiGoster();
     bool bitirmeyiDene();
     void elBittiOkey();
+    // 101: the own opening with the computer player's runs and sets (packets 144); 1 when laid.
+    uint8_t acilisYap();
     void kontrol(const char *nerede);
     void hata(const std::string &m);
 
@@ -169,6 +171,11 @@ public:
             m_sonuc.aktarimMs.push_back(double(simdiNs() - it->second) / 1e6);
     }
     void hamleSay() { ++m_sonuc.hamleler; }
+    void acilisSay(size_t tas)
+    {
+        ++m_sonuc.acilislar;
+        m_sonuc.acilanTaslar += long(tas);
+    }
     void kaydet(int olay, uint8_t yer, std::vector<uint32_t> k)
     {
         auto &e = m_kayitlar[olay];
@@ -377,6 +384,7 @@ void Istemci::paket(bool oyunpaketi, uint8_t kod, TStreamPtr s)
         return;
     const bool okey = okeyKurallari();
     const bool hamle = kod == OkeyPaket::kCekti || kod == OkeyPaket::kYanaAtti ||
+                       kod == OkeyPaket::kAcmaAlaninaKoy ||
                        (okey && (kod == OkeyPaket::kBitti || kod == OkeyPaket::kGostergeGoster));
     const bool dagitim = kod == OkeyPaket::kYeniEl;
     if (!hamle && !dagitim)
@@ -463,6 +471,7 @@ void Istemci::oyna()
     }
     if (okeyKurallari() && bitirmeyiDene())
         return;
+    const uint8_t acti = m_tur == OT101 && m_ortak.getSeriActiCiftActi(m_yer) == 0 ? acilisYap() : 0;
     bool tamam = false;
     uint8_t eksik = 0;
     std::vector<OkeyTile> artan;
@@ -483,10 +492,12 @@ void Istemci::oyna()
     m_tablo.gonderildi(olay);
     m_tablo.hamleSay();
     if (!okeyKurallari()) {
-        std::vector<uint8_t> paket{OkeyPaket::kYanaAtti, v.rakam, v.renk, 0, 0, 0};
+        std::vector<uint8_t> paket{OkeyPaket::kYanaAtti, v.rakam, v.renk, acti, 0, 0};
         if (m_tur == OT51)
             paket.push_back(0);
         m_dmb->Gonder(std::make_shared<TMemoryStream>(std::move(paket)));
+        if (acti != 0)
+            m_ortak.SetSeriCiftActi(m_yer, acti); // the others mark it with the discard
     }
     const TSatirSutun h = raf.hucresiniBul(at->id);
     if (h.gecerli())
@@ -582,6 +593,58 @@ bool Istemci::bitirmeyiDene()
         return false;
     };
     return dene() || (offline::CiftDiz(raf) && dene());
+}
+
+uint8_t Istemci::acilisYap()
+{
+    const CekilecekVeAtilanTaslarModel &p = m_masa.piles();
+    IstakaModel &raf = m_masa.raf(0);
+    acma::AcmaAlaniModel &alan = m_masa.alan();
+    offline::BilgisayarGorusu g;
+    g.tur = m_tur;
+    g.seat = m_yer;
+    for (const OkeyTile &t : p.gostergeListesi())
+        g.deste.push_back(t.deger());
+    for (const OkeyTile &t : p.cekilecekler())
+        g.deste.push_back(t.deger());
+    for (const OkeyTile &t : raf.TumTaslariVer(false))
+        g.raf.push_back(t.deger());
+    for (uint8_t s = 0; s < 4; ++s)
+        for (const OkeyTile &t : p.atilanlar(p.ekranYeri(s)))
+            g.atilanlar[s].push_back(t.deger());
+    const auto perler = offline::BilgisayarAcilisi(g);
+    if (!perler)
+        return 0;
+    std::vector<std::pair<uint8_t, uint8_t>> dolu;
+    for (const OkeyTile &t : alan.tumTaslar()) {
+        const TSatirSutun h = alan.hucresiniBul(t.id);
+        dolu.push_back({uint8_t(h.sutun), uint8_t(h.satir)});
+    }
+    const auto yerler = offline::AcilisYerleri(*perler, dolu);
+    if (!yerler)
+        return 0;
+    // Each tile as the program lays it: packet 144 (one tile, part of this turn's opening),
+    // the tile from the rack onto the area, lit as laid this turn.
+    for (const offline::AlanTasi &a : *yerler) {
+        const OkeyTile *t = raf.BuTastanVer(a.tas);
+        if (!t) {
+            hata("the opening names a tile the rack does not hold");
+            return 0;
+        }
+        const TileId id = t->id;
+        const int olay = ++m_olay;
+        m_tablo.gonderildi(olay);
+        m_tablo.hamleSay();
+        m_dmb->Gonder(std::make_shared<TMemoryStream>(
+            std::vector<uint8_t>{OkeyPaket::kAcmaAlaninaKoy, 0, 1, a.satir, a.sutun, a.tas.rakam, a.tas.renk, 0}));
+        raf.buTasiIstakadanCikart(id);
+        if (const OkeyTile *yeni = alan.AcmaAlaniTasiOlustur(true, a.sutun, a.satir, a.tas, alan.okeyMi(a.tas)))
+            alan.OTurAcilanlaraEkle(yeni->id);
+        kontrol("own lay");
+        m_tablo.kaydet(olay, m_yer, kayit());
+    }
+    m_tablo.acilisSay(yerler->size());
+    return 1;
 }
 
 // The end of a hand without a game end under the Okey and VAT rules, as the table counts it:

@@ -6,6 +6,8 @@
 // (OnlineMasaModeli) the packets the service relays; it plays its own turns with the game
 // core's computer-player decisions (draw from the pile, arrange the rack, discard the tile the
 // offline computer would) and applies its own moves to its table as the program does. Under
+// 101 a client that has not opened lays its runs and sets once they reach the limit, as the
+// service's computer seats do (offline::BilgisayarAcilisi, packet 144 for each tile). Under
 // the Okey and VAT rules its game manager shows the indicator in its first circuit and
 // finishes as soon as its rack allows it (packets 32 and 30, the finisher's rack laid out as
 // the packet carries it) and sends the variant's discard (VAT: with the rack's penalty).
@@ -56,6 +58,8 @@ struct SimSonuc
     long karsilastirmalar = 0; // moves whose four records were compared
     int bitisler = 0;         // Okey and VAT: finishes (packet 30) the referee took
     int gostergeler = 0;      // Okey and VAT: indicator shows (packet 32) the referee took
+    int acilislar = 0;        // 101: openings with runs and sets
+    long acilanTaslar = 0;    // 101: tiles laid for them (packet 144 each)
     std::vector<double> aktarimMs; // relay times (one per receiving client and move)
     double sureSn = 0;        // wall time of the games (after the set-up)
     double cpuSn = 0;         // process CPU time of the games

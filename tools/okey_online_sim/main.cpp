@@ -75,11 +75,11 @@ int main(int argc, char **argv)
         const double dakika = r.sureSn / 60.0;
         std::printf("variant %d  tables %d  games %d  hands %d  moves %ld  compared %ld  relays %zu  "
                     "relay p50 %.2f ms  p99 %.2f ms  max %.2f ms  %.1f games/min  CPU %.3f ms/move  "
-                    "(%.2f s wall, %.2f s CPU)  finishes %d  indicator shows %d\n",
+                    "(%.2f s wall, %.2f s CPU)  finishes %d  indicator shows %d  openings %d (%ld tiles laid)\n",
                     int(ay.tur), ay.masalar, r.oyunlar, r.eller, r.hamleler, r.karsilastirmalar, r.aktarimMs.size(),
                     r.yuzdelik(50), r.yuzdelik(99), r.yuzdelik(100), dakika > 0 ? r.oyunlar / dakika : 0.0,
                     r.hamleler ? r.cpuSn * 1000.0 / double(r.hamleler) : 0.0, r.sureSn, r.cpuSn, r.bitisler,
-                    r.gostergeler);
+                    r.gostergeler, r.acilislar, r.acilanTaslar);
     }
     return r.tamam() ? 0 : 1;
 }
