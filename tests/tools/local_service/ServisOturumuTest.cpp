@@ -913,8 +913,12 @@ TEST_F(MasaAktarimi, ARemovalVoteCarriesOnlyWithTwoYesAnswers)
     ASSERT_TRUE(bekle([&] { return ikinciAlici.var(58) && alici.var(59); }));
     EXPECT_EQ(ikinciSunucu().tableVote(0, 1), (QStringList{"DENEME", "ALI"}));
     EXPECT_FALSE(alici.var(58));
-    // One yes is not enough: the claim is ignored.
+    // One yes is not enough: the claim is ignored. (A table line behind it comes back once the
+    // service has read the claim: AYSE answers only then, on her own connection.)
     OylamaylaMasadanAtildinGonder(*dmb, QStringLiteral("ALI"));
+    QString hata;
+    ASSERT_TRUE(MasayaMesajKontrolEtGonder(*dmb, QStringLiteral("sira"), 0, 0, 0xFF008000, hata));
+    ASSERT_TRUE(bekle([&] { return !satirlar.empty(); }));
     // AYSE says no, then yes: both answers reach the owner; now two say yes.
     MasadanAtOylamaCevapGonder(*ikinci, 0);
     MasadanAtOylamaCevapGonder(*ikinci, 1);
