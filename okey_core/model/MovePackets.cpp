@@ -207,7 +207,8 @@ std::optional<IstakaBlok> IstakaBlokOku(TMemoryStream &s, TOkeyOyunTur tur)
         const int n = s.readU8();
         if (n > kMaxIstakaTas)
             return std::nullopt;
-        b.baslayan = (tur == OT51) ? n == 15 : (tur == OT101 && n == 22);
+        // The starter holds one tile more: 22 under 101, 15 under the other rules.
+        b.baslayan = tur == OT101 ? n == 22 : n == 15;
         b.taslar.resize(size_t(n));
         for (auto &t : b.taslar)
             if (!tasOku(s, t))

@@ -1,13 +1,25 @@
 #include "okey_core/offline/BilgisayarKarari.h"
 
 #include "okey_core/HandEvaluator.h"
+#include "okey_core/manager/OkeyYoneticiModel.h"
+#include "okey_core/manager/AcmaAlaniModel.h"
 #include "okey_core/model/RackLayout.h"
 #include "okey_core/offline/OfflineOyun.h"
 #include "okey_core/table/MasaModeli.h"
 
+#include <algorithm>
+
 namespace offline {
 
 namespace {
+
+constexpr int kBitisHucre = 14; // cells a row of the finish packet's rack
+
+TOkeyOyunTur turu(TOkeyOyunTur t)
+{
+    return t == OT51 || t == OTOkey || t == OTVirovIzud ? t : OT101;
+}
+
 // Lays the seat's view into the models; false when a value is no tile.
 bool kur(MasaModeli &m, const BilgisayarGorusu &g)
 {
@@ -27,13 +39,24 @@ bool kur(MasaModeli &m, const BilgisayarGorusu &g)
             return false;
     return true;
 }
+
+// The seat's rack arranged by the hand evaluator; its leftovers to `artanlar`.
+void diz(MasaModeli &m, uint8_t seat, std::vector<OkeyTile> &artanlar)
+{
+    bool tamam = false;
+    uint8_t eksik = 0;
+    ArrangeRackBestMelds(m.raf(seat), m.piles(), tamam, artanlar, eksik);
+}
+
+bool okeyKurallari(TOkeyOyunTur t) { return t == OTOkey || t == OTVirovIzud; }
+
 } // namespace
 
 bool BilgisayarSoldanAlsinMi(const BilgisayarGorusu &g)
 {
     if (g.acti == 0 || g.seat > 3 || g.atilanlar[BirOncesiVer(g.seat)].empty())
         return false;
-    MasaModeli m(g.tur == OT51 ? OT51 : OT101, false);
+    MasaModeli m(turu(g.tur), false);
     if (!kur(m, g))
         return false;
     std::vector<OkeyTile> artanlar;
@@ -44,18 +67,177 @@ std::optional<TRakamRenk> BilgisayarAtacagiTas(const BilgisayarGorusu &g)
 {
     if (g.seat > 3 || g.raf.empty())
         return std::nullopt;
-    MasaModeli m(g.tur == OT51 ? OT51 : OT101, false);
+    MasaModeli m(turu(g.tur), false);
     if (!kur(m, g))
         return g.raf.front();
-    IstakaModel &raf = m.raf(g.seat);
-    bool tamam = false;
-    uint8_t eksik = 0;
     std::vector<OkeyTile> artanlar;
-    ArrangeRackBestMelds(raf, m.piles(), tamam, artanlar, eksik);
-    const AtisSecimi s = AtilacakTasiSec(artanlar, raf, m.alan());
+    diz(m, g.seat, artanlar);
+    const AtisSecimi s = AtilacakTasiSec(artanlar, m.raf(g.seat), m.alan());
     if (!s.tas)
         return g.raf.front();
     return s.tas->deger();
+}
+
+std::optional<std::vector<std::vector<TRakamRenk>>> BilgisayarAcilisi(const BilgisayarGorusu &g)
+{
+    if (g.tur != OT101 || g.acti != 0 || g.seat > 3 || g.raf.size() < 4)
+        return std::nullopt;
+    MasaModeli m(OT101, false);
+    if (!kur(m, g))
+        return std::nullopt;
+    IstakaModel &raf = m.raf(g.seat);
+    std::vector<OkeyTile> artanlar;
+    diz(m, g.seat, artanlar);
+    if (!m.alan().AcmaLimitineUygunMu(m.alan().PerToplamHesapla(raf), false))
+        return std::nullopt;
+    const TRakamRenk okey = m.piles().OkeyRakamRenkVer();
+    std::vector<std::vector<TRakamRenk>> perler;
+    size_t kalan = g.raf.size();
+    for (const TPerlerBaslangicBitis &b : raf.TumPerleriBaslangicBitisListeOlarakVer()) {
+        const int uzunluk = b.bitis - b.baslangic + 1;
+        int xx = 0;
+        // Runs and sets only (kinds 4 to 6), short enough for a run half.
+        if (uzunluk < 3 || uzunluk > acma::kIlkYariSon || !raf.GrupMu2(b.kat, b.baslangic, b.bitis, xx) || xx < 4 ||
+            xx > 6)
+            continue;
+        std::vector<TRakamRenk> per;
+        for (int c = b.baslangic; c <= b.bitis; ++c)
+            if (const OkeyTile *t = raf.TasVer(b.kat, c))
+                per.push_back(t->deger());
+        if (int(per.size()) != uzunluk ||
+            std::all_of(per.begin(), per.end(), [&](TRakamRenk v) { return buOkeyMi(v, okey); }))
+            continue;
+        kalan -= per.size();
+        perler.push_back(std::move(per));
+    }
+    if (perler.empty() || kalan < 1)
+        return std::nullopt;
+    return perler;
+}
+
+std::optional<std::vector<AlanTasi>> AcilisYerleri(const std::vector<std::vector<TRakamRenk>> &perler,
+                                                   std::vector<std::pair<uint8_t, uint8_t>> dolu)
+{
+    std::vector<AlanTasi> r;
+    for (const std::vector<TRakamRenk> &per : perler) {
+        if (per.empty() || per.size() > size_t(acma::kIlkYariSon))
+            return std::nullopt;
+        std::optional<std::pair<uint8_t, uint8_t>> yer;
+        for (int satir = 1; satir <= acma::kSatir && !yer; ++satir)
+            for (const auto &[ilk, son] : {std::pair{acma::kIlkYariBas, acma::kIlkYariSon},
+                                          std::pair{acma::kIkinciYariBas, acma::kIkinciYariSon}}) {
+                const bool bos = std::none_of(dolu.begin(), dolu.end(), [&](const auto &h) {
+                    return h.second == satir && h.first >= ilk && h.first <= son;
+                });
+                if (bos) {
+                    yer = std::pair{uint8_t(ilk), uint8_t(satir)};
+                    break;
+                }
+            }
+        if (!yer)
+            return std::nullopt;
+        for (size_t i = 0; i < per.size(); ++i) {
+            r.push_back({uint8_t(yer->first + i), yer->second, per[i]});
+            dolu.push_back({uint8_t(yer->first + i), yer->second});
+        }
+    }
+    return r;
+}
+
+bool BilgisayarGostergeGostersinMi(const BilgisayarGorusu &g, bool gostergeli, bool ilkTur)
+{
+    if (!okeyKurallari(g.tur) || !gostergeli || !ilkTur || g.deste.empty())
+        return false;
+    return std::find(g.raf.begin(), g.raf.end(), g.deste.front()) != g.raf.end();
+}
+
+bool BitisIstakasiDiz(const IstakaModel &kaynak, TileId bitisTasi, IstakaModel &hedef)
+{
+    if (hedef.hucreSayisi() != kBitisHucre)
+        hedef.yerlesimAyarla(rackGeometrySabit(kBitisHucre));
+    hedef.TaslariTemizle();
+    std::optional<OkeyTile> son;
+    int satir = 1, sutun = 0;
+    for (const TPerlerBaslangicBitis &p : kaynak.TumPerleriBaslangicBitisListeOlarakVer(bitisTasi)) {
+        std::vector<OkeyTile> grup;
+        for (int c = p.baslangic; c <= p.bitis; ++c) {
+            const OkeyTile *t = kaynak.TasVer(p.kat, c);
+            if (t && t->id != bitisTasi)
+                grup.push_back(*t);
+        }
+        if (grup.empty())
+            continue;
+        if (sutun + int(grup.size()) > kBitisHucre) {
+            ++satir;
+            sutun = 0;
+        }
+        if (satir > 2 || sutun + int(grup.size()) > kBitisHucre)
+            return false;
+        for (const OkeyTile &t : grup)
+            hedef.BuSatirSutunaTasiKoy(satir, sutun++, t);
+        ++sutun; // the empty cell after a meld
+    }
+    for (int s = 1; s <= 2; ++s)
+        for (int c = 0; c < kaynak.hucreSayisi(); ++c)
+            if (const OkeyTile *t = kaynak.TasVer(s, c); t && t->id == bitisTasi)
+                son = *t;
+    // The finishing tile apart from the melds where there is room, else in any free cell (the
+    // packet leaves it out either way).
+    return son && (hedef.SoluSagiBosYereTasEkle(*son).gecerli() || hedef.BosYereTasEkle(*son).gecerli());
+}
+
+std::optional<Bitis> BilgisayarBitisi(const BilgisayarGorusu &g)
+{
+    if (!okeyKurallari(g.tur) || g.seat > 3 || int(g.raf.size()) != okeyyonetici::tamElTasSayisi(g.tur))
+        return std::nullopt;
+    MasaModeli m(g.tur, false);
+    if (!kur(m, g))
+        return std::nullopt;
+    IstakaModel &raf = m.raf(g.seat);
+    std::vector<OkeyTile> artanlar;
+    diz(m, g.seat, artanlar);
+    IstakaModel gosterilen(g.tur, &m.piles());
+    auto dene = [&]() -> std::optional<Bitis> {
+        std::vector<OkeyTile> taslar = raf.TumTaslariVer(false);
+        std::stable_sort(taslar.begin(), taslar.end(),
+                         [&](const OkeyTile &a, const OkeyTile &b) { return raf.okeyMi(a) < raf.okeyMi(b); });
+        for (const OkeyTile &t : taslar) {
+            int puan = 0;
+            if (!raf.TumPerlerUygunMu(t.id, puan) || !BitisIstakasiDiz(raf, t.id, gosterilen))
+                continue;
+            // The rack as the packet shows it must finish the same way.
+            int puan2 = 0;
+            if (!gosterilen.TumPerlerUygunMu(t.id, puan2))
+                continue;
+            if (g.tur == OTVirovIzud && m.piles().gostergeRenkliMi())
+                puan2 *= 2;
+            return Bitis{t.deger(), puan2, gosterilen.IstakayiServeraGoreBaytlar(t.id)};
+        }
+        return std::nullopt;
+    };
+    if (auto b = dene())
+        return b;
+    // Seven pairs: lay the rack out as pairs and look again.
+    if (CiftDiz(raf))
+        return dene();
+    return std::nullopt;
+}
+
+int32_t BilgisayarKdvCezasi(const BilgisayarGorusu &g, TRakamRenk atilan)
+{
+    if (g.tur != OTVirovIzud || g.seat > 3)
+        return 0;
+    MasaModeli m(OTVirovIzud, false);
+    if (!kur(m, g))
+        return 0;
+    IstakaModel &raf = m.raf(g.seat);
+    std::vector<OkeyTile> artanlar;
+    diz(m, g.seat, artanlar);
+    const OkeyTile *t = raf.BuTastanVer(atilan);
+    if (!t)
+        return 0;
+    raf.buTasiIstakadanCikart(t->id);
+    return raf.KdvliCezaHesapla();
 }
 
 } // namespace offline

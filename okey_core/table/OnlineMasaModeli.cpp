@@ -472,7 +472,27 @@ bool OnlineMasaModeli::okeyYanaAtti(TMemoryStream &st)
     if (m_elTas[s] > 0)
         --m_elTas[s];
     OnlineSirayiGecir();
+    // The pile ran out with this discard: the hand ends without a finisher.
+    if (m_masa.piles().CekilecekTasAdetVer() == 0)
+        okeyElSonu(false);
     return true;
+}
+
+void OnlineMasaModeli::okeyElSonu(bool oyunBitti)
+{
+    if (m_b.yeniEliBekliyorumSureBariniDurdur)
+        m_b.yeniEliBekliyorumSureBariniDurdur();
+    // VAT: the game is over after the table's hands.
+    const bool kdv = m_masa.getOyunTur() == OTVirovIzud;
+    if (oyunBitti || (kdv && m_ortak.kacinciEl() >= int(m_ortak.getBitisleIlgili()))) {
+        if (m_b.setOyunBitti)
+            m_b.setOyunBitti();
+        m_resetTimer = true;
+        if (m_b.resetTimer)
+            m_b.resetTimer(true);
+    } else {
+        m_ortak.elArttir();
+    }
 }
 
 bool OnlineMasaModeli::gostergeGosterdi(TMemoryStream &st)
@@ -562,17 +582,7 @@ bool OnlineMasaModeli::bitti(TMemoryStream &st)
             SkorYaz(i, skor[i]);
     }
     ++m_bitisSayisi;
-    if (m_b.yeniEliBekliyorumSureBariniDurdur)
-        m_b.yeniEliBekliyorumSureBariniDurdur();
-    if (oyunBitti == 1) {
-        if (m_b.setOyunBitti)
-            m_b.setOyunBitti();
-        m_resetTimer = true;
-        if (m_b.resetTimer)
-            m_b.resetTimer(true);
-    } else {
-        m_ortak.elArttir();
-    }
+    okeyElSonu(oyunBitti == 1);
     return true;
 }
 

@@ -14,7 +14,8 @@
 // that would overwrite a tile, a put-back of a tile that was not taken: each is refused with a
 // log line and the table stays as it was. Under the Okey and VAT rules the discard carries
 // only the tile (VAT: and the rack penalty), and the indicator show (32) and the finish (30)
-// of the turn seat change the badges. Main thread only; no widget headers.
+// of the turn seat change the badges; a finish or a discard that empties the pile ends the
+// hand, and a VAT game ends after the table's hands (no packet says so). Main thread only; no widget headers.
 
 #include "okey_core/model/MovePackets.h"
 #include "okey_core/table/MasaModeli.h"
@@ -133,6 +134,9 @@ private:
     bool okeyYanaAtti(TMemoryStream &s);
     bool gostergeGosterdi(TMemoryStream &s);
     bool bitti(TMemoryStream &s);
+    // The end of a hand under the Okey and VAT rules (a finish, or the pile ran out): the game
+    // ends (Okey: a badge at 0; VAT: after the table's hands) or the hand count goes on.
+    void okeyElSonu(bool oyunBitti);
 
     MasaModeli &m_masa;
     OyunOrtakModel &m_ortak;

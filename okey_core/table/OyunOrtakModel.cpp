@@ -4,12 +4,19 @@
 #include "okey_core/model/MovePackets.h"
 #include "okey_core/offline/OfflineScoring.h"
 
+#include <algorithm>
+
 OyunOrtakModel::OyunOrtakModel(TOkeyOyunTur tur, bool onlineMi, OyunOrtakBaglam b)
     : m_tur(tur), m_online(onlineMi), m_b(std::move(b))
 {
 }
 
-void OyunOrtakModel::setBitisleIlgili(int v) { m_bitisleIlgili = offline::ClampHandCount(v); }
+void OyunOrtakModel::setBitisleIlgili(int v)
+{
+    // 101 and 51: an odd hand count of 3..11; Okey: the badges' start points; VAT: the hands.
+    const bool okeyKurallari = m_tur == OTOkey || m_tur == OTVirovIzud;
+    m_bitisleIlgili = okeyKurallari ? uint8_t(std::clamp(v, 1, 255)) : offline::ClampHandCount(v);
+}
 
 void OyunOrtakModel::setKacinciEl(int el) { m_kacinciEl = uint8_t(std::clamp(el, 1, offline::kHandRows)); }
 

@@ -1033,10 +1033,15 @@ void GameServer::handleStartGame(GameConnection &c, const QByteArray &)
         return;
     }
     hakem::HakemAyarlar ayar;
-    ayar.tur = t->options.game == OT51 ? OT51 : OT101;
+    const uint8_t g = t->options.game;
+    ayar.tur = g == OT51 || g == OTOkey || g == OTVirovIzud ? TOkeyOyunTur(g) : OT101;
     ayar.tohum = t->options.seed != 0 ? t->options.seed++ : m_nextSeed++;
     ayar.bitisleIlgili = std::clamp(int(t->options.length), 1, 20);
     ayar.cezali = t->options.penalties != 0;
+    ayar.gostergeli = t->options.penalties != 0; // the same option under the Okey and VAT rules
+    ayar.esli = t->options.partners != 0;
+    if (ayar.tur == OTOkey)
+        ayar.baslangicPuan = std::max(1, int(t->options.length));
     std::array<bool, 4> bilgisayar{};
     // Every seat without a client of its own (free, or a member of the room's crowd) is played
     // by the computer.

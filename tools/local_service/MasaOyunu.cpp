@@ -2,85 +2,10 @@
 
 #include "tools/local_service/ServiceLog.h"
 
-#include "okey_core/HandEvaluator.h"
-#include "okey_core/manager/AcmaAlaniModel.h"
-#include "okey_core/model/RackLayout.h"
-#include "okey_core/offline/OfflineOyun.h"
-#include "okey_core/table/MasaModeli.h"
-
 #include <algorithm>
 
 namespace localsvc {
 
-namespace {
-
-// The runs and sets a seat that has not opened lays out to open (101 only): the groups of its
-// rack as the hand evaluator arranges it that count for an opening, when their total reaches
-// the opening limit and a tile is left to discard. The same arrangement and totals as the
-// offline computer player and the own rack's meld total.
-std::optional<std::vector<std::vector<TRakamRenk>>> acilacakPerler(const offline::BilgisayarGorusu &g)
-{
-    if (g.tur != OT101 || g.acti != 0 || g.seat > 3 || g.raf.size() < 4)
-        return std::nullopt;
-    MasaModeli m(OT101, false);
-    CekilecekVeAtilanTaslarModel &p = m.piles();
-    for (size_t i = 0; i < g.deste.size(); ++i)
-        if (!p.YerdekiCekilecekTaslaraEkle(g.deste[i], i + 1 == g.deste.size()))
-            return std::nullopt;
-    for (uint8_t s = 0; s < 4; ++s)
-        for (TRakamRenk v : g.atilanlar[s])
-            if (!p.OlusturAtilanTaslaraEkle(s, v))
-                return std::nullopt;
-    IstakaModel &raf = m.raf(g.seat);
-    raf.yerlesimAyarla(rackGeometrySabit(offline::kBilgisayarRafHucre));
-    const TRakamRenk okey = p.OkeyRakamRenkVer();
-    for (TRakamRenk v : g.raf)
-        if (!raf.BosYereTasEkle(OkeyTile::make(v, TTIstaka, buOkeyMi(v, okey))).gecerli())
-            return std::nullopt;
-    bool tamam = false;
-    uint8_t eksik = 0;
-    std::vector<OkeyTile> artan;
-    ArrangeRackBestMelds(raf, p, tamam, artan, eksik);
-    if (!m.alan().AcmaLimitineUygunMu(m.alan().PerToplamHesapla(raf), false))
-        return std::nullopt;
-    std::vector<std::vector<TRakamRenk>> perler;
-    size_t kalan = g.raf.size();
-    for (const TPerlerBaslangicBitis &b : raf.TumPerleriBaslangicBitisListeOlarakVer()) {
-        const int uzunluk = b.bitis - b.baslangic + 1;
-        int xx = 0;
-        if (uzunluk < 3 || uzunluk > acma::kIlkYariSon || !raf.GrupMu2(b.kat, b.baslangic, b.bitis, xx) || xx < 4 ||
-            xx > 6)
-            continue;
-        std::vector<TRakamRenk> per;
-        for (int c = b.baslangic; c <= b.bitis; ++c)
-            if (const OkeyTile *t = raf.TasVer(b.kat, c))
-                per.push_back(t->deger());
-        if (int(per.size()) != uzunluk || std::all_of(per.begin(), per.end(), [&](TRakamRenk v) { return buOkeyMi(v, okey); }))
-            continue;
-        kalan -= per.size();
-        perler.push_back(std::move(per));
-    }
-    if (perler.empty() || kalan < 1)
-        return std::nullopt;
-    return perler;
-}
-
-// The first empty run half of a row of the opening area (column, row): every meld gets one.
-std::optional<std::pair<uint8_t, uint8_t>> bosYariSatir(const std::vector<std::pair<uint8_t, uint8_t>> &dolu)
-{
-    for (int satir = 1; satir <= acma::kSatir; ++satir)
-        for (const auto &[ilk, son] : {std::pair{acma::kIlkYariBas, acma::kIlkYariSon},
-                                      std::pair{acma::kIkinciYariBas, acma::kIkinciYariSon}}) {
-            const bool bos = std::none_of(dolu.begin(), dolu.end(), [&](const auto &h) {
-                return h.second == satir && h.first >= ilk && h.first <= son;
-            });
-            if (bos)
-                return std::pair{uint8_t(ilk), uint8_t(satir)};
-        }
-    return std::nullopt;
-}
-
-} // namespace
 
 MasaOyunu::MasaOyunu(hakem::HakemAyarlar ayar, std::array<bool, 4> bilgisayar)
     : m_hakem(ayar), m_bilgisayar(bilgisayar), m_tur(ayar.tur)
@@ -119,48 +44,41 @@ std::vector<hakem::Giden> MasaOyunu::bilgisayarOyna()
         return out;
     const uint8_t s = m_hakem.sirakimde();
     ++m_hamle;
+    // One move through the referee like a client's; false (logged) when it is refused.
+    auto hamle = [&](const std::vector<uint8_t> &p, const char *ne) {
+        auto r = m_hakem.Hamle(s, p);
+        if (!r) {
+            qCWarning(lcLocalService).noquote() << "computer seat" << s << "could not" << ne << ":" << m_hakem.sonHata();
+            return false;
+        }
+        out.insert(out.end(), r->begin(), r->end());
+        return true;
+    };
+    if (m_hakem.okeyKurallari()) {
+        okeyTuru(s, hamle);
+        return out;
+    }
     if (!m_hakem.cekti()) {
         // Always the pile: a tile taken from the left must be laid in the same turn, and this
         // player lays only its opening.
-        auto r = m_hakem.Hamle(s, {23});
-        if (!r) {
-            qCWarning(lcLocalService).noquote() << "computer seat" << s << "could not draw:" << m_hakem.sonHata();
+        if (!hamle({23}, "draw"))
             return out;
-        }
-        out = std::move(*r);
     }
     // An opening when the arranged rack reaches the limit: each meld in an empty run half of
     // a row, tile by tile through the referee like a client's lays.
     uint8_t acti = 0;
-    if (const auto perler = acilacakPerler(gorus(s))) {
-        auto dolu = m_hakem.alanHucreleri();
-        std::vector<std::pair<std::pair<uint8_t, uint8_t>, const std::vector<TRakamRenk> *>> yerler;
-        for (const auto &per : *perler) {
-            const auto yer = bosYariSatir(dolu);
-            if (!yer)
-                break;
-            yerler.push_back({*yer, &per});
-            for (size_t i = 0; i < per.size(); ++i)
-                dolu.push_back({uint8_t(yer->first + i), yer->second});
-        }
-        if (yerler.size() == perler->size()) {
+    if (const auto perler = offline::BilgisayarAcilisi(gorus(s))) {
+        if (const auto yerler = offline::AcilisYerleri(*perler, m_hakem.alanHucreleri())) {
             bool hepsi = true;
-            for (const auto &[yer, per] : yerler)
-                for (size_t i = 0; i < per->size() && hepsi; ++i) {
-                    const TRakamRenk v = (*per)[i];
-                    auto r = m_hakem.Hamle(s, {144, 0, 0, yer.second, uint8_t(yer.first + i), v.rakam, v.renk, 0});
-                    if (!r) {
-                        qCWarning(lcLocalService).noquote() << "computer seat" << s << "could not lay:" << m_hakem.sonHata();
-                        hepsi = false;
-                        break;
-                    }
-                    out.insert(out.end(), r->begin(), r->end());
+            for (const offline::AlanTasi &t : *yerler)
+                if (!hamle({144, 0, 1, t.satir, t.sutun, t.tas.rakam, t.tas.renk, 0}, "lay")) {
+                    hepsi = false;
+                    break;
                 }
-            if (hepsi) {
+            if (hepsi)
                 acti = 1;
-            } else if (auto r = m_hakem.Hamle(s, {152, 0})) {
-                out.insert(out.end(), r->begin(), r->end());
-            }
+            else
+                hamle({152, 0}, "collect its tiles back");
         }
     }
     const std::vector<TRakamRenk> &raf = m_hakem.raf(s);
@@ -170,13 +88,64 @@ std::vector<hakem::Giden> MasaOyunu::bilgisayarOyna()
     std::vector<uint8_t> p{24, at.rakam, at.renk, acti, 0, 0};
     if (m_tur == OT51)
         p.push_back(0);
-    auto r = m_hakem.Hamle(s, p);
-    if (!r) {
-        qCWarning(lcLocalService).noquote() << "computer seat" << s << "could not discard:" << m_hakem.sonHata();
-        return out;
-    }
-    out.insert(out.end(), r->begin(), r->end());
+    hamle(p, "discard");
     return out;
+}
+
+template <typename Hamle>
+void MasaOyunu::okeyTuru(uint8_t s, Hamle &hamle)
+{
+    const bool kdv = m_tur == OTVirovIzud;
+    const hakem::HakemAyarlar &ayar = m_hakem.ayarlar();
+    // The indicator show in the first circuit (VAT: with its points).
+    if (offline::BilgisayarGostergeGostersinMi(gorus(s), ayar.gostergeli, m_hakem.ilkTur(s))) {
+        if (kdv)
+            hamle({32, uint8_t(m_hakem.gosterge().renk < 3 ? 50 : 25)}, "show the indicator");
+        else
+            hamle({32}, "show the indicator");
+    }
+    if (!m_hakem.cekti() && !hamle({23}, "draw"))
+        return;
+    // A finish as soon as the rack allows it.
+    if (const auto b = offline::BilgisayarBitisi(gorus(s))) {
+        std::vector<uint8_t> p{30};
+        if (kdv) {
+            p.push_back(uint8_t(std::clamp(b->puan, 0, 255)));
+        } else {
+            // The badges after the finish as the finisher's client works them out: every seat
+            // but the finisher's side loses the points, never below 0; the game is over when
+            // one of them is at 0.
+            std::array<int32_t, 4> yeni = m_hakem.skorlar();
+            bool bitti = false;
+            for (uint8_t i = 0; i < 4; ++i)
+                if (!m_hakem.esMi(i, s)) {
+                    yeni[i] = std::max(0, yeni[i] - b->puan);
+                    bitti = bitti || yeni[i] <= 0;
+                }
+            p.push_back(bitti ? 1 : 0);
+            for (int32_t x : yeni)
+                p.push_back(uint8_t(std::max(0, x) & 0xFF));
+            if (bitti)
+                p.insert(p.end(), 4 * 5, 0); // the rating figures: the service keeps none
+        }
+        p.push_back(b->tas.rakam);
+        p.push_back(b->tas.renk);
+        p.insert(p.end(), b->rafBaytlari.begin(), b->rafBaytlari.end());
+        if (hamle(p, "finish"))
+            return;
+    }
+    const std::vector<TRakamRenk> &raf = m_hakem.raf(s);
+    if (raf.empty())
+        return;
+    const offline::BilgisayarGorusu g = gorus(s);
+    const TRakamRenk at = offline::BilgisayarAtacagiTas(g).value_or(raf.front());
+    std::vector<uint8_t> p{24, at.rakam, at.renk};
+    if (kdv) {
+        const uint32_t ceza = uint32_t(offline::BilgisayarKdvCezasi(g, at));
+        for (int i = 0; i < 4; ++i)
+            p.push_back(uint8_t(ceza >> (8 * i)));
+    }
+    hamle(p, "discard");
 }
 
 std::vector<std::vector<uint8_t>> MasaOyunu::izleyiciPaketleri(const std::vector<hakem::Giden> &out, uint8_t hamleYapan)
@@ -215,6 +184,8 @@ bool MasaOyunuHamleKoduMu(uint8_t kod)
     case 153:
     case 154:
     case 158:
+    case 30: // Okey and VAT rules: the finish
+    case 32: // and the indicator show
         return true;
     default:
         return false;

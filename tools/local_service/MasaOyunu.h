@@ -1,11 +1,13 @@
 #pragma once
 
-// The running 101 game of one table of the local service: the referee (OkeyHakem) plus the
-// computer seats that fill the seats nobody took when the owner started the game, and the
-// seats whose player left or dropped. A computer seat plays with the game core's computer
-// player: it draws from the pile, arranges its rack with the hand evaluator, opens with its
-// runs and sets once they reach the 101 limit (each meld laid tile by tile in an empty run half
-// of a row) and discards the offline player's choice (offline::BilgisayarKarari). Every move
+// The running game of one table of the local service (101, 51, Okey or VAT): the referee
+// (OkeyHakem) plus the computer seats that fill the seats nobody took when the owner started
+// the game, and the seats whose player left or dropped. A computer seat plays with the game
+// core's computer player (offline::BilgisayarKarari): it draws from the pile, arranges its
+// rack with the hand evaluator and discards the offline player's choice; under 101 it opens
+// with its runs and sets once they reach the limit (each meld laid tile by tile in an empty run
+// half of a row); under the Okey and VAT rules it shows the indicator in its first circuit and
+// finishes as soon as its rack allows it. Every move
 // goes through the referee like a client's, so every check and relay is the referee's. It
 // returns the packets to send; the game server delivers them to the seats that have a client
 // and to the table's watchers. Main thread of the service.
@@ -46,6 +48,11 @@ public:
 
 private:
     offline::BilgisayarGorusu gorus(uint8_t seat) const;
+    // A computer seat's turn under the Okey and VAT rules: the indicator show in its first
+    // circuit, the draw, a finish when the rack allows it, else the discard (VAT: with the
+    // rack's penalty). `hamle` sends one move through the referee.
+    template <typename Hamle>
+    void okeyTuru(uint8_t seat, Hamle &hamle);
 
     hakem::OkeyHakem m_hakem;
     std::array<bool, 4> m_bilgisayar;

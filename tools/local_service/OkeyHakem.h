@@ -72,6 +72,12 @@ public:
     int kacinciEl() const { return m_el; }
     bool oyunBitti() const { return m_bitti; }
     bool cekti() const { return m_cekti; }
+    // The seat has neither taken nor discarded in this hand yet (Okey and VAT: the indicator
+    // may still be shown).
+    bool ilkTur(uint8_t seat) const { return m_ilkTur[seat & 3]; }
+    const HakemAyarlar &ayarlar() const { return m_ayar; }
+    // The two seats play on one side (the same seat, or partners at a table played in pairs).
+    bool esMi(uint8_t a, uint8_t b) const;
     const std::vector<TRakamRenk> &raf(uint8_t seat) const { return m_raf[seat & 3]; }
     const std::vector<TRakamRenk> &deste() const { return m_deste; } // the indicator first
     const std::vector<TRakamRenk> &atilanlar(uint8_t seat) const { return m_atilan[seat & 3]; }
@@ -106,7 +112,6 @@ private:
     void raftanCikar(uint8_t seat, TRakamRenk v);
     std::array<int32_t, 4> elPuanlari(uint8_t sonSeat, TRakamRenk sonAtilan) const;
     std::optional<std::vector<Giden>> okeyHamlesi(uint8_t seat, const std::vector<uint8_t> &paket);
-    bool esMi(uint8_t a, uint8_t b) const;
     void okeyElSonu(std::vector<Giden> &out, bool oyunBitti);
 
     HakemAyarlar m_ayar;

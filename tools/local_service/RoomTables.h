@@ -8,6 +8,8 @@
 
 #include "tools/local_service/RoomPackets.h"
 
+#include "okey_core/model/Tile.h"
+
 #include <QByteArray>
 #include <QSet>
 #include <QString>
@@ -52,9 +54,11 @@ struct TableOptions
 {
     uint8_t scored = 1, partners = 0, penalties = 1, length = 3;
     uint8_t silentWatchers = 0, openToWatchers = 1, privateTable = 0, pointLimit = 0, noTalking = 0;
-    // The game the table's referee plays: 101 or 51 (3). No packet carries it; the command
-    // line, tests and the online simulator set it when they open the table.
-    uint8_t game = 0;
+    // The variant the table's referee plays (TOkeyOyunTur: 101, 51, Okey or VAT). No packet
+    // carries it; the command line, tests and the online simulator set it when they open the
+    // table. Under the Okey rules `length` is each badge's points at the start, under the other
+    // rules the hands of a game; under the Okey and VAT rules `penalties` is the indicator show.
+    uint8_t game = OT101;
     // The first deal's seed of the table's games (each game the next one); 0: the server's own
     // running count. Set like game.
     uint64_t seed = 0;

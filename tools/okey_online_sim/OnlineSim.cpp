@@ -4,6 +4,7 @@
 #include "okey_core/HandEvaluator.h"
 #include "okey_core/manager/OkeyYoneticiModel.h"
 #include "okey_core/model/TurnOrder.h"
+#include "okey_core/offline/BilgisayarKarari.h"
 #include "okey_core/offline/OfflineOyun.h"
 #include "okey_core/table/OnlineMasaModeli.h"
 #include "protocol/session/DMBaglantiIsleri.h"
@@ -118,6 +119,14 @@ private:
     void adimlariYurut();
     void sonra();
     void oyna();
+    bool okeyKurallari() const { return m_tur == OTOkey || m_tur == OTVirovIzud; }
+    // Okey and VAT rules: the own indicator show, the own finish, and the end of a hand
+    // (finish or empty pile) as the own client counts it.
+    void gostergeyiGoster();
+    bool bitirmeyiDene();
+    void elBittiOkey();
+    // 101: the own opening with the computer player's runs and sets (packets 144); 1 when laid.
+    uint8_t acilisYap();
     void kontrol(const char *nerede);
     void hata(const std::string &m);
 
@@ -138,6 +147,9 @@ private:
     bool m_bozuk = false;
     bool m_elSonu = false;        // the hand ended; the next deal has not come yet
     int m_dusunmeMs = 0;
+    int m_uzunluk = 3;            // the table's game length (Okey: each badge's start points)
+    IstakaModel m_bitisRafi;      // the own finisher's rack as the finish packet carries it
+    std::optional<uint8_t> m_elSonuDegeri; // the game manager's end of the own hand
     int m_olay = 0;               // moves and deals applied
 };
 
@@ -159,6 +171,11 @@ public:
             m_sonuc.aktarimMs.push_back(double(simdiNs() - it->second) / 1e6);
     }
     void hamleSay() { ++m_sonuc.hamleler; }
+    void acilisSay(size_t tas)
+    {
+        ++m_sonuc.acilislar;
+        m_sonuc.acilanTaslar += long(tas);
+    }
     void kaydet(int olay, uint8_t yer, std::vector<uint32_t> k)
     {
         auto &e = m_kayitlar[olay];
@@ -212,7 +229,8 @@ private:
 
 Istemci::Istemci(Masa &masa, uint8_t yer, const SimAyarlar &ay)
     : m_tablo(masa), m_yer(yer), m_tur(ay.tur), m_masa(ay.tur, true), m_ortak(ay.tur, true),
-      m_bozuk(ay.bozulanMasa == masa.indeks && yer == 3), m_dusunmeMs(std::max(0, ay.dusunmeMs))
+      m_bozuk(ay.bozulanMasa == masa.indeks && yer == 3), m_dusunmeMs(std::max(0, ay.dusunmeMs)),
+      m_uzunluk(ay.eller), m_bitisRafi(ay.tur, &m_masa.piles())
 {
     m_masa.raf(0).yerlesimAyarla(rackGeometrySabit(20));
     m_ortak.setBitisleIlgili(ay.eller);
@@ -235,6 +253,24 @@ Istemci::Istemci(Masa &masa, uint8_t yer, const SimAyarlar &ay)
     b.gorevEkle = [this](uint8_t k) { m_adimlar.push_back(k); };
     m_online = std::make_unique<OnlineMasaModeli>(m_masa, m_ortak, std::move(b));
     m_masa.alan().setBenimIstakam(&m_masa.raf(0));
+
+    // The game manager's own moves under the Okey and VAT rules: its packets go out through the
+    // session, its badge changes go to the table's badges.
+    okeyyonetici::YoneticiBaglam &y = m_masa.yonetici().baglam();
+    y.paketGonder = [this](TStreamPtr s) { m_dmb->Gonder(std::move(s)); };
+    y.benimYerim = [this] { return m_yer; };
+    y.gostergeli = [] { return true; };
+    y.esli = [] { return false; };
+    y.skoruVer = [this](uint8_t seat) { return m_ortak.PuanToplamVer(seat); };
+    y.skoraEkle = [this](uint8_t seat, int32_t ek, bool sifirAlti) {
+        int32_t v = m_ortak.PuanToplamVer(seat) + ek;
+        if (sifirAlti && v < 0)
+            v = 0;
+        m_online->SkorYaz(seat, v);
+    };
+    y.gostergeEkIslem = [this](uint8_t seat, uint8_t puan) { m_online->SkorYaz(seat, m_ortak.PuanToplamVer(seat) + puan); };
+    y.elimiActimEkIslemler = [this](uint8_t deger, bool) { m_elSonuDegeri = deger; };
+    y.bitisleIlgili = [this] { return uint8_t(std::clamp(m_uzunluk, 0, 255)); };
 
     TOturumGeriCagirmalari g = GeriCagirmalariOlustur(*this);
     g.UiText = [](int) { return QString(); };
@@ -346,26 +382,38 @@ void Istemci::paket(bool oyunpaketi, uint8_t kod, TStreamPtr s)
 {
     if (!oyunpaketi || !s)
         return;
-    const bool hamle = kod == OkeyPaket::kCekti || kod == OkeyPaket::kYanaAtti;
+    const bool okey = okeyKurallari();
+    const bool hamle = kod == OkeyPaket::kCekti || kod == OkeyPaket::kYanaAtti ||
+                       kod == OkeyPaket::kAcmaAlaninaKoy ||
+                       (okey && (kod == OkeyPaket::kBitti || kod == OkeyPaket::kGostergeGoster));
     const bool dagitim = kod == OkeyPaket::kYeniEl;
     if (!hamle && !dagitim)
         return; // room traffic of the table (seats, options): not the game's
-    const bool sonum = m_sonBekleniyor && kod == OkeyPaket::kYanaAtti;
+    const bool sonum = !okey && m_sonBekleniyor && kod == OkeyPaket::kYanaAtti;
     const bool yeniOlay = !sonum;
     const int olay = yeniOlay ? ++m_olay : m_olay;
     // A discard that ends the hand (its hand-state byte): nobody moves until the next deal.
-    if (kod == OkeyPaket::kYanaAtti) {
+    if (!okey && kod == OkeyPaket::kYanaAtti) {
         const size_t el = size_t(s->position()) + 3;
         if (el < size_t(s->bytes().size()) && uint8_t(s->bytes()[el]) != 0)
             m_elSonu = true;
     }
     if (dagitim)
         m_elSonu = false;
+    const bool oyunVardi = m_basladi;
     if (!m_online->PaketIsleProc(true, kod, s.get())) {
         hata("packet " + std::to_string(kod) + " refused");
         return;
     }
     adimlariYurut();
+    // Okey rules: each badge starts a game with the table's start points.
+    if (dagitim && !oyunVardi && m_tur == OTOkey)
+        for (uint8_t i = 0; i < 4; ++i)
+            m_online->SkorYaz(i, m_uzunluk);
+    // Okey and VAT rules: a finish, or a discard that emptied the pile, ends the hand.
+    if (okey && (kod == OkeyPaket::kBitti ||
+                 (kod == OkeyPaket::kYanaAtti && m_masa.piles().CekilecekTasAdetVer() == 0)))
+        m_elSonu = true;
     if (dagitim && m_bozuk) {
         m_bozuk = false;
         m_online->PaketIsleProc(false, OnlineAdim::kCekilenTasiSil, nullptr);
@@ -376,7 +424,7 @@ void Istemci::paket(bool oyunpaketi, uint8_t kod, TStreamPtr s)
         m_cektim = m_sira == m_yer;
     if (hamle && !sonum)
         m_tablo.uygulandi(olay);
-    kontrol(dagitim ? "deal" : kod == OkeyPaket::kCekti ? "relayed draw" : "relayed discard");
+    kontrol(dagitim ? "deal" : kod == OkeyPaket::kCekti ? "relayed draw" : "relayed move");
     m_tablo.kaydet(olay, m_yer, kayit());
     sonra();
 }
@@ -400,6 +448,8 @@ void Istemci::oyna()
         return;
     CekilecekVeAtilanTaslarModel &p = m_masa.piles();
     IstakaModel &raf = m_masa.raf(0);
+    if (okeyKurallari())
+        gostergeyiGoster();
     if (!m_cektim) {
         if (p.CekilecekTasAdetVer() == 0) {
             hata("the turn came with an empty pile");
@@ -414,10 +464,14 @@ void Istemci::oyna()
             return;
         }
         m_masa.yonetici().setYerdenCektim(true);
+        m_masa.yonetici().setGostergeGostereBilirim(false);
         m_cektim = true;
         kontrol("own draw");
         m_tablo.kaydet(olay, m_yer, kayit());
     }
+    if (okeyKurallari() && bitirmeyiDene())
+        return;
+    const uint8_t acti = m_tur == OT101 && m_ortak.getSeriActiCiftActi(m_yer) == 0 ? acilisYap() : 0;
     bool tamam = false;
     uint8_t eksik = 0;
     std::vector<OkeyTile> artan;
@@ -434,19 +488,33 @@ void Istemci::oyna()
         at = hepsi.front();
     }
     const TRakamRenk v = at->deger();
-    std::vector<uint8_t> paket{OkeyPaket::kYanaAtti, v.rakam, v.renk, 0, 0, 0};
-    if (m_tur == OT51)
-        paket.push_back(0);
     const int olay = ++m_olay;
     m_tablo.gonderildi(olay);
     m_tablo.hamleSay();
-    m_dmb->Gonder(std::make_shared<TMemoryStream>(std::move(paket)));
+    if (!okeyKurallari()) {
+        std::vector<uint8_t> paket{OkeyPaket::kYanaAtti, v.rakam, v.renk, acti, 0, 0};
+        if (m_tur == OT51)
+            paket.push_back(0);
+        m_dmb->Gonder(std::make_shared<TMemoryStream>(std::move(paket)));
+        if (acti != 0)
+            m_ortak.SetSeriCiftActi(m_yer, acti); // the others mark it with the discard
+    }
     const TSatirSutun h = raf.hucresiniBul(at->id);
     if (h.gecerli())
         raf.BuSatirSutunuNilYap(h.satir, h.sutun);
     p.TasiIstakadanYanaAttim(*at, nullptr);
+    // Okey and VAT rules: the game manager sends the discard (VAT: with the rack's penalty).
+    if (okeyKurallari())
+        m_masa.yonetici().DiscardTileOkey(*at);
     m_online->OnlineSirayiGecir();
     m_cektim = false;
+    if (okeyKurallari()) {
+        if (p.CekilecekTasAdetVer() == 0)
+            elBittiOkey();
+        kontrol("own discard");
+        m_tablo.kaydet(olay, m_yer, kayit());
+        return;
+    }
     // The referee ends the hand on an empty rack or pile; the hand's scores come back.
     if (p.CekilecekTasAdetVer() == 0 || raf.TasSayisiVer() == 0) {
         m_sonBekleniyor = true;
@@ -454,6 +522,142 @@ void Istemci::oyna()
     }
     kontrol("own discard");
     m_tablo.kaydet(olay, m_yer, kayit());
+}
+
+// The indicator show in the own first circuit, when the rack holds the indicator's twin: the
+// game manager's drop on the pile (packet 32, the badges).
+void Istemci::gostergeyiGoster()
+{
+    okeyyonetici::OkeyYoneticiModel &y = m_masa.yonetici();
+    if (!y.getElinIlkturu())
+        return;
+    IstakaModel &raf = m_masa.raf(0);
+    for (const OkeyTile &t : raf.TumTaslariVer(false)) {
+        if (!m_masa.piles().BuGostergeMi(t.deger()))
+            continue;
+        const int olay = ++m_olay;
+        m_tablo.gonderildi(olay);
+        m_tablo.hamleSay();
+        if (y.DropOnPile(m_yer, raf, t) != okeyyonetici::OkeyYoneticiModel::PileDrop::Gosterge) {
+            hata("the own indicator show was not taken");
+            return;
+        }
+        kontrol("own indicator show");
+        m_tablo.kaydet(olay, m_yer, kayit());
+        return;
+    }
+}
+
+// The own finish when one tile out leaves a rack of melds (runs and sets, else seven pairs):
+// the finisher's rack laid out as the packet carries it, then the game manager's drop on the
+// pile (packet 30, the badges, the end of the hand).
+bool Istemci::bitirmeyiDene()
+{
+    okeyyonetici::OkeyYoneticiModel &y = m_masa.yonetici();
+    IstakaModel &raf = m_masa.raf(0);
+    bool tamam = false;
+    uint8_t eksik = 0;
+    std::vector<OkeyTile> artan;
+    ArrangeRackBestMelds(raf, m_masa.piles(), tamam, artan, eksik);
+    auto dene = [&]() {
+        std::vector<OkeyTile> taslar = raf.TumTaslariVer(false);
+        std::stable_sort(taslar.begin(), taslar.end(),
+                         [&](const OkeyTile &a, const OkeyTile &b) { return raf.okeyMi(a) < raf.okeyMi(b); });
+        for (const OkeyTile &t : taslar) {
+            int puan = 0;
+            if (!raf.TumPerlerUygunMu(t.id, puan) || !offline::BitisIstakasiDiz(raf, t.id, m_bitisRafi))
+                continue;
+            const int olay = ++m_olay;
+            m_tablo.gonderildi(olay);
+            m_tablo.hamleSay();
+            m_elSonuDegeri.reset();
+            y.setGostergeGostereBilirim(false);
+            if (y.DropOnPile(m_yer, m_bitisRafi, t) != okeyyonetici::OkeyYoneticiModel::PileDrop::Bitis) {
+                hata("the own finish was not taken");
+                return true;
+            }
+            // Okey: the game ends when a badge is empty; VAT: the finishing points are the own.
+            if (m_tur == OTOkey && m_elSonuDegeri.value_or(0) != 0) {
+                m_basladi = false;
+                m_bitti = true;
+            } else {
+                if (m_tur == OTVirovIzud)
+                    m_online->SkorYaz(m_yer, m_ortak.PuanToplamVer(m_yer) + m_elSonuDegeri.value_or(0));
+                elBittiOkey();
+            }
+            m_cektim = false;
+            kontrol("own finish");
+            m_tablo.kaydet(olay, m_yer, kayit());
+            return true;
+        }
+        return false;
+    };
+    return dene() || (offline::CiftDiz(raf) && dene());
+}
+
+uint8_t Istemci::acilisYap()
+{
+    const CekilecekVeAtilanTaslarModel &p = m_masa.piles();
+    IstakaModel &raf = m_masa.raf(0);
+    acma::AcmaAlaniModel &alan = m_masa.alan();
+    offline::BilgisayarGorusu g;
+    g.tur = m_tur;
+    g.seat = m_yer;
+    for (const OkeyTile &t : p.gostergeListesi())
+        g.deste.push_back(t.deger());
+    for (const OkeyTile &t : p.cekilecekler())
+        g.deste.push_back(t.deger());
+    for (const OkeyTile &t : raf.TumTaslariVer(false))
+        g.raf.push_back(t.deger());
+    for (uint8_t s = 0; s < 4; ++s)
+        for (const OkeyTile &t : p.atilanlar(p.ekranYeri(s)))
+            g.atilanlar[s].push_back(t.deger());
+    const auto perler = offline::BilgisayarAcilisi(g);
+    if (!perler)
+        return 0;
+    std::vector<std::pair<uint8_t, uint8_t>> dolu;
+    for (const OkeyTile &t : alan.tumTaslar()) {
+        const TSatirSutun h = alan.hucresiniBul(t.id);
+        dolu.push_back({uint8_t(h.sutun), uint8_t(h.satir)});
+    }
+    const auto yerler = offline::AcilisYerleri(*perler, dolu);
+    if (!yerler)
+        return 0;
+    // Each tile as the program lays it: packet 144 (one tile, part of this turn's opening),
+    // the tile from the rack onto the area, lit as laid this turn.
+    for (const offline::AlanTasi &a : *yerler) {
+        const OkeyTile *t = raf.BuTastanVer(a.tas);
+        if (!t) {
+            hata("the opening names a tile the rack does not hold");
+            return 0;
+        }
+        const TileId id = t->id;
+        const int olay = ++m_olay;
+        m_tablo.gonderildi(olay);
+        m_tablo.hamleSay();
+        m_dmb->Gonder(std::make_shared<TMemoryStream>(
+            std::vector<uint8_t>{OkeyPaket::kAcmaAlaninaKoy, 0, 1, a.satir, a.sutun, a.tas.rakam, a.tas.renk, 0}));
+        raf.buTasiIstakadanCikart(id);
+        if (const OkeyTile *yeni = alan.AcmaAlaniTasiOlustur(true, a.sutun, a.satir, a.tas, alan.okeyMi(a.tas)))
+            alan.OTurAcilanlaraEkle(yeni->id);
+        kontrol("own lay");
+        m_tablo.kaydet(olay, m_yer, kayit());
+    }
+    m_tablo.acilisSay(yerler->size());
+    return 1;
+}
+
+// The end of a hand without a game end under the Okey and VAT rules, as the table counts it:
+// VAT ends the game after its hands; otherwise the hand count goes on and the next deal comes.
+void Istemci::elBittiOkey()
+{
+    if (m_tur == OTVirovIzud && m_ortak.kacinciEl() >= m_uzunluk) {
+        m_basladi = false;
+        m_bitti = true;
+        return;
+    }
+    m_ortak.elArttir();
+    m_elSonu = true;
 }
 
 // The referee's view of a finished game against each client's.
@@ -465,6 +669,8 @@ void referleKarsilastir(localsvc::LocalServiceThread &servis, Masa &m, const Sim
         int el = 0;
         std::array<std::vector<TRakamRenk>, 4> raflar;
         std::vector<std::array<int32_t, 4>> puanlar;
+        std::array<int32_t, 4> skorlar{};
+        int bitis = 0, gosterge = 0;
     } h;
     servis.call([&](localsvc::LocalService &s) {
         const localsvc::MasaOyunu *g = s.gameServer(kSunucu).tableGame(m.oda, uint8_t(m.numara));
@@ -476,6 +682,9 @@ void referleKarsilastir(localsvc::LocalServiceThread &servis, Masa &m, const Sim
         for (uint8_t i = 0; i < 4; ++i)
             h.raflar[i] = g->hakem().raf(i);
         h.puanlar = g->hakem().puanlar();
+        h.skorlar = g->hakem().skorlar();
+        h.bitis = g->hakem().bitisSayisi();
+        h.gosterge = g->hakem().gostergeSayisi();
     });
     auto hata = [&](const std::string &x) {
         if (sonuc.hatalar.size() < kHataSiniri)
@@ -483,9 +692,15 @@ void referleKarsilastir(localsvc::LocalServiceThread &servis, Masa &m, const Sim
     };
     if (!h.var || !h.bitti)
         return hata("the referee has no finished game");
-    if (h.el != ay.eller && h.el != int(m.istemciler[0]->ortak().getBitisleIlgili()))
+    const bool okey = ay.tur == OTOkey || ay.tur == OTVirovIzud;
+    // An Okey game runs until a badge is empty, the others for the table's hands.
+    if (ay.tur != OTOkey && h.el != ay.eller && h.el != int(m.istemciler[0]->ortak().getBitisleIlgili()))
         hata("the game ended after " + std::to_string(h.el) + " hands");
     sonuc.eller += h.el;
+    sonuc.bitisler += h.bitis;
+    sonuc.gostergeler += h.gosterge;
+    // The score grid has a row per hand up to its last one; a longer Okey game counts on in it.
+    const int satir = std::min(h.el, okey ? 11 : h.el);
     for (uint8_t i = 0; i < 4; ++i) {
         const Istemci &c = *m.istemciler[i];
         std::vector<uint32_t> a, b;
@@ -497,8 +712,16 @@ void referleKarsilastir(localsvc::LocalServiceThread &servis, Masa &m, const Sim
         std::sort(b.begin(), b.end());
         if (a != b)
             hata("seat " + std::to_string(i) + "'s rack differs from the referee's");
-        if (c.ortak().kacinciEl() != h.el)
+        if (c.ortak().kacinciEl() != satir)
             hata("seat " + std::to_string(i) + " counts " + std::to_string(c.ortak().kacinciEl()) + " hands");
+        if (okey) {
+            // The badges: Okey from the start points down, VAT the points gathered.
+            for (uint8_t s = 0; s < 4; ++s)
+                if (c.ortak().PuanToplamVer(s) != h.skorlar[s])
+                    hata("seat " + std::to_string(i) + " shows " + std::to_string(c.ortak().PuanToplamVer(s)) +
+                         " on badge " + std::to_string(s) + ", the referee " + std::to_string(h.skorlar[s]));
+            continue;
+        }
         for (int el = 1; el <= int(h.puanlar.size()); ++el)
             for (uint8_t s = 0; s < 4; ++s)
                 if (c.ortak().herElPuan(s, el) != h.puanlar[size_t(el - 1)][s]) {
@@ -605,8 +828,9 @@ SimSonuc Calistir(const SimAyarlar &ay)
         localsvc::GameServer &gs = s.gameServer(kSunucu);
         for (auto &m : masalar) {
             localsvc::TableOptions to;
-            to.length = uint8_t(ay.eller);
-            to.game = ay.tur == OT51 ? OT51 : OT101;
+            to.length = uint8_t(std::clamp(ay.eller, 1, 255));
+            to.game = ay.tur;
+            to.penalties = 1; // Okey and VAT: the indicator show
             to.seed = ay.tohum * 1000003ull + uint64_t(m->indeks) * 7919ull + 1;
             m->numara = gs.openTable(m->oda, m->istemciler[0]->nick(), to);
             if (m->numara < 0) {

@@ -1,9 +1,11 @@
 // Online games without windows: four headless clients (the real session module and the real
 // online table logic) at each of many tables of the local service, run in this process.
 //
-//   okey_online_sim --tables N --games N [--variant 101|51] [--hands H] [--seed S] [--think-ms MS]
-//                   [--quiet]
+//   okey_online_sim --tables N --games N [--variant 101|51|okey|vat] [--hands H] [--seed S]
+//                   [--think-ms MS] [--quiet]
 //
+// --hands is the table's game length: the hands of a 101, 51 or VAT game, each badge's start
+// points of an Okey game.
 // --think-ms pauses each client that long before its own turn (a table at a player's pace);
 // without it every client moves at once (the service's and the clients' full speed).
 //
@@ -54,10 +56,11 @@ int main(int argc, char **argv)
                 ay.tur = OT101;
             else if (v == "51")
                 ay.tur = OT51;
-            else if (v == "okey" || v == "vat") {
-                std::fprintf(stderr, "the local service's tables play 101 and 51 only so far\n");
-                return 2;
-            } else {
+            else if (v == "okey")
+                ay.tur = OTOkey;
+            else if (v == "vat")
+                ay.tur = OTVirovIzud;
+            else {
                 return kullanim();
             }
         } else if (a == "--quiet")
@@ -72,10 +75,11 @@ int main(int argc, char **argv)
         const double dakika = r.sureSn / 60.0;
         std::printf("variant %d  tables %d  games %d  hands %d  moves %ld  compared %ld  relays %zu  "
                     "relay p50 %.2f ms  p99 %.2f ms  max %.2f ms  %.1f games/min  CPU %.3f ms/move  "
-                    "(%.2f s wall, %.2f s CPU)\n",
+                    "(%.2f s wall, %.2f s CPU)  finishes %d  indicator shows %d  openings %d (%ld tiles laid)\n",
                     int(ay.tur), ay.masalar, r.oyunlar, r.eller, r.hamleler, r.karsilastirmalar, r.aktarimMs.size(),
                     r.yuzdelik(50), r.yuzdelik(99), r.yuzdelik(100), dakika > 0 ? r.oyunlar / dakika : 0.0,
-                    r.hamleler ? r.cpuSn * 1000.0 / double(r.hamleler) : 0.0, r.sureSn, r.cpuSn);
+                    r.hamleler ? r.cpuSn * 1000.0 / double(r.hamleler) : 0.0, r.sureSn, r.cpuSn, r.bitisler,
+                    r.gostergeler, r.acilislar, r.acilanTaslar);
     }
     return r.tamam() ? 0 : 1;
 }

@@ -99,6 +99,19 @@ TEST(MovePackets, NewHandAndBlocks)
     ASSERT_TRUE(y21);
     EXPECT_FALSE(y21->istaka->baslayan);
 
+    // 15 tiles mark the starter under every rule but 101; 14 do not.
+    for (TOkeyOyunTur tur : {OT51, OTOkey, OTVirovIzud, OT101})
+        for (uint8_t n : {14, 15}) {
+            Bytes k{0, n};
+            for (int i = 0; i < n; ++i)
+                ekle(k, {uint8_t(i % 13 + 1), 2});
+            ekle(k, {0});
+            TMemoryStream sk = akis(k);
+            auto yk = YeniElOku(sk, tur);
+            ASSERT_TRUE(yk);
+            EXPECT_EQ(yk->istaka->baslayan, tur != OT101 && n == 15) << int(tur) << " " << int(n);
+        }
+
     // 26: seat, four skipped bytes, draw pile.
     TMemoryStream s26 = akis({2, 9, 9, 9, 9, 1, 5, 3});
     auto y26 = YeniElRaksizOku(s26);

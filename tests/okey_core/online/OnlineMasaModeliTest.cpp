@@ -433,3 +433,54 @@ TEST(OnlineMasaOkey, VatPointsAndPenaltiesAndRefusedPackets)
     EXPECT_FALSE(y.paket(kGostergeGoster, {}));
     EXPECT_FALSE(y.paket(kBitti, ekle({0, 0, 0, 0, 0, 9, 1}, bitisRafi())));
 }
+
+namespace {
+
+// A watcher's hand under the Okey or VAT rules (26, starter seat 0, the pile the first 49
+// values) played until the pile is empty: every seat draws the pile's top and discards it
+// (the starter first discards a second copy without drawing).
+void bosalanEl(Masa &m)
+{
+    const std::vector<TRakamRenk> t = butunTaslar();
+    Bytes b{0, 0, 0, 0, 0, 49};
+    for (size_t i = 0; i < 49; ++i)
+        b.insert(b.end(), {t[i].rakam, t[i].renk});
+    ASSERT_TRUE(m.paket(kYeniElRaksiz, b));
+    const bool kdv = m.tur == OTVirovIzud;
+    auto atis = [&](TRakamRenk v) {
+        Bytes a{v.rakam, v.renk};
+        if (kdv)
+            a.insert(a.end(), {0, 0, 0, 0});
+        return a;
+    };
+    ASSERT_TRUE(m.paket(kYanaAtti, atis(t[60])));
+    for (int k = 0; k < 49; ++k) {
+        ASSERT_TRUE(m.paket(kCekti, {})) << k;
+        m.adimlar();
+        ASSERT_TRUE(m.paket(kYanaAtti, atis(t[size_t(48 - k)]))) << k;
+    }
+    EXPECT_EQ(m.masa.piles().CekilecekTasAdetVer(), 0);
+}
+
+} // namespace
+
+// Under the Okey and VAT rules a discard that empties the pile ends the hand: the hand count
+// goes on; a VAT game ends after the table's hands (no packet says so), an Okey game does not.
+TEST(OnlineMasaOkey, AnEmptyPileEndsTheHandAndVatEndsTheGameAfterItsHands)
+{
+    for (TOkeyOyunTur tur : {OTOkey, OTVirovIzud}) {
+        SCOPED_TRACE(int(tur));
+        Masa m(tur);
+        m.ben = 4; // a watcher: every seat's moves are relayed
+        m.ortak.setBitisleIlgili(2);
+        EXPECT_EQ(m.ortak.getBitisleIlgili(), 2) << "not the 101 rules' odd hand counts";
+        ASSERT_NO_FATAL_FAILURE(bosalanEl(m));
+        EXPECT_EQ(m.ortak.kacinciEl(), 2);
+        EXPECT_TRUE(m.basladi);
+        ASSERT_NO_FATAL_FAILURE(bosalanEl(m));
+        EXPECT_EQ(m.ortak.kacinciEl(), tur == OTVirovIzud ? 2 : 3);
+        EXPECT_EQ(m.basladi, tur == OTOkey);
+        EXPECT_EQ(m.resetTimer, tur == OTVirovIzud);
+        EXPECT_EQ(m.online.reddedilen(), 0);
+    }
+}

@@ -913,8 +913,12 @@ TEST_F(MasaAktarimi, ARemovalVoteCarriesOnlyWithTwoYesAnswers)
     ASSERT_TRUE(bekle([&] { return ikinciAlici.var(58) && alici.var(59); }));
     EXPECT_EQ(ikinciSunucu().tableVote(0, 1), (QStringList{"DENEME", "ALI"}));
     EXPECT_FALSE(alici.var(58));
-    // One yes is not enough: the claim is ignored.
+    // One yes is not enough: the claim is ignored. (A table line behind it comes back once the
+    // service has read the claim: AYSE answers only then, on her own connection.)
     OylamaylaMasadanAtildinGonder(*dmb, QStringLiteral("ALI"));
+    QString hata;
+    ASSERT_TRUE(MasayaMesajKontrolEtGonder(*dmb, QStringLiteral("sira"), 0, 0, 0xFF008000, hata));
+    ASSERT_TRUE(bekle([&] { return !satirlar.empty(); }));
     // AYSE says no, then yes: both answers reach the owner; now two say yes.
     MasadanAtOylamaCevapGonder(*ikinci, 0);
     MasadanAtOylamaCevapGonder(*ikinci, 1);
@@ -929,3 +933,104 @@ TEST_F(MasaAktarimi, ARemovalVoteCarriesOnlyWithTwoYesAnswers)
 }
 
 } // namespace
+
+namespace {
+
+// A table of the Okey or VAT rules with the client at seat 0 and the computer on the others.
+class VaryantMasasi : public ServisOturumu, public ::testing::WithParamInterface<TOkeyOyunTur>
+{
+};
+
+// The first seed from 1 whose first deal gives seat 0 the indicator's twin.
+uint64_t gostergeliTohum(TOkeyOyunTur tur)
+{
+    for (uint64_t t = 1; t < 500; ++t) {
+        hakem::HakemAyarlar a;
+        a.tur = tur;
+        a.tohum = t;
+        hakem::OkeyHakem h(a);
+        h.OyunuBaslat();
+        if (std::find(h.raf(0).begin(), h.raf(0).end(), h.gosterge()) != h.raf(0).end())
+            return t;
+    }
+    return 0;
+}
+
+} // namespace
+
+// A table's game follows its variant: the deal has the variant's counts (14 tiles, 15 for the
+// starter, a pile of 49), the computer seats' discards carry the variant's layout (the tile;
+// VAT: and the 32-bit rack penalty), and the client's indicator show (32) and finish (30) reach
+// the table's game, which takes the show and checks the finish.
+TEST_P(VaryantMasasi, TheTablesGameFollowsItsVariantAndTakesTheShowAndTheFinish)
+{
+    const TOkeyOyunTur tur = GetParam();
+    const bool kdv = tur == OTVirovIzud;
+    ASSERT_NO_FATAL_FAILURE(servisiBaslat());
+    oturumAc();
+    ASSERT_NO_FATAL_FAILURE(misafirGir());
+    ASSERT_NO_FATAL_FAILURE(odayaGir(0));
+    std::vector<std::vector<uint8_t>> gelen;
+    oyunPaketi = toplayici(gelen);
+    TableOptions to;
+    to.game = tur;
+    to.length = 5;
+    to.seed = gostergeliTohum(tur);
+    ASSERT_NE(to.seed, 0u);
+    ASSERT_EQ(ikinciSunucu().openTable(0, dmb->Nickim, to), 1);
+    OyunuBaslatGonder(*dmb);
+    ASSERT_TRUE(bekle([&] { return !gelen.empty(); }));
+    const MasaOyunu *oyun = ikinciSunucu().tableGame(0, 1);
+    ASSERT_NE(oyun, nullptr);
+    EXPECT_EQ(oyun->hakem().ayarlar().tur, tur);
+    // 22: starter, rack block, draw pile block.
+    ASSERT_EQ(gelen[0][0], 22);
+    const uint8_t baslayan = gelen[0][1];
+    ASSERT_EQ(gelen[0][2], baslayan == 0 ? 15 : 14);
+    ASSERT_GT(gelen[0].size(), size_t(3 + 2 * gelen[0][2]));
+    EXPECT_EQ(gelen[0][3 + 2 * gelen[0][2]], 49);
+    const TRakamRenk gosterge{gelen[0][4 + 2 * gelen[0][2]], gelen[0][5 + 2 * gelen[0][2]]};
+    EXPECT_EQ(gosterge, oyun->hakem().gosterge());
+
+    ASSERT_TRUE(bekle([&] { return oyun->hakem().sirakimde() == 0; }));
+    // Every computer discard so far: 24, number, colour (VAT: four penalty bytes).
+    for (const auto &p : gelen)
+        if (p[0] == 24) {
+            ASSERT_EQ(p.size(), kdv ? 7u : 3u);
+            if (kdv) {
+                const int32_t ceza = int32_t(p[3] | p[4] << 8 | p[5] << 16 | uint32_t(p[6]) << 24);
+                EXPECT_GE(ceza, 0);
+            }
+        }
+    // The show in the first circuit: Okey: 32 alone, VAT: 32 and the points.
+    const int gosterilen = oyun->hakem().gostergeSayisi();
+    const int32_t skor = oyun->hakem().skorlar()[0];
+    const uint8_t puan = uint8_t(gosterge.renk < 3 ? 50 : 25);
+    dmb->Gonder(std::make_shared<TMemoryStream>(kdv ? std::vector<uint8_t>{32, puan} : std::vector<uint8_t>{32}));
+    ASSERT_TRUE(bekle([&] { return oyun->hakem().gostergeSayisi() == gosterilen + 1; }));
+    // VAT: the points go to the shower; Okey: the others lose a point, the shower keeps his.
+    EXPECT_EQ(oyun->hakem().skorlar()[0], kdv ? skor + puan : skor);
+    // A finish whose rack holds nothing: it reaches the game, which refuses it.
+    if (!oyun->hakem().cekti())
+        dmb->Gonder(std::make_shared<TMemoryStream>(std::vector<uint8_t>{23}));
+    ASSERT_TRUE(bekle([&] { return oyun->hakem().cekti(); }));
+    const TRakamRenk t = oyun->hakem().raf(0).front();
+    std::vector<uint8_t> bitis = kdv ? std::vector<uint8_t>{30, 2, t.rakam, t.renk}
+                                     : std::vector<uint8_t>{30, 0, 18, 18, 18, 18, t.rakam, t.renk};
+    bitis.insert(bitis.end(), 28, 15);
+    dmb->Gonder(std::make_shared<TMemoryStream>(bitis));
+    ASSERT_TRUE(bekle([&] { return oyun->hakem().sonHata().contains(QStringLiteral("finish")); }));
+    EXPECT_EQ(oyun->hakem().bitisSayisi(), 0);
+    EXPECT_EQ(oyun->hakem().sirakimde(), 0);
+    // The discard in the variant's layout; the turn passes.
+    std::vector<uint8_t> at{24, t.rakam, t.renk};
+    if (kdv)
+        at.insert(at.end(), {12, 0, 0, 0});
+    dmb->Gonder(std::make_shared<TMemoryStream>(at));
+    ASSERT_TRUE(bekle([&] { return oyun->hakem().sirakimde() != 0 || oyun->hakem().kacinciEl() > 1; }));
+    if (kdv)
+        EXPECT_EQ(oyun->hakem().cezalar()[0], 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Varyantlar, VaryantMasasi, ::testing::Values(OTOkey, OTVirovIzud),
+                         [](const auto &i) { return i.param == OTOkey ? std::string("Okey") : std::string("Kdv"); });

@@ -111,11 +111,53 @@ TEST(MasaOyunu, FourComputerSeatsFinishAWholeGame)
     }
 }
 
+// Under the Okey and VAT rules four computer seats play whole games by their own rules: every
+// relayed discard has the variant's layout (VAT: with a rack penalty), the seats show the
+// indicator and finish (packets 32 and 30 through the referee, which checks each finisher's
+// rack), an Okey game ends when a badge is empty and a VAT game after its hands.
+TEST(MasaOyunu, FourComputerSeatsPlayOkeyAndVatByTheirRules)
+{
+    for (TOkeyOyunTur tur : {OTOkey, OTVirovIzud}) {
+        SCOPED_TRACE(int(tur));
+        const bool kdv = tur == OTVirovIzud;
+        int bitis = 0, gosterge = 0, el = 0;
+        for (uint64_t tohum = 1; tohum <= 4; ++tohum) {
+            hakem::HakemAyarlar a;
+            a.tur = tur;
+            a.tohum = tohum;
+            a.bitisleIlgili = 4;
+            a.baslangicPuan = 6;
+            MasaOyunu o(a, {true, true, true, true});
+            o.baslat();
+            std::vector<hakem::Giden> giden;
+            ASSERT_LT(bilgisayarlarOynasin(o, &giden), 100000);
+            ASSERT_TRUE(o.hakem().oyunBitti());
+            for (const hakem::Giden &g : giden) {
+                if (g.paket[0] == 24)
+                    ASSERT_EQ(g.paket.size(), kdv ? 7u : 3u);
+                ASSERT_NE(g.paket[0], 144) << "no opening area under these rules";
+            }
+            if (kdv) {
+                EXPECT_EQ(o.hakem().kacinciEl(), 4);
+            } else {
+                const auto &s = o.hakem().skorlar();
+                EXPECT_TRUE(std::any_of(s.begin(), s.end(), [](int32_t x) { return x == 0; }));
+            }
+            bitis += o.hakem().bitisSayisi();
+            gosterge += o.hakem().gostergeSayisi();
+            el += o.hakem().kacinciEl();
+        }
+        EXPECT_GT(bitis, 0);
+        EXPECT_GT(gosterge, 0);
+        EXPECT_GE(el, 4);
+    }
+}
+
 TEST(MasaOyunu, OnlyTheMoveCodesReachTheGame)
 {
-    for (uint8_t k : {23, 24, 25, 144, 152, 153, 154, 158})
+    for (uint8_t k : {23, 24, 25, 30, 32, 144, 152, 153, 154, 158})
         EXPECT_TRUE(MasaOyunuHamleKoduMu(k)) << int(k);
-    for (uint8_t k : {0, 6, 20, 22, 26, 30, 32, 145, 255})
+    for (uint8_t k : {0, 6, 20, 22, 26, 31, 145, 255})
         EXPECT_FALSE(MasaOyunuHamleKoduMu(k)) << int(k);
 }
 

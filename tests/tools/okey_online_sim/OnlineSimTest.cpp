@@ -1,7 +1,8 @@
 // Short runs of the online simulator: four headless clients at each of a few tables of the
-// in-process local service play whole 101 and 51 games; every client keeps the invariants,
-// the four clients of a table agree after every move and the referee's racks and score grid
-// match each client's at every game's end.
+// in-process local service play whole 101, 51, Okey and VAT games; every client keeps the
+// invariants, the four clients of a table agree after every move and the referee's racks and
+// score grid (Okey and VAT: badges) match each client's at every game's end. Under the Okey
+// and VAT rules the clients show the indicator and finish, and the referee takes both.
 
 #include "tools/okey_online_sim/OnlineSim.h"
 
@@ -14,6 +15,7 @@ struct Durum
     TOkeyOyunTur tur;
     int masalar;
     int oyunlar;
+    int eller; // the game length (Okey: the badges' start points)
 };
 
 class OnlineSim : public ::testing::TestWithParam<Durum>
@@ -26,6 +28,7 @@ TEST_P(OnlineSim, EveryTableFinishesItsGamesWithTheFourClientsAgreeing)
     ay.tur = GetParam().tur;
     ay.masalar = GetParam().masalar;
     ay.oyunlar = GetParam().oyunlar;
+    ay.eller = GetParam().eller;
     ay.tohum = 11;
     ay.zamanAsimiSn = 300;
     ay.sessiz = true;
@@ -34,7 +37,20 @@ TEST_P(OnlineSim, EveryTableFinishesItsGamesWithTheFourClientsAgreeing)
         ADD_FAILURE() << h;
     ASSERT_TRUE(r.tamam());
     EXPECT_EQ(r.oyunlar, ay.masalar * ay.oyunlar);
-    EXPECT_EQ(r.eller, r.oyunlar * ay.eller);
+    // An Okey game lasts until a badge is empty: at least one finish a game.
+    if (ay.tur == OTOkey)
+        EXPECT_GE(r.bitisler, r.oyunlar);
+    else
+        EXPECT_EQ(r.eller, r.oyunlar * ay.eller);
+    if (ay.tur == OTOkey || ay.tur == OTVirovIzud) {
+        EXPECT_GT(r.bitisler, 0);
+        EXPECT_GT(r.gostergeler, 0);
+    } else {
+        EXPECT_EQ(r.bitisler + r.gostergeler, 0);
+    }
+    // 101: the clients open, and their laid tiles reach the three others.
+    if (ay.tur == OT101)
+        EXPECT_GT(r.acilanTaslar, 0);
     // Every move and every deal was compared across the four clients; every move reached the
     // three other clients.
     EXPECT_EQ(r.karsilastirmalar, r.hamleler + r.eller);
@@ -62,7 +78,19 @@ TEST(OnlineSimKontrol, AClientThatDivergesIsCaught)
 }
 
 INSTANTIATE_TEST_SUITE_P(Turler, OnlineSim,
-                         ::testing::Values(Durum{OT101, 3, 2}, Durum{OT51, 2, 1}),
-                         [](const auto &i) { return i.param.tur == OT51 ? std::string("Elli1") : std::string("Yuz1"); });
+                         ::testing::Values(Durum{OT101, 3, 2, 3}, Durum{OT51, 2, 1, 3}, Durum{OTOkey, 3, 1, 3},
+                                           Durum{OTVirovIzud, 3, 1, 3}),
+                         [](const auto &i) {
+                             switch (i.param.tur) {
+                             case OT51:
+                                 return std::string("Elli1");
+                             case OTOkey:
+                                 return std::string("Okey");
+                             case OTVirovIzud:
+                                 return std::string("Kdv");
+                             default:
+                                 return std::string("Yuz1");
+                             }
+                         });
 
 } // namespace
