@@ -170,6 +170,8 @@ TEST_F(MessengerKameraProgramTest, OfferAcceptFramesBothWaysAndTheCut)
     }, kCap));
     const QByteArray son = mesengerden<QByteArray>([](auto &m) { return m.lastCameraFrameFrom(QStringLiteral("DENEME")); });
     EXPECT_EQ(QImage::fromData(son, "JPG").size(), QSize(160, 120));
+    // The camera's presence was told as its first picture came.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kameraKaydi().contains(QStringLiteral("presence 1")); }, kCap));
     EXPECT_TRUE(c->Form()->grab().toImage().save(testOutputPath("messenger_camera_strip.png")));
 
     // The remote view's cut button: the cut goes out, the strip closes, the preview stops.
