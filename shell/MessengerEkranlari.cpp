@@ -27,7 +27,7 @@ QString MessengerAyarDosyasi()
 
 } // namespace
 
-bool TMessengerliOdaEkranlari::MessengerAc(QWidget *zemin)
+bool TOdaMessengeri::Ac(QWidget *zemin)
 {
     if (!zemin)
         return false;
