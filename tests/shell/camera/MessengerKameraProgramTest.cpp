@@ -54,6 +54,7 @@ protected:
     void servisSecenekleri(localsvc::ServiceOptions &o) override
     {
         ucretliUye(o);
+        ucretliUye(o, QStringLiteral("AYSE"));
         o.roomCapacity = 100;
         o.messenger.book.steps.clear();
         o.messenger.book.scripted[QStringLiteral("ZEYNEP")].camera = 1;
@@ -90,6 +91,27 @@ protected:
         kanca = dynamic_cast<TMsnKameraKancasi *>(panel->KameraBaglantisi());
         ASSERT_TRUE(kanca);
         y = kanca->Yonetici();
+    }
+
+    // The messenger of the client in `form`, logged in (for the second client, inside ikincide()).
+    TKelvozTazuOrtak *messengeriAc()
+    {
+        TMyButtonRect *b = oda()->TagDugmesi(-26);
+        EXPECT_TRUE(b);
+        if (!b)
+            return nullptr;
+        b->activate();
+        auto *p = form->findChild<TKelvozTazuOrtak *>();
+        EXPECT_TRUE(p && QTest::qWaitFor([&] { return p->Oturum().GirisYapildi(); }, kCap));
+        return p;
+    }
+    static TLyOzel *sohbetiAc(TKelvozTazuOrtak *p, const QString &nick)
+    {
+        const TMsnListeSatir *r = p->Oturum().Liste().BuKullaniciyiBul(nick);
+        if (!r)
+            return nullptr;
+        p->OpenChat(r->getNick(), r->getId(), p->AciklamaYazisiVer(*r), 1, true);
+        return p->Ozeller()->BuOzeliBulKullaniciAdi(nick);
     }
 
     void sohbetAc(const QString &nick)
@@ -257,4 +279,59 @@ TEST_F(MessengerKameraProgramTest, TheCameraTestFromTheOwnNickMenu)
     test->BKapatClick();
     EXPECT_FALSE(y->KameraAcik());
     ASSERT_TRUE(QTest::qWaitFor([&] { return t.isNull(); }, kCap));
+}
+
+TEST_F(MessengerKameraProgramTest, TwoClientsSeeEachOtherThroughTheService)
+{
+    ac();
+    odayaGir();
+    TKelvozTazuOrtak *d = messengeriAc();
+    ASSERT_TRUE(d);
+    ikinciAc();
+    TKelvozTazuOrtak *a = nullptr;
+    ikincide([&] {
+        odayaGir(QStringLiteral("ayse"), QStringLiteral("ayse2024"));
+        a = messengeriAc();
+    });
+    ASSERT_TRUE(a);
+    const QString D = QStringLiteral("DENEME"), A = QStringLiteral("AYSE");
+    // She logged in with her camera: DENEME's row for her says so.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const TMsnListeSatir *r = d->Oturum().Liste().BuKullaniciyiBul(A);
+        return r && r->getOnlineDurum() == 1 && r->getEkNesne() && r->getEkNesne()->kamera == 1;
+    }, kCap));
+
+    // DENEME offers from the chat's menu; her program asks her, she accepts.
+    TLyOzel *cd = sohbetiAc(d, A);
+    ASSERT_TRUE(cd);
+    d->HandleChatWindowEvent(cd, TLyOzelGenelProcTur::lyOPopUpSecildi, 0, Msn(96));
+    TfrMsgDialogPlus *soru = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        soru = qobject_cast<TfrMsgDialogPlus *>(a->Ekran()->getDialogYonetici()->BuidliyiVer(QStringLiteral("camTeklifGeldi") + D));
+        return soru != nullptr;
+    }, kCap));
+    TLyOzel *ca = a->Ozeller()->BuOzeliBulKullaniciAdi(D);
+    ASSERT_TRUE(ca);
+    soru->Cevapla(drTamam);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ca->KameraSeridiGorunur() && cd->KameraSeridiGorunur(); }, kCap));
+
+    // Each sees the other's camera: the frames go through the service both ways.
+    auto *kd = dynamic_cast<TMsnKameraKancasi *>(d->KameraBaglantisi());
+    auto *ka = dynamic_cast<TMsnKameraKancasi *>(a->KameraBaglantisi());
+    ASSERT_TRUE(kd && ka);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return kd->KarsiKamera(A)->ResimCizildi() && ka->KarsiKamera(D)->ResimCizildi();
+    }, kCap));
+    EXPECT_GT(mesengerden<int>([](auto &m) { return m.cameraFramesTo(QStringLiteral("AYSE")); }), 0);
+    EXPECT_GT(mesengerden<int>([](auto &m) { return m.cameraFramesTo(QStringLiteral("DENEME")); }), 0);
+
+    // She switches her camera off, then cuts: his window follows with its lines.
+    ka->BenimKamera(D)->BAcKapatClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return satirVar(cd, Msn(104)); }, kCap));
+    ka->KarsiKamera(D)->BiletisimiKapatClick();
+    EXPECT_FALSE(ca->KameraSeridiGorunur());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !cd->KameraSeridiGorunur(); }, kCap));
+    EXPECT_TRUE(satirVar(cd, S("Kameralı iletişim kopartıldı ")));
+    EXPECT_FALSE(kd->Yonetici()->KameraAcik());
+    EXPECT_FALSE(ka->Yonetici()->KameraAcik());
 }
