@@ -46,6 +46,9 @@ QString Msn(int n) { return GetMessengerText(n); }
 
 class MessengerKameraProgramTest : public CanliProgramTesti
 {
+public:
+    bool parasiz = false; // neither side a paid member
+
 protected:
     void ayarlar() override
     {
@@ -53,11 +56,14 @@ protected:
     }
     void servisSecenekleri(localsvc::ServiceOptions &o) override
     {
-        ucretliUye(o);
-        ucretliUye(o, QStringLiteral("AYSE"));
+        if (!parasiz) {
+            ucretliUye(o);
+            ucretliUye(o, QStringLiteral("AYSE"));
+        }
         o.roomCapacity = 100;
         o.messenger.book.steps.clear();
         o.messenger.book.scripted[QStringLiteral("ZEYNEP")].camera = 1;
+        o.messenger.book.scripted[QStringLiteral("EMRE")].camera = 1;
     }
     void hazirla() override { servisBaslat(); }
 
@@ -144,6 +150,13 @@ protected:
     TKelvozTazuOrtak *panel = nullptr;
     TMsnKameraKancasi *kanca = nullptr;
     TKameraYonetici *y = nullptr;
+};
+
+// Neither DENEME nor EMRE is a paid member.
+class MessengerKameraParasizTest : public MessengerKameraProgramTest
+{
+protected:
+    MessengerKameraParasizTest() { parasiz = true; }
 };
 
 } // namespace
@@ -334,4 +347,39 @@ TEST_F(MessengerKameraProgramTest, TwoClientsSeeEachOtherThroughTheService)
     EXPECT_TRUE(satirVar(cd, S("Kameralı iletişim kopartıldı ")));
     EXPECT_FALSE(kd->Yonetici()->KameraAcik());
     EXPECT_FALSE(ka->Yonetici()->KameraAcik());
+}
+
+TEST_F(MessengerKameraParasizTest, BetweenTwoNonMembersTheLinkEndsAfterItsTimeAndNoNewOfferGoes)
+{
+    messengerAc();
+    const QString E = QStringLiteral("EMRE");
+    sohbetAc(E);
+    TLyOzel *c = sohbet(E);
+    panel->HandleChatWindowEvent(c, TLyOzelGenelProcTur::lyOPopUpSecildi, 0, Msn(96));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c->KameraSeridiGorunur(); }, kCap));
+    // The time limit runs (40 000 ms); its end is driven here rather than waited for.
+    ASSERT_TRUE(c->KameraKopartTimer().isActive());
+    EXPECT_EQ(c->KameraKopartTimer().interval(), TLyOzel::kCameraCutMs);
+    c->CameraCutTimerTick();
+    EXPECT_FALSE(c->KameraSeridiGorunur());
+    EXPECT_TRUE(satirVar(c, S("Kameralı iletişim kopartıldı ")));
+    EXPECT_FALSE(y->IzledigimveyaIzleyenVarMi());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kameraKaydi().contains(QStringLiteral("cut EMRE")); }, kCap));
+    // A new offer to him is refused with its toast; nothing goes out.
+    panel->HandleChatWindowEvent(c, TLyOzelGenelProcTur::lyOPopUpSecildi, 0, Msn(96));
+    EXPECT_TRUE(dialog<QWidget>(QStringLiteral("yok")));
+    EXPECT_EQ(kameraKaydi().count(QStringLiteral("offer EMRE")), 1);
+
+    // He goes offline during a link he offered: the window cuts it without sending anything.
+    mesenger([](auto &m) { m.cameraOfferFrom(QStringLiteral("EMRE"), QStringLiteral("DENEME")); });
+    TfrMsgDialogPlus *soru = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return (soru = dialog<TfrMsgDialogPlus>(QStringLiteral("camTeklifGeldi") + E)) != nullptr;
+    }, kCap));
+    soru->Cevapla(drTamam);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c->KameraSeridiGorunur(); }, kCap));
+    mesenger([](auto &m) { m.setPresence(QStringLiteral("EMRE"), 0); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !c->KameraSeridiGorunur(); }, kCap));
+    EXPECT_FALSE(y->KameraAcik());
+    EXPECT_EQ(kameraKaydi().count(QStringLiteral("cut EMRE")), 1);
 }
