@@ -81,8 +81,10 @@ TKelvozTazuOrtak::~TKelvozTazuOrtak()
     disconnect(m_oturum.get(), nullptr, this, nullptr);
     delete LyOzeller; // the chats tell the contacts they stopped typing while the connection is up
     LyOzeller = nullptr;
+    m_kamera = nullptr;
     m_oturum->Yonetici().destroyProc();
     m_ekran.reset(); // the Plus dialogs go before the pages they lie on
+    m_kameraSahibi.reset(); // after the chats and the camera test, which take their views off it
     delete MsnListe; // detaches from the model before the model goes
     MsnListe = nullptr;
 }

@@ -90,9 +90,10 @@ public:
     bool HandleChatWindowEvent(TLyOzel *LyOzel, TLyOzelGenelProcTur Tur, int deger, const QString &str);
     void SendTypingState(const QString &id, const QString &nick, int durum);
     void ResetChatInput(TLyOzel *LyOzel, bool kapaliKalsin);
-    // The shell's hooks: the chats' camera link, the camera test (shown in the given surface),
-    // opening a web address.
-    void setKameraBaglantisi(IOzelKameraBaglantisi *k);
+    // The shell's hooks: the chats' camera link (kept by the panel; chats opened from now on use
+    // it), the camera test (shown in the given surface), opening a web address.
+    void setKameraBaglantisi(std::unique_ptr<IMsnKameraBaglantisi> k);
+    IMsnKameraBaglantisi *KameraBaglantisi() const { return m_kameraSahibi.get(); }
     void setKameraTestAcProc(std::function<void(QWidget *zemin)> f) { m_kameraTestAc = std::move(f); }
     void setAdresAcProc(std::function<void(const QUrl &)> f) { m_adresAc = std::move(f); }
     // The help page on the service's web host.
@@ -153,7 +154,8 @@ private:
     TLyOzeller *LyOzeller = nullptr;
     TMyButtonRect *m_tab3 = nullptr;
     QString GNick;
-    IOzelKameraBaglantisi *m_kamera = nullptr;
+    IMsnKameraBaglantisi *m_kamera = nullptr;
+    std::unique_ptr<IMsnKameraBaglantisi> m_kameraSahibi;
     std::function<void(QWidget *)> m_kameraTestAc;
     std::function<void(const QUrl &)> m_adresAc;
     TLyTeklifler *LyTeklifler = nullptr;

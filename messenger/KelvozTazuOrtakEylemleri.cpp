@@ -95,12 +95,25 @@ void TKelvozTazuOrtak::eylemleriKur()
         });
 }
 
-void TKelvozTazuOrtak::setKameraBaglantisi(IOzelKameraBaglantisi *k)
+void TKelvozTazuOrtak::setKameraBaglantisi(std::unique_ptr<IMsnKameraBaglantisi> k)
 {
-    // Chats opened from now on use it.
-    m_kamera = k;
+    // An open chat keeps the hook it was made with: the hook goes with the panel.
+    if (m_kameraSahibi && LyOzeller && LyOzeller->Adet() > 0) {
+        qCWarning(lcMessenger) << "The chats' camera link is set once, before any chat opens; kept as it was";
+        return;
+    }
+    m_kameraSahibi = std::move(k);
+    m_kamera = m_kameraSahibi.get();
+    if (m_kamera)
+        m_kamera->GonderProcKur([this](const QByteArray &paket) {
+            if (paket.isEmpty())
+                return;
+            TStreamPtr s = makeStream();
+            s->write(paket.constData(), size_t(paket.size()));
+            m_oturum->Gonder(std::move(s));
+        });
     if (LyOzeller)
-        LyOzeller->setKameraBaglantisi(k);
+        LyOzeller->setKameraBaglantisi(m_kamera);
 }
 
 QUrl TKelvozTazuOrtak::YardimAdresi()
@@ -448,8 +461,10 @@ void TKelvozTazuOrtak::ozelOlay(const TMessengerOlayi &o)
     const TMsnListeSatir *satir = o.nick.isEmpty() ? nullptr : l.BuKullaniciyiBul(o.nick);
     const QString saat = QTime::currentTime().toString(QStringLiteral("hh:mm"));
     switch (o.kod) {
-    case 0: // the drop: every chat closes
+    case 0: // the drop: every chat closes, the camera's lists and previews are emptied
         LyOzeller->HepsiniKapat();
+        if (m_kamera)
+            m_kamera->BaglantiKoptu();
         tab3Goster(false);
         LyOzeller->YanipSonmeUyarisiCikart(Msn(112), 0xFFF5ABAB, true);
         break;
@@ -557,6 +572,10 @@ void TKelvozTazuOrtak::ozelOlay(const TMessengerOlayi &o)
     case 82:
         if (TLyOzel *c = LyOzeller->BuOzeliBulKullaniciAdi(o.nick))
             c->KameraKopartOrtak(false, true);
+        break;
+    case 83:
+        if (m_kamera)
+            m_kamera->KareAlindi();
         break;
     case 84:
         if (TLyOzel *c = LyOzeller->BuOzeliBulKullaniciAdi(o.nick))

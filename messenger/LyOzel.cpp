@@ -575,7 +575,7 @@ void TLyOzel::KameraTeklifiGoster()
 
 void TLyOzel::KameraliIletisimKurulsunOrtak(bool kabulgonder)
 {
-    IOzelKameraBaglantisi *k = m_ortam.kamera;
+    IMsnKameraBaglantisi *k = m_ortam.kamera;
     if (!k || k->iletisimdeMiyim(kullaniciadi))
         return;
     if (kabulgonder)
@@ -599,7 +599,7 @@ void TLyOzel::CameraCutTimerTick()
 
 void TLyOzel::KameraKopartOrtak(bool paketgonder, bool yaziekle)
 {
-    IOzelKameraBaglantisi *k = m_ortam.kamera;
+    IMsnKameraBaglantisi *k = m_ortam.kamera;
     if (!k)
         return;
     const bool vardi = k->iletisimdeMiyim(kullaniciadi);
@@ -618,7 +618,7 @@ void TLyOzel::KameraKopartOrtak(bool paketgonder, bool yaziekle)
 
 bool TLyOzel::JpgStreamGoster(const QByteArray &stream, bool iletisimde)
 {
-    IOzelKameraBaglantisi *k = m_ortam.kamera;
+    IMsnKameraBaglantisi *k = m_ortam.kamera;
     if (!k || (iletisimde && !k->iletisimdeMiyim(kullaniciadi)))
         return false;
     return k->KareGoster(kullaniciadi, stream);

@@ -9,7 +9,7 @@
 // It sends nothing itself: every packet goes through the panel's two callbacks. Created and
 // owned by the open-chats set TLyOzeller (on desktops inside its own form TfrmOzel); main thread.
 
-#include "messenger/OzelKameraBaglantisi.h"
+#include "messenger/MsnKameraBaglantisi.h"
 #include "ui/base/AlphaColor.h"
 
 #include <QDateTime>
@@ -63,7 +63,7 @@ struct TLyOzelOrtam
     TEkran *ekran = nullptr;  // the messenger's screen context (Plus dialogs, settings file)
     double s = 1.0;           // scale factor
     bool mobil = false;       // phone platform: no form, a close button, hidden until selected
-    IOzelKameraBaglantisi *kamera = nullptr; // none: no camera links
+    IMsnKameraBaglantisi *kamera = nullptr; // none: no camera links
     // The contact's row facts at creation: paid, state.
     uint8_t parali = 0;
     uint8_t durum = 2;

@@ -51,7 +51,7 @@ public:
                                     bool mesajKutuEnableDegis);
     void setEkrandaki(TLyOzel *lyOzel) { ekrandaki = lyOzel; }
     // The camera link of the chats opened from now on.
-    void setKameraBaglantisi(IOzelKameraBaglantisi *k) { m_ortam.kamera = k; }
+    void setKameraBaglantisi(IMsnKameraBaglantisi *k) { m_ortam.kamera = k; }
     TLyOzel *Ekrandaki() const { return ekrandaki.data(); }
     void EkrandakiYaziAlaniSonaKaydir();
     void EkrandaFormVarIseGoster();

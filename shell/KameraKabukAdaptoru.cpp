@@ -151,7 +151,6 @@ QWidget *KameraTestiAc(TfrOyunAltYapi &kabuk, const QString &nick)
     return test;
 }
 
-void TKameraliOdaEkranlari::KameraTest(const QString &nick) { KameraTestiAc(k, nick); }
 
 // ---------------------------------------------------------------- the table's cameras
 

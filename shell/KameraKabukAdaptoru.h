@@ -1,8 +1,8 @@
 #pragma once
 
 // The shell's camera: the camera manager of the room and game connection behind the shell's
-// camera interface, the game-side camera test's view of the shell, and the room side's in-room
-// screens with the camera test in place of its stand-in. Created by the shell's services
+// camera interface, the game-side camera test's view of the shell, and the room menu's camera
+// test as a piece of the in-room screens. Created by the shell's services
 // (GercekKabukServisleri); main thread only.
 
 #include "camera/IKameraTestKabuk.h"
@@ -53,12 +53,13 @@ private:
 // empty for the profile picture). Returns the test, or nullptr without a dialog module.
 QWidget *KameraTestiAc(TfrOyunAltYapi &kabuk, const QString &nick);
 
-// The in-room screens with the real camera test.
-class TKameraliOdaEkranlari : public TOdaEksikEkranlar
+// The room menu's camera test: the game-side test for the shell's camera manager. A piece of
+// the shell's in-room screens.
+class TOdaKameraTesti
 {
 public:
-    TKameraliOdaEkranlari(IOdaKabuk &odaKabuk, TfrOyunAltYapi &kabuk) : TOdaEksikEkranlar(odaKabuk), k(kabuk) {}
-    void KameraTest(const QString &nick) override;
+    explicit TOdaKameraTesti(TfrOyunAltYapi &kabuk) : k(kabuk) {}
+    void Ac(const QString &nick) { KameraTestiAc(k, nick); }
 
 private:
     TfrOyunAltYapi &k;

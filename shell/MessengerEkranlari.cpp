@@ -4,9 +4,12 @@
 #include "messenger/KelvozTazuOrtak.h"
 #include "messenger/frGizlilik.h"
 #include "protocol/session/DMBaglantiIsleri.h"
+#include "camera/KareKaynagi.h"
+#include "shell/MsnKameraKancasi.h"
 #include "shell/ShellLog.h"
 #include "ui/controls/PlatformServices.h"
 #include "ui/base/DockLayout.h"
+#include "ui/plus/Ekran.h"
 #include "ui/plus/EkranMetrics.h"
 
 #include <QDir>
@@ -24,7 +27,7 @@ QString MessengerAyarDosyasi()
 
 } // namespace
 
-bool TMessengerliOdaEkranlari::MessengerAc(QWidget *zemin)
+bool TOdaMessengeri::Ac(QWidget *zemin)
 {
     if (!zemin)
         return false;
@@ -38,7 +41,6 @@ bool TMessengerliOdaEkranlari::MessengerAc(QWidget *zemin)
     TKelvozTazuOrtak::Ayarlar a;
     a.nick = dmb->Nickim;
     a.parola = dmb->Sifrem;
-    a.kamera = dmb->KameramVarMi ? 1 : 0;
     const TPlatForm p = m_kabuk.MyPlatForm();
     a.platform = EkranMetrics::OsNoVer(p);
     a.mobil = EkranMetrics::PlatFormMobilMi(p);
@@ -61,7 +63,28 @@ bool TMessengerliOdaEkranlari::MessengerAc(QWidget *zemin)
         if (m_panel)
             m_panel->deleteLater();
     };
+    // The messenger's own camera manager, with the panel's settings file and screen context.
+    auto panelim = std::make_shared<QPointer<TKelvozTazuOrtak>>();
+    TMsnKameraKancasiAyar ka;
+    ka.masaustu = !a.mobil;
+    ka.mobil = a.mobil;
+    ka.oku = a.ayar.oku;
+    ka.yaz = a.ayar.yaz;
+    ka.tekilNumara = [panelim] {
+        TKelvozTazuOrtak *pn = panelim->data();
+        return pn && pn->Ekran() ? pn->Ekran()->TekilIsimNumaraVer() : 0;
+    };
+    auto kamera = std::make_unique<TMsnKameraKancasi>(std::move(ka), KareKaynagiOlustur());
+    a.kamera = kamera->KameraVar() ? 1 : 0;
+    TMsnKameraKancasi *k = kamera.get();
     m_panel = new TKelvozTazuOrtak(zemin, std::move(a));
+    *panelim = m_panel;
+    m_panel->setKameraBaglantisi(std::move(kamera));
+    m_panel->setKameraTestAcProc([k, panelim](QWidget *yer) {
+        TKelvozTazuOrtak *pn = panelim->data();
+        if (pn && !k->KameraTestiAc(yer, pn->Ekran()))
+            qCWarning(lcShell) << "The messenger's camera test could not be opened";
+    });
     m_panel->setAdresAcProc([](const QUrl &adres) {
         if (!OpenUrlInBrowser(adres.toString()))
             qCWarning(lcShell) << "The messenger's help page could not be opened";

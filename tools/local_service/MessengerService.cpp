@@ -375,7 +375,13 @@ QByteArray MessengerService::onlineNotice(const QString &nick) const
     putText(p, city);
     p.append(char(0));    // no picture
     p.append(char(paid));
-    p.append(char(0));    // no camera
+    uint8_t camera = 0;
+    for (auto it = m_sessions.begin(); it != m_sessions.end(); ++it)
+        if (it->nick == nick)
+            camera = it->camera;
+    if (auto it = m_options.book.scripted.find(nick); it != m_options.book.scripted.end() && !m_accounts.find(nick))
+        camera = it->second.camera;
+    p.append(char(camera));
     p.append(char(0));    // no sound input
     p.append(char(2));    // platform
     return p;
@@ -402,7 +408,7 @@ void MessengerService::handle(Session &se, const QByteArray &payload)
             login(se, payload);
         return;
     }
-    if (handleSocial(se, c, payload))
+    if (handleSocial(se, c, payload) || handleCamera(se, c, payload))
         return;
     switch (c) {
     case 1:
@@ -485,7 +491,7 @@ void MessengerService::login(Session &se, const QByteArray &payload)
     PacketReader r(payload);
     const QString nick = r.text();
     const QString password = r.text();
-    r.u8();
+    const uint8_t camera = r.u8();
     r.u8();
     r.u8();
     r.text();
@@ -503,6 +509,7 @@ void MessengerService::login(Session &se, const QByteArray &payload)
     }
     se.nick = a->nick;
     se.state = 1;
+    se.camera = camera == 1 ? 1 : 0;
     QByteArray me = code(54);
     me.append(char(a->age));
     me.append(char(a->gender));

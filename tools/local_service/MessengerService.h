@@ -77,6 +77,7 @@ struct ContactBook
         uint8_t gender = 0;
         QString city;
         uint8_t paid = 0;
+        uint8_t camera = 0; // 1: a camera is present (told with 56)
     };
     std::map<QString, Scripted> scripted;
     std::vector<PresenceStep> steps;
@@ -170,6 +171,39 @@ public:
     bool listsContact(const QString &owner, const QString &nick) const;
     QStringList blockedBy(const QString &owner) const;
 
+    // Camera links of the chats (78 to 84, MessengerCamera.cpp). Between two accounts the
+    // service relays offers (79), answers (80), camera switches (81), cuts (82) and frames (84,
+    // each acknowledged to its sender with 83). A scripted contact that is online answers an
+    // offer after scriptedCameraMs (accepting unless told otherwise) and, while the link lasts,
+    // streams generated frames every kScriptedCameraMs, at most kScriptedCameraFrames a link.
+    // Every packet is bounded: at most 255 watchers, a frame of at most kMaxCameraFrame bytes
+    // that the packet really holds; anything else is dropped and logged.
+    static constexpr int kScriptedCameraMs = 100;
+    static constexpr int kScriptedCameraFrames = 3000;
+    static constexpr int kMaxCameraFrame = 60000;
+    // A contact (scripted or account) offers his camera to an account / cuts the link / switches
+    // his camera on or off during it.
+    void cameraOfferFrom(const QString &from, const QString &to);
+    void cameraCutFrom(const QString &from, const QString &to);
+    void cameraSwitchFrom(const QString &from, const QString &to, bool on);
+    // 1: scripted contacts accept offers; 0: they refuse; -1: they never answer.
+    void setScriptedCameraAnswer(int answer, int afterMs = 300)
+    {
+        m_scriptedCameraAnswer = answer;
+        m_scriptedCameraMs = afterMs;
+    }
+    void setCameraAcknowledge(bool on) { m_cameraAcks = on; }
+    // Frames an account sent (84) and frames the service delivered to it; the last frame it sent.
+    int cameraFramesFrom(const QString &nick) const { return m_cameraFramesFrom.value(nick); }
+    int cameraFramesTo(const QString &nick) const { return m_cameraFramesTo.value(nick); }
+    QByteArray lastCameraFrameFrom(const QString &nick) const { return m_lastCameraFrame.value(nick); }
+    // What an account did with cameras, in order: "presence 1", "offer ZEYNEP", "answer ZEYNEP 1",
+    // "switch ZEYNEP 0", "cut ZEYNEP".
+    QStringList cameraLog(const QString &nick) const { return m_cameraLog.value(nick); }
+    bool cameraLinked(const QString &a, const QString &b) const;
+    int cameraDropped() const { return m_cameraDropped; }
+    int cameraAcks() const { return m_cameraAcksSent; }
+
 private:
     struct Session
     {
@@ -180,6 +214,7 @@ private:
         bool answered = false;
         QString nick; // after login
         uint8_t state = 1;
+        uint8_t camera = 0; // from the login and 78
         QByteArray privacy = QByteArray("\x00\x00\x00", 3);
     };
 
@@ -224,6 +259,23 @@ private:
     QHash<QString, QStringList> m_sentOffers;
     int m_searchRequests = 0;
     int m_pictureRequests = 0;
+    // Camera links (78 to 84); false for other codes.
+    bool handleCamera(Session &se, uint8_t c, const QByteArray &payload);
+    void cameraLog(const QString &nick, const QString &entry);
+    bool scriptedOnline(const QString &nick) const;
+    void linkCamera(const QString &a, const QString &b, bool on);
+    void streamScriptedCamera(const QString &contact, const QString &to, int left);
+    std::map<std::pair<QString, QString>, int> m_cameraLinks; // (lower, higher nick) -> generation
+    int m_cameraGeneration = 0;
+    int m_scriptedCameraAnswer = 1;
+    int m_scriptedCameraMs = 300;
+    bool m_cameraAcks = true;
+    QHash<QString, int> m_cameraFramesFrom;
+    QHash<QString, int> m_cameraFramesTo;
+    QHash<QString, QByteArray> m_lastCameraFrame;
+    QHash<QString, QStringList> m_cameraLog;
+    int m_cameraDropped = 0;
+    int m_cameraAcksSent = 0;
 };
 
 // The challenge rule and the key scramble the service shares with the client.

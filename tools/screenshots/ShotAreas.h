@@ -91,6 +91,9 @@ QImage renderMessenger(const ShotContext &ctx, MessengerShotKind kind);
 // MessengerChatShots.cpp: the messenger's private chats and the dialogs they open.
 enum class MessengerChatShotKind { Sohbet, Sekmeler, Menu, Uyari, KisiSil, SilBlokla, OMHata, NickKopya, RenkSec, KameraTeklifi };
 QImage renderMessengerChat(const ShotContext &ctx, MessengerChatShotKind kind);
+
+// MessengerCameraShots.cpp: a messenger chat's desktop form with its camera strip up.
+QImage renderMessengerCameraStrip(const ShotContext &ctx);
 // The messenger's offers, add-contact and search screens (MessengerOffersShots.cpp).
 enum class MessengerOffersShot { Teklifler, ResimGoster, KabulHint, KisiEkle, NickGir, Bekleniyor, Reddedildi,
                                  AramaSayilari, AramaSonuclari };

@@ -94,6 +94,7 @@ const std::vector<Shot> &allShots()
         {QStringLiteral("messenger_chat_nick_copy"), kSohbetFormu, msnSohbet(MessengerChatShotKind::NickKopya)},
         {QStringLiteral("messenger_chat_colour"), kSohbetFormu, msnSohbet(MessengerChatShotKind::RenkSec)},
         {QStringLiteral("messenger_chat_camera_offer"), kSohbetFormu, msnSohbet(MessengerChatShotKind::KameraTeklifi)},
+        {QStringLiteral("messenger_chat_camera_strip"), QSize(445, 552), &renderMessengerCameraStrip},
         // Offers, add contact and search (MessengerOffersShots.cpp).
         {QStringLiteral("messenger_offers"), kForm, msnTeklif(MessengerOffersShot::Teklifler)},
         {QStringLiteral("messenger_picture_viewer"), kForm, msnTeklif(MessengerOffersShot::ResimGoster)},

@@ -2,21 +2,24 @@
 
 // The camera link of a messenger chat window, as the messenger sees it: whether a nick is in a
 // camera link with me, adding and removing a nick on both of the camera manager's lists, and the
-// two views of the chat's camera strip. The messenger sits beside the camera library, so the
-// shell plugs an implementation on the messenger connection's camera manager into the panel;
-// without one a chat has no camera links. Main thread.
+// two views of the chat's camera strip, and the camera traffic of the messenger connection (the
+// own camera's presence, the frames to the watchers, the acknowledgement of a frame). The
+// messenger sits beside the camera library, so the shell hands the panel an implementation that
+// owns the messenger connection's own camera manager; without one a chat has no camera links.
+// Owned by the panel (TKelvozTazuOrtak); main thread.
 
 #include <QByteArray>
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QWidget;
 
-class IOzelKameraBaglantisi
+class IMsnKameraBaglantisi
 {
 public:
-    virtual ~IOzelKameraBaglantisi() = default;
+    virtual ~IMsnKameraBaglantisi() = default;
     // The nick is on either of the camera manager's lists (a private chat's link is mutual).
     virtual bool iletisimdeMiyim(const QString &nick) const = 0;
     virtual void iletisimdekilereEkle(const QString &nick) = 0;
@@ -35,4 +38,12 @@ public:
     virtual void KarsiZeminRengineGec(const QString &nick) = 0;
     // The chat window goes: its views are taken off the manager.
     virtual void GostericileriBirak(const QString &nick) = 0;
+
+    // The messenger connection. The packets the camera writes (its presence, 78, and the frames
+    // to the watchers, 84; code first) leave through gonder.
+    virtual void GonderProcKur(std::function<void(const QByteArray &paket)> gonder) = 0;
+    // My last frame was taken (83): the next one may go.
+    virtual void KareAlindi() = 0;
+    // The connection dropped: both lists are emptied and every preview leaves the manager.
+    virtual void BaglantiKoptu() = 0;
 };

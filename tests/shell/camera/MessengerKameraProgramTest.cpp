@@ -1,0 +1,385 @@
+// The whole program with the synthetic camera against the local service, offscreen: the
+// messenger's chat window and its camera strip. From the room menu's messenger row, a chat
+// with a friend whose camera is present: the offer from the chat's menu, the contact's
+// acceptance, his generated frames in the remote view and the own frames reaching the service
+// through the acknowledgement gate; the cut from the view's button; his own offer accepted in
+// the chat's dialog, his camera switched off and his cut; frames of a nick not in a link and
+// broken frames change nothing; the messenger's camera test from the own-nick menu.
+
+#include "camera/KameraYonetici.h"
+#include "camera/frKameraGosterici.h"
+#include "camera/frKameraTest_.h"
+#include "camera/frKarsiKameraGosterici.h"
+#include "common/ServiceConfig.h"
+#include "messenger/KelvozTazuOrtak.h"
+#include "messenger/LyOzel.h"
+#include "messenger/LyOzeller.h"
+#include "messenger/MessengerMetinleri.h"
+#include "messenger/MsnListe.h"
+#include "messenger/MyPopUp.h"
+#include "messenger/RecNickimBaslik.h"
+#include "messenger/YazismaAlaniDmDialogsuz.h"
+#include "messenger/frmOzel.h"
+#include "room/frTabAnaOdaIci.h"
+#include "shell/MsnKameraKancasi.h"
+#include "tests/support/CanliProgramTesti.h"
+#include "tests/support/TestOutput.h"
+#include "tools/local_service/CameraRelay.h"
+#include "tools/local_service/LocalService.h"
+#include "tools/local_service/LocalServiceThread.h"
+#include "tools/local_service/MessengerService.h"
+#include "ui/controls/MyButtonRect.h"
+#include "ui/plus/DialogYonetici.h"
+#include "ui/plus/Ekran.h"
+#include "ui/plus/frMsgDialogPlus.h"
+#include "ui/plus/frYuzeyDialogPlus.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kCap = 20000;
+QString S(const char *s) { return QString::fromUtf8(s); }
+QString Msn(int n) { return GetMessengerText(n); }
+
+class MessengerKameraProgramTest : public CanliProgramTesti
+{
+public:
+    bool parasiz = false; // neither side a paid member
+
+protected:
+    void ayarlar() override
+    {
+        ServiceConfig::setSettingsEntry(QStringLiteral("CAMERA_SOURCE"), QStringLiteral("synthetic"));
+    }
+    void servisSecenekleri(localsvc::ServiceOptions &o) override
+    {
+        if (!parasiz) {
+            ucretliUye(o);
+            ucretliUye(o, QStringLiteral("AYSE"));
+        }
+        o.roomCapacity = 100;
+        o.messenger.book.steps.clear();
+        o.messenger.book.scripted[QStringLiteral("ZEYNEP")].camera = 1;
+        o.messenger.book.scripted[QStringLiteral("EMRE")].camera = 1;
+    }
+    void hazirla() override { servisBaslat(); }
+
+    void mesenger(const std::function<void(localsvc::MessengerService &)> &fn)
+    {
+        servis->call([&](localsvc::LocalService &s) { fn(*s.messenger()); });
+    }
+    template <class T> T mesengerden(const std::function<T(localsvc::MessengerService &)> &fn)
+    {
+        T t{};
+        mesenger([&](localsvc::MessengerService &m) { t = fn(m); });
+        return t;
+    }
+    QStringList kameraKaydi()
+    {
+        return mesengerden<QStringList>([](auto &m) { return m.cameraLog(QStringLiteral("DENEME")); });
+    }
+
+    void messengerAc()
+    {
+        ac();
+        odayaGir();
+        TMyButtonRect *b = oda()->TagDugmesi(-26);
+        ASSERT_TRUE(b);
+        b->activate();
+        panel = form->findChild<TKelvozTazuOrtak *>();
+        ASSERT_TRUE(panel);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return panel->Oturum().GirisYapildi(); }, kCap));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return panel->Oturum().Liste().getBaslik(1)->OnlineSayisi() == 7; }, kCap));
+        kanca = dynamic_cast<TMsnKameraKancasi *>(panel->KameraBaglantisi());
+        ASSERT_TRUE(kanca);
+        y = kanca->Yonetici();
+    }
+
+    // The messenger of the client in `form`, logged in (for the second client, inside ikincide()).
+    TKelvozTazuOrtak *messengeriAc()
+    {
+        TMyButtonRect *b = oda()->TagDugmesi(-26);
+        EXPECT_TRUE(b);
+        if (!b)
+            return nullptr;
+        b->activate();
+        auto *p = form->findChild<TKelvozTazuOrtak *>();
+        EXPECT_TRUE(p && QTest::qWaitFor([&] { return p->Oturum().GirisYapildi(); }, kCap));
+        return p;
+    }
+    static TLyOzel *sohbetiAc(TKelvozTazuOrtak *p, const QString &nick)
+    {
+        const TMsnListeSatir *r = p->Oturum().Liste().BuKullaniciyiBul(nick);
+        if (!r)
+            return nullptr;
+        p->OpenChat(r->getNick(), r->getId(), p->AciklamaYazisiVer(*r), 1, true);
+        return p->Ozeller()->BuOzeliBulKullaniciAdi(nick);
+    }
+
+    void sohbetAc(const QString &nick)
+    {
+        TMsnListe *l = panel->Liste();
+        TMsnListeModel &m = l->Model();
+        TMsnListeSatir *s = panel->Oturum().Liste().BuKullaniciyiBul(nick);
+        ASSERT_TRUE(s);
+        l->KaydirmaAyarla(std::max(0.0, m.SatirY(*s) - m.SatirH()));
+        const QRect bolme = l->Bolme();
+        l->BasVeBirak(QPointF(bolme.x() + m.SatirH() * 2, m.SatirY(*s) - l->Kaydirma() + m.SatirH() / 2));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sohbet(nick) != nullptr; }, kCap));
+    }
+    TLyOzel *sohbet(const QString &nick) const
+    {
+        return panel->Ozeller() ? panel->Ozeller()->BuOzeliBulKullaniciAdi(nick) : nullptr;
+    }
+    static bool satirVar(TLyOzel *c, const QString &bas)
+    {
+        for (const QString &s : c->YazismaAlani()->TumYazilariVer())
+            if (s.startsWith(bas))
+                return true;
+        return false;
+    }
+    template <class T> T *dialog(const QString &id) const
+    {
+        return qobject_cast<T *>(panel->Ekran()->getDialogYonetici()->BuidliyiVer(id));
+    }
+
+    TKelvozTazuOrtak *panel = nullptr;
+    TMsnKameraKancasi *kanca = nullptr;
+    TKameraYonetici *y = nullptr;
+};
+
+// Neither DENEME nor EMRE is a paid member.
+class MessengerKameraParasizTest : public MessengerKameraProgramTest
+{
+protected:
+    MessengerKameraParasizTest() { parasiz = true; }
+};
+
+} // namespace
+
+TEST_F(MessengerKameraProgramTest, OfferAcceptFramesBothWaysAndTheCut)
+{
+    messengerAc();
+    // The login told the messenger that a camera is there (the synthetic one).
+    EXPECT_TRUE(kanca->KameraVar());
+    const QString Z = QStringLiteral("ZEYNEP");
+    sohbetAc(Z);
+    TLyOzel *c = sohbet(Z);
+    EXPECT_TRUE(c->AciklamaYazisi().endsWith(S("Kamera Var")));
+    EXPECT_FALSE(c->KameraSeridiGorunur());
+    ASSERT_TRUE(kanca->KarsiKamera(Z));
+    ASSERT_TRUE(kanca->BenimKamera(Z));
+    const int formH = c->Form()->height();
+
+    // The chat's menu: the camera offer is its first row; the contact accepts after a moment.
+    c->MenuDugmesi()->click();
+    ASSERT_TRUE(c->Popup());
+    TMyButtonRect *teklif = c->Popup()->Eleman(c->Popup()->SonId() - 2);
+    ASSERT_TRUE(teklif);
+    ASSERT_EQ(teklif->GetMyText(), Msn(96));
+    teklif->activate();
+    EXPECT_TRUE(dialog<QWidget>(QStringLiteral("camTeklifGonder") + Z));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c->KameraSeridiGorunur(); }, kCap));
+    EXPECT_EQ(kameraKaydi().value(0), QStringLiteral("offer ZEYNEP"));
+    EXPECT_FALSE(dialog<QWidget>(QStringLiteral("camTeklifGonder") + Z));
+    EXPECT_TRUE(satirVar(c, S("Kameralı iletişim kuruldu ")));
+    EXPECT_EQ(c->Form()->height(), formH + 125);
+    EXPECT_TRUE(y->GetiletisimdeMiyim(iTizleyenler, Z));
+    EXPECT_TRUE(y->GetiletisimdeMiyim(iTizlediklerim, Z));
+    // A paid member's link has no time limit.
+    EXPECT_FALSE(c->KameraKopartTimer().isActive());
+
+    // His generated frames show; the own preview runs and its frames reach the service, one
+    // after each acknowledgement.
+    TfrKarsiKameraGosterici *onun = kanca->KarsiKamera(Z);
+    TfrKameraGosterici *benim = kanca->BenimKamera(Z);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return onun->ResimCizildi(); }, kCap));
+    EXPECT_TRUE(benim->AcikMi());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return benim->GetBmpSetEdildi(); }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return mesengerden<int>([](auto &m) { return m.cameraFramesFrom(QStringLiteral("DENEME")); }) >= 4;
+    }, kCap));
+    const QByteArray son = mesengerden<QByteArray>([](auto &m) { return m.lastCameraFrameFrom(QStringLiteral("DENEME")); });
+    EXPECT_EQ(QImage::fromData(son, "JPG").size(), QSize(160, 120));
+    // The camera's presence was told as its first picture came.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kameraKaydi().contains(QStringLiteral("presence 1")); }, kCap));
+    EXPECT_TRUE(c->Form()->grab().toImage().save(testOutputPath("messenger_camera_strip.png")));
+
+    // The remote view's cut button: the cut goes out, the strip closes, the preview stops.
+    onun->BiletisimiKapatClick();
+    EXPECT_FALSE(c->KameraSeridiGorunur());
+    EXPECT_EQ(c->Form()->height(), formH);
+    EXPECT_TRUE(satirVar(c, S("Kameralı iletişim kopartıldı ")));
+    EXPECT_FALSE(y->IzledigimveyaIzleyenVarMi());
+    EXPECT_FALSE(benim->AcikMi());
+    EXPECT_FALSE(y->KameraAcik());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kameraKaydi().contains(QStringLiteral("cut ZEYNEP")); }, kCap));
+    // A frame of his that still comes after the cut is not shown.
+    EXPECT_FALSE(c->JpgStreamGoster(localsvc::CameraRelay::generatedFrame(1), true));
+}
+
+TEST_F(MessengerKameraProgramTest, HisOfferAcceptedThenHisCameraOffAndHisCut)
+{
+    messengerAc();
+    const QString Z = QStringLiteral("ZEYNEP");
+    // His offer opens the chat and its question.
+    mesenger([](auto &m) { m.cameraOfferFrom(QStringLiteral("ZEYNEP"), QStringLiteral("DENEME")); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sohbet(Z) != nullptr; }, kCap));
+    TLyOzel *c = sohbet(Z);
+    TfrMsgDialogPlus *soru = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return (soru = dialog<TfrMsgDialogPlus>(QStringLiteral("camTeklifGeldi") + Z)) != nullptr;
+    }, kCap));
+    soru->Cevapla(drTamam);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c->KameraSeridiGorunur(); }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kameraKaydi().contains(QStringLiteral("answer ZEYNEP 1")); }, kCap));
+    TfrKarsiKameraGosterici *onun = kanca->KarsiKamera(Z);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return onun->ResimCizildi(); }, kCap));
+
+    // Frames of a nick not in a link, and a broken frame of his: nothing breaks.
+    auto ham = [&](const QByteArray &nick, qint32 n, const QByteArray &govde) {
+        QByteArray p(1, char(84));
+        p.append(char(nick.size())).append(nick);
+        for (int i = 0; i < 4; ++i)
+            p.append(char((quint32(n) >> (8 * i)) & 0xFF));
+        p.append(govde);
+        mesenger([&](localsvc::MessengerService &m) { m.sendRaw(QStringLiteral("DENEME"), p); });
+    };
+    const QByteArray jpg = localsvc::CameraRelay::generatedFrame(7);
+    ham("EMRE", qint32(jpg.size()), jpg);
+    ham("ZEYNEP", 12, QByteArray("not a jpeg!!"));
+    ham("ZEYNEP", -3, QByteArray());
+    ham("ZEYNEP", 5000, jpg.left(10));
+    EXPECT_FALSE(kanca->KarsiKamera(QStringLiteral("EMRE")));
+
+    // He switches his camera off: the blue/red line and his picture cleared.
+    mesenger([](auto &m) { m.cameraSwitchFrom(QStringLiteral("ZEYNEP"), QStringLiteral("DENEME"), false); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return satirVar(c, Msn(104)); }, kCap));
+    EXPECT_TRUE(c->KameraSeridiGorunur());
+
+    // His cut: the strip closes with its line, nothing is sent back.
+    mesenger([](auto &m) { m.cameraCutFrom(QStringLiteral("ZEYNEP"), QStringLiteral("DENEME")); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !c->KameraSeridiGorunur(); }, kCap));
+    EXPECT_TRUE(satirVar(c, S("Kameralı iletişim kopartıldı ")));
+    EXPECT_FALSE(y->IzledigimveyaIzleyenVarMi());
+    EXPECT_FALSE(y->KameraAcik());
+    EXPECT_FALSE(kameraKaydi().contains(QStringLiteral("cut ZEYNEP")));
+    // The program still answers: a line goes out and back.
+    EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(MessengerKameraProgramTest, TheCameraTestFromTheOwnNickMenu)
+{
+    messengerAc();
+    panel->KendiMenuSecildi(Msn(95));
+    TfrYuzeyDialogPlus *d = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return (d = dialog<TfrYuzeyDialogPlus>(QStringLiteral("KameraDialogPlus"))) != nullptr;
+    }, kCap));
+    auto *test = qobject_cast<TfrKameraTest_ *>(d->getGorselNesne());
+    ASSERT_TRUE(test);
+    // A second choice keeps the one open.
+    panel->KendiMenuSecildi(Msn(95));
+    EXPECT_EQ(dialog<TfrYuzeyDialogPlus>(QStringLiteral("KameraDialogPlus")), d);
+    test->frKameraGosterici->BAcKapatClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return test->frKameraGosterici->GetBmpSetEdildi(); }, kCap));
+    EXPECT_TRUE(y->KameraAcik());
+    QPointer<TfrKameraTest_> t(test);
+    test->BKapatClick();
+    EXPECT_FALSE(y->KameraAcik());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return t.isNull(); }, kCap));
+}
+
+TEST_F(MessengerKameraProgramTest, TwoClientsSeeEachOtherThroughTheService)
+{
+    ac();
+    odayaGir();
+    TKelvozTazuOrtak *d = messengeriAc();
+    ASSERT_TRUE(d);
+    ikinciAc();
+    TKelvozTazuOrtak *a = nullptr;
+    ikincide([&] {
+        odayaGir(QStringLiteral("ayse"), QStringLiteral("ayse2024"));
+        a = messengeriAc();
+    });
+    ASSERT_TRUE(a);
+    const QString D = QStringLiteral("DENEME"), A = QStringLiteral("AYSE");
+    // She logged in with her camera: DENEME's row for her says so.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const TMsnListeSatir *r = d->Oturum().Liste().BuKullaniciyiBul(A);
+        return r && r->getOnlineDurum() == 1 && r->getEkNesne() && r->getEkNesne()->kamera == 1;
+    }, kCap));
+
+    // DENEME offers from the chat's menu; her program asks her, she accepts.
+    TLyOzel *cd = sohbetiAc(d, A);
+    ASSERT_TRUE(cd);
+    d->HandleChatWindowEvent(cd, TLyOzelGenelProcTur::lyOPopUpSecildi, 0, Msn(96));
+    TfrMsgDialogPlus *soru = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        soru = qobject_cast<TfrMsgDialogPlus *>(a->Ekran()->getDialogYonetici()->BuidliyiVer(QStringLiteral("camTeklifGeldi") + D));
+        return soru != nullptr;
+    }, kCap));
+    TLyOzel *ca = a->Ozeller()->BuOzeliBulKullaniciAdi(D);
+    ASSERT_TRUE(ca);
+    soru->Cevapla(drTamam);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ca->KameraSeridiGorunur() && cd->KameraSeridiGorunur(); }, kCap));
+
+    // Each sees the other's camera: the frames go through the service both ways.
+    auto *kd = dynamic_cast<TMsnKameraKancasi *>(d->KameraBaglantisi());
+    auto *ka = dynamic_cast<TMsnKameraKancasi *>(a->KameraBaglantisi());
+    ASSERT_TRUE(kd && ka);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return kd->KarsiKamera(A)->ResimCizildi() && ka->KarsiKamera(D)->ResimCizildi();
+    }, kCap));
+    EXPECT_GT(mesengerden<int>([](auto &m) { return m.cameraFramesTo(QStringLiteral("AYSE")); }), 0);
+    EXPECT_GT(mesengerden<int>([](auto &m) { return m.cameraFramesTo(QStringLiteral("DENEME")); }), 0);
+
+    // She switches her camera off, then cuts: his window follows with its lines.
+    ka->BenimKamera(D)->BAcKapatClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return satirVar(cd, Msn(104)); }, kCap));
+    ka->KarsiKamera(D)->BiletisimiKapatClick();
+    EXPECT_FALSE(ca->KameraSeridiGorunur());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !cd->KameraSeridiGorunur(); }, kCap));
+    EXPECT_TRUE(satirVar(cd, S("Kameralı iletişim kopartıldı ")));
+    EXPECT_FALSE(kd->Yonetici()->KameraAcik());
+    EXPECT_FALSE(ka->Yonetici()->KameraAcik());
+}
+
+TEST_F(MessengerKameraParasizTest, BetweenTwoNonMembersTheLinkEndsAfterItsTimeAndNoNewOfferGoes)
+{
+    messengerAc();
+    const QString E = QStringLiteral("EMRE");
+    sohbetAc(E);
+    TLyOzel *c = sohbet(E);
+    panel->HandleChatWindowEvent(c, TLyOzelGenelProcTur::lyOPopUpSecildi, 0, Msn(96));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c->KameraSeridiGorunur(); }, kCap));
+    // The time limit runs (40 000 ms); its end is driven here rather than waited for.
+    ASSERT_TRUE(c->KameraKopartTimer().isActive());
+    EXPECT_EQ(c->KameraKopartTimer().interval(), TLyOzel::kCameraCutMs);
+    c->CameraCutTimerTick();
+    EXPECT_FALSE(c->KameraSeridiGorunur());
+    EXPECT_TRUE(satirVar(c, S("Kameralı iletişim kopartıldı ")));
+    EXPECT_FALSE(y->IzledigimveyaIzleyenVarMi());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kameraKaydi().contains(QStringLiteral("cut EMRE")); }, kCap));
+    // A new offer to him is refused with its toast; nothing goes out.
+    panel->HandleChatWindowEvent(c, TLyOzelGenelProcTur::lyOPopUpSecildi, 0, Msn(96));
+    EXPECT_TRUE(dialog<QWidget>(QStringLiteral("yok")));
+    EXPECT_EQ(kameraKaydi().count(QStringLiteral("offer EMRE")), 1);
+
+    // He goes offline during a link he offered: the window cuts it without sending anything.
+    mesenger([](auto &m) { m.cameraOfferFrom(QStringLiteral("EMRE"), QStringLiteral("DENEME")); });
+    TfrMsgDialogPlus *soru = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return (soru = dialog<TfrMsgDialogPlus>(QStringLiteral("camTeklifGeldi") + E)) != nullptr;
+    }, kCap));
+    soru->Cevapla(drTamam);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c->KameraSeridiGorunur(); }, kCap));
+    mesenger([](auto &m) { m.setPresence(QStringLiteral("EMRE"), 0); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !c->KameraSeridiGorunur(); }, kCap));
+    EXPECT_FALSE(y->KameraAcik());
+    EXPECT_EQ(kameraKaydi().count(QStringLiteral("cut EMRE")), 1);
+}

@@ -1,0 +1,268 @@
+// The local service's messenger camera links, driven by raw clients over loopback with every
+// packet written out by hand: presence, offer, answer, switch and cut relayed between two
+// accounts, frames relayed only along a link and acknowledged with 83, a scripted contact that
+// answers an offer and streams generated frames until the cut, and a table of bad packets that
+// are dropped without an acknowledgement while the connection stays.
+
+#include "tools/local_service/Accounts.h"
+#include "tools/local_service/FrameCodec.h"
+#include "tools/local_service/MessengerService.h"
+#include "tools/local_service/Scheduler.h"
+
+#include <QTcpSocket>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+using namespace localsvc;
+
+namespace {
+
+constexpr int kCap = 5000;
+
+QByteArray i32(int32_t v)
+{
+    QByteArray b;
+    for (int i = 0; i < 4; ++i)
+        b.append(char((uint32_t(v) >> (8 * i)) & 0xFF));
+    return b;
+}
+
+// A nick as the wire has it: one length byte and the letters.
+QByteArray nick(const char *n) { return QByteArray(1, char(qstrlen(n))) + QByteArray(n); }
+QByteArray b(std::initializer_list<int> bytes)
+{
+    QByteArray r;
+    for (int x : bytes)
+        r.append(char(x));
+    return r;
+}
+
+// A messenger client written from the byte layouts: the key packet, the challenge's answer and
+// the login, then framed payloads both ways.
+class HamIstemci
+{
+public:
+    bool baglan(quint16 port, const char *ad, const char *parola, uint8_t kamera)
+    {
+        m_s.connectToHost(QHostAddress::LocalHost, port);
+        if (!m_s.waitForConnected(kCap))
+            return false;
+        const QByteArray anahtar("ABCDEFGHIJKLMNOPQRSTUVWXYZ012345");
+        m_key = keyFromText(anahtar);
+        m_s.write(b({58, 32, 0}) + messengerUnscrambleKey(anahtar));
+        QByteArray c;
+        if (!bekle([&](const QByteArray &p) { return uint8_t(p[0]) == 59 && (c = p, true); }))
+            return false;
+        const int32_t ch = int32_t(uint8_t(c[1]) | uint8_t(c[2]) << 8 | uint8_t(c[3]) << 16 | uint32_t(uint8_t(c[4])) << 24);
+        gonder(b({59}) + i32(messengerChallengeAnswer(ch)));
+        gonder(b({52}) + nick(ad) + nick(parola) + b({kamera, 0, 2}) + nick("1.0"));
+        return bekle([](const QByteArray &p) { return uint8_t(p[0]) == 54; });
+    }
+    void gonder(const QByteArray &yuk)
+    {
+        m_s.write(messengerFrame(m_key, yuk));
+        m_s.flush();
+    }
+    // Reads frames until one matches; every payload read stays in `gelen`.
+    bool bekle(const std::function<bool(const QByteArray &)> &uyan, int ms = kCap)
+    {
+        for (size_t i = m_bakilan; i < gelen.size(); ++i)
+            if (uyan(gelen[i])) {
+                m_bakilan = i + 1;
+                return true;
+            }
+        m_bakilan = gelen.size();
+        return QTest::qWaitFor([&] {
+            oku();
+            for (; m_bakilan < gelen.size(); ++m_bakilan)
+                if (uyan(gelen[m_bakilan])) {
+                    ++m_bakilan;
+                    return true;
+                }
+            return false;
+        }, ms);
+    }
+    bool bekleTam(const QByteArray &yuk) { return bekle([&](const QByteArray &p) { return p == yuk; }); }
+    void oku()
+    {
+        m_tampon += m_s.readAll();
+        while (m_tampon.size() >= 2) {
+            const int n = uint8_t(m_tampon[0]) | (uint8_t(m_tampon[1]) << 8);
+            if (m_tampon.size() < 2 + n)
+                break;
+            gelen.push_back(decodeBody(m_key, m_tampon.mid(2, n)).value_or(QByteArray("?")));
+            m_tampon.remove(0, 2 + n);
+        }
+    }
+    int say(uint8_t kod)
+    {
+        oku();
+        int n = 0;
+        for (const QByteArray &p : gelen)
+            n += !p.isEmpty() && uint8_t(p[0]) == kod ? 1 : 0;
+        return n;
+    }
+    std::vector<QByteArray> gelen;
+
+private:
+    QTcpSocket m_s;
+    AesKey m_key{};
+    QByteArray m_tampon;
+    size_t m_bakilan = 0;
+};
+
+class MessengerKamerasi : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MessengerOptions o;
+        o.book.steps.clear();
+        servis = std::make_unique<MessengerService>(o, hesaplar, zaman);
+        QString hata;
+        ASSERT_TRUE(servis->start(&hata)) << hata.toStdString();
+    }
+    // Lets the service's socket events run.
+    void isle(int ms = 50) { QTest::qWait(ms); }
+
+    Accounts hesaplar;
+    ManualScheduler zaman;
+    std::unique_ptr<MessengerService> servis;
+};
+
+} // namespace
+
+TEST_F(MessengerKamerasi, TwoAccountsLinkAndFramesTravelOnlyAlongTheLink)
+{
+    HamIstemci deneme, ayse;
+    ASSERT_TRUE(deneme.baglan(servis->chatPort(), "DENEME", "DENEME1", 1));
+    ASSERT_TRUE(ayse.baglan(servis->chatPort(), "AYSE", "AYSE2024", 0));
+
+    // Presence: 78 and one byte, told to the friends as 78, nick, byte.
+    deneme.gonder(b({78, 1}));
+    ASSERT_TRUE(ayse.bekleTam(b({78}) + nick("DENEME") + b({1})));
+
+    // A frame before any link: acknowledged, delivered to nobody.
+    const QByteArray jpg("\xFF\xD8\xFF\xE0-not-really-a-jpeg", 20);
+    deneme.gonder(b({84, 1}) + nick("AYSE") + i32(jpg.size()) + jpg);
+    ASSERT_TRUE(deneme.bekleTam(b({83})));
+    EXPECT_EQ(servis->cameraFramesTo(QStringLiteral("AYSE")), 0);
+
+    // Offer, acceptance: relayed with the sender's nick.
+    deneme.gonder(b({79}) + nick("ayse"));
+    ASSERT_TRUE(ayse.bekleTam(b({79}) + nick("DENEME")));
+    ayse.gonder(b({80}) + nick("DENEME") + b({1}));
+    ASSERT_TRUE(deneme.bekleTam(b({80}) + nick("AYSE") + b({1})));
+    EXPECT_TRUE(servis->cameraLinked(QStringLiteral("DENEME"), QStringLiteral("AYSE")));
+
+    // A frame to two watchers, one of them not linked: only AYSE gets it, as nick, length, JPEG.
+    deneme.gonder(b({84, 2}) + nick("AYSE") + nick("MEHMET") + i32(jpg.size()) + jpg);
+    ASSERT_TRUE(ayse.bekleTam(b({84}) + nick("DENEME") + i32(jpg.size()) + jpg));
+    ASSERT_TRUE(deneme.bekleTam(b({83})));
+    EXPECT_EQ(servis->cameraFramesFrom(QStringLiteral("DENEME")), 2);
+    EXPECT_EQ(servis->cameraFramesTo(QStringLiteral("AYSE")), 1);
+    EXPECT_EQ(servis->lastCameraFrameFrom(QStringLiteral("DENEME")), jpg);
+
+    // Switch and cut.
+    deneme.gonder(b({81}) + nick("AYSE") + b({0}));
+    ASSERT_TRUE(ayse.bekleTam(b({81}) + nick("DENEME") + b({0})));
+    ayse.gonder(b({82}) + nick("DENEME"));
+    ASSERT_TRUE(deneme.bekleTam(b({82}) + nick("AYSE")));
+    EXPECT_FALSE(servis->cameraLinked(QStringLiteral("DENEME"), QStringLiteral("AYSE")));
+    deneme.gonder(b({84, 1}) + nick("AYSE") + i32(jpg.size()) + jpg);
+    ASSERT_TRUE(deneme.bekleTam(b({83})));
+    EXPECT_EQ(servis->cameraFramesTo(QStringLiteral("AYSE")), 1);
+    EXPECT_EQ(servis->cameraLog(QStringLiteral("DENEME")),
+              (QStringList{"presence 1", "offer AYSE", "switch AYSE 0"}));
+    EXPECT_EQ(servis->cameraLog(QStringLiteral("AYSE")), (QStringList{"answer DENEME 1", "cut DENEME"}));
+}
+
+TEST_F(MessengerKamerasi, ScriptedContactAnswersAndStreamsUntilTheCut)
+{
+    HamIstemci deneme;
+    ASSERT_TRUE(deneme.baglan(servis->chatPort(), "DENEME", "DENEME1", 1));
+    deneme.gonder(b({79}) + nick("ZEYNEP"));
+    isle();
+    zaman.advance(300);
+    ASSERT_TRUE(deneme.bekleTam(b({80}) + nick("ZEYNEP") + b({1})));
+    for (int i = 0; i < 3; ++i)
+        zaman.advance(MessengerService::kScriptedCameraMs);
+    int kare = 0;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (kare = deneme.say(84)) == 3; }, kCap));
+    // Each one: 84, the contact's nick, a 4-byte length and that many JPEG bytes.
+    const QByteArray &son = deneme.gelen.back();
+    ASSERT_GT(son.size(), 14);
+    EXPECT_EQ(son.left(8), b({84}) + nick("ZEYNEP"));
+    const int32_t n = int32_t(uint8_t(son[8]) | uint8_t(son[9]) << 8 | uint8_t(son[10]) << 16 | uint32_t(uint8_t(son[11])) << 24);
+    EXPECT_EQ(n, son.size() - 12);
+    EXPECT_EQ(son.mid(12, 2), QByteArray("\xFF\xD8", 2));
+
+    // The cut ends the stream.
+    deneme.gonder(b({82}) + nick("ZEYNEP"));
+    isle();
+    zaman.advance(10 * MessengerService::kScriptedCameraMs);
+    isle();
+    EXPECT_EQ(deneme.say(84), 3);
+
+    // A contact's own offer and the account's acceptance also start his stream.
+    servis->cameraOfferFrom(QStringLiteral("ZEYNEP"), QStringLiteral("DENEME"));
+    ASSERT_TRUE(deneme.bekleTam(b({79}) + nick("ZEYNEP")));
+    deneme.gonder(b({80}) + nick("ZEYNEP") + b({1}));
+    isle();
+    zaman.advance(MessengerService::kScriptedCameraMs);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return deneme.say(84) == 4; }, kCap));
+    servis->cameraCutFrom(QStringLiteral("ZEYNEP"), QStringLiteral("DENEME"));
+    ASSERT_TRUE(deneme.bekleTam(b({82}) + nick("ZEYNEP")));
+    zaman.advance(5 * MessengerService::kScriptedCameraMs);
+    isle();
+    EXPECT_EQ(deneme.say(84), 4);
+
+    // Told to refuse, the contact answers 0 and nothing streams.
+    servis->setScriptedCameraAnswer(0, 200);
+    deneme.gonder(b({79}) + nick("ZEYNEP"));
+    isle();
+    zaman.advance(200);
+    ASSERT_TRUE(deneme.bekleTam(b({80}) + nick("ZEYNEP") + b({0})));
+    zaman.advance(5 * MessengerService::kScriptedCameraMs);
+    isle();
+    EXPECT_EQ(deneme.say(84), 4);
+}
+
+TEST_F(MessengerKamerasi, BadCameraPacketsAreDroppedAndTheConnectionStays)
+{
+    HamIstemci deneme;
+    ASSERT_TRUE(deneme.baglan(servis->chatPort(), "DENEME", "DENEME1", 1));
+    const QByteArray jpg(16, 'j');
+    const struct
+    {
+        const char *ad;
+        QByteArray yuk;
+    } vakalar[] = {
+        {"no watchers", b({84, 0}) + i32(jpg.size()) + jpg},
+        {"zero length", b({84, 1}) + nick("AYSE") + i32(0)},
+        {"negative length", b({84, 1}) + nick("AYSE") + i32(-5) + jpg},
+        {"length past the end", b({84, 1}) + nick("AYSE") + i32(jpg.size() + 1) + jpg},
+        {"length short of the end", b({84, 1}) + nick("AYSE") + i32(jpg.size() - 1) + jpg},
+        {"over the frame limit", b({84, 1}) + nick("AYSE") + i32(60001) + QByteArray(60001, 'x')},
+        {"count past the nicks", b({84, 3}) + nick("AYSE")},
+        {"nick cut short", b({79, 9}) + QByteArray("AY")},
+        {"answer without its byte", b({80}) + nick("AYSE")},
+        {"own nick", b({82}) + nick("DENEME")},
+        {"presence without its byte", b({78})},
+    };
+    int dusen = 0;
+    for (const auto &v : vakalar) {
+        deneme.gonder(v.yuk);
+        ++dusen;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return servis->cameraDropped() == dusen; }, kCap)) << v.ad;
+    }
+    EXPECT_EQ(deneme.say(83), 0);
+    EXPECT_EQ(servis->cameraFramesFrom(QStringLiteral("DENEME")), 0);
+    // Still connected: the line check is answered.
+    deneme.gonder(b({85}));
+    ASSERT_TRUE(deneme.bekleTam(b({85})));
+}

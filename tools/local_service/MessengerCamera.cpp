@@ -1,0 +1,267 @@
+// The messenger service's camera links of the chats: the camera's presence (78), offers (79),
+// answers (80), camera switches (81), cuts (82) and frames (84, acknowledged with 83), and the
+// scripted contacts' cameras. Part of MessengerService; the service's thread.
+
+#include "tools/local_service/MessengerService.h"
+
+#include "tools/local_service/CameraRelay.h"
+#include "tools/local_service/ServiceLog.h"
+#include "tools/local_service/WireText.h"
+
+namespace localsvc {
+
+namespace {
+
+void putI32(QByteArray &b, int32_t v)
+{
+    const uint32_t u = uint32_t(v);
+    for (int i = 0; i < 4; ++i)
+        b.append(char((u >> (8 * i)) & 0xFF));
+}
+
+void putText(QByteArray &b, const QString &t)
+{
+    const QByteArray e = encodeText(t).left(255);
+    b.append(char(e.size()));
+    b.append(e);
+}
+
+QByteArray codeOnly(uint8_t c) { return QByteArray(1, char(c)); }
+
+QByteArray nickPacket(uint8_t c, const QString &nick)
+{
+    QByteArray p = codeOnly(c);
+    putText(p, nick);
+    return p;
+}
+
+QByteArray nickBytePacket(uint8_t c, const QString &nick, uint8_t value)
+{
+    QByteArray p = nickPacket(c, nick);
+    p.append(char(value));
+    return p;
+}
+
+// Fields of a client payload after its code; ok() turns false at the first short field.
+class CameraFields
+{
+public:
+    explicit CameraFields(const QByteArray &payload) : m_b(payload), m_pos(1) {}
+    uint8_t u8()
+    {
+        if (m_pos + 1 > m_b.size()) {
+            m_ok = false;
+            return 0;
+        }
+        return uint8_t(m_b.at(m_pos++));
+    }
+    int32_t i32()
+    {
+        uint32_t v = 0;
+        for (int i = 0; i < 4; ++i)
+            v |= uint32_t(u8()) << (8 * i);
+        return int32_t(v);
+    }
+    QString text()
+    {
+        const int n = u8();
+        if (!m_ok || m_pos + n > m_b.size()) {
+            m_ok = false;
+            return {};
+        }
+        const QString t = decodeText(m_b.mid(m_pos, n));
+        m_pos += n;
+        return t;
+    }
+    qsizetype left() const { return m_b.size() - m_pos; }
+    QByteArray rest() const { return m_b.mid(m_pos); }
+    bool ok() const { return m_ok; }
+
+private:
+    const QByteArray &m_b;
+    qsizetype m_pos;
+    bool m_ok = true;
+};
+
+std::pair<QString, QString> linkKey(const QString &a, const QString &b) { return a < b ? std::pair{a, b} : std::pair{b, a}; }
+
+} // namespace
+
+void MessengerService::cameraLog(const QString &nick, const QString &entry)
+{
+    QStringList &l = m_cameraLog[nick];
+    if (l.size() < 1000)
+        l << entry;
+}
+
+bool MessengerService::scriptedOnline(const QString &nick) const
+{
+    if (m_accounts.find(nick))
+        return false;
+    auto it = m_presence.find(nick);
+    return it != m_presence.end() && it->second != 0;
+}
+
+bool MessengerService::cameraLinked(const QString &a, const QString &b) const
+{
+    return m_cameraLinks.count(linkKey(a, b)) > 0;
+}
+
+void MessengerService::linkCamera(const QString &a, const QString &b, bool on)
+{
+    if (!on) {
+        m_cameraLinks.erase(linkKey(a, b));
+        return;
+    }
+    m_cameraLinks[linkKey(a, b)] = ++m_cameraGeneration;
+    // A scripted side streams to the account while the link lasts.
+    if (scriptedOnline(a) && sessionOf(b))
+        streamScriptedCamera(a, b, kScriptedCameraFrames);
+    else if (scriptedOnline(b) && sessionOf(a))
+        streamScriptedCamera(b, a, kScriptedCameraFrames);
+}
+
+void MessengerService::streamScriptedCamera(const QString &contact, const QString &to, int left)
+{
+    auto it = m_cameraLinks.find(linkKey(contact, to));
+    if (it == m_cameraLinks.end() || left <= 0)
+        return;
+    const int generation = it->second;
+    m_scheduler.after(kScriptedCameraMs, this, [this, contact, to, left, generation] {
+        auto l = m_cameraLinks.find(linkKey(contact, to));
+        if (l == m_cameraLinks.end() || l->second != generation || !scriptedOnline(contact))
+            return; // cut, or a newer link streams
+        Session *se = sessionOf(to);
+        if (!se) {
+            m_cameraLinks.erase(l);
+            return;
+        }
+        const QByteArray jpeg = CameraRelay::generatedFrame(kScriptedCameraFrames - left);
+        QByteArray p = nickPacket(84, contact);
+        putI32(p, int32_t(jpeg.size()));
+        p.append(jpeg);
+        send(*se, p);
+        ++m_cameraFramesTo[to];
+        streamScriptedCamera(contact, to, left - 1);
+    });
+}
+
+void MessengerService::cameraOfferFrom(const QString &from, const QString &to)
+{
+    if (Session *se = sessionOf(to))
+        send(*se, nickPacket(79, from));
+}
+
+void MessengerService::cameraCutFrom(const QString &from, const QString &to)
+{
+    linkCamera(from, to, false);
+    if (Session *se = sessionOf(to))
+        send(*se, nickPacket(82, from));
+}
+
+void MessengerService::cameraSwitchFrom(const QString &from, const QString &to, bool on)
+{
+    if (Session *se = sessionOf(to))
+        send(*se, nickBytePacket(81, from, on ? 1 : 0));
+}
+
+bool MessengerService::handleCamera(Session &se, uint8_t c, const QByteArray &payload)
+{
+    if (c < 78 || c > 84 || c == 83)
+        return false;
+    CameraFields r(payload);
+    const QString me = se.nick;
+    if (c == 78) {
+        const uint8_t present = r.u8();
+        if (!r.ok()) {
+            ++m_cameraDropped;
+            return true;
+        }
+        se.camera = present == 1 ? 1 : 0;
+        cameraLog(me, QStringLiteral("presence %1").arg(se.camera));
+        for (auto it = m_sessions.begin(); it != m_sessions.end(); ++it)
+            if (!it->nick.isEmpty() && it->nick != me && m_options.book.friends[it->nick].contains(me))
+                send(*it, nickBytePacket(78, me, se.camera));
+        return true;
+    }
+    if (c == 84) {
+        // count, the watchers, the JPEG's length and the JPEG.
+        const int count = r.u8();
+        QStringList watchers;
+        for (int i = 0; i < count && r.ok(); ++i)
+            watchers << asciiUpperTrimmed(r.text());
+        const int32_t length = r.i32();
+        if (!r.ok() || count == 0 || length <= 0 || length > kMaxCameraFrame || length != r.left()) {
+            ++m_cameraDropped;
+            qCInfo(lcLocalService).noquote() << "messenger: a bad camera frame from" << me << "dropped";
+            return true;
+        }
+        const QByteArray jpeg = r.rest();
+        ++m_cameraFramesFrom[me];
+        m_lastCameraFrame[me] = jpeg;
+        QByteArray p = nickPacket(84, me);
+        putI32(p, length);
+        p.append(jpeg);
+        watchers.removeDuplicates();
+        for (const QString &w : watchers) {
+            if (!cameraLinked(me, w))
+                continue; // only the other side of a link is sent my frames
+            if (Session *o = sessionOf(w)) {
+                send(*o, p);
+                ++m_cameraFramesTo[w];
+            }
+        }
+        if (m_cameraAcks) {
+            send(se, codeOnly(83));
+            ++m_cameraAcksSent;
+        }
+        return true;
+    }
+    const QString to = asciiUpperTrimmed(r.text());
+    const uint8_t value = c == 80 || c == 81 ? r.u8() : 0;
+    if (!r.ok() || to.isEmpty() || to == me) {
+        ++m_cameraDropped;
+        return true;
+    }
+    Session *o = sessionOf(to);
+    switch (c) {
+    case 79:
+        cameraLog(me, QStringLiteral("offer ") + to);
+        if (o) {
+            send(*o, nickPacket(79, me));
+        } else if (scriptedOnline(to) && m_scriptedCameraAnswer >= 0) {
+            const bool accept = m_scriptedCameraAnswer == 1;
+            m_scheduler.after(m_scriptedCameraMs, this, [this, me, to, accept] {
+                Session *s = sessionOf(me);
+                if (!s || !scriptedOnline(to))
+                    return;
+                send(*s, nickBytePacket(80, to, accept ? 1 : 0));
+                if (accept)
+                    linkCamera(me, to, true);
+            });
+        }
+        return true;
+    case 80:
+        cameraLog(me, QStringLiteral("answer %1 %2").arg(to).arg(value));
+        if (value == 1)
+            linkCamera(me, to, true);
+        if (o)
+            send(*o, nickBytePacket(80, me, value));
+        return true;
+    case 81:
+        cameraLog(me, QStringLiteral("switch %1 %2").arg(to).arg(value));
+        if (o)
+            send(*o, nickBytePacket(81, me, value));
+        return true;
+    case 82:
+        cameraLog(me, QStringLiteral("cut ") + to);
+        linkCamera(me, to, false);
+        if (o)
+            send(*o, nickPacket(82, me));
+        return true;
+    default:
+        return true;
+    }
+}
+
+} // namespace localsvc
