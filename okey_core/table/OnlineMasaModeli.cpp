@@ -228,6 +228,7 @@ void OnlineMasaModeli::ReadScoreGrid(const std::vector<std::array<int32_t, 4>> &
         for (uint8_t seat = 0; seat < 4; ++seat)
             m_ortak.herElPuanEkle(seat, int(el) + 1, g[el][seat]);
     m_ortak.PuanToplamlariSkorNicklereYaz();
+    m_ortak.ElYazisiGuncelle();
 }
 
 void OnlineMasaModeli::ReadTableState(const MasaDurumBlok &d)
@@ -368,6 +369,8 @@ bool OnlineMasaModeli::yeniEl(uint8_t baslik, TMemoryStream &s)
             ResetTable(true);
             if (m_b.setOyunBasladi)
                 m_b.setOyunBasladi();
+            // A watcher who came in during a game: the label shows the running hand at once.
+            m_ortak.ElYazisiGuncelle();
         }
     }
     if (m_b.setSiraKimde)
@@ -572,6 +575,7 @@ bool OnlineMasaModeli::bitti(TMemoryStream &st)
             m_b.resetTimer(true);
     } else {
         m_ortak.elArttir();
+        m_ortak.ElYazisiGuncelle();
     }
     return true;
 }
@@ -620,6 +624,7 @@ bool OnlineMasaModeli::yanaAtti(TMemoryStream &st)
     }
     if (p->elDurumu == 1) {
         m_ortak.elArttir();
+        m_ortak.ElYazisiGuncelle();
         if (m_b.yeniEliBekliyorumSureBariniDurdur)
             m_b.yeniEliBekliyorumSureBariniDurdur();
         if (m_b.balon)
@@ -801,6 +806,7 @@ void OnlineMasaModeli::ResetTable(bool skorlariSifirla)
     }
     m_masa.alan().SeriAcmaLimitiniSifirla();
     m_elTas = {-1, -1, -1, -1};
+    m_ortak.ElYazisiGuncelle();
     degisti();
 }
 

@@ -184,9 +184,8 @@ protected:
         FAIL() << "nothing to discard";
     }
 
-    // The table the user sees is the referee's.
-    // sonTasHaric: the draw pile's count is not compared once the pile holds its last tile.
-    void ayniMasa(uint8_t benim, bool sonTasHaric = false)
+    // The table the user sees is the referee's, and the hand label reads the running hand.
+    void ayniMasa(uint8_t benim)
     {
         const HakemGorusu h = hakem(benim);
         TfrOnline *fr = online();
@@ -194,10 +193,12 @@ protected:
         const CekilecekVeAtilanTaslarModel &p = fr->masa().piles();
         for (uint8_t s = 0; s < 4; ++s)
             EXPECT_EQ(degerler(p.atilanlar(p.ekranYeri(s))), h.atilan[s]) << "seat " << int(s) << " hand " << h.el;
-        if (!sonTasHaric || h.deste > 2) {
-            EXPECT_EQ(int(p.cekilecekler().size()) + 1, h.deste) << "hand " << h.el; // the indicator apart
-        }
+        // The draw pile with the indicator, as the referee counts it; once the last face-down
+        // tile is taken the indicator lies on the pile as the last tile to draw.
+        EXPECT_EQ(int(p.CekilecekTasAdetVer()), h.deste) << "hand " << h.el;
+        EXPECT_EQ(p.gostergeListesi().empty(), h.deste <= 1) << "hand " << h.el;
         EXPECT_EQ(fr->ortakModel().kacinciEl(), h.el);
+        EXPECT_EQ(fr->elYazisi(), QString::number(h.el) + QStringLiteral(". El / 3"));
         for (uint8_t s = 0; s < 4; ++s)
             EXPECT_EQ(fr->ortakModel().PuanToplamVer(s), h.toplam[s]) << "seat " << int(s);
     }
@@ -329,6 +330,8 @@ TEST_F(OnlineOyunProgramTest, TheUserPlaysAWhole101GameAgainstThreeComputerSeats
         EXPECT_EQ(altYapi()->SkoruVer(s), h.toplam[s]) << int(s);
     }
     EXPECT_TRUE(fr->oyunBittiSifirlaTimer().isActive());
+    // The hand label keeps the game's last hand until the table resets.
+    EXPECT_EQ(fr->elYazisi(), QStringLiteral("3. El / 3"));
     TfrPuanTablosu *son = fr->ScoreImageClick();
     ASSERT_TRUE(son);
     EXPECT_GE(son->satirSayisi(), 4); // a row a hand and the totals
@@ -494,8 +497,8 @@ TEST_F(OnlineOyunProgramTest, TwoRealClientsAtOneTableSeeEachOthersMovesAndTheSa
         if (kim == 9)
             break;
         // Both tables are the referee's whoever holds the turn.
-        ayniMasa(benim, true);
-        ikincide([&] { ayniMasa(ayse, true); });
+        ayniMasa(benim);
+        ikincide([&] { ayniMasa(ayse); });
         ASSERT_FALSE(HasFatalFailure());
         if (kim == benim) {
             hamleOyna();
@@ -529,8 +532,10 @@ TEST_F(OnlineOyunProgramTest, TwoRealClientsAtOneTableSeeEachOthersMovesAndTheSa
         }
     };
     sonSkorlar();
+    EXPECT_EQ(online()->elYazisi(), QStringLiteral("3. El / 3"));
     ikincide([&] {
         sonSkorlar();
+        EXPECT_EQ(online()->elYazisi(), QStringLiteral("3. El / 3"));
         ASSERT_TRUE(online()->ScoreImageClick());
         ekran("two_clients_final_scores.png");
         ayril();
