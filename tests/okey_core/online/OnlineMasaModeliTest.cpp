@@ -52,6 +52,7 @@ struct Masa
         masa.raf(0).yerlesimAyarla(rackGeometrySabit(20));
         OyunOrtakBaglam &ob = ortak.baglam();
         ob.getSiraKimde = [this] { return sira; };
+        ob.oyunBasladi = [this] { return basladi; };
         ob.balon = [this](const QString &m, int) { balonlar.push_back(m); };
         OnlineBaglam &b = online.baglam();
         b.getSiraKimde = [this] { return sira; };
@@ -387,6 +388,19 @@ TEST(OnlineMasa, BadMovePacketsAreRefusedWithoutChangingTheTable)
         {"a take-back with nothing laid", nullptr, kBirTasGeriAl, {}},
         {"a discard that ends early", nullptr, kYanaAtti, Bytes{13, 4, 0}},
         {"a hand state the rules do not have", nullptr, kYanaAtti, Masa::atis({13, 4}, 0, 3, 0)},
+        // The seat numbers the table's packets carry: a starter, or the turn held by a seat
+        // number no table has.
+        {"a new hand whose starter is seat 4", nullptr, kYeniEl, [&] {
+             Bytes b{4, 21};
+             for (size_t i = 0; i < 21; ++i)
+                 b.insert(b.end(), {t[i + 30].rakam, t[i + 30].renk});
+             b.push_back(0);
+             return b;
+         }()},
+        {"a watcher's deal whose starter is seat 9", nullptr, kYeniElRaksiz, Bytes{9, 0, 0, 0, 0, 1, 7, 1}},
+        {"a draw while seat 4 has the turn", [](Masa &m) { m.sira = 4; }, kCekti, {}},
+        {"a discard while seat 6 has the turn", [](Masa &m) { m.sira = 6; }, kYanaAtti, Masa::atis({13, 4})},
+        {"a lay while seat 5 has the turn", [](Masa &m) { m.sira = 5; }, kAcmaAlaninaKoy, Bytes{0, 1, 1, 11, 11, 3, 0}},
         {"a new hand with 17 tiles", nullptr, kYeniEl, [&] {
              Bytes b{1, 17};
              for (size_t i = 0; i < 17; ++i)

@@ -610,3 +610,4 @@ TEST_F(OnlineOyunProgramTest, AClientThatDropsMidHandReturnsToItsSeatWithItsRack
 }
 
 } // namespace
+

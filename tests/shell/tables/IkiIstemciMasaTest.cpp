@@ -503,6 +503,7 @@ TEST_F(IkiIstemciSaatliMasaTest, ThePlayerOnTurnWhoLetsTheMoveTimeRunOutIsWarned
     ASSERT_TRUE(QTest::qWaitFor([&] { return bekliyor(y) && bekliyor(digeri) && y->SiraKimde() == digeri->SiraKimde(); },
                                 kCap));
     const bool bende = y->SiraKimde() == 0;
+    const uint8_t bosalan = y->SiraKimde(); // the seat of the one the rule will put off
     const QString siradaki = bende ? QStringLiteral("DENEME") : QStringLiteral("AYSE");
     QPointer<TOyunMasasiYuzey> sirada(bende ? y : digeri.data());
     QPointer<TOyunMasasiYuzey> bakan(bende ? digeri.data() : y);
@@ -532,7 +533,6 @@ TEST_F(IkiIstemciSaatliMasaTest, ThePlayerOnTurnWhoLetsTheMoveTimeRunOutIsWarned
     // The one put off is at no table, and the program itself refuses him the seat he left (the
     // service is not asked): the table is on his list of tables he was put off. The other
     // leaves the running game too.
-    const uint8_t bosalan = y->SiraKimde();
     const auto cikti = [&] {
         ASSERT_TRUE(QTest::qWaitFor([&] { return dmb()->BenimMasaNo == 0; }, kCap));
         EXPECT_TRUE(kabuk()->BuMasadanAtilmismiyim(masa));
