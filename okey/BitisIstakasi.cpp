@@ -16,9 +16,24 @@ namespace {
 constexpr const char *kAd = "bitisIstakasi";
 constexpr const char *kKaynak = "bitisKaynak"; // the model rack the display rack shows
 
-TTas *yeniTas(QWidget *zemin, TIstaka &raf, const OkeyTile &t, TTasResimler *resimler)
+constexpr float kBitisTasiOrani = 0.84f; // the finishing tile's size against the others'
+
+TTas *yeniTas(QWidget *zemin, TIstaka &raf, const OkeyTile &t, TTasResimler *resimler, TileId bitisTasi)
 {
-    return new TTas(zemin, TTIstaka, float(raf.getTasH()), 0, 0, t.rakam, t.renk, t.ters, resimler, 0, t.id);
+    const bool kucuk = t.id == bitisTasi;
+    const float oran = kucuk ? kBitisTasiOrani : 1.0f;
+    return new TTas(zemin, TTIstaka, float(raf.getTasH()) * oran, 0, 0, t.rakam, t.renk, t.ters, resimler,
+                    float(raf.getTasW()) * oran, t.id);
+}
+
+// The finishing tile sits smaller in the middle of its cell.
+void bitisTasiniOrtala(TIstaka &raf, TileId bitisTasi)
+{
+    TTas *t = raf.tasById(bitisTasi);
+    if (!t)
+        return;
+    const float dx = (float(raf.getTasW()) - t->width()) / 2, dy = (float(raf.getTasH()) - t->height()) / 2;
+    t->SetPozisyon(t->posX() + dx, t->posY() + dy, false);
 }
 
 } // namespace
@@ -44,9 +59,10 @@ TIstaka *BitisIstakasiniYenile(TOkeyYonetici &yonetici, QWidget *zemin, TIstakaR
                             &yonetici.CekilecekVeAtilanTaslar()->model());
     raf->setObjectName(QLatin1String(kAd));
     raf->setProperty(kKaynak, QVariant::fromValue(quintptr(kaynak)));
-    // The display rack is narrower than the own: each row keeps its order and one free cell
-    // between its melds; what does not fit goes to the first free cells.
+    // The display rack has the finisher's rack's rows: each row keeps its order and one free
+    // cell between its melds; what does not fit goes to the first free cells.
     const int n = raf->model().hucreSayisi();
+    const TileId bitisTasi = yonetici.model().BitisTasiId();
     std::vector<OkeyTile> sigmayan;
     for (int s = 1; s <= 2; ++s) {
         int sutun = 0;
@@ -61,7 +77,7 @@ TIstaka *BitisIstakasiniYenile(TOkeyYonetici &yonetici, QWidget *zemin, TIstakaR
                 ++sutun;
                 bosluk = false;
             }
-            TTas *tas = sutun < n ? yeniTas(zemin, *raf, *t, tasResimler) : nullptr;
+            TTas *tas = sutun < n ? yeniTas(zemin, *raf, *t, tasResimler, bitisTasi) : nullptr;
             if (tas)
                 raf->BuSatirSutunaTasiKoy(s, sutun, tas);
             if (!tas || !tas->sahipliMi()) {
@@ -72,12 +88,13 @@ TIstaka *BitisIstakasiniYenile(TOkeyYonetici &yonetici, QWidget *zemin, TIstakaR
         }
     }
     for (const OkeyTile &t : sigmayan) {
-        TTas *tas = yeniTas(zemin, *raf, t, tasResimler);
+        TTas *tas = yeniTas(zemin, *raf, t, tasResimler, bitisTasi);
         if (!raf->BosYereTasEkle(tas)) {
             qCWarning(lcOkey) << "the finisher's rack has no room for a tile";
             delete tas;
         }
     }
+    bitisTasiniOrtala(*raf, bitisTasi);
     raf->show();
     raf->raise();
     for (TTas *t : raf->TumTaslariVer(false, false)) {

@@ -49,6 +49,13 @@ QWidget *OnlineMasaYuzeyiSaatleOlustur(ui::Clock *saat, QObject *AOwner, QWidget
         if (form && form->MasaParcalari())
             form->MasaParcalari()->MasaOzellikleriniGoster();
     };
+    // A table the rules put the user off (the move-time rule, too many take-backs, a long stay
+    // in the background) goes on the shell's list for this server and room: the table list
+    // then refuses to seat him there again.
+    secenek.kancalar.masadanAtildiklarimaEkle = [k = QPointer<TfrOyunAltYapi>(kabuk)](uint8_t masano) {
+        if (k)
+            k->MasadanAtildiklarimaEkle(masano);
+    };
     secenek.kameralar = MasaKameralariFabrikasi(*kabuk);
     return YeniOyunMasasiYuzey(AOwner, zemin, kabuk, *dmb, MasaOzellik, Masano, Oyunbasladi, SiraKimde,
                                skorNickBoyutCarpan, std::move(secenek));

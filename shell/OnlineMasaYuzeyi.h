@@ -2,7 +2,8 @@
 
 // The real program's online table surface factory for the main form: the surface on the table
 // tab, talking through the session module of the shell the tab lies in, with its room-side
-// hooks (invitations, table properties) going to the main form's table parts. Main thread only.
+// hooks (invitations, table properties) going to the main form's table parts and the tables
+// the rules put the user off going to the shell's list. Main thread only.
 
 #include "protocol/SharedRecords.h"
 

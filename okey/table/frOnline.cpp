@@ -98,7 +98,7 @@ bool TfrOnline::PaketIsleProc(bool oyunpaketi, uint8_t baslik, TMemoryStream *st
 {
     const bool r = m_online->PaketIsleProc(oyunpaketi, baslik, stream);
     if (r) {
-        ElYazisiGuncelle();
+        ElYazisiniGoster();
         modeldenYenile();
         RefreshMeldTotal();
     }

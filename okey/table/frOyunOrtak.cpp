@@ -487,7 +487,13 @@ void TfrOyunOrtak::yazBozYerlestir()
     YazBoz->move(RoundToInt(width() - YazBoz->width() - 1 * m_xc), RoundToInt(1 * m_xc));
 }
 
-void TfrOyunOrtak::ElYazisiGuncelle() { LElYazi->setText(ortakModel().ElYazisi()); }
+void TfrOyunOrtak::ElYazisiGuncelle()
+{
+    ortakModel().ElYazisiGuncelle();
+    ElYazisiniGoster();
+}
+
+void TfrOyunOrtak::ElYazisiniGoster() { LElYazi->setText(ortakModel().gosterilenElYazisi()); }
 QString TfrOyunOrtak::elYazisi() const { return LElYazi->text(); }
 bool TfrOyunOrtak::elYazisiGorunur() const { return !LyElGosterici->isHidden(); }
 

@@ -122,7 +122,10 @@ public:
     void IstakaDegerGostericiGoster();
     void SagSolGifAyarla();
     void ElGostericiYazBozKonumlandir();
+    // The hand label worked out again from the hand counter and shown.
     void ElYazisiGuncelle();
+    // The label shows the text the rules last worked out (it may be of a game that ended).
+    void ElYazisiniGoster();
     QString elYazisi() const;
     bool elYazisiGorunur() const;
     void SolsagButonlarKonumAyarla();

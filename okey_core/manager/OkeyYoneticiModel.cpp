@@ -373,7 +373,9 @@ OkeyTile OkeyYoneticiModel::BitisiGoster(uint8_t seat, const IstakaModel &istaka
     if (m_b.skorNickIsiklandir)
         m_b.skorNickIsiklandir(seat);
     m_bitisIstaka = std::make_unique<IstakaModel>(m_tur, &m_piles);
-    m_bitisIstaka->yerlesimAyarla(istaka.hucreSayisi() > 0 ? istaka.geometri() : rackGeometrySabit(20));
+    // The finisher's rack has the display rack's rows (narrower than a player's), so the melds
+    // are laid apart where they will be shown.
+    m_bitisIstaka->yerlesimAyarla(rackGeometrySabit(kBitisIstakasiSatirHucre));
     m_bitisSeat = seat;
     // Each meld of the hand, as it lay, into a free stretch with a free cell on each side.
     const std::vector<TPerlerBaslangicBitis> perler = istaka.TumPerleriBaslangicBitisListeOlarakVer(bitilenTas.id);
@@ -396,6 +398,7 @@ OkeyTile OkeyYoneticiModel::BitisiGoster(uint8_t seat, const IstakaModel &istaka
     OkeyTile son = bitilenTas;
     son.ters = false;
     m_bitisIstaka->SoluSagiBosYereTasEkle(son);
+    m_bitisTasId = son.id;
     // The rack's first-free-cell rule hides an okey; the finisher's hand is shown open.
     for (OkeyTile t : m_bitisIstaka->TumTaslariVer(false))
         if (t.ters) {

@@ -215,7 +215,14 @@ public:
     bool BitisiGosterenIstakaEkrandaMi() const { return m_bitisIstaka != nullptr; }
     const IstakaModel *BitisGosterenIstakayiVer() const { return m_bitisIstaka.get(); }
     int BitisGosterenSeat() const { return m_bitisSeat; }
-    void BitisGosterenIstakayiYokEt() { m_bitisIstaka.reset(); m_bitisSeat = -1; }
+    // The finishing tile on the finisher's rack (drawn smaller than the others).
+    TileId BitisTasiId() const { return m_bitisTasId; }
+    void BitisGosterenIstakayiYokEt()
+    {
+        m_bitisIstaka.reset();
+        m_bitisSeat = -1;
+        m_bitisTasId = kNoTileId;
+    }
     // The rating figure and win flag of each seat for packet 30 of a finished Okey game.
     std::array<OkeyPaket::Derece, 4> OkeyDereceleri(uint8_t bitiren) const;
 
@@ -232,6 +239,7 @@ private:
     // The partner of a seat when partners play, else a value no seat has.
     uint8_t esi(uint8_t seat) const { return esliMi() && seat < 4 ? uint8_t(seat ^ 1u) : uint8_t(0xFF); }
     int m_bitisSeat = -1;
+    TileId m_bitisTasId = kNoTileId;
     std::unique_ptr<IstakaModel> m_bitisIstaka;
 
     TOkeyOyunTur m_tur;

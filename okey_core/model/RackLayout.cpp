@@ -74,13 +74,13 @@ RackGeometry rackGeometryHesapla(const RackLayoutInput &in)
             Width = Width - r;
             X = float(nearest(r / 2.0));
         } else {
-            const int r = nearest(ortaW() - 14 * g.TasW);
+            const int r = nearest(ortaW() - kBitisIstakasiSatirHucre * g.TasW);
             if (r > 0) {
                 Width = Width - r;
                 X = X + nearest(r / 2.0);
             } else if (r < 0) {
                 g.intOrtaW = nearest(ortaW());
-                g.TasW = g.intOrtaW / 14;
+                g.TasW = g.intOrtaW / kBitisIstakasiSatirHucre;
                 if (g.TasW > 0) {
                     Width = Width - (g.intOrtaW % g.TasW);
                     const int t2 = nearest(g.TasW * 49.0 / 34.0);

@@ -42,6 +42,8 @@ RackGeometry rackGeometryHesapla(const RackLayoutInput &in);
 
 // The lowest a point-mode rack is made while looking for 18 (51: 15) cells per row.
 constexpr float kMinIstakaH = 40.0f;
+// The cells of a row of the display rack that shows a finisher's tiles.
+constexpr int kBitisIstakasiSatirHucre = 14;
 
 // A geometry without a screen: n cells of the given tile size (simulation, computer seats).
 RackGeometry rackGeometrySabit(int n, int tasW = 34, int tasH = 49);

@@ -228,6 +228,7 @@ void OnlineMasaModeli::ReadScoreGrid(const std::vector<std::array<int32_t, 4>> &
         for (uint8_t seat = 0; seat < 4; ++seat)
             m_ortak.herElPuanEkle(seat, int(el) + 1, g[el][seat]);
     m_ortak.PuanToplamlariSkorNicklereYaz();
+    m_ortak.ElYazisiGuncelle();
 }
 
 void OnlineMasaModeli::ReadTableState(const MasaDurumBlok &d)
@@ -368,6 +369,8 @@ bool OnlineMasaModeli::yeniEl(uint8_t baslik, TMemoryStream &s)
             ResetTable(true);
             if (m_b.setOyunBasladi)
                 m_b.setOyunBasladi();
+            // A watcher who came in during a game: the label shows the running hand at once.
+            m_ortak.ElYazisiGuncelle();
         }
     }
     if (m_b.setSiraKimde)
@@ -492,6 +495,7 @@ void OnlineMasaModeli::okeyElSonu(bool oyunBitti)
             m_b.resetTimer(true);
     } else {
         m_ortak.elArttir();
+        m_ortak.ElYazisiGuncelle();
     }
 }
 
@@ -630,6 +634,7 @@ bool OnlineMasaModeli::yanaAtti(TMemoryStream &st)
     }
     if (p->elDurumu == 1) {
         m_ortak.elArttir();
+        m_ortak.ElYazisiGuncelle();
         if (m_b.yeniEliBekliyorumSureBariniDurdur)
             m_b.yeniEliBekliyorumSureBariniDurdur();
         if (m_b.balon)
@@ -811,6 +816,7 @@ void OnlineMasaModeli::ResetTable(bool skorlariSifirla)
     }
     m_masa.alan().SeriAcmaLimitiniSifirla();
     m_elTas = {-1, -1, -1, -1};
+    m_ortak.ElYazisiGuncelle();
     degisti();
 }
 

@@ -112,8 +112,13 @@ public:
     int geritoplaGeriBirakSay() const { return m_geriSay; }
     void geriSayiSifirla() { m_geriSay = 0; }
 
-    // The hand label: "2. El / 5" while the game runs, else " - / -".
+    // The hand label as it reads now: "2. El / 5" while the game runs, else " - / -".
     QString ElYazisi() const;
+    // The text the hand label shows. It is worked out again only where the table updates the
+    // label (a reset, a hand counted, a score grid read, a new hand), so once a game ended the
+    // label keeps its last hand until the table resets or the next game deals.
+    void ElYazisiGuncelle() { m_elYazisi = ElYazisi(); }
+    const QString &gosterilenElYazisi() const { return m_elYazisi; }
 
 private:
     void balon(const QString &m, int ms);
@@ -131,4 +136,5 @@ private:
     std::array<uint8_t, 4> m_acti{};
     std::array<int32_t, 4> m_skorlar{};
     int m_geriSay = 0;
+    QString m_elYazisi = QStringLiteral(" - / -");
 };

@@ -151,7 +151,7 @@ QImage renderOnlineFinisherRack(const ShotContext &ctx)
     fr.AltYapiEvent(aeOyunYuzeyOlustu, {}, {});
     IstakaModel raf(OT101, &fr.masa().piles());
     raf.yerlesimAyarla(fr.Istaka()->model().geometri());
-    // Row 1: a run of red 1 to 4 and three sevens; row 2: a run of blue 9 to 12 (the 12 is the
+    // Row 1: a run of red 1 to 4 and four sevens; row 2: a run of black 9 to 12 (the 12 is the
     // finishing tile) and three fives.
     struct Hucre
     {
@@ -160,7 +160,7 @@ QImage renderOnlineFinisherRack(const ShotContext &ctx)
     };
     const Hucre el[] = {{1, 0, 1, 1},  {1, 1, 2, 1},  {1, 2, 3, 1},  {1, 3, 4, 1}, {1, 5, 7, 1},
                         {1, 6, 7, 2},  {1, 7, 7, 3},  {2, 0, 9, 2},  {2, 1, 10, 2}, {2, 2, 11, 2},
-                        {2, 3, 12, 2}, {2, 5, 5, 1},  {2, 6, 5, 2},  {2, 7, 5, 4}, {1, 9, 13, 4}};
+                        {2, 3, 12, 2}, {2, 5, 5, 1},  {2, 6, 5, 2},  {2, 7, 5, 4}, {1, 8, 7, 4}};
     OkeyTile bitilen;
     for (const Hucre &h : el) {
         const OkeyTile t = OkeyTile::make({h.rakam, h.renk});

@@ -153,6 +153,29 @@ TEST(OnlineTable, TheFinishersRackIsDrawnOverTheTableAndGoesWithTheReset)
     for (const auto &[s, c, rakam, renk] : el)
         beklenen.insert({rakam, renk});
     EXPECT_EQ(gorulen, beklenen);
+    // The melds as the finisher laid them, apart: each row read left to right splits at its
+    // free cells into the three melds and the finishing tile.
+    std::multiset<std::vector<std::pair<int, int>>> gruplar;
+    for (int satir = 1; satir <= 2; ++satir) {
+        std::vector<std::pair<int, int>> g;
+        for (int c = 0; c <= b->model().hucreSayisi(); ++c) {
+            const TTas *t = c < b->model().hucreSayisi() ? b->TasVer(satir, c) : nullptr;
+            if (t) {
+                g.emplace_back(t->model().rakam, t->model().renk);
+            } else if (!g.empty()) {
+                gruplar.insert(g);
+                g.clear();
+            }
+        }
+    }
+    const std::multiset<std::vector<std::pair<int, int>>> perler = {
+        {{1, 1}, {2, 1}, {3, 1}}, {{9, 2}, {10, 2}, {11, 2}}, {{5, 1}, {5, 2}, {5, 4}}, {{4, 1}}};
+    EXPECT_EQ(gruplar, perler);
+    // The finishing tile is drawn at 0.84 of the others' size.
+    const TTas *son = b->tasById(bitilen.id);
+    ASSERT_TRUE(son);
+    EXPECT_NEAR(son->height(), 0.84 * b->getTasH(), 1.0);
+    EXPECT_NEAR(son->width(), 0.84 * b->getTasW(), 1.0);
     // Refreshing again keeps the same rack.
     fr.modeldenYenile();
     EXPECT_EQ(BitisIstakasiVer(&fr), b);
@@ -161,3 +184,4 @@ TEST(OnlineTable, TheFinishersRackIsDrawnOverTheTableAndGoesWithTheReset)
     EXPECT_EQ(BitisIstakasiVer(&fr), nullptr);
     EXPECT_FALSE(m->model().BitisiGosterenIstakaEkrandaMi());
 }
+

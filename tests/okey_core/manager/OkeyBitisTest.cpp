@@ -198,6 +198,25 @@ TEST(VaryantBitis, OkeyFinishShowsTheRackDeductsAndSendsPacket30)
         EXPECT_TRUE(bi->TumPerlerUygunMu(son.id, p));
         for (const OkeyTile &t : bi->TumTaslariVer(false))
             EXPECT_FALSE(t.ters);
+        // Each meld in a stretch of its own with a free cell (or the rack's end) on each side,
+        // the finishing tile alone between free cells.
+        std::multiset<std::vector<std::pair<int, int>>> gruplar;
+        for (int satir = 1; satir <= 2; ++satir) {
+            std::vector<std::pair<int, int>> g;
+            for (int c = 0; c <= bi->hucreSayisi(); ++c) {
+                const OkeyTile *t = c < bi->hucreSayisi() ? bi->TasVer(satir, c) : nullptr;
+                if (t) {
+                    g.emplace_back(t->rakam, t->renk);
+                } else if (!g.empty()) {
+                    gruplar.insert(g);
+                    g.clear();
+                }
+            }
+        }
+        const std::multiset<std::vector<std::pair<int, int>>> perler = {
+            {{1, 2}, {2, 2}, {3, 2}}, {{7, 3}, {7, 4}, {7, 2}}, {{10, 4}, {11, 4}, {12, 4}, {13, 4}},
+            {{9, 1}, {9, 2}, {9, 3}, {9, 4}}, {{d.son.rakam, d.son.renk}}};
+        EXPECT_EQ(gruplar, perler);
         // Packet 30: code, game over 0, the four scores, the finishing tile, the rack.
         Bytes beklenen{30, 0, 20, uint8_t(20 - d.puan), uint8_t(20 - d.puan), uint8_t(20 - d.puan), d.son.rakam, d.son.renk};
         beklenen.insert(beklenen.end(), raf.begin(), raf.end());

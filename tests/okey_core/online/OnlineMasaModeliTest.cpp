@@ -52,6 +52,7 @@ struct Masa
         masa.raf(0).yerlesimAyarla(rackGeometrySabit(20));
         OyunOrtakBaglam &ob = ortak.baglam();
         ob.getSiraKimde = [this] { return sira; };
+        ob.oyunBasladi = [this] { return basladi; };
         ob.balon = [this](const QString &m, int) { balonlar.push_back(m); };
         OnlineBaglam &b = online.baglam();
         b.getSiraKimde = [this] { return sira; };
@@ -224,6 +225,108 @@ TEST(OnlineMasa, GameOverStartsTheResetTimer)
     }
 }
 
+// The end of the draw pile as the other seats take it: the pile's count holds the indicator
+// as the service's does, and once the last face-down tile is taken the indicator joins the pile
+// as the last tile to draw. The deal: seat 3 starts, the pile is the indicator and one tile.
+TEST(OnlineMasa, TheIndicatorIsTheLastTileOfThePile)
+{
+    Masa m;
+    const std::vector<TRakamRenk> t = butunTaslar();
+    Bytes deal{3, 21};
+    for (size_t i = 0; i < 21; ++i)
+        deal.insert(deal.end(), {t[i].rakam, t[i].renk});
+    deal.insert(deal.end(), {2, 5, 3, 6, 3}); // the indicator blue 5, then blue 6
+    ASSERT_TRUE(m.paket(kYeniEl, deal));
+    const CekilecekVeAtilanTaslarModel &p = m.masa.piles();
+    EXPECT_EQ(p.CekilecekTasAdetVer(), 2);
+    EXPECT_EQ(p.cekilecekler().size(), 1u);
+    EXPECT_TRUE(p.adetGorunur());
+    EXPECT_EQ(p.adetDegeri(), 2);
+
+    // Seat 3 discards; seat 1 takes the last face-down tile: the indicator is all that is left.
+    ASSERT_TRUE(m.paket(kYanaAtti, Masa::atis({13, 4})));
+    ASSERT_TRUE(m.paket(kCekti, {}));
+    EXPECT_EQ(p.CekilecekTasAdetVer(), 2); // lifted, not yet taken
+    m.adimlar();
+    EXPECT_EQ(p.CekilecekTasAdetVer(), 1);
+    ASSERT_EQ(p.cekilecekler().size(), 1u);
+    EXPECT_EQ(p.cekilecekler().front().deger(), (TRakamRenk{5, 3}));
+    EXPECT_FALSE(p.cekilecekler().front().ters);
+    EXPECT_TRUE(p.gostergeListesi().empty());
+    EXPECT_FALSE(p.adetGorunur());
+    EXPECT_EQ(p.OkeyRakamRenkVer(), (TRakamRenk{6, 3})); // the okey stays what it was
+
+    // Seat 1 discards; seat 2 draws the indicator itself and ends the hand with its discard.
+    ASSERT_TRUE(m.paket(kYanaAtti, Masa::atis({12, 4})));
+    ASSERT_EQ(m.sira, 2);
+    ASSERT_TRUE(m.paket(kCekti, {}));
+    m.adimlar();
+    EXPECT_EQ(p.CekilecekTasAdetVer(), 0);
+    EXPECT_EQ(m.online.elTasSayisi(2), 22);
+    EXPECT_FALSE(m.paket(kCekti, {})); // nothing left to draw
+    Bytes son = Masa::atis({5, 3}, 0, 1, 0);
+    son.push_back(0);
+    for (int32_t v : {10, 20, 30, 40})
+        i32(son, v);
+    ASSERT_TRUE(m.paket(kYanaAtti, son));
+    EXPECT_EQ(m.ortak.kacinciEl(), 2);
+    EXPECT_EQ(m.ortak.herElPuan(2, 1), 30);
+}
+
+// The hand label follows the hands and keeps the last hand of a game once it ended, until the
+// reset timer clears the table or the next game deals.
+TEST(OnlineMasa, TheHandLabelKeepsTheLastHandOfAnEndedGame)
+{
+    const auto yazi = [](int el) { return QString::number(el) + QStringLiteral(". El / 3"); };
+    const QString bos = QStringLiteral(" - / -");
+    for (bool yeniOyun : {false, true}) {
+        SCOPED_TRACE(yeniOyun ? "the next game deals" : "the reset timer");
+        Masa m;
+        EXPECT_EQ(m.ortak.gosterilenElYazisi(), bos);
+        m.yeniEl(3);
+        EXPECT_EQ(m.ortak.gosterilenElYazisi(), yazi(1));
+        for (int el = 1; el <= 3; ++el) {
+            Bytes b = Masa::atis({13, 4}, 0, el == 3 ? 2 : 1, 0);
+            b.push_back(0);
+            for (int32_t v : {10, 20, 30, 40})
+                i32(b, v);
+            ASSERT_TRUE(m.paket(kYanaAtti, b));
+            if (el < 3) {
+                EXPECT_EQ(m.ortak.gosterilenElYazisi(), yazi(el + 1));
+                m.yeniEl(3);
+                EXPECT_EQ(m.ortak.gosterilenElYazisi(), yazi(el + 1));
+            }
+        }
+        EXPECT_FALSE(m.basladi);
+        EXPECT_EQ(m.ortak.ElYazisi(), bos);             // what it would read worked out now
+        EXPECT_EQ(m.ortak.gosterilenElYazisi(), yazi(3)); // what it shows
+        EXPECT_EQ(m.ortak.PuanToplamVer(3), 120);
+        if (yeniOyun) {
+            m.yeniEl(1);
+            EXPECT_EQ(m.ortak.gosterilenElYazisi(), yazi(1));
+        } else {
+            m.online.ResetTimerTick();
+            m.adimlar();
+            EXPECT_EQ(m.ortak.gosterilenElYazisi(), bos);
+        }
+    }
+}
+
+// A watcher's deal (no rack) that starts the game for him: the label shows the hand at once.
+TEST(OnlineMasa, AWatchersFirstDealShowsTheHandOnTheLabel)
+{
+    Masa m;
+    const std::vector<TRakamRenk> t = butunTaslar();
+    Bytes b{1, 0, 0, 0}; // packet 26: the starter, four skipped bytes
+    b.push_back(0);
+    b.push_back(3);
+    for (size_t i = 60; i < 63; ++i)
+        b.insert(b.end(), {t[i].rakam, t[i].renk});
+    ASSERT_TRUE(m.paket(kYeniElRaksiz, b));
+    EXPECT_TRUE(m.basladi);
+    EXPECT_EQ(m.ortak.gosterilenElYazisi(), QStringLiteral("1. El / 3"));
+}
+
 TEST(OnlineMasa, RelayedLaysMirrorTheOpeningArea)
 {
     Masa m;
@@ -285,6 +388,19 @@ TEST(OnlineMasa, BadMovePacketsAreRefusedWithoutChangingTheTable)
         {"a take-back with nothing laid", nullptr, kBirTasGeriAl, {}},
         {"a discard that ends early", nullptr, kYanaAtti, Bytes{13, 4, 0}},
         {"a hand state the rules do not have", nullptr, kYanaAtti, Masa::atis({13, 4}, 0, 3, 0)},
+        // The seat numbers the table's packets carry: a starter, or the turn held by a seat
+        // number no table has.
+        {"a new hand whose starter is seat 4", nullptr, kYeniEl, [&] {
+             Bytes b{4, 21};
+             for (size_t i = 0; i < 21; ++i)
+                 b.insert(b.end(), {t[i + 30].rakam, t[i + 30].renk});
+             b.push_back(0);
+             return b;
+         }()},
+        {"a watcher's deal whose starter is seat 9", nullptr, kYeniElRaksiz, Bytes{9, 0, 0, 0, 0, 1, 7, 1}},
+        {"a draw while seat 4 has the turn", [](Masa &m) { m.sira = 4; }, kCekti, {}},
+        {"a discard while seat 6 has the turn", [](Masa &m) { m.sira = 6; }, kYanaAtti, Masa::atis({13, 4})},
+        {"a lay while seat 5 has the turn", [](Masa &m) { m.sira = 5; }, kAcmaAlaninaKoy, Bytes{0, 1, 1, 11, 11, 3, 0}},
         {"a new hand with 17 tiles", nullptr, kYeniEl, [&] {
              Bytes b{1, 17};
              for (size_t i = 0; i < 17; ++i)

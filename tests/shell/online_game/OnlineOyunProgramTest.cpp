@@ -238,9 +238,8 @@ protected:
         FAIL() << "nothing to discard";
     }
 
-    // The table the user sees is the referee's.
-    // sonTasHaric: the draw pile's count is not compared once the pile holds its last tile.
-    void ayniMasa(uint8_t benim, bool sonTasHaric = false)
+    // The table the user sees is the referee's, and the hand label reads the running hand.
+    void ayniMasa(uint8_t benim)
     {
         const HakemGorusu h = hakem(benim);
         TfrOnline *fr = online();
@@ -248,10 +247,12 @@ protected:
         const CekilecekVeAtilanTaslarModel &p = fr->masa().piles();
         for (uint8_t s = 0; s < 4; ++s)
             EXPECT_EQ(degerler(p.atilanlar(p.ekranYeri(s))), h.atilan[s]) << "seat " << int(s) << " hand " << h.el;
-        if (!sonTasHaric || h.deste > 2) {
-            EXPECT_EQ(int(p.cekilecekler().size()) + 1, h.deste) << "hand " << h.el; // the indicator apart
-        }
+        // The draw pile with the indicator, as the referee counts it; once the last face-down
+        // tile is taken the indicator lies on the pile as the last tile to draw.
+        EXPECT_EQ(int(p.CekilecekTasAdetVer()), h.deste) << "hand " << h.el;
+        EXPECT_EQ(p.gostergeListesi().empty(), h.deste <= 1) << "hand " << h.el;
         EXPECT_EQ(fr->ortakModel().kacinciEl(), h.el);
+        EXPECT_EQ(fr->elYazisi(), QString::number(h.el) + QStringLiteral(". El / 3"));
         for (uint8_t s = 0; s < 4; ++s)
             EXPECT_EQ(fr->ortakModel().PuanToplamVer(s), h.toplam[s]) << "seat " << int(s);
     }
@@ -376,6 +377,8 @@ TEST_F(OnlineOyunProgramTest, TheUserPlaysAWhole101GameAgainstThreeComputerSeats
     sonSkorlarHakeminki(h);
     TfrOnline *fr = online();
     EXPECT_TRUE(fr->oyunBittiSifirlaTimer().isActive());
+    // The hand label keeps the game's last hand until the table resets.
+    EXPECT_EQ(fr->elYazisi(), QStringLiteral("3. El / 3"));
     TfrPuanTablosu *son = fr->ScoreImageClick();
     ASSERT_TRUE(son);
     EXPECT_GE(son->satirSayisi(), 4); // a row a hand and the totals
@@ -504,8 +507,8 @@ TEST_F(OnlineOyunProgramTest, TwoRealClientsAtOneTableSeeEachOthersMovesAndTheSa
         if (kim == 9)
             break;
         // Both tables are the referee's whoever holds the turn.
-        ayniMasa(benim, true);
-        ikincide([&] { ayniMasa(ayse, true); });
+        ayniMasa(benim);
+        ikincide([&] { ayniMasa(ayse); });
         ASSERT_FALSE(HasFatalFailure());
         if (kim == benim) {
             hamleOyna();
@@ -530,8 +533,10 @@ TEST_F(OnlineOyunProgramTest, TwoRealClientsAtOneTableSeeEachOthersMovesAndTheSa
     EXPECT_TRUE(h.bitti);
     ASSERT_EQ(h.puan.size(), 3u);
     sonSkorlarHakeminki(h);
+    EXPECT_EQ(online()->elYazisi(), QStringLiteral("3. El / 3"));
     ikincide([&] {
         sonSkorlarHakeminki(h);
+        EXPECT_EQ(online()->elYazisi(), QStringLiteral("3. El / 3"));
         ASSERT_TRUE(online()->ScoreImageClick());
         ekran("two_clients_final_scores.png");
         ayril();
@@ -586,3 +591,4 @@ TEST_F(OnlineOyunProgramTest, AClientThatDropsMidHandReturnsToItsSeatWithItsRack
 }
 
 } // namespace
+

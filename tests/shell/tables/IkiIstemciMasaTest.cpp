@@ -383,7 +383,7 @@ TEST_F(IkiIstemciMasaTest, AWatcherOfASilentTableReadsButCannotWriteAndTheOwnerP
         ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() == nullptr && dmb()->BenimMasaNo == 0; }, kCap));
         // The table she was put off does not take her back.
         koltugaDokun(masa, 1);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !katmanMetni().isEmpty(); }, kCap));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return katmanMetni() == GetUiText(391) + QLatin1Char('!'); }, kCap));
         EXPECT_EQ(dmb()->BenimMasaNo, 0);
     });
     masadanAyril();
@@ -482,6 +482,7 @@ TEST_F(IkiIstemciSaatliMasaTest, ThePlayerOnTurnWhoLetsTheMoveTimeRunOutIsWarned
     ASSERT_TRUE(QTest::qWaitFor([&] { return bekliyor(y) && bekliyor(digeri) && y->SiraKimde() == digeri->SiraKimde(); },
                                 kCap));
     const bool bende = y->SiraKimde() == 0;
+    const uint8_t bosalan = y->SiraKimde(); // the seat of the one the rule will put off
     const QString siradaki = bende ? QStringLiteral("DENEME") : QStringLiteral("AYSE");
     QPointer<TOyunMasasiYuzey> sirada(bende ? y : digeri.data());
     QPointer<TOyunMasasiYuzey> bakan(bende ? digeri.data() : y);
@@ -508,8 +509,24 @@ TEST_F(IkiIstemciSaatliMasaTest, ThePlayerOnTurnWhoLetsTheMoveTimeRunOutIsWarned
         sunucuda([&](localsvc::GameServer &g) { koltuklar = g.tableSeats(0, masa); });
         return !koltuklar.contains(siradaki);
     }, kCap));
-    // The one put off is at no table; the other leaves the running game too.
-    const auto cikti = [&] { EXPECT_TRUE(QTest::qWaitFor([&] { return dmb()->BenimMasaNo == 0; }, kCap)); };
+    // The one put off is at no table, and the program itself refuses him the seat he left (the
+    // service is not asked): the table is on his list of tables he was put off. The other
+    // leaves the running game too.
+    const auto cikti = [&] {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dmb()->BenimMasaNo == 0; }, kCap));
+        EXPECT_TRUE(kabuk()->BuMasadanAtilmismiyim(masa));
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            const TLyMasa *m = masalar()->Masa(masa);
+            return m && m->Koltuk(bosalan) && m->Koltuk(bosalan)->bos();
+        }, kCap));
+        koltugaDokun(masa, bosalan);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return katmanMetni() == GetUiText(391) + QLatin1Char('!'); }, kCap))
+            << katmanMetni().toStdString();
+        EXPECT_EQ(dmb()->BenimMasaNo, 0);
+        QStringList oturan;
+        sunucuda([&](localsvc::GameServer &g) { oturan = g.tableSeats(0, masa); });
+        EXPECT_FALSE(oturan.contains(siradaki));
+    };
     const auto ayrilir = [&] {
         bakan->MasadanAyril(false, QString());
         EXPECT_TRUE(QTest::qWaitFor([&] { return bakan.isNull() && dmb()->BenimMasaNo == 0; }, kCap));
