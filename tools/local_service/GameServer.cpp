@@ -238,8 +238,11 @@ void GameServer::scriptedSays(int room, const QString &nick, const QString &text
 
 void GameServer::scriptedWhispers(const QString &from, const QString &to, const QString &text)
 {
+    // Chat rooms' private lines carry no colour in front of the text.
     if (GameConnection *c = client(to))
-        c->send(privateLinePacket(0, false, from, privateRawText(0xFF000080, text)));
+        c->send(privateLinePacket(0, false, from,
+                                  m_context.options().chatRooms ? privateRawText(0xFF000080, text).mid(4)
+                                                                : privateRawText(0xFF000080, text)));
 }
 
 // ---- On request ----

@@ -159,6 +159,8 @@ protected:
         yazVeCevapBekle(p, nick, QStringLiteral("selam"));
         yazVeCevapBekle(p, nick, QStringLiteral("kameran var mı?"));
         ASSERT_GE(satirSayisi(p, QStringLiteral("DENEME")), 2);
+        // A chat room's private line has no colour characters in front of its text.
+        EXPECT_EQ(satirSayisi(p, nick + QStringLiteral(" > ") + QChar(0x20AC)), 0);
         p->Satir(TfrOzelMesaj::tgKameraTeklif)->activate();
         EXPECT_TRUE(metinVar(p, 232));
         ASSERT_TRUE(QTest::qWaitFor([&] {
