@@ -82,6 +82,11 @@ QByteArray chatOfferPacket(uint8_t kind, uint8_t answer, const QString &from, co
     return w.bytes() + bytes;
 }
 
+QByteArray chatPhotoPermissionPacket(const QString &from, bool on)
+{
+    return chatFamily(code::kChatPhotoPermission).u8(on ? 1 : 0).text(from).bytes();
+}
+
 ChatOffers::ChatOffers(FindClient findClient, IsScripted isScripted, Scheduler &scheduler, QObject *context,
                        int replyMs)
     : m_findClient(std::move(findClient)), m_isScripted(std::move(isScripted)), m_scheduler(scheduler),
@@ -152,6 +157,16 @@ void ChatOffers::onPacket(GameConnection &from, const QByteArray &packet)
             c->send(chatOfferPacket(kind, answer, from.nick, photo.isEmpty() ? nullptr : &photo));
         else if (m_isScripted(to) && answer == chatoffer::kOffer)
             scriptedAnswer(to, from.nick, kind);
+        return;
+    }
+    case code::kChatPhotoPermission: {
+        const uint8_t on = r.u8();
+        if (!r.ok())
+            return drop("short");
+        from.user.photos = on == 1 ? 1 : 0; // later arrivals see it in his record
+        note(QStringLiteral("photos ") + QString::number(from.user.photos) + u' ' + from.nick);
+        if (m_toRoomOf)
+            m_toRoomOf(from, chatPhotoPermissionPacket(from.nick, on == 1));
         return;
     }
     default:

@@ -3,7 +3,7 @@
 // The chat rooms of the local service: the room records in the chat game's form (own profile,
 // nick list entry, arrival and departure) and the chat family of the extended packets between
 // users: offers (private chat, camera and sound, photo) and their answers, the camera link's
-// cut and the camera switch notice. Between two clients the service relays them with the
+// cut, the camera switch notice and the photo acceptance (told to the room). Between two clients the service relays them with the
 // sender's nick in place of the target's; a scripted user answers an offer himself after a
 // while (as set), and once a camera link with him is up he plays his camera to the client from
 // generated pictures until the link is cut. Every packet is bounded: a nick of at most 255
@@ -60,6 +60,7 @@ QByteArray chatUserLeftPacket(const QString &nick, bool thrownOut = false);
 QByteArray chatLinkCutPacket(const QString &from);
 QByteArray chatCameraSwitchPacket(const QString &from, bool on);
 QByteArray chatOfferPacket(uint8_t kind, uint8_t answer, const QString &from, const QByteArray *photo = nullptr);
+QByteArray chatPhotoPermissionPacket(const QString &from, bool on);
 
 class ChatOffers
 {
@@ -72,6 +73,9 @@ public:
     using IsScripted = std::function<bool(const QString &nick)>;
 
     ChatOffers(FindClient findClient, IsScripted isScripted, Scheduler &scheduler, QObject *context, int replyMs);
+    // Where a user's photo acceptance goes: everybody in his room but him.
+    using ToRoomOf = std::function<void(GameConnection &from, const QByteArray &payload)>;
+    void setToRoomOf(ToRoomOf f) { m_toRoomOf = std::move(f); }
 
     // A chat-family packet from a client (the whole payload, the extended code first).
     void onPacket(GameConnection &from, const QByteArray &packet);
@@ -107,6 +111,7 @@ private:
 
     FindClient m_findClient;
     IsScripted m_isScripted;
+    ToRoomOf m_toRoomOf;
     Scheduler &m_scheduler;
     QObject *m_context;
     int m_replyMs;

@@ -63,6 +63,10 @@ GameServer::GameServer(int index, const QString &name, ServiceContext &context, 
         [this](const QString &nick) { return client(nick); },
         [this](const QString &nick) { return m_script->isScripted(nick); }, context.scheduler(), this,
         o.script.minReplyMs);
+    m_chatOffers->setToRoomOf([this](GameConnection &from, const QByteArray &payload) {
+        if (from.room >= 0)
+            toRoom(from.room, payload, &from);
+    });
     m_camera->setTablePeers([this](const QString &nick, bool *player, QStringList *players) {
         QStringList others;
         for (Room &r : m_rooms) {

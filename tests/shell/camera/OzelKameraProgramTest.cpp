@@ -357,6 +357,12 @@ TEST_F(OzelKameraProgramTest, TwoClientsLinkTheirCamerasAndSeeEachOthersFrames)
         EXPECT_FALSE(yonetici()->GetiletisimdeMiyim(iTizleyenler, deneme));
     });
     EXPECT_FALSE(bagli(deneme, ayse));
+
+    // He opens his photo acceptance: her panel says so.
+    oda()->HandleRoomBarImageClick(QStringLiteral("iRFotokabul"), nullptr);
+    ASSERT_TRUE(oda()->FotoKabulAcik());
+    ikincide([&] { ASSERT_TRUE(QTest::qWaitFor([&] { return metinVar(q, 265); }, kCap)); });
+    EXPECT_TRUE(gorulenler().contains(QStringLiteral("photos 1 DENEME")));
 }
 
 } // namespace

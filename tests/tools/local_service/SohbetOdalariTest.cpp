@@ -64,6 +64,9 @@ TEST(SohbetOdalari, OffersCutsAndSwitchesAsTheClientGetsThem)
               hex("00" "01" "07" "03" "03" "03414c49" "04000000" "ffd8ffd9"));
     EXPECT_EQ(chatOfferPacket(3, 3, QStringLiteral("ALI")), hex("00" "01" "07" "03" "03" "03414c49" "00000000"));
     EXPECT_EQ(chatOfferPacket(3, 1, QStringLiteral("ALI"), &foto), hex("00" "01" "07" "03" "01" "03414c49"));
+    // Photo acceptance: the flag, then the nick.
+    EXPECT_EQ(chatPhotoPermissionPacket(QStringLiteral("ALI"), true), hex("00" "01" "08" "01" "03414c49"));
+    EXPECT_EQ(chatPhotoPermissionPacket(QStringLiteral("ALI"), false), hex("00" "01" "08" "00" "03414c49"));
 }
 
 class SohbetTeklifleri : public ::testing::Test
@@ -105,6 +108,19 @@ TEST_F(SohbetTeklifleri, ACameraOfferToAScriptedUserIsAcceptedAfterAWhileAndLast
     EXPECT_EQ(teklifler.dropped(), 0);
 }
 
+TEST_F(SohbetTeklifleri, PhotoAcceptanceGoesToTheRoomAndIntoHisRecord)
+{
+    QList<QByteArray> odaya;
+    teklifler.setToRoomOf([&](GameConnection &, const QByteArray &p) { odaya << p; });
+    baglanti.user.photos = 1;
+    gonder("00" "01" "08" "00");
+    EXPECT_EQ(baglanti.user.photos, 0);
+    EXPECT_EQ(odaya, QList<QByteArray>{hex("00" "01" "08" "00" "0644454e454d45")});
+    gonder("00" "01" "08");
+    EXPECT_EQ(teklifler.dropped(), 1);
+    EXPECT_EQ(odaya.size(), 1);
+}
+
 TEST_F(SohbetTeklifleri, APhotoIsKeptForItsTarget)
 {
     gonder("00" "01" "07" "03" "03" "03424f54" "04000000" "ffd8ffd9");
@@ -125,6 +141,7 @@ TEST_F(SohbetTeklifleri, BadPacketsAreDropped)
         "00" "01" "05",                                      // a cut without a nick
         "00" "01" "05" "00",                                 // a cut with an empty nick
         "00" "01" "06" "03424f54",                           // a switch without its byte
+        "00" "01" "08",                                      // photo acceptance without its byte
         "00" "01",                                           // no sub-code
     };
     for (const char *k : kotuler)
