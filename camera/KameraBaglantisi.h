@@ -11,6 +11,7 @@
 
 #include "camera/frKameraGosterici.h"
 #include "camera/frKarsiKameraGosterici.h"
+#include "common/KameraBaglantisiOlaylari.h"
 #include "common/MemoryStream.h"
 #include "ui/base/Clock.h"
 
@@ -24,7 +25,9 @@
 
 class TDmMyDialog;
 
-struct TKameraBaglantisiAyar
+// The conversation's side of the link (TKameraBaglantisiOlaylari) and what the link needs of the
+// program: the camera manager, the clock, the dialog layer, the language and the unique names.
+struct TKameraBaglantisiAyar : TKameraBaglantisiOlaylari
 {
     TKameraYonetici *yonetici = nullptr;
     ui::Clock *saat = nullptr; // none: the system clock
@@ -32,17 +35,6 @@ struct TKameraBaglantisiAyar
     uint8_t dilindis = 1;
     bool masaustu = true;
     std::function<int()> tekilNumara;
-    // Neither side is a paid member: the link lasts at most kIkisideParasizMs.
-    bool ikisideparalidegil = false;
-    bool misafirim = false;
-    // A cut the user asked for from a view (the conversation sends the cut and writes its line).
-    std::function<void()> kopartIstendi;
-    // The own camera switched on or off.
-    std::function<void(bool acik)> kameraActiKapatti;
-    // A confirmed picture complaint (PNG); the conversation cuts and blocks.
-    std::function<void(const QByteArray &png)> sikayetOnaylandi;
-    // The 40-second rule cut the link (the conversation flags the nick and sends the cut).
-    std::function<void()> sureDoldu;
 };
 
 class TKameraBaglantisi : public QObject

@@ -6,26 +6,14 @@
 // two users who are not paid members). A room without a camera gets no hook and the panel's
 // camera row stays empty. Owned by the private panel (TfrOzelMesaj); main thread only.
 
+#include "common/KameraBaglantisiOlaylari.h"
 #include "common/MemoryStream.h"
 
-#include <QByteArray>
 #include <QString>
 
-#include <functional>
-
-struct TOzelKameraAyar
+// The panel's side of the link (see TKameraBaglantisiOlaylari).
+struct TOzelKameraAyar : TKameraBaglantisiOlaylari
 {
-    // Neither side is a paid member: the link is cut after 40 seconds.
-    bool ikisideparalidegil = false;
-    bool misafirim = false;
-    // The user asked for a cut from one of the views.
-    std::function<void()> kopartIstendi;
-    // The own camera switched on or off.
-    std::function<void(bool acik)> kameraActiKapatti;
-    // A confirmed picture complaint (PNG of his picture).
-    std::function<void(const QByteArray &png)> sikayetOnaylandi;
-    // The 40-second rule cut the link (already out of both lists, views going).
-    std::function<void()> sureDoldu;
 };
 
 class IOzelKameraBaglantisi

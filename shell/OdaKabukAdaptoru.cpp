@@ -5,6 +5,7 @@
 #include "protocol/session/DMBaglantiIsleri.h"
 #include "room/IOzelKameraBaglantisi.h"
 #include "shell/KabukArayuzleri.h"
+#include "shell/OzelKameraKancasi.h"
 #include "shell/ResimOnbellegi.h"
 #include "shell/frOyunAltYapi.h"
 
@@ -92,38 +93,6 @@ QImage TOdaKabukAdaptoru::NickIkonu(int ikonNo) const { return k.ResimOnbellegi(
 void TOdaKabukAdaptoru::SuperOlunGoster() { k.AmaclananEkranaGitTimer(ekrSuperOlun); }
 bool TOdaKabukAdaptoru::UygulamaOnaybekliyor() const { return k.WebdenAyar.UygulamaOnaybekliyor; }
 
-namespace {
-// The private panel's camera hook over the camera library's link.
-class TOzelKameraKancasi : public IOzelKameraBaglantisi
-{
-public:
-    TOzelKameraKancasi(QWidget *onunYeri, QWidget *benimYerim, const QString &nick, TKameraBaglantisiAyar ayar)
-        : m_yonetici(ayar.yonetici), m_nick(nick), m_b(onunYeri, benimYerim, nick, std::move(ayar))
-    {
-    }
-    bool BaglantiVar() const override { return m_b.BaglantiVar(); }
-    bool IzliyorMuyum() const override { return m_yonetici && m_yonetici->GetiletisimdeMiyim(iTizlediklerim, m_nick); }
-    bool Kur() override { return m_b.Kur(); }
-    bool Kopart(bool hemenyoket) override { return m_b.Kopart(hemenyoket); }
-    bool JpgStreamGoster(const TMemoryStream &stream, bool iletisimde) override
-    {
-        return m_b.JpgStreamGoster(stream, iletisimde);
-    }
-    bool FotoGosteriliyor() const override { return m_b.FotoGosteriliyor(); }
-    void FotoyuKaldir() override { m_b.FotoyuKaldir(); }
-    void ZemineGec() override
-    {
-        if (TfrKarsiKameraGosterici *v = m_b.KarsiKamera())
-            v->ZeminRengineGec(false);
-    }
-
-private:
-    TKameraYonetici *m_yonetici;
-    QString m_nick;
-    TKameraBaglantisi m_b;
-};
-} // namespace
-
 std::unique_ptr<IOzelKameraBaglantisi> TOdaKabukAdaptoru::OzelKameraBaglantisiAc(QWidget *onunYeri,
                                                                                  QWidget *benimYerim,
                                                                                  const QString &nick,
@@ -139,11 +108,5 @@ std::unique_ptr<IOzelKameraBaglantisi> TOdaKabukAdaptoru::OzelKameraBaglantisiAc
     a.dilindis = 1;
     a.masaustu = true;
     a.tekilNumara = [this] { return k.TekilIsimNumaraVer(); };
-    a.ikisideparalidegil = ayar.ikisideparalidegil;
-    a.misafirim = ayar.misafirim;
-    a.kopartIstendi = std::move(ayar.kopartIstendi);
-    a.kameraActiKapatti = std::move(ayar.kameraActiKapatti);
-    a.sikayetOnaylandi = std::move(ayar.sikayetOnaylandi);
-    a.sureDoldu = std::move(ayar.sureDoldu);
-    return std::make_unique<TOzelKameraKancasi>(onunYeri, benimYerim, nick, std::move(a));
+    return OzelKameraKancasiAc(onunYeri, benimYerim, nick, std::move(ayar), std::move(a));
 }

@@ -32,8 +32,9 @@ TfrmOyun::TfrmOyun(TfrmOyunAyarlari ayarlar)
     TKabukServisleri servisler = std::move(ayarlar.servisler);
     TKabukSecenekleri secenekler = std::move(ayarlar.secenekler);
     const TPlatForm platform = ayarlar.platform;
-    m_oyunAltYapi = std::make_unique<TOyunAltYapi>(std::move(cb), [&, platform](TOyunAltYapi &) -> IAltYapiKabuk * {
-        m_kabuk = new TfrOyunAltYapi(this, BuildIdentity::kOyun, platform, wtHDPI,
+    const TOyunNo oyun = ayarlar.oyun;
+    m_oyunAltYapi = std::make_unique<TOyunAltYapi>(std::move(cb), [&, platform, oyun](TOyunAltYapi &) -> IAltYapiKabuk * {
+        m_kabuk = new TfrOyunAltYapi(this, oyun, platform, wtHDPI,
                                      BuildIdentity::kExeSurumu, std::move(servisler), std::move(secenekler));
         return m_kabuk;
     });

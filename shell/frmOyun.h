@@ -56,6 +56,9 @@ struct TfrmOyunAyarlari
     // The platform the client takes itself for (this build's one; tests set others to see the
     // surfaces of other platforms).
     TPlatForm platform = BuildIdentity::kPlatform;
+    // The game the client takes itself for (this build's one; tests set the chat game to reach
+    // the chat rooms' screens).
+    TOyunNo oyun = BuildIdentity::kOyun;
 };
 
 class TfrmOyun : public QWidget

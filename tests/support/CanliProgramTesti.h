@@ -78,6 +78,8 @@ protected:
     virtual void servisSecenekleri(localsvc::ServiceOptions &) {}
     // The table frames the main form gets (none: the table's waiting view, no game frame).
     virtual TOkeyCerceveFabrikalari cerceveler() const { return {}; }
+    // The game the clients take themselves for (this build's one unless a test sets another).
+    virtual TOyunNo oyun() const { return BuildIdentity::kOyun; }
 
     // The local service on its own thread; the client is pointed at it by the environment.
     void servisBaslat(localsvc::ServiceOptions o = {})
@@ -139,6 +141,7 @@ protected:
         ay.secenekler.parolaKasasi = std::make_shared<TDosyaAnahtarliParolaKasasi>(dir.filePath(kasa));
         ay.uygulamayiSonlandir = [this] { ++sonlandirildi; };
         ay.cerceveler = cerceveler();
+        ay.oyun = oyun();
         hedef = new TfrmOyun(std::move(ay));
         hedef->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(hedef.data()));

@@ -10,6 +10,7 @@
 #include "common/UiTexts.h"
 #include "protocol/session/DMBaglantiIsleri.h"
 #include "room/IOdaKabuk.h"
+#include "room/IOzelKameraBaglantisi.h"
 #include "room/NickListesi.h"
 #include "room/OdaTarafi.h"
 #include "room/frTabAnaOdaIci.h"
@@ -22,6 +23,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -89,7 +91,7 @@ public:
     double XCarpanVer() const override { return xc; }
     double YCarpanVer() const override { return yc; }
     int TekilIsimNumaraVer() override { return ++tekil; }
-    TOyunNo oyunNo() const override { return xx101; }
+    TOyunNo oyunNo() const override { return oyun; }
     TPlatForm MyPlatForm() const override { return xxMac; }
     TExeSurumu exeSurumu() const override { return TExeSDegil; }
     TDmMyDialog *MyDialog() const override { return dialog; }
@@ -118,8 +120,17 @@ public:
     void GirisEkraninaDon(bool offline) override { log << QStringLiteral("giris%1").arg(offline); }
     void MesajTabindaGoster(const QString &m) override { log << QStringLiteral("mesaj ") + m; }
     void UygulamayiKapat() override { log << QStringLiteral("kapat"); }
+    std::unique_ptr<IOzelKameraBaglantisi> OzelKameraBaglantisiAc(QWidget *onunYeri, QWidget *benimYerim,
+                                                                   const QString &nick, TOzelKameraAyar ayar) override
+    {
+        return kameraAc ? kameraAc(onunYeri, benimYerim, nick, std::move(ayar)) : nullptr;
+    }
 
     double xc = 1.3793, yc = 1.0278; // an 800 x 480 window over the 580 x 467 design
+    TOyunNo oyun = xx101;
+    // The private panels' camera hook (none: the panels get no camera row).
+    std::function<std::unique_ptr<IOzelKameraBaglantisi>(QWidget *, QWidget *, const QString &, TOzelKameraAyar)>
+        kameraAc;
     TDmMyDialog *dialog = nullptr;
     TDMBaglantiIsleri *dmb = nullptr;
     bool onayBekliyor = false; // store-review mode
@@ -131,22 +142,31 @@ public:
     QStringList log;
 };
 
+// The session module of a room of a game (no connection), its nick list the room's real model.
+inline std::unique_ptr<TDMBaglantiIsleri> odaOturumu(TOyunNo oyun, const QString &nickim)
+{
+    TOturumGeriCagirmalari g;
+    g.UiText = [](int i) { return GetUiText(i); };
+    g.NickListesiOlustur = [](TDMBaglantiIsleri *d, TEkranIsleri e, TOyunNo o, TPlatForm p, bool ic) {
+        return std::make_unique<TNickListesiModel>(d, std::move(e), o, p, ic);
+    };
+    auto dmb = std::make_unique<TDMBaglantiIsleri>(nullptr, oyun, xxMac, std::move(g));
+    dmb->Nickim = nickim;
+    return dmb;
+}
+
 // The window, the dialogs, the session and the room screen.
 struct OdaOrtami
 {
     // The clock, when given, drives the private panels' timers; it outlives the room screen.
-    explicit OdaOrtami(const QString &nickim = QStringLiteral("DENEME"), ui::Clock &saat = ui::systemClock())
+    explicit OdaOrtami(const QString &nickim = QStringLiteral("DENEME"), ui::Clock &saat = ui::systemClock(),
+                       TOyunNo oyun = xx101)
     {
+        kabuk.oyun = oyun;
         pencere.resize(800, 480);
         pencere.show();
         dialog = std::make_unique<TDmMyDialog>(&pencere, nullptr, kabuk.xc, kabuk.yc, 480, 800, 1, true);
-        TOturumGeriCagirmalari g;
-        g.UiText = [](int i) { return GetUiText(i); };
-        g.NickListesiOlustur = [](TDMBaglantiIsleri *d, TEkranIsleri e, TOyunNo o, TPlatForm p, bool ic) {
-            return std::make_unique<TNickListesiModel>(d, std::move(e), o, p, ic);
-        };
-        dmb = std::make_unique<TDMBaglantiIsleri>(nullptr, xx101, xxMac, std::move(g));
-        dmb->Nickim = nickim;
+        dmb = odaOturumu(oyun, nickim);
         dmb->ParaliCesitNom = 1;
         dmb->Odaismicaption = QStringLiteral("Genel Salon");
         kabuk.dialog = dialog.get();

@@ -38,6 +38,20 @@ QByteArray addressReply(const std::vector<AddressEntry> &entries, uint8_t ready)
     return w.bytes();
 }
 
+QByteArray chatAddressReply(const std::vector<AddressEntry> &entries)
+{
+    QByteArray out(1, char(2));
+    for (int i = 0; i < 2; ++i) {
+        PacketWriter w(0);
+        if (!entries.empty())
+            w.text(entries.front().host).i32(entries.front().port);
+        else
+            w.text(QString()).i32(0);
+        out += w.bytes().mid(1);
+    }
+    return out;
+}
+
 QByteArray garbledAddressReply()
 {
     PacketWriter w(0xEA);
@@ -104,7 +118,7 @@ void AddressHost::onNewConnection()
         m_scheduler.after(kIdleLimitMs, s, [s] { s->disconnectFromHost(); });
         switch (m_behaviour) {
         case AddressBehaviour::Serve:
-            s->write(addressReply(m_list()));
+            s->write(m_chatForm ? chatAddressReply(m_list()) : addressReply(m_list()));
             break;
         case AddressBehaviour::WrongReady:
             s->write(addressReply(m_list(), 0xE9));

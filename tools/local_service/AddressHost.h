@@ -49,6 +49,9 @@ struct AddressEntry
 
 // The whole reply of a list-sending address host.
 QByteArray addressReply(const std::vector<AddressEntry> &entries, uint8_t ready = 0xEA);
+// The reply in the chat game's form: a count of 2, then host and port twice, both the first
+// game server (the chat client takes the second entry).
+QByteArray chatAddressReply(const std::vector<AddressEntry> &entries);
 // The garbled reply: good ready byte and markers, a count of 0x7FFFFFFF, half an entry.
 QByteArray garbledAddressReply();
 
@@ -71,6 +74,8 @@ public:
     AddressBehaviour behaviour() const { return m_behaviour; }
     quint16 port() const { return m_port; }
     int acceptedCount() const { return m_accepted; }
+    // Serves the reply in the chat game's form (chat rooms) instead of the list.
+    void setChatForm(bool on) { m_chatForm = on; }
 
     // Connections are closed after this long even when the client keeps them open.
     static constexpr int kIdleLimitMs = 30000;
@@ -88,6 +93,7 @@ private:
     QList<QPointer<QTcpSocket>> m_open;
     quint16 m_port = 0;
     int m_accepted = 0;
+    bool m_chatForm = false;
 };
 
 } // namespace localsvc

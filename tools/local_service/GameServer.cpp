@@ -2,6 +2,7 @@
 
 #include "protocol/ProtocolConstants.h"
 #include "tools/local_service/CameraRelay.h"
+#include "tools/local_service/ChatRooms.h"
 #include "tools/local_service/ServiceLog.h"
 #include "tools/local_service/WireText.h"
 
@@ -58,6 +59,14 @@ GameServer::GameServer(int index, const QString &name, ServiceContext &context, 
                 toRoom(from.room, payload, &from);
         },
         context.scheduler(), this);
+    m_chatOffers = std::make_unique<ChatOffers>(
+        [this](const QString &nick) { return client(nick); },
+        [this](const QString &nick) { return m_script->isScripted(nick); }, context.scheduler(), this,
+        o.script.minReplyMs);
+    m_chatOffers->setToRoomOf([this](GameConnection &from, const QByteArray &payload) {
+        if (from.room >= 0)
+            toRoom(from.room, payload, &from);
+    });
     m_camera->setTablePeers([this](const QString &nick, bool *player, QStringList *players) {
         QStringList others;
         for (Room &r : m_rooms) {
@@ -193,6 +202,21 @@ void GameServer::toRoom(int room, const QByteArray &payload, const GameConnectio
             c->send(payload);
 }
 
+QByteArray GameServer::ownProfileOf(const RoomUser &u) const
+{
+    return m_context.options().chatRooms ? chatOwnProfilePacket(u) : ownProfilePacket(u);
+}
+
+QByteArray GameServer::joinedOf(const RoomUser &u) const
+{
+    return m_context.options().chatRooms ? chatPersonPacket(code::kUserJoined, u) : userJoinedPacket(u);
+}
+
+QByteArray GameServer::leftOf(const QString &nick) const
+{
+    return m_context.options().chatRooms ? chatUserLeftPacket(nick) : userLeftPacket(nick);
+}
+
 // ---- Scripted users ----
 
 void GameServer::scriptedEnters(int room, const RoomUser &user)
@@ -200,7 +224,7 @@ void GameServer::scriptedEnters(int room, const RoomUser &user)
     if (room < 0 || size_t(room) >= m_rooms.size())
         return;
     m_rooms[size_t(room)].nicks.append(user.nick);
-    toRoom(room, userJoinedPacket(user));
+    toRoom(room, joinedOf(user));
 }
 
 void GameServer::scriptedLeaves(int room, const QString &nick)
@@ -208,7 +232,7 @@ void GameServer::scriptedLeaves(int room, const QString &nick)
     if (room < 0 || size_t(room) >= m_rooms.size())
         return;
     m_rooms[size_t(room)].nicks.removeAll(nick);
-    toRoom(room, userLeftPacket(nick));
+    toRoom(room, leftOf(nick));
 }
 
 void GameServer::scriptedSays(int room, const QString &nick, const QString &text, Argb colour)
@@ -218,8 +242,11 @@ void GameServer::scriptedSays(int room, const QString &nick, const QString &text
 
 void GameServer::scriptedWhispers(const QString &from, const QString &to, const QString &text)
 {
+    // Chat rooms' private lines carry no colour in front of the text.
     if (GameConnection *c = client(to))
-        c->send(privateLinePacket(0, false, from, privateRawText(0xFF000080, text)));
+        c->send(privateLinePacket(0, false, from,
+                                  m_context.options().chatRooms ? privateRawText(0xFF000080, text).mid(4)
+                                                                : privateRawText(0xFF000080, text)));
 }
 
 // ---- On request ----
@@ -256,7 +283,7 @@ bool GameServer::crowdArrives(int room, const QString &nick, int32_t points)
     m_crowdIndex.insert(nick, {int(m_crowd.size()), room});
     m_crowd.push_back(u);
     m_rooms[size_t(room)].nicks.append(nick);
-    toRoom(room, userJoinedPacket(u));
+    toRoom(room, joinedOf(u));
     return true;
 }
 
@@ -269,7 +296,7 @@ bool GameServer::crowdLeaves(const QString &nick)
     it->second = -1;
     leaveTableIn(room, nick);
     m_rooms[size_t(room)].nicks.removeAll(nick);
-    toRoom(room, userLeftPacket(nick));
+    toRoom(room, leftOf(nick));
     return true;
 }
 
@@ -356,7 +383,7 @@ void GameServer::leaveRoom(GameConnection &c, bool dropped)
     leaveTableIn(room, c.nick, dropped);
     m_rooms[size_t(room)].nicks.removeAll(c.nick);
     c.room = -1;
-    toRoom(room, userLeftPacket(c.nick), &c);
+    toRoom(room, leftOf(c.nick), &c);
 }
 
 void GameServer::onPacket(GameConnection &c, const QByteArray &p)
@@ -509,6 +536,10 @@ constexpr uint8_t kSocialSignUp = 0x0e;
 
 void GameServer::handleExtended(GameConnection &c, const QByteArray &p)
 {
+    if (p.size() >= 3 && uint8_t(p.at(1)) == code::kChatFamily) {
+        m_chatOffers->onPacket(c, p);
+        return;
+    }
     if (handleLobbyExtended(c, p) || handleGift(c, p))
         return;
     if (p.size() >= 3 && uint8_t(p.at(1)) == 0 && uint8_t(p.at(2)) == code::kLike && !c.nick.isEmpty()) {
@@ -660,7 +691,8 @@ void GameServer::acceptLogin(GameConnection &c, RoomUser user, bool guest)
     m_context.setOnline(c.nick, &c);
     qCInfo(lcLocalService).noquote() << "Game server" << m_name << "login of" << c.nick << (guest ? "(guest)" : "(member)");
     c.send(serverTimePacket(QDateTime::currentDateTime()));
-    c.send(loginAcceptedPacket(c.nick, roomCaptions()));
+    c.send(m_context.options().chatRooms ? chatLoginAcceptedPacket(c.nick, roomCaptions())
+                                         : loginAcceptedPacket(c.nick, roomCaptions()));
     lobbyLoggedIn(c);
     if (m_context.options().gameSilentAfterLogin) {
         qCInfo(lcLocalService).noquote() << "Game server" << m_name << "goes silent for" << c.nick;
@@ -753,13 +785,13 @@ void GameServer::handleRoomEntry(GameConnection &c, const QByteArray &p)
     }
     leaveRoom(c);
     c.room = idx;
-    c.send(ownProfilePacket(c.user));
+    c.send(ownProfileOf(c.user));
     for (const QString &n : std::as_const(room.nicks))
         if (const RoomUser *u = userOf(n))
             c.send(entryOf(idx, *u));
     c.send(QByteArray(1, char(code::kNickListEnd)));
     room.nicks.append(c.nick);
-    toRoom(idx, userJoinedPacket(c.user), &c);
+    toRoom(idx, joinedOf(c.user), &c);
     qCInfo(lcLocalService).noquote() << c.nick << "entered" << room.name;
     lobbyRoomEntered(c);
 }
@@ -810,6 +842,8 @@ void GameServer::handleTypingState(GameConnection &c, const QByteArray &p)
 
 QByteArray GameServer::entryOf(int room, const RoomUser &u)
 {
+    if (m_context.options().chatRooms)
+        return chatPersonPacket(code::kNickListEntry, u);
     if (room >= 0 && size_t(room) < m_rooms.size())
         if (const ServiceTable *t = m_rooms[size_t(room)].tables.tableOf(u.nick))
             return nickListEntryAtTablePacket(u, *t);

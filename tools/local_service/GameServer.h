@@ -8,8 +8,9 @@
 // private lines and typing states between users, the other-rooms list, the room's tables (open,
 // sit, watch, leave, options, invitations, putting a player off; RoomTables), quick play from
 // the room list (it finds no table) and keep-alives. Its scripted users (ScriptedUsers) live in the
-// same rooms. Clients' packets are untrusted: a field that does not fit ends the packet, a
-// malformed stream ends the connection.
+// same rooms. With the chat-rooms option the room records take the chat game's form and the
+// offers and camera links between users go through ChatOffers. Clients' packets are untrusted:
+// a field that does not fit ends the packet, a malformed stream ends the connection.
 //
 // Owned by the LocalService; lives on the service's thread.
 
@@ -37,6 +38,7 @@ class QTcpServer;
 namespace localsvc {
 
 class CameraRelay;
+class ChatOffers;
 
 class GameServer : public QObject, public IScriptWorld
 {
@@ -65,6 +67,8 @@ public:
     QStringList roomNicks(int room) const;
     ScriptedUsers &script() { return *m_script; }
     CameraRelay &camera() { return *m_camera; }
+    // Offers and camera links between users of chat rooms.
+    ChatOffers &chatOffers() { return *m_chatOffers; }
     const ScriptedUsers &script() const { return *m_script; }
     // The connection of a client logged in here (null when none).
     GameConnection *client(const QString &nick) const;
@@ -157,6 +161,10 @@ private:
     };
 
     void onNewConnection();
+    // The room records in the form of this server's rooms (chat rooms or game rooms).
+    QByteArray ownProfileOf(const RoomUser &u) const;
+    QByteArray joinedOf(const RoomUser &u) const;
+    QByteArray leftOf(const QString &nick) const;
     // One byte per seat: 1 when that player's camera is open to the table.
     std::array<uint8_t, 4> cameraPermissions(const ServiceTable &t) const;
     void onPacket(GameConnection &c, const QByteArray &p);
@@ -245,6 +253,7 @@ private:
     QHash<QString, std::pair<int, int>> m_crowdIndex;
     std::unique_ptr<ScriptedUsers> m_script;
     std::unique_ptr<CameraRelay> m_camera;
+    std::unique_ptr<ChatOffers> m_chatOffers;
     int m_nextId = 1;
     bool m_topListsEmpty = false;
     // Profiles: views per nick, likes and dislikes per nick, and who liked whom (upper case).

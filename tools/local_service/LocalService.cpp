@@ -158,6 +158,7 @@ bool LocalService::startAddressHosts(const std::array<QHostAddress, 3> &addresse
     for (size_t i = 0; i < 3; ++i) {
         auto host = std::make_unique<AddressHost>(addresses[i], m_options.addressBehaviours[i],
                                                   [this] { return addressList(); }, *m_scheduler);
+        host->setChatForm(m_options.chatRooms);
         if (m_options.addressBehaviours[i] != AddressBehaviour::Refuse) {
             if (!host->listen(m_addressPort, error))
                 return false;

@@ -30,6 +30,11 @@ RoomUser roomUserOf(const Account &a)
     u.won = a.won;
     u.fled = a.fled;
     u.paid = a.paid;
+    u.gender = a.gender;
+    if (a.age)
+        u.age = a.age;
+    if (!a.city.isEmpty())
+        u.city = a.city;
     return u;
 }
 

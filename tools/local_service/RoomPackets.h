@@ -78,6 +78,11 @@ struct RoomUser
     uint32_t played = 0, won = 0, fled = 0;
     uint8_t paid = 0;
     int32_t extraPoints = 0;
+    // What a chat room's record carries besides: gender (1 female), age, city, photo acceptance.
+    uint8_t gender = 0;
+    uint8_t age = 30;
+    QString city = QStringLiteral("İstanbul");
+    uint8_t photos = 1;
 };
 
 RoomUser roomUserOf(const Account &a);

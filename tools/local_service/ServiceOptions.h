@@ -39,6 +39,8 @@ struct ServiceOptions
     QStringList roomNames{QStringLiteral("Genel Salon"), QStringLiteral("Acemiler"), QStringLiteral("Ustalar"),
                           QStringLiteral("Süperler")};
     int roomCapacity = 100;
+    // The rooms are chat rooms (the chat game's records; offers and camera links between users).
+    bool chatRooms = false;
 
     // The address server, the backup address host and the web host, in the order the client
     // tries them, all on one port.

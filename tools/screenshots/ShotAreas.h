@@ -84,6 +84,8 @@ QImage renderCameraNoCamera(const ShotContext &ctx);
 QImage renderCameraTableStrip(const ShotContext &ctx);
 QImage renderCameraTableTileStates(const ShotContext &ctx);
 QImage renderCameraConversationLink(const ShotContext &ctx);
+// ChatPrivateShots.cpp: a chat room's private panel with its camera link up.
+QImage renderChatPrivateCameraLink(const ShotContext &ctx);
 // The messenger panel (MessengerShots.cpp).
 enum class MessengerShotKind { Liste, GrupKapali, SatirMenusu, KendiMenusu, DurumListesi, Baglaniyor, Koptu, Gizlilik, Baslatma };
 QImage renderMessenger(const ShotContext &ctx, MessengerShotKind kind);

@@ -73,6 +73,7 @@ const std::vector<Shot> &allShots()
         {QStringLiteral("camera_table_strip"), QSize(560, 210), &renderCameraTableStrip},
         {QStringLiteral("camera_table_tile_states"), QSize(835, 175), &renderCameraTableTileStates},
         {QStringLiteral("camera_conversation_link"), QSize(350, 160), &renderCameraConversationLink},
+        {QStringLiteral("chat_private_camera_link"), kForm, &renderChatPrivateCameraLink},
         // The messenger panel (MessengerShots.cpp).
         {QStringLiteral("messenger_list"), kForm, msn(MessengerShotKind::Liste)},
         {QStringLiteral("messenger_group_closed"), kForm, msn(MessengerShotKind::GrupKapali)},

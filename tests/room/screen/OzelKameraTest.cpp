@@ -91,13 +91,7 @@ protected:
         pencere.resize(800, 480);
         pencere.show();
         dialog = std::make_unique<TDmMyDialog>(&pencere, nullptr, kabuk.xc, kabuk.yc, 480, 800, 1, true);
-        TOturumGeriCagirmalari g;
-        g.UiText = [](int i) { return GetUiText(i); };
-        g.NickListesiOlustur = [](TDMBaglantiIsleri *d, TEkranIsleri e, TOyunNo o, TPlatForm p, bool ic) {
-            return std::make_unique<TNickListesiModel>(d, std::move(e), o, p, ic);
-        };
-        dmb = std::make_unique<TDMBaglantiIsleri>(nullptr, xxChat, xxMac, std::move(g));
-        dmb->Nickim = QStringLiteral("DENEME");
+        dmb = odaortami::odaOturumu(xxChat, QStringLiteral("DENEME"));
         dmb->ParaliCesitNom = 0;
         dmb->KameramVarMi = true;
         kabuk.dialog = dialog.get();

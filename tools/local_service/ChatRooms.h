@@ -1,0 +1,127 @@
+#pragma once
+
+// The chat rooms of the local service: the room records in the chat game's form (own profile,
+// nick list entry, arrival and departure) and the chat family of the extended packets between
+// users: offers (private chat, camera and sound, photo) and their answers, the camera link's
+// cut, the camera switch notice and the photo acceptance (told to the room). Between two clients the service relays them with the
+// sender's nick in place of the target's; a scripted user answers an offer himself after a
+// while (as set), and once a camera link with him is up he plays his camera to the client from
+// generated pictures until the link is cut. Every packet is bounded: a nick of at most 255
+// bytes, a photo of at most kMaxPhotoBytes that the packet really holds; anything else is
+// dropped and logged. Lives on the service's thread, owned by its game server.
+
+#include "tools/local_service/RoomPackets.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace localsvc {
+
+class GameConnection;
+class Scheduler;
+
+namespace code {
+inline constexpr uint8_t kChatFamily = 0x01;     // the chat game's byte behind the extended code
+inline constexpr uint8_t kChatLinkCut = 0x05;    // nick
+inline constexpr uint8_t kChatCameraSwitch = 0x06; // nick, 1 on / 0 off
+inline constexpr uint8_t kChatOffer = 0x07;      // kind, answer, nick [, photo length and bytes]
+inline constexpr uint8_t kChatPhotoPermission = 0x08;
+} // namespace code
+
+// Offer kinds and answers as they travel.
+namespace chatoffer {
+inline constexpr uint8_t kCamera = 1;
+inline constexpr uint8_t kPrivateChat = 2;
+inline constexpr uint8_t kPhoto = 3;
+inline constexpr uint8_t kNo = 0;
+inline constexpr uint8_t kYes = 1;
+inline constexpr uint8_t kTimedOut = 2;
+inline constexpr uint8_t kOffer = 3;
+} // namespace chatoffer
+
+// 0xEE in the chat game: the nick, then the room captions separated by commas behind a 4-byte
+// length.
+QByteArray chatLoginAcceptedPacket(const QString &nick, const QStringList &rooms);
+// 0x56 in a chat room: gender, age, city, paid kind, profile flag, address.
+QByteArray chatOwnProfilePacket(const RoomUser &u);
+// The chat room's user record behind a code (0x59 in the list, 0x61 on arrival): nick, operator
+// number, local address, computer, address, gender, age, city, state, sound, camera, profile
+// flag, no-private flag, paid kind, photo acceptance.
+QByteArray chatPersonPacket(uint8_t code, const RoomUser &u);
+// 0xE1 in a chat room: kind (1 thrown out), an unused byte, nick.
+QByteArray chatUserLeftPacket(const QString &nick, bool thrownOut = false);
+// The chat family's packets as a client receives them.
+QByteArray chatLinkCutPacket(const QString &from);
+QByteArray chatCameraSwitchPacket(const QString &from, bool on);
+QByteArray chatOfferPacket(uint8_t kind, uint8_t answer, const QString &from, const QByteArray *photo = nullptr);
+QByteArray chatPhotoPermissionPacket(const QString &from, bool on);
+
+class ChatOffers
+{
+public:
+    static constexpr int kMaxPhotoBytes = 256 * 1024;
+    static constexpr int kScriptedPeriodMs = 100;
+    static constexpr int kScriptedMaxFrames = 3000;
+
+    using FindClient = std::function<GameConnection *(const QString &nick)>;
+    using IsScripted = std::function<bool(const QString &nick)>;
+
+    ChatOffers(FindClient findClient, IsScripted isScripted, Scheduler &scheduler, QObject *context, int replyMs);
+    // Where a user's photo acceptance goes: everybody in his room but him.
+    using ToRoomOf = std::function<void(GameConnection &from, const QByteArray &payload)>;
+    void setToRoomOf(ToRoomOf f) { m_toRoomOf = std::move(f); }
+
+    // A chat-family packet from a client (the whole payload, the extended code first).
+    void onPacket(GameConnection &from, const QByteArray &packet);
+
+    // What a scripted user answers to an offer of a kind (kYes unless set; kTimedOut: he lets
+    // it run out, and the service answers so).
+    void setScriptedAnswer(uint8_t kind, uint8_t answer) { m_answers[kind] = answer; }
+    // A scripted user acts towards a client (tests and the command line): he offers, sends a
+    // photo, switches his camera, cuts the link. False when the client is not there.
+    bool scriptedOffers(const QString &from, const QString &to, uint8_t kind);
+    bool scriptedSendsPhoto(const QString &from, const QString &to, const QByteArray &jpeg);
+    bool scriptedSwitchesCamera(const QString &from, const QString &to, bool on);
+    bool scriptedCuts(const QString &from, const QString &to);
+
+    // A camera link is up between two nicks (either order).
+    bool linked(const QString &a, const QString &b) const { return m_links.contains(key(a, b)); }
+    // What went by, oldest first: "offer 1 3 A>B", "cut A>B", "switch 1 A>B" (at most kKept).
+    QStringList seen() const { return m_seen; }
+    // Photos a nick received (from a client) and the last one's bytes.
+    int photosTo(const QString &nick) const { return m_photos.value(nick); }
+    QByteArray lastPhotoTo(const QString &nick) const { return m_lastPhoto.value(nick); }
+    // Frames a scripted user's camera sent over his links.
+    int scriptedFramesFrom(const QString &nick) const { return m_framesFrom.value(nick); }
+    int dropped() const { return m_dropped; }
+
+    static constexpr int kKept = 128;
+
+private:
+    static QString key(const QString &a, const QString &b) { return a < b ? a + u'\n' + b : b + u'\n' + a; }
+    void note(const QString &s);
+    void scriptedAnswer(const QString &scripted, const QString &client, uint8_t kind);
+    void streamScripted(const QString &from, const QString &to, int left);
+
+    FindClient m_findClient;
+    IsScripted m_isScripted;
+    ToRoomOf m_toRoomOf;
+    Scheduler &m_scheduler;
+    QObject *m_context;
+    int m_replyMs;
+    QHash<uint8_t, uint8_t> m_answers;
+    QSet<QString> m_links;
+    QStringList m_seen;
+    QHash<QString, int> m_photos;
+    QHash<QString, QByteArray> m_lastPhoto;
+    QHash<QString, int> m_framesFrom;
+    int m_dropped = 0;
+};
+
+} // namespace localsvc
