@@ -35,7 +35,7 @@ namespace {
 constexpr int kSunucu = 1;     // the game server every client logs in to
 constexpr int kOdaSayisi = 4;  // the service's rooms
 constexpr int kTasToplam = 106;
-constexpr size_t kHataSiniri = 8;
+constexpr size_t kHataSiniri = 16;
 
 int64_t simdiNs()
 {
@@ -151,6 +151,7 @@ private:
     IstakaModel m_bitisRafi;      // the own finisher's rack as the finish packet carries it
     std::optional<uint8_t> m_elSonuDegeri; // the game manager's end of the own hand
     int m_olay = 0;               // moves and deals applied
+    bool m_hataVerdi = false;     // a failure of this client is on the list
 };
 
 // One table of the service with its four clients.
@@ -184,7 +185,8 @@ public:
         if (e.second != 0xF)
             return;
         for (uint8_t i = 1; i < 4; ++i)
-            if (e.first[i] != e.first[0]) {
+            if (e.first[i] != e.first[0] && !m_farkBildirildi) {
+                m_farkBildirildi = true; // the first difference only: the later moves differ too
                 hata("table " + std::to_string(indeks) + " move " + std::to_string(olay) + ": seat " +
                      std::to_string(i) + " shows another table than seat 0");
                 break;
@@ -225,6 +227,7 @@ private:
     SimSonuc &m_sonuc;
     std::map<int, std::pair<std::array<std::vector<uint32_t>, 4>, unsigned>> m_kayitlar;
     std::map<int, int64_t> m_gonderim;
+    bool m_farkBildirildi = false; // this table's first difference is on the list
 };
 
 Istemci::Istemci(Masa &masa, uint8_t yer, const SimAyarlar &ay)
@@ -284,8 +287,13 @@ Istemci::Istemci(Masa &masa, uint8_t yer, const SimAyarlar &ay)
 
 Istemci::~Istemci() { m_dmb.reset(); }
 
+// Only a client's first failure is kept: a client that went wrong repeats it at every later
+// check and would crowd out the other clients' and the comparisons' failures.
 void Istemci::hata(const std::string &m)
 {
+    if (m_hataVerdi)
+        return;
+    m_hataVerdi = true;
     m_tablo.hata("table " + std::to_string(m_tablo.indeks) + " seat " + std::to_string(m_yer) + ": " + m);
 }
 
