@@ -2,28 +2,22 @@
 // DENEME and AYSE, each with its own shell, camera manager and synthetic camera source, at one
 // table of the local service. Both open their cameras to the table and each watches the other's
 // tile (and a member the service plays, whose camera is generated frames); the service relays
-// the frames from client to client and acknowledges each to its sender.
-// Frames stop when nobody watches and resume when someone does, a watcher cancels, an
-// unanswered frame holds the next ones back, and no seat changes while a camera conversation is
-// on.
+// the frames from client to client and acknowledges each to its sender. Frames stop when nobody
+// watches and resume when someone does, a watcher cancels, an unanswered frame holds the next
+// ones back, and no seat changes while a camera conversation is on.
 
-#include "tests/shell/tables/MasaProgramOrtami.h"
+#include "tests/shell/camera/MasaKameraOrtami.h"
 #include "tests/support/TestOutput.h"
 
 #include "camera/KameraResmi.h"
-#include "camera/KameraYonetici.h"
 #include "camera/KamerasiniGoster.h"
 #include "camera/MasaKameralari.h"
 #include "camera/frKameraGosterici.h"
 #include "camera/frKarsiKameraGosterici.h"
-#include "common/ServiceConfig.h"
 #include "common/UiTexts.h"
-#include "shell/KabukArayuzleri.h"
-#include "shell/OnlineMasaYuzeyi.h"
 #include "tables/OyunMasasiYuzey.h"
 #include "tables/SkorNick.h"
 #include "tools/local_service/CameraRelay.h"
-#include "tools/local_service/GameServer.h"
 #include "ui/base/LabelWidget.h"
 #include "ui/controls/MyButtonRect.h"
 
@@ -39,41 +33,20 @@ const QString kDeneme = QStringLiteral("DENEME");
 const QString kAyse = QStringLiteral("AYSE");
 const QString kMehmet = QStringLiteral("MEHMET");
 
-class IkiIstemciKameraTest : public MasaProgramTesti
+class IkiIstemciKameraTest : public MasaKameraProgramTesti
 {
 protected:
-    void ayarlar() override
-    {
-        ServiceConfig::setSettingsEntry(QStringLiteral("CAMERA_SOURCE"), QStringLiteral("synthetic"));
-    }
-    TOkeyCerceveFabrikalari cerceveler() const override
-    {
-        TOkeyCerceveFabrikalari c;
-        c.masaYuzeyi = &OnlineMasaYuzeyiOlustur;
-        return c;
-    }
-    // The current client's surface, camera part and camera manager.
-    TOyunMasasiYuzey *yuzey() const
-    {
-        return form ? dynamic_cast<TOyunMasasiYuzey *>(kabuk()->OyunMasasiYuzey()) : nullptr;
-    }
+    // The current client's camera part.
     TMasaKameralari *kameralar() const
     {
         return yuzey() ? dynamic_cast<TMasaKameralari *>(yuzey()->kameralar()) : nullptr;
     }
-    TKameraYonetici *yonetici() const { return kabuk()->KameraYonetici()->Yonetici(); }
     // The current client's tile of a nick (null while none shows him).
     TKamerasiniGoster *karo(const QString &nick) const
     {
         return kameralar() ? kameralar()->FindCameraTileByNick(nick) : nullptr;
     }
 
-    int servis(const std::function<int(localsvc::CameraRelay &)> &f)
-    {
-        int n = 0;
-        sunucuda([&](localsvc::GameServer &g) { n = f(g.camera()); });
-        return n;
-    }
     int kareler(const QString &kimden) { return servis([&](localsvc::CameraRelay &c) { return c.framesFrom(kimden); }); }
     int izleyenSayisi(const QString &kimin)
     {
@@ -127,19 +100,6 @@ protected:
         const QImage ilk = v->image->resim();
         ASSERT_TRUE(QTest::qWaitFor([&] { return v->image->resim() != ilk; }, kCap)) << nick.toStdString();
     }
-    // The current client leaves the table: the surface and its camera part go, the own preview
-    // and both lists with them.
-    void masadanKalkar()
-    {
-        QPointer<TOyunMasasiYuzey> y(yuzey());
-        ASSERT_TRUE(y);
-        y->MasadanAyril(false, QString());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return y.isNull() && dmb()->BenimMasaNo == 0; }, kCap));
-        EXPECT_EQ(yonetici()->GostericiAdet(), 0);
-        EXPECT_FALSE(yonetici()->KameraAcik());
-        EXPECT_FALSE(yonetici()->IzledigimveyaIzleyenVarMi());
-    }
-    void ekran(const char *ad) { EXPECT_TRUE(form->grab().toImage().save(testOutputPath(ad))) << ad; }
 
     uint8_t masa = 0;
 };
@@ -291,11 +251,11 @@ TEST_F(IkiIstemciKameraTest, TwoClientsWatchEachOthersCamerasAtOneTable)
 
     // AYSE leaves while DENEME still watches her: his tile of her empties, his watch ends, and
     // both leave with nothing left in their cameras' lists.
-    ikincide([&] { masadanKalkar(); });
+    ikincide([&] { masadanKalk(); });
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(QTest::qWaitFor([&] { return karo(kAyse) == nullptr; }, kCap));
     EXPECT_FALSE(yonetici()->GetiletisimdeMiyim(iTizlediklerim, kAyse));
-    masadanKalkar();
+    masadanKalk();
 }
 
 } // namespace
