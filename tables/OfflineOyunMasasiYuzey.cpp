@@ -11,6 +11,7 @@
 #include "tables/frOyunOzellikleriVeMasaAcma.h"
 #include "tables/SkorNick.h"
 #include "tables/TablesLog.h"
+#include "tables/YuzeyParcalari.h"
 #include "ui/dialogs/DmMyDialog.h"
 #include "ui/base/Erisilebilirlik.h"
 #include "ui/base/ImageWidget.h"
@@ -251,19 +252,10 @@ TOfflineOyunMasasiYuzey::TOfflineOyunMasasiYuzey(QObject *AOwner, QWidget *zemin
         m_arkaPlan = AddTableBackgroundLayer(m_zemin, m_kabuk);
 
     // Badges: the user ("Siz") at seat 0, a computer player with a random name at the others.
-    const double c = XCarpan * m_skorNickBoyutCarpan;
-    const float L = float(100 * c);
-    const float T = float(29 * c);
-    // The own rack fills about the bottom 1/3.89 of the table; the game moves the badges to their
-    // exact places when it lays the table out. The side badges are centred in the band between
-    // the exit icon and the rack; the own badge stands above the rack at the left edge, left of
-    // the discard area the game lays out 80 units in from the edge.
-    const float rafUst = m_ekrH - m_ekrH / 3.89f;
-    const float cikisAlti = float(cikisKenar);
-    const float yanY = cikisAlti + std::max(0.0f, rafUst - cikisAlti - L) / 2;
-    const std::array<QPointF, 4> yerler{QPointF(std::max(2.0, 80 * XCarpan - L - 4 * XCarpan), rafUst - T - 4 * YCarpan),
-                                        QPointF((m_ekrW - L) / 2, 0), QPointF(0, yanY),
-                                        QPointF(m_ekrW - T, yanY)};
+    // The game moves the badges to their exact places when it lays the table out; until then the
+    // side badges are centred in the band between the exit icon and the rack.
+    const std::array<QPointF, 4> yerler = yuzeyparcalari::VarsayilanRozetYerleri(
+            XCarpan, YCarpan, m_ekrW, m_ekrH, m_skorNickBoyutCarpan, float(cikisKenar));
     for (int i = 0; i < m_kackisilik; ++i) {
         QString isim;
         int ikon = offlineisimler::kKendiAvatarim;
@@ -284,16 +276,14 @@ TOfflineOyunMasasiYuzey::TOfflineOyunMasasiYuzey(QObject *AOwner, QWidget *zemin
             ikon = erkek ? offlineisimler::RandomMaleAvatar(m_secenek.rastgele)
                          : offlineisimler::RandomFemaleAvatar(m_secenek.rastgele);
         }
-        auto *r = new TSkorNick(
+        TSkorNick *r = yuzeyparcalari::RozetKur(
             kontrolZemini, m_kabuk, uint8_t(i),
             [this](TSkorNick *, const QString &, uint8_t yer) {
                 if (m_rozetTiklandi)
                     m_rozetTiklandi(yer);
             },
-            m_skorNickBoyutCarpan, m_secenek.resimYukle);
+            m_skorNickBoyutCarpan, m_secenek.resimYukle, yerler[size_t(i)]);
         r->AdamiOturt(isim, ikon, QStringLiteral("0"));
-        r->SetPosXY(float(yerler[size_t(i)].x()), float(yerler[size_t(i)].y()));
-        r->show();
         m_skorNickler[size_t(i)] = r;
     }
 
@@ -302,25 +292,9 @@ TOfflineOyunMasasiYuzey::TOfflineOyunMasasiYuzey(QObject *AOwner, QWidget *zemin
     m_gecerliMasaOlzellik = m_masaOzellik;
 
     // Balloon alert: a white rounded box centred on the table, hidden.
-    m_lyBalonUyari = new ui::RectWidget(this);
-    m_lyBalonUyari->setObjectName(QStringLiteral("LyBalonUyari"));
-    m_lyBalonUyari->setFillColor(ui::colors::White);
-    m_lyBalonUyari->setStroke(ui::colors::Null, 0);
-    m_lyBalonUyari->setCornerRadius(10 * XCarpan, 10 * XCarpan);
-    m_lyBalonUyari->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_lyBalonUyari->resize(RoundToInt(230 * XCarpan), RoundToInt(25 * YCarpan));
-    m_lBalonUyari = new ui::LabelWidget(m_lyBalonUyari);
-    m_lBalonUyari->setObjectName(QStringLiteral("LBalonUyari"));
-    m_lBalonUyari->setFontSize(RoundToInt(YCarpan * 9));
-    m_lBalonUyari->setColor(ui::colors::Black);
-    m_lBalonUyari->setAlignment(Qt::AlignCenter);
-    m_lBalonUyari->setElide(true);
-    m_lBalonUyari->setPadding(QMarginsF(2 * XCarpan, 0, 2 * XCarpan, 0));
-    m_lBalonUyari->setGeometry(m_lyBalonUyari->rect());
-    if (m_kabuk)
-        m_kabuk->GolgeYap(m_lyBalonUyari, 45, 5, 0.6f, 0.2f);
-    ui::erisimTanimla(m_lyBalonUyari, {.rol = QAccessible::StatusBar}); // the balloon is status text
-    m_lyBalonUyari->hide();
+    const yuzeyparcalari::TBalonUyari balon = yuzeyparcalari::BalonUyariKur(this, XCarpan, YCarpan, m_kabuk);
+    m_lyBalonUyari = balon.kutu;
+    m_lBalonUyari = balon.yazi;
     m_timerBalonUyari.setSingleShot(true);
     m_timerBalonUyari.setInterval(kBalonSuresiMs);
     connect(&m_timerBalonUyari, &QTimer::timeout, this, [this] { BalonUyariGizle(); });

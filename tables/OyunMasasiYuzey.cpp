@@ -9,6 +9,7 @@
 #include "tables/Animasyonlar.h"
 #include "tables/IAltYapiKabuk.h"
 #include "tables/TablesLog.h"
+#include "tables/YuzeyParcalari.h"
 #include "tables/frHediyeGonder.h"
 #include "tables/frOyunMasasiNickTik.h"
 #include "tables/OfflineOyunMasasiYuzey.h"
@@ -233,7 +234,7 @@ TOyunMasasiYuzey::TOyunMasasiYuzey(QObject *AOwner, QWidget *zemin, IAltYapiKabu
     } else {
         resize(RoundToInt(m_ekrW), RoundToInt(m_ekrH));
     }
-    QWidget *kz = m_zemin ? m_zemin.data() : static_cast<QWidget *>(this);
+    QWidget *kz = kontrolZemini();
 
     // Top-left menu icon and the play-area settings icon (top right).
     const int ikon = RoundToInt(42 * XCarpan);
@@ -248,21 +249,12 @@ TOyunMasasiYuzey::TOyunMasasiYuzey(QObject *AOwner, QWidget *zemin, IAltYapiKabu
     m_lyOyunAlaniAyar = ayar;
 
     // Badges, by screen seat, at default places until the game lays the table out.
-    const double c = XCarpan * m_skorNickBoyutCarpan;
-    const float L = float(100 * c);
-    const float T = float(29 * c);
-    const float rafUst = m_ekrH - m_ekrH / 3.89f;
-    const float yanY = float(ikon) + std::max(0.0f, rafUst - float(ikon) - L) / 2;
-    const std::array<QPointF, 4> yerler{QPointF(std::max(2.0, 80 * XCarpan - L - 4 * XCarpan), rafUst - T - 4 * YCarpan),
-                                        QPointF((m_ekrW - L) / 2, 0), QPointF(0, yanY), QPointF(m_ekrW - T, yanY)};
+    const std::array<QPointF, 4> yerler = yuzeyparcalari::VarsayilanRozetYerleri(
+            XCarpan, YCarpan, m_ekrW, m_ekrH, m_skorNickBoyutCarpan, float(ikon));
     for (int i = 0; i < m_kackisilik; ++i) {
-        auto *r = new TSkorNick(
-            kz, m_kabuk, uint8_t(i), [this](TSkorNick *, const QString &, uint8_t yer) { HandleBadgeClick(yer); },
-            m_skorNickBoyutCarpan, m_secenek.resimYukle);
+        TSkorNick *r = RozetKur(kz, uint8_t(i), m_skorNickBoyutCarpan, yerler[size_t(i)]);
         r->AdamiKaldir(false);
         r->SureBarGoster(false);
-        r->SetPosXY(float(yerler[size_t(i)].x()), float(yerler[size_t(i)].y()));
-        r->show();
         m_skorNickler[size_t(i)] = r;
     }
 
@@ -462,6 +454,15 @@ uint8_t TOyunMasasiYuzey::EkraniGercekYereCevir(uint8_t EkranYerNo) const
         if (m_yerDonusum[r] == EkranYerNo)
             return r;
     return 0;
+}
+
+QWidget *TOyunMasasiYuzey::kontrolZemini() { return m_zemin ? m_zemin.data() : static_cast<QWidget *>(this); }
+
+TSkorNick *TOyunMasasiYuzey::RozetKur(QWidget *zemin, uint8_t ekranYerNo, float boyutCarpan, QPointF yer)
+{
+    return yuzeyparcalari::RozetKur(
+            zemin, m_kabuk, ekranYerNo, [this](TSkorNick *, const QString &, uint8_t s) { HandleBadgeClick(s); },
+            boyutCarpan, m_secenek.resimYukle, yer);
 }
 
 TSkorNick *TOyunMasasiYuzey::skorNick(uint8_t EkranYerNo) const
@@ -728,21 +729,18 @@ void TOyunMasasiYuzey::SkorNickleriYeniCarpanlaBastanCiz(float boyutCarpan)
     if (boyutCarpan <= 0 || m_skorNickBoyutCarpan != 1.0f)
         return;
     m_skorNickBoyutCarpan = boyutCarpan;
-    QWidget *kz = m_zemin ? m_zemin.data() : static_cast<QWidget *>(this);
+    QWidget *kz = kontrolZemini();
     for (int i = 0; i < m_kackisilik; ++i) {
         TSkorNick *eski = m_skorNickler[size_t(i)];
         if (!eski)
             continue;
-        auto *r = new TSkorNick(
-            kz, m_kabuk, uint8_t(i), [this](TSkorNick *, const QString &, uint8_t yer) { HandleBadgeClick(yer); },
-            boyutCarpan, m_secenek.resimYukle);
+        TSkorNick *r = RozetKur(kz, uint8_t(i), boyutCarpan, QPointF(eski->GetPosX(), eski->GetPosY()));
         if (eski->GetNick().isEmpty())
             r->AdamiKaldir(false);
         else
             r->AdamiOturt(eski->GetNick(), eski->ikonNo(), eski->skorYazisi());
         r->SureBarGoster(eski->GetSureBarGosterimde());
         r->SiraIsigiGoster(eski->SiraIsigiGosterimde());
-        r->SetPosXY(eski->GetPosX(), eski->GetPosY());
         r->setVisible(!eski->isHidden());
         delete eski;
         m_skorNickler[size_t(i)] = r;
@@ -1095,26 +1093,9 @@ void TOyunMasasiYuzey::ToggleRoomTabBar()
 
 void TOyunMasasiYuzey::BuildBalloonAlert()
 {
-    QWidget *kz = m_zemin ? m_zemin.data() : static_cast<QWidget *>(this);
-    m_lyBalonUyari = new ui::RectWidget(kz);
-    m_lyBalonUyari->setObjectName(QStringLiteral("LyBalonUyari"));
-    m_lyBalonUyari->setFillColor(ui::colors::White);
-    m_lyBalonUyari->setStroke(ui::colors::Null, 0);
-    m_lyBalonUyari->setCornerRadius(10 * XCarpan, 10 * XCarpan);
-    m_lyBalonUyari->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_lyBalonUyari->resize(RoundToInt(230 * XCarpan), RoundToInt(25 * YCarpan));
-    m_lBalonUyari = new ui::LabelWidget(m_lyBalonUyari);
-    m_lBalonUyari->setObjectName(QStringLiteral("LBalonUyari"));
-    m_lBalonUyari->setFontSize(RoundToInt(YCarpan * 9));
-    m_lBalonUyari->setColor(ui::colors::Black);
-    m_lBalonUyari->setAlignment(Qt::AlignCenter);
-    m_lBalonUyari->setElide(true);
-    m_lBalonUyari->setPadding(QMarginsF(2 * XCarpan, 0, 2 * XCarpan, 0));
-    m_lBalonUyari->setGeometry(m_lyBalonUyari->rect());
-    if (m_kabuk)
-        m_kabuk->GolgeYap(m_lyBalonUyari, 45, 5, 0.6f, 0.2f);
-    ui::erisimTanimla(m_lyBalonUyari, {.rol = QAccessible::StatusBar});
-    m_lyBalonUyari->hide();
+    const yuzeyparcalari::TBalonUyari b = yuzeyparcalari::BalonUyariKur(kontrolZemini(), XCarpan, YCarpan, m_kabuk);
+    m_lyBalonUyari = b.kutu;
+    m_lBalonUyari = b.yazi;
 }
 
 void TOyunMasasiYuzey::BalonuYerlestir()
@@ -1434,17 +1415,11 @@ void TOyunMasasiYuzey::OyunOzellikDegistirmeZamaniniIsaretle() { m_oyunOzellikDe
 
 void TOyunMasasiYuzey::BuildWarningBand()
 {
-    QWidget *kz = m_zemin ? m_zemin.data() : static_cast<QWidget *>(this);
-    m_lyUyariBandi = new ui::RectWidget(kz);
-    m_lyUyariBandi->setObjectName(QStringLiteral("LyUyariBandi"));
-    m_lyUyariBandi->setFillColor(0xFFE0E0E0);
-    m_lyUyariBandi->setStroke(ui::colors::Null, 0);
-    m_lyUyariBandi->setCornerRadius(10 * XCarpan, 10 * XCarpan);
+    m_lyUyariBandi = yuzeyparcalari::DuzPanel(kontrolZemini(), QStringLiteral("LyUyariBandi"), 0xFFE0E0E0,
+                                              10 * XCarpan, m_kabuk, 5, 0.2f);
     const int w = RoundToInt(280 * XCarpan);
     const int h = RoundToInt(50 * YCarpan);
     m_lyUyariBandi->setGeometry(RoundToInt((m_ekrW - w) / 2), RoundToInt((m_ekrH - h) / 2), w, h);
-    if (m_kabuk)
-        m_kabuk->GolgeYap(m_lyUyariBandi, 45, 5, 0.6f, 0.2f);
     const int bw = RoundToInt(70 * XCarpan);
     m_bUyariBandi = new TMyButtonRect(GetUiText(452), QStringLiteral("BUyariBandi"), 0, TMyButtonRectTur::brtButton,
                                       m_lyUyariBandi, ui::Align::None, Qt::AlignCenter, RoundToInt(11 * YCarpan), 0,
@@ -1552,11 +1527,7 @@ TMyButtonRect *Dugme(QWidget *zemin, const QString &yazi, const QString &ad, int
 
 void TOyunMasasiYuzey::BuildChatPanel()
 {
-    QWidget *kz = m_zemin ? m_zemin.data() : static_cast<QWidget *>(this);
-    m_sohbet = new ui::RectWidget(kz);
-    m_sohbet->setObjectName(QStringLiteral("Sohbet"));
-    m_sohbet->setFillColor(0xFFF8F8F8);
-    m_sohbet->setStroke(ui::colors::Null, 0);
+    m_sohbet = yuzeyparcalari::DuzPanel(kontrolZemini(), QStringLiteral("Sohbet"), 0xFFF8F8F8, 0, nullptr, 0, 0);
     m_sohbet->setGeometry(0, 0, RoundToInt(m_ekrW), RoundToInt(m_ekrH));
     const int W = RoundToInt(m_ekrW);
     const int H = RoundToInt(m_ekrH);
@@ -1675,12 +1646,7 @@ void TOyunMasasiYuzey::BuildChatPanel()
 
 void TOyunMasasiYuzey::BuildQuickMessageMenu()
 {
-    m_lyMesajKisaYolMenu = new ui::RectWidget(m_sohbet);
-    m_lyMesajKisaYolMenu->setObjectName(QStringLiteral("LyMesajKisaYolMenu"));
-    m_lyMesajKisaYolMenu->setFillColor(ui::colors::White);
-    m_lyMesajKisaYolMenu->setStroke(ui::colors::Null, 0);
-    if (m_kabuk)
-        m_kabuk->GolgeYap(m_lyMesajKisaYolMenu, 45, 3, 0.6f, 0.3f);
+    m_lyMesajKisaYolMenu = yuzeyparcalari::DuzPanel(m_sohbet, QStringLiteral("LyMesajKisaYolMenu"), ui::colors::White, 0, m_kabuk, 3, 0.3f);
     const int satirH = RoundToInt(36 * YCarpan);
     const int ara = RoundToInt(YCarpan);
     const int pad = RoundToInt(2 * XCarpan);
@@ -1703,12 +1669,7 @@ void TOyunMasasiYuzey::BuildQuickMessageMenu()
 void TOyunMasasiYuzey::BuildAnimationMenu()
 {
     // A grid of the 27 animations (the featured ones first) under the options row.
-    m_lyAnimasyonSecmeMenu = new ui::RectWidget(m_sohbet);
-    m_lyAnimasyonSecmeMenu->setObjectName(QStringLiteral("LyAnimasyonSecmeMenu"));
-    m_lyAnimasyonSecmeMenu->setFillColor(ui::colors::White);
-    m_lyAnimasyonSecmeMenu->setStroke(ui::colors::Null, 0);
-    if (m_kabuk)
-        m_kabuk->GolgeYap(m_lyAnimasyonSecmeMenu, 45, 3, 0.6f, 0.3f);
+    m_lyAnimasyonSecmeMenu = yuzeyparcalari::DuzPanel(m_sohbet, QStringLiteral("LyAnimasyonSecmeMenu"), ui::colors::White, 0, m_kabuk, 3, 0.3f);
     const int y0 = m_brKoyu ? m_brKoyu->y() + m_brKoyu->height() : RoundToInt(78 * YCarpan);
     const int pad = RoundToInt(2 * XCarpan);
     const int kolon = 9;
@@ -2086,14 +2047,8 @@ void TOyunMasasiYuzey::HediyeleriSifirla()
 
 void TOyunMasasiYuzey::BuildTableMenu()
 {
-    QWidget *kz = m_zemin ? m_zemin.data() : static_cast<QWidget *>(this);
-    m_lyAyarlarMenusu = new ui::RectWidget(kz);
-    m_lyAyarlarMenusu->setObjectName(QStringLiteral("lyAyarlarMenusu"));
-    m_lyAyarlarMenusu->setFillColor(ui::colors::White);
-    m_lyAyarlarMenusu->setStroke(ui::colors::Null, 0);
-    m_lyAyarlarMenusu->setCornerRadius(15, 15);
-    if (m_kabuk)
-        m_kabuk->GolgeYap(m_lyAyarlarMenusu, 45, 3, 0.6f, 0.3f);
+    m_lyAyarlarMenusu = yuzeyparcalari::DuzPanel(kontrolZemini(), QStringLiteral("lyAyarlarMenusu"), ui::colors::White,
+                                                 15, m_kabuk, 3, 0.3f);
     const int w = RoundToInt(140 * XCarpan);
     m_lyAyarlarMenusu->setGeometry(RoundToInt(m_ekrW) - w, 0, w, 10);
     const int font = m_kabuk ? RoundToInt(m_kabuk->CihazaGoreFontVer(12)) : 12;
@@ -2373,6 +2328,12 @@ void TOyunMasasiYuzey::HandleBadgeClick(uint8_t s)
     const QString nick = r->GetNick();
     const uint8_t gercek = EkraniGercekYereCevir(s);
     if (nick.isEmpty()) {
+        // No seat change in the middle of a camera conversation: someone the player watches or
+        // who watches him would lose the picture.
+        if (OyuncuMuyum() && m_kameralar && m_kameralar->IzledigimveyaIzleyenVarMi()) {
+            Ipucu(GetUiText(506), 3000, 1);
+            return;
+        }
         const bool geriGelme = m_baglanti->DusupGeriGelmeVar(m_masano, gercek);
         if (GetOyunBasladi() && OyuncuMuyum()) {
             Ipucu(GetUiText(449) + QLatin1Char('!'), 4000, 1);

@@ -29,6 +29,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <QPointF>
 #include <QPointer>
 #include <QSize>
 #include <QString>
@@ -363,6 +364,10 @@ private:
     QImage Resim(const QString &ad, const QSize &boyut) const;
     qint64 Simdi() const;
     void Ipucu(const QString &mesaj, int sure, int katman = 1);
+    // Where the surface's controls go: the table's zemin, or the surface itself without one.
+    QWidget *kontrolZemini();
+    // A badge for a screen seat whose tap goes to HandleBadgeClick, placed and shown.
+    TSkorNick *RozetKur(QWidget *zemin, uint8_t ekranYerNo, float boyutCarpan, QPointF yer);
     void Onayla(const QString &mesaj, int sure, const QString &id, int katman);
     void ZemineYay();
     void BalonuYerlestir();

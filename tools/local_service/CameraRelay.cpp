@@ -42,7 +42,22 @@ void CameraRelay::onFrame(GameConnection &from, const QByteArray &packet)
     if (m_acks) {
         from.send(QByteArray(1, char(code::kCameraFrameAck)));
         ++m_acksSent;
+    } else {
+        m_heldAcks.insert(from.nick);
     }
+}
+
+int CameraRelay::releaseHeldAcks()
+{
+    int n = 0;
+    for (const QString &nick : std::as_const(m_heldAcks))
+        if (GameConnection *c = m_findClient(nick)) {
+            c->send(QByteArray(1, char(code::kCameraFrameAck)));
+            ++m_acksSent;
+            ++n;
+        }
+    m_heldAcks.clear();
+    return n;
 }
 
 void CameraRelay::onCameraState(GameConnection &from, const QByteArray &packet)

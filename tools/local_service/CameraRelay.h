@@ -73,6 +73,9 @@ public:
 
     // Acknowledge frames (off: the sender's gate stays closed, as with a lost acknowledgement).
     void setAcknowledge(bool on) { m_acks = on; }
+    // While acknowledging is off the service remembers who is owed one; this sends each of them
+    // one acknowledgement now (the late answer) and returns how many went out.
+    int releaseHeldAcks();
     // Frames relayed from and to a nick, acknowledgements sent, frames dropped as bad.
     int framesFrom(const QString &nick) const { return m_from.value(nick); }
     int framesTo(const QString &nick) const { return m_to.value(nick); }
@@ -104,6 +107,7 @@ private:
     QHash<QString, QByteArray> m_lastFrame;
     QHash<QString, QByteArray> m_profile;
     int m_acksSent = 0;
+    QSet<QString> m_heldAcks;
     int m_dropped = 0;
 };
 

@@ -18,6 +18,8 @@
 
 #include <QSet>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -374,6 +376,62 @@ TEST(TableCameras, WatchersAreMarkedWhileTheCameraIsOpenAndClearedWhenItCloses)
     EXPECT_EQ(m.yonetici->GetiletisimdekilerinSayisi(iTizleyenler), 0);
     EXPECT_EQ(m.acKapa, (std::vector<uint8_t>{1, 0}));
     EXPECT_FALSE(m.k->Kameram()->AcikMi());
+}
+
+TEST(TableCameras, NoSeatChangeWhileWatchingOrWatched)
+{
+    struct Row
+    {
+        const char *ad;
+        std::function<void(KameraliMasa &)> iletisim;
+        bool reddedilir;
+    };
+    const Row tablo[] = {
+        {"neither", [](KameraliMasa &) {}, false},
+        {"watching a player", [](KameraliMasa &m) { m.Izle(kVeli); }, true},
+        {"watched by a player",
+         [](KameraliMasa &m) {
+             m.k->HandleOpenCameraToTable();
+             m.y->BeniIzleyeveyaIptaleBasti(kCan, true);
+         },
+         true},
+        {"watching again cancelled",
+         [](KameraliMasa &m) {
+             m.Izle(kVeli);
+             m.tile(kVeli)->Kamerasi()->BiletisimiKapatClick();
+         },
+         false},
+        {"watcher gone",
+         [](KameraliMasa &m) {
+             m.k->HandleOpenCameraToTable();
+             m.y->BeniIzleyeveyaIptaleBasti(kCan, true);
+             m.y->BeniIzleyeveyaIptaleBasti(kCan, false);
+         },
+         false},
+    };
+    for (const Row &r : tablo) {
+        KameraliMasa m;
+        // Ali at real seat 0, Veli and Can with their cameras open; seat 3 is free.
+        m.y->AdamiOturt(0, m.b.nick, 3);
+        m.y->AdamiOturt(1, kVeli, 3);
+        m.y->AdamiOturt(2, kCan, 3);
+        TKameraIzlemeIzinleri izin{};
+        izin[1] = 1;
+        izin[2] = 1;
+        m.y->KameralarininDurumlariniAyarla(izin);
+        r.iletisim(m);
+        EXPECT_EQ(m.yonetici->IzledigimveyaIzleyenVarMi(), r.reddedilir) << r.ad;
+        m.b.giden.clear();
+        m.y->HandleBadgeClick(3);
+        if (r.reddedilir) {
+            EXPECT_EQ(m.y->sonIpucu(), GetUiText(506)) << r.ad;
+            EXPECT_EQ(GetUiText(506), QString::fromUtf8("Kameralı iletişim esnasında masada yer değiştiremezsiniz"));
+            EXPECT_TRUE(m.b.giden.empty()) << r.ad;
+        } else {
+            EXPECT_NE(m.y->sonIpucu(), GetUiText(506)) << r.ad;
+            EXPECT_EQ(m.b.giden, std::vector<QByteArray>{QByteArray::fromHex("090503")}) << r.ad;
+        }
+    }
 }
 
 TEST(TableCameras, TheOwnCameraSwitchedOffOrTheServersRequestClosesItToTheTable)

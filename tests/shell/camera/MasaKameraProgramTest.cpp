@@ -3,7 +3,7 @@
 // other player at the table is a member the service plays: his camera is generated frames, and
 // he opens, watches and cancels through the service's own calls.
 
-#include "tests/shell/tables/MasaProgramOrtami.h"
+#include "tests/shell/camera/MasaKameraOrtami.h"
 #include "tests/support/ProgramCerceveleri.h"
 #include "tests/support/TestOutput.h"
 
@@ -33,27 +33,9 @@ constexpr int kCap = 20000;
 const QString kMehmet = QStringLiteral("MEHMET");
 const QString kBen = QStringLiteral("DENEME");
 
-class MasaKameraProgramTest : public MasaProgramTesti
+class MasaKameraProgramTest : public MasaKameraProgramTesti
 {
 protected:
-    void ayarlar() override
-    {
-        ServiceConfig::setSettingsEntry(QStringLiteral("CAMERA_SOURCE"), QStringLiteral("synthetic"));
-    }
-    TOkeyCerceveFabrikalari cerceveler() const override
-    {
-        TOkeyCerceveFabrikalari c;
-        c.masaYuzeyi = &OnlineMasaYuzeyiOlustur;
-        return c;
-    }
-    TOyunMasasiYuzey *yuzey() const { return dynamic_cast<TOyunMasasiYuzey *>(kabuk()->OyunMasasiYuzey()); }
-    TKameraYonetici *yonetici() const { return kabuk()->KameraYonetici()->Yonetici(); }
-    int servis(const std::function<int(localsvc::CameraRelay &)> &f)
-    {
-        int n = 0;
-        sunucuda([&](localsvc::GameServer &g) { n = f(g.camera()); });
-        return n;
-    }
     int bizeGelen() { return servis([](localsvc::CameraRelay &c) { return c.framesTo(kBen); }); }
     int bizden() { return servis([](localsvc::CameraRelay &c) { return c.framesFrom(kBen); }); }
 
@@ -78,17 +60,6 @@ protected:
             return nullptr;
         y->OpenTableChat();
         return dynamic_cast<TMasaKameralari *>(y->kameralar());
-    }
-    // The user leaves: the surface and its camera part go, the own preview with them.
-    void masadanKalk()
-    {
-        QPointer<TOyunMasasiYuzey> y(yuzey());
-        ASSERT_TRUE(y);
-        y->MasadanAyril(false, QString());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return y.isNull() && dmb()->BenimMasaNo == 0; }, kCap));
-        EXPECT_EQ(yonetici()->GostericiAdet(), 0);
-        EXPECT_FALSE(yonetici()->KameraAcik());
-        EXPECT_FALSE(yonetici()->IzledigimveyaIzleyenVarMi());
     }
 };
 
