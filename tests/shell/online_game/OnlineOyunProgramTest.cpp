@@ -266,7 +266,9 @@ protected:
 
 TEST_F(OnlineOyunProgramTest, TheUserPlaysAWhole101GameAgainstThreeComputerSeatsToTheFinalScoreTable)
 {
-    servisBaslat();
+    localsvc::ServiceOptions o;
+    o.computerMoveMs = 10; // the computer seats need no thinking pause here
+    servisBaslat(o);
     masaAcVeOtur();
     ASSERT_FALSE(HasFatalFailure());
     const uint8_t benim = altYapi()->BenimYerNoyuVer();
