@@ -2,6 +2,7 @@
 
 #include "camera/CameraLog.h"
 #include "camera/IKameraGosterici.h"
+#include "common/IpliklerArasiCagri.h"
 
 #include <QMetaObject>
 #include <QMutexLocker>
@@ -179,21 +180,28 @@ void TKameraYonetici::CameraSampleBufferReady(const TKameraOrnegi &ornek)
     ++m_kabul;
     const quint64 nesil = m_nesil.load();
     const int w = m_ayar.w, h = m_ayar.h;
-    m_havuz.start([this, ornek, nesil, w, h] {
+    // The task crosses to the worker through a call that states its hand-over where a thread
+    // checker sees it (the pool's own locks are inside Qt); the pool runs every task it was given
+    // before it goes, and the task frees its call.
+    auto *cagri = new TIpliklerArasiCagri([this, ornek, nesil, w, h] {
         QImage r = ornek.Resim();
         if (!r.isNull())
             r = r.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                     .convertToFormat(QImage::Format_RGB32);
         QMetaObject::invokeMethod(
             this,
-            [this, r, nesil] {
+            TIpliklerArasiCagri([this, r, nesil] {
                 if (nesil == m_nesil.load() && !r.isNull())
                     DistributeCameraFrame(r);
                 else if (r.isNull())
                     qCWarning(lcCamera) << "a camera sample could not be converted";
                 m_isleniyor = false;
-            },
+            }),
             Qt::QueuedConnection);
+    });
+    m_havuz.start([cagri] {
+        (*cagri)();
+        delete cagri;
     });
 }
 

@@ -1,12 +1,18 @@
 #include "okey_core/model/Tile.h"
 
+#include <atomic>
+
 TileId nextTileId()
 {
     // Tiles made from server bytes or by the views take numbers above any deal's numbering.
-    static TileId next = 1000;
-    TileId id = next++;
-    if (next == kNoTileId)
-        next = 1000;
+    // The local service deals on its own thread with the same models, so the counter is shared
+    // between threads.
+    static std::atomic<TileId> next{1000};
+    TileId id = next.load(std::memory_order_relaxed);
+    TileId sonraki;
+    do {
+        sonraki = id + 1 == kNoTileId ? 1000 : id + 1;
+    } while (!next.compare_exchange_weak(id, sonraki, std::memory_order_relaxed));
     return id;
 }
 

@@ -1141,7 +1141,7 @@ void GameServer::scheduleComputer(int room, uint8_t table)
     auto it = m_games.find({room, table});
     if (it == m_games.end() || !it->second->bilgisayarSirada())
         return;
-    QTimer::singleShot(kComputerMoveMs, this, [this, room, table] {
+    QTimer::singleShot(m_context.options().computerMoveMs, this, [this, room, table] {
         auto g = m_games.find({room, table});
         if (g == m_games.end() || room < 0 || size_t(room) >= m_rooms.size())
             return;

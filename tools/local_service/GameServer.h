@@ -119,8 +119,6 @@ public:
     bool saysAtTable(int room, const QString &nick, const QString &text, Argb colour, bool bold = false);
     // The open removal vote of a table: who asked and about whom (empty when none).
     QStringList tableVote(int room, uint8_t table) const;
-    // The pause before each computer turn.
-    static constexpr int kComputerMoveMs = 120;
     // Holds every computer seat before its next turn (a test's still table) or lets them go on.
     void holdComputers(bool hold) { m_holdComputers = hold; }
     // ---- Private conversations and profiles (on request) ----

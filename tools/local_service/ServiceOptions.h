@@ -53,6 +53,7 @@ struct ServiceOptions
     uint16_t gamePort = 0;    // the first game server's port, the others follow; 0: free ports
     bool gameSilentAfterLogin = false; // the game servers send nothing after a login answer
     int keepAliveMs = 8000;
+    int computerMoveMs = 120; // a computer seat's pause before each of its turns
 
     QString httpHost = QStringLiteral("127.0.0.1");
     uint16_t httpPort = 0;    // 0: a free port

@@ -63,16 +63,16 @@ public:
 // widget's own description.
 struct ErisimTanimi
 {
-    std::optional<QAccessible::Role> rol;
-    std::function<QString()> ad;       // a name that changes; a fixed one: setAccessibleName
-    std::function<QString()> aciklama;
-    std::function<QString()> deger;
-    std::function<void(QAccessible::State &)> durum;
-    std::function<void()> bas;         // the press action
-    std::function<void()> degistir;    // the toggle action (a switch)
-    std::optional<bool> yaprak;
+    std::optional<QAccessible::Role> rol{};
+    std::function<QString()> ad{};       // a name that changes; a fixed one: setAccessibleName
+    std::function<QString()> aciklama{};
+    std::function<QString()> deger{};
+    std::function<void(QAccessible::State &)> durum{};
+    std::function<void()> bas{};         // the press action
+    std::function<void()> degistir{};    // the toggle action (a switch)
+    std::optional<bool> yaprak{};
     // Kept by erisimEbeveyni; erisimTanimla leaves it as it was when unset here.
-    QPointer<QWidget> ebeveyn;
+    QPointer<QWidget> ebeveyn{};
 };
 
 // Describes w (replacing an earlier description of it); the description lives as long as w.

@@ -137,8 +137,9 @@ TEST(TableCameras, TheSurfaceGivesTheCameraPartItsTwoAreasAndOneTilePerOtherSeat
         EXPECT_EQ(t->GetNick(), QString());
         EXPECT_EQ(t->RecUst()->fillColor(), 0xFF5A5555u);
         EXPECT_TRUE(t->Kamerasi()->LAciklama->isHidden());
-        if (i > 1)
+        if (i > 1) {
             EXPECT_GT(t->x(), m.k->Kamera(i - 1)->geometry().right());
+        }
     }
     m.y->HandleSurfaceButtonClick(21);
     EXPECT_EQ(m.kameraTesti, 1);
@@ -170,8 +171,9 @@ TEST(TableCameras, SeatedTilesTakeThePlayersInScreenOrderWithTheirStates)
         EXPECT_EQ(t->KameraDurum(), r.durum) << r.tile;
         EXPECT_EQ(t->RecUst()->fillColor(), r.renk) << r.tile;
         EXPECT_EQ(!t->Kamerasi()->LAciklama->isHidden(), r.kameraYok) << r.tile;
-        if (r.kameraYok)
+        if (r.kameraYok) {
             EXPECT_EQ(t->Kamerasi()->LAciklama->text(), GetUiText(504));
+        }
     }
     // "İzle" is offered only on the open camera.
     EXPECT_TRUE(m.tile(kVeli)->Kamerasi()->IzlemeyeActim());

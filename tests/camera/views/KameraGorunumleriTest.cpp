@@ -68,8 +68,9 @@ TEST_F(OnizlemeTest, ButtonVisibilityTable)
                              r.kapatmaGizli, saat);
         if (r.karsiIzliyor)
             y->iletisimdekilereEkle(iTizleyenler, QStringLiteral("Peer"));
-        if (r.acik)
+        if (r.acik) {
             ASSERT_TRUE(p.KapaliiseOtomatikAc());
+        }
         p.imageMouseDown();
         EXPECT_FALSE(p.BAcKapat->isHidden()) << r.ad;
         EXPECT_EQ(!p.BFrontBack->isHidden(), r.yonGorunur) << r.ad;
@@ -197,15 +198,17 @@ TEST_F(UzakGorunumTest, VisibilityMatrix)
         if (izliyor)
             y->iletisimdekilereEkle(iTizlediklerim, QStringLiteral("Peer"));
         v->SetIzlemeyeActim(actim);
-        if (cizildi)
+        if (cizildi) {
             ASSERT_TRUE(v->JpgStreamGoster(kare(Qt::red)));
+        }
         v->ButonlariGoster(true);
         EXPECT_EQ(!v->BSikayet->isHidden(), sikayet && cizildi) << i;
         EXPECT_EQ(!v->Bfiltre->isHidden(), filtre) << i;
         EXPECT_EQ(!v->BiletisimiKapat->isHidden(), izle ? (izliyor || (actim && !izliyor) || (izliyor && actim)) : izliyor)
             << i;
-        if (izle)
+        if (izle) {
             EXPECT_EQ(v->BiletisimiKapat->GetMyText(), izliyor ? QStringLiteral("Kapat") : QStringLiteral("İzle")) << i;
+        }
         v->ButonlariGoster(false);
         EXPECT_TRUE(v->BSikayet->isHidden());
         EXPECT_TRUE(v->Bfiltre->isHidden());
@@ -381,8 +384,9 @@ TEST_F(OyunKameraTestiTest, PhotoOfferToANickAndRefusal)
         t->BKaydetClick(); // asks for confirmation
         t->HandleCameraTestSaveAnswer(QStringLiteral("profilkaydet"), 1);
         EXPECT_EQ(kabuk->teklifler.size(), kabul ? 1u : 0u);
-        if (!kabul)
+        if (!kabul) {
             EXPECT_EQ(sonIpucu(kabuk->dialog), GetUiText(255));
+        }
         saat.advance(1000); // with a nick the test closes itself
         EXPECT_FALSE(y->KameraAcik());
         delete izle.data();

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <thread>
+#include <vector>
+
 TEST(CekilecekVeAtilanTaslarModel, OkeyFromTheIndicator)
 {
     struct Case
@@ -148,6 +152,25 @@ TEST(CekilecekVeAtilanTaslarModel, DiscardsByScreenPosition)
     p.TasListeleriniTemizle();
     EXPECT_TRUE(p.tumTaslar().empty());
     EXPECT_EQ(p.OkeyRakamRenkVer(), (TRakamRenk{100, 100}));
+}
+
+// The local service deals with the same models on its own thread while the table makes tiles
+// from the server's bytes: fresh identities never repeat across threads.
+TEST(CekilecekVeAtilanTaslarModel, TilesMadeOnTwoThreadsKeepDistinctIdentities)
+{
+    constexpr int kAdet = 20000;
+    std::vector<TileId> a(kAdet), b(kAdet);
+    std::thread yan([&] {
+        for (TileId &id : a)
+            id = OkeyTile::make({5, 1}, TTCekilecek, false).id;
+    });
+    for (TileId &id : b)
+        id = OkeyTile::make({7, 2}, TTCekilecek, false).id;
+    yan.join();
+    std::set<TileId> hepsi(a.begin(), a.end());
+    hepsi.insert(b.begin(), b.end());
+    EXPECT_EQ(hepsi.size(), size_t(2 * kAdet));
+    EXPECT_EQ(hepsi.count(kNoTileId), 0u);
 }
 
 TEST(TurnOrder, NextAndPrevious)

@@ -144,8 +144,9 @@ TEST(IstakaModel, TapToSlideTable)
         r.satir(1, c.once);
         const TBasSonIndis g = r.rack.BoslugaTikladimKaydirilacagiBul(1, c.tik);
         EXPECT_EQ(g, c.grup) << c.once << " tap " << c.tik;
-        if (g.bas >= 0)
+        if (g.bas >= 0) {
             EXPECT_TRUE(r.rack.BasilanBoslugaKaydir(1, c.tik, g.bas, g.son));
+        }
         EXPECT_EQ(r.resim(1), c.sonra) << c.once << " tap " << c.tik;
     }
     Raf r(8);

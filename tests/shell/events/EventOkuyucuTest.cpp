@@ -161,11 +161,13 @@ TEST_F(EventOkuyucuTest, DisconnectFollowsTheReconnectAction)
         EXPECT_FALSE(katmanVar(3)) << int(d.kod);
         EXPECT_EQ(kamera->temizlik, 2);
         EXPECT_EQ(konak->MesajTabiMetni(), d.mesaj ? koptu : QStringLiteral("önce")) << int(d.kod);
-        if (d.mesaj)
+        if (d.mesaj) {
             EXPECT_EQ(konak->tekrarBaglanButonu, d.tekrarButonu) << int(d.kod);
+        }
         EXPECT_EQ(kabuk->baglanmayaBaslaTimer().isActive(), d.zamanlayici) << int(d.kod);
-        if (d.zamanlayici)
+        if (d.zamanlayici) {
             EXPECT_EQ(kabuk->baglanmayaBaslaTimer().interval(), 1600);
+        }
         EXPECT_EQ(kabuk->kopuncaSunucuListesiniTekrarAl, d.sonraKod) << int(d.kod);
     }
     kabuk->baglanmayaBaslaTimer().stop();
@@ -336,8 +338,9 @@ TEST_F(EventOkuyucuTest, TopListsAndOtherRooms)
     olay(42, QStringLiteral("veli"), QStringLiteral("10"), QStringLiteral("2"));
     ASSERT_TRUE(oda->sonListe);
     EXPECT_EQ(oda->sonListe->satirlar, QStringList{QStringLiteral("veli|10")});
-    if (auto *l = dynamic_cast<SahteLobiListesi *>(ilk.data()))
+    if (auto *l = dynamic_cast<SahteLobiListesi *>(ilk.data())) {
         EXPECT_EQ(l->satirlar, QStringList{QStringLiteral("ali|2000")});
+    }
     olay(41, QStringLiteral("0"), QStringLiteral("3"));
     EXPECT_TRUE(oda->oda->kayit.contains(QStringLiteral("eniyibuton:3")));
 

@@ -139,9 +139,9 @@ protected:
 
     // The service up, the table open with three computer seats and the game started by the user
     // (his seat in m_benim).
-    void oyunuBaslat()
+    void oyunuBaslat(localsvc::ServiceOptions o = {})
     {
-        servisBaslat();
+        servisBaslat(std::move(o));
         masaAcVeOtur();
         ASSERT_FALSE(HasFatalFailure());
         m_benim = altYapi()->BenimYerNoyuVer();
@@ -322,7 +322,9 @@ protected:
 
 TEST_F(OnlineOyunProgramTest, TheUserPlaysAWhole101GameAgainstThreeComputerSeatsToTheFinalScoreTable)
 {
-    oyunuBaslat();
+    localsvc::ServiceOptions o;
+    o.computerMoveMs = 10; // the computer seats need no thinking pause here
+    oyunuBaslat(std::move(o));
     ASSERT_FALSE(HasFatalFailure());
     const uint8_t benim = m_benim;
 

@@ -222,8 +222,9 @@ TEST_F(IkiIstemciMasaTest, TwoClientsAtOneTableTalkPlayGiveStartVoteAndLeave)
         ASSERT_NE(e, TOyunMasasiYuzey::kYerYok);
         ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey()->animasyon(e)->gosterimdeMi(); }, kCap));
         for (uint8_t k = 0; k < 4; ++k)
-            if (k != e && yuzey()->animasyon(k))
+            if (k != e && yuzey()->animasyon(k)) {
                 EXPECT_FALSE(yuzey()->animasyon(k)->gosterimdeMi()) << int(k);
+            }
         ekran("two_clients_animation.png");
     });
 

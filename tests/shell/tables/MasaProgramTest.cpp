@@ -234,8 +234,9 @@ TEST_F(MasaProgramTest, TheFirstDealReachesTheOwnRackOfTheOnlineFrame)
     const int raf = online->masa().raf(0).TasSayisiVer();
     EXPECT_TRUE(raf == 21 || raf == 22) << raf;
     EXPECT_EQ(raf, hakemde);
-    if (raf == 22)
+    if (raf == 22) {
         EXPECT_TRUE(baslayanBen);
+    }
 
     // The frame goes as the shell lets a table frame go: the queue stops first.
     ASSERT_TRUE(form->OyunAltYapi()->WaitForPacketThread(false));

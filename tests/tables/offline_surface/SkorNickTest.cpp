@@ -96,7 +96,7 @@ TEST(SkorNick, EveryBadgeTouchesItsEdgeWithAndWithoutTheBar)
         QRect barYeri;        // the bar strip, in the badge, with the bar
         ui::TMyProgressBar::Yon yon;
     };
-    const float L = 75, H = 26.25f, h = 21.75f, b = 4.5f;
+    const float L = 75, H = 26.25f, h = 21.75f, b = H - h; // the bar adds 4.5
     for (const Durum &d : {
              Durum{0, {(480 - L) / 2, 320 - h}, {(480 - L) / 2, 320 - h - b}, {75, 22}, {0, 22, 75, 4},
                    ui::TMyProgressBar::Yon::Soldan},

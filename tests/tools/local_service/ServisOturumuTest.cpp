@@ -891,10 +891,11 @@ TEST_F(MasaAktarimi, TableChatAnimationsGiftsAndVotesReachTheTableOnlyFromThoseW
     EXPECT_TRUE(alici.var(62));
     EXPECT_FALSE(ikinciAlici.var(62));
     for (const ServisOlayi &o : alici.olaylar)
-        if (o.kod == 62)
+        if (o.kod == 62) {
             EXPECT_EQ(o, (ServisOlayi{62, {"14", "AYSE", "", "", ""}}));
-        else if (o.kod == 80)
+        } else if (o.kod == 80) {
             EXPECT_EQ(o, (ServisOlayi{80, {"AYSE", "1", "0", "", ""}}));
+        }
     EXPECT_EQ(ikinciSunucu().client(QStringLiteral("AYSE"))->user.extraPoints, 70);
 }
 

@@ -65,8 +65,9 @@ TEST(MasaOyunu, TheClientSeatPlaysAndTheComputerSeatsAnswer)
     EXPECT_FALSE(o.hamle(1, {23}).has_value());
     EXPECT_FALSE(o.hamle(7, {23}).has_value());
     // The client draws and discards; the turn passes on to the computers.
-    if (!o.hakem().cekti())
+    if (!o.hakem().cekti()) {
         ASSERT_TRUE(o.hamle(0, {23}).has_value());
+    }
     const TRakamRenk t = o.hakem().raf(0).front();
     ASSERT_TRUE(o.hamle(0, {24, t.rakam, t.renk, 0, 0, 0}).has_value()) << o.hakem().sonHata().toStdString();
     EXPECT_TRUE(o.bilgisayarSirada());
@@ -90,8 +91,9 @@ TEST(MasaOyunu, FourComputerSeatsFinishAWholeGame)
             const int el = o.hakem().kacinciEl();
             const TRakamRenk okey = o.hakem().okey();
             ASSERT_FALSE(o.bilgisayarOyna().empty()) << o.hakem().sonHata().toStdString();
-            if (!o.hakem().oyunBitti())
+            if (!o.hakem().oyunBitti()) {
                 ASSERT_EQ(tasSayisi(o.hakem()), 106);
+            }
             // The computer player keeps its okeys (the hand's last discard is scored, not kept).
             if (o.hakem().kacinciEl() == el && !o.hakem().atilanlar(s).empty())
                 okeyAtildi += o.hakem().atilanlar(s).back() == okey;

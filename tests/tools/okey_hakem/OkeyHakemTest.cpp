@@ -126,8 +126,9 @@ TEST(OkeyHakem, WholeGamesEndWithScoresAndNewDeals)
         int eller = 0, hamle = 0;
         while (!h.oyunBitti() && hamle < 10000) {
             const uint8_t s = h.sirakimde();
-            if (!h.cekti())
+            if (!h.cekti()) {
                 ASSERT_TRUE(h.Hamle(s, {23}).has_value());
+            }
             const TRakamRenk t = h.raf(s).front();
             Bytes p{24, t.rakam, t.renk, 0, 0, 0};
             if (tur == OT51)
@@ -149,11 +150,13 @@ TEST(OkeyHakem, WholeGamesEndWithScoresAndNewDeals)
                         EXPECT_EQ(g.paket[4], h.oyunBitti() ? 2 : 1);
                     }
                 EXPECT_EQ(sonuc, 4u);
-                if (!h.oyunBitti())
+                if (!h.oyunBitti()) {
                     EXPECT_EQ(r->size(), 8u); // and the next deal
             }
-            if (!h.oyunBitti())
+            if (!h.oyunBitti()) {
                 ASSERT_EQ(tasSayisi(h), 106);
+                }
+            }
         }
         EXPECT_TRUE(h.oyunBitti());
         EXPECT_EQ(eller, 3);

@@ -212,8 +212,9 @@ TEST(OkeyHakemVaryant, HandsWithoutAFinisherEndWhenThePileRunsOut)
     int hamle = 0;
     while (!h.oyunBitti() && hamle < 1000) {
         const uint8_t s = h.sirakimde();
-        if (!h.cekti())
+        if (!h.cekti()) {
             ASSERT_TRUE(h.Hamle(s, {23}).has_value());
+        }
         const TRakamRenk t = h.raf(s).front();
         ASSERT_TRUE(h.Hamle(s, {24, t.rakam, t.renk, 0, 0, 0, 0}).has_value());
         ++hamle;
