@@ -16,6 +16,16 @@ set(DEDO_ALL_LIBS shell camera tables okey okey_core ui room messenger protocol 
 function(dedo_add_folder_executable dir name)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
   add_executable(${name} ${srcs})
+  dedo_sanitizer_options(${name})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARGN})
+endfunction()
+
+# A test-side executable takes the sanitizers' default options the test executables have
+# (tests/support/SanitizerOptions.cpp) when the build is sanitized.
+function(dedo_sanitizer_options target)
+  if(DEDO_SANITIZE)
+    target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/SanitizerOptions.cpp)
+    target_compile_definitions(${target} PRIVATE DEDO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  endif()
 endfunction()

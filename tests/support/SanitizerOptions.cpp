@@ -1,10 +1,15 @@
-// Default options of the sanitizers for every test executable (an environment variable set by
-// hand still wins). Unused in builds without sanitizers.
+// Default options of the sanitizers for every test executable and the test-side tools CTest
+// runs (an environment variable set by hand still wins). Unused in builds without sanitizers.
+//
+// intercept_tls_get_addr=0: the runtime of GCC 12 takes a thread-local block whose address ends
+// on a certain offset within its page for an old C library's block with a header, reads a
+// made-up range from the two words before it, and the leak checker's tracer crashes at exit
+// ("Tracer caught signal 11") after every test passed. The leak check is the same without it.
 
 extern "C" {
 __attribute__((visibility("default"), used)) const char *__asan_default_options()
 {
-    return "detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=0";
+    return "detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=0:intercept_tls_get_addr=0";
 }
 
 __attribute__((visibility("default"), used)) const char *__lsan_default_options()
