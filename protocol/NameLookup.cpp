@@ -8,6 +8,8 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -35,6 +37,52 @@ struct SharedLookup
     int rc = EAI_FAIL;
     addrinfo *list = nullptr;
 };
+
+// The lookups' threads. A thread whose lookup has returned is joined by the next lookup and at
+// the process's exit, so none is still tearing down while the process ends; one that is still
+// inside the resolver at exit is left to the system.
+class LookupThreads
+{
+public:
+    ~LookupThreads()
+    {
+        std::lock_guard lock(m_lock);
+        for (auto &[thread, returned] : m_threads) {
+            if (returned->load())
+                thread.join();
+            else
+                thread.detach();
+        }
+    }
+    void add(std::thread thread, std::shared_ptr<std::atomic<bool>> returned)
+    {
+        std::lock_guard lock(m_lock);
+        joinReturned();
+        m_threads.emplace_back(std::move(thread), std::move(returned));
+    }
+
+private:
+    void joinReturned()
+    {
+        for (auto it = m_threads.begin(); it != m_threads.end();) {
+            if (it->second->load()) {
+                it->first.join();
+                it = m_threads.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    std::mutex m_lock;
+    std::vector<std::pair<std::thread, std::shared_ptr<std::atomic<bool>>>> m_threads;
+};
+
+LookupThreads &lookupThreads()
+{
+    static LookupThreads threads;
+    return threads;
+}
 
 int systemLookup(const std::string &host, const std::string &service, const addrinfo &hints, addrinfo **out)
 {
@@ -101,7 +149,8 @@ TNameLookupResult LookUpName(const std::string &host, const std::string &service
     h.ai_socktype = hints.ai_socktype;
     h.ai_protocol = hints.ai_protocol;
     try {
-        std::thread([shared, fn = std::move(fn), host, service, h] {
+        auto returned = std::make_shared<std::atomic<bool>>(false);
+        std::thread thread([shared, fn = std::move(fn), host, service, h, returned] {
             addrinfo *list = nullptr;
             int rc = EAI_FAIL;
             try {
@@ -127,7 +176,9 @@ TNameLookupResult LookUpName(const std::string &host, const std::string &service
             }
             shared->done.notify_all();
             g_running.fetch_sub(1);
-        }).detach();
+            returned->store(true);
+        });
+        lookupThreads().add(std::move(thread), std::move(returned));
     } catch (const std::system_error &e) {
         qCWarning(lcProtocol) << "No thread for a name lookup:" << e.what();
         g_running.fetch_sub(1);

@@ -2,10 +2,10 @@
 
 // Name lookups that the caller can give up on. The system resolver cannot be interrupted (a
 // lookup that gets no answer takes the resolver's own time-out, often ten seconds or more), so
-// each lookup runs on a short-lived detached thread and the caller waits for it only as long as
+// each lookup runs on a short-lived thread of its own and the caller waits for it only as long as
 // it wants: until the lookup ends, its deadline passes or its stop test says so. A lookup that
 // was given up finishes into a dead end and frees its own result. Stopping a worker therefore
-// never waits on a lookup.
+// never waits on a lookup; finished threads are joined by the next lookup and at exit.
 //
 // Any thread. The lookup function can be replaced (tests: a resolver that never answers).
 
