@@ -12,26 +12,10 @@ namespace localsvc {
 
 namespace {
 
-void putI32(QByteArray &b, int32_t v)
-{
-    const uint32_t u = uint32_t(v);
-    for (int i = 0; i < 4; ++i)
-        b.append(char((u >> (8 * i)) & 0xFF));
-}
-
-void putText(QByteArray &b, const QString &t)
-{
-    const QByteArray e = encodeText(t).left(255);
-    b.append(char(e.size()));
-    b.append(e);
-}
-
-QByteArray codeOnly(uint8_t c) { return QByteArray(1, char(c)); }
-
 QByteArray nickPacket(uint8_t c, const QString &nick)
 {
-    QByteArray p = codeOnly(c);
-    putText(p, nick);
+    QByteArray p = messengerwire::code(c);
+    messengerwire::putText(p, nick);
     return p;
 }
 
@@ -41,47 +25,6 @@ QByteArray nickBytePacket(uint8_t c, const QString &nick, uint8_t value)
     p.append(char(value));
     return p;
 }
-
-// Fields of a client payload after its code; ok() turns false at the first short field.
-class CameraFields
-{
-public:
-    explicit CameraFields(const QByteArray &payload) : m_b(payload), m_pos(1) {}
-    uint8_t u8()
-    {
-        if (m_pos + 1 > m_b.size()) {
-            m_ok = false;
-            return 0;
-        }
-        return uint8_t(m_b.at(m_pos++));
-    }
-    int32_t i32()
-    {
-        uint32_t v = 0;
-        for (int i = 0; i < 4; ++i)
-            v |= uint32_t(u8()) << (8 * i);
-        return int32_t(v);
-    }
-    QString text()
-    {
-        const int n = u8();
-        if (!m_ok || m_pos + n > m_b.size()) {
-            m_ok = false;
-            return {};
-        }
-        const QString t = decodeText(m_b.mid(m_pos, n));
-        m_pos += n;
-        return t;
-    }
-    qsizetype left() const { return m_b.size() - m_pos; }
-    QByteArray rest() const { return m_b.mid(m_pos); }
-    bool ok() const { return m_ok; }
-
-private:
-    const QByteArray &m_b;
-    qsizetype m_pos;
-    bool m_ok = true;
-};
 
 std::pair<QString, QString> linkKey(const QString &a, const QString &b) { return a < b ? std::pair{a, b} : std::pair{b, a}; }
 
@@ -138,7 +81,7 @@ void MessengerService::streamScriptedCamera(const QString &contact, const QStrin
         }
         const QByteArray jpeg = CameraRelay::generatedFrame(kScriptedCameraFrames - left);
         QByteArray p = nickPacket(84, contact);
-        putI32(p, int32_t(jpeg.size()));
+        messengerwire::putI32(p, int32_t(jpeg.size()));
         p.append(jpeg);
         send(*se, p);
         ++m_cameraFramesTo[to];
@@ -169,7 +112,7 @@ bool MessengerService::handleCamera(Session &se, uint8_t c, const QByteArray &pa
 {
     if (c < 78 || c > 84 || c == 83)
         return false;
-    CameraFields r(payload);
+    PacketReader r(payload);
     const QString me = se.nick;
     if (c == 78) {
         const uint8_t present = r.u8();
@@ -191,7 +134,7 @@ bool MessengerService::handleCamera(Session &se, uint8_t c, const QByteArray &pa
         for (int i = 0; i < count && r.ok(); ++i)
             watchers << asciiUpperTrimmed(r.text());
         const int32_t length = r.i32();
-        if (!r.ok() || count == 0 || length <= 0 || length > kMaxCameraFrame || length != r.left()) {
+        if (!r.ok() || count == 0 || length <= 0 || length > kMaxCameraFrame || length != r.remaining()) {
             ++m_cameraDropped;
             qCInfo(lcLocalService).noquote() << "messenger: a bad camera frame from" << me << "dropped";
             return true;
@@ -200,7 +143,7 @@ bool MessengerService::handleCamera(Session &se, uint8_t c, const QByteArray &pa
         ++m_cameraFramesFrom[me];
         m_lastCameraFrame[me] = jpeg;
         QByteArray p = nickPacket(84, me);
-        putI32(p, length);
+        messengerwire::putI32(p, length);
         p.append(jpeg);
         watchers.removeDuplicates();
         for (const QString &w : watchers) {
@@ -212,7 +155,7 @@ bool MessengerService::handleCamera(Session &se, uint8_t c, const QByteArray &pa
             }
         }
         if (m_cameraAcks) {
-            send(se, codeOnly(83));
+            send(se, messengerwire::code(83));
             ++m_cameraAcksSent;
         }
         return true;

@@ -65,6 +65,7 @@ public:
 
     bool ok() const { return m_ok; }
     qsizetype remaining() const { return m_ok ? m_data.size() - m_pos : 0; }
+    QByteArray rest() const { return m_ok ? m_data.mid(m_pos) : QByteArray(); } // the bytes not read yet
 
 private:
     bool take(qsizetype n, QByteArray &out);
