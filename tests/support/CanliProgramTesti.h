@@ -11,6 +11,7 @@
 
 #include "common/IniFile.h"
 #include "common/ServiceConfig.h"
+#include "messenger/KelvozTazuOrtak.h"
 #include "protocol/session/DMBaglantiIsleri.h"
 #include "room/NickListesi.h"
 #include "room/frTabAnaOdaIci.h"
@@ -26,6 +27,7 @@
 #include "tools/local_service/GameServer.h"
 #include "tools/local_service/LocalService.h"
 #include "tools/local_service/LocalServiceThread.h"
+#include "tools/local_service/MessengerService.h"
 #include "ui/base/DockLayout.h"
 #include "ui/controls/ImageButtons.h"
 #include "ui/controls/MyButtonRect.h"
@@ -169,6 +171,29 @@ protected:
     TfrTabAnaOdaIci *oda() const
     {
         return form ? qobject_cast<TfrTabAnaOdaIci *>(kabuk()->frTabAnaOdaIci.data()) : nullptr;
+    }
+
+    // The local service's messenger, on the service's thread.
+    void mesenger(const std::function<void(localsvc::MessengerService &)> &fn)
+    {
+        servis->call([&](localsvc::LocalService &s) { fn(*s.messenger()); });
+    }
+    // The messenger panel from the room menu's messenger row, once its login is done and hazir
+    // says its list is ready; null (with the failure recorded) otherwise.
+    TKelvozTazuOrtak *messengerPaneliAc(const std::function<bool(TKelvozTazuOrtak &)> &hazir)
+    {
+        TMyButtonRect *b = oda() ? oda()->TagDugmesi(-26) : nullptr;
+        EXPECT_TRUE(b);
+        if (!b)
+            return nullptr;
+        b->activate();
+        TKelvozTazuOrtak *p = form->findChild<TKelvozTazuOrtak *>();
+        EXPECT_TRUE(p);
+        if (p && !QTest::qWaitFor([&] { return p->Oturum().GirisYapildi() && hazir(*p); }, kBekleme)) {
+            ADD_FAILURE() << "the messenger's login or list did not come";
+            return nullptr;
+        }
+        return p;
     }
 
     // The frame of a kind hosted on a dialog layer now.

@@ -67,10 +67,6 @@ protected:
     }
     void hazirla() override { servisBaslat(); }
 
-    void mesenger(const std::function<void(localsvc::MessengerService &)> &fn)
-    {
-        servis->call([&](localsvc::LocalService &s) { fn(*s.messenger()); });
-    }
     template <class T> T mesengerden(const std::function<T(localsvc::MessengerService &)> &fn)
     {
         T t{};
@@ -86,14 +82,8 @@ protected:
     {
         ac();
         odayaGir();
-        TMyButtonRect *b = oda()->TagDugmesi(-26);
-        ASSERT_TRUE(b);
-        b->activate();
-        panel = form->findChild<TKelvozTazuOrtak *>();
+        panel = messengerPaneliAc([](TKelvozTazuOrtak &p) { return p.Oturum().Liste().getBaslik(1)->OnlineSayisi() == 7; });
         ASSERT_TRUE(panel);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return panel->Oturum().GirisYapildi(); }, kCap));
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return panel->Oturum().Liste().getBaslik(1)->OnlineSayisi() == 7; }, kCap));
         kanca = dynamic_cast<TMsnKameraKancasi *>(panel->KameraBaglantisi());
         ASSERT_TRUE(kanca);
         y = kanca->Yonetici();
@@ -102,14 +92,7 @@ protected:
     // The messenger of the client in `form`, logged in (for the second client, inside ikincide()).
     TKelvozTazuOrtak *messengeriAc()
     {
-        TMyButtonRect *b = oda()->TagDugmesi(-26);
-        EXPECT_TRUE(b);
-        if (!b)
-            return nullptr;
-        b->activate();
-        auto *p = form->findChild<TKelvozTazuOrtak *>();
-        EXPECT_TRUE(p && QTest::qWaitFor([&] { return p->Oturum().GirisYapildi(); }, kCap));
-        return p;
+        return messengerPaneliAc([](TKelvozTazuOrtak &) { return true; });
     }
     static TLyOzel *sohbetiAc(TKelvozTazuOrtak *p, const QString &nick)
     {

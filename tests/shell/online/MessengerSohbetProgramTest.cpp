@@ -45,24 +45,14 @@ protected:
     }
     void hazirla() override { servisBaslat(); }
 
-    void mesenger(const std::function<void(localsvc::MessengerService &)> &fn)
-    {
-        servis->call([&](localsvc::LocalService &s) { fn(*s.messenger()); });
-    }
 
     // Login, room, the messenger from the room menu, the list filled.
     void messengerAc()
     {
         ac();
         odayaGir();
-        TMyButtonRect *b = oda()->TagDugmesi(-26);
-        ASSERT_TRUE(b);
-        b->activate();
-        panel = form->findChild<TKelvozTazuOrtak *>();
+        panel = messengerPaneliAc([](TKelvozTazuOrtak &p) { return p.Oturum().Liste().getBaslik(1)->OnlineSayisi() == 7; });
         ASSERT_TRUE(panel);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return panel->Oturum().GirisYapildi(); }, kCap));
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return panel->Oturum().Liste().getBaslik(1)->OnlineSayisi() == 7; }, kCap));
     }
 
     TMsnListeSatir *satir(const QString &nick) const { return panel->Oturum().Liste().BuKullaniciyiBul(nick); }

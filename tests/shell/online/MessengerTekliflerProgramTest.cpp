@@ -51,10 +51,6 @@ protected:
         servisBaslat();
         ac();
     }
-    void mesenger(const std::function<void(localsvc::MessengerService &)> &fn)
-    {
-        servis->call([&](localsvc::LocalService &s) { fn(*s.messenger()); });
-    }
     QStringList servisten(QStringList (localsvc::MessengerService::*f)(const QString &) const)
     {
         QStringList l;
@@ -66,19 +62,7 @@ protected:
         odayaGir();
         if (HasFatalFailure())
             return nullptr;
-        TMyButtonRect *b = oda()->TagDugmesi(-26);
-        EXPECT_TRUE(b);
-        if (!b)
-            return nullptr;
-        b->activate();
-        TKelvozTazuOrtak *p = form->findChild<TKelvozTazuOrtak *>();
-        EXPECT_TRUE(p);
-        if (p) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return p->Oturum().GirisYapildi() &&
-                                                     p->Oturum().Liste().getBaslik(1)->KisiSayisi() == 16; },
-                                        kCap));
-        }
-        return p;
+        return messengerPaneliAc([](TKelvozTazuOrtak &p) { return p.Oturum().Liste().getBaslik(1)->KisiSayisi() == 16; });
     }
     TDialogYonetici &yon(TKelvozTazuOrtak *p) { return *p->getEkran()->getDialogYonetici(); }
     QString hint(TKelvozTazuOrtak *p, const QString &id)
