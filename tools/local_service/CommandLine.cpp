@@ -33,6 +33,13 @@ QString usageText()
         "  --messenger-fault F   none | refuse | silent | empty-host | bad-port (the messenger's address server)\n"
         "  --settings-file FILE  serve this remote settings file instead of the default one\n"
         "  --mail-dir DIR        write the mail the service sends (new passwords, reminders) there\n"
+        "  --computer-wait MS    computer players fill a table's empty seats after MS (default 10000;\n"
+        "                        off: never)\n"
+        "  --kept-tables N       tables each room keeps open with three computer players and a seat\n"
+        "                        free for people (default 1, at most 8)\n"
+        "  --computer-start MS   at such a table, the deal MS after a person sits (default 2000)\n"
+        "  --next-game MS        at such a table, the next game MS after a game's end (default 15000)\n"
+        "  --computer-think MS   a computer player's pause before each turn (default 120)\n"
         "  --quit-on-stdin-close end when standard input closes\n"
         "  --help                this text\n\n"
         "Seeded members (nick / password): DENEME / DENEME1, AYSE / AYSE2024, MEHMET / MEHMET101.\n"
@@ -45,6 +52,8 @@ CommandLine parseCommandLine(const QStringList &arguments)
     CommandLine cl;
     cl.options.addressPort = kDefaultAddressPort;
     cl.options.messenger.addressPort = kDefaultMessengerPort;
+    cl.options.computerFillMs = kDefaultComputerFillMs;
+    cl.options.keptTables = kDefaultKeptTables;
     bool hostsGiven = false, faultGiven = false, messengerPortGiven = false;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         QString name = arguments.at(i);
@@ -136,6 +145,24 @@ CommandLine parseCommandLine(const QStringList &arguments)
             if (!f)
                 return fail(QStringLiteral("--messenger-fault takes one of: none, refuse, silent, empty-host, bad-port"));
             cl.options.messenger.fault = *f;
+        } else if (name == QLatin1String("--computer-wait")) {
+            if (v == QLatin1String("off"))
+                cl.options.computerFillMs = -1;
+            else if (!toNumber(v, 600000, n))
+                return fail(QStringLiteral("--computer-wait takes 0 to 600000 or off"));
+            else
+                cl.options.computerFillMs = int(n);
+        } else if (name == QLatin1String("--kept-tables")) {
+            if (!toNumber(v, 8, n))
+                return fail(QStringLiteral("--kept-tables takes 0 to 8"));
+            cl.options.keptTables = int(n);
+        } else if (name == QLatin1String("--computer-start") || name == QLatin1String("--next-game")
+                   || name == QLatin1String("--computer-think")) {
+            if (!toNumber(v, 600000, n))
+                return fail(QStringLiteral("%1 takes 0 to 600000").arg(name));
+            (name == QLatin1String("--computer-start") ? cl.options.computerStartMs
+             : name == QLatin1String("--next-game")    ? cl.options.nextGameMs
+                                                        : cl.options.computerMoveMs) = int(n);
         } else if (name == QLatin1String("--settings-file")) {
             cl.settingsFile = v;
         } else if (name == QLatin1String("--mail-dir")) {

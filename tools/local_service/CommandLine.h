@@ -15,6 +15,10 @@ namespace localsvc {
 // The executable listens on the game's own address port unless told otherwise, so a settings
 // file that names only the hosts reaches it.
 inline constexpr uint16_t kDefaultAddressPort = 5189;
+// The executable's computer players: their wait before they fill a table, and the kept tables a
+// room.
+inline constexpr int kDefaultComputerFillMs = 10000;
+inline constexpr int kDefaultKeptTables = 1;
 // The messenger's address server listens on the service's own port.
 inline constexpr uint16_t kDefaultMessengerPort = 5570;
 

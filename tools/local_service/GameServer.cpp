@@ -121,7 +121,11 @@ bool GameServer::listen(const QHostAddress &host, quint16 port, QString *error)
     return true;
 }
 
-void GameServer::startScript() { m_script->start(); }
+void GameServer::startScript()
+{
+    m_script->start();
+    openKeptTables();
+}
 
 void GameServer::stop()
 {
@@ -231,6 +235,7 @@ void GameServer::scriptedLeaves(int room, const QString &nick)
 {
     if (room < 0 || size_t(room) >= m_rooms.size())
         return;
+    leaveTableIn(room, nick); // who leaves the room leaves his table first
     m_rooms[size_t(room)].nicks.removeAll(nick);
     toRoom(room, leftOf(nick));
 }
@@ -271,9 +276,18 @@ int GameServer::fillRoom(int room, int count)
 
 bool GameServer::crowdArrives(int room, const QString &nick, int32_t points)
 {
-    if (room < 0 || size_t(room) >= m_rooms.size() || nick.isEmpty() || userOf(nick))
+    if (room < 0 || size_t(room) >= m_rooms.size() || nick.isEmpty())
         return false;
     if (m_rooms[size_t(room)].nicks.size() >= m_context.options().roomCapacity)
+        return false;
+    // A member of the crowd who left comes again with his own record.
+    if (auto it = m_crowdIndex.find(nick); it != m_crowdIndex.end() && it->second < 0 && !client(nick)) {
+        it->second = room;
+        m_rooms[size_t(room)].nicks.append(nick);
+        toRoom(room, joinedOf(m_crowd[size_t(it->first)]));
+        return true;
+    }
+    if (userOf(nick))
         return false;
     RoomUser u;
     u.nick = nick;
@@ -546,10 +560,20 @@ void GameServer::handleExtended(GameConnection &c, const QByteArray &p)
         handleLike(c, p);
         return;
     }
-    // The version and protocol-level reports need no answer. Quick play finds no table: there
-    // are no tables here yet.
-    if (p.size() >= 3 && uint8_t(p.at(1)) == 0 && uint8_t(p.at(2)) == code::kQuickPlay && !c.nick.isEmpty())
-        c.send(PacketWriter(code::kExtended).u8(0).u8(code::kQuickPlay).i32(-1).i32(-1).bytes());
+    // The version and protocol-level reports need no answer. Quick play: a room and a table there
+    // the user can sit at (-1 and -1 when there is none).
+    if (p.size() >= 3 && uint8_t(p.at(1)) == 0 && uint8_t(p.at(2)) == code::kQuickPlay && !c.nick.isEmpty()) {
+        const auto yer = quickPlayTable(c.nick);
+        qCInfo(lcLocalService).noquote() << "quick play of" << c.nick << "finds"
+                                         << (yer ? QStringLiteral("table %1 in room %2").arg(yer->second).arg(yer->first)
+                                                 : QStringLiteral("no table"));
+        c.send(PacketWriter(code::kExtended)
+                   .u8(0)
+                   .u8(code::kQuickPlay)
+                   .i32(yer ? yer->first : -1)
+                   .i32(yer ? int32_t(yer->second) : -1)
+                   .bytes());
+    }
     // The social sign-up asks whether an e-mail address has an account: 0 none, 1 with the
     // account's nick and password (as the service answers it).
     if (p.size() >= 3 && uint8_t(p.at(1)) == 0 && uint8_t(p.at(2)) == kEmailQuestion) {
@@ -864,7 +888,9 @@ int GameServer::openTable(int room, const QString &owner, const TableOptions &o)
     if (GameConnection *c = client(owner); c && c->room == room)
         c->send(tableOpenedForMePacket(t->number));
     qCInfo(lcLocalService).noquote() << owner << "opened table" << t->number << "in" << m_rooms[size_t(room)].name;
-    return t->number;
+    const uint8_t number = t->number;
+    waitThenFill(room, number);
+    return number;
 }
 
 bool GameServer::sitsAt(int room, const QString &nick, uint8_t table, uint8_t seat)
@@ -884,8 +910,11 @@ bool GameServer::sitsAt(int room, const QString &nick, uint8_t table, uint8_t se
     GameConnection *c = client(nick);
     toRoom(room, satDown, c);
     MasaOyunu *oyun = runningGame(room, table);
-    if (oyun && c) // a seat of a running game goes back to a client of its own
-        oyun->setBilgisayar(seat, false);
+    // A seat of a running game goes to the newcomer: a client plays it himself, anybody else
+    // through the computer; a game that waited for this seat goes on.
+    if (oyun)
+        oyun->setBilgisayar(seat, c == nullptr);
+    t->waiting[seat] = false;
     if (c && c->room == room) {
         if (oyun) {
             // Sitting down in a running game (back after a drop): the hand as the seat holds it.
@@ -899,6 +928,16 @@ bool GameServer::sitsAt(int room, const QString &nick, uint8_t table, uint8_t se
         } else {
             c->send(sitDownAnswerPacket(table, seat, cameraPermissions(*t), t->gifts));
         }
+    }
+    if (oyun)
+        scheduleComputer(room, table);
+    if (t->kept && c) {
+        // A person at a kept table: the deal comes soon, and another kept table keeps a seat free.
+        if (!oyun)
+            waitThenStart(room, table, m_context.options().computerStartMs);
+        keepAFreeKeptTable(room);
+    } else if (!t->kept) {
+        waitThenFill(room, table);
     }
     return true;
 }
@@ -929,18 +968,31 @@ bool GameServer::leaveTableIn(int room, const QString &nick, bool dropped)
     if (!dropped)
         t->gifts[size_t(seat)] = 0; // a gift stays with the one who got it
     if (MasaOyunu *oyun = runningGame(room, number)) {
-        // The game goes on: the computer plays the seat; a dropped player may come back to it.
-        oyun->setBilgisayar(uint8_t(seat), true);
-        if (dropped)
+        if (dropped) {
+            // The computer plays the seat until the dropped player comes back to it.
+            oyun->setBilgisayar(uint8_t(seat), true);
             t->dropped[size_t(seat)] = nick;
+        } else if (t->players() <= 1) {
+            // One player left: the game is reset, the table waits for players to start again.
+            m_games.erase({room, number});
+            t->started = false;
+            t->waiting = {};
+            t->dropped = {};
+            qCInfo(lcLocalService).noquote() << "table" << number << "reset: one player left";
+        } else {
+            // The game waits for somebody to take the seat (with the rack it left).
+            t->waiting[size_t(seat)] = true;
+        }
     }
     QString newOwner;
     if (t->owner == nick) {
-        for (const QString &s : t->seats)
-            if (!s.isEmpty()) {
-                newOwner = s;
-                break;
-            }
+        // A person before the service's players: only he can start the next game.
+        for (int pass = 0; pass < 2 && newOwner.isEmpty(); ++pass)
+            for (const QString &s : t->seats)
+                if (!s.isEmpty() && (pass == 1 || client(s))) {
+                    newOwner = s;
+                    break;
+                }
         t->owner = newOwner;
     }
     toRoom(room, playerLeftTablePacket(number, nick, newOwner), c);
@@ -958,7 +1010,12 @@ bool GameServer::leaveTableIn(int room, const QString &nick, bool dropped)
             if (wc && wc->room == room)
                 wc->send(leftTablePacket(false, QString()));
         }
+        return true;
     }
+    if (c && !dropped)
+        afterClientLeft(room, number);
+    // The seat he left is the computer players' after the wait (the table may have closed).
+    waitThenFill(room, number);
     return true;
 }
 
@@ -1059,35 +1116,40 @@ void GameServer::handleStartGame(GameConnection &c, const QByteArray &)
     if (c.room < 0)
         return;
     ServiceTable *t = m_rooms[size_t(c.room)].tables.tableOf(c.nick);
-    if (t)
-        if (auto g = m_games.find({c.room, t->number}); g != m_games.end() && g->second->hakem().oyunBitti())
-            m_games.erase(g); // a finished game makes room for the next
-    if (!t || t->owner != c.nick || t->seatOf(c.nick) < 0 || m_games.count({c.room, t->number})) {
+    if (!t || t->owner != c.nick || t->seatOf(c.nick) < 0 || runningGame(c.room, t->number)) {
         qCInfo(lcLocalService).noquote() << c.nick << "may not start a game here; ignored";
         return;
     }
+    startGame(c.room, *t);
+}
+
+void GameServer::startGame(int room, ServiceTable &t)
+{
+    m_games.erase({room, t.number}); // a finished game makes room for the next
     hakem::HakemAyarlar ayar;
-    const uint8_t g = t->options.game;
+    const uint8_t g = t.options.game;
     ayar.tur = g == OT51 || g == OTOkey || g == OTVirovIzud ? TOkeyOyunTur(g) : OT101;
-    ayar.tohum = t->options.seed != 0 ? t->options.seed++ : m_nextSeed++;
-    ayar.bitisleIlgili = std::clamp(int(t->options.length), 1, 20);
-    ayar.cezali = t->options.penalties != 0;
-    ayar.gostergeli = t->options.penalties != 0; // the same option under the Okey and VAT rules
-    ayar.esli = t->options.partners != 0;
+    ayar.tohum = t.options.seed != 0 ? t.options.seed++ : m_nextSeed++;
+    ayar.bitisleIlgili = std::clamp(int(t.options.length), 1, 20);
+    ayar.cezali = t.options.penalties != 0;
+    ayar.gostergeli = t.options.penalties != 0; // the same option under the Okey and VAT rules
+    ayar.esli = t.options.partners != 0;
     if (ayar.tur == OTOkey)
-        ayar.baslangicPuan = std::max(1, int(t->options.length));
+        ayar.baslangicPuan = std::max(1, int(t.options.length));
     std::array<bool, 4> bilgisayar{};
-    // Every seat without a client of its own (free, or a member of the room's crowd) is played
-    // by the computer.
+    // Every seat without a client of its own (free, or a member of the room's crowd or the
+    // service's computer player) is played by the computer.
     for (int i = 0; i < 4; ++i)
-        bilgisayar[size_t(i)] = t->seats[size_t(i)].isEmpty() || !client(t->seats[size_t(i)]);
+        bilgisayar[size_t(i)] = t.seats[size_t(i)].isEmpty() || !client(t.seats[size_t(i)]);
     auto oyun = std::make_unique<MasaOyunu>(ayar, bilgisayar);
-    t->started = true;
-    t->gifts.fill(0); // the last game's gifts go with it
+    t.started = true;
+    t.waiting = {};
+    t.gifts.fill(0); // the last game's gifts go with it
     const auto dagitim = oyun->baslat();
-    m_games[{c.room, t->number}] = std::move(oyun);
-    deliverGame(*t, dagitim, 3);
-    scheduleComputer(c.room, t->number);
+    m_games[{room, t.number}] = std::move(oyun);
+    qCInfo(lcLocalService).noquote() << "table" << t.number << "deals a new game";
+    deliverGame(t, dagitim, 3);
+    scheduleComputer(room, t.number);
 }
 
 void GameServer::handleGameMove(GameConnection &c, const QByteArray &p)
@@ -1101,6 +1163,10 @@ void GameServer::handleGameMove(GameConnection &c, const QByteArray &p)
         qCInfo(lcLocalService).noquote() << c.nick << "sent a move without a game; ignored";
         return;
     }
+    if (t->halted()) {
+        qCInfo(lcLocalService).noquote() << c.nick << "moved while the game waits for a player; ignored";
+        return;
+    }
     const std::vector<uint8_t> paket(p.begin(), p.end());
     const auto out = it->second->hamle(uint8_t(seat), paket);
     if (!out) {
@@ -1109,6 +1175,7 @@ void GameServer::handleGameMove(GameConnection &c, const QByteArray &p)
         return;
     }
     deliverGame(*t, *out, uint8_t(seat));
+    afterMoves(c.room, t->number);
     scheduleComputer(c.room, t->number);
 }
 
@@ -1141,6 +1208,11 @@ void GameServer::scheduleComputer(int room, uint8_t table)
     auto it = m_games.find({room, table});
     if (it == m_games.end() || !it->second->bilgisayarSirada())
         return;
+    // A game that waits for a player goes on when somebody sits (sitsAt schedules it again).
+    if (const ServiceTable *w = room >= 0 && size_t(room) < m_rooms.size() ? m_rooms[size_t(room)].tables.table(table)
+                                                                            : nullptr;
+        w && w->halted())
+        return;
     QTimer::singleShot(m_context.options().computerMoveMs, this, [this, room, table] {
         auto g = m_games.find({room, table});
         if (g == m_games.end() || room < 0 || size_t(room) >= m_rooms.size())
@@ -1154,8 +1226,11 @@ void GameServer::scheduleComputer(int room, uint8_t table)
             scheduleComputer(room, table);
             return;
         }
+        if (t->halted())
+            return;
         const uint8_t mover = g->second->hakem().sirakimde();
         deliverGame(*t, g->second->bilgisayarOyna(), mover);
+        afterMoves(room, table);
         scheduleComputer(room, table);
     });
 }

@@ -7,8 +7,11 @@
 // profile, one entry per user, the end mark), joins and leaves, public lines to the room,
 // private lines and typing states between users, the other-rooms list, the room's tables (open,
 // sit, watch, leave, options, invitations, putting a player off; RoomTables), quick play from
-// the room list (it finds no table) and keep-alives. Its scripted users (ScriptedUsers) live in the
-// same rooms. With the chat-rooms option the room records take the chat game's form and the
+// the room list (a table the user can sit at) and keep-alives. Its scripted users (ScriptedUsers)
+// live in the same rooms; a scripted user who sits at a table stays there. Its computer players
+// ("Bilgisayar1", ...; GameServerComputers.cpp) fill the seats nobody takes at a person's table
+// after a wait, and sit at the tables each room keeps open for people; a game a player leaves
+// waits for somebody to take his seat, and resets when one player is left. With the chat-rooms option the room records take the chat game's form and the
 // offers and camera links between users go through ChatOffers. Clients' packets are untrusted:
 // a field that does not fit ends the packet, a malformed stream ends the connection.
 //
@@ -23,6 +26,7 @@
 #include <QHostAddress>
 #include <QList>
 #include <QHash>
+#include <QSet>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -114,6 +118,9 @@ public:
     // The running game of a table (null when none): started by the owner's start request; the
     // seats without a client (free, or taken by a generated member) are played by the computer.
     const MasaOyunu *tableGame(int room, uint8_t table) const;
+    // A table's game after a batch of moves: at its end the table no longer runs, and a kept
+    // table deals the next game later.
+    void afterMoves(int room, uint8_t table);
     // Someone at a table (a generated member, say) writes a table chat line; everybody at the
     // table gets it. False when he is at no table.
     bool saysAtTable(int room, const QString &nick, const QString &text, Argb colour, bool bold = false);
@@ -121,6 +128,19 @@ public:
     QStringList tableVote(int room, uint8_t table) const;
     // Holds every computer seat before its next turn (a test's still table) or lets them go on.
     void holdComputers(bool hold) { m_holdComputers = hold; }
+
+    // ---- Computer players (GameServerComputers.cpp) ----
+    // Opens the tables every room keeps open for people (the kept-tables option).
+    void openKeptTables();
+    // The service's computer players: every nick ever given to one.
+    bool isComputer(const QString &nick) const { return m_computers.contains(nick); }
+    // The numbers of a room's kept tables.
+    QList<uint8_t> keptTables(int room) const;
+    // The table quick play gives a nick: a room with space for him and a table there that has
+    // not started, is not private, did not put him off and has a free seat, the one with the
+    // most players; when there is none, a new kept table (with the option on). None at all:
+    // nullopt.
+    std::optional<std::pair<int, uint8_t>> quickPlayTable(const QString &nick);
     // ---- Private conversations and profiles (on request) ----
     // Someone present starts or stops refusing private messages (the room is told).
     bool refusePrivate(const QString &nick, bool refuses);
@@ -149,6 +169,8 @@ public:
     void scriptedSays(int room, const QString &nick, const QString &text, Argb colour) override;
     void scriptedWhispers(const QString &from, const QString &to, const QString &text) override;
     void scriptedTyping(const QString &from, const QString &to, bool typing) override;
+    // A scripted user seated at a table stays in his room until he stands up.
+    bool staysPut(const QString &nick) const override;
 
 private:
     struct Room
@@ -212,6 +234,28 @@ private:
     // The table's game while it runs (not finished); none otherwise.
     MasaOyunu *runningGame(int room, uint8_t table);
     void scheduleComputer(int room, uint8_t table);
+    // Deals a new game at a table (the free seats and those without a client are the computer's).
+    void startGame(int room, ServiceTable &t);
+
+    // Computer players (GameServerComputers.cpp).
+    // A computer player comes into a room (empty when the room is full).
+    QString computerArrives(int room);
+    void computerLeaves(const QString &nick);
+    // A kept table: a computer player opens it, two more sit; its last seat stays free.
+    int openKeptTable(int room);
+    // Some kept table of the room has a free seat (within the bound of kept tables).
+    void keepAFreeKeptTable(int room);
+    // A person sits at the table (a client of this server).
+    bool clientSits(const ServiceTable &t) const;
+    static bool hasFreeSeat(const ServiceTable &t);
+    // After the wait, computer players take the free seats of a table at which a person sits.
+    void waitThenFill(int room, uint8_t table);
+    void fillSeats(int room, uint8_t table, int wait);
+    // After ms, the service deals at a kept table where a person sits with three computers.
+    void waitThenStart(int room, uint8_t table, int ms);
+    // A client left a table (not by a drop): with no person left a kept table's game resets and
+    // a person's table loses the service's players (computers and scripted users).
+    void afterClientLeft(int room, uint8_t table);
     // Takes a nick off his table in a room and tells everybody (the leaver's own answer when he
     // is a client); false when he was at no table.
     // dropped: the connection went away (a running game keeps the seat for him).
@@ -261,6 +305,9 @@ private:
     QStringList m_typingSeen;          // at most kTypingKept
     std::map<std::pair<int, uint8_t>, std::unique_ptr<MasaOyunu>> m_games; // (room, table)
     bool m_holdComputers = false;
+    QSet<QString> m_computers;     // every computer player's nick
+    QStringList m_computersAway;   // computer players out of every room, to come again
+    int m_nextComputer = 1;
     uint64_t m_nextSeed = 1;
 };
 

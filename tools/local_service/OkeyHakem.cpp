@@ -410,7 +410,8 @@ std::optional<std::vector<Giden>> OkeyHakem::Hamle(uint8_t seat, const std::vect
         m_atilan[BirOncesiVer(seat)].push_back(v);
         m_cekti = false;
         m_soldan = kTasYok;
-        herkeseAktar(seat, {153, v.rakam, v.renk, 0}, out);
+        // The put-back carries the table's penalty option, as the seat sent it.
+        herkeseAktar(seat, {153, v.rakam, v.renk, uint8_t(m_ayar.cezali ? 1 : 0)}, out);
         return out;
     }
     case 154: {

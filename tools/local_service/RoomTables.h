@@ -79,6 +79,13 @@ struct ServiceTable
     std::array<uint8_t, 4> gifts{};
     QSet<QString> putOff;
     QSet<QString> invited;
+    // A table the service keeps open for people with its computer players (their owner is one).
+    bool kept = false;
+    // Seats a player left in a running game: the game waits until somebody sits there.
+    std::array<bool, 4> waiting{};
+    // Counts the computer players' waits for this table; a wait that is no longer the latest
+    // does nothing.
+    int fillWait = 0;
     // The running removal vote: who asked, about whom, who said yes.
     QString voteBy, voteAbout;
     QSet<QString> voteYes;
@@ -86,6 +93,8 @@ struct ServiceTable
     int players() const;
     int freeSeat() const;
     int seatOf(const QString &nick) const;
+    // A running game waits for a player at one of its seats.
+    bool halted() const { return waiting[0] || waiting[1] || waiting[2] || waiting[3]; }
 };
 
 class RoomTables

@@ -242,6 +242,9 @@ void ScriptedUsers::step()
     if (present.empty())
         return;
     Person &p = m_people[present[size_t(uniform(0, int(present.size()) - 1))]];
+    // Who sits at a table stays for the game he came for.
+    if ((what == Leave || what == Move) && m_world.staysPut(p.user.nick))
+        what = Say;
     switch (what) {
     case Leave:
         leave(p);

@@ -48,6 +48,8 @@ public:
     virtual void scriptedWhispers(const QString &from, const QString &to, const QString &text) = 0;
     // A scripted user starts (true) or stops typing a private line to someone.
     virtual void scriptedTyping(const QString &, const QString &, bool) {}
+    // A scripted user who must not leave or change rooms now (he sits at a table).
+    virtual bool staysPut(const QString &) const { return false; }
 };
 
 struct ScriptStep

@@ -54,6 +54,18 @@ struct ServiceOptions
     bool gameSilentAfterLogin = false; // the game servers send nothing after a login answer
     int keepAliveMs = 8000;
     int computerMoveMs = 120; // a computer seat's pause before each of its turns
+    // The service's computer players ("Bilgisayar1", ...), who take seats nobody takes. Off here
+    // (-1 and 0); the executable turns them on (10 s, one kept table a room).
+    // The wait before they fill the empty seats of a table a person opened (also a seat a
+    // player left in a running game); -1: never.
+    int computerFillMs = -1;
+    // Tables each room keeps open for people: three computer players and the fourth seat free.
+    // When a person takes that seat, the game starts after computerStartMs, and another such
+    // table opens so that a free one stays; the next game starts nextGameMs after a game's end
+    // while a person still sits there.
+    int keptTables = 0;
+    int computerStartMs = 2000;
+    int nextGameMs = 15000;
 
     QString httpHost = QStringLiteral("127.0.0.1");
     uint16_t httpPort = 0;    // 0: a free port
