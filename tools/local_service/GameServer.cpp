@@ -1012,7 +1012,7 @@ bool GameServer::leaveTableIn(int room, const QString &nick, bool dropped)
         }
         return true;
     }
-    if (c && !dropped)
+    if (c) // a dropped player's seat in a running game keeps the table as it is
         afterClientLeft(room, number);
     // The seat he left is the computer players' after the wait (the table may have closed).
     waitThenFill(room, number);

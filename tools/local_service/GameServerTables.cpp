@@ -74,6 +74,14 @@ void GameServer::handleSitInTable(GameConnection &c, const QByteArray &p)
     t->seats[seat] = c.nick;
     c.send(inTableSitDownAnswerPacket(seat, t->gifts));
     toRoom(c.room, playerChangedSeatPacket(c.nick, table, seat), &c);
+    // As for a sit-down from the room: a kept table deals soon, a person's table waits for the
+    // computer players.
+    if (t->kept) {
+        waitThenStart(c.room, table, m_context.options().computerStartMs);
+        keepAFreeKeptTable(c.room);
+    } else {
+        waitThenFill(c.room, table);
+    }
 }
 
 bool GameServer::saysAtTable(int room, const QString &nick, const QString &text, Argb colour, bool bold)

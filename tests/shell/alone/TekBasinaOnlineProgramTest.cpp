@@ -1,0 +1,313 @@
+// One user alone plays online against the local service's computer players, offscreen, the
+// whole program from the start screen: the real main form with the program's own table frames.
+// - A member: "Online Oyna", the registered login, the room, "Masa Aç"; the invitation list
+//   offers the scripted people of the room and one of them comes and stays; the computer
+//   players take the other seats after the wait; the user starts from the warning band and plays
+//   every one of his turns to the final score table.
+// - A guest (who may not open a table): the guest login on the second server, the room, the
+//   table the room keeps open with three computer players; he taps its free seat, the service
+//   deals, and he plays to the final score table.
+// At every one of his turns the table he sees is the referee's.
+
+#include "tests/shell/tables/MasaProgramOrtami.h"
+#include "tests/support/ProgramCerceveleri.h"
+
+#include "common/GameCatalogue.h"
+#include "okey/CekilecekVeAtilanTaslar.h"
+#include "okey/Istaka.h"
+#include "okey/OkeyYonetici.h"
+#include "okey/Tas.h"
+#include "okey/table/frOnline.h"
+#include "okey/table/frPuanTablosu.h"
+#include "okey_core/table/MasaModeli.h"
+#include "tables/OyunAltYapi.h"
+#include "tables/OyunMasasiYuzey.h"
+#include "tables/OyunPaketThread.h"
+#include "tables/frDavetEtListe.h"
+#include "common/UiTexts.h"
+
+#include <QPointer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kCap = 20000;
+
+std::vector<TRakamRenk> sirala(std::vector<TRakamRenk> v)
+{
+    std::sort(v.begin(), v.end(), [](TRakamRenk a, TRakamRenk b) {
+        return std::pair(a.renk, a.rakam) < std::pair(b.renk, b.rakam);
+    });
+    return v;
+}
+
+std::vector<TRakamRenk> degerler(const std::vector<OkeyTile> &t)
+{
+    std::vector<TRakamRenk> v;
+    for (const OkeyTile &x : t)
+        v.push_back(x.deger());
+    return v;
+}
+
+class TekBasinaOnline : public ProgramCerceveliMasaTesti
+{
+protected:
+    // The service as the program's own start script runs it, with short waits: the computer
+    // players come after the fill wait, each room keeps one table for people, the deal at such
+    // a table follows at once, the next game only long after the test.
+    static localsvc::ServiceOptions secenekler(int doldurMs)
+    {
+        localsvc::ServiceOptions o;
+        o.computerFillMs = doldurMs;
+        o.keptTables = 1;
+        o.computerStartMs = 50;
+        o.nextGameMs = 600000;
+        o.computerMoveMs = 10;
+        return o;
+    }
+
+    TfrOnline *online() const { return form ? dynamic_cast<TfrOnline *>(form->frOnline()) : nullptr; }
+    TOyunAltYapi *altYapi() const { return form->OyunAltYapi(); }
+    bool kuyrukBos() const
+    {
+        TOyunPaketThread *q = altYapi() ? altYapi()->OyunPaketThread() : nullptr;
+        return q && q->bekleyenBasliklar().empty() && !q->isleniyorMu();
+    }
+    // The referee's table, read on the service's thread.
+    struct Hakem
+    {
+        bool var = false, bitti = false;
+        uint8_t sira = 0;
+        int el = 0;
+        std::vector<TRakamRenk> raf;
+        std::array<std::vector<TRakamRenk>, 4> atilan;
+        std::array<int32_t, 4> toplam{};
+    };
+    Hakem hakem(int sunucu, uint8_t benim)
+    {
+        Hakem h;
+        sunucuda(sunucu, [&](localsvc::GameServer &g) {
+            const localsvc::MasaOyunu *o = g.tableGame(0, m_masa);
+            if (!o)
+                return;
+            const hakem::OkeyHakem &k = o->hakem();
+            h.var = true;
+            h.bitti = k.oyunBitti();
+            h.sira = k.sirakimde();
+            h.el = k.kacinciEl();
+            h.raf = sirala(k.raf(benim));
+            for (uint8_t s = 0; s < 4; ++s)
+                h.atilan[s] = k.atilanlar(s);
+            h.toplam = k.toplamlar();
+        });
+        return h;
+    }
+    QStringList koltuklar(int sunucu)
+    {
+        QStringList l;
+        sunucuda(sunucu, [&](localsvc::GameServer &g) { l = g.tableSeats(0, m_masa); });
+        return l;
+    }
+    bool bilgisayar(int sunucu, const QString &nick)
+    {
+        bool b = false;
+        sunucuda(sunucu, [&](localsvc::GameServer &g) { b = g.isComputer(nick); });
+        return b;
+    }
+
+    // The user's turn through the frame's manager: a draw from the pile when the rack lacks a
+    // tile, then the discard of the first tile the rules allow.
+    void hamleOyna()
+    {
+        TfrOnline *fr = online();
+        TOkeyYonetici *m = fr->OkeyYonetici();
+        if (m->model().CanTakeTile()) {
+            const OkeyTile *ust = fr->masa().piles().cekilecekUstTas();
+            ASSERT_TRUE(ust);
+            TTas *tas = fr->Yer()->tasById(ust->id);
+            ASSERT_TRUE(tas);
+            int satir = 0, sutun = 0;
+            if (!fr->Istaka()->PerIcinBosYerVer(1, false, false, satir, sutun))
+                FAIL() << "no free cell on the rack";
+            fr->Istaka()->BuSatirSutunaTasiKoy(satir, sutun, tas);
+            m->TakeTile(tas);
+        }
+        for (TTas *t : fr->Istaka()->TumTaslariVer(false, false)) {
+            if (m->CanDiscardTile(t, true)) {
+                m->DiscardTile(t);
+                return;
+            }
+        }
+        FAIL() << "nothing to discard";
+    }
+
+    // Plays every turn of the user until the game is over; at each the user's rack, the discard
+    // piles and the hand are the referee's. Then the final score table: the referee's totals.
+    void sonunaKadarOyna(int sunucu)
+    {
+        const uint8_t benim = altYapi()->BenimYerNoyuVer();
+        int hamlem = 0;
+        for (;;) {
+            bool bitti = false;
+            Hakem h;
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                if (!kuyrukBos())
+                    return false;
+                h = hakem(sunucu, benim);
+                if (!h.var)
+                    return false;
+                if (!altYapi()->GetOyunBasladi()) {
+                    bitti = h.bitti;
+                    return bitti;
+                }
+                return altYapi()->GetSiraKimde() == benim && h.sira == benim;
+            }, 60000)) << "after " << hamlem << " moves";
+            if (bitti)
+                break;
+            TfrOnline *fr = online();
+            EXPECT_EQ(sirala(degerler(fr->masa().raf(0).TumTaslariVer(false))), h.raf);
+            const CekilecekVeAtilanTaslarModel &p = fr->masa().piles();
+            for (uint8_t s = 0; s < 4; ++s)
+                EXPECT_EQ(degerler(p.atilanlar(p.ekranYeri(s))), h.atilan[s]) << "seat " << int(s);
+            EXPECT_EQ(fr->ortakModel().kacinciEl(), h.el);
+            hamleOyna();
+            ASSERT_FALSE(HasFatalFailure());
+            ASSERT_LT(++hamlem, 400);
+        }
+        const Hakem h = hakem(sunucu, benim);
+        ASSERT_TRUE(h.var);
+        EXPECT_TRUE(h.bitti);
+        EXPECT_EQ(h.el, 3);
+        EXPECT_GE(hamlem, 3 * 5);
+        TfrOnline *fr = online();
+        for (uint8_t s = 0; s < 4; ++s)
+            EXPECT_EQ(fr->ortakModel().PuanToplamVer(s), h.toplam[s]) << int(s);
+        EXPECT_EQ(fr->elYazisi(), QStringLiteral("3. El / 3"));
+        TfrPuanTablosu *son = fr->ScoreImageClick();
+        ASSERT_TRUE(son);
+        EXPECT_GE(son->satirSayisi(), 4); // a row a hand and the totals
+    }
+
+    uint8_t m_masa = 0;
+};
+
+TEST_F(TekBasinaOnline, AMemberOpensATableTheComputerPlayersFillAndPlaysAWholeGame)
+{
+    servisBaslat(secenekler(3000));
+    ac();
+    // "Online Oyna", the member's login, the first room.
+    uyeOlarakOdayaGir();
+    ASSERT_FALSE(HasFatalFailure());
+    // The room's kept table is listed with its three computer players.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return masalar()->Masa(1) && masalar()->Masa(1)->KisiSayisiVer() == 3; }, kCap));
+    // "Masa Aç" with the dialog's options.
+    dialoglaMasaAc();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() && online(); }, kCap));
+    m_masa = dmb()->BenimMasaNo;
+    online()->setAdimSuresiYuzde(0);
+
+    // The invitation list offers the room's free people: the scripted users present (not the
+    // computer players at their table). One who accepts comes and sits.
+    QStringList serbest;
+    sunucuda([&](localsvc::GameServer &g) {
+        for (const QString &n : g.script().nicks())
+            if (g.script().roomOf(n) == 0)
+                serbest << n;
+    });
+    ASSERT_FALSE(serbest.isEmpty()) << "the seed puts scripted people in the first room";
+    yuzey()->HandleSurfaceButtonClick(7);
+    TfrDavetEtListe *d = katmandaBekle<TfrDavetEtListe>(1);
+    ASSERT_TRUE(d) << katmanMetni(1).toStdString();
+    EXPECT_NE(katmanMetni(1), GetUiText(497));
+    EXPECT_EQ(d->satirAdet(), serbest.size());
+    QString gelen;
+    sunucuda([&](localsvc::GameServer &g) {
+        for (const QString &n : serbest)
+            if (g.script().user(n)->points % 2 == 0)
+                gelen = n;
+    });
+    if (!gelen.isEmpty()) {
+        davetGonder(*d, gelen.toLatin1().constData());
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey()->NickEkranYerNoVer(gelen) != TOyunMasasiYuzey::kYerYok; }, kCap));
+    } else {
+        kabuk()->MyDialog()->frYokEtHepsi();
+    }
+
+    // The computer players take the free seats after the wait; the band offers the start.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const QStringList k = koltuklar(0);
+        return k.size() == 4 && !k.contains(QString()) && yuzey()->uyariBandiGosterimde() &&
+               yuzey()->uyariBandiButonTur() == 1;
+    }, kCap));
+    const QStringList k = koltuklar(0);
+    int bilgisayarlar = 0;
+    for (const QString &n : k) {
+        bilgisayarlar += bilgisayar(0, n) ? 1 : 0;
+        EXPECT_NE(yuzey()->NickEkranYerNoVer(n), TOyunMasasiYuzey::kYerYok) << n.toStdString();
+    }
+    EXPECT_EQ(bilgisayarlar, gelen.isEmpty() ? 3 : 2);
+    ekran("alone_member_table_filled.png");
+    const QList<TMyButtonRect *> dugmeler = yuzey()->uyariBandi()->findChildren<TMyButtonRect *>();
+    ASSERT_EQ(dugmeler.size(), 1);
+    dugmeler.front()->activate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return online()->masa().raf(0).TasSayisiVer() > 0; }, kCap));
+
+    sonunaKadarOyna(0);
+    ASSERT_FALSE(HasFatalFailure());
+    // The scripted guest stayed for the whole game.
+    if (!gelen.isEmpty()) {
+        EXPECT_TRUE(koltuklar(0).contains(gelen));
+        EXPECT_TRUE(odadakiler(0, 0).contains(gelen));
+    }
+    ekran("alone_member_final_scores.png");
+}
+
+TEST_F(TekBasinaOnline, AGuestSitsAtTheRoomsTableWithComputerPlayersAndPlaysAWholeGame)
+{
+    servisBaslat(secenekler(3000));
+    ac();
+    // "Online Oyna", the guest's face, the second server (a guest may not take the first one).
+    TMyButtonRect *b = giris()->SutunButonu(1);
+    ASSERT_EQ(b->GetMyText(), QStringLiteral("Online Oyna"));
+    dokun(b->mapTo(form.data(), b->rect().center()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimiciYuz(); }, kCap));
+    dokun(giris()->isag()->mapTo(form.data(), giris()->Kutu(5).center()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sunucuListesi() && satirlar().size() == 2; }, kCap));
+    satiraDokun(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return odaListesi(); }, kCap));
+    EXPECT_TRUE(IsGuestNick(dmb()->Nickim)) << dmb()->Nickim.toStdString();
+    satiraDokun(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return oda() && oda()->isVisible() && masalar(); }, kCap));
+
+    // The room's kept table: three computer players, the fourth seat free.
+    QList<uint8_t> tutulan;
+    sunucuda(1, [&](localsvc::GameServer &g) { tutulan = g.keptTables(0); });
+    ASSERT_EQ(tutulan.size(), 1);
+    m_masa = tutulan.front();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return masalar()->Masa(m_masa) && masalar()->Masa(m_masa)->KisiSayisiVer() == 3; },
+                                kCap));
+    EXPECT_EQ(masalar()->Masa(m_masa)->BosYerNoVer(), 3);
+    ekran("alone_guest_room.png");
+    koltugaDokun(m_masa, 3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() && online() && dmb()->OyuncuMuyum == 1; }, kCap));
+    online()->setAdimSuresiYuzde(0);
+    EXPECT_EQ(altYapi()->BenimYerNoyuVer(), 3);
+    for (const QString &n : koltuklar(1))
+        if (n != dmb()->Nickim)
+            EXPECT_TRUE(bilgisayar(1, n)) << n.toStdString();
+    // The service deals without anybody's start.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return online()->masa().raf(0).TasSayisiVer() > 0; }, kCap));
+    ekran("alone_guest_table.png");
+
+    sonunaKadarOyna(1);
+    ASSERT_FALSE(HasFatalFailure());
+    ekran("alone_guest_final_scores.png");
+}
+
+} // namespace
