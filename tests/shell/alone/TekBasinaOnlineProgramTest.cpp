@@ -192,6 +192,17 @@ protected:
         EXPECT_GE(son->satirSayisi(), 4); // a row a hand and the totals
     }
 
+    // Leaving the table: the frame, the surface and the queue go.
+    void ayril()
+    {
+        TOyunMasasiYuzey *y = yuzey();
+        ASSERT_TRUE(y);
+        kabuk()->MyDialog()->frYokEtHepsi();
+        QPointer<QWidget> cerceve(online());
+        y->MasadanAyril(false, QString());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return cerceve.isNull() && dmb()->BenimMasaNo == 0; }, kCap));
+    }
+
     uint8_t m_masa = 0;
 };
 
@@ -235,9 +246,8 @@ TEST_F(TekBasinaOnline, AMemberOpensATableTheComputerPlayersFillAndPlaysAWholeGa
         davetGonder(*d, gelen.toLatin1().constData());
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey()->NickEkranYerNoVer(gelen) != TOyunMasasiYuzey::kYerYok; }, kCap));
-    } else {
-        kabuk()->MyDialog()->frYokEtHepsi();
     }
+    kabuk()->MyDialog()->frYokEtHepsi();
 
     // The computer players take the free seats after the wait; the band offers the start.
     ASSERT_TRUE(QTest::qWaitFor([&] {
@@ -266,6 +276,7 @@ TEST_F(TekBasinaOnline, AMemberOpensATableTheComputerPlayersFillAndPlaysAWholeGa
         EXPECT_TRUE(odadakiler(0, 0).contains(gelen));
     }
     ekran("alone_member_final_scores.png");
+    ayril();
 }
 
 TEST_F(TekBasinaOnline, AGuestSitsAtTheRoomsTableWithComputerPlayersAndPlaysAWholeGame)
@@ -299,8 +310,7 @@ TEST_F(TekBasinaOnline, AGuestSitsAtTheRoomsTableWithComputerPlayersAndPlaysAWho
     online()->setAdimSuresiYuzde(0);
     EXPECT_EQ(altYapi()->BenimYerNoyuVer(), 3);
     for (const QString &n : koltuklar(1))
-        if (n != dmb()->Nickim)
-            EXPECT_TRUE(bilgisayar(1, n)) << n.toStdString();
+        EXPECT_TRUE(n == dmb()->Nickim || bilgisayar(1, n)) << n.toStdString();
     // The service deals without anybody's start.
     ASSERT_TRUE(QTest::qWaitFor([&] { return online()->masa().raf(0).TasSayisiVer() > 0; }, kCap));
     ekran("alone_guest_table.png");
@@ -308,6 +318,7 @@ TEST_F(TekBasinaOnline, AGuestSitsAtTheRoomsTableWithComputerPlayersAndPlaysAWho
     sonunaKadarOyna(1);
     ASSERT_FALSE(HasFatalFailure());
     ekran("alone_guest_final_scores.png");
+    ayril();
 }
 
 } // namespace
