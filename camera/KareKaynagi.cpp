@@ -221,10 +221,12 @@ void TSentetikKareKaynagi::Calis(TKameraYonu yon)
 std::unique_ptr<TKareKaynagi> KareKaynagiOlustur()
 {
     const QString tur = ServiceConfig::value(QStringLiteral("CAMERA_SOURCE"), QStringLiteral("device")).toLower();
-    if (tur == QLatin1String("synthetic") || tur == QLatin1String("none")) {
+    if (tur == QLatin1String("synthetic") || tur == QLatin1String("none") || tur == QLatin1String("silent")) {
         TSentetikAyar a;
         if (tur == QLatin1String("none"))
             a.kameraAdet = 0;
+        if (tur == QLatin1String("silent"))
+            a.ilkKareGecikmeMs = 600000; // a camera that is there and gives no picture
         bool ok = false;
         const int fps = ServiceConfig::value(QStringLiteral("CAMERA_FPS"), QStringLiteral("30")).toInt(&ok);
         if (ok)

@@ -4,7 +4,8 @@
 // real one drives the platform camera (QCamera + QMediaCaptureSession + QVideoSink); the
 // synthetic one draws a moving test picture on its own thread and stands in for the device in
 // tests and on machines without a camera; KareKaynagiOlustur picks one from the configuration
-// ("CAMERA_SOURCE": "device" by default, "synthetic", or "none" for a machine without camera).
+// ("CAMERA_SOURCE": "device" by default, "synthetic", "none" for a machine without camera, or
+// "silent" for a camera that is there and gives no picture).
 // Owned by the camera manager. Start, stop and the device queries run on the main thread; the
 // sample callback runs on whatever thread delivers the sample and must return quickly.
 

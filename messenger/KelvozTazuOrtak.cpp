@@ -8,12 +8,18 @@
 #include "messenger/MessengerLog.h"
 #include "messenger/MessengerMetinleri.h"
 #include "messenger/MsnListe.h"
+#include "messenger/MsnYuzeyDialogu.h"
 #include "messenger/MyPopUp.h"
 #include "messenger/RecNickimBaslik.h"
 #include "messenger/frGizlilik.h"
+#include "ui/plus/DialogYonetici.h"
 #include "ui/plus/Ekran.h"
+#include "ui/plus/frShowMsgDialogPlus.h"
 
+#include <QRandomGenerator>
 #include <QTimer>
+
+#include <cmath>
 
 namespace {
 QString Msn(int n) { return GetMessengerText(n); }
@@ -122,8 +128,6 @@ void TKelvozTazuOrtak::yerlesim()
     const int nh = RoundToInt(36 * s);
     RecNickimBaslik->setGeometry(0, 0, LyListemTabi->width(), nh);
     MsnListe->setGeometry(0, nh, LyListemTabi->width(), std::max(0, LyListemTabi->height() - nh));
-    if (m_gizlilik)
-        m_gizlilik->setGeometry(LyListemTabi->rect());
 }
 
 void TKelvozTazuOrtak::guncelle()
@@ -155,24 +159,45 @@ void TKelvozTazuOrtak::olay(const TMessengerOlayi &o)
     case 0: // the drop
         RecNickimBaslik->popUpYokEt();
         MsnListe->PopUpYokEt();
-        if (m_gizlilik)
-            m_gizlilik->BKapatClick();
-        m_gizlilikIstendi = false;
+        m_hatKontrolZaman.invalidate();
         HandleMainTabSelected(1);
         break;
-    case 68:
-        if (!m_gizlilikIstendi || o.sayilar.size() != 3)
+    case 68: {
+        // Only while its waiting toast still shows; the page goes on the toast's surface.
+        TDialogYonetici *y = m_ekran->getDialogYonetici();
+        QWidget *zemin = y->getParent(QStringLiteral("GizlilikHint"));
+        if (!y->BuIdliyiYokEt(QStringLiteral("GizlilikHint")) || !zemin || o.sayilar.size() != 3)
             break;
-        m_gizlilikIstendi = false;
-        if (m_gizlilik)
-            m_gizlilik->BKapatClick();
-        m_gizlilik = new TfrGizlilik(LyListemTabi, m_ayar.s, uint8_t(o.sayilar[0]), uint8_t(o.sayilar[1]),
-                                     uint8_t(o.sayilar[2]), [this](uint8_t g, uint8_t a, uint8_t h) {
-                                         m_oturum->Gonder(MsnPaket::GizlilikKaydet(g, a, h));
-                                     });
-        m_gizlilik->setGeometry(LyListemTabi->rect());
-        m_gizlilik->show();
+        auto *g = new TfrGizlilik(nullptr, m_ayar.s, uint8_t(o.sayilar[0]), uint8_t(o.sayilar[1]),
+                                  uint8_t(o.sayilar[2]), [this](uint8_t gg, uint8_t a, uint8_t h) {
+                                      m_oturum->Gonder(MsnPaket::GizlilikKaydet(gg, a, h));
+                                  });
+        yuzeydeGoster(zemin, QStringLiteral("frGYuzeyDialogPlus"), g);
+        m_gizlilik = g;
         break;
+    }
+    case 85: {
+        // The line check's answer replaces its waiting toast (same id); an answer nobody asked
+        // for is dropped.
+        if (!m_hatKontrolZaman.isValid())
+            break;
+        const qint64 ms = std::llround(double(m_hatKontrolZaman.nsecsElapsed()) / 1e6);
+        m_hatKontrolZaman.invalidate();
+        toast(LyListemTabi, QStringLiteral("HatKontrol"),
+              Msn(109) + QLatin1Char(':') + QString::number(ms) + QLatin1Char(' ') + Msn(110), 7000);
+        break;
+    }
+    case 74: {
+        // An offline message from someone who is not a friend: a message box on the list tab.
+        const TMsnListeSatir *satir = m_oturum->Liste().BuKullaniciyiBul(o.nick);
+        if ((satir && satir->getUstBaslikID() == 1) || o.nick.isEmpty())
+            break;
+        const QString id = QStringLiteral("xHint") + QString::number(QRandomGenerator::global()->bounded(10000));
+        new TfrShowMsgDialogPlus(LyListemTabi, id, m_ekran.get(),
+                                 o.nick + QStringLiteral(" : ") + o.metin + QStringLiteral("  ") + o.metinler.value(0),
+                                 29000, nullptr, true, hintIcinEkranWOran());
+        break;
+    }
     default:
         break;
     }
@@ -235,13 +260,15 @@ void TKelvozTazuOrtak::KendiMenuSecildi(const QString &secim)
     }
     RecNickimBaslik->PopupYokEtTimerdan(nullptr, 0);
     if (secim == Msn(50)) {
-        m_gizlilikIstendi = true;
+        bekleToast(LyListemTabi, QStringLiteral("GizlilikHint"), Msn(22) + QStringLiteral("..."));
         m_oturum->GizlilikIste();
     } else if (secim == Msn(70)) {
-        auto *f = new TfrBaslatmaAyari(LyListemTabi, m_ayar.s,
-                                       m_ayar.mobil ? QString() : TfrBaslatmaAyari::BaslatmaDosyasi());
-        f->show();
+        yuzeydeGoster(LyListemTabi, QStringLiteral("frBAYuzeyDialogPlus"),
+                      new TfrBaslatmaAyari(nullptr, m_ayar.s,
+                                           m_ayar.mobil ? QString() : TfrBaslatmaAyari::BaslatmaDosyasi()));
     } else if (secim == Msn(108)) {
+        bekleToast(LyListemTabi, QStringLiteral("HatKontrol"), Msn(22) + QStringLiteral("..."));
+        m_hatKontrolZaman.start();
         m_oturum->HatKontrol();
     } else if (secim == Msn(95)) {
         if (m_kameraTestAc)
@@ -257,6 +284,17 @@ void TKelvozTazuOrtak::KendiMenuSecildi(const QString &secim)
         if (m_adresAc)
             m_adresAc(YardimAdresi());
     }
+}
+
+template <class T> void TKelvozTazuOrtak::yuzeydeGoster(QWidget *zemin, const QString &id, T *cerceve)
+{
+    QPointer<T> p(cerceve);
+    cerceve->setKapatProc([this, p] {
+        if (m_ekran && p)
+            m_ekran->YuzeyDialogPlusKapat(p);
+    });
+    MsnYuzeyeKoy(zemin, id, m_ekran.get(), cerceve, ztZeminTiklanamaz);
+    cerceve->show();
 }
 
 void TKelvozTazuOrtak::DurumListesiAc()

@@ -10,6 +10,7 @@
 #include "messenger/MessengerOturumu.h"
 #include "messenger/MsnTeklifPaneli.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QUrl>
 #include <QWidget>
@@ -134,6 +135,8 @@ private:
     // The offers, search, picture and drop parts of the dispatcher's events.
     void teklifOlayi(const TMessengerOlayi &o);
     void tekliflerKur();
+    // A frame of the panel (privacy, start-up) in a surface dialog on a ground, closed by it.
+    template <class T> void yuzeydeGoster(QWidget *zemin, const QString &id, T *cerceve);
 
     Ayarlar m_ayar;
     std::unique_ptr<TMessengerOturumu> m_oturum;
@@ -146,7 +149,7 @@ private:
     TMsnListe *MsnListe = nullptr;
     TLyBaglantiMesajlari *LyBaglantiMesajlari = nullptr;
     QPointer<TfrGizlilik> m_gizlilik;
-    bool m_gizlilikIstendi = false;
+    QElapsedTimer m_hatKontrolZaman; // the line check's start; invalid when none is waiting
     int m_tab = 1;
     // The screen context of the Plus dialogs (the chats', the offers' and the pages').
     std::unique_ptr<TEkran> m_ekran;

@@ -51,9 +51,13 @@ void TYaziSatir::YaziEkle(const QString &str, double FontS, ui::AlphaColor renk,
     f.setBold(koyu);
     f.setItalic(yatik);
     l->setFont(f);
+    // The run's own colour. A style sheet of an ancestor (the main form carries the edits'
+    // style) overrides palettes, so the colour is the label's own style sheet as well.
+    const QColor c = ui::toQColor(renk);
     QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, ui::toQColor(renk));
+    p.setColor(QPalette::WindowText, c);
     l->setPalette(p);
+    l->setStyleSheet(QStringLiteral("color: rgba(%1, %2, %3, %4);").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha()));
     l->show();
     yazilar.push_back(l);
     yerlestir();

@@ -27,10 +27,22 @@ QWidget *zeminKur(QWidget *sahip)
     return z;
 }
 
-void kapat(QWidget *w)
+// A frame's close: through its host, or by itself when it has none.
+void kapatVeyaBirak(QWidget *w, const std::function<void()> &kapatProc)
 {
+    if (kapatProc) {
+        kapatProc();
+        return;
+    }
     w->hide();
     w->deleteLater();
+}
+
+// Centred in the host.
+void ortala(QWidget *w)
+{
+    if (QWidget *p = w->parentWidget())
+        w->move((p->width() - w->width()) / 2, (p->height() - w->height()) / 2);
 }
 
 } // namespace
@@ -61,10 +73,15 @@ TfrGizlilik::TfrGizlilik(QWidget *zemin, double s, uint8_t g, uint8_t a, uint8_t
     iRCbHickimse->setSecili(h == 1);
     BKaydet = MsnDugme(recZemin, QStringLiteral("BKaydet"), GetMessengerText(67), RoundToInt(14 * s), [this] { BKaydetClick(); });
     BKapat = MsnDugme(recZemin, QStringLiteral("BKapat"), GetMessengerText(56), RoundToInt(14 * s), [this] { BKapatClick(); });
-    if (zemin)
-        setGeometry(zemin->rect());
+    // The portrait screen's width by six rows of 38 with their margins.
+    resize(RoundToInt(320 * s), RoundToInt(260 * s));
+    Ortala();
     raise();
 }
+
+void TfrGizlilik::Ortala() { ortala(this); }
+
+void TfrGizlilik::kapat() { kapatVeyaBirak(this, m_kapatProc); }
 
 TMsnSecimSatiri *TfrGizlilik::Satir(const QString &ad) const { return recZemin->findChild<TMsnSecimSatiri *>(ad); }
 
@@ -89,17 +106,16 @@ void TfrGizlilik::BKaydetClick()
     const uint8_t teklif = iRCbHickimse->Secili() ? 1 : 0;
     if ((giris != girisGizlilik || gizle != aramalardaGozukme || teklif != hickimseGonderemez) && m_kaydet)
         m_kaydet(giris, gizle, teklif);
-    kapat(this);
+    kapat();
 }
 
-void TfrGizlilik::BKapatClick() { kapat(this); }
+void TfrGizlilik::BKapatClick() { kapat(); }
 
 void TfrGizlilik::resizeEvent(QResizeEvent *)
 {
     const double s = m_s;
-    const int w = std::min(width(), RoundToInt(320 * s));
-    const int h = RoundToInt(260 * s);
-    recZemin->setGeometry((width() - w) / 2, (height() - h) / 2, w, h);
+    const int w = width();
+    recZemin->setGeometry(rect());
     int y = 0;
     const int satirH = RoundToInt(38 * s);
     const int ust[] = {6, 4, 4, 6, 4};
@@ -113,12 +129,6 @@ void TfrGizlilik::resizeEvent(QResizeEvent *)
     const int bw = RoundToInt(70 * s);
     BKaydet->setGeometry(RoundToInt(5 * s), y, bw, satirH);
     BKapat->setGeometry(RoundToInt(5 * s) + bw + RoundToInt(50 * s), y, bw, satirH);
-}
-
-void TfrGizlilik::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    p.fillRect(rect(), QColor(0, 0, 0, 90)); // the blocked background
 }
 
 void TfrGizlilik::mousePressEvent(QMouseEvent *e) { e->accept(); }
@@ -147,10 +157,14 @@ TfrBaslatmaAyari::TfrBaslatmaAyari(QWidget *zemin, double s, const QString &iniN
     iR->setSecili(acik);
     BKaydet = MsnDugme(recZemin, QStringLiteral("BKaydet"), GetMessengerText(67), RoundToInt(14 * s), [this] { BKaydetClick(); });
     BKapat = MsnDugme(recZemin, QStringLiteral("BKapat"), GetMessengerText(56), RoundToInt(14 * s), [this] { BKapatClick(); });
-    if (zemin)
-        setGeometry(zemin->rect());
+    resize(RoundToInt(320 * s), RoundToInt(94 * s));
+    Ortala();
     raise();
 }
+
+void TfrBaslatmaAyari::Ortala() { ortala(this); }
+
+void TfrBaslatmaAyari::kapat() { kapatVeyaBirak(this, m_kapatProc); }
 
 void TfrBaslatmaAyari::BKaydetClick()
 {
@@ -164,29 +178,22 @@ void TfrBaslatmaAyari::BKaydetClick()
                 qCWarning(lcMessenger) << "The messenger's start-up file could not be written";
         }
     }
-    kapat(this);
+    kapat();
 }
 
-void TfrBaslatmaAyari::BKapatClick() { kapat(this); }
+void TfrBaslatmaAyari::BKapatClick() { kapat(); }
 
 void TfrBaslatmaAyari::resizeEvent(QResizeEvent *)
 {
     const double s = m_s;
-    const int w = std::min(width(), RoundToInt(320 * s));
-    const int h = RoundToInt(94 * s);
-    recZemin->setGeometry((width() - w) / 2, (height() - h) / 2, w, h);
+    const int w = width();
+    recZemin->setGeometry(rect());
     const int satirH = RoundToInt(38 * s);
     iR->setGeometry(0, RoundToInt(6 * s), w, satirH);
     const int y = RoundToInt(12 * s) + satirH;
     const int bw = RoundToInt(70 * s);
     BKaydet->setGeometry(RoundToInt(5 * s), y, bw, satirH);
     BKapat->setGeometry(RoundToInt(5 * s) + bw + RoundToInt(50 * s), y, bw, satirH);
-}
-
-void TfrBaslatmaAyari::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    p.fillRect(rect(), QColor(0, 0, 0, 90));
 }
 
 void TfrBaslatmaAyari::mousePressEvent(QMouseEvent *e) { e->accept(); }

@@ -2,9 +2,9 @@
 
 // The messenger's privacy dialog: who may see the last login date (three radio rows), hiding
 // from online searches and refusing every friend offer (two check rows), "Kaydet" and "Kapat".
-// Saving sends packet 69 only when a value differs from those received. Shown over the
-// panel's list page, which it covers as a modal layer (a tap beside it does nothing); it frees
-// itself when closed. Main thread.
+// Saving sends packet 69 only when a value differs from those received. The panel hosts it in
+// a Plus surface dialog whose background cannot be tapped and closes it through that dialog
+// (its close procedure); without one it frees itself. Main thread.
 
 #include <QWidget>
 
@@ -26,16 +26,22 @@ public:
     void BKapatClick();
     TMsnSecimSatiri *Satir(const QString &ad) const;
     TMyButtonRect *KaydetDugmesi() const { return BKaydet; }
+    // The host's close (the surface dialog's); without one the dialog frees itself.
+    void setKapatProc(std::function<void()> f) { m_kapatProc = std::move(f); }
+    // The surface dialog's callbacks: nothing changes with the orientation; centred in the host.
+    void OrientationChanged() {}
+    void Ortala();
 
 protected:
-    void paintEvent(QPaintEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
 
 private:
     void radyoSec(TMsnSecimSatiri *r);
+    void kapat();
 
     double m_s;
+    std::function<void()> m_kapatProc;
     uint8_t girisGizlilik, aramalardaGozukme, hickimseGonderemez;
     std::function<void(uint8_t, uint8_t, uint8_t)> m_kaydet;
     QWidget *recZemin = nullptr;
@@ -46,7 +52,8 @@ private:
 };
 
 // The start-up dialog: one check row "Odaya girince otomatik olarak çalış" kept in the
-// messenger's start-up file (section "start", key "auto", default 1). Frees itself when closed.
+// messenger's start-up file (section "start", key "auto", default 1). Hosted and closed like
+// the privacy dialog.
 class TfrBaslatmaAyari : public QWidget
 {
     Q_OBJECT
@@ -58,14 +65,19 @@ public:
     TMsnSecimSatiri *Satir() const { return iR; }
     // The start-up file under the user's caches folder: klvz/kvlist.ini.
     static QString BaslatmaDosyasi();
+    void setKapatProc(std::function<void()> f) { m_kapatProc = std::move(f); }
+    void OrientationChanged() {}
+    void Ortala();
 
 protected:
-    void paintEvent(QPaintEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
 
 private:
+    void kapat();
+
     double m_s;
+    std::function<void()> m_kapatProc;
     QString iniName;
     QWidget *recZemin = nullptr;
     TMsnSecimSatiri *iR = nullptr;

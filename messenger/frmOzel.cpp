@@ -1,5 +1,7 @@
 #include "messenger/frmOzel.h"
 
+#include "common/Rounding.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QRandomGenerator>
@@ -15,9 +17,10 @@ TfrmOzel::TfrmOzel(TLyOzel *LyOzel, const QString &captionStr, TLyOzelGenelProc 
     setWindowTitle(captionStr);
     setFixedWidth(kGenislik);
     resize(kGenislik, kYukseklik);
+    // Centred on the desktop; the first show moves it off the centre (below).
     if (const QScreen *ekran = QGuiApplication::primaryScreen()) {
         const QRect r = ekran->geometry();
-        move(r.center().x() - kGenislik / 2, r.center().y() - kYukseklik / 2);
+        move(r.x() + (r.width() - kGenislik) / 2, r.y() + (r.height() - kYukseklik) / 2);
     }
     if (LyOzel) {
         LyOzel->setParent(this);
@@ -93,16 +96,21 @@ void TfrmOzel::showEvent(QShowEvent *e)
     const QScreen *ekran = screen();
     if (!ekran)
         return;
-    const QRect r = ekran->geometry();
+    YerDegistir(ekran->geometry(), [] { return int(QRandomGenerator::global()->bounded(100)); });
+}
+
+void TfrmOzel::YerDegistir(const QRect &r, const std::function<int()> &rnd)
+{
+    // Half a form to the right and up from the centre plus a random step, kept on the screen.
     const int W = width(), H = height(), L = x(), T = y();
-    auto rnd = [] { return int(QRandomGenerator::global()->bounded(100)); };
-    int nx = L + (W + 1) / 2 + rnd() + 30;
-    if (nx + W > r.width())
+    const int sag = r.x() + r.width(), alt = r.y() + r.height();
+    int nx = L + RoundToInt(W / 2.0) + rnd() + 30;
+    if (nx + W > sag)
         nx = L + rnd() + 30;
-    int ny = T - (H + 1) / 2 + rnd() + 30;
-    if (ny + H > r.height())
+    int ny = T - RoundToInt(H / 2.0) + rnd() + 30;
+    if (ny + H > alt)
         ny = T + rnd() + 30;
-    move(nx + W < r.width() ? nx : L, ny + H < r.height() ? ny : T);
+    move(nx + W < sag ? nx : L, ny + H < alt ? ny : T);
 }
 
 void TfrmOzel::resizeEvent(QResizeEvent *)

@@ -31,6 +31,8 @@ public:
     // The chat window goes by itself: the form forgets it.
     void LyOzeliBirak();
     QTimer &AktifTimer() { return Timer1; }
+    // The first show's move on a screen of geometry r, rnd giving the random steps (0 to 99).
+    void YerDegistir(const QRect &r, const std::function<int()> &rnd);
     // Where the active window is asked (default: the application).
     void setAktifPencereProc(std::function<QWidget *()> f) { m_aktifPencere = std::move(f); }
 

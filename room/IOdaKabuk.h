@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -84,11 +85,16 @@ public:
 
     // The avatar n (1..135) of the shell's image cache; an empty picture when it has none (the
     // caller then draws its own).
-    virtual QImage NickIkonu(int ikonNo) const { return QImage(); }
+    virtual QImage NickIkonu(int ikonNo) const = 0;
     // The become-a-member screen.
-    virtual void SuperOlunGoster() {}
+    virtual void SuperOlunGoster() = 0;
     // The remote settings say the client awaits store approval (the delete-my-account offers).
-    virtual bool UygulamaOnaybekliyor() const { return false; }
+    virtual bool UygulamaOnaybekliyor() const = 0;
+    // The user signed in through the social app (no way back to the start screen from a room).
+    virtual bool SosyalUygulamadanGirdim() const = 0;
+    // Counts an action for the shell's leave-advert rule (a private conversation opened in a chat
+    // room); the shell shows its banner at every n-th one.
+    virtual void ReklamSayaciniArtir() = 0;
     // The camera link of a private conversation with the nick (his picture goes into onunYeri,
     // the own preview into benimYerim); none when this program has no camera manager.
     virtual std::unique_ptr<IOzelKameraBaglantisi> OzelKameraBaglantisiAc(QWidget *onunYeri, QWidget *benimYerim,
@@ -107,6 +113,6 @@ public:
     // The other-apps dialog; false when there is nothing to show.
     virtual bool DigerUygulamalarGoster() = 0;
     // The messenger panel in the given parent (the room screen's messenger tab); false when
-    // there is none to show.
-    virtual bool MessengerAc(QWidget *zemin) = 0;
+    // there is none to show. kapandi runs, on a later turn, once the panel's own close freed it.
+    virtual bool MessengerAc(QWidget *zemin, std::function<void()> kapandi) = 0;
 };

@@ -2,13 +2,16 @@
 
 #include "common/Rounding.h"
 #include "common/UiTexts.h"
+#include "room/LobiParcalari.h"
 #include "room/RoomLog.h"
 #include "ui/base/DockLayout.h"
+#include "ui/base/ImageWidget.h"
 #include "ui/base/LabelWidget.h"
 #include "ui/base/RectWidget.h"
 #include "ui/base/TextMetrics.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QTimer>
 
 #include <algorithm>
@@ -83,7 +86,8 @@ TOyunSatir::TOyunSatir(QWidget *zemin, TOyunNo oyun, double xcarpan, double ycar
                     std::move(tiklama), false, false, QString()),
       m_oyun(oyun),
       m_x(xcarpan),
-      m_y(ycarpan)
+      m_y(ycarpan),
+      m_fontS(fontS)
 {
     LNick = etiket(this, fontS, Qt::AlignLeft);
     LPuan = etiket(this, fontS, Qt::AlignLeft);
@@ -103,6 +107,7 @@ void TOyunSatir::Goster(const TOyunSatirVeri &veri)
         fontStili(LNick, k.OpNo == 1, k.OpNo == 1 || k.OpNo == 2);
     }
     LPuan->setText(QString::number(k.Puan));
+    puanSigdir();
     const uint8_t band = NickPuanBandi(m_oyun, k.Nick, k.Puan);
     iPuan->setFillColor(NickPuanBandRengi(band));
     LMasa->setText(MasaEtiketi(k));
@@ -134,6 +139,24 @@ void TOyunSatir::resizeEvent(QResizeEvent *e)
     const int puanX = sol + 1 + m + ikon + RoundToInt(m_x);
     LPuan->setGeometry(puanX, 0, std::max(0, w - sag - 1 - puanX), h);
     LMasa->setGeometry(w - sag, 0, sag, h);
+    puanSigdir();
+}
+
+void TOyunSatir::puanSigdir()
+{
+    // The score shows whole: a number wider than its column takes a smaller font instead of
+    // being cut.
+    if (LPuan->width() <= 0)
+        return;
+    int f = m_fontS;
+    QFont font = LPuan->labelFont();
+    for (; f > 6; --f) {
+        font.setPixelSize(f);
+        if (QFontMetrics(font).horizontalAdvance(LPuan->text()) <= LPuan->width())
+            break;
+    }
+    if (LPuan->fontSize() != f)
+        LPuan->setFontSize(f);
 }
 
 // ---------------------------------------------------------------- chat row
@@ -148,7 +171,39 @@ TChatSatir::TChatSatir(QWidget *zemin, double xcarpan, double ycarpan, int fontS
     LNick = etiket(this, fontS, Qt::AlignLeft);
     LCinsiyet = etiket(this, fontS, Qt::AlignHCenter);
     LYas = etiket(this, fontS, Qt::AlignHCenter);
+    const char *adlar[] = {"iParali", "iKamera", "iProfil", "iDurum"};
+    ui::ImageWidget **resimler[] = {&iParali, &iKamera, &iProfil, &iDurum};
+    for (int i = 0; i < 4; ++i) {
+        auto *r = new ui::ImageWidget(this);
+        r->setObjectName(QLatin1String(adlar[i]));
+        r->setAttribute(Qt::WA_TransparentForMouseEvents);
+        r->setProperty("ikonNo", 0);
+        r->hide();
+        *resimler[i] = r;
+    }
 }
+
+// The room screen's chat icons by number; 0 and 8 or more clear the picture.
+void TChatSatir::ikon(ui::ImageWidget *i, int numara)
+{
+    static const char *const kAdlar[] = {"", "chatkamera", "chatses", "chatmesagul", "chatdisarida", "chatperkek",
+                                         "chatpbayan", "color_point_red"};
+    if (numara <= 0 || numara >= 8) {
+        // An empty place: nothing to see or to name.
+        i->clear();
+        i->setProperty("ikonNo", 0);
+        i->setAccessibleName(QString());
+        i->hide();
+        return;
+    }
+    i->setImage(lobi::Resim(QLatin1String(kAdlar[numara])));
+    i->setProperty("ikonNo", numara);
+    i->show();
+    static const int kMetinler[] = {0, 341, 343, 108, 109, 342, 342, 337};
+    i->setAccessibleName(GetUiText(kMetinler[numara]));
+}
+
+int TChatSatir::IkonNo(const ui::ImageWidget *i) const { return i ? i->property("ikonNo").toInt() : 0; }
 
 void TChatSatir::Goster(const TChatSatirVeri &veri)
 {
@@ -164,6 +219,13 @@ void TChatSatir::Goster(const TChatSatirVeri &veri)
     fontStili(LNick, k.OpNo == 1, k.OpNo == 1 || k.OpNo == 2);
     LCinsiyet->setText(GetUiText(k.Cinsiyet != 0 ? 289 : 288));
     LYas->setText(QString::number(k.Yas));
+    // The icons: paid member, state (1 busy, 2 out, 0 none; others leave it), camera or sound
+    // card, registered picture by gender.
+    ikon(iParali, k.ParaliCesitNo == 1 ? 7 : 0);
+    if (k.Durum <= 2)
+        ikon(iDurum, k.Durum == 1 ? 3 : k.Durum == 2 ? 4 : 0);
+    ikon(iKamera, k.Kamera == 1 ? 1 : k.Ses == 1 ? 2 : 0);
+    ikon(iProfil, k.ProfiliVarMi == 1 ? (k.Cinsiyet != 0 ? 6 : 5) : 0);
     setTekilID(k.Nick);
 }
 
@@ -178,7 +240,16 @@ void TChatSatir::resizeEvent(QResizeEvent *e)
     const int w = width(), h = height();
     const int sol = RoundToInt(104 * m_x), sag = RoundToInt(38 * m_x);
     const int m = RoundToInt(2 * m_y);
-    LNick->setGeometry(m, 0, std::max(0, sol - m), h);
+    // Four square icons, then the nick in the rest of the left block; an empty icon keeps its
+    // place, as the row's layout does.
+    const int ikonH = std::max(2, h - RoundToInt(16 * m_y));
+    int x = 0;
+    for (ui::ImageWidget *i : {iParali, iKamera, iProfil, iDurum}) {
+        x += m;
+        i->setGeometry(x, (h - ikonH) / 2, ikonH, ikonH);
+        x += ikonH;
+    }
+    LNick->setGeometry(x + m, 0, std::max(0, sol - x - m), h);
     LCinsiyet->setGeometry(sol + 1, 0, std::max(0, w - sag - sol - 2), h);
     LYas->setGeometry(w - sag, 0, sag, h);
 }

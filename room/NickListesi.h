@@ -18,6 +18,10 @@
 #include "ui/controls/MyButtonRect.h"
 #include "ui/controls/MyVertScrollBox.h"
 
+namespace ui {
+class ImageWidget;
+} // namespace ui
+
 #include <memory>
 #include <vector>
 
@@ -53,8 +57,10 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
 
 private:
+    void puanSigdir();
     TOyunNo m_oyun;
     double m_x, m_y;
+    int m_fontS;
     TOyunKisi m_kisi;
 };
 
@@ -69,11 +75,20 @@ public:
     ui::LabelWidget *LNick = nullptr;
     ui::LabelWidget *LCinsiyet = nullptr;
     ui::LabelWidget *LYas = nullptr;
+    // Paid member, camera or sound card, registered picture and state, left to right.
+    ui::ImageWidget *iParali = nullptr;
+    ui::ImageWidget *iKamera = nullptr;
+    ui::ImageWidget *iProfil = nullptr;
+    ui::ImageWidget *iDurum = nullptr;
+    // The chat icon each shows now (0: none): paid 7, camera 1 or sound 2, picture 5 or 6, state
+    // 3 (busy) or 4 (out).
+    int IkonNo(const ui::ImageWidget *i) const;
 
 protected:
     void resizeEvent(QResizeEvent *e) override;
 
 private:
+    void ikon(ui::ImageWidget *i, int numara);
     double m_x, m_y;
     TChatKisi m_kisi;
 };

@@ -36,11 +36,14 @@ TfrIkonSecmeEkrani *IkonSecmeEkraniniGoster(IOdaKabuk &AltYapi, const std::funct
         const QImage i = k->NickIkonu(n);
         return i.isNull() ? lobi::Resim(QStringLiteral("i%1").arg(n)) : i;
     };
-    b.kendiIkonunuGoster = [odaEkrani](int n) {
+    b.kendiIkonunuGoster = [odaEkrani, k](int n) {
         TfrTabAnaOdaIci *oda = odaEkrani ? odaEkrani() : nullptr;
         TIsikliResim *ik = oda ? oda->ResimDugmesi(QStringLiteral("iRIkonum")) : nullptr;
-        if (ik && ik->image)
-            ik->image->setImage(OdaIkonu(QStringLiteral("ikon%1").arg(n), 2 * std::max(1, ik->height())));
+        if (!ik || !ik->image)
+            return;
+        // The shell's avatar, as the bottom bar was built with.
+        const QImage a = k->NickIkonu(n);
+        ik->image->setImage(a.isNull() ? OdaIkonu(QStringLiteral("ikon%1").arg(n), 2 * std::max(1, ik->height())) : a);
     };
     b.ikonDegistirdimGonder = [oturum](int n) {
         if (oturum)
@@ -53,7 +56,8 @@ TfrIkonSecmeEkrani *IkonSecmeEkraniniGoster(IOdaKabuk &AltYapi, const std::funct
     b.superOlun = [k] { k->SuperOlunGoster(); };
     b.uyelikTeklifiGizli = MembershipOfferHidden(AltYapi.oyunNo(), AltYapi.MyPlatForm(), AltYapi.exeSurumu());
     auto *f = new TfrIkonSecmeEkrani(std::move(b), AltYapi.XCarpanVer(), AltYapi.YCarpanVer());
-    d->MyFrameDialog(f, 0, 0.8, false, 1, 0, RoundToInt(361 * AltYapi.XCarpanVer()), 0, true);
+    // 12/13 of the height, closed by a tap beside it.
+    d->MyFrameDialog(f, 0, 12.0 / 13.0, true, 1, 0, RoundToInt(361 * AltYapi.XCarpanVer()), 0, true);
     f->ButonGenislikAyarla();
     return f;
 }

@@ -19,33 +19,12 @@
 #include "common/Rounding.h"
 #include "common/UiTexts.h"
 
-// ---------------------------------------------------------------- stand-ins
-
-QString TOdaEksikEkranlar::EksikMetni() { return QStringLiteral("Bu bölüm bu sürümde henüz yok."); }
-
-void TOdaEksikEkranlar::eksik(const char *ekran)
-{
-    qCInfo(lcRoom) << ekran << "is not in this version yet";
-    if (TDmMyDialog *d = m_kabuk.MyDialog())
-        d->MyShowHint(EksikMetni(), 3000, ztZemineTiklanincaBeniYokEt, 1);
-}
+// ---------------------------------------------------------------- the room side's own screens
 
 // The legends and the icon picker are here.
-void TOdaEksikEkranlar::PuanAraliklariGoster() { PuanAraliklariniGoster(m_kabuk); }
-void TOdaEksikEkranlar::SembollerGoster() { SembolleriGoster(m_kabuk); }
-void TOdaEksikEkranlar::IkonSecmeGoster() { IkonSecmeEkraniniGoster(m_kabuk, m_odaEkrani); }
-void TOdaEksikEkranlar::KameraTest(const QString &) { eksik("the camera test"); }
-bool TOdaEksikEkranlar::MessengerAc(QWidget *)
-{
-    eksik("the messenger panel");
-    return false;
-}
-
-bool TOdaEksikEkranlar::DigerUygulamalarGoster()
-{
-    // The remote settings list no other apps in this version: the caller tells the user.
-    return false;
-}
+void TOdaKendiEkranlari::PuanAraliklariGoster() { PuanAraliklariniGoster(m_kabuk); }
+void TOdaKendiEkranlari::SembollerGoster() { SembolleriGoster(m_kabuk); }
+void TOdaKendiEkranlari::IkonSecmeGoster() { IkonSecmeEkraniniGoster(m_kabuk, m_odaEkrani); }
 
 // ---------------------------------------------------------------- the room side
 
@@ -53,8 +32,8 @@ TOdaTarafi::TOdaTarafi(std::unique_ptr<IOdaKabuk> kabuk, std::unique_ptr<IOdaEkr
     : m_kabuk(std::move(kabuk)), m_ekranlar(std::move(ekranlar))
 {
     if (!m_ekranlar)
-        m_ekranlar = std::make_unique<TOdaEksikEkranlar>(*m_kabuk);
-    if (auto *e = dynamic_cast<TOdaEksikEkranlar *>(m_ekranlar.get()))
+        qFatal("The room side was made without its in-room screens");
+    if (auto *e = dynamic_cast<TOdaKendiEkranlari *>(m_ekranlar.get()))
         e->m_odaEkrani = [this] { return m_oda.data(); };
 }
 
@@ -76,20 +55,6 @@ QWidget *TOdaTarafi::OdaSunucuDegistirKapatOlustur(uint8_t tur)
 {
     QPointer<TfrTabAnaOdaIci> *oda = &m_oda;
     return new TfrOdaSunucuDegistirKapat(*m_kabuk, [oda] { return oda->data(); }, tur);
-}
-
-QWidget *TOdaTarafi::eksikCerceve(const char *ekran)
-{
-    qCInfo(lcRoom) << ekran << "is not in this version yet";
-    TDmMyDialog *d = m_kabuk->MyDialog();
-    const double x = m_kabuk->XCarpanVer(), y = m_kabuk->YCarpanVer();
-    auto *p = new TfrPencereTamam(d, GetUiText(329), GetUiText(10), x, y, 1);
-    auto *l = new ui::LabelWidget(TOdaEksikEkranlar::EksikMetni());
-    l->setWordWrap(true);
-    l->setAlignment(Qt::AlignCenter);
-    l->setFontSize(CapFontSize(14 * y));
-    p->AlanaGorseliEkle(l, false);
-    return p;
 }
 
 QWidget *TOdaTarafi::OdaDegistirOdaListesiOlustur() { return new TfrOdaDegistirOdaListesi(*m_kabuk); }

@@ -1,9 +1,8 @@
 #pragma once
 
 // The room side of the program: creates the room screen and the exit and change menu for the
-// shell, and stands in for the in-room screens of other parts of the client until they come
-// (each tells the user in a short Turkish note that it is not in this version yet). The shell
-// creates one for the run through its factory; main thread only.
+// shell, and shows the in-room screens it has itself. The shell creates one for the run through
+// its factory, with the in-room screens of the other parts; main thread only.
 
 #include "room/IOdaKabuk.h"
 #include "room/IOdaTarafi.h"
@@ -16,23 +15,21 @@
 class TfrArkadasListem;
 class TfrTabAnaOdaIci;
 
-// The in-room screens that this version does not have yet: each says so in a toast.
-class TOdaEksikEkranlar : public IOdaEkranlari
+// The in-room screens the room side has itself: the score bands, the symbols and the icon
+// picker. The camera test, the other apps and the messenger belong to the shell, which derives
+// from this.
+class TOdaKendiEkranlari : public IOdaEkranlari
 {
 public:
-    explicit TOdaEksikEkranlar(IOdaKabuk &kabuk) : m_kabuk(kabuk) {}
-    // The note shown for a screen that is not there.
-    static QString EksikMetni();
+    explicit TOdaKendiEkranlari(IOdaKabuk &kabuk) : m_kabuk(kabuk) {}
     void PuanAraliklariGoster() override;
     void SembollerGoster() override;
     void IkonSecmeGoster() override;
-    void KameraTest(const QString &nick) override;
-    bool DigerUygulamalarGoster() override;
-    bool MessengerAc(QWidget *zemin) override;
+
+protected:
+    IOdaKabuk &m_kabuk;
 
 private:
-    void eksik(const char *ekran);
-    IOdaKabuk &m_kabuk;
     // The room screen now, for the screens that touch it (set by the room side).
     std::function<TfrTabAnaOdaIci *()> m_odaEkrani;
     friend class TOdaTarafi;
@@ -41,8 +38,8 @@ private:
 class TOdaTarafi : public IOdaTarafi
 {
 public:
-    // ekranlar: the in-room screens (the stand-ins above when none is given).
-    TOdaTarafi(std::unique_ptr<IOdaKabuk> kabuk, std::unique_ptr<IOdaEkranlari> ekranlar = nullptr);
+    // ekranlar: the in-room screens (required).
+    TOdaTarafi(std::unique_ptr<IOdaKabuk> kabuk, std::unique_ptr<IOdaEkranlari> ekranlar);
     ~TOdaTarafi() override;
 
     IOdaKabuk &Kabuk() { return *m_kabuk; }
@@ -63,7 +60,6 @@ public:
     void ArkadasListemNeZamanGirmisAc() override;
 
 private:
-    QWidget *eksikCerceve(const char *ekran);
     std::unique_ptr<IOdaKabuk> m_kabuk;
     std::unique_ptr<IOdaEkranlari> m_ekranlar;
     QPointer<TfrTabAnaOdaIci> m_oda;

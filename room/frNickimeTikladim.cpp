@@ -6,6 +6,8 @@
 #include "protocol/session/DMBaglantiIsleri.h"
 #include "room/IOdaKabuk.h"
 #include "room/NickListesi.h"
+#include "room/RoomLog.h"
+#include "room/frProfil.h"
 #include "room/model/NickListesiModel.h"
 #include "ui/base/LabelWidget.h"
 #include "ui/base/RectWidget.h"
@@ -59,6 +61,7 @@ TfrNickimeTikladim::TfrNickimeTikladim(IOdaKabuk &altYapi, const QString &Nick, 
     LNick->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     bool bulundu = ben;
+    bool kaydimiSil = false;
     if (!m_chat) {
         int32_t puan = 0;
         uint32_t oynanan = 0, kazanilan = 0, kacilan = 0;
@@ -82,19 +85,6 @@ TfrNickimeTikladim::TfrNickimeTikladim(IOdaKabuk &altYapi, const QString &Nick, 
             satir(GetUiText(292), QString::number(kacilan));
             if (m_ekstraPuanVar)
                 satir(GetUiText(558), QString::number(ekstra));
-            // The own record of the offline games, as the offline table keeps it.
-            if (ben && !offline && IsTableGame(oyun)) {
-                m_offlineKayitVar = true;
-                const QString b = QString::fromLatin1(offlinekayit::kBolum);
-                const int32_t oPuan = AltYapi.DosyadanOkuInt(b, QStringLiteral("puan"), offlinekayit::kIlkPuan);
-                const int32_t oOyn = AltYapi.DosyadanOkuInt(b, QStringLiteral("oynanan"), 0);
-                const int32_t oKaz = AltYapi.DosyadanOkuInt(b, QStringLiteral("kazanilan"), 0);
-                const int32_t oKac = AltYapi.DosyadanOkuInt(b, QStringLiteral("kacilan"), 0);
-                satir(QStringLiteral("Offline ") + GetUiText(286), QString::number(oPuan));
-                satir(QStringLiteral("Offline Oynanan"), QString::number(std::max(0, oOyn)));
-                satir(QStringLiteral("Offline Kaz. / Kaç."),
-                      QStringLiteral("%1 / %2").arg(std::max(0, oKaz)).arg(std::max(0, oKac)));
-            }
         }
         if (!m_chat) {
             i1->setFillColor(NickPuanBandRengi(NickPuanBandi(oyun, Nick, puan)));
@@ -115,6 +105,7 @@ TfrNickimeTikladim::TfrNickimeTikladim(IOdaKabuk &altYapi, const QString &Nick, 
         satir(GetUiText(17), sehir.left(40));
         satir(GetUiText(111), GetUiText(kamera == 1 ? 105 : 106));
         i1->hide();
+        kaydimiSil = ben && AltYapi.UygulamaOnaybekliyor() && !AccountDeletionRequested();
     }
     // Someone who left: zeros, and the header says he is gone.
     LNick->setText(bulundu ? Nick : Nick + QStringLiteral(" (") + GetUiText(117) + QLatin1Char(')'));
@@ -131,6 +122,17 @@ TfrNickimeTikladim::TfrNickimeTikladim(IOdaKabuk &altYapi, const QString &Nick, 
                                       false, true, QString());
         BProfilim->SetTextFontColor(kLacivert);
         BProfilim->SetEnable(!(dmb && dmb->BenMisafirmiyim()));
+    }
+    if (kaydimiSil) {
+        BKaydimiSil = new TMyButtonRect(GetUiText(591), QStringLiteral("BKaydimiSil"), 0, TMyButtonRectTur::brtButton,
+                                        this, ui::Align::None, Qt::AlignCenter, CapFontSize(12 * ycarpan), 0,
+                                        0xFFF8F8F8, 0xFF36B8E8, 0xFFFFC038,
+                                        [benW](QObject *, int, const QString &) {
+                                            if (benW)
+                                                benW->BKaydimiSilClick();
+                                        },
+                                        false, true, QString());
+        BKaydimiSil->SetTextFontColor(ui::colors::Black);
     }
     recAlt = new ui::RectWidget(this);
     recAlt->setObjectName(QStringLiteral("recAlt"));
@@ -165,12 +167,12 @@ void TfrNickimeTikladim::satir(const QString &baslik, const QString &d)
     m_satirlar.push_back(s);
 }
 
+bool TfrNickimeTikladim::KaydimiSilVar() const { return BKaydimiSil && !BKaydimiSil->isHidden(); }
+
 QSize TfrNickimeTikladim::DialogBoyutu() const
 {
     const int w = std::max(RoundToInt(200 * xcarpan), 220);
-    double h = m_ekstraPuanVar ? 260 : 200;
-    if (m_offlineKayitVar)
-        h += 90;
+    const double h = m_ekstraPuanVar || KaydimiSilVar() ? 260 : 200;
     return QSize(w, RoundToInt(h * ycarpan));
 }
 
@@ -213,6 +215,11 @@ void TfrNickimeTikladim::yerlesim()
         BProfilim->setGeometry(sol, y + RoundToInt(2 * ycarpan), RoundToInt(53 * xcarpan) + RoundToInt(20 * xcarpan),
                                satirH - RoundToInt(4 * ycarpan));
     }
+    if (BKaydimiSil) {
+        // The row under the values, the button on its right.
+        const int bw = RoundToInt(53 * xcarpan) + RoundToInt(20 * xcarpan);
+        BKaydimiSil->setGeometry(W - bw - sol, y + RoundToInt(2 * ycarpan), bw, satirH - RoundToInt(4 * ycarpan));
+    }
     recAlt->setGeometry(0, H - altH, W, altH);
     const int bw = RoundToInt(60 * xcarpan);
     BTamam->setGeometry((W - bw) / 2, RoundToInt(ycarpan), bw, altH - 2 * RoundToInt(ycarpan));
@@ -230,4 +237,39 @@ void TfrNickimeTikladim::BProfilimClick()
         m_profilim();
     if (TDmMyDialog *d = AltYapi.MyDialog())
         d->frYokEtTimer(1);
+}
+
+void TfrNickimeTikladim::BKaydimiSilClick()
+{
+    TDmMyDialog *d = AltYapi.MyDialog();
+    if (!d)
+        return;
+    QPointer<TfrNickimeTikladim> ben(this);
+    d->MyMsgdialog(GetUiText(592), 10000, QStringLiteral("1"), this,
+                   [ben](const QString &id, TDialogResult_ r) {
+                       if (ben)
+                           ben->ConfirmStatsAccountDeletion(id, r == drTamam);
+                   },
+                   kSilmeKatmani);
+}
+
+void TfrNickimeTikladim::ConfirmStatsAccountDeletion(const QString &id, bool tamam)
+{
+    TDmMyDialog *d = AltYapi.MyDialog();
+    if (!tamam || !d)
+        return;
+    if (id == QLatin1String("1")) {
+        QPointer<TfrNickimeTikladim> ben(this);
+        d->MyMsgdialog(GetUiText(593), 10000, QStringLiteral("2"), this,
+                       [ben](const QString &i, TDialogResult_ r) {
+                           if (ben)
+                               ben->ConfirmStatsAccountDeletion(i, r == drTamam);
+                       },
+                       kSilmeKatmani);
+    } else if (id == QLatin1String("2")) {
+        // As the profile does: no request carries a deletion, so the user is told it was not
+        // sent, and the option stays.
+        qCWarning(lcRoom) << "the user asked for the deletion of his account; no request exists to carry it";
+        d->MyShowMessage(TfrProfil::HesapSilmeGonderilemedi(), 12000, kSilmeKatmani, true);
+    }
 }

@@ -2,11 +2,11 @@
 
 // The statistics dialog that opens when the user taps a nick, or his own nick, in the room. In a
 // game room: the score with its band colour and the games played, won and abandoned; for the
-// user himself, with the newer protocol, his extra points and a button to his own profile, and
-// the record of his offline games that the offline table keeps in the settings file. In a chat
-// room: gender, age, city and camera. A nick that is no longer in the room shows zeros and says
-// so in its header. A snapshot: built once per opening and hosted by the dialog module on
-// layer 1. Main thread only.
+// user himself, with the newer protocol, his extra points and a button to his own profile. In a
+// chat room: gender, age, city and camera, and for the user himself while the service reviews
+// the client in its store, a button to delete his account. A nick that is no longer in the room
+// shows zeros and says so in its header. A snapshot: built once per opening and hosted by the
+// dialog module on layer 1. Main thread only.
 
 #include <QWidget>
 
@@ -25,12 +25,6 @@ class RectWidget;
 // rest of the run (shared with the profile dialog).
 bool &AccountDeletionRequested();
 
-// Where the offline table keeps its record in the settings file, and its starting score.
-namespace offlinekayit {
-inline constexpr const char *kBolum = "offlineOyun";
-inline constexpr int32_t kIlkPuan = 1000;
-} // namespace offlinekayit
-
 class TfrNickimeTikladim : public QWidget
 {
     Q_OBJECT
@@ -40,18 +34,24 @@ public:
 
     // The row count and the size the host gives the dialog (width, height in pixels).
     bool ekstraPuanVar() const { return m_ekstraPuanVar; }
-    bool offlineKayitVar() const { return m_offlineKayitVar; }
+    bool KaydimiSilVar() const;
     QSize DialogBoyutu() const;
     // The caption and value texts of the visible rows, top to bottom.
     QStringList Satirlar() const;
 
     void BTamamClick();
     void BProfilimClick();
+    // The delete-my-account button and the answers of its two confirmations ("1", "2").
+    void BKaydimiSilClick();
+    void ConfirmStatsAccountDeletion(const QString &Id, bool tamam);
+    // The layer of the confirmations and of the closing message.
+    static constexpr int kSilmeKatmani = 88;
 
     ui::LabelWidget *LNick = nullptr;
     ui::RectWidget *i1 = nullptr;
     TMyButtonRect *BTamam = nullptr;
     TMyButtonRect *BProfilim = nullptr;
+    TMyButtonRect *BKaydimiSil = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent *e) override;
@@ -68,7 +68,6 @@ private:
     IOdaKabuk &AltYapi;
     double xcarpan, ycarpan;
     bool m_ekstraPuanVar = false;
-    bool m_offlineKayitVar = false;
     bool m_chat = false;
     std::function<void()> m_profilim;
     ui::RectWidget *LyUst = nullptr;

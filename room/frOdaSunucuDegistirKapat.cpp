@@ -56,6 +56,9 @@ TfrOdaSunucuDegistirKapat::TfrOdaSunucuDegistirKapat(IOdaKabuk &AltYapi, std::fu
         const bool ios = m_kabuk.MyPlatForm() == xxIOS;
         if (HasSinglePlayerMode(oyun, m_kabuk.MyPlatForm())) {
             AddChangeCloseOption(konum, GetUiText(357), 5);
+            // No start screen to go back to after a sign-in through the social app.
+            if (m_kabuk.SosyalUygulamadanGirdim())
+                Butonlar[size_t(konum)]->SetEnable(false);
             ++konum;
         }
         if (!ios)

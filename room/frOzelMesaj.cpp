@@ -91,10 +91,10 @@ TfrOzelMesaj::TfrOzelMesaj(QWidget *zemin, IOdaKabuk &altYapi, TfrOzellerTabYone
             uint8_t cinsiyet = 0, yas = 0, kamera = 0;
             QString sehir;
             if (l->ChatKisiBilgiVer(m_nick, cinsiyet, yas, sehir, kamera)) {
-                chatNickBilgi = (yas ? QString::number(yas) + QStringLiteral(" ") : QString()) + sehir.left(40);
-                chatNickBilgi = chatNickBilgi.trimmed();
-                if (!chatNickBilgi.isEmpty())
-                    KameraOlmaDurumuDegisti(kamera);
+                // "Bayan" or "Erkek", the age and the city, two blanks apart.
+                chatNickBilgi = GetUiText(cinsiyet != 0 ? 15 : 14) + QStringLiteral("  ") + QString::number(yas) +
+                                QStringLiteral("  ") + sehir.left(40);
+                KameraOlmaDurumuDegisti(kamera);
             }
         }
     LNickBilgi->setFontSize(CapFontSize(12 * ycarpan));
@@ -168,7 +168,8 @@ TfrOzelMesaj::TfrOzelMesaj(QWidget *zemin, IOdaKabuk &altYapi, TfrOzellerTabYone
     p.setColor(QPalette::Text, QColor::fromRgba(m_yazirengim));
     EMesaj->setPalette(p);
     EMesaj->installEventFilter(this);
-    EMesaj->setAccessibleName(GetUiText(309));
+    // The line the private message is written in, to whom.
+    EMesaj->setAccessibleName(GetUiText(328) + QStringLiteral(": ") + m_nick);
 
     auto *LyMesajlar = new QWidget(LySol);
     DockLayout::place(LyMesajlar, LySol, Align::Client);
@@ -465,6 +466,26 @@ void TfrOzelMesaj::MesajGonder()
     if (!gonderebilirim && d->BenMisafirmiyim() && AltYapi.oyunNo() != xxChat) {
         AltYapi.KlavyeYokEtOrtak();
         ipucu(GetUiText(146));
+        return;
+    }
+    // A guest in a chat room writes only after the other side wrote to him. With his own
+    // private messages closed, the refusal lets the other side write to him.
+    if (!gonderebilirim && d->BenMisafirmiyim() && !m_banayazdi) {
+        AltYapi.KlavyeYokEtOrtak();
+        ipucu(GetUiText(260));
+        TNickListesiModel *l = liste();
+        if (!ozeltabYonetici || !ozeltabYonetici->OzelKapali() || (l && l->blokladiklarimIcindeMi(m_nick)) || !l)
+            return;
+        bool izinVar = true;
+        {
+            TNickSatirKilidi k = l->KitleVeBul(m_nick);
+            if (TChatSatirVeri *c = k.ChatSatir())
+                izinVar = c->yazmasinaizinverdim;
+            else if (TOyunSatirVeri *o = k.OyunSatir())
+                izinVar = o->yazmasinaizinverdim;
+        }
+        if (!izinVar)
+            MesajAtabilsinProc();
         return;
     }
     QString hata;

@@ -305,9 +305,12 @@ void TfrOzellerTabYonetici::TeklifSonucuGeldi(const QString &Nick, uint8_t tur)
 {
     if (AltYapi.oyunNo() != xxChat || tur < 1 || tur > 3)
         return;
+    // The answer's kind 1 is the camera offer (the list's stamp 2), 2 the private-chat offer
+    // (stamp 1), 3 the photo (stamp 3).
+    static constexpr uint8_t kDamga[] = {0, 2, 1, 3};
     if (TDMBaglantiIsleri *d = AltYapi.Dmb())
         if (auto *l = dynamic_cast<TNickListesiModel *>(d->NickListesi()))
-            l->SetChatZamanDegisken(tur, Nick);
+            l->SetChatZamanDegisken(kDamga[tur], Nick);
     static constexpr int kSatir[] = {0, TfrOzelMesaj::tgKameraTeklif, TfrOzelMesaj::tgYazismaTeklif,
                                      TfrOzelMesaj::tgFotoGonder};
     if (TfrOzelMesaj *p = Panel(Nick))

@@ -336,8 +336,8 @@ void TfrProfil::BDonusturClick()
         return;
     }
     if (!m_donustur) {
-        qCInfo(lcRoom) << "the extra points conversion is not in this version yet";
-        ipucu(QStringLiteral("Bu bölüm bu sürümde henüz yok."), 3);
+        qCWarning(lcRoom) << "the profile was made without the extra points conversion";
+        ipucu(QStringLiteral("Ekstra puan dönüştürme açılamadı."), 3);
         return;
     }
     auto cb = m_donustur;

@@ -172,6 +172,16 @@ TfrTabAnaOdaIci::~TfrTabAnaOdaIci()
     DestroyOrtak(false);
     }
 
+bool TfrTabAnaOdaIci::UyelikTeklifiGizli() const
+{
+    // The star and the "Süper Kullanıcı" row: not in the Mac store build, not for a free account,
+    // not where the catalogue hides the offer, not while the store reviews the client.
+    TDMBaglantiIsleri *dmb = frAltYapi.Dmb();
+    return frAltYapi.exeSurumu() == TExeSGercekMacStore || (dmb && dmb->Beles)
+           || MembershipOfferHidden(frAltYapi.oyunNo(), frAltYapi.MyPlatForm(), frAltYapi.exeSurumu())
+           || frAltYapi.UygulamaOnaybekliyor();
+}
+
 void TfrTabAnaOdaIci::ipucu(const QString &metin, int ms, int katman)
 {
     if (TDmMyDialog *d = frAltYapi.MyDialog())
@@ -306,6 +316,9 @@ void TfrTabAnaOdaIci::BuildRoomBottomBar()
     };
     TIsikliResim *ikon = resimDugme(QStringLiteral("iRIkonum"),
                                     QStringLiteral("ikon%1").arg(dmb ? int(dmb->ImageNom) : 1), QStringLiteral("İkon"));
+    // The shell's avatar, the same picture as the picker's and the table's.
+    if (const QImage a = frAltYapi.NickIkonu(dmb ? int(dmb->ImageNom) : 0); !a.isNull())
+        ikon->image->setImage(a);
     ikon->setVisible(IsTableGameForRoomMenu(frAltYapi.oyunNo()));
     const QString nick = dmb ? ShortenLowerWithDots(dmb->Nickim, false, 15) : QString();
     MyBRNick = new TMyButtonRect(nick, QStringLiteral("MyBRNick"), -1, TMyButtonRectTur::brtButton, RecAltMenuBar,
@@ -340,9 +353,7 @@ void TfrTabAnaOdaIci::BuildRoomBottomBar()
     resimDugme(QStringLiteral("iRKisiListesi"), QStringLiteral("kisiler"), QStringLiteral("Kişi Listesi"));
     resimDugme(QStringLiteral("iRMenu"), QStringLiteral("menu"), QStringLiteral("Menü"));
     TIsikliResim *yildiz = resimDugme(QStringLiteral("iRYildiz"), QStringLiteral("yildiz"), GetUiText(337));
-    const bool yildizYok = (dmb && dmb->Beles)
-                           || MembershipOfferHidden(frAltYapi.oyunNo(), frAltYapi.MyPlatForm(), frAltYapi.exeSurumu());
-    yildiz->setVisible(!yildizYok);
+    yildiz->setVisible(!UyelikTeklifiGizli());
     iKelvozIkon = new ui::ImageWidget(RecAltMenuBar);
     iKelvozIkon->setObjectName(QStringLiteral("iKelvozIkon"));
     iKelvozIkon->setImage(OdaIkonu(QStringLiteral("kelvoz"), h * 2));
@@ -459,10 +470,7 @@ void TfrTabAnaOdaIci::BuildRoomMainMenu()
     ayrac(!chat);
     menuSatiri(QStringLiteral("MyBRGenel"), -18, GetUiText(IsOkeyOr101(oyun) ? 309 : 518), !chat);
     menuSatiri(QStringLiteral("MyBRPuanAralik"), -19, GetUiText(310), !chat);
-    TDMBaglantiIsleri *dmb = frAltYapi.Dmb();
-    const bool yildizYok = (dmb && dmb->Beles)
-                           || MembershipOfferHidden(oyun, frAltYapi.MyPlatForm(), frAltYapi.exeSurumu());
-    menuSatiri(QStringLiteral("MyBRSuperlik"), -22, GetUiText(337), !yildizYok);
+    menuSatiri(QStringLiteral("MyBRSuperlik"), -22, GetUiText(337), !UyelikTeklifiGizli());
     double toplam = 0;
     for (const auto &s : m_menuSatirlari)
         toplam += s.h;
@@ -759,6 +767,9 @@ void TfrTabAnaOdaIci::OzelMesajAc(const QString &nick, uint8_t seciliyap)
         frOzeller->BaslikIsaretle(frOzeller->Nickler().value(0));
     AnaTabBaslikEkle(seciliyap, 3, GetUiText(328));
     frOzeller->Ekle(nick, seciliyap);
+    // In chat rooms a conversation opened counts for the shell's advert rule.
+    if (frAltYapi.oyunNo() == xxChat)
+        frAltYapi.ReklamSayaciniArtir();
 }
 
 // A conversation whose nick left stays readable and says so (it closes from its own row).
@@ -1043,8 +1054,12 @@ void TfrTabAnaOdaIci::HandleRoomMenuClick(QObject *sender, int tag)
             ipucu(GetUiText(170));
             break;
         }
-        // The tab comes with the panel (no empty tab when there is no panel to show).
-        if (m_ekranlar.MessengerAc(SanalTablar[7]))
+        // The tab comes with the panel (no empty tab when there is no panel to show) and goes
+        // with it: the panel's close removes it and selects the room.
+        if (m_ekranlar.MessengerAc(SanalTablar[7], [ben = QPointer<TfrTabAnaOdaIci>(this)] {
+                if (ben)
+                    ben->AnaTabBaslikCikartOrtak(8);
+            }))
             AnaTabBaslikEkle(1, 8, GetUiText(590));
         break;
     default:
@@ -1092,7 +1107,9 @@ void TfrTabAnaOdaIci::HandleRoomBarImageClick(const QString &ad, QObject *)
         }
         if (dmb)
             OzelIstemiyorumGonder(*dmb, OzelMesajEngel->Checked ? 1 : 0);
-        ipucu(GetUiText(OzelMesajEngel->Checked ? 165 : 164));
+        // A tap beside this note does not close it.
+        if (TDmMyDialog *d = frAltYapi.MyDialog())
+            d->MyShowHint(GetUiText(OzelMesajEngel->Checked ? 165 : 164), 4000, ztZeminTiklanamaz, 1);
     } else if (ad == QLatin1String("iRDavetIptal")) {
         ToggleSwitchImage(DavetIptal);
         frAltYapi.SetDavetiptalTut(DavetIptal->Checked);

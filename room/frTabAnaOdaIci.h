@@ -155,6 +155,8 @@ private:
     TIsikliResim *anahtarSatiri(const QString &ad, const QString &baslik, bool acik, bool var);
     void ayrac(bool var);
     void ipucu(const QString &metin, int ms = 4000, int katman = 1);
+    // The membership star and its menu row are hidden.
+    bool UyelikTeklifiGizli() const;
     void transkriptGoster(TYazismaAlani *alan, const QString &baslik);
     void kaydir();
     void bannerTiklandi();

@@ -1195,10 +1195,12 @@ void TEventOkuyucu::GenelAmacListProc(uint8_t paketno, const TMesajListesi &List
         return;
     }
     TDmMyDialog *d = Dialog();
+    // The headers, the reader and the friends stay until their own buttons close them: a tap
+    // beside them does nothing.
     switch (paketno) {
     case 0x38:
         if (QWidget *f = t->OfflineMesajBasliklariOlustur(Liste); f && d)
-            d->MyFrameDialog(f, 0, kOnikiOnucte, true, 1, 0, 0, 0, true);
+            d->MyFrameDialog(f, 0, kOnikiOnucte, false, 1, 0, 0, 0, true);
         return;
     case 0x39: {
         if (Liste.empty())
@@ -1207,7 +1209,7 @@ void TEventOkuyucu::GenelAmacListProc(uint8_t paketno, const TMesajListesi &List
         const QString gonderen = uiMetni(198) + QStringLiteral("   : ") + kisalt(M.Kimden);
         const QString tarih = uiMetni(199) + QStringLiteral(": ") + M.zaman.toString(QStringLiteral("hh:mm  dd\\MM\\yyyy"));
         if (QWidget *f = t->OfflineMesajOkuOlustur(gonderen, tarih, kisalt(M.mesaj)); f && d)
-            d->MyFrameDialog(f, 0, kOnikiOnucte, true, 2, 0, 0, 0, true);
+            d->MyFrameDialog(f, 0, kOnikiOnucte, false, 2, 0, 0, 0, true);
         return;
     }
     case 0x33:
@@ -1218,7 +1220,7 @@ void TEventOkuyucu::GenelAmacListProc(uint8_t paketno, const TMesajListesi &List
             return;
         }
         if (QWidget *f = t->ArkadasListemOlustur(Liste); f && d)
-            d->MyFrameDialog(f, 0, kOnikiOnucte, true, 1, 0, 0, 0, true);
+            d->MyFrameDialog(f, 0, kOnikiOnucte, false, 1, 0, 0, 0, true);
         return;
     default:
         return;

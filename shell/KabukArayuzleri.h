@@ -168,7 +168,7 @@ public:
     virtual bool KapatmaCubuguGorunur() const = 0;
     // The user left a table (the room screen calls it through the shell): the banner with its
     // close bar at every N-th leave of a user without a paid membership.
-    virtual void MasadanAyrildimReklamGostericekMiyim() {}
+    virtual void MasadanAyrildimReklamGostericekMiyim() = 0;
     // The rate-the-app prompt when it is due: true when shown.
     virtual bool BesYildizKontrolOrtak() { return false; }
 };

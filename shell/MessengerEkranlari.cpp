@@ -1,12 +1,15 @@
 #include "shell/MessengerEkranlari.h"
 
 #include "common/IniFile.h"
+#include "common/ServiceConfig.h"
 #include "messenger/KelvozTazuOrtak.h"
+#include "messenger/MessengerMetinleri.h"
 #include "messenger/frGizlilik.h"
 #include "protocol/session/DMBaglantiIsleri.h"
 #include "camera/KareKaynagi.h"
 #include "shell/MsnKameraKancasi.h"
 #include "shell/ShellLog.h"
+#include "shell/frOyunAltYapi.h"
 #include "ui/controls/PlatformServices.h"
 #include "ui/base/DockLayout.h"
 #include "ui/plus/Ekran.h"
@@ -15,6 +18,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTimer>
 
 namespace {
 
@@ -27,7 +31,37 @@ QString MessengerAyarDosyasi()
 
 } // namespace
 
-bool TOdaMessengeri::Ac(QWidget *zemin)
+bool TMessengerliOdaEkranlari::DigerUygulamalarGoster()
+{
+    IKabukReklamlar *r = m_altYapi.Reklamlar();
+    if (!r || m_altYapi.GetDigerUygulamalarAdet() <= 0)
+        return false;
+    r->DigerUygulamalarGoster();
+    return true;
+}
+
+// The main form may be going down with everything on it: its caption is left alone here.
+TOdaMessengeri::~TOdaMessengeri() { m_kapandi = nullptr; }
+
+void TOdaMessengeri::kapat()
+{
+    // Never freed inside its own handler: the panel goes on the next turn, then its tab. The
+    // turn is bound to the tab the panel lies on (the room screen frees it before this object).
+    if (!m_panel || !m_panel->parentWidget())
+        return;
+    QTimer::singleShot(0, m_panel->parentWidget(), [this] {
+        if (!m_panel)
+            return;
+        delete m_panel.data();
+        if (m_anaForm)
+            m_anaForm->setWindowTitle(m_eskiBaslik);
+        m_anaForm = nullptr;
+        if (auto f = std::move(m_kapandi))
+            f();
+    });
+}
+
+bool TOdaMessengeri::Ac(QWidget *zemin, std::function<void()> kapandi)
 {
     if (!zemin)
         return false;
@@ -44,8 +78,12 @@ bool TOdaMessengeri::Ac(QWidget *zemin)
     const TPlatForm p = m_kabuk.MyPlatForm();
     a.platform = EkranMetrics::OsNoVer(p);
     a.mobil = EkranMetrics::PlatFormMobilMi(p);
+    const bool mobil = a.mobil;
     a.windows = p == xxWindows;
-    a.s = std::clamp(std::min(zemin->width(), zemin->height()) / 320.0, 1.0, 2.0);
+    // The scale of the first open holds for the run: a reopened panel looks the same.
+    if (m_olcek <= 0)
+        m_olcek = std::clamp(std::min(zemin->width(), zemin->height()) / 320.0, 1.0, 2.0);
+    a.s = m_olcek;
     a.ayar.oku = [](const QString &b, const QString &k, int d) {
         return TIniFile(MessengerAyarDosyasi()).readInteger(b, k, d);
     };
@@ -59,10 +97,7 @@ bool TOdaMessengeri::Ac(QWidget *zemin)
             if (QDir(QFileInfo(dosya).absolutePath()).exists())
                 TIniFile(dosya).writeInteger(QStringLiteral("run"), QStringLiteral("oki"), 1);
         };
-    a.KapatProc = [this] {
-        if (m_panel)
-            m_panel->deleteLater();
-    };
+    a.KapatProc = [this] { kapat(); };
     // The messenger's own camera manager, with the panel's settings file and screen context.
     auto panelim = std::make_shared<QPointer<TKelvozTazuOrtak>>();
     TMsnKameraKancasiAyar ka;
@@ -89,6 +124,15 @@ bool TOdaMessengeri::Ac(QWidget *zemin)
         if (!OpenUrlInBrowser(adres.toString()))
             qCWarning(lcShell) << "The messenger's help page could not be opened";
     });
+    m_kapandi = std::move(kapandi);
+    // Desktops: the main form's caption names the messenger and the service's web address.
+    if (!mobil)
+        if (QWidget *f = zemin->window(); f && f != m_panel) {
+            if (!m_anaForm)
+                m_eskiBaslik = f->windowTitle();
+            m_anaForm = f;
+            f->setWindowTitle(GetMessengerText(37) + QStringLiteral(" - ") + ServiceConfig::webHost());
+        }
     ui::DockLayout::place(m_panel, zemin, ui::Align::Client);
     m_panel->show();
     return true;

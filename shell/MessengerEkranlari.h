@@ -1,10 +1,10 @@
 #pragma once
 
 // The in-room screens as the shipped program has them, each a piece of its own: the room side's
-// screens (score bands, symbols, icon choice, other apps), the room menu's camera test and the
-// messenger panel in the room screen's messenger tab (made once and kept; its close icon frees
-// it; it gets the messenger's own camera and camera test). Created by the shell's room-side
-// factory; main thread.
+// screens (score bands, symbols, icon choice), the shell's other-apps list, the room menu's
+// camera test and the messenger panel in the room screen's messenger tab (made once and kept;
+// its close icon frees it and takes its tab away; it gets the messenger's own camera and camera
+// test). Created by the shell's room-side factory; main thread.
 
 #include "messenger/KelvozTazuOrtak.h"
 #include "room/OdaTarafi.h"
@@ -17,28 +17,46 @@ class TOdaMessengeri
 {
 public:
     explicit TOdaMessengeri(IOdaKabuk &kabuk) : m_kabuk(kabuk) {}
-    bool Ac(QWidget *zemin);
+    ~TOdaMessengeri();
+    // kapandi: run once the panel's close freed it (a later turn).
+    bool Ac(QWidget *zemin, std::function<void()> kapandi);
     TKelvozTazuOrtak *Panel() const { return m_panel.data(); }
+    // The panel's scale: set at the first open and kept for every later one.
+    double Olcek() const { return m_olcek; }
 
 private:
+    void kapat();
+
     IOdaKabuk &m_kabuk;
     QPointer<TKelvozTazuOrtak> m_panel;
+    std::function<void()> m_kapandi;
+    double m_olcek = 0;
+    // The main form's caption before the panel changed it.
+    QPointer<QWidget> m_anaForm;
+    QString m_eskiBaslik;
 };
 
 // The room side's own screens stay with the room side (which also hands them the room screen);
 // the camera test and the messenger are the shell's pieces.
-class TMessengerliOdaEkranlari : public TOdaEksikEkranlar
+class TMessengerliOdaEkranlari : public TOdaKendiEkranlari
 {
 public:
     TMessengerliOdaEkranlari(IOdaKabuk &kabuk, TfrOyunAltYapi &altYapi)
-        : TOdaEksikEkranlar(kabuk), m_kameraTesti(altYapi), m_messenger(kabuk)
+        : TOdaKendiEkranlari(kabuk), m_altYapi(altYapi), m_kameraTesti(altYapi), m_messenger(kabuk)
     {
     }
     void KameraTest(const QString &nick) override { m_kameraTesti.Ac(nick); }
-    bool MessengerAc(QWidget *zemin) override { return m_messenger.Ac(zemin); }
+    // The remote settings' other apps, as the start screen shows them; false when they list none.
+    bool DigerUygulamalarGoster() override;
+    bool MessengerAc(QWidget *zemin, std::function<void()> kapandi) override
+    {
+        return m_messenger.Ac(zemin, std::move(kapandi));
+    }
     TKelvozTazuOrtak *Panel() const { return m_messenger.Panel(); }
+    const TOdaMessengeri &Messenger() const { return m_messenger; }
 
 private:
+    TfrOyunAltYapi &m_altYapi;
     TOdaKameraTesti m_kameraTesti;
     TOdaMessengeri m_messenger;
 };

@@ -122,7 +122,10 @@ void TMsnKameraKancasi::LinkBasladi(const QString &nick)
 {
     const Gostericiler g = m_gostericiler.value(nick);
     if (g.benim) {
-        g.benim->KapaliiseOtomatikAc();
+        // Without a camera the preview stays closed and no picture can ever be awaited: the
+        // messenger is told at once that there is none.
+        if (!g.benim->KapaliiseOtomatikAc() && !m_yonetici->cihazdaKameraVarmi())
+            gonder(MsnKameraDurumPaketi(false));
         g.benim->ButonlariGoster(true);
     }
     if (g.karsi)

@@ -18,8 +18,8 @@ namespace {
 
 QString uiMetni(int n) { return GetUiText(n); }
 
-// What the message tab says when the room was entered but this build has no room screen.
-const QString kOdaEkraniYok = QStringLiteral("Odaya girildi, ancak oda ekranı bu sürümde henüz yok.");
+// What the message tab says when the room was entered but no room screen could be made.
+const QString kOdaEkraniYok = QStringLiteral("Odaya girildi, ancak oda ekranı açılamadı.");
 
 } // namespace
 

@@ -93,6 +93,10 @@ QImage TOdaKabukAdaptoru::NickIkonu(int ikonNo) const { return k.ResimOnbellegi(
 void TOdaKabukAdaptoru::SuperOlunGoster() { k.AmaclananEkranaGitTimer(ekrSuperOlun); }
 bool TOdaKabukAdaptoru::UygulamaOnaybekliyor() const { return k.WebdenAyar.UygulamaOnaybekliyor; }
 
+bool TOdaKabukAdaptoru::SosyalUygulamadanGirdim() const { return k.facebookAppdanGirdim; }
+
+void TOdaKabukAdaptoru::ReklamSayaciniArtir() { k.MasadanAyrildimReklamGostericekMiyim(); }
+
 std::unique_ptr<IOzelKameraBaglantisi> TOdaKabukAdaptoru::OzelKameraBaglantisiAc(QWidget *onunYeri,
                                                                                  QWidget *benimYerim,
                                                                                  const QString &nick,

@@ -47,6 +47,8 @@ public:
     QImage NickIkonu(int ikonNo) const override;
     void SuperOlunGoster() override;
     bool UygulamaOnaybekliyor() const override;
+    bool SosyalUygulamadanGirdim() const override;
+    void ReklamSayaciniArtir() override;
     std::unique_ptr<IOzelKameraBaglantisi> OzelKameraBaglantisiAc(QWidget *onunYeri, QWidget *benimYerim,
                                                                    const QString &nick, TOzelKameraAyar ayar) override;
 

@@ -95,7 +95,9 @@ public:
     void DigerUygulamalarGoster() override {}
     void ReklamYuklendiOrtak() override { ++yerlestirme; }
     bool KapatmaCubuguGorunur() const override { return false; }
+    void MasadanAyrildimReklamGostericekMiyim() override { ++ayrilma; }
     int yerlestirme = 0;
+    int ayrilma = 0;
 };
 
 class TBosKamera : public IKabukKameraYonetici

@@ -101,6 +101,10 @@ public:
     QString OdadegistirReklamAl() override { return std::exchange(reklam, QString()); }
     bool KayanYaziOlsun() const override { return true; }
     bool UygulamaOnaybekliyor() const override { return onayBekliyor; }
+    bool SosyalUygulamadanGirdim() const override { return sosyal; }
+    void ReklamSayaciniArtir() override { ++reklamSayaci; }
+    QImage NickIkonu(int) const override { return QImage(); }
+    void SuperOlunGoster() override { log << QStringLiteral("superOlun"); }
     bool OzelKapaliTut() const override { return false; }
     void SetOzelKapaliTut(bool) override {}
     bool DavetiptalTut() const override { return false; }
@@ -127,6 +131,8 @@ public:
     }
 
     double xc = 1.3793, yc = 1.0278; // an 800 x 480 window over the 580 x 467 design
+    bool sosyal = false;
+    int reklamSayaci = 0;
     TOyunNo oyun = xx101;
     // The private panels' camera hook (none: the panels get no camera row).
     std::function<std::unique_ptr<IOzelKameraBaglantisi>(QWidget *, QWidget *, const QString &, TOzelKameraAyar)>
@@ -156,6 +162,25 @@ inline std::unique_ptr<TDMBaglantiIsleri> odaOturumu(TOyunNo oyun, const QString
 }
 
 // The window, the dialogs, the session and the room screen.
+// The room side's own in-room screens, with the shell's ones recorded (tests of the room alone).
+class OdaEkranlariDublor : public TOdaKendiEkranlari
+{
+public:
+    using TOdaKendiEkranlari::TOdaKendiEkranlari;
+    void KameraTest(const QString &nick) override { log << QStringLiteral("kamera ") + nick; }
+    bool DigerUygulamalarGoster() override
+    {
+        log << QStringLiteral("digerUygulamalar");
+        return false;
+    }
+    bool MessengerAc(QWidget *, std::function<void()>) override
+    {
+        log << QStringLiteral("messenger");
+        return false;
+    }
+    QStringList log;
+};
+
 struct OdaOrtami
 {
     // The clock, when given, drives the private panels' timers; it outlives the room screen.
@@ -171,7 +196,7 @@ struct OdaOrtami
         dmb->Odaismicaption = QStringLiteral("Genel Salon");
         kabuk.dialog = dialog.get();
         kabuk.dmb = dmb.get();
-        ekranlar = std::make_unique<TOdaEksikEkranlar>(kabuk);
+        ekranlar = std::make_unique<OdaEkranlariDublor>(kabuk);
         oda = new TfrTabAnaOdaIci(kabuk, *ekranlar, &pencere, saat);
         oda->setGeometry(pencere.rect());
         oda->show();
@@ -213,7 +238,7 @@ struct OdaOrtami
     std::unique_ptr<TDmMyDialog> dialog;
     std::unique_ptr<TDMBaglantiIsleri> dmb;
     SahteOdaKabuk kabuk;
-    std::unique_ptr<TOdaEksikEkranlar> ekranlar;
+    std::unique_ptr<OdaEkranlariDublor> ekranlar;
     TfrTabAnaOdaIci *oda = nullptr;
 };
 

@@ -444,9 +444,20 @@ void MessengerService::handle(Session &se, const QByteArray &payload)
             se.privacy = QByteArray{} + char(a) + char(b) + char(d);
         return;
     }
-    case 85:
-        send(se, code(85));
+    case 85: {
+        ++m_lineChecks;
+        if (m_lineCheckMs <= 0) {
+            send(se, code(85));
+            return;
+        }
+        QPointer<QTcpSocket> sock = se.socket;
+        m_scheduler.after(m_lineCheckMs, this, [this, sock] {
+            auto it = m_sessions.find(sock.data());
+            if (sock && it != m_sessions.end())
+                send(*it, code(85));
+        });
         return;
+    }
     case 73:
         chatMessage(se, r);
         return;
@@ -586,7 +597,7 @@ void MessengerService::scriptedReply(const QString &contact, const QString &to, 
                       [this, contact, to, text] { sayFrom(contact, to, QStringLiteral("Aldım: ") + text.left(60)); });
 }
 
-void MessengerService::sayFrom(const QString &from, const QString &to, const QString &text)
+void MessengerService::sayFrom(const QString &from, const QString &to, const QString &text, uint32_t rgb)
 {
     Session *o = sessionOf(to);
     if (!o)
@@ -594,9 +605,25 @@ void MessengerService::sayFrom(const QString &from, const QString &to, const QSt
     QByteArray p = code(73);
     p.append(char(0));
     putText(p, from);
-    p.append(char(0x20));
-    p.append(char(0x40));
-    p.append(char(0xA0));
+    p.append(char((rgb >> 16) & 0xFF));
+    p.append(char((rgb >> 8) & 0xFF));
+    p.append(char(rgb & 0xFF));
+    putText(p, text);
+    send(*o, p);
+}
+
+void MessengerService::offlineFrom(const QString &from, const QString &to, const QString &text, const QString &sentAt,
+                                   uint32_t rgb)
+{
+    Session *o = sessionOf(to);
+    if (!o)
+        return;
+    QByteArray p = code(74);
+    putText(p, from);
+    putText(p, sentAt);
+    p.append(char((rgb >> 16) & 0xFF));
+    p.append(char((rgb >> 8) & 0xFF));
+    p.append(char(rgb & 0xFF));
     putText(p, text);
     send(*o, p);
 }

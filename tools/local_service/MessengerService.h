@@ -161,7 +161,14 @@ public:
         m_replyMs = replyMs;
     }
     // A contact writes to an account now (73) / tells its typing state (76).
-    void sayFrom(const QString &from, const QString &to, const QString &text);
+    void sayFrom(const QString &from, const QString &to, const QString &text, uint32_t rgb = 0x2040A0);
+    // A message kept for an account while it was away, delivered now (74), from anyone (a
+    // stranger too): its sent-at text, its colour and the message.
+    void offlineFrom(const QString &from, const QString &to, const QString &text, const QString &sentAt,
+                     uint32_t rgb = 0x000080);
+    // The line check (85) is answered after this many milliseconds (0: at once); checks received.
+    void setLineCheckDelay(int ms) { m_lineCheckMs = ms; }
+    int lineChecks() const { return m_lineChecks; }
     void typingFrom(const QString &from, const QString &to, uint8_t state);
     // What an account sent: its chat messages (73) to a nick and its last typing state (76)
     // towards a nick (-1: none yet).
@@ -248,6 +255,8 @@ private:
     int m_pingAnswers = 0;
     int m_replyTypingMs = 300;
     int m_replyMs = 900;
+    int m_lineCheckMs = 0;
+    int m_lineChecks = 0;
     std::map<std::pair<QString, QString>, QStringList> m_messages; // (from, to)
     std::map<std::pair<QString, QString>, int> m_typing;
     std::map<QString, QStringList> m_blocked;

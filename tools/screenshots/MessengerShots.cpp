@@ -1,7 +1,7 @@
 // The messenger panel (messenger/) on an 800 x 480 window as the room screen's tab shows it: a
 // long contact list, a group closed, the row menu, the own-nick menu and the state list, the
-// connection-status screen while connecting and after a drop, and the privacy and start-up
-// dialogs. The panel is the messenger scene of the shots.
+// connection-status screen while connecting and after a drop, the privacy and start-up
+// dialogs, the line check's answer and a stranger's offline message. The panel is the messenger scene of the shots.
 
 #include "tools/screenshots/ShotAreas.h"
 
@@ -82,16 +82,23 @@ QImage renderMessenger(const ShotContext &ctx, MessengerShotKind kind)
     case MessengerShotKind::DurumListesi:
         s.panel->DurumListesiAc();
         break;
-    case MessengerShotKind::Gizlilik: {
-        auto *g = new TfrGizlilik(s.panel->Liste()->parentWidget(), 1.5, 2, 1, 0, nullptr);
-        g->show();
+    case MessengerShotKind::Gizlilik:
+        // As the user gets it: "Ayarlar", then the service's answer.
+        s.panel->KendiMenuSecildi(GetMessengerText(50));
+        s.ver(68, QByteArray("\x02\x01\x00", 3));
         break;
-    }
-    case MessengerShotKind::Baslatma: {
-        auto *b = new TfrBaslatmaAyari(s.panel->Liste()->parentWidget(), 1.5, QString());
-        b->show();
+    case MessengerShotKind::Baslatma:
+        s.panel->KendiMenuSecildi(GetMessengerText(70));
         break;
-    }
+    case MessengerShotKind::HatKontrol:
+        s.panel->KendiMenuSecildi(GetMessengerText(108));
+        s.ver(85, QByteArray());
+        break;
+    case MessengerShotKind::YabanciOffline:
+        // A message kept while away, from someone not in the list.
+        s.ver(74, msnYazi(QStringLiteral("YABANCI")) + msnYazi(QStringLiteral("14.12.2026 21:40")) +
+                      QByteArray("\x00\x00\x80", 3) + msnYazi(QString::fromUtf8("Merhaba, tanışalım mı?")));
+        break;
     default:
         break;
     }

@@ -87,7 +87,8 @@ QImage renderCameraConversationLink(const ShotContext &ctx);
 // ChatPrivateShots.cpp: a chat room's private panel with its camera link up.
 QImage renderChatPrivateCameraLink(const ShotContext &ctx);
 // The messenger panel (MessengerShots.cpp).
-enum class MessengerShotKind { Liste, GrupKapali, SatirMenusu, KendiMenusu, DurumListesi, Baglaniyor, Koptu, Gizlilik, Baslatma };
+enum class MessengerShotKind { Liste, GrupKapali, SatirMenusu, KendiMenusu, DurumListesi, Baglaniyor, Koptu, Gizlilik, Baslatma,
+                               HatKontrol, YabanciOffline };
 QImage renderMessenger(const ShotContext &ctx, MessengerShotKind kind);
 
 // MessengerChatShots.cpp: the messenger's private chats and the dialogs they open.

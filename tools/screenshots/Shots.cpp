@@ -84,6 +84,8 @@ const std::vector<Shot> &allShots()
         {QStringLiteral("messenger_status_dropped"), kForm, msn(MessengerShotKind::Koptu)},
         {QStringLiteral("messenger_privacy"), kForm, msn(MessengerShotKind::Gizlilik)},
         {QStringLiteral("messenger_startup"), kForm, msn(MessengerShotKind::Baslatma)},
+        {QStringLiteral("messenger_line_check"), kForm, msn(MessengerShotKind::HatKontrol)},
+        {QStringLiteral("messenger_stranger_offline"), kForm, msn(MessengerShotKind::YabanciOffline)},
         // The messenger's private chats (MessengerChatShots.cpp).
         {QStringLiteral("messenger_chat_window"), kSohbetFormu, msnSohbet(MessengerChatShotKind::Sohbet)},
         {QStringLiteral("messenger_chat_tabs"), kForm, msnSohbet(MessengerChatShotKind::Sekmeler)},

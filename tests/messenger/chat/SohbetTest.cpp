@@ -10,6 +10,8 @@
 #include "ui/controls/MyEdit.h"
 #include "ui/controls/frTabBaslik.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -230,4 +232,34 @@ TEST(MsnLyOzeller, OneWindowPerIdFirstSelectedLastCloseRemovesTheTab)
     ASSERT_TRUE(QTest::qWaitFor([&] { return set.Adet() == 0; }, 5000));
     EXPECT_EQ(cikartilan, std::vector<int>{3});
     EXPECT_EQ(set.Ekrandaki(), nullptr);
+}
+
+// The desktop chat form opens centred on the desktop; its first show moves it half a form to the
+// right and up plus a random step, and keeps it on the screen.
+TEST(frmOzel, CentredThenMovedOffTheCentreWithinTheScreen)
+{
+    TfrmOzel f(nullptr, QStringLiteral("ZEYNEP"), nullptr);
+    if (const QScreen *e = QGuiApplication::primaryScreen()) {
+        const QRect r = e->geometry();
+        EXPECT_EQ(f.pos(), QPoint(r.x() + (r.width() - TfrmOzel::kGenislik) / 2,
+                                  r.y() + (r.height() - TfrmOzel::kYukseklik) / 2));
+    }
+    const QRect ekran(0, 0, 1920, 1080);
+    auto on = [] { return 10; };
+    struct Durum
+    {
+        QPoint once, sonra;
+    };
+    // Half of 445 is 222 and half of 427 is 214 (halves to even).
+    const Durum durumlar[] = {
+        {{737, 326}, {737 + 222 + 40, 326 - 214 + 40}},  // from the centre
+        {{1400, 600}, {1400 + 40, 600 - 214 + 40}},     // too far right: a step only
+        {{1460, 700}, {1460, 700 - 214 + 40}},          // even the step leaves the screen: x stays
+        {{100, 700}, {100 + 222 + 40, 700 - 214 + 40}}, // the lower part still fits
+    };
+    for (const Durum &d : durumlar) {
+        f.move(d.once);
+        f.YerDegistir(ekran, on);
+        EXPECT_EQ(f.pos(), d.sonra) << d.once.x() << "," << d.once.y();
+    }
 }

@@ -17,6 +17,7 @@
 #include "room/IOdaKabuk.h"
 #include "room/model/NickListesiModel.h"
 #include "room/NickListesi.h"
+#include "ui/base/ImageWidget.h"
 #include "room/OdaTarafi.h"
 #include "tables/IAltYapiKabuk.h"
 #include "tools/local_service/RoomPackets.h"
@@ -32,6 +33,7 @@
 #include "ui/dialogs/MyDialogFrame.h"
 
 #include <QCollator>
+#include <QFontMetrics>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -74,12 +76,14 @@ public:
         log << QStringLiteral("digerUygulamalar");
         return false;
     }
-    bool MessengerAc(QWidget *) override
+    bool MessengerAc(QWidget *, std::function<void()> kapandi) override
     {
         log << QStringLiteral("messenger");
+        messengerKapandi = std::move(kapandi);
         return true;
     }
     QStringList log;
+    std::function<void()> messengerKapandi;
 };
 
 class OdaEkraniTest : public ::testing::Test
@@ -242,6 +246,16 @@ TEST_F(OdaEkraniTest, ArrivalsDeparturesAndSeatsFollowInTheRows)
     EXPECT_EQ(r->LMasa->text(), QStringLiteral("12 i"));
     EXPECT_EQ(r->LPuan->text(), QStringLiteral("7200"));
     EXPECT_EQ(r->iPuan->fillColor(), NickPuanBandRengi(5));
+    // A score of a million shows whole in its column.
+    ver(localsvc::userJoinedPacket(kisi(QStringLiteral("MILYON"), 1000000)));
+    QCoreApplication::processEvents();
+    l->SatiraKaydir(l->NickSirasi(QStringLiteral("MILYON")));
+    QCoreApplication::processEvents();
+    auto *m = qobject_cast<TOyunSatir *>(l->NickSatiri(QStringLiteral("MILYON")));
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->LPuan->text(), QStringLiteral("1000000"));
+    EXPECT_LE(QFontMetrics(m->LPuan->labelFont()).horizontalAdvance(m->LPuan->text()), m->LPuan->width());
+    ver(localsvc::userLeftPacket(QStringLiteral("MILYON")));
     ver(localsvc::userLeftPacket(QStringLiteral("YENI")));
     QCoreApplication::processEvents();
     EXPECT_EQ(l->ListeAdetVer(), 20);
@@ -335,6 +349,11 @@ TEST_F(OdaEkraniTest, MenuCommandsDoWhatTheySay)
                                 : kabuk.log.value(kabuk.log.size() - 1);
         EXPECT_EQ(son, k.beklenen) << k.tag;
     }
+    // The messenger came with its tab; its close takes the tab away and shows the room again.
+    EXPECT_EQ(oda->AktifSanalTab(), 7);
+    ASSERT_TRUE(ekranlar.messengerKapandi);
+    ekranlar.messengerKapandi();
+    EXPECT_EQ(oda->AktifSanalTab(), 0);
     // Top lists: disabled until the answer; the profile likewise.
     for (int tag : {-14, -23, -24, -11}) {
         menu(tag);
@@ -452,6 +471,13 @@ TEST_F(OdaEkraniTest, TheExitAndChangeMenus)
     TfrOdaSunucuDegistirKapat c4(kabuk, [this] { return oda; }, 2);
     c4.HandleChangeCloseOption(3);
     EXPECT_EQ(kabuk.log.last(), QStringLiteral("odaDegistir"));
+    // After a sign-in through the social app there is no start screen to go back to.
+    kabuk.sosyal = true;
+    TfrOdaSunucuDegistirKapat c5(kabuk, [this] { return oda; }, 1);
+    ASSERT_EQ(c5.Buton(2)->GetMyText(), S("Giriş Ekranına Dön"));
+    EXPECT_FALSE(c5.Buton(2)->GetEnabled());
+    EXPECT_TRUE(c5.Buton(1)->GetEnabled());
+    EXPECT_TRUE(c5.Buton(3)->GetEnabled());
 }
 
 TEST_F(OdaEkraniTest, GeneralChatColourPickerAndComplaintList)
@@ -527,4 +553,53 @@ TEST_F(OdaEkraniTest, TheRoomChangeListChecksTheRoomAndTakesOneTap)
     ikinci.OdaTiklandi(1);
     ikinci.OdaTiklandi(0);
     EXPECT_EQ(kabuk.log, QStringList{QStringLiteral("baskaOda Acemiler 1")});
+}
+
+// A chat room's row carries the paid, camera, picture and state icons of its record.
+TEST(ChatSatiri, IconsFollowTheRecord)
+{
+    QWidget zemin;
+    zemin.resize(300, 100);
+    TChatSatir r(&zemin, 1.0, 1.0, 11, nullptr);
+    r.resize(220, 26);
+    TChatSatirVeri v;
+    v.Kisi.Nick = QStringLiteral("AYSE");
+    v.Kisi.ParaliCesitNo = 1;
+    v.Kisi.Kamera = 1;
+    v.Kisi.ProfiliVarMi = 1;
+    v.Kisi.Cinsiyet = 1;
+    v.Kisi.Durum = 2;
+    r.Goster(v);
+    EXPECT_EQ(r.IkonNo(r.iParali), 7);
+    EXPECT_EQ(r.IkonNo(r.iKamera), 1);
+    EXPECT_EQ(r.IkonNo(r.iProfil), 6);
+    EXPECT_EQ(r.IkonNo(r.iDurum), 4);
+    EXPECT_FALSE(r.iKamera->isHidden());
+    EXPECT_FALSE(r.iKamera->accessibleName().isEmpty());
+    // Left to right, then the nick.
+    EXPECT_LT(r.iParali->x(), r.iKamera->x());
+    EXPECT_LT(r.iKamera->x(), r.iProfil->x());
+    EXPECT_LT(r.iProfil->x(), r.iDurum->x());
+    EXPECT_GE(r.LNick->x(), r.iDurum->geometry().right());
+    // A sound card without a camera, busy, no picture, not paid; an unknown state keeps the icon.
+    v.Kisi.Kamera = 0;
+    v.Kisi.Ses = 1;
+    v.Kisi.Durum = 1;
+    v.Kisi.ProfiliVarMi = 0;
+    v.Kisi.ParaliCesitNo = 0;
+    r.Goster(v);
+    EXPECT_EQ(r.IkonNo(r.iKamera), 2);
+    EXPECT_EQ(r.IkonNo(r.iDurum), 3);
+    EXPECT_EQ(r.IkonNo(r.iProfil), 0);
+    EXPECT_TRUE(r.iProfil->isHidden());
+    EXPECT_EQ(r.IkonNo(r.iParali), 0);
+    v.Kisi.Durum = 7;
+    r.Goster(v);
+    EXPECT_EQ(r.IkonNo(r.iDurum), 3);
+    v.Kisi.Durum = 0;
+    v.Kisi.Cinsiyet = 0;
+    v.Kisi.ProfiliVarMi = 1;
+    r.Goster(v);
+    EXPECT_EQ(r.IkonNo(r.iDurum), 0);
+    EXPECT_EQ(r.IkonNo(r.iProfil), 5);
 }

@@ -155,6 +155,9 @@ TEST_F(OzelKameraTest, ChatRoomsHaveTheThreeOfferRowsAndTheHeaderTellsHisCamera)
     // He accepts photos: the panel says so at creation.
     EXPECT_TRUE(satirVar(269));
     EXPECT_TRUE(p->LNickBilgi->text().endsWith(GetUiText(144)));
+    // The header: nick, then gender, age and city two blanks apart, then the camera.
+    EXPECT_EQ(p->LNickBilgi->text(), QStringLiteral("AYSE   ") + GetUiText(14) + QStringLiteral("  25  ") +
+                                         QString::fromUtf8("İzmir") + QStringLiteral("   ") + GetUiText(144));
     yon->KameraOlmaDurumuDegisti(QStringLiteral("AYSE"), 0);
     EXPECT_TRUE(p->LNickBilgi->text().endsWith(GetUiText(145)));
     EXPECT_FALSE(p->KameraSatiriGorunuyor());
@@ -174,6 +177,9 @@ TEST_F(OzelKameraTest, CameraOfferNeedsAShortConversationFirstAndIsSpacedByFifte
     // His answer enables the row again; a new offer at once is too soon.
     yon->TeklifSonucuGeldi(QStringLiteral("AYSE"), 1);
     EXPECT_TRUE(p->Satir(TfrOzelMesaj::tgKameraTeklif)->GetEnabled());
+    // It restamps the camera offer, not the private-chat offer.
+    EXPECT_LT(liste()->GetChatZamanDegisken(2, QStringLiteral("AYSE")), 10000.0);
+    EXPECT_GE(liste()->GetChatZamanDegisken(1, QStringLiteral("AYSE")), 60000.0);
     p->HandlePrivatePanelMenuClick(TfrOzelMesaj::tgKameraTeklif);
     EXPECT_EQ(ipucu(), GetUiText(231));
     // After the 40-second rule he can get no more camera offers.

@@ -263,27 +263,28 @@ TEST_F(OzelPanelTest, StatisticsOfAnotherPlayerAndOfOneself)
     EXPECT_FALSE(f->BProfilim);
     EXPECT_EQ(f->DialogBoyutu().height(), RoundToInt(200 * o->kabuk.yc));
     o->dialog->frYokEt(1);
-    // Oneself: the session's numbers, extra points, the profile button and the offline record.
+    // Oneself: the session's numbers, extra points and the profile button; nothing else (the
+    // offline table's own record is not among them).
     o->dmb->Puanim = 4242;
     o->dmb->OynananSayim = 12;
     o->dmb->OzelPuanim = 9;
     o->kabuk.ayar[QStringLiteral("puan")] = 1033;
     o->kabuk.ayar[QStringLiteral("oynanan")] = 7;
-    o->kabuk.ayar[QStringLiteral("kazanilan")] = 4;
-    o->kabuk.ayar[QStringLiteral("kacilan")] = 1;
     o->oda->NickimeTikladimOrtak(QStringLiteral("DENEME"));
     f = katmanda<TfrNickimeTikladim>();
     ASSERT_TRUE(f);
-    const QStringList s = f->Satirlar();
-    EXPECT_EQ(s.value(0), S("Puan :  4242"));
-    EXPECT_EQ(s.value(4), S("Ekstra Puan :  9"));
-    EXPECT_EQ(s.value(5), S("Offline Puan :  1033"));
-    EXPECT_EQ(s.value(6), S("Offline Oynanan :  7"));
-    EXPECT_EQ(s.value(7), S("Offline Kaz. / Kaç. :  4 / 1"));
+    EXPECT_EQ(f->Satirlar(), (QStringList{S("Puan :  4242"), S("Oynanan Sayısı :  12"), S("Kazanılan Sayısı :  0"),
+                                          S("Kaçılan Sayısı :  0"), S("Ekstra Puan :  9")}));
     ASSERT_TRUE(f->BProfilim);
     EXPECT_EQ(f->BProfilim->GetMyText(), S("Profilim"));
     EXPECT_TRUE(f->BProfilim->GetEnabled());
-    EXPECT_EQ(f->DialogBoyutu().height(), RoundToInt(350 * o->kabuk.yc));
+    EXPECT_FALSE(f->KaydimiSilVar());
+    EXPECT_EQ(f->DialogBoyutu().height(), RoundToInt(260 * o->kabuk.yc));
+    // The whole dialog fits: "Profilim" above the bottom strip.
+    const QWidget *alt = f->findChild<QWidget *>(QStringLiteral("recAlt"));
+    ASSERT_TRUE(alt);
+    EXPECT_LE(f->BProfilim->geometry().bottom(), alt->geometry().top());
+    EXPECT_EQ(alt->geometry().bottom(), f->height() - 1);
 }
 
 TProfilBilgisi profil(const QString &nick)
@@ -356,6 +357,49 @@ TEST_F(OzelPanelTest, AccountDeletionSaysItCannotBeSentInsteadOfClaimingSuccess)
     EXPECT_FALSE(bilgi->LMesaj->text().contains(S("iletilmiştir")));
     EXPECT_FALSE(AccountDeletionRequested());
     EXPECT_FALSE(f->BKaydimiSil->isHidden());
+}
+
+// The chat build's own statistics while the store reviews the client: the delete row, the
+// taller dialog, the two confirmations on their layer, and the same honest answer as the profile.
+TEST(IstatistikChat, OwnStatisticsOfferTheDeletionWhileTheStoreReviews)
+{
+    AccountDeletionRequested() = false;
+    OdaOrtami o(QStringLiteral("DENEME"), ui::systemClock(), xxChat);
+    o.dmb->cinsiyetim = 1;
+    o.dmb->yasim = 30;
+    auto *baska = new TfrNickimeTikladim(o.kabuk, QStringLiteral("DENEME"), false, nullptr);
+    EXPECT_FALSE(baska->KaydimiSilVar());
+    EXPECT_EQ(baska->DialogBoyutu().height(), RoundToInt(200 * o.kabuk.yc));
+    delete baska;
+    o.kabuk.onayBekliyor = true;
+    auto *f = new TfrNickimeTikladim(o.kabuk, QStringLiteral("DENEME"), false, nullptr);
+    ASSERT_TRUE(f->KaydimiSilVar());
+    EXPECT_EQ(f->BKaydimiSil->GetMyText(), S("Kaydımı Sil"));
+    EXPECT_EQ(f->Satirlar().size(), 4);
+    EXPECT_EQ(f->Satirlar().value(0), S("Cinsiyet :  Bayan"));
+    const QSize boyut = f->DialogBoyutu();
+    EXPECT_EQ(boyut.height(), RoundToInt(260 * o.kabuk.yc));
+    o.dialog->MyFrameDialog(f, 0, 0, true, 1, 0, boyut.width(), boyut.height());
+    // Nothing under the bottom strip.
+    const QWidget *alt = f->findChild<QWidget *>(QStringLiteral("recAlt"));
+    ASSERT_TRUE(alt);
+    EXPECT_LE(f->BKaydimiSil->geometry().bottom(), alt->geometry().top());
+    f->BKaydimiSil->activate();
+    for (const int metin : {592, 593}) {
+        TfrMyMsgDialog *onay = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            onay = dynamic_cast<TfrMyMsgDialog *>(o.dialog->GetFrame(TfrNickimeTikladim::kSilmeKatmani, false));
+            return onay && onay->LMesaj->text() == GetUiText(metin);
+        }, 2000)) << metin;
+        onay->BTamam->click();
+    }
+    TfrMyShowMsgDialog *bilgi = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return (bilgi = dynamic_cast<TfrMyShowMsgDialog *>(o.dialog->GetFrame(TfrNickimeTikladim::kSilmeKatmani, false)))
+               != nullptr;
+    }, 2000));
+    EXPECT_EQ(bilgi->LMesaj->text(), TfrProfil::HesapSilmeGonderilemedi());
+    EXPECT_FALSE(AccountDeletionRequested());
 }
 
 TEST_F(OzelPanelTest, ALikeOncePerNickAndMembersOnly)

@@ -34,6 +34,7 @@
 #include "ui/plus/frMsgDialogPlus.h"
 #include "ui/plus/frYuzeyDialogPlus.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -140,6 +141,24 @@ class MessengerKameraParasizTest : public MessengerKameraProgramTest
 {
 protected:
     MessengerKameraParasizTest() { parasiz = true; }
+};
+
+// A machine without a camera, and a camera that never gives a picture.
+class MessengerKamerasizTest : public MessengerKameraProgramTest
+{
+protected:
+    void ayarlar() override
+    {
+        ServiceConfig::setSettingsEntry(QStringLiteral("CAMERA_SOURCE"), QStringLiteral("none"));
+    }
+};
+class MessengerSessizKameraTest : public MessengerKameraProgramTest
+{
+protected:
+    void ayarlar() override
+    {
+        ServiceConfig::setSettingsEntry(QStringLiteral("CAMERA_SOURCE"), QStringLiteral("silent"));
+    }
 };
 
 } // namespace
@@ -365,4 +384,60 @@ TEST_F(MessengerKameraParasizTest, BetweenTwoNonMembersTheLinkEndsAfterItsTimeAn
     ASSERT_TRUE(QTest::qWaitFor([&] { return !c->KameraSeridiGorunur(); }, kCap));
     EXPECT_FALSE(y->KameraAcik());
     EXPECT_EQ(kameraKaydi().count(QStringLiteral("cut EMRE")), 1);
+}
+
+// His camera link accepted; the own preview starts and no picture comes: 3000 ms after the
+// start (at once without a camera at all) the messenger tells the service there is no camera
+// (78 with 0).
+void kameraYokBildirilir(const std::function<void()> &teklifKabul, const std::function<QStringList()> &kayit,
+                         int enAzMs)
+{
+    teklifKabul();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kayit().contains(QStringLiteral("answer ZEYNEP 1")); }, kCap));
+    QElapsedTimer z;
+    z.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kayit().contains(QStringLiteral("presence 0")); }, kCap));
+    EXPECT_GE(z.elapsed(), enAzMs);
+    EXPECT_FALSE(kayit().contains(QStringLiteral("presence 1")));
+}
+
+TEST_F(MessengerKamerasizTest, WithNoCameraThePresenceIsToldAsNone)
+{
+    messengerAc();
+    EXPECT_FALSE(kanca->KameraVar());
+    const QString Z = QStringLiteral("ZEYNEP");
+    mesenger([](auto &m) { m.cameraOfferFrom(QStringLiteral("ZEYNEP"), QStringLiteral("DENEME")); });
+    kameraYokBildirilir([&] {
+        TfrMsgDialogPlus *soru = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return (soru = dialog<TfrMsgDialogPlus>(QStringLiteral("camTeklifGeldi") + Z)) != nullptr;
+        }, kCap));
+        soru->Cevapla(drTamam);
+    }, [&] { return kameraKaydi(); }, 0);
+}
+
+TEST_F(MessengerSessizKameraTest, ACameraWithNoPictureIsToldAsNoneAfterItsTime)
+{
+    messengerAc();
+    EXPECT_TRUE(kanca->KameraVar());
+    const QString Z = QStringLiteral("ZEYNEP");
+    mesenger([](auto &m) { m.cameraOfferFrom(QStringLiteral("ZEYNEP"), QStringLiteral("DENEME")); });
+    kameraYokBildirilir([&] {
+        TfrMsgDialogPlus *soru = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return (soru = dialog<TfrMsgDialogPlus>(QStringLiteral("camTeklifGeldi") + Z)) != nullptr;
+        }, kCap));
+        soru->Cevapla(drTamam);
+    }, [&] { return kameraKaydi(); }, 2500);
+    // A second start tells it again: the messenger sends on every report.
+    TLyOzel *c = sohbet(Z);
+    ASSERT_TRUE(c);
+    c->KameraKopartOrtak(true, true);
+    mesenger([](auto &m) { m.cameraOfferFrom(QStringLiteral("ZEYNEP"), QStringLiteral("DENEME")); });
+    TfrMsgDialogPlus *soru = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return (soru = dialog<TfrMsgDialogPlus>(QStringLiteral("camTeklifGeldi") + Z)) != nullptr;
+    }, kCap));
+    soru->Cevapla(drTamam);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kameraKaydi().count(QStringLiteral("presence 0")) == 2; }, kCap));
 }

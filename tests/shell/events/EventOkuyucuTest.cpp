@@ -527,7 +527,7 @@ TEST_F(EventOkuyucuTest, EventsWithoutTheirScreenAreLogged)
     // The room was entered without a room screen: the login screens stay and say so.
     EXPECT_TRUE(g.icerir(QStringLiteral("entering a room needs the room screen")));
     ASSERT_TRUE(konak);
-    EXPECT_EQ(konak->MesajTabiMetni(), S("Odaya girildi, ancak oda ekranı bu sürümde henüz yok."));
+    EXPECT_EQ(konak->MesajTabiMetni(), S("Odaya girildi, ancak oda ekranı açılamadı."));
     EXPECT_EQ(kabuk->GetSanalTabindis(), 1);
     // The end of the nick list leaves the login screens on show.
     olay(18);

@@ -966,6 +966,31 @@ TEST_F(ReklamTest, TheBannerAndTheTopBarOfTheMobileBuild)
 }
 
 // With nothing in the settings file, no surface shows, on the mobile build either.
+// The room's brand mark opens the same other-apps list as the start screen's row.
+TEST_F(ReklamTest, TheRoomsBrandMarkOpensTheOtherAppsList)
+{
+    basla(xxMac);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return giris()->LyDigerUygulamalar()->isVisible(); }, kCap));
+    odayaGir();
+    // The first room entry only notes the day: nothing pops up.
+    EXPECT_FALSE(katmanCercevesi<TfrDigerUygulamalar>(kabuk(), 1));
+    EXPECT_TRUE(kabuk()->DosyadanTarihOku(QStringLiteral("DigerUygulamalar"), QStringLiteral("Tarih"), QDateTime()).isValid());
+    auto *ikon = oda()->findChild<QWidget *>(QStringLiteral("iKelvozIkon"));
+    ASSERT_TRUE(ikon && ikon->isVisible());
+    QTest::mouseClick(ikon, Qt::LeftButton, {}, ikon->rect().center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return katmanCercevesi<TfrDigerUygulamalar>(kabuk(), 1) != nullptr; }, kCap));
+    TfrDigerUygulamalar *f = katmanCercevesi<TfrDigerUygulamalar>(kabuk(), 1);
+    EXPECT_TRUE(f->digeruygulamalar);
+    EXPECT_EQ(f->LBaslik->text(), S("Diğer Uygulamalarımız"));
+    EXPECT_EQ(f->kutucuklar.size(), 9);
+    QCoreApplication::processEvents();
+    ekran("room_other_apps.png");
+    TMyImageLayout *batak = f->kutucuklar[0];
+    QTest::mouseClick(batak, Qt::LeftButton, {}, batak->rect().center());
+    EXPECT_EQ(acilanlar, QStringList{QStringLiteral("https://magaza.example/batak")});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kabuk()->MyDialog()->GetFrame(1, false) == nullptr; }, kCap));
+}
+
 TEST_F(ReklamTest, NothingIsShownWhenTheSettingsHaveNone)
 {
     basla(xxAndroid, QByteArrayLiteral("OSD xxHepsi xx101 1\r\n"));

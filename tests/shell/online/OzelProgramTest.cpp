@@ -255,8 +255,10 @@ TEST_F(OzelProgramTest, ProfilesLikesAndStatistics)
     st = katmanda<TfrNickimeTikladim>();
     EXPECT_EQ(st->LNick->text(), QStringLiteral("DENEME"));
     EXPECT_TRUE(st->ekstraPuanVar());
-    EXPECT_TRUE(st->offlineKayitVar());
-    EXPECT_EQ(st->Satirlar().value(5), S("Offline Puan :  1000"));
+    EXPECT_EQ(st->Satirlar().size(), 5);
+    EXPECT_TRUE(st->Satirlar().value(4).startsWith(S("Ekstra Puan :  ")));
+    ASSERT_TRUE(st->BProfilim && st->findChild<QWidget *>(QStringLiteral("recAlt")));
+    EXPECT_LE(st->BProfilim->geometry().bottom(), st->findChild<QWidget *>(QStringLiteral("recAlt"))->geometry().top());
     ekran("private_statistics_own_online.png");
     ASSERT_TRUE(st->BProfilim);
     st->BProfilim->activate();

@@ -1,0 +1,248 @@
+// The whole program against the local service, offscreen: the messenger's answers and its
+// window's life. From the start screen through the login and the room to the room menu's
+// messenger row: the line check (its waiting toast, then the round trip in milliseconds), a
+// message kept for me by someone who is not my friend (a message box) and by a friend (his
+// chat), the privacy page in its surface dialog after its waiting toast, the chat lines in
+// their own colours, the main form's caption, and the panel closed (its tab goes, the room
+// shows) and opened again at the same scale.
+
+#include "tests/support/CanliProgramTesti.h"
+#include "tests/support/TestOutput.h"
+
+#include "messenger/KelvozTazuOrtak.h"
+#include "messenger/LyOzel.h"
+#include "messenger/LyOzeller.h"
+#include "messenger/MessengerMetinleri.h"
+#include "messenger/MsnListe.h"
+#include "messenger/MyPopUp.h"
+#include "messenger/RecNickimBaslik.h"
+#include "messenger/YazismaAlaniDmDialogsuz.h"
+#include "messenger/frGizlilik.h"
+#include "messenger/frmOzel.h"
+#include "messenger/model/MsnListeModel.h"
+#include "room/frTabAnaOdaIci.h"
+#include "tools/local_service/LocalServiceThread.h"
+#include "tools/local_service/MessengerService.h"
+#include "common/ServiceConfig.h"
+#include "ui/base/LabelWidget.h"
+#include "ui/plus/DialogYonetici.h"
+#include "ui/plus/Ekran.h"
+#include "ui/plus/frHintDialogPlus.h"
+#include "ui/plus/frShowMsgDialogPlus.h"
+#include "ui/plus/frYuzeyDialogPlus.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+constexpr int kCap = 20000;
+QString S(const char *s) { return QString::fromUtf8(s); }
+QString Msn(int n) { return GetMessengerText(n); }
+
+class MessengerCevaplariProgramTest : public CanliProgramTesti
+{
+protected:
+    void servisSecenekleri(localsvc::ServiceOptions &o) override
+    {
+        ucretliUye(o);
+        o.roomCapacity = 100;
+        o.messenger.book.steps.clear();
+    }
+    void hazirla() override { servisBaslat(); }
+
+    void messengerAc()
+    {
+        ac();
+        odayaGir();
+        panel = messengerPaneliAc([](TKelvozTazuOrtak &p) { return p.Oturum().Liste().getBaslik(1)->OnlineSayisi() == 7; });
+        ASSERT_TRUE(panel);
+    }
+    template <class T> T mesengerden(const std::function<T(localsvc::MessengerService &)> &fn)
+    {
+        T t{};
+        mesenger([&](localsvc::MessengerService &m) { t = fn(m); });
+        return t;
+    }
+    TDialogYonetici *dialoglar() const { return panel->Ekran()->getDialogYonetici(); }
+    template <class T> T *dialog(const QString &id) const { return qobject_cast<T *>(dialoglar()->BuidliyiVer(id)); }
+    // The own-nick menu as the user opens it, and one of its rows by text.
+    void kendiMenudenSec(const QString &yazi)
+    {
+        panel->NickimBaslik()->MenuIkonu()->click();
+        TMyPopUp *p = panel->NickimBaslik()->Popup();
+        ASSERT_TRUE(p);
+        const int i = panel->KendiMenuSecenekleri().indexOf(yazi);
+        ASSERT_GE(i, 0) << yazi.toStdString();
+        ASSERT_TRUE(p->Eleman(800 + i));
+        p->Eleman(800 + i)->activate();
+    }
+    static QString tostYazisi(TfrHintDialogPlus *t) { return t && t->LMesaj ? t->LMesaj->text() : QString(); }
+    void ekran(QWidget *w, const char *ad) { EXPECT_TRUE(w->grab().toImage().save(testOutputPath(ad))) << ad; }
+
+    TKelvozTazuOrtak *panel = nullptr;
+};
+
+TEST_F(MessengerCevaplariProgramTest, LineCheckShowsItsWaitingToastThenTheRoundTrip)
+{
+    mesenger([](localsvc::MessengerService &m) { m.setLineCheckDelay(400); });
+    messengerAc();
+    kendiMenudenSec(Msn(108));
+    // The waiting toast blocks the list until the answer.
+    TfrHintDialogPlus *bekle = dialog<TfrHintDialogPlus>(QStringLiteral("HatKontrol"));
+    ASSERT_TRUE(bekle);
+    EXPECT_EQ(tostYazisi(bekle), Msn(22) + QStringLiteral("..."));
+    EXPECT_EQ(bekle->ZeminTikTur, ztZeminTiklanamaz);
+    EXPECT_EQ(bekle->getZemin(), panel->ListemTabi());
+    // The answer replaces it: the time the packet took, in whole milliseconds.
+    const QRegularExpression bicim(QStringLiteral("^") + QRegularExpression::escape(Msn(109)) +
+                                   QStringLiteral(":(\\d+) ") + QRegularExpression::escape(Msn(110)) +
+                                   QStringLiteral("$"));
+    QRegularExpressionMatch m;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        m = bicim.match(tostYazisi(dialog<TfrHintDialogPlus>(QStringLiteral("HatKontrol"))));
+        return m.hasMatch();
+    }, kCap));
+    EXPECT_GE(m.captured(1).toInt(), 400);
+    EXPECT_LT(m.captured(1).toInt(), kCap);
+    TfrHintDialogPlus *cevap = dialog<TfrHintDialogPlus>(QStringLiteral("HatKontrol"));
+    EXPECT_EQ(cevap->Timer1().interval(), 7000);
+    EXPECT_EQ(cevap->ZeminTikTur, ztZemineTiklanincaBeniYokEt);
+    EXPECT_EQ(dialoglar()->acikSayisi(), 1);
+    EXPECT_EQ(mesengerden<int>([](auto &s) { return s.lineChecks(); }), 1);
+    ekran(form.data(), "messenger_line_check.png");
+    // An answer nobody waits for shows nothing.
+    cevap->Kapat();
+    QByteArray p(1, char(85));
+    mesenger([&](localsvc::MessengerService &s) { s.sendRaw(QStringLiteral("DENEME"), p); });
+    QTest::qWait(300);
+    EXPECT_FALSE(dialog<TfrHintDialogPlus>(QStringLiteral("HatKontrol")));
+}
+
+TEST_F(MessengerCevaplariProgramTest, KeptMessagesFromAStrangerShowABoxAndFromAFriendHisChat)
+{
+    messengerAc();
+    mesenger([](localsvc::MessengerService &m) {
+        m.offlineFrom(QStringLiteral("YABANCI"), QStringLiteral("DENEME"), S("Merhaba, tanışalım mı?"),
+                      QStringLiteral("14.12.2026 21:40"));
+    });
+    TfrShowMsgDialogPlus *kutu = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (TPlusDialog *d : dialoglar()->dialogListesi())
+            if (d->id().startsWith(QStringLiteral("xHint")))
+                kutu = qobject_cast<TfrShowMsgDialogPlus *>(d);
+        return kutu != nullptr;
+    }, kCap));
+    const QString sayi = kutu->id().mid(5);
+    bool ok = false;
+    EXPECT_TRUE(sayi.toInt(&ok) >= 0 && sayi.toInt() <= 9999 && ok) << sayi.toStdString();
+    EXPECT_EQ(kutu->LMesaj->text(), S("YABANCI : Merhaba, tanışalım mı?  14.12.2026 21:40"));
+    EXPECT_EQ(kutu->getZemin(), panel->ListemTabi());
+    EXPECT_EQ(kutu->Timer1().interval(), 29000);
+    ASSERT_TRUE(kutu->BTamam);
+    EXPECT_FALSE(panel->Ozeller()->BuOzeliBulKullaniciAdi(QStringLiteral("YABANCI")));
+    ekran(form.data(), "messenger_stranger_offline.png");
+    QPointer<TfrShowMsgDialogPlus> k(kutu);
+    kutu->BTamam->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !k; }, kCap));
+
+    // A friend's kept message opens his chat, with the time it was sent; no box.
+    mesenger([](localsvc::MessengerService &m) {
+        m.offlineFrom(QStringLiteral("ZEYNEP"), QStringLiteral("DENEME"), S("Akşam oynayalım"),
+                      QStringLiteral("14.12.2026 22:05"));
+    });
+    TLyOzel *c = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (c = panel->Ozeller()->BuOzeliBulKullaniciAdi(QStringLiteral("ZEYNEP"))); },
+                                kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return c->YazismaAlani()->TumYazilariVer().join(QLatin1Char('\n')).contains(S("Akşam oynayalım 14.12.2026 22:05"));
+    }, kCap));
+    for (TPlusDialog *d : dialoglar()->dialogListesi())
+        EXPECT_FALSE(d->id().startsWith(QStringLiteral("xHint")));
+}
+
+TEST_F(MessengerCevaplariProgramTest, PrivacyPageComesInItsSurfaceDialogAfterItsWaitingToast)
+{
+    messengerAc();
+    kendiMenudenSec(Msn(50));
+    TfrHintDialogPlus *bekle = dialog<TfrHintDialogPlus>(QStringLiteral("GizlilikHint"));
+    ASSERT_TRUE(bekle);
+    EXPECT_EQ(tostYazisi(bekle), Msn(22) + QStringLiteral("..."));
+    EXPECT_EQ(bekle->ZeminTikTur, ztZeminTiklanamaz);
+    TfrYuzeyDialogPlus *yuzey = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return (yuzey = dialog<TfrYuzeyDialogPlus>(QStringLiteral("frGYuzeyDialogPlus"))) != nullptr;
+    }, kCap));
+    EXPECT_FALSE(dialog<TfrHintDialogPlus>(QStringLiteral("GizlilikHint")));
+    auto *g = qobject_cast<TfrGizlilik *>(yuzey->getGorselNesne());
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g, panel->Gizlilik());
+    EXPECT_EQ(yuzey->getZemin(), panel->ListemTabi());
+    EXPECT_EQ(yuzey->ZeminTikTur, ztZeminTiklanamaz);
+    // The page's size: six rows of 38 with their margins, the portrait width; centred.
+    EXPECT_EQ(g->height() * 320, g->width() * 260);
+    const QPoint merkez = g->mapTo(yuzey, g->rect().center());
+    EXPECT_LE(std::abs(merkez.x() - yuzey->width() / 2), 1);
+    EXPECT_LE(std::abs(merkez.y() - yuzey->height() / 2), 1);
+    ekran(form.data(), "messenger_privacy_in_room.png");
+    // A tap beside the page does nothing; "Kapat" closes it without sending.
+    QTest::mouseClick(yuzey, Qt::LeftButton, {}, QPoint(2, 2));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialog<TfrYuzeyDialogPlus>(QStringLiteral("frGYuzeyDialogPlus")));
+    g->BKapatClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog<TfrYuzeyDialogPlus>(QStringLiteral("frGYuzeyDialogPlus")); }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->Gizlilik() == nullptr; }, kCap));
+}
+
+TEST_F(MessengerCevaplariProgramTest, ChatLinesKeepTheirOwnColours)
+{
+    mesenger([](localsvc::MessengerService &m) { m.setChatReplyDelays(100, 200); });
+    messengerAc();
+    mesenger([](localsvc::MessengerService &m) {
+        m.sayFrom(QStringLiteral("ZEYNEP"), QStringLiteral("DENEME"), S("Lacivert bir selam"), 0x000080);
+    });
+    TLyOzel *c = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (c = panel->Ozeller()->BuOzeliBulKullaniciAdi(QStringLiteral("ZEYNEP"))); },
+                                kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c->YazismaAlani()->GetSatirAdet() >= 1; }, kCap));
+    // A camera line in red, as the cut writes it.
+    c->SistemSatiri(S("Kırmızı bir satır"), 0xFFFF0000);
+    QCoreApplication::processEvents();
+    auto renkVar = [&](QRgb hedef) {
+        const QImage im = c->YazismaAlani()->grab().toImage();
+        for (int y = 0; y < im.height(); ++y)
+            for (int x = 0; x < im.width(); ++x)
+                if ((im.pixel(x, y) & 0xFFFFFF) == (hedef & 0xFFFFFF))
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(renkVar(qRgb(0, 0, 0x80))) << "the navy line";
+    EXPECT_TRUE(renkVar(qRgb(0xFF, 0, 0))) << "the red line";
+    ASSERT_TRUE(c->Form());
+    ekran(c->Form(), "messenger_coloured_chat.png");
+}
+
+TEST_F(MessengerCevaplariProgramTest, ClosedPanelTakesItsTabAwayAndReopensAtTheSameScale)
+{
+    messengerAc();
+    // Desktops: the main form's caption names the messenger and the web address.
+    EXPECT_EQ(form->windowTitle(), Msn(37) + QStringLiteral(" - ") + ServiceConfig::webHost());
+    EXPECT_EQ(oda()->AktifSanalTab(), 7);
+    const double satirH = panel->Oturum().Liste().SatirH();
+    QPointer<TKelvozTazuOrtak> eski(panel);
+    panel->NickimBaslik()->KapatIkonu()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !eski; }, kCap));
+    // The tab went with it and the room shows again.
+    EXPECT_EQ(oda()->AktifSanalTab(), 0);
+    EXPECT_NE(form->windowTitle(), Msn(37) + QStringLiteral(" - ") + ServiceConfig::webHost());
+
+    panel = messengerPaneliAc([](TKelvozTazuOrtak &p) { return p.Oturum().Liste().getBaslik(1)->OnlineSayisi() == 7; });
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(oda()->AktifSanalTab(), 7);
+    EXPECT_DOUBLE_EQ(panel->Oturum().Liste().SatirH(), satirH);
+    ekran(form.data(), "messenger_reopened.png");
+}
+
+} // namespace
