@@ -50,7 +50,7 @@ inline QDebug operator<<(QDebug d, TUyariSayisi s)
 {
     if (s.n > TUyariSiniri::kIlkKac) {
         const QDebugStateSaver saver(d);
-        d.nospace().noquote() << '[' << s.n << "x] ";
+        d.nospace().noquote() << '[' << s.n << "x]";
     }
     return d;
 }

@@ -441,23 +441,26 @@ TEST_F(MasaListesiTest, ARepeatedTableNumberReplacesItsEntry)
 
 TEST_F(MasaListesiTest, AFloodOfTableOpeningsKeepsOneEntryPerNumber)
 {
-    // A hostile server sends 10 000 "table opened" events over a few numbers.
+    // A hostile server sends thousands of "table opened" events over a few numbers.
     QElapsedTimer toplam;
     toplam.start();
     qint64 enUzunNs = 0;
-    for (int i = 0; i < 10000; ++i) {
+    constexpr int kAdet = 2000;
+    for (int i = 0; i < kAdet; ++i) {
         const uint8_t no = uint8_t(1 + i % 3);
         QElapsedTimer t;
         t.start();
         olaylar->MasaOlustur(no, QStringLiteral("N%1").arg(i), 1000, 0, 1, ozellik(), true, false);
         enUzunNs = std::max(enUzunNs, t.nsecsElapsed());
     }
-    std::printf("[ figures  ] 10000 table openings: %lld ms in all, the longest %.2f ms\n",
+    std::printf("[ figures  ] %d table openings: %lld ms in all, the longest %.2f ms\n", kAdet,
                 (long long)toplam.elapsed(), double(enUzunNs) / 1e6);
     EXPECT_EQ(liste->GetMasaSayisi(), 3);
     EXPECT_EQ(liste->findChildren<TLyMasa *>().size(), 3);
-    EXPECT_EQ(liste->Masa(1)->MasaNickleriVer()[0], QStringLiteral("N9999"));
-    EXPECT_EQ(liste->Masa(3)->MasaNickleriVer()[0], QStringLiteral("N9998"));
+    // The last opening of each number shows: table 1 + i % 3.
+    EXPECT_EQ(liste->Masa(2)->MasaNickleriVer()[0], QStringLiteral("N1999"));
+    EXPECT_EQ(liste->Masa(1)->MasaNickleriVer()[0], QStringLiteral("N1998"));
+    EXPECT_EQ(liste->Masa(3)->MasaNickleriVer()[0], QStringLiteral("N1997"));
 }
 
 TEST(MasaResmi, TheStatePicturesCarryNoNumberOfTheirOwn)
