@@ -3,13 +3,13 @@
 #include "common/GameCatalogue.h"
 #include "common/CodePage.h"
 #include "common/CommonLog.h"
+#include "common/DosyaYazici.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <QStringDecoder>
@@ -19,7 +19,13 @@
 #include <limits>
 #include <optional>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <sys/stat.h>
 
@@ -61,6 +67,18 @@ constexpr qsizetype kCacheEntries = 16;
 
 std::atomic<quint64> g_parseCount{0};
 
+QMutex &saveFailureLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+TAyarKaydiHatasiProc &saveFailureHandler()
+{
+    static TAyarKaydiHatasiProc proc;
+    return proc;
+}
+
 } // namespace
 
 namespace {
@@ -99,17 +117,84 @@ void TIniFile::parseBytes(const QByteArray &bytes)
 {
     m_sections.clear();
     m_sectionIndex.clear();
-    m_loadFailed = false;
-    parse(bytes);
+    m_loadFailed = !parse(bytes);
+    if (m_loadFailed) {
+        m_sections.clear();
+        m_sectionIndex.clear();
+    }
 }
+
+bool TIniFile::refreshForWrite()
+{
+    if (refreshFromDisk())
+        return true;
+    saveFailed(QStringLiteral("the file on disk could not be read"));
+    return false;
+}
+
+namespace {
+
+// The file's bytes, at most `limit` + 1 (so a larger file shows as too large). Only a regular
+// file is opened, checked before the open and again on the open file; the open never blocks
+// (a named pipe or a device in the file's place is refused, not waited on).
+std::optional<QByteArray> readRegularFile(const QString &fileName, qint64 limit, QString &error)
+{
+    const QByteArray path = QFile::encodeName(fileName);
+    struct stat st{};
+    if (::stat(path.constData(), &st) != 0) {
+        error = QString::fromLocal8Bit(std::strerror(errno));
+        return std::nullopt;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        error = QStringLiteral("not a regular file");
+        return std::nullopt;
+    }
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        error = QString::fromLocal8Bit(std::strerror(errno));
+        return std::nullopt;
+    }
+    struct stat opened{};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        ::close(fd);
+        error = QStringLiteral("not a regular file");
+        return std::nullopt;
+    }
+    QByteArray bytes;
+    bytes.resize(qsizetype(std::min<qint64>(std::max<off_t>(opened.st_size, 0), limit) + 1));
+    qsizetype have = 0;
+    for (;;) {
+        if (have == bytes.size()) {
+            if (have > limit)
+                break;
+            bytes.resize(std::min<qsizetype>(have * 2 + 4096, qsizetype(limit) + 1));
+        }
+        const ssize_t n = ::read(fd, bytes.data() + have, size_t(bytes.size() - have));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            error = QString::fromLocal8Bit(std::strerror(errno));
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0)
+            break;
+        have += n;
+    }
+    ::close(fd);
+    bytes.truncate(have);
+    return bytes;
+}
+
+} // namespace
 
 bool TIniFile::refreshFromDisk()
 {
     m_sections.clear();
     m_sectionIndex.clear();
     m_loadFailed = false;
-    QFile f(m_fileName);
-    if (!f.exists()) {
+    struct stat st{};
+    if (::stat(QFile::encodeName(m_fileName).constData(), &st) != 0 && errno == ENOENT) {
         QMutexLocker locker(&cacheLock());
         cache().remove(m_fileName);
         return true;
@@ -129,19 +214,23 @@ bool TIniFile::refreshFromDisk()
         m_loadFailed = true;
         return false;
     }
-    if (!f.open(QIODevice::ReadOnly)) {
-        qCWarning(lcCommon) << "Settings file cannot be read:" << m_fileName << f.errorString();
-        m_loadFailed = true;
-        return false;
-    }
+    QString error;
     // Read at most one byte past the limit: a file that grew meanwhile is refused too.
-    const QByteArray bytes = f.read(kEnBuyukDosya + 1);
-    if (f.error() != QFileDevice::NoError || bytes.size() > kEnBuyukDosya) {
-        qCWarning(lcCommon) << "Settings file cannot be read whole:" << m_fileName << f.errorString();
+    const std::optional<QByteArray> bytes = readRegularFile(m_fileName, kEnBuyukDosya, error);
+    if (!bytes || bytes->size() > kEnBuyukDosya) {
+        qCWarning(lcCommon) << "Settings file cannot be read whole:" << m_fileName
+                            << (bytes ? QStringLiteral("too large") : error);
         m_loadFailed = true;
         return false;
     }
-    parse(bytes);
+    if (!parse(*bytes)) {
+        qCWarning(lcCommon) << "Settings file refused: more than" << kEnFazlaBolum << "sections or" << kEnFazlaAnahtar
+                            << "keys:" << m_fileName;
+        m_sections.clear();
+        m_sectionIndex.clear();
+        m_loadFailed = true;
+        return false;
+    }
     // The stamp taken before the read: a change during the read shows as a new stamp next time.
     if (stamp) {
         QMutexLocker locker(&cacheLock());
@@ -181,6 +270,17 @@ QString fromCodePage(QByteArrayView bytes)
 // single-byte code page, so that no letter of a file written elsewhere is lost on the next write.
 void appendDecodedLine(QString &text, QByteArrayView line)
 {
+    bool ascii = true;
+    for (const char c : line) {
+        if (uchar(c) >= 0x80) {
+            ascii = false;
+            break;
+        }
+    }
+    if (ascii) {
+        text += QLatin1StringView(line.data(), line.size());
+        return;
+    }
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString decoded = utf8(line);
     if (!utf8.hasError())
@@ -211,9 +311,10 @@ QString decodeSettingsText(const QByteArray &raw)
 
 } // namespace
 
-void TIniFile::parse(const QByteArray &bytes)
+bool TIniFile::parse(const QByteArray &bytes)
 {
     g_parseCount.fetch_add(1);
+    qsizetype keys = 0;
     const QString text = decodeSettingsText(bytes);
     Section *current = nullptr;
     qsizetype pos = 0;
@@ -233,6 +334,8 @@ void TIniFile::parse(const QByteArray &bytes)
             if (close < 0)
                 continue;
             current = &sectionFor(line.mid(1, close - 1).trimmed().toString());
+            if (m_sections.size() > kEnFazlaBolum)
+                return false;
             continue;
         }
         const qsizetype eq = line.indexOf(QLatin1Char('='));
@@ -243,6 +346,8 @@ void TIniFile::parse(const QByteArray &bytes)
             continue;
         if (!current)
             current = &sectionFor(QString());
+        if (++keys > kEnFazlaAnahtar)
+            return false;
         const QString folded = fold(key);
         const QString value = line.mid(eq + 1).trimmed().toString();
         const auto it = current->index.constFind(folded);
@@ -253,6 +358,7 @@ void TIniFile::parse(const QByteArray &bytes)
             current->entries.append({key, value});
         }
     }
+    return true;
 }
 
 const TIniFile::Section *TIniFile::findSection(const QString &section) const
@@ -354,7 +460,7 @@ bool TIniFile::writeString(const QString &section, const QString &key, const QSt
 {
     if (cleanName(key, false).isEmpty())
         return false;
-    if (!refreshFromDisk())
+    if (!refreshForWrite())
         return false;
     setValue(section, key, value);
     return save();
@@ -372,7 +478,7 @@ bool TIniFile::writeBool(const QString &section, const QString &key, bool value)
 
 bool TIniFile::writeStrings(const QString &section, const QList<std::pair<QString, QString>> &values)
 {
-    if (!refreshFromDisk())
+    if (!refreshForWrite())
         return false;
     for (const auto &[key, value] : values) {
         if (!cleanName(key, false).isEmpty())
@@ -411,7 +517,7 @@ QStringList TIniFile::readSection(const QString &section) const
 
 bool TIniFile::eraseSection(const QString &section)
 {
-    if (!refreshFromDisk())
+    if (!refreshForWrite())
         return false;
     const auto it = m_sectionIndex.constFind(fold(section));
     if (it == m_sectionIndex.constEnd())
@@ -424,7 +530,7 @@ bool TIniFile::eraseSection(const QString &section)
 bool TIniFile::replaceSections(const std::function<bool(const QString &)> &drop,
                                const QList<std::pair<QString, SectionValues>> &add)
 {
-    if (!refreshFromDisk())
+    if (!refreshForWrite())
         return false;
     if (drop)
         m_sections.removeIf([&](const Section &sec) { return drop(sec.name); });
@@ -440,7 +546,7 @@ bool TIniFile::replaceSections(const std::function<bool(const QString &)> &drop,
 
 bool TIniFile::deleteKey(const QString &section, const QString &key)
 {
-    if (!refreshFromDisk())
+    if (!refreshForWrite())
         return false;
     const auto sit = m_sectionIndex.constFind(fold(section));
     if (sit == m_sectionIndex.constEnd())
@@ -478,45 +584,45 @@ QByteArray TIniFile::toBytes() const
 bool TIniFile::save() const
 {
     const QFileInfo info(m_fileName);
-    if (!QDir().mkpath(info.absolutePath()))
+    if (!QDir().mkpath(info.absolutePath())) {
+        saveFailed(QStringLiteral("the folder cannot be made"));
         return false;
-    // A settings file that is a symbolic link is replaced by a file of our own: the write never
-    // goes through the link, and no file outside the settings folder is written or changed.
-    const bool link = info.isSymLink();
-    const QString target = link ? m_fileName + QStringLiteral(".yeni") : m_fileName;
-    if (link) {
-        QFile::remove(target); // a left-over of an earlier attempt (a link itself is removed, not followed)
-        qCWarning(lcCommon) << "Settings file is a link; replaced by a file of its own:" << m_fileName;
     }
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    out.setPermissions(ownerOnly);
     const QByteArray bytes = toBytes();
-    if (out.write(bytes) != bytes.size()) {
-        out.cancelWriting();
+    // Never a file this program would refuse to read back: the old file stays.
+    if (bytes.size() > kEnBuyukDosya) {
+        saveFailed(QStringLiteral("it would grow past the size limit (%1 bytes)").arg(bytes.size()));
         return false;
     }
-    if (!out.commit())
+    // A settings file that is a symbolic link is replaced by a file of our own: the rename
+    // replaces the link itself, so no file outside the settings folder is written or changed.
+    if (info.isSymLink())
+        qCWarning(lcCommon) << "Settings file is a link; replaced by a file of its own:" << m_fileName;
+    QString neden;
+    if (!DosyayiGuvenliYaz(m_fileName, bytes, &neden)) {
+        saveFailed(neden);
         return false;
-    if (link) {
-        // rename() replaces the link itself, atomically.
-        if (::rename(QFile::encodeName(target).constData(), QFile::encodeName(m_fileName).constData()) != 0) {
-            qCWarning(lcCommon) << "Settings file link could not be replaced:" << m_fileName;
-            QFile::remove(target);
-            return false;
-        }
-    } else if (!QFileInfo(m_fileName).isSymLink()) {
-        // The renamed file keeps the temporary file's mode; make sure of it for an older file too
-        // (never through a link that appeared meanwhile).
-        const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
-            | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
-        if (QFile::permissions(m_fileName) & others)
-            QFile::setPermissions(m_fileName, ownerOnly);
     }
     storeInCache();
     return true;
+}
+
+void TIniFile::saveFailed(const QString &reason) const
+{
+    qCWarning(lcCommon) << "Settings file not written, the old one is kept:" << m_fileName << reason;
+    TAyarKaydiHatasiProc proc;
+    {
+        QMutexLocker locker(&saveFailureLock());
+        proc = saveFailureHandler();
+    }
+    if (proc)
+        proc(m_fileName);
+}
+
+void SetAyarKaydiHatasiBildirimi(TAyarKaydiHatasiProc proc)
+{
+    QMutexLocker locker(&saveFailureLock());
+    saveFailureHandler() = std::move(proc);
 }
 
 namespace {

@@ -14,9 +14,14 @@
 // in memory and written whole on every change.
 //
 // - Sections and keys compare case-insensitively; the spelling of the first write is kept.
-// - Every write is on disk when the call returns: the whole file is written to a temporary file
-//   and renamed over the old one (a crash leaves either the old or the new file), readable and
-//   writable by the user only (0600). A failed write returns false; the in-memory value stays.
+// - Every write is on disk when the call returns: the whole file is written to a temporary file,
+//   synced and renamed over the old one (DosyayiGuvenliYaz: a crash or a full disk leaves the
+//   old file), readable and writable by the user only (0600). A failed write returns false, the
+//   in-memory value stays, and the save-failure handler hears of it. A write that would make
+//   the file larger than kEnBuyukDosya is refused the same way.
+// - Only a regular file is read (a named pipe or a device in its place is refused, never
+//   waited on); a file with more than kEnFazlaBolum sections or kEnFazlaAnahtar keys is
+//   refused like an unreadable one.
 // - Every change first re-reads the file, so two objects on one file (the shell's and the saved
 //   table options') never undo each other's writes. A file that exists but cannot be read is
 //   never overwritten: the write fails.
@@ -37,6 +42,10 @@ public:
 
     // The largest settings file read (a settings file is a few kilobytes).
     static constexpr qint64 kEnBuyukDosya = 4 * 1024 * 1024;
+    // The most sections and keys (all sections together) a settings file may hold; the
+    // program writes a few hundred. A file with more is refused like a too large one.
+    static constexpr qsizetype kEnFazlaBolum = 4096;
+    static constexpr qsizetype kEnFazlaAnahtar = 65536;
 
     const QString &fileName() const { return m_fileName; }
     // Re-reads the file from disk (from the cache when it did not change), dropping the
@@ -48,7 +57,8 @@ public:
     // How many times any object parsed a file's bytes (for tests of the cache).
     static quint64 parseCount();
     // Replaces the model with the parse of these bytes; the file is neither read nor written
-    // (the reader on its own, for tests and the fuzzer).
+    // (the reader on its own, for tests and the fuzzer). Past the bounds the model is empty and
+    // loadFailed() is true.
     void parseBytes(const QByteArray &bytes);
 
     QString readString(const QString &section, const QString &key, const QString &defaultValue) const;
@@ -91,13 +101,15 @@ private:
     };
 
     static QString fold(const QString &text);
-    void parse(const QByteArray &bytes);
+    bool parse(const QByteArray &bytes); // false past the bounds on sections and keys
     bool refreshFromDisk();
+    bool refreshForWrite(); // refreshFromDisk; a failure is a failed save
     const Section *findSection(const QString &section) const;
     Section &sectionFor(const QString &section);
     void setValue(const QString &section, const QString &key, const QString &value);
     void rebuildSectionIndex();
     bool save() const;
+    void saveFailed(const QString &reason) const;
     void storeInCache() const;
 
     struct CacheEntry;
@@ -108,6 +120,11 @@ private:
     QList<Section> m_sections;
     QHash<QString, qsizetype> m_sectionIndex; // folded name -> position in m_sections
 };
+
+// Called after every settings write that failed (with the file's name), on the writing thread;
+// the shell tells the user. Empty: nobody is told (the failure is logged either way).
+using TAyarKaydiHatasiProc = std::function<void(const QString &dosya)>;
+void SetAyarKaydiHatasiBildirimi(TAyarKaydiHatasiProc proc);
 
 // The user's documents folder, where the settings files live. Tests point it elsewhere with
 // SetUserDocumentsFolder (or the environment variable DEDO_DOCUMENTS_DIR); an empty text goes

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <chrono>
+
 #include <utility>
 
 // ---------------------------------------------------------------- TBaglanThread
@@ -314,12 +316,25 @@ void TDMBaglantiYonetici::EnqueueReceivedPacket(uint8_t kod, TStreamPtr stream)
 void TDMBaglantiYonetici::GorevTimerTimer()
 {
     const QPointer<TDMBaglantiYonetici> self(this);
+    const auto simdi = [this]() -> int64_t {
+        if (m_sureler.saat)
+            return m_sureler.saat();
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    };
+    const int64_t bas = simdi();
+    bool ilk = true;
     while (self && !destroyProcCagrildi) {
         TKuyrukGorev g;
         {
             std::lock_guard lock(m_gorevKilidi);
             if (GorevList.empty())
                 break;
+            // The slice is used up: the rest on the next tick, after the window's own events.
+            if (!ilk && simdi() - bas >= m_sureler.gorevDilimiMs)
+                break;
+            ilk = false;
             g = std::move(GorevList.front());
             GorevList.pop_front();
         }

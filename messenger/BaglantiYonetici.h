@@ -40,6 +40,11 @@ struct TMessengerSureleri
     int gorevMs = 3;           // the packet queue's drain interval
     int yokEtMs = 2000;        // reaping of finished connect threads
     size_t enFazlaKuyruk = 20000; // packets waiting for the main thread; past it the line drops
+    // The drain's slice of work per tick: past it the rest waits for the next tick, so a flood
+    // (a friends list of thousands) never holds the window. 0: one packet per tick.
+    int64_t gorevDilimiMs = 5;
+    // Monotonic milliseconds for the slice; the steady clock unless a test gives its own.
+    std::function<int64_t()> saat;
     TTransportTimings tasima;  // the transport's own
 };
 
@@ -131,6 +136,9 @@ public:
 
     // The reader thread's hand-off (reader thread).
     void EnqueueReceivedPacket(uint8_t kod, TStreamPtr stream);
+    // One tick of the packet drain (what the drain timer runs): the waiting packets in their
+    // order, for at most gorevDilimiMs.
+    void BekleyenPaketleriIsle() { GorevTimerTimer(); }
 
 private:
     friend class TBaglanThread;

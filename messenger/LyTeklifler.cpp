@@ -1,5 +1,6 @@
 #include "messenger/LyTeklifler.h"
 
+#include "common/UyariSiniri.h"
 #include "common/Rounding.h"
 #include "messenger/MessengerLog.h"
 #include "messenger/MessengerMetinleri.h"
@@ -67,7 +68,7 @@ void TLyTeklifler::TeklifEkle(const QString &Nick, uint8_t Yas, uint8_t cinsiyet
                               uint8_t profilVarMi, uint8_t superMi)
 {
     if (SatirSayisi() >= kEnFazlaSatir) {
-        qCWarning(lcMessenger) << "An offer beyond the page's" << kEnFazlaSatir << "rows was dropped";
+        qCWarningSinirli(lcMessenger) << "An offer beyond the page's" << kEnFazlaSatir << "rows was dropped";
         return;
     }
     if (KelvozTazu)

@@ -1,5 +1,6 @@
 #include "messenger/frProfilResimGoster.h"
 
+#include "common/UyariSiniri.h"
 #include "common/MemoryStream.h"
 #include "common/Rounding.h"
 #include "messenger/MessengerLog.h"
@@ -70,7 +71,7 @@ bool TfrProfilResimGoster::ResimYukle(const QByteArray &jpeg)
     sinir.bellekMb = kBellekMb;
     const QImage resim = AgResminiCoz(TMemoryStream(jpeg), sinir);
     if (resim.isNull()) {
-        qCWarning(lcMessenger) << "A profile picture that does not decode was refused;" << jpeg.size() << "bytes";
+        qCWarningSinirli(lcMessenger) << "A profile picture that does not decode was refused;" << jpeg.size() << "bytes";
         image->clear();
         LHata->show();
         return false;

@@ -1,5 +1,6 @@
 #include "room/OdaTarafi.h"
 
+#include "common/UyariSiniri.h"
 #include "room/OdaDiyaloglari.h"
 #include "room/RoomLog.h"
 #include "room/frEnYuksekPuanlar.h"
@@ -74,7 +75,7 @@ void TOdaTarafi::ProfilResmiYukle(QWidget *profil, const TMemoryStream &jpg)
     if (!f || jpg.size() == 0)
         return;
     if (jpg.size() > size_t(TfrProfil::kEnBuyukResim)) {
-        qCWarning(lcRoom) << "a profile picture of" << jpg.size() << "bytes was not shown";
+        qCWarningSinirli(lcRoom) << "a profile picture of" << jpg.size() << "bytes was not shown";
         return;
     }
     f->ResimYukle(QByteArray(reinterpret_cast<const char *>(jpg.data()), qsizetype(jpg.size())));

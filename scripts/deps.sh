@@ -12,7 +12,8 @@ PACKAGES=(
   libssl-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
 )
-if [ "${DEDO_WITH_FUZZ:-0}" = 1 ]; then PACKAGES+=(clang); fi
+# libFuzzer's runtime is only recommended by clang, and recommendations are not installed.
+if [ "${DEDO_WITH_FUZZ:-0}" = 1 ]; then PACKAGES+=(clang libclang-rt-14-dev); fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -1,13 +1,12 @@
 #include "shell/ParolaKasasi.h"
 #include "shell/ShellLog.h"
 
-#include "shell/ShellLog.h"
+#include "common/DosyaYazici.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <openssl/evp.h>
@@ -91,15 +90,11 @@ QByteArray TDosyaAnahtarliParolaKasasi::anahtar(bool olustur)
     QDir().mkpath(info.absolutePath());
     QFile::setPermissions(info.absolutePath(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QSaveFile out(m_dosya);
-    if (!out.open(QIODevice::WriteOnly)) {
-        qCWarning(lcShell) << "The password store's key file cannot be written:" << m_dosya << out.errorString();
-        return QByteArray();
-    }
-    out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    const QByteArray hex = k.toHex();
-    if (out.write(hex) != hex.size() || !out.commit()) {
-        qCWarning(lcShell) << "The password store's key file cannot be written:" << m_dosya << out.errorString();
+    // Written whole, synced and renamed into place: a full disk leaves no empty key file behind
+    // (which would read as damaged), and the caller remembers no password.
+    QString neden;
+    if (!DosyayiGuvenliYaz(m_dosya, k.toHex(), &neden)) {
+        qCWarning(lcShell) << "The password store's key file cannot be written:" << m_dosya << neden;
         return QByteArray();
     }
     QFile::setPermissions(m_dosya, QFileDevice::ReadOwner | QFileDevice::WriteOwner);

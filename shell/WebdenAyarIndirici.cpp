@@ -1,26 +1,44 @@
 #include "shell/WebdenAyarIndirici.h"
 
+#include "common/UyariSiniri.h"
 #include "shell/ShellLog.h"
 #include "shell/WebdenAyar.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include <QSslSocket>
+#include <QTcpSocket>
 #include <QTimer>
-#include <QUrl>
+
+#include <algorithm>
+
+namespace {
+
+// The header line's value when its name matches (case-insensitively), trimmed.
+std::optional<QByteArray> baslikDegeri(const QByteArray &satir, const char *ad)
+{
+    const qsizetype iki = satir.indexOf(':');
+    if (iki <= 0)
+        return std::nullopt;
+    if (satir.left(iki).trimmed().compare(QByteArray(ad), Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    return satir.mid(iki + 1).trimmed();
+}
+
+} // namespace
 
 TWebdenAyarIndirici::TWebdenAyarIndirici(QObject *parent)
-    : QObject(parent), m_nam(new QNetworkAccessManager(this)), m_sonSure(new QTimer(this))
+    : QObject(parent), m_sonSure(new QTimer(this)), m_durgun(new QTimer(this))
 {
-    m_nam->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
-    m_sonSure->setSingleShot(true);
+    for (QTimer *t : {m_sonSure, m_durgun}) {
+        t->setSingleShot(true);
+        t->setTimerType(Qt::PreciseTimer);
+    }
     connect(m_sonSure, &QTimer::timeout, this, [this] {
-        // Past the deadline the transfer fails like any other failure (finished follows).
-        if (QNetworkReply *reply = m_reply.data()) {
-            qCWarning(lcShell) << "Remote settings transfer gave up after" << m_toplamSureMs << "ms";
-            m_asildi = true;
-            reply->abort();
-        }
+        qCWarningSinirli(lcShell) << "Remote settings transfer gave up after" << m_toplamSureMs << "ms";
+        basarisiz(nullptr);
+    });
+    connect(m_durgun, &QTimer::timeout, this, [this] {
+        qCInfo(lcShell) << "Remote settings transfer stalled for" << m_zamanAsimiMs << "ms";
+        basarisiz(nullptr);
     });
 }
 
@@ -32,7 +50,8 @@ bool TWebdenAyarIndirici::Baslat(const QString &adres, TSonucProc sonuc)
         return false;
     m_sonuc = std::move(sonuc);
     m_govde.clear();
-    m_asildi = false;
+    m_okunan = 0;
+    m_yonlendirme = 0;
     if (!IsOpenableWebAddress(adres)) {
         m_bekleyenRet = true;
         QTimer::singleShot(0, this, [this] {
@@ -43,63 +62,311 @@ bool TWebdenAyarIndirici::Baslat(const QString &adres, TSonucProc sonuc)
         });
         return true;
     }
-    QNetworkRequest req{QUrl(adres)};
-    req.setRawHeader("Pragma", "no-cache");
-    req.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    req.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    req.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-    req.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
-    req.setMaximumRedirectsAllowed(3);
-    req.setTransferTimeout(m_zamanAsimiMs);
-    QNetworkReply *reply = m_nam->get(req);
-    m_reply = reply;
     m_sonSure->start(m_toplamSureMs);
-    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
-        const QVariant len = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (len.isValid() && len.toLongLong() > m_enBuyuk) {
-            m_asildi = true;
-            reply->abort();
-        }
-    });
-    connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
-        if (m_asildi)
-            return;
-        if (m_govde.size() + reply->bytesAvailable() > m_enBuyuk) {
-            m_asildi = true;
-            reply->abort();
-            return;
-        }
-        m_govde += reply->readAll();
-    });
-    connect(reply, &QNetworkReply::redirected, this, [this, reply](const QUrl &url) {
-        if (!IsOpenableWebAddress(url.toString())) {
-            m_asildi = true;
-            reply->abort();
-        }
-    });
-    connect(reply, &QNetworkReply::finished, this, &TWebdenAyarIndirici::bitti);
+    baglan(QUrl(adres));
     return true;
 }
 
-void TWebdenAyarIndirici::bitti()
+void TWebdenAyarIndirici::baglan(const QUrl &url)
 {
-    QNetworkReply *reply = m_reply.data();
-    if (!reply)
+    m_url = url;
+    m_evre = Evre::Baslik;
+    m_tampon.clear();
+    m_govde.clear();
+    m_durum = 0;
+    m_kalanUzunluk = -1;
+    m_parcali = false;
+    const bool guvenli = url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+    if (guvenli && !QSslSocket::supportsSsl()) {
+        qCWarningSinirli(lcShell) << "Remote settings: no TLS library for" << url.host();
+        m_soket = nullptr;
+        m_bekleyenRet = true;
+        QTimer::singleShot(0, this, [this] {
+            if (!m_bekleyenRet)
+                return;
+            m_bekleyenRet = false;
+            bitir(std::nullopt);
+        });
         return;
-    m_reply = nullptr;
-    m_sonSure->stop();
-    reply->deleteLater();
-    std::optional<QByteArray> sonuc;
-    const int durum = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (!m_asildi && reply->error() == QNetworkReply::NoError && durum >= 200 && durum < 300) {
-        const QByteArray kalan = reply->readAll();
-        if (m_govde.size() + kalan.size() <= m_enBuyuk) {
-            m_govde += kalan;
-            sonuc = m_govde;
+    }
+    QTcpSocket *s = guvenli ? new QSslSocket(this) : new QTcpSocket(this);
+    m_soket = s;
+    // Qt never buffers more than this from the kernel: reading past a bound stops here.
+    s->setReadBufferSize(kOkumaParcasi);
+    const auto istekYaz = [this, s] {
+        QByteArray hedef = m_url.path(QUrl::FullyEncoded).toLatin1();
+        if (hedef.isEmpty())
+            hedef = "/";
+        if (m_url.hasQuery())
+            hedef += '?' + m_url.query(QUrl::FullyEncoded).toLatin1();
+        const QByteArray host = m_url.adjusted(QUrl::RemoveUserInfo).authority(QUrl::FullyEncoded).toLatin1();
+        s->write("GET " + hedef + " HTTP/1.1\r\nHost: " + host
+                 + "\r\nPragma: no-cache\r\nCache-Control: no-cache\r\nAccept-Encoding: identity\r\n"
+                   "Connection: close\r\n\r\n");
+    };
+    connect(s, &QTcpSocket::readyRead, this, &TWebdenAyarIndirici::okunabilir);
+    connect(s, &QTcpSocket::disconnected, this, &TWebdenAyarIndirici::bagKoptu);
+    connect(s, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError hata) {
+        if (hata == QAbstractSocket::RemoteHostClosedError)
+            return; // the end of a body without a length: disconnected follows
+        qCInfo(lcShell) << "Remote settings transfer failed:" << (m_soket ? m_soket->errorString() : QString());
+        basarisiz(nullptr);
+    });
+    m_durgun->start(m_zamanAsimiMs);
+    const quint16 port = quint16(m_url.port(guvenli ? 443 : 80));
+    if (guvenli) {
+        auto *ssl = static_cast<QSslSocket *>(s);
+        connect(ssl, &QSslSocket::encrypted, this, istekYaz);
+        ssl->connectToHostEncrypted(m_url.host(), port);
+    } else {
+        connect(s, &QTcpSocket::connected, this, istekYaz);
+        s->connectToHost(m_url.host(), port);
+    }
+}
+
+void TWebdenAyarIndirici::okunabilir()
+{
+    while (QTcpSocket *s = m_soket.data()) {
+        if (s->bytesAvailable() <= 0)
+            return;
+        QByteArray veri = s->read(kOkumaParcasi);
+        if (veri.isEmpty())
+            return;
+        m_okunan += veri.size();
+        m_durgun->start(m_zamanAsimiMs);
+        if (m_evre == Evre::Baslik) {
+            m_tampon += veri;
+            qsizetype son = m_tampon.indexOf("\r\n\r\n");
+            qsizetype ayrac = 4;
+            if (son < 0) {
+                son = m_tampon.indexOf("\n\n");
+                ayrac = 2;
+            }
+            if (son < 0) {
+                if (m_tampon.size() > kEnBuyukBaslik || m_tampon.count('\n') > kEnFazlaBaslikSatiri) {
+                    qCWarningSinirli(lcShell) << "Remote settings: headers past their bound; the transfer is closed";
+                    basarisiz(nullptr);
+                }
+                continue;
+            }
+            if (son > kEnBuyukBaslik) {
+                qCWarningSinirli(lcShell) << "Remote settings: headers past their bound; the transfer is closed";
+                basarisiz(nullptr);
+                return;
+            }
+            QByteArray kalan = m_tampon.mid(son + ayrac);
+            m_tampon.truncate(son);
+            if (!baslikIsle())
+                return;
+            if (!govdeIsle(kalan))
+                return;
+            continue;
+        }
+        if (!govdeIsle(veri))
+            return;
+    }
+}
+
+bool TWebdenAyarIndirici::baslikIsle()
+{
+    const QList<QByteArray> satirlar = m_tampon.split('\n');
+    m_tampon.clear();
+    if (satirlar.size() > kEnFazlaBaslikSatiri + 1) {
+        qCWarningSinirli(lcShell) << "Remote settings: too many header lines; the transfer is closed";
+        basarisiz(nullptr);
+        return false;
+    }
+    const QByteArray durumSatiri = satirlar.value(0).trimmed();
+    const QList<QByteArray> parcalar = durumSatiri.split(' ');
+    bool ok = false;
+    m_durum = parcalar.size() >= 2 && parcalar[0].startsWith("HTTP/1.") ? parcalar[1].toInt(&ok) : 0;
+    if (!ok || m_durum < 200 || m_durum > 599) {
+        qCInfo(lcShell) << "Remote settings: not an HTTP answer";
+        basarisiz(nullptr);
+        return false;
+    }
+    std::optional<qint64> uzunluk;
+    QByteArray yer;
+    for (qsizetype i = 1; i < satirlar.size(); ++i) {
+        const QByteArray &satir = satirlar[i];
+        if (const auto v = baslikDegeri(satir, "Content-Length")) {
+            bool sayi = false;
+            const qint64 n = v->toLongLong(&sayi);
+            if (!sayi || n < 0 || (uzunluk && *uzunluk != n)) {
+                qCInfo(lcShell) << "Remote settings: a bad body length";
+                basarisiz(nullptr);
+                return false;
+            }
+            uzunluk = n;
+        } else if (const auto te = baslikDegeri(satir, "Transfer-Encoding")) {
+            m_parcali = te->toLower().contains("chunked");
+        } else if (const auto l = baslikDegeri(satir, "Location")) {
+            yer = *l;
         }
     }
+    if (m_durum >= 300 && m_durum < 400 && !yer.isEmpty()) {
+        const QUrl hedef = m_url.resolved(QUrl::fromEncoded(yer));
+        const bool dusuk = m_url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0
+            && hedef.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0;
+        if (++m_yonlendirme > kEnFazlaYonlendirme || dusuk || !IsOpenableWebAddress(hedef.toString())) {
+            qCInfo(lcShell) << "Remote settings: a redirect refused";
+            basarisiz(nullptr);
+            return false;
+        }
+        soketiKapat();
+        baglan(hedef);
+        return false;
+    }
+    if (m_durum < 200 || m_durum >= 300) {
+        qCInfo(lcShell) << "Remote settings: the web site answered" << m_durum;
+        basarisiz(nullptr);
+        return false;
+    }
+    if (!m_parcali && uzunluk && *uzunluk > m_enBuyuk) {
+        qCWarningSinirli(lcShell) << "Remote settings: a body of" << *uzunluk << "bytes refused";
+        basarisiz(nullptr);
+        return false;
+    }
+    if (m_parcali) {
+        m_evre = Evre::ParcaBoyu;
+    } else {
+        m_evre = Evre::Govde;
+        m_kalanUzunluk = uzunluk ? *uzunluk : -1;
+        if (m_kalanUzunluk == 0) {
+            bitir(QByteArray());
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TWebdenAyarIndirici::govdeIsle(QByteArray &veri)
+{
+    const auto tasti = [this] {
+        qCWarningSinirli(lcShell) << "Remote settings: the body passed" << m_enBuyuk << "bytes; the transfer is closed";
+        basarisiz(nullptr);
+        return false;
+    };
+    qsizetype i = 0;
+    const qsizetype n = veri.size();
+    while (i < n) {
+        switch (m_evre) {
+        case Evre::Baslik:
+            return false;
+        case Evre::Govde: {
+            qsizetype al = n - i;
+            if (m_kalanUzunluk >= 0)
+                al = qsizetype(std::min<qint64>(al, m_kalanUzunluk));
+            if (m_govde.size() + al > m_enBuyuk)
+                return tasti();
+            m_govde.append(veri.constData() + i, al);
+            i += al;
+            if (m_kalanUzunluk >= 0) {
+                m_kalanUzunluk -= al;
+                if (m_kalanUzunluk == 0) {
+                    bitir(m_govde);
+                    return false;
+                }
+            }
+            break;
+        }
+        case Evre::ParcaBoyu: {
+            const qsizetype nl = veri.indexOf('\n', i);
+            const qsizetype son = nl < 0 ? n : nl;
+            m_tampon.append(veri.constData() + i, son - i);
+            i = nl < 0 ? n : nl + 1;
+            if (m_tampon.size() > 256) {
+                qCInfo(lcShell) << "Remote settings: a bad chunk";
+                basarisiz(nullptr);
+                return false;
+            }
+            if (nl < 0)
+                break;
+            QByteArray boy = m_tampon.trimmed();
+            m_tampon.clear();
+            if (const qsizetype nokta = boy.indexOf(';'); nokta >= 0)
+                boy.truncate(nokta);
+            bool ok = false;
+            const qint64 parca = boy.trimmed().toLongLong(&ok, 16);
+            if (!ok || parca < 0) {
+                qCInfo(lcShell) << "Remote settings: a bad chunk";
+                basarisiz(nullptr);
+                return false;
+            }
+            if (parca == 0) {
+                bitir(m_govde); // the trailers are not needed
+                return false;
+            }
+            if (m_govde.size() + parca > m_enBuyuk)
+                return tasti();
+            m_kalanUzunluk = parca;
+            m_evre = Evre::ParcaVerisi;
+            break;
+        }
+        case Evre::ParcaVerisi: {
+            const qsizetype al = qsizetype(std::min<qint64>(n - i, m_kalanUzunluk));
+            m_govde.append(veri.constData() + i, al);
+            i += al;
+            m_kalanUzunluk -= al;
+            if (m_kalanUzunluk == 0)
+                m_evre = Evre::ParcaSonu;
+            break;
+        }
+        case Evre::ParcaSonu:
+        case Evre::ParcaEki: {
+            const char c = veri.at(i++);
+            if (c == '\n')
+                m_evre = Evre::ParcaBoyu;
+            else if (c != '\r') {
+                qCInfo(lcShell) << "Remote settings: a bad chunk";
+                basarisiz(nullptr);
+                return false;
+            }
+            break;
+        }
+        }
+    }
+    return true;
+}
+
+void TWebdenAyarIndirici::bagKoptu()
+{
+    okunabilir(); // what came before the close
+    if (!m_soket)
+        return;
+    if (m_evre == Evre::Govde && m_kalanUzunluk < 0) {
+        bitir(m_govde); // a body without a length ends with the connection
+        return;
+    }
+    qCInfo(lcShell) << "Remote settings: the connection closed before the end";
+    basarisiz(nullptr);
+}
+
+void TWebdenAyarIndirici::basarisiz(const char *neden)
+{
+    if (neden)
+        qCInfo(lcShell) << "Remote settings transfer failed:" << neden;
+    bitir(std::nullopt);
+}
+
+void TWebdenAyarIndirici::bitir(std::optional<QByteArray> govde)
+{
+    soketiKapat();
+    m_sonSure->stop();
+    m_durgun->stop();
+    m_tampon.clear();
     m_govde.clear();
-    sonucVer(std::move(sonuc));
+    sonucVer(std::move(govde));
+}
+
+void TWebdenAyarIndirici::soketiKapat()
+{
+    if (QTcpSocket *s = m_soket.data()) {
+        m_soket = nullptr;
+        disconnect(s, nullptr, this, nullptr);
+        s->abort(); // closed at once: nothing more is read
+        s->deleteLater();
+    }
 }
 
 void TWebdenAyarIndirici::sonucVer(std::optional<QByteArray> govde)
@@ -115,11 +382,8 @@ void TWebdenAyarIndirici::kopart()
     m_bekleyenRet = false;
     m_sonuc = nullptr;
     m_sonSure->stop();
-    if (QNetworkReply *reply = m_reply.data()) {
-        m_reply = nullptr;
-        disconnect(reply, nullptr, this, nullptr);
-        reply->abort();
-        reply->deleteLater();
-    }
+    m_durgun->stop();
+    soketiKapat();
+    m_tampon.clear();
     m_govde.clear();
 }

@@ -1,23 +1,26 @@
 #pragma once
 
-// The download of the remote settings file: one asynchronous HTTP GET on the main thread's
-// event loop (no worker thread). Only http and https addresses are requested; the body is
-// capped; a stalled transfer gives up after the time-out, and a transfer that keeps trickling
-// gives up at an overall deadline (so a slow site never blocks the next fetch). The result (the body, or nothing on
-// any failure) is handed to the callback on the main thread, exactly once per start, unless
-// the download was aborted.
+// The download of the remote settings file: one HTTP GET on the main thread's event loop (no
+// worker thread), spoken by this class itself over a TCP (or TLS) socket so that every byte
+// read is counted and the socket is closed the moment a bound is reached. Only http and https
+// addresses are requested (and redirects to them, never from https to http, at most 3). The
+// status line and headers are bounded in size and count, the body is capped; at a bound, at
+// the stall time-out and at the overall deadline the socket itself is aborted at once, so no
+// more than a read buffer is taken past the cap and a flood of headers or body stops there.
+// The result (the body, or nothing on any failure) is handed to the callback on the main
+// thread, exactly once per start, unless the download was aborted.
 
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 #include <optional>
 
-class QNetworkAccessManager;
+#include <QTcpSocket>
 class QTimer;
-#include <QNetworkReply>
 
 class TWebdenAyarIndirici : public QObject
 {
@@ -28,6 +31,10 @@ public:
     static constexpr int kZamanAsimiMs = 6000;          // connect and read time-out
     static constexpr qint64 kEnBuyukGovde = 256 * 1024; // the largest body accepted
     static constexpr int kToplamSureMs = 30000;          // the whole transfer, redirects included
+    static constexpr qint64 kEnBuyukBaslik = 16 * 1024;  // status line and headers together
+    static constexpr int kEnFazlaBaslikSatiri = 100;
+    static constexpr int kEnFazlaYonlendirme = 3;
+    static constexpr qint64 kOkumaParcasi = 16 * 1024;   // the socket's read buffer and one read
 
     explicit TWebdenAyarIndirici(QObject *parent = nullptr);
     ~TWebdenAyarIndirici() override; // aborts a running download without calling back
@@ -37,24 +44,43 @@ public:
     bool Baslat(const QString &adres, TSonucProc sonuc);
     // Breaks a running download; its callback is not called.
     void kopart();
-    bool calisiyor() const { return m_reply != nullptr || m_bekleyenRet; }
+    bool calisiyor() const { return m_soket != nullptr || m_bekleyenRet; }
 
     void setZamanAsimiMs(int ms) { m_zamanAsimiMs = ms; }
     void setEnBuyukGovde(qint64 n) { m_enBuyuk = n; }
     void setToplamSureMs(int ms) { m_toplamSureMs = ms; }
 
+    // Bytes read from the sockets of the last (or running) download, headers included.
+    qint64 okunanBayt() const { return m_okunan; }
+
 private:
-    void bitti();
+    enum class Evre { Baslik, Govde, ParcaBoyu, ParcaVerisi, ParcaSonu, ParcaEki };
+
+    void baglan(const QUrl &url);
+    void okunabilir();
+    bool baslikIsle();              // false: failed (already finished)
+    bool govdeIsle(QByteArray &veri); // false: failed or finished
+    void bagKoptu();
+    void basarisiz(const char *neden);
+    void bitir(std::optional<QByteArray> govde);
+    void soketiKapat();
     void sonucVer(std::optional<QByteArray> govde);
 
-    QNetworkAccessManager *m_nam = nullptr;
-    QPointer<QNetworkReply> m_reply;
+    QPointer<QTcpSocket> m_soket;
+    QTimer *m_sonSure = nullptr;  // the overall deadline of the running transfer
+    QTimer *m_durgun = nullptr;   // the stall time-out, restarted by every read
+    QUrl m_url;
+    int m_yonlendirme = 0;
+    Evre m_evre = Evre::Baslik;
+    QByteArray m_tampon;          // the header bytes, or an unfinished chunk-size line
     QByteArray m_govde;
-    bool m_asildi = false;
+    int m_durum = 0;
+    qint64 m_kalanUzunluk = -1;   // Content-Length or the current chunk's remainder; -1 unknown
+    bool m_parcali = false;
+    qint64 m_okunan = 0;
     bool m_bekleyenRet = false;
     int m_zamanAsimiMs = kZamanAsimiMs;
     int m_toplamSureMs = kToplamSureMs;
-    QTimer *m_sonSure = nullptr; // the overall deadline of the running transfer
     qint64 m_enBuyuk = kEnBuyukGovde;
     TSonucProc m_sonuc;
 };

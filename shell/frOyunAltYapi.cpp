@@ -172,6 +172,15 @@ void TfrOyunAltYapi::Initialize(QWidget *form, TKabukServisleri &servisler)
     m_myDialog = new TDmMyDialog(form ? form : this, m_klavye, m_metrik.XCarpan, m_metrik.YCarpan,
                                  m_metrik.DikeyEkranW, m_metrik.DikeyEkranH, 1, true);
     m_klavye->SetDmMyDialog(m_myDialog);
+    // A settings save that fails (a full or read-only disk) is told to the user once, on the
+    // next turn of the event loop (never inside the write).
+    SetAyarKaydiHatasiBildirimi([self = QPointer<TfrOyunAltYapi>(this)](const QString &) {
+        if (self)
+            QMetaObject::invokeMethod(self.data(), [self] {
+                if (self)
+                    self->AyarKaydiHatasiniBildir();
+            }, Qt::QueuedConnection);
+    });
     // 25. Camera manager with the stored camera direction.
     const bool onKamera = DosyadanOkuInt(QStringLiteral("KameraYon"), QStringLiteral("Front"), 1) == 1;
     if (servisler.kamera)
@@ -209,9 +218,25 @@ void TfrOyunAltYapi::Initialize(QWidget *form, TKabukServisleri &servisler)
     }
 }
 
+const QString &TfrOyunAltYapi::AyarKaydiHatasiMetni()
+{
+    static const QString metin = QStringLiteral(
+        "Ayarlarınız kaydedilemedi. Diskte yer kalmamış ya da ayar dosyasına yazılamıyor olabilir.");
+    return metin;
+}
+
+void TfrOyunAltYapi::AyarKaydiHatasiniBildir()
+{
+    if (m_ayarKaydiHatasiBildirildi || m_programKapaniyor || !m_myDialog)
+        return;
+    m_ayarKaydiHatasiBildirildi = true;
+    m_myDialog->MyShowMessage(AyarKaydiHatasiMetni(), 0, 1, true);
+}
+
 TfrOyunAltYapi::~TfrOyunAltYapi()
 {
     m_programKapaniyor = true;
+    SetAyarKaydiHatasiBildirimi(nullptr);
     for (QTimer *t : {&m_sunucuyabaglan, &m_baglanmayaBaslaTimer, &m_UygulamayiKapattimer, &m_AmaclananEkranaTimer,
                       &m_OkTuslarinaBastimTimer, &m_OfflineOyunFrameUcur})
         t->stop();

@@ -63,6 +63,9 @@ public:
     // What frees the main form and ends the application (set by the main form).
     void setKapatmaProc(std::function<void()> proc) { m_kapatmaProc = std::move(proc); }
     bool programKapaniyor() const { return m_programKapaniyor; }
+    // A settings save failed: the user is told once per run, in a message on the dialog layer.
+    void AyarKaydiHatasiniBildir();
+    static const QString &AyarKaydiHatasiMetni();
     bool KlavyeYokEtOrtak();
 
     // ---- The main form's handlers
@@ -265,6 +268,7 @@ private:
     TKabukSecenekleri m_secenek;
     QPointer<QWidget> m_mainForm;
     bool m_programKapaniyor = false;
+    bool m_ayarKaydiHatasiBildirildi = false; // the user was told a settings save failed
     bool GCreateden = false;
     std::function<void()> m_kapatmaProc;
 

@@ -87,6 +87,24 @@ TLyMasa *TMasaListesi::MasaOlustur(uint8_t Masano, const QString &Nick, int32_t 
         return nullptr;
     auto *m = new TLyMasa(GetLyZemin(), m_ortam, *m_resimler, MasaOzellik, Masano, Nick, puan, masadakiYeri, ikonNo,
                           odayaGiris);
+    // A table number names one table: a second "opened" for a number already listed is that
+    // table opened anew, so its entry is replaced in place (the list never holds two entries
+    // of one number, and a flood of such packets cannot grow it).
+    const int eski = bul(Masano);
+    if (eski >= 0) {
+        TLyMasa *onceki = m_liste[size_t(eski)];
+        m_liste[size_t(eski)] = m;
+        RemoveObj(onceki, TableGridHeight(int(m_liste.size()), Sutun(), m->height(), masaBosluk));
+        delete onceki;
+        qCDebug(lcTables) << "Table" << Masano << "opened again; its entry is replaced";
+        if (!xyElleme)
+            hucreyeKoy(eski);
+        AddObj(m, TableGridHeight(int(m_liste.size()), Sutun(), m->height(), masaBosluk));
+        m->show();
+        if (tekrarsirala)
+            MasalariSiraliDiz(false);
+        return m;
+    }
     m_liste.push_back(m);
     if (!xyElleme)
         hucreyeKoy(int(m_liste.size()) - 1);

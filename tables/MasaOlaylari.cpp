@@ -1,5 +1,6 @@
 #include "tables/MasaOlaylari.h"
 
+#include "common/UyariSiniri.h"
 #include "common/GameCatalogue.h"
 #include "common/Rounding.h"
 #include "common/UiTexts.h"
@@ -293,7 +294,7 @@ void TMasaOlaylari::Ol47OzellikDegisti(const QStringList &s)
     const auto no = sayi(s[1], 1, 10);
     const auto deger = sayi(s[2], 0, 255);
     if (!masa || !no || !deger) {
-        qCWarning(lcTables) << "a table property change with bad numbers dropped";
+        qCWarningSinirli(lcTables) << "a table property change with bad numbers dropped";
         return;
     }
     if (*no == 8 && *deger > 3)
@@ -327,7 +328,7 @@ void TMasaOlaylari::Ol49Oturdu(const QStringList &s)
     const auto masa = sayi(s[1], 1, 255);
     const auto yer = sayi(s[2], 0, std::clamp(SeatCount(m_ortam->oyunNo()), 1, 4) - 1);
     if (!masa || !yer || s[0].isEmpty()) {
-        qCWarning(lcTables) << "a sit-down event with a bad table or seat dropped";
+        qCWarningSinirli(lcTables) << "a sit-down event with a bad table or seat dropped";
         return;
     }
     const auto k = m_ortam->OyunKisi(s[0]);
@@ -354,7 +355,7 @@ void TMasaOlaylari::Ol50YerDegistirdi(const QStringList &s)
     const auto masa = sayi(s[1], 1, 255);
     const auto yer = sayi(s[2], 0, std::clamp(SeatCount(m_ortam->oyunNo()), 1, 4) - 1);
     if (!masa || !yer || s[0].isEmpty()) {
-        qCWarning(lcTables) << "a seat change with a bad table or seat dropped";
+        qCWarningSinirli(lcTables) << "a seat change with a bad table or seat dropped";
         return;
     }
     const auto k = m_ortam->OyunKisi(s[0]);
@@ -462,7 +463,7 @@ void TMasaOlaylari::Ol63Davet(const QStringList &s)
     const auto masa = sayi(s[1], 1, 255);
     const auto oyuncu = sayi(s[2], 0, 4);
     if (davetci.isEmpty() || !masa || !oyuncu) {
-        qCWarning(lcTables) << "an invitation with a bad table or player count dropped";
+        qCWarningSinirli(lcTables) << "an invitation with a bad table or player count dropped";
         return;
     }
     TDmMyDialog *d = m_ortam->Dialog();
@@ -711,7 +712,7 @@ void TMasaOlaylari::Ol62Animasyon(const QStringList &s)
     const auto no = sayi(s[0], 0, 255);
     if (!y || !no) {
         if (y)
-            qCWarning(lcTables) << "a table animation with a bad number dropped";
+            qCWarningSinirli(lcTables) << "a table animation with a bad number dropped";
         return;
     }
     // The surface ignores a nick without a badge and a number it has no animation for.
@@ -743,7 +744,7 @@ void TMasaOlaylari::Ol82SayilarDegisti(const QStringList &s)
     const auto deger = sayi(s[1], -100000000, 100000000);
     if (!OnlineYuzey() || !dmb || !dmb->NickListesi() || s[0].isEmpty() || !deger) {
         if (OnlineYuzey())
-            qCWarning(lcTables) << "a count change with a bad nick or value dropped";
+            qCWarningSinirli(lcTables) << "a count change with a bad nick or value dropped";
         return;
     }
     if (s[2] == QLatin1String("1"))
@@ -767,7 +768,7 @@ void TMasaOlaylari::Ol80Hediye(const QStringList &s)
     if (!y || !dmb)
         return;
     if (!tur || !yer || s[0].isEmpty()) {
-        qCWarning(lcTables) << "a gift with a bad kind or seat dropped";
+        qCWarningSinirli(lcTables) << "a gift with a bad kind or seat dropped";
         return;
     }
     const QString alan = y->NickVer(uint8_t(*yer));
@@ -823,7 +824,7 @@ void TMasaOlaylari::HandleSatAtTable(bool disaridanmi, uint8_t masano, uint8_t y
     if (!m_ortam->OdaEkraniVar())
         return;
     if (yerno >= std::clamp(SeatCount(m_ortam->oyunNo()), 1, 4)) {
-        qCWarning(lcTables) << "a seat past the table's seats ignored";
+        qCWarningSinirli(lcTables) << "a seat past the table's seats ignored";
         return;
     }
     // The camera tiles take the table's players once the user sits among them.
@@ -1014,7 +1015,7 @@ void TMasaOlaylari::Ol33KameraDurumu(const QStringList &s)
     if (!y || s[0].isEmpty())
         return;
     if (!durum) {
-        qCWarning(lcTables) << "a camera state with a bad number dropped";
+        qCWarningSinirli(lcTables) << "a camera state with a bad number dropped";
         return;
     }
     // The surface changes only a player's tile.

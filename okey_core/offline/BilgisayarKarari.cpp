@@ -124,8 +124,12 @@ std::optional<std::vector<AlanTasi>> AcilisYerleri(const std::vector<std::vector
             return std::nullopt;
         std::optional<std::pair<uint8_t, uint8_t>> yer;
         for (int satir = 1; satir <= acma::kSatir && !yer; ++satir)
-            for (const auto &[ilk, son] : {std::pair{acma::kIlkYariBas, acma::kIlkYariSon},
-                                          std::pair{acma::kIkinciYariBas, acma::kIkinciYariSon}}) {
+            for (const auto &yari : {std::pair{acma::kIlkYariBas, acma::kIlkYariSon},
+                                     std::pair{acma::kIkinciYariBas, acma::kIkinciYariSon}}) {
+                // Plain copies: a lambda may not capture a structured binding before C++20's
+                // fix, which clang 14 lacks.
+                const auto ilk = yari.first;
+                const auto son = yari.second;
                 const bool bos = std::none_of(dolu.begin(), dolu.end(), [&](const auto &h) {
                     return h.second == satir && h.first >= ilk && h.first <= son;
                 });

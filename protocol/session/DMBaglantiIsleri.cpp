@@ -1,5 +1,6 @@
 #include "protocol/session/DMBaglantiIsleri.h"
 
+#include "common/UyariSiniri.h"
 #include "common/IpliklerArasiCagri.h"
 #include "protocol/ProtocolLog.h"
 #include "protocol/Scramblers.h"
@@ -480,10 +481,14 @@ void TDMBaglantiIsleri::QueueIncomingPacket(uint8_t paketBasi, TStreamPtr stream
     }
     // One wake at a time: a pump that has not run yet will find this packet too. The wake is
     // dropped with the session (the context object), so it never runs on a freed one.
-    if (!m_gorevUyandirmaBekliyor.exchange(true)) {
-        m_gorevUyandirmaSayisi.fetch_add(1);
-        QMetaObject::invokeMethod(this, TIpliklerArasiCagri([this] { GorevleriIsle(); }), Qt::QueuedConnection);
-    }
+    if (!m_gorevUyandirmaBekliyor.exchange(true))
+        gorevUyandir();
+}
+
+void TDMBaglantiIsleri::gorevUyandir()
+{
+    m_gorevUyandirmaSayisi.fetch_add(1);
+    QMetaObject::invokeMethod(this, TIpliklerArasiCagri([this] { GorevleriIsle(); }), Qt::QueuedConnection);
 }
 
 // ---- Sending and dropping ----
@@ -521,12 +526,22 @@ void TDMBaglantiIsleri::GorevleriIsle()
     m_gorevUyandirmaBekliyor.store(false);
     // A handler may close the session; the pump then stops.
     const QPointer<TDMBaglantiIsleri> self(this);
+    const int64_t bas = Simdi();
+    bool ilk = true;
     while (self) {
         TKuyrukGorev gorev;
         {
             std::lock_guard lock(m_gorevKritik);
             if (GorevList.empty())
                 break;
+            // The slice is used up: the rest runs on the next turns, after the window's own
+            // events (painting, input). A wake posted by the reader meanwhile serves as well.
+            if (!ilk && Simdi() - bas >= m_ayarlar.paketDilimiMs) {
+                if (!m_gorevUyandirmaBekliyor.exchange(true))
+                    gorevUyandir();
+                break;
+            }
+            ilk = false;
             gorev = std::move(GorevList.front());
             GorevList.pop_front();
         }
@@ -550,9 +565,9 @@ void TDMBaglantiIsleri::GorevleriIsle()
             DispatchIncomingPacket(gorev.IlkByte, gorev.stream, false);
         } catch (const std::exception &e) {
             // A broken packet ends only itself.
-            qCWarning(lcProtocol) << "Packet" << Qt::hex << int(gorev.IlkByte) << "failed:" << e.what();
+            qCWarningSinirli(lcProtocol) << "Packet" << Qt::hex << int(gorev.IlkByte) << "failed:" << e.what();
         } catch (...) {
-            qCWarning(lcProtocol) << "Packet" << Qt::hex << int(gorev.IlkByte) << "failed with an unknown error";
+            qCWarningSinirli(lcProtocol) << "Packet" << Qt::hex << int(gorev.IlkByte) << "failed with an unknown error";
         }
     }
 }

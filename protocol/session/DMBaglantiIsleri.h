@@ -63,6 +63,10 @@ struct TOturumAyarlari
     int oyunBaglanmaMs = 10000;   // connect time-out on the game server
     int64_t dusupGeriGelmeMs = 80000; // resume window after a drop during a game
     size_t arkaPlanSiniri = 201;  // held packets that drop the connection
+    // The packet pump's slice of work per turn of the event loop: past it the pump posts a new
+    // wake and returns, so a burst of packets never holds the window for more than a frame.
+    // 0: one packet per turn.
+    int64_t paketDilimiMs = 5;
     // Monotonic milliseconds; the steady clock unless a test gives its own.
     std::function<int64_t()> saat;
     // The three address hosts (address server, backup host, web host); unset: from the service
@@ -211,8 +215,10 @@ public:
     std::atomic<bool> clientanaondiscon{false};
 
 private:
-    // The packet pump (main thread): runs the received packets in their order.
+    // The packet pump (main thread): runs the received packets in their order, for at most
+    // paketDilimiMs per turn of the event loop.
     void GorevleriIsle();
+    void gorevUyandir();
     void AlinanIPyebaglanTimer();
     void koparttimer2Timer();
     void clientanaDisconnected();

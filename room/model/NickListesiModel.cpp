@@ -2,6 +2,7 @@
 
 #include "common/AsciiText.h"
 #include "common/UiTexts.h"
+#include "room/RoomLog.h"
 
 #include <QLocale>
 
@@ -116,6 +117,18 @@ void TNickListesiModel::ekle(TSatirListesi<Satir> &l, std::unique_ptr<Satir> sat
     l.satirlar.push_back(std::move(satir));
 }
 
+template <class Satir>
+bool TNickListesiModel::yerVar(const TSatirListesi<Satir> &l)
+{
+    if (l.satirlar.size() < size_t(kEnFazlaKisi))
+        return true;
+    if (!m_doluBildirildi) {
+        m_doluBildirildi = true;
+        qCWarning(lcRoom) << "The nick list holds" << kEnFazlaKisi << "people; further entries are dropped";
+    }
+    return false;
+}
+
 template <class Fn>
 bool TNickListesiModel::oyunda(const QString &Nick, Fn fn) const
 {
@@ -160,6 +173,8 @@ void TNickListesiModel::Ekle(const TOyunKisi &Kisi, bool varmikontrolu, uint8_t 
     std::lock_guard lock(m_oyunListe.kilit);
     if (varmikontrolu)
         Cikart(Kisi.Nick);
+    if (!yerVar(m_oyunListe))
+        return;
     auto satir = std::make_unique<TOyunSatirVeri>();
     satir->Kisi = Kisi;
     satir->Kisi.yazmaIstegiYolladim = false;
@@ -177,6 +192,8 @@ void TNickListesiModel::Ekle(const TChatKisi &Kisi, bool varmikontrolu, uint8_t 
     std::lock_guard lock(m_chatListe.kilit);
     if (varmikontrolu)
         Cikart(Kisi.Nick);
+    if (!yerVar(m_chatListe))
+        return;
     auto satir = std::make_unique<TChatSatirVeri>();
     satir->Kisi = Kisi;
     const int64_t olusma = zNow != 0 ? zNow : simdi();
@@ -205,6 +222,7 @@ void TNickListesiModel::Clear()
         clear(m_chatListe);
     else
         clear(m_oyunListe);
+    m_doluBildirildi = false;
     bildir();
 }
 

@@ -43,6 +43,9 @@ class TNickListesiModel : public INickListesi
 public:
     // An invitation within this many ms of the last one is refused (answer 3).
     static constexpr int64_t kDavetAraligiMs = 40000;
+    // The most people a room's list holds (a real room has a few thousand); further entries
+    // are dropped, said once in the log per filling of the list.
+    static constexpr int kEnFazlaKisi = 20000;
 
     TNickListesiModel(TDMBaglantiIsleri *DMB, TEkranIsleri EkranIsleri, TOyunNo OyunNo,
                       TPlatForm MyPlatForm, bool oyuniciListemi, TNickListesiSaatleri saatler = {});
@@ -167,6 +170,8 @@ private:
     template <class Satir> void cikart(TSatirListesi<Satir> &l, const QString &Nick);
     template <class Satir> void clear(TSatirListesi<Satir> &l);
     template <class Satir> void ekle(TSatirListesi<Satir> &l, std::unique_ptr<Satir> satir);
+    // True when the list has room for one more row; logs the first refusal.
+    template <class Satir> bool yerVar(const TSatirListesi<Satir> &l);
     // Runs fn on the nick's game (or chat) row under the lock; false when there is none.
     template <class Fn> bool oyunda(const QString &Nick, Fn fn) const;
     template <class Fn> bool chatte(const QString &Nick, Fn fn) const;
@@ -189,6 +194,7 @@ private:
     TSiralamaNo m_gsiralamaNo = ssNick;
     TGYon m_gyon;
     bool m_gorunur = true;
+    bool m_doluBildirildi = false; // the full list was logged
     int m_basaKaydirma = 0;
     QCollator m_collator;
     std::function<void()> m_bildirim;

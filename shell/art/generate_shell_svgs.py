@@ -135,9 +135,10 @@ def main():
                      + text(40, 26, 'Otur', 16)))
     write('masa_sag_etiket', svg(60, 24, "<path d='M0 0h48l12 12-12 12H0z' fill='#546e7a'/>"))
     write('masa_sol_etiket', svg(60, 24, "<path d='M60 0H12L0 12l12 12h48z' fill='#546e7a'/>"))
+    # The table's state colour only: the table number is drawn over it by the table list, and a
+    # digit of the picture's own would contradict it.
     for i in range(1, 5):
-        write(f'mg_{i}', svg(40, 40, f"<rect x='2' y='2' width='36' height='36' rx='6' fill='{hsl(i/5, .6, .45)}'/>"
-                             + text(20, 27, str(i), 18)))
+        write(f'mg_{i}', svg(40, 40, f"<rect x='2' y='2' width='36' height='36' rx='6' fill='{hsl(i/5, .6, .45)}'/>"))
     write('konusma_yok', svg(32, 32, "<path d='M4 6h24v15H14l-6 5v-5H4z' fill='#90a4ae'/>"
                                      "<path d='M4 28L28 4' stroke='#e53935' stroke-width='3'/>"))
     for k in ('kucuk_istaka', 'kucuk_istaka_2'):

@@ -26,13 +26,21 @@ namespace {
 constexpr int kCap = 10000; // generous cap for waits on conditions
 
 // A session whose own-profile handler (0x56 on 101) records the Int32 behind the code.
+TOturumAyarlari uzunDilim()
+{
+    TOturumAyarlari a;
+    a.paketDilimiMs = 3600 * 1000;
+    return a;
+}
+
 struct Pompa
 {
-    Pompa()
+    // ayarlar: the session's settings (by default a pump slice long enough for any burst).
+    explicit Pompa(TOturumAyarlari ayarlar = uzunDilim())
     {
         TOturumGeriCagirmalari g = alici.Cagirmalar();
         g.UiText = [](int n) { return GetUiText(n); };
-        dmb = std::make_unique<TDMBaglantiIsleri>(nullptr, xx101, xxMac, std::move(g), 10);
+        dmb = std::make_unique<TDMBaglantiIsleri>(nullptr, xx101, xxMac, std::move(g), 10, std::move(ayarlar));
         dmb->Dagitici().IsleyiciAta("HandleOwnProfile", [this](TDMBaglantiIsleri &, const TStreamPtr &s, bool) {
             EXPECT_EQ(QThread::currentThread(), QCoreApplication::instance()->thread());
             const int32_t n = s->readI32();
@@ -174,4 +182,44 @@ TEST(PaketPompasi, TheTimersTheServerMeasuresArePrecise)
         tutunma = tutunma || t->interval() == 8000;
     }
     EXPECT_TRUE(tutunma); // the keep-alive is among them
+}
+
+TEST(PaketPompasi, ABurstYieldsToTheEventLoopAfterEachSliceOfWork)
+{
+    // A clock that moves 2 ms at every look: with a 5 ms slice the pump runs three packets per
+    // turn of the event loop (at 0, 2 and 4 ms), then posts its next wake and returns.
+    int64_t an = 0;
+    TOturumAyarlari a;
+    a.saat = [&an] {
+        const int64_t t = an;
+        an += 2;
+        return t;
+    };
+    a.paketDilimiMs = 5;
+    Pompa p(a);
+    constexpr int32_t N = 10;
+    for (int32_t i = 0; i < N; ++i)
+        p.kuyruga(i);
+    const uint64_t once = p.dmb->GorevUyandirmaSayisi();
+    const std::vector<size_t> beklenen = {3, 6, 9, 10};
+    for (size_t tur = 0; tur < beklenen.size(); ++tur) {
+        SCOPED_TRACE(tur);
+        ASSERT_TRUE(p.dmb->GorevUyandirmasiBekliyor());
+        QCoreApplication::sendPostedEvents(p.dmb.get()); // one turn: the wakes posted before it
+        EXPECT_EQ(p.gelen.size(), beklenen[tur]);
+    }
+    EXPECT_EQ(p.gelen, sirali(N));
+    EXPECT_FALSE(p.dmb->GorevUyandirmasiBekliyor());
+    EXPECT_EQ(p.dmb->GorevUyandirmaSayisi() - once, 3u);
+
+    // A zero slice: one packet per turn.
+    TOturumAyarlari sifir;
+    sifir.paketDilimiMs = 0;
+    Pompa q(sifir);
+    for (int32_t i = 0; i < 3; ++i)
+        q.kuyruga(i);
+    for (size_t tur = 1; tur <= 3; ++tur) {
+        QCoreApplication::sendPostedEvents(q.dmb.get());
+        EXPECT_EQ(q.gelen.size(), tur);
+    }
 }

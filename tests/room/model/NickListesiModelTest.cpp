@@ -322,3 +322,53 @@ TEST(NickListesiModel, LargeListFindsAreIndexed)
     o.liste.Sirala(ssPuan);
     EXPECT_EQ(o.liste.GorunumSirasi().front(), "N0");
 }
+
+namespace {
+
+QStringList *g_odaUyarilari = nullptr;
+
+void odaUyarisiTopla(QtMsgType tur, const QMessageLogContext &baglam, const QString &metin)
+{
+    if (g_odaUyarilari && tur == QtWarningMsg && QByteArray(baglam.category) == "dedo.room")
+        g_odaUyarilari->append(metin);
+}
+
+} // namespace
+
+TEST(NickListesiModel, TheListIsBoundedAndTheBoundIsLoggedOnce)
+{
+    // A hostile server announces 100 000 people (game rooms and chat rooms alike).
+    for (bool chat : {false, true}) {
+        SCOPED_TRACE(chat ? "chat" : "game");
+        TNickListesiModel liste{nullptr, {}, chat ? xxChat : xx101, xxMac, false, {}};
+        int bildirim = 0;
+        liste.SetDegisiklikBildirimi([&bildirim] { ++bildirim; });
+        QStringList uyarilar;
+        g_odaUyarilari = &uyarilar;
+        const QtMessageHandler onceki = qInstallMessageHandler(odaUyarisiTopla);
+        for (int i = 0; i < 100000; ++i) {
+            const QString nick = QStringLiteral("N%1").arg(i);
+            if (chat)
+                liste.Ekle(chatci(nick), false, 3, 0);
+            else
+                liste.Ekle(oyuncu(nick), false, 3, 0);
+        }
+        qInstallMessageHandler(onceki);
+        g_odaUyarilari = nullptr;
+        EXPECT_EQ(liste.ListeAdetVer(), TNickListesiModel::kEnFazlaKisi);
+        EXPECT_EQ(liste.GorunenAdet(), TNickListesiModel::kEnFazlaKisi);
+        EXPECT_EQ(uyarilar.size(), 1);
+        // The first ones are there, the late ones are not.
+        EXPECT_TRUE(liste.KitleVeBul(QStringLiteral("N0")).Bulundu());
+        EXPECT_FALSE(liste.KitleVeBul(QStringLiteral("N99999")).Bulundu());
+        // Somebody leaving makes room for one.
+        liste.Cikart(QStringLiteral("N0"));
+        if (chat)
+            liste.Ekle(chatci(QStringLiteral("YENI")), false, 3, 0);
+        else
+            liste.Ekle(oyuncu(QStringLiteral("YENI")), false, 3, 0);
+        EXPECT_TRUE(liste.KitleVeBul(QStringLiteral("YENI")).Bulundu());
+        EXPECT_EQ(liste.ListeAdetVer(), TNickListesiModel::kEnFazlaKisi);
+        EXPECT_GE(bildirim, TNickListesiModel::kEnFazlaKisi);
+    }
+}

@@ -16,9 +16,13 @@
 #include "ui/base/Clock.h"
 #include "ui/controls/MyButtonRect.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 using masaortami::MasaOrtamiDublor;
 
@@ -397,3 +401,102 @@ TEST_F(MasaListesiTest, SittingOpensTheWaitingViewAndTheBandFollowsTheTable)
 }
 
 } // namespace
+
+TEST_F(MasaListesiTest, ARepeatedTableNumberReplacesItsEntry)
+{
+    // Each row: a table opened again with another owner, seat or options; the list keeps one
+    // entry of that number, showing the last opening.
+    const struct {
+        const char *ad;
+        const char *sahip;
+        uint8_t yer;
+        bool ozel;
+    } durumlar[] = {
+        {"the same owner again", "A", 0, false},
+        {"another owner", "B", 0, false},
+        {"another seat", "C", 2, false},
+        {"now private", "D", 1, true},
+    };
+    liste->MasaOlustur(4, "X", 1000, 0, 1, ozellik(), true, false);
+    liste->MasaOlustur(8, "Y", 1000, 0, 1, ozellik(), true, false);
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        liste->MasaOlustur(8, d.sahip, 1200, d.yer, 2, ozellik(d.ozel), true, false);
+        EXPECT_EQ(liste->GetMasaSayisi(), 2);
+        EXPECT_EQ(liste->findChildren<TLyMasa *>().size(), 2);
+        TLyMasa *m = liste->Masa(8);
+        ASSERT_TRUE(m);
+        EXPECT_EQ(m->KisiSayisiVer(), 1);
+        EXPECT_EQ(m->MasaNickleriVer()[d.yer], QString::fromLatin1(d.sahip));
+        EXPECT_EQ(m->OzelMasaMi(), d.ozel);
+        const int c = liste->Sutun();
+        for (int i = 0; i < liste->GetMasaSayisi(); ++i) {
+            TLyMasa *e = liste->Masalar()[size_t(i)];
+            EXPECT_EQ(e->pos(), TMasaListesi::TableCellPosition(i, c, e->width(), e->height(), liste->MasaBosluk()).toPoint());
+        }
+    }
+    EXPECT_DOUBLE_EQ(liste->contentHeight(),
+                     TMasaListesi::TableGridHeight(2, liste->Sutun(), liste->Masalar().front()->height(), liste->MasaBosluk()));
+}
+
+TEST_F(MasaListesiTest, AFloodOfTableOpeningsKeepsOneEntryPerNumber)
+{
+    // A hostile server sends thousands of "table opened" events over a few numbers.
+    QElapsedTimer toplam;
+    toplam.start();
+    qint64 enUzunNs = 0;
+    constexpr int kAdet = 2000;
+    for (int i = 0; i < kAdet; ++i) {
+        const uint8_t no = uint8_t(1 + i % 3);
+        QElapsedTimer t;
+        t.start();
+        olaylar->MasaOlustur(no, QStringLiteral("N%1").arg(i), 1000, 0, 1, ozellik(), true, false);
+        enUzunNs = std::max(enUzunNs, t.nsecsElapsed());
+    }
+    std::printf("[ figures  ] %d table openings: %lld ms in all, the longest %.2f ms\n", kAdet,
+                (long long)toplam.elapsed(), double(enUzunNs) / 1e6);
+    EXPECT_EQ(liste->GetMasaSayisi(), 3);
+    EXPECT_EQ(liste->findChildren<TLyMasa *>().size(), 3);
+    // The last opening of each number shows: table 1 + i % 3.
+    EXPECT_EQ(liste->Masa(2)->MasaNickleriVer()[0], QStringLiteral("N1999"));
+    EXPECT_EQ(liste->Masa(1)->MasaNickleriVer()[0], QStringLiteral("N1998"));
+    EXPECT_EQ(liste->Masa(3)->MasaNickleriVer()[0], QStringLiteral("N1997"));
+}
+
+TEST(MasaResmi, TheStatePicturesCarryNoNumberOfTheirOwn)
+{
+    // The table list draws the table's number over its state picture; a digit in the picture
+    // itself (the state's 1 to 4) would show a second, different number.
+    for (int i = 1; i <= 4; ++i) {
+        QFile f(QStringLiteral(DEDO_SOURCE_DIR "/resources/images/shell/mg_%1.svg").arg(i));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << i;
+        const QByteArray svg = f.readAll();
+        EXPECT_FALSE(svg.contains("<text")) << i;
+    }
+}
+
+namespace {
+
+int *g_masaUyarisi = nullptr;
+
+void masaUyarisiSay(QtMsgType tur, const QMessageLogContext &baglam, const QString &)
+{
+    if (g_masaUyarisi && tur == QtWarningMsg && QByteArray(baglam.category) == "dedo.tables")
+        ++*g_masaUyarisi;
+}
+
+} // namespace
+
+TEST_F(MasaListesiTest, AFloodOfMalformedTableEventsWritesAFewLogLines)
+{
+    liste->MasaOlustur(3, "A", 1000, 0, 1, ozellik(), false, false);
+    int uyari = 0;
+    g_masaUyarisi = &uyari;
+    const QtMessageHandler onceki = qInstallMessageHandler(masaUyarisiSay);
+    for (int i = 0; i < 20000; ++i)
+        olay(47, "abc", "7", "1"); // not a table, again and again
+    qInstallMessageHandler(onceki);
+    g_masaUyarisi = nullptr;
+    EXPECT_GE(uyari, 1);
+    EXPECT_LE(uyari, 10);
+}

@@ -1,0 +1,274 @@
+// Saving the settings file when the disk says no: a write, sync, close or rename that fails
+// (a full disk, an I/O error) leaves the old file as it was, reports the failure and leaves no
+// temporary file; a save that would grow the file past the read limit is refused the same way;
+// a file of too many sections or keys, a named pipe or a device in the file's place is refused
+// without blocking.
+
+#include <gtest/gtest.h>
+
+#include "common/DosyaYazici.h"
+#include "common/IniFile.h"
+#include "tests/common/base/IniDosyalari.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cerrno>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The system calls with one step made to fail as a full or broken disk would.
+enum class Adim { Ac, Yaz, KisaYazSonraDolu, Esitle, Kapat, Adlandir };
+
+class TBozukYazici : public TDosyaYazici
+{
+public:
+    explicit TBozukYazici(Adim adim) : m_adim(adim) {}
+    int ac(const char *yol, int bayraklar, mode_t kip) override
+    {
+        if (m_adim == Adim::Ac) {
+            errno = ENOSPC;
+            return -1;
+        }
+        return TDosyaYazici::ac(yol, bayraklar, kip);
+    }
+    ssize_t yaz(int fd, const char *veri, size_t n) override
+    {
+        if (m_adim == Adim::Yaz) {
+            errno = ENOSPC;
+            return -1;
+        }
+        if (m_adim == Adim::KisaYazSonraDolu) {
+            // A few bytes fit, then the disk is full.
+            if (m_yazilan >= 5) {
+                errno = ENOSPC;
+                return -1;
+            }
+            const size_t k = std::min<size_t>(n, 5 - m_yazilan);
+            m_yazilan += k;
+            return TDosyaYazici::yaz(fd, veri, k);
+        }
+        return TDosyaYazici::yaz(fd, veri, n);
+    }
+    int esitle(int fd) override
+    {
+        if (m_adim == Adim::Esitle) {
+            errno = EIO; // the delayed write error shows at the sync
+            return -1;
+        }
+        return TDosyaYazici::esitle(fd);
+    }
+    int kapat(int fd) override
+    {
+        const int r = TDosyaYazici::kapat(fd);
+        if (m_adim == Adim::Kapat) {
+            errno = ENOSPC; // network file systems report a full disk at the close
+            return -1;
+        }
+        return r;
+    }
+    int yenidenAdlandir(const char *eski, const char *yeni) override
+    {
+        if (m_adim == Adim::Adlandir) {
+            errno = EROFS;
+            return -1;
+        }
+        return TDosyaYazici::yenidenAdlandir(eski, yeni);
+    }
+
+private:
+    Adim m_adim;
+    size_t m_yazilan = 0;
+};
+
+// Puts a writer in for one test and the system calls back afterwards.
+struct YaziciYerlestir
+{
+    explicit YaziciYerlestir(TDosyaYazici *y) { SetDosyaYazici(y); }
+    ~YaziciYerlestir() { SetDosyaYazici(nullptr); }
+};
+
+// Counts the save-failure reports for one test.
+struct BildirimSayaci
+{
+    int sayi = 0;
+    QString dosya;
+    BildirimSayaci()
+    {
+        SetAyarKaydiHatasiBildirimi([this](const QString &d) {
+            ++sayi;
+            dosya = d;
+        });
+    }
+    ~BildirimSayaci() { SetAyarKaydiHatasiBildirimi(nullptr); }
+};
+
+QStringList klasordekiler(const QString &klasor)
+{
+    return QDir(klasor).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+TEST(IniKayitHatasi, AFailedStepLeavesTheOldFileAndIsReported)
+{
+    const struct {
+        const char *ad;
+        Adim adim;
+    } durumlar[] = {
+        {"open", Adim::Ac},       {"write", Adim::Yaz},   {"short write, then full", Adim::KisaYazSonraDolu},
+        {"fsync", Adim::Esitle},  {"close", Adim::Kapat}, {"rename", Adim::Adlandir},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        QTemporaryDir dir;
+        const QString yol = dir.filePath(QStringLiteral("ayarxx101.ini"));
+        const QByteArray eski = "[Giris]\nNick=AYSE\n\n[Nick1]\nNick=AYSE\nPw=v1:abc\n";
+        dosyaYaz(yol, eski);
+        BildirimSayaci bildirim;
+        TBozukYazici bozuk(d.adim);
+        {
+            YaziciYerlestir y(&bozuk);
+            TIniFile ini(yol);
+            EXPECT_FALSE(ini.writeString("Giris", "Nick", "MEHMET"));
+            EXPECT_FALSE(ini.writeStrings("Yeni", {{"a", "1"}, {"b", "2"}}));
+            EXPECT_FALSE(ini.eraseSection("Nick1"));
+        }
+        EXPECT_EQ(dosyaOku(yol), eski);
+        EXPECT_EQ(bildirim.sayi, 3);
+        EXPECT_EQ(bildirim.dosya, yol);
+        EXPECT_EQ(klasordekiler(dir.path()), QStringList{QStringLiteral("ayarxx101.ini")}); // no temporary left
+        // The disk works again: the next save goes through and reads back.
+        TIniFile ini(yol);
+        EXPECT_EQ(ini.readString("Giris", "Nick", QString()), QStringLiteral("AYSE"));
+        ASSERT_TRUE(ini.writeString("Giris", "Nick", "MEHMET"));
+        EXPECT_EQ(TIniFile(yol).readString("Giris", "Nick", QString()), QStringLiteral("MEHMET"));
+        EXPECT_EQ(TIniFile(yol).readString("Nick1", "Pw", QString()), QStringLiteral("v1:abc"));
+        EXPECT_EQ(bildirim.sayi, 3);
+    }
+}
+
+TEST(IniKayitHatasi, TheSafeWriterReportsEachFailedStep)
+{
+    const Adim adimlar[] = {Adim::Ac, Adim::Yaz, Adim::KisaYazSonraDolu, Adim::Esitle, Adim::Kapat, Adim::Adlandir};
+    for (Adim adim : adimlar) {
+        SCOPED_TRACE(int(adim));
+        QTemporaryDir dir;
+        const QString yol = dir.filePath(QStringLiteral("parola.key"));
+        dosyaYaz(yol, "eski");
+        TBozukYazici bozuk(adim);
+        YaziciYerlestir y(&bozuk);
+        QString neden;
+        EXPECT_FALSE(DosyayiGuvenliYaz(yol, QByteArray(64, 'a'), &neden));
+        EXPECT_FALSE(neden.isEmpty());
+        EXPECT_EQ(dosyaOku(yol), QByteArray("eski"));
+        EXPECT_EQ(klasordekiler(dir.path()), QStringList{QStringLiteral("parola.key")});
+    }
+    // With the system calls the file is replaced, mode 0600.
+    QTemporaryDir dir;
+    const QString yol = dir.filePath(QStringLiteral("parola.key"));
+    dosyaYaz(yol, "eski");
+    ASSERT_TRUE(DosyayiGuvenliYaz(yol, "yeni"));
+    EXPECT_EQ(dosyaOku(yol), QByteArray("yeni"));
+    struct stat st{};
+    ASSERT_EQ(::stat(QFile::encodeName(yol).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST(IniKayitHatasi, ASaveNeverGrowsTheFilePastTheReadLimit)
+{
+    // Just under the limit, in the older single-byte code page: each letter "ş" is one byte
+    // here and two in the UTF-8 the program writes, so the next save would pass the limit.
+    QTemporaryDir dir;
+    const QString yol = dir.filePath(QStringLiteral("ayarxx101.ini"));
+    QByteArray eski = "[Giris]\nNick=AYSE\n[Notlar]\n";
+    const QByteArray satir = "n=" + QByteArray(1000, '\xFE') + "\n";
+    for (int i = 0; eski.size() + satir.size() + 16 < TIniFile::kEnBuyukDosya; ++i)
+        eski += QByteArray("k") + QByteArray::number(i) + satir;
+    ASSERT_LE(eski.size(), TIniFile::kEnBuyukDosya);
+    dosyaYaz(yol, eski);
+    BildirimSayaci bildirim;
+    TIniFile ini(yol);
+    ASSERT_FALSE(ini.loadFailed());
+    EXPECT_EQ(ini.readString("Giris", "Nick", QString()), QStringLiteral("AYSE"));
+    EXPECT_FALSE(ini.writeString("Giris", "Nick", "MEHMET"));
+    EXPECT_EQ(bildirim.sayi, 1);
+    EXPECT_EQ(dosyaOku(yol), eski);
+    // The file is still read, the saved login still there.
+    EXPECT_EQ(TIniFile(yol).readString("Giris", "Nick", QString()), QStringLiteral("AYSE"));
+
+    // A save that stays under the limit writes, and what it wrote is read back.
+    const QString kucuk = dir.filePath(QStringLiteral("kucuk.ini"));
+    TIniFile k(kucuk);
+    ASSERT_TRUE(k.writeString("A", "b", QString(1000, QChar(0x15F))));
+    EXPECT_FALSE(TIniFile(kucuk).loadFailed());
+}
+
+TEST(IniKayitHatasi, TooManySectionsOrKeysAreRefusedAndNeverOverwritten)
+{
+    const struct {
+        const char *ad;
+        qsizetype bolum;
+        qsizetype anahtarHer;
+        bool kabul;
+    } durumlar[] = {
+        {"100 000 one-key sections", 100000, 1, false},
+        {"the section bound", TIniFile::kEnFazlaBolum, 1, true},
+        {"one past the section bound", TIniFile::kEnFazlaBolum + 1, 1, false},
+        {"one section of too many keys", 1, TIniFile::kEnFazlaAnahtar + 1, false},
+        {"many keys under the bound", 16, 1000, true},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        QByteArray icerik;
+        for (qsizetype b = 0; b < d.bolum; ++b) {
+            icerik += "[S" + QByteArray::number(b) + "]\n";
+            for (qsizetype a = 0; a < d.anahtarHer; ++a)
+                icerik += "k" + QByteArray::number(a) + "=1\n";
+        }
+        QTemporaryDir dir;
+        const QString yol = dir.filePath(QStringLiteral("ayar.ini"));
+        dosyaYaz(yol, icerik);
+        TIniFile ini(yol);
+        EXPECT_EQ(ini.loadFailed(), !d.kabul);
+        EXPECT_EQ(ini.sectionExists("S0"), d.kabul);
+        if (!d.kabul) {
+            EXPECT_FALSE(ini.writeString("S0", "k0", "2"));
+            EXPECT_EQ(dosyaOku(yol), icerik);
+        } else {
+            EXPECT_TRUE(ini.writeString("S0", "k0", "2"));
+            EXPECT_EQ(TIniFile(yol).readString("S0", "k0", QString()), QStringLiteral("2"));
+        }
+        TIniFile ayri(QString{});
+        ayri.parseBytes(icerik);
+        EXPECT_EQ(ayri.loadFailed(), !d.kabul);
+        EXPECT_EQ(ayri.sectionExists("S0"), d.kabul);
+    }
+}
+
+TEST(IniKayitHatasi, OnlyARegularFileIsReadAndNothingBlocks)
+{
+    QTemporaryDir dir;
+    const QString boru = dir.filePath(QStringLiteral("boru.ini"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(boru).constData(), 0600), 0);
+    const QString aygit = dir.filePath(QStringLiteral("aygit.ini"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), aygit));
+    const QString klasor = dir.filePath(QStringLiteral("klasor.ini"));
+    ASSERT_TRUE(QDir().mkpath(klasor));
+    for (const QString &yol : {boru, aygit, klasor}) {
+        SCOPED_TRACE(yol.toStdString());
+        BildirimSayaci bildirim;
+        TIniFile ini(yol); // returns at once: a pipe without a writer is never waited on
+        EXPECT_TRUE(ini.loadFailed());
+        EXPECT_EQ(ini.readString("A", "b", QStringLiteral("yok")), QStringLiteral("yok"));
+        EXPECT_FALSE(ini.writeString("A", "b", "1"));
+        EXPECT_EQ(bildirim.sayi, 1);
+    }
+    struct stat st{};
+    ASSERT_EQ(::stat(QFile::encodeName(boru).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode)); // never replaced
+}

@@ -1,0 +1,63 @@
+// The messenger's packet drain under a flood (a friends list of thousands, presence storms):
+// each tick of the drain does a bounded slice of work and leaves the rest for the next tick,
+// in order, so the window keeps painting and taking input.
+
+#include "messenger/BaglantiYonetici.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+TStreamPtr paket(int32_t n)
+{
+    auto s = std::make_shared<TMemoryStream>();
+    s->writeI32(n);
+    s->seek(0);
+    return s;
+}
+
+} // namespace
+
+TEST(MessengerPaketDilimi, EachTickRunsOneSliceAndKeepsTheOrder)
+{
+    const struct {
+        const char *ad;
+        int64_t dilimMs;
+        int64_t adimMs; // how far the clock moves at every look
+        std::vector<size_t> tikSonrasi;
+    } durumlar[] = {
+        {"5 ms slice, 2 ms per packet", 5, 2, {3, 6, 9, 10}},
+        {"zero slice: one per tick", 0, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+        {"a quick burst fits one slice", 5, 0, {10}},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        int64_t an = 0;
+        TMessengerSureleri s;
+        s.gorevMs = 3600 * 1000; // the test runs the ticks itself
+        s.gorevDilimiMs = d.dilimMs;
+        s.saat = [&an, adim = d.adimMs] {
+            const int64_t t = an;
+            an += adim;
+            return t;
+        };
+        std::vector<int32_t> gelen;
+        TDMBaglantiYonetici::Callbacks cb;
+        cb.PaketIsleProc = [&gelen](uint8_t, TMemoryStream &st) { gelen.push_back(st.readI32()); };
+        TDMBaglantiYonetici y(cb, s);
+        for (int32_t i = 0; i < 10; ++i)
+            y.EnqueueReceivedPacket(0x10, paket(i));
+        for (size_t tik = 0; tik < d.tikSonrasi.size(); ++tik) {
+            y.BekleyenPaketleriIsle();
+            EXPECT_EQ(gelen.size(), d.tikSonrasi[tik]) << tik;
+        }
+        EXPECT_EQ(y.BekleyenPaketAdet(), 0);
+        std::vector<int32_t> sirali(10);
+        for (int32_t i = 0; i < 10; ++i)
+            sirali[size_t(i)] = i;
+        EXPECT_EQ(gelen, sirali);
+        y.destroyProc();
+    }
+}
