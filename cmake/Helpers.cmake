@@ -7,7 +7,16 @@ function(dedo_add_folder_library name)
   target_link_libraries(${name} PUBLIC ${ARGN})
   string(TOUPPER ${name} upper)
   target_compile_definitions(${name} PRIVATE DEDO_LIBRARY_${upper})
+  # The precompiled headers the library may see: widget headers only where it links Qt Widgets.
+  if(name IN_LIST DEDO_WIDGET_LIBS)
+    dedo_use_pch(${name} widgets)
+  else()
+    dedo_use_pch(${name} core)
+  endif()
 endfunction()
+
+# The libraries that link Qt Widgets (directly or through ui).
+set(DEDO_WIDGET_LIBS ui okey tables room camera messenger shell)
 
 # Benchmarks and fuzz targets may reach any part of the client.
 set(DEDO_ALL_LIBS shell camera tables okey okey_core ui room messenger protocol common)
@@ -19,6 +28,7 @@ function(dedo_add_folder_executable dir name)
   dedo_sanitizer_options(${name})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARGN})
+  dedo_use_pch(${name} core)
 endfunction()
 
 # A test-side executable takes the sanitizers' default options the test executables have

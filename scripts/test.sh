@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs the whole test suite under CTest.
-# DEDO_SANITIZE=thread runs the same suite under ThreadSanitizer in build/tsan.
+# DEDO_SANITIZE=thread runs the same suite under ThreadSanitizer in build/tsan; DEDO_BUILD_DIR
+# names another build folder; CMAKE_BUILD_PARALLEL_LEVEL and CTEST_PARALLEL_LEVEL the jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -9,13 +10,13 @@ san="${DEDO_SANITIZE:-address}"
 dir="build/${san:-plain}"
 [ "$san" = address ] && dir=build/asan
 [ "$san" = thread ] && dir=build/tsan
+dir="${DEDO_BUILD_DIR:-$dir}"
 # Line tables only (-g1): the sanitizers' reports keep file and line, and the build spends a
 # quarter less time compiling and far less linking than with full debug information.
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDEDO_SANITIZE="$san" \
       -DCMAKE_CXX_FLAGS="-O1" -DCMAKE_CXX_FLAGS_DEBUG="-g1" ${DEDO_CMAKE_ARGS:-} >/dev/null
-# Sources are globbed: make moc look at the file list again after files came or went.
-find "$dir" -path "*_autogen/timestamp" -delete 2>/dev/null || true
+# Sources are globbed with CONFIGURE_DEPENDS: the build itself notices files that came or went.
 cmake --build "$dir" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 export QT_QPA_PLATFORM=offscreen
 cd "$dir"
-ctest --output-on-failure -j "$(nproc)" ${DEDO_CTEST_ARGS:-}
+ctest --output-on-failure -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}" ${DEDO_CTEST_ARGS:-}

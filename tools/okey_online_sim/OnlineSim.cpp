@@ -50,15 +50,20 @@ double cpuSn()
     return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
 }
 
-// Waits on the event loop until the condition holds or the time is up.
+// Waits on the event loop until the condition holds or the time is up. The thread sleeps until
+// an event comes (a relayed packet, a client's own turn); a slow timer wakes it to look at the
+// time limit and at what other threads changed without posting (a thread that ended). The
+// overload of processEvents with a time limit never waits: it would spin a core.
 bool bekle(const std::function<bool()> &kosul, int ms)
 {
     QElapsedTimer t;
     t.start();
+    QTimer uyandir;
+    uyandir.start(50);
     while (!kosul()) {
         if (t.elapsed() > ms)
             return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
 }
@@ -208,6 +213,15 @@ public:
         return true;
     }
     size_t acikKayit() const { return m_kayitlar.size(); }
+    // The moves some but not all four clients have recorded.
+    std::vector<int> acikOlaylar() const
+    {
+        std::vector<int> v;
+        for (const auto &[olay, kayit] : m_kayitlar)
+            v.push_back(olay);
+        return v;
+    }
+    bool acikMi(int olay) const { return m_kayitlar.count(olay) != 0; }
     void yeniOyun()
     {
         m_kayitlar.clear();
@@ -860,8 +874,32 @@ SimSonuc Calistir(const SimAyarlar &ay)
     saat.start();
     for (auto &m : masalar)
         OyunuBaslatGonder(m->istemciler[0]->oturum());
+    // A failure ends the run once the moves in flight at that moment have reached all four
+    // clients of their table and were compared: what a run reports then does not depend on
+    // how the clients' threads were scheduled (one client's own check and the comparison of
+    // the same move are both on the list).
+    // A client that refused the move never records it: after 10 s the run ends anyway.
+    std::optional<std::vector<std::pair<Masa *, int>>> hataAnindaAcik;
+    QElapsedTimer hataSaati;
+    auto hataSonrasiTamam = [&] {
+        if (!hataAnindaAcik) {
+            hataSaati.start();
+            hataAnindaAcik.emplace();
+            for (auto &m : masalar)
+                for (int olay : m->acikOlaylar())
+                    hataAnindaAcik->emplace_back(m.get(), olay);
+        }
+        if (hataSaati.elapsed() > 10000)
+            return true;
+        for (const auto &[m, olay] : *hataAnindaAcik)
+            if (m->acikMi(olay) && !m->oyunBitti())
+                return false;
+        return true;
+    };
     const bool bitti = bekle(
         [&] {
+            if (!sonuc.hatalar.empty())
+                return hataSonrasiTamam();
             bool hepsi = true;
             for (auto &m : masalar) {
                 if (m->bitti)
@@ -881,7 +919,7 @@ SimSonuc Calistir(const SimAyarlar &ay)
                 }
                 hepsi = false;
             }
-            return hepsi || !sonuc.hatalar.empty();
+            return hepsi || (!sonuc.hatalar.empty() && hataSonrasiTamam());
         },
         sinirMs);
     sonuc.sureSn = double(saat.nsecsElapsed()) / 1e9;
