@@ -264,8 +264,28 @@ void EncryptStreamWithLength(TMemoryStream &plain, TMemoryStream &body,
     const size_t n = plain.size();
     if (n > size_t(INT32_MAX))
         throw EStreamError("Stream write error");
-    body.writeI32(int32_t(n));
-    AesEncryptStream(plain, 0, schedule, body);
+    if (&plain == &body) {
+        body.writeI32(int32_t(n));
+        AesEncryptStream(plain, 0, schedule, body);
+        return;
+    }
+    // One pass: the header, the plain bytes with the last block zero-filled, then the cipher in
+    // place over the blocks; the body grows once.
+    const size_t padded = (n + kBlock - 1) / kBlock * kBlock;
+    const size_t outPos = body.position();
+    uint8_t *out = reserveAt(body, 4 + padded);
+    const uint32_t len = uint32_t(n);
+    out[0] = uint8_t(len);
+    out[1] = uint8_t(len >> 8);
+    out[2] = uint8_t(len >> 16);
+    out[3] = uint8_t(len >> 24);
+    if (n) {
+        std::memcpy(out + 4, plain.data(), n);
+        std::memset(out + 4 + n, 0, padded - n);
+        runCipher(schedule, true, out + 4, out + 4, padded);
+    }
+    plain.seek(n);
+    body.seek(outPos + 4 + padded);
 }
 
 void DecryptStreamWithLength(TMemoryStream &body, TMemoryStream &plain,

@@ -209,14 +209,20 @@ private:
 
 } // namespace
 
-std::vector<RunBytes> EnumerateColourRuns(const std::vector<uint8_t> &numbers, bool pointMode)
+namespace {
+
+// The run windows of one colour's numbers (every stretch of three or more with at most one
+// missing number, a longer stretch ending on held numbers at both ends), and how many ones are
+// held. False when there are fewer than two numbers.
+bool colourWindows(const std::vector<uint8_t> &numbers, bool pointMode, std::vector<RunWindow> &windows,
+                   int &ones)
 {
-    std::vector<RunBytes> out;
+    windows.clear();
+    ones = 0;
     if (numbers.size() < 2)
-        return out;
+        return false;
     const int L = pointMode ? 13 : 14;
     uint8_t slot[14] = {};
-    int ones = 0;
     for (uint8_t n : numbers) {
         if (validNumber(n))
             slot[n - 1] = n;
@@ -226,7 +232,6 @@ std::vector<RunBytes> EnumerateColourRuns(const std::vector<uint8_t> &numbers, b
     if (!pointMode)
         slot[13] = slot[0];
 
-    std::vector<RunWindow> windows;
     for (int s = 0; s <= L - 3; ++s) {
         int gaps = 0;
         for (int e = s; e <= L - 1; ++e) {
@@ -250,6 +255,18 @@ std::vector<RunBytes> EnumerateColourRuns(const std::vector<uint8_t> &numbers, b
             windows.push_back(w);
         }
     }
+    return true;
+}
+
+} // namespace
+
+std::vector<RunBytes> EnumerateColourRuns(const std::vector<uint8_t> &numbers, bool pointMode)
+{
+    std::vector<RunBytes> out;
+    std::vector<RunWindow> windows;
+    int ones = 0;
+    if (!colourWindows(numbers, pointMode, windows, ones))
+        return out;
     RunChains(windows, ones, out).run();
     return out;
 }
@@ -297,6 +314,142 @@ void forEachRun(const RunBytes &bytes, F &&f)
 }
 
 } // namespace
+
+namespace {
+
+// The best description of one colour without building every description: walks the chains of
+// RunChains in the same order, scores each finished chain from its runs' values (each window
+// scored once) and keeps the first chain of the highest score above zero, or the first chain
+// when none scores above zero.
+class BestRunChain
+{
+public:
+    BestRunChain(const std::vector<RunWindow> &windows, int onesHeld, int colour, const RackFacts &facts,
+                 bool pointMode)
+        : m_w(windows), m_ones(onesHeld)
+    {
+        const int n = int(m_w.size());
+        m_limit.resize(size_t(n));
+        m_value.resize(size_t(n));
+        for (int i = 0; i < n; ++i) {
+            int lim = n - 1;
+            for (int k = i + 1; k < n; ++k) {
+                if (m_w[size_t(k)].first > m_w[size_t(i)].last) {
+                    lim = k - 1;
+                    break;
+                }
+            }
+            m_limit[size_t(i)] = lim;
+            m_value[size_t(i)] = runValue(colour, m_w[size_t(i)].v, m_w[size_t(i)].len, facts, pointMode);
+        }
+    }
+
+    BestColourRunsResult run()
+    {
+        BestColourRunsResult r;
+        if (m_w.empty())
+            return r;
+        const Chain none;
+        for (int i = 0; i <= m_limit[0]; ++i)
+            extend(i, none);
+        if (!m_any)
+            return r;
+        r.any = true;
+        r.scored = m_scored;
+        r.score = m_scored ? m_best : 0.0;
+        const Chain &c = m_scored ? m_chosen : m_first;
+        for (int k = 0; k < c.n; ++k) {
+            const RunWindow &w = m_w[c.idx[k]];
+            if (k)
+                r.bytes.push_back(kRunSeparator);
+            r.bytes.insert(r.bytes.end(), w.v, w.v + w.len);
+        }
+        return r;
+    }
+
+private:
+    // Window indices of the runs of a chain, in order. Runs do not overlap and hold three
+    // numbers or more, so a chain has at most five.
+    struct Chain {
+        uint8_t n = 0;
+        uint8_t idx[15] = {};
+    };
+
+    void finish(const Chain &t)
+    {
+        double score = 0.0;
+        for (int k = 0; k < t.n; ++k)
+            score = ext::addStore(score, m_value[t.idx[k]]);
+        if (!m_any) {
+            m_first = t;
+            m_any = true;
+        }
+        if (score > m_best) {
+            m_best = score;
+            m_chosen = t;
+            m_scored = true;
+        }
+    }
+
+    void extend(int i, const Chain &prefix)
+    {
+        Chain t = prefix;
+        if (t.n >= sizeof t.idx)
+            return; // cannot happen (see Chain)
+        t.idx[t.n++] = uint8_t(i);
+        const int lastIndex = int(m_w.size()) - 1;
+        if (i == lastIndex) {
+            finish(t);
+            return;
+        }
+        const RunWindow &head = m_w[t.idx[0]];
+        const bool startsAt1 = head.v[0] == 1 || (head.v[0] == 0 && head.v[1] == 2);
+        const bool oneOnly = m_ones <= 1;
+        Chain alt; // the chain without its first run
+        if (startsAt1 && oneOnly) {
+            alt.n = uint8_t(t.n - 1);
+            std::copy(t.idx + 1, t.idx + t.n, alt.idx);
+        } else {
+            alt = t;
+        }
+        const int last = m_w[size_t(i)].last;
+        int limit = lastIndex;
+        bool extended = false;
+        for (int k = i + 1; k <= limit; ++k) {
+            const RunWindow &wk = m_w[size_t(k)];
+            if (last < wk.first && last != 1) {
+                const bool useAlt = oneOnly && wk.last == 1 && startsAt1;
+                extend(k, useAlt ? alt : t);
+                if (!extended) {
+                    extended = true;
+                    limit = m_limit[size_t(k)];
+                }
+            }
+        }
+        if (!extended)
+            finish(t);
+    }
+
+    const std::vector<RunWindow> &m_w;
+    int m_ones;
+    std::vector<int> m_limit;
+    std::vector<ext::Fixed> m_value;
+    bool m_any = false, m_scored = false;
+    double m_best = 0.0;
+    Chain m_first, m_chosen;
+};
+
+} // namespace
+
+BestColourRunsResult BestColourRuns(int colour, const std::vector<uint8_t> &numbers, const RackFacts &facts,
+                                    bool pointMode)
+{
+    std::vector<RunWindow> windows;
+    int ones = 0;
+    if (!colourWindows(numbers, pointMode, windows, ones))
+        return {};
+    return BestRunChain(windows, ones, colour, facts, pointMode).run();
+}
 
 double ScoreRunDescription(int colour, const RunBytes &bytes, const RackFacts &facts, bool pointMode)
 {
@@ -401,7 +554,8 @@ private:
     using SetTable = std::array<std::vector<int>, 14>;        // [number 1..13]
 
     void buildColourGroups();
-    double pickBestRunsPerColour(DescLists &d);
+    // Each colour's best description of candidate `cand` from the numbers of its tiles.
+    double pickBestRunsPerColour(int cand, const std::array<std::vector<uint8_t>, 5> &numbers);
     double setValue(double score, int number, const std::vector<int> &set) const;
     double scoreCandidateSets(SetTable &sets) const;
     double scoreSameNumberSets(int cand, double start);
@@ -435,28 +589,18 @@ void Arranger::buildColourGroups()
     }
 }
 
-double Arranger::pickBestRunsPerColour(DescLists &d)
+double Arranger::pickBestRunsPerColour(int cand, const std::array<std::vector<uint8_t>, 5> &numbers)
 {
     double total = 0.0;
     for (int c = 1; c <= 4; ++c) {
-        auto &list = d[size_t(c)];
-        if (list.empty())
+        if (numbers[size_t(c)].size() < 2)
             continue;
-        double best = 0.0;
-        int chosen = -1;
-        for (size_t i = 0; i < list.size(); ++i) {
-            const double s = ScoreRunDescription(c, list[i], m_f, m_point);
-            if (s > best) {
-                best = s;
-                chosen = int(i);
-            }
-        }
-        if (chosen >= 0) {
-            RunBytes keep = std::move(list[size_t(chosen)]);
-            list.clear();
-            list.push_back(std::move(keep));
-            total = ext::addStore(total, ext::fromDouble(best));
-        }
+        BestColourRunsResult best = BestColourRuns(c, numbers[size_t(c)], m_f, m_point);
+        if (!best.any)
+            continue;
+        m_desc[size_t(cand)][size_t(c)].assign(1, std::move(best.bytes));
+        if (best.scored)
+            total = ext::addStore(total, ext::fromDouble(best.score));
     }
     return total;
 }
@@ -631,18 +775,16 @@ ArrangeOutcome Arranger::run()
     buildColourGroups();
 
     // Candidate 1: every colour's runs.
+    std::array<std::vector<uint8_t>, 5> nums;
     for (int c = 1; c <= 4; ++c) {
         const auto &group = m_colourGroups[size_t(c)];
         if (group.size() < 2)
             continue;
-        std::vector<uint8_t> nums;
         for (int t : group)
             if (!m_f.isOkey(t))
-                nums.push_back(m_f.number(t));
-        if (nums.size() >= 2)
-            m_desc[1][size_t(c)] = EnumerateColourRuns(nums, m_point);
+                nums[size_t(c)].push_back(m_f.number(t));
     }
-    m_score[1] = pickBestRunsPerColour(m_desc[1]);
+    m_score[1] = pickBestRunsPerColour(1, nums);
 
     // Same-number groups: the first non-okey tile of the number from each colour.
     m_inGroup.assign(m_rack.tiles.size(), false);
@@ -664,18 +806,16 @@ ArrangeOutcome Arranger::run()
 
     // Candidate 2: runs of the tiles outside the groups, and the groups as sets.
     for (int c = 1; c <= 4; ++c) {
+        nums[size_t(c)].clear();
         const auto &group = m_colourGroups[size_t(c)];
         if (group.size() < 2)
             continue;
-        std::vector<uint8_t> nums;
         for (int t : group)
             if (!m_f.isOkey(t) && !m_inGroup[size_t(t)])
-                nums.push_back(m_f.number(t));
-        if (nums.size() >= 2)
-            m_desc[2][size_t(c)] = EnumerateColourRuns(nums, m_point);
+                nums[size_t(c)].push_back(m_f.number(t));
     }
     {
-        const double runs = pickBestRunsPerColour(m_desc[2]);
+        const double runs = pickBestRunsPerColour(2, nums);
         m_sets[2] = m_groups;
         const double sets = scoreCandidateSets(m_sets[2]);
         m_score[2] = ext::addStore(runs, ext::fromDouble(sets));

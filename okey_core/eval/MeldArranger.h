@@ -106,6 +106,18 @@ std::vector<RunBytes> EnumerateColourRuns(const std::vector<uint8_t> &numbers, b
 // The score of one description of `colour`; the weights come from `facts`.
 double ScoreRunDescription(int colour, const RunBytes &bytes, const RackFacts &facts, bool pointMode);
 
+// The description of `colour` the arranger keeps: among EnumerateColourRuns(numbers), in that
+// order, the first of the highest ScoreRunDescription above zero, else the first one. Found
+// without building every description (each run window is scored once).
+struct BestColourRunsResult {
+    bool any = false;    // the colour has a description
+    bool scored = false; // one scores above zero (score is its score)
+    double score = 0.0;
+    RunBytes bytes;
+};
+BestColourRunsResult BestColourRuns(int colour, const std::vector<uint8_t> &numbers, const RackFacts &facts,
+                                    bool pointMode);
+
 // Text form of a description ("1 2 3 - 0 12 13") and its parse (trimmed, split at single
 // blanks, "-" is the separator, every other token a decimal number).
 std::string RunBytesText(const RunBytes &bytes);

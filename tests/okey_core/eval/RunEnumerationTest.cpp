@@ -1,8 +1,10 @@
 #include "okey_core/eval/MeldArranger.h"
+#include "tests/support/EvalTestUtil.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -80,4 +82,53 @@ TEST(RunEnumeration, FullColourStaysBounded)
     EXPECT_LE(other.size(), 600u);
     // The first description is the run through the first overlapping windows.
     EXPECT_EQ(RunBytesText(point.front()), "1 2 3 - 4 5 6 - 7 8 9 - 10 11 12");
+}
+
+// The arranger's pick of one colour's description (found without listing them) is the one
+// listing every description and scoring each would keep: the first of the highest score above
+// zero, else the first. Random colours of up to 18 numbers (numbers held twice, ones held
+// twice, both modes), random seen tiles for the gap weights.
+TEST(RunEnumeration, BestDescriptionMatchesScoringEveryDescription)
+{
+    std::mt19937 rng(44);
+    int compared = 0, unscored = 0;
+    for (int round = 0; round < 3000; ++round) {
+        const bool point = round % 2 == 0;
+        const int colour = 1 + round % 4;
+        std::vector<uint8_t> numbers;
+        const int count = 2 + int(rng() % 17);
+        for (int i = 0; i < count; ++i)
+            numbers.push_back(uint8_t(1 + rng() % 13));
+        TileList tiles, seen;
+        for (uint8_t n : numbers)
+            tiles.push_back({n, colour});
+        for (int i = int(rng() % 30); i > 0; --i)
+            seen.push_back({1 + int(rng() % 13), 1 + int(rng() % 4)});
+        const EvalRack rack = makeRack(tiles, point, 18);
+        const EvalPiles piles = makePiles(1 + int(rng() % 13), 1 + int(rng() % 4), seen);
+        const RackFacts facts(rack, piles);
+
+        const std::vector<RunBytes> all = EnumerateColourRuns(numbers, point);
+        double best = 0.0;
+        int chosen = -1;
+        for (size_t i = 0; i < all.size(); ++i) {
+            const double s = ScoreRunDescription(colour, all[i], facts, point);
+            if (s > best) {
+                best = s;
+                chosen = int(i);
+            }
+        }
+        const BestColourRunsResult r = BestColourRuns(colour, numbers, facts, point);
+        ASSERT_EQ(r.any, !all.empty()) << round;
+        if (all.empty())
+            continue;
+        ASSERT_EQ(r.scored, chosen >= 0) << round;
+        EXPECT_EQ(RunBytesText(r.bytes), RunBytesText(all[size_t(chosen >= 0 ? chosen : 0)])) << round;
+        if (chosen >= 0)
+            EXPECT_EQ(r.score, best) << round;
+        else
+            ++unscored;
+        ++compared;
+    }
+    EXPECT_GT(compared, 2000);
 }
