@@ -6,11 +6,12 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include "common/KesinTimer.h"
 #include <QTimer>
 #include <QUrl>
 
 TWebdenAyarIndirici::TWebdenAyarIndirici(QObject *parent)
-    : QObject(parent), m_nam(new QNetworkAccessManager(this)), m_sonSure(new QTimer(this))
+    : QObject(parent), m_nam(new QNetworkAccessManager(this)), m_sonSure(new TKesinTimer(this))
 {
     m_nam->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
     m_sonSure->setSingleShot(true);
