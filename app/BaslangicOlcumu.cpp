@@ -55,7 +55,7 @@ void BaslangicOlcumunuKur(QWidget *anaForm)
         return;
     QPointer<QWidget> form = anaForm;
     // After the first paint of the shown window has been queued and handled.
-    QTimer::singleShot(200, anaForm, [form] {
+    QTimer::singleShot(200, Qt::PreciseTimer, anaForm, [form] {
         std::printf("start: ms=%lld rss_kb=%lld\n", surecBaslangicindanBeriMs(), yerlesikKb());
         std::fflush(stdout);
         if (form)

@@ -5,6 +5,7 @@
 #include "protocol/WireEncoding.h"
 
 #include <QPointer>
+#include "common/KesinTimer.h"
 #include <QTimer>
 
 #include <chrono>
@@ -115,17 +116,17 @@ TDMBaglantiYonetici::TDMBaglantiYonetici(Callbacks callbacks, TMessengerSureleri
         /*gonderThreadSleep*/ 10, /*paketNoYazicakMi*/ false, /*paketboyword*/ true, /*PingPaketi*/ 0, /*Tur*/ 1,
         QString(), QString(), QString(), /*disconEkranisleriNo*/ 0, /*pingYok*/ true, nullptr, 8000, m_sureler.tasima);
 
-    GorevTimer = new QTimer(this);
+    GorevTimer = new TKesinTimer(this);
     GorevTimer->setInterval(m_sureler.gorevMs);
     connect(GorevTimer, &QTimer::timeout, this, &TDMBaglantiYonetici::GorevTimerTimer);
     GorevTimer->start();
 
-    baglantiUcurTimer = new QTimer(this);
+    baglantiUcurTimer = new TKesinTimer(this);
     baglantiUcurTimer->setSingleShot(true);
     baglantiUcurTimer->setInterval(1);
     connect(baglantiUcurTimer, &QTimer::timeout, this, &TDMBaglantiYonetici::baglantiUcurTimerTimer);
 
-    BaglanThYokEtTimer = new QTimer(this);
+    BaglanThYokEtTimer = new TKesinTimer(this);
     BaglanThYokEtTimer->setInterval(m_sureler.yokEtMs);
     connect(BaglanThYokEtTimer, &QTimer::timeout, this, &TDMBaglantiYonetici::BaglanThYokEtTimerTimer);
     BaglanThYokEtTimer->start();

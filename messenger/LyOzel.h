@@ -14,6 +14,7 @@
 
 #include <QDateTime>
 #include <QPointer>
+#include "common/KesinTimer.h"
 #include <QTimer>
 #include <QWidget>
 
@@ -190,9 +191,9 @@ private:
     QDateTime MesajYaziyomuSure;
     bool m_yaziyorum = false;
     bool YazmayaBasladim = false;
-    QTimer MesajYaziyomuTimer;
-    QTimer popupYokEtTimer;
-    QTimer iletisimikoparttimer;
+    TKesinTimer MesajYaziyomuTimer{this};
+    TKesinTimer popupYokEtTimer{this};
+    TKesinTimer iletisimikoparttimer{this};
     QDateTime SoniletiZamani;
     QString OfflineMesaj;
     QString id;

@@ -12,6 +12,7 @@
 
 #include <QList>
 #include <QPointer>
+#include "common/KesinTimer.h"
 #include <QTimer>
 #include <QWidget>
 
@@ -91,7 +92,7 @@ private:
     TAktifAnaTabBaslikIndisVer AktifAnaTabBaslikIndisVer;
     TAnaTabBaslikMesajGeldiYapProc AnaTabBaslikMesajGeldiYapProc;
     TSatirBilgisi m_satirBilgisi;
-    QTimer KapatTimer;
+    TKesinTimer KapatTimer{this};
     QString GID;
     int maxMesajBoyu;
     TLyOzelMesajGonder MesajGonder;

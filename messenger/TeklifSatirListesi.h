@@ -7,6 +7,7 @@
 // main thread.
 
 #include <QPointer>
+#include "common/KesinTimer.h"
 #include <QTimer>
 
 #include <functional>
@@ -45,6 +46,6 @@ private:
     double m_s;
     std::function<void()> m_bosaldi;
     std::vector<TRecTeklifSatir *> m_liste;
-    QTimer m_yokEtTimer;
+    TKesinTimer m_yokEtTimer;
     QPointer<TRecTeklifSatir> m_gSatir;
 };

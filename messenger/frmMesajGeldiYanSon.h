@@ -10,6 +10,7 @@
 #include "ui/base/AlphaColor.h"
 
 #include <QPointer>
+#include "common/KesinTimer.h"
 #include <QTimer>
 #include <QWidget>
 
@@ -50,8 +51,8 @@ private:
 
     QLabel *LMesaj = nullptr;
     ui::AlphaColor m_renk = 0xFFFFC038;
-    QTimer timerYanson;
-    QTimer timerKapan;
+    TKesinTimer timerYanson{this};
+    TKesinTimer timerKapan{this};
     int adet = 0;
     QPointer<QWidget> m_anaForm;
     std::function<void()> m_gitti;

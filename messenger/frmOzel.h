@@ -9,6 +9,7 @@
 #include "messenger/LyOzel.h"
 
 #include <QPointer>
+#include "common/KesinTimer.h"
 #include <QTimer>
 #include <QWidget>
 
@@ -43,7 +44,7 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
 
 private:
-    QTimer Timer1;
+    TKesinTimer Timer1{this};
     TLyOzelGenelProc LyOzelGenelProc;
     bool ilkShow = true;
     QPointer<TLyOzel> m_lyOzel;

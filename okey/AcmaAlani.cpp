@@ -109,8 +109,7 @@ QImage TAcmaAlani::DrawAreaGrid(int w, int h)
         p.drawLine(QPointF(1, i * th + 1), QPointF(w - 1, i * th + 1));
     for (int i = 1; i <= 33; ++i) {
         const bool sinir = i == 13 || i == 26 || i == 28 || i == 30 || i == 32;
-        // The zone borders in a lighter green of the felt: near-white lines read as cracks
-        // across the area.
+        // The zone borders in light grey, the other lines in the felt's darker green.
         p.setPen(QPen(sinir ? QColor(kBolgeSiniri) : QColor(0x2E, 0x5A, 0x0A), 1));
         p.drawLine(QPointF(i * tw + 1, 1), QPointF(i * tw + 1, h - 1));
     }

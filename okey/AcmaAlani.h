@@ -61,7 +61,7 @@ public:
     const QImage &izgaraResmi() const { return m_izgara; }
     static QImage DrawAreaGrid(int w, int h);
     // The lines between the run halves and the pair slots.
-    static constexpr QRgb kBolgeSiniri = 0xFF5F8F3C;
+    static constexpr QRgb kBolgeSiniri = 0xFFCBC9C9;
 
     // --- geometry (table-frame coordinates)
     bool AcmaAlaniIcindeMi(float EkrX, float EkrY) const;

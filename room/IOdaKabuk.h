@@ -30,6 +30,8 @@ public:
     virtual ~IOdaKabuk() = default;
     virtual double XCarpanVer() const = 0;
     virtual double YCarpanVer() const = 0;
+    // The desktop cap of the factors of menus and lists; true when it changed them.
+    virtual bool ExeMasaMenuCarpanKucult(double &yeniXCarp, double &yeniYCarp, bool tumplatformlarda) const = 0;
     virtual int TekilIsimNumaraVer() = 0;
     virtual TOyunNo oyunNo() const = 0;
     virtual TPlatForm MyPlatForm() const = 0;

@@ -98,8 +98,12 @@ TfrTabAnaOdaIci::TfrTabAnaOdaIci(IOdaKabuk &altYapi, IOdaEkranlari &ekranlar, QW
     // The nick list of the session module, shown here.
     TDMBaglantiIsleri *dmb = frAltYapi.Dmb();
     auto *model = dmb ? dynamic_cast<TNickListesiModel *>(dmb->NickListesi()) : nullptr;
-    m_nickListesi = new TNickListesi(nullptr, model, xcarpan, ycarpan);
-    m_nickListesi->SetSatirH(26 * ycarpan);
+    m_xc = xcarpan;
+    m_yc = ycarpan;
+    if (frAltYapi.oyunNo() != xxChat) // game rooms: the shell's desktop cap
+        m_carpanKucuk = frAltYapi.ExeMasaMenuCarpanKucult(m_xc, m_yc, false);
+    m_nickListesi = new TNickListesi(nullptr, model, m_xc, m_yc);
+    m_nickListesi->SetSatirH(26 * m_yc);
 
     if (!IsOkeyOr101(frAltYapi.oyunNo()) && frAltYapi.oyunNo() != xxChat) {
         // The join and leave transcript of other games (shown from the menu).
@@ -158,10 +162,6 @@ TfrTabAnaOdaIci::TfrTabAnaOdaIci(IOdaKabuk &altYapi, IOdaEkranlari &ekranlar, QW
         frOzeller = new TfrOzellerTabYonetici(SanalTablar[2], frAltYapi, std::move(b), saat);
     }
 
-    // The room area hosts the game's tables area; this build's game supplies none yet, so the
-    // nick list panel is what the room shows on entry.
-    RecKisiListesi->show();
-
     if (zemin)
         DockLayout::place(this, zemin, Align::Client);
     yerlesimAyarla();
@@ -204,6 +204,7 @@ void TfrTabAnaOdaIci::yerlesimAyarla()
     LyTabAlan->setGeometry(0, ustH, W, std::max(0, H - ustH));
     DockLayout::realign(LyTabAlan);
     QWidget *masalar = SanalTablar[0];
+    masalar->setGeometry(LyTabAlan->rect()); // also while another tab hides it
     const int mw = masalar->width() > 0 ? masalar->width() : W;
     const int mh = masalar->height() > 0 ? masalar->height() : H - ustH;
     const int barH = RoundToInt(40 * ycarpan);
@@ -217,13 +218,12 @@ void TfrTabAnaOdaIci::yerlesimAyarla()
         ust = bh;
     }
     const int alanH = std::max(0, mh - barH - 2 - ust);
-    const int listeW = RoundToInt(188 * xcarpan);
-    const int menuW = RoundToInt(188 * xcarpan);
+    const int listeW = RoundToInt((m_carpanKucuk ? 205 : 188) * m_xc);
+    const int menuW = RoundToInt(188 * m_xc);
     int sag = mw;
-    if (!RecKisiListesi->isHidden()) {
-        RecKisiListesi->setGeometry(mw - listeW + kenar, ust + kenar, listeW - 2 * kenar, alanH - 2 * kenar);
+    RecKisiListesi->setGeometry(mw - listeW + kenar, ust + kenar, listeW - 2 * kenar, alanH - 2 * kenar);
+    if (!RecKisiListesi->isHidden())
         sag = mw - listeW;
-    }
     if (!RecAnaMenu->isHidden()) {
         RecAnaMenu->setGeometry(mw - menuW + kenar, ust + kenar, menuW - 2 * kenar, alanH - 2 * kenar);
         sag = mw - menuW;
@@ -234,28 +234,28 @@ void TfrTabAnaOdaIci::yerlesimAyarla()
 
     // Nick list panel: header button, sort buttons, the list.
     const int pw = RecKisiListesi->width(), ph = RecKisiListesi->height();
-    const int sh = RoundToInt(26 * ycarpan);
+    const int sh = RoundToInt(26 * m_yc);
     if (MyBRServerBilgi)
         MyBRServerBilgi->setGeometry(0, 0, pw, sh);
     TMyButtonRect *nickS = TagDugmesi(-3), *puanS = TagDugmesi(-4), *masaS = TagDugmesi(-5);
-    const int nw = RoundToInt(82 * xcarpan), tw = RoundToInt(46 * xcarpan);
+    const int nw = RoundToInt(82 * m_xc), tw = RoundToInt(46 * m_xc);
     if (nickS)
         nickS->setGeometry(0, sh + 1, nw, sh);
     if (masaS)
         masaS->setGeometry(pw - tw, sh + 1, tw, sh);
     if (puanS)
         puanS->setGeometry(nw + 2, sh + 1, std::max(0, pw - nw - tw - 4), sh);
-    m_nickListesi->setGeometry(0, 2 * sh + 3, pw, std::max(0, ph - 2 * sh - 3 - RoundToInt(5 * ycarpan)));
+    m_nickListesi->setGeometry(0, 2 * sh + 3, pw, std::max(0, ph - 2 * sh - 3 - RoundToInt(5 * m_yc)));
 
     // Main menu rows.
-    SbAnaMenu->setGeometry(0, RoundToInt(5 * ycarpan), RecAnaMenu->width(),
-                           std::max(0, RecAnaMenu->height() - RoundToInt(10 * ycarpan)));
+    SbAnaMenu->setGeometry(0, RoundToInt(5 * m_yc), RecAnaMenu->width(),
+                           std::max(0, RecAnaMenu->height() - RoundToInt(10 * m_yc)));
     const int rw = SbAnaMenu->GetLyZemin()->width() > 0 ? SbAnaMenu->GetLyZemin()->width() : SbAnaMenu->width();
     double y = 0;
     for (const auto &s : m_menuSatirlari) {
         if (!s.w)
             continue;
-        s.w->setGeometry(RoundToInt(3 * xcarpan), RoundToInt(y), std::max(0, rw - RoundToInt(6 * xcarpan)),
+        s.w->setGeometry(RoundToInt(3 * m_xc), RoundToInt(y), std::max(0, rw - RoundToInt(6 * m_xc)),
                          RoundToInt(s.h));
         y += s.h;
     }
@@ -365,7 +365,7 @@ void TfrTabAnaOdaIci::BuildNickListHeader()
     QPointer<TfrTabAnaOdaIci> ben(this);
     auto dugme = [&](const QString &ad, int tag, const QString &baslik, Qt::Alignment a) {
         auto *b = new TMyButtonRect(baslik, ad, tag, TMyButtonRectTur::brtButton, RecKisiListesi, Align::None, a,
-                                    CapFontSize(12 * ycarpan), RoundToInt(3 * xcarpan), kPanelRenk, kBasiliRenk,
+                                    CapFontSize(12 * m_yc), RoundToInt(3 * m_xc), kPanelRenk, kBasiliRenk,
                                     kMesajRenk,
                                     [ben](QObject *s, int t, const QString &) {
                                         if (ben)
@@ -394,7 +394,7 @@ TMyButtonRect *TfrTabAnaOdaIci::menuSatiri(const QString &ad, int tag, const QSt
         return nullptr;
     QPointer<TfrTabAnaOdaIci> ben(this);
     auto *b = new TMyButtonRect(baslik, ad, tag, TMyButtonRectTur::brtButton, SbAnaMenu->GetLyZemin(), Align::None,
-                                Qt::AlignLeft | Qt::AlignVCenter, CapFontSize(12 * ycarpan), RoundToInt(6 * xcarpan),
+                                Qt::AlignLeft | Qt::AlignVCenter, CapFontSize(12 * m_yc), RoundToInt(6 * m_xc),
                                 kPanelRenk, kBasiliRenk, kMesajRenk,
                                 [ben](QObject *s, int t, const QString &) {
                                     if (ben)
@@ -402,7 +402,7 @@ TMyButtonRect *TfrTabAnaOdaIci::menuSatiri(const QString &ad, int tag, const QSt
                                 },
                                 false, true, QString());
     m_taglar[tag] = b;
-    m_menuSatirlari.push_back({b, 36 * ycarpan});
+    m_menuSatirlari.push_back({b, 36 * m_yc});
     return b;
 }
 
@@ -411,19 +411,19 @@ TIsikliResim *TfrTabAnaOdaIci::anahtarSatiri(const QString &ad, const QString &b
     if (!var)
         return nullptr;
     QPointer<TfrTabAnaOdaIci> ben(this);
-    auto *b = new TIsikliResim(SbAnaMenu->GetLyZemin(), baslik, ad, CapFontSize(12 * ycarpan),
-                               RoundToInt(6 * xcarpan), TMyButtonRectTur::brtButton, Align::None, kPanelRenk,
-                               kBasiliRenk, kBasiliRenk, 3 * xcarpan, 6 * ycarpan,
+    auto *b = new TIsikliResim(SbAnaMenu->GetLyZemin(), baslik, ad, CapFontSize(12 * m_yc),
+                               RoundToInt(6 * m_xc), TMyButtonRectTur::brtButton, Align::None, kPanelRenk,
+                               kBasiliRenk, kBasiliRenk, 3 * m_xc, 6 * m_yc,
                                [ben](const QString &n, QObject *s) {
                                    if (ben)
                                        ben->HandleRoomBarImageClick(n, s);
                                },
                                false, true, 0);
-    b->resize(100, RoundToInt(36 * ycarpan));
+    b->resize(100, RoundToInt(36 * m_yc));
     b->Checked = !acik;
     ToggleSwitchImage(b);
     m_resimler[ad] = b;
-    m_menuSatirlari.push_back({b, 36 * ycarpan});
+    m_menuSatirlari.push_back({b, 36 * m_yc});
     return b;
 }
 
@@ -433,7 +433,7 @@ void TfrTabAnaOdaIci::ayrac(bool var)
         return;
     auto *r = new ui::RectWidget(SbAnaMenu->GetLyZemin());
     r->setFillColor(0xFFD0D8DE);
-    m_menuSatirlari.push_back({r, 3 * ycarpan});
+    m_menuSatirlari.push_back({r, 3 * m_yc});
 }
 
 void TfrTabAnaOdaIci::BuildRoomMainMenu()

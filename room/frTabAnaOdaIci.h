@@ -14,6 +14,7 @@
 #include "ui/base/Clock.h"
 
 #include <QPointer>
+#include "common/KesinTimer.h"
 #include <QTimer>
 #include <QWidget>
 
@@ -139,8 +140,8 @@ public:
     TfrSikayetler *frSikayetler = nullptr;
     // The private conversations (virtual tab 2); made with the screen, freed with it.
     TfrOzellerTabYonetici *frOzeller = nullptr;
-    QTimer kaydirtimer;
-    QTimer OzelKapaliTimer;
+    TKesinTimer kaydirtimer{this};
+    TKesinTimer OzelKapaliTimer{this};
     QString masadanAtilmaStr;
 
 protected:
@@ -166,6 +167,8 @@ private:
     IOdaKabuk &frAltYapi;
     IOdaEkranlari &m_ekranlar;
     double xcarpan, ycarpan;
+    double m_xc = 1, m_yc = 1; // the factors of the nick list and the menu, after the desktop cap
+    bool m_carpanKucuk = false; // the cap changed them
     QString m_serverOdaBilgiStr;
     bool dahaoncegirdim = false;
     int m_aktifSanalTab = -1;

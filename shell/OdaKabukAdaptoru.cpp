@@ -11,6 +11,10 @@
 
 double TOdaKabukAdaptoru::XCarpanVer() const { return k.XCarpanVer(); }
 double TOdaKabukAdaptoru::YCarpanVer() const { return k.YCarpanVer(); }
+bool TOdaKabukAdaptoru::ExeMasaMenuCarpanKucult(double &x, double &y, bool tum) const
+{
+    return k.ExeMasaMenuCarpanKucult(x, y, tum);
+}
 int TOdaKabukAdaptoru::TekilIsimNumaraVer() { return k.TekilIsimNumaraVer(); }
 TOyunNo TOdaKabukAdaptoru::oyunNo() const { return k.oyunNo(); }
 TPlatForm TOdaKabukAdaptoru::MyPlatForm() const { return k.MyPlatForm(); }

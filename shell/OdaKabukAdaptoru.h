@@ -15,6 +15,7 @@ public:
 
     double XCarpanVer() const override;
     double YCarpanVer() const override;
+    bool ExeMasaMenuCarpanKucult(double &yeniXCarp, double &yeniYCarp, bool tumplatformlarda) const override;
     int TekilIsimNumaraVer() override;
     TOyunNo oyunNo() const override;
     TPlatForm MyPlatForm() const override;

@@ -197,6 +197,7 @@ QWidget *TfrGirisEkrani::SatirEkle(int satirNo, int indis, const QString &yazi, 
     const double Y = frAltYapi.YCarpanVer();
     auto *satir = new QWidget(m_LyOffline);
     satir->setObjectName(QStringLiteral("LySatir%1").arg(satirNo));
+    satir->setProperty("satirNo", satirNo);
     satir->setGeometry(0, int(satirNo * 38 * Y), m_LyOffline->width(), int(38 * Y));
     ui::DockLayout::place(satir, m_LyOffline, onde ? ui::Align::MostTop : ui::Align::Top,
                           QMarginsF(5 * X, onde ? 9 * Y : 0, 5 * X, 9 * Y));
@@ -258,6 +259,9 @@ void TfrGirisEkrani::OfflineLayoutTekrarAyarla(bool besYildizaBak)
             ++n;
         const double h = Y * 9 * (n + 1) + Y * 38 * n;
         m_LyOffline->setGeometry(m_LyOffline->x(), int((W - h) / 2), m_LyOffline->width(), int(h));
+        // The rows stand in their numbers' order: one hidden at the last layout kept its old place.
+        for (QWidget *satir : m_LyOffline->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            satir->move(satir->x(), int(satir->property("satirNo").toInt() * 38 * Y));
         ui::DockLayout::realign(m_LyOffline);
     }
     if (besYildizaBak)

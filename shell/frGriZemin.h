@@ -17,6 +17,7 @@
 
 #include <QPointer>
 #include <QString>
+#include "common/KesinTimer.h"
 #include <QTimer>
 #include <QWidget>
 
@@ -89,8 +90,8 @@ public:
     void KayitliGirisTamamBaslat();
     // The sign-up tab's way back (on the next turn).
     void UyeolGuncelleGeriBaslat();
-    QTimer KayitliGirisTamamtimer;
-    QTimer UyeolGuncelleGeriTimer;
+    TKesinTimer KayitliGirisTamamtimer{this};
+    TKesinTimer UyeolGuncelleGeriTimer{this};
 
     // ---- Services of the tabs
     TfrOyunAltYapi &frAltYapi;

@@ -130,7 +130,8 @@ void TfrOyunAltYapi::Initialize(QWidget *form, TKabukServisleri &servisler)
         form->setFixedSize(m_metrik.DikeyEkranH, m_metrik.DikeyEkranW);
         if (QScreen *s = QGuiApplication::primaryScreen()) {
             const QRect a = s->availableGeometry();
-            form->move(a.center() - QPoint(m_metrik.DikeyEkranH / 2, m_metrik.DikeyEkranW / 2));
+            form->move(a.topLeft() + QPoint(RoundToInt((a.width() - m_metrik.DikeyEkranH) / 2.0),
+                                            RoundToInt((a.height() - m_metrik.DikeyEkranW) / 2.0)));
         }
     }
     // 19. Resource suffixes.

@@ -20,6 +20,7 @@
 
 #include <QDateTime>
 #include <QPointer>
+#include "common/KesinTimer.h"
 #include <QTimer>
 #include <QWidget>
 
@@ -303,10 +304,10 @@ private:
 
     QString GHost;
     int GPort = 0;
-    QTimer m_sunucuyabaglan;
-    QTimer m_baglanmayaBaslaTimer;
-    QTimer m_UygulamayiKapattimer;
-    QTimer m_AmaclananEkranaTimer;
-    QTimer m_OkTuslarinaBastimTimer;
-    QTimer m_OfflineOyunFrameUcur;
+    TKesinTimer m_sunucuyabaglan{this};
+    TKesinTimer m_baglanmayaBaslaTimer{this};
+    TKesinTimer m_UygulamayiKapattimer{this};
+    TKesinTimer m_AmaclananEkranaTimer{this};
+    TKesinTimer m_OkTuslarinaBastimTimer{this};
+    TKesinTimer m_OfflineOyunFrameUcur{this};
 };

@@ -11,6 +11,7 @@
 #include "ui/dialogs/DialogTypes.h"
 
 #include <QString>
+#include "common/KesinTimer.h"
 #include <QTimer>
 #include <QWidget>
 
@@ -80,7 +81,7 @@ public:
     ui::ImageWidget *cb2 = nullptr;
     ui::ImageWidget *iTamam = nullptr;
     ui::LabelWidget *LSifremiUnuttum = nullptr;
-    QTimer TamamaBasTimer;
+    TKesinTimer TamamaBasTimer{this};
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;

@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QSize>
 #include <QString>
+#include "common/KesinTimer.h"
 #include <QTimer>
 #include <QWidget>
 
@@ -245,8 +246,8 @@ private:
     bool m_bekledenCik = false;
     bool m_kapaniyorum = false;
     uint8_t m_bekledenCikSonraBunuYap = 0;
-    QTimer m_bekledenCikFalseTimer;
-    QTimer m_oyunBittiMenuCikartTimer;
+    TKesinTimer m_bekledenCikFalseTimer{this};
+    TKesinTimer m_oyunBittiMenuCikartTimer{this};
     TMasaRec m_masaOzellik;
     TMasaRec m_gecerliMasaOlzellik;
 
@@ -258,7 +259,7 @@ private:
 
     ui::RectWidget *m_lyBalonUyari = nullptr;
     ui::LabelWidget *m_lBalonUyari = nullptr;
-    QTimer m_timerBalonUyari;
+    TKesinTimer m_timerBalonUyari{this};
 
     std::array<QPointer<ui::TMyAnimImage>, 4> m_animasyonlar{};
     std::array<int, 4> m_tepkiNo{};

@@ -8,6 +8,7 @@
 // menu only keeps a guarded pointer to the surface. Main thread only.
 
 #include <QPointer>
+#include "common/KesinTimer.h"
 #include <QTimer>
 #include <QWidget>
 
@@ -59,7 +60,7 @@ private:
     uint8_t m_turNo;
     double xcarpan = 1.0;
     double ycarpan = 1.0;
-    QTimer m_otomatikYenidenBaslat;
+    TKesinTimer m_otomatikYenidenBaslat{this};
     std::array<QPointer<TMyButtonRect>, 8> m_butonlar{};
 };
 

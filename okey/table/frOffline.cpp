@@ -12,7 +12,7 @@
 
 void QtOfflineSaat::sonra(int ms, std::function<void()> f)
 {
-    QTimer::singleShot(ms < 0 ? 0 : ms, m_baglam, std::move(f));
+    QTimer::singleShot(ms < 0 ? 0 : ms, Qt::PreciseTimer, m_baglam, std::move(f));
 }
 
 TfrOffline::TfrOffline(QWidget *AOwner, IOkeyFacade *altYapi, const TOyunFormResimleri &form,

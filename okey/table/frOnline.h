@@ -12,6 +12,7 @@
 #include "okey/table/frOyunOrtak.h"
 #include "common/GameCatalogue.h"
 
+#include "common/KesinTimer.h"
 #include <QTimer>
 
 #include <memory>
@@ -43,6 +44,6 @@ private:
 
     OyunOrtakModel m_ortak;
     std::unique_ptr<OnlineMasaModeli> m_online;
-    QTimer m_resetTimer;
+    TKesinTimer m_resetTimer{this};
     int m_adimYuzde = 100;
 };

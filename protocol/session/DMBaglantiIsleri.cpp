@@ -11,6 +11,7 @@
 
 #include <QMetaObject>
 #include <QPointer>
+#include "common/KesinTimer.h"
 #include <QTimer>
 
 #include <chrono>
@@ -23,7 +24,7 @@ constexpr uint8_t kChallengeAnswerCode = 0x55;
 
 QTimer *yeniTimer(QObject *owner, int ms, bool singleShot)
 {
-    auto *t = new QTimer(owner);
+    auto *t = new TKesinTimer(owner);
     t->setInterval(ms);
     t->setSingleShot(singleShot);
     return t;

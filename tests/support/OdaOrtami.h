@@ -90,6 +90,14 @@ class SahteOdaKabuk : public IOdaKabuk
 public:
     double XCarpanVer() const override { return xc; }
     double YCarpanVer() const override { return yc; }
+    bool ExeMasaMenuCarpanKucult(double &x, double &y, bool) const override
+    {
+        if (kucukXc <= 0)
+            return false;
+        y = y * kucukXc / x;
+        x = kucukXc;
+        return true;
+    }
     int TekilIsimNumaraVer() override { return ++tekil; }
     TOyunNo oyunNo() const override { return oyun; }
     TPlatForm MyPlatForm() const override { return xxMac; }
@@ -133,6 +141,7 @@ public:
     double xc = 1.3793, yc = 1.0278; // an 800 x 480 window over the 580 x 467 design
     bool sosyal = false;
     int reklamSayaci = 0;
+    double kucukXc = 0; // the desktop cap's horizontal factor when it applies (0: it does not)
     TOyunNo oyun = xx101;
     // The private panels' camera hook (none: the panels get no camera row).
     std::function<std::unique_ptr<IOzelKameraBaglantisi>(QWidget *, QWidget *, const QString &, TOzelKameraAyar)>

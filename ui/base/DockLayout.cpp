@@ -247,6 +247,15 @@ void applyGeometry(QWidget *w, qreal x, qreal y, qreal wd, qreal ht)
         w->setGeometry(g);
 }
 
+// A centred widget keeps the size it was given, rounded on its own: rounding its two edges
+// apart would make a 297-wide panel at x 251.5 come out 296 wide.
+void applyCentredGeometry(QWidget *w, qreal x, qreal y, qreal wd, qreal ht)
+{
+    const QRect g(RoundToInt(x), RoundToInt(y), std::max(0, RoundToInt(wd)), std::max(0, RoundToInt(ht)));
+    if (w->geometry() != g)
+        w->setGeometry(g);
+}
+
 } // namespace
 
 void DockLayout::doLayout(const QRect &outer)
@@ -347,15 +356,15 @@ void DockLayout::doLayout(const QRect &outer)
             break;
         }
         case Align::Center:
-            applyGeometry(k.w, area.left() + (area.width() - w) / 2, area.top() + (area.height() - h) / 2, w, h);
+            applyCentredGeometry(k.w, area.left() + (area.width() - w) / 2, area.top() + (area.height() - h) / 2, w, h);
             break;
         case Align::VertCenter:
-            applyGeometry(k.w, area.left() + m.left(), area.top() + (area.height() - h) / 2,
-                          area.width() - m.left() - m.right(), h);
+            applyCentredGeometry(k.w, area.left() + m.left(), area.top() + (area.height() - h) / 2,
+                                 area.width() - m.left() - m.right(), h);
             break;
         case Align::HorzCenter:
-            applyGeometry(k.w, area.left() + (area.width() - w) / 2, area.top() + m.top(), w,
-                          area.height() - m.top() - m.bottom());
+            applyCentredGeometry(k.w, area.left() + (area.width() - w) / 2, area.top() + m.top(), w,
+                                 area.height() - m.top() - m.bottom());
             break;
         case Align::Horizontal:
             applyGeometry(k.w, area.left() + m.left(), k.w->y(), area.width() - m.left() - m.right(), h);

@@ -132,7 +132,8 @@ TEkran::TEkran(QWidget *mainForm_, QWidget *klavyeZemin, TProgTur ProgTur_, TWin
             if (pencere)
                 if (QScreen *s = form->screen() ? form->screen() : QGuiApplication::primaryScreen()) {
                     const QRect a = s->availableGeometry();
-                    form->move(a.center() - QPoint(p.W / 2, p.H / 2));
+                    form->move(a.topLeft()
+                               + QPoint(RoundToInt((a.width() - p.W) / 2.0), RoundToInt((a.height() - p.H) / 2.0)));
                 }
         }
     }

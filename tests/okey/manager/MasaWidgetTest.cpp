@@ -19,7 +19,9 @@
 #include <QTest>
 #include <QWidget>
 
+#include <cmath>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -109,18 +111,53 @@ TEST(AcmaAlaniGeometri, GridPicture)
 {
     const QImage img = TAcmaAlani::DrawAreaGrid(680, 260);
     EXPECT_EQ(img.pixel(10, 10), 0xFF254909u);
-    EXPECT_EQ(img.pixel(13 * 20 + 1, 100), TAcmaAlani::kBolgeSiniri); // between the run halves
-    EXPECT_EQ(img.pixel(28 * 20 + 1, 100), TAcmaAlani::kBolgeSiniri); // between pair slots
-    // No light line crosses the area: every pixel stays a dark felt green.
+    // The zone borders in light grey: between the run halves, after the run zone, between the
+    // pair slots.
+    for (int i : {13, 26, 28, 30, 32})
+        EXPECT_EQ(img.pixel(i * 20 + 1, 100), 0xFFCBC9C9u) << i;
+    // Nothing else is light: every other pixel stays a felt green.
     int acik = 0;
     for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            acik += qGray(img.pixel(x, y)) > 140 ? 1 : 0;
+        for (int x = 0; x < img.width(); ++x) {
+            const bool sinir = x == 13 * 20 + 1 || x == 26 * 20 + 1 || x == 28 * 20 + 1 || x == 30 * 20 + 1
+                               || x == 32 * 20 + 1;
+            acik += !sinir && qGray(img.pixel(x, y)) > 140 ? 1 : 0;
+        }
     EXPECT_EQ(acik, 0);
     EXPECT_EQ(img.pixel(5 * 20 + 1, 100), 0xFF2E5A0Au);
     EXPECT_EQ(img.pixel(100, 20 + 1), 0xFF2E5A0Au);
     EXPECT_EQ(img.pixel(0, 100), 0xFF234508u);
     img.save(testOutputPath("acma_alani_izgara.png"));
+}
+
+// The area as the table shows it, at the table's own size (cells of a fractional width): the
+// five zone borders are drawn light grey, the other column lines dark green.
+TEST(AcmaAlaniGeometri, TheShownAreaDrawsTheZoneBordersLightGrey)
+{
+    Masa m;
+    m.f.W = 1280;
+    m.f.H = 720;
+    m.alan->WHAyarla(true);
+    const QImage img = m.alan->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(img.width(), m.alan->width());
+    const double tw = double(img.width()) / 34;
+    ASSERT_NE(tw, std::floor(tw)) << "the width should not divide into whole cells";
+    const int y = img.height() / 2 + 3;
+    // The colours found on the line of column i (a pixel either side of where it falls).
+    auto renkler = [&](int i) {
+        std::set<QRgb> r;
+        for (int x = int(std::floor(i * tw)); x <= int(std::ceil(i * tw)) + 2; ++x)
+            r.insert(img.pixel(x, y));
+        return r;
+    };
+    for (int i = 1; i <= 33; ++i) {
+        const bool sinir = i == 13 || i == 26 || i == 28 || i == 30 || i == 32;
+        const std::set<QRgb> r = renkler(i);
+        EXPECT_EQ(r.count(0xFFCBC9C9u), sinir ? 1u : 0u) << "column line " << i;
+        if (!sinir)
+            EXPECT_EQ(r.count(0xFF2E5A0Au), 1u) << "column line " << i;
+    }
+    img.save(testOutputPath("acma_alani_gosterilen.png"));
 }
 
 TEST(AcmaAlaniIsik, HighlightAndTheDeadCorner)

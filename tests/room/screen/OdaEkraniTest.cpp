@@ -174,6 +174,7 @@ TEST_F(OdaEkraniTest, TheListShowsTheRoomWithRowsOnlyForTheVisiblePart)
 {
     ac();
     odayaGir(300);
+    oda->HandleRoomBarImageClick(QStringLiteral("iRKisiListesi"), nullptr); // a game room opens it from the bar
     TNickListesi *l = oda->NickListesi();
     EXPECT_EQ(l->ListeAdetVer(), 300);
     EXPECT_LT(l->SatirWidgetAdet(), 40);

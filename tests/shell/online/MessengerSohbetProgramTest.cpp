@@ -7,6 +7,7 @@
 
 #include "tests/support/CanliProgramTesti.h"
 #include "tests/support/TestOutput.h"
+#include "tests/support/ZamanlayiciTaramasi.h"
 
 #include "messenger/KelvozTazuOrtak.h"
 #include "messenger/LyOzel.h"
@@ -342,4 +343,31 @@ TEST_F(MessengerSohbetProgramTest, LongAndControlCharacterMessagesBothWays)
         c->gelenMesajiEkle(QString::number(i), 0xFF000000, true);
     EXPECT_EQ(c->YazismaAlani()->GetSatirAdet(), 70);
     EXPECT_EQ(c->YazismaAlani()->TumYazilariVer().last(), QStringLiteral("ZEYNEP > 79"));
+}
+
+// Every duration of the room screen, the messenger and its chats runs on a precise timer: the
+// typing signal, the arrival notice's slide and close, the chat forms', the connections', the
+// room screen's and the shell's timers. The check walks the running program's timers rather
+// than naming them, so a timer added later is covered too.
+TEST_F(MessengerSohbetProgramTest, EveryTimerOfTheRoomAndTheMessengerChatsIsPrecise)
+{
+    messengerAc();
+    satiraDokun(QStringLiteral("ZEYNEP"));
+    TLyOzel *zeynep = sohbet(QStringLiteral("ZEYNEP"));
+    ASSERT_TRUE(zeynep);
+    yaz(zeynep, QStringLiteral("Mer"));
+    baskaPencereEtkin();
+    panel->Ozeller()->setAktifPencereProc([this] { return baska.get(); });
+    mesenger([](localsvc::MessengerService &m) { m.sayFrom("EMRE", "DENEME", S("Selam")); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sohbet(QStringLiteral("EMRE")) != nullptr; }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<TfrmMesajGeldiYanSon *>(w) && w->isVisible())
+                return true;
+        return false;
+    }, kCap));
+
+    const ZamanlayiciTaramasi z = ZamanlayiciTaramasi::tara();
+    EXPECT_TRUE(z.kaba.isEmpty()) << z.kaba.join(QLatin1Char('\n')).toStdString();
+    EXPECT_GE(z.sureli, 10) << "the chats', the notice's, the connections' and the room's timers";
 }

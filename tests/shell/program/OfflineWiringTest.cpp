@@ -6,6 +6,7 @@
 #include "tests/support/InsanHamlesi.h"
 #include "tests/support/KabukDublorleri.h"
 #include "tests/support/TestOutput.h"
+#include "tests/support/ZamanlayiciTaramasi.h"
 #include "ui/dialogs/frMyMsgDialog.h"
 
 #include "okey/AcmaAlani.h"
@@ -366,5 +367,43 @@ TEST_F(OfflineWiringTest, FromTheStartScreenThroughTheMenusToANewGameAndLeaving)
     EXPECT_EQ(kabuk->DosyadanOkuInt(QStringLiteral("offlineOyun"), QStringLiteral("kacilan"), -1), 1);
     EXPECT_TRUE(g->isVisible());
     EXPECT_FALSE(kabuk->MyDialog()->ekrandaDialogVarMi());
+    delete form.data();
+}
+
+// Every duration of the offline table runs on a precise timer: the surface's balloon and its
+// menu timers, the computer seats' pending moves, the shell's own timers. The check walks the
+// running program's timers rather than naming them, so a timer added later is covered too.
+TEST_F(OfflineWiringTest, EveryTimerOfTheOfflineTableIsPrecise)
+{
+    TfrmOyunAyarlari a = ayarlar();
+    a.cerceveler.offline = &TOfflineMasaCercevesi::Olustur;
+    QPointer<TfrmOyun> form = new TfrmOyun(std::move(a));
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.data()));
+    TfrGirisEkrani *g = form->frOyunAltYapi()->frGirisEkrani();
+    ASSERT_TRUE(g);
+    TMyButtonRect *b = g->SutunButonu(0);
+    const QPoint p = b->mapTo(form.data(), b->rect().center());
+    QWidget *w = form->childAt(p);
+    ASSERT_TRUE(w);
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->mapFrom(form.data(), p));
+    ASSERT_TRUE(menuyeDokun(*form, TfrOfflineOyunMenu::Baslat));
+    auto *offline = dynamic_cast<TfrOffline *>(form->frOffline());
+    ASSERT_TRUE(offline);
+    offline::OfflineOyun &oyun = offline->oyun();
+    if (oyun.insanSirada()) {
+        ASSERT_TRUE(insanHamlesiOyna(oyun));
+    }
+    // A computer seat is thinking; a balloon is on show.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return oyun.bilgisayarSirada(); }, 3000));
+    TOfflineOyunMasasiYuzey *y = yuzeyi(*form);
+    ASSERT_TRUE(y);
+    y->BalonUyariGoster(QStringLiteral("Taş çekmemişsiniz!"), 5000);
+    ASSERT_TRUE(y->BalonUyariGosterimde());
+
+    const ZamanlayiciTaramasi z = ZamanlayiciTaramasi::tara();
+    EXPECT_TRUE(z.kaba.isEmpty()) << z.kaba.join(QLatin1Char('\n')).toStdString();
+    EXPECT_GE(z.sureli, 4) << "the surface's and the shell's timers";
+    EXPECT_GE(z.tekAtimlikBekleyen, 1) << "the computer seat's pending move";
     delete form.data();
 }

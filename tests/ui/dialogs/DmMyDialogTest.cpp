@@ -491,3 +491,43 @@ TEST_F(DmMyDialogTest, FrameDialogHostsTheCallersFrame)
     tur();
     EXPECT_FALSE(dm->ekrandaDialogVarMi());
 }
+
+// A dialog shows at exactly the size its caller computes (rounded on its own, halves to the even
+// neighbour) and is centred by the same rounding: a 297-wide panel on an 800-wide form stands at
+// 252 (251.5 rounded), not 296 wide. Sizes and places written out for the 800 x 480 form.
+TEST_F(DmMyDialogTest, DialogsShowAtTheirComputedSizeCentredByTheSameRounding)
+{
+    struct Case {
+        const char *ne;
+        double oran;
+        int sabitW, sabitH;
+        bool rectUzerine;
+        QRect beklenen;
+    };
+    const Case cases[] = {
+        {"297 x 237", 0, 297, 237, true, QRect(252, 122, 297, 237)},
+        {"383 x 333", 0, 383, 333, true, QRect(208, 74, 383, 333)},
+        {"296 x 236", 0, 296, 236, true, QRect(252, 122, 296, 236)},
+        {"270 x 387", 0, 270, 387, true, QRect(265, 46, 270, 387)},
+        {"333 high on the hosted frame", 0, 220, 333, false, QRect(290, 74, 220, 333)},
+        {"12/13 of the height, the default width", 12.0 / 13.0, 0, 0, true, QRect(91, 18, 617, 443)},
+    };
+    for (const Case &c : cases) {
+        auto *icerik = new QWidget;
+        TfrMyFrameDialog *d = dm->MyFrameDialog(icerik, 0, c.oran, true, 4, 0, c.sabitW, c.sabitH, c.rectUzerine);
+        QCoreApplication::processEvents();
+        QWidget *panel = c.rectUzerine ? static_cast<QWidget *>(d->Rect2) : icerik;
+        EXPECT_EQ(QRect(panel->mapTo(window.get(), QPoint(0, 0)), panel->size()), c.beklenen) << c.ne;
+        dm->GetFrame(4, true);
+        tur();
+    }
+    // The built-in frames: the message box is 0.71428573 of the width and 0.42857143 of the
+    // height (571.43 x 205.71), the confirmation 130 x 1.5 high.
+    dm->MyShowMessage(QStringLiteral("m"), 0, 1);
+    dm->MyMsgdialog(QStringLiteral("c"), 0, QString(), nullptr, {}, 2);
+    QCoreApplication::processEvents();
+    auto *mesaj = static_cast<TfrMyShowMsgDialog *>(dm->GetFrame(1, false));
+    EXPECT_EQ(QRect(mesaj->Rect2->mapTo(window.get(), QPoint(0, 0)), mesaj->Rect2->size()), QRect(114, 137, 571, 206));
+    auto *onay = static_cast<TfrMyMsgDialog *>(dm->GetFrame(2, false));
+    EXPECT_EQ(QRect(onay->Rect2->mapTo(window.get(), QPoint(0, 0)), onay->Rect2->size()), QRect(114, 142, 571, 195));
+}
