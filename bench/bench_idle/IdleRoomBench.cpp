@@ -19,6 +19,7 @@
 #include "shell/frmOyun.h"
 #include "tools/local_service/LocalServiceThread.h"
 #include "ui/base/DockLayout.h"
+#include "ui/controls/ImageButtons.h"
 #include "ui/controls/MyButtonRect.h"
 #include "ui/controls/MyEdit.h"
 #include "ui/controls/MyVertScrollBox.h"

@@ -23,9 +23,9 @@ TEST(OrtamDegiskenleri, TheReadmeNamesEveryVariableTheProgramReads)
 {
     const QString kok = QStringLiteral(DEDO_SOURCE_DIR);
     // Keys of the configuration: constants "k...Key[] = "KEY"" and literal keys given to value().
-    const QRegularExpression anahtarSabiti(QStringLiteral(R"(k\w*Key\[\]\s*=\s*"([A-Z0-9_]+)\")"));
-    const QRegularExpression anahtarDegeri(QStringLiteral(R"(ServiceConfig::value\(QStringLiteral\("([A-Z0-9_]+)"\))"));
-    const QRegularExpression dogrudan(QStringLiteral(R"(qEnvironmentVariable\w*\("(DEDO_[A-Z0-9_]+)"\))"));
+    const QRegularExpression anahtarSabiti(QStringLiteral(R"x(k\w*Key\[\]\s*=\s*"([A-Z0-9_]+)")x"));
+    const QRegularExpression anahtarDegeri(QStringLiteral(R"x(ServiceConfig::value\(QStringLiteral\("([A-Z0-9_]+)"\))x"));
+    const QRegularExpression dogrudan(QStringLiteral(R"x(qEnvironmentVariable\w*\("(DEDO_[A-Z0-9_]+)"\))x"));
     QSet<QString> degiskenler;
     for (const char *klasor : {"common", "protocol", "ui", "okey_core", "okey", "tables", "room", "messenger",
                                "camera", "shell", "app", "webview"}) {
