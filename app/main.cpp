@@ -1,5 +1,6 @@
 #include "app/BaslangicOlcumu.h"
 #include "shell/GercekKabukServisleri.h"
+#include "shell/KonsolSuzgeci.h"
 #include "shell/OfflineMasaCercevesi.h"
 #include "shell/OnlineMasaCercevesi.h"
 #include "shell/OnlineMasaYuzeyi.h"
@@ -10,6 +11,8 @@
 
 int main(int argc, char **argv)
 {
+    // Warnings and errors only on the console (QT_LOGGING_RULES turns more on).
+    konsol::Kur();
     // The embedded web view shares its GL context; this must be set before the application.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);

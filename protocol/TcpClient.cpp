@@ -35,6 +35,14 @@ bool isCipherBodyLength(uint32_t L)
     return L >= 20 && (L - 4) % 16 == 0;
 }
 
+// Wakes a thread waiting on `wake` under `lock`. The lock is taken first, so that a thread
+// between its look at its condition and its wait cannot miss the call.
+void uyandir(std::mutex &lock, std::condition_variable &wake)
+{
+    { std::lock_guard guard(lock); }
+    wake.notify_all();
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -259,15 +267,19 @@ void TGonderThread::Ekle(TStreamPtr stream)
 {
     if (!stream)
         return;
+    bool eklendi = false;
     {
         std::lock_guard lock(m_listeKritik);
         if (!m_tasti.load() && fitsLocked(stream->size())) {
             m_kuyrukBayt += stream->size();
             Liste.push_back(std::move(stream));
-            return;
+            eklendi = true;
         }
     }
-    overflow();
+    if (eklendi)
+        uyandir(m_waitLock, m_wake);
+    else
+        overflow();
 }
 
 void TGonderThread::Ekle(const std::vector<TStreamPtr> &streams)
@@ -286,6 +298,7 @@ void TGonderThread::Ekle(const std::vector<TStreamPtr> &streams)
             Liste.push_back(s);
         }
     }
+    uyandir(m_waitLock, m_wake);
     if (tasti)
         overflow();
 }
@@ -467,6 +480,14 @@ bool TGonderThread::SendQueuedPayloads(size_t count)
 void TGonderThread::Execute()
 {
     while (!mydisconnect.load() && !m_terminated.load()) {
+        // Idle, the thread sleeps until a payload is queued: nothing wakes it while there is
+        // nothing to send (Ekle and Terminate notify).
+        {
+            std::unique_lock lock(m_waitLock);
+            m_wake.wait(lock, [this] { return m_terminated.load() || mydisconnect.load() || getKuyrukAdet() > 0; });
+        }
+        if (mydisconnect.load() || m_terminated.load())
+            break;
         try {
             const size_t count = getKuyrukAdet();
             if (count > 0 && !SendQueuedPayloads(count)) {
@@ -482,6 +503,7 @@ void TGonderThread::Execute()
         } catch (...) {
             qCWarning(lcProtocol) << "A send pass failed with an unknown error";
         }
+        // The pause between passes: what is queued meanwhile goes out together in the next one.
         pause(mysleep);
     }
 }

@@ -133,8 +133,8 @@ void TfrGenelMesaj::SatirEkle(const QString &yazi, ui::AlphaColor renk, bool koy
 
 void TfrGenelMesaj::SendGeneralChatMessage()
 {
+    // A refused line stays in the edit for the user to change; only a sent one is cleared.
     QString metin = EMesaj->text();
-    EMesaj->clear();
     baskakaraktervarmi(metin, true, false);
     metin = TrimControl(metin);
     if (metin.isEmpty()) {
@@ -158,6 +158,7 @@ void TfrGenelMesaj::SendGeneralChatMessage()
     }
     if (metin.size() > kEnFazlaGonderilen)
         metin.truncate(kEnFazlaGonderilen);
+    EMesaj->clear();
     oyunGenelMesajGonder(*dmb, metin, m_yazirengim);
 }
 

@@ -457,8 +457,8 @@ void TfrOzelMesaj::MesajGonder()
         AltYapi.KlavyeYokEtOrtak();
         return;
     }
+    // A refused line stays in the edit for the user to change; only a sent one is cleared.
     const QString metin = EMesaj->text();
-    EMesaj->clear();
     if (TrimControl(metin).isEmpty() || !d || m_ayrildi) {
         AltYapi.KlavyeYokEtOrtak();
         return;

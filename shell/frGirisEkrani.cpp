@@ -11,6 +11,7 @@
 #include "ui/controls/MyButtonRect.h"
 #include "ui/controls/ImageButtons.h"
 #include "ui/dialogs/DmMyDialog.h"
+#include "ui/dialogs/OnayOdagi.h"
 
 #include <QMouseEvent>
 #include <QPointer>
@@ -26,7 +27,10 @@ int R(double v) { return RoundToInt(v); }
 // box) and presses them the way a tap does. The centre button's action is the back button's.
 void bolgeleriTanimla(TfrGirisEkrani &g)
 {
-    static const int kAdlar[6] = {0, 2, 277, 0, 5, 3}; // UI texts of regions 1, 2, 4 and 5
+    // The names the pictures show (regions 1, 2 and 4) and the guest login's (region 5, whose
+    // picture says "Misafir").
+    static const char16_t *const kAdlar[6] = {u"", u"Üye Girişi", u"Yeni Hesap", u"", u"Kayıt Güncelle",
+                                              u"Misafir Girişi"};
     for (int i = 1; i <= 5; ++i) {
         ui::ImageWidget *k = g.iKutu(i);
         QPointer<TfrGirisEkrani> ekran(&g);
@@ -49,12 +53,29 @@ void bolgeleriTanimla(TfrGirisEkrani &g)
                 s.checked = ekran && ekran->hatirla();
             };
         } else {
-            k->setAccessibleName(GetUiText(kAdlar[i]));
+            k->setAccessibleName(QString::fromUtf16(kAdlar[i]));
             t.rol = QAccessible::PushButton;
             t.bas = dokun;
         }
         ui::erisimTanimla(k, std::move(t));
     }
+}
+
+// Tab follows the eye: the online picture's regions from the top down (member login, remember
+// me, then the update and guest regions side by side, new account), then back; the offline
+// column's buttons from the top down. Only one of the two faces is visible at a time.
+void sekmeSirasiniKur(TfrGirisEkrani &g)
+{
+    QList<QWidget *> sira;
+    for (int i : {1, 3, 4, 5, 2})
+        sira << g.iKutu(i);
+    if (g.iGeri())
+        sira << g.iGeri();
+    for (int i : {0, 1, 4, 3, 2})
+        if (g.SutunButonu(i))
+            sira << g.SutunButonu(i);
+    for (qsizetype i = 1; i < sira.size(); ++i)
+        QWidget::setTabOrder(sira[i - 1], sira[i]);
 }
 
 } // namespace
@@ -114,6 +135,7 @@ TfrGirisEkrani::TfrGirisEkrani(TfrOyunAltYapi &kabuk, QWidget *zemin, bool onlin
         m_iGeri->setAccessibleName(QStringLiteral("Geri"));
         SutunuKur(outFlag);
         SetOnlineMod(m_onlineMod);
+        sekmeSirasiniKur(*this);
     } else {
         BesYildizKontrol();
     }
@@ -408,6 +430,7 @@ void TfrGirisEkrani::OrtaTusKapatOrtak()
                                kabuk->UygulamayiKapat();
                        },
                        1);
+        IptalOdakli(d, 1);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "ui/controls/MyButtonRect.h"
 #include "ui/controls/ImageButtons.h"
 #include "ui/dialogs/DmMyDialog.h"
+#include "ui/dialogs/OnayOdagi.h"
 
 #include <QMouseEvent>
 
@@ -405,6 +406,7 @@ void TfrGriZemin::iGeriClick(const QString &)
                                    kabuk->UygulamayiKapat();
                            },
                            1);
+            IptalOdakli(d, 1);
         }
     } else if (qobject_cast<TfrTabMisafirChatGiris *>(tab)) {
         if (m_navigasyon)

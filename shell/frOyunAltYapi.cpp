@@ -24,6 +24,7 @@
 #include "ui/base/ImageWidget.h"
 #include "ui/base/LabelWidget.h"
 #include "ui/dialogs/DmMyDialog.h"
+#include "ui/dialogs/OnayOdagi.h"
 #include "ui/dialogs/frMyFrameDialog.h"
 #include "ui/MyKlavyeYokEtFrame.h"
 
@@ -735,16 +736,55 @@ void TfrOyunAltYapi::GirisEkraniniUcur()
 
 // ---------------------------------------------------------------- the main form's handlers
 
+namespace {
+
+// The question before the window closes (Cancel focused); confirmed, `onaylaninca` runs (the
+// game is left as its own exit leaves it), then every dialog closes and the program closes.
+void kapatmayiSor(TfrOyunAltYapi &kabuk, const QString &soru, std::function<void()> onaylaninca)
+{
+    TDmMyDialog *d = kabuk.MyDialog();
+    if (!d) {
+        qCWarning(lcShell) << "a close at a table was refused, but there is no dialog to ask with";
+        return;
+    }
+    QPointer<TfrOyunAltYapi> k(&kabuk);
+    d->MyMsgdialog(soru, 10000, QStringLiteral("PencereKapat"), &kabuk,
+                   [k, onaylaninca = std::move(onaylaninca)](const QString &, TDialogResult_ sonuc) {
+                       if (sonuc != drTamam || !k || k->programKapaniyor())
+                           return;
+                       if (onaylaninca)
+                           onaylaninca();
+                       if (k && k->MyDialog())
+                           k->MyDialog()->frYokEtHepsi();
+                       if (k)
+                           k->UygulamayiKapat();
+                   },
+                   1);
+    IptalOdakli(d, 1);
+}
+
+} // namespace
+
 bool TfrOyunAltYapi::MainFormClose()
 {
     if (m_programKapaniyor)
         return true;
+    // A running offline game: the same question as the table's exit; confirmed, the abandoned
+    // game counts as it does when the user leaves the table, then the program closes.
+    auto *offline = dynamic_cast<TOfflineOyunMasasiYuzey *>(m_offlineOyunMasasiYuzey.data());
+    if (m_oyunGelistirenOfflineFrm && offline && offline->GetOyunBasladi() && !offline->GetOyunBitti()) {
+        QPointer<TOfflineOyunMasasiYuzey> yuzey(offline);
+        kapatmayiSor(*this, GetUiText(469), [yuzey] {
+            if (yuzey)
+                yuzey->OfflineMasadanCik();
+        });
+        return false;
+    }
+    // At an online table: leaving the table (a running game as a player is abandoned) is asked.
     if (frTabAnaOdaIci && m_oyunGelistirenFrm && m_oyunNo != xxChat) {
-        // The game asks the user first.
-        if (m_kancalar.ilaveEkranIsleri)
-            m_kancalar.ilaveEkranIsleri(76, QString(), QString(), QString(), QString(), QString());
-        else
-            qCWarning(lcShell) << "a close during a game was refused, but no game side asks the user";
+        const bool oyunda = m_kancalar.ilaveOyunBaslamismiydi && m_kancalar.ilaveOyunBaslamismiydi() && m_oturum &&
+                            m_oturum->OyuncuMuyum() == 1;
+        kapatmayiSor(*this, GetUiText(oyunda ? 469 : 274), nullptr);
         return false;
     }
     if (m_myDialog)

@@ -119,10 +119,17 @@ TfrTabKayitliGiris::TfrTabKayitliGiris(TfrGriZemin &griZ, TfrOyunAltYapi &kabuk,
     EParola = new TMyEdit(LayoutSifre, ui::Align::Client, true, GetUiText(9), kEnUzunSifre, R(14 * Y));
     EParola->setObjectName(QStringLiteral("EParola"));
     EParola->setEchoMode(QLineEdit::Password);
-    // Return in the password field confirms, as a desktop form is expected to.
+    // Return in the password field confirms, as a desktop form is expected to. While a message
+    // stands over the form (the refusal of the last try), Return answers the message only: the
+    // emptied form is never sent again by the key that closes it.
     connect(EParola, &QLineEdit::returnPressed, this, [this] {
-        if (EParola->hasFocus())
-            TamamaBas();
+        if (!EParola->hasFocus())
+            return;
+        if (TDmMyDialog *d = frAltYapi.MyDialog(); d && d->kilitleyenUstFrame()) {
+            d->frYokEt(d->EnUsttekiKatmanNo());
+            return;
+        }
+        TamamaBas();
     });
 
     // 3. Parent and place.

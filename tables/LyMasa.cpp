@@ -17,8 +17,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <atomic>
 #include <exception>
+#include <vector>
 
 namespace {
 
@@ -93,7 +95,30 @@ TLyMasa::TLyMasa(QWidget *parent, IMasaOrtami &ortam, TMasaResimleri &resimler, 
     }
     yeniMasaH = kYukseklik * XCarpan;
     resize(RoundToInt(kGenislik * XCarpan), RoundToInt(yeniMasaH));
+    // The seats' keys for the keyboard and assistive technology; the pointer goes to the table.
+    for (int i = 0; i < kackisilik; ++i) {
+        auto *d = new QWidget(this);
+        d->setObjectName(QStringLiteral("Koltuk%1").arg(i));
+        d->setAttribute(Qt::WA_TransparentForMouseEvents);
+        ui::ErisimTanimi t;
+        t.rol = QAccessible::PushButton;
+        t.ad = [this, i] {
+            const TKoltuk &k = m_koltuklar[size_t(i)];
+            return k.bos() ? QStringLiteral("Otur") : k.getNick();
+        };
+        t.bas = [this, i] { KoltukTiklandi(i); };
+        t.yaprak = true;
+        ui::erisimTanimla(d, std::move(t));
+        m_koltukDugmeleri[size_t(i)] = d;
+    }
     yerlestir();
+    // Tab goes round the seats as they are seen: from the top down, left to right.
+    std::vector<QWidget *> sira(m_koltukDugmeleri.begin(), m_koltukDugmeleri.begin() + kackisilik);
+    std::stable_sort(sira.begin(), sira.end(), [](const QWidget *a, const QWidget *b) {
+        return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
+    });
+    for (size_t i = 1; i < sira.size(); ++i)
+        QWidget::setTabOrder(sira[i - 1], sira[i]);
     if (!odayaGiris) {
         MasaRenkAyarla();
         m_resimlerVar = true;
@@ -124,6 +149,9 @@ void TLyMasa::yerlestir()
         m_koltuklar[0].rect.moveTop(std::min(m_konusmaYok.bottom() + 1, yeniMasaH - MasaAltMesafe - kh));
         m_koltuklar[1].rect.moveTop(std::max(0.0, m_konusmaYok.top() - kh - 1));
     }
+    for (int i = 0; i < kackisilik; ++i)
+        if (QWidget *d = m_koltukDugmeleri[size_t(i)])
+            d->setGeometry(m_koltuklar[size_t(i)].rect.toRect());
 }
 
 uint8_t TLyMasa::KisiSayisiVer() const

@@ -135,7 +135,11 @@ public:
     QAccessible::Role erisimRolu() const override { return QAccessible::Grouping; }
     QString erisimAdi() const override;
     QString erisimAciklamasi() const override;
-    bool erisimYapragi() const override { return true; }
+    // The seats' keys (below) are its accessible children.
+    bool erisimYapragi() const override { return false; }
+    // The keyboard's key of a seat: over the seat's picture, named "Otur" while the seat is
+    // empty and by the nick sitting there otherwise; Enter runs what a tap on the seat runs.
+    QWidget *KoltukDugmesi(int i) const { return (i >= 0 && i < kackisilik) ? m_koltukDugmeleri[size_t(i)] : nullptr; }
 
 protected:
     void paintEvent(QPaintEvent *e) override;
@@ -160,6 +164,7 @@ private:
     uint8_t Masano = 0;
     QString kaynakstr;
     std::array<TKoltuk, 4> m_koltuklar;
+    std::array<QWidget *, 4> m_koltukDugmeleri{};
     QString oncekiMasaRenkStr;
     int m_basili = -2; // the button under a press in progress
     double oncekiY = -1;

@@ -26,6 +26,7 @@
 #include "ui/controls/SohbetBalonu.h"
 #include "ui/controls/YazismaAlani.h"
 #include "ui/dialogs/DmMyDialog.h"
+#include "ui/dialogs/OnayOdagi.h"
 
 #include <QDir>
 #include <QEvent>
@@ -410,10 +411,13 @@ void TOyunMasasiYuzey::Ipucu(const QString &mesaj, int sure, int katman)
 void TOyunMasasiYuzey::Onayla(const QString &mesaj, int sure, const QString &id, int katman)
 {
     m_sonOnay = id;
-    if (TDmMyDialog *d = dialogModulu())
+    if (TDmMyDialog *d = dialogModulu()) {
         d->MyMsgdialog(mesaj, sure, id, this,
                        [this](const QString &i, TDialogResult_ sonuc) { HandleSurfaceDialogResult(i, sonuc == drTamam); },
                        katman);
+        if (id == QLatin1String("mdCikis")) // leaving the table: Cancel first
+            IptalOdakli(d, katman);
+    }
 }
 
 bool TOyunMasasiYuzey::eventFilter(QObject *nesne, QEvent *olay)

@@ -11,6 +11,7 @@
 #include "ui/base/RectWidget.h"
 #include "ui/controls/SatirEkleyici.h"
 #include "ui/dialogs/DmMyDialog.h"
+#include "ui/dialogs/OnayOdagi.h"
 
 namespace {
 
@@ -156,6 +157,7 @@ void TfrOfflineOyunMenu::OgeTiklandi(int indis)
                                    CikisOrtak();
                            },
                            kOnayKatmani);
+            IptalOdakli(d, kOnayKatmani);
         } else {
             CikisOrtak();
         }

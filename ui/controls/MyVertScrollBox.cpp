@@ -2,9 +2,12 @@
 
 #include "common/Rounding.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 using namespace ui;
 
@@ -85,6 +88,26 @@ TMyVertScrollBox::TMyVertScrollBox(QWidget *Pparent, THicbirNesneyeDenkGelmedenU
         DockLayout::place(this, Pparent, Align::Client);
     }
     layoutContent();
+    // A row reached with the keyboard comes into view: the least scroll that shows it whole.
+    if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance()))
+        connect(app, &QApplication::focusChanged, this, [this](QWidget *, QWidget *w) {
+            if (!w || w == LyZemin || !LyZemin->isAncestorOf(w) || height() <= 0)
+                return;
+            const double ust = w->mapTo(LyZemin, QPoint(0, 0)).y();
+            const double alt = ust + w->height();
+            const double gorunenUst = -m_physics.position();
+            double hedef;
+            if (ust < gorunenUst || w->height() >= height())
+                hedef = ust;
+            else if (alt > gorunenUst + height())
+                hedef = alt - height();
+            else
+                return;
+            hedef = std::clamp(hedef, 0.0, std::max(0.0, m_physics.contentHeight() - height()));
+            m_physics.stopAll();
+            m_physics.setPosition(-hedef);
+            syncBar();
+        });
 }
 
 TMyVertScrollBox::~TMyVertScrollBox()

@@ -2,8 +2,10 @@
 
 #include "common/Rounding.h"
 #include "ui/base/DockLayout.h"
+#include "ui/base/Erisilebilirlik.h"
 #include "ui/base/ImageWidget.h"
 
+#include <QPointer>
 #include <QWidget>
 
 namespace satirlar {
@@ -50,6 +52,11 @@ void CbResimYukle(TIsikliResim *iR)
 {
     if (iR && iR->image)
         iR->image->loadByName(CbResimAdi(iR->Checked));
+    if (iR) {
+        QAccessible::State s;
+        s.checked = true;
+        ui::erisimDurumuDegisti(iR, s);
+    }
 }
 
 TIsikliResim *CbEkle(QWidget *zemin, const Olcu &o, const QString &baslikStr, const QString &nameStr, double hh,
@@ -68,6 +75,19 @@ TIsikliResim *CbEkle(QWidget *zemin, const Olcu &o, const QString &baslikStr, co
         iR->image->resize(w, iR->image->height());
         ui::DockLayout::realign(iR);
     }
+    // An on/off switch to assistive technology: a check box with its state; toggling it is a tap.
+    ui::ErisimTanimi t;
+    t.rol = QAccessible::CheckBox;
+    QPointer<TIsikliResim> kutu(iR);
+    t.durum = [kutu](QAccessible::State &d) {
+        d.checkable = true;
+        d.checked = kutu && kutu->Checked;
+    };
+    t.degistir = [kutu] {
+        if (kutu)
+            kutu->activate();
+    };
+    ui::erisimTanimla(iR, std::move(t));
     CbResimYukle(iR);
     iR->show();
     return iR;

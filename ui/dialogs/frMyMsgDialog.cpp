@@ -5,7 +5,9 @@
 #include "ui/base/LabelWidget.h"
 #include "ui/base/RectWidget.h"
 #include "ui/dialogs/DmMyDialog.h"
+#include "ui/dialogs/OnayOdagi.h"
 
+#include <QApplication>
 #include <QPushButton>
 
 TfrMyMsgDialog::TfrMyMsgDialog(TDmMyDialog *dm, const QString &mesaj, int sure, const QString &Id,
@@ -36,7 +38,23 @@ TfrMyMsgDialog::TfrMyMsgDialog(TDmMyDialog *dm, const QString &mesaj, int sure, 
     kurulumuBitir(sure);
 }
 
-QWidget *TfrMyMsgDialog::OdakHedefi() { return BTamam; }
+QWidget *TfrMyMsgDialog::OdakHedefi()
+{
+    // The questions about leaving or quitting focus Cancel (see OnayOdagi.h).
+    return property(kIptalOdakliOzelligi).toBool() ? BIptal : BTamam;
+}
+
+void IptalOdakli(TDmMyDialog *d, int katmanNumarasi)
+{
+    auto *onay = d ? dynamic_cast<TfrMyMsgDialog *>(d->GetFrame(DialogMetrics::ClampDialogLayer(katmanNumarasi), false))
+                   : nullptr;
+    if (!onay)
+        return;
+    const bool odaktaydi = onay->BTamam->hasFocus();
+    onay->setProperty(kIptalOdakliOzelligi, true);
+    if (odaktaydi || !onay->isAncestorOf(QApplication::focusWidget()))
+        onay->BIptal->setFocus(Qt::OtherFocusReason);
+}
 
 void TfrMyMsgDialog::Cevapla(TDialogResult_ sonuc)
 {

@@ -3,7 +3,11 @@
 
 #include "tests/shell/events/OlayOrtami.h"
 
+#include "common/UiTexts.h"
 #include "shell/frGirisEkrani.h"
+#include "ui/dialogs/frMyMsgDialog.h"
+
+#include <QPushButton>
 
 namespace {
 
@@ -35,7 +39,7 @@ protected:
 
 } // namespace
 
-TEST_F(AnaFormElleriTest, ClosingDuringAnOnlineGameLetsTheGameAskFirst)
+TEST_F(AnaFormElleriTest, ClosingAtAnOnlineTableAsksFirstWithCancelFocused)
 {
     kurPlatform(xxMac);
     bool kapandi = false;
@@ -43,14 +47,35 @@ TEST_F(AnaFormElleriTest, ClosingDuringAnOnlineGameLetsTheGameAskFirst)
     kabuk->AnaOdaIciOlustur();
     ASSERT_TRUE(kabuk->frTabAnaOdaIci);
     kabuk->setOyunGelistirenFrm(new QWidget(kabuk), nullptr);
+    // At a table: the quit question, Cancel the button focused first; Cancel keeps the table.
     EXPECT_FALSE(kabuk->MainFormClose());
-    ASSERT_EQ(iletilen.size(), 1u);
-    EXPECT_EQ(iletilen[0].kod, 76);
-    QTest::qWait(20);
+    auto *onay = dynamic_cast<TfrMyMsgDialog *>(kabuk->MyDialog()->GetFrame(1, false));
+    ASSERT_TRUE(onay);
+    EXPECT_EQ(onay->LMesaj->text(), GetUiText(274));
+    EXPECT_EQ(onay->OdakHedefi(), static_cast<QWidget *>(onay->BIptal));
+    onay->Cevapla(drIptal);
+    QTest::qWait(50);
     EXPECT_FALSE(kapandi);
     EXPECT_FALSE(kabuk->programKapaniyor());
-    // Without a game at a table the close goes its orderly way and closes the dialogs.
-    kabuk->OyunMasasiUcurmaOrtak(false);
+    // A running game as a player: the game's own question; OK closes.
+    kabuk->Kancalar().ilaveOyunBaslamismiydi = [] { return true; };
+    ASSERT_TRUE(dmb);
+    dmb->OyuncuMuyum = 1;
+    EXPECT_FALSE(kabuk->MainFormClose());
+    onay = dynamic_cast<TfrMyMsgDialog *>(kabuk->MyDialog()->GetFrame(1, false));
+    ASSERT_TRUE(onay);
+    EXPECT_EQ(onay->LMesaj->text(), GetUiText(469));
+    onay->Cevapla(drTamam);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kapandi; }, 2000));
+    EXPECT_TRUE(kabuk->programKapaniyor());
+}
+
+TEST_F(AnaFormElleriTest, ClosingWithoutATableClosesTheDialogsAndTheProgram)
+{
+    kurPlatform(xxMac);
+    bool kapandi = false;
+    kabuk->setKapatmaProc([&] { kapandi = true; });
+    kabuk->AnaOdaIciOlustur();
     kabuk->MyDialog()->MyShowMessage(QStringLiteral("açık"), 0, 1);
     EXPECT_TRUE(kabuk->MainFormClose());
     EXPECT_FALSE(kabuk->MyDialog()->ekrandaDialogVarMi());

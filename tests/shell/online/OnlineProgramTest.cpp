@@ -10,6 +10,7 @@
 #include "ui/dialogs/frMyInputDialog.h"
 
 #include "common/IniFile.h"
+#include "common/UiTexts.h"
 #include "common/ServiceConfig.h"
 #include "room/frGenelMesaj.h"
 #include "room/frOdaDegistirOdaListesi.h"
@@ -73,6 +74,7 @@
 #include "ui/dialogs/frMyShowMsgDialog.h"
 #include "ui/dialogs/MyDialogFrame.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QComboBox>
@@ -307,6 +309,44 @@ TEST_F(OnlineProgramTest, AWrongPasswordShowsTheTextAndKeepsTheNick)
     kabuk()->MyDialog()->frYokEtHepsi();
     kayitliGirisYap(QStringLiteral("deneme"), QStringLiteral("Deneme1"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return odaListesi(); }, kCap));
+}
+
+TEST_F(OnlineProgramTest, EnterAfterTheWrongPasswordMessageClosesItAndSendsNothing)
+{
+    servisBaslat();
+    ac();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.data()));
+    onlineOyna();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimiciYuz(); }, kCap));
+    bolgeyeDokun(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sunucuListesi(); }, kCap));
+    satiraDokun(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kayitliGiris() != nullptr; }, kCap));
+    // Typed and sent with Enter in the password field, as a user does.
+    QPointer<TfrTabKayitliGiris> ilk = kayitliGiris();
+    ilk->ENick->setText(QStringLiteral("deneme"));
+    ilk->EParola->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(ilk->EParola, QStringLiteral("yanlis"));
+    QTest::keyClick(ilk->EParola, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ilk.isNull() && kayitliGiris() != nullptr; }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return katmanMetni(1) == S("Girdiğiniz Şifre veya Nick Hatalı!"); }, kCap));
+    QPointer<TfrTabKayitliGiris> ikinci = kayitliGiris();
+    QTest::qWait(100); // whatever takes the focus after the message has taken it
+    // Enter where the keyboard focus is: the message closes, nothing else happens.
+    QWidget *odak = QApplication::focusWidget();
+    ASSERT_TRUE(odak);
+    QTest::keyClick(odak, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !kabuk()->MyDialog()->ekrandaDialogVarMi(); }, kCap))
+        << katmanMetni(1).toStdString();
+    QTest::qWait(300);
+    EXPECT_FALSE(kabuk()->MyDialog()->ekrandaDialogVarMi()) << katmanMetni(1).toStdString();
+    EXPECT_EQ(kayitliGiris(), ikinci.data());
+    EXPECT_EQ(ikinci->ENick->text(), QStringLiteral("deneme"));
+    // A second Enter in the empty password field is the user's own: it asks for the password.
+    ikinci->EParola->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(ikinci->EParola, Qt::Key_Return);
+    EXPECT_TRUE(katmanMetni(1).startsWith(GetUiText(76))) << katmanMetni(1).toStdString();
 }
 
 TEST_F(OnlineProgramTest, TheNextAddressHostIsUsedWhenTheFirstRefuses)

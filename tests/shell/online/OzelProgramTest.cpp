@@ -7,11 +7,13 @@
 #include "tests/support/CanliProgramTesti.h"
 #include "tests/support/TestOutput.h"
 
+#include "common/GameCatalogue.h"
 #include "common/IniFile.h"
 #include "common/ServiceConfig.h"
 #include "common/UiTexts.h"
 #include "protocol/session/DMBaglantiIsleri.h"
 #include "room/NickListesi.h"
+#include "room/frGenelMesaj.h"
 #include "room/frNickimeTikladim.h"
 #include "room/frOzelMesaj.h"
 #include "room/frOzellerTabYonetici.h"
@@ -196,6 +198,57 @@ TEST_F(OzelProgramTest, PrivateChatWithScriptedUsersTypingRefusalAndThreeConvers
     EXPECT_EQ(panel(a), p);
     EXPECT_TRUE(satirVar(p, a + S(" Odadan Ayrıldı")));
     EXPECT_FALSE(p->EMesaj->isEnabled());
+}
+
+TEST_F(OzelProgramTest, RefusedPublicAndPrivateLinesStayInTheirEdits)
+{
+    // A guest in a room of the second server (guests may not take the first one).
+    ac();
+    TMyButtonRect *b = giris()->SutunButonu(1);
+    ASSERT_TRUE(b);
+    dokun(b->mapTo(form.data(), b->rect().center()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimiciYuz(); }, kCap));
+    dokun(giris()->isag()->mapTo(form.data(), giris()->Kutu(5).center()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sunucuListesi() && satirlar().size() == 2; }, kCap));
+    satiraDokun(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return odaListesi(); }, kCap));
+    satiraDokun(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return odaHazir(1); }, kCap));
+    ASSERT_TRUE(IsGuestNick(kabuk()->Oturum().DMBaglantiIsleri()->Nickim));
+
+    // The public line: refused (members only), the hint says why and the text stays.
+    TMyButtonRect *genel = oda()->TagDugmesi(-18);
+    ASSERT_TRUE(genel);
+    genel->activate();
+    TfrGenelMesaj *g = oda()->GenelMesaj();
+    ASSERT_TRUE(g);
+    g->EMesaj->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(g->EMesaj, QStringLiteral("herkese selam"));
+    QTest::keyClick(g->EMesaj, Qt::Key_Return);
+    EXPECT_EQ(ipucu(), GetUiText(584));
+    EXPECT_EQ(g->EMesaj->text(), QStringLiteral("herkese selam"));
+    EXPECT_EQ(g->YazismaAlani->GetSatirAdet(), 0);
+    kabuk()->MyDialog()->frYokEtHepsi();
+
+    // The private line of a guest: refused, the text stays for the user to keep or change.
+    QStringList kisiler;
+    sunucuda(1, [&](localsvc::GameServer &gs) {
+        for (const QString &n : gs.roomNicks(0))
+            if (gs.script().isScripted(n))
+                kisiler << n;
+    });
+    ASSERT_FALSE(kisiler.isEmpty());
+    nickeDokun(kisiler[0]);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel(kisiler[0]) != nullptr; }, kCap));
+    TfrOzelMesaj *p = panel(kisiler[0]);
+    p->EMesaj->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(p->EMesaj, QStringLiteral("merhaba"));
+    QTest::keyClick(p->EMesaj, Qt::Key_Return);
+    EXPECT_EQ(ipucu(), GetUiText(146));
+    EXPECT_EQ(p->EMesaj->text(), QStringLiteral("merhaba"));
+    QTest::qWait(200);
+    for (const QString &satir : p->YazismaAlani->TumYazilariVer())
+        EXPECT_FALSE(satir.contains(QStringLiteral("merhaba"))) << satir.toStdString();
 }
 
 TEST_F(OzelProgramTest, ProfilesLikesAndStatistics)

@@ -210,9 +210,9 @@ TEST_F(ErisilebilirlikProgramTest, OnlineMenuRegionsAreNamedButtonsAndASwitch)
     TfrGirisEkrani *g = form->frOyunAltYapi()->frGirisEkrani();
     ASSERT_TRUE(g);
     g->SetOnlineMod(true);
-    // The picture's tap regions read as buttons; remember me is a check box; the back picture
-    // is named by what it does.
-    for (const char16_t *ad : {u"Kayıtlı Girişi", u"Üye Ol", u"Kayıt Güncelle", u"Misafir Girişi", u"Geri"})
+    // The picture's tap regions read as buttons named as the pictures say; remember me is a
+    // check box; the back picture is named by what it does.
+    for (const char16_t *ad : {u"Üye Girişi", u"Yeni Hesap", u"Kayıt Güncelle", u"Misafir Girişi", u"Geri"})
         EXPECT_TRUE(erisimdeBul(kok(), QString::fromUtf16(ad), QAccessible::PushButton)) << QString::fromUtf16(ad).toStdString();
     QAccessibleInterface *hatirla = erisimdeBul(kok(), QStringLiteral("Beni Hatırla"), QAccessible::CheckBox);
     ASSERT_TRUE(hatirla);
@@ -238,4 +238,33 @@ TEST_F(ErisilebilirlikProgramTest, OnlineMenuRegionsAreNamedButtonsAndASwitch)
         ->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_FALSE(g->onlineMod());
     EXPECT_TRUE(erisimdeBul(kok(), QStringLiteral("Tek Kişi Oyna"), QAccessible::PushButton));
+}
+
+TEST_F(ErisilebilirlikProgramTest, TabFollowsTheOrderTheStartScreenIsSeenIn)
+{
+    TfrGirisEkrani *g = form->frOyunAltYapi()->frGirisEkrani();
+    ASSERT_TRUE(g);
+    const auto tabla = [&](QWidget *ilk, int adim) {
+        ilk->setFocus(Qt::TabFocusReason);
+        QStringList adlar{QAccessible::queryAccessibleInterface(ilk)->text(QAccessible::Name)};
+        for (int i = 1; i < adim; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget *w = QApplication::focusWidget();
+            adlar << (w ? QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name) : QString());
+        }
+        return adlar;
+    };
+    // The offline column from the top down (the rows shown here).
+    QStringList beklenen;
+    for (int i : {0, 1, 4, 3, 2})
+        if (TMyButtonRect *b = g->SutunButonu(i); b && b->isVisible())
+            beklenen << b->GetMyText();
+    ASSERT_GE(beklenen.size(), 3);
+    EXPECT_EQ(tabla(g->SutunButonu(0), int(beklenen.size())), beklenen);
+    // The online picture: from the top down, the side-by-side regions left to right, then back.
+    g->SetOnlineMod(true);
+    EXPECT_EQ(tabla(g->iKutu(1), 6),
+              (QStringList{QString::fromUtf8("Üye Girişi"), QString::fromUtf8("Beni Hatırla"),
+                           QString::fromUtf8("Kayıt Güncelle"), QString::fromUtf8("Misafir Girişi"),
+                           QString::fromUtf8("Yeni Hesap"), QStringLiteral("Geri")}));
 }

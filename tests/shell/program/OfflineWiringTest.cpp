@@ -25,7 +25,9 @@
 #include "tables/OyunAltYapi.h"
 #include "ui/controls/MyButtonRect.h"
 
+#include <QApplication>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -406,4 +408,64 @@ TEST_F(OfflineWiringTest, EveryTimerOfTheOfflineTableIsPrecise)
     EXPECT_GE(z.sureli, 4) << "the surface's and the shell's timers";
     EXPECT_GE(z.tekAtimlikBekleyen, 1) << "the computer seat's pending move";
     delete form.data();
+}
+
+TEST_F(OfflineWiringTest, TheWindowCloseDuringAGameAsksAndCountsTheAbandonedGame)
+{
+    // The title bar's close with a game running asks the table exit's own question, Cancel
+    // focused; Cancel keeps everything, OK counts the game as abandoned (as the table's exit
+    // does) and closes the program.
+    int sonlandirildi = 0;
+    TfrmOyunAyarlari a = ayarlar();
+    a.cerceveler.offline = &TOfflineMasaCercevesi::Olustur;
+    a.uygulamayiSonlandir = [&] { ++sonlandirildi; };
+    QPointer<TfrmOyun> form = new TfrmOyun(std::move(a));
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.data()));
+    TfrOyunAltYapi *kabuk = form->frOyunAltYapi();
+    TfrGirisEkrani *g = kabuk->frGirisEkrani();
+    ASSERT_TRUE(g);
+    TMyButtonRect *b = g->SutunButonu(0);
+    const QPoint p = b->mapTo(form.data(), b->rect().center());
+    QTest::mouseClick(form->childAt(p), Qt::LeftButton, {}, form->childAt(p)->mapFrom(form.data(), p));
+    ASSERT_TRUE(menuyeDokun(*form, TfrOfflineOyunMenu::Baslat));
+    TOfflineOyunMasasiYuzey *y = yuzeyi(*form);
+    ASSERT_TRUE(y && y->GetOyunBasladi());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !kabuk->MyDialog()->ekrandaDialogVarMi(); }, 2000));
+    const int32_t puan = kabuk->DosyadanOkuInt(QStringLiteral("offlineOyun"), QStringLiteral("puan"), 1000);
+    const int32_t oynanan = kabuk->DosyadanOkuInt(QStringLiteral("offlineOyun"), QStringLiteral("oynanan"), 0);
+
+    // The title bar's close: the question, Cancel focused; Enter answers Cancel.
+    EXPECT_FALSE(form->close());
+    auto *onay = dynamic_cast<TfrMyMsgDialog *>(kabuk->MyDialog()->GetFrame(1, false));
+    ASSERT_TRUE(onay);
+    EXPECT_EQ(onay->LMesaj->text(), QStringLiteral("Oyunu yarım bırakmak istediğinizden emin misiniz?"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == onay->BIptal; }, 2000));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !kabuk->MyDialog()->ekrandaDialogVarMi(); }, 2000));
+    QTest::qWait(50);
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->frOffline());
+    EXPECT_TRUE(y->GetOyunBasladi());
+    EXPECT_EQ(kabuk->DosyadanOkuInt(QStringLiteral("offlineOyun"), QStringLiteral("puan"), 1000), puan);
+    EXPECT_EQ(sonlandirildi, 0);
+
+    // Again, and OK: the game is counted (3 points, one more played and abandoned), the program ends.
+    EXPECT_FALSE(form->close());
+    onay = dynamic_cast<TfrMyMsgDialog *>(kabuk->MyDialog()->GetFrame(1, false));
+    ASSERT_TRUE(onay);
+    QTest::mouseClick(onay->BTamam, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.isNull(); }, 3000));
+    EXPECT_EQ(sonlandirildi, 1);
+
+    // A new start of the program reads the counts the abandoned game left.
+    TfrmOyunAyarlari ikinci = ayarlar();
+    ikinci.uygulamayiSonlandir = [] {};
+    auto *yeni = new TfrmOyun(std::move(ikinci));
+    TfrOyunAltYapi *k2 = yeni->frOyunAltYapi();
+    EXPECT_EQ(k2->DosyadanOkuInt(QStringLiteral("offlineOyun"), QStringLiteral("puan"), -1), puan - 3);
+    EXPECT_EQ(k2->DosyadanOkuInt(QStringLiteral("offlineOyun"), QStringLiteral("oynanan"), -1), oynanan + 1);
+    EXPECT_EQ(k2->DosyadanOkuInt(QStringLiteral("offlineOyun"), QStringLiteral("kacilan"), -1), 1);
+    delete yeni;
 }

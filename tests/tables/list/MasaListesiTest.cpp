@@ -18,6 +18,8 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QAccessible>
+#include <QApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -499,4 +501,30 @@ TEST_F(MasaListesiTest, AFloodOfMalformedTableEventsWritesAFewLogLines)
     g_masaUyarisi = nullptr;
     EXPECT_GE(uyari, 1);
     EXPECT_LE(uyari, 10);
+TEST_F(MasaListesiTest, TheSeatsAreKeysTheKeyboardReachesAndEnterSits)
+{
+    // The owner at seat 0; the other three are empty: "Otur" keys over their pictures, in the
+    // order they are seen (top seat, left, right, bottom), reached with Tab.
+    pencere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&pencere));
+    TLyMasa *m = liste->MasaOlustur(8, "SAHIP", 1000, 0, 1, ozellik(), false, false);
+    ASSERT_TRUE(m->isVisible());
+    for (int i = 0; i < 4; ++i) {
+        QWidget *k = m->KoltukDugmesi(i);
+        ASSERT_TRUE(k);
+        EXPECT_EQ(k->geometry(), m->Koltuk(i)->rect.toRect());
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(k)->text(QAccessible::Name),
+                  i == 0 ? QStringLiteral("SAHIP") : QStringLiteral("Otur"));
+    }
+    m->KoltukDugmesi(1)->setFocus(Qt::TabFocusReason);
+    QStringList gezilen;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        gezilen << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(gezilen, (QStringList{QStringLiteral("Koltuk2"), QStringLiteral("Koltuk3"), QStringLiteral("Koltuk0")}));
+    // Enter on an empty seat's key sits down as a tap does.
+    m->KoltukDugmesi(3)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(m->KoltukDugmesi(3), Qt::Key_Return);
+    EXPECT_EQ(ortam->dialogMetni(), GetUiText(271));
 }

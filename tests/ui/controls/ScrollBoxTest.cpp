@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QTest>
 #include <QWheelEvent>
 
 using namespace ui;
@@ -352,4 +353,29 @@ TEST(TMyVertScrollBox, AddingManyRowsToAShownBoxLaysThemOutOnce)
     box->surfaceDown(Qt::LeftButton, {}, QPointF(10, 95));
     EXPECT_EQ(box->pressedRow()->objectName(), QStringLiteral("r3"));
     box->surfaceUp(Qt::LeftButton, {}, QPointF(10, 95));
+}
+
+TEST(TMyVertScrollBox, ARowReachedWithTheKeyboardComesIntoView)
+{
+    // 20 rows of 40 px in a 300 px box; the focus walks down and back up.
+    BoxRig r(20);
+    r.parent.show();
+    r.parent.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&r.parent));
+    const auto gorunur = [&](QWidget *w) {
+        const int ust = w->mapTo(r.box, QPoint(0, 0)).y();
+        return ust >= 0 && ust + w->height() <= r.box->height();
+    };
+    ASSERT_FALSE(gorunur(r.rows[12]));
+    r.rows[12]->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(gorunur(r.rows[12]));
+    EXPECT_EQ(r.box->contentPosition(), -(13 * 40 - 300)); // the least scroll: the row at the bottom
+    EXPECT_EQ(r.box->bar()->value(), 13 * 40 - 300);
+    // A row already in view does not move the list.
+    r.rows[10]->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(r.box->contentPosition(), -(13 * 40 - 300));
+    // Back up: the row comes in at the top.
+    r.rows[1]->setFocus(Qt::BacktabFocusReason);
+    EXPECT_TRUE(gorunur(r.rows[1]));
+    EXPECT_EQ(r.box->contentPosition(), -40);
 }
