@@ -7,6 +7,8 @@
 // - A guest (who may not open a table): the guest login on the second server, the room, the
 //   table the room keeps open with three computer players; he taps its free seat, the service
 //   deals, and he plays to the final score table.
+// - Quick play: a guest at the room list taps "Hemen Oyna"; the service names a room and a table
+//   there, the program enters the room and seats him at the best table, and the service deals.
 // At every one of his turns the table he sees is the referee's.
 
 #include "tests/shell/tables/MasaProgramOrtami.h"
@@ -192,6 +194,21 @@ protected:
         EXPECT_GE(son->satirSayisi(), 4); // a row a hand and the totals
     }
 
+    // "Online Oyna", the guest's face, the second server (a guest may not take the first one):
+    // the room list.
+    void misafirOdaListesine()
+    {
+        TMyButtonRect *b = giris()->SutunButonu(1);
+        ASSERT_EQ(b->GetMyText(), QStringLiteral("Online Oyna"));
+        dokun(b->mapTo(form.data(), b->rect().center()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimiciYuz(); }, kCap));
+        dokun(giris()->isag()->mapTo(form.data(), giris()->Kutu(5).center()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sunucuListesi() && satirlar().size() == 2; }, kCap));
+        satiraDokun(1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return odaListesi(); }, kCap));
+        EXPECT_TRUE(IsGuestNick(dmb()->Nickim)) << dmb()->Nickim.toStdString();
+    }
+
     // Leaving the table: the frame, the surface and the queue go.
     void ayril()
     {
@@ -283,16 +300,8 @@ TEST_F(TekBasinaOnline, AGuestSitsAtTheRoomsTableWithComputerPlayersAndPlaysAWho
 {
     servisBaslat(secenekler(3000));
     ac();
-    // "Online Oyna", the guest's face, the second server (a guest may not take the first one).
-    TMyButtonRect *b = giris()->SutunButonu(1);
-    ASSERT_EQ(b->GetMyText(), QStringLiteral("Online Oyna"));
-    dokun(b->mapTo(form.data(), b->rect().center()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimiciYuz(); }, kCap));
-    dokun(giris()->isag()->mapTo(form.data(), giris()->Kutu(5).center()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sunucuListesi() && satirlar().size() == 2; }, kCap));
-    satiraDokun(1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return odaListesi(); }, kCap));
-    EXPECT_TRUE(IsGuestNick(dmb()->Nickim)) << dmb()->Nickim.toStdString();
+    misafirOdaListesine();
+    ASSERT_FALSE(HasFatalFailure());
     satiraDokun(0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return oda() && oda()->isVisible() && masalar(); }, kCap));
 
@@ -318,6 +327,31 @@ TEST_F(TekBasinaOnline, AGuestSitsAtTheRoomsTableWithComputerPlayersAndPlaysAWho
     sonunaKadarOyna(1);
     ASSERT_FALSE(HasFatalFailure());
     ekran("alone_guest_final_scores.png");
+    ayril();
+}
+
+// Off until the program enters the room the quick-play answer names (the table events' code
+// 73); the service's side is in the local service's tests.
+TEST_F(TekBasinaOnline, DISABLED_QuickPlayFromTheRoomListSeatsTheGuestAtATableAndTheGameStarts)
+{
+    servisBaslat(secenekler(3000));
+    ac();
+    misafirOdaListesine();
+    ASSERT_FALSE(HasFatalFailure());
+    // Every room keeps a table; the first room's is the one named.
+    QList<uint8_t> tutulan;
+    sunucuda(1, [&](localsvc::GameServer &g) { tutulan = g.keptTables(0); });
+    ASSERT_EQ(tutulan.size(), 1);
+    m_masa = tutulan.front();
+    ASSERT_TRUE(griZemin()->LyHemenOyna && griZemin()->MyBHemenOyna);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return griZemin()->LyHemenOyna->isVisible(); }, kCap));
+    griZemin()->MyBHemenOyna->activate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dmb()->HemenOynaOda == -1 && oda() && oda()->isVisible(); }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() && online() && dmb()->OyuncuMuyum == 1; }, kCap))
+        << katmanMetni(1).toStdString();
+    EXPECT_EQ(dmb()->BenimMasaNo, m_masa);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return online()->masa().raf(0).TasSayisiVer() > 0; }, kCap));
+    ekran("alone_quick_play_table.png");
     ayril();
 }
 
