@@ -9,6 +9,8 @@
 //   deals, and he plays to the final score table.
 // - Quick play: a guest at the room list taps "Hemen Oyna"; the service names a room and a table
 //   there, the program enters the room and seats him at the best table, and the service deals.
+// - A player who leaves mid-hand: AYSE's own client leaves at her turn; the game waits, a
+//   computer player takes her seat after the wait and the member plays on to the final scores.
 // At every one of his turns the table he sees is the referee's.
 
 #include "tests/shell/tables/MasaProgramOrtami.h"
@@ -352,6 +354,70 @@ TEST_F(TekBasinaOnline, DISABLED_QuickPlayFromTheRoomListSeatsTheGuestAtATableAn
     EXPECT_EQ(dmb()->BenimMasaNo, m_masa);
     ASSERT_TRUE(QTest::qWaitFor([&] { return online()->masa().raf(0).TasSayisiVer() > 0; }, kCap));
     ekran("alone_quick_play_table.png");
+    ayril();
+}
+
+TEST_F(TekBasinaOnline, APlayerWhoLeavesMidHandIsReplacedByAComputerPlayerAndTheGameGoesOn)
+{
+    servisBaslat(secenekler(3000)); // time for AYSE to sit before the computer players come
+    ac();
+    uyeOlarakOdayaGir();
+    ASSERT_FALSE(HasFatalFailure());
+    ikinciIstemci();
+    ASSERT_FALSE(HasFatalFailure());
+    dialoglaMasaAc();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() && online(); }, kCap));
+    m_masa = dmb()->BenimMasaNo;
+    online()->setAdimSuresiYuzde(0);
+    ikincide([&] {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return masalar()->Masa(m_masa) != nullptr; }, kCap));
+        koltugaDokun(m_masa, 3);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() && online() && dmb()->OyuncuMuyum == 1; }, kCap))
+            << katmanMetni(1).toStdString() << " " << masalar()->Masa(m_masa)->geometry().x() << ","
+            << masalar()->Masa(m_masa)->geometry().y() << " " << masalar()->width() << "x" << masalar()->height();
+        online()->setAdimSuresiYuzde(0);
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    // The computer players take seats 1 and 2; the owner starts.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const QStringList k = koltuklar(0);
+        return k.size() == 4 && !k.contains(QString()) && yuzey()->uyariBandiGosterimde() &&
+               yuzey()->uyariBandiButonTur() == 1;
+    }, kCap));
+    const QList<TMyButtonRect *> dugmeler = yuzey()->uyariBandi()->findChildren<TMyButtonRect *>();
+    ASSERT_EQ(dugmeler.size(), 1);
+    dugmeler.front()->activate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return online()->masa().raf(0).TasSayisiVer() > 0; }, kCap));
+    const uint8_t benim = altYapi()->BenimYerNoyuVer();
+
+    // The member plays his turns until the turn is AYSE's; she leaves then.
+    for (int i = 0; i < 20; ++i) {
+        Hakem h;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            h = hakem(0, benim);
+            return h.var && (h.sira == 3 || (h.sira == benim && kuyrukBos() && altYapi()->GetSiraKimde() == benim));
+        }, kCap));
+        if (h.sira == 3)
+            break;
+        hamleOyna();
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    ASSERT_EQ(hakem(0, benim).sira, 3);
+    ikincide([&] { ayril(); });
+    ASSERT_FALSE(HasFatalFailure());
+    // The game waits for her seat, then a computer player takes it and plays on.
+    const Hakem bekleyen = hakem(0, benim);
+    EXPECT_TRUE(bekleyen.var && !bekleyen.bitti);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const QString n = koltuklar(0).value(3);
+        return !n.isEmpty() && bilgisayar(0, n) && yuzey()->NickEkranYerNoVer(n) != TOyunMasasiYuzey::kYerYok;
+    }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hakem(0, benim).sira != 3; }, kCap));
+    ekran("alone_seat_taken_over.png");
+
+    sonunaKadarOyna(0);
+    ASSERT_FALSE(HasFatalFailure());
     ayril();
 }
 
