@@ -269,8 +269,9 @@ std::optional<std::pair<int, uint8_t>> GameServer::quickPlayTable(const QString 
     }
     if (best || m_context.options().keptTables <= 0)
         return best;
+    const int bound = m_context.options().keptTables * kKeptTablesBound;
     for (int room = 0; room < int(m_rooms.size()); ++room)
-        if (m_rooms[size_t(room)].nicks.size() + 3 < capacity)
+        if (m_rooms[size_t(room)].nicks.size() + 3 < capacity && keptTables(room).size() < bound)
             if (const int n = openKeptTable(room); n > 0)
                 return std::pair{room, uint8_t(n)};
     return std::nullopt;

@@ -7,6 +7,10 @@
 // - A guest (who may not open a table): the guest login on the second server, the room, the
 //   table the room keeps open with three computer players; he taps its free seat, the service
 //   deals, and he plays to the final score table.
+// - Quick play: a guest at the room list taps "Hemen Oyna"; the service names a room and a table
+//   there, the program enters the room and seats him at the best table, and the service deals.
+// - A player who leaves mid-hand: AYSE's own client leaves at her turn; the game waits, a
+//   computer player takes her seat after the wait and the member plays on to the final scores.
 // At every one of his turns the table he sees is the referee's.
 
 #include "tests/shell/tables/MasaProgramOrtami.h"
@@ -192,6 +196,21 @@ protected:
         EXPECT_GE(son->satirSayisi(), 4); // a row a hand and the totals
     }
 
+    // "Online Oyna", the guest's face, the second server (a guest may not take the first one):
+    // the room list.
+    void misafirOdaListesine()
+    {
+        TMyButtonRect *b = giris()->SutunButonu(1);
+        ASSERT_EQ(b->GetMyText(), QStringLiteral("Online Oyna"));
+        dokun(b->mapTo(form.data(), b->rect().center()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimiciYuz(); }, kCap));
+        dokun(giris()->isag()->mapTo(form.data(), giris()->Kutu(5).center()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sunucuListesi() && satirlar().size() == 2; }, kCap));
+        satiraDokun(1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return odaListesi(); }, kCap));
+        EXPECT_TRUE(IsGuestNick(dmb()->Nickim)) << dmb()->Nickim.toStdString();
+    }
+
     // Leaving the table: the frame, the surface and the queue go.
     void ayril()
     {
@@ -283,16 +302,8 @@ TEST_F(TekBasinaOnline, AGuestSitsAtTheRoomsTableWithComputerPlayersAndPlaysAWho
 {
     servisBaslat(secenekler(3000));
     ac();
-    // "Online Oyna", the guest's face, the second server (a guest may not take the first one).
-    TMyButtonRect *b = giris()->SutunButonu(1);
-    ASSERT_EQ(b->GetMyText(), QStringLiteral("Online Oyna"));
-    dokun(b->mapTo(form.data(), b->rect().center()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimiciYuz(); }, kCap));
-    dokun(giris()->isag()->mapTo(form.data(), giris()->Kutu(5).center()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sunucuListesi() && satirlar().size() == 2; }, kCap));
-    satiraDokun(1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return odaListesi(); }, kCap));
-    EXPECT_TRUE(IsGuestNick(dmb()->Nickim)) << dmb()->Nickim.toStdString();
+    misafirOdaListesine();
+    ASSERT_FALSE(HasFatalFailure());
     satiraDokun(0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return oda() && oda()->isVisible() && masalar(); }, kCap));
 
@@ -318,6 +329,95 @@ TEST_F(TekBasinaOnline, AGuestSitsAtTheRoomsTableWithComputerPlayersAndPlaysAWho
     sonunaKadarOyna(1);
     ASSERT_FALSE(HasFatalFailure());
     ekran("alone_guest_final_scores.png");
+    ayril();
+}
+
+// Off until the program enters the room the quick-play answer names (the table events' code
+// 73); the service's side is in the local service's tests.
+TEST_F(TekBasinaOnline, DISABLED_QuickPlayFromTheRoomListSeatsTheGuestAtATableAndTheGameStarts)
+{
+    servisBaslat(secenekler(3000));
+    ac();
+    misafirOdaListesine();
+    ASSERT_FALSE(HasFatalFailure());
+    // Every room keeps a table; the first room's is the one named.
+    QList<uint8_t> tutulan;
+    sunucuda(1, [&](localsvc::GameServer &g) { tutulan = g.keptTables(0); });
+    ASSERT_EQ(tutulan.size(), 1);
+    m_masa = tutulan.front();
+    ASSERT_TRUE(griZemin()->LyHemenOyna && griZemin()->MyBHemenOyna);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return griZemin()->LyHemenOyna->isVisible(); }, kCap));
+    griZemin()->MyBHemenOyna->activate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dmb()->HemenOynaOda == -1 && oda() && oda()->isVisible(); }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() && online() && dmb()->OyuncuMuyum == 1; }, kCap))
+        << katmanMetni(1).toStdString();
+    EXPECT_EQ(dmb()->BenimMasaNo, m_masa);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return online()->masa().raf(0).TasSayisiVer() > 0; }, kCap));
+    ekran("alone_quick_play_table.png");
+    ayril();
+}
+
+TEST_F(TekBasinaOnline, APlayerWhoLeavesMidHandIsReplacedByAComputerPlayerAndTheGameGoesOn)
+{
+    servisBaslat(secenekler(3000)); // time for AYSE to sit before the computer players come
+    ac();
+    uyeOlarakOdayaGir();
+    ASSERT_FALSE(HasFatalFailure());
+    ikinciIstemci();
+    ASSERT_FALSE(HasFatalFailure());
+    dialoglaMasaAc();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() && online(); }, kCap));
+    m_masa = dmb()->BenimMasaNo;
+    online()->setAdimSuresiYuzde(0);
+    ikincide([&] {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return masalar()->Masa(m_masa) != nullptr; }, kCap));
+        koltugaDokun(m_masa, 3);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() && online() && dmb()->OyuncuMuyum == 1; }, kCap))
+            << katmanMetni(1).toStdString() << " " << masalar()->Masa(m_masa)->geometry().x() << ","
+            << masalar()->Masa(m_masa)->geometry().y() << " " << masalar()->width() << "x" << masalar()->height();
+        online()->setAdimSuresiYuzde(0);
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    // The computer players take seats 1 and 2; the owner starts.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const QStringList k = koltuklar(0);
+        return k.size() == 4 && !k.contains(QString()) && yuzey()->uyariBandiGosterimde() &&
+               yuzey()->uyariBandiButonTur() == 1;
+    }, kCap));
+    const QList<TMyButtonRect *> dugmeler = yuzey()->uyariBandi()->findChildren<TMyButtonRect *>();
+    ASSERT_EQ(dugmeler.size(), 1);
+    dugmeler.front()->activate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return online()->masa().raf(0).TasSayisiVer() > 0; }, kCap));
+    const uint8_t benim = altYapi()->BenimYerNoyuVer();
+
+    // The member plays his turns until the turn is AYSE's; she leaves then.
+    for (int i = 0; i < 20; ++i) {
+        Hakem h;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            h = hakem(0, benim);
+            return h.var && (h.sira == 3 || (h.sira == benim && kuyrukBos() && altYapi()->GetSiraKimde() == benim));
+        }, kCap));
+        if (h.sira == 3)
+            break;
+        hamleOyna();
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    ASSERT_EQ(hakem(0, benim).sira, 3);
+    ikincide([&] { ayril(); });
+    ASSERT_FALSE(HasFatalFailure());
+    // The game waits for her seat, then a computer player takes it and plays on.
+    const Hakem bekleyen = hakem(0, benim);
+    EXPECT_TRUE(bekleyen.var && !bekleyen.bitti);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const QString n = koltuklar(0).value(3);
+        return !n.isEmpty() && bilgisayar(0, n) && yuzey()->NickEkranYerNoVer(n) != TOyunMasasiYuzey::kYerYok;
+    }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hakem(0, benim).sira != 3; }, kCap));
+    ekran("alone_seat_taken_over.png");
+
+    sonunaKadarOyna(0);
+    ASSERT_FALSE(HasFatalFailure());
     ayril();
 }
 

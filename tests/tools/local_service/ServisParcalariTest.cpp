@@ -301,6 +301,22 @@ TEST(ServisParcalari, CommandLine)
     EXPECT_TRUE(bos.error.isEmpty());
     EXPECT_EQ(bos.options.addressPort, kDefaultAddressPort);
     EXPECT_EQ(bos.options.seed, ServiceOptions{}.seed);
+    // The executable's computer players are on: the 10 s wait, one kept table a room.
+    EXPECT_EQ(bos.options.computerFillMs, 10000);
+    EXPECT_EQ(bos.options.keptTables, 1);
+    EXPECT_EQ(ServiceOptions{}.computerFillMs, -1); // in-process services keep them off
+    EXPECT_EQ(ServiceOptions{}.keptTables, 0);
+    const CommandLine bilgisayar = cl({QStringLiteral("--computer-wait=20"), QStringLiteral("--kept-tables"),
+                                       QStringLiteral("3"), QStringLiteral("--computer-start"), QStringLiteral("5"),
+                                       QStringLiteral("--next-game=7"), QStringLiteral("--computer-think"),
+                                       QStringLiteral("1")});
+    EXPECT_TRUE(bilgisayar.error.isEmpty()) << bilgisayar.error.toStdString();
+    EXPECT_EQ(bilgisayar.options.computerFillMs, 20);
+    EXPECT_EQ(bilgisayar.options.keptTables, 3);
+    EXPECT_EQ(bilgisayar.options.computerStartMs, 5);
+    EXPECT_EQ(bilgisayar.options.nextGameMs, 7);
+    EXPECT_EQ(bilgisayar.options.computerMoveMs, 1);
+    EXPECT_EQ(cl({QStringLiteral("--computer-wait"), QStringLiteral("off")}).options.computerFillMs, -1);
 
     const CommandLine dolu = cl({QStringLiteral("--seed"), QStringLiteral("42"), QStringLiteral("--users=3"),
                                  QStringLiteral("--servers"), QStringLiteral("1"), QStringLiteral("--address-fault"),
@@ -340,6 +356,9 @@ TEST(ServisParcalari, CommandLine)
              {QStringLiteral("--rooms"), QStringLiteral(",,")},
              {QStringLiteral("--seed")},
              {QStringLiteral("--bilinmeyen"), QStringLiteral("1")},
+             {QStringLiteral("--computer-wait"), QStringLiteral("-5")},
+             {QStringLiteral("--kept-tables"), QStringLiteral("9")},
+             {QStringLiteral("--next-game"), QStringLiteral("kısa")},
          }) {
         SCOPED_TRACE(yanlis.join(QLatin1Char(' ')).toStdString());
         EXPECT_FALSE(cl(yanlis).error.isEmpty());
