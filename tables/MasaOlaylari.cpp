@@ -120,6 +120,15 @@ TMasaOlaylari::~TMasaOlaylari()
     delete m_liste.data();
 }
 
+bool TMasaOlaylari::MasamdaOyunBasladi(uint8_t masano) const
+{
+    // The open online table knows its game best (the list learns of a start only from the room).
+    if (TOyunMasasiYuzey *y = OnlineYuzey(); y && benimMasam(masano))
+        return y->GetOyunBasladi();
+    TMasaRec o;
+    return m_liste && m_liste->MasaOzellikVer(masano, o) && o.oyunbasladi != 0;
+}
+
 bool TMasaOlaylari::OlayKoduVar(uint8_t islemNo) { return Girdi(islemNo) != nullptr; }
 
 // ---------------------------------------------------------------- helpers
@@ -283,7 +292,7 @@ void TMasaOlaylari::Ol46OyuncuAyrildi(const QStringList &s)
     if (puan && *puan != 0 && oyuncu && listede && o.puanli == 1)
         m_ortam->MasadanKactiPuaniniDusur(nick, *puan);
     // A player who leaves a running game leaves it half-played.
-    const bool yarim = listede && o.oyunbasladi == 1;
+    const bool yarim = benimMasam(masa) ? MasamdaOyunBasladi(masa) : listede && o.oyunbasladi == 1;
     if (m_liste)
         m_liste->OyuncuMasadanKalkti(nick + QStringLiteral(" ") + GetUiText(388), false, masa, nick, yarim, s[1]);
     if (benimMasam(masa))
@@ -571,8 +580,7 @@ void TMasaOlaylari::CheckFullTableAfterSit()
     TDMBaglantiIsleri *dmb = m_ortam->Dmb();
     if (!y || !dmb || !y->OyuncuSayisiTamMi())
         return;
-    TMasaRec o;
-    const bool basladi = m_liste && m_liste->MasaOzellikVer(y->MasaNoVer(), o) && o.oyunbasladi != 0;
+    const bool basladi = MasamdaOyunBasladi(y->MasaNoVer());
     if (basladi) {
         // A player filled a half-played table: the turn's move bar starts again, and the user
         // on turn gets his buttons back.
@@ -596,8 +604,7 @@ void TMasaOlaylari::UpdateWaitingBand()
     IMasaYuzeyIslemleri *y = Yuzey();
     if (!y)
         return;
-    TMasaRec o;
-    const bool basladi = m_liste && m_liste->MasaOzellikVer(y->MasaNoVer(), o) && o.oyunbasladi != 0;
+    const bool basladi = MasamdaOyunBasladi(y->MasaNoVer());
     const bool tam = y->OyuncuSayisiTamMi();
     if (tam && basladi) {
         y->UyariBandiGizle();

@@ -132,6 +132,8 @@ private:
     // Closes it and shows the room's tables again.
     void OyunMasasiUcur();
     bool benimMasam(uint8_t masano) const;
+    // The game at a table has started (the user's own table: as its open surface knows it).
+    bool MasamdaOyunBasladi(uint8_t masano) const;
     // The online surface's list of the others at the user's table, from the room's nick list
     // (players and watchers); one nick left out (a leaver the room's list still seats).
     void MasaNickleriniYenile(uint8_t masano, const QString &haric = QString());

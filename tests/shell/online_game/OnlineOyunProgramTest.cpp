@@ -643,6 +643,7 @@ TEST_F(OnlineOyunProgramTest, APlayerLeavingTheRunningGameHaltsItAndTheLastLeave
     EXPECT_FALSE(y->sureSayiyor());
     EXPECT_NE(std::find(olaylar.begin(), olaylar.end(), aeYarimdiOyunSifirlandi), olaylar.end());
     kabuk()->Kancalar().ilaveAltYapiEventProc = onceki;
+    ayril();
 }
 
 } // namespace
