@@ -26,6 +26,7 @@ TIstaka::TIstaka(TOkeyOyunTur oyunTur, QWidget *pParent, TIstakaResimler *istaka
 {
     if (model && piles)
         m_model.setPiles(piles);
+    m_biteniGoster = biteniGoster;
     RackLayoutInput in;
     if (AltYapi) {
         in.ekranW = AltYapi->YatayEkranWVer(false);
@@ -170,6 +171,30 @@ void TIstaka::senkronla()
 }
 
 void TIstaka::modeldenYenile() { senkronla(); }
+
+void TIstaka::yerlesimiYenile()
+{
+    if (!AltYapi)
+        return;
+    RackLayoutInput in;
+    in.ekranW = AltYapi->YatayEkranWVer(false);
+    in.ekranH = AltYapi->YatayEkranHVer(false);
+    in.xc = AltYapi->XCarpanVer();
+    in.yc = AltYapi->YCarpanVer();
+    if (m_biteniGoster) {
+        in.solUstResimW = AltYapi->GetSolUstResimWidth();
+        in.dikeySkorW = AltYapi->SkorNickBoyutunuVer(false, true, true);
+        in.yataySkorH = AltYapi->SkorNickBoyutunuVer(true, true, false);
+    }
+    in.tur = m_model.getOyunTur();
+    in.biteniGoster = m_biteniGoster;
+    m_model.yerlesimAyarla(rackGeometryHesapla(in));
+    const RackGeometry &g = m_model.geometri();
+    const int x0 = RoundToInt(g.X), y0 = RoundToInt(g.Y);
+    setGeometry(x0, y0, qMax(0, RoundToInt(g.X + g.Width) - x0), qMax(0, RoundToInt(g.Y + g.Height) - y0));
+    m_hucreler.clear();
+    senkronla();
+}
 
 void TIstaka::tasiSahiplen(TTas *tas)
 {

@@ -49,6 +49,9 @@ public:
     int getTasH() const { return geometri().TasH; }
     // After the model was changed directly (the hand evaluator): the tiles follow their cells.
     void modeldenYenile();
+    // The table's size changed: the rack takes its place for the facade's current screen size
+    // and its tiles follow their cells.
+    void yerlesimiYenile();
 
     // --- coordinates
     TNoktaSingle EkranToIstaka(float x, float y) const { return m_model.EkranToIstaka(x, y); }
@@ -113,4 +116,5 @@ private:
     ResimKutusu *iOrta = nullptr, *iAlt = nullptr, *iSol = nullptr, *iSag = nullptr;
     QHash<TileId, QPointer<TTas>> m_taslar;   // the tiles of the rack's cells
     QHash<TileId, TSatirSutun> m_hucreler;    // the cell each tile was last placed at
+    bool m_biteniGoster = false;
 };

@@ -621,6 +621,7 @@ void TfrTabAnaOdaIci::AnaTabBaslikEkle(uint8_t seciliyap, int Tekilindex, const 
     if (seciliyap == 1)
         HandleRoomTabClick(Tekilindex);
     yerlesimAyarla();
+    MasaIciSolUstImageYenile(Tekilindex);
 }
 
 void TfrTabAnaOdaIci::AnaTabBaslikCikartOrtak(int tekilindis)
@@ -638,12 +639,46 @@ void TfrTabAnaOdaIci::AnaTabBaslikCikartOrtak(int tekilindis)
         LyAnaTabBasliklar->hide();
         ShowRoomVirtualTab(0);
     } else {
+        // The removed tab's page goes first (the room), so that the strip comes back when the
+        // table was the page shown.
+        if (seciliydi || (tekilindis == 2 && m_aktifSanalTab == 1))
+            frTabBaslik->BuBasligaGercektenBasilmisGibiYap(1);
         if (LyAnaTabBasliklar->isHidden() && m_aktifSanalTab != 1)
             LyAnaTabBasliklar->show();
-        if (seciliydi)
-            frTabBaslik->BuBasligaGercektenBasilmisGibiYap(1);
     }
     yerlesimAyarla();
+    MasaIciSolUstImageYenile(tekilindis);
+}
+
+bool TfrTabAnaOdaIci::OdaSekmeleriGosterimde() const { return LyAnaTabBasliklar && !LyAnaTabBasliklar->isHidden(); }
+
+void TfrTabAnaOdaIci::OdaSekmeleriniAcKapa()
+{
+    if (frTabBaslik->GetBaslikAdet() == 0)
+        return;
+    LyAnaTabBasliklar->setVisible(LyAnaTabBasliklar->isHidden());
+    yerlesimAyarla();
+}
+
+void TfrTabAnaOdaIci::KisiListesiAnaMenuGizle()
+{
+    if (RecKisiListesi->isHidden() && RecAnaMenu->isHidden())
+        return;
+    RecKisiListesi->hide();
+    RecAnaMenu->hide();
+    yerlesimAyarla();
+    if (const auto &h = frAltYapi.Kancalar().ilaveEkranIsleri)
+        h(45, QString(), QString(), QString(), QString(), QString());
+}
+
+void TfrTabAnaOdaIci::MasaIciSolUstImageYenile(int Tekilindex)
+{
+    // The table's top-left icon follows the strip (shown, a message mark); the table's own tab
+    // changes nothing there.
+    if (Tekilindex == 2 || !IsTableGame(frAltYapi.oyunNo()))
+        return;
+    if (const auto &h = frAltYapi.Kancalar().ilaveEkranIsleri)
+        h(52, QString(), QString(), QString(), QString(), QString());
 }
 
 void TfrTabAnaOdaIci::HandleRoomTabClick(int id)
@@ -651,6 +686,11 @@ void TfrTabAnaOdaIci::HandleRoomTabClick(int id)
     frAltYapi.KlavyeYokEtOrtak();
     if (id != 3 && frOzeller && frOzeller->MesajGelenVarMi())
         frTabBaslik->SetBaslikMesajGeldi(3, true);
+    // Every page but the table's shows the strip (the way back to the table).
+    if (id != 2 && LyAnaTabBasliklar->isHidden() && frTabBaslik->GetBaslikAdet() > 0) {
+        LyAnaTabBasliklar->show();
+        yerlesimAyarla();
+    }
     switch (id) {
     case 1:
         ShowRoomVirtualTab(0);
@@ -659,6 +699,7 @@ void TfrTabAnaOdaIci::HandleRoomTabClick(int id)
         ShowRoomVirtualTab(1);
         LyAnaTabBasliklar->hide();
         yerlesimAyarla();
+        MasaIciSolUstImageYenile(1);
         break;
     case 3:
         ShowRoomVirtualTab(2);

@@ -98,6 +98,14 @@ public:
     void AnaTabBaslikCikartOrtak(int tekilindis);
     void HandleRoomTabClick(int id);
     void ShowRoomVirtualTab(int i);
+    // The row of main tab headers over the table: shown now, and flip it (the table's top-left
+    // icon); the table's top-left icon refreshed after a change of tab (table event 52).
+    bool OdaSekmeleriGosterimde() const;
+    void OdaSekmeleriniAcKapa();
+    void MasaIciSolUstImageYenile(int Tekilindex);
+    // Hides the nick list panel and the main menu when either shows (the table list then lays
+    // itself out again, table event 45).
+    void KisiListesiAnaMenuGizle();
     // Removes the complaints (6) or general chat (7) panel and its tab on the next turn.
     void TabYokEt(int tabNo);
 

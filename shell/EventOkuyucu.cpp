@@ -901,12 +901,21 @@ void TEventOkuyucu::Ol63Davet(const TOlayMetinleri &m) { IletN(m, E::eoDavet, 5)
 void TEventOkuyucu::Ol66MasaKamerasi(const TOlayMetinleri &m) { IletN(m, E::eoMasaKamerasi, 3); }
 void TEventOkuyucu::Ol80Hediye(const TOlayMetinleri &m) { IletN(m, E::eoHediye, 3); }
 
+// A seat refusal the server gave no reason for (the answer's text is "*") is told in words.
+QString TEventOkuyucu::OturmaRedMetni(const QString &metin)
+{
+    if (metin.trimmed() == QLatin1String("*"))
+        return QStringLiteral("Bu koltuğa oturulamadı: koltuk bu arada dolmuş ya da masanın durumu değişmiş "
+                              "olabilir.");
+    return metin;
+}
+
 void TEventOkuyucu::Ol53MasaYerimCevabi(const TOlayMetinleri &m)
 {
     const TMasaYerimCevabi c = TMasaYerimCevabi::Coz(m);
     if (!c.red.isEmpty()) {
         // The layer-1 dialog stays.
-        Ipucu(c.red, 4000);
+        Ipucu(OturmaRedMetni(c.red), 4000);
         return;
     }
     if (c.masano != QLatin1String("0"))
@@ -926,7 +935,7 @@ void TEventOkuyucu::Ol56OturmaCevabi(const TOlayMetinleri &m)
 {
     Katman1Kapat();
     if (!m.str1().isEmpty())
-        Ipucu(m.str1(), 4000);
+        Ipucu(OturmaRedMetni(m.str1()), 4000);
 }
 
 void TEventOkuyucu::Ol57MasaAcildi(const TOlayMetinleri &m)

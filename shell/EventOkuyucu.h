@@ -46,6 +46,8 @@ public:
     };
     // The handled events in the order they are tested.
     static constexpr size_t kGirdiSayisi = 70;
+    // The text shown for a refused sit-down or watch request.
+    static QString OturmaRedMetni(const QString &metin);
     static const std::array<TGirdi, kGirdiSayisi> &Tablo();
 
     // Texts from the network longer than this are cut before they reach a screen.

@@ -55,6 +55,13 @@ uint8_t TKabukOturumu::MasadakiYerim() const { return m_dmb->MasadakiYerim; }
 uint8_t TKabukOturumu::OyuncuMuyum() const { return m_dmb->OyuncuMuyum; }
 
 void TKabukOturumu::Gonder(TStreamPtr stream) { m_dmb->Gonder(std::move(stream)); }
+
+void TKabukOturumu::MasaAcmaIstegiGonder(const TMasaRec &yeniMasa, TStreamPtr stream)
+{
+    m_yeniActigimMasaRec = yeniMasa;
+    m_dmb->HMesajdaOlanDialogUcur = true;
+    m_dmb->Gonder(std::move(stream));
+}
 QString TKabukOturumu::Nickim() const { return m_dmb->Nickim; }
 int32_t TKabukOturumu::Puanim() const { return m_dmb->Puanim; }
 uint8_t TKabukOturumu::ParaliCesitNom() const { return m_dmb->ParaliCesitNom; }

@@ -37,6 +37,8 @@ public:
 
     // ---- IOyunOturumu
     void Gonder(TStreamPtr stream) override;
+    void MasaAcmaIstegiGonder(const TMasaRec &yeniMasa, TStreamPtr stream) override;
+    std::optional<TMasaRec> YeniActigimMasaRec() const override { return m_yeniActigimMasaRec; }
     QString Nickim() const override;
     int32_t Puanim() const override;
     uint8_t ParaliCesitNom() const override;
@@ -47,6 +49,7 @@ public:
 
 private:
     std::unique_ptr<TDMBaglantiIsleri> m_dmb;
+    std::optional<TMasaRec> m_yeniActigimMasaRec;
 };
 
 // The factory of the real session for the shell's services (ayarlar: as above).

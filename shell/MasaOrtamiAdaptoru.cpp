@@ -1,9 +1,12 @@
 #include "shell/MasaOrtamiAdaptoru.h"
 
+#include "common/UiTexts.h"
 #include "protocol/session/DMBaglantiIsleri.h"
 #include "room/frGenelMesaj.h"
 #include "room/frTabAnaOdaIci.h"
 #include "room/model/NickListesiModel.h"
+#include "shell/IGirisKonagi.h"
+#include "shell/KabukArayuzleri.h"
 #include "shell/frOyunAltYapi.h"
 #include "ui/controls/ImageButtons.h"
 #include "ui/controls/MyButtonRect.h"
@@ -33,6 +36,15 @@ void TMasaOrtamiAdaptoru::DavetKabulEt(uint8_t masano)
     k.AmaclananEkranaGitTimer(ekrDavetKabul);
 }
 
+bool TMasaOrtamiAdaptoru::HemenOynaOdasinaGir(int odaIndisi)
+{
+    IGirisKonagi *konak = k.Navigasyon().GirisKonagi();
+    if (!konak || konak->AktifTab() != TGirisTabi::OdaListesi || odaIndisi < 0)
+        return false;
+    konak->BuindisliyeTikla(odaIndisi);
+    return true;
+}
+
 TfrTabAnaOdaIci *TMasaOrtamiAdaptoru::oda() const { return qobject_cast<TfrTabAnaOdaIci *>(k.frTabAnaOdaIci.data()); }
 
 TNickListesiModel *TMasaOrtamiAdaptoru::model() const
@@ -45,7 +57,8 @@ bool TMasaOrtamiAdaptoru::OdaEkraniVar() const { return oda() != nullptr; }
 
 void TMasaOrtamiAdaptoru::KisiListesiAnaMenuGizle()
 {
-    // The room's nick menu closes by itself on a tap elsewhere; nothing stays open here.
+    if (TfrTabAnaOdaIci *o = oda())
+        o->KisiListesiAnaMenuGizle();
 }
 
 QWidget *TMasaOrtamiAdaptoru::MasaSekmesi() const
@@ -54,11 +67,18 @@ QWidget *TMasaOrtamiAdaptoru::MasaSekmesi() const
     return o ? o->SanalTablar[1] : nullptr;
 }
 
-void TMasaOrtamiAdaptoru::MasaSekmesiniGoster(bool goster)
+void TMasaOrtamiAdaptoru::MasaSekmesiniGoster(bool goster, uint8_t masano)
 {
-    if (TfrTabAnaOdaIci *o = oda())
-        o->ShowRoomVirtualTab(goster ? 1 : 0);
+    TfrTabAnaOdaIci *o = oda();
+    if (!o)
+        return;
+    if (goster)
+        o->AnaTabBaslikEkle(1, 2, GetUiText(287) + QStringLiteral(" - ") + QString::number(masano));
+    else
+        o->AnaTabBaslikCikartOrtak(2);
 }
+
+void TMasaOrtamiAdaptoru::MasadanAyrildimReklamGostericekMiyim() { k.MasadanAyrildimReklamGostericekMiyim(); }
 
 bool TMasaOrtamiAdaptoru::DavetIptalAcik() const
 {

@@ -31,12 +31,14 @@ public:
     bool OyunCercevesiVar() const override;
     void OyunCercevesiniKoy(QWidget *frm, QWidget *yuzey) override;
     void DavetKabulEt(uint8_t masano) override;
+    bool HemenOynaOdasinaGir(int odaIndisi) override;
 
     bool OdaEkraniVar() const override;
     void KisiListesiAnaMenuGizle() override;
     QWidget *MasaSekmesi() const override;
-    void MasaSekmesiniGoster(bool goster) override;
+    void MasaSekmesiniGoster(bool goster, uint8_t masano) override;
     bool DavetIptalAcik() const override;
+    void MasadanAyrildimReklamGostericekMiyim() override;
     void GenelMesajaEkle(const QString &satir, TAlphaColor renk, bool normal, bool koyu) override;
     void OzelMesajAc(const QString &nick) override;
 

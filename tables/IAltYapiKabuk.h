@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 
 class IOyunMasasiYuzey;
 class IOfflineOyunMasasiYuzey;
@@ -31,6 +32,11 @@ public:
     virtual ~IOyunOturumu() = default;
     // Hands an outgoing packet to the transport, which holds it until written.
     virtual void Gonder(TStreamPtr stream) = 0;
+    // The open-table request: the new table's options are kept for the server's answer, and the
+    // pending notice ("İşleminiz yapılıyor...") is marked to close on any answer, a refusal too.
+    virtual void MasaAcmaIstegiGonder(const TMasaRec &yeniMasa, TStreamPtr stream) = 0;
+    // The options of the last table asked for (none before the first request).
+    virtual std::optional<TMasaRec> YeniActigimMasaRec() const = 0;
     virtual QString Nickim() const = 0;
     virtual int32_t Puanim() const = 0;
     virtual uint8_t ParaliCesitNom() const = 0;

@@ -49,15 +49,21 @@ public:
     virtual void OyunCercevesiniKoy(QWidget *frm, QWidget *yuzey) = 0;
     // The invitation was accepted: the shell carries it out as its target screen.
     virtual void DavetKabulEt(uint8_t masano) = 0;
+    // Quick play found a room: the room list of the login host enters it (as a tap on its row);
+    // false when the room list is not the screen shown.
+    virtual bool HemenOynaOdasinaGir(int odaIndisi) = 0;
 
     // ---- Room screen
     virtual bool OdaEkraniVar() const = 0;
     virtual void KisiListesiAnaMenuGizle() = 0;
     // The table tab of the room screen (the parent of the table's frame), or none.
     virtual QWidget *MasaSekmesi() const = 0;
-    // Shows the table tab (true) or the room's tables (false).
-    virtual void MasaSekmesiniGoster(bool goster) = 0;
+    // Adds and selects the table's tab "Masa - n" (true), or removes it and shows the room
+    // (false).
+    virtual void MasaSekmesiniGoster(bool goster, uint8_t masano) = 0;
     virtual bool DavetIptalAcik() const = 0;
+    // After the user left his table without a reason to show: the shell's leave advert rule.
+    virtual void MasadanAyrildimReklamGostericekMiyim() = 0;
     virtual void GenelMesajaEkle(const QString &satir, TAlphaColor renk, bool normal, bool koyu) = 0;
     // Opens a private conversation with a nick (screen event 23 of the nick list).
     virtual void OzelMesajAc(const QString &nick) = 0;

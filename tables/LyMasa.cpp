@@ -11,6 +11,7 @@
 #include "tables/IMasaOrtami.h"
 #include "tables/IMasaYuzeyIslemleri.h"
 #include "tables/ITableSurface.h"
+#include "tables/OyunMasasiYuzey.h"
 #include "tables/TablesLog.h"
 #include "ui/dialogs/DmMyDialog.h"
 
@@ -209,6 +210,7 @@ bool TLyMasa::AdamiMasadanKaldir(const QString &mesaj, bool sistemdenCikti, cons
     const bool benimMasam = dmb && dmb->BenimMasaNo != 0 && dmb->BenimMasaNo == Masano;
     IMasaYuzeyIslemleri *yuzey = benimMasam ? acikMasa(m_ortam) : nullptr;
     bool kaldir = false;
+    bool izleyiciSahipOldu = false;
     int koltuk = -1;
     for (int i = 0; i < kackisilik; ++i)
         if (!Nick.isEmpty() && m_koltuklar[size_t(i)].getNick() == Nick) {
@@ -237,17 +239,21 @@ bool TLyMasa::AdamiMasadanKaldir(const QString &mesaj, bool sistemdenCikti, cons
                     if (benimMasam && yenimasaSahibi == ben) {
                         if (dmb->MasaSahibimiyim == 0) {
                             dmb->MasaSahibimiyim = 1;
-                            if (yuzey) {
+                            if (yuzey)
                                 yuzey->SohbetSatiriEkle(GetUiText(407), 0xFF008000, false, false);
-                                yuzey->UyariGoster(GetUiText(407), 3000);
-                            }
+                            // A non-member owner's paid options go.
+                            if (auto *o = dynamic_cast<TOyunMasasiYuzey *>(yuzey))
+                                o->ParaliDegilimParaliOzelliklerIptal();
                             if (const auto &h = m_ortam.Kabuk().Kancalar().ilaveAltYapiEventProc)
                                 h(aeOyuncuIkenMasaSahibiOldum, QString(), QString());
+                            if (yuzey)
+                                yuzey->UyariGoster(GetUiText(407), 3000);
                         }
                     } else {
                         m_ortam.SetMasaSahibi(yenimasaSahibi);
                     }
                 } else {
+                    izleyiciSahipOldu = true;
                     int32_t p = 0;
                     uint8_t ikon = 1;
                     if (benimMasam && yenimasaSahibi == ben) {
@@ -256,12 +262,19 @@ bool TLyMasa::AdamiMasadanKaldir(const QString &mesaj, bool sistemdenCikti, cons
                         dmb->MasadakiYerim = 0;
                         p = dmb->Puanim;
                         ikon = dmb->ImageNom;
-                        if (yuzey) {
+                        auto *o = dynamic_cast<TOyunMasasiYuzey *>(yuzey);
+                        if (o)
+                            o->konusmaOzeligiAyarla();
+                        if (yuzey)
                             yuzey->SohbetSatiriEkle(GetUiText(407), 0xFF008000, false, false);
-                            yuzey->UyariGoster(GetUiText(407), 3000);
+                        if (o) {
+                            o->ParaliDegilimParaliOzelliklerIptal();
+                            o->SonradanMasaSahibiKameraGorunurlukAyarla();
                         }
                         if (const auto &h = m_ortam.Kabuk().Kancalar().ilaveAltYapiEventProc)
                             h(aeIzleyiciIkenMasaSahibiOldum, QString(), QString());
+                        if (yuzey)
+                            yuzey->UyariGoster(GetUiText(407), 3000);
                     } else {
                         m_ortam.IzleyiciyiMasaSahibiYap(yenimasaSahibi, p, ikon);
                     }
@@ -281,10 +294,31 @@ bool TLyMasa::AdamiMasadanKaldir(const QString &mesaj, bool sistemdenCikti, cons
         dmb->MasadakiYerim = 0;
     }
     if (yuzey && Nick != ben && koltuk >= 0 && !kaldir) {
-        if (MasaOzellik.oyunbasladi == 1 && KisiSayisiVer() < kackisilik)
-            yuzey->UyariBandiGoster(0, GetUiText(455));
-        else
+        // A player left the user's running game: with one player left (or a watcher made owner
+        // at a two-seat table) the game is reset; otherwise it waits for a player.
+        auto *online = dynamic_cast<TOyunMasasiYuzey *>(yuzey);
+        const bool basladi = online ? online->GetOyunBasladi() : MasaOzellik.oyunbasladi == 1;
+        const auto olay = [this](TAltYapiEventTur e) {
+            if (const auto &h = m_ortam.Kabuk().Kancalar().ilaveAltYapiEventProc)
+                h(e, QString(), QString());
+        };
+        if (!basladi) {
             yuzey->UyariBandiGizle();
+        } else if ((kackisilik == 4 && KisiSayisiVer() == 1) || (kackisilik == 2 && izleyiciSahipOldu)) {
+            if (online)
+                online->YarimOyunuSifirla();
+            else
+                yuzey->UyariBandiGizle();
+            MasaOzellik.oyunbasladi = 0;
+            MasaRenkAyarla();
+            olay(aeYarimdiOyunSifirlandi);
+        } else {
+            if (online)
+                online->SureBariniDurdur(false);
+            yuzey->UyariBandiGoster(0, GetUiText(455));
+            if (online && online->SiraBendeMi(true) && online->AdamKalktiYeniYarimKaldi())
+                olay(aeSirabendeykenYarimKaldi);
+        }
     }
     update();
     return kaldir;

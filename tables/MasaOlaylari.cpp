@@ -62,11 +62,12 @@ struct TMasaOlaylari::TOlayGirdisi
 const TMasaOlaylari::TOlayGirdisi *TMasaOlaylari::Girdi(uint8_t islemNo)
 {
     using T = TMasaOlaylari;
-    static const std::array<TOlayGirdisi, 35> kTablo{{
+    static const std::array<TOlayGirdisi, 39> kTablo{{
         {18, &T::Ol18OdayaGirildi, "room entered"},
         {19, &T::Ol19KisiGeldi, "a user joined the room"},
         {20, &T::Ol20KisiAyrildi, "a user left the room"},
         {33, &T::Ol33KameraDurumu, "camera state of a nick"},
+        {37, &T::Ol37Teklif, "a chat offer"},
         {43, &T::Ol43IkonDegisti, "avatar changed"},
         {45, &T::Ol45YenidenDiz, "relayout"},
         {46, &T::Ol46OyuncuAyrildi, "a player left a table"},
@@ -74,6 +75,7 @@ const TMasaOlaylari::TOlayGirdisi *TMasaOlaylari::Girdi(uint8_t islemNo)
         {48, &T::Ol48IzleyiciGeldi, "a spectator came"},
         {49, &T::Ol49Oturdu, "a player sat down"},
         {50, &T::Ol50YerDegistirdi, "a player changed seat"},
+        {51, &T::Ol51Puanim, "my score changed"},
         {52, &T::Ol52SolUstResim, "top-left image"},
         {53, &T::Ol53MasaYuzeyi, "my table"},
         {54, &T::Ol54MasadanAyrildim, "I left the table"},
@@ -93,6 +95,8 @@ const TMasaOlaylari::TOlayGirdisi *TMasaOlaylari::Girdi(uint8_t islemNo)
         {69, &T::Ol69BeniIzlemiyor, "a nick stopped watching me"},
         {70, &T::Ol70KameramiKapat, "close my camera to the table"},
         {71, &T::Ol71GeriTusu, "back key"},
+        {72, &T::Ol72OfflineGeriTusu, "back key at the offline table"},
+        {73, &T::Ol73HemenOynaOdasi, "quick play found a room"},
         {74, &T::Ol74TimerlariDurdur, "stop the table's timers"},
         {76, &T::Ol76PencereKapat, "window close"},
         {80, &T::Ol80Hediye, "gift"},
@@ -116,6 +120,17 @@ TMasaOlaylari::~TMasaOlaylari()
     delete m_bekleme.data();
     delete m_liste.data();
 }
+
+bool TMasaOlaylari::MasamdaOyunBasladi(uint8_t masano) const
+{
+    // The open online table knows its game best (the list learns of a start only from the room).
+    if (TOyunMasasiYuzey *y = OnlineYuzey(); y && benimMasam(masano))
+        return y->GetOyunBasladi();
+    TMasaRec o;
+    return m_liste && m_liste->MasaOzellikVer(masano, o) && o.oyunbasladi != 0;
+}
+
+bool TMasaOlaylari::OlayKoduVar(uint8_t islemNo) { return Girdi(islemNo) != nullptr; }
 
 // ---------------------------------------------------------------- helpers
 
@@ -278,7 +293,7 @@ void TMasaOlaylari::Ol46OyuncuAyrildi(const QStringList &s)
     if (puan && *puan != 0 && oyuncu && listede && o.puanli == 1)
         m_ortam->MasadanKactiPuaniniDusur(nick, *puan);
     // A player who leaves a running game leaves it half-played.
-    const bool yarim = listede && o.oyunbasladi == 1;
+    const bool yarim = benimMasam(masa) ? MasamdaOyunBasladi(masa) : listede && o.oyunbasladi == 1;
     if (m_liste)
         m_liste->OyuncuMasadanKalkti(nick + QStringLiteral(" ") + GetUiText(388), false, masa, nick, yarim, s[1]);
     if (benimMasam(masa))
@@ -398,9 +413,15 @@ void TMasaOlaylari::Ol54MasadanAyrildim(const QStringList &s)
         m_liste->OyuncuMasadanKalkti(QString(), false, dmb->BenimMasaNo, dmb->Nickim, s[0] == QLatin1String("1"),
                                      s[1]);
     if (m_ortam->OdaEkraniVar() && MasaAcik()) {
+        // The table and its tab go; a reason for the leave stays on screen for 5 s, otherwise
+        // the shell decides on its leave advert.
         OyunMasasiUcur();
-        if (!s[2].isEmpty())
-            ipucu(s[2]);
+        if (!s[2].isEmpty()) {
+            if (TDmMyDialog *d = m_ortam->Dialog())
+                d->MyShowHint(s[2].left(300), 5000, ztZemineTiklanincaBeniYokEt, 1);
+        } else {
+            m_ortam->MasadanAyrildimReklamGostericekMiyim();
+        }
     }
 }
 
@@ -422,8 +443,12 @@ void TMasaOlaylari::Ol57MasaAcildi(const QStringList &s)
     if (!masa || !dmb)
         return;
     m_ortam->KisiListesiAnaMenuGizle();
+    // The options asked for in the open-table dialog; the room's table-opened notice may have
+    // listed the table already (with its options from the server).
+    const IOyunOturumu *oturum = m_ortam->Kabuk().DMBaglantiIsleri();
     TMasaRec o = DefaultTableOptions(m_ortam->oyunNo(), true);
-    // The room's table-opened notice may have listed the table already (with its options).
+    if (const auto yeni = oturum ? oturum->YeniActigimMasaRec() : std::nullopt)
+        o = *yeni;
     if (!m_liste || !m_liste->MasaOzellikVer(uint8_t(*masa), o))
         m_altYapi.HandleTableOpened(uint8_t(*masa), dmb->Nickim, dmb->Puanim, 0, dmb->ImageNom, o, true, false);
     if (!m_ortam->OdaEkraniVar() || !m_liste)
@@ -453,6 +478,31 @@ void TMasaOlaylari::Ol60NickinMasasiniIzle(const QStringList &s)
 }
 
 void TMasaOlaylari::Ol61HemenOyna(const QStringList &) { SeatAtBestTable(); }
+
+void TMasaOlaylari::Ol37Teklif(const QStringList &s)
+{
+    // Offers (a camera or a photo) are answered in the private conversation's own panel; the
+    // table side of a game room has nothing to add.
+    qCDebug(lcTables).noquote() << "an offer from" << s[0].left(kNickSiniri) << "is the private panel's";
+}
+
+void TMasaOlaylari::Ol51Puanim(const QStringList &s)
+{
+    // The session module has set the new points already; the open table's people list shows
+    // them from the room's list, which follows by itself.
+    qCDebug(lcTables).noquote() << "own points" << s[0].left(12) << "->" << s[1].left(12);
+}
+
+void TMasaOlaylari::Ol73HemenOynaOdasi(const QStringList &)
+{
+    // Quick play found a room: the room list enters it; once in, the room's entry (event 18)
+    // seats the user at the best table.
+    TDMBaglantiIsleri *dmb = m_ortam->Dmb();
+    if (!dmb || dmb->HemenOynaOda < 0)
+        return;
+    if (!m_ortam->HemenOynaOdasinaGir(dmb->HemenOynaOda))
+        qCWarning(lcTables) << "quick play found a room, but the room list is not on screen";
+}
 
 void TMasaOlaylari::Ol63Davet(const QStringList &s)
 {
@@ -531,10 +581,17 @@ void TMasaOlaylari::CheckFullTableAfterSit()
     TDMBaglantiIsleri *dmb = m_ortam->Dmb();
     if (!y || !dmb || !y->OyuncuSayisiTamMi())
         return;
-    TMasaRec o;
-    const bool basladi = m_liste && m_liste->MasaOzellikVer(y->MasaNoVer(), o) && o.oyunbasladi != 0;
+    const bool basladi = MasamdaOyunBasladi(y->MasaNoVer());
     if (basladi) {
+        // A player filled a half-played table: the turn's move bar starts again, and the user
+        // on turn gets his buttons back.
         y->UyariBandiGizle();
+        if (TOyunMasasiYuzey *o = OnlineYuzey()) {
+            o->YarimdiOyuncuGeldiSureBariniBaslat();
+            if (o->SiraBendeMi(true))
+                if (const auto &h = m_ortam->Kabuk().Kancalar().ilaveAltYapiEventProc)
+                    h(aeYarimdiOyuncuGeldiSirabende, QString(), QString());
+        }
         return;
     }
     if (dmb->MasaSahibimiyim == 1)
@@ -548,12 +605,13 @@ void TMasaOlaylari::UpdateWaitingBand()
     IMasaYuzeyIslemleri *y = Yuzey();
     if (!y)
         return;
-    TMasaRec o;
-    const bool basladi = m_liste && m_liste->MasaOzellikVer(y->MasaNoVer(), o) && o.oyunbasladi != 0;
+    const bool basladi = MasamdaOyunBasladi(y->MasaNoVer());
     const bool tam = y->OyuncuSayisiTamMi();
-    if (tam && basladi)
+    if (tam && basladi) {
         y->UyariBandiGizle();
-    else if (tam)
+        if (TOyunMasasiYuzey *o = OnlineYuzey())
+            o->SureBarBaslat(osHamle, nullptr);
+    } else if (tam)
         y->UyariBandiGoster(0, GetUiText(456));
     else if (basladi)
         y->UyariBandiGoster(0, GetUiText(455));
@@ -666,7 +724,7 @@ bool TMasaOlaylari::OyunMasasiOlustur(const TMasaRec &ozellik, uint8_t masano, u
         b->show();
         m_bekleme = b;
     }
-    m_ortam->MasaSekmesiniGoster(true);
+    m_ortam->MasaSekmesiniGoster(true, masano);
     // The table fills the table tab, now and when the tab is laid out again.
     QWidget *acik = yuzey ? cerceve : m_bekleme.data();
     ui::DockLayout::place(acik, sekme, ui::Align::Client);
@@ -684,7 +742,7 @@ void TMasaOlaylari::OyunMasasiUcur()
         b->hide();
         b->deleteLater();
     }
-    m_ortam->MasaSekmesiniGoster(false);
+    m_ortam->MasaSekmesiniGoster(false, 0);
 }
 
 // ---------------------------------------------------------------- the online surface's events
@@ -723,6 +781,12 @@ void TMasaOlaylari::Ol71GeriTusu(const QStringList &)
 {
     if (TOyunMasasiYuzey *y = OnlineYuzey())
         y->BackTusunaBasildi();
+}
+
+void TMasaOlaylari::Ol72OfflineGeriTusu(const QStringList &)
+{
+    if (auto *o = dynamic_cast<TOfflineOyunMasasiYuzey *>(m_ortam->Kabuk().OfflineOyunMasasiYuzey()))
+        o->BackTusunaBasildi();
 }
 
 void TMasaOlaylari::Ol52SolUstResim(const QStringList &)
@@ -803,8 +867,8 @@ void TMasaOlaylari::HandlePublicChatLine(const QString &, const QString &, TAlph
     // The room's general chat shows the line itself; nothing else follows it here.
 }
 
-void TMasaOlaylari::HandleTableChatLine(const QString &Nick, uint8_t durum, const QString &mesaj, const QString &,
-                                        TAlphaColor renk, uint8_t koyu, uint8_t)
+void TMasaOlaylari::HandleTableChatLine(const QString &Nick, uint8_t durum, const QString &mesaj,
+                                        const QString &safmesaj, TAlphaColor renk, uint8_t koyu, uint8_t yatik)
 {
     IMasaYuzeyIslemleri *y = Yuzey();
     if (!y)
@@ -813,8 +877,26 @@ void TMasaOlaylari::HandleTableChatLine(const QString &Nick, uint8_t durum, cons
         y->SohbetSatiriEkle(mesaj, kKirmizi, false, false);
         return;
     }
-    (void)Nick;
-    y->SohbetSatiriEkle(mesaj, renk, true, koyu == 1);
+    TOyunMasasiYuzey *o = OnlineYuzey();
+    TDMBaglantiIsleri *dmb = m_ortam->Dmb();
+    if (!o || !dmb) {
+        y->SohbetSatiriEkle(mesaj, renk, true, koyu == 1);
+        return;
+    }
+    // The speaker's balloon: a player's at his place, the watchers' (0) with his short nick.
+    const QString nick = Nick.left(kNickSiniri);
+    const bool benim = nick == dmb->Nickim;
+    uint8_t balon = 0;
+    if (benim) {
+        balon = dmb->OyuncuMuyum == 1 ? 1 : 0;
+    } else if (const auto k = m_ortam->OyunKisi(nick);
+               k && k->OyuncuMu == 1 && benimMasam(k->MasaNo) && k->MasadakiYeri < 4) {
+        balon = uint8_t(o->GercekYeriEkranaCevir(k->MasadakiYeri) + 1);
+    }
+    QString balonYazisi = safmesaj;
+    if (balon == 0)
+        balonYazisi = ShortenLowerWithDots(nick, true, 4) + QStringLiteral(" > ") + safmesaj;
+    o->MasaSohbetSatiriGeldi(mesaj, balonYazisi, balon, renk, koyu == 1, yatik == 1, benim);
 }
 
 void TMasaOlaylari::HandleSatAtTable(bool disaridanmi, uint8_t masano, uint8_t yerno, uint8_t oyunbasladi,
@@ -992,6 +1074,9 @@ void TMasaOlaylari::MasaOzellikleriniGoster()
         return;
     b.sahip = dmb->MasaSahibimiyim != 0;
     b.parali = dmb->ParaliCesitNom != 0;
+    // The table turned public by itself: the private row stays off for the owner.
+    if (TOyunMasasiYuzey *o = OnlineYuzey())
+        b.ozelMasaIptal = o->ozelMasaSecenegiIptal();
     b.kackisilik = uint8_t(std::clamp(SeatCount(m_ortam->oyunNo()), 1, 4));
     b.GonderimVeSetEtmeOrtak = [this, masa](uint8_t no, uint8_t deger) {
         if (TDMBaglantiIsleri *s = m_ortam->Dmb(); s && s->BenimMasaNo == masa)

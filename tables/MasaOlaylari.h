@@ -38,6 +38,9 @@ public:
     // IMasaParcalari
     void HandleTableEvent(uint8_t islemNo, const QString &str1, const QString &str2, const QString &str3,
                           const QString &str4, const QString &str5) override;
+    // Whether the dispatcher has a receiver for a table-event code (codes without one are
+    // ignored).
+    static bool OlayKoduVar(uint8_t islemNo);
     void HandlePublicChatLine(const QString &Nick, const QString &Mesaj, TAlphaColor renk, uint8_t boyut,
                               bool gecti) override;
     void HandleTableChatLine(const QString &Nick, uint8_t durum, const QString &mesaj, const QString &safmesaj,
@@ -96,6 +99,9 @@ private:
     void Ol57MasaAcildi(const QStringList &s);
     void Ol60NickinMasasiniIzle(const QStringList &s);
     void Ol61HemenOyna(const QStringList &s);
+    void Ol37Teklif(const QStringList &s);
+    void Ol51Puanim(const QStringList &s);
+    void Ol73HemenOynaOdasi(const QStringList &s);
     void Ol63Davet(const QStringList &s);
     void Ol64DavetKabul(const QStringList &s);
     void Ol65DavetRed(const QStringList &s);
@@ -105,6 +111,7 @@ private:
     void Ol59OylamaCevabi(const QStringList &s);
     void Ol62Animasyon(const QStringList &s);
     void Ol71GeriTusu(const QStringList &s);
+    void Ol72OfflineGeriTusu(const QStringList &s);
     void Ol76PencereKapat(const QStringList &s);
     void Ol52SolUstResim(const QStringList &s);
     void Ol74TimerlariDurdur(const QStringList &s);
@@ -125,6 +132,8 @@ private:
     // Closes it and shows the room's tables again.
     void OyunMasasiUcur();
     bool benimMasam(uint8_t masano) const;
+    // The game at a table has started (the user's own table: as its open surface knows it).
+    bool MasamdaOyunBasladi(uint8_t masano) const;
     // The online surface's list of the others at the user's table, from the room's nick list
     // (players and watchers); one nick left out (a leaver the room's list still seats).
     void MasaNickleriniYenile(uint8_t masano, const QString &haric = QString());

@@ -2,8 +2,14 @@
 
 #include "protocol/session/DMBaglantiIsleri.h"
 #include "protocol/session/requests/RoomRequests.h"
+#include "protocol/session/requests/TableRequests.h"
 
 void TMasaYuzeyBaglantisi::Gonder(TStreamPtr stream) { m_dmb.Gonder(std::move(stream)); }
+
+void TMasaYuzeyBaglantisi::OturmaIstegiGonder(uint8_t masano, uint8_t yerno)
+{
+    OyunMasasindaOturaBastimGonder(m_dmb, masano, yerno);
+}
 
 bool TMasaYuzeyBaglantisi::MasayaMesajGonder(const QString &mesaj, uint8_t koyu, uint8_t yatik, TAlphaColor renk,
                                              QString &hata)

@@ -31,6 +31,9 @@ public:
                                    QString &hata) = 0;
     // A complaint about the table chat with the given lines (kind 3, the table).
     virtual void MasaSikayetiGonder(const QStringList &satirlar) = 0;
+    // A tap on an empty seat of the user's table: the sit request, with the pending notice
+    // ("İşleminiz yapılıyor...") marked to close on the server's answer, whichever it is.
+    virtual void OturmaIstegiGonder(uint8_t masano, uint8_t yerno) = 0;
 
     virtual QString Nickim() const = 0;
     virtual bool BenMisafirmiyim() const = 0;
@@ -63,6 +66,7 @@ public:
     bool MasayaMesajGonder(const QString &mesaj, uint8_t koyu, uint8_t yatik, TAlphaColor renk,
                            QString &hata) override;
     void MasaSikayetiGonder(const QStringList &satirlar) override;
+    void OturmaIstegiGonder(uint8_t masano, uint8_t yerno) override;
     QString Nickim() const override;
     bool BenMisafirmiyim() const override;
     uint8_t OyuncuMuyum() const override;

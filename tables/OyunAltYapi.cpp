@@ -352,6 +352,12 @@ int TOyunAltYapi::YatayEkranWVer(bool cozunurluk) const
 
 int TOyunAltYapi::YatayEkranHVer(bool cozunurluk) const
 {
+    // The online table is laid out in the height its frame has (less than the window's while
+    // the room's tab strip shows above it).
+    if (!cozunurluk)
+        if (auto *y = dynamic_cast<QWidget *>(m_kabuk->OyunMasasiYuzey()))
+            if (QWidget *cerceve = y->parentWidget(); cerceve && cerceve->height() > 0)
+                return std::min(cerceve->height(), m_kabuk->DikeyEkranWVer(cozunurluk));
     return m_kabuk->DikeyEkranWVer(cozunurluk);
 }
 

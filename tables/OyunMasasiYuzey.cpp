@@ -8,6 +8,7 @@
 #include "protocol/session/requests/TableRequests.h"
 #include "tables/Animasyonlar.h"
 #include "tables/IAltYapiKabuk.h"
+#include "tables/MasaArkaPlani.h"
 #include "tables/TablesLog.h"
 #include "tables/YuzeyParcalari.h"
 #include "tables/frHediyeGonder.h"
@@ -236,6 +237,10 @@ TOyunMasasiYuzey::TOyunMasasiYuzey(QObject *AOwner, QWidget *zemin, IAltYapiKabu
         resize(RoundToInt(m_ekrW), RoundToInt(m_ekrH));
     }
     QWidget *kz = kontrolZemini();
+
+    // The patterned table background under everything on the game frame.
+    if (m_kabuk && m_zemin && UsesPatternTableBackground(m_oyunNo))
+        m_arkaPlan = AddTableBackgroundLayer(m_zemin, m_kabuk);
 
     // Top-left menu icon and the play-area settings icon (top right).
     const int ikon = RoundToInt(42 * XCarpan);
@@ -567,33 +572,90 @@ void TOyunMasasiYuzey::MasadanNickCikar(const QString &nick)
     NickListesiniCiz();
 }
 
+int32_t TOyunMasasiYuzey::MasaKisisininPuani(const QString &nick) const
+{
+    if (m_baglanti && nick == m_baglanti->Nickim())
+        return m_baglanti->Puanim();
+    const IOyunOturumu *o = m_kabuk ? m_kabuk->DMBaglantiIsleri() : nullptr;
+    return o ? o->NickListesiPuanVer(nick) : 0;
+}
+
+QStringList TOyunMasasiYuzey::masaKisileriSirali() const
+{
+    QStringList l;
+    if (m_baglanti && !m_baglanti->Nickim().isEmpty())
+        l << m_baglanti->Nickim();
+    l << m_masaNickleri;
+    l.removeDuplicates();
+    // As in the room: by points (highest first) or by nick, ties by nick.
+    std::stable_sort(l.begin(), l.end(), [this](const QString &a, const QString &b) {
+        if (m_nickSirasi == TNickSirasi::Puan) {
+            const int32_t pa = MasaKisisininPuani(a), pb = MasaKisisininPuani(b);
+            if (pa != pb)
+                return pa > pb;
+        }
+        return QString::localeAwareCompare(a, b) < 0;
+    });
+    return l;
+}
+
+void TOyunMasasiYuzey::MasaNickListesiniSirala(TNickSirasi sira)
+{
+    m_nickSirasi = sira;
+    NickListesiniCiz();
+}
+
 void TOyunMasasiYuzey::NickListesiniCiz()
 {
     if (!m_nickListesi)
         return;
-    // One row per person, the user first; a tap on another one opens his player menu.
+    // A row of the two sort buttons, then one row per person with his points; a tap on a person
+    // opens his player menu.
     for (QObject *o : m_nickListesi->children())
         if (auto *w = qobject_cast<QWidget *>(o)) {
             w->hide();
             w->deleteLater();
         }
-    QStringList satirlar;
-    if (m_baglanti && !m_baglanti->Nickim().isEmpty())
-        satirlar << m_baglanti->Nickim();
-    satirlar << m_masaNickleri;
-    const int h = std::max(8, RoundToInt(26 * YCarpan));
-    const int sigan = std::max(1, m_nickListesi->height() / h);
+    const QStringList satirlar = masaKisileriSirali();
+    // Rows of 26 units, smaller (down to 14 pixels) when the people would not fit otherwise.
+    const int satirSayisi = int(satirlar.size()) + 1;
+    const int h = std::clamp(m_nickListesi->height() / std::max(1, satirSayisi), std::min(14, RoundToInt(26 * YCarpan)),
+                             std::max(8, RoundToInt(26 * YCarpan)));
+    const int W = m_nickListesi->width();
+    const int font = std::min(RoundToInt(12 * YCarpan), std::max(8, h * 2 / 3));
+    const int puanW = std::max(1, RoundToInt(46 * XCarpan));
+    const auto siraDugmesi = [&](const QString &baslik, const QString &ad, TNickSirasi sira, int x, int w) {
+        auto *b = new TMyButtonRect(baslik, ad, 0, TMyButtonRectTur::brtButton, m_nickListesi, ui::Align::None,
+                                    Qt::AlignCenter, font, 0, kSatirRengi, kSeciliRenk, kMesajGeldiRenk,
+                                    [this, sira](QObject *, int, const QString &) { MasaNickListesiniSirala(sira); },
+                                    false, false, QString());
+        b->setAccessibleName(baslik);
+        b->SetSeciliyim(m_nickSirasi == sira);
+        b->setGeometry(x, 0, w, h);
+        b->show();
+    };
+    siraDugmesi(QStringLiteral("Nick"), QStringLiteral("NickSirala"), TNickSirasi::Nick, 0, W - puanW - 1);
+    siraDugmesi(QStringLiteral("Puan"), QStringLiteral("PuanSirala"), TNickSirasi::Puan, W - puanW, puanW);
+    const int sigan = std::max(0, m_nickListesi->height() / h - 1);
     for (int i = 0; i < satirlar.size() && i < sigan; ++i) {
         const QString nick = satirlar[i];
+        const QString puan = QString::number(MasaKisisininPuani(nick));
         auto *b = new TMyButtonRect(nick, QStringLiteral("NickSatir%1").arg(i), i, TMyButtonRectTur::brtListeElamani,
-                                    m_nickListesi, ui::Align::None, Qt::AlignLeft | Qt::AlignVCenter,
-                                    RoundToInt(12 * YCarpan), RoundToInt(4 * XCarpan), kSatirRengi, kSeciliRenk,
-                                    kMesajGeldiRenk,
+                                    m_nickListesi, ui::Align::None, Qt::AlignLeft | Qt::AlignVCenter, font,
+                                    RoundToInt(4 * XCarpan), kSatirRengi, kSeciliRenk, kMesajGeldiRenk,
                                     [this, nick](QObject *, int, const QString &) { HandleTableNickListAction(nick); },
                                     false, false, QString());
-        b->setAccessibleName(nick);
-        b->setGeometry(0, i * h, m_nickListesi->width(), h);
+        b->setAccessibleName(nick + QStringLiteral(", ") + puan + QStringLiteral(" puan"));
+        b->setGeometry(0, (i + 1) * h, W, h);
         b->show();
+        auto *p = new ui::LabelWidget(b);
+        p->setObjectName(QStringLiteral("NickPuan%1").arg(i));
+        p->setText(puan);
+        p->setFontSize(font);
+        p->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        p->setGeometry(W - puanW - RoundToInt(4 * XCarpan), 0, puanW, h);
+        p->setAttribute(Qt::WA_TransparentForMouseEvents);
+        p->show();
     }
 }
 
@@ -1062,10 +1124,15 @@ void TOyunMasasiYuzey::SolUstImageAyarla()
 {
     if (!m_solUstImage)
         return;
-    const bool sekmeler = m_secenek.kancalar.odaSekmeleriGosterimde && m_secenek.kancalar.odaSekmeleriGosterimde();
+    const bool sekmeler = odaSekmeleriGosterimde();
+    const bool mesaj = !sekmeler && oda() && oda()->odaSekmesindeMesajVar();
     QString ad;
     if (sekmeler)
         ad = QStringLiteral("menu_icon_b");
+    else if (mesaj && m_kabuk && !m_kabuk->MasaGorunumu().solUstIkonMesajGeldiFarkliKaynakIsmi.isEmpty())
+        ad = m_kabuk->MasaGorunumu().solUstIkonMesajGeldiFarkliKaynakIsmi + m_kabuk->KaynakStrVer2();
+    else if (mesaj)
+        ad = QStringLiteral("menu_icon_r");
     else if (m_kabuk && !m_kabuk->MasaGorunumu().solUstIkonDuzFarkliKaynakIsmi.isEmpty())
         ad = m_kabuk->MasaGorunumu().solUstIkonDuzFarkliKaynakIsmi + m_kabuk->KaynakStrVer2();
     else
@@ -1077,8 +1144,10 @@ void TOyunMasasiYuzey::SolUstImageAyarla()
                                   QSize(w, w)));
     m_solUstImage->setVisible(true);
     const bool ilk = m_solUstKaynakStr.isEmpty();
+    // A message arriving on another tab only turns the icon red; the menu stays as it is.
+    const bool sadeceMesaj = !sekmeler && mesaj && !m_solUstKaynakStr.startsWith(QLatin1String("menu_icon_b"));
     m_solUstKaynakStr = ad;
-    if (ilk)
+    if (ilk || sadeceMesaj)
         return;
     if (sekmeler)
         ShowTableMenu(1);
@@ -1086,10 +1155,33 @@ void TOyunMasasiYuzey::SolUstImageAyarla()
         m_lyAyarlarMenusu->hide();
 }
 
+IOyunMasasiYuzeyKancalari *TOyunMasasiYuzey::oda() const { return m_secenek.kancalar.get(); }
+
+bool TOyunMasasiYuzey::odaSekmeleriGosterimde() const
+{
+    IOyunMasasiYuzeyKancalari *o = oda();
+    return o && o->odaSekmeleriGosterimde();
+}
+
+void TOyunMasasiYuzey::OdaYokIpucu()
+{
+    // A table without a room screen around it (nothing in the program opens one; tests and
+    // pictures do): the action is refused in words.
+    Ipucu(QStringLiteral("Bu işlem için oda ekranı gerekli; masa bir odanın içinde açık değil."), 4000, 1);
+}
+
+void TOyunMasasiYuzey::OpenPrivateChatFromTable(const QString &nick)
+{
+    if (IOyunMasasiYuzeyKancalari *o = oda())
+        o->ozelSohbetAc(nick);
+    else
+        OdaYokIpucu();
+}
+
 void TOyunMasasiYuzey::ToggleRoomTabBar()
 {
-    if (m_secenek.kancalar.odaSekmeleriniAcKapa)
-        m_secenek.kancalar.odaSekmeleriniAcKapa();
+    if (IOyunMasasiYuzeyKancalari *o = oda())
+        o->odaSekmeleriniAcKapa();
     SolUstImageAyarla();
 }
 
@@ -1305,8 +1397,8 @@ void TOyunMasasiYuzey::HandleMoveTimer()
         break;
     case mtRemoveFromTable:
         SureBariniDurdur(true);
-        if (m_secenek.kancalar.masadanAtildiklarimaEkle)
-            m_secenek.kancalar.masadanAtildiklarimaEkle(m_masano);
+        if (IOyunMasasiYuzeyKancalari *o = oda())
+            o->masadanAtildiklarimaEkle(m_masano);
         MasadanAyril(false, GetUiText(462));
         return;
     default:
@@ -1411,6 +1503,15 @@ void TOyunMasasiYuzey::SetOyunBitti()
         BalonUyariGoster(GetUiText(529), 2500);
     else if (OyuncuSayisiTamMi())
         UyariBandiGoster(2, QString());
+}
+
+void TOyunMasasiYuzey::YarimOyunuSifirla()
+{
+    SureBariniDurdur(true);
+    m_masaOzellik.oyunbasladi = 0;
+    m_esliBatakIhaleyiAlan = -1;
+    HediyeleriSifirla();
+    UyariBandiGizle();
 }
 
 void TOyunMasasiYuzey::OyunOzellikDegistirmeZamaniniIsaretle() { m_oyunOzellikDegistirmeZaman = Simdi(); }
@@ -1723,7 +1824,20 @@ void TOyunMasasiYuzey::BuildColourMenu()
 
 void TOyunMasasiYuzey::ToggleColourMenu()
 {
-    if (!m_lyRenkMenu || !m_yazabilir)
+    if (!m_yazabilir)
+        return;
+    // In the program the room's 12-colour picker opens as a dialog; without a room around the
+    // table the surface's own colour row does.
+    if (IOyunMasasiYuzeyKancalari *o = oda()) {
+        HideSurfacePopupsExcept(nullptr);
+        QPointer<TOyunMasasiYuzey> ben(this);
+        o->renkSec([ben](TAlphaColor renk) {
+            if (ben)
+                ben->HandleChatColourChosen(renk);
+        });
+        return;
+    }
+    if (!m_lyRenkMenu)
         return;
     HideSurfacePopupsExcept(m_lyRenkMenu);
     m_lyRenkMenu->setVisible(m_lyRenkMenu->isHidden());
@@ -1770,9 +1884,8 @@ bool TOyunMasasiYuzey::sohbetAcik() const { return m_sohbet && !m_sohbet->isHidd
 
 void TOyunMasasiYuzey::OpenTableChat()
 {
-    if (m_secenek.kancalar.odaSekmeleriGosterimde && m_secenek.kancalar.odaSekmeleriGosterimde() &&
-        m_secenek.kancalar.odaSekmeleriniAcKapa) {
-        m_secenek.kancalar.odaSekmeleriniAcKapa();
+    if (odaSekmeleriGosterimde()) {
+        oda()->odaSekmeleriniAcKapa();
         SolUstImageAyarla();
     }
     if (m_lyAyarlarMenusu)
@@ -1832,13 +1945,16 @@ void TOyunMasasiYuzey::konusmaOzeligiAyarla()
 
 void TOyunMasasiYuzey::SendTableChatLine(const QString &text)
 {
+    // A line the program refuses stays in the edit for the user to change; a line sent goes
+    // from it (the server's echo of it clears it again).
     if (!m_yazabilir)
         return;
-    if (m_eMesaj)
-        m_eMesaj->clear();
     const QString mesaj = DuzYazi(text, kMesajUzunlugu).trimmed();
-    if (mesaj.isEmpty())
+    if (mesaj.isEmpty()) {
+        if (m_eMesaj)
+            m_eMesaj->clear();
         return;
+    }
     if (m_masaNickleri.isEmpty()) {
         Ipucu(GetUiText(409) + QLatin1Char('!'), 4000, 1);
         return;
@@ -1848,8 +1964,24 @@ void TOyunMasasiYuzey::SendTableChatLine(const QString &text)
         return;
     }
     QString hata;
-    if (!m_baglanti->MasayaMesajGonder(mesaj, m_koyu ? 1 : 0, m_yatik ? 1 : 0, m_yazirengim, hata) && !hata.isEmpty())
+    if (m_baglanti->MasayaMesajGonder(mesaj, m_koyu ? 1 : 0, m_yatik ? 1 : 0, m_yazirengim, hata)) {
+        if (m_eMesaj)
+            m_eMesaj->clear();
+    } else if (!hata.isEmpty()) {
         Ipucu(hata, 4000, 1);
+    }
+}
+
+void TOyunMasasiYuzey::MasaSohbetSatiriGeldi(const QString &mesaj, const QString &balonYazisi, uint8_t balonNo,
+                                             TAlphaColor renk, bool koyu, bool yatik, bool benim)
+{
+    if (m_yazismaAlani && !mesaj.isEmpty())
+        m_yazismaAlani->YaziEkle(DuzYazi(mesaj, 300), true, renk | 0xFF000000u, koyu, yatik);
+    if (benim && m_eMesaj)
+        m_eMesaj->clear();
+    const QString b = DuzYazi(balonYazisi, 300);
+    if (!b.trimmed().isEmpty())
+        SohbetBalonuGoster(balonNo, b, kSohbetBalonuMs);
 }
 
 void TOyunMasasiYuzey::MasaSohbetSatiriEkle(const QString &nick, const QString &mesaj, TAlphaColor renk, bool koyu,
@@ -2153,9 +2285,8 @@ void TOyunMasasiYuzey::MenuyuKapat(bool hepsi)
 {
     if (hepsi && sohbetAcik())
         CloseTableChat(true);
-    if (m_secenek.kancalar.odaSekmeleriGosterimde && m_secenek.kancalar.odaSekmeleriGosterimde() &&
-        m_secenek.kancalar.odaSekmeleriniAcKapa) {
-        m_secenek.kancalar.odaSekmeleriniAcKapa();
+    if (odaSekmeleriGosterimde()) {
+        oda()->odaSekmeleriniAcKapa();
         SolUstImageAyarla();
     }
     if (m_lyAyarlarMenusu)
@@ -2195,22 +2326,24 @@ void TOyunMasasiYuzey::HandleSurfaceButtonClick(int index)
             Ipucu(GetUiText(496), 3000, 1);
         else if (m_baglanti->BenMisafirmiyim())
             Ipucu(GetUiText(170), 3000, 1);
-        else if (m_secenek.kancalar.davetEt)
-            m_secenek.kancalar.davetEt();
+        else if (IOyunMasasiYuzeyKancalari *o = oda())
+            o->davetEt();
         else
-            Ipucu(GetUiText(497), 3000, 1);
+            OdaYokIpucu();
         break;
     case 8:
         MenuyuKapat(false);
-        if (m_secenek.kancalar.oyunOzellikleriAc)
-            m_secenek.kancalar.oyunOzellikleriAc();
+        if (IOyunMasasiYuzeyKancalari *o = oda())
+            o->oyunOzellikleriAc();
         else
             OyunOzellikleriGoster();
         break;
     case 9:
         MenuyuKapat(false);
-        if (m_secenek.kancalar.masaOzellikleriAc)
-            m_secenek.kancalar.masaOzellikleriAc();
+        if (IOyunMasasiYuzeyKancalari *o = oda())
+            o->masaOzellikleriAc();
+        else
+            OdaYokIpucu();
         break;
     default:
         if (index >= 10 && index <= 16)
@@ -2221,7 +2354,7 @@ void TOyunMasasiYuzey::HandleSurfaceButtonClick(int index)
 
 void TOyunMasasiYuzey::BackTusunaBasildi()
 {
-    const bool sekmeler = m_secenek.kancalar.odaSekmeleriGosterimde && m_secenek.kancalar.odaSekmeleriGosterimde();
+    const bool sekmeler = odaSekmeleriGosterimde();
     if (sohbetAcik())
         CloseTableChat(true);
     else if (masaMenusuAcik() && m_gizleSatiri && !sekmeler)
@@ -2278,8 +2411,8 @@ void TOyunMasasiYuzey::SendLeaveTable(const QString &mesaj)
 
 void TOyunMasasiYuzey::MasadanAtBeni(const QString &Mesaj)
 {
-    if (m_secenek.kancalar.masadanAtildiklarimaEkle)
-        m_secenek.kancalar.masadanAtildiklarimaEkle(m_masano);
+    if (IOyunMasasiYuzeyKancalari *o = oda())
+        o->masadanAtildiklarimaEkle(m_masano);
     MasadanAyril(false, Mesaj);
 }
 
@@ -2317,8 +2450,8 @@ void TOyunMasasiYuzey::HandleBackgroundTimer()
         return;
     if (m_baglanti->MasaSahibimiyim() != 0 && GetOyunBasladi())
         return;
-    if (m_secenek.kancalar.masadanAtildiklarimaEkle)
-        m_secenek.kancalar.masadanAtildiklarimaEkle(m_masano);
+    if (IOyunMasasiYuzeyKancalari *o = oda())
+        o->masadanAtildiklarimaEkle(m_masano);
     SendLeaveTable(QString());
 }
 
@@ -2348,7 +2481,7 @@ void TOyunMasasiYuzey::HandleBadgeClick(uint8_t s)
             m_sonIpucu = GetUiText(271);
             if (TDmMyDialog *d = dialogModulu())
                 d->MyShowHint(GetUiText(271), 1);
-            Gonder(OyunMasasindaOturaBastimPaketi(m_masano, gercek));
+            m_baglanti->OturmaIstegiGonder(m_masano, gercek);
         } else {
             Ipucu(red + QLatin1Char('!'), 4000, 1);
         }
@@ -2366,8 +2499,7 @@ void TOyunMasasiYuzey::HandleBadgeClick(uint8_t s)
         ShowNickMenu(nick);
     } else {
         CloseTableChat(true);
-        if (m_secenek.kancalar.ozelSohbetAc)
-            m_secenek.kancalar.ozelSohbetAc(nick);
+        OpenPrivateChatFromTable(nick);
     }
 }
 
@@ -2410,8 +2542,7 @@ void TOyunMasasiYuzey::RunNickMenuAction()
     switch (m_gSeciliNo) {
     case 1:
         CloseTableChat(true);
-        if (m_secenek.kancalar.ozelSohbetAc)
-            m_secenek.kancalar.ozelSohbetAc(nick);
+        OpenPrivateChatFromTable(nick);
         break;
     case 2:
         KickNick(nick);
@@ -2420,12 +2551,16 @@ void TOyunMasasiYuzey::RunNickMenuAction()
         OylamaBaslat(nick);
         break;
     case 4:
-        if (m_secenek.kancalar.puanimGoster)
-            m_secenek.kancalar.puanimGoster();
+        if (IOyunMasasiYuzeyKancalari *o = oda())
+            o->puanimGoster();
+        else
+            OdaYokIpucu();
         break;
     case 5:
-        if (m_secenek.kancalar.ikonDegistir)
-            m_secenek.kancalar.ikonDegistir();
+        if (IOyunMasasiYuzeyKancalari *o = oda())
+            o->ikonDegistir();
+        else
+            OdaYokIpucu();
         break;
     case 6:
         GiftDialogAc(nick);
@@ -2477,8 +2612,8 @@ void TOyunMasasiYuzey::OylamaBaslat(const QString &nick)
         return;
     }
     if (m_baglanti->ParaliCesitNom() == 0) {
-        if (m_secenek.kancalar.superOlunGoster)
-            m_secenek.kancalar.superOlunGoster();
+        if (IOyunMasasiYuzeyKancalari *o = oda())
+            o->superOlunGoster();
         else
             Ipucu(GetUiText(162), 4000, 3);
         return;
@@ -2620,6 +2755,7 @@ void TOyunMasasiYuzey::ParaliDegilimParaliOzelliklerIptal()
 // ---------------------------------------------------------------- controls
 
 QWidget *TOyunMasasiYuzey::sohbetPaneli() const { return m_sohbet.data(); }
+ui::ImageWidget *TOyunMasasiYuzey::arkaPlan() const { return m_arkaPlan.data(); }
 QWidget *TOyunMasasiYuzey::masaMenusu() const { return m_lyAyarlarMenusu.data(); }
 QWidget *TOyunMasasiYuzey::uyariBandi() const { return m_lyUyariBandi.data(); }
 QWidget *TOyunMasasiYuzey::solUstIkon() const { return m_solUstImage.data(); }

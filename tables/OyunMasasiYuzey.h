@@ -15,7 +15,7 @@
 // on the right. Requests go out through an IMasaYuzeyBaglantisi; hints and confirmations go to
 // the shell's dialog module (when it has one); what the surface cannot do itself (the room's
 // tab bar, private chat, the kicked-from list, invitations, the option dialogs, the room's
-// statistics and icon picker) goes to the hooks of TOyunMasasiYuzeyKancalari.
+// statistics and icon picker) goes to its IOyunMasasiYuzeyKancalari.
 //
 // Created by YeniOyunMasasiYuzey (the facade's online surface factory), owned by the game frame it
 // lies on, freed with it when the user leaves the table. Main thread only.
@@ -23,6 +23,7 @@
 #include "protocol/SharedRecords.h"
 #include "tables/IMasaKameralari.h"
 #include "tables/IMasaYuzeyIslemleri.h"
+#include "tables/IOyunMasasiYuzeyKancalari.h"
 #include "tables/ITableSurface.h"
 #include "tables/MasaYuzeyBaglantisi.h"
 #include "tables/SkorNick.h"
@@ -59,25 +60,6 @@ class TSohbetBalonu;
 class Timer;
 } // namespace ui
 
-// What the surface asks of the room screen and the shell beyond the facade's interface. Every
-// hook may be empty; then that action does nothing (a hint says so where the user asked for it).
-struct TOyunMasasiYuzeyKancalari
-{
-    // The room screen's row of main tab headers: shown now, and flip it.
-    std::function<bool()> odaSekmeleriGosterimde;
-    std::function<void()> odaSekmeleriniAcKapa;
-    // A table the user was removed from (he may not come back to it).
-    std::function<void(uint8_t masano)> masadanAtildiklarimaEkle;
-    std::function<void(const QString &nick)> ozelSohbetAc;
-    std::function<void()> puanimGoster;
-    std::function<void()> ikonDegistir;
-    std::function<void()> davetEt;
-    std::function<void()> oyunOzellikleriAc;
-    std::function<void()> masaOzellikleriAc;
-    // The membership prompt for a paid-only action.
-    std::function<void()> superOlunGoster;
-};
-
 struct TOyunMasasiYuzeySecenekleri
 {
     // Time of the timers and the rate rules (none: the system's monotonic clock).
@@ -87,7 +69,10 @@ struct TOyunMasasiYuzeySecenekleri
     // The own-turn sound file (empty: "start.wav" in the user's documents, written from the
     // program's resources when missing; "-": no sound).
     QString sesDosyasi;
-    TOyunMasasiYuzeyKancalari kancalar;
+    // The room screen and the shell around the table (the program's shell gives them); none: a
+    // table without a room around it (tests, pictures), where the room-side actions say in
+    // words that they cannot be done here.
+    std::shared_ptr<IOyunMasasiYuzeyKancalari> kancalar;
     // The camera part (own camera frame and the players' camera tiles); none: the table shows no
     // camera areas and its camera events change nothing.
     TMasaKameralariFabrikasi kameralar;
@@ -230,6 +215,12 @@ public:
     void MasayaNickEkle(const QString &nick);
     void MasadanNickCikar(const QString &nick);
     QStringList masaNickleri() const { return m_masaNickleri; }
+    // The table's people list, as in the room: each with his points, sorted by points (the
+    // default) or by nick.
+    enum class TNickSirasi : uint8_t { Puan, Nick };
+    void MasaNickListesiniSirala(TNickSirasi sira);
+    QStringList masaKisileriSirali() const;
+    int32_t MasaKisisininPuani(const QString &nick) const;
 
     // ================================================ turn, move timer, start
     bool SiraBendeMi(bool oyunBaslamasinaBak) const;
@@ -237,8 +228,10 @@ public:
     void SureBariniDurdur(bool ekrandanKaldir);
     // Stops the move, balloon-alert and private-cancel timers (not the background timer).
     void TimerlariDurdur();
-    // The top-left icon for the table tab shown now.
+    // The top-left icon for the table tab shown now, and the name of the picture it shows
+    // ("menu_icon_g" normal, "menu_icon_r" a message on another tab, "menu_icon_b" tabs shown).
     void SolUstImageAyarla();
+    QString solUstResimAdi() const { return m_solUstKaynakStr; }
     void YarimdiOyuncuGeldiSureBariniBaslat();
     bool sureSayiyor() const;
     int saniyeSay() const { return m_saniyeSay; }
@@ -255,6 +248,9 @@ public:
     // The server's remaining move time for a seat: applied only to the seat on turn while the
     // count-down runs and for 0..the move time seconds; false when ignored.
     bool KalanSureGeldi(uint8_t gercekYerNo, int kalanSaniye);
+    // Too few players stayed in a running game: it is over without a result (move bar, gifts
+    // and band cleared, the table waits for a new start).
+    void YarimOyunuSifirla();
     // The options dialog stamps the time of its last change (starting waits 14 s after it).
     void OyunOzellikDegistirmeZamaniniIsaretle();
 
@@ -278,6 +274,10 @@ public:
     // An incoming table chat line: plain text (control characters dropped) into the chat area,
     // and the sender's balloon for 6500 ms (watchers in balloon 0).
     void MasaSohbetSatiriEkle(const QString &nick, const QString &mesaj, TAlphaColor renk, bool koyu, bool yatik);
+    // A table chat line from the server: the line into the chat area (bold and italic kept) and
+    // its plain text into balloon balonNo for 6500 ms; the user's own line also empties the input.
+    void MasaSohbetSatiriGeldi(const QString &mesaj, const QString &balonYazisi, uint8_t balonNo, TAlphaColor renk,
+                               bool koyu, bool yatik, bool benim);
     // A line of the table's own (events, gifts) into the chat area.
     void SohbetAlaninaYaz(const QString &yazi, TAlphaColor renk);
     TYazismaAlani *yazismaAlani() const;
@@ -356,6 +356,8 @@ public:
     QWidget *solUstIkon() const;
     QWidget *sohbeteGecIkonu() const;
     QWidget *oyunAlaniAyarIkonu() const;
+    // The patterned background layer on the game frame (none for games without one).
+    ui::ImageWidget *arkaPlan() const;
 
 protected:
     bool eventFilter(QObject *nesne, QEvent *olay) override;
@@ -379,6 +381,10 @@ private:
     void AdvanceTurn();
     void SesHazirla();
     void ToggleRoomTabBar();
+    IOyunMasasiYuzeyKancalari *oda() const;
+    bool odaSekmeleriGosterimde() const;
+    void OdaYokIpucu();
+    void OpenPrivateChatFromTable(const QString &nick);
     void HideSurfacePopupsExcept(QWidget *kalan);
     void SendLeaveTable(const QString &mesaj);
     void OylamaBaslat(const QString &nick);
@@ -418,6 +424,7 @@ private:
     int m_esliBatakIhaleyiAlan = -1;
     std::array<uint8_t, 4> m_yerDonusum{0, 1, 2, 3};
     QStringList m_masaNickleri;
+    TNickSirasi m_nickSirasi = TNickSirasi::Puan;
 
     // Move timer.
     std::unique_ptr<ui::Timer> m_timerHamleSureSay;
@@ -495,6 +502,8 @@ private:
     QString m_sonIpucu;
     QString m_sonOnay;
     mutable QHash<QString, QImage> m_kareler;
+
+    QPointer<ui::ImageWidget> m_arkaPlan;
 
     // Cameras.
     QPointer<QWidget> m_lyKameramIcin;

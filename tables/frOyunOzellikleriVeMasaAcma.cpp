@@ -368,7 +368,7 @@ void TfrOyunOzellikleriVeMasaAcma::BTamamClick()
         if (d)
             d->GetFrame(m_katman, true);
         if (IOyunOturumu *o = m_kabuk ? m_kabuk->DMBaglantiIsleri() : nullptr)
-            o->Gonder(std::move(paket));
+            o->MasaAcmaIstegiGonder(yeni, std::move(paket));
         else
             qCWarning(lcTables) << "open-table request without a session";
         if (d)

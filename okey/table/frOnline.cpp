@@ -1,6 +1,9 @@
 #include "okey/table/frOnline.h"
 
+#include <QResizeEvent>
+
 #include "okey/AcmaAlani.h"
+#include "okey/Istaka.h"
 #include "okey/IOkeyFacade.h"
 #include "okey/OkeyYonetici.h"
 #include "okey/Tas.h"
@@ -38,7 +41,9 @@ TfrOnline::TfrOnline(QWidget *AOwner, IOkeyFacade *altYapi, const TOyunFormResim
     if (AltYapi) {
         m_ortak.setBitisleIlgili(AltYapi->getBitisleIlgili());
         m_ortak.setEsli(AltYapi->getEsli());
-        m_ortak.setCezali(AltYapi->getCezali());
+        // The penalty option is the table's, read at each use: the frame is made before the
+        // table's surface, and the owner may change the option until the game starts.
+        m_ortak.setCezaliOkuyucu([this] { return AltYapi && AltYapi->getCezali(); });
         m_ortak.setDilIndis(AltYapi->DilIndisVer());
     }
 
@@ -111,8 +116,20 @@ void TfrOnline::ResetTable(bool skorlariSifirla)
     HerseyiSifirlaOrtak(skorlariSifirla);
 }
 
+void TfrOnline::resizeEvent(QResizeEvent *e)
+{
+    TfrOyunOrtak::resizeEvent(e);
+    if (m_yerlesti && e->size() != e->oldSize()) {
+        if (Istaka())
+            Istaka()->yerlesimiYenile();
+        masayiYerlestir(m_oyuncuOlarak);
+    }
+}
+
 void TfrOnline::masayiYerlestir(bool oyuncu)
 {
+    m_yerlesti = true;
+    m_oyuncuOlarak = oyuncu;
     if (oyuncu) {
         OkeyYonetici()->OyuncuIsemCiz();
         IstakaDegerGostericiGoster();

@@ -39,6 +39,11 @@ public:
     void setAdimSuresiYuzde(int yuzde) { m_adimYuzde = yuzde < 0 ? 0 : (yuzde > 100 ? 100 : yuzde); }
     int adimSuresiYuzde() const { return m_adimYuzde; }
 
+protected:
+    // The table is laid out again at its new size (the room's tab strip shown or hidden above
+    // it, the window resized), so the rack and the piles stay inside it.
+    void resizeEvent(QResizeEvent *e) override;
+
 private:
     void masayiYerlestir(bool oyuncu);
 
@@ -46,4 +51,7 @@ private:
     std::unique_ptr<OnlineMasaModeli> m_online;
     TKesinTimer m_resetTimer{this};
     int m_adimYuzde = 100;
+    // Laid out once (the surface came) and as whom.
+    bool m_yerlesti = false;
+    bool m_oyuncuOlarak = true;
 };

@@ -31,6 +31,13 @@ struct FakeOturum : IOyunOturumu
     std::map<QString, bool> listeParali;
 
     void Gonder(TStreamPtr stream) override { gonderilen.push_back(std::move(stream)); }
+    void MasaAcmaIstegiGonder(const TMasaRec &yeniMasa, TStreamPtr stream) override
+    {
+        yeniMasaRec = yeniMasa;
+        Gonder(std::move(stream));
+    }
+    std::optional<TMasaRec> yeniMasaRec;
+    std::optional<TMasaRec> YeniActigimMasaRec() const override { return yeniMasaRec; }
     QString Nickim() const override { return nick; }
     int32_t Puanim() const override { return puan; }
     uint8_t ParaliCesitNom() const override { return paraliCesit; }

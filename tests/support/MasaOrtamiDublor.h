@@ -79,16 +79,24 @@ public:
     bool OyunCercevesiVar() const override { return cerceve != nullptr; }
     void OyunCercevesiniKoy(QWidget *frm, QWidget *) override { cerceve = frm; }
     void DavetKabulEt(uint8_t masano) override { log << QStringLiteral("davetKabul %1").arg(masano); }
+    bool HemenOynaOdasinaGir(int odaIndisi) override
+    {
+        log << QStringLiteral("hemenOynaOdasi %1").arg(odaIndisi);
+        return odaListesiVar;
+    }
 
     bool OdaEkraniVar() const override { return odaVar; }
+    // The login host shows the room list (quick play enters a room through it).
+    bool odaListesiVar = false;
     void KisiListesiAnaMenuGizle() override { log << QStringLiteral("menuGizle"); }
     QWidget *MasaSekmesi() const override { return odaVar ? sekme : nullptr; }
-    void MasaSekmesiniGoster(bool goster) override
+    void MasaSekmesiniGoster(bool goster, uint8_t) override
     {
         sekme->setVisible(goster);
         log << QStringLiteral("masaSekmesi %1").arg(goster);
     }
     bool DavetIptalAcik() const override { return davetIptal; }
+    void MasadanAyrildimReklamGostericekMiyim() override { log << QStringLiteral("ayrilmaReklami"); }
     void GenelMesajaEkle(const QString &satir, TAlphaColor, bool, bool) override { genel << satir; }
     void OzelMesajAc(const QString &nick) override { log << QStringLiteral("ozel ") + nick; }
 

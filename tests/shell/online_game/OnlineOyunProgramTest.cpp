@@ -11,6 +11,7 @@
 #include "tests/shell/tables/MasaProgramOrtami.h"
 #include "tests/support/ProgramCerceveleri.h"
 
+#include "common/UiTexts.h"
 #include "okey/CekilecekVeAtilanTaslar.h"
 #include "okey/Istaka.h"
 #include "okey/OkeyYonetici.h"
@@ -590,6 +591,59 @@ TEST_F(OnlineOyunProgramTest, AClientThatDropsMidHandReturnsToItsSeatWithItsRack
 
     // The game goes on with him: at his next turn his table is the referee's.
     oyunSurerVeAyril(benim, true);
+}
+
+// A player leaving the running game halts it at the user's table: the band says the table
+// waits for a player and the move bar stops; when the others leave too and only the user stays,
+// the game is reset. Another player sitting at the halted table starts the move bar again.
+TEST_F(OnlineOyunProgramTest, APlayerLeavingTheRunningGameHaltsItAndTheLastLeaverResetsIt)
+{
+    oyunuBaslat();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kuyrukBos() && altYapi()->GetOyunBasladi(); }, kCap));
+    sunucuda([](localsvc::GameServer &g) { g.holdComputers(true); });
+    TOyunMasasiYuzey *y = yuzey();
+    const uint8_t aliEkran = y->NickEkranYerNoVer("ALI");
+    ASSERT_NE(aliEkran, TOyunMasasiYuzey::kYerYok);
+    const uint8_t aliYeri = y->EkraniGercekYereCevir(aliEkran);
+
+    sunucuda([&](localsvc::GameServer &g) { ASSERT_TRUE(g.leavesTable(0, "ALI")); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return y->NickEkranYerNoVer("ALI") == TOyunMasasiYuzey::kYerYok; }, kCap));
+    EXPECT_TRUE(y->GetOyunBasladi());
+    EXPECT_TRUE(y->uyariBandiGosterimde());
+    EXPECT_EQ(y->uyariBandiYazisi(), GetUiText(455));
+    EXPECT_FALSE(y->sureSayiyor());
+    ekran("online_game_halted.png");
+
+    // A player fills the seat: the band goes and the turn's bar runs again.
+    bool oturdu = false;
+    sunucuda([&](localsvc::GameServer &g) { oturdu = g.sitsAt(0, "ALI", m_masa, aliYeri); });
+    if (oturdu) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return y->NickEkranYerNoVer("ALI") != TOyunMasasiYuzey::kYerYok; }, kCap));
+        EXPECT_FALSE(y->uyariBandiGosterimde());
+        EXPECT_TRUE(y->sureSayiyor());
+        sunucuda([&](localsvc::GameServer &g) { ASSERT_TRUE(g.leavesTable(0, "ALI")); });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return y->NickEkranYerNoVer("ALI") == TOyunMasasiYuzey::kYerYok; }, kCap));
+    }
+
+    // The last two leave: only the user stays, the game is reset.
+    std::vector<TAltYapiEventTur> olaylar;
+    const TAltYapiEventProc onceki = kabuk()->Kancalar().ilaveAltYapiEventProc;
+    kabuk()->Kancalar().ilaveAltYapiEventProc = [&](TAltYapiEventTur e, const QString &a, const QString &b) {
+        olaylar.push_back(e);
+        if (onceki)
+            onceki(e, a, b);
+    };
+    sunucuda([&](localsvc::GameServer &g) { ASSERT_TRUE(g.leavesTable(0, "VELI")); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return y->NickEkranYerNoVer("VELI") == TOyunMasasiYuzey::kYerYok; }, kCap));
+    EXPECT_TRUE(y->GetOyunBasladi());
+    sunucuda([&](localsvc::GameServer &g) { ASSERT_TRUE(g.leavesTable(0, "AYSE")); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !y->GetOyunBasladi(); }, kCap));
+    EXPECT_FALSE(y->uyariBandiGosterimde());
+    EXPECT_FALSE(y->sureSayiyor());
+    EXPECT_NE(std::find(olaylar.begin(), olaylar.end(), aeYarimdiOyunSifirlandi), olaylar.end());
+    kabuk()->Kancalar().ilaveAltYapiEventProc = onceki;
+    ayril();
 }
 
 } // namespace

@@ -528,3 +528,40 @@ TEST_F(MasaListesiTest, TheSeatsAreKeysTheKeyboardReachesAndEnterSits)
     QTest::keyClick(m->KoltukDugmesi(3), Qt::Key_Return);
     EXPECT_EQ(ortam->dialogMetni(), GetUiText(271));
 }
+
+namespace {
+
+// The server opened the table the user asked for: it opens with the options he chose in the
+// open-table dialog; leaving it without a reason lets the shell decide on its advert, leaving it
+// with one shows the reason.
+TEST_F(MasaListesiTest, TheOpenedTableHasTheAskedOptionsAndLeavingAsksForTheAdvert)
+{
+    TMasaRec istenen = ozellik();
+    istenen.cezali = 1;
+    ortam->kabuk.oturum.MasaAcmaIstegiGonder(istenen, std::make_shared<TMemoryStream>());
+    ortam->dmb->BenimMasaNo = 9;
+    olay(57, "9");
+    TMasaRec o;
+    ASSERT_TRUE(liste->MasaOzellikVer(9, o));
+    EXPECT_EQ(o.cezali, 1);
+    ASSERT_TRUE(olaylar->Bekleme());
+    olay(54, "0", "", "");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return olaylar->Bekleme() == nullptr; }, 2000));
+    EXPECT_TRUE(ortam->log.contains("ayrilmaReklami"));
+    EXPECT_TRUE(ortam->log.contains("masaSekmesi 0"));
+}
+
+// Quick play found a room: the room list enters it when it is on screen; otherwise nothing is
+// entered and the user is not left guessing (a warning is logged).
+TEST_F(MasaListesiTest, QuickPlaysRoomIsEnteredThroughTheRoomList)
+{
+    ortam->dmb->HemenOynaOda = 2;
+    ortam->odaListesiVar = true;
+    olay(73);
+    EXPECT_EQ(ortam->log.filter("hemenOynaOdasi"), QStringList{"hemenOynaOdasi 2"});
+    ortam->dmb->HemenOynaOda = -1;
+    olay(73);
+    EXPECT_EQ(ortam->log.filter("hemenOynaOdasi").size(), 1);
+}
+
+} // namespace

@@ -3,10 +3,12 @@
 // The online table surface on a fake shell and a recording connection, with a virtual clock
 // and (optionally) the real dialog module over a main form. Packets sent are kept as bytes.
 
+#include "tests/support/KayitliYuzeyKancalari.h"
 #include "tests/support/FacadeFakes.h"
 
 #include "common/UiTexts.h"
 #include "protocol/session/requests/RoomRequests.h"
+#include "protocol/session/requests/TableRequests.h"
 #include "tables/MasaYuzeyBaglantisi.h"
 #include "tables/OyunMasasiYuzey.h"
 #include "ui/base/Clock.h"
@@ -35,6 +37,12 @@ struct KayitliBaglanti : IMasaYuzeyBaglantisi
     bool geriGelme = false;
 
     void Gonder(TStreamPtr s) override { giden.push_back(s->toByteArray()); }
+    void OturmaIstegiGonder(uint8_t masano, uint8_t yerno) override
+    {
+        ++oturmaIstegi;
+        Gonder(OyunMasasindaOturaBastimPaketi(masano, yerno));
+    }
+    int oturmaIstegi = 0;
     bool MasayaMesajGonder(const QString &mesaj, uint8_t koyu, uint8_t yatik, TAlphaColor renk, QString &hata) override
     {
         QString m = mesaj;
@@ -101,8 +109,9 @@ struct OnlineMasa
     YuzeyKabugu kabuk;
     KayitliBaglanti b;
     QWidget zemin;
-    std::vector<uint8_t> atildiklarim;
-    QStringList ozeller;
+    std::shared_ptr<KayitliYuzeyKancalari> oda = std::make_shared<KayitliYuzeyKancalari>();
+    std::vector<uint8_t> &atildiklarim = oda->atildiklarim;
+    QStringList &ozeller = oda->ozeller;
     std::unique_ptr<TOyunMasasiYuzey> y;
 
     explicit OnlineMasa(bool dialoglu = false, TMasaRec ozellik = {}, uint8_t yerim = 0, uint8_t oyunBasladi = 0)
@@ -115,10 +124,10 @@ struct OnlineMasa
         TOyunMasasiYuzeySecenekleri s;
         s.saat = &saat;
         s.sesDosyasi = QStringLiteral("-");
-        s.kancalar.masadanAtildiklarimaEkle = [this](uint8_t m) { atildiklarim.push_back(m); };
-        s.kancalar.ozelSohbetAc = [this](const QString &n) { ozeller << n; };
+        s.kancalar = oda;
         y.reset(YeniOyunMasasiYuzey(&zemin, &zemin, &kabuk, &b, ozellik, 5, oyunBasladi, 0, 0.75f, std::move(s)));
         y->YerDonusumDizisiAyarla(yerim);
+        oda->oyunOzellikleri = [this] { y->OyunOzellikleriGoster(); };
     }
     ~OnlineMasa()
     {

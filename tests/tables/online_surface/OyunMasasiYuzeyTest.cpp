@@ -650,12 +650,14 @@ TEST(OnlineSurface, VoteKickRefusals)
         uint8_t sahip, parali;
         bool basladi, tam;
         int metin;
+        bool superOlun;
     };
+    // A non-member owner gets the membership prompt, not a hint.
     const std::array<Durum, 4> tablo{{
-        {1, 1, false, true, 476},
-        {1, 1, true, false, 477},
-        {1, 0, true, true, 162},
-        {0, 1, true, true, 0},
+        {1, 1, false, true, 476, false},
+        {1, 1, true, false, 477, false},
+        {1, 0, true, true, 0, true},
+        {0, 1, true, true, 0, false},
     }};
     for (const Durum &d : tablo) {
         OnlineMasa m;
@@ -670,6 +672,7 @@ TEST(OnlineSurface, VoteKickRefusals)
         m.y->RunNickMenuAction();
         EXPECT_TRUE(m.b.giden.empty());
         EXPECT_EQ(m.y->sonIpucu(), d.metin ? GetUiText(d.metin) : QString());
+        EXPECT_EQ(m.oda->log.contains(QStringLiteral("superOlun")), d.superOlun);
     }
 }
 

@@ -1,0 +1,372 @@
+// The table inside the room, with the whole program from the start screen: opening a table adds
+// the "Masa - n" tab and shows the table; the table's top-left icon shows and hides the room's
+// tabs; the room tab brings back the room's nick list and general chat while the user keeps his
+// seat; the table tab brings the same table back; leaving removes the tab. With 1, 2 and 3 extra
+// tabs the table and its rack lie inside the window under the tab strip.
+
+#include "tests/shell/tables/MasaProgramOrtami.h"
+
+#include "okey/Istaka.h"
+#include "okey/table/frOnline.h"
+#include "room/frGenelMesaj.h"
+#include "room/frNickimeTikladim.h"
+#include "room/frOzellerTabYonetici.h"
+#include "room/frRenkSecim.h"
+#include "shell/OnlineMasaYuzeyi.h"
+#include "tables/OyunMasasiYuzey.h"
+#include "tables/frOyunMasasiNickTik.h"
+#include "ui/base/ImageWidget.h"
+#include "ui/controls/MyEdit.h"
+#include "ui/controls/SohbetBalonu.h"
+#include "ui/controls/YazismaAlani.h"
+#include "ui/controls/frTabBaslik.h"
+
+#include <QPointer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kCap = 20000;
+
+class MasaSekmesiProgramTest : public ProgramCerceveliMasaTesti
+{
+protected:
+    TfrOnline *online() const { return dynamic_cast<TfrOnline *>(form->frOnline()); }
+    TfrTabBaslik *serit() const { return oda()->frTabBaslik; }
+
+    // The captions of the room's tabs, in order.
+    QStringList sekmeler() const
+    {
+        QStringList l;
+        for (TMyButtonRect *h : serit()->headers())
+            l << h->GetMyText();
+        return l;
+    }
+    bool sekmeVar(int id) const
+    {
+        for (TMyButtonRect *h : serit()->headers())
+            if (h->GetIndex() == id)
+                return true;
+        return false;
+    }
+    // A tap on a tab of the strip, as the user makes it.
+    void sekmeyeDokun(int id)
+    {
+        for (TMyButtonRect *h : serit()->headers())
+            if (h->GetIndex() == id) {
+                ASSERT_TRUE(h->isVisible()) << id;
+                QTest::mouseClick(h, Qt::LeftButton, {}, h->rect().center());
+                return;
+            }
+        FAIL() << "no tab " << id;
+    }
+    // The user leaves his table (the window's close at a table opens the table's menu instead).
+    void masadanKalk()
+    {
+        QPointer<TOyunMasasiYuzey> y(yuzey());
+        if (!y)
+            return;
+        y->MasadanAyril(false, QString());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return y.isNull() && dmb()->BenimMasaNo == 0; }, kCap));
+    }
+    static bool yazildi(const QStringList &satirlar, const QString &parca)
+    {
+        return satirlar.join(QLatin1Char('\n')).contains(parca);
+    }
+    void solUstIkonaDokun()
+    {
+        QWidget *i = yuzey()->solUstIkon();
+        ASSERT_TRUE(i && i->isVisible());
+        QTest::mouseClick(i, Qt::LeftButton, {}, i->rect().center());
+    }
+    // The table frame and the rack lie inside the window and under the tab strip when it shows.
+    void masaPencereninIcinde(const char *ne)
+    {
+        SCOPED_TRACE(ne);
+        QApplication::processEvents();
+        TfrOnline *o = online();
+        ASSERT_TRUE(o);
+        const QRect pencere = form->rect();
+        const QRect masa(o->mapTo(form, QPoint(0, 0)), o->size());
+        EXPECT_TRUE(pencere.contains(masa)) << masa.y() << "+" << masa.height() << " in " << pencere.height();
+        if (oda()->OdaSekmeleriGosterimde()) {
+            const QRect serit(oda()->LyAnaTabBasliklar->mapTo(form, QPoint(0, 0)), oda()->LyAnaTabBasliklar->size());
+            EXPECT_GE(masa.top(), serit.bottom());
+        }
+        const QList<TIstaka *> raflar = o->findChildren<TIstaka *>();
+        ASSERT_FALSE(raflar.isEmpty());
+        for (TIstaka *r : raflar) {
+            if (!r->isVisible())
+                continue;
+            const QRect raf(r->mapTo(form, QPoint(0, 0)), r->size());
+            EXPECT_TRUE(pencere.contains(raf)) << "rack " << raf.y() << "+" << raf.height() << " in "
+                                               << pencere.height();
+        }
+    }
+};
+
+TEST_F(MasaSekmesiProgramTest, TheTableTabTakesTheUserBetweenRoomAndTableAndGoesWithTheTable)
+{
+    servisBaslat();
+    sunucuda([&](localsvc::GameServer &g) {
+        for (const char *n : {"ALI", "VELI"})
+            ASSERT_TRUE(g.crowdArrives(0, QString::fromLatin1(n), 1000));
+    });
+    ac();
+    uyeOlarakOdayaGir();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(sekmeler().isEmpty());
+
+    // Opening a table: "Oda" and "Masa - n", the table's tab selected, the strip out of the way.
+    dialoglaMasaAc();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() && online(); }, kCap));
+    const uint8_t masa = dmb()->BenimMasaNo;
+    const uint8_t yerim = dmb()->MasadakiYerim;
+    const QString masaSekmesi = QStringLiteral("Masa - %1").arg(masa);
+    EXPECT_EQ(sekmeler(), (QStringList{QStringLiteral("Oda"), masaSekmesi}));
+    ASSERT_TRUE(serit()->selectedHeader());
+    EXPECT_EQ(serit()->selectedHeader()->GetIndex(), 2);
+    EXPECT_EQ(oda()->AktifSanalTab(), 1);
+    EXPECT_FALSE(oda()->OdaSekmeleriGosterimde());
+    EXPECT_TRUE(yuzey()->isVisible());
+    EXPECT_EQ(yuzey()->solUstResimAdi(), "menu_icon_g");
+    // The online table lies on the patterned table background, behind everything of the frame.
+    ASSERT_TRUE(yuzey()->arkaPlan());
+    EXPECT_EQ(yuzey()->arkaPlan()->parentWidget(), online());
+    masaPencereninIcinde("table tab, strip hidden");
+
+    // The top-left icon shows the room's tabs above the table (its bar-open picture) and hides
+    // them again.
+    solUstIkonaDokun();
+    EXPECT_TRUE(oda()->OdaSekmeleriGosterimde());
+    EXPECT_EQ(yuzey()->solUstResimAdi(), "menu_icon_b");
+    masaPencereninIcinde("table tab, strip shown");
+    solUstIkonaDokun();
+    EXPECT_FALSE(oda()->OdaSekmeleriGosterimde());
+    EXPECT_EQ(yuzey()->solUstResimAdi(), "menu_icon_g");
+
+    // To the room: its page, the nick list and the general chat, the user still seated.
+    QPointer<TOyunMasasiYuzey> y(yuzey());
+    QPointer<TfrOnline> cerceve(online());
+    solUstIkonaDokun();
+    sekmeyeDokun(1);
+    EXPECT_EQ(oda()->AktifSanalTab(), 0);
+    EXPECT_TRUE(oda()->OdaSekmeleriGosterimde());
+    EXPECT_FALSE(y->isVisible());
+    EXPECT_EQ(dmb()->BenimMasaNo, masa);
+    oda()->HandleRoomBarImageClick(QStringLiteral("iRKisiListesi"), nullptr);
+    EXPECT_TRUE(oda()->RecKisiListesi->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return oda()->NickListesi()->ListeAdetVer() >= 2; }, kCap));
+    oda()->TagDugmesi(-18)->activate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return oda()->GenelMesaj() && oda()->GenelMesaj()->isVisible(); }, kCap));
+    EXPECT_EQ(sekmeler(), (QStringList{QStringLiteral("Oda"), masaSekmesi, QStringLiteral("Genel M.")}));
+    // The general chat is there to write in while the user keeps his seat.
+    EXPECT_TRUE(oda()->GenelMesaj()->EMesaj->isVisible());
+
+    // Back to the table: the same table, frame and seat; the strip steps aside again.
+    sekmeyeDokun(2);
+    EXPECT_EQ(oda()->AktifSanalTab(), 1);
+    EXPECT_FALSE(oda()->OdaSekmeleriGosterimde());
+    ASSERT_TRUE(y && cerceve);
+    EXPECT_EQ(yuzey(), y.data());
+    EXPECT_EQ(online(), cerceve.data());
+    EXPECT_TRUE(y->isVisible());
+    EXPECT_EQ(dmb()->MasadakiYerim, yerim);
+    EXPECT_EQ(y->NickEkranYerNoVer("DENEME"), 0);
+    masaPencereninIcinde("back on the table tab");
+
+    // Leaving: the table and its tab go, the room shows with its remaining tabs.
+    y->MasadanAyril(false, QString());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return y.isNull() && dmb()->BenimMasaNo == 0; }, kCap));
+    EXPECT_FALSE(sekmeVar(2));
+    EXPECT_EQ(sekmeler(), (QStringList{QStringLiteral("Oda"), QStringLiteral("Genel M.")}));
+    EXPECT_EQ(oda()->AktifSanalTab(), 0);
+    EXPECT_TRUE(oda()->OdaSekmeleriGosterimde());
+    ekran("table_tab_left.png");
+}
+
+TEST_F(MasaSekmesiProgramTest, WithOneTwoAndThreeExtraTabsTheRackStaysInsideTheWindow)
+{
+    servisBaslat();
+    sunucuda([&](localsvc::GameServer &g) { ASSERT_TRUE(g.crowdArrives(0, QStringLiteral("ALI"), 1000)); });
+    ac();
+    uyeOlarakOdayaGir();
+    ASSERT_FALSE(HasFatalFailure());
+    dialoglaMasaAc();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() && online(); }, kCap));
+
+    // One extra tab (the table's).
+    solUstIkonaDokun();
+    masaPencereninIcinde("1 extra tab");
+    ekran("table_tabs_1.png");
+
+    // Two: a private conversation, opened without leaving the table.
+    oda()->OzelMesajAc(QStringLiteral("ALI"), 0);
+    sekmeyeDokun(2);
+    solUstIkonaDokun();
+    EXPECT_EQ(sekmeler().size(), 3);
+    masaPencereninIcinde("2 extra tabs");
+    ekran("table_tabs_2.png");
+
+    // Three: the general chat too.
+    oda()->TagDugmesi(-18)->activate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return oda()->GenelMesaj() != nullptr; }, kCap));
+    sekmeyeDokun(2);
+    solUstIkonaDokun();
+    EXPECT_EQ(sekmeler().size(), 4);
+    EXPECT_TRUE(oda()->OdaSekmeleriGosterimde());
+    masaPencereninIcinde("3 extra tabs");
+    ekran("table_tabs_3.png");
+    // The strip hidden again: the table takes the whole height.
+    solUstIkonaDokun();
+    masaPencereninIcinde("3 extra tabs, strip hidden");
+    masadanKalk();
+}
+
+// The player menu's rows and the badge taps reach the room: a private chat, the own statistics,
+// the icon picker; a non-member's vote-kick meets the membership prompt.
+TEST_F(MasaSekmesiProgramTest, ThePlayerMenuRowsDoWhatTheySay)
+{
+    servisBaslat();
+    sunucuda([&](localsvc::GameServer &g) {
+        for (const char *n : {"ALI", "VELI"})
+            ASSERT_TRUE(g.crowdArrives(0, QString::fromLatin1(n), 1000));
+    });
+    ac();
+    uyeOlarakOdayaGir();
+    ASSERT_FALSE(HasFatalFailure());
+    dialoglaMasaAc();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() && online(); }, kCap));
+    uyelerOturur(dmb()->BenimMasaNo, {"ALI"});
+    ASSERT_FALSE(HasFatalFailure());
+    TOyunMasasiYuzey *y = yuzey();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return y->NickEkranYerNoVer("ALI") != TOyunMasasiYuzey::kYerYok; }, kCap));
+
+    // A table chat line of ALI's: in the chat area and, as plain text, in his balloon.
+    const uint8_t ali = y->NickEkranYerNoVer("ALI");
+    sunucuda([&](localsvc::GameServer &g) {
+        ASSERT_TRUE(g.saysAtTable(0, QStringLiteral("ALI"), QStringLiteral("kolay gelsin"), 0xFF0000FF, true));
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !y->sohbetBalonu(uint8_t(ali + 1))->isHidden(); }, kCap));
+    EXPECT_EQ(y->sohbetBalonu(uint8_t(ali + 1))->yazi(), QStringLiteral("kolay gelsin"));
+    EXPECT_TRUE(yazildi(y->yazismaAlani()->TumYazilariVer(), QStringLiteral("kolay gelsin")));
+    ekran("table_chat_balloon.png");
+
+    // The people at the table with their points, in the chat panel.
+    y->OpenTableChat();
+    EXPECT_TRUE(y->masaKisileriSirali().contains(QStringLiteral("ALI")));
+    EXPECT_TRUE(y->masaKisileriSirali().contains(QStringLiteral("DENEME")));
+    ekran("table_people_list.png");
+
+    // The chat colour: the room's 12-colour picker.
+    y->ToggleColourMenu();
+    EXPECT_TRUE(katmandaBekle<TfrRenkSecim>(1));
+    ekran("table_colour_picker.png");
+    kabuk()->MyDialog()->frYokEtHepsi();
+    y->CloseTableChat(true);
+
+    // Own statistics from the own badge's menu.
+    y->NickMenuSecildi(4, QStringLiteral("DENEME"));
+    y->RunNickMenuAction();
+    EXPECT_TRUE(katmandaBekle<TfrNickimeTikladim>(1));
+    kabuk()->MyDialog()->frYokEtHepsi();
+
+    // The icon picker.
+    y->NickMenuSecildi(5, QStringLiteral("DENEME"));
+    y->RunNickMenuAction();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kabuk()->MyDialog()->ekrandaDialogVarMi(); }, kCap));
+    kabuk()->MyDialog()->frYokEtHepsi();
+
+    // A private chat with a player: the private tab comes up with his conversation.
+    y->NickMenuSecildi(1, QStringLiteral("ALI"));
+    y->RunNickMenuAction();
+    EXPECT_TRUE(sekmeVar(3));
+    EXPECT_EQ(oda()->AktifSanalTab(), 2);
+    ASSERT_TRUE(oda()->Ozeller());
+    EXPECT_TRUE(oda()->Ozeller()->PanelVarMi(QStringLiteral("ALI")));
+    // ... and the table is one tap away, unchanged.
+    sekmeyeDokun(2);
+    EXPECT_EQ(yuzey(), y);
+    EXPECT_EQ(oda()->AktifSanalTab(), 1);
+    masadanKalk();
+}
+
+// Every operation the shell gives the surface does something in the program: with the room
+// screen there the strip, the statistics, the icon picker and the private tab answer; once the
+// room screen is gone each says so in words instead of doing nothing.
+TEST_F(MasaSekmesiProgramTest, TheShellsSurfaceHooksEachActOrSayWhyNot)
+{
+    servisBaslat();
+    ac();
+    uyeOlarakOdayaGir();
+    ASSERT_FALSE(HasFatalFailure());
+    dialoglaMasaAc();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() && online(); }, kCap));
+    std::shared_ptr<IOyunMasasiYuzeyKancalari> h = OnlineMasaOdaKancalari(online());
+    ASSERT_TRUE(h);
+    EXPECT_FALSE(h->odaSekmeleriGosterimde());
+    h->odaSekmeleriniAcKapa();
+    EXPECT_TRUE(h->odaSekmeleriGosterimde());
+    h->odaSekmeleriniAcKapa();
+    EXPECT_FALSE(h->odaSekmesindeMesajVar());
+
+    // Without a room screen around the table the room-side actions say why nothing happens.
+    auto bos = std::make_shared<TOnlineMasaOdaKancalari>(nullptr, nullptr);
+    EXPECT_FALSE(bos->odaSekmeleriGosterimde());
+    EXPECT_FALSE(bos->odaSekmesindeMesajVar());
+    auto metinVar = [&](const std::function<void()> &f) {
+        kabuk()->MyDialog()->frYokEtHepsi();
+        QPointer<QWidget> odaEkrani = kabuk()->frTabAnaOdaIci;
+        kabuk()->frTabAnaOdaIci = nullptr; // the room screen is going
+        f();
+        kabuk()->frTabAnaOdaIci = odaEkrani;
+        return katmanMetni(1) == TOnlineMasaOdaKancalari::OdaYokMetni();
+    };
+    TOnlineMasaOdaKancalari k(kabuk(), nullptr);
+    EXPECT_TRUE(metinVar([&] { k.ozelSohbetAc(QStringLiteral("ALI")); }));
+    EXPECT_TRUE(metinVar([&] { k.puanimGoster(); }));
+    EXPECT_TRUE(metinVar([&] { k.ikonDegistir(); }));
+    EXPECT_TRUE(metinVar([&] { k.davetEt(); }));
+    EXPECT_TRUE(metinVar([&] { k.masaOzellikleriAc(); }));
+    EXPECT_TRUE(metinVar([&] { k.odaSekmeleriniAcKapa(); }));
+    kabuk()->MyDialog()->frYokEtHepsi();
+    masadanKalk();
+}
+
+} // namespace
+
+namespace {
+
+// Quick play from the room list: the service's answer names a room (the session turns it into
+// event 73); the program enters that room and, once in, sits the user at the best table.
+TEST_F(MasaSekmesiProgramTest, QuickPlayEntersTheRoomItFoundAndSeatsTheUser)
+{
+    servisBaslat();
+    sunucuda([&](localsvc::GameServer &g) {
+        ASSERT_TRUE(g.crowdArrives(0, QStringLiteral("MEHMET"), 1200));
+        ASSERT_EQ(g.openTable(0, "MEHMET"), 1);
+    });
+    ac();
+    odaListesineGir();
+    ASSERT_FALSE(HasFatalFailure());
+    // The quick-play answer as the session reads it: the first room, table 1.
+    dmb()->HemenOynaOda = 0;
+    dmb()->HemenOynaMasa = 1;
+    dmb()->EkranOlayi(73);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return oda() && yuzey() && dmb()->BenimMasaNo == 1; }, kCap));
+    EXPECT_EQ(dmb()->HemenOynaOda, -1);
+    EXPECT_TRUE(sekmeVar(2));
+    EXPECT_EQ(oda()->AktifSanalTab(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey()->NickEkranYerNoVer("MEHMET") != TOyunMasasiYuzey::kYerYok; },
+                                kCap));
+    EXPECT_EQ(yuzey()->NickEkranYerNoVer("DENEME"), 0);
+    masadanKalk();
+}
+
+} // namespace

@@ -1,0 +1,150 @@
+// The online table surface's room side: the top-left icon and the room's tab strip, the
+// message-arrived icon, the colour picker of the room, the player menu's rows that the room
+// carries out, the refused chat line kept in its edit, the worded hint of an empty seat, and a
+// table without a room around it, whose room-side actions say why they cannot be done.
+
+#include "tests/tables/online_surface/OnlineSurfaceFixture.h"
+
+#include "common/UiTexts.h"
+#include "tables/OyunMasasiYuzey.h"
+#include "ui/controls/MyEdit.h"
+#include "ui/controls/SohbetBalonu.h"
+#include "ui/controls/YazismaAlani.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(SurfaceRoomSide, TheTopLeftIconFlipsTheRoomTabsAndShowsTheirState)
+{
+    OnlineMasa m;
+    EXPECT_EQ(m.y->solUstResimAdi(), QStringLiteral("menu_icon_g"));
+    m.y->BackTusunaBasildi(); // nothing open: the room's tabs come
+    EXPECT_TRUE(m.oda->sekmeler);
+    m.y->SolUstImageAyarla();
+    EXPECT_EQ(m.y->solUstResimAdi(), QStringLiteral("menu_icon_b"));
+    // The tabs shown beside the table: the table menu opens without its Hide row.
+    EXPECT_TRUE(m.y->masaMenusuAcik());
+    EXPECT_FALSE(m.y->masaMenusuGizleSatiriVar());
+    m.y->BackTusunaBasildi();
+    EXPECT_FALSE(m.oda->sekmeler);
+    EXPECT_EQ(m.y->solUstResimAdi(), QStringLiteral("menu_icon_g"));
+    EXPECT_FALSE(m.y->masaMenusuAcik());
+
+    // A message on another tab turns the icon red, without opening the menu.
+    m.oda->mesajVar = true;
+    m.y->SolUstImageAyarla();
+    EXPECT_EQ(m.y->solUstResimAdi(), QStringLiteral("menu_icon_r"));
+    EXPECT_FALSE(m.y->masaMenusuAcik());
+    m.oda->mesajVar = false;
+    m.y->SolUstImageAyarla();
+    EXPECT_EQ(m.y->solUstResimAdi(), QStringLiteral("menu_icon_g"));
+}
+
+TEST(SurfaceRoomSide, ThePlayerMenuRowsAndTheTableMenuGoToTheRoom)
+{
+    OnlineMasa m;
+    m.b.sahip = 1;
+    m.DortOyuncu();
+    struct Satir
+    {
+        uint8_t no;
+        const char *nick;
+        const char *kayit;
+    };
+    for (const Satir s : {Satir{4, "Ali", "puanim"}, Satir{5, "Ali", "ikon"}}) {
+        m.y->NickMenuSecildi(s.no, QString::fromLatin1(s.nick));
+        m.y->RunNickMenuAction();
+        EXPECT_EQ(m.oda->log.last(), QString::fromLatin1(s.kayit)) << int(s.no);
+    }
+    m.y->NickMenuSecildi(1, QStringLiteral("Veli"));
+    m.y->RunNickMenuAction();
+    EXPECT_EQ(m.ozeller, QStringList{QStringLiteral("Veli")});
+    m.y->HandleSurfaceButtonClick(7);
+    EXPECT_EQ(m.oda->log.last(), QStringLiteral("davet"));
+    m.y->HandleSurfaceButtonClick(9);
+    EXPECT_EQ(m.oda->log.last(), QStringLiteral("masaOzellikleri"));
+}
+
+TEST(SurfaceRoomSide, TheChatColourComesFromTheRoomsPicker)
+{
+    OnlineMasa m;
+    m.DortOyuncu();
+    m.y->ToggleColourMenu();
+    ASSERT_EQ(m.oda->log.last(), QStringLiteral("renk"));
+    ASSERT_TRUE(m.oda->renkSecildi);
+    m.oda->renkSecildi(0xFF008000);
+    EXPECT_EQ(m.y->yaziRengim(), 0xFF008000u);
+}
+
+TEST(SurfaceRoomSide, ARefusedChatLineStaysInItsEdit)
+{
+    OnlineMasa yalniz; // nobody else at the table: refused
+    ASSERT_TRUE(yalniz.y->mesajKutusu());
+    yalniz.y->mesajKutusu()->setText(QStringLiteral("kimse yok mu"));
+    yalniz.y->SendTableChatLine(yalniz.y->mesajKutusu()->text());
+    EXPECT_EQ(yalniz.y->sonIpucu(), GetUiText(409) + QLatin1Char('!'));
+    EXPECT_EQ(yalniz.y->mesajKutusu()->text(), QStringLiteral("kimse yok mu"));
+
+    OnlineMasa m;
+    m.DortOyuncu();
+    m.y->mesajKutusu()->setText(QStringLiteral("selam"));
+    m.y->SendTableChatLine(m.y->mesajKutusu()->text());
+    EXPECT_EQ(m.b.giden.size(), 1u);
+    EXPECT_TRUE(m.y->mesajKutusu()->text().isEmpty());
+}
+
+TEST(SurfaceRoomSide, AServerChatLineGoesToTheBalloonWithItsStyle)
+{
+    OnlineMasa m;
+    m.DortOyuncu();
+    m.y->mesajKutusu()->setText(QStringLiteral("yazılan"));
+    m.y->MasaSohbetSatiriGeldi(QStringLiteral("Ali> selam"), QStringLiteral("selam"), 1, 0xFF0000FF, true, true, true);
+    EXPECT_EQ(m.y->sohbetBalonu(1)->yazi(), QStringLiteral("selam"));
+    EXPECT_FALSE(m.y->sohbetBalonu(1)->isHidden());
+    EXPECT_TRUE(m.y->mesajKutusu()->text().isEmpty());
+    EXPECT_EQ(m.y->yazismaAlani()->GetSatirAdet(), 1);
+    m.saat.advance(6500);
+    EXPECT_TRUE(m.y->sohbetBalonu(1)->isHidden());
+}
+
+TEST(SurfaceRoomSide, WithoutARoomTheRoomSideActionsSayWhyNot)
+{
+    ui::FakeClock saat;
+    YuzeyKabugu kabuk(saat, false);
+    KayitliBaglanti b;
+    QWidget zemin(&kabuk.ana);
+    zemin.resize(720, 400);
+    TOyunMasasiYuzeySecenekleri s;
+    s.saat = &saat;
+    s.sesDosyasi = QStringLiteral("-");
+    std::unique_ptr<TOyunMasasiYuzey> y(
+        YeniOyunMasasiYuzey(&zemin, &zemin, &kabuk, &b, TMasaRec{}, 5, 0, 0, 0.75f, std::move(s)));
+    for (uint8_t no : {uint8_t(1), uint8_t(4), uint8_t(5)}) {
+        y->NickMenuSecildi(no, QStringLiteral("Veli"));
+        y->RunNickMenuAction();
+        EXPECT_TRUE(y->sonIpucu().contains(QStringLiteral("oda ekranı"))) << int(no);
+    }
+    b.sahip = 1;
+    y->HandleSurfaceButtonClick(9);
+    EXPECT_TRUE(y->sonIpucu().contains(QStringLiteral("oda ekranı")));
+}
+
+} // namespace
+
+namespace {
+
+TEST(SurfaceRoomSide, ThePeopleListShowsPointsAndSortsAsInTheRoom)
+{
+    OnlineMasa m;
+    m.kabuk.oturum.listePuan = {{QStringLiteral("Veli"), 1700}, {QStringLiteral("Can"), 900},
+                                {QStringLiteral("Ece"), 1600}};
+    m.b.puan = 1500; // the user, "Ali"
+    m.DortOyuncu();
+    EXPECT_EQ(m.y->masaKisileriSirali(), (QStringList{"Veli", "Ece", "Ali", "Can"}));
+    EXPECT_EQ(m.y->MasaKisisininPuani(QStringLiteral("Ece")), 1600);
+    m.y->MasaNickListesiniSirala(TOyunMasasiYuzey::TNickSirasi::Nick);
+    EXPECT_EQ(m.y->masaKisileriSirali(), (QStringList{"Ali", "Can", "Ece", "Veli"}));
+}
+
+} // namespace
