@@ -562,6 +562,8 @@ TEST(ChatSatiri, IconsFollowTheRecord)
     QWidget zemin;
     zemin.resize(300, 100);
     TChatSatir r(&zemin, 1.0, 1.0, 11, nullptr);
+    zemin.show();
+    r.show();
     r.resize(220, 26);
     TChatSatirVeri v;
     v.Kisi.Nick = QStringLiteral("AYSE");

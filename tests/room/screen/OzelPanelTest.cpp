@@ -16,7 +16,10 @@
 #include "ui/controls/MyEdit.h"
 #include "ui/controls/YazismaAlani.h"
 #include "ui/controls/frTabBaslik.h"
+#include "room/OdaDiyaloglari.h"
 #include "ui/dialogs/MyDialogFrame.h"
+#include "ui/dialogs/frMyFrameDialog.h"
+#include "ui/frIkonSecmeEkrani.h"
 #include "ui/dialogs/frHintDialog.h"
 #include "ui/dialogs/frMyMsgDialog.h"
 #include "ui/dialogs/frMyShowMsgDialog.h"
@@ -400,6 +403,19 @@ TEST(IstatistikChat, OwnStatisticsOfferTheDeletionWhileTheStoreReviews)
     }, 2000));
     EXPECT_EQ(bilgi->LMesaj->text(), TfrProfil::HesapSilmeGonderilemedi());
     EXPECT_FALSE(AccountDeletionRequested());
+}
+
+// The icon picker takes twelve thirteenths of the height, and a tap beside it closes it.
+TEST_F(OzelPanelTest, TheIconPickerAndABackgroundTap)
+{
+    TfrIkonSecmeEkrani *s = IkonSecmeEkraniniGoster(o->kabuk, [this] { return o->oda; });
+    ASSERT_TRUE(s);
+    auto *f = dynamic_cast<TfrMyFrameDialog *>(o->dialog->GetFrame(1, false));
+    ASSERT_TRUE(f);
+    EXPECT_NEAR(f->kutu.height, f->height() * 12.0 / 13.0, 1.0);
+    ASSERT_TRUE(f->Rect1);
+    QTest::mouseClick(f->Rect1, Qt::LeftButton, {}, QPoint(1, 1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return o->dialog->GetFrame(1, false) == nullptr; }, 2000));
 }
 
 TEST_F(OzelPanelTest, ALikeOncePerNickAndMembersOnly)
