@@ -5,7 +5,8 @@
 // occurrences are written in full; after that only the 10th, 100th, 1000th, ... occurrence,
 // with the count so far in front ("[1000x]"), so the log grows by a line per power of ten.
 //
-// Use the macro at the site: `qCWarningSinirli(lcMessenger) << "An offer was dropped";`
+// Use the macro at the site: `qCWarningSinirli(lcMessenger) << "An offer was dropped";`, or
+// qCWarningSinirliIle(category, limiter) with a limiter of one connection's lifetime.
 // Owner: common. Any thread (the count is atomic).
 
 #include <QDebug>
@@ -62,4 +63,10 @@ inline QDebug operator<<(QDebug d, TUyariSayisi s)
              return dedoSinir.say();                                                                        \
          }();                                                                                               \
          dedoUyariNo != 0; dedoUyariNo = 0)                                                                 \
+    qCWarning(category) << TUyariSayisi{dedoUyariNo}
+
+// The same with a limiter the caller keeps (one per connection, say), so a new connection
+// starts counting afresh.
+#define qCWarningSinirliIle(category, sinir)                                                                \
+    for (uint64_t dedoUyariNo = (sinir).say(); dedoUyariNo != 0; dedoUyariNo = 0)                           \
     qCWarning(category) << TUyariSayisi{dedoUyariNo}

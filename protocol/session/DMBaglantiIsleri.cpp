@@ -566,9 +566,9 @@ void TDMBaglantiIsleri::GorevleriIsle()
             DispatchIncomingPacket(gorev.IlkByte, gorev.stream, false);
         } catch (const std::exception &e) {
             // A broken packet ends only itself.
-            qCWarningSinirli(lcProtocol) << "Packet" << Qt::hex << int(gorev.IlkByte) << "failed:" << e.what();
+            qCWarningSinirliIle(lcProtocol, m_paketUyarisi) << "Packet" << Qt::hex << int(gorev.IlkByte) << "failed:" << e.what();
         } catch (...) {
-            qCWarningSinirli(lcProtocol) << "Packet" << Qt::hex << int(gorev.IlkByte) << "failed with an unknown error";
+            qCWarningSinirliIle(lcProtocol, m_paketUyarisi) << "Packet" << Qt::hex << int(gorev.IlkByte) << "failed with an unknown error";
         }
     }
 }

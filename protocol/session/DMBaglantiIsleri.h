@@ -15,6 +15,7 @@
 #include "common/GameCatalogue.h"
 #include "common/GameTypes.h"
 #include "common/MemoryStream.h"
+#include "common/UyariSiniri.h"
 #include "protocol/SharedRecords.h"
 #include "protocol/TcpClient.h"
 #include "protocol/TcpSocket.h"
@@ -250,6 +251,7 @@ private:
     // Set by the reader when it posts a wake, cleared by the pump before it empties the queue:
     // one wake at a time, and no packet is left waiting without one.
     std::atomic<bool> m_gorevUyandirmaBekliyor{false};
+    TUyariSiniri m_paketUyarisi; // the failed-packet warnings of this session
     std::atomic<uint64_t> m_gorevUyandirmaSayisi{0};
     mutable std::mutex m_arkaPlanKritik;
     std::deque<TKuyrukGorev> ArkaPlanList;

@@ -76,8 +76,14 @@ TEST(BozukPaketler, SeededGarbleThroughThePumpKeepsTheSessionRunning)
         auto isaret = std::make_shared<TMemoryStream>(std::vector<uint8_t>{0x9F, 0x42});
         isaret->seek(1);
         dmb.QueueIncomingPacket(0x9F, isaret, 1, QString(), {});
+        // The pump works in slices; the marker is the last packet once the queue is empty (a
+        // garbled packet may carry the marker's code too).
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return alici.oyunPaketleri.size() > once && alici.oyunPaketleri.back().baslik == 0x9F; }, kCap));
+            [&] {
+                return dmb.GorevAdet() == 0 && alici.oyunPaketleri.size() > once
+                    && alici.oyunPaketleri.back().baslik == 0x9F;
+            },
+            kCap));
         EXPECT_EQ(dmb.GorevAdet(), 0u);
         EXPECT_FALSE(dmb.GorevUyandirmasiBekliyor());
     }

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QStringList>
+
+#include <cstdio>
 
 namespace {
 
@@ -355,6 +358,11 @@ TEST(NickListesiModel, TheListIsBoundedAndTheBoundIsLoggedOnce)
         }
         qInstallMessageHandler(onceki);
         g_odaUyarilari = nullptr;
+        QElapsedTimer sure;
+        sure.start();
+        liste.Sirala(ssNick);
+        std::printf("[ figures  ] %s list: 100000 entries offered, sorting the %d kept took %lld ms\n",
+                    chat ? "chat" : "game", liste.ListeAdetVer(), (long long)sure.elapsed());
         EXPECT_EQ(liste.ListeAdetVer(), TNickListesiModel::kEnFazlaKisi);
         EXPECT_EQ(liste.GorunenAdet(), TNickListesiModel::kEnFazlaKisi);
         EXPECT_EQ(uyarilar.size(), 1);
