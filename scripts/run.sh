@@ -15,10 +15,10 @@ if [ ! -f build/release/build.ninja ]; then
         -DDEDO_BUILD_TESTS=OFF -DDEDO_BUILD_BENCH=OFF >/dev/null
 fi
 jobs="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
-# The first build says how long it takes: about 6 CPU-seconds a step (measured).
+# The first build says how long it takes: about 7 CPU-seconds a step (measured, RelWithDebInfo).
 if [ ! -x build/release/app/dedo101 ]; then
   steps="$(ninja -C build/release -t commands dedo101 local_service 2>/dev/null | wc -l || true)"
-  echo "First start: building the client on $jobs cores ($steps steps), about $(( (steps * 6 + jobs * 60 - 1) / (jobs * 60) )) minutes."
+  echo "First start: building the client on $jobs cores ($steps steps), about $(( (steps * 7 + jobs * 60 - 1) / (jobs * 60) )) minutes."
 fi
 cmake --build build/release -j "$jobs" --target dedo101 local_service
 
