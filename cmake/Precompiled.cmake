@@ -5,11 +5,11 @@
 # link Qt Widgets never sees a widget header and the layering check still holds.
 #
 # GCC takes a precompiled header only when every macro defined while it was made is defined in
-# the same way where it is used (extra macros are fine) and the optimisation level is the same: a
-# donor therefore defines nothing but what its Qt modules define, and the test donors build with
-# the test executables' -O0. A header that cannot be used is skipped with a warning
-# (-Winvalid-pch) and the build stays correct, only slower. DEDO_PCH=OFF builds without them (to
-# check that every file includes what it uses).
+# the same way where it is used, no macro its headers test is defined only where it is used, and
+# the optimisation level is the same: a donor therefore defines nothing but what its Qt modules
+# define, and the test donors build with the test executables' -O0. A header that cannot be used
+# is skipped with a warning (-Winvalid-pch) and the build stays correct, only slower.
+# DEDO_PCH=OFF builds without them (to check that every file includes what it uses).
 option(DEDO_PCH "Precompiled Qt, standard and GoogleTest headers" ON)
 if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   set(DEDO_PCH OFF)
@@ -50,15 +50,17 @@ if(DEDO_PCH)
 endif()
 
 # The donors of the test executables (made from tests/CMakeLists.txt, where GoogleTest is found).
+# <QTest> stays out: it looks at which Qt modules the test links (QT_NETWORK_LIB and others), and
+# a header made with other modules than the test's would not be taken.
 function(dedo_pch_test_donors)
   if(NOT DEDO_PCH)
     return()
   endif()
   dedo_pch_donor(dedo_pch_test_core ${DEDO_TEST_OPT} Qt6::Core Qt6::Test GTest::gtest)
-  target_precompile_headers(dedo_pch_test_core PRIVATE <gtest/gtest.h> <QTest> <QTemporaryDir>
+  target_precompile_headers(dedo_pch_test_core PRIVATE <gtest/gtest.h> <QTemporaryDir>
                             ${DEDO_PCH_STD} ${DEDO_PCH_CORE})
   dedo_pch_donor(dedo_pch_test_gui ${DEDO_TEST_OPT} Qt6::Widgets Qt6::Test GTest::gtest)
-  target_precompile_headers(dedo_pch_test_gui PRIVATE <gtest/gtest.h> <QTest> <QTemporaryDir>
+  target_precompile_headers(dedo_pch_test_gui PRIVATE <gtest/gtest.h> <QTemporaryDir>
                             ${DEDO_PCH_STD} ${DEDO_PCH_CORE} ${DEDO_PCH_WIDGETS})
 endfunction()
 

@@ -8,17 +8,17 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh
 # Configured once; later builds re-run the configure step themselves when a CMakeLists.txt
 # changed or a globbed folder gained or lost a file (CONFIGURE_DEPENDS), and moc follows.
-# Line tables only (-g1): enough for a crash's stack, and a far quicker first build.
+# Line tables only (-g1): enough for a crash's stack, with a smaller and quicker link.
 if [ ! -f build/release/build.ninja ]; then
   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
         -DDEDO_BUILD_TESTS=OFF -DDEDO_BUILD_BENCH=OFF >/dev/null
 fi
 jobs="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
-# A long build says so first: about 3 CPU-seconds a step, measured on the whole first build.
-steps="$(ninja -C build/release -n dedo101 local_service 2>/dev/null | grep -c '^\[' || true)"
-if [ "${steps:-0}" -gt 40 ]; then
-  echo "Building the client ($steps steps on $jobs cores), about $(( (steps * 3 + jobs * 60 - 1) / (jobs * 60) )) minutes."
+# The first build says how long it takes: about 7 CPU-seconds a step (measured, RelWithDebInfo).
+if [ ! -x build/release/app/dedo101 ]; then
+  steps="$(ninja -C build/release -t commands dedo101 local_service 2>/dev/null | wc -l || true)"
+  echo "First start: building the client on $jobs cores ($steps steps), about $(( (steps * 7 + jobs * 60 - 1) / (jobs * 60) )) minutes."
 fi
 cmake --build build/release -j "$jobs" --target dedo101 local_service
 
