@@ -317,10 +317,10 @@ void EncryptStreamWithLength(TMemoryStream &plain, TMemoryStream &body,
         AesEncryptStream(plain, 0, schedule, body);
         return;
     }
-    // One pass: the header, then the cipher from the plain bytes straight into the body, which
-    // grows once. The blocks are read from a staging copy made with whole-block moves (the last
-    // block zero-filled) rather than enciphered in place, so the cipher's loads find each block in
-    // one earlier store: a block assembled from several smaller writes would stall every frame.
+    // One pass: the header, then the cipher into the body, which grows once. A small frame's
+    // blocks are read from a staging copy made with whole-block moves (the last block
+    // zero-filled) rather than enciphered in place, so the cipher's loads find each block in one
+    // earlier store: a block assembled from several smaller writes would stall every frame.
     const size_t padded = (n + kBlock - 1) / kBlock * kBlock;
     const size_t outPos = body.position();
     uint8_t *out = reserveAt(body, 4 + padded);
@@ -339,11 +339,11 @@ void EncryptStreamWithLength(TMemoryStream &plain, TMemoryStream &body,
                 lastBlock(stage + whole, in, n);
             runCipher(schedule, true, stage, out + 4, padded);
         } else {
-            runCipher(schedule, true, in, out + 4, whole);
-            if (whole < n) {
-                lastBlock(stage, in, n);
-                runCipher(schedule, true, stage, out + 4 + whole, kBlock);
-            }
+            // Larger frames: copied into the body and enciphered there in one call; the stall
+            // on the last block is small beside the rest.
+            std::memcpy(out + 4, in, n);
+            std::memset(out + 4 + n, 0, padded - n);
+            runCipher(schedule, true, out + 4, out + 4, padded);
         }
     }
     plain.seek(n);

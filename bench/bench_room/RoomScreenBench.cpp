@@ -127,7 +127,7 @@ void BM_RoomResidentSize(benchmark::State &state)
             p.setProcessEnvironment(env);
             p.setStandardErrorFile(QProcess::nullDevice());
             p.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--benchmark_filter=^BM_RoomResidentSize/%1$").arg(n)});
+                    {QStringLiteral("--benchmark_filter=^BM_RoomResidentSize/%1/").arg(n)});
             if (!p.waitForFinished(120000)) {
                 p.kill();
                 p.waitForFinished();
