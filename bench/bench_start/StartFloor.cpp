@@ -44,7 +44,8 @@ protected:
 private:
     void raporla()
     {
-        const long long damga = qgetenv("DEDO_START_OLCUMU").toLongLong();
+        // Microseconds since the epoch, whole or as bash's EPOCHREALTIME gives them (six decimals).
+        const long long damga = qgetenv("DEDO_START_OLCUMU").replace('.', QByteArray()).toLongLong();
         long long kb = -1;
         int iplik = -1;
         QFile f(QStringLiteral("/proc/self/status"));
