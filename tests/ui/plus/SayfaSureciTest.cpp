@@ -65,7 +65,12 @@ TEST_F(SayfaSureciTest, ALoadEndsWithTheAddressAfterTheRedirectAndTheWindowFollo
     const QPoint p = v->mapToGlobal(QPoint(0, 0));
     const QString yer = QStringLiteral("yer %1 %2 200 100").arg(p.x()).arg(p.y());
     ASSERT_TRUE(QTest::qWaitFor([&] { return komutlar().contains(QStringLiteral("yukle http://127.0.0.1:9/giris")); }, 10000));
-    EXPECT_TRUE(komutlar().contains(yer)) << komutlar().join(QLatin1Char('|')).toStdString();
+    // The view's place on the screen, as last told (the form may have been placed after the load).
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        const QStringList yerler = komutlar().filter(QStringLiteral("yer "));
+        return !yerler.isEmpty() && yerler.constLast() == yer;
+    }, 10000))
+        << komutlar().join(QLatin1Char('|')).toStdString() << " / " << yer.toStdString();
     EXPECT_TRUE(komutlar().contains(QStringLiteral("goster ")));
     // Moved and hidden: the viewer is told.
     v->move(30, 40);
