@@ -13,8 +13,8 @@ int main(int argc, char **argv)
 {
     // Warnings and errors only on the console (QT_LOGGING_RULES turns more on).
     konsol::Kur();
-    // The embedded web view shares its GL context; this must be set before the application.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // No shared GL context here: pages are shown by the page viewer, a program of its own that
+    // sets up the GL stack for the web engine, so the client starts without it.
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Dedo"));
     QCoreApplication::setApplicationName(QStringLiteral("dedo101"));

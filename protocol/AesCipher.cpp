@@ -3,6 +3,10 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <climits>
 #include <cstring>
 #include <atomic>
@@ -39,10 +43,19 @@ struct TAESExpandedKey256::Prepared
     std::array<uint8_t, 32> key{};
     bool encrypt = true;
 
+    // The key compared word by word, inline: this runs once a frame.
+    static bool sameKey(const std::array<uint8_t, 32> &a, const std::array<uint8_t, 32> &b)
+    {
+        uint64_t x[4], y[4];
+        std::memcpy(x, a.data(), 32);
+        std::memcpy(y, b.data(), 32);
+        return ((x[0] ^ y[0]) | (x[1] ^ y[1]) | (x[2] ^ y[2]) | (x[3] ^ y[3])) == 0;
+    }
+
     // Makes sure ctx is ready for this key and direction (called by the owner only).
     EVP_CIPHER_CTX *ready(const std::array<uint8_t, 32> &wantKey, bool wantEncrypt)
     {
-        if (ctx && key == wantKey && encrypt == wantEncrypt)
+        if (ctx && encrypt == wantEncrypt && sameKey(key, wantKey))
             return ctx.get();
         if (!ctx)
             ctx.reset(EVP_CIPHER_CTX_new());
@@ -120,6 +133,41 @@ void runCipher(const TAESExpandedKey256 &schedule, bool encrypt, const uint8_t *
         TAESExpandedKey256::Prepared own;
         runOnContext(own.ready(schedule.key, encrypt), in, out, count);
     }
+}
+
+// Frames up to this size are enciphered from one staging copy in a single cipher call.
+constexpr size_t kStageBytes = 256;
+
+// Copies count bytes (whole blocks) one block per load and store.
+void copyBlocks(uint8_t *dst, const uint8_t *src, size_t count)
+{
+#if defined(__SSE2__)
+    for (size_t i = 0; i < count; i += kBlock)
+        _mm_store_si128(reinterpret_cast<__m128i *>(dst + i),
+                        _mm_loadu_si128(reinterpret_cast<const __m128i *>(src + i)));
+#else
+    std::memcpy(dst, src, count);
+#endif
+}
+
+// Writes the last, partial block of in[0, n) zero-filled to dst (16-byte aligned) in one store.
+void lastBlock(uint8_t *dst, const uint8_t *in, size_t n)
+{
+    const size_t r = n % kBlock; // 1..15
+#if defined(__SSE2__) && defined(__SIZEOF_INT128__)
+    if (n >= kBlock) {
+        // The frame's last 16 bytes, shifted down so that its last r bytes come first.
+        uint64_t lo, hi;
+        std::memcpy(&lo, in + n - 16, 8);
+        std::memcpy(&hi, in + n - 8, 8);
+        const unsigned __int128 v = ((unsigned __int128)hi << 64 | lo) >> ((kBlock - r) * 8);
+        _mm_store_si128(reinterpret_cast<__m128i *>(dst),
+                        _mm_set_epi64x(int64_t(uint64_t(v >> 64)), int64_t(uint64_t(v))));
+        return;
+    }
+#endif
+    std::memcpy(dst, in + n - r, r);
+    std::memset(dst + r, 0, kBlock - r);
 }
 
 // The count rule of both stream operations.
@@ -269,8 +317,10 @@ void EncryptStreamWithLength(TMemoryStream &plain, TMemoryStream &body,
         AesEncryptStream(plain, 0, schedule, body);
         return;
     }
-    // One pass: the header, the plain bytes with the last block zero-filled, then the cipher in
-    // place over the blocks; the body grows once.
+    // One pass: the header, then the cipher into the body, which grows once. A small frame's
+    // blocks are read from a staging copy made with whole-block moves (the last block
+    // zero-filled) rather than enciphered in place, so the cipher's loads find each block in one
+    // earlier store: a block assembled from several smaller writes would stall every frame.
     const size_t padded = (n + kBlock - 1) / kBlock * kBlock;
     const size_t outPos = body.position();
     uint8_t *out = reserveAt(body, 4 + padded);
@@ -280,9 +330,21 @@ void EncryptStreamWithLength(TMemoryStream &plain, TMemoryStream &body,
     out[2] = uint8_t(len >> 16);
     out[3] = uint8_t(len >> 24);
     if (n) {
-        std::memcpy(out + 4, plain.data(), n);
-        std::memset(out + 4 + n, 0, padded - n);
-        runCipher(schedule, true, out + 4, out + 4, padded);
+        const uint8_t *in = plain.data();
+        const size_t whole = n / kBlock * kBlock;
+        alignas(16) uint8_t stage[kStageBytes];
+        if (padded <= kStageBytes) {
+            copyBlocks(stage, in, whole);
+            if (whole < n)
+                lastBlock(stage + whole, in, n);
+            runCipher(schedule, true, stage, out + 4, padded);
+        } else {
+            // Larger frames: copied into the body and enciphered there in one call; the stall
+            // on the last block is small beside the rest.
+            std::memcpy(out + 4, in, n);
+            std::memset(out + 4 + n, 0, padded - n);
+            runCipher(schedule, true, out + 4, out + 4, padded);
+        }
     }
     plain.seek(n);
     body.seek(outPos + 4 + padded);

@@ -3,6 +3,7 @@
 #include "shell/ShellLog.h"
 #include "shell/WebdenAyar.h"
 #include "ui/plus/Ekran.h"
+#include "ui/plus/SayfaSureci.h"
 #include "ui/plus/frBrowserDialog.h"
 
 #include <QLabel>
@@ -36,6 +37,11 @@ public:
         return true;
     }
     QUrl Adres() const override { return m_widget ? m_widget->property("url").toUrl() : QUrl(); }
+    void Temizle() override
+    {
+        if (auto *v = qobject_cast<TSayfaSureci *>(m_widget.data()))
+            v->temizle();
+    }
 
 private:
     TWebGorunumFabrikasi m_fabrika;

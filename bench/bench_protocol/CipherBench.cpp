@@ -77,8 +77,32 @@ void BM_OpenSslEcbReference(benchmark::State &state)
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(n));
 }
 
+// The same for deciphering (the library's decryption is a little slower than its encryption), the
+// floor of BM_DecryptStreamWithLength.
+void BM_OpenSslEcbDecryptReference(benchmark::State &state)
+{
+    const size_t n = size_t(state.range(0));
+    const size_t padded = (n + 15) / 16 * 16;
+    std::vector<uint8_t> in = payload(padded);
+    std::vector<uint8_t> out(padded);
+    TAESExpandedKey256 enc, dec;
+    ExpandSessionKey(kKey, enc, dec);
+    EVP_CIPHER_CTX *ctx = EVP_CIPHER_CTX_new();
+    EVP_DecryptInit_ex(ctx, EVP_aes_256_ecb(), nullptr, dec.key.data(), nullptr);
+    EVP_CIPHER_CTX_set_padding(ctx, 0);
+    for (auto _ : state) {
+        int len = 0;
+        EVP_DecryptUpdate(ctx, out.data(), &len, in.data(), int(padded));
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+    EVP_CIPHER_CTX_free(ctx);
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(n));
+}
+
 } // namespace
 
 BENCHMARK(BM_EncryptStreamWithLength)->Arg(20)->Arg(1000)->Arg(7000);
 BENCHMARK(BM_DecryptStreamWithLength)->Arg(20)->Arg(1000)->Arg(7000);
 BENCHMARK(BM_OpenSslEcbReference)->Arg(20)->Arg(1000)->Arg(7000);
+BENCHMARK(BM_OpenSslEcbDecryptReference)->Arg(20)->Arg(1000)->Arg(7000);

@@ -4,9 +4,15 @@
 
 #include "tests/support/OdaOrtami.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
 
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
 
 #include <unistd.h>
 
@@ -93,20 +99,48 @@ void BM_NickListArrivalDeparture(benchmark::State &state)
 }
 BENCHMARK(BM_NickListArrivalDeparture)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
-// Resident size of the process with the room screen on an empty room and on a room of N.
+// Resident size of a process with the room screen on an empty room and on a room of N, measured
+// in a fresh process: this program started again with only this measurement (DEDO_ODA_RSS_COCUK
+// set), so what earlier benchmarks left allocated does not hide the room's growth.
 void BM_RoomResidentSize(benchmark::State &state)
 {
     const int n = int(state.range(0));
-    const std::vector<Bytes> paketler = OdaOrtami::kalabalik(n);
     double bos = 0, dolu = 0;
-    for (auto _ : state) {
-        OdaOrtami o;
-        o.doldur({});
-        o.oda->repaint();
-        bos = residentMb();
-        o.doldur(paketler);
-        o.oda->repaint();
-        dolu = residentMb();
+    if (qEnvironmentVariableIsSet("DEDO_ODA_RSS_COCUK")) {
+        const std::vector<Bytes> paketler = OdaOrtami::kalabalik(n);
+        for (auto _ : state) {
+            OdaOrtami o;
+            o.doldur({});
+            o.oda->repaint();
+            bos = residentMb();
+            o.doldur(paketler);
+            o.oda->repaint();
+            dolu = residentMb();
+        }
+        std::printf("oda_rss: %.3f %.3f\n", bos, dolu);
+        std::fflush(stdout);
+    } else {
+        for (auto _ : state) {
+            QProcess p;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("DEDO_ODA_RSS_COCUK"), QStringLiteral("1"));
+            p.setProcessEnvironment(env);
+            p.setStandardErrorFile(QProcess::nullDevice());
+            p.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--benchmark_filter=^BM_RoomResidentSize/%1/").arg(n)});
+            if (!p.waitForFinished(120000)) {
+                p.kill();
+                p.waitForFinished();
+            }
+            static const QRegularExpression re(QStringLiteral("oda_rss: ([0-9.]+) ([0-9.]+)"));
+            const auto m = re.match(QString::fromUtf8(p.readAllStandardOutput()));
+            if (!m.hasMatch()) {
+                state.SkipWithError("the measuring process printed no figures");
+                return;
+            }
+            bos = m.captured(1).toDouble();
+            dolu = m.captured(2).toDouble();
+        }
     }
     state.counters["rss_empty_MB"] = bos;
     state.counters["rss_full_MB"] = dolu;

@@ -80,11 +80,10 @@ inline double toDouble(Fixed v)
         return 0.0;
     const bool neg = v < 0;
     unsigned __int128 a = neg ? static_cast<unsigned __int128>(-v) : static_cast<unsigned __int128>(v);
-    int tz = 0;
-    while ((a & 1) == 0) {
-        a >>= 1;
-        ++tz;
-    }
+    // The trailing zero bits counted at once (a is not zero here).
+    const uint64_t low = static_cast<uint64_t>(a);
+    const int tz = low != 0 ? __builtin_ctzll(low) : 64 + __builtin_ctzll(static_cast<uint64_t>(a >> 64));
+    a >>= tz;
     const double d = std::ldexp(static_cast<double>(static_cast<uint64_t>(a)), tz - kFracBits);
     return neg ? -d : d;
 }

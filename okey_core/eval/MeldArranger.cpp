@@ -331,6 +331,7 @@ public:
         const int n = int(m_w.size());
         m_limit.resize(size_t(n));
         m_value.resize(size_t(n));
+        m_valueD.resize(size_t(n));
         for (int i = 0; i < n; ++i) {
             int lim = n - 1;
             for (int k = i + 1; k < n; ++k) {
@@ -341,6 +342,22 @@ public:
             }
             m_limit[size_t(i)] = lim;
             m_value[size_t(i)] = runValue(colour, m_w[size_t(i)].v, m_w[size_t(i)].len, facts, pointMode);
+            m_valueD[size_t(i)] = ext::toDouble(m_value[size_t(i)]);
+        }
+        // m_rest[x]: the most any runs after number x can add (disjoint windows, each starting
+        // after the last one's end; a run ending on a wrapped 1 ends the chain).
+        m_rest.fill(0.0);
+        for (int x = 13; x >= 0; --x) {
+            double best = 0.0;
+            for (int i = 0; i < n; ++i) {
+                const RunWindow &w = m_w[size_t(i)];
+                if (w.first <= x)
+                    continue;
+                const double v = m_valueD[size_t(i)]
+                                 + (w.last == 1 || w.last <= w.first ? 0.0 : m_rest[size_t(std::min(w.last, 14))]);
+                best = std::max(best, v);
+            }
+            m_rest[size_t(x)] = best;
         }
     }
 
@@ -350,6 +367,9 @@ public:
         if (m_w.empty())
             return r;
         const Chain none;
+        // A first dive towards the most promising runs gives the score of one real description,
+        // which no winner scores below: the walk skips what cannot reach it.
+        m_floor = dive();
         for (int i = 0; i <= m_limit[0]; ++i)
             extend(i, none);
         if (!m_any)
@@ -373,13 +393,12 @@ private:
     struct Chain {
         uint8_t n = 0;
         uint8_t idx[15] = {};
+        double score = 0.0; // the description's score: its runs' values added in order
     };
 
     void finish(const Chain &t)
     {
-        double score = 0.0;
-        for (int k = 0; k < t.n; ++k)
-            score = ext::addStore(score, m_value[t.idx[k]]);
+        const double score = t.score;
         if (!m_any) {
             m_first = t;
             m_any = true;
@@ -391,12 +410,88 @@ private:
         }
     }
 
+    // What can follow window i: the windows after it starting past its end, up to the last one
+    // overlapping the first of them (as extend walks them).
+    int children(int i, int *out) const
+    {
+        const int lastIndex = int(m_w.size()) - 1;
+        const int last = m_w[size_t(i)].last;
+        int limit = lastIndex, n = 0;
+        for (int k = i + 1; k <= limit; ++k) {
+            if (last < m_w[size_t(k)].first && last != 1) {
+                if (n == 0)
+                    limit = m_limit[size_t(k)];
+                out[n++] = k;
+            }
+        }
+        return n;
+    }
+
+    double promise(int k) const
+    {
+        const int last = m_w[size_t(k)].last;
+        return m_valueD[size_t(k)] + (last == 1 ? 0.0 : m_rest[size_t(std::clamp(last, 0, 14))]);
+    }
+
+    // Follows the most promising window at each step down to a finished description, built as
+    // extend builds it, and returns its score (negative when there is none).
+    double dive() const
+    {
+        int i = -1;
+        for (int k = 0; k <= m_limit[0]; ++k)
+            if (i < 0 || promise(k) > promise(i))
+                i = k;
+        if (i < 0)
+            return -1.0;
+        Chain t;
+        std::vector<int> next(m_w.size());
+        for (;;) {
+            if (t.n >= sizeof t.idx)
+                return -1.0;
+            t.idx[t.n++] = uint8_t(i);
+            t.score = ext::addStore(t.score, m_value[size_t(i)]);
+            if (i == int(m_w.size()) - 1)
+                return t.score;
+            const int n = children(i, next.data());
+            if (n == 0)
+                return t.score;
+            const RunWindow &head = m_w[t.idx[0]];
+            const bool startsAt1 = head.v[0] == 1 || (head.v[0] == 0 && head.v[1] == 2);
+            const bool oneOnly = m_ones <= 1;
+            int k = next[0];
+            for (int j = 1; j < n; ++j)
+                if (promise(next[size_t(j)]) > promise(k))
+                    k = next[size_t(j)];
+            if (oneOnly && m_w[size_t(k)].last == 1 && startsAt1) {
+                Chain alt;
+                alt.n = uint8_t(t.n - 1);
+                std::copy(t.idx + 1, t.idx + t.n, alt.idx);
+                for (int j = 0; j < alt.n; ++j)
+                    alt.score = ext::addStore(alt.score, m_value[alt.idx[j]]);
+                t = alt;
+            }
+            i = k;
+        }
+    }
+
     void extend(int i, const Chain &prefix)
     {
         Chain t = prefix;
         if (t.n >= sizeof t.idx)
             return; // cannot happen (see Chain)
         t.idx[t.n++] = uint8_t(i);
+        t.score = ext::addStore(t.score, m_value[size_t(i)]);
+        // Every chain below scores at most this chain's score so far plus the most the runs
+        // after it can add (dropping a chain's first run never raises its score, as every run
+        // adds a value of zero or more); when that cannot beat the best found, only strictly
+        // higher scores replace it, so nothing below can change the outcome.
+        const double reach = std::max(m_floor, m_scored ? m_best : 0.0);
+        if (reach > 0.0) {
+            const int last = m_w[size_t(i)].last;
+            const double bound = t.score + (last == 1 ? 0.0 : m_rest[size_t(std::clamp(last, 0, 14))]);
+            if (bound * (1.0 + 1e-9) + 1e-9 < reach && m_any)
+                return;
+        }
         const int lastIndex = int(m_w.size()) - 1;
         if (i == lastIndex) {
             finish(t);
@@ -409,6 +504,8 @@ private:
         if (startsAt1 && oneOnly) {
             alt.n = uint8_t(t.n - 1);
             std::copy(t.idx + 1, t.idx + t.n, alt.idx);
+            for (int k = 0; k < alt.n; ++k)
+                alt.score = ext::addStore(alt.score, m_value[alt.idx[k]]);
         } else {
             alt = t;
         }
@@ -434,6 +531,9 @@ private:
     int m_ones;
     std::vector<int> m_limit;
     std::vector<ext::Fixed> m_value;
+    std::vector<double> m_valueD; // the same as doubles, for the bounds
+    std::array<double, 15> m_rest{};
+    double m_floor = -1.0; // the score of one real description (dive)
     bool m_any = false, m_scored = false;
     double m_best = 0.0;
     Chain m_first, m_chosen;

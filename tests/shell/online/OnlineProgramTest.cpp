@@ -37,6 +37,7 @@
 #include "shell/dmFaceConnect.h"
 #include "shell/frFaceConnectUyelik.h"
 #include "shell/frUyeOlSecimi.h"
+#include "ui/plus/SayfaSureci.h"
 #include "tools/local_service/SettingsWebHost.h"
 #include "tools/local_service/SocialProvider.h"
 #include "shell/MyImageLayout.h"
@@ -1228,6 +1229,48 @@ TEST_F(SosyalTest, ASocialSignUpThroughTheStandInProvider)
     });
     mesajOnayla(1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimiciYuz(); }, kCap));
+}
+
+// The same sign-up through the program's own page view: the page viewer program (the web engine
+// in a process of its own, started when the provider's page is shown) loads the stand-in
+// provider's page, follows its redirect and reports the address with the token; the form comes
+// filled from the profile. The client itself never maps the web engine.
+TEST_F(SosyalTest, ASocialSignUpThroughTheRealPageViewer)
+{
+    ASSERT_FALSE(TSayfaSureci::GostericiYolu().isEmpty()) << "the page viewer program is built with the tests";
+    // The web engine refuses its sandbox as root and in some containers.
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    servisBaslat();
+    saglayiciAyarla();
+    ac();
+    onlineOyna();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimiciYuz(); }, kCap));
+    TfrUyeOlSecimi *secim = TfrUyeOlSecimi::Goster(*kabuk());
+    ASSERT_TRUE(secim);
+    const QPoint p = secim->RecUst->rect().center();
+    QTest::mousePress(secim->RecUst, Qt::LeftButton, {}, p);
+    QTest::mouseRelease(secim->RecUst, Qt::LeftButton, {}, p);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return katmanCercevesi<TfrFaceConnectUyelik>(kabuk(), 2) != nullptr || uyeOl(); }, kCap));
+    if (TfrFaceConnectUyelik *v = katmanCercevesi<TfrFaceConnectUyelik>(kabuk(), 2)) {
+        auto *gorunum = v->findChild<TSayfaSureci *>();
+        ASSERT_TRUE(gorunum) << "the provider's page is in the page viewer";
+        EXPECT_TRUE(gorunum->calisiyor());
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return uyeOl() != nullptr; }, 60000)) << webIstekleri().join(QLatin1Char('\n')).toStdString();
+    TfrTabUyeOlGuncelle *t = uyeOl();
+    EXPECT_EQ(t->kayitTur(), ktYeniKayitFace);
+    EXPECT_EQ(t->EAd->text(), QStringLiteral("Deniz"));
+    EXPECT_EQ(kabuk()->Oturum().DMBaglantiIsleri()->GEmail, QStringLiteral("deniz.sosyal@ornek.com"));
+    // The provider's page was asked for by the viewer (the web engine), not by the client.
+    bool saglayiciIstendi = false;
+    for (const QString &r : webIstekleri())
+        saglayiciIstendi = saglayiciIstendi || r.contains(QLatin1String("/dialog/oauth"));
+    EXPECT_TRUE(saglayiciIstendi);
+    // The client process has not mapped the web engine or a GL driver.
+    QFile haritalar(QStringLiteral("/proc/self/maps"));
+    ASSERT_TRUE(haritalar.open(QIODevice::ReadOnly));
+    const QByteArray h = haritalar.readAll();
+    EXPECT_FALSE(h.contains("libQt6WebEngineCore"));
 }
 
 // The user closes the provider's page half way: back to the choice, nothing was asked of the

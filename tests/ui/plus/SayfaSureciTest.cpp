@@ -1,0 +1,123 @@
+// The page view that drives the page viewer program, against a stand-in viewer (a shell script
+// speaking the viewer's line protocol): loads and their end with the address after a redirect,
+// the window placement commands, refused addresses, a viewer that is missing or ends half way,
+// and over-long lines.
+
+#include "ui/plus/SayfaSureci.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SayfaSureciTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+
+    // A stand-in viewer: logs every command to komutlar.txt and answers with `cevap` (shell text
+    // run for "yukle"; $a is the address).
+    QString betik(const QByteArray &cevap)
+    {
+        const QString yol = dir.filePath(QStringLiteral("viewer.sh"));
+        QFile f(yol);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\necho hazir\nwhile read c a; do\n  echo \"$c $a\" >> '" + dir.path().toUtf8()
+                + "/komutlar.txt'\n  case \"$c\" in\n    yukle) " + cevap + " ;;\n    son) exit 0 ;;\n  esac\ndone\n");
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return yol;
+    }
+    QStringList komutlar()
+    {
+        QFile f(dir.filePath(QStringLiteral("komutlar.txt")));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(SayfaSureciTest, ALoadEndsWithTheAddressAfterTheRedirectAndTheWindowFollowsTheView)
+{
+    QWidget form;
+    form.resize(400, 300);
+    auto *v = new TSayfaSureci(betik("echo \"adres $a\"; echo \"bitti 1 ${a}son#t=1\""), &form);
+    v->setGeometry(10, 20, 200, 100);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QSignalSpy bitti(v, &TSayfaSureci::loadFinished);
+    v->setUrl(QUrl(QStringLiteral("http://127.0.0.1:9/giris")));
+    ASSERT_TRUE(bitti.wait(10000));
+    EXPECT_TRUE(bitti.at(0).at(0).toBool());
+    EXPECT_EQ(v->url(), QUrl(QStringLiteral("http://127.0.0.1:9/girisson#t=1")));
+    EXPECT_EQ(v->property("url").toUrl(), v->url());
+    EXPECT_TRUE(v->calisiyor());
+    const QPoint p = v->mapToGlobal(QPoint(0, 0));
+    const QString yer = QStringLiteral("yer %1 %2 200 100").arg(p.x()).arg(p.y());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return komutlar().contains(QStringLiteral("yukle http://127.0.0.1:9/giris")); }, 10000));
+    // The view's place on the screen, as last told (the form may have been placed after the load).
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        const QStringList yerler = komutlar().filter(QStringLiteral("yer "));
+        return !yerler.isEmpty() && yerler.constLast() == yer;
+    }, 10000))
+        << komutlar().join(QLatin1Char('|')).toStdString() << " / " << yer.toStdString();
+    EXPECT_TRUE(komutlar().contains(QStringLiteral("goster ")));
+    // Moved and hidden: the viewer is told.
+    v->move(30, 40);
+    v->hide();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return komutlar().contains(QStringLiteral("gizle ")); }, 10000));
+    // Addresses that are not web addresses never reach the viewer.
+    v->setUrl(QUrl(QStringLiteral("file:///etc/passwd")));
+    v->setUrl(QUrl(QStringLiteral("javascript:alert(1)")));
+    delete v; // tells the viewer to end and waits for it
+    for (const QString &k : komutlar())
+        EXPECT_FALSE(k.contains(QLatin1String("passwd")) || k.contains(QLatin1String("javascript"))) << k.toStdString();
+    EXPECT_EQ(komutlar().filter(QStringLiteral("yukle")).size(), 1);
+}
+
+TEST_F(SayfaSureciTest, AMissingViewerOrOneThatEndsHalfWayShowsTheNoticeAndTheLoadFails)
+{
+    struct Durum {
+        const char *ad;
+        QByteArray cevap; // empty: no viewer at all
+    };
+    for (const Durum &d : {Durum{"missing", {}}, Durum{"ends", "exit 3"}, Durum{"long line", "printf '%0200000d\\n' 0; exit 0"}}) {
+        SCOPED_TRACE(d.ad);
+        QWidget form;
+        const QString program = d.cevap.isEmpty() ? dir.filePath(QStringLiteral("yok")) : betik(d.cevap);
+        auto *v = new TSayfaSureci(program, &form);
+        form.show();
+        QSignalSpy bitti(v, &TSayfaSureci::loadFinished);
+        if (!d.cevap.isEmpty())
+            ASSERT_TRUE(QTest::qWaitFor([&] { return komutlar().isEmpty() && v->calisiyor(); }, 10000));
+        v->setUrl(QUrl(QStringLiteral("https://ornek.example/")));
+        ASSERT_TRUE(bitti.count() > 0 || bitti.wait(10000));
+        EXPECT_FALSE(bitti.at(0).at(0).toBool());
+        EXPECT_EQ(bitti.count(), 1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !v->calisiyor(); }, 10000));
+        auto *uyari = v->findChild<QLabel *>();
+        ASSERT_TRUE(uyari);
+        EXPECT_TRUE(uyari->isVisible());
+        EXPECT_EQ(uyari->text(), QStringLiteral("Sayfa gösterilemiyor."));
+        QFile::remove(dir.filePath(QStringLiteral("komutlar.txt")));
+    }
+}
+
+TEST_F(SayfaSureciTest, TheViewerIsFoundInThePluginFolderOfTheEnvironment)
+{
+    const QString yol = betik("true");
+    QFile::rename(yol, dir.filePath(QStringLiteral("dedo_sayfa")));
+    qputenv("DEDO_PLUGIN_DIR", dir.path().toUtf8());
+    EXPECT_EQ(TSayfaSureci::GostericiYolu(), QFileInfo(dir.filePath(QStringLiteral("dedo_sayfa"))).absoluteFilePath());
+    qunsetenv("DEDO_PLUGIN_DIR");
+}
