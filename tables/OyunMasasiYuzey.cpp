@@ -2225,6 +2225,16 @@ void TOyunMasasiYuzey::BuildTableMenu()
         if (s.indis == 0) {
             m_brSesliSira = b;
             b->SetMyText((m_sesliSira ? QStringLiteral("☑ ") : QStringLiteral("☐ ")) + GetUiText(527));
+            // An on/off switch: a check box with its state to assistive technology.
+            ui::ErisimTanimi t;
+            t.rol = QAccessible::CheckBox;
+            t.ad = [] { return GetUiText(527); };
+            t.durum = [this](QAccessible::State &d) {
+                d.checkable = true;
+                d.checked = m_sesliSira;
+            };
+            t.degistir = [b] { b->activate(); };
+            ui::erisimTanimla(b, std::move(t));
             b->setAccessibleName(GetUiText(527));
         }
     }

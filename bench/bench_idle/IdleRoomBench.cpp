@@ -3,10 +3,13 @@
 // its scripted users quiet) and enters the first room; then for 10 s nothing happens. The
 // counters give the wake-ups per second of the program's threads (the service's threads left
 // out), the busiest thread's wake-ups per second and the CPU per cent of one core they used.
-// A wake-up is a voluntary context switch: the thread slept and was woken.
+// A wake-up is a voluntary context switch: the thread slept and was woken. Argument 1: the
+// messenger is open in the room too (its own connection logged in, its contacts still).
 
 #include "common/IniFile.h"
 #include "common/ServiceConfig.h"
+#include "messenger/KelvozTazuOrtak.h"
+#include "messenger/MessengerOturumu.h"
 #include "room/frTabAnaOdaIci.h"
 #include "room/frTabSunucuOdaListesi.h"
 #include "shell/GercekKabukServisleri.h"
@@ -182,6 +185,24 @@ struct Program
             return "the room did not open";
         return {};
     }
+    // The messenger from the room's menu, logged in.
+    std::string openMessenger()
+    {
+        auto *oda = qobject_cast<TfrTabAnaOdaIci *>(kabuk()->frTabAnaOdaIci.data());
+        TMyButtonRect *b = oda ? oda->TagDugmesi(-26) : nullptr;
+        if (!b)
+            return "no messenger item in the room menu";
+        b->activate();
+        TKelvozTazuOrtak *panel = nullptr;
+        if (!waitFor(
+                [&] {
+                    panel = form->findChild<TKelvozTazuOrtak *>();
+                    return panel && panel->Oturum().GirisYapildi();
+                },
+                30000))
+            return "the messenger did not log in";
+        return {};
+    }
 };
 
 void BM_IdleRoomWakeups(benchmark::State &state)
@@ -193,9 +214,11 @@ void BM_IdleRoomWakeups(benchmark::State &state)
 
     // The service's threads are those that come with it.
     const std::set<int> before = threadIds();
+    const bool messenger = state.range(0) == 1;
     localsvc::ServiceOptions o;
     o.script.minStepMs = 3600000; // the scripted users keep still
     o.script.maxStepMs = 3600000;
+    o.messenger.book.steps.clear(); // and the messenger's contacts
     auto servis = std::make_unique<localsvc::LocalServiceThread>(std::move(o));
     QString hata;
     if (!servis->start(&hata)) {
@@ -217,7 +240,10 @@ void BM_IdleRoomWakeups(benchmark::State &state)
         p.form = new TfrmOyun(std::move(ay));
         p.form->show();
     }
-    if (const std::string e = p.enterRoom(); !e.empty()) {
+    std::string e = p.enterRoom();
+    if (e.empty() && messenger)
+        e = p.openMessenger();
+    if (!e.empty()) {
         delete p.form.data();
         state.SkipWithError(e.c_str());
         return;
@@ -265,6 +291,6 @@ void BM_IdleRoomWakeups(benchmark::State &state)
     ServiceConfig::clearSettingsEntries();
     SetUserDocumentsFolder(QString());
 }
-BENCHMARK(BM_IdleRoomWakeups)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_IdleRoomWakeups)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

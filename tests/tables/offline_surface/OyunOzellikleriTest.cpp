@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QTest>
 #include <QTimer>
 
@@ -113,7 +114,14 @@ TEST(OyunOzellikleri, OfflineFromTheLeaveMenuRestartsOnlyAfterAConfirmedChange)
     ASSERT_TRUE(d);
     sec(d, 3, QStringLiteral("5"));
     EXPECT_EQ(d->satir(3)->GetMyText(), QStringLiteral("Bitiş: 5"));
+    // "Eşli" is an on/off switch: a check box with its state to assistive technology.
+    QAccessibleInterface *esli = QAccessible::queryAccessibleInterface(d->satir(1));
+    ASSERT_TRUE(esli);
+    EXPECT_EQ(esli->role(), QAccessible::CheckBox);
+    EXPECT_TRUE(esli->state().checkable);
+    EXPECT_FALSE(esli->state().checked);
     dokun(d->satir(1));
+    EXPECT_TRUE(esli->state().checked);
     EXPECT_EQ(m.y->DuzenlenenMasaOzellik().bitisleIlgili, 5);
     EXPECT_EQ(m.y->DuzenlenenMasaOzellik().esli, 1);
     EXPECT_EQ(m.y->MasaOzellik().bitisleIlgili, 3); // the running game keeps its options

@@ -12,6 +12,7 @@
 #include "ui/controls/YazismaAlani.h"
 #include "ui/controls/MyEdit.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -763,4 +764,32 @@ TEST(OnlineSurface, TurnSoundIsWrittenOnceAndNeverBlocks)
         sessiz->AdamiOturt(g, g == 0 ? QStringLiteral("Ali") : QStringLiteral("N%1").arg(g), 1);
     sessiz->SetSiraKimde(0, osHamle, nullptr);
     EXPECT_EQ(sessiz->sesCalmaSayisi(), 0);
+}
+
+TEST(OnlineSurface, TheVoiceTurnItemIsACheckBoxWithItsState)
+{
+    ui::FakeClock saat;
+    YuzeyKabugu kabuk(saat, false);
+    KayitliBaglanti b;
+    QWidget zemin;
+    zemin.resize(720, 400);
+    TOyunMasasiYuzeySecenekleri s;
+    s.saat = &saat;
+    std::unique_ptr<TOyunMasasiYuzey> y(YeniOyunMasasiYuzey(&zemin, &zemin, &kabuk, &b, {}, 1, 1, 3, 1, s));
+    auto *dugme = zemin.findChild<QWidget *>(QStringLiteral("iRSesliSira"));
+    ASSERT_TRUE(dugme);
+    // The settings menu open, as the user opens it from the table's menu picture.
+    zemin.show();
+    y->AyarlarIkonuClick();
+    ASSERT_TRUE(dugme->isVisible());
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(dugme);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->role(), QAccessible::CheckBox);
+    EXPECT_EQ(a->text(QAccessible::Name), GetUiText(527));
+    EXPECT_TRUE(a->state().checkable);
+    const bool once = a->state().checked;
+    ASSERT_TRUE(a->actionInterface());
+    a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(a->state().checked, !once);
+    EXPECT_EQ(kabuk.ayarlar[QStringLiteral("SesliSira/Deger")], once ? 0 : 1);
 }
