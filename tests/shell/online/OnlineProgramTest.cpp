@@ -1017,7 +1017,9 @@ TEST_F(ReklamTest, TheRoomsBrandMarkOpensTheOtherAppsList)
     EXPECT_FALSE(katmanCercevesi<TfrDigerUygulamalar>(kabuk(), 1));
     EXPECT_TRUE(kabuk()->DosyadanTarihOku(QStringLiteral("DigerUygulamalar"), QStringLiteral("Tarih"), QDateTime()).isValid());
     auto *ikon = oda()->findChild<QWidget *>(QStringLiteral("iKelvozIkon"));
-    ASSERT_TRUE(ikon && ikon->isVisible());
+    ASSERT_TRUE(ikon);
+    // The bar places the mark once the room screen has its size.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ikon->isVisible() && ikon->width() > 0; }, kCap));
     QTest::mouseClick(ikon, Qt::LeftButton, {}, ikon->rect().center());
     ASSERT_TRUE(QTest::qWaitFor([&] { return katmanCercevesi<TfrDigerUygulamalar>(kabuk(), 1) != nullptr; }, kCap));
     TfrDigerUygulamalar *f = katmanCercevesi<TfrDigerUygulamalar>(kabuk(), 1);
