@@ -59,6 +59,7 @@ QImage renderRoom(const ShotContext &ctx, int sort)
 {
     OdaOrtami o;
     doldur(o, 5000);
+    o.oda->HandleRoomBarImageClick(QStringLiteral("iRKisiListesi"), nullptr); // a game room opens it from the bar
     // The table sort shown in its second direction: people at tables first.
     for (int i = 0; i < (sort == -5 ? 2 : sort != 0 ? 1 : 0); ++i)
         o.oda->HandleRoomMenuClick(o.oda->TagDugmesi(sort), sort);
