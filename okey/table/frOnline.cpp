@@ -41,9 +41,7 @@ TfrOnline::TfrOnline(QWidget *AOwner, IOkeyFacade *altYapi, const TOyunFormResim
     if (AltYapi) {
         m_ortak.setBitisleIlgili(AltYapi->getBitisleIlgili());
         m_ortak.setEsli(AltYapi->getEsli());
-        // The penalty option is the table's, read at each use: the frame is made before the
-        // table's surface, and the owner may change the option until the game starts.
-        m_ortak.setCezaliOkuyucu([this] { return AltYapi && AltYapi->getCezali(); });
+        m_ortak.setCezali(AltYapi->getCezali());
         m_ortak.setDilIndis(AltYapi->DilIndisVer());
     }
 

@@ -181,7 +181,7 @@ DiscardSonucu OyunOrtakModel::DiscardTile101(const OkeyTile &tas, acma::AcmaAlan
         if (durum == 1)
             r.seriToplam = alan.KacActiBalonundaGoster(false);
     }
-    if (getCezali() && istaka.TasSayisiVer() > 0) {
+    if (m_cezali && istaka.TasSayisiVer() > 0) {
         int tassay = 0, bolge = 0, satir = 0;
         if (alan.BuTasislertasti(tas.deger(), tassay, bolge, satir, 0)) {
             r.ceza = 1;

@@ -60,10 +60,7 @@ public:
     void setEsli(bool v) { m_esli = v; }
     bool getEsli() const { return m_esli; }
     void setCezali(bool v) { m_cezali = v; }
-    // The option read from its owner each time it is needed (an online table's options may
-    // change until its game starts); set, it takes the place of the stored value.
-    void setCezaliOkuyucu(std::function<bool()> f) { m_cezaliOkuyucu = std::move(f); }
-    bool getCezali() const { return m_cezaliOkuyucu ? m_cezaliOkuyucu() : m_cezali; }
+    bool getCezali() const { return m_cezali; }
     void setDilIndis(uint8_t d) { m_dil = d; }
     uint8_t dilIndis() const { return m_dil; }
 
@@ -133,7 +130,6 @@ private:
     uint8_t m_bitisleIlgili = 3;
     bool m_esli = false;
     bool m_cezali = false;
-    std::function<bool()> m_cezaliOkuyucu;
     uint8_t m_dil = 1;
     uint8_t m_kacinciEl = 1;
     std::array<std::array<int32_t, 11>, 4> m_puan{};
