@@ -301,12 +301,23 @@ void TDMBaglantiYonetici::EnqueueReceivedPacket(uint8_t kod, TStreamPtr stream)
     if (!stream)
         return;
     bool tasti = false;
+    bool uyandir = false;
     {
         std::lock_guard lock(m_gorevKilidi);
-        if (GorevList.size() >= m_sureler.enFazlaKuyruk)
+        if (GorevList.size() >= m_sureler.enFazlaKuyruk) {
             tasti = true;
-        else
+        } else {
+            uyandir = GorevList.empty();
             GorevList.push_back(TKuyrukGorev{std::move(stream), kod});
+        }
+    }
+    // The drain sleeps while the queue is empty; the first packet of a burst wakes it.
+    if (uyandir) {
+        QMetaObject::invokeMethod(this, TIpliklerArasiCagri([this] {
+                                      if (!destroyProcCagrildi && !GorevTimer->isActive())
+                                          GorevTimer->start();
+                                  }),
+                                  Qt::QueuedConnection);
     }
     if (tasti && !m_tasma.exchange(true)) {
         qCWarning(lcMessenger) << "The messenger's packet queue is full; the connection is dropped";
@@ -330,8 +341,11 @@ void TDMBaglantiYonetici::GorevTimerTimer()
         TKuyrukGorev g;
         {
             std::lock_guard lock(m_gorevKilidi);
-            if (GorevList.empty())
+            if (GorevList.empty()) {
+                // Nothing left: no tick until a packet comes (the reader's wake starts it again).
+                GorevTimer->stop();
                 break;
+            }
             // The slice is used up: the rest on the next tick, after the window's own events.
             if (!ilk && simdi() - bas >= m_sureler.gorevDilimiMs)
                 break;
