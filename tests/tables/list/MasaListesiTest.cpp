@@ -501,6 +501,8 @@ TEST_F(MasaListesiTest, AFloodOfMalformedTableEventsWritesAFewLogLines)
     g_masaUyarisi = nullptr;
     EXPECT_GE(uyari, 1);
     EXPECT_LE(uyari, 10);
+}
+
 TEST_F(MasaListesiTest, TheSeatsAreKeysTheKeyboardReachesAndEnterSits)
 {
     // The owner at seat 0; the other three are empty: "Otur" keys over their pictures, in the
