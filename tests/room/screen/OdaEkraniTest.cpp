@@ -234,6 +234,7 @@ TEST_F(OdaEkraniTest, ArrivalsDeparturesAndSeatsFollowInTheRows)
 {
     ac();
     odayaGir(20);
+    oda->HandleRoomBarImageClick(QStringLiteral("iRKisiListesi"), nullptr); // a game room opens it from the bar
     TNickListesi *l = oda->NickListesi();
     ver(localsvc::userJoinedPacket(kisi(QStringLiteral("YENI"), 7200)));
     QCoreApplication::processEvents();
