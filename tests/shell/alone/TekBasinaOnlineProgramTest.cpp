@@ -334,7 +334,7 @@ TEST_F(TekBasinaOnline, AGuestSitsAtTheRoomsTableWithComputerPlayersAndPlaysAWho
 
 // Off until the program enters the room the quick-play answer names (the table events' code
 // 73); the service's side is in the local service's tests.
-TEST_F(TekBasinaOnline, DISABLED_QuickPlayFromTheRoomListSeatsTheGuestAtATableAndTheGameStarts)
+TEST_F(TekBasinaOnline, QuickPlayFromTheRoomListSeatsTheGuestAtATableAndTheGameStarts)
 {
     servisBaslat(secenekler(3000));
     ac();
