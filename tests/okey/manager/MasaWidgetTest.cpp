@@ -154,8 +154,9 @@ TEST(AcmaAlaniGeometri, TheShownAreaDrawsTheZoneBordersLightGrey)
         const bool sinir = i == 13 || i == 26 || i == 28 || i == 30 || i == 32;
         const std::set<QRgb> r = renkler(i);
         EXPECT_EQ(r.count(0xFFCBC9C9u), sinir ? 1u : 0u) << "column line " << i;
-        if (!sinir)
+        if (!sinir) {
             EXPECT_EQ(r.count(0xFF2E5A0Au), 1u) << "column line " << i;
+        }
     }
     img.save(testOutputPath("acma_alani_gosterilen.png"));
 }

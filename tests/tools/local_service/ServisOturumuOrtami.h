@@ -179,7 +179,7 @@ TPaketIsleProc toplayici(std::vector<std::vector<uint8_t>> &gelen)
     };
 }
 
-std::vector<TRakamRenk> sirali(std::vector<TRakamRenk> v)
+[[maybe_unused]] std::vector<TRakamRenk> sirali(std::vector<TRakamRenk> v)
 {
     std::sort(v.begin(), v.end(), [](TRakamRenk a, TRakamRenk b) {
         return std::pair(a.renk, a.rakam) < std::pair(b.renk, b.rakam);

@@ -847,8 +847,9 @@ TEST_P(VaryantMasasi, TheTablesGameFollowsItsVariantAndTakesTheShowAndTheFinish)
         at.insert(at.end(), {12, 0, 0, 0});
     dmb->Gonder(std::make_shared<TMemoryStream>(at));
     ASSERT_TRUE(bekle([&] { return oyun->hakem().sirakimde() != 0 || oyun->hakem().kacinciEl() > 1; }));
-    if (kdv)
+    if (kdv) {
         EXPECT_EQ(oyun->hakem().cezalar()[0], 12);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Varyantlar, VaryantMasasi, ::testing::Values(OTOkey, OTVirovIzud),

@@ -135,8 +135,9 @@ TEST(MasaOyunu, FourComputerSeatsPlayOkeyAndVatByTheirRules)
             ASSERT_LT(bilgisayarlarOynasin(o, &giden), 100000);
             ASSERT_TRUE(o.hakem().oyunBitti());
             for (const hakem::Giden &g : giden) {
-                if (g.paket[0] == 24)
+                if (g.paket[0] == 24) {
                     ASSERT_EQ(g.paket.size(), kdv ? 7u : 3u);
+                }
                 ASSERT_NE(g.paket[0], 144) << "no opening area under these rules";
             }
             if (kdv) {

@@ -49,8 +49,9 @@ TEST_P(OnlineSim, EveryTableFinishesItsGamesWithTheFourClientsAgreeing)
         EXPECT_EQ(r.bitisler + r.gostergeler, 0);
     }
     // 101: the clients open, and their laid tiles reach the three others.
-    if (ay.tur == OT101)
+    if (ay.tur == OT101) {
         EXPECT_GT(r.acilanTaslar, 0);
+    }
     // Every move and every deal was compared across the four clients; every move reached the
     // three other clients.
     EXPECT_EQ(r.karsilastirmalar, r.hamleler + r.eller);
