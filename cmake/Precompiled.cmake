@@ -9,8 +9,10 @@
 # the optimisation level is the same: a donor therefore defines nothing but what its Qt modules
 # define, and the test donors build with the test executables' -O0. A header that cannot be used
 # is skipped with a warning (-Winvalid-pch) and the build stays correct, only slower.
-# DEDO_PCH=OFF builds without them (to check that every file includes what it uses).
-option(DEDO_PCH "Precompiled Qt, standard and GoogleTest headers" ON)
+# Off by default: measured on a clean ASan build of the whole tree, GCC 12 spent more system time
+# mapping the large precompiled headers into every compile than it saved in parsing (about 105
+# CPU-minutes with them against 78 without). DEDO_PCH=ON turns them on for measuring again.
+option(DEDO_PCH "Precompiled Qt, standard and GoogleTest headers" OFF)
 if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   set(DEDO_PCH OFF)
 endif()
