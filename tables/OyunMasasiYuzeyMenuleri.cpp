@@ -1,0 +1,537 @@
+// The online table surface's menus: the top-left icon and the room around the table (tab strip,
+// private chat), the table menu with the back and close keys, and the player menu with its actions
+// (private chat, kick, vote-kick, gift). Member functions of TOyunMasasiYuzey (owned by the game
+// frame); main thread only.
+
+#include "tables/OyunMasasiYuzey.h"
+
+#include "tables/OyunMasasiYuzeyOrtak.h"
+#include "common/GameCatalogue.h"
+#include "common/Rounding.h"
+#include "common/UiTexts.h"
+#include "protocol/TableOptions.h"
+#include "protocol/session/requests/ExtendedRequests.h"
+#include "protocol/session/requests/TableRequests.h"
+#include "tables/Animasyonlar.h"
+#include "tables/IAltYapiKabuk.h"
+#include "tables/MasaArkaPlani.h"
+#include "tables/TablesLog.h"
+#include "tables/YuzeyParcalari.h"
+#include "tables/frHediyeGonder.h"
+#include "tables/frOyunMasasiNickTik.h"
+#include "tables/OfflineOyunMasasiYuzey.h"
+#include "tables/frOyunOzellikleriVeMasaAcma.h"
+#include "ui/base/Clock.h"
+#include "ui/base/Erisilebilirlik.h"
+#include "ui/base/ImageWidget.h"
+#include "ui/base/LabelWidget.h"
+#include "ui/base/RectWidget.h"
+#include "ui/controls/MyAnimImage.h"
+#include "ui/controls/MyButtonRect.h"
+#include "ui/controls/MyEdit.h"
+#include "ui/controls/MyProgressBar.h"
+#include "ui/controls/SohbetBalonu.h"
+#include "ui/controls/YazismaAlani.h"
+#include "ui/dialogs/DmMyDialog.h"
+#include "ui/dialogs/OnayOdagi.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QSoundEffect>
+#include <QTimer>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace oyunmasasiyuzey;
+
+void TOyunMasasiYuzey::SolUstImageAyarla()
+{
+    if (!m_solUstImage)
+        return;
+    const bool sekmeler = odaSekmeleriGosterimde();
+    const bool mesaj = !sekmeler && oda() && oda()->odaSekmesindeMesajVar();
+    QString ad;
+    if (sekmeler)
+        ad = QStringLiteral("menu_icon_b");
+    else if (mesaj && m_kabuk && !m_kabuk->MasaGorunumu().solUstIkonMesajGeldiFarkliKaynakIsmi.isEmpty())
+        ad = m_kabuk->MasaGorunumu().solUstIkonMesajGeldiFarkliKaynakIsmi + m_kabuk->KaynakStrVer2();
+    else if (mesaj)
+        ad = QStringLiteral("menu_icon_r");
+    else if (m_kabuk && !m_kabuk->MasaGorunumu().solUstIkonDuzFarkliKaynakIsmi.isEmpty())
+        ad = m_kabuk->MasaGorunumu().solUstIkonDuzFarkliKaynakIsmi + m_kabuk->KaynakStrVer2();
+    else
+        ad = QStringLiteral("menu_icon_g");
+    if (ad == m_solUstKaynakStr)
+        return;
+    const int w = std::max(1, m_solUstImage->width());
+    m_solUstImage->setImage(Resim(ad + (ad.startsWith(QLatin1String("menu_icon")) ? m_kaynakstr : QString()),
+                                  QSize(w, w)));
+    m_solUstImage->setVisible(true);
+    const bool ilk = m_solUstKaynakStr.isEmpty();
+    // A message arriving on another tab only turns the icon red; the menu stays as it is.
+    const bool sadeceMesaj = !sekmeler && mesaj && !m_solUstKaynakStr.startsWith(QLatin1String("menu_icon_b"));
+    m_solUstKaynakStr = ad;
+    if (ilk || sadeceMesaj)
+        return;
+    if (sekmeler)
+        ShowTableMenu(1);
+    else if (m_lyAyarlarMenusu)
+        m_lyAyarlarMenusu->hide();
+}
+
+IOyunMasasiYuzeyKancalari *TOyunMasasiYuzey::oda() const { return m_secenek.kancalar.get(); }
+
+bool TOyunMasasiYuzey::odaSekmeleriGosterimde() const
+{
+    IOyunMasasiYuzeyKancalari *o = oda();
+    return o && o->odaSekmeleriGosterimde();
+}
+
+void TOyunMasasiYuzey::OdaYokIpucu()
+{
+    // A table without a room screen around it (nothing in the program opens one; tests and
+    // pictures do): the action is refused in words.
+    Ipucu(QStringLiteral("Bu işlem için oda ekranı gerekli; masa bir odanın içinde açık değil."), 4000, 1);
+}
+
+void TOyunMasasiYuzey::OpenPrivateChatFromTable(const QString &nick)
+{
+    if (IOyunMasasiYuzeyKancalari *o = oda())
+        o->ozelSohbetAc(nick);
+    else
+        OdaYokIpucu();
+}
+
+void TOyunMasasiYuzey::ToggleRoomTabBar()
+{
+    if (IOyunMasasiYuzeyKancalari *o = oda())
+        o->odaSekmeleriniAcKapa();
+    SolUstImageAyarla();
+}
+
+// ================================================================ table menu
+
+void TOyunMasasiYuzey::BuildTableMenu()
+{
+    m_lyAyarlarMenusu = yuzeyparcalari::DuzPanel(kontrolZemini(), QStringLiteral("lyAyarlarMenusu"), ui::colors::White,
+                                                 15, m_kabuk, 3, 0.3f);
+    const int w = RoundToInt(140 * XCarpan);
+    m_lyAyarlarMenusu->setGeometry(RoundToInt(m_ekrW) - w, 0, w, 10);
+    const int font = m_kabuk ? RoundToInt(m_kabuk->CihazaGoreFontVer(12)) : 12;
+    const int marj = RoundToInt(7 * XCarpan);
+    struct Satir
+    {
+        QString yazi;
+        const char *ad;
+        int indis;
+        TAlphaColor renk;
+    };
+    const std::array<Satir, 6> satirlar{{
+        {QStringLiteral("-   ") + GetUiText(401), "MyBRGizle", 5, 0xFF000043},
+        {QStringLiteral("     ") + GetUiText(402), "MyBRAyril", 6, 0xFF430000},
+        {GetUiText(527), "iRSesliSira", 0, 0xFF000000},
+        {GetUiText(405), "MyBROyunOzellikleri", 8, 0xFF000000},
+        {GetUiText(406), "MyBRMasaOzellikleri", 9, 0xFF000000},
+        {GetUiText(403), "MyBRDavetEt", 7, 0xFF000000},
+    }};
+    for (const Satir &s : satirlar) {
+        const int indis = s.indis;
+        auto *b = Dugme(m_lyAyarlarMenusu, s.yazi, QString::fromLatin1(s.ad), font, [this, indis] {
+            if (indis == 0) {
+                m_sesliSira = !m_sesliSira;
+                if (m_brSesliSira)
+                    m_brSesliSira->SetMyText((m_sesliSira ? QStringLiteral("☑ ") : QStringLiteral("☐ ")) +
+                                             GetUiText(527));
+                if (m_kabuk)
+                    m_kabuk->DosyayaYazInt(QStringLiteral("SesliSira"), QStringLiteral("Deger"), m_sesliSira ? 1 : 0);
+            } else {
+                HandleSurfaceButtonClick(indis);
+            }
+        });
+        b->SetTextAlign(Qt::AlignLeft | Qt::AlignVCenter, marj);
+        b->SetTextFontColor(s.renk);
+        if (s.indis == 5)
+            m_brGizle = b;
+        if (s.indis == 0) {
+            m_brSesliSira = b;
+            b->SetMyText((m_sesliSira ? QStringLiteral("☑ ") : QStringLiteral("☐ ")) + GetUiText(527));
+            // An on/off switch: a check box with its state to assistive technology.
+            ui::ErisimTanimi t;
+            t.rol = QAccessible::CheckBox;
+            t.ad = [] { return GetUiText(527); };
+            t.durum = [this](QAccessible::State &d) {
+                d.checkable = true;
+                d.checked = m_sesliSira;
+            };
+            t.degistir = [b] { b->activate(); };
+            ui::erisimTanimla(b, std::move(t));
+            b->setAccessibleName(GetUiText(527));
+        }
+    }
+    m_lyAyarlarMenusu->hide();
+}
+
+void TOyunMasasiYuzey::SetTableMenuHeight()
+{
+    if (!m_lyAyarlarMenusu)
+        return;
+    const int satirH = RoundToInt(36 * YCarpan);
+    const int ara = RoundToInt(YCarpan);
+    const int pad = 4;
+    int y = pad;
+    for (QObject *o : m_lyAyarlarMenusu->children()) {
+        auto *b = qobject_cast<TMyButtonRect *>(o);
+        if (!b)
+            continue;
+        const bool gorunur = b != m_brGizle || m_gizleSatiri;
+        b->setVisible(gorunur);
+        if (!gorunur)
+            continue;
+        b->setGeometry(pad, y, m_lyAyarlarMenusu->width() - 2 * pad, satirH);
+        y += satirH + ara;
+    }
+    m_lyAyarlarMenusu->resize(m_lyAyarlarMenusu->width(), y + pad);
+}
+
+void TOyunMasasiYuzey::ShowTableMenu(int withHide)
+{
+    if (!m_lyAyarlarMenusu)
+        return;
+    if (m_eMesaj && m_eMesaj->hasFocus())
+        m_eMesaj->clearFocus();
+    m_gizleSatiri = withHide == 0;
+    SetTableMenuHeight();
+    HideSurfacePopupsExcept(m_lyAyarlarMenusu);
+    m_lyAyarlarMenusu->show();
+    m_lyAyarlarMenusu->raise();
+}
+
+void TOyunMasasiYuzey::ToggleTableMenu()
+{
+    if (!m_lyAyarlarMenusu)
+        return;
+    if (m_lyAyarlarMenusu->isHidden()) {
+        ShowTableMenu(0);
+    } else {
+        MenuyuKapat(false);
+        m_lyAyarlarMenusu->hide();
+    }
+}
+
+bool TOyunMasasiYuzey::masaMenusuAcik() const { return m_lyAyarlarMenusu && !m_lyAyarlarMenusu->isHidden(); }
+bool TOyunMasasiYuzey::masaMenusuGizleSatiriVar() const { return m_gizleSatiri && m_brGizle && !m_brGizle->isHidden(); }
+
+void TOyunMasasiYuzey::MenuyuKapat(bool hepsi)
+{
+    if (hepsi && sohbetAcik())
+        CloseTableChat(true);
+    if (odaSekmeleriGosterimde()) {
+        oda()->odaSekmeleriniAcKapa();
+        SolUstImageAyarla();
+    }
+    if (m_lyAyarlarMenusu)
+        m_lyAyarlarMenusu->hide();
+}
+
+void TOyunMasasiYuzey::HandleSurfaceButtonClick(int index)
+{
+    switch (index) {
+    case 2:
+        FiltresizTiklandi();
+        break;
+    case 20:
+        if (m_kameralar)
+            m_kameralar->HandleOpenCameraToTable();
+        break;
+    case 21:
+        if (m_kameralar)
+            m_kameralar->KameraTestClick();
+        break;
+    case 3:
+        SikayetTiklandi();
+        break;
+    case 4:
+        ToggleQuickMessageMenu();
+        break;
+    case 5:
+        if (m_lyAyarlarMenusu)
+            m_lyAyarlarMenusu->hide();
+        break;
+    case 6:
+        MasadanAyril(true, QString());
+        break;
+    case 7:
+        MenuyuKapat(false);
+        if (!m_baglanti || m_baglanti->MasaSahibimiyim() == 0)
+            Ipucu(GetUiText(496), 3000, 1);
+        else if (m_baglanti->BenMisafirmiyim())
+            Ipucu(GetUiText(170), 3000, 1);
+        else if (IOyunMasasiYuzeyKancalari *o = oda())
+            o->davetEt();
+        else
+            OdaYokIpucu();
+        break;
+    case 8:
+        MenuyuKapat(false);
+        if (IOyunMasasiYuzeyKancalari *o = oda())
+            o->oyunOzellikleriAc();
+        else
+            OyunOzellikleriGoster();
+        break;
+    case 9:
+        MenuyuKapat(false);
+        if (IOyunMasasiYuzeyKancalari *o = oda())
+            o->masaOzellikleriAc();
+        else
+            OdaYokIpucu();
+        break;
+    default:
+        if (index >= 10 && index <= 16)
+            QuickMessageChosen(index - 9);
+        break;
+    }
+}
+
+void TOyunMasasiYuzey::BackTusunaBasildi()
+{
+    const bool sekmeler = odaSekmeleriGosterimde();
+    if (sohbetAcik())
+        CloseTableChat(true);
+    else if (masaMenusuAcik() && m_gizleSatiri && !sekmeler)
+        m_lyAyarlarMenusu->hide();
+    else
+        ToggleRoomTabBar();
+}
+
+void TOyunMasasiYuzey::WindowsKapataBasildi()
+{
+    if (sohbetAcik())
+        CloseTableChat(true);
+    else
+        ToggleTableMenu();
+}
+
+// ================================================================ badges, player menu, actions
+
+void TOyunMasasiYuzey::HandleBadgeClick(uint8_t s)
+{
+    TSkorNick *r = skorNick(s);
+    if (!r || !m_baglanti)
+        return;
+    const QString nick = r->GetNick();
+    const uint8_t gercek = EkraniGercekYereCevir(s);
+    if (nick.isEmpty()) {
+        // No seat change in the middle of a camera conversation: someone the player watches or
+        // who watches him would lose the picture.
+        if (OyuncuMuyum() && m_kameralar && m_kameralar->IzledigimveyaIzleyenVarMi()) {
+            Ipucu(GetUiText(506), 3000, 1);
+            return;
+        }
+        const bool geriGelme = m_baglanti->DusupGeriGelmeVar(m_masano, gercek);
+        if (GetOyunBasladi() && OyuncuMuyum()) {
+            Ipucu(GetUiText(449) + QLatin1Char('!'), 4000, 1);
+            return;
+        }
+        QString red;
+        if (geriGelme || CheckPointLimit(m_baglanti->Puanim(), red, m_masaOzellik.puansinir)) {
+            m_sonIpucu = GetUiText(271);
+            if (TDmMyDialog *d = dialogModulu())
+                d->MyShowHint(GetUiText(271), 1);
+            m_baglanti->OturmaIstegiGonder(m_masano, gercek);
+        } else {
+            Ipucu(red + QLatin1Char('!'), 4000, 1);
+        }
+        return;
+    }
+    if (nick == m_baglanti->Nickim()) {
+        if (!m_baglanti->BenMisafirmiyim())
+            ShowNickMenu(nick);
+        return;
+    }
+    const bool menu = m_baglanti->MasaSahibimiyim() != 0 ||
+                      (!m_baglanti->BenMisafirmiyim() && OyuncuMuyum() && GameProtocolLevel(m_oyunNo) > 1 &&
+                       !SeatHasGift(gercek));
+    if (menu) {
+        ShowNickMenu(nick);
+    } else {
+        CloseTableChat(true);
+        OpenPrivateChatFromTable(nick);
+    }
+}
+
+void TOyunMasasiYuzey::ShowNickMenu(const QString &nick)
+{
+    if (!m_baglanti)
+        return;
+    const uint8_t e = NickEkranYerNoVer(nick);
+    const bool oturuyor = e != kYerYok;
+    const bool kendim = nick == m_baglanti->Nickim();
+    const bool hediye = !kendim && !m_baglanti->BenMisafirmiyim() && OyuncuMuyum() &&
+                        GameProtocolLevel(m_oyunNo) >= 2 && oturuyor && !SeatHasGift(EkraniGercekYereCevir(e));
+    auto *menu = new TfrOyunMasasiNickTik(this, nick, kendim, m_baglanti->MasaSahibimiyim() != 0, GetOyunBasladi(),
+                                          m_kackisilik, hediye, XCarpan, YCarpan,
+                                          [this](uint8_t no, const QString &n) { NickMenuSecildi(no, n); });
+    TDmMyDialog *d = dialogModulu();
+    if (!d) {
+        delete menu;
+        return;
+    }
+    const int n = (!kendim && m_kackisilik > 2 ? 5 : 4) + (hediye ? 1 : 0);
+    const double ekrH = d->ekran().DikeyEkranW > 0 ? double(d->ekran().DikeyEkranW) : double(m_ekrH);
+    const double oran = (2.0 * (n - 1) + 36.0 * n) * YCarpan / ekrH;
+    d->MyFrameDialog(menu, 0, oran, true, 1, 0, RoundToInt(180 * XCarpan), RoundToInt((2.0 * (n - 1) + 36.0 * n) * YCarpan));
+    menu->SonradanAyarla();
+}
+
+void TOyunMasasiYuzey::NickMenuSecildi(uint8_t seciliNo, const QString &nick)
+{
+    m_gSeciliNo = seciliNo;
+    m_gNick = nick;
+    QTimer::singleShot(0, this, [this] { RunNickMenuAction(); });
+}
+
+void TOyunMasasiYuzey::RunNickMenuAction()
+{
+    if (TDmMyDialog *d = dialogModulu())
+        d->frYokEt(1);
+    const QString nick = m_gNick;
+    switch (m_gSeciliNo) {
+    case 1:
+        CloseTableChat(true);
+        OpenPrivateChatFromTable(nick);
+        break;
+    case 2:
+        KickNick(nick);
+        break;
+    case 3:
+        OylamaBaslat(nick);
+        break;
+    case 4:
+        if (IOyunMasasiYuzeyKancalari *o = oda())
+            o->puanimGoster();
+        else
+            OdaYokIpucu();
+        break;
+    case 5:
+        if (IOyunMasasiYuzeyKancalari *o = oda())
+            o->ikonDegistir();
+        else
+            OdaYokIpucu();
+        break;
+    case 6:
+        GiftDialogAc(nick);
+        break;
+    default:
+        break;
+    }
+    m_gSeciliNo = 0;
+}
+
+void TOyunMasasiYuzey::KickNick(const QString &nick)
+{
+    if (!m_baglanti)
+        return;
+    if (m_baglanti->BenMisafirmiyim()) {
+        Ipucu(GetUiText(170), 4000, 1);
+        return;
+    }
+    if (m_baglanti->MasaSahibimiyim() == 0)
+        return;
+    if (GetOyunBasladi() && NickEkranYerNoVer(nick) != kYerYok) {
+        Ipucu(GetUiText(474), 4000, 1);
+        return;
+    }
+    const uint8_t op = m_baglanti->OpNoVer(nick);
+    if (op == 1 || op == 2) {
+        Ipucu(GetUiText(475), 4000, 1);
+        return;
+    }
+    Gonder(MasadanAtPaketi(nick));
+}
+
+void TOyunMasasiYuzey::OylamaBaslat(const QString &nick)
+{
+    if (m_kackisilik < 4 || !m_baglanti)
+        return;
+    if (m_baglanti->BenMisafirmiyim()) {
+        Ipucu(GetUiText(170), 4000, 1);
+        return;
+    }
+    if (m_baglanti->MasaSahibimiyim() == 0)
+        return;
+    if (!GetOyunBasladi() || NickEkranYerNoVer(nick) == kYerYok) {
+        Ipucu(GetUiText(476), 4000, 1);
+        return;
+    }
+    if (!OyuncuSayisiTamMi()) {
+        Ipucu(GetUiText(477), 4000, 1);
+        return;
+    }
+    if (m_baglanti->ParaliCesitNom() == 0) {
+        if (IOyunMasasiYuzeyKancalari *o = oda())
+            o->superOlunGoster();
+        else
+            Ipucu(GetUiText(162), 4000, 3);
+        return;
+    }
+    if (m_oylamaZaman && Simdi() - *m_oylamaZaman < kOylamaAraligiMs) {
+        Ipucu(GetUiText(478), 4000, 1);
+        return;
+    }
+    m_oylamaZaman = Simdi();
+    m_oylamaAtilsinSay = 0;
+    m_oylamaNick = nick;
+    Gonder(OylamaileMasadanAtPaketi(nick));
+}
+
+void TOyunMasasiYuzey::OylamaileAtSor(const QString &Nick)
+{
+    if (NickEkranYerNoVer(Nick) == kYerYok)
+        return;
+    Onayla(GetUiText(479) + QStringLiteral(": ") + DuzYazi(Nick, 32) + QStringLiteral("  ") + GetUiText(480), 10000,
+           QStringLiteral("oylamaIleAt"), 4);
+}
+
+void TOyunMasasiYuzey::OylamaileAtCevapGeldi(const QString &cevapstr)
+{
+    // Answers carry no vote id: only those within the 30 s of the user's own vote count.
+    if (!m_oylamaZaman || Simdi() - *m_oylamaZaman >= kOylamaAraligiMs || m_oylamaNick.isEmpty())
+        return;
+    if (cevapstr != QLatin1String("1")) {
+        BalonUyariGoster(GetUiText(481), 5000);
+        return;
+    }
+    ++m_oylamaAtilsinSay;
+    if (m_oylamaAtilsinSay == 2 && NickEkranYerNoVer(m_oylamaNick) != kYerYok) {
+        BalonUyariGoster(GetUiText(482), 4000);
+        Gonder(OylamaylaMasadanAtildinPaketi(m_oylamaNick));
+    }
+}
+
+void TOyunMasasiYuzey::GiftDialogAc(const QString &nick)
+{
+    const uint8_t e = NickEkranYerNoVer(nick);
+    TDmMyDialog *d = dialogModulu();
+    if (e == kYerYok || !d || !m_baglanti)
+        return;
+    const uint8_t gercek = EkraniGercekYereCevir(e);
+    QPointer<TOyunMasasiYuzey> ben(this);
+    auto *f = new TfrHediyeGonder(nullptr, 3, nick, gercek, m_baglanti->OzelPuanim(), XCarpan, YCarpan,
+                                  [this, ben](uint8_t tur, uint8_t yer, const QString &hedef) {
+                                      if (!ben || NickVer(yer) != hedef)
+                                          return;
+                                      Gonder(HediyeyiPaketi(tur, yer));
+                                  },
+                                  [d](const QString &m, int katman) {
+                                      d->MyShowHint(m, 4000, ztZemineTiklanincaBeniYokEt, katman);
+                                  },
+                                  [d] { d->frYokEtTimer(3); },
+                                  [this](const QString &ad, const QSize &b) { return Resim(ad, b); });
+    d->MyFrameDialog(f, 0, 0, true, 3, 0, RoundToInt(170 * XCarpan), RoundToInt(190 * YCarpan));
+}
