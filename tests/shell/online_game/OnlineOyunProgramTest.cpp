@@ -18,6 +18,7 @@
 #include "okey/Tas.h"
 #include "okey/table/frOnline.h"
 #include "okey/table/frPuanTablosu.h"
+#include "okey_core/offline/OfflineScoring.h"
 #include "okey_core/table/MasaModeli.h"
 #include "room/frTabAnaOdaIci.h"
 #include "room/frTabMesaj.h"
@@ -187,14 +188,22 @@ protected:
 
     // The final scores the user's table shows are the referee's: the totals, each hand's points
     // and the badges.
+    // At a table played in pairs each badge shows its side's sum.
     void sonSkorlarHakeminki(const HakemGorusu &h)
     {
+        bool esli = false;
+        sunucuda([&](localsvc::GameServer &g) {
+            const auto o = g.tableOptions(0, m_masa);
+            ASSERT_TRUE(o);
+            esli = o->partners != 0;
+        });
+        const std::array<int32_t, 4> rozet = offline::BadgeTotals(h.toplam, esli);
         TfrOnline *fr = online();
         for (uint8_t s = 0; s < 4; ++s) {
             EXPECT_EQ(fr->ortakModel().PuanToplamVer(s), h.toplam[s]) << int(s);
             for (int e = 1; e <= 3; ++e)
                 EXPECT_EQ(fr->ortakModel().herElPuan(s, e), h.puan[size_t(e - 1)][s]) << int(s) << " hand " << e;
-            EXPECT_EQ(altYapi()->SkoruVer(s), h.toplam[s]) << int(s);
+            EXPECT_EQ(altYapi()->SkoruVer(s), rozet[s]) << int(s);
         }
     }
 
@@ -255,7 +264,7 @@ protected:
         EXPECT_EQ(fr->ortakModel().kacinciEl(), h.el);
         EXPECT_EQ(fr->elYazisi(), QString::number(h.el) + QStringLiteral(". El / 3"));
         for (uint8_t s = 0; s < 4; ++s)
-            EXPECT_EQ(fr->ortakModel().PuanToplamVer(s), h.toplam[s]) << "seat " << int(s);
+            EXPECT_EQ(fr->ortakModel().PuanToplamVer(s), h.toplam[s]) << "seat " << int(s) << " at the table of seat " << int(benim);
     }
 
     // What the user's table shows, for the refused packets' checks.
