@@ -38,12 +38,13 @@ TfrOnline::TfrOnline(QWidget *AOwner, IOkeyFacade *altYapi, const TOyunFormResim
         if (AltYapi)
             AltYapi->MasadanAtBeni(QStringLiteral("Masadan otomatik atıldınız"));
     };
-    if (AltYapi) {
-        m_ortak.setBitisleIlgili(AltYapi->getBitisleIlgili());
-        m_ortak.setEsli(AltYapi->getEsli());
-        m_ortak.setCezali(AltYapi->getCezali());
+    // The table's options are the table's, read at each use: the frame is made before the
+    // table's surface, and the owner may change them until the game starts.
+    ob.cezali = [this] { return AltYapi && AltYapi->getCezali(); };
+    ob.esli = [this] { return AltYapi && AltYapi->getEsli(); };
+    ob.bitisleIlgili = [this] { return AltYapi ? int(AltYapi->getBitisleIlgili()) : 0; };
+    if (AltYapi)
         m_ortak.setDilIndis(AltYapi->DilIndisVer());
-    }
 
     OnlineBaglam b;
     b.getSiraKimde = m_kancalar.getSiraKimde;

@@ -11,11 +11,20 @@ OyunOrtakModel::OyunOrtakModel(TOkeyOyunTur tur, bool onlineMi, OyunOrtakBaglam 
 {
 }
 
-void OyunOrtakModel::setBitisleIlgili(int v)
+namespace {
+// 101 and 51: an odd hand count of 3..11; Okey: the badges' start points; VAT: the hands.
+uint8_t bitisleIlgiliSinirla(TOkeyOyunTur tur, int v)
 {
-    // 101 and 51: an odd hand count of 3..11; Okey: the badges' start points; VAT: the hands.
-    const bool okeyKurallari = m_tur == OTOkey || m_tur == OTVirovIzud;
-    m_bitisleIlgili = okeyKurallari ? uint8_t(std::clamp(v, 1, 255)) : offline::ClampHandCount(v);
+    const bool okeyKurallari = tur == OTOkey || tur == OTVirovIzud;
+    return okeyKurallari ? uint8_t(std::clamp(v, 1, 255)) : offline::ClampHandCount(v);
+}
+} // namespace
+
+void OyunOrtakModel::setBitisleIlgili(int v) { m_bitisleIlgili = bitisleIlgiliSinirla(m_tur, v); }
+
+uint8_t OyunOrtakModel::getBitisleIlgili() const
+{
+    return m_b.bitisleIlgili ? bitisleIlgiliSinirla(m_tur, m_b.bitisleIlgili()) : m_bitisleIlgili;
 }
 
 void OyunOrtakModel::setKacinciEl(int el) { m_kacinciEl = uint8_t(std::clamp(el, 1, offline::kHandRows)); }
@@ -70,7 +79,7 @@ std::array<int32_t, 4> OyunOrtakModel::PuanToplamlari() const
 
 std::array<int32_t, 4> OyunOrtakModel::PuanToplamlariSkorNicklereYaz()
 {
-    m_skorlar = offline::BadgeTotals(PuanToplamlari(), m_esli);
+    m_skorlar = offline::BadgeTotals(PuanToplamlari(), getEsli());
     if (m_b.skorlariYaz)
         m_b.skorlariYaz(m_skorlar);
     return m_skorlar;
@@ -107,7 +116,7 @@ uint8_t OyunOrtakModel::elOyunBittiMi(const IstakaModel &istaka, const Cekilecek
 {
     if (piles.CekilecekTasAdetVer() != 0 && istaka.TasSayisiVer() != 0)
         return 0;
-    return m_kacinciEl >= m_bitisleIlgili ? 2 : 1;
+    return m_kacinciEl >= getBitisleIlgili() ? 2 : 1;
 }
 
 void OyunOrtakModel::balon(const QString &m, int ms)
@@ -181,7 +190,7 @@ DiscardSonucu OyunOrtakModel::DiscardTile101(const OkeyTile &tas, acma::AcmaAlan
         if (durum == 1)
             r.seriToplam = alan.KacActiBalonundaGoster(false);
     }
-    if (m_cezali && istaka.TasSayisiVer() > 0) {
+    if (getCezali() && istaka.TasSayisiVer() > 0) {
         int tassay = 0, bolge = 0, satir = 0;
         if (alan.BuTasislertasti(tas.deger(), tassay, bolge, satir, 0)) {
             r.ceza = 1;
@@ -218,6 +227,6 @@ QString OyunOrtakModel::ElYazisi() const
 {
     if (m_b.oyunBasladi && m_b.oyunBasladi())
         return QString::number(m_kacinciEl) + QStringLiteral(". ") + OkeyMessageText(12, m_dil) +
-               QStringLiteral(" / ") + QString::number(m_bitisleIlgili);
+               QStringLiteral(" / ") + QString::number(getBitisleIlgili());
     return QStringLiteral(" - / -");
 }

@@ -33,6 +33,12 @@ struct OyunOrtakBaglam
     std::function<void(const std::array<int32_t, 4> &)> skorlariYaz; // totals onto the badges
     std::function<void(uint8_t, uint8_t)> isaretGoster; // opened mark (real seat, state)
     std::function<void()> masadanAt;                    // remove the player (online, text 20)
+    // The table's options read from the table each time they are needed: an online table's
+    // options come with its surface after the frame is made, and its owner may change them
+    // until the game starts. Unset, the value set on the model holds.
+    std::function<bool()> cezali;
+    std::function<bool()> esli;
+    std::function<int()> bitisleIlgili;
 };
 
 // The result of the own discard under the 101 rules.
@@ -56,11 +62,11 @@ public:
 
     // --- options
     void setBitisleIlgili(int v);              // clamped to 3, 5, 7, 9, 11
-    uint8_t getBitisleIlgili() const { return m_bitisleIlgili; }
+    uint8_t getBitisleIlgili() const;
     void setEsli(bool v) { m_esli = v; }
-    bool getEsli() const { return m_esli; }
+    bool getEsli() const { return m_b.esli ? m_b.esli() : m_esli; }
     void setCezali(bool v) { m_cezali = v; }
-    bool getCezali() const { return m_cezali; }
+    bool getCezali() const { return m_b.cezali ? m_b.cezali() : m_cezali; }
     void setDilIndis(uint8_t d) { m_dil = d; }
     uint8_t dilIndis() const { return m_dil; }
 

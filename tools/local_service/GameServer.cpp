@@ -1167,6 +1167,9 @@ void GameServer::handleGameMove(GameConnection &c, const QByteArray &p)
         qCInfo(lcLocalService).noquote() << c.nick << "moved while the game waits for a player; ignored";
         return;
     }
+    m_movesSeen.append({c.nick, p});
+    if (m_movesSeen.size() > kMovesKept)
+        m_movesSeen.removeFirst();
     const std::vector<uint8_t> paket(p.begin(), p.end());
     const auto out = it->second->hamle(uint8_t(seat), paket);
     if (!out) {
@@ -1177,6 +1180,15 @@ void GameServer::handleGameMove(GameConnection &c, const QByteArray &p)
     deliverGame(*t, *out, uint8_t(seat));
     afterMoves(c.room, t->number);
     scheduleComputer(c.room, t->number);
+}
+
+QList<QByteArray> GameServer::movesSentBy(const QString &nick) const
+{
+    QList<QByteArray> r;
+    for (const auto &[kim, p] : m_movesSeen)
+        if (kim.compare(nick, Qt::CaseInsensitive) == 0)
+            r.append(p);
+    return r;
 }
 
 void GameServer::deliverGame(const ServiceTable &t, const std::vector<hakem::Giden> &out, uint8_t mover)

@@ -128,6 +128,10 @@ public:
     QStringList tableVote(int room, uint8_t table) const;
     // Holds every computer seat before its next turn (a test's still table) or lets them go on.
     void holdComputers(bool hold) { m_holdComputers = hold; }
+    // The move packets a client sent to its table's game, as they came (the code byte first),
+    // the latest kMovesKept of them, refused ones too.
+    QList<QByteArray> movesSentBy(const QString &nick) const;
+    static constexpr int kMovesKept = 512;
 
     // ---- Computer players (GameServerComputers.cpp) ----
     // Opens the tables every room keeps open for people (the kept-tables option).
@@ -305,6 +309,7 @@ private:
     QStringList m_typingSeen;          // at most kTypingKept
     std::map<std::pair<int, uint8_t>, std::unique_ptr<MasaOyunu>> m_games; // (room, table)
     bool m_holdComputers = false;
+    QList<std::pair<QString, QByteArray>> m_movesSeen;
     QSet<QString> m_computers;     // every computer player's nick
     QStringList m_computersAway;   // computer players out of every room, to come again
     int m_nextComputer = 1;

@@ -59,7 +59,8 @@ std::vector<std::pair<uint8_t, uint8_t>> OkeyHakem::alanHucreleri() const
 
 std::array<int32_t, 4> OkeyHakem::toplamlar() const
 {
-    std::array<int32_t, 4> t{};
+    // The penalties of the running hand count at once, as the tables book them.
+    std::array<int32_t, 4> t = m_elCeza;
     for (const auto &el : m_puan)
         for (int i = 0; i < 4; ++i)
             t[size_t(i)] += el[size_t(i)];
@@ -190,13 +191,14 @@ std::vector<uint8_t> OkeyHakem::izleyiciDurumu() const
         b.push_back(0); // the run limit: the tables keep their own
     b.push_back(0);
     b.push_back(0);
-    // The score grid holds the hands played; the running hand's row is still empty.
+    // The score grid holds the hands played; the running hand's row holds its penalties so far,
+    // as the seated tables booked them.
     b.push_back(uint8_t(m_puan.size() + 1));
     for (const auto &el : m_puan)
         for (int32_t x : el)
             i32(b, x);
-    for (int i = 0; i < 4; ++i)
-        i32(b, 0);
+    for (int32_t x : m_elCeza)
+        i32(b, x);
     if (!m_cekti) {
         b.push_back(0);
     } else if (m_soldan == kTasYok) {
@@ -302,11 +304,16 @@ std::optional<std::vector<Giden>> OkeyHakem::Hamle(uint8_t seat, const std::vect
         for (int i = 0; i < 4; ++i)
             kayit[size_t(i)] += m_elCeza[size_t(i)];
         m_puan.push_back(kayit);
-        // The others see the tile; the discarding seat gets the scores without it (end kind 1).
+        m_elCeza = {};
+        // The others see the tile; the discarding seat gets the scores without it (end kind 1),
+        // and without the penalty of this discard: its table booked that when it discarded.
         for (uint8_t s = 0; s < 4; ++s) {
             std::vector<uint8_t> q = r;
             q.push_back(s == seat ? 1 : 0);
-            for (int32_t x : el)
+            std::array<int32_t, 4> gonderilen = el;
+            if (s == seat)
+                gonderilen[seat] -= cezaPuani;
+            for (int32_t x : gonderilen)
                 i32(q, x);
             out.push_back({s, std::move(q)});
         }

@@ -87,6 +87,7 @@ public:
     uint8_t acti(uint8_t seat) const { return m_acti[seat & 3]; } // 0 not opened, 1 runs, 2 pairs
     // The score grid: each seat's score in each hand 1..kacinciEl.
     const std::vector<std::array<int32_t, 4>> &puanlar() const { return m_puan; }
+    // Each seat's total: the hands played and the penalties booked in the running hand.
     std::array<int32_t, 4> toplamlar() const;
     TRakamRenk okey() const;
     TRakamRenk gosterge() const { return m_gosterge; }

@@ -12,12 +12,14 @@
 #include "tests/support/ProgramCerceveleri.h"
 
 #include "common/UiTexts.h"
+#include "okey_core/OkeyTexts.h"
 #include "okey/CekilecekVeAtilanTaslar.h"
 #include "okey/Istaka.h"
 #include "okey/OkeyYonetici.h"
 #include "okey/Tas.h"
 #include "okey/table/frOnline.h"
 #include "okey/table/frPuanTablosu.h"
+#include "okey_core/offline/OfflineScoring.h"
 #include "okey_core/table/MasaModeli.h"
 #include "room/frTabAnaOdaIci.h"
 #include "room/frTabMesaj.h"
@@ -187,14 +189,22 @@ protected:
 
     // The final scores the user's table shows are the referee's: the totals, each hand's points
     // and the badges.
+    // At a table played in pairs each badge shows its side's sum.
     void sonSkorlarHakeminki(const HakemGorusu &h)
     {
+        bool esli = false;
+        sunucuda([&](localsvc::GameServer &g) {
+            const auto o = g.tableOptions(0, m_masa);
+            ASSERT_TRUE(o);
+            esli = o->partners != 0;
+        });
+        const std::array<int32_t, 4> rozet = offline::BadgeTotals(h.toplam, esli);
         TfrOnline *fr = online();
         for (uint8_t s = 0; s < 4; ++s) {
             EXPECT_EQ(fr->ortakModel().PuanToplamVer(s), h.toplam[s]) << int(s);
             for (int e = 1; e <= 3; ++e)
                 EXPECT_EQ(fr->ortakModel().herElPuan(s, e), h.puan[size_t(e - 1)][s]) << int(s) << " hand " << e;
-            EXPECT_EQ(altYapi()->SkoruVer(s), h.toplam[s]) << int(s);
+            EXPECT_EQ(altYapi()->SkoruVer(s), rozet[s]) << int(s);
         }
     }
 
@@ -255,7 +265,7 @@ protected:
         EXPECT_EQ(fr->ortakModel().kacinciEl(), h.el);
         EXPECT_EQ(fr->elYazisi(), QString::number(h.el) + QStringLiteral(". El / 3"));
         for (uint8_t s = 0; s < 4; ++s)
-            EXPECT_EQ(fr->ortakModel().PuanToplamVer(s), h.toplam[s]) << "seat " << int(s);
+            EXPECT_EQ(fr->ortakModel().PuanToplamVer(s), h.toplam[s]) << "seat " << int(s) << " at the table of seat " << int(benim);
     }
 
     // What the user's table shows, for the refused packets' checks.
@@ -317,8 +327,56 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return cerceve.isNull() && dmb()->BenimMasaNo == 0; }, kCap));
     }
 
+    // Two real clients at one table: DENEME opens it, AYSE's own client sits at seat 3, the
+    // service plays seats 1 and 2 (members of the room); DENEME starts the game. Their seats in
+    // m_benim and m_ayse.
+    void ikiIstemciyleBaslat()
+    {
+        servisBaslat();
+        odadaMasaAc({"ALI", "VELI"}, true);
+        ASSERT_FALSE(HasFatalFailure());
+        uint8_t ayse = 0;
+        ikincide([&] {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return masalar()->Masa(m_masa) != nullptr; }, kCap));
+            koltugaDokun(m_masa, 3);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() && online() && dmb()->OyuncuMuyum == 1; }, kCap));
+            online()->setAdimSuresiYuzde(0);
+            ayse = altYapi()->BenimYerNoyuVer();
+        });
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(ayse, 3);
+        m_ayse = ayse;
+        uyelerOturur(m_masa, {"ALI", "VELI"});
+        m_benim = altYapi()->BenimYerNoyuVer();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey()->NickEkranYerNoVer("AYSE") != TOyunMasasiYuzey::kYerYok; }, kCap));
+        baslatDokun();
+        ASSERT_FALSE(HasFatalFailure());
+        ikincide([&] { ASSERT_TRUE(QTest::qWaitFor([&] { return online()->masa().raf(0).TasSayisiVer() > 0; }, kCap)); });
+    }
+
+    // Whose turn it is among the two clients, both tables and the referee agreeing, the queues at
+    // rest (7: nobody's yet, 9: the game is over).
+    uint8_t ikisindenSiradaki()
+    {
+        bool ikisiDeBos = kuyrukBos();
+        ikincide([&] { ikisiDeBos = ikisiDeBos && kuyrukBos(); });
+        if (!ikisiDeBos)
+            return 7;
+        const HakemGorusu h = hakem(m_benim);
+        if (h.bitti)
+            return 9;
+        if (!altYapi()->GetOyunBasladi())
+            return 7;
+        bool ikinciAyni = false;
+        ikincide([&] { ikinciAyni = altYapi()->GetOyunBasladi() && altYapi()->GetSiraKimde() == h.sira; });
+        if (!ikinciAyni || altYapi()->GetSiraKimde() != h.sira)
+            return 7;
+        return h.sira == m_benim || h.sira == m_ayse ? h.sira : 7;
+    }
+
     uint8_t m_masa = 0;
     uint8_t m_benim = 0;
+    uint8_t m_ayse = 0;
 };
 
 TEST_F(OnlineOyunProgramTest, TheUserPlaysAWhole101GameAgainstThreeComputerSeatsToTheFinalScoreTable)
@@ -464,44 +522,10 @@ TEST_F(OnlineOyunProgramTest, BadMovePacketsAreRefusedAndLeaveTheTableAsItWas)
 // scores.
 TEST_F(OnlineOyunProgramTest, TwoRealClientsAtOneTableSeeEachOthersMovesAndTheSameScores)
 {
-    servisBaslat();
-    odadaMasaAc({"ALI", "VELI"}, true);
+    ikiIstemciyleBaslat();
     ASSERT_FALSE(HasFatalFailure());
-    uint8_t ayse = 0;
-    ikincide([&] {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return masalar()->Masa(m_masa) != nullptr; }, kCap));
-        koltugaDokun(m_masa, 3);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() && online() && dmb()->OyuncuMuyum == 1; }, kCap));
-        online()->setAdimSuresiYuzde(0);
-        ayse = altYapi()->BenimYerNoyuVer();
-    });
-    ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(ayse, 3);
-    uyelerOturur(m_masa, {"ALI", "VELI"});
-    const uint8_t benim = altYapi()->BenimYerNoyuVer();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey()->NickEkranYerNoVer("AYSE") != TOyunMasasiYuzey::kYerYok; }, kCap));
-    baslatDokun();
-    ASSERT_FALSE(HasFatalFailure());
-    ikincide([&] { ASSERT_TRUE(QTest::qWaitFor([&] { return online()->masa().raf(0).TasSayisiVer() > 0; }, kCap)); });
-    ASSERT_FALSE(HasFatalFailure());
-
-    // Whose turn it is among the two clients (7: nobody's, the game over: 9).
-    auto kiminSirasi = [&]() -> uint8_t {
-        bool ikisiDeBos = kuyrukBos();
-        ikincide([&] { ikisiDeBos = ikisiDeBos && kuyrukBos(); });
-        if (!ikisiDeBos)
-            return 7;
-        const HakemGorusu h = hakem(benim);
-        if (h.bitti)
-            return 9;
-        if (!altYapi()->GetOyunBasladi())
-            return 7;
-        bool ikinciAyni = false;
-        ikincide([&] { ikinciAyni = altYapi()->GetOyunBasladi() && altYapi()->GetSiraKimde() == h.sira; });
-        if (!ikinciAyni || altYapi()->GetSiraKimde() != h.sira)
-            return 7;
-        return h.sira == benim || h.sira == ayse ? h.sira : 7;
-    };
+    const uint8_t benim = m_benim, ayse = m_ayse;
+    auto kiminSirasi = [&] { return ikisindenSiradaki(); };
     int hamle[2] = {0, 0};
     for (;;) {
         uint8_t kim = 7;
@@ -547,6 +571,104 @@ TEST_F(OnlineOyunProgramTest, TwoRealClientsAtOneTableSeeEachOthersMovesAndTheSa
     ayril();
 }
 
+
+// A table opened with penalties (the open-table dialog's "Cezalı", on by default), two real
+// clients. At his turn DENEME lays his runs with "Seri Aç" and collects them back with "Geri
+// Topla": three tiles or more come back, so his table books 101 against him with its balloon
+// and sends the collect-back with the penalty flag; AYSE's table books the same 101 with his
+// nick in the balloon, and so does the referee. At her turn AYSE takes her left tile and puts
+// it back: the put-back carries the table's penalty byte. Both tables stay the referee's.
+TEST_F(OnlineOyunProgramTest, APenaltyTableBooksTheCollectBackPenaltyOnBothClientsAndAtTheReferee)
+{
+    ikiIstemciyleBaslat();
+    ASSERT_FALSE(HasFatalFailure());
+    const uint8_t benim = m_benim, ayse = m_ayse;
+    sunucuda([&](localsvc::GameServer &g) {
+        const auto o = g.tableOptions(0, m_masa);
+        ASSERT_TRUE(o);
+        EXPECT_EQ(o->penalties, 1);
+    });
+    EXPECT_TRUE(altYapi()->getCezali());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ikisindenSiradaki() == benim; }, 60000));
+
+    // DENEME: draw when he must, "Seri Aç", then "Geri Topla".
+    TfrOnline *fr = online();
+    TOkeyYonetici *m = fr->OkeyYonetici();
+    if (m->model().CanTakeTile()) {
+        const OkeyTile *ust = fr->masa().piles().cekilecekUstTas();
+        ASSERT_TRUE(ust);
+        TTas *tas = fr->Yer()->tasById(ust->id);
+        int satir = 0, sutun = 0;
+        ASSERT_TRUE(tas && fr->Istaka()->PerIcinBosYerVer(1, false, false, satir, sutun));
+        fr->Istaka()->BuSatirSutunaTasiKoy(satir, sutun, tas);
+        m->TakeTile(tas);
+    }
+    fr->BenimIstakayiDiz();
+    const int32_t once = fr->ortakModel().PuanToplamVer(benim);
+    fr->SideButtonClick(4, false);
+    const int acilan = fr->masa().alan().OTurAcilanlarinSayisi();
+    ASSERT_GE(acilan, 3) << "the rack held no run or set to lay";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hakem(benim).raf.size() + size_t(acilan) == 22 && kuyrukBos(); }, kCap));
+    fr->SideButtonClick(1, false);
+    EXPECT_EQ(fr->masa().alan().OTurAcilanlarinSayisi(), 0);
+    EXPECT_EQ(fr->ortakModel().PuanToplamVer(benim), once + 101);
+    EXPECT_TRUE(yuzey()->BalonUyariGosterimde());
+    EXPECT_EQ(yuzey()->BalonUyariYazisi(), QStringLiteral("101 ") + OkeyMessageText(19, 1));
+    ekran("online_game_penalty.png");
+    // The referee booked it from the packet; AYSE's table too, with DENEME's nick.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hakem(benim).toplam[benim] == once + 101; }, kCap));
+    QList<QByteArray> gonderilen;
+    sunucuda([&](localsvc::GameServer &g) { gonderilen = g.movesSentBy(QStringLiteral("DENEME")); });
+    ASSERT_FALSE(gonderilen.isEmpty());
+    EXPECT_EQ(gonderilen.back(), QByteArray("\x98\x01", 2)); // 152, penalty flag 1
+    ikincide([&] {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return kuyrukBos() && online()->ortakModel().PuanToplamVer(benim) == once + 101; },
+                                    kCap));
+        EXPECT_EQ(online()->masa().alan().tasSayisi(), 0);
+        EXPECT_TRUE(yuzey()->BalonUyariYazisi().startsWith(QStringLiteral("DENEME  101 ")))
+            << yuzey()->BalonUyariYazisi().toStdString();
+        ekran("online_game_penalty_other_client.png");
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    ayniMasa(benim);
+    ikincide([&] { ayniMasa(ayse); });
+    hamleOyna(); // he discards
+    ASSERT_FALSE(HasFatalFailure());
+
+    // AYSE at her turn takes the tile her left neighbour discarded and puts it back.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ikisindenSiradaki() == ayse; }, 60000));
+    ikincide([&] {
+        TfrOnline *f2 = online();
+        TOkeyYonetici *m2 = f2->OkeyYonetici();
+        const std::vector<OkeyTile> &sol = f2->masa().piles().atilanlar(2);
+        ASSERT_FALSE(sol.empty());
+        const TRakamRenk deger = sol.back().deger();
+        TTas *tas = f2->Yer()->tasById(sol.back().id);
+        int satir = 0, sutun = 0;
+        ASSERT_TRUE(tas && f2->Istaka()->PerIcinBosYerVer(1, false, false, satir, sutun));
+        f2->Istaka()->BuSatirSutunaTasiKoy(satir, sutun, tas);
+        m2->TakeTile(tas);
+        ASSERT_EQ(m2->getSoldanAlinan(), deger);
+        f2->SideButtonClick(3, false);
+        EXPECT_EQ(f2->masa().piles().atilanlar(2).back().deger(), deger);
+        QList<QByteArray> ayseninki;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            sunucuda([&](localsvc::GameServer &g) { ayseninki = g.movesSentBy(QStringLiteral("AYSE")); });
+            return !ayseninki.isEmpty() && uint8_t(ayseninki.back().at(0)) == 153;
+        }, kCap));
+        // 153, number, colour, the table's penalty byte.
+        const char beklenen[] = {char(153), char(deger.rakam), char(deger.renk), char(1)};
+        EXPECT_EQ(ayseninki.back(), QByteArray(beklenen, 4));
+        hamleOyna(); // then she draws from the pile and discards
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ikisindenSiradaki() != 7; }, 60000));
+    ayniMasa(benim);
+    ikincide([&] { ayniMasa(ayse); });
+    EXPECT_EQ(hakem(benim).toplam[benim], once + 101);
+    ikincide([&] { ayril(); });
+    ayril();
+}
 
 // The connection drops mid-hand (the service closes it): the program keeps the table and the
 // seat of the running game, "Tekrar Bağlan" logs in again, goes back to the same server and

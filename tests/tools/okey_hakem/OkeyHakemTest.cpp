@@ -168,4 +168,71 @@ TEST(OkeyHakem, WholeGamesEndWithScoresAndNewDeals)
     }
 }
 
+// A table played with penalties: a penalised discard in the middle of a hand counts at once
+// (the relay carries the flag, the totals and a seated table's score grid hold it); the
+// penalised discard that ends the hand reaches the three others with the penalty in the hand
+// scores and the discarding seat without it, since its own table booked it when it discarded.
+TEST(OkeyHakem, APenaltyCountsOnceWhereverTheDiscardFalls)
+{
+    OkeyHakem h({OT101, 5, 3, true});
+    h.OyunuBaslat();
+    std::array<std::vector<TRakamRenk>, 4> raflar;
+    for (uint8_t s = 0; s < 4; ++s)
+        for (uint8_t rakam = 1; rakam <= 7; ++rakam)
+            for (uint8_t renk = 1; renk <= 3; ++renk)
+                raflar[s].push_back({uint8_t(rakam + (s % 2) * 6), renk});
+    h.ElKur(0, raflar, {{13, 4}, {12, 4}, {11, 4}}); // the indicator first, drawn from the back
+    auto hamle = [&](uint8_t seat, const Bytes &p) {
+        const auto out = h.Hamle(seat, p);
+        EXPECT_TRUE(out.has_value()) << int(p[0]) << " " << h.sonHata().toStdString();
+        return out.value_or(std::vector<Giden>{});
+    };
+
+    // Seat 0 draws the blue 11 and discards it with the penalty flag.
+    hamle(0, {23});
+    const std::vector<Giden> ilk = hamle(0, {24, 11, 4, 0, 0, 1});
+    ASSERT_EQ(ilk.size(), 3u);
+    for (const Giden &g : ilk)
+        EXPECT_EQ(g.paket, (Bytes{24, 11, 4, 0, 0, 1}));
+    EXPECT_TRUE(h.puanlar().empty());
+    EXPECT_EQ(h.toplamlar(), (std::array<int32_t, 4>{101, 0, 0, 0}));
+    // A watcher's table: the pile (the indicator and the blue 12), the discard piles
+    // (seat 0: the blue 11), two skipped bytes, one hand row holding the penalty so far.
+    const Bytes izleyici = h.izleyiciDurumu();
+    const Bytes bas{2, 13, 4, 12, 4, 1, 11, 4, 0, 0, 0, 0, 0, 1, 101, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    ASSERT_GE(izleyici.size(), bas.size());
+    EXPECT_EQ(Bytes(izleyici.begin(), izleyici.begin() + std::ptrdiff_t(bas.size())), bas);
+
+    // The next seat draws the blue 12 and discards it; the one after draws the indicator, the
+    // pile's last tile, and discards it with the flag: the hand is over.
+    const uint8_t n = h.sirakimde();
+    hamle(n, {23});
+    hamle(n, {24, 12, 4, 0, 0, 0});
+    const uint8_t m = h.sirakimde();
+    hamle(m, {23});
+    const std::vector<Giden> son = hamle(m, {24, 13, 4, 0, 0, 1});
+    std::array<Bytes, 4> sonlar;
+    for (const Giden &g : son)
+        if (g.paket.front() == 24)
+            sonlar[g.seat] = g.paket;
+    auto puan = [](const Bytes &p, uint8_t seat) {
+        const size_t o = 7 + size_t(seat) * 4;
+        return int32_t(uint32_t(p[o]) | uint32_t(p[o + 1]) << 8 | uint32_t(p[o + 2]) << 16 | uint32_t(p[o + 3]) << 24);
+    };
+    for (uint8_t s = 0; s < 4; ++s) {
+        ASSERT_EQ(sonlar[s].size(), 7u + 16u) << int(s);
+        // The tile, not opened, hand over, the penalty flag, the end kind (1: the discarder's own).
+        EXPECT_EQ(Bytes(sonlar[s].begin(), sonlar[s].begin() + 7), (Bytes{24, 13, 4, 0, 1, 1, uint8_t(s == m ? 1 : 0)}))
+            << int(s);
+    }
+    const uint8_t baska = BirSonrasiVer(m);
+    for (uint8_t s = 0; s < 4; ++s)
+        EXPECT_EQ(puan(sonlar[m], s), puan(sonlar[baska], s) - (s == m ? 101 : 0)) << int(s);
+    // The grid: the hand's scores as the others got them, seat 0's earlier penalty added.
+    ASSERT_EQ(h.puanlar().size(), 1u);
+    for (uint8_t s = 0; s < 4; ++s)
+        EXPECT_EQ(h.puanlar()[0][s], puan(sonlar[baska], s) + (s == 0 ? 101 : 0)) << int(s);
+    EXPECT_EQ(h.toplamlar(), h.puanlar()[0]);
+}
+
 } // namespace
