@@ -56,8 +56,8 @@ TfrIkonSecmeEkrani *IkonSecmeEkraniniGoster(IOdaKabuk &AltYapi, const std::funct
     b.superOlun = [k] { k->SuperOlunGoster(); };
     b.uyelikTeklifiGizli = MembershipOfferHidden(AltYapi.oyunNo(), AltYapi.MyPlatForm(), AltYapi.exeSurumu());
     auto *f = new TfrIkonSecmeEkrani(std::move(b), AltYapi.XCarpanVer(), AltYapi.YCarpanVer());
-    // 12/13 of the height, closed by a tap beside it.
-    d->MyFrameDialog(f, 0, 12.0 / 13.0, true, 1, 0, RoundToInt(361 * AltYapi.XCarpanVer()), 0, true);
+    // 12/13 of the height and the dialogs' usual width, closed by a tap beside it.
+    d->MyFrameDialog(f, 0, 12.0 / 13.0, true, 1);
     f->ButonGenislikAyarla();
     return f;
 }

@@ -211,15 +211,13 @@ void TfrNickimeTikladim::yerlesim()
         s.sag->setGeometry(sol + solW, y, std::max(0, W - sol - solW - 2), satirH);
         y += satirH;
     }
-    if (BProfilim) {
-        BProfilim->setGeometry(sol, y + RoundToInt(2 * ycarpan), RoundToInt(53 * xcarpan) + RoundToInt(20 * xcarpan),
-                               satirH - RoundToInt(4 * ycarpan));
-    }
-    if (BKaydimiSil) {
-        // The row under the values, the button on its right.
-        const int bw = RoundToInt(53 * xcarpan) + RoundToInt(20 * xcarpan);
-        BKaydimiSil->setGeometry(W - bw - sol, y + RoundToInt(2 * ycarpan), bw, satirH - RoundToInt(4 * ycarpan));
-    }
+    // The button rows under the values, as high as a row: "Profilim" on the left after the
+    // rows' margin, "Kaydımı Sil" against the right edge.
+    const int dugmeW = RoundToInt(53 * xcarpan);
+    if (BProfilim)
+        BProfilim->setGeometry(sol, y, dugmeW, satirH);
+    if (BKaydimiSil)
+        BKaydimiSil->setGeometry(W - dugmeW, y, dugmeW, satirH);
     recAlt->setGeometry(0, H - altH, W, altH);
     const int bw = RoundToInt(60 * xcarpan);
     BTamam->setGeometry((W - bw) / 2, RoundToInt(ycarpan), bw, altH - 2 * RoundToInt(ycarpan));

@@ -143,8 +143,9 @@ public:
     virtual void Cleariletisimdekiler(TiletisimTuru tur) = 0;
     virtual void GostericilerClear() = 0;
     virtual int GetiletisimdekilerinSayisi(TiletisimTuru tur) const = 0;
-    // The manager itself, for the screens that show the camera (none in test doubles).
-    virtual TKameraYonetici *Yonetici() { return nullptr; }
+    // The manager itself, for the screens that show the camera (the program's shell always has
+    // one; a test double may answer none).
+    virtual TKameraYonetici *Yonetici() = 0;
 };
 
 // The promotional surfaces (banner, its close bar, the top text bar, the new-app announcement).
@@ -170,7 +171,10 @@ public:
     // close bar at every N-th leave of a user without a paid membership.
     virtual void MasadanAyrildimReklamGostericekMiyim() = 0;
     // The rate-the-app prompt when it is due: true when shown.
-    virtual bool BesYildizKontrolOrtak() { return false; }
+    virtual bool BesYildizKontrolOrtak() = 0;
+    // The top text bar shows slot 1 (the room) or 2 (at an online table), or hides while that
+    // slot was closed by the user.
+    virtual void UstReklamYaziDegistir(int Nosu) = 0;
 };
 
 // The membership screens and the how-to-play page. Each returns a new frame for a frame

@@ -182,6 +182,19 @@ QWidget *OnlineMasaYuzeyiSaatleOlustur(ui::Clock *saat, QObject *AOwner, QWidget
     secenek.saat = saat;
     secenek.kancalar = OnlineMasaOdaKancalari(zemin);
     secenek.kameralar = MasaKameralariFabrikasi(*kabuk);
-    return YeniOyunMasasiYuzey(AOwner, zemin, kabuk, *dmb, MasaOzellik, Masano, Oyunbasladi, SiraKimde,
-                               skorNickBoyutCarpan, std::move(secenek));
+    QWidget *yuzey = YeniOyunMasasiYuzey(AOwner, zemin, kabuk, *dmb, MasaOzellik, Masano, Oyunbasladi, SiraKimde,
+                                         skorNickBoyutCarpan, std::move(secenek));
+    // The top text bar shows its table slot while the surface lives and the room's slot again
+    // once it is gone (however the table closes: a leave, a drop, the program ending; the shell
+    // frees its game frames before its adverts).
+    if (yuzey) {
+        if (IKabukReklamlar *r = kabuk->Reklamlar())
+            r->UstReklamYaziDegistir(2);
+        QPointer<TfrOyunAltYapi> k(kabuk);
+        QObject::connect(yuzey, &QObject::destroyed, kabuk, [k] {
+            if (IKabukReklamlar *r = k ? k->Reklamlar() : nullptr)
+                r->UstReklamYaziDegistir(1);
+        });
+    }
+    return yuzey;
 }

@@ -42,10 +42,10 @@ public:
     bool KapatmaCubuguGorunur() const override;
     void MasadanAyrildimReklamGostericekMiyim() override;
     bool BesYildizKontrolOrtak() override;
+    void UstReklamYaziDegistir(int Nosu) override;
 
     void ReklamKapatmaCubuguGoster(bool deger);
     void reklamKapatmaOnClick();
-    void UstReklamYaziDegistir(int Nosu);
     void UstReklamKapatTiklandi();
     void UstReklamYaziTiklandi();
     // The slot the top bar shows now (1 or 2).

@@ -172,6 +172,12 @@ int TLyMasa::BosYerNoVer() const
     return -1;
 }
 
+QString TLyMasa::GosterilenNick(int i) const
+{
+    const TKoltuk *k = Koltuk(i);
+    return k ? NickLowerCase(k->getNick()) : QString();
+}
+
 TMasaNickler TLyMasa::MasaNickleriVer() const
 {
     TMasaNickler n;
@@ -594,7 +600,7 @@ void TLyMasa::paintEvent(QPaintEvent *)
         p.setPen(Qt::black);
         const QRectF nr(k.rect.left() - 6 * X, b.bottom() - 17 * Y + 8 * Y, k.rect.width() + 12 * X, 12 * Y);
         p.drawText(nr, Qt::AlignHCenter | Qt::AlignTop,
-                   p.fontMetrics().elidedText(AsciiLowerCase(k.getNick()), Qt::ElideRight, int(nr.width())));
+                   p.fontMetrics().elidedText(GosterilenNick(i), Qt::ElideRight, int(nr.width())));
     }
     // The option strip: a light band under the option text (our art for "masa_bilgi").
     p.setOpacity(0.8);

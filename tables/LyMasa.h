@@ -106,6 +106,8 @@ public:
     qint64 OlusmaSirasi() const { return m_olusmaSirasi; }
     uint8_t KacKisilik() const { return kackisilik; }
     const TKoltuk *Koltuk(int i) const { return (i >= 0 && i < kackisilik) ? &m_koltuklar[size_t(i)] : nullptr; }
+    // The nick under a seat as the list shows it (in small letters; empty for a free seat).
+    QString GosterilenNick(int i) const;
 
     void AdamiMasayaKoy(const QString &Nick, int32_t puan, uint8_t masadakiYeri, uint8_t ikonNo, bool renkAyar);
     void AdamiYerindenKaldirBurayaKoy(const QString &Nick, int32_t puan, uint8_t yerno, uint8_t ikonNo);

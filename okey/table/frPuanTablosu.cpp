@@ -2,20 +2,64 @@
 
 #include "okey_core/table/OyunOrtakModel.h"
 #include "common/AsciiText.h"
+#include "common/Rounding.h"
 #include "common/UiTexts.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// One cell: its text centred in the cell's frame and cut with an ellipsis when the column is
+// narrower than the text (a long nick in the header), never clipped at the frame; the whole
+// text stays the cell's text (read out and shown as its tooltip when cut). It asks for no width
+// of its own, so the four columns share the row equally.
+class THucre : public QLabel
+{
+public:
+    THucre(const QString &metin, QColor renk, QWidget *parent) : QLabel(metin, parent), m_renk(renk)
+    {
+        setTextFormat(Qt::PlainText); // nicks come from the network
+        setAlignment(Qt::AlignCenter);
+    }
+    QSize sizeHint() const override { return QSize(0, QLabel::sizeHint().height()); }
+    QSize minimumSizeHint() const override { return QSize(0, QLabel::minimumSizeHint().height()); }
+    // The text as the cell shows it at its present width.
+    QString gosterilen() const { return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width()); }
+
+protected:
+    void paintEvent(QPaintEvent *e) override
+    {
+        QFrame::paintEvent(e); // the frame's sides from the style sheet
+        QPainter p(this);
+        p.setFont(font());
+        p.setPen(m_renk);
+        p.drawText(contentsRect(), Qt::AlignCenter, gosterilen());
+    }
+    void resizeEvent(QResizeEvent *e) override
+    {
+        QLabel::resizeEvent(e);
+        setToolTip(gosterilen() == text() ? QString() : text());
+    }
+
+private:
+    QColor m_renk;
+};
+
+} // namespace
 
 std::vector<PuanSatiri> PuanTablosuSatirlari(const OyunOrtakModel &m, const std::array<QString, 4> &nick)
 {
     std::vector<PuanSatiri> r;
     r.push_back({TStBaslik,
-                 {AsciiLowerCase(nick[0]), AsciiLowerCase(nick[1]), AsciiLowerCase(nick[2]), AsciiLowerCase(nick[3])},
+                 {NickLowerCase(nick[0]), NickLowerCase(nick[1]), NickLowerCase(nick[2]), NickLowerCase(nick[3])},
                  0xFF000000,
                  false});
     for (int el = 1; el <= m.kacinciEl(); ++el) {
@@ -38,21 +82,21 @@ std::vector<PuanSatiri> PuanTablosuSatirlari(const OyunOrtakModel &m, const std:
 }
 
 TfrPuanTablosu::TfrPuanTablosu(double xc, double yc, int katmanNo, bool ceza, QWidget *parent)
-    : QWidget(parent), m_katman(katmanNo), m_xc(xc), m_yc(yc)
+    : QWidget(parent), m_katman(katmanNo), m_xc(xc), m_yc(yc), m_fontPx(std::max(1, RoundToInt(12 * yc)))
 {
-    resize(int(320 * xc), int(240 * yc));
+    resize(RoundToInt(320 * xc), RoundToInt(240 * yc));
     auto *v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(0);
     auto *ust = new QFrame(this);
-    ust->setFixedHeight(int(32 * yc));
+    ust->setFixedHeight(RoundToInt(32 * yc));
     ust->setStyleSheet(QStringLiteral("background-color:#507ECA;"));
     auto *uh = new QHBoxLayout(ust);
-    uh->setContentsMargins(int(5 * xc), 0, 0, 0);
+    uh->setContentsMargins(RoundToInt(5 * xc), 0, 0, 0);
     m_baslik = new QLabel(GetUiText(ceza ? 537 : 531), ust);
     m_baslik->setTextFormat(Qt::PlainText);
     QFont f = m_baslik->font();
-    f.setPointSizeF(16 * yc);
+    f.setPixelSize(std::max(1, RoundToInt(16 * yc)));
     m_baslik->setFont(f);
     m_baslik->setStyleSheet(QStringLiteral("color:white;"));
     uh->addWidget(m_baslik);
@@ -65,12 +109,15 @@ TfrPuanTablosu::TfrPuanTablosu(double xc, double yc, int katmanNo, bool ceza, QW
     v->addWidget(m_liste, 1);
 
     auto *alt = new QFrame(this);
-    alt->setFixedHeight(int(32 * yc));
+    alt->setFixedHeight(RoundToInt(32 * yc));
     alt->setStyleSheet(QStringLiteral("background-color:#D9D8D8;"));
     auto *ah = new QHBoxLayout(alt);
-    ah->setContentsMargins(0, int(2 * yc), 0, int(2 * yc));
+    ah->setContentsMargins(0, RoundToInt(2 * yc), 0, RoundToInt(2 * yc));
     m_tamam = new QPushButton(GetUiText(10), alt);
-    m_tamam->setFixedWidth(int(100 * xc));
+    m_tamam->setFixedWidth(RoundToInt(100 * xc));
+    QFont bf = m_tamam->font();
+    bf.setPixelSize(m_fontPx);
+    m_tamam->setFont(bf);
     ah->addStretch();
     ah->addWidget(m_tamam);
     ah->addStretch();
@@ -90,24 +137,27 @@ void TfrPuanTablosu::satirEkle(TSatirTur tur, const QString &s1, const QString &
     h->setContentsMargins(1, tur == TStBaslik ? 1 : 0, 1, 0);
     h->setSpacing(0);
     QStringList metin = ikiSutun ? QStringList{s1, s2} : QStringList{s1, s2, s3, s4};
+    QList<QLabel *> hucreler;
     for (const QString &s : metin) {
-        auto *l = new QLabel(s, ly);
-        l->setTextFormat(Qt::PlainText); // nicks come from the network
-        l->setAlignment(Qt::AlignCenter);
+        // The button's font size, in the row's colour.
+        auto *l = new THucre(s, QColor::fromRgba(renk), ly);
         QFont f = l->font();
-        f.setPointSizeF(12 * m_yc);
-        if (tur != TStSatir)
-            f.setBold(true);
+        f.setPixelSize(m_fontPx);
         l->setFont(f);
         const QString kenar = tur == TStSatir ? QStringLiteral("border-left:1px solid #808080;border-right:1px solid #808080;")
                                               : QStringLiteral("border:1px solid #808080;");
         l->setStyleSheet(kenar + QStringLiteral("color:%1;").arg(QColor::fromRgba(renk).name()));
         h->addWidget(l, 1);
+        hucreler << l;
     }
     item->setData(Qt::AccessibleTextRole, metin.join(QStringLiteral(", "))); // the row as it is read out
-    item->setSizeHint(QSize(0, int(18 * m_yc) + 4));
+    // The item height, and no less than the text needs with the header's top margin and frame.
+    QFont hf = ly->font();
+    hf.setPixelSize(m_fontPx);
+    item->setSizeHint(QSize(0, std::max(RoundToInt(18 * m_yc), QFontMetrics(hf).height() + 3)));
     m_liste->setItemWidget(item, ly);
     m_metinler.push_back(metin);
+    m_hucreler.push_back(hucreler);
 }
 
 void TfrPuanTablosu::satirlariEkle(const std::vector<PuanSatiri> &satirlar)
@@ -123,4 +173,14 @@ int TfrPuanTablosu::satirSayisi() const { return int(m_metinler.size()); }
 QStringList TfrPuanTablosu::satirMetinleri(int i) const
 {
     return i >= 0 && i < int(m_metinler.size()) ? m_metinler[size_t(i)] : QStringList();
+}
+
+QStringList TfrPuanTablosu::gosterilenMetinler(int i) const
+{
+    QStringList l;
+    if (i < 0 || i >= int(m_hucreler.size()))
+        return l;
+    for (const QLabel *h : m_hucreler[size_t(i)])
+        l << static_cast<const THucre *>(h)->gosterilen();
+    return l;
 }

@@ -5,6 +5,7 @@
 // the table frame's grid (PuanTablosuSatirlari, plain data); TfrPuanTablosu shows them.
 
 #include <QColor>
+#include <QList>
 #include <QStringList>
 #include <QWidget>
 
@@ -28,7 +29,7 @@ struct PuanSatiri
     bool operator==(const PuanSatiri &) const = default;
 };
 
-// Header with the four nicks in lower case (A..Z only), one row per hand 1..kacinciEl, the
+// Header with the four nicks in small letters, one row per hand 1..kacinciEl, the
 // seat totals, and with partners the totals of seats 0+1 and 2+3 in two columns.
 std::vector<PuanSatiri> PuanTablosuSatirlari(const OyunOrtakModel &m, const std::array<QString, 4> &nickler);
 
@@ -49,12 +50,17 @@ public:
     int satirSayisi() const;
     // The texts of a row (for tests and accessibility).
     QStringList satirMetinleri(int satir) const;
+    // The texts of a row as its cells show them now (cut with an ellipsis where a column is too
+    // narrow).
+    QStringList gosterilenMetinler(int satir) const;
 
 private:
     int m_katman;
     double m_xc, m_yc;
+    int m_fontPx; // the button's and the cells' font size (12 x the vertical factor)
     QLabel *m_baslik;
     QListWidget *m_liste;
     QPushButton *m_tamam;
     std::vector<QStringList> m_metinler;
+    std::vector<QList<QLabel *>> m_hucreler; // the cells of each row
 };

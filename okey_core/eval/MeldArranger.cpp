@@ -130,6 +130,31 @@ struct RunWindow {
     int last = 0;  // RunWindowLastNumber
 };
 
+// Extends the chain t, whose last run is window i, with every window that may follow it: one
+// that starts above that run's last number (nothing follows a run ending at 1). Once a window
+// was taken, only the windows overlapping it are tried as well. A window ending at 1 takes
+// `alt` (the chain without its first run) in place of t when dropAtOne says so. True when any
+// window was taken.
+template <class ChainT, class Extend>
+bool extendFollowers(const std::vector<RunWindow> &w, const std::vector<int> &limits, int i, bool dropAtOne,
+                     const ChainT &t, const ChainT &alt, Extend &&extend)
+{
+    const int last = w[size_t(i)].last;
+    int limit = int(w.size()) - 1;
+    bool extended = false;
+    for (int k = i + 1; k <= limit; ++k) {
+        const RunWindow &wk = w[size_t(k)];
+        if (last < wk.first && last != 1) {
+            extend(k, dropAtOne && wk.last == 1 ? alt : t);
+            if (!extended) {
+                extended = true;
+                limit = limits[size_t(k)];
+            }
+        }
+    }
+    return extended;
+}
+
 class RunChains
 {
 public:
@@ -183,20 +208,8 @@ private:
         } else {
             alt = t;
         }
-        const int last = w.last;
-        int limit = lastIndex;
-        bool extended = false;
-        for (int k = i + 1; k <= limit; ++k) {
-            const RunWindow &wk = m_w[size_t(k)];
-            if (last < wk.first && last != 1) {
-                const bool useAlt = oneOnly && wk.last == 1 && startsAt1;
-                extend(k, useAlt ? alt : t);
-                if (!extended) {
-                    extended = true;
-                    limit = m_limit[size_t(k)];
-                }
-            }
-        }
+        const bool extended = extendFollowers(m_w, m_limit, i, oneOnly && startsAt1, t, alt,
+                                              [this](int k, const RunBytes &c) { extend(k, c); });
         if (!extended)
             m_out.push_back(std::move(t));
     }
@@ -509,20 +522,8 @@ private:
         } else {
             alt = t;
         }
-        const int last = m_w[size_t(i)].last;
-        int limit = lastIndex;
-        bool extended = false;
-        for (int k = i + 1; k <= limit; ++k) {
-            const RunWindow &wk = m_w[size_t(k)];
-            if (last < wk.first && last != 1) {
-                const bool useAlt = oneOnly && wk.last == 1 && startsAt1;
-                extend(k, useAlt ? alt : t);
-                if (!extended) {
-                    extended = true;
-                    limit = m_limit[size_t(k)];
-                }
-            }
-        }
+        const bool extended = extendFollowers(m_w, m_limit, i, oneOnly && startsAt1, t, alt,
+                                              [this](int k, const Chain &c) { extend(k, c); });
         if (!extended)
             finish(t);
     }

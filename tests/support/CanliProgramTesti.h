@@ -82,6 +82,8 @@ protected:
     virtual TOkeyCerceveFabrikalari cerceveler() const { return {}; }
     // The game the clients take themselves for (this build's one unless a test sets another).
     virtual TOyunNo oyun() const { return BuildIdentity::kOyun; }
+    // The platform the clients take themselves for (this build's one unless a test sets another).
+    virtual TPlatForm platform() const { return BuildIdentity::kPlatform; }
 
     // The local service on its own thread; the client is pointed at it by the environment.
     void servisBaslat(localsvc::ServiceOptions o = {})
@@ -144,6 +146,7 @@ protected:
         ay.uygulamayiSonlandir = [this] { ++sonlandirildi; };
         ay.cerceveler = cerceveler();
         ay.oyun = oyun();
+        ay.platform = platform();
         hedef = new TfrmOyun(std::move(ay));
         hedef->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(hedef.data()));

@@ -96,6 +96,9 @@ public:
     void ReklamYuklendiOrtak() override { ++yerlestirme; }
     bool KapatmaCubuguGorunur() const override { return false; }
     void MasadanAyrildimReklamGostericekMiyim() override { ++ayrilma; }
+    bool BesYildizKontrolOrtak() override { return false; }
+    void UstReklamYaziDegistir(int Nosu) override { ustSlot = Nosu; }
+    int ustSlot = 0;
     int yerlestirme = 0;
     int ayrilma = 0;
 };
@@ -107,6 +110,7 @@ public:
     void Cleariletisimdekiler(TiletisimTuru) override { ++temizlik; }
     void GostericilerClear() override { ++temizlik; }
     int GetiletisimdekilerinSayisi(TiletisimTuru) const override { return iletisimde; }
+    TKameraYonetici *Yonetici() override { return nullptr; }
     bool gonderebilir = false;
     int temizlik = 0;
     int iletisimde = 0;

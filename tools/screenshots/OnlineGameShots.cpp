@@ -53,7 +53,7 @@ public:
     int32_t SkoruVer(uint8_t s) const override { return s < 4 ? skor[s] : 0; }
     QString NickVer(uint8_t s) const override
     {
-        static const char *const n[] = {"Ali", "Zeynep", "Mehmet", "Ayşe"};
+        static const char *const n[] = {"Ali", "Bilgisayar13", "Bilgisayar14", "Ayşe"}; // the service's computer nicks among them
         return s < 4 ? QString::fromUtf8(n[s]) : QString();
     }
 };

@@ -137,6 +137,47 @@ TEST(ScoreTable, RowsTitleAndPartnersRow)
     EXPECT_EQ(kapanan, 6);
 }
 
+// The service's computer nicks fit the header's columns at the table's own width, in small
+// letters; where a column is too narrow a nick is cut with an ellipsis, never clipped.
+TEST(ScoreTable, LongNicksFitTheirColumnsOrEndInAnEllipsis)
+{
+    OyunOrtakModel m(OT101, false);
+    for (uint8_t s = 0; s < 4; ++s)
+        m.herElPuanEkle(s, 1, -1000 + 7 * s);
+    const auto rows = PuanTablosuSatirlari(m, {QStringLiteral("Bilgisayar13"), QStringLiteral("Bilgisayar14"),
+                                               QString::fromUtf8("ÇAĞLA1"), QString::fromUtf8("İSMAİL")});
+    EXPECT_EQ(rows[0].hucreler, (QStringList{QStringLiteral("bilgisayar13"), QStringLiteral("bilgisayar14"),
+                                             QString::fromUtf8("çağla1"), QStringLiteral("ismail")}));
+    TfrPuanTablosu t(1.0, 1.0, 6, true);
+    t.satirlariEkle(rows);
+    t.resize(320, 240);
+    t.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&t));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(t.gosterilenMetinler(0), rows[0].hucreler);
+    EXPECT_EQ(t.gosterilenMetinler(1), rows[1].hucreler);
+    EXPECT_TRUE(t.grab().save(testOutputPath("score_table_long_nicks.png")));
+
+    // Half as wide: every nick shown is the whole nick or its beginning and an ellipsis.
+    TfrPuanTablosu dar(0.5, 1.0, 6, true);
+    dar.satirlariEkle(rows);
+    dar.resize(160, 240);
+    dar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dar));
+    QCoreApplication::processEvents();
+    const QStringList gosterilen = dar.gosterilenMetinler(0);
+    ASSERT_EQ(gosterilen.size(), 4);
+    EXPECT_NE(gosterilen, rows[0].hucreler);
+    for (int i = 0; i < 4; ++i) {
+        const QString &g = gosterilen[i];
+        if (g == rows[0].hucreler[i])
+            continue;
+        ASSERT_TRUE(g.endsWith(QChar(0x2026))) << g.toStdString();
+        EXPECT_TRUE(rows[0].hucreler[i].startsWith(g.chopped(1))) << g.toStdString();
+    }
+    EXPECT_EQ(dar.satirMetinleri(0), rows[0].hucreler); // the whole nicks are still read out
+}
+
 TEST(OfflineTableWidget, WidgetsFollowTheGameMidHandAndScreenshot)
 {
     Masa m(11);

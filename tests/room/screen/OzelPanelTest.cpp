@@ -288,6 +288,9 @@ TEST_F(OzelPanelTest, StatisticsOfAnotherPlayerAndOfOneself)
     ASSERT_TRUE(alt);
     EXPECT_LE(f->BProfilim->geometry().bottom(), alt->geometry().top());
     EXPECT_EQ(alt->geometry().bottom(), f->height() - 1);
+    // "Profilim" on the left after the rows' margin, 53 units wide and as high as a row.
+    EXPECT_EQ(f->BProfilim->geometry(), QRect(RoundToInt(15 * o->kabuk.xc), 6 * RoundToInt(30 * o->kabuk.yc),
+                                              RoundToInt(53 * o->kabuk.xc), RoundToInt(30 * o->kabuk.yc)));
 }
 
 TProfilBilgisi profil(const QString &nick)
@@ -387,6 +390,11 @@ TEST(IstatistikChat, OwnStatisticsOfferTheDeletionWhileTheStoreReviews)
     const QWidget *alt = f->findChild<QWidget *>(QStringLiteral("recAlt"));
     ASSERT_TRUE(alt);
     EXPECT_LE(f->BKaydimiSil->geometry().bottom(), alt->geometry().top());
+    // The row under the four values as high as a row, the button 53 units wide against its
+    // right edge.
+    const int satir = RoundToInt(30 * o.kabuk.yc);
+    EXPECT_EQ(f->BKaydimiSil->geometry(),
+              QRect(f->width() - RoundToInt(53 * o.kabuk.xc), 5 * satir, RoundToInt(53 * o.kabuk.xc), satir));
     f->BKaydimiSil->activate();
     for (const int metin : {592, 593}) {
         TfrMyMsgDialog *onay = nullptr;
@@ -413,6 +421,9 @@ TEST_F(OzelPanelTest, TheIconPickerAndABackgroundTap)
     auto *f = dynamic_cast<TfrMyFrameDialog *>(o->dialog->GetFrame(1, false));
     ASSERT_TRUE(f);
     EXPECT_NEAR(f->kutu.height, f->height() * 12.0 / 13.0, 1.0);
+    // The frame dialogs' usual width: 0.7714286 of the screen's, centred.
+    EXPECT_NEAR(f->kutu.sideMargin, (f->width() - f->width() * 0.7714286) / 2, 0.5);
+    EXPECT_NEAR(s->width(), f->width() * 0.7714286, 1.5);
     ASSERT_TRUE(f->Rect1);
     QTest::mouseClick(f->Rect1, Qt::LeftButton, {}, QPoint(1, 1));
     ASSERT_TRUE(QTest::qWaitFor([&] { return o->dialog->GetFrame(1, false) == nullptr; }, 2000));

@@ -145,6 +145,21 @@ TEST_F(MasaListesiTest, TablePictureFollowsTheState)
     EXPECT_TRUE(m->OzellikYazisi().contains("B:11")) << m->OzellikYazisi().toStdString();
 }
 
+// The seats show their nicks in small letters, the Turkish capitals too; a free seat shows none.
+TEST_F(MasaListesiTest, SeatsShowTheirNicksInSmallLetters)
+{
+    liste->MasaOlustur(3, QString::fromUtf8("ÇAĞLA1"), 1000, 0, 1, ozellik(), true, false);
+    liste->AdamiMasayaKoy(3, QString::fromUtf8("İSMAİL"), 1000, 1, 1, false, true);
+    liste->AdamiMasayaKoy(3, QStringLiteral("Bilgisayar13"), 1000, 2, 1, false, true);
+    TLyMasa *m = liste->Masa(3);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->GosterilenNick(0), QString::fromUtf8("çağla1"));
+    EXPECT_EQ(m->GosterilenNick(1), QStringLiteral("ismail"));
+    EXPECT_EQ(m->GosterilenNick(2), QStringLiteral("bilgisayar13"));
+    EXPECT_EQ(m->GosterilenNick(3), QString());
+    EXPECT_EQ(m->MasaNickleriVer()[1], QString::fromUtf8("İSMAİL")); // the nick itself is kept as sent
+}
+
 TEST_F(MasaListesiTest, TheLastPlayerLeavingRemovesTheTable)
 {
     liste->MasaOlustur(7, "A", 1000, 0, 1, ozellik(), true, false);
