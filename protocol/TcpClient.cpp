@@ -499,9 +499,9 @@ void TGonderThread::Execute()
             }
         } catch (const std::exception &e) {
             // a failed pass is not fatal; the next pass tries again
-            qCWarning(lcProtocol) << "A send pass failed:" << e.what();
+            qCWarningSinirli(lcProtocol) << "A send pass failed:" << e.what();
         } catch (...) {
-            qCWarning(lcProtocol) << "A send pass failed with an unknown error";
+            qCWarningSinirli(lcProtocol) << "A send pass failed with an unknown error";
         }
         // The pause between passes: what is queued meanwhile goes out together in the next one.
         pause(mysleep);
@@ -824,9 +824,10 @@ void TDMTcpClient::deliverPacket(uint8_t code, TStreamPtr stream, std::thread::i
         callback(code, std::move(stream), Tur, IDStr, th);
     } catch (const std::exception &e) {
         // a failing packet handler does not end the connection
-        qCWarning(lcProtocol) << "Packet" << Qt::hex << int(code) << "failed:" << e.what();
+        qCWarningSinirliIle(lcProtocol, m_paketUyarisi) << "Packet" << Qt::hex << int(code) << "failed:" << e.what();
     } catch (...) {
-        qCWarning(lcProtocol) << "Packet" << Qt::hex << int(code) << "failed with an unknown error";
+        qCWarningSinirliIle(lcProtocol, m_paketUyarisi)
+            << "Packet" << Qt::hex << int(code) << "failed with an unknown error";
     }
 }
 
@@ -846,7 +847,7 @@ void TDMTcpClient::BenBurdayimTimerTimer()
         if (reader && reader->getZamanFark() > m_sureler.sessizlikMs)
             startDisconnectTimerNow();
     } catch (const std::exception &e) {
-        qCWarning(lcProtocol) << "The silence check failed:" << e.what();
+        qCWarningSinirli(lcProtocol) << "The silence check failed:" << e.what();
     }
 }
 

@@ -16,6 +16,7 @@
 
 #include "protocol/AesCipher.h"
 #include "common/MemoryStream.h"
+#include "common/UyariSiniri.h"
 #include "protocol/SharedRecords.h"
 #include "protocol/TcpSocket.h"
 
@@ -280,6 +281,8 @@ private:
     TTransportTimings m_sureler;
     // Raised each time a connection starts or ends; requests of older threads are ignored.
     std::atomic<uint64_t> m_generation{0};
+    // A hostile peer can make every packet's handler fail: its warnings are rate-limited.
+    TUyariSiniri m_paketUyarisi;
 
     // Packets handed to the main thread (synckullan): the reader appends and posts one queued
     // wake when none is pending; the main thread clears the flag before it empties the queue.

@@ -45,6 +45,7 @@ TDMBaglantiIsleri::TDMBaglantiIsleri(QObject *AOwner, TOyunNo oyunNo_, TPlatForm
     NickpuanDefaultYap();
     RegisterRoomTrafficHandlers(m_dagitici);
     RegisterTableTrafficHandlers(m_dagitici);
+    m_masaSohbetGirdisi = GirdiIndeksi("HandleTableChat");
     const THandshakeCodes kodlar = GetHandshakeCodes(oyunNo);
     PAEsKeyBildir2 = kodlar.keyAnnouncementCode;
     DostBaglanti = kodlar.connectionKindByte;
@@ -545,6 +546,8 @@ void TDMBaglantiIsleri::GorevleriIsle()
             ilk = false;
             gorev = std::move(GorevList.front());
             GorevList.pop_front();
+            if (eskiMasaSohbetiMi(gorev.IlkByte))
+                continue;
         }
         bool tutuldu = false;
         if (!ArkaPlandaCalismayaDevamEtsin) {
@@ -571,6 +574,41 @@ void TDMBaglantiIsleri::GorevleriIsle()
             qCWarningSinirliIle(lcProtocol, m_paketUyarisi) << "Packet" << Qt::hex << int(gorev.IlkByte) << "failed with an unknown error";
         }
     }
+}
+
+bool TDMBaglantiIsleri::eskiMasaSohbetiMi(uint8_t ilkByte)
+{
+    if (m_masaSohbetGirdisi < 0 || m_dagitici.GirdiVer(ilkByte) != m_masaSohbetGirdisi) {
+        m_atlanacakSohbet = 0;
+        return false;
+    }
+    if (m_atlanacakSohbet == 0) {
+        // The length of the run this line starts (itself and the chat packets right behind
+        // it), looked at up to a bound so the reader is never held long; a longer run is
+        // measured again once the first part is skipped.
+        constexpr size_t kBakilacak = 4096;
+        size_t kosu = 1;
+        for (auto it = GorevList.begin(); it != GorevList.end() && kosu < kBakilacak; ++it, ++kosu)
+            if (m_dagitici.GirdiVer(it->IlkByte) != m_masaSohbetGirdisi)
+                break;
+        if (kosu <= m_ayarlar.masaSohbetKosusu)
+            return false;
+        m_atlanacakSohbet = kosu - m_ayarlar.masaSohbetKosusu;
+        if (!m_sohbetSeliYazildi) {
+            m_sohbetSeliYazildi = true;
+            qCWarning(lcProtocol) << "Table chat lines arrive faster than they can be shown; only the newest"
+                                  << m_ayarlar.masaSohbetKosusu << "of a burst are shown";
+        }
+    }
+    --m_atlanacakSohbet;
+    ++m_atlananSohbet;
+    return true;
+}
+
+uint64_t TDMBaglantiIsleri::AtlananMasaSohbeti() const
+{
+    std::lock_guard lock(m_gorevKritik);
+    return m_atlananSohbet;
 }
 
 void TDMBaglantiIsleri::DispatchIncomingPacket(uint8_t IlkByte, const TStreamPtr &stream, bool replay)
@@ -665,6 +703,7 @@ void TDMBaglantiIsleri::GorevleriSifirla()
 {
     std::lock_guard lock(m_gorevKritik);
     GorevList.clear();
+    m_atlanacakSohbet = 0;
 }
 
 // ---- User state ----

@@ -68,6 +68,10 @@ struct TOturumAyarlari
     // wake and returns, so a burst of packets never holds the window for more than a frame.
     // 0: one packet per turn.
     int64_t paketDilimiMs = 5;
+    // Table chat lines of one unbroken run of queued packets that are shown: in a longer run
+    // (a flood) the older lines would scroll out of the table's chat panel (50 lines) before
+    // the window is painted, so they are skipped unread. Runs at a normal pace never reach it.
+    size_t masaSohbetKosusu = 50;
     // Monotonic milliseconds; the steady clock unless a test gives its own.
     std::function<int64_t()> saat;
     // The three address hosts (address server, backup host, web host); unset: from the service
@@ -153,6 +157,8 @@ public:
     // ---- State for tests and the screens ----
     size_t GorevAdet() const;
     size_t ArkaPlanAdet() const;
+    // Table chat lines skipped as the older part of a flood, in this session.
+    uint64_t AtlananMasaSohbeti() const;
     bool AnaClientThreadVarMi() const { return AnaClientThread != nullptr; }
     bool BaglaniyorMu() const { return m_baglanmaIscisi.joinable(); }
     const TOturumAyarlari &Ayarlar() const { return m_ayarlar; }
@@ -219,6 +225,9 @@ private:
     // The packet pump (main thread): runs the received packets in their order, for at most
     // paketDilimiMs per turn of the event loop.
     void GorevleriIsle();
+    // Under m_gorevKritik, for the packet just taken from the queue's front: true when it is a
+    // table chat line of the older part of a flood, to be skipped.
+    bool eskiMasaSohbetiMi(uint8_t ilkByte);
     void gorevUyandir();
     void AlinanIPyebaglanTimer();
     void koparttimer2Timer();
@@ -252,6 +261,12 @@ private:
     // one wake at a time, and no packet is left waiting without one.
     std::atomic<bool> m_gorevUyandirmaBekliyor{false};
     TUyariSiniri m_paketUyarisi; // the failed-packet warnings of this session
+    // The table chat packet's entry, and how many more chat packets at the queue's front are
+    // skipped (the older part of a run longer than masaSohbetKosusu). Under m_gorevKritik.
+    int m_masaSohbetGirdisi = -1;
+    size_t m_atlanacakSohbet = 0;
+    uint64_t m_atlananSohbet = 0; // skipped in this session, for the log line and tests
+    bool m_sohbetSeliYazildi = false;
     std::atomic<uint64_t> m_gorevUyandirmaSayisi{0};
     mutable std::mutex m_arkaPlanKritik;
     std::deque<TKuyrukGorev> ArkaPlanList;

@@ -11,11 +11,14 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
+#include <cstdio>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -222,4 +225,124 @@ TEST(PaketPompasi, ABurstYieldsToTheEventLoopAfterEachSliceOfWork)
         QCoreApplication::sendPostedEvents(q.dmb.get());
         EXPECT_EQ(q.gelen.size(), tur);
     }
+}
+
+namespace {
+
+// A table chat packet (0x0F): state 0, the speaker's nick and the line behind its style
+// prefix (bold and italic digits, three colour bytes), each with a length byte.
+TStreamPtr masaSohbeti(const QString &nick, const QString &metin)
+{
+    auto s = std::make_shared<TMemoryStream>();
+    s->writeU8(0x0F);
+    s->writeU8(0);
+    const QByteArray n = nick.toLatin1();
+    s->writeU8(uint8_t(n.size()));
+    s->write(n.constData(), size_t(n.size()));
+    const QByteArray m = QByteArray("00") + QByteArray(3, '\0') + metin.toLatin1();
+    s->writeU8(uint8_t(m.size()));
+    s->write(m.constData(), size_t(m.size()));
+    s->seek(1);
+    return s;
+}
+
+struct SohbetParcasi
+{
+    int sohbet;     // chat lines in this run
+    bool profil;    // then one other packet (the own-profile one)
+};
+
+struct SohbetSeliDurumu
+{
+    const char *ad;
+    std::vector<SohbetParcasi> parcalar;
+    int gosterilen;   // lines that reach the table
+    int atlanan;      // lines skipped
+    int uyari;        // warnings written about it
+};
+
+} // namespace
+
+class MasaSohbetiSeli : public ::testing::TestWithParam<SohbetSeliDurumu>
+{
+};
+
+TEST_P(MasaSohbetiSeli, OnlyTheNewestLinesOfAnUnbrokenRunReachTheTable)
+{
+    // A run of queued table chat packets longer than the table's chat panel keeps: the older
+    // lines would scroll out before the window is painted, so only the newest 50 are shown.
+    // Any other packet ends a run; the order of everything shown is kept.
+    const SohbetSeliDurumu &d = GetParam();
+    Pompa p;
+    std::vector<QString> gorulen;
+    p.dmb->MasayaMesajProc = [&gorulen](const QString &, uint8_t, const QString &, const QString &m, TAlphaColor,
+                                        uint8_t, uint8_t) { gorulen.push_back(m); };
+    KayitTutucu kayit;
+    std::vector<QString> beklenen;
+    int32_t profil = 0;
+    for (size_t i = 0; i < d.parcalar.size(); ++i) {
+        const SohbetParcasi &parca = d.parcalar[i];
+        for (int k = 0; k < parca.sohbet; ++k) {
+            const QString metin = QStringLiteral("r%1s%2").arg(i).arg(k);
+            p.dmb->QueueIncomingPacket(0x0F, masaSohbeti(QStringLiteral("SEL"), metin), 1, QString(),
+                                       std::this_thread::get_id());
+            if (k >= parca.sohbet - 50)
+                beklenen.push_back(metin);
+        }
+        if (parca.profil) {
+            p.kuyruga(profil);
+            beklenen.push_back(QStringLiteral("p%1").arg(profil++));
+        }
+    }
+    p.dmb->Dagitici().IsleyiciAta("HandleOwnProfile", [&gorulen](TDMBaglantiIsleri &, const TStreamPtr &s, bool) {
+        gorulen.push_back(QStringLiteral("p%1").arg(s->readI32()));
+    });
+    QCoreApplication::sendPostedEvents(p.dmb.get());
+    EXPECT_EQ(int(gorulen.size()), d.gosterilen);
+    EXPECT_EQ(gorulen, beklenen);
+    EXPECT_EQ(p.dmb->AtlananMasaSohbeti(), uint64_t(d.atlanan));
+    EXPECT_EQ(p.dmb->GorevAdet(), 0u);
+    int uyari = 0;
+    for (const auto &k : kayit.kayitlar)
+        uyari += k.tur == QtWarningMsg && k.metin.contains(QLatin1String("Table chat"));
+    EXPECT_EQ(uyari, d.uyari);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pompa, MasaSohbetiSeli,
+    ::testing::Values(SohbetSeliDurumu{"OneLongBurst", {{100000, false}}, 50, 99950, 1},
+                      SohbetSeliDurumu{"ExactlyTheBound", {{50, false}}, 50, 0, 0},
+                      SohbetSeliDurumu{"OneOverTheBound", {{51, false}}, 50, 1, 1},
+                      SohbetSeliDurumu{"ShortRunsBetweenOtherPackets", {{30, true}, {30, true}, {30, false}}, 92, 0, 0},
+                      SohbetSeliDurumu{"ALongRunThenAShortOne", {{120, true}, {10, false}}, 61, 70, 1},
+                      SohbetSeliDurumu{"TwoFloodsOneLogLine", {{60, true}, {5000, true}, {60, false}}, 152, 4970, 1}),
+    [](const ::testing::TestParamInfo<SohbetSeliDurumu> &i) { return std::string(i.param.ad); });
+
+TEST(PaketPompasi, AHundredThousandTableChatLinesHoldTheWindowBriefly)
+{
+    // The figure: the longest turn of the event loop and the turns the pump takes for a burst
+    // of 100 000 table chat lines with the real clock and the real slice.
+    TOturumAyarlari a;
+    Pompa p(a);
+    int satir = 0;
+    p.dmb->MasayaMesajProc = [&satir](const QString &, uint8_t, const QString &, const QString &, TAlphaColor,
+                                      uint8_t, uint8_t) { ++satir; };
+    for (int k = 0; k < 100000; ++k)
+        p.dmb->QueueIncomingPacket(0x0F, masaSohbeti(QStringLiteral("SEL"), QStringLiteral("satir %1").arg(k)), 1,
+                                   QString(), std::this_thread::get_id());
+    QElapsedTimer toplam;
+    toplam.start();
+    qint64 enUzunNs = 0;
+    int tur = 0;
+    while (p.dmb->GorevAdet() > 0 && tur < 100000) {
+        QElapsedTimer t;
+        t.start();
+        QCoreApplication::sendPostedEvents(p.dmb.get());
+        enUzunNs = std::max(enUzunNs, t.nsecsElapsed());
+        ++tur;
+    }
+    std::printf("[ figures  ] 100000 table chat lines: %d shown, %d turns, the longest %.2f ms, %lld ms in all\n",
+                satir, tur, double(enUzunNs) / 1e6, (long long)toplam.elapsed());
+    EXPECT_EQ(satir, 50);
+    EXPECT_EQ(p.dmb->GorevAdet(), 0u);
 }

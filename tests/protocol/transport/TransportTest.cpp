@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -604,6 +605,42 @@ TEST(TransportReceive, PacketsReachTheOwnerOnTheReaderThread)
         EXPECT_EQ(p.id, "oda");
         EXPECT_NE(p.thread, std::this_thread::get_id());
     }
+    EXPECT_TRUE(o.events.empty());
+    c->destroyProc();
+}
+
+namespace {
+
+std::atomic<int> g_protocolWarnings{0};
+
+void countProtocolWarnings(QtMsgType type, const QMessageLogContext &context, const QString &)
+{
+    if (type == QtWarningMsg && QByteArray(context.category) == "dedo.protocol")
+        g_protocolWarnings.fetch_add(1);
+}
+
+} // namespace
+
+TEST(TransportReceive, AFloodOfFailingPacketsWritesAFewWarnings)
+{
+    // A hostile server sends thousands of packets whose handler fails: the connection goes on,
+    // and the log gets the first few warnings and then one line per power of ten.
+    Owner o;
+    o.onPacket = [](uint8_t) { throw std::runtime_error("handler failed"); };
+    auto c = roomTransport(o);
+    fake::LoopbackServer server;
+    auto peer = connectToServer(*c, server, true);
+    g_protocolWarnings.store(0);
+    const QtMessageHandler previous = qInstallMessageHandler(countProtocolWarnings);
+    start(*c);
+    constexpr size_t kPackets = 3000;
+    for (size_t i = 0; i < kPackets; ++i)
+        peer->sendFrame({0x66, uint8_t(i)});
+    const bool all = QTest::qWaitFor([&] { return o.packetCount() == kPackets; }, 4 * kWait);
+    qInstallMessageHandler(previous);
+    ASSERT_TRUE(all) << o.packetCount();
+    // 1-5, then the 10th, 100th and 1000th.
+    EXPECT_EQ(g_protocolWarnings.load(), 8);
     EXPECT_TRUE(o.events.empty());
     c->destroyProc();
 }
