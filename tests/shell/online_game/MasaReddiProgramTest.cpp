@@ -3,10 +3,13 @@
 // service (busy) answers with its notice. The "İşleminiz yapılıyor..." toast and every other
 // dialog of the pending request close, the notice says why, nothing is left over the screen,
 // and once the service takes requests again the same taps open the table and seat the user.
+// And the owner's private table whose running game is short of a player: it turns public by
+// itself, and its properties dialog keeps the private row off.
 
 #include "tests/shell/tables/MasaProgramOrtami.h"
 
 #include "common/UiTexts.h"
+#include "tables/frMasaOzellikleri.h"
 #include "ui/dialogs/frMyShowMsgDialog.h"
 
 #include <QPushButton>
@@ -133,6 +136,77 @@ TEST_F(MasaReddiProgramTest, ARefusedSitDownLeavesNothingOpenAndTheNextTapSeatsT
     ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() && dmb()->OyuncuMuyum == 1; }, kBekleme));
     EXPECT_EQ(dmb()->BenimMasaNo, masa);
     EXPECT_FALSE(dmb()->HMesajdaOlanDialogUcur);
+    masadanAyril();
+}
+
+// The owner makes his full table private, starts the game, a player leaves: at the tenth tick
+// of the table's private check (every 20 s while the table is short of a player) the table
+// turns public by itself; the service and the table follow, and the properties dialog keeps
+// the private row off for the owner.
+TEST_F(MasaReddiProgramTest, APrivateTableShortOfAPlayerTurnsPublicAndItsPrivateRowStaysOff)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    sunucuda([](localsvc::GameServer &g) {
+        for (const char *n : {"ALI", "VELI", "AYSE"})
+            ASSERT_TRUE(g.crowdArrives(0, QString::fromLatin1(n), 1000));
+    });
+    dialoglaMasaAc();
+    ASSERT_FALSE(HasFatalFailure());
+    const uint8_t masa = dmb()->BenimMasaNo;
+    uyelerOturur(masa, {"ALI", "VELI", "AYSE"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() && yuzey()->NickEkranYerNoVer("AYSE") != TOyunMasasiYuzey::kYerYok; },
+                                kBekleme));
+    auto ozelMi = [&] {
+        uint8_t ozel = 9;
+        sunucuda([&](localsvc::GameServer &g) {
+            if (const auto o = g.tableOptions(0, masa))
+                ozel = o->privateTable;
+        });
+        return ozel;
+    };
+
+    // The properties dialog: the private row on.
+    parcalar()->MasaOzellikleriniGoster();
+    TfrMasaOzellikleri *f = parcalar()->OzellikDialogu();
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->satirAcik(5));
+    f->CbTiklandi(5);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ozelMi() == 1; }, kBekleme));
+    f->BTamamClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog()->ekrandaDialogVarMi(); }, kBekleme));
+
+    // The owner starts the game from the warning band; then ALI leaves it.
+    TOyunMasasiYuzey *y = yuzey();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return y->uyariBandiGosterimde() && y->uyariBandiButonTur() == 1; }, kBekleme));
+    const QList<TMyButtonRect *> dugmeler = y->uyariBandi()->findChildren<TMyButtonRect *>();
+    ASSERT_EQ(dugmeler.size(), 1);
+    dugmeler.front()->activate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return y->GetOyunBasladi(); }, kBekleme));
+    sunucuda([](localsvc::GameServer &g) { ASSERT_TRUE(g.leavesTable(0, QStringLiteral("ALI"))); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return y->NickEkranYerNoVer("ALI") == TOyunMasasiYuzey::kYerYok; }, kBekleme));
+
+    // Nine ticks of the private check change nothing; the tenth turns the table public.
+    for (int i = 0; i < 9; ++i)
+        y->HandlePrivateCancelTimer();
+    EXPECT_FALSE(y->ozelMasaSecenegiIptal());
+    EXPECT_EQ(ozelMi(), 1);
+    y->HandlePrivateCancelTimer();
+    EXPECT_TRUE(y->ozelMasaSecenegiIptal());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ozelMi() == 0; }, kBekleme));
+    EXPECT_EQ(y->MasaOzellik().ozelmasa, 0);
+
+    // The owner's properties dialog: the private row stays off, the others on.
+    parcalar()->MasaOzellikleriniGoster();
+    f = parcalar()->OzellikDialogu();
+    ASSERT_TRUE(f);
+    EXPECT_FALSE(f->satirAcik(5));
+    EXPECT_FALSE(f->isaretli(5));
+    EXPECT_TRUE(f->satirAcik(2));
+    EXPECT_EQ(masalar()->Masa(masa)->MasaOzellikVer().ozelmasa, 0);
+    ekran("tables_private_turned_public.png");
+    f->BTamamClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog()->ekrandaDialogVarMi(); }, kBekleme));
+    kabuk()->MyDialog()->frYokEtHepsi();
     masadanAyril();
 }
 
