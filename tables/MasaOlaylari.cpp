@@ -1074,9 +1074,14 @@ void TMasaOlaylari::MasaOzellikleriniGoster()
         return;
     b.sahip = dmb->MasaSahibimiyim != 0;
     b.parali = dmb->ParaliCesitNom != 0;
-    // The table turned public by itself: the private row stays off for the owner.
+    // The table turned public by itself: the private row stays off (and unticked) for the owner,
+    // and the table's entry in the list says so too.
     if (TOyunMasasiYuzey *o = OnlineYuzey())
         b.ozelMasaIptal = o->ozelMasaSecenegiIptal();
+    if (b.ozelMasaIptal && b.MasaOzellik.ozelmasa != 0) {
+        b.MasaOzellik.ozelmasa = 0;
+        m_liste->SetMasaOzellik(masa, 7, 0);
+    }
     b.kackisilik = uint8_t(std::clamp(SeatCount(m_ortam->oyunNo()), 1, 4));
     b.GonderimVeSetEtmeOrtak = [this, masa](uint8_t no, uint8_t deger) {
         if (TDMBaglantiIsleri *s = m_ortam->Dmb(); s && s->BenimMasaNo == masa)

@@ -1079,11 +1079,16 @@ void GameServer::handleOpenTable(GameConnection &c, const QByteArray &p)
     const std::optional<TableOptions> o = tableOptionsFrom(p.mid(1));
     if (c.room < 0 || !o) {
         qCWarning(lcLocalService).noquote() << "Connection" << c.id() << "asked for a table with bad options";
-        c.send(roomNoticePacket(QStringLiteral("Masa açılamadı")));
+        c.send(serverMessagePacket(masaAcilamadiMetni()));
+        return;
+    }
+    if (m_refuseTableRequests) {
+        qCInfo(lcLocalService).noquote() << "the open-table request of" << c.nick << "is refused";
+        c.send(serverMessagePacket(masaAcilamadiMetni()));
         return;
     }
     if (openTable(c.room, c.nick, *o) < 0)
-        c.send(roomNoticePacket(QStringLiteral("Masa açılamadı")));
+        c.send(serverMessagePacket(masaAcilamadiMetni()));
 }
 
 void GameServer::handleSitDown(GameConnection &c, const QByteArray &p)
@@ -1093,6 +1098,11 @@ void GameServer::handleSitDown(GameConnection &c, const QByteArray &p)
     const uint8_t seat = r.u8();
     if (!r.ok() || c.room < 0)
         return;
+    if (m_refuseTableRequests) {
+        qCInfo(lcLocalService).noquote() << "the sit-down request of" << c.nick << "is refused";
+        c.send(serverMessagePacket(oturulamadiMetni()));
+        return;
+    }
     RoomTables &tables = m_rooms[size_t(c.room)].tables;
     ServiceTable *t = tables.table(table);
     if (!t || seat > 3 || t->putOff.contains(c.nick) ||

@@ -128,6 +128,15 @@ public:
     QStringList tableVote(int room, uint8_t table) const;
     // Holds every computer seat before its next turn (a test's still table) or lets them go on.
     void holdComputers(bool hold) { m_holdComputers = hold; }
+    // While on, every open-table and sit-down request of a client is refused with a notice of
+    // the server (a test's busy service); off by default.
+    void refuseTableRequests(bool on) { m_refuseTableRequests = on; }
+    // The notices of a refused open-table and a refused sit-down.
+    static QString masaAcilamadiMetni() { return QStringLiteral("Masa açılamadı"); }
+    static QString oturulamadiMetni()
+    {
+        return QStringLiteral("Şu an masaya oturulamıyor, lütfen biraz sonra tekrar deneyin");
+    }
     // The move packets a client sent to its table's game, as they came (the code byte first),
     // the latest kMovesKept of them, refused ones too.
     QList<QByteArray> movesSentBy(const QString &nick) const;
@@ -309,6 +318,7 @@ private:
     QStringList m_typingSeen;          // at most kTypingKept
     std::map<std::pair<int, uint8_t>, std::unique_ptr<MasaOyunu>> m_games; // (room, table)
     bool m_holdComputers = false;
+    bool m_refuseTableRequests = false;
     QList<std::pair<QString, QByteArray>> m_movesSeen;
     QSet<QString> m_computers;     // every computer player's nick
     QStringList m_computersAway;   // computer players out of every room, to come again

@@ -63,6 +63,11 @@ void GameServer::handleSitInTable(GameConnection &c, const QByteArray &p)
     const uint8_t table = r.u8();
     const uint8_t seat = r.u8();
     ServiceTable *t = tableOfClient(c);
+    if (m_refuseTableRequests && r.ok()) {
+        qCInfo(lcLocalService).noquote() << "the sit-down request of" << c.nick << "inside the table is refused";
+        c.send(serverMessagePacket(oturulamadiMetni()));
+        return;
+    }
     // Only a watcher of that very table, on a free seat of a table that still takes him.
     if (!r.ok() || !t || t->number != table || !t->watchers.contains(c.nick) || seat > 3 ||
         !t->seats[seat].isEmpty() || t->putOff.contains(c.nick) || t->started) {

@@ -78,6 +78,13 @@ QByteArray roomNoticePacket(const QString &text)
     return w.bytes();
 }
 
+QByteArray serverMessagePacket(const QString &text)
+{
+    PacketWriter w(code::kServerMessage);
+    w.text(text);
+    return w.bytes();
+}
+
 QByteArray kickedFromRoomPacket()
 {
     PacketWriter w(code::kKickedFromRoom);

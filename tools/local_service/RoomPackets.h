@@ -49,6 +49,8 @@ inline constexpr uint8_t kPrivateMessage = 0xF8;
 inline constexpr uint8_t kTypingState = 0xA5;
 inline constexpr uint8_t kOtherRooms = 0x48;
 inline constexpr uint8_t kRoomNotice = 0xA6;
+// A notice of the server to one client (a refused request): shown over every open dialog.
+inline constexpr uint8_t kServerMessage = 0xC3;
 inline constexpr uint8_t kKickedFromRoom = 0x44;
 inline constexpr uint8_t kSpectatorJoined = 0x0E;
 // Profiles, likes and the private-message refusal.
@@ -98,6 +100,9 @@ QByteArray userJoinedPacket(const RoomUser &u);
 QByteArray userLeftPacket(const QString &nick, bool thrownOut = false);
 // 0xA6: a notice to the room (the text with its length byte).
 QByteArray roomNoticePacket(const QString &text);
+// 0xC3: the server's notice to one client (the text with its length byte); the dialogs of a
+// pending request close before it is shown.
+QByteArray serverMessagePacket(const QString &text);
 // 0x44: the receiver is thrown out of the room (eight bytes the client skips).
 QByteArray kickedFromRoomPacket();
 // 0x0E: someone watches a table (nick, table number).

@@ -229,6 +229,10 @@ void TDmMyDialog::frYokEt(int katmanNumarasi)
 
 void TDmMyDialog::frYokEtHepsi()
 {
+    // A toast parked for the next turn goes too: shown after the close-all (a server notice that
+    // came before its turn) it would stay over the screen with nothing left to remove it.
+    bekleyenIpuclari.clear();
+    HintTimer->stop();
     for (int i = 1; i <= kKatmanSayisi; ++i)
         frYokEt(i);
 }

@@ -78,7 +78,7 @@ public:
     void frYokEtTimer(int katmanNumarasi);
     // Frees the dialog on a layer now and queues its callback.
     void frYokEt(int katmanNumarasi);
-    // Layers 1 to 10 in this order.
+    // Layers 1 to 10 in this order, and the toasts parked for the next turn (TimerMyShowHint).
     void frYokEtHepsi();
 
     // --- Queries ---------------------------------------------------------------------------

@@ -110,6 +110,47 @@ TEST(OnlineTable, PacketsReachTheWidgetsThroughTheTableLogic)
 
 } // namespace
 
+// The table's options come with the table's surface, after the frame is made, and the owner
+// may change them until the game starts: the frame reads them from the table at each use (the
+// penalty, the pairs and the game's length), never a copy taken when it was made.
+TEST(OnlineTable, TheTablesOptionsAreReadFromTheTableAtEachUse)
+{
+    struct SecenekliMasa : OnlineFacade
+    {
+        bool cezali = false, esli = false;
+        uint8_t el = 3;
+        bool getCezali() const override { return cezali; }
+        bool getEsli() const override { return esli; }
+        uint8_t getBitisleIlgili() const override { return el; }
+    };
+    SecenekliMasa f;
+    f.basladi = false;
+    QWidget yuzey;
+    yuzey.resize(f.W, f.H);
+    TfrOnline fr(&yuzey, &f);
+    EXPECT_FALSE(fr.ortakModel().getCezali());
+    EXPECT_FALSE(fr.ortakModel().getEsli());
+    EXPECT_EQ(fr.ortakModel().getBitisleIlgili(), 3);
+    f.cezali = true;
+    f.esli = true;
+    f.el = 5;
+    EXPECT_TRUE(fr.ortakModel().getCezali());
+    EXPECT_TRUE(fr.ortakModel().getEsli());
+    EXPECT_EQ(fr.ortakModel().getBitisleIlgili(), 5);
+    fr.resize(f.W, f.H);
+    fr.AltYapiEvent(aeOyunYuzeyOlustu, {}, {});
+    TMemoryStream s(yeniEl(3));
+    ASSERT_TRUE(fr.PaketIsleProc(true, 22, &s));
+    EXPECT_EQ(fr.elYazisi(), QStringLiteral("1. El / 5"));
+    // A relayed collect-back with the penalty: seat 3 pays 101, and at a table played in pairs
+    // the badges of seats 2 and 3 both show their side's sum.
+    TMemoryStream g(std::vector<uint8_t>{1});
+    ASSERT_TRUE(fr.PaketIsleProc(true, 152, &g));
+    EXPECT_EQ(fr.ortakModel().PuanToplamVer(3), 101);
+    EXPECT_EQ(fr.ortakModel().skorlar(), (std::array<int32_t, 4>{0, 0, 101, 101}));
+}
+
+
 // The finisher's hand shown to all: a display rack over the table with a tile widget for each
 // tile of the manager's finisher rack, the finishing tile among them; the next hand's reset takes
 // it away with its tiles.

@@ -146,8 +146,10 @@ TEST_F(MasaProgramTest, TablesOfARoomFromEntryToTheBestTable)
     ASSERT_TRUE(d);
     ekran("tables_invite_list.png");
     ASSERT_GE(davetSatiri(*d, "KEMAL"), 0);
+    const int zeynepSatiri = davetSatiri(*d, "ZEYNEP");
     davetGonder(*d, "ZEYNEP");
     ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(d->satir(zeynepSatiri)->isEnabled()); // an invitation sent disables its row
     ASSERT_TRUE(QTest::qWaitFor([&] { return parcalar()->Bekleme() && parcalar()->Bekleme()->KoltuktakiNick(1) == "ZEYNEP"; }, kCap));
     EXPECT_EQ(masalar()->Masa(4)->KisiSayisiVer(), 2);
     ekran("tables_invited_sat.png");
