@@ -279,10 +279,16 @@ TEST_F(MasaSekmesiProgramTest, ThePlayerMenuRowsDoWhatTheySay)
     EXPECT_EQ(satir->LMasa->text(), QStringLiteral("%1 o").arg(dmb()->BenimMasaNo));
     ekran("table_people_list.png");
 
-    // The chat colour: the room's 12-colour picker.
+    // The chat colour: the room's 12-colour picker at three quarters of the window's height; a
+    // colour chosen there is the table chat's colour.
     y->ToggleColourMenu();
-    EXPECT_TRUE(katmandaBekle<TfrRenkSecim>(1));
+    TfrRenkSecim *secim = katmandaBekle<TfrRenkSecim>(1);
+    ASSERT_TRUE(secim);
+    EXPECT_EQ(secim->kutular.size(), 12u);
+    EXPECT_NEAR(secim->height(), 0.75 * form->height(), 0.05 * form->height());
     ekran("table_colour_picker.png");
+    secim->HandleColourButtonClick(7);
+    EXPECT_EQ(y->yaziRengim(), TAlphaColor(TfrRenkSecim::kRenkler[7]));
     kabuk()->MyDialog()->frYokEtHepsi();
     y->CloseTableChat(true);
 
