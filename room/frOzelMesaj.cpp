@@ -15,7 +15,7 @@
 #include "room/RoomLog.h"
 #include "room/frOzellerTabYonetici.h"
 #include "room/frRenkSecim.h"
-#include "room/model/NickListesiModel.h"
+#include "tables/model/NickListesiModel.h"
 #include "tables/IAltYapiKabuk.h"
 #include "ui/base/DockLayout.h"
 #include "ui/base/ImageWidget.h"

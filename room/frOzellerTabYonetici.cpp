@@ -6,7 +6,7 @@
 #include "room/IOdaKabuk.h"
 #include "room/RoomLog.h"
 #include "room/frOzelMesaj.h"
-#include "room/model/NickListesiModel.h"
+#include "tables/model/NickListesiModel.h"
 #include "ui/base/DockLayout.h"
 #include "ui/base/TextMetrics.h"
 #include "ui/controls/MyButtonRect.h"

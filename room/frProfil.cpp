@@ -9,7 +9,7 @@
 #include "room/OdaIkonlari.h"
 #include "room/RoomLog.h"
 #include "room/frNickimeTikladim.h"
-#include "room/model/NickListesiModel.h"
+#include "tables/model/NickListesiModel.h"
 #include "ui/base/ImageWidget.h"
 #include "ui/base/LabelWidget.h"
 #include "ui/base/RectWidget.h"

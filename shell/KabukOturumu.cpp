@@ -1,7 +1,7 @@
 #include "shell/KabukOturumu.h"
 
 #include "common/UiTexts.h"
-#include "room/model/NickListesiModel.h"
+#include "tables/model/NickListesiModel.h"
 #include "shell/ShellLog.h"
 #include "shell/frOyunAltYapi.h"
 

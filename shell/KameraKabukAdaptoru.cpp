@@ -9,7 +9,7 @@
 #include "protocol/session/requests/LoginRequests.h"
 #include "protocol/session/requests/TableRequests.h"
 #include "room/frTabAnaOdaIci.h"
-#include "room/model/NickListesiModel.h"
+#include "tables/model/NickListesiModel.h"
 #include "shell/ShellLog.h"
 #include "shell/frOyunAltYapi.h"
 #include "tables/OyunMasasiYuzey.h"

@@ -4,7 +4,7 @@
 #include "protocol/session/DMBaglantiIsleri.h"
 #include "room/frGenelMesaj.h"
 #include "room/frTabAnaOdaIci.h"
-#include "room/model/NickListesiModel.h"
+#include "tables/model/NickListesiModel.h"
 #include "shell/IGirisKonagi.h"
 #include "shell/KabukArayuzleri.h"
 #include "shell/frOyunAltYapi.h"

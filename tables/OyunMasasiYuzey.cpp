@@ -23,6 +23,7 @@
 #include "tables/frOyunMasasiNickTik.h"
 #include "tables/OfflineOyunMasasiYuzey.h"
 #include "tables/frOyunOzellikleriVeMasaAcma.h"
+#include "tables/model/NickListesiModel.h"
 #include "ui/base/Clock.h"
 #include "ui/base/Erisilebilirlik.h"
 #include "ui/base/ImageWidget.h"
@@ -229,6 +230,9 @@ TOyunMasasiYuzey::TOyunMasasiYuzey(QObject *AOwner, QWidget *zemin, IAltYapiKabu
         BalonYeriniKoy(uint8_t(i));
     }
 
+    // The people at the table, for the chat panel's list (the room's list kind, a list of its own).
+    m_kisiModeli = std::make_unique<TNickListesiModel>(nullptr, TEkranIsleri{}, m_oyunNo == xxChat ? xx101 : m_oyunNo,
+                                                       m_kabuk ? m_kabuk->MyPlatForm() : xxLinux, true);
     BuildChatPanel();
     BuildTableMenu();
     BuildWarningBand();

@@ -48,6 +48,8 @@ class QSoundEffect;
 class TDmMyDialog;
 class TMyButtonRect;
 class TMyEdit;
+class TNickListesi;
+class TNickListesiModel;
 class TYazismaAlani;
 class TfrOyunOzellikleriVeMasaAcma;
 namespace ui {
@@ -215,12 +217,17 @@ public:
     void MasayaNickEkle(const QString &nick);
     void MasadanNickCikar(const QString &nick);
     QStringList masaNickleri() const { return m_masaNickleri; }
-    // The table's people list, as in the room: each with his points, sorted by points (the
-    // default) or by nick.
+    // The table's people list: the room's nick list over the table's own model, each with his
+    // points, sorted by points (highest first, the default) or by nick (from A); a tap on the
+    // key shown turns its order round, as in the room.
     enum class TNickSirasi : uint8_t { Puan, Nick };
     void MasaNickListesiniSirala(TNickSirasi sira);
+    void NickSiraBasligiTiklandi(TNickSirasi sira);
     QStringList masaKisileriSirali() const;
     int32_t MasaKisisininPuani(const QString &nick) const;
+    // Fills the list again (people, points, seats) in the order chosen.
+    void MasaKisileriniYenile();
+    TNickListesi *masaNickListesi() const;
 
     // ================================================ turn, move timer, start
     bool SiraBendeMi(bool oyunBaslamasinaBak) const;
@@ -397,7 +404,7 @@ private:
     void BuildQuickMessageMenu();
     void BuildAnimationMenu();
     void BuildColourMenu();
-    void NickListesiniCiz();
+    void BuildTableNickList(QWidget *cerceve);
     void SetTableMenuHeight();
     TDmMyDialog *dialogModulu() const;
     void Gonder(TStreamPtr s);
@@ -425,6 +432,8 @@ private:
     std::array<uint8_t, 4> m_yerDonusum{0, 1, 2, 3};
     QStringList m_masaNickleri;
     TNickSirasi m_nickSirasi = TNickSirasi::Puan;
+    bool m_nickAzalan = true;
+    std::unique_ptr<TNickListesiModel> m_kisiModeli;
 
     // Move timer.
     std::unique_ptr<ui::Timer> m_timerHamleSureSay;
@@ -462,7 +471,9 @@ private:
     QPointer<ui::RectWidget> m_sohbet;
     QPointer<TMyEdit> m_eMesaj;
     QPointer<TYazismaAlani> m_yazismaAlani;
-    QPointer<QWidget> m_nickListesi;
+    QPointer<TNickListesi> m_kisiListesi;
+    QPointer<TMyButtonRect> m_brNickSirala;
+    QPointer<TMyButtonRect> m_brPuanSirala;
     QPointer<TfrOyunOzellikleriVeMasaAcma> m_frOyunOzellikleri;
     QPointer<TMyButtonRect> m_brSlm;
     QPointer<TMyButtonRect> m_brGonder;

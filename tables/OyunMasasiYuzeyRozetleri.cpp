@@ -95,6 +95,7 @@ void TOyunMasasiYuzey::AdamiOturt(uint8_t GercekYerNo, const QString &Nick, int 
         return;
     const QString skor = GetOyunBasladi() ? QString::number(r->getSkor()) : QStringLiteral("0");
     r->AdamiOturt(Nick, ikonNo, skor);
+    MasaKisileriniYenile(); // a player now, in the people list
 }
 
 void TOyunMasasiYuzey::AdamiKaldir(const QString &Nick, bool skoraElleme)
@@ -103,6 +104,7 @@ void TOyunMasasiYuzey::AdamiKaldir(const QString &Nick, bool skoraElleme)
         TSkorNick *r = m_skorNickler[size_t(i)];
         if (r && r->GetNick() == Nick) {
             r->AdamiKaldir(skoraElleme);
+            MasaKisileriniYenile();
             return;
         }
     }

@@ -15,6 +15,7 @@
 #include "tables/Animasyonlar.h"
 #include "tables/IAltYapiKabuk.h"
 #include "tables/MasaArkaPlani.h"
+#include "tables/NickListesi.h"
 #include "tables/TablesLog.h"
 #include "tables/YuzeyParcalari.h"
 #include "tables/frHediyeGonder.h"
@@ -26,6 +27,7 @@
 #include "ui/base/ImageWidget.h"
 #include "ui/base/LabelWidget.h"
 #include "ui/base/RectWidget.h"
+#include "ui/base/TextMetrics.h"
 #include "ui/controls/MyAnimImage.h"
 #include "ui/controls/MyButtonRect.h"
 #include "ui/controls/MyEdit.h"
@@ -53,9 +55,13 @@ using namespace oyunmasasiyuzey;
 void TOyunMasasiYuzey::MasaNickleriniAyarla(const QStringList &nickler)
 {
     m_masaNickleri.clear();
-    for (const QString &n : nickler)
-        MasayaNickEkle(n);
-    NickListesiniCiz();
+    for (const QString &n : nickler) {
+        const QString s = DuzYazi(n, 32, false);
+        if (!s.isEmpty() && !m_masaNickleri.contains(s) && !(m_baglanti && s == m_baglanti->Nickim()) &&
+            m_masaNickleri.size() < 64)
+            m_masaNickleri << s;
+    }
+    MasaKisileriniYenile();
 }
 
 void TOyunMasasiYuzey::MasayaNickEkle(const QString &nick)
@@ -65,13 +71,13 @@ void TOyunMasasiYuzey::MasayaNickEkle(const QString &nick)
         m_masaNickleri.size() >= 64)
         return;
     m_masaNickleri << n;
-    NickListesiniCiz();
+    MasaKisileriniYenile();
 }
 
 void TOyunMasasiYuzey::MasadanNickCikar(const QString &nick)
 {
     m_masaNickleri.removeAll(nick);
-    NickListesiniCiz();
+    MasaKisileriniYenile();
 }
 
 int32_t TOyunMasasiYuzey::MasaKisisininPuani(const QString &nick) const
@@ -84,81 +90,91 @@ int32_t TOyunMasasiYuzey::MasaKisisininPuani(const QString &nick) const
 
 QStringList TOyunMasasiYuzey::masaKisileriSirali() const
 {
-    QStringList l;
-    if (m_baglanti && !m_baglanti->Nickim().isEmpty())
-        l << m_baglanti->Nickim();
-    l << m_masaNickleri;
-    l.removeDuplicates();
-    // As in the room: by points (highest first) or by nick, ties by nick.
-    std::stable_sort(l.begin(), l.end(), [this](const QString &a, const QString &b) {
-        if (m_nickSirasi == TNickSirasi::Puan) {
-            const int32_t pa = MasaKisisininPuani(a), pb = MasaKisisininPuani(b);
-            if (pa != pb)
-                return pa > pb;
-        }
-        return QString::localeAwareCompare(a, b) < 0;
-    });
-    return l;
+    return m_kisiModeli ? m_kisiModeli->GorunumSirasi() : QStringList();
 }
+
+TNickListesi *TOyunMasasiYuzey::masaNickListesi() const { return m_kisiListesi.data(); }
 
 void TOyunMasasiYuzey::MasaNickListesiniSirala(TNickSirasi sira)
 {
+    // By points the highest first, by nick from A; the same key again turns the order round, as
+    // the room's list does.
+    m_nickAzalan = sira == TNickSirasi::Puan;
     m_nickSirasi = sira;
-    NickListesiniCiz();
+    MasaKisileriniYenile();
 }
 
-void TOyunMasasiYuzey::NickListesiniCiz()
+void TOyunMasasiYuzey::NickSiraBasligiTiklandi(TNickSirasi sira)
 {
-    if (!m_nickListesi)
+    if (sira == m_nickSirasi) {
+        m_nickAzalan = !m_nickAzalan;
+        MasaKisileriniYenile();
+    } else {
+        MasaNickListesiniSirala(sira);
+    }
+}
+
+void TOyunMasasiYuzey::MasaKisileriniYenile()
+{
+    if (!m_kisiModeli)
         return;
-    // A row of the two sort buttons, then one row per person with his points; a tap on a person
-    // opens his player menu.
-    for (QObject *o : m_nickListesi->children())
-        if (auto *w = qobject_cast<QWidget *>(o)) {
-            w->hide();
-            w->deleteLater();
-        }
-    const QStringList satirlar = masaKisileriSirali();
-    // Rows of 26 units, smaller (down to 14 pixels) when the people would not fit otherwise.
-    const int satirSayisi = int(satirlar.size()) + 1;
-    const int h = std::clamp(m_nickListesi->height() / std::max(1, satirSayisi), std::min(14, RoundToInt(26 * YCarpan)),
-                             std::max(8, RoundToInt(26 * YCarpan)));
-    const int W = m_nickListesi->width();
-    const int font = std::min(RoundToInt(12 * YCarpan), std::max(8, h * 2 / 3));
-    const int puanW = std::max(1, RoundToInt(46 * XCarpan));
+    // The user and the others at the table, each as a row of the room's list shows him: the
+    // points with their band and "n o" for a player, "n i" for a watcher.
+    QStringList kisiler;
+    if (m_baglanti && !m_baglanti->Nickim().isEmpty())
+        kisiler << m_baglanti->Nickim();
+    kisiler << m_masaNickleri;
+    kisiler.removeDuplicates();
+    // Ties keep the nick order.
+    std::sort(kisiler.begin(), kisiler.end(),
+              [](const QString &a, const QString &b) { return QString::localeAwareCompare(a, b) < 0; });
+    m_kisiModeli->Clear();
+    for (const QString &nick : std::as_const(kisiler)) {
+        TOyunKisi k;
+        k.Nick = nick;
+        k.Puan = MasaKisisininPuani(nick);
+        k.MasaNo = m_masano;
+        k.OyuncuMu = NickEkranYerNoVer(nick) != kYerYok ? 1 : 0;
+        m_kisiModeli->Ekle(k, false, 0, 0);
+    }
+    m_kisiModeli->Sirala(m_nickSirasi == TNickSirasi::Puan ? ssPuan : ssNick, m_nickAzalan);
+    if (m_kisiListesi)
+        m_kisiListesi->Yenile();
+    for (const auto &[dugme, sira] : {std::pair{m_brNickSirala.data(), TNickSirasi::Nick},
+                                      std::pair{m_brPuanSirala.data(), TNickSirasi::Puan}})
+        if (dugme)
+            dugme->SetSeciliyim(m_nickSirasi == sira);
+}
+
+void TOyunMasasiYuzey::BuildTableNickList(QWidget *cerceve)
+{
+    // The header row of the two sort keys, then the room's list over the table's own model; a
+    // tap on a person opens his player menu.
+    const int W = cerceve->width();
+    const int h = std::max(8, RoundToInt(26 * YCarpan));
+    const int font = CapFontSize(12 * YCarpan);
+    // The columns of the room's rows: the nick's 82 units, then the points (with the table label).
+    const int nickW = std::min(W, RoundToInt(82 * XCarpan));
     const auto siraDugmesi = [&](const QString &baslik, const QString &ad, TNickSirasi sira, int x, int w) {
-        auto *b = new TMyButtonRect(baslik, ad, 0, TMyButtonRectTur::brtButton, m_nickListesi, ui::Align::None,
+        auto *b = new TMyButtonRect(baslik, ad, 0, TMyButtonRectTur::brtButton, cerceve, ui::Align::None,
                                     Qt::AlignCenter, font, 0, kSatirRengi, kSeciliRenk, kMesajGeldiRenk,
-                                    [this, sira](QObject *, int, const QString &) { MasaNickListesiniSirala(sira); },
+                                    [this, sira](QObject *, int, const QString &) { NickSiraBasligiTiklandi(sira); },
                                     false, false, QString());
         b->setAccessibleName(baslik);
-        b->SetSeciliyim(m_nickSirasi == sira);
         b->setGeometry(x, 0, w, h);
-        b->show();
+        return b;
     };
-    siraDugmesi(QStringLiteral("Nick"), QStringLiteral("NickSirala"), TNickSirasi::Nick, 0, W - puanW - 1);
-    siraDugmesi(QStringLiteral("Puan"), QStringLiteral("PuanSirala"), TNickSirasi::Puan, W - puanW, puanW);
-    const int sigan = std::max(0, m_nickListesi->height() / h - 1);
-    for (int i = 0; i < satirlar.size() && i < sigan; ++i) {
-        const QString nick = satirlar[i];
-        const QString puan = QString::number(MasaKisisininPuani(nick));
-        auto *b = new TMyButtonRect(nick, QStringLiteral("NickSatir%1").arg(i), i, TMyButtonRectTur::brtListeElamani,
-                                    m_nickListesi, ui::Align::None, Qt::AlignLeft | Qt::AlignVCenter, font,
-                                    RoundToInt(4 * XCarpan), kSatirRengi, kSeciliRenk, kMesajGeldiRenk,
-                                    [this, nick](QObject *, int, const QString &) { HandleTableNickListAction(nick); },
-                                    false, false, QString());
-        b->setAccessibleName(nick + QStringLiteral(", ") + puan + QStringLiteral(" puan"));
-        b->setGeometry(0, (i + 1) * h, W, h);
-        b->show();
-        auto *p = new ui::LabelWidget(b);
-        p->setObjectName(QStringLiteral("NickPuan%1").arg(i));
-        p->setText(puan);
-        p->setFontSize(font);
-        p->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        p->setGeometry(W - puanW - RoundToInt(4 * XCarpan), 0, puanW, h);
-        p->setAttribute(Qt::WA_TransparentForMouseEvents);
-        p->show();
-    }
+    m_brNickSirala = siraDugmesi(QStringLiteral("Nick"), QStringLiteral("NickSirala"), TNickSirasi::Nick, 0, nickW);
+    m_brPuanSirala = siraDugmesi(GetUiText(286), QStringLiteral("PuanSirala"), TNickSirasi::Puan, nickW + 2,
+                                 std::max(1, W - nickW - 2));
+    // Made without a parent and then placed, as the room does (with a parent it would fill it).
+    m_kisiListesi = new TNickListesi(nullptr, m_kisiModeli.get(), XCarpan, YCarpan, *m_saat);
+    m_kisiListesi->setObjectName(QStringLiteral("MasaNickListesi"));
+    m_kisiListesi->SetTiklama([this](const QString &nick) { HandleTableNickListAction(nick); });
+    m_kisiListesi->setParent(cerceve);
+    m_kisiListesi->setGeometry(0, h + 1, W, std::max(1, cerceve->height() - h - 1));
+    m_kisiListesi->show();
+    MasaKisileriniYenile();
 }
 
 void TOyunMasasiYuzey::HandleTableNickListAction(const QString &nick)
@@ -339,10 +355,10 @@ void TOyunMasasiYuzey::BuildChatPanel()
     sagCerceve->setFillColor(0xFFF8F8F8);
     sagCerceve->setStroke(0xFF808080, 1);
     sagCerceve->setGeometry(W - sagW - RoundToInt(XCarpan), icY + kameramH, sagW, H - icY - RoundToInt(YCarpan) - kameramH);
-    m_nickListesi = new QWidget(sagCerceve);
-    m_nickListesi->setObjectName(QStringLiteral("NickListesi"));
-    m_nickListesi->setGeometry(sagCerceve->rect().adjusted(1, 1, -1, -1));
-    NickListesiniCiz();
+    auto *kisiler = new QWidget(sagCerceve);
+    kisiler->setObjectName(QStringLiteral("NickListesi"));
+    kisiler->setGeometry(sagCerceve->rect().adjusted(1, 1, -1, -1));
+    BuildTableNickList(kisiler);
 
     BuildQuickMessageMenu();
     BuildAnimationMenu();
@@ -504,6 +520,7 @@ void TOyunMasasiYuzey::OpenTableChat()
             b->hide();
     m_sohbet->show();
     m_sohbet->raise();
+    MasaKisileriniYenile(); // the points as the room knows them now
     if (m_eMesaj && m_eMesaj->isEnabled())
         m_eMesaj->setFocus();
 }

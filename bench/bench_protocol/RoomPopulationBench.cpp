@@ -4,7 +4,7 @@
 #include "common/MemoryStream.h"
 #include "protocol/session/DMBaglantiIsleri.h"
 #include "protocol/session/RoomTrafficRegistration.h"
-#include "room/model/NickListesiModel.h"
+#include "tables/model/NickListesiModel.h"
 
 #include <benchmark/benchmark.h>
 

@@ -13,7 +13,7 @@
 #include "common/ServiceConfig.h"
 #include "messenger/KelvozTazuOrtak.h"
 #include "protocol/session/DMBaglantiIsleri.h"
-#include "room/NickListesi.h"
+#include "tables/NickListesi.h"
 #include "room/frTabAnaOdaIci.h"
 #include "room/frTabSunucuOdaListesi.h"
 #include "shell/GercekKabukServisleri.h"

@@ -16,7 +16,7 @@
 #include "protocol/session/RoomTrafficRegistration.h"
 #include "protocol/session/TableTrafficRegistration.h"
 #include "protocol/session/handlers/CameraHandlers.h"
-#include "room/model/NickListesiModel.h"
+#include "tables/model/NickListesiModel.h"
 
 #include <cstddef>
 #include <cstdint>

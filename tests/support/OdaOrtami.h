@@ -11,10 +11,10 @@
 #include "protocol/session/DMBaglantiIsleri.h"
 #include "room/IOdaKabuk.h"
 #include "room/IOzelKameraBaglantisi.h"
-#include "room/NickListesi.h"
+#include "tables/NickListesi.h"
 #include "room/OdaTarafi.h"
 #include "room/frTabAnaOdaIci.h"
-#include "room/model/NickListesiModel.h"
+#include "tables/model/NickListesiModel.h"
 #include "tables/IAltYapiKabuk.h"
 #include "ui/dialogs/DmMyDialog.h"
 

@@ -8,7 +8,7 @@
 #include "common/UiTexts.h"
 #include "protocol/session/DMBaglantiIsleri.h"
 #include "protocol/session/RoomTrafficRegistration.h"
-#include "room/model/NickListesiModel.h"
+#include "tables/model/NickListesiModel.h"
 
 #include <QString>
 #include <QStringList>

@@ -10,7 +10,7 @@
 #include "camera/KameraYonetici.h"
 #include "camera/KareKaynagi.h"
 #include "room/frTabAnaOdaIci.h"
-#include "room/model/NickListesiModel.h"
+#include "tables/model/NickListesiModel.h"
 #include "shell/OzelKameraKancasi.h"
 #include "ui/base/Clock.h"
 

@@ -102,7 +102,8 @@ enum class MessengerOffersShot { Teklifler, ResimGoster, KabulHint, KisiEkle, Ni
                                  AramaSayilari, AramaSonuclari };
 QImage renderMessengerOffers(const ShotContext &ctx, MessengerOffersShot kind);
 // The online table's surface (TableSurfaceShots.cpp).
-enum class OnlineTableShot { OwnTurn, OtherTurn, WarningBand, Chat, Animation, Gift, TableMenu, PlayerMenu, GiftDialog };
+enum class OnlineTableShot { OwnTurn, OtherTurn, WarningBand, Chat, People, Animation, Gift, TableMenu, PlayerMenu,
+                             GiftDialog };
 QImage renderOnlineTable(const ShotContext &ctx, OnlineTableShot tur);
 
 // OnlineGameShots.cpp: the online table frame in a game of the local service's table game.

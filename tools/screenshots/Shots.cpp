@@ -178,6 +178,7 @@ const std::vector<Shot> &allShots()
         {QStringLiteral("online_table_other_turn"), kForm, masa(OnlineTableShot::OtherTurn)},
         {QStringLiteral("online_table_warning_band"), kForm, masa(OnlineTableShot::WarningBand)},
         {QStringLiteral("online_table_chat"), kForm, masa(OnlineTableShot::Chat)},
+        {QStringLiteral("online_table_people"), kForm, masa(OnlineTableShot::People)},
         {QStringLiteral("online_table_animation"), kForm, masa(OnlineTableShot::Animation)},
         {QStringLiteral("online_table_gift"), kForm, masa(OnlineTableShot::Gift)},
         {QStringLiteral("online_table_menu"), kForm, masa(OnlineTableShot::TableMenu)},

@@ -1,6 +1,7 @@
 // The online table's surface over a stand-in game frame on an 800 x 480 form: four seats with the
 // user's turn and another's, the warning band, the chat panel with lines and the quick messages,
-// an animation, gifts, the table menu, the player menu and the gift picker.
+// the people list with the room's points, an animation, gifts, the table menu, the player menu and
+// the gift picker.
 
 #include "tools/screenshots/ShotAreas.h"
 #include "tools/screenshots/FormKabugu.h"
@@ -106,6 +107,17 @@ QImage renderOnlineTable(const ShotContext &ctx, OnlineTableShot tur)
         y.OpenTableChat();
         y.SetKoyu(true);
         y.ToggleQuickMessageMenu();
+        break;
+    case OnlineTableShot::People:
+        // The people list with the room's points: more people than fit, sorted by points.
+        s.kabuk.oturum.listePuan = {{QStringLiteral("Gökhan"), 980},  {QStringLiteral("Şükrü"), 1515},
+                                    {QStringLiteral("Ayşegül"), 760}, {QStringLiteral("İzleyici"), 12650},
+                                    {QStringLiteral("Çağla"), 2100},  {QStringLiteral("Özgür"), 340},
+                                    {QStringLiteral("Ümit"), 1000000}, {QStringLiteral("Gülşen"), 55},
+                                    {QStringLiteral("Ilgaz"), 4300}};
+        for (const char *n : {"Çağla", "Özgür", "Ümit", "Gülşen", "Ilgaz", "misafir_5821"})
+            y.MasayaNickEkle(QString::fromUtf8(n));
+        y.OpenTableChat();
         break;
     case OnlineTableShot::Animation:
         y.AnimasyonGoster(0, 19);

@@ -6,7 +6,7 @@
 #include "protocol/NameLookup.h"
 #include "protocol/TcpSocket.h"
 #include "protocol/session/DMBaglantiIsleri.h"
-#include "room/model/NickListesiModel.h"
+#include "tables/model/NickListesiModel.h"
 #include "common/UiTexts.h"
 
 #include <gtest/gtest.h>

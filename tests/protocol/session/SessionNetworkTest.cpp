@@ -8,7 +8,7 @@
 #include "tests/support/fake/FakeGameServer.h"
 #include "common/ServiceConfig.h"
 #include "protocol/session/DMBaglantiIsleri.h"
-#include "room/model/NickListesiModel.h"
+#include "tables/model/NickListesiModel.h"
 #include "common/UiTexts.h"
 
 #include <gtest/gtest.h>

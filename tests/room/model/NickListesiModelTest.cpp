@@ -1,4 +1,4 @@
-#include "room/model/NickListesiModel.h"
+#include "tables/model/NickListesiModel.h"
 
 #include <gtest/gtest.h>
 
@@ -332,7 +332,7 @@ QStringList *g_odaUyarilari = nullptr;
 
 void odaUyarisiTopla(QtMsgType tur, const QMessageLogContext &baglam, const QString &metin)
 {
-    if (g_odaUyarilari && tur == QtWarningMsg && QByteArray(baglam.category) == "dedo.room")
+    if (g_odaUyarilari && tur == QtWarningMsg && QByteArray(baglam.category) == "dedo.tables")
         g_odaUyarilari->append(metin);
 }
 

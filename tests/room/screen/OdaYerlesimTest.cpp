@@ -6,7 +6,7 @@
 #include "tests/support/TestOutput.h"
 
 #include "common/Rounding.h"
-#include "room/NickListesi.h"
+#include "tables/NickListesi.h"
 #include "room/frTabAnaOdaIci.h"
 #include "ui/base/RectWidget.h"
 #include "ui/controls/MyButtonRect.h"

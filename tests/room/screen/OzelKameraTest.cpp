@@ -9,7 +9,7 @@
 #include "room/IOzelKameraBaglantisi.h"
 #include "room/frOzelMesaj.h"
 #include "room/frOzellerTabYonetici.h"
-#include "room/model/NickListesiModel.h"
+#include "tables/model/NickListesiModel.h"
 #include "ui/controls/MyButtonRect.h"
 #include "ui/controls/MyEdit.h"
 #include "ui/controls/YazismaAlani.h"

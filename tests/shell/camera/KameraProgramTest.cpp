@@ -12,7 +12,7 @@
 #include "common/ServiceConfig.h"
 #include "common/UiTexts.h"
 #include "protocol/session/DMBaglantiIsleri.h"
-#include "room/NickListesi.h"
+#include "tables/NickListesi.h"
 #include "room/frTabAnaOdaIci.h"
 #include "room/frTabSunucuOdaListesi.h"
 #include "shell/GercekKabukServisleri.h"

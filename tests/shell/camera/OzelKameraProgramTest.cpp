@@ -13,7 +13,7 @@
 #include "room/IOzelKameraBaglantisi.h"
 #include "room/frOzelMesaj.h"
 #include "room/frOzellerTabYonetici.h"
-#include "room/model/NickListesiModel.h"
+#include "tables/model/NickListesiModel.h"
 #include "shell/KameraKabukAdaptoru.h"
 #include "tests/support/CanliProgramTesti.h"
 #include "tests/support/TestOutput.h"

@@ -8,7 +8,7 @@
 #include "protocol/WireEncoding.h"
 #include "protocol/session/DMBaglantiIsleri.h"
 #include "room/frTabSunucuOdaListesi.h"
-#include "room/model/NickListesiModel.h"
+#include "tables/model/NickListesiModel.h"
 #include "shell/frTabKayitliGiris.h"
 #include "ui/base/LabelWidget.h"
 #include "ui/controls/ImageButtons.h"

@@ -21,7 +21,7 @@
 #include "room/frPuanAraliklari.h"
 #include "room/frTabAnaOdaIci.h"
 #include "room/frTabSunucuOdaListesi.h"
-#include "room/NickListesi.h"
+#include "tables/NickListesi.h"
 #include "shell/frGirisEkrani.h"
 #include "shell/frGriZemin.h"
 #include "shell/frmOyun.h"

@@ -18,7 +18,7 @@
 #include "room/frTabAnaOdaIci.h"
 #include "room/frTabMesaj.h"
 #include "room/frTabSunucuOdaListesi.h"
-#include "room/NickListesi.h"
+#include "tables/NickListesi.h"
 #include "shell/frGirisEkrani.h"
 #include "shell/frGriZemin.h"
 #include "shell/frmOyun.h"

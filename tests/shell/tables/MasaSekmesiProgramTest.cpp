@@ -13,9 +13,11 @@
 #include "room/frOzellerTabYonetici.h"
 #include "room/frRenkSecim.h"
 #include "shell/OnlineMasaYuzeyi.h"
+#include "tables/NickListesi.h"
 #include "tables/OyunMasasiYuzey.h"
 #include "tables/frOyunMasasiNickTik.h"
 #include "ui/base/ImageWidget.h"
+#include "ui/base/LabelWidget.h"
 #include "ui/controls/MyEdit.h"
 #include "ui/controls/SohbetBalonu.h"
 #include "ui/controls/YazismaAlani.h"
@@ -118,11 +120,17 @@ TEST_F(MasaSekmesiProgramTest, TheTableTabTakesTheUserBetweenRoomAndTableAndGoes
     uyeOlarakOdayaGir();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(sekmeler().isEmpty());
+    // The nick list open beside the table list.
+    oda()->HandleRoomBarImageClick(QStringLiteral("iRKisiListesi"), nullptr);
+    EXPECT_FALSE(oda()->RecKisiListesi->isHidden());
 
-    // Opening a table: "Oda" and "Masa - n", the table's tab selected, the strip out of the way.
+    // Opening a table: "Oda" and "Masa - n", the table's tab selected, the strip out of the way;
+    // the room's nick list and main menu are put away.
     dialoglaMasaAc();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() && online(); }, kCap));
+    EXPECT_TRUE(oda()->RecKisiListesi->isHidden());
+    EXPECT_TRUE(oda()->RecAnaMenu->isHidden());
     const uint8_t masa = dmb()->BenimMasaNo;
     const uint8_t yerim = dmb()->MasadakiYerim;
     const QString masaSekmesi = QStringLiteral("Masa - %1").arg(masa);
@@ -261,12 +269,26 @@ TEST_F(MasaSekmesiProgramTest, ThePlayerMenuRowsDoWhatTheySay)
     y->OpenTableChat();
     EXPECT_TRUE(y->masaKisileriSirali().contains(QStringLiteral("ALI")));
     EXPECT_TRUE(y->masaKisileriSirali().contains(QStringLiteral("DENEME")));
+    // The room's own list rows: ALI's points as the room knows them, a player of this table.
+    TNickListesi *liste = y->masaNickListesi();
+    ASSERT_TRUE(liste && liste->isVisible());
+    liste->Yenile();
+    auto *satir = qobject_cast<TOyunSatir *>(liste->NickSatiri(QStringLiteral("ALI")));
+    ASSERT_TRUE(satir);
+    EXPECT_EQ(satir->LPuan->text(), QStringLiteral("1000"));
+    EXPECT_EQ(satir->LMasa->text(), QStringLiteral("%1 o").arg(dmb()->BenimMasaNo));
     ekran("table_people_list.png");
 
-    // The chat colour: the room's 12-colour picker.
+    // The chat colour: the room's 12-colour picker at three quarters of the window's height; a
+    // colour chosen there is the table chat's colour.
     y->ToggleColourMenu();
-    EXPECT_TRUE(katmandaBekle<TfrRenkSecim>(1));
+    TfrRenkSecim *secim = katmandaBekle<TfrRenkSecim>(1);
+    ASSERT_TRUE(secim);
+    EXPECT_EQ(secim->kutular.size(), 12u);
+    EXPECT_NEAR(secim->height(), 0.75 * form->height(), 0.05 * form->height());
     ekran("table_colour_picker.png");
+    secim->HandleColourButtonClick(7);
+    EXPECT_EQ(y->yaziRengim(), TAlphaColor(TfrRenkSecim::kRenkler[7]));
     kabuk()->MyDialog()->frYokEtHepsi();
     y->CloseTableChat(true);
 

@@ -6,10 +6,14 @@
 #include "tests/tables/online_surface/OnlineSurfaceFixture.h"
 
 #include "common/UiTexts.h"
+#include "tables/NickListesi.h"
 #include "tables/OyunMasasiYuzey.h"
+#include "tables/frOyunMasasiNickTik.h"
+#include "ui/base/LabelWidget.h"
 #include "ui/controls/MyEdit.h"
 #include "ui/controls/SohbetBalonu.h"
 #include "ui/controls/YazismaAlani.h"
+#include "ui/dialogs/frMyFrameDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -145,6 +149,70 @@ TEST(SurfaceRoomSide, ThePeopleListShowsPointsAndSortsAsInTheRoom)
     EXPECT_EQ(m.y->MasaKisisininPuani(QStringLiteral("Ece")), 1600);
     m.y->MasaNickListesiniSirala(TOyunMasasiYuzey::TNickSirasi::Nick);
     EXPECT_EQ(m.y->masaKisileriSirali(), (QStringList{"Ali", "Can", "Ece", "Veli"}));
+}
+
+TEST(SurfaceRoomSide, ThePeopleListIsTheRoomsListWithPlayersWatchersSortKeysAndThePlayerMenu)
+{
+    OnlineMasa m(true);
+    m.kabuk.oturum.listePuan = {{QStringLiteral("Veli"), 1700}, {QStringLiteral("Can"), 900},
+                                {QStringLiteral("Ece"), 1600}, {QStringLiteral("Zeki"), 2500}};
+    m.b.puan = 1500; // the user, "Ali"
+    m.DortOyuncu();
+    m.y->MasayaNickEkle(QStringLiteral("Zeki")); // a watcher
+    m.y->OpenTableChat();
+    TNickListesi *l = m.y->masaNickListesi();
+    ASSERT_TRUE(l);
+    EXPECT_TRUE(m.y->sohbetAcik());
+    EXPECT_FALSE(l->isHidden());
+    l->Yenile();
+    EXPECT_EQ(l->ListeAdetVer(), 5);
+    EXPECT_EQ(m.y->masaKisileriSirali(), (QStringList{"Zeki", "Veli", "Ece", "Ali", "Can"}));
+
+    // Each row as in the room: the points, and the table with "o" for a player, "i" for a watcher.
+    struct Satir
+    {
+        const char *nick;
+        const char *puan;
+        const char *masa;
+    };
+    for (const Satir s : {Satir{"Veli", "1700", "5 o"}, Satir{"Ali", "1500", "5 o"}, Satir{"Zeki", "2500", "5 i"}}) {
+        auto *r = qobject_cast<TOyunSatir *>(l->NickSatiri(QString::fromLatin1(s.nick)));
+        ASSERT_TRUE(r) << s.nick;
+        EXPECT_EQ(r->LPuan->text(), QString::fromLatin1(s.puan)) << s.nick;
+        EXPECT_EQ(r->LMasa->text(), QString::fromLatin1(s.masa)) << s.nick;
+    }
+
+    // The header's keys: the key shown turns its order round, the other starts from its own.
+    auto *puanDugmesi = m.y->sohbetPaneli()->findChild<TMyButtonRect *>(QStringLiteral("PuanSirala"));
+    auto *nickDugmesi = m.y->sohbetPaneli()->findChild<TMyButtonRect *>(QStringLiteral("NickSirala"));
+    ASSERT_TRUE(puanDugmesi && nickDugmesi);
+    EXPECT_TRUE(puanDugmesi->GetSeciliyim());
+    puanDugmesi->activate();
+    EXPECT_EQ(m.y->masaKisileriSirali(), (QStringList{"Can", "Ali", "Ece", "Veli", "Zeki"}));
+    nickDugmesi->activate();
+    EXPECT_EQ(m.y->masaKisileriSirali(), (QStringList{"Ali", "Can", "Ece", "Veli", "Zeki"}));
+    EXPECT_TRUE(nickDugmesi->GetSeciliyim());
+    EXPECT_FALSE(puanDugmesi->GetSeciliyim());
+    nickDugmesi->activate();
+    EXPECT_EQ(m.y->masaKisileriSirali(), (QStringList{"Zeki", "Veli", "Ece", "Can", "Ali"}));
+
+    // The watcher goes; a player stands up and stays as a watcher.
+    m.y->MasadanNickCikar(QStringLiteral("Zeki"));
+    m.y->AdamiKaldir(QStringLiteral("Can"), false);
+    l->Yenile();
+    EXPECT_EQ(m.y->masaKisileriSirali(), (QStringList{"Veli", "Ece", "Can", "Ali"}));
+    auto *can = qobject_cast<TOyunSatir *>(l->NickSatiri(QStringLiteral("Can")));
+    ASSERT_TRUE(can);
+    EXPECT_EQ(can->LMasa->text(), QStringLiteral("5 i"));
+
+    // A tap on a person opens his player menu (not the room's private conversation).
+    auto *ece = qobject_cast<TOyunSatir *>(l->NickSatiri(QStringLiteral("Ece")));
+    ASSERT_TRUE(ece);
+    ece->activate();
+    auto *f = dynamic_cast<TfrMyFrameDialog *>(m.kabuk.d->GetFrame(1, false));
+    auto *menu = f ? qobject_cast<TfrOyunMasasiNickTik *>(f->frame()) : nullptr;
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->nick(), QStringLiteral("Ece"));
 }
 
 } // namespace

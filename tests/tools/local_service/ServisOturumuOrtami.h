@@ -18,7 +18,7 @@
 #include "protocol/session/requests/RoomRequests.h"
 #include "protocol/session/requests/TableRequests.h"
 #include "okey_core/model/MovePackets.h"
-#include "room/model/NickListesiModel.h"
+#include "tables/model/NickListesiModel.h"
 #include "shell/WebdenAyar.h"
 #include "shell/WebdenAyarIndirici.h"
 #include "tools/local_service/LocalService.h"

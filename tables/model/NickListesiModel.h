@@ -1,9 +1,10 @@
 #pragma once
 
-// The data of the room's nick list: the people of the current room in insertion order, each
-// with the row's own copy of his record and flags, the user's block list, the sort flags and
-// the order in which the rows are shown. The view (the touch-scrolling list with its rows)
-// sits on top of it and reads GorunumSirasi().
+// The data of a nick list (the room's, or the people at a table): the people in insertion order,
+// each with the row's own copy of his record and flags, the user's block list, the sort flags
+// and the order in which the rows are shown. The view (the touch-scrolling list with its rows)
+// sits on top of it and reads GorunumSirasi(). The session module owns the room's; a table's
+// surface owns its own.
 //
 // Lookups go through a hash index (nick -> its rows in insertion order), so the first exact
 // match is found without scanning. Every operation holds the active row list's re-entrant lock
@@ -63,6 +64,9 @@ public:
     void Cikart(const QString &Nick) override;
     void Clear() override;
     void Sirala(TSiralamaNo SiralamaNo) override;
+    // The same in a given direction (azalan: highest score, latest letter, ... first); the key's
+    // direction then turns as after any sort. Equal keys keep their list order.
+    void Sirala(TSiralamaNo SiralamaNo, bool azalan);
     int ListeAdetVer() const override;
     TNickSatirKilidi KitleVeBul(const QString &Nick) override;
     // Locks the game row list and hands every row in list order (empty in a chat room).

@@ -1,13 +1,13 @@
-#include "room/NickListesi.h"
+#include "tables/NickListesi.h"
 
 #include "common/Rounding.h"
 #include "common/UiTexts.h"
-#include "room/LobiParcalari.h"
-#include "room/RoomLog.h"
+#include "tables/TablesLog.h"
 #include "ui/base/DockLayout.h"
 #include "ui/base/ImageWidget.h"
 #include "ui/base/LabelWidget.h"
 #include "ui/base/RectWidget.h"
+#include "ui/base/ResourceHelpers.h"
 #include "ui/base/TextMetrics.h"
 
 #include <QEvent>
@@ -31,6 +31,15 @@ void fontStili(ui::LabelWidget *l, bool koyu, bool alti)
     f.setBold(koyu);
     f.setUnderline(alti);
     l->setLabelFont(f);
+}
+
+// A chat row's icon: the shell's picture of that name.
+QImage IkonResmi(const QString &ad)
+{
+    QImage img;
+    if (!LoadResourceIntoImage(QStringLiteral(":/images/shell/") + ad + QStringLiteral(".svg"), img))
+        LoadResourceIntoImage(ad, img);
+    return img;
 }
 
 ui::LabelWidget *etiket(QWidget *parent, int fontS, Qt::Alignment a)
@@ -196,7 +205,7 @@ void TChatSatir::ikon(ui::ImageWidget *i, int numara)
         i->hide();
         return;
     }
-    i->setImage(lobi::Resim(QLatin1String(kAdlar[numara])));
+    i->setImage(IkonResmi(QLatin1String(kAdlar[numara])));
     i->setProperty("ikonNo", numara);
     i->show();
     static const int kMetinler[] = {0, 341, 343, 108, 109, 342, 342, 337};
@@ -404,11 +413,22 @@ void TNickListesi::satirTiklandi(QObject *sender)
     if (!m)
         return;
     // The stored nick, not the lower-cased one on screen.
+    QString nick;
     if (auto *o = qobject_cast<TOyunSatir *>(sender))
-        m->DoubleClickYap(o->Kisi().Nick);
+        nick = o->Kisi().Nick;
     else if (auto *c = qobject_cast<TChatSatir *>(sender))
-        m->DoubleClickYap(c->Kisi().Nick);
+        nick = c->Kisi().Nick;
+    else
+        return;
+    if (m_tiklama) {
+        const auto f = m_tiklama;
+        f(nick);
+    } else {
+        m->DoubleClickYap(nick);
+    }
 }
+
+void TNickListesi::SetTiklama(std::function<void(const QString &nick)> tiklama) { m_tiklama = std::move(tiklama); }
 
 void TNickListesi::yerlestir()
 {

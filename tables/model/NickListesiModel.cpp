@@ -1,8 +1,8 @@
-#include "room/model/NickListesiModel.h"
+#include "tables/model/NickListesiModel.h"
 
 #include "common/AsciiText.h"
 #include "common/UiTexts.h"
-#include "room/RoomLog.h"
+#include "tables/TablesLog.h"
 
 #include <QLocale>
 
@@ -124,7 +124,7 @@ bool TNickListesiModel::yerVar(const TSatirListesi<Satir> &l)
         return true;
     if (!m_doluBildirildi) {
         m_doluBildirildi = true;
-        qCWarning(lcRoom) << "The nick list holds" << kEnFazlaKisi << "people; further entries are dropped";
+        qCWarning(lcTables) << "The nick list holds" << kEnFazlaKisi << "people; further entries are dropped";
     }
     return false;
 }
@@ -260,7 +260,7 @@ void TNickListesiModel::Sirala(TSiralamaNo SiralamaNo)
                 return 0;
             }
         };
-        std::sort(kopya.begin(), kopya.end(), [&](auto *a, auto *b) { return karsilastir(a, b) < 0; });
+        std::stable_sort(kopya.begin(), kopya.end(), [&](auto *a, auto *b) { return karsilastir(a, b) < 0; });
         m_chatListe.gorunum = std::move(kopya);
         if (SiralamaNo == ssNick)
             m_gyon.nick = !m_gyon.nick;
@@ -295,7 +295,7 @@ void TNickListesiModel::Sirala(TSiralamaNo SiralamaNo)
                 return 0;
             }
         };
-        std::sort(kopya.begin(), kopya.end(), [&](auto *a, auto *b) { return karsilastir(a, b) < 0; });
+        std::stable_sort(kopya.begin(), kopya.end(), [&](auto *a, auto *b) { return karsilastir(a, b) < 0; });
         m_oyunListe.gorunum = std::move(kopya);
         if (SiralamaNo == ssNick)
             m_gyon.nick = !m_gyon.nick;
@@ -308,6 +308,17 @@ void TNickListesiModel::Sirala(TSiralamaNo SiralamaNo)
     if (n >= 2)
         ++m_basaKaydirma;
     bildir();
+}
+
+void TNickListesiModel::Sirala(TSiralamaNo SiralamaNo, bool azalan)
+{
+    // Each key's flag reverses its natural order (A first, lowest first; for gender the female
+    // first).
+    bool &yon = SiralamaNo == ssNick                           ? m_gyon.nick
+                : (SiralamaNo == ssMasa || SiralamaNo == ssYas) ? m_gyon.ikinci
+                                                                : m_gyon.ucuncu;
+    yon = azalan;
+    Sirala(SiralamaNo);
 }
 
 int TNickListesiModel::ListeAdetVer() const

@@ -1,20 +1,21 @@
 #pragma once
 
-// The room's nick list on screen: the touch-scrolling list of the people in the room over the
-// nick-list model that the session module owns and fills. A room can hold thousands of people,
-// so rows exist only for the visible part plus a small margin; while the list scrolls the same
-// row widgets are handed the people that come into view. Every change of the model (arrivals,
-// departures, table, score and state changes, sorts) is gathered and drawn once on the next
-// turn of the event loop (or at once through Yenile). Taps on a row open the private
-// conversation with that person (screen event 23 through the model). The room screen owns it;
-// main thread only.
+// The nick list on screen: the touch-scrolling list of people over a nick-list model. In a room
+// the session module owns and fills the model; at a table the table's surface keeps its own
+// model of the people at the table. A room can hold thousands of people, so rows exist only for
+// the visible part plus a small margin; while the list scrolls the same row widgets are handed
+// the people that come into view. Every change of the model (arrivals, departures, table, score
+// and state changes, sorts) is gathered and drawn once on the next turn of the event loop (or at
+// once through Yenile). Taps on a row open the private conversation with that person (screen
+// event 23 through the model), or do what the owner set with SetTiklama. The room screen or the
+// table's surface owns it; main thread only.
 //
 // TOyunSatir and TChatSatir are the rows of a game room and of a chat room: a pressable list
 // element with the nick, the score with its band mark and the table label ("12 o" player,
 // "7 i" watcher, underlined for the table's owner), or the nick, gender and age. All texts are
 // plain text.
 
-#include "room/model/NickListesiModel.h"
+#include "tables/model/NickListesiModel.h"
 #include "ui/controls/MyButtonRect.h"
 #include "ui/controls/MyVertScrollBox.h"
 
@@ -22,6 +23,7 @@ namespace ui {
 class ImageWidget;
 } // namespace ui
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -124,6 +126,8 @@ public:
     int IlkGorunen() const { return m_ilk; }
     // The row widget showing a nick (nullptr when it is not in view).
     QWidget *NickSatiri(const QString &nick) const;
+    // What a tap on a row does with its nick, instead of the model's action (none: the model's).
+    void SetTiklama(std::function<void(const QString &nick)> tiklama);
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
@@ -146,4 +150,5 @@ private:
     int m_ilk = 0;
     std::vector<QWidget *> m_satirlar;
     std::vector<int> m_gosterilen; // display position each row widget shows (-1 none)
+    std::function<void(const QString &)> m_tiklama;
 };
