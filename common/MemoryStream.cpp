@@ -4,7 +4,7 @@
 
 void TMemoryStream::setSize(size_t n)
 {
-    m_data.resize(n, 0);
+    m_data.resize(n); // new bytes are zero
     if (m_pos > n)
         m_pos = n;
 }
@@ -39,7 +39,7 @@ void TMemoryStream::write(const void *src, size_t count)
     if (count == 0)
         return;
     if (m_pos + count > m_data.size())
-        m_data.resize(m_pos + count, 0);
+        m_data.resize(m_pos + count); // new bytes are zero
     std::memcpy(m_data.data() + m_pos, src, count);
     m_pos += count;
 }

@@ -10,7 +10,6 @@
 #include <climits>
 #include <cstring>
 #include <atomic>
-#include <thread>
 #include <stdexcept>
 
 namespace {
@@ -33,30 +32,55 @@ using CtxPtr = std::unique_ptr<EVP_CIPHER_CTX, CtxDeleter>;
 
 } // namespace
 
+namespace {
+
+// A token of the calling thread: the address of a variable every thread has its own copy of
+// (cheaper to read than the thread's id on every frame).
+const void *threadToken()
+{
+    // The library is linked into the program itself: its thread-local data sits at a fixed
+    // offset from the thread pointer.
+    static thread_local char token __attribute__((tls_model("initial-exec")));
+    return &token;
+}
+
+} // namespace
+
 struct TAESExpandedKey256::Prepared
 {
     // The thread that uses ctx: the first thread that runs the cipher on this schedule. Another
     // thread that runs it on the same schedule (one schedule shared between threads) works on a
     // context of its own for that call. Copies start without an owner.
-    std::atomic<std::thread::id> owner{};
+    std::atomic<const void *> owner{nullptr};
     CtxPtr ctx;
     std::array<uint8_t, 32> key{};
     bool encrypt = true;
 
-    // The key compared word by word, inline: this runs once a frame.
+    // The key compared in two 16-byte halves, inline: this runs once a frame.
     static bool sameKey(const std::array<uint8_t, 32> &a, const std::array<uint8_t, 32> &b)
     {
-        uint64_t x[4], y[4];
-        std::memcpy(x, a.data(), 32);
-        std::memcpy(y, b.data(), 32);
-        return ((x[0] ^ y[0]) | (x[1] ^ y[1]) | (x[2] ^ y[2]) | (x[3] ^ y[3])) == 0;
+#if defined(__SSE2__)
+        const auto *x = reinterpret_cast<const __m128i *>(a.data());
+        const auto *y = reinterpret_cast<const __m128i *>(b.data());
+        const __m128i d = _mm_or_si128(_mm_xor_si128(_mm_loadu_si128(x), _mm_loadu_si128(y)),
+                                       _mm_xor_si128(_mm_loadu_si128(x + 1), _mm_loadu_si128(y + 1)));
+        return _mm_movemask_epi8(_mm_cmpeq_epi8(d, _mm_setzero_si128())) == 0xFFFF;
+#else
+        return std::memcmp(a.data(), b.data(), 32) == 0;
+#endif
     }
 
-    // Makes sure ctx is ready for this key and direction (called by the owner only).
+    // Makes sure ctx is ready for this key and direction (called by the owner only); the
+    // context is set up once and again only when the key or the direction changed.
     EVP_CIPHER_CTX *ready(const std::array<uint8_t, 32> &wantKey, bool wantEncrypt)
     {
-        if (ctx && encrypt == wantEncrypt && sameKey(key, wantKey))
+        if (ctx && encrypt == wantEncrypt && sameKey(key, wantKey)) [[likely]]
             return ctx.get();
+        return prepare(wantKey, wantEncrypt);
+    }
+
+    EVP_CIPHER_CTX *prepare(const std::array<uint8_t, 32> &wantKey, bool wantEncrypt)
+    {
         if (!ctx)
             ctx.reset(EVP_CIPHER_CTX_new());
         if (!ctx)
@@ -91,17 +115,25 @@ TAESExpandedKey256 &TAESExpandedKey256::operator=(const TAESExpandedKey256 &othe
 
 namespace {
 
-// Runs the cipher over count bytes (a multiple of 16) in one update call; in and out may be
-// the same buffer.
+// One call of the library over whole blocks (at most 2 GiB) in the context's direction: the
+// library's one-shot cipher call, which goes straight to the block function (no partial block
+// is ever held, the frames are whole blocks without padding, so it gives the same bytes as an
+// update call).
+inline void cipherBlocks(EVP_CIPHER_CTX *ctx, const uint8_t *in, uint8_t *out, size_t n)
+{
+    if (EVP_Cipher(ctx, out, in, unsigned(n)) != int(n)) [[unlikely]]
+        throw EAESError("Cipher update failed");
+}
+
+// Runs the cipher over count bytes (a multiple of 16) in one call (pieces only beyond 2 GiB);
+// in and out may be the same buffer.
 void runOnContext(EVP_CIPHER_CTX *ctx, const uint8_t *in, uint8_t *out, size_t count)
 {
     // EVP takes an int length: very large buffers go in pieces of whole blocks.
     constexpr size_t kMaxChunk = size_t(INT_MAX) / kBlock * kBlock;
     while (count) {
         const size_t n = count < kMaxChunk ? count : kMaxChunk;
-        int outLen = 0;
-        if (EVP_CipherUpdate(ctx, out, &outLen, in, int(n)) != 1 || size_t(outLen) != n)
-            throw EAESError("Cipher update failed");
+        cipherBlocks(ctx, in, out, n);
         in += n;
         out += n;
         count -= n;
@@ -111,23 +143,30 @@ void runOnContext(EVP_CIPHER_CTX *ctx, const uint8_t *in, uint8_t *out, size_t c
 // True when the calling thread owns the schedule's context (claiming it when nobody does).
 bool ownsContext(TAESExpandedKey256::Prepared &p)
 {
-    const std::thread::id me = std::this_thread::get_id();
-    std::thread::id current = p.owner.load(std::memory_order_acquire);
-    if (current == me)
+    const void *me = threadToken();
+    const void *current = p.owner.load(std::memory_order_acquire);
+    if (current == me) [[likely]]
         return true;
-    return current == std::thread::id() &&
-           p.owner.compare_exchange_strong(current, me, std::memory_order_acq_rel);
+    return current == nullptr && p.owner.compare_exchange_strong(current, me, std::memory_order_acq_rel);
 }
 
-// Runs the cipher over count bytes (a multiple of 16) in one update call (pieces only beyond
-// 2 GiB); in and out may be the same buffer.
+// The schedule's own context, ready for this direction, when the calling thread owns it; none
+// for another thread (which then works on a context of its own).
+inline EVP_CIPHER_CTX *ownersContext(const TAESExpandedKey256 &schedule, bool encrypt)
+{
+    TAESExpandedKey256::Prepared &p = *schedule.prepared;
+    return ownsContext(p) ? p.ready(schedule.key, encrypt) : nullptr;
+}
+
+// Runs the cipher over count bytes (a multiple of 16); in and out may be the same buffer. The
+// owner's context is reused: no set-up and no allocation per call.
 void runCipher(const TAESExpandedKey256 &schedule, bool encrypt, const uint8_t *in, uint8_t *out,
                size_t count)
 {
     if (count == 0)
         return;
     TAESExpandedKey256::Prepared &p = *schedule.prepared;
-    if (ownsContext(p)) {
+    if (ownsContext(p)) [[likely]] {
         runOnContext(p.ready(schedule.key, encrypt), in, out, count);
     } else {
         TAESExpandedKey256::Prepared own;
@@ -150,24 +189,54 @@ void copyBlocks(uint8_t *dst, const uint8_t *src, size_t count)
 #endif
 }
 
-// Writes the last, partial block of in[0, n) zero-filled to dst (16-byte aligned) in one store.
+#if defined(__SSE2__) && defined(__SIZEOF_INT128__)
+// The k bytes at p (0..8) as a little-endian number, read with at most two loads that may
+// overlap (never a byte outside p[0, k)).
+inline uint64_t loadUpTo8(const uint8_t *p, size_t k)
+{
+    if (k >= 4) {
+        uint32_t a, b;
+        std::memcpy(&a, p, 4);
+        std::memcpy(&b, p + k - 4, 4);
+        return uint64_t(a) | uint64_t(b) << (8 * (k - 4));
+    }
+    if (k >= 2) {
+        uint16_t a, b;
+        std::memcpy(&a, p, 2);
+        std::memcpy(&b, p + k - 2, 2);
+        return uint64_t(a) | uint64_t(b) << (8 * (k - 2));
+    }
+    return k ? p[0] : 0;
+}
+#endif
+
+// Writes the last, partial block of in[0, n) zero-filled to dst (16-byte aligned) in one store,
+// so that the cipher's load of it finds it in that one store.
 void lastBlock(uint8_t *dst, const uint8_t *in, size_t n)
 {
     const size_t r = n % kBlock; // 1..15
 #if defined(__SSE2__) && defined(__SIZEOF_INT128__)
+    uint64_t lo, hi;
     if (n >= kBlock) {
         // The frame's last 16 bytes, shifted down so that its last r bytes come first.
-        uint64_t lo, hi;
         std::memcpy(&lo, in + n - 16, 8);
         std::memcpy(&hi, in + n - 8, 8);
         const unsigned __int128 v = ((unsigned __int128)hi << 64 | lo) >> ((kBlock - r) * 8);
-        _mm_store_si128(reinterpret_cast<__m128i *>(dst),
-                        _mm_set_epi64x(int64_t(uint64_t(v >> 64)), int64_t(uint64_t(v))));
-        return;
+        lo = uint64_t(v);
+        hi = uint64_t(v >> 64);
+    } else if (r > 8) {
+        // A frame shorter than a block: its bytes gathered in registers.
+        std::memcpy(&lo, in, 8);
+        hi = loadUpTo8(in + 8, r - 8);
+    } else {
+        lo = loadUpTo8(in, r);
+        hi = 0;
     }
-#endif
+    _mm_store_si128(reinterpret_cast<__m128i *>(dst), _mm_set_epi64x(int64_t(hi), int64_t(lo)));
+#else
     std::memcpy(dst, in + n - r, r);
     std::memset(dst + r, 0, kBlock - r);
+#endif
 }
 
 // The count rule of both stream operations.
@@ -337,13 +406,20 @@ void EncryptStreamWithLength(TMemoryStream &plain, TMemoryStream &body,
             copyBlocks(stage, in, whole);
             if (whole < n)
                 lastBlock(stage + whole, in, n);
-            runCipher(schedule, true, stage, out + 4, padded);
+            // The usual case straight to the library: one update on the owner's context.
+            if (EVP_CIPHER_CTX *ctx = ownersContext(schedule, true)) [[likely]] {
+                cipherBlocks(ctx, stage, out + 4, padded);
+            } else {
+                runCipher(schedule, true, stage, out + 4, padded);
+            }
         } else {
-            // Larger frames: copied into the body and enciphered there in one call; the stall
-            // on the last block is small beside the rest.
-            std::memcpy(out + 4, in, n);
-            std::memset(out + 4 + n, 0, padded - n);
-            runCipher(schedule, true, out + 4, out + 4, padded);
+            // Larger frames: the whole blocks straight from the plain stream into the body, then
+            // the last, partial block from the staging copy; no copy of the frame is made.
+            runCipher(schedule, true, in, out + 4, whole);
+            if (whole < n) {
+                lastBlock(stage, in, n);
+                runCipher(schedule, true, stage, out + 4 + whole, kBlock);
+            }
         }
     }
     plain.seek(n);

@@ -381,21 +381,22 @@ TStreamPtr TGonderThread::FramePayload(TMemoryStream &payload)
         return nullptr;
     if (!paketboyword && bodyBytes > 0x7FFFFFFF)
         return nullptr;
-    TMemoryStream plain;
+    // The plain bytes are put together in the thread's own buffer (no allocation once it has
+    // grown) and enciphered straight into the frame after its outer length: the frame is the
+    // one allocation of a payload.
+    TMemoryStream &plain = m_duzMetin;
+    plain.clear();
     plain.reserve(plainBytes);
     if (PaketNoYazicakMi)
         plain.writeU16(GetPacketNumber());
     plain.write(payload.data(), payload.size());
-    TMemoryStream body;
-    body.reserve(bodyBytes);
-    EncryptStreamWithLength(plain, body, EncExpandedKey);
     auto frame = makeStream();
-    frame->reserve(body.size() + 4);
+    frame->reserve((paketboyword ? 2 : 4) + bodyBytes);
     if (paketboyword)
-        frame->writeU16(uint16_t(body.size()));
+        frame->writeU16(uint16_t(bodyBytes));
     else
-        frame->writeI32(int32_t(body.size()));
-    frame->write(body.data(), body.size());
+        frame->writeI32(int32_t(bodyBytes));
+    EncryptStreamWithLength(plain, *frame, EncExpandedKey);
     return frame;
 }
 

@@ -165,6 +165,7 @@ private:
     TcpSocket &TcpClient;
     int mysleep;
     TAESExpandedKey256 EncExpandedKey;
+    TMemoryStream m_duzMetin; // the plain bytes of the frame being made (the sending thread's)
     bool paketboyword;
     std::mutex &GonderKritik;
     TTransportTimings m_sureler;

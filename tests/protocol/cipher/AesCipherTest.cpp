@@ -173,6 +173,48 @@ INSTANTIATE_TEST_SUITE_P(Sizes, BodyLayout,
                                            BodyCase{31, 36}, BodyCase{32, 36},
                                            BodyCase{200, 212}));
 
+// Every plain length up to a few blocks past the small-frame limit, and some large frames: the
+// body is the length header and the independent cipher of the zero-filled plain data, also when
+// it is written after bytes already in the stream (the transport's outer length).
+TEST(AesBody, EveryLengthMatchesTheIndependentCipher)
+{
+    TAESExpandedKey256 enc, dec;
+    ExpandSessionKey(kKeyText, enc, dec);
+    std::vector<size_t> sizes;
+    for (size_t n = 0; n <= 300; ++n)
+        sizes.push_back(n);
+    for (size_t n : {1000u, 4095u, 4096u, 7000u, 65533u})
+        sizes.push_back(n);
+    for (size_t n : sizes) {
+        const std::vector<uint8_t> plainData = plainBytes(n);
+        std::vector<uint8_t> expected{uint8_t(n), uint8_t(n >> 8), uint8_t(n >> 16), uint8_t(n >> 24)};
+        std::vector<uint8_t> padded = plainData;
+        padded.resize((n + 15) / 16 * 16, 0);
+        const std::vector<uint8_t> cipher = referenceEcb(enc.key, padded, true);
+        expected.insert(expected.end(), cipher.begin(), cipher.end());
+
+        TMemoryStream plain(plainData), body;
+        EncryptStreamWithLength(plain, body, enc);
+        ASSERT_EQ(body.bytes(), expected) << n;
+        EXPECT_EQ(body.position(), expected.size()) << n;
+
+        TMemoryStream after;
+        after.write("xyz", 3);
+        EncryptStreamWithLength(plain, after, enc);
+        ASSERT_EQ(after.size(), 3 + expected.size()) << n;
+        EXPECT_EQ(std::vector<uint8_t>(after.bytes().begin(), after.bytes().begin() + 3),
+                  (std::vector<uint8_t>{'x', 'y', 'z'}));
+        EXPECT_EQ(std::vector<uint8_t>(after.bytes().begin() + 3, after.bytes().end()), expected) << n;
+        EXPECT_EQ(after.position(), after.size()) << n;
+
+        if (n) {
+            TMemoryStream back;
+            DecryptStreamWithLength(body, back, dec);
+            EXPECT_EQ(back.bytes(), plainData) << n;
+        }
+    }
+}
+
 TEST(AesBody, SeventeenBytesExactly)
 {
     TAESExpandedKey256 enc, dec;

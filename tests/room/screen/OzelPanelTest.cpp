@@ -3,6 +3,7 @@
 // list is the real model. Packets come in through the session's real dispatcher.
 
 #include "tests/support/OdaOrtami.h"
+#include "tests/support/TestOutput.h"
 
 #include "common/Rounding.h"
 #include "common/UiTexts.h"
@@ -395,6 +396,7 @@ TEST(IstatistikChat, OwnStatisticsOfferTheDeletionWhileTheStoreReviews)
     const int satir = RoundToInt(30 * o.kabuk.yc);
     EXPECT_EQ(f->BKaydimiSil->geometry(),
               QRect(f->width() - RoundToInt(53 * o.kabuk.xc), 5 * satir, RoundToInt(53 * o.kabuk.xc), satir));
+    EXPECT_TRUE(f->grab().save(testOutputPath("chat_statistics_delete_row.png")));
     f->BKaydimiSil->activate();
     for (const int metin : {592, 593}) {
         TfrMyMsgDialog *onay = nullptr;
