@@ -28,13 +28,13 @@
 #include "ui/controls/YazismaAlani.h"
 #include "ui/dialogs/DmMyDialog.h"
 #include "ui/dialogs/OnayOdagi.h"
+#include "ui/plus/OrtamEklentisi.h"
 
 #include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QSoundEffect>
 #include <QTimer>
 #include <QStandardPaths>
 #include <QUrl>
@@ -349,7 +349,7 @@ TOyunMasasiYuzey::~TOyunMasasiYuzey()
     if (m_eMesaj)
         m_eMesaj->removeEventFilter(this);
     if (m_ses)
-        m_ses->stop();
+        m_ses->Durdur();
     // The player menu and the gift picker of this table go with it.
     if (TDmMyDialog *d = dialogModulu()) {
         for (int katman : {1, 3}) {
@@ -1465,8 +1465,8 @@ void TOyunMasasiYuzey::SesHazirla()
     }
     if (!QFile::exists(yol))
         return;
-    m_ses = new QSoundEffect(this);
-    m_ses->setSource(QUrl::fromLocalFile(yol));
+    if (IOrtamEklentisi *ortam = OrtamEklentisi())
+        m_ses = ortam->SesOlustur(yol);
 }
 
 void TOyunMasasiYuzey::SesliSiraCal()
@@ -1475,10 +1475,9 @@ void TOyunMasasiYuzey::SesliSiraCal()
     if (!m_ses)
         return;
     // A sound that cannot be played (no audio device, a file it cannot decode) is skipped.
-    if (m_ses->status() == QSoundEffect::Error)
+    if (m_ses->Hatali())
         return;
-    m_ses->stop();
-    m_ses->play();
+    m_ses->Cal();
 }
 
 void TOyunMasasiYuzey::SetOyunBasladi()
