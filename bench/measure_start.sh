@@ -10,7 +10,7 @@ runs="${1:-5}"
 if [ ! -x build/release/app/dedo101 ]; then
   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DDEDO_BUILD_TESTS=OFF -DDEDO_BUILD_BENCH=OFF >/dev/null
-  cmake --build build/release --target dedo101 dedo_sayfa >/dev/null
+  cmake --build build/release --target dedo101 dedo_sayfa dedo_ortam >/dev/null
 fi
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
@@ -29,4 +29,9 @@ if ldd build/release/app/dedo101 | grep -q WebEngine; then
   echo "the program links the web engine at start"
 else
   echo "the web engine is not linked at start (plugins/dedo_sayfa shows pages, started on first use)"
+fi
+if ldd build/release/app/dedo101 | grep -q Multimedia; then
+  echo "the program links the media libraries at start"
+else
+  echo "the media libraries are not linked at start (plugins/libdedo_ortam.so plays sound and runs the camera, loaded on first use)"
 fi

@@ -3,12 +3,7 @@
 #include "camera/CameraLog.h"
 #include "common/ServiceConfig.h"
 
-#include <QCamera>
-#include <QCameraDevice>
-#include <QMediaCaptureSession>
-#include <QMediaDevices>
 #include <QPainter>
-#include <QVideoSink>
 
 #include <chrono>
 
@@ -16,9 +11,7 @@ QImage TKameraOrnegi::Resim() const
 {
     if (!resim.isNull())
         return resim;
-    if (!kare.isValid())
-        return QImage();
-    return kare.toImage();
+    return kare ? kare->Resim() : QImage();
 }
 
 // ---------------------------------------------------------------- the seam
@@ -54,86 +47,45 @@ TQtKameraKaynagi::TQtKameraKaynagi() = default;
 
 TQtKameraKaynagi::~TQtKameraKaynagi() { Durdur(); }
 
-bool TQtKameraKaynagi::KameraVarmi() const { return !QMediaDevices::defaultVideoInput().isNull(); }
-
-int TQtKameraKaynagi::KameraAdet() const { return int(QMediaDevices::videoInputs().size()); }
-
-bool TQtKameraKaynagi::OnVeArkaVar() const
+IOrtamKamerasi *TQtKameraKaynagi::Kamera() const
 {
-    bool on = false, arka = false;
-    for (const QCameraDevice &d : QMediaDevices::videoInputs()) {
-        on = on || d.position() == QCameraDevice::FrontFace;
-        arka = arka || d.position() == QCameraDevice::BackFace;
+    if (!m_denendi) {
+        m_denendi = true;
+        if (IOrtamEklentisi *e = OrtamEklentisi())
+            m_kamera = e->KameraOlustur();
     }
-    return on && arka;
+    return m_kamera.get();
 }
+
+bool TQtKameraKaynagi::KameraVarmi() const { return Kamera() && Kamera()->KameraVarmi(); }
+
+int TQtKameraKaynagi::KameraAdet() const { return Kamera() ? Kamera()->KameraAdet() : 0; }
+
+bool TQtKameraKaynagi::OnVeArkaVar() const { return Kamera() && Kamera()->OnVeArkaVar(); }
 
 void TQtKameraKaynagi::Baslat(TKameraYonu yon)
 {
     Durdur();
-    QCameraDevice aygit = QMediaDevices::defaultVideoInput();
-    if (yon != TKameraYonu::Varsayilan) {
-        const auto istenen = yon == TKameraYonu::On ? QCameraDevice::FrontFace : QCameraDevice::BackFace;
-        for (const QCameraDevice &d : QMediaDevices::videoInputs())
-            if (d.position() == istenen) {
-                aygit = d;
-                break;
-            }
-    }
-    if (aygit.isNull()) {
-        qCInfo(lcCamera) << "no video capture device";
+    IOrtamKamerasi *k = Kamera();
+    if (!k)
         return; // the manager's three-second check reports the missing camera
-    }
-    m_oturum = std::make_unique<QMediaCaptureSession>();
-    m_hedef = std::make_unique<QVideoSink>();
-    m_kamera = std::make_unique<QCamera>(aygit);
-    // A format near 320 x 240 keeps the conversion of each sample small.
-    QCameraFormat enIyi;
-    for (const QCameraFormat &f : aygit.videoFormats()) {
-        const QSize b = f.resolution();
-        if (b.width() < 160 || b.height() < 120)
-            continue;
-        if (enIyi.isNull() || b.width() * b.height() < enIyi.resolution().width() * enIyi.resolution().height())
-            enIyi = f;
-    }
-    if (!enIyi.isNull())
-        m_kamera->setCameraFormat(enIyi);
-    // The sink may call from a backend thread: the callback only throttles and queues.
-    QObject::connect(m_hedef.get(), &QVideoSink::videoFrameChanged, m_hedef.get(),
-                     [this](const QVideoFrame &f) { OrnekVer(TKameraOrnegi{f, QImage()}); }, Qt::DirectConnection);
-    QObject::connect(m_kamera.get(), &QCamera::errorOccurred, m_kamera.get(),
-                     [this](QCamera::Error hata, const QString &metin) {
-                         if (hata == QCamera::NoError)
-                             return;
-                         qCWarning(lcCamera) << "camera error:" << metin;
-                         HataVer(metin);
-                     });
-    QObject::connect(m_kamera.get(), &QCamera::activeChanged, m_kamera.get(), [this](bool aktif) {
-        if (!aktif && m_kamera) {
-            qCWarning(lcCamera) << "the camera stopped by itself (unplugged or taken)";
-            HataVer(QStringLiteral("inactive"));
-        }
-    });
-    m_oturum->setCamera(m_kamera.get());
-    m_oturum->setVideoSink(m_hedef.get());
     OrnekleriAc(true);
-    m_kamera->start();
+    const int istenen = yon == TKameraYonu::On ? 1 : yon == TKameraYonu::Arka ? 2 : 0;
+    // The frame callback may run on a back-end thread: it only hands the frame on.
+    const bool basladi = k->Baslat(
+        istenen, [this](std::shared_ptr<const IOrtamKaresi> kare) { OrnekVer(TKameraOrnegi{std::move(kare), QImage()}); },
+        [this](const QString &neden) { HataVer(neden); });
+    if (!basladi) {
+        OrnekleriAc(false);
+        qCInfo(lcCamera) << "no video capture device";
+    }
 }
 
 void TQtKameraKaynagi::Durdur()
 {
     OrnekleriAc(false);
-    if (m_kamera) {
-        std::unique_ptr<QCamera> k = std::move(m_kamera);
-        QObject::disconnect(k.get(), nullptr, nullptr, nullptr);
-        k->stop();
-        if (m_oturum)
-            m_oturum->setCamera(nullptr);
-    }
-    if (m_hedef)
-        QObject::disconnect(m_hedef.get(), nullptr, nullptr, nullptr);
-    m_oturum.reset();
-    m_hedef.reset();
+    if (m_kamera)
+        m_kamera->Durdur();
 }
 
 // ---------------------------------------------------------------- the synthetic source
@@ -208,7 +160,7 @@ void TSentetikKareKaynagi::Calis(TKameraYonu yon)
                 return;
         }
         const int n = m_uretilen.fetch_add(1);
-        OrnekVer(TKameraOrnegi{QVideoFrame(), TestResmi(n, m_ayar.boyut, yon == TKameraYonu::Arka)});
+        OrnekVer(TKameraOrnegi{nullptr, TestResmi(n, m_ayar.boyut, yon == TKameraYonu::Arka)});
         sonraki += aralik;
         const auto simdi = steady_clock::now();
         if (sonraki < simdi)

@@ -1,7 +1,9 @@
 #pragma once
 
 // Where camera samples come from. TKareKaynagi is the device seam of the camera manager: the
-// real one drives the platform camera (QCamera + QMediaCaptureSession + QVideoSink); the
+// real one drives the platform camera through the media module (ui/plus/OrtamEklentisi.h, loaded
+// the first time the camera is asked for, so a run without camera never maps the media
+// libraries); the
 // synthetic one draws a moving test picture on its own thread and stands in for the device in
 // tests and on machines without a camera; KareKaynagiOlustur picks one from the configuration
 // ("CAMERA_SOURCE": "device" by default, "synthetic", "none" for a machine without camera, or
@@ -9,9 +11,10 @@
 // Owned by the camera manager. Start, stop and the device queries run on the main thread; the
 // sample callback runs on whatever thread delivers the sample and must return quickly.
 
+#include "ui/plus/OrtamEklentisi.h"
+
 #include <QImage>
 #include <QString>
-#include <QVideoFrame>
 
 #include <atomic>
 #include <condition_variable>
@@ -20,14 +23,10 @@
 #include <mutex>
 #include <thread>
 
-class QCamera;
-class QMediaCaptureSession;
-class QVideoSink;
-
-// One sample: a video frame of the platform camera or a ready picture.
+// One sample: a frame of the platform camera or a ready picture.
 struct TKameraOrnegi
 {
-    QVideoFrame kare;
+    std::shared_ptr<const IOrtamKaresi> kare;
     QImage resim;
     // The sample as a picture (converts a video frame; a null image when it cannot).
     QImage Resim() const;
@@ -81,12 +80,13 @@ public:
     bool OnVeArkaVar() const override;
     void Baslat(TKameraYonu yon) override;
     void Durdur() override;
-    bool Calisiyor() const override { return m_kamera != nullptr; }
+    bool Calisiyor() const override { return m_kamera && m_kamera->Calisiyor(); }
 
 private:
-    std::unique_ptr<QMediaCaptureSession> m_oturum;
-    std::unique_ptr<QVideoSink> m_hedef;
-    std::unique_ptr<QCamera> m_kamera;
+    // The module's camera, made the first time it is needed; null without the module.
+    IOrtamKamerasi *Kamera() const;
+    mutable std::unique_ptr<IOrtamKamerasi> m_kamera;
+    mutable bool m_denendi = false;
 };
 
 // Settings of the synthetic source.

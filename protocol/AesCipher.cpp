@@ -1,12 +1,14 @@
 #include "protocol/AesCipher.h"
 
 #include <openssl/evp.h>
-#include <openssl/rand.h>
+
+#include <sys/random.h>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
+#include <cerrno>
 #include <climits>
 #include <cstring>
 #include <atomic>
@@ -268,17 +270,28 @@ std::array<uint8_t, 32> keyBytes(const QString &text)
     return key;
 }
 
-void opensslRandomBytes(uint8_t *buffer, size_t count)
+// The kernel's random source: a session key is made when the client is built, at the program's
+// start, and asking the kernel keeps the crypto library's own generator (its configuration,
+// providers and seeding) out of the start; the library is set up when a connection first
+// enciphers.
+void systemRandomBytes(uint8_t *buffer, size_t count)
 {
-    if (count > size_t(INT_MAX) || RAND_bytes(buffer, int(count)) != 1)
-        throw std::runtime_error("The random source failed");
+    size_t done = 0;
+    while (done < count) {
+        const ssize_t n = getrandom(buffer + done, count - done, 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            throw std::runtime_error("The random source failed");
+        done += size_t(n);
+    }
 }
 
 } // namespace
 
 QString MakeRandomSessionKey()
 {
-    return MakeRandomSessionKey(opensslRandomBytes);
+    return MakeRandomSessionKey(systemRandomBytes);
 }
 
 QString MakeRandomSessionKey(const TRandomBytesSource &randomBytes)

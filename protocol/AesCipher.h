@@ -32,7 +32,7 @@ struct TAESExpandedKey256
     std::unique_ptr<Prepared> prepared;
 };
 
-// Fills a buffer with random bytes; the default is OpenSSL's RAND_bytes.
+// Fills a buffer with random bytes; the default is the kernel's random source (getrandom).
 using TRandomBytesSource = std::function<void(uint8_t *buffer, size_t count)>;
 
 // 32 characters of 0-9, A-Z, a-z, uniform (rejection sampling over the random bytes).

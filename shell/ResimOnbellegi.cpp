@@ -31,7 +31,8 @@ void TResimOnbellegi::CacheAdd(const QString &isim, bool koseSeffaf)
 
 void TResimOnbellegi::PreloadImageCache(TOyunNo oyunNo, const QString &S, int is)
 {
-    // Everything to decode: the list, then the avatars, then the animation buttons.
+    // Everything to decode: the list, then the animation buttons. The avatars wait for their
+    // first use (NickIkonu).
     struct Is
     {
         QString ad;
@@ -43,10 +44,6 @@ void TResimOnbellegi::PreloadImageCache(TOyunNo oyunNo, const QString &S, int is
         isler.push_back({a.ad, a.koseSeffaf, {}});
     const size_t avatarBas = isler.size();
     const bool avatarlar = oyunNo != xxChat;
-    if (avatarlar) {
-        for (int i = 1; i <= kAvatarSayisi; ++i)
-            isler.push_back({QStringLiteral("i%1").arg(i), false, {}});
-    }
     const size_t gifBas = isler.size();
     const bool gifler = IsTableGame(oyunNo);
     if (gifler) {
@@ -76,10 +73,7 @@ void TResimOnbellegi::PreloadImageCache(TOyunNo oyunNo, const QString &S, int is
         if (!isler[i].sonuc.isNull())
             HafizaKaynakList.append({isler[i].ad, std::move(isler[i].sonuc)});
     }
-    if (avatarlar) {
-        for (int i = 1; i <= kAvatarSayisi; ++i)
-            NickIkonlari[size_t(i)] = std::move(isler[avatarBas + size_t(i) - 1].sonuc);
-    }
+    m_avatarlar = avatarlar;
     if (gifler) {
         for (int i = 1; i <= kGifButonSayisi; ++i)
             GifButonResimleri[size_t(i)] = std::move(isler[gifBas + size_t(i) - 1].sonuc);
@@ -107,7 +101,12 @@ QImage TResimOnbellegi::NickIkonu(int ikonNo) const
     if (ikonNo < 1 || ikonNo > kAvatarSayisi)
         return QImage();
     std::lock_guard<std::mutex> k(m_kilit);
-    return NickIkonlari[size_t(ikonNo)];
+    const size_t i = size_t(ikonNo);
+    if (m_avatarlar && !m_avatarDenendi[i]) {
+        m_avatarDenendi[i] = true;
+        NickIkonlari[i] = yukle(QStringLiteral("i%1").arg(ikonNo), false);
+    }
+    return NickIkonlari[i];
 }
 
 QImage TResimOnbellegi::GifButonResim(int gifNo) const
@@ -135,6 +134,8 @@ void TResimOnbellegi::temizle()
 {
     std::lock_guard<std::mutex> k(m_kilit);
     HafizaKaynakList.clear();
+    m_avatarlar = false;
+    m_avatarDenendi.fill(false);
     for (QImage &i : NickIkonlari)
         i = QImage();
     for (QImage &i : GifButonResimleri)

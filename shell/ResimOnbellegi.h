@@ -1,7 +1,8 @@
 #pragma once
 
 // The shell's image cache: the small pictures that lists and tables use over and over, loaded
-// once at start-up, plus the avatars 1..135 and the animation buttons 1..27. A lookup takes the
+// once at start-up, plus the avatars 1..135 and the animation buttons 1..27. The avatars (2 MB
+// drawn, none of them on the start screen) are each drawn the first time one is asked for. A lookup takes the
 // first entry of exactly the asked name (letter case counts); a miss loads the resource, whose
 // names ignore letter case. It is also the pictures' source of the controls (ui::ImageSource).
 // Thread-safe.
@@ -29,8 +30,8 @@ public:
     static constexpr int kAvatarSayisi = 135;
     static constexpr int kGifButonSayisi = 27;
 
-    // Loads the game's list with the suffix S (entries that do not load stay out), the avatars
-    // (all games but chat) and the animation buttons (table games). `is` threads decode in
+    // Loads the game's list with the suffix S (entries that do not load stay out) and the
+    // animation buttons (table games), and makes the avatars available (all games but chat). `is` threads decode in
     // parallel (1: on the calling thread only); the order of the entries is the list's.
     void PreloadImageCache(TOyunNo oyunNo, const QString &S, int is = 1);
     void CacheAdd(const QString &isim, bool koseSeffaf);
@@ -52,7 +53,9 @@ public:
 private:
     mutable std::mutex m_kilit;
     QList<THafizaKaynak> HafizaKaynakList;
-    std::array<QImage, kAvatarSayisi + 1> NickIkonlari;
+    bool m_avatarlar = false;
+    mutable std::array<QImage, kAvatarSayisi + 1> NickIkonlari; // drawn on first use
+    mutable std::array<bool, kAvatarSayisi + 1> m_avatarDenendi{};
     std::array<QImage, kGifButonSayisi + 1> GifButonResimleri;
     mutable int m_kaynaktan = 0;
 };

@@ -37,13 +37,13 @@
 #include "ui/controls/YazismaAlani.h"
 #include "ui/dialogs/DmMyDialog.h"
 #include "ui/dialogs/OnayOdagi.h"
+#include "ui/plus/OrtamEklentisi.h"
 
 #include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QSoundEffect>
 #include <QTimer>
 #include <QStandardPaths>
 #include <QUrl>
@@ -267,7 +267,7 @@ TOyunMasasiYuzey::~TOyunMasasiYuzey()
     if (m_eMesaj)
         m_eMesaj->removeEventFilter(this);
     if (m_ses)
-        m_ses->stop();
+        m_ses->Durdur();
     // The player menu and the gift picker of this table go with it.
     if (TDmMyDialog *d = dialogModulu()) {
         for (int katman : {1, 3}) {

@@ -44,7 +44,7 @@
 #include <optional>
 
 class IAltYapiKabuk;
-class QSoundEffect;
+class IOrtamSesi;
 class TDmMyDialog;
 class TMyButtonRect;
 class TMyEdit;
@@ -444,7 +444,7 @@ private:
     int m_sirabendeGecikmeSay = 0;
     int m_toplamGecikmeSay = 0;
     std::optional<qint64> m_oyunOzellikDegistirmeZaman;
-    QSoundEffect *m_ses = nullptr;
+    std::unique_ptr<IOrtamSesi> m_ses; // from the media module, made when the table opens
     int m_sesCalmaSayisi = 0;
     bool m_titresim = true;
     bool m_sesliSira = true;

@@ -39,7 +39,6 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QSoundEffect>
 #include <QTimer>
 #include <QStandardPaths>
 #include <QUrl>

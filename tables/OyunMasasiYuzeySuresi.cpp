@@ -34,13 +34,13 @@
 #include "ui/controls/YazismaAlani.h"
 #include "ui/dialogs/DmMyDialog.h"
 #include "ui/dialogs/OnayOdagi.h"
+#include "ui/plus/OrtamEklentisi.h"
 
 #include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QSoundEffect>
 #include <QTimer>
 #include <QStandardPaths>
 #include <QUrl>
@@ -330,8 +330,8 @@ void TOyunMasasiYuzey::SesHazirla()
     }
     if (!QFile::exists(yol))
         return;
-    m_ses = new QSoundEffect(this);
-    m_ses->setSource(QUrl::fromLocalFile(yol));
+    if (IOrtamEklentisi *ortam = OrtamEklentisi())
+        m_ses = ortam->SesOlustur(yol);
 }
 
 void TOyunMasasiYuzey::SesliSiraCal()
@@ -340,10 +340,9 @@ void TOyunMasasiYuzey::SesliSiraCal()
     if (!m_ses)
         return;
     // A sound that cannot be played (no audio device, a file it cannot decode) is skipped.
-    if (m_ses->status() == QSoundEffect::Error)
+    if (m_ses->Hatali())
         return;
-    m_ses->stop();
-    m_ses->play();
+    m_ses->Cal();
 }
 
 void TOyunMasasiYuzey::SetOyunBasladi()

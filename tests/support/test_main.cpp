@@ -22,9 +22,6 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const QString realHome = homeguard::RedirectHome();
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-#ifdef DEDO_TEST_GUI
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-#endif
     int rc = 0;
     {
         TestApplication app(argc, argv);

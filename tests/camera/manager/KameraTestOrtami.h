@@ -30,7 +30,7 @@ public:
         m_calisiyor = false;
     }
     bool Calisiyor() const override { return m_calisiyor; }
-    void Ver(const QImage &r) { OrnekVer(TKameraOrnegi{QVideoFrame(), r}); }
+    void Ver(const QImage &r) { OrnekVer(TKameraOrnegi{nullptr, r}); }
     void Hata() { HataVer(QStringLiteral("unplugged")); }
 
     int baslatma = 0;

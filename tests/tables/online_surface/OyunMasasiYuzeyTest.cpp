@@ -11,6 +11,7 @@
 #include "ui/controls/SohbetBalonu.h"
 #include "ui/controls/YazismaAlani.h"
 #include "ui/controls/MyEdit.h"
+#include "ui/plus/OrtamEklentisi.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -749,6 +750,8 @@ TEST(OnlineSurface, TurnSoundIsWrittenOnceAndNeverBlocks)
     QFile f(dosya);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.read(4) == QByteArray("RIFF"));
+    // The sound comes from the media module, loaded when the table made its sound.
+    EXPECT_TRUE(OrtamEklentisiYuklendi());
     for (uint8_t g = 0; g < 4; ++g)
         y->AdamiOturt(g, g == 0 ? QStringLiteral("Ali") : QStringLiteral("N%1").arg(g), 1);
     y->SetSiraKimde(3, osHamle, nullptr);
