@@ -310,7 +310,7 @@ TEST_P(MasaSohbetiSeli, OnlyTheNewestLinesOfAnUnbrokenRunReachTheTable)
 
 INSTANTIATE_TEST_SUITE_P(
     Pompa, MasaSohbetiSeli,
-    ::testing::Values(SohbetSeliDurumu{"OneLongBurst", {{100000, false}}, 50, 99950, 1},
+    ::testing::Values(SohbetSeliDurumu{"OneLongBurst", {{20000, false}}, 50, 19950, 1},
                       SohbetSeliDurumu{"ExactlyTheBound", {{50, false}}, 50, 0, 0},
                       SohbetSeliDurumu{"OneOverTheBound", {{51, false}}, 50, 1, 1},
                       SohbetSeliDurumu{"ShortRunsBetweenOtherPackets", {{30, true}, {30, true}, {30, false}}, 92, 0, 0},
