@@ -85,7 +85,12 @@ std::vector<hakem::Giden> MasaOyunu::bilgisayarOyna()
     if (raf.empty())
         return out;
     const TRakamRenk at = offline::BilgisayarAtacagiTas(gorus(s)).value_or(raf.front());
-    std::vector<uint8_t> p{24, at.rakam, at.renk, acti, 0, 0};
+    // At a table played with penalties a discard that fits a laid meld costs the penalty, as at
+    // the offline table, unless it is the last tile.
+    const uint8_t ceza = m_hakem.ayarlar().cezali && raf.size() > 1 && m_hakem.islenebilirMi(at) ? 1 : 0;
+    if (ceza)
+        qCInfo(lcLocalService).noquote() << "computer seat" << s << "discards a tile that fits a laid meld: penalty";
+    std::vector<uint8_t> p{24, at.rakam, at.renk, acti, 0, ceza};
     if (m_tur == OT51)
         p.push_back(0);
     hamle(p, "discard");

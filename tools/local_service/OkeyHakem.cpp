@@ -1,7 +1,9 @@
 #include "tools/local_service/OkeyHakem.h"
 
 #include "common/Rounding.h"
+#include "okey_core/manager/AcmaAlaniModel.h"
 #include "okey_core/manager/OkeyYoneticiModel.h"
+#include "okey_core/model/CekilecekVeAtilanTaslarModel.h"
 #include "okey_core/model/MeldChecks.h"
 #include "okey_core/model/TurnOrder.h"
 #include "okey_core/offline/OfflineScoring.h"
@@ -65,6 +67,18 @@ std::array<int32_t, 4> OkeyHakem::toplamlar() const
         for (int i = 0; i < 4; ++i)
             t[size_t(i)] += el[size_t(i)];
     return t;
+}
+
+bool OkeyHakem::islenebilirMi(TRakamRenk v) const
+{
+    // The area as the tables hold it, on the tables' own model, with this hand's indicator.
+    CekilecekVeAtilanTaslarModel yer(m_ayar.tur);
+    yer.YerdekiCekilecekTaslaraEkle(m_gosterge, false);
+    acma::AcmaAlaniModel alan(m_ayar.tur, &yer);
+    for (const auto &[hucre, tas] : m_alan)
+        alan.AcmaAlaniTasiOlustur(false, hucre.first, hucre.second, tas, buOkeyMi(tas, okey()));
+    int tassay = 0, bolge = 0, satir = 0;
+    return alan.BuTasislertasti(v, tassay, bolge, satir, 0);
 }
 
 bool OkeyHakem::raftaVar(uint8_t seat, TRakamRenk v) const

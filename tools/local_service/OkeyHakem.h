@@ -85,6 +85,9 @@ public:
     // The cells of the opening area that hold a tile: (column, row).
     std::vector<std::pair<uint8_t, uint8_t>> alanHucreleri() const;
     uint8_t acti(uint8_t seat) const { return m_acti[seat & 3]; } // 0 not opened, 1 runs, 2 pairs
+    // The tile could be added to a meld laid on the area: the rule of the tables' classic
+    // penalty for a discard (101 and 51).
+    bool islenebilirMi(TRakamRenk v) const;
     // The score grid: each seat's score in each hand 1..kacinciEl.
     const std::vector<std::array<int32_t, 4>> &puanlar() const { return m_puan; }
     // Each seat's total: the hands played and the penalties booked in the running hand.

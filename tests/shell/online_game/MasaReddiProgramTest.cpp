@@ -40,8 +40,9 @@ protected:
         return m ? m->LMesaj->text() : QString();
     }
     // The service's notice is up on layer 2 and nothing else is open: the request's dialogs and
-    // its toast are gone, the session waits for nothing. The user closes the notice.
-    void yalnizcaBildirimKaldi(const QString &metin)
+    // its toast are gone, the session waits for nothing, the user is at no table (or still
+    // watches the one he watched). The user closes the notice.
+    void yalnizcaBildirimKaldi(const QString &metin, uint8_t izledigi = 0)
     {
         ASSERT_TRUE(QTest::qWaitFor([&] { return mesajMetni(2) == metin; }, kBekleme)) << mesajMetni(2).toStdString();
         for (int k = 1; k <= 10; ++k)
@@ -50,8 +51,9 @@ protected:
                     << "layer " << k << " " << (dialog()->GetFrame(k, false) ? dialog()->GetFrame(k, false)->metaObject()->className() : "")
                     << " " << katmanMetni(k).toStdString();
         EXPECT_FALSE(dmb()->HMesajdaOlanDialogUcur);
-        EXPECT_EQ(dmb()->BenimMasaNo, 0);
-        EXPECT_EQ(yuzey(), nullptr);
+        EXPECT_EQ(dmb()->BenimMasaNo, izledigi);
+        EXPECT_EQ(dmb()->OyuncuMuyum, 0);
+        EXPECT_EQ(yuzey() != nullptr, izledigi != 0);
         auto *m = dynamic_cast<TfrMyShowMsgDialog *>(dialog()->GetFrame(2, false));
         ASSERT_TRUE(m);
         m->BTamam->click();
@@ -136,6 +138,40 @@ TEST_F(MasaReddiProgramTest, ARefusedSitDownLeavesNothingOpenAndTheNextTapSeatsT
     ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() && dmb()->OyuncuMuyum == 1; }, kBekleme));
     EXPECT_EQ(dmb()->BenimMasaNo, masa);
     EXPECT_FALSE(dmb()->HMesajdaOlanDialogUcur);
+    masadanAyril();
+}
+
+// The same from inside a table the user watches: a tap on a free seat's badge is refused with
+// the service's notice and he still watches; the next tap seats him.
+TEST_F(MasaReddiProgramTest, ARefusedSitDownFromInsideTheTableLeavesTheWatcherWatching)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    int masa = -1;
+    sunucuda([&](localsvc::GameServer &g) {
+        ASSERT_TRUE(g.crowdArrives(0, QStringLiteral("ALI"), 1000));
+        masa = g.openTable(0, QStringLiteral("ALI"));
+    });
+    ASSERT_GT(masa, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return masalar()->Masa(uint8_t(masa)) != nullptr; }, kBekleme));
+    koltugaDokun(uint8_t(masa), -1); // the eye: he watches
+    ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() && dmb()->BenimMasaNo == masa; }, kBekleme));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog()->ekrandaDialogVarMi(); }, kBekleme));
+    int bos = -1;
+    for (uint8_t e = 0; e < 4 && bos < 0; ++e)
+        if (yuzey()->skorNick(e) && yuzey()->skorNick(e)->GetNick().isEmpty())
+            bos = e;
+    ASSERT_GE(bos, 0);
+    const uint8_t gercek = yuzey()->EkraniGercekYereCevir(uint8_t(bos));
+
+    reddet(true);
+    yuzey()->HandleBadgeClick(uint8_t(bos));
+    yalnizcaBildirimKaldi(localsvc::GameServer::oturulamadiMetni(), uint8_t(masa));
+    ASSERT_FALSE(HasFatalFailure());
+
+    reddet(false);
+    yuzey()->HandleBadgeClick(uint8_t(bos));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dmb()->OyuncuMuyum == 1; }, kBekleme));
+    EXPECT_EQ(dmb()->MasadakiYerim, gercek);
     masadanAyril();
 }
 

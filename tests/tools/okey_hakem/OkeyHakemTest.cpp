@@ -235,4 +235,30 @@ TEST(OkeyHakem, APenaltyCountsOnceWhereverTheDiscardFalls)
     EXPECT_EQ(h.toplamlar(), h.puanlar()[0]);
 }
 
+// The referee's view of the tables' penalty rule: a tile fits when it could be added to a meld
+// laid on the area (a run grows at either end in its colour, a set of three takes a fourth
+// colour); the service's computer seats flag their discards by it.
+TEST(OkeyHakem, ATileFitsWhenItExtendsALaidMeld)
+{
+    OkeyHakem h({OT101, 5, 3, true});
+    h.OyunuBaslat();
+    std::array<std::vector<TRakamRenk>, 4> raflar;
+    raflar[0] = {{5, 1}, {6, 1}, {7, 1}, {9, 2}, {9, 3}, {9, 4}, {1, 1}};
+    for (uint8_t s = 1; s < 4; ++s)
+        raflar[s] = {{2, 2}, {3, 3}};
+    h.ElKur(0, raflar, {{13, 4}, {12, 4}});
+    EXPECT_FALSE(h.islenebilirMi({4, 1})); // nothing laid yet
+    // Seat 0 (it holds the extra tile) lays red 5-6-7 in row 1 and the set of nines in row 2.
+    for (const Bytes &p : {Bytes{144, 0, 1, 1, 5, 5, 1, 0}, Bytes{144, 0, 1, 1, 6, 6, 1, 0},
+                           Bytes{144, 0, 1, 1, 7, 7, 1, 0}, Bytes{144, 0, 1, 2, 9, 9, 2, 0},
+                           Bytes{144, 0, 1, 2, 10, 9, 3, 0}, Bytes{144, 0, 1, 2, 11, 9, 4, 0}})
+        ASSERT_TRUE(h.Hamle(0, p).has_value()) << h.sonHata().toStdString();
+    const std::vector<std::pair<TRakamRenk, bool>> durumlar = {
+        {{4, 1}, true}, {{8, 1}, true}, {{9, 1}, true}, {{3, 1}, false},
+        {{4, 2}, false}, {{10, 1}, false}, {{9, 2}, false}, {{12, 3}, false},
+    };
+    for (const auto &[tas, uyar] : durumlar)
+        EXPECT_EQ(h.islenebilirMi(tas), uyar) << int(tas.rakam) << "/" << int(tas.renk);
+}
+
 } // namespace
