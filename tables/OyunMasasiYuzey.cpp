@@ -17,6 +17,7 @@
 #include "tables/Animasyonlar.h"
 #include "tables/IAltYapiKabuk.h"
 #include "tables/MasaArkaPlani.h"
+#include "tables/MasaUyarilari.h"
 #include "tables/TablesLog.h"
 #include "tables/YuzeyParcalari.h"
 #include "tables/frHediyeGonder.h"
@@ -132,9 +133,6 @@ TOyunMasasiYuzey::TOyunMasasiYuzey(QObject *AOwner, QWidget *zemin, IAltYapiKabu
 
     m_timerHamleSureSay = m_saat->createTimer(this);
     m_timerHamleSureSay->setHandler([this] { HandleMoveTimer(); });
-    m_timerBalonUyari = m_saat->createTimer(this);
-    m_timerBalonUyari->setSingleShot(true);
-    m_timerBalonUyari->setHandler([this] { BalonUyariGizle(); });
     m_backgroundaGectiTimer = m_saat->createTimer(this);
     m_backgroundaGectiTimer->setSingleShot(true);
     m_backgroundaGectiTimer->setHandler([this] { HandleBackgroundTimer(); });
@@ -235,16 +233,13 @@ TOyunMasasiYuzey::TOyunMasasiYuzey(QObject *AOwner, QWidget *zemin, IAltYapiKabu
                                                        m_kabuk ? m_kabuk->MyPlatForm() : xxLinux, true);
     BuildChatPanel();
     BuildTableMenu();
-    BuildWarningBand();
-    BuildBalloonAlert();
+    m_uyarilar = std::make_unique<TMasaUyarilari>(kz, XCarpan, YCarpan, m_ekrW, m_ekrH, m_kabuk, *m_saat,
+                                                  [this] { HandleWarningBandButton(); });
 
     for (auto &b : m_balonlar)
         if (b)
             b->raise();
-    if (m_lyBalonUyari)
-        m_lyBalonUyari->raise();
-    if (m_lyUyariBandi)
-        m_lyUyariBandi->raise();
+    m_uyarilar->OneGetir();
     if (m_sohbet)
         m_sohbet->raise();
     if (m_lyAyarlarMenusu)
@@ -259,7 +254,6 @@ TOyunMasasiYuzey::~TOyunMasasiYuzey()
 {
     m_kameralar.reset();
     m_timerHamleSureSay.reset();
-    m_timerBalonUyari.reset();
     m_backgroundaGectiTimer.reset();
     m_ozelIptalTimer.reset();
     if (m_zemin)
@@ -294,8 +288,7 @@ TOyunMasasiYuzey::~TOyunMasasiYuzey()
         sil(r);
     sil(m_sohbet);
     sil(m_lyAyarlarMenusu);
-    sil(m_lyUyariBandi);
-    sil(m_lyBalonUyari);
+    m_uyarilar.reset();
     sil(m_solUstImage);
     sil(m_isohbeteGec);
     sil(m_lyOyunAlaniAyar);
@@ -798,7 +791,7 @@ void TOyunMasasiYuzey::ParaliDegilimParaliOzelliklerIptal()
 QWidget *TOyunMasasiYuzey::sohbetPaneli() const { return m_sohbet.data(); }
 ui::ImageWidget *TOyunMasasiYuzey::arkaPlan() const { return m_arkaPlan.data(); }
 QWidget *TOyunMasasiYuzey::masaMenusu() const { return m_lyAyarlarMenusu.data(); }
-QWidget *TOyunMasasiYuzey::uyariBandi() const { return m_lyUyariBandi.data(); }
+QWidget *TOyunMasasiYuzey::uyariBandi() const { return m_uyarilar ? m_uyarilar->bant() : nullptr; }
 QWidget *TOyunMasasiYuzey::solUstIkon() const { return m_solUstImage.data(); }
 QWidget *TOyunMasasiYuzey::sohbeteGecIkonu() const { return m_isohbeteGec.data(); }
 QWidget *TOyunMasasiYuzey::oyunAlaniAyarIkonu() const { return m_lyOyunAlaniAyar.data(); }

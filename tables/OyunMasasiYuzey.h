@@ -19,6 +19,14 @@
 //
 // Created by YeniOyunMasasiYuzey (the facade's online surface factory), owned by the game frame it
 // lies on, freed with it when the user leaves the table. Main thread only.
+//
+// The member functions lie in files by concern: OyunMasasiYuzey.cpp (building, the helpers, the
+// play-area icons, cameras, animations and gifts, leaving, table options), OyunMasasiYuzeyRozetleri
+// (badges and seats), OyunMasasiYuzeySohbeti (chat panel, people list, speech balloons),
+// OyunMasasiYuzeySuresi (turn, move timer, start) and OyunMasasiYuzeyMenuleri (top-left icon and
+// the room's tabs, table menu, player menu). The warning band and the balloon alert are a
+// TMasaUyarilari of the surface's own; the people list is the room's TNickListesi over a model of
+// the surface's own.
 
 #include "protocol/SharedRecords.h"
 #include "tables/IMasaKameralari.h"
@@ -47,6 +55,7 @@ class IAltYapiKabuk;
 class IOrtamSesi;
 class TDmMyDialog;
 class TMyButtonRect;
+class TMasaUyarilari;
 class TMyEdit;
 class TNickListesi;
 class TNickListesiModel;
@@ -249,7 +258,7 @@ public:
     void UyariBandiGizle() override;
     bool uyariBandiGosterimde() const;
     QString uyariBandiYazisi() const;
-    uint8_t uyariBandiButonTur() const { return m_uyariBandiTur; }
+    uint8_t uyariBandiButonTur() const;
     // The band's button (Start / New game).
     void HandleWarningBandButton();
     // The server's remaining move time for a seat: applied only to the seat on turn while the
@@ -379,7 +388,6 @@ private:
     TSkorNick *RozetKur(QWidget *zemin, uint8_t ekranYerNo, float boyutCarpan, QPointF yer);
     void Onayla(const QString &mesaj, int sure, const QString &id, int katman);
     void ZemineYay();
-    void BalonuYerlestir();
     void RozetleriYerlestir();
     void BalonYeriniKoy(uint8_t ekranYerNo);
     void AnimasyonYeriniKoy(uint8_t ekranYerNo);
@@ -399,8 +407,6 @@ private:
     void GiftDialogAc(const QString &nick);
     void BuildChatPanel();
     void BuildTableMenu();
-    void BuildWarningBand();
-    void BuildBalloonAlert();
     void BuildQuickMessageMenu();
     void BuildAnimationMenu();
     void BuildColourMenu();
@@ -459,13 +465,8 @@ private:
     QString m_solUstKaynakStr;
     QPointer<QWidget> m_isohbeteGec;
     QPointer<QWidget> m_lyOyunAlaniAyar;
-    QPointer<ui::RectWidget> m_lyBalonUyari;
-    QPointer<ui::LabelWidget> m_lBalonUyari;
-    std::unique_ptr<ui::Timer> m_timerBalonUyari;
-    QPointer<ui::RectWidget> m_lyUyariBandi;
-    QPointer<ui::LabelWidget> m_lUyariBandi;
-    QPointer<TMyButtonRect> m_bUyariBandi;
-    uint8_t m_uyariBandiTur = 0;
+    // The warning band and the balloon alert.
+    std::unique_ptr<TMasaUyarilari> m_uyarilar;
 
     // Chat panel.
     QPointer<ui::RectWidget> m_sohbet;

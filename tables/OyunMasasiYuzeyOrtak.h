@@ -5,7 +5,7 @@
 // small button kinds the panels are built from. Internal to tables/; included by those files
 // only. Main thread only.
 
-#include "common/UiTexts.h"
+#include "protocol/SharedRecords.h"
 #include "tables/Animasyonlar.h"
 #include "ui/base/Erisilebilirlik.h"
 #include "ui/base/ImageWidget.h"

@@ -1,7 +1,7 @@
-// The online table surface's turn and time: the balloon alert, whose turn it is, the move timer
-// with its time-out rule and the own-turn sound, starting and ending a game, and the warning band
-// with its Start / New game button. Member functions of TOyunMasasiYuzey (owned by the game
-// frame); main thread only.
+// The online table surface's turn and time: whose turn it is, the move timer with its time-out
+// rule and the own-turn sound, starting and ending a game, and the warning band's Start / New game
+// button; the band and the balloon alert themselves are a TMasaUyarilari the surface owns. Member
+// functions of TOyunMasasiYuzey (owned by the game frame); main thread only.
 
 #include "tables/OyunMasasiYuzey.h"
 
@@ -15,6 +15,7 @@
 #include "tables/Animasyonlar.h"
 #include "tables/IAltYapiKabuk.h"
 #include "tables/MasaArkaPlani.h"
+#include "tables/MasaUyarilari.h"
 #include "tables/TablesLog.h"
 #include "tables/YuzeyParcalari.h"
 #include "tables/frHediyeGonder.h"
@@ -52,49 +53,21 @@ using namespace oyunmasasiyuzey;
 
 // ================================================================ balloon alert
 
-void TOyunMasasiYuzey::BuildBalloonAlert()
-{
-    const yuzeyparcalari::TBalonUyari b = yuzeyparcalari::BalonUyariKur(kontrolZemini(), XCarpan, YCarpan, m_kabuk);
-    m_lyBalonUyari = b.kutu;
-    m_lBalonUyari = b.yazi;
-}
-
-void TOyunMasasiYuzey::BalonuYerlestir()
-{
-    if (!m_lyBalonUyari)
-        return;
-    const int x = RoundToInt((m_ekrW - m_lyBalonUyari->width()) / 2);
-    int y = 0;
-    if (m_lyUyariBandi && !m_lyUyariBandi->isHidden())
-        y = m_lyUyariBandi->y() + m_lyUyariBandi->height() + RoundToInt(3 * YCarpan);
-    else
-        y = RoundToInt((m_ekrH - m_lyBalonUyari->height()) / 2);
-    m_lyBalonUyari->move(x, y);
-}
-
+// The notices exist from the end of the surface's building until its end.
 void TOyunMasasiYuzey::BalonUyariGoster(const QString &mesaj, int sure)
 {
-    if (!m_lyBalonUyari)
-        return;
-    m_timerBalonUyari->stop();
-    m_lBalonUyari->setText(DuzYazi(mesaj, 300));
-    m_lyBalonUyari->show();
-    m_lyBalonUyari->raise();
-    BalonuYerlestir();
-    m_timerBalonUyari->start(std::max(1, sure));
+    if (m_uyarilar)
+        m_uyarilar->BalonGoster(mesaj, sure);
 }
 
 void TOyunMasasiYuzey::BalonUyariGizle()
 {
-    m_timerBalonUyari->stop();
-    if (m_lBalonUyari)
-        m_lBalonUyari->setText(QString());
-    if (m_lyBalonUyari)
-        m_lyBalonUyari->hide();
+    if (m_uyarilar)
+        m_uyarilar->BalonGizle();
 }
 
-bool TOyunMasasiYuzey::BalonUyariGosterimde() const { return m_lyBalonUyari && !m_lyBalonUyari->isHidden(); }
-QString TOyunMasasiYuzey::BalonUyariYazisi() const { return m_lBalonUyari ? m_lBalonUyari->text() : QString(); }
+bool TOyunMasasiYuzey::BalonUyariGosterimde() const { return m_uyarilar && m_uyarilar->BalonGosterimde(); }
+QString TOyunMasasiYuzey::BalonUyariYazisi() const { return m_uyarilar ? m_uyarilar->BalonYazisi() : QString(); }
 
 // ================================================================ turn, move timer, start
 
@@ -217,9 +190,11 @@ void TOyunMasasiYuzey::SureBariniDurdur(bool ekrandanKaldir)
 
 void TOyunMasasiYuzey::TimerlariDurdur()
 {
-    for (ui::Timer *t : {m_timerHamleSureSay.get(), m_timerBalonUyari.get(), m_ozelIptalTimer.get()})
+    for (ui::Timer *t : {m_timerHamleSureSay.get(), m_ozelIptalTimer.get()})
         if (t)
             t->stop();
+    if (m_uyarilar)
+        m_uyarilar->BalonSayaciniDurdur();
 }
 
 bool TOyunMasasiYuzey::sureSayiyor() const { return m_timerHamleSureSay && m_timerHamleSureSay->isActive(); }
@@ -382,75 +357,26 @@ void TOyunMasasiYuzey::OyunOzellikDegistirmeZamaniniIsaretle() { m_oyunOzellikDe
 
 // ---------------------------------------------------------------- warning band
 
-void TOyunMasasiYuzey::BuildWarningBand()
-{
-    m_lyUyariBandi = yuzeyparcalari::DuzPanel(kontrolZemini(), QStringLiteral("LyUyariBandi"), 0xFFE0E0E0,
-                                              10 * XCarpan, m_kabuk, 5, 0.2f);
-    const int w = RoundToInt(280 * XCarpan);
-    const int h = RoundToInt(50 * YCarpan);
-    m_lyUyariBandi->setGeometry(RoundToInt((m_ekrW - w) / 2), RoundToInt((m_ekrH - h) / 2), w, h);
-    const int bw = RoundToInt(70 * XCarpan);
-    m_bUyariBandi = new TMyButtonRect(GetUiText(452), QStringLiteral("BUyariBandi"), 0, TMyButtonRectTur::brtButton,
-                                      m_lyUyariBandi, ui::Align::None, Qt::AlignCenter, RoundToInt(11 * YCarpan), 0,
-                                      0xFFFFFFFF, kSeciliRenk, kMesajGeldiRenk,
-                                      [this](QObject *, int, const QString &) { HandleWarningBandButton(); }, false,
-                                      true, QString());
-    m_bUyariBandi->SetTextFontColor(0xFF0000FF);
-    m_bUyariBandi->setGeometry(RoundToInt(2 * XCarpan), (h - RoundToInt(20 * YCarpan)) / 2,
-                               bw - RoundToInt(4 * XCarpan), RoundToInt(20 * YCarpan));
-    m_bUyariBandi->hide();
-    m_lUyariBandi = new ui::LabelWidget(m_lyUyariBandi);
-    m_lUyariBandi->setObjectName(QStringLiteral("LUyariBandi"));
-    m_lUyariBandi->setFontSize(RoundToInt(11 * YCarpan));
-    m_lUyariBandi->setColor(ui::colors::Black);
-    m_lUyariBandi->setWordWrap(true);
-    m_lUyariBandi->setAlignment(Qt::AlignCenter);
-    m_lUyariBandi->setText(GetUiText(453));
-    m_lyUyariBandi->hide();
-}
-
 void TOyunMasasiYuzey::UyariBandiGoster(uint8_t butonTur, const QString &Mesaj)
 {
-    if (!m_lyUyariBandi)
-        return;
-    m_uyariBandiTur = butonTur;
-    const int h = m_lyUyariBandi->height();
-    const int pad = RoundToInt(2 * XCarpan);
-    const int bw = RoundToInt(70 * XCarpan);
-    if (butonTur == 1) {
-        m_bUyariBandi->SetMyText(GetUiText(451));
-        m_lUyariBandi->setText(GetUiText(453));
-    } else if (butonTur == 2) {
-        m_bUyariBandi->SetMyText(GetUiText(452));
-        m_lUyariBandi->setText(GetUiText(454));
-    } else if (butonTur == 0) {
-        m_lUyariBandi->setText(DuzYazi(Mesaj, 300));
-    }
-    m_bUyariBandi->setAccessibleName(m_bUyariBandi->GetMyText());
-    m_bUyariBandi->setVisible(butonTur != 0);
-    const int sol = butonTur != 0 ? bw : 0;
-    m_lUyariBandi->setGeometry(sol + pad, pad, m_lyUyariBandi->width() - sol - 2 * pad, h - 2 * pad);
-    m_lyUyariBandi->show();
-    m_lyUyariBandi->raise();
-    if (BalonUyariGosterimde())
-        BalonuYerlestir();
+    if (m_uyarilar)
+        m_uyarilar->BantGoster(butonTur, Mesaj);
 }
 
 void TOyunMasasiYuzey::UyariBandiGizle()
 {
-    if (m_lyUyariBandi)
-        m_lyUyariBandi->hide();
-    m_uyariBandiTur = 0;
-    if (m_bUyariBandi)
-        m_bUyariBandi->hide();
+    if (m_uyarilar)
+        m_uyarilar->BantGizle();
 }
 
-bool TOyunMasasiYuzey::uyariBandiGosterimde() const { return m_lyUyariBandi && !m_lyUyariBandi->isHidden(); }
-QString TOyunMasasiYuzey::uyariBandiYazisi() const { return m_lUyariBandi ? m_lUyariBandi->text() : QString(); }
+bool TOyunMasasiYuzey::uyariBandiGosterimde() const { return m_uyarilar && m_uyarilar->BantGosterimde(); }
+QString TOyunMasasiYuzey::uyariBandiYazisi() const { return m_uyarilar ? m_uyarilar->BantYazisi() : QString(); }
+uint8_t TOyunMasasiYuzey::uyariBandiButonTur() const { return m_uyarilar ? m_uyarilar->BantButonTur() : 0; }
 
 void TOyunMasasiYuzey::HandleWarningBandButton()
 {
-    if (m_uyariBandiTur == 1) {
+    const uint8_t tur = uyariBandiButonTur();
+    if (tur == 1) {
         if (m_oyunOzellikDegistirmeZaman && Simdi() - *m_oyunOzellikDegistirmeZaman < kBaslatBeklemeMs) {
             Ipucu(GetUiText(487), 4000, 1);
             return;
@@ -465,7 +391,7 @@ void TOyunMasasiYuzey::HandleWarningBandButton()
                 m_kabuk->Kancalar().ilaveAltYapiEventProc(aeOyunuBaslataBastim, QString(), QString());
         }
         Gonder(OyunuBaslatPaketi());
-    } else if (m_uyariBandiTur == 2) {
+    } else if (tur == 2) {
         if (OyuncuSayisiTamMi()) {
             UyariBandiGoster(0, GetUiText(466));
             Gonder(YeniOyunaBastimPaketi());
