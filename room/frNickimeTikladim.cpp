@@ -15,6 +15,7 @@
 #include "ui/controls/MyButtonRect.h"
 #include "ui/dialogs/DmMyDialog.h"
 
+#include <QFontMetrics>
 #include <QPointer>
 #include <QResizeEvent>
 
@@ -190,6 +191,24 @@ void TfrNickimeTikladim::resizeEvent(QResizeEvent *e)
     yerlesim();
 }
 
+// The caption at its own size, or as much smaller as it takes to fit the button (the buttons
+// grow with the horizontal factor, the text with the vertical one: on a wide screen the whole
+// caption would not fit); never below 6 px.
+void TfrNickimeTikladim::yaziyiSigdir(TMyButtonRect *b, int boyut)
+{
+    ui::LabelWidget *l = b->GetMyLabel();
+    if (!l)
+        return;
+    QFont f = l->labelFont();
+    int px = std::max(6, boyut);
+    for (; px > 6; --px) {
+        f.setPixelSize(px);
+        if (QFontMetrics(f).horizontalAdvance(l->text()) + 4 <= b->width())
+            break;
+    }
+    l->setFontSize(px);
+}
+
 void TfrNickimeTikladim::yerlesim()
 {
     const int W = width(), H = height();
@@ -214,10 +233,14 @@ void TfrNickimeTikladim::yerlesim()
     // The button rows under the values, as high as a row: "Profilim" on the left after the
     // rows' margin, "Kaydımı Sil" against the right edge.
     const int dugmeW = RoundToInt(53 * xcarpan);
-    if (BProfilim)
+    if (BProfilim) {
         BProfilim->setGeometry(sol, y, dugmeW, satirH);
-    if (BKaydimiSil)
+        yaziyiSigdir(BProfilim, CapFontSize(13 * ycarpan));
+    }
+    if (BKaydimiSil) {
         BKaydimiSil->setGeometry(W - dugmeW, y, dugmeW, satirH);
+        yaziyiSigdir(BKaydimiSil, CapFontSize(12 * ycarpan));
+    }
     recAlt->setGeometry(0, H - altH, W, altH);
     const int bw = RoundToInt(60 * xcarpan);
     BTamam->setGeometry((W - bw) / 2, RoundToInt(ycarpan), bw, altH - 2 * RoundToInt(ycarpan));

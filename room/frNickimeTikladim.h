@@ -64,6 +64,7 @@ private:
     };
     void satir(const QString &baslik, const QString &deger);
     void yerlesim();
+    static void yaziyiSigdir(TMyButtonRect *b, int boyut);
 
     IOdaKabuk &AltYapi;
     double xcarpan, ycarpan;

@@ -397,6 +397,21 @@ TEST(IstatistikChat, OwnStatisticsOfferTheDeletionWhileTheStoreReviews)
     EXPECT_EQ(f->BKaydimiSil->geometry(),
               QRect(f->width() - RoundToInt(53 * o.kabuk.xc), 5 * satir, RoundToInt(53 * o.kabuk.xc), satir));
     EXPECT_TRUE(f->grab().save(testOutputPath("chat_statistics_delete_row.png")));
+    {
+        // The desktop's equal factors (2 x 2): the caption grows with the vertical factor and
+        // would pass the 53-unit button; it takes a smaller size and fits whole.
+        const double x = o.kabuk.xc, y = o.kabuk.yc;
+        o.kabuk.xc = o.kabuk.yc = 2.0;
+        TfrNickimeTikladim genis(o.kabuk, QStringLiteral("DENEME"), false, nullptr);
+        genis.resize(genis.DialogBoyutu());
+        o.kabuk.xc = x;
+        o.kabuk.yc = y;
+        ASSERT_TRUE(genis.BKaydimiSil && genis.BKaydimiSil->GetMyLabel());
+        EXPECT_EQ(genis.BKaydimiSil->width(), 106);
+        EXPECT_LE(genis.BKaydimiSil->GetMyLabel()->textWidth(), genis.BKaydimiSil->width());
+        EXPECT_LE(genis.BKaydimiSil->GetMyLabel()->fontSize(), 24);
+        EXPECT_GE(genis.BKaydimiSil->GetMyLabel()->fontSize(), 12);
+    }
     f->BKaydimiSil->activate();
     for (const int metin : {592, 593}) {
         TfrMyMsgDialog *onay = nullptr;
