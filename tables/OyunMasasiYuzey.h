@@ -234,8 +234,9 @@ public:
     void NickSiraBasligiTiklandi(TNickSirasi sira);
     QStringList masaKisileriSirali() const;
     int32_t MasaKisisininPuani(const QString &nick) const;
-    // Fills the list again (people, points, seats) in the order chosen.
-    void MasaKisileriniYenile();
+    // Fills the list again (people, points, seats) in the order chosen; the list stays where the
+    // user scrolled it unless basaDon (a new sort) takes it back to the top.
+    void MasaKisileriniYenile(bool basaDon = false);
     TNickListesi *masaNickListesi() const;
 
     // ================================================ turn, move timer, start

@@ -100,23 +100,27 @@ void TOyunMasasiYuzey::MasaNickListesiniSirala(TNickSirasi sira)
     // the room's list does.
     m_nickAzalan = sira == TNickSirasi::Puan;
     m_nickSirasi = sira;
-    MasaKisileriniYenile();
+    MasaKisileriniYenile(true);
 }
 
 void TOyunMasasiYuzey::NickSiraBasligiTiklandi(TNickSirasi sira)
 {
     if (sira == m_nickSirasi) {
         m_nickAzalan = !m_nickAzalan;
-        MasaKisileriniYenile();
+        MasaKisileriniYenile(true);
     } else {
         MasaNickListesiniSirala(sira);
     }
 }
 
-void TOyunMasasiYuzey::MasaKisileriniYenile()
+void TOyunMasasiYuzey::MasaKisileriniYenile(bool basaDon)
 {
     if (!m_kisiModeli)
         return;
+    // The top row the user scrolled to (a sort of the model takes the view back to the top).
+    int ustSatir = 0;
+    if (m_kisiListesi && !basaDon)
+        ustSatir = int(std::lround(-m_kisiListesi->contentPosition() / std::max(1.0, m_kisiListesi->SatirH())));
     // The user and the others at the table, each as a row of the room's list shows him: the
     // points with their band and "n o" for a player, "n i" for a watcher.
     QStringList kisiler;
@@ -137,8 +141,11 @@ void TOyunMasasiYuzey::MasaKisileriniYenile()
         m_kisiModeli->Ekle(k, false, 0, 0);
     }
     m_kisiModeli->Sirala(m_nickSirasi == TNickSirasi::Puan ? ssPuan : ssNick, m_nickAzalan);
-    if (m_kisiListesi)
+    if (m_kisiListesi) {
         m_kisiListesi->Yenile();
+        if (ustSatir > 0)
+            m_kisiListesi->SatiraKaydir(ustSatir);
+    }
     for (const auto &[dugme, sira] : {std::pair{m_brNickSirala.data(), TNickSirasi::Nick},
                                       std::pair{m_brPuanSirala.data(), TNickSirasi::Puan}})
         if (dugme)

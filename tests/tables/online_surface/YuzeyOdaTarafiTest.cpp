@@ -215,4 +215,32 @@ TEST(SurfaceRoomSide, ThePeopleListIsTheRoomsListWithPlayersWatchersSortKeysAndT
     EXPECT_EQ(menu->nick(), QStringLiteral("Ece"));
 }
 
+TEST(SurfaceRoomSide, ThePeopleListStaysWhereTheUserScrolledItUntilANewSort)
+{
+    OnlineMasa m;
+    m.DortOyuncu();
+    QStringList izleyiciler;
+    for (int i = 0; i < 30; ++i)
+        izleyiciler << QStringLiteral("Izleyici%1").arg(i, 2, 10, QLatin1Char('0'));
+    m.y->MasaNickleriniAyarla(QStringList{"Veli", "Can", "Ece"} + izleyiciler);
+    m.y->OpenTableChat();
+    TNickListesi *l = m.y->masaNickListesi();
+    ASSERT_TRUE(l);
+    l->Yenile();
+    ASSERT_GT(l->contentHeight(), l->height() + 10 * l->SatirH()); // more people than the list shows
+    l->SatiraKaydir(10);
+    const double konum = l->contentPosition();
+    ASSERT_LT(konum, 0.0);
+    // Somebody comes, somebody goes, a player stands up: the list stays put.
+    m.y->MasayaNickEkle(QStringLiteral("Yeni"));
+    m.y->MasadanNickCikar(QStringLiteral("Izleyici03"));
+    m.y->AdamiKaldir(QStringLiteral("Can"), false);
+    l->Yenile();
+    EXPECT_DOUBLE_EQ(l->contentPosition(), konum);
+    // A new sort starts from the top.
+    m.y->NickSiraBasligiTiklandi(TOyunMasasiYuzey::TNickSirasi::Nick);
+    l->Yenile();
+    EXPECT_DOUBLE_EQ(l->contentPosition(), 0.0);
+}
+
 } // namespace
