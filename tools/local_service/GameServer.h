@@ -140,7 +140,7 @@ public:
     // The move packets a client sent to its table's game, as they came (the code byte first),
     // the latest kMovesKept of them, refused ones too.
     QList<QByteArray> movesSentBy(const QString &nick) const;
-    static constexpr int kMovesKept = 512;
+    static constexpr int kMovesKept = 4096;
 
     // ---- Computer players (GameServerComputers.cpp) ----
     // Opens the tables every room keeps open for people (the kept-tables option).

@@ -223,8 +223,10 @@ protected:
     }
 
     // The user's turn through the frame's manager: a draw from the pile when the rack lacks a
-    // tile (the starter holds one more), then the discard of the first tile the rules allow.
-    void hamleOyna()
+    // tile (the starter holds one more), then the discard of the first tile the rules allow;
+    // asked (uyanTercih), a tile that fits a meld laid on the area first, when one may go
+    // (*uyanAtildi then true).
+    void hamleOyna(bool uyanTercih = false, bool *uyanAtildi = nullptr)
     {
         TfrOnline *fr = online();
         TOkeyYonetici *m = fr->OkeyYonetici();
@@ -240,6 +242,17 @@ protected:
             m->TakeTile(tas);
         }
         ASSERT_TRUE(m->model().cektimMi() || fr->masa().raf(0).TasSayisiVer() == 22);
+        if (uyanTercih && fr->masa().raf(0).TasSayisiVer() > 1)
+            for (TTas *t : fr->Istaka()->TumTaslariVer(false, false)) {
+                int tassay = 0, bolge = 0, satir = 0;
+                if (fr->masa().alan().BuTasislertasti(t->model().deger(), tassay, bolge, satir, 0) &&
+                    m->CanDiscardTile(t, true)) {
+                    if (uyanAtildi)
+                        *uyanAtildi = true;
+                    m->DiscardTile(t);
+                    return;
+                }
+            }
         for (TTas *t : fr->Istaka()->TumTaslariVer(false, false)) {
             if (m->CanDiscardTile(t, true)) {
                 m->DiscardTile(t);
@@ -577,7 +590,9 @@ TEST_F(OnlineOyunProgramTest, TwoRealClientsAtOneTableSeeEachOthersMovesAndTheSa
 // Topla": three tiles or more come back, so his table books 101 against him with its balloon
 // and sends the collect-back with the penalty flag; AYSE's table books the same 101 with his
 // nick in the balloon, and so does the referee. At her turn AYSE takes her left tile and puts
-// it back: the put-back carries the table's penalty byte. Both tables stay the referee's.
+// it back: the put-back carries the table's penalty byte. Later the first of them who may
+// discard a tile that fits a laid meld does: the discard carries the penalty flag and the 101
+// is booked alike. Both tables stay the referee's.
 TEST_F(OnlineOyunProgramTest, APenaltyTableBooksTheCollectBackPenaltyOnBothClientsAndAtTheReferee)
 {
     ikiIstemciyleBaslat();
@@ -666,6 +681,45 @@ TEST_F(OnlineOyunProgramTest, APenaltyTableBooksTheCollectBackPenaltyOnBothClien
     ayniMasa(benim);
     ikincide([&] { ayniMasa(ayse); });
     EXPECT_EQ(hakem(benim).toplam[benim], once + 101);
+
+    // Play goes on until one of the two may discard a tile that fits a meld laid on the area:
+    // his discard carries the penalty flag, and both tables and the referee book 101 against
+    // him (all four totals alike at the next turn).
+    bool uyanAtildi = false;
+    for (int n = 0; n < 400 && !uyanAtildi; ++n) {
+        uint8_t kim = 7;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (kim = ikisindenSiradaki()) != 7; }, 90000));
+        if (kim == 9)
+            break;
+        const HakemGorusu onceki = hakem(benim);
+        const QString nick = kim == benim ? QStringLiteral("DENEME") : QStringLiteral("AYSE");
+        qsizetype gidenOnce = 0;
+        sunucuda([&](localsvc::GameServer &g) { gidenOnce = g.movesSentBy(nick).size(); });
+        if (kim == benim)
+            hamleOyna(true, &uyanAtildi);
+        else
+            ikincide([&] { hamleOyna(true, &uyanAtildi); });
+        ASSERT_FALSE(HasFatalFailure());
+        if (!uyanAtildi)
+            continue;
+        // His discard of this turn, behind what he had sent before it.
+        QList<QByteArray> atan;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            sunucuda([&](localsvc::GameServer &g) { atan = g.movesSentBy(nick); });
+            return atan.size() > gidenOnce && uint8_t(atan.back().at(0)) == 24;
+        }, kCap));
+        ASSERT_GE(atan.back().size(), 6);
+        EXPECT_EQ(int(atan.back().at(5)), 1) << "the discard's penalty flag";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ikisindenSiradaki() != 7; }, 90000));
+        const HakemGorusu sonra = hakem(benim);
+        if (sonra.el == onceki.el && !sonra.bitti)
+            EXPECT_EQ(sonra.toplam[kim], onceki.toplam[kim] + 101);
+        if (!sonra.bitti) {
+            ayniMasa(benim);
+            ikincide([&] { ayniMasa(ayse); });
+        }
+    }
+    EXPECT_TRUE(uyanAtildi) << "no discard that fits a laid meld came up in the game";
     ikincide([&] { ayril(); });
     ayril();
 }
