@@ -33,6 +33,8 @@
 #include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 #include <QtMath>
 
 
@@ -205,7 +207,9 @@ void TfrOyunAltYapi::Initialize(QWidget *form, TKabukServisleri &servisler)
     // 28. Remote settings record, 29. its download starts at once.
     InitRemoteSettingsRecord(WebdenAyar, Simdi());
     m_indirici = new TWebdenAyarIndirici(this);
-    if (m_secenek.uzaktanAyarIndir)
+    if (m_secenek.uzaktanAyarIndir && m_secenek.uzaktanAyarPencereyleBaslat && m_mainForm)
+        m_indirmePencereyiBekliyor = true; // started by MainFormFirstShow
+    else if (m_secenek.uzaktanAyarIndir)
         WebdenAyarIndirmeyiBaslat();
     // 30. Image cache.
     // One thread by default: drawing these small pictures in parallel measured slower than in
@@ -803,6 +807,61 @@ void TfrOyunAltYapi::MainFormFirstShow()
     const QSize hedef(m_metrik.DikeyEkranH, m_metrik.DikeyEkranW);
     if (m_mainForm->size() != hedef && (m_platform == xxWindows || m_platform == xxMac))
         m_mainForm->setFixedSize(hedef);
+    PencereAcilincaIndir();
+}
+
+namespace {
+
+// Calls `is` once, on the turn of the event loop after the window's first expose (its first
+// paint done), or after `enGecMs` when no expose comes (a window that is not shown on a screen).
+class TIlkAcilisBekcisi : public QObject
+{
+public:
+    TIlkAcilisBekcisi(QWindow *pencere, QObject *sahip, int enGecMs, std::function<void()> is)
+        : QObject(sahip), m_is(std::move(is))
+    {
+        if (pencere)
+            pencere->installEventFilter(this);
+        QTimer::singleShot(enGecMs, this, [this] { calistir(); });
+    }
+
+protected:
+    bool eventFilter(QObject *nesne, QEvent *olay) override
+    {
+        auto *w = qobject_cast<QWindow *>(nesne);
+        if (olay->type() == QEvent::Expose && w && w->isExposed()) {
+            w->removeEventFilter(this);
+            QMetaObject::invokeMethod(this, [this] { calistir(); }, Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(nesne, olay);
+    }
+
+private:
+    void calistir()
+    {
+        if (!m_is)
+            return;
+        std::function<void()> is = std::move(m_is);
+        m_is = nullptr;
+        is();
+        deleteLater();
+    }
+    std::function<void()> m_is;
+};
+
+} // namespace
+
+void TfrOyunAltYapi::PencereAcilincaIndir()
+{
+    if (!m_indirmePencereyiBekliyor)
+        return;
+    m_indirmePencereyiBekliyor = false;
+    QWindow *pencere = m_mainForm ? m_mainForm->windowHandle() : nullptr;
+    if (pencere && pencere->isExposed()) {
+        WebdenAyarIndirmeyiBaslat();
+        return;
+    }
+    new TIlkAcilisBekcisi(pencere, this, 1000, [this] { WebdenAyarIndirmeyiBaslat(); });
 }
 
 void TfrOyunAltYapi::MainFormActivate()

@@ -46,6 +46,9 @@ struct TKabukSecenekleri
     int ilkBaglanmaMs = 80;                          // first connect of games without offline play
     int onbellekIsParcacigi = 1;                     // preload threads
     bool uzaktanAyarIndir = true;                    // fetch the remote settings at start
+    // The main form shows the shell: the download starts once the window is first on screen
+    // (MainFormFirstShow), so the TLS set-up does not hold the first window back.
+    bool uzaktanAyarPencereyleBaslat = false;
     std::shared_ptr<IParolaKasasi> parolaKasasi;     // default: key file in the app-data folder
 };
 
@@ -300,6 +303,8 @@ private:
     TMyKlavyeYokEtFrame *m_klavye = nullptr;
     TDmMyDialog *m_myDialog = nullptr;
     TWebdenAyarIndirici *m_indirici = nullptr;
+    bool m_indirmePencereyiBekliyor = false; // the start's download waits for the first expose
+    void PencereAcilincaIndir();
     TfrGirisEkrani *m_frGirisEkrani = nullptr;
 
     QString GHost;

@@ -31,6 +31,8 @@ TfrmOyun::TfrmOyun(TfrmOyunAyarlari ayarlar)
     cb.OnOfflineFrameCreate = [this](QObject *owner) { return CreateOfflineFrame(owner); };
     TKabukServisleri servisler = std::move(ayarlar.servisler);
     TKabukSecenekleri secenekler = std::move(ayarlar.secenekler);
+    // This form shows the shell: the start's remote settings wait for its first expose.
+    secenekler.uzaktanAyarPencereyleBaslat = true;
     const TPlatForm platform = ayarlar.platform;
     const TOyunNo oyun = ayarlar.oyun;
     m_oyunAltYapi = std::make_unique<TOyunAltYapi>(std::move(cb), [&, platform, oyun](TOyunAltYapi &) -> IAltYapiKabuk * {

@@ -88,7 +88,7 @@ protected:
         ProgramOrtamiTest::TearDown();
     }
 
-    void formOlustur()
+    void formOlustur(bool goster = true)
     {
         TfrmOyunAyarlari a;
         a.servisler.oturum = [this](TfrOyunAltYapi &) { return std::make_unique<SahteOturum>(sayac); };
@@ -108,6 +108,8 @@ protected:
         };
         a.uygulamayiSonlandir = [this] { ++sonlandirildi; };
         form = new TfrmOyun(std::move(a));
+        if (!goster)
+            return;
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.data()));
     }
@@ -243,6 +245,21 @@ TEST_F(AnaFormTest, StartsOnTheOfflineStartScreenTapsAndClosesInOrder)
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.isNull(); }, 3000));
     EXPECT_EQ(sonlandirildi, 1);
     EXPECT_EQ(sayac.baglantiBaslangic, 0);
+}
+
+// The start's remote settings are asked for once the main window is on screen, not while it is
+// built: the download's TLS set-up does not hold the first window back. Then they apply.
+TEST_F(AnaFormTest, TheRemoteSettingsAreAskedForOnceTheWindowIsOnScreen)
+{
+    formOlustur(false);
+    EXPECT_FALSE(form->frOyunAltYapi()->WebdenAyarIndiriliyor());
+    EXPECT_TRUE(http.istekler().isEmpty());
+    QSignalSpy uygulandi(form->frOyunAltYapi(), &TfrOyunAltYapi::webdenAyarUygulandi);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.data()));
+    ASSERT_TRUE(uygulandi.wait(8000));
+    EXPECT_TRUE(uygulandi.last().at(0).toBool());
+    EXPECT_EQ(http.istekler().size(), 1);
 }
 
 TEST_F(AnaFormTest, OnlineChoiceStartsTheConnectionThroughTheShell)
