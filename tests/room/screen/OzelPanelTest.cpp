@@ -3,6 +3,7 @@
 // list is the real model. Packets come in through the session's real dispatcher.
 
 #include "tests/support/OdaOrtami.h"
+#include "tests/support/TestSabitleri.h"
 
 #include "common/Rounding.h"
 #include "common/UiTexts.h"
@@ -33,7 +34,6 @@
 namespace {
 
 using odaortami::OdaOrtami;
-QString S(const char *s) { return QString::fromUtf8(s); }
 
 class OzelPanelTest : public ::testing::Test
 {

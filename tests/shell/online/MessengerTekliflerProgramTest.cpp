@@ -36,7 +36,6 @@
 namespace {
 
 constexpr int kCap = 20000;
-QString Msn(int n) { return GetMessengerText(n); }
 
 class MessengerTekliflerProgramTest : public CanliProgramTesti
 {
