@@ -6,6 +6,7 @@
 
 #include "tests/support/CanliProgramTesti.h"
 #include "tests/support/TestOutput.h"
+#include "tests/support/TestSabitleri.h"
 
 #include "messenger/KelvozTazuOrtak.h"
 #include "messenger/LyKisiEkle.h"
@@ -34,8 +35,6 @@
 #include <functional>
 
 namespace {
-
-constexpr int kCap = 20000;
 
 class MessengerTekliflerProgramTest : public CanliProgramTesti
 {
