@@ -10,6 +10,14 @@ set(DEDO_UNITY_BATCH 8 CACHE STRING "Source files per unity batch")
 function(dedo_unity)
   if(DEDO_UNITY)
     set_target_properties(${ARGN} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${DEDO_UNITY_BATCH})
+    # A type of a file's anonymous namespace used in another of its types: the compiler takes
+    # the file for a header once it is included in a batch and warns, though the batch is one
+    # translation unit like the file was.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      foreach(t IN LISTS ARGN)
+        target_compile_options(${t} PRIVATE -Wno-subobject-linkage)
+      endforeach()
+    endif()
   endif()
 endfunction()
 
