@@ -15,7 +15,7 @@
 #include <algorithm>
 
 namespace {
-constexpr const char *kSikayetId = "Gsikayet";
+constexpr const char *kGostericiSikayetId = "Gsikayet";
 
 bool kameraDurumu(uint8_t d) { return d <= 3; }
 } // namespace
@@ -169,7 +169,7 @@ void TKamerasiniGoster::HandleTileImageComplaint(const QString &Nicki, const QIm
         m_sonIpucu = GetUiText(353);
         if (m_ortam.dialog)
             m_ortam.dialog->MyMsgdialog(
-                GetUiText(353), kSikayetOnayMs, QString::fromLatin1(kSikayetId), this,
+                GetUiText(353), kSikayetOnayMs, QString::fromLatin1(kGostericiSikayetId), this,
                 [this](const QString &id, TDialogResult_ sonuc) { SendTileImageComplaint(id, sonuc == drTamam); }, 1);
         return;
     }
@@ -180,7 +180,7 @@ void TKamerasiniGoster::SendTileImageComplaint(const QString &Id, bool sonuc)
 {
     // A player who left while the question was open leaves the tile without a nick; the view is
     // unfrozen all the same so that the next player's frames show.
-    if (Id != QLatin1String(kSikayetId))
+    if (Id != QLatin1String(kGostericiSikayetId))
         return;
     m_kamerasi->GoruntuSikayeti = false;
     const QString nick = GetNick();

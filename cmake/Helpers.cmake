@@ -1,3 +1,26 @@
+# Unity builds: a target's sources are compiled a few at a time, each batch as one translation
+# unit, so the Qt, standard and GoogleTest headers they share are read once a batch instead of
+# once a file. Files of one target must therefore not define the same name at file scope (an
+# anonymous namespace or a static function included): give such helpers a name of their own.
+# DEDO_UNITY=OFF builds file by file (for finding such a clash, or a missing include a batch hid).
+option(DEDO_UNITY "Unity builds of the libraries, tools and tests" ON)
+set(DEDO_UNITY_BATCH 8 CACHE STRING "Source files per unity batch")
+
+# dedo_unity(target...): the targets build in unity batches when DEDO_UNITY is on.
+function(dedo_unity)
+  if(DEDO_UNITY)
+    set_target_properties(${ARGN} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${DEDO_UNITY_BATCH})
+    # A type of a file's anonymous namespace used in another of its types: the compiler takes
+    # the file for a header once it is included in a batch and warns, though the batch is one
+    # translation unit like the file was.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      foreach(t IN LISTS ARGN)
+        target_compile_options(${t} PRIVATE -Wno-subobject-linkage)
+      endforeach()
+    endif()
+  endif()
+endfunction()
+
 # Every folder of the client builds one static library from the sources it holds.
 function(dedo_add_folder_library name)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
@@ -7,6 +30,7 @@ function(dedo_add_folder_library name)
   target_link_libraries(${name} PUBLIC ${ARGN})
   string(TOUPPER ${name} upper)
   target_compile_definitions(${name} PRIVATE DEDO_LIBRARY_${upper})
+  dedo_unity(${name})
   # The precompiled headers the library may see: widget headers only where it links Qt Widgets.
   if(name IN_LIST DEDO_WIDGET_LIBS)
     dedo_use_pch(${name} widgets)

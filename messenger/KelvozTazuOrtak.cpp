@@ -22,7 +22,6 @@
 #include <cmath>
 
 namespace {
-QString Msn(int n) { return GetMessengerText(n); }
 
 TMyButtonRect *sekme(QWidget *parent, const QString &ad, const QString &yazi, int indis, int fontPx,
                      std::function<void(int)> secildi)

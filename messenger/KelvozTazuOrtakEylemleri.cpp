@@ -23,7 +23,6 @@
 #include <QTime>
 
 namespace {
-QString Msn(int n) { return GetMessengerText(n); }
 constexpr int kMesajSiniri = 149; // longer messages are dropped
 constexpr ui::AlphaColor kKirmizi = 0xFFFF0000;
 constexpr ui::AlphaColor kMavi = 0xFF0000FF;

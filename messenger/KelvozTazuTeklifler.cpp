@@ -18,7 +18,6 @@
 
 
 namespace {
-QString Msn(int n) { return GetMessengerText(n); }
 } // namespace
 
 void TKelvozTazuOrtak::tekliflerKur()

@@ -16,8 +16,7 @@
 #include "ui/plus/frInputDialogPlus.h"
 
 namespace {
-QString Msn(int n) { return GetMessengerText(n); }
-QString unlem(int n) { return Msn(n) + QStringLiteral("!"); }
+QString ekleUnlem(int n) { return Msn(n) + QStringLiteral("!"); }
 } // namespace
 
 TLyKisiEkle::TLyKisiEkle(QWidget *zemin, TEkran *ekran_, IMsnTeklifPaneli *KelvozTazu_)
@@ -79,7 +78,7 @@ bool TLyKisiEkle::NickeTeklifOrtak(const QString &Nick)
     if (n == NickHazirla(KelvozTazu->Nickim()))
         return false;
     if (KelvozTazu->ListedeVar(n)) {
-        hataHint(unlem(23));
+        hataHint(ekleUnlem(23));
         return false;
     }
     if (KelvozTazu->getParali() || KelvozTazu->ArkadasSayisi() < kUcretsizArkadasSiniri) {
@@ -87,7 +86,7 @@ bool TLyKisiEkle::NickeTeklifOrtak(const QString &Nick)
         islemHint(this, QStringLiteral("NickEklemeHint"), Msn(22) + QStringLiteral("..."));
         return true;
     }
-    hataHint(unlem(34));
+    hataHint(ekleUnlem(34));
     return false;
 }
 

@@ -5,7 +5,7 @@
 namespace {
 
 // Row 1 (Turkish), texts 1 to 113.
-const std::array<const char16_t *, kMessengerMetinSayisi> kMetinler = {
+const std::array<const char16_t *, kMessengerMetinSayisi> kMessengerMetinler = {
     u"Daduzi", // 1
     u"Kişi Ekle", // 2
     u"Özeller", // 3
@@ -133,7 +133,7 @@ QString GetMessengerText(int n)
     static_assert(kMessengerDili == 1, "only the Turkish row exists");
     if (n < 1 || n > kMessengerMetinSayisi)
         return {};
-    return QString::fromUtf16(kMetinler[size_t(n - 1)]);
+    return QString::fromUtf16(kMessengerMetinler[size_t(n - 1)]);
 }
 
 QString SanitizeNick(const QString &text)

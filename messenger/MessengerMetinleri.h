@@ -14,6 +14,8 @@ inline constexpr int kMessengerMetinSayisi = 113;
 
 // Text n (1 to 113) of the selected row; an empty text for any other number.
 QString GetMessengerText(int n);
+// The same, in the short spelling the messenger's files use.
+inline QString Msn(int n) { return GetMessengerText(n); }
 
 // Upper-cases a to z, then replaces by the low 8 bits of each unit: the 27 unsafe values become
 // "#", and 0xEF, 0x83, 0x8A, 0x8C, 0x9A, 0x9C, 0x9F become "i", "f", "S", "O", "s", "o", "Y".

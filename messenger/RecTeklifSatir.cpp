@@ -20,7 +20,6 @@
 
 namespace {
 
-QString Msn(int n) { return GetMessengerText(n); }
 
 struct TButonTanimi
 {

@@ -9,7 +9,6 @@
 #include <memory>
 
 namespace {
-QString Msn(int n) { return GetMessengerText(n); }
 QString unlem(int n) { return Msn(n) + QLatin1Char('!'); }
 
 // A nick from the network: not empty, no control characters.

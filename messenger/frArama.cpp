@@ -18,7 +18,6 @@
 #include <functional>
 
 namespace {
-QString Msn(int n) { return GetMessengerText(n); }
 
 // Taps on the gender images and labels.
 class TTiklamaFiltresi : public QObject

@@ -14,7 +14,6 @@
 #include <algorithm>
 
 namespace {
-QString Msn(int n) { return GetMessengerText(n); }
 } // namespace
 
 TfrAramaSonuclari::TfrAramaSonuclari(IMsnTeklifPaneli *KelvozTazu_, TEkran *ekran_, bool sonrakiVarmi,

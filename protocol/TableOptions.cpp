@@ -15,7 +15,7 @@
 namespace {
 
 
-QString T(int n) { return GetUiText(n); }
+QString secenekMetni(int n) { return GetUiText(n); }
 
 QString N(int v) { return QString::number(v); }
 
@@ -98,13 +98,13 @@ TOyunOzellikGorselNesneTur onOff(int ui, uint8_t option, uint8_t field, const TM
 {
     TMasaRec copy = rec;
     const bool on = *fieldOf(copy, field) == 1;
-    return TOyunOzellikGorselNesneTur(1, option, field, T(ui), T(ui), on, ozeldurum, 0, true);
+    return TOyunOzellikGorselNesneTur(1, option, field, secenekMetni(ui), secenekMetni(ui), on, ozeldurum, 0, true);
 }
 
 TOyunOzellikGorselNesneTur valueItem(int ui, uint8_t option, uint8_t field, int shown, const QStringList &choices,
                                      bool visible = true)
 {
-    const QString caption = T(ui);
+    const QString caption = secenekMetni(ui);
     TOyunOzellikGorselNesneTur item(2, option, field, caption, caption + QStringLiteral(": ") + N(shown), false, 0,
                                     uint8_t(shown), visible);
     item.popUpElemanlari = choices;
@@ -308,43 +308,43 @@ QString DescribeTableOptions(TOyunNo game, const TMasaRec &o, bool withPointLimi
     const QString sep = QStringLiteral(", ");
     QString s;
     if (game != xxBatak)
-        s = o.puanli == 1 ? T(373) : T(374);
+        s = o.puanli == 1 ? secenekMetni(373) : secenekMetni(374);
     if (IsOkeyFamily(game)) {
         if (o.esli == 1)
-            s += sep + T(375);
+            s += sep + secenekMetni(375);
         if ((game == xxOkey || game == xxVirovIzud) && o.gostergeli == 1)
-            s += sep + T(378);
+            s += sep + secenekMetni(378);
         if ((game == xx101 || game == xx51) && o.cezali == 1)
-            s += sep + T(377);
-        s += sep + T(376) + QLatin1Char(':') + N(o.bitisleIlgili);
+            s += sep + secenekMetni(377);
+        s += sep + secenekMetni(376) + QLatin1Char(':') + N(o.bitisleIlgili);
     } else {
         switch (game) {
         case xxTavla:
         case xxDama:
-            s += sep + T(376) + QLatin1Char(':') + N(o.bitisleIlgili);
+            s += sep + secenekMetni(376) + QLatin1Char(':') + N(o.bitisleIlgili);
             break;
         case xxBatak:
             if (o.ihaleli == 1) {
-                s += o.esli == 1 ? T(380) : T(379);
-                s += sep + (o.puanli == 1 ? T(381) : T(382));
+                s += o.esli == 1 ? secenekMetni(380) : secenekMetni(379);
+                s += sep + (o.puanli == 1 ? secenekMetni(381) : secenekMetni(382));
             } else {
-                s += o.puanli == 1 ? T(381) : T(382);
+                s += o.puanli == 1 ? secenekMetni(381) : secenekMetni(382);
                 if (o.esli == 1)
-                    s += sep + T(375);
+                    s += sep + secenekMetni(375);
             }
             if (!(o.ihaleli == 1 && o.esli == 1))
-                s += sep + N(o.yanbatar) + QLatin1Char(' ') + T(383);
-            s += sep + N(o.bitisleIlgili) + QLatin1Char(' ') + T(387);
+                s += sep + N(o.yanbatar) + QLatin1Char(' ') + secenekMetni(383);
+            s += sep + N(o.bitisleIlgili) + QLatin1Char(' ') + secenekMetni(387);
             break;
         case xxKing:
-            s += QStringLiteral("  ") + T(384) + (o.bitisleIlgili == 0 ? QStringLiteral(": 12") : QStringLiteral(": 20"));
+            s += QStringLiteral("  ") + secenekMetni(384) + (o.bitisleIlgili == 0 ? QStringLiteral(": 12") : QStringLiteral(": 20"));
             break;
         case xxVasko:
             if (o.esli == 1)
-                s += sep + T(375);
+                s += sep + secenekMetni(375);
             break;
         case xxCizAnlat:
-            s += QStringLiteral("  ") + T(385)
+            s += QStringLiteral("  ") + secenekMetni(385)
                 + (o.bitisleIlgili == 0   ? QStringLiteral(": 6")
                        : o.bitisleIlgili == 1 ? QStringLiteral(": 10")
                                               : QStringLiteral(": 4"));
@@ -352,10 +352,10 @@ QString DescribeTableOptions(TOyunNo game, const TMasaRec &o, bool withPointLimi
         case xxPisti:
             s += sep + N(o.bitisleIlgili);
             if (o.bloflu == 1)
-                s += sep + T(386);
+                s += sep + secenekMetni(386);
             break;
         case xxDostKazigi:
-            s += sep + N(o.bitisleIlgili) + QLatin1Char(' ') + T(387);
+            s += sep + N(o.bitisleIlgili) + QLatin1Char(' ') + secenekMetni(387);
             break;
         default:
             break;
@@ -581,7 +581,7 @@ void TableOptionsFromBits(uint8_t bits, uint8_t entryFormat, TMasaRec &o, TMemor
 QString PointLimitText(int limit)
 {
     switch (limit) {
-    case 0: return T(427);
+    case 0: return secenekMetni(427);
     case 1: return QStringLiteral("1500+");
     case 2: return QStringLiteral("3000+");
     case 3: return QStringLiteral("5000+");
@@ -591,7 +591,7 @@ QString PointLimitText(int limit)
 
 QStringList PointLimitChoices()
 {
-    return {T(427), QStringLiteral("1500+"), QStringLiteral("3000+"), QStringLiteral("5000+")};
+    return {secenekMetni(427), QStringLiteral("1500+"), QStringLiteral("3000+"), QStringLiteral("5000+")};
 }
 
 bool CheckPointLimit(int32_t points, QString &text, int limit)
@@ -605,7 +605,7 @@ bool CheckPointLimit(int32_t points, QString &text, int limit)
     }
     if (points > bound)
         return true;
-    text = T(441) + QLatin1Char(' ') + N(bound) + QLatin1Char(' ') + T(442);
+    text = secenekMetni(441) + QLatin1Char(' ') + N(bound) + QLatin1Char(' ') + secenekMetni(442);
     return false;
 }
 
@@ -641,7 +641,7 @@ namespace {
 // "Gecikme adet: n  k. gecikmede masadan atılırsınız!"
 QString delayWarning(int n, int k)
 {
-    return T(457) + QStringLiteral(": ") + N(n) + (k == 3 ? QStringLiteral("  3. ") : QStringLiteral("  5. ")) + T(458)
+    return secenekMetni(457) + QStringLiteral(": ") + N(n) + (k == 3 ? QStringLiteral("  3. ") : QStringLiteral("  5. ")) + secenekMetni(458)
         + QLatin1Char('!');
 }
 
@@ -661,7 +661,7 @@ int DecideMoveTimeout(TOyunNo game, TOynamaSureTur kind, bool myMove, int &lateT
             ++lateCount;
             if (lateCount > 2 || lateTurns >= 2)
                 return mtRemoveFromTable;
-            message = (lateCount == 2 ? T(460) : T(459)) + QLatin1Char('!');
+            message = (lateCount == 2 ? secenekMetni(460) : secenekMetni(459)) + QLatin1Char('!');
             return mtExtraTime;
         }
         if (okeyLike) {
@@ -679,7 +679,7 @@ int DecideMoveTimeout(TOyunNo game, TOynamaSureTur kind, bool myMove, int &lateT
             ++lateCount;
             if (lateCount > 1)
                 return mtRemoveFromTable;
-            message = T(460);
+            message = secenekMetni(460);
             return mtExtraTime;
         }
         if (game == xxBatak || game == xxKing) {
@@ -714,7 +714,7 @@ int DecideMoveTimeout(TOyunNo game, TOynamaSureTur kind, bool myMove, int &lateT
         ++lateTurns;
         if (lateTurns > 1)
             return mtPlayAutomatically;
-        message = QStringLiteral("10 ") + T(461) + QLatin1Char('!');
+        message = QStringLiteral("10 ") + secenekMetni(461) + QLatin1Char('!');
         asHint = true;
         return mtExtraTime;
     }

@@ -7,7 +7,7 @@
 
 namespace {
 
-QString T(int n) { return GetUiText(n); }
+QString okuyucuMetni(int n) { return GetUiText(n); }
 
 int seatsOf(TOyunNo game)
 {
@@ -178,7 +178,7 @@ void ReadWatchAnswer(TOyunNo game, QString &text, uint8_t &table, uint8_t &seat,
         table = stream.readU8();
         if (result == 0) {
             if (table == 8)
-                text = T(392);
+                text = okuyucuMetni(392);
             table = 0;
         }
         return;
@@ -215,15 +215,15 @@ int32_t ReadSitDownAnswer(TOyunNo game, bool resuming, uint8_t &table, uint8_t &
         return readSeatTaken(game, resuming, gameRunning, turn, factor, giftPairs, stream);
     text = QStringLiteral("*");
     switch (seatOrCode) {
-    case 5: text = T(443); break;
-    case 6: text = T(444); break;
+    case 5: text = okuyucuMetni(443); break;
+    case 6: text = okuyucuMetni(444); break;
     case 7:
-        text = IsTavlaOrDama(game) ? T(445) : game == xxVasko ? T(448) : T(446);
+        text = IsTavlaOrDama(game) ? okuyucuMetni(445) : game == xxVasko ? okuyucuMetni(448) : okuyucuMetni(446);
         break;
-    case 8: text = T(445); break;
+    case 8: text = okuyucuMetni(445); break;
     case 9:
         if (game == xxVasko)
-            text = T(447);
+            text = okuyucuMetni(447);
         break;
     default: break;
     }
@@ -244,14 +244,14 @@ int32_t ReadInTableSitDownAnswer(TOyunNo game, bool resuming, uint8_t &table, ui
     text = QStringLiteral("*");
     if (game == xxVasko) {
         if (table == 1)
-            text = T(445);
+            text = okuyucuMetni(445);
         else if (table == 2)
-            text = T(447);
+            text = okuyucuMetni(447);
     } else if (IsTavlaOrDama(game)) {
         if (table == 5)
-            text = T(445);
+            text = okuyucuMetni(445);
     } else if (table == 1) {
-        text = T(445);
+        text = okuyucuMetni(445);
     }
     return 0;
 }

@@ -28,8 +28,8 @@ bool &AccountDeletionRequested()
 }
 
 namespace {
-constexpr ui::AlphaColor kLacivert = 0xFF000080;
-QString deger(const QString &s) { return QStringLiteral(":  ") + s; }
+constexpr ui::AlphaColor kTikLacivert = 0xFF000080;
+QString tikDegeri(const QString &s) { return QStringLiteral(":  ") + s; }
 } // namespace
 
 TfrNickimeTikladim::TfrNickimeTikladim(IOdaKabuk &altYapi, const QString &Nick, bool offline,
@@ -121,7 +121,7 @@ TfrNickimeTikladim::TfrNickimeTikladim(IOdaKabuk &altYapi, const QString &Nick, 
                                               benW->BProfilimClick();
                                       },
                                       false, true, QString());
-        BProfilim->SetTextFontColor(kLacivert);
+        BProfilim->SetTextFontColor(kTikLacivert);
         BProfilim->SetEnable(!(dmb && dmb->BenMisafirmiyim()));
     }
     if (kaydimiSil) {
@@ -157,7 +157,7 @@ void TfrNickimeTikladim::satir(const QString &baslik, const QString &d)
     TSatir s;
     s.sol = new ui::LabelWidget(baslik, this);
     s.sol->setObjectName(QStringLiteral("L%1Sol").arg(m_satirlar.size() + 1));
-    s.sag = new ui::LabelWidget(deger(d), this);
+    s.sag = new ui::LabelWidget(tikDegeri(d), this);
     s.sag->setObjectName(QStringLiteral("L%1sag").arg(m_satirlar.size() + 1));
     for (ui::LabelWidget *l : {s.sol, s.sag}) {
         l->setFontSize(CapFontSize(12 * ycarpan));

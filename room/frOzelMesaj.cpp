@@ -37,13 +37,13 @@ namespace {
 constexpr ui::AlphaColor kPanel = 0xFFF8F8F8;
 constexpr ui::AlphaColor kBasili = 0xFF36B8E8;
 constexpr ui::AlphaColor kMesajGeldi = 0xFFFFC038;
-constexpr ui::AlphaColor kMavi = 0xFF0000FF;
+constexpr ui::AlphaColor kOzelMavi = 0xFF0000FF;
 constexpr ui::AlphaColor kKirmizi = 0xFFFF0000;
 constexpr ui::AlphaColor kSiyah = 0xFF000000;
 // A line from the network is cut here before it is laid out.
 constexpr int kEnUzunSatir = 1000;
-const QString kRenkBolumu = QStringLiteral("Renkler");
-const QString kRenkAnahtari = QStringLiteral("Ozel");
+const QString kOzelRenkBolumu = QStringLiteral("Renkler");
+const QString kOzelRenkAnahtari = QStringLiteral("Ozel");
 } // namespace
 
 // ---------------------------------------------------------------- creation
@@ -140,7 +140,7 @@ TfrOzelMesaj::TfrOzelMesaj(QWidget *zemin, IOdaKabuk &altYapi, TfrOzellerTabYone
     m_yazirengim = kSiyah;
     if (renkli) {
         m_yazirengim =
-                ui::AlphaColor(uint32_t(AltYapi.DosyadanOkuInt(kRenkBolumu, kRenkAnahtari, int32_t(kSiyah))));
+                ui::AlphaColor(uint32_t(AltYapi.DosyadanOkuInt(kOzelRenkBolumu, kOzelRenkAnahtari, int32_t(kSiyah))));
         iRRenk = new TMyButtonRect(false, QString(), QStringLiteral("iRRenk"), 0, TMyButtonRectTur::brtButton,
                                    LyMesajYaz, Align::Right, Qt::AlignCenter, 10, 0, m_yazirengim, kBasili, kBasili,
                                    [ben](QObject *, int, const QString &) {
@@ -258,7 +258,7 @@ void TfrOzelMesaj::BuildPrivatePanelRows()
         satirEkle(tgFotoGonder, GetUiText(324), QStringLiteral("MyBROFotoGonder"));
         if (TNickListesiModel *l = liste()) {
             if (l->ChatFotoGonderilirmi(m_nick))
-                SatirEkle(GetUiText(269), kMavi);
+                SatirEkle(GetUiText(269), kOzelMavi);
             ikisideparalidegil = !(d && d->ParaliCesitNom != 0) && !l->GetParaliMi(m_nick);
         }
     }
@@ -600,7 +600,7 @@ void TfrOzelMesaj::MesajAtabilsinProc()
     if (eski)
         SatirEkle(GetUiText(264), kSiyah);
     else
-        SatirEkle(GetUiText(263), kMavi);
+        SatirEkle(GetUiText(263), kOzelMavi);
 }
 
 void TfrOzelMesaj::TogglePrivatePanelBlock(bool kameraKopar)
@@ -618,7 +618,7 @@ void TfrOzelMesaj::TogglePrivatePanelBlock(bool kameraKopar)
         l->blokladiklarimdanCikart(m_nick);
         if (TMyButtonRect *b = Satir(tgEngelle))
             b->SetMyText(GetUiText(327));
-        SatirEkle(GetUiText(262), kMavi);
+        SatirEkle(GetUiText(262), kOzelMavi);
         if (d)
             EngellemePaketiGonder(*d, m_nick, 0);
     } else {
@@ -814,7 +814,7 @@ void TfrOzelMesaj::ApplyPrivateTextColour(ui::AlphaColor renk)
     QPalette p = EMesaj->palette();
     p.setColor(QPalette::Text, QColor::fromRgba(renk));
     EMesaj->setPalette(p);
-    AltYapi.DosyayaYazInt(kRenkBolumu, kRenkAnahtari, int32_t(renk));
+    AltYapi.DosyayaYazInt(kOzelRenkBolumu, kOzelRenkAnahtari, int32_t(renk));
 }
 
 void TfrOzelMesaj::RenkSeciciAc()
@@ -887,7 +887,7 @@ void TfrOzelMesaj::YazismaTeklifEt()
     if (TMyButtonRect *b = Satir(tgYazismaTeklif))
         b->SetEnable(false);
     YazismaAlani->isaretlileriSil(1);
-    TYaziSatir satir = YazismaAlani->YaziEkle(GetUiText(254), true, kMavi, false, false);
+    TYaziSatir satir = YazismaAlani->YaziEkle(GetUiText(254), true, kOzelMavi, false, false);
     satir.SetIsaretli(1);
     ChatTeklifGondermeCevaplamaGonder(*d, m_nick, 2, 3, nullptr);
 }
@@ -936,7 +936,7 @@ void TfrOzelMesaj::KameraTeklifEt()
     ChatTeklifGondermeCevaplamaGonder(*d, m_nick, 1, 3, nullptr);
     if (l)
         l->SetChatZamanDegisken(2, m_nick);
-    SatirEkle(GetUiText(232), kMavi);
+    SatirEkle(GetUiText(232), kOzelMavi);
 }
 
 void TfrOzelMesaj::FotoGonder()
@@ -1024,7 +1024,7 @@ void TfrOzelMesaj::KameraliIletisimKurulsunOrtak(bool kabulgonder)
     RecNickBilgi->hide();
     DockLayout::realign(LySol);
     m_kamera->Kur();
-    SatirEkle(GetUiText(237), kMavi);
+    SatirEkle(GetUiText(237), kOzelMavi);
 }
 
 void TfrOzelMesaj::KameraKopartOrtakChat(bool hemenyoket, bool paketgonder, bool yaziekle)

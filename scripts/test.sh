@@ -12,9 +12,11 @@ dir="build/${san:-plain}"
 [ "$san" = thread ] && dir=build/tsan
 dir="${DEDO_BUILD_DIR:-$dir}"
 # Line tables only (-g1): the sanitizers' reports keep file and line, and the build spends a
-# quarter less time compiling and far less linking than with full debug information.
+# quarter less time compiling and far less linking than with full debug information. No
+# benchmarks: no test runs them (they are built and run in release trees, bench/).
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDEDO_SANITIZE="$san" \
-      -DCMAKE_CXX_FLAGS="-O1" -DCMAKE_CXX_FLAGS_DEBUG="-g1" ${DEDO_CMAKE_ARGS:-} >/dev/null
+      -DCMAKE_CXX_FLAGS="-O1" -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DDEDO_BUILD_BENCH=OFF \
+      ${DEDO_CMAKE_ARGS:-} >/dev/null
 # Sources are globbed with CONFIGURE_DEPENDS: the build itself notices files that came or went.
 cmake --build "$dir" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 export QT_QPA_PLATFORM=offscreen

@@ -16,7 +16,7 @@
 
 namespace {
 
-QString uiMetni(int n) { return GetUiText(n); }
+QString navMetni(int n) { return GetUiText(n); }
 
 // What the message tab says when the room was entered but no room screen could be made.
 const QString kOdaEkraniYok = QStringLiteral("Odaya girildi, ancak oda ekranı açılamadı.");
@@ -208,11 +208,11 @@ void TNavigasyon::GirisEkraninaGec()
         // The account the e-mail address already has. Its password is never put on screen:
         // when the address came from the social sign-in, the login is remembered so that the
         // registered login fills it in; otherwise the user is pointed to the reminder.
-        QString metin = uiMetni(542) + QStringLiteral(" Nick: ") + nick + QStringLiteral("  ");
+        QString metin = navMetni(542) + QStringLiteral(" Nick: ") + nick + QStringLiteral("  ");
         if (!dmb || dmb->GEmailAdresiniElleGirdim) {
-            metin += uiMetni(543);
+            metin += navMetni(543);
         } else {
-            metin += uiMetni(544);
+            metin += navMetni(544);
             frAltYapi.Ayarlar().NickIniyeKaydedilecekVeyasilinecekMi(true, true, nick, dmb->GParola);
         }
         if (TDmMyDialog *d = Dialog())
@@ -224,7 +224,7 @@ void TNavigasyon::GirisEkraninaDonOrtak(uint8_t kopuncaNeYapicak)
 {
     frAltYapi.kopuncaSunucuListesiniTekrarAl = kopuncaNeYapicak;
     if (IsOkeyFamily(frAltYapi.oyunNo())) {
-        MesajTabindaGoster(uiMetni(271) + QStringLiteral("..."), false);
+        MesajTabindaGoster(navMetni(271) + QStringLiteral("..."), false);
         frAltYapi.Oturum().BaglantiyiUcur();
     } else {
         GirisEkraninaGec();
@@ -300,7 +300,7 @@ void TNavigasyon::AmaclananEkranaGit(TGidilecekEkran hedef)
         if (IsChatGame(frAltYapi.oyunNo())) {
             MisafirChatGirisEkraninaGec();
         } else {
-            MesajTabindaGoster(uiMetni(75) + QStringLiteral("..."), false);
+            MesajTabindaGoster(navMetni(75) + QStringLiteral("..."), false);
             if (dmb)
                 MisafirGirisiGonder(*dmb, 0, 0, QString());
         }
@@ -339,12 +339,12 @@ void TNavigasyon::AmaclananEkranaGit(TGidilecekEkran hedef)
         KayitliGirisEkraninaGec(false, false, true);
         break;
     case ekrOdaDegistir:
-        SabitIpucu(uiMetni(271));
+        SabitIpucu(navMetni(271));
         if (dmb)
             DigerOdalariVerPaketiGonder(*dmb);
         break;
     case ekrBaskaOdayaGiriyorum:
-        SabitIpucu(uiMetni(102));
+        SabitIpucu(navMetni(102));
         if (dmb)
             BaskaOdayaGiriyorumGonder(*dmb, frAltYapi.GStr, uint8_t(std::clamp(frAltYapi.Ginteger, 0, 255)));
         break;
@@ -375,7 +375,7 @@ void TNavigasyon::AmaclananEkranaGit(TGidilecekEkran hedef)
     case ekrEmailiKontrolEt:
         if (d)
             d->frYokEt(1);
-        SabitIpucu(uiMetni(271));
+        SabitIpucu(navMetni(271));
         if (dmb)
             EmailAdresiVarmiPaketiGonder(*dmb, dmb->GEmail);
         break;
@@ -478,13 +478,13 @@ bool TNavigasyon::SuperlikVeMisafirKontrol(int katmanNumarasi, bool hintkullan)
     if (!dmb)
         return false;
     if (dmb->BenMisafirmiyim()) {
-        Ipucu(uiMetni(170), 4000, katmanNumarasi);
+        Ipucu(navMetni(170), 4000, katmanNumarasi);
         return false;
     }
     if (dmb->ParaliCesitNom != 0)
         return true;
     if (hintkullan || MembershipOfferHidden(frAltYapi.oyunNo(), frAltYapi.MyPlatForm(), frAltYapi.exeSurumu())) {
-        Ipucu(uiMetni(162), 4000, katmanNumarasi);
+        Ipucu(navMetni(162), 4000, katmanNumarasi);
         return false;
     }
     SuperOlunFormuCikart(katmanNumarasi);
@@ -494,7 +494,7 @@ bool TNavigasyon::SuperlikVeMisafirKontrol(int katmanNumarasi, bool hintkullan)
 void TNavigasyon::SuperOlunFormuCikart(int katmanNumarasi)
 {
     if (frAltYapi.exeSurumu() == TExeSGercekMacStore) {
-        Ipucu(uiMetni(162), 4000, katmanNumarasi);
+        Ipucu(navMetni(162), 4000, katmanNumarasi);
         return;
     }
     const auto &fabrika = frAltYapi.Servisler().uyelik;
@@ -502,7 +502,7 @@ void TNavigasyon::SuperOlunFormuCikart(int katmanNumarasi)
     QWidget *f = u ? u->SuperOlunOlustur() : nullptr;
     if (!f) {
         Eksik("the membership screens", "the become-a-member prompt");
-        Ipucu(uiMetni(162), 4000, katmanNumarasi);
+        Ipucu(navMetni(162), 4000, katmanNumarasi);
         return;
     }
     if (TDmMyDialog *d = Dialog())
@@ -513,7 +513,7 @@ bool TNavigasyon::GizliOpMuyum()
 {
     TDMBaglantiIsleri *dmb = Dmb();
     if (frAltYapi.oyunNo() == xxChat && dmb && dmb->OpNom == 3) {
-        Ipucu(uiMetni(259), 4000, 1);
+        Ipucu(navMetni(259), 4000, 1);
         return true;
     }
     return false;

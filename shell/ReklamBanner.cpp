@@ -1,4 +1,5 @@
 #include "shell/ReklamBanner.h"
+#include "shell/Yuvarla.h"
 
 #include "common/Rounding.h"
 #include "shell/CerceveParcalari.h"
@@ -11,7 +12,7 @@
 #include <QMouseEvent>
 
 namespace {
-int R(double v) { return RoundToInt(v); }
+using kabukolcu::R;
 } // namespace
 
 TReklamBanner::TReklamBanner(QWidget *ebeveyn, double xcarpan, double ycarpan)

@@ -1,4 +1,5 @@
 #include "shell/frBesYildizTesvik.h"
+#include "shell/Yuvarla.h"
 
 #include "common/GameCatalogue.h"
 #include "common/Rounding.h"
@@ -14,7 +15,7 @@
 #include "ui/dialogs/DmMyDialog.h"
 
 namespace {
-int R(double v) { return RoundToInt(v); }
+using kabukolcu::R;
 const QString kBolum = QStringLiteral("BesYildiz");
 } // namespace
 

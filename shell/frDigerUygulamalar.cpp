@@ -1,4 +1,5 @@
 #include "shell/frDigerUygulamalar.h"
+#include "shell/Yuvarla.h"
 
 #include "common/GameCatalogue.h"
 #include "common/Rounding.h"
@@ -18,7 +19,7 @@
 #include <QPushButton>
 
 namespace {
-int R(double v) { return RoundToInt(v); }
+using kabukolcu::R;
 } // namespace
 
 QList<TOyunNo> TfrDigerUygulamalar::KutucukOyunlari(TOyunNo kendi)

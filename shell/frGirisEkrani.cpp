@@ -1,4 +1,5 @@
 #include "shell/frGirisEkrani.h"
+#include "shell/Yuvarla.h"
 
 #include "common/GameCatalogue.h"
 #include "common/Rounding.h"
@@ -21,7 +22,7 @@ namespace {
 const char *const kDinlenme[7] = {"", "oyuncu", "yeni_hesap", "hatirla_unc", "kayit_guncelle", "misafir", "buton"};
 const char *const kBasili[7] = {"", "oyuncu_p", "yeni_hesap_p", "hatirla_c", "kayit_guncelle_p", "misafir_p", "halka"};
 
-int R(double v) { return RoundToInt(v); }
+using kabukolcu::R;
 
 // Assistive technology reads the online menu's tap regions as buttons (remember me as a check
 // box) and presses them the way a tap does. The centre button's action is the back button's.

@@ -1,4 +1,5 @@
 #include "shell/frGriZemin.h"
+#include "shell/Yuvarla.h"
 
 #include "common/GameCatalogue.h"
 #include "common/AsciiText.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-int R(double v) { return RoundToInt(v); }
+using kabukolcu::R;
 
 // Where the host was given no session module: every request is refused with a warning in the
 // log (the screens stay usable and the user can go back).

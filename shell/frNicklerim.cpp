@@ -1,4 +1,5 @@
 #include "shell/frNicklerim.h"
+#include "shell/Yuvarla.h"
 
 #include "common/Rounding.h"
 #include "shell/frGriZemin.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-int R(double v) { return RoundToInt(v); }
+using kabukolcu::R;
 
 // One row of the list: the rounded nick and its delete icon side by side. The list hands the
 // pointer to the row; the row hands it on to the part under the press.

@@ -1,4 +1,5 @@
 #include "shell/frSuperlikAvantajlari.h"
+#include "shell/Yuvarla.h"
 
 #include "common/GameCatalogue.h"
 #include "common/Rounding.h"
@@ -20,7 +21,7 @@
 #include <QTimer>
 
 namespace {
-int R(double v) { return RoundToInt(v); }
+using kabukolcu::R;
 const QString kYuklenemedi = QStringLiteral("Sayfa yüklenemedi. Bağlantınızı kontrol edip daha sonra tekrar deneyin.");
 } // namespace
 

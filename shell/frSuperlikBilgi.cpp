@@ -1,4 +1,5 @@
 #include "shell/frSuperlikBilgi.h"
+#include "shell/Yuvarla.h"
 
 #include "common/GameCatalogue.h"
 #include "common/Rounding.h"
@@ -17,7 +18,7 @@
 #include <QPushButton>
 
 namespace {
-int R(double v) { return RoundToInt(v); }
+using kabukolcu::R;
 } // namespace
 
 TfrSuperlikBilgi::TfrSuperlikBilgi(QWidget *Owner, TfrOyunAltYapi &kabuk) : QWidget(Owner), AltYapi(kabuk)

@@ -1,4 +1,5 @@
 #include "shell/frTabKayitliGiris.h"
+#include "shell/Yuvarla.h"
 
 #include "common/AsciiText.h"
 #include "common/Rounding.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-int R(double v) { return RoundToInt(v); }
+using kabukolcu::R;
 
 const QString kCbAcik = QStringLiteral("cbc_sozlesme_960_640");
 const QString kCbKapali = QStringLiteral("cbu_sozlesme_960_640");

@@ -1,4 +1,5 @@
 #include "shell/frTabMisafirChatGiris.h"
+#include "shell/Yuvarla.h"
 
 #include "common/Rounding.h"
 #include "common/UiTexts.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-int R(double v) { return RoundToInt(v); }
+using kabukolcu::R;
 
 const char16_t *const kIller[] = {
     u"Adana", u"Adıyaman", u"Afyon", u"Ağrı", u"Aksaray", u"Amasya", u"Ankara", u"Antalya", u"Ardahan",
@@ -33,7 +34,7 @@ const char16_t *const kIller[] = {
     u"Yozgat", u"Zonguldak",
 };
 
-QWidget *katman(QWidget *ebeveyn, const char *ad, ui::Align hiza, int en, int boy,
+QWidget *misafirKatman(QWidget *ebeveyn, const char *ad, ui::Align hiza, int en, int boy,
                 const QMarginsF &kenar = QMarginsF())
 {
     auto *w = new QWidget(ebeveyn);
@@ -68,16 +69,16 @@ TfrTabMisafirChatGiris::TfrTabMisafirChatGiris(TfrGriZemin &griZ, TfrOyunAltYapi
     const int alt = R(4 * Y);
 
     // 2. Bands and the client layout.
-    LayoutUst = katman(this, "LayoutUst", ui::Align::MostTop, 10, R(42 * Y));
-    LayoutSol = katman(this, "LayoutSol", ui::Align::MostLeft, R(25 * X), 10);
-    LayoutSag = katman(this, "LayoutSag", ui::Align::MostRight, R(21 * X), 10);
-    LyZemin = katman(this, "LyZemin", ui::Align::Client, 10, 10);
+    LayoutUst = misafirKatman(this, "LayoutUst", ui::Align::MostTop, 10, R(42 * Y));
+    LayoutSol = misafirKatman(this, "LayoutSol", ui::Align::MostLeft, R(25 * X), 10);
+    LayoutSag = misafirKatman(this, "LayoutSag", ui::Align::MostRight, R(21 * X), 10);
+    LyZemin = misafirKatman(this, "LyZemin", ui::Align::Client, 10, 10);
 
     // 3. Gender row.
     const int cinsH = R(72 * Y / 2);
-    LyCinsiyet = katman(LyZemin, "LyCinsiyet", ui::Align::Top, 10, cinsH, QMarginsF(0, 0, 0, alt));
-    lycinsiyetsag = katman(LyCinsiyet, "lycinsiyetsag", ui::Align::Right, 10, cinsH);
-    Lycinsiyetsol = katman(LyCinsiyet, "Lycinsiyetsol", ui::Align::Client, 10, cinsH);
+    LyCinsiyet = misafirKatman(LyZemin, "LyCinsiyet", ui::Align::Top, 10, cinsH, QMarginsF(0, 0, 0, alt));
+    lycinsiyetsag = misafirKatman(LyCinsiyet, "lycinsiyetsag", ui::Align::Right, 10, cinsH);
+    Lycinsiyetsol = misafirKatman(LyCinsiyet, "Lycinsiyetsol", ui::Align::Client, 10, cinsH);
     const int resimW = R(69.0 * cinsH / 72.0);
     auto cinsiyetParcasi = [&](QWidget *yer, ui::ImageWidget *&resim, ui::LabelWidget *&etiket, const QString &yazi,
                                const char *resimAd, const char *etiketAd) {
@@ -101,7 +102,7 @@ TfrTabMisafirChatGiris::TfrTabMisafirChatGiris(TfrGriZemin &griZ, TfrOyunAltYapi
 
     // 4. Age row.
     const int satirH = R(34 * Y);
-    LyYas = katman(LyZemin, "LyYas", ui::Align::Top, 10, satirH, QMarginsF(0, 0, 0, alt));
+    LyYas = misafirKatman(LyZemin, "LyYas", ui::Align::Top, 10, satirH, QMarginsF(0, 0, 0, alt));
     EYas = new TMyEdit(LyYas, ui::Align::Client, true, GetUiText(16), 2, font);
     EYas->setObjectName(QStringLiteral("EYas"));
     connect(EYas, &QLineEdit::returnPressed, this, [this] {
@@ -112,7 +113,7 @@ TfrTabMisafirChatGiris::TfrTabMisafirChatGiris(TfrGriZemin &griZ, TfrOyunAltYapi
     });
 
     // 5. City row: the field only opens the list.
-    LySehir = katman(LyZemin, "LySehir", ui::Align::Top, 10, satirH, QMarginsF(0, 0, 0, alt));
+    LySehir = misafirKatman(LyZemin, "LySehir", ui::Align::Top, 10, satirH, QMarginsF(0, 0, 0, alt));
     ESehirler = new TMyEdit(LySehir, ui::Align::Client, true, GetUiText(17), 35, font);
     ESehirler->setObjectName(QStringLiteral("ESehirler"));
     ESehirler->setFocusPolicy(Qt::NoFocus);
@@ -128,7 +129,7 @@ TfrTabMisafirChatGiris::TfrTabMisafirChatGiris(TfrGriZemin &griZ, TfrOyunAltYapi
 
     // 6. OK row.
     const int tamamH = R(100 * Y / 2);
-    LayoutTamam = katman(LyZemin, "LayoutTamam", ui::Align::Top, 10, tamamH);
+    LayoutTamam = misafirKatman(LyZemin, "LayoutTamam", ui::Align::Top, 10, tamamH);
     iTamam = new TMyImageButton(QStringLiteral("iTamam"), LayoutTamam, &frAltYapi.ResimOnbellegi(), 0, 0,
                                 R(tamamH * 211.0 / 100.0), tamamH, QStringLiteral("tamam_960_640"),
                                 QStringLiteral("tamam_p_960_640"), [this](const QString &) { TamamaBas(); });

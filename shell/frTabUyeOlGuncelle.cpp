@@ -1,4 +1,5 @@
 #include "shell/frTabUyeOlGuncelle.h"
+#include "shell/Yuvarla.h"
 
 #include "common/AsciiText.h"
 #include "common/Rounding.h"
@@ -26,7 +27,7 @@
 
 namespace {
 
-int R(double v) { return RoundToInt(v); }
+using kabukolcu::R;
 
 const QString kSecili = QStringLiteral("cins_c_960_640");
 const QString kSecilmemis = QStringLiteral("cins_unc_960_640");

@@ -1,4 +1,5 @@
 #include "shell/frUyeOlSecimi.h"
+#include "shell/Yuvarla.h"
 
 #include "common/GameCatalogue.h"
 #include "common/Rounding.h"
@@ -17,8 +18,8 @@
 #include <QMouseEvent>
 
 namespace {
-int R(double v) { return RoundToInt(v); }
-constexpr ui::AlphaColor kBasili = 0xFF4DC6EE;
+using kabukolcu::R;
+constexpr ui::AlphaColor kSecimBasili = 0xFF4DC6EE;
 constexpr ui::AlphaColor kNormal = 0xFFF6F5F5;
 } // namespace
 
@@ -114,7 +115,7 @@ bool TfrUyeOlSecimi::eventFilter(QObject *o, QEvent *e)
         switch (e->type()) {
         case QEvent::MouseButtonPress:
             Basili = true;
-            r->setFillColor(kBasili);
+            r->setFillColor(kSecimBasili);
             return true;
         case QEvent::Leave:
             Basili = false;

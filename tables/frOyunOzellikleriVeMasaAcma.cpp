@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr ui::AlphaColor kBaslikRengi = 0xFF507ECA;
-constexpr ui::AlphaColor kAltRengi = 0xFFD9D8D8;
+constexpr ui::AlphaColor kAcmaBaslikRengi = 0xFF507ECA;
+constexpr ui::AlphaColor kAcmaAltRengi = 0xFFD9D8D8;
 constexpr ui::AlphaColor kZeminRengi = 0xFFFFFFFF;
 
 } // namespace
@@ -75,7 +75,7 @@ TfrOyunOzellikleriVeMasaAcma::TfrOyunOzellikleriVeMasaAcma(IAltYapiKabuk *kabuk,
     // 4, 5. Title bar and bottom bar with their texts.
     auto *ust = new ui::RectWidget(zemin);
     ust->setObjectName(QStringLiteral("RectEnUst"));
-    ust->setFillColor(kBaslikRengi);
+    ust->setFillColor(kAcmaBaslikRengi);
     ust->setStroke(ui::colors::Null, 0);
     ust->resize(width(), RoundToInt(30 * ycarpan));
     ui::DockLayout::place(ust, zemin, ui::Align::Top);
@@ -92,7 +92,7 @@ TfrOyunOzellikleriVeMasaAcma::TfrOyunOzellikleriVeMasaAcma(IAltYapiKabuk *kabuk,
 
     auto *alt = new ui::RectWidget(zemin);
     alt->setObjectName(QStringLiteral("recAlt"));
-    alt->setFillColor(kAltRengi);
+    alt->setFillColor(kAcmaAltRengi);
     alt->setStroke(ui::colors::Null, 0);
     alt->resize(width(), RoundToInt(38 * ycarpan));
     ui::DockLayout::place(alt, zemin, ui::Align::Bottom);

@@ -16,7 +16,7 @@
 
 namespace {
 
-QString dugmeStili(int px)
+QString cerceveDugmeStili(int px)
 {
     return QStringLiteral(
                "QPushButton { font-size: %1px; color: #202020; border: 1px solid #8A8A8A; border-radius: 5px;"
@@ -152,7 +152,7 @@ QPushButton *TMyDialogFrame::dugme(QWidget *parent, const char *ad, const QStrin
 {
     auto *b = new QPushButton(yazi, parent);
     b->setObjectName(QLatin1String(ad));
-    b->setStyleSheet(dugmeStili(fontSize));
+    b->setStyleSheet(cerceveDugmeStili(fontSize));
     b->setAutoDefault(true); // Enter on the focused button presses it
     b->setFocusPolicy(Qt::StrongFocus);
     b->resize(RoundToInt(w), b->height());

@@ -13,7 +13,7 @@
 
 #include <QPushButton>
 
-using namespace cerceveparca;
+namespace cp = cerceveparca;
 
 TfrCoktanSecimDialog::TfrCoktanSecimDialog(const QString &dlgID_, QWidget *anaFormZemin, TEkran *ekran_,
                                            const QString &seciliOlanYazi, const QStringList &Liste,
@@ -36,11 +36,11 @@ TfrCoktanSecimDialog::TfrCoktanSecimDialog(const QString &dlgID_, QWidget *anaFo
 
     recZemin = new ui::RectWidget(this);
     recZemin->setObjectName(QStringLiteral("recZemin"));
-    recZemin->setFillColor(kZemin);
+    recZemin->setFillColor(cp::kZemin);
     ui::DockLayout::place(recZemin, this, ui::Align::Contents);
 
     const double baslikH = 32 * X, altH = 36 * X;
-    RectEnUst = serit(this, "RectEnUst", kBaslik, baslikH, ui::Align::Top);
+    RectEnUst = cp::serit(this, "RectEnUst", cp::kBaslik, baslikH, ui::Align::Top);
     LBaslik = new ui::LabelWidget(BaslikStr, RectEnUst);
     setAccessibleName(BaslikStr);
     LBaslik->setObjectName(QStringLiteral("LBaslik"));
@@ -49,13 +49,13 @@ TfrCoktanSecimDialog::TfrCoktanSecimDialog(const QString &dlgID_, QWidget *anaFo
     LBaslik->setElide(true);
     ui::DockLayout::place(LBaslik, RectEnUst, ui::Align::Client, QMarginsF(5 * X, 0, 0, 0));
 
-    recAlt = serit(this, "recAlt", kAltBar, altH, ui::Align::Bottom);
+    recAlt = cp::serit(this, "recAlt", cp::kAltBar, altH, ui::Align::Bottom);
     const double bw = 90 * X;
     const double bosluk = (W - 2 * bw) / 3;
     const int bFont = ekran_->CihazaGoreFontVer(13, false);
-    BTamam = dugme(recAlt, "BTamam", altyazi(ekran_, 1), bFont, bw);
+    BTamam = cp::dugme(recAlt, "BTamam", cp::altyazi(ekran_, 1), bFont, bw);
     ui::DockLayout::place(BTamam, recAlt, ui::Align::Left, QMarginsF(bosluk, 3 * X, 0, 3 * X));
-    Biptal = dugme(recAlt, "Biptal", altyazi(ekran_, 2), bFont, bw);
+    Biptal = cp::dugme(recAlt, "Biptal", cp::altyazi(ekran_, 2), bFont, bw);
     ui::DockLayout::place(Biptal, recAlt, ui::Align::Right, QMarginsF(0, 3 * X, bosluk, 3 * X));
     connect(BTamam, &QPushButton::clicked, this, [this] { BTamamClick(); });
     connect(Biptal, &QPushButton::clicked, this, [this] { BiptalClick(); });
@@ -74,8 +74,8 @@ TfrCoktanSecimDialog::TfrCoktanSecimDialog(const QString &dlgID_, QWidget *anaFo
     const int satirFont = ekran_->CihazaGoreFontVer(13, false);
     for (int i = 0; i < Liste.size(); ++i) {
         auto *s = new TIsikliResim(MySb->GetLyZemin(), Liste[i], QStringLiteral("LbiD%1").arg(i), satirFont,
-                                   RoundToInt(4 * X), TMyButtonRectTur::brtListeElamani, ui::Align::None, kZemin,
-                                   kSatirSecili, kSatirMesaj, 0, 0,
+                                   RoundToInt(4 * X), TMyButtonRectTur::brtListeElamani, ui::Align::None, cp::kZemin,
+                                   cp::kSatirSecili, cp::kSatirMesaj, 0, 0,
                                    [this, i](const QString &, QObject *) { SatirSec(i); }, false, false, i, saat);
         s->resize(RoundToInt(W), RoundToInt(hh));
         {

@@ -10,7 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-using namespace cerceveparca;
+namespace cp = cerceveparca;
 
 TfrMemoDialog::TfrMemoDialog(const QString &dlgID_, QWidget *anaFormZemin, TEkran *ekran_, const QString &baslikStr,
                              const QString &buton1Str, const QString &buton2Str, TMemoButtonProc proc)
@@ -23,10 +23,10 @@ TfrMemoDialog::TfrMemoDialog(const QString &dlgID_, QWidget *anaFormZemin, TEkra
 
     recZemin = new ui::RectWidget(this);
     recZemin->setObjectName(QStringLiteral("recZemin"));
-    recZemin->setFillColor(kZemin);
+    recZemin->setFillColor(cp::kZemin);
     ui::DockLayout::place(recZemin, this, ui::Align::Contents);
 
-    RectEnUst = serit(this, "RectEnUst", kBaslik, 34 * X, ui::Align::Top);
+    RectEnUst = cp::serit(this, "RectEnUst", cp::kBaslik, 34 * X, ui::Align::Top);
     LBaslik = new ui::LabelWidget(baslikStr, RectEnUst);
     LBaslik->setObjectName(QStringLiteral("LBaslik"));
     LBaslik->setColor(ui::colors::White);
@@ -44,9 +44,9 @@ TfrMemoDialog::TfrMemoDialog(const QString &dlgID_, QWidget *anaFormZemin, TEkra
     const bool ikinci = !buton2Str.isEmpty();
     grup->resize(RoundToInt(ikinci ? (70 + 15 + 70) * X : 70 * X), grup->height());
     ui::DockLayout::place(grup, Lyalt, ui::Align::HorzCenter, QMarginsF(0, 2 * X, 0, 2 * X));
-    BTamam = dugme(grup, "BTamam", buton1Str, bFont, 70 * X);
+    BTamam = cp::dugme(grup, "BTamam", buton1Str, bFont, 70 * X);
     ui::DockLayout::place(BTamam, grup, ui::Align::Left);
-    BKapat = dugme(grup, "BKapat", buton2Str, bFont, 70 * X);
+    BKapat = cp::dugme(grup, "BKapat", buton2Str, bFont, 70 * X);
     ui::DockLayout::place(BKapat, grup, ui::Align::Left, QMarginsF(15 * X, 0, 0, 0));
     if (!ikinci)
         BKapat->hide();

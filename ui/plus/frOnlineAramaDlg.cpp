@@ -11,7 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-using namespace cerceveparca;
+namespace cp = cerceveparca;
 
 TfrOnlineAramaDlg::TfrOnlineAramaDlg(const QString &dlgID_, QWidget *anaFormZemin, TEkran *ekran_,
                                      const QString &aramaTextPrompt, int aramaMaxLen, const QString &kaynakKapatStr,
@@ -27,7 +27,7 @@ TfrOnlineAramaDlg::TfrOnlineAramaDlg(const QString &dlgID_, QWidget *anaFormZemi
 
     recZemin = new ui::RectWidget(this);
     recZemin->setObjectName(QStringLiteral("recZemin"));
-    recZemin->setFillColor(kZemin);
+    recZemin->setFillColor(cp::kZemin);
     ui::DockLayout::place(recZemin, this, ui::Align::Contents);
     ui::DockLayout::of(recZemin)->setPadding(QMarginsF(2 * X, 2 * X, 2 * X, 2 * X));
 
@@ -52,7 +52,7 @@ TfrOnlineAramaDlg::TfrOnlineAramaDlg(const QString &dlgID_, QWidget *anaFormZemi
     QFont lf = Lbsonuc->font();
     lf.setPixelSize(std::max(1, font));
     Lbsonuc->setFont(lf);
-    BAc = dugme(Lyalt, "BAc", altyazi(ekran_, 4), font, 70 * X);
+    BAc = cp::dugme(Lyalt, "BAc", cp::altyazi(ekran_, 4), font, 70 * X);
     BAc->resize(BAc->width(), RoundToInt(34 * X - 2 * 2 * X));
     ui::DockLayout::place(BAc, Lyalt, ui::Align::Center);
     connect(BAc, &QPushButton::clicked, this, [this] { BAcClick(); });
@@ -68,7 +68,7 @@ TfrOnlineAramaDlg::TfrOnlineAramaDlg(const QString &dlgID_, QWidget *anaFormZemi
                                     [this](int, bool) { KapatBasildi(); }, nullptr, QImage(), QImage(), QString(), 0,
                                     false, nullptr, false, ekran_->clock());
     iDRKapat->setObjectName(QStringLiteral("iDRKapat"));
-    iDRKapat->setAccessibleName(altyazi(ekran_, 3)); // the close picture
+    iDRKapat->setAccessibleName(cp::altyazi(ekran_, 3)); // the close picture
     setAccessibleName(aramaTextPrompt);
     ui::DockLayout::place(iDRKapat, LyAramaZemin, ui::Align::MostRight, QMarginsF(0, 0, 2 * X, 0));
 

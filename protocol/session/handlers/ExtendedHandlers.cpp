@@ -9,7 +9,7 @@
 
 namespace {
 
-QString sayi(int64_t n) { return QString::number(n); }
+QString ekSayi(int64_t n) { return QString::number(n); }
 
 void HandleChatQuestion(TDMBaglantiIsleri &dmb, TMemoryStream &s)
 {
@@ -62,9 +62,9 @@ void HandleChatOffer(TDMBaglantiIsleri &dmb, TMemoryStream &s, ITableTrafficTarg
         }
     }
     if (cevap == 3)
-        dmb.EkranOlayi(37, nick, sayi(tur));
+        dmb.EkranOlayi(37, nick, ekSayi(tur));
     else
-        dmb.EkranOlayi(38, nick, sayi(tur) + QStringLiteral(" ") + sayi(cevap));
+        dmb.EkranOlayi(38, nick, ekSayi(tur) + QStringLiteral(" ") + ekSayi(cevap));
 }
 
 } // namespace
@@ -94,7 +94,7 @@ void HandleChatFamily(TDMBaglantiIsleri &dmb, TMemoryStream &s, bool replay, ITa
     case 6: { // HandleCameraOfferAnswer
         const QString nick = ReadByteLengthString(s);
         const uint8_t durum = s.readU8();
-        dmb.EkranOlayi(36, nick, sayi(durum));
+        dmb.EkranOlayi(36, nick, ekSayi(durum));
         break;
     }
     case 7:
@@ -105,7 +105,7 @@ void HandleChatFamily(TDMBaglantiIsleri &dmb, TMemoryStream &s, bool replay, ITa
         const QString nick = ReadByteLengthString(s);
         if (INickListesi *liste = dmb.NickListesi())
             liste->SetChatFotoGonderebilir(nick, izin);
-        dmb.EkranOlayi(40, nick, sayi(izin));
+        dmb.EkranOlayi(40, nick, ekSayi(izin));
         break;
     }
     default:
@@ -120,7 +120,7 @@ void HandleCommonFamily(TDMBaglantiIsleri &dmb, TMemoryStream &s, bool)
     case 0: {
         const uint8_t yeni = s.readU8();
         const QString tarih = ReadByteLengthString(s);
-        dmb.EkranOlayi(44, tarih, sayi(yeni));
+        dmb.EkranOlayi(44, tarih, ekSayi(yeni));
         break;
     }
     case 2: {
@@ -134,7 +134,7 @@ void HandleCommonFamily(TDMBaglantiIsleri &dmb, TMemoryStream &s, bool)
     case 4: {
         const uint8_t eklendi = s.readU8();
         const QString nick = ReadByteLengthString(s);
-        dmb.EkranOlayi(78, nick, QStringLiteral("1"), sayi(eklendi));
+        dmb.EkranOlayi(78, nick, QStringLiteral("1"), ekSayi(eklendi));
         break;
     }
     case 5:
@@ -144,7 +144,7 @@ void HandleCommonFamily(TDMBaglantiIsleri &dmb, TMemoryStream &s, bool)
         const uint8_t ilk = s.readU8();
         const QString metin = ReadByteLengthString(s);
         const uint8_t ikinci = s.readU8();
-        dmb.EkranOlayi(80, metin, sayi(ilk), sayi(ikinci));
+        dmb.EkranOlayi(80, metin, ekSayi(ilk), ekSayi(ikinci));
         break;
     }
     case 8:
@@ -160,7 +160,7 @@ void HandleCommonFamily(TDMBaglantiIsleri &dmb, TMemoryStream &s, bool)
             else
                 dmb.KacilanSayim = deger < 0 ? 0u : uint32_t(deger); // an unsigned count
         } else {
-            dmb.EkranOlayi(79, nick, sayi(tur), sayi(deger));
+            dmb.EkranOlayi(79, nick, ekSayi(tur), ekSayi(deger));
         }
         break;
     }
@@ -179,7 +179,7 @@ void HandleCommonFamily(TDMBaglantiIsleri &dmb, TMemoryStream &s, bool)
         for (int i = 0; i < 10; ++i) {
             const QString nick = ReadByteLengthString(s);
             const int32_t deger = s.readI32();
-            dmb.EkranOlayi(42, nick, sayi(deger), tur);
+            dmb.EkranOlayi(42, nick, ekSayi(deger), tur);
         }
         dmb.EkranOlayi(41, QStringLiteral("0"), tur);
         break;
@@ -187,7 +187,7 @@ void HandleCommonFamily(TDMBaglantiIsleri &dmb, TMemoryStream &s, bool)
     case 12: {
         const QString nick = ReadByteLengthString(s);
         const uint8_t begendi = s.readU8();
-        dmb.EkranOlayi(78, nick, QStringLiteral("3"), sayi(begendi));
+        dmb.EkranOlayi(78, nick, QStringLiteral("3"), ekSayi(begendi));
         break;
     }
     case 13: {
@@ -197,7 +197,7 @@ void HandleCommonFamily(TDMBaglantiIsleri &dmb, TMemoryStream &s, bool)
             kullanici = ReadByteLengthString(s);
             parola = ReadByteLengthString(s);
         }
-        dmb.EkranOlayi(77, sayi(sonuc), kullanici, parola);
+        dmb.EkranOlayi(77, ekSayi(sonuc), kullanici, parola);
         break;
     }
     default:

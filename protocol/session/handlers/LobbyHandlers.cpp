@@ -7,7 +7,7 @@
 
 namespace {
 
-QString sayi(int64_t n) { return QString::number(n); }
+QString lobiSayi(int64_t n) { return QString::number(n); }
 
 // The top-list pattern: 41 ("1", kind), 42 per row, 41 ("0", kind).
 template <class ReadRow> void topList(TDMBaglantiIsleri &dmb, TMemoryStream &s, const QString &kind, ReadRow readRow)
@@ -20,7 +20,7 @@ template <class ReadRow> void topList(TDMBaglantiIsleri &dmb, TMemoryStream &s, 
         QString nick;
         int32_t deger = 0;
         readRow(nick, deger);
-        dmb.EkranOlayi(42, nick, sayi(deger), kind);
+        dmb.EkranOlayi(42, nick, lobiSayi(deger), kind);
     }
     dmb.EkranOlayi(41, QStringLiteral("0"), kind);
 }
@@ -161,7 +161,7 @@ void HandleOfflineMessagesWaiting(TDMBaglantiIsleri &dmb, const TStreamPtr &stre
 {
     const int32_t adet = stream->readI32();
     if (adet > 0)
-        dmb.EkranOlayi(29, sayi(adet) + QStringLiteral(" ") + dmb.UiText(196));
+        dmb.EkranOlayi(29, lobiSayi(adet) + QStringLiteral(" ") + dmb.UiText(196));
 }
 
 void HandleOfflineHeaders(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)

@@ -9,7 +9,7 @@
 
 namespace {
 
-QString sayi(int64_t n) { return QString::number(n); }
+QString masaSayi(int64_t n) { return QString::number(n); }
 
 // Seats are 0-based; a seat the game's per-seat arrays cannot hold ends the packet.
 void koltukDenetle(TDMBaglantiIsleri &dmb, uint8_t yer)
@@ -89,7 +89,7 @@ void HandlePlayerLeftTable(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, boo
     ReadTableLeaver(dmb.oyunNo, masa, nick, yeniSahip, puan, *stream);
     if (puan != 0 && (masa == 0 || IsGuestNick(nick)))
         puan = 0;
-    dmb.EkranOlayi(46, nick, yeniSahip, sayi(masa), sayi(puan));
+    dmb.EkranOlayi(46, nick, yeniSahip, masaSayi(masa), masaSayi(puan));
     if (INickListesi *liste = dmb.NickListesi())
         liste->SetMasadakiDurumu(nick, 0, 0, 0, 0);
 }
@@ -100,7 +100,7 @@ void HandleTableOptionChanged(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, 
     const uint8_t masa = s.readU8();
     const uint8_t no = s.readU8();
     const uint8_t deger = s.readU8();
-    dmb.EkranOlayi(47, sayi(masa), sayi(no), sayi(deger));
+    dmb.EkranOlayi(47, masaSayi(masa), masaSayi(no), masaSayi(deger));
 }
 
 void HandleSpectatorJoined(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
@@ -110,7 +110,7 @@ void HandleSpectatorJoined(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, boo
     if (INickListesi *liste = dmb.NickListesi())
         liste->SetMasadakiDurumu(nick, masa, 0, 0, 0);
     if (masa == dmb.BenimMasaNo)
-        dmb.EkranOlayi(48, nick, sayi(masa));
+        dmb.EkranOlayi(48, nick, masaSayi(masa));
 }
 
 void HandlePlayerSatDown(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
@@ -123,7 +123,7 @@ void HandlePlayerSatDown(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
             liste->MasasinaGeriGeldiPuaniniArttir(nick, puan);
         liste->SetMasadakiDurumu(nick, masa, 1, 0, yer);
     }
-    dmb.EkranOlayi(49, nick, sayi(masa), sayi(yer));
+    dmb.EkranOlayi(49, nick, masaSayi(masa), masaSayi(yer));
 }
 
 void HandlePlayerChangedSeat(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
@@ -138,7 +138,7 @@ void HandlePlayerChangedSeat(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, b
         liste->GetMasaNo(nick, oncekiOyuncu);
         liste->SetMasadakiDurumu(nick, masa, 1, liste->GetMasaSahibiMi(nick) ? 1 : 0, yer);
     }
-    dmb.EkranOlayi(50, nick, sayi(masa), sayi(yer), oncekiOyuncu ? QStringLiteral("1") : QStringLiteral("0"));
+    dmb.EkranOlayi(50, nick, masaSayi(masa), masaSayi(yer), oncekiOyuncu ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void HandleNewScores(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
@@ -155,7 +155,7 @@ void HandleNewScores(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
         if (nick == dmb.Nickim) {
             if (dmb.BenMisafirmiyim())
                 return;
-            dmb.EkranOlayi(51, sayi(dmb.Puanim), sayi(skor));
+            dmb.EkranOlayi(51, masaSayi(dmb.Puanim), masaSayi(skor));
             dmb.Puanim = skor;
             ++dmb.OynananSayim;
             ++dmb.KazanilanSayim;
@@ -181,7 +181,7 @@ void HandleWatchAnswer(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
     hediyeleriKopyala(dmb, ciftler);
     if (masa != 0)
         dmb.BenimMasaNo = masa;
-    dmb.EkranOlayi(53, metin, sayi(masa), sayi(yer), sayi(calisiyor));
+    dmb.EkranOlayi(53, metin, masaSayi(masa), masaSayi(yer), masaSayi(calisiyor));
     if (masa != 0 && calisiyor == 1)
         oyunaVer(dmb, 0x0d, stream);
 }
@@ -198,7 +198,7 @@ void HandleLeftTable(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
         ++dmb.KacilanSayim;
         dmb.Puanim -= puan;
     }
-    dmb.EkranOlayi(54, sayi(a), sayi(b), nick, dmb.GeciciMesaj);
+    dmb.EkranOlayi(54, masaSayi(a), masaSayi(b), nick, dmb.GeciciMesaj);
     dmb.GeciciMesaj.clear();
     dmb.GeciciKatsayi = 1;
     if (b == 1) {
@@ -280,7 +280,7 @@ void HandleTableOpenedForMe(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bo
     dmb.MasaSahibimiyim = 1;
     dmb.BenimMasaNo = masa;
     dmb.MasadakiYerim = 0;
-    dmb.EkranOlayi(57, sayi(masa));
+    dmb.EkranOlayi(57, masaSayi(masa));
 }
 
 // ---- Table chat, removal, votes, animations, invitations, camera watching ----
@@ -340,7 +340,7 @@ void HandleVoteQuestion(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
 
 void HandleVoteAnswer(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
 {
-    dmb.EkranOlayi(59, sayi(stream->readU8()));
+    dmb.EkranOlayi(59, masaSayi(stream->readU8()));
 }
 
 void HandleAnimation(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
@@ -348,7 +348,7 @@ void HandleAnimation(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
     uint8_t no = stream->readU8();
     const QString nick = ReadByteLengthString(*stream);
     AdjustAnimationNumber(dmb.oyunNo, no);
-    dmb.EkranOlayi(62, sayi(no), nick);
+    dmb.EkranOlayi(62, masaSayi(no), nick);
 }
 
 void HandleInvitation(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
@@ -359,7 +359,7 @@ void HandleInvitation(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
     const uint8_t oyuncu = s.readU8();
     const uint8_t bitmemis = s.readU8();
     const uint8_t ozel = s.readU8();
-    dmb.EkranOlayi(63, davetci, sayi(masa), sayi(oyuncu), sayi(bitmemis), sayi(ozel));
+    dmb.EkranOlayi(63, davetci, masaSayi(masa), masaSayi(oyuncu), masaSayi(bitmemis), masaSayi(ozel));
 }
 
 void HandleInvitationRefused(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
@@ -372,7 +372,7 @@ void HandleTableCameraSwitch(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, b
     const uint8_t acik = stream->readU8();
     const uint8_t ikinci = stream->readU8();
     const QString nick = ReadByteLengthString(*stream);
-    dmb.EkranOlayi(66, nick, sayi(acik), sayi(ikinci));
+    dmb.EkranOlayi(66, nick, masaSayi(acik), masaSayi(ikinci));
 }
 
 void HandleCameraWatchAccepted(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)

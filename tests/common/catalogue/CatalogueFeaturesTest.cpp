@@ -9,24 +9,24 @@
 
 namespace {
 
-const std::vector<TOyunNo> kAllGames{xxChat, xxOkey, xxTavla, xxDama, xxBatak, xxKing, xxVasko, xx101,
+const std::vector<TOyunNo> kFeatureGames{xxChat, xxOkey, xxTavla, xxDama, xxBatak, xxKing, xxVasko, xx101,
                                      xx51, xxCizAnlat, xxZezOzoruze, xxPisti, xxDostKazigi, xxVirovIzud,
                                      xxHicbirOyun, xxTumOyunlar};
 const std::vector<TPlatForm> kAllPlatforms{xxWindows, xxMac, xxLinux, xxIOS, xxAndroid, xxWinPhone, xxHepsi};
 
 template <class T>
-void expectColumn(const char *column, const std::vector<T> &expected, T (*fn)(TOyunNo))
+void expectFeatureColumn(const char *column, const std::vector<T> &expected, T (*fn)(TOyunNo))
 {
-    ASSERT_EQ(expected.size(), kAllGames.size()) << column;
-    for (size_t i = 0; i < kAllGames.size(); ++i)
-        EXPECT_EQ(fn(kAllGames[i]), expected[i]) << column << " of game " << int(kAllGames[i]);
+    ASSERT_EQ(expected.size(), kFeatureGames.size()) << column;
+    for (size_t i = 0; i < kFeatureGames.size(); ++i)
+        EXPECT_EQ(fn(kFeatureGames[i]), expected[i]) << column << " of game " << int(kFeatureGames[i]);
 }
 
 // The games of a small set, as a membership column.
 std::vector<bool> members(std::initializer_list<TOyunNo> set)
 {
     std::vector<bool> out;
-    for (TOyunNo g : kAllGames)
+    for (TOyunNo g : kFeatureGames)
         out.push_back(std::find(set.begin(), set.end(), g) != set.end());
     return out;
 }
@@ -43,31 +43,31 @@ std::vector<bool> allBut(std::initializer_list<TOyunNo> set)
 TEST(Catalogue, FeatureColumns)
 {
     //                    Chat Okey Tavla Dama Batak King Vasko 101 51 Ciz Zez Pisti Dost Virov Hic Tum
-    expectColumn<bool>("IsOkeyFamily", members({xxOkey, xx101, xx51, xxVirovIzud}), IsOkeyFamily);
-    expectColumn<bool>("IsTableGame", allBut({xxChat, xxZezOzoruze}), IsTableGame);
-    expectColumn<bool>("IsTableGameForRoomMenu", allBut({xxChat, xxZezOzoruze}), IsTableGameForRoomMenu);
-    expectColumn<bool>("IsTableGameForTableSurface", allBut({xxChat, xxZezOzoruze}), IsTableGameForTableSurface);
-    expectColumn<bool>("IsNotChatGame", allBut({xxChat}), IsNotChatGame);
-    expectColumn<bool>("IsChatGame", members({xxChat}), IsChatGame);
-    expectColumn<bool>("IsChatGameForIcons", members({xxChat}), IsChatGameForIcons);
-    expectColumn<int>("SeatCount", {4, 4, 2, 2, 4, 4, 4, 4, 4, 4, 4, 2, 4, 4, 4, 4}, SeatCount);
-    expectColumn<bool>("UsesColouredMessages", members({xxOkey, xxVasko, xx101, xx51, xxVirovIzud}),
+    expectFeatureColumn<bool>("IsOkeyFamily", members({xxOkey, xx101, xx51, xxVirovIzud}), IsOkeyFamily);
+    expectFeatureColumn<bool>("IsTableGame", allBut({xxChat, xxZezOzoruze}), IsTableGame);
+    expectFeatureColumn<bool>("IsTableGameForRoomMenu", allBut({xxChat, xxZezOzoruze}), IsTableGameForRoomMenu);
+    expectFeatureColumn<bool>("IsTableGameForTableSurface", allBut({xxChat, xxZezOzoruze}), IsTableGameForTableSurface);
+    expectFeatureColumn<bool>("IsNotChatGame", allBut({xxChat}), IsNotChatGame);
+    expectFeatureColumn<bool>("IsChatGame", members({xxChat}), IsChatGame);
+    expectFeatureColumn<bool>("IsChatGameForIcons", members({xxChat}), IsChatGameForIcons);
+    expectFeatureColumn<int>("SeatCount", {4, 4, 2, 2, 4, 4, 4, 4, 4, 4, 4, 2, 4, 4, 4, 4}, SeatCount);
+    expectFeatureColumn<bool>("UsesColouredMessages", members({xxOkey, xxVasko, xx101, xx51, xxVirovIzud}),
                        UsesColouredMessages);
-    expectColumn<bool>("HasTableOwnerCamera", allBut({xxVasko, xxCizAnlat, xxZezOzoruze}), HasTableOwnerCamera);
-    expectColumn<bool>("UsesPatternTableBackground",
+    expectFeatureColumn<bool>("HasTableOwnerCamera", allBut({xxVasko, xxCizAnlat, xxZezOzoruze}), HasTableOwnerCamera);
+    expectFeatureColumn<bool>("UsesPatternTableBackground",
                        allBut({xxChat, xxVasko, xxCizAnlat, xxZezOzoruze, xxHicbirOyun, xxTumOyunlar}),
                        UsesPatternTableBackground);
-    expectColumn<bool>("IsClassicTableGame",
+    expectFeatureColumn<bool>("IsClassicTableGame",
                        members({xxOkey, xxTavla, xxDama, xxBatak, xxKing, xx101, xx51, xxPisti, xxVirovIzud}),
                        IsClassicTableGame);
-    expectColumn<int>("TableOptionRowCount", {2, 4, 2, 2, 5, 2, 2, 4, 4, 2, 2, 3, 2, 4, 2, 2}, TableOptionRowCount);
-    expectColumn<QString>("RackImageName",
+    expectFeatureColumn<int>("TableOptionRowCount", {2, 4, 2, 2, 5, 2, 2, 4, 4, 2, 2, 3, 2, 4, 2, 2}, TableOptionRowCount);
+    expectFeatureColumn<QString>("RackImageName",
                           {"kucuk_istaka_2", "kucuk_istaka", "kucuk_istaka_2", "kucuk_istaka_2", "kucuk_istaka_2",
                            "kucuk_istaka_2", "kucuk_istaka_2", "kucuk_istaka", "kucuk_istaka", "kucuk_istaka_2",
                            "kucuk_istaka_2", "kucuk_istaka_2", "kucuk_istaka_2", "kucuk_istaka", "kucuk_istaka_2",
                            "kucuk_istaka_2"},
                           RackImageName);
-    expectColumn<int>("sign-up app number", {1, 3, 4, 5, 6, 7, 8, 9, 15, 14, 11, 12, 13, 10, 0, 0}, SignUpAppNumber);
+    expectFeatureColumn<int>("sign-up app number", {1, 3, 4, 5, 6, 7, 8, 9, 15, 14, 11, 12, 13, 10, 0, 0}, SignUpAppNumber);
 }
 
 TEST(Catalogue, SinglePlayerModeAndLayout)
@@ -98,15 +98,15 @@ TEST(Catalogue, SinglePlayerModeAndLayout)
 
 TEST(Catalogue, SmallSetTests)
 {
-    expectColumn<bool>("IsOkeyOr101", members({xxOkey, xx101}), IsOkeyOr101);
-    expectColumn<bool>("IsOkeyOr101ForPublicChat", members({xxOkey, xx101}), IsOkeyOr101ForPublicChat);
-    expectColumn<bool>("IsKdvliOr51ForServerList", members({xx51, xxVirovIzud}), IsKdvliOr51ForServerList);
-    expectColumn<bool>("IsKdvliOr51ForStartScreen", members({xx51, xxVirovIzud}), IsKdvliOr51ForStartScreen);
-    expectColumn<bool>("IsTavlaOrDama", members({xxTavla, xxDama}), IsTavlaOrDama);
-    expectColumn<bool>("IsTwoSeatBoardGame", members({xxTavla, xxDama}), IsTwoSeatBoardGame);
-    expectColumn<bool>("IsCizAnlatOrDostKazigi", members({xxCizAnlat, xxDostKazigi}), IsCizAnlatOrDostKazigi);
-    expectColumn<bool>("IsNotVaskoGame", allBut({xxVasko}), IsNotVaskoGame);
-    expectColumn<bool>("IsNotPistiGame", allBut({xxPisti}), IsNotPistiGame);
+    expectFeatureColumn<bool>("IsOkeyOr101", members({xxOkey, xx101}), IsOkeyOr101);
+    expectFeatureColumn<bool>("IsOkeyOr101ForPublicChat", members({xxOkey, xx101}), IsOkeyOr101ForPublicChat);
+    expectFeatureColumn<bool>("IsKdvliOr51ForServerList", members({xx51, xxVirovIzud}), IsKdvliOr51ForServerList);
+    expectFeatureColumn<bool>("IsKdvliOr51ForStartScreen", members({xx51, xxVirovIzud}), IsKdvliOr51ForStartScreen);
+    expectFeatureColumn<bool>("IsTavlaOrDama", members({xxTavla, xxDama}), IsTavlaOrDama);
+    expectFeatureColumn<bool>("IsTwoSeatBoardGame", members({xxTavla, xxDama}), IsTwoSeatBoardGame);
+    expectFeatureColumn<bool>("IsCizAnlatOrDostKazigi", members({xxCizAnlat, xxDostKazigi}), IsCizAnlatOrDostKazigi);
+    expectFeatureColumn<bool>("IsNotVaskoGame", allBut({xxVasko}), IsNotVaskoGame);
+    expectFeatureColumn<bool>("IsNotPistiGame", allBut({xxPisti}), IsNotPistiGame);
 
     EXPECT_TRUE(IsNotPistiNorAndroid(xx101, xxMac));
     EXPECT_FALSE(IsNotPistiNorAndroid(xx101, xxAndroid));
@@ -136,21 +136,21 @@ TEST(Catalogue, MembershipOfferAndHowToPlayButton)
     }
 
     // This build (desktop, TExeSDegil): only 51 and VirovIzud.
-    for (TOyunNo g : kAllGames)
+    for (TOyunNo g : kFeatureGames)
         EXPECT_EQ(ShowsHowToPlayButton(g, xxMac, TExeSDegil), g == xx51 || g == xxVirovIzud) << int(g);
     // A desktop release build: the games with a page.
     const std::vector<bool> desktopRelease =
         members({xxBatak, xxKing, xx101, xx51, xxPisti, xxDostKazigi, xxVirovIzud});
-    for (size_t i = 0; i < kAllGames.size(); ++i)
-        EXPECT_EQ(ShowsHowToPlayButton(kAllGames[i], xxWindows, TExeSGercek), bool(desktopRelease[i])) << i;
+    for (size_t i = 0; i < kFeatureGames.size(); ++i)
+        EXPECT_EQ(ShowsHowToPlayButton(kFeatureGames[i], xxWindows, TExeSGercek), bool(desktopRelease[i])) << i;
     // Mobile, whatever the build kind: 51 and VirovIzud.
-    for (TOyunNo g : kAllGames)
+    for (TOyunNo g : kFeatureGames)
         EXPECT_EQ(ShowsHowToPlayButton(g, xxIOS, TExeSGercek), g == xx51 || g == xxVirovIzud) << int(g);
 }
 
 TEST(Catalogue, EnumerationNames)
 {
-    expectColumn<QString>("GameEnumName",
+    expectFeatureColumn<QString>("GameEnumName",
                           {"xxChat", "xxOkey", "xxTavla", "xxDama", "xxBatak", "xxKing", "xxVasko", "xx101", "xx51",
                            "xxCizAnlat", "xxZezOzoruze", "xxPisti", "xxDostKazigi", "xxVirovIzud", "xxHicbirOyun",
                            "xxTumOyunlar"},
@@ -167,7 +167,7 @@ TEST(Catalogue, EnumerationNames)
         EXPECT_EQ(MoveTimeKindName(static_cast<TOynamaSureTur>(k)), kinds[size_t(k)]);
     EXPECT_EQ(MoveTimeKindName(static_cast<TOynamaSureTur>(6)), QString());
     EXPECT_EQ(MoveTimeKindName(static_cast<TOynamaSureTur>(255)), QString());
-    expectColumn<QString>("ProductDisplayName",
+    expectFeatureColumn<QString>("ProductDisplayName",
                           {"Quenta", "Brisel", "Sorvik", "Felune", "Garvel", "Hevra", "Kastol", "Melodan", "Lemvar",
                            "Dorvane", "Savrell", "Jundel", "Munelo", "Tarvin", "", ""},
                           ProductDisplayName);

@@ -20,7 +20,6 @@
 
 namespace {
 
-QString Msn(int n) { return GetMessengerText(n); }
 
 QByteArray i32(int32_t v)
 {

@@ -31,7 +31,6 @@
 
 namespace {
 
-QString Msn(int n) { return GetMessengerText(n); }
 
 QByteArray metin(const QString &t)
 {

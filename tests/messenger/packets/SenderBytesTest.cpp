@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-QByteArray b(std::initializer_list<int> v)
+QByteArray gonderilen(std::initializer_list<int> v)
 {
     QByteArray r;
     for (int x : v)
@@ -20,31 +20,31 @@ TEST(MessengerSenders, EveryCodeInItsWireForm)
     using namespace MsnPaket;
     const TRenk kirmizi{0xFF, 0x00, 0x10};
     const struct { TStreamPtr s; QByteArray beklenen; } rows[] = {
-        {Ping(), b({1})},
-        {ChallengeCevap(-2), b({59, 0xFE, 0xFF, 0xFF, 0xFF})},
+        {Ping(), gonderilen({1})},
+        {ChallengeCevap(-2), gonderilen({59, 0xFE, 0xFF, 0xFF, 0xFF})},
         {Giris(QStringLiteral("ŞEN"), QStringLiteral("AB"), 1, 0, 2, QStringLiteral("1.0")),
-         b({52, 3, 0xDE, 'E', 'N', 2, 'A', 'B', 1, 0, 2, 3, '1', '.', '0'})},
-        {NickliPaket(kTeklif, QStringLiteral("ALI")), b({61, 3, 'A', 'L', 'I'})},
-        {NickliPaket(kTeklifRed, QStringLiteral("A")), b({63, 1, 'A'})},
-        {NickliPaket(kTeklifKabul, QStringLiteral("A")), b({65, 1, 'A'})},
-        {KisiSil(QStringLiteral("A"), true), b({66, 1, 'A', 1})},
-        {KisiSil(QStringLiteral("A"), false), b({66, 1, 'A', 0})},
-        {NickVeBayt(kProfilResmi, QStringLiteral("A"), 2), b({67, 1, 'A', 2})},
-        {YalnizKod(kGizlilikIste), b({68})},
-        {GizlilikKaydet(2, 1, 0), b({69, 2, 1, 0})},
-        {NickVeBayt(kNeZaman, QStringLiteral("A"), 1), b({70, 1, 'A', 1})},
-        {YalnizKod(kOnlineSayilar), b({71})},
-        {Arama(1, 1), b({72, 1, 0, 0, 0, 1})},
-        {Arama(0x01020304, 0), b({72, 4, 3, 2, 1, 0})},
-        {Mesaj(kMesaj, QStringLiteral("A"), kirmizi, QStringLiteral("ğ")), b({73, 1, 'A', 0xFF, 0, 0x10, 1, 0xF0})},
-        {Mesaj(kOfflineMesaj, QStringLiteral("A"), kirmizi, QString()), b({74, 1, 'A', 0xFF, 0, 0x10, 0})},
-        {NickVeBayt(kYaziyor, QStringLiteral("A"), 1), b({76, 1, 'A', 1})},
-        {Durum(4), b({77, 4})},
-        {NickliPaket(kKameraTeklif, QStringLiteral("A")), b({79, 1, 'A'})},
-        {NickVeBayt(kKameraCevap, QStringLiteral("A"), 0), b({80, 1, 'A', 0})},
-        {NickVeBayt(kKameraAcik, QStringLiteral("A"), 1), b({81, 1, 'A', 1})},
-        {NickliPaket(kKameraKes, QStringLiteral("A")), b({82, 1, 'A'})},
-        {YalnizKod(kHatKontrol), b({85})},
+         gonderilen({52, 3, 0xDE, 'E', 'N', 2, 'A', 'B', 1, 0, 2, 3, '1', '.', '0'})},
+        {NickliPaket(kTeklif, QStringLiteral("ALI")), gonderilen({61, 3, 'A', 'L', 'I'})},
+        {NickliPaket(kTeklifRed, QStringLiteral("A")), gonderilen({63, 1, 'A'})},
+        {NickliPaket(kTeklifKabul, QStringLiteral("A")), gonderilen({65, 1, 'A'})},
+        {KisiSil(QStringLiteral("A"), true), gonderilen({66, 1, 'A', 1})},
+        {KisiSil(QStringLiteral("A"), false), gonderilen({66, 1, 'A', 0})},
+        {NickVeBayt(kProfilResmi, QStringLiteral("A"), 2), gonderilen({67, 1, 'A', 2})},
+        {YalnizKod(kGizlilikIste), gonderilen({68})},
+        {GizlilikKaydet(2, 1, 0), gonderilen({69, 2, 1, 0})},
+        {NickVeBayt(kNeZaman, QStringLiteral("A"), 1), gonderilen({70, 1, 'A', 1})},
+        {YalnizKod(kOnlineSayilar), gonderilen({71})},
+        {Arama(1, 1), gonderilen({72, 1, 0, 0, 0, 1})},
+        {Arama(0x01020304, 0), gonderilen({72, 4, 3, 2, 1, 0})},
+        {Mesaj(kMesaj, QStringLiteral("A"), kirmizi, QStringLiteral("ğ")), gonderilen({73, 1, 'A', 0xFF, 0, 0x10, 1, 0xF0})},
+        {Mesaj(kOfflineMesaj, QStringLiteral("A"), kirmizi, QString()), gonderilen({74, 1, 'A', 0xFF, 0, 0x10, 0})},
+        {NickVeBayt(kYaziyor, QStringLiteral("A"), 1), gonderilen({76, 1, 'A', 1})},
+        {Durum(4), gonderilen({77, 4})},
+        {NickliPaket(kKameraTeklif, QStringLiteral("A")), gonderilen({79, 1, 'A'})},
+        {NickVeBayt(kKameraCevap, QStringLiteral("A"), 0), gonderilen({80, 1, 'A', 0})},
+        {NickVeBayt(kKameraAcik, QStringLiteral("A"), 1), gonderilen({81, 1, 'A', 1})},
+        {NickliPaket(kKameraKes, QStringLiteral("A")), gonderilen({82, 1, 'A'})},
+        {YalnizKod(kHatKontrol), gonderilen({85})},
     };
     for (const auto &r : rows)
         EXPECT_EQ(bytes(r.s).toHex(' '), r.beklenen.toHex(' '));
@@ -53,10 +53,10 @@ TEST(MessengerSenders, EveryCodeInItsWireForm)
 TEST(MessengerSenders, KeyAnnouncementScramblesWithTheRepeatedToken)
 {
     // key "AB" with token "12": 'A'^'1' = 0x70, 'B'^'2' = 0x70; word length 2 little-endian
-    EXPECT_EQ(bytes(MsnPaket::AnahtarPaketi(QStringLiteral("AB"), QStringLiteral("12"))), b({58, 2, 0, 0x70, 0x70}));
+    EXPECT_EQ(bytes(MsnPaket::AnahtarPaketi(QStringLiteral("AB"), QStringLiteral("12"))), gonderilen({58, 2, 0, 0x70, 0x70}));
     // the token repeats over a longer key
     EXPECT_EQ(bytes(MsnPaket::AnahtarPaketi(QStringLiteral("AAA"), QStringLiteral("01"))),
-              b({58, 3, 0, 0x71, 0x70, 0x71}));
+              gonderilen({58, 3, 0, 0x71, 0x70, 0x71}));
 }
 
 TEST(MessengerSenders, ChallengeRuleAndTokenSettings)

@@ -19,7 +19,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-QString Msn(int n) { return GetMessengerText(n); }
 QByteArray metin(const char *t) { return QByteArray(1, char(strlen(t))) + QByteArray(t); }
 } // namespace
 

@@ -93,7 +93,7 @@ struct Ekran
     double xc, yc;
 };
 
-struct Masa
+struct AdimMasasi
 {
     KayitliFacade f;
     ui::FakeClock saat;
@@ -105,7 +105,7 @@ struct Masa
     std::unique_ptr<TAcmaAlani> alan;
     std::vector<bool> hitTestDegisim;
 
-    explicit Masa(Ekran e = {960, 640, 1.0, 1.0}, bool online = true, bool oyuncu = true, bool acmaAlani = false)
+    explicit AdimMasasi(Ekran e = {960, 640, 1.0, 1.0}, bool online = true, bool oyuncu = true, bool acmaAlani = false)
     {
         f.W = e.w;
         f.H = e.h;
@@ -152,7 +152,7 @@ class OyuncuYerlesimi : public ::testing::TestWithParam<Ekran>
 TEST_P(OyuncuYerlesimi, BadgesAroundTheRackAndTheChatIconAtTheTop)
 {
     const Ekran e = GetParam();
-    Masa m(e);
+    AdimMasasi m(e);
     m.y->OyuncuIsemCiz();
     EXPECT_TRUE(m.y->Istaka()->isVisibleTo(&m.yuzey));
     const float rafUst = m.y->Istaka()->geometri().Y;
@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(IkiEkran, OyuncuYerlesimi,
 
 TEST(OyuncuYerlesimi, OfflineTableLeavesTheChatIconAlone)
 {
-    Masa m({960, 640, 1.0, 1.0}, false);
+    AdimMasasi m({960, 640, 1.0, 1.0}, false);
     m.y->OyuncuIsemCiz();
     EXPECT_EQ(m.f.sohbetXYSay, 0);
     EXPECT_EQ(m.f.rozetY.size(), 3u);
@@ -226,7 +226,7 @@ class IzleyiciYerlesimi : public ::testing::TestWithParam<Ekran>
 TEST_P(IzleyiciYerlesimi, BottomEdgeCentredSidesChatIconBottomLeft)
 {
     const Ekran e = GetParam();
-    Masa m(e, true, false);
+    AdimMasasi m(e, true, false);
     m.y->OyuncuIsemCiz(); // a player first, then the user stands up
     m.f.rozetY.clear();
     m.y->IzleyiciIsemCiz();
@@ -251,7 +251,7 @@ class SohbetYuksekligi : public ::testing::TestWithParam<Ekran>
 TEST_P(SohbetYuksekligi, ChatIconNoTallerThanTheUpperLeftPileBottom)
 {
     const Ekran e = GetParam();
-    Masa m(e, true, true, true);
+    AdimMasasi m(e, true, true, true);
     m.f.sohbetH = 400; // far taller than the room above the area
     m.f.sohbetW = 480;
     m.y->OyuncuIsemCiz();
@@ -285,10 +285,10 @@ TEST(SohbetYuksekligi, LimitNeverBelowZero)
 
 TEST(SuruklemeHitTest, BadgesDeafDuringADragAndBackAfter)
 {
-    Masa m;
+    AdimMasasi m;
     m.y->OyuncuIsemCiz();
     TTas *t = m.rafaKoy({5, 1});
-    const QPointF o = Masa::orta(t);
+    const QPointF o = AdimMasasi::orta(t);
     m.y->RackMouseDown(float(o.x()), float(o.y()));
     ASSERT_TRUE(m.y->basili());
     EXPECT_EQ(m.f.hitTest, (std::vector<bool>{true}));
@@ -311,10 +311,10 @@ TEST(SuruklemeHitTest, BadgesDeafDuringADragAndBackAfter)
 TEST(SuruklemeHitTest, ResetOrAVanishedTileGivesThePointerBack)
 {
     {
-        Masa m;
+        AdimMasasi m;
         m.y->OyuncuIsemCiz();
         TTas *t = m.rafaKoy({5, 1});
-        const QPointF o = Masa::orta(t);
+        const QPointF o = AdimMasasi::orta(t);
         m.y->RackMouseDown(float(o.x()), float(o.y()));
         m.y->SifirlamadanOnceTasinanTasVarsaBirak();
         EXPECT_EQ(m.f.hitTest, (std::vector<bool>{true, false}));
@@ -324,10 +324,10 @@ TEST(SuruklemeHitTest, ResetOrAVanishedTileGivesThePointerBack)
         EXPECT_EQ(m.f.hitTest.size(), 2u);
     }
     {
-        Masa m;
+        AdimMasasi m;
         m.y->OyuncuIsemCiz();
         TTas *t = m.rafaKoy({6, 2});
-        const QPointF o = Masa::orta(t);
+        const QPointF o = AdimMasasi::orta(t);
         m.y->RackMouseDown(float(o.x()), float(o.y()));
         ASSERT_TRUE(m.y->basili());
         // The tile goes away mid-drag (the rack is rebuilt elsewhere).
@@ -342,12 +342,12 @@ TEST(SuruklemeHitTest, ResetOrAVanishedTileGivesThePointerBack)
 
 TEST(SuruklemeSinir, DraggedTileHeldInsideTheVisibleTable)
 {
-    Masa m;
+    AdimMasasi m;
     m.f.gorunurW = m.f.W - 100; // the shell shows less than the frame's width
     m.f.gorunurH = m.f.H - 50;
     m.y->OyuncuIsemCiz();
     TTas *t = m.rafaKoy({7, 3});
-    const QPointF o = Masa::orta(t);
+    const QPointF o = AdimMasasi::orta(t);
     const float gx = float(o.x()) - t->posX(), gy = float(o.y()) - t->posY();
     m.y->RackMouseDown(float(o.x()), float(o.y()));
     ASSERT_TRUE(m.y->basili());
@@ -383,7 +383,7 @@ TEST(SuruklemeSinir, DraggedTileHeldInsideTheVisibleTable)
 
 TEST(YoneticiDil, LanguageRowFromTheFacade)
 {
-    Masa m;
+    AdimMasasi m;
     EXPECT_EQ(m.y->dilindis(), 1);
 }
 

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kCap = 10000; // generous cap for waits on conditions
+constexpr int kDagiticiCap = 10000; // generous cap for waits on conditions
 
 TStreamPtr paket(std::vector<uint8_t> bytes)
 {
@@ -40,7 +40,7 @@ struct Oturum
         const uint8_t kod = bytes.at(0);
         dmb->QueueIncomingPacket(kod, paket(std::move(bytes)), 1, QString(), std::this_thread::get_id());
     }
-    bool bosalt() { return QTest::qWaitFor([&] { return dmb->GorevAdet() == 0; }, kCap); }
+    bool bosalt() { return QTest::qWaitFor([&] { return dmb->GorevAdet() == 0; }, kDagiticiCap); }
 
     KaydedenAlici alici;
     int64_t saat = 5'000'000;
@@ -78,7 +78,7 @@ TEST(PaketDagitici, UnknownCodeReachesTheGameBehindTheCode)
 {
     Oturum o;
     o.kuyruga({0x99, 1, 2, 3});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return o.alici.oyunPaketleri.size() == 1; }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return o.alici.oyunPaketleri.size() == 1; }, kDagiticiCap));
     const OyunPaketi &p = o.alici.oyunPaketleri[0];
     EXPECT_TRUE(p.oyunpaketi);
     EXPECT_EQ(p.baslik, 0x99);
@@ -93,7 +93,7 @@ TEST(PaketDagitici, OwnedCodesNeverReachTheGame)
     for (uint8_t kod : {0xbc, 0x71, 0x73, 0x56, 0x00})
         o.kuyruga({kod, 1, 2});
     o.kuyruga({0x98}); // a game code behind them, as a marker
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !o.alici.oyunPaketleri.empty(); }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !o.alici.oyunPaketleri.empty(); }, kDagiticiCap));
     ASSERT_EQ(o.alici.oyunPaketleri.size(), 1u);
     EXPECT_EQ(o.alici.oyunPaketleri[0].baslik, 0x98);
     EXPECT_TRUE(o.alici.olaylar.empty());
@@ -130,12 +130,12 @@ TEST(PaketDagitici, PumpDrainsInOrderAndSurvivesAThrowingHandler)
     o.kuyruga({0x59, 2});
     o.kuyruga({0x56, 3});
     o.kuyruga({0x97});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !o.alici.oyunPaketleri.empty(); }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !o.alici.oyunPaketleri.empty(); }, kDagiticiCap));
     EXPECT_EQ(sira, (std::vector<int>{1, 102, 3}));
     EXPECT_FALSE(o.dmb->GorevUyandirmasiBekliyor());
     // The pump still runs for the next packet.
     o.kuyruga({0x96});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return o.alici.oyunPaketleri.size() == 2; }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return o.alici.oyunPaketleri.size() == 2; }, kDagiticiCap));
 }
 
 TEST(PaketDagitici, ChallengeWithoutConnectionRaisesEvent5Only)

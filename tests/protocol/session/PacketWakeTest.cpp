@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr int kCap = 10000; // generous cap for waits on conditions
+constexpr int kUyanmaCap = 10000; // generous cap for waits on conditions
 
 // A session whose own-profile handler (0x56 on 101) records the Int32 behind the code.
 TOturumAyarlari uzunDilim()
@@ -140,7 +140,7 @@ TEST(PaketPompasi, PacketsQueuedWhileThePumpRunsAreDeliveredInOrder)
                 std::this_thread::yield();
         }
     });
-    const bool hepsi = QTest::qWaitFor([&] { return p.gelen.size() == size_t(N); }, kCap);
+    const bool hepsi = QTest::qWaitFor([&] { return p.gelen.size() == size_t(N); }, kUyanmaCap);
     okuyucu.join();
     ASSERT_TRUE(hepsi);
     EXPECT_EQ(p.gelen, sirali(N));

@@ -21,15 +21,15 @@ using fake::Bytes;
 
 namespace {
 
-constexpr int kCap = 15000; // generous cap for waits on conditions
+constexpr int kAgCap = 15000; // generous cap for waits on conditions
 
 const QString kHost1 = QStringLiteral("127.0.0.1");
 const QString kHost2 = QStringLiteral("127.0.0.2");
 const QString kHost3 = QStringLiteral("127.0.0.3");
 
-struct Oturum
+struct AgOturumu
 {
-    explicit Oturum(uint16_t adresPortu, int okumaMs = 3000, TOyunNo oyun = xx101)
+    explicit AgOturumu(uint16_t adresPortu, int okumaMs = 3000, TOyunNo oyun = xx101)
     {
         TOturumGeriCagirmalari g = alici.Cagirmalar();
         g.UiText = [](int n) { return GetUiText(n); };
@@ -53,7 +53,7 @@ struct Oturum
     // Waits until the address worker has been freed (all clean-up timers have run).
     bool isciBitti()
     {
-        return QTest::qWaitFor([&] { return !dmb->AnaClientThreadVarMi(); }, kCap);
+        return QTest::qWaitFor([&] { return !dmb->AnaClientThreadVarMi(); }, kAgCap);
     }
     std::vector<KayitliOlay> &olaylar() { return alici.olaylar; }
 
@@ -80,9 +80,9 @@ std::vector<Bytes> yukler(const fake::FakePeerPtr &peer)
 TEST(OturumAdresSunucusu, AllThreeHostsRefusing)
 {
     const uint16_t port = fake::unusedLoopbackPort();
-    Oturum o(port);
+    AgOturumu o(port);
     o.dmb->BaglantiBaslangic();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return o.alici.olayVar(3); }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return o.alici.olayVar(3); }, kAgCap));
     ASSERT_TRUE(o.isciBitti());
     EXPECT_EQ(o.olaylar(), (std::vector<KayitliOlay>{olay(1), olay(1, "2"), olay(1, "3"), olay(3, "1")}));
 }
@@ -95,9 +95,9 @@ TEST(OturumAdresSunucusu, WrongReadyByteMovesToTheBackupHost)
     ASSERT_TRUE(yedek.listening());
     ana.setReply(fake::addressReply({girdi("A", "127.0.0.9", 1)}, 233));
     yedek.setReply(fake::addressReply({girdi("Sunucu 1", "10.0.0.1", 4000), girdi("", "123.123.123.123", 65535)}));
-    Oturum o(ana.port());
+    AgOturumu o(ana.port());
     o.dmb->BaglantiBaslangic();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return o.alici.olayVar(-1); }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return o.alici.olayVar(-1); }, kAgCap));
     ASSERT_TRUE(o.isciBitti());
     EXPECT_EQ(o.olaylar(), (std::vector<KayitliOlay>{olay(1), olay(1, "2"), KayitliOlay{-1, {}}}));
     const TServerlarBilgi l = o.dmb->GetServerlarBilgi();
@@ -107,7 +107,7 @@ TEST(OturumAdresSunucusu, WrongReadyByteMovesToTheBackupHost)
     EXPECT_EQ(l[1], (Tserver{"", "123.123.123.123", 65535, 1, 12, 500}));
     EXPECT_EQ(ana.acceptedCount(), 1u);
     // The address socket was closed after the exchange.
-    ASSERT_TRUE(fake::waitFor([&] { return yedek.peer(0) && yedek.peer(0)->clientClosed(); }, kCap));
+    ASSERT_TRUE(fake::waitFor([&] { return yedek.peer(0) && yedek.peer(0)->clientClosed(); }, kAgCap));
 }
 
 TEST(OturumAdresSunucusu, CountZeroGivesAnEmptyListAndTheTimerStillRuns)
@@ -115,10 +115,10 @@ TEST(OturumAdresSunucusu, CountZeroGivesAnEmptyListAndTheTimerStillRuns)
     fake::FakeAddressServer ana(kHost1, 0);
     ASSERT_TRUE(ana.listening());
     ana.setReply(fake::addressReply({}));
-    Oturum o(ana.port());
+    AgOturumu o(ana.port());
     o.dmb->StoreServerList({Tserver{"eski", "1.2.3.4", 5, 1, 0, 0}});
     o.dmb->BaglantiBaslangic();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return o.alici.olayVar(-1); }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return o.alici.olayVar(-1); }, kAgCap));
     ASSERT_TRUE(o.isciBitti());
     EXPECT_TRUE(o.dmb->GetServerlarBilgi().empty());
     EXPECT_EQ(o.olaylar(), (std::vector<KayitliOlay>{olay(1), KayitliOlay{-1, {}}}));
@@ -142,10 +142,10 @@ TEST(OturumAdresSunucusu, BrokenListsEndAsAFailedListRead)
         ASSERT_TRUE(ana.listening());
         ana.setReply(d.cevap);
         ana.setCloseAfterReply(true);
-        Oturum o(ana.port());
+        AgOturumu o(ana.port());
         o.dmb->StoreServerList({Tserver{"eski", "1.2.3.4", 5, 1, 0, 0}});
         o.dmb->BaglantiBaslangic();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return o.alici.olayVar(3); }, kCap));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return o.alici.olayVar(3); }, kAgCap));
         ASSERT_TRUE(o.isciBitti());
         EXPECT_EQ(o.olaylar(), (std::vector<KayitliOlay>{olay(1), olay(3, "3")}));
         EXPECT_EQ(o.dmb->GetServerlarBilgi().size(), 1u); // the old list stays
@@ -157,10 +157,10 @@ TEST(OturumAdresSunucusu, WrongMarkerGivesNoListAndTheFailureEvent)
     fake::FakeAddressServer ana(kHost1, 0);
     ASSERT_TRUE(ana.listening());
     ana.setReply(fake::addressReply({girdi("A", "1.1.1.1", 80)}, 0xEA, 0xEB, 0xED));
-    Oturum o(ana.port());
+    AgOturumu o(ana.port());
     o.dmb->BaglantiBaslangic();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ana.acceptedCount() == 1; }, kCap));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return o.alici.olayVar(3); }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ana.acceptedCount() == 1; }, kAgCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return o.alici.olayVar(3); }, kAgCap));
     ASSERT_TRUE(o.isciBitti());
     EXPECT_EQ(o.olaylar(), (std::vector<KayitliOlay>{olay(1), olay(3, "3")}));
     EXPECT_TRUE(o.dmb->GetServerlarBilgi().empty());
@@ -170,9 +170,9 @@ TEST(OturumAdresSunucusu, ClosingDuringTheTriesRaisesNoEvent3)
 {
     fake::FakeAddressServer ana(kHost1, 0); // accepts and stays silent
     ASSERT_TRUE(ana.listening());
-    Oturum o(ana.port(), 60000);
+    AgOturumu o(ana.port(), 60000);
     o.dmb->BaglantiBaslangic();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ana.acceptedCount() == 1; }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ana.acceptedCount() == 1; }, kAgCap));
     QElapsedTimer t;
     t.start();
     o.dmb.reset(); // the worker, blocked in its read, is released at once
@@ -188,18 +188,18 @@ TEST(OturumAdresSunucusu, ServerListThenHandshakeAndChallenge)
     fake::FakeAddressServer ana(kHost1, 0);
     ASSERT_TRUE(ana.listening());
     ana.setReply(fake::addressReply({girdi("Sunucu 1", "127.0.0.1", oyun.port())}));
-    Oturum o(ana.port());
+    AgOturumu o(ana.port());
 
     o.dmb->BaglantiBaslangic();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return o.alici.olayVar(-1); }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return o.alici.olayVar(-1); }, kAgCap));
     const TServerlarBilgi l = o.dmb->GetServerlarBilgi();
     ASSERT_EQ(l.size(), 1u);
     o.dmb->BuServerSecildiBaglan(l[0].Ip, l[0].Port);
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return o.alici.olayVar(5); }, kCap));
-    fake::FakePeerPtr peer = oyun.waitForConnection(0, kCap);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return o.alici.olayVar(5); }, kAgCap));
+    fake::FakePeerPtr peer = oyun.waitForConnection(0, kAgCap);
     ASSERT_TRUE(peer);
-    ASSERT_TRUE(fake::waitFor([&] { return peer->frameCount() >= 4; }, kCap));
+    ASSERT_TRUE(fake::waitFor([&] { return peer->frameCount() >= 4; }, kAgCap));
 
     // On the wire: ED 20, the 32 scrambled key characters, then the connection-kind frame
     // with its outer length 14 00 00 00 (a 20-byte body).
@@ -232,12 +232,12 @@ TEST(OturumAdresSunucusu, ServerListThenHandshakeAndChallenge)
 TEST(OturumOyunSunucusu, UnreachableGameServerGivesEvent3Text2)
 {
     const uint16_t port = fake::unusedLoopbackPort();
-    Oturum o(port);
+    AgOturumu o(port);
     o.dmb->BuServerSecildiBaglan(kHost1, port);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return o.alici.olayVar(3); }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return o.alici.olayVar(3); }, kAgCap));
     EXPECT_EQ(o.olaylar(), (std::vector<KayitliOlay>{olay(1), olay(3, "2")}));
     o.dmb->BuServerSecildiBaglan(kHost1, 0); // a port out of range fails the same way
-    ASSERT_TRUE(QTest::qWaitFor([&] { return o.olaylar().size() == 4; }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return o.olaylar().size() == 4; }, kAgCap));
     EXPECT_EQ(o.olaylar()[3], olay(3, "2"));
 }
 
@@ -247,19 +247,19 @@ TEST(OturumOyunSunucusu, ChallengesWithoutAnAnswerSendNothing)
         SCOPED_TRACE(challenge);
         fake::FakeGameServer oyun;
         oyun.setChallenge(challenge);
-        Oturum o(fake::unusedLoopbackPort());
+        AgOturumu o(fake::unusedLoopbackPort());
         o.dmb->BuServerSecildiBaglan(kHost1, oyun.port());
-        fake::FakePeerPtr peer = oyun.waitForConnection(0, kCap);
+        fake::FakePeerPtr peer = oyun.waitForConnection(0, kAgCap);
         ASSERT_TRUE(peer);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return o.alici.olayVar(2) && peer->frameCount() >= 1; }, kCap));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return o.alici.olayVar(2) && peer->frameCount() >= 1; }, kAgCap));
         // A game packet after the challenge: once it arrives the challenge has been handled.
         peer->sendFrame({0x98, 1});
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !o.alici.oyunPaketleri.empty(); }, kCap));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !o.alici.oyunPaketleri.empty(); }, kAgCap));
         // A marker through the same queue: anything sent for the challenge would come first.
         TStreamPtr isaret = makeStream();
         isaret->writeU8(0x7E);
         o.dmb->Gonder(isaret);
-        ASSERT_TRUE(fake::waitFor([&] { return peer->frameCount() >= 2; }, kCap));
+        ASSERT_TRUE(fake::waitFor([&] { return peer->frameCount() >= 2; }, kAgCap));
         EXPECT_EQ(yukler(peer), (std::vector<Bytes>{{0xE3}, {0x7E}}));
         EXPECT_FALSE(o.alici.olayVar(5));
     }
@@ -268,38 +268,38 @@ TEST(OturumOyunSunucusu, ChallengesWithoutAnAnswerSendNothing)
 TEST(OturumOyunSunucusu, EachConnectionAnnouncesAFreshKeyAndTheOldOneGoesQuietly)
 {
     fake::FakeGameServer oyun;
-    Oturum o(fake::unusedLoopbackPort());
+    AgOturumu o(fake::unusedLoopbackPort());
     o.dmb->BuServerSecildiBaglan(kHost1, oyun.port());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return o.alici.olayVar(5); }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return o.alici.olayVar(5); }, kAgCap));
     const size_t once = o.olaylar().size();
     o.dmb->BuServerSecildiBaglan(kHost1, oyun.port());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return o.olaylar().size() == once + 3; }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return o.olaylar().size() == once + 3; }, kAgCap));
     EXPECT_EQ(std::vector<KayitliOlay>(o.olaylar().begin() + long(once), o.olaylar().end()),
               (std::vector<KayitliOlay>{olay(1), olay(2), olay(5, "75533")}));
     fake::FakePeerPtr birinci = oyun.connection(0);
     fake::FakePeerPtr ikinci = oyun.connection(1);
     ASSERT_TRUE(birinci && ikinci);
     EXPECT_NE(birinci->rawPrefix(), ikinci->rawPrefix());
-    ASSERT_TRUE(fake::waitFor([&] { return ikinci->frameCount() >= 4; }, kCap));
+    ASSERT_TRUE(fake::waitFor([&] { return ikinci->frameCount() >= 4; }, kAgCap));
     EXPECT_EQ(ikinci->frames()[0].packetNo, std::optional<uint16_t>(0));
-    ASSERT_TRUE(fake::waitFor([&] { return birinci->clientClosed(); }, kCap));
+    ASSERT_TRUE(fake::waitFor([&] { return birinci->clientClosed(); }, kAgCap));
     // The second connection still works: a packet from it reaches the game.
     ikinci->sendFrame({0x98, 7});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !o.alici.oyunPaketleri.empty(); }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !o.alici.oyunPaketleri.empty(); }, kAgCap));
     EXPECT_FALSE(o.alici.olayVar(4));
 }
 
 TEST(OturumOyunSunucusu, DroppingTheConnectionRaisesEvent4)
 {
     fake::FakeGameServer oyun;
-    Oturum o(fake::unusedLoopbackPort());
+    AgOturumu o(fake::unusedLoopbackPort());
     o.dmb->BuServerSecildiBaglan(kHost1, oyun.port());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return o.alici.olayVar(5); }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return o.alici.olayVar(5); }, kAgCap));
     o.dmb->BaglantiyiUcur();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return o.alici.olayVar(4); }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return o.alici.olayVar(4); }, kAgCap));
     EXPECT_EQ(o.olaylar().back(), olay(4, "1"));
     fake::FakePeerPtr peer = oyun.connection(0);
-    ASSERT_TRUE(fake::waitFor([&] { return peer->clientClosed(); }, kCap));
+    ASSERT_TRUE(fake::waitFor([&] { return peer->clientClosed(); }, kAgCap));
 }
 
 TEST(OturumAdresSunucusu, OtherGamesTakeTheGameAddressFromTheAddressServer)
@@ -327,9 +327,9 @@ TEST(OturumAdresSunucusu, OtherGamesTakeTheGameAddressFromTheAddressServer)
             fake::putI32(cevap, oyun.port());
         }
         ana.setReply(cevap);
-        Oturum o(ana.port(), 3000, d.oyun);
+        AgOturumu o(ana.port(), 3000, d.oyun);
         o.dmb->BaglantiBaslangic();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return o.alici.olayVar(5); }, kCap));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return o.alici.olayVar(5); }, kAgCap));
         ASSERT_TRUE(o.isciBitti());
         EXPECT_EQ(o.olaylar(), (std::vector<KayitliOlay>{olay(1), olay(1), olay(2), olay(5, "75533")}));
         EXPECT_EQ(oyun.connectionCount(), 1u);
@@ -340,15 +340,15 @@ TEST(OturumAdresSunucusu, StartingAgainStopsTheRunningExchangeQuietly)
 {
     fake::FakeAddressServer sessiz(kHost1, 0); // accepts and says nothing
     ASSERT_TRUE(sessiz.listening());
-    Oturum o(sessiz.port(), 60000);
+    AgOturumu o(sessiz.port(), 60000);
     o.dmb->BaglantiBaslangic();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sessiz.acceptedCount() == 1; }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sessiz.acceptedCount() == 1; }, kAgCap));
     sessiz.setReply(fake::addressReply({}));
     o.dmb->BaglantiBaslangic();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return o.alici.olayVar(-1); }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return o.alici.olayVar(-1); }, kAgCap));
     ASSERT_TRUE(o.isciBitti());
     EXPECT_EQ(o.olaylar(), (std::vector<KayitliOlay>{olay(1), olay(1), KayitliOlay{-1, {}}}));
-    EXPECT_TRUE(fake::waitFor([&] { return sessiz.peer(0)->clientClosed(); }, kCap));
+    EXPECT_TRUE(fake::waitFor([&] { return sessiz.peer(0)->clientClosed(); }, kAgCap));
 }
 
 TEST(OturumAdresSunucusu, ResolveHostIPv6)

@@ -10,7 +10,7 @@ using namespace tt;
 
 namespace {
 
-QString T(int n) { return GetUiText(n); }
+QString masaT(int n) { return GetUiText(n); }
 
 TOyunKisi kisi(const QString &nick, int32_t puan = 0, uint8_t ikon = 0)
 {
@@ -202,7 +202,7 @@ TEST(TableHandlers, RefusedSitDownChangesNothing)
     Kayit k;
     k.dmb->BenimMasaNo = 0;
     ASSERT_TRUE(k.ver(P().u8(0x07).u8(6).u8(6).raw(kKamera4).raw({0x99})));
-    EXPECT_EQ(k.olaylar, (std::vector<Olay>{E(56, {T(444)})}));
+    EXPECT_EQ(k.olaylar, (std::vector<Olay>{E(56, {masaT(444)})}));
     EXPECT_EQ(k.sonAkis->remaining(), 1u); // nothing more read
     EXPECT_EQ(k.dmb->BenimMasaNo, 0);
     EXPECT_EQ(k.dmb->OyuncuMuyum, 0);
@@ -292,8 +292,8 @@ TEST(TableChat, ColourAndStyleMarks)
     EXPECT_EQ(k.masaMesajlari[1].mesaj, "BEN : selam");
     EXPECT_EQ(k.masaMesajlari[1].renk, 0xFFFF0010u);
     EXPECT_EQ(k.masaMesajlari[1].yatik, 1);
-    EXPECT_EQ(k.masaMesajlari[2].mesaj, T(155) + " : x");
-    EXPECT_EQ(k.masaMesajlari[3].mesaj, T(156) + " : y");
+    EXPECT_EQ(k.masaMesajlari[2].mesaj, masaT(155) + " : x");
+    EXPECT_EQ(k.masaMesajlari[3].mesaj, masaT(156) + " : y");
     EXPECT_EQ(k.masaMesajlari[4].mesaj, "z");
 }
 
@@ -319,8 +319,8 @@ TEST(TableEvents, OneEventPackets)
         size_t left;
     };
     const std::vector<C> cases = {
-            {P().u8(0x26).u8(9).b, {E(55, {T(393) + "!", "1"})}, 1},
-            {P().u8(0x3b).b, {E(55, {T(394) + "! " + T(395), "2"})}, 0},
+            {P().u8(0x26).u8(9).b, {E(55, {masaT(393) + "!", "1"})}, 1},
+            {P().u8(0x3b).b, {E(55, {masaT(394) + "! " + masaT(395), "2"})}, 0},
             {P().u8(0x3a).str("ali").b, {E(58, {"ali"})}, 0},
             {P().u8(0x3c).u8(2).b, {E(59, {"2"})}, 0},
             {P().u8(0x5d).u8(7).str("ali").b, {E(62, {"7", "ali"})}, 0},

@@ -15,7 +15,7 @@ using fake::Bytes;
 
 namespace {
 
-constexpr int kWait = 5000;
+constexpr int kSocketWait = 5000;
 
 // A port on 127.0.0.1 where nothing listens.
 uint16_t closedPort()
@@ -38,7 +38,7 @@ TEST(TcpSocket, WritesLittleEndianIntegersAndBytes)
     fake::LoopbackServer server;
     ASSERT_TRUE(server.listening());
     TcpSocket s;
-    s.connectToHost(server.host(), server.port(), kWait);
+    s.connectToHost(server.host(), server.port(), kSocketWait);
     ASSERT_TRUE(s.connected());
     s.writeU8(0xAB);
     s.writeU16(0x1234);
@@ -48,9 +48,9 @@ TEST(TcpSocket, WritesLittleEndianIntegersAndBytes)
     m.writeU8(0x55);
     m.writeU8(0x66);
     s.writeStream(m);
-    auto peer = server.waitForPeer(0, kWait);
+    auto peer = server.waitForPeer(0, kSocketWait);
     ASSERT_TRUE(peer);
-    ASSERT_TRUE(fake::waitFor([&] { return peer->receivedCount() == 13; }, kWait));
+    ASSERT_TRUE(fake::waitFor([&] { return peer->receivedCount() == 13; }, kSocketWait));
     const Bytes expected{0xAB, 0x34, 0x12, 0xFE, 0xFF, 0xFF, 0xFF, 0x0D, 0x0C, 0x0B, 0x0A, 0x55, 0x66};
     EXPECT_EQ(fake::toHex(peer->received()), fake::toHex(expected));
 }
@@ -61,16 +61,16 @@ TEST(TcpSocket, ReadsLittleEndianIntegersAndCountsBufferedBytes)
     TcpSocket s;
     s.setHost(server.host());
     s.setPort(server.port());
-    s.setConnectTimeout(kWait);
+    s.setConnectTimeout(kSocketWait);
     s.connect();
-    auto peer = server.waitForPeer(0, kWait);
+    auto peer = server.waitForPeer(0, kSocketWait);
     ASSERT_TRUE(peer);
     EXPECT_EQ(s.bufferedCount(), 0u);
     peer->send({0x07, 0x34, 0x12, 0xFE, 0xFF, 0xFF, 0xFF, 0x0D, 0x0C, 0x0B, 0x0A, 1, 2, 3});
-    s.setReadTimeout(kWait);
+    s.setReadTimeout(kSocketWait);
     // All 14 bytes arrive; waiting moves them into the buffer.
     while (s.bufferedCount() < 14)
-        ASSERT_TRUE(s.waitForData(kWait));
+        ASSERT_TRUE(s.waitForData(kSocketWait));
     EXPECT_EQ(s.bufferedCount(), 14u);
     EXPECT_EQ(s.readU8(), 0x07);
     EXPECT_EQ(s.readU16(), 0x1234);
@@ -88,13 +88,13 @@ TEST(TcpSocket, ReadTimeOutAndQuietWait)
 {
     fake::LoopbackServer server;
     TcpSocket s;
-    s.connectToHost(server.host(), server.port(), kWait);
+    s.connectToHost(server.host(), server.port(), kSocketWait);
     s.setReadTimeout(30);
     EXPECT_FALSE(s.waitForData(10)); // nothing sent: the wait runs out quietly
     uint8_t b[4];
     EXPECT_THROW(s.readExact(b, 4), ESocketTimeout);
     // A partial arrival is still a time-out when the rest does not follow.
-    auto peer = server.waitForPeer(0, kWait);
+    auto peer = server.waitForPeer(0, kSocketWait);
     peer->send({1, 2});
     EXPECT_THROW(s.readExact(b, 4), ESocketTimeout);
 }
@@ -103,14 +103,14 @@ TEST(TcpSocket, PeerCloseEndsReadsAndWaits)
 {
     fake::LoopbackServer server;
     TcpSocket s;
-    s.connectToHost(server.host(), server.port(), kWait);
-    auto peer = server.waitForPeer(0, kWait);
+    s.connectToHost(server.host(), server.port(), kSocketWait);
+    auto peer = server.waitForPeer(0, kSocketWait);
     peer->send({0x42});
     peer->shutdownWrite();
-    s.setReadTimeout(kWait);
+    s.setReadTimeout(kSocketWait);
     EXPECT_EQ(s.readU8(), 0x42);
     EXPECT_THROW(s.readU8(), ESocketClosed);
-    EXPECT_THROW(s.waitForData(kWait), ESocketClosed);
+    EXPECT_THROW(s.waitForData(kSocketWait), ESocketClosed);
     // The error types are wire errors for the reader that treats all of them alike.
     try {
         s.readU8();
@@ -122,7 +122,7 @@ TEST(TcpSocket, PeerCloseEndsReadsAndWaits)
 TEST(TcpSocket, RefusedConnectRaises)
 {
     TcpSocket s;
-    EXPECT_THROW(s.connectToHost(QStringLiteral("127.0.0.1"), closedPort(), kWait), ESocketError);
+    EXPECT_THROW(s.connectToHost(QStringLiteral("127.0.0.1"), closedPort(), kSocketWait), ESocketError);
     EXPECT_FALSE(s.connected());
     EXPECT_THROW(s.writeU8(1), ESocketError);
     uint8_t b;
@@ -161,7 +161,7 @@ TEST(TcpSocket, ShutdownWakesBlockedReader)
 {
     fake::LoopbackServer server;
     TcpSocket s;
-    s.connectToHost(server.host(), server.port(), kWait);
+    s.connectToHost(server.host(), server.port(), kSocketWait);
     s.setReadTimeout(TcpSocket::kInfinite);
     std::atomic<int> outcome{0};
     std::thread reader([&] {
@@ -188,8 +188,8 @@ TEST(TcpSocket, WritingToResetPeerRaisesInsteadOfKilling)
 {
     fake::LoopbackServer server;
     TcpSocket s;
-    s.connectToHost(server.host(), server.port(), kWait);
-    auto peer = server.waitForPeer(0, kWait);
+    s.connectToHost(server.host(), server.port(), kSocketWait);
+    auto peer = server.waitForPeer(0, kSocketWait);
     peer->resetConnection();
     const Bytes chunk(64 * 1024, 0x5A);
     bool raised = false;
@@ -210,15 +210,15 @@ TEST(TcpSocket, ConnectsOverIPv6)
         GTEST_SKIP() << "no IPv6 loopback on this machine";
     TcpSocket s;
     s.setIPVersion(TcpSocket::IPVersion::IPv6);
-    s.connectToHost(server.host(), server.port(), kWait);
+    s.connectToHost(server.host(), server.port(), kSocketWait);
     s.writeU16(0xBEEF);
-    auto peer = server.waitForPeer(0, kWait);
+    auto peer = server.waitForPeer(0, kSocketWait);
     ASSERT_TRUE(peer);
-    ASSERT_TRUE(fake::waitFor([&] { return peer->receivedCount() == 2; }, kWait));
+    ASSERT_TRUE(fake::waitFor([&] { return peer->receivedCount() == 2; }, kSocketWait));
     EXPECT_EQ(fake::toHex(peer->received()), "EF BE");
     // An IPv4 socket does not reach an IPv6 literal.
     TcpSocket v4;
-    EXPECT_THROW(v4.connectToHost(server.host(), server.port(), kWait), ESocketError);
+    EXPECT_THROW(v4.connectToHost(server.host(), server.port(), kSocketWait), ESocketError);
 }
 
 TEST(TcpSocket, AdoptedRecordPairKeepsWriteBoundaries)
@@ -230,7 +230,7 @@ TEST(TcpSocket, AdoptedRecordPairKeepsWriteBoundaries)
     peer->start();
     s.writeAll("abc", 3);
     s.writeAll("de", 2);
-    ASSERT_TRUE(fake::waitFor([&] { return peer->reads().size() == 2; }, kWait));
+    ASSERT_TRUE(fake::waitFor([&] { return peer->reads().size() == 2; }, kSocketWait));
     const auto reads = peer->reads();
     EXPECT_EQ(reads[0].size(), 3u);
     EXPECT_EQ(reads[1].size(), 2u);

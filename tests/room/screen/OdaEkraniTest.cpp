@@ -4,6 +4,7 @@
 // in-room screens of other parts. The dialogs are the real layered dialog module.
 
 #include "tests/support/OdaOrtami.h"
+#include "tests/support/TestSabitleri.h"
 #include "tests/support/TestOutput.h"
 
 #include "common/UiTexts.h"
@@ -42,7 +43,6 @@ inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdS
 
 namespace {
 
-QString S(const char *s) { return QString::fromUtf8(s); }
 
 // The support code's room shell with the settings these tests turn: the game, the private and
 // invitation switches, the server change, the live camera and the membership check.

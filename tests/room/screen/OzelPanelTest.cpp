@@ -4,6 +4,7 @@
 
 #include "tests/support/OdaOrtami.h"
 #include "tests/support/TestOutput.h"
+#include "tests/support/TestSabitleri.h"
 
 #include "common/Rounding.h"
 #include "common/UiTexts.h"
@@ -34,7 +35,6 @@
 namespace {
 
 using odaortami::OdaOrtami;
-QString S(const char *s) { return QString::fromUtf8(s); }
 
 class OzelPanelTest : public ::testing::Test
 {

@@ -13,51 +13,20 @@
 //   computer player takes her seat after the wait and the member plays on to the final scores.
 // At every one of his turns the table he sees is the referee's.
 
-#include "tests/shell/tables/MasaProgramOrtami.h"
-#include "tests/support/ProgramCerceveleri.h"
+#include "tests/support/OnlineOyunOrtami.h"
 
 #include "common/GameCatalogue.h"
-#include "okey/CekilecekVeAtilanTaslar.h"
-#include "okey/Istaka.h"
-#include "okey/OkeyYonetici.h"
-#include "okey/Tas.h"
-#include "okey/table/frOnline.h"
-#include "okey/table/frPuanTablosu.h"
-#include "okey_core/table/MasaModeli.h"
-#include "tables/OyunAltYapi.h"
-#include "tables/OyunMasasiYuzey.h"
-#include "tables/OyunPaketThread.h"
-#include "tables/frDavetEtListe.h"
 #include "common/UiTexts.h"
+#include "okey/table/frPuanTablosu.h"
+#include "tables/frDavetEtListe.h"
 
-#include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 namespace {
 
-constexpr int kCap = 20000;
-
-std::vector<TRakamRenk> sirala(std::vector<TRakamRenk> v)
-{
-    std::sort(v.begin(), v.end(), [](TRakamRenk a, TRakamRenk b) {
-        return std::pair(a.renk, a.rakam) < std::pair(b.renk, b.rakam);
-    });
-    return v;
-}
-
-std::vector<TRakamRenk> degerler(const std::vector<OkeyTile> &t)
-{
-    std::vector<TRakamRenk> v;
-    for (const OkeyTile &x : t)
-        v.push_back(x.deger());
-    return v;
-}
-
-class TekBasinaOnline : public ProgramCerceveliMasaTesti
+class TekBasinaOnline : public OnlineOyunTesti
 {
 protected:
     // The service as the program's own start script runs it, with short waits: the computer
@@ -74,13 +43,6 @@ protected:
         return o;
     }
 
-    TfrOnline *online() const { return form ? dynamic_cast<TfrOnline *>(form->frOnline()) : nullptr; }
-    TOyunAltYapi *altYapi() const { return form->OyunAltYapi(); }
-    bool kuyrukBos() const
-    {
-        TOyunPaketThread *q = altYapi() ? altYapi()->OyunPaketThread() : nullptr;
-        return q && q->bekleyenBasliklar().empty() && !q->isleniyorMu();
-    }
     // The referee's table, read on the service's thread.
     struct Hakem
     {
@@ -121,32 +83,6 @@ protected:
         bool b = false;
         sunucuda(sunucu, [&](localsvc::GameServer &g) { b = g.isComputer(nick); });
         return b;
-    }
-
-    // The user's turn through the frame's manager: a draw from the pile when the rack lacks a
-    // tile, then the discard of the first tile the rules allow.
-    void hamleOyna()
-    {
-        TfrOnline *fr = online();
-        TOkeyYonetici *m = fr->OkeyYonetici();
-        if (m->model().CanTakeTile()) {
-            const OkeyTile *ust = fr->masa().piles().cekilecekUstTas();
-            ASSERT_TRUE(ust);
-            TTas *tas = fr->Yer()->tasById(ust->id);
-            ASSERT_TRUE(tas);
-            int satir = 0, sutun = 0;
-            if (!fr->Istaka()->PerIcinBosYerVer(1, false, false, satir, sutun))
-                FAIL() << "no free cell on the rack";
-            fr->Istaka()->BuSatirSutunaTasiKoy(satir, sutun, tas);
-            m->TakeTile(tas);
-        }
-        for (TTas *t : fr->Istaka()->TumTaslariVer(false, false)) {
-            if (m->CanDiscardTile(t, true)) {
-                m->DiscardTile(t);
-                return;
-            }
-        }
-        FAIL() << "nothing to discard";
     }
 
     // Plays every turn of the user until the game is over; at each the user's rack, the discard
@@ -211,18 +147,6 @@ protected:
         EXPECT_TRUE(IsGuestNick(dmb()->Nickim)) << dmb()->Nickim.toStdString();
     }
 
-    // Leaving the table: the frame, the surface and the queue go.
-    void ayril()
-    {
-        TOyunMasasiYuzey *y = yuzey();
-        ASSERT_TRUE(y);
-        kabuk()->MyDialog()->frYokEtHepsi();
-        QPointer<QWidget> cerceve(online());
-        y->MasadanAyril(false, QString());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return cerceve.isNull() && dmb()->BenimMasaNo == 0; }, kCap));
-    }
-
-    uint8_t m_masa = 0;
 };
 
 TEST_F(TekBasinaOnline, AMemberOpensATableTheComputerPlayersFillAndPlaysAWholeGame)
@@ -237,9 +161,8 @@ TEST_F(TekBasinaOnline, AMemberOpensATableTheComputerPlayersFillAndPlaysAWholeGa
     // "Masa Aç" with the dialog's options.
     dialoglaMasaAc();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() && online(); }, kCap));
-    m_masa = dmb()->BenimMasaNo;
-    online()->setAdimSuresiYuzde(0);
+    masaAcildi();
+    ASSERT_FALSE(HasFatalFailure());
 
     // The invitation list offers the room's free people: the scripted users present (not the
     // computer players at their table). One who accepts comes and sits.
@@ -282,10 +205,8 @@ TEST_F(TekBasinaOnline, AMemberOpensATableTheComputerPlayersFillAndPlaysAWholeGa
     }
     EXPECT_EQ(bilgisayarlar, gelen.isEmpty() ? 3 : 2);
     ekran("alone_member_table_filled.png");
-    const QList<TMyButtonRect *> dugmeler = yuzey()->uyariBandi()->findChildren<TMyButtonRect *>();
-    ASSERT_EQ(dugmeler.size(), 1);
-    dugmeler.front()->activate();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return online()->masa().raf(0).TasSayisiVer() > 0; }, kCap));
+    baslatDokun();
+    ASSERT_FALSE(HasFatalFailure());
 
     sonunaKadarOyna(0);
     ASSERT_FALSE(HasFatalFailure());
@@ -367,17 +288,9 @@ TEST_F(TekBasinaOnline, APlayerWhoLeavesMidHandIsReplacedByAComputerPlayerAndThe
     ASSERT_FALSE(HasFatalFailure());
     dialoglaMasaAc();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() && online(); }, kCap));
-    m_masa = dmb()->BenimMasaNo;
-    online()->setAdimSuresiYuzde(0);
-    ikincide([&] {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return masalar()->Masa(m_masa) != nullptr; }, kCap));
-        koltugaDokun(m_masa, 3);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() && online() && dmb()->OyuncuMuyum == 1; }, kCap))
-            << katmanMetni(1).toStdString() << " " << masalar()->Masa(m_masa)->geometry().x() << ","
-            << masalar()->Masa(m_masa)->geometry().y() << " " << masalar()->width() << "x" << masalar()->height();
-        online()->setAdimSuresiYuzde(0);
-    });
+    masaAcildi();
+    ASSERT_FALSE(HasFatalFailure());
+    ikinciOturur();
     ASSERT_FALSE(HasFatalFailure());
     // The computer players take seats 1 and 2; the owner starts.
     ASSERT_TRUE(QTest::qWaitFor([&] {
@@ -385,10 +298,8 @@ TEST_F(TekBasinaOnline, APlayerWhoLeavesMidHandIsReplacedByAComputerPlayerAndThe
         return k.size() == 4 && !k.contains(QString()) && yuzey()->uyariBandiGosterimde() &&
                yuzey()->uyariBandiButonTur() == 1;
     }, kCap));
-    const QList<TMyButtonRect *> dugmeler = yuzey()->uyariBandi()->findChildren<TMyButtonRect *>();
-    ASSERT_EQ(dugmeler.size(), 1);
-    dugmeler.front()->activate();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return online()->masa().raf(0).TasSayisiVer() > 0; }, kCap));
+    baslatDokun();
+    ASSERT_FALSE(HasFatalFailure());
     const uint8_t benim = altYapi()->BenimYerNoyuVer();
 
     // The member plays his turns until the turn is AYSE's; she leaves then.

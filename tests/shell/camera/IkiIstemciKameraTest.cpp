@@ -7,6 +7,7 @@
 // ones back, and no seat changes while a camera conversation is on.
 
 #include "tests/shell/camera/MasaKameraOrtami.h"
+#include "tests/support/TestSabitleri.h"
 #include "tests/support/TestOutput.h"
 
 #include "camera/KameraResmi.h"
@@ -28,7 +29,6 @@
 
 namespace {
 
-constexpr int kCap = 20000;
 const QString kDeneme = QStringLiteral("DENEME");
 const QString kAyse = QStringLiteral("AYSE");
 const QString kMehmet = QStringLiteral("MEHMET");

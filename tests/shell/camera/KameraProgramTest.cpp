@@ -6,6 +6,7 @@
 // the service change nothing.
 
 #include "camera/KameraYonetici.h"
+#include "tests/support/TestSabitleri.h"
 #include "camera/frKameraGosterici.h"
 #include "camera/frKameraTest.h"
 #include "common/IniFile.h"
@@ -48,7 +49,6 @@
 
 namespace {
 
-constexpr int kCap = 20000;
 
 class KameraProgramTest : public CanliProgramTesti
 {

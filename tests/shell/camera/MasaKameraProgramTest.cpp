@@ -4,6 +4,7 @@
 // he opens, watches and cancels through the service's own calls.
 
 #include "tests/shell/camera/MasaKameraOrtami.h"
+#include "tests/support/TestSabitleri.h"
 #include "tests/support/ProgramCerceveleri.h"
 #include "tests/support/TestOutput.h"
 
@@ -29,8 +30,7 @@
 
 namespace {
 
-constexpr int kCap = 20000;
-const QString kMehmet = QStringLiteral("MEHMET");
+const QString kMasadakiMehmet = QStringLiteral("MEHMET");
 const QString kBen = QStringLiteral("DENEME");
 
 class MasaKameraProgramTest : public MasaKameraProgramTesti
@@ -45,8 +45,8 @@ protected:
     {
         servisBaslat();
         sunucuda([&](localsvc::GameServer &g) {
-            EXPECT_TRUE(g.crowdArrives(0, kMehmet, 1200));
-            EXPECT_EQ(g.openTable(0, kMehmet), 1);
+            EXPECT_TRUE(g.crowdArrives(0, kMasadakiMehmet, 1200));
+            EXPECT_EQ(g.openTable(0, kMasadakiMehmet), 1);
         });
         ac();
         uyeOlarakOdayaGir();
@@ -69,15 +69,15 @@ TEST_F(MasaKameraProgramTest, TheUserWatchesAPlayersCameraAtTheTableAndCancels)
     ASSERT_TRUE(k);
     // MEHMET's tile: the room's list says he has no camera.
     TKamerasiniGoster *t = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (t = k->FindCameraTileByNick(kMehmet)) != nullptr; }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (t = k->FindCameraTileByNick(kMasadakiMehmet)) != nullptr; }, kCap));
     EXPECT_EQ(t->KameraDurum(), 0);
     EXPECT_EQ(t->Kamerasi()->LAciklama->text(), GetUiText(504));
     EXPECT_TRUE(t->isVisible());
     ekran("online_table_camera_strip.png");
     // He opens his camera to the table: the tile offers "İzle" and the table is told.
-    sunucuda([&](localsvc::GameServer &g) { g.camera().switchTableCamera(kMehmet, true); });
+    sunucuda([&](localsvc::GameServer &g) { g.camera().switchTableCamera(kMasadakiMehmet, true); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return t->KameraDurum() == 2; }, kCap));
-    EXPECT_EQ(yuzey()->BalonUyariYazisi(), kMehmet + QStringLiteral(" ") + GetUiText(502));
+    EXPECT_EQ(yuzey()->BalonUyariYazisi(), kMasadakiMehmet + QStringLiteral(" ") + GetUiText(502));
     EXPECT_TRUE(t->Kamerasi()->LAciklama->isHidden());
     EXPECT_TRUE(t->Kamerasi()->IzlemeyeActim());
     QPointer<TfrKarsiKameraGosterici> v = t->Kamerasi();
@@ -95,23 +95,23 @@ TEST_F(MasaKameraProgramTest, TheUserWatchesAPlayersCameraAtTheTableAndCancels)
     // Cancelling: the service stops his frames and the tile is open for watching again.
     v->BiletisimiKapatClick();
     EXPECT_EQ(t->KameraDurum(), 2);
-    EXPECT_FALSE(yonetici()->GetiletisimdeMiyim(iTizlediklerim, kMehmet));
+    EXPECT_FALSE(yonetici()->GetiletisimdeMiyim(iTizlediklerim, kMasadakiMehmet));
     ASSERT_TRUE(QTest::qWaitFor([&] {
-        return servis([](localsvc::CameraRelay &c) { return int(c.tableWatchersOf(kMehmet).size()); }) == 0;
+        return servis([](localsvc::CameraRelay &c) { return int(c.tableWatchersOf(kMasadakiMehmet).size()); }) == 0;
     }, kCap));
     // A frame still on its way is not shown: nobody is watched.
-    yuzey()->OyunKameraIzlemeProc(kMehmet, std::make_shared<TMemoryStream>(localsvc::CameraRelay::generatedFrame(3)));
+    yuzey()->OyunKameraIzlemeProc(kMasadakiMehmet, std::make_shared<TMemoryStream>(localsvc::CameraRelay::generatedFrame(3)));
     EXPECT_FALSE(v->ResimCizildi());
 
     // He closes his camera to the table: the tile says so and offers nothing to watch.
-    sunucuda([&](localsvc::GameServer &g) { g.camera().switchTableCamera(kMehmet, false); });
+    sunucuda([&](localsvc::GameServer &g) { g.camera().switchTableCamera(kMasadakiMehmet, false); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return t->KameraDurum() <= 1; }, kCap));
     EXPECT_FALSE(v->IzlemeyeActim());
-    EXPECT_EQ(yuzey()->BalonUyariYazisi(), kMehmet + QStringLiteral(" ") + GetUiText(503));
+    EXPECT_EQ(yuzey()->BalonUyariYazisi(), kMasadakiMehmet + QStringLiteral(" ") + GetUiText(503));
 
     // He leaves the table: his tile is free again.
-    sunucuda([&](localsvc::GameServer &g) { EXPECT_TRUE(g.leavesTable(0, kMehmet)); });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return k->FindCameraTileByNick(kMehmet) == nullptr; }, kCap));
+    sunucuda([&](localsvc::GameServer &g) { EXPECT_TRUE(g.leavesTable(0, kMasadakiMehmet)); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return k->FindCameraTileByNick(kMasadakiMehmet) == nullptr; }, kCap));
     EXPECT_EQ(k->Kamera(1)->GetNick(), QString());
     masadanKalk();
 }
@@ -121,7 +121,7 @@ TEST_F(MasaKameraProgramTest, APlayerWatchesTheUsersCameraFramesStopAndResume)
     TMasaKameralari *k = masayaOtur();
     ASSERT_TRUE(k);
     TKamerasiniGoster *t = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (t = k->FindCameraTileByNick(kMehmet)) != nullptr; }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (t = k->FindCameraTileByNick(kMasadakiMehmet)) != nullptr; }, kCap));
 
     // The user opens his camera to the table.
     k->MyBrMasadakilere()->activate();
@@ -134,7 +134,7 @@ TEST_F(MasaKameraProgramTest, APlayerWatchesTheUsersCameraFramesStopAndResume)
 
     // MEHMET watches: his tile says "Sizi İzliyor" and frames go out to him.
     bool izledi = false;
-    sunucuda([&](localsvc::GameServer &g) { izledi = g.camera().watchTableCamera(kMehmet, kBen, true); });
+    sunucuda([&](localsvc::GameServer &g) { izledi = g.camera().watchTableCamera(kMasadakiMehmet, kBen, true); });
     ASSERT_TRUE(izledi);
     ASSERT_TRUE(QTest::qWaitFor([&] { return t->Beniizliyor(); }, kCap));
     EXPECT_EQ(t->Lizliyor()->text(), GetUiText(501));
@@ -143,7 +143,7 @@ TEST_F(MasaKameraProgramTest, APlayerWatchesTheUsersCameraFramesStopAndResume)
 
     // He cancels: the mark goes and the manager hands out no more frames while the preview
     // keeps showing the camera.
-    sunucuda([&](localsvc::GameServer &g) { g.camera().watchTableCamera(kMehmet, kBen, false); });
+    sunucuda([&](localsvc::GameServer &g) { g.camera().watchTableCamera(kMasadakiMehmet, kBen, false); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return !t->Beniizliyor(); }, kCap));
     EXPECT_EQ(yonetici()->GetiletisimdekilerinSayisi(iTizleyenler), 0);
     const int gonderilen = yonetici()->GonderilenKare();
@@ -153,7 +153,7 @@ TEST_F(MasaKameraProgramTest, APlayerWatchesTheUsersCameraFramesStopAndResume)
 
     // He watches again: frames resume.
     const int once = bizden();
-    sunucuda([&](localsvc::GameServer &g) { g.camera().watchTableCamera(kMehmet, kBen, true); });
+    sunucuda([&](localsvc::GameServer &g) { g.camera().watchTableCamera(kMasadakiMehmet, kBen, true); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return bizden() >= once + 3; }, kCap));
 
     // Camera events that do not fit change nothing: a bad state number, nicks without a tile,
@@ -164,7 +164,7 @@ TEST_F(MasaKameraProgramTest, APlayerWatchesTheUsersCameraFramesStopAndResume)
         QString s1, s2;
     };
     const Olay bozuklar[] = {
-        {33, kMehmet, QStringLiteral("x")}, {33, kMehmet, QStringLiteral("9")}, {66, QString(), QStringLiteral("1")},
+        {33, kMasadakiMehmet, QStringLiteral("x")}, {33, kMasadakiMehmet, QStringLiteral("9")}, {66, QString(), QStringLiteral("1")},
         {66, QStringLiteral("KIMSE"), QStringLiteral("1")}, {67, QStringLiteral("KIMSE"), {}},
         {67, QString(), {}}, {68, QString(), {}}, {69, QStringLiteral("KIMSE"), {}},
     };

@@ -7,6 +7,7 @@
 // broken frames change nothing; the messenger's camera test from the own-nick menu.
 
 #include "camera/KameraYonetici.h"
+#include "tests/support/TestSabitleri.h"
 #include "camera/frKameraGosterici.h"
 #include "camera/frKameraTest_.h"
 #include "camera/frKarsiKameraGosterici.h"
@@ -41,9 +42,6 @@
 
 namespace {
 
-constexpr int kCap = 20000;
-QString S(const char *s) { return QString::fromUtf8(s); }
-QString Msn(int n) { return GetMessengerText(n); }
 
 class MessengerKameraProgramTest : public CanliProgramTesti
 {

@@ -6,6 +6,7 @@
 // panel until his next line).
 
 #include "camera/KameraYonetici.h"
+#include "tests/support/TestSabitleri.h"
 #include "camera/frKameraGosterici.h"
 #include "camera/frKameraTest.h"
 #include "camera/frKarsiKameraGosterici.h"
@@ -30,7 +31,6 @@
 
 namespace {
 
-constexpr int kCap = 20000;
 
 class OzelKameraProgramTest : public CanliProgramTesti
 {

@@ -3,6 +3,7 @@
 // or hostile event does (nothing that breaks a screen).
 
 #include "tests/shell/events/OlayOrtami.h"
+#include "tests/support/TestSabitleri.h"
 
 #include "common/UiTexts.h"
 #include "protocol/session/NickListesiArayuzu.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-const QString S(const char *s) { return QString::fromUtf8(s); }
 
 // Log lines of "dedo.shell", collected while a test runs.
 QStringList *g_gunluk = nullptr;

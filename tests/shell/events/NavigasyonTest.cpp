@@ -2,6 +2,7 @@
 // list's end marker, the membership gate and the change-or-exit dialog's size.
 
 #include "tests/shell/events/OlayOrtami.h"
+#include "tests/support/TestSabitleri.h"
 
 #include "common/GameCatalogue.h"
 #include "shell/frGirisEkrani.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-const QString S(const char *s) { return QString::fromUtf8(s); }
 
 Tserver sunucu(const char *isim, int32_t baglanti, int port = 1)
 {

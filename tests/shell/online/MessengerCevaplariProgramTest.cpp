@@ -7,6 +7,7 @@
 // shows) and opened again at the same scale.
 
 #include "tests/support/CanliProgramTesti.h"
+#include "tests/support/TestSabitleri.h"
 #include "tests/support/TestOutput.h"
 
 #include "messenger/KelvozTazuOrtak.h"
@@ -38,9 +39,6 @@
 
 namespace {
 
-constexpr int kCap = 20000;
-QString S(const char *s) { return QString::fromUtf8(s); }
-QString Msn(int n) { return GetMessengerText(n); }
 
 class MessengerCevaplariProgramTest : public CanliProgramTesti
 {

@@ -6,6 +6,7 @@
 // the row menu; and bad input (10 000 characters pasted, control characters both ways).
 
 #include "tests/support/CanliProgramTesti.h"
+#include "tests/support/TestSabitleri.h"
 #include "tests/support/TestOutput.h"
 #include "tests/support/ZamanlayiciTaramasi.h"
 
@@ -32,8 +33,6 @@
 
 namespace {
 
-constexpr int kCap = 20000;
-QString S(const char *s) { return QString::fromUtf8(s); }
 
 class MessengerSohbetProgramTest : public CanliProgramTesti
 {

@@ -6,6 +6,7 @@
 
 #include "tests/support/CanliProgramTesti.h"
 #include "tests/support/TestOutput.h"
+#include "tests/support/TestSabitleri.h"
 
 #include "messenger/KelvozTazuOrtak.h"
 #include "messenger/LyKisiEkle.h"
@@ -34,9 +35,6 @@
 #include <functional>
 
 namespace {
-
-constexpr int kCap = 20000;
-QString Msn(int n) { return GetMessengerText(n); }
 
 class MessengerTekliflerProgramTest : public CanliProgramTesti
 {

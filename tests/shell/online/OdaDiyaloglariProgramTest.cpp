@@ -5,6 +5,7 @@
 // only, as the program does.
 
 #include "tests/support/CanliProgramTesti.h"
+#include "tests/support/TestSabitleri.h"
 #include "tests/support/TestOutput.h"
 
 #include "common/IniFile.h"
@@ -58,7 +59,6 @@ namespace {
 
 constexpr int kSure = 20000;
 
-QString S(const char *s) { return QString::fromUtf8(s); }
 
 const QStringList kOdalar{S("Genel Salon"), S("Acemiler"), S("Ustalar"), S("Süperler")};
 

@@ -5,6 +5,7 @@
 // program does.
 
 #include "tests/support/fake/FakeAddressServer.h"
+#include "tests/support/TestSabitleri.h"
 #include "tests/support/CanliProgramTesti.h"
 #include "tests/support/TestOutput.h"
 #include "ui/dialogs/frMyInputDialog.h"
@@ -101,9 +102,7 @@ inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdS
 
 namespace {
 
-constexpr int kCap = 20000;
 
-QString S(const char *s) { return QString::fromUtf8(s); }
 
 
 class OnlineProgramTest : public CanliProgramTesti

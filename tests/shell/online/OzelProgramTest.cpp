@@ -5,6 +5,7 @@
 // truncated profile, a line of 10 000 characters typed in).
 
 #include "tests/support/CanliProgramTesti.h"
+#include "tests/support/TestSabitleri.h"
 #include "tests/support/TestOutput.h"
 
 #include "common/GameCatalogue.h"
@@ -51,8 +52,6 @@
 
 namespace {
 
-constexpr int kCap = 20000;
-QString S(const char *s) { return QString::fromUtf8(s); }
 
 class OzelProgramTest : public CanliProgramTesti
 {

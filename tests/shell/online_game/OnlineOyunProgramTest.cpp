@@ -8,31 +8,23 @@
 // the draw pile and the scores, so no packet was applied twice or lost, also while the score
 // table lay open over the table.
 
-#include "tests/shell/tables/MasaProgramOrtami.h"
-#include "tests/support/ProgramCerceveleri.h"
+#include "tests/support/OnlineOyunOrtami.h"
 
 #include "common/UiTexts.h"
+#include "okey/table/frPuanTablosu.h"
 #include "okey_core/OkeyTexts.h"
 #include "okey/CekilecekVeAtilanTaslar.h"
 #include "okey/Istaka.h"
 #include "okey/OkeyYonetici.h"
 #include "okey/Tas.h"
 #include "okey/table/frOnline.h"
-#include "okey/table/frPuanTablosu.h"
 #include "okey_core/offline/OfflineScoring.h"
 #include "okey_core/table/MasaModeli.h"
 #include "room/frTabAnaOdaIci.h"
 #include "room/frTabMesaj.h"
 #include "shell/frGriZemin.h"
 #include "tools/local_service/GameConnection.h"
-#include "shell/OnlineMasaYuzeyi.h"
-#include "tables/OyunAltYapi.h"
-#include "tables/OfflineOyunMasasiYuzey.h"
-#include "tables/OyunMasasiYuzey.h"
-#include "tables/OyunPaketThread.h"
-#include "tables/frOyunOzellikleriVeMasaAcma.h"
 #include "tools/local_service/GameServer.h"
-#include "ui/controls/MyButtonRect.h"
 
 #include <QPointer>
 #include <QTest>
@@ -43,24 +35,6 @@
 #include <array>
 
 namespace {
-
-constexpr int kCap = 20000;
-
-std::vector<TRakamRenk> sirala(std::vector<TRakamRenk> v)
-{
-    std::sort(v.begin(), v.end(), [](TRakamRenk a, TRakamRenk b) {
-        return std::pair(a.renk, a.rakam) < std::pair(b.renk, b.rakam);
-    });
-    return v;
-}
-
-std::vector<TRakamRenk> degerler(const std::vector<OkeyTile> &t)
-{
-    std::vector<TRakamRenk> v;
-    for (const OkeyTile &x : t)
-        v.push_back(x.deger());
-    return v;
-}
 
 // The referee's table as the test compares it.
 struct HakemGorusu
@@ -75,19 +49,9 @@ struct HakemGorusu
     uint8_t sira = 0;
 };
 
-class OnlineOyunProgramTest : public ProgramCerceveliMasaTesti
+class OnlineOyunProgramTest : public OnlineOyunTesti
 {
 protected:
-    TfrOnline *online() const { return dynamic_cast<TfrOnline *>(form->frOnline()); }
-    TOyunAltYapi *altYapi() const { return form->OyunAltYapi(); }
-
-    // The table's queue has nothing waiting or running.
-    bool kuyrukBos() const
-    {
-        TOyunPaketThread *q = altYapi() ? altYapi()->OyunPaketThread() : nullptr;
-        return q && q->bekleyenBasliklar().empty() && !q->isleniyorMu();
-    }
-
     HakemGorusu hakem(uint8_t benim)
     {
         HakemGorusu h;
@@ -125,10 +89,7 @@ protected:
         }
         dialoglaMasaAc();
         ASSERT_FALSE(HasFatalFailure());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() && online(); }, kCap));
-        m_masa = dmb()->BenimMasaNo;
-        // The whole game runs without the timed steps' pauses (they still run through the queue).
-        online()->setAdimSuresiYuzde(0);
+        masaAcildi();
     }
 
     // Opens a table through the room's dialog and seats three members of the room.
@@ -208,60 +169,6 @@ protected:
         }
     }
 
-    // The owner's start: the Start button of the warning band, as the user taps it.
-    void baslatDokun()
-    {
-        TOyunMasasiYuzey *y = yuzey();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return y->uyariBandiGosterimde() && y->uyariBandiButonTur() == 1; }, kCap));
-        ASSERT_TRUE(y->uyariBandi());
-        const QList<TMyButtonRect *> dugmeler = y->uyariBandi()->findChildren<TMyButtonRect *>();
-        ASSERT_EQ(dugmeler.size(), 1);
-        TMyButtonRect *b = dugmeler.front();
-        ASSERT_TRUE(b->isVisible());
-        b->activate();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return online()->masa().raf(0).TasSayisiVer() > 0; }, kCap));
-    }
-
-    // The user's turn through the frame's manager: a draw from the pile when the rack lacks a
-    // tile (the starter holds one more), then the discard of the first tile the rules allow;
-    // asked (uyanTercih), a tile that fits a meld laid on the area first, when one may go
-    // (*uyanAtildi then true).
-    void hamleOyna(bool uyanTercih = false, bool *uyanAtildi = nullptr)
-    {
-        TfrOnline *fr = online();
-        TOkeyYonetici *m = fr->OkeyYonetici();
-        if (m->model().CanTakeTile()) {
-            const OkeyTile *ust = fr->masa().piles().cekilecekUstTas();
-            ASSERT_TRUE(ust);
-            TTas *tas = fr->Yer()->tasById(ust->id);
-            ASSERT_TRUE(tas);
-            int satir = 0, sutun = 0;
-            if (!fr->Istaka()->PerIcinBosYerVer(1, false, false, satir, sutun))
-                FAIL() << "no free cell on the rack";
-            fr->Istaka()->BuSatirSutunaTasiKoy(satir, sutun, tas);
-            m->TakeTile(tas);
-        }
-        ASSERT_TRUE(m->model().cektimMi() || fr->masa().raf(0).TasSayisiVer() == 22);
-        if (uyanTercih && fr->masa().raf(0).TasSayisiVer() > 1)
-            for (TTas *t : fr->Istaka()->TumTaslariVer(false, false)) {
-                int tassay = 0, bolge = 0, satir = 0;
-                if (fr->masa().alan().BuTasislertasti(t->model().deger(), tassay, bolge, satir, 0) &&
-                    m->CanDiscardTile(t, true)) {
-                    if (uyanAtildi)
-                        *uyanAtildi = true;
-                    m->DiscardTile(t);
-                    return;
-                }
-            }
-        for (TTas *t : fr->Istaka()->TumTaslariVer(false, false)) {
-            if (m->CanDiscardTile(t, true)) {
-                m->DiscardTile(t);
-                return;
-            }
-        }
-        FAIL() << "nothing to discard";
-    }
-
     // The table the user sees is the referee's, and the hand label reads the running hand.
     void ayniMasa(uint8_t benim)
     {
@@ -329,17 +236,6 @@ protected:
         return n;
     }
 
-    // Leaving the table: the frame, the surface and the queue go.
-    void ayril()
-    {
-        TOyunMasasiYuzey *y = yuzey();
-        ASSERT_TRUE(y);
-        kabuk()->MyDialog()->frYokEtHepsi();
-        QPointer<QWidget> cerceve(online());
-        y->MasadanAyril(false, QString());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return cerceve.isNull() && dmb()->BenimMasaNo == 0; }, kCap));
-    }
-
     // Two real clients at one table: DENEME opens it, AYSE's own client sits at seat 3, the
     // service plays seats 1 and 2 (members of the room); DENEME starts the game. Their seats in
     // m_benim and m_ayse.
@@ -348,15 +244,10 @@ protected:
         servisBaslat();
         odadaMasaAc({"ALI", "VELI"}, true);
         ASSERT_FALSE(HasFatalFailure());
-        uint8_t ayse = 0;
-        ikincide([&] {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return masalar()->Masa(m_masa) != nullptr; }, kCap));
-            koltugaDokun(m_masa, 3);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() && online() && dmb()->OyuncuMuyum == 1; }, kCap));
-            online()->setAdimSuresiYuzde(0);
-            ayse = altYapi()->BenimYerNoyuVer();
-        });
+        ikinciOturur();
         ASSERT_FALSE(HasFatalFailure());
+        uint8_t ayse = 0;
+        ikincide([&] { ayse = altYapi()->BenimYerNoyuVer(); });
         EXPECT_EQ(ayse, 3);
         m_ayse = ayse;
         uyelerOturur(m_masa, {"ALI", "VELI"});
@@ -387,7 +278,6 @@ protected:
         return h.sira == m_benim || h.sira == m_ayse ? h.sira : 7;
     }
 
-    uint8_t m_masa = 0;
     uint8_t m_benim = 0;
     uint8_t m_ayse = 0;
 };

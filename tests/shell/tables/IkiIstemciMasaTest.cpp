@@ -5,6 +5,7 @@
 // table and keeps quiet at a table that is silent for watchers.
 
 #include "tests/shell/tables/MasaProgramOrtami.h"
+#include "tests/support/TestSabitleri.h"
 #include "tests/support/ProgramCerceveleri.h"
 
 #include "common/UiTexts.h"
@@ -33,7 +34,6 @@
 
 namespace {
 
-constexpr int kCap = 20000;
 
 class IkiIstemciMasaTest : public ProgramCerceveliMasaTesti
 {

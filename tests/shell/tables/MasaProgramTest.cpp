@@ -5,6 +5,7 @@
 // leave the list, and takes the one-tap best table.
 
 #include "tests/shell/tables/MasaProgramOrtami.h"
+#include "tests/support/TestSabitleri.h"
 #include "tests/support/ProgramCerceveleri.h"
 
 #include "common/UiTexts.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr int kCap = 20000;
 
 class MasaProgramTest : public MasaProgramTesti
 {

@@ -5,6 +5,7 @@
 // tabs the table and its rack lie inside the window under the tab strip.
 
 #include "tests/shell/tables/MasaProgramOrtami.h"
+#include "tests/support/TestSabitleri.h"
 
 #include "okey/Istaka.h"
 #include "okey/table/frOnline.h"
@@ -30,7 +31,6 @@
 
 namespace {
 
-constexpr int kCap = 20000;
 
 class MasaSekmesiProgramTest : public ProgramCerceveliMasaTesti
 {

@@ -4,6 +4,7 @@
 // sits and his badge shows; leaving the table frees the seat in the room's table list.
 
 #include "tests/shell/tables/MasaProgramOrtami.h"
+#include "tests/support/TestSabitleri.h"
 #include "tests/support/ProgramCerceveleri.h"
 
 #include "okey/table/frOnline.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr int kCap = 20000;
 
 class OnlineMasaProgramTest : public MasaProgramTesti
 {

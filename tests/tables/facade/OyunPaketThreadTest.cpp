@@ -48,7 +48,7 @@ std::string Sirasi(const TGorevListesi &l)
     return s;
 }
 
-TStreamPtr Akis(std::vector<uint8_t> b, size_t konum = 0)
+TStreamPtr paketAkisi(std::vector<uint8_t> b, size_t konum = 0)
 {
     auto s = std::make_shared<TMemoryStream>(std::move(b));
     s->seek(konum);
@@ -109,7 +109,7 @@ TEST(GorevKuyrugu, InsertAfterTimedTasksTable)
 
 TEST(GorevKuyrugu, CopyKeepsBytesAndPosition)
 {
-    auto s = Akis({1, 2, 3, 4}, 2);
+    auto s = paketAkisi({1, 2, 3, 4}, 2);
     TGorev kopya(true, s, 9, true, 0);
     ASSERT_TRUE(kopya.cstream);
     EXPECT_NE(kopya.cstream.get(), s.get());
@@ -151,7 +151,7 @@ TEST(OyunPaketThread, StreamModesAndHandOver)
     std::vector<TStreamPtr> gorulen;
     bool isaretlendi = false;
     TOyunPaketThread *q = nullptr;
-    auto paket = Akis({0x10, 0x20, 0x30}, 1);
+    auto paket = paketAkisi({0x10, 0x20, 0x30}, 1);
     TOyunPaketThread kuyruk(nullptr, [&](bool, uint8_t baslik, const TStreamPtr &s) {
         gorulen.push_back(s);
         if (baslik == 1) {
@@ -188,7 +188,7 @@ TEST(OyunPaketThread, StoppedQueueRefusesTasks)
     int oynanan = 0;
     TOyunPaketThread kuyruk(nullptr, [&](bool, uint8_t, const TStreamPtr &) { ++oynanan; });
     kuyruk.Sonlandir();
-    auto s = Akis({1, 2});
+    auto s = paketAkisi({1, 2});
     kuyruk.KuyrugaGorevEkle(true, s, 1, 0, false);
     kuyruk.KuyrugaSureliGorevEkle(false, s, 2, 2, 10);
     EXPECT_TRUE(kuyruk.bekleyenBasliklar().empty());
@@ -260,7 +260,7 @@ TEST(OyunPaketThread, DestroyWithCallInFlight)
     int oynanan = 0;
     FakeKapatici kapatici;
     auto kuyruk = std::make_unique<TOyunPaketThread>(&kapatici, [&](bool, uint8_t, const TStreamPtr &) { ++oynanan; });
-    auto s = Akis({7});
+    auto s = paketAkisi({7});
     kuyruk->KuyrugaGorevEkle(true, s, 1, 0, false);
     kuyruk->KuyrugaGorevEkle(true, nullptr, 2, 0, false);
     while (!kuyruk->isleniyorMu())

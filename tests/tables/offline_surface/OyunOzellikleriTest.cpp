@@ -20,13 +20,13 @@
 
 namespace {
 
-struct DialogluKabuk : FakeKabuk
+struct OzellikDialogluKabuk : FakeKabuk
 {
     QWidget ana;
     ui::FakeClock saat;
     // The dialog module's screen is the form (720 x 400, landscape).
     TDmMyDialog d{&ana, nullptr, 1.5, 1.25, 400, 720, 1, true, saat};
-    DialogluKabuk()
+    OzellikDialogluKabuk()
     {
         ana.resize(720, 400);
         ana.show();
@@ -36,7 +36,7 @@ struct DialogluKabuk : FakeKabuk
 
 struct OfflineMasa
 {
-    DialogluKabuk kabuk;
+    OzellikDialogluKabuk kabuk;
     QWidget zemin;
     std::unique_ptr<TOfflineOyunMasasiYuzey> y;
 
@@ -170,7 +170,7 @@ TEST(OyunOzellikleri, StoredOptionsOutOfRangeShowValidValues)
 
 TEST(OyunOzellikleri, OnlineOptionsOwnerSendsOneChangePerThreeSeconds)
 {
-    DialogluKabuk kabuk;
+    OzellikDialogluKabuk kabuk;
     std::vector<std::pair<int, int>> gonderilen;
     bool unutuldu = false;
     TOnlineOzellikBaglami o;
@@ -217,7 +217,7 @@ TEST(OyunOzellikleri, OnlineOptionsOwnerSendsOneChangePerThreeSeconds)
 
 TEST(OyunOzellikleri, OpenATableSendsOneRequestOnOkAndNothingOnCancel)
 {
-    DialogluKabuk kabuk;
+    OzellikDialogluKabuk kabuk;
     auto *d = new TfrOyunOzellikleriVeMasaAcma(&kabuk, nullptr, true, 1, nullptr, {}, kabuk.saat);
     kabuk.d.MyFrameDialog(d, 0, 0, false, 1, 0, d->width(), d->height(), true);
     EXPECT_EQ(d->baslik(), QStringLiteral("Masa Aç"));

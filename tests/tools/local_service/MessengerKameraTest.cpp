@@ -21,7 +21,7 @@ using namespace localsvc;
 
 namespace {
 
-constexpr int kCap = 5000;
+constexpr int kKameraCap = 5000;
 
 QByteArray i32(int32_t v)
 {
@@ -49,7 +49,7 @@ public:
     bool baglan(quint16 port, const char *ad, const char *parola, uint8_t kamera)
     {
         m_s.connectToHost(QHostAddress::LocalHost, port);
-        if (!m_s.waitForConnected(kCap))
+        if (!m_s.waitForConnected(kKameraCap))
             return false;
         const QByteArray anahtar("ABCDEFGHIJKLMNOPQRSTUVWXYZ012345");
         m_key = keyFromText(anahtar);
@@ -68,7 +68,7 @@ public:
         m_s.flush();
     }
     // Reads frames until one matches; every payload read stays in `gelen`.
-    bool bekle(const std::function<bool(const QByteArray &)> &uyan, int ms = kCap)
+    bool bekle(const std::function<bool(const QByteArray &)> &uyan, int ms = kKameraCap)
     {
         for (size_t i = m_bakilan; i < gelen.size(); ++i)
             if (uyan(gelen[i])) {
@@ -192,7 +192,7 @@ TEST_F(MessengerKamerasi, ScriptedContactAnswersAndStreamsUntilTheCut)
     for (int i = 0; i < 3; ++i)
         zaman.advance(MessengerService::kScriptedCameraMs);
     int kare = 0;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (kare = deneme.say(84)) == 3; }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (kare = deneme.say(84)) == 3; }, kKameraCap));
     // Each one: 84, the contact's nick, a 4-byte length and that many JPEG bytes.
     const QByteArray &son = deneme.gelen.back();
     ASSERT_GT(son.size(), 14);
@@ -214,7 +214,7 @@ TEST_F(MessengerKamerasi, ScriptedContactAnswersAndStreamsUntilTheCut)
     deneme.gonder(b({80}) + nick("ZEYNEP") + b({1}));
     isle();
     zaman.advance(MessengerService::kScriptedCameraMs);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return deneme.say(84) == 4; }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return deneme.say(84) == 4; }, kKameraCap));
     servis->cameraCutFrom(QStringLiteral("ZEYNEP"), QStringLiteral("DENEME"));
     ASSERT_TRUE(deneme.bekleTam(b({82}) + nick("ZEYNEP")));
     zaman.advance(5 * MessengerService::kScriptedCameraMs);
@@ -258,7 +258,7 @@ TEST_F(MessengerKamerasi, BadCameraPacketsAreDroppedAndTheConnectionStays)
     for (const auto &v : vakalar) {
         deneme.gonder(v.yuk);
         ++dusen;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return servis->cameraDropped() == dusen; }, kCap)) << v.ad;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return servis->cameraDropped() == dusen; }, kKameraCap)) << v.ad;
     }
     EXPECT_EQ(deneme.say(83), 0);
     EXPECT_EQ(servis->cameraFramesFrom(QStringLiteral("DENEME")), 0);

@@ -24,7 +24,7 @@ using namespace localsvc;
 
 namespace {
 
-QByteArray hex(const char *h) { return QByteArray::fromHex(h); }
+QByteArray parcaHex(const char *h) { return QByteArray::fromHex(h); }
 
 // A world that keeps the rooms' people and every call, for the script alone.
 class KayitliDunya : public IScriptWorld
@@ -83,32 +83,32 @@ QStringList senaryoCalistir(uint64_t tohum, int adim)
 TEST(ServisParcalari, CodePageOfTheTurkishLetters)
 {
     const QString harfler = QStringLiteral("ĞÜŞİÖÇğüşıöç");
-    EXPECT_EQ(encodeText(harfler), hex("D0DCDEDDD6C7F0FCFEFDF6E7"));
-    EXPECT_EQ(decodeText(hex("D0DCDEDDD6C7F0FCFEFDF6E7")), harfler);
-    EXPECT_EQ(decodeText(hex("8081A7")), QString::fromUtf16(u"\u20AC\u0081\u00A7"));
-    EXPECT_EQ(encodeText(QString::fromUtf16(u"\u4E2D")), hex("2D")); // low byte of a foreign character
+    EXPECT_EQ(encodeText(harfler), parcaHex("D0DCDEDDD6C7F0FCFEFDF6E7"));
+    EXPECT_EQ(decodeText(parcaHex("D0DCDEDDD6C7F0FCFEFDF6E7")), harfler);
+    EXPECT_EQ(decodeText(parcaHex("8081A7")), QString::fromUtf16(u"\u20AC\u0081\u00A7"));
+    EXPECT_EQ(encodeText(QString::fromUtf16(u"\u4E2D")), parcaHex("2D")); // low byte of a foreign character
     EXPECT_EQ(asciiUpperTrimmed(QStringLiteral("  ayşe1\t")), QStringLiteral("AYşE1"));
 }
 
 TEST(ServisParcalari, PacketsWrittenOutByHand)
 {
     AddressEntry e{QStringLiteral("S1"), QStringLiteral("127.0.0.1"), 4000, 12, 500, 1};
-    EXPECT_EQ(addressReply({e}), hex("EAEBEC01000000"
+    EXPECT_EQ(addressReply({e}), parcaHex("EAEBEC01000000"
                                      "025331"
                                      "093132372E302E302E31"
                                      "A00F0000"
                                      "0C000000"
                                      "F4010000"
                                      "01"));
-    EXPECT_EQ(addressReply({}, 0xE9), hex("E9EBEC00000000"));
-    EXPECT_EQ(garbledAddressReply(), hex("EAEBECFFFFFF7F0853756E75"));
+    EXPECT_EQ(addressReply({}, 0xE9), parcaHex("E9EBEC00000000"));
+    EXPECT_EQ(garbledAddressReply(), parcaHex("EAEBECFFFFFF7F0853756E75"));
     EXPECT_EQ(loginAcceptedPacket(QStringLiteral("ALI"), {QStringLiteral("Oda1 (3)"), QStringLiteral("Ş,|x (0)")}),
               QByteArray("\xEE" "ALI,Oda1 (3),\xDE  x (0)||"));
     EXPECT_EQ(otherRoomsPacket({QStringLiteral("A (1)"), QStringLiteral("B (2)")}), QByteArray("\x48" "A (1),B (2)||"));
-    EXPECT_EQ(userLeftPacket(QStringLiteral("VELI")), hex("E10000000456454C4900"));
+    EXPECT_EQ(userLeftPacket(QStringLiteral("VELI")), parcaHex("E10000000456454C4900"));
     EXPECT_EQ(publicLinePacket(QStringLiteral("AL"), QStringLiteral("çay"), argb(1, 2, 3)),
-              hex("A701" "02414C" "03E76179" "010203"));
-    EXPECT_EQ(privateRawText(argb(0xFF, 0, 0x80), QStringLiteral("ış")), hex("30FF0080FDFE"));
+              parcaHex("A701" "02414C" "03E76179" "010203"));
+    EXPECT_EQ(privateRawText(argb(0xFF, 0, 0x80), QStringLiteral("ış")), parcaHex("30FF0080FDFE"));
     RoomUser u;
     u.nick = QStringLiteral("AB");
     u.localIp = QStringLiteral("L");
@@ -119,11 +119,11 @@ TEST(ServisParcalari, PacketsWrittenOutByHand)
     u.points = 1000;
     u.played = 3;
     u.won = 2;
-    EXPECT_EQ(nickListEntryPacket(u), hex("59" "024142" "00" "014C" "0143" "0149" "00000000" "05" "03" "00"
+    EXPECT_EQ(nickListEntryPacket(u), parcaHex("59" "024142" "00" "014C" "0143" "0149" "00000000" "05" "03" "00"
                                           "E8030000" "03000000" "02000000" "00000000" "00"));
     EXPECT_EQ(userJoinedPacket(u).mid(1), nickListEntryPacket(u).mid(1));
     u.extraPoints = 12;
-    EXPECT_EQ(ownProfilePacket(u), hex("56" "E8030000" "03000000" "02000000" "00000000" "0149" "05" "00" "00" "00"
+    EXPECT_EQ(ownProfilePacket(u), parcaHex("56" "E8030000" "03000000" "02000000" "00000000" "0149" "05" "00" "00" "00"
                                        "0C000000"));
 }
 
@@ -158,7 +158,7 @@ TEST(ServisParcalari, ClientStreamIsSplitWhateverTheReadBoundaries)
     EXPECT_FALSE(r.broken());
     // The service's own frame: outer length 20 for a one-byte payload, and it deciphers.
     const QByteArray f = encodeServiceFrame(k, QByteArray(1, '\xBC'));
-    EXPECT_EQ(f.left(4), hex("14000000"));
+    EXPECT_EQ(f.left(4), parcaHex("14000000"));
     EXPECT_EQ(decodeBody(k, f.mid(4)), std::optional<QByteArray>(QByteArray(1, '\xBC')));
 
     struct Durum
@@ -169,10 +169,10 @@ TEST(ServisParcalari, ClientStreamIsSplitWhateverTheReadBoundaries)
     const std::vector<Durum> bozuklar{
         {"wrong announcement code", QByteArray(1, '\xEE') + announcementForKey(anahtar).mid(1)},
         {"wrong key length", QByteArray("\xED\x1F") + announcementForKey(anahtar).mid(2)},
-        {"huge outer length", announcementForKey(anahtar) + hex("FFFFFF7F")},
-        {"outer length without a block", announcementForKey(anahtar) + hex("04000000") + hex("00000000")},
+        {"huge outer length", announcementForKey(anahtar) + parcaHex("FFFFFF7F")},
+        {"outer length without a block", announcementForKey(anahtar) + parcaHex("04000000") + parcaHex("00000000")},
         {"n beyond the data",
-         announcementForKey(anahtar) + hex("14000000") + hex("FF000000") + aesEcb(k, QByteArray(16, 0), true).value()},
+         announcementForKey(anahtar) + parcaHex("14000000") + parcaHex("FF000000") + aesEcb(k, QByteArray(16, 0), true).value()},
     };
     for (const Durum &d : bozuklar) {
         SCOPED_TRACE(d.ad);
@@ -478,7 +478,7 @@ TEST(ServisParcalari, ServiceOnItsOwnThread)
     while (gelen.size() < 7 && s.waitForReadyRead(10000))
         gelen += s.readAll();
     ASSERT_GE(gelen.size(), 7);
-    EXPECT_EQ(gelen.left(7), hex("EAEBEC02000000"));
+    EXPECT_EQ(gelen.left(7), parcaHex("EAEBEC02000000"));
     int acilan = 0;
     t.call([&](LocalService &svc) { acilan = svc.addressHost(2).acceptedCount(); });
     EXPECT_EQ(acilan, 1);

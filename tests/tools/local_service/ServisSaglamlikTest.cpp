@@ -19,15 +19,15 @@ using namespace localsvc;
 
 namespace {
 
-constexpr int kCap = 10000;
+constexpr int kSaglamlikCap = 10000;
 
-class HamIstemci
+class SaglamlikIstemcisi
 {
 public:
     bool baglan(quint16 port)
     {
         s.connectToHost(QStringLiteral("127.0.0.1"), port);
-        if (!s.waitForConnected(kCap))
+        if (!s.waitForConnected(kSaglamlikCap))
             return false;
         const QByteArray anahtar("ABCDEFGHIJKLMNOPQRSTUVWXYZ012345");
         k = keyFromText(anahtar);
@@ -36,7 +36,7 @@ public:
     bool yaz(const QByteArray &b)
     {
         s.write(b);
-        return s.waitForBytesWritten(kCap);
+        return s.waitForBytesWritten(kSaglamlikCap);
     }
     bool gonder(const QByteArray &payload) { return yaz(encodeClientFrame(k, no++, payload)); }
     // The next frame of the service (keep-alives skipped); nothing when the connection ends.
@@ -54,7 +54,7 @@ public:
                     continue;
                 return yuk;
             }
-            if (s.state() != QAbstractSocket::ConnectedState || !s.waitForReadyRead(kCap))
+            if (s.state() != QAbstractSocket::ConnectedState || !s.waitForReadyRead(kSaglamlikCap))
                 return std::nullopt;
             tampon += s.readAll();
         }
@@ -62,7 +62,7 @@ public:
     bool kapandi()
     {
         while (s.state() == QAbstractSocket::ConnectedState)
-            if (!s.waitForReadyRead(kCap) && s.state() == QAbstractSocket::ConnectedState)
+            if (!s.waitForReadyRead(kSaglamlikCap) && s.state() == QAbstractSocket::ConnectedState)
                 return false;
             else
                 s.readAll();
@@ -114,7 +114,7 @@ protected:
     // A well-behaved client still gets in.
     void halaHizmetVeriyor()
     {
-        HamIstemci i;
+        SaglamlikIstemcisi i;
         ASSERT_TRUE(i.baglan(port));
         ASSERT_TRUE(i.sinaviGec());
         ASSERT_TRUE(i.misafirGir());
@@ -131,23 +131,23 @@ TEST_F(ServisSaglamligi, BadOpeningsEndTheConnection)
     struct Durum
     {
         const char *ad;
-        std::function<bool(HamIstemci &)> yap;
+        std::function<bool(SaglamlikIstemcisi &)> yap;
     };
     const std::vector<Durum> durumlar{
-        {"login before the challenge", [](HamIstemci &i) { return i.gonder(QByteArray(1, char(code::kGuestLogin))); }},
-        {"wrong challenge answer", [](HamIstemci &i) {
+        {"login before the challenge", [](SaglamlikIstemcisi &i) { return i.gonder(QByteArray(1, char(code::kGuestLogin))); }},
+        {"wrong challenge answer", [](SaglamlikIstemcisi &i) {
              i.gonder(QByteArray(1, char(code::kConnectionKind)));
              i.al();
              return i.gonder(PacketWriter(code::kChallengeAnswer).text(QStringLiteral("1")).bytes());
          }},
-        {"outer length out of range", [](HamIstemci &i) { return i.yaz(QByteArray::fromHex("FFFFFF7F")); }},
-        {"body that does not decipher", [](HamIstemci &i) {
+        {"outer length out of range", [](SaglamlikIstemcisi &i) { return i.yaz(QByteArray::fromHex("FFFFFF7F")); }},
+        {"body that does not decipher", [](SaglamlikIstemcisi &i) {
              return i.yaz(QByteArray::fromHex("14000000") + QByteArray::fromHex("FF000000") + QByteArray(16, 'x'));
          }},
     };
     for (const Durum &d : durumlar) {
         SCOPED_TRACE(d.ad);
-        HamIstemci i;
+        SaglamlikIstemcisi i;
         ASSERT_TRUE(i.baglan(port));
         ASSERT_TRUE(d.yap(i));
         EXPECT_TRUE(i.kapandi());
@@ -155,10 +155,10 @@ TEST_F(ServisSaglamligi, BadOpeningsEndTheConnection)
     // A raw announcement with a wrong code.
     QTcpSocket s;
     s.connectToHost(QStringLiteral("127.0.0.1"), port);
-    ASSERT_TRUE(s.waitForConnected(kCap));
+    ASSERT_TRUE(s.waitForConnected(kSaglamlikCap));
     s.write(QByteArray(1, '\xEE') + announcementForKey("k").mid(1));
-    ASSERT_TRUE(s.waitForBytesWritten(kCap));
-    while (s.state() == QAbstractSocket::ConnectedState && s.waitForReadyRead(kCap))
+    ASSERT_TRUE(s.waitForBytesWritten(kSaglamlikCap));
+    while (s.state() == QAbstractSocket::ConnectedState && s.waitForReadyRead(kSaglamlikCap))
         s.readAll();
     EXPECT_NE(s.state(), QAbstractSocket::ConnectedState);
     halaHizmetVeriyor();
@@ -166,7 +166,7 @@ TEST_F(ServisSaglamligi, BadOpeningsEndTheConnection)
 
 TEST_F(ServisSaglamligi, PacketsThatDoNotFitAreDroppedAndTheServiceGoesOn)
 {
-    HamIstemci i;
+    SaglamlikIstemcisi i;
     ASSERT_TRUE(i.baglan(port));
     ASSERT_TRUE(i.sinaviGec());
     // Short forms of every login and account packet: no answer, or the failure answer.

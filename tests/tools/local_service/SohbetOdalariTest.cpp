@@ -16,7 +16,7 @@ using namespace localsvc;
 
 namespace {
 
-QByteArray hex(const char *h) { return QByteArray::fromHex(h); }
+QByteArray odaHex(const char *h) { return QByteArray::fromHex(h); }
 
 TEST(SohbetOdalari, RecordsInTheChatRoomsForm)
 {
@@ -34,39 +34,39 @@ TEST(SohbetOdalari, RecordsInTheChatRoomsForm)
     u.photos = 1;
     // 0x59: nick, operator, local address, computer, address, gender, age, city, state, sound,
     // camera, profile, no-private, paid, photos.
-    EXPECT_EQ(chatPersonPacket(0x59, u), hex("59" "03414c49" "00" "014c" "025043" "0149" "01" "19" "0356616e"
+    EXPECT_EQ(chatPersonPacket(0x59, u), odaHex("59" "03414c49" "00" "014c" "025043" "0149" "01" "19" "0356616e"
                                               "00" "01" "01" "00" "00" "02" "01"));
     u.flags = 0x10;
     u.photos = 0;
-    EXPECT_EQ(chatPersonPacket(0x61, u), hex("61" "03414c49" "00" "014c" "025043" "0149" "01" "19" "0356616e"
+    EXPECT_EQ(chatPersonPacket(0x61, u), odaHex("61" "03414c49" "00" "014c" "025043" "0149" "01" "19" "0356616e"
                                               "00" "00" "00" "00" "01" "02" "00"));
     // 0xEE in the chat game: nick, then the captions behind a 4-byte length.
     EXPECT_EQ(chatLoginAcceptedPacket(QStringLiteral("ALI"), {QStringLiteral("A (1)"), QStringLiteral("B,C")}),
-              hex("ee" "03414c49" "09000000" "4120283129" "2c" "422043"));
+              odaHex("ee" "03414c49" "09000000" "4120283129" "2c" "422043"));
     // 0x56: gender, age, city, paid, profile flag, address.
-    EXPECT_EQ(chatOwnProfilePacket(u), hex("56" "01" "19" "0356616e" "02" "00" "0149"));
+    EXPECT_EQ(chatOwnProfilePacket(u), odaHex("56" "01" "19" "0356616e" "02" "00" "0149"));
     // 0xE1: kind, an unused byte, nick.
-    EXPECT_EQ(chatUserLeftPacket(QStringLiteral("ALI")), hex("e1" "00" "00" "03414c49"));
-    EXPECT_EQ(chatUserLeftPacket(QStringLiteral("ALI"), true), hex("e1" "01" "00" "03414c49"));
+    EXPECT_EQ(chatUserLeftPacket(QStringLiteral("ALI")), odaHex("e1" "00" "00" "03414c49"));
+    EXPECT_EQ(chatUserLeftPacket(QStringLiteral("ALI"), true), odaHex("e1" "01" "00" "03414c49"));
 }
 
 TEST(SohbetOdalari, OffersCutsAndSwitchesAsTheClientGetsThem)
 {
     // The extended code, the chat game's byte 1, the sub-code.
-    EXPECT_EQ(chatLinkCutPacket(QStringLiteral("ALI")), hex("00" "01" "05" "03414c49"));
-    EXPECT_EQ(chatCameraSwitchPacket(QStringLiteral("ALI"), true), hex("00" "01" "06" "03414c49" "01"));
-    EXPECT_EQ(chatCameraSwitchPacket(QStringLiteral("ALI"), false), hex("00" "01" "06" "03414c49" "00"));
+    EXPECT_EQ(chatLinkCutPacket(QStringLiteral("ALI")), odaHex("00" "01" "05" "03414c49"));
+    EXPECT_EQ(chatCameraSwitchPacket(QStringLiteral("ALI"), true), odaHex("00" "01" "06" "03414c49" "01"));
+    EXPECT_EQ(chatCameraSwitchPacket(QStringLiteral("ALI"), false), odaHex("00" "01" "06" "03414c49" "00"));
     // Offer: kind, answer, nick; a photo offer carries the picture's length and bytes.
-    EXPECT_EQ(chatOfferPacket(1, 3, QStringLiteral("ALI")), hex("00" "01" "07" "01" "03" "03414c49"));
-    EXPECT_EQ(chatOfferPacket(1, 1, QStringLiteral("ALI")), hex("00" "01" "07" "01" "01" "03414c49"));
-    const QByteArray foto = hex("ffd8ffd9");
+    EXPECT_EQ(chatOfferPacket(1, 3, QStringLiteral("ALI")), odaHex("00" "01" "07" "01" "03" "03414c49"));
+    EXPECT_EQ(chatOfferPacket(1, 1, QStringLiteral("ALI")), odaHex("00" "01" "07" "01" "01" "03414c49"));
+    const QByteArray foto = odaHex("ffd8ffd9");
     EXPECT_EQ(chatOfferPacket(3, 3, QStringLiteral("ALI"), &foto),
-              hex("00" "01" "07" "03" "03" "03414c49" "04000000" "ffd8ffd9"));
-    EXPECT_EQ(chatOfferPacket(3, 3, QStringLiteral("ALI")), hex("00" "01" "07" "03" "03" "03414c49" "00000000"));
-    EXPECT_EQ(chatOfferPacket(3, 1, QStringLiteral("ALI"), &foto), hex("00" "01" "07" "03" "01" "03414c49"));
+              odaHex("00" "01" "07" "03" "03" "03414c49" "04000000" "ffd8ffd9"));
+    EXPECT_EQ(chatOfferPacket(3, 3, QStringLiteral("ALI")), odaHex("00" "01" "07" "03" "03" "03414c49" "00000000"));
+    EXPECT_EQ(chatOfferPacket(3, 1, QStringLiteral("ALI"), &foto), odaHex("00" "01" "07" "03" "01" "03414c49"));
     // Photo acceptance: the flag, then the nick.
-    EXPECT_EQ(chatPhotoPermissionPacket(QStringLiteral("ALI"), true), hex("00" "01" "08" "01" "03414c49"));
-    EXPECT_EQ(chatPhotoPermissionPacket(QStringLiteral("ALI"), false), hex("00" "01" "08" "00" "03414c49"));
+    EXPECT_EQ(chatPhotoPermissionPacket(QStringLiteral("ALI"), true), odaHex("00" "01" "08" "01" "03414c49"));
+    EXPECT_EQ(chatPhotoPermissionPacket(QStringLiteral("ALI"), false), odaHex("00" "01" "08" "00" "03414c49"));
 }
 
 class SohbetTeklifleri : public ::testing::Test
@@ -79,7 +79,7 @@ protected:
     {
         baglanti.nick = QStringLiteral("DENEME");
     }
-    void gonder(const char *h) { teklifler.onPacket(baglanti, hex(h)); }
+    void gonder(const char *h) { teklifler.onPacket(baglanti, odaHex(h)); }
 
     ManualScheduler saat;
     QObject baglam;
@@ -115,7 +115,7 @@ TEST_F(SohbetTeklifleri, PhotoAcceptanceGoesToTheRoomAndIntoHisRecord)
     baglanti.user.photos = 1;
     gonder("00" "01" "08" "00");
     EXPECT_EQ(baglanti.user.photos, 0);
-    EXPECT_EQ(odaya, QList<QByteArray>{hex("00" "01" "08" "00" "0644454e454d45")});
+    EXPECT_EQ(odaya, QList<QByteArray>{odaHex("00" "01" "08" "00" "0644454e454d45")});
     gonder("00" "01" "08");
     EXPECT_EQ(teklifler.dropped(), 1);
     EXPECT_EQ(odaya.size(), 1);
@@ -125,7 +125,7 @@ TEST_F(SohbetTeklifleri, APhotoIsKeptForItsTarget)
 {
     gonder("00" "01" "07" "03" "03" "03424f54" "04000000" "ffd8ffd9");
     EXPECT_EQ(teklifler.photosTo(QStringLiteral("BOT")), 1);
-    EXPECT_EQ(teklifler.lastPhotoTo(QStringLiteral("BOT")), hex("ffd8ffd9"));
+    EXPECT_EQ(teklifler.lastPhotoTo(QStringLiteral("BOT")), odaHex("ffd8ffd9"));
 }
 
 TEST_F(SohbetTeklifleri, BadPacketsAreDropped)

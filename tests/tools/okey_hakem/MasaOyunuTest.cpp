@@ -17,7 +17,7 @@ using Bytes = std::vector<uint8_t>;
 
 namespace {
 
-int tasSayisi(const hakem::OkeyHakem &h)
+int oyunTasSayisi(const hakem::OkeyHakem &h)
 {
     int n = int(h.deste().size()) + h.alanTasSayisi();
     for (uint8_t s = 0; s < 4; ++s)
@@ -72,7 +72,7 @@ TEST(MasaOyunu, TheClientSeatPlaysAndTheComputerSeatsAnswer)
     ASSERT_TRUE(o.hamle(0, {24, t.rakam, t.renk, 0, 0, 0}).has_value()) << o.hakem().sonHata().toStdString();
     EXPECT_TRUE(o.bilgisayarSirada());
     EXPECT_GE(bilgisayarlarOynasin(o), 1);
-    EXPECT_EQ(tasSayisi(o.hakem()), 106);
+    EXPECT_EQ(oyunTasSayisi(o.hakem()), 106);
 }
 
 // Four computer seats play whole games of each variant the referee deals: every hand ends, the
@@ -92,7 +92,7 @@ TEST(MasaOyunu, FourComputerSeatsFinishAWholeGame)
             const TRakamRenk okey = o.hakem().okey();
             ASSERT_FALSE(o.bilgisayarOyna().empty()) << o.hakem().sonHata().toStdString();
             if (!o.hakem().oyunBitti()) {
-                ASSERT_EQ(tasSayisi(o.hakem()), 106);
+                ASSERT_EQ(oyunTasSayisi(o.hakem()), 106);
             }
             // The computer player keeps its okeys (the hand's last discard is scored, not kept).
             if (o.hakem().kacinciEl() == el && !o.hakem().atilanlar(s).empty())

@@ -1,0 +1,150 @@
+#pragma once
+
+// The whole program playing online at a table of the local service, for the tests that play
+// whole games (one user with computer players, two real clients, bad packets, dropped lines):
+// the table fixture with the program's own frames, plus the game frame and its queue, the user's
+// move as he makes it through the frame's manager, the tile values the tests compare with the
+// referee's, opening a table and leaving it. Owner: the shell's tests. Thread: the GUI thread.
+
+#include "tests/shell/tables/MasaProgramOrtami.h"
+#include "tests/support/ProgramCerceveleri.h"
+#include "tests/support/TestSabitleri.h"
+
+#include "okey/CekilecekVeAtilanTaslar.h"
+#include "okey/Istaka.h"
+#include "okey/OkeyYonetici.h"
+#include "okey/Tas.h"
+#include "okey/table/frOnline.h"
+#include "okey_core/table/MasaModeli.h"
+#include "tables/OyunAltYapi.h"
+#include "tables/OyunMasasiYuzey.h"
+#include "tables/OyunPaketThread.h"
+
+#include <QPointer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+class OnlineOyunTesti : public ProgramCerceveliMasaTesti
+{
+protected:
+    // Tile values in one order (colour, then number), for comparing a rack with the referee's.
+    static std::vector<TRakamRenk> sirala(std::vector<TRakamRenk> v)
+    {
+        std::sort(v.begin(), v.end(), [](TRakamRenk a, TRakamRenk b) {
+            return std::pair(a.renk, a.rakam) < std::pair(b.renk, b.rakam);
+        });
+        return v;
+    }
+    static std::vector<TRakamRenk> degerler(const std::vector<OkeyTile> &t)
+    {
+        std::vector<TRakamRenk> v;
+        for (const OkeyTile &x : t)
+            v.push_back(x.deger());
+        return v;
+    }
+
+    // The current client's online game frame and game facade (null when at no table).
+    TfrOnline *online() const { return form ? dynamic_cast<TfrOnline *>(form->frOnline()) : nullptr; }
+    TOyunAltYapi *altYapi() const { return form->OyunAltYapi(); }
+
+    // The table's queue has nothing waiting or running.
+    bool kuyrukBos() const
+    {
+        TOyunPaketThread *q = altYapi() ? altYapi()->OyunPaketThread() : nullptr;
+        return q && q->bekleyenBasliklar().empty() && !q->isleniyorMu();
+    }
+
+    // The table the user opened is up with its game frame: its number in m_masa, and the whole
+    // game runs without the timed steps' pauses (they still run through the queue).
+    void masaAcildi()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() && online(); }, kCap));
+        m_masa = dmb()->BenimMasaNo;
+        online()->setAdimSuresiYuzde(0);
+    }
+
+    // The second client (AYSE) sits at seat 3 of the user's table.
+    void ikinciOturur()
+    {
+        ikincide([&] {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return masalar()->Masa(m_masa) != nullptr; }, kCap));
+            koltugaDokun(m_masa, 3);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() && online() && dmb()->OyuncuMuyum == 1; }, kCap))
+                << katmanMetni(1).toStdString();
+            online()->setAdimSuresiYuzde(0);
+        });
+    }
+
+    // The owner's start: the Start button of the warning band, as the user taps it; the deal
+    // reaches his rack.
+    void baslatDokun()
+    {
+        TOyunMasasiYuzey *y = yuzey();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return y->uyariBandiGosterimde() && y->uyariBandiButonTur() == 1; }, kCap));
+        ASSERT_TRUE(y->uyariBandi());
+        const QList<TMyButtonRect *> dugmeler = y->uyariBandi()->findChildren<TMyButtonRect *>();
+        ASSERT_EQ(dugmeler.size(), 1);
+        TMyButtonRect *b = dugmeler.front();
+        ASSERT_TRUE(b->isVisible());
+        b->activate();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return online()->masa().raf(0).TasSayisiVer() > 0; }, kCap));
+    }
+
+    // The user's turn through the frame's manager: a draw from the pile when the rack lacks a
+    // tile (the starter holds one more), then the discard of the first tile the rules allow;
+    // asked (uyanTercih), a tile that fits a meld laid on the area first, when one may go
+    // (*uyanAtildi then true).
+    void hamleOyna(bool uyanTercih = false, bool *uyanAtildi = nullptr)
+    {
+        TfrOnline *fr = online();
+        TOkeyYonetici *m = fr->OkeyYonetici();
+        if (m->model().CanTakeTile()) {
+            const OkeyTile *ust = fr->masa().piles().cekilecekUstTas();
+            ASSERT_TRUE(ust);
+            TTas *tas = fr->Yer()->tasById(ust->id);
+            ASSERT_TRUE(tas);
+            int satir = 0, sutun = 0;
+            if (!fr->Istaka()->PerIcinBosYerVer(1, false, false, satir, sutun))
+                FAIL() << "no free cell on the rack";
+            fr->Istaka()->BuSatirSutunaTasiKoy(satir, sutun, tas);
+            m->TakeTile(tas);
+        }
+        ASSERT_TRUE(m->model().cektimMi() || fr->masa().raf(0).TasSayisiVer() == 22);
+        if (uyanTercih && fr->masa().raf(0).TasSayisiVer() > 1)
+            for (TTas *t : fr->Istaka()->TumTaslariVer(false, false)) {
+                int tassay = 0, bolge = 0, satir = 0;
+                if (fr->masa().alan().BuTasislertasti(t->model().deger(), tassay, bolge, satir, 0) &&
+                    m->CanDiscardTile(t, true)) {
+                    if (uyanAtildi)
+                        *uyanAtildi = true;
+                    m->DiscardTile(t);
+                    return;
+                }
+            }
+        for (TTas *t : fr->Istaka()->TumTaslariVer(false, false)) {
+            if (m->CanDiscardTile(t, true)) {
+                m->DiscardTile(t);
+                return;
+            }
+        }
+        FAIL() << "nothing to discard";
+    }
+
+    // Leaving the table: the frame, the surface and the queue go.
+    void ayril()
+    {
+        TOyunMasasiYuzey *y = yuzey();
+        ASSERT_TRUE(y);
+        kabuk()->MyDialog()->frYokEtHepsi();
+        QPointer<QWidget> cerceve(online());
+        y->MasadanAyril(false, QString());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return cerceve.isNull() && dmb()->BenimMasaNo == 0; }, kCap));
+    }
+
+    uint8_t m_masa = 0;
+};
