@@ -95,6 +95,24 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return online()->masa().raf(0).TasSayisiVer() > 0; }, kCap));
     }
 
+    // The draw from the pile, through the frame's manager, when the rack lacks a tile.
+    void gerekirseCek()
+    {
+        TfrOnline *fr = online();
+        TOkeyYonetici *m = fr->OkeyYonetici();
+        if (!m->model().CanTakeTile())
+            return;
+        const OkeyTile *ust = fr->masa().piles().cekilecekUstTas();
+        ASSERT_TRUE(ust);
+        TTas *tas = fr->Yer()->tasById(ust->id);
+        ASSERT_TRUE(tas);
+        int satir = 0, sutun = 0;
+        if (!fr->Istaka()->PerIcinBosYerVer(1, false, false, satir, sutun))
+            FAIL() << "no free cell on the rack";
+        fr->Istaka()->BuSatirSutunaTasiKoy(satir, sutun, tas);
+        m->TakeTile(tas);
+    }
+
     // The user's turn through the frame's manager: a draw from the pile when the rack lacks a
     // tile (the starter holds one more), then the discard of the first tile the rules allow;
     // asked (uyanTercih), a tile that fits a meld laid on the area first, when one may go
@@ -103,17 +121,8 @@ protected:
     {
         TfrOnline *fr = online();
         TOkeyYonetici *m = fr->OkeyYonetici();
-        if (m->model().CanTakeTile()) {
-            const OkeyTile *ust = fr->masa().piles().cekilecekUstTas();
-            ASSERT_TRUE(ust);
-            TTas *tas = fr->Yer()->tasById(ust->id);
-            ASSERT_TRUE(tas);
-            int satir = 0, sutun = 0;
-            if (!fr->Istaka()->PerIcinBosYerVer(1, false, false, satir, sutun))
-                FAIL() << "no free cell on the rack";
-            fr->Istaka()->BuSatirSutunaTasiKoy(satir, sutun, tas);
-            m->TakeTile(tas);
-        }
+        gerekirseCek();
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(m->model().cektimMi() || fr->masa().raf(0).TasSayisiVer() == 22);
         if (uyanTercih && fr->masa().raf(0).TasSayisiVer() > 1)
             for (TTas *t : fr->Istaka()->TumTaslariVer(false, false)) {

@@ -1,4 +1,5 @@
 #include "ui/plus/OrtamEklentisi.h"
+#include "ui/plus/EklentiKlasoru.h"
 
 #include "ui/UiLog.h"
 
@@ -14,25 +15,7 @@ namespace {
 bool g_denendi = false;
 IOrtamEklentisi *g_eklenti = nullptr;
 
-// The module in the usual places: DEDO_PLUGIN_DIR, the program's plugins folder, the build's.
-QString ModulYolu()
-{
-    QStringList yerler;
-    const QString ortam = qEnvironmentVariable("DEDO_PLUGIN_DIR");
-    if (!ortam.isEmpty())
-        yerler << ortam;
-    const QString uygulama = QCoreApplication::applicationDirPath();
-    yerler << uygulama + QStringLiteral("/plugins") << uygulama + QStringLiteral("/../plugins");
-#ifdef DEDO_PLUGIN_DIR
-    yerler << QStringLiteral(DEDO_PLUGIN_DIR);
-#endif
-    for (const QString &yer : yerler) {
-        const QFileInfo f(QDir(yer).filePath(QStringLiteral("libdedo_ortam.so")));
-        if (f.isFile())
-            return f.absoluteFilePath();
-    }
-    return QString();
-}
+QString ModulYolu() { return EklentiDosyasiBul(QStringLiteral("libdedo_ortam.so"), false); }
 
 } // namespace
 

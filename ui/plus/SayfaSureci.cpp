@@ -1,4 +1,5 @@
 #include "ui/plus/SayfaSureci.h"
+#include "ui/plus/EklentiKlasoru.h"
 
 #include "ui/UiLog.h"
 
@@ -26,21 +27,7 @@ bool acilabilir(const QUrl &adres)
 
 QString TSayfaSureci::GostericiYolu()
 {
-    QStringList yerler;
-    const QString ortam = qEnvironmentVariable("DEDO_PLUGIN_DIR");
-    if (!ortam.isEmpty())
-        yerler << ortam;
-    const QString uygulama = QCoreApplication::applicationDirPath();
-    yerler << uygulama + QStringLiteral("/plugins") << uygulama + QStringLiteral("/../plugins");
-#ifdef DEDO_PLUGIN_DIR
-    yerler << QStringLiteral(DEDO_PLUGIN_DIR);
-#endif
-    for (const QString &yer : yerler) {
-        const QFileInfo f(QDir(yer).filePath(QStringLiteral("dedo_sayfa")));
-        if (f.isFile() && f.isExecutable())
-            return f.absoluteFilePath();
-    }
-    return QString();
+    return EklentiDosyasiBul(QStringLiteral("dedo_sayfa"), true);
 }
 
 TSayfaSureci::TSayfaSureci(const QString &program, QWidget *parent) : QWidget(parent)

@@ -498,16 +498,8 @@ TEST_F(OnlineOyunProgramTest, APenaltyTableBooksTheCollectBackPenaltyOnBothClien
 
     // DENEME: draw when he must, "Seri Aç", then "Geri Topla".
     TfrOnline *fr = online();
-    TOkeyYonetici *m = fr->OkeyYonetici();
-    if (m->model().CanTakeTile()) {
-        const OkeyTile *ust = fr->masa().piles().cekilecekUstTas();
-        ASSERT_TRUE(ust);
-        TTas *tas = fr->Yer()->tasById(ust->id);
-        int satir = 0, sutun = 0;
-        ASSERT_TRUE(tas && fr->Istaka()->PerIcinBosYerVer(1, false, false, satir, sutun));
-        fr->Istaka()->BuSatirSutunaTasiKoy(satir, sutun, tas);
-        m->TakeTile(tas);
-    }
+    gerekirseCek();
+    ASSERT_FALSE(HasFatalFailure());
     fr->BenimIstakayiDiz();
     const int32_t once = fr->ortakModel().PuanToplamVer(benim);
     fr->SideButtonClick(4, false);
