@@ -168,6 +168,9 @@ void TDmMyDialog::PlaceFrameOnLayer(TMyDialogFrame *frame, int katmanNumarasi)
         frYokEt(k);
     m_EnUsttekiKatmanNo = k;
     frameler[k] = frame;
+    // A toast still parked for this layer is older than what is shown now: shown on its turn it
+    // would cover the newer dialog (a "sending" toast over the server's answer that came first).
+    std::erase_if(bekleyenIpuclari, [k](const BekleyenIpucu &b) { return b.GkatmanNumarasi == k; });
 }
 
 // ---------------------------------------------------------------------------------------------

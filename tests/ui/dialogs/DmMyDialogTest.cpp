@@ -343,6 +343,20 @@ TEST_F(DmMyDialogTest, DialogShownAfterACloseRequestSurvivesIt)
     EXPECT_EQ(olaylar[0].sonuc, int(drTamam));
 }
 
+// A toast parked for the next turn is dropped by a newer dialog on its layer (the server's answer
+// that came before the "sending" toast's turn stays up); other layers' toasts still come.
+TEST_F(DmMyDialogTest, AParkedToastDoesNotCoverANewerDialogOnItsLayer)
+{
+    dm->TimerMyShowHint(QStringLiteral("gönderiliyor"), 3000, ztZeminTiklanamaz, 2);
+    dm->TimerMyShowHint(QStringLiteral("başka"), 3000, ztZeminTiklanamaz, 3);
+    dm->MyShowHint(QStringLiteral("gönderildi"), 3000, ztZeminTiklanamaz, 2);
+    auto *cevap = dm->GetFrame(2, false);
+    ASSERT_NE(cevap, nullptr);
+    tur();
+    EXPECT_EQ(dm->GetFrame(2, false), cevap);
+    EXPECT_NE(dm->GetFrame(3, false), nullptr);
+}
+
 TEST_F(DmMyDialogTest, ToastClosesByTimeOrBackgroundAndKapatReportsNothing)
 {
     dm->MyShowHint(QStringLiteral("h"), nullptr, okKaydet(), QStringLiteral("süreli"), 3000, ztZeminTiklanamaz, 1);
