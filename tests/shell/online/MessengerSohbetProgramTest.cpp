@@ -271,14 +271,13 @@ TEST_F(MessengerSohbetProgramTest, ContactsRemovedAndBlockedFromTheRowMenu)
     }, kCap));
     EXPECT_EQ(satir(QStringLiteral("LEYLA")), nullptr);
 
-    // "Profil Resmi" of a paid friend: a waiting toast until the answer, which frees it.
-    satiraDokun(QStringLiteral("ZEYNEP"), true);
+    // "Profil Resmi" of a paid friend without a picture: a waiting toast until the service's answer,
+    // which frees it and says why there is no picture. (Only the service answers: a second
+    // answer of the test's own would race the service's.)
+    satiraDokun(QStringLiteral("OZAN"), true);
     ASSERT_TRUE(panel->Liste()->Popup());
     panel->Liste()->Popup()->Eleman(201)->activate();
     ASSERT_TRUE(dialog<QWidget>(S("ProfilResmiHint2")));
-    QByteArray resim("\x43", 1);
-    resim += char(6) + QByteArray("ZEYNEP") + char(1) + char(2);
-    mesenger([&](localsvc::MessengerService &m) { m.sendRaw(QStringLiteral("DENEME"), resim); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialog<QWidget>(S("RBHHint")) != nullptr; }, kCap));
     EXPECT_EQ(dialog<QWidget>(S("ProfilResmiHint2")), nullptr);
 
