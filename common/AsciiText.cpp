@@ -24,12 +24,10 @@ QString AsciiLowerCase(const QString &text)
 
 QString NickLowerCase(const QString &text)
 {
-    QString out = text;
+    QString out = AsciiLowerCase(text);
     for (QChar &c : out) {
         const char16_t u = c.unicode();
-        if (u >= u'A' && u <= u'Z')
-            c = QChar(char16_t(u + 32));
-        else if (u == u'\u00C7' || u == u'\u00D6' || u == u'\u00DC') // Ç Ö Ü
+        if (u == u'\u00C7' || u == u'\u00D6' || u == u'\u00DC') // Ç Ö Ü
             c = QChar(char16_t(u + 32));
         else if (u == u'\u011E' || u == u'\u015E') // Ğ Ş
             c = QChar(char16_t(u + 1));

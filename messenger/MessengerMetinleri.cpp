@@ -1,5 +1,7 @@
 #include "messenger/MessengerMetinleri.h"
 
+#include "common/AsciiText.h"
+
 #include <array>
 
 namespace {
@@ -172,12 +174,7 @@ QString SanitizeNick(const QString &text)
 
 QString CapitalizeFirstLetter(const QString &text)
 {
-    QString sonuc = text;
-    for (QChar &c : sonuc) {
-        const char16_t u = c.unicode();
-        if (u >= u'A' && u <= u'Z')
-            c = QChar(char16_t(u + 32));
-    }
+    QString sonuc = AsciiLowerCase(text);
     if (!sonuc.isEmpty()) {
         const char16_t u = sonuc[0].unicode();
         if (u >= u'a' && u <= u'z')

@@ -155,24 +155,28 @@ bool extendFollowers(const std::vector<RunWindow> &w, const std::vector<int> &li
     return extended;
 }
 
+// For each window, the last later window that still overlaps it (windows sorted by their start):
+// the chains' walks stop there.
+std::vector<int> lastOverlappingWindows(const std::vector<RunWindow> &w)
+{
+    const int n = int(w.size());
+    std::vector<int> limit(size_t(n), n - 1);
+    for (int i = 0; i < n; ++i)
+        for (int k = i + 1; k < n; ++k)
+            if (w[size_t(k)].first > w[size_t(i)].last) {
+                limit[size_t(i)] = k - 1;
+                break;
+            }
+    return limit;
+}
+
 class RunChains
 {
 public:
     RunChains(const std::vector<RunWindow> &windows, int onesHeld, std::vector<RunBytes> &out)
         : m_w(windows), m_ones(onesHeld), m_out(out)
     {
-        const int n = int(m_w.size());
-        m_limit.resize(size_t(n));
-        for (int i = 0; i < n; ++i) { // LastOverlappingWindow
-            int lim = n - 1;
-            for (int k = i + 1; k < n; ++k) {
-                if (m_w[size_t(k)].first > m_w[size_t(i)].last) {
-                    lim = k - 1;
-                    break;
-                }
-            }
-            m_limit[size_t(i)] = lim;
-        }
+        m_limit = lastOverlappingWindows(m_w);
     }
 
     void run()
@@ -342,18 +346,10 @@ public:
         : m_w(windows), m_ones(onesHeld)
     {
         const int n = int(m_w.size());
-        m_limit.resize(size_t(n));
+        m_limit = lastOverlappingWindows(m_w);
         m_value.resize(size_t(n));
         m_valueD.resize(size_t(n));
         for (int i = 0; i < n; ++i) {
-            int lim = n - 1;
-            for (int k = i + 1; k < n; ++k) {
-                if (m_w[size_t(k)].first > m_w[size_t(i)].last) {
-                    lim = k - 1;
-                    break;
-                }
-            }
-            m_limit[size_t(i)] = lim;
             m_value[size_t(i)] = runValue(colour, m_w[size_t(i)].v, m_w[size_t(i)].len, facts, pointMode);
             m_valueD[size_t(i)] = ext::toDouble(m_value[size_t(i)]);
         }
