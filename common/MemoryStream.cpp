@@ -2,13 +2,6 @@
 
 #include <cstring>
 
-void TMemoryStream::setSize(size_t n)
-{
-    m_data.resize(n); // new bytes are zero
-    if (m_pos > n)
-        m_pos = n;
-}
-
 void TMemoryStream::readBuffer(void *dst, size_t count)
 {
     if (count > remaining())

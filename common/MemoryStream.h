@@ -50,8 +50,14 @@ public:
     size_t remaining() const { return m_pos < m_data.size() ? m_data.size() - m_pos : 0; }
     // Positions past the end are allowed (as in the original streams); reads there fail.
     void seek(size_t pos) { m_pos = pos; }
-    // Cuts or zero-extends the stream; the position is kept at most at the new size.
-    void setSize(size_t n);
+    // Cuts or zero-extends the stream; the position is kept at most at the new size. Inline:
+    // the cipher grows every outgoing frame's stream with it.
+    void setSize(size_t n)
+    {
+        m_data.resize(n); // new bytes are zero
+        if (m_pos > n)
+            m_pos = n;
+    }
     void clear() { m_data.clear(); m_pos = 0; }
     void reserve(size_t n) { m_data.reserve(n); }
 

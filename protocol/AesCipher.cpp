@@ -1,5 +1,9 @@
 #include "protocol/AesCipher.h"
 
+#include "protocol/AesLastBlock.h"
+#include "protocol/AesNiKey.h"
+
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 
 #include <sys/random.h>
@@ -57,6 +61,15 @@ struct TAESExpandedKey256::Prepared
     CtxPtr ctx;
     std::array<uint8_t, 32> key{};
     bool encrypt = true;
+    // The round keys for the processor's AES instructions, for an encrypting context where the
+    // processor has them (outgoing frames are enciphered with them, without a library call).
+    bool hasNiKey = false;
+    TAesNiKey niKey;
+
+    Prepared() = default;
+    Prepared(const Prepared &) = delete;
+    Prepared &operator=(const Prepared &) = delete;
+    ~Prepared() { OPENSSL_cleanse(&niKey, sizeof niKey); }
 
     // The key compared in two 16-byte halves, inline: this runs once a frame.
     static bool sameKey(const std::array<uint8_t, 32> &a, const std::array<uint8_t, 32> &b)
@@ -95,6 +108,9 @@ struct TAESExpandedKey256::Prepared
         }
         key = wantKey;
         encrypt = wantEncrypt;
+        hasNiKey = wantEncrypt && AesNiAvailable();
+        if (hasNiKey)
+            AesNiExpandEncryptKey(wantKey.data(), niKey);
         return ctx.get();
     }
 };
@@ -102,7 +118,8 @@ struct TAESExpandedKey256::Prepared
 TAESExpandedKey256::TAESExpandedKey256() : prepared(std::make_unique<Prepared>()) {}
 TAESExpandedKey256::~TAESExpandedKey256() = default;
 TAESExpandedKey256::TAESExpandedKey256(const TAESExpandedKey256 &other)
-    : key(other.key), encrypt(other.encrypt), prepared(std::make_unique<Prepared>())
+    : key(other.key), encrypt(other.encrypt), processorAes(other.processorAes),
+      prepared(std::make_unique<Prepared>())
 {
 }
 TAESExpandedKey256 &TAESExpandedKey256::operator=(const TAESExpandedKey256 &other)
@@ -110,6 +127,7 @@ TAESExpandedKey256 &TAESExpandedKey256::operator=(const TAESExpandedKey256 &othe
     if (this != &other) {
         key = other.key;
         encrypt = other.encrypt;
+        processorAes = other.processorAes;
         // The context is re-prepared on next use, since the key it was made for has changed.
     }
     return *this;
@@ -152,14 +170,6 @@ bool ownsContext(TAESExpandedKey256::Prepared &p)
     return current == nullptr && p.owner.compare_exchange_strong(current, me, std::memory_order_acq_rel);
 }
 
-// The schedule's own context, ready for this direction, when the calling thread owns it; none
-// for another thread (which then works on a context of its own).
-inline EVP_CIPHER_CTX *ownersContext(const TAESExpandedKey256 &schedule, bool encrypt)
-{
-    TAESExpandedKey256::Prepared &p = *schedule.prepared;
-    return ownsContext(p) ? p.ready(schedule.key, encrypt) : nullptr;
-}
-
 // Runs the cipher over count bytes (a multiple of 16); in and out may be the same buffer. The
 // owner's context is reused: no set-up and no allocation per call.
 void runCipher(const TAESExpandedKey256 &schedule, bool encrypt, const uint8_t *in, uint8_t *out,
@@ -180,7 +190,7 @@ void runCipher(const TAESExpandedKey256 &schedule, bool encrypt, const uint8_t *
 constexpr size_t kStageBytes = 256;
 
 // Copies count bytes (whole blocks) one block per load and store.
-void copyBlocks(uint8_t *dst, const uint8_t *src, size_t count)
+inline void copyBlocks(uint8_t *dst, const uint8_t *src, size_t count)
 {
 #if defined(__SSE2__)
     for (size_t i = 0; i < count; i += kBlock)
@@ -191,53 +201,16 @@ void copyBlocks(uint8_t *dst, const uint8_t *src, size_t count)
 #endif
 }
 
-#if defined(__SSE2__) && defined(__SIZEOF_INT128__)
-// The k bytes at p (0..8) as a little-endian number, read with at most two loads that may
-// overlap (never a byte outside p[0, k)).
-inline uint64_t loadUpTo8(const uint8_t *p, size_t k)
-{
-    if (k >= 4) {
-        uint32_t a, b;
-        std::memcpy(&a, p, 4);
-        std::memcpy(&b, p + k - 4, 4);
-        return uint64_t(a) | uint64_t(b) << (8 * (k - 4));
-    }
-    if (k >= 2) {
-        uint16_t a, b;
-        std::memcpy(&a, p, 2);
-        std::memcpy(&b, p + k - 2, 2);
-        return uint64_t(a) | uint64_t(b) << (8 * (k - 2));
-    }
-    return k ? p[0] : 0;
-}
-#endif
-
 // Writes the last, partial block of in[0, n) zero-filled to dst (16-byte aligned) in one store,
 // so that the cipher's load of it finds it in that one store.
-void lastBlock(uint8_t *dst, const uint8_t *in, size_t n)
+inline void lastBlock(uint8_t *dst, const uint8_t *in, size_t n)
 {
-    const size_t r = n % kBlock; // 1..15
-#if defined(__SSE2__) && defined(__SIZEOF_INT128__)
-    uint64_t lo, hi;
-    if (n >= kBlock) {
-        // The frame's last 16 bytes, shifted down so that its last r bytes come first.
-        std::memcpy(&lo, in + n - 16, 8);
-        std::memcpy(&hi, in + n - 8, 8);
-        const unsigned __int128 v = ((unsigned __int128)hi << 64 | lo) >> ((kBlock - r) * 8);
-        lo = uint64_t(v);
-        hi = uint64_t(v >> 64);
-    } else if (r > 8) {
-        // A frame shorter than a block: its bytes gathered in registers.
-        std::memcpy(&lo, in, 8);
-        hi = loadUpTo8(in + 8, r - 8);
-    } else {
-        lo = loadUpTo8(in, r);
-        hi = 0;
-    }
-    _mm_store_si128(reinterpret_cast<__m128i *>(dst), _mm_set_epi64x(int64_t(hi), int64_t(lo)));
+    const TAesLastBlock b = AesLastBlock(in, n);
+#if defined(__SSE2__)
+    _mm_store_si128(reinterpret_cast<__m128i *>(dst), _mm_set_epi64x(int64_t(b.hi), int64_t(b.lo)));
 #else
-    std::memcpy(dst, in + n - r, r);
-    std::memset(dst + r, 0, kBlock - r);
+    std::memcpy(dst, &b.lo, 8);
+    std::memcpy(dst + 8, &b.hi, 8);
 #endif
 }
 
@@ -412,26 +385,37 @@ void EncryptStreamWithLength(TMemoryStream &plain, TMemoryStream &body,
     out[2] = uint8_t(len >> 16);
     out[3] = uint8_t(len >> 24);
     if (n) {
+        // The owner's context, or none on another thread (which then works on one of its own).
+        TAESExpandedKey256::Prepared &p = *schedule.prepared;
+        EVP_CIPHER_CTX *ctx = ownsContext(p) ? p.ready(schedule.key, true) : nullptr;
         const uint8_t *in = plain.data();
-        const size_t whole = n / kBlock * kBlock;
-        alignas(16) uint8_t stage[kStageBytes];
-        if (padded <= kStageBytes) {
-            copyBlocks(stage, in, whole);
-            if (whole < n)
-                lastBlock(stage + whole, in, n);
-            // The usual case straight to the library: one update on the owner's context.
-            if (EVP_CIPHER_CTX *ctx = ownersContext(schedule, true)) [[likely]] {
-                cipherBlocks(ctx, stage, out + 4, padded);
-            } else {
-                runCipher(schedule, true, stage, out + 4, padded);
-            }
+        if (ctx && p.hasNiKey && schedule.processorAes) [[likely]] {
+            // The processor's AES instructions where it has them: a call into the library
+            // costs as much as a small frame's one or two blocks.
+            AesNiEncryptFrame(p.niKey, in, n, out + 4);
         } else {
-            // Larger frames: the whole blocks straight from the plain stream into the body, then
-            // the last, partial block from the staging copy; no copy of the frame is made.
-            runCipher(schedule, true, in, out + 4, whole);
-            if (whole < n) {
-                lastBlock(stage, in, n);
-                runCipher(schedule, true, stage, out + 4 + whole, kBlock);
+            auto encipher = [&](const uint8_t *from, uint8_t *to, size_t count) {
+                if (ctx)
+                    runOnContext(ctx, from, to, count);
+                else
+                    runCipher(schedule, true, from, to, count);
+            };
+            const size_t whole = n / kBlock * kBlock;
+            alignas(16) uint8_t stage[kStageBytes];
+            if (padded <= kStageBytes) {
+                copyBlocks(stage, in, whole);
+                if (whole < n)
+                    lastBlock(stage + whole, in, n);
+                encipher(stage, out + 4, padded);
+            } else {
+                // Larger frames: the whole blocks straight from the plain stream into the body,
+                // then the last, partial block from the staging copy; no copy of the frame.
+                if (whole)
+                    encipher(in, out + 4, whole);
+                if (whole < n) {
+                    lastBlock(stage, in, n);
+                    encipher(stage, out + 4 + whole, kBlock);
+                }
             }
         }
     }

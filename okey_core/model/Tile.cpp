@@ -43,15 +43,18 @@ TRakamRenk okeyDegeriVer(int gostergeRakam, int gostergeRenk)
     return {uint8_t(rakam), uint8_t(gostergeRenk)};
 }
 
-std::string tasZeminAdi(int renk) { return "z" + std::to_string(renk) + "_960_640"; }
+// Built by appending: GCC 12 warns falsely (-Wrestrict) on a literal + std::string at -O2.
+std::string tasZeminAdi(int renk) { return std::string("z").append(std::to_string(renk)).append("_960_640"); }
 std::string islerZeminAdi() { return "isler_960_640"; }
 std::string tersTasAdi(bool acmaAlani) { return acmaAlani ? "kucuk_bos_tas" : "bos_tas_960_640"; }
 std::string sahteTasAdi(bool acmaAlani) { return acmaAlani ? "aa0_0" : "s0_0_960_640"; }
 std::string tasYuzuAdi(bool acmaAlani, int renk, int rakam)
 {
-    if (acmaAlani)
-        return "aa" + std::to_string(renk) + "_" + std::to_string(rakam);
-    return "s" + std::to_string(renk) + "_" + std::to_string(rakam) + "_960_640";
+    std::string ad(acmaAlani ? "aa" : "s");
+    ad.append(std::to_string(renk)).append("_").append(std::to_string(rakam));
+    if (!acmaAlani)
+        ad.append("_960_640");
+    return ad;
 }
 
 TasGorunumu tasGorunumuVer(const OkeyTile &tas, bool acmaAlani)

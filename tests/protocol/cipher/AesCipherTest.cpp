@@ -173,13 +173,25 @@ INSTANTIATE_TEST_SUITE_P(Sizes, BodyLayout,
                                            BodyCase{31, 36}, BodyCase{32, 36},
                                            BodyCase{200, 212}));
 
+static void everyLengthMatchesTheIndependentCipher(bool processorAes);
+
 // Every plain length up to a few blocks past the small-frame limit, and some large frames: the
 // body is the length header and the independent cipher of the zero-filled plain data, also when
-// it is written after bytes already in the stream (the transport's outer length).
+// it is written after bytes already in the stream (the transport's outer length); both ways of
+// enciphering a frame: the processor's AES instructions (where it has them) and OpenSSL alone.
 TEST(AesBody, EveryLengthMatchesTheIndependentCipher)
+{
+    for (bool processorAes : {true, false}) {
+        SCOPED_TRACE(processorAes ? "processor AES" : "OpenSSL alone");
+        everyLengthMatchesTheIndependentCipher(processorAes);
+    }
+}
+
+static void everyLengthMatchesTheIndependentCipher(bool processorAes)
 {
     TAESExpandedKey256 enc, dec;
     ExpandSessionKey(kKeyText, enc, dec);
+    enc.processorAes = processorAes;
     std::vector<size_t> sizes;
     for (size_t n = 0; n <= 300; ++n)
         sizes.push_back(n);

@@ -45,11 +45,13 @@ protected:
     void yalnizcaBildirimKaldi(const QString &metin, uint8_t izledigi = 0)
     {
         ASSERT_TRUE(QTest::qWaitFor([&] { return mesajMetni(2) == metin; }, kBekleme)) << mesajMetni(2).toStdString();
-        for (int k = 1; k <= 10; ++k)
-            if (k != 2)
+        for (int k = 1; k <= 10; ++k) {
+            if (k != 2) {
                 EXPECT_EQ(dialog()->GetFrame(k, false), nullptr)
                     << "layer " << k << " " << (dialog()->GetFrame(k, false) ? dialog()->GetFrame(k, false)->metaObject()->className() : "")
                     << " " << katmanMetni(k).toStdString();
+            }
+        }
         EXPECT_FALSE(dmb()->HMesajdaOlanDialogUcur);
         EXPECT_EQ(dmb()->BenimMasaNo, izledigi);
         EXPECT_EQ(dmb()->OyuncuMuyum, 0);

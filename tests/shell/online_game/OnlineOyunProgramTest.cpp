@@ -594,8 +594,9 @@ TEST_F(OnlineOyunProgramTest, APenaltyTableBooksTheCollectBackPenaltyOnBothClien
         EXPECT_EQ(int(atan.back().at(5)), 1) << "the discard's penalty flag";
         ASSERT_TRUE(QTest::qWaitFor([&] { return ikisindenSiradaki() != 7; }, 90000));
         const HakemGorusu sonra = hakem(benim);
-        if (sonra.el == onceki.el && !sonra.bitti)
+        if (sonra.el == onceki.el && !sonra.bitti) {
             EXPECT_EQ(sonra.toplam[kim], onceki.toplam[kim] + 101);
+        }
         if (!sonra.bitti) {
             ayniMasa(benim);
             ikincide([&] { ayniMasa(ayse); });

@@ -98,8 +98,9 @@ TEST_F(SayfaSureciTest, AMissingViewerOrOneThatEndsHalfWayShowsTheNoticeAndTheLo
         auto *v = new TSayfaSureci(program, &form);
         form.show();
         QSignalSpy bitti(v, &TSayfaSureci::loadFinished);
-        if (!d.cevap.isEmpty())
+        if (!d.cevap.isEmpty()) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return komutlar().isEmpty() && v->calisiyor(); }, 10000));
+        }
         v->setUrl(QUrl(QStringLiteral("https://ornek.example/")));
         ASSERT_TRUE(bitti.count() > 0 || bitti.wait(10000));
         EXPECT_FALSE(bitti.at(0).at(0).toBool());
