@@ -2,13 +2,15 @@
 # naming the file and the include, when a library includes one above it or beside it, or when
 # common, protocol or okey_core include a widget or picture header.
 #   common <- protocol <- ui, okey_core <- okey <- tables <- room, messenger, camera <- shell <- app
+# The media module (loaded at run time) sees only common and ui's interface of it; the page viewer
+# program only itself.
 # Run: cmake -DDEDO_SOURCE_DIR=<source> -P cmake/CheckLayering.cmake
 cmake_policy(VERSION 3.25)
 if(NOT DEDO_SOURCE_DIR)
   message(FATAL_ERROR "DEDO_SOURCE_DIR is not set")
 endif()
 
-set(libraries common protocol ui okey_core okey tables room messenger camera shell app webview)
+set(libraries common protocol ui okey_core okey tables room messenger camera shell app webview media)
 # What each library may include (itself included).
 set(allow_common    common)
 set(allow_protocol  common protocol)
@@ -22,6 +24,7 @@ set(allow_camera    common protocol ui okey_core okey tables camera)
 set(allow_shell     common protocol ui okey_core okey tables room messenger camera shell)
 set(allow_app       common protocol ui okey_core okey tables room messenger camera shell app)
 set(allow_webview   webview)
+set(allow_media     common ui media)
 # Libraries without widgets or pictures.
 set(no_widgets common protocol okey_core)
 set(widget_headers_regex
