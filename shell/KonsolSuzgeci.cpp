@@ -15,7 +15,7 @@ QtMessageHandler g_onceki = nullptr;
 std::atomic<bool> g_ses{false};
 std::atomic<bool> g_kamera{false};
 
-std::atomic<bool> &bayrak(TEksikAygit tur) { return tur == TEksikAygit::Kamera ? g_kamera : g_ses; }
+std::atomic<bool> &eksikBayragi(TEksikAygit tur) { return tur == TEksikAygit::Kamera ? g_kamera : g_ses; }
 
 void ilet(QtMsgType tur, const QMessageLogContext &baglam, const QString &mesaj)
 {
@@ -32,7 +32,7 @@ void isleyici(QtMsgType tur, const QMessageLogContext &baglam, const QString &me
         ilet(tur, baglam, mesaj);
         return;
     }
-    if (bayrak(eksik).exchange(true))
+    if (eksikBayragi(eksik).exchange(true))
         return;
     // Said as a warning of the shell's category, through the handler that was there before.
     const QMessageLogContext bizim(nullptr, 0, nullptr, lcShell().categoryName());
@@ -79,7 +79,7 @@ void Kur()
         g_onceki = onceki;
 }
 
-bool UyarildiMi(TEksikAygit tur) { return bayrak(tur).load(); }
+bool UyarildiMi(TEksikAygit tur) { return eksikBayragi(tur).load(); }
 
 void Sifirla()
 {

@@ -80,7 +80,7 @@ constexpr Anahtar kAnahtarlar[kAnahtarSayisi] = {
     {"USREK ", 6}, {"KAY ", 4}, {"FACEDIS ", 4}, {"OnayBekliyor ", 4}, {"BELES ", 4},
 };
 
-bool bayrak(const QString &alan) { return alan == QLatin1String("1"); }
+bool evetMi(const QString &alan) { return alan == QLatin1String("1"); }
 
 // A whole number as the slot field gives it (optional sign, decimal digits).
 std::optional<int> tamSayi(const QString &alan)
@@ -121,7 +121,7 @@ TWebdenAyarSonucu ParseRemoteSettings(const QStringList &lines, const TWebdenAya
         if (no == kOnay) {
             // No platform field: game, version, flag; store-review mode exists on iOS only.
             if (b.platform == xxIOS && GameSelectorMatches(b.oyunNo, f[1]) && f[2] == b.surum)
-                r.UygulamaOnaybekliyor = bayrak(f[3]);
+                r.UygulamaOnaybekliyor = evetMi(f[3]);
             continue;
         }
         if (!PlatformSelectorMatches(b.platform, f[1]))
@@ -130,7 +130,7 @@ TWebdenAyarSonucu ParseRemoteSettings(const QStringList &lines, const TWebdenAya
 
         switch (no) {
         case kBVY:
-            if (oyunUyar && bayrak(f[3])) {
+            if (oyunUyar && evetMi(f[3])) {
                 r.mesajlar.append(f[4]);
                 while (r.mesajlar.size() > kEnFazlaMesaj)
                     r.mesajlar.removeFirst();
@@ -138,7 +138,7 @@ TWebdenAyarSonucu ParseRemoteSettings(const QStringList &lines, const TWebdenAya
             break;
         case kOSD:
             if (oyunUyar)
-                r.odaSunucuDegistirebilir = bayrak(f[3]);
+                r.odaSunucuDegistirebilir = evetMi(f[3]);
             break;
         case kGR:
             if (oyunUyar && mobil) {
@@ -183,16 +183,16 @@ TWebdenAyarSonucu ParseRemoteSettings(const QStringList &lines, const TWebdenAya
         }
         case kKAY:
             if (oyunUyar)
-                r.KayanYaziOlsun = bayrak(f[3]);
+                r.KayanYaziOlsun = evetMi(f[3]);
             break;
         case kFACEDIS:
             if (oyunUyar)
-                r.faceUyeligiUygulamaDisindaAc = bayrak(f[3]);
+                r.faceUyeligiUygulamaDisindaAc = evetMi(f[3]);
             break;
         case kBELES:
             if (!oyunUyar)
                 break;
-            if (!bayrak(f[3]))
+            if (!evetMi(f[3]))
                 r.Beles = false;
             else if (!(b.platform == xxMac && b.exeSurumu != TExeSGercekMacStore))
                 r.Beles = true;
