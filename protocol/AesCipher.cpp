@@ -61,8 +61,8 @@ struct TAESExpandedKey256::Prepared
     CtxPtr ctx;
     std::array<uint8_t, 32> key{};
     bool encrypt = true;
-    // The round keys for the processor's AES instructions, for an encrypting context where the
-    // processor has them (outgoing frames are enciphered with them, without a library call).
+    // The round keys of this direction for the processor's AES instructions, where it has them
+    // (frames are enciphered and deciphered with them, without a library call).
     bool hasNiKey = false;
     TAesNiKey niKey;
 
@@ -108,9 +108,11 @@ struct TAESExpandedKey256::Prepared
         }
         key = wantKey;
         encrypt = wantEncrypt;
-        hasNiKey = wantEncrypt && AesNiAvailable();
-        if (hasNiKey)
+        hasNiKey = AesNiAvailable();
+        if (hasNiKey && wantEncrypt)
             AesNiExpandEncryptKey(wantKey.data(), niKey);
+        else if (hasNiKey)
+            AesNiExpandDecryptKey(wantKey.data(), niKey);
         return ctx.get();
     }
 };
@@ -179,7 +181,15 @@ void runCipher(const TAESExpandedKey256 &schedule, bool encrypt, const uint8_t *
         return;
     TAESExpandedKey256::Prepared &p = *schedule.prepared;
     if (ownsContext(p)) [[likely]] {
-        runOnContext(p.ready(schedule.key, encrypt), in, out, count);
+        EVP_CIPHER_CTX *ctx = p.ready(schedule.key, encrypt);
+        if (p.hasNiKey && schedule.processorAes) [[likely]] {
+            if (encrypt)
+                AesNiEncryptFrame(p.niKey, in, count, out); // whole blocks: in place allowed
+            else
+                AesNiDecryptBlocks(p.niKey, in, out, count);
+        } else {
+            runOnContext(ctx, in, out, count);
+        }
     } else {
         TAESExpandedKey256::Prepared own;
         runOnContext(own.ready(schedule.key, encrypt), in, out, count);
@@ -436,7 +446,14 @@ void DecryptStreamWithLength(TMemoryStream &body, TMemoryStream &plain,
         bufferSizeError();
     if (n < 0 || size_t(n) > cipherCount)
         throw EAESError("Invalid plain length in the enciphered body");
-    AesDecryptStream(body, cipherCount, schedule, plain);
+    if (&body == &plain) {
+        AesDecryptStream(body, cipherCount, schedule, plain);
+    } else {
+        // Straight from the body into the plain stream, which grows once.
+        uint8_t *out = reserveAt(plain, cipherCount);
+        runCipher(schedule, false, body.data() + 4, out, cipherCount);
+        body.seek(body.size());
+    }
     plain.setSize(p + size_t(n));
     plain.seek(p);
 }

@@ -10,13 +10,13 @@
 #include <memory>
 #include <vector>
 
-// AES-256 in ECB mode over whole buffers (OpenSSL's block cipher; outgoing frames with the
-// processor's AES instructions where it has them, protocol/AesNiKey), and the session layer on
-// top of it: the key text, the 4-byte plain-length header and the zero-filled last block.
+// AES-256 in ECB mode over whole buffers (the processor's AES instructions where it has them,
+// protocol/AesNiKey, otherwise OpenSSL's block cipher), and the session layer on top of it: the
+// key text, the 4-byte plain-length header and the zero-filled last block.
 //
-// A schedule holds the raw key, its direction and a prepared OpenSSL context (and, for
-// encryption, the round keys for the processor's AES instructions), made on first use and
-// reused for every later call, so a frame costs no key expansion and no set-up.
+// A schedule holds the raw key, its direction, a prepared OpenSSL context and the round keys for
+// the processor's AES instructions, made on first use and reused for every later call, so a
+// frame costs no key expansion and no set-up.
 // The context belongs to the first thread that runs the cipher on the schedule; copies start
 // afresh. Each thread should work on its own copy (as the transport's threads do): a schedule
 // shared between threads stays correct, but the other threads then make a context per call.
@@ -24,9 +24,9 @@ struct TAESExpandedKey256
 {
     std::array<uint8_t, 32> key{}; // the raw key; the schedule is OpenSSL's
     bool encrypt = true;
-    // Outgoing frames are enciphered with the processor's AES instructions where it has them
-    // (protocol/AesNiKey), otherwise with OpenSSL; false keeps every frame on OpenSSL (the tests
-    // hold the two paths against each other).
+    // The cipher runs on the processor's AES instructions where it has them (protocol/AesNiKey),
+    // otherwise on OpenSSL; false keeps it on OpenSSL (the tests hold the two against each
+    // other).
     bool processorAes = true;
 
     TAESExpandedKey256();

@@ -2,6 +2,7 @@
 
 #include "protocol/AesLastBlock.h"
 
+#include <cstring>
 #include <stdexcept>
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
@@ -75,8 +76,8 @@ inline void store(uint8_t *p, __m128i v)
 
 // N blocks through the 14 rounds side by side: the rounds of one block wait on the
 // instruction's latency, and the processor has more than one AES unit, so the other blocks'
-// rounds fill those cycles.
-template <int N> DEDO_AES_TARGET inline void encryptGroup(const TAesNiKey &k, __m128i *b)
+// rounds fill those cycles. The round keys are in the order of use for either direction.
+template <bool Encrypt, int N> DEDO_AES_TARGET inline void cipherGroup(const TAesNiKey &k, __m128i *b)
 {
     const __m128i first = roundKey(k, 0);
     for (int j = 0; j < N; ++j)
@@ -84,21 +85,54 @@ template <int N> DEDO_AES_TARGET inline void encryptGroup(const TAesNiKey &k, __
     for (int r = 1; r < 14; ++r) {
         const __m128i rk = roundKey(k, r);
         for (int j = 0; j < N; ++j)
-            b[j] = _mm_aesenc_si128(b[j], rk);
+            b[j] = Encrypt ? _mm_aesenc_si128(b[j], rk) : _mm_aesdec_si128(b[j], rk);
     }
     const __m128i last = roundKey(k, 14);
     for (int j = 0; j < N; ++j)
-        b[j] = _mm_aesenclast_si128(b[j], last);
+        b[j] = Encrypt ? _mm_aesenclast_si128(b[j], last) : _mm_aesdeclast_si128(b[j], last);
 }
 
-template <int N> DEDO_AES_TARGET inline void encryptGroupAt(const TAesNiKey &k, const uint8_t *in, uint8_t *out)
+template <int N> DEDO_AES_TARGET inline void encryptGroup(const TAesNiKey &k, __m128i *b)
+{
+    cipherGroup<true, N>(k, b);
+}
+
+// N blocks from in to out (loaded before any is stored, so in and out may be the same).
+template <bool Encrypt, int N>
+DEDO_AES_TARGET inline void cipherGroupAt(const TAesNiKey &k, const uint8_t *in, uint8_t *out)
 {
     __m128i b[N];
     for (int j = 0; j < N; ++j)
         b[j] = load(in + 16 * j);
-    encryptGroup<N>(k, b);
+    cipherGroup<Encrypt, N>(k, b);
     for (int j = 0; j < N; ++j)
         store(out + 16 * j, b[j]);
+}
+
+template <int N> DEDO_AES_TARGET inline void encryptGroupAt(const TAesNiKey &k, const uint8_t *in, uint8_t *out)
+{
+    cipherGroupAt<true, N>(k, in, out);
+}
+
+DEDO_AES_TARGET void decryptBlocks(const TAesNiKey &k, const uint8_t *in, uint8_t *out, size_t count)
+{
+    size_t i = 0;
+    for (; i + 128 <= count; i += 128)
+        cipherGroupAt<false, 8>(k, in + i, out + i);
+    for (; i + 32 <= count; i += 32)
+        cipherGroupAt<false, 2>(k, in + i, out + i);
+    if (i < count)
+        cipherGroupAt<false, 1>(k, in + i, out + i);
+}
+
+// The decryption round keys of the equivalent inverse cipher (FIPS-197 section 5.3.5): the
+// encryption keys in reverse order, the middle ones through InvMixColumns.
+DEDO_AES_TARGET void inverse(const TAesNiKey &e, TAesNiKey &d)
+{
+    _mm_store_si128(reinterpret_cast<__m128i *>(d.rounds[0]), roundKey(e, 14));
+    for (int i = 1; i < 14; ++i)
+        _mm_store_si128(reinterpret_cast<__m128i *>(d.rounds[i]), _mm_aesimc_si128(roundKey(e, 14 - i)));
+    _mm_store_si128(reinterpret_cast<__m128i *>(d.rounds[14]), roundKey(e, 0));
 }
 
 DEDO_AES_TARGET void encryptFrame(const TAesNiKey &k, const uint8_t *in, size_t n, uint8_t *out)
@@ -147,9 +181,23 @@ void AesNiExpandEncryptKey(const uint8_t *key, TAesNiKey &expanded)
     expand(key, expanded);
 }
 
+void AesNiExpandDecryptKey(const uint8_t *key, TAesNiKey &expanded)
+{
+    TAesNiKey forward;
+    expand(key, forward);
+    inverse(forward, expanded);
+    std::memset(&forward, 0, sizeof forward);
+    __asm__ __volatile__("" : : "r"(&forward) : "memory"); // the wipe is not optimised away
+}
+
 void AesNiEncryptFrame(const TAesNiKey &expanded, const uint8_t *in, size_t n, uint8_t *out)
 {
     encryptFrame(expanded, in, n, out);
+}
+
+void AesNiDecryptBlocks(const TAesNiKey &expanded, const uint8_t *in, uint8_t *out, size_t count)
+{
+    decryptBlocks(expanded, in, out, count);
 }
 
 #else
@@ -165,6 +213,16 @@ void AesNiExpandEncryptKey(const uint8_t *, TAesNiKey &)
 }
 
 void AesNiEncryptFrame(const TAesNiKey &, const uint8_t *, size_t, uint8_t *)
+{
+    throw std::logic_error("This processor has no AES instructions");
+}
+
+void AesNiExpandDecryptKey(const uint8_t *, TAesNiKey &)
+{
+    throw std::logic_error("This processor has no AES instructions");
+}
+
+void AesNiDecryptBlocks(const TAesNiKey &, const uint8_t *, uint8_t *, size_t)
 {
     throw std::logic_error("This processor has no AES instructions");
 }

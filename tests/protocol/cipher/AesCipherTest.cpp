@@ -192,6 +192,7 @@ static void everyLengthMatchesTheIndependentCipher(bool processorAes)
     TAESExpandedKey256 enc, dec;
     ExpandSessionKey(kKeyText, enc, dec);
     enc.processorAes = processorAes;
+    dec.processorAes = processorAes;
     std::vector<size_t> sizes;
     for (size_t n = 0; n <= 300; ++n)
         sizes.push_back(n);

@@ -23,17 +23,17 @@ std::vector<uint8_t> fromHex(const char *text)
     return out;
 }
 
-// OpenSSL's AES-256-ECB of the bytes zero-filled to whole blocks.
-std::vector<uint8_t> opensslFrame(const uint8_t *key, const uint8_t *plain, size_t n)
+// OpenSSL's AES-256-ECB of the bytes zero-filled to whole blocks, either way.
+std::vector<uint8_t> opensslFrame(const uint8_t *key, const uint8_t *data, size_t n, bool encrypt = true)
 {
-    std::vector<uint8_t> in(plain, plain + n);
+    std::vector<uint8_t> in(data, data + n);
     in.resize((n + 15) / 16 * 16, 0);
     std::vector<uint8_t> out(in.size());
     EVP_CIPHER_CTX *ctx = EVP_CIPHER_CTX_new();
-    EVP_EncryptInit_ex(ctx, EVP_aes_256_ecb(), nullptr, key, nullptr);
+    EVP_CipherInit_ex(ctx, EVP_aes_256_ecb(), nullptr, key, nullptr, encrypt ? 1 : 0);
     EVP_CIPHER_CTX_set_padding(ctx, 0);
     int len = 0;
-    EVP_EncryptUpdate(ctx, out.data(), &len, in.data(), int(in.size()));
+    EVP_CipherUpdate(ctx, out.data(), &len, in.data(), int(in.size()));
     EVP_CIPHER_CTX_free(ctx);
     return out;
 }
@@ -87,6 +87,12 @@ TEST(AesNiKey, Fips197Aes256Vector)
     std::vector<uint8_t> out(16);
     AesNiEncryptFrame(expanded, plain.data(), plain.size(), out.data());
     EXPECT_EQ(out, fromHex("8ea2b7ca516745bfeafc49904b496089"));
+
+    TAesNiKey inverse;
+    AesNiExpandDecryptKey(key.data(), inverse);
+    std::vector<uint8_t> back(16);
+    AesNiDecryptBlocks(inverse, out.data(), back.data(), 16);
+    EXPECT_EQ(back, plain);
 }
 
 // FIPS-197 appendix A.3: the key expansion's first and last round keys (w0-w3, w56-w59).
@@ -138,6 +144,41 @@ TEST(AesNiKey, EveryLengthMatchesOpenSslAndStaysInsideTheFrame)
             EXPECT_EQ(std::vector<uint8_t>(out.begin() + long(padded), out.end()),
                       std::vector<uint8_t>(16, 0xA5))
                 << n;
+        }
+    }
+}
+
+// Deciphering every whole-block count up to a few groups of eight, and large ones, under several
+// keys: OpenSSL's bytes, exactly those blocks written, also in place.
+TEST(AesNiKey, DecipheringMatchesOpenSslAtEveryBlockCount)
+{
+    if (!AesNiAvailable())
+        GTEST_SKIP() << "no AES instructions on this processor";
+    std::mt19937 random(15122026);
+    std::vector<size_t> blocks;
+    for (size_t b = 1; b <= 40; ++b)
+        blocks.push_back(b);
+    for (size_t b : {63u, 64u, 256u, 4096u})
+        blocks.push_back(b);
+    for (int k = 0; k < 4; ++k) {
+        std::vector<uint8_t> key(32);
+        for (auto &b : key)
+            b = uint8_t(random());
+        TAesNiKey expanded;
+        AesNiExpandDecryptKey(key.data(), expanded);
+        for (size_t b : blocks) {
+            const size_t n = 16 * b;
+            std::vector<uint8_t> cipher(n);
+            for (auto &c : cipher)
+                c = uint8_t(random());
+            const std::vector<uint8_t> expected = opensslFrame(key.data(), cipher.data(), n, false);
+            std::vector<uint8_t> out(n + 16, 0xA5);
+            AesNiDecryptBlocks(expanded, cipher.data(), out.data(), n);
+            ASSERT_EQ(std::vector<uint8_t>(out.begin(), out.begin() + long(n)), expected)
+                << "key " << k << ", " << b << " blocks";
+            EXPECT_EQ(std::vector<uint8_t>(out.begin() + long(n), out.end()), std::vector<uint8_t>(16, 0xA5));
+            AesNiDecryptBlocks(expanded, cipher.data(), cipher.data(), n);
+            EXPECT_EQ(cipher, expected) << "in place, " << b << " blocks";
         }
     }
 }
