@@ -438,7 +438,13 @@ void DecryptStreamWithLength(TMemoryStream &body, TMemoryStream &plain,
 {
     const size_t p = plain.position();
     body.seek(0);
-    const int32_t n = body.readI32(); // EStreamError for a body shorter than 4 bytes
+    if (body.size() < 4)
+        throw EStreamError("Stream read error");
+    // The plain length, read in place (little-endian).
+    const uint8_t *head = body.data();
+    const int32_t n = int32_t(uint32_t(head[0]) | uint32_t(head[1]) << 8 | uint32_t(head[2]) << 16 |
+                              uint32_t(head[3]) << 24);
+    body.seek(4);
     const size_t cipherCount = body.size() - 4;
     // Everything is checked before plain is touched: an empty or ragged cipher part, and a
     // plain length that is negative or claims more bytes than the blocks hold.
