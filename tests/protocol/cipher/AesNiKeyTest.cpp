@@ -38,6 +38,14 @@ std::vector<uint8_t> opensslFrame(const uint8_t *key, const uint8_t *data, size_
     return out;
 }
 
+std::vector<uint8_t> randomBytes(std::mt19937 &random, size_t n)
+{
+    std::vector<uint8_t> bytes(n);
+    for (auto &b : bytes)
+        b = uint8_t(random());
+    return bytes;
+}
+
 // Two pages, the second one unreadable: bytes placed at the end of the first page show any read
 // past them as a crash.
 class GuardedBytes
@@ -124,16 +132,12 @@ TEST(AesNiKey, EveryLengthMatchesOpenSslAndStaysInsideTheFrame)
     for (size_t n : {1000u, 1007u, 1024u, 4095u, 4096u})
         sizes.push_back(n);
     for (int k = 0; k < 4; ++k) {
-        std::vector<uint8_t> key(32);
-        for (auto &b : key)
-            b = uint8_t(random());
+        const std::vector<uint8_t> key = randomBytes(random, 32);
         TAesNiKey expanded;
         AesNiExpandEncryptKey(key.data(), expanded);
         for (size_t n : sizes) {
             ASSERT_LE(n, guarded.capacity());
-            std::vector<uint8_t> plain(n);
-            for (auto &b : plain)
-                b = uint8_t(random());
+            const std::vector<uint8_t> plain = randomBytes(random, n);
             const uint8_t *in = guarded.place(plain);
             const size_t padded = (n + 15) / 16 * 16;
             std::vector<uint8_t> out(padded + 16, 0xA5);
@@ -161,16 +165,12 @@ TEST(AesNiKey, DecipheringMatchesOpenSslAtEveryBlockCount)
     for (size_t b : {63u, 64u, 256u, 4096u})
         blocks.push_back(b);
     for (int k = 0; k < 4; ++k) {
-        std::vector<uint8_t> key(32);
-        for (auto &b : key)
-            b = uint8_t(random());
+        const std::vector<uint8_t> key = randomBytes(random, 32);
         TAesNiKey expanded;
         AesNiExpandDecryptKey(key.data(), expanded);
         for (size_t b : blocks) {
             const size_t n = 16 * b;
-            std::vector<uint8_t> cipher(n);
-            for (auto &c : cipher)
-                c = uint8_t(random());
+            std::vector<uint8_t> cipher = randomBytes(random, n);
             const std::vector<uint8_t> expected = opensslFrame(key.data(), cipher.data(), n, false);
             std::vector<uint8_t> out(n + 16, 0xA5);
             AesNiDecryptBlocks(expanded, cipher.data(), out.data(), n);
