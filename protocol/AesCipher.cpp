@@ -395,36 +395,30 @@ void EncryptStreamWithLength(TMemoryStream &plain, TMemoryStream &body,
     out[2] = uint8_t(len >> 16);
     out[3] = uint8_t(len >> 24);
     if (n) {
-        // The owner's context, or none on another thread (which then works on one of its own).
+        // The owner's prepared keys (another thread works on a context of its own).
         TAESExpandedKey256::Prepared &p = *schedule.prepared;
-        EVP_CIPHER_CTX *ctx = ownsContext(p) ? p.ready(schedule.key, true) : nullptr;
+        const bool prepared = ownsContext(p) && p.ready(schedule.key, true) != nullptr;
         const uint8_t *in = plain.data();
-        if (ctx && p.hasNiKey && schedule.processorAes) [[likely]] {
+        if (prepared && p.hasNiKey && schedule.processorAes) [[likely]] {
             // The processor's AES instructions where it has them: a call into the library
             // costs as much as a small frame's one or two blocks.
             AesNiEncryptFrame(p.niKey, in, n, out + 4);
         } else {
-            auto encipher = [&](const uint8_t *from, uint8_t *to, size_t count) {
-                if (ctx)
-                    runOnContext(ctx, from, to, count);
-                else
-                    runCipher(schedule, true, from, to, count);
-            };
             const size_t whole = n / kBlock * kBlock;
             alignas(16) uint8_t stage[kStageBytes];
             if (padded <= kStageBytes) {
                 copyBlocks(stage, in, whole);
                 if (whole < n)
                     lastBlock(stage + whole, in, n);
-                encipher(stage, out + 4, padded);
+                runCipher(schedule, true, stage, out + 4, padded);
             } else {
                 // Larger frames: the whole blocks straight from the plain stream into the body,
                 // then the last, partial block from the staging copy; no copy of the frame.
                 if (whole)
-                    encipher(in, out + 4, whole);
+                    runCipher(schedule, true, in, out + 4, whole);
                 if (whole < n) {
                     lastBlock(stage, in, n);
-                    encipher(stage, out + 4 + whole, kBlock);
+                    runCipher(schedule, true, stage, out + 4 + whole, kBlock);
                 }
             }
         }

@@ -92,11 +92,6 @@ template <bool Encrypt, int N> DEDO_AES_TARGET inline void cipherGroup(const TAe
         b[j] = Encrypt ? _mm_aesenclast_si128(b[j], last) : _mm_aesdeclast_si128(b[j], last);
 }
 
-template <int N> DEDO_AES_TARGET inline void encryptGroup(const TAesNiKey &k, __m128i *b)
-{
-    cipherGroup<true, N>(k, b);
-}
-
 // N blocks from in to out (loaded before any is stored, so in and out may be the same).
 template <bool Encrypt, int N>
 DEDO_AES_TARGET inline void cipherGroupAt(const TAesNiKey &k, const uint8_t *in, uint8_t *out)
@@ -107,11 +102,6 @@ DEDO_AES_TARGET inline void cipherGroupAt(const TAesNiKey &k, const uint8_t *in,
     cipherGroup<Encrypt, N>(k, b);
     for (int j = 0; j < N; ++j)
         store(out + 16 * j, b[j]);
-}
-
-template <int N> DEDO_AES_TARGET inline void encryptGroupAt(const TAesNiKey &k, const uint8_t *in, uint8_t *out)
-{
-    cipherGroupAt<true, N>(k, in, out);
 }
 
 DEDO_AES_TARGET void decryptBlocks(const TAesNiKey &k, const uint8_t *in, uint8_t *out, size_t count)
@@ -140,27 +130,27 @@ DEDO_AES_TARGET void encryptFrame(const TAesNiKey &k, const uint8_t *in, size_t 
     const size_t whole = n / 16 * 16;
     size_t i = 0;
     for (; i + 128 <= whole; i += 128)
-        encryptGroupAt<8>(k, in + i, out + i);
+        cipherGroupAt<true, 8>(k, in + i, out + i);
     for (; i + 32 <= whole; i += 32)
-        encryptGroupAt<2>(k, in + i, out + i);
+        cipherGroupAt<true, 2>(k, in + i, out + i);
     // At most one whole block and the partial last one are left; the partial block comes from
     // registers, never from a read past the frame.
     const bool oneWhole = i < whole;
     if (whole == n) {
         if (oneWhole)
-            encryptGroupAt<1>(k, in + i, out + i);
+            cipherGroupAt<true, 1>(k, in + i, out + i);
         return;
     }
     const TAesLastBlock tail = AesLastBlock(in, n);
     const __m128i partial = _mm_set_epi64x(int64_t(tail.hi), int64_t(tail.lo));
     if (oneWhole) {
         __m128i b[2] = {load(in + i), partial};
-        encryptGroup<2>(k, b);
+        cipherGroup<true, 2>(k, b);
         store(out + i, b[0]);
         store(out + i + 16, b[1]);
     } else {
         __m128i b[1] = {partial};
-        encryptGroup<1>(k, b);
+        cipherGroup<true, 1>(k, b);
         store(out + i, b[0]);
     }
 }

@@ -71,6 +71,17 @@ protected:
     {
         sunucuda([on](localsvc::GameServer &g) { g.refuseTableRequests(on); });
     }
+    // ALI comes to the room and opens a table; masa is its number once the user's list shows it.
+    void aliMasaAcar(int &masa)
+    {
+        masa = -1;
+        sunucuda([&](localsvc::GameServer &g) {
+            ASSERT_TRUE(g.crowdArrives(0, QStringLiteral("ALI"), 1000));
+            masa = g.openTable(0, QStringLiteral("ALI"));
+        });
+        ASSERT_GT(masa, 0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return masalar()->Masa(uint8_t(masa)) != nullptr; }, kBekleme));
+    }
 };
 
 TEST_F(MasaReddiProgramTest, ARefusedOpenTableClosesThePendingToastAndTheNextTryOpensTheTable)
@@ -121,12 +132,8 @@ TEST_F(MasaReddiProgramTest, ARefusedSitDownLeavesNothingOpenAndTheNextTapSeatsT
 {
     ASSERT_FALSE(HasFatalFailure());
     int masa = -1;
-    sunucuda([&](localsvc::GameServer &g) {
-        ASSERT_TRUE(g.crowdArrives(0, QStringLiteral("ALI"), 1000));
-        masa = g.openTable(0, QStringLiteral("ALI"));
-    });
-    ASSERT_GT(masa, 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return masalar()->Masa(uint8_t(masa)) != nullptr; }, kBekleme));
+    aliMasaAcar(masa);
+    ASSERT_FALSE(HasFatalFailure());
     reddet(true);
     koltugaDokun(uint8_t(masa), 2);
     yalnizcaBildirimKaldi(localsvc::GameServer::oturulamadiMetni());
@@ -149,19 +156,12 @@ TEST_F(MasaReddiProgramTest, ARefusedSitDownFromInsideTheTableLeavesTheWatcherWa
 {
     ASSERT_FALSE(HasFatalFailure());
     int masa = -1;
-    sunucuda([&](localsvc::GameServer &g) {
-        ASSERT_TRUE(g.crowdArrives(0, QStringLiteral("ALI"), 1000));
-        masa = g.openTable(0, QStringLiteral("ALI"));
-    });
-    ASSERT_GT(masa, 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return masalar()->Masa(uint8_t(masa)) != nullptr; }, kBekleme));
+    aliMasaAcar(masa);
+    ASSERT_FALSE(HasFatalFailure());
     koltugaDokun(uint8_t(masa), -1); // the eye: he watches
     ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() && dmb()->BenimMasaNo == masa; }, kBekleme));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog()->ekrandaDialogVarMi(); }, kBekleme));
-    int bos = -1;
-    for (uint8_t e = 0; e < 4 && bos < 0; ++e)
-        if (yuzey()->skorNick(e) && yuzey()->skorNick(e)->GetNick().isEmpty())
-            bos = e;
+    const int bos = bosRozet();
     ASSERT_GE(bos, 0);
     const uint8_t gercek = yuzey()->EkraniGercekYereCevir(uint8_t(bos));
 

@@ -433,10 +433,7 @@ TEST_F(IkiIstemciMasaTest, TheTableMenuInvitesTheOtherClientWhoWatchesThenTakesA
         parcalar()->OzellikDialogu()->BTamamClick();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !kabuk()->MyDialog()->ekrandaDialogVarMi(); }, kCap));
         // A tap on an empty seat's badge seats her there.
-        int bos = -1;
-        for (uint8_t e = 0; e < 4 && bos < 0; ++e)
-            if (yuzey()->skorNick(e) && yuzey()->skorNick(e)->GetNick().isEmpty())
-                bos = e;
+        const int bos = bosRozet();
         ASSERT_GE(bos, 0);
         const uint8_t gercek = yuzey()->EkraniGercekYereCevir(uint8_t(bos));
         yuzey()->HandleBadgeClick(uint8_t(bos));

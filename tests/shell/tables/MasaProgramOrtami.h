@@ -147,4 +147,12 @@ protected:
     {
         return form ? dynamic_cast<TOyunMasasiYuzey *>(kabuk()->OyunMasasiYuzey()) : nullptr;
     }
+    // The screen place (0-3) of the first badge with nobody on it, or -1.
+    int bosRozet() const
+    {
+        for (uint8_t e = 0; yuzey() && e < 4; ++e)
+            if (yuzey()->skorNick(e) && yuzey()->skorNick(e)->GetNick().isEmpty())
+                return e;
+        return -1;
+    }
 };
