@@ -6,8 +6,10 @@
 // receiving thread, but with locks that a thread checker built into our code cannot see (Qt
 // itself is not built with it). This wrapper states that ordering where the checker sees it:
 // the posting thread publishes the call once it is built, the receiving thread takes it before
-// it reads anything of it (and before a call that never ran is freed). In other builds it is
-// only the function. Made on the posting thread, run and destroyed on the receiving one.
+// it reads anything of it and publishes it again once it has run, and whichever thread frees it
+// takes it first (Qt frees a call on the thread that drops the last reference to it, at times
+// the posting one after the call ran on the receiving one). In other builds it is only the
+// function. Made on the posting thread, run on the receiving one, freed on either.
 
 #include <functional>
 #include <utility>
@@ -44,6 +46,7 @@ public:
         al(this);
         if (m_fn)
             m_fn();
+        yayinla(); // what the call wrote, for the thread that frees it
     }
 
 private:

@@ -46,6 +46,33 @@ TEST(IpliklerArasiCagri, ACallPostedByAWorkerRunsOnTheReceiversThreadWithTheWork
     EXPECT_EQ(calistigiIplik, std::this_thread::get_id());
 }
 
+TEST(IpliklerArasiCagri, ACallFreedOnThePostingThreadAfterItRanElsewhereSeesWhatTheCallWrote)
+{
+    // Qt at times frees a call on the posting thread after it ran on the receiving one, ordered
+    // only by its own locks. Here the two threads hand over with relaxed flags, which order
+    // nothing for the thread checker either: only the wrapper may order the call's writes to its
+    // own captured data before the free.
+    std::atomic<bool> calisti{false};
+    std::atomic<bool> serbest{false};
+    int sonUzunluk = 0;
+    auto cagri = std::make_unique<TIpliklerArasiCagri>([&sonUzunluk, veri = std::vector<int>{1}]() mutable {
+        veri.resize(64, 5); // the call writes to its own captured data
+        sonUzunluk = int(veri.size());
+    });
+    std::thread alici([&] {
+        (*cagri)();
+        calisti.store(true, std::memory_order_relaxed);
+        while (!serbest.load(std::memory_order_relaxed))
+            std::this_thread::yield();
+    });
+    while (!calisti.load(std::memory_order_relaxed))
+        std::this_thread::yield();
+    cagri.reset(); // freed here, on the thread that made it
+    serbest.store(true, std::memory_order_relaxed);
+    alici.join();
+    EXPECT_EQ(sonUzunluk, 64);
+}
+
 TEST(IpliklerArasiCagri, ACallWhoseReceiverIsGoneNeverRunsAndFreesItsFunction)
 {
     auto izleyici = std::make_shared<int>(7);
