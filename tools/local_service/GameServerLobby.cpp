@@ -49,7 +49,7 @@ constexpr uint8_t kMostPopular = 0x0b;
 constexpr int kTopListRows = 255;
 constexpr int kPopularRows = 10;
 
-// A TDateTime read after the given position (8 bytes, little-endian); nullopt when short.
+// A date (days since 1899-12-30, a double) read after the given position (8 bytes, little-endian); nullopt when short.
 std::optional<double> readWireTime(const QByteArray &p, qsizetype at)
 {
     if (at < 0 || p.size() - at < 8)

@@ -175,7 +175,7 @@ void HandleOfflineHeaders(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool
     for (int i = 0; i < adet; ++i) {
         TMesaj m;
         m.Kimden = ReadByteLengthString(s);
-        m.zaman = TDateTimeToQDateTime(ReadTDateTime(s));
+        m.zaman = DaysSince1899ToQDateTime(ReadDaysSince1899(s));
         liste.push_back(std::move(m));
     }
     const auto &cb = dmb.GeriCagirmalar().GenelAmacListProc;
@@ -189,7 +189,7 @@ void HandleOfflineMessage(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool
     TMesaj m;
     m.Kimden = ReadByteLengthString(s);
     m.mesaj = ReadByteLengthString(s);
-    m.zaman = TDateTimeToQDateTime(ReadTDateTime(s));
+    m.zaman = DaysSince1899ToQDateTime(ReadDaysSince1899(s));
     const TMesajListesi liste{std::move(m)};
     const auto &cb = dmb.GeriCagirmalar().GenelAmacListProc;
     if (cb)

@@ -4,22 +4,12 @@
 #include "protocol/SharedRecords.h"
 #include "protocol/WireEncoding.h"
 #include "protocol/session/DMBaglantiIsleri.h"
-
-#include <cmath>
-#include <cstring>
+#include "protocol/session/requests/LobbyRequests.h"
 
 namespace {
 
 const QString kBir = QStringLiteral("1");
 const QString kSifir = QStringLiteral("0");
-
-double readF64(TMemoryStream &s)
-{
-    const int64_t bits = s.readI64();
-    double v;
-    std::memcpy(&v, &bits, sizeof v);
-    return v;
-}
 
 // The room entries of the list text as screen events 7, then the end mark.
 void raiseRoomEvents(TDMBaglantiIsleri &dmb, const QString &liste, bool yetkiler)
@@ -45,18 +35,6 @@ void raiseRoomEvents(TDMBaglantiIsleri &dmb, const QString &liste, bool yetkiler
 }
 
 } // namespace
-
-QDateTime DelphiDateTimeToQDateTime(double v)
-{
-    // Years 1..9999 span about -693593..2958465 days from the epoch.
-    if (!std::isfinite(v) || v < -693593.0 || v > 2958466.0)
-        return QDateTime();
-    const QDateTime epoch(QDate(1899, 12, 30), QTime(0, 0));
-    const double gunler = std::trunc(v);
-    const double kesir = std::fabs(v - gunler);
-    const int64_t ms = int64_t(std::nearbyint(kesir * 86400000.0));
-    return epoch.addDays(int64_t(gunler)).addMSecs(ms);
-}
 
 void ReadRoomList(TDMBaglantiIsleri &dmb, TMemoryStream &stream, bool yetkiler)
 {
@@ -115,7 +93,7 @@ void ReadRoomList(TDMBaglantiIsleri &dmb, TMemoryStream &stream, bool yetkiler)
 
 void HandleServerTime(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
 {
-    dmb.ServerTarih = DelphiDateTimeToQDateTime(readF64(*stream));
+    dmb.ServerTarih = DaysSince1899ToQDateTime(ReadDaysSince1899(*stream));
     dmb.EkranOlayi(6);
 }
 

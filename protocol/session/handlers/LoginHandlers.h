@@ -11,10 +11,6 @@
 
 class TDMBaglantiIsleri;
 
-// A TDateTime (days since 1899-12-30, fraction = time of day) as a local QDateTime; invalid
-// for values that are not finite or lie outside years 1..9999.
-QDateTime DelphiDateTimeToQDateTime(double v);
-
 // The room list of 0xee (rights flag off) and 0xa9 (rights flag on).
 void ReadRoomList(TDMBaglantiIsleri &dmb, TMemoryStream &stream, bool yetkiler);
 

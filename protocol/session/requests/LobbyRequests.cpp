@@ -22,7 +22,7 @@ using SessionWire::nickliPaket;
 
 } // namespace
 
-QDateTime TDateTimeToQDateTime(double deger)
+QDateTime DaysSince1899ToQDateTime(double deger)
 {
     // Years 1..9999 lie within about +-3 million days of the zero date.
     if (!std::isfinite(deger) || std::fabs(deger) > 3.0e6)
@@ -40,7 +40,7 @@ QDateTime TDateTimeToQDateTime(double deger)
     return QDateTime(tarih, QTime::fromMSecsSinceStartOfDay(int(ms)));
 }
 
-double QDateTimeToTDateTime(const QDateTime &zaman)
+double QDateTimeToDaysSince1899(const QDateTime &zaman)
 {
     if (!zaman.isValid())
         return 0.0;
@@ -49,7 +49,7 @@ double QDateTimeToTDateTime(const QDateTime &zaman)
     return gun >= 0 ? double(gun) + kesir : double(gun) - kesir;
 }
 
-void WriteTDateTime(double deger, TMemoryStream &stream)
+void WriteDaysSince1899(double deger, TMemoryStream &stream)
 {
     int64_t bitler = 0;
     static_assert(sizeof bitler == sizeof deger);
@@ -57,7 +57,7 @@ void WriteTDateTime(double deger, TMemoryStream &stream)
     stream.writeI64(bitler);
 }
 
-double ReadTDateTime(TMemoryStream &stream)
+double ReadDaysSince1899(TMemoryStream &stream)
 {
     const int64_t bitler = stream.readI64();
     double deger = 0;
@@ -85,7 +85,7 @@ TStreamPtr OfflineMesajBasliklariniVerPaketi() { return kodluPaket(0x38); }
 TStreamPtr OfflineMesajOkuPaketi(const QString &Nick, const QDateTime &zaman)
 {
     TStreamPtr s = nickliPaket(0x39, Nick);
-    WriteTDateTime(QDateTimeToTDateTime(zaman), *s);
+    WriteDaysSince1899(QDateTimeToDaysSince1899(zaman), *s);
     return s;
 }
 

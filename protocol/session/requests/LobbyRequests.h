@@ -16,17 +16,17 @@
 
 class TDMBaglantiIsleri;
 
-// ---- TDateTime on the wire: an 8-byte little-endian IEEE double, days since 1899-12-30 with
-// the time of day as the fraction (a negative value keeps its time as a positive fraction). ----
+// ---- Dates on the wire: an 8-byte little-endian IEEE double, days since 1899-12-30 with the
+// time of day as the fraction (a negative value keeps its time as a positive fraction). ----
 
-// The wall-clock time of a TDateTime, in local time; an invalid QDateTime for NaN, infinities
+// The wall-clock time of such a day count, in local time; an invalid QDateTime for NaN, infinities
 // and values outside the years 1..9999.
-QDateTime TDateTimeToQDateTime(double deger);
-// The TDateTime of a wall-clock time (days plus milliseconds of the day over 86400000, the way
+QDateTime DaysSince1899ToQDateTime(double deger);
+// The day count of a wall-clock time (days plus milliseconds of the day over 86400000, the way
 // the server's own encoder builds it); 0 for an invalid QDateTime.
-double QDateTimeToTDateTime(const QDateTime &zaman);
-void WriteTDateTime(double deger, TMemoryStream &stream);
-double ReadTDateTime(TMemoryStream &stream);
+double QDateTimeToDaysSince1899(const QDateTime &zaman);
+void WriteDaysSince1899(double deger, TMemoryStream &stream);
+double ReadDaysSince1899(TMemoryStream &stream);
 
 // ---- Builders ----
 TStreamPtr KayitliResmimiVerPaketi();                                 // 0x2c

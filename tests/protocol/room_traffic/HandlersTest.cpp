@@ -10,6 +10,7 @@
 #include "protocol/WireEncoding.h"
 #include "protocol/session/handlers/LoginHandlers.h"
 #include "protocol/session/handlers/MessageHandlers.h"
+#include "protocol/session/requests/LobbyRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -198,8 +199,8 @@ TEST(GirisCevaplari, ServerTime)
     ASSERT_TRUE(o.ver(b));
     EXPECT_EQ(o.dmb->ServerTarih, QDateTime(QDate(2023, 3, 15), QTime(12, 0)));
     EXPECT_EQ(o.kayit.olaylar, (std::vector<Olay>{ol(6)}));
-    EXPECT_FALSE(DelphiDateTimeToQDateTime(std::nan("")).isValid());
-    EXPECT_FALSE(DelphiDateTimeToQDateTime(1e300).isValid());
+    EXPECT_FALSE(DaysSince1899ToQDateTime(std::nan("")).isValid());
+    EXPECT_FALSE(DaysSince1899ToQDateTime(1e300).isValid());
 }
 
 TEST(GirisCevaplari, RegistrationRecord)
