@@ -1,4 +1,5 @@
 #include "common/DosyaYazici.h"
+#include "common/HataMetni.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,7 +9,6 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -25,7 +25,7 @@ std::atomic<TDosyaYazici *> g_yazici{nullptr};
 
 QString sistemHatasi(const char *adim)
 {
-    return QStringLiteral("%1: %2").arg(QLatin1String(adim), QString::fromLocal8Bit(std::strerror(errno)));
+    return QStringLiteral("%1: %2").arg(QLatin1String(adim), HataYazisi(errno));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "common/CodePage.h"
 #include "common/CommonLog.h"
 #include "common/DosyaYazici.h"
+#include "common/HataMetni.h"
 
 #include <QDir>
 #include <QFile>
@@ -142,7 +143,7 @@ std::optional<QByteArray> readRegularFile(const QString &fileName, qint64 limit,
     const QByteArray path = QFile::encodeName(fileName);
     struct stat st{};
     if (::stat(path.constData(), &st) != 0) {
-        error = QString::fromLocal8Bit(std::strerror(errno));
+        error = HataYazisi(errno);
         return std::nullopt;
     }
     if (!S_ISREG(st.st_mode)) {
@@ -151,7 +152,7 @@ std::optional<QByteArray> readRegularFile(const QString &fileName, qint64 limit,
     }
     const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        error = QString::fromLocal8Bit(std::strerror(errno));
+        error = HataYazisi(errno);
         return std::nullopt;
     }
     struct stat opened{};
@@ -173,7 +174,7 @@ std::optional<QByteArray> readRegularFile(const QString &fileName, qint64 limit,
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
-            error = QString::fromLocal8Bit(std::strerror(errno));
+            error = HataYazisi(errno);
             ::close(fd);
             return std::nullopt;
         }

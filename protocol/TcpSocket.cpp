@@ -2,6 +2,8 @@
 
 #include "protocol/NameLookup.h"
 
+#include "common/HataMetni.h"
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netdb.h>
@@ -27,7 +29,7 @@ constexpr int kConnectSliceMs = 50;
 
 std::string errnoText(const char *what, int err)
 {
-    return std::string(what) + ": " + std::strerror(err);
+    return std::string(what) + ": " + HataMetni(err);
 }
 
 int remainingMs(Clock::time_point deadline)
