@@ -271,10 +271,10 @@ QString TKelvozTazuOrtak::AciklamaYazisiVer(const TMsnListeSatir &satir) const
 void TKelvozTazuOrtak::OpenChat(const QString &nick, const QString &id, const QString &aciklama, int secim,
                                 bool formIste)
 {
-    if (!LyOzeller)
+    if (!LyOzeller || !m_tab3)
         return;
     TfrTabBaslik *t = LyOzeller->TabBaslik();
-    if (secim == 1 && m_tab3 && m_tab3->GetMesajGeldi() && LyOzeller->Adet() == 1 &&
+    if (secim == 1 && m_tab3->GetMesajGeldi() && LyOzeller->Adet() == 1 &&
         LyOzeller->Ozel(0)->Id() != id)
         t->SetBaslikMesajGeldiId(LyOzeller->Ozel(0)->Id(), true);
     if (m_tab3->isHidden()) {
