@@ -59,8 +59,9 @@ TEST(IpliklerArasiCagri, ACallFreedOnThePostingThreadAfterItRanElsewhereSeesWhat
         veri.resize(64, 5); // the call writes to its own captured data
         sonUzunluk = int(veri.size());
     });
-    std::thread alici([&] {
-        (*cagri)();
+    TIpliklerArasiCagri *calisacak = cagri.get(); // the receiver holds the call, not its owner
+    std::thread alici([&, calisacak] {
+        (*calisacak)();
         calisti.store(true, std::memory_order_relaxed);
         while (!serbest.load(std::memory_order_relaxed))
             std::this_thread::yield();
