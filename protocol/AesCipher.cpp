@@ -1,9 +1,5 @@
 #include "protocol/AesCipher.h"
 
-#include "protocol/AesLastBlock.h"
-#include "protocol/AesNiKey.h"
-
-#include <openssl/crypto.h>
 #include <openssl/evp.h>
 
 #include <sys/random.h>
@@ -61,15 +57,6 @@ struct TAESExpandedKey256::Prepared
     CtxPtr ctx;
     std::array<uint8_t, 32> key{};
     bool encrypt = true;
-    // The round keys of this direction for the processor's AES instructions, where it has them
-    // (frames are enciphered and deciphered with them, without a library call).
-    bool hasNiKey = false;
-    TAesNiKey niKey;
-
-    Prepared() = default;
-    Prepared(const Prepared &) = delete;
-    Prepared &operator=(const Prepared &) = delete;
-    ~Prepared() { OPENSSL_cleanse(&niKey, sizeof niKey); }
 
     // The key compared in two 16-byte halves, inline: this runs once a frame.
     static bool sameKey(const std::array<uint8_t, 32> &a, const std::array<uint8_t, 32> &b)
@@ -108,11 +95,6 @@ struct TAESExpandedKey256::Prepared
         }
         key = wantKey;
         encrypt = wantEncrypt;
-        hasNiKey = AesNiAvailable();
-        if (hasNiKey && wantEncrypt)
-            AesNiExpandEncryptKey(wantKey.data(), niKey);
-        else if (hasNiKey)
-            AesNiExpandDecryptKey(wantKey.data(), niKey);
         return ctx.get();
     }
 };
@@ -120,8 +102,7 @@ struct TAESExpandedKey256::Prepared
 TAESExpandedKey256::TAESExpandedKey256() : prepared(std::make_unique<Prepared>()) {}
 TAESExpandedKey256::~TAESExpandedKey256() = default;
 TAESExpandedKey256::TAESExpandedKey256(const TAESExpandedKey256 &other)
-    : key(other.key), encrypt(other.encrypt), processorAes(other.processorAes),
-      prepared(std::make_unique<Prepared>())
+    : key(other.key), encrypt(other.encrypt), prepared(std::make_unique<Prepared>())
 {
 }
 TAESExpandedKey256 &TAESExpandedKey256::operator=(const TAESExpandedKey256 &other)
@@ -129,7 +110,6 @@ TAESExpandedKey256 &TAESExpandedKey256::operator=(const TAESExpandedKey256 &othe
     if (this != &other) {
         key = other.key;
         encrypt = other.encrypt;
-        processorAes = other.processorAes;
         // The context is re-prepared on next use, since the key it was made for has changed.
     }
     return *this;
@@ -181,15 +161,7 @@ void runCipher(const TAESExpandedKey256 &schedule, bool encrypt, const uint8_t *
         return;
     TAESExpandedKey256::Prepared &p = *schedule.prepared;
     if (ownsContext(p)) [[likely]] {
-        EVP_CIPHER_CTX *ctx = p.ready(schedule.key, encrypt);
-        if (p.hasNiKey && schedule.processorAes) [[likely]] {
-            if (encrypt)
-                AesNiEncryptFrame(p.niKey, in, count, out); // whole blocks: in place allowed
-            else
-                AesNiDecryptBlocks(p.niKey, in, out, count);
-        } else {
-            runOnContext(ctx, in, out, count);
-        }
+        runOnContext(p.ready(schedule.key, encrypt), in, out, count);
     } else {
         TAESExpandedKey256::Prepared own;
         runOnContext(own.ready(schedule.key, encrypt), in, out, count);
@@ -211,16 +183,53 @@ inline void copyBlocks(uint8_t *dst, const uint8_t *src, size_t count)
 #endif
 }
 
+#if defined(__SSE2__) && defined(__SIZEOF_INT128__)
+// The k bytes at p (0..8) as a little-endian number, read with at most two loads that may
+// overlap (never a byte outside p[0, k)).
+inline uint64_t loadUpTo8(const uint8_t *p, size_t k)
+{
+    if (k >= 4) {
+        uint32_t a, b;
+        std::memcpy(&a, p, 4);
+        std::memcpy(&b, p + k - 4, 4);
+        return uint64_t(a) | uint64_t(b) << (8 * (k - 4));
+    }
+    if (k >= 2) {
+        uint16_t a, b;
+        std::memcpy(&a, p, 2);
+        std::memcpy(&b, p + k - 2, 2);
+        return uint64_t(a) | uint64_t(b) << (8 * (k - 2));
+    }
+    return k ? p[0] : 0;
+}
+#endif
+
 // Writes the last, partial block of in[0, n) zero-filled to dst (16-byte aligned) in one store,
-// so that the cipher's load of it finds it in that one store.
+// so that the cipher's load of it finds it in that one store. Reads nothing past in[n - 1].
 inline void lastBlock(uint8_t *dst, const uint8_t *in, size_t n)
 {
-    const TAesLastBlock b = AesLastBlock(in, n);
-#if defined(__SSE2__)
-    _mm_store_si128(reinterpret_cast<__m128i *>(dst), _mm_set_epi64x(int64_t(b.hi), int64_t(b.lo)));
+    const size_t r = n % kBlock; // 1..15
+#if defined(__SSE2__) && defined(__SIZEOF_INT128__)
+    uint64_t lo, hi;
+    if (n >= kBlock) {
+        // The frame's last 16 bytes, shifted down so that its last r bytes come first.
+        std::memcpy(&lo, in + n - 16, 8);
+        std::memcpy(&hi, in + n - 8, 8);
+        const unsigned __int128 v = ((unsigned __int128)hi << 64 | lo) >> ((kBlock - r) * 8);
+        lo = uint64_t(v);
+        hi = uint64_t(v >> 64);
+    } else if (r > 8) {
+        // A frame shorter than a block: its bytes gathered in registers.
+        std::memcpy(&lo, in, 8);
+        hi = loadUpTo8(in + 8, r - 8);
+    } else {
+        lo = loadUpTo8(in, r);
+        hi = 0;
+    }
+    _mm_store_si128(reinterpret_cast<__m128i *>(dst), _mm_set_epi64x(int64_t(hi), int64_t(lo)));
 #else
-    std::memcpy(dst, &b.lo, 8);
-    std::memcpy(dst + 8, &b.hi, 8);
+    std::memcpy(dst, in + n - r, r);
+    std::memset(dst + r, 0, kBlock - r);
 #endif
 }
 
@@ -370,6 +379,33 @@ void AesDecryptStream(TMemoryStream &source, size_t count, const TAESExpandedKey
     destination.seek(outPos + count);
 }
 
+void AesEncryptFrame(const uint8_t *plain, size_t n, const TAESExpandedKey256 &schedule, uint8_t *out)
+{
+    if (n == 0)
+        return;
+    // A small frame's blocks are read from a staging copy made with whole-block moves (the last
+    // block zero-filled) rather than enciphered in place, so the cipher's loads find each block
+    // in one earlier store: a block assembled from several smaller writes would stall every
+    // frame.
+    const size_t whole = n / kBlock * kBlock;
+    const size_t padded = (n + kBlock - 1) / kBlock * kBlock;
+    alignas(16) uint8_t stage[kStageBytes];
+    if (padded <= kStageBytes) {
+        copyBlocks(stage, plain, whole);
+        if (whole < n)
+            lastBlock(stage + whole, plain, n);
+        runCipher(schedule, true, stage, out, padded);
+        return;
+    }
+    // Larger frames: the whole blocks straight from the plain bytes, then the last, partial
+    // block from the staging copy; no copy of the frame.
+    runCipher(schedule, true, plain, out, whole);
+    if (whole < n) {
+        lastBlock(stage, plain, n);
+        runCipher(schedule, true, stage, out + whole, kBlock);
+    }
+}
+
 void EncryptStreamWithLength(TMemoryStream &plain, TMemoryStream &body,
                              const TAESExpandedKey256 &schedule)
 {
@@ -382,10 +418,7 @@ void EncryptStreamWithLength(TMemoryStream &plain, TMemoryStream &body,
         AesEncryptStream(plain, 0, schedule, body);
         return;
     }
-    // One pass: the header, then the cipher into the body, which grows once. A small frame's
-    // blocks are read from a staging copy made with whole-block moves (the last block
-    // zero-filled) rather than enciphered in place, so the cipher's loads find each block in one
-    // earlier store: a block assembled from several smaller writes would stall every frame.
+    // One pass: the header, then the cipher into the body, which grows once.
     const size_t padded = (n + kBlock - 1) / kBlock * kBlock;
     const size_t outPos = body.position();
     uint8_t *out = reserveAt(body, 4 + padded);
@@ -394,35 +427,7 @@ void EncryptStreamWithLength(TMemoryStream &plain, TMemoryStream &body,
     out[1] = uint8_t(len >> 8);
     out[2] = uint8_t(len >> 16);
     out[3] = uint8_t(len >> 24);
-    if (n) {
-        // The owner's prepared keys (another thread works on a context of its own).
-        TAESExpandedKey256::Prepared &p = *schedule.prepared;
-        const bool prepared = ownsContext(p) && p.ready(schedule.key, true) != nullptr;
-        const uint8_t *in = plain.data();
-        if (prepared && p.hasNiKey && schedule.processorAes) [[likely]] {
-            // The processor's AES instructions where it has them: a call into the library
-            // costs as much as a small frame's one or two blocks.
-            AesNiEncryptFrame(p.niKey, in, n, out + 4);
-        } else {
-            const size_t whole = n / kBlock * kBlock;
-            alignas(16) uint8_t stage[kStageBytes];
-            if (padded <= kStageBytes) {
-                copyBlocks(stage, in, whole);
-                if (whole < n)
-                    lastBlock(stage + whole, in, n);
-                runCipher(schedule, true, stage, out + 4, padded);
-            } else {
-                // Larger frames: the whole blocks straight from the plain stream into the body,
-                // then the last, partial block from the staging copy; no copy of the frame.
-                if (whole)
-                    runCipher(schedule, true, in, out + 4, whole);
-                if (whole < n) {
-                    lastBlock(stage, in, n);
-                    runCipher(schedule, true, stage, out + 4 + whole, kBlock);
-                }
-            }
-        }
-    }
+    AesEncryptFrame(plain.data(), n, schedule, out + 4);
     plain.seek(n);
     body.seek(outPos + 4 + padded);
 }

@@ -10,13 +10,12 @@
 #include <memory>
 #include <vector>
 
-// AES-256 in ECB mode over whole buffers (the processor's AES instructions where it has them,
-// protocol/AesNiKey, otherwise OpenSSL's block cipher), and the session layer on top of it: the
-// key text, the 4-byte plain-length header and the zero-filled last block.
+// AES-256 in ECB mode over whole buffers (OpenSSL's block cipher, which runs on the processor's
+// AES instructions where it has them), and the session layer on top of it: the key text, the
+// 4-byte plain-length header and the zero-filled last block.
 //
-// A schedule holds the raw key, its direction, a prepared OpenSSL context and the round keys for
-// the processor's AES instructions, made on first use and reused for every later call, so a
-// frame costs no key expansion and no set-up.
+// A schedule holds the raw key, its direction and a prepared OpenSSL context, made on first use
+// and reused for every later call, so a frame costs one cipher call and no key expansion.
 // The context belongs to the first thread that runs the cipher on the schedule; copies start
 // afresh. Each thread should work on its own copy (as the transport's threads do): a schedule
 // shared between threads stays correct, but the other threads then make a context per call.
@@ -24,10 +23,6 @@ struct TAESExpandedKey256
 {
     std::array<uint8_t, 32> key{}; // the raw key; the schedule is OpenSSL's
     bool encrypt = true;
-    // The cipher runs on the processor's AES instructions where it has them (protocol/AesNiKey),
-    // otherwise on OpenSSL; false keeps it on OpenSSL (the tests hold the two against each
-    // other).
-    bool processorAes = true;
 
     TAESExpandedKey256();
     ~TAESExpandedKey256();
@@ -56,6 +51,11 @@ void AesEncryptStream(TMemoryStream &source, size_t count, const TAESExpandedKey
                       TMemoryStream &destination);
 void AesDecryptStream(TMemoryStream &source, size_t count, const TAESExpandedKey256 &schedule,
                       TMemoryStream &destination);
+
+// Enciphers the n plain bytes at plain, the last block zero-filled, into out: (n + 15) / 16 whole
+// blocks. Reads nothing past plain[n - 1] and writes nothing past the blocks; plain and out must
+// not overlap.
+void AesEncryptFrame(const uint8_t *plain, size_t n, const TAESExpandedKey256 &schedule, uint8_t *out);
 
 // body = Int32 plain length + the plain stream enciphered block by block.
 void EncryptStreamWithLength(TMemoryStream &plain, TMemoryStream &body,

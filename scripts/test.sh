@@ -12,10 +12,15 @@ dir="build/${san:-plain}"
 [ "$san" = thread ] && dir=build/tsan
 dir="${DEDO_BUILD_DIR:-$dir}"
 # Line tables only (-g1): the sanitizers' reports keep file and line, and the build spends a
-# quarter less time compiling and far less linking than with full debug information. No
-# benchmarks: no test runs them (they are built and run in release trees, bench/).
+# quarter less time compiling and far less linking than with full debug information. The
+# benchmarks are built too and each runs once at a minimal time as a CTest entry (label bench),
+# so a benchmark that no longer builds, aborts or fails its own checks fails the suite; their
+# figures are measured in release trees (scripts/bench.sh). The thread sanitizer's run leaves
+# them out.
+bench=ON
+[ "$san" = thread ] && bench=OFF
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDEDO_SANITIZE="$san" \
-      -DCMAKE_CXX_FLAGS="-O1" -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DDEDO_BUILD_BENCH=OFF \
+      -DCMAKE_CXX_FLAGS="-O1" -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DDEDO_BUILD_BENCH="$bench" \
       ${DEDO_CMAKE_ARGS:-} >/dev/null
 # Sources are globbed with CONFIGURE_DEPENDS: the build itself notices files that came or went.
 cmake --build "$dir" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -88,56 +89,99 @@ Case twoOkeys()
     return makeCase(t, 2, 4, {1, 4});
 }
 
-void arrangeLoop(benchmark::State &state, const std::vector<Case> &cases)
+double nsSince(std::chrono::steady_clock::time_point t0)
+{
+    return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count();
+}
+
+void arrange(const Case &c)
+{
+    okeyeval::EvalRack rack = c.rack; // a copy of 36 cells and 22 tiles
+    benchmark::DoNotOptimize(okeyeval::ArrangeRackBestMelds(rack, c.piles));
+}
+
+void solveExactly(const Case &c) { benchmark::DoNotOptimize(okeyexact::MaxMeldValue(c.hand)); }
+
+// The cases in turn, one per iteration.
+void casesInTurn(benchmark::State &state, const std::vector<Case> &cases, void (*run)(const Case &))
 {
     size_t i = 0;
     for (auto _ : state) {
-        okeyeval::EvalRack rack = cases[i].rack; // a copy of 36 cells and 22 tiles
-        benchmark::DoNotOptimize(okeyeval::ArrangeRackBestMelds(rack, cases[i].piles));
+        run(cases[i]);
         if (++i == cases.size())
             i = 0;
     }
     state.SetItemsProcessed(int64_t(state.iterations()));
 }
 
-void BM_ArrangeRackBestMelds(benchmark::State &state) { arrangeLoop(state, corpus()); }
+void BM_ArrangeRackBestMelds(benchmark::State &state) { casesInTurn(state, corpus(), arrange); }
 BENCHMARK(BM_ArrangeRackBestMelds);
 
-void BM_ArrangeRackBestMelds_FullColour(benchmark::State &state) { arrangeLoop(state, {fullColour()}); }
+void BM_ArrangeRackBestMelds_FullColour(benchmark::State &state) { casesInTurn(state, {fullColour()}, arrange); }
 BENCHMARK(BM_ArrangeRackBestMelds_FullColour);
 
-void BM_ArrangeRackBestMelds_FullColourTwice(benchmark::State &state) { arrangeLoop(state, {fullColourTwice()}); }
+void BM_ArrangeRackBestMelds_FullColourTwice(benchmark::State &state) { casesInTurn(state, {fullColourTwice()}, arrange); }
 BENCHMARK(BM_ArrangeRackBestMelds_FullColourTwice);
 
-void BM_ArrangeRackBestMelds_TwoOkeys(benchmark::State &state) { arrangeLoop(state, {twoOkeys()}); }
+void BM_ArrangeRackBestMelds_TwoOkeys(benchmark::State &state) { casesInTurn(state, {twoOkeys()}, arrange); }
 BENCHMARK(BM_ArrangeRackBestMelds_TwoOkeys);
 
-// The slowest rack of the corpus: each rack timed five times, its fastest run kept (so a
-// moment of load on a shared machine does not pick the wrong rack).
-void BM_ArrangeRackBestMelds_CorpusWorst(benchmark::State &state)
+// The evaluator's slowest racks of the corpus (its slowest 32, about the slowest 3 %), by
+// their place in the corpus. Each rack is timed in five passes over the whole corpus, its
+// fastest run kept: between two runs of one rack the others run, as in play, and a moment of
+// load on a shared machine does not pick the wrong racks.
+const std::vector<bool> &corpusWorst()
 {
-    static const Case worst = [] {
+    static const std::vector<bool> worst = [] {
         const auto &c = corpus();
-        size_t slowest = 0;
-        double slowestNs = 0;
-        for (size_t i = 0; i < c.size(); ++i) {
-            double best = 1e18;
-            for (int r = 0; r < 5; ++r) {
-                okeyeval::EvalRack rack = c[i].rack;
+        std::vector<std::pair<double, size_t>> times(c.size(), {1e18, 0});
+        for (int pass = 0; pass < 5; ++pass) {
+            for (size_t i = 0; i < c.size(); ++i) {
                 const auto t0 = std::chrono::steady_clock::now();
-                benchmark::DoNotOptimize(okeyeval::ArrangeRackBestMelds(rack, c[i].piles));
-                best = std::min(best, std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count());
-            }
-            if (best > slowestNs) {
-                slowestNs = best;
-                slowest = i;
+                arrange(c[i]);
+                times[i] = {std::min(times[i].first, nsSince(t0)), i};
             }
         }
-        return c[slowest];
+        const size_t k = std::min<size_t>(32, times.size());
+        std::partial_sort(times.begin(), times.begin() + long(k), times.end(), std::greater<>());
+        std::vector<bool> v(c.size(), false);
+        for (size_t j = 0; j < k; ++j)
+            v[times[j].second] = true;
+        return v;
     }();
-    arrangeLoop(state, {worst});
+    return worst;
 }
-BENCHMARK(BM_ArrangeRackBestMelds_CorpusWorst);
+
+// The slowest racks timed in play: each iteration is one pass over the whole corpus in order,
+// every rack timed, and its time (manual) is the mean time of one of the slowest racks within
+// that pass. Repeating a few racks on their own would time them hot (their data in the caches,
+// their branches learnt: one rack repeated ran faster than the corpus's mean). The counter
+// corpus_mean_us is the mean of every rack in the same passes, the like-for-like comparison.
+void worstInPlay(benchmark::State &state, void (*run)(const Case &))
+{
+    const auto &c = corpus();
+    const std::vector<bool> &worst = corpusWorst();
+    const double worstCount = double(std::count(worst.begin(), worst.end(), true));
+    double allNs = 0;
+    for (auto _ : state) {
+        double worstNs = 0;
+        for (size_t i = 0; i < c.size(); ++i) {
+            const auto t0 = std::chrono::steady_clock::now();
+            run(c[i]);
+            const double ns = nsSince(t0);
+            allNs += ns;
+            if (worst[i])
+                worstNs += ns;
+        }
+        state.SetIterationTime(worstNs / worstCount / 1e9);
+    }
+    state.counters["corpus_mean_us"] = allNs / 1000.0 / double(c.size()) / double(std::max<int64_t>(1, state.iterations()));
+}
+
+void BM_ArrangeRackBestMelds_CorpusWorst(benchmark::State &state) { worstInPlay(state, arrange); }
+// A set number of passes: an iteration's own time is a thousandth of the pass it takes, so
+// Google Benchmark would otherwise run tens of thousands of passes to fill its minimal time.
+BENCHMARK(BM_ArrangeRackBestMelds_CorpusWorst)->UseManualTime()->Iterations(10)->Unit(benchmark::kMicrosecond);
 
 void BM_EnumerateColourRuns_FullColour(benchmark::State &state)
 {
@@ -149,17 +193,11 @@ void BM_EnumerateColourRuns_FullColour(benchmark::State &state)
 }
 BENCHMARK(BM_EnumerateColourRuns_FullColour);
 
-void BM_ExactSolver(benchmark::State &state)
-{
-    const auto &c = corpus();
-    size_t i = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(okeyexact::MaxMeldValue(c[i].hand));
-        if (++i == c.size())
-            i = 0;
-    }
-    state.SetItemsProcessed(int64_t(state.iterations()));
-}
+void BM_ExactSolver(benchmark::State &state) { casesInTurn(state, corpus(), solveExactly); }
 BENCHMARK(BM_ExactSolver);
+
+// The exact solver on the evaluator's slowest racks, timed in play the same way.
+void BM_ExactSolver_CorpusWorst(benchmark::State &state) { worstInPlay(state, solveExactly); }
+BENCHMARK(BM_ExactSolver_CorpusWorst)->UseManualTime()->Iterations(3)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,7 +1,11 @@
 // The room screen with a full room: the room-entry packets of N people through the session's
 // real dispatcher into the nick list on screen, laid out and painted; one scroll step; a resort;
 // an arrival and a departure; and the client's resident size with an empty and a full room.
+// The room screen opens on its menu: the nick list panel is shown first (as the user's tap on
+// the list button does), and each benchmark that claims a paint counts the list's paint events
+// and fails when there were none.
 
+#include "bench/common/BoyamaSayaci.h"
 #include "tests/support/OdaOrtami.h"
 
 #include <QCoreApplication>
@@ -9,6 +13,8 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QStandardItemModel>
+#include <QTreeView>
 
 #include <benchmark/benchmark.h>
 
@@ -30,23 +36,44 @@ double residentMb()
     return p.size() > 1 ? p[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
 }
 
+// The nick list panel of the room screen shown, as the list button shows it; false (the
+// benchmark failed) when the list is still not visible.
+bool listeyiGoster(OdaOrtami &o, benchmark::State &state)
+{
+    o.oda->KisiListesiGoster();
+    QCoreApplication::processEvents();
+    if (o.oda->NickListesi()->isVisible())
+        return true;
+    state.SkipWithError("the nick list is not visible");
+    return false;
+}
+
 // Entry packets of N people, the end mark (it sorts), the list laid out and painted.
 void BM_RoomEntryToScreen(benchmark::State &state)
 {
     const int n = int(state.range(0));
     const std::vector<Bytes> paketler = OdaOrtami::kalabalik(n);
     OdaOrtami o;
+    if (!listeyiGoster(o, state))
+        return;
+    TNickListesi *l = o.oda->NickListesi();
+    TBoyamaSayaci boyama(l);
     for (auto _ : state) {
         state.PauseTiming();
+        boyama.duraklat();
         o.dmb->NickListesi()->Clear();
-        o.oda->NickListesi()->Yenile();
+        l->Yenile();
+        l->repaint();
+        boyama.devam();
         state.ResumeTiming();
         o.doldur(paketler);
-        o.oda->NickListesi()->repaint();
+        l->repaint();
     }
-    if (o.oda->NickListesi()->ListeAdetVer() != n)
+    if (l->ListeAdetVer() != n)
         state.SkipWithError("not everybody is listed");
-    state.counters["row_widgets"] = o.oda->NickListesi()->SatirWidgetAdet();
+    else
+        boyama.dogrula(state, "the room entry");
+    state.counters["row_widgets"] = l->SatirWidgetAdet();
 }
 BENCHMARK(BM_RoomEntryToScreen)->Arg(5000)->Unit(benchmark::kMillisecond);
 
@@ -55,27 +82,66 @@ void BM_NickListScrollStep(benchmark::State &state)
 {
     const int n = int(state.range(0));
     OdaOrtami o;
+    if (!listeyiGoster(o, state))
+        return;
     o.doldur(OdaOrtami::kalabalik(n));
     TNickListesi *l = o.oda->NickListesi();
+    TBoyamaSayaci boyama(l);
     int i = 0;
     for (auto _ : state) {
         i = (i + 1) % (n - 20);
         l->SatiraKaydir(i);
         l->repaint();
     }
+    boyama.dogrula(state, "the scroll step");
 }
 BENCHMARK(BM_NickListScrollStep)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+// The reference: a plain QTreeView of N rows (nick, score, table) of the list's size, one row
+// further down per step, with the repaint.
+void BM_NickListScrollStepReference(benchmark::State &state)
+{
+    const int n = int(state.range(0));
+    QWidget pencere;
+    pencere.resize(800, 480);
+    QStandardItemModel model(n, 3);
+    for (int i = 0; i < n; ++i) {
+        model.setItem(i, 0, new QStandardItem(QStringLiteral("kullanici%1").arg(i)));
+        model.setItem(i, 1, new QStandardItem(QString::number((i * 7919) % 1200000 - 300)));
+        model.setItem(i, 2, new QStandardItem(QString()));
+    }
+    auto *agac = new QTreeView(&pencere);
+    agac->setModel(&model);
+    agac->setRootIsDecorated(false);
+    agac->setUniformRowHeights(true);
+    agac->setGeometry(560, 40, 240, 400);
+    pencere.show();
+    QCoreApplication::processEvents();
+    TBoyamaSayaci boyama(agac);
+    int i = 0;
+    for (auto _ : state) {
+        i = (i + 1) % (n - 20);
+        agac->scrollTo(model.index(i, 0), QAbstractItemView::PositionAtTop);
+        agac->viewport()->repaint();
+    }
+    boyama.dogrula(state, "the tree view");
+}
+BENCHMARK(BM_NickListScrollStepReference)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 // A sort by score from the header, shown.
 void BM_NickListResort(benchmark::State &state)
 {
     OdaOrtami o;
+    if (!listeyiGoster(o, state))
+        return;
     o.doldur(OdaOrtami::kalabalik(int(state.range(0))));
     TNickListesi *l = o.oda->NickListesi();
+    TBoyamaSayaci boyama(l);
     for (auto _ : state) {
         l->Sirala(ssPuan);
         l->repaint();
     }
+    boyama.dogrula(state, "the resort");
 }
 BENCHMARK(BM_NickListResort)->Arg(5000)->Unit(benchmark::kMillisecond);
 
@@ -84,6 +150,8 @@ void BM_NickListArrivalDeparture(benchmark::State &state)
 {
     const int n = int(state.range(0));
     OdaOrtami o;
+    if (!listeyiGoster(o, state))
+        return;
     o.doldur(OdaOrtami::kalabalik(n));
     TNickListesi *l = o.oda->NickListesi();
     const Bytes gel = odaortami::kisiPaketi(QStringLiteral("yenigelen"), 4242, 0x61),

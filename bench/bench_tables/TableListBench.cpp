@@ -3,9 +3,12 @@
 //   BM_TableListBuild/N   N table owners' nick-list entries (0x59) through the session's real
 //                         dispatcher into the list (room-entry mode), the end of the list (the
 //                         seating pass, the sort with pictures) and the laid-out grid; per room.
-//   BM_TableListUpdate    in a list of 1000: one seat taken (0x08 through the dispatcher), then
-//                         the table's last players leaving (the table removed, the grid closed)
-//                         and the table opened again; per change.
+//   BM_TableListUpdate    in a full list (255 tables): one seat taken (0x08 through the
+//                         dispatcher), then the table's last players leaving (the table removed,
+//                         the grid closed) and the table opened again; per change.
+//
+// Table numbers are one byte: a room holds at most 255 tables (1..255), and every figure here
+// stays within that.
 
 #include "tests/support/MasaOrtamiDublor.h"
 
@@ -117,7 +120,6 @@ struct Oda
         const uint8_t kod = st->readU8();
         dmb->DispatchIncomingPacket(kod, st, false);
     }
-    // Table numbers are bytes: past 255 they come round again (the list keeps every entry).
     void doldur(int n, const std::vector<Bytes> &paketler)
     {
         for (int i = 0; i < n; ++i)
@@ -126,11 +128,15 @@ struct Oda
     }
 };
 
+// The most tables a room holds: table numbers are one byte, 1..255.
+constexpr int kEnCokMasa = 255;
+
+// The owners of tables 1..n (n at most kEnCokMasa).
 std::vector<Bytes> paketler(int n)
 {
     std::vector<Bytes> p;
-    for (int i = 0; i < n; ++i)
-        p.push_back(sahipPaketi(QStringLiteral("SAHIP%1").arg(i), uint8_t(1 + i % 255)));
+    for (int i = 0; i < n && i < kEnCokMasa; ++i)
+        p.push_back(sahipPaketi(QStringLiteral("SAHIP%1").arg(i), uint8_t(1 + i)));
     return p;
 }
 
@@ -138,6 +144,10 @@ void BM_TableListBuild(benchmark::State &state)
 {
     const int n = int(state.range(0));
     const std::vector<Bytes> p = paketler(n);
+    if (int(p.size()) != n) {
+        state.SkipWithError("a room holds at most 255 tables");
+        return;
+    }
     for (auto _ : state) {
         state.PauseTiming();
         auto oda = std::make_unique<Oda>();
@@ -145,20 +155,28 @@ void BM_TableListBuild(benchmark::State &state)
         oda->doldur(n, p);
         benchmark::DoNotOptimize(oda->liste->contentHeight());
         state.PauseTiming();
-        if (oda->liste->GetMasaSayisi() != n)
-            state.SkipWithError("tables missing");
+        const int eksik = n - oda->liste->GetMasaSayisi();
         oda.reset();
         state.ResumeTiming();
+        // Failed with the timer running: Google Benchmark allows SkipWithError only there.
+        if (eksik != 0) {
+            state.SkipWithError(QStringLiteral("%1 tables missing").arg(eksik).toUtf8().constData());
+            break;
+        }
     }
     state.counters["tables"] = n;
 }
-BENCHMARK(BM_TableListBuild)->Arg(100)->Arg(255)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableListBuild)->Arg(100)->Arg(255)->Unit(benchmark::kMillisecond);
 
 void BM_TableListUpdate(benchmark::State &state)
 {
     const bool kaldir = state.range(0) == 1;
     Oda oda;
-    oda.doldur(1000, paketler(1000));
+    oda.doldur(kEnCokMasa, paketler(kEnCokMasa));
+    if (oda.liste->GetMasaSayisi() != kEnCokMasa) {
+        state.SkipWithError("tables missing");
+        return;
+    }
     int i = 0;
     for (auto _ : state) {
         const uint8_t masa = uint8_t(1 + (i++ % 200));

@@ -4,6 +4,8 @@
 #include "ui/controls/YazismaAlani.h"
 #include "ui/controls/MyVertScrollBox.h"
 
+#include "bench/common/BoyamaSayaci.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -27,12 +29,14 @@ void showExposed(QWidget &w)
 QString nickOf(int i) { return QStringLiteral("Nick%1:").arg(i % 97); }
 QString messageOf(int i) { return QStringLiteral("merhaba arkadaşlar, bugün masa %1 boş mu?").arg(i % 31); }
 
-// One chat line of two runs (bold nick, message) per iteration; the area is full beforehand,
-// so every append evicts the oldest line. range(0): line limit; range(1): 1 = repaint each time.
+// One chat line of two runs (bold nick, message) per iteration, shown: the area is full
+// beforehand, so every append evicts the oldest line, and each append is painted. Always with
+// the paint: the area only queues an update on an append and lays its lines out when it paints,
+// while the reference lays its document out on every append, so without a paint the two would
+// measure different work. range(0): line limit.
 void BM_ChatAppend(benchmark::State &state)
 {
     const int limit = int(state.range(0));
-    const bool paint = state.range(1) != 0;
     QWidget top;
     top.resize(600, 400);
     auto *area = new TYazismaAlani(&top, nullptr, 1.5, 1.5, nullptr, limit);
@@ -43,22 +47,22 @@ void BM_ChatAppend(benchmark::State &state)
         TYaziSatir l = area->YaziEkle(true, nickOf(i), true, 0xFF1565C0, true, false);
         area->YaziEkle(l, messageOf(i), true, 0xFF000000, false, false);
     }
+    TBoyamaSayaci boyama(area);
     for (auto _ : state) {
         TYaziSatir l = area->YaziEkle(true, nickOf(i), true, 0xFF1565C0, true, false);
         area->YaziEkle(l, messageOf(i), true, 0xFF000000, false, false);
-        if (paint)
-            area->viewport()->repaint();
+        area->viewport()->repaint();
         ++i;
     }
+    boyama.dogrula(state, "the chat area");
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_ChatAppend)->Args({50, 0})->Args({150, 0})->Args({50, 1})->Args({150, 1})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChatAppend)->Arg(50)->Arg(150)->Unit(benchmark::kMicrosecond);
 
-// The reference: QPlainTextEdit with a block limit, one coloured HTML line per append.
+// The reference: QPlainTextEdit with a block limit, one coloured HTML line per append, painted.
 void BM_ChatAppendReference(benchmark::State &state)
 {
     const int limit = int(state.range(0));
-    const bool paint = state.range(1) != 0;
     QPlainTextEdit edit;
     edit.setReadOnly(true);
     edit.setMaximumBlockCount(limit);
@@ -71,16 +75,16 @@ void BM_ChatAppendReference(benchmark::State &state)
     int i = 0;
     for (; i < limit; ++i)
         edit.appendHtml(line(i));
+    TBoyamaSayaci boyama(&edit);
     for (auto _ : state) {
         edit.appendHtml(line(i));
-        if (paint)
-            edit.viewport()->repaint();
+        edit.viewport()->repaint();
         ++i;
     }
+    boyama.dogrula(state, "the reference");
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_ChatAppendReference)->Args({50, 0})->Args({150, 0})->Args({50, 1})->Args({150, 1})
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChatAppendReference)->Arg(50)->Arg(150)->Unit(benchmark::kMicrosecond);
 
 // Build n list rows in a scroll box, then scroll 100 wheel steps of 60 px, repainting the box
 // after each. Counters: build_ms and step_ms (one scroll step including its repaint).

@@ -6,6 +6,9 @@
 
 #include <QSet>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cstring>
 #include <random>
 #include <thread>
@@ -45,6 +48,47 @@ std::vector<uint8_t> referenceEcb(const std::array<uint8_t, 32> &key, std::vecto
     return out;
 }
 
+std::vector<uint8_t> randomBytes(std::mt19937 &random, size_t n)
+{
+    std::vector<uint8_t> bytes(n);
+    for (auto &b : bytes)
+        b = uint8_t(random());
+    return bytes;
+}
+
+// Two pages, the second one unreadable: bytes placed at the end of the first page show any read
+// past them as a crash.
+class GuardedBytes
+{
+public:
+    GuardedBytes()
+    {
+        m_page = size_t(sysconf(_SC_PAGESIZE));
+        void *p = mmap(nullptr, 2 * m_page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        m_base = p == MAP_FAILED ? nullptr : static_cast<uint8_t *>(p);
+        if (m_base)
+            mprotect(m_base + m_page, m_page, PROT_NONE);
+    }
+    ~GuardedBytes()
+    {
+        if (m_base)
+            munmap(m_base, 2 * m_page);
+    }
+    bool ok() const { return m_base != nullptr; }
+    size_t capacity() const { return m_page; }
+    // The n bytes, ending where the unreadable page begins.
+    const uint8_t *place(const std::vector<uint8_t> &bytes)
+    {
+        uint8_t *at = m_base + m_page - bytes.size();
+        std::memcpy(at, bytes.data(), bytes.size());
+        return at;
+    }
+
+private:
+    size_t m_page = 0;
+    uint8_t *m_base = nullptr;
+};
+
 const QString kKeyText = QStringLiteral("0123456789abcdefghijABCDEFGHIJkl");
 
 std::vector<uint8_t> plainBytes(size_t n)
@@ -71,6 +115,85 @@ TEST(AesBlock, Fips197Aes256Vector)
     TMemoryStream cin(cipher), back;
     AesDecryptStream(cin, 0, scheduleFromBytes(key, false), back);
     EXPECT_EQ(back.bytes(), plain);
+}
+
+// FIPS-197 appendix A.3's key (its expansion is the library's) through the ECB vectors of
+// NIST SP 800-38A F.1.5/F.1.6: four blocks each way.
+TEST(AesBlock, Fips197AppendixA3KeyEcbVectors)
+{
+    const auto key = hex("603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4");
+    const auto plain = hex("6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51"
+                           "30c81c46a35ce411e5fbc1191a0a52eff69f2445df4f9b17ad2b417be66c3710");
+    const auto cipher = hex("f3eed1bdb5d2a03c064b5a7e3db181f8591ccb10d410ed26dc5ba74a31362870"
+                            "b6ed21b99ca6f4f9f153e7b1beafed1d23304b7a39f9f3ff067d8d8f9e24ecc7");
+
+    TMemoryStream in(plain), out;
+    AesEncryptStream(in, 0, scheduleFromBytes(key, true), out);
+    EXPECT_EQ(out.bytes(), cipher);
+
+    TMemoryStream cin(cipher), back;
+    AesDecryptStream(cin, 0, scheduleFromBytes(key, false), back);
+    EXPECT_EQ(back.bytes(), plain);
+}
+
+// Every frame length up to a few staging buffers, and some large frames, under several keys:
+// the independent cipher's bytes, exactly the whole blocks written, nothing read past the frame.
+TEST(AesFrame, EveryLengthMatchesTheIndependentCipherAndStaysInsideTheFrame)
+{
+    GuardedBytes guarded;
+    ASSERT_TRUE(guarded.ok());
+    std::mt19937 random(20261215);
+    std::vector<size_t> sizes;
+    for (size_t n = 1; n <= 300; ++n)
+        sizes.push_back(n);
+    for (size_t n : {1000u, 1007u, 1024u, 4095u, 4096u})
+        sizes.push_back(n);
+    for (int k = 0; k < 4; ++k) {
+        const TAESExpandedKey256 schedule = scheduleFromBytes(randomBytes(random, 32), true);
+        for (size_t n : sizes) {
+            ASSERT_LE(n, guarded.capacity());
+            const std::vector<uint8_t> plain = randomBytes(random, n);
+            const uint8_t *in = guarded.place(plain);
+            const size_t padded = (n + 15) / 16 * 16;
+            std::vector<uint8_t> out(padded + 16, 0xA5);
+            AesEncryptFrame(in, n, schedule, out.data());
+            std::vector<uint8_t> zeroFilled = plain;
+            zeroFilled.resize(padded, 0);
+            ASSERT_EQ(std::vector<uint8_t>(out.begin(), out.begin() + long(padded)),
+                      referenceEcb(schedule.key, zeroFilled, true))
+                << "key " << k << ", " << n << " bytes";
+            EXPECT_EQ(std::vector<uint8_t>(out.begin() + long(padded), out.end()),
+                      std::vector<uint8_t>(16, 0xA5))
+                << n;
+        }
+    }
+}
+
+// Deciphering every whole-block count up to a few staging buffers, and large ones, under several
+// keys: the independent cipher's bytes, exactly those blocks written.
+TEST(AesStream, DecipheringMatchesTheIndependentCipherAtEveryBlockCount)
+{
+    std::mt19937 random(15122026);
+    std::vector<size_t> blocks;
+    for (size_t b = 1; b <= 40; ++b)
+        blocks.push_back(b);
+    for (size_t b : {63u, 64u, 256u, 4096u})
+        blocks.push_back(b);
+    for (int k = 0; k < 4; ++k) {
+        const TAESExpandedKey256 schedule = scheduleFromBytes(randomBytes(random, 32), false);
+        for (size_t b : blocks) {
+            const size_t n = 16 * b;
+            const std::vector<uint8_t> cipher = randomBytes(random, n);
+            const std::vector<uint8_t> expected = referenceEcb(schedule.key, cipher, false);
+            TMemoryStream in(cipher), out(std::vector<uint8_t>(n + 16, 0xA5));
+            AesDecryptStream(in, 0, schedule, out);
+            ASSERT_EQ(std::vector<uint8_t>(out.bytes().begin(), out.bytes().begin() + long(n)), expected)
+                << "key " << k << ", " << b << " blocks";
+            EXPECT_EQ(std::vector<uint8_t>(out.bytes().begin() + long(n), out.bytes().end()),
+                      std::vector<uint8_t>(16, 0xA5));
+            EXPECT_EQ(out.position(), n);
+        }
+    }
 }
 
 TEST(AesKey, KeyBytesFromText)
@@ -173,26 +296,13 @@ INSTANTIATE_TEST_SUITE_P(Sizes, BodyLayout,
                                            BodyCase{31, 36}, BodyCase{32, 36},
                                            BodyCase{200, 212}));
 
-static void everyLengthMatchesTheIndependentCipher(bool processorAes);
-
 // Every plain length up to a few blocks past the small-frame limit, and some large frames: the
 // body is the length header and the independent cipher of the zero-filled plain data, also when
-// it is written after bytes already in the stream (the transport's outer length); both ways of
-// enciphering a frame: the processor's AES instructions (where it has them) and OpenSSL alone.
+// it is written after bytes already in the stream (the transport's outer length).
 TEST(AesBody, EveryLengthMatchesTheIndependentCipher)
-{
-    for (bool processorAes : {true, false}) {
-        SCOPED_TRACE(processorAes ? "processor AES" : "OpenSSL alone");
-        everyLengthMatchesTheIndependentCipher(processorAes);
-    }
-}
-
-static void everyLengthMatchesTheIndependentCipher(bool processorAes)
 {
     TAESExpandedKey256 enc, dec;
     ExpandSessionKey(kKeyText, enc, dec);
-    enc.processorAes = processorAes;
-    dec.processorAes = processorAes;
     std::vector<size_t> sizes;
     for (size_t n = 0; n <= 300; ++n)
         sizes.push_back(n);
