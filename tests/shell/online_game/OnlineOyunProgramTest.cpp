@@ -144,6 +144,14 @@ protected:
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(QTest::qWaitFor([&] { return hakem(benim).sira != benim; }, kCap));
     }
+    // The same, then the user's table at rest with the turn where the referee has it.
+    void ilkHamledenSonraDurgun()
+    {
+        ilkHamledenSonraDur();
+        ASSERT_FALSE(HasFatalFailure());
+        const uint8_t siradaki = hakem(m_benim).sira;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return kuyrukBos() && altYapi()->GetSiraKimde() == siradaki; }, kCap));
+    }
 
     // The service's seats play on; at the user's next turn his table is the referee's (and he
     // moves once more when asked); then he leaves the table.
@@ -366,11 +374,9 @@ TEST_F(OnlineOyunProgramTest, TheUserPlaysAWhole101GameAgainstThreeComputerSeats
 // table stays as it was; then the game goes on and the table is still the referee's.
 TEST_F(OnlineOyunProgramTest, BadMovePacketsAreRefusedAndLeaveTheTableAsItWas)
 {
-    ilkHamledenSonraDur();
+    ilkHamledenSonraDurgun();
     ASSERT_FALSE(HasFatalFailure());
     const uint8_t benim = m_benim;
-    const uint8_t siradaki = hakem(benim).sira;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return kuyrukBos() && altYapi()->GetSiraKimde() == siradaki; }, kCap));
     ayniMasa(benim);
 
     // A value of which both copies are in sight (no seat can hold it) and one nobody shows.
@@ -435,11 +441,9 @@ TEST_F(OnlineOyunProgramTest, BadMovePacketsAreRefusedAndLeaveTheTableAsItWas)
 // has run empty, and the game goes on with the table still the referee's.
 TEST_F(OnlineOyunProgramTest, AFloodOfMovePacketsStaysWithinTheQueuesBoundAndLeavesNoTrace)
 {
-    ilkHamledenSonraDur();
+    ilkHamledenSonraDurgun();
     ASSERT_FALSE(HasFatalFailure());
     const uint8_t benim = m_benim;
-    const uint8_t siradaki = hakem(benim).sira;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return kuyrukBos() && altYapi()->GetSiraKimde() == siradaki; }, kCap));
     // A put-back of a value nobody shows: refused by the table, and it changes nothing.
     TRakamRenk yok = kTasYok;
     for (uint8_t renk = 1; renk <= 4 && yok == kTasYok; ++renk)
@@ -488,9 +492,8 @@ TEST_F(OnlineOyunProgramTest, AFloodOfMovePacketsStaysWithinTheQueuesBoundAndLea
 // dropped, and the console bytes the flood's warnings took.
 TEST_F(OnlineOyunProgramTest, DISABLED_SixtySecondMoveFloodFigures)
 {
-    ilkHamledenSonraDur();
+    ilkHamledenSonraDurgun();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return kuyrukBos(); }, kCap));
     TOyunPaketThread *q = altYapi()->OyunPaketThread();
     const auto mb = [](uint64_t b) { return QString::number(double(b) / (1 << 20), 'f', 1).toStdString(); };
     const auto bellek = [&] {
