@@ -35,8 +35,9 @@ void GostericiyiBirak(QProcess *surec, int payMs)
     QObject::connect(surec, &QProcess::readyReadStandardOutput, surec, [surec] { surec->readAllStandardOutput(); });
     QObject::connect(surec, &QProcess::finished, surec, [surec] { surec->deleteLater(); });
     QObject::connect(surec, &QProcess::errorOccurred, surec, [surec](QProcess::ProcessError e) {
+        // Killed (after the grace) is the expected end of one that hangs.
         if (e != QProcess::Crashed)
-            qCWarning(lcUi) << "the page viewer could not be ended:" << surec->errorString();
+            qCWarningSinirli(lcUi) << "the page viewer being ended reported:" << surec->errorString();
     });
     auto *sure = new TKesinTimer(surec);
     sure->setSingleShot(true);
