@@ -3,7 +3,7 @@
 # common, protocol or okey_core include a widget or picture header.
 #   common <- protocol <- ui, okey_core <- okey <- tables <- room, messenger, camera <- shell <- app
 # The media module (loaded at run time) sees only common and ui's interface of it; the page viewer
-# program only itself.
+# program itself and common's header-only pieces it shares with the client (it links none of them).
 # Run: cmake -DDEDO_SOURCE_DIR=<source> -P cmake/CheckLayering.cmake
 cmake_policy(VERSION 3.25)
 if(NOT DEDO_SOURCE_DIR)
@@ -23,7 +23,7 @@ set(allow_messenger common protocol ui okey_core okey tables messenger)
 set(allow_camera    common protocol ui okey_core okey tables camera)
 set(allow_shell     common protocol ui okey_core okey tables room messenger camera shell)
 set(allow_app       common protocol ui okey_core okey tables room messenger camera shell app)
-set(allow_webview   webview)
+set(allow_webview   common webview)
 set(allow_media     common ui media)
 # Libraries without widgets or pictures.
 set(no_widgets common protocol okey_core)

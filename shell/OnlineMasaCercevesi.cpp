@@ -2,6 +2,7 @@
 
 #include "shell/OfflineMasaCercevesi.h"
 #include "shell/ShellLog.h"
+#include "common/UyariSiniri.h"
 #include "tables/OyunAltYapi.h"
 
 TOnlineMasaCercevesi::TOnlineMasaCercevesi(QWidget *parent, TOyunAltYapi *altYapi, const TOyunFormResimleri &form,
@@ -20,7 +21,7 @@ void TOnlineMasaCercevesi::AltYapiEvent(TAltYapiEventTur eventTur, const QString
 void TOnlineMasaCercevesi::PaketIsleProc(bool oyunpaketi, uint8_t baslik, TStreamPtr stream)
 {
     if (!TfrOnline::PaketIsleProc(oyunpaketi, baslik, stream.get()))
-        qCWarning(lcShell) << "online table: task refused" << (oyunpaketi ? "packet" : "step") << baslik;
+        qCWarningSinirli(lcShell) << "online table: task refused" << (oyunpaketi ? "packet" : "step") << baslik;
 }
 
 QWidget *TOnlineMasaCercevesi::Olustur(QObject *, TOyunAltYapi &altYapi, QWidget &anaForm)

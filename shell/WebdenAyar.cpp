@@ -2,6 +2,7 @@
 
 #include "common/GameCatalogue.h"
 #include "common/ServiceConfig.h"
+#include "common/WebAdresi.h"
 #include "protocol/WireEncoding.h"
 
 #include <QRegularExpression>
@@ -45,11 +46,7 @@ QStringList SplitRemoteSettingsLines(const QString &text)
 
 bool IsOpenableWebAddress(const QString &adres)
 {
-    const QUrl url(adres, QUrl::StrictMode);
-    if (!url.isValid() || url.isRelative())
-        return false;
-    const QString scheme = url.scheme().toLower();
-    return (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
+    return AcilabilirWebAdresi(QUrl(adres, QUrl::StrictMode));
 }
 
 bool IsSafeAppName(const QString &ad)

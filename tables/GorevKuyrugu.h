@@ -3,8 +3,8 @@
 #include "common/MemoryStream.h"
 
 #include <cstdint>
-#include <deque>
 #include <memory>
+#include <vector>
 
 // One task of a table's task queue: a packet from the server or a step the game queued for
 // itself, with an optional delay counted from the moment the task reaches the head.
@@ -27,7 +27,8 @@ public:
 };
 
 using TGorevPtr = std::shared_ptr<TGorev>;
-using TGorevListesi = std::deque<TGorevPtr>;
+// In order, the head first. A vector, so the memory a burst took is seen (capacity) and given back.
+using TGorevListesi = std::vector<TGorevPtr>;
 
 // Places a timed or front task: right behind the leading run of timed tasks (sure != 0), so
 // before the first untimed task; at the head when the list is empty or starts with an untimed

@@ -2,11 +2,13 @@
 #include "tables/TablesLog.h"
 
 #include "common/IpliklerArasiCagri.h"
+#include "common/UyariSiniri.h"
 #include "tables/IMasaKapatici.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -26,6 +28,27 @@ struct TOyunPaketThread::Durum
 
     TGorevListesi GorevKuyruk;
     TGorevPtr SuAnkiGorev; // the task being played, none between tasks
+    size_t bekleyenPaket = 0;  // server packets in GorevKuyruk
+    size_t bekleyenBayt = 0;   // their bytes
+    size_t enCokBekleyen = 0;
+    uint64_t reddedilenPaket = 0;
+
+    // A task enters (yon 1) or leaves (-1) the waiting list: the server packets' count and bytes.
+    void say(const TGorev &g, int yon)
+    {
+        if (!g.oyunPaketi)
+            return;
+        const size_t bayt = g.cstream ? g.cstream->size() : 0;
+        bekleyenPaket = yon > 0 ? bekleyenPaket + 1 : bekleyenPaket - 1;
+        bekleyenBayt = yon > 0 ? bekleyenBayt + bayt : bekleyenBayt - bayt;
+    }
+    // Every waiting task goes (into `atilacak`, to be freed outside the lock).
+    void hepsiniAl(TGorevListesi &atilacak)
+    {
+        atilacak.swap(GorevKuyruk);
+        bekleyenPaket = 0;
+        bekleyenBayt = 0;
+    }
 
     TIsleProc paketIsleProc;
     IMasaKapatici *kapatici = nullptr;
@@ -57,23 +80,23 @@ void TOyunPaketThread::KesinDurdur()
         std::lock_guard lk(m_d->m);
         m_d->sonlandi = true;
         m_d->terk = true;
-        atilacak.swap(m_d->GorevKuyruk);
+        m_d->hepsiniAl(atilacak);
     }
     m_d->cv.notify_all();
     if (m_thread.joinable())
         m_thread.join();
 }
 
-void TOyunPaketThread::KuyrugaGorevEkle(bool oyunpaketi, TStreamPtr stream, uint8_t baslik,
+bool TOyunPaketThread::KuyrugaGorevEkle(bool oyunpaketi, TStreamPtr stream, uint8_t baslik,
                                         uint8_t streamKopyasiniCikart, bool BasaEkle)
 {
-    Ekle(oyunpaketi, std::move(stream), baslik, streamKopyasiniCikart, false, 0, BasaEkle);
+    return Ekle(oyunpaketi, std::move(stream), baslik, streamKopyasiniCikart, false, 0, BasaEkle);
 }
 
-void TOyunPaketThread::KuyrugaSureliGorevEkle(bool oyunpaketi, TStreamPtr stream, uint8_t baslik,
+bool TOyunPaketThread::KuyrugaSureliGorevEkle(bool oyunpaketi, TStreamPtr stream, uint8_t baslik,
                                               uint8_t streamKopyasiniCikart, int sure)
 {
-    Ekle(oyunpaketi, std::move(stream), baslik, streamKopyasiniCikart, true, sure, true);
+    return Ekle(oyunpaketi, std::move(stream), baslik, streamKopyasiniCikart, true, sure, true);
 }
 
 namespace {
@@ -90,24 +113,36 @@ bool TutanVar(const TGorevListesi &liste, const TGorevPtr &suAnki, const TMemory
 }
 } // namespace
 
-void TOyunPaketThread::Ekle(bool oyunpaketi, TStreamPtr stream, uint8_t baslik, uint8_t mod, bool zamanli,
+bool TOyunPaketThread::Ekle(bool oyunpaketi, TStreamPtr stream, uint8_t baslik, uint8_t mod, bool zamanli,
                             int sure, bool basaEkle)
 {
     {
-        std::lock_guard lk(m_d->m);
+        std::unique_lock lk(m_d->m);
         // A stopped queue refuses the task; the stream goes back to whoever still holds it.
         if (m_d->sonlandi)
-            return;
+            return false;
+        // A server packet past the bounds is refused before it is copied.
+        if (oyunpaketi && (m_d->bekleyenPaket >= kEnFazlaBekleyenPaket
+                           || m_d->bekleyenBayt + (stream ? stream->size() : 0) > kEnFazlaBekleyenBayt)) {
+            ++m_d->reddedilenPaket;
+            lk.unlock();
+            qCWarningSinirli(lcTables) << "the table's queue is full; a server packet was dropped" << Qt::hex
+                                       << int(baslik);
+            return false;
+        }
         if (mod == kGerekirseKopya)
             mod = TutanVar(m_d->GorevKuyruk, m_d->SuAnkiGorev, stream.get()) ? kKopyaAl : kStreamiAl;
         auto gorev = std::make_shared<TGorev>(oyunpaketi, std::move(stream), baslik, mod == kKopyaAl,
                                               zamanli ? (sure < 0 ? 0 : sure) : 0);
+        m_d->say(*gorev, 1);
         if (!zamanli && !basaEkle)
             m_d->GorevKuyruk.push_back(std::move(gorev));
         else
             InsertAfterTimedTasks(m_d->GorevKuyruk, std::move(gorev));
+        m_d->enCokBekleyen = std::max(m_d->enCokBekleyen, m_d->GorevKuyruk.size());
     }
     m_d->cv.notify_all();
+    return true;
 }
 
 bool TOyunPaketThread::BuStreamKuyruktaVeyaIslemdeMi(const TStreamPtr &stream, bool varsaGonderildiFreeEtmeDe)
@@ -136,7 +171,7 @@ void TOyunPaketThread::Sonlandir()
     {
         std::lock_guard lk(m_d->m);
         m_d->sonlandi = true;
-        atilacak.swap(m_d->GorevKuyruk);
+        m_d->hepsiniAl(atilacak);
     }
     m_d->cv.notify_all();
 }
@@ -191,6 +226,30 @@ bool TOyunPaketThread::isleniyorMu() const
     return m_d->SuAnkiGorev != nullptr;
 }
 
+size_t TOyunPaketThread::bekleyenPaket() const
+{
+    std::lock_guard lk(m_d->m);
+    return m_d->bekleyenPaket;
+}
+
+size_t TOyunPaketThread::enCokBekleyen() const
+{
+    std::lock_guard lk(m_d->m);
+    return m_d->enCokBekleyen;
+}
+
+size_t TOyunPaketThread::kapasite() const
+{
+    std::lock_guard lk(m_d->m);
+    return m_d->GorevKuyruk.capacity();
+}
+
+uint64_t TOyunPaketThread::reddedilenPaket() const
+{
+    std::lock_guard lk(m_d->m);
+    return m_d->reddedilenPaket;
+}
+
 bool TOyunPaketThread::bittiMi() const
 {
     std::lock_guard lk(m_d->m);
@@ -207,8 +266,13 @@ void TOyunPaketThread::Calis(std::shared_ptr<Durum> d)
             continue;
         }
         TGorevPtr gorev = std::move(d->GorevKuyruk.front());
-        d->GorevKuyruk.pop_front();
+        d->GorevKuyruk.erase(d->GorevKuyruk.begin());
+        d->say(*gorev, -1);
         d->SuAnkiGorev = gorev;
+        // Run empty after a burst: the list's memory goes back (freed below, outside the lock).
+        TGorevListesi eskiListe;
+        if (d->GorevKuyruk.empty() && d->GorevKuyruk.capacity() > kKucultmeEsigi)
+            eskiListe.swap(d->GorevKuyruk);
 
         if (d->paketIsleProc) {
             if (gorev->sure > 0) {
@@ -258,6 +322,7 @@ void TOyunPaketThread::Calis(std::shared_ptr<Durum> d)
         // Free the task (and its stream, unless someone else holds it) outside the lock.
         lk.unlock();
         gorev.reset();
+        eskiListe = TGorevListesi();
         lk.lock();
     }
     d->donguBitti = true;

@@ -26,6 +26,10 @@ class IMasaKapatici;
 // - The gate (setAnaThreaddeyim) makes closing the table safe even from inside a running task:
 //   the close is then recorded and carried out on the main thread after the task returns.
 // - One lock guards the waiting list, the task being played and the flags.
+// - The server's packets are bounded: past kEnFazlaBekleyenPaket waiting packets, or
+//   kEnFazlaBekleyenBayt bytes of them, a new one is refused (a real server never sends that
+//   much faster than the table plays it). The table's own steps are always taken. Once the list
+//   has run empty after a burst its memory is given back.
 //
 // Create, use and destroy it on the main thread (the thread of the application object).
 class TOyunPaketThread
@@ -34,6 +38,12 @@ public:
     // The game's packet procedure: a server packet (oyunpaketi true, baslik = its first byte)
     // or a step the game queued itself (false). The stream may be empty.
     using TIsleProc = TPaketIsleProc;
+
+    // The most server packets waiting, and the most bytes they may hold.
+    static constexpr size_t kEnFazlaBekleyenPaket = 2048;
+    static constexpr size_t kEnFazlaBekleyenBayt = 16u << 20;
+    // A list that held more than this is given a fresh one when it runs empty.
+    static constexpr size_t kKucultmeEsigi = 64;
 
     // Starts the worker at once. kapatici (the shell) must outlive the queue's own close of the
     // table; it may be null when nothing is to be closed.
@@ -51,11 +61,12 @@ public:
         kGerekirseKopya = 2 // a copy when a waiting or running task already holds the stream
     };
 
-    // An untimed task: at the end, or with BasaEkle behind the leading timed tasks.
-    void KuyrugaGorevEkle(bool oyunpaketi, TStreamPtr stream, uint8_t baslik, uint8_t streamKopyasiniCikart,
+    // An untimed task: at the end, or with BasaEkle behind the leading timed tasks. False when
+    // the task was refused (a stopped queue, or a server packet past the bounds).
+    bool KuyrugaGorevEkle(bool oyunpaketi, TStreamPtr stream, uint8_t baslik, uint8_t streamKopyasiniCikart,
                           bool BasaEkle);
     // A timed task: always behind the leading timed tasks.
-    void KuyrugaSureliGorevEkle(bool oyunpaketi, TStreamPtr stream, uint8_t baslik, uint8_t streamKopyasiniCikart,
+    bool KuyrugaSureliGorevEkle(bool oyunpaketi, TStreamPtr stream, uint8_t baslik, uint8_t streamKopyasiniCikart,
                                 int sure);
     // True when the running task or a waiting one holds this stream; with the flag the task found
     // (the running one first) is marked as handed to the transport.
@@ -73,10 +84,14 @@ public:
     std::vector<uint8_t> bekleyenBasliklar() const;
     bool isleniyorMu() const; // a task is being played now
     bool bittiMi() const;     // the worker has left its loop
+    size_t bekleyenPaket() const;  // server packets waiting
+    size_t enCokBekleyen() const;  // the most tasks that ever waited at once
+    size_t kapasite() const;       // the waiting list's capacity now
+    uint64_t reddedilenPaket() const; // server packets refused past the bounds
 
 private:
     struct Durum;
-    void Ekle(bool oyunpaketi, TStreamPtr stream, uint8_t baslik, uint8_t mod, bool zamanli, int sure,
+    bool Ekle(bool oyunpaketi, TStreamPtr stream, uint8_t baslik, uint8_t mod, bool zamanli, int sure,
               bool basaEkle);
     void KesinDurdur();
     static void Calis(std::shared_ptr<Durum> d);

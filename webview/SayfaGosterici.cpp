@@ -10,6 +10,9 @@
 // Events: "hazir", "adres <address>", "bitti <0|1> <address>".
 // The end of standard input (the client went away) ends the program.
 
+#include "common/SatirCercevesi.h"
+#include "common/WebAdresi.h"
+
 #include <QApplication>
 #include <QSocketNotifier>
 #include <QUrl>
@@ -27,7 +30,7 @@
 
 namespace {
 
-// A command line longer than this is dropped with the rest of it.
+// A command line longer than this is dropped whole.
 constexpr qsizetype kEnUzunSatir = 64 * 1024;
 
 void yaz(const QByteArray &satir)
@@ -35,12 +38,6 @@ void yaz(const QByteArray &satir)
     std::fwrite(satir.constData(), 1, size_t(satir.size()), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);
-}
-
-bool acilabilir(const QUrl &adres)
-{
-    return adres.isValid() && (adres.scheme() == QLatin1String("http") || adres.scheme() == QLatin1String("https"))
-           && !adres.host().isEmpty();
 }
 
 class TSayfaGosterici : public QObject
@@ -70,22 +67,7 @@ private:
             QCoreApplication::quit();
             return;
         }
-        m_tampon.append(parca, qsizetype(n));
-        for (;;) {
-            const qsizetype son = m_tampon.indexOf('\n');
-            if (son < 0)
-                break;
-            const QByteArray satir = m_tampon.left(son);
-            m_tampon.remove(0, son + 1);
-            if (m_atla)
-                m_atla = false; // the tail of an over-long line
-            else
-                komut(satir);
-        }
-        if (m_tampon.size() > kEnUzunSatir) {
-            m_tampon.clear();
-            m_atla = true;
-        }
+        m_cerceve.ekle(parca, qsizetype(n), [this](const QByteArray &satir) { komut(satir); });
     }
 
     void komut(const QByteArray &satir)
@@ -95,7 +77,7 @@ private:
         const QByteArray arg = bosluk < 0 ? QByteArray() : satir.mid(bosluk + 1);
         if (ad == "yukle") {
             const QUrl adres = QUrl::fromEncoded(arg, QUrl::StrictMode);
-            if (acilabilir(adres))
+            if (AcilabilirWebAdresi(adres))
                 m_gorunum.setUrl(adres);
         } else if (ad == "yer") {
             const QList<QByteArray> s = arg.split(' ');
@@ -130,8 +112,7 @@ private:
 
     QWebEngineView m_gorunum;
     QSocketNotifier *m_okuyucu = nullptr;
-    QByteArray m_tampon;
-    bool m_atla = false;
+    TSatirCercevesi m_cerceve{kEnUzunSatir};
 };
 
 } // namespace

@@ -3,24 +3,51 @@
 
 #include "ui/UiLog.h"
 
+#include "common/KesinTimer.h"
+#include "common/UyariSiniri.h"
+#include "common/WebAdresi.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QProcess>
 #include <QVBoxLayout>
 
 namespace {
 
-// An event line longer than this is dropped with the rest of it; the viewer's lines are short.
+// An event line longer than this is dropped whole; the viewer's lines are short.
 constexpr qsizetype kEnUzunSatir = 64 * 1024;
+// The viewer's output is read in pieces of this size, so one read never holds more.
+constexpr qsizetype kOkumaParcasi = 16 * 1024;
 
-bool acilabilir(const QUrl &adres)
+// A viewer that is let go: told to quit, killed when it has not quit after `payMs`, and freed once
+// it has ended (QProcess reaps it then, so no zombie is left). Its signals reach only itself: the
+// view that started it may be gone. What it still writes is read and thrown away. It lives under
+// the application object, so a viewer still running when the program ends is ended with it.
+void GostericiyiBirak(QProcess *surec, int payMs)
 {
-    return adres.isValid() && (adres.scheme() == QLatin1String("http") || adres.scheme() == QLatin1String("https"))
-           && !adres.host().isEmpty();
+    surec->disconnect();
+    surec->setParent(QCoreApplication::instance());
+    QObject::connect(surec, &QProcess::readyReadStandardOutput, surec, [surec] { surec->readAllStandardOutput(); });
+    QObject::connect(surec, &QProcess::finished, surec, [surec] { surec->deleteLater(); });
+    QObject::connect(surec, &QProcess::errorOccurred, surec, [surec](QProcess::ProcessError e) {
+        // Killed (after the grace) is the expected end of one that hangs.
+        if (e != QProcess::Crashed)
+            qCWarningSinirli(lcUi) << "the page viewer being ended reported:" << surec->errorString();
+    });
+    auto *sure = new TKesinTimer(surec);
+    sure->setSingleShot(true);
+    QObject::connect(sure, &QTimer::timeout, surec, [surec] {
+        qCWarning(lcUi) << "the page viewer did not quit; ending it";
+        surec->kill();
+    });
+    surec->write("son\n");
+    surec->closeWriteChannel(); // the viewer quits at the end of its input too
+    sure->start(payMs);
 }
 
 } // namespace
@@ -30,7 +57,8 @@ QString TSayfaSureci::GostericiYolu()
     return EklentiDosyasiBul(QStringLiteral("dedo_sayfa"), true);
 }
 
-TSayfaSureci::TSayfaSureci(const QString &program, QWidget *parent) : QWidget(parent)
+TSayfaSureci::TSayfaSureci(const QString &program, QWidget *parent, int kapanmaPayiMs)
+    : QWidget(parent), m_cerceve(kEnUzunSatir), m_kapanmaPayiMs(kapanmaPayiMs)
 {
     auto *duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(0, 0, 0, 0);
@@ -55,20 +83,14 @@ TSayfaSureci::TSayfaSureci(const QString &program, QWidget *parent) : QWidget(pa
 
 TSayfaSureci::~TSayfaSureci()
 {
-    if (m_surec->state() != QProcess::NotRunning) {
-        m_surec->disconnect(this);
-        gonder("son");
-        m_surec->closeWriteChannel();
-        // The viewer quits at the end of its input; one that does not is ended.
-        if (!m_surec->waitForFinished(3000)) {
-            qCWarning(lcUi) << "the page viewer did not quit; ending it";
-            m_surec->kill();
-            m_surec->waitForFinished(1000);
-        }
-    }
+    // Never waited for here: a viewer that hangs must not hold the window.
+    if (m_surec->state() != QProcess::NotRunning)
+        GostericiyiBirak(m_surec, m_kapanmaPayiMs);
 }
 
 bool TSayfaSureci::calisiyor() const { return m_surec->state() != QProcess::NotRunning; }
+
+qint64 TSayfaSureci::surecNo() const { return m_surec->processId(); }
 
 void TSayfaSureci::gonder(const QByteArray &satir)
 {
@@ -79,7 +101,7 @@ void TSayfaSureci::gonder(const QByteArray &satir)
 
 void TSayfaSureci::setUrl(const QUrl &adres)
 {
-    if (!acilabilir(adres)) {
+    if (!AcilabilirWebAdresi(adres)) {
         qCWarning(lcUi) << "a page that is not http or https was not loaded";
         return;
     }
@@ -96,18 +118,24 @@ void TSayfaSureci::temizle() { gonder("temizle"); }
 
 void TSayfaSureci::oku()
 {
-    m_tampon.append(m_surec->readAllStandardOutput());
+    // The lines are taken first and acted on after: a receiver of loadFinished may free the view.
+    QList<QByteArray> satirlar;
+    char parca[kOkumaParcasi];
     for (;;) {
-        const qsizetype son = m_tampon.indexOf('\n');
-        if (son < 0)
+        const qint64 n = m_surec->read(parca, sizeof parca);
+        if (n <= 0)
             break;
-        const QByteArray satir = m_tampon.left(son);
-        m_tampon.remove(0, son + 1);
-        olay(satir);
+        const int dusen = m_cerceve.ekle(parca, qsizetype(n), [&](const QByteArray &satir) { satirlar.append(satir); });
+        if (dusen > 0) {
+            m_dusenSatir += uint64_t(dusen);
+            qCWarningSinirli(lcUi) << "the page viewer sent an over-long line; dropped";
+        }
     }
-    if (m_tampon.size() > kEnUzunSatir) {
-        qCWarning(lcUi) << "the page viewer sent an over-long line; dropped";
-        m_tampon.clear();
+    const QPointer<TSayfaSureci> ben(this);
+    for (const QByteArray &satir : std::as_const(satirlar)) {
+        if (!ben)
+            return;
+        olay(satir);
     }
 }
 
@@ -127,17 +155,23 @@ void TSayfaSureci::olay(const QByteArray &satir)
     const QByteArray ad = bosluk < 0 ? satir : satir.left(bosluk);
     const QByteArray arg = bosluk < 0 ? QByteArray() : satir.mid(bosluk + 1);
     if (ad == "adres") {
-        const QUrl u = QUrl::fromEncoded(arg);
-        if (u.isValid())
-            m_adres = u;
+        adresAl(arg);
     } else if (ad == "bitti" && arg.size() >= 1) {
         const bool ok = arg.startsWith('1');
-        const QUrl u = QUrl::fromEncoded(arg.mid(2));
-        if (u.isValid() && !u.isEmpty())
-            m_adres = u;
+        adresAl(arg.mid(2));
         m_yukleniyor = false;
         emit loadFinished(ok);
     }
+}
+
+void TSayfaSureci::adresAl(const QByteArray &metin)
+{
+    // Only a web address is the page's; anything else the viewer names is not taken.
+    const QUrl u = QUrl::fromEncoded(metin, QUrl::StrictMode);
+    if (AcilabilirWebAdresi(u))
+        m_adres = u;
+    else if (!metin.isEmpty())
+        qCWarningSinirli(lcUi) << "the page viewer named an address that is not http or https; not taken";
 }
 
 void TSayfaSureci::bitti()

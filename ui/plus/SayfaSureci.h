@@ -6,11 +6,18 @@
 // sizes and visibility and those of its window. The view offers what the page users reach by
 // name: the loadFinished(bool) signal and the url property (the address shown, after any
 // redirect). When the viewer cannot be started or ends early the widget shows a plain notice and a
-// pending load ends as failed. Owned by its parent widget. Main thread only.
+// pending load ends as failed. The channel to the viewer is framed in lines of a bounded length,
+// and only http and https addresses are taken from it. Freeing the view never waits for the
+// viewer: it is told to quit and killed in the background after a short grace. Owned by its parent
+// widget. Main thread only.
+
+#include "common/SatirCercevesi.h"
 
 #include <QPointer>
 #include <QUrl>
 #include <QWidget>
+
+#include <cstdint>
 
 class QLabel;
 class QProcess;
@@ -20,8 +27,11 @@ class TSayfaSureci : public QWidget
     Q_OBJECT
     Q_PROPERTY(QUrl url READ url)
 public:
+    // How long a viewer let go has to quit before it is killed.
+    static constexpr int kKapanmaPayiMs = 2000;
+
     // `program` is the viewer's path.
-    TSayfaSureci(const QString &program, QWidget *parent);
+    TSayfaSureci(const QString &program, QWidget *parent, int kapanmaPayiMs = kKapanmaPayiMs);
     ~TSayfaSureci() override;
 
     // Loads an http or https address (others are ignored).
@@ -31,6 +41,9 @@ public:
     void temizle();
     // True while the viewer runs.
     bool calisiyor() const;
+    // The viewer's process id (0 when none runs), and the over-long lines it sent, for diagnostics.
+    qint64 surecNo() const;
+    uint64_t dusenSatir() const { return m_dusenSatir; }
 
     // The viewer program in the usual places (DEDO_PLUGIN_DIR, the program's plugins folder, the
     // build's); empty when it is not there.
@@ -50,13 +63,16 @@ private:
     void gonder(const QByteArray &satir);
     void oku();
     void olay(const QByteArray &satir);
+    void adresAl(const QByteArray &metin);
     void yerlestir();
     void bitti();
 
     QProcess *m_surec = nullptr;
     QLabel *m_uyari = nullptr;
     QPointer<QWidget> m_pencere; // the window whose moves the viewer follows
-    QByteArray m_tampon;
+    TSatirCercevesi m_cerceve;
+    int m_kapanmaPayiMs;
+    uint64_t m_dusenSatir = 0;
     QByteArray m_sonYer;
     QUrl m_adres;
     bool m_yukleniyor = false;

@@ -9,8 +9,10 @@
 // table lay open over the table.
 
 #include "tests/support/OnlineOyunOrtami.h"
+#include "tests/support/UyariSayaci.h"
 
 #include "common/UiTexts.h"
+#include "common/UyariSiniri.h"
 #include "okey/table/frPuanTablosu.h"
 #include "okey_core/OkeyTexts.h"
 #include "okey/CekilecekVeAtilanTaslar.h"
@@ -26,13 +28,22 @@
 #include "tools/local_service/GameConnection.h"
 #include "tools/local_service/GameServer.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QPointer>
 #include <QTest>
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's count of the heap in use (its header comes with clang only).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <iostream>
 
 namespace {
 
@@ -132,6 +143,14 @@ protected:
         hamleOyna();
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(QTest::qWaitFor([&] { return hakem(benim).sira != benim; }, kCap));
+    }
+    // The same, then the user's table at rest with the turn where the referee has it.
+    void ilkHamledenSonraDurgun()
+    {
+        ilkHamledenSonraDur();
+        ASSERT_FALSE(HasFatalFailure());
+        const uint8_t siradaki = hakem(m_benim).sira;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return kuyrukBos() && altYapi()->GetSiraKimde() == siradaki; }, kCap));
     }
 
     // The service's seats play on; at the user's next turn his table is the referee's (and he
@@ -355,11 +374,9 @@ TEST_F(OnlineOyunProgramTest, TheUserPlaysAWhole101GameAgainstThreeComputerSeats
 // table stays as it was; then the game goes on and the table is still the referee's.
 TEST_F(OnlineOyunProgramTest, BadMovePacketsAreRefusedAndLeaveTheTableAsItWas)
 {
-    ilkHamledenSonraDur();
+    ilkHamledenSonraDurgun();
     ASSERT_FALSE(HasFatalFailure());
     const uint8_t benim = m_benim;
-    const uint8_t siradaki = hakem(benim).sira;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return kuyrukBos() && altYapi()->GetSiraKimde() == siradaki; }, kCap));
     ayniMasa(benim);
 
     // A value of which both copies are in sight (no seat can hold it) and one nobody shows.
@@ -415,6 +432,105 @@ TEST_F(OnlineOyunProgramTest, BadMovePacketsAreRefusedAndLeaveTheTableAsItWas)
 
     // The game goes on; at the user's next turn his table is the referee's.
     oyunSurerVeAyril(benim, false);
+}
+
+
+// A hostile server floods the table with move packets far faster than the table plays them (one
+// a turn of the main thread): the table's queue never holds more than its bound (the rest is
+// dropped), the warnings the flood causes stay a few lines, the queue's memory comes back once it
+// has run empty, and the game goes on with the table still the referee's.
+TEST_F(OnlineOyunProgramTest, AFloodOfMovePacketsStaysWithinTheQueuesBoundAndLeavesNoTrace)
+{
+    ilkHamledenSonraDurgun();
+    ASSERT_FALSE(HasFatalFailure());
+    const uint8_t benim = m_benim;
+    // A put-back of a value nobody shows: refused by the table, and it changes nothing.
+    TRakamRenk yok = kTasYok;
+    for (uint8_t renk = 1; renk <= 4 && yok == kTasYok; ++renk)
+        for (uint8_t rakam = 1; rakam <= 13 && yok == kTasYok; ++rakam)
+            if (gorulenKopya({rakam, renk}) == 0)
+                yok = {rakam, renk};
+    ASSERT_NE(yok, kTasYok);
+    const Gorunum once = gorunum();
+    OnlineMasaModeli &model = online()->online();
+    TOyunPaketThread *q = altYapi()->OyunPaketThread();
+    ASSERT_TRUE(q);
+    const int red = model.reddedilen();
+    const uint64_t dusen = q->reddedilenPaket();
+
+    const TUyariSayaci uyarilar({QStringLiteral("task refused"), QStringLiteral("queue is full")});
+    constexpr size_t kSel = 4 * TOyunPaketThread::kEnFazlaBekleyenPaket;
+    const char paket[] = {char(153), char(yok.rakam), char(yok.renk), 0};
+    sunucuda([&](localsvc::GameServer &g) {
+        for (size_t i = 0; i < kSel; ++i)
+            ASSERT_TRUE(g.sendRaw(QStringLiteral("DENEME"), QByteArray(paket, sizeof paket)));
+    });
+    // Every packet is played (and refused) or dropped at the queue; the queue is watched meanwhile.
+    size_t enCok = 0;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        enCok = std::max(enCok, q->bekleyenBasliklar().size());
+        return size_t(model.reddedilen() - red) + size_t(q->reddedilenPaket() - dusen) == kSel && kuyrukBos();
+    }, 4 * kCap));
+    EXPECT_LE(enCok, TOyunPaketThread::kEnFazlaBekleyenPaket);
+    EXPECT_LE(q->enCokBekleyen(), TOyunPaketThread::kEnFazlaBekleyenPaket);
+    EXPECT_GT(q->reddedilenPaket(), dusen) << "the flood outran the table";
+    // A line per power of ten of each warning, not one a packet.
+    EXPECT_LE(uyarilar.satir(), 2 * (TUyariSiniri::kIlkKac + 5));
+    EXPECT_GE(uyarilar.satir(), 1u);
+    // The burst's memory is given back.
+    EXPECT_LE(q->kapasite(), TOyunPaketThread::kKucultmeEsigi);
+    EXPECT_TRUE(gorunum() == once);
+
+    oyunSurerVeAyril(benim, false);
+}
+
+
+// Figures, not a check (run by hand: --gtest_also_run_disabled_tests --gtest_filter=*Figures*):
+// a move flood at the user's table for 60 s (at most 4 M packets, in batches the service sends
+// while the window waits), then up to 60 s for the table to catch up. Prints the process's
+// resident memory and heap in use before, at the flood's end and after, the packets sent and
+// dropped, and the console bytes the flood's warnings took.
+TEST_F(OnlineOyunProgramTest, DISABLED_SixtySecondMoveFloodFigures)
+{
+    ilkHamledenSonraDurgun();
+    ASSERT_FALSE(HasFatalFailure());
+    TOyunPaketThread *q = altYapi()->OyunPaketThread();
+    const auto mb = [](uint64_t b) { return QString::number(double(b) / (1 << 20), 'f', 1).toStdString(); };
+    const auto bellek = [&] {
+        QFile f(QStringLiteral("/proc/self/statm"));
+        uint64_t rss = 0;
+        if (f.open(QIODevice::ReadOnly))
+            rss = f.readAll().split(' ').value(1).toULongLong() * uint64_t(sysconf(_SC_PAGESIZE));
+        uint64_t yigin = 0;
+#if defined(__SANITIZE_ADDRESS__)
+        yigin = __sanitizer_get_current_allocated_bytes();
+#endif
+        return "rss " + mb(rss) + " MB, heap in use " + mb(yigin) + " MB";
+    };
+    const std::string once = bellek();
+    const TUyariSayaci uyarilar({QStringLiteral("task refused"), QStringLiteral("queue is full")});
+    const char paket[] = {char(153), char(13), char(4), 0};
+    uint64_t gonderilen = 0;
+    QElapsedTimer sel;
+    sel.start();
+    while (sel.elapsed() < 60000 && gonderilen < 4'000'000) {
+        sunucuda([&](localsvc::GameServer &g) {
+            for (int i = 0; i < 2000; ++i)
+                g.sendRaw(QStringLiteral("DENEME"), QByteArray(paket, sizeof paket));
+        });
+        gonderilen += 2000;
+        QCoreApplication::processEvents();
+    }
+    const std::string selSonu = bellek();
+    const size_t bekleyen = q->bekleyenBasliklar().size();
+    const bool yetisti = QTest::qWaitFor([&] { return kuyrukBos(); }, 60000);
+    std::cout << "sent " << gonderilen << " in " << sel.elapsed() / 1000 << " s (flood and catch-up); dropped "
+              << q->reddedilenPaket() << "; waiting at the flood's end " << bekleyen << ", now "
+              << q->bekleyenBasliklar().size() << (yetisti ? " (caught up)" : " (still behind)")
+              << "\nbefore: " << once << "\nflood's end: " << selSonu << "\nafter: " << bellek()
+              << "\nwarnings: " << uyarilar.satir() << " lines, " << uyarilar.bayt()
+              << " bytes" << std::endl;
+    sunucuda([](localsvc::GameServer &g) { g.holdComputers(false); });
 }
 
 

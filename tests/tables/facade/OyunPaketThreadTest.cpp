@@ -203,6 +203,42 @@ TEST(OyunPaketThread, StoppedQueueRefusesTasks)
     EXPECT_EQ(oynanan, 0);
 }
 
+// Server packets past the bounds (a count, and bytes) are refused while the table's own steps
+// are still taken; every accepted task is played, and once the list has run empty after the
+// burst its memory is given back. (The worker may hold one task out of the list, waiting to play.)
+TEST(OyunPaketThread, ServerPacketsPastTheBoundsAreRefusedAndTheMemoryComesBack)
+{
+    struct Durum
+    {
+        const char *ad;
+        size_t bayt;   // each packet's size
+        size_t kabul;  // packets the list takes
+    };
+    constexpr size_t kBuyuk = 1u << 20;
+    for (const Durum &d : {Durum{"count", 3, TOyunPaketThread::kEnFazlaBekleyenPaket},
+                           Durum{"bytes", kBuyuk, TOyunPaketThread::kEnFazlaBekleyenBayt / kBuyuk}}) {
+        SCOPED_TRACE(d.ad);
+        size_t oynanan = 0;
+        TOyunPaketThread kuyruk(nullptr, [&](bool, uint8_t, const TStreamPtr &) { ++oynanan; });
+        size_t alinan = 0;
+        for (size_t i = 0; i < 3 * d.kabul; ++i)
+            alinan += kuyruk.KuyrugaGorevEkle(true, paketAkisi(std::vector<uint8_t>(d.bayt, 24)), 24,
+                                              TOyunPaketThread::kStreamiAl, false);
+        EXPECT_GE(alinan, d.kabul);
+        EXPECT_LE(alinan, d.kabul + 1);
+        EXPECT_LE(kuyruk.bekleyenPaket(), d.kabul);
+        EXPECT_LE(kuyruk.enCokBekleyen(), d.kabul);
+        EXPECT_EQ(kuyruk.reddedilenPaket(), 3 * d.kabul - alinan);
+        EXPECT_TRUE(kuyruk.KuyrugaGorevEkle(false, nullptr, 7, TOyunPaketThread::kStreamiAl, false));
+        EXPECT_TRUE(kuyruk.KuyrugaSureliGorevEkle(false, nullptr, 8, TOyunPaketThread::kStreamiAl, 0));
+        ASSERT_TRUE(DonguyuCalistir([&] { return oynanan == alinan + 2 && !kuyruk.isleniyorMu(); }, 60000));
+        EXPECT_EQ(kuyruk.bekleyenPaket(), 0u);
+        EXPECT_LE(kuyruk.kapasite(), TOyunPaketThread::kKucultmeEsigi);
+        // Room again once the table has caught up.
+        EXPECT_TRUE(kuyruk.KuyrugaGorevEkle(true, paketAkisi({24}), 24, TOyunPaketThread::kStreamiAl, false));
+    }
+}
+
 TEST(OyunPaketThread, ErrorInTaskIsSwallowed)
 {
     std::string oynanan;

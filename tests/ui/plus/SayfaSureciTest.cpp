@@ -1,7 +1,7 @@
 // The page view that drives the page viewer program, against a stand-in viewer (a shell script
 // speaking the viewer's line protocol): loads and their end with the address after a redirect,
 // the window placement commands, refused addresses, a viewer that is missing or ends half way,
-// and over-long lines.
+// over-long lines and forged events, and a viewer that hangs when the view is freed.
 
 #include "ui/plus/SayfaSureci.h"
 
@@ -13,6 +13,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
 
 namespace {
 
@@ -34,6 +37,19 @@ protected:
         f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         return yol;
     }
+    // A stand-in viewer that says it is ready and then hangs: it reads nothing and never quits.
+    QString asiliBetik()
+    {
+        const QString yol = dir.filePath(QStringLiteral("asili.sh"));
+        QFile f(yol);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\necho hazir\nexec sleep 100000\n");
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return yol;
+    }
+    // The process is gone and reaped (a zombie still answers a signal 0).
+    static bool surecYok(qint64 no) { return ::kill(pid_t(no), 0) != 0 && errno == ESRCH; }
     QStringList komutlar()
     {
         QFile f(dir.filePath(QStringLiteral("komutlar.txt")));
@@ -79,7 +95,7 @@ TEST_F(SayfaSureciTest, ALoadEndsWithTheAddressAfterTheRedirectAndTheWindowFollo
     // Addresses that are not web addresses never reach the viewer.
     v->setUrl(QUrl(QStringLiteral("file:///etc/passwd")));
     v->setUrl(QUrl(QStringLiteral("javascript:alert(1)")));
-    delete v; // tells the viewer to end and waits for it
+    delete v; // tells the viewer to end, without waiting for it
     for (const QString &k : komutlar())
         EXPECT_FALSE(k.contains(QLatin1String("passwd")) || k.contains(QLatin1String("javascript"))) << k.toStdString();
     EXPECT_EQ(komutlar().filter(QStringLiteral("yukle")).size(), 1);
@@ -121,4 +137,73 @@ TEST_F(SayfaSureciTest, TheViewerIsFoundInThePluginFolderOfTheEnvironment)
     qputenv("DEDO_PLUGIN_DIR", dir.path().toUtf8());
     EXPECT_EQ(TSayfaSureci::GostericiYolu(), QFileInfo(dir.filePath(QStringLiteral("dedo_sayfa"))).absoluteFilePath());
     qunsetenv("DEDO_PLUGIN_DIR");
+}
+
+// An over-long event line is dropped whole, up to its newline: its tail, which reads as a load
+// that finished well at a forged address, is no event. The viewer sends the line's head, waits
+// until the view has dropped it (the view then sends "temizle"), then the tail and the real end
+// of the load.
+TEST_F(SayfaSureciTest, TheTailOfAnOverLongLineIsNoEvent)
+{
+    QWidget form;
+    auto *v = new TSayfaSureci(
+        betik("printf '%070000d' 0; while read x y && [ \"$x\" != temizle ]; do :; done;"
+              " echo 'bitti 1 http://sahte.example/'; echo \"bitti 0 $a\""),
+        &form);
+    form.show();
+    QSignalSpy bitti(v, &TSayfaSureci::loadFinished);
+    const QUrl adres(QStringLiteral("https://ornek.example/"));
+    v->setUrl(adres);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v->dusenSatir() >= 1; }, 10000));
+    v->temizle();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bitti.count() > 0; }, 10000));
+    EXPECT_FALSE(bitti.at(0).at(0).toBool());
+    EXPECT_EQ(v->url(), adres);
+    EXPECT_EQ(bitti.count(), 1);
+}
+
+// An address that is not http or https, named by the viewer as where the page is (after a load or
+// with its end), is not taken as the page's address.
+TEST_F(SayfaSureciTest, OnlyWebAddressesFromTheViewerAreThePagesAddress)
+{
+    const QUrl adres(QStringLiteral("https://ornek.example/"));
+    for (const char *cevap : {"echo 'adres file:///etc/passwd'; echo 'bitti 1 '",
+                              "echo 'adres javascript:alert(1)'; echo 'bitti 1 '",
+                              "echo 'bitti 1 file:///etc/passwd'", "echo 'bitti 1 javascript:alert(1)'",
+                              "echo 'adres data:text/html,x'; echo 'bitti 1 '"}) {
+        SCOPED_TRACE(cevap);
+        QWidget form;
+        auto *v = new TSayfaSureci(betik(cevap), &form);
+        form.show();
+        QSignalSpy bitti(v, &TSayfaSureci::loadFinished);
+        v->setUrl(adres);
+        ASSERT_TRUE(bitti.wait(10000));
+        EXPECT_TRUE(bitti.at(0).at(0).toBool());
+        EXPECT_EQ(v->url(), adres);
+    }
+}
+
+// Freeing the view never waits for the viewer. One that hangs is still running when the view is
+// gone (so nothing waited for it), and is killed after the grace (none here) and reaped; one that
+// behaves quits at the quit command, long before its grace (an hour here), and is reaped too.
+TEST_F(SayfaSureciTest, FreeingTheViewNeverWaitsForTheViewerAndLeavesNoProcess)
+{
+    {
+        QWidget form;
+        auto *v = new TSayfaSureci(asiliBetik(), &form, 0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return v->calisiyor() && v->surecNo() > 0; }, 10000));
+        const qint64 no = v->surecNo();
+        delete v;
+        EXPECT_EQ(::kill(pid_t(no), 0), 0) << "the viewer was waited for";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return surecYok(no); }, 10000));
+    }
+    {
+        QWidget form;
+        auto *v = new TSayfaSureci(betik("true"), &form, 3600 * 1000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return v->calisiyor() && v->surecNo() > 0; }, 10000));
+        const qint64 no = v->surecNo();
+        delete v;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return surecYok(no); }, 10000));
+        EXPECT_TRUE(komutlar().contains(QStringLiteral("son ")));
+    }
 }
