@@ -23,22 +23,25 @@ constexpr qint64 kMB = 1024 * 1024;
 constexpr qint64 kSinir = TWebdenAyarIndirici::kEnBuyukGovde;
 const QString kYol = QStringLiteral("/zq/ayar.htm");
 
-// The process's resident peak (VmHWM) in bytes; reset to the present size first when asked.
-qint64 tepeBellek(bool sifirla = false)
+// A size field of /proc/self/status ("VmRSS:", "VmHWM:") in bytes, -1 when unknown.
+qint64 bellek(const char *alan)
 {
-    if (sifirla) {
-        QFile c(QStringLiteral("/proc/self/clear_refs"));
-        if (c.open(QIODevice::WriteOnly))
-            c.write("5");
-    }
     QFile f(QStringLiteral("/proc/self/status"));
     if (!f.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray &satir : f.readAll().split('\n')) {
-        if (satir.startsWith("VmHWM:"))
-            return satir.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+        if (satir.startsWith(alan))
+            return satir.mid(qstrlen(alan)).trimmed().split(' ').value(0).toLongLong() * 1024;
     }
     return -1;
+}
+
+// Sets the resident peak (VmHWM) back to the present size.
+void tepeyiSifirla()
+{
+    QFile c(QStringLiteral("/proc/self/clear_refs"));
+    if (c.open(QIODevice::WriteOnly))
+        c.write("5");
 }
 
 struct Indirme
@@ -46,7 +49,8 @@ struct Indirme
     std::optional<QByteArray> sonuc;
     qint64 okunan = 0;
     qint64 bittiMs = 0;
-    qint64 tepeArtisi = 0; // the resident peak's growth over the size at the start
+    qint64 basta = 0; // resident size at the start
+    qint64 tepe = 0;  // resident peak during the download
 };
 
 // One download from `sunucu` with the given overall deadline, waited for to the end.
@@ -56,7 +60,8 @@ Indirme indir(LoopbackHttpServer &sunucu, int toplamMs)
     ind.setToplamSureMs(toplamMs);
     Indirme r;
     bool bitti = false;
-    const qint64 once = tepeBellek(true);
+    tepeyiSifirla();
+    r.basta = bellek("VmRSS:");
     QElapsedTimer sure;
     sure.start();
     EXPECT_TRUE(ind.Baslat(sunucu.adres(kYol), [&](std::optional<QByteArray> g) {
@@ -65,7 +70,7 @@ Indirme indir(LoopbackHttpServer &sunucu, int toplamMs)
     }));
     EXPECT_TRUE(QTest::qWaitFor([&] { return bitti; }, toplamMs + 20000));
     r.bittiMs = sure.elapsed();
-    r.tepeArtisi = tepeBellek() - once;
+    r.tepe = bellek("VmHWM:");
     r.okunan = ind.okunanBayt();
     EXPECT_FALSE(ind.calisiyor());
     return r;
@@ -158,8 +163,9 @@ TEST(UzakAyarSinirlari, EverySizeFromTheNetworkIsCheckedAgainstTheCap)
         EXPECT_LE(r.okunan, d.bas.size() + 4 * TWebdenAyarIndirici::kOkumaParcasi);
         if (!d.govde && !d.dolgu.isEmpty())
             ASSERT_TRUE(QTest::qWaitFor([&] { return sunucu.kapananBaglanti() == sunucu.baglantiSayisi(); }, 10000));
-        std::printf("[ figures  ] %s: read %lld bytes, resident peak grew %lld KiB, done after %lld ms\n", d.ad,
-                    (long long)r.okunan, (long long)(r.tepeArtisi / 1024), (long long)r.bittiMs);
+        std::printf("[ figures  ] %s: read %lld bytes, resident %lld MB at the start, peak %lld MB, done after %lld ms\n",
+                    d.ad, (long long)r.okunan, (long long)(r.basta / kMB), (long long)(r.tepe / kMB),
+                    (long long)r.bittiMs);
     }
 }
 

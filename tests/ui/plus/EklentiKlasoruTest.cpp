@@ -96,7 +96,8 @@ TEST(EklentiKlasoru, ACopiedProgramFindsOnlyThePartsBesideIt)
     const QStringList icinde = parcaKoy(QDir(bin).filePath(QStringLiteral("plugins")));
     EXPECT_EQ(kopyaninBulduklari(kopya, QString()), icinde);
     const QString ortam = dir.filePath(QStringLiteral("ortam"));
-    EXPECT_EQ(kopyaninBulduklari(kopya, ortam), parcaKoy(ortam));
+    const QStringList ortamda = parcaKoy(ortam);
+    EXPECT_EQ(kopyaninBulduklari(kopya, ortam), ortamda);
 }
 
 } // namespace
