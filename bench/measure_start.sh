@@ -8,8 +8,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${1:-5}"
 if [ ! -x build/release/app/dedo101 ]; then
+  source scripts/compiler_launcher.sh
   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DDEDO_BUILD_TESTS=OFF -DDEDO_BUILD_BENCH=OFF >/dev/null
+        -DDEDO_BUILD_TESTS=OFF -DDEDO_BUILD_BENCH=OFF "${launcher_args[@]}" >/dev/null
   cmake --build build/release --target dedo101 dedo_sayfa dedo_ortam >/dev/null
 fi
 home=$(mktemp -d)

@@ -312,10 +312,31 @@ QString decodeSettingsText(const QByteArray &raw)
 
 } // namespace
 
+namespace {
+
+// A name or a value without the blanks and byte-order marks (U+FEFF) at its ends. A mark left
+// at the start of the file's first key would be taken for the file's own mark (and dropped) by
+// the next read, so every read and every write trims them alike.
+QStringView trimName(QStringView text)
+{
+    const auto blank = [](QChar c) { return c.isSpace() || c.unicode() == 0xFEFF; };
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    while (from < to && blank(text.at(from)))
+        ++from;
+    while (to > from && blank(text.at(to - 1)))
+        --to;
+    return text.sliced(from, to - from);
+}
+
+} // namespace
+
 bool TIniFile::parse(const QByteArray &bytes)
 {
     g_parseCount.fetch_add(1);
     qsizetype keys = 0;
+    if (!sinirlarIcinde(bytes.size(), 0, 0))
+        return false;
     const QString text = decodeSettingsText(bytes);
     Section *current = nullptr;
     qsizetype pos = 0;
@@ -324,7 +345,7 @@ bool TIniFile::parse(const QByteArray &bytes)
         qsizetype end = pos;
         while (end < n && text.at(end) != QLatin1Char('\n') && text.at(end) != QLatin1Char('\r'))
             ++end;
-        const QStringView line = QStringView(text).mid(pos, end - pos).trimmed();
+        const QStringView line = trimName(QStringView(text).mid(pos, end - pos));
         pos = end;
         while (pos < n && (text.at(pos) == QLatin1Char('\n') || text.at(pos) == QLatin1Char('\r')))
             ++pos;
@@ -334,23 +355,23 @@ bool TIniFile::parse(const QByteArray &bytes)
             const qsizetype close = line.indexOf(QLatin1Char(']'));
             if (close < 0)
                 continue;
-            current = &sectionFor(line.mid(1, close - 1).trimmed().toString());
-            if (m_sections.size() > kEnFazlaBolum)
+            current = &sectionFor(trimName(line.mid(1, close - 1)).toString());
+            if (!sinirlarIcinde(bytes.size(), m_sections.size(), keys))
                 return false;
             continue;
         }
         const qsizetype eq = line.indexOf(QLatin1Char('='));
         if (eq <= 0)
             continue;
-        const QString key = line.left(eq).trimmed().toString();
+        const QString key = trimName(line.left(eq)).toString();
         if (key.isEmpty())
             continue;
         if (!current)
             current = &sectionFor(QString());
-        if (++keys > kEnFazlaAnahtar)
+        if (!sinirlarIcinde(bytes.size(), m_sections.size(), ++keys))
             return false;
         const QString folded = fold(key);
-        const QString value = line.mid(eq + 1).trimmed().toString();
+        const QString value = trimName(line.mid(eq + 1)).toString();
         const auto it = current->index.constFind(folded);
         if (it != current->index.constEnd()) {
             current->entries[it.value()].value = value; // a repeated key: the last one holds
@@ -433,7 +454,7 @@ QString singleLine(const QString &text)
 // A key or section name may not hold the characters that end it in the file.
 QString cleanName(const QString &text, bool section)
 {
-    QString out = singleLine(text).trimmed();
+    QString out = trimName(singleLine(text)).toString();
     if (section)
         out.replace(QLatin1Char(']'), QLatin1Char(' '));
     else
@@ -569,7 +590,10 @@ QByteArray TIniFile::toBytes() const
     bool first = true;
     for (const Section &s : m_sections) {
         if (s.name.isEmpty() && first) {
-            // Keys before any section: written first, without a header.
+            // Keys before any section: written first, without a header (nothing at all when
+            // there are none: the next read would not see an empty section there).
+            if (s.entries.isEmpty())
+                continue;
         } else {
             if (!first)
                 text += QLatin1Char('\n');
@@ -590,9 +614,20 @@ bool TIniFile::save() const
         return false;
     }
     const QByteArray bytes = toBytes();
-    // Never a file this program would refuse to read back: the old file stays.
-    if (bytes.size() > kEnBuyukDosya) {
-        saveFailed(QStringLiteral("it would grow past the size limit (%1 bytes)").arg(bytes.size()));
+    // Never a file this program would refuse to read back: the old file stays. Counted as the
+    // reader counts what toBytes wrote (a leading empty section without keys is not written).
+    qsizetype sections = m_sections.size();
+    if (!m_sections.isEmpty() && m_sections.first().name.isEmpty() && m_sections.first().entries.isEmpty())
+        --sections;
+    qsizetype keys = 0;
+    for (const Section &s : m_sections)
+        keys += s.entries.size();
+    if (!sinirlarIcinde(bytes.size(), sections, keys)) {
+        saveFailed(QStringLiteral("it would pass the reader's bounds (%1 bytes, %2 sections, %3 keys)")
+                       .arg(bytes.size())
+                       .arg(sections)
+                       .arg(keys),
+                   TAyarKaydiHatasi::Sinir);
         return false;
     }
     // A settings file that is a symbolic link is replaced by a file of our own: the rename
@@ -608,7 +643,7 @@ bool TIniFile::save() const
     return true;
 }
 
-void TIniFile::saveFailed(const QString &reason) const
+void TIniFile::saveFailed(const QString &reason, TAyarKaydiHatasi kind) const
 {
     qCWarning(lcCommon) << "Settings file not written, the old one is kept:" << m_fileName << reason;
     TAyarKaydiHatasiProc proc;
@@ -617,7 +652,7 @@ void TIniFile::saveFailed(const QString &reason) const
         proc = saveFailureHandler();
     }
     if (proc)
-        proc(m_fileName);
+        proc(m_fileName, kind);
 }
 
 void SetAyarKaydiHatasiBildirimi(TAyarKaydiHatasiProc proc)

@@ -10,6 +10,10 @@
 #include <functional>
 #include <utility>
 
+// Why a settings write failed: the disk (full, read-only, an I/O error, a file that cannot be
+// read) or the bounds (the file would grow past what the reader accepts).
+enum class TAyarKaydiHatasi { Disk, Sinir };
+
 // The client's settings file: a plain INI file ("[section]" lines and "key=value" lines) held
 // in memory and written whole on every change.
 //
@@ -18,7 +22,8 @@
 //   synced and renamed over the old one (DosyayiGuvenliYaz: a crash or a full disk leaves the
 //   old file), readable and writable by the user only (0600). A failed write returns false, the
 //   in-memory value stays, and the save-failure handler hears of it. A write that would make
-//   the file larger than kEnBuyukDosya is refused the same way.
+//   a file the reader refuses (past the bounds of sinirlarIcinde: the size, the sections, the
+//   keys) is refused the same way, so a save never costs the user the file it was made on.
 // - Only a regular file is read (a named pipe or a device in its place is refused, never
 //   waited on); a file with more than kEnFazlaBolum sections or kEnFazlaAnahtar keys is
 //   refused like an unreadable one.
@@ -32,6 +37,8 @@
 // - Values are single lines: line breaks in a written value become blanks.
 // - Lines that are neither a section nor a key line (comments, junk) are dropped on the next
 //   write; keys before the first section are kept under the empty section name.
+// - Names and values lose their blanks and byte-order marks (U+FEFF) at both ends, so what a
+//   save writes reads back to itself: save(load(x)) == save(load(save(load(x)))).
 //
 // Not thread-safe: one object is used by one thread (all settings access is on the main thread).
 class TIniFile
@@ -46,6 +53,12 @@ public:
     // program writes a few hundred. A file with more is refused like a too large one.
     static constexpr qsizetype kEnFazlaBolum = 4096;
     static constexpr qsizetype kEnFazlaAnahtar = 65536;
+    // The one definition of those bounds, for the reader and the writer alike: a file of this
+    // many bytes, sections and keys (all sections together) is read.
+    static constexpr bool sinirlarIcinde(qint64 bayt, qsizetype bolum, qsizetype anahtar)
+    {
+        return bayt <= kEnBuyukDosya && bolum <= kEnFazlaBolum && anahtar <= kEnFazlaAnahtar;
+    }
 
     const QString &fileName() const { return m_fileName; }
     // Re-reads the file from disk (from the cache when it did not change), dropping the
@@ -109,7 +122,7 @@ private:
     void setValue(const QString &section, const QString &key, const QString &value);
     void rebuildSectionIndex();
     bool save() const;
-    void saveFailed(const QString &reason) const;
+    void saveFailed(const QString &reason, TAyarKaydiHatasi kind = TAyarKaydiHatasi::Disk) const;
     void storeInCache() const;
 
     struct CacheEntry;
@@ -123,7 +136,7 @@ private:
 
 // Called after every settings write that failed (with the file's name), on the writing thread;
 // the shell tells the user. Empty: nobody is told (the failure is logged either way).
-using TAyarKaydiHatasiProc = std::function<void(const QString &dosya)>;
+using TAyarKaydiHatasiProc = std::function<void(const QString &dosya, TAyarKaydiHatasi neden)>;
 void SetAyarKaydiHatasiBildirimi(TAyarKaydiHatasiProc proc);
 
 // The user's documents folder, where the settings files live. Tests point it elsewhere with

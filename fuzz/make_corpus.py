@@ -44,6 +44,10 @@ put('ini', 'utf8', b"[Ayarlar]\nSes=1\nIsim=\xc5\x9e\xc4\xb1\xc4\x9f\n\n[Nick1]\
 put('ini', 'cp1254_crlf', b"[Ayarlar]\r\nIsim=\xde\xfd\xf0\r\nSayi=$1F\r\n")
 put('ini', 'bom_comments', b"\xef\xbb\xbfust=1\n; yorum\n# yorum\n[A]\nk = v \nk=son\n[a]\nK2=0x10\n")
 put('ini', 'unique', b"[Unique]\nvalue=12345678912345678912345678912345\ncont=abc\n")
+# A first key without a section that starts with byte-order marks (U+FEFF), and an empty section
+# ahead of the first one: a save of either must read back to itself.
+put('ini', 'bom_first_key', b"\xef\xbb\xbf\xef\xbb\xbf\xef\xbb\xbfkey=1\n[A]\n\xef\xbb\xbf;x=2\n")
+put('ini', 'empty_first_section', b"[]\n[A]\nk=1\n")
 
 # ---- table readers: game, reader and flags, then the body after the command byte
 bodies = {

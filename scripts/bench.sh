@@ -4,7 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
-cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DDEDO_BUILD_TESTS=ON >/dev/null
+source scripts/compiler_launcher.sh
+cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DDEDO_BUILD_TESTS=ON "${launcher_args[@]}" >/dev/null
 name="$1"; shift
 # Sources are globbed: make moc look at the file list again after files came or went.
 find build/bench -path "*_autogen/timestamp" -delete 2>/dev/null || true

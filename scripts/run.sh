@@ -6,13 +6,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
+source scripts/compiler_launcher.sh
 # Configured once; later builds re-run the configure step themselves when a CMakeLists.txt
 # changed or a globbed folder gained or lost a file (CONFIGURE_DEPENDS), and moc follows.
 # Line tables only (-g1): enough for a crash's stack, with a smaller and quicker link.
 if [ ! -f build/release/build.ninja ]; then
   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
-        -DDEDO_BUILD_TESTS=OFF -DDEDO_BUILD_BENCH=OFF >/dev/null
+        -DDEDO_BUILD_TESTS=OFF -DDEDO_BUILD_BENCH=OFF "${launcher_args[@]}" >/dev/null
 fi
 jobs="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 # The first build says how long it takes: about 7 CPU-seconds a step (measured, RelWithDebInfo).

@@ -6,6 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
+source scripts/compiler_launcher.sh
 san="${DEDO_SANITIZE:-address}"
 dir="build/${san:-plain}"
 [ "$san" = address ] && dir=build/asan
@@ -21,7 +22,7 @@ bench=ON
 [ "$san" = thread ] && bench=OFF
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDEDO_SANITIZE="$san" \
       -DCMAKE_CXX_FLAGS="-O1" -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DDEDO_BUILD_BENCH="$bench" \
-      ${DEDO_CMAKE_ARGS:-} >/dev/null
+      "${launcher_args[@]}" ${DEDO_CMAKE_ARGS:-} >/dev/null
 # Sources are globbed with CONFIGURE_DEPENDS: the build itself notices files that came or went.
 cmake --build "$dir" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 export QT_QPA_PLATFORM=offscreen

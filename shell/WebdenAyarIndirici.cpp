@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -24,6 +25,29 @@ std::optional<QByteArray> baslikDegeri(const QByteArray &satir, const char *ad)
 }
 
 } // namespace
+
+std::optional<quint64> TWebdenAyarIndirici::boyutCoz(QByteArrayView metin, int taban)
+{
+    // Digits only: no sign, no blank, no "0x" (what a size line or header carries, trimmed).
+    if (metin.isEmpty() || (taban != 10 && taban != 16))
+        return std::nullopt;
+    quint64 deger = 0;
+    for (const char c : metin) {
+        int rakam;
+        if (c >= '0' && c <= '9')
+            rakam = c - '0';
+        else if (taban == 16 && c >= 'a' && c <= 'f')
+            rakam = c - 'a' + 10;
+        else if (taban == 16 && c >= 'A' && c <= 'F')
+            rakam = c - 'A' + 10;
+        else
+            return std::nullopt;
+        if (deger > (std::numeric_limits<quint64>::max() - quint64(rakam)) / quint64(taban))
+            return std::nullopt; // past 64 bits
+        deger = deger * quint64(taban) + quint64(rakam);
+    }
+    return deger;
+}
 
 TWebdenAyarIndirici::TWebdenAyarIndirici(QObject *parent)
     : QObject(parent), m_sonSure(new QTimer(this)), m_durgun(new QTimer(this))
@@ -185,19 +209,18 @@ bool TWebdenAyarIndirici::baslikIsle()
         basarisiz(nullptr);
         return false;
     }
-    std::optional<qint64> uzunluk;
+    std::optional<quint64> uzunluk;
     QByteArray yer;
     for (qsizetype i = 1; i < satirlar.size(); ++i) {
         const QByteArray &satir = satirlar[i];
         if (const auto v = baslikDegeri(satir, "Content-Length")) {
-            bool sayi = false;
-            const qint64 n = v->toLongLong(&sayi);
-            if (!sayi || n < 0 || (uzunluk && *uzunluk != n)) {
+            const std::optional<quint64> n = boyutCoz(*v, 10);
+            if (!n || (uzunluk && *uzunluk != *n)) {
                 qCInfo(lcShell) << "Remote settings: a bad body length";
                 basarisiz(nullptr);
                 return false;
             }
-            uzunluk = n;
+            uzunluk = *n;
         } else if (const auto te = baslikDegeri(satir, "Transfer-Encoding")) {
             m_parcali = te->toLower().contains("chunked");
         } else if (const auto l = baslikDegeri(satir, "Location")) {
@@ -222,7 +245,7 @@ bool TWebdenAyarIndirici::baslikIsle()
         basarisiz(nullptr);
         return false;
     }
-    if (!m_parcali && uzunluk && *uzunluk > m_enBuyuk) {
+    if (!m_parcali && uzunluk && *uzunluk > quint64(m_enBuyuk)) {
         qCWarningSinirli(lcShell) << "Remote settings: a body of" << *uzunluk << "bytes refused";
         basarisiz(nullptr);
         return false;
@@ -231,7 +254,7 @@ bool TWebdenAyarIndirici::baslikIsle()
         m_evre = Evre::ParcaBoyu;
     } else {
         m_evre = Evre::Govde;
-        m_kalanUzunluk = uzunluk ? *uzunluk : -1;
+        m_kalanUzunluk = uzunluk ? qint64(*uzunluk) : -1; // at most the cap here
         if (m_kalanUzunluk == 0) {
             bitir(QByteArray());
             return false;
@@ -247,6 +270,9 @@ bool TWebdenAyarIndirici::govdeIsle(QByteArray &veri)
         basarisiz(nullptr);
         return false;
     };
+    // Room left under the cap: never negative (every state checks before it appends), and
+    // compared without an addition that could overflow.
+    const auto yer = [this] { return m_enBuyuk - qint64(m_govde.size()); };
     qsizetype i = 0;
     const qsizetype n = veri.size();
     while (i < n) {
@@ -257,7 +283,7 @@ bool TWebdenAyarIndirici::govdeIsle(QByteArray &veri)
             qsizetype al = n - i;
             if (m_kalanUzunluk >= 0)
                 al = qsizetype(std::min<qint64>(al, m_kalanUzunluk));
-            if (m_govde.size() + al > m_enBuyuk)
+            if (qint64(al) > yer())
                 return tasti();
             m_govde.append(veri.constData() + i, al);
             i += al;
@@ -286,25 +312,26 @@ bool TWebdenAyarIndirici::govdeIsle(QByteArray &veri)
             m_tampon.clear();
             if (const qsizetype nokta = boy.indexOf(';'); nokta >= 0)
                 boy.truncate(nokta);
-            bool ok = false;
-            const qint64 parca = boy.trimmed().toLongLong(&ok, 16);
-            if (!ok || parca < 0) {
+            const std::optional<quint64> parca = boyutCoz(boy.trimmed(), 16);
+            if (!parca) {
                 qCInfo(lcShell) << "Remote settings: a bad chunk";
                 basarisiz(nullptr);
                 return false;
             }
-            if (parca == 0) {
+            if (*parca == 0) {
                 bitir(m_govde); // the trailers are not needed
                 return false;
             }
-            if (m_govde.size() + parca > m_enBuyuk)
+            if (*parca > quint64(yer()))
                 return tasti();
-            m_kalanUzunluk = parca;
+            m_kalanUzunluk = qint64(*parca);
             m_evre = Evre::ParcaVerisi;
             break;
         }
         case Evre::ParcaVerisi: {
             const qsizetype al = qsizetype(std::min<qint64>(n - i, m_kalanUzunluk));
+            if (qint64(al) > yer())
+                return tasti();
             m_govde.append(veri.constData() + i, al);
             i += al;
             m_kalanUzunluk -= al;

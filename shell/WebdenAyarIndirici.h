@@ -7,10 +7,13 @@
 // status line and headers are bounded in size and count, the body is capped; at a bound, at
 // the stall time-out and at the overall deadline the socket itself is aborted at once, so no
 // more than a read buffer is taken past the cap and a flood of headers or body stops there.
+// Every size read from the network is an unsigned number checked for overflow, and the cap is
+// checked in every state before a byte is kept (a chunk's announced size and its data alike).
 // The result (the body, or nothing on any failure) is handed to the callback on the main
 // thread, exactly once per start, unless the download was aborted.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -52,6 +55,11 @@ public:
 
     // Bytes read from the sockets of the last (or running) download, headers included.
     qint64 okunanBayt() const { return m_okunan; }
+
+    // A size read from the network (a Content-Length, a chunk's size): digits of `taban` (10 or
+    // 16) only, as an unsigned 64-bit number; nothing when the text is empty, holds anything
+    // else (a sign, a blank) or passes 64 bits.
+    static std::optional<quint64> boyutCoz(QByteArrayView metin, int taban);
 
 private:
     enum class Evre { Baslik, Govde, ParcaBoyu, ParcaVerisi, ParcaSonu, ParcaEki };

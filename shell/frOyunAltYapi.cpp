@@ -1,6 +1,7 @@
 #include "shell/frOyunAltYapi.h"
 #include "shell/ShellLog.h"
 
+#include "common/DosyaYazici.h"
 #include "common/IniFile.h"
 #include "common/Rounding.h"
 #include "common/ServiceConfig.h"
@@ -83,6 +84,16 @@ void TfrOyunAltYapi::Initialize(QWidget *form, TKabukServisleri &servisler)
     m_ayarlar = std::make_unique<TAyarDosyasi>(SettingsFilePath(m_oyunNo, m_platform), UserDocumentsFolder(),
                                                m_secenek.parolaKasasi, m_platform);
     ServiceConfig::loadSettingsSection(TIniFile(m_ayarlar->dosya()));
+    // Temporary files of saves that a killed run left behind (never one that a save of another
+    // running client is still writing: those are locked, and at most a minute old).
+    {
+        QStringList dosyalar{m_ayarlar->dosya(), m_ayarlar->CihazNoDosyasi()};
+        if (const auto *kasa = dynamic_cast<const TDosyaAnahtarliParolaKasasi *>(m_secenek.parolaKasasi.get()))
+            dosyalar << kasa->anahtarDosyasi();
+        const QDateTime eski = Simdi().addSecs(-kGeciciDosyaYasiSn);
+        for (const QString &dosya : dosyalar)
+            EskiGeciciDosyalariSil(dosya, eski);
+    }
     // 4. Launch count, mobile only.
     if (IsMobilePlatform(m_platform)) {
         const int adet = DosyadanOkuInt(QStringLiteral("BesYildiz"), QStringLiteral("GirisAdet"), 0);
@@ -176,13 +187,14 @@ void TfrOyunAltYapi::Initialize(QWidget *form, TKabukServisleri &servisler)
     m_myDialog = new TDmMyDialog(form ? form : this, m_klavye, m_metrik.XCarpan, m_metrik.YCarpan,
                                  m_metrik.DikeyEkranW, m_metrik.DikeyEkranH, 1, true);
     m_klavye->SetDmMyDialog(m_myDialog);
-    // A settings save that fails (a full or read-only disk) is told to the user once, on the
-    // next turn of the event loop (never inside the write).
-    SetAyarKaydiHatasiBildirimi([self = QPointer<TfrOyunAltYapi>(this)](const QString &) {
+    // A settings save that fails (a full or read-only disk, a file grown past what the program
+    // reads back) is told to the user once, on the next turn of the event loop (never inside
+    // the write).
+    SetAyarKaydiHatasiBildirimi([self = QPointer<TfrOyunAltYapi>(this)](const QString &, TAyarKaydiHatasi neden) {
         if (self)
-            QMetaObject::invokeMethod(self.data(), [self] {
+            QMetaObject::invokeMethod(self.data(), [self, neden] {
                 if (self)
-                    self->AyarKaydiHatasiniBildir();
+                    self->AyarKaydiHatasiniBildir(neden);
             }, Qt::QueuedConnection);
     });
     // 25. Camera manager with the stored camera direction.
@@ -224,19 +236,23 @@ void TfrOyunAltYapi::Initialize(QWidget *form, TKabukServisleri &servisler)
     }
 }
 
-const QString &TfrOyunAltYapi::AyarKaydiHatasiMetni()
+const QString &TfrOyunAltYapi::AyarKaydiHatasiMetni(TAyarKaydiHatasi neden)
 {
-    static const QString metin = QStringLiteral(
+    static const QString disk = QStringLiteral(
         "Ayarlarınız kaydedilemedi. Diskte yer kalmamış ya da ayar dosyasına yazılamıyor olabilir.");
-    return metin;
+    static const QString sinir = QStringLiteral(
+        "Ayarlarınız kaydedilemedi: ayar dosyası çok büyüdü (çok fazla bölüm ya da ayar var). "
+        "Dosyadaki eski ayarlarınız korundu.");
+    return neden == TAyarKaydiHatasi::Sinir ? sinir : disk;
 }
 
-void TfrOyunAltYapi::AyarKaydiHatasiniBildir()
+void TfrOyunAltYapi::AyarKaydiHatasiniBildir(TAyarKaydiHatasi neden)
 {
-    if (m_ayarKaydiHatasiBildirildi || m_programKapaniyor || !m_myDialog)
+    bool &bildirildi = neden == TAyarKaydiHatasi::Sinir ? m_ayarSiniriBildirildi : m_ayarKaydiHatasiBildirildi;
+    if (bildirildi || m_programKapaniyor || !m_myDialog)
         return;
-    m_ayarKaydiHatasiBildirildi = true;
-    m_myDialog->MyShowMessage(AyarKaydiHatasiMetni(), 0, 1, true);
+    bildirildi = true;
+    m_myDialog->MyShowMessage(AyarKaydiHatasiMetni(neden), 0, 1, true);
 }
 
 TfrOyunAltYapi::~TfrOyunAltYapi()

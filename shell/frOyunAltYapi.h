@@ -10,6 +10,7 @@
 
 #include "common/GameCatalogue.h"
 #include "common/GameTypes.h"
+#include "common/IniFile.h"
 #include "common/TekilIsimSayaci.h"
 #include "shell/AyarDosyasi.h"
 #include "shell/EkranMetrikleri.h"
@@ -67,9 +68,13 @@ public:
     // What frees the main form and ends the application (set by the main form).
     void setKapatmaProc(std::function<void()> proc) { m_kapatmaProc = std::move(proc); }
     bool programKapaniyor() const { return m_programKapaniyor; }
-    // A settings save failed: the user is told once per run, in a message on the dialog layer.
-    void AyarKaydiHatasiniBildir();
-    static const QString &AyarKaydiHatasiMetni();
+    // How old a temporary file of a save must be before the start removes it as left by a
+    // killed run (a running save locks its file and takes well under a second).
+    static constexpr int kGeciciDosyaYasiSn = 60;
+    // A settings save failed: the user is told once per run and reason, in a message on the
+    // dialog layer (the disk, or a file that would pass what the program reads back).
+    void AyarKaydiHatasiniBildir(TAyarKaydiHatasi neden = TAyarKaydiHatasi::Disk);
+    static const QString &AyarKaydiHatasiMetni(TAyarKaydiHatasi neden = TAyarKaydiHatasi::Disk);
     bool KlavyeYokEtOrtak();
 
     // ---- The main form's handlers
@@ -272,7 +277,8 @@ private:
     TKabukSecenekleri m_secenek;
     QPointer<QWidget> m_mainForm;
     bool m_programKapaniyor = false;
-    bool m_ayarKaydiHatasiBildirildi = false; // the user was told a settings save failed
+    bool m_ayarKaydiHatasiBildirildi = false; // the user was told a settings save failed (disk)
+    bool m_ayarSiniriBildirildi = false;       // ... (the file's bounds)
     bool GCreateden = false;
     std::function<void()> m_kapatmaProc;
 

@@ -1,9 +1,9 @@
 #pragma once
 
 // Drives the settings file reader with arbitrary bytes: every section and key is read back in
-// every form, and the file as it would be written reads back to the same model (after the first
-// write, which may drop junk lines, a second write changes nothing). Shared by the libFuzzer
-// target and the seeded mutation test.
+// every form, and the file as it would be written reads back to itself: the first write may drop
+// junk lines, and writing what it wrote changes nothing (save(load(x)) ==
+// save(load(save(load(x))))). Shared by the libFuzzer target and the seeded mutation test.
 
 #include "common/IniFile.h"
 
@@ -32,10 +32,7 @@ inline bool Run(const uint8_t *data, size_t size)
     const QByteArray once = ini.toBytes();
     TIniFile again(QString{});
     again.parseBytes(once);
-    const QByteArray twice = again.toBytes();
-    TIniFile third(QString{});
-    third.parseBytes(twice);
-    return third.toBytes() == twice && total <= size * 4 + 16;
+    return again.toBytes() == once && total <= size * 4 + 16;
 }
 
 } // namespace ini_fuzz

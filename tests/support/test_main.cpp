@@ -1,9 +1,11 @@
-// The main of every test executable: the Turkish locale, the offscreen platform, and a home of
+// The main of every test executable: the Turkish locale, the offscreen platform, the build's
+// plugin folder (tests/support/TestEklentiKlasoru.h), and a home of
 // its own: every standard location points into a temporary folder, and a test that writes under
 // the real home fails. Built twice: with a QApplication for tests of widgets (DEDO_TEST_GUI) and
 // with a QCoreApplication for the libraries without widgets.
 
 #include "tests/support/HomeGuard.h"
+#include "tests/support/TestEklentiKlasoru.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +22,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    TestEklentiKlasorunuKur();
     const QString realHome = homeguard::RedirectHome();
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     int rc = 0;

@@ -9,6 +9,7 @@
 // The tool gives itself a temporary home (HOME and the XDG folders) before anything starts, so it
 // never reads or writes the real home folder.
 
+#include "tests/support/TestEklentiKlasoru.h"
 #include "tools/screenshots/Shot.h"
 #include "ui/base/Erisilebilirlik.h"
 
@@ -47,6 +48,7 @@ int main(int argc, char **argv)
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    TestEklentiKlasorunuKur();
     QTemporaryDir home;
     if (!home.isValid()) {
         std::fprintf(stderr, "screenshots: no temporary home folder\n");

@@ -13,9 +13,6 @@ QString EklentiDosyasiBul(const QString &ad, bool calistirilabilir)
         yerler << ortam;
     const QString uygulama = QCoreApplication::applicationDirPath();
     yerler << uygulama + QStringLiteral("/plugins") << uygulama + QStringLiteral("/../plugins");
-#ifdef DEDO_PLUGIN_DIR
-    yerler << QStringLiteral(DEDO_PLUGIN_DIR);
-#endif
     for (const QString &yer : yerler) {
         const QFileInfo f(QDir(yer).filePath(ad));
         if (f.isFile() && (!calistirilabilir || f.isExecutable()))

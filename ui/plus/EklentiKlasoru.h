@@ -1,9 +1,10 @@
 #pragma once
 
 // Where the program's on-demand parts live: the page viewer program and the media module are
-// looked for in the same places (DEDO_PLUGIN_DIR, the program's plugins folder, the one beside
-// it, the build's). Owner: whoever loads such a part. Thread: any (reads the environment and
-// the file system only).
+// looked for in the same places, in this order: DEDO_PLUGIN_DIR, the program's plugins folder,
+// the one beside the program's folder. Never a path fixed when the program was built: a copied
+// program loads no part of the build tree it came from. Owner: whoever loads such a part.
+// Thread: any (reads the environment and the file system only).
 
 #include <QString>
 

@@ -100,6 +100,48 @@ TEST(IniFile, ParsesHandWrittenFiles)
     EXPECT_FALSE(ini.valueExists("A", "junk line"));
 }
 
+TEST(IniFile, WhatASaveWritesReadsBackToItself)
+{
+    // save(load(x)) == save(load(save(load(x)))): the first save may drop junk, a second
+    // changes nothing. `ilk` is what the first save writes.
+    const QByteArray bom = "\xEF\xBB\xBF";
+    const struct {
+        const char *ad;
+        QByteArray dosya;
+        QByteArray ilk;
+    } durumlar[] = {
+        {"a first key that starts with byte-order marks", bom + bom + bom + "key=1\n[A]\nb=2\n",
+         "key=1\n\n[A]\nb=2\n"},
+        {"a mark and blanks before the first key", bom + " \xEF\xBB\xBF key=1\n", "key=1\n"},
+        {"a mark before a comment", bom + bom + ";key=1\n[A]\nb=2\n", "[A]\nb=2\n"},
+        {"a mark before a section", "\n" + bom + "[A]\nb=2\n", "[A]\nb=2\n"},
+        {"marks around a key and a value in a section", "[A]\n" + bom + "b" + bom + "=" + bom + "2" + bom + "\n",
+         "[A]\nb=2\n"},
+        {"a key that is only marks", bom + bom + "=1\n", ""},
+        {"an empty section before the first", "[]\n[A]\nk=1\n", "[A]\nk=1\n"},
+        {"an empty section after another", "[A]\nk=1\n[]\nj=2\n", "[A]\nk=1\n\n[]\nj=2\n"},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        TIniFile ini(QString{});
+        ini.parseBytes(d.dosya);
+        const QByteArray ilk = ini.toBytes();
+        EXPECT_EQ(ilk, d.ilk);
+        TIniFile tekrar(QString{});
+        tekrar.parseBytes(ilk);
+        EXPECT_EQ(tekrar.toBytes(), ilk);
+    }
+    // A written key keeps no mark at its start either.
+    QTemporaryDir dir;
+    const QString yol = dir.filePath(QStringLiteral("b.ini"));
+    TIniFile ini(yol);
+    ASSERT_TRUE(ini.writeString(QString(), QString(QChar(0xFEFF)) + QStringLiteral("ilk"), QStringLiteral("1")));
+    const QByteArray yazilan = dosyaOku(yol);
+    EXPECT_EQ(yazilan, QByteArray("ilk=1\n"));
+    ASSERT_TRUE(TIniFile(yol).writeString(QStringLiteral("A"), QStringLiteral("b"), QStringLiteral("2")));
+    EXPECT_EQ(TIniFile(yol).readString(QString(), QStringLiteral("ilk"), QString()), QStringLiteral("1"));
+}
+
 TEST(IniFile, ValuesCannotInjectLines)
 {
     QTemporaryDir dir;

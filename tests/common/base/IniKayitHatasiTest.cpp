@@ -10,12 +10,17 @@
 #include "common/IniFile.h"
 #include "tests/common/base/IniDosyalari.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <functional>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -97,11 +102,13 @@ struct BildirimSayaci
 {
     int sayi = 0;
     QString dosya;
+    TAyarKaydiHatasi neden = TAyarKaydiHatasi::Disk;
     BildirimSayaci()
     {
-        SetAyarKaydiHatasiBildirimi([this](const QString &d) {
+        SetAyarKaydiHatasiBildirimi([this](const QString &d, TAyarKaydiHatasi n) {
             ++sayi;
             dosya = d;
+            neden = n;
         });
     }
     ~BildirimSayaci() { SetAyarKaydiHatasiBildirimi(nullptr); }
@@ -197,6 +204,7 @@ TEST(IniKayitHatasi, ASaveNeverGrowsTheFilePastTheReadLimit)
     EXPECT_EQ(ini.readString("Giris", "Nick", QString()), QStringLiteral("AYSE"));
     EXPECT_FALSE(ini.writeString("Giris", "Nick", "MEHMET"));
     EXPECT_EQ(bildirim.sayi, 1);
+    EXPECT_EQ(bildirim.neden, TAyarKaydiHatasi::Sinir);
     EXPECT_EQ(dosyaOku(yol), eski);
     // The file is still read, the saved login still there.
     EXPECT_EQ(TIniFile(yol).readString("Giris", "Nick", QString()), QStringLiteral("AYSE"));
@@ -250,6 +258,65 @@ TEST(IniKayitHatasi, TooManySectionsOrKeysAreRefusedAndNeverOverwritten)
     }
 }
 
+TEST(IniKayitHatasi, ASaveNeverPassesTheReadersSectionOrKeyCounts)
+{
+    // A file at a bound, read as it is; a save that adds one more section or key is refused
+    // (the old file stays and still reads), one that adds nothing goes through.
+    const auto dosyaYap = [](qsizetype bolum, qsizetype anahtarHer) {
+        QByteArray b = "[Giris]\nNick=AYSE\n";
+        for (qsizetype i = 1; i < bolum; ++i) {
+            b += "[S" + QByteArray::number(i) + "]\n";
+            for (qsizetype a = 0; a < anahtarHer; ++a)
+                b += "k" + QByteArray::number(a) + "=1\n";
+        }
+        return b;
+    };
+    const struct {
+        const char *ad;
+        QByteArray icerik;
+        std::function<bool(TIniFile &)> yaz;
+        bool kabul;
+    } durumlar[] = {
+        {"a new section past the section bound", dosyaYap(TIniFile::kEnFazlaBolum, 1),
+         [](TIniFile &i) { return i.writeString("Nick1", "Nick", "MEHMET"); }, false},
+        {"new sections in one write past the section bound", dosyaYap(TIniFile::kEnFazlaBolum - 1, 1),
+         [](TIniFile &i) {
+             return i.replaceSections(nullptr, {{"Nick1", {{"Nick", "A"}}}, {"Nick2", {{"Nick", "B"}}}});
+         },
+         false},
+        {"a new key past the key bound", dosyaYap(2, TIniFile::kEnFazlaAnahtar - 1),
+         [](TIniFile &i) { return i.writeString("Giris", "Son", "1"); }, false},
+        {"a changed value at the section bound", dosyaYap(TIniFile::kEnFazlaBolum, 1),
+         [](TIniFile &i) { return i.writeString("Giris", "Nick", "MEHMET"); }, true},
+        {"a changed value at the key bound", dosyaYap(2, TIniFile::kEnFazlaAnahtar - 1),
+         [](TIniFile &i) { return i.writeString("S1", "k0", "2"); }, true},
+        {"a section up to the section bound", dosyaYap(TIniFile::kEnFazlaBolum - 1, 1),
+         [](TIniFile &i) { return i.writeString("Nick1", "Nick", "MEHMET"); }, true},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        QTemporaryDir dir;
+        const QString yol = dir.filePath(QStringLiteral("ayarxx101.ini"));
+        dosyaYaz(yol, d.icerik);
+        BildirimSayaci bildirim;
+        TIniFile ini(yol);
+        ASSERT_FALSE(ini.loadFailed());
+        EXPECT_EQ(d.yaz(ini), d.kabul);
+        const TIniFile sonra(yol);
+        EXPECT_FALSE(sonra.loadFailed()) << "the file on disk still reads";
+        EXPECT_TRUE(sonra.sectionExists("Giris"));
+        if (d.kabul) {
+            EXPECT_EQ(bildirim.sayi, 0);
+            EXPECT_NE(dosyaOku(yol), d.icerik);
+        } else {
+            EXPECT_EQ(bildirim.sayi, 1);
+            EXPECT_EQ(bildirim.neden, TAyarKaydiHatasi::Sinir);
+            EXPECT_EQ(dosyaOku(yol), d.icerik);
+            EXPECT_EQ(klasordekiler(dir.path()), QStringList{QStringLiteral("ayarxx101.ini")});
+        }
+    }
+}
+
 TEST(IniKayitHatasi, OnlyARegularFileIsReadAndNothingBlocks)
 {
     QTemporaryDir dir;
@@ -271,4 +338,84 @@ TEST(IniKayitHatasi, OnlyARegularFileIsReadAndNothingBlocks)
     struct stat st{};
     ASSERT_EQ(::stat(QFile::encodeName(boru).constData(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode)); // never replaced
+}
+
+TEST(IniKayitHatasi, TemporaryFilesOfKilledSavesGoOnlyTheirOwn)
+{
+    // The clock of the clean-up and the files' ages are fixed: files changed before `sinir`
+    // are old, after it fresh.
+    const QDateTime sinir(QDate(2024, 5, 1), QTime(10, 0));
+    const auto zamanla = [](const QString &yol, const QDateTime &t) {
+        const timespec ts[2] = {{time_t(t.toSecsSinceEpoch()), 0}, {time_t(t.toSecsSinceEpoch()), 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(yol).constData(), ts, AT_SYMLINK_NOFOLLOW), 0) << qPrintable(yol);
+    };
+    const QDateTime eski = sinir.addSecs(-3600);
+    const QDateTime taze = sinir.addSecs(30);
+    QTemporaryDir dir;
+    const QString ayar = dir.filePath(QStringLiteral("ayarxx101.ini"));
+    dosyaYaz(ayar, "[Giris]\nNick=AYSE\n");
+    const QString disari = dir.filePath(QStringLiteral("disaridaki.txt"));
+    dosyaYaz(disari, "dokunulmaz");
+    enum class Tur { Dosya, Kilitli, Bag, Klasor, Boru };
+    const struct {
+        const char *ad;
+        Tur tur;
+        bool eskiMi;
+        bool gider;
+    } durumlar[] = {
+        {".ayarxx101.ini.1a2b3c4d.tmp", Tur::Dosya, true, true},
+        {".ayarxx101.ini.0.tmp", Tur::Dosya, true, true},
+        {".ayarxx101.ini.5.tmp", Tur::Dosya, false, false},             // a save of a moment ago
+        {".ayarxx101.ini.abc.tmp", Tur::Kilitli, true, false},          // a save still running
+        {".ayarxx101.ini.def.tmp", Tur::Bag, true, false},              // a link, never followed
+        {".ayarxx101.ini.123.tmp", Tur::Klasor, true, false},
+        {".ayarxx101.ini.fe.tmp", Tur::Boru, true, false},              // never waited on either
+        {".ayarxx101.ini.xyz.tmp", Tur::Dosya, true, false},            // not our number
+        {".ayarxx101.ini.123456789.tmp", Tur::Dosya, true, false},      // more than 32 bits
+        {".ayarxx101.ini.ABC.tmp", Tur::Dosya, true, false},            // we write small digits
+        {".ayarxx101.ini.1.tmp.bak", Tur::Dosya, true, false},
+        {"ayarxx101.ini.1.tmp", Tur::Dosya, true, false},
+        {".xxHepsi.ini.1.tmp", Tur::Dosya, true, false},                // another file's
+        {".ayarxx101.ini..tmp", Tur::Dosya, true, false},
+    };
+    int kilitFd = -1;
+    for (const auto &d : durumlar) {
+        const QString yol = dir.filePath(QString::fromLatin1(d.ad));
+        switch (d.tur) {
+        case Tur::Dosya:
+        case Tur::Kilitli:
+            dosyaYaz(yol, QByteArray(1000, 'x'));
+            break;
+        case Tur::Bag:
+            ASSERT_TRUE(QFile::link(disari, yol));
+            break;
+        case Tur::Klasor:
+            ASSERT_TRUE(QDir().mkpath(yol));
+            break;
+        case Tur::Boru:
+            ASSERT_EQ(::mkfifo(QFile::encodeName(yol).constData(), 0600), 0);
+            break;
+        }
+        if (d.tur == Tur::Kilitli) {
+            kilitFd = ::open(QFile::encodeName(yol).constData(), O_RDONLY | O_CLOEXEC);
+            ASSERT_GE(kilitFd, 0);
+            ASSERT_EQ(::flock(kilitFd, LOCK_EX | LOCK_NB), 0);
+        }
+        zamanla(yol, d.eskiMi ? eski : taze);
+    }
+    EXPECT_EQ(EskiGeciciDosyalariSil(ayar, sinir), 2);
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        struct stat st{};
+        EXPECT_EQ(::lstat(QFile::encodeName(dir.filePath(QString::fromLatin1(d.ad))).constData(), &st) == 0, !d.gider);
+    }
+    EXPECT_EQ(dosyaOku(ayar), QByteArray("[Giris]\nNick=AYSE\n"));
+    EXPECT_EQ(dosyaOku(disari), QByteArray("dokunulmaz"));
+    // Once the running save's process is gone (its lock with it), its file goes too.
+    ::close(kilitFd);
+    EXPECT_EQ(EskiGeciciDosyalariSil(ayar, sinir), 1);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral(".ayarxx101.ini.abc.tmp"))));
+    // The writer's own names are of the pattern it cleans.
+    EXPECT_TRUE(GeciciDosyaAdiMi(ayar, QStringLiteral(".ayarxx101.ini.ffffffff.tmp")));
+    EXPECT_FALSE(GeciciDosyaAdiMi(ayar, QStringLiteral(".ayarxx101.ini.ffffffff.tmp~")));
 }

@@ -30,6 +30,15 @@ protected:
     // A click on a picture of the tab (press and release on its centre).
     static void tikla(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
     static QString resimAdi(ui::ImageWidget *w) { return w->imageName(); }
+    // The tab filled with DENIZ / SIFRE12 and confirmed; the login goes out on the next turn.
+    void denizGirsin()
+    {
+        TfrTabKayitliGiris *t = tab();
+        t->ENick->setText(QStringLiteral("deniz"));
+        t->EParola->setText(QStringLiteral("sifre12"));
+        EXPECT_TRUE(t->TamamaBas());
+        tur();
+    }
 };
 
 TEST_F(KayitliGirisTest, FreshTabLayoutAndChecks)
@@ -367,11 +376,7 @@ TEST_F(KayitliGirisTest, RememberMeThenARestartLogsInFromTheSavedNick)
 {
     kur();
     kabuk->DosyayaYazInt(QStringLiteral("ayarlar"), QStringLiteral("benihatirla"), 1);
-    TfrTabKayitliGiris *t = tab();
-    t->ENick->setText(QStringLiteral("deniz"));
-    t->EParola->setText(QStringLiteral("sifre12"));
-    ASSERT_TRUE(t->TamamaBas());
-    tur();
+    denizGirsin();
     ASSERT_EQ(istekler.kayitli.size(), 1u);
     // The room list is complete: the login is saved with its choices.
     EXPECT_TRUE(zemin->GirisiCihazaKaydet());
@@ -405,6 +410,66 @@ TEST_F(KayitliGirisTest, RememberMeThenARestartLogsInFromTheSavedNick)
     EXPECT_FALSE(zemin->GirisiCihazaKaydet());
     kabuk->Ayarlar().InidenNickListeOku(kalan);
     EXPECT_TRUE(kalan.isEmpty());
+}
+
+TEST_F(KayitliGirisTest, RememberMeOnAFileAtTheReadersBoundsKeepsTheFileAndSaysSo)
+{
+    // A settings file at the reader's bound of sections, or of keys, with remember-me on: the
+    // login's save would make one section (and three keys) more, past what the next start reads.
+    const auto dolgu = [](int bolum, int anahtar) {
+        QByteArray b = "[ayarlar]\nbenihatirla=1\n";
+        for (int i = 1; i < bolum; ++i)
+            b += "[Dolgu" + QByteArray::number(i) + "]\n";
+        if (anahtar > 1)
+            b += "[Dolgu]\n";
+        for (int i = 1; i < anahtar; ++i)
+            b += "k" + QByteArray::number(i) + "=1\n";
+        // As a save writes it, so a save of the same values leaves the same bytes.
+        TIniFile ini(QString{});
+        ini.parseBytes(b);
+        return ini.toBytes();
+    };
+    const struct {
+        const char *ad;
+        QByteArray icerik;
+        const char *resim;
+    } durumlar[] = {
+        {"4096 sections", dolgu(int(TIniFile::kEnFazlaBolum), 1), "ayar_siniri_bolum.png"},
+        {"65 536 keys", dolgu(1, int(TIniFile::kEnFazlaAnahtar)), "ayar_siniri_anahtar.png"},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const QString yol = SettingsFilePath(xx101, xxMac);
+        {
+            QFile f(yol);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(d.icerik);
+        }
+        kur();
+        denizGirsin();
+        ASSERT_EQ(istekler.kayitli.size(), 1u);
+        EXPECT_TRUE(zemin->TutNickHatirla);
+        EXPECT_TRUE(zemin->GirisiCihazaKaydet());
+        tur();
+        // The file is as it was and the next start still reads it.
+        QFile f(yol);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), d.icerik);
+        const TIniFile sonraki(yol);
+        EXPECT_FALSE(sonraki.loadFailed());
+        EXPECT_EQ(sonraki.readInteger(QStringLiteral("ayarlar"), QStringLiteral("benihatirla"), 0), 1);
+        // The user is told, in Turkish, once.
+        int mesaj = 0;
+        for (TfrMyShowMsgDialog *m : form.findChildren<TfrMyShowMsgDialog *>())
+            mesaj += m->LMesaj && m->LMesaj->text() == TfrOyunAltYapi::AyarKaydiHatasiMetni(TAyarKaydiHatasi::Sinir);
+        EXPECT_EQ(mesaj, 1);
+        resimKaydet(d.resim);
+        EXPECT_TRUE(TfrOyunAltYapi::AyarKaydiHatasiMetni(TAyarKaydiHatasi::Sinir).startsWith(
+            QStringLiteral("Ayarlarınız kaydedilemedi")));
+        delete kabuk.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        istekler.kayitli.clear();
+    }
 }
 
 TEST_F(KayitliGirisTest, OtherBuildKindsNeverRememberThePassword)

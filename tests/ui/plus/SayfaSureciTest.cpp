@@ -134,9 +134,10 @@ TEST_F(SayfaSureciTest, TheViewerIsFoundInThePluginFolderOfTheEnvironment)
 {
     const QString yol = betik("true");
     QFile::rename(yol, dir.filePath(QStringLiteral("dedo_sayfa")));
+    const QByteArray onceki = qgetenv("DEDO_PLUGIN_DIR");
     qputenv("DEDO_PLUGIN_DIR", dir.path().toUtf8());
     EXPECT_EQ(TSayfaSureci::GostericiYolu(), QFileInfo(dir.filePath(QStringLiteral("dedo_sayfa"))).absoluteFilePath());
-    qunsetenv("DEDO_PLUGIN_DIR");
+    qputenv("DEDO_PLUGIN_DIR", onceki); // the build's plugin folder again, for the tests after this one
 }
 
 // An over-long event line is dropped whole, up to its newline: its tail, which reads as a load
