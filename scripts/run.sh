@@ -2,7 +2,8 @@
 # Installs what is missing, builds the client and starts it. When no service address is
 # configured (no DEDO_ADDRESS_HOST in the environment and no [servis] section in the client's
 # settings file), it also starts the local service on loopback, points the client at it through
-# the environment and stops it when the client exits.
+# the environment and stops it when the client exits. A second run.sh while a first one runs
+# joins that service; it stops when the last of their clients exits.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -50,28 +51,47 @@ fi
 
 state=build/release/local_service
 mkdir -p "$state"
-echo "No service address is configured: starting the local service (log: $state/service.log)."
-# The service prints NAME=VALUE lines and READY once it listens; it ends when its input closes.
+# The service prints NAME=VALUE lines and READY once it listens. The clients of this folder share
+# one service: when one already runs here (a client started earlier), this process joins it
+# instead (it prints JOINS first) and leaves the service's log alone. The service ends when its
+# input closes and no other client holds it; otherwise it says STAYS and ends with the last one.
 coproc LOCAL_SERVICE {
-  exec build/release/tools/local_service/local_service --address-port 0 --quit-on-stdin-close \
-       --mail-dir "$state/mail" 2>"$state/service.log"
+  exec build/release/tools/local_service/local_service --shared "$state" --address-port 0 \
+       --mail-dir "$state/mail"
 }
 service_pid=$LOCAL_SERVICE_PID
+service_out=${LOCAL_SERVICE[0]}
+service_in=${LOCAL_SERVICE[1]}
 stop_service() {
-  kill -TERM "$service_pid" 2>/dev/null || true
-  wait "$service_pid" 2>/dev/null || true
+  exec {service_in}>&- 2>/dev/null || true
+  local answer=""
+  IFS= read -r answer <&"$service_out" 2>/dev/null || true
+  if [ "$answer" = STAYS ]; then
+    echo "The local service goes on for the other clients on this machine."
+  else
+    wait "$service_pid" 2>/dev/null || true
+  fi
 }
 trap stop_service EXIT
 ready=""
-while IFS= read -r line <&"${LOCAL_SERVICE[0]}"; do
+joined=""
+variables=""
+while IFS= read -r line <&"$service_out"; do
   case "$line" in
     READY) ready=1; break ;;
-    DEDO_[A-Z_]*=*) export "${line?}" ;;
+    JOINS) joined=1 ;;
+    DEDO_[A-Z_]*=*) export "${line?}"; variables+="  $line"$'\n' ;;
   esac
 done
 if [ -z "$ready" ]; then
   echo "The local service did not start; see $state/service.log." >&2
   exit 1
+fi
+if [ -n "$joined" ]; then
+  echo "A client on this machine already runs the local service: this one joins it (log: $state/service.log)."
+  printf '%s' "$variables"
+else
+  echo "No service address is configured: starting the local service (log: $state/service.log)."
 fi
 echo "Local service: address hosts 127.0.0.1-3 port $DEDO_ADDRESS_PORT; members DENEME/DENEME1, AYSE/AYSE2024, MEHMET/MEHMET101; mail in $state/mail."
 build/release/app/dedo101 "$@"

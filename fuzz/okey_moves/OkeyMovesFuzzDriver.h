@@ -26,6 +26,22 @@ namespace okey_moves_fuzz {
 
 inline constexpr int kReaderCount = 15;
 
+// The table's view as the fuzzer sees it: every animation names a seat of the table and a pile.
+struct AnimasyonDenetcisi final : IOnlineTasAnimasyonu
+{
+    void CekilecekTasinXYsiniBirazYukariAl() override {}
+    void SolundakiAtilanTasinXYsiniBirazAsagiAl(uint8_t seat) override
+    {
+        if (seat > 3)
+            std::abort();
+    }
+    void TasiKucukIstakaninUstuneKonumlandir(uint8_t tur, uint8_t seat) override
+    {
+        if (seat > 3 || (tur != 1 && tur != 2))
+            std::abort();
+    }
+};
+
 // A run of packets at an online table; true when some packet was applied.
 inline bool RunOnlineTable(TMemoryStream &s, TOkeyOyunTur tur)
 {
@@ -33,7 +49,8 @@ inline bool RunOnlineTable(TMemoryStream &s, TOkeyOyunTur tur)
         tur = OT101;
     MasaModeli masa(tur, true);
     OyunOrtakModel ortak(tur, true);
-    OnlineMasaModeli online(masa, ortak);
+    AnimasyonDenetcisi animasyon;
+    OnlineMasaModeli online(masa, ortak, animasyon);
     masa.raf(0).yerlesimAyarla(rackGeometrySabit(20));
     uint8_t sira = 3;
     bool basladi = false;

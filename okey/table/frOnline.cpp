@@ -3,6 +3,7 @@
 #include <QResizeEvent>
 
 #include "okey/AcmaAlani.h"
+#include "okey/CekilecekVeAtilanTaslar.h"
 #include "okey/Istaka.h"
 #include "okey/IOkeyFacade.h"
 #include "okey/OkeyYonetici.h"
@@ -87,7 +88,8 @@ TfrOnline::TfrOnline(QWidget *AOwner, IOkeyFacade *altYapi, const TOyunFormResim
         if (AltYapi)
             AltYapi->yeniEliBekliyorumSureBariniDurdur();
     };
-    m_online = std::make_unique<OnlineMasaModeli>(masa(), m_ortak, std::move(b));
+    m_online = std::make_unique<OnlineMasaModeli>(masa(), m_ortak, static_cast<IOnlineTasAnimasyonu &>(*this),
+                                                  std::move(b));
     masa().alan().setBenimIstakam(&masa().raf(0));
 
     m_resetTimer.setSingleShot(true);
@@ -113,6 +115,15 @@ void TfrOnline::ResetTable(bool skorlariSifirla)
 {
     m_online->ResetTable(skorlariSifirla);
     HerseyiSifirlaOrtak(skorlariSifirla);
+}
+
+void TfrOnline::CekilecekTasinXYsiniBirazYukariAl() { Yer()->CekilecekTasinXYsiniBirazYukariAl(); }
+
+void TfrOnline::SolundakiAtilanTasinXYsiniBirazAsagiAl(uint8_t seat) { Yer()->SolundakiAtilanTasinXYsiniBirazAsagiAl(seat); }
+
+void TfrOnline::TasiKucukIstakaninUstuneKonumlandir(uint8_t tur, uint8_t seat)
+{
+    Yer()->TasiKucukIstakaninUstuneKonumlandir(tur, seat);
 }
 
 void TfrOnline::resizeEvent(QResizeEvent *e)

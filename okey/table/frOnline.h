@@ -6,7 +6,9 @@
 // itself arrives through the facade's per-table task queue as PaketIsleProc, one at a time on
 // the main thread; the widgets then follow their models. The frame answers the facade's table
 // events and resets a finished game after 8000 ms when no new game starts
-// (oyunBittiSifirlaTimer). Owned by the table surface; main thread only.
+// (oyunBittiSifirlaTimer). Another seat's draw or take is animated on the piles as on the offline
+// table: the frame is the packet logic's view of it (IOnlineTasAnimasyonu). Owned by the table
+// surface; main thread only.
 
 #include "okey_core/table/OnlineMasaModeli.h"
 #include "okey/table/frOyunOrtak.h"
@@ -17,7 +19,7 @@
 
 #include <memory>
 
-class TfrOnline : public TfrOyunOrtak
+class TfrOnline : public TfrOyunOrtak, private IOnlineTasAnimasyonu
 {
 public:
     TfrOnline(QWidget *AOwner, IOkeyFacade *AltYapi, const TOyunFormResimleri &form = {}, TOkeyOyunTur oyunTur = OT101,
@@ -46,6 +48,10 @@ protected:
 
 private:
     void masayiYerlestir(bool oyuncu);
+    // IOnlineTasAnimasyonu: the piles' widgets move the tile another seat takes.
+    void CekilecekTasinXYsiniBirazYukariAl() override;
+    void SolundakiAtilanTasinXYsiniBirazAsagiAl(uint8_t seat) override;
+    void TasiKucukIstakaninUstuneKonumlandir(uint8_t tur, uint8_t seat) override;
 
     OyunOrtakModel m_ortak;
     std::unique_ptr<OnlineMasaModeli> m_online;

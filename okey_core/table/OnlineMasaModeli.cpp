@@ -17,8 +17,9 @@ constexpr int kKopya = 2;
 uint16_t anahtar(TRakamRenk v) { return uint16_t(v.rakam) << 8 | v.renk; }
 } // namespace
 
-OnlineMasaModeli::OnlineMasaModeli(MasaModeli &masa, OyunOrtakModel &ortak, OnlineBaglam b)
-    : m_masa(masa), m_ortak(ortak), m_b(std::move(b))
+OnlineMasaModeli::OnlineMasaModeli(MasaModeli &masa, OyunOrtakModel &ortak, IOnlineTasAnimasyonu &animasyon,
+                                   OnlineBaglam b)
+    : m_masa(masa), m_ortak(ortak), m_animasyon(animasyon), m_b(std::move(b))
 {
     // Real seats to screen positions around the own seat: the left neighbour (who plays
     // before) on the left, the next seat on the right, the partner's place on top.
@@ -152,8 +153,8 @@ bool OnlineMasaModeli::yerelAdim(uint8_t adim)
     };
     switch (adim) {
     case kCekilenTasiTasi:
-        if (m_b.tasAnimasyonu)
-            m_b.tasAnimasyonu(kCekilenTasiTasi, s);
+        if (s < 4)
+            m_animasyon.TasiKucukIstakaninUstuneKonumlandir(1, s);
         sonra(kCekilenTasiSil, kTasimaMs);
         return true;
     case kCekilenTasiSil:
@@ -162,8 +163,8 @@ bool OnlineMasaModeli::yerelAdim(uint8_t adim)
         degisti();
         return true;
     case kSolTasiTasi:
-        if (m_b.tasAnimasyonu)
-            m_b.tasAnimasyonu(kSolTasiTasi, s);
+        if (s < 4)
+            m_animasyon.TasiKucukIstakaninUstuneKonumlandir(2, s);
         sonra(kSolTasiSil, kTasimaMs);
         return true;
     case kSolTasiSil:
@@ -411,8 +412,7 @@ bool OnlineMasaModeli::cekti()
     const uint8_t s = sira();
     if (m_elTas[s] >= 0)
         ++m_elTas[s];
-    if (m_b.tasAnimasyonu)
-        m_b.tasAnimasyonu(0, 1); // the pile's top tile is lifted a little
+    m_animasyon.CekilecekTasinXYsiniBirazYukariAl();
     if (m_b.sureliGorevEkle)
         m_b.sureliGorevEkle(OnlineAdim::kCekilenTasiTasi, OnlineAdim::kTasimaMs);
     return true;
@@ -432,8 +432,7 @@ bool OnlineMasaModeli::soldanAldi()
     m_siradakiSoldan = t->deger();
     if (m_elTas[s] >= 0)
         ++m_elTas[s];
-    if (m_b.tasAnimasyonu)
-        m_b.tasAnimasyonu(0, 2); // the left discard is lowered a little
+    m_animasyon.SolundakiAtilanTasinXYsiniBirazAsagiAl(s);
     if (m_b.sureliGorevEkle)
         m_b.sureliGorevEkle(OnlineAdim::kSolTasiTasi, OnlineAdim::kTasimaMs);
     return true;

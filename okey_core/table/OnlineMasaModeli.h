@@ -40,6 +40,22 @@ constexpr int kBekleMs = 250;
 constexpr int kSifirlaMs = 8000;         // the reset timer after a game ended
 } // namespace OnlineAdim
 
+// What the table's view does with another seat's take, as the packets and the timed steps call
+// for it (the online frame implements it over its piles' widgets): the draw pile's top tile lifted
+// a little (a draw, 23 and 27) or the turn seat's left discard lowered a little (a take from the
+// left, 25 and 28), then that tile moved over the seat's small rack (tur 1: the pile tile, 2: the
+// left discard; steps 1 and 3). The model removes the tile from its pile itself (steps 2 and 4).
+class IOnlineTasAnimasyonu
+{
+public:
+    virtual void CekilecekTasinXYsiniBirazYukariAl() = 0;
+    virtual void SolundakiAtilanTasinXYsiniBirazAsagiAl(uint8_t seat) = 0;
+    virtual void TasiKucukIstakaninUstuneKonumlandir(uint8_t tur, uint8_t seat) = 0;
+
+protected:
+    ~IOnlineTasAnimasyonu() = default;
+};
+
 struct OnlineBaglam
 {
     std::function<uint8_t()> getSiraKimde;                 // the facade's turn seat (7: nobody)
@@ -55,9 +71,6 @@ struct OnlineBaglam
     std::function<void(bool)> resetTimer;                 // enable (8000 ms) or disable
     std::function<void(bool)> yanButonlar;                // show or hide the side buttons
     std::function<void(const QString &, int)> balon;
-    // The view: a pile tile lifted (1 draw pile, 2 the turn seat's left discard) or moved over
-    // the small rack of a seat (step 1 or 3); anything else changed.
-    std::function<void(uint8_t, uint8_t)> tasAnimasyonu;
     std::function<void()> degisti;
     std::function<void()> yeniEliBekliyorumSureBariniDurdur;
 };
@@ -65,7 +78,8 @@ struct OnlineBaglam
 class OnlineMasaModeli
 {
 public:
-    OnlineMasaModeli(MasaModeli &masa, OyunOrtakModel &ortak, OnlineBaglam b = {});
+    // animasyon: the view's moves of another seat's take (it outlives the model).
+    OnlineMasaModeli(MasaModeli &masa, OyunOrtakModel &ortak, IOnlineTasAnimasyonu &animasyon, OnlineBaglam b = {});
 
     OnlineBaglam &baglam() { return m_b; }
     MasaModeli &masa() { return m_masa; }
@@ -140,6 +154,7 @@ private:
 
     MasaModeli &m_masa;
     OyunOrtakModel &m_ortak;
+    IOnlineTasAnimasyonu &m_animasyon;
     OnlineBaglam m_b;
     std::array<int, 4> m_elTas{-1, -1, -1, -1};
     bool m_siradakiCekti = false;

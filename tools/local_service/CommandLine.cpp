@@ -41,6 +41,10 @@ QString usageText()
         "  --next-game MS        at such a table, the next game MS after a game's end (default 15000)\n"
         "  --computer-think MS   a computer player's pause before each turn (default 120)\n"
         "  --quit-on-stdin-close end when standard input closes\n"
+        "  --shared DIR          share one service among the clients of the run folder DIR: serve\n"
+        "                        (log in DIR/service.log) when none runs there, else print JOINS and\n"
+        "                        the running one's variables; ends with its input, the service\n"
+        "                        when its input and every client that joined it are gone\n"
         "  --help                this text\n\n"
         "Seeded members (nick / password): DENEME / DENEME1, AYSE / AYSE2024, MEHMET / MEHMET101.\n"
         "On start the service prints the variables that point the client at it, one NAME=VALUE a\n"
@@ -167,6 +171,10 @@ CommandLine parseCommandLine(const QStringList &arguments)
             cl.settingsFile = v;
         } else if (name == QLatin1String("--mail-dir")) {
             cl.options.mailFolder = v;
+        } else if (name == QLatin1String("--shared")) {
+            if (v.isEmpty())
+                return fail(QStringLiteral("--shared takes a folder"));
+            cl.sharedDir = v;
         } else {
             return fail(QStringLiteral("unknown option %1").arg(name));
         }

@@ -2,8 +2,8 @@
 
 // The command line of the local_service executable, parsed into ServiceOptions: seed, scripted
 // users, servers, rooms, the address hosts' faults and ports, the silent game server, the
-// remote settings file, the mail folder, and whether the service ends when its standard input
-// closes (run.sh uses that). Pure functions.
+// remote settings file, the mail folder, whether the service ends when its standard input
+// closes, and the run folder whose clients share one service (run.sh uses that). Pure functions.
 
 #include "tools/local_service/ServiceOptions.h"
 
@@ -27,6 +27,8 @@ struct CommandLine
     ServiceOptions options;
     QString settingsFile;        // read into options.remoteSettings by the caller
     bool quitOnStdinClose = false;
+    // Not empty: the clients of this run folder share one service (ServiceSharing.h).
+    QString sharedDir;
     bool help = false;
     QString error;               // not empty: the arguments were not understood
 };

@@ -396,6 +396,7 @@ void GameServer::leaveRoom(GameConnection &c, bool dropped)
     const int room = c.room;
     leaveTableIn(room, c.nick, dropped);
     m_rooms[size_t(room)].nicks.removeAll(c.nick);
+    invitationEnds(room, 0, c.nick);
     c.room = -1;
     toRoom(room, leftOf(c.nick), &c);
 }
@@ -906,6 +907,9 @@ bool GameServer::sitsAt(int room, const QString &nick, uint8_t table, uint8_t se
     t->watchers.removeAll(nick);
     t->seats[seat] = nick;
     t->dropped[seat].clear();
+    // Seated: his invitations (here or elsewhere) are answered.
+    t->awaited.remove(nick);
+    invitationEnds(room, 0, nick);
     const QByteArray satDown = playerSatDownPacket(nick, table, seat);
     GameConnection *c = client(nick);
     toRoom(room, satDown, c);
@@ -958,6 +962,7 @@ bool GameServer::leaveTableIn(int room, const QString &nick, bool dropped)
     m_camera->leftTable(nick);
     if (seat < 0) {
         t->watchers.removeAll(nick);
+        invitationEnds(room, number, nick); // he came to watch and went
         toRoom(room, playerLeftTablePacket(number, nick, QString()), c);
         if (c && c->room == room)
             c->send(leftTablePacket(false, QString()));
@@ -1339,9 +1344,14 @@ void GameServer::handleInvite(GameConnection &c, const QByteArray &p)
     }
     qCInfo(lcLocalService).noquote() << c.nick << "invites" << nick << "to table" << t->number;
     t->invited << nick;
-    if (GameConnection *to = client(nick); to && to->room == c.room)
+    if (GameConnection *to = client(nick); to && to->room == c.room) {
+        // A seat waits for him while he answers (he may come to watch first); not when he sits
+        // at a table already.
+        if (const ServiceTable *e = m_rooms[size_t(c.room)].tables.tableOf(nick); !e || e == t)
+            if (t->seatOf(nick) < 0)
+                invitationOpens(c.room, *t, nick);
         to->send(invitationPacket(c.nick, *t));
-    else if (const RoomUser *u = userOf(nick)) {
+    } else if (const RoomUser *u = userOf(nick)) {
         // A member without a client answers at once: with even points he comes and sits at
         // the first free seat, otherwise (or at a full table, or at a table already) he refuses.
         const int seat = t->freeSeat();
@@ -1358,6 +1368,9 @@ void GameServer::handleInvitationRefused(GameConnection &c, const QByteArray &p)
     const QString inviter = r.text();
     if (!r.ok())
         return;
+    if (c.room >= 0)
+        if (const ServiceTable *t = m_rooms[size_t(c.room)].tables.tableOf(inviter))
+            invitationEnds(c.room, t->number, c.nick);
     if (GameConnection *to = client(inviter); to && to->room == c.room)
         to->send(invitationRefusedPacket(c.nick));
 }

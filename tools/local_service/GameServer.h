@@ -261,8 +261,17 @@ private:
     // A person sits at the table (a client of this server).
     bool clientSits(const ServiceTable &t) const;
     static bool hasFreeSeat(const ServiceTable &t);
-    // After the wait, computer players take the free seats of a table at which a person sits.
+    // After the wait, computer players take the free seats of a table at which a person sits,
+    // all but one for each open invitation.
     void waitThenFill(int room, uint8_t table);
+    // An invitation to a client stays open until he sits (here or at another table), refuses,
+    // leaves the table he came to watch or the room, or it lapses (invitationWaitMs); while it
+    // is open the table keeps a free seat for him.
+    void invitationOpens(int room, ServiceTable &t, const QString &nick);
+    // Ends nick's open invitation to a table (number: only that invitation; 0 any), or to
+    // every table of the room (table 0); the seat it kept is the computer players' after the
+    // fill wait.
+    void invitationEnds(int room, uint8_t table, const QString &nick, int number = 0);
     void fillSeats(int room, uint8_t table, int wait);
     // After ms, the service deals at a kept table where a person sits with three computers.
     void waitThenStart(int room, uint8_t table, int ms);
@@ -323,6 +332,7 @@ private:
     QSet<QString> m_computers;     // every computer player's nick
     QStringList m_computersAway;   // computer players out of every room, to come again
     int m_nextComputer = 1;
+    int m_invitations = 0; // numbers the invitations to clients
     uint64_t m_nextSeed = 1;
 };
 

@@ -35,13 +35,7 @@ bool GameServer::clientSits(const ServiceTable &t) const
     return false;
 }
 
-bool GameServer::hasFreeSeat(const ServiceTable &t)
-{
-    for (size_t i = 0; i < 4; ++i)
-        if (t.seats[i].isEmpty() && t.dropped[i].isEmpty())
-            return true;
-    return false;
-}
+bool GameServer::hasFreeSeat(const ServiceTable &t) { return t.freeSeats() > 0; }
 
 bool GameServer::staysPut(const QString &nick) const
 {
@@ -150,7 +144,7 @@ void GameServer::waitThenFill(int room, uint8_t table)
     if (ms < 0 || room < 0 || size_t(room) >= m_rooms.size())
         return;
     ServiceTable *t = m_rooms[size_t(room)].tables.table(table);
-    if (!t || t->kept || !clientSits(*t) || !hasFreeSeat(*t))
+    if (!t || t->kept || !clientSits(*t) || t->seatsForComputers() == 0)
         return;
     const int wait = ++t->fillWait;
     m_context.scheduler().after(ms, this, [this, room, table, wait] { fillSeats(room, table, wait); });
@@ -163,12 +157,14 @@ void GameServer::fillSeats(int room, uint8_t table, int wait)
     ServiceTable *t = m_rooms[size_t(room)].tables.table(table);
     if (!t || t->fillWait != wait || !clientSits(*t))
         return; // the table went, a newer wait runs, or no person is there any more
-    for (uint8_t seat = 0; seat < 4; ++seat) {
+    // The seats kept for the invited stay free (whichever they take).
+    for (uint8_t seat = 0, left = uint8_t(t->seatsForComputers()); seat < 4 && left > 0; ++seat) {
         t = m_rooms[size_t(room)].tables.table(table);
         if (!t)
             return;
         if (!t->seats[seat].isEmpty() || !t->dropped[seat].isEmpty())
             continue;
+        --left;
         const QString nick = computerArrives(room);
         if (nick.isEmpty())
             return; // the room is full
@@ -177,6 +173,31 @@ void GameServer::fillSeats(int room, uint8_t table, int wait)
             return;
         }
         qCInfo(lcLocalService).noquote() << nick << "takes seat" << seat << "of table" << table;
+    }
+}
+
+void GameServer::invitationOpens(int room, ServiceTable &t, const QString &nick)
+{
+    const int number = ++m_invitations;
+    t.awaited.insert(nick, number);
+    m_context.scheduler().after(std::max(0, m_context.options().invitationWaitMs), this,
+                                [this, room, table = t.number, nick, number] {
+                                    invitationEnds(room, table, nick, number);
+                                });
+}
+
+void GameServer::invitationEnds(int room, uint8_t table, const QString &nick, int number)
+{
+    if (room < 0 || size_t(room) >= m_rooms.size())
+        return;
+    QList<uint8_t> ended;
+    for (auto &[n, t] : m_rooms[size_t(room)].tables.all())
+        if ((table == 0 || n == table) && t.awaited.contains(nick) && (number == 0 || t.awaited.value(nick) == number))
+            ended << n;
+    for (const uint8_t n : ended) {
+        m_rooms[size_t(room)].tables.table(n)->awaited.remove(nick);
+        qCInfo(lcLocalService).noquote() << "the invitation of" << nick << "to table" << n << "is over";
+        waitThenFill(room, n);
     }
 }
 

@@ -77,6 +77,8 @@ void GameServer::handleSitInTable(GameConnection &c, const QByteArray &p)
     }
     t->watchers.removeAll(c.nick);
     t->seats[seat] = c.nick;
+    t->awaited.remove(c.nick);
+    invitationEnds(c.room, 0, c.nick);
     c.send(inTableSitDownAnswerPacket(seat, t->gifts));
     toRoom(c.room, playerChangedSeatPacket(c.nick, table, seat), &c);
     // As for a sit-down from the room: a kept table deals soon, a person's table waits for the

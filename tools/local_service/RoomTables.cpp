@@ -1,5 +1,7 @@
 #include "tools/local_service/RoomTables.h"
 
+#include <algorithm>
+
 #include "tools/local_service/WireText.h"
 
 #include <array>
@@ -22,6 +24,17 @@ int ServiceTable::freeSeat() const
             return i;
     return -1;
 }
+
+int ServiceTable::freeSeats() const
+{
+    int n = 0;
+    for (size_t i = 0; i < 4; ++i)
+        if (seats[i].isEmpty() && dropped[i].isEmpty())
+            ++n;
+    return n;
+}
+
+int ServiceTable::seatsForComputers() const { return std::max(0, freeSeats() - int(awaited.size())); }
 
 int ServiceTable::seatOf(const QString &nick) const
 {

@@ -11,6 +11,7 @@
 #include "okey_core/model/Tile.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -79,6 +80,9 @@ struct ServiceTable
     std::array<uint8_t, 4> gifts{};
     QSet<QString> putOff;
     QSet<QString> invited;
+    // Invitations still open: the invited client and the number of his latest invitation (a
+    // lapse that is not the latest's does nothing). One free seat is kept for each.
+    QHash<QString, int> awaited;
     // A table the service keeps open for people with its computer players (their owner is one).
     bool kept = false;
     // Seats a player left in a running game: the game waits until somebody sits there.
@@ -92,6 +96,11 @@ struct ServiceTable
 
     int players() const;
     int freeSeat() const;
+    // Seats nobody holds and no dropped player waits for.
+    int freeSeats() const;
+    // The free seats the service's computer players may take: all but one for each open
+    // invitation.
+    int seatsForComputers() const;
     int seatOf(const QString &nick) const;
     // A running game waits for a player at one of its seats.
     bool halted() const { return waiting[0] || waiting[1] || waiting[2] || waiting[3]; }

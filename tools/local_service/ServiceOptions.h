@@ -59,6 +59,9 @@ struct ServiceOptions
     // The wait before they fill the empty seats of a table a person opened (also a seat a
     // player left in a running game); -1: never.
     int computerFillMs = -1;
+    // An invitation to a client that nobody answers lapses after this; until then (or his
+    // refusal, or his sitting down) the computer players leave a seat free for him.
+    int invitationWaitMs = 60000;
     // Tables each room keeps open for people: three computer players and the fourth seat free.
     // When a person takes that seat, the game starts after computerStartMs, and another such
     // table opens so that a free one stays; the next game starts nextGameMs after a game's end

@@ -73,7 +73,7 @@ uint32_t deger(TRakamRenk v) { return uint32_t(v.rakam) << 8 | v.renk; }
 class Masa;
 
 // One headless client: the session, the table models and its own turns.
-class Istemci : public IEventOkuyucu
+class Istemci : public IEventOkuyucu, private IOnlineTasAnimasyonu
 {
 public:
     Istemci(Masa &masa, uint8_t yer, const SimAyarlar &ay);
@@ -96,6 +96,10 @@ public:
             odada = true;
     }
     void ServerBilgiProc(const TServerlarBilgi &) override { sunucuListesi = true; }
+    // A headless client shows no tiles: another seat's take moves nothing.
+    void CekilecekTasinXYsiniBirazYukariAl() override {}
+    void SolundakiAtilanTasinXYsiniBirazAsagiAl(uint8_t) override {}
+    void TasiKucukIstakaninUstuneKonumlandir(uint8_t, uint8_t) override {}
 
     TDMBaglantiIsleri &oturum() { return *m_dmb; }
     QString nick() const { return m_dmb->Nickim; }
@@ -268,7 +272,8 @@ Istemci::Istemci(Masa &masa, uint8_t yer, const SimAyarlar &ay)
     // The timed local steps run right behind the packet (their pauses left out).
     b.sureliGorevEkle = [this](uint8_t k, int) { m_adimlar.push_back(k); };
     b.gorevEkle = [this](uint8_t k) { m_adimlar.push_back(k); };
-    m_online = std::make_unique<OnlineMasaModeli>(m_masa, m_ortak, std::move(b));
+    m_online = std::make_unique<OnlineMasaModeli>(m_masa, m_ortak, static_cast<IOnlineTasAnimasyonu &>(*this),
+                                                  std::move(b));
     m_masa.alan().setBenimIstakam(&m_masa.raf(0));
 
     // The game manager's own moves under the Okey and VAT rules: its packets go out through the

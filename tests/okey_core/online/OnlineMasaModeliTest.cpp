@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <string>
 
 using namespace OkeyPaket;
 using Bytes = std::vector<uint8_t>;
@@ -34,12 +35,29 @@ std::vector<TRakamRenk> butunTaslar()
     return r;
 }
 
+// The view's animations as the table asks for them: "kaldir" (the pile tile lifted), "indir s"
+// (seat s's left discard lowered), "tasi t s" (tile of pile t moved over seat s's rack).
+struct AnimasyonKaydi final : IOnlineTasAnimasyonu
+{
+    std::vector<std::string> kayit;
+    void CekilecekTasinXYsiniBirazYukariAl() override { kayit.push_back("kaldir"); }
+    void SolundakiAtilanTasinXYsiniBirazAsagiAl(uint8_t seat) override
+    {
+        kayit.push_back("indir " + std::to_string(seat));
+    }
+    void TasiKucukIstakaninUstuneKonumlandir(uint8_t tur, uint8_t seat) override
+    {
+        kayit.push_back("tasi " + std::to_string(tur) + " " + std::to_string(seat));
+    }
+};
+
 struct Masa
 {
     TOkeyOyunTur tur = OT101;
     MasaModeli masa{tur, true};
     OyunOrtakModel ortak{tur, true};
-    OnlineMasaModeli online{masa, ortak};
+    AnimasyonKaydi animasyon;
+    OnlineMasaModeli online{masa, ortak, animasyon};
     uint8_t sira = 7;
     uint8_t ben = 0;
     bool basladi = false;
@@ -159,16 +177,22 @@ TEST(OnlineMasa, RelayedDrawRunsTheTimedSteps)
     const size_t once = m.masa.piles().CekilecekTasAdetVer();
     ASSERT_TRUE(m.paket(kCekti, {}));
     EXPECT_EQ(m.masa.piles().CekilecekTasAdetVer(), once); // lifted, not yet taken
+    EXPECT_EQ(m.animasyon.kayit, (std::vector<std::string>{"kaldir"}));
     const auto a = m.adimlar();
     EXPECT_EQ(a, (std::vector<std::pair<uint8_t, int>>{{1, 700}, {2, 700}, {5, 250}}));
     EXPECT_EQ(m.masa.piles().CekilecekTasAdetVer(), once - 1);
     EXPECT_EQ(m.online.elTasSayisi(1), 22);
+    // The lifted tile went over seat 1's rack before it left the pile.
+    EXPECT_EQ(m.animasyon.kayit, (std::vector<std::string>{"kaldir", "tasi 1 1"}));
 
-    // Seat 1 discards; seat 2 takes it from its left: steps 3, 4, 5.
+    // Seat 1 discards; seat 2 takes it from its left: steps 3, 4, 5, the discard lowered and moved
+    // over seat 2's rack.
     ASSERT_TRUE(m.paket(kYanaAtti, Masa::atis({12, 4})));
+    m.animasyon.kayit.clear();
     ASSERT_TRUE(m.paket(kYandanAldi, {}));
     EXPECT_EQ(m.adimlar(), (std::vector<std::pair<uint8_t, int>>{{3, 700}, {4, 700}, {5, 250}}));
     EXPECT_TRUE(m.masa.piles().atilanlar(m.masa.piles().ekranYeri(1)).empty());
+    EXPECT_EQ(m.animasyon.kayit, (std::vector<std::string>{"indir 2", "tasi 2 2"}));
 }
 
 TEST(OnlineMasa, HandEndWithoutADiscardAddsTheScoresAndCountsTheHand)

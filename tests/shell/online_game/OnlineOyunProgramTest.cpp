@@ -30,6 +30,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QApplication>
 #include <QPointer>
 #include <QTest>
 
@@ -44,6 +45,9 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include <algorithm>
 #include <array>
 #include <iostream>
+#include <cmath>
+#include <functional>
+#include <map>
 
 namespace {
 
@@ -58,6 +62,61 @@ struct HakemGorusu
     std::array<int32_t, 4> toplam{};
     std::vector<std::array<int32_t, 4>> puan;
     uint8_t sira = 0;
+};
+
+// Every move of a tile of the user's table's piles away from its place there (lifted, lowered
+// or carried over a rack) while another seat holds the turn, per tile: the places it went
+// through, and whether it was the draw pile's top tile or the turn seat's left discard.
+class TasHareketiGozcusu : public QObject
+{
+public:
+    struct Iz
+    {
+        bool cekilecek = false; // the draw pile's top tile, else the turn seat's left discard
+        uint8_t sira = 7;
+        QPointF yerinde;             // its place on the piles
+        std::vector<QPointF> yerler; // where it went from there
+        QPointF adim(size_t i) const { return yerler[i] - yerinde; }
+    };
+    TasHareketiGozcusu(TfrOnline *fr, std::function<uint8_t()> sira, uint8_t benim)
+        : m_fr(fr), m_sira(std::move(sira)), m_benim(benim)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~TasHareketiGozcusu() override { qApp->removeEventFilter(this); }
+    std::map<TileId, Iz> izler;
+
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() != QEvent::Move || !m_fr)
+            return false;
+        const auto *t = dynamic_cast<const TTas *>(o);
+        const uint8_t sira = m_sira();
+        if (!t || m_fr->Yer()->tasById(t->id()) != t || sira > 3 || sira == m_benim ||
+            (t->posX() == t->getOncekiX() && t->posY() == t->getOncekiY()))
+            return false;
+        const CekilecekVeAtilanTaslarModel &p = m_fr->masa().piles();
+        const OkeyTile *ust = p.cekilecekUstTas();
+        const OkeyTile *sol = p.SolundakiAtilanTasiVer(sira);
+        const bool cekilecek = ust && ust->id == t->id();
+        if (!cekilecek && !(sol && sol->id == t->id()))
+            return false;
+        Iz &iz = izler[t->id()];
+        iz.cekilecek = cekilecek;
+        iz.sira = sira;
+        iz.yerinde = QPointF(t->getOncekiX(), t->getOncekiY());
+        const QPointF simdi(t->posX(), t->posY());
+        if (iz.yerler.empty() || iz.yerler.back() != simdi)
+            iz.yerler.push_back(simdi);
+        return false;
+    }
+
+private:
+    QPointer<TfrOnline> m_fr;
+    std::function<uint8_t()> m_sira;
+    uint8_t m_benim;
 };
 
 class OnlineOyunProgramTest : public OnlineOyunTesti
@@ -366,6 +425,79 @@ TEST_F(OnlineOyunProgramTest, TheUserPlaysAWhole101GameAgainstThreeComputerSeats
     ASSERT_TRUE(son);
     EXPECT_GE(son->satirSayisi(), 4); // a row a hand and the totals
     ekran("online_game_final_scores.png");
+    ayril();
+}
+
+// Another seat's draw and take move the tile on the user's table as the offline table does: the
+// draw pile's top tile is lifted a little and then carried over the seat's rack, the left
+// discard a seat takes is lowered a little and then carried over its rack; each leaves its pile
+// only after that. DENEME watches the computer seats draw and AYSE (another client at seat 3)
+// take her left tile.
+TEST_F(OnlineOyunProgramTest, AnotherSeatsDrawAndTakeAreAnimatedOnTheUsersTable)
+{
+    ikiIstemciyleBaslat();
+    ASSERT_FALSE(HasFatalFailure());
+    const uint8_t benim = m_benim, ayse = m_ayse;
+    TfrOnline *fr = online();
+    TasHareketiGozcusu gozcu(
+        fr,
+        [this] {
+            TOyunAltYapi *a = form ? altYapi() : nullptr;
+            return a ? a->GetSiraKimde() : uint8_t(7);
+        },
+        benim);
+    auto gorulen = [&](bool cekilecek, bool ayseninki) {
+        return std::any_of(gozcu.izler.begin(), gozcu.izler.end(), [&](const auto &i) {
+            return i.second.cekilecek == cekilecek && (i.second.sira == ayse) == ayseninki && i.second.yerler.size() >= 2;
+        });
+    };
+    bool aldi = false;
+    for (int n = 0; !aldi; ++n) {
+        ASSERT_LT(n, 200);
+        uint8_t kim = 7;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (kim = ikisindenSiradaki()) != 7; }, 90000));
+        ASSERT_NE(kim, 9) << "the game ended before AYSE could take a left tile";
+        if (kim == benim) {
+            hamleOyna();
+            ASSERT_FALSE(HasFatalFailure());
+            continue;
+        }
+        // AYSE takes the tile her left neighbour discarded when she may, and puts it back; else
+        // she plays her turn.
+        ikincide([&] {
+            TfrOnline *f2 = online();
+            const std::vector<OkeyTile> &sol = f2->masa().piles().atilanlar(2);
+            if (sol.empty() || !f2->OkeyYonetici()->model().CanTakeTile()) {
+                hamleOyna();
+                return;
+            }
+            TTas *tas = f2->Yer()->tasById(sol.back().id);
+            int satir = 0, sutun = 0;
+            ASSERT_TRUE(tas && f2->Istaka()->PerIcinBosYerVer(1, false, false, satir, sutun));
+            f2->Istaka()->BuSatirSutunaTasiKoy(satir, sutun, tas);
+            f2->OkeyYonetici()->TakeTile(tas);
+            f2->SideButtonClick(3, false);
+            hamleOyna();
+            aldi = true;
+        });
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kuyrukBos() && gorulen(false, true); }, kCap))
+        << "AYSE's take was not animated on DENEME's table";
+    EXPECT_TRUE(gorulen(true, false)) << "no computer seat's draw was animated";
+    // The first step is a third of a tile off the pile (a draw lifts it, a take from the left
+    // lowers it towards the taker), the second goes over the seat's rack, away from the piles.
+    const float w = fr->Yer()->getTasW(), h = fr->Yer()->getTasH();
+    for (const auto &[id, iz] : gozcu.izler) {
+        ASSERT_FALSE(iz.yerler.empty()) << id;
+        EXPECT_NE(iz.sira, benim);
+        EXPECT_NEAR(iz.adim(0).x(), w / 3, 0.01) << id;
+        EXPECT_NEAR(iz.cekilecek ? iz.adim(0).y() : std::abs(iz.adim(0).y()), h / 3, 0.01) << id;
+        if (iz.yerler.size() >= 2) {
+            EXPECT_GT(iz.adim(1).manhattanLength(), w) << "tile " << id << " over the rack of seat " << int(iz.sira);
+        }
+    }
+    ikincide([&] { ayril(); });
     ayril();
 }
 

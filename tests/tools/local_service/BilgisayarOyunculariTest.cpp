@@ -4,7 +4,8 @@
 // play names a table the user can sit at; a game a player leaves waits for his seat, goes on
 // when somebody takes it and resets when one player is left; a scripted user who accepted an
 // invitation stays at the table; and the penalty packets of a table played with penalties, byte
-// by byte as the referee relays and books them.
+// by byte as the referee relays and books them; a seat kept for an invited client while the
+// invitation is open.
 
 #include "tests/tools/local_service/ServisOturumuOrtami.h"
 
@@ -36,6 +37,32 @@ protected:
     {
         return std::any_of(alici.olaylar.begin(), alici.olaylar.end(),
                            [&](const ServisOlayi &o) { return o.kod == 49 && o.str(0) == nick; });
+    }
+    // DENEME (dmb) and AYSE (ikinci) in the first room, DENEME's table open (number 1).
+    void ikisiOdadaMasaAcik(ServiceOptions o)
+    {
+        ASSERT_NO_FATAL_FAILURE(servisiBaslat(o));
+        oturumAc();
+        ASSERT_NO_FATAL_FAILURE(uyeGir(*dmb, alici, QStringLiteral("DENEME"), QStringLiteral("DENEME1")));
+        ASSERT_NO_FATAL_FAILURE(odayaGir(0));
+        ikinci = oturumKur(ikinciAlici);
+        ASSERT_NO_FATAL_FAILURE(uyeGir(*ikinci, ikinciAlici, QStringLiteral("AYSE"), QStringLiteral("AYSE2024")));
+        OdayaGirisGonder(*ikinci, ikinciAlici.odalar().at(0), 0);
+        ASSERT_TRUE(bekle([&] { return ikinciAlici.var(18); }));
+        ASSERT_EQ(ikinciSunucu().openTable(0, dmb->Nickim), 1);
+        ASSERT_TRUE(bekle([&] { return dmb->BenimMasaNo == 1; }));
+    }
+    // DENEME invites AYSE; her client hears of it.
+    void ayseDavetli()
+    {
+        const int once = ikinciAlici.sayi(63);
+        DavetTeklifGonder(*dmb, QStringLiteral("AYSE"));
+        ASSERT_TRUE(bekle([&] { return ikinciAlici.sayi(63) == once + 1; }));
+    }
+    int bilgisayarSayisi()
+    {
+        const QStringList k = koltuklar();
+        return int(std::count_if(k.begin(), k.end(), [&](const QString &n) { return bilgisayarMi(n); }));
     }
 };
 
@@ -84,6 +111,74 @@ TEST_F(BilgisayarOyunculari, AMembersTableFillsWithComputerPlayersAfterTheWaitUn
     saat.advance(10000);
     EXPECT_EQ(koltuklar(), (QStringList{"", "ALI", "", ""}));
 }
+
+// The owner puts a computer player off his full table and invites a client: the seat stays free
+// for her past the fill wait (and past more of them) until she comes to watch and sits there.
+TEST_F(BilgisayarOyunculari, AComputerPutOffForAnInvitedClientIsNotReplacedBeforeSheSits)
+{
+    ASSERT_NO_FATAL_FAILURE(ikisiOdadaMasaAcik(secenekler(5000)));
+    saat.advance(5000);
+    ASSERT_EQ(bilgisayarSayisi(), 3) << koltuklar().join(',').toStdString();
+    const QString giden = koltuklar().at(2);
+    MasadanAtGonder(*dmb, giden);
+    ASSERT_TRUE(bekle([&] { return koltuklar().at(2).isEmpty(); }));
+    ASSERT_NO_FATAL_FAILURE(ayseDavetli());
+    for (int i = 0; i < 5; ++i) {
+        saat.advance(5000);
+        ASSERT_EQ(koltuklar().at(2), QString()) << "after " << (i + 1) * 5 << " s";
+    }
+    // She accepts: she watches first, then takes the seat from inside the table.
+    izleyeBastimGonder(*ikinci, 1);
+    ASSERT_TRUE(bekle([&] { return ikinciSunucu().tableWatchers(0, 1).contains(QStringLiteral("AYSE")); }));
+    saat.advance(5000);
+    ASSERT_EQ(koltuklar().at(2), QString());
+    OyunMasasindaOturaBastimGonder(*ikinci, 1, 2);
+    ASSERT_TRUE(bekle([&] { return koltuklar().at(2) == QStringLiteral("AYSE"); }));
+    saat.advance(10000);
+    EXPECT_EQ(bilgisayarSayisi(), 2);
+}
+
+// While an invitation is open the computer players take every free seat but one; when it ends
+// (refused, lapsed, the invited client gone) that seat is theirs after the fill wait too.
+enum class DavetSonu { Red, Sure, Gitti };
+
+class DavetBitisi : public BilgisayarOyunculari, public ::testing::WithParamInterface<DavetSonu>
+{
+};
+
+TEST_P(DavetBitisi, ComputersLeaveASeatForAnOpenInvitationUntilItEnds)
+{
+    ServiceOptions o = secenekler(5000);
+    o.invitationWaitMs = 60000;
+    ASSERT_NO_FATAL_FAILURE(ikisiOdadaMasaAcik(o));
+    ASSERT_NO_FATAL_FAILURE(ayseDavetli());
+    saat.advance(5000);
+    ASSERT_EQ(bilgisayarSayisi(), 2) << koltuklar().join(',').toStdString();
+    saat.advance(20000);
+    ASSERT_EQ(bilgisayarSayisi(), 2);
+    switch (GetParam()) {
+    case DavetSonu::Red:
+        DavetRedGonder(*ikinci, QStringLiteral("DENEME"));
+        break;
+    case DavetSonu::Sure:
+        saat.advance(35000);
+        break;
+    case DavetSonu::Gitti:
+        ikinci.reset();
+        break;
+    }
+    ASSERT_TRUE(bekle([&] {
+        saat.advance(1000);
+        return bilgisayarSayisi() == 3;
+    })) << koltuklar().join(',').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Davet, DavetBitisi, ::testing::Values(DavetSonu::Red, DavetSonu::Sure, DavetSonu::Gitti),
+                         [](const ::testing::TestParamInfo<DavetSonu> &i) {
+                             return std::string(i.param == DavetSonu::Red    ? "Refused"
+                                                : i.param == DavetSonu::Sure ? "Lapsed"
+                                                                             : "ClientGone");
+                         });
 
 // A game a player leaves waits: nobody moves (the user's own move is refused) until somebody
 // takes the seat with the rack it left; then the game goes on. When one player is left the

@@ -1,14 +1,26 @@
 // The local_service executable: the loopback service to play the client against. It prints the
 // variables that point the client at it (NAME=VALUE, one a line) and READY on standard output
 // once everything listens, logs to standard error, and ends on SIGINT or SIGTERM (and, when
-// asked, when its standard input closes).
+// asked, when its standard input closes). With --shared DIR the processes started for one run
+// folder share one service (ServiceSharing.h): the first serves, with its log in DIR/service.log,
+// and each later one prints JOINS, the service's variables and READY and holds the service until
+// its own input closes; the service ends when its own input and every holder are gone (it prints
+// STAYS when its input closes while others still hold it).
 
 #include "tools/local_service/CommandLine.h"
 #include "tools/local_service/LocalService.h"
+#include "tools/local_service/ServiceLog.h"
+#include "tools/local_service/ServiceSharing.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLocalSocket>
 #include <QSocketNotifier>
+#include <QThread>
+
+#include <functional>
 
 #include <csignal>
 #include <cstdio>
@@ -43,18 +55,112 @@ bool watchSignals(QCoreApplication &app)
     return ::sigaction(SIGINT, &sa, nullptr) == 0 && ::sigaction(SIGTERM, &sa, nullptr) == 0;
 }
 
-// Ends the event loop when standard input reaches its end; anything read is dropped.
-void watchStandardInput(QCoreApplication &app)
+// Calls ended (by default: ends the event loop) when standard input reaches its end; anything
+// read is dropped.
+void watchStandardInput(QCoreApplication &app, std::function<void()> ended = [] { QCoreApplication::quit(); })
 {
     auto *notifier = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, &app);
-    QObject::connect(notifier, &QSocketNotifier::activated, &app, [notifier] {
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [notifier, ended = std::move(ended)] {
         char buf[256];
         const ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
         if (n <= 0) {
             notifier->setEnabled(false);
-            QCoreApplication::quit();
+            ended();
         }
     });
+}
+
+void printEnvironment(const localsvc::EnvironmentLines &lines)
+{
+    for (const auto &[name, value] : lines)
+        std::printf("%s=%s\n", name.constData(), value.constData());
+    std::printf("READY\n");
+    std::fflush(stdout);
+}
+
+// How long a process waits for the service another one of its folder is starting.
+constexpr int kJoinWaitMs = 30000;
+constexpr int kAnswerMs = 5000;
+
+// The shared service of a folder: this process holds the folder's lock. Its log goes to the
+// folder's log file; it runs in a session of its own, so that the interrupt key in the terminal
+// of the client that started it does not end a service other clients use.
+int serveFolder(QCoreApplication &app, const localsvc::CommandLine &cl, const localsvc::SharedFolder &folder)
+{
+    const int log = ::open(QFile::encodeName(folder.logPath()).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (log < 0 || ::dup2(log, STDERR_FILENO) < 0)
+        std::fprintf(stderr, "local_service: cannot write %s; the log stays here\n", qPrintable(folder.logPath()));
+    if (log >= 0)
+        ::close(log);
+    ::setsid();
+    localsvc::LocalService service(cl.options);
+    QString error;
+    if (!service.start(&error)) {
+        std::fprintf(stderr, "local_service: %s\n", qPrintable(error));
+        return 1;
+    }
+    localsvc::SharingHost host(service.clientEnvironment());
+    if (!host.listen(folder.socketName(), &error))
+        qCWarning(lcLocalService).noquote() << "other clients cannot join this service:" << error;
+    printEnvironment(service.clientEnvironment());
+    bool ownInput = true;
+    auto maybeEnd = [&] {
+        if (!ownInput && host.holders() == 0)
+            QCoreApplication::quit();
+    };
+    watchStandardInput(app, [&] {
+        ownInput = false;
+        if (host.holders() > 0) {
+            qCInfo(lcLocalService) << "the first client ended; the service stays for" << host.holders() << "more";
+            std::printf("STAYS\n");
+            std::fflush(stdout);
+        }
+        maybeEnd();
+    });
+    QObject::connect(&host, &localsvc::SharingHost::unheld, &app, maybeEnd);
+    const int rc = app.exec();
+    service.stop();
+    return rc;
+}
+
+// --shared DIR: serve the folder when nobody does, else join the process that does.
+int runShared(QCoreApplication &app, const localsvc::CommandLine &cl)
+{
+    const localsvc::SharedFolder folder{cl.sharedDir};
+    if (!QDir().mkpath(folder.dir)) {
+        std::fprintf(stderr, "local_service: cannot make %s\n", qPrintable(folder.dir));
+        return 1;
+    }
+    localsvc::ServiceLock lock(folder.lockPath());
+    QLocalSocket joined;
+    std::optional<localsvc::EnvironmentLines> lines;
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        QString error;
+        if (lock.tryTake(&error))
+            return serveFolder(app, cl, folder);
+        if (!error.isEmpty()) {
+            std::fprintf(stderr, "local_service: %s\n", qPrintable(error));
+            return 1;
+        }
+        // Another process serves the folder, or is starting to.
+        if ((lines = localsvc::joinService(joined, folder.socketName(), kAnswerMs)))
+            break;
+        if (waited.elapsed() > kJoinWaitMs) {
+            std::fprintf(stderr, "local_service: the service of %s does not answer\n", qPrintable(folder.dir));
+            return 1;
+        }
+        QThread::msleep(100);
+    }
+    std::printf("JOINS\n");
+    printEnvironment(*lines);
+    QObject::connect(&joined, &QLocalSocket::disconnected, &app, [] {
+        std::fprintf(stderr, "local_service: the shared service ended\n");
+        QCoreApplication::exit(1);
+    });
+    watchStandardInput(app);
+    return app.exec();
 }
 
 } // namespace
@@ -85,6 +191,11 @@ int main(int argc, char **argv)
     }
     if (!watchSignals(app))
         std::fprintf(stderr, "local_service: signals are not watched; end it with SIGKILL\n");
+    if (!cl.sharedDir.isEmpty()) {
+        // Nobody may read the output any more once the first client ended.
+        ::signal(SIGPIPE, SIG_IGN);
+        return runShared(app, cl);
+    }
     if (cl.quitOnStdinClose)
         watchStandardInput(app);
 
@@ -94,10 +205,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "local_service: %s\n", qPrintable(error));
         return 1;
     }
-    for (const auto &[name, value] : service.clientEnvironment())
-        std::printf("%s=%s\n", name.constData(), value.constData());
-    std::printf("READY\n");
-    std::fflush(stdout);
+    printEnvironment(service.clientEnvironment());
     const int rc = app.exec();
     service.stop();
     return rc;
