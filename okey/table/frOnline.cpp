@@ -66,6 +66,7 @@ TfrOnline::TfrOnline(QWidget *AOwner, IOkeyFacade *altYapi, const TOyunFormResim
     b.setOyunBitti = [this] {
         if (AltYapi)
             AltYapi->SetOyunBitti();
+        SonPuanTablosunuGoster();
     };
     b.sureliGorevEkle = [this](uint8_t k, int ms) {
         if (AltYapi)
@@ -82,6 +83,10 @@ TfrOnline::TfrOnline(QWidget *AOwner, IOkeyFacade *altYapi, const TOyunFormResim
             m_resetTimer.stop();
     };
     b.yanButonlar = [this](bool g) { SolveSagButonlarGosterGizle(g); };
+    b.elSonucuGoster = [this](int ms) {
+        m_elSonucuTimer.start(ms);
+        kuyruguBeklet();
+    };
     b.balon = ob.balon;
     b.yeniEliBekliyorumSureBariniDurdur = [this] {
         if (AltYapi)
@@ -90,13 +95,22 @@ TfrOnline::TfrOnline(QWidget *AOwner, IOkeyFacade *altYapi, const TOyunFormResim
     m_online = std::make_unique<OnlineMasaModeli>(masa(), m_ortak, std::move(b));
     masa().alan().setBenimIstakam(&masa().raf(0));
 
+    m_elSonucuTimer.setSingleShot(true);
+    QObject::connect(&m_elSonucuTimer, &QTimer::timeout, this, [this] { kuyruguBeklet(); });
     m_resetTimer.setSingleShot(true);
     m_resetTimer.setInterval(OnlineAdim::kSifirlaMs);
     QObject::connect(&m_resetTimer, &QTimer::timeout, this, [this] { m_online->ResetTimerTick(); });
     ElYazisiGuncelle();
 }
 
-TfrOnline::~TfrOnline() { m_resetTimer.stop(); }
+TfrOnline::~TfrOnline()
+{
+    m_resetTimer.stop();
+    m_elSonucuTimer.stop();
+    // The shared frame frees the score table later, when this part is gone.
+    if (m_sonPuanTablosu)
+        QObject::disconnect(m_sonPuanTablosu, nullptr, this, nullptr);
+}
 
 bool TfrOnline::PaketIsleProc(bool oyunpaketi, uint8_t baslik, TMemoryStream *stream)
 {
@@ -123,6 +137,28 @@ void TfrOnline::resizeEvent(QResizeEvent *e)
             Istaka()->yerlesimiYenile();
         masayiYerlestir(m_oyuncuOlarak);
     }
+}
+
+void TfrOnline::SonPuanTablosunuGoster()
+{
+    TfrPuanTablosu *t = ScoreImageClick();
+    if (!t)
+        return;
+    t->satirlariEkle({KazananSatiri(ortakModel(), nickler())});
+    m_sonPuanTablosu = t;
+    // The next game (its deal resets the scores) and the reset step wait in the queue, in
+    // order, until the player closes the table.
+    kuyruguBeklet();
+    QObject::connect(t, &QObject::destroyed, this, [this] {
+        m_sonPuanTablosu = nullptr;
+        kuyruguBeklet();
+    });
+}
+
+void TfrOnline::kuyruguBeklet()
+{
+    if (AltYapi)
+        AltYapi->GorevleriBeklet(m_elSonucuTimer.isActive() || m_sonPuanTablosu);
 }
 
 void TfrOnline::masayiYerlestir(bool oyuncu)

@@ -53,6 +53,7 @@ struct OnlineBaglam
     std::function<void(uint8_t, int)> sureliGorevEkle;    // a timed local step (code, ms)
     std::function<void(uint8_t)> gorevEkle;               // an untimed local step
     std::function<void(bool)> resetTimer;                 // enable (8000 ms) or disable
+    std::function<void(int)> elSonucuGoster;              // hold what follows a hand's end (ms)
     std::function<void(bool)> yanButonlar;                // show or hide the side buttons
     std::function<void(const QString &, int)> balon;
     // The view: a pile tile lifted (1 draw pile, 2 the turn seat's left discard) or moved over
