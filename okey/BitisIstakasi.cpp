@@ -5,6 +5,7 @@
 #include "okey/OkeyLog.h"
 #include "okey/OkeyYonetici.h"
 #include "okey/Tas.h"
+#include "ui/base/UstteTut.h"
 
 #include <QVariant>
 #include <QWidget>
@@ -96,10 +97,10 @@ TIstaka *BitisIstakasiniYenile(TOkeyYonetici &yonetici, QWidget *zemin, TIstakaR
     }
     bitisTasiniOrtala(*raf, bitisTasi);
     raf->show();
-    raf->raise();
+    ui::yukselt(raf);
     for (TTas *t : raf->TumTaslariVer(false, false)) {
         t->show();
-        t->raise();
+        ui::yukselt(t);
     }
     return raf;
 }

@@ -6,6 +6,7 @@
 #include "okey/Tas.h"
 #include "okey_core/model/TurnOrder.h"
 #include "common/Rounding.h"
+#include "ui/base/UstteTut.h"
 
 #include <QLabel>
 #include <QSet>
@@ -188,7 +189,7 @@ void TCekilecekVeAtilanTaslar::HedefIsikRecAyarla(uint8_t sirakimde)
     const auto goster = [&](int i) {
         if (HedefIsikRec[size_t(i)]) {
             HedefIsikRec[size_t(i)]->show();
-            HedefIsikRec[size_t(i)]->raise();
+            ui::yukselt(HedefIsikRec[size_t(i)]);
         }
     };
     if (cekti) {
@@ -215,7 +216,7 @@ QString TCekilecekVeAtilanTaslar::adetMetni() const { return LAdet ? LAdet->text
 void TCekilecekVeAtilanTaslar::AdetiUsteAl()
 {
     if (LyAdet && !LyAdet->isHidden())
-        LyAdet->raise();
+        ui::yukselt(LyAdet);
 }
 
 bool TCekilecekVeAtilanTaslar::adetUstte() const
@@ -311,7 +312,7 @@ void TCekilecekVeAtilanTaslar::senkronla()
         if (it == m_yer.constEnd() || *it != kod) {
             v->SetPozisyon(x, y, false);
             v->show();
-            v->raise();
+            ui::yukselt(v);
             m_yer.insert(t.id, kod);
         }
     };
@@ -342,7 +343,7 @@ void TCekilecekVeAtilanTaslar::senkronla()
         LAdet->setText(QString::number(m_model.adetDegeri()));
         if (m_model.adetGorunur()) {
             LyAdet->show();
-            LyAdet->raise();
+            ui::yukselt(LyAdet);
         } else {
             LyAdet->hide();
         }
@@ -399,7 +400,7 @@ TTas *TCekilecekVeAtilanTaslar::CekilecekTasinXYsiniBirazYukariAl()
     if (!v)
         return nullptr;
     v->SetPozisyon(v->posX() + TasW / 3, v->posY() + TasH / 3, true);
-    v->raise();
+    ui::yukselt(v);
     return v;
 }
 
@@ -510,7 +511,7 @@ TTas *TCekilecekVeAtilanTaslar::SolundakiAtilanTasinXYsiniBirazAsagiAl(uint8_t s
     const uint8_t p = m_model.ekranYeri(BirOncesiVer(seat));
     const float dy = (p == 1 || p == 3) ? TasH / 3 : -TasH / 3;
     v->SetPozisyon(v->posX() + TasW / 3, v->posY() + dy, true);
-    v->raise();
+    ui::yukselt(v);
     return v;
 }
 
@@ -539,7 +540,7 @@ void TCekilecekVeAtilanTaslar::TasiKucukIstakaninUstuneKonumlandir(uint8_t tur, 
     default: Y = Y + ph / 2 - TasH / 2; break;
     }
     v->SetPozisyon(X, Y, true);
-    v->raise();
+    ui::yukselt(v);
 }
 
 // ------------------------------------------------------------------------------- hit tests

@@ -162,6 +162,8 @@ public:
         (void)sureMs;
     }
     virtual void GorevEkle(uint8_t baslik) { (void)baslik; }
+    // Holds the table's waiting packets and steps (in order) while set.
+    virtual void GorevleriBeklet(bool beklet) { (void)beklet; }
     virtual void MenuyuKapat() {}
     virtual void AyarButonunuGizle() {}
 

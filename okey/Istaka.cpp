@@ -1,10 +1,12 @@
 #include "okey/Istaka.h"
 
 #include "okey/IOkeyFacade.h"
+#include "okey/OkeyLog.h"
 #include "okey/ResimKutusu.h"
 #include "okey/Tas.h"
 #include "okey/TasAdlari.h"
 #include "common/Rounding.h"
+#include "ui/base/UstteTut.h"
 
 #include <QSet>
 
@@ -27,21 +29,7 @@ TIstaka::TIstaka(TOkeyOyunTur oyunTur, QWidget *pParent, TIstakaResimler *istaka
     if (model && piles)
         m_model.setPiles(piles);
     m_biteniGoster = biteniGoster;
-    RackLayoutInput in;
-    if (AltYapi) {
-        in.ekranW = AltYapi->YatayEkranWVer(false);
-        in.ekranH = AltYapi->YatayEkranHVer(false);
-        in.xc = AltYapi->XCarpanVer();
-        in.yc = AltYapi->YCarpanVer();
-        if (biteniGoster) {
-            in.solUstResimW = AltYapi->GetSolUstResimWidth();
-            in.dikeySkorW = AltYapi->SkorNickBoyutunuVer(false, true, true);
-            in.yataySkorH = AltYapi->SkorNickBoyutunuVer(true, true, false);
-        }
-    }
-    in.tur = oyunTur;
-    in.biteniGoster = biteniGoster;
-    m_model.yerlesimAyarla(rackGeometryHesapla(in));
+    m_model.yerlesimAyarla(rackGeometryHesapla(yerlesimGirdisi(0)));
 
     iAlt = new ResimKutusu(this);
     iSol = new ResimKutusu(this);
@@ -53,10 +41,35 @@ TIstaka::TIstaka(TOkeyOyunTur oyunTur, QWidget *pParent, TIstakaResimler *istaka
         iSag->setResim(&IstakaResimler->istakasag);
         iOrta->setResim(&IstakaResimler->istaka);
     }
+    geometriyeOtur();
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+RackLayoutInput TIstaka::yerlesimGirdisi(int hucre) const
+{
+    RackLayoutInput in;
+    if (AltYapi) {
+        in.ekranW = AltYapi->YatayEkranWVer(false);
+        in.ekranH = AltYapi->YatayEkranHVer(false);
+        in.xc = AltYapi->XCarpanVer();
+        in.yc = AltYapi->YCarpanVer();
+        if (m_biteniGoster) {
+            in.solUstResimW = AltYapi->GetSolUstResimWidth();
+            in.dikeySkorW = AltYapi->SkorNickBoyutunuVer(false, true, true);
+            in.yataySkorH = AltYapi->SkorNickBoyutunuVer(true, true, false);
+        }
+    }
+    in.tur = m_model.getOyunTur();
+    in.biteniGoster = m_biteniGoster;
+    in.hucre = hucre;
+    return in;
+}
+
+void TIstaka::geometriyeOtur()
+{
     const RackGeometry &g = m_model.geometri();
     const int x0 = RoundToInt(g.X), y0 = RoundToInt(g.Y);
     setGeometry(x0, y0, qMax(0, RoundToInt(g.X + g.Width) - x0), qMax(0, RoundToInt(g.Y + g.Height) - y0));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 TIstaka::~TIstaka()
@@ -154,7 +167,7 @@ void TIstaka::senkronla()
             if (it == m_hucreler.constEnd() || *it != h) {
                 const TNoktaSingle p = m_model.SatirSutunToEkranTasXY(s, c);
                 v->SetPozisyon(p.X, p.Y, false);
-                v->raise();
+                ui::yukselt(v);
                 m_hucreler.insert(t->id, h);
             }
         }
@@ -176,22 +189,16 @@ void TIstaka::yerlesimiYenile()
 {
     if (!AltYapi)
         return;
-    RackLayoutInput in;
-    in.ekranW = AltYapi->YatayEkranWVer(false);
-    in.ekranH = AltYapi->YatayEkranHVer(false);
-    in.xc = AltYapi->XCarpanVer();
-    in.yc = AltYapi->YCarpanVer();
-    if (m_biteniGoster) {
-        in.solUstResimW = AltYapi->GetSolUstResimWidth();
-        in.dikeySkorW = AltYapi->SkorNickBoyutunuVer(false, true, true);
-        in.yataySkorH = AltYapi->SkorNickBoyutunuVer(true, true, false);
+    // The same cells in the new place: the tiles keep their cells and take the new tile size.
+    if (!m_model.yerlesimiDegistir(rackGeometryHesapla(yerlesimGirdisi(m_model.hucreSayisi())))) {
+        qCWarning(lcOkey) << "the rack's new layout has no room for its" << m_model.TasSayisiVer() << "tiles";
+        return;
     }
-    in.tur = m_model.getOyunTur();
-    in.biteniGoster = m_biteniGoster;
-    m_model.yerlesimAyarla(rackGeometryHesapla(in));
+    geometriyeOtur();
     const RackGeometry &g = m_model.geometri();
-    const int x0 = RoundToInt(g.X), y0 = RoundToInt(g.Y);
-    setGeometry(x0, y0, qMax(0, RoundToInt(g.X + g.Width) - x0), qMax(0, RoundToInt(g.Y + g.Height) - y0));
+    for (const QPointer<TTas> &t : std::as_const(m_taslar))
+        if (t && t->getTuru() == TTIstaka)
+            t->boyutAyarla(float(g.TasW), float(g.TasH));
     m_hucreler.clear();
     senkronla();
 }

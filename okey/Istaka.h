@@ -50,7 +50,7 @@ public:
     // After the model was changed directly (the hand evaluator): the tiles follow their cells.
     void modeldenYenile();
     // The table's size changed: the rack takes its place for the facade's current screen size
-    // and its tiles follow their cells.
+    // with the cells it has, and its tiles keep their cells and take the new tile size.
     void yerlesimiYenile();
 
     // --- coordinates
@@ -105,6 +105,11 @@ protected:
     void resizeEvent(QResizeEvent *) override;
 
 private:
+    // The layout's input from the facade's screen metrics; hucre: the cells a row keeps (0: as
+    // many as fit).
+    RackLayoutInput yerlesimGirdisi(int hucre) const;
+    // The widget takes the model's geometry.
+    void geometriyeOtur();
     void senkronla();
     void sahiplen(TTas *tas);
 

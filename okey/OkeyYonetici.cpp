@@ -7,6 +7,7 @@
 #include "okey/ResimKutusu.h"
 #include "okey/Tas.h"
 #include "common/Rounding.h"
+#include "ui/base/UstteTut.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -356,8 +357,8 @@ void TOkeyYonetici::suruklemeyeBasla(TTas *tas, float X, float Y, bool yerdenMi)
     tas->CanvasSorunuVarsaBastanCiz();
     hitTestKapat();
     if (TasGosterici)
-        TasGosterici->raise();
-    tas->raise();
+        ui::yukselt(TasGosterici);
+    ui::yukselt(tas);
     if (AltYapi)
         AltYapi->BalonUyariGizle();
 }
@@ -404,7 +405,7 @@ void TOkeyYonetici::RackMouseDown(float X, float Y)
     m_boslukHucre = bos;
     m_boslukGrup = g;
     if (TasGosterici) {
-        TasGosterici->raise();
+        ui::yukselt(TasGosterici);
         TasGosterici->show();
     }
 }
@@ -458,8 +459,8 @@ void TOkeyYonetici::RackMouseMove(float X, float Y)
         if (TasGosterici) {
             TasGosterici->setVisible(isik);
             if (isik) {
-                TasGosterici->raise();
-                tas->raise();
+                ui::yukselt(TasGosterici);
+                ui::yukselt(tas);
             }
         }
         return;

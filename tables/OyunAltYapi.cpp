@@ -1064,6 +1064,12 @@ void TOyunAltYapi::GorevEkle(uint8_t baslik) { GorevEkle(baslik, nullptr, false)
 
 void TOyunAltYapi::SureliGorevEkle(uint8_t baslik, int sureMs) { SureliGorevEkle(baslik, nullptr, sureMs); }
 
+void TOyunAltYapi::GorevleriBeklet(bool beklet)
+{
+    if (m_thread)
+        m_thread->Beklet(beklet);
+}
+
 void TOyunAltYapi::paketiGonder(TStreamPtr stream)
 {
     if (m_thread)

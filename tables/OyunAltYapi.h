@@ -242,6 +242,7 @@ public:
     // The online table's local steps: the step alone, without a stream.
     void GorevEkle(uint8_t baslik) override;
     void SureliGorevEkle(uint8_t baslik, int sureMs) override;
+    void GorevleriBeklet(bool beklet) override;
     // Marks a queued or running task holding the stream as handed over, then sends it.
     void paketiGonder(TStreamPtr stream) override;
 

@@ -30,6 +30,7 @@
 #include "ui/base/ImageWidget.h"
 #include "ui/base/LabelWidget.h"
 #include "ui/base/RectWidget.h"
+#include "ui/base/UstteTut.h"
 #include "ui/controls/MyAnimImage.h"
 #include "ui/controls/MyButtonRect.h"
 #include "ui/controls/MyEdit.h"
@@ -244,6 +245,11 @@ TOyunMasasiYuzey::TOyunMasasiYuzey(QObject *AOwner, QWidget *zemin, IAltYapiKabu
         m_sohbet->raise();
     if (m_lyAyarlarMenusu)
         m_lyAyarlarMenusu->raise();
+    // The band, the chat panel and the table menu stay over the game's tiles and buttons, which
+    // raise themselves on the same frame as they move and show.
+    for (QWidget *w : {m_uyarilar->bant(), static_cast<QWidget *>(m_sohbet.data()),
+                       static_cast<QWidget *>(m_lyAyarlarMenusu.data())})
+        ui::ustteTut(w);
     m_sohbet->hide();
     SolUstImageAyarla();
     konusmaOzeligiAyarla();

@@ -25,6 +25,7 @@ struct TOyunPaketThread::Durum
     bool terk = false;       // stopped for good by its owner: nothing more runs on the main thread
     bool cagriBitti = false; // the main-thread call of the running task has returned
     bool donguBitti = false; // the worker has left its loop
+    bool beklet = false;     // no task starts while set
 
     TGorevListesi GorevKuyruk;
     TGorevPtr SuAnkiGorev; // the task being played, none between tasks
@@ -210,6 +211,21 @@ void TOyunPaketThread::WaitFor()
         m_thread.join();
 }
 
+void TOyunPaketThread::Beklet(bool beklet)
+{
+    {
+        std::lock_guard lk(m_d->m);
+        m_d->beklet = beklet;
+    }
+    m_d->cv.notify_all();
+}
+
+bool TOyunPaketThread::bekletiliyorMu() const
+{
+    std::lock_guard lk(m_d->m);
+    return m_d->beklet;
+}
+
 std::vector<uint8_t> TOyunPaketThread::bekleyenBasliklar() const
 {
     std::lock_guard lk(m_d->m);
@@ -261,8 +277,8 @@ void TOyunPaketThread::Calis(std::shared_ptr<Durum> d)
     using Saat = std::chrono::steady_clock;
     std::unique_lock lk(d->m);
     while (!d->sonlandi) {
-        if (d->GorevKuyruk.empty()) {
-            d->cv.wait(lk, [&] { return d->sonlandi || !d->GorevKuyruk.empty(); });
+        if (d->GorevKuyruk.empty() || d->beklet) {
+            d->cv.wait(lk, [&] { return d->sonlandi || (!d->GorevKuyruk.empty() && !d->beklet); });
             continue;
         }
         TGorevPtr gorev = std::move(d->GorevKuyruk.front());

@@ -80,6 +80,10 @@ public:
     void Terminate();
     void WaitFor();
 
+    // Holds the waiting tasks (none starts; new ones wait in order) while set: the table keeps
+    // the next game's packets until the player has closed the final score table.
+    void Beklet(bool beklet);
+    bool bekletiliyorMu() const;
     // For tests and diagnostics.
     std::vector<uint8_t> bekleyenBasliklar() const;
     bool isleniyorMu() const; // a task is being played now

@@ -67,6 +67,7 @@ TfrOnline::TfrOnline(QWidget *AOwner, IOkeyFacade *altYapi, const TOyunFormResim
     b.setOyunBitti = [this] {
         if (AltYapi)
             AltYapi->SetOyunBitti();
+        SonPuanTablosunuGoster();
     };
     b.sureliGorevEkle = [this](uint8_t k, int ms) {
         if (AltYapi)
@@ -83,6 +84,10 @@ TfrOnline::TfrOnline(QWidget *AOwner, IOkeyFacade *altYapi, const TOyunFormResim
             m_resetTimer.stop();
     };
     b.yanButonlar = [this](bool g) { SolveSagButonlarGosterGizle(g); };
+    b.elSonucuGoster = [this](int ms) {
+        m_elSonucuTimer.start(ms);
+        kuyruguBeklet();
+    };
     b.balon = ob.balon;
     b.yeniEliBekliyorumSureBariniDurdur = [this] {
         if (AltYapi)
@@ -92,13 +97,22 @@ TfrOnline::TfrOnline(QWidget *AOwner, IOkeyFacade *altYapi, const TOyunFormResim
                                                   std::move(b));
     masa().alan().setBenimIstakam(&masa().raf(0));
 
+    m_elSonucuTimer.setSingleShot(true);
+    QObject::connect(&m_elSonucuTimer, &QTimer::timeout, this, [this] { kuyruguBeklet(); });
     m_resetTimer.setSingleShot(true);
     m_resetTimer.setInterval(OnlineAdim::kSifirlaMs);
     QObject::connect(&m_resetTimer, &QTimer::timeout, this, [this] { m_online->ResetTimerTick(); });
     ElYazisiGuncelle();
 }
 
-TfrOnline::~TfrOnline() { m_resetTimer.stop(); }
+TfrOnline::~TfrOnline()
+{
+    m_resetTimer.stop();
+    m_elSonucuTimer.stop();
+    // The shared frame frees the score table later, when this part is gone.
+    if (m_sonPuanTablosu)
+        QObject::disconnect(m_sonPuanTablosu, nullptr, this, nullptr);
+}
 
 bool TfrOnline::PaketIsleProc(bool oyunpaketi, uint8_t baslik, TMemoryStream *stream)
 {
@@ -134,6 +148,28 @@ void TfrOnline::resizeEvent(QResizeEvent *e)
             Istaka()->yerlesimiYenile();
         masayiYerlestir(m_oyuncuOlarak);
     }
+}
+
+void TfrOnline::SonPuanTablosunuGoster()
+{
+    TfrPuanTablosu *t = ScoreImageClick();
+    if (!t)
+        return;
+    t->satirlariEkle({KazananSatiri(ortakModel(), nickler())});
+    m_sonPuanTablosu = t;
+    // The next game (its deal resets the scores) and the reset step wait in the queue, in
+    // order, until the player closes the table.
+    kuyruguBeklet();
+    QObject::connect(t, &QObject::destroyed, this, [this] {
+        m_sonPuanTablosu = nullptr;
+        kuyruguBeklet();
+    });
+}
+
+void TfrOnline::kuyruguBeklet()
+{
+    if (AltYapi)
+        AltYapi->GorevleriBeklet(m_elSonucuTimer.isActive() || m_sonPuanTablosu);
 }
 
 void TfrOnline::masayiYerlestir(bool oyuncu)

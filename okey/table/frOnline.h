@@ -6,9 +6,11 @@
 // itself arrives through the facade's per-table task queue as PaketIsleProc, one at a time on
 // the main thread; the widgets then follow their models. The frame answers the facade's table
 // events and resets a finished game after 8000 ms when no new game starts
-// (oyunBittiSifirlaTimer). Another seat's draw or take is animated on the piles as on the offline
-// table: the frame is the packet logic's view of it (IOnlineTasAnimasyonu). Owned by the table
-// surface; main thread only.
+// (oyunBittiSifirlaTimer). An ended hand stays on the table for 1200 ms before the next deal,
+// and an ended game opens the final score table, behind which the next game waits until the
+// player closes it (the queue holds its tasks meanwhile). Another seat's draw or take is
+// animated on the piles as on the offline table: the frame is the packet logic's view of it
+// (IOnlineTasAnimasyonu). Owned by the table surface; main thread only.
 
 #include "okey_core/table/OnlineMasaModeli.h"
 #include "okey/table/frOyunOrtak.h"
@@ -36,6 +38,11 @@ public:
     void AltYapiEvent(TAltYapiEventTur eventTur, const QString &str1, const QString &str2);
     void ResetTable(bool skorlariSifirla);
     QTimer &oyunBittiSifirlaTimer() { return m_resetTimer; }
+    // Runs while an ended hand stays on the table (1200 ms) before the next deal is played.
+    QTimer &elSonucuTimer() { return m_elSonucuTimer; }
+    // The score table shown by itself when the game ended, with the winner's row; while it is
+    // open the table's queue holds the next game's packets (null once it is closed).
+    TfrPuanTablosu *sonPuanTablosu() const { return m_sonPuanTablosu.data(); }
     // The pause of every timed local step, in percent of its usual length (100). Tests and
     // screenshots that play whole games set 0: the steps still run in order through the queue.
     void setAdimSuresiYuzde(int yuzde) { m_adimYuzde = yuzde < 0 ? 0 : (yuzde > 100 ? 100 : yuzde); }
@@ -52,10 +59,15 @@ private:
     void CekilecekTasinXYsiniBirazYukariAl() override;
     void SolundakiAtilanTasinXYsiniBirazAsagiAl(uint8_t seat) override;
     void TasiKucukIstakaninUstuneKonumlandir(uint8_t tur, uint8_t seat) override;
+    void SonPuanTablosunuGoster();
+    // The queue holds its tasks while a hand's result or the final score table is shown.
+    void kuyruguBeklet();
 
     OyunOrtakModel m_ortak;
     std::unique_ptr<OnlineMasaModeli> m_online;
     TKesinTimer m_resetTimer{this};
+    TKesinTimer m_elSonucuTimer{this};
+    QPointer<TfrPuanTablosu> m_sonPuanTablosu;
     int m_adimYuzde = 100;
     // Laid out once (the surface came) and as whom.
     bool m_yerlesti = false;

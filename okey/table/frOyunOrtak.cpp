@@ -18,6 +18,7 @@
 #include "ui/base/ImageWidget.h"
 #include "ui/controls/ImageButtons.h"
 #include "ui/dialogs/DmMyDialog.h"
+#include "ui/base/UstteTut.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -295,7 +296,7 @@ void TfrOyunOrtak::ShowOpenedMark(uint8_t ekranYer, uint8_t durum)
     // The side marks stay hidden while the button columns cover the side badges.
     const bool yanlar = (ekranYer == 2 || ekranYer == 3) && yanButonlarGorunur();
     m->setVisible(!yanlar);
-    m->raise();
+    ui::yukselt(m);
 }
 
 void TfrOyunOrtak::isaretYerlestir(uint8_t e)
@@ -347,8 +348,8 @@ void TfrOyunOrtak::SolveSagButonlarGosterGizle(bool goster)
     lySolButonlar->setVisible(goster);
     lySagButonlar->setVisible(goster);
     if (goster) {
-        lySolButonlar->raise();
-        lySagButonlar->raise();
+        ui::yukselt(lySolButonlar);
+        ui::yukselt(lySagButonlar);
     }
     LyElGosterici->setVisible(!goster);
     if (AltYapi) {
@@ -450,7 +451,7 @@ void TfrOyunOrtak::IstakaDegerGostericiGoster()
     const float y = g.Y - IstakaDegerGosterici->yukseklik();
     IstakaDegerGosterici->SetPozisyon(x, y);
     IstakaDegerGosterici->show();
-    IstakaDegerGosterici->raise();
+    ui::yukselt(IstakaDegerGosterici);
 }
 
 void TfrOyunOrtak::SagSolGifAyarla()
@@ -474,11 +475,13 @@ void TfrOyunOrtak::ElGostericiYazBozKonumlandir()
     const double solUstH = AltYapi ? AltYapi->GetSolUstResimHeight() : 0;
     const double y = m_onlineMi ? solUstH + 1 * m_yc : solUstH - 3 * m_yc;
     LyElGosterici->move(LyElGosterici->x(), RoundToInt(std::max(0.0, y)));
-    LyElGosterici->show();
-    LyElGosterici->raise();
+    // The hand label gives its place to the side buttons while they show (a table laid out
+    // again in the middle of the player's turn keeps it hidden).
+    LyElGosterici->setVisible(!yanButonlarGorunur());
+    ui::yukselt(LyElGosterici);
     yazBozYerlestir();
     YazBoz->show();
-    YazBoz->raise();
+    ui::yukselt(YazBoz);
 }
 
 void TfrOyunOrtak::yazBozYerlestir()
@@ -562,7 +565,7 @@ TfrPuanTablosu *TfrOyunOrtak::ScoreImageClick()
         t->katmanKapat = [t](int) { t->deleteLater(); };
         t->move((width() - t->width()) / 2, (height() - t->height()) / 2);
         t->show();
-        t->raise();
+        ui::yukselt(t);
     }
     m_puanTablosu = t;
     return t;

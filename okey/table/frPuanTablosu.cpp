@@ -81,6 +81,28 @@ std::vector<PuanSatiri> PuanTablosuSatirlari(const OyunOrtakModel &m, const std:
     return r;
 }
 
+PuanSatiri KazananSatiri(const OyunOrtakModel &m, const std::array<QString, 4> &nick)
+{
+    const auto t = m.PuanToplamlari();
+    // The sides: each seat alone, or seats 0+1 and 2+3 with partners.
+    std::vector<std::pair<int64_t, QString>> taraflar;
+    if (m.getEsli()) {
+        taraflar.push_back({int64_t(t[0]) + t[1], NickLowerCase(nick[0]) + QStringLiteral(" - ") + NickLowerCase(nick[1])});
+        taraflar.push_back({int64_t(t[2]) + t[3], NickLowerCase(nick[2]) + QStringLiteral(" - ") + NickLowerCase(nick[3])});
+    } else {
+        for (size_t s = 0; s < 4; ++s)
+            taraflar.push_back({t[s], NickLowerCase(nick[s])});
+    }
+    int64_t enAz = taraflar.front().first;
+    for (const auto &x : taraflar)
+        enAz = std::min(enAz, x.first);
+    QStringList kazanan;
+    for (const auto &x : taraflar)
+        if (x.first == enAz)
+            kazanan << x.second;
+    return {TStAltBaslik, {QStringLiteral("Kazanan"), kazanan.join(QStringLiteral(", "))}, 0xFF006400, true};
+}
+
 TfrPuanTablosu::TfrPuanTablosu(double xc, double yc, int katmanNo, bool ceza, QWidget *parent)
     : QWidget(parent), m_katman(katmanNo), m_xc(xc), m_yc(yc), m_fontPx(std::max(1, RoundToInt(12 * yc)))
 {

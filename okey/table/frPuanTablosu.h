@@ -32,6 +32,9 @@ struct PuanSatiri
 // Header with the four nicks in small letters, one row per hand 1..kacinciEl, the
 // seat totals, and with partners the totals of seats 0+1 and 2+3 in two columns.
 std::vector<PuanSatiri> PuanTablosuSatirlari(const OyunOrtakModel &m, const std::array<QString, 4> &nickler);
+// The final table's last row, in two columns: "Kazanan" and the winner, the seat with the lowest
+// total (with partners the side with the lower sum, both nicks); equal lowest totals name each.
+PuanSatiri KazananSatiri(const OyunOrtakModel &m, const std::array<QString, 4> &nickler);
 
 class TfrPuanTablosu : public QWidget
 {

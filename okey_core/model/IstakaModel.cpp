@@ -21,6 +21,29 @@ void IstakaModel::yerlesimAyarla(const RackGeometry &g)
         k.assign(size_t(n), OkeyTile{});
 }
 
+bool IstakaModel::yerlesimiDegistir(const RackGeometry &g)
+{
+    const size_t n = size_t(g.n > 0 ? g.n : 0);
+    if (n != m_katlar[0].size()) {
+        if (size_t(TasSayisiVer()) > 2 * n)
+            return false;
+        std::vector<OkeyTile> tasan;
+        for (auto &k : m_katlar) {
+            for (size_t c = n; c < k.size(); ++c)
+                if (!k[c].bos())
+                    tasan.push_back(k[c]);
+            k.resize(n);
+        }
+        auto bos = tasan.begin();
+        for (auto &k : m_katlar)
+            for (OkeyTile &h : k)
+                if (bos != tasan.end() && h.bos())
+                    h = *bos++;
+    }
+    m_g = g;
+    return true;
+}
+
 bool IstakaModel::hucreGecerli(int satir, int sutun) const
 {
     return (satir == 1 || satir == 2) && sutun >= 0 && sutun < int(m_katlar[satir - 1].size());

@@ -66,6 +66,11 @@ public:
 
     // --- layout. Builds both rows with n empty cells (the cell count never changes after).
     void yerlesimAyarla(const RackGeometry &g);
+    // The rack laid out again (the table's size changed) over the same cells: every tile keeps
+    // its cell. A geometry with another cell count keeps each tile whose cell is still there and
+    // puts the others, in rack order, in the first empty cells; false, and nothing changes,
+    // when the tiles would not all fit.
+    bool yerlesimiDegistir(const RackGeometry &g);
     const RackGeometry &geometri() const { return m_g; }
     int hucreSayisi() const { return m_g.n; }
     bool satirlarVar() const { return m_g.n > 0 && !m_katlar[0].empty(); }

@@ -67,26 +67,32 @@ RackGeometry rackGeometryHesapla(const RackLayoutInput &in)
     g.solsagW = nearest(g.yanW);
 
     const auto ortaW = [&] { return Width - 2 * g.yanW; };
+    const int sabit = in.biteniGoster ? kBitisIstakasiSatirHucre : (in.hucre > 0 ? in.hucre : 0);
     if (g.TasW > 0) {
-        if (!in.biteniGoster) {
+        if (sabit == 0) {
             g.intOrtaW = nearest(ortaW());
             const int r = g.intOrtaW % g.TasW;
             Width = Width - r;
             X = float(nearest(r / 2.0));
         } else {
-            const int r = nearest(ortaW() - kBitisIstakasiSatirHucre * g.TasW);
+            const int r = nearest(ortaW() - sabit * g.TasW);
             if (r > 0) {
                 Width = Width - r;
                 X = X + nearest(r / 2.0);
             } else if (r < 0) {
                 g.intOrtaW = nearest(ortaW());
-                g.TasW = g.intOrtaW / kBitisIstakasiSatirHucre;
+                g.TasW = g.intOrtaW / sabit;
                 if (g.TasW > 0) {
-                    Width = Width - (g.intOrtaW % g.TasW);
+                    const int kalan = g.intOrtaW % g.TasW;
+                    Width = Width - kalan;
+                    if (!in.biteniGoster)
+                        X = X + nearest(kalan / 2.0);
                     const int t2 = nearest(g.TasW * 49.0 / 34.0);
                     Height = Height - 2 * (g.TasH - t2);
                     g.istakaOrtaCizgiH = g.istakaOrtaCizgiH - (g.TasH - t2);
                     g.TasH = t2;
+                    if (!in.biteniGoster)
+                        Y = float(H - Height);
                 }
             }
         }
@@ -101,6 +107,9 @@ RackGeometry rackGeometryHesapla(const RackLayoutInput &in)
     g.n = g.TasW > 0 ? g.intOrtaW / g.TasW : 0;
     if (g.n < 0)
         g.n = 0;
+    // A kept count stays what it was even where rounding the centre width loses a unit.
+    if (in.hucre > 0 && !in.biteniGoster && g.TasW > 0)
+        g.n = in.hucre;
     return g;
 }
 

@@ -17,6 +17,8 @@ struct RackLayoutInput
     float solUstResimW = 0;    // width of the surface's top-left picture (display rack)
     float dikeySkorW = 0;      // width of a portrait score badge with bar (display rack)
     float yataySkorH = 0;      // height of a landscape score badge with bar (display rack)
+    // The cells a row must keep (a rack laid out again over its tiles); 0: as many as fit.
+    int hucre = 0;
 };
 
 struct RackGeometry
@@ -37,7 +39,10 @@ struct RackGeometry
 };
 
 // Lays the rack out. A screen so narrow that the 101 rack cannot reach 18 cells stops lowering
-// the rack at a floor height (kMinIstakaH x yc) and keeps whatever fits there.
+// the rack at a floor height (kMinIstakaH x yc) and keeps whatever fits there. A row of a fixed
+// cell count (the display rack's 14, or the input's hucre) is fitted as the display rack is:
+// narrowed and centred when the cells are too wide, smaller tiles (and a lower rack, still on
+// the bottom edge) when they do not fit.
 RackGeometry rackGeometryHesapla(const RackLayoutInput &in);
 
 // The lowest a point-mode rack is made while looking for 18 (51: 15) cells per row.

@@ -638,6 +638,10 @@ bool OnlineMasaModeli::yanaAtti(TMemoryStream &st)
             m_b.yeniEliBekliyorumSureBariniDurdur();
         if (m_b.balon)
             m_b.balon(OkeyMessageText(14, m_ortak.dilIndis()), kYeniElBalon);
+        // The ended hand (its last discard, the scores on the badges, the balloon) stays on the
+        // table for the balloon's time before the next deal behind it is played.
+        if (m_b.elSonucuGoster)
+            m_b.elSonucuGoster(kYeniElBalon);
     } else if (p->elDurumu == 2) {
         if (m_b.setOyunBitti)
             m_b.setOyunBitti();

@@ -69,6 +69,7 @@ struct OnlineBaglam
     std::function<void(uint8_t, int)> sureliGorevEkle;    // a timed local step (code, ms)
     std::function<void(uint8_t)> gorevEkle;               // an untimed local step
     std::function<void(bool)> resetTimer;                 // enable (8000 ms) or disable
+    std::function<void(int)> elSonucuGoster;              // hold what follows a hand's end (ms)
     std::function<void(bool)> yanButonlar;                // show or hide the side buttons
     std::function<void(const QString &, int)> balon;
     std::function<void()> degisti;

@@ -137,6 +137,36 @@ TEST(ScoreTable, RowsTitleAndPartnersRow)
     EXPECT_EQ(kapanan, 6);
 }
 
+// The final table's winner row: the lowest total, each of equal lowest totals, and with partners
+// the side with the lower sum.
+TEST(ScoreTable, TheWinnersRow)
+{
+    struct Durum
+    {
+        const char *ad;
+        bool esli;
+        std::array<int32_t, 4> puan;
+        const char *kazanan;
+    };
+    const Durum durumlar[] = {
+        {"lowest total", false, {422, 131, 525, 808}, "veli"},
+        {"equal lowest", false, {131, 400, 131, 500}, "ali, can"},
+        {"negative total", false, {-101, 0, 40, 17}, "ali"},
+        {"partners", true, {300, 200, 100, 350}, "can - ece"},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        OyunOrtakModel m(OT101, false);
+        m.setEsli(d.esli);
+        for (uint8_t s = 0; s < 4; ++s)
+            m.herElPuanEkle(s, 1, d.puan[s]);
+        const PuanSatiri r = KazananSatiri(m, {"ALI", "VELI", "CAN", "Ece"});
+        EXPECT_EQ(r.tur, TStAltBaslik);
+        EXPECT_TRUE(r.ikiSutun);
+        EXPECT_EQ(r.hucreler, (QStringList{QStringLiteral("Kazanan"), QString::fromUtf8(d.kazanan)}));
+    }
+}
+
 // The service's computer nicks fit the header's columns at the table's own width, in small
 // letters; where a column is too narrow a nick is cut with an ellipsis, never clipped.
 TEST(ScoreTable, LongNicksFitTheirColumnsOrEndInAnEllipsis)

@@ -180,6 +180,42 @@ TEST(IstakaModel, AddingTiles)
     EXPECT_FALSE(f.rack.BosYereTasEkle(OkeyTile::make({1, 1})).gecerli());
 }
 
+// A rack laid out again keeps its tiles: in their cells under a geometry of the same cell count;
+// with another count each tile whose cell is still there stays, the others fill the first
+// empty cells in rack order; a count too small for the tiles changes nothing.
+TEST(IstakaModel, LaidOutAgainTheTilesKeepTheirCells)
+{
+    struct Durum
+    {
+        const char *ad;
+        int n;
+        bool kabul;
+        const char *satir1, *satir2;
+    };
+    const Durum durumlar[] = {
+        {"same count, larger tiles", 6, true, "A.BC.D", "E....F"},
+        {"more cells", 8, true, "A.BC.D..", "E....F.."},
+        {"fewer cells", 5, true, "ADBCF", "E...."},
+        {"no room", 2, false, "A.BC.D", "E....F"},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        Raf r(6);
+        r.satir(1, "A.BC.D");
+        r.satir(2, "E....F");
+        RackGeometry g = rackGeometrySabit(d.n, 40, 58);
+        g.X = 12;
+        EXPECT_EQ(r.rack.yerlesimiDegistir(g), d.kabul);
+        EXPECT_EQ(r.resim(1), d.satir1);
+        EXPECT_EQ(r.resim(2), d.satir2);
+        EXPECT_EQ(r.rack.TasSayisiVer(), 6);
+        EXPECT_EQ(r.rack.geometri().TasW, d.kabul ? 40 : 34);
+        if (d.kabul) {
+            EXPECT_EQ(r.rack.SatirSutunToEkranTasXY(1, 2).X, 12 + 2 * 40);
+        }
+    }
+}
+
 TEST(IstakaModel, RoomForAGroup)
 {
     Raf r(8);

@@ -111,3 +111,31 @@ TEST(RackLayout, OkeyRulesAndDisplayRack)
     EXPECT_FLOAT_EQ(d.Y, 42);
     EXPECT_GE(d.X, 62);
 }
+
+// A rack laid out again at a new table height keeps its cell count: on a lower table the cells
+// are narrowed to the count and centred; on a taller one, where the count would not fit at the
+// larger tile size, the tiles shrink to fit and the rack still sits on the bottom edge.
+TEST(RackLayout, AKeptCellCountFitsEveryHeight)
+{
+    for (int H : {420, 480, 540, 640}) {
+        RackLayoutInput in;
+        in.ekranW = 800;
+        in.ekranH = 480;
+        in.xc = 800 / 960.0;
+        in.yc = 0.75;
+        const RackGeometry ilk = rackGeometryHesapla(in);
+        ASSERT_TRUE(ilk.gecerli());
+        in.ekranH = H;
+        in.hucre = ilk.n;
+        const RackGeometry g = rackGeometryHesapla(in);
+        SCOPED_TRACE(testing::Message() << "height " << H << ", " << ilk.n << " cells");
+        ASSERT_TRUE(g.gecerli());
+        EXPECT_EQ(g.n, ilk.n);
+        EXPECT_LE(g.n * g.TasW, RoundToInt(g.ortaW) + 1);
+        EXPECT_LE(g.X + g.Width, 800.5f);
+        EXPECT_GE(g.X, 0.0f);
+        EXPECT_LE(std::fabs(2 * g.X - (800 - g.Width)), 1.0);
+        EXPECT_FLOAT_EQ(g.Y + g.Height, float(H));
+        EXPECT_EQ(g.TasW, RoundToInt(g.TasH * 34.0 / 49.0));
+    }
+}

@@ -15,12 +15,17 @@
 
 #include "tests/support/OnlineOyunOrtami.h"
 
+#include "common/AsciiText.h"
 #include "common/GameCatalogue.h"
 #include "common/UiTexts.h"
 #include "okey/table/frPuanTablosu.h"
+#include "okey_core/OkeyTexts.h"
 #include "tables/frDavetEtListe.h"
 
+#include <QPushButton>
 #include <QTest>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -132,6 +137,30 @@ protected:
         EXPECT_GE(son->satirSayisi(), 4); // a row a hand and the totals
     }
 
+    // The guest enters the first room of the second server and taps the free seat of the room's
+    // kept table (three computer players, the fourth seat free; a picture of the room first
+    // when named): he sits as a player, the table's timed steps without their pauses.
+    void misafirTutulanMasayaOturur(const char *odaResmi)
+    {
+        misafirOdaListesine();
+        ASSERT_FALSE(HasFatalFailure());
+        satiraDokun(0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return oda() && oda()->isVisible() && masalar(); }, kCap));
+        QList<uint8_t> tutulan;
+        sunucuda(1, [&](localsvc::GameServer &g) { tutulan = g.keptTables(0); });
+        ASSERT_EQ(tutulan.size(), 1);
+        m_masa = tutulan.front();
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return masalar()->Masa(m_masa) && masalar()->Masa(m_masa)->KisiSayisiVer() == 3;
+        }, kCap));
+        EXPECT_EQ(masalar()->Masa(m_masa)->BosYerNoVer(), 3);
+        if (odaResmi)
+            ekran(odaResmi);
+        koltugaDokun(m_masa, 3);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() && online() && dmb()->OyuncuMuyum == 1; }, kCap));
+        online()->setAdimSuresiYuzde(0);
+    }
+
     // "Online Oyna", the guest's face, the second server (a guest may not take the first one):
     // the room list.
     void misafirOdaListesine()
@@ -223,23 +252,8 @@ TEST_F(TekBasinaOnline, AGuestSitsAtTheRoomsTableWithComputerPlayersAndPlaysAWho
 {
     servisBaslat(secenekler(3000));
     ac();
-    misafirOdaListesine();
+    misafirTutulanMasayaOturur("alone_guest_room.png");
     ASSERT_FALSE(HasFatalFailure());
-    satiraDokun(0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return oda() && oda()->isVisible() && masalar(); }, kCap));
-
-    // The room's kept table: three computer players, the fourth seat free.
-    QList<uint8_t> tutulan;
-    sunucuda(1, [&](localsvc::GameServer &g) { tutulan = g.keptTables(0); });
-    ASSERT_EQ(tutulan.size(), 1);
-    m_masa = tutulan.front();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return masalar()->Masa(m_masa) && masalar()->Masa(m_masa)->KisiSayisiVer() == 3; },
-                                kCap));
-    EXPECT_EQ(masalar()->Masa(m_masa)->BosYerNoVer(), 3);
-    ekran("alone_guest_room.png");
-    koltugaDokun(m_masa, 3);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() && online() && dmb()->OyuncuMuyum == 1; }, kCap));
-    online()->setAdimSuresiYuzde(0);
     EXPECT_EQ(altYapi()->BenimYerNoyuVer(), 3);
     for (const QString &n : koltuklar(1))
         EXPECT_TRUE(n == dmb()->Nickim || bilgisayar(1, n)) << n.toStdString();
@@ -329,6 +343,158 @@ TEST_F(TekBasinaOnline, APlayerWhoLeavesMidHandIsReplacedByAComputerPlayerAndThe
 
     sonunaKadarOyna(0);
     ASSERT_FALSE(HasFatalFailure());
+    ayril();
+}
+
+} // namespace
+
+namespace {
+
+// The ends of the hands and of the game at the room's kept table, whose next game the service
+// starts by itself 2 s after a game's end. When a hand ends, the ended hand stays on the table
+// before the next deal: its discards on the piles, the hand's scores in the grid and on the
+// badges (the referee's) and the balloon "Yeni el dağıtılıyor", while the deal that came with the
+// hand's end waits in the queue; then the deal follows. When the game ends, the final score
+// table comes up by itself with the referee's scores and the winner, and the next game waits
+// behind it (its deal would put the scores back to zero): the table, the grid and the badges keep
+// the final scores until the player closes it; then the next game is dealt.
+TEST_F(TekBasinaOnline, EachHandsResultAndTheFinalScoreTableStayReadableBeforeTheNextDeal)
+{
+    localsvc::ServiceOptions o = secenekler(3000);
+    o.nextGameMs = 2000;
+    servisBaslat(std::move(o));
+    ac();
+    misafirTutulanMasayaOturur(nullptr);
+    ASSERT_FALSE(HasFatalFailure());
+    const uint8_t benim = altYapi()->BenimYerNoyuVer();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return online()->masa().raf(0).TasSayisiVer() > 0; }, kCap));
+
+    auto atilanSayisi = [&] {
+        size_t n = 0;
+        for (int k = 0; k < 4; ++k)
+            n += online()->masa().piles().atilanlar(k).size();
+        return n;
+    };
+    auto bekleyenDagitim = [&] {
+        const std::vector<uint8_t> b = altYapi()->OyunPaketThread()->bekleyenBasliklar();
+        return std::find(b.begin(), b.end(), uint8_t(22)) != b.end();
+    };
+    TfrPuanTablosu *son = nullptr;
+    int elSonlari = 0, hamlem = 0;
+    for (;;) {
+        const int el = online()->ortakModel().kacinciEl();
+        enum { Sira, ElSonu, OyunSonu } ne = Sira;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            if ((son = online()->sonPuanTablosu()) != nullptr) {
+                ne = OyunSonu;
+                return true;
+            }
+            if (online()->ortakModel().kacinciEl() != el) {
+                ne = ElSonu;
+                return true;
+            }
+            if (!kuyrukBos())
+                return false;
+            const Hakem h = hakem(1, benim);
+            return h.var && altYapi()->GetOyunBasladi() && altYapi()->GetSiraKimde() == benim && h.sira == benim;
+        }, 60000)) << "after " << hamlem << " moves";
+        if (ne == OyunSonu)
+            break;
+        if (ne == Sira) {
+            // At each of his turns the table is the referee's.
+            const Hakem h = hakem(1, benim);
+            EXPECT_EQ(sirala(degerler(online()->masa().raf(0).TumTaslariVer(false))), h.raf);
+            const CekilecekVeAtilanTaslarModel &p = online()->masa().piles();
+            for (uint8_t s = 0; s < 4; ++s)
+                EXPECT_EQ(degerler(p.atilanlar(p.ekranYeri(s))), h.atilan[s]) << "seat " << int(s);
+            EXPECT_EQ(online()->ortakModel().kacinciEl(), h.el);
+            hamleOyna();
+            ASSERT_FALSE(HasFatalFailure());
+            ASSERT_LT(++hamlem, 400);
+            continue;
+        }
+        // A hand ended: it stays on the table while the next deal waits.
+        ++elSonlari;
+        SCOPED_TRACE(testing::Message() << "end of hand " << el);
+        EXPECT_EQ(online()->ortakModel().kacinciEl(), el + 1);
+        EXPECT_TRUE(online()->elSonucuTimer().isActive());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return bekleyenDagitim() || !online()->elSonucuTimer().isActive(); }, kCap));
+        EXPECT_TRUE(bekleyenDagitim()) << "the deal was played with the ended hand";
+        EXPECT_GT(atilanSayisi(), 0u);
+        EXPECT_TRUE(yuzey()->BalonUyariGosterimde());
+        EXPECT_EQ(yuzey()->BalonUyariYazisi(), OkeyMessageText(14, 1));
+        const Hakem h = hakem(1, benim);
+        ASSERT_TRUE(h.var);
+        for (uint8_t s = 0; s < 4; ++s) {
+            EXPECT_EQ(online()->ortakModel().PuanToplamVer(s), h.toplam[s]) << int(s);
+            EXPECT_EQ(altYapi()->SkoruVer(s), h.toplam[s]) << int(s);
+        }
+        if (elSonlari == 1)
+            ekran("online_hand_result.png");
+        // Then the next hand is dealt (the table is the referee's again at his next turn).
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return !online()->elSonucuTimer().isActive() && !bekleyenDagitim() && kuyrukBos();
+        }, kCap));
+    }
+    EXPECT_EQ(elSonlari, 2);
+
+    // The final score table: the referee's hands and totals, and the winner.
+    const Hakem h = hakem(1, benim);
+    ASSERT_TRUE(h.var);
+    EXPECT_TRUE(h.bitti);
+    std::array<int32_t, 4> puan{};
+    std::array<std::vector<int32_t>, 4> eller;
+    sunucuda(1, [&](localsvc::GameServer &g) {
+        const hakem::OkeyHakem &k = g.tableGame(0, m_masa)->hakem();
+        for (const auto &satir : k.puanlar())
+            for (size_t s = 0; s < 4; ++s)
+                eller[s].push_back(satir[s]);
+    });
+    puan = h.toplam;
+    EXPECT_NE(kabuk()->MyDialog()->GetFrame(6, false), nullptr); // on the score table's layer
+    ASSERT_EQ(son->satirSayisi(), 6); // the nicks, three hands, the totals, the winner
+    for (int e = 0; e < 3; ++e)
+        for (int s = 0; s < 4; ++s)
+            EXPECT_EQ(son->satirMetinleri(1 + e)[s], QString::number(eller[size_t(s)][size_t(e)])) << e << " " << s;
+    for (int s = 0; s < 4; ++s)
+        EXPECT_EQ(son->satirMetinleri(4)[s], QString::number(puan[size_t(s)])) << s;
+    const int32_t enAz = *std::min_element(puan.begin(), puan.end());
+    QStringList kazananlar;
+    for (uint8_t s = 0; s < 4; ++s)
+        if (puan[s] == enAz)
+            kazananlar << NickLowerCase(altYapi()->NickVer(s));
+    EXPECT_EQ(son->satirMetinleri(5), (QStringList{QStringLiteral("Kazanan"), kazananlar.join(QStringLiteral(", "))}));
+    ekran("online_final_score_table.png");
+
+    // The service starts the next game; its deal waits behind the open table, which keeps the
+    // final scores, as do the grid and the badges.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bekleyenDagitim(); }, kCap));
+    const Hakem yeni = hakem(1, benim);
+    EXPECT_FALSE(yeni.bitti);
+    EXPECT_EQ(yeni.el, 1);
+    ASSERT_EQ(online()->sonPuanTablosu(), son);
+    ASSERT_TRUE(son->isVisible());
+    EXPECT_EQ(son->satirMetinleri(4)[0], QString::number(puan[0]));
+    for (uint8_t s = 0; s < 4; ++s) {
+        EXPECT_EQ(online()->ortakModel().PuanToplamVer(s), puan[s]) << int(s);
+        EXPECT_EQ(altYapi()->SkoruVer(s), puan[s]) << int(s);
+    }
+    EXPECT_EQ(online()->ortakModel().kacinciEl(), 3);
+
+    // The player closes it ("Tamam"): the next game is dealt, its scores start at zero.
+    QPushButton *tamam = nullptr;
+    for (QPushButton *b : son->findChildren<QPushButton *>())
+        if (b->text() == GetUiText(10))
+            tamam = b;
+    ASSERT_TRUE(tamam);
+    QTest::mouseClick(tamam, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return kuyrukBos() && !online()->sonPuanTablosu() && altYapi()->GetOyunBasladi() &&
+               online()->ortakModel().kacinciEl() == 1 &&
+               sirala(degerler(online()->masa().raf(0).TumTaslariVer(false))) == hakem(1, benim).raf;
+    }, kCap));
+    for (uint8_t s = 0; s < 4; ++s)
+        EXPECT_EQ(online()->ortakModel().PuanToplamVer(s), 0) << int(s);
     ayril();
 }
 

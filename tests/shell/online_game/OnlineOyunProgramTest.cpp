@@ -27,6 +27,7 @@
 #include "shell/frGriZemin.h"
 #include "tools/local_service/GameConnection.h"
 #include "tools/local_service/GameServer.h"
+#include "ui/controls/ImageButtons.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -356,6 +357,83 @@ protected:
         return h.sira == m_benim || h.sira == m_ayse ? h.sira : 7;
     }
 
+    // One tile of the user's rack model: its cell, identity and value.
+    struct RafHucresi
+    {
+        int satir = 0, sutun = 0;
+        TileId id = kNoTileId;
+        TRakamRenk deger;
+        bool operator==(const RafHucresi &) const = default;
+        friend std::ostream &operator<<(std::ostream &o, const RafHucresi &h)
+        {
+            return o << h.satir << "/" << h.sutun << " #" << h.id << " " << int(h.deger.rakam) << "-" << int(h.deger.renk);
+        }
+    };
+    std::vector<RafHucresi> rafHucreleri() const
+    {
+        std::vector<RafHucresi> l;
+        const IstakaModel &r = online()->masa().raf(0);
+        for (int s = 1; s <= 2; ++s)
+            for (int c = 0; c < r.hucreSayisi(); ++c)
+                if (const OkeyTile *t = r.TasVer(s, c))
+                    l.push_back({s, c, t->id, t->deger()});
+        return l;
+    }
+    // Every tile of the rack model is a tile on the table, the rack's, visible at its cell's
+    // resting place in the rack's tile size, and an item of the rack's list in rack order; the
+    // rack lies inside the table.
+    void rafGorunumuModelinki(const char *ne)
+    {
+        SCOPED_TRACE(ne);
+        QApplication::processEvents();
+        TfrOnline *fr = online();
+        TIstaka *istaka = fr->Istaka();
+        ASSERT_TRUE(istaka && istaka->isVisible());
+        EXPECT_TRUE(fr->rect().contains(istaka->geometry()))
+            << istaka->geometry().y() << "+" << istaka->height() << " in " << fr->height();
+        const std::vector<RafHucresi> l = rafHucreleri();
+        EXPECT_EQ(istaka->TasSayisiVer(), int(l.size()));
+        QList<QWidget *> beklenen;
+        for (const RafHucresi &h : l) {
+            TTas *t = istaka->TasVer(h.satir, h.sutun);
+            ASSERT_TRUE(t) << h;
+            EXPECT_EQ(t->id(), h.id) << h;
+            EXPECT_EQ(t->parentWidget(), istaka->parentWidget()) << h;
+            EXPECT_TRUE(t->sahipliMi()) << h;
+            EXPECT_TRUE(t->isVisible()) << h;
+            const TNoktaSingle p = istaka->SatirSutunToEkranTasXY(h.satir, h.sutun);
+            EXPECT_EQ(t->posX(), p.X) << h;
+            EXPECT_EQ(t->posY(), p.Y) << h;
+            EXPECT_NEAR(t->genislik(), float(istaka->getTasW()), 1.0f) << h;
+            EXPECT_EQ(t->yukseklik(), float(istaka->getTasH())) << h;
+            beklenen << t;
+        }
+        EXPECT_EQ(istaka->erisimCocuklari(), beklenen);
+    }
+
+    // The table menu is open and no side button lies over it: each one it overlaps is stacked
+    // below it.
+    void yanButonlarMenununAltinda(const char *ne)
+    {
+        SCOPED_TRACE(ne);
+        QWidget *menu = yuzey()->masaMenusu();
+        ASSERT_TRUE(menu && menu->isVisible());
+        QWidget *ebeveyn = menu->parentWidget();
+        const QRect m(menu->mapTo(ebeveyn, QPoint(0, 0)), menu->size());
+        int ortusen = 0;
+        for (int i = 1; i <= TfrOyunOrtak::kButonSayisi; ++i) {
+            QWidget *b = online()->buton(i);
+            if (!b || !b->isVisible() || !QRect(b->mapTo(ebeveyn, QPoint(0, 0)), b->size()).intersects(m))
+                continue;
+            ++ortusen;
+            QWidget *kardes = b;
+            while (kardes->parentWidget() != ebeveyn)
+                kardes = kardes->parentWidget();
+            EXPECT_LT(ebeveyn->children().indexOf(kardes), ebeveyn->children().indexOf(menu)) << "side button " << i;
+        }
+        EXPECT_GT(ortusen, 0) << "no side button under the menu";
+    }
+
     uint8_t m_benim = 0;
     uint8_t m_ayse = 0;
 };
@@ -498,6 +576,69 @@ TEST_F(OnlineOyunProgramTest, AnotherSeatsDrawAndTakeAreAnimatedOnTheUsersTable)
         }
     }
     ikincide([&] { ayril(); });
+// The room's tab strip shown and hidden over a dealt hand ("Menü", three times), with extra tabs,
+// and a visit to the room tab and back: the table is laid out again at each new height, and the
+// rack keeps every tile in its cell, in the model, as a tile on the table at that cell's place
+// and as an item of the rack's list.
+TEST_F(OnlineOyunProgramTest, TheRackKeepsEveryTileInItsCellWhileTheRoomTabStripComesAndGoes)
+{
+    oyunuBaslat();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kuyrukBos() && online()->masa().raf(0).TasSayisiVer() >= 21; }, kCap));
+    sunucuda([](localsvc::GameServer &g) { g.holdComputers(true); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kuyrukBos(); }, kCap));
+    const std::vector<RafHucresi> once = rafHucreleri();
+    ASSERT_GE(once.size(), 21u);
+    rafGorunumuModelinki("dealt");
+    ekran("online_table_strip_closed.png");
+
+    for (int i = 0; i < 3; ++i) {
+        solUstIkonaDokun();
+        ASSERT_TRUE(oda()->OdaSekmeleriGosterimde());
+        EXPECT_EQ(rafHucreleri(), once) << "strip shown, time " << i + 1;
+        rafGorunumuModelinki("strip shown");
+        if (i == 0)
+            ekran("online_table_strip_open.png");
+        solUstIkonaDokun();
+        ASSERT_FALSE(oda()->OdaSekmeleriGosterimde());
+        EXPECT_EQ(rafHucreleri(), once) << "strip hidden, time " << i + 1;
+        rafGorunumuModelinki("strip hidden");
+    }
+    ekran("online_table_strip_closed_again.png");
+    // A second extra tab (a private conversation), to the room tab and back to the table's.
+    solUstIkonaDokun();
+    oda()->OzelMesajAc(QStringLiteral("ALI"), 0);
+    sekmeyeDokun(2);
+    if (!oda()->OdaSekmeleriGosterimde())
+        solUstIkonaDokun();
+    ASSERT_TRUE(oda()->OdaSekmeleriGosterimde());
+    ASSERT_EQ(oda()->AktifSanalTab(), 1);
+    ASSERT_EQ(serit()->headers().size(), 3);
+    EXPECT_EQ(rafHucreleri(), once) << "two extra tabs";
+    rafGorunumuModelinki("two extra tabs");
+    sekmeyeDokun(1);
+    ASSERT_EQ(oda()->AktifSanalTab(), 0);
+    sekmeyeDokun(2);
+    ASSERT_EQ(oda()->AktifSanalTab(), 1);
+    EXPECT_EQ(rafHucreleri(), once) << "back from the room tab";
+    rafGorunumuModelinki("back from the room tab");
+
+    // The strip and the table menu open while the user plays his turn and waits for the next:
+    // the side buttons come back with his turn, under the menu.
+    solUstIkonaDokun();
+    ASSERT_TRUE(yuzey()->masaMenusuAcik());
+    const uint8_t benim = m_benim;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return siraBende(benim); }, kCap));
+    hamleOyna();
+    ASSERT_FALSE(HasFatalFailure());
+    sunucuda([](localsvc::GameServer &g) { g.holdComputers(false); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hakem(benim).sira != benim; }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return siraBende(benim) && online()->yanButonlarGorunur(); }, kCap));
+    ASSERT_TRUE(yuzey()->masaMenusuAcik());
+    yanButonlarMenununAltinda("his next turn");
+    rafGorunumuModelinki("his next turn");
+    ekran("online_table_strip_open_next_turn.png");
+    ayniMasa(benim);
     ayril();
 }
 

@@ -22,6 +22,7 @@
 #include "tables/frOyunOzellikleriVeMasaAcma.h"
 #include "tools/local_service/GameServer.h"
 #include "ui/controls/MyButtonRect.h"
+#include "ui/controls/frTabBaslik.h"
 #include "ui/dialogs/DmMyDialog.h"
 #include "ui/dialogs/MyDialogFrame.h"
 #include "ui/dialogs/frHintDialog.h"
@@ -146,6 +147,26 @@ protected:
     TOyunMasasiYuzey *yuzey() const
     {
         return form ? dynamic_cast<TOyunMasasiYuzey *>(kabuk()->OyunMasasiYuzey()) : nullptr;
+    }
+    // The room's tab strip.
+    TfrTabBaslik *serit() const { return oda()->frTabBaslik; }
+    // A tap on a tab of the strip, as the user makes it.
+    void sekmeyeDokun(int id)
+    {
+        for (TMyButtonRect *h : serit()->headers())
+            if (h->GetIndex() == id) {
+                ASSERT_TRUE(h->isVisible()) << id;
+                QTest::mouseClick(h, Qt::LeftButton, {}, h->rect().center());
+                return;
+            }
+        FAIL() << "no tab " << id;
+    }
+    // A tap on the table's top-left "Menü" icon, which shows and hides the room's tab strip.
+    void solUstIkonaDokun()
+    {
+        QWidget *i = yuzey()->solUstIkon();
+        ASSERT_TRUE(i && i->isVisible());
+        QTest::mouseClick(i, Qt::LeftButton, {}, i->rect().center());
     }
     // The screen place (0-3) of the first badge with nobody on it, or -1.
     int bosRozet() const

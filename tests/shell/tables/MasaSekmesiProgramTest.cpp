@@ -36,7 +36,6 @@ class MasaSekmesiProgramTest : public ProgramCerceveliMasaTesti
 {
 protected:
     TfrOnline *online() const { return dynamic_cast<TfrOnline *>(form->frOnline()); }
-    TfrTabBaslik *serit() const { return oda()->frTabBaslik; }
 
     // The captions of the room's tabs, in order.
     QStringList sekmeler() const
@@ -53,17 +52,6 @@ protected:
                 return true;
         return false;
     }
-    // A tap on a tab of the strip, as the user makes it.
-    void sekmeyeDokun(int id)
-    {
-        for (TMyButtonRect *h : serit()->headers())
-            if (h->GetIndex() == id) {
-                ASSERT_TRUE(h->isVisible()) << id;
-                QTest::mouseClick(h, Qt::LeftButton, {}, h->rect().center());
-                return;
-            }
-        FAIL() << "no tab " << id;
-    }
     // The user leaves his table (the window's close at a table opens the table's menu instead).
     void masadanKalk()
     {
@@ -76,12 +64,6 @@ protected:
     static bool yazildi(const QStringList &satirlar, const QString &parca)
     {
         return satirlar.join(QLatin1Char('\n')).contains(parca);
-    }
-    void solUstIkonaDokun()
-    {
-        QWidget *i = yuzey()->solUstIkon();
-        ASSERT_TRUE(i && i->isVisible());
-        QTest::mouseClick(i, Qt::LeftButton, {}, i->rect().center());
     }
     // The table frame and the rack lie inside the window and under the tab strip when it shows.
     void masaPencereninIcinde(const char *ne)

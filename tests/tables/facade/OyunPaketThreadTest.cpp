@@ -146,6 +146,33 @@ TEST(OyunPaketThread, PlaysInInsertionOrder)
     EXPECT_EQ(oynanan, "SABDECF");
 }
 
+// A task holds the queue (the final score table is open): what waits and what comes after stays
+// in the queue, in order, until the hold is lifted; then it plays in that order.
+TEST(OyunPaketThread, AHeldQueueKeepsItsTasksInOrderUntilReleased)
+{
+    std::string oynanan;
+    TOyunPaketThread *q = nullptr;
+    TOyunPaketThread kuyruk(nullptr, [&](bool, uint8_t baslik, const TStreamPtr &) {
+        oynanan += char(baslik);
+        if (baslik == 'H')
+            q->Beklet(true);
+    });
+    q = &kuyruk;
+    kuyruk.KuyrugaGorevEkle(true, nullptr, 'H', 0, false);
+    kuyruk.KuyrugaGorevEkle(true, nullptr, 'P', 0, false);
+    ASSERT_TRUE(DonguyuCalistir([&] { return oynanan == "H" && !kuyruk.isleniyorMu(); }));
+    kuyruk.KuyrugaSureliGorevEkle(false, nullptr, 'T', 2, 1);
+    kuyruk.KuyrugaGorevEkle(true, nullptr, 'Q', 0, false);
+    EXPECT_TRUE(kuyruk.bekletiliyorMu());
+    EXPECT_FALSE(kuyruk.isleniyorMu());
+    const std::vector<uint8_t> bekleyen = kuyruk.bekleyenBasliklar();
+    EXPECT_EQ(std::string(bekleyen.begin(), bekleyen.end()), "TPQ");
+    EXPECT_EQ(oynanan, "H");
+    kuyruk.Beklet(false);
+    ASSERT_TRUE(DonguyuCalistir([&] { return oynanan.size() == 4; }));
+    EXPECT_EQ(oynanan, "HTPQ");
+}
+
 TEST(OyunPaketThread, StreamModesAndHandOver)
 {
     std::vector<TStreamPtr> gorulen;
