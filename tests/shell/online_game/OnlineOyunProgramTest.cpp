@@ -576,6 +576,8 @@ TEST_F(OnlineOyunProgramTest, AnotherSeatsDrawAndTakeAreAnimatedOnTheUsersTable)
         }
     }
     ikincide([&] { ayril(); });
+}
+
 // The room's tab strip shown and hidden over a dealt hand ("Menü", three times), with extra tabs,
 // and a visit to the room tab and back: the table is laid out again at each new height, and the
 // rack keeps every tile in its cell, in the model, as a tile on the table at that cell's place
