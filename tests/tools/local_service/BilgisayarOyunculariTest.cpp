@@ -41,14 +41,7 @@ protected:
     // DENEME (dmb) and AYSE (ikinci) in the first room, DENEME's table open (number 1).
     void ikisiOdadaMasaAcik(ServiceOptions o)
     {
-        ASSERT_NO_FATAL_FAILURE(servisiBaslat(o));
-        oturumAc();
-        ASSERT_NO_FATAL_FAILURE(uyeGir(*dmb, alici, QStringLiteral("DENEME"), QStringLiteral("DENEME1")));
-        ASSERT_NO_FATAL_FAILURE(odayaGir(0));
-        ikinci = oturumKur(ikinciAlici);
-        ASSERT_NO_FATAL_FAILURE(uyeGir(*ikinci, ikinciAlici, QStringLiteral("AYSE"), QStringLiteral("AYSE2024")));
-        OdayaGirisGonder(*ikinci, ikinciAlici.odalar().at(0), 0);
-        ASSERT_TRUE(bekle([&] { return ikinciAlici.var(18); }));
+        ASSERT_NO_FATAL_FAILURE(ikisiOdada(std::move(o)));
         ASSERT_EQ(ikinciSunucu().openTable(0, dmb->Nickim), 1);
         ASSERT_TRUE(bekle([&] { return dmb->BenimMasaNo == 1; }));
     }

@@ -144,6 +144,19 @@ protected:
         ASSERT_TRUE(bekle([&] { return alici.var(18); }));
     }
 
+    // The service up with DENEME (dmb) and AYSE (ikinci) logged in and in room 0.
+    void ikisiOdada(ServiceOptions o = {})
+    {
+        ASSERT_NO_FATAL_FAILURE(servisiBaslat(std::move(o)));
+        oturumAc();
+        ASSERT_NO_FATAL_FAILURE(uyeGir(*dmb, alici, QStringLiteral("DENEME"), QStringLiteral("DENEME1")));
+        ASSERT_NO_FATAL_FAILURE(odayaGir(0));
+        ikinci = oturumKur(ikinciAlici);
+        ASSERT_NO_FATAL_FAILURE(uyeGir(*ikinci, ikinciAlici, QStringLiteral("AYSE"), QStringLiteral("AYSE2024")));
+        OdayaGirisGonder(*ikinci, ikinciAlici.odalar().at(0), 0);
+        ASSERT_TRUE(bekle([&] { return ikinciAlici.var(18); }));
+    }
+
     // Runs the scripted users' steps until the condition holds (bounded).
     void senaryoyuYurut(const std::function<bool()> &kosul)
     {

@@ -637,14 +637,7 @@ protected:
     // DENEME and AYSE in room 0 of the second server; DENEME owns table 1, AYSE sits on seat 1.
     void ikisiMasada()
     {
-        ASSERT_NO_FATAL_FAILURE(servisiBaslat());
-        oturumAc();
-        ASSERT_NO_FATAL_FAILURE(uyeGir(*dmb, alici, QStringLiteral("DENEME"), QStringLiteral("DENEME1")));
-        ASSERT_NO_FATAL_FAILURE(odayaGir(0));
-        ikinci = oturumKur(ikinciAlici);
-        ASSERT_NO_FATAL_FAILURE(uyeGir(*ikinci, ikinciAlici, QStringLiteral("AYSE"), QStringLiteral("AYSE2024")));
-        OdayaGirisGonder(*ikinci, ikinciAlici.odalar().at(0), 0);
-        ASSERT_TRUE(bekle([&] { return ikinciAlici.var(18); }));
+        ASSERT_NO_FATAL_FAILURE(ikisiOdada());
         dmb->MasayaMesajProc = [this](const QString &n, uint8_t, const QString &s, const QString &, TAlphaColor r,
                                       uint8_t k, uint8_t) { satirlar.push_back({n, s, r, k}); };
         ikinci->MasayaMesajProc = [this](const QString &n, uint8_t, const QString &s, const QString &, TAlphaColor r,

@@ -160,7 +160,10 @@ int runShared(QCoreApplication &app, const localsvc::CommandLine &cl)
         QCoreApplication::exit(1);
     });
     watchStandardInput(app);
-    return app.exec();
+    const int rc = app.exec();
+    // Its own end closes the connection: that is not the service's.
+    QObject::disconnect(&joined, nullptr, &app, nullptr);
+    return rc;
 }
 
 } // namespace
