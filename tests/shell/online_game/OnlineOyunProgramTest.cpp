@@ -458,7 +458,7 @@ TEST_F(OnlineOyunProgramTest, AFloodOfMovePacketsStaysWithinTheQueuesBoundAndLea
     const int red = model.reddedilen();
     const uint64_t dusen = q->reddedilenPaket();
 
-    const TUyariSayaci uyarilar({QStringLiteral("task refused"), QStringLiteral("queue is full")});
+    const TUyariSayaci uyarilar({QStringLiteral("refused"), QStringLiteral("queue is full")});
     constexpr size_t kSel = 4 * TOyunPaketThread::kEnFazlaBekleyenPaket;
     const char paket[] = {char(153), char(yok.rakam), char(yok.renk), 0};
     sunucuda([&](localsvc::GameServer &g) {
@@ -474,8 +474,9 @@ TEST_F(OnlineOyunProgramTest, AFloodOfMovePacketsStaysWithinTheQueuesBoundAndLea
     EXPECT_LE(enCok, TOyunPaketThread::kEnFazlaBekleyenPaket);
     EXPECT_LE(q->enCokBekleyen(), TOyunPaketThread::kEnFazlaBekleyenPaket);
     EXPECT_GT(q->reddedilenPaket(), dusen) << "the flood outran the table";
-    // A line per power of ten of each warning, not one a packet.
-    EXPECT_LE(uyarilar.satir(), 2 * (TUyariSiniri::kIlkKac + 5));
+    // A line per power of ten of each warning (the model's, the frame's, the queue's), not one a
+    // packet.
+    EXPECT_LE(uyarilar.satir(), 3 * (TUyariSiniri::kIlkKac + 5));
     EXPECT_GE(uyarilar.satir(), 1u);
     // The burst's memory is given back.
     EXPECT_LE(q->kapasite(), TOyunPaketThread::kKucultmeEsigi);
@@ -508,7 +509,7 @@ TEST_F(OnlineOyunProgramTest, DISABLED_SixtySecondMoveFloodFigures)
         return "rss " + mb(rss) + " MB, heap in use " + mb(yigin) + " MB";
     };
     const std::string once = bellek();
-    const TUyariSayaci uyarilar({QStringLiteral("task refused"), QStringLiteral("queue is full")});
+    const TUyariSayaci uyarilar({QStringLiteral("refused"), QStringLiteral("queue is full")});
     const char paket[] = {char(153), char(13), char(4), 0};
     uint64_t gonderilen = 0;
     QElapsedTimer sel;
