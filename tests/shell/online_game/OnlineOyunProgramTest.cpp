@@ -33,10 +33,6 @@
 #include <QPointer>
 #include <QTest>
 
-#if defined(__SANITIZE_ADDRESS__)
-// The sanitizer's count of the heap in use (its header comes with clang only).
-extern "C" size_t __sanitizer_get_current_allocated_bytes();
-#endif
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -489,8 +485,9 @@ TEST_F(OnlineOyunProgramTest, AFloodOfMovePacketsStaysWithinTheQueuesBoundAndLea
 // Figures, not a check (run by hand: --gtest_also_run_disabled_tests --gtest_filter=*Figures*):
 // a move flood at the user's table for 60 s (at most 4 M packets, in batches the service sends
 // while the window waits), then up to 60 s for the table to catch up. Prints the process's
-// resident memory and heap in use before, at the flood's end and after, the packets sent and
-// dropped, and the console bytes the flood's warnings took.
+// resident memory before, at the flood's end and after, the packets sent and dropped, and the
+// console bytes the flood's warnings took. Under the sanitizers the resident memory holds their
+// quarantine of freed blocks as well: run with ASAN_OPTIONS=quarantine_size_mb=0.
 TEST_F(OnlineOyunProgramTest, DISABLED_SixtySecondMoveFloodFigures)
 {
     ilkHamledenSonraDurgun();
@@ -502,11 +499,7 @@ TEST_F(OnlineOyunProgramTest, DISABLED_SixtySecondMoveFloodFigures)
         uint64_t rss = 0;
         if (f.open(QIODevice::ReadOnly))
             rss = f.readAll().split(' ').value(1).toULongLong() * uint64_t(sysconf(_SC_PAGESIZE));
-        uint64_t yigin = 0;
-#if defined(__SANITIZE_ADDRESS__)
-        yigin = __sanitizer_get_current_allocated_bytes();
-#endif
-        return "rss " + mb(rss) + " MB, heap in use " + mb(yigin) + " MB";
+        return "rss " + mb(rss) + " MB";
     };
     const std::string once = bellek();
     const TUyariSayaci uyarilar({QStringLiteral("refused"), QStringLiteral("queue is full")});
@@ -531,7 +524,7 @@ TEST_F(OnlineOyunProgramTest, DISABLED_SixtySecondMoveFloodFigures)
               << "\nbefore: " << once << "\nflood's end: " << selSonu << "\nafter: " << bellek()
               << "\nwarnings: " << uyarilar.satir() << " lines, " << uyarilar.bayt()
               << " bytes" << std::endl;
-    sunucuda([](localsvc::GameServer &g) { g.holdComputers(false); });
+    oyunSurerVeAyril(m_benim, false);
 }
 
 
