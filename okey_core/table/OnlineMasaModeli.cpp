@@ -5,6 +5,8 @@
 #include "okey_core/OkeyTexts.h"
 #include "okey_core/model/TurnOrder.h"
 
+#include "common/UyariSiniri.h"
+
 #include <algorithm>
 #include <map>
 
@@ -38,7 +40,8 @@ OnlineMasaModeli::OnlineMasaModeli(MasaModeli &masa, OyunOrtakModel &ortak, IOnl
 bool OnlineMasaModeli::red(const char *neden, uint8_t baslik)
 {
     ++m_red;
-    qCWarning(lcOkeyCore) << "online table: packet" << baslik << "refused:" << neden;
+    // A flooding server repeats its bad packet at will: the warning is rate-limited.
+    qCWarningSinirli(lcOkeyCore) << "online table: packet" << baslik << "refused:" << neden;
     return false;
 }
 

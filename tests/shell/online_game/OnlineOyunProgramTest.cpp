@@ -35,10 +35,6 @@
 #include <QPointer>
 #include <QTest>
 
-#if defined(__SANITIZE_ADDRESS__)
-// The sanitizer's count of the heap in use (its header comes with clang only).
-extern "C" size_t __sanitizer_get_current_allocated_bytes();
-#endif
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -733,7 +729,7 @@ TEST_F(OnlineOyunProgramTest, AFloodOfMovePacketsStaysWithinTheQueuesBoundAndLea
     const int red = model.reddedilen();
     const uint64_t dusen = q->reddedilenPaket();
 
-    const TUyariSayaci uyarilar({QStringLiteral("task refused"), QStringLiteral("queue is full")});
+    const TUyariSayaci uyarilar({QStringLiteral("refused"), QStringLiteral("queue is full")});
     constexpr size_t kSel = 4 * TOyunPaketThread::kEnFazlaBekleyenPaket;
     const char paket[] = {char(153), char(yok.rakam), char(yok.renk), 0};
     sunucuda([&](localsvc::GameServer &g) {
@@ -749,8 +745,9 @@ TEST_F(OnlineOyunProgramTest, AFloodOfMovePacketsStaysWithinTheQueuesBoundAndLea
     EXPECT_LE(enCok, TOyunPaketThread::kEnFazlaBekleyenPaket);
     EXPECT_LE(q->enCokBekleyen(), TOyunPaketThread::kEnFazlaBekleyenPaket);
     EXPECT_GT(q->reddedilenPaket(), dusen) << "the flood outran the table";
-    // A line per power of ten of each warning, not one a packet.
-    EXPECT_LE(uyarilar.satir(), 2 * (TUyariSiniri::kIlkKac + 5));
+    // A line per power of ten of each warning (the model's, the frame's, the queue's), not one a
+    // packet.
+    EXPECT_LE(uyarilar.satir(), 3 * (TUyariSiniri::kIlkKac + 5));
     EXPECT_GE(uyarilar.satir(), 1u);
     // The burst's memory is given back.
     EXPECT_LE(q->kapasite(), TOyunPaketThread::kKucultmeEsigi);
@@ -763,8 +760,9 @@ TEST_F(OnlineOyunProgramTest, AFloodOfMovePacketsStaysWithinTheQueuesBoundAndLea
 // Figures, not a check (run by hand: --gtest_also_run_disabled_tests --gtest_filter=*Figures*):
 // a move flood at the user's table for 60 s (at most 4 M packets, in batches the service sends
 // while the window waits), then up to 60 s for the table to catch up. Prints the process's
-// resident memory and heap in use before, at the flood's end and after, the packets sent and
-// dropped, and the console bytes the flood's warnings took.
+// resident memory before, at the flood's end and after, the packets sent and dropped, and the
+// console bytes the flood's warnings took. Under the sanitizers the resident memory holds their
+// quarantine of freed blocks as well: run with ASAN_OPTIONS=quarantine_size_mb=0.
 TEST_F(OnlineOyunProgramTest, DISABLED_SixtySecondMoveFloodFigures)
 {
     ilkHamledenSonraDurgun();
@@ -776,14 +774,10 @@ TEST_F(OnlineOyunProgramTest, DISABLED_SixtySecondMoveFloodFigures)
         uint64_t rss = 0;
         if (f.open(QIODevice::ReadOnly))
             rss = f.readAll().split(' ').value(1).toULongLong() * uint64_t(sysconf(_SC_PAGESIZE));
-        uint64_t yigin = 0;
-#if defined(__SANITIZE_ADDRESS__)
-        yigin = __sanitizer_get_current_allocated_bytes();
-#endif
-        return "rss " + mb(rss) + " MB, heap in use " + mb(yigin) + " MB";
+        return "rss " + mb(rss) + " MB";
     };
     const std::string once = bellek();
-    const TUyariSayaci uyarilar({QStringLiteral("task refused"), QStringLiteral("queue is full")});
+    const TUyariSayaci uyarilar({QStringLiteral("refused"), QStringLiteral("queue is full")});
     const char paket[] = {char(153), char(13), char(4), 0};
     uint64_t gonderilen = 0;
     QElapsedTimer sel;
@@ -805,7 +799,7 @@ TEST_F(OnlineOyunProgramTest, DISABLED_SixtySecondMoveFloodFigures)
               << "\nbefore: " << once << "\nflood's end: " << selSonu << "\nafter: " << bellek()
               << "\nwarnings: " << uyarilar.satir() << " lines, " << uyarilar.bayt()
               << " bytes" << std::endl;
-    sunucuda([](localsvc::GameServer &g) { g.holdComputers(false); });
+    oyunSurerVeAyril(m_benim, false);
 }
 
 

@@ -5,9 +5,11 @@
 
 #include "ui/plus/SayfaSureci.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,6 +25,13 @@ class SayfaSureciTest : public ::testing::Test
 {
 protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    // Every viewer let go has ended (and been freed) before its folder goes.
+    void TearDown() override
+    {
+        EXPECT_TRUE(QTest::qWaitFor(
+            [] { return QCoreApplication::instance()->findChildren<QProcess *>(Qt::FindDirectChildrenOnly).isEmpty(); },
+            10000));
+    }
 
     // A stand-in viewer: logs every command to komutlar.txt and answers with `cevap` (shell text
     // run for "yukle"; $a is the address).
