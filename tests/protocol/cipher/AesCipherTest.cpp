@@ -101,39 +101,34 @@ std::vector<uint8_t> plainBytes(size_t n)
 
 } // namespace
 
-// FIPS-197 appendix C.3.
-TEST(AesBlock, Fips197Aes256Vector)
+// Published vectors, both ways: FIPS-197 appendix C.3 (one block), and the key of FIPS-197
+// appendix A.3 (its expansion is the library's) through the ECB vectors of NIST SP 800-38A
+// F.1.5/F.1.6 (four blocks).
+TEST(AesBlock, PublishedAes256Vectors)
 {
-    const auto key = hex("000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f");
-    const auto plain = hex("00112233445566778899aabbccddeeff");
-    const auto cipher = hex("8ea2b7ca516745bfeafc49904b496089");
+    struct Vector
+    {
+        const char *key, *plain, *cipher;
+    };
+    const Vector vectors[] = {
+        {"000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f",
+         "00112233445566778899aabbccddeeff", "8ea2b7ca516745bfeafc49904b496089"},
+        {"603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4",
+         "6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51"
+         "30c81c46a35ce411e5fbc1191a0a52eff69f2445df4f9b17ad2b417be66c3710",
+         "f3eed1bdb5d2a03c064b5a7e3db181f8591ccb10d410ed26dc5ba74a31362870"
+         "b6ed21b99ca6f4f9f153e7b1beafed1d23304b7a39f9f3ff067d8d8f9e24ecc7"},
+    };
+    for (const Vector &v : vectors) {
+        const auto key = hex(v.key), plain = hex(v.plain), cipher = hex(v.cipher);
+        TMemoryStream in(plain), out;
+        AesEncryptStream(in, 0, scheduleFromBytes(key, true), out);
+        EXPECT_EQ(out.bytes(), cipher) << v.key;
 
-    TMemoryStream in(plain), out;
-    AesEncryptStream(in, 0, scheduleFromBytes(key, true), out);
-    EXPECT_EQ(out.bytes(), cipher);
-
-    TMemoryStream cin(cipher), back;
-    AesDecryptStream(cin, 0, scheduleFromBytes(key, false), back);
-    EXPECT_EQ(back.bytes(), plain);
-}
-
-// FIPS-197 appendix A.3's key (its expansion is the library's) through the ECB vectors of
-// NIST SP 800-38A F.1.5/F.1.6: four blocks each way.
-TEST(AesBlock, Fips197AppendixA3KeyEcbVectors)
-{
-    const auto key = hex("603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4");
-    const auto plain = hex("6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51"
-                           "30c81c46a35ce411e5fbc1191a0a52eff69f2445df4f9b17ad2b417be66c3710");
-    const auto cipher = hex("f3eed1bdb5d2a03c064b5a7e3db181f8591ccb10d410ed26dc5ba74a31362870"
-                            "b6ed21b99ca6f4f9f153e7b1beafed1d23304b7a39f9f3ff067d8d8f9e24ecc7");
-
-    TMemoryStream in(plain), out;
-    AesEncryptStream(in, 0, scheduleFromBytes(key, true), out);
-    EXPECT_EQ(out.bytes(), cipher);
-
-    TMemoryStream cin(cipher), back;
-    AesDecryptStream(cin, 0, scheduleFromBytes(key, false), back);
-    EXPECT_EQ(back.bytes(), plain);
+        TMemoryStream cin(cipher), back;
+        AesDecryptStream(cin, 0, scheduleFromBytes(key, false), back);
+        EXPECT_EQ(back.bytes(), plain) << v.key;
+    }
 }
 
 // Every frame length up to a few staging buffers, and some large frames, under several keys:
