@@ -20,6 +20,7 @@
 #include "tables/ITableSurface.h"
 #include "tables/OfflineOyunMasasiYuzey.h"
 #include "ui/base/DockLayout.h"
+#include "ui/base/Erisilebilirlik.h"
 #include "ui/base/ImageSource.h"
 #include "ui/base/ImageWidget.h"
 #include "ui/base/LabelWidget.h"
@@ -83,6 +84,7 @@ void TfrOyunAltYapi::Initialize(QWidget *form, TKabukServisleri &servisler)
     m_ayarlar = std::make_unique<TAyarDosyasi>(SettingsFilePath(m_oyunNo, m_platform), UserDocumentsFolder(),
                                                m_secenek.parolaKasasi, m_platform);
     ServiceConfig::loadSettingsSection(TIniFile(m_ayarlar->dosya()));
+    OzelKapaliTut = DosyadanOkuInt(QString::fromLatin1(kOzelMesajIptalBolumu), QString::fromLatin1(kOzelMesajIptalAnahtari), 0) == 1;
     // 4. Launch count, mobile only.
     if (IsMobilePlatform(m_platform)) {
         const int adet = DosyadanOkuInt(QStringLiteral("BesYildiz"), QStringLiteral("GirisAdet"), 0);
@@ -332,6 +334,9 @@ void TfrOyunAltYapi::SanalTabDegistir(uint8_t indis)
         if (i == indis)
             ekranlar[i]->raise();
     }
+    // The screen shown now starts at its first control (the focus never stays on a hidden one).
+    if (QWidget *e = ekranlar[indis])
+        ui::ilkKontroleOdaklan(e);
 }
 
 int TfrOyunAltYapi::GetSanalTabindis() const
