@@ -182,7 +182,8 @@ TEST_F(ErisilebilirlikProgramTest, StartScreenByKeyboard)
     ASSERT_TRUE(g);
     QWidget *tek = g->SutunButonu(0);
     ASSERT_TRUE(tek);
-    // (The window's first focus may already rest on it; the walk goes round once.)
+    // (The walk starts on it and goes round once; the window's first focus is the top row.)
+    tek->setFocus(Qt::TabFocusReason);
     QStringList gezilen;
     for (int i = 0; i < 30 && (i == 0 || QApplication::focusWidget() != tek); ++i) {
         QWidget *odak = QApplication::focusWidget();
