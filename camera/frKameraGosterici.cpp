@@ -107,10 +107,19 @@ void TfrKameraGosterici::ButonlariGoster(bool deger)
         m_gizleTimer->setSingleShot(true);
         m_gizleTimer->start(kGizleMs);
     } else {
-        BAcKapat->hide();
+        BAcKapat->setVisible(m_acKapatHepGorunur && !acik);
         BFrontBack->hide();
         BiletisimiKapat->hide();
         m_gizleTimer->stop();
+    }
+}
+
+void TfrKameraGosterici::AcKapatHepGorunsun(bool deger)
+{
+    m_acKapatHepGorunur = deger;
+    if (deger && !acik) {
+        BAcKapat->show();
+        BAcKapat->raise();
     }
 }
 
@@ -129,6 +138,12 @@ void TfrKameraGosterici::imageMouseDown()
 void TfrKameraGosterici::GizleTimerTimer()
 {
     m_gizleTimer->stop();
+    // A button with the keyboard focus stays: the keyboard user is about to press it.
+    for (TMyButtonRect *b : {BAcKapat, BFrontBack, BiletisimiKapat})
+        if (b->hasFocus() && b->isVisible()) {
+            m_gizleTimer->start(kGizleMs);
+            return;
+        }
     ButonlariGoster(false);
 }
 

@@ -51,6 +51,9 @@ public:
     void SetBmpSetEdildi(bool deger) override;
     void GostericiListesindenCikart();
     void ButonlariGoster(bool deger);
+    // True: while the preview is closed "Aç" stays on show (a screen whose purpose is opening
+    // the camera never leaves a black frame with nothing to press).
+    void AcKapatHepGorunsun(bool deger);
     void KameraAcikDegilseButonlariGoster();
     void WindowsIcinButonFontRenkAyar();
     int GetW() const;
@@ -96,6 +99,7 @@ private:
     bool iletisimiKapatButonuGosterme;
     ui::AlphaColor zeminrenk;
     bool acik = false;
+    bool m_acKapatHepGorunur = false;
     uint8_t dilindis;
     bool bmpSetEdildimi = false;
     mutable QMutex bmpSetKritik;

@@ -69,6 +69,12 @@ TfrKameraTest::TfrKameraTest(QWidget *Owner, IKameraTestKabuk &altYapi, const QS
     m_mesajTimer = clock.createTimer(this);
     m_mesajTimer->setSingleShot(true);
     m_mesajTimer->setHandler(bagli(&TfrKameraTest::MesajTimerTimer));
+    // Opening the camera is what this screen is for: "Aç" stays while the camera is closed, and
+    // the keyboard goes from it to "1 Kare", the save button and "Kapat".
+    frKameraGosterici->AcKapatHepGorunsun(true);
+    QWidget::setTabOrder(frKameraGosterici->BAcKapat, BBirkare);
+    QWidget::setTabOrder(BBirkare, BKaydet);
+    QWidget::setTabOrder(BKaydet, BKapat);
     AltYapi.BannerDurdur();
     BoyutlariAyarla();
 }

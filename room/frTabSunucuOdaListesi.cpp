@@ -7,6 +7,7 @@
 #include "room/LobiArayuzleri.h"
 #include "room/RoomLog.h"
 #include "ui/base/DockLayout.h"
+#include "ui/base/Erisilebilirlik.h"
 #include "ui/base/LabelWidget.h"
 #include "ui/controls/ImageButtons.h"
 #include "ui/controls/MyVertScrollBox.h"
@@ -131,6 +132,8 @@ void TfrTabSunucuOdaListesi::ListeyiEtkinlestir()
 {
     LB->setEnabled(true);
     LB->GorunurOlduBarlariAyarla();
+    // The rooms are there: the keyboard starts at the first one.
+    ui::ilkKontroleOdaklan(this);
 }
 
 void TfrTabSunucuOdaListesi::BuindisliyeTikla(int indis)

@@ -318,7 +318,8 @@ void TEventOkuyucu::Ol04BaglantiKoptu(const TOlayMetinleri &)
     frAltYapi.AmacHangiEkranaGitmek = ekrYok;
     // 6. The way back.
     if (frAltYapi.kopuncaGirisEkraninaOfflineModdaGec) {
-        MesajTabi(uiMetni(53) + QStringLiteral("..."), false);
+        // The user asked to leave: the way back says so, never that the connection was lost.
+        MesajTabi(uiMetni(510) + QStringLiteral("..."), false);
         frAltYapi.BaglanmayaBasla(1600);
     } else if (frAltYapi.kopuncaSunucuListesiniTekrarAl != 0) {
         if (frAltYapi.kopuncaSunucuListesiniTekrarAl == 1)
@@ -511,8 +512,13 @@ void TEventOkuyucu::Ol18OdayaGirildi(const TOlayMetinleri &m)
         oda->ServerOdaBilgiStrGuncelle();
         oda->KisiSayisiStrGuncelle(false);
         if (oyunNo != xxChat) {
+            // Private messages open 3 s after entry unless the user's own tick keeps them
+            // closed; a kept tick is told to the server at once, so the switch and the server
+            // agree whatever the server assumed for a newcomer.
             if (!frAltYapi.OzelKapaliTut)
                 oda->OzelKapaliTimerBaslat();
+            else if (TDMBaglantiIsleri *dmb = Dmb())
+                OzelIstemiyorumGonder(*dmb, 1);
         } else {
             oda->KisiListesiGoster();
         }

@@ -33,7 +33,12 @@ QString TOdaKabukAdaptoru::OdadegistirReklamAl()
 
 bool TOdaKabukAdaptoru::KayanYaziOlsun() const { return k.WebdenAyar.KayanYaziOlsun; }
 bool TOdaKabukAdaptoru::OzelKapaliTut() const { return k.OzelKapaliTut; }
-void TOdaKabukAdaptoru::SetOzelKapaliTut(bool deger) { k.OzelKapaliTut = deger; }
+void TOdaKabukAdaptoru::SetOzelKapaliTut(bool deger)
+{
+    k.OzelKapaliTut = deger;
+    k.DosyayaYazInt(QString::fromLatin1(TfrOyunAltYapi::kOzelMesajIptalBolumu),
+                    QString::fromLatin1(TfrOyunAltYapi::kOzelMesajIptalAnahtari), deger ? 1 : 0);
+}
 bool TOdaKabukAdaptoru::DavetiptalTut() const { return k.DavetiptalTut; }
 void TOdaKabukAdaptoru::SetDavetiptalTut(bool deger) { k.DavetiptalTut = deger; }
 

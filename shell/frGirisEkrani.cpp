@@ -64,19 +64,26 @@ void bolgeleriTanimla(TfrGirisEkrani &g)
 
 // Tab follows the eye: the online picture's regions from the top down (member login, remember
 // me, then the update and guest regions side by side, new account), then back; the offline
-// column's buttons from the top down. Only one of the two faces is visible at a time.
-void sekmeSirasiniKur(TfrGirisEkrani &g)
+// column's buttons from the top down (the row put in front first). Only one of the two faces is
+// visible at a time. Back is never a face's first focus, and Return on remember me logs in as a
+// member (Space ticks it).
+void sekmeSirasiniKur(TfrGirisEkrani &g, int ondeIndis)
 {
     QList<QWidget *> sira;
     for (int i : {1, 3, 4, 5, 2})
         sira << g.iKutu(i);
-    if (g.iGeri())
+    if (g.iGeri()) {
         sira << g.iGeri();
+        ui::odakSonda(g.iGeri());
+    }
+    if (g.SutunButonu(ondeIndis))
+        sira << g.SutunButonu(ondeIndis);
     for (int i : {0, 1, 4, 3, 2})
-        if (g.SutunButonu(i))
+        if (i != ondeIndis && g.SutunButonu(i))
             sira << g.SutunButonu(i);
     for (qsizetype i = 1; i < sira.size(); ++i)
         QWidget::setTabOrder(sira[i - 1], sira[i]);
+    ui::erisimVarsayilanDugmesi(g.isag(), g.iKutu(1));
 }
 
 } // namespace
@@ -135,8 +142,8 @@ TfrGirisEkrani::TfrGirisEkrani(TfrOyunAltYapi &kabuk, QWidget *zemin, bool onlin
         m_iGeri->setObjectName(QStringLiteral("iGeri"));
         m_iGeri->setAccessibleName(QStringLiteral("Geri"));
         SutunuKur(outFlag);
+        sekmeSirasiniKur(*this, outFlag == 1 ? 1 : 0);
         SetOnlineMod(m_onlineMod);
-        sekmeSirasiniKur(*this);
     } else {
         BesYildizKontrol();
     }
@@ -212,6 +219,14 @@ void TfrGirisEkrani::SetOnlineMod(bool Modu)
     m_LyOffline->setVisible(!Modu);
     m_isag->setVisible(Modu);
     m_iGeri->setVisible(Modu);
+    // The face shown now starts at its first control, never at a hidden one or at back.
+    IlkOdagiVer();
+}
+
+void TfrGirisEkrani::IlkOdagiVer()
+{
+    if (m_LyOffline && m_isag)
+        ui::ilkKontroleOdaklan(m_onlineMod ? static_cast<QWidget *>(m_isag) : m_LyOffline);
 }
 
 QWidget *TfrGirisEkrani::SatirEkle(int satirNo, int indis, const QString &yazi, const QString &ad, bool onde)

@@ -39,6 +39,8 @@ public:
 
     void CreateSonrasiYap();
     void SetOnlineMod(bool Modu);
+    // Puts the keyboard focus on the first control of the face on show (unless it rests on one).
+    void IlkOdagiVer();
     void OfflineLayoutTekrarAyarla(bool besYildizaBak);
     void OrtaTusKapatOrtak();
 

@@ -14,6 +14,7 @@
 #include "shell/frTabMisafirChatGiris.h"
 #include "shell/frTabUyeOlGuncelle.h"
 #include "ui/base/DockLayout.h"
+#include "ui/base/Erisilebilirlik.h"
 #include "ui/base/ImageWidget.h"
 #include "ui/controls/MyButtonRect.h"
 #include "ui/controls/ImageButtons.h"
@@ -21,6 +22,7 @@
 #include "ui/dialogs/OnayOdagi.h"
 
 #include <QMouseEvent>
+#include <QTimer>
 
 namespace {
 
@@ -159,6 +161,7 @@ TfrGriZemin::TfrGriZemin(TfrOyunAltYapi &kabuk, QWidget *zemin, TGirisZeminiServ
                                QStringLiteral("geri_i_p") + S, [this](const QString &id) { iGeriClick(id); });
     iGeri->setObjectName(QStringLiteral("iGeri"));
     iGeri->setAccessibleName(QStringLiteral("Geri")); // a picture-only button, named by what it does
+    ui::odakSonda(iGeri); // on every tab: never a tab's first focus
     iGeri->setVisible(false);
 
     // The quick-play button (classic table games only).
@@ -218,6 +221,8 @@ void TfrGriZemin::FrameYerlestir(QWidget *frm)
     iGeri->raise();
     if (LyHemenOyna)
         LyHemenOyna->raise();
+    // The tab starts at its first control once it is on show (unless it chose one itself).
+    QTimer::singleShot(0, frm, [frm] { ui::ilkKontroleOdaklan(frm); });
 }
 
 void TfrGriZemin::GeriGoster(QWidget *frm, bool goster)

@@ -21,6 +21,7 @@
 #include "tables/ITableSurface.h"
 #include "tables/OfflineOyunMasasiYuzey.h"
 #include "ui/base/DockLayout.h"
+#include "ui/base/Erisilebilirlik.h"
 #include "ui/base/ImageSource.h"
 #include "ui/base/ImageWidget.h"
 #include "ui/base/LabelWidget.h"
@@ -94,6 +95,7 @@ void TfrOyunAltYapi::Initialize(QWidget *form, TKabukServisleri &servisler)
         for (const QString &dosya : dosyalar)
             EskiGeciciDosyalariSil(dosya, eski);
     }
+    OzelKapaliTut = DosyadanOkuInt(QString::fromLatin1(kOzelMesajIptalBolumu), QString::fromLatin1(kOzelMesajIptalAnahtari), 0) == 1;
     // 4. Launch count, mobile only.
     if (IsMobilePlatform(m_platform)) {
         const int adet = DosyadanOkuInt(QStringLiteral("BesYildiz"), QStringLiteral("GirisAdet"), 0);
@@ -348,6 +350,9 @@ void TfrOyunAltYapi::SanalTabDegistir(uint8_t indis)
         if (i == indis)
             ekranlar[i]->raise();
     }
+    // The screen shown now starts at its first control (the focus never stays on a hidden one).
+    if (QWidget *e = ekranlar[indis])
+        ui::ilkKontroleOdaklan(e);
 }
 
 int TfrOyunAltYapi::GetSanalTabindis() const

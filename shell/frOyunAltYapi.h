@@ -57,6 +57,10 @@ class TfrOyunAltYapi : public QWidget, public IAltYapiKabuk
 {
     Q_OBJECT
 public:
+    // Where the settings file keeps the user's "Özel Mesaj İptal" tick (1: ticked).
+    static constexpr const char *kOzelMesajIptalBolumu = "Ayarlar";
+    static constexpr const char *kOzelMesajIptalAnahtari = "OzelMesajIptal";
+
     TfrOyunAltYapi(QWidget *form, TOyunNo oyunNo, TPlatForm MyPlatForm, TWindowsTestCozunurluk winTestCozunurluk,
                    TExeSurumu exeSurumu, TKabukServisleri servisler = {}, TKabukSecenekleri secenekler = {});
     ~TfrOyunAltYapi() override;
@@ -125,7 +129,9 @@ public:
     int Ginteger = 0;
     // State carried between room screens.
     QString OdadegistirReklamTut;
-    bool OzelKapaliTut = true;
+    // Private messages kept closed in game rooms: set only by the user's own "Özel Mesaj İptal"
+    // tick, which the settings file keeps from run to run (the room opens them otherwise).
+    bool OzelKapaliTut = false;
     bool DavetiptalTut = false;
     uint8_t odaSunucuDegistirebilirsay = 0;
     bool facebookAppdanGirdim = false;

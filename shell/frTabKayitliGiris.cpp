@@ -245,6 +245,8 @@ void TfrTabKayitliGiris::erisimiTanimla()
     };
     onay(Cb1, QStringLiteral("Nicki Hatırla"), false);
     onay(cb2, QStringLiteral("Şifreyi Hatırla"), true);
+    // Return on a remember check logs in, as it does in the password field; Space ticks it.
+    ui::erisimVarsayilanDugmesi(this, iTamam);
 }
 
 QWidget *TfrTabKayitliGiris::satir(const char *ad, int yukseklik, int altBosluk)

@@ -460,6 +460,9 @@ void GameServer::onPacket(GameConnection &c, const QByteArray &p)
     case code::kPrivateMessage:
         handlePrivateMessage(c, p);
         return;
+    case code::kPrivateRefusal:
+        handlePrivateRefusal(c, p);
+        return;
     case code::kTypingState:
         handleTypingState(c, p);
         return;
@@ -711,6 +714,7 @@ void GameServer::acceptLogin(GameConnection &c, RoomUser user, bool guest)
         old->end();
     }
     c.nick = user.nick;
+    m_privateRefusalTold.remove(c.nick);
     c.user = std::move(user);
     c.guest = guest;
     m_context.setOnline(c.nick, &c);
@@ -847,6 +851,24 @@ void GameServer::handlePrivateMessage(GameConnection &c, const QByteArray &p)
         to->send(privateLinePacket(0, false, c.nick, raw));
     else if (m_script->isScripted(target))
         m_script->privateLineTo(target, c.nick);
+}
+
+void GameServer::handlePrivateRefusal(GameConnection &c, const QByteArray &p)
+{
+    // 0xa3 and one byte: 1 refuses private messages, 0 takes them.
+    if (p.size() != 2 || c.nick.isEmpty())
+        return;
+    const bool refuses = p.at(1) != 0;
+    m_privateRefusalTold.insert(c.nick, refuses);
+    refusePrivate(c.nick, refuses);
+}
+
+std::optional<bool> GameServer::privateRefusalTold(const QString &nick) const
+{
+    const auto it = m_privateRefusalTold.constFind(nick);
+    if (it == m_privateRefusalTold.constEnd())
+        return std::nullopt;
+    return *it;
 }
 
 void GameServer::handleTypingState(GameConnection &c, const QByteArray &p)

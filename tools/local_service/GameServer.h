@@ -157,6 +157,9 @@ public:
     // ---- Private conversations and profiles (on request) ----
     // Someone present starts or stops refusing private messages (the room is told).
     bool refusePrivate(const QString &nick, bool refuses);
+    // What a client last said of its own private messages (code 0xa3: true refuses); nullopt
+    // while it said nothing since its login.
+    std::optional<bool> privateRefusalTold(const QString &nick) const;
     // Someone present starts or stops typing a private line to a client.
     void typingTo(const QString &from, const QString &to, bool typing);
     // A packet as it is given, to a logged-in client (a test's malformed answer); false when none.
@@ -215,6 +218,7 @@ private:
     void handleRoomEntry(GameConnection &c, const QByteArray &p);
     void handlePublicMessage(GameConnection &c, const QByteArray &p);
     void handlePrivateMessage(GameConnection &c, const QByteArray &p);
+    void handlePrivateRefusal(GameConnection &c, const QByteArray &p);
     void handleTypingState(GameConnection &c, const QByteArray &p);
     void handleOpenTable(GameConnection &c, const QByteArray &p);
     void handleSitDown(GameConnection &c, const QByteArray &p);
@@ -325,6 +329,7 @@ private:
     QHash<QString, std::pair<int, int>> m_likes;
     QHash<QString, uint8_t> m_likedBy; // "ASKER NICK" -> 1 liked, 0 disliked
     QStringList m_typingSeen;          // at most kTypingKept
+    QHash<QString, bool> m_privateRefusalTold; // by nick, forgotten at the next login
     std::map<std::pair<int, uint8_t>, std::unique_ptr<MasaOyunu>> m_games; // (room, table)
     bool m_holdComputers = false;
     bool m_refuseTableRequests = false;

@@ -45,7 +45,8 @@ bool kontrolEylemiMi(const QString &ad)
 }
 
 // The ring drawn over the control that has the keyboard focus (keyboard users see where they
-// are; a pointer user never sees it).
+// are; a pointer user never sees it). Two strokes, light outside and dark inside, so it shows
+// on light and dark pictures alike.
 class OdakHalkasi : public QWidget
 {
 public:
@@ -69,11 +70,12 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        QPen kalem(QColor(0x1E, 0x64, 0xC8), 3);
-        p.setPen(kalem);
         p.setBrush(Qt::NoBrush);
-        const qreal r = std::min<qreal>(6, std::min(width(), height()) / 4.0);
-        p.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), r, r);
+        const qreal r = std::min<qreal>(7, std::min(width(), height()) / 4.0);
+        p.setPen(QPen(QColor(0xFF, 0xFF, 0xFF), 5));
+        p.drawRoundedRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5), r, r);
+        p.setPen(QPen(QColor(0x0A, 0x3C, 0x9E), 3));
+        p.drawRoundedRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5), r, r);
     }
 };
 
@@ -83,50 +85,76 @@ QPointer<OdakHalkasi> &halka()
     return h;
 }
 
-// Keys and focus of every control that can be pressed: Enter and Space press it, the ring
-// follows keyboard focus.
+// Whether the user works the keyboard now: a key press sets it, a press of the pointer clears it.
+bool &klavyeIleMi()
+{
+    static bool k = false;
+    return k;
+}
+
+void halkayiKaldir()
+{
+    if (halka())
+        halka()->hide();
+}
+
+// The property that names a screen's default button and the mark of a control that comes last.
+const char *const kVarsayilanDugme = "dedo_varsayilan_dugme";
+const char *const kSonda = "dedo_odak_sonda";
+
+// The default button of the screen around w (the nearest one named on w or an ancestor).
+QWidget *varsayilanDugme(QWidget *w)
+{
+    for (QWidget *p = w; p; p = p->parentWidget()) {
+        const QVariant v = p->property(kVarsayilanDugme);
+        if (v.isValid())
+            return qobject_cast<QWidget *>(v.value<QObject *>());
+        if (p->isWindow())
+            break;
+    }
+    return nullptr;
+}
+
+// A control whose only action is a toggle (a check box): Space toggles it, Return is the
+// screen's.
+bool yalnizDegistirir(QWidget *w)
+{
+    QAccessibleInterface *i = QAccessible::queryAccessibleInterface(w);
+    QAccessibleActionInterface *a = i ? i->actionInterface() : nullptr;
+    if (!a)
+        return false;
+    const QStringList adlar = a->actionNames();
+    return adlar.contains(QAccessibleActionInterface::toggleAction())
+        && !adlar.contains(QAccessibleActionInterface::pressAction());
+}
+
+// Keys of every control that can be pressed: Return and Space press it; on a check box Space
+// toggles and Return presses the screen's default button.
 class KlavyeSuzgeci : public QObject
 {
 public:
     bool eventFilter(QObject *o, QEvent *e) override
     {
         auto *w = qobject_cast<QWidget *>(o);
-        if (!w)
+        if (!w || e->type() != QEvent::KeyPress)
             return false;
-        switch (e->type()) {
-        case QEvent::KeyPress: {
-            auto *k = static_cast<QKeyEvent *>(e);
-            const bool tus = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Space;
-            const Qt::KeyboardModifiers m = k->modifiers() & ~Qt::KeypadModifier;
-            if (!tus || m != Qt::NoModifier)
-                return false;
-            if (!k->isAutoRepeat()) {
-                QPointer<QWidget> guard(w);
-                erisimleBas(w);
-            }
+        auto *k = static_cast<QKeyEvent *>(e);
+        const bool giris = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        const bool bosluk = k->key() == Qt::Key_Space;
+        const Qt::KeyboardModifiers m = k->modifiers() & ~Qt::KeypadModifier;
+        if ((!giris && !bosluk) || m != Qt::NoModifier)
+            return false;
+        if (giris && yalnizDegistirir(w)) {
+            QWidget *d = varsayilanDugme(w);
+            if (!d || d == w)
+                return false; // no default here: the screen around decides
+            if (!k->isAutoRepeat())
+                erisimleBas(d);
             return true;
         }
-        case QEvent::FocusIn: {
-            const Qt::FocusReason r = static_cast<QFocusEvent *>(e)->reason();
-            if (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::ShortcutFocusReason) {
-                if (!halka())
-                    halka() = new OdakHalkasi;
-                halka()->uzerineKoy(w);
-            }
-            return false;
-        }
-        case QEvent::FocusOut:
-        case QEvent::Hide:
-            if (halka() && halka()->parentWidget() == w)
-                halka()->hide(); // it stays with w until the next keyboard focus moves it
-            return false;
-        case QEvent::Resize:
-            if (halka() && halka()->parentWidget() == w)
-                halka()->setGeometry(w->rect());
-            return false;
-        default:
-            return false;
-        }
+        if (!k->isAutoRepeat())
+            erisimleBas(w);
+        return true;
     }
 };
 
@@ -135,6 +163,56 @@ KlavyeSuzgeci *suzgec()
     static KlavyeSuzgeci *s = new KlavyeSuzgeci; // lives for the whole run
     return s;
 }
+
+// The ring follows the keyboard focus of every control of the program (edits, dialog buttons
+// and the toolkit's own controls alike) while the user works the keyboard.
+class HalkaIzleyici : public QObject
+{
+public:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        switch (e->type()) {
+        case QEvent::KeyPress:
+            klavyeIleMi() = true;
+            return false;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::TouchBegin:
+            if (klavyeIleMi()) {
+                klavyeIleMi() = false;
+                halkayiKaldir();
+            }
+            return false;
+        case QEvent::FocusIn: {
+            if (!o->isWidgetType())
+                return false;
+            auto *w = static_cast<QWidget *>(o);
+            if (w->isWindow() || w->objectName() == QLatin1String(kHalkaAdi))
+                return false;
+            const Qt::FocusReason r = static_cast<QFocusEvent *>(e)->reason();
+            if (klavyeIleMi() && r != Qt::MouseFocusReason && r != Qt::PopupFocusReason) {
+                if (!halka())
+                    halka() = new OdakHalkasi;
+                halka()->uzerineKoy(w);
+            } else {
+                halkayiKaldir();
+            }
+            return false;
+        }
+        case QEvent::FocusOut:
+        case QEvent::Hide:
+            if (halka() && halka()->parentWidget() == o && o != halka())
+                halka()->hide(); // it stays with the control until the next keyboard focus moves it
+            return false;
+        case QEvent::Resize:
+            if (halka() && halka()->parentWidget() == o)
+                halka()->setGeometry(static_cast<QWidget *>(o)->rect());
+            return false;
+        default:
+            return false;
+        }
+    }
+};
 
 // A widget that can be pressed takes Tab focus (never focus on a click, so an edit keeps it)
 // and answers Enter and Space.
@@ -372,6 +450,8 @@ void erisilebilirligiKur()
         return;
     kuruldu = true;
     QAccessible::installFactory(&fabrika);
+    if (QCoreApplication *a = QCoreApplication::instance())
+        a->installEventFilter(new HalkaIzleyici); // lives for the whole run
 }
 
 IErisilebilir::IErisilebilir() { erisilebilirligiKur(); }
@@ -380,6 +460,56 @@ void erisimKlavyesiAc(QWidget *w)
 {
     if (w)
         klavyeyeAc(w);
+}
+
+void erisimVarsayilanDugmesi(QWidget *ekran, QWidget *dugme)
+{
+    if (ekran)
+        ekran->setProperty(kVarsayilanDugme, QVariant::fromValue<QObject *>(dugme));
+}
+
+void odakSonda(QWidget *w)
+{
+    if (w)
+        w->setProperty(kSonda, true);
+}
+
+QWidget *ilkKontrol(QWidget *ekran)
+{
+    if (!ekran || !ekran->isVisible())
+        return nullptr;
+    QWidget *pencere = ekran->window();
+    QWidget *sonda = nullptr;
+    QWidget *w = pencere;
+    for (int i = 0; i < kEnFazlaNesne; ++i) {
+        w = w->nextInFocusChain();
+        if (!w || w == pencere)
+            break;
+        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisible() || !ekran->isAncestorOf(w)
+            || w->objectName() == QLatin1String(kHalkaAdi))
+            continue;
+        if (w->property(kSonda).toBool()) {
+            if (!sonda)
+                sonda = w;
+            continue;
+        }
+        return w;
+    }
+    return sonda;
+}
+
+bool ilkKontroleOdaklan(QWidget *ekran)
+{
+    if (!ekran || !ekran->isVisible())
+        return false;
+    QWidget *odak = QApplication::focusWidget();
+    if (odak && odak->isVisible() && (odak == ekran || ekran->isAncestorOf(odak)) && !odak->property(kSonda).toBool())
+        return false; // the screen already has it (the field a screen chose itself)
+    QWidget *w = ilkKontrol(ekran);
+    if (!w || w == odak)
+        return false;
+    w->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 static void eskiArayuzuBirak(QWidget *w)

@@ -9,7 +9,9 @@
 // erisimTanimla; what it sets there wins over the control's own description.
 //
 // A control with a press or toggle action can be reached with Tab and pressed with Enter or
-// Space (the action runs exactly what a tap runs); a ring shows which one has the keyboard.
+// Space (the action runs exactly what a tap runs; on a check box Space toggles and Return
+// presses the screen's default button); while the user works the keyboard a ring shows which
+// control of the program has the focus.
 //
 // Main thread only, like every widget.
 
@@ -89,6 +91,21 @@ void erisimEbeveyni(QWidget *cocuk, QWidget *ebeveyn);
 // the focus) and lets Enter and Space run its default action. Toolkit controls call it
 // themselves.
 void erisimKlavyesiAc(QWidget *w);
+
+// Names the default button of a screen: Return on a check box inside it presses that button
+// (Space toggles the check box). A screen without one leaves Return on a check box to the
+// screen around.
+void erisimVarsayilanDugmesi(QWidget *ekran, QWidget *dugme);
+// Marks a control that is never a screen's first focus while another can take it (the back
+// button that stands on every screen of a host).
+void odakSonda(QWidget *w);
+// The first control of a screen in Tab order: visible, enabled, reachable with Tab, the ones
+// marked with odakSonda only when there is no other. Null when the screen has none or is
+// hidden.
+QWidget *ilkKontrol(QWidget *ekran);
+// Gives a newly shown screen its first focus: its first control, unless the focus already rests
+// on a visible control of the screen (one the screen chose itself). True when it moved.
+bool ilkKontroleOdaklan(QWidget *ekran);
 
 // Tells assistive technology that a control's name or state changed (nothing while no
 // assistive technology listens).

@@ -3,6 +3,7 @@
 #include "common/Rounding.h"
 #include "ui/MyKlavyeYokEtFrame.h"
 #include "ui/base/DockLayout.h"
+#include "ui/base/Erisilebilirlik.h"
 #include "ui/base/RectWidget.h"
 #include "ui/dialogs/DmMyDialog.h"
 
@@ -36,10 +37,13 @@ TfrMyFrameDialog::TfrMyFrameDialog(TDmMyDialog *dm, QWidget *frame, int sure, do
 
 QWidget *TfrMyFrameDialog::OdakHedefi()
 {
+    // The frame's first control in Tab order; never one inside a hidden part of it.
     if (QWidget *f = m_frame.data()) {
+        if (QWidget *w = ui::ilkKontrol(f))
+            return w;
         const auto cocuklar = f->findChildren<QWidget *>();
         for (QWidget *w : cocuklar)
-            if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && !w->isHidden())
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(f))
                 return w;
     }
     return this;

@@ -7,6 +7,7 @@
 
 #include "camera/KameraYonetici.h"
 #include "tests/support/TestSabitleri.h"
+#include "camera/KameraResmi.h"
 #include "camera/frKameraGosterici.h"
 #include "camera/frKameraTest.h"
 #include "common/IniFile.h"
@@ -32,6 +33,7 @@
 #include "tools/local_service/LocalService.h"
 #include "tools/local_service/LocalServiceThread.h"
 #include "ui/base/DockLayout.h"
+#include "ui/base/LabelWidget.h"
 #include "ui/controls/ImageButtons.h"
 #include "ui/controls/MyButtonRect.h"
 #include "ui/controls/MyEdit.h"
@@ -40,10 +42,14 @@
 #include "ui/dialogs/frHintDialog.h"
 #include "ui/dialogs/frMyMsgDialog.h"
 
+#include <QAccessible>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -210,6 +216,93 @@ TEST_F(KameraProgramTest, BadCameraPacketsFromTheServiceChangeNothing)
     }, kCap));
     EXPECT_TRUE(QTest::qWaitFor([&] { return odaHazir(); }, kCap));
     EXPECT_TRUE(oda()->isVisible());
+}
+
+// The camera test from the room menu: the preview's "Aç", still there after the buttons' five
+// seconds, pressed by the pointer and then by assistive technology; either opens the synthetic camera, its picture
+// fills the preview and "1 Kare" takes a frame of it.
+TEST_F(KameraProgramTest, OpeningTheCameraInTheCameraTestByPointerAndByAssistiveTechnology)
+{
+    odayaGir();
+    struct Yol
+    {
+        const char *ad;
+        std::function<void(QWidget *)> bas;
+    };
+    const Yol yollar[] = {
+        {"pointer", [&](QWidget *w) { dokun(w->mapTo(form.data(), w->rect().center())); }},
+        {"accessibility", [](QWidget *w) {
+             QAccessibleInterface *i = QAccessible::queryAccessibleInterface(w);
+             ASSERT_TRUE(i && i->actionInterface());
+             i->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+         }},
+    };
+    for (const Yol &y : yollar) {
+        SCOPED_TRACE(y.ad);
+        // The room menu's "Kamera Test" row.
+        TMyButtonRect *satir = oda()->TagDugmesi(-20);
+        ASSERT_TRUE(satir);
+        satir->activate();
+        TfrKameraTest *t = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (t = katmanda<TfrKameraTest>(1)) != nullptr && t->isVisible(); }, kCap));
+        QPointer<TfrKameraTest> test(t);
+        TfrKameraGosterici *g = test->frKameraGosterici;
+        // The user reads the screen for longer than the preview's five seconds: "Aç" is still
+        // there to press.
+        g->GizleTimerTimer();
+        ASSERT_TRUE(g->BAcKapat->isVisible());
+        EXPECT_EQ(g->BAcKapat->GetMyText(), QStringLiteral("Aç"));
+        y.bas(g->BAcKapat);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return g->AcikMi() && g->GetBmpSetEdildi(); }, kCap)) << y.ad;
+        // The picture is the camera's, not the black ground, and nothing says there is none.
+        const QImage resim = g->image->resim();
+        ASSERT_FALSE(resim.isNull());
+        EXPECT_NE(resim.pixel(resim.width() / 4, resim.height() / 4), QColor(Qt::black).rgb());
+        EXPECT_FALSE(g->LDurum->isVisible());
+        if (std::string(y.ad) == "pointer") {
+            EXPECT_TRUE(form->grab().toImage().save(testOutputPath("camera_test_synthetic_open.png")));
+        }
+        // "1 Kare" takes a frame of it.
+        dokun(test->BBirkare->mapTo(form.data(), test->BBirkare->rect().center()));
+        EXPECT_TRUE(test->BirkareAlinmis());
+        EXPECT_NE(katmanMetni(2), GetUiText(346));
+        test->BKapatClick();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return test.isNull(); }, kCap));
+        EXPECT_FALSE(kabuk()->KameraYonetici()->Yonetici()->KameraAcik());
+    }
+}
+
+// A machine without a camera: the camera test's "Aç" says "Kamera Yok" in the preview and "1 Kare"
+// says that no picture came.
+class KameraYokProgramTest : public KameraProgramTest
+{
+protected:
+    void ayarlar() override
+    {
+        ServiceConfig::setSettingsEntry(QStringLiteral("CAMERA_SOURCE"), QStringLiteral("none"));
+    }
+};
+
+TEST_F(KameraYokProgramTest, TheCameraTestSaysThereIsNoCamera)
+{
+    odayaGir();
+    EXPECT_FALSE(kabuk()->Oturum().DMBaglantiIsleri()->KameramVarMi);
+    oda()->TagDugmesi(-20)->activate();
+    TfrKameraTest *t = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (t = katmanda<TfrKameraTest>(1)) != nullptr && t->isVisible(); }, kCap));
+    QPointer<TfrKameraTest> test(t);
+    TfrKameraGosterici *g = test->frKameraGosterici;
+    g->GizleTimerTimer();
+    dokun(g->BAcKapat->mapTo(form.data(), g->BAcKapat->rect().center()));
+    EXPECT_TRUE(g->AcikMi());
+    EXPECT_TRUE(g->LDurum->isVisible());
+    EXPECT_EQ(g->LDurum->text(), GetUiText(145));
+    dokun(test->BBirkare->mapTo(form.data(), test->BBirkare->rect().center()));
+    EXPECT_FALSE(test->BirkareAlinmis());
+    EXPECT_EQ(katmanMetni(2), GetUiText(349));
+    EXPECT_TRUE(form->grab().toImage().save(testOutputPath("camera_test_no_camera.png")));
+    test->BKapatClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return test.isNull(); }, kCap));
 }
 
 } // namespace

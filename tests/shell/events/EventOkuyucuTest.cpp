@@ -134,6 +134,7 @@ TEST_F(EventOkuyucuTest, DisconnectFollowsTheReconnectAction)
 {
     kur();
     const QString koptu = S("Ana Bilgisayarla Bağlantı Koptu...");
+    const QString gecis = S("Geçiş yapılıyor...");
     struct Durum
     {
         bool offline;
@@ -160,7 +161,8 @@ TEST_F(EventOkuyucuTest, DisconnectFollowsTheReconnectAction)
         EXPECT_EQ(kabuk->AmacHangiEkranaGitmek, ekrYok) << int(d.kod);
         EXPECT_FALSE(katmanVar(3)) << int(d.kod);
         EXPECT_EQ(kamera->temizlik, 2);
-        EXPECT_EQ(konak->MesajTabiMetni(), d.mesaj ? koptu : QStringLiteral("önce")) << int(d.kod);
+        // A drop the user asked for (leaving for the offline start screen) never reads as lost.
+        EXPECT_EQ(konak->MesajTabiMetni(), d.mesaj ? (d.offline ? gecis : koptu) : QStringLiteral("önce")) << int(d.kod);
         if (d.mesaj) {
             EXPECT_EQ(konak->tekrarBaglanButonu, d.tekrarButonu) << int(d.kod);
         }

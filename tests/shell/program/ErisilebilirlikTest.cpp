@@ -28,6 +28,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -181,7 +182,8 @@ TEST_F(ErisilebilirlikProgramTest, StartScreenByKeyboard)
     ASSERT_TRUE(g);
     QWidget *tek = g->SutunButonu(0);
     ASSERT_TRUE(tek);
-    // (The window's first focus may already rest on it; the walk goes round once.)
+    // (The walk starts on it and goes round once; the window's first focus is the top row.)
+    tek->setFocus(Qt::TabFocusReason);
     QStringList gezilen;
     for (int i = 0; i < 30 && (i == 0 || QApplication::focusWidget() != tek); ++i) {
         QWidget *odak = QApplication::focusWidget();
@@ -254,13 +256,19 @@ TEST_F(ErisilebilirlikProgramTest, TabFollowsTheOrderTheStartScreenIsSeenIn)
         }
         return adlar;
     };
-    // The offline column from the top down (the rows shown here).
-    QStringList beklenen;
+    // The offline column from the top down (the rows shown here, the one put in front first).
+    QList<TMyButtonRect *> satirlar;
     for (int i : {0, 1, 4, 3, 2})
         if (TMyButtonRect *b = g->SutunButonu(i); b && b->isVisible())
-            beklenen << b->GetMyText();
+            satirlar << b;
+    std::stable_sort(satirlar.begin(), satirlar.end(), [g](TMyButtonRect *a, TMyButtonRect *b) {
+        return a->mapTo(g, QPoint()).y() < b->mapTo(g, QPoint()).y();
+    });
+    QStringList beklenen;
+    for (TMyButtonRect *b : satirlar)
+        beklenen << b->GetMyText();
     ASSERT_GE(beklenen.size(), 3);
-    EXPECT_EQ(tabla(g->SutunButonu(0), int(beklenen.size())), beklenen);
+    EXPECT_EQ(tabla(satirlar.first(), int(beklenen.size())), beklenen);
     // The online picture: from the top down, the side-by-side regions left to right, then back.
     g->SetOnlineMod(true);
     EXPECT_EQ(tabla(g->iKutu(1), 6),

@@ -271,6 +271,70 @@ TEST_F(ErisilebilirlikTest, RowWithPictureNamesItsPictureAfterTheRow)
     EXPECT_EQ(satir, 2);
 }
 
+// On a check box Space ticks and Return presses the screen's default button; a screen's first
+// focus is its first control in Tab order, never a hidden one or one marked to come last; the
+// ring follows the keyboard to an edit too and leaves at a press of the pointer.
+TEST_F(ErisilebilirlikTest, CheckBoxReturnPressesTheDefaultAndTheFirstFocusSkipsHiddenAndLast)
+{
+    auto *ekran = new QWidget(form.get());
+    ekran->setGeometry(0, 0, 600, 400);
+    int geri = 0, tamam = 0;
+    TMyButtonRect *bGeri = dugme(QStringLiteral("Geri"), TMyButtonRectTur::brtButton, ekran, &geri);
+    auto *gizli = new QWidget(ekran);
+    TMyButtonRect *bGizli = dugme(QStringLiteral("Gizli"), TMyButtonRectTur::brtButton, gizli, &geri);
+    auto *kutu = new ui::ImageWidget(ekran);
+    kutu->setGeometry(10, 200, 60, 40);
+    bool isaretli = false;
+    ui::ErisimTanimi t;
+    t.rol = QAccessible::CheckBox;
+    t.degistir = [&] { isaretli = !isaretli; };
+    ui::erisimTanimla(kutu, std::move(t));
+    kutu->setAccessibleName(QStringLiteral("Beni Hatırla"));
+    TMyButtonRect *bTamam = dugme(QStringLiteral("Tamam"), TMyButtonRectTur::brtButton, ekran, &tamam);
+    auto *edit = new QLineEdit(ekran);
+    edit->setGeometry(10, 300, 200, 30);
+    gizli->hide();
+    ui::odakSonda(bGeri);
+    goster();
+
+    EXPECT_EQ(ui::ilkKontrol(ekran), kutu); // back comes last, the hidden one never
+    EXPECT_TRUE(ui::ilkKontroleOdaklan(ekran));
+    EXPECT_TRUE(kutu->hasFocus());
+    EXPECT_FALSE(ui::ilkKontroleOdaklan(ekran)); // it rests there already
+    kutu->hide();
+    bTamam->hide();
+    edit->hide();
+    EXPECT_EQ(ui::ilkKontrol(ekran), bGeri); // nothing else left
+    kutu->show();
+    bTamam->show();
+    edit->show();
+    Q_UNUSED(bGizli);
+
+    // Without a default button Return leaves the box alone; Space ticks it.
+    kutu->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(kutu, Qt::Key_Return);
+    EXPECT_FALSE(isaretli);
+    QTest::keyClick(kutu, Qt::Key_Space);
+    EXPECT_TRUE(isaretli);
+    // With one, Return presses it and the box stays as it is.
+    ui::erisimVarsayilanDugmesi(ekran, bTamam);
+    QTest::keyClick(kutu, Qt::Key_Return);
+    EXPECT_TRUE(isaretli);
+    EXPECT_EQ(tamam, 1);
+
+    // The ring goes with the keyboard to the edit and away at a press of the pointer.
+    QTest::keyClick(kutu, Qt::Key_Tab);
+    ASSERT_TRUE(bTamam->hasFocus());
+    QTest::keyClick(bTamam, Qt::Key_Tab);
+    ASSERT_TRUE(edit->hasFocus());
+    QWidget *halka = edit->findChild<QWidget *>(QStringLiteral("dedo_odak_halkasi"));
+    ASSERT_TRUE(halka);
+    EXPECT_TRUE(halka->isVisible());
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(halka->isVisible());
+    EXPECT_EQ(geri, 0);
+}
+
 TEST_F(ErisilebilirlikTest, DescriptionGivenWhereAWidgetIsBuiltWinsAndDrivesTheKeyboard)
 {
     auto *bolge = new ui::ImageWidget(form.get());
