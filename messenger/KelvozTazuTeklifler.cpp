@@ -4,6 +4,7 @@
 
 #include "messenger/KelvozTazuOrtak.h"
 
+#include "common/AsciiText.h"
 #include "common/Rounding.h"
 #include "messenger/LyKisiEkle.h"
 #include "messenger/LyTeklifler.h"
@@ -15,6 +16,8 @@
 #include "ui/plus/DialogYonetici.h"
 #include "ui/plus/Ekran.h"
 #include "ui/plus/frHintDialogPlus.h"
+
+#include <algorithm>
 
 
 namespace {
@@ -67,7 +70,8 @@ void TKelvozTazuOrtak::AramaSonucundaGostermeEkle(const QString &Nick)
 
 bool TKelvozTazuOrtak::AramaSonucundaGosterilmez(const QString &Nick) const
 {
-    return AramaSonucundaGosterme.contains(Nick, Qt::CaseInsensitive);
+    return std::any_of(AramaSonucundaGosterme.cbegin(), AramaSonucundaGosterme.cend(),
+                       [&Nick](const QString &n) { return NickAyni(n, Nick); });
 }
 
 bool TKelvozTazuOrtak::TeklifTabiVar() const { return m_tab4 != nullptr; }
