@@ -474,7 +474,9 @@ void TfrOyunOrtak::ElGostericiYazBozKonumlandir()
     const double solUstH = AltYapi ? AltYapi->GetSolUstResimHeight() : 0;
     const double y = m_onlineMi ? solUstH + 1 * m_yc : solUstH - 3 * m_yc;
     LyElGosterici->move(LyElGosterici->x(), RoundToInt(std::max(0.0, y)));
-    LyElGosterici->show();
+    // The side buttons' columns take the label's corner while they show (a relayout in the own
+    // turn must not bring it back over "Geri Topla").
+    LyElGosterici->setVisible(!yanButonlarGorunur());
     LyElGosterici->raise();
     yazBozYerlestir();
     YazBoz->show();
