@@ -244,6 +244,13 @@ TOyunMasasiYuzey::TOyunMasasiYuzey(QObject *AOwner, QWidget *zemin, IAltYapiKabu
         m_sohbet->raise();
     if (m_lyAyarlarMenusu)
         m_lyAyarlarMenusu->raise();
+    // From here on the panels stay above whatever the game brings to the front.
+    m_panelKatmani = new yuzeyparcalari::TPanelKatmani(kz, this);
+    for (auto &b : m_balonlar)
+        m_panelKatmani->ekle(b);
+    for (QWidget *p : {m_uyarilar->balon(), m_uyarilar->bant(), static_cast<QWidget *>(m_sohbet),
+                       static_cast<QWidget *>(m_lyAyarlarMenusu)})
+        m_panelKatmani->ekle(p);
     m_sohbet->hide();
     SolUstImageAyarla();
     konusmaOzeligiAyarla();
