@@ -2,15 +2,12 @@
 
 #include "camera/CameraLog.h"
 #include "camera/IKameraGosterici.h"
-#include "common/AsciiText.h"
 #include "common/IpliklerArasiCagri.h"
 
 #include <QMetaObject>
 #include <QMutexLocker>
 #include <QPointer>
 #include <QStringList>
-
-#include <algorithm>
 
 TKameraYonetici::TKameraYonetici(TKameraYoneticiAyar ayar, std::unique_ptr<TKareKaynagi> kaynak, ui::Clock &clock,
                                  QObject *parent)
@@ -339,7 +336,7 @@ int TKameraYonetici::GetiletisimdekilerinSayisi(TiletisimTuru tur) const
     for (const TNicki &n : m_izleyenler)
         hepsi.append(n.Nick);
     for (const TNicki &n : m_izlediklerim)
-        if (std::none_of(hepsi.cbegin(), hepsi.cend(), [&n](const QString &h) { return NickAyni(h, n.Nick); }))
+        if (!hepsi.contains(n.Nick, Qt::CaseInsensitive))
             hepsi.append(n.Nick);
     return int(hepsi.size());
 }

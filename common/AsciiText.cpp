@@ -37,8 +37,6 @@ QString NickLowerCase(const QString &text)
     return out.toLower();
 }
 
-bool NickAyni(const QString &a, const QString &b) { return NickLowerCase(a) == NickLowerCase(b); }
-
 QString TrimControl(const QString &text)
 {
     qsizetype b = 0;

@@ -8,11 +8,9 @@
 
 QString AsciiUpperCase(const QString &text);
 QString AsciiLowerCase(const QString &text);
-// A nick in small letters, as the lists show and compare it: lowered with the Turkish locale, so
-// I goes to the dotless ı, İ to i, and Ç Ğ Ö Ş Ü to ç ğ ö ş ü; small letters, digits and signs
-// stay. Every place that lowers a nick for showing or comparing goes through this one helper.
+// A nick in small letters, as the lists show it: lowered with the Turkish locale, so I goes to the
+// dotless ı, İ to i, and Ç Ğ Ö Ş Ü to ç ğ ö ş ü; small letters, digits and signs stay. Every place
+// that lowers a nick for showing goes through this one helper.
 QString NickLowerCase(const QString &text);
-// Whether two nicks are the same nick once both are lowered as above.
-bool NickAyni(const QString &a, const QString &b);
 // Removes the characters with codes up to 32 (the blank included) at both ends.
 QString TrimControl(const QString &text);

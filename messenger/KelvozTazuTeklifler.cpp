@@ -4,7 +4,6 @@
 
 #include "messenger/KelvozTazuOrtak.h"
 
-#include "common/AsciiText.h"
 #include "common/Rounding.h"
 #include "messenger/LyKisiEkle.h"
 #include "messenger/LyTeklifler.h"
@@ -16,8 +15,6 @@
 #include "ui/plus/DialogYonetici.h"
 #include "ui/plus/Ekran.h"
 #include "ui/plus/frHintDialogPlus.h"
-
-#include <algorithm>
 
 
 namespace {
@@ -70,8 +67,7 @@ void TKelvozTazuOrtak::AramaSonucundaGostermeEkle(const QString &Nick)
 
 bool TKelvozTazuOrtak::AramaSonucundaGosterilmez(const QString &Nick) const
 {
-    return std::any_of(AramaSonucundaGosterme.cbegin(), AramaSonucundaGosterme.cend(),
-                       [&Nick](const QString &n) { return NickAyni(n, Nick); });
+    return AramaSonucundaGosterme.contains(Nick, Qt::CaseInsensitive);
 }
 
 bool TKelvozTazuOrtak::TeklifTabiVar() const { return m_tab4 != nullptr; }

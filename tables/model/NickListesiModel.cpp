@@ -454,7 +454,7 @@ void TNickListesiModel::blokladiklarimaEkle(const QString &Nick)
 void TNickListesiModel::blokladiklarimdanCikart(const QString &Nick)
 {
     for (qsizetype i = 0; i < m_blokladiklarim.size(); ++i)
-        if (NickAyni(m_blokladiklarim[i], Nick)) {
+        if (QString::compare(m_blokladiklarim[i], Nick, Qt::CaseInsensitive) == 0) {
             m_blokladiklarim.removeAt(i);
             return;
         }
@@ -462,8 +462,7 @@ void TNickListesiModel::blokladiklarimdanCikart(const QString &Nick)
 
 bool TNickListesiModel::blokladiklarimIcindeMi(const QString &Nick) const
 {
-    return std::any_of(m_blokladiklarim.cbegin(), m_blokladiklarim.cend(),
-                       [&Nick](const QString &n) { return NickAyni(n, Nick); });
+    return m_blokladiklarim.contains(Nick, Qt::CaseInsensitive);
 }
 
 // ---- Both room kinds ----

@@ -24,7 +24,7 @@ TEST(Helpers, AsciiCaseAndTrim)
 }
 
 // The nicks of the lists in lower case, the Turkish way: every capital goes, I to the dotless ı
-// and İ to i; what is small already stays as it is. Two spellings of one nick compare equal.
+// and İ to i; what is small already stays as it is.
 TEST(Helpers, NickLowerCaseIsTurkish)
 {
     const std::vector<std::pair<const char *, const char *>> rows{
@@ -49,8 +49,5 @@ TEST(Helpers, NickLowerCaseIsTurkish)
         const QString g = QString::fromUtf8(giren);
         EXPECT_EQ(NickLowerCase(g), QString::fromUtf8(cikan)) << giren;
         EXPECT_EQ(NickLowerCase(g).size(), g.size()) << giren;
-        EXPECT_TRUE(NickAyni(g, QString::fromUtf8(cikan))) << giren;
     }
-    EXPECT_TRUE(NickAyni(QStringLiteral("İsmail"), QStringLiteral("İSMAİL")));
-    EXPECT_FALSE(NickAyni(QStringLiteral("IŞIK"), QStringLiteral("işik"))); // I and i are two letters
 }
