@@ -24,17 +24,17 @@ QString AsciiLowerCase(const QString &text)
 
 QString NickLowerCase(const QString &text)
 {
-    QString out = AsciiLowerCase(text);
+    // The Turkish locale's lowering: the two I's are its only own rule; everything else lowers as
+    // Unicode says. Done here rather than through QLocale, whose result depends on whether Qt
+    // was built with ICU (without it İ would become i with a combining dot and I a dotted i).
+    QString out = text;
     for (QChar &c : out) {
-        const char16_t u = c.unicode();
-        if (u == u'\u00C7' || u == u'\u00D6' || u == u'\u00DC') // Ç Ö Ü
-            c = QChar(char16_t(u + 32));
-        else if (u == u'\u011E' || u == u'\u015E') // Ğ Ş
-            c = QChar(char16_t(u + 1));
-        else if (u == u'\u0130') // İ
+        if (c.unicode() == u'I')
+            c = QChar(u'\u0131'); // ı
+        else if (c.unicode() == u'\u0130') // İ
             c = QChar(u'i');
     }
-    return out;
+    return out.toLower();
 }
 
 QString TrimControl(const QString &text)

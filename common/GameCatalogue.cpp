@@ -529,12 +529,8 @@ QString ShortenLowerWithDots(const QString &text, bool lowerFirst, uint8_t maxim
     const qsizetype n = std::min<qsizetype>(m, maximum);
     QString out;
     out.reserve(n + 2);
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        const char16_t u = c.unicode();
-        const bool lower = (i > 0 || lowerFirst) && u >= u'A' && u <= u'Z';
-        out.append(lower ? QChar(u + 32) : c);
-    }
+    if (n > 0)
+        out = lowerFirst ? NickLowerCase(text.left(n)) : text.left(1) + NickLowerCase(text.mid(1, n - 1));
     if (m > maximum)
         out += QStringLiteral("..");
     return out;

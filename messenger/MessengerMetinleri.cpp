@@ -174,11 +174,17 @@ QString SanitizeNick(const QString &text)
 
 QString CapitalizeFirstLetter(const QString &text)
 {
-    QString sonuc = AsciiLowerCase(text);
+    // The nick lowered as every list lowers nicks; its first letter back in capitals the Turkish
+    // way (i to İ, ı to I).
+    QString sonuc = NickLowerCase(text);
     if (!sonuc.isEmpty()) {
-        const char16_t u = sonuc[0].unicode();
-        if (u >= u'a' && u <= u'z')
-            sonuc[0] = QChar(char16_t(u - 32));
+        const QChar c = sonuc[0];
+        if (c == QChar(u'i'))
+            sonuc[0] = QChar(u'\u0130');
+        else if (c == QChar(u'\u0131'))
+            sonuc[0] = QChar(u'I');
+        else if (c.isLower() && c.toUpper().isUpper())
+            sonuc[0] = c.toUpper();
     }
     return sonuc;
 }

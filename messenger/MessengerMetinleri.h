@@ -22,5 +22,6 @@ inline QString Msn(int n) { return GetMessengerText(n); }
 // The result has as many units as the input.
 QString SanitizeNick(const QString &text);
 
-// A to Z lowered, then the first character raised when it is a to z; others unchanged.
+// The nick lowered as the lists lower nicks (NickLowerCase), then its first letter raised (i to İ,
+// ı to I); digits and signs unchanged.
 QString CapitalizeFirstLetter(const QString &text);

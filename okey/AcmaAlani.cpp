@@ -11,7 +11,6 @@
 #include "ui/controls/SohbetBalonu.h"
 #include "okey/Tas.h"
 #include "common/Rounding.h"
-#include "ui/base/UstteTut.h"
 
 #include <QPainter>
 #include <QSet>
@@ -145,7 +144,7 @@ void TAcmaAlani::WHAyarla(bool oyuncuMu)
 {
     if (!AltYapi || !OkeyYonetici)
         return;
-    ui::yukselt(this);
+    raise();
     const float xf = float(AltYapi->XCarpanVer()), yf = float(AltYapi->YCarpanVer());
     const float ekW = float(AltYapi->YatayEkranWVer(false)), ekH = float(AltYapi->YatayEkranHVer(false));
     TCekilecekVeAtilanTaslar *yer = OkeyYonetici->CekilecekVeAtilanTaslar();
@@ -174,7 +173,7 @@ void TAcmaAlani::WHAyarla(bool oyuncuMu)
         const QRect sol = yer->AtilanlarAlan(1)->geometry();
         degerGosterici->SetPozisyon(float(sol.x()) + float(sol.width()) + 2 * xf, float(y()) - degerGosterici->yukseklik());
         degerGosterici->show();
-        ui::yukselt(degerGosterici);
+        degerGosterici->raise();
         if (m_model.sonAcilanToplam() == 0)
             m_model.SeriAcmaLimitiniSifirla();
         limitGostericiYenile();
@@ -301,7 +300,7 @@ void TAcmaAlani::senkronla()
             }
             if (v->getAcmaIsikli() != h->isikli)
                 v->setAcmaIsikli(h->isikli);
-            ui::yukselt(v);
+            v->raise();
         }
     for (auto it = m_taslar.begin(); it != m_taslar.end();) {
         if (!burada.contains(it.key()) || it->isNull()) {
@@ -377,8 +376,8 @@ void TAcmaAlani::ShowHighlightAt(const TSatirSutun &h)
     m_isikRect[1]->setGeometry(RoundToInt(segX), RoundToInt(p.Y - s), RoundToInt(segW), RoundToInt(TH + 2 * s));
     m_isikRect[1]->show();
     m_isikRect[2]->show();
-    ui::yukselt(m_isikRect[1]);
-    ui::yukselt(m_isikRect[2]);
+    m_isikRect[1]->raise();
+    m_isikRect[2]->raise();
 }
 
 bool TAcmaAlani::isikGorunur(int i) const

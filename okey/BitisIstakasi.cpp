@@ -5,7 +5,6 @@
 #include "okey/OkeyLog.h"
 #include "okey/OkeyYonetici.h"
 #include "okey/Tas.h"
-#include "ui/base/UstteTut.h"
 
 #include <QVariant>
 #include <QWidget>
@@ -97,10 +96,10 @@ TIstaka *BitisIstakasiniYenile(TOkeyYonetici &yonetici, QWidget *zemin, TIstakaR
     }
     bitisTasiniOrtala(*raf, bitisTasi);
     raf->show();
-    ui::yukselt(raf);
+    raf->raise();
     for (TTas *t : raf->TumTaslariVer(false, false)) {
         t->show();
-        ui::yukselt(t);
+        t->raise();
     }
     return raf;
 }

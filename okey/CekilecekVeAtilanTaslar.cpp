@@ -6,7 +6,6 @@
 #include "okey/Tas.h"
 #include "okey_core/model/TurnOrder.h"
 #include "common/Rounding.h"
-#include "ui/base/UstteTut.h"
 
 #include <QLabel>
 #include <QSet>
@@ -189,7 +188,7 @@ void TCekilecekVeAtilanTaslar::HedefIsikRecAyarla(uint8_t sirakimde)
     const auto goster = [&](int i) {
         if (HedefIsikRec[size_t(i)]) {
             HedefIsikRec[size_t(i)]->show();
-            ui::yukselt(HedefIsikRec[size_t(i)]);
+            HedefIsikRec[size_t(i)]->raise();
         }
     };
     if (cekti) {
@@ -216,7 +215,7 @@ QString TCekilecekVeAtilanTaslar::adetMetni() const { return LAdet ? LAdet->text
 void TCekilecekVeAtilanTaslar::AdetiUsteAl()
 {
     if (LyAdet && !LyAdet->isHidden())
-        ui::yukselt(LyAdet);
+        LyAdet->raise();
 }
 
 bool TCekilecekVeAtilanTaslar::adetUstte() const
@@ -312,7 +311,7 @@ void TCekilecekVeAtilanTaslar::senkronla()
         if (it == m_yer.constEnd() || *it != kod) {
             v->SetPozisyon(x, y, false);
             v->show();
-            ui::yukselt(v);
+            v->raise();
             m_yer.insert(t.id, kod);
         }
     };
@@ -343,7 +342,7 @@ void TCekilecekVeAtilanTaslar::senkronla()
         LAdet->setText(QString::number(m_model.adetDegeri()));
         if (m_model.adetGorunur()) {
             LyAdet->show();
-            ui::yukselt(LyAdet);
+            LyAdet->raise();
         } else {
             LyAdet->hide();
         }
@@ -400,7 +399,7 @@ TTas *TCekilecekVeAtilanTaslar::CekilecekTasinXYsiniBirazYukariAl()
     if (!v)
         return nullptr;
     v->SetPozisyon(v->posX() + TasW / 3, v->posY() + TasH / 3, true);
-    ui::yukselt(v);
+    v->raise();
     return v;
 }
 
@@ -511,7 +510,7 @@ TTas *TCekilecekVeAtilanTaslar::SolundakiAtilanTasinXYsiniBirazAsagiAl(uint8_t s
     const uint8_t p = m_model.ekranYeri(BirOncesiVer(seat));
     const float dy = (p == 1 || p == 3) ? TasH / 3 : -TasH / 3;
     v->SetPozisyon(v->posX() + TasW / 3, v->posY() + dy, true);
-    ui::yukselt(v);
+    v->raise();
     return v;
 }
 
@@ -540,7 +539,7 @@ void TCekilecekVeAtilanTaslar::TasiKucukIstakaninUstuneKonumlandir(uint8_t tur, 
     default: Y = Y + ph / 2 - TasH / 2; break;
     }
     v->SetPozisyon(X, Y, true);
-    ui::yukselt(v);
+    v->raise();
 }
 
 // ------------------------------------------------------------------------------- hit tests

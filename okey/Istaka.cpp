@@ -6,7 +6,6 @@
 #include "okey/Tas.h"
 #include "okey/TasAdlari.h"
 #include "common/Rounding.h"
-#include "ui/base/UstteTut.h"
 
 #include <QSet>
 
@@ -167,7 +166,7 @@ void TIstaka::senkronla()
             if (it == m_hucreler.constEnd() || *it != h) {
                 const TNoktaSingle p = m_model.SatirSutunToEkranTasXY(s, c);
                 v->SetPozisyon(p.X, p.Y, false);
-                ui::yukselt(v);
+                v->raise();
                 m_hucreler.insert(t->id, h);
             }
         }

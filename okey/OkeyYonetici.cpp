@@ -7,7 +7,6 @@
 #include "okey/ResimKutusu.h"
 #include "okey/Tas.h"
 #include "common/Rounding.h"
-#include "ui/base/UstteTut.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -357,8 +356,8 @@ void TOkeyYonetici::suruklemeyeBasla(TTas *tas, float X, float Y, bool yerdenMi)
     tas->CanvasSorunuVarsaBastanCiz();
     hitTestKapat();
     if (TasGosterici)
-        ui::yukselt(TasGosterici);
-    ui::yukselt(tas);
+        TasGosterici->raise();
+    tas->raise();
     if (AltYapi)
         AltYapi->BalonUyariGizle();
 }
@@ -405,7 +404,7 @@ void TOkeyYonetici::RackMouseDown(float X, float Y)
     m_boslukHucre = bos;
     m_boslukGrup = g;
     if (TasGosterici) {
-        ui::yukselt(TasGosterici);
+        TasGosterici->raise();
         TasGosterici->show();
     }
 }
@@ -459,8 +458,8 @@ void TOkeyYonetici::RackMouseMove(float X, float Y)
         if (TasGosterici) {
             TasGosterici->setVisible(isik);
             if (isik) {
-                ui::yukselt(TasGosterici);
-                ui::yukselt(tas);
+                TasGosterici->raise();
+                tas->raise();
             }
         }
         return;

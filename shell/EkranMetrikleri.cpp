@@ -2,7 +2,16 @@
 
 #include "common/Rounding.h"
 
+#include <algorithm>
 #include <cmath>
+
+QPoint CerceveliPencereYeri(const QRect &alan, const QSize &istemci, const QMargins &cerceve)
+{
+    const int w = istemci.width() + cerceve.left() + cerceve.right();
+    const int h = istemci.height() + cerceve.top() + cerceve.bottom();
+    return alan.topLeft() + QPoint(std::max(0, RoundToInt((alan.width() - w) / 2.0)),
+                                   std::max(0, RoundToInt((alan.height() - h) / 2.0)));
+}
 
 void ComputeScreenMetrics(TEkranMetrikleri &m, TPlatForm platform, TExeSurumu exeSurumu,
                           TWindowsTestCozunurluk profil, QSize ekranBirim, double olcek)

@@ -12,6 +12,9 @@
 #include "protocol/SharedRecords.h"
 
 #include <QList>
+#include <QMargins>
+#include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -37,6 +40,12 @@ struct TEkranMetrikleri
 // (used by release kinds on the desktop and by other platforms), olcek: pixels per unit.
 void ComputeScreenMetrics(TEkranMetrikleri &m, TPlatForm platform, TExeSurumu exeSurumu,
                           TWindowsTestCozunurluk profil, QSize ekranBirim = QSize(), double olcek = 1.0);
+// Where the main window's frame goes (its top-left corner) so that the window with its frame
+// stands in the middle of the work area `alan`: `istemci` is the client area's size, `cerceve` the
+// window manager's frame around it (none before the window is framed). Halves round to even; a
+// window larger than the area keeps to the area's top-left corner.
+QPoint CerceveliPencereYeri(const QRect &alan, const QSize &istemci, const QMargins &cerceve);
+
 // Chooses kaynakStr, kaynakStr2 and KaynakWH from the pixel size.
 void ChooseResourceSuffix(TEkranMetrikleri &m);
 

@@ -31,6 +31,8 @@ TReklamlar::TReklamlar(TfrOyunAltYapi &k) : frAltYapi(k)
     connect(ReklamBanner, &TReklamBanner::willLoad, this, [this] { bannerWillLoad(); });
     connect(ReklamBanner, &TReklamBanner::didLoad, this, [this] { bannerDidLoad(); });
     connect(ReklamBanner, &TReklamBanner::didFail, this, [this] { bannerDidFail(); });
+    m_bannerNesnesi = ReklamBanner;
+    ReklamBanner->installEventFilter(this); // the top text bar keeps out from under it
 }
 
 TReklamlar::~TReklamlar()
@@ -241,12 +243,25 @@ void TReklamlar::UstReklamYaziAdresEkle(int Nosu, const QString &adres, const QS
         UstReklamLabel->installEventFilter(this);
         UstReklam->show();
         UstReklam->raise();
+        UstReklamYerlestir(ReklamBanner);
     }
     UstReklamYazi[size_t(Nosu)] = yazi;
     UstReklamGorunur[size_t(Nosu)] = true;
     UstReklamAdres[size_t(Nosu)] = adres;
     if (Nosu == 1 || UstReklamLabel->text().isEmpty())
         UstReklamLabel->setText(yazi);
+}
+
+void TReklamlar::UstReklamYerlestir(const QWidget *banner)
+{
+    if (!UstReklam)
+        return;
+    // The banner stands at the top on the desktop: the text bar goes under it while it shows, so
+    // neither covers the other (nor the bar's close button).
+    int y = 0;
+    if (banner && !banner->isHidden() && banner->y() <= 0 && banner->height() > 0)
+        y = banner->geometry().bottom() + 1;
+    UstReklam->move(UstReklam->x(), y);
 }
 
 int TReklamlar::UstReklamGosterilenSlot() const
@@ -285,6 +300,10 @@ bool TReklamlar::eventFilter(QObject *o, QEvent *e)
             UstReklamYaziTiklandi();
         return true;
     }
+    // Compared and read as a plain widget: the banner may be half destroyed when it hides.
+    if (o == m_bannerNesnesi && (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent
+                                 || e->type() == QEvent::Move || e->type() == QEvent::Resize))
+        UstReklamYerlestir(static_cast<QWidget *>(o));
     return QObject::eventFilter(o, e);
 }
 

@@ -47,6 +47,8 @@ public:
     void ReklamKapatmaCubuguGoster(bool deger);
     void reklamKapatmaOnClick();
     void UstReklamKapatTiklandi();
+    // Puts the top text bar under the banner while the banner shows at the top, else at the top.
+    void UstReklamYerlestir(const QWidget *banner);
     void UstReklamYaziTiklandi();
     // The slot the top bar shows now (1 or 2).
     int UstReklamGosterilenSlot() const;
@@ -70,6 +72,7 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    QObject *m_bannerNesnesi = nullptr; // the banner as its event filter knows it
     void PositionBanner();
     void bannerWillLoad();
     void bannerDidLoad();

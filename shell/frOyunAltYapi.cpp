@@ -39,6 +39,39 @@
 #include <QWindow>
 #include <QtMath>
 
+namespace {
+
+// Centres the main window once more when the window manager has put its frame round it: until
+// then the frame's size is unknown and the window was centred by its client area alone, so the
+// frame's corner stood where the client's should (the client area a title bar's height below the
+// middle). Watches the form's moves and showing; does its work once and goes.
+class TCerceveliOrtalayici : public QObject
+{
+public:
+    explicit TCerceveliOrtalayici(QWidget *form) : QObject(form), m_form(form) { form->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (o != m_form || (e->type() != QEvent::Move && e->type() != QEvent::Show && e->type() != QEvent::Resize))
+            return false;
+        const QRect g = m_form->geometry();
+        const QRect f = m_form->frameGeometry();
+        const QMargins cerceve(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+        QScreen *s = m_form->screen();
+        if (cerceve.isNull() || !s)
+            return false;
+        m_form->removeEventFilter(this);
+        m_form->move(CerceveliPencereYeri(s->availableGeometry(), m_form->size(), cerceve)); // the frame's corner
+        deleteLater();
+        return false;
+    }
+
+private:
+    QWidget *m_form;
+};
+
+} // namespace
 
 void TfrOyunAltYapi::tekAtimlik(QTimer &t, QObject *ctx, void (TfrOyunAltYapi::*slot)(), TfrOyunAltYapi *self)
 {
@@ -144,11 +177,9 @@ void TfrOyunAltYapi::Initialize(QWidget *form, TKabukServisleri &servisler)
     // 18. The landscape window of the portrait design size turned on its side, centred.
     if (form && (m_platform == xxWindows || m_platform == xxMac)) {
         form->setFixedSize(m_metrik.DikeyEkranH, m_metrik.DikeyEkranW);
-        if (QScreen *s = QGuiApplication::primaryScreen()) {
-            const QRect a = s->availableGeometry();
-            form->move(a.topLeft() + QPoint(RoundToInt((a.width() - m_metrik.DikeyEkranH) / 2.0),
-                                            RoundToInt((a.height() - m_metrik.DikeyEkranW) / 2.0)));
-        }
+        if (QScreen *s = QGuiApplication::primaryScreen())
+            form->move(CerceveliPencereYeri(s->availableGeometry(), form->size(), QMargins()));
+        new TCerceveliOrtalayici(form); // and again with the frame once it has one
     }
     // 19. Resource suffixes.
     ChooseResourceSuffix(m_metrik);

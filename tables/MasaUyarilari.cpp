@@ -63,6 +63,7 @@ TMasaUyarilari::~TMasaUyarilari()
 }
 
 QWidget *TMasaUyarilari::bant() const { return m_lyUyariBandi.data(); }
+QWidget *TMasaUyarilari::balon() const { return m_lyBalonUyari.data(); }
 
 void TMasaUyarilari::OneGetir()
 {
@@ -92,7 +93,8 @@ void TMasaUyarilari::BalonGoster(const QString &mesaj, int sure)
     if (!m_lyBalonUyari)
         return;
     m_timerBalonUyari->stop();
-    m_lBalonUyari->setText(DuzYazi(mesaj, 300));
+    yuzeyparcalari::BalonUyariYaz({m_lyBalonUyari, m_lBalonUyari}, DuzYazi(mesaj, 300), m_x, m_y,
+                                  RoundToInt(m_ekrW - 16 * m_x));
     m_lyBalonUyari->show();
     m_lyBalonUyari->raise();
     BalonuYerlestir();

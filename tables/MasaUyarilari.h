@@ -53,6 +53,7 @@ public:
     // Brings the balloon and then the band above the zemin's other controls.
     void OneGetir();
     QWidget *bant() const;
+    QWidget *balon() const;
 
 private:
     void BalonuYerlestir();

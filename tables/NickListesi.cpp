@@ -1,5 +1,6 @@
 #include "tables/NickListesi.h"
 
+#include "common/AsciiText.h"
 #include "common/Rounding.h"
 #include "common/UiTexts.h"
 #include "tables/TablesLog.h"
@@ -78,15 +79,6 @@ QString MasaEtiketi(const TOyunKisi &k)
     return QString::number(k.MasaNo) + QLatin1Char(' ') + QLatin1Char(k.OyuncuMu == 1 ? 'o' : 'i');
 }
 
-QString SatirNickMetni(const QString &nick)
-{
-    QString s = nick;
-    for (QChar &c : s)
-        if (c.unicode() >= 'A' && c.unicode() <= 'Z')
-            c = QChar(c.unicode() + 32);
-    return s;
-}
-
 // ---------------------------------------------------------------- game row
 
 TOyunSatir::TOyunSatir(QWidget *zemin, TOyunNo oyun, double xcarpan, double ycarpan, int fontS, TLbChange tiklama)
@@ -112,7 +104,7 @@ void TOyunSatir::Goster(const TOyunSatirVeri &veri)
     const bool nickDegisti = k.Nick != m_kisi.Nick || k.OpNo != m_kisi.OpNo;
     m_kisi = k;
     if (nickDegisti) {
-        LNick->setText(SatirNickMetni(k.Nick));
+        LNick->setText(NickLowerCase(k.Nick));
         fontStili(LNick, k.OpNo == 1, k.OpNo == 1 || k.OpNo == 2);
     }
     LPuan->setText(QString::number(k.Puan));
@@ -218,7 +210,7 @@ void TChatSatir::Goster(const TChatSatirVeri &veri)
 {
     const TChatKisi &k = veri.Kisi;
     m_kisi = k;
-    LNick->setText(SatirNickMetni(k.Nick));
+    LNick->setText(NickLowerCase(k.Nick));
     ui::AlphaColor renk = 0xFF000000;
     if (k.Cinsiyet == 1)
         renk = 0xFFFF0000;

@@ -37,8 +37,6 @@ uint8_t NickPuanBandi(TOyunNo oyun, const QString &nick, int32_t puan);
 ui::AlphaColor NickPuanBandRengi(uint8_t band);
 // The table label of a game row: empty without a table, else the number and "o" or "i".
 QString MasaEtiketi(const TOyunKisi &k);
-// The nick as a row shows it: ASCII capitals made small, other letters unchanged.
-QString SatirNickMetni(const QString &nick);
 
 class TOyunSatir : public TMyButtonRect
 {

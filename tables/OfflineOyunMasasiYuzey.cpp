@@ -628,13 +628,8 @@ void TOfflineOyunMasasiYuzey::SetHitTestElemanlar(bool deger)
 void TOfflineOyunMasasiYuzey::BalonUyariGoster(const QString &mesaj, int sure)
 {
     m_timerBalonUyari.stop();
-    m_lBalonUyari->setText(mesaj);
-    // At least the usual width; wider for a long message, never wider than the table.
-    const int enAz = RoundToInt(230 * XCarpan);
-    const int enFazla = std::max(enAz, width() - RoundToInt(8 * XCarpan));
-    const int w = std::clamp(m_lBalonUyari->textWidth() + RoundToInt(8 * XCarpan), enAz, enFazla);
-    m_lyBalonUyari->resize(w, m_lyBalonUyari->height());
-    m_lBalonUyari->setGeometry(m_lyBalonUyari->rect());
+    yuzeyparcalari::BalonUyariYaz({m_lyBalonUyari, m_lBalonUyari}, mesaj, XCarpan, YCarpan,
+                                  width() - RoundToInt(16 * XCarpan));
     BalonuOrtala();
     m_lyBalonUyari->show();
     m_lyBalonUyari->raise();

@@ -30,7 +30,6 @@
 #include "ui/base/ImageWidget.h"
 #include "ui/base/LabelWidget.h"
 #include "ui/base/RectWidget.h"
-#include "ui/base/UstteTut.h"
 #include "ui/controls/MyAnimImage.h"
 #include "ui/controls/MyButtonRect.h"
 #include "ui/controls/MyEdit.h"
@@ -245,11 +244,13 @@ TOyunMasasiYuzey::TOyunMasasiYuzey(QObject *AOwner, QWidget *zemin, IAltYapiKabu
         m_sohbet->raise();
     if (m_lyAyarlarMenusu)
         m_lyAyarlarMenusu->raise();
-    // The band, the chat panel and the table menu stay over the game's tiles and buttons, which
-    // raise themselves on the same frame as they move and show.
-    for (QWidget *w : {m_uyarilar->bant(), static_cast<QWidget *>(m_sohbet.data()),
-                       static_cast<QWidget *>(m_lyAyarlarMenusu.data())})
-        ui::ustteTut(w);
+    // From here on the panels stay above whatever the game brings to the front.
+    m_panelKatmani = new yuzeyparcalari::TPanelKatmani(kz, this);
+    for (auto &b : m_balonlar)
+        m_panelKatmani->ekle(b);
+    for (QWidget *p : {m_uyarilar->balon(), m_uyarilar->bant(), static_cast<QWidget *>(m_sohbet),
+                       static_cast<QWidget *>(m_lyAyarlarMenusu)})
+        m_panelKatmani->ekle(p);
     m_sohbet->hide();
     SolUstImageAyarla();
     konusmaOzeligiAyarla();

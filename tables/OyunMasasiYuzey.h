@@ -61,6 +61,9 @@ class TNickListesi;
 class TNickListesiModel;
 class TYazismaAlani;
 class TfrOyunOzellikleriVeMasaAcma;
+namespace yuzeyparcalari {
+class TPanelKatmani;
+} // namespace yuzeyparcalari
 namespace ui {
 class Clock;
 class ImageWidget;
@@ -471,6 +474,7 @@ private:
 
     // Chat panel.
     QPointer<ui::RectWidget> m_sohbet;
+    yuzeyparcalari::TPanelKatmani *m_panelKatmani = nullptr; // keeps the panels above the pieces
     QPointer<TMyEdit> m_eMesaj;
     QPointer<TYazismaAlani> m_yazismaAlani;
     QPointer<TNickListesi> m_kisiListesi;

@@ -6,6 +6,9 @@
 #include "ui/base/LabelWidget.h"
 #include "ui/base/RectWidget.h"
 
+#include <QChildEvent>
+#include <QEvent>
+
 #include <algorithm>
 
 namespace yuzeyparcalari {
@@ -56,7 +59,7 @@ TBalonUyari BalonUyariKur(QWidget *ebeveyn, double XCarpan, double YCarpan, IAlt
     b.yazi->setFontSize(RoundToInt(YCarpan * 9));
     b.yazi->setColor(ui::colors::Black);
     b.yazi->setAlignment(Qt::AlignCenter);
-    b.yazi->setElide(true);
+    b.yazi->setWordWrap(true);
     b.yazi->setPadding(QMarginsF(2 * XCarpan, 0, 2 * XCarpan, 0));
     b.yazi->setGeometry(b.kutu->rect());
     ui::ErisimTanimi erisim; // the balloon is status text
@@ -64,6 +67,85 @@ TBalonUyari BalonUyariKur(QWidget *ebeveyn, double XCarpan, double YCarpan, IAlt
     ui::erisimTanimla(b.kutu, erisim);
     b.kutu->hide();
     return b;
+}
+
+void BalonUyariYaz(const TBalonUyari &b, const QString &mesaj, double XCarpan, double YCarpan, int enFazlaW)
+{
+    if (!b.kutu || !b.yazi)
+        return;
+    b.yazi->setText(mesaj);
+    const int enAzW = RoundToInt(230 * XCarpan);
+    const int enAzH = RoundToInt(25 * YCarpan);
+    const int tavan = std::max(enAzW, std::min(2 * enAzW, enFazlaW));
+    const int w = std::clamp(b.yazi->textWidth() + RoundToInt(8 * XCarpan), enAzW, tavan);
+    const int h = std::max(enAzH, b.yazi->heightForWidth(w) + RoundToInt(8 * YCarpan));
+    b.kutu->resize(w, h);
+    b.yazi->setGeometry(b.kutu->rect());
+}
+
+TPanelKatmani::TPanelKatmani(QWidget *zemin, QObject *sahip) : QObject(sahip), m_zemin(zemin)
+{
+    if (!zemin)
+        return;
+    zemin->installEventFilter(this);
+    for (QObject *c : zemin->children())
+        izle(c);
+}
+
+void TPanelKatmani::ekle(QWidget *panel)
+{
+    if (!panel || panelMi(panel))
+        return;
+    panel->removeEventFilter(this);
+    m_paneller.append(panel);
+    usteGetir();
+}
+
+bool TPanelKatmani::panelMi(const QObject *o) const
+{
+    return std::any_of(m_paneller.cbegin(), m_paneller.cend(), [o](const QPointer<QWidget> &p) { return p == o; });
+}
+
+void TPanelKatmani::izle(QObject *o)
+{
+    if (o && o->isWidgetType() && !panelMi(o))
+        o->installEventFilter(this);
+}
+
+void TPanelKatmani::usteGetir()
+{
+    if (!m_zemin || m_calisiyor)
+        return;
+    // The children in their stacking order, bottom first: only a piece above a panel needs work.
+    QList<QWidget *> sirali;
+    bool parcaUstte = false;
+    for (QObject *c : m_zemin->children()) {
+        if (!c->isWidgetType())
+            continue;
+        if (panelMi(c))
+            sirali.append(static_cast<QWidget *>(c));
+        else if (!sirali.isEmpty())
+            parcaUstte = true;
+    }
+    if (!parcaUstte)
+        return;
+    m_calisiyor = true;
+    for (QWidget *p : sirali)
+        p->raise();
+    m_calisiyor = false;
+}
+
+bool TPanelKatmani::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == m_zemin) {
+        if (e->type() == QEvent::ChildAdded) {
+            izle(static_cast<QChildEvent *>(e)->child());
+            usteGetir();
+        }
+    } else if (e->type() == QEvent::ZOrderChange && !panelMi(o)) {
+        usteGetir();
+    }
+    return false;
 }
 
 } // namespace yuzeyparcalari

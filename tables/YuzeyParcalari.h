@@ -7,7 +7,10 @@
 
 #include "tables/SkorNick.h"
 
+#include <QList>
+#include <QObject>
 #include <QPointF>
+#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -39,13 +42,44 @@ TSkorNick *RozetKur(QWidget *zemin, IAltYapiKabuk *kabuk, uint8_t ekranYerNo, TS
 ui::RectWidget *DuzPanel(QWidget *ebeveyn, const QString &ad, TAlphaColor dolgu, double kose, IAltYapiKabuk *kabuk,
                          float golgeUzaklik, float golgeYumusaklik);
 
-// The balloon alert: a white box of 230 x 25 units with rounded corners and a shadow, one
-// centred, cut line of text in it, hidden and transparent for taps; read as status text.
+// The balloon alert: a white box of at least 230 x 25 units with rounded corners and a shadow,
+// its text centred in it, hidden and transparent for taps; read as status text.
 struct TBalonUyari
 {
     ui::RectWidget *kutu = nullptr;
     ui::LabelWidget *yazi = nullptr;
 };
 TBalonUyari BalonUyariKur(QWidget *ebeveyn, double XCarpan, double YCarpan, IAltYapiKabuk *kabuk);
+// Puts a text in the balloon and sizes the box so the text reads to its end: one line as wide as
+// it needs (at least the usual 230 units, at most twice that and never wider than enFazlaW), then
+// as many more lines as it takes, the box growing in height. The caller places the box.
+void BalonUyariYaz(const TBalonUyari &b, const QString &mesaj, double XCarpan, double YCarpan, int enFazlaW);
+
+// Keeps a surface's panels (chat, menus, alerts, speech balloons) above the game's pieces on
+// their common parent: whenever another child of the zemin comes to the front (a tile drawn or
+// discarded, the pile's count, the hand label) or a new one is added, the panels go back on top in
+// their own order among themselves. A panel that the surface raises keeps its place among the
+// panels. Owned by the surface (a child object of it); main thread.
+class TPanelKatmani : public QObject
+{
+public:
+    // (An event filter goes with its object: nothing to undo when it is freed.)
+    TPanelKatmani(QWidget *zemin, QObject *sahip);
+    // A panel: a child of the zemin that stays above the pieces.
+    void ekle(QWidget *panel);
+    // Puts the panels back above every other child of the zemin (nothing when they are already).
+    void usteGetir();
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    bool panelMi(const QObject *o) const;
+    void izle(QObject *o);
+
+    QPointer<QWidget> m_zemin;
+    QList<QPointer<QWidget>> m_paneller;
+    bool m_calisiyor = false;
+};
 
 } // namespace yuzeyparcalari

@@ -18,7 +18,6 @@
 #include "ui/base/ImageWidget.h"
 #include "ui/controls/ImageButtons.h"
 #include "ui/dialogs/DmMyDialog.h"
-#include "ui/base/UstteTut.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -296,7 +295,7 @@ void TfrOyunOrtak::ShowOpenedMark(uint8_t ekranYer, uint8_t durum)
     // The side marks stay hidden while the button columns cover the side badges.
     const bool yanlar = (ekranYer == 2 || ekranYer == 3) && yanButonlarGorunur();
     m->setVisible(!yanlar);
-    ui::yukselt(m);
+    m->raise();
 }
 
 void TfrOyunOrtak::isaretYerlestir(uint8_t e)
@@ -348,8 +347,8 @@ void TfrOyunOrtak::SolveSagButonlarGosterGizle(bool goster)
     lySolButonlar->setVisible(goster);
     lySagButonlar->setVisible(goster);
     if (goster) {
-        ui::yukselt(lySolButonlar);
-        ui::yukselt(lySagButonlar);
+        lySolButonlar->raise();
+        lySagButonlar->raise();
     }
     LyElGosterici->setVisible(!goster);
     if (AltYapi) {
@@ -451,7 +450,7 @@ void TfrOyunOrtak::IstakaDegerGostericiGoster()
     const float y = g.Y - IstakaDegerGosterici->yukseklik();
     IstakaDegerGosterici->SetPozisyon(x, y);
     IstakaDegerGosterici->show();
-    ui::yukselt(IstakaDegerGosterici);
+    IstakaDegerGosterici->raise();
 }
 
 void TfrOyunOrtak::SagSolGifAyarla()
@@ -475,13 +474,13 @@ void TfrOyunOrtak::ElGostericiYazBozKonumlandir()
     const double solUstH = AltYapi ? AltYapi->GetSolUstResimHeight() : 0;
     const double y = m_onlineMi ? solUstH + 1 * m_yc : solUstH - 3 * m_yc;
     LyElGosterici->move(LyElGosterici->x(), RoundToInt(std::max(0.0, y)));
-    // The hand label gives its place to the side buttons while they show (a table laid out
-    // again in the middle of the player's turn keeps it hidden).
+    // The side buttons' columns take the label's corner while they show (a relayout in the own
+    // turn must not bring it back over "Geri Topla").
     LyElGosterici->setVisible(!yanButonlarGorunur());
-    ui::yukselt(LyElGosterici);
+    LyElGosterici->raise();
     yazBozYerlestir();
     YazBoz->show();
-    ui::yukselt(YazBoz);
+    YazBoz->raise();
 }
 
 void TfrOyunOrtak::yazBozYerlestir()
@@ -565,7 +564,7 @@ TfrPuanTablosu *TfrOyunOrtak::ScoreImageClick()
         t->katmanKapat = [t](int) { t->deleteLater(); };
         t->move((width() - t->width()) / 2, (height() - t->height()) / 2);
         t->show();
-        ui::yukselt(t);
+        t->raise();
     }
     m_puanTablosu = t;
     return t;

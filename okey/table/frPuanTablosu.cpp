@@ -5,6 +5,7 @@
 #include "common/Rounding.h"
 #include "common/UiTexts.h"
 
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,17 +18,23 @@
 
 namespace {
 
-// One cell: its text centred in the cell's frame and cut with an ellipsis when the column is
-// narrower than the text (a long nick in the header), never clipped at the frame; the whole
-// text stays the cell's text (read out and shown as its tooltip when cut). It asks for no width
-// of its own, so the four columns share the row equally.
+// One cell: its text centred in the cell's frame. A header cell (a nick) first takes a smaller
+// font, down to two thirds of the row's, so that a long nick fits its column; only a nick that is
+// still too long is cut with an ellipsis, never clipped at the frame. The whole text stays the
+// cell's text and accessible name (read out, and shown as its tooltip when cut). It asks for no
+// width of its own, so the four columns share the row equally.
 class THucre : public QLabel
 {
 public:
-    THucre(const QString &metin, QColor renk, QWidget *parent) : QLabel(metin, parent), m_renk(renk)
+    THucre(const QString &metin, QColor renk, int fontPx, bool kuculebilir, QWidget *parent)
+        : QLabel(metin, parent), m_renk(renk), m_fontPx(fontPx), m_kuculebilir(kuculebilir)
     {
         setTextFormat(Qt::PlainText); // nicks come from the network
         setAlignment(Qt::AlignCenter);
+        QFont f = font();
+        f.setPixelSize(m_fontPx);
+        setFont(f);
+        setAccessibleName(metin);
     }
     QSize sizeHint() const override { return QSize(0, QLabel::sizeHint().height()); }
     QSize minimumSizeHint() const override { return QSize(0, QLabel::minimumSizeHint().height()); }
@@ -46,11 +53,32 @@ protected:
     void resizeEvent(QResizeEvent *e) override
     {
         QLabel::resizeEvent(e);
+        if (m_kuculebilir)
+            fontuSigdir();
         setToolTip(gosterilen() == text() ? QString() : text());
     }
 
 private:
+    // The largest size from the row's down to two thirds of it at which the text fits the cell.
+    void fontuSigdir()
+    {
+        const int enKucuk = std::max(1, m_fontPx * 2 / 3);
+        const int w = contentsRect().width();
+        QFont f = font();
+        int px = m_fontPx;
+        for (; px > enKucuk; --px) {
+            f.setPixelSize(px);
+            if (QFontMetricsF(f).horizontalAdvance(text()) <= w - 1) // whole pixels, as the ellipsis counts them
+                break;
+        }
+        f.setPixelSize(px);
+        if (f != font())
+            setFont(f);
+    }
+
     QColor m_renk;
+    int m_fontPx;
+    bool m_kuculebilir;
 };
 
 } // namespace
@@ -162,10 +190,7 @@ void TfrPuanTablosu::satirEkle(TSatirTur tur, const QString &s1, const QString &
     QList<QLabel *> hucreler;
     for (const QString &s : metin) {
         // The button's font size, in the row's colour.
-        auto *l = new THucre(s, QColor::fromRgba(renk), ly);
-        QFont f = l->font();
-        f.setPixelSize(m_fontPx);
-        l->setFont(f);
+        auto *l = new THucre(s, QColor::fromRgba(renk), m_fontPx, tur == TStBaslik, ly);
         const QString kenar = tur == TStSatir ? QStringLiteral("border-left:1px solid #808080;border-right:1px solid #808080;")
                                               : QStringLiteral("border:1px solid #808080;");
         l->setStyleSheet(kenar + QStringLiteral("color:%1;").arg(QColor::fromRgba(renk).name()));

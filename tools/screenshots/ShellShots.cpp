@@ -22,6 +22,9 @@
 #include "tables/OyunAltYapi.h"
 #include "ui/controls/MyButtonRect.h"
 
+#include "shell/EkranMetrikleri.h"
+
+#include <QPainter>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -144,6 +147,46 @@ QImage renderStartScreen(const ShotContext &ctx)
 {
     Program p;
     return p.resim(ctx);
+}
+
+QImage renderWindowPlacement(const ShotContext &ctx)
+{
+    const QRect alan(0, 0, 1280, 800);
+    const QSize istemci(800, 480);
+    const std::pair<QMargins, const char *> durumlar[] = {{QMargins(), "Henüz çerçevesiz"},
+                                                            {QMargins(2, 27, 2, 2), "Çerçeveli (başlık 27, kenar 2)"}};
+    QImage resim(1280 + 30, 400 + 30, QImage::Format_ARGB32);
+    resim.fill(QColor(0x30, 0x30, 0x30));
+    QPainter p(&resim);
+    QFont f = p.font();
+    f.setPixelSize(14);
+    p.setFont(f);
+    for (int i = 0; i < 2; ++i) {
+        p.save();
+        p.translate(10 + i * 650, 20);
+        p.scale(0.5, 0.5);
+        p.fillRect(alan, QColor(0x10, 0x10, 0x10));
+        const QMargins c = durumlar[i].first;
+        const QPoint kose = CerceveliPencereYeri(alan, istemci, c);
+        const QRect cerceve(kose, istemci.grownBy(c));
+        p.fillRect(cerceve, QColor(0x1E, 0x88, 0x7A));
+        p.fillRect(QRect(kose + QPoint(c.left(), c.top()), istemci), QColor(0x0E, 0x5A, 0x30));
+        p.setPen(QPen(QColor(0xFF, 0xD5, 0x4F), 2, Qt::DashLine));
+        p.drawLine(alan.center().x(), 0, alan.center().x(), alan.height());
+        p.drawLine(0, alan.center().y(), alan.width(), alan.center().y());
+        p.setPen(Qt::white);
+        p.restore();
+        p.setPen(Qt::white);
+        p.drawText(QPoint(10 + i * 650, 14),
+                   QStringLiteral("%1: çerçeve (%2, %3), ortası (%4, %5)")
+                           .arg(QString::fromUtf8(durumlar[i].second))
+                           .arg(kose.x())
+                           .arg(kose.y())
+                           .arg(kose.x() + (istemci.width() + c.left() + c.right()) / 2.0)
+                           .arg(kose.y() + (istemci.height() + c.top() + c.bottom()) / 2.0));
+    }
+    ctx.widgetYok();
+    return resim;
 }
 
 QImage renderStartScreenOnline(const ShotContext &ctx)

@@ -30,6 +30,9 @@ QImage renderStartScreen(const ShotContext &ctx);
 QImage renderStartScreenOnline(const ShotContext &ctx);
 QImage renderOfflineTableMidHand(const ShotContext &ctx);
 QImage renderOfflineTableOwnTurn(const ShotContext &ctx);
+// The main window's place on a 1280 x 800 work area at half size: before the window manager frames
+// it (left) and once framed with a title bar and borders (right).
+QImage renderWindowPlacement(const ShotContext &ctx);
 
 // UyelikShots.cpp
 QImage renderSignUpNew(const ShotContext &ctx);
@@ -103,7 +106,7 @@ enum class MessengerOffersShot { Teklifler, ResimGoster, KabulHint, KisiEkle, Ni
 QImage renderMessengerOffers(const ShotContext &ctx, MessengerOffersShot kind);
 // The online table's surface (TableSurfaceShots.cpp).
 enum class OnlineTableShot { OwnTurn, OtherTurn, WarningBand, Chat, People, Animation, Gift, TableMenu, PlayerMenu,
-                             GiftDialog };
+                             GiftDialog, OpeningHint, ChatOverPieces };
 QImage renderOnlineTable(const ShotContext &ctx, OnlineTableShot tur);
 
 // OnlineGameShots.cpp: the online table frame in a game of the local service's table game.

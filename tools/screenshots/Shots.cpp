@@ -62,6 +62,7 @@ const std::vector<Shot> &allShots()
         // The real main form: the start screen, the offline table (ShellShots.cpp).
         {QStringLiteral("start_screen"), kForm, &renderStartScreen},
         {QStringLiteral("start_screen_online"), kForm, &renderStartScreenOnline},
+        {QStringLiteral("window_placement"), QSize(1310, 430), &renderWindowPlacement},
         {QStringLiteral("offline_table_mid_hand"), kForm, &renderOfflineTableMidHand},
         {QStringLiteral("offline_table_own_turn"), kForm, &renderOfflineTableOwnTurn},
         // The camera (CameraShots.cpp).
@@ -184,6 +185,8 @@ const std::vector<Shot> &allShots()
         {QStringLiteral("online_table_menu"), kForm, masa(OnlineTableShot::TableMenu)},
         {QStringLiteral("online_table_player_menu"), kForm, masa(OnlineTableShot::PlayerMenu)},
         {QStringLiteral("online_table_gift_dialog"), kForm, masa(OnlineTableShot::GiftDialog)},
+        {QStringLiteral("online_table_opening_hint"), kForm, masa(OnlineTableShot::OpeningHint)},
+        {QStringLiteral("online_table_chat_over_pieces"), kForm, masa(OnlineTableShot::ChatOverPieces)},
         // The room's tables (TableListShots.cpp).
         {QStringLiteral("table_list_few"), kForm, &renderTableListFew},
         {QStringLiteral("table_list_many"), kForm, &renderTableListMany},

@@ -8,7 +8,10 @@
 
 #include "tests/tables/online_surface/OnlineSurfaceFixture.h"
 
+#include "okey_core/OkeyTexts.h"
 #include "tables/OyunMasasiYuzey.h"
+#include "ui/base/LabelWidget.h"
+#include "ui/base/RectWidget.h"
 #include "ui/base/ImageSource.h"
 #include "ui/dialogs/DmMyDialog.h"
 
@@ -135,6 +138,43 @@ QImage renderOnlineTable(const ShotContext &ctx, OnlineTableShot tur)
     case OnlineTableShot::PlayerMenu:
         y.ShowNickMenu(QStringLiteral("Şükrü"));
         break;
+    case OnlineTableShot::OpeningHint:
+        // The opening total's hint and a long chat line in a badge's balloon, both to their end.
+        y.SetSiraKimde(1, osHamle, nullptr);
+        y.BalonUyariGoster(OkeyMessageText(24, 1) + QStringLiteral(" 85  ") + OkeyMessageText(25, 1)
+                                   + QStringLiteral(" 101 ") + OkeyMessageText(26, 1),
+                           5000);
+        y.SohbetBalonuGoster(uint8_t(y.GercekYeriEkranaCevir(2) + 1),
+                             QStringLiteral("Şükrü: Bu el çok uzun sürdü, biraz hızlı oynayalım lütfen"), 6500);
+        break;
+    case OnlineTableShot::ChatOverPieces: {
+        // The chat open over the game; then the game lays a discarded tile and the pile's count
+        // where the send button and the colour button are and brings them to the front.
+        y.OpenTableChat();
+        const auto yer = [&](const char *ad) {
+            auto *d = s.zemin->findChild<QWidget *>(QLatin1String(ad));
+            return d ? QRect(d->mapTo(s.zemin, QPoint(0, 0)), d->size()) : QRect();
+        };
+        auto *tas = new ui::RectWidget(s.zemin);
+        tas->setFillColor(0xFFFFF8E0);
+        tas->setStroke(0xFF606060, 1);
+        tas->setCornerRadius(4, 4);
+        tas->setGeometry(yer("iRGonder").adjusted(6, -2, 14, 30));
+        auto *sayi = new ui::LabelWidget(QStringLiteral("7"), tas);
+        sayi->setColor(0xFFC81E1E);
+        sayi->setFontSize(26);
+        sayi->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        sayi->setGeometry(tas->rect());
+        auto *adet = new ui::LabelWidget(QStringLiteral("37"), s.zemin);
+        adet->setColor(0xFF000000);
+        adet->setFontSize(22);
+        adet->setGeometry(yer("iRRenk").adjusted(4, 4, 30, 10));
+        tas->show();
+        adet->show();
+        tas->raise();
+        adet->raise();
+        break;
+    }
     case OnlineTableShot::GiftDialog:
         y.NickMenuSecildi(6, QStringLiteral("Ayşegül"));
         QCoreApplication::processEvents();

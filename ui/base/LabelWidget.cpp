@@ -128,6 +128,19 @@ int LabelWidget::heightForWidth(int w) const
     return r.height() + int(m_padding.top() + m_padding.bottom() + 0.999);
 }
 
+bool LabelWidget::metinSigiyor() const
+{
+    if (m_text.isEmpty())
+        return true;
+    QFontMetrics fm(m_font);
+    const int w = int(width() - m_padding.left() - m_padding.right());
+    const int h = int(height() - m_padding.top() - m_padding.bottom());
+    if (!m_wrap)
+        return fm.horizontalAdvance(m_text) <= w && fm.height() <= h;
+    const QRect b = fm.boundingRect(QRect(0, 0, std::max(1, w), 100000), int(m_align) | Qt::TextWordWrap, m_text);
+    return b.width() <= w && b.height() <= h;
+}
+
 void LabelWidget::paintEvent(QPaintEvent *)
 {
     if (m_text.isEmpty() || m_opacity <= 0)

@@ -55,6 +55,9 @@ public:
     QSize minimumSizeHint() const override { return QSize(0, 0); }
     bool hasHeightForWidth() const override { return m_wrap; }
     int heightForWidth(int w) const override;
+    // Whether the whole text shows at the label's present size: one line that needs no ellipsis,
+    // or (wrapping) every line within the label's width and height.
+    bool metinSigiyor() const;
 
     QAccessible::Role erisimRolu() const override { return QAccessible::StaticText; }
     QString erisimAdi() const override { return m_text; }

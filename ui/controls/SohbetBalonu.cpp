@@ -19,7 +19,9 @@ TSohbetBalonu::TSohbetBalonu(QWidget *zemin, double xcarpan, double ycarpan, flo
     setStroke(colors::Null, 0);
     setCornerRadius(9 * xcarpan, 9 * xcarpan);
     const double w = ww > 0 ? double(ww) : 85 * xcarpan;
-    setGeometry(RoundToInt(XX), RoundToInt(YY), std::max(1, RoundToInt(w)), std::max(1, RoundToInt(27 * ycarpan)));
+    m_enAzH = std::max(1, RoundToInt(27 * ycarpan));
+    m_payH = RoundToInt(6 * ycarpan);
+    setGeometry(RoundToInt(XX), RoundToInt(YY), std::max(1, RoundToInt(w)), m_enAzH);
     if (!m_clickProc)
         setAttribute(Qt::WA_TransparentForMouseEvents);
     m_LBalonUyari = new LabelWidget(this);
@@ -44,8 +46,10 @@ TSohbetBalonu::~TSohbetBalonu() { m_timer->stop(); }
 void TSohbetBalonu::SohbetBalonuGoster(const QString &mesaj, int sure)
 {
     m_timer->stop();
-    m_LBalonUyari->setGeometry(rect());
     m_LBalonUyari->setText(mesaj);
+    // As tall as the wrapped text needs, never lower than the usual box: the whole text reads.
+    resize(width(), std::max(m_enAzH, m_LBalonUyari->heightForWidth(width()) + m_payH));
+    m_LBalonUyari->setGeometry(rect());
     show();
     raise();
     m_timer->start(std::max(1, sure));

@@ -1,7 +1,7 @@
 #pragma once
 
 // A speech balloon: a white rounded box with a plain-text message that shows for a given time
-// and then hides itself. The table surfaces show alerts and chat lines in it; the opening area
+// and then hides itself; the box grows in height for a text of several lines. The table surfaces show alerts and chat lines in it; the opening area
 // shows its total in one. Created hidden once per place and reused for every text; a new text
 // replaces the shown one and restarts the full time. Timers come from an injectable clock.
 // Main thread only.
@@ -43,6 +43,8 @@ private:
     std::function<void(QObject *)> m_clickProc;
     LabelWidget *m_LBalonUyari = nullptr;
     std::unique_ptr<Timer> m_timer;
+    int m_enAzH = 1; // the usual height (27 units)
+    int m_payH = 0;  // room above and below a text of several lines
 };
 
 } // namespace ui

@@ -6,6 +6,8 @@
 #include "ui/base/RectWidget.h"
 #include "ui/dialogs/DmMyDialog.h"
 
+#include <algorithm>
+
 TfrHintDialog::TfrHintDialog(TDmMyDialog *dm, const QString &mesaj, int sure, const QString &Id,
                              TBagliProc<TMyShowOkProc_> MyShowOk, TZeminTiklamaTur_ ZeminTikTur, int katman,
                              double ekrWOran)
@@ -34,12 +36,19 @@ void TfrHintDialog::YerineYerles()
     QWidget *form = parentWidget();
     if (!form)
         return;
+    // The strip as tall as the message needs on its lines (never lower than the usual strip, never
+    // taller than the form), so a long message reads to its end.
+    const int m = RoundToInt(bantlar.sideMargin);
+    const int yaziW = form->width() - 2 * m - 2 * RoundToInt(bantlar.labelMargin);
+    const int gereken = LMesaj->heightForWidth(std::max(1, yaziW)) + RoundToInt(bantlar.fontSize);
+    const int panelH = std::clamp(gereken, RoundToInt(bantlar.panelH), std::max(RoundToInt(bantlar.panelH), form->height() - 20));
+    if (panelH != Rect2->height())
+        Rect2->resize(Rect2->width(), panelH);
     if (m_zemin != ztZeminTiklanabilir) {
         setGeometry(form->rect());
         return;
     }
-    const int m = RoundToInt(bantlar.sideMargin);
-    const int h = RoundToInt(bantlar.panelH + 10);
+    const int h = panelH + 10;
     setGeometry(m, (form->height() - h) / 2, form->width() - 2 * m, h);
 }
 

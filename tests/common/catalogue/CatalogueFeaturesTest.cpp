@@ -353,7 +353,9 @@ TEST(Catalogue, NickTextsAndBits)
     EXPECT_EQ(ShortenLowerWithDots(QStringLiteral("Ahmet"), false, 5), QStringLiteral("Ahmet"));
     EXPECT_EQ(ShortenLowerWithDots(QStringLiteral("Ahmet"), true, 9), QStringLiteral("ahmet"));
     EXPECT_EQ(ShortenLowerWithDots(QStringLiteral("AHMET"), false, 9), QStringLiteral("Ahmet"));
-    EXPECT_EQ(ShortenLowerWithDots(QStringLiteral("İZMİR"), true, 9), QStringLiteral("İzmİr"));
+    EXPECT_EQ(ShortenLowerWithDots(QStringLiteral("İZMİR"), true, 9), QStringLiteral("izmir"));
+    EXPECT_EQ(ShortenLowerWithDots(QStringLiteral("IŞIK"), true, 9), QStringLiteral("ışık"));
+    EXPECT_EQ(ShortenLowerWithDots(QStringLiteral("İSMAİL"), false, 4), QStringLiteral("İsma.."));
     EXPECT_EQ(ShortenLowerWithDots(QString(), true, 3), QString());
     EXPECT_EQ(ShortenLowerWithDots(QStringLiteral("Ab"), false, 0), QStringLiteral(".."));
 

@@ -54,5 +54,8 @@ TEST(MessengerMetinleri, CapitalizeFirstLetter)
     EXPECT_EQ(CapitalizeFirstLetter(QStringLiteral("AHMET")), QStringLiteral("Ahmet"));
     EXPECT_EQ(CapitalizeFirstLetter(QStringLiteral("1ABC")), QStringLiteral("1abc"));
     EXPECT_EQ(CapitalizeFirstLetter(QStringLiteral("İPEK")), QStringLiteral("İpek"));
+    EXPECT_EQ(CapitalizeFirstLetter(QStringLiteral("İSMAİL")), QStringLiteral("İsmail"));
+    EXPECT_EQ(CapitalizeFirstLetter(QStringLiteral("IŞIK")), QStringLiteral("Işık"));
+    EXPECT_EQ(CapitalizeFirstLetter(QStringLiteral("çağrı")), QStringLiteral("Çağrı"));
     EXPECT_EQ(CapitalizeFirstLetter(QString()), QString());
 }

@@ -17,7 +17,10 @@
 #include "tests/support/FakeOfflineFacade.h"
 #include "common/UiTexts.h"
 #include "ui/controls/ImageButtons.h"
+#include "common/Rounding.h"
 #include "ui/dialogs/DmMyDialog.h"
+
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -118,7 +121,7 @@ TEST(ScoreTable, RowsTitleAndPartnersRow)
     const auto rows = PuanTablosuSatirlari(m, {"ALI", "Veli_9", "CAN", "Ece"});
     ASSERT_EQ(rows.size(), 4u); // header, hand 1, totals, partners
     EXPECT_EQ(rows[0].tur, TStBaslik);
-    EXPECT_EQ(rows[0].hucreler, (QStringList{"ali", "veli_9", "can", "ece"}));
+    EXPECT_EQ(rows[0].hucreler, (QStringList{QString::fromUtf8("alı"), "veli_9", "can", "ece"})); // the Turkish way
     EXPECT_EQ(rows[1].hucreler, (QStringList{"-101", "202", "40", "17"}));
     EXPECT_EQ(rows[2].tur, TStAltBaslik);
     EXPECT_EQ(rows[2].renk, 0xFF000080u);
@@ -208,6 +211,41 @@ TEST(ScoreTable, LongNicksFitTheirColumnsOrEndInAnEllipsis)
     EXPECT_EQ(dar.satirMetinleri(0), rows[0].hucreler); // the whole nicks are still read out
 }
 
+// A column narrower than a long nick gives the nick a smaller font first (down to two thirds of the
+// row's), so the service's computer nicks show whole at four fifths of the table's width and at
+// the program's own factors; each header cell is named by its whole nick.
+TEST(ScoreTable, LongNicksTakeASmallerFontBeforeAnEllipsis)
+{
+    OyunOrtakModel m(OT101, false);
+    for (uint8_t s = 0; s < 4; ++s)
+        m.herElPuanEkle(s, 1, 101 + s);
+    const auto rows = PuanTablosuSatirlari(m, {QStringLiteral("Bilgisayar13"), QStringLiteral("Bilgisayar14"),
+                                               QString::fromUtf8("ÇAĞRIIŞIK"), QString::fromUtf8("İSMAİL")});
+    const std::pair<double, double> carpanlar[] = {{0.8, 1.0}, {1.6666, 1.5}, {1.0, 1.0}};
+    for (const auto &[xc, yc] : carpanlar) {
+        TfrPuanTablosu t(xc, yc, 6, true);
+        t.satirlariEkle(rows);
+        t.resize(RoundToInt(320 * xc), RoundToInt(240 * yc));
+        t.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&t));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(t.gosterilenMetinler(0), rows[0].hucreler) << xc;
+        const int satirFontu = RoundToInt(12 * yc);
+        for (const QString &nick : rows[0].hucreler) {
+            QLabel *hucre = nullptr;
+            for (QLabel *l : t.findChildren<QLabel *>())
+                if (l->text() == nick)
+                    hucre = l;
+            ASSERT_TRUE(hucre) << nick.toStdString();
+            EXPECT_EQ(hucre->accessibleName(), nick);
+            EXPECT_GE(hucre->font().pixelSize(), satirFontu * 2 / 3) << nick.toStdString();
+            EXPECT_LE(hucre->fontMetrics().horizontalAdvance(nick), hucre->contentsRect().width()) << nick.toStdString();
+        }
+        if (xc < 1)
+            EXPECT_TRUE(t.grab().save(testOutputPath("score_table_narrow.png")));
+    }
+}
+
 TEST(OfflineTableWidget, WidgetsFollowTheGameMidHandAndScreenshot)
 {
     Masa m(11);
@@ -273,6 +311,17 @@ TEST(OfflineTableWidget, DragFromThePileAndDiscardPassesTheTurn)
     EXPECT_TRUE(m.fr->yanButonlarGorunur());
     EXPECT_FALSE(m.fr->elYazisiGorunur());
     EXPECT_FALSE(m.f.rozetGorunur[2]); // the button columns cover the side badges
+    // A relayout in the own turn (the window resized, the table laid out again) leaves the hand
+    // label away: nothing lies over a side button, "Geri Topla" among them.
+    m.fr->ElGostericiYazBozKonumlandir();
+    EXPECT_FALSE(m.fr->elYazisiGorunur());
+    for (int n = 1; n <= 6; ++n) {
+        TikidurumluResim *d = m.fr->buton(n);
+        ASSERT_TRUE(d);
+        const QPoint orta = d->mapTo(m.fr.get(), d->rect().center());
+        QWidget *ust = m.fr->childAt(orta);
+        EXPECT_TRUE(ust == d || d->isAncestorOf(ust)) << n << " " << (ust ? ust->metaObject()->className() : "-");
+    }
     const int once = m.g().raf(0).TasSayisiVer();
     ASSERT_EQ(once, 21);
 

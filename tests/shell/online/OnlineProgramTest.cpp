@@ -932,6 +932,31 @@ TEST_F(ReklamTest, TheOtherAppsListOpensAStoreAddressOnTheDesktop)
     ekran("advert_top_bar.png");
 }
 
+// When the banner and the top text bar both show on the desktop (the banner at the top), the bar
+// stands under the banner: neither covers the other, and a tap on the bar's text reaches the text;
+// with the banner gone the bar goes back to the top.
+TEST_F(ReklamTest, TheBannerDoesNotCoverTheTopBarOnTheDesktop)
+{
+    basla(xxMac);
+    TReklamlar *r = reklamlar();
+    r->ReklamBannerBaslangicAyarla(QString());
+    r->ReklamGosterGosterme(true, true);
+    r->UstReklamYaziAdresEkle(1, QStringLiteral("https://www.dedo101.example/turnuva"), S("Bu hafta sonu 101 turnuvası!"));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(bannerGorunur());
+    ASSERT_TRUE(ustBarGorunur());
+    EXPECT_FALSE(r->ReklamBanner->geometry().intersects(r->UstReklam->geometry()))
+        << r->UstReklam->y() << " under " << r->ReklamBanner->geometry().bottom();
+    // What a tap on the bar's text reaches is the text, not the banner.
+    QWidget *d = r->UstReklamLabel;
+    QWidget *ust = form->childAt(d->mapTo(form.data(), d->rect().center()));
+    EXPECT_TRUE(ust == d || d->isAncestorOf(ust)) << (ust ? ust->metaObject()->className() : "-");
+    ekran("adverts_desktop.png");
+    r->ReklamGosterGosterme(false, false);
+    EXPECT_FALSE(bannerGorunur());
+    EXPECT_EQ(r->UstReklam->y(), 0);
+}
+
 // The mobile build (here as Android) with the service's file: the banner from its other-apps
 // entries, the top bar with its two slots, the leave rule with the close bar.
 TEST_F(ReklamTest, TheBannerAndTheTopBarOfTheMobileBuild)
@@ -1481,7 +1506,7 @@ TEST_F(OnlineProgramTest, ARoomOfFiveThousandOnTheRoomScreen)
     auto *satir = qobject_cast<TOyunSatir *>(liste->NickSatiri(QStringLiteral("YENIGELEN")));
     ASSERT_TRUE(satir);
     EXPECT_EQ(satir->LMasa->text(), QStringLiteral("7 i"));
-    EXPECT_EQ(satir->LNick->text(), QStringLiteral("yenigelen"));
+    EXPECT_EQ(satir->LNick->text(), QString::fromUtf8("yenıgelen")); // lowered the Turkish way: I to ı
     EXPECT_EQ(satir->LPuan->text(), QStringLiteral("4242"));
     sunucuda(0, [](localsvc::GameServer &g) { g.crowdLeaves(QStringLiteral("YENIGELEN")); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return liste->NickSirasi(QStringLiteral("YENIGELEN")) < 0; }, kCap));

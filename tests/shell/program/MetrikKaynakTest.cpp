@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 TEST(EkranMetrikleri, ThisClientIsHdpiWithTheLargeSet)
@@ -24,6 +26,43 @@ TEST(EkranMetrikleri, ThisClientIsHdpiWithTheLargeSet)
     EXPECT_EQ(m.KaynakWH.x, 960);
     EXPECT_EQ(m.KaynakWH.y, 640);
     EXPECT_DOUBLE_EQ(OyunFontBoyutu(m, 14), 21.0);
+}
+
+// The main window with its window manager's frame stands in the middle of the work area: the
+// frame's corner goes where the framed window's centring puts it (with no frame yet, the client
+// area's centring), so the client area sits the frame's top below the frame's corner and not a
+// title bar's height below the middle.
+TEST(EkranMetrikleri, TheFramedWindowIsCentred)
+{
+    struct Durum
+    {
+        QRect alan;
+        QMargins cerceve; // left, top, right, bottom
+        QPoint kose;      // the frame's top-left corner
+    };
+    const QSize istemci(800, 480);
+    const Durum durumlar[] = {
+        {QRect(0, 0, 1280, 800), QMargins(), QPoint(240, 160)},             // not framed yet
+        {QRect(0, 0, 1280, 800), QMargins(0, 20, 0, 0), QPoint(240, 150)},  // a title bar alone
+        {QRect(0, 0, 1280, 800), QMargins(4, 24, 4, 4), QPoint(236, 146)},  // title bar and borders
+        {QRect(0, 0, 1280, 800), QMargins(1, 25, 1, 1), QPoint(239, 147)},
+        {QRect(0, 0, 1280, 800), QMargins(0, 30, 2, 0), QPoint(239, 145)},  // 239.0 and 145.0
+        {QRect(0, 0, 1281, 800), QMargins(0, 21, 0, 0), QPoint(240, 150)},  // 240.5 and 149.5: halves to even
+        {QRect(0, 0, 1283, 800), QMargins(0, 23, 0, 0), QPoint(242, 148)},  // 241.5 and 148.5
+        {QRect(0, 32, 1920, 1048), QMargins(0, 20, 0, 0), QPoint(560, 306)}, // a panel above the work area
+        {QRect(1920, 0, 1280, 1024), QMargins(3, 28, 3, 3), QPoint(2157, 256)}, // a second screen on the right
+        {QRect(0, 0, 640, 400), QMargins(0, 20, 0, 0), QPoint(0, 0)},       // larger than the area
+    };
+    for (const Durum &d : durumlar) {
+        const QPoint k = CerceveliPencereYeri(d.alan, istemci, d.cerceve);
+        EXPECT_EQ(k, d.kose) << d.alan.width() << "x" << d.alan.height() << " top " << d.cerceve.top();
+        // The framed window's middle is the area's middle, within half a pixel, where it fits.
+        const QRect cerceveli(k, istemci.grownBy(d.cerceve));
+        if (cerceveli.width() <= d.alan.width() && cerceveli.height() <= d.alan.height()) {
+            EXPECT_LE(std::abs(2 * (cerceveli.x() - d.alan.x()) + cerceveli.width() - d.alan.width()), 1);
+            EXPECT_LE(std::abs(2 * (cerceveli.y() - d.alan.y()) + cerceveli.height() - d.alan.height()), 1);
+        }
+    }
 }
 
 TEST(EkranMetrikleri, SuffixTable)

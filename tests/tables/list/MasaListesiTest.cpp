@@ -158,6 +158,17 @@ TEST_F(MasaListesiTest, SeatsShowTheirNicksInSmallLetters)
     EXPECT_EQ(m->GosterilenNick(2), QStringLiteral("bilgisayar13"));
     EXPECT_EQ(m->GosterilenNick(3), QString());
     EXPECT_EQ(m->MasaNickleriVer()[1], QString::fromUtf8("İSMAİL")); // the nick itself is kept as sent
+
+    // The Turkish way for every seat: I to ı, İ to i, whatever else the nick holds.
+    const std::pair<const char *, const char *> durumlar[] = {
+        {"IŞIK", "ışık"}, {"ÇAĞRI", "çağrı"}, {"MeHmEt_101", "mehmet_101"}, {"İsmail", "ismail"}};
+    liste->MasaOlustur(5, QString::fromUtf8(durumlar[0].first), 1000, 0, 1, ozellik(), true, false);
+    for (uint8_t y = 1; y < 4; ++y)
+        liste->AdamiMasayaKoy(5, QString::fromUtf8(durumlar[y].first), 1000, y, 1, false, true);
+    TLyMasa *bes = liste->Masa(5);
+    ASSERT_TRUE(bes);
+    for (uint8_t y = 0; y < 4; ++y)
+        EXPECT_EQ(bes->GosterilenNick(y), QString::fromUtf8(durumlar[y].second)) << durumlar[y].first;
 }
 
 TEST_F(MasaListesiTest, TheLastPlayerLeavingRemovesTheTable)

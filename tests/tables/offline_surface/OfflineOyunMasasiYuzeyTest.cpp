@@ -8,6 +8,7 @@
 #include "tables/MasaArkaPlani.h"
 #include "tables/OfflineOyunMasasiYuzey.h"
 #include "ui/base/ImageWidget.h"
+#include "ui/base/LabelWidget.h"
 #include "ui/base/RectWidget.h"
 #include "tables/OyunAltYapi.h"
 
@@ -359,6 +360,30 @@ TEST(OfflineOyunMasasiYuzey, BalloonShowsPlainTextAndHidesByItsTimer)
     EXPECT_TRUE(m.y->BalonUyariGosterimde());
     m.y->BalonUyariGizle();
     EXPECT_FALSE(m.y->BalonUyariGosterimde());
+}
+
+// A long balloon alert reads to its end on the offline table too: wider up to twice the usual
+// box, then on more lines, centred on the table.
+TEST(OfflineOyunMasasiYuzey, BalloonTextFitsItsBox)
+{
+    Masa m;
+    auto *kutu = m.y->findChild<QWidget *>(QStringLiteral("LyBalonUyari"));
+    ASSERT_TRUE(kutu);
+    auto *yazi = kutu->findChild<ui::LabelWidget *>(QStringLiteral("LBalonUyari"));
+    ASSERT_TRUE(yazi);
+    const QString metinler[] = {
+        QStringLiteral("Açılan toplam: 85  Eli bitiremiyorsanız en az 101 olmalı!"),
+        QStringLiteral("Seri açmışsınız, çift alanına da açabilmeniz için daha önce birisi çift açmış olmalı"),
+        QString(QStringLiteral("uzun bir uyarı yazısı ")).repeated(14),
+    };
+    for (const QString &t : metinler) {
+        m.y->BalonUyariGoster(t, 60000);
+        EXPECT_TRUE(yazi->metinSigiyor()) << t.toStdString();
+        EXPECT_EQ(yazi->geometry(), kutu->rect());
+        EXPECT_TRUE(m.y->rect().contains(kutu->geometry())) << t.toStdString();
+        EXPECT_NEAR(kutu->geometry().center().x(), m.y->rect().center().x(), 1);
+        EXPECT_NEAR(kutu->geometry().center().y(), m.y->rect().center().y(), 1);
+    }
 }
 
 // ---------------------------------------------------------------- options, state, waits

@@ -5,6 +5,7 @@
 
 #include "OnlineSurfaceFixture.h"
 
+#include "okey_core/OkeyTexts.h"
 #include "tables/SkorNick.h"
 #include "ui/base/LabelWidget.h"
 #include "ui/controls/MyAnimImage.h"
@@ -155,6 +156,84 @@ TEST(OnlineSurface, OwnTimeOutTwiceInOneTurnRemovesTheUser)
     EXPECT_EQ(m.atildiklarim, std::vector<uint8_t>{5});
     EXPECT_EQ(m.b.ayrilmaMesaj, GetUiText(462));
     EXPECT_FALSE(m.y->sureSayiyor());
+}
+
+// Every balloon alert reads to its end: the time-out warnings, the opening total's hint and a
+// text of the longest kind fit their box (wider, then on more lines), the box stays on the table
+// and the alert keeps its time.
+TEST(OnlineSurface, BalloonAlertTextFitsItsBox)
+{
+    OnlineMasa m;
+    const QString acilis = OkeyMessageText(24, 1) + QStringLiteral(" 85  ") + OkeyMessageText(25, 1)
+                           + QStringLiteral(" 101 ") + OkeyMessageText(26, 1);
+    const QString metinler[] = {Unlemli(459), Unlemli(460), acilis, QStringLiteral("kısa"),
+                                QString(QStringLiteral("uzun bir uyarı yazısı ")).repeated(14)};
+    ui::LabelWidget *yazi = nullptr;
+    for (auto *l : m.zemin.findChildren<ui::LabelWidget *>(QStringLiteral("LBalonUyari")))
+        if (l->parentWidget() && l->parentWidget()->objectName() == QStringLiteral("LyBalonUyari"))
+            yazi = l;
+    ASSERT_TRUE(yazi);
+    QWidget *kutu = yazi->parentWidget();
+    for (const QString &t : metinler) {
+        m.y->BalonUyariGoster(t, 2500);
+        EXPECT_TRUE(yazi->metinSigiyor()) << t.toStdString();
+        EXPECT_EQ(yazi->geometry(), kutu->rect());
+        EXPECT_GE(kutu->width(), std::lround(230 * m.kabuk.xc));
+        EXPECT_GE(kutu->height(), std::lround(25 * m.kabuk.yc));
+        EXPECT_TRUE(QRect(0, 0, 480, 320).contains(kutu->geometry())) << t.toStdString();
+        EXPECT_NEAR(kutu->geometry().center().x(), 240, 1);
+        m.saat.advance(2499);
+        EXPECT_TRUE(m.y->BalonUyariGosterimde());
+        m.saat.advance(1);
+        EXPECT_FALSE(m.y->BalonUyariGosterimde());
+    }
+}
+
+// The panels stay above the table's pieces: with the table chat open, pieces the game makes or
+// brings to the front later (a discarded tile, the pile's count) stay under the chat panel, so
+// what shows at each of its buttons is the button; a closed panel lets the piece show again.
+TEST(OnlineSurface, PanelsStayAboveThePiecesTheGameRaises)
+{
+    OnlineMasa m;
+    m.y->OpenTableChat();
+    const QStringList adlar{QStringLiteral("iRGonder"), QStringLiteral("iRRenk"), QStringLiteral("iRCikis"),
+                            QStringLiteral("MyBRSlm")};
+    QList<QWidget *> dugmeler;
+    for (const QString &ad : adlar) {
+        auto *d = m.zemin.findChild<QWidget *>(ad);
+        ASSERT_TRUE(d) << ad.toStdString();
+        dugmeler << d;
+    }
+    const auto yer = [&](QWidget *d) { return QRect(d->mapTo(&m.zemin, QPoint(0, 0)), d->size()); };
+    const auto ustteki = [&](QWidget *d) {
+        QWidget *w = m.zemin.childAt(yer(d).center());
+        return w == d || (w && d->isAncestorOf(w));
+    };
+    // A tile laid over the send button after the surface was made, and a count raised over it.
+    auto *tas = new QWidget(&m.zemin);
+    tas->setObjectName(QStringLiteral("AtilanTas"));
+    tas->setGeometry(yer(dugmeler[0]).adjusted(-4, -4, 4, 4));
+    tas->show();
+    auto *adet = new QWidget(&m.zemin);
+    adet->setGeometry(yer(dugmeler[1]).adjusted(-2, -2, 2, 2));
+    adet->show();
+    adet->raise();
+    tas->raise();
+    for (QWidget *d : dugmeler)
+        EXPECT_TRUE(ustteki(d)) << d->objectName().toStdString();
+    // The balloon alert and the band (see-through for taps) lie above the pieces too.
+    m.y->CloseTableChat(true);
+    m.y->BalonUyariGoster(QStringLiteral("uyarı"), 3000);
+    m.y->UyariBandiGoster(0, QStringLiteral("bant"));
+    tas->raise();
+    const QObjectList &sira = m.zemin.children();
+    for (const char *ad : {"LyBalonUyari", "LyUyariBandi"}) {
+        auto *p = m.zemin.findChild<QWidget *>(QLatin1String(ad), Qt::FindDirectChildrenOnly);
+        ASSERT_TRUE(p) << ad;
+        EXPECT_GT(sira.indexOf(p), sira.indexOf(tas)) << ad;
+    }
+    m.y->UyariBandiGizle();
+    EXPECT_EQ(m.zemin.childAt(yer(dugmeler[0]).center()), tas);
 }
 
 TEST(OnlineSurface, ThreeSingleTimeOutsWarnTwiceThenRemove)

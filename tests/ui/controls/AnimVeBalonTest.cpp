@@ -5,6 +5,7 @@
 #include "ui/base/LabelWidget.h"
 #include "ui/controls/MyAnimImage.h"
 #include "ui/controls/SohbetBalonu.h"
+#include "ui/base/LabelWidget.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +120,33 @@ TEST(SohbetBalonu, ShowsForItsTimeAndANewTextRestartsIt)
     ui::TSohbetBalonu t(&zemin, 2.0, 1.5, 0, 0, [&](QObject *) { ++tik; }, 120, {}, saat);
     EXPECT_EQ(t.size(), QSize(120, 40)); // 27 x 1.5 = 40.5, rounded half to even
     EXPECT_FALSE(t.testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+// A chat line longer than the balloon's width reads to its end: the box grows by the lines it
+// needs (never lower than the usual 27 units), a short line keeps the usual box.
+TEST(SohbetBalonu, ALongTextGrowsTheBoxToItsEnd)
+{
+    QWidget zemin;
+    zemin.resize(800, 480);
+    zemin.show();
+    ui::FakeClock saat;
+    ui::TSohbetBalonu b(&zemin, 1.6666, 1.5, 10, 10, nullptr, 0, {}, saat);
+    const int h = b.height();
+    const QString metinler[] = {
+        QStringLiteral("selam"),
+        QStringLiteral("Bu el çok uzun sürdü, herkes biraz daha hızlı oynarsa çok iyi olur"),
+        QStringLiteral("Gökhan ==> Ayşegül'e çay ısmarladı"),
+    };
+    for (const QString &m : metinler) {
+        b.SohbetBalonuGoster(m, 4000);
+        EXPECT_TRUE(b.etiket()->metinSigiyor()) << m.toStdString();
+        EXPECT_EQ(b.etiket()->geometry(), b.rect()) << m.toStdString();
+        EXPECT_GE(b.height(), h);
+    }
+    b.SohbetBalonuGoster(QStringLiteral("selam"), 4000);
+    EXPECT_EQ(b.height(), h);
+    saat.advance(4000);
+    EXPECT_FALSE(b.isVisible());
 }
 
 #include "ui/controls/MyProgressBar.h"

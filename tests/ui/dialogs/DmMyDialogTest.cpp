@@ -431,6 +431,36 @@ TEST_F(DmMyDialogTest, ShortcutsOfTheScreenBehindDoNotFire)
     EXPECT_EQ(tetiklendi, 2);
 }
 
+// A toast reads to its end: a message of several lines grows the strip (both kinds of toast), a
+// short one keeps the usual strip, and the time it stays is the one asked for.
+TEST_F(DmMyDialogTest, AToastsMessageFitsItsStrip)
+{
+    const QString uzun = QStringLiteral("Masaya oturmak için boş bir koltuğa dokunun. Oyun dört kişi olunca başlar; "
+                                        "beklerken masadakilerle yazışabilir, kameranızı açabilir ya da masanın "
+                                        "özelliklerini değiştirebilirsiniz.");
+    const QString kisa = QStringLiteral("Masaya oturmak için boş bir koltuğa dokunun.");
+    for (const TZeminTiklamaTur_ zemin : {ztZeminTiklanamaz, ztZeminTiklanabilir}) {
+        int usulH = 0;
+        for (const QString &m : {kisa, uzun}) {
+            TfrHintDialog *t = dm->MyShowHint(QString(), nullptr, {}, m, 4000, zemin, 1);
+            ASSERT_TRUE(t);
+            QCoreApplication::processEvents();
+            t->repaint();
+            EXPECT_TRUE(t->LMesaj->metinSigiyor()) << m.size();
+            EXPECT_TRUE(window->rect().contains(t->mapTo(window.get(), t->Rect2->geometry().topLeft())));
+            if (m == kisa)
+                usulH = t->Rect2->height();
+            else
+                EXPECT_GT(t->Rect2->height(), usulH);
+            clock.advance(3999);
+            EXPECT_EQ(dm->GetFrame(1, false), t);
+            clock.advance(1);
+            tur();
+            EXPECT_EQ(dm->GetFrame(1, false), nullptr);
+        }
+    }
+}
+
 TEST_F(DmMyDialogTest, MessageBoxPanelIn800x480Window)
 {
     dm->MyShowMessage(QStringLiteral("Bağlantı koptu"), 0, 1);
