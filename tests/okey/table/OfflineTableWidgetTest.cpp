@@ -152,9 +152,9 @@ TEST(ScoreTable, TheWinnersRow)
         const char *kazanan;
     };
     const Durum durumlar[] = {
-        {"lowest total", false, {422, 131, 525, 808}, "veli"},
-        {"equal lowest", false, {131, 400, 131, 500}, "ali, can"},
-        {"negative total", false, {-101, 0, 40, 17}, "ali"},
+        {"lowest total", false, {422, 131, 525, 808}, "veda"},
+        {"equal lowest", false, {131, 400, 131, 500}, "ada, can"},
+        {"negative total", false, {-101, 0, 40, 17}, "ada"},
         {"partners", true, {300, 200, 100, 350}, "can - ece"},
     };
     for (const Durum &d : durumlar) {
@@ -163,7 +163,7 @@ TEST(ScoreTable, TheWinnersRow)
         m.setEsli(d.esli);
         for (uint8_t s = 0; s < 4; ++s)
             m.herElPuanEkle(s, 1, d.puan[s]);
-        const PuanSatiri r = KazananSatiri(m, {"ALI", "VELI", "CAN", "Ece"});
+        const PuanSatiri r = KazananSatiri(m, {"ADA", "VEDA", "CAN", "Ece"});
         EXPECT_EQ(r.tur, TStAltBaslik);
         EXPECT_TRUE(r.ikiSutun);
         EXPECT_EQ(r.hucreler, (QStringList{QStringLiteral("Kazanan"), QString::fromUtf8(d.kazanan)}));

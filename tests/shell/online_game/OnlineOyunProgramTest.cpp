@@ -572,6 +572,7 @@ TEST_F(OnlineOyunProgramTest, AnotherSeatsDrawAndTakeAreAnimatedOnTheUsersTable)
         }
     }
     ikincide([&] { ayril(); });
+    ayril();
 }
 
 // The room's tab strip shown and hidden over a dealt hand ("Menü", three times), with extra tabs,
