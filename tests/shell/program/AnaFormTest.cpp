@@ -8,6 +8,7 @@
 #include "okey/OzelResimler.h"
 #include "common/IniFile.h"
 #include "common/ServiceConfig.h"
+#include "shell/KabukKaynaklari.h"
 #include "shell/frGirisEkrani.h"
 #include "shell/frmOyun.h"
 #include "tables/OyunAltYapi.h"
@@ -260,6 +261,26 @@ TEST_F(AnaFormTest, TheRemoteSettingsAreAskedForOnceTheWindowIsOnScreen)
     ASSERT_TRUE(uygulandi.wait(8000));
     EXPECT_TRUE(uygulandi.last().at(0).toBool());
     EXPECT_EQ(http.istekler().size(), 1);
+}
+
+// The image cache is filled once the main window is on screen, not while it is built: the
+// start screen draws its own pictures and is complete before; the cache serves the room and the
+// tables after.
+TEST_F(AnaFormTest, TheImageCacheIsFilledOnceTheWindowIsOnScreen)
+{
+    formOlustur(false);
+    TfrOyunAltYapi *kabuk = form->frOyunAltYapi();
+    EXPECT_EQ(kabuk->ResimOnbellegi().adet(), 0);
+    ASSERT_TRUE(giris());
+    const auto *zemin = giris()->findChild<ui::ImageWidget *>(QStringLiteral("ibackground"));
+    ASSERT_TRUE(zemin);
+    EXPECT_TRUE(zemin->hasImage());
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.data()));
+    const qsizetype beklenen = OnbellekKaynakAdlari(kabuk->oyunNo(), kabuk->KaynakStrVer()).size();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kabuk->ResimOnbellegi().adet() == beklenen; }, 3000))
+        << kabuk->ResimOnbellegi().adet() << " of " << beklenen;
+    EXPECT_FALSE(kabuk->ResimOnbellegi().NickIkonu(1).isNull());
 }
 
 TEST_F(AnaFormTest, OnlineChoiceStartsTheConnectionThroughTheShell)
