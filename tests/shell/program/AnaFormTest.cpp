@@ -292,6 +292,25 @@ TEST_F(AnaFormTest, OnlineChoiceStartsTheConnectionThroughTheShell)
     EXPECT_EQ(mesajlar.last(), QStringLiteral("Ana Bilgisayara Bağlanılıyor..."));
 }
 
+// The offline start screen hides the online face: its button panel and boxes are drawn when that
+// face is first shown, not before the first window.
+TEST_F(AnaFormTest, TheOnlineFacesPicturesAreDrawnWhenItIsFirstShown)
+{
+    formOlustur();
+    TfrGirisEkrani *g = giris();
+    ASSERT_FALSE(g->onlineMod());
+    EXPECT_FALSE(g->isag()->isVisible());
+    EXPECT_FALSE(g->isag()->hasImage());
+    form->frOyunAltYapi()->GirisEkraninaGec2(true);
+    ASSERT_TRUE(g->isag()->isVisible());
+    EXPECT_TRUE(g->isag()->hasImage());
+    for (int i = 1; i <= 5; ++i) {
+        const auto *kutu = g->isag()->findChild<ui::ImageWidget *>(QStringLiteral("iKutu%1").arg(i));
+        ASSERT_TRUE(kutu) << i;
+        EXPECT_TRUE(kutu->hasImage()) << i;
+    }
+}
+
 TEST_F(AnaFormTest, OnlineFaceRegions)
 {
     formOlustur();
