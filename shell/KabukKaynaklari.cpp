@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <cstdlib>
 #include <mutex>
 
 namespace {
@@ -37,6 +38,19 @@ const QHash<QString, QString> &kaynakDizini()
 }
 
 constexpr int kEnBuyukKenar = 8192;
+
+// A transparent premultiplied image of `s` whose memory comes zeroed from calloc: a large
+// block is a fresh mapping the kernel has already cleared, so no pass writes it before the
+// painting does (a fill would touch every page at start). Null when the memory is not there.
+QImage seffafResim(const QSize &s)
+{
+    const qsizetype satir = qsizetype(s.width()) * 4;
+    void *veri = std::calloc(size_t(satir) * size_t(s.height()), 1);
+    if (!veri)
+        return QImage();
+    return QImage(static_cast<uchar *>(veri), s.width(), s.height(), satir, QImage::Format_ARGB32_Premultiplied,
+                  [](void *p) { std::free(p); }, veri);
+}
 
 } // namespace
 
@@ -73,8 +87,9 @@ QImage KabukKaynakResmi(const QString &ad, const QSize &boyut)
         QSize s = boyut.isEmpty() ? r.defaultSize() : boyut;
         if (s.isEmpty() || s.width() > kEnBuyukKenar || s.height() > kEnBuyukKenar)
             return QImage();
-        QImage img(s, QImage::Format_ARGB32_Premultiplied);
-        img.fill(Qt::transparent);
+        QImage img = seffafResim(s);
+        if (img.isNull())
+            return QImage();
         QPainter p(&img);
         r.render(&p);
         p.end();

@@ -110,6 +110,8 @@ TfrGirisEkrani::TfrGirisEkrani(TfrOyunAltYapi &kabuk, QWidget *zemin, bool onlin
     m_isag = new ui::ImageWidget(this);
     m_isag->setObjectName(QStringLiteral("isag"));
     m_isag->installEventFilter(this);
+    uint8_t tekKisilik = 0;
+    m_sagYuzBekliyor = !m_onlineMod && GetSinglePlayerMode(frAltYapi.oyunNo(), frAltYapi.MyPlatForm(), tekKisilik);
     ResimYerlesimi();
     KutulariHesapla();
 
@@ -174,7 +176,8 @@ void TfrGirisEkrani::ResimYerlesimi()
     }
     const QString S = frAltYapi.KaynakStrVer();
     frAltYapi.KaynaktanImageyeYukle(QStringLiteral("oyun") + S, m_isol, true);
-    frAltYapi.KaynaktanImageyeYukle(QStringLiteral("buton") + S, m_isag, true);
+    if (!m_sagYuzBekliyor)
+        frAltYapi.KaynaktanImageyeYukle(QStringLiteral("buton") + S, m_isag, true);
 }
 
 void TfrGirisEkrani::KutulariHesapla()
@@ -199,6 +202,10 @@ int TfrGirisEkrani::BolgeBul(int x, int y) const
 
 void TfrGirisEkrani::DinlenmeGorunumu()
 {
+    if (m_sagYuzBekliyor) {
+        iKutular[6]->setVisible(false);
+        return;
+    }
     const QString S = frAltYapi.KaynakStrVer();
     for (int i = 1; i <= 5; ++i) {
         QString ad = QLatin1String(kDinlenme[i]);
@@ -214,6 +221,11 @@ void TfrGirisEkrani::CreateSonrasiYap() { DinlenmeGorunumu(); }
 void TfrGirisEkrani::SetOnlineMod(bool Modu)
 {
     m_onlineMod = Modu;
+    if (Modu && m_sagYuzBekliyor) {
+        m_sagYuzBekliyor = false;
+        frAltYapi.KaynaktanImageyeYukle(QStringLiteral("buton") + frAltYapi.KaynakStrVer(), m_isag, true);
+        DinlenmeGorunumu();
+    }
     if (!m_iGeri || !m_LyOffline)
         return;
     m_LyOffline->setVisible(!Modu);

@@ -88,6 +88,9 @@ private:
     int m_seciliIndis = -1;
     bool m_hatirla = false;
     bool m_onlineMod = false;
+    // The online face's pictures (the button panel and its boxes) wait until that face is first
+    // shown: the offline start screen hides it.
+    bool m_sagYuzBekliyor = false;
     TMyImageButton *m_iGeri = nullptr;
     QWidget *m_LyOffline = nullptr;
     QWidget *m_LyNasilOynanir = nullptr;

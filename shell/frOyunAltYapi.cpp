@@ -39,6 +39,8 @@
 #include <QWindow>
 #include <QtMath>
 
+#include <utility>
+
 namespace {
 
 // Centres the main window once more when the window manager has put its frame round it: until
@@ -256,10 +258,11 @@ void TfrOyunAltYapi::Initialize(QWidget *form, TKabukServisleri &servisler)
         m_indirmePencereyiBekliyor = true; // started by MainFormFirstShow
     else if (m_secenek.uzaktanAyarIndir)
         WebdenAyarIndirmeyiBaslat();
-    // 30. Image cache.
-    // One thread by default: drawing these small pictures in parallel measured slower than in
-    // sequence (the painters share the font and path caches).
-    m_onbellek.PreloadImageCache(m_oyunNo, m_metrik.kaynakStr, std::max(m_secenek.onbellekIsParcacigi, 1));
+    // 30. Image cache (after the first expose when the main form shows the shell).
+    if (m_secenek.onbellekPencereyleDoldur && m_mainForm)
+        m_onbellekPencereyiBekliyor = true; // filled by MainFormFirstShow
+    else
+        OnbellegiDoldur();
     // 31. First screen: games with offline play show the start screen and do not connect.
     if (!HasSinglePlayerMode(m_oyunNo, m_platform)) {
         GCreateden = true;
@@ -671,10 +674,10 @@ bool TfrOyunAltYapi::KaynaktanImageyeYukle(const QString &KaynakAdi, ui::ImageWi
 {
     if (!image)
         return false;
-    const QImage img = m_onbellek.KaynaktanBitmapeYukle(KaynakAdi, hafizadanYukle);
+    QImage img = m_onbellek.KaynaktanBitmapeYukle(KaynakAdi, hafizadanYukle);
     if (img.isNull())
         return false; // a missing resource leaves the picture as it was
-    image->setImage(img);
+    image->setImage(std::move(img));
     return true;
 }
 
@@ -859,7 +862,14 @@ void TfrOyunAltYapi::MainFormFirstShow()
     const QSize hedef(m_metrik.DikeyEkranH, m_metrik.DikeyEkranW);
     if (m_mainForm->size() != hedef && (m_platform == xxWindows || m_platform == xxMac))
         m_mainForm->setFixedSize(hedef);
-    PencereAcilincaIndir();
+    PencereAcilincaBaslat();
+}
+
+void TfrOyunAltYapi::OnbellegiDoldur()
+{
+    // One thread by default: drawing these small pictures in parallel measured slower than in
+    // sequence (the painters share the font and path caches).
+    m_onbellek.PreloadImageCache(m_oyunNo, m_metrik.kaynakStr, std::max(m_secenek.onbellekIsParcacigi, 1));
 }
 
 namespace {
@@ -903,17 +913,25 @@ private:
 
 } // namespace
 
-void TfrOyunAltYapi::PencereAcilincaIndir()
+void TfrOyunAltYapi::PencereAcilincaBaslat()
 {
-    if (!m_indirmePencereyiBekliyor)
+    if (!m_indirmePencereyiBekliyor && !m_onbellekPencereyiBekliyor)
         return;
-    m_indirmePencereyiBekliyor = false;
+    const bool indir = std::exchange(m_indirmePencereyiBekliyor, false);
+    const bool doldur = std::exchange(m_onbellekPencereyiBekliyor, false);
+    // The download first: its socket works while the cache is drawn.
+    const auto baslat = [this, indir, doldur] {
+        if (indir)
+            WebdenAyarIndirmeyiBaslat();
+        if (doldur && !m_programKapaniyor)
+            OnbellegiDoldur();
+    };
     QWindow *pencere = m_mainForm ? m_mainForm->windowHandle() : nullptr;
     if (pencere && pencere->isExposed()) {
-        WebdenAyarIndirmeyiBaslat();
+        baslat();
         return;
     }
-    new TIlkAcilisBekcisi(pencere, this, 1000, [this] { WebdenAyarIndirmeyiBaslat(); });
+    new TIlkAcilisBekcisi(pencere, this, 1000, baslat);
 }
 
 void TfrOyunAltYapi::MainFormActivate()

@@ -50,6 +50,10 @@ struct TKabukSecenekleri
     // The main form shows the shell: the download starts once the window is first on screen
     // (MainFormFirstShow), so the TLS set-up does not hold the first window back.
     bool uzaktanAyarPencereyleBaslat = false;
+    // The main form shows the shell: the image cache is filled once the window is first on
+    // screen, not before it (the start screen draws its own pictures; the cached ones serve the
+    // room and the tables). Until then a picture asked for is read from the resources.
+    bool onbellekPencereyleDoldur = false;
     std::shared_ptr<IParolaKasasi> parolaKasasi;     // default: key file in the app-data folder
 };
 
@@ -316,7 +320,9 @@ private:
     TDmMyDialog *m_myDialog = nullptr;
     TWebdenAyarIndirici *m_indirici = nullptr;
     bool m_indirmePencereyiBekliyor = false; // the start's download waits for the first expose
-    void PencereAcilincaIndir();
+    bool m_onbellekPencereyiBekliyor = false; // so does the image cache's preload
+    void PencereAcilincaBaslat();
+    void OnbellegiDoldur();
     TfrGirisEkrani *m_frGirisEkrani = nullptr;
 
     QString GHost;

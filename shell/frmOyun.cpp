@@ -33,6 +33,8 @@ TfrmOyun::TfrmOyun(TfrmOyunAyarlari ayarlar)
     TKabukSecenekleri secenekler = std::move(ayarlar.secenekler);
     // This form shows the shell: the start's remote settings wait for its first expose.
     secenekler.uzaktanAyarPencereyleBaslat = true;
+    // So does the image cache: the start screen does not draw from it.
+    secenekler.onbellekPencereyleDoldur = true;
     const TPlatForm platform = ayarlar.platform;
     const TOyunNo oyun = ayarlar.oyun;
     m_oyunAltYapi = std::make_unique<TOyunAltYapi>(std::move(cb), [&, platform, oyun](TOyunAltYapi &) -> IAltYapiKabuk * {

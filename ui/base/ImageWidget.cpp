@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 
@@ -12,9 +13,11 @@ ImageWidget::ImageWidget(QWidget *parent) : QWidget(parent)
         show(); // visible from creation, also inside a parent that is already shown
 }
 
-void ImageWidget::setImage(const QImage &img)
+void ImageWidget::setImage(const QImage &img) { setImage(QImage(img)); }
+
+void ImageWidget::setImage(QImage &&img)
 {
-    m_pixmap = img.isNull() ? QPixmap() : QPixmap::fromImage(img);
+    m_pixmap = img.isNull() ? QPixmap() : QPixmap::fromImage(std::move(img));
     m_name.clear();
     update();
 }
@@ -36,10 +39,11 @@ void ImageWidget::clear()
 bool ImageWidget::loadByName(const QString &name, bool fromCache, ImageSource *source)
 {
     ImageSource &src = source ? *source : defaultImageSource();
-    const QImage img = src.image(name, fromCache);
-    setImage(img);
+    QImage img = src.image(name, fromCache);
+    const bool bulundu = !img.isNull();
+    setImage(std::move(img));
     m_name = name;
-    return !img.isNull();
+    return bulundu;
 }
 
 void ImageWidget::setWrapMode(WrapMode m)

@@ -21,6 +21,8 @@ public:
     explicit ImageWidget(QWidget *parent = nullptr);
 
     void setImage(const QImage &img);
+    // Takes the picture over: an image shared with nobody becomes the pixmap without a copy.
+    void setImage(QImage &&img);
     void setPixmap(const QPixmap &pm);
     void clear();
     // Loads by resource name from the given source (or the default source); a missing name

@@ -8,6 +8,7 @@
 #include "okey/OzelResimler.h"
 #include "common/IniFile.h"
 #include "common/ServiceConfig.h"
+#include "shell/KabukKaynaklari.h"
 #include "shell/frGirisEkrani.h"
 #include "shell/frmOyun.h"
 #include "tables/OyunAltYapi.h"
@@ -262,6 +263,26 @@ TEST_F(AnaFormTest, TheRemoteSettingsAreAskedForOnceTheWindowIsOnScreen)
     EXPECT_EQ(http.istekler().size(), 1);
 }
 
+// The image cache is filled once the main window is on screen, not while it is built: the
+// start screen draws its own pictures and is complete before; the cache serves the room and the
+// tables after.
+TEST_F(AnaFormTest, TheImageCacheIsFilledOnceTheWindowIsOnScreen)
+{
+    formOlustur(false);
+    TfrOyunAltYapi *kabuk = form->frOyunAltYapi();
+    EXPECT_EQ(kabuk->ResimOnbellegi().adet(), 0);
+    ASSERT_TRUE(giris());
+    const auto *zemin = giris()->findChild<ui::ImageWidget *>(QStringLiteral("ibackground"));
+    ASSERT_TRUE(zemin);
+    EXPECT_TRUE(zemin->hasImage());
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.data()));
+    const qsizetype beklenen = OnbellekKaynakAdlari(kabuk->oyunNo(), kabuk->KaynakStrVer()).size();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kabuk->ResimOnbellegi().adet() == beklenen; }, 3000))
+        << kabuk->ResimOnbellegi().adet() << " of " << beklenen;
+    EXPECT_FALSE(kabuk->ResimOnbellegi().NickIkonu(1).isNull());
+}
+
 TEST_F(AnaFormTest, OnlineChoiceStartsTheConnectionThroughTheShell)
 {
     formOlustur();
@@ -269,6 +290,25 @@ TEST_F(AnaFormTest, OnlineChoiceStartsTheConnectionThroughTheShell)
     ASSERT_TRUE(QTest::qWaitFor([&] { return sayac.baglantiBaslangic == 1; }, 3000));
     ASSERT_FALSE(mesajlar.isEmpty());
     EXPECT_EQ(mesajlar.last(), QStringLiteral("Ana Bilgisayara Bağlanılıyor..."));
+}
+
+// The offline start screen hides the online face: its button panel and boxes are drawn when that
+// face is first shown, not before the first window.
+TEST_F(AnaFormTest, TheOnlineFacesPicturesAreDrawnWhenItIsFirstShown)
+{
+    formOlustur();
+    TfrGirisEkrani *g = giris();
+    ASSERT_FALSE(g->onlineMod());
+    EXPECT_FALSE(g->isag()->isVisible());
+    EXPECT_FALSE(g->isag()->hasImage());
+    form->frOyunAltYapi()->GirisEkraninaGec2(true);
+    ASSERT_TRUE(g->isag()->isVisible());
+    EXPECT_TRUE(g->isag()->hasImage());
+    for (int i = 1; i <= 5; ++i) {
+        const auto *kutu = g->isag()->findChild<ui::ImageWidget *>(QStringLiteral("iKutu%1").arg(i));
+        ASSERT_TRUE(kutu) << i;
+        EXPECT_TRUE(kutu->hasImage()) << i;
+    }
 }
 
 TEST_F(AnaFormTest, OnlineFaceRegions)
