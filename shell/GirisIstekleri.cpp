@@ -30,14 +30,6 @@ bool TGirisIstekleri::BenMisafirmiyim() const { return m_dmb.BenMisafirmiyim(); 
 
 void TGirisIstekleri::BaglantiyiUcur() { m_dmb.BaglantiyiUcur(); }
 
-QString IGirisIstekleri::YeniKayitUpdateAlanKontrolVeGonder(TKayitYapGuncelleTur, const QString &, const QString &,
-                                                           const QString &, int, const QString &, const QString &,
-                                                           const QString &, const QString &, const QString &, bool)
-{
-    qCWarning(lcShell) << "a registration form was not sent: no session";
-    return GetUiText(57);
-}
-
 QString TGirisIstekleri::YeniKayitUpdateAlanKontrolVeGonder(TKayitYapGuncelleTur kayitTur, const QString &Ad,
                                                            const QString &Soyad, const QString &Nick, int cinsiyet,
                                                            const QString &yas, const QString &sehir,

@@ -51,9 +51,9 @@ public:
                                                        const QString &Soyad, const QString &Nick, int cinsiyet,
                                                        const QString &yas, const QString &sehir,
                                                        const QString &email, const QString &tekraremail,
-                                                       const QString &sifre, bool sozlesmekabul);
+                                                       const QString &sifre, bool sozlesmekabul) = 0;
     // The profile of the last social sign-in (empty without one).
-    virtual TSosyalProfil SosyalProfil() const { return {}; }
+    virtual TSosyalProfil SosyalProfil() const = 0;
 };
 
 // The requests over the real session module (which must outlive this object).

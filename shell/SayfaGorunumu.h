@@ -26,7 +26,7 @@ public:
     // The address shown now.
     virtual QUrl Adres() const = 0;
     // Forgets cookies and cached pages of the view (after a sign-in).
-    virtual void Temizle() {}
+    virtual void Temizle() = 0;
 
 signals:
     // A page load ended (ok false: it failed).

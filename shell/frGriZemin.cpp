@@ -49,6 +49,14 @@ public:
     void OdayaGirisGonder(const QString &, uint8_t) override { uyar("room entry"); }
     bool DusupKaldigiYerdenDevamEtmeDurumuVarmi() override { return false; }
     void DusupGeriGelmeyiUnut() override {}
+    TSosyalProfil SosyalProfil() const override { return {}; }
+    QString YeniKayitUpdateAlanKontrolVeGonder(TKayitYapGuncelleTur, const QString &, const QString &, const QString &,
+                                               int, const QString &, const QString &, const QString &,
+                                               const QString &, const QString &, bool) override
+    {
+        uyar("registration form");
+        return GetUiText(57);
+    }
 
 private:
     static void uyar(const char *ne) { qCWarning(lcShell) << "login host has no session module;" << ne << "not sent"; }

@@ -44,6 +44,14 @@ public:
     QString Sifrem() const override { return {}; }
     bool BenMisafirmiyim() const override { return false; }
     void BaglantiyiUcur() override {}
+    TSosyalProfil SosyalProfil() const override { return {}; }
+    // No session behind the fake: a sign-up form is refused as the login host without one does.
+    QString YeniKayitUpdateAlanKontrolVeGonder(TKayitYapGuncelleTur, const QString &, const QString &, const QString &,
+                                               int, const QString &, const QString &, const QString &,
+                                               const QString &, const QString &, bool) override
+    {
+        return GetUiText(57);
+    }
 };
 
 class SunucuTablosu : public ILobiIstekleri

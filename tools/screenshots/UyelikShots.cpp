@@ -57,6 +57,7 @@ public:
         return true;
     }
     QUrl Adres() const override { return m_adres; }
+    void Temizle() override {}
 
 private:
     QLabel *m_etiket = nullptr;

@@ -61,6 +61,14 @@ public:
     QString Sifrem() const override { return sifrem; }
     bool BenMisafirmiyim() const override { return benMisafir; }
     void BaglantiyiUcur() override { ++ucur; }
+    TSosyalProfil SosyalProfil() const override { return {}; }
+    // No session behind the fake: a sign-up form is refused as the login host without one does.
+    QString YeniKayitUpdateAlanKontrolVeGonder(TKayitYapGuncelleTur, const QString &, const QString &, const QString &,
+                                               int, const QString &, const QString &, const QString &,
+                                               const QString &, const QString &, bool) override
+    {
+        return GetUiText(57);
+    }
 
     std::vector<GirisKaydi> kayitli;
     std::vector<MisafirKaydi> misafir;

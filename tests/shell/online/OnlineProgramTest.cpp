@@ -1154,6 +1154,7 @@ public:
         return true;
     }
     QUrl Adres() const override { return m_adres; }
+    void Temizle() override {}
     int yuklemeler = 0;
 
 private:
