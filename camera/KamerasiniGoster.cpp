@@ -20,15 +20,15 @@ constexpr const char *kGostericiSikayetId = "Gsikayet";
 bool kameraDurumu(uint8_t d) { return d <= 3; }
 } // namespace
 
-TKamerasiniGoster::TKamerasiniGoster(QWidget *zemin, TMasaKameraOrtami &ortam, uint8_t sira, const QString &Nick,
-                                     uint8_t KameraDurum)
-    : QWidget(zemin), m_ortam(ortam), m_saat(ortam.saat ? *ortam.saat : ui::systemClock())
+TKamerasiniGoster::TKamerasiniGoster(QWidget *zemin, const TMasaKameraAyar &ayar, IMasaKameraOrtami &ortam,
+                                     uint8_t sira, const QString &Nick, uint8_t KameraDurum)
+    : QWidget(zemin), m_ayar(ayar), m_ortam(ortam), m_saat(ayar.saat ? *ayar.saat : ui::systemClock())
 {
     setObjectName(QStringLiteral("Kamerasi%1").arg(sira));
     setAccessibleName(QStringLiteral("Kamera %1").arg(sira));
     m_kameraDurum = KameraDurum;
     const uint8_t renkDurumu = (Nick.isEmpty() || KameraDurum > 3) ? 0 : KameraDurum;
-    const double xs = ortam.XCarpan, ys = ortam.YCarpan;
+    const double xs = ayar.XCarpan, ys = ayar.YCarpan;
     setGeometry(RoundToInt(160 * (sira - 1) + 5 * xs * sira), RoundToInt(5 * ys), 160, 120 + RoundToInt(25 * ys));
 
     m_recUst = new ui::RectWidget(this);
@@ -54,12 +54,12 @@ TKamerasiniGoster::TKamerasiniGoster(QWidget *zemin, TMasaKameraOrtami &ortam, u
     m_lizliyor->setPadding(QMarginsF(2 * xs, 0, 0, 0));
     m_lizliyor->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    const int no = ortam.tekilNumara ? ortam.tekilNumara() : int(sira);
+    const int no = ortam.TekilNumara();
     m_kamerasi = new TfrKarsiKameraGosterici(
-        this, QStringLiteral("frKarsiKamera%1").arg(no), ortam.yonetici, 160, 120, 0xFF000000, ortam.dilindis, Nick,
+        this, QStringLiteral("frKarsiKamera%1").arg(no), ayar.yonetici, 160, 120, 0xFF000000, ayar.dilindis, Nick,
         QString(), [this](const QString &n, bool kopart) { HandleTileWatchButton(n, kopart); },
         [this](const QString &n, const QImage &bmp) { HandleTileImageComplaint(n, bmp); }, true, true, true, m_saat);
-    if (ortam.masaustu)
+    if (ayar.masaustu)
         m_kamerasi->WindowsIcinButonFontRenkAyar();
     yerlestir();
 }
@@ -74,8 +74,8 @@ void TKamerasiniGoster::resizeEvent(QResizeEvent *) { yerlestir(); }
 
 void TKamerasiniGoster::yerlestir()
 {
-    const int ust = RoundToInt(13 * m_ortam.YCarpan);
-    const int alt = RoundToInt(12 * m_ortam.YCarpan);
+    const int ust = RoundToInt(13 * m_ayar.YCarpan);
+    const int alt = RoundToInt(12 * m_ayar.YCarpan);
     m_recUst->setGeometry(0, 0, width(), ust);
     m_lNick->setGeometry(m_recUst->rect());
     m_recAlt->setGeometry(0, height() - alt, width(), alt);
@@ -89,8 +89,8 @@ qint64 TKamerasiniGoster::Simdi() const { return m_saat.nowMs(); }
 void TKamerasiniGoster::Ipucu(const QString &metin, int sure)
 {
     m_sonIpucu = metin;
-    if (m_ortam.dialog)
-        m_ortam.dialog->MyShowHint(metin, sure, ztZemineTiklanincaBeniYokEt, 1);
+    if (m_ayar.dialog)
+        m_ayar.dialog->MyShowHint(metin, sure, ztZemineTiklanincaBeniYokEt, 1);
 }
 
 QString TKamerasiniGoster::GetNick() const { return m_lNick->text(); }
@@ -131,25 +131,21 @@ void TKamerasiniGoster::HandleTileWatchButton(const QString &Nick, bool kopart)
         StopWatchingTilePlayer(Nick, false);
         return;
     }
-    const bool parali = m_ortam.paraliCesitNom && m_ortam.paraliCesitNom() != 0;
+    const bool parali = m_ortam.ParaliCesitNom() != 0;
     if (parali || !m_izlemeZamanLimit) {
         m_kamerasi->SetIzleIstegiBekliyor(true);
         m_izlemeBaslamaZaman = Simdi();
-        const uint8_t yer = m_ortam.yerNo ? m_ortam.yerNo(Nick) : 0;
-        if (m_ortam.izleyeBastiGonder)
-            m_ortam.izleyeBastiGonder(Nick, yer);
+        m_ortam.IzleyeBastiGonder(Nick, m_ortam.YerNo(Nick));
         return;
     }
-    if (m_ortam.superOlun)
-        m_ortam.superOlun();
+    m_ortam.SuperOlun();
 }
 
 void TKamerasiniGoster::StopWatchingTilePlayer(const QString &Nick, bool temizle)
 {
-    if (m_ortam.izlemeIptalGonder)
-        m_ortam.izlemeIptalGonder(Nick);
-    if (m_ortam.yonetici)
-        m_ortam.yonetici->iletisimdekilerdenCikart(iTizlediklerim, Nick);
+    m_ortam.IzlemeIptalGonder(Nick);
+    if (m_ayar.yonetici)
+        m_ayar.yonetici->iletisimdekilerdenCikart(iTizlediklerim, Nick);
     if (m_kameraDurum == 3)
         SetKameraDurum(2, QStringLiteral("."));
     if (temizle)
@@ -160,15 +156,15 @@ void TKamerasiniGoster::HandleTileImageComplaint(const QString &Nicki, const QIm
 {
     if (Nicki.isEmpty())
         return;
-    if (m_ortam.misafirMiyim && m_ortam.misafirMiyim()) {
+    if (m_ortam.MisafirMiyim()) {
         Ipucu(GetUiText(170), 4000);
         return;
     }
     if (m_gsikayetSay < kSikayetSiniri) {
         m_kamerasi->GoruntuSikayeti = true;
         m_sonIpucu = GetUiText(353);
-        if (m_ortam.dialog)
-            m_ortam.dialog->MyMsgdialog(
+        if (m_ayar.dialog)
+            m_ayar.dialog->MyMsgdialog(
                 GetUiText(353), kSikayetOnayMs, QString::fromLatin1(kGostericiSikayetId), this,
                 [this](const QString &id, TDialogResult_ sonuc) { SendTileImageComplaint(id, sonuc == drTamam); }, 1);
         return;
@@ -193,8 +189,7 @@ void TKamerasiniGoster::SendTileImageComplaint(const QString &Id, bool sonuc)
         b.open(QIODevice::WriteOnly);
         bmp.save(&b, "PNG");
     }
-    if (m_ortam.goruntuSikayetiGonder)
-        m_ortam.goruntuSikayetiGonder(nick, png);
+    m_ortam.GoruntuSikayetiGonder(nick, png);
     ++m_gsikayetSay;
     StopWatchingTilePlayer(nick, true);
 }
@@ -215,7 +210,7 @@ bool TKamerasiniGoster::KareGeldi(const TMemoryStream &stream)
     if (!m_kamerasi->Getiletisimde())
         return false;
     const bool cizildi = m_kamerasi->JpgStreamGoster(stream);
-    const bool parali = m_ortam.paraliCesitNom && m_ortam.paraliCesitNom() != 0;
+    const bool parali = m_ortam.ParaliCesitNom() != 0;
     if (!parali && m_izlemeBaslamaZaman && Simdi() - *m_izlemeBaslamaZaman > kParasizIzlemeMs) {
         m_izlemeZamanLimit = true;
         m_kamerasi->BiletisimiKapatClick();

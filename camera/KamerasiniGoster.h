@@ -4,10 +4,12 @@
 // nick (its colour tells his camera state), a remote view of his camera with the filter,
 // complaint and watch buttons, and a footer that says "Sizi İzliyor" while he watches the user's
 // camera. The tile asks to watch and cancels, keeps the watch limits of a user who is not a paid
-// member, and files image complaints (two per player). TMasaKameraOrtami is what the tiles and
-// the table's camera strip need of the connection and the shell. Owned by the table's camera
-// strip (TMasaKameralari); main thread only.
+// member, and files image complaints (two per player). TMasaKameraAyar is what the tiles and the
+// table's camera strip are given by the program; what they ask of the connection and the shell
+// goes through IMasaKameraOrtami. Owned by the table's camera strip (TMasaKameralari); main
+// thread only.
 
+#include "camera/IMasaKameraOrtami.h"
 #include "camera/KameraYonetici.h"
 #include "camera/frKarsiKameraGosterici.h"
 #include "common/MemoryStream.h"
@@ -22,7 +24,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <optional>
 
 class TDmMyDialog;
@@ -31,8 +32,9 @@ class LabelWidget;
 class RectWidget;
 } // namespace ui
 
-// What the table's camera parts ask of the connection and the shell; every hook may be empty.
-struct TMasaKameraOrtami
+// What the table's camera parts are given: the camera manager, the clock, the dialog layer, the
+// scale factors, the language and the platform.
+struct TMasaKameraAyar
 {
     TKameraYonetici *yonetici = nullptr;
     ui::Clock *saat = nullptr; // none: the system clock
@@ -41,23 +43,6 @@ struct TMasaKameraOrtami
     double YCarpan = 1.0;
     uint8_t dilindis = 1;
     bool masaustu = true;
-    std::function<int()> tekilNumara;
-    // Requests: open/close my camera to the table (0x10), watch a player at a real seat (0x11),
-    // stop watching (0x13), an image complaint with the picture as PNG.
-    std::function<void(uint8_t ac)> izlemeyeAcKapaGonder;
-    std::function<void(const QString &nick, uint8_t yer)> izleyeBastiGonder;
-    std::function<void(const QString &nick)> izlemeIptalGonder;
-    std::function<void(const QString &nick, const QByteArray &png)> goruntuSikayetiGonder;
-    // The user and the people at the table.
-    std::function<bool()> misafirMiyim;
-    std::function<uint8_t()> paraliCesitNom;
-    std::function<bool()> oyuncuMuyum;
-    std::function<uint8_t(const QString &nick)> yerNo;
-    std::function<bool(const QString &nick)> kamerasiVarMi;
-    std::function<bool()> donanimHizlandirma;
-    // The membership prompt and the camera test of the room screen.
-    std::function<void()> superOlun;
-    std::function<void()> kameraTesti;
 };
 
 class TKamerasiniGoster : public QWidget
@@ -72,9 +57,9 @@ public:
     static constexpr ui::AlphaColor kIzliyorRengi = 0xFF814532;
     static constexpr ui::AlphaColor kAltRengi = 0xFFF8F8F8;
 
-    // A tile for the sira-th other seat (1, 2, 3) inside zemin.
-    TKamerasiniGoster(QWidget *zemin, TMasaKameraOrtami &ortam, uint8_t sira, const QString &Nick,
-                      uint8_t KameraDurum);
+    // A tile for the sira-th other seat (1, 2, 3) inside zemin; ayar and ortam outlive it.
+    TKamerasiniGoster(QWidget *zemin, const TMasaKameraAyar &ayar, IMasaKameraOrtami &ortam, uint8_t sira,
+                      const QString &Nick, uint8_t KameraDurum);
     ~TKamerasiniGoster() override;
 
     QString GetNick() const;
@@ -113,7 +98,8 @@ private:
     qint64 Simdi() const;
     void yerlestir();
 
-    TMasaKameraOrtami &m_ortam;
+    const TMasaKameraAyar &m_ayar;
+    IMasaKameraOrtami &m_ortam;
     ui::Clock &m_saat;
     ui::RectWidget *m_recUst = nullptr;
     ui::RectWidget *m_recAlt = nullptr;

@@ -31,9 +31,10 @@ TMyButtonRect *KameraDugmesi(QWidget *zemin, const QString &yazi, const QString 
 
 } // namespace
 
-TMasaKameralari::TMasaKameralari(QWidget *kameramIcin, QWidget *solAlt, int kackisilik, TMasaKameraOrtami ortam)
-    : m_kameramIcin(kameramIcin), m_solAlt(solAlt), m_adet(std::clamp(kackisilik - 1, 0, 3)),
-      m_ortam(std::move(ortam))
+TMasaKameralari::TMasaKameralari(QWidget *kameramIcin, QWidget *solAlt, int kackisilik, TMasaKameraAyar ayar,
+                                 IMasaKameraOrtami &ortam)
+    : m_kameramIcin(kameramIcin), m_solAlt(solAlt), m_adet(std::clamp(kackisilik - 1, 0, 3)), m_ayar(ayar),
+      m_ortam(ortam)
 {
     CreateOwnCameraControls();
     CreatePlayerCameraTiles();
@@ -43,7 +44,7 @@ TMasaKameralari::~TMasaKameralari()
 {
     if (m_kameram)
         m_kameram->GostericiListesindenCikart();
-    if (TKameraYonetici *y = m_ortam.yonetici) {
+    if (TKameraYonetici *y = m_ayar.yonetici) {
         // Watchers without a tile (the table's spectators) go too: nobody at a table the user
         // left may go on receiving his frames.
         if (m_masadakilereAcik)
@@ -62,21 +63,21 @@ TMasaKameralari::~TMasaKameralari()
 void TMasaKameralari::Ipucu(const QString &metin, int sure, int katman)
 {
     m_sonIpucu = metin;
-    if (m_ortam.dialog)
-        m_ortam.dialog->MyShowHint(metin, sure, ztZemineTiklanincaBeniYokEt, katman);
+    if (m_ayar.dialog)
+        m_ayar.dialog->MyShowHint(metin, sure, ztZemineTiklanincaBeniYokEt, katman);
 }
 
 void TMasaKameralari::CreateOwnCameraControls()
 {
     if (!m_kameramIcin)
         return;
-    const double xs = m_ortam.XCarpan, ys = m_ortam.YCarpan;
-    const int no = m_ortam.tekilNumara ? m_ortam.tekilNumara() : 0;
+    const double xs = m_ayar.XCarpan, ys = m_ayar.YCarpan;
+    const int no = m_ortam.TekilNumara();
     m_kameram = new TfrKameraGosterici(
-        m_kameramIcin, QStringLiteral("frKameraGosterici%1").arg(no), m_ortam.yonetici, 0xFF000000, m_ortam.dilindis,
+        m_kameramIcin, QStringLiteral("frKameraGosterici%1").arg(no), m_ayar.yonetici, 0xFF000000, m_ayar.dilindis,
         QString(), [](const QString &) {}, [this](bool actim) { HandleOwnCameraSwitched(actim); }, false,
-        m_ortam.saat ? *m_ortam.saat : ui::systemClock());
-    if (m_ortam.masaustu)
+        m_ayar.saat ? *m_ayar.saat : ui::systemClock());
+    if (m_ayar.masaustu)
         m_kameram->WindowsIcinButonFontRenkAyar();
     const int W = m_kameramIcin->width();
     m_kameram->move((W - m_kameram->width()) / 2, RoundToInt(5 * ys));
@@ -109,11 +110,11 @@ void TMasaKameralari::CreatePlayerCameraTiles()
     ic->setObjectName(QStringLiteral("KameraSeridiIci"));
     int sag = 0;
     for (int i = 0; i < m_adet; ++i) {
-        m_kameralar[size_t(i)] = new TKamerasiniGoster(ic, m_ortam, uint8_t(i + 1), QString(), 0);
+        m_kameralar[size_t(i)] = new TKamerasiniGoster(ic, m_ayar, m_ortam, uint8_t(i + 1), QString(), 0);
         sag = m_kameralar[size_t(i)]->geometry().right() + 1;
     }
     // The strip scrolls a little past the last tile.
-    ic->resize(sag + RoundToInt(5 * m_ortam.XCarpan) + 1, std::max(1, m_solAlt->height()));
+    ic->resize(sag + RoundToInt(5 * m_ayar.XCarpan) + 1, std::max(1, m_solAlt->height()));
     m_kaydirma->setWidget(ic);
 }
 
@@ -134,7 +135,7 @@ TKamerasiniGoster *TMasaKameralari::FindCameraTileByNick(const QString &nick) co
 
 uint8_t TMasaKameralari::SitDurumu(const QString &nick) const
 {
-    return (m_ortam.kamerasiVarMi && m_ortam.kamerasiVarMi(nick)) ? 1 : 0;
+    return m_ortam.KamerasiVarMi(nick) ? 1 : 0;
 }
 
 void TMasaKameralari::KameralarininDurumlariniAyarla(const QList<TMasaKameraOyuncusu> &oyuncular)
@@ -179,11 +180,11 @@ bool TMasaKameralari::BuNickKameraDurumAyarla(const QString &Nicki, uint8_t dege
         k->SetKameraDurum(0, QString());
         k->SetBeniIzliyor(false);
         k->Kamerasi()->ZeminRengineGec(true);
-        if (m_ortam.yonetici)
-            m_ortam.yonetici->iletisimdekilerdenCikart(iTikiside, Nicki);
+        if (m_ayar.yonetici)
+            m_ayar.yonetici->iletisimdekilerdenCikart(iTikiside, Nicki);
         return true;
     }
-    if (deger <= 1 && m_ortam.yonetici && m_ortam.yonetici->iletisimdekilerdenCikart(iTizlediklerim, Nicki))
+    if (deger <= 1 && m_ayar.yonetici && m_ayar.yonetici->iletisimdekilerdenCikart(iTizlediklerim, Nicki))
         k->Kamerasi()->ZeminRengineGec(true);
     k->SetKameraDurum(deger, QStringLiteral("."));
     return true;
@@ -196,8 +197,8 @@ void TMasaKameralari::IzleCevapTamamGeldi(const QString &Nicki)
         qCWarning(lcCamera) << "a watch acceptance for a nick without a tile ignored";
         return;
     }
-    if (m_ortam.yonetici)
-        m_ortam.yonetici->iletisimdekilereEkle(iTizlediklerim, Nicki);
+    if (m_ayar.yonetici)
+        m_ayar.yonetici->iletisimdekilereEkle(iTizlediklerim, Nicki);
     k->IzlemeKabulEdildi();
 }
 
@@ -207,16 +208,16 @@ void TMasaKameralari::BeniIzleyeveyaIptaleBasti(const QString &Nicki, bool izle)
         return;
     TKamerasiniGoster *k = FindCameraTileByNick(Nicki);
     if (!izle) {
-        if (m_ortam.yonetici)
-            m_ortam.yonetici->iletisimdekilerdenCikart(iTizleyenler, Nicki);
+        if (m_ayar.yonetici)
+            m_ayar.yonetici->iletisimdekilerdenCikart(iTizleyenler, Nicki);
         if (k)
             k->SetBeniIzliyor(false);
         return;
     }
     if (!m_masadakilereAcik)
         return;
-    if (m_ortam.yonetici)
-        m_ortam.yonetici->iletisimdekilereEkle(iTizleyenler, Nicki);
+    if (m_ayar.yonetici)
+        m_ayar.yonetici->iletisimdekilereEkle(iTizleyenler, Nicki);
     if (k)
         k->SetBeniIzliyor(true);
 }
@@ -239,27 +240,23 @@ void TMasaKameralari::OyunKameraIzlemeProc(const QString &Nick, const TMemoryStr
 
 void TMasaKameralari::HandleOpenCameraToTable()
 {
-    if (m_ortam.misafirMiyim && m_ortam.misafirMiyim()) {
+    if (m_ortam.MisafirMiyim()) {
         Ipucu(GetUiText(170), 3000);
         return;
     }
-    if (!m_ortam.oyuncuMuyum || !m_ortam.oyuncuMuyum()) {
+    if (!m_ortam.OyuncuMuyum()) {
         Ipucu(GetUiText(418), 3000);
         return;
     }
-    const bool parali = m_ortam.paraliCesitNom && m_ortam.paraliCesitNom() != 0;
-    if (parali) {
-        const bool hizlandirma = !m_ortam.donanimHizlandirma || m_ortam.donanimHizlandirma();
+    if (m_ortam.ParaliCesitNom() != 0) {
+        const bool hizlandirma = m_ortam.DonanimHizlandirma();
         if (m_masadakilereAcik || hizlandirma)
             ToggleCameraToTable();
         else
             Ipucu(GetUiText(536), 3000);
         return;
     }
-    if (m_ortam.superOlun)
-        m_ortam.superOlun();
-    else
-        Ipucu(GetUiText(162), 4000, 2);
+    m_ortam.SuperOlun();
 }
 
 void TMasaKameralari::ToggleCameraToTable()
@@ -272,8 +269,7 @@ void TMasaKameralari::ToggleCameraToTable()
     } else if (m_kameram->AcikMi() && !m_kameram->GetBmpSetEdildi()) {
         Ipucu(GetUiText(349), 4000);
     } else if (m_kameram->KapaliiseOtomatikAc()) {
-        if (m_ortam.izlemeyeAcKapaGonder)
-            m_ortam.izlemeyeAcKapaGonder(1);
+        m_ortam.IzlemeyeAcKapaGonder(1);
         m_brMasadakilere->SetMyText(GetUiText(499));
         m_brMasadakilere->setAccessibleName(GetUiText(499));
         m_masadakilereAcik = true;
@@ -286,8 +282,7 @@ void TMasaKameralari::ToggleCameraToTable()
 
 void TMasaKameralari::CloseCameraToTable(bool alsoSwitchOff)
 {
-    if (m_ortam.izlemeyeAcKapaGonder)
-        m_ortam.izlemeyeAcKapaGonder(0);
+    m_ortam.IzlemeyeAcKapaGonder(0);
     if (m_brMasadakilere) {
         m_brMasadakilere->SetMyText(GetUiText(498));
         m_brMasadakilere->setAccessibleName(GetUiText(498));
@@ -295,8 +290,8 @@ void TMasaKameralari::CloseCameraToTable(bool alsoSwitchOff)
     m_masadakilereAcik = false;
     if (alsoSwitchOff && m_kameram)
         m_kameram->AciksaOtomatikKapat();
-    if (m_ortam.yonetici)
-        m_ortam.yonetici->Cleariletisimdekiler(iTizleyenler);
+    if (m_ayar.yonetici)
+        m_ayar.yonetici->Cleariletisimdekiler(iTizleyenler);
     for (int i = 1; i <= m_adet; ++i)
         if (TKamerasiniGoster *k = Kamera(i))
             k->SetBeniIzliyor(false);
@@ -308,11 +303,7 @@ void TMasaKameralari::HandleOwnCameraSwitched(bool actim)
         CloseCameraToTable(false);
 }
 
-void TMasaKameralari::KameraTestClick()
-{
-    if (m_ortam.kameraTesti)
-        m_ortam.kameraTesti();
-}
+void TMasaKameralari::KameraTestClick() { m_ortam.KameraTesti(); }
 
 void TMasaKameralari::GorunurlukAyarla(bool gorunur)
 {
@@ -324,5 +315,5 @@ void TMasaKameralari::GorunurlukAyarla(bool gorunur)
 
 bool TMasaKameralari::IzledigimveyaIzleyenVarMi() const
 {
-    return m_ortam.yonetici && m_ortam.yonetici->IzledigimveyaIzleyenVarMi();
+    return m_ayar.yonetici && m_ayar.yonetici->IzledigimveyaIzleyenVarMi();
 }

@@ -4,9 +4,10 @@
 // Aç" / "Masadakilere Kapat" and "Profile Resim Ekle" in the surface's own-camera area, and a
 // strip with one camera tile per other seat under the table chat. It keeps the tiles' camera
 // states and watching-me marks in step with the table's camera events, opens and closes the
-// user's camera to the table, and shows watched players' frames in their tiles. Made by the
-// shell through the surface's camera factory, owned by the surface (the widgets by the surface's
-// chat panel); main thread only.
+// user's camera to the table, and shows watched players' frames in their tiles. It reaches the
+// connection and the shell through IMasaKameraOrtami. Made by the shell through the surface's
+// camera factory, owned by the surface (the widgets by the surface's chat panel); main thread
+// only.
 
 #include "camera/KamerasiniGoster.h"
 #include "camera/frKameraGosterici.h"
@@ -23,8 +24,10 @@ class QScrollArea;
 class TMasaKameralari : public IMasaKameralari
 {
 public:
-    // kackisilik: the table's seat count (one tile per other seat, at most three).
-    TMasaKameralari(QWidget *kameramIcin, QWidget *solAlt, int kackisilik, TMasaKameraOrtami ortam);
+    // kackisilik: the table's seat count (one tile per other seat, at most three); ortam outlives
+    // the camera part.
+    TMasaKameralari(QWidget *kameramIcin, QWidget *solAlt, int kackisilik, TMasaKameraAyar ayar,
+                    IMasaKameraOrtami &ortam);
     ~TMasaKameralari() override;
 
     // IMasaKameralari
@@ -62,7 +65,8 @@ private:
     QPointer<QWidget> m_kameramIcin;
     QPointer<QWidget> m_solAlt;
     int m_adet = 0;
-    TMasaKameraOrtami m_ortam;
+    TMasaKameraAyar m_ayar;
+    IMasaKameraOrtami &m_ortam;
     QPointer<TfrKameraGosterici> m_kameram;
     QPointer<TMyButtonRect> m_brMasadakilere;
     QPointer<TMyButtonRect> m_brResimEkle;

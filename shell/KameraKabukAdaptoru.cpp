@@ -154,6 +154,108 @@ QWidget *KameraTestiAc(TfrOyunAltYapi &kabuk, const QString &nick)
 
 // ---------------------------------------------------------------- the table's cameras
 
+namespace {
+TDMBaglantiIsleri *dmbVarsa(const QPointer<TfrOyunAltYapi> &k) { return k ? dmbOf(*k) : nullptr; }
+} // namespace
+
+TKabukMasaKameraOrtami::TKabukMasaKameraOrtami(TfrOyunAltYapi &kabuk, TOyunMasasiYuzey &yuzey)
+    : k(&kabuk), m_yuzey(&yuzey)
+{
+}
+
+int TKabukMasaKameraOrtami::TekilNumara() { return k ? k->TekilIsimNumaraVer() : 0; }
+
+void TKabukMasaKameraOrtami::IzlemeyeAcKapaGonder(uint8_t ac)
+{
+    if (TDMBaglantiIsleri *d = dmbVarsa(k))
+        KameraizlemeyeAcKapaGonder(*d, ac);
+}
+
+void TKabukMasaKameraOrtami::IzleyeBastiGonder(const QString &nick, uint8_t yer)
+{
+    if (TDMBaglantiIsleri *d = dmbVarsa(k))
+        KameraIzleyeBastiPaketiGonder(*d, nick, yer);
+}
+
+void TKabukMasaKameraOrtami::IzlemeIptalGonder(const QString &nick)
+{
+    if (TDMBaglantiIsleri *d = dmbVarsa(k))
+        KameraIzlemeIptalGonder(*d, nick);
+}
+
+void TKabukMasaKameraOrtami::GoruntuSikayetiGonder(const QString &nick, const QByteArray &png)
+{
+    if (TDMBaglantiIsleri *d = dmbVarsa(k))
+        ::GoruntuSikayetiGonder(*d, nick, png);
+}
+
+bool TKabukMasaKameraOrtami::MisafirMiyim()
+{
+    TDMBaglantiIsleri *d = dmbVarsa(k);
+    return !d || d->BenMisafirmiyim();
+}
+
+uint8_t TKabukMasaKameraOrtami::ParaliCesitNom()
+{
+    TDMBaglantiIsleri *d = dmbVarsa(k);
+    return d ? d->ParaliCesitNom : 0;
+}
+
+bool TKabukMasaKameraOrtami::OyuncuMuyum()
+{
+    TDMBaglantiIsleri *d = dmbVarsa(k);
+    return d && d->OyuncuMuyum == 1;
+}
+
+uint8_t TKabukMasaKameraOrtami::YerNo(const QString &nick)
+{
+    if (!m_yuzey)
+        return 0;
+    const uint8_t ekran = m_yuzey->NickEkranYerNoVer(nick);
+    return ekran == TOyunMasasiYuzey::kYerYok ? 0 : m_yuzey->EkraniGercekYereCevir(ekran);
+}
+
+bool TKabukMasaKameraOrtami::KamerasiVarMi(const QString &nick)
+{
+    TDMBaglantiIsleri *d = dmbVarsa(k);
+    auto *liste = d ? dynamic_cast<TNickListesiModel *>(d->NickListesi()) : nullptr;
+    return liste && liste->GetKamerasiVarMi(nick);
+}
+
+bool TKabukMasaKameraOrtami::DonanimHizlandirma() { return IsHardwareAccelerationOn(); }
+
+void TKabukMasaKameraOrtami::SuperOlun()
+{
+    if (k)
+        k->SuperOlunFormuCikart(1);
+}
+
+void TKabukMasaKameraOrtami::KameraTesti()
+{
+    if (k)
+        KameraTestiAc(*k, QString());
+}
+
+namespace {
+// Holds the camera part's shell; a base class ahead of the camera part, so it outlives the
+// camera part's destructor.
+struct TMasaKameraOrtamiSahibi
+{
+    std::unique_ptr<TKabukMasaKameraOrtami> m_kabukOrtami;
+};
+
+class TKabuklaMasaKameralari : private TMasaKameraOrtamiSahibi, public TMasaKameralari
+{
+public:
+    TKabuklaMasaKameralari(TfrOyunAltYapi &k, TOyunMasasiYuzey &yuzey, QWidget *kameramIcin, QWidget *solAlt,
+                           TMasaKameraAyar ayar)
+        : TMasaKameraOrtamiSahibi{std::make_unique<TKabukMasaKameraOrtami>(k, yuzey)},
+          TMasaKameralari(kameramIcin, solAlt, yuzey.kackisilik(), ayar, *m_kabukOrtami)
+    {
+    }
+};
+} // namespace
+
 TMasaKameralariFabrikasi MasaKameralariFabrikasi(TfrOyunAltYapi &kabuk)
 {
     QPointer<TfrOyunAltYapi> k(&kabuk);
@@ -161,63 +263,12 @@ TMasaKameralariFabrikasi MasaKameralariFabrikasi(TfrOyunAltYapi &kabuk)
         IKabukKameraYonetici *ky = k ? k->KameraYonetici() : nullptr;
         if (!ky || !ky->Yonetici())
             return nullptr;
-        auto dmb = [k]() -> TDMBaglantiIsleri * { return k ? dmbOf(*k) : nullptr; };
-        QPointer<TOyunMasasiYuzey> y(&yuzey);
-        TMasaKameraOrtami o;
-        o.yonetici = ky->Yonetici();
-        o.dialog = k->MyDialog();
-        o.XCarpan = k->XCarpanVer();
-        o.YCarpan = k->YCarpanVer();
-        o.masaustu = !IsMobilePlatform(k->MyPlatForm());
-        o.tekilNumara = [k] { return k ? k->TekilIsimNumaraVer() : 0; };
-        o.izlemeyeAcKapaGonder = [dmb](uint8_t ac) {
-            if (TDMBaglantiIsleri *d = dmb())
-                KameraizlemeyeAcKapaGonder(*d, ac);
-        };
-        o.izleyeBastiGonder = [dmb](const QString &nick, uint8_t yer) {
-            if (TDMBaglantiIsleri *d = dmb())
-                KameraIzleyeBastiPaketiGonder(*d, nick, yer);
-        };
-        o.izlemeIptalGonder = [dmb](const QString &nick) {
-            if (TDMBaglantiIsleri *d = dmb())
-                KameraIzlemeIptalGonder(*d, nick);
-        };
-        o.goruntuSikayetiGonder = [dmb](const QString &nick, const QByteArray &png) {
-            if (TDMBaglantiIsleri *d = dmb())
-                GoruntuSikayetiGonder(*d, nick, png);
-        };
-        o.misafirMiyim = [dmb] {
-            TDMBaglantiIsleri *d = dmb();
-            return !d || d->BenMisafirmiyim();
-        };
-        o.paraliCesitNom = [dmb]() -> uint8_t {
-            TDMBaglantiIsleri *d = dmb();
-            return d ? d->ParaliCesitNom : 0;
-        };
-        o.oyuncuMuyum = [dmb] {
-            TDMBaglantiIsleri *d = dmb();
-            return d && d->OyuncuMuyum == 1;
-        };
-        o.yerNo = [y](const QString &nick) -> uint8_t {
-            if (!y)
-                return 0;
-            const uint8_t ekran = y->NickEkranYerNoVer(nick);
-            return ekran == TOyunMasasiYuzey::kYerYok ? 0 : y->EkraniGercekYereCevir(ekran);
-        };
-        o.kamerasiVarMi = [dmb](const QString &nick) {
-            TDMBaglantiIsleri *d = dmb();
-            auto *liste = d ? dynamic_cast<TNickListesiModel *>(d->NickListesi()) : nullptr;
-            return liste && liste->GetKamerasiVarMi(nick);
-        };
-        o.donanimHizlandirma = [] { return IsHardwareAccelerationOn(); };
-        o.superOlun = [k] {
-            if (k)
-                k->SuperOlunFormuCikart(1);
-        };
-        o.kameraTesti = [k] {
-            if (k)
-                KameraTestiAc(*k, QString());
-        };
-        return std::make_unique<TMasaKameralari>(kameramIcin, solAlt, yuzey.kackisilik(), std::move(o));
+        TMasaKameraAyar a;
+        a.yonetici = ky->Yonetici();
+        a.dialog = k->MyDialog();
+        a.XCarpan = k->XCarpanVer();
+        a.YCarpan = k->YCarpanVer();
+        a.masaustu = !IsMobilePlatform(k->MyPlatForm());
+        return std::make_unique<TKabuklaMasaKameralari>(*k, yuzey, kameramIcin, solAlt, a);
     };
 }

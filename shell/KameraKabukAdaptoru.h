@@ -6,12 +6,16 @@
 // (GercekKabukServisleri); main thread only.
 
 #include "camera/IKameraTestKabuk.h"
+#include "camera/IMasaKameraOrtami.h"
 #include "room/OdaTarafi.h"
 #include "shell/KabukArayuzleri.h"
 #include "tables/IMasaKameralari.h"
 
+#include <QPointer>
+
 #include <memory>
 
+class TOyunMasasiYuzey;
 class TfrOyunAltYapi;
 
 class TKabukKameraYonetici : public IKabukKameraYonetici
@@ -63,6 +67,33 @@ public:
 
 private:
     TfrOyunAltYapi &k;
+};
+
+// What the online table's camera part asks of the shell: the room connection's table camera
+// requests and the user's state (nothing is sent, and the user counts as a guest who is not a
+// player, without a connection), the surface's seats, the nick list's cameras, the membership
+// prompt and the game-side camera test. Neither the shell nor the surface need outlive it.
+class TKabukMasaKameraOrtami : public IMasaKameraOrtami
+{
+public:
+    TKabukMasaKameraOrtami(TfrOyunAltYapi &kabuk, TOyunMasasiYuzey &yuzey);
+    int TekilNumara() override;
+    void IzlemeyeAcKapaGonder(uint8_t ac) override;
+    void IzleyeBastiGonder(const QString &nick, uint8_t yer) override;
+    void IzlemeIptalGonder(const QString &nick) override;
+    void GoruntuSikayetiGonder(const QString &nick, const QByteArray &png) override;
+    bool MisafirMiyim() override;
+    uint8_t ParaliCesitNom() override;
+    bool OyuncuMuyum() override;
+    uint8_t YerNo(const QString &nick) override;
+    bool KamerasiVarMi(const QString &nick) override;
+    bool DonanimHizlandirma() override;
+    void SuperOlun() override;
+    void KameraTesti() override;
+
+private:
+    QPointer<TfrOyunAltYapi> k;
+    QPointer<TOyunMasasiYuzey> m_yuzey;
 };
 
 // The online table's camera part for the shell's tables: the room connection's camera manager,

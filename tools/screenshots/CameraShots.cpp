@@ -17,6 +17,7 @@
 #include "camera/frKameraTest.h"
 #include "camera/frKameraTest_.h"
 #include "camera/frKarsiKameraGosterici.h"
+#include "tests/support/KayitliMasaKameraOrtami.h"
 #include "ui/base/LabelWidget.h"
 #include "ui/dialogs/DmMyDialog.h"
 
@@ -190,14 +191,13 @@ QImage renderCameraTableStrip(const ShotContext &ctx)
     auto *kameram = new QWidget(c);
     kameram->setGeometry(366, 5, 184, 200);
     baslik(c, QStringLiteral("Masa kameraları"), 12, 8);
-    TMasaKameraOrtami o;
-    o.yonetici = y.get();
-    o.saat = &saat;
-    o.oyuncuMuyum = [] { return true; };
-    o.paraliCesitNom = [] { return uint8_t(1); };
-    o.misafirMiyim = [] { return false; };
-    o.kamerasiVarMi = [](const QString &) { return true; };
-    auto k = std::make_unique<TMasaKameralari>(kameram, solAlt, 3, std::move(o));
+    TMasaKameraAyar a;
+    a.yonetici = y.get();
+    a.saat = &saat;
+    // A paid member at the table; everybody has a camera.
+    KayitliMasaKameraOrtami o;
+    o.kameralilar = {QStringLiteral("Mehmet"), QStringLiteral("Zeynep")};
+    auto k = std::make_unique<TMasaKameralari>(kameram, solAlt, 3, a, o);
     k->KameralarininDurumlariniAyarla({{QStringLiteral("Mehmet"), true}, {QStringLiteral("Zeynep"), true}});
     k->HandleOpenCameraToTable();
     y->DistributeCameraFrame(resim(21));
@@ -215,9 +215,13 @@ QImage renderCameraTableTileStates(const ShotContext &ctx)
     auto y = yonetici(saat);
     y->iletisimdekilereEkle(iTizlediklerim, QStringLiteral("Can"));
     QWidget *c = tuval(835, 175);
-    TMasaKameraOrtami o;
-    o.yonetici = y.get();
-    o.saat = &saat;
+    TMasaKameraAyar a;
+    a.yonetici = y.get();
+    a.saat = &saat;
+    // A user who is not a paid member; the tiles are numbered from 1.
+    KayitliMasaKameraOrtami o;
+    o.parali = 0;
+    o.sonrakiNumara = 1;
     struct Satir
     {
         const char *yazi;
@@ -233,7 +237,7 @@ QImage renderCameraTableTileStates(const ShotContext &ctx)
     zemin->setGeometry(0, 25, 835, 150);
     uint8_t sira = 1;
     for (const Satir &s : satirlar) {
-        auto *t = new TKamerasiniGoster(zemin, o, sira, QString(), 0);
+        auto *t = new TKamerasiniGoster(zemin, a, o, sira, QString(), 0);
         t->SetKameraDurum(s.durum == 3 ? 2 : s.durum, QString::fromUtf8(s.nick));
         if (s.durum == 3)
             t->IzlemeKabulEdildi();

@@ -11,6 +11,7 @@
 #include "camera/frKarsiKameraGosterici.h"
 #include "common/UiTexts.h"
 #include "tests/camera/manager/KameraTestOrtami.h"
+#include "tests/support/KayitliMasaKameraOrtami.h"
 #include "tests/tables/online_surface/OnlineSurfaceFixture.h"
 #include "ui/base/LabelWidget.h"
 #include "ui/base/RectWidget.h"
@@ -39,13 +40,8 @@ struct KameraliMasa
     TElleKaynak *kaynak = nullptr;
     std::unique_ptr<TKameraYonetici> yonetici;
     TMasaKameralari *k = nullptr;
-    std::vector<std::pair<QString, uint8_t>> izleIstekleri;
-    QStringList iptaller;
-    std::vector<uint8_t> acKapa;
-    QStringList sikayetler;
-    int superOlun = 0;
-    int kameraTesti = 0;
-    QSet<QString> kameralilar{kVeli, kCan, kEce, QStringLiteral("Deniz")};
+    // The camera part's shell: the user's answers, the requests and prompts it got.
+    KayitliMasaKameraOrtami ortam;
     std::unique_ptr<TOyunMasasiYuzey> y;
 
     explicit KameraliMasa(uint8_t parali = 1, uint8_t oyuncu = 1, QString nick = QStringLiteral("Ali"))
@@ -54,6 +50,10 @@ struct KameraliMasa
         b.parali = parali;
         b.oyuncu = oyuncu;
         b.nick = nick;
+        ortam.parali = parali;
+        ortam.oyuncu = oyuncu == 1;
+        ortam.misafir = b.BenMisafirmiyim();
+        ortam.kameralilar = {kVeli, kCan, kEce, QStringLiteral("Deniz")};
         auto kk = std::make_unique<TElleKaynak>(1);
         kaynak = kk.get();
         yonetici = std::make_unique<TKameraYonetici>(TKameraYoneticiAyar{}, std::move(kk), saat);
@@ -64,25 +64,11 @@ struct KameraliMasa
         s.saat = &saat;
         s.sesDosyasi = QStringLiteral("-");
         s.kameralar = [this](TOyunMasasiYuzey &yz, QWidget *kameram, QWidget *solAlt) {
-            TMasaKameraOrtami o;
-            o.yonetici = yonetici.get();
-            o.saat = &saat;
-            o.izlemeyeAcKapaGonder = [this](uint8_t ac) { acKapa.push_back(ac); };
-            o.izleyeBastiGonder = [this](const QString &n, uint8_t yer) { izleIstekleri.emplace_back(n, yer); };
-            o.izlemeIptalGonder = [this](const QString &n) { iptaller << n; };
-            o.goruntuSikayetiGonder = [this](const QString &n, const QByteArray &png) {
-                if (png.startsWith("\x89PNG"))
-                    sikayetler << n;
-            };
-            o.misafirMiyim = [this] { return b.BenMisafirmiyim(); };
-            o.paraliCesitNom = [this] { return b.parali; };
-            o.oyuncuMuyum = [this] { return b.oyuncu == 1; };
-            o.yerNo = [&yz](const QString &n) { return yz.EkraniGercekYereCevir(yz.NickEkranYerNoVer(n)); };
-            o.kamerasiVarMi = [this](const QString &n) { return kameralilar.contains(n); };
-            o.donanimHizlandirma = [] { return true; };
-            o.superOlun = [this] { ++superOlun; };
-            o.kameraTesti = [this] { ++kameraTesti; };
-            auto p = std::make_unique<TMasaKameralari>(kameram, solAlt, yz.kackisilik(), std::move(o));
+            TMasaKameraAyar a;
+            a.yonetici = yonetici.get();
+            a.saat = &saat;
+            ortam.yerBul = [&yz](const QString &n) { return yz.EkraniGercekYereCevir(yz.NickEkranYerNoVer(n)); };
+            auto p = std::make_unique<TMasaKameralari>(kameram, solAlt, yz.kackisilik(), a, ortam);
             k = p.get();
             return p;
         };
@@ -106,6 +92,15 @@ struct KameraliMasa
     {
         tile(nick)->Kamerasi()->BiletisimiKapatClick();
         y->IzleCevapTamamGeldi(nick);
+    }
+    // The nicks of the image complaints sent with a PNG picture.
+    QStringList pngSikayetleri() const
+    {
+        QStringList l;
+        for (const auto &[n, png] : ortam.sikayetler)
+            if (png.startsWith("\x89PNG"))
+                l << n;
+        return l;
     }
     bool Goster(const QString &nick, const QByteArray &jpg)
     {
@@ -142,13 +137,13 @@ TEST(TableCameras, TheSurfaceGivesTheCameraPartItsTwoAreasAndOneTilePerOtherSeat
         }
     }
     m.y->HandleSurfaceButtonClick(21);
-    EXPECT_EQ(m.kameraTesti, 1);
+    EXPECT_EQ(m.ortam.kameraTesti, 1);
 }
 
 TEST(TableCameras, SeatedTilesTakeThePlayersInScreenOrderWithTheirStates)
 {
     KameraliMasa m;
-    m.kameralilar.remove(kEce);
+    m.ortam.kameralilar.remove(kEce);
     TKameraIzlemeIzinleri izin{};
     izin[1] = 1; // Veli's camera is open for watching
     m.Oturt(izin);
@@ -227,8 +222,8 @@ TEST(TableCameras, ANonMemberWatchingIsCutByTheFirstFrameAfterTwentySeconds)
     m.Oturt(izin);
     TKamerasiniGoster *t = m.tile(kVeli);
     t->Kamerasi()->BiletisimiKapatClick();
-    ASSERT_EQ(m.izleIstekleri.size(), 1u);
-    EXPECT_EQ(m.izleIstekleri[0], std::make_pair(kVeli, uint8_t(1)));
+    ASSERT_EQ(m.ortam.izleIstekleri.size(), 1u);
+    EXPECT_EQ(m.ortam.izleIstekleri[0], std::make_pair(kVeli, uint8_t(1)));
     // The request is out: the watch button waits for the answer.
     EXPECT_FALSE(t->Kamerasi()->BiletisimiKapat->GetEnabled());
     EXPECT_FALSE(m.Goster(kVeli, kare())); // not accepted yet: not shown
@@ -245,12 +240,12 @@ TEST(TableCameras, ANonMemberWatchingIsCutByTheFirstFrameAfterTwentySeconds)
     m.y->OyunKameraIzlemeProc(kVeli, std::make_shared<TMemoryStream>(kare(Qt::green)));
     EXPECT_EQ(t->KameraDurum(), 2);
     EXPECT_TRUE(t->izlemeZamanLimit());
-    EXPECT_EQ(m.iptaller, QStringList{kVeli});
+    EXPECT_EQ(m.ortam.iptaller, QStringList{kVeli});
     EXPECT_FALSE(m.yonetici->GetiletisimdeMiyim(iTizlediklerim, kVeli));
     // Asking again shows the membership prompt instead of a request.
     t->Kamerasi()->BiletisimiKapatClick();
-    EXPECT_EQ(m.superOlun, 1);
-    EXPECT_EQ(m.izleIstekleri.size(), 1u);
+    EXPECT_EQ(m.ortam.superOlun, 1);
+    EXPECT_EQ(m.ortam.izleIstekleri.size(), 1u);
     // A new player in the seat starts without the limit.
     t->SetKameraDurum(2, QStringLiteral("Deniz"));
     EXPECT_FALSE(t->izlemeZamanLimit());
@@ -273,8 +268,8 @@ TEST(TableCameras, TheFourthAcceptedWatchSetsTheLimitButAPaidMemberIsNeverCut)
         EXPECT_EQ(t->AckapatSay(), 4);
         EXPECT_TRUE(t->izlemeZamanLimit());
         t->Kamerasi()->BiletisimiKapatClick();
-        EXPECT_EQ(m.superOlun, parali ? 0 : 1);
-        EXPECT_EQ(m.izleIstekleri.size(), parali ? 5u : 4u);
+        EXPECT_EQ(m.ortam.superOlun, parali ? 0 : 1);
+        EXPECT_EQ(m.ortam.izleIstekleri.size(), parali ? 5u : 4u);
         if (parali) {
             m.y->IzleCevapTamamGeldi(kCan);
             m.saat.advance(60000);
@@ -302,7 +297,7 @@ TEST(TableCameras, TwoComplaintsPerPlayerThenText507AndGuestsAreRefused)
         EXPECT_EQ(t->KameraDurum(), 2);
         EXPECT_FALSE(t->Kamerasi()->ResimCizildi());
     }
-    EXPECT_EQ(m.sikayetler, (QStringList{kEce, kEce}));
+    EXPECT_EQ(m.pngSikayetleri(), (QStringList{kEce, kEce}));
     EXPECT_EQ(t->GsikayetSay(), 2);
     t->HandleTileImageComplaint(kEce, QImage());
     EXPECT_EQ(t->sonIpucu(), GetUiText(507));
@@ -314,7 +309,7 @@ TEST(TableCameras, TwoComplaintsPerPlayerThenText507AndGuestsAreRefused)
     EXPECT_TRUE(t->Kamerasi()->GoruntuSikayeti);
     t->SendTileImageComplaint(QStringLiteral("Gsikayet"), false);
     EXPECT_FALSE(t->Kamerasi()->GoruntuSikayeti);
-    EXPECT_EQ(m.sikayetler.size(), 2);
+    EXPECT_EQ(m.pngSikayetleri().size(), 2);
     // An empty nick does nothing; a guest gets text 170.
     t->HandleTileImageComplaint(QString(), QImage());
     KameraliMasa misafir(0, 1, QStringLiteral("Misafir12"));
@@ -345,9 +340,9 @@ TEST(TableCameras, OpeningTheCameraToTheTableFollowsWhoTheUserIs)
         KameraliMasa m(r.parali, r.oyuncu, r.nick);
         m.y->HandleSurfaceButtonClick(20);
         EXPECT_EQ(m.k->sonIpucu(), r.ipucu) << r.ad;
-        EXPECT_EQ(m.superOlun, r.superOlun) << r.ad;
+        EXPECT_EQ(m.ortam.superOlun, r.superOlun) << r.ad;
         EXPECT_EQ(m.k->MasadakilereAcik(), r.acilir) << r.ad;
-        EXPECT_EQ(m.acKapa, r.acilir ? std::vector<uint8_t>{1} : std::vector<uint8_t>{}) << r.ad;
+        EXPECT_EQ(m.ortam.acKapa, r.acilir ? std::vector<uint8_t>{1} : std::vector<uint8_t>{}) << r.ad;
         EXPECT_EQ(m.k->MyBrMasadakilere()->GetMyText(), GetUiText(r.acilir ? 499 : 498)) << r.ad;
         EXPECT_EQ(m.k->Kameram()->AcikMi(), r.acilir) << r.ad;
     }
@@ -376,7 +371,7 @@ TEST(TableCameras, WatchersAreMarkedWhileTheCameraIsOpenAndClearedWhenItCloses)
     EXPECT_FALSE(m.tile(kCan)->Beniizliyor());
     EXPECT_EQ(m.tile(kCan)->RecAlt()->fillColor(), 0xFFF8F8F8u);
     EXPECT_EQ(m.yonetici->GetiletisimdekilerinSayisi(iTizleyenler), 0);
-    EXPECT_EQ(m.acKapa, (std::vector<uint8_t>{1, 0}));
+    EXPECT_EQ(m.ortam.acKapa, (std::vector<uint8_t>{1, 0}));
     EXPECT_FALSE(m.k->Kameram()->AcikMi());
 }
 
@@ -444,7 +439,7 @@ TEST(TableCameras, TheOwnCameraSwitchedOffOrTheServersRequestClosesItToTheTable)
     ASSERT_TRUE(m.k->MasadakilereAcik());
     m.k->Kameram()->BAcKapatClick(); // the own frame's own button
     EXPECT_FALSE(m.k->MasadakilereAcik());
-    EXPECT_EQ(m.acKapa, (std::vector<uint8_t>{1, 0}));
+    EXPECT_EQ(m.ortam.acKapa, (std::vector<uint8_t>{1, 0}));
     EXPECT_EQ(m.k->MyBrMasadakilere()->GetMyText(), GetUiText(498));
 
     m.k->HandleOpenCameraToTable();
@@ -456,7 +451,7 @@ TEST(TableCameras, TheOwnCameraSwitchedOffOrTheServersRequestClosesItToTheTable)
     m.k->Kameram()->KapaliiseOtomatikAc();
     m.y->MasadakilereAciksaKapat(true);
     EXPECT_FALSE(m.k->Kameram()->AcikMi());
-    EXPECT_EQ(m.acKapa.size(), 4u);
+    EXPECT_EQ(m.ortam.acKapa.size(), 4u);
 }
 
 TEST(TableCameras, TheCameraAreasShowForPlayersOnly)
