@@ -2,7 +2,8 @@
 
 // What the Okey table's tiles, piles and rack ask of the game facade: resources, screen
 // metrics, seat mapping, the table's state, balloons and sending a move packet. The game
-// facade implements it; tests use a fake. Main thread only.
+// facade (TOyunAltYapi) implements every operation; tests use a fake (FakeOkeyFacade) that
+// answers as the facade does without a table. Main thread only.
 
 #include "common/GameTypes.h"
 #include "common/MemoryStream.h"
@@ -38,50 +39,33 @@ public:
     virtual double CihazaGoreFontBoyutu(int mdpiFontSize) const = 0;
     virtual TPlatForm getPlatForm() const = 0;
     // The language row of the text tables (always 1).
-    virtual uint8_t DilIndisVer() const { return 1; }
+    virtual uint8_t DilIndisVer() const = 0;
 
     // --- surface geometry (0 when there is no surface)
     virtual float GetSolUstResimWidth() const = 0;
     virtual float SkorNickBoyutunuVer(bool yatayMi, bool barliMi, bool genislikMi) const = 0;
     virtual float SkorNickGetPosX(uint8_t ekranYerno) const = 0;
     virtual float SkorNickGetPosY(uint8_t ekranYerno) const = 0;
-    virtual float GetSolUstResimHeight() const { return 0; }
+    virtual float GetSolUstResimHeight() const = 0;
     // Moves the score badge at that screen position vertically.
-    virtual void SkorNickSetPosY(uint8_t ekranYerno, float Y)
-    {
-        (void)ekranYerno;
-        (void)Y;
-    }
+    virtual void SkorNickSetPosY(uint8_t ekranYerno, float Y) = 0;
     // Design height of a badge's shadow.
-    virtual int SkorNickGolgeHVer() const { return 5; }
+    virtual int SkorNickGolgeHVer() const = 0;
     // The online table's chat icon (0 and nothing offline). SetSohbetIkonuHeight sets the
     // height to H and the width to H x 48 / 40.
-    virtual float GetSohbetIkonuWidth() const { return 0; }
-    virtual float GetSohbetIkonuHeight() const { return 0; }
-    virtual void SetSohbetIkonuXY(float X, float Y)
-    {
-        (void)X;
-        (void)Y;
-    }
-    virtual void SetSohbetIkonuHeight(float H) { (void)H; }
+    virtual float GetSohbetIkonuWidth() const = 0;
+    virtual float GetSohbetIkonuHeight() const = 0;
+    virtual void SetSohbetIkonuXY(float X, float Y) = 0;
+    virtual void SetSohbetIkonuHeight(float H) = 0;
 
     // --- dragging a tile
     // While a tile is dragged (true) the badges' buttons stop reacting to the pointer; false
     // restores them.
-    virtual void TasimaIsleriSetSkorNickButonlarHitTest(bool TasimayaBaslandi) { (void)TasimayaBaslandi; }
+    virtual void TasimaIsleriSetSkorNickButonlarHitTest(bool TasimayaBaslandi) = 0;
     // Moves a dragged picture back inside the visible table on the sides that are set (unless
     // konumaElleme); true when it lay outside on one of them.
     virtual bool TasimaDisaridaIseIceriAl(QWidget *Tasinan, bool konumaElleme, bool sag, bool sol, bool yukari,
-                                          bool asagi)
-    {
-        (void)Tasinan;
-        (void)konumaElleme;
-        (void)sag;
-        (void)sol;
-        (void)yukari;
-        (void)asagi;
-        return false;
-    }
+                                          bool asagi) = 0;
 
     // --- seats and table state
     // Screen position (0 own, 1 top, 2 left, 3 right) of a real seat; 0 for a seat above 3.
@@ -90,7 +74,7 @@ public:
     virtual bool OyuncuMuyum() const = 0;
     virtual bool GetOyunBasladi() const = 0;
     // The table option `cezali` is on (false without a table).
-    virtual bool getCezali() const { return false; }
+    virtual bool getCezali() const = 0;
 
     // --- balloons
     virtual void BalonUyariGoster(const QString &mesaj, int sureMs) = 0;
@@ -100,80 +84,49 @@ public:
     virtual void paketiGonder(TStreamPtr stream) = 0;
 
     // --- what the table frames ask of the surface: badges by real seat, the game's end, the
-    // table options, the partner seat, removal from the table. Defaults: nothing, false, -10000.
-    virtual void SkorNickIsiklandir(uint8_t EkranYerno) { (void)EkranYerno; }
-    virtual void SkoruYenile(uint8_t gercekYerNo, const QString &skor)
-    {
-        (void)gercekYerNo;
-        (void)skor;
-    }
-    virtual int32_t SkoruVer(uint8_t gercekYerNo) const
-    {
-        (void)gercekYerNo;
-        return -10000;
-    }
-    virtual void SkorlariSifirla() {}
-    virtual void SkorNickSetVisible(uint8_t EkranYerno, bool gorunur)
-    {
-        (void)EkranYerno;
-        (void)gorunur;
-    }
+    // table options, the partner seat, removal from the table. Without a surface: nothing,
+    // false, an empty nick, score -10000.
+    virtual void SkorNickIsiklandir(uint8_t EkranYerno) = 0;
+    virtual void SkoruYenile(uint8_t gercekYerNo, const QString &skor) = 0;
+    virtual int32_t SkoruVer(uint8_t gercekYerNo) const = 0;
+    virtual void SkorlariSifirla() = 0;
+    virtual void SkorNickSetVisible(uint8_t EkranYerno, bool gorunur) = 0;
     // The reaction animation of a screen seat.
-    virtual void AnimasyonSetPosX(uint8_t EkranYerno, float X)
-    {
-        (void)EkranYerno;
-        (void)X;
-    }
-    virtual void AnimasyonSetPosY(uint8_t EkranYerno, float Y)
-    {
-        (void)EkranYerno;
-        (void)Y;
-    }
+    virtual void AnimasyonSetPosX(uint8_t EkranYerno, float X) = 0;
+    virtual void AnimasyonSetPosY(uint8_t EkranYerno, float Y) = 0;
     // The largest size a reaction animation takes on screen (0 x 0 without a surface).
-    virtual void AnimasyonlarMaxWHVer(float &W, float &H) const
-    {
-        W = 0;
-        H = 0;
-    }
-    virtual void SetOyunBitti() {}
-    virtual bool getEsli() const { return false; }
-    virtual uint8_t getBitisleIlgili() const { return 0; }
+    virtual void AnimasyonlarMaxWHVer(float &W, float &H) const = 0;
+    virtual void SetOyunBitti() = 0;
+    virtual bool getEsli() const = 0;
+    virtual uint8_t getBitisleIlgili() const = 0;
     // Partners: 0 with 1, 2 with 3 (any other seat: 0).
-    virtual uint8_t EsininGercekYerNosunuVer(uint8_t gercekYerno) const { return EsininGercekYerNosu(gercekYerno); }
-    virtual QString NickVer(uint8_t gercekYerNo) const
-    {
-        (void)gercekYerNo;
-        return {};
-    }
-    virtual void MasadanAtBeni(const QString &Mesaj) { (void)Mesaj; }
-    virtual void yeniEliBekliyorumSureBariniDurdur() {}
+    virtual uint8_t EsininGercekYerNosunuVer(uint8_t gercekYerno) const = 0;
+    virtual QString NickVer(uint8_t gercekYerNo) const = 0;
+    virtual void MasadanAtBeni(const QString &Mesaj) = 0;
+    virtual void yeniEliBekliyorumSureBariniDurdur() = 0;
 
     // --- the online table: the turn seat (7: nobody), the game's start, the move permission,
-    // and the table's task queue (a local step queued with its delay, or untimed). Defaults:
-    // nobody's turn, no move, nothing queued.
-    virtual uint8_t GetSiraKimde() const { return 7; }
-    virtual void SetSiraKimde(uint8_t gercekYerNo) { (void)gercekYerNo; }
-    virtual void SirayiGecir() {}
-    virtual void SetOyunBasladi() {}
-    virtual bool HamleYapabilirmiyim() const { return false; }
-    virtual void SureliGorevEkle(uint8_t baslik, int sureMs)
-    {
-        (void)baslik;
-        (void)sureMs;
-    }
-    virtual void GorevEkle(uint8_t baslik) { (void)baslik; }
+    // and the table's task queue (a local step queued with its delay, or untimed). Without an
+    // online table: nobody's turn, no move, nothing queued.
+    virtual uint8_t GetSiraKimde() const = 0;
+    virtual void SetSiraKimde(uint8_t gercekYerNo) = 0;
+    virtual void SirayiGecir() = 0;
+    virtual void SetOyunBasladi() = 0;
+    virtual bool HamleYapabilirmiyim() const = 0;
+    virtual void SureliGorevEkle(uint8_t baslik, int sureMs) = 0;
+    virtual void GorevEkle(uint8_t baslik) = 0;
     // Holds the table's waiting packets and steps (in order) while set.
-    virtual void GorevleriBeklet(bool beklet) { (void)beklet; }
-    virtual void MenuyuKapat() {}
-    virtual void AyarButonunuGizle() {}
+    virtual void GorevleriBeklet(bool beklet) = 0;
+    virtual void MenuyuKapat() = 0;
+    virtual void AyarButonunuGizle() = 0;
 
     // --- the offline surface: the stored record and the seats' reactions
-    virtual void OfflineKazandiDosyayaYaz(int32_t PuanArtisi) { (void)PuanArtisi; }
-    virtual void OfflineKaybettiDosyayaYaz(int32_t PuanDususu) { (void)PuanDususu; }
-    virtual void OfflineGifAlkisla(uint8_t ekranYerNo) { (void)ekranYerNo; }
-    virtual void OfflineGifUzul(uint8_t ekranYerNo) { (void)ekranYerNo; }
-    virtual void OfflineGifSevin(uint8_t ekranYerNo) { (void)ekranYerNo; }
+    virtual void OfflineKazandiDosyayaYaz(int32_t PuanArtisi) = 0;
+    virtual void OfflineKaybettiDosyayaYaz(int32_t PuanDususu) = 0;
+    virtual void OfflineGifAlkisla(uint8_t ekranYerNo) = 0;
+    virtual void OfflineGifUzul(uint8_t ekranYerNo) = 0;
+    virtual void OfflineGifSevin(uint8_t ekranYerNo) = 0;
 
     // --- the layered dialog module of the shell (none in tests without a shell)
-    virtual TDmMyDialog *dialogModulu() const { return nullptr; }
+    virtual TDmMyDialog *dialogModulu() const = 0;
 };

@@ -42,6 +42,33 @@ struct AnimasyonDenetcisi final : IOnlineTasAnimasyonu
     }
 };
 
+// The table around the packet logic as the fuzzer sees it: the turn seat (the input may move
+// it), the own seat 0, the game's start and end, and the local steps queued in order (their
+// pauses left out). Nothing else is shown.
+struct MasaBaglami final : IOnlineMasaBaglami
+{
+    uint8_t sira = 3;
+    bool basladi = false;
+    std::deque<uint8_t> adimlar;
+
+    uint8_t getSiraKimde() const override { return sira; }
+    void setSiraKimde(uint8_t x) override { sira = x; }
+    void sirayiGecir() override { sira = BirSonrasiVer(sira); }
+    uint8_t benimYerim() const override { return 0; }
+    bool oyuncuMuyum() const override { return true; }
+    bool oyunBasladi() const override { return basladi; }
+    void setOyunBasladi() override { basladi = true; }
+    void setOyunBitti() override { basladi = false; }
+    void sureliGorevEkle(uint8_t k, int) override { adimlar.push_back(k); }
+    void gorevEkle(uint8_t k) override { adimlar.push_back(k); }
+    void resetTimer(bool) override {}
+    void elSonucuGoster(int) override {}
+    void yanButonlar(bool) override {}
+    void balon(const QString &, int) override {}
+    void degisti() override {}
+    void yeniEliBekliyorumSureBariniDurdur() override {}
+};
+
 // A run of packets at an online table; true when some packet was applied.
 inline bool RunOnlineTable(TMemoryStream &s, TOkeyOyunTur tur)
 {
@@ -50,22 +77,12 @@ inline bool RunOnlineTable(TMemoryStream &s, TOkeyOyunTur tur)
     MasaModeli masa(tur, true);
     OyunOrtakModel ortak(tur, true);
     AnimasyonDenetcisi animasyon;
-    OnlineMasaModeli online(masa, ortak, animasyon);
+    MasaBaglami baglam;
+    OnlineMasaModeli online(masa, ortak, animasyon, baglam);
     masa.raf(0).yerlesimAyarla(rackGeometrySabit(20));
-    uint8_t sira = 3;
-    bool basladi = false;
-    std::deque<uint8_t> adimlar;
+    uint8_t &sira = baglam.sira;
+    std::deque<uint8_t> &adimlar = baglam.adimlar;
     ortak.baglam().getSiraKimde = [&] { return sira; };
-    OnlineBaglam &b = online.baglam();
-    b.getSiraKimde = [&] { return sira; };
-    b.setSiraKimde = [&](uint8_t x) { sira = x; };
-    b.sirayiGecir = [&] { sira = BirSonrasiVer(sira); };
-    b.benimYerim = [] { return uint8_t(0); };
-    b.oyunBasladi = [&] { return basladi; };
-    b.setOyunBasladi = [&] { basladi = true; };
-    b.setOyunBitti = [&] { basladi = false; };
-    b.sureliGorevEkle = [&](uint8_t k, int) { adimlar.push_back(k); };
-    b.gorevEkle = [&](uint8_t k) { adimlar.push_back(k); };
     auto kopyalarSaglam = [&] {
         std::map<int, int> say;
         auto ekle = [&](const std::vector<OkeyTile> &v) {

@@ -47,54 +47,8 @@ TfrOnline::TfrOnline(QWidget *AOwner, IOkeyFacade *altYapi, const TOyunFormResim
     if (AltYapi)
         m_ortak.setDilIndis(AltYapi->DilIndisVer());
 
-    OnlineBaglam b;
-    b.getSiraKimde = m_kancalar.getSiraKimde;
-    b.setSiraKimde = [this](uint8_t s) {
-        if (AltYapi)
-            AltYapi->SetSiraKimde(s);
-    };
-    b.sirayiGecir = [this] {
-        if (AltYapi)
-            AltYapi->SirayiGecir();
-    };
-    b.benimYerim = [this] { return AltYapi ? AltYapi->BenimYerNoyuVer() : uint8_t(0); };
-    b.oyuncuMuyum = [this] { return !AltYapi || AltYapi->OyuncuMuyum(); };
-    b.oyunBasladi = ob.oyunBasladi;
-    b.setOyunBasladi = [this] {
-        if (AltYapi)
-            AltYapi->SetOyunBasladi();
-    };
-    b.setOyunBitti = [this] {
-        if (AltYapi)
-            AltYapi->SetOyunBitti();
-        SonPuanTablosunuGoster();
-    };
-    b.sureliGorevEkle = [this](uint8_t k, int ms) {
-        if (AltYapi)
-            AltYapi->SureliGorevEkle(k, ms * m_adimYuzde / 100);
-    };
-    b.gorevEkle = [this](uint8_t k) {
-        if (AltYapi)
-            AltYapi->GorevEkle(k);
-    };
-    b.resetTimer = [this](bool ac) {
-        if (ac)
-            m_resetTimer.start();
-        else
-            m_resetTimer.stop();
-    };
-    b.yanButonlar = [this](bool g) { SolveSagButonlarGosterGizle(g); };
-    b.elSonucuGoster = [this](int ms) {
-        m_elSonucuTimer.start(ms);
-        kuyruguBeklet();
-    };
-    b.balon = ob.balon;
-    b.yeniEliBekliyorumSureBariniDurdur = [this] {
-        if (AltYapi)
-            AltYapi->yeniEliBekliyorumSureBariniDurdur();
-    };
     m_online = std::make_unique<OnlineMasaModeli>(masa(), m_ortak, static_cast<IOnlineTasAnimasyonu &>(*this),
-                                                  std::move(b));
+                                                  static_cast<IOnlineMasaBaglami &>(*this));
     masa().alan().setBenimIstakam(&masa().raf(0));
 
     m_elSonucuTimer.setSingleShot(true);
@@ -129,6 +83,85 @@ void TfrOnline::ResetTable(bool skorlariSifirla)
 {
     m_online->ResetTable(skorlariSifirla);
     HerseyiSifirlaOrtak(skorlariSifirla);
+}
+
+// IOnlineMasaBaglami: the facade holds the turn, the seats and the game's state and queues the
+// table's local steps; without a facade nobody has the turn, the own seat is 0, the user counts
+// as a player and nothing is queued.
+uint8_t TfrOnline::getSiraKimde() const { return AltYapi ? AltYapi->GetSiraKimde() : uint8_t(7); }
+
+void TfrOnline::setSiraKimde(uint8_t gercekYerNo)
+{
+    if (AltYapi)
+        AltYapi->SetSiraKimde(gercekYerNo);
+}
+
+void TfrOnline::sirayiGecir()
+{
+    if (AltYapi)
+        AltYapi->SirayiGecir();
+}
+
+uint8_t TfrOnline::benimYerim() const { return AltYapi ? AltYapi->BenimYerNoyuVer() : uint8_t(0); }
+
+bool TfrOnline::oyuncuMuyum() const { return !AltYapi || AltYapi->OyuncuMuyum(); }
+
+bool TfrOnline::oyunBasladi() const { return AltYapi && AltYapi->GetOyunBasladi(); }
+
+void TfrOnline::setOyunBasladi()
+{
+    if (AltYapi)
+        AltYapi->SetOyunBasladi();
+}
+
+void TfrOnline::setOyunBitti()
+{
+    if (AltYapi)
+        AltYapi->SetOyunBitti();
+    SonPuanTablosunuGoster();
+}
+
+void TfrOnline::sureliGorevEkle(uint8_t adim, int ms)
+{
+    if (AltYapi)
+        AltYapi->SureliGorevEkle(adim, ms * m_adimYuzde / 100);
+}
+
+void TfrOnline::gorevEkle(uint8_t adim)
+{
+    if (AltYapi)
+        AltYapi->GorevEkle(adim);
+}
+
+void TfrOnline::resetTimer(bool ac)
+{
+    if (ac)
+        m_resetTimer.start();
+    else
+        m_resetTimer.stop();
+}
+
+void TfrOnline::elSonucuGoster(int ms)
+{
+    m_elSonucuTimer.start(ms);
+    kuyruguBeklet();
+}
+
+void TfrOnline::yanButonlar(bool goster) { SolveSagButonlarGosterGizle(goster); }
+
+void TfrOnline::balon(const QString &mesaj, int ms)
+{
+    if (AltYapi)
+        AltYapi->BalonUyariGoster(mesaj, ms);
+}
+
+// The widgets follow the models after each applied packet (PaketIsleProc), not at each change.
+void TfrOnline::degisti() {}
+
+void TfrOnline::yeniEliBekliyorumSureBariniDurdur()
+{
+    if (AltYapi)
+        AltYapi->yeniEliBekliyorumSureBariniDurdur();
 }
 
 void TfrOnline::CekilecekTasinXYsiniBirazYukariAl() { Yer()->CekilecekTasinXYsiniBirazYukariAl(); }

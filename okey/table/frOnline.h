@@ -10,7 +10,8 @@
 // and an ended game opens the final score table, behind which the next game waits until the
 // player closes it (the queue holds its tasks meanwhile). Another seat's draw or take is
 // animated on the piles as on the offline table: the frame is the packet logic's view of it
-// (IOnlineTasAnimasyonu). Owned by the table surface; main thread only.
+// (IOnlineTasAnimasyonu) and the table around it (IOnlineMasaBaglami: the facade's turn, seats
+// and queue, the frame's timers and side buttons). Owned by the table surface; main thread only.
 
 #include "okey_core/table/OnlineMasaModeli.h"
 #include "okey/table/frOyunOrtak.h"
@@ -21,7 +22,7 @@
 
 #include <memory>
 
-class TfrOnline : public TfrOyunOrtak, private IOnlineTasAnimasyonu
+class TfrOnline : public TfrOyunOrtak, private IOnlineTasAnimasyonu, private IOnlineMasaBaglami
 {
 public:
     TfrOnline(QWidget *AOwner, IOkeyFacade *AltYapi, const TOyunFormResimleri &form = {}, TOkeyOyunTur oyunTur = OT101,
@@ -59,6 +60,26 @@ private:
     void CekilecekTasinXYsiniBirazYukariAl() override;
     void SolundakiAtilanTasinXYsiniBirazAsagiAl(uint8_t seat) override;
     void TasiKucukIstakaninUstuneKonumlandir(uint8_t tur, uint8_t seat) override;
+    // IOnlineMasaBaglami: the packet logic's turn, seats and game state through the facade, its
+    // local steps into the facade's queue (scaled by adimSuresiYuzde), the reset and hand-end
+    // timers, the side buttons and the balloon.
+    uint8_t getSiraKimde() const override;
+    void setSiraKimde(uint8_t gercekYerNo) override;
+    void sirayiGecir() override;
+    uint8_t benimYerim() const override;
+    bool oyuncuMuyum() const override;
+    bool oyunBasladi() const override;
+    void setOyunBasladi() override;
+    // Also opens the final score table.
+    void setOyunBitti() override;
+    void sureliGorevEkle(uint8_t adim, int ms) override;
+    void gorevEkle(uint8_t adim) override;
+    void resetTimer(bool ac) override;
+    void elSonucuGoster(int ms) override;
+    void yanButonlar(bool goster) override;
+    void balon(const QString &mesaj, int ms) override;
+    void degisti() override;
+    void yeniEliBekliyorumSureBariniDurdur() override;
     void SonPuanTablosunuGoster();
     // The queue holds its tasks while a hand's result or the final score table is shown.
     void kuyruguBeklet();

@@ -13,8 +13,8 @@ namespace {
 TOkeyOyunTur okeyTuruVer(TOkeyOyunTur t) { return t == OTVirovIzud ? OTVirovIzud : OTOkey; }
 } // namespace
 
-OkeyVaryantOyunu::OkeyVaryantOyunu(VaryantAyarlar ayar, VaryantOlaylar olaylar)
-    : m_ayar(ayar), m_olay(std::move(olaylar)), m_masa(okeyTuruVer(ayar.tur), false), m_rnd(ayar.tohum)
+OkeyVaryantOyunu::OkeyVaryantOyunu(VaryantAyarlar ayar, IVaryantOyunOlaylari &olaylar)
+    : m_ayar(ayar), m_olay(olaylar), m_masa(okeyTuruVer(ayar.tur), false), m_rnd(ayar.tohum)
 {
     m_ayar.tur = m_masa.getOyunTur();
     for (uint8_t i = 0; i < 4; ++i)
@@ -110,8 +110,7 @@ bool OkeyVaryantOyunu::bitirmeyiDene(IstakaModel &raf)
                 k.el = m_el;
                 k.turSayisi = m_tur;
                 k.skor = m_skor;
-                if (m_olay.elBitti)
-                    m_olay.elBitti(k);
+                m_olay.elBitti(k);
                 return true;
             }
         }
@@ -144,8 +143,7 @@ bool OkeyVaryantOyunu::turOyna()
             const int32_t once = m_skor[seat];
             if (y.DropOnPile(seat, raf, t) == okeyyonetici::OkeyYoneticiModel::PileDrop::Gosterge) {
                 ++m_gostergeSayisi;
-                if (m_olay.gosterge)
-                    m_olay.gosterge(seat, uint8_t(std::max(0, m_skor[seat] - once)));
+                m_olay.gosterge(seat, uint8_t(std::max(0, m_skor[seat] - once)));
             }
             break;
         }
@@ -170,8 +168,7 @@ bool OkeyVaryantOyunu::turOyna()
             y.setSoldanAlinan(t->deger());
         else
             y.setYerdenCektim(true);
-        if (m_olay.aldi)
-            m_olay.aldi(seat, *t, soldan);
+        m_olay.aldi(seat, *t, soldan);
     }
     m_ilkTur[seat] = false;
 
@@ -181,8 +178,7 @@ bool OkeyVaryantOyunu::turOyna()
     ArrangeRackBestMelds(raf, piles, tamam, artan, eksik);
     if (bitirmeyiDene(raf)) {
         eliBitir(seat, 0, kTasYok);
-        if (m_olay.adim)
-            m_olay.adim();
+        m_olay.adim();
         return !m_bitti;
     }
     ArrangeRackBestMelds(raf, piles, tamam, artan, eksik);
@@ -206,23 +202,20 @@ bool OkeyVaryantOyunu::turOyna()
     m_ceza[seat] += ceza;
     y.setGostergeGostereBilirim(false);
     y.siraGecinceDegiskenleriSifirla();
-    if (m_olay.atti)
-        m_olay.atti(seat, atilan, ceza);
+    m_olay.atti(seat, atilan, ceza);
     if (piles.YerdenCekilecekTasKalmadiMi()) {
         // No finish before the pile ran out: the hand ends without a finisher.
         VaryantElSonu k;
         k.el = m_el;
         k.turSayisi = m_tur;
         k.skor = m_skor;
-        if (m_olay.elBitti)
-            m_olay.elBitti(k);
+        m_olay.elBitti(k);
         eliBitir(-1, 0, kTasYok);
     } else {
         m_sirakimde = BirSonrasiVer(seat);
         ++m_tur;
     }
-    if (m_olay.adim)
-        m_olay.adim();
+    m_olay.adim();
     return !m_bitti;
 }
 
@@ -239,8 +232,7 @@ void OkeyVaryantOyunu::eliBitir(int bitiren, int, TRakamRenk)
     }
     if (son) {
         m_bitti = true;
-        if (m_olay.oyunBitti)
-            m_olay.oyunBitti(m_skor);
+        m_olay.oyunBitti(m_skor);
         return;
     }
     m_eleKimBaslamisti = BirSonrasiVer(m_eleKimBaslamisti);

@@ -19,7 +19,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 namespace offline {
@@ -48,20 +47,32 @@ struct VaryantElSonu
     int turSayisi = 0;
 };
 
-struct VaryantOlaylar
+// What the game tells whoever watches it play (the simulator's checker implements it): each
+// take, discard and indicator show, the end of each hand and of the game, and every turn
+// played. Called synchronously from OyunuBaslat and turOyna; main thread only.
+class IVaryantOyunOlaylari
 {
-    std::function<void(uint8_t, const OkeyTile &, bool)> aldi; // seat, tile, from the left
-    std::function<void(uint8_t, const OkeyTile &, int32_t)> atti; // seat, tile, VAT penalty
-    std::function<void(uint8_t, uint8_t)> gosterge;           // seat, points
-    std::function<void(const VaryantElSonu &)> elBitti;
-    std::function<void(const std::array<int32_t, 4> &)> oyunBitti;
-    std::function<void()> adim;                                // after every turn
+public:
+    // A seat took a tile (soldan: the left neighbour's discard, else the draw pile).
+    virtual void aldi(uint8_t seat, const OkeyTile &tas, bool soldan) = 0;
+    // A seat discarded a tile (ceza: the VAT rack penalty of the discard, else 0).
+    virtual void atti(uint8_t seat, const OkeyTile &tas, int32_t ceza) = 0;
+    // A seat showed the indicator for that many points.
+    virtual void gosterge(uint8_t seat, uint8_t puan) = 0;
+    virtual void elBitti(const VaryantElSonu &sonuc) = 0;
+    virtual void oyunBitti(const std::array<int32_t, 4> &skorlar) = 0;
+    // After every turn.
+    virtual void adim() = 0;
+
+protected:
+    ~IVaryantOyunOlaylari() = default;
 };
 
 class OkeyVaryantOyunu
 {
 public:
-    explicit OkeyVaryantOyunu(VaryantAyarlar ayar, VaryantOlaylar olaylar = {});
+    // olaylar: who watches the game (it outlives the game).
+    OkeyVaryantOyunu(VaryantAyarlar ayar, IVaryantOyunOlaylari &olaylar);
     OkeyVaryantOyunu(const OkeyVaryantOyunu &) = delete;
     OkeyVaryantOyunu &operator=(const OkeyVaryantOyunu &) = delete;
 
@@ -88,7 +99,7 @@ private:
     bool bitirmeyiDene(IstakaModel &raf);
 
     VaryantAyarlar m_ayar;
-    VaryantOlaylar m_olay;
+    IVaryantOyunOlaylari &m_olay;
     MasaModeli m_masa;
     okeyyonetici::OkeyRandom m_rnd;
     std::array<int32_t, 4> m_skor{};

@@ -20,8 +20,8 @@ uint16_t anahtar(TRakamRenk v) { return uint16_t(v.rakam) << 8 | v.renk; }
 } // namespace
 
 OnlineMasaModeli::OnlineMasaModeli(MasaModeli &masa, OyunOrtakModel &ortak, IOnlineTasAnimasyonu &animasyon,
-                                   OnlineBaglam b)
-    : m_masa(masa), m_ortak(ortak), m_animasyon(animasyon), m_b(std::move(b))
+                                   IOnlineMasaBaglami &baglam)
+    : m_masa(masa), m_ortak(ortak), m_animasyon(animasyon), m_b(baglam)
 {
     // Real seats to screen positions around the own seat: the left neighbour (who plays
     // before) on the left, the next seat on the right, the partner's place on top.
@@ -43,12 +43,6 @@ bool OnlineMasaModeli::red(const char *neden, uint8_t baslik)
     // A flooding server repeats its bad packet at will: the warning is rate-limited.
     qCWarningSinirli(lcOkeyCore) << "online table: packet" << baslik << "refused:" << neden;
     return false;
-}
-
-void OnlineMasaModeli::degisti()
-{
-    if (m_b.degisti)
-        m_b.degisti();
 }
 
 bool OnlineMasaModeli::digerSiraMi() const
@@ -151,8 +145,7 @@ bool OnlineMasaModeli::yerelAdim(uint8_t adim)
     using namespace OnlineAdim;
     const uint8_t s = sira();
     auto sonra = [&](uint8_t kod, int ms) {
-        if (m_b.sureliGorevEkle)
-            m_b.sureliGorevEkle(kod, ms);
+        m_b.sureliGorevEkle(kod, ms);
     };
     switch (adim) {
     case kCekilenTasiTasi:
@@ -336,8 +329,7 @@ bool OnlineMasaModeli::snapshot(uint8_t baslik, TMemoryStream &s)
     m_elTas = {-1, -1, -1, -1};
     if (d->istaka && benim() < 4)
         m_elTas[benim()] = m_masa.raf(0).TasSayisiVer();
-    if (m_b.yanButonlar)
-        m_b.yanButonlar(d->istaka && sira() == benim());
+    m_b.yanButonlar(d->istaka && sira() == benim());
     return true;
 }
 
@@ -360,8 +352,7 @@ bool OnlineMasaModeli::yeniEl(uint8_t baslik, TMemoryStream &s)
 
     if (baslik == kYeniEl) {
         if (!basladi()) {
-            if (m_b.setOyunBasladi)
-                m_b.setOyunBasladi();
+            m_b.setOyunBasladi();
             ResetTable(true);
         } else {
             ResetTable(false);
@@ -371,14 +362,12 @@ bool OnlineMasaModeli::yeniEl(uint8_t baslik, TMemoryStream &s)
             ResetTable(false);
         } else {
             ResetTable(true);
-            if (m_b.setOyunBasladi)
-                m_b.setOyunBasladi();
+            m_b.setOyunBasladi();
             // A watcher who came in during a game: the label shows the running hand at once.
             m_ortak.ElYazisiGuncelle();
         }
     }
-    if (m_b.setSiraKimde)
-        m_b.setSiraKimde(e->baslayan);
+    m_b.setSiraKimde(e->baslayan);
     if (e->istaka)
         ReadOwnRack(*e->istaka);
     ReadDrawPile(e->cekilecek);
@@ -396,7 +385,7 @@ bool OnlineMasaModeli::yeniEl(uint8_t baslik, TMemoryStream &s)
     // The starter begins with the extra tile: he discards without drawing.
     m_siradakiCekti = true;
     m_siradakiSoldan = kTasYok;
-    if (m_b.yanButonlar && e->baslayan == benim() && oyuncu())
+    if (e->baslayan == benim() && oyuncu())
         m_b.yanButonlar(true);
     return true;
 }
@@ -416,8 +405,7 @@ bool OnlineMasaModeli::cekti()
     if (m_elTas[s] >= 0)
         ++m_elTas[s];
     m_animasyon.CekilecekTasinXYsiniBirazYukariAl();
-    if (m_b.sureliGorevEkle)
-        m_b.sureliGorevEkle(OnlineAdim::kCekilenTasiTasi, OnlineAdim::kTasimaMs);
+    m_b.sureliGorevEkle(OnlineAdim::kCekilenTasiTasi, OnlineAdim::kTasimaMs);
     return true;
 }
 
@@ -436,8 +424,7 @@ bool OnlineMasaModeli::soldanAldi()
     if (m_elTas[s] >= 0)
         ++m_elTas[s];
     m_animasyon.SolundakiAtilanTasinXYsiniBirazAsagiAl(s);
-    if (m_b.sureliGorevEkle)
-        m_b.sureliGorevEkle(OnlineAdim::kSolTasiTasi, OnlineAdim::kTasimaMs);
+    m_b.sureliGorevEkle(OnlineAdim::kSolTasiTasi, OnlineAdim::kTasimaMs);
     return true;
 }
 
@@ -485,16 +472,13 @@ bool OnlineMasaModeli::okeyYanaAtti(TMemoryStream &st)
 
 void OnlineMasaModeli::okeyElSonu(bool oyunBitti)
 {
-    if (m_b.yeniEliBekliyorumSureBariniDurdur)
-        m_b.yeniEliBekliyorumSureBariniDurdur();
+    m_b.yeniEliBekliyorumSureBariniDurdur();
     // VAT: the game is over after the table's hands.
     const bool kdv = m_masa.getOyunTur() == OTVirovIzud;
     if (oyunBitti || (kdv && m_ortak.kacinciEl() >= int(m_ortak.getBitisleIlgili()))) {
-        if (m_b.setOyunBitti)
-            m_b.setOyunBitti();
+        m_b.setOyunBitti();
         m_resetTimer = true;
-        if (m_b.resetTimer)
-            m_b.resetTimer(true);
+        m_b.resetTimer(true);
     } else {
         m_ortak.elArttir();
         m_ortak.ElYazisiGuncelle();
@@ -637,23 +621,17 @@ bool OnlineMasaModeli::yanaAtti(TMemoryStream &st)
     if (p->elDurumu == 1) {
         m_ortak.elArttir();
         m_ortak.ElYazisiGuncelle();
-        if (m_b.yeniEliBekliyorumSureBariniDurdur)
-            m_b.yeniEliBekliyorumSureBariniDurdur();
-        if (m_b.balon)
-            m_b.balon(OkeyMessageText(14, m_ortak.dilIndis()), kYeniElBalon);
+        m_b.yeniEliBekliyorumSureBariniDurdur();
+        m_b.balon(OkeyMessageText(14, m_ortak.dilIndis()), kYeniElBalon);
         // The ended hand (its last discard, the scores on the badges, the balloon) stays on the
         // table for the balloon's time before the next deal behind it is played.
-        if (m_b.elSonucuGoster)
-            m_b.elSonucuGoster(kYeniElBalon);
+        m_b.elSonucuGoster(kYeniElBalon);
     } else if (p->elDurumu == 2) {
-        if (m_b.setOyunBitti)
-            m_b.setOyunBitti();
+        m_b.setOyunBitti();
         m_resetTimer = true;
-        if (m_b.resetTimer)
-            m_b.resetTimer(true);
+        m_b.resetTimer(true);
     } else if (oyuncu()) {
-        if (m_b.yanButonlar)
-            m_b.yanButonlar(sira() == benim());
+        m_b.yanButonlar(sira() == benim());
         m_masa.alan().MarkAddableRackTiles(m_masa.raf(0));
     }
     return true;
@@ -796,8 +774,7 @@ bool OnlineMasaModeli::acmaAlaninaKoy(TMemoryStream &st)
 
 void OnlineMasaModeli::OnlineSirayiGecir()
 {
-    if (m_b.sirayiGecir)
-        m_b.sirayiGecir();
+    m_b.sirayiGecir();
     m_masa.yonetici().siraGecinceDegiskenleriSifirla();
     m_masa.alan().OTurAcilanlarListesiniTemizle();
     m_masa.alan().IsikliOlanTaslariSondur();
@@ -808,12 +785,10 @@ void OnlineMasaModeli::OnlineSirayiGecir()
 void OnlineMasaModeli::ResetTable(bool skorlariSifirla)
 {
     m_resetTimer = false;
-    if (m_b.resetTimer)
-        m_b.resetTimer(false);
+    m_b.resetTimer(false);
     tumTaslariTemizle();
     m_ortak.SeriCiftActilariSifirla();
-    if (m_b.yanButonlar)
-        m_b.yanButonlar(false);
+    m_b.yanButonlar(false);
     if (skorlariSifirla) {
         m_ortak.skorlariSifirla();
         m_ortak.PuanlarVeEliSifirla();
@@ -829,8 +804,7 @@ void OnlineMasaModeli::ResetTable(bool skorlariSifirla)
 void OnlineMasaModeli::ResetTimerTick()
 {
     m_resetTimer = false;
-    if (m_b.resetTimer)
-        m_b.resetTimer(false);
-    if (!basladi() && m_b.gorevEkle)
+    m_b.resetTimer(false);
+    if (!basladi())
         m_b.gorevEkle(OnlineAdim::kSifirla);
 }

@@ -25,7 +25,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 
 // Local step codes (never sent).
 namespace OnlineAdim {
@@ -56,33 +55,53 @@ protected:
     ~IOnlineTasAnimasyonu() = default;
 };
 
-struct OnlineBaglam
+// What the online table's packet logic asks of the table around it (the online frame
+// implements it over the game facade and its own timers; tests use a fake): the turn seat, the
+// own seat and the game's state held by the facade, the table's task queue for the local steps,
+// and what the view shows at the end of a hand. Main thread only.
+class IOnlineMasaBaglami
 {
-    std::function<uint8_t()> getSiraKimde;                 // the facade's turn seat (7: nobody)
-    std::function<void(uint8_t)> setSiraKimde;             // a new hand's starter
-    std::function<void()> sirayiGecir;                     // the facade passes the turn
-    std::function<uint8_t()> benimYerim;                   // the own real seat
-    std::function<bool()> oyuncuMuyum;                     // the user sits as a player
-    std::function<bool()> oyunBasladi;
-    std::function<void()> setOyunBasladi;
-    std::function<void()> setOyunBitti;
-    std::function<void(uint8_t, int)> sureliGorevEkle;    // a timed local step (code, ms)
-    std::function<void(uint8_t)> gorevEkle;               // an untimed local step
-    std::function<void(bool)> resetTimer;                 // enable (8000 ms) or disable
-    std::function<void(int)> elSonucuGoster;              // hold what follows a hand's end (ms)
-    std::function<void(bool)> yanButonlar;                // show or hide the side buttons
-    std::function<void(const QString &, int)> balon;
-    std::function<void()> degisti;
-    std::function<void()> yeniEliBekliyorumSureBariniDurdur;
+public:
+    // The facade's turn seat (7: nobody).
+    virtual uint8_t getSiraKimde() const = 0;
+    // A new hand's starter takes the turn.
+    virtual void setSiraKimde(uint8_t gercekYerNo) = 0;
+    // The facade passes the turn to the next seat.
+    virtual void sirayiGecir() = 0;
+    // The own real seat.
+    virtual uint8_t benimYerim() const = 0;
+    // The user sits at the table as a player (not as a watcher).
+    virtual bool oyuncuMuyum() const = 0;
+    virtual bool oyunBasladi() const = 0;
+    virtual void setOyunBasladi() = 0;
+    virtual void setOyunBitti() = 0;
+    // A timed local step (its code, played ms after it reaches the queue's head) and an untimed one.
+    virtual void sureliGorevEkle(uint8_t adim, int ms) = 0;
+    virtual void gorevEkle(uint8_t adim) = 0;
+    // Starts (8000 ms) or stops the timer that resets a finished game (ResetTimerTick).
+    virtual void resetTimer(bool ac) = 0;
+    // Holds what follows a hand's end for ms while the hand's result stays on the table.
+    virtual void elSonucuGoster(int ms) = 0;
+    // Shows or hides the side buttons.
+    virtual void yanButonlar(bool goster) = 0;
+    // The table's alert balloon (text, ms).
+    virtual void balon(const QString &mesaj, int ms) = 0;
+    // The table's models changed.
+    virtual void degisti() = 0;
+    virtual void yeniEliBekliyorumSureBariniDurdur() = 0;
+
+protected:
+    ~IOnlineMasaBaglami() = default;
 };
 
 class OnlineMasaModeli
 {
 public:
-    // animasyon: the view's moves of another seat's take (it outlives the model).
-    OnlineMasaModeli(MasaModeli &masa, OyunOrtakModel &ortak, IOnlineTasAnimasyonu &animasyon, OnlineBaglam b = {});
+    // animasyon: the view's moves of another seat's take; baglam: the table around the model.
+    // Both outlive the model.
+    OnlineMasaModeli(MasaModeli &masa, OyunOrtakModel &ortak, IOnlineTasAnimasyonu &animasyon,
+                     IOnlineMasaBaglami &baglam);
 
-    OnlineBaglam &baglam() { return m_b; }
     MasaModeli &masa() { return m_masa; }
     OyunOrtakModel &ortak() { return m_ortak; }
 
@@ -114,11 +133,11 @@ public:
 
 private:
     bool red(const char *neden, uint8_t baslik);
-    uint8_t sira() const { return m_b.getSiraKimde ? m_b.getSiraKimde() : uint8_t(7); }
-    uint8_t benim() const { return m_b.benimYerim ? m_b.benimYerim() : uint8_t(0); }
-    bool oyuncu() const { return !m_b.oyuncuMuyum || m_b.oyuncuMuyum(); }
-    bool basladi() const { return m_b.oyunBasladi && m_b.oyunBasladi(); }
-    void degisti();
+    uint8_t sira() const { return m_b.getSiraKimde(); }
+    uint8_t benim() const { return m_b.benimYerim(); }
+    bool oyuncu() const { return m_b.oyuncuMuyum(); }
+    bool basladi() const { return m_b.oyunBasladi(); }
+    void degisti() { m_b.degisti(); }
     // The relayed move of the turn seat: a seat 0..3 other than the own one (the own moves are
     // applied when they are made).
     bool digerSiraMi() const;
@@ -156,7 +175,7 @@ private:
     MasaModeli &m_masa;
     OyunOrtakModel &m_ortak;
     IOnlineTasAnimasyonu &m_animasyon;
-    OnlineBaglam m_b;
+    IOnlineMasaBaglami &m_b;
     std::array<int, 4> m_elTas{-1, -1, -1, -1};
     bool m_siradakiCekti = false;
     TRakamRenk m_siradakiSoldan = kTasYok;

@@ -8,7 +8,9 @@
 #include <vector>
 
 // A stand-in for the game facade: fixed screen metrics, identity seat mapping, recorded
-// balloons and packets, resources from our own pictures.
+// balloons and packets, resources from our own pictures. Everything else answers as the facade
+// does without a table surface: nothing happens, false, 0, nobody's turn (7), score -10000.
+// Tests that need more override the operation. Main thread only.
 class FakeOkeyFacade : public IOkeyFacade
 {
 public:
@@ -47,4 +49,52 @@ public:
     void BalonUyariGoster(const QString &m, int) override { balonlar << m; }
     void BalonUyariGizle() override {}
     void paketiGonder(TStreamPtr s) override { gonderilenler.push_back(std::move(s)); }
+
+    // --- as the facade answers without a table surface
+    uint8_t DilIndisVer() const override { return 1; }
+    float GetSolUstResimHeight() const override { return 0; }
+    void SkorNickSetPosY(uint8_t, float) override {}
+    int SkorNickGolgeHVer() const override { return 5; }
+    float GetSohbetIkonuWidth() const override { return 0; }
+    float GetSohbetIkonuHeight() const override { return 0; }
+    void SetSohbetIkonuXY(float, float) override {}
+    void SetSohbetIkonuHeight(float) override {}
+    void TasimaIsleriSetSkorNickButonlarHitTest(bool) override {}
+    bool TasimaDisaridaIseIceriAl(QWidget *, bool, bool, bool, bool, bool) override { return false; }
+    bool getCezali() const override { return false; }
+    void SkorNickIsiklandir(uint8_t) override {}
+    void SkoruYenile(uint8_t, const QString &) override {}
+    int32_t SkoruVer(uint8_t) const override { return -10000; }
+    void SkorlariSifirla() override {}
+    void SkorNickSetVisible(uint8_t, bool) override {}
+    void AnimasyonSetPosX(uint8_t, float) override {}
+    void AnimasyonSetPosY(uint8_t, float) override {}
+    void AnimasyonlarMaxWHVer(float &w, float &h) const override
+    {
+        w = 0;
+        h = 0;
+    }
+    void SetOyunBitti() override {}
+    bool getEsli() const override { return false; }
+    uint8_t getBitisleIlgili() const override { return 0; }
+    uint8_t EsininGercekYerNosunuVer(uint8_t g) const override { return EsininGercekYerNosu(g); }
+    QString NickVer(uint8_t) const override { return {}; }
+    void MasadanAtBeni(const QString &) override {}
+    void yeniEliBekliyorumSureBariniDurdur() override {}
+    uint8_t GetSiraKimde() const override { return 7; }
+    void SetSiraKimde(uint8_t) override {}
+    void SirayiGecir() override {}
+    void SetOyunBasladi() override {}
+    bool HamleYapabilirmiyim() const override { return false; }
+    void SureliGorevEkle(uint8_t, int) override {}
+    void GorevEkle(uint8_t) override {}
+    void GorevleriBeklet(bool) override {}
+    void MenuyuKapat() override {}
+    void AyarButonunuGizle() override {}
+    void OfflineKazandiDosyayaYaz(int32_t) override {}
+    void OfflineKaybettiDosyayaYaz(int32_t) override {}
+    void OfflineGifAlkisla(uint8_t) override {}
+    void OfflineGifUzul(uint8_t) override {}
+    void OfflineGifSevin(uint8_t) override {}
+    TDmMyDialog *dialogModulu() const override { return nullptr; }
 };

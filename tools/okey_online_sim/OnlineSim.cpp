@@ -144,6 +144,35 @@ private:
     TOkeyOyunTur m_tur;
     MasaModeli m_masa;
     OyunOrtakModel m_ortak;
+    // The table around the client's packet logic: the client's own turn, seat and game fields;
+    // the timed local steps run right behind the packet (their pauses left out); a headless
+    // client shows no timers, buttons or balloons.
+    struct Baglam final : IOnlineMasaBaglami
+    {
+        Istemci &i;
+        explicit Baglam(Istemci &istemci) : i(istemci) {}
+        uint8_t getSiraKimde() const override { return i.m_sira; }
+        void setSiraKimde(uint8_t s) override { i.m_sira = s; }
+        void sirayiGecir() override { i.m_sira = BirSonrasiVer(i.m_sira); }
+        uint8_t benimYerim() const override { return i.m_yer; }
+        bool oyuncuMuyum() const override { return true; }
+        bool oyunBasladi() const override { return i.m_basladi; }
+        void setOyunBasladi() override { i.m_basladi = true; }
+        void setOyunBitti() override
+        {
+            i.m_basladi = false;
+            i.m_bitti = true;
+        }
+        void sureliGorevEkle(uint8_t k, int) override { i.m_adimlar.push_back(k); }
+        void gorevEkle(uint8_t k) override { i.m_adimlar.push_back(k); }
+        void resetTimer(bool) override {}
+        void elSonucuGoster(int) override {}
+        void yanButonlar(bool) override {}
+        void balon(const QString &, int) override {}
+        void degisti() override {}
+        void yeniEliBekliyorumSureBariniDurdur() override {}
+    };
+    Baglam m_baglam{*this};
     std::unique_ptr<OnlineMasaModeli> m_online;
     std::unique_ptr<TDMBaglantiIsleri> m_dmb;
     std::deque<uint8_t> m_adimlar;
@@ -257,23 +286,8 @@ Istemci::Istemci(Masa &masa, uint8_t yer, const SimAyarlar &ay)
     m_ortak.setBitisleIlgili(ay.eller);
     m_ortak.baglam().getSiraKimde = [this] { return m_sira; };
     m_ortak.baglam().oyunBasladi = [this] { return m_basladi; };
-    OnlineBaglam b;
-    b.getSiraKimde = [this] { return m_sira; };
-    b.setSiraKimde = [this](uint8_t s) { m_sira = s; };
-    b.sirayiGecir = [this] { m_sira = BirSonrasiVer(m_sira); };
-    b.benimYerim = [this] { return m_yer; };
-    b.oyuncuMuyum = [] { return true; };
-    b.oyunBasladi = [this] { return m_basladi; };
-    b.setOyunBasladi = [this] { m_basladi = true; };
-    b.setOyunBitti = [this] {
-        m_basladi = false;
-        m_bitti = true;
-    };
-    // The timed local steps run right behind the packet (their pauses left out).
-    b.sureliGorevEkle = [this](uint8_t k, int) { m_adimlar.push_back(k); };
-    b.gorevEkle = [this](uint8_t k) { m_adimlar.push_back(k); };
     m_online = std::make_unique<OnlineMasaModeli>(m_masa, m_ortak, static_cast<IOnlineTasAnimasyonu &>(*this),
-                                                  std::move(b));
+                                                  m_baglam);
     m_masa.alan().setBenimIstakam(&m_masa.raf(0));
 
     // The game manager's own moves under the Okey and VAT rules: its packets go out through the

@@ -214,29 +214,33 @@ GameStats playGame(uint64_t seed, int hands, bool fix, TOkeyOyunTur variant)
     return st;
 }
 
-// An Okey or VAT game of four computer seats: 106 tiles conserved after every turn, racks of at
-// most 15 tiles, takes only of the left neighbour's last discard, every finish a rack that the
-// finish test accepts, the Okey scores as the finishes and indicator shows take them, and the
-// game's end by the variant's own rule.
-GameStats playVariantGame(uint64_t seed, int hands, TOkeyOyunTur variant)
+// The checker of an Okey or VAT game: it shadows the discards to check each take from the
+// left, follows the scores as the finishes and indicator shows should leave them, and checks
+// the tiles after every turn.
+struct VaryantDenetcisi final : IVaryantOyunOlaylari
 {
-    GameStats st;
-    auto fail = [&](const std::string &m) {
-        if (st.errors.size() < 5)
-            st.errors.push_back(m);
-    };
-    VaryantAyarlar ay;
-    ay.tur = variant;
-    ay.tohum = seed;
-    ay.elSayisi = hands;
-    ay.esli = (seed % 2) == 0;
+    GameStats &st;
+    const VaryantAyarlar &ay;
+    TOkeyOyunTur variant;
+    int hands;
     OkeyVaryantOyunu *gp = nullptr;
     std::array<std::vector<TileId>, 4> shadow;
     std::array<int32_t, 4> expected{};
     bool gameOver = false;
     int handEnds = 0;
-    VaryantOlaylar ev;
-    ev.aldi = [&](uint8_t seat, const OkeyTile &t, bool left) {
+
+    VaryantDenetcisi(GameStats &s, const VaryantAyarlar &a, TOkeyOyunTur v, int h)
+        : st(s), ay(a), variant(v), hands(h)
+    {
+    }
+    void fail(const std::string &m)
+    {
+        if (st.errors.size() < 5)
+            st.errors.push_back(m);
+    }
+
+    void aldi(uint8_t seat, const OkeyTile &t, bool left) override
+    {
         st.mix(0xA0u + seat * 2u + (left ? 1u : 0u));
         st.mix(t.id);
         if (seat != gp->sirakimde())
@@ -248,13 +252,15 @@ GameStats playVariantGame(uint64_t seed, int hands, TOkeyOyunTur variant)
             else
                 p.pop_back();
         }
-    };
-    ev.atti = [&](uint8_t seat, const OkeyTile &t, int32_t) {
+    }
+    void atti(uint8_t seat, const OkeyTile &t, int32_t) override
+    {
         st.mix(0xB0u + seat);
         st.mix(t.id);
         shadow[seat].push_back(t.id);
-    };
-    ev.gosterge = [&](uint8_t seat, uint8_t) {
+    }
+    void gosterge(uint8_t seat, uint8_t) override
+    {
         st.mix(0xC0u + seat);
         if (variant == OTOkey)
             for (uint8_t i = 0; i < 4; ++i)
@@ -262,8 +268,9 @@ GameStats playVariantGame(uint64_t seed, int hands, TOkeyOyunTur variant)
                     expected[i] = std::max(0, expected[i] - 1);
         if (variant == OTVirovIzud)
             expected[seat] = gp->skorlar()[seat];
-    };
-    ev.elBitti = [&](const VaryantElSonu &k) {
+    }
+    void elBitti(const VaryantElSonu &k) override
+    {
         ++handEnds;
         st.longestHand = std::max(st.longestHand, k.turSayisi + 1);
         if (k.el != handEnds)
@@ -287,8 +294,9 @@ GameStats playVariantGame(uint64_t seed, int hands, TOkeyOyunTur variant)
             st.mix(uint64_t(uint32_t(v)));
         for (auto &p : shadow)
             p.clear();
-    };
-    ev.oyunBitti = [&](const std::array<int32_t, 4> &sk) {
+    }
+    void oyunBitti(const std::array<int32_t, 4> &sk) override
+    {
         gameOver = true;
         if (variant == OTVirovIzud && handEnds != hands)
             fail("VAT game ended after " + std::to_string(handEnds) + " hands");
@@ -299,8 +307,9 @@ GameStats playVariantGame(uint64_t seed, int hands, TOkeyOyunTur variant)
             if (!zero)
                 fail("Okey game ended with every badge above 0");
         }
-    };
-    ev.adim = [&] {
+    }
+    void adim() override
+    {
         OkeyVaryantOyunu &g = *gp;
         if (g.oyunBitti())
             return;
@@ -323,17 +332,32 @@ GameStats playVariantGame(uint64_t seed, int hands, TOkeyOyunTur variant)
             fail("tiles not conserved: " + std::to_string(n) + " / " + std::to_string(ids.size()));
         if (g.eldekiTurSayisi() > kTurnCap)
             fail("hand longer than the turn cap");
-    };
+    }
+};
+
+// An Okey or VAT game of four computer seats: 106 tiles conserved after every turn, racks of at
+// most 15 tiles, takes only of the left neighbour's last discard, every finish a rack that the
+// finish test accepts, the Okey scores as the finishes and indicator shows take them, and the
+// game's end by the variant's own rule.
+GameStats playVariantGame(uint64_t seed, int hands, TOkeyOyunTur variant)
+{
+    GameStats st;
+    VaryantAyarlar ay;
+    ay.tur = variant;
+    ay.tohum = seed;
+    ay.elSayisi = hands;
+    ay.esli = (seed % 2) == 0;
+    VaryantDenetcisi ev(st, ay, variant, hands);
     OkeyVaryantOyunu g(ay, ev);
-    gp = &g;
+    ev.gp = &g;
     g.OyunuBaslat();
     if (variant == OTOkey)
-        expected.fill(ay.baslangicPuan);
+        ev.expected.fill(ay.baslangicPuan);
     while (g.turOyna() && st.errors.empty())
         ;
-    if (!gameOver && st.errors.empty())
-        fail("game did not finish");
-    st.hands = handEnds;
+    if (!ev.gameOver && st.errors.empty())
+        ev.fail("game did not finish");
+    st.hands = ev.handEnds;
     st.fixes = g.bitisSayisi();
     st.noDiscard = g.gostergeSayisi();
     return st;

@@ -5,6 +5,7 @@
 #include "okey_core/OkeyTexts.h"
 #include "okey_core/model/TurnOrder.h"
 #include "okey_core/table/OnlineMasaModeli.h"
+#include "tests/support/FakeOnlineMasaBaglami.h"
 
 #include <gtest/gtest.h>
 
@@ -57,13 +58,14 @@ struct Masa
     MasaModeli masa{tur, true};
     OyunOrtakModel ortak{tur, true};
     AnimasyonKaydi animasyon;
-    OnlineMasaModeli online{masa, ortak, animasyon};
-    uint8_t sira = 7;
-    uint8_t ben = 0;
-    bool basladi = false;
-    bool resetTimer = false;
-    std::vector<QString> balonlar;
-    std::deque<std::pair<uint8_t, int>> gorevler; // (step, delay)
+    FakeOnlineMasaBaglami baglam; // the turn, the seats, the steps (step, delay), the balloons
+    OnlineMasaModeli online{masa, ortak, animasyon, baglam};
+    uint8_t &sira = baglam.sira;
+    uint8_t &ben = baglam.ben;
+    bool &basladi = baglam.basladi;
+    bool &resetTimer = baglam.resetTimerAcik;
+    std::vector<QString> &balonlar = baglam.balonlar;
+    std::deque<std::pair<uint8_t, int>> &gorevler = baglam.gorevler;
 
     explicit Masa(TOkeyOyunTur t = OT101) : tur(t)
     {
@@ -72,18 +74,6 @@ struct Masa
         ob.getSiraKimde = [this] { return sira; };
         ob.oyunBasladi = [this] { return basladi; };
         ob.balon = [this](const QString &m, int) { balonlar.push_back(m); };
-        OnlineBaglam &b = online.baglam();
-        b.getSiraKimde = [this] { return sira; };
-        b.setSiraKimde = [this](uint8_t s) { sira = s; };
-        b.sirayiGecir = [this] { sira = BirSonrasiVer(sira); };
-        b.benimYerim = [this] { return ben; };
-        b.oyunBasladi = [this] { return basladi; };
-        b.setOyunBasladi = [this] { basladi = true; };
-        b.setOyunBitti = [this] { basladi = false; };
-        b.sureliGorevEkle = [this](uint8_t k, int ms) { gorevler.emplace_back(k, ms); };
-        b.gorevEkle = [this](uint8_t k) { gorevler.emplace_back(k, 0); };
-        b.resetTimer = [this](bool a) { resetTimer = a; };
-        b.balon = [this](const QString &m, int) { balonlar.push_back(m); };
     }
     bool paket(uint8_t kod, const Bytes &b)
     {
@@ -210,6 +200,44 @@ TEST(OnlineMasa, HandEndWithoutADiscardAddsTheScoresAndCountsTheHand)
     EXPECT_EQ(m.masa.piles().atilanlar(m.masa.piles().ekranYeri(3)).size(), 0u);
     EXPECT_EQ(m.ortak.kacinciEl(), 2);
     EXPECT_EQ(m.balonlar.back(), OkeyMessageText(14, 1));
+}
+
+// What the table around the packet logic is told: the side buttons come up for the own start
+// (not for a watcher's), an ended hand is held on the table for the balloon's time and stops the
+// waiting bar, an ended game is marked once.
+TEST(OnlineMasa, TheTableAroundHearsOfTheSideButtonsAndTheHandsEnd)
+{
+    {
+        Masa m;
+        m.yeniEl(0);
+        EXPECT_EQ(m.baglam.yanButonKayit, (std::vector<bool>{false, true})); // reset, then the own start
+    }
+    {
+        Masa m;
+        m.baglam.oyuncu = false;
+        m.yeniEl(0);
+        EXPECT_EQ(m.baglam.yanButonKayit, (std::vector<bool>{false}));
+    }
+    Masa m;
+    m.yeniEl(3);
+    Bytes b = Masa::atis({13, 4}, 0, 1, 0);
+    b.push_back(1);
+    for (int32_t v : {-101, 80, 120, 44})
+        i32(b, v);
+    ASSERT_TRUE(m.paket(kYanaAtti, b));
+    EXPECT_EQ(m.baglam.elSonuBekleme, (std::vector<int>{1200}));
+    EXPECT_EQ(m.baglam.sureBariDurdurma, 1);
+    EXPECT_EQ(m.baglam.oyunBittiSayisi, 0);
+
+    Masa o;
+    o.yeniEl(3);
+    Bytes son = Masa::atis({13, 4}, 0, 2, 0);
+    son.push_back(0);
+    for (int32_t v : {10, 20, 30, 40})
+        i32(son, v);
+    ASSERT_TRUE(o.paket(kYanaAtti, son));
+    EXPECT_EQ(o.baglam.oyunBittiSayisi, 1);
+    EXPECT_TRUE(o.baglam.elSonuBekleme.empty());
 }
 
 TEST(OnlineMasa, PenaltyWhileTheHandGoesOn)
