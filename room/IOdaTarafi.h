@@ -76,10 +76,7 @@ public:
     // A public line of the room (sender, the line as shown, its colour; normal is false for a
     // notice about an undelivered line): into the general chat panel when it is open, marking
     // its tab for a line of someone else.
-    virtual void GenelSatirGeldi(const QString &nick, const QString &yazi, TAlphaColor renk, bool normal)
-    {
-        GenelMesajaEkle(yazi, renk, false);
-    }
+    virtual void GenelSatirGeldi(const QString &nick, const QString &yazi, TAlphaColor renk, bool normal) = 0;
     virtual void OzelMesajAc(const QString &nick, uint8_t tur) = 0;
     // A user left: closes his conversation and keeps the message marks of the private tabs
     // right.

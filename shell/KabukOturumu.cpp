@@ -6,32 +6,45 @@
 #include "shell/frOyunAltYapi.h"
 
 TKabukOturumu::TKabukOturumu(TfrOyunAltYapi &kabuk, IEventOkuyucu &sink, TOturumAyarlari ayarlar)
+    : m_kancalar(&kabuk.Kancalar())
 {
-    TOturumGeriCagirmalari g = GeriCagirmalariOlustur(sink);
-    g.UiText = [](int n) { return GetUiText(n); };
-    g.NickListesiOlustur = [](TDMBaglantiIsleri *dmb, TEkranIsleri e, TOyunNo oyun, TPlatForm p, bool ic) {
-        return std::make_unique<TNickListesiModel>(dmb, std::move(e), oyun, p, ic);
-    };
-    // The game facade's table procedures, read from the shell's hooks when a packet needs them.
-    TKabukKancalari *k = &kabuk.Kancalar();
-    g.MasaAcProc = [k](uint8_t Masano, const QString &Nick, int32_t puan, uint8_t yer, uint8_t ikon,
-                       const TMasaRec &ozellik, bool tekrarsirala, bool odayaGiris) {
-        if (k->MasaAcProc)
-            k->MasaAcProc(Masano, Nick, puan, yer, ikon, ozellik, tekrarsirala, odayaGiris);
-    };
-    g.YeniPuanlarProc = [k](uint8_t masano, const TYeniPuanlar &YP, const TKazanmaDurumlari &KD, int32_t puan,
-                            const QString &kelime) {
-        if (k->YeniPuanlarProc)
-            k->YeniPuanlarProc(masano, YP, KD, puan, kelime);
-    };
-    g.PaketIsleProc = [k](bool oyunpaketi, uint8_t baslik, TStreamPtr stream) {
-        if (k->PaketIsleProc)
-            k->PaketIsleProc(oyunpaketi, baslik, std::move(stream));
-        else
-            qCDebug(lcShell) << "a game packet" << baslik << "arrived with no game side to take it";
-    };
-    m_dmb = std::make_unique<TDMBaglantiIsleri>(nullptr, kabuk.oyunNo(), kabuk.MyPlatForm(), std::move(g), 10,
-                                                std::move(ayarlar));
+    // The game facade's table procedures are read from the shell's hooks when a packet needs them.
+    m_dmb = std::make_unique<TDMBaglantiIsleri>(nullptr, kabuk.oyunNo(), kabuk.MyPlatForm(),
+                                                TOturumBaglari{sink, *this, *this}, 10, std::move(ayarlar));
+}
+
+void TKabukOturumu::MasaAcProc(uint8_t Masano, const QString &Nick, int32_t puan, uint8_t yer, uint8_t ikon,
+                               const TMasaRec &ozellik, bool tekrarsirala, bool odayaGiris)
+{
+    TKabukKancalari *k = m_kancalar;
+    if (k->MasaAcProc)
+        k->MasaAcProc(Masano, Nick, puan, yer, ikon, ozellik, tekrarsirala, odayaGiris);
+}
+
+void TKabukOturumu::YeniPuanlarProc(uint8_t masano, const TYeniPuanlar &YP, const TKazanmaDurumlari &KD,
+                                    int32_t puan, const QString &kelime)
+{
+    TKabukKancalari *k = m_kancalar;
+    if (k->YeniPuanlarProc)
+        k->YeniPuanlarProc(masano, YP, KD, puan, kelime);
+}
+
+void TKabukOturumu::PaketIsleProc(bool oyunpaketi, uint8_t baslik, TStreamPtr stream)
+{
+    TKabukKancalari *k = m_kancalar;
+    if (k->PaketIsleProc)
+        k->PaketIsleProc(oyunpaketi, baslik, std::move(stream));
+    else
+        qCDebug(lcShell) << "a game packet" << baslik << "arrived with no game side to take it";
+}
+
+QString TKabukOturumu::UiText(int n) const { return GetUiText(n); }
+
+std::unique_ptr<INickListesi> TKabukOturumu::NickListesiOlustur(TDMBaglantiIsleri *dmb, TEkranIsleri ekranIsleri,
+                                                                TOyunNo oyun, TPlatForm platform,
+                                                                bool oyuniciListemi)
+{
+    return std::make_unique<TNickListesiModel>(dmb, std::move(ekranIsleri), oyun, platform, oyuniciListemi);
 }
 
 TKabukOturumu::~TKabukOturumu() = default;

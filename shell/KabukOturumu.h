@@ -1,10 +1,11 @@
 #pragma once
 
 // The session module of the room and game connection as the shell and the game facade see it:
-// it owns the real TDMBaglantiIsleri, created with the event sink's methods as its callbacks,
-// the room's nick list model, the main UI text table and the game facade's table procedures
-// (looked up in the shell's hooks at call time, so the facade may fill them after the shell).
-// The shell owns it; freeing it ends the connection's threads. Main thread only.
+// it owns the real TDMBaglantiIsleri, created with the shell's event sink, and is itself the
+// session's game side (the game facade's table procedures, looked up in the shell's hooks at
+// call time, so the facade may fill them after the shell) and its resources (the main UI text
+// table and the room's nick list model). The shell owns it; freeing it ends the connection's
+// threads. Main thread only.
 
 #include "protocol/session/DMBaglantiIsleri.h"
 #include "shell/KabukArayuzleri.h"
@@ -12,7 +13,10 @@
 
 #include <memory>
 
-class TKabukOturumu : public IKabukOturumu, public IOyunOturumu
+class TKabukOturumu : public IKabukOturumu,
+                      public IOyunOturumu,
+                      private IOturumOyunTarafi,
+                      private IOturumKaynaklari
 {
 public:
     // sink: the shell's event sink (it must outlive this object); ayarlar: timer lengths,
@@ -48,6 +52,18 @@ public:
     bool NickListesiParaliMi(const QString &nick) const override;
 
 private:
+    // ---- IOturumOyunTarafi (to the game facade's procedures in the shell's hooks)
+    void MasaAcProc(uint8_t Masano, const QString &Nick, int32_t puan, uint8_t MasadakiYeri, uint8_t ikonNo,
+                    const TMasaRec &MasaOzellik, bool tekrarsirala, bool odayaGiris) override;
+    void YeniPuanlarProc(uint8_t masano, const TYeniPuanlar &YP, const TKazanmaDurumlari &KD, int32_t puan,
+                         const QString &kelime) override;
+    void PaketIsleProc(bool oyunpaketi, uint8_t baslik, TStreamPtr stream) override;
+    // ---- IOturumKaynaklari
+    QString UiText(int n) const override;
+    std::unique_ptr<INickListesi> NickListesiOlustur(TDMBaglantiIsleri *dmb, TEkranIsleri ekranIsleri, TOyunNo oyun,
+                                                     TPlatForm platform, bool oyuniciListemi) override;
+
+    TKabukKancalari *m_kancalar;
     std::unique_ptr<TDMBaglantiIsleri> m_dmb;
     std::optional<TMasaRec> m_yeniActigimMasaRec;
 };

@@ -1,6 +1,7 @@
 // A room's nick list arriving in one go: N 0x59 entries dispatched through the session's
 // dispatcher into the nick list model, against a memcpy of the same bytes as the floor.
 
+#include "tests/support/TestOturumu.h"
 #include "common/MemoryStream.h"
 #include "protocol/session/DMBaglantiIsleri.h"
 #include "protocol/session/RoomTrafficRegistration.h"
@@ -67,7 +68,7 @@ struct Session
 {
     Session()
     {
-        TOturumGeriCagirmalari g;
+        TTestGeriCagirmalari g;
         g.NickListesiOlustur = [this](TDMBaglantiIsleri *dmb, TEkranIsleri e, TOyunNo oyun, TPlatForm p, bool ic) {
             auto l = std::make_unique<TNickListesiModel>(dmb, std::move(e), oyun, p, ic);
             liste = l.get();
@@ -76,7 +77,7 @@ struct Session
         g.MasaAcProc = [this](uint8_t, const QString &, int32_t, uint8_t, uint8_t, const TMasaRec &, bool, bool) {
             ++masalar;
         };
-        dmb = std::make_unique<TDMBaglantiIsleri>(nullptr, xx101, xxMac, std::move(g));
+        dmb = std::make_unique<TTestOturumu>(nullptr, xx101, xxMac, std::move(g));
         durum = RegisterRoomTrafficHandlers(dmb->Dagitici(), TOdaTrafigiAyarlari{});
     }
     std::unique_ptr<TDMBaglantiIsleri> dmb;

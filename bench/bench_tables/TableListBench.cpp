@@ -10,6 +10,7 @@
 // Table numbers are one byte: a room holds at most 255 tables (1..255), and every figure here
 // stays within that.
 
+#include "tests/support/TestOturumu.h"
 #include "tests/support/MasaOrtamiDublor.h"
 
 #include "common/CodePage.h"
@@ -100,12 +101,12 @@ struct Oda
         liste = static_cast<TMasaListesi *>(olaylar->CreateTableList(nullptr, &pencere));
         liste->setGeometry(0, 0, 620, 440);
         // The session whose dispatcher reads the packets; its table callbacks reach the list.
-        TOturumGeriCagirmalari g;
+        TTestGeriCagirmalari g;
         g.MasaAcProc = [this](uint8_t no, const QString &n, int32_t p, uint8_t y, uint8_t i, const TMasaRec &r,
                               bool s, bool e) { olaylar->MasaOlustur(no, n, p, y, i, r, s, e); };
         g.EkranIsleri = [this](uint8_t k, const QString &a, const QString &b, const QString &c, const QString &d,
                                const QString &e) { olaylar->HandleTableEvent(k, a, b, c, d, e); };
-        dmb = std::make_unique<TDMBaglantiIsleri>(nullptr, xx101, xxMac, std::move(g));
+        dmb = std::make_unique<TTestOturumu>(nullptr, xx101, xxMac, std::move(g));
         pencere.show();
     }
     ~Oda()

@@ -33,13 +33,13 @@ QTimer *yeniTimer(QObject *owner, int ms, bool singleShot)
 } // namespace
 
 TDMBaglantiIsleri::TDMBaglantiIsleri(QObject *AOwner, TOyunNo oyunNo_, TPlatForm MyPlatForm_,
-                                     TOturumGeriCagirmalari geriCagirmalar, int gonderThreadSleep,
+                                     TOturumBaglari baglar, int gonderThreadSleep,
                                      TOturumAyarlari ayarlar)
     : QObject(AOwner),
       oyunNo(oyunNo_),
       MyPlatForm(MyPlatForm_),
       m_ayarlar(std::move(ayarlar)),
-      m_cb(std::move(geriCagirmalar)),
+      m_baglar(baglar),
       m_dagitici(oyunNo_)
 {
     NickpuanDefaultYap();
@@ -62,8 +62,12 @@ TDMBaglantiIsleri::TDMBaglantiIsleri(QObject *AOwner, TOyunNo oyunNo_, TPlatForm
         gonderThreadSleep, true, false, kKeepAlive, 1, QString(), QString(), QString(), 4, false, nullptr, 8000,
         m_ayarlar.tasima);
 
-    if (m_cb.NickListesiOlustur)
-        m_nickListesi = m_cb.NickListesiOlustur(this, m_cb.EkranIsleri, oyunNo, MyPlatForm, false);
+    IEventOkuyucu *olaylar = &m_baglar.olaylar;
+    m_nickListesi = m_baglar.kaynaklar.NickListesiOlustur(
+        this,
+        [olaylar](uint8_t n, const QString &a, const QString &b, const QString &c, const QString &d,
+                  const QString &e) { olaylar->EkranIsleri(n, a, b, c, d, e); },
+        oyunNo, MyPlatForm, false);
 
     AlinanIPyebaglan = yeniTimer(this, m_ayarlar.alinanIPyebaglanMs, true);
     baglantiUcurTimer = yeniTimer(this, m_ayarlar.baglantiUcurMs, true);
@@ -98,8 +102,6 @@ TDMBaglantiIsleri::~TDMBaglantiIsleri()
     }
     MasayaMesajProc = nullptr;
     MasayaOturdumProc = nullptr;
-    m_cb.YeniPuanlarProc = nullptr;
-    m_cb.PaketIsleProc = nullptr;
 }
 
 int64_t TDMBaglantiIsleri::Simdi() const
@@ -119,13 +121,12 @@ void TDMBaglantiIsleri::anaIpligeGonder(std::function<void()> fn)
 void TDMBaglantiIsleri::EkranOlayi(uint8_t islemNo, const QString &str1, const QString &str2, const QString &str3,
                                    const QString &str4, const QString &str5)
 {
-    if (m_cb.EkranIsleri)
-        m_cb.EkranIsleri(islemNo, str1, str2, str3, str4, str5);
+    m_baglar.olaylar.EkranIsleri(islemNo, str1, str2, str3, str4, str5);
 }
 
 QString TDMBaglantiIsleri::UiText(int n) const
 {
-    return m_cb.UiText ? m_cb.UiText(n) : QString();
+    return m_baglar.kaynaklar.UiText(n);
 }
 
 // ---- Going online ----
@@ -326,8 +327,7 @@ void TDMBaglantiIsleri::serverlarAlindiTimerTimer()
 {
     serverlarAlindiTimer->stop();
     // The receiver reads the list with GetServerlarBilgi.
-    if (m_cb.ServerBilgiProc)
-        m_cb.ServerBilgiProc(TServerlarBilgi());
+    m_baglar.olaylar.ServerBilgiProc(TServerlarBilgi());
 }
 
 // ---- Connect and handshake ----
@@ -622,8 +622,7 @@ void TDMBaglantiIsleri::DispatchIncomingPacket(uint8_t IlkByte, const TStreamPtr
             isleyici(*this, stream, replay);
         return;
     }
-    if (m_cb.PaketIsleProc)
-        m_cb.PaketIsleProc(true, IlkByte, stream);
+    m_baglar.oyun.PaketIsleProc(true, IlkByte, stream);
 }
 
 size_t TDMBaglantiIsleri::GorevAdet() const

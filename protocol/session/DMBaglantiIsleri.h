@@ -85,7 +85,8 @@ class TDMBaglantiIsleri : public QObject
 {
     Q_OBJECT
 public:
-    TDMBaglantiIsleri(QObject *AOwner, TOyunNo oyunNo, TPlatForm MyPlatForm, TOturumGeriCagirmalari geriCagirmalar,
+    // baglar: the event sink, the game side and the resources (each must outlive the session).
+    TDMBaglantiIsleri(QObject *AOwner, TOyunNo oyunNo, TPlatForm MyPlatForm, TOturumBaglari baglar,
                       int gonderThreadSleep = 10, TOturumAyarlari ayarlar = {});
     ~TDMBaglantiIsleri() override;
 
@@ -144,14 +145,16 @@ public:
     void EkranisleriYazmasinaIzinver(const QString &Nick);
 
     // ---- For handlers ----
-    // Raises a screen event when the callback is set.
+    // Raises a screen event on the event sink.
     void EkranOlayi(uint8_t islemNo, const QString &str1 = QString(), const QString &str2 = QString(),
                     const QString &str3 = QString(), const QString &str4 = QString(),
                     const QString &str5 = QString());
     QString UiText(int n) const;
     INickListesi *NickListesi() const { return m_nickListesi.get(); }
     TDMTcpClient &DMTcpClient() { return *m_tcp; }
-    const TOturumGeriCagirmalari &GeriCagirmalar() const { return m_cb; }
+    // The event sink and the game side the handlers call.
+    IEventOkuyucu &Olaylar() const { return m_baglar.olaylar; }
+    IOturumOyunTarafi &OyunTarafi() const { return m_baglar.oyun; }
     int64_t Simdi() const;
 
     // ---- State for tests and the screens ----
@@ -245,7 +248,7 @@ private:
     void handshakeYaz();
 
     TOturumAyarlari m_ayarlar;
-    TOturumGeriCagirmalari m_cb;
+    TOturumBaglari m_baglar;
     TPaketDagitici m_dagitici;
     std::unique_ptr<TDMTcpClient> m_tcp;
     TcpSocket clientana;

@@ -9,6 +9,7 @@
 // the user already sits at table 1); then packets as [length:1][code][body], each dispatched in
 // turn. A packet error (WireError) ends that packet only; anything else escapes and is a finding.
 
+#include "tests/support/TestOturumu.h"
 #include "common/GameCatalogue.h"
 #include "ui/base/AgResmi.h"
 #include "common/UiTexts.h"
@@ -29,9 +30,9 @@ struct Sayac
     size_t olay = 0, resim = 0, liste = 0, oyun = 0, hata = 0;
 };
 
-inline TOturumGeriCagirmalari cagirmalar(Sayac &say)
+inline TTestGeriCagirmalari cagirmalar(Sayac &say)
 {
-    TOturumGeriCagirmalari g;
+    TTestGeriCagirmalari g;
     g.EkranIsleri = [&say](uint8_t, const QString &a, const QString &b, const QString &c, const QString &d,
                            const QString &e) { say.olay += size_t(a.size() + b.size() + c.size() + d.size() + e.size()) + 1; };
     g.JpegResimOkumaProc = [&say](uint8_t tur, TStreamPtr s, bool, const QString &, uint8_t, uint8_t, const QString &,
@@ -67,7 +68,7 @@ inline TOturumGeriCagirmalari cagirmalar(Sayac &say)
 struct Oturum
 {
     Sayac say;
-    TDMBaglantiIsleri dmb;
+    TTestOturumu dmb;
 
     Oturum(TOyunNo oyun, bool oturuyor) : dmb(nullptr, oyun, xxMac, cagirmalar(say), 10, ayarlar())
     {

@@ -6,6 +6,7 @@
 // reads the text of the dialog on a layer. Used by the table tests, the screenshot tool and the
 // benchmarks.
 
+#include "tests/support/TestOturumu.h"
 #include "common/UiTexts.h"
 #include "protocol/session/DMBaglantiIsleri.h"
 #include "tables/IMasaOrtami.h"
@@ -33,9 +34,9 @@ public:
     explicit MasaOrtamiDublor(QWidget *pencere, const QString &nickim = QStringLiteral("DENEME"))
     {
         dialog = std::make_unique<TDmMyDialog>(pencere, nullptr, kabuk.xc, kabuk.yc, 480, 800, 1, true);
-        TOturumGeriCagirmalari g;
+        TTestGeriCagirmalari g;
         g.UiText = [](int i) { return GetUiText(i); };
-        dmb = std::make_unique<TDMBaglantiIsleri>(nullptr, xx101, xxMac, std::move(g));
+        dmb = std::make_unique<TTestOturumu>(nullptr, xx101, xxMac, std::move(g));
         dmb->Nickim = nickim;
         dmb->Puanim = 1200;
         sekme = new QWidget(pencere);

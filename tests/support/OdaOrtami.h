@@ -5,6 +5,7 @@
 // whose nick list is the real model, and the room screen itself. Packets go through the
 // session's real dispatcher. Used by the screenshot tool and the benchmarks.
 
+#include "tests/support/TestOturumu.h"
 #include "common/CodePage.h"
 #include "common/MemoryStream.h"
 #include "common/UiTexts.h"
@@ -160,12 +161,12 @@ public:
 // The session module of a room of a game (no connection), its nick list the room's real model.
 inline std::unique_ptr<TDMBaglantiIsleri> odaOturumu(TOyunNo oyun, const QString &nickim)
 {
-    TOturumGeriCagirmalari g;
+    TTestGeriCagirmalari g;
     g.UiText = [](int i) { return GetUiText(i); };
     g.NickListesiOlustur = [](TDMBaglantiIsleri *d, TEkranIsleri e, TOyunNo o, TPlatForm p, bool ic) {
         return std::make_unique<TNickListesiModel>(d, std::move(e), o, p, ic);
     };
-    auto dmb = std::make_unique<TDMBaglantiIsleri>(nullptr, oyun, xxMac, std::move(g));
+    auto dmb = std::make_unique<TTestOturumu>(nullptr, oyun, xxMac, std::move(g));
     dmb->Nickim = nickim;
     return dmb;
 }

@@ -2,9 +2,11 @@
 
 // An event sink that stands in for the user interface: it records every screen event and
 // every server-list call, in the order they come, and the game packets the dispatcher hands on.
+// The other callbacks of the sink are not recorded here.
 
 #include "protocol/session/DMBaglantiIsleri.h"
 #include "protocol/session/OturumOlaylari.h"
+#include "tests/support/TestOturumu.h"
 
 #include <QString>
 #include <QStringList>
@@ -48,11 +50,25 @@ public:
         olaylar.push_back(KayitliOlay{islemNo, {s1, s2, s3, s4, s5}});
     }
     void ServerBilgiProc(const TServerlarBilgi &) override { olaylar.push_back(KayitliOlay{-1, {}}); }
+    void KayitGucellemeKayitlarProc(const TKayitGucellemeKayitlar &) override {}
+    void OzelMesajGeldiProc(const QString &, const QString &, TAlphaColor, bool, bool) override {}
+    void GenelMesajProc(const QString &, const QString &, TAlphaColor, uint8_t, bool) override {}
+    void JpegResimOkumaProc(uint8_t, TStreamPtr, bool, const QString &, uint8_t, uint8_t, const QString &, int32_t,
+                            int32_t, int32_t, int32_t, uint8_t) override
+    {
+    }
+    void GenelAmacListProc(uint8_t, const TMesajListesi &) override {}
+    void SikayetGeldiProc(uint8_t, uint8_t, const QString &, const QStringList &) override {}
+    void ChatSoruyuGosterProc(const QString &, const QString &, const QString &, const QString &, const QString &,
+                              int32_t) override
+    {
+    }
+    void chatCevabiGosterProc(uint8_t, const QString &, const QString &, const QString &, int32_t, int32_t) override {}
 
     // The callback set for a session, with the game procedure recorded here too.
-    TOturumGeriCagirmalari Cagirmalar()
+    TTestGeriCagirmalari Cagirmalar()
     {
-        TOturumGeriCagirmalari g = GeriCagirmalariOlustur(*this);
+        TTestGeriCagirmalari g = TestGeriCagirmalari(*this);
         g.PaketIsleProc = [this](bool oyun, uint8_t baslik, TStreamPtr s) {
             oyunPaketleri.push_back(OyunPaketi{oyun, baslik, s->position(), s->bytes()});
         };

@@ -4,6 +4,7 @@
 // a recorder of screen events and message callbacks, and a session without a connection whose
 // dispatcher carries the room-traffic handlers.
 
+#include "tests/support/TestOturumu.h"
 #include "common/MemoryStream.h"
 #include "common/UiTexts.h"
 #include "protocol/session/DMBaglantiIsleri.h"
@@ -125,9 +126,9 @@ struct Kayitci
         return r;
     }
 
-    TOturumGeriCagirmalari Cagirmalar()
+    TTestGeriCagirmalari Cagirmalar()
     {
-        TOturumGeriCagirmalari g;
+        TTestGeriCagirmalari g;
         g.EkranIsleri = [this](uint8_t n, const QString &a, const QString &b, const QString &c, const QString &d,
                                const QString &e) { olaylar.push_back(Olay{n, {a, b, c, d, e}}); };
         g.OzelMesajGeldiProc = [this](const QString &n, const QString &m, TAlphaColor r, bool o, bool gc) {
@@ -161,7 +162,7 @@ struct Oturum
     {
         TOturumAyarlari a;
         a.saat = [this] { return saat; };
-        dmb = std::make_unique<TDMBaglantiIsleri>(nullptr, oyun, xxMac, kayit.Cagirmalar(), 10, std::move(a));
+        dmb = std::make_unique<TTestOturumu>(nullptr, oyun, xxMac, kayit.Cagirmalar(), 10, std::move(a));
         durum = RegisterRoomTrafficHandlers(dmb->Dagitici(), std::move(ayarlar));
     }
     // Dispatches one packet (code + body) as the pump would; false when the handler raised.

@@ -5,6 +5,7 @@
 // table surface, the nick list and the notice sender. Every call lands in one ordered log, so a
 // test can check what happened and in which order.
 
+#include "tests/support/TestOturumu.h"
 #include "common/GameCatalogue.h"
 #include "common/UiTexts.h"
 #include "protocol/session/DMBaglantiIsleri.h"
@@ -227,7 +228,7 @@ class Kayit : public ITableTrafficTargets, public IMasaYuzeyiHedefi
 public:
     explicit Kayit(TOyunNo oyun = xx101, bool hedefliKayit = true, TOturumAyarlari a = {})
     {
-        TOturumGeriCagirmalari g;
+        TTestGeriCagirmalari g;
         g.EkranIsleri = [this](uint8_t n, const QString &a, const QString &b, const QString &c, const QString &d,
                                const QString &e) {
             olaylar.push_back(Olay{n, {a, b, c, d, e}});
@@ -270,7 +271,7 @@ public:
         };
         if (!a.saat)
             a.saat = [this] { return saat; };
-        dmb = std::make_unique<TDMBaglantiIsleri>(nullptr, oyun, xxMac, std::move(g), 10, std::move(a));
+        dmb = std::make_unique<TTestOturumu>(nullptr, oyun, xxMac, std::move(g), 10, std::move(a));
         RegisterTableTrafficHandlers(dmb->Dagitici(), hedefliKayit ? this : nullptr);
         MasaYuzeyiniBagla(*dmb, this);
     }

@@ -73,7 +73,10 @@ uint32_t deger(TRakamRenk v) { return uint32_t(v.rakam) << 8 | v.renk; }
 class Masa;
 
 // One headless client: the session, the table models and its own turns.
-class Istemci : public IEventOkuyucu, private IOnlineTasAnimasyonu
+class Istemci : public IEventOkuyucu,
+                private IOturumOyunTarafi,
+                private IOturumKaynaklari,
+                private IOnlineTasAnimasyonu
 {
 public:
     Istemci(Masa &masa, uint8_t yer, const SimAyarlar &ay);
@@ -96,6 +99,34 @@ public:
             odada = true;
     }
     void ServerBilgiProc(const TServerlarBilgi &) override { sunucuListesi = true; }
+    // A headless client shows no room: lines, pictures, lists and the quiz go nowhere.
+    void KayitGucellemeKayitlarProc(const TKayitGucellemeKayitlar &) override {}
+    void OzelMesajGeldiProc(const QString &, const QString &, TAlphaColor, bool, bool) override {}
+    void GenelMesajProc(const QString &, const QString &, TAlphaColor, uint8_t, bool) override {}
+    void JpegResimOkumaProc(uint8_t, TStreamPtr, bool, const QString &, uint8_t, uint8_t, const QString &, int32_t,
+                            int32_t, int32_t, int32_t, uint8_t) override
+    {
+    }
+    void GenelAmacListProc(uint8_t, const TMesajListesi &) override {}
+    void SikayetGeldiProc(uint8_t, uint8_t, const QString &, const QStringList &) override {}
+    void ChatSoruyuGosterProc(const QString &, const QString &, const QString &, const QString &, const QString &,
+                              int32_t) override
+    {
+    }
+    void chatCevabiGosterProc(uint8_t, const QString &, const QString &, const QString &, int32_t, int32_t) override {}
+    // The game side: the table list is not kept; the game's packets drive this client.
+    void MasaAcProc(uint8_t, const QString &, int32_t, uint8_t, uint8_t, const TMasaRec &, bool, bool) override {}
+    void YeniPuanlarProc(uint8_t, const TYeniPuanlar &, const TKazanmaDurumlari &, int32_t, const QString &) override
+    {
+    }
+    void PaketIsleProc(bool oyunpaketi, uint8_t kod, TStreamPtr s) override { paket(oyunpaketi, kod, std::move(s)); }
+    // No texts and no nick list.
+    QString UiText(int) const override { return QString(); }
+    std::unique_ptr<INickListesi> NickListesiOlustur(TDMBaglantiIsleri *, TEkranIsleri, TOyunNo, TPlatForm,
+                                                     bool) override
+    {
+        return nullptr;
+    }
     // A headless client shows no tiles: another seat's take moves nothing.
     void CekilecekTasinXYsiniBirazYukariAl() override {}
     void SolundakiAtilanTasinXYsiniBirazAsagiAl(uint8_t) override {}
@@ -308,14 +339,12 @@ Istemci::Istemci(Masa &masa, uint8_t yer, const SimAyarlar &ay)
     y.elimiActimEkIslemler = [this](uint8_t deger, bool) { m_elSonuDegeri = deger; };
     y.bitisleIlgili = [this] { return uint8_t(std::clamp(m_uzunluk, 0, 255)); };
 
-    TOturumGeriCagirmalari g = GeriCagirmalariOlustur(*this);
-    g.UiText = [](int) { return QString(); };
-    g.PaketIsleProc = [this](bool oyunpaketi, uint8_t kod, TStreamPtr s) { paket(oyunpaketi, kod, std::move(s)); };
     TOturumAyarlari o;
     o.alinanIPyebaglanMs = 1;
     o.koparttimer2Ms = 1;
     o.waittimer2Ms = 1;
-    m_dmb = std::make_unique<TDMBaglantiIsleri>(nullptr, xx101, xxMac, std::move(g), ay.gonderBeklemeMs, std::move(o));
+    m_dmb = std::make_unique<TDMBaglantiIsleri>(nullptr, xx101, xxMac, TOturumBaglari{*this, *this, *this},
+                                                ay.gonderBeklemeMs, std::move(o));
 }
 
 Istemci::~Istemci() { m_dmb.reset(); }

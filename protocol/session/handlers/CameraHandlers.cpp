@@ -15,9 +15,7 @@ void kareVeyaSes(TDMBaglantiIsleri &dmb, TMemoryStream &s, uint8_t tur, bool son
     TStreamPtr yuk = ReadPayloadStream(s, sonda);
     if (!yuk)
         return;
-    const auto &cb = dmb.GeriCagirmalar().JpegResimOkumaProc;
-    if (cb)
-        cb(tur, std::move(yuk), true, nick, 1, 1, QString(), 0, 0, 0, 0, 0);
+    dmb.Olaylar().JpegResimOkumaProc(tur, std::move(yuk), true, nick, 1, 1, QString(), 0, 0, 0, 0, 0);
 }
 
 } // namespace

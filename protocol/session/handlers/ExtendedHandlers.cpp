@@ -19,9 +19,7 @@ void HandleChatQuestion(TDMBaglantiIsleri &dmb, TMemoryStream &s)
     const QString c = ReadByteLengthString(s);
     const QString d = ReadByteLengthString(s);
     const int32_t id = s.readI32();
-    const auto &cb = dmb.GeriCagirmalar().ChatSoruyuGosterProc;
-    if (cb)
-        cb(soru, a, b, c, d, id);
+    dmb.Olaylar().ChatSoruyuGosterProc(soru, a, b, c, d, id);
 }
 
 void HandleChatAnswer(TDMBaglantiIsleri &dmb, TMemoryStream &s)
@@ -32,9 +30,7 @@ void HandleChatAnswer(TDMBaglantiIsleri &dmb, TMemoryStream &s)
     const QString ucuncu = ReadByteLengthString(s);
     const int32_t dogru = s.readI32();
     const int32_t yanlis = s.readI32();
-    const auto &cb = dmb.GeriCagirmalar().chatCevabiGosterProc;
-    if (cb)
-        cb(cevap, birinci, ikinci, ucuncu, dogru, yanlis);
+    dmb.Olaylar().chatCevabiGosterProc(cevap, birinci, ikinci, ucuncu, dogru, yanlis);
 }
 
 void HandleChatOffer(TDMBaglantiIsleri &dmb, TMemoryStream &s, ITableTrafficTargets *hedefler)
@@ -55,9 +51,7 @@ void HandleChatOffer(TDMBaglantiIsleri &dmb, TMemoryStream &s, ITableTrafficTarg
     if (tur == 3 && cevap == 3) {
         TStreamPtr foto = ReadPayloadStream(s, false);
         if (foto) {
-            const auto &cb = dmb.GeriCagirmalar().JpegResimOkumaProc;
-            if (cb)
-                cb(3, std::move(foto), true, nick, 1, 1, QString(), 0, 0, 0, 0, 0);
+            dmb.Olaylar().JpegResimOkumaProc(3, std::move(foto), true, nick, 1, 1, QString(), 0, 0, 0, 0, 0);
             return;
         }
     }
@@ -215,9 +209,7 @@ void HandleExtendedPacketWith(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, 
     } else if (oyun == xxHicbirOyun) {
         HandleCommonFamily(dmb, s, replay);
     } else {
-        const auto &p = dmb.GeriCagirmalar().PaketIsleProc;
-        if (p)
-            p(true, 0x00, stream);
+        dmb.OyunTarafi().PaketIsleProc(true, 0x00, stream);
     }
 }
 

@@ -43,9 +43,7 @@ TStreamPtr ReadPayloadStream(TMemoryStream &stream, bool atEnd)
 void HandleOwnPicture(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
 {
     TStreamPtr resim = ReadPayloadStream(*stream, false);
-    const auto &cb = dmb.GeriCagirmalar().JpegResimOkumaProc;
-    if (cb)
-        cb(1, resim, true, dmb.Nickim, dmb.cinsiyetim, dmb.yasim, dmb.sehrim, 0, 0, 0, 0, 0);
+    dmb.Olaylar().JpegResimOkumaProc(1, resim, true, dmb.Nickim, dmb.cinsiyetim, dmb.yasim, dmb.sehrim, 0, 0, 0, 0, 0);
 }
 
 void HandleProfile(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
@@ -84,9 +82,7 @@ void HandleProfile(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
         }
     }
     TStreamPtr resim = ReadPayloadStream(s, false);
-    const auto &cb = dmb.GeriCagirmalar().JpegResimOkumaProc;
-    if (cb)
-        cb(1, resim, false, nick, cinsiyet, yas, sehir, bakan, ozel, begenen, begenmeyen, begendim);
+    dmb.Olaylar().JpegResimOkumaProc(1, resim, false, nick, cinsiyet, yas, sehir, bakan, ozel, begenen, begenmeyen, begendim);
 }
 
 void HandleOtherRooms(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
@@ -178,9 +174,7 @@ void HandleOfflineHeaders(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool
         m.zaman = DaysSince1899ToQDateTime(ReadDaysSince1899(s));
         liste.push_back(std::move(m));
     }
-    const auto &cb = dmb.GeriCagirmalar().GenelAmacListProc;
-    if (cb)
-        cb(0x38, liste);
+    dmb.Olaylar().GenelAmacListProc(0x38, liste);
 }
 
 void HandleOfflineMessage(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
@@ -191,9 +185,7 @@ void HandleOfflineMessage(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool
     m.mesaj = ReadByteLengthString(s);
     m.zaman = DaysSince1899ToQDateTime(ReadDaysSince1899(s));
     const TMesajListesi liste{std::move(m)};
-    const auto &cb = dmb.GeriCagirmalar().GenelAmacListProc;
-    if (cb)
-        cb(0x39, liste);
+    dmb.Olaylar().GenelAmacListProc(0x39, liste);
 }
 
 void HandleFriendList(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
@@ -207,9 +199,7 @@ void HandleFriendList(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
         m.Kimden = ReadByteLengthString(s);
         liste.push_back(std::move(m));
     }
-    const auto &cb = dmb.GeriCagirmalar().GenelAmacListProc;
-    if (cb)
-        cb(0x33, liste);
+    dmb.Olaylar().GenelAmacListProc(0x33, liste);
 }
 
 void HandleTopScores(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)

@@ -153,8 +153,7 @@ void HandleRegistrationRecord(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, 
     k.sehir = ReadByteLengthString(*stream);
     k.email = ReadByteLengthString(*stream);
     k.sifre = ReadByteLengthString(*stream);
-    if (dmb.GeriCagirmalar().KayitGucellemeKayitlarProc)
-        dmb.GeriCagirmalar().KayitGucellemeKayitlarProc(k);
+    dmb.Olaylar().KayitGucellemeKayitlarProc(k);
 }
 
 void HandleRoomFull(TDMBaglantiIsleri &dmb, const TStreamPtr &, bool)

@@ -131,8 +131,7 @@ void HandlePrivateMessage(TDMBaglantiIsleri &dmb, TOdaTrafigiDurumu &durum, cons
         break;
     }
 
-    if (dmb.GeriCagirmalar().OzelMesajGeldiProc)
-        dmb.GeriCagirmalar().OzelMesajGeldiProc(nick, satir, satirRengi, ozelyoksaolustur, onungercekmesaji);
+    dmb.Olaylar().OzelMesajGeldiProc(nick, satir, satirRengi, ozelyoksaolustur, onungercekmesaji);
 
     // The automatic answer: at most once per nick within the interval, so two clients whose
     // texts do not hold each other's nicks cannot answer each other forever.
@@ -173,7 +172,7 @@ void HandlePublicMessage(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
     const uint8_t tur = s.readU8();
     const QString nick = ReadByteLengthString(s);
     const QString metin = ReadByteLengthString(s);
-    const TGenelMesajProc &proc = dmb.GeriCagirmalar().GenelMesajProc;
+    IEventOkuyucu &olaylar = dmb.Olaylar();
     switch (tur) {
     case 1: {
         const uint32_t r = s.readU8();
@@ -182,17 +181,14 @@ void HandlePublicMessage(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
         const TAlphaColor renk = 0xFF000000u | (r << 16) | (g << 8) | b;
         const char *ayrac = nick == dmb.Nickim ? RoomTrafficConfig::kPublicSeparatorOwn
                                                : RoomTrafficConfig::kPublicSeparatorOthers;
-        if (proc)
-            proc(nick, nick + latin(ayrac) + metin, renk, 10, true);
+        olaylar.GenelMesajProc(nick, nick + latin(ayrac) + metin, renk, 10, true);
         break;
     }
     case 2:
-        if (proc)
-            proc(nick, dmb.UiText(155) + QStringLiteral(": ") + metin, kRenkKirmizi, 8, false);
+        olaylar.GenelMesajProc(nick, dmb.UiText(155) + QStringLiteral(": ") + metin, kRenkKirmizi, 8, false);
         break;
     case 3:
-        if (proc)
-            proc(nick, dmb.UiText(156) + QStringLiteral(": ") + metin, kRenkKirmizi, 8, false);
+        olaylar.GenelMesajProc(nick, dmb.UiText(156) + QStringLiteral(": ") + metin, kRenkKirmizi, 8, false);
         break;
     default:
         break;
@@ -212,6 +208,5 @@ void HandleComplaint(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
     const uint8_t adet = s.readU8();
     for (uint8_t i = 0; i < adet; ++i)
         satirlar << ReadByteLengthString(s);
-    if (dmb.GeriCagirmalar().SikayetGeldiProc)
-        dmb.GeriCagirmalar().SikayetGeldiProc(odano, farkli, eden, satirlar);
+    dmb.Olaylar().SikayetGeldiProc(odano, farkli, eden, satirlar);
 }

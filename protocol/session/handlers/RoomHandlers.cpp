@@ -157,9 +157,9 @@ void HandleNickListEntry(TDMBaglantiIsleri &dmb, TOdaTrafigiDurumu &durum, const
         TMasaRec secenekler;
         bool yerGecerli = true;
         const TOyunKisi k = ReadGameListPerson(dmb.oyunNo, *stream, secenekler, yerGecerli);
-        if (yerGecerli && k.MasaSahibimi == 1 && k.MasaNo != 0 && dmb.GeriCagirmalar().MasaAcProc)
-            dmb.GeriCagirmalar().MasaAcProc(k.MasaNo, k.Nick, k.Puan, k.MasadakiYeri, k.ImageNo, secenekler, false,
-                                            true);
+        if (yerGecerli && k.MasaSahibimi == 1 && k.MasaNo != 0)
+            dmb.OyunTarafi().MasaAcProc(k.MasaNo, k.Nick, k.Puan, k.MasadakiYeri, k.ImageNo, secenekler, false,
+                                        true);
         if (liste)
             liste->Ekle(k, false, 3, durum.zNow);
     }

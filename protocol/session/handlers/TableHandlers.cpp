@@ -37,9 +37,7 @@ void birAzalt(uint32_t &n)
 
 void oyunaVer(TDMBaglantiIsleri &dmb, uint8_t baslik, const TStreamPtr &stream)
 {
-    const auto &p = dmb.GeriCagirmalar().PaketIsleProc;
-    if (p)
-        p(true, baslik, stream);
+    dmb.OyunTarafi().PaketIsleProc(true, baslik, stream);
 }
 
 } // namespace
@@ -76,9 +74,7 @@ void HandleTableOpened(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
         puan = liste->GetPuan(sahip);
         ikon = liste->GetIkonNo(sahip);
     }
-    const auto &cb = dmb.GeriCagirmalar().MasaAcProc;
-    if (cb)
-        cb(masa, sahip, puan, 0, uint8_t(ikon < 0 ? 0 : ikon > 255 ? 255 : ikon), ozellik, true, false);
+    dmb.OyunTarafi().MasaAcProc(masa, sahip, puan, 0, uint8_t(ikon < 0 ? 0 : ikon > 255 ? 255 : ikon), ozellik, true, false);
 }
 
 void HandlePlayerLeftTable(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
@@ -165,9 +161,7 @@ void HandleNewScores(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
             liste->SetPuanOynamaKazanmaSayisi(nick, skor, true, false);
     };
     if (ReadNewScores(dmb.oyunNo, masa, yp, kd, puan, kelime, ApplyNewScore, *stream)) {
-        const auto &cb = dmb.GeriCagirmalar().YeniPuanlarProc;
-        if (cb)
-            cb(masa, yp, kd, puan, kelime);
+        dmb.OyunTarafi().YeniPuanlarProc(masa, yp, kd, puan, kelime);
     }
 }
 

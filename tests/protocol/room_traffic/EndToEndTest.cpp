@@ -1,6 +1,7 @@
 // The real session module against the loopback fake service: login, room list, room entry with
 // a few thousand users, joins and leaves, a private message out and one in.
 
+#include "tests/support/TestOturumu.h"
 #include "tests/support/RoomTrafficFixture.h"
 
 #include "tests/support/fake/FakeRoomService.h"
@@ -28,7 +29,7 @@ struct AgOturumu
         a.oyunBaglanmaMs = 3000;
         a.tasima.koparMs = 1;
         a.tasima.veriBeklemeMs = 20;
-        dmb = std::make_unique<TDMBaglantiIsleri>(nullptr, xx101, xxMac, kayit.Cagirmalar(), 1, std::move(a));
+        dmb = std::make_unique<TTestOturumu>(nullptr, xx101, xxMac, kayit.Cagirmalar(), 1, std::move(a));
         RegisterRoomTrafficHandlers(dmb->Dagitici());
     }
     bool olayVar(int kod, const QString &s1) const

@@ -1,6 +1,7 @@
 // Stopping the session's workers while a name lookup gets no answer: the address worker and the
 // connect worker give the lookup up, so the main thread never waits on the resolver.
 
+#include "tests/support/TestOturumu.h"
 #include "tests/support/RecordingSink.h"
 
 #include "protocol/NameLookup.h"
@@ -65,7 +66,7 @@ constexpr qint64 kBirKare = 5000;
 
 std::unique_ptr<TDMBaglantiIsleri> oturum(KaydedenAlici &alici)
 {
-    TOturumGeriCagirmalari g = alici.Cagirmalar();
+    TTestGeriCagirmalari g = alici.Cagirmalar();
     g.UiText = [](int n) { return GetUiText(n); };
     g.NickListesiOlustur = [](TDMBaglantiIsleri *dmb, TEkranIsleri e, TOyunNo oyun, TPlatForm p, bool ic) {
         return std::make_unique<TNickListesiModel>(dmb, std::move(e), oyun, p, ic);
@@ -76,7 +77,7 @@ std::unique_ptr<TDMBaglantiIsleri> oturum(KaydedenAlici &alici)
     const QString yok = QStringLiteral("adres.sessiz.invalid");
     a.adresHostlari = std::array<TAdresHedefi, 3>{TAdresHedefi{yok, 4000}, TAdresHedefi{yok, 4000},
                                                   TAdresHedefi{yok, 4000}};
-    return std::make_unique<TDMBaglantiIsleri>(nullptr, xx101, xxMac, std::move(g), 10, std::move(a));
+    return std::make_unique<TTestOturumu>(nullptr, xx101, xxMac, std::move(g), 10, std::move(a));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "tests/support/TestOturumu.h"
 #include "tests/support/RecordingSink.h"
 
 #include "common/GameCatalogue.h"
@@ -28,12 +29,12 @@ struct Oturum
 {
     explicit Oturum(TOyunNo oyun = xx101)
     {
-        TOturumGeriCagirmalari g = alici.Cagirmalar();
+        TTestGeriCagirmalari g = alici.Cagirmalar();
         g.UiText = [](int n) { return GetUiText(n); };
         TOturumAyarlari a;
         a.arkaPlanMs = 1;
         a.saat = [this] { return saat; };
-        dmb = std::make_unique<TDMBaglantiIsleri>(nullptr, oyun, xxMac, std::move(g), 10, std::move(a));
+        dmb = std::make_unique<TTestOturumu>(nullptr, oyun, xxMac, std::move(g), 10, std::move(a));
     }
     void kuyruga(std::vector<uint8_t> bytes)
     {

@@ -2,6 +2,7 @@
 // random bodies, go through the real pump and dispatcher. Nothing may crash (the sanitizers
 // watch), hang or stop the pump; a marker behind them still reaches the game.
 
+#include "tests/support/TestOturumu.h"
 #include "tests/support/RecordingSink.h"
 
 #include "tests/support/fake/FakeAddressServer.h"
@@ -50,13 +51,13 @@ std::vector<uint8_t> bozukPaket(std::mt19937 &rng, const std::vector<uint8_t> &k
 TEST(BozukPaketler, SeededGarbleThroughThePumpKeepsTheSessionRunning)
 {
     KaydedenAlici alici;
-    TOturumGeriCagirmalari g = alici.Cagirmalar();
+    TTestGeriCagirmalari g = alici.Cagirmalar();
     g.UiText = [](int n) { return GetUiText(n); };
     g.NickListesiOlustur = [](TDMBaglantiIsleri *dmb, TEkranIsleri e, TOyunNo oyun, TPlatForm p, bool ic) {
         return std::make_unique<TNickListesiModel>(dmb, std::move(e), oyun, p, ic);
     };
     TOturumAyarlari a;
-    TDMBaglantiIsleri dmb(nullptr, xx101, xxMac, std::move(g), 10, std::move(a));
+    TTestOturumu dmb(nullptr, xx101, xxMac, std::move(g), 10, std::move(a));
 
     std::vector<uint8_t> kodlar;
     for (const auto &e : DagiticiTablosu())
@@ -93,12 +94,12 @@ TEST(BozukPaketler, GarbledFramesFromTheGameServerKeepTheConnectionAlive)
 {
     fake::FakeGameServer oyun;
     KaydedenAlici alici;
-    TOturumGeriCagirmalari g = alici.Cagirmalar();
+    TTestGeriCagirmalari g = alici.Cagirmalar();
     g.UiText = [](int n) { return GetUiText(n); };
     TOturumAyarlari a;
     a.alinanIPyebaglanMs = 1;
     a.tasima.veriBeklemeMs = 20;
-    TDMBaglantiIsleri dmb(nullptr, xx101, xxMac, std::move(g), 10, std::move(a));
+    TTestOturumu dmb(nullptr, xx101, xxMac, std::move(g), 10, std::move(a));
     dmb.BuServerSecildiBaglan(QStringLiteral("127.0.0.1"), oyun.port());
     ASSERT_TRUE(QTest::qWaitFor([&] { return alici.olayVar(5); }, kCap));
     fake::FakePeerPtr peer = oyun.waitForConnection(0, kCap);

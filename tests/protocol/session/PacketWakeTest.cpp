@@ -2,6 +2,7 @@
 // when none is pending; the main thread runs them in their order. No timer drives delivery.
 // Also: the transport's server-measured timers are precise, and a failing packet is logged.
 
+#include "tests/support/TestOturumu.h"
 #include "tests/support/RecordingSink.h"
 
 #include "common/UiTexts.h"
@@ -41,9 +42,9 @@ struct Pompa
     // ayarlar: the session's settings (by default a pump slice long enough for any burst).
     explicit Pompa(TOturumAyarlari ayarlar = uzunDilim())
     {
-        TOturumGeriCagirmalari g = alici.Cagirmalar();
+        TTestGeriCagirmalari g = alici.Cagirmalar();
         g.UiText = [](int n) { return GetUiText(n); };
-        dmb = std::make_unique<TDMBaglantiIsleri>(nullptr, xx101, xxMac, std::move(g), 10, std::move(ayarlar));
+        dmb = std::make_unique<TTestOturumu>(nullptr, xx101, xxMac, std::move(g), 10, std::move(ayarlar));
         dmb->Dagitici().IsleyiciAta("HandleOwnProfile", [this](TDMBaglantiIsleri &, const TStreamPtr &s, bool) {
             EXPECT_EQ(QThread::currentThread(), QCoreApplication::instance()->thread());
             const int32_t n = s->readI32();

@@ -2,6 +2,7 @@
 // 127.0.0.2 and 127.0.0.3, a game server on 127.0.0.1, screen events recorded by a sink that
 // stands in for the user interface.
 
+#include "tests/support/TestOturumu.h"
 #include "tests/support/RecordingSink.h"
 
 #include "tests/support/fake/FakeAddressServer.h"
@@ -31,7 +32,7 @@ struct AgOturumu
 {
     explicit AgOturumu(uint16_t adresPortu, int okumaMs = 3000, TOyunNo oyun = xx101)
     {
-        TOturumGeriCagirmalari g = alici.Cagirmalar();
+        TTestGeriCagirmalari g = alici.Cagirmalar();
         g.UiText = [](int n) { return GetUiText(n); };
         g.NickListesiOlustur = [](TDMBaglantiIsleri *dmb, TEkranIsleri e, TOyunNo oyun, TPlatForm p, bool ic) {
             return std::make_unique<TNickListesiModel>(dmb, std::move(e), oyun, p, ic);
@@ -48,7 +49,7 @@ struct AgOturumu
         a.adresHostlari = std::array<TAdresHedefi, 3>{TAdresHedefi{kHost1, adresPortu},
                                                       TAdresHedefi{kHost2, adresPortu},
                                                       TAdresHedefi{kHost3, adresPortu}};
-        dmb = std::make_unique<TDMBaglantiIsleri>(nullptr, oyun, xxMac, std::move(g), 10, std::move(a));
+        dmb = std::make_unique<TTestOturumu>(nullptr, oyun, xxMac, std::move(g), 10, std::move(a));
     }
     // Waits until the address worker has been freed (all clean-up timers have run).
     bool isciBitti()
@@ -360,14 +361,14 @@ TEST(OturumAdresSunucusu, ResolveHostIPv6)
 TEST(OturumAdresSunucusu, DefaultHostsComeFromTheServiceConfiguration)
 {
     KaydedenAlici alici;
-    TDMBaglantiIsleri dmb(nullptr, xx101, xxMac, alici.Cagirmalar());
+    TTestOturumu dmb(nullptr, xx101, xxMac, alici.Cagirmalar());
     const auto h = dmb.adresHostlari();
     EXPECT_EQ(h[0].host, ServiceConfig::addressHost());
     EXPECT_EQ(h[1].host, ServiceConfig::backupAddressHost());
     EXPECT_EQ(h[2].host, ServiceConfig::webHost());
     for (const auto &a : h)
         EXPECT_EQ(a.port, 5189);
-    TDMBaglantiIsleri sohbet(nullptr, xxChat, xxMac, alici.Cagirmalar());
+    TTestOturumu sohbet(nullptr, xxChat, xxMac, alici.Cagirmalar());
     EXPECT_EQ(sohbet.adresHostlari()[0].port, 1863);
     EXPECT_EQ(sohbet.adresHostlari()[1].port, 1963);
     EXPECT_EQ(sohbet.adresHostlari()[2].port, 1963);

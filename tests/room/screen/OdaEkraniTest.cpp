@@ -3,6 +3,7 @@
 // a shell double that records what the screen asks of it and a recording stand-in for the
 // in-room screens of other parts. The dialogs are the real layered dialog module.
 
+#include "tests/support/TestOturumu.h"
 #include "tests/support/OdaOrtami.h"
 #include "tests/support/TestSabitleri.h"
 #include "tests/support/TestOutput.h"
@@ -94,14 +95,14 @@ protected:
         pencere.resize(800, 480);
         pencere.show();
         dialog = std::make_unique<TDmMyDialog>(&pencere, nullptr, 1.3793, 1.0278, 480, 800, 1, true);
-        TOturumGeriCagirmalari g;
+        TTestGeriCagirmalari g;
         g.EkranIsleri = [this](uint8_t n, const QString &a, const QString &, const QString &, const QString &,
                                const QString &) { olaylar << QStringLiteral("%1 %2").arg(n).arg(a); };
         g.UiText = [](int n) { return GetUiText(n); };
         g.NickListesiOlustur = [](TDMBaglantiIsleri *d, TEkranIsleri e, TOyunNo o, TPlatForm p, bool ic) {
             return std::make_unique<TNickListesiModel>(d, std::move(e), o, p, ic);
         };
-        dmb = std::make_unique<TDMBaglantiIsleri>(nullptr, xx101, xxMac, std::move(g), 10, TOturumAyarlari{});
+        dmb = std::make_unique<TTestOturumu>(nullptr, xx101, xxMac, std::move(g), 10, TOturumAyarlari{});
         dmb->Nickim = QStringLiteral("DENEME");
         dmb->ParaliCesitNom = 1;
         kabuk.dialog = dialog.get();

@@ -275,6 +275,30 @@ TEST_F(EventOkuyucuTest, RoomNoticeGoesToThePublicChatOfA101Room)
     EXPECT_EQ(katmanMetni(1), S("Yalnız"));
 }
 
+// A public line of the room, as the server sends it, goes from the session module straight
+// through the event sink to the room screen's general chat.
+TEST_F(EventOkuyucuTest, APublicLineGoesFromTheSessionToTheRoomScreen)
+{
+    kur();
+    SahteOdaEkrani *o = odayaGir();
+    ASSERT_TRUE(o);
+    dmb->Nickim = QStringLiteral("ben");
+    TMemoryStream paket;
+    paket.writeU8(1); // an ordinary line with its colour
+    const QByteArray nick = QStringLiteral("ali").toUtf8();
+    const QByteArray metin = QStringLiteral("selam").toUtf8();
+    paket.writeU8(uint8_t(nick.size()));
+    paket.write(nick.constData(), size_t(nick.size()));
+    paket.writeU8(uint8_t(metin.size()));
+    paket.write(metin.constData(), size_t(metin.size()));
+    paket.writeU8(0x12);
+    paket.writeU8(0x34);
+    paket.writeU8(0x56);
+    auto stream = std::make_shared<TMemoryStream>(paket.bytes());
+    dmb->DispatchIncomingPacket(0xa7, stream, false);
+    EXPECT_EQ(o->kayit.last(), QStringLiteral("genelsatir:ali:ali > selam:ff123456:1"));
+}
+
 TEST_F(EventOkuyucuTest, RoomNoticeInChatIsAHint)
 {
     kur(xxChat);

@@ -98,6 +98,10 @@ public:
     {
         kayit << QStringLiteral("genel:%1:%2:%3").arg(y).arg(r, 8, 16, QLatin1Char('0')).arg(koyu);
     }
+    void GenelSatirGeldi(const QString &nick, const QString &y, TAlphaColor r, bool normal) override
+    {
+        kayit << QStringLiteral("genelsatir:%1:%2:%3:%4").arg(nick, y).arg(r, 8, 16, QLatin1Char('0')).arg(normal);
+    }
     void OzelMesajAc(const QString &nick, uint8_t tur) override
     {
         kayit << QStringLiteral("ozelac:%1:%2").arg(nick).arg(tur);

@@ -2,6 +2,7 @@
 // what the login screens send arrives there byte for byte, and the lobby reads the session's
 // server table.
 
+#include "tests/support/TestOturumu.h"
 #include "tests/shell/login/GirisFixture.h"
 
 #include "tests/support/fake/FakeGameServer.h"
@@ -34,7 +35,7 @@ class GercekOturumTest : public GirisTest
 protected:
     void oturumKur()
     {
-        TOturumGeriCagirmalari g;
+        TTestGeriCagirmalari g;
         g.EkranIsleri = [this](uint8_t n, const QString &, const QString &, const QString &, const QString &,
                                const QString &) { olaylar.push_back(n); };
         g.UiText = [](int n) { return GetUiText(n); };
@@ -46,7 +47,7 @@ protected:
         a.oyunBaglanmaMs = 3000;
         a.tasima.koparMs = 1;
         a.tasima.veriBeklemeMs = 20;
-        dmb = std::make_unique<TDMBaglantiIsleri>(nullptr, xx101, xxMac, std::move(g), 10, std::move(a));
+        dmb = std::make_unique<TTestOturumu>(nullptr, xx101, xxMac, std::move(g), 10, std::move(a));
         dmb->LocalIP = QStringLiteral("192.168.1.5");
         dmb->BilgisayarIsmi = QStringLiteral("MASA-PC");
     }

@@ -2,6 +2,7 @@
 // login against the loopback fake service and a remembered-password save run with every
 // category of the program at debug level, and all output is searched for them.
 
+#include "tests/support/TestOturumu.h"
 #include "tests/support/RoomTrafficFixture.h"
 #include "tests/support/fake/FakeRoomService.h"
 
@@ -87,7 +88,7 @@ TEST(GizliBilgiler, NeitherPasswordNorKeysReachTheLogAtDebugLevel)
     a.oyunBaglanmaMs = 3000;
     a.tasima.koparMs = 1;
     a.tasima.veriBeklemeMs = 20;
-    auto dmb = std::make_unique<TDMBaglantiIsleri>(nullptr, xx101, xxMac, kayit.Cagirmalar(), 1, std::move(a));
+    auto dmb = std::make_unique<TTestOturumu>(nullptr, xx101, xxMac, kayit.Cagirmalar(), 1, std::move(a));
     dmb->BuServerSecildiBaglan(servis.host(), servis.port());
     auto olayVar = [&](int kod, const QString &s1) {
         for (const Olay &o : kayit.olaylar)

@@ -2,7 +2,7 @@
 
 // An event sink that stands in for the user interface in the local-service tests: it records
 // the screen events, the server-list call, the public and private lines and the registration
-// record, in the order they come.
+// record, in the order they come; its other callbacks are not recorded.
 
 #include "protocol/session/OturumOlaylari.h"
 
@@ -56,6 +56,17 @@ public:
         ozel.push_back({nick, satir, renk});
     }
     void KayitGucellemeKayitlarProc(const TKayitGucellemeKayitlar &k) override { kayitlar.push_back(k); }
+    void JpegResimOkumaProc(uint8_t, TStreamPtr, bool, const QString &, uint8_t, uint8_t, const QString &, int32_t,
+                            int32_t, int32_t, int32_t, uint8_t) override
+    {
+    }
+    void GenelAmacListProc(uint8_t, const TMesajListesi &) override {}
+    void SikayetGeldiProc(uint8_t, uint8_t, const QString &, const QStringList &) override {}
+    void ChatSoruyuGosterProc(const QString &, const QString &, const QString &, const QString &, const QString &,
+                              int32_t) override
+    {
+    }
+    void chatCevabiGosterProc(uint8_t, const QString &, const QString &, const QString &, int32_t, int32_t) override {}
 
     int sayi(int kod) const
     {

@@ -5,6 +5,7 @@
 // configuration only, and the steps of a login into a room; the collector of the game packets a
 // session hands on. Test thread.
 
+#include "tests/support/TestOturumu.h"
 #include "tests/tools/local_service/ServisAlicisi.h"
 
 #include "common/GameCatalogue.h"
@@ -71,7 +72,7 @@ protected:
     // hedef: where the session's game packets go (oyunPaketi when none).
     std::unique_ptr<TDMBaglantiIsleri> oturumKur(ServisAlicisi &a, int okumaMs = 3000, TPaketIsleProc *hedef = nullptr)
     {
-        TOturumGeriCagirmalari g = GeriCagirmalariOlustur(a);
+        TTestGeriCagirmalari g = TestGeriCagirmalari(a);
         g.UiText = [](int n) { return GetUiText(n); };
         TPaketIsleProc *h = hedef ? hedef : &oyunPaketi;
         g.PaketIsleProc = [h](bool oyunpaketi, uint8_t baslik, TStreamPtr stream) {
@@ -99,7 +100,7 @@ protected:
         };
         ay.saat = ay.tasima.saat;
         // No address hosts here: the session takes them from the configuration.
-        return std::make_unique<TDMBaglantiIsleri>(nullptr, xx101, xxMac, std::move(g), 10, std::move(ay));
+        return std::make_unique<TTestOturumu>(nullptr, xx101, xxMac, std::move(g), 10, std::move(ay));
     }
 
     void oturumAc(int okumaMs = 3000) { dmb = oturumKur(alici, okumaMs); }
