@@ -27,16 +27,15 @@ bool oyunMasasiniBirak(TfrOyunAltYapi &k, TDMBaglantiIsleri *dmb, bool disconnec
         return true;
     if (TDmMyDialog *d = k.MyDialog())
         d->frYokEtHepsi();
-    TKabukKancalari &h = k.Kancalar();
-    if (disconnectOldu && dmb && h.ilaveOyunBaslamismiydi && h.ilaveOyunBaslamismiydi() && dmb->OyuncuMuyum == 1 &&
-        dmb->BenimMasaNo != 0) {
+    IOyunAltYapiIsleri &h = k.OyunIsleri();
+    if (disconnectOldu && dmb && h.IsOnlineGameStarted() && dmb->OyuncuMuyum == 1 && dmb->BenimMasaNo != 0) {
         dmb->DusupGeriGelmeHatirla(dmb->BenimMasaNo, dmb->MasadakiYerim);
         qCInfo(lcShell) << "dropped in a running game: table" << dmb->BenimMasaNo << "seat" << dmb->MasadakiYerim
                         << "kept for the return";
     }
     if (!k.oyunGelistirenFrm())
         return true;
-    const bool birak = !h.OyunYazanThWaitFor || h.OyunYazanThWaitFor(disconnectOldu);
+    const bool birak = h.WaitForPacketThread(disconnectOldu);
     if (birak)
         k.OyunMasasiUcurmaOrtak(false);
     return birak;
@@ -216,12 +215,7 @@ void TEventOkuyucu::MesajTabi(const QString &metin, bool tekrarbaglan) { Nav().M
 void TEventOkuyucu::Ilet(uint8_t kod, const QString &s1, const QString &s2, const QString &s3, const QString &s4,
                          const QString &s5)
 {
-    const TEkranIsleri &hook = frAltYapi.Kancalar().ilaveEkranIsleri;
-    if (!hook) {
-        Eksik(m_simdikiOlay, "the game side");
-        return;
-    }
-    hook(kod, s1, s2, s3, s4, s5);
+    frAltYapi.OyunIsleri().HandleTableEvent(kod, s1, s2, s3, s4, s5);
 }
 
 void TEventOkuyucu::IletN(const TOlayMetinleri &m, TEkranOlayi olay, int adet)
@@ -1106,10 +1100,7 @@ void TEventOkuyucu::GenelMesajProc(const QString &Nick, const QString &Mesaj, TA
     // table-corner picture).
     if (IOdaEkrani *oda = OdaEkrani(); oda && IsOkeyOr101(oyunNo))
         oda->GenelSatirGeldi(Nick, kisalt(Mesaj), renk, gecti);
-    if (const TGenelMesajProc &h = frAltYapi.Kancalar().ilaveGenelMesajProc)
-        h(Nick, kisalt(Mesaj), renk, boyut, gecti);
-    else
-        EksikGeriCagirma("a public line", "the game side");
+    frAltYapi.OyunIsleri().HandlePublicChatLine(Nick, kisalt(Mesaj), renk, boyut, gecti);
 }
 
 void TEventOkuyucu::JpegResimOkumaProc(uint8_t tur, TStreamPtr stream, bool sadeceresimmi, const QString &Nick,
@@ -1168,10 +1159,7 @@ void TEventOkuyucu::JpegResimOkumaProc(uint8_t tur, TStreamPtr stream, bool sade
     }
     case 2:
         if (oyunNo != xxChat) {
-            if (const TOyunKameraIzlemeProc &h = frAltYapi.Kancalar().ilaveOyunKameraIzlemeProc)
-                h(Nick, std::move(stream));
-            else
-                EksikGeriCagirma("a table camera frame", "the game side");
+            frAltYapi.OyunIsleri().HandleTableCameraFrame(Nick, std::move(stream));
             return;
         }
         if (IOzelPaneller *p = Paneller(); p && stream)
@@ -1267,10 +1255,9 @@ void TEventOkuyucu::ChatSoruyuGosterProc(const QString &Soru, const QString &A, 
 {
     if (frAltYapi.programKapaniyor())
         return;
-    if (const TChatSoruyuGosterProc &h = frAltYapi.Kancalar().ilaveChatSoruyuGosterProc)
-        h(Soru, A, B, C, D, sID);
-    else
-        EksikGeriCagirma("a chat quiz question", "the chat quiz");
+    // No part of this client shows the chat quiz.
+    (void)Soru, (void)A, (void)B, (void)C, (void)D, (void)sID;
+    EksikGeriCagirma("a chat quiz question", "the chat quiz");
 }
 
 void TEventOkuyucu::chatCevabiGosterProc(uint8_t cevap, const QString &birinci, const QString &ikinci,
@@ -1278,8 +1265,6 @@ void TEventOkuyucu::chatCevabiGosterProc(uint8_t cevap, const QString &birinci, 
 {
     if (frAltYapi.programKapaniyor())
         return;
-    if (const TchatCevabiGosterProc &h = frAltYapi.Kancalar().ilavechatCevabiGosterProc)
-        h(cevap, birinci, ikinci, ucuncu, Dsay, Ysay);
-    else
-        EksikGeriCagirma("a chat quiz answer", "the chat quiz");
+    (void)cevap, (void)birinci, (void)ikinci, (void)ucuncu, (void)Dsay, (void)Ysay;
+    EksikGeriCagirma("a chat quiz answer", "the chat quiz");
 }

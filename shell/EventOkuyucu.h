@@ -4,7 +4,7 @@
 // numbered screen events (1 to 82, up to five texts) and its typed callbacks, and turns them
 // into screen changes of the shell, layered dialogs, calls of the room screen and its private
 // panels, the lobby dialogs and the camera manager, and, for everything about game tables,
-// forwards them to the game side through the shell's hook ilaveEkranIsleri.
+// forwards them to the game facade (IOyunAltYapiIsleri::HandleTableEvent).
 //
 // The events are dispatched through one ordered table (code, name, handler), resolved once to
 // a code-indexed array, as the packet dispatcher does. Events whose screen is not part of this

@@ -3,7 +3,7 @@
 // The session module of the room and game connection as the shell and the game facade see it:
 // it owns the real TDMBaglantiIsleri, created with the event sink's methods as its callbacks,
 // the room's nick list model, the main UI text table and the game facade's table procedures
-// (looked up in the shell's hooks at call time, so the facade may fill them after the shell).
+// (asked of the shell at call time, so the facade may bind itself after the shell is made).
 // The shell owns it; freeing it ends the connection's threads. Main thread only.
 
 #include "protocol/session/DMBaglantiIsleri.h"
@@ -28,8 +28,6 @@ public:
     bool Beles() const override;
     void SetBeles(bool deger) override;
     IOyunOturumu *OyunOturumu() override { return this; }
-    void SetMasayaMesajProc(TMasayaMesajProc proc) override;
-    void SetMasayaOturdumProc(TMasayaOturdumProc proc) override;
     QString GetServerOdaIsmicaption(uint8_t tur) const override;
     uint8_t MasadakiYerim() const override;
     uint8_t OyuncuMuyum() const override;

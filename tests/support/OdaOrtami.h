@@ -16,6 +16,7 @@
 #include "room/frTabAnaOdaIci.h"
 #include "tables/model/NickListesiModel.h"
 #include "tables/IAltYapiKabuk.h"
+#include "tests/support/OyunIsleriSahtesi.h"
 #include "ui/dialogs/DmMyDialog.h"
 
 #include <QCoreApplication>
@@ -104,7 +105,7 @@ public:
     TExeSurumu exeSurumu() const override { return TExeSDegil; }
     TDmMyDialog *MyDialog() const override { return dialog; }
     TDMBaglantiIsleri *Dmb() const override { return dmb; }
-    TKabukKancalari &Kancalar() override { return kancalar; }
+    IOyunAltYapiIsleri &OyunIsleri() override { return oyunIsleri; }
     bool KlavyeYokEtOrtak() override { return false; }
     QString OdadegistirReklamAl() override { return std::exchange(reklam, QString()); }
     bool KayanYaziOlsun() const override { return true; }
@@ -149,7 +150,7 @@ public:
     TDmMyDialog *dialog = nullptr;
     TDMBaglantiIsleri *dmb = nullptr;
     bool onayBekliyor = false; // store-review mode
-    TKabukKancalari kancalar;
+    SahteOyunIsleri oyunIsleri; // the game facade
     QString reklam;
     QHash<QString, int32_t> ayar;
     uint8_t say = 0;
