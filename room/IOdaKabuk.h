@@ -1,7 +1,7 @@
 #pragma once
 
 // What the room screen needs from around it, as two small interfaces. IOdaKabuk is the shell
-// (layout factors, dialogs, the session module, the game's hooks, the carried-over flags and
+// (layout factors, dialogs, the session module, the game facade, the carried-over flags and
 // the screens the shell switches to); the shell implements it over its main frame. IOdaEkranlari
 // are the in-room screens that belong to other parts of the client (statistics, private
 // conversations, score bands, symbols, icon picker, camera test, other apps, messenger); each
@@ -20,7 +20,7 @@
 class QWidget;
 class TDmMyDialog;
 class TDMBaglantiIsleri;
-struct TKabukKancalari;
+class IOyunAltYapiIsleri;
 class IOzelKameraBaglantisi;
 struct TOzelKameraAyar;
 
@@ -39,7 +39,8 @@ public:
     virtual TDmMyDialog *MyDialog() const = 0;
     // The session module (nullptr while there is none).
     virtual TDMBaglantiIsleri *Dmb() const = 0;
-    virtual TKabukKancalari &Kancalar() = 0;
+    // The game facade (the shell's "no game facade yet" stand-in while there is none).
+    virtual IOyunAltYapiIsleri &OyunIsleri() = 0;
     // Hides the on-screen keyboard; true when it was shown.
     virtual bool KlavyeYokEtOrtak() = 0;
 

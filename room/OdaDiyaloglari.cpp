@@ -9,7 +9,7 @@
 #include "room/OdaIkonlari.h"
 #include "room/RoomLog.h"
 #include "room/frTabAnaOdaIci.h"
-#include "tables/IAltYapiKabuk.h"
+#include "tables/IOyunAltYapiIsleri.h"
 #include "ui/base/ImageWidget.h"
 #include "ui/controls/MyButtonRect.h"
 #include "ui/dialogs/DmMyDialog.h"
@@ -50,8 +50,7 @@ TfrIkonSecmeEkrani *IkonSecmeEkraniniGoster(IOdaKabuk &AltYapi, const std::funct
             IkonDegistirdimGonder(*oturum, uint8_t(n));
     };
     b.masayaBildir = [k](const QString &nick, const QString &no) {
-        if (const auto &h = k->Kancalar().ilaveEkranIsleri)
-            h(43, nick, no, QString(), QString(), QString());
+        k->OyunIsleri().HandleTableEvent(43, nick, no, QString(), QString(), QString());
     };
     b.superOlun = [k] { k->SuperOlunGoster(); };
     b.uyelikTeklifiGizli = MembershipOfferHidden(AltYapi.oyunNo(), AltYapi.MyPlatForm(), AltYapi.exeSurumu());

@@ -16,7 +16,7 @@
 #include "room/frOzellerTabYonetici.h"
 #include "room/frRenkSecim.h"
 #include "tables/model/NickListesiModel.h"
-#include "tables/IAltYapiKabuk.h"
+#include "tables/IOyunAltYapiIsleri.h"
 #include "ui/base/DockLayout.h"
 #include "ui/base/ImageWidget.h"
 #include "ui/base/LabelWidget.h"
@@ -684,8 +684,7 @@ void TfrOzelMesaj::HandlePrivatePanelMenuClick(int indis)
         ProfilInceleGonder(*d, m_nick);
         return;
     case tgMasasina:
-        if (const auto &h = AltYapi.Kancalar().ilaveEkranIsleri)
-            h(60, m_nick, QString(), QString(), QString(), QString());
+        AltYapi.OyunIsleri().HandleTableEvent(60, m_nick, QString(), QString(), QString(), QString());
         return;
     case tgArkadasEkle:
         if (IsGuestNick(m_nick)) {

@@ -18,7 +18,7 @@
 #include "room/frPencereTamam.h"
 #include "room/frSikayetler.h"
 #include "tables/model/NickListesiModel.h"
-#include "tables/IAltYapiKabuk.h"
+#include "tables/IOyunAltYapiIsleri.h"
 #include "ui/base/DockLayout.h"
 #include "ui/base/ImageWidget.h"
 #include "ui/base/LabelWidget.h"
@@ -68,8 +68,7 @@ TfrTabAnaOdaIci::TfrTabAnaOdaIci(IOdaKabuk &altYapi, IOdaEkranlari &ekranlar, QW
     LyOdaAlan = new QWidget(masalar);
     LyOdaAlan->setObjectName(QStringLiteral("LyOdaAlan"));
     if (IsTableGame(frAltYapi.oyunNo()))
-        if (const auto &h = frAltYapi.Kancalar().MasaListesiOlustur)
-            MasaAlani = h(this, LyOdaAlan);
+        MasaAlani = frAltYapi.OyunIsleri().CreateTableList(this, LyOdaAlan);
     RecKayanYazi = new ui::RectWidget(masalar);
     RecKayanYazi->setObjectName(QStringLiteral("RecKayanYazi"));
     RecKayanYazi->setFillColor(kPanelRenk);
@@ -667,8 +666,7 @@ void TfrTabAnaOdaIci::KisiListesiAnaMenuGizle()
     RecKisiListesi->hide();
     RecAnaMenu->hide();
     yerlesimAyarla();
-    if (const auto &h = frAltYapi.Kancalar().ilaveEkranIsleri)
-        h(45, QString(), QString(), QString(), QString(), QString());
+    frAltYapi.OyunIsleri().HandleTableEvent(45, QString(), QString(), QString(), QString(), QString());
 }
 
 void TfrTabAnaOdaIci::MasaIciSolUstImageYenile(int Tekilindex)
@@ -677,8 +675,7 @@ void TfrTabAnaOdaIci::MasaIciSolUstImageYenile(int Tekilindex)
     // changes nothing there.
     if (Tekilindex == 2 || !IsTableGame(frAltYapi.oyunNo()))
         return;
-    if (const auto &h = frAltYapi.Kancalar().ilaveEkranIsleri)
-        h(52, QString(), QString(), QString(), QString(), QString());
+    frAltYapi.OyunIsleri().HandleTableEvent(52, QString(), QString(), QString(), QString(), QString());
 }
 
 void TfrTabAnaOdaIci::HandleRoomTabClick(int id)
@@ -996,16 +993,10 @@ void TfrTabAnaOdaIci::HandleRoomMenuClick(QObject *sender, int tag)
         m_nickListesi->Sirala(ssYas);
         break;
     case -8:
-        if (const auto &h = frAltYapi.Kancalar().ilaveMasaAcmaFormuGosterProc)
-            h();
-        else
-            qCInfo(lcRoom) << "the open-table form needs the game side, which is not there";
+        frAltYapi.OyunIsleri().ShowOpenTableForm();
         break;
     case -9:
-        if (const auto &h = frAltYapi.Kancalar().ilaveEkranIsleri)
-            h(61, QString(), QString(), QString(), QString(), QString());
-        else
-            qCInfo(lcRoom) << "quick play needs the game side, which is not there";
+        frAltYapi.OyunIsleri().HandleTableEvent(61, QString(), QString(), QString(), QString(), QString());
         break;
     case -11:
         profilimOrtak();

@@ -23,16 +23,15 @@ bool oyunMasasiniBirak(TfrOyunAltYapi &k, TDMBaglantiIsleri *dmb, bool disconnec
         return true;
     if (TDmMyDialog *d = k.MyDialog())
         d->frYokEtHepsi();
-    TKabukKancalari &h = k.Kancalar();
-    if (disconnectOldu && dmb && h.ilaveOyunBaslamismiydi && h.ilaveOyunBaslamismiydi() && dmb->OyuncuMuyum == 1 &&
-        dmb->BenimMasaNo != 0) {
+    IOyunAltYapiIsleri &h = k.OyunIsleri();
+    if (disconnectOldu && dmb && h.IsOnlineGameStarted() && dmb->OyuncuMuyum == 1 && dmb->BenimMasaNo != 0) {
         dmb->DusupGeriGelmeHatirla(dmb->BenimMasaNo, dmb->MasadakiYerim);
         qCInfo(lcShell) << "dropped in a running game: table" << dmb->BenimMasaNo << "seat" << dmb->MasadakiYerim
                         << "kept for the return";
     }
     if (!k.oyunGelistirenFrm())
         return true;
-    const bool birak = !h.OyunYazanThWaitFor || h.OyunYazanThWaitFor(disconnectOldu);
+    const bool birak = h.WaitForPacketThread(disconnectOldu);
     if (birak)
         k.OyunMasasiUcurmaOrtak(false);
     return birak;
@@ -577,10 +576,9 @@ void TEventOkuyucu::ChatSoruyuGosterProc(const QString &Soru, const QString &A, 
 {
     if (frAltYapi.programKapaniyor())
         return;
-    if (const TChatSoruyuGosterProc &h = frAltYapi.Kancalar().ilaveChatSoruyuGosterProc)
-        h(Soru, A, B, C, D, sID);
-    else
-        EksikGeriCagirma("a chat quiz question", "the chat quiz");
+    // No part of this client shows the chat quiz.
+    (void)Soru, (void)A, (void)B, (void)C, (void)D, (void)sID;
+    EksikGeriCagirma("a chat quiz question", "the chat quiz");
 }
 
 void TEventOkuyucu::chatCevabiGosterProc(uint8_t cevap, const QString &birinci, const QString &ikinci,
@@ -588,8 +586,6 @@ void TEventOkuyucu::chatCevabiGosterProc(uint8_t cevap, const QString &birinci, 
 {
     if (frAltYapi.programKapaniyor())
         return;
-    if (const TchatCevabiGosterProc &h = frAltYapi.Kancalar().ilavechatCevabiGosterProc)
-        h(cevap, birinci, ikinci, ucuncu, Dsay, Ysay);
-    else
-        EksikGeriCagirma("a chat quiz answer", "the chat quiz");
+    (void)cevap, (void)birinci, (void)ikinci, (void)ucuncu, (void)Dsay, (void)Ysay;
+    EksikGeriCagirma("a chat quiz answer", "the chat quiz");
 }

@@ -67,9 +67,6 @@ public:
     virtual void SetBeles(bool deger) = 0;
     // What the game facade reads of the session (nullptr when none).
     virtual IOyunOturumu *OyunOturumu() = 0;
-    // The table callbacks of the connection (stored for the table surfaces).
-    virtual void SetMasayaMesajProc(TMasayaMesajProc proc) = 0;
-    virtual void SetMasayaOturdumProc(TMasayaOturdumProc proc) = 0;
     // Server and room captions (1 server, 2 room) for the kicked-table list.
     virtual QString GetServerOdaIsmicaption(uint8_t tur) const = 0;
     // The user's seat at a table and whether he plays there.

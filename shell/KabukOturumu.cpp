@@ -6,36 +6,40 @@
 #include "shell/frOyunAltYapi.h"
 
 TKabukOturumu::TKabukOturumu(TfrOyunAltYapi &kabuk, IEventOkuyucu &sink, TOturumAyarlari ayarlar)
-    : m_kancalar(&kabuk.Kancalar())
+    : m_kabuk(&kabuk)
 {
-    // The game facade's table procedures are read from the shell's hooks when a packet needs them.
+    // The game facade's table procedures are asked of the shell when a packet needs them (the
+    // facade binds itself to the shell after the shell, and so this module, is made).
     m_dmb = std::make_unique<TDMBaglantiIsleri>(nullptr, kabuk.oyunNo(), kabuk.MyPlatForm(),
                                                 TOturumBaglari{sink, *this, *this}, 10, std::move(ayarlar));
+    TfrOyunAltYapi *k = &kabuk;
+    m_dmb->MasayaMesajProc = [k](const QString &Nick, uint8_t durum, const QString &mesaj, const QString &safmesaj,
+                                 TAlphaColor renk, uint8_t koyu, uint8_t yatik) {
+        k->OyunIsleri().HandleTableChatLine(Nick, durum, mesaj, safmesaj, renk, koyu, yatik);
+    };
+    m_dmb->MasayaOturdumProc = [k](bool disaridanmi, uint8_t masano, uint8_t yerno, uint8_t oyunbasladi,
+                                   uint8_t sirakimde, uint8_t katsayi, const TKameraIzlemeIzinleri &kameraizinleri,
+                                   int32_t puanartis) {
+        k->OyunIsleri().HandleSatAtTable(disaridanmi, masano, yerno, oyunbasladi, sirakimde, katsayi, kameraizinleri,
+                                         puanartis);
+    };
 }
 
 void TKabukOturumu::MasaAcProc(uint8_t Masano, const QString &Nick, int32_t puan, uint8_t yer, uint8_t ikon,
                                const TMasaRec &ozellik, bool tekrarsirala, bool odayaGiris)
 {
-    TKabukKancalari *k = m_kancalar;
-    if (k->MasaAcProc)
-        k->MasaAcProc(Masano, Nick, puan, yer, ikon, ozellik, tekrarsirala, odayaGiris);
+    m_kabuk->OyunIsleri().HandleTableOpened(Masano, Nick, puan, yer, ikon, ozellik, tekrarsirala, odayaGiris);
 }
 
 void TKabukOturumu::YeniPuanlarProc(uint8_t masano, const TYeniPuanlar &YP, const TKazanmaDurumlari &KD,
                                     int32_t puan, const QString &kelime)
 {
-    TKabukKancalari *k = m_kancalar;
-    if (k->YeniPuanlarProc)
-        k->YeniPuanlarProc(masano, YP, KD, puan, kelime);
+    m_kabuk->OyunIsleri().HandleNewScores(masano, YP, KD, puan, kelime);
 }
 
 void TKabukOturumu::PaketIsleProc(bool oyunpaketi, uint8_t baslik, TStreamPtr stream)
 {
-    TKabukKancalari *k = m_kancalar;
-    if (k->PaketIsleProc)
-        k->PaketIsleProc(oyunpaketi, baslik, std::move(stream));
-    else
-        qCDebug(lcShell) << "a game packet" << baslik << "arrived with no game side to take it";
+    m_kabuk->OyunIsleri().QueueIncomingGamePacket(oyunpaketi, baslik, std::move(stream));
 }
 
 QString TKabukOturumu::UiText(int n) const { return GetUiText(n); }
@@ -61,8 +65,6 @@ void TKabukOturumu::SetYerelKimlik(const QString &BilgisayarIsmi, const QString 
 
 bool TKabukOturumu::Beles() const { return m_dmb->Beles; }
 void TKabukOturumu::SetBeles(bool deger) { m_dmb->Beles = deger; }
-void TKabukOturumu::SetMasayaMesajProc(TMasayaMesajProc proc) { m_dmb->MasayaMesajProc = std::move(proc); }
-void TKabukOturumu::SetMasayaOturdumProc(TMasayaOturdumProc proc) { m_dmb->MasayaOturdumProc = std::move(proc); }
 QString TKabukOturumu::GetServerOdaIsmicaption(uint8_t tur) const { return m_dmb->GetServerOdaIsmicaption(tur); }
 uint8_t TKabukOturumu::MasadakiYerim() const { return m_dmb->MasadakiYerim; }
 uint8_t TKabukOturumu::OyuncuMuyum() const { return m_dmb->OyuncuMuyum; }

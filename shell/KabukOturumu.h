@@ -2,8 +2,8 @@
 
 // The session module of the room and game connection as the shell and the game facade see it:
 // it owns the real TDMBaglantiIsleri, created with the shell's event sink, and is itself the
-// session's game side (the game facade's table procedures, looked up in the shell's hooks at
-// call time, so the facade may fill them after the shell) and its resources (the main UI text
+// session's game side (the game facade's table procedures, asked of the shell at call time, so
+// the facade may bind itself after the shell) and its resources (the main UI text
 // table and the room's nick list model). The shell owns it; freeing it ends the connection's
 // threads. Main thread only.
 
@@ -32,8 +32,6 @@ public:
     bool Beles() const override;
     void SetBeles(bool deger) override;
     IOyunOturumu *OyunOturumu() override { return this; }
-    void SetMasayaMesajProc(TMasayaMesajProc proc) override;
-    void SetMasayaOturdumProc(TMasayaOturdumProc proc) override;
     QString GetServerOdaIsmicaption(uint8_t tur) const override;
     uint8_t MasadakiYerim() const override;
     uint8_t OyuncuMuyum() const override;
@@ -52,7 +50,7 @@ public:
     bool NickListesiParaliMi(const QString &nick) const override;
 
 private:
-    // ---- IOturumOyunTarafi (to the game facade's procedures in the shell's hooks)
+    // ---- IOturumOyunTarafi (to the game facade the shell has bound)
     void MasaAcProc(uint8_t Masano, const QString &Nick, int32_t puan, uint8_t MasadakiYeri, uint8_t ikonNo,
                     const TMasaRec &MasaOzellik, bool tekrarsirala, bool odayaGiris) override;
     void YeniPuanlarProc(uint8_t masano, const TYeniPuanlar &YP, const TKazanmaDurumlari &KD, int32_t puan,
@@ -63,7 +61,7 @@ private:
     std::unique_ptr<INickListesi> NickListesiOlustur(TDMBaglantiIsleri *dmb, TEkranIsleri ekranIsleri, TOyunNo oyun,
                                                      TPlatForm platform, bool oyuniciListemi) override;
 
-    TKabukKancalari *m_kancalar;
+    TfrOyunAltYapi *m_kabuk;
     std::unique_ptr<TDMBaglantiIsleri> m_dmb;
     std::optional<TMasaRec> m_yeniActigimMasaRec;
 };

@@ -364,10 +364,8 @@ void TNavigasyon::AmaclananEkranaGit(TGidilecekEkran hedef)
         if (d)
             d->frYokEtHepsi();
         frAltYapi.KlavyeYokEtOrtak();
-        if (const TEkranIsleri &h = frAltYapi.Kancalar().ilaveEkranIsleri)
-            h(64, QString::number(frAltYapi.Ginteger), QString(), QString(), QString(), QString());
-        else
-            Eksik("the game side", "an accepted invitation");
+        frAltYapi.OyunIsleri().HandleTableEvent(64, QString::number(frAltYapi.Ginteger), QString(), QString(),
+                                                QString(), QString());
         break;
     case ekrSunucuyaBaglanEmailiKontrolEt:
         BirSunucuyaBaglanIslemYap(ekrEmailiKontrolEt);

@@ -21,7 +21,7 @@ TPlatForm TOdaKabukAdaptoru::MyPlatForm() const { return k.MyPlatForm(); }
 TExeSurumu TOdaKabukAdaptoru::exeSurumu() const { return k.exeSurumu(); }
 TDmMyDialog *TOdaKabukAdaptoru::MyDialog() const { return k.MyDialog(); }
 TDMBaglantiIsleri *TOdaKabukAdaptoru::Dmb() const { return k.Oturum().DMBaglantiIsleri(); }
-TKabukKancalari &TOdaKabukAdaptoru::Kancalar() { return k.Kancalar(); }
+IOyunAltYapiIsleri &TOdaKabukAdaptoru::OyunIsleri() { return k.OyunIsleri(); }
 bool TOdaKabukAdaptoru::KlavyeYokEtOrtak() { return k.KlavyeYokEtOrtak(); }
 
 QString TOdaKabukAdaptoru::OdadegistirReklamAl()

@@ -1,7 +1,7 @@
 #pragma once
 
 // The shell as the room side sees it (IOdaKabuk) over the main frame: factors, dialogs, the
-// session module, the game's hooks, the flags carried from room to room and the target screens.
+// session module, the game facade, the flags carried from room to room and the target screens.
 // Owned by the room side, which the shell creates for the run; main thread only.
 
 #include "room/IOdaKabuk.h"
@@ -22,7 +22,7 @@ public:
     TExeSurumu exeSurumu() const override;
     TDmMyDialog *MyDialog() const override;
     TDMBaglantiIsleri *Dmb() const override;
-    TKabukKancalari &Kancalar() override;
+    IOyunAltYapiIsleri &OyunIsleri() override;
     bool KlavyeYokEtOrtak() override;
     QString OdadegistirReklamAl() override;
     bool KayanYaziOlsun() const override;

@@ -470,10 +470,7 @@ void TOdaOlayIletici::JpegResimOkumaProc(uint8_t tur, TStreamPtr stream, bool sa
     }
     case 2:
         if (oyunNo != xxChat) {
-            if (const TOyunKameraIzlemeProc &h = frAltYapi.Kancalar().ilaveOyunKameraIzlemeProc)
-                h(Nick, std::move(stream));
-            else
-                EksikGeriCagirma("a table camera frame", "the game side");
+            frAltYapi.OyunIsleri().HandleTableCameraFrame(Nick, std::move(stream));
             return;
         }
         if (IOzelPaneller *p = Paneller(); p && stream)

@@ -75,12 +75,7 @@ void TOlayYardimcisi::MesajTabi(const QString &metin, bool tekrarbaglan) { Nav()
 void TOlayYardimcisi::Ilet(uint8_t kod, const QString &s1, const QString &s2, const QString &s3, const QString &s4,
                          const QString &s5)
 {
-    const TEkranIsleri &hook = frAltYapi.Kancalar().ilaveEkranIsleri;
-    if (!hook) {
-        Eksik(SimdikiOlay(), "the game side");
-        return;
-    }
-    hook(kod, s1, s2, s3, s4, s5);
+    frAltYapi.OyunIsleri().HandleTableEvent(kod, s1, s2, s3, s4, s5);
 }
 
 void TOlayYardimcisi::IletN(const TOlayMetinleri &m, TEkranOlayi olay, int adet)

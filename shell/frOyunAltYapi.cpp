@@ -465,10 +465,8 @@ void TfrOyunAltYapi::setOyunGelistirenFrm(QWidget *frm, QWidget *yuzey)
 
 void TfrOyunAltYapi::TekKisiOyunuAc()
 {
-    if (!m_kancalar.ilaveOfflineOnFrameCreate)
-        return;
     delete m_oyunGelistirenOfflineFrm.data();
-    m_oyunGelistirenOfflineFrm = m_kancalar.ilaveOfflineOnFrameCreate(nullptr);
+    m_oyunGelistirenOfflineFrm = OyunIsleri().CreateOfflineGameFrame(nullptr);
     QWidget *frm = m_oyunGelistirenOfflineFrm.data();
     if (!frm)
         return;
@@ -479,14 +477,12 @@ void TfrOyunAltYapi::TekKisiOyunuAc()
     ui::DockLayout::place(frm, this, ui::Align::Client);
     frm->show();
     frm->raise();
-    if (m_kancalar.ilaveOfflineOyunMasasiYuzeyOlusturFunc) {
-        m_offlineOyunMasasiYuzey = m_kancalar.ilaveOfflineOyunMasasiYuzeyOlusturFunc(frm, frm);
-        // The surface's exit icon leaves the offline game the shell's way.
-        if (auto *s = dynamic_cast<TOfflineOyunMasasiYuzey *>(m_offlineOyunMasasiYuzey.data()))
-            s->setCikisTiklandi([this] { OfflineOyunFrameUcurBaslat(); });
-        if (m_offlineOyunMasasiYuzey && m_kancalar.ilaveAltYapiEventProc)
-            m_kancalar.ilaveAltYapiEventProc(aeOfflineOyunYuzeyOlustu, QString(), QString());
-    }
+    m_offlineOyunMasasiYuzey = OyunIsleri().CreateOfflineSurface(frm, frm);
+    // The surface's exit icon leaves the offline game the shell's way.
+    if (auto *s = dynamic_cast<TOfflineOyunMasasiYuzey *>(m_offlineOyunMasasiYuzey.data()))
+        s->setCikisTiklandi([this] { OfflineOyunFrameUcurBaslat(); });
+    if (m_offlineOyunMasasiYuzey)
+        OyunIsleri().RaiseGameEvent(aeOfflineOyunYuzeyOlustu, QString(), QString());
 }
 
 void TfrOyunAltYapi::OfflineOyunFrameUcurBaslat() { m_OfflineOyunFrameUcur.start(); }
@@ -503,8 +499,8 @@ void TfrOyunAltYapi::OfflineOyunFrameUcurTimer()
     m_oyunGelistirenOfflineFrm = nullptr;
     m_offlineOyunMasasiYuzey = nullptr;
     delete frm;
-    if (!m_programKapaniyor && m_kancalar.ilaveAltYapiEventProc)
-        m_kancalar.ilaveAltYapiEventProc(aeOfflineFrameNullOldu, QString(), QString());
+    if (!m_programKapaniyor)
+        OyunIsleri().RaiseGameEvent(aeOfflineFrameNullOldu, QString(), QString());
     GirisEkraninaGec2(false);
 }
 
@@ -515,10 +511,9 @@ void TfrOyunAltYapi::OyunMasasiUcurmaOrtak(bool Thden)
     m_oyunGelistirenFrm = nullptr;
     m_oyunMasasiYuzey = nullptr;
     delete frm;
-    if (m_kancalar.OyunYazanThDispose)
-        m_kancalar.OyunYazanThDispose(Thden);
-    if (!m_programKapaniyor && m_kancalar.ilaveAltYapiEventProc)
-        m_kancalar.ilaveAltYapiEventProc(aeOyunMasasiDegiskeniNullOldu, QString(), QString());
+    OyunIsleri().DisposePacketThread(Thden);
+    if (!m_programKapaniyor)
+        OyunIsleri().RaiseGameEvent(aeOyunMasasiDegiskeniNullOldu, QString(), QString());
 }
 
 void TfrOyunAltYapi::OdaEkraniniUcur()
@@ -540,16 +535,10 @@ IOfflineOyunMasasiYuzey *TfrOyunAltYapi::OfflineOyunMasasiYuzey() const
 
 IOyunOturumu *TfrOyunAltYapi::DMBaglantiIsleri() const { return m_oturum ? m_oturum->OyunOturumu() : nullptr; }
 
-void TfrOyunAltYapi::SetMasayaMesajProc(TMasayaMesajProc proc)
+void TfrOyunAltYapi::OyunIsleriniBagla(IOyunAltYapiIsleri *isler)
 {
-    if (m_oturum)
-        m_oturum->SetMasayaMesajProc(std::move(proc));
-}
-
-void TfrOyunAltYapi::SetMasayaOturdumProc(TMasayaOturdumProc proc)
-{
-    if (m_oturum)
-        m_oturum->SetMasayaOturdumProc(std::move(proc));
+    m_oyunIsleri = isler;
+    qCDebug(lcShell) << (isler ? "the game facade is bound" : "the game facade is gone");
 }
 
 uint8_t TfrOyunAltYapi::EsiminGercekYerNosunuVer() const
@@ -841,8 +830,7 @@ bool TfrOyunAltYapi::MainFormClose()
     }
     // At an online table: leaving the table (a running game as a player is abandoned) is asked.
     if (frTabAnaOdaIci && m_oyunGelistirenFrm && m_oyunNo != xxChat) {
-        const bool oyunda = m_kancalar.ilaveOyunBaslamismiydi && m_kancalar.ilaveOyunBaslamismiydi() && m_oturum &&
-                            m_oturum->OyuncuMuyum() == 1;
+        const bool oyunda = OyunIsleri().IsOnlineGameStarted() && m_oturum && m_oturum->OyuncuMuyum() == 1;
         kapatmayiSor(*this, GetUiText(oyunda ? 469 : 274), nullptr);
         return false;
     }
@@ -961,8 +949,7 @@ bool TfrOyunAltYapi::MainFormKeyUp(int key)
         return true;
     // (2) The offline game.
     if (m_oyunGelistirenOfflineFrm) {
-        if (m_kancalar.ilaveEkranIsleri)
-            m_kancalar.ilaveEkranIsleri(72, QString(), QString(), QString(), QString(), QString());
+        OyunIsleri().HandleTableEvent(72, QString(), QString(), QString(), QString(), QString());
         return true;
     }
     // (3) Dialogs and screens.
@@ -991,8 +978,8 @@ bool TfrOyunAltYapi::MainFormKeyUp(int key)
         if (auto *oda = dynamic_cast<IOdaEkrani *>(frTabAnaOdaIci.data())) {
             const int sekme = oda->AktifSanalTab();
             if (sekme == 1) {
-                if (m_oyunGelistirenFrm && m_kancalar.ilaveEkranIsleri)
-                    m_kancalar.ilaveEkranIsleri(71, QString(), QString(), QString(), QString(), QString());
+                if (m_oyunGelistirenFrm)
+                    OyunIsleri().HandleTableEvent(71, QString(), QString(), QString(), QString(), QString());
             } else if (sekme == 0) {
                 oda->CikisaBasildiOrtak();
             } else {
@@ -1027,8 +1014,8 @@ void TfrOyunAltYapi::CameraAvailabilityChanged(bool present)
         return;
     dmb->KameramVarMi = present;
     KameraDurumDegistiGonder(*dmb, present ? 1 : 0);
-    if (!present && m_kancalar.ilaveEkranIsleri)
-        m_kancalar.ilaveEkranIsleri(70, QString(), QString(), QString(), QString(), QString());
+    if (!present)
+        OyunIsleri().HandleTableEvent(70, QString(), QString(), QString(), QString(), QString());
 }
 
 void TfrOyunAltYapi::SendCameraFrame(const QStringList &izleyenler, const TMemoryStream &jpg)

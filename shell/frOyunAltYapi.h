@@ -3,7 +3,9 @@
 // The client shell: one frame that fills the main form for the whole run and owns the shared
 // services of the room-and-game side (session module, its event sink, the dialog module, the
 // keyboard helper, the camera manager, the remote settings, the image cache, the adverts and the
-// current top-level screen). The game facade creates it and fills its hooks. Start-up runs the
+// current top-level screen). The game facade creates it and binds itself to it
+// (IOyunAltYapiIsleri); until then the shell's "no game facade yet" stand-in answers, with a
+// warning. Start-up runs the
 // services up in a fixed order; six one-shot timers leave the current handler before acting;
 // destruction takes the services down in a fixed order, so no worker runs when it returns.
 // Main thread only.
@@ -15,6 +17,7 @@
 #include "shell/AyarDosyasi.h"
 #include "shell/EkranMetrikleri.h"
 #include "shell/KabukArayuzleri.h"
+#include "shell/OyunAltYapisiYok.h"
 #include "shell/ResimOnbellegi.h"
 #include "shell/WebdenAyar.h"
 #include "tables/IAltYapiKabuk.h"
@@ -253,9 +256,8 @@ public:
     uint8_t EsiminGercekYerNosunuVer() const override;
     uint8_t EsininGercekYerNosunuVer(uint8_t gercekYerno) const override { return EsininGercekYerNosu(gercekYerno); }
     TMasaGorunumu &MasaGorunumu() override { return m_masaGorunumu; }
-    TKabukKancalari &Kancalar() override { return m_kancalar; }
-    void SetMasayaMesajProc(TMasayaMesajProc proc) override;
-    void SetMasayaOturdumProc(TMasayaOturdumProc proc) override;
+    void OyunIsleriniBagla(IOyunAltYapiIsleri *isler) override;
+    IOyunAltYapiIsleri &OyunIsleri() override { return m_oyunIsleri ? *m_oyunIsleri : m_oyunAltYapisiYok; }
     std::recursive_mutex &OyunAlaniKapatmaKritik() override { return m_oyunAlaniKapatmaKritik; }
     IOyunOturumu *DMBaglantiIsleri() const override;
     TDmMyDialog *MyDialog() const override { return m_myDialog; }
@@ -302,7 +304,8 @@ private:
     int masadanAyrilmaSay = 0;
 
     TMasaGorunumu m_masaGorunumu;
-    TKabukKancalari m_kancalar;
+    IOyunAltYapiIsleri *m_oyunIsleri = nullptr; // the bound game facade (none: the stand-in below)
+    TOyunAltYapisiYok m_oyunAltYapisiYok;
     QPointer<QWidget> m_oyunGelistirenFrm;
     QPointer<QWidget> m_oyunGelistirenOfflineFrm;
     QPointer<QWidget> m_oyunMasasiYuzey;

@@ -66,7 +66,7 @@ TfrmOyun::TfrmOyun(TfrmOyunAyarlari ayarlar)
 
 TfrmOyun::~TfrmOyun()
 {
-    // The facade first (it only forgets the game's hooks), then the bitmap sets, then the shell
+    // The facade first (it only unbinds itself from the shell), then the bitmap sets, then the shell
     // with every service it owns, while this form is still whole.
     if (m_oyunAltYapi)
         m_oyunAltYapi->setMasaParcalari(nullptr);

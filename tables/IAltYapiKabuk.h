@@ -2,13 +2,15 @@
 
 // The client shell and the session module as the game facade reaches them. The shell (one
 // frame for the whole run) owns the table surfaces, the session module and the dialog module,
-// and calls the facade back through the hook fields below. Main thread only.
+// and calls the facade back through IOyunAltYapiIsleri, which the facade binds to it. Main
+// thread only.
 
 #include "common/GameCatalogue.h"
 #include "common/GameTypes.h"
 #include "common/MemoryStream.h"
 #include "protocol/SharedRecords.h"
 #include "tables/IMasaKapatici.h"
+#include "tables/IOyunAltYapiIsleri.h"
 
 #include <QImage>
 #include <QSize>
@@ -65,33 +67,6 @@ struct TMasaGorunumu
 // A game's frame factory (online or offline table frame); may return none.
 using TOnFrameCreate = std::function<QWidget *(QObject *AOwner)>;
 
-// The shell's hook fields that the facade fills. Every hook may be empty; the shell tests each
-// before calling it.
-struct TKabukKancalari
-{
-    TWaitForProc OyunYazanThWaitFor;
-    TOyunYazanThDispose OyunYazanThDispose;
-    TOyunMasasiYuzeyiOlusturFunc ilaveOyunMasasiYuzeyiOlusturFunc;
-    TEkranIsleri ilaveEkranIsleri;
-    TGenelMesajProc ilaveGenelMesajProc;
-    TGenelProc ilaveMasaAcmaFormuGosterProc;
-    TGenelFunction ilaveOyunBaslamismiydi;
-    TOyunKameraIzlemeProc ilaveOyunKameraIzlemeProc;
-    TAltYapiEventProc ilaveAltYapiEventProc;
-    TOnFrameCreate ilaveOfflineOnFrameCreate;
-    TOfflineOyunMasasiYuzeyOlusturFunc ilaveOfflineOyunMasasiYuzeyOlusturFunc;
-    TChatSoruyuGosterProc ilaveChatSoruyuGosterProc; // not set by the facade
-    TchatCevabiGosterProc ilavechatCevabiGosterProc; // not set by the facade
-    // The facade's procedures that the session module calls: a table opened or a seated
-    // player listed, new scores at a table, and a packet the dispatcher does not own.
-    TMasaAcProc MasaAcProc;
-    TYeniPuanlarProc YeniPuanlarProc;
-    TPaketIsleProc PaketIsleProc;
-    // The room screen's table list, made by the facade's table parts on the given parent (none
-    // while they are not plugged in).
-    std::function<QWidget *(QObject *AOwner, QWidget *Pparent)> MasaListesiOlustur;
-};
-
 // What the facade asks of the shell.
 class IAltYapiKabuk : public IMasaKapatici
 {
@@ -136,9 +111,12 @@ public:
     virtual uint8_t EsininGercekYerNosunuVer(uint8_t gercekYerno) const = 0;
 
     virtual TMasaGorunumu &MasaGorunumu() = 0;
-    virtual TKabukKancalari &Kancalar() = 0;
-    virtual void SetMasayaMesajProc(TMasayaMesajProc proc) = 0;
-    virtual void SetMasayaOturdumProc(TMasayaOturdumProc proc) = 0;
+    // The game facade binds itself here once it is made and unbinds (nullptr) when it goes;
+    // the shell must outlive the binding. OyunIsleri is the bound facade, or, while there is
+    // none, the shell's "no game facade yet" stand-in (it logs a warning and gives the answers
+    // that IOyunAltYapiIsleri notes).
+    virtual void OyunIsleriniBagla(IOyunAltYapiIsleri *isler) = 0;
+    virtual IOyunAltYapiIsleri &OyunIsleri() = 0;
 
     // Held while the online game frame is freed and while a game packet is queued.
     virtual std::recursive_mutex &OyunAlaniKapatmaKritik() = 0;

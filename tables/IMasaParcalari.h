@@ -3,7 +3,7 @@
 // The table-side parts that the game facade hands the shell's events to and creates on the
 // shell's behalf: the table-event dispatcher, the table list and the two table surfaces. They
 // are plugged into the facade once they exist (TOyunAltYapi::setMasaParcalari); without them
-// the facade's hooks do nothing and its factories create nothing. Main thread only.
+// the facade's handlers do nothing and its factories create nothing. Main thread only.
 
 #include "protocol/SharedRecords.h"
 

@@ -250,8 +250,8 @@ bool TLyMasa::AdamiMasadanKaldir(const QString &mesaj, bool sistemdenCikti, cons
                             // A non-member owner's paid options go.
                             if (auto *o = dynamic_cast<TOyunMasasiYuzey *>(yuzey))
                                 o->ParaliDegilimParaliOzelliklerIptal();
-                            if (const auto &h = m_ortam.Kabuk().Kancalar().ilaveAltYapiEventProc)
-                                h(aeOyuncuIkenMasaSahibiOldum, QString(), QString());
+                            m_ortam.Kabuk().OyunIsleri().RaiseGameEvent(aeOyuncuIkenMasaSahibiOldum, QString(),
+                                                                        QString());
                             if (yuzey)
                                 yuzey->UyariGoster(GetUiText(407), 3000);
                         }
@@ -277,8 +277,8 @@ bool TLyMasa::AdamiMasadanKaldir(const QString &mesaj, bool sistemdenCikti, cons
                             o->ParaliDegilimParaliOzelliklerIptal();
                             o->SonradanMasaSahibiKameraGorunurlukAyarla();
                         }
-                        if (const auto &h = m_ortam.Kabuk().Kancalar().ilaveAltYapiEventProc)
-                            h(aeIzleyiciIkenMasaSahibiOldum, QString(), QString());
+                        m_ortam.Kabuk().OyunIsleri().RaiseGameEvent(aeIzleyiciIkenMasaSahibiOldum, QString(),
+                                                                    QString());
                         if (yuzey)
                             yuzey->UyariGoster(GetUiText(407), 3000);
                     } else {
@@ -305,8 +305,7 @@ bool TLyMasa::AdamiMasadanKaldir(const QString &mesaj, bool sistemdenCikti, cons
         auto *online = dynamic_cast<TOyunMasasiYuzey *>(yuzey);
         const bool basladi = online ? online->GetOyunBasladi() : MasaOzellik.oyunbasladi == 1;
         const auto olay = [this](TAltYapiEventTur e) {
-            if (const auto &h = m_ortam.Kabuk().Kancalar().ilaveAltYapiEventProc)
-                h(e, QString(), QString());
+            m_ortam.Kabuk().OyunIsleri().RaiseGameEvent(e, QString(), QString());
         };
         if (!basladi) {
             yuzey->UyariBandiGizle();

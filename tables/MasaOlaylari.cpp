@@ -457,8 +457,7 @@ void TMasaOlaylari::Ol57MasaAcildi(const QStringList &s)
     OyunMasasiOlustur(o, uint8_t(*masa), 0, 0);
     if (IMasaYuzeyIslemleri *y = Yuzey()) {
         y->AdamiOturt(0, dmb->Nickim, dmb->ImageNom);
-        if (const auto &h = m_ortam->Kabuk().Kancalar().ilaveAltYapiEventProc)
-            h(aeOyunYuzeyOlustu, QString(), QString());
+        m_ortam->Kabuk().OyunIsleri().RaiseGameEvent(aeOyunYuzeyOlustu, QString(), QString());
     }
 }
 
@@ -589,8 +588,7 @@ void TMasaOlaylari::CheckFullTableAfterSit()
         if (TOyunMasasiYuzey *o = OnlineYuzey()) {
             o->YarimdiOyuncuGeldiSureBariniBaslat();
             if (o->SiraBendeMi(true))
-                if (const auto &h = m_ortam->Kabuk().Kancalar().ilaveAltYapiEventProc)
-                    h(aeYarimdiOyuncuGeldiSirabende, QString(), QString());
+                m_ortam->Kabuk().OyunIsleri().RaiseGameEvent(aeYarimdiOyuncuGeldiSirabende, QString(), QString());
         }
         return;
     }
@@ -642,8 +640,7 @@ void TMasaOlaylari::OpenMyTableSurface(bool noEvent, bool countEntry, uint8_t ye
                     y->AdamiOturt(k.MasadakiYeri, k.Nick, k.ImageNo);
             MasaNickleriniYenile(masano);
             if (!noEvent)
-                if (const auto &h = m_ortam->Kabuk().Kancalar().ilaveAltYapiEventProc)
-                    h(aeOyunYuzeyOlustu, QString(), QString());
+                m_ortam->Kabuk().OyunIsleri().RaiseGameEvent(aeOyunYuzeyOlustu, QString(), QString());
         }
     }
     if (!noEvent)
@@ -664,8 +661,7 @@ void TMasaOlaylari::ReseatOnMyTable(bool disaridanmi, uint8_t masano, uint8_t ye
     if (m_liste)
         m_liste->AdamiMasayaKoy(masano, dmb->Nickim, dmb->Puanim, yerno, dmb->ImageNom, true, true);
     UpdateWaitingBand();
-    if (const auto &h = m_ortam->Kabuk().Kancalar().ilaveAltYapiEventProc)
-        h(aeOyunYuzeyOlustu, QString(), QString());
+    m_ortam->Kabuk().OyunIsleri().RaiseGameEvent(aeOyunYuzeyOlustu, QString(), QString());
 }
 
 bool TMasaOlaylari::OyunMasasiOlustur(const TMasaRec &ozellik, uint8_t masano, uint8_t oyunbasladi,
@@ -1003,8 +999,7 @@ void TMasaOlaylari::HandleNewScores(uint8_t masano, const TYeniPuanlar &YP, cons
         }
     }
     if (benimMasam(masano))
-        if (const auto &h = m_ortam->Kabuk().Kancalar().ilaveAltYapiEventProc)
-            h(aeMasadakiYeniPuanlarGeldi, QString(), QString());
+        m_ortam->Kabuk().OyunIsleri().RaiseGameEvent(aeMasadakiYeniPuanlarGeldi, QString(), QString());
 }
 
 // ---------------------------------------------------------------- the list and the surfaces

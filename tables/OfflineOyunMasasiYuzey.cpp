@@ -485,9 +485,8 @@ void TOfflineOyunMasasiYuzey::HandleWaitReleaseTimer()
     m_bekledenCikSonraBunuYap = 0;
     if (!m_kabuk || (gorev != 1 && gorev != 2))
         return;
-    const TAltYapiEventProc olay = m_kabuk->Kancalar().ilaveAltYapiEventProc;
-    if (olay)
-        olay(gorev == 1 ? aeOfflineYenidenBaslat : aeOfflineYeniOyun, QString(), QString());
+    m_kabuk->OyunIsleri().RaiseGameEvent(gorev == 1 ? aeOfflineYenidenBaslat : aeOfflineYeniOyun, QString(),
+                                         QString());
 }
 
 // ---------------------------------------------------------------- stored record
@@ -695,8 +694,8 @@ void TOfflineOyunMasasiYuzey::ShowOfflineMenu(uint8_t tur)
 void TOfflineOyunMasasiYuzey::ShowExitMenu()
 {
     ShowOfflineMenu(m_oyunBitti ? 3 : 2);
-    if (m_kabuk && m_kabuk->Kancalar().ilaveAltYapiEventProc)
-        m_kabuk->Kancalar().ilaveAltYapiEventProc(aeOfflineCikisMenusuEkranaGeldi, QString(), QString());
+    if (m_kabuk)
+        m_kabuk->OyunIsleri().RaiseGameEvent(aeOfflineCikisMenusuEkranaGeldi, QString(), QString());
 }
 
 TfrOfflineOyunMenu *TOfflineOyunMasasiYuzey::acikMenu() const

@@ -28,98 +28,23 @@ TOyunAltYapi::TOyunAltYapi(TOyunCallbacks callbacks, const TKabukFabrikasi &kabu
 {
     TutOnFrameCreateProc = std::move(callbacks.OnFrameCreate);
     TutPaketIsleProc = std::move(callbacks.PaketIsleProc);
+    TutAltYapiEventProc = std::move(callbacks.AltYapiEventProc);
+    TutOnOfflineFrameCreateProc = std::move(callbacks.OnOfflineFrameCreate);
     m_kabuk = kabukOlustur ? kabukOlustur(*this) : nullptr;
     if (!m_kabuk)
         throw std::invalid_argument("TOyunAltYapi: no shell");
-    InstallShellHooks(callbacks.AltYapiEventProc, callbacks.OnOfflineFrameCreate);
+    m_kabuk->OyunIsleriniBagla(this);
+    MyDialog = m_kabuk->MyDialog();
 }
 
 TOyunAltYapi::~TOyunAltYapi()
 {
-    // The shell outlives the facade: take the facade's handlers out of its hooks so it never
-    // calls into a freed facade, then stop the task queue (it never waits on the main thread).
-    TKabukKancalari &k = m_kabuk->Kancalar();
-    k.OyunYazanThWaitFor = nullptr;
-    k.OyunYazanThDispose = nullptr;
-    k.ilaveOyunMasasiYuzeyiOlusturFunc = nullptr;
-    k.ilaveEkranIsleri = nullptr;
-    k.ilaveGenelMesajProc = nullptr;
-    k.ilaveMasaAcmaFormuGosterProc = nullptr;
-    k.ilaveOyunBaslamismiydi = nullptr;
-    k.ilaveOyunKameraIzlemeProc = nullptr;
-    k.ilaveOfflineOyunMasasiYuzeyOlusturFunc = nullptr;
-    k.MasaAcProc = nullptr;
-    k.YeniPuanlarProc = nullptr;
-    k.PaketIsleProc = nullptr;
-    k.MasaListesiOlustur = nullptr;
-    m_kabuk->SetMasayaMesajProc(nullptr);
-    m_kabuk->SetMasayaOturdumProc(nullptr);
+    // The shell outlives the facade: unbind from it so it never calls into a freed facade, then
+    // stop the task queue (it never waits on the main thread).
+    m_kabuk->OyunIsleriniBagla(nullptr);
     m_thread.reset();
     TutPaketIsleProc = nullptr;
     TutOnFrameCreateProc = nullptr;
-}
-
-void TOyunAltYapi::InstallShellHooks(const TAltYapiEventProc &AltYapiEventProc,
-                                     const TOnFrameCreate &OnOfflineFrameCreate)
-{
-    m_skorNickBoyutCarpan = 1.0f;
-    m_thread.reset();
-    TKabukKancalari &k = m_kabuk->Kancalar();
-    k.OyunYazanThWaitFor = [this](bool disconnectOldu) { return WaitForPacketThread(disconnectOldu); };
-    k.OyunYazanThDispose = [this](bool Thden) { DisposePacketThread(Thden); };
-    k.ilaveOyunMasasiYuzeyiOlusturFunc = [this](QObject *AOwner, QWidget *zemin, const TMasaRec &MasaOzellik,
-                                                uint8_t Masano, uint8_t Oyunbasladi, uint8_t SiraKimde) {
-        return CreateOnlineSurface(AOwner, zemin, MasaOzellik, Masano, Oyunbasladi, SiraKimde);
-    };
-    k.ilaveEkranIsleri = [this](uint8_t islemNo, const QString &s1, const QString &s2, const QString &s3,
-                                const QString &s4, const QString &s5) {
-        if (m_parcalar)
-            m_parcalar->HandleTableEvent(islemNo, s1, s2, s3, s4, s5);
-        else
-            qCDebug(lcTables) << "table event" << islemNo << "arrived before the table side exists";
-    };
-    k.ilaveGenelMesajProc = [this](const QString &Nick, const QString &Mesaj, TAlphaColor renk, uint8_t boyut,
-                                   bool gecti) {
-        if (m_parcalar)
-            m_parcalar->HandlePublicChatLine(Nick, Mesaj, renk, boyut, gecti);
-    };
-    m_kabuk->SetMasayaMesajProc([this](const QString &Nick, uint8_t durum, const QString &mesaj,
-                                       const QString &safmesaj, TAlphaColor renk, uint8_t koyu, uint8_t yatik) {
-        if (m_parcalar)
-            m_parcalar->HandleTableChatLine(Nick, durum, mesaj, safmesaj, renk, koyu, yatik);
-    });
-    m_kabuk->SetMasayaOturdumProc([this](bool disaridanmi, uint8_t masano, uint8_t yerno, uint8_t oyunbasladi,
-                                         uint8_t sirakimde, uint8_t katsayi,
-                                         const TKameraIzlemeIzinleri &kameraizinleri, int32_t puanartis) {
-        if (m_parcalar)
-            m_parcalar->HandleSatAtTable(disaridanmi, masano, yerno, oyunbasladi, sirakimde, katsayi, kameraizinleri,
-                                         puanartis);
-    });
-    k.ilaveMasaAcmaFormuGosterProc = [this] {
-        if (m_parcalar)
-            m_parcalar->ShowOpenTableForm();
-    };
-    k.ilaveOyunBaslamismiydi = [this] { return IsOnlineGameStarted(); };
-    k.ilaveOyunKameraIzlemeProc = [this](const QString &Nick, TStreamPtr stream) {
-        HandleTableCameraFrame(Nick, std::move(stream));
-    };
-    k.ilaveAltYapiEventProc = AltYapiEventProc;
-    k.ilaveOfflineOnFrameCreate = OnOfflineFrameCreate;
-    k.ilaveOfflineOyunMasasiYuzeyOlusturFunc = [this](QObject *AOwner, QWidget *zemin) {
-        return CreateOfflineSurface(AOwner, zemin);
-    };
-    k.MasaAcProc = [this](uint8_t Masano, const QString &Nick, int32_t puan, uint8_t MasadakiYeri, uint8_t ikonNo,
-                          const TMasaRec &MasaOzellik, bool tekrarsirala, bool odayaGiris) {
-        HandleTableOpened(Masano, Nick, puan, MasadakiYeri, ikonNo, MasaOzellik, tekrarsirala, odayaGiris);
-    };
-    k.YeniPuanlarProc = [this](uint8_t masano, const TYeniPuanlar &YP, const TKazanmaDurumlari &KD, int32_t puan,
-                               const QString &kelime) { HandleNewScores(masano, YP, KD, puan, kelime); };
-    k.PaketIsleProc = [this](bool oyunpaketi, uint8_t baslik, TStreamPtr stream) {
-        QueueIncomingGamePacket(oyunpaketi, baslik, std::move(stream));
-    };
-    k.MasaListesiOlustur = [this](QObject *AOwner, QWidget *Pparent) { return CreateTableList(AOwner, Pparent); };
-    // The chat quiz hooks are not the facade's.
-    MyDialog = m_kabuk->MyDialog();
 }
 
 // ---------------------------------------------------------------- shell handlers
@@ -163,6 +88,55 @@ void TOyunAltYapi::QueueIncomingGamePacket(bool oyunpaketi, uint8_t baslik, TStr
     // The task takes its own copy; the caller keeps its stream. Without a queue: dropped.
     if (m_thread)
         m_thread->KuyrugaGorevEkle(oyunpaketi, std::move(stream), baslik, TOyunPaketThread::kKopyaAl, false);
+}
+
+void TOyunAltYapi::HandleTableEvent(uint8_t islemNo, const QString &str1, const QString &str2, const QString &str3,
+                                    const QString &str4, const QString &str5)
+{
+    if (m_parcalar)
+        m_parcalar->HandleTableEvent(islemNo, str1, str2, str3, str4, str5);
+    else
+        qCDebug(lcTables) << "table event" << islemNo << "arrived before the table side exists";
+}
+
+void TOyunAltYapi::HandlePublicChatLine(const QString &Nick, const QString &Mesaj, TAlphaColor renk, uint8_t boyut,
+                                        bool gecti)
+{
+    if (m_parcalar)
+        m_parcalar->HandlePublicChatLine(Nick, Mesaj, renk, boyut, gecti);
+}
+
+void TOyunAltYapi::HandleTableChatLine(const QString &Nick, uint8_t durum, const QString &mesaj,
+                                       const QString &safmesaj, TAlphaColor renk, uint8_t koyu, uint8_t yatik)
+{
+    if (m_parcalar)
+        m_parcalar->HandleTableChatLine(Nick, durum, mesaj, safmesaj, renk, koyu, yatik);
+}
+
+void TOyunAltYapi::HandleSatAtTable(bool disaridanmi, uint8_t masano, uint8_t yerno, uint8_t oyunbasladi,
+                                    uint8_t sirakimde, uint8_t katsayi, const TKameraIzlemeIzinleri &kameraizinleri,
+                                    int32_t puanartis)
+{
+    if (m_parcalar)
+        m_parcalar->HandleSatAtTable(disaridanmi, masano, yerno, oyunbasladi, sirakimde, katsayi, kameraizinleri,
+                                     puanartis);
+}
+
+void TOyunAltYapi::ShowOpenTableForm()
+{
+    if (m_parcalar)
+        m_parcalar->ShowOpenTableForm();
+}
+
+void TOyunAltYapi::RaiseGameEvent(TAltYapiEventTur eventTur, const QString &str1, const QString &str2)
+{
+    if (TutAltYapiEventProc)
+        TutAltYapiEventProc(eventTur, str1, str2);
+}
+
+QWidget *TOyunAltYapi::CreateOfflineGameFrame(QObject *AOwner)
+{
+    return TutOnOfflineFrameCreateProc ? TutOnOfflineFrameCreateProc(AOwner) : nullptr;
 }
 
 bool TOyunAltYapi::WaitForPacketThread(bool disconnectOldu)

@@ -4,7 +4,9 @@
 // services. Every question about the table goes to the online table surface when the shell
 // holds one, otherwise to the offline surface, otherwise it gets the fixed default answer
 // listed with each operation. It also routes incoming game packets and the game's own timed
-// steps into the open table's task queue and drives the table-close protocol. Main thread only.
+// steps into the open table's task queue and drives the table-close protocol. To the shell it
+// is IOyunAltYapiIsleri: it binds itself to the shell it creates and unbinds when it goes.
+// Main thread only.
 
 #include "okey/IOkeyFacade.h"
 #include "common/GameCatalogue.h"
@@ -12,6 +14,7 @@
 #include "common/MemoryStream.h"
 #include "protocol/SharedRecords.h"
 #include "tables/IAltYapiKabuk.h"
+#include "tables/IOyunAltYapiIsleri.h"
 #include "tables/ITableSurface.h"
 
 #include <QImage>
@@ -39,7 +42,7 @@ struct TYeniWH
     float H = 0;
 };
 
-class TOyunAltYapi : public IOkeyFacade
+class TOyunAltYapi : public IOkeyFacade, public IOyunAltYapiIsleri
 {
 public:
     // The game's four callbacks.
@@ -50,9 +53,8 @@ public:
         TPaketIsleProc PaketIsleProc;         // plays one task of the table's queue
         TOnFrameCreate OnOfflineFrameCreate;  // the offline table frame
     };
-    // Creates the shell, wiring the facade's handlers (CreateOnlineGameFrame, HandleTableOpened,
-    // CreateTableList, HandleNewScores, QueueIncomingGamePacket) into it. The shell belongs to
-    // the main form, not to the facade; it must outlive the facade.
+    // Creates the shell and binds the facade to it (OyunIsleriniBagla); the destructor unbinds
+    // it. The shell belongs to the main form, not to the facade; it must outlive the facade.
     using TKabukFabrikasi = std::function<IAltYapiKabuk *(TOyunAltYapi &altYapi)>;
 
     TOyunAltYapi(TOyunCallbacks callbacks, const TKabukFabrikasi &kabukOlustur);
@@ -68,28 +70,42 @@ public:
     // The table-side parts (events, table list, surfaces) once they exist; not owned.
     void setMasaParcalari(IMasaParcalari *parcalar) { m_parcalar = parcalar; }
 
-    // ---- Handlers given to the shell
+    // The game's online table frame; a frame made starts the table's packet queue.
     QWidget *CreateOnlineGameFrame(QObject *AOwner);
+
+    // ---- IOyunAltYapiIsleri: what the shell asks of the facade. The room traffic goes to the
+    // table parts and does nothing while they are not plugged in.
     void HandleTableOpened(uint8_t Masano, const QString &Nick, int32_t puan, uint8_t MasadakiYeri, uint8_t ikonNo,
-                           const TMasaRec &MasaOzellik, bool tekrarsirala, bool odayaGiris);
-    QWidget *CreateTableList(QObject *AOwner, QWidget *Pparent);
+                           const TMasaRec &MasaOzellik, bool tekrarsirala, bool odayaGiris) override;
+    QWidget *CreateTableList(QObject *AOwner, QWidget *Pparent) override;
     void HandleNewScores(uint8_t masano, const TYeniPuanlar &YP, const TKazanmaDurumlari &KD, int32_t puan,
-                         const QString &kelime);
+                         const QString &kelime) override;
     // A packet the session dispatcher does not own: copied into a new task at the end of the
     // open table's queue; dropped (the caller's stream untouched) when no online table is open.
-    void QueueIncomingGamePacket(bool oyunpaketi, uint8_t baslik, TStreamPtr stream);
-
-    // ---- Handlers installed in the shell's hooks
+    void QueueIncomingGamePacket(bool oyunpaketi, uint8_t baslik, TStreamPtr stream) override;
     // Stops the task queue before the online frame is freed. False: the request came from inside
     // a running task, and the queue closes the table itself once that task has returned.
-    bool WaitForPacketThread(bool disconnectOldu);
-    void DisposePacketThread(bool Thden);
+    bool WaitForPacketThread(bool disconnectOldu) override;
+    void DisposePacketThread(bool Thden) override;
     QWidget *CreateOnlineSurface(QObject *AOwner, QWidget *zemin, const TMasaRec &MasaOzellik, uint8_t Masano,
-                                 uint8_t Oyunbasladi, uint8_t SiraKimde);
+                                 uint8_t Oyunbasladi, uint8_t SiraKimde) override;
+    // The game's offline frame (none without the game's factory).
+    QWidget *CreateOfflineGameFrame(QObject *AOwner) override;
     // The table parts' offline surface when they are plugged in, else a TOfflineOyunMasasiYuzey.
-    QWidget *CreateOfflineSurface(QObject *AOwner, QWidget *zemin);
-    bool IsOnlineGameStarted() const;
-    void HandleTableCameraFrame(const QString &Nick, TStreamPtr stream);
+    QWidget *CreateOfflineSurface(QObject *AOwner, QWidget *zemin) override;
+    void HandleTableEvent(uint8_t islemNo, const QString &str1, const QString &str2, const QString &str3,
+                          const QString &str4, const QString &str5) override;
+    void HandlePublicChatLine(const QString &Nick, const QString &Mesaj, TAlphaColor renk, uint8_t boyut,
+                              bool gecti) override;
+    void HandleTableChatLine(const QString &Nick, uint8_t durum, const QString &mesaj, const QString &safmesaj,
+                             TAlphaColor renk, uint8_t koyu, uint8_t yatik) override;
+    void HandleSatAtTable(bool disaridanmi, uint8_t masano, uint8_t yerno, uint8_t oyunbasladi, uint8_t sirakimde,
+                          uint8_t katsayi, const TKameraIzlemeIzinleri &kameraizinleri, int32_t puanartis) override;
+    void ShowOpenTableForm() override;
+    bool IsOnlineGameStarted() const override;
+    void HandleTableCameraFrame(const QString &Nick, TStreamPtr stream) override;
+    // Hands the event to the game's AltYapiEventProc (nothing without one).
+    void RaiseGameEvent(TAltYapiEventTur eventTur, const QString &str1, const QString &str2) override;
     TOyunPaketThread *OyunPaketThread() const { return m_thread.get(); }
     float skorNickBoyutCarpan() const { return m_skorNickBoyutCarpan; }
 
@@ -259,7 +275,6 @@ public:
     void OfflineGifCokBekledim(uint8_t ekranYerNo);
 
 private:
-    void InstallShellHooks(const TAltYapiEventProc &AltYapiEventProc, const TOnFrameCreate &OnOfflineFrameCreate);
     IOyunMasasiYuzey *On() const;
     IOfflineOyunMasasiYuzey *Off() const;
     ITableSurfaceOrtak *Yuzey() const; // online, else offline
@@ -272,4 +287,6 @@ private:
     std::unique_ptr<TOyunPaketThread> m_thread;
     TPaketIsleProc TutPaketIsleProc;
     TOnFrameCreate TutOnFrameCreateProc;
+    TAltYapiEventProc TutAltYapiEventProc;
+    TOnFrameCreate TutOnOfflineFrameCreateProc;
 };

@@ -232,8 +232,8 @@ void TOyunMasasiYuzey::HandleMoveTimer()
         break;
     case mtPlayAutomatically:
         SureBariniDurdur(true);
-        if (m_kabuk && m_kabuk->Kancalar().ilaveAltYapiEventProc)
-            m_kabuk->Kancalar().ilaveAltYapiEventProc(aeOtomatikOyna, MoveTimeKindName(m_sureTur), QString());
+        if (m_kabuk)
+            m_kabuk->OyunIsleri().RaiseGameEvent(aeOtomatikOyna, MoveTimeKindName(m_sureTur), QString());
         break;
     case mtRemoveFromTable:
         SureBariniDurdur(true);
@@ -387,8 +387,8 @@ void TOyunMasasiYuzey::HandleWarningBandButton()
         if (IsTavlaOrDama(m_oyunNo)) {
             SetSiraKimde(0, osHamle, nullptr);
             SetOyunBasladi();
-            if (m_kabuk && m_kabuk->Kancalar().ilaveAltYapiEventProc)
-                m_kabuk->Kancalar().ilaveAltYapiEventProc(aeOyunuBaslataBastim, QString(), QString());
+            if (m_kabuk)
+                m_kabuk->OyunIsleri().RaiseGameEvent(aeOyunuBaslataBastim, QString(), QString());
         }
         Gonder(OyunuBaslatPaketi());
     } else if (tur == 2) {

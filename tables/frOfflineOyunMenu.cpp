@@ -120,8 +120,8 @@ void TfrOfflineOyunMenu::OgeTiklandi(int indis)
         return;
     }
     const auto olay = [this](TAltYapiEventTur e) {
-        if (m_kabuk && m_kabuk->Kancalar().ilaveAltYapiEventProc)
-            m_kabuk->Kancalar().ilaveAltYapiEventProc(e, QString(), QString());
+        if (m_kabuk)
+            m_kabuk->OyunIsleri().RaiseGameEvent(e, QString(), QString());
     };
     switch (indis) {
     case Baslat:
@@ -178,8 +178,8 @@ void TfrOfflineOyunMenu::OgeTiklandi(int indis)
 
 void TfrOfflineOyunMenu::OyunaDonOrtak()
 {
-    if (m_kabuk && m_kabuk->Kancalar().ilaveAltYapiEventProc)
-        m_kabuk->Kancalar().ilaveAltYapiEventProc(aeOfflineOyunaDonuldu, QString(), QString());
+    if (m_kabuk)
+        m_kabuk->OyunIsleri().RaiseGameEvent(aeOfflineOyunaDonuldu, QString(), QString());
     kapat();
 }
 

@@ -6,6 +6,7 @@
 
 #include "tables/IAltYapiKabuk.h"
 #include "tables/ITableSurface.h"
+#include "tests/support/OyunIsleriSahtesi.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -174,8 +175,9 @@ struct FakeOffline : FakeYuzeyOrtak<IOfflineOyunMasasiYuzey>
     void GifCokBekledim(uint8_t e) override { L(QString("CokBekledim %1").arg(e)); }
 };
 
-// The shell: holds the surfaces, the hooks and the game frame, and frees the frame the way the
-// real shell does (under the close lock, then the queue's dispose hook, then event 0).
+// The shell: holds the surfaces, the bound facade and the game frame, and frees the frame the way
+// the real shell does (under the close lock, then the queue's dispose, then event 0). While no
+// facade is bound, `isler` (a recording fake) answers in its place.
 struct FakeKabuk : IAltYapiKabuk
 {
     double xc = 1.5, yc = 1.25;
@@ -184,9 +186,8 @@ struct FakeKabuk : IAltYapiKabuk
     IOfflineOyunMasasiYuzey *offline = nullptr;
     FakeOturum oturum;
     TMasaGorunumu gorunum;
-    TKabukKancalari kancalar;
-    TMasayaMesajProc masayaMesaj;
-    TMasayaOturdumProc masayaOturdum;
+    SahteOyunIsleri isler;
+    IOyunAltYapiIsleri *bagli = nullptr; // the bound facade
     std::recursive_mutex kritik;
     std::map<QString, int32_t> ayarlar;
     std::unique_ptr<QWidget> oyunFrame; // the running online game frame
@@ -227,9 +228,8 @@ struct FakeKabuk : IAltYapiKabuk
     uint8_t EsiminGercekYerNosunuVer() const override { return EsininGercekYerNosu(oturum.MasadakiYerim()); }
     uint8_t EsininGercekYerNosunuVer(uint8_t g) const override { return EsininGercekYerNosu(g); }
     TMasaGorunumu &MasaGorunumu() override { return gorunum; }
-    TKabukKancalari &Kancalar() override { return kancalar; }
-    void SetMasayaMesajProc(TMasayaMesajProc p) override { masayaMesaj = std::move(p); }
-    void SetMasayaOturdumProc(TMasayaOturdumProc p) override { masayaOturdum = std::move(p); }
+    void OyunIsleriniBagla(IOyunAltYapiIsleri *i) override { bagli = i; }
+    IOyunAltYapiIsleri &OyunIsleri() override { return bagli ? *bagli : isler; }
     std::recursive_mutex &OyunAlaniKapatmaKritik() override { return kritik; }
     IOyunOturumu *DMBaglantiIsleri() const override { return const_cast<FakeOturum *>(&oturum); }
     TDmMyDialog *MyDialog() const override { return nullptr; }
@@ -242,10 +242,9 @@ struct FakeKabuk : IAltYapiKabuk
         anaThreaddeydi = QThread::currentThread() == QCoreApplication::instance()->thread();
         oyunFrame.reset();
         online = nullptr;
-        if (kancalar.OyunYazanThDispose)
-            kancalar.OyunYazanThDispose(Thden);
-        if (!programKapaniyor && kancalar.ilaveAltYapiEventProc)
-            kancalar.ilaveAltYapiEventProc(aeOyunMasasiDegiskeniNullOldu, QString(), QString());
+        OyunIsleri().DisposePacketThread(Thden);
+        if (!programKapaniyor)
+            OyunIsleri().RaiseGameEvent(aeOyunMasasiDegiskeniNullOldu, QString(), QString());
     }
     void OdaEkraniniUcur() override { ++odaUcurmaSayisi; }
 
@@ -253,7 +252,7 @@ struct FakeKabuk : IAltYapiKabuk
     // the wait answered true.
     bool MasadanCik(bool disconnect)
     {
-        bool hemen = !kancalar.OyunYazanThWaitFor || kancalar.OyunYazanThWaitFor(disconnect);
+        bool hemen = OyunIsleri().WaitForPacketThread(disconnect);
         if (hemen)
             OyunMasasiUcurmaOrtak(false);
         return hemen;

@@ -17,6 +17,7 @@
 #include "room/frTabAnaOdaIci.h"
 #include "tables/model/NickListesiModel.h"
 #include "tables/IAltYapiKabuk.h"
+#include "tests/support/OyunIsleriSahtesi.h"
 #include "ui/dialogs/DmMyDialog.h"
 
 #include <QCoreApplication>
@@ -105,7 +106,7 @@ public:
     TExeSurumu exeSurumu() const override { return TExeSDegil; }
     TDmMyDialog *MyDialog() const override { return dialog; }
     TDMBaglantiIsleri *Dmb() const override { return dmb; }
-    TKabukKancalari &Kancalar() override { return kancalar; }
+    IOyunAltYapiIsleri &OyunIsleri() override { return oyunIsleri; }
     bool KlavyeYokEtOrtak() override { return false; }
     QString OdadegistirReklamAl() override { return std::exchange(reklam, QString()); }
     bool KayanYaziOlsun() const override { return true; }
@@ -150,7 +151,7 @@ public:
     TDmMyDialog *dialog = nullptr;
     TDMBaglantiIsleri *dmb = nullptr;
     bool onayBekliyor = false; // store-review mode
-    TKabukKancalari kancalar;
+    SahteOyunIsleri oyunIsleri; // the game facade
     QString reklam;
     QHash<QString, int32_t> ayar;
     uint8_t say = 0;

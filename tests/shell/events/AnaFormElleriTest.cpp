@@ -28,10 +28,7 @@ protected:
             return p;
         };
         kabuk = new TfrOyunAltYapi(&form, xx101, platform, wtHDPI, TExeSDegil, s, sec);
-        kabuk->Kancalar().ilaveEkranIsleri = [this](uint8_t n, const QString &a, const QString &b, const QString &c,
-                                                    const QString &d, const QString &e) {
-            iletilen.push_back(IletilenOlay{n, {a, b, c, d, e}});
-        };
+        oyunIsleriniBagla();
         dmb = kabuk->Oturum().DMBaglantiIsleri();
     }
     TBosReklamlar *reklam = nullptr;
@@ -58,7 +55,7 @@ TEST_F(AnaFormElleriTest, ClosingAtAnOnlineTableAsksFirstWithCancelFocused)
     EXPECT_FALSE(kapandi);
     EXPECT_FALSE(kabuk->programKapaniyor());
     // A running game as a player: the game's own question; OK closes.
-    kabuk->Kancalar().ilaveOyunBaslamismiydi = [] { return true; };
+    oyunIsleri.oyunBasladi = [] { return true; };
     ASSERT_TRUE(dmb);
     dmb->OyuncuMuyum = 1;
     EXPECT_FALSE(kabuk->MainFormClose());
@@ -108,7 +105,7 @@ TEST_F(AnaFormElleriTest, TheBackKeyOnAndroid)
     EXPECT_TRUE(kabuk->MainFormKeyUp(Qt::Key_Back));
     EXPECT_TRUE(oda->oda->kayit.contains(QStringLiteral("cikis")));
     // The offline game takes the key first: event 72.
-    kabuk->Kancalar().ilaveOfflineOnFrameCreate = [this](QObject *) { return new QWidget(kabuk); };
+    oyunIsleri.offlineCerceve = [this](QObject *) { return new QWidget(kabuk); };
     kabuk->TekKisiOyunuAc();
     ASSERT_TRUE(kabuk->oyunGelistirenOfflineFrm());
     EXPECT_TRUE(kabuk->MainFormKeyUp(Qt::Key_Back));

@@ -1,11 +1,12 @@
 #pragma once
 
 // A shell with the real event sink, session module (no network) and navigation, a recording
-// login host, a recording room side and camera, and the game side's hook recorded: what the
+// login host, a recording room side and camera, and a recording game facade: what the
 // sink and the navigation tests run against. Each test has its own settings folder.
 
 #include "tests/support/KabukOrtami.h"
 #include "tests/support/KabukDublorleri.h"
+#include "tests/support/OyunIsleriSahtesi.h"
 
 #include "common/IniFile.h"
 #include "common/ServiceConfig.h"
@@ -230,14 +231,21 @@ protected:
             return p;
         };
         kabuk = new TfrOyunAltYapi(&form, oyun, xxMac, wtHDPI, TExeSDegil, s, sec);
-        kabuk->Kancalar().ilaveEkranIsleri = [this](uint8_t n, const QString &a, const QString &b, const QString &c,
-                                                    const QString &d, const QString &e) {
-            iletilen.push_back(IletilenOlay{n, {a, b, c, d, e}});
-        };
+        oyunIsleriniBagla();
         sink = dynamic_cast<TEventOkuyucu *>(kabuk->OlayOkuyucu());
         ASSERT_TRUE(sink);
         dmb = kabuk->Oturum().DMBaglantiIsleri();
         ASSERT_TRUE(dmb);
+    }
+
+    // Binds the recording game facade to the shell: its table events go into `iletilen`.
+    void oyunIsleriniBagla()
+    {
+        oyunIsleri.masaOlayi = [this](uint8_t n, const QString &a, const QString &b, const QString &c,
+                                      const QString &d, const QString &e) {
+            iletilen.push_back(IletilenOlay{n, {a, b, c, d, e}});
+        };
+        kabuk->OyunIsleriniBagla(&oyunIsleri);
     }
 
     void olay(uint8_t kod, const QString &a = QString(), const QString &b = QString(), const QString &c = QString(),
@@ -273,5 +281,6 @@ protected:
     int konakSayisi = 0;
     SahteOdaTarafi *oda = nullptr;
     TBosKamera *kamera = nullptr;
+    SahteOyunIsleri oyunIsleri; // outlives the shell (freed in TearDown)
     std::vector<IletilenOlay> iletilen;
 };

@@ -9,6 +9,7 @@
 // table lay open over the table.
 
 #include "tests/support/OnlineOyunOrtami.h"
+#include "tests/support/OyunIsleriSahtesi.h"
 #include "tests/support/UyariSayaci.h"
 
 #include "common/UiTexts.h"
@@ -1072,13 +1073,21 @@ TEST_F(OnlineOyunProgramTest, APlayerLeavingTheRunningGameHaltsItAndTheLastLeave
     }
 
     // The last two leave: only the user stays, the game is reset.
+    // A recording fake in front of the facade: every call goes on to it, its events are noted.
     std::vector<TAltYapiEventTur> olaylar;
-    const TAltYapiEventProc onceki = kabuk()->Kancalar().ilaveAltYapiEventProc;
-    kabuk()->Kancalar().ilaveAltYapiEventProc = [&](TAltYapiEventTur e, const QString &a, const QString &b) {
+    SahteOyunIsleri araci;
+    araci.ic = &kabuk()->OyunIsleri();
+    araci.oyunOlayi = [&](TAltYapiEventTur e, const QString &a, const QString &b) {
         olaylar.push_back(e);
-        if (onceki)
-            onceki(e, a, b);
+        araci.ic->RaiseGameEvent(e, a, b);
     };
+    struct GeriBagla
+    {
+        TfrOyunAltYapi *k;
+        IOyunAltYapiIsleri *onceki;
+        ~GeriBagla() { k->OyunIsleriniBagla(onceki); }
+    } geriBagla{kabuk(), araci.ic};
+    kabuk()->OyunIsleriniBagla(&araci);
     sunucuda([&](localsvc::GameServer &g) { ASSERT_TRUE(g.leavesTable(0, "VELI")); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return y->NickEkranYerNoVer("VELI") == TOyunMasasiYuzey::kYerYok; }, kCap));
     EXPECT_TRUE(y->GetOyunBasladi());
@@ -1087,7 +1096,6 @@ TEST_F(OnlineOyunProgramTest, APlayerLeavingTheRunningGameHaltsItAndTheLastLeave
     EXPECT_FALSE(y->uyariBandiGosterimde());
     EXPECT_FALSE(y->sureSayiyor());
     EXPECT_NE(std::find(olaylar.begin(), olaylar.end(), aeYarimdiOyunSifirlandi), olaylar.end());
-    kabuk()->Kancalar().ilaveAltYapiEventProc = onceki;
     ayril();
 }
 

@@ -6,6 +6,7 @@
 #include "common/ServiceConfig.h"
 #include "shell/frGirisEkrani.h"
 #include "tests/support/KabukDublorleri.h"
+#include "tests/support/OyunIsleriSahtesi.h"
 #include "shell/KabukKaynaklari.h"
 #include "shell/frOyunAltYapi.h"
 #include "shell/WebdenAyar.h"
@@ -31,8 +32,6 @@ public:
     bool Beles() const override { return false; }
     void SetBeles(bool) override {}
     IOyunOturumu *OyunOturumu() override { return nullptr; }
-    void SetMasayaMesajProc(TMasayaMesajProc) override {}
-    void SetMasayaOturdumProc(TMasayaOturdumProc) override {}
     QString GetServerOdaIsmicaption(uint8_t) const override { return QString(); }
     uint8_t MasadakiYerim() const override { return 0; }
     uint8_t OyuncuMuyum() const override { return 0; }
@@ -146,13 +145,13 @@ TEST_F(KabukTest, AGameWithoutOfflinePlayConnectsAfterTheFirstDelay)
 
 TEST_F(KabukTest, FreeingTheOnlineFrameRaisesEventZeroUnlessClosing)
 {
+    SahteOyunIsleri isler;
     auto *k = new TfrOyunAltYapi(&form, xx101, xxMac, wtHDPI, TExeSDegil, {}, sec);
     QList<int> olaylar;
     QList<bool> dispose;
-    k->Kancalar().ilaveAltYapiEventProc = [&](TAltYapiEventTur e, const QString &, const QString &) {
-        olaylar << int(e);
-    };
-    k->Kancalar().OyunYazanThDispose = [&](bool Thden) { dispose << Thden; };
+    isler.oyunOlayi = [&](TAltYapiEventTur e, const QString &, const QString &) { olaylar << int(e); };
+    isler.paketThreadBirak = [&](bool Thden) { dispose << Thden; };
+    k->OyunIsleriniBagla(&isler);
     QPointer<QWidget> frm = new QWidget(k);
     k->setOyunGelistirenFrm(frm, nullptr);
     k->OyunMasasiUcurmaOrtak(true);

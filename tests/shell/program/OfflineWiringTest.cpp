@@ -49,8 +49,6 @@ public:
     bool Beles() const override { return false; }
     void SetBeles(bool) override {}
     IOyunOturumu *OyunOturumu() override { return nullptr; }
-    void SetMasayaMesajProc(TMasayaMesajProc) override {}
-    void SetMasayaOturdumProc(TMasayaOturdumProc) override {}
     QString GetServerOdaIsmicaption(uint8_t) const override { return QString(); }
     uint8_t MasadakiYerim() const override { return 0; }
     uint8_t OyuncuMuyum() const override { return 0; }

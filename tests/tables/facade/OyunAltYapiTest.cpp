@@ -447,59 +447,63 @@ TEST(OyunAltYapi, ScaleResourcesAndLook)
 
 // ---------------------------------------------------------------- shell hooks
 
-TEST(OyunAltYapi, InstallsShellHooks)
+TEST(OyunAltYapi, BindsItselfToTheShell)
 {
     Kurulum k;
-    auto &h = k.kabuk.kancalar;
-    EXPECT_EQ(k.olusturmadaGelen, k.f.get()); // the shell is built with the facade's handlers
-    EXPECT_TRUE(h.OyunYazanThWaitFor && h.OyunYazanThDispose && h.ilaveOyunMasasiYuzeyiOlusturFunc &&
-                h.ilaveEkranIsleri && h.ilaveGenelMesajProc && h.ilaveMasaAcmaFormuGosterProc &&
-                h.ilaveOyunBaslamismiydi && h.ilaveOyunKameraIzlemeProc && h.ilaveAltYapiEventProc &&
-                h.ilaveOfflineOyunMasasiYuzeyOlusturFunc && k.kabuk.masayaMesaj && k.kabuk.masayaOturdum);
-    EXPECT_FALSE(h.ilaveChatSoruyuGosterProc);
-    EXPECT_FALSE(h.ilavechatCevabiGosterProc);
+    EXPECT_EQ(k.olusturmadaGelen, k.f.get()); // the shell is built for this facade
+    ASSERT_EQ(k.kabuk.bagli, static_cast<IOyunAltYapiIsleri *>(k.f.get()));
+    IOyunAltYapiIsleri &h = k.kabuk.OyunIsleri();
     EXPECT_EQ(k.f->skorNickBoyutCarpan(), 1.0f);
     EXPECT_EQ(k.f->OyunPaketThread(), nullptr);
 
-    // Without the table parts every hook does nothing.
-    h.ilaveEkranIsleri(18, "1", "", "", "", "");
-    EXPECT_EQ(h.ilaveOyunMasasiYuzeyiOlusturFunc(nullptr, nullptr, TMasaRec{}, 1, 0, 0), nullptr);
-    EXPECT_EQ(k.f->CreateTableList(nullptr, nullptr), nullptr);
+    // Without the table parts every call does nothing.
+    h.HandleTableEvent(18, "1", "", "", "", "");
+    EXPECT_EQ(h.CreateOnlineSurface(nullptr, nullptr, TMasaRec{}, 1, 0, 0), nullptr);
+    EXPECT_EQ(h.CreateTableList(nullptr, nullptr), nullptr);
 
     FakeParcalar p;
     k.f->setMasaParcalari(&p);
     k.f->setSkorNickBoyutCarpan(0.75f);
-    h.ilaveEkranIsleri(18, "1", "", "", "", "");
-    h.ilaveGenelMesajProc("VELI", "selam", 0xFF000000, 10, false);
-    k.kabuk.masayaMesaj("AYSE", 1, "naber", "naber", 0xFF000000, 0, 0);
-    k.kabuk.masayaOturdum(false, 4, 2, 0, 0, 1, TKameraIzlemeIzinleri{}, 0);
-    h.ilaveMasaAcmaFormuGosterProc();
-    h.ilaveOyunMasasiYuzeyiOlusturFunc(nullptr, nullptr, TMasaRec{}, 6, 0, 0);
-    h.ilaveOfflineOyunMasasiYuzeyOlusturFunc(nullptr, nullptr);
-    k.f->HandleTableOpened(3, "ALI", 1000, 0, 5, TMasaRec{}, false, true);
-    k.f->HandleNewScores(3, TYeniPuanlar{}, TKazanmaDurumlari{}, 0, "");
-    EXPECT_EQ(k.f->CreateTableList(nullptr, nullptr), &p.liste);
+    h.HandleTableEvent(18, "1", "", "", "", "");
+    h.HandlePublicChatLine("VELI", "selam", 0xFF000000, 10, false);
+    h.HandleTableChatLine("AYSE", 1, "naber", "naber", 0xFF000000, 0, 0);
+    h.HandleSatAtTable(false, 4, 2, 0, 0, 1, TKameraIzlemeIzinleri{}, 0);
+    h.ShowOpenTableForm();
+    h.CreateOnlineSurface(nullptr, nullptr, TMasaRec{}, 6, 0, 0);
+    h.CreateOfflineSurface(nullptr, nullptr);
+    h.HandleTableOpened(3, "ALI", 1000, 0, 5, TMasaRec{}, false, true);
+    h.HandleNewScores(3, TYeniPuanlar{}, TKazanmaDurumlari{}, 0, "");
+    EXPECT_EQ(h.CreateTableList(nullptr, nullptr), &p.liste);
     EXPECT_EQ(p.log, QStringList({"Olay 18 1", "Genel VELI selam", "Masa AYSE naber", "Oturdu 4 2", "MasaAcForm",
                                   "OnlineYuzey 6 0.75", "OfflineYuzey 0.75", "MasaOlustur 3 ALI", "Puanlar 3"}));
 
+    // The facade's events go to the game's own procedure.
+    h.RaiseGameEvent(aeOyunYuzeyOlustu, QString(), QString());
+    EXPECT_EQ(k.oyun.olaylar, std::vector<TAltYapiEventTur>{aeOyunYuzeyOlustu});
+
     // Camera frames: without an online surface the frame is let go; with one it is handed over.
     auto kare = Akis({0xFF, 0xD8});
-    h.ilaveOyunKameraIzlemeProc("ALI", kare);
+    h.HandleTableCameraFrame("ALI", kare);
     EXPECT_EQ(kare.use_count(), 1);
     FakeOnline on;
     k.kabuk.online = &on;
-    h.ilaveOyunKameraIzlemeProc("ALI", kare);
+    h.HandleTableCameraFrame("ALI", kare);
     ASSERT_EQ(on.kameraKareleri.size(), 1u);
     EXPECT_EQ(on.kameraKareleri[0].second.get(), kare.get());
-    EXPECT_FALSE(h.ilaveOyunBaslamismiydi());
+    EXPECT_FALSE(h.IsOnlineGameStarted());
     on.masa.oyunbasladi = 1;
-    EXPECT_TRUE(h.ilaveOyunBaslamismiydi());
+    EXPECT_TRUE(h.IsOnlineGameStarted());
 
-    // The facade takes its handlers out of the shell when it goes.
+    // The facade unbinds itself from the shell when it goes.
     k.f.reset();
-    EXPECT_FALSE(h.OyunYazanThWaitFor);
-    EXPECT_FALSE(h.ilaveEkranIsleri);
-    EXPECT_FALSE(k.kabuk.masayaMesaj);
+    EXPECT_EQ(k.kabuk.bagli, nullptr);
+    EXPECT_EQ(&k.kabuk.OyunIsleri(), static_cast<IOyunAltYapiIsleri *>(&k.kabuk.isler));
+}
+
+TEST(OyunAltYapi, WithoutTheGamesOfflineFactoryNoOfflineFrameIsMade)
+{
+    Kurulum k;
+    EXPECT_EQ(k.kabuk.OyunIsleri().CreateOfflineGameFrame(nullptr), nullptr);
 }
 
 // ---------------------------------------------------------------- packets and the task queue

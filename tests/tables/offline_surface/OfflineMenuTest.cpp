@@ -35,7 +35,7 @@ struct DialogluKabuk : FakeKabuk
     {
         ana.resize(720, 400);
         ana.show();
-        kancalar.ilaveAltYapiEventProc = [this](TAltYapiEventTur e, const QString &, const QString &) {
+        isler.oyunOlayi = [this](TAltYapiEventTur e, const QString &, const QString &) {
             olaylar.push_back(e);
         };
     }

@@ -422,7 +422,7 @@ TEST(OfflineOyunMasasiYuzey, WaitsNeverBlockAndEndWhenInterrupted)
     s.bekledenCikMs = 10;
     Masa m(s);
     std::vector<TAltYapiEventTur> olaylar;
-    m.kabuk.kancalar.ilaveAltYapiEventProc = [&](TAltYapiEventTur e, const QString &, const QString &) {
+    m.kabuk.isler.oyunOlayi = [&](TAltYapiEventTur e, const QString &, const QString &) {
         olaylar.push_back(e);
     };
     QElapsedTimer t;
@@ -559,8 +559,8 @@ TEST(OfflineOyunMasasiYuzey, FacadeCreatesItWithoutTableParts)
     // What the shell does when the single-player game opens: the frame, then the surface.
     QWidget frm;
     frm.resize(720, 400);
-    ASSERT_TRUE(kabuk.kancalar.ilaveOfflineOyunMasasiYuzeyOlusturFunc);
-    QWidget *w = kabuk.kancalar.ilaveOfflineOyunMasasiYuzeyOlusturFunc(&frm, &frm);
+    ASSERT_EQ(kabuk.bagli, static_cast<IOyunAltYapiIsleri *>(&f));
+    QWidget *w = kabuk.OyunIsleri().CreateOfflineSurface(&frm, &frm);
     ASSERT_TRUE(w);
     auto *y = dynamic_cast<TOfflineOyunMasasiYuzey *>(w);
     ASSERT_TRUE(y);

@@ -1,5 +1,5 @@
 // The facade's online half finds the real surface: the table parts' factory builds it through
-// YeniOyunMasasiYuzey on the shell's hook, and the facade's forwarders answer from it instead of
+// YeniOyunMasasiYuzey when the shell asks the facade, and the facade's forwarders answer from it instead of
 // their defaults.
 
 #include "OnlineSurfaceFixture.h"
@@ -69,7 +69,7 @@ TEST(FacadeOnlineHalf, ForwardersReachTheRealSurface)
     zemin->resize(720, 400);
     TMasaRec ozellik;
     ozellik.esli = 1;
-    QWidget *w = kabuk.Kancalar().ilaveOyunMasasiYuzeyiOlusturFunc(zemin.get(), zemin.get(), ozellik, 9, 1, 3);
+    QWidget *w = kabuk.OyunIsleri().CreateOnlineSurface(zemin.get(), zemin.get(), ozellik, 9, 1, 3);
     auto *y = dynamic_cast<TOyunMasasiYuzey *>(w);
     ASSERT_NE(y, nullptr);
     EXPECT_EQ(y->parentWidget(), zemin.get());
