@@ -6,6 +6,7 @@
 
 #include "common/GameTypes.h"
 #include "common/MemoryStream.h"
+#include "okey_core/table/IMasaSecenekleri.h"
 
 #include <QImage>
 #include <QSize>
@@ -89,8 +90,15 @@ public:
     virtual uint8_t BenimYerNoyuVer() const = 0;
     virtual bool OyuncuMuyum() const = 0;
     virtual bool GetOyunBasladi() const = 0;
-    // The table option `cezali` is on (false without a table).
-    virtual bool getCezali() const { return false; }
+    // The online table's options (penalty, partners, game length) as the table side's table
+    // state holds them. The object lives as long as the facade: the online table frame reads
+    // it at each use and keeps no copy.
+    virtual const IMasaSecenekleri &masaSecenekleri() const = 0;
+    // The options of the table on screen as the facade answers them: the online table's, else
+    // the offline game's chosen ones. Without any table the facade says which values it gives.
+    virtual bool getCezali() const = 0;
+    virtual bool getEsli() const = 0;
+    virtual uint8_t getBitisleIlgili() const = 0;
 
     // --- balloons
     virtual void BalonUyariGoster(const QString &mesaj, int sureMs) = 0;
@@ -100,7 +108,7 @@ public:
     virtual void paketiGonder(TStreamPtr stream) = 0;
 
     // --- what the table frames ask of the surface: badges by real seat, the game's end, the
-    // table options, the partner seat, removal from the table. Defaults: nothing, false, -10000.
+    // partner seat, removal from the table. Defaults: nothing, false, -10000.
     virtual void SkorNickIsiklandir(uint8_t EkranYerno) { (void)EkranYerno; }
     virtual void SkoruYenile(uint8_t gercekYerNo, const QString &skor)
     {
@@ -136,8 +144,6 @@ public:
         H = 0;
     }
     virtual void SetOyunBitti() {}
-    virtual bool getEsli() const { return false; }
-    virtual uint8_t getBitisleIlgili() const { return 0; }
     // Partners: 0 with 1, 2 with 3 (any other seat: 0).
     virtual uint8_t EsininGercekYerNosunuVer(uint8_t gercekYerno) const { return EsininGercekYerNosu(gercekYerno); }
     virtual QString NickVer(uint8_t gercekYerNo) const

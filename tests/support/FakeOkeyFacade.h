@@ -8,7 +8,8 @@
 #include <vector>
 
 // A stand-in for the game facade: fixed screen metrics, identity seat mapping, recorded
-// balloons and packets, resources from our own pictures.
+// balloons and packets, resources from our own pictures, no table options unless a derived
+// fake answers them.
 class FakeOkeyFacade : public IOkeyFacade
 {
 public:
@@ -47,4 +48,26 @@ public:
     void BalonUyariGoster(const QString &m, int) override { balonlar << m; }
     void BalonUyariGizle() override {}
     void paketiGonder(TStreamPtr s) override { gonderilenler.push_back(std::move(s)); }
+
+    // The table's options: none by default (a fake that derives from this one answers its
+    // own); the online table frame reads them through masaSecenekleri(), which asks these.
+    bool getCezali() const override { return false; }
+    bool getEsli() const override { return false; }
+    uint8_t getBitisleIlgili() const override { return 0; }
+    const IMasaSecenekleri &masaSecenekleri() const override { return m_secenekler; }
+
+private:
+    // The table's options as this fake (or the fake that derives from it) answers them.
+    class Secenekler final : public IMasaSecenekleri
+    {
+    public:
+        explicit Secenekler(const FakeOkeyFacade &f) : m_f(f) {}
+        bool cezali() const override { return m_f.getCezali(); }
+        bool esli() const override { return m_f.getEsli(); }
+        uint8_t bitisleIlgili() const override { return m_f.getBitisleIlgili(); }
+
+    private:
+        const FakeOkeyFacade &m_f;
+    };
+    Secenekler m_secenekler{*this};
 };
