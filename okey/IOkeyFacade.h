@@ -7,6 +7,7 @@
 
 #include "common/GameTypes.h"
 #include "common/MemoryStream.h"
+#include "okey_core/table/IMasaSecenekleri.h"
 
 #include <QImage>
 #include <QSize>
@@ -73,8 +74,15 @@ public:
     virtual uint8_t BenimYerNoyuVer() const = 0;
     virtual bool OyuncuMuyum() const = 0;
     virtual bool GetOyunBasladi() const = 0;
-    // The table option `cezali` is on (false without a table).
+    // The online table's options (penalty, partners, game length) as the table side's table
+    // state holds them. The object lives as long as the facade: the online table frame reads
+    // it at each use and keeps no copy.
+    virtual const IMasaSecenekleri &masaSecenekleri() const = 0;
+    // The options of the table on screen as the facade answers them: the online table's, else
+    // the offline game's chosen ones. Without any table the facade says which values it gives.
     virtual bool getCezali() const = 0;
+    virtual bool getEsli() const = 0;
+    virtual uint8_t getBitisleIlgili() const = 0;
 
     // --- balloons
     virtual void BalonUyariGoster(const QString &mesaj, int sureMs) = 0;
@@ -97,8 +105,6 @@ public:
     // The largest size a reaction animation takes on screen (0 x 0 without a surface).
     virtual void AnimasyonlarMaxWHVer(float &W, float &H) const = 0;
     virtual void SetOyunBitti() = 0;
-    virtual bool getEsli() const = 0;
-    virtual uint8_t getBitisleIlgili() const = 0;
     // Partners: 0 with 1, 2 with 3 (any other seat: 0).
     virtual uint8_t EsininGercekYerNosunuVer(uint8_t gercekYerno) const = 0;
     virtual QString NickVer(uint8_t gercekYerNo) const = 0;

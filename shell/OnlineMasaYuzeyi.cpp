@@ -9,6 +9,7 @@
 #include "shell/frOyunAltYapi.h"
 #include "shell/frmOyun.h"
 #include "tables/MasaOlaylari.h"
+#include "tables/OyunAltYapi.h"
 #include "tables/OyunMasasiYuzey.h"
 #include "ui/controls/frTabBaslik.h"
 #include "ui/dialogs/DmMyDialog.h"
@@ -182,6 +183,12 @@ QWidget *OnlineMasaYuzeyiSaatleOlustur(ui::Clock *saat, QObject *AOwner, QWidget
     secenek.saat = saat;
     secenek.kancalar = OnlineMasaOdaKancalari(zemin);
     secenek.kameralar = MasaKameralariFabrikasi(*kabuk);
+    // The user's table state, which the table's events have written: the surface reads and
+    // changes the table's options there, where the game reads them too.
+    if (auto *form = qobject_cast<TfrmOyun *>(kabuk->window()); form && form->OyunAltYapi())
+        secenek.masaDurumu = form->OyunAltYapi()->MasaDurumuPaylas();
+    else
+        qCWarning(lcShell) << "the online table surface has no game facade: it keeps the table's options itself";
     QWidget *yuzey = YeniOyunMasasiYuzey(AOwner, zemin, kabuk, *dmb, MasaOzellik, Masano, Oyunbasladi, SiraKimde,
                                          skorNickBoyutCarpan, std::move(secenek));
     // The top text bar shows its table slot while the surface lives and the room's slot again

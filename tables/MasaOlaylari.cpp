@@ -680,6 +680,9 @@ bool TMasaOlaylari::OyunMasasiOlustur(const TMasaRec &ozellik, uint8_t masano, u
     QWidget *cerceve = nullptr;
     bool oyunCercevesi = false;
     if (m_yuzeyFabrikasi) {
+        // The table's options as the table's events gave them, written once into the table state
+        // that the surface and the game read.
+        m_altYapi.MasaDurumu().MasaAcildi(m_ortam->oyunNo(), masano, ozellik, oyunbasladi);
         cerceve = m_altYapi.CreateOnlineGameFrame(nullptr);
         oyunCercevesi = cerceve != nullptr;
         if (cerceve)

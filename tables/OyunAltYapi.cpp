@@ -169,6 +169,9 @@ void TOyunAltYapi::DisposePacketThread(bool Thden)
 QWidget *TOyunAltYapi::CreateOnlineSurface(QObject *AOwner, QWidget *zemin, const TMasaRec &MasaOzellik,
                                            uint8_t Masano, uint8_t Oyunbasladi, uint8_t SiraKimde)
 {
+    // The table's options as its events gave them, written once into the table state the
+    // surface and the game read.
+    m_masaDurumu->MasaAcildi(getOyunNo(), Masano, MasaOzellik, Oyunbasladi);
     if (!m_parcalar)
         return nullptr;
     return m_parcalar->CreateOnlineSurface(AOwner, zemin, MasaOzellik, Masano, Oyunbasladi, SiraKimde,
@@ -523,8 +526,8 @@ void TOyunAltYapi::SkorlariSifirla()
 
 void TOyunAltYapi::SkorlariBitisDegeriYap()
 {
-    if (auto *y = Yuzey())
-        RozetlereYaz(QString::number(y->MasaOzellik().bitisleIlgili));
+    if (const auto o = EkrandakiMasaSecenekleri())
+        RozetlereYaz(QString::number(o->bitisleIlgili));
 }
 
 void TOyunAltYapi::BalonUyariGoster(const QString &mesaj, int sure)
@@ -541,46 +544,55 @@ void TOyunAltYapi::BalonUyariGizle()
 
 // ---------------------------------------------------------------- table options
 
+std::optional<TMasaRec> TOyunAltYapi::EkrandakiMasaSecenekleri() const
+{
+    if (On())
+        return m_masaDurumu->Secenekler();
+    if (auto *off = Off())
+        return off->MasaOzellik();
+    return std::nullopt;
+}
+
 bool TOyunAltYapi::getEsli() const
 {
-    auto *y = Yuzey();
-    return y && y->MasaOzellik().esli == 1;
+    const auto o = EkrandakiMasaSecenekleri();
+    return o && o->esli == 1;
 }
 
 bool TOyunAltYapi::getCezali() const
 {
-    auto *y = Yuzey();
-    return y && y->MasaOzellik().cezali == 1;
+    const auto o = EkrandakiMasaSecenekleri();
+    return o && o->cezali == 1;
 }
 
 bool TOyunAltYapi::getGostergeli() const
 {
-    auto *y = Yuzey();
-    return y && y->MasaOzellik().gostergeli == 1;
+    const auto o = EkrandakiMasaSecenekleri();
+    return o && o->gostergeli == 1;
 }
 
 bool TOyunAltYapi::getIhaleli() const
 {
-    auto *y = Yuzey();
-    return y && y->MasaOzellik().ihaleli == 1;
+    const auto o = EkrandakiMasaSecenekleri();
+    return o && o->ihaleli == 1;
 }
 
 bool TOyunAltYapi::getBloflu() const
 {
-    auto *y = Yuzey();
-    return y && y->MasaOzellik().bloflu == 1;
+    const auto o = EkrandakiMasaSecenekleri();
+    return o && o->bloflu == 1;
 }
 
 uint8_t TOyunAltYapi::getYanbatar() const
 {
-    auto *y = Yuzey();
-    return y ? y->MasaOzellik().yanbatar : 1;
+    const auto o = EkrandakiMasaSecenekleri();
+    return o ? o->yanbatar : 1;
 }
 
 uint8_t TOyunAltYapi::getBitisleIlgili() const
 {
-    auto *y = Yuzey();
-    return y ? y->MasaOzellik().bitisleIlgili : 1;
+    const auto o = EkrandakiMasaSecenekleri();
+    return o ? o->bitisleIlgili : 1;
 }
 
 // ---------------------------------------------------------------- seats and turn

@@ -16,6 +16,7 @@
 #include "tables/IAltYapiKabuk.h"
 #include "tables/IOyunAltYapiIsleri.h"
 #include "tables/ITableSurface.h"
+#include "tables/MasaDurumu.h"
 
 #include <QImage>
 #include <QSize>
@@ -24,6 +25,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class IMasaParcalari;
 class TOyunPaketThread;
@@ -165,7 +167,16 @@ public:
     void BalonUyariGoster(const QString &mesaj, int sure) override;
     void BalonUyariGizle() override;
 
-    // ---- Table options of the current surface
+    // ---- The user's online table state: written by the table's events (the table frame built,
+    // an option changed, a game started or ended), read by the online surface and the game.
+    TMasaDurumu &MasaDurumu() const { return *m_masaDurumu; }
+    // The same for an online surface that keeps it as long as it lives.
+    std::shared_ptr<TMasaDurumu> MasaDurumuPaylas() const { return m_masaDurumu; }
+    const IMasaSecenekleri &masaSecenekleri() const override { return *m_masaDurumu; }
+
+    // ---- Table options of the table on screen: the online table's (its table state) while an
+    // online surface is open, else the offline game's chosen ones; without either: false, and
+    // 1 for the side bid and the game length.
     bool getEsli() const override;
     bool getCezali() const override;
     bool getGostergeli() const;
@@ -278,11 +289,14 @@ private:
     IOyunMasasiYuzey *On() const;
     IOfflineOyunMasasiYuzey *Off() const;
     ITableSurfaceOrtak *Yuzey() const; // online, else offline
+    // The options of the table on screen (see getEsli); none without a table.
+    std::optional<TMasaRec> EkrandakiMasaSecenekleri() const;
     // Writes a text on the badges of seats 0 .. SeatCount - 1.
     void RozetlereYaz(const QString &yazi);
 
     IAltYapiKabuk *m_kabuk = nullptr;
     IMasaParcalari *m_parcalar = nullptr;
+    std::shared_ptr<TMasaDurumu> m_masaDurumu = std::make_shared<TMasaDurumu>();
     float m_skorNickBoyutCarpan = 1.0f;
     std::unique_ptr<TOyunPaketThread> m_thread;
     TPaketIsleProc TutPaketIsleProc;

@@ -95,7 +95,9 @@ TOyunMasasiYuzey::TOyunMasasiYuzey(QObject *AOwner, QWidget *zemin, IAltYapiKabu
                                    uint8_t Oyunbasladi, uint8_t SiraKimde, float skorNickBoyutCarpan,
                                    TOyunMasasiYuzeySecenekleri secenekler)
     : QWidget(zemin ? zemin : qobject_cast<QWidget *>(AOwner)), m_kabuk(frOyunAltYapi), m_baglanti(baglanti),
-      m_secenek(std::move(secenekler))
+      m_secenek(std::move(secenekler)),
+      m_durum(m_secenek.masaDurumu ? m_secenek.masaDurumu : std::make_shared<TMasaDurumu>()),
+      m_masaOzellik(m_durum->Secenekler())
 {
     setObjectName(QStringLiteral("OyunMasasiYuzey"));
     // A see-through layer over the game: presses reach the game; the surface's own controls sit
@@ -126,8 +128,10 @@ TOyunMasasiYuzey::TOyunMasasiYuzey(QObject *AOwner, QWidget *zemin, IAltYapiKabu
         m_ekrH = float(320 * YCarpan);
     }
     m_kackisilik = std::clamp(SeatCount(m_oyunNo), 0, 4);
-    m_masaOzellik = MasaOzellik;
-    m_masaOzellik.oyunbasladi = Oyunbasladi;
+    // The table's events have written the facade's table state already; a surface of its own
+    // starts from the options it was given.
+    if (!m_secenek.masaDurumu)
+        m_durum->MasaAcildi(m_oyunNo, Masano, MasaOzellik, Oyunbasladi);
     m_masano = Masano;
     m_siraKimde = SiraKimde;
 
@@ -721,7 +725,7 @@ void TOyunMasasiYuzey::GonderimVeSetEtmeOrtak(uint8_t ozellikNo, uint8_t deger)
 {
     Gonder(MasaOzellikDegistirPaketi(ozellikNo, deger));
     bool kural = false, degisti = false;
-    ApplyTableOptionChange(m_oyunNo, ozellikNo, deger, m_masaOzellik, kural, degisti, false);
+    m_durum->SecenekDegistir(ozellikNo, deger, kural, degisti);
     konusmaOzeligiAyarla();
 }
 
@@ -756,7 +760,7 @@ void TOyunMasasiYuzey::MasaOzellikDegisti(uint8_t ozellikno, uint8_t deger)
     if (ozellikno == 0 || ozellikno > 10)
         return;
     bool kural = false, degisti = false;
-    ApplyTableOptionChange(m_oyunNo, ozellikno, deger, m_masaOzellik, kural, degisti, false);
+    m_durum->SecenekDegistir(ozellikno, deger, kural, degisti);
     konusmaOzeligiAyarla();
     if (m_frOyunOzellikleri)
         m_frOyunOzellikleri->DegisenOzelligiGoster(ozellikno, deger);

@@ -32,6 +32,7 @@
 #include "tables/IMasaKameralari.h"
 #include "tables/IMasaYuzeyIslemleri.h"
 #include "tables/IOyunMasasiYuzeyKancalari.h"
+#include "tables/MasaDurumu.h"
 #include "tables/ITableSurface.h"
 #include "tables/MasaYuzeyBaglantisi.h"
 #include "tables/SkorNick.h"
@@ -90,6 +91,11 @@ struct TOyunMasasiYuzeySecenekleri
     // The camera part (own camera frame and the players' camera tiles); none: the table shows no
     // camera areas and its camera events change nothing.
     TMasaKameralariFabrikasi kameralar;
+    // The user's table state (the game facade's, which the table's events have written before
+    // the surface is built): the surface reads and changes the table's options there. None: a
+    // table without a facade (tests, pictures), whose state the surface keeps itself, made from
+    // the options it is given.
+    std::shared_ptr<TMasaDurumu> masaDurumu;
 };
 
 class TOyunMasasiYuzey : public QWidget, public IOyunMasasiYuzey, public IMasaYuzeyIslemleri
@@ -423,6 +429,10 @@ private:
     IMasaYuzeyBaglantisi *m_baglanti = nullptr;
     std::unique_ptr<IMasaYuzeyBaglantisi> m_kendiBaglantim;
     TOyunMasasiYuzeySecenekleri m_secenek;
+    // The table's options and started byte: the table state's record, read in place (never a
+    // copy); changed only through m_durum.
+    std::shared_ptr<TMasaDurumu> m_durum;
+    const TMasaRec &m_masaOzellik;
     ui::Clock *m_saat = nullptr;
     QPointer<QWidget> m_zemin;
     double XCarpan = 1.0;
@@ -434,7 +444,6 @@ private:
     TOyunNo m_oyunNo = xx101;
     int m_kackisilik = 4;
 
-    TMasaRec m_masaOzellik;
     uint8_t m_masano = 0;
     uint8_t m_siraKimde = 0;
     uint8_t m_katsayi = 1;

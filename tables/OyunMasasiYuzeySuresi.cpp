@@ -324,7 +324,7 @@ void TOyunMasasiYuzey::SetOyunBasladi()
 {
     m_esliBatakIhaleyiAlan = -1;
     const bool onceden = m_masaOzellik.oyunbasladi == 1;
-    m_masaOzellik.oyunbasladi = 1;
+    m_durum->SetOyunBasladi(true);
     m_sirabendeGecikmeSay = 0;
     m_toplamGecikmeSay = 0;
     if (!onceden)
@@ -334,7 +334,7 @@ void TOyunMasasiYuzey::SetOyunBasladi()
 void TOyunMasasiYuzey::SetOyunBitti()
 {
     m_esliBatakIhaleyiAlan = -1;
-    m_masaOzellik.oyunbasladi = 0;
+    m_durum->SetOyunBasladi(false);
     HediyeleriSifirla();
     SureBariniDurdur(true);
     UyariBandiGizle();
@@ -347,7 +347,7 @@ void TOyunMasasiYuzey::SetOyunBitti()
 void TOyunMasasiYuzey::YarimOyunuSifirla()
 {
     SureBariniDurdur(true);
-    m_masaOzellik.oyunbasladi = 0;
+    m_durum->SetOyunBasladi(false);
     m_esliBatakIhaleyiAlan = -1;
     HediyeleriSifirla();
     UyariBandiGizle();

@@ -9,10 +9,22 @@
 #include "okey/OkeyYonetici.h"
 #include "okey/Tas.h"
 
+#include <stdexcept>
+
+namespace {
+// The online table's options, which the frame's rules read at each use.
+const IMasaSecenekleri &masaninSecenekleri(const IOkeyFacade *altYapi)
+{
+    if (!altYapi)
+        throw std::invalid_argument("TfrOnline: an online table frame needs its facade");
+    return altYapi->masaSecenekleri();
+}
+} // namespace
+
 TfrOnline::TfrOnline(QWidget *AOwner, IOkeyFacade *altYapi, const TOyunFormResimleri &form, TOkeyOyunTur oyunTur,
                      ui::Clock &uiSaat)
     : TfrOyunOrtak(AOwner, altYapi, form, true, oyunTur == OT51 ? OT51 : OT101, {}, uiSaat),
-      m_ortak(oyunTur == OT51 ? OT51 : OT101, true)
+      m_ortak(oyunTur == OT51 ? OT51 : OT101, masaninSecenekleri(altYapi))
 {
     m_kancalar.HamleYapabilirmiyimProc = [this] { return AltYapi && AltYapi->HamleYapabilirmiyim(); };
     m_kancalar.sirayiGecir = [this] { m_online->OnlineSirayiGecir(); };
@@ -39,11 +51,8 @@ TfrOnline::TfrOnline(QWidget *AOwner, IOkeyFacade *altYapi, const TOyunFormResim
         if (AltYapi)
             AltYapi->MasadanAtBeni(QStringLiteral("Masadan otomatik atıldınız"));
     };
-    // The table's options are the table's, read at each use: the frame is made before the
-    // table's surface, and the owner may change them until the game starts.
-    ob.cezali = [this] { return AltYapi && AltYapi->getCezali(); };
-    ob.esli = [this] { return AltYapi && AltYapi->getEsli(); };
-    ob.bitisleIlgili = [this] { return AltYapi ? int(AltYapi->getBitisleIlgili()) : 0; };
+    // The table's options are the table state's (m_ortak reads them at each use): the frame
+    // is made before the table's surface, and the owner may change them until the game starts.
     if (AltYapi)
         m_ortak.setDilIndis(AltYapi->DilIndisVer());
 

@@ -25,6 +25,7 @@
 class TfrOnline : public TfrOyunOrtak, private IOnlineTasAnimasyonu, private IOnlineMasaBaglami
 {
 public:
+    // AltYapi: the facade (required; its table options are the ones the rules read).
     TfrOnline(QWidget *AOwner, IOkeyFacade *AltYapi, const TOyunFormResimleri &form = {}, TOkeyOyunTur oyunTur = OT101,
               ui::Clock &uiSaat = ui::systemClock());
     ~TfrOnline() override;

@@ -11,6 +11,11 @@ OyunOrtakModel::OyunOrtakModel(TOkeyOyunTur tur, bool onlineMi, OyunOrtakBaglam 
 {
 }
 
+OyunOrtakModel::OyunOrtakModel(TOkeyOyunTur tur, const IMasaSecenekleri &masa, OyunOrtakBaglam b)
+    : m_tur(tur), m_online(true), m_b(std::move(b)), m_masa(&masa)
+{
+}
+
 namespace {
 // 101 and 51: an odd hand count of 3..11; Okey: the badges' start points; VAT: the hands.
 uint8_t bitisleIlgiliSinirla(TOkeyOyunTur tur, int v)
@@ -24,7 +29,7 @@ void OyunOrtakModel::setBitisleIlgili(int v) { m_bitisleIlgili = bitisleIlgiliSi
 
 uint8_t OyunOrtakModel::getBitisleIlgili() const
 {
-    return m_b.bitisleIlgili ? bitisleIlgiliSinirla(m_tur, m_b.bitisleIlgili()) : m_bitisleIlgili;
+    return m_masa ? bitisleIlgiliSinirla(m_tur, m_masa->bitisleIlgili()) : m_bitisleIlgili;
 }
 
 void OyunOrtakModel::setKacinciEl(int el) { m_kacinciEl = uint8_t(std::clamp(el, 1, offline::kHandRows)); }

@@ -10,6 +10,7 @@
 #include "okey_core/manager/OkeyYoneticiModel.h"
 #include "okey_core/model/CekilecekVeAtilanTaslarModel.h"
 #include "okey_core/model/IstakaModel.h"
+#include "okey_core/table/IMasaSecenekleri.h"
 
 #include <QString>
 
@@ -33,12 +34,6 @@ struct OyunOrtakBaglam
     std::function<void(const std::array<int32_t, 4> &)> skorlariYaz; // totals onto the badges
     std::function<void(uint8_t, uint8_t)> isaretGoster; // opened mark (real seat, state)
     std::function<void()> masadanAt;                    // remove the player (online, text 20)
-    // The table's options read from the table each time they are needed: an online table's
-    // options come with its surface after the frame is made, and its owner may change them
-    // until the game starts. Unset, the value set on the model holds.
-    std::function<bool()> cezali;
-    std::function<bool()> esli;
-    std::function<int()> bitisleIlgili;
 };
 
 // The result of the own discard under the 101 rules.
@@ -54,19 +49,28 @@ struct DiscardSonucu
 class OyunOrtakModel
 {
 public:
+    // A table that keeps its own options (the offline game sets them when a game starts; an
+    // online model made this way plays with the options set on it).
     OyunOrtakModel(TOkeyOyunTur tur, bool onlineMi, OyunOrtakBaglam b = {});
+    // The online table: its options are the table's (`masa`, which outlives the model), read
+    // at each use; the model keeps no copy, so what the table's events write is what the rules
+    // apply.
+    OyunOrtakModel(TOkeyOyunTur tur, const IMasaSecenekleri &masa, OyunOrtakBaglam b = {});
 
     OyunOrtakBaglam &baglam() { return m_b; }
     TOkeyOyunTur getOyunTur() const { return m_tur; }
     bool onlineMi() const { return m_online; }
 
-    // --- options
+    // --- options: the table's when the model reads a table's options, else the ones set here
+    // (the setters then change nothing the rules read).
     void setBitisleIlgili(int v);              // clamped to 3, 5, 7, 9, 11
     uint8_t getBitisleIlgili() const;
     void setEsli(bool v) { m_esli = v; }
-    bool getEsli() const { return m_b.esli ? m_b.esli() : m_esli; }
+    bool getEsli() const { return m_masa ? m_masa->esli() : m_esli; }
     void setCezali(bool v) { m_cezali = v; }
-    bool getCezali() const { return m_b.cezali ? m_b.cezali() : m_cezali; }
+    bool getCezali() const { return m_masa ? m_masa->cezali() : m_cezali; }
+    // The table whose options the model reads (none: its own).
+    const IMasaSecenekleri *masaSecenekleri() const { return m_masa; }
     void setDilIndis(uint8_t d) { m_dil = d; }
     uint8_t dilIndis() const { return m_dil; }
 
@@ -133,6 +137,7 @@ private:
     TOkeyOyunTur m_tur;
     bool m_online;
     OyunOrtakBaglam m_b;
+    const IMasaSecenekleri *m_masa = nullptr;
     uint8_t m_bitisleIlgili = 3;
     bool m_esli = false;
     bool m_cezali = false;

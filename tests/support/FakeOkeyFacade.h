@@ -61,7 +61,6 @@ public:
     void SetSohbetIkonuHeight(float) override {}
     void TasimaIsleriSetSkorNickButonlarHitTest(bool) override {}
     bool TasimaDisaridaIseIceriAl(QWidget *, bool, bool, bool, bool, bool) override { return false; }
-    bool getCezali() const override { return false; }
     void SkorNickIsiklandir(uint8_t) override {}
     void SkoruYenile(uint8_t, const QString &) override {}
     int32_t SkoruVer(uint8_t) const override { return -10000; }
@@ -75,8 +74,6 @@ public:
         h = 0;
     }
     void SetOyunBitti() override {}
-    bool getEsli() const override { return false; }
-    uint8_t getBitisleIlgili() const override { return 0; }
     uint8_t EsininGercekYerNosunuVer(uint8_t g) const override { return EsininGercekYerNosu(g); }
     QString NickVer(uint8_t) const override { return {}; }
     void MasadanAtBeni(const QString &) override {}
@@ -97,4 +94,25 @@ public:
     void OfflineGifUzul(uint8_t) override {}
     void OfflineGifSevin(uint8_t) override {}
     TDmMyDialog *dialogModulu() const override { return nullptr; }
+    // The table's options: none by default (a fake that derives from this one answers its
+    // own); the online table frame reads them through masaSecenekleri(), which asks these.
+    bool getCezali() const override { return false; }
+    bool getEsli() const override { return false; }
+    uint8_t getBitisleIlgili() const override { return 0; }
+    const IMasaSecenekleri &masaSecenekleri() const override { return m_secenekler; }
+
+private:
+    // The table's options as this fake (or the fake that derives from it) answers them.
+    class Secenekler final : public IMasaSecenekleri
+    {
+    public:
+        explicit Secenekler(const FakeOkeyFacade &f) : m_f(f) {}
+        bool cezali() const override { return m_f.getCezali(); }
+        bool esli() const override { return m_f.getEsli(); }
+        uint8_t bitisleIlgili() const override { return m_f.getBitisleIlgili(); }
+
+    private:
+        const FakeOkeyFacade &m_f;
+    };
+    Secenekler m_secenekler{*this};
 };
