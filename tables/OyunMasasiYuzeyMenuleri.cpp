@@ -143,12 +143,10 @@ void TOyunMasasiYuzey::BuildTableMenu()
         const int indis = s.indis;
         auto *b = Dugme(m_lyAyarlarMenusu, s.yazi, QString::fromLatin1(s.ad), font, [this, indis] {
             if (indis == 0) {
-                m_sesliSira = !m_sesliSira;
+                m_sure->SesliSirayiAyarla(!m_sure->sesliSira());
                 if (m_brSesliSira)
-                    m_brSesliSira->SetMyText((m_sesliSira ? QStringLiteral("☑ ") : QStringLiteral("☐ ")) +
+                    m_brSesliSira->SetMyText((m_sure->sesliSira() ? QStringLiteral("☑ ") : QStringLiteral("☐ ")) +
                                              GetUiText(527));
-                if (m_kabuk)
-                    m_kabuk->DosyayaYazInt(QStringLiteral("SesliSira"), QStringLiteral("Deger"), m_sesliSira ? 1 : 0);
             } else {
                 HandleSurfaceButtonClick(indis);
             }
@@ -159,14 +157,14 @@ void TOyunMasasiYuzey::BuildTableMenu()
             m_brGizle = b;
         if (s.indis == 0) {
             m_brSesliSira = b;
-            b->SetMyText((m_sesliSira ? QStringLiteral("☑ ") : QStringLiteral("☐ ")) + GetUiText(527));
+            b->SetMyText((m_sure->sesliSira() ? QStringLiteral("☑ ") : QStringLiteral("☐ ")) + GetUiText(527));
             // An on/off switch: a check box with its state to assistive technology.
             ui::ErisimTanimi t;
             t.rol = QAccessible::CheckBox;
             t.ad = [] { return GetUiText(527); };
             t.durum = [this](QAccessible::State &d) {
                 d.checkable = true;
-                d.checked = m_sesliSira;
+                d.checked = m_sure && m_sure->sesliSira();
             };
             t.degistir = [b] { b->activate(); };
             ui::erisimTanimla(b, std::move(t));
@@ -202,8 +200,7 @@ void TOyunMasasiYuzey::ShowTableMenu(int withHide)
 {
     if (!m_lyAyarlarMenusu)
         return;
-    if (m_eMesaj && m_eMesaj->hasFocus())
-        m_eMesaj->clearFocus();
+    m_sohbetPaneli->OdagiBirak();
     m_gizleSatiri = withHide == 0;
     SetTableMenuHeight();
     HideSurfacePopupsExcept(m_lyAyarlarMenusu);
