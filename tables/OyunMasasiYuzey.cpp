@@ -243,7 +243,8 @@ TOyunMasasiYuzey::TOyunMasasiYuzey(QObject *AOwner, QWidget *zemin, IAltYapiKabu
         if (m_kameralar)
             m_kameralar->GorunurlukAyarla(OyuncuMuyum());
     }
-    BuildTableMenu();
+    m_masaMenusu = std::make_unique<TMasaMenusu>(kz, static_cast<IMasaMenusuSahibi &>(*this), m_kabuk, XCarpan, YCarpan,
+                                                 m_ekrW);
     m_uyarilar = std::make_unique<TMasaUyarilari>(kz, XCarpan, YCarpan, m_ekrW, m_ekrH, m_kabuk, *m_saat,
                                                   [this] { HandleWarningBandButton(); });
 
@@ -252,14 +253,13 @@ TOyunMasasiYuzey::TOyunMasasiYuzey(QObject *AOwner, QWidget *zemin, IAltYapiKabu
             b->raise();
     m_uyarilar->OneGetir();
     m_sohbetPaneli->panel()->raise();
-    if (m_lyAyarlarMenusu)
-        m_lyAyarlarMenusu->raise();
+    m_masaMenusu->panel()->raise();
     // From here on the panels stay above whatever the game brings to the front.
     m_panelKatmani = new yuzeyparcalari::TPanelKatmani(kz, this);
     for (auto &b : m_balonlar)
         m_panelKatmani->ekle(b);
     for (QWidget *p : {m_uyarilar->balon(), m_uyarilar->bant(), m_sohbetPaneli->panel(),
-                       static_cast<QWidget *>(m_lyAyarlarMenusu)})
+                       m_masaMenusu->panel()})
         m_panelKatmani->ekle(p);
     m_sohbetPaneli->panel()->hide();
     SolUstImageAyarla();
@@ -300,7 +300,7 @@ TOyunMasasiYuzey::~TOyunMasasiYuzey()
         sil(h);
     m_rozetler.reset();
     m_sohbetPaneli.reset();
-    sil(m_lyAyarlarMenusu);
+    m_masaMenusu.reset();
     m_uyarilar.reset();
     sil(m_solUstImage);
     sil(m_isohbeteGec);
@@ -775,7 +775,7 @@ void TOyunMasasiYuzey::ParaliDegilimParaliOzelliklerIptal()
 
 QWidget *TOyunMasasiYuzey::sohbetPaneli() const { return m_sohbetPaneli ? m_sohbetPaneli->panel() : nullptr; }
 ui::ImageWidget *TOyunMasasiYuzey::arkaPlan() const { return m_arkaPlan.data(); }
-QWidget *TOyunMasasiYuzey::masaMenusu() const { return m_lyAyarlarMenusu.data(); }
+QWidget *TOyunMasasiYuzey::masaMenusu() const { return m_masaMenusu ? m_masaMenusu->panel() : nullptr; }
 QWidget *TOyunMasasiYuzey::uyariBandi() const { return m_uyarilar ? m_uyarilar->bant() : nullptr; }
 QWidget *TOyunMasasiYuzey::solUstIkon() const { return m_solUstImage.data(); }
 QWidget *TOyunMasasiYuzey::sohbeteGecIkonu() const { return m_isohbeteGec.data(); }

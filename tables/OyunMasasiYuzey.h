@@ -22,8 +22,8 @@
 //
 // The parts that keep their own state are components the surface owns: the chat panel with the
 // people list (TMasaSohbetPaneli), the move timer with the own-turn sound (TMasaHamleSuresi), the
-// score badges (TMasaRozetleri, shared with the offline surface) and the warning band with the
-// balloon alert (TMasaUyarilari). They ask the surface for what belongs to the table through the
+// score badges (TMasaRozetleri, shared with the offline surface), the table menu (TMasaMenusu) and
+// the warning band with the balloon alert (TMasaUyarilari). They ask the surface for what belongs to the table through the
 // narrow interfaces it implements privately. The surface's member functions lie in files by
 // concern: OyunMasasiYuzey.cpp (building, the helpers, the play-area icons, cameras, animations
 // and gifts, leaving, table options), OyunMasasiYuzeyRozetleri (seats, badges, balloon places),
@@ -37,6 +37,7 @@
 #include "tables/IOyunMasasiYuzeyKancalari.h"
 #include "tables/ITableSurface.h"
 #include "tables/MasaHamleSuresi.h"
+#include "tables/MasaMenusu.h"
 #include "tables/MasaRozetleri.h"
 #include "tables/MasaSohbetPaneli.h"
 #include "tables/MasaYuzeyBaglantisi.h"
@@ -101,7 +102,8 @@ class TOyunMasasiYuzey : public QWidget,
                          public IMasaYuzeyIslemleri,
                          private IMasaSohbetPaneliSahibi,
                          private IMasaHamleSuresiSahibi,
-                         private IMasaRozetleriSahibi
+                         private IMasaRozetleriSahibi,
+                         private IMasaMenusuSahibi
 {
     Q_OBJECT
 public:
@@ -413,6 +415,10 @@ private:
     void hamleSuresiUyarisi(const QString &mesaj, bool diyalog) override;
     // ---- a tap on a badge
     void rozetTiklandi(uint8_t ekranYerNo) override { HandleBadgeClick(ekranYerNo); }
+    // ---- the table menu's rows
+    void masaMenusuSatiri(int indis) override { HandleSurfaceButtonClick(indis); }
+    bool masaMenusuSesliSira() const override { return m_sure && m_sure->sesliSira(); }
+    void masaMenusuSesliSirayiDegistir() override { m_sure->SesliSirayiAyarla(!m_sure->sesliSira()); }
 
     QImage Resim(const QString &ad, const QSize &boyut) const;
     qint64 Simdi() const;
@@ -434,8 +440,6 @@ private:
     void OylamaBaslat(const QString &nick);
     void KickNick(const QString &nick);
     void GiftDialogAc(const QString &nick);
-    void BuildTableMenu();
-    void SetTableMenuHeight();
     TDmMyDialog *dialogModulu() const;
     void Gonder(TStreamPtr s);
 
@@ -480,11 +484,7 @@ private:
     yuzeyparcalari::TPanelKatmani *m_panelKatmani = nullptr; // keeps the panels above the pieces
     QPointer<TfrOyunOzellikleriVeMasaAcma> m_frOyunOzellikleri;
 
-    // Table menu.
-    QPointer<ui::RectWidget> m_lyAyarlarMenusu;
-    QPointer<TMyButtonRect> m_brGizle;
-    QPointer<TMyButtonRect> m_brSesliSira;
-    bool m_gizleSatiri = false;
+    std::unique_ptr<TMasaMenusu> m_masaMenusu;
 
     // Leaving, votes, private cancel, background.
     QString m_gMesaj;

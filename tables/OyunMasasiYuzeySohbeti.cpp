@@ -120,8 +120,7 @@ void TOyunMasasiYuzey::OpenTableChat()
         oda()->odaSekmeleriniAcKapa();
         SolUstImageAyarla();
     }
-    if (m_lyAyarlarMenusu)
-        m_lyAyarlarMenusu->hide();
+    m_masaMenusu->Gizle();
     for (auto &b : m_balonlar)
         if (b)
             b->hide();
@@ -133,14 +132,14 @@ void TOyunMasasiYuzey::CloseTableChat(bool paneliKapat) { m_sohbetPaneli->Kapat(
 void TOyunMasasiYuzey::HideSurfacePopupsExcept(QWidget *kalan)
 {
     m_sohbetPaneli->PopuplariGizle(kalan);
-    if (m_lyAyarlarMenusu && m_lyAyarlarMenusu != kalan)
-        m_lyAyarlarMenusu->hide();
+    if (m_masaMenusu && m_masaMenusu->panel() != kalan)
+        m_masaMenusu->Gizle();
 }
 
 void TOyunMasasiYuzey::sohbetMasaMenusunuGizle()
 {
-    if (m_lyAyarlarMenusu)
-        m_lyAyarlarMenusu->hide();
+    if (m_masaMenusu)
+        m_masaMenusu->Gizle();
 }
 
 void TOyunMasasiYuzey::sohbetOnayi(const QString &mesaj, int sure, const QString &id, int katman)

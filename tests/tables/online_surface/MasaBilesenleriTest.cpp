@@ -1,14 +1,16 @@
-// The online table's components (the chat panel, the move timer, the badges) talk to their table
-// only through their narrow interfaces: fakes of those interfaces get the calls the surface used
-// to make to itself.
+// The online table's components (the chat panel, the move timer, the badges, the table menu)
+// talk to their table only through their narrow interfaces: fakes of those interfaces get the
+// calls the surface used to make to itself.
 
 #include "tests/tables/online_surface/OnlineSurfaceFixture.h"
 
 #include "common/UiTexts.h"
 #include "tables/MasaHamleSuresi.h"
+#include "tables/MasaMenusu.h"
 #include "tables/MasaRozetleri.h"
 #include "tables/MasaSohbetPaneli.h"
 #include "ui/base/Clock.h"
+#include "ui/controls/MyButtonRect.h"
 
 #include <QTest>
 #include <QWidget>
@@ -81,6 +83,15 @@ struct KayitliRozetSahibi : IMasaRozetleriSahibi
 {
     std::vector<uint8_t> tiklananlar;
     void rozetTiklandi(uint8_t ekranYerNo) override { tiklananlar.push_back(ekranYerNo); }
+};
+
+struct KayitliMenuSahibi : IMasaMenusuSahibi
+{
+    std::vector<int> satirlar;
+    bool sesli = true;
+    void masaMenusuSatiri(int indis) override { satirlar.push_back(indis); }
+    bool masaMenusuSesliSira() const override { return sesli; }
+    void masaMenusuSesliSirayiDegistir() override { sesli = !sesli; }
 };
 
 } // namespace
@@ -204,4 +215,34 @@ TEST(MasaRozetleri, ATapOnABadgeReachesItsSurfaceWithTheScreenSeat)
     EXPECT_TRUE(r.AdamiKaldir(QStringLiteral("Veli"), true));
     EXPECT_EQ(r.NickYeri(QStringLiteral("Veli")), TMasaRozetleri::kYerYok);
     EXPECT_EQ(r.SkoruVer(1), 12); // the score stays when asked to
+}
+
+TEST(MasaMenusu, ItsRowsReachTheTableAndTheSoundSwitchShowsTheTablesSetting)
+{
+    QWidget zemin;
+    zemin.resize(720, 400);
+    zemin.show();
+    KayitliMenuSahibi sahip;
+    TMasaMenusu menu(&zemin, sahip, nullptr, 1.0, 1.0, 720);
+    EXPECT_FALSE(menu.acik());
+    menu.Goster(false);
+    EXPECT_TRUE(menu.acik());
+    EXPECT_FALSE(menu.gizleSatiriVar());
+    menu.Goster(true);
+    EXPECT_TRUE(menu.gizleSatiriVar());
+
+    auto *ayril = zemin.findChild<TMyButtonRect *>(QStringLiteral("MyBRAyril"));
+    ASSERT_TRUE(ayril);
+    QTest::mouseClick(ayril, Qt::LeftButton, {}, ayril->rect().center());
+    EXPECT_EQ(sahip.satirlar, std::vector<int>{6});
+
+    auto *ses = zemin.findChild<TMyButtonRect *>(QStringLiteral("iRSesliSira"));
+    ASSERT_TRUE(ses);
+    EXPECT_TRUE(ses->GetMyText().startsWith(QStringLiteral("☑")));
+    QTest::mouseClick(ses, Qt::LeftButton, {}, ses->rect().center());
+    EXPECT_FALSE(sahip.sesli);
+    EXPECT_TRUE(ses->GetMyText().startsWith(QStringLiteral("☐")));
+    EXPECT_EQ(sahip.satirlar, std::vector<int>{6});
+    menu.Gizle();
+    EXPECT_FALSE(menu.acik());
 }
