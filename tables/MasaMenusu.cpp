@@ -48,7 +48,7 @@ TMasaMenusu::TMasaMenusu(QWidget *zemin, IMasaMenusuSahibi &sahip, IAltYapiKabuk
                 m_sahip.masaMenusuSesliSirayiDegistir();
                 SesliSiraYazisi();
             } else {
-                m_sahip.masaMenusuSatiri(indis);
+                m_sahip.HandleSurfaceButtonClick(indis);
             }
         });
         b->SetTextAlign(Qt::AlignLeft | Qt::AlignVCenter, marj);

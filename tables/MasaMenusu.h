@@ -24,7 +24,7 @@ class IMasaMenusuSahibi
 public:
     virtual ~IMasaMenusuSahibi() = default;
     // A row was chosen: 5 hide, 6 leave, 7 invite, 8 game options, 9 table options.
-    virtual void masaMenusuSatiri(int indis) = 0;
+    virtual void HandleSurfaceButtonClick(int indis) = 0;
     // The own-turn sound switch: its state, and a tap on it.
     virtual bool masaMenusuSesliSira() const = 0;
     virtual void masaMenusuSesliSirayiDegistir() = 0;

@@ -29,7 +29,7 @@ TMasaRozetleri::~TMasaRozetleri()
 TSkorNick *TMasaRozetleri::Kur(uint8_t ekranYerNo, float boyutCarpan, QPointF yer)
 {
     return yuzeyparcalari::RozetKur(
-            m_zemin, m_kabuk, ekranYerNo, [this](TSkorNick *, const QString &, uint8_t s) { m_sahip.rozetTiklandi(s); },
+            m_zemin, m_kabuk, ekranYerNo, [this](TSkorNick *, const QString &, uint8_t s) { m_sahip.HandleBadgeClick(s); },
             boyutCarpan, m_resimYukle, yer);
 }
 

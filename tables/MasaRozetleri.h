@@ -27,7 +27,7 @@ class IMasaRozetleriSahibi
 public:
     virtual ~IMasaRozetleriSahibi() = default;
     // The badge of a screen seat was tapped.
-    virtual void rozetTiklandi(uint8_t ekranYerNo) = 0;
+    virtual void HandleBadgeClick(uint8_t ekranYerNo) = 0;
 };
 
 class TMasaRozetleri

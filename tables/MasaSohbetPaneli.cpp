@@ -222,7 +222,7 @@ void TMasaSohbetPaneli::HandleTableNickListAction(const QString &nick)
     IMasaYuzeyBaglantisi *b = m_sahip.sohbetBaglantisi();
     if (b && nick == b->Nickim() && b->BenMisafirmiyim())
         return;
-    m_sahip.sohbetNickMenusu(nick);
+    m_sahip.ShowNickMenu(nick);
 }
 
 // ================================================================ building
@@ -246,7 +246,7 @@ void TMasaSohbetPaneli::BuildChatPanel(QWidget *zemin)
     const int kare = satirH;
     auto *kapat = new TResimDugme(m_sohbet, QStringLiteral("iRCikis"), [this] { Kapat(true); });
     kapat->setAccessibleName(GetUiText(319));
-    kapat->setImage(m_sahip.sohbetResmi(QStringLiteral("kapat") + kaynakstr, QSize(kare, kare)));
+    kapat->setImage(m_sahip.Resim(QStringLiteral("kapat") + kaynakstr, QSize(kare, kare)));
     kapat->setGeometry(W - kare, satirY, kare, kare);
     m_brRenk = Dugme(m_sohbet, QString(), QStringLiteral("iRRenk"), font, [this] { ToggleColourMenu(); });
     m_brRenk->setAccessibleName(QStringLiteral("Renk"));
@@ -279,7 +279,7 @@ void TMasaSohbetPaneli::BuildChatPanel(QWidget *zemin)
         auto *r = new ui::ImageWidget(m_brAnimasyon);
         r->setAttribute(Qt::WA_TransparentForMouseEvents);
         const int k = secH - RoundToInt(6 * YCarpan);
-        r->setImage(m_sahip.sohbetResmi(QStringLiteral("gg8_0") + kaynakstr, QSize(k, k)));
+        r->setImage(m_sahip.Resim(QStringLiteral("gg8_0") + kaynakstr, QSize(k, k)));
         r->setGeometry((m_brAnimasyon->width() - k) / 2, (secH - k) / 2, k, k);
     }
     x += secH * 28 / 25 + RoundToInt(2 * XCarpan);
@@ -298,7 +298,7 @@ void TMasaSohbetPaneli::BuildChatPanel(QWidget *zemin)
     m_brSikayet->setGeometry(x, secY, genis - RoundToInt(2 * XCarpan), secH);
     auto *ayar = new TResimDugme(m_sohbet, QStringLiteral("iRSohbetAlaniAyar"), [this] { m_sahip.sohbetMasaMenusu(); });
     ayar->setAccessibleName(GetUiText(405));
-    ayar->setImage(m_sahip.sohbetResmi(QStringLiteral("ayar") + kaynakstr, QSize(secH, secH)));
+    ayar->setImage(m_sahip.Resim(QStringLiteral("ayar") + kaynakstr, QSize(secH, secH)));
     ayar->setGeometry(W - secH, secY, secH, secH);
 
     // Content: the chat area on the left, the people at the table on the right; with cameras the
@@ -381,9 +381,9 @@ void TMasaSohbetPaneli::BuildAnimationMenu()
     for (size_t i = 0; i < sira.size(); ++i) {
         const int n = sira[i];
         auto *b = new TResimDugme(m_lyAnimasyonSecmeMenu, QStringLiteral("iRXAnm%1").arg(n),
-                                  [this, n] { m_sahip.sohbetAnimasyonSecildi(n); });
+                                  [this, n] { m_sahip.AnimasyonSecildi(n); });
         b->setAccessibleName(QStringLiteral("Animasyon %1").arg(n));
-        b->setImage(m_sahip.sohbetResmi(animasyonlar::KareOneki(n) + QLatin1Char('0') + m_olcu.kaynakstr,
+        b->setImage(m_sahip.Resim(animasyonlar::KareOneki(n) + QLatin1Char('0') + m_olcu.kaynakstr,
                                         QSize(hucre, hucre)));
         const int k = int(i) % kolon;
         const int s = int(i) / kolon;
@@ -479,8 +479,8 @@ void TMasaSohbetPaneli::ToggleQuickMessageMenu()
 
 void TMasaSohbetPaneli::ToggleAnimationMenu()
 {
-    if (!m_sahip.sohbetOyuncuMuyum()) {
-        m_sahip.sohbetIpucu(GetUiText(418), 4000, 1);
+    if (!m_sahip.OyuncuMuyum()) {
+        m_sahip.Ipucu(GetUiText(418), 4000, 1);
         return;
     }
     if (!m_lyAnimasyonSecmeMenu)
@@ -585,12 +585,12 @@ void TMasaSohbetPaneli::SendTableChatLine(const QString &text)
         return;
     }
     if (m_masaNickleri.isEmpty()) {
-        m_sahip.sohbetIpucu(GetUiText(409) + QLatin1Char('!'), 4000, 1);
+        m_sahip.Ipucu(GetUiText(409) + QLatin1Char('!'), 4000, 1);
         return;
     }
     IMasaYuzeyBaglantisi *b = m_sahip.sohbetBaglantisi();
     if (!b || b->BenMisafirmiyim()) {
-        m_sahip.sohbetIpucu(GetUiText(410) + QLatin1Char('!'), 4000, 1);
+        m_sahip.Ipucu(GetUiText(410) + QLatin1Char('!'), 4000, 1);
         return;
     }
     QString hata;
@@ -598,7 +598,7 @@ void TMasaSohbetPaneli::SendTableChatLine(const QString &text)
         if (m_eMesaj)
             m_eMesaj->clear();
     } else if (!hata.isEmpty()) {
-        m_sahip.sohbetIpucu(hata, 4000, 1);
+        m_sahip.Ipucu(hata, 4000, 1);
     }
 }
 
@@ -642,15 +642,15 @@ void TMasaSohbetPaneli::QuickMessageChosen(int n)
 
 void TMasaSohbetPaneli::FiltresizTiklandi()
 {
-    if (m_sahip.sohbetOyuncuMuyum()) {
+    if (m_sahip.OyuncuMuyum()) {
         if (IMasaYuzeyBaglantisi *b = m_sahip.sohbetBaglantisi())
             if (TStreamPtr s = MasaFiltresizOlsunPaketi(m_olcu.oyunNo))
                 b->Gonder(std::move(s));
         if (m_brFiltresiz)
             m_brFiltresiz->hide();
-        m_sahip.sohbetIpucu(GetUiText(m_sahip.sohbetOyunBasladiMi() ? 420 : 419), 5000, 1);
+        m_sahip.Ipucu(GetUiText(m_sahip.GetOyunBasladi() ? 420 : 419), 5000, 1);
     } else {
-        m_sahip.sohbetIpucu(GetUiText(418), 4000, 1);
+        m_sahip.Ipucu(GetUiText(418), 4000, 1);
     }
 }
 
@@ -658,22 +658,22 @@ void TMasaSohbetPaneli::SikayetTiklandi()
 {
     IMasaYuzeyBaglantisi *b = m_sahip.sohbetBaglantisi();
     if (!b || b->BenMisafirmiyim()) {
-        m_sahip.sohbetIpucu(GetUiText(170), 4000, 1);
+        m_sahip.Ipucu(GetUiText(170), 4000, 1);
         return;
     }
     if (!m_yazismaAlani || m_yazismaAlani->BuifadedenKacSatirdaVar(QStringLiteral(">")) < 1) {
-        m_sahip.sohbetIpucu(GetUiText(205), 4000, 1);
+        m_sahip.Ipucu(GetUiText(205), 4000, 1);
         return;
     }
     if (m_sikayetSay >= 3) {
-        m_sahip.sohbetIpucu(GetUiText(207), 4000, 1);
+        m_sahip.Ipucu(GetUiText(207), 4000, 1);
         return;
     }
     if (m_sikayetZaman && m_saat.nowMs() - *m_sikayetZaman < kSikayetAraligiMs) {
-        m_sahip.sohbetIpucu(GetUiText(478), 4000, 1);
+        m_sahip.Ipucu(GetUiText(478), 4000, 1);
         return;
     }
-    m_sahip.sohbetOnayi(GetUiText(206), 8000, QStringLiteral("MyBROSikayet"), 1);
+    m_sahip.Onayla(GetUiText(206), 8000, QStringLiteral("MyBROSikayet"), 1);
 }
 
 void TMasaSohbetPaneli::SikayetCevabi(bool tamam)

@@ -49,23 +49,24 @@ public:
     // The connection of the table (none in some tests).
     virtual IMasaYuzeyBaglantisi *sohbetBaglantisi() const = 0;
     // A named picture at a size in layout units (the surface's loader, on this screen's pixels).
-    virtual QImage sohbetResmi(const QString &ad, const QSize &boyut) const = 0;
+    virtual QImage Resim(const QString &ad, const QSize &boyut) const = 0;
     // A hint on the given dialog layer.
-    virtual void sohbetIpucu(const QString &mesaj, int sure, int katman) = 0;
+    virtual void Ipucu(const QString &mesaj, int sure, int katman) = 0;
     // A question with OK / Cancel; the answer reaches the surface under the id.
-    virtual void sohbetOnayi(const QString &mesaj, int sure, const QString &id, int katman) = 0;
-    virtual bool sohbetOyuncuMuyum() const = 0;
-    virtual bool sohbetOyunBasladiMi() const = 0;
+    virtual void Onayla(const QString &mesaj, int sure, const QString &id, int katman) = 0;
+    // The user plays at the table (not a watcher); the game runs.
+    virtual bool OyuncuMuyum() const = 0;
+    virtual bool GetOyunBasladi() const = 0;
     // The nick sits on a seat of the table.
     virtual bool sohbetNickOturuyor(const QString &nick) const = 0;
     // A person of the list was tapped: his player menu.
-    virtual void sohbetNickMenusu(const QString &nick) = 0;
+    virtual void ShowNickMenu(const QString &nick) = 0;
     // The panel's settings icon: the table menu.
     virtual void sohbetMasaMenusu() = 0;
     // One of the panel's pop-ups opens (or all close): the table menu goes.
     virtual void sohbetMasaMenusunuGizle() = 0;
     // An animation of the animation pop-up was chosen.
-    virtual void sohbetAnimasyonSecildi(int n) = 0;
+    virtual void AnimasyonSecildi(int n) = 0;
 };
 
 class TMasaSohbetPaneli : public QObject

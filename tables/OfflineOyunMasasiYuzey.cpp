@@ -524,7 +524,7 @@ void TOfflineOyunMasasiYuzey::KactiKontrol()
 
 // ---------------------------------------------------------------- badges
 
-void TOfflineOyunMasasiYuzey::rozetTiklandi(uint8_t ekranYerNo)
+void TOfflineOyunMasasiYuzey::HandleBadgeClick(uint8_t ekranYerNo)
 {
     if (m_rozetTiklandi)
         m_rozetTiklandi(ekranYerNo);

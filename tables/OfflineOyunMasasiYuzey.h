@@ -217,7 +217,7 @@ protected:
 
 private:
     // A tap on a badge: what setRozetTiklandi set.
-    void rozetTiklandi(uint8_t ekranYerNo) override;
+    void HandleBadgeClick(uint8_t ekranYerNo) override;
     int32_t KayitOku(const char *anahtar, int32_t varsayilan) const;
     void KayitYaz(const char *anahtar, int32_t deger);
     void MasaOzellikOku();

@@ -526,8 +526,6 @@ ui::TMyAnimImage *TOyunMasasiYuzey::animasyon(uint8_t e) const
     return e < m_kackisilik ? m_animasyonlar[e].data() : nullptr;
 }
 
-bool TOyunMasasiYuzey::animasyonMenusuAcik() const { return m_sohbetPaneli->animasyonMenusuAcik(); }
-
 void TOyunMasasiYuzey::AnimasyonGoster(uint8_t ekranYerNo, int AnimNo)
 {
     if (ekranYerNo >= m_kackisilik)
@@ -558,8 +556,6 @@ void TOyunMasasiYuzey::AnimasyonlariDurdur()
         if (a)
             a->Durdur();
 }
-
-void TOyunMasasiYuzey::ToggleAnimationMenu() { m_sohbetPaneli->ToggleAnimationMenu(); }
 
 void TOyunMasasiYuzey::AnimasyonSecildi(int n)
 {

@@ -238,16 +238,12 @@ public:
     // list shows them; the table events keep it.
     void MasaNickleriniAyarla(const QStringList &nickler);
     void MasayaNickEkle(const QString &nick);
-    void MasadanNickCikar(const QString &nick);
-    QStringList masaNickleri() const { return m_sohbetPaneli->masaNickleri(); }
     // The table's people list: the room's nick list over the table's own model, each with his
     // points, sorted by points (highest first, the default) or by nick (from A); a tap on the
-    // key shown turns its order round, as in the room.
+    // key shown turns its order round, as in the room. Sorting, the points and the taps are the
+    // chat panel's (sohbetBileseni()).
     using TNickSirasi = TMasaSohbetPaneli::TNickSirasi;
-    void MasaNickListesiniSirala(TNickSirasi sira);
-    void NickSiraBasligiTiklandi(TNickSirasi sira);
     QStringList masaKisileriSirali() const;
-    int32_t MasaKisisininPuani(const QString &nick) const;
     // Fills the list again (people, points, seats) in the order chosen; the list stays where the
     // user scrolled it unless basaDon (a new sort) takes it back to the top.
     void MasaKisileriniYenile(bool basaDon = false);
@@ -267,8 +263,8 @@ public:
     bool sureSayiyor() const;
     int saniyeSay() const { return m_sure->saniyeSay(); }
     int oynamaSuresi() const { return m_sure->oynamaSuresi(); }
-    void SesliSiraCal() { m_sure->SesliSiraCal(); }
-    int sesCalmaSayisi() const { return m_sure->sesCalmaSayisi(); }
+    // The move timer with the own-turn sound.
+    TMasaHamleSuresi *hamleSuresi() const { return m_sure.get(); }
     void UyariBandiGoster(uint8_t butonTur, const QString &Mesaj) override;
     void UyariBandiGizle() override;
     bool uyariBandiGosterimde() const;
@@ -314,17 +310,12 @@ public:
     TYazismaAlani *yazismaAlani() const;
     void QuickMessageChosen(int n); // 1..7
     void ToggleQuickMessageMenu();
-    bool hizliMesajMenusuAcik() const;
     void SetKoyu(bool deger);
-    void SetYatik(bool deger);
-    bool koyu() const { return m_sohbetPaneli->koyu(); }
-    bool yatik() const { return m_sohbetPaneli->yatik(); }
     void HandleChatColourChosen(TAlphaColor renk);
     TAlphaColor yaziRengim() const { return m_sohbetPaneli->yaziRengim(); }
     void ToggleColourMenu();
-    void FiltresizTiklandi();
-    void SikayetTiklandi();
-    int sikayetSay() const { return m_sohbetPaneli->sikayetSay(); }
+    // The chat panel itself (its pop-ups, style, complaint key and people list).
+    TMasaSohbetPaneli *sohbetBileseni() const { return m_sohbetPaneli.get(); }
 
     // ================================================ animations and gifts
     void AnimasyonGoster(uint8_t ekranYerNo, int AnimNo);
@@ -332,9 +323,7 @@ public:
     // ignored.
     void AnimasyonGeldi(const QString &nick, int AnimNo);
     void AnimasyonlariDurdur();
-    void AnimasyonSecildi(int n);
-    void ToggleAnimationMenu();
-    bool animasyonMenusuAcik() const;
+    void AnimasyonSecildi(int n) override;
     ui::TMyAnimImage *animasyon(uint8_t ekranYerNo) const;
     void HediyeImageleriDiziyeGoreAyarla();
     void HediyeleriSifirla();
@@ -348,7 +337,7 @@ public:
     void ToggleTableMenu();
     bool masaMenusuAcik() const;
     bool masaMenusuGizleSatiriVar() const;
-    void HandleSurfaceButtonClick(int index);
+    void HandleSurfaceButtonClick(int index) override;
     void BackTusunaBasildi();
     void WindowsKapataBasildi();
     void MasadanAyril(bool Sor, const QString &mesaj);
@@ -356,8 +345,8 @@ public:
     void UygulamaArkaPlanaGecti();
     void UygulamaOnePlanaGeldi();
     void HandleBackgroundTimer();
-    void HandleBadgeClick(uint8_t ekranYerNo);
-    void ShowNickMenu(const QString &nick);
+    void HandleBadgeClick(uint8_t ekranYerNo) override;
+    void ShowNickMenu(const QString &nick) override;
     // The player menu's row (1 private chat .. 6 gift), carried out on the next turn.
     void NickMenuSecildi(uint8_t seciliNo, const QString &nick);
     void RunNickMenuAction();
@@ -368,8 +357,6 @@ public:
     // The game-options dialog for this table (changeable by the owner before the start).
     void OyunOzellikleriGoster();
     QWidget *oyunOzellikleriDialogu() const;
-    // A tap on a person of the table's nick list: his player menu.
-    void HandleTableNickListAction(const QString &nick);
     void HandlePrivateCancelTimer();
     void ParaliDegilimParaliOzelliklerIptal();
     bool ozelMasaSecenegiIptal() const { return m_ozelMasaSecenegiIptal; }
@@ -396,16 +383,9 @@ protected:
 private:
     // ---- what the chat panel asks of the table
     IMasaYuzeyBaglantisi *sohbetBaglantisi() const override { return m_baglanti; }
-    QImage sohbetResmi(const QString &ad, const QSize &boyut) const override { return Resim(ad, boyut); }
-    void sohbetIpucu(const QString &mesaj, int sure, int katman) override { Ipucu(mesaj, sure, katman); }
-    void sohbetOnayi(const QString &mesaj, int sure, const QString &id, int katman) override;
-    bool sohbetOyuncuMuyum() const override { return OyuncuMuyum(); }
-    bool sohbetOyunBasladiMi() const override { return GetOyunBasladi(); }
     bool sohbetNickOturuyor(const QString &nick) const override { return NickEkranYerNoVer(nick) != kYerYok; }
-    void sohbetNickMenusu(const QString &nick) override { ShowNickMenu(nick); }
     void sohbetMasaMenusu() override { ShowTableMenu(0); }
     void sohbetMasaMenusunuGizle() override;
-    void sohbetAnimasyonSecildi(int n) override { AnimasyonSecildi(n); }
     // ---- what the move timer asks of the table and tells it
     TSkorNick *siradakiRozet() const override { return skorNick(GercekYeriEkranaCevir(m_siraKimde)); }
     void sureBarlariniKaldir() override { m_rozetler->SureBarlariniKaldir(); }
@@ -413,19 +393,16 @@ private:
     void hamleSuresiOtomatikOyna(TOynamaSureTur sureTur) override;
     void hamleSuresiMasadanCikar() override;
     void hamleSuresiUyarisi(const QString &mesaj, bool diyalog) override;
-    // ---- a tap on a badge
-    void rozetTiklandi(uint8_t ekranYerNo) override { HandleBadgeClick(ekranYerNo); }
-    // ---- the table menu's rows
-    void masaMenusuSatiri(int indis) override { HandleSurfaceButtonClick(indis); }
+    // ---- the table menu's sound switch
     bool masaMenusuSesliSira() const override { return m_sure && m_sure->sesliSira(); }
     void masaMenusuSesliSirayiDegistir() override { m_sure->SesliSirayiAyarla(!m_sure->sesliSira()); }
 
-    QImage Resim(const QString &ad, const QSize &boyut) const;
+    QImage Resim(const QString &ad, const QSize &boyut) const override;
     qint64 Simdi() const;
-    void Ipucu(const QString &mesaj, int sure, int katman = 1);
+    void Ipucu(const QString &mesaj, int sure, int katman = 1) override;
     // Where the surface's controls go: the table's zemin, or the surface itself without one.
     QWidget *kontrolZemini();
-    void Onayla(const QString &mesaj, int sure, const QString &id, int katman);
+    void Onayla(const QString &mesaj, int sure, const QString &id, int katman) override;
     void BalonYeriniKoy(uint8_t ekranYerNo);
     void AnimasyonYeriniKoy(uint8_t ekranYerNo);
     void SignalOwnTurn();

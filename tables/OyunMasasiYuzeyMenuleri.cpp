@@ -157,7 +157,7 @@ void TOyunMasasiYuzey::HandleSurfaceButtonClick(int index)
 {
     switch (index) {
     case 2:
-        FiltresizTiklandi();
+        m_sohbetPaneli->FiltresizTiklandi();
         break;
     case 20:
         if (m_kameralar)
@@ -168,7 +168,7 @@ void TOyunMasasiYuzey::HandleSurfaceButtonClick(int index)
             m_kameralar->KameraTestClick();
         break;
     case 3:
-        SikayetTiklandi();
+        m_sohbetPaneli->SikayetTiklandi();
         break;
     case 4:
         ToggleQuickMessageMenu();

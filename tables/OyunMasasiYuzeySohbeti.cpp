@@ -22,27 +22,12 @@ void TOyunMasasiYuzey::MasaNickleriniAyarla(const QStringList &nickler)
     m_sohbetPaneli->MasaNickleriniAyarla(nickler);
 }
 void TOyunMasasiYuzey::MasayaNickEkle(const QString &nick) { m_sohbetPaneli->MasayaNickEkle(nick); }
-void TOyunMasasiYuzey::MasadanNickCikar(const QString &nick) { m_sohbetPaneli->MasadanNickCikar(nick); }
-
-int32_t TOyunMasasiYuzey::MasaKisisininPuani(const QString &nick) const
-{
-    return m_sohbetPaneli->MasaKisisininPuani(nick);
-}
-
 QStringList TOyunMasasiYuzey::masaKisileriSirali() const { return m_sohbetPaneli->masaKisileriSirali(); }
 TNickListesi *TOyunMasasiYuzey::masaNickListesi() const { return m_sohbetPaneli->masaNickListesi(); }
-void TOyunMasasiYuzey::MasaNickListesiniSirala(TNickSirasi sira) { m_sohbetPaneli->MasaNickListesiniSirala(sira); }
-void TOyunMasasiYuzey::NickSiraBasligiTiklandi(TNickSirasi sira) { m_sohbetPaneli->NickSiraBasligiTiklandi(sira); }
-
 void TOyunMasasiYuzey::MasaKisileriniYenile(bool basaDon)
 {
     if (m_sohbetPaneli) // none while the surface is being built
         m_sohbetPaneli->MasaKisileriniYenile(basaDon);
-}
-
-void TOyunMasasiYuzey::HandleTableNickListAction(const QString &nick)
-{
-    m_sohbetPaneli->HandleTableNickListAction(nick);
 }
 
 // ================================================================ speech balloons
@@ -142,11 +127,6 @@ void TOyunMasasiYuzey::sohbetMasaMenusunuGizle()
         m_masaMenusu->Gizle();
 }
 
-void TOyunMasasiYuzey::sohbetOnayi(const QString &mesaj, int sure, const QString &id, int katman)
-{
-    Onayla(mesaj, sure, id, katman);
-}
-
 void TOyunMasasiYuzey::konusmaOzeligiAyarla()
 {
     QString red;
@@ -192,12 +172,8 @@ void TOyunMasasiYuzey::SohbetSatiriEkle(const QString &yazi, TAlphaColor renk, b
     m_sohbetPaneli->SohbetSatiriEkle(yazi, renk, koyu);
 }
 
-bool TOyunMasasiYuzey::hizliMesajMenusuAcik() const { return m_sohbetPaneli->hizliMesajMenusuAcik(); }
 void TOyunMasasiYuzey::ToggleQuickMessageMenu() { m_sohbetPaneli->ToggleQuickMessageMenu(); }
 void TOyunMasasiYuzey::QuickMessageChosen(int n) { m_sohbetPaneli->QuickMessageChosen(n); }
 void TOyunMasasiYuzey::SetKoyu(bool deger) { m_sohbetPaneli->SetKoyu(deger); }
-void TOyunMasasiYuzey::SetYatik(bool deger) { m_sohbetPaneli->SetYatik(deger); }
 void TOyunMasasiYuzey::HandleChatColourChosen(TAlphaColor renk) { m_sohbetPaneli->HandleChatColourChosen(renk); }
 void TOyunMasasiYuzey::ToggleColourMenu() { m_sohbetPaneli->ToggleColourMenu(); }
-void TOyunMasasiYuzey::FiltresizTiklandi() { m_sohbetPaneli->FiltresizTiklandi(); }
-void TOyunMasasiYuzey::SikayetTiklandi() { m_sohbetPaneli->SikayetTiklandi(); }

@@ -30,16 +30,16 @@ struct KayitliSohbetSahibi : IMasaSohbetPaneliSahibi
     bool oyuncu = true;
 
     IMasaYuzeyBaglantisi *sohbetBaglantisi() const override { return baglanti; }
-    QImage sohbetResmi(const QString &, const QSize &) const override { return {}; }
-    void sohbetIpucu(const QString &mesaj, int, int) override { ipuclari << mesaj; }
-    void sohbetOnayi(const QString &, int, const QString &id, int) override { onaylar << id; }
-    bool sohbetOyuncuMuyum() const override { return oyuncu; }
-    bool sohbetOyunBasladiMi() const override { return false; }
+    QImage Resim(const QString &, const QSize &) const override { return {}; }
+    void Ipucu(const QString &mesaj, int, int) override { ipuclari << mesaj; }
+    void Onayla(const QString &, int, const QString &id, int) override { onaylar << id; }
+    bool OyuncuMuyum() const override { return oyuncu; }
+    bool GetOyunBasladi() const override { return false; }
     bool sohbetNickOturuyor(const QString &nick) const override { return oturanlar.contains(nick); }
-    void sohbetNickMenusu(const QString &nick) override { nickMenuleri << nick; }
+    void ShowNickMenu(const QString &nick) override { nickMenuleri << nick; }
     void sohbetMasaMenusu() override { ++masaMenusu; }
     void sohbetMasaMenusunuGizle() override { ++masaMenusuGizle; }
-    void sohbetAnimasyonSecildi(int n) override { animasyonlar.push_back(n); }
+    void AnimasyonSecildi(int n) override { animasyonlar.push_back(n); }
 };
 
 struct SohbetPaneli
@@ -82,14 +82,14 @@ struct KayitliSureSahibi : IMasaHamleSuresiSahibi
 struct KayitliRozetSahibi : IMasaRozetleriSahibi
 {
     std::vector<uint8_t> tiklananlar;
-    void rozetTiklandi(uint8_t ekranYerNo) override { tiklananlar.push_back(ekranYerNo); }
+    void HandleBadgeClick(uint8_t ekranYerNo) override { tiklananlar.push_back(ekranYerNo); }
 };
 
 struct KayitliMenuSahibi : IMasaMenusuSahibi
 {
     std::vector<int> satirlar;
     bool sesli = true;
-    void masaMenusuSatiri(int indis) override { satirlar.push_back(indis); }
+    void HandleSurfaceButtonClick(int indis) override { satirlar.push_back(indis); }
     bool masaMenusuSesliSira() const override { return sesli; }
     void masaMenusuSesliSirayiDegistir() override { sesli = !sesli; }
 };
