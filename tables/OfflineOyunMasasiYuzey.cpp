@@ -208,7 +208,7 @@ TOfflineOyunMasasiYuzey::TOfflineOyunMasasiYuzey(QObject *AOwner, QWidget *zemin
 
     // The shell's factors and the table's size in layout units.
     m_zemin = parentWidget();
-    m_skorNickBoyutCarpan = skorNickBoyutCarpan > 0 ? skorNickBoyutCarpan : 1.0f;
+    const float rozetCarpani = skorNickBoyutCarpan > 0 ? skorNickBoyutCarpan : 1.0f;
     TOyunNo oyun = xx101;
     if (m_kabuk) {
         XCarpan = m_kabuk->XCarpanVer() > 0 ? m_kabuk->XCarpanVer() : 1.0;
@@ -255,7 +255,9 @@ TOfflineOyunMasasiYuzey::TOfflineOyunMasasiYuzey(QObject *AOwner, QWidget *zemin
     // The game moves the badges to their exact places when it lays the table out; until then the
     // side badges are centred in the band between the exit icon and the rack.
     const std::array<QPointF, 4> yerler = yuzeyparcalari::VarsayilanRozetYerleri(
-            XCarpan, YCarpan, m_ekrW, m_ekrH, m_skorNickBoyutCarpan, float(cikisKenar));
+            XCarpan, YCarpan, m_ekrW, m_ekrH, rozetCarpani, float(cikisKenar));
+    m_rozetler = std::make_unique<TMasaRozetleri>(kontrolZemini, static_cast<IMasaRozetleriSahibi &>(*this), m_kabuk,
+                                                  m_kackisilik, rozetCarpani, m_secenek.resimYukle, yerler);
     for (int i = 0; i < m_kackisilik; ++i) {
         QString isim;
         int ikon = offlineisimler::kKendiAvatarim;
@@ -269,22 +271,14 @@ TOfflineOyunMasasiYuzey::TOfflineOyunMasasiYuzey(QObject *AOwner, QWidget *zemin
                              : offlineisimler::RandomFemaleName(m_secenek.rastgele);
                 bool var = false;
                 for (int j = 0; j < i; ++j)
-                    var = var || (m_skorNickler[size_t(j)] && m_skorNickler[size_t(j)]->GetNick() == isim);
+                    var = var || m_rozetler->NickVer(uint8_t(j)) == isim;
                 if (!var)
                     break;
             }
             ikon = erkek ? offlineisimler::RandomMaleAvatar(m_secenek.rastgele)
                          : offlineisimler::RandomFemaleAvatar(m_secenek.rastgele);
         }
-        TSkorNick *r = yuzeyparcalari::RozetKur(
-            kontrolZemini, m_kabuk, uint8_t(i),
-            [this](TSkorNick *, const QString &, uint8_t yer) {
-                if (m_rozetTiklandi)
-                    m_rozetTiklandi(yer);
-            },
-            m_skorNickBoyutCarpan, m_secenek.resimYukle, yerler[size_t(i)]);
-        r->AdamiOturt(isim, ikon, QStringLiteral("0"));
-        m_skorNickler[size_t(i)] = r;
+        m_rozetler->rozet(uint8_t(i))->AdamiOturt(isim, ikon, QStringLiteral("0"));
     }
 
     // Table options: the game's offline defaults, then the stored ones.
@@ -346,10 +340,7 @@ TOfflineOyunMasasiYuzey::~TOfflineOyunMasasiYuzey()
     }
     if (m_zemin)
         m_zemin->removeEventFilter(this);
-    for (QPointer<TSkorNick> &r : m_skorNickler) {
-        delete r.data();
-        r = nullptr;
-    }
+    m_rozetler.reset();
     delete m_lyCikis.data();
     delete m_arkaPlan.data();
 }
@@ -532,92 +523,57 @@ void TOfflineOyunMasasiYuzey::KactiKontrol()
 
 // ---------------------------------------------------------------- badges
 
+void TOfflineOyunMasasiYuzey::HandleBadgeClick(uint8_t ekranYerNo)
+{
+    if (m_rozetTiklandi)
+        m_rozetTiklandi(ekranYerNo);
+}
+
 TSkorNick *TOfflineOyunMasasiYuzey::skorNick(uint8_t EkranYerNo) const
 {
-    if (EkranYerNo >= m_kackisilik || EkranYerNo > 3)
-        return nullptr;
-    return m_skorNickler[EkranYerNo].data();
+    return m_rozetler ? m_rozetler->rozet(EkranYerNo) : nullptr;
 }
 
 void TOfflineOyunMasasiYuzey::SkoruYenile(uint8_t EkranYerNo, const QString &skor)
 {
-    if (auto *r = skorNick(EkranYerNo))
-        r->setSkor(skor);
+    m_rozetler->SkoruYenile(EkranYerNo, skor);
 }
 
-int32_t TOfflineOyunMasasiYuzey::SkoruVer(uint8_t EkranYerNo) const
-{
-    auto *r = skorNick(EkranYerNo);
-    return r ? r->getSkor() : kSkorYok;
-}
+int32_t TOfflineOyunMasasiYuzey::SkoruVer(uint8_t EkranYerNo) const { return m_rozetler->SkoruVer(EkranYerNo); }
 
 void TOfflineOyunMasasiYuzey::SkoraEkle(uint8_t EkranYerNo, int32_t eklenecek, bool sifirdanKucukOlmasin)
 {
-    if (auto *r = skorNick(EkranYerNo))
-        r->skoraEkle(eklenecek, sifirdanKucukOlmasin);
+    m_rozetler->SkoraEkle(EkranYerNo, eklenecek, sifirdanKucukOlmasin);
 }
 
-QString TOfflineOyunMasasiYuzey::NickVer(uint8_t EkranYerNo) const
-{
-    auto *r = skorNick(EkranYerNo);
-    return r ? r->GetNick() : QString();
-}
+QString TOfflineOyunMasasiYuzey::NickVer(uint8_t EkranYerNo) const { return m_rozetler->NickVer(EkranYerNo); }
 
 float TOfflineOyunMasasiYuzey::SkorNickBoyutunuVer(bool yatayMi, bool barliMi, bool genislikMi) const
 {
-    auto *r = skorNick(0);
-    return r ? r->boyutunuVer(yatayMi, barliMi, genislikMi) : 0.0f;
+    return m_rozetler->BoyutunuVer(yatayMi, barliMi, genislikMi);
 }
 
-float TOfflineOyunMasasiYuzey::SkorNickGetPosX(uint8_t EkranYerno) const
-{
-    auto *r = skorNick(EkranYerno);
-    return r ? r->GetPosX() : 0.0f;
-}
-
-float TOfflineOyunMasasiYuzey::SkorNickGetPosY(uint8_t EkranYerno) const
-{
-    auto *r = skorNick(EkranYerno);
-    return r ? r->GetPosY() : 0.0f;
-}
-
-void TOfflineOyunMasasiYuzey::SkorNickSetPosX(uint8_t EkranYerno, float X)
-{
-    if (auto *r = skorNick(EkranYerno))
-        r->SetPosX(X);
-}
-
-void TOfflineOyunMasasiYuzey::SkorNickSetPosY(uint8_t EkranYerno, float Y)
-{
-    if (auto *r = skorNick(EkranYerno))
-        r->SetPosY(Y);
-}
+float TOfflineOyunMasasiYuzey::SkorNickGetPosX(uint8_t EkranYerno) const { return m_rozetler->PosX(EkranYerno); }
+float TOfflineOyunMasasiYuzey::SkorNickGetPosY(uint8_t EkranYerno) const { return m_rozetler->PosY(EkranYerno); }
+void TOfflineOyunMasasiYuzey::SkorNickSetPosX(uint8_t EkranYerno, float X) { m_rozetler->SetPosX(EkranYerno, X); }
+void TOfflineOyunMasasiYuzey::SkorNickSetPosY(uint8_t EkranYerno, float Y) { m_rozetler->SetPosY(EkranYerno, Y); }
 
 void TOfflineOyunMasasiYuzey::SkorNickSetPosXY(uint8_t EkranYerno, float X, float Y)
 {
-    if (auto *r = skorNick(EkranYerno))
-        r->SetPosXY(X, Y);
+    m_rozetler->SetPosXY(EkranYerno, X, Y);
 }
 
 void TOfflineOyunMasasiYuzey::SkorNickSetVisible(uint8_t EkranYerno, bool gorunur)
 {
-    if (auto *r = skorNick(EkranYerno))
-        r->setVisible(gorunur);
+    m_rozetler->SetGorunur(EkranYerno, gorunur);
 }
 
-void TOfflineOyunMasasiYuzey::SkorNickIsiklandir(uint8_t EkranYerno)
-{
-    // A seat without a badge dims them all.
-    for (int i = 0; i < 4; ++i)
-        if (auto *r = skorNick(uint8_t(i)))
-            r->SiraIsigiGoster(i == EkranYerno);
-}
+// A seat without a badge dims them all.
+void TOfflineOyunMasasiYuzey::SkorNickIsiklandir(uint8_t EkranYerno) { m_rozetler->Isiklandir(EkranYerno); }
 
 void TOfflineOyunMasasiYuzey::SetHitTestElemanlar(bool deger)
 {
-    for (int i = 0; i < 4; ++i)
-        if (auto *r = skorNick(uint8_t(i)))
-            r->SetHitTest(deger);
+    m_rozetler->SetHitTest(deger);
     if (m_lyCikis)
         m_lyCikis->setAttribute(Qt::WA_TransparentForMouseEvents, !deger);
 }

@@ -9,12 +9,13 @@
 //
 // Offline the seat number is both the real and the screen seat: 0 the user at the bottom,
 // 1 top, 2 left, 3 right. The surface itself is a transparent layer that fills the zemin and
-// lets every press through; the badges and the exit icon are separate controls on the zemin,
-// above the game, and react to the pointer. They belong to the surface and go with it.
-// Main thread only.
+// lets every press through; the badges (a TMasaRozetleri, as on the online table) and the exit
+// icon are separate controls on the zemin, above the game, and react to the pointer. They belong
+// to the surface and go with it. Main thread only.
 
 #include "protocol/SharedRecords.h"
 #include "tables/ITableSurface.h"
+#include "tables/MasaRozetleri.h"
 #include "tables/SkorNick.h"
 
 #include <QHash>
@@ -30,6 +31,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class IAltYapiKabuk;
@@ -86,7 +88,7 @@ struct TOfflineYuzeySecenekleri
     int oyunBittiMenuMs = 12000;
 };
 
-class TOfflineOyunMasasiYuzey : public QWidget, public IOfflineOyunMasasiYuzey
+class TOfflineOyunMasasiYuzey : public QWidget, public IOfflineOyunMasasiYuzey, private IMasaRozetleriSahibi
 {
     Q_OBJECT
 public:
@@ -214,6 +216,8 @@ protected:
     bool eventFilter(QObject *nesne, QEvent *olay) override;
 
 private:
+    // A tap on a badge: what setRozetTiklandi set.
+    void HandleBadgeClick(uint8_t ekranYerNo) override;
     int32_t KayitOku(const char *anahtar, int32_t varsayilan) const;
     void KayitYaz(const char *anahtar, int32_t deger);
     void MasaOzellikOku();
@@ -234,7 +238,6 @@ private:
     TOfflineYuzeySecenekleri m_secenek;
     double XCarpan = 1.0;
     double YCarpan = 1.0;
-    float m_skorNickBoyutCarpan = 1.0f;
     int m_kackisilik = 4;
     QString m_kaynakstr;
     float m_ekrW = 0;
@@ -251,7 +254,7 @@ private:
     TMasaRec m_masaOzellik;
     TMasaRec m_gecerliMasaOlzellik;
 
-    std::array<QPointer<TSkorNick>, 4> m_skorNickler;
+    std::unique_ptr<TMasaRozetleri> m_rozetler;
     QPointer<QWidget> m_lyCikis;
     QPointer<ui::ImageWidget> m_arkaPlan;
     std::function<void()> m_cikisTiklandi;

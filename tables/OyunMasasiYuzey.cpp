@@ -106,7 +106,7 @@ TOyunMasasiYuzey::TOyunMasasiYuzey(QObject *AOwner, QWidget *zemin, IAltYapiKabu
     setAttribute(Qt::WA_NoSystemBackground);
     m_saat = m_secenek.saat ? m_secenek.saat : &ui::systemClock();
     m_zemin = parentWidget();
-    m_skorNickBoyutCarpan = skorNickBoyutCarpan > 0 ? skorNickBoyutCarpan : 1.0f;
+    const float rozetCarpani = skorNickBoyutCarpan > 0 ? skorNickBoyutCarpan : 1.0f;
     if (m_kabuk) {
         XCarpan = m_kabuk->XCarpanVer() > 0 ? m_kabuk->XCarpanVer() : 1.0;
         YCarpan = m_kabuk->YCarpanVer() > 0 ? m_kabuk->YCarpanVer() : 1.0;
@@ -114,10 +114,6 @@ TOyunMasasiYuzey::TOyunMasasiYuzey(QObject *AOwner, QWidget *zemin, IAltYapiKabu
         m_oyunNo = m_kabuk->oyunNo();
         m_ekrW = float(m_kabuk->DikeyEkranHVer(false));
         m_ekrH = float(m_kabuk->DikeyEkranWVer(false));
-        m_yazirengim = TAlphaColor(uint32_t(m_kabuk->DosyadanOkuInt(QStringLiteral("Renkler"), QStringLiteral("Masa"),
-                                                                     int32_t(0xFF000000u))));
-        m_titresim = m_kabuk->DosyadanOkuInt(QStringLiteral("Titresim"), QStringLiteral("Deger"), 1) == 1;
-        m_sesliSira = m_kabuk->DosyadanOkuInt(QStringLiteral("SesliSira"), QStringLiteral("Deger"), 1) == 1;
     }
     if ((m_ekrW <= 0 || m_ekrH <= 0) && m_zemin) {
         m_ekrW = float(m_zemin->width());
@@ -135,8 +131,9 @@ TOyunMasasiYuzey::TOyunMasasiYuzey(QObject *AOwner, QWidget *zemin, IAltYapiKabu
     m_masano = Masano;
     m_siraKimde = SiraKimde;
 
-    m_timerHamleSureSay = m_saat->createTimer(this);
-    m_timerHamleSureSay->setHandler([this] { HandleMoveTimer(); });
+    // The move timer and the own-turn sound.
+    m_sure = std::make_unique<TMasaHamleSuresi>(static_cast<IMasaHamleSuresiSahibi &>(*this), *m_saat, this, m_oyunNo,
+                                                m_kabuk, m_secenek.sesDosyasi);
     m_backgroundaGectiTimer = m_saat->createTimer(this);
     m_backgroundaGectiTimer->setSingleShot(true);
     m_backgroundaGectiTimer->setHandler([this] { HandleBackgroundTimer(); });
@@ -144,8 +141,6 @@ TOyunMasasiYuzey::TOyunMasasiYuzey(QObject *AOwner, QWidget *zemin, IAltYapiKabu
     m_ozelIptalTimer->setHandler([this] { HandlePrivateCancelTimer(); });
     if (m_kackisilik == 4)
         m_ozelIptalTimer->start(kOzelIptalMs);
-
-    SesHazirla();
 
     if (m_zemin) {
         m_zemin->installEventFilter(this);
@@ -173,12 +168,13 @@ TOyunMasasiYuzey::TOyunMasasiYuzey(QObject *AOwner, QWidget *zemin, IAltYapiKabu
 
     // Badges, by screen seat, at default places until the game lays the table out.
     const std::array<QPointF, 4> yerler = yuzeyparcalari::VarsayilanRozetYerleri(
-            XCarpan, YCarpan, m_ekrW, m_ekrH, m_skorNickBoyutCarpan, float(ikon));
+            XCarpan, YCarpan, m_ekrW, m_ekrH, rozetCarpani, float(ikon));
+    m_rozetler = std::make_unique<TMasaRozetleri>(kz, static_cast<IMasaRozetleriSahibi &>(*this), m_kabuk, m_kackisilik,
+                                                  rozetCarpani, m_secenek.resimYukle, yerler);
     for (int i = 0; i < m_kackisilik; ++i) {
-        TSkorNick *r = RozetKur(kz, uint8_t(i), m_skorNickBoyutCarpan, yerler[size_t(i)]);
+        TSkorNick *r = m_rozetler->rozet(uint8_t(i));
         r->AdamiKaldir(false);
         r->SureBarGoster(false);
-        m_skorNickler[size_t(i)] = r;
     }
 
     // Open-chat icon.
@@ -232,11 +228,27 @@ TOyunMasasiYuzey::TOyunMasasiYuzey(QObject *AOwner, QWidget *zemin, IAltYapiKabu
         BalonYeriniKoy(uint8_t(i));
     }
 
-    // The people at the table, for the chat panel's list (the room's list kind, a list of its own).
-    m_kisiModeli = std::make_unique<TNickListesiModel>(nullptr, TEkranIsleri{}, m_oyunNo == xxChat ? xx101 : m_oyunNo,
-                                                       m_kabuk ? m_kabuk->MyPlatForm() : xxLinux, true);
-    BuildChatPanel();
-    BuildTableMenu();
+    // The chat panel with the people at the table, then the camera part in its two areas.
+    TMasaSohbetPaneli::TOlcu olcu;
+    olcu.XCarpan = XCarpan;
+    olcu.YCarpan = YCarpan;
+    olcu.ekrW = m_ekrW;
+    olcu.ekrH = m_ekrH;
+    olcu.kaynakstr = m_kaynakstr;
+    olcu.masano = m_masano;
+    olcu.oyunNo = m_oyunNo;
+    olcu.kameraVar = bool(m_secenek.kameralar);
+    m_sohbetPaneli = std::make_unique<TMasaSohbetPaneli>(kz, static_cast<IMasaSohbetPaneliSahibi &>(*this), m_kabuk,
+                                                         oda(), *m_saat, olcu);
+    if (m_secenek.kameralar) {
+        m_kameralar =
+                m_secenek.kameralar(*this, m_sohbetPaneli->kameramIcinAlani(), m_sohbetPaneli->kameraSeridiAlani());
+        // Both camera areas show for players only (they appear when the user becomes one).
+        if (m_kameralar)
+            m_kameralar->GorunurlukAyarla(OyuncuMuyum());
+    }
+    m_masaMenusu = std::make_unique<TMasaMenusu>(kz, static_cast<IMasaMenusuSahibi &>(*this), m_kabuk, XCarpan, YCarpan,
+                                                 m_ekrW);
     m_uyarilar = std::make_unique<TMasaUyarilari>(kz, XCarpan, YCarpan, m_ekrW, m_ekrH, m_kabuk, *m_saat,
                                                   [this] { HandleWarningBandButton(); });
 
@@ -244,18 +256,16 @@ TOyunMasasiYuzey::TOyunMasasiYuzey(QObject *AOwner, QWidget *zemin, IAltYapiKabu
         if (b)
             b->raise();
     m_uyarilar->OneGetir();
-    if (m_sohbet)
-        m_sohbet->raise();
-    if (m_lyAyarlarMenusu)
-        m_lyAyarlarMenusu->raise();
+    m_sohbetPaneli->panel()->raise();
+    m_masaMenusu->panel()->raise();
     // From here on the panels stay above whatever the game brings to the front.
     m_panelKatmani = new yuzeyparcalari::TPanelKatmani(kz, this);
     for (auto &b : m_balonlar)
         m_panelKatmani->ekle(b);
-    for (QWidget *p : {m_uyarilar->balon(), m_uyarilar->bant(), static_cast<QWidget *>(m_sohbet),
-                       static_cast<QWidget *>(m_lyAyarlarMenusu)})
+    for (QWidget *p : {m_uyarilar->balon(), m_uyarilar->bant(), m_sohbetPaneli->panel(),
+                       m_masaMenusu->panel()})
         m_panelKatmani->ekle(p);
-    m_sohbet->hide();
+    m_sohbetPaneli->panel()->hide();
     SolUstImageAyarla();
     konusmaOzeligiAyarla();
     show();
@@ -264,15 +274,12 @@ TOyunMasasiYuzey::TOyunMasasiYuzey(QObject *AOwner, QWidget *zemin, IAltYapiKabu
 TOyunMasasiYuzey::~TOyunMasasiYuzey()
 {
     m_kameralar.reset();
-    m_timerHamleSureSay.reset();
+    // The move timer goes first and stops the own-turn sound.
+    m_sure.reset();
     m_backgroundaGectiTimer.reset();
     m_ozelIptalTimer.reset();
     if (m_zemin)
         m_zemin->removeEventFilter(this);
-    if (m_eMesaj)
-        m_eMesaj->removeEventFilter(this);
-    if (m_ses)
-        m_ses->Durdur();
     // The player menu and the gift picker of this table go with it.
     if (TDmMyDialog *d = dialogModulu()) {
         for (int katman : {1, 3}) {
@@ -295,10 +302,9 @@ TOyunMasasiYuzey::~TOyunMasasiYuzey()
         sil(b);
     for (auto &h : m_hediyeler)
         sil(h);
-    for (auto &r : m_skorNickler)
-        sil(r);
-    sil(m_sohbet);
-    sil(m_lyAyarlarMenusu);
+    m_rozetler.reset();
+    m_sohbetPaneli.reset();
+    m_masaMenusu.reset();
     m_uyarilar.reset();
     sil(m_solUstImage);
     sil(m_isohbeteGec);
@@ -351,15 +357,8 @@ bool TOyunMasasiYuzey::eventFilter(QObject *nesne, QEvent *olay)
 {
     if (nesne == m_zemin && olay->type() == QEvent::Resize) {
         setGeometry(m_zemin->rect());
-        if (m_sohbet)
-            m_sohbet->setGeometry(m_zemin->rect());
-    }
-    if (olay->type() == QEvent::KeyPress && m_eMesaj && nesne == static_cast<QObject *>(m_eMesaj.data())) {
-        auto *k = static_cast<QKeyEvent *>(olay);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            SendTableChatLine(m_eMesaj->text());
-            return true;
-        }
+        if (m_sohbetPaneli)
+            m_sohbetPaneli->ZemineUy(m_zemin->rect());
     }
     return QWidget::eventFilter(nesne, olay);
 }
@@ -531,11 +530,6 @@ ui::TMyAnimImage *TOyunMasasiYuzey::animasyon(uint8_t e) const
     return e < m_kackisilik ? m_animasyonlar[e].data() : nullptr;
 }
 
-bool TOyunMasasiYuzey::animasyonMenusuAcik() const
-{
-    return m_lyAnimasyonSecmeMenu && !m_lyAnimasyonSecmeMenu->isHidden();
-}
-
 void TOyunMasasiYuzey::AnimasyonGoster(uint8_t ekranYerNo, int AnimNo)
 {
     if (ekranYerNo >= m_kackisilik)
@@ -567,25 +561,11 @@ void TOyunMasasiYuzey::AnimasyonlariDurdur()
             a->Durdur();
 }
 
-void TOyunMasasiYuzey::ToggleAnimationMenu()
-{
-    if (!OyuncuMuyum()) {
-        Ipucu(GetUiText(418), 4000, 1);
-        return;
-    }
-    if (!m_lyAnimasyonSecmeMenu)
-        return;
-    HideSurfacePopupsExcept(m_lyAnimasyonSecmeMenu);
-    m_lyAnimasyonSecmeMenu->setVisible(m_lyAnimasyonSecmeMenu->isHidden());
-    if (!m_lyAnimasyonSecmeMenu->isHidden())
-        m_lyAnimasyonSecmeMenu->raise();
-}
-
 void TOyunMasasiYuzey::AnimasyonSecildi(int n)
 {
     if (animasyonlar::Bilgi(n).kareSayisi <= 0)
         return;
-    const bool baskalariVar = !m_masaNickleri.isEmpty();
+    const bool baskalariVar = !m_sohbetPaneli->masaNickleri().isEmpty();
     if (baskalariVar && m_animasyonlar[0] && m_animasyonlar[0]->gosterimdeMi()) {
         Ipucu(GetUiText(488), 3000, 1);
         return;
@@ -663,8 +643,7 @@ void TOyunMasasiYuzey::MasadanAyril(bool Sor, const QString &mesaj)
 
 void TOyunMasasiYuzey::SendLeaveTable(const QString &mesaj)
 {
-    if (m_eMesaj && m_eMesaj->hasFocus())
-        m_eMesaj->clearFocus();
+    m_sohbetPaneli->OdagiBirak();
     m_sonIpucu = GetUiText(271);
     if (TDmMyDialog *d = dialogModulu())
         d->MyShowHint(GetUiText(271), 1);
@@ -690,12 +669,7 @@ void TOyunMasasiYuzey::HandleSurfaceDialogResult(const QString &id, bool tamam)
     } else if (id == QLatin1String("oylamaIleAt")) {
         Gonder(MasadanAtOylamaCevapPaketi(tamam ? 1 : 0));
     } else if (id == QLatin1String("MyBROSikayet")) {
-        if (!tamam || !m_baglanti || !m_yazismaAlani)
-            return;
-        ++m_sikayetSay;
-        m_sikayetZaman = Simdi();
-        m_baglanti->MasaSikayetiGonder(m_yazismaAlani->TumYazilariVer());
-        m_yazismaAlani->AlanClear();
+        m_sohbetPaneli->SikayetCevabi(tamam);
     }
 }
 
@@ -799,12 +773,12 @@ void TOyunMasasiYuzey::ParaliDegilimParaliOzelliklerIptal()
 
 // ---------------------------------------------------------------- controls
 
-QWidget *TOyunMasasiYuzey::sohbetPaneli() const { return m_sohbet.data(); }
+QWidget *TOyunMasasiYuzey::sohbetPaneli() const { return m_sohbetPaneli ? m_sohbetPaneli->panel() : nullptr; }
 ui::ImageWidget *TOyunMasasiYuzey::arkaPlan() const { return m_arkaPlan.data(); }
-QWidget *TOyunMasasiYuzey::masaMenusu() const { return m_lyAyarlarMenusu.data(); }
+QWidget *TOyunMasasiYuzey::masaMenusu() const { return m_masaMenusu ? m_masaMenusu->panel() : nullptr; }
 QWidget *TOyunMasasiYuzey::uyariBandi() const { return m_uyarilar ? m_uyarilar->bant() : nullptr; }
 QWidget *TOyunMasasiYuzey::solUstIkon() const { return m_solUstImage.data(); }
 QWidget *TOyunMasasiYuzey::sohbeteGecIkonu() const { return m_isohbeteGec.data(); }
 QWidget *TOyunMasasiYuzey::oyunAlaniAyarIkonu() const { return m_lyOyunAlaniAyar.data(); }
-TMyEdit *TOyunMasasiYuzey::mesajKutusu() const { return m_eMesaj.data(); }
-TYazismaAlani *TOyunMasasiYuzey::yazismaAlani() const { return m_yazismaAlani.data(); }
+TMyEdit *TOyunMasasiYuzey::mesajKutusu() const { return m_sohbetPaneli->mesajKutusu(); }
+TYazismaAlani *TOyunMasasiYuzey::yazismaAlani() const { return m_sohbetPaneli->yazismaAlani(); }

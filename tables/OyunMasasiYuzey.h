@@ -20,13 +20,16 @@
 // Created by YeniOyunMasasiYuzey (the facade's online surface factory), owned by the game frame it
 // lies on, freed with it when the user leaves the table. Main thread only.
 //
-// The member functions lie in files by concern: OyunMasasiYuzey.cpp (building, the helpers, the
-// play-area icons, cameras, animations and gifts, leaving, table options), OyunMasasiYuzeyRozetleri
-// (badges and seats), OyunMasasiYuzeySohbeti (chat panel, people list, speech balloons),
-// OyunMasasiYuzeySuresi (turn, move timer, start) and OyunMasasiYuzeyMenuleri (top-left icon and
-// the room's tabs, table menu, player menu). The warning band and the balloon alert are a
-// TMasaUyarilari of the surface's own; the people list is the room's TNickListesi over a model of
-// the surface's own.
+// The parts that keep their own state are components the surface owns: the chat panel with the
+// people list (TMasaSohbetPaneli), the move timer with the own-turn sound (TMasaHamleSuresi), the
+// score badges (TMasaRozetleri, shared with the offline surface), the table menu (TMasaMenusu) and
+// the warning band with the balloon alert (TMasaUyarilari). They ask the surface for what belongs to the table through the
+// narrow interfaces it implements privately. The surface's member functions lie in files by
+// concern: OyunMasasiYuzey.cpp (building, the helpers, the play-area icons, cameras, animations
+// and gifts, leaving, table options), OyunMasasiYuzeyRozetleri (seats, badges, balloon places),
+// OyunMasasiYuzeySohbeti (the chat panel's side of the table, speech balloons),
+// OyunMasasiYuzeySuresi (turn, start) and OyunMasasiYuzeyMenuleri (top-left icon and the room's
+// tabs, table menu, player menu).
 
 #include "protocol/SharedRecords.h"
 #include "tables/IMasaKameralari.h"
@@ -34,6 +37,10 @@
 #include "tables/IOyunMasasiYuzeyKancalari.h"
 #include "tables/MasaDurumu.h"
 #include "tables/ITableSurface.h"
+#include "tables/MasaHamleSuresi.h"
+#include "tables/MasaMenusu.h"
+#include "tables/MasaRozetleri.h"
+#include "tables/MasaSohbetPaneli.h"
 #include "tables/MasaYuzeyBaglantisi.h"
 #include "tables/SkorNick.h"
 
@@ -53,13 +60,11 @@
 #include <optional>
 
 class IAltYapiKabuk;
-class IOrtamSesi;
 class TDmMyDialog;
 class TMyButtonRect;
 class TMasaUyarilari;
 class TMyEdit;
 class TNickListesi;
-class TNickListesiModel;
 class TYazismaAlani;
 class TfrOyunOzellikleriVeMasaAcma;
 namespace yuzeyparcalari {
@@ -98,15 +103,21 @@ struct TOyunMasasiYuzeySecenekleri
     std::shared_ptr<TMasaDurumu> masaDurumu;
 };
 
-class TOyunMasasiYuzey : public QWidget, public IOyunMasasiYuzey, public IMasaYuzeyIslemleri
+class TOyunMasasiYuzey : public QWidget,
+                         public IOyunMasasiYuzey,
+                         public IMasaYuzeyIslemleri,
+                         private IMasaSohbetPaneliSahibi,
+                         private IMasaHamleSuresiSahibi,
+                         private IMasaRozetleriSahibi,
+                         private IMasaMenusuSahibi
 {
     Q_OBJECT
 public:
     static constexpr int32_t kSkorYok = -10000;
     static constexpr uint8_t kYerYok = 10;
     static constexpr int kBalonSuresiMs = 4000;
-    static constexpr int kSohbetSatirSiniri = 50;
-    static constexpr int kMesajUzunlugu = 120;
+    static constexpr int kSohbetSatirSiniri = TMasaSohbetPaneli::kSohbetSatirSiniri;
+    static constexpr int kMesajUzunlugu = TMasaSohbetPaneli::kMesajUzunlugu;
 
     // zemin: the online game frame the surface lies on and fills. baglanti: the connection (must
     // outlive the surface). frOyunAltYapi: the shell (factors, settings, resources, dialogs; may
@@ -209,8 +220,8 @@ public:
     void MasadakilereAciksaKapat(bool kameraAciksaKapat);
     void SonradanMasaSahibiKameraGorunurlukAyarla();
     IMasaKameralari *kameralar() const { return m_kameralar.get(); }
-    QWidget *kameramIcinAlani() const { return m_lyKameramIcin.data(); }
-    QWidget *kameraSeridiAlani() const { return m_lySolAlt.data(); }
+    QWidget *kameramIcinAlani() const { return m_sohbetPaneli->kameramIcinAlani(); }
+    QWidget *kameraSeridiAlani() const { return m_sohbetPaneli->kameraSeridiAlani(); }
 
     // ================================================ seats and players
     uint8_t Masano() const { return m_masano; }
@@ -233,16 +244,12 @@ public:
     // list shows them; the table events keep it.
     void MasaNickleriniAyarla(const QStringList &nickler);
     void MasayaNickEkle(const QString &nick);
-    void MasadanNickCikar(const QString &nick);
-    QStringList masaNickleri() const { return m_masaNickleri; }
     // The table's people list: the room's nick list over the table's own model, each with his
     // points, sorted by points (highest first, the default) or by nick (from A); a tap on the
-    // key shown turns its order round, as in the room.
-    enum class TNickSirasi : uint8_t { Puan, Nick };
-    void MasaNickListesiniSirala(TNickSirasi sira);
-    void NickSiraBasligiTiklandi(TNickSirasi sira);
+    // key shown turns its order round, as in the room. Sorting, the points and the taps are the
+    // chat panel's (sohbetBileseni()).
+    using TNickSirasi = TMasaSohbetPaneli::TNickSirasi;
     QStringList masaKisileriSirali() const;
-    int32_t MasaKisisininPuani(const QString &nick) const;
     // Fills the list again (people, points, seats) in the order chosen; the list stays where the
     // user scrolled it unless basaDon (a new sort) takes it back to the top.
     void MasaKisileriniYenile(bool basaDon = false);
@@ -260,10 +267,10 @@ public:
     QString solUstResimAdi() const { return m_solUstKaynakStr; }
     void YarimdiOyuncuGeldiSureBariniBaslat();
     bool sureSayiyor() const;
-    int saniyeSay() const { return m_saniyeSay; }
-    int oynamaSuresi() const { return m_oynamaSuresi; }
-    void SesliSiraCal();
-    int sesCalmaSayisi() const { return m_sesCalmaSayisi; }
+    int saniyeSay() const { return m_sure->saniyeSay(); }
+    int oynamaSuresi() const { return m_sure->oynamaSuresi(); }
+    // The move timer with the own-turn sound.
+    TMasaHamleSuresi *hamleSuresi() const { return m_sure.get(); }
     void UyariBandiGoster(uint8_t butonTur, const QString &Mesaj) override;
     void UyariBandiGizle() override;
     bool uyariBandiGosterimde() const;
@@ -293,7 +300,7 @@ public:
     bool sohbetAcik() const;
     // Applies who may write (no-chat, silent watchers).
     void konusmaOzeligiAyarla();
-    bool yazabilir() const { return m_yazabilir; }
+    bool yazabilir() const { return m_sohbetPaneli->yazabilir(); }
     // A line to send: the input's text (nothing while writing is not allowed).
     void SendTableChatLine(const QString &text);
     TMyEdit *mesajKutusu() const;
@@ -309,17 +316,12 @@ public:
     TYazismaAlani *yazismaAlani() const;
     void QuickMessageChosen(int n); // 1..7
     void ToggleQuickMessageMenu();
-    bool hizliMesajMenusuAcik() const;
     void SetKoyu(bool deger);
-    void SetYatik(bool deger);
-    bool koyu() const { return m_koyu; }
-    bool yatik() const { return m_yatik; }
     void HandleChatColourChosen(TAlphaColor renk);
-    TAlphaColor yaziRengim() const { return m_yazirengim; }
+    TAlphaColor yaziRengim() const { return m_sohbetPaneli->yaziRengim(); }
     void ToggleColourMenu();
-    void FiltresizTiklandi();
-    void SikayetTiklandi();
-    int sikayetSay() const { return m_sikayetSay; }
+    // The chat panel itself (its pop-ups, style, complaint key and people list).
+    TMasaSohbetPaneli *sohbetBileseni() const { return m_sohbetPaneli.get(); }
 
     // ================================================ animations and gifts
     void AnimasyonGoster(uint8_t ekranYerNo, int AnimNo);
@@ -327,9 +329,7 @@ public:
     // ignored.
     void AnimasyonGeldi(const QString &nick, int AnimNo);
     void AnimasyonlariDurdur();
-    void AnimasyonSecildi(int n);
-    void ToggleAnimationMenu();
-    bool animasyonMenusuAcik() const;
+    void AnimasyonSecildi(int n) override;
     ui::TMyAnimImage *animasyon(uint8_t ekranYerNo) const;
     void HediyeImageleriDiziyeGoreAyarla();
     void HediyeleriSifirla();
@@ -343,7 +343,7 @@ public:
     void ToggleTableMenu();
     bool masaMenusuAcik() const;
     bool masaMenusuGizleSatiriVar() const;
-    void HandleSurfaceButtonClick(int index);
+    void HandleSurfaceButtonClick(int index) override;
     void BackTusunaBasildi();
     void WindowsKapataBasildi();
     void MasadanAyril(bool Sor, const QString &mesaj);
@@ -351,8 +351,8 @@ public:
     void UygulamaArkaPlanaGecti();
     void UygulamaOnePlanaGeldi();
     void HandleBackgroundTimer();
-    void HandleBadgeClick(uint8_t ekranYerNo);
-    void ShowNickMenu(const QString &nick);
+    void HandleBadgeClick(uint8_t ekranYerNo) override;
+    void ShowNickMenu(const QString &nick) override;
     // The player menu's row (1 private chat .. 6 gift), carried out on the next turn.
     void NickMenuSecildi(uint8_t seciliNo, const QString &nick);
     void RunNickMenuAction();
@@ -363,8 +363,6 @@ public:
     // The game-options dialog for this table (changeable by the owner before the start).
     void OyunOzellikleriGoster();
     QWidget *oyunOzellikleriDialogu() const;
-    // A tap on a person of the table's nick list: his player menu.
-    void HandleTableNickListAction(const QString &nick);
     void HandlePrivateCancelTimer();
     void ParaliDegilimParaliOzelliklerIptal();
     bool ozelMasaSecenegiIptal() const { return m_ozelMasaSecenegiIptal; }
@@ -389,22 +387,32 @@ protected:
     bool eventFilter(QObject *nesne, QEvent *olay) override;
 
 private:
-    QImage Resim(const QString &ad, const QSize &boyut) const;
+    // ---- what the chat panel asks of the table
+    IMasaYuzeyBaglantisi *sohbetBaglantisi() const override { return m_baglanti; }
+    bool sohbetNickOturuyor(const QString &nick) const override { return NickEkranYerNoVer(nick) != kYerYok; }
+    void sohbetMasaMenusu() override { ShowTableMenu(0); }
+    void sohbetMasaMenusunuGizle() override;
+    // ---- what the move timer asks of the table and tells it
+    TSkorNick *siradakiRozet() const override { return skorNick(GercekYeriEkranaCevir(m_siraKimde)); }
+    void sureBarlariniKaldir() override { m_rozetler->SureBarlariniKaldir(); }
+    bool hamleSirasiBende() const override { return SiraBendeMi(true); }
+    void hamleSuresiOtomatikOyna(TOynamaSureTur sureTur) override;
+    void hamleSuresiMasadanCikar() override;
+    void hamleSuresiUyarisi(const QString &mesaj, bool diyalog) override;
+    // ---- the table menu's sound switch
+    bool masaMenusuSesliSira() const override { return m_sure && m_sure->sesliSira(); }
+    void masaMenusuSesliSirayiDegistir() override { m_sure->SesliSirayiAyarla(!m_sure->sesliSira()); }
+
+    QImage Resim(const QString &ad, const QSize &boyut) const override;
     qint64 Simdi() const;
-    void Ipucu(const QString &mesaj, int sure, int katman = 1);
+    void Ipucu(const QString &mesaj, int sure, int katman = 1) override;
     // Where the surface's controls go: the table's zemin, or the surface itself without one.
     QWidget *kontrolZemini();
-    // A badge for a screen seat whose tap goes to HandleBadgeClick, placed and shown.
-    TSkorNick *RozetKur(QWidget *zemin, uint8_t ekranYerNo, float boyutCarpan, QPointF yer);
-    void Onayla(const QString &mesaj, int sure, const QString &id, int katman);
-    void ZemineYay();
-    void RozetleriYerlestir();
+    void Onayla(const QString &mesaj, int sure, const QString &id, int katman) override;
     void BalonYeriniKoy(uint8_t ekranYerNo);
     void AnimasyonYeriniKoy(uint8_t ekranYerNo);
     void SignalOwnTurn();
-    void HandleMoveTimer();
     void AdvanceTurn();
-    void SesHazirla();
     void ToggleRoomTabBar();
     IOyunMasasiYuzeyKancalari *oda() const;
     bool odaSekmeleriGosterimde() const;
@@ -415,13 +423,6 @@ private:
     void OylamaBaslat(const QString &nick);
     void KickNick(const QString &nick);
     void GiftDialogAc(const QString &nick);
-    void BuildChatPanel();
-    void BuildTableMenu();
-    void BuildQuickMessageMenu();
-    void BuildAnimationMenu();
-    void BuildColourMenu();
-    void BuildTableNickList(QWidget *cerceve);
-    void SetTableMenuHeight();
     TDmMyDialog *dialogModulu() const;
     void Gonder(TStreamPtr s);
 
@@ -437,7 +438,6 @@ private:
     QPointer<QWidget> m_zemin;
     double XCarpan = 1.0;
     double YCarpan = 1.0;
-    float m_skorNickBoyutCarpan = 1.0f;
     QString m_kaynakstr;
     float m_ekrW = 0;
     float m_ekrH = 0;
@@ -449,27 +449,16 @@ private:
     uint8_t m_katsayi = 1;
     int m_esliBatakIhaleyiAlan = -1;
     std::array<uint8_t, 4> m_yerDonusum{0, 1, 2, 3};
-    QStringList m_masaNickleri;
-    TNickSirasi m_nickSirasi = TNickSirasi::Puan;
-    bool m_nickAzalan = true;
-    std::unique_ptr<TNickListesiModel> m_kisiModeli;
-
-    // Move timer.
-    std::unique_ptr<ui::Timer> m_timerHamleSureSay;
-    QPointer<ui::LabelWidget> m_geriSayLabel;
-    TOynamaSureTur m_sureTur = osHamle;
-    int m_saniyeSay = 0;
-    int m_oynamaSuresi = 10;
-    int m_sirabendeGecikmeSay = 0;
-    int m_toplamGecikmeSay = 0;
     std::optional<qint64> m_oyunOzellikDegistirmeZaman;
-    std::unique_ptr<IOrtamSesi> m_ses; // from the media module, made when the table opens
-    int m_sesCalmaSayisi = 0;
-    bool m_titresim = true;
-    bool m_sesliSira = true;
+
+    // The components.
+    std::unique_ptr<TMasaHamleSuresi> m_sure;
+    std::unique_ptr<TMasaRozetleri> m_rozetler;
+    std::unique_ptr<TMasaSohbetPaneli> m_sohbetPaneli;
+    // The warning band and the balloon alert.
+    std::unique_ptr<TMasaUyarilari> m_uyarilar;
 
     // Controls on the zemin.
-    std::array<QPointer<TSkorNick>, 4> m_skorNickler;
     std::array<QPointer<ui::TSohbetBalonu>, 5> m_balonlar;
     std::array<QPointer<ui::TMyAnimImage>, 4> m_animasyonlar;
     std::array<QPointer<ui::ImageWidget>, 4> m_hediyeler;
@@ -478,41 +467,10 @@ private:
     QString m_solUstKaynakStr;
     QPointer<QWidget> m_isohbeteGec;
     QPointer<QWidget> m_lyOyunAlaniAyar;
-    // The warning band and the balloon alert.
-    std::unique_ptr<TMasaUyarilari> m_uyarilar;
-
-    // Chat panel.
-    QPointer<ui::RectWidget> m_sohbet;
     yuzeyparcalari::TPanelKatmani *m_panelKatmani = nullptr; // keeps the panels above the pieces
-    QPointer<TMyEdit> m_eMesaj;
-    QPointer<TYazismaAlani> m_yazismaAlani;
-    QPointer<TNickListesi> m_kisiListesi;
-    QPointer<TMyButtonRect> m_brNickSirala;
-    QPointer<TMyButtonRect> m_brPuanSirala;
     QPointer<TfrOyunOzellikleriVeMasaAcma> m_frOyunOzellikleri;
-    QPointer<TMyButtonRect> m_brSlm;
-    QPointer<TMyButtonRect> m_brGonder;
-    QPointer<TMyButtonRect> m_brRenk;
-    QPointer<TMyButtonRect> m_brKoyu;
-    QPointer<TMyButtonRect> m_brYatik;
-    QPointer<TMyButtonRect> m_brFiltresiz;
-    QPointer<TMyButtonRect> m_brSikayet;
-    QPointer<TMyButtonRect> m_brAnimasyon;
-    QPointer<ui::RectWidget> m_lyMesajKisaYolMenu;
-    QPointer<ui::RectWidget> m_lyAnimasyonSecmeMenu;
-    QPointer<ui::RectWidget> m_lyRenkMenu;
-    TAlphaColor m_yazirengim = 0xFF000000;
-    bool m_koyu = false;
-    bool m_yatik = false;
-    bool m_yazabilir = true;
-    int m_sikayetSay = 0;
-    std::optional<qint64> m_sikayetZaman;
 
-    // Table menu.
-    QPointer<ui::RectWidget> m_lyAyarlarMenusu;
-    QPointer<TMyButtonRect> m_brGizle;
-    QPointer<TMyButtonRect> m_brSesliSira;
-    bool m_gizleSatiri = false;
+    std::unique_ptr<TMasaMenusu> m_masaMenusu;
 
     // Leaving, votes, private cancel, background.
     QString m_gMesaj;
@@ -532,8 +490,6 @@ private:
     QPointer<ui::ImageWidget> m_arkaPlan;
 
     // Cameras.
-    QPointer<QWidget> m_lyKameramIcin;
-    QPointer<QWidget> m_lySolAlt;
     std::unique_ptr<IMasaKameralari> m_kameralar;
 };
 

@@ -1,5 +1,6 @@
 // The online table surface's menus: the top-left icon and the room around the table (tab strip,
-// private chat), the table menu with the back and close keys, and the player menu with its actions
+// private chat), opening and closing the table menu (the menu itself is a TMasaMenusu the surface
+// owns) with the back and close keys, the table menu's rows, and the player menu with its actions
 // (private chat, kick, vote-kick, gift). Member functions of TOyunMasasiYuzey (owned by the game
 // frame); main thread only.
 
@@ -80,8 +81,8 @@ void TOyunMasasiYuzey::SolUstImageAyarla()
         return;
     if (sekmeler)
         ShowTableMenu(1);
-    else if (m_lyAyarlarMenusu)
-        m_lyAyarlarMenusu->hide();
+    else if (m_masaMenusu)
+        m_masaMenusu->Gizle();
 }
 
 IOyunMasasiYuzeyKancalari *TOyunMasasiYuzey::oda() const { return m_secenek.kancalar.get(); }
@@ -116,115 +117,29 @@ void TOyunMasasiYuzey::ToggleRoomTabBar()
 
 // ================================================================ table menu
 
-void TOyunMasasiYuzey::BuildTableMenu()
-{
-    m_lyAyarlarMenusu = yuzeyparcalari::DuzPanel(kontrolZemini(), QStringLiteral("lyAyarlarMenusu"), ui::colors::White,
-                                                 15, m_kabuk, 3, 0.3f);
-    const int w = RoundToInt(140 * XCarpan);
-    m_lyAyarlarMenusu->setGeometry(RoundToInt(m_ekrW) - w, 0, w, 10);
-    const int font = m_kabuk ? RoundToInt(m_kabuk->CihazaGoreFontVer(12)) : 12;
-    const int marj = RoundToInt(7 * XCarpan);
-    struct Satir
-    {
-        QString yazi;
-        const char *ad;
-        int indis;
-        TAlphaColor renk;
-    };
-    const std::array<Satir, 6> satirlar{{
-        {QStringLiteral("-   ") + GetUiText(401), "MyBRGizle", 5, 0xFF000043},
-        {QStringLiteral("     ") + GetUiText(402), "MyBRAyril", 6, 0xFF430000},
-        {GetUiText(527), "iRSesliSira", 0, 0xFF000000},
-        {GetUiText(405), "MyBROyunOzellikleri", 8, 0xFF000000},
-        {GetUiText(406), "MyBRMasaOzellikleri", 9, 0xFF000000},
-        {GetUiText(403), "MyBRDavetEt", 7, 0xFF000000},
-    }};
-    for (const Satir &s : satirlar) {
-        const int indis = s.indis;
-        auto *b = Dugme(m_lyAyarlarMenusu, s.yazi, QString::fromLatin1(s.ad), font, [this, indis] {
-            if (indis == 0) {
-                m_sesliSira = !m_sesliSira;
-                if (m_brSesliSira)
-                    m_brSesliSira->SetMyText((m_sesliSira ? QStringLiteral("☑ ") : QStringLiteral("☐ ")) +
-                                             GetUiText(527));
-                if (m_kabuk)
-                    m_kabuk->DosyayaYazInt(QStringLiteral("SesliSira"), QStringLiteral("Deger"), m_sesliSira ? 1 : 0);
-            } else {
-                HandleSurfaceButtonClick(indis);
-            }
-        });
-        b->SetTextAlign(Qt::AlignLeft | Qt::AlignVCenter, marj);
-        b->SetTextFontColor(s.renk);
-        if (s.indis == 5)
-            m_brGizle = b;
-        if (s.indis == 0) {
-            m_brSesliSira = b;
-            b->SetMyText((m_sesliSira ? QStringLiteral("☑ ") : QStringLiteral("☐ ")) + GetUiText(527));
-            // An on/off switch: a check box with its state to assistive technology.
-            ui::ErisimTanimi t;
-            t.rol = QAccessible::CheckBox;
-            t.ad = [] { return GetUiText(527); };
-            t.durum = [this](QAccessible::State &d) {
-                d.checkable = true;
-                d.checked = m_sesliSira;
-            };
-            t.degistir = [b] { b->activate(); };
-            ui::erisimTanimla(b, std::move(t));
-            b->setAccessibleName(GetUiText(527));
-        }
-    }
-    m_lyAyarlarMenusu->hide();
-}
-
-void TOyunMasasiYuzey::SetTableMenuHeight()
-{
-    if (!m_lyAyarlarMenusu)
-        return;
-    const int satirH = RoundToInt(36 * YCarpan);
-    const int ara = RoundToInt(YCarpan);
-    const int pad = 4;
-    int y = pad;
-    for (QObject *o : m_lyAyarlarMenusu->children()) {
-        auto *b = qobject_cast<TMyButtonRect *>(o);
-        if (!b)
-            continue;
-        const bool gorunur = b != m_brGizle || m_gizleSatiri;
-        b->setVisible(gorunur);
-        if (!gorunur)
-            continue;
-        b->setGeometry(pad, y, m_lyAyarlarMenusu->width() - 2 * pad, satirH);
-        y += satirH + ara;
-    }
-    m_lyAyarlarMenusu->resize(m_lyAyarlarMenusu->width(), y + pad);
-}
-
 void TOyunMasasiYuzey::ShowTableMenu(int withHide)
 {
-    if (!m_lyAyarlarMenusu)
+    if (!m_masaMenusu)
         return;
-    if (m_eMesaj && m_eMesaj->hasFocus())
-        m_eMesaj->clearFocus();
-    m_gizleSatiri = withHide == 0;
-    SetTableMenuHeight();
-    HideSurfacePopupsExcept(m_lyAyarlarMenusu);
-    m_lyAyarlarMenusu->show();
-    m_lyAyarlarMenusu->raise();
+    m_sohbetPaneli->OdagiBirak();
+    HideSurfacePopupsExcept(m_masaMenusu->panel());
+    m_masaMenusu->Goster(withHide == 0);
 }
 
 void TOyunMasasiYuzey::ToggleTableMenu()
 {
-    if (!m_lyAyarlarMenusu)
+    if (!m_masaMenusu)
         return;
-    if (m_lyAyarlarMenusu->isHidden()) {
+    if (!m_masaMenusu->acik()) {
         ShowTableMenu(0);
     } else {
         MenuyuKapat(false);
-        m_lyAyarlarMenusu->hide();
+        m_masaMenusu->Gizle();
     }
 }
 
-bool TOyunMasasiYuzey::masaMenusuAcik() const { return m_lyAyarlarMenusu && !m_lyAyarlarMenusu->isHidden(); }
-bool TOyunMasasiYuzey::masaMenusuGizleSatiriVar() const { return m_gizleSatiri && m_brGizle && !m_brGizle->isHidden(); }
+bool TOyunMasasiYuzey::masaMenusuAcik() const { return m_masaMenusu && m_masaMenusu->acik(); }
+bool TOyunMasasiYuzey::masaMenusuGizleSatiriVar() const { return m_masaMenusu && m_masaMenusu->gizleSatiriVar(); }
 
 void TOyunMasasiYuzey::MenuyuKapat(bool hepsi)
 {
@@ -234,15 +149,15 @@ void TOyunMasasiYuzey::MenuyuKapat(bool hepsi)
         oda()->odaSekmeleriniAcKapa();
         SolUstImageAyarla();
     }
-    if (m_lyAyarlarMenusu)
-        m_lyAyarlarMenusu->hide();
+    if (m_masaMenusu)
+        m_masaMenusu->Gizle();
 }
 
 void TOyunMasasiYuzey::HandleSurfaceButtonClick(int index)
 {
     switch (index) {
     case 2:
-        FiltresizTiklandi();
+        m_sohbetPaneli->FiltresizTiklandi();
         break;
     case 20:
         if (m_kameralar)
@@ -253,14 +168,13 @@ void TOyunMasasiYuzey::HandleSurfaceButtonClick(int index)
             m_kameralar->KameraTestClick();
         break;
     case 3:
-        SikayetTiklandi();
+        m_sohbetPaneli->SikayetTiklandi();
         break;
     case 4:
         ToggleQuickMessageMenu();
         break;
     case 5:
-        if (m_lyAyarlarMenusu)
-            m_lyAyarlarMenusu->hide();
+        m_masaMenusu->Gizle();
         break;
     case 6:
         MasadanAyril(true, QString());
@@ -302,8 +216,8 @@ void TOyunMasasiYuzey::BackTusunaBasildi()
     const bool sekmeler = odaSekmeleriGosterimde();
     if (sohbetAcik())
         CloseTableChat(true);
-    else if (masaMenusuAcik() && m_gizleSatiri && !sekmeler)
-        m_lyAyarlarMenusu->hide();
+    else if (masaMenusuAcik() && m_masaMenusu->gizleSatiri() && !sekmeler)
+        m_masaMenusu->Gizle();
     else
         ToggleRoomTabBar();
 }

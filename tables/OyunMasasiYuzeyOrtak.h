@@ -1,9 +1,9 @@
 #pragma once
 
-// What the files of the online table surface (OyunMasasiYuzey*.cpp) share: the seat map, the
-// surface's colours and durations, the plain-text filter for other users' text, and the two
-// small button kinds the panels are built from. Internal to tables/; included by those files
-// only. Main thread only.
+// What the files of the online table surface (OyunMasasiYuzey*.cpp and its chat panel,
+// MasaSohbetPaneli.cpp) share: the seat map, the surface's colours and durations, the plain-text
+// filter for other users' text, and the two small button kinds the panels are built from.
+// Internal to tables/; included by those files only. Main thread only.
 
 #include "protocol/SharedRecords.h"
 #include "tables/Animasyonlar.h"

@@ -1,50 +1,16 @@
-// The online table surface's badges and seats: the seat map between the server's seats and the
-// screen's, sitting and standing players, their icons and scores, and where the game lays the
-// badges out. Member functions of TOyunMasasiYuzey (owned by the game frame); main thread only.
+// The online table surface's seats and badges: the seat map between the server's seats and the
+// screen's, sitting and standing players, their icons and scores (the badges themselves are a
+// TMasaRozetleri the surface owns, by screen seat), and where the speech balloons, animations and
+// gift pictures go beside the badges the game lays out. Member functions of TOyunMasasiYuzey
+// (owned by the game frame); main thread only.
 
 #include "tables/OyunMasasiYuzey.h"
 
 #include "tables/OyunMasasiYuzeyOrtak.h"
-#include "common/GameCatalogue.h"
 #include "common/Rounding.h"
-#include "common/UiTexts.h"
-#include "protocol/TableOptions.h"
-#include "protocol/session/requests/ExtendedRequests.h"
-#include "protocol/session/requests/TableRequests.h"
-#include "tables/Animasyonlar.h"
-#include "tables/IAltYapiKabuk.h"
-#include "tables/MasaArkaPlani.h"
-#include "tables/TablesLog.h"
-#include "tables/YuzeyParcalari.h"
-#include "tables/frHediyeGonder.h"
-#include "tables/frOyunMasasiNickTik.h"
-#include "tables/OfflineOyunMasasiYuzey.h"
-#include "tables/frOyunOzellikleriVeMasaAcma.h"
-#include "ui/base/Clock.h"
-#include "ui/base/Erisilebilirlik.h"
 #include "ui/base/ImageWidget.h"
-#include "ui/base/LabelWidget.h"
-#include "ui/base/RectWidget.h"
 #include "ui/controls/MyAnimImage.h"
-#include "ui/controls/MyButtonRect.h"
-#include "ui/controls/MyEdit.h"
-#include "ui/controls/MyProgressBar.h"
 #include "ui/controls/SohbetBalonu.h"
-#include "ui/controls/YazismaAlani.h"
-#include "ui/dialogs/DmMyDialog.h"
-#include "ui/dialogs/OnayOdagi.h"
-
-#include <QDir>
-#include <QEvent>
-#include <QFile>
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <QTimer>
-#include <QStandardPaths>
-#include <QUrl>
-
-#include <algorithm>
-#include <cmath>
 
 using namespace oyunmasasiyuzey;
 
@@ -73,16 +39,9 @@ uint8_t TOyunMasasiYuzey::EkraniGercekYereCevir(uint8_t EkranYerNo) const
 
 QWidget *TOyunMasasiYuzey::kontrolZemini() { return m_zemin ? m_zemin.data() : static_cast<QWidget *>(this); }
 
-TSkorNick *TOyunMasasiYuzey::RozetKur(QWidget *zemin, uint8_t ekranYerNo, float boyutCarpan, QPointF yer)
-{
-    return yuzeyparcalari::RozetKur(
-            zemin, m_kabuk, ekranYerNo, [this](TSkorNick *, const QString &, uint8_t s) { HandleBadgeClick(s); },
-            boyutCarpan, m_secenek.resimYukle, yer);
-}
-
 TSkorNick *TOyunMasasiYuzey::skorNick(uint8_t EkranYerNo) const
 {
-    return EkranYerNo < m_kackisilik ? m_skorNickler[EkranYerNo].data() : nullptr;
+    return m_rozetler ? m_rozetler->rozet(EkranYerNo) : nullptr;
 }
 
 void TOyunMasasiYuzey::AdamiOturt(uint8_t GercekYerNo, const QString &Nick, int ikonNo)
@@ -99,26 +58,11 @@ void TOyunMasasiYuzey::AdamiOturt(uint8_t GercekYerNo, const QString &Nick, int 
 
 void TOyunMasasiYuzey::AdamiKaldir(const QString &Nick, bool skoraElleme)
 {
-    for (int i = 0; i < m_kackisilik; ++i) {
-        TSkorNick *r = m_skorNickler[size_t(i)];
-        if (r && r->GetNick() == Nick) {
-            r->AdamiKaldir(skoraElleme);
-            MasaKisileriniYenile();
-            return;
-        }
-    }
+    if (m_rozetler->AdamiKaldir(Nick, skoraElleme))
+        MasaKisileriniYenile();
 }
 
-void TOyunMasasiYuzey::IkonunuDegistir(const QString &Nick, int ikonNo)
-{
-    for (int i = 0; i < m_kackisilik; ++i) {
-        TSkorNick *r = m_skorNickler[size_t(i)];
-        if (r && r->GetNick() == Nick) {
-            r->IkonunuDegistir(ikonNo);
-            return;
-        }
-    }
-}
+void TOyunMasasiYuzey::IkonunuDegistir(const QString &Nick, int ikonNo) { m_rozetler->IkonunuDegistir(Nick, ikonNo); }
 
 QString TOyunMasasiYuzey::NickVer(uint8_t gercekYerNo) const
 {
@@ -130,24 +74,10 @@ QString TOyunMasasiYuzey::NickVer(uint8_t gercekYerNo) const
 
 uint8_t TOyunMasasiYuzey::NickEkranYerNoVer(const QString &Nicki) const
 {
-    if (Nicki.isEmpty())
-        return kYerYok;
-    for (int i = 0; i < m_kackisilik; ++i) {
-        TSkorNick *r = m_skorNickler[size_t(i)];
-        if (r && r->GetNick() == Nicki)
-            return uint8_t(i);
-    }
-    return kYerYok;
+    return m_rozetler ? m_rozetler->NickYeri(Nicki) : kYerYok;
 }
 
-int TOyunMasasiYuzey::OyuncuSayisiVer() const
-{
-    int n = 0;
-    for (int i = 0; i < m_kackisilik; ++i)
-        if (m_skorNickler[size_t(i)] && !m_skorNickler[size_t(i)]->GetNick().isEmpty())
-            ++n;
-    return n;
-}
+int TOyunMasasiYuzey::OyuncuSayisiVer() const { return m_rozetler->OyuncuSayisi(); }
 
 bool TOyunMasasiYuzey::OyuncuMuyum() const { return m_baglanti && m_baglanti->OyuncuMuyum() == 1; }
 
@@ -160,50 +90,33 @@ uint8_t TOyunMasasiYuzey::BenimYerNoyuVer() const
 
 void TOyunMasasiYuzey::SkoruYenile(uint8_t gercekYerNo, const QString &skor)
 {
-    if (gercekYerNo >= m_kackisilik)
-        return;
-    if (TSkorNick *r = skorNick(GercekYeriEkranaCevir(gercekYerNo)))
-        r->setSkor(skor);
+    if (gercekYerNo < m_kackisilik)
+        m_rozetler->SkoruYenile(GercekYeriEkranaCevir(gercekYerNo), skor);
 }
 
 int32_t TOyunMasasiYuzey::SkoruVer(uint8_t gercekYerNo) const
 {
-    if (gercekYerNo >= m_kackisilik)
-        return kSkorYok;
-    TSkorNick *r = skorNick(GercekYeriEkranaCevir(gercekYerNo));
-    return r ? r->getSkor() : kSkorYok;
+    return gercekYerNo < m_kackisilik ? m_rozetler->SkoruVer(GercekYeriEkranaCevir(gercekYerNo)) : kSkorYok;
 }
 
 void TOyunMasasiYuzey::SkoraEkle(uint8_t gercekYerNo, int32_t eklenecek, bool sifirdanKucukOlmasin)
 {
-    if (gercekYerNo >= m_kackisilik)
-        return;
-    if (TSkorNick *r = skorNick(GercekYeriEkranaCevir(gercekYerNo)))
-        r->skoraEkle(eklenecek, sifirdanKucukOlmasin);
+    if (gercekYerNo < m_kackisilik)
+        m_rozetler->SkoraEkle(GercekYeriEkranaCevir(gercekYerNo), eklenecek, sifirdanKucukOlmasin);
 }
 
 float TOyunMasasiYuzey::SkorNickBoyutunuVer(bool yatayMi, bool barliMi, bool genislikMi) const
 {
-    TSkorNick *r = skorNick(0);
-    return r ? r->boyutunuVer(yatayMi, barliMi, genislikMi) : 0.0f;
+    return m_rozetler->BoyutunuVer(yatayMi, barliMi, genislikMi);
 }
 
-float TOyunMasasiYuzey::SkorNickGetPosX(uint8_t e) const
-{
-    TSkorNick *r = skorNick(e);
-    return r ? r->GetPosX() : 0.0f;
-}
+float TOyunMasasiYuzey::SkorNickGetPosX(uint8_t e) const { return m_rozetler->PosX(e); }
 
-float TOyunMasasiYuzey::SkorNickGetPosY(uint8_t e) const
-{
-    TSkorNick *r = skorNick(e);
-    return r ? r->GetPosY() : 0.0f;
-}
+float TOyunMasasiYuzey::SkorNickGetPosY(uint8_t e) const { return m_rozetler->PosY(e); }
 
 void TOyunMasasiYuzey::SkorNickSetPosX(uint8_t e, float X)
 {
-    if (TSkorNick *r = skorNick(e)) {
-        r->SetPosX(X);
+    if (m_rozetler->SetPosX(e, X)) {
         BalonYeriniKoy(e);
         AnimasyonYeriniKoy(e);
     }
@@ -211,8 +124,7 @@ void TOyunMasasiYuzey::SkorNickSetPosX(uint8_t e, float X)
 
 void TOyunMasasiYuzey::SkorNickSetPosY(uint8_t e, float Y)
 {
-    if (TSkorNick *r = skorNick(e)) {
-        r->SetPosY(Y);
+    if (m_rozetler->SetPosY(e, Y)) {
         BalonYeriniKoy(e);
         AnimasyonYeriniKoy(e);
     }
@@ -220,8 +132,7 @@ void TOyunMasasiYuzey::SkorNickSetPosY(uint8_t e, float Y)
 
 void TOyunMasasiYuzey::SkorNickSetPosXY(uint8_t e, float X, float Y)
 {
-    if (TSkorNick *r = skorNick(e)) {
-        r->SetPosXY(X, Y);
+    if (m_rozetler->SetPosXY(e, X, Y)) {
         BalonYeriniKoy(e);
         AnimasyonYeriniKoy(e);
     }
@@ -229,26 +140,17 @@ void TOyunMasasiYuzey::SkorNickSetPosXY(uint8_t e, float X, float Y)
 
 void TOyunMasasiYuzey::SkorNickSetVisible(uint8_t e, bool gorunur)
 {
-    TSkorNick *r = skorNick(e);
-    if (!r)
+    if (!m_rozetler->SetGorunur(e, gorunur))
         return;
-    r->setVisible(gorunur);
     if (!gorunur && m_balonlar[size_t(e) + 1])
         m_balonlar[size_t(e) + 1]->hide();
 }
 
-void TOyunMasasiYuzey::SkorNickIsiklandir(uint8_t e)
-{
-    for (int i = 0; i < m_kackisilik; ++i)
-        if (TSkorNick *r = m_skorNickler[size_t(i)])
-            r->SiraIsigiGoster(i == e);
-}
+void TOyunMasasiYuzey::SkorNickIsiklandir(uint8_t e) { m_rozetler->Isiklandir(e); }
 
 void TOyunMasasiYuzey::SetHitTestElemanlar(bool deger)
 {
-    for (auto &r : m_skorNickler)
-        if (r)
-            r->SetHitTest(deger);
+    m_rozetler->SetHitTest(deger);
     for (auto &b : m_balonlar)
         if (b)
             b->setAttribute(Qt::WA_TransparentForMouseEvents, !deger);
@@ -263,42 +165,13 @@ bool TOyunMasasiYuzey::SkorNickBariGosterimdeMi(uint8_t e) const
     return r && r->GetSureBarGosterimde();
 }
 
-void TOyunMasasiYuzey::SetSkorNickNickFontColor(TAlphaColor renk)
-{
-    for (auto &r : m_skorNickler)
-        if (r)
-            r->SetNickFontColor(renk);
-}
+void TOyunMasasiYuzey::SetSkorNickNickFontColor(TAlphaColor renk) { m_rozetler->SetNickFontColor(renk); }
 
-void TOyunMasasiYuzey::SetSkorNickSkorFontColor(TAlphaColor renk)
-{
-    for (auto &r : m_skorNickler)
-        if (r)
-            r->SetSkorFontColor(renk);
-}
+void TOyunMasasiYuzey::SetSkorNickSkorFontColor(TAlphaColor renk) { m_rozetler->SetSkorFontColor(renk); }
 
 void TOyunMasasiYuzey::SkorNickleriYeniCarpanlaBastanCiz(float boyutCarpan)
 {
-    // Badges are built at their size factor once; a factor of 1 given at creation is replaced.
-    if (boyutCarpan <= 0 || m_skorNickBoyutCarpan != 1.0f)
-        return;
-    m_skorNickBoyutCarpan = boyutCarpan;
-    QWidget *kz = kontrolZemini();
-    for (int i = 0; i < m_kackisilik; ++i) {
-        TSkorNick *eski = m_skorNickler[size_t(i)];
-        if (!eski)
-            continue;
-        TSkorNick *r = RozetKur(kz, uint8_t(i), boyutCarpan, QPointF(eski->GetPosX(), eski->GetPosY()));
-        if (eski->GetNick().isEmpty())
-            r->AdamiKaldir(false);
-        else
-            r->AdamiOturt(eski->GetNick(), eski->ikonNo(), eski->skorYazisi());
-        r->SureBarGoster(eski->GetSureBarGosterimde());
-        r->SiraIsigiGoster(eski->SiraIsigiGosterimde());
-        r->setVisible(!eski->isHidden());
-        delete eski;
-        m_skorNickler[size_t(i)] = r;
-    }
+    m_rozetler->YeniCarpanlaKur(boyutCarpan);
 }
 
 // ---------------------------------------------------------------- places of balloons and pictures

@@ -1,53 +1,17 @@
-// The online table surface's turn and time: whose turn it is, the move timer with its time-out
-// rule and the own-turn sound, starting and ending a game, and the warning band's Start / New game
-// button; the band and the balloon alert themselves are a TMasaUyarilari the surface owns. Member
-// functions of TOyunMasasiYuzey (owned by the game frame); main thread only.
+// The online table surface's turn and time: whose turn it is, what it gives its move timer
+// (TMasaHamleSuresi) and hears from it, starting and ending a game, and the warning band's Start /
+// New game button; the band and the balloon alert themselves are a TMasaUyarilari the surface
+// owns. Member functions of TOyunMasasiYuzey (owned by the game frame); main thread only.
 
 #include "tables/OyunMasasiYuzey.h"
 
 #include "tables/OyunMasasiYuzeyOrtak.h"
 #include "common/GameCatalogue.h"
-#include "common/Rounding.h"
 #include "common/UiTexts.h"
-#include "protocol/TableOptions.h"
-#include "protocol/session/requests/ExtendedRequests.h"
 #include "protocol/session/requests/TableRequests.h"
-#include "tables/Animasyonlar.h"
 #include "tables/IAltYapiKabuk.h"
-#include "tables/MasaArkaPlani.h"
 #include "tables/MasaUyarilari.h"
 #include "tables/TablesLog.h"
-#include "tables/YuzeyParcalari.h"
-#include "tables/frHediyeGonder.h"
-#include "tables/frOyunMasasiNickTik.h"
-#include "tables/OfflineOyunMasasiYuzey.h"
-#include "tables/frOyunOzellikleriVeMasaAcma.h"
-#include "ui/base/Clock.h"
-#include "ui/base/Erisilebilirlik.h"
-#include "ui/base/ImageWidget.h"
-#include "ui/base/LabelWidget.h"
-#include "ui/base/RectWidget.h"
-#include "ui/controls/MyAnimImage.h"
-#include "ui/controls/MyButtonRect.h"
-#include "ui/controls/MyEdit.h"
-#include "ui/controls/MyProgressBar.h"
-#include "ui/controls/SohbetBalonu.h"
-#include "ui/controls/YazismaAlani.h"
-#include "ui/dialogs/DmMyDialog.h"
-#include "ui/dialogs/OnayOdagi.h"
-#include "ui/plus/OrtamEklentisi.h"
-
-#include <QDir>
-#include <QEvent>
-#include <QFile>
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <QTimer>
-#include <QStandardPaths>
-#include <QUrl>
-
-#include <algorithm>
-#include <cmath>
 
 using namespace oyunmasasiyuzey;
 
@@ -142,182 +106,60 @@ TSiraGecisi TOyunMasasiYuzey::SirayiGecir(TOynamaSureTur sureTur, ui::LabelWidge
 
 void TOyunMasasiYuzey::SureBarBaslat(TOynamaSureTur sureTur, ui::LabelWidget *geriSayLabel)
 {
-    SureBariniDurdur(true);
-    m_sureTur = sureTur;
-    m_geriSayLabel = geriSayLabel;
-    m_saniyeSay = 0;
-    m_sirabendeGecikmeSay = 0;
-    m_oynamaSuresi = std::max(1, MoveTimeSeconds(m_oyunNo, sureTur));
-    if (m_geriSayLabel)
-        m_geriSayLabel->setText(QString::number(m_oynamaSuresi));
-    if (TSkorNick *r = skorNick(GercekYeriEkranaCevir(m_siraKimde))) {
-        r->SureBarGoster(true);
-        if (r->bar()) {
-            r->bar()->setValue(0);
-            r->bar()->setMax(float(m_oynamaSuresi));
-        }
-    }
-    m_timerHamleSureSay->start(1000);
+    m_sure->Baslat(sureTur, geriSayLabel);
 }
 
 void TOyunMasasiYuzey::YarimdiOyuncuGeldiSureBariniBaslat()
 {
-    m_saniyeSay = 0;
-    m_sirabendeGecikmeSay = 0;
-    if (m_geriSayLabel)
-        m_geriSayLabel->setText(QString::number(m_oynamaSuresi));
-    if (TSkorNick *r = skorNick(GercekYeriEkranaCevir(m_siraKimde))) {
-        r->SureBarGoster(true);
-        if (r->bar()) {
-            r->bar()->setValue(0);
-            r->bar()->setMax(float(m_oynamaSuresi));
-        }
-    }
-    m_timerHamleSureSay->start(1000);
+    m_sure->YenidenBaslat();
     SignalOwnTurn();
 }
 
-void TOyunMasasiYuzey::SureBariniDurdur(bool ekrandanKaldir)
-{
-    m_timerHamleSureSay->stop();
-    m_saniyeSay = 0;
-    if (!ekrandanKaldir)
-        return;
-    for (int i = 0; i < m_kackisilik; ++i)
-        if (TSkorNick *r = m_skorNickler[size_t(i)]; r && r->GetSureBarGosterimde())
-            r->SureBarGoster(false);
-}
+void TOyunMasasiYuzey::SureBariniDurdur(bool ekrandanKaldir) { m_sure->Durdur(ekrandanKaldir); }
 
 void TOyunMasasiYuzey::TimerlariDurdur()
 {
-    for (ui::Timer *t : {m_timerHamleSureSay.get(), m_ozelIptalTimer.get()})
-        if (t)
-            t->stop();
+    m_sure->SayaciDurdur();
+    if (m_ozelIptalTimer)
+        m_ozelIptalTimer->stop();
     if (m_uyarilar)
         m_uyarilar->BalonSayaciniDurdur();
 }
 
-bool TOyunMasasiYuzey::sureSayiyor() const { return m_timerHamleSureSay && m_timerHamleSureSay->isActive(); }
-
-void TOyunMasasiYuzey::HandleMoveTimer()
-{
-    ++m_saniyeSay;
-    if (m_geriSayLabel)
-        m_geriSayLabel->setText(QString::number(m_oynamaSuresi - m_saniyeSay));
-    TSkorNick *r = skorNick(GercekYeriEkranaCevir(m_siraKimde));
-    if (r && r->bar())
-        r->bar()->setValue(r->bar()->Value() + 1);
-    if (m_saniyeSay < m_oynamaSuresi)
-        return;
-    QString mesaj;
-    bool diyalog = false;
-    const int karar = DecideMoveTimeout(m_oyunNo, m_sureTur, SiraBendeMi(true), m_sirabendeGecikmeSay,
-                                        m_toplamGecikmeSay, mesaj, diyalog, false);
-    switch (karar) {
-    case mtStopBar:
-        SureBariniDurdur(true);
-        break;
-    case mtExtraTime:
-        SureBariniDurdur(true);
-        if (r) {
-            r->SureBarGoster(true);
-            if (r->bar()) {
-                r->bar()->setValue(0);
-                r->bar()->setMax(float(m_oynamaSuresi));
-            }
-        }
-        if (m_geriSayLabel)
-            m_geriSayLabel->setText(QString::number(m_oynamaSuresi));
-        m_timerHamleSureSay->start(1000);
-        break;
-    case mtPlayAutomatically:
-        SureBariniDurdur(true);
-        if (m_kabuk)
-            m_kabuk->OyunIsleri().RaiseGameEvent(aeOtomatikOyna, MoveTimeKindName(m_sureTur), QString());
-        break;
-    case mtRemoveFromTable:
-        SureBariniDurdur(true);
-        if (IOyunMasasiYuzeyKancalari *o = oda())
-            o->masadanAtildiklarimaEkle(m_masano);
-        MasadanAyril(false, GetUiText(462));
-        return;
-    default:
-        break;
-    }
-    if (!mesaj.isEmpty()) {
-        if (diyalog)
-            Ipucu(mesaj, 4000, 2);
-        else
-            BalonUyariGoster(mesaj, 3000);
-    }
-}
+bool TOyunMasasiYuzey::sureSayiyor() const { return m_sure && m_sure->sayiyor(); }
 
 bool TOyunMasasiYuzey::KalanSureGeldi(uint8_t gercekYerNo, int kalanSaniye)
 {
-    if (gercekYerNo >= m_kackisilik || gercekYerNo != m_siraKimde || !sureSayiyor() || kalanSaniye < 0 ||
-        kalanSaniye > m_oynamaSuresi) {
+    if (gercekYerNo >= m_kackisilik || gercekYerNo != m_siraKimde || !m_sure->KalanSureyiUygula(kalanSaniye)) {
         qCDebug(lcTables) << "move time for seat" << gercekYerNo << "ignored";
         return false;
     }
-    m_saniyeSay = m_oynamaSuresi - kalanSaniye;
-    if (m_geriSayLabel)
-        m_geriSayLabel->setText(QString::number(kalanSaniye));
-    TSkorNick *r = skorNick(GercekYeriEkranaCevir(m_siraKimde));
-    if (r && r->bar())
-        r->bar()->setValue(float(m_saniyeSay));
     return true;
 }
 
-void TOyunMasasiYuzey::SignalOwnTurn()
+void TOyunMasasiYuzey::SignalOwnTurn() { m_sure->SiraSinyali(SiraBendeMi(false)); }
+
+// ---------------------------------------------------------------- what the move timer decided
+
+void TOyunMasasiYuzey::hamleSuresiOtomatikOyna(TOynamaSureTur sureTur)
 {
-    if (!SiraBendeMi(false))
-        return;
-    // Vibration is an empty operation on this platform.
-    if (m_sesliSira)
-        SesliSiraCal();
+    if (m_kabuk)
+        m_kabuk->OyunIsleri().RaiseGameEvent(aeOtomatikOyna, MoveTimeKindName(sureTur), QString());
 }
 
-void TOyunMasasiYuzey::SesHazirla()
+void TOyunMasasiYuzey::hamleSuresiMasadanCikar()
 {
-    QString yol = m_secenek.sesDosyasi;
-    if (yol == QLatin1String("-"))
-        return;
-    if (yol.isEmpty()) {
-        const QString klasor = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        if (klasor.isEmpty())
-            return;
-        yol = QDir(klasor).filePath(QStringLiteral("start.wav"));
-        if (!QFile::exists(yol)) {
-            QDir().mkpath(klasor);
-            QFile kaynak(QStringLiteral(":/data/sirases.wav"));
-            QFile hedef(yol);
-            if (!kaynak.open(QIODevice::ReadOnly) || !hedef.open(QIODevice::WriteOnly)) {
-                qCWarning(lcTables) << "turn sound not written:" << hedef.errorString();
-                return;
-            }
-            const QByteArray veri = kaynak.read(4 * 1024 * 1024);
-            if (hedef.write(veri) != veri.size()) {
-                qCWarning(lcTables) << "turn sound not written:" << hedef.errorString();
-                hedef.remove();
-                return;
-            }
-        }
-    }
-    if (!QFile::exists(yol))
-        return;
-    if (IOrtamEklentisi *ortam = OrtamEklentisi())
-        m_ses = ortam->SesOlustur(yol);
+    if (IOyunMasasiYuzeyKancalari *o = oda())
+        o->masadanAtildiklarimaEkle(m_masano);
+    MasadanAyril(false, GetUiText(462));
 }
 
-void TOyunMasasiYuzey::SesliSiraCal()
+void TOyunMasasiYuzey::hamleSuresiUyarisi(const QString &mesaj, bool diyalog)
 {
-    ++m_sesCalmaSayisi;
-    if (!m_ses)
-        return;
-    // A sound that cannot be played (no audio device, a file it cannot decode) is skipped.
-    if (m_ses->Hatali())
-        return;
-    m_ses->Cal();
+    if (diyalog)
+        Ipucu(mesaj, 4000, 2);
+    else
+        BalonUyariGoster(mesaj, 3000);
 }
 
 void TOyunMasasiYuzey::SetOyunBasladi()
@@ -325,8 +167,7 @@ void TOyunMasasiYuzey::SetOyunBasladi()
     m_esliBatakIhaleyiAlan = -1;
     const bool onceden = m_masaOzellik.oyunbasladi == 1;
     m_durum->SetOyunBasladi(true);
-    m_sirabendeGecikmeSay = 0;
-    m_toplamGecikmeSay = 0;
+    m_sure->YeniOyun();
     if (!onceden)
         UyariBandiGizle();
 }

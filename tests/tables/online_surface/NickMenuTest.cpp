@@ -127,7 +127,7 @@ TEST(NickMenu, TableNickListOpensThePlayerMenu)
 {
     OnlineMasa m(true);
     m.DortOyuncu();
-    m.y->HandleTableNickListAction(QStringLiteral("Ece"));
+    m.y->sohbetBileseni()->HandleTableNickListAction(QStringLiteral("Ece"));
     auto *menu = Katmanda<TfrOyunMasasiNickTik>(m, 1);
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->nick(), QStringLiteral("Ece"));

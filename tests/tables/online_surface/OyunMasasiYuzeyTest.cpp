@@ -399,13 +399,13 @@ TEST(OnlineSurface, ComplaintRules)
 {
     OnlineMasa m;
     m.DortOyuncu();
-    m.y->SikayetTiklandi();
+    m.y->sohbetBileseni()->SikayetTiklandi();
     EXPECT_EQ(m.y->sonIpucu(), GetUiText(205));
     m.y->MasaSohbetSatiriEkle(QStringLiteral("Veli"), QStringLiteral("kötü söz"), 0xFF000000, false, false);
-    m.y->SikayetTiklandi();
+    m.y->sohbetBileseni()->SikayetTiklandi();
     EXPECT_EQ(m.y->sonOnay(), QStringLiteral("MyBROSikayet"));
     m.y->HandleSurfaceDialogResult(QStringLiteral("MyBROSikayet"), false); // timed out: Cancel
-    EXPECT_EQ(m.y->sikayetSay(), 0);
+    EXPECT_EQ(m.y->sohbetBileseni()->sikayetSay(), 0);
     EXPECT_EQ(m.b.sikayetSayisi, 0);
     m.y->HandleSurfaceDialogResult(QStringLiteral("MyBROSikayet"), true);
     EXPECT_EQ(m.b.sikayetSayisi, 1);
@@ -414,7 +414,7 @@ TEST(OnlineSurface, ComplaintRules)
 
     m.y->MasaSohbetSatiriEkle(QStringLiteral("Veli"), QStringLiteral("yine"), 0xFF000000, false, false);
     m.saat.advance(11000);
-    m.y->SikayetTiklandi();
+    m.y->sohbetBileseni()->SikayetTiklandi();
     EXPECT_EQ(m.y->sonIpucu(), GetUiText(478));
     for (int i = 0; i < 2; ++i) {
         m.saat.advance(12000);
@@ -423,7 +423,7 @@ TEST(OnlineSurface, ComplaintRules)
     }
     m.saat.advance(12000);
     m.y->MasaSohbetSatiriEkle(QStringLiteral("Veli"), QStringLiteral("yine"), 0xFF000000, false, false);
-    m.y->SikayetTiklandi();
+    m.y->sohbetBileseni()->SikayetTiklandi();
     EXPECT_EQ(m.y->sonIpucu(), GetUiText(207));
 }
 
@@ -447,9 +447,9 @@ TEST(OnlineSurface, AnimationsAtTheSendersSeat)
 {
     OnlineMasa izleyici;
     izleyici.b.oyuncu = 0;
-    izleyici.y->ToggleAnimationMenu();
+    izleyici.y->sohbetBileseni()->ToggleAnimationMenu();
     EXPECT_EQ(izleyici.y->sonIpucu(), GetUiText(418));
-    EXPECT_FALSE(izleyici.y->animasyonMenusuAcik());
+    EXPECT_FALSE(izleyici.y->sohbetBileseni()->animasyonMenusuAcik());
 
     OnlineMasa yalniz;
     yalniz.y->AdamiOturt(0, QStringLiteral("Ali"), 1);
@@ -460,8 +460,8 @@ TEST(OnlineSurface, AnimationsAtTheSendersSeat)
 
     OnlineMasa m;
     m.DortOyuncu();
-    m.y->ToggleAnimationMenu();
-    EXPECT_TRUE(m.y->animasyonMenusuAcik());
+    m.y->sohbetBileseni()->ToggleAnimationMenu();
+    EXPECT_TRUE(m.y->sohbetBileseni()->animasyonMenusuAcik());
     m.y->AnimasyonSecildi(24);
     EXPECT_EQ(m.b.giden, std::vector<QByteArray>{H("5D18")});
     m.y->AnimasyonSecildi(2);
@@ -834,18 +834,18 @@ TEST(OnlineSurface, TurnSoundIsWrittenOnceAndNeverBlocks)
     for (uint8_t g = 0; g < 4; ++g)
         y->AdamiOturt(g, g == 0 ? QStringLiteral("Ali") : QStringLiteral("N%1").arg(g), 1);
     y->SetSiraKimde(3, osHamle, nullptr);
-    EXPECT_EQ(y->sesCalmaSayisi(), 0);
+    EXPECT_EQ(y->hamleSuresi()->sesCalmaSayisi(), 0);
     y->SirayiGecir(osHamle, nullptr); // 3 -> 1
     y->SirayiGecir(osHamle, nullptr); // 1 -> 2
     y->SirayiGecir(osHamle, nullptr); // 2 -> 0: the user's turn
-    EXPECT_EQ(y->sesCalmaSayisi(), 1);
+    EXPECT_EQ(y->hamleSuresi()->sesCalmaSayisi(), 1);
     // The voice-turn item switched off in the settings: no sound.
     kabuk.ayarlar[QStringLiteral("SesliSira/Deger")] = 0;
     std::unique_ptr<TOyunMasasiYuzey> sessiz(YeniOyunMasasiYuzey(&zemin, &zemin, &kabuk, &b, {}, 1, 1, 3, 1, s));
     for (uint8_t g = 0; g < 4; ++g)
         sessiz->AdamiOturt(g, g == 0 ? QStringLiteral("Ali") : QStringLiteral("N%1").arg(g), 1);
     sessiz->SetSiraKimde(0, osHamle, nullptr);
-    EXPECT_EQ(sessiz->sesCalmaSayisi(), 0);
+    EXPECT_EQ(sessiz->hamleSuresi()->sesCalmaSayisi(), 0);
 }
 
 TEST(OnlineSurface, TheVoiceTurnItemIsACheckBoxWithItsState)

@@ -146,8 +146,8 @@ TEST(SurfaceRoomSide, ThePeopleListShowsPointsAndSortsAsInTheRoom)
     m.b.puan = 1500; // the user, "Ali"
     m.DortOyuncu();
     EXPECT_EQ(m.y->masaKisileriSirali(), (QStringList{"Veli", "Ece", "Ali", "Can"}));
-    EXPECT_EQ(m.y->MasaKisisininPuani(QStringLiteral("Ece")), 1600);
-    m.y->MasaNickListesiniSirala(TOyunMasasiYuzey::TNickSirasi::Nick);
+    EXPECT_EQ(m.y->sohbetBileseni()->MasaKisisininPuani(QStringLiteral("Ece")), 1600);
+    m.y->sohbetBileseni()->MasaNickListesiniSirala(TOyunMasasiYuzey::TNickSirasi::Nick);
     EXPECT_EQ(m.y->masaKisileriSirali(), (QStringList{"Ali", "Can", "Ece", "Veli"}));
 }
 
@@ -197,7 +197,7 @@ TEST(SurfaceRoomSide, ThePeopleListIsTheRoomsListWithPlayersWatchersSortKeysAndT
     EXPECT_EQ(m.y->masaKisileriSirali(), (QStringList{"Zeki", "Veli", "Ece", "Can", "Ali"}));
 
     // The watcher goes; a player stands up and stays as a watcher.
-    m.y->MasadanNickCikar(QStringLiteral("Zeki"));
+    m.y->sohbetBileseni()->MasadanNickCikar(QStringLiteral("Zeki"));
     m.y->AdamiKaldir(QStringLiteral("Can"), false);
     l->Yenile();
     EXPECT_EQ(m.y->masaKisileriSirali(), (QStringList{"Veli", "Ece", "Can", "Ali"}));
@@ -233,12 +233,12 @@ TEST(SurfaceRoomSide, ThePeopleListStaysWhereTheUserScrolledItUntilANewSort)
     ASSERT_LT(konum, 0.0);
     // Somebody comes, somebody goes, a player stands up: the list stays put.
     m.y->MasayaNickEkle(QStringLiteral("Yeni"));
-    m.y->MasadanNickCikar(QStringLiteral("Izleyici03"));
+    m.y->sohbetBileseni()->MasadanNickCikar(QStringLiteral("Izleyici03"));
     m.y->AdamiKaldir(QStringLiteral("Can"), false);
     l->Yenile();
     EXPECT_DOUBLE_EQ(l->contentPosition(), konum);
     // A new sort starts from the top.
-    m.y->NickSiraBasligiTiklandi(TOyunMasasiYuzey::TNickSirasi::Nick);
+    m.y->sohbetBileseni()->NickSiraBasligiTiklandi(TOyunMasasiYuzey::TNickSirasi::Nick);
     l->Yenile();
     EXPECT_DOUBLE_EQ(l->contentPosition(), 0.0);
 }

@@ -1,0 +1,688 @@
+// The online table's chat panel: building it, the people at the table and their list, writing
+// (who may, colour, bold, italic, quick messages), the no-filter and complaint keys, and the lines
+// that come in. Owned by the online table surface; main thread only.
+
+#include "tables/MasaSohbetPaneli.h"
+
+#include "tables/OyunMasasiYuzeyOrtak.h"
+#include "common/Rounding.h"
+#include "common/UiTexts.h"
+#include "protocol/session/requests/TableRequests.h"
+#include "tables/Animasyonlar.h"
+#include "tables/IAltYapiKabuk.h"
+#include "tables/IOyunMasasiYuzeyKancalari.h"
+#include "tables/MasaYuzeyBaglantisi.h"
+#include "tables/NickListesi.h"
+#include "tables/YuzeyParcalari.h"
+#include "tables/model/NickListesiModel.h"
+#include "ui/base/Clock.h"
+#include "ui/base/ImageWidget.h"
+#include "ui/base/RectWidget.h"
+#include "ui/base/TextMetrics.h"
+#include "ui/controls/MyButtonRect.h"
+#include "ui/controls/MyEdit.h"
+#include "ui/controls/YazismaAlani.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QPalette>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace oyunmasasiyuzey;
+
+TMasaSohbetPaneli::TMasaSohbetPaneli(QWidget *zemin, IMasaSohbetPaneliSahibi &sahip, IAltYapiKabuk *kabuk,
+                                     IOyunMasasiYuzeyKancalari *oda, ui::Clock &saat, const TOlcu &olcu)
+    : m_sahip(sahip), m_kabuk(kabuk), m_oda(oda), m_saat(saat), m_olcu(olcu)
+{
+    if (m_kabuk)
+        m_yazirengim = TAlphaColor(uint32_t(m_kabuk->DosyadanOkuInt(QStringLiteral("Renkler"), QStringLiteral("Masa"),
+                                                                     int32_t(0xFF000000u))));
+    // The people at the table, for the list (the room's list kind, a list of its own).
+    m_kisiModeli = std::make_unique<TNickListesiModel>(nullptr, TEkranIsleri{},
+                                                       m_olcu.oyunNo == xxChat ? xx101 : m_olcu.oyunNo,
+                                                       m_kabuk ? m_kabuk->MyPlatForm() : xxLinux, true);
+    BuildChatPanel(zemin);
+}
+
+TMasaSohbetPaneli::~TMasaSohbetPaneli()
+{
+    if (m_eMesaj)
+        m_eMesaj->removeEventFilter(this);
+    // The list goes before the model it shows.
+    delete m_sohbet.data();
+    m_sohbet = nullptr;
+}
+
+QWidget *TMasaSohbetPaneli::panel() const { return m_sohbet.data(); }
+TMyEdit *TMasaSohbetPaneli::mesajKutusu() const { return m_eMesaj.data(); }
+TYazismaAlani *TMasaSohbetPaneli::yazismaAlani() const { return m_yazismaAlani.data(); }
+QWidget *TMasaSohbetPaneli::kameramIcinAlani() const { return m_lyKameramIcin.data(); }
+QWidget *TMasaSohbetPaneli::kameraSeridiAlani() const { return m_lySolAlt.data(); }
+
+bool TMasaSohbetPaneli::eventFilter(QObject *nesne, QEvent *olay)
+{
+    if (olay->type() == QEvent::KeyPress && m_eMesaj && nesne == static_cast<QObject *>(m_eMesaj.data())) {
+        auto *k = static_cast<QKeyEvent *>(olay);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            SendTableChatLine(m_eMesaj->text());
+            return true;
+        }
+    }
+    return QObject::eventFilter(nesne, olay);
+}
+
+void TMasaSohbetPaneli::ZemineUy(const QRect &alan)
+{
+    if (m_sohbet)
+        m_sohbet->setGeometry(alan);
+}
+
+// ================================================================ the people at the table
+
+void TMasaSohbetPaneli::MasaNickleriniAyarla(const QStringList &nickler)
+{
+    IMasaYuzeyBaglantisi *b = m_sahip.sohbetBaglantisi();
+    m_masaNickleri.clear();
+    for (const QString &n : nickler) {
+        const QString s = DuzYazi(n, 32, false);
+        if (!s.isEmpty() && !m_masaNickleri.contains(s) && !(b && s == b->Nickim()) && m_masaNickleri.size() < 64)
+            m_masaNickleri << s;
+    }
+    MasaKisileriniYenile();
+}
+
+void TMasaSohbetPaneli::MasayaNickEkle(const QString &nick)
+{
+    IMasaYuzeyBaglantisi *b = m_sahip.sohbetBaglantisi();
+    const QString n = DuzYazi(nick, 32, false);
+    if (n.isEmpty() || m_masaNickleri.contains(n) || (b && n == b->Nickim()) || m_masaNickleri.size() >= 64)
+        return;
+    m_masaNickleri << n;
+    MasaKisileriniYenile();
+}
+
+void TMasaSohbetPaneli::MasadanNickCikar(const QString &nick)
+{
+    m_masaNickleri.removeAll(nick);
+    MasaKisileriniYenile();
+}
+
+int32_t TMasaSohbetPaneli::MasaKisisininPuani(const QString &nick) const
+{
+    IMasaYuzeyBaglantisi *b = m_sahip.sohbetBaglantisi();
+    if (b && nick == b->Nickim())
+        return b->Puanim();
+    const IOyunOturumu *o = m_kabuk ? m_kabuk->DMBaglantiIsleri() : nullptr;
+    return o ? o->NickListesiPuanVer(nick) : 0;
+}
+
+QStringList TMasaSohbetPaneli::masaKisileriSirali() const
+{
+    return m_kisiModeli ? m_kisiModeli->GorunumSirasi() : QStringList();
+}
+
+TNickListesi *TMasaSohbetPaneli::masaNickListesi() const { return m_kisiListesi.data(); }
+
+void TMasaSohbetPaneli::MasaNickListesiniSirala(TNickSirasi sira)
+{
+    // By points the highest first, by nick from A; the same key again turns the order round, as
+    // the room's list does.
+    m_nickAzalan = sira == TNickSirasi::Puan;
+    m_nickSirasi = sira;
+    MasaKisileriniYenile(true);
+}
+
+void TMasaSohbetPaneli::NickSiraBasligiTiklandi(TNickSirasi sira)
+{
+    if (sira == m_nickSirasi) {
+        m_nickAzalan = !m_nickAzalan;
+        MasaKisileriniYenile(true);
+    } else {
+        MasaNickListesiniSirala(sira);
+    }
+}
+
+void TMasaSohbetPaneli::MasaKisileriniYenile(bool basaDon)
+{
+    if (!m_kisiModeli)
+        return;
+    IMasaYuzeyBaglantisi *b = m_sahip.sohbetBaglantisi();
+    // The top row the user scrolled to (a sort of the model takes the view back to the top).
+    int ustSatir = 0;
+    if (m_kisiListesi && !basaDon)
+        ustSatir = int(std::lround(-m_kisiListesi->contentPosition() / std::max(1.0, m_kisiListesi->SatirH())));
+    // The user and the others at the table, each as a row of the room's list shows him: the
+    // points with their band and "n o" for a player, "n i" for a watcher.
+    QStringList kisiler;
+    if (b && !b->Nickim().isEmpty())
+        kisiler << b->Nickim();
+    kisiler << m_masaNickleri;
+    kisiler.removeDuplicates();
+    // Ties keep the nick order.
+    std::sort(kisiler.begin(), kisiler.end(),
+              [](const QString &x, const QString &y) { return QString::localeAwareCompare(x, y) < 0; });
+    m_kisiModeli->Clear();
+    for (const QString &nick : std::as_const(kisiler)) {
+        TOyunKisi k;
+        k.Nick = nick;
+        k.Puan = MasaKisisininPuani(nick);
+        k.MasaNo = m_olcu.masano;
+        k.OyuncuMu = m_sahip.sohbetNickOturuyor(nick) ? 1 : 0;
+        m_kisiModeli->Ekle(k, false, 0, 0);
+    }
+    m_kisiModeli->Sirala(m_nickSirasi == TNickSirasi::Puan ? ssPuan : ssNick, m_nickAzalan);
+    if (m_kisiListesi) {
+        m_kisiListesi->Yenile();
+        if (ustSatir > 0)
+            m_kisiListesi->SatiraKaydir(ustSatir);
+    }
+    for (const auto &[dugme, sira] : {std::pair{m_brNickSirala.data(), TNickSirasi::Nick},
+                                      std::pair{m_brPuanSirala.data(), TNickSirasi::Puan}})
+        if (dugme)
+            dugme->SetSeciliyim(m_nickSirasi == sira);
+}
+
+void TMasaSohbetPaneli::BuildTableNickList(QWidget *cerceve)
+{
+    // The header row of the two sort keys, then the room's list over the table's own model; a
+    // tap on a person opens his player menu.
+    const double XCarpan = m_olcu.XCarpan, YCarpan = m_olcu.YCarpan;
+    const int W = cerceve->width();
+    const int h = std::max(8, RoundToInt(26 * YCarpan));
+    const int font = CapFontSize(12 * YCarpan);
+    // The columns of the room's rows: the nick's 82 units, then the points (with the table label).
+    const int nickW = std::min(W, RoundToInt(82 * XCarpan));
+    const auto siraDugmesi = [&](const QString &baslik, const QString &ad, TNickSirasi sira, int x, int w) {
+        auto *b = new TMyButtonRect(baslik, ad, 0, TMyButtonRectTur::brtButton, cerceve, ui::Align::None,
+                                    Qt::AlignCenter, font, 0, kSatirRengi, kSeciliRenk, kMesajGeldiRenk,
+                                    [this, sira](QObject *, int, const QString &) { NickSiraBasligiTiklandi(sira); },
+                                    false, false, QString());
+        b->setAccessibleName(baslik);
+        b->setGeometry(x, 0, w, h);
+        return b;
+    };
+    m_brNickSirala = siraDugmesi(QStringLiteral("Nick"), QStringLiteral("NickSirala"), TNickSirasi::Nick, 0, nickW);
+    m_brPuanSirala = siraDugmesi(GetUiText(286), QStringLiteral("PuanSirala"), TNickSirasi::Puan, nickW + 2,
+                                 std::max(1, W - nickW - 2));
+    // Made without a parent and then placed, as the room does (with a parent it would fill it).
+    m_kisiListesi = new TNickListesi(nullptr, m_kisiModeli.get(), XCarpan, YCarpan, m_saat);
+    m_kisiListesi->setObjectName(QStringLiteral("MasaNickListesi"));
+    m_kisiListesi->SetTiklama([this](const QString &nick) { HandleTableNickListAction(nick); });
+    m_kisiListesi->setParent(cerceve);
+    m_kisiListesi->setGeometry(0, h + 1, W, std::max(1, cerceve->height() - h - 1));
+    m_kisiListesi->show();
+    MasaKisileriniYenile();
+}
+
+void TMasaSohbetPaneli::HandleTableNickListAction(const QString &nick)
+{
+    OdagiBirak();
+    IMasaYuzeyBaglantisi *b = m_sahip.sohbetBaglantisi();
+    if (b && nick == b->Nickim() && b->BenMisafirmiyim())
+        return;
+    m_sahip.ShowNickMenu(nick);
+}
+
+// ================================================================ building
+
+void TMasaSohbetPaneli::BuildChatPanel(QWidget *zemin)
+{
+    const double XCarpan = m_olcu.XCarpan, YCarpan = m_olcu.YCarpan;
+    const QString &kaynakstr = m_olcu.kaynakstr;
+    m_sohbet = yuzeyparcalari::DuzPanel(zemin, QStringLiteral("Sohbet"), 0xFFF8F8F8, 0, nullptr, 0, 0);
+    m_sohbet->setGeometry(0, 0, RoundToInt(m_olcu.ekrW), RoundToInt(m_olcu.ekrH));
+    const int W = RoundToInt(m_olcu.ekrW);
+    const int H = RoundToInt(m_olcu.ekrH);
+    const int font = RoundToInt(12 * YCarpan);
+
+    // Input row.
+    const int satirY = RoundToInt(2 * YCarpan);
+    const int satirH = RoundToInt(38 * YCarpan);
+    const int slmW = satirH * 28 / 25;
+    m_brSlm = Dugme(m_sohbet, GetUiText(400), QStringLiteral("MyBRSlm"), font, [this] { ToggleQuickMessageMenu(); });
+    m_brSlm->setGeometry(RoundToInt(XCarpan), satirY, slmW, satirH);
+    const int kare = satirH;
+    auto *kapat = new TResimDugme(m_sohbet, QStringLiteral("iRCikis"), [this] { Kapat(true); });
+    kapat->setAccessibleName(GetUiText(319));
+    kapat->setImage(m_sahip.Resim(QStringLiteral("kapat") + kaynakstr, QSize(kare, kare)));
+    kapat->setGeometry(W - kare, satirY, kare, kare);
+    m_brRenk = Dugme(m_sohbet, QString(), QStringLiteral("iRRenk"), font, [this] { ToggleColourMenu(); });
+    m_brRenk->setAccessibleName(QStringLiteral("Renk"));
+    m_brRenk->setGeometry(W - 2 * kare - RoundToInt(2 * XCarpan), satirY, kare, kare);
+    m_brRenk->setRenk(m_yazirengim);
+    m_brGonder = Dugme(m_sohbet, QStringLiteral("➤"), QStringLiteral("iRGonder"), RoundToInt(16 * YCarpan),
+                       [this] {
+                           if (m_eMesaj)
+                               SendTableChatLine(m_eMesaj->text());
+                       });
+    m_brGonder->setAccessibleName(QStringLiteral("Gönder"));
+    m_brGonder->setGeometry(W - 3 * kare - RoundToInt(4 * XCarpan), satirY, kare, kare);
+    const int editX = RoundToInt(XCarpan) + slmW + RoundToInt(2 * XCarpan);
+    m_eMesaj = new TMyEdit(m_sohbet, ui::Align::None, true, QString(), kMesajUzunlugu, RoundToInt(16 * YCarpan));
+    m_eMesaj->setObjectName(QStringLiteral("EMesaj"));
+    m_eMesaj->setAccessibleName(QStringLiteral("Masa mesajı"));
+    m_eMesaj->setGeometry(editX, satirY, m_brGonder->x() - editX - RoundToInt(2 * XCarpan), satirH);
+    m_eMesaj->installEventFilter(this);
+    SetKoyu(false);
+    HandleChatColourChosen(m_yazirengim);
+
+    // Options row.
+    const int secY = satirY + satirH + RoundToInt(2 * YCarpan);
+    const int secH = RoundToInt(36 * YCarpan);
+    int x = RoundToInt(XCarpan);
+    m_brAnimasyon = Dugme(m_sohbet, QString(), QStringLiteral("iRAnimasyon"), font, [this] { ToggleAnimationMenu(); });
+    m_brAnimasyon->setAccessibleName(QStringLiteral("Animasyon"));
+    m_brAnimasyon->setGeometry(x, secY, secH * 28 / 25, secH);
+    {
+        auto *r = new ui::ImageWidget(m_brAnimasyon);
+        r->setAttribute(Qt::WA_TransparentForMouseEvents);
+        const int k = secH - RoundToInt(6 * YCarpan);
+        r->setImage(m_sahip.Resim(QStringLiteral("gg8_0") + kaynakstr, QSize(k, k)));
+        r->setGeometry((m_brAnimasyon->width() - k) / 2, (secH - k) / 2, k, k);
+    }
+    x += secH * 28 / 25 + RoundToInt(2 * XCarpan);
+    const int genis = RoundToInt(70 * XCarpan);
+    m_brKoyu = Dugme(m_sohbet, GetUiText(123), QStringLiteral("iRKoyu"), font, [this] { SetKoyu(!m_koyu); });
+    m_brKoyu->setGeometry(x, secY, genis - RoundToInt(2 * XCarpan), secH);
+    x += genis;
+    m_brYatik = Dugme(m_sohbet, GetUiText(124), QStringLiteral("iRYatik"), font, [this] { SetYatik(!m_yatik); });
+    m_brYatik->setGeometry(x, secY, genis - RoundToInt(2 * XCarpan), secH);
+    x += genis;
+    m_brFiltresiz = Dugme(m_sohbet, GetUiText(399), QStringLiteral("MyBRFiltresiz"), font,
+                          [this] { FiltresizTiklandi(); });
+    m_brFiltresiz->setGeometry(x, secY, genis - RoundToInt(2 * XCarpan), secH);
+    x += genis;
+    m_brSikayet = Dugme(m_sohbet, GetUiText(133), QStringLiteral("MyBRSikayet"), font, [this] { SikayetTiklandi(); });
+    m_brSikayet->setGeometry(x, secY, genis - RoundToInt(2 * XCarpan), secH);
+    auto *ayar = new TResimDugme(m_sohbet, QStringLiteral("iRSohbetAlaniAyar"), [this] { m_sahip.sohbetMasaMenusu(); });
+    ayar->setAccessibleName(GetUiText(405));
+    ayar->setImage(m_sahip.Resim(QStringLiteral("ayar") + kaynakstr, QSize(secH, secH)));
+    ayar->setGeometry(W - secH, secY, secH, secH);
+
+    // Content: the chat area on the left, the people at the table on the right; with cameras the
+    // tile strip lies under the chat area and the own camera above the people.
+    const int icY = secY + secH + RoundToInt(2 * YCarpan);
+    const int sagW = RoundToInt(184 * XCarpan);
+    const bool kameraVar = m_olcu.kameraVar;
+    const int solAltH = kameraVar ? RoundToInt(35 * YCarpan) + 120 : 0;
+    const int kameramH = kameraVar ? RoundToInt(80 * YCarpan) + 120 : 0;
+    auto *solCerceve = new ui::RectWidget(m_sohbet);
+    solCerceve->setFillColor(0xFFF8F8F8);
+    solCerceve->setStroke(0xFF808080, 1);
+    solCerceve->setGeometry(RoundToInt(XCarpan), icY, W - sagW - RoundToInt(3 * XCarpan),
+                            H - icY - RoundToInt(YCarpan) - solAltH);
+    if (kameraVar) {
+        m_lySolAlt = new QWidget(m_sohbet);
+        m_lySolAlt->setObjectName(QStringLiteral("LySolAlt"));
+        m_lySolAlt->setGeometry(solCerceve->x(), solCerceve->geometry().bottom() + 1, solCerceve->width(), solAltH);
+        m_lyKameramIcin = new QWidget(m_sohbet);
+        m_lyKameramIcin->setObjectName(QStringLiteral("LyKameramIcin"));
+        m_lyKameramIcin->setGeometry(W - sagW - RoundToInt(XCarpan), icY, sagW, kameramH);
+    }
+    m_yazismaAlani = new TYazismaAlani(
+        solCerceve, nullptr, XCarpan, YCarpan, [this](const QString &) { Kapat(false); }, kSohbetSatirSiniri, false,
+        false);
+    m_yazismaAlani->setObjectName(QStringLiteral("YazismaAlani"));
+    m_yazismaAlani->setGeometry(solCerceve->rect().adjusted(1, 1, -1, -1));
+    auto *sagCerceve = new ui::RectWidget(m_sohbet);
+    sagCerceve->setFillColor(0xFFF8F8F8);
+    sagCerceve->setStroke(0xFF808080, 1);
+    sagCerceve->setGeometry(W - sagW - RoundToInt(XCarpan), icY + kameramH, sagW, H - icY - RoundToInt(YCarpan) - kameramH);
+    auto *kisiler = new QWidget(sagCerceve);
+    kisiler->setObjectName(QStringLiteral("NickListesi"));
+    kisiler->setGeometry(sagCerceve->rect().adjusted(1, 1, -1, -1));
+    BuildTableNickList(kisiler);
+
+    BuildQuickMessageMenu();
+    BuildAnimationMenu();
+    BuildColourMenu();
+}
+
+void TMasaSohbetPaneli::BuildQuickMessageMenu()
+{
+    const double XCarpan = m_olcu.XCarpan, YCarpan = m_olcu.YCarpan;
+    m_lyMesajKisaYolMenu = yuzeyparcalari::DuzPanel(m_sohbet, QStringLiteral("LyMesajKisaYolMenu"), ui::colors::White, 0,
+                                                    m_kabuk, 3, 0.3f);
+    const int satirH = RoundToInt(36 * YCarpan);
+    const int ara = RoundToInt(YCarpan);
+    const int pad = RoundToInt(2 * XCarpan);
+    const int w = RoundToInt(90 * XCarpan);
+    const int y0 = m_brKoyu ? m_brKoyu->y() : RoundToInt(42 * YCarpan);
+    int h = kHizliMesajSayisi * (satirH + ara) + 2 * RoundToInt(2 * YCarpan);
+    if (h > RoundToInt(m_olcu.ekrH) - y0)
+        h = RoundToInt(m_olcu.ekrH) - y0 - RoundToInt(2 * YCarpan);
+    const int sH = std::max(1, (h - 2 * RoundToInt(2 * YCarpan)) / kHizliMesajSayisi - ara);
+    m_lyMesajKisaYolMenu->setGeometry(0, y0, w, h);
+    for (int n = 1; n <= kHizliMesajSayisi; ++n) {
+        auto *b = Dugme(m_lyMesajKisaYolMenu, GetUiText(410 + n), QStringLiteral("MyBRMesajKisa%1").arg(n),
+                        RoundToInt(12 * YCarpan), [this, n] { QuickMessageChosen(n); });
+        b->SetTextAlign(Qt::AlignLeft | Qt::AlignVCenter, RoundToInt(5 * XCarpan));
+        b->setGeometry(pad, RoundToInt(2 * YCarpan) + (n - 1) * (sH + ara), w - 2 * pad, sH);
+    }
+    m_lyMesajKisaYolMenu->hide();
+}
+
+void TMasaSohbetPaneli::BuildAnimationMenu()
+{
+    // A grid of the 27 animations (the featured ones first) under the options row.
+    const double XCarpan = m_olcu.XCarpan, YCarpan = m_olcu.YCarpan;
+    m_lyAnimasyonSecmeMenu = yuzeyparcalari::DuzPanel(m_sohbet, QStringLiteral("LyAnimasyonSecmeMenu"),
+                                                      ui::colors::White, 0, m_kabuk, 3, 0.3f);
+    const int y0 = m_brKoyu ? m_brKoyu->y() + m_brKoyu->height() : RoundToInt(78 * YCarpan);
+    const int pad = RoundToInt(2 * XCarpan);
+    const int kolon = 9;
+    const int satir = (animasyonlar::kAnimasyonSayisi + kolon - 1) / kolon;
+    const int hucre = std::max(8, std::min(RoundToInt(44 * XCarpan),
+                                           (RoundToInt(m_olcu.ekrH) - y0 - 2 * pad) / satir - pad));
+    m_lyAnimasyonSecmeMenu->setGeometry(0, y0, 2 * pad + kolon * (hucre + pad), 2 * pad + satir * (hucre + pad));
+    const auto sira = AnimasyonSirasi();
+    for (size_t i = 0; i < sira.size(); ++i) {
+        const int n = sira[i];
+        auto *b = new TResimDugme(m_lyAnimasyonSecmeMenu, QStringLiteral("iRXAnm%1").arg(n),
+                                  [this, n] { m_sahip.AnimasyonSecildi(n); });
+        b->setAccessibleName(QStringLiteral("Animasyon %1").arg(n));
+        b->setImage(m_sahip.Resim(animasyonlar::KareOneki(n) + QLatin1Char('0') + m_olcu.kaynakstr,
+                                        QSize(hucre, hucre)));
+        const int k = int(i) % kolon;
+        const int s = int(i) / kolon;
+        b->setGeometry(pad + k * (hucre + pad), pad + s * (hucre + pad), hucre, hucre);
+    }
+    m_lyAnimasyonSecmeMenu->hide();
+}
+
+void TMasaSohbetPaneli::BuildColourMenu()
+{
+    const double XCarpan = m_olcu.XCarpan, YCarpan = m_olcu.YCarpan;
+    m_lyRenkMenu = new ui::RectWidget(m_sohbet);
+    m_lyRenkMenu->setObjectName(QStringLiteral("LyRenkMenu"));
+    m_lyRenkMenu->setFillColor(ui::colors::White);
+    m_lyRenkMenu->setStroke(0xFF808080, 1);
+    const int k = RoundToInt(26 * XCarpan);
+    const int pad = RoundToInt(3 * XCarpan);
+    const int w = int(kRenkler.size()) * (k + pad) + pad;
+    const int x = m_brRenk ? std::max(0, m_brRenk->x() + m_brRenk->width() - w) : 0;
+    const int y = m_brRenk ? m_brRenk->y() + m_brRenk->height() + RoundToInt(2 * YCarpan) : 0;
+    m_lyRenkMenu->setGeometry(x, y, w, k + 2 * pad);
+    for (size_t i = 0; i < kRenkler.size(); ++i) {
+        const TAlphaColor renk = kRenkler[i];
+        auto *b = Dugme(m_lyRenkMenu, QString(), QStringLiteral("Renk%1").arg(i), 10, [this, renk] {
+            HandleChatColourChosen(renk);
+            if (m_lyRenkMenu)
+                m_lyRenkMenu->hide();
+        });
+        b->setAccessibleName(QStringLiteral("Renk %1").arg(i + 1));
+        b->setRenk(renk);
+        b->setGeometry(pad + int(i) * (k + pad), pad, k, k);
+    }
+    m_lyRenkMenu->hide();
+}
+
+// ================================================================ opening, closing, pop-ups
+
+bool TMasaSohbetPaneli::acik() const { return m_sohbet && !m_sohbet->isHidden(); }
+
+void TMasaSohbetPaneli::Ac()
+{
+    if (!m_sohbet)
+        return;
+    m_sohbet->show();
+    m_sohbet->raise();
+    MasaKisileriniYenile(); // the points as the room knows them now
+    if (m_eMesaj && m_eMesaj->isEnabled())
+        m_eMesaj->setFocus();
+}
+
+void TMasaSohbetPaneli::Kapat(bool paneliKapat)
+{
+    OdagiBirak();
+    PopuplariGizle(nullptr);
+    m_sahip.sohbetMasaMenusunuGizle();
+    if (paneliKapat && m_sohbet)
+        m_sohbet->hide();
+}
+
+void TMasaSohbetPaneli::OdagiBirak()
+{
+    if (m_eMesaj && m_eMesaj->hasFocus())
+        m_eMesaj->clearFocus();
+}
+
+void TMasaSohbetPaneli::PopuplariGizle(QWidget *kalan)
+{
+    for (ui::RectWidget *w : {m_lyAnimasyonSecmeMenu.data(), m_lyMesajKisaYolMenu.data(), m_lyRenkMenu.data()})
+        if (w && w != kalan)
+            w->hide();
+}
+
+bool TMasaSohbetPaneli::hizliMesajMenusuAcik() const
+{
+    return m_lyMesajKisaYolMenu && !m_lyMesajKisaYolMenu->isHidden();
+}
+
+bool TMasaSohbetPaneli::animasyonMenusuAcik() const
+{
+    return m_lyAnimasyonSecmeMenu && !m_lyAnimasyonSecmeMenu->isHidden();
+}
+
+void TMasaSohbetPaneli::ToggleQuickMessageMenu()
+{
+    if (!m_lyMesajKisaYolMenu || !m_yazabilir)
+        return;
+    PopuplariGizle(m_lyMesajKisaYolMenu);
+    m_sahip.sohbetMasaMenusunuGizle();
+    m_lyMesajKisaYolMenu->setVisible(m_lyMesajKisaYolMenu->isHidden());
+    if (!m_lyMesajKisaYolMenu->isHidden())
+        m_lyMesajKisaYolMenu->raise();
+}
+
+void TMasaSohbetPaneli::ToggleAnimationMenu()
+{
+    if (!m_sahip.OyuncuMuyum()) {
+        m_sahip.Ipucu(GetUiText(418), 4000, 1);
+        return;
+    }
+    if (!m_lyAnimasyonSecmeMenu)
+        return;
+    PopuplariGizle(m_lyAnimasyonSecmeMenu);
+    m_sahip.sohbetMasaMenusunuGizle();
+    m_lyAnimasyonSecmeMenu->setVisible(m_lyAnimasyonSecmeMenu->isHidden());
+    if (!m_lyAnimasyonSecmeMenu->isHidden())
+        m_lyAnimasyonSecmeMenu->raise();
+}
+
+void TMasaSohbetPaneli::ToggleColourMenu()
+{
+    if (!m_yazabilir)
+        return;
+    // In the program the room's 12-colour picker opens as a dialog; without a room around the
+    // table the panel's own colour row does.
+    if (m_oda) {
+        PopuplariGizle(nullptr);
+        m_sahip.sohbetMasaMenusunuGizle();
+        QPointer<TMasaSohbetPaneli> ben(this);
+        m_oda->renkSec([ben](TAlphaColor renk) {
+            if (ben)
+                ben->HandleChatColourChosen(renk);
+        });
+        return;
+    }
+    if (!m_lyRenkMenu)
+        return;
+    PopuplariGizle(m_lyRenkMenu);
+    m_sahip.sohbetMasaMenusunuGizle();
+    m_lyRenkMenu->setVisible(m_lyRenkMenu->isHidden());
+    if (!m_lyRenkMenu->isHidden())
+        m_lyRenkMenu->raise();
+}
+
+// ================================================================ writing
+
+void TMasaSohbetPaneli::HandleChatColourChosen(TAlphaColor renk)
+{
+    m_yazirengim = renk | 0xFF000000u;
+    if (m_brRenk)
+        m_brRenk->setRenk(m_yazirengim);
+    if (m_eMesaj) {
+        QPalette p = m_eMesaj->palette();
+        p.setColor(QPalette::Text, QColor::fromRgba(m_yazirengim));
+        m_eMesaj->setPalette(p);
+    }
+    if (m_kabuk)
+        m_kabuk->DosyayaYazInt(QStringLiteral("Renkler"), QStringLiteral("Masa"), int32_t(m_yazirengim));
+}
+
+void TMasaSohbetPaneli::SetKoyu(bool deger)
+{
+    m_koyu = deger;
+    if (m_brKoyu)
+        m_brKoyu->SetSeciliyim(deger);
+    if (m_eMesaj) {
+        QFont f = m_eMesaj->font();
+        f.setBold(m_koyu);
+        f.setItalic(m_yatik);
+        m_eMesaj->setFont(f);
+    }
+}
+
+void TMasaSohbetPaneli::SetYatik(bool deger)
+{
+    m_yatik = deger;
+    if (m_brYatik)
+        m_brYatik->SetSeciliyim(deger);
+    SetKoyu(m_koyu);
+}
+
+void TMasaSohbetPaneli::YazmaIzniAyarla(const QString &red)
+{
+    m_yazabilir = red.isEmpty();
+    if (m_eMesaj) {
+        m_eMesaj->setText(red);
+        m_eMesaj->setEnabled(m_yazabilir);
+    }
+    for (TMyButtonRect *b : {m_brGonder.data(), m_brRenk.data(), m_brSlm.data()})
+        if (b)
+            b->SetEnable(m_yazabilir);
+    if (!m_yazabilir) {
+        if (m_lyMesajKisaYolMenu)
+            m_lyMesajKisaYolMenu->hide();
+        if (m_lyRenkMenu)
+            m_lyRenkMenu->hide();
+    }
+}
+
+void TMasaSohbetPaneli::SendTableChatLine(const QString &text)
+{
+    // A line the program refuses stays in the edit for the user to change; a line sent goes
+    // from it (the server's echo of it clears it again).
+    if (!m_yazabilir)
+        return;
+    const QString mesaj = DuzYazi(text, kMesajUzunlugu).trimmed();
+    if (mesaj.isEmpty()) {
+        if (m_eMesaj)
+            m_eMesaj->clear();
+        return;
+    }
+    if (m_masaNickleri.isEmpty()) {
+        m_sahip.Ipucu(GetUiText(409) + QLatin1Char('!'), 4000, 1);
+        return;
+    }
+    IMasaYuzeyBaglantisi *b = m_sahip.sohbetBaglantisi();
+    if (!b || b->BenMisafirmiyim()) {
+        m_sahip.Ipucu(GetUiText(410) + QLatin1Char('!'), 4000, 1);
+        return;
+    }
+    QString hata;
+    if (b->MasayaMesajGonder(mesaj, m_koyu ? 1 : 0, m_yatik ? 1 : 0, m_yazirengim, hata)) {
+        if (m_eMesaj)
+            m_eMesaj->clear();
+    } else if (!hata.isEmpty()) {
+        m_sahip.Ipucu(hata, 4000, 1);
+    }
+}
+
+void TMasaSohbetPaneli::SatirGeldi(const QString &mesaj, TAlphaColor renk, bool koyu, bool yatik, bool benim)
+{
+    if (m_yazismaAlani && !mesaj.isEmpty())
+        m_yazismaAlani->YaziEkle(DuzYazi(mesaj, 300), true, renk | 0xFF000000u, koyu, yatik);
+    if (benim && m_eMesaj)
+        m_eMesaj->clear();
+}
+
+void TMasaSohbetPaneli::NickliSatirEkle(const QString &nick, const QString &mesaj, TAlphaColor renk, bool koyu,
+                                        bool yatik)
+{
+    if (!m_yazismaAlani)
+        return;
+    TYaziSatir satir = m_yazismaAlani->YaziEkle(true, nick + QLatin1Char('>'), true, 0xFF000000, true, false);
+    m_yazismaAlani->YaziEkle(satir, mesaj, true, renk | 0xFF000000u, koyu, yatik);
+}
+
+void TMasaSohbetPaneli::SohbetAlaninaYaz(const QString &yazi, TAlphaColor renk)
+{
+    if (m_yazismaAlani)
+        m_yazismaAlani->YaziEkle(DuzYazi(yazi, 300), true, renk, false, false);
+}
+
+void TMasaSohbetPaneli::SohbetSatiriEkle(const QString &yazi, TAlphaColor renk, bool koyu)
+{
+    if (m_yazismaAlani && !yazi.isEmpty())
+        m_yazismaAlani->YaziEkle(DuzYazi(yazi, 300), 1.0, renk, koyu, false);
+}
+
+void TMasaSohbetPaneli::QuickMessageChosen(int n)
+{
+    if (n < 1 || n > kHizliMesajSayisi)
+        return;
+    if (m_lyMesajKisaYolMenu)
+        m_lyMesajKisaYolMenu->hide();
+    SendTableChatLine(GetUiText(410 + n));
+}
+
+void TMasaSohbetPaneli::FiltresizTiklandi()
+{
+    if (m_sahip.OyuncuMuyum()) {
+        if (IMasaYuzeyBaglantisi *b = m_sahip.sohbetBaglantisi())
+            if (TStreamPtr s = MasaFiltresizOlsunPaketi(m_olcu.oyunNo))
+                b->Gonder(std::move(s));
+        if (m_brFiltresiz)
+            m_brFiltresiz->hide();
+        m_sahip.Ipucu(GetUiText(m_sahip.GetOyunBasladi() ? 420 : 419), 5000, 1);
+    } else {
+        m_sahip.Ipucu(GetUiText(418), 4000, 1);
+    }
+}
+
+void TMasaSohbetPaneli::SikayetTiklandi()
+{
+    IMasaYuzeyBaglantisi *b = m_sahip.sohbetBaglantisi();
+    if (!b || b->BenMisafirmiyim()) {
+        m_sahip.Ipucu(GetUiText(170), 4000, 1);
+        return;
+    }
+    if (!m_yazismaAlani || m_yazismaAlani->BuifadedenKacSatirdaVar(QStringLiteral(">")) < 1) {
+        m_sahip.Ipucu(GetUiText(205), 4000, 1);
+        return;
+    }
+    if (m_sikayetSay >= 3) {
+        m_sahip.Ipucu(GetUiText(207), 4000, 1);
+        return;
+    }
+    if (m_sikayetZaman && m_saat.nowMs() - *m_sikayetZaman < kSikayetAraligiMs) {
+        m_sahip.Ipucu(GetUiText(478), 4000, 1);
+        return;
+    }
+    m_sahip.Onayla(GetUiText(206), 8000, QStringLiteral("MyBROSikayet"), 1);
+}
+
+void TMasaSohbetPaneli::SikayetCevabi(bool tamam)
+{
+    IMasaYuzeyBaglantisi *b = m_sahip.sohbetBaglantisi();
+    if (!tamam || !b || !m_yazismaAlani)
+        return;
+    ++m_sikayetSay;
+    m_sikayetZaman = m_saat.nowMs();
+    b->MasaSikayetiGonder(m_yazismaAlani->TumYazilariVer());
+    m_yazismaAlani->AlanClear();
+}
