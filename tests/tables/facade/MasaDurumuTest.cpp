@@ -143,7 +143,7 @@ TEST(MasaDurumu, APenalizedTablesGameFrameAppliesThePenalty)
     on.siraKimde = 0;
     kabuk.online = &on;
     const TMasaRec cezali = secenekler(1, 0, 5);
-    EXPECT_EQ(kabuk.Kancalar().ilaveOyunMasasiYuzeyiOlusturFunc(nullptr, nullptr, cezali, 4, 1, 0), nullptr)
+    EXPECT_EQ(f.CreateOnlineSurface(nullptr, nullptr, cezali, 4, 1, 0), nullptr)
         << "no table parts: no surface, but the table's state is written";
     EXPECT_EQ(f.MasaDurumu().MasaNo(), 4);
     EXPECT_TRUE(f.MasaDurumu().cezali());
