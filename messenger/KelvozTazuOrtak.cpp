@@ -32,13 +32,14 @@ TMyButtonRect *sekme(QWidget *parent, const QString &ad, const QString &yazi, in
 }
 } // namespace
 
-TKelvozTazuOrtak::TKelvozTazuOrtak(QWidget *zemin, Ayarlar ayarlar) : QWidget(zemin), m_ayar(std::move(ayarlar))
+TKelvozTazuOrtak::TKelvozTazuOrtak(QWidget *zemin, Ayarlar ayarlar, std::unique_ptr<IMessengerKabuk> kabuk)
+    : QWidget(zemin), m_ayar(std::move(ayarlar)), m_kabuk(std::move(kabuk))
 {
     setObjectName(QStringLiteral("KelvozTazuOrtak"));
     setAccessibleName(Msn(1));
     const double s = m_ayar.s;
     m_oturum = std::make_unique<TMessengerOturumu>(m_ayar.nick, m_ayar.parola, m_ayar.kamera, m_ayar.platform,
-                                                   m_ayar.ayar, m_ayar.sureler);
+                                                   *m_kabuk, m_ayar.sureler);
     m_oturum->Liste().setOlcek(s);
 
     LyAnaTabBasliklar = new QWidget(this);
@@ -59,7 +60,10 @@ TKelvozTazuOrtak::TKelvozTazuOrtak(QWidget *zemin, Ayarlar ayarlar) : QWidget(ze
     geri.menuTiklandi = [this](TMsnListeSatir &satir) { HandleRowMenu(satir); };
     geri.satirTiklandi = [this](TMsnListeSatir &satir) { HandleRowTap(satir); };
     geri.MsnDisiPopupYokEt = [this] { return RecNickimBaslik && RecNickimBaslik->popUpYokEt(); };
-    RecNickimBaslik = new TRecNickimBaslik(LyListemTabi, s, [this] { KendiMenuAc(); }, m_ayar.KapatProc);
+    std::function<void()> kapat;
+    if (m_ayar.kapatilabilir)
+        kapat = [k = m_kabuk.get()] { k->PaneliKapat(); };
+    RecNickimBaslik = new TRecNickimBaslik(LyListemTabi, s, [this] { KendiMenuAc(); }, std::move(kapat));
     RecNickimBaslik->setNick(m_oturum->Nickim());
     MsnListe = new TMsnListe(LyListemTabi, m_oturum->Liste(), std::move(geri));
 
@@ -270,18 +274,14 @@ void TKelvozTazuOrtak::KendiMenuSecildi(const QString &secim)
         m_hatKontrolZaman.start();
         m_oturum->HatKontrol();
     } else if (secim == Msn(95)) {
-        if (m_kameraTestAc)
-            m_kameraTestAc(LyListemTabi);
-        else
-            qCInfo(lcMessenger) << "The camera test has no camera in this program";
+        m_kabuk->KameraTestiAc(LyListemTabi);
     } else if (secim == Msn(48)) {
         if (m_oturum->getParali())
             ResimIste(m_oturum->Nickim(), 1, LyListemTabi);
         else
             toast(LyListemTabi, QStringLiteral("ResmimYokHint"), Msn(52), 6000);
     } else if (secim == Msn(93)) {
-        if (m_adresAc)
-            m_adresAc(YardimAdresi());
+        m_kabuk->AdresAc(YardimAdresi());
     }
 }
 

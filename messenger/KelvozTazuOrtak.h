@@ -6,6 +6,7 @@
 // logic (connection, packets, list model, status line) is TMessengerOturumu; the panel shows it
 // and carries out the user's choices. Owned by the room screen's tab; main thread.
 
+#include "messenger/IMessengerKabuk.h"
 #include "messenger/LyOzel.h"
 #include "messenger/MessengerOturumu.h"
 #include "messenger/MsnTeklifPaneli.h"
@@ -40,12 +41,12 @@ public:
         bool mobil = false;   // a phone platform (no start-up file, no help entry)
         bool windows = false; // the start-up setting is offered on Windows only
         double s = 1.0;       // scale factor
-        TMessengerAyarErisimi ayar;
+        bool kapatilabilir = false; // the own-nick header has a close icon (the owner's close)
         TMessengerSureleri sureler;
-        std::function<void()> KapatProc; // the owner's close request
     };
 
-    TKelvozTazuOrtak(QWidget *zemin, Ayarlar ayarlar);
+    // kabuk: the owner's side (settings, close, camera test, web addresses); kept by the panel.
+    TKelvozTazuOrtak(QWidget *zemin, Ayarlar ayarlar, std::unique_ptr<IMessengerKabuk> kabuk);
     ~TKelvozTazuOrtak() override;
 
     TMessengerOturumu &Oturum() { return *m_oturum; }
@@ -91,12 +92,10 @@ public:
     bool HandleChatWindowEvent(TLyOzel *LyOzel, TLyOzelGenelProcTur Tur, int deger, const QString &str);
     void SendTypingState(const QString &id, const QString &nick, int durum);
     void ResetChatInput(TLyOzel *LyOzel, bool kapaliKalsin);
-    // The shell's hooks: the chats' camera link (kept by the panel; chats opened from now on use
-    // it), the camera test (shown in the given surface), opening a web address.
+    // The shell's camera link of the chats (kept by the panel; chats opened from now on use it).
     void setKameraBaglantisi(std::unique_ptr<IMsnKameraBaglantisi> k);
     IMsnKameraBaglantisi *KameraBaglantisi() const { return m_kameraSahibi.get(); }
-    void setKameraTestAcProc(std::function<void(QWidget *zemin)> f) { m_kameraTestAc = std::move(f); }
-    void setAdresAcProc(std::function<void(const QUrl &)> f) { m_adresAc = std::move(f); }
+    IMessengerKabuk &Kabuk() const { return *m_kabuk; }
     // The help page on the service's web host.
     static QUrl YardimAdresi();
     // Offers, add contact, search and pictures (IMsnTeklifPaneli).
@@ -139,6 +138,7 @@ private:
     template <class T> void yuzeydeGoster(QWidget *zemin, const QString &id, T *cerceve);
 
     Ayarlar m_ayar;
+    std::unique_ptr<IMessengerKabuk> m_kabuk; // before the session, which uses it
     std::unique_ptr<TMessengerOturumu> m_oturum;
     QWidget *LyAnaTabBasliklar = nullptr;
     TMyButtonRect *m_tab1 = nullptr;
@@ -159,8 +159,6 @@ private:
     QString GNick;
     IMsnKameraBaglantisi *m_kamera = nullptr;
     std::unique_ptr<IMsnKameraBaglantisi> m_kameraSahibi;
-    std::function<void(QWidget *)> m_kameraTestAc;
-    std::function<void(const QUrl &)> m_adresAc;
     TLyTeklifler *LyTeklifler = nullptr;
     TLyKisiEkle *m_kisiEkleSayfasi = nullptr;
     TMyButtonRect *m_tab4 = nullptr;

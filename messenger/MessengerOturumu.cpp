@@ -6,11 +6,11 @@
 #include "messenger/MessengerMetinleri.h"
 
 TMessengerOturumu::TMessengerOturumu(const QString &nick, const QString &parola, uint8_t kamera, uint8_t platform,
-                                     TMessengerAyarErisimi ayarlar, TMessengerSureleri sureler, QObject *parent)
+                                     IMessengerAyarlari &ayarlar, TMessengerSureleri sureler, QObject *parent)
     : QObject(parent),
       m_nick(SanitizeNick(AsciiUpperCase(TrimControl(nick)))),
       m_parola(AsciiUpperCase(TrimControl(parola))),
-      m_ayarlar(std::move(ayarlar))
+      m_ayarlar(ayarlar)
 {
     m_liste.BaslikEkle(1, 1, GetMessengerText(8), false);
     m_liste.BaslikEkle(2, 1, GetMessengerText(9), false);
@@ -74,10 +74,11 @@ void TMessengerOturumu::GirisKabul(const TKendiBilgim &bilgi)
     m_girisYapildi = true;
     m_onlineDurum = 1;
     m_ekran = TEkranTuru::Ana;
-    m_liste.BasliklarAcikKapaliAyarla(m_ayarlar.oku);
+    IMessengerAyarlari &ayarlar = m_ayarlar;
+    m_liste.BasliklarAcikKapaliAyarla(
+        [&ayarlar](const QString &b, const QString &k, int d) { return ayarlar.AyarOku(b, k, d); });
     m_liste.sirala();
-    if (m_ayarlar.girisYapildiIsaretle)
-        m_ayarlar.girisYapildiIsaretle();
+    m_ayarlar.GirisYapildiIsaretle();
     emit Degisti();
 }
 
@@ -105,4 +106,10 @@ bool TMessengerOturumu::GizlilikKaydet(uint8_t alinanGiris, uint8_t alinanGizle,
 
 void TMessengerOturumu::HatKontrol() { Gonder(MsnPaket::YalnizKod(MsnPaket::kHatKontrol)); }
 
-void TMessengerOturumu::GrupTiklandi(TMsnListeBaslik &b) { m_liste.baslikClickOrtak(b, m_ayarlar.yaz); }
+void TMessengerOturumu::GrupTiklandi(TMsnListeBaslik &b)
+{
+    IMessengerAyarlari &ayarlar = m_ayarlar;
+    m_liste.baslikClickOrtak(b, [&ayarlar](const QString &bolum, const QString &k, int v) {
+        ayarlar.AyarYaz(bolum, k, v);
+    });
+}

@@ -9,6 +9,7 @@
 // Owned by the panel; main thread only (the connection module reports there).
 
 #include "messenger/BaglantiYonetici.h"
+#include "messenger/IMessengerKabuk.h"
 #include "messenger/SocketIsle.h"
 #include "messenger/model/MsnListeModel.h"
 
@@ -16,17 +17,7 @@
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
-
-// Access to the messenger's settings: read (section, key, default) and write (section, key, value).
-struct TMessengerAyarErisimi
-{
-    std::function<int(const QString &, const QString &, int)> oku;
-    std::function<void(const QString &, const QString &, int)> yaz;
-    // The start-up file's "run"/"oki" mark after a login (desktop platforms); may be empty.
-    std::function<void()> girisYapildiIsaretle;
-};
 
 class TMessengerOturumu : public QObject, public IMessengerHedefi
 {
@@ -35,9 +26,10 @@ public:
     enum class TEkranTuru { Durum, Ana };
 
     // nick and parola as the room connection logged in with; the nick is trimmed, upper-cased
-    // and sanitised, the password trimmed and upper-cased here.
+    // and sanitised, the password trimmed and upper-cased here. ayarlar: the settings file
+    // (outlives the session).
     TMessengerOturumu(const QString &nick, const QString &parola, uint8_t kamera, uint8_t platform,
-                      TMessengerAyarErisimi ayarlar, TMessengerSureleri sureler = {}, QObject *parent = nullptr);
+                      IMessengerAyarlari &ayarlar, TMessengerSureleri sureler = {}, QObject *parent = nullptr);
     ~TMessengerOturumu() override;
 
     // Starts over at the address server.
@@ -90,7 +82,7 @@ signals:
 private:
     QString m_nick;
     QString m_parola;
-    TMessengerAyarErisimi m_ayarlar;
+    IMessengerAyarlari &m_ayarlar;
     TMsnListeModel m_liste;
     std::unique_ptr<TSocketIsle> m_socketIsle;
     std::unique_ptr<TDMBaglantiYonetici> m_yonetici;

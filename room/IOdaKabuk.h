@@ -101,7 +101,7 @@ public:
     // The camera link of a private conversation with the nick (his picture goes into onunYeri,
     // the own preview into benimYerim); none when this program has no camera manager.
     virtual std::unique_ptr<IOzelKameraBaglantisi> OzelKameraBaglantisiAc(QWidget *onunYeri, QWidget *benimYerim,
-                                                                           const QString &nick, TOzelKameraAyar ayar);
+                                                                           const QString &nick, TOzelKameraAyar ayar) = 0;
 };
 
 // The in-room screens of other parts of the client.

@@ -833,12 +833,6 @@ void TfrOzelMesaj::RenkSeciciAc()
 
 // ---------------------------------------------------------------- chat rooms: offers and the camera link
 
-std::unique_ptr<IOzelKameraBaglantisi> IOdaKabuk::OzelKameraBaglantisiAc(QWidget *, QWidget *, const QString &,
-                                                                         TOzelKameraAyar)
-{
-    return nullptr;
-}
-
 bool TfrOzelMesaj::ChatOdasi() const { return AltYapi.oyunNo() == xxChat; }
 
 bool TfrOzelMesaj::CheckPrivateActionAllowed()

@@ -8,25 +8,19 @@
 #include "protocol/session/requests/LobbyRequests.h"
 #include "protocol/session/requests/RoomRequests.h"
 #include "room/IOdaKabuk.h"
-#include "tables/NickListesi.h"
-#include "room/OdaIkonlari.h"
 #include "room/RoomLog.h"
 #include "room/frGenelMesaj.h"
 #include "room/frNickimeTikladim.h"
 #include "room/frOzelMesaj.h"
 #include "room/frOzellerTabYonetici.h"
-#include "room/frPencereTamam.h"
 #include "room/frSikayetler.h"
 #include "tables/model/NickListesiModel.h"
 #include "tables/IOyunAltYapiIsleri.h"
+#include "tables/IAltYapiKabuk.h"
+#include "tables/NickListesi.h"
 #include "ui/base/DockLayout.h"
-#include "ui/base/ImageWidget.h"
-#include "ui/base/LabelWidget.h"
-#include "ui/base/RectWidget.h"
 #include "ui/base/TextMetrics.h"
 #include "ui/controls/MyButtonRect.h"
-#include "ui/controls/MyVertScrollBox.h"
-#include "ui/controls/YazismaAlani.h"
 #include "ui/controls/frTabBaslik.h"
 #include "ui/dialogs/DmMyDialog.h"
 
@@ -36,7 +30,6 @@
 
 using ui::Align;
 using ui::DockLayout;
-
 
 // ---------------------------------------------------------------- creation
 
@@ -69,63 +62,33 @@ TfrTabAnaOdaIci::TfrTabAnaOdaIci(IOdaKabuk &altYapi, IOdaEkranlari &ekranlar, QW
     LyOdaAlan->setObjectName(QStringLiteral("LyOdaAlan"));
     if (IsTableGame(frAltYapi.oyunNo()))
         MasaAlani = frAltYapi.OyunIsleri().CreateTableList(this, LyOdaAlan);
-    RecKayanYazi = new ui::RectWidget(masalar);
-    RecKayanYazi->setObjectName(QStringLiteral("RecKayanYazi"));
-    RecKayanYazi->setFillColor(kPanelRenk);
-    Lkayanyazi = new ui::LabelWidget(RecKayanYazi);
-    Lkayanyazi->setWordWrap(false);
-    Lkayanyazi->setHitTest(false);
-    Lkayanyazi->setAttribute(Qt::WA_TransparentForMouseEvents);
-    RecKayanYazi->installEventFilter(this);
-    RecKisiListesi = new ui::RectWidget(masalar);
-    RecKisiListesi->setObjectName(QStringLiteral("RecKisiListesi"));
-    RecKisiListesi->setFillColor(kPanelRenk);
-    RecKisiListesi->setCornerRadius(10, 10);
-    RecAnaMenu = new ui::RectWidget(masalar);
-    RecAnaMenu->setObjectName(QStringLiteral("RecAnaMenu"));
-    RecAnaMenu->setFillColor(kPanelRenk);
-    RecAnaMenu->setCornerRadius(10, 10);
-    SbAnaMenu = new TMyVertScrollBox(RecAnaMenu);
-    SbAnaMenu->SetYCarpan(ycarpan);
-    RecAltMenuBar = new ui::RectWidget(masalar);
-    RecAltMenuBar->setObjectName(QStringLiteral("RecAltMenuBar"));
-    RecAltMenuBar->setFillColor(kPanelRenk);
-    RecAltMenuBar->setCornerRadius(10, 10);
+    RecKayanYazi = new TOdaKayanYazi(masalar, frAltYapi, *this, ycarpan);
+    RecKisiListesi = new TOdaKisiPaneli(masalar, frAltYapi, *this);
+    RecAnaMenu = new TOdaAnaMenu(masalar, frAltYapi, *this, ycarpan);
+    RecAltMenuBar = new TOdaAltBar(masalar, frAltYapi, *this, xcarpan, ycarpan, UyelikTeklifiGizli());
     RecKisiListesi->hide();
     RecAnaMenu->hide();
 
     // The nick list of the session module, shown here.
-    TDMBaglantiIsleri *dmb = frAltYapi.Dmb();
-    auto *model = dmb ? dynamic_cast<TNickListesiModel *>(dmb->NickListesi()) : nullptr;
     m_xc = xcarpan;
     m_yc = ycarpan;
     if (frAltYapi.oyunNo() != xxChat) // game rooms: the shell's desktop cap
         m_carpanKucuk = frAltYapi.ExeMasaMenuCarpanKucult(m_xc, m_yc, false);
-    m_nickListesi = new TNickListesi(nullptr, model, m_xc, m_yc);
-    m_nickListesi->SetSatirH(26 * m_yc);
+    RecKisiListesi->ListeyiKur(m_xc, m_yc);
 
-    if (!IsOkeyOr101(frAltYapi.oyunNo()) && frAltYapi.oyunNo() != xxChat) {
-        // The join and leave transcript of other games (shown from the menu).
-    }
-
-    BuildRoomBottomBar();
-    BuildNickListHeader();
-    BuildRoomMainMenu();
+    RecAltMenuBar->Kur();
+    RecKisiListesi->Kur();
+    RecAnaMenu->Kur(m_xc, m_yc, UyelikTeklifiGizli());
+    OzelMesajEngel = RecAnaMenu->OzelMesajEngel();
+    DavetIptal = RecAnaMenu->DavetIptal();
 
     // The banner.
-    Lkayanyazi->setText(frAltYapi.OdadegistirReklamAl());
-    Lkayanyazi->setFontSize(RoundToInt(10 * ycarpan));
-    kaydirtimer.setInterval(50);
-    connect(&kaydirtimer, &QTimer::timeout, this, [this] { kaydir(); });
+    RecKayanYazi->DevralinanMetin(frAltYapi.OdadegistirReklamAl());
     OzelKapaliTimer.setInterval(3000);
     OzelKapaliTimer.setSingleShot(true);
     connect(&OzelKapaliTimer, &QTimer::timeout, this, [this] { ozelKapaliBitti(); });
-    if (!Lkayanyazi->text().isEmpty() && frAltYapi.KayanYaziOlsun()) {
-        m_kayanX = width();
-        kaydirtimer.start();
-    } else {
+    if (RecKayanYazi->Metin().isEmpty() || !frAltYapi.KayanYaziOlsun() || !RecKayanYazi->Baslat(width()))
         RecKayanYazi->hide();
-    }
 
     // The tab strip.
     QPointer<TfrTabAnaOdaIci> ben(this);
@@ -166,10 +129,7 @@ TfrTabAnaOdaIci::TfrTabAnaOdaIci(IOdaKabuk &altYapi, IOdaEkranlari &ekranlar, QW
     yerlesimAyarla();
 }
 
-TfrTabAnaOdaIci::~TfrTabAnaOdaIci()
-{
-    DestroyOrtak(false);
-    }
+TfrTabAnaOdaIci::~TfrTabAnaOdaIci() { DestroyOrtak(false); }
 
 bool TfrTabAnaOdaIci::UyelikTeklifiGizli() const
 {
@@ -213,7 +173,7 @@ void TfrTabAnaOdaIci::yerlesimAyarla()
     if (!RecKayanYazi->isHidden()) {
         const int bh = RoundToInt(20 * ycarpan);
         RecKayanYazi->setGeometry(0, 0, mw, bh);
-        Lkayanyazi->setGeometry(RoundToInt(m_kayanX), 0, std::max(1, Lkayanyazi->textWidth()), bh);
+        RecKayanYazi->Yerlesim();
         ust = bh;
     }
     const int alanH = std::max(0, mh - barH - 2 - ust);
@@ -230,300 +190,34 @@ void TfrTabAnaOdaIci::yerlesimAyarla()
     LyOdaAlan->setGeometry(0, ust, sag, alanH);
     if (MasaAlani)
         MasaAlani->setGeometry(LyOdaAlan->rect());
-
-    // Nick list panel: header button, sort buttons, the list.
-    const int pw = RecKisiListesi->width(), ph = RecKisiListesi->height();
-    const int sh = RoundToInt(26 * m_yc);
-    if (MyBRServerBilgi)
-        MyBRServerBilgi->setGeometry(0, 0, pw, sh);
-    TMyButtonRect *nickS = TagDugmesi(-3), *puanS = TagDugmesi(-4), *masaS = TagDugmesi(-5);
-    const int nw = RoundToInt(82 * m_xc), tw = RoundToInt(46 * m_xc);
-    if (nickS)
-        nickS->setGeometry(0, sh + 1, nw, sh);
-    if (masaS)
-        masaS->setGeometry(pw - tw, sh + 1, tw, sh);
-    if (puanS)
-        puanS->setGeometry(nw + 2, sh + 1, std::max(0, pw - nw - tw - 4), sh);
-    m_nickListesi->setGeometry(0, 2 * sh + 3, pw, std::max(0, ph - 2 * sh - 3 - RoundToInt(5 * m_yc)));
-
-    // Main menu rows.
-    SbAnaMenu->setGeometry(0, RoundToInt(5 * m_yc), RecAnaMenu->width(),
-                           std::max(0, RecAnaMenu->height() - RoundToInt(10 * m_yc)));
-    const int rw = SbAnaMenu->GetLyZemin()->width() > 0 ? SbAnaMenu->GetLyZemin()->width() : SbAnaMenu->width();
-    double y = 0;
-    for (const auto &s : m_menuSatirlari) {
-        if (!s.w)
-            continue;
-        s.w->setGeometry(RoundToInt(3 * m_xc), RoundToInt(y), std::max(0, rw - RoundToInt(6 * m_xc)),
-                         RoundToInt(s.h));
-        y += s.h;
-    }
-
-    // Bottom bar: own icon and nick on the left, the brand mark in the middle, the exit, nick
-    // list, menu and star buttons on the right.
-    const int bw = RecAltMenuBar->width();
-    const int m = RoundToInt(4 * xcarpan);
-    int x = 0;
-    if (TIsikliResim *ik = ResimDugmesi(QStringLiteral("iRIkonum")); ik && !ik->isHidden()) {
-        ik->setGeometry(0, 0, barH, barH);
-        x = barH;
-    }
-    if (MyBRNick) {
-        MyBRNick->setGeometry(x + m, 0, RoundToInt(120 * xcarpan), barH);
-        x += m + RoundToInt(120 * xcarpan);
-    }
-    if (MyBRBildirim)
-        MyBRBildirim->setGeometry(x + RoundToInt(xcarpan), RoundToInt(4 * ycarpan), RoundToInt(22 * xcarpan),
-                                  barH - RoundToInt(8 * ycarpan));
-    int sx = bw;
-    for (const char *ad : {"iRCikis", "iRKisiListesi", "iRMenu", "iRYildiz"}) {
-        TIsikliResim *b = ResimDugmesi(QLatin1String(ad));
-        if (!b || b->isHidden())
-            continue;
-        sx -= barH;
-        b->setGeometry(sx, 0, barH, barH);
-    }
-    if (iKelvozIkon) {
-        const int kw = RoundToInt(96 * ycarpan);
-        int kx = (bw - kw) / 2;
-        if (kx + kw + 2 * m > bw - 4 * barH - 4 * m)
-            kx = bw - kw - 4 * barH - 6 * m;
-        iKelvozIkon->setGeometry(kx, 0, kw, barH);
-        iKelvozIkon->setVisible(kx > x + m);
-    }
+    RecKisiListesi->Yerlesim();
+    RecAnaMenu->Yerlesim();
+    RecAltMenuBar->Yerlesim();
 }
 
-// ---------------------------------------------------------------- bottom bar, header, menu
-
-void TfrTabAnaOdaIci::BuildRoomBottomBar()
-{
-    TDMBaglantiIsleri *dmb = frAltYapi.Dmb();
-    const int h = RoundToInt(40 * ycarpan);
-    QPointer<TfrTabAnaOdaIci> ben(this);
-    auto tik = [ben](const QString &ad, QObject *sender) {
-        if (ben)
-            ben->HandleRoomBarImageClick(ad, sender);
-    };
-    auto resimDugme = [&](const QString &ad, const QString &resim, const QString &erisimAdi) {
-        auto *b = new TIsikliResim(RecAltMenuBar, ad, TMyButtonRectTur::brtButton, Align::None, kPanelRenk,
-                                   kBasiliRenk, kBasiliRenk, 4 * xcarpan, 4 * ycarpan, tik, false, true, 0);
-        b->resize(h, h);
-        b->image->setImage(OdaIkonu(resim, h * 2));
-        b->setAccessibleName(erisimAdi);
-        m_resimler[ad] = b;
-        return b;
-    };
-    TIsikliResim *ikon = resimDugme(QStringLiteral("iRIkonum"),
-                                    QStringLiteral("ikon%1").arg(dmb ? int(dmb->ImageNom) : 1), QStringLiteral("İkon"));
-    // The shell's avatar, the same picture as the picker's and the table's.
-    if (const QImage a = frAltYapi.NickIkonu(dmb ? int(dmb->ImageNom) : 0); !a.isNull())
-        ikon->image->setImage(a);
-    ikon->setVisible(IsTableGameForRoomMenu(frAltYapi.oyunNo()));
-    const QString nick = dmb ? ShortenLowerWithDots(dmb->Nickim, false, 15) : QString();
-    MyBRNick = new TMyButtonRect(nick, QStringLiteral("MyBRNick"), -1, TMyButtonRectTur::brtButton, RecAltMenuBar,
-                                 Align::None, Qt::AlignLeft | Qt::AlignVCenter, CapFontSize(12 * ycarpan),
-                                 RoundToInt(5 * ycarpan), kPanelRenk, kBasiliRenk, kMesajRenk,
-                                 [ben](QObject *s, int tag, const QString &) {
-                                     if (ben)
-                                         ben->HandleRoomMenuClick(s, tag);
-                                 },
-                                 false, true, QString());
-    m_taglar[-1] = MyBRNick;
-    if (GameProtocolLevel(frAltYapi.oyunNo()) >= 2) {
-        MyBRBildirim = new TMyButtonRect(QStringLiteral("B"), QStringLiteral("MyBRBildirim"), -25,
-                                         TMyButtonRectTur::brtButton, RecAltMenuBar, Align::None, Qt::AlignCenter,
-                                         CapFontSize(12 * ycarpan), 0, kPanelRenk, kBasiliRenk, kMesajRenk,
-                                         [ben](QObject *s, int tag, const QString &) {
-                                             if (ben)
-                                                 ben->HandleRoomMenuClick(s, tag);
-                                         },
-                                         false, true, QString());
-        MyBRBildirim->hide();
-        m_taglar[-25] = MyBRBildirim;
-        BildirimlerYazismaAlani = new TYazismaAlani(nullptr, nullptr, xcarpan, ycarpan,
-                                                    [ben](const QString &txt) {
-                                                        if (ben)
-                                                            ben->OpenPrivateFromNotice(txt);
-                                                    },
-                                                    50);
-        BildirimlerYazismaAlani->hide();
-    }
-    resimDugme(QStringLiteral("iRCikis"), QStringLiteral("exit"), GetUiText(296));
-    resimDugme(QStringLiteral("iRKisiListesi"), QStringLiteral("kisiler"), QStringLiteral("Kişi Listesi"));
-    resimDugme(QStringLiteral("iRMenu"), QStringLiteral("menu"), QStringLiteral("Menü"));
-    TIsikliResim *yildiz = resimDugme(QStringLiteral("iRYildiz"), QStringLiteral("yildiz"), GetUiText(337));
-    yildiz->setVisible(!UyelikTeklifiGizli());
-    iKelvozIkon = new ui::ImageWidget(RecAltMenuBar);
-    iKelvozIkon->setObjectName(QStringLiteral("iKelvozIkon"));
-    iKelvozIkon->setImage(OdaIkonu(QStringLiteral("kelvoz"), h * 2));
-    iKelvozIkon->installEventFilter(this);
-}
-
-void TfrTabAnaOdaIci::BuildNickListHeader()
-{
-    QPointer<TfrTabAnaOdaIci> ben(this);
-    auto dugme = [&](const QString &ad, int tag, const QString &baslik, Qt::Alignment a) {
-        auto *b = new TMyButtonRect(baslik, ad, tag, TMyButtonRectTur::brtButton, RecKisiListesi, Align::None, a,
-                                    CapFontSize(12 * m_yc), RoundToInt(3 * m_xc), kPanelRenk, kBasiliRenk,
-                                    kMesajRenk,
-                                    [ben](QObject *s, int t, const QString &) {
-                                        if (ben)
-                                            ben->HandleRoomMenuClick(s, t);
-                                    },
-                                    false, true, QString());
-        m_taglar[tag] = b;
-        return b;
-    };
-    MyBRServerBilgi = dugme(QStringLiteral("MyBRServerBilgi"), -2, QString(), Qt::AlignLeft | Qt::AlignVCenter);
-    const bool chat = frAltYapi.oyunNo() == xxChat;
-    dugme(QStringLiteral("MyBRNickSirala"), -3, QStringLiteral("Nick"), Qt::AlignCenter);
-    dugme(QStringLiteral("MyBRPuanSirala"), chat ? -6 : -4, GetUiText(chat ? 13 : 286), Qt::AlignCenter);
-    TMyButtonRect *masa =
-        dugme(QStringLiteral("MyBRMasaSirala"), chat ? -7 : -5, GetUiText(chat ? 16 : 287), Qt::AlignCenter);
-    if (!chat && !IsTableGame(frAltYapi.oyunNo()))
-        masa->hide();
-    m_nickListesi->setParent(RecKisiListesi);
-    m_nickListesi->show();
-    ServerOdaBilgiStrGuncelle();
-}
-
-TMyButtonRect *TfrTabAnaOdaIci::menuSatiri(const QString &ad, int tag, const QString &baslik, bool var)
-{
-    if (!var)
-        return nullptr;
-    QPointer<TfrTabAnaOdaIci> ben(this);
-    auto *b = new TMyButtonRect(baslik, ad, tag, TMyButtonRectTur::brtButton, SbAnaMenu->GetLyZemin(), Align::None,
-                                Qt::AlignLeft | Qt::AlignVCenter, CapFontSize(12 * m_yc), RoundToInt(6 * m_xc),
-                                kPanelRenk, kBasiliRenk, kMesajRenk,
-                                [ben](QObject *s, int t, const QString &) {
-                                    if (ben)
-                                        ben->HandleRoomMenuClick(s, t);
-                                },
-                                false, true, QString());
-    m_taglar[tag] = b;
-    m_menuSatirlari.push_back({b, 36 * m_yc});
-    return b;
-}
-
-TIsikliResim *TfrTabAnaOdaIci::anahtarSatiri(const QString &ad, const QString &baslik, bool acik, bool var)
-{
-    if (!var)
-        return nullptr;
-    QPointer<TfrTabAnaOdaIci> ben(this);
-    auto *b = new TIsikliResim(SbAnaMenu->GetLyZemin(), baslik, ad, CapFontSize(12 * m_yc),
-                               RoundToInt(6 * m_xc), TMyButtonRectTur::brtButton, Align::None, kPanelRenk,
-                               kBasiliRenk, kBasiliRenk, 3 * m_xc, 6 * m_yc,
-                               [ben](const QString &n, QObject *s) {
-                                   if (ben)
-                                       ben->HandleRoomBarImageClick(n, s);
-                               },
-                               false, true, 0);
-    b->resize(100, RoundToInt(36 * m_yc));
-    b->Checked = !acik;
-    ToggleSwitchImage(b);
-    m_resimler[ad] = b;
-    m_menuSatirlari.push_back({b, 36 * m_yc});
-    return b;
-}
-
-void TfrTabAnaOdaIci::ayrac(bool var)
-{
-    if (!var)
-        return;
-    auto *r = new ui::RectWidget(SbAnaMenu->GetLyZemin());
-    r->setFillColor(0xFFD0D8DE);
-    m_menuSatirlari.push_back({r, 3 * m_yc});
-}
-
-void TfrTabAnaOdaIci::BuildRoomMainMenu()
-{
-    const TOyunNo oyun = frAltYapi.oyunNo();
-    const bool chat = oyun == xxChat;
-    const bool masaOyunu = IsTableGame(oyun);
-    const bool seviye2 = GameProtocolLevel(oyun) >= 2;
-    menuSatiri(QStringLiteral("MyBRMasaAc"), -8, GetUiText(303), masaOyunu);
-    menuSatiri(QStringLiteral("MyBROyna"), -9, GetUiText(304), masaOyunu);
-    anahtarSatiri(QStringLiteral("iRTeklifIptal"), GetUiText(587), false, chat);
-    OzelMesajEngel = anahtarSatiri(QStringLiteral("iROzelEngel"), GetUiText(301), !chat, true);
-    DavetIptal = anahtarSatiri(QStringLiteral("iRDavetIptal"), GetUiText(302), frAltYapi.DavetiptalTut(), masaOyunu);
-    // Chat rooms keep the photo switch, its row hidden.
-    if (TIsikliResim *f = anahtarSatiri(QStringLiteral("iRFotokabul"), GetUiText(247), false, chat)) {
-        f->hide();
-        m_menuSatirlari.pop_back();
-    }
-    ayrac(true);
-    menuSatiri(QStringLiteral("MyBRPuanim"), -10, GetUiText(305), !chat);
-    menuSatiri(QStringLiteral("MyBRKameraTest"), -20, GetUiText(332), true);
-    menuSatiri(QStringLiteral("MyBRProfilim"), -11, GetUiText(chat ? 169 : 306), true);
-    // The messenger is reachable on this desktop build too.
-    menuSatiri(QStringLiteral("MyBRListem"), -26, QStringLiteral("** ") + GetUiText(589), true);
-    menuSatiri(QStringLiteral("MyBRArkadasListem"), -12, GetUiText(174), true);
-    ayrac(true);
-    menuSatiri(QStringLiteral("MyBROdaDegistir"), -13, GetUiText(176), true);
-    menuSatiri(QStringLiteral("MyBREnYuksekPuanlar"), -14, GetUiText(307), !chat);
-    menuSatiri(QStringLiteral("MyBRSemboller"), -21, GetUiText(340), chat);
-    menuSatiri(QStringLiteral("MyBEnCokKazananlar"), -23, GetUiText(547), !chat && seviye2);
-    menuSatiri(QStringLiteral("MyBEnPopuler"), -24, GetUiText(548), !chat && seviye2);
-    ayrac(true);
-    menuSatiri(QStringLiteral("MyBREnSonNezaman"), -16, GetUiText(125), true);
-    ayrac(!chat);
-    menuSatiri(QStringLiteral("MyBRGenel"), -18, GetUiText(IsOkeyOr101(oyun) ? 309 : 518), !chat);
-    menuSatiri(QStringLiteral("MyBRPuanAralik"), -19, GetUiText(310), !chat);
-    menuSatiri(QStringLiteral("MyBRSuperlik"), -22, GetUiText(337), !UyelikTeklifiGizli());
-    double toplam = 0;
-    for (const auto &s : m_menuSatirlari)
-        toplam += s.h;
-    for (const auto &s : m_menuSatirlari)
-        SbAnaMenu->AddObj(s.w, toplam);
-}
+// ---------------------------------------------------------------- parts
 
 TMyButtonRect *TfrTabAnaOdaIci::TagDugmesi(int tag) const
 {
-    auto it = m_taglar.find(tag);
-    return it == m_taglar.end() ? nullptr : it->second.data();
+    if (TMyButtonRect *b = RecAltMenuBar->TagDugmesi(tag))
+        return b;
+    if (TMyButtonRect *b = RecKisiListesi->TagDugmesi(tag))
+        return b;
+    return RecAnaMenu->TagDugmesi(tag);
 }
 
 TIsikliResim *TfrTabAnaOdaIci::ResimDugmesi(const QString &ad) const
 {
-    auto it = m_resimler.find(ad);
-    return it == m_resimler.end() ? nullptr : it->second.data();
-}
-
-void TfrTabAnaOdaIci::ToggleSwitchImage(TIsikliResim *anahtar)
-{
-    if (!anahtar)
-        return;
-    anahtar->Checked = !anahtar->Checked;
-    const int h = std::max(8, anahtar->height());
-    anahtar->image->setImage(
-        OdaIkonu(anahtar->Checked ? QStringLiteral("cbc_sozlesme") : QStringLiteral("cbu_sozlesme"), h * 2));
+    if (TIsikliResim *b = RecAltMenuBar->ResimDugmesi(ad))
+        return b;
+    return RecAnaMenu->ResimDugmesi(ad);
 }
 
 // ---------------------------------------------------------------- header
 
-void TfrTabAnaOdaIci::ServerOdaBilgiStrGuncelle()
-{
-    TDMBaglantiIsleri *dmb = frAltYapi.Dmb();
-    QString s;
-    if (dmb) {
-        QString sunucu = dmb->GetServerOdaIsmicaption(1);
-        if (!sunucu.isEmpty()) {
-            if (sunucu.size() >= 10)
-                sunucu.remove(0, 6);
-            s = sunucu + QStringLiteral(" - ");
-        }
-        s += dmb->GetServerOdaIsmicaption(2);
-    }
-    m_serverOdaBilgiStr = s;
-}
+void TfrTabAnaOdaIci::ServerOdaBilgiStrGuncelle() { RecKisiListesi->ServerOdaBilgiGuncelle(); }
 
-void TfrTabAnaOdaIci::KisiSayisiStrGuncelle(bool birEksigi)
-{
-    const int n = m_nickListesi->ListeAdetVer() + (birEksigi ? 0 : 1);
-    if (MyBRServerBilgi)
-        MyBRServerBilgi->SetMyText(m_serverOdaBilgiStr + QStringLiteral("(") + QString::number(n)
-                                   + QStringLiteral(")"));
-}
+void TfrTabAnaOdaIci::KisiSayisiStrGuncelle(bool birEksigi) { RecKisiListesi->KisiSayisiGuncelle(birEksigi); }
 
 // ---------------------------------------------------------------- timers, banner
 
@@ -534,75 +228,26 @@ void TfrTabAnaOdaIci::ozelKapaliBitti()
     OzelKapaliTimer.stop();
     if (frAltYapi.OzelKapaliTut() || !OzelMesajEngel || !OzelMesajEngel->Checked)
         return;
-    ToggleSwitchImage(OzelMesajEngel);
+    TOdaAnaMenu::AnahtarCevir(OzelMesajEngel);
     if (TDMBaglantiIsleri *dmb = frAltYapi.Dmb())
         OzelIstemiyorumGonder(*dmb, 0);
 }
 
-QString TfrTabAnaOdaIci::KayanYazi() const { return Lkayanyazi->text(); }
+QString TfrTabAnaOdaIci::KayanYazi() const { return RecKayanYazi->Metin(); }
 
 void TfrTabAnaOdaIci::SetKayanYazi(const QString &yazi)
 {
-    // Server text: plain text in a single line, bounded.
-    QString s = yazi.left(4000);
-    for (QChar &c : s)
-        if (c.unicode() < 32)
-            c = QLatin1Char(' ');
-    Lkayanyazi->setText(s);
+    RecKayanYazi->SetMetin(yazi);
     yerlesimAyarla();
 }
 
 void TfrTabAnaOdaIci::KayanYaziBaslat()
 {
-    if (Lkayanyazi->text().isEmpty())
+    if (RecKayanYazi->Metin().isEmpty())
         return;
     RecKayanYazi->show();
-    m_kayanX = width();
-    kaydirtimer.start();
+    RecKayanYazi->Baslat(width());
     yerlesimAyarla();
-}
-
-void TfrTabAnaOdaIci::kaydir()
-{
-    if (Lkayanyazi->text().isEmpty())
-        return;
-    m_kayanX -= 3;
-    if (m_kayanX < -Lkayanyazi->textWidth())
-        m_kayanX = RecKayanYazi->width();
-    Lkayanyazi->move(RoundToInt(m_kayanX), 0);
-    Lkayanyazi->resize(std::max(1, Lkayanyazi->textWidth()), RecKayanYazi->height());
-}
-
-void TfrTabAnaOdaIci::bannerTiklandi()
-{
-    TDmMyDialog *d = frAltYapi.MyDialog();
-    if (!d)
-        return;
-    QPointer<TfrTabAnaOdaIci> ben(this);
-    d->MyMsgdialog(GetUiText(372), 8000, QStringLiteral("kayankapat"), this,
-                   [ben](const QString &id, TDialogResult_ r) {
-                       if (!ben || r != drTamam || id != QLatin1String("kayankapat"))
-                           return;
-                       ben->kaydirtimer.stop();
-                       ben->RecKayanYazi->hide();
-                       ben->yerlesimAyarla();
-                   },
-                   1);
-}
-
-bool TfrTabAnaOdaIci::eventFilter(QObject *o, QEvent *e)
-{
-    if (e->type() == QEvent::MouseButtonRelease) {
-        if (o == RecKayanYazi) {
-            bannerTiklandi();
-            return true;
-        }
-        if (o == iKelvozIkon) {
-            KelvozIkonClickOrtak(true);
-            return true;
-        }
-    }
-    return QWidget::eventFilter(o, e);
 }
 
 // ---------------------------------------------------------------- tabs
@@ -760,11 +405,10 @@ void TfrTabAnaOdaIci::KisiListesiGoster()
     RecAnaMenu->hide();
     RecKisiListesi->show();
     yerlesimAyarla();
-    m_nickListesi->GorunurOlduBarlariAyarla();
-    m_nickListesi->Yenile();
+    RecKisiListesi->GorunurOldu();
 }
 
-void TfrTabAnaOdaIci::NickListesiYCarpanAyarla(double yc) { m_nickListesi->SetSatirH(26 * yc); }
+void TfrTabAnaOdaIci::NickListesiYCarpanAyarla(double yc) { NickListesi()->SetSatirH(26 * yc); }
 
 bool TfrTabAnaOdaIci::KelvozIkonClickOrtak(bool uyarivar)
 {
@@ -861,19 +505,12 @@ bool TfrTabAnaOdaIci::FotoKabulAcik() const
     return f && f->Checked;
 }
 
-void TfrTabAnaOdaIci::BildirimYaz(const QString &satir, TAlphaColor renk)
-{
-    if (BildirimlerYazismaAlani)
-        BildirimlerYazismaAlani->YaziEkle(satir, true, renk, false, false);
-}
+void TfrTabAnaOdaIci::BildirimYaz(const QString &satir, TAlphaColor renk) { RecAltMenuBar->BildirimYaz(satir, renk); }
 
 void TfrTabAnaOdaIci::BildirimButonunuIsaretle()
 {
-    if (!MyBRBildirim)
-        return;
-    MyBRBildirim->show();
-    MyBRBildirim->SetMesajGeldi(true);
-    yerlesimAyarla();
+    if (RecAltMenuBar->BildirimButonunuIsaretle())
+        yerlesimAyarla();
 }
 
 void TfrTabAnaOdaIci::SikayetleriGoster(const QStringList &satirlar)
@@ -889,18 +526,6 @@ void TfrTabAnaOdaIci::SikayetleriGoster(const QStringList &satirlar)
     AnaTabBaslikEkle(2, 6, GetUiText(355));
 }
 
-void TfrTabAnaOdaIci::transkriptGoster(TYazismaAlani *alan, const QString &baslik)
-{
-    TDmMyDialog *d = frAltYapi.MyDialog();
-    if (!alan || !d)
-        return;
-    auto *p = new TfrPencereTamam(d, baslik, GetUiText(10), xcarpan, ycarpan, 4);
-    DockLayout::setMargins(alan, QMarginsF(xcarpan, 0, 0, 0));
-    p->AlanaGorseliEkle(alan, true);
-    d->MyFrameDialog(p, 0, 0, false, 4, 0, RoundToInt(300 * xcarpan), RoundToInt(276 * ycarpan));
-    alan->SonaKaydir();
-}
-
 // ---------------------------------------------------------------- teardown
 
 bool TfrTabAnaOdaIci::DestroyOrtak(bool)
@@ -908,21 +533,16 @@ bool TfrTabAnaOdaIci::DestroyOrtak(bool)
     if (dahaoncegirdim)
         return true;
     dahaoncegirdim = true;
-    kaydirtimer.stop();
+    RecKayanYazi->Durdur();
     OzelKapaliTimer.stop();
-    if (m_nickListesi) {
-        m_nickListesi->hide();
-        delete m_nickListesi;
-        m_nickListesi = nullptr;
-    }
+    RecKisiListesi->ListeyiBirak();
     delete frOzeller;
     frOzeller = nullptr;
     delete frGenelMesaj;
     frGenelMesaj = nullptr;
     delete frSikayetler;
     frSikayetler = nullptr;
-    delete BildirimlerYazismaAlani;
-    BildirimlerYazismaAlani = nullptr;
+    RecAltMenuBar->BildirimleriBirak();
     return true;
 }
 
@@ -978,19 +598,19 @@ void TfrTabAnaOdaIci::HandleRoomMenuClick(QObject *sender, int tag)
     case -2:
         break;
     case -3:
-        m_nickListesi->Sirala(ssNick);
+        NickListesi()->Sirala(ssNick);
         break;
     case -4:
-        m_nickListesi->Sirala(ssPuan);
+        NickListesi()->Sirala(ssPuan);
         break;
     case -5:
-        m_nickListesi->Sirala(ssMasa);
+        NickListesi()->Sirala(ssMasa);
         break;
     case -6:
-        m_nickListesi->Sirala(sscinsiyet);
+        NickListesi()->Sirala(sscinsiyet);
         break;
     case -7:
-        m_nickListesi->Sirala(ssYas);
+        NickListesi()->Sirala(ssYas);
         break;
     case -8:
         frAltYapi.OyunIsleri().ShowOpenTableForm();
@@ -1076,10 +696,7 @@ void TfrTabAnaOdaIci::HandleRoomMenuClick(QObject *sender, int tag)
         frAltYapi.SuperlikBilgiGoster();
         break;
     case -25:
-        if (MyBRBildirim) {
-            MyBRBildirim->SetMesajGeldi(false);
-            transkriptGoster(BildirimlerYazismaAlani, GetUiText(550));
-        }
+        RecAltMenuBar->BildirimleriGoster();
         break;
     case -26:
         if (dmb && dmb->BenMisafirmiyim()) {
@@ -1115,10 +732,8 @@ void TfrTabAnaOdaIci::HandleRoomBarImageClick(const QString &ad, QObject *)
         RecAnaMenu->hide();
         RecKisiListesi->setVisible(RecKisiListesi->isHidden());
         yerlesimAyarla();
-        if (!RecKisiListesi->isHidden()) {
-            m_nickListesi->GorunurOlduBarlariAyarla();
-            m_nickListesi->Yenile();
-        }
+        if (!RecKisiListesi->isHidden())
+            RecKisiListesi->GorunurOldu();
         if (dmb)
             dmb->EkranOlayi(45);
     } else if (ad == QLatin1String("iRMenu")) {
@@ -1126,13 +741,13 @@ void TfrTabAnaOdaIci::HandleRoomBarImageClick(const QString &ad, QObject *)
         RecAnaMenu->setVisible(RecAnaMenu->isHidden());
         yerlesimAyarla();
         if (!RecAnaMenu->isHidden())
-            SbAnaMenu->EnBasaKaydir();
+            RecAnaMenu->EnBasaKaydir();
         if (dmb)
             dmb->EkranOlayi(45);
     } else if (ad == QLatin1String("iROzelEngel")) {
         if (frAltYapi.GizliOpMuyum())
             return;
-        ToggleSwitchImage(OzelMesajEngel);
+        TOdaAnaMenu::AnahtarCevir(OzelMesajEngel);
         if (frAltYapi.oyunNo() != xxChat) {
             OzelKapaliTimer.stop();
             frAltYapi.SetOzelKapaliTut(OzelMesajEngel->Checked);
@@ -1143,16 +758,16 @@ void TfrTabAnaOdaIci::HandleRoomBarImageClick(const QString &ad, QObject *)
         if (TDmMyDialog *d = frAltYapi.MyDialog())
             d->MyShowHint(GetUiText(OzelMesajEngel->Checked ? 165 : 164), 4000, ztZeminTiklanamaz, 1);
     } else if (ad == QLatin1String("iRDavetIptal")) {
-        ToggleSwitchImage(DavetIptal);
+        TOdaAnaMenu::AnahtarCevir(DavetIptal);
         frAltYapi.SetDavetiptalTut(DavetIptal->Checked);
     } else if (ad == QLatin1String("iRTeklifIptal")) {
         // Chat rooms: no offers panel exists in this version, so only the switch flips.
-        ToggleSwitchImage(ResimDugmesi(ad));
+        TOdaAnaMenu::AnahtarCevir(ResimDugmesi(ad));
     } else if (ad == QLatin1String("iRFotokabul")) {
         if (frAltYapi.GizliOpMuyum())
             return;
         TIsikliResim *f = ResimDugmesi(ad);
-        ToggleSwitchImage(f);
+        TOdaAnaMenu::AnahtarCevir(f);
         if (dmb && f) {
             ChatFotoGonderebilirGonder(*dmb, f->Checked ? 1 : 0);
             if (!dmb->BenMisafirmiyim())

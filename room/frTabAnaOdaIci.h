@@ -1,15 +1,23 @@
 #pragma once
 
-// The screen shown while the user is inside a room: the room header with the head count, the
-// nick list panel with its sort buttons, the main menu, the bottom bar, a scrolling banner, a
-// tab strip and eight virtual tabs (room area, game table, private conversations, two empty
-// slots, complaints, general chat, messenger). The event sink calls it through IOdaEkrani;
-// the commands of its menus go through two dispatchers, HandleRoomMenuClick (text buttons, by
-// their negative tag) and HandleRoomBarImageClick (image buttons and switches, by name).
-// Screens that belong to other parts of the client are opened through IOdaEkranlari.
-// The shell owns at most one, as a child of its main frame; main thread only.
+// The screen shown while the user is inside a room: a tab strip over eight virtual tabs (room
+// area, game table, private conversations, two empty slots, complaints, general chat,
+// messenger). The room tab holds the table list (made by the game side), the scrolling banner
+// (TOdaKayanYazi), the nick list panel (TOdaKisiPaneli), the main menu (TOdaAnaMenu) and the
+// bottom bar (TOdaAltBar); the screen places them and answers their taps through
+// IOdaEkraniKomutlari with two dispatchers, HandleRoomMenuClick (text buttons, by their
+// negative tag) and HandleRoomBarImageClick (image buttons and switches, by name). The event
+// sink calls it through IOdaEkrani. Screens that belong to other parts of the client are opened
+// through IOdaEkranlari. The shell owns at most one, as a child of its main frame; main thread
+// only.
 
+#include "room/IOdaEkraniKomutlari.h"
 #include "room/IOdaTarafi.h"
+#include "room/OdaAltBar.h"
+#include "room/OdaAnaMenu.h"
+#include "room/OdaEkraniRenkleri.h"
+#include "room/OdaKayanYazi.h"
+#include "room/OdaKisiPaneli.h"
 #include "ui/base/AlphaColor.h"
 #include "ui/base/Clock.h"
 
@@ -19,8 +27,6 @@
 #include <QWidget>
 
 #include <array>
-#include <map>
-#include <vector>
 
 class IOdaEkranlari;
 class IOdaKabuk;
@@ -30,22 +36,15 @@ class TfrSikayetler;
 class TfrTabBaslik;
 class TIsikliResim;
 class TMyButtonRect;
-class TMyVertScrollBox;
 class TNickListesi;
-class TYazismaAlani;
-namespace ui {
-class ImageWidget;
-class LabelWidget;
-class RectWidget;
-} // namespace ui
 
-class TfrTabAnaOdaIci : public QWidget, public IOdaEkrani
+class TfrTabAnaOdaIci : public QWidget, public IOdaEkrani, public IOdaEkraniKomutlari
 {
     Q_OBJECT
 public:
-    static constexpr ui::AlphaColor kPanelRenk = 0xFFF8F8F8;
-    static constexpr ui::AlphaColor kBasiliRenk = 0xFF36B8E8;
-    static constexpr ui::AlphaColor kMesajRenk = 0xFFFFC038;
+    static constexpr ui::AlphaColor kPanelRenk = odaekrani::kPanelRenk;
+    static constexpr ui::AlphaColor kBasiliRenk = odaekrani::kBasiliRenk;
+    static constexpr ui::AlphaColor kMesajRenk = odaekrani::kMesajRenk;
 
     // The clock drives the private panels' timers (tests pass a fake one).
     TfrTabAnaOdaIci(IOdaKabuk &frAltYapi, IOdaEkranlari &ekranlar, QWidget *zemin,
@@ -84,14 +83,14 @@ public:
     void CikisaBasildiOrtak() override;
     void TabSec(int tekilIndis) override;
 
-    // ---- Menus and commands ----
-    void HandleRoomMenuClick(QObject *sender, int tag);
-    void HandleRoomBarImageClick(const QString &ad, QObject *sender);
+    // ---- Menus and commands (IOdaEkraniKomutlari: the parts' taps) ----
+    void HandleRoomMenuClick(QObject *sender, int tag) override;
+    void HandleRoomBarImageClick(const QString &ad, QObject *sender) override;
     void NickimeTikladimOrtak(const QString &nick);
     void profilimOrtak();
     void HandleLastSeenAnswer(const QString &id, bool tamam, const QString &metin);
-    void OpenPrivateFromNotice(const QString &satir);
-    void ToggleSwitchImage(TIsikliResim *anahtar);
+    void OpenPrivateFromNotice(const QString &satir) override;
+    void ParcalariYerlestir() override { yerlesimAyarla(); }
 
     // ---- Tabs ----
     void AnaTabBaslikEkle(uint8_t seciliyap, int Tekilindex, const QString &baslikstr);
@@ -114,14 +113,16 @@ public:
     bool OdaSunucuDegistirmeOrtakKontrol(bool sadecemasakontrolu);
 
     // ---- Parts (for the shell, the menus' users and tests) ----
-    TNickListesi *NickListesi() const { return m_nickListesi; }
+    TNickListesi *NickListesi() const { return RecKisiListesi->Liste(); }
+    // A text button of the bottom bar, the nick list panel or the main menu, by its tag.
     TMyButtonRect *TagDugmesi(int tag) const;
+    // An image button of the bottom bar or a switch of the main menu, by its name.
     TIsikliResim *ResimDugmesi(const QString &ad) const;
     TfrGenelMesaj *GenelMesaj() const { return frGenelMesaj; }
     TfrSikayetler *Sikayetler() const { return frSikayetler; }
     TfrOzellerTabYonetici *Ozeller() const { return frOzeller; }
-    QString ServerOdaBilgiStr() const { return m_serverOdaBilgiStr; }
-    bool BannerKayiyor() const { return kaydirtimer.isActive(); }
+    QString ServerOdaBilgiStr() const { return RecKisiListesi->ServerOdaBilgi(); }
+    bool BannerKayiyor() const { return RecKayanYazi->Kayiyor(); }
 
     TfrTabBaslik *frTabBaslik = nullptr;
     QWidget *LyAnaTabBasliklar = nullptr;
@@ -131,44 +132,28 @@ public:
     // The table list of the room (made by the game side on LyOdaAlan; none in a chat room or
     // without the game side).
     QPointer<QWidget> MasaAlani;
-    ui::RectWidget *RecAltMenuBar = nullptr;
-    ui::RectWidget *RecAnaMenu = nullptr;
-    TMyVertScrollBox *SbAnaMenu = nullptr;
-    ui::RectWidget *RecKayanYazi = nullptr;
-    ui::LabelWidget *Lkayanyazi = nullptr;
-    ui::RectWidget *RecKisiListesi = nullptr;
-    ui::ImageWidget *iKelvozIkon = nullptr;
-    TMyButtonRect *MyBRNick = nullptr;
-    TMyButtonRect *MyBRServerBilgi = nullptr;
-    TMyButtonRect *MyBRBildirim = nullptr;
+    // The parts of the room tab (children of the room tab, made with the screen).
+    TOdaAltBar *RecAltMenuBar = nullptr;
+    TOdaAnaMenu *RecAnaMenu = nullptr;
+    TOdaKayanYazi *RecKayanYazi = nullptr;
+    TOdaKisiPaneli *RecKisiListesi = nullptr;
+    // Two switches of the main menu (kept there; named here for the shell and the tests).
     TIsikliResim *OzelMesajEngel = nullptr;
     TIsikliResim *DavetIptal = nullptr;
-    TYazismaAlani *BildirimlerYazismaAlani = nullptr;
     TfrGenelMesaj *frGenelMesaj = nullptr;
     TfrSikayetler *frSikayetler = nullptr;
     // The private conversations (virtual tab 2); made with the screen, freed with it.
     TfrOzellerTabYonetici *frOzeller = nullptr;
-    TKesinTimer kaydirtimer{this};
     TKesinTimer OzelKapaliTimer{this};
     QString masadanAtilmaStr;
 
 protected:
     void resizeEvent(QResizeEvent *e) override;
-    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
-    void BuildRoomBottomBar();
-    void BuildNickListHeader();
-    void BuildRoomMainMenu();
-    TMyButtonRect *menuSatiri(const QString &ad, int tag, const QString &baslik, bool var);
-    TIsikliResim *anahtarSatiri(const QString &ad, const QString &baslik, bool acik, bool var);
-    void ayrac(bool var);
     void ipucu(const QString &metin, int ms = 4000, int katman = 1);
     // The membership star and its menu row are hidden.
     bool UyelikTeklifiGizli() const;
-    void transkriptGoster(TYazismaAlani *alan, const QString &baslik);
-    void kaydir();
-    void bannerTiklandi();
     void ozelKapaliBitti();
     void yerlesimAyarla();
 
@@ -177,17 +162,6 @@ private:
     double xcarpan, ycarpan;
     double m_xc = 1, m_yc = 1; // the factors of the nick list and the menu, after the desktop cap
     bool m_carpanKucuk = false; // the cap changed them
-    QString m_serverOdaBilgiStr;
     bool dahaoncegirdim = false;
     int m_aktifSanalTab = -1;
-    TNickListesi *m_nickListesi = nullptr;
-    std::map<int, QPointer<TMyButtonRect>> m_taglar;
-    std::map<QString, QPointer<TIsikliResim>> m_resimler;
-    struct TMenuSatiri
-    {
-        QPointer<QWidget> w;
-        double h;
-    };
-    std::vector<TMenuSatiri> m_menuSatirlari; // main menu rows in display order
-    double m_kayanX = 0;
 };

@@ -112,14 +112,13 @@ void TKameraTestKabugu::FotoTeklifiGonder(const QString &nick, const QByteArray 
 void TKameraTestKabugu::BannerDurdur()
 {
     if (TfrTabAnaOdaIci *oda = odaEkrani(k))
-        oda->kaydirtimer.stop();
+        oda->RecKayanYazi->Durdur();
 }
 
 void TKameraTestKabugu::BannerDevam()
 {
-    TfrTabAnaOdaIci *oda = odaEkrani(k);
-    if (oda && oda->RecKayanYazi && oda->RecKayanYazi->isVisible() && !oda->kaydirtimer.isActive())
-        oda->kaydirtimer.start();
+    if (TfrTabAnaOdaIci *oda = odaEkrani(k))
+        oda->RecKayanYazi->Devam();
 }
 
 namespace {

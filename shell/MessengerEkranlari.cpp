@@ -1,35 +1,19 @@
 #include "shell/MessengerEkranlari.h"
 
-#include "common/IniFile.h"
 #include "common/ServiceConfig.h"
 #include "messenger/KelvozTazuOrtak.h"
 #include "messenger/MessengerMetinleri.h"
-#include "messenger/frGizlilik.h"
 #include "protocol/session/DMBaglantiIsleri.h"
 #include "camera/KareKaynagi.h"
+#include "shell/MessengerKabukAdaptoru.h"
 #include "shell/MsnKameraKancasi.h"
 #include "shell/ShellLog.h"
 #include "shell/frOyunAltYapi.h"
-#include "ui/controls/PlatformServices.h"
 #include "ui/base/DockLayout.h"
 #include "ui/plus/Ekran.h"
 #include "ui/plus/EkranMetrics.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QStandardPaths>
 #include <QTimer>
-
-namespace {
-
-// The messenger's own settings file, named after its screen context.
-QString MessengerAyarDosyasi()
-{
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-        .filePath(QStringLiteral("KelvozListem.ini"));
-}
-
-} // namespace
 
 bool TMessengerliOdaEkranlari::DigerUygulamalarGoster()
 {
@@ -84,27 +68,16 @@ bool TOdaMessengeri::Ac(QWidget *zemin, std::function<void()> kapandi)
     if (m_olcek <= 0)
         m_olcek = std::clamp(std::min(zemin->width(), zemin->height()) / 320.0, 1.0, 2.0);
     a.s = m_olcek;
-    a.ayar.oku = [](const QString &b, const QString &k, int d) {
-        return TIniFile(MessengerAyarDosyasi()).readInteger(b, k, d);
-    };
-    a.ayar.yaz = [](const QString &b, const QString &k, int v) {
-        if (!TIniFile(MessengerAyarDosyasi()).writeInteger(b, k, v))
-            qCWarning(lcShell) << "The messenger's settings file could not be written";
-    };
-    if (!a.mobil)
-        a.ayar.girisYapildiIsaretle = [] {
-            const QString dosya = TfrBaslatmaAyari::BaslatmaDosyasi();
-            if (QDir(QFileInfo(dosya).absolutePath()).exists())
-                TIniFile(dosya).writeInteger(QStringLiteral("run"), QStringLiteral("oki"), 1);
-        };
-    a.KapatProc = [this] { kapat(); };
+    a.kapatilabilir = true;
+    auto kabuk = std::make_unique<TMessengerKabukAdaptoru>(!a.mobil, [this] { kapat(); });
+    TMessengerKabukAdaptoru *kabukim = kabuk.get();
     // The messenger's own camera manager, with the panel's settings file and screen context.
     auto panelim = std::make_shared<QPointer<TKelvozTazuOrtak>>();
     TMsnKameraKancasiAyar ka;
     ka.masaustu = !a.mobil;
     ka.mobil = a.mobil;
-    ka.oku = a.ayar.oku;
-    ka.yaz = a.ayar.yaz;
+    ka.oku = &TMessengerKabukAdaptoru::DosyadanOku;
+    ka.yaz = &TMessengerKabukAdaptoru::DosyayaYaz;
     ka.tekilNumara = [panelim] {
         TKelvozTazuOrtak *pn = panelim->data();
         return pn && pn->Ekran() ? pn->Ekran()->TekilIsimNumaraVer() : 0;
@@ -112,18 +85,10 @@ bool TOdaMessengeri::Ac(QWidget *zemin, std::function<void()> kapandi)
     auto kamera = std::make_unique<TMsnKameraKancasi>(std::move(ka), KareKaynagiOlustur());
     a.kamera = kamera->KameraVar() ? 1 : 0;
     TMsnKameraKancasi *k = kamera.get();
-    m_panel = new TKelvozTazuOrtak(zemin, std::move(a));
+    m_panel = new TKelvozTazuOrtak(zemin, std::move(a), std::move(kabuk));
     *panelim = m_panel;
     m_panel->setKameraBaglantisi(std::move(kamera));
-    m_panel->setKameraTestAcProc([k, panelim](QWidget *yer) {
-        TKelvozTazuOrtak *pn = panelim->data();
-        if (pn && !k->KameraTestiAc(yer, pn->Ekran()))
-            qCWarning(lcShell) << "The messenger's camera test could not be opened";
-    });
-    m_panel->setAdresAcProc([](const QUrl &adres) {
-        if (!OpenUrlInBrowser(adres.toString()))
-            qCWarning(lcShell) << "The messenger's help page could not be opened";
-    });
+    kabukim->PaneliTani(m_panel, k);
     m_kapandi = std::move(kapandi);
     // Desktops: the main form's caption names the messenger and the service's web address.
     if (!mobil)

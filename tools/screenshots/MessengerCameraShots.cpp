@@ -18,6 +18,7 @@
 #include "messenger/MsnListe.h"
 #include "messenger/frmOzel.h"
 #include "shell/MsnKameraKancasi.h"
+#include "tests/support/MessengerKabukDublor.h"
 #include "ui/base/Clock.h"
 #include "ui/controls/MyEdit.h"
 #include "ui/plus/Ekran.h"
@@ -43,8 +44,8 @@ QImage renderMessengerCameraStrip(const ShotContext &ctx)
     a.parola = QStringLiteral("x");
     a.kamera = 1;
     a.s = 1.5;
-    a.KapatProc = [] {};
-    auto *panel = new TKelvozTazuOrtak(&pencere, std::move(a));
+    a.kapatilabilir = true;
+    auto *panel = new TKelvozTazuOrtak(&pencere, std::move(a), std::make_unique<SahteMessengerKabuk>());
     panel->setGeometry(pencere.rect());
     TSentetikAyar sa;
     sa.ilkKareGecikmeMs = 600000; // never by itself

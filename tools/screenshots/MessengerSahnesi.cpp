@@ -1,6 +1,7 @@
 #include "tools/screenshots/MessengerSahnesi.h"
 
 #include "messenger/KelvozTazuOrtak.h"
+#include "tests/support/MessengerKabukDublor.h"
 
 #include <QTest>
 
@@ -46,8 +47,8 @@ MessengerSahnesi::MessengerSahnesi(bool sessiz)
     a.nick = QStringLiteral("deneme");
     a.parola = QStringLiteral("x");
     a.s = 1.5;
-    a.KapatProc = [] {};
-    panel = new TKelvozTazuOrtak(&pencere, std::move(a));
+    a.kapatilabilir = true;
+    panel = new TKelvozTazuOrtak(&pencere, std::move(a), std::make_unique<SahteMessengerKabuk>());
     panel->setGeometry(pencere.rect());
     pencere.show();
     const bool hazir = sessiz ? QTest::qWaitFor([&] { return sessizSunucu.hasPendingConnections(); }, 5000)

@@ -4,6 +4,7 @@
 #include "messenger/MessengerAyarlari.h"
 #include "messenger/MessengerMetinleri.h"
 #include "messenger/MessengerOturumu.h"
+#include "tests/support/MessengerKabukDublor.h"
 #include "tools/local_service/Accounts.h"
 #include "tools/local_service/FrameCodec.h"
 #include "tools/local_service/MessengerService.h"
@@ -68,13 +69,14 @@ protected:
     std::unique_ptr<TMessengerOturumu> oturum(const char *nick = "deneme", const char *parola = "deneme1 ")
     {
         return std::make_unique<TMessengerOturumu>(QString::fromLatin1(nick), QString::fromLatin1(parola), 0, 2,
-                                                   TMessengerAyarErisimi{}, kisaSureler());
+                                                   ayarlar, kisaSureler());
     }
     void TearDown() override
     {
         qunsetenv("DEDO_MESSENGER_ADDRESS_HOST");
         qunsetenv("DEDO_MESSENGER_ADDRESS_PORT");
     }
+    SahteMessengerAyarlari ayarlar;
     localsvc::Accounts hesaplar;
     localsvc::QtScheduler zamanlayici;
     std::unique_ptr<localsvc::MessengerService> servis;
@@ -89,7 +91,8 @@ TEST(MessengerBaglanti, WholeSetUpWithItsExactRawBytes)
     ASSERT_TRUE(sohbet.listen(QHostAddress::LocalHost));
     qputenv("DEDO_MESSENGER_ADDRESS_HOST", "127.0.0.1");
     qputenv("DEDO_MESSENGER_ADDRESS_PORT", QByteArray::number(adres.serverPort()));
-    TMessengerOturumu o(QStringLiteral(" deneme"), QStringLiteral("deneme1"), 1, 2, {}, kisaSureler());
+    SahteMessengerAyarlari ayarlar;
+    TMessengerOturumu o(QStringLiteral(" deneme"), QStringLiteral("deneme1"), 1, 2, ayarlar, kisaSureler());
     DurumKaydi kayit(o);
     o.BaglanmayaBasla();
 
@@ -267,7 +270,7 @@ TEST_F(MessengerServisi, ClosingWhileTheAddressServerStallsReturnsAtOnce)
 {
     baslat(localsvc::MessengerAddressFault::Silent);
     auto o = std::make_unique<TMessengerOturumu>(QStringLiteral("deneme"), QStringLiteral("x"), 0, 2,
-                                                 TMessengerAyarErisimi{}, TMessengerSureleri{});
+                                                 ayarlar, TMessengerSureleri{});
     o->BaglanmayaBasla();
     ASSERT_TRUE(QTest::qWaitFor([&] { return servis->addressRequests() == 1; }, 5000));
     QStringList sonra;

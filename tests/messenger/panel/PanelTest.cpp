@@ -11,6 +11,7 @@
 #include "messenger/MyPopUp.h"
 #include "messenger/RecNickimBaslik.h"
 #include "messenger/frGizlilik.h"
+#include "tests/support/MessengerKabukDublor.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -199,7 +200,7 @@ TEST(KelvozTazuOrtak, PacketsFillThePanelAndTheStateListSends77)
     TKelvozTazuOrtak::Ayarlar a;
     a.nick = QStringLiteral(" deneme ");
     a.parola = QStringLiteral("x");
-    TKelvozTazuOrtak panel(&pencere, std::move(a));
+    TKelvozTazuOrtak panel(&pencere, std::move(a), std::make_unique<SahteMessengerKabuk>());
     panel.setGeometry(pencere.rect());
     pencere.show();
     EXPECT_TRUE(panel.DurumEkraniGorunur());
@@ -227,6 +228,51 @@ TEST(KelvozTazuOrtak, PacketsFillThePanelAndTheStateListSends77)
     EXPECT_TRUE(panel.DurumEkraniGorunur());
     EXPECT_EQ(panel.BaglantiMesajlari()->Mesaj(), Msn(12) + QStringLiteral("..."));
     EXPECT_TRUE(panel.BaglantiMesajlari()->TekrarBaglanGorunur());
+    qunsetenv("DEDO_MESSENGER_ADDRESS_HOST");
+    qunsetenv("DEDO_MESSENGER_ADDRESS_PORT");
+}
+
+TEST(KelvozTazuOrtak, TheOwnersSideGetsTheSettingsTheCloseTheCameraTestAndTheHelpPage)
+{
+    qputenv("DEDO_MESSENGER_ADDRESS_HOST", "127.0.0.1");
+    qputenv("DEDO_MESSENGER_ADDRESS_PORT", "9");
+    QWidget pencere;
+    pencere.resize(800, 480);
+    auto sahte = std::make_unique<SahteMessengerKabuk>();
+    SahteMessengerKabuk &k = *sahte;
+    k.ayarlar.ayar[QStringLiteral("GrOpen1/value")] = 0; // the friends' group was left closed
+    TKelvozTazuOrtak::Ayarlar a;
+    a.nick = QStringLiteral("deneme");
+    a.parola = QStringLiteral("x");
+    a.kapatilabilir = true;
+    TKelvozTazuOrtak panel(&pencere, std::move(a), std::move(sahte));
+    panel.setGeometry(pencere.rect());
+    pencere.show();
+    EXPECT_EQ(&panel.Kabuk(), &k);
+    // The login reads every group's state from the settings and marks the start-up file.
+    TMemoryStream giris(QByteArray("\x1E\x00", 2) + metin("Ankara") + QByteArray("\x00\x00", 2));
+    panel.Oturum().SocketIsle().PaketIsle(54, giris);
+    EXPECT_EQ(k.ayarlar.girisIsareti, 1);
+    EXPECT_EQ(k.ayarlar.okunan, (QStringList{QStringLiteral("GrOpen1/value"), QStringLiteral("GrOpen2/value")}));
+    TMsnListeBaslik *arkadaslar = panel.Oturum().Liste().getBaslik(1);
+    ASSERT_NE(arkadaslar, nullptr);
+    EXPECT_FALSE(arkadaslar->getBaslikAcik());
+    // A group's title tap writes its new state.
+    panel.Oturum().GrupTiklandi(*arkadaslar);
+    EXPECT_EQ(k.ayarlar.ayar.value(QStringLiteral("GrOpen1/value")), 1);
+    // The own-nick menu's camera test (on the list page) and help page go to the owner.
+    panel.KendiMenuSecildi(Msn(95));
+    ASSERT_EQ(k.kameraTesti.size(), 1u);
+    EXPECT_EQ(k.kameraTesti[0], panel.ListemTabi());
+    panel.KendiMenuSecildi(Msn(93));
+    ASSERT_EQ(k.adresler.size(), 1u);
+    EXPECT_EQ(k.adresler[0], TKelvozTazuOrtak::YardimAdresi());
+    // The close icon asks the owner once the click is over.
+    ASSERT_NE(panel.NickimBaslik()->KapatIkonu(), nullptr);
+    panel.NickimBaslik()->KapatIkonu()->click();
+    EXPECT_EQ(k.kapat, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(k.kapat, 1);
     qunsetenv("DEDO_MESSENGER_ADDRESS_HOST");
     qunsetenv("DEDO_MESSENGER_ADDRESS_PORT");
 }
