@@ -27,7 +27,7 @@ namespace {
 
 const std::vector<std::string> kLibraries = {"common", "protocol",  "ui",     "okey_core", "okey",    "tables",
                                              "room",   "messenger", "camera", "shell",     "webview", "media"};
-const std::set<std::string> kKinds = {"link", "answer", "action", "factory", "observer"};
+const std::set<std::string> kKinds = {"link", "answer", "action", "factory", "observer", "clock", "inner"};
 
 std::string readFile(const fs::path &p)
 {
@@ -348,6 +348,8 @@ std::string guessKind(const std::string &path, const std::string &name)
         return "answer";
     if (has({"timer", "tick", "handler", "zamanla"}))
         return "action";
+    if (n == "saat" || n == "m_saat" || has({"clock", "simdi"}))
+        return "clock";
     // The widget kit and the base library know nobody above them: their callbacks are events
     // that whoever uses a control subscribes to.
     const std::string lib = libraryOf(path);
@@ -422,7 +424,7 @@ int main(int argc, char **argv)
             }
             if (!(s >> name >> kind) || !kKinds.count(kind)) {
                 problems.push_back(listFile.filename().string() + ":" + std::to_string(lineNo) +
-                                   ": expected '<header> <member> <link|answer|action|factory|observer>'");
+                                   ": expected '<header> <member> <link|answer|action|factory|observer|clock|inner>'");
                 continue;
             }
             listed[path + " " + name] = Listed{kind, false};
