@@ -76,8 +76,7 @@ TEST_F(OyunAltYapiBaglantisiTest, TheSessionsTableCallbacksReachTheBoundFacade)
     dmb->MasayaMesajProc(QStringLiteral("AYSE"), 0, QStringLiteral("selam"), QStringLiteral("selam"), 0xFF000000u,
                          0, 0);
     dmb->MasayaOturdumProc(false, 4, 2, 0, 0, 1, TKameraIzlemeIzinleri{}, 0);
-    ASSERT_TRUE(dmb->GeriCagirmalar().MasaAcProc);
-    dmb->GeriCagirmalar().MasaAcProc(7, QStringLiteral("VELI"), 1000, 0, 1, TMasaRec{}, false, true);
+    dmb->OyunTarafi().MasaAcProc(7, QStringLiteral("VELI"), 1000, 0, 1, TMasaRec{}, false, true);
     EXPECT_EQ(gelen, (QStringList{QStringLiteral("AYSE: selam"), QStringLiteral("oturdu 4 2"),
                                   QStringLiteral("masa 7 VELI")}));
     kabuk->OyunIsleriniBagla(nullptr);
