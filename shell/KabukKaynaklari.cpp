@@ -3,11 +3,10 @@
 #include "common/GameCatalogue.h"
 #include "tables/Animasyonlar.h"
 
-#include <QDirIterator>
-#include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
 #include <QPainter>
+#include <QResource>
 #include <QSvgRenderer>
 
 #include <cstdlib>
@@ -15,21 +14,51 @@
 
 namespace {
 
+// A node of the compiled-in resources: QResource tells whether a path is a folder and what a
+// folder holds to its subclasses only. Reading the tree this way costs a fraction of a directory
+// iterator, which builds file information for every entry (the index is built before the first
+// window).
+class TKaynakDugumu : public QResource
+{
+public:
+    using QResource::QResource;
+    using QResource::children;
+    using QResource::isDir;
+};
+
+// Adds the files under the folder `yol` (":/images/..."), depth first: the shell's own folder
+// into `kabuk`, the others into `d` where the name is not there yet.
+void klasoruTara(const QString &yol, QHash<QString, QString> &d, QHash<QString, QString> &kabuk)
+{
+    const bool kabugun = yol.startsWith(QLatin1String(":/images/shell"))
+        && (yol.size() == 14 || yol.at(14) == QLatin1Char('/'));
+    for (const QString &ad : TKaynakDugumu(yol).children()) {
+        const QString tam = yol + QLatin1Char('/') + ad;
+        // A name ending in a picture's extension is a picture: asking the tree costs a lookup
+        // of its own for each of the hundreds of entries.
+        const bool resim = ad.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)
+            || ad.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
+        if (!resim && TKaynakDugumu(tam).isDir()) {
+            klasoruTara(tam, d, kabuk);
+            continue;
+        }
+        // The name without its last extension, as QFileInfo::completeBaseName gives it.
+        const qsizetype nokta = ad.lastIndexOf(QLatin1Char('.'));
+        const QString anahtar = (nokta < 0 ? ad : ad.left(nokta)).toLower();
+        if (kabugun)
+            kabuk.insert(anahtar, tam);
+        else if (!d.contains(anahtar))
+            d.insert(anahtar, tam);
+    }
+}
+
 // Lower-cased name without extension -> resource path, built once.
 const QHash<QString, QString> &kaynakDizini()
 {
     static const QHash<QString, QString> dizin = [] {
         QHash<QString, QString> d;
         QHash<QString, QString> kabuk;
-        QDirIterator it(QStringLiteral(":/images"), QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString yol = it.next();
-            const QString ad = QFileInfo(yol).completeBaseName().toLower();
-            if (yol.startsWith(QLatin1String(":/images/shell/")))
-                kabuk.insert(ad, yol);
-            else if (!d.contains(ad))
-                d.insert(ad, yol);
-        }
+        klasoruTara(QStringLiteral(":/images"), d, kabuk);
         for (auto i = kabuk.cbegin(); i != kabuk.cend(); ++i)
             d.insert(i.key(), i.value());
         return d;

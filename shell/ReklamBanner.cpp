@@ -26,11 +26,8 @@ TReklamBanner::TReklamBanner(QWidget *ebeveyn, double xcarpan, double ycarpan)
     m_resim->setObjectName(QStringLiteral("ReklamResmi"));
     m_resim->setWrapMode(ui::ImageWidget::WrapMode::Fit);
     m_resim->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_yazi = new ui::LabelWidget(this);
-    m_yazi->setObjectName(QStringLiteral("ReklamYazisi"));
-    m_yazi->setColor(0xFF202020);
-    m_yazi->setWordWrap(true);
-    m_yazi->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The text label is made when the first advert arrives: a label sizes itself by its font
+    // when shown, and that would load the font database before the first window.
     setBoyut(Boyut::Small);
     hide();
 }
@@ -51,8 +48,29 @@ void TReklamBanner::resizeEvent(QResizeEvent *e)
     QWidget::resizeEvent(e);
     const int h = height();
     m_resim->setGeometry(2, 2, h - 4, h - 4);
+    yaziyiYerlestir();
+}
+
+void TReklamBanner::yaziyiYerlestir()
+{
+    if (!m_yazi)
+        return;
+    const int h = height();
     m_yazi->setGeometry(h + 4, 0, std::max(0, width() - h - 8), h);
     m_yazi->setFontSize(std::max(9, R(h * 0.26)));
+}
+
+ui::LabelWidget &TReklamBanner::yazi()
+{
+    if (!m_yazi) {
+        m_yazi = new ui::LabelWidget(this);
+        m_yazi->setObjectName(QStringLiteral("ReklamYazisi"));
+        m_yazi->setColor(0xFF202020);
+        m_yazi->setWordWrap(true);
+        m_yazi->setAttribute(Qt::WA_TransparentForMouseEvents);
+        yaziyiYerlestir();
+    }
+    return *m_yazi;
 }
 
 void TReklamBanner::Yukle(const QList<TDigerUygulamalar> &uygulamalar, const std::optional<TDigerUygulamalar> &yeni)
@@ -73,7 +91,7 @@ void TReklamBanner::Yukle(const QList<TDigerUygulamalar> &uygulamalar, const std
         return;
     }
     m_resim->setImage(KabukKaynakResmi(QStringLiteral("DigerO") + m_icerik->Adi, QSize(96, 96)));
-    m_yazi->setText(m_icerik->Yazi);
+    yazi().setText(m_icerik->Yazi);
     emit didLoad();
 }
 

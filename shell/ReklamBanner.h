@@ -53,11 +53,15 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
 
 private:
+    // The text label, made on the first advert's arrival.
+    ui::LabelWidget &yazi();
+    void yaziyiYerlestir();
+
     double m_x = 1;
     double m_y = 1;
     Boyut m_boyut = Boyut::Small;
     QString m_birimId;
     std::optional<TDigerUygulamalar> m_icerik;
     ui::ImageWidget *m_resim = nullptr;
-    ui::LabelWidget *m_yazi = nullptr;
+    ui::LabelWidget *m_yazi = nullptr; // null until the first advert arrives
 };

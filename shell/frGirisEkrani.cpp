@@ -4,6 +4,7 @@
 #include "common/GameCatalogue.h"
 #include "common/Rounding.h"
 #include "common/UiTexts.h"
+#include "shell/KabukKaynaklari.h"
 #include "shell/frOyunAltYapi.h"
 #include "shell/ShellLog.h"
 #include "ui/base/DockLayout.h"
@@ -23,6 +24,18 @@ const char *const kDinlenme[7] = {"", "oyuncu", "yeni_hesap", "hatirla_unc", "ka
 const char *const kBasili[7] = {"", "oyuncu_p", "yeni_hesap_p", "hatirla_c", "kayit_guncelle_p", "misafir_p", "halka"};
 
 using kabukolcu::R;
+
+// A start picture is drawn at the size its control shows it, in device pixels, when the control
+// is first painted: a vector picture drawn larger and then scaled down costs more and looks no
+// better, and the text in some of them loads the fonts, which can wait until the window is up.
+// (The start pictures are not among the image cache's names, so asking the cache first found
+// nothing.) A missing picture leaves the control as it was.
+void gosterildigiBoyuttaYukle(const QString &ad, ui::ImageWidget *resim)
+{
+    if (!KabukKaynakVarMi(ad))
+        return;
+    resim->setImageDrawer([ad](const QSize &piksel) { return KabukKaynakResmi(ad, piksel); });
+}
 
 // Assistive technology reads the online menu's tap regions as buttons (remember me as a check
 // box) and presses them the way a tap does. The centre button's action is the back button's.
@@ -103,7 +116,7 @@ TfrGirisEkrani::TfrGirisEkrani(TfrOyunAltYapi &kabuk, QWidget *zemin, bool onlin
     ibackground = new ui::ImageWidget(this);
     ibackground->setObjectName(QStringLiteral("ibackground"));
     ibackground->setGeometry(0, 0, frAltYapi.DikeyEkranHVer(), frAltYapi.DikeyEkranWVer());
-    frAltYapi.KaynaktanImageyeYukle(QStringLiteral("background"), ibackground, true);
+    gosterildigiBoyuttaYukle(QStringLiteral("background"), ibackground);
     m_isol = new ui::ImageWidget(this);
     m_isol->setObjectName(QStringLiteral("isol"));
     m_isol->setHitTest(false);
@@ -175,9 +188,9 @@ void TfrGirisEkrani::ResimYerlesimi()
         m_isag->setGeometry(L + R((H - L - ww) / 2), 0, int(ww), W);
     }
     const QString S = frAltYapi.KaynakStrVer();
-    frAltYapi.KaynaktanImageyeYukle(QStringLiteral("oyun") + S, m_isol, true);
+    gosterildigiBoyuttaYukle(QStringLiteral("oyun") + S, m_isol);
     if (!m_sagYuzBekliyor)
-        frAltYapi.KaynaktanImageyeYukle(QStringLiteral("buton") + S, m_isag, true);
+        gosterildigiBoyuttaYukle(QStringLiteral("buton") + S, m_isag);
 }
 
 void TfrGirisEkrani::KutulariHesapla()
@@ -223,7 +236,7 @@ void TfrGirisEkrani::SetOnlineMod(bool Modu)
     m_onlineMod = Modu;
     if (Modu && m_sagYuzBekliyor) {
         m_sagYuzBekliyor = false;
-        frAltYapi.KaynaktanImageyeYukle(QStringLiteral("buton") + frAltYapi.KaynakStrVer(), m_isag, true);
+        gosterildigiBoyuttaYukle(QStringLiteral("buton") + frAltYapi.KaynakStrVer(), m_isag);
         DinlenmeGorunumu();
     }
     if (!m_iGeri || !m_LyOffline)
@@ -386,7 +399,7 @@ void TfrGirisEkrani::isagMouseMove(int x, int y)
     const int eski = m_seciliIndis;
     m_seciliIndis = -1;
     if (eski != 3) {
-        frAltYapi.KaynaktanImageyeYukle(QStringLiteral("buton") + frAltYapi.KaynakStrVer(), m_isag, true);
+        gosterildigiBoyuttaYukle(QStringLiteral("buton") + frAltYapi.KaynakStrVer(), m_isag);
         CreateSonrasiYap();
     }
 }

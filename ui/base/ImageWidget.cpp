@@ -17,6 +17,7 @@ void ImageWidget::setImage(const QImage &img) { setImage(QImage(img)); }
 
 void ImageWidget::setImage(QImage &&img)
 {
+    m_cizici = nullptr;
     m_pixmap = img.isNull() ? QPixmap() : QPixmap::fromImage(std::move(img));
     m_name.clear();
     update();
@@ -24,16 +25,43 @@ void ImageWidget::setImage(QImage &&img)
 
 void ImageWidget::setPixmap(const QPixmap &pm)
 {
+    m_cizici = nullptr;
     m_pixmap = pm;
+    m_name.clear();
+    update();
+}
+
+void ImageWidget::setImageDrawer(std::function<QImage(const QSize &piksel)> cizici)
+{
+    m_pixmap = QPixmap();
+    m_cizici = std::move(cizici);
     m_name.clear();
     update();
 }
 
 void ImageWidget::clear()
 {
+    m_cizici = nullptr;
     m_pixmap = QPixmap();
     m_name.clear();
     update();
+}
+
+const QPixmap &ImageWidget::pixmap() const
+{
+    bekleyeniCiz();
+    return m_pixmap;
+}
+
+void ImageWidget::bekleyeniCiz() const
+{
+    if (!m_cizici)
+        return;
+    const auto cizici = std::move(m_cizici);
+    m_cizici = nullptr;
+    const QSize piksel = (QSizeF(size()) * devicePixelRatioF()).toSize();
+    QImage img = cizici(piksel);
+    m_pixmap = img.isNull() ? QPixmap() : QPixmap::fromImage(std::move(img));
 }
 
 bool ImageWidget::loadByName(const QString &name, bool fromCache, ImageSource *source)
@@ -64,6 +92,7 @@ bool ImageWidget::hitTest() const { return !testAttribute(Qt::WA_TransparentForM
 
 void ImageWidget::paintEvent(QPaintEvent *)
 {
+    bekleyeniCiz();
     if (m_pixmap.isNull() || m_opacity <= 0 || width() <= 0 || height() <= 0)
         return;
     QPainter p(this);

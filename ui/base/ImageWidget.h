@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <functional>
+
 namespace ui {
 
 // A picture control: stretched to its bounds (the default), fitted keeping the aspect ratio,
@@ -24,13 +26,19 @@ public:
     // Takes the picture over: an image shared with nobody becomes the pixmap without a copy.
     void setImage(QImage &&img);
     void setPixmap(const QPixmap &pm);
+    // The picture is drawn by `cizici` when the control is first painted (or its picture is first
+    // asked for), at the control's size in device pixels then: a vector picture is sharpest and
+    // cheapest at the size it is shown, and its drawing (text in it loads the fonts) waits until
+    // the window is up. A null result leaves the control without a picture. Main thread.
+    void setImageDrawer(std::function<QImage(const QSize &piksel)> cizici);
     void clear();
     // Loads by resource name from the given source (or the default source); a missing name
     // leaves the picture empty. Returns whether a picture was found.
     bool loadByName(const QString &name, bool fromCache = true, ImageSource *source = nullptr);
-    const QPixmap &pixmap() const { return m_pixmap; }
-    bool hasImage() const { return !m_pixmap.isNull(); }
-    qint64 imageCacheKey() const { return m_pixmap.cacheKey(); }
+    const QPixmap &pixmap() const;
+    // True too while a picture waits to be drawn (setImageDrawer).
+    bool hasImage() const { return !m_pixmap.isNull() || bool(m_cizici); }
+    qint64 imageCacheKey() const { return pixmap().cacheKey(); }
     QString imageName() const { return m_name; } // the last name loaded, empty for direct pictures
 
     void setWrapMode(WrapMode m);
@@ -46,7 +54,11 @@ protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
-    QPixmap m_pixmap;
+    // Draws a waiting picture now (without asking for another paint).
+    void bekleyeniCiz() const;
+
+    mutable QPixmap m_pixmap;
+    mutable std::function<QImage(const QSize &)> m_cizici;
     QString m_name;
     WrapMode m_mode = WrapMode::Stretch;
     qreal m_opacity = 1.0;

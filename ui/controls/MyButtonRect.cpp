@@ -56,6 +56,10 @@ void TMyButtonRect::init(bool labelVarMi, const QString &str, const QString &nam
 
     myText = str;
     if (labelVarMi) {
+        // The button's dock layout first: a label shown in a parent without a layout sizes
+        // itself by its text, which loads the fonts (before the first window, for the start
+        // screen's buttons); docked, it takes the button's client area anyway.
+        DockLayout::of(this);
         MyLabel = new LabelWidget(str, this);
         MyLabel->setObjectName(nameStr + QStringLiteral("_label"));
         const Qt::Alignment h = PTextAlign & Qt::AlignHorizontal_Mask;

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDirIterator>
+#include <QFileInfo>
+
 #include <cstdlib>
 
 namespace {
@@ -204,3 +207,26 @@ TEST(ResimOnbellegi, PreloadAndCaseSensitiveLookup)
 }
 
 } // namespace
+
+// The name index reads the compiled-in resource tree: every picture file a directory iterator
+// finds under :/images is found by its name without extension in any letter case, the shell's
+// own folder first.
+TEST(KabukKaynaklari, TheIndexNamesEveryPictureOfTheResources)
+{
+    QStringList kabuktakiler;
+    int dosya = 0;
+    QDirIterator it(QStringLiteral(":/images"), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString yol = it.next();
+        ++dosya;
+        const QString ad = QFileInfo(yol).completeBaseName();
+        const QString bulunan = KabukKaynakYolu(ad.toUpper());
+        ASSERT_FALSE(bulunan.isEmpty()) << yol.toStdString();
+        EXPECT_EQ(QFileInfo(bulunan).completeBaseName().toLower(), ad.toLower()) << yol.toStdString();
+        if (yol.startsWith(QLatin1String(":/images/shell/")))
+            EXPECT_EQ(bulunan, yol);
+        else if (!bulunan.startsWith(QLatin1String(":/images/shell/")))
+            EXPECT_EQ(bulunan, yol);
+    }
+    EXPECT_GE(dosya, 500);
+}

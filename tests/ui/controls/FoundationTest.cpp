@@ -150,3 +150,49 @@ TEST(RectWidget, CornersAndFill)
     r.setFillEnabled(false);
     EXPECT_EQ(r.visibleFill(), colors::Null);
 }
+
+// A picture given as a drawer is drawn on the control's first paint (or when its picture is first
+// asked for), once, at the control's size then in device pixels; until then the control counts as
+// having a picture. A picture set directly drops a waiting drawer.
+TEST(ImageWidget, ADrawerDrawsOnTheFirstPaintAtTheShownSize)
+{
+    ImageWidget w;
+    w.resize(30, 20);
+    QList<QSize> istenen;
+    w.setImageDrawer([&istenen](const QSize &piksel) {
+        istenen << piksel;
+        return makePlaceholderImage(piksel.width(), piksel.height(), 0xFF00FF00);
+    });
+    EXPECT_TRUE(istenen.isEmpty());
+    EXPECT_TRUE(w.hasImage());
+    w.resize(40, 24);
+    const QImage resim = w.grab().toImage();
+    const qreal oran = w.devicePixelRatioF();
+    ASSERT_EQ(istenen.size(), 1);
+    EXPECT_EQ(istenen.first(), (QSizeF(40, 24) * oran).toSize());
+    EXPECT_EQ(resim.pixel(resim.width() / 2, resim.height() / 2), 0xFF00FF00u);
+    EXPECT_EQ(w.pixmap().size(), istenen.first());
+    w.grab();
+    EXPECT_EQ(istenen.size(), 1);
+
+    // Asked for before any paint; a null drawing leaves no picture.
+    ImageWidget bos;
+    bos.resize(10, 10);
+    bos.setImageDrawer([](const QSize &) { return QImage(); });
+    EXPECT_TRUE(bos.hasImage());
+    EXPECT_TRUE(bos.pixmap().isNull());
+    EXPECT_FALSE(bos.hasImage());
+
+    // Replaced before it was drawn: the drawer never runs.
+    int cizilen = 0;
+    ImageWidget yeni;
+    yeni.resize(10, 10);
+    yeni.setImageDrawer([&cizilen](const QSize &s) {
+        ++cizilen;
+        return makePlaceholderImage(s.width(), s.height(), 0xFFFF0000);
+    });
+    yeni.setImage(makePlaceholderImage(5, 5, 0xFF0000FF));
+    yeni.grab();
+    EXPECT_EQ(cizilen, 0);
+    EXPECT_EQ(yeni.pixmap().size(), QSize(5, 5));
+}
