@@ -54,11 +54,6 @@ void TOyunAltYapisiYok::HandleTableEvent(uint8_t islemNo, const QString &, const
     qCWarningSinirliIle(lcShell, m_sinir[kHandleTableEvent]) << kYok << "table event" << islemNo << "dropped";
 }
 
-void TOyunAltYapisiYok::HandlePublicChatLine(const QString &, const QString &, TAlphaColor, uint8_t, bool)
-{
-    qCWarningSinirliIle(lcShell, m_sinir[kHandlePublicChatLine]) << kYok << "a public line not shown at the table";
-}
-
 void TOyunAltYapisiYok::HandleTableChatLine(const QString &, uint8_t, const QString &, const QString &, TAlphaColor,
                                             uint8_t, uint8_t)
 {

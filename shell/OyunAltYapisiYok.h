@@ -24,8 +24,6 @@ public:
     QWidget *CreateTableList(QObject *AOwner, QWidget *Pparent) override;
     void HandleTableEvent(uint8_t islemNo, const QString &str1, const QString &str2, const QString &str3,
                           const QString &str4, const QString &str5) override;
-    void HandlePublicChatLine(const QString &Nick, const QString &Mesaj, TAlphaColor renk, uint8_t boyut,
-                              bool gecti) override;
     void HandleTableChatLine(const QString &Nick, uint8_t durum, const QString &mesaj, const QString &safmesaj,
                              TAlphaColor renk, uint8_t koyu, uint8_t yatik) override;
     void HandleSatAtTable(bool disaridanmi, uint8_t masano, uint8_t yerno, uint8_t oyunbasladi, uint8_t sirakimde,
@@ -49,7 +47,6 @@ private:
         kCreateOfflineSurface,
         kCreateTableList,
         kHandleTableEvent,
-        kHandlePublicChatLine,
         kHandleTableChatLine,
         kHandleSatAtTable,
         kHandleTableOpened,

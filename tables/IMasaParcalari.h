@@ -23,8 +23,6 @@ public:
     // Table events and the connection's table callbacks.
     virtual void HandleTableEvent(uint8_t islemNo, const QString &str1, const QString &str2, const QString &str3,
                                   const QString &str4, const QString &str5) = 0;
-    virtual void HandlePublicChatLine(const QString &Nick, const QString &Mesaj, TAlphaColor renk, uint8_t boyut,
-                                      bool gecti) = 0;
     virtual void HandleTableChatLine(const QString &Nick, uint8_t durum, const QString &mesaj,
                                      const QString &safmesaj, TAlphaColor renk, uint8_t koyu, uint8_t yatik) = 0;
     virtual void HandleSatAtTable(bool disaridanmi, uint8_t masano, uint8_t yerno, uint8_t oyunbasladi,

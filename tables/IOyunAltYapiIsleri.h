@@ -45,9 +45,6 @@ public:
     // A screen event of the game side (table events, the room's table requests).
     virtual void HandleTableEvent(uint8_t islemNo, const QString &str1, const QString &str2, const QString &str3,
                                   const QString &str4, const QString &str5) = 0;
-    // A public chat line (after the room's chat took it).
-    virtual void HandlePublicChatLine(const QString &Nick, const QString &Mesaj, TAlphaColor renk, uint8_t boyut,
-                                      bool gecti) = 0;
     // A table chat line and the user's seat at a table (the session's table callbacks).
     virtual void HandleTableChatLine(const QString &Nick, uint8_t durum, const QString &mesaj,
                                      const QString &safmesaj, TAlphaColor renk, uint8_t koyu, uint8_t yatik) = 0;

@@ -861,11 +861,6 @@ void TMasaOlaylari::Ol80Hediye(const QStringList &s)
 
 // ---------------------------------------------------------------- other handlers
 
-void TMasaOlaylari::HandlePublicChatLine(const QString &, const QString &, TAlphaColor, uint8_t, bool)
-{
-    // The room's general chat shows the line itself; nothing else follows it here.
-}
-
 void TMasaOlaylari::HandleTableChatLine(const QString &Nick, uint8_t durum, const QString &mesaj,
                                         const QString &safmesaj, TAlphaColor renk, uint8_t koyu, uint8_t yatik)
 {

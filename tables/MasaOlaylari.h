@@ -41,8 +41,6 @@ public:
     // Whether the dispatcher has a receiver for a table-event code (codes without one are
     // ignored).
     static bool OlayKoduVar(uint8_t islemNo);
-    void HandlePublicChatLine(const QString &Nick, const QString &Mesaj, TAlphaColor renk, uint8_t boyut,
-                              bool gecti) override;
     void HandleTableChatLine(const QString &Nick, uint8_t durum, const QString &mesaj, const QString &safmesaj,
                              TAlphaColor renk, uint8_t koyu, uint8_t yatik) override;
     void HandleSatAtTable(bool disaridanmi, uint8_t masano, uint8_t yerno, uint8_t oyunbasladi, uint8_t sirakimde,

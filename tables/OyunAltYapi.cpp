@@ -99,13 +99,6 @@ void TOyunAltYapi::HandleTableEvent(uint8_t islemNo, const QString &str1, const 
         qCDebug(lcTables) << "table event" << islemNo << "arrived before the table side exists";
 }
 
-void TOyunAltYapi::HandlePublicChatLine(const QString &Nick, const QString &Mesaj, TAlphaColor renk, uint8_t boyut,
-                                        bool gecti)
-{
-    if (m_parcalar)
-        m_parcalar->HandlePublicChatLine(Nick, Mesaj, renk, boyut, gecti);
-}
-
 void TOyunAltYapi::HandleTableChatLine(const QString &Nick, uint8_t durum, const QString &mesaj,
                                        const QString &safmesaj, TAlphaColor renk, uint8_t koyu, uint8_t yatik)
 {

@@ -97,8 +97,6 @@ public:
     QWidget *CreateOfflineSurface(QObject *AOwner, QWidget *zemin) override;
     void HandleTableEvent(uint8_t islemNo, const QString &str1, const QString &str2, const QString &str3,
                           const QString &str4, const QString &str5) override;
-    void HandlePublicChatLine(const QString &Nick, const QString &Mesaj, TAlphaColor renk, uint8_t boyut,
-                              bool gecti) override;
     void HandleTableChatLine(const QString &Nick, uint8_t durum, const QString &mesaj, const QString &safmesaj,
                              TAlphaColor renk, uint8_t koyu, uint8_t yatik) override;
     void HandleSatAtTable(bool disaridanmi, uint8_t masano, uint8_t yerno, uint8_t oyunbasladi, uint8_t sirakimde,

@@ -26,7 +26,6 @@ struct SahteOyunIsleri : IOyunAltYapiIsleri
     TOfflineOyunMasasiYuzeyOlusturFunc offlineYuzey;
     std::function<QWidget *(QObject *AOwner, QWidget *Pparent)> masaListesi;
     TEkranIsleri masaOlayi;
-    TGenelMesajProc genelSatir;
     TMasayaMesajProc masaSohbeti;
     TMasayaOturdumProc masayaOturdu;
     TMasaAcProc masaAcildi;
@@ -96,15 +95,6 @@ struct SahteOyunIsleri : IOyunAltYapiIsleri
             masaOlayi(islemNo, str1, str2, str3, str4, str5);
         else if (ic)
             ic->HandleTableEvent(islemNo, str1, str2, str3, str4, str5);
-    }
-    void HandlePublicChatLine(const QString &Nick, const QString &Mesaj, TAlphaColor renk, uint8_t boyut,
-                              bool gecti) override
-    {
-        cagrilar << QStringLiteral("HandlePublicChatLine");
-        if (genelSatir)
-            genelSatir(Nick, Mesaj, renk, boyut, gecti);
-        else if (ic)
-            ic->HandlePublicChatLine(Nick, Mesaj, renk, boyut, gecti);
     }
     void HandleTableChatLine(const QString &Nick, uint8_t durum, const QString &mesaj, const QString &safmesaj,
                              TAlphaColor renk, uint8_t koyu, uint8_t yatik) override

@@ -93,10 +93,6 @@ struct FakeParcalar : IMasaParcalari
     {
         log << QString("Olay %1 %2").arg(n).arg(a);
     }
-    void HandlePublicChatLine(const QString &n, const QString &m, TAlphaColor, uint8_t, bool) override
-    {
-        log << "Genel " + n + " " + m;
-    }
     void HandleTableChatLine(const QString &n, uint8_t, const QString &m, const QString &, TAlphaColor, uint8_t,
                              uint8_t) override
     {
@@ -467,7 +463,6 @@ TEST(OyunAltYapi, BindsItselfToTheShell)
     k.f->setMasaParcalari(&p);
     k.f->setSkorNickBoyutCarpan(0.75f);
     h.HandleTableEvent(18, "1", "", "", "", "");
-    h.HandlePublicChatLine("VELI", "selam", 0xFF000000, 10, false);
     h.HandleTableChatLine("AYSE", 1, "naber", "naber", 0xFF000000, 0, 0);
     h.HandleSatAtTable(false, 4, 2, 0, 0, 1, TKameraIzlemeIzinleri{}, 0);
     h.ShowOpenTableForm();
@@ -476,7 +471,7 @@ TEST(OyunAltYapi, BindsItselfToTheShell)
     h.HandleTableOpened(3, "ALI", 1000, 0, 5, TMasaRec{}, false, true);
     h.HandleNewScores(3, TYeniPuanlar{}, TKazanmaDurumlari{}, 0, "");
     EXPECT_EQ(h.CreateTableList(nullptr, nullptr), &p.liste);
-    EXPECT_EQ(p.log, QStringList({"Olay 18 1", "Genel VELI selam", "Masa AYSE naber", "Oturdu 4 2", "MasaAcForm",
+    EXPECT_EQ(p.log, QStringList({"Olay 18 1", "Masa AYSE naber", "Oturdu 4 2", "MasaAcForm",
                                   "OnlineYuzey 6 0.75", "OfflineYuzey 0.75", "MasaOlustur 3 ALI", "Puanlar 3"}));
 
     // The facade's events go to the game's own procedure.

@@ -22,7 +22,6 @@ struct YuzeyParcalari : IMasaParcalari
                           const QString &) override
     {
     }
-    void HandlePublicChatLine(const QString &, const QString &, TAlphaColor, uint8_t, bool) override {}
     void HandleTableChatLine(const QString &, uint8_t, const QString &, const QString &, TAlphaColor, uint8_t,
                              uint8_t) override
     {
