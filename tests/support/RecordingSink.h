@@ -6,6 +6,7 @@
 
 #include "protocol/session/DMBaglantiIsleri.h"
 #include "protocol/session/OturumOlaylari.h"
+#include "tests/support/SessizOlayOkuyucu.h"
 #include "tests/support/TestOturumu.h"
 
 #include <QString>
@@ -41,7 +42,7 @@ struct OyunPaketi
     std::vector<uint8_t> bytes;
 };
 
-class KaydedenAlici : public IEventOkuyucu
+class KaydedenAlici : public SessizOlayOkuyucu<>
 {
 public:
     void EkranIsleri(uint8_t islemNo, const QString &s1, const QString &s2, const QString &s3, const QString &s4,
@@ -50,20 +51,6 @@ public:
         olaylar.push_back(KayitliOlay{islemNo, {s1, s2, s3, s4, s5}});
     }
     void ServerBilgiProc(const TServerlarBilgi &) override { olaylar.push_back(KayitliOlay{-1, {}}); }
-    void KayitGucellemeKayitlarProc(const TKayitGucellemeKayitlar &) override {}
-    void OzelMesajGeldiProc(const QString &, const QString &, TAlphaColor, bool, bool) override {}
-    void GenelMesajProc(const QString &, const QString &, TAlphaColor, uint8_t, bool) override {}
-    void JpegResimOkumaProc(uint8_t, TStreamPtr, bool, const QString &, uint8_t, uint8_t, const QString &, int32_t,
-                            int32_t, int32_t, int32_t, uint8_t) override
-    {
-    }
-    void GenelAmacListProc(uint8_t, const TMesajListesi &) override {}
-    void SikayetGeldiProc(uint8_t, uint8_t, const QString &, const QStringList &) override {}
-    void ChatSoruyuGosterProc(const QString &, const QString &, const QString &, const QString &, const QString &,
-                              int32_t) override
-    {
-    }
-    void chatCevabiGosterProc(uint8_t, const QString &, const QString &, const QString &, int32_t, int32_t) override {}
 
     // The callback set for a session, with the game procedure recorded here too.
     TTestGeriCagirmalari Cagirmalar()

@@ -7,6 +7,7 @@
 #include "shell/frGirisEkrani.h"
 #include "tests/support/KabukDublorleri.h"
 #include "tests/support/OyunIsleriSahtesi.h"
+#include "tests/support/SessizOlayOkuyucu.h"
 #include "shell/KabukKaynaklari.h"
 #include "shell/frOyunAltYapi.h"
 #include "shell/WebdenAyar.h"
@@ -40,29 +41,7 @@ public:
 };
 
 // An event sink that shows nothing.
-class BosOlayOkuyucu : public IKabukOlayOkuyucu
-{
-public:
-    void EkranIsleri(uint8_t, const QString &, const QString &, const QString &, const QString &,
-                     const QString &) override
-    {
-    }
-    void ServerBilgiProc(const TServerlarBilgi &) override {}
-    void KayitGucellemeKayitlarProc(const TKayitGucellemeKayitlar &) override {}
-    void OzelMesajGeldiProc(const QString &, const QString &, TAlphaColor, bool, bool) override {}
-    void GenelMesajProc(const QString &, const QString &, TAlphaColor, uint8_t, bool) override {}
-    void JpegResimOkumaProc(uint8_t, TStreamPtr, bool, const QString &, uint8_t, uint8_t, const QString &, int32_t,
-                            int32_t, int32_t, int32_t, uint8_t) override
-    {
-    }
-    void GenelAmacListProc(uint8_t, const TMesajListesi &) override {}
-    void SikayetGeldiProc(uint8_t, uint8_t, const QString &, const QStringList &) override {}
-    void ChatSoruyuGosterProc(const QString &, const QString &, const QString &, const QString &, const QString &,
-                              int32_t) override
-    {
-    }
-    void chatCevabiGosterProc(uint8_t, const QString &, const QString &, const QString &, int32_t, int32_t) override {}
-};
+using BosOlayOkuyucu = SessizOlayOkuyucu<IKabukOlayOkuyucu>;
 using BosKamera = TBosKamera;
 
 using KabukTest = KabukOrtami;

@@ -5,6 +5,7 @@
 // record, in the order they come; its other callbacks are not recorded.
 
 #include "protocol/session/OturumOlaylari.h"
+#include "tests/support/SessizOlayOkuyucu.h"
 
 #include <QString>
 #include <QStringList>
@@ -38,7 +39,7 @@ struct ServisSatiri
     TAlphaColor renk = 0;
 };
 
-class ServisAlicisi : public IEventOkuyucu
+class ServisAlicisi : public SessizOlayOkuyucu<>
 {
 public:
     void EkranIsleri(uint8_t islemNo, const QString &s1, const QString &s2, const QString &s3, const QString &s4,
@@ -56,17 +57,6 @@ public:
         ozel.push_back({nick, satir, renk});
     }
     void KayitGucellemeKayitlarProc(const TKayitGucellemeKayitlar &k) override { kayitlar.push_back(k); }
-    void JpegResimOkumaProc(uint8_t, TStreamPtr, bool, const QString &, uint8_t, uint8_t, const QString &, int32_t,
-                            int32_t, int32_t, int32_t, uint8_t) override
-    {
-    }
-    void GenelAmacListProc(uint8_t, const TMesajListesi &) override {}
-    void SikayetGeldiProc(uint8_t, uint8_t, const QString &, const QStringList &) override {}
-    void ChatSoruyuGosterProc(const QString &, const QString &, const QString &, const QString &, const QString &,
-                              int32_t) override
-    {
-    }
-    void chatCevabiGosterProc(uint8_t, const QString &, const QString &, const QString &, int32_t, int32_t) override {}
 
     int sayi(int kod) const
     {
