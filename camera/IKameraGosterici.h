@@ -17,5 +17,5 @@ public:
     // The preview's picture as a frame-sized JPEG at quality 51.
     virtual QByteArray BirKareJpgStreamVer() = 0;
     // The camera reported whether it delivers (false: none within three seconds, or it failed).
-    virtual void KameraDurumu(bool varmis) {}
+    virtual void KameraDurumu(bool varmis) = 0;
 };

@@ -88,11 +88,7 @@ public:
     virtual QImage KaynakResmiVer(const QString &kaynakAdi, const QSize &boyut) const = 0;
     // A named picture at its own size: from the in-memory image cache when hafizadanYukle (and
     // cached there), else read afresh from the resources (a null image when missing).
-    virtual QImage KaynaktanBitmapeYukle(const QString &KaynakAdi, bool hafizadanYukle) const
-    {
-        (void)hafizadanYukle;
-        return KaynakResmiVer(KaynakAdi, QSize());
-    }
+    virtual QImage KaynaktanBitmapeYukle(const QString &KaynakAdi, bool hafizadanYukle) const = 0;
 
     virtual TPlatForm MyPlatForm() const = 0;
     virtual TOyunNo oyunNo() const = 0;

@@ -215,6 +215,8 @@ struct FakeKabuk : IAltYapiKabuk
         i.fill(Qt::red);
         return i;
     }
+    // No image cache here: a picture at its own size is read as the resources give it.
+    QImage KaynaktanBitmapeYukle(const QString &ad, bool) const override { return KaynakResmiVer(ad, QSize()); }
     TPlatForm MyPlatForm() const override { return xxMac; }
     TOyunNo oyunNo() const override { return oyun; }
     void DosyayaYazInt(const QString &b, const QString &a, int32_t d) override { ayarlar[b + "/" + a] = d; }

@@ -452,10 +452,20 @@ TEST_F(OnlineProgramTest, GarbledAddressAnswersNeverFreezeAScreen)
     };
     for (const Durum &d : durumlar) {
         SCOPED_TRACE(d.ad);
-        auto ikinci = std::make_unique<fake::FakeAddressServer>(QStringLiteral("127.0.0.2"), 0);
-        const uint16_t port = ikinci->port();
-        fake::FakeAddressServer birinci(QStringLiteral("127.0.0.1"), port);
-        fake::FakeAddressServer ucuncu(QStringLiteral("127.0.0.3"), port);
+        // One port on three loopback addresses: the port the second host got may be taken on
+        // another address by a test running beside this one, so a few ports are tried.
+        std::unique_ptr<fake::FakeAddressServer> birinciSunucu, ikinci, ucuncuSunucu;
+        uint16_t port = 0;
+        for (int deneme = 0; deneme < 20; ++deneme) {
+            ikinci = std::make_unique<fake::FakeAddressServer>(QStringLiteral("127.0.0.2"), 0);
+            port = ikinci->port();
+            birinciSunucu = std::make_unique<fake::FakeAddressServer>(QStringLiteral("127.0.0.1"), port);
+            ucuncuSunucu = std::make_unique<fake::FakeAddressServer>(QStringLiteral("127.0.0.3"), port);
+            if (birinciSunucu->listening() && ikinci->listening() && ucuncuSunucu->listening())
+                break;
+        }
+        fake::FakeAddressServer &birinci = *birinciSunucu;
+        fake::FakeAddressServer &ucuncu = *ucuncuSunucu;
         ASSERT_TRUE(birinci.listening() && ikinci->listening() && ucuncu.listening());
         for (fake::FakeAddressServer *s : {&birinci, ikinci.get(), &ucuncu})
             s->setReply(d.cevap);
