@@ -5,7 +5,7 @@
 #include "common/UyariSiniri.h"
 #include "tables/OyunAltYapi.h"
 
-TOnlineMasaCercevesi::TOnlineMasaCercevesi(QWidget *parent, TOyunAltYapi *altYapi, const TOyunFormResimleri &form,
+TOnlineMasaCercevesi::TOnlineMasaCercevesi(QWidget *parent, TOyunAltYapi &altYapi, const TOyunFormResimleri &form,
                                            TOkeyOyunTur oyunTur)
     : TfrOnline(parent, altYapi, form, oyunTur)
 {
@@ -27,5 +27,5 @@ void TOnlineMasaCercevesi::PaketIsleProc(bool oyunpaketi, uint8_t baslik, TStrea
 QWidget *TOnlineMasaCercevesi::Olustur(QObject *, TOyunAltYapi &altYapi, QWidget &anaForm)
 {
     // Parentless, like every table frame: the shell places it in the window and frees it.
-    return new TOnlineMasaCercevesi(nullptr, &altYapi, TOfflineMasaCercevesi::FormResimleri(anaForm));
+    return new TOnlineMasaCercevesi(nullptr, altYapi, TOfflineMasaCercevesi::FormResimleri(anaForm));
 }

@@ -14,7 +14,7 @@ class TOyunAltYapi;
 class TOnlineMasaCercevesi : public TfrOnline, public IOkeyMasaCercevesi
 {
 public:
-    TOnlineMasaCercevesi(QWidget *parent, TOyunAltYapi *altYapi, const TOyunFormResimleri &form = {},
+    TOnlineMasaCercevesi(QWidget *parent, TOyunAltYapi &altYapi, const TOyunFormResimleri &form = {},
                          TOkeyOyunTur oyunTur = OT101);
     ~TOnlineMasaCercevesi() override;
 

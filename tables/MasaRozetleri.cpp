@@ -40,16 +40,20 @@ TSkorNick *TMasaRozetleri::rozet(uint8_t ekranYerNo) const
 
 // ---------------------------------------------------------------- players
 
-uint8_t TMasaRozetleri::NickYeri(const QString &nick) const
+int TMasaRozetleri::nickSirasi(const QString &nick) const
 {
-    if (nick.isEmpty())
-        return kYerYok;
     for (int i = 0; i < m_kackisilik; ++i) {
         TSkorNick *r = m_skorNickler[size_t(i)];
         if (r && r->GetNick() == nick)
-            return uint8_t(i);
+            return i;
     }
-    return kYerYok;
+    return -1;
+}
+
+uint8_t TMasaRozetleri::NickYeri(const QString &nick) const
+{
+    const int i = nick.isEmpty() ? -1 : nickSirasi(nick);
+    return i < 0 ? kYerYok : uint8_t(i);
 }
 
 QString TMasaRozetleri::NickVer(uint8_t ekranYerNo) const
@@ -69,25 +73,17 @@ int TMasaRozetleri::OyuncuSayisi() const
 
 bool TMasaRozetleri::AdamiKaldir(const QString &nick, bool skoraElleme)
 {
-    for (int i = 0; i < m_kackisilik; ++i) {
-        TSkorNick *r = m_skorNickler[size_t(i)];
-        if (r && r->GetNick() == nick) {
-            r->AdamiKaldir(skoraElleme);
-            return true;
-        }
-    }
-    return false;
+    const int i = nickSirasi(nick);
+    if (i < 0)
+        return false;
+    m_skorNickler[size_t(i)]->AdamiKaldir(skoraElleme);
+    return true;
 }
 
 void TMasaRozetleri::IkonunuDegistir(const QString &nick, int ikonNo)
 {
-    for (int i = 0; i < m_kackisilik; ++i) {
-        TSkorNick *r = m_skorNickler[size_t(i)];
-        if (r && r->GetNick() == nick) {
-            r->IkonunuDegistir(ikonNo);
-            return;
-        }
-    }
+    if (const int i = nickSirasi(nick); i >= 0)
+        m_skorNickler[size_t(i)]->IkonunuDegistir(ikonNo);
 }
 
 // ---------------------------------------------------------------- scores

@@ -85,6 +85,8 @@ public:
 
 private:
     TSkorNick *Kur(uint8_t ekranYerNo, float boyutCarpan, QPointF yer);
+    // The seat of the first badge showing exactly this nick (an empty one too); -1 when none.
+    int nickSirasi(const QString &nick) const;
 
     QPointer<QWidget> m_zemin;
     IMasaRozetleriSahibi &m_sahip;

@@ -9,22 +9,10 @@
 #include "okey/OkeyYonetici.h"
 #include "okey/Tas.h"
 
-#include <stdexcept>
-
-namespace {
-// The online table's options, which the frame's rules read at each use.
-const IMasaSecenekleri &masaninSecenekleri(const IOkeyFacade *altYapi)
-{
-    if (!altYapi)
-        throw std::invalid_argument("TfrOnline: an online table frame needs its facade");
-    return altYapi->masaSecenekleri();
-}
-} // namespace
-
-TfrOnline::TfrOnline(QWidget *AOwner, IOkeyFacade *altYapi, const TOyunFormResimleri &form, TOkeyOyunTur oyunTur,
+TfrOnline::TfrOnline(QWidget *AOwner, IOkeyFacade &altYapi, const TOyunFormResimleri &form, TOkeyOyunTur oyunTur,
                      ui::Clock &uiSaat)
-    : TfrOyunOrtak(AOwner, altYapi, form, true, oyunTur == OT51 ? OT51 : OT101, {}, uiSaat),
-      m_ortak(oyunTur == OT51 ? OT51 : OT101, masaninSecenekleri(altYapi))
+    : TfrOyunOrtak(AOwner, &altYapi, form, true, oyunTur == OT51 ? OT51 : OT101, {}, uiSaat),
+      m_ortak(oyunTur == OT51 ? OT51 : OT101, altYapi.masaSecenekleri())
 {
     m_kancalar.HamleYapabilirmiyimProc = [this] { return AltYapi && AltYapi->HamleYapabilirmiyim(); };
     m_kancalar.sirayiGecir = [this] { m_online->OnlineSirayiGecir(); };

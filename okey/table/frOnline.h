@@ -26,7 +26,7 @@ class TfrOnline : public TfrOyunOrtak, private IOnlineTasAnimasyonu, private IOn
 {
 public:
     // AltYapi: the facade (required; its table options are the ones the rules read).
-    TfrOnline(QWidget *AOwner, IOkeyFacade *AltYapi, const TOyunFormResimleri &form = {}, TOkeyOyunTur oyunTur = OT101,
+    TfrOnline(QWidget *AOwner, IOkeyFacade &AltYapi, const TOyunFormResimleri &form = {}, TOkeyOyunTur oyunTur = OT101,
               ui::Clock &uiSaat = ui::systemClock());
     ~TfrOnline() override;
 

@@ -67,7 +67,7 @@ struct OnlineOyunSahnesi
 
     OnlineOyunSahnesi()
     {
-        fr = std::make_unique<TfrOnline>(nullptr, &f);
+        fr = std::make_unique<TfrOnline>(nullptr, f);
         fr->resize(f.W, f.H);
         fr->show();
         fr->AltYapiEvent(aeOyunYuzeyOlustu, {}, {});
@@ -145,7 +145,7 @@ struct OnlineOyunSahnesi
 QImage renderOnlineFinisherRack(const ShotContext &ctx)
 {
     OnlineOyunFacade f;
-    TfrOnline fr(nullptr, &f);
+    TfrOnline fr(nullptr, f);
     fr.resize(f.W, f.H);
     fr.show();
     fr.AltYapiEvent(aeOyunYuzeyOlustu, {}, {});

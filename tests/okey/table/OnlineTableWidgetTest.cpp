@@ -63,7 +63,7 @@ TEST(OnlineTable, PacketsReachTheWidgetsThroughTheTableLogic)
     f.benimYerim = 0;
     QWidget yuzey;
     yuzey.resize(f.W, f.H);
-    TfrOnline fr(&yuzey, &f);
+    TfrOnline fr(&yuzey, f);
     fr.resize(f.W, f.H);
     fr.AltYapiEvent(aeOyunYuzeyOlustu, {}, {});
 
@@ -127,7 +127,7 @@ TEST(OnlineTable, TheTablesOptionsAreReadFromTheTableAtEachUse)
     f.basladi = false;
     QWidget yuzey;
     yuzey.resize(f.W, f.H);
-    TfrOnline fr(&yuzey, &f);
+    TfrOnline fr(&yuzey, f);
     EXPECT_FALSE(fr.ortakModel().getCezali());
     EXPECT_FALSE(fr.ortakModel().getEsli());
     EXPECT_EQ(fr.ortakModel().getBitisleIlgili(), 3);
@@ -160,7 +160,7 @@ TEST(OnlineTable, TheFinishersRackIsDrawnOverTheTableAndGoesWithTheReset)
     f.basladi = false;
     QWidget yuzey;
     yuzey.resize(f.W, f.H);
-    TfrOnline fr(&yuzey, &f);
+    TfrOnline fr(&yuzey, f);
     fr.resize(f.W, f.H);
     fr.AltYapiEvent(aeOyunYuzeyOlustu, {}, {});
     TOkeyYonetici *m = fr.OkeyYonetici();

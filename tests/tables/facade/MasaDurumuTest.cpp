@@ -152,7 +152,7 @@ TEST(MasaDurumu, APenalizedTablesGameFrameAppliesThePenalty)
     EXPECT_EQ(&f.masaSecenekleri(), static_cast<const IMasaSecenekleri *>(&f.MasaDurumu()));
 
     QWidget yuzey;
-    TfrOnline fr(&yuzey, &f);
+    TfrOnline fr(&yuzey, f);
     EXPECT_EQ(fr.ortakModel().masaSecenekleri(), &f.masaSecenekleri());
     EXPECT_TRUE(fr.ortakModel().getCezali());
     EXPECT_TRUE(fr.cezaliMi()) << "the opening area's collect-back penalty reads the same";
