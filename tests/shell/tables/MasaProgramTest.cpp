@@ -48,8 +48,12 @@ TEST_F(MasaProgramTest, TablesOfARoomFromEntryToTheBestTable)
     });
     ac();
     uyeOlarakOdayaGir();
-    // The room's tables: public before private, by number, with their colours and seats.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return masalar()->GetMasaSayisi() == 2; }, kCap));
+    // The room's tables: public before private, by number, with their colours and seats. The
+    // colours and the seats come in packets of their own after the tables themselves.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return masalar()->GetMasaSayisi() == 2 && !masalar()->Masa(1)->MasaRenkStr().isEmpty()
+            && !masalar()->Masa(2)->MasaRenkStr().isEmpty() && masalar()->Masa(1)->KisiSayisiVer() == 2;
+    }, kCap));
     EXPECT_EQ(sira(), (QList<int>{1, 2}));
     EXPECT_EQ(masalar()->Masa(1)->MasaRenkStr(), "mg_1" + kabuk()->KaynakStrVer());
     EXPECT_EQ(masalar()->Masa(2)->MasaRenkStr(), "mg_3" + kabuk()->KaynakStrVer());
