@@ -682,7 +682,7 @@ bool TMasaOlaylari::OyunMasasiOlustur(const TMasaRec &ozellik, uint8_t masano, u
     if (m_yuzeyFabrikasi) {
         // The table's options as the table's events gave them, written once into the table state
         // that the surface and the game read.
-        m_altYapi.MasaDurumu().MasaAcildi(m_ortam->oyunNo(), masano, ozellik, oyunbasladi);
+        m_altYapi.MasaDurumu().MasaAcildi(m_ortam->oyunNo(), masano, ozellik, oyunbasladi, sirakimde);
         cerceve = m_altYapi.CreateOnlineGameFrame(nullptr);
         oyunCercevesi = cerceve != nullptr;
         if (cerceve)

@@ -164,7 +164,7 @@ QWidget *TOyunAltYapi::CreateOnlineSurface(QObject *AOwner, QWidget *zemin, cons
 {
     // The table's options as its events gave them, written once into the table state the
     // surface and the game read.
-    m_masaDurumu->MasaAcildi(getOyunNo(), Masano, MasaOzellik, Oyunbasladi);
+    m_masaDurumu->MasaAcildi(getOyunNo(), Masano, MasaOzellik, Oyunbasladi, SiraKimde);
     if (!m_parcalar)
         return nullptr;
     return m_parcalar->CreateOnlineSurface(AOwner, zemin, MasaOzellik, Masano, Oyunbasladi, SiraKimde,

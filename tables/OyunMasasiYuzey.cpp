@@ -127,9 +127,8 @@ TOyunMasasiYuzey::TOyunMasasiYuzey(QObject *AOwner, QWidget *zemin, IAltYapiKabu
     // The table's events have written the facade's table state already; a surface of its own
     // starts from the options it was given.
     if (!m_secenek.masaDurumu)
-        m_durum->MasaAcildi(m_oyunNo, Masano, MasaOzellik, Oyunbasladi);
+        m_durum->MasaAcildi(m_oyunNo, Masano, MasaOzellik, Oyunbasladi, SiraKimde);
     m_masano = Masano;
-    m_siraKimde = SiraKimde;
 
     // The move timer and the own-turn sound.
     m_sure = std::make_unique<TMasaHamleSuresi>(static_cast<IMasaHamleSuresiSahibi &>(*this), *m_saat, this, m_oyunNo,

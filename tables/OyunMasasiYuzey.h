@@ -97,9 +97,9 @@ struct TOyunMasasiYuzeySecenekleri
     // camera areas and its camera events change nothing.
     TMasaKameralariFabrikasi kameralar;
     // The user's table state (the game facade's, which the table's events have written before
-    // the surface is built): the surface reads and changes the table's options there. None: a
-    // table without a facade (tests, pictures), whose state the surface keeps itself, made from
-    // the options it is given.
+    // the surface is built): the surface reads and changes the table's options, seats and turn
+    // there. None: a table without a facade (tests, pictures), whose state the surface keeps
+    // itself, made from the options and the turn it is given.
     std::shared_ptr<TMasaDurumu> masaDurumu;
 };
 
@@ -121,7 +121,8 @@ public:
 
     // zemin: the online game frame the surface lies on and fills. baglanti: the connection (must
     // outlive the surface). frOyunAltYapi: the shell (factors, settings, resources, dialogs; may
-    // be none in tests). Oyunbasladi: the table's started byte; SiraKimde: the real seat on turn.
+    // be none in tests). Oyunbasladi: the table's started byte; SiraKimde: the real seat on turn
+    // (with the facade's table state in `secenekler`, the table's events wrote both there already).
     TOyunMasasiYuzey(QObject *AOwner, QWidget *zemin, IAltYapiKabuk *frOyunAltYapi, IMasaYuzeyBaglantisi *baglanti,
                      const TMasaRec &MasaOzellik, uint8_t Masano, uint8_t Oyunbasladi, uint8_t SiraKimde,
                      float skorNickBoyutCarpan, TOyunMasasiYuzeySecenekleri secenekler = {});
@@ -156,7 +157,7 @@ public:
     uint8_t EkraniGercekYereCevir(uint8_t EkranYerNo) const override;
     TSiraGecisi SirayiGecir(TOynamaSureTur sureTur, ui::LabelWidget *geriSayLabel) override;
     bool SetSiraKimde(uint8_t gercekYerNo, TOynamaSureTur sureTur, ui::LabelWidget *geriSayLabel) override;
-    uint8_t SiraKimde() const override { return m_siraKimde; }
+    uint8_t SiraKimde() const override { return m_durum->SiraKimde(); }
     bool HamleYapabilirmiyim() const override;
     bool SiraEsimdeMi() const override;
     void yeniEliBekliyorumSureBariniDurdur() override { SureBariniDurdur(true); }
@@ -393,7 +394,7 @@ private:
     void sohbetMasaMenusu() override { ShowTableMenu(0); }
     void sohbetMasaMenusunuGizle() override;
     // ---- what the move timer asks of the table and tells it
-    TSkorNick *siradakiRozet() const override { return skorNick(GercekYeriEkranaCevir(m_siraKimde)); }
+    TSkorNick *siradakiRozet() const override { return skorNick(GercekYeriEkranaCevir(SiraKimde())); }
     void sureBarlariniKaldir() override { m_rozetler->SureBarlariniKaldir(); }
     bool hamleSirasiBende() const override { return SiraBendeMi(true); }
     void hamleSuresiOtomatikOyna(TOynamaSureTur sureTur) override;
@@ -430,8 +431,9 @@ private:
     IMasaYuzeyBaglantisi *m_baglanti = nullptr;
     std::unique_ptr<IMasaYuzeyBaglantisi> m_kendiBaglantim;
     TOyunMasasiYuzeySecenekleri m_secenek;
-    // The table's options and started byte: the table state's record, read in place (never a
-    // copy); changed only through m_durum.
+    // The table's options, started byte, seats (with the seat map) and turn: the table state's
+    // record, read in place (never a copy); changed only through m_durum. The badges show the
+    // seats it holds.
     std::shared_ptr<TMasaDurumu> m_durum;
     const TMasaRec &m_masaOzellik;
     ui::Clock *m_saat = nullptr;
@@ -445,10 +447,8 @@ private:
     int m_kackisilik = 4;
 
     uint8_t m_masano = 0;
-    uint8_t m_siraKimde = 0;
     uint8_t m_katsayi = 1;
     int m_esliBatakIhaleyiAlan = -1;
-    std::array<uint8_t, 4> m_yerDonusum{0, 1, 2, 3};
     std::optional<qint64> m_oyunOzellikDegistirmeZaman;
 
     // The components.

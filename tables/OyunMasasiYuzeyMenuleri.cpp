@@ -237,8 +237,8 @@ void TOyunMasasiYuzey::HandleBadgeClick(uint8_t s)
     TSkorNick *r = skorNick(s);
     if (!r || !m_baglanti)
         return;
-    const QString nick = r->GetNick();
     const uint8_t gercek = EkraniGercekYereCevir(s);
+    const QString nick = NickVer(gercek);
     if (nick.isEmpty()) {
         // No seat change in the middle of a camera conversation: someone the player watches or
         // who watches him would lose the picture.

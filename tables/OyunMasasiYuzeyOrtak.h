@@ -21,14 +21,6 @@
 
 namespace oyunmasasiyuzey {
 
-// The seat map: row = the user's own real seat, entry = the screen seat of each real seat.
-inline constexpr std::array<std::array<uint8_t, 4>, 4> kYerTablosu{{
-    {0, 1, 2, 3},
-    {1, 0, 3, 2},
-    {3, 2, 0, 1},
-    {2, 3, 1, 0},
-}};
-
 inline constexpr TAlphaColor kSatirRengi = 0xFFF8F8F8;
 inline constexpr TAlphaColor kSeciliRenk = 0xFF36B8E8;
 inline constexpr TAlphaColor kMesajGeldiRenk = 0xFFFFC038;

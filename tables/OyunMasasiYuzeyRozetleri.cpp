@@ -16,25 +16,16 @@ using namespace oyunmasasiyuzey;
 
 // ================================================================ seats and players
 
-void TOyunMasasiYuzey::YerDonusumDizisiAyarla(uint8_t benimYerNo)
-{
-    if (benimYerNo != 0 && benimYerNo < 4)
-        m_yerDonusum = kYerTablosu[benimYerNo];
-}
+void TOyunMasasiYuzey::YerDonusumDizisiAyarla(uint8_t benimYerNo) { m_durum->YerDonusumuAyarla(benimYerNo); }
 
 uint8_t TOyunMasasiYuzey::GercekYeriEkranaCevir(uint8_t gercekYer) const
 {
-    return gercekYer < 4 ? m_yerDonusum[gercekYer] : 0;
+    return m_durum->GercekYeriEkranaCevir(gercekYer);
 }
 
 uint8_t TOyunMasasiYuzey::EkraniGercekYereCevir(uint8_t EkranYerNo) const
 {
-    if (EkranYerNo > 3)
-        return 0;
-    for (uint8_t r = 0; r < 4; ++r)
-        if (m_yerDonusum[r] == EkranYerNo)
-            return r;
-    return 0;
+    return m_durum->EkraniGercekYereCevir(EkranYerNo);
 }
 
 QWidget *TOyunMasasiYuzey::kontrolZemini() { return m_zemin ? m_zemin.data() : static_cast<QWidget *>(this); }
@@ -44,6 +35,9 @@ TSkorNick *TOyunMasasiYuzey::skorNick(uint8_t EkranYerNo) const
     return m_rozetler ? m_rozetler->rozet(EkranYerNo) : nullptr;
 }
 
+// The seats are the table state's; the badges show them. The badge of a seat is drawn again
+// here, where the surface is told of the change, so that a stand-up that keeps the score
+// (skoraElleme) keeps it on the badge.
 void TOyunMasasiYuzey::AdamiOturt(uint8_t GercekYerNo, const QString &Nick, int ikonNo)
 {
     if (GercekYerNo >= m_kackisilik)
@@ -52,32 +46,40 @@ void TOyunMasasiYuzey::AdamiOturt(uint8_t GercekYerNo, const QString &Nick, int 
     if (!r)
         return;
     const QString skor = GetOyunBasladi() ? QString::number(r->getSkor()) : QStringLiteral("0");
+    m_durum->Oturdu(GercekYerNo, Nick, ikonNo);
     r->AdamiOturt(Nick, ikonNo, skor);
     MasaKisileriniYenile(); // a player now, in the people list
 }
 
 void TOyunMasasiYuzey::AdamiKaldir(const QString &Nick, bool skoraElleme)
 {
-    if (m_rozetler->AdamiKaldir(Nick, skoraElleme))
-        MasaKisileriniYenile();
+    const uint8_t yer = m_durum->Kalkti(Nick);
+    TSkorNick *r = yer < m_kackisilik ? skorNick(GercekYeriEkranaCevir(yer)) : nullptr;
+    if (!r)
+        return;
+    r->AdamiKaldir(skoraElleme);
+    MasaKisileriniYenile();
 }
 
-void TOyunMasasiYuzey::IkonunuDegistir(const QString &Nick, int ikonNo) { m_rozetler->IkonunuDegistir(Nick, ikonNo); }
+void TOyunMasasiYuzey::IkonunuDegistir(const QString &Nick, int ikonNo)
+{
+    const uint8_t yer = m_durum->IkonDegisti(Nick, ikonNo);
+    if (TSkorNick *r = yer < m_kackisilik ? skorNick(GercekYeriEkranaCevir(yer)) : nullptr)
+        r->IkonunuDegistir(ikonNo);
+}
 
 QString TOyunMasasiYuzey::NickVer(uint8_t gercekYerNo) const
 {
-    if (gercekYerNo >= m_kackisilik)
-        return {};
-    TSkorNick *r = skorNick(GercekYeriEkranaCevir(gercekYerNo));
-    return r ? r->GetNick() : QString();
+    return gercekYerNo < m_kackisilik ? m_durum->Nick(gercekYerNo) : QString();
 }
 
 uint8_t TOyunMasasiYuzey::NickEkranYerNoVer(const QString &Nicki) const
 {
-    return m_rozetler ? m_rozetler->NickYeri(Nicki) : kYerYok;
+    const uint8_t yer = m_durum->NickGercekYeri(Nicki);
+    return yer < m_kackisilik ? GercekYeriEkranaCevir(yer) : kYerYok;
 }
 
-int TOyunMasasiYuzey::OyuncuSayisiVer() const { return m_rozetler->OyuncuSayisi(); }
+int TOyunMasasiYuzey::OyuncuSayisiVer() const { return m_durum->OyuncuSayisi(); }
 
 bool TOyunMasasiYuzey::OyuncuMuyum() const { return m_baglanti && m_baglanti->OyuncuMuyum() == 1; }
 

@@ -37,14 +37,14 @@ QString TOyunMasasiYuzey::BalonUyariYazisi() const { return m_uyarilar ? m_uyari
 
 bool TOyunMasasiYuzey::SiraBendeMi(bool oyunBaslamasinaBak) const
 {
-    if (!m_baglanti || m_baglanti->OyuncuMuyum() != 1 || m_siraKimde != m_baglanti->MasadakiYerim())
+    if (!m_baglanti || m_baglanti->OyuncuMuyum() != 1 || m_durum->SiraKimde() != m_baglanti->MasadakiYerim())
         return false;
     return !oyunBaslamasinaBak || GetOyunBasladi();
 }
 
 bool TOyunMasasiYuzey::SiraEsimdeMi() const
 {
-    return m_kabuk && m_siraKimde == m_kabuk->EsiminGercekYerNosunuVer();
+    return m_kabuk && m_durum->SiraKimde() == m_kabuk->EsiminGercekYerNosunuVer();
 }
 
 bool TOyunMasasiYuzey::HamleYapabilirmiyim() const { return SiraBendeMi(true) && OyuncuSayisiTamMi(); }
@@ -65,7 +65,7 @@ bool TOyunMasasiYuzey::SetSiraKimde(uint8_t gercekYerNo, TOynamaSureTur sureTur,
 {
     if (gercekYerNo >= m_kackisilik)
         return false;
-    m_siraKimde = gercekYerNo;
+    m_durum->SetSiraKimde(gercekYerNo);
     if (OyuncuSayisiTamMi() && GetOyunBasladi()) {
         SureBarBaslat(sureTur, geriSayLabel);
         SignalOwnTurn();
@@ -73,26 +73,7 @@ bool TOyunMasasiYuzey::SetSiraKimde(uint8_t gercekYerNo, TOynamaSureTur sureTur,
     return SiraBendeMi(false);
 }
 
-void TOyunMasasiYuzey::AdvanceTurn()
-{
-    const bool dort = m_kackisilik == 4;
-    switch (m_siraKimde) {
-    case 0:
-        m_siraKimde = dort ? 3 : 1;
-        break;
-    case 1:
-        m_siraKimde = dort ? 2 : 0;
-        break;
-    case 2:
-        m_siraKimde = 0;
-        break;
-    case 3:
-        m_siraKimde = 1;
-        break;
-    default:
-        break;
-    }
-}
+void TOyunMasasiYuzey::AdvanceTurn() { m_durum->SirayiGecir(m_kackisilik); }
 
 TSiraGecisi TOyunMasasiYuzey::SirayiGecir(TOynamaSureTur sureTur, ui::LabelWidget *geriSayLabel)
 {
@@ -101,7 +82,7 @@ TSiraGecisi TOyunMasasiYuzey::SirayiGecir(TOynamaSureTur sureTur, ui::LabelWidge
         SureBarBaslat(sureTur, geriSayLabel);
         SignalOwnTurn();
     }
-    return TSiraGecisi{SiraBendeMi(false), m_siraKimde};
+    return TSiraGecisi{SiraBendeMi(false), m_durum->SiraKimde()};
 }
 
 void TOyunMasasiYuzey::SureBarBaslat(TOynamaSureTur sureTur, ui::LabelWidget *geriSayLabel)
@@ -130,7 +111,7 @@ bool TOyunMasasiYuzey::sureSayiyor() const { return m_sure && m_sure->sayiyor();
 
 bool TOyunMasasiYuzey::KalanSureGeldi(uint8_t gercekYerNo, int kalanSaniye)
 {
-    if (gercekYerNo >= m_kackisilik || gercekYerNo != m_siraKimde || !m_sure->KalanSureyiUygula(kalanSaniye)) {
+    if (gercekYerNo >= m_kackisilik || gercekYerNo != m_durum->SiraKimde() || !m_sure->KalanSureyiUygula(kalanSaniye)) {
         qCDebug(lcTables) << "move time for seat" << gercekYerNo << "ignored";
         return false;
     }

@@ -13,6 +13,10 @@
 
 #include <QWidget>
 
+#include <array>
+#include <functional>
+#include <vector>
+
 namespace {
 
 TMasaRec secenekler(uint8_t cezali, uint8_t esli, uint8_t bitis)
@@ -43,7 +47,7 @@ TEST(MasaDurumu, TheTablesEventsWriteItAndItsObserversAreTold)
     int bildirim = 0;
     QObject::connect(&d, &TMasaDurumu::degisti, [&] { ++bildirim; });
 
-    d.MasaAcildi(xx101, 7, secenekler(0, 0, 5), 0);
+    d.MasaAcildi(xx101, 7, secenekler(0, 0, 5), 0, 0);
     EXPECT_EQ(bildirim, 1);
     EXPECT_EQ(d.MasaNo(), 7);
     EXPECT_EQ(d.OyunNo(), xx101);
@@ -97,7 +101,7 @@ TEST(MasaDurumu, TheTablesEventsWriteItAndItsObserversAreTold)
 TEST(MasaDurumu, ThePenaltyOptionReachesTheDiscardRule)
 {
     TMasaDurumu d;
-    d.MasaAcildi(xx101, 3, secenekler(1, 0, 3), 1);
+    d.MasaAcildi(xx101, 3, secenekler(1, 0, 3), 1, 0);
     OyunOrtakModel ortak(OT101, d);
     ortak.baglam().getSiraKimde = [] { return uint8_t(0); };
     ortak.SetSeriCiftActi(0, 1);
@@ -179,4 +183,133 @@ TEST(MasaDurumu, APenalizedTablesGameFrameAppliesThePenalty)
     f.MasaDurumu().SecenekDegistir(3, 0, kural, degisti);
     EXPECT_FALSE(fr.ortakModel().getCezali());
     EXPECT_FALSE(f.getCezali());
+}
+
+// The seats and the turn of the table state, case by case: what each event writes, who sits
+// where afterwards (by real seat), whose turn it is, and which signals went out. A change that
+// changes nothing tells nobody.
+TEST(MasaDurumu, SeatsAndTurnFollowTheTablesEvents)
+{
+    struct Adim
+    {
+        const char *ne;
+        std::function<void(TMasaDurumu &)> yap;
+        std::array<const char *, 4> koltuklar; // nicks by real seat after the step
+        uint8_t sira;                          // the seat on turn after it
+        int koltukSinyali;                     // koltukDegisti() of this step (-1: none)
+        bool siraSinyali;                      // siraDegisti() went out
+        int degistiSayisi;                     // degisti() of this step
+    };
+    const std::vector<Adim> adimlar{
+            {"the table opens with seat 2 on turn", [](TMasaDurumu &d) { d.MasaAcildi(xx101, 5, secenekler(0, 0, 3), 0, 2); },
+             {"", "", "", ""}, 2, -1, false, 1},
+            {"Ali sits at 0", [](TMasaDurumu &d) { EXPECT_TRUE(d.Oturdu(0, QStringLiteral("Ali"), 4)); },
+             {"Ali", "", "", ""}, 2, 0, false, 1},
+            {"Veli sits at 3", [](TMasaDurumu &d) { EXPECT_TRUE(d.Oturdu(3, QStringLiteral("Veli"), 7)); },
+             {"Ali", "", "", "Veli"}, 2, 3, false, 1},
+            {"the same sit again", [](TMasaDurumu &d) { EXPECT_TRUE(d.Oturdu(3, QStringLiteral("Veli"), 7)); },
+             {"Ali", "", "", "Veli"}, 2, -1, false, 0},
+            {"no seat 4", [](TMasaDurumu &d) { EXPECT_FALSE(d.Oturdu(4, QStringLiteral("Hayalet"), 1)); },
+             {"Ali", "", "", "Veli"}, 2, -1, false, 0},
+            {"Ali stands up", [](TMasaDurumu &d) { EXPECT_EQ(d.Kalkti(QStringLiteral("Ali")), 0); },
+             {"", "", "", "Veli"}, 2, 0, false, 1},
+            {"a nick nobody shows", [](TMasaDurumu &d) { EXPECT_EQ(d.Kalkti(QStringLiteral("Kimse")), TMasaDurumu::kYerYok); },
+             {"", "", "", "Veli"}, 2, -1, false, 0},
+            {"Veli changes to seat 1 (stands, sits)",
+             [](TMasaDurumu &d) {
+                 EXPECT_EQ(d.Kalkti(QStringLiteral("Veli")), 3);
+                 EXPECT_TRUE(d.Oturdu(1, QStringLiteral("Veli"), 7));
+             },
+             {"", "Veli", "", ""}, 2, 1, false, 2},
+            {"Veli's icon changes", [](TMasaDurumu &d) { EXPECT_EQ(d.IkonDegisti(QStringLiteral("Veli"), 9), 1); },
+             {"", "Veli", "", ""}, 2, 1, false, 1},
+            {"the turn goes to seat 0", [](TMasaDurumu &d) { d.SetSiraKimde(0); }, {"", "Veli", "", ""}, 0, -1, true, 1},
+            {"the same turn again", [](TMasaDurumu &d) { d.SetSiraKimde(0); }, {"", "Veli", "", ""}, 0, -1, false, 0},
+            {"four seats: 0 passes to 3", [](TMasaDurumu &d) { d.SirayiGecir(4); }, {"", "Veli", "", ""}, 3, -1, true, 1},
+            {"3 passes to 1", [](TMasaDurumu &d) { d.SirayiGecir(4); }, {"", "Veli", "", ""}, 1, -1, true, 1},
+            {"1 passes to 2", [](TMasaDurumu &d) { d.SirayiGecir(4); }, {"", "Veli", "", ""}, 2, -1, true, 1},
+            {"2 passes to 0", [](TMasaDurumu &d) { d.SirayiGecir(4); }, {"", "Veli", "", ""}, 0, -1, true, 1},
+            {"two seats: 0 passes to 1", [](TMasaDurumu &d) { d.SirayiGecir(2); }, {"", "Veli", "", ""}, 1, -1, true, 1},
+            {"nobody's turn", [](TMasaDurumu &d) { d.SetSiraKimde(TMasaDurumu::kSiraYok); }, {"", "Veli", "", ""},
+             TMasaDurumu::kSiraYok, -1, true, 1},
+            {"nobody's turn does not pass", [](TMasaDurumu &d) { d.SirayiGecir(4); }, {"", "Veli", "", ""},
+             TMasaDurumu::kSiraYok, -1, false, 0},
+            {"a new table frame empties the seats", [](TMasaDurumu &d) { d.MasaAcildi(xx101, 6, secenekler(0, 0, 3), 1, 1); },
+             {"", "", "", ""}, 1, -1, false, 1},
+    };
+
+    TMasaDurumu d;
+    std::vector<uint8_t> koltukSinyalleri;
+    std::vector<uint8_t> siraSinyalleri;
+    int degisti = 0;
+    QObject::connect(&d, &TMasaDurumu::koltukDegisti, [&](uint8_t y) { koltukSinyalleri.push_back(y); });
+    QObject::connect(&d, &TMasaDurumu::siraDegisti, [&](uint8_t y) { siraSinyalleri.push_back(y); });
+    QObject::connect(&d, &TMasaDurumu::degisti, [&] { ++degisti; });
+    for (const Adim &a : adimlar) {
+        SCOPED_TRACE(a.ne);
+        koltukSinyalleri.clear();
+        siraSinyalleri.clear();
+        degisti = 0;
+        a.yap(d);
+        for (uint8_t y = 0; y < 4; ++y)
+            EXPECT_EQ(d.Nick(y), QString::fromUtf8(a.koltuklar[y])) << "seat " << int(y);
+        int dolu = 0;
+        for (const char *n : a.koltuklar)
+            dolu += *n ? 1 : 0;
+        EXPECT_EQ(d.OyuncuSayisi(), dolu);
+        EXPECT_EQ(d.SiraKimde(), a.sira);
+        if (a.koltukSinyali < 0)
+            EXPECT_TRUE(koltukSinyalleri.empty());
+        else
+            EXPECT_TRUE(!koltukSinyalleri.empty() && koltukSinyalleri.back() == a.koltukSinyali);
+        EXPECT_EQ(siraSinyalleri.empty(), !a.siraSinyali);
+        if (a.siraSinyali)
+            EXPECT_EQ(siraSinyalleri, std::vector<uint8_t>{a.sira});
+        EXPECT_EQ(degisti, a.degistiSayisi);
+    }
+    EXPECT_EQ(d.MasaNo(), 6);
+    EXPECT_TRUE(d.OyunBasladi());
+    EXPECT_EQ(d.Koltuk(7), TMasaDurumu::TKoltuk{}) << "no seat above 3";
+}
+
+// The seat map puts the user's real seat at the bottom and the player after him on the right;
+// a nick is found in the screen's order, and a new table frame starts from the identity.
+TEST(MasaDurumu, TheSeatMapTurnsRealSeatsIntoScreenSeats)
+{
+    struct Durum
+    {
+        uint8_t benim;
+        std::array<uint8_t, 4> ekran; // screen seat of real seats 0..3
+    };
+    const std::vector<Durum> durumlar{
+            {0, {0, 1, 2, 3}}, {1, {1, 0, 3, 2}}, {2, {3, 2, 0, 1}}, {3, {2, 3, 1, 0}}, {9, {2, 3, 1, 0}}};
+    TMasaDurumu d;
+    d.MasaAcildi(xx101, 1, secenekler(0, 0, 3), 0, 0);
+    int degisti = 0;
+    QObject::connect(&d, &TMasaDurumu::degisti, [&] { ++degisti; });
+    for (const Durum &c : durumlar) {
+        SCOPED_TRACE(int(c.benim));
+        d.YerDonusumuAyarla(c.benim);
+        for (uint8_t g = 0; g < 4; ++g) {
+            EXPECT_EQ(d.GercekYeriEkranaCevir(g), c.ekran[g]) << int(g);
+            EXPECT_EQ(d.EkraniGercekYereCevir(c.ekran[g]), g) << int(g);
+        }
+    }
+    EXPECT_EQ(degisti, 3) << "seat 0 and an impossible seat keep the map";
+    EXPECT_EQ(d.GercekYeriEkranaCevir(9), 0);
+    EXPECT_EQ(d.EkraniGercekYereCevir(9), 0);
+
+    // The same nick at two seats (never from the server): the screen's order decides.
+    d.Oturdu(0, QStringLiteral("Ayni"), 1);
+    d.Oturdu(1, QStringLiteral("Ayni"), 1);
+    EXPECT_EQ(d.NickGercekYeri(QStringLiteral("Ayni")), 0) << "real 0 is screen 2, real 1 screen 3";
+    EXPECT_EQ(d.NickGercekYeri(QString()), TMasaDurumu::kYerYok);
+    EXPECT_EQ(d.Kalkti(QString()), 3) << "an empty nick finds the first empty seat on screen (screen 0: real 3)";
+    EXPECT_EQ(d.Kalkti(QStringLiteral("Ayni")), 0);
+    EXPECT_EQ(d.NickGercekYeri(QStringLiteral("Ayni")), 1);
+
+    d.MasaAcildi(xx101, 2, secenekler(0, 0, 3), 0, 0);
+    for (uint8_t g = 0; g < 4; ++g)
+        EXPECT_EQ(d.GercekYeriEkranaCevir(g), g);
+    EXPECT_EQ(d.OyuncuSayisi(), 0);
 }

@@ -288,7 +288,7 @@ TEST(OyunAltYapi, OnlineSurfaceWinsOverOffline)
     on.masa.cezali = 1;
     on.masa.oyunbasladi = 1;
     // The online table's options are its table state's, which the table's events write.
-    k.f->MasaDurumu().MasaAcildi(xx101, 1, on.masa, on.masa.oyunbasladi);
+    k.f->MasaDurumu().MasaAcildi(xx101, 1, on.masa, on.masa.oyunbasladi, 0);
     off.masa.bitisleIlgili = 3;
     off.oyunBasladi = false;
     auto &f = *k.f;
