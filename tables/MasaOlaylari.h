@@ -1,14 +1,22 @@
 #pragma once
 
 // The table side of the room: the table-event dispatcher (the numbered screen events meant for
-// the game side, one ordered table of handlers), the public and table chat lines, the user
-// being seated, the open-table request and the new scores after a game, together with the table
-// list it creates for the room screen and the table the user sits at: the online table surface
-// when its factory gives one, else the table's waiting view. Plugged into the game facade as
-// its table parts (IMasaParcalari). Numbers in event texts are read with a check; a malformed
-// event is dropped and logged. Main thread only.
+// the game side, one ordered table that hands each event to the part of its concern), the
+// public and table chat lines, the user being seated, the open-table request and the new scores
+// after a game, together with the table list it creates for the room screen and the table the
+// user sits at: the online table surface when its factory gives one, else the table's waiting
+// view. Plugged into the game facade as its table parts (IMasaParcalari). Numbers in event texts
+// are read with a check; a malformed event is dropped and logged. Main thread only.
+//
+// It keeps the table list, the table frame (the surface's factory, the waiting view) and the
+// routines over the open table (IMasaOlaylariSahibi); the events' concerns are its parts, each
+// with its own handlers: the people at the room's tables (TMasaKisileri), the user at a table
+// (TMasayaOturma), invitations (TMasaDavetleri), the tables' options (TMasaSecenekleri), the game
+// at the table (TMasaOyunAkisi), its chat and gifts (TMasaSohbetOlaylari) and its cameras
+// (TMasaKameraOlaylari).
 
 #include "tables/IMasaParcalari.h"
+#include "tables/MasaOlayParcasi.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -19,12 +27,19 @@
 class IMasaOrtami;
 class IMasaYuzeyIslemleri;
 class TMasaBekleme;
+class TMasaDavetleri;
+class TMasaKameraOlaylari;
+class TMasaKisileri;
 class TMasaListesi;
+class TMasaOyunAkisi;
+class TMasaSecenekleri;
+class TMasaSohbetOlaylari;
+class TMasayaOturma;
 class TfrMasaOzellikleri;
 class TOyunAltYapi;
 class TOyunMasasiYuzey;
 
-class TMasaOlaylari : public IMasaParcalari
+class TMasaOlaylari : public IMasaParcalari, public IMasaOlaylariSahibi
 {
 public:
     // The online table surface's factory (none until the surface exists; it may return none).
@@ -55,23 +70,18 @@ public:
                                  uint8_t Oyunbasladi, uint8_t SiraKimde, float skorNickBoyutCarpan) override;
     QWidget *CreateOfflineSurface(QObject *AOwner, QWidget *zemin, float skorNickBoyutCarpan) override;
 
-    // The shared routines.
-    void SeatAtBestTable();
-    void CheckFullTableAfterSit();
-    void OpenMyTableSurface(bool noEvent, bool countEntry, uint8_t yerno, uint8_t masano, uint8_t sirakimde,
-                            uint8_t oyunbasladi);
-    void UpdateWaitingBand();
-    void ReseatOnMyTable(bool disaridanmi, uint8_t masano, uint8_t yerno, uint8_t oyunbasladi, uint8_t sirakimde,
-                         uint8_t katsayi);
+    // The shared routines (the user's sitting part's).
+    void SeatAtBestTable() override;
+    void CheckFullTableAfterSit() override;
 
     // The parts (for the shell, tests and screenshots).
     TMasaListesi *Liste() const;
     TMasaBekleme *Bekleme() const;
     IMasaOrtami &Ortam() const { return *m_ortam; }
     // The open table: the online surface when it takes table events, else the waiting view.
-    IMasaYuzeyIslemleri *Yuzey() const;
+    IMasaYuzeyIslemleri *Yuzey() const override;
     // The user's table is open (the online game frame or the waiting view).
-    bool MasaAcik() const;
+    bool MasaAcik() const override;
     // The invitation list and the table properties of the user's table.
     void DavetListesiniGoster();
     void MasaOzellikleriniGoster();
@@ -81,65 +91,27 @@ private:
     struct TOlayGirdisi;
     static const TOlayGirdisi *Girdi(uint8_t islemNo);
 
-    void Ol18OdayaGirildi(const QStringList &s);
-    void Ol19KisiGeldi(const QStringList &s);
-    void Ol20KisiAyrildi(const QStringList &s);
-    void Ol43IkonDegisti(const QStringList &s);
-    void Ol45YenidenDiz(const QStringList &s);
-    void Ol46OyuncuAyrildi(const QStringList &s);
-    void Ol47OzellikDegisti(const QStringList &s);
-    void Ol48IzleyiciGeldi(const QStringList &s);
-    void Ol49Oturdu(const QStringList &s);
-    void Ol50YerDegistirdi(const QStringList &s);
-    void Ol53MasaYuzeyi(const QStringList &s);
-    void Ol54MasadanAyrildim(const QStringList &s);
-    void Ol55MasadanAtildim(const QStringList &s);
-    void Ol57MasaAcildi(const QStringList &s);
-    void Ol60NickinMasasiniIzle(const QStringList &s);
-    void Ol61HemenOyna(const QStringList &s);
-    void Ol37Teklif(const QStringList &s);
-    void Ol51Puanim(const QStringList &s);
-    void Ol73HemenOynaOdasi(const QStringList &s);
-    void Ol63Davet(const QStringList &s);
-    void Ol64DavetKabul(const QStringList &s);
-    void Ol65DavetRed(const QStringList &s);
-    void Ol81MasaBildirimi(const QStringList &s);
-    // Events only the online table surface handles (nothing while the waiting view is open).
-    void Ol58OylamaSorusu(const QStringList &s);
-    void Ol59OylamaCevabi(const QStringList &s);
-    void Ol62Animasyon(const QStringList &s);
-    void Ol71GeriTusu(const QStringList &s);
-    void Ol72OfflineGeriTusu(const QStringList &s);
-    void Ol76PencereKapat(const QStringList &s);
-    void Ol52SolUstResim(const QStringList &s);
-    void Ol74TimerlariDurdur(const QStringList &s);
-    void Ol80Hediye(const QStringList &s);
-    void Ol82SayilarDegisti(const QStringList &s);
-    void Ol33KameraDurumu(const QStringList &s);
-    void Ol66KamerasiniAcKapa(const QStringList &s);
-    void Ol67IzlemeKabul(const QStringList &s);
-    void Ol68BeniIzliyor(const QStringList &s);
-    void Ol69BeniIzlemiyor(const QStringList &s);
-    void Ol70KameramiKapat(const QStringList &s);
-    TOyunMasasiYuzey *OnlineYuzey() const;
-
-    void ipucu(const QString &metin);
-    void sohbet(const QString &metin, TAlphaColor renk, bool normal = false, bool koyu = false);
-    // Opens the table frame (surface or waiting view) on the room screen's table tab.
-    bool OyunMasasiOlustur(const TMasaRec &ozellik, uint8_t masano, uint8_t oyunbasladi, uint8_t sirakimde);
-    // Closes it and shows the room's tables again.
-    void OyunMasasiUcur();
-    bool benimMasam(uint8_t masano) const;
-    // The game at a table has started (the user's own table: as its open surface knows it).
-    bool MasamdaOyunBasladi(uint8_t masano) const;
-    // The online surface's list of the others at the user's table, from the room's nick list
-    // (players and watchers); one nick left out (a leaver the room's list still seats).
-    void MasaNickleriniYenile(uint8_t masano, const QString &haric = QString());
+    // IMasaOlaylariSahibi
+    TOyunMasasiYuzey *OnlineYuzey() const override;
+    bool benimMasam(uint8_t masano) const override;
+    bool MasamdaOyunBasladi(uint8_t masano) const override;
+    void MasaNickleriniYenile(uint8_t masano, const QString &haric) override;
+    void ipucu(const QString &metin) override;
+    void sohbet(const QString &metin, TAlphaColor renk, bool normal, bool koyu) override;
+    bool OyunMasasiOlustur(const TMasaRec &ozellik, uint8_t masano, uint8_t oyunbasladi, uint8_t sirakimde) override;
+    void OyunMasasiUcur() override;
 
     TOyunAltYapi &m_altYapi;
     std::unique_ptr<IMasaOrtami> m_ortam;
     TYuzeyFabrikasi m_yuzeyFabrikasi;
     QPointer<TMasaListesi> m_liste;
     QPointer<TMasaBekleme> m_bekleme;
-    QPointer<TfrMasaOzellikleri> m_ozellikDialogu;
+    // The parts; made with the owner and gone with it.
+    std::unique_ptr<TMasaKisileri> m_kisiler;
+    std::unique_ptr<TMasayaOturma> m_oturma;
+    std::unique_ptr<TMasaDavetleri> m_davetler;
+    std::unique_ptr<TMasaSecenekleri> m_secenekler;
+    std::unique_ptr<TMasaOyunAkisi> m_oyunAkisi;
+    std::unique_ptr<TMasaSohbetOlaylari> m_sohbet;
+    std::unique_ptr<TMasaKameraOlaylari> m_kameralar;
 };
