@@ -248,6 +248,8 @@ TOyunMasasiYuzey::TOyunMasasiYuzey(QObject *AOwner, QWidget *zemin, IAltYapiKabu
     }
     m_masaMenusu = std::make_unique<TMasaMenusu>(kz, static_cast<IMasaMenusuSahibi &>(*this), m_kabuk, XCarpan, YCarpan,
                                                  m_ekrW);
+    m_oyuncuMenusu = std::make_unique<TMasaOyuncuMenusu>(static_cast<IMasaOyuncuMenusuSahibi &>(*this), m_oyunNo,
+                                                         m_kackisilik, XCarpan, YCarpan, m_ekrH);
     m_uyarilar = std::make_unique<TMasaUyarilari>(kz, XCarpan, YCarpan, m_ekrW, m_ekrH, m_kabuk, *m_saat,
                                                   [this] { HandleWarningBandButton(); });
 
@@ -666,7 +668,7 @@ void TOyunMasasiYuzey::HandleSurfaceDialogResult(const QString &id, bool tamam)
         if (tamam)
             SendLeaveTable(m);
     } else if (id == QLatin1String("oylamaIleAt")) {
-        Gonder(MasadanAtOylamaCevapPaketi(tamam ? 1 : 0));
+        m_oyuncuMenusu->OylamaOnayi(tamam);
     } else if (id == QLatin1String("MyBROSikayet")) {
         m_sohbetPaneli->SikayetCevabi(tamam);
     }

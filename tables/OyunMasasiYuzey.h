@@ -39,6 +39,7 @@
 #include "tables/ITableSurface.h"
 #include "tables/MasaHamleSuresi.h"
 #include "tables/MasaMenusu.h"
+#include "tables/MasaOyuncuMenusu.h"
 #include "tables/MasaRozetleri.h"
 #include "tables/MasaSohbetPaneli.h"
 #include "tables/MasaYuzeyBaglantisi.h"
@@ -109,7 +110,8 @@ class TOyunMasasiYuzey : public QWidget,
                          private IMasaSohbetPaneliSahibi,
                          private IMasaHamleSuresiSahibi,
                          private IMasaRozetleriSahibi,
-                         private IMasaMenusuSahibi
+                         private IMasaMenusuSahibi,
+                         private IMasaOyuncuMenusuSahibi
 {
     Q_OBJECT
 public:
@@ -337,7 +339,7 @@ public:
     QWidget *hediyeResmi(uint8_t ekranYerNo) const;
     // The gift kind a seat's picture shows (0 none).
     uint8_t gosterilenHediye(uint8_t ekranYerNo) const;
-    bool SeatHasGift(uint8_t gercekYerNo) const;
+    bool SeatHasGift(uint8_t gercekYerNo) const override;
 
     // ================================================ table menu, leaving, actions
     void ShowTableMenu(int withHide);
@@ -357,8 +359,11 @@ public:
     // The player menu's row (1 private chat .. 6 gift), carried out on the next turn.
     void NickMenuSecildi(uint8_t seciliNo, const QString &nick);
     void RunNickMenuAction();
+    // The server asks the user's vote on putting a nick off; an answer to the user's own vote.
     void OylamaileAtSor(const QString &Nick);
     void OylamaileAtCevapGeldi(const QString &cevapstr);
+    // The player menu with its rows' actions (sohbetBileseni()'s sibling).
+    TMasaOyuncuMenusu *oyuncuMenusu() const { return m_oyuncuMenusu.get(); }
     void MasaOzellikDegisti(uint8_t ozellikno, uint8_t deger) override;
     void GonderimVeSetEtmeOrtak(uint8_t ozellikNo, uint8_t deger);
     // The game-options dialog for this table (changeable by the owner before the start).
@@ -403,6 +408,17 @@ private:
     // ---- the table menu's sound switch
     bool masaMenusuSesliSira() const override { return m_sure && m_sure->sesliSira(); }
     void masaMenusuSesliSirayiDegistir() override { m_sure->SesliSirayiAyarla(!m_sure->sesliSira()); }
+    // ---- what the player menu asks of the table
+    IMasaYuzeyBaglantisi *oyuncuMenusuBaglantisi() const override { return m_baglanti; }
+    QWidget *oyuncuMenusuEbeveyni() override { return this; }
+    TDmMyDialog *oyuncuMenusuDialogu() const override { return dialogModulu(); }
+    qint64 oyuncuMenusuSimdi() const override { return Simdi(); }
+    void oyuncuMenusuGonder(TStreamPtr paket) override { Gonder(std::move(paket)); }
+    uint8_t oyuncuMenusuEkranYeri(const QString &nick) const override { return NickEkranYerNoVer(nick); }
+    void oyuncuMenusuOzelSohbet(const QString &nick) override;
+    void oyuncuMenusuPuanim() override;
+    void oyuncuMenusuIkon() override;
+    void oyuncuMenusuSuperOl() override;
 
     QImage Resim(const QString &ad, const QSize &boyut) const override;
     qint64 Simdi() const;
@@ -421,9 +437,6 @@ private:
     void OpenPrivateChatFromTable(const QString &nick);
     void HideSurfacePopupsExcept(QWidget *kalan);
     void SendLeaveTable(const QString &mesaj);
-    void OylamaBaslat(const QString &nick);
-    void KickNick(const QString &nick);
-    void GiftDialogAc(const QString &nick);
     TDmMyDialog *dialogModulu() const;
     void Gonder(TStreamPtr s);
 
@@ -471,18 +484,14 @@ private:
     QPointer<TfrOyunOzellikleriVeMasaAcma> m_frOyunOzellikleri;
 
     std::unique_ptr<TMasaMenusu> m_masaMenusu;
+    std::unique_ptr<TMasaOyuncuMenusu> m_oyuncuMenusu;
 
-    // Leaving, votes, private cancel, background.
+    // Leaving, private cancel, background.
     QString m_gMesaj;
     std::unique_ptr<ui::Timer> m_backgroundaGectiTimer;
     std::unique_ptr<ui::Timer> m_ozelIptalTimer;
     bool m_ozelMasaSecenegiIptal = false;
     int m_ozelIptalSay = 0;
-    std::optional<qint64> m_oylamaZaman;
-    int m_oylamaAtilsinSay = 0;
-    QString m_oylamaNick;
-    uint8_t m_gSeciliNo = 0;
-    QString m_gNick;
     QString m_sonIpucu;
     QString m_sonOnay;
     mutable QHash<QString, QImage> m_kareler;

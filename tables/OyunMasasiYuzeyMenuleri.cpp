@@ -1,8 +1,8 @@
 // The online table surface's menus: the top-left icon and the room around the table (tab strip,
 // private chat), opening and closing the table menu (the menu itself is a TMasaMenusu the surface
-// owns) with the back and close keys, the table menu's rows, and the player menu with its actions
-// (private chat, kick, vote-kick, gift). Member functions of TOyunMasasiYuzey (owned by the game
-// frame); main thread only.
+// owns) with the back and close keys, the table menu's rows, the badges' taps, and what the player
+// menu (a TMasaOyuncuMenusu: private chat, kick, vote-kick, gift) asks of the table. Member
+// functions of TOyunMasasiYuzey (owned by the game frame); main thread only.
 
 #include "tables/OyunMasasiYuzey.h"
 
@@ -278,173 +278,42 @@ void TOyunMasasiYuzey::HandleBadgeClick(uint8_t s)
     }
 }
 
-void TOyunMasasiYuzey::ShowNickMenu(const QString &nick)
+void TOyunMasasiYuzey::ShowNickMenu(const QString &nick) { m_oyuncuMenusu->Goster(nick); }
+
+void TOyunMasasiYuzey::NickMenuSecildi(uint8_t seciliNo, const QString &nick) { m_oyuncuMenusu->Secildi(seciliNo, nick); }
+
+void TOyunMasasiYuzey::RunNickMenuAction() { m_oyuncuMenusu->SecileniYap(); }
+
+void TOyunMasasiYuzey::OylamaileAtSor(const QString &Nick) { m_oyuncuMenusu->OylamaSor(Nick); }
+
+void TOyunMasasiYuzey::OylamaileAtCevapGeldi(const QString &cevapstr) { m_oyuncuMenusu->OylamaCevabiGeldi(cevapstr); }
+
+void TOyunMasasiYuzey::oyuncuMenusuOzelSohbet(const QString &nick)
 {
-    if (!m_baglanti)
-        return;
-    const uint8_t e = NickEkranYerNoVer(nick);
-    const bool oturuyor = e != kYerYok;
-    const bool kendim = nick == m_baglanti->Nickim();
-    const bool hediye = !kendim && !m_baglanti->BenMisafirmiyim() && OyuncuMuyum() &&
-                        GameProtocolLevel(m_oyunNo) >= 2 && oturuyor && !SeatHasGift(EkraniGercekYereCevir(e));
-    auto *menu = new TfrOyunMasasiNickTik(this, nick, kendim, m_baglanti->MasaSahibimiyim() != 0, GetOyunBasladi(),
-                                          m_kackisilik, hediye, XCarpan, YCarpan,
-                                          [this](uint8_t no, const QString &n) { NickMenuSecildi(no, n); });
-    TDmMyDialog *d = dialogModulu();
-    if (!d) {
-        delete menu;
-        return;
-    }
-    const int n = (!kendim && m_kackisilik > 2 ? 5 : 4) + (hediye ? 1 : 0);
-    const double ekrH = d->ekran().DikeyEkranW > 0 ? double(d->ekran().DikeyEkranW) : double(m_ekrH);
-    const double oran = (2.0 * (n - 1) + 36.0 * n) * YCarpan / ekrH;
-    d->MyFrameDialog(menu, 0, oran, true, 1, 0, RoundToInt(180 * XCarpan), RoundToInt((2.0 * (n - 1) + 36.0 * n) * YCarpan));
-    menu->SonradanAyarla();
+    CloseTableChat(true);
+    OpenPrivateChatFromTable(nick);
 }
 
-void TOyunMasasiYuzey::NickMenuSecildi(uint8_t seciliNo, const QString &nick)
+void TOyunMasasiYuzey::oyuncuMenusuPuanim()
 {
-    m_gSeciliNo = seciliNo;
-    m_gNick = nick;
-    QTimer::singleShot(0, this, [this] { RunNickMenuAction(); });
+    if (IOyunMasasiYuzeyKancalari *o = oda())
+        o->puanimGoster();
+    else
+        OdaYokIpucu();
 }
 
-void TOyunMasasiYuzey::RunNickMenuAction()
+void TOyunMasasiYuzey::oyuncuMenusuIkon()
 {
-    if (TDmMyDialog *d = dialogModulu())
-        d->frYokEt(1);
-    const QString nick = m_gNick;
-    switch (m_gSeciliNo) {
-    case 1:
-        CloseTableChat(true);
-        OpenPrivateChatFromTable(nick);
-        break;
-    case 2:
-        KickNick(nick);
-        break;
-    case 3:
-        OylamaBaslat(nick);
-        break;
-    case 4:
-        if (IOyunMasasiYuzeyKancalari *o = oda())
-            o->puanimGoster();
-        else
-            OdaYokIpucu();
-        break;
-    case 5:
-        if (IOyunMasasiYuzeyKancalari *o = oda())
-            o->ikonDegistir();
-        else
-            OdaYokIpucu();
-        break;
-    case 6:
-        GiftDialogAc(nick);
-        break;
-    default:
-        break;
-    }
-    m_gSeciliNo = 0;
+    if (IOyunMasasiYuzeyKancalari *o = oda())
+        o->ikonDegistir();
+    else
+        OdaYokIpucu();
 }
 
-void TOyunMasasiYuzey::KickNick(const QString &nick)
+void TOyunMasasiYuzey::oyuncuMenusuSuperOl()
 {
-    if (!m_baglanti)
-        return;
-    if (m_baglanti->BenMisafirmiyim()) {
-        Ipucu(GetUiText(170), 4000, 1);
-        return;
-    }
-    if (m_baglanti->MasaSahibimiyim() == 0)
-        return;
-    if (GetOyunBasladi() && NickEkranYerNoVer(nick) != kYerYok) {
-        Ipucu(GetUiText(474), 4000, 1);
-        return;
-    }
-    const uint8_t op = m_baglanti->OpNoVer(nick);
-    if (op == 1 || op == 2) {
-        Ipucu(GetUiText(475), 4000, 1);
-        return;
-    }
-    Gonder(MasadanAtPaketi(nick));
-}
-
-void TOyunMasasiYuzey::OylamaBaslat(const QString &nick)
-{
-    if (m_kackisilik < 4 || !m_baglanti)
-        return;
-    if (m_baglanti->BenMisafirmiyim()) {
-        Ipucu(GetUiText(170), 4000, 1);
-        return;
-    }
-    if (m_baglanti->MasaSahibimiyim() == 0)
-        return;
-    if (!GetOyunBasladi() || NickEkranYerNoVer(nick) == kYerYok) {
-        Ipucu(GetUiText(476), 4000, 1);
-        return;
-    }
-    if (!OyuncuSayisiTamMi()) {
-        Ipucu(GetUiText(477), 4000, 1);
-        return;
-    }
-    if (m_baglanti->ParaliCesitNom() == 0) {
-        if (IOyunMasasiYuzeyKancalari *o = oda())
-            o->superOlunGoster();
-        else
-            Ipucu(GetUiText(162), 4000, 3);
-        return;
-    }
-    if (m_oylamaZaman && Simdi() - *m_oylamaZaman < kOylamaAraligiMs) {
-        Ipucu(GetUiText(478), 4000, 1);
-        return;
-    }
-    m_oylamaZaman = Simdi();
-    m_oylamaAtilsinSay = 0;
-    m_oylamaNick = nick;
-    Gonder(OylamaileMasadanAtPaketi(nick));
-}
-
-void TOyunMasasiYuzey::OylamaileAtSor(const QString &Nick)
-{
-    if (NickEkranYerNoVer(Nick) == kYerYok)
-        return;
-    Onayla(GetUiText(479) + QStringLiteral(": ") + DuzYazi(Nick, 32) + QStringLiteral("  ") + GetUiText(480), 10000,
-           QStringLiteral("oylamaIleAt"), 4);
-}
-
-void TOyunMasasiYuzey::OylamaileAtCevapGeldi(const QString &cevapstr)
-{
-    // Answers carry no vote id: only those within the 30 s of the user's own vote count.
-    if (!m_oylamaZaman || Simdi() - *m_oylamaZaman >= kOylamaAraligiMs || m_oylamaNick.isEmpty())
-        return;
-    if (cevapstr != QLatin1String("1")) {
-        BalonUyariGoster(GetUiText(481), 5000);
-        return;
-    }
-    ++m_oylamaAtilsinSay;
-    if (m_oylamaAtilsinSay == 2 && NickEkranYerNoVer(m_oylamaNick) != kYerYok) {
-        BalonUyariGoster(GetUiText(482), 4000);
-        Gonder(OylamaylaMasadanAtildinPaketi(m_oylamaNick));
-    }
-}
-
-void TOyunMasasiYuzey::GiftDialogAc(const QString &nick)
-{
-    const uint8_t e = NickEkranYerNoVer(nick);
-    TDmMyDialog *d = dialogModulu();
-    if (e == kYerYok || !d || !m_baglanti)
-        return;
-    const uint8_t gercek = EkraniGercekYereCevir(e);
-    QPointer<TOyunMasasiYuzey> ben(this);
-    auto *f = new TfrHediyeGonder(nullptr, 3, nick, gercek, m_baglanti->OzelPuanim(), XCarpan, YCarpan,
-                                  [this, ben](uint8_t tur, uint8_t yer, const QString &hedef) {
-                                      if (!ben || NickVer(yer) != hedef)
-                                          return;
-                                      Gonder(HediyeyiPaketi(tur, yer));
-                                  },
-                                  [d](const QString &m, int katman) {
-                                      d->MyShowHint(m, 4000, ztZemineTiklanincaBeniYokEt, katman);
-                                  },
-                                  [d] { d->frYokEtTimer(3); },
-                                  [this](const QString &ad, const QSize &b) { return Resim(ad, b); });
-    d->MyFrameDialog(f, 0, 0, true, 3, 0, RoundToInt(170 * XCarpan), RoundToInt(190 * YCarpan));
+    if (IOyunMasasiYuzeyKancalari *o = oda())
+        o->superOlunGoster();
+    else
+        Ipucu(GetUiText(162), 4000, 3);
 }

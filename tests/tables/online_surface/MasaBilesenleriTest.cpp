@@ -1,4 +1,5 @@
-// The online table's components (the chat panel, the move timer, the badges, the table menu)
+// The online table's components (the chat panel, the move timer, the badges, the table menu, the
+// player menu)
 // talk to their table only through their narrow interfaces: fakes of those interfaces get the
 // calls the surface used to make to itself.
 
@@ -7,6 +8,7 @@
 #include "common/UiTexts.h"
 #include "tables/MasaHamleSuresi.h"
 #include "tables/MasaMenusu.h"
+#include "tables/MasaOyuncuMenusu.h"
 #include "tables/MasaRozetleri.h"
 #include "tables/MasaSohbetPaneli.h"
 #include "ui/base/Clock.h"
@@ -245,4 +247,96 @@ TEST(MasaMenusu, ItsRowsReachTheTableAndTheSoundSwitchShowsTheTablesSetting)
     EXPECT_EQ(sahip.satirlar, std::vector<int>{6});
     menu.Gizle();
     EXPECT_FALSE(menu.acik());
+}
+
+// The player menu's rows reach the table through its owner interface; the vote to put a player off
+// counts only the answers inside its 30 s and sends the verdict on the second "yes".
+struct KayitliOyuncuMenusuSahibi : IMasaOyuncuMenusuSahibi
+{
+    KayitliBaglanti *baglanti = nullptr;
+    qint64 simdi = 1000;
+    QStringList ipuclari, onaylar, balonlar, ozelSohbetler, oturanlar{"Ali", "Can", "Ece", "Veli"};
+    int puanim = 0, ikon = 0, superOl = 0;
+    bool oyunBasladi = true;
+
+    IMasaYuzeyBaglantisi *oyuncuMenusuBaglantisi() const override { return baglanti; }
+    QWidget *oyuncuMenusuEbeveyni() override { return nullptr; }
+    TDmMyDialog *oyuncuMenusuDialogu() const override { return nullptr; }
+    qint64 oyuncuMenusuSimdi() const override { return simdi; }
+    void oyuncuMenusuGonder(TStreamPtr paket) override { baglanti->Gonder(std::move(paket)); }
+    QImage Resim(const QString &, const QSize &) const override { return {}; }
+    void Ipucu(const QString &mesaj, int, int) override { ipuclari << mesaj; }
+    void Onayla(const QString &, int, const QString &id, int) override { onaylar << id; }
+    void BalonUyariGoster(const QString &mesaj, int) override { balonlar << mesaj; }
+    bool OyuncuMuyum() const override { return true; }
+    bool GetOyunBasladi() const override { return oyunBasladi; }
+    bool OyuncuSayisiTamMi() const override { return oturanlar.size() == 4; }
+    uint8_t oyuncuMenusuEkranYeri(const QString &nick) const override
+    {
+        const auto i = oturanlar.indexOf(nick);
+        return i < 0 ? TMasaOyuncuMenusu::kYerYok : uint8_t(i);
+    }
+    uint8_t EkraniGercekYereCevir(uint8_t ekranYerNo) const override { return ekranYerNo; }
+    QString NickVer(uint8_t gercekYerNo) const override { return oturanlar.value(gercekYerNo); }
+    bool SeatHasGift(uint8_t) const override { return false; }
+    void oyuncuMenusuOzelSohbet(const QString &nick) override { ozelSohbetler << nick; }
+    void oyuncuMenusuPuanim() override { ++puanim; }
+    void oyuncuMenusuIkon() override { ++ikon; }
+    void oyuncuMenusuSuperOl() override { ++superOl; }
+};
+
+TEST(MasaOyuncuMenusu, ItsRowsReachTheTableAndAVoteCountsTwoYesAnswersInsideItsWindow)
+{
+    KayitliBaglanti b;
+    b.sahip = 1;
+    KayitliOyuncuMenusuSahibi sahip;
+    sahip.baglanti = &b;
+    TMasaOyuncuMenusu menu(sahip, xx101, 4, 1.0, 1.0, 320);
+
+    // Rows 1, 4 and 5 leave the table's screen through the owner; the chosen row waits for the
+    // next turn of the event loop.
+    menu.Secildi(1, QStringLiteral("Can"));
+    EXPECT_TRUE(sahip.ozelSohbetler.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sahip.ozelSohbetler.isEmpty(); }, 5000));
+    EXPECT_EQ(sahip.ozelSohbetler, QStringList{"Can"});
+    menu.Secildi(4, QStringLiteral("Ali"));
+    menu.SecileniYap();
+    menu.Secildi(5, QStringLiteral("Ali"));
+    menu.SecileniYap();
+    EXPECT_EQ(sahip.puanim, 1);
+    EXPECT_EQ(sahip.ikon, 1);
+
+    // A free member is offered the paying membership instead of a vote.
+    b.parali = 0;
+    menu.Secildi(3, QStringLiteral("Can"));
+    menu.SecileniYap();
+    EXPECT_EQ(sahip.superOl, 1);
+    EXPECT_TRUE(b.giden.empty());
+
+    // The vote: sent once, a second within 30 s refused; answers after the window are ignored.
+    b.parali = 1;
+    menu.Secildi(3, QStringLiteral("Can"));
+    menu.SecileniYap();
+    EXPECT_EQ(b.giden, std::vector<QByteArray>{H("3A0343616E")});
+    sahip.simdi += 29999;
+    menu.Secildi(3, QStringLiteral("Can"));
+    menu.SecileniYap();
+    EXPECT_EQ(sahip.ipuclari, QStringList{GetUiText(478)});
+    menu.OylamaCevabiGeldi(QStringLiteral("0"));
+    EXPECT_EQ(sahip.balonlar, QStringList{GetUiText(481)});
+    menu.OylamaCevabiGeldi(QStringLiteral("1"));
+    menu.OylamaCevabiGeldi(QStringLiteral("1"));
+    EXPECT_EQ(b.giden.size(), 2u);
+    EXPECT_EQ(b.son(), H("3B0343616E"));
+    sahip.simdi += 1;
+    menu.OylamaCevabiGeldi(QStringLiteral("1"));
+    EXPECT_EQ(b.giden.size(), 2u);
+
+    // Asked about a nick without a seat: no question; the answer to one goes back as a byte.
+    menu.OylamaSor(QStringLiteral("Kimse"));
+    EXPECT_TRUE(sahip.onaylar.isEmpty());
+    menu.OylamaSor(QStringLiteral("Ece"));
+    EXPECT_EQ(sahip.onaylar, QStringList{TMasaOyuncuMenusu::kOylamaOnayi});
+    menu.OylamaOnayi(false);
+    EXPECT_EQ(b.son(), H("3C00"));
 }
