@@ -149,6 +149,9 @@ public:
     bool isComputer(const QString &nick) const { return m_computers.contains(nick); }
     // The numbers of a room's kept tables.
     QList<uint8_t> keptTables(int room) const;
+    // The computer players' wait at a person's table ends now, as if its time had come (a test
+    // that gives the wait no end brings it itself); false when there is no such table.
+    bool fillNow(int room, uint8_t table);
     // The table quick play gives a nick: a room with space for him and a table there that has
     // not started, is not private, did not put him off and has a free seat, the one with the
     // most players; when there is none, a new kept table (with the option on). None at all:

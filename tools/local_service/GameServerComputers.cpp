@@ -150,6 +150,17 @@ void GameServer::waitThenFill(int room, uint8_t table)
     m_context.scheduler().after(ms, this, [this, room, table, wait] { fillSeats(room, table, wait); });
 }
 
+bool GameServer::fillNow(int room, uint8_t table)
+{
+    if (room < 0 || size_t(room) >= m_rooms.size())
+        return false;
+    const ServiceTable *t = m_rooms[size_t(room)].tables.table(table);
+    if (!t)
+        return false;
+    fillSeats(room, table, t->fillWait);
+    return true;
+}
+
 void GameServer::fillSeats(int room, uint8_t table, int wait)
 {
     if (room < 0 || size_t(room) >= m_rooms.size())

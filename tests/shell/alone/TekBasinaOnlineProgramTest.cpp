@@ -37,6 +37,16 @@ protected:
     // The service as the program's own start script runs it, with short waits: the computer
     // players come after the fill wait, each room keeps one table for people, the deal at such
     // a table follows at once, the next game only long after the test.
+    // A computer players' wait no test outlasts: the test ends it itself (fillNow) once the
+    // people it waits for have come, whatever the machine's speed.
+    static constexpr int kElleDoldur = 3600000;
+
+    // The computer players take a person's table now.
+    void bilgisayarlarOtursun()
+    {
+        sunucuda([&](localsvc::GameServer &g) { ASSERT_TRUE(g.fillNow(0, uint8_t(m_masa))); });
+    }
+
     static localsvc::ServiceOptions secenekler(int doldurMs)
     {
         localsvc::ServiceOptions o;
@@ -180,7 +190,7 @@ protected:
 
 TEST_F(TekBasinaOnline, AMemberOpensATableTheComputerPlayersFillAndPlaysAWholeGame)
 {
-    servisBaslat(secenekler(3000));
+    servisBaslat(secenekler(kElleDoldur));
     ac();
     // "Online Oyna", the member's login, the first room.
     uyeOlarakOdayaGir();
@@ -221,6 +231,7 @@ TEST_F(TekBasinaOnline, AMemberOpensATableTheComputerPlayersFillAndPlaysAWholeGa
     kabuk()->MyDialog()->frYokEtHepsi();
 
     // The computer players take the free seats after the wait; the band offers the start.
+    bilgisayarlarOtursun();
     ASSERT_TRUE(QTest::qWaitFor([&] {
         const QStringList k = koltuklar(0);
         return k.size() == 4 && !k.contains(QString()) && yuzey()->uyariBandiGosterimde() &&
@@ -294,7 +305,7 @@ TEST_F(TekBasinaOnline, QuickPlayFromTheRoomListSeatsTheGuestAtATableAndTheGameS
 
 TEST_F(TekBasinaOnline, APlayerWhoLeavesMidHandIsReplacedByAComputerPlayerAndTheGameGoesOn)
 {
-    servisBaslat(secenekler(3000)); // time for AYSE to sit before the computer players come
+    servisBaslat(secenekler(kElleDoldur)); // AYSE sits before the computer players come
     ac();
     uyeOlarakOdayaGir();
     ASSERT_FALSE(HasFatalFailure());
@@ -307,6 +318,7 @@ TEST_F(TekBasinaOnline, APlayerWhoLeavesMidHandIsReplacedByAComputerPlayerAndThe
     ikinciOturur();
     ASSERT_FALSE(HasFatalFailure());
     // The computer players take seats 1 and 2; the owner starts.
+    bilgisayarlarOtursun();
     ASSERT_TRUE(QTest::qWaitFor([&] {
         const QStringList k = koltuklar(0);
         return k.size() == 4 && !k.contains(QString()) && yuzey()->uyariBandiGosterimde() &&
@@ -332,8 +344,10 @@ TEST_F(TekBasinaOnline, APlayerWhoLeavesMidHandIsReplacedByAComputerPlayerAndThe
     ikincide([&] { ayril(); });
     ASSERT_FALSE(HasFatalFailure());
     // The game waits for her seat, then a computer player takes it and plays on.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return koltuklar(0).value(3).isEmpty(); }, kCap));
     const Hakem bekleyen = hakem(0, benim);
     EXPECT_TRUE(bekleyen.var && !bekleyen.bitti);
+    bilgisayarlarOtursun();
     ASSERT_TRUE(QTest::qWaitFor([&] {
         const QString n = koltuklar(0).value(3);
         return !n.isEmpty() && bilgisayar(0, n) && yuzey()->NickEkranYerNoVer(n) != TOyunMasasiYuzey::kYerYok;
