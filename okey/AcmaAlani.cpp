@@ -47,37 +47,7 @@ TAcmaAlani::TAcmaAlani(TOkeyYonetici *okeyYonetici, QWidget *pParent, TOkeyOyunT
         degerGosterici->RakamYaz(51);
     }
 
-    acma::AcmaAlaniBaglam &b = m_model.baglam();
-    b.seriCiftActi = [this] { return m_islev.getBenimSeriActiCiftActi ? m_islev.getBenimSeriActiCiftActi() : uint8_t(0); };
-    b.ciftAcmisBiriVarMi = [this] { return m_islev.ciftAcmisBiriVarMi && m_islev.ciftAcmisBiriVarMi(); };
-    b.seriAcmisBiriVarMi = [this] { return m_islev.seriAcmisBiriVarMi && m_islev.seriAcmisBiriVarMi(); };
-    if (m_islev.OyuncuyumVeSiraBendeFunc)
-        b.oyuncuyumVeSiraBende = m_islev.OyuncuyumVeSiraBendeFunc;
-    b.cektimMi = [this] { return OkeyYonetici && OkeyYonetici->model().cektimMi(); };
-    b.soldanAlinan = [this] { return OkeyYonetici ? OkeyYonetici->getSoldanAlinan() : kTasYok; };
-    b.cezali = [this] { return m_islev.getCezali && m_islev.getCezali(); };
-    b.onlineMi = [this] { return OkeyYonetici && OkeyYonetici->onlineMi(); };
-    b.klasikCezaYedi = [this] {
-        if (m_islev.klasikCezaYediProc)
-            m_islev.klasikCezaYediProc();
-    };
-    b.paketGonder = [this](TStreamPtr s) {
-        if (AltYapi)
-            AltYapi->paketiGonder(std::move(s));
-    };
-    b.balon = [this](const QString &m, int ms) {
-        if (AltYapi)
-            AltYapi->BalonUyariGoster(m, ms);
-    };
-    b.kacActiBalonu = [this](const QString &m, int ms) {
-        if (!KacActiGosterici)
-            return;
-        KacActiGosterici->SohbetBalonuGoster(m, ms);
-    };
-    b.okeyIsleSor = [this] {
-        if (m_islev.soruSor)
-            m_islev.soruSor(OkeyMessageText(51, 1), acma::kOkeyIsleSoruMs, QStringLiteral("okeyiisle"));
-    };
+    m_model.baglan(*this);
     if (OkeyYonetici)
         m_model.setBenimIstakam(&OkeyYonetici->Istaka()->model());
 }
@@ -91,9 +61,62 @@ TAcmaAlani::~TAcmaAlani()
     delete degerGosterici.data();
     // A table's model outlives the area: it keeps no hook into it.
     if (!m_kendiModel) {
-        m_model.baglam() = {};
+        m_model.baglantiyiKes();
         m_model.setBenimIstakam(nullptr);
     }
+}
+
+// ------------------------------------------------------------------------ the model's table
+
+uint8_t TAcmaAlani::seriCiftActi() const
+{
+    return m_islev.getBenimSeriActiCiftActi ? m_islev.getBenimSeriActiCiftActi() : uint8_t(0);
+}
+
+bool TAcmaAlani::ciftAcmisBiriVarMi() const { return m_islev.ciftAcmisBiriVarMi && m_islev.ciftAcmisBiriVarMi(); }
+
+// Without the frame's function there is no turn check.
+bool TAcmaAlani::oyuncuyumVeSiraBende() const
+{
+    return !m_islev.OyuncuyumVeSiraBendeFunc || m_islev.OyuncuyumVeSiraBendeFunc();
+}
+
+bool TAcmaAlani::cektimMi() const { return OkeyYonetici && OkeyYonetici->model().cektimMi(); }
+
+TRakamRenk TAcmaAlani::soldanAlinan() const { return OkeyYonetici ? OkeyYonetici->getSoldanAlinan() : kTasYok; }
+
+bool TAcmaAlani::cezaliMi() const { return m_islev.getCezali && m_islev.getCezali(); }
+
+bool TAcmaAlani::onlineMi() const { return OkeyYonetici && OkeyYonetici->onlineMi(); }
+
+void TAcmaAlani::klasikCezaYedi()
+{
+    if (m_islev.klasikCezaYediProc)
+        m_islev.klasikCezaYediProc();
+}
+
+void TAcmaAlani::paketGonder(TStreamPtr paket)
+{
+    if (AltYapi)
+        AltYapi->paketiGonder(std::move(paket));
+}
+
+void TAcmaAlani::balon(const QString &metin, int ms)
+{
+    if (AltYapi)
+        AltYapi->BalonUyariGoster(metin, ms);
+}
+
+void TAcmaAlani::kacActiBalonu(const QString &metin, int ms)
+{
+    if (KacActiGosterici)
+        KacActiGosterici->SohbetBalonuGoster(metin, ms);
+}
+
+void TAcmaAlani::okeyIsleSor()
+{
+    if (m_islev.soruSor)
+        m_islev.soruSor(OkeyMessageText(51, 1), acma::kOkeyIsleSoruMs, QStringLiteral("okeyiisle"));
 }
 
 // ------------------------------------------------------------------------------------ layout

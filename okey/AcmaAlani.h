@@ -28,7 +28,10 @@ namespace ui {
 class TSohbetBalonu;
 }
 
-class TAcmaAlani : public QWidget
+// The area is its model's table (acma::IAcmaAlaniBaglam): it answers from the frame's
+// functions and the game manager, and shows the balloons and the okey question on the surface.
+// A table's model is cut from the area when the area goes.
+class TAcmaAlani : public QWidget, private acma::IAcmaAlaniBaglam
 {
 public:
     struct Islevler
@@ -106,6 +109,20 @@ public:
     int tasNesnesiSayisi() const { return int(m_taslar.size()); }
 
 private:
+    // acma::IAcmaAlaniBaglam
+    uint8_t seriCiftActi() const override;
+    bool ciftAcmisBiriVarMi() const override;
+    bool oyuncuyumVeSiraBende() const override;
+    bool cektimMi() const override;
+    TRakamRenk soldanAlinan() const override;
+    bool cezaliMi() const override;
+    bool onlineMi() const override;
+    void klasikCezaYedi() override;
+    void paketGonder(TStreamPtr paket) override;
+    void balon(const QString &metin, int ms) override;
+    void kacActiBalonu(const QString &metin, int ms) override;
+    void okeyIsleSor() override;
+
     void ShowHighlightAt(const TSatirSutun &h);
     void rafiSenkronla();
     void PlacePilesAroundArea(bool oyuncuMu);

@@ -39,10 +39,9 @@ TfrOffline::TfrOffline(QWidget *AOwner, IOkeyFacade *altYapi, const TOyunFormRes
     m_kancalar.OyuncuyumVeSiraBendeFunc = [this] { return m_oyun && m_oyun->insanSirada(); };
     m_kancalar.getSiraKimde = [this] { return m_oyun ? m_oyun->sirakimde() : uint8_t(offline::kNoSeat); };
 
-    offline::OfflineOlaylar ev;
-    olaylariBagla(ev);
     // The game drives the table's models; the frame's widgets observe them.
-    m_oyun = std::make_unique<offline::OfflineOyun>(*saat, std::move(ayar), std::move(ev), &masa());
+    offline::IOfflineOlaylar &olaylar = *this;
+    m_oyun = std::make_unique<offline::OfflineOyun>(*saat, olaylar, std::move(ayar), &masa());
     masa().alan().setBenimIstakam(&masa().raf(0));
     ElYazisiGuncelle();
 }
@@ -58,71 +57,81 @@ uint8_t TfrOffline::ekranYeri(uint8_t seat) const
     return AltYapi ? AltYapi->GercekYeriEkranaCevir(seat) : seat;
 }
 
-void TfrOffline::olaylariBagla(offline::OfflineOlaylar &ev)
+// ------------------------------------------------------------------------ the game's events
+
+void TfrOffline::balon(const QString &metin, int ms)
 {
-    ev.balon = [this](const QString &m, int ms) {
-        m_sonBalon = m;
-        if (AltYapi)
-            AltYapi->BalonUyariGoster(m, ms);
-    };
-    ev.animasyon = [this](offline::Animasyon a, uint8_t seat) {
-        if (!AltYapi)
-            return;
-        const uint8_t e = ekranYeri(seat);
-        switch (a) {
-        case offline::Animasyon::Sevin:
-            AltYapi->OfflineGifSevin(e);
-            break;
-        case offline::Animasyon::Alkisla:
-            AltYapi->OfflineGifAlkisla(e);
-            break;
-        case offline::Animasyon::Uzul:
-            AltYapi->OfflineGifUzul(e);
-            break;
-        }
-    };
-    ev.skorNickIsiklandir = [this](uint8_t seat) {
-        if (AltYapi)
-            AltYapi->SkorNickIsiklandir(seat <= 3 ? ekranYeri(seat) : seat);
-    };
-    ev.skorlar = [this](const std::array<int32_t, 4> &s) {
-        if (AltYapi)
-            for (uint8_t i = 0; i < 4; ++i)
-                AltYapi->SkoruYenile(i, QString::number(s[i]));
-    };
-    ev.isaret = [this](uint8_t seat, uint8_t d) { ShowOpenedMark(ekranYeri(seat), d); };
-    ev.yanButonlar = [this](bool g) { SolveSagButonlarGosterGizle(g); };
-    ev.cekiyor = [this](uint8_t seat, okeyyonetici::TasKaynak kaynak, int adim) {
-        TCekilecekVeAtilanTaslar *yer = Yer();
-        const bool soldan = kaynak == okeyyonetici::TasKaynak::Soldaki;
-        if (adim == 1) {
-            if (soldan)
-                yer->SolundakiAtilanTasinXYsiniBirazAsagiAl(seat);
-            else
-                yer->CekilecekTasinXYsiniBirazYukariAl();
-        } else {
-            yer->TasiKucukIstakaninUstuneKonumlandir(soldan ? 2 : 1, seat);
-        }
-    };
-    // The widgets let go of their tiles before the game clears the models under them.
-    ev.sifirlaniyor = [this](bool skorlar) { HerseyiSifirlaOrtak(skorlar); };
-    ev.oyunBitti = [this](const offline::GameResult &g) {
-        if (!AltYapi)
-            return;
-        AltYapi->SetOyunBitti();
-        if (g.recordPoints > 0)
-            AltYapi->OfflineKazandiDosyayaYaz(g.recordPoints);
+    m_sonBalon = metin;
+    if (AltYapi)
+        AltYapi->BalonUyariGoster(metin, ms);
+}
+
+void TfrOffline::animasyon(offline::Animasyon tur, uint8_t seat)
+{
+    if (!AltYapi)
+        return;
+    const uint8_t e = ekranYeri(seat);
+    switch (tur) {
+    case offline::Animasyon::Sevin:
+        AltYapi->OfflineGifSevin(e);
+        break;
+    case offline::Animasyon::Alkisla:
+        AltYapi->OfflineGifAlkisla(e);
+        break;
+    case offline::Animasyon::Uzul:
+        AltYapi->OfflineGifUzul(e);
+        break;
+    }
+}
+
+void TfrOffline::skorNickIsiklandir(uint8_t seat)
+{
+    if (AltYapi)
+        AltYapi->SkorNickIsiklandir(seat <= 3 ? ekranYeri(seat) : seat);
+}
+
+void TfrOffline::skorlar(const std::array<int32_t, 4> &skor)
+{
+    if (AltYapi)
+        for (uint8_t i = 0; i < 4; ++i)
+            AltYapi->SkoruYenile(i, QString::number(skor[i]));
+}
+
+void TfrOffline::isaret(uint8_t seat, uint8_t durum) { ShowOpenedMark(ekranYeri(seat), durum); }
+
+void TfrOffline::cekiyor(uint8_t seat, okeyyonetici::TasKaynak kaynak, int asama)
+{
+    TCekilecekVeAtilanTaslar *yer = Yer();
+    const bool soldan = kaynak == okeyyonetici::TasKaynak::Soldaki;
+    if (asama == 1) {
+        if (soldan)
+            yer->SolundakiAtilanTasinXYsiniBirazAsagiAl(seat);
         else
-            AltYapi->OfflineKaybettiDosyayaYaz(-g.recordPoints);
-    };
-    ev.degisti = [this] {
-        if (!m_oyun)
-            return;
-        modeldenYenile();
-        Yer()->HedefIsikRecAyarla(m_oyun->sirakimde());
-        RefreshMeldTotal();
-        ElYazisiGuncelle();
-    };
+            yer->CekilecekTasinXYsiniBirazYukariAl();
+    } else {
+        yer->TasiKucukIstakaninUstuneKonumlandir(soldan ? 2 : 1, seat);
+    }
+}
+
+void TfrOffline::oyunBitti(const offline::GameResult &sonuc)
+{
+    if (!AltYapi)
+        return;
+    AltYapi->SetOyunBitti();
+    if (sonuc.recordPoints > 0)
+        AltYapi->OfflineKazandiDosyayaYaz(sonuc.recordPoints);
+    else
+        AltYapi->OfflineKaybettiDosyayaYaz(-sonuc.recordPoints);
+}
+
+void TfrOffline::degisti()
+{
+    if (!m_oyun)
+        return;
+    modeldenYenile();
+    Yer()->HedefIsikRecAyarla(m_oyun->sirakimde());
+    RefreshMeldTotal();
+    ElYazisiGuncelle();
 }
 
 void TfrOffline::AltYapiEvent(TAltYapiEventTur eventTur, const QString &, const QString &)

@@ -30,7 +30,8 @@ private:
     QElapsedTimer m_t;
 };
 
-class TfrOffline : public TfrOyunOrtak
+// The frame shows the game's events (offline::IOfflineOlaylar) on its widgets and the facade.
+class TfrOffline : public TfrOyunOrtak, private offline::IOfflineOlaylar
 {
 public:
     // saat: the clock the game runs on (none: Qt timers); uiSaat: the widgets' clock (double
@@ -64,7 +65,22 @@ protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
-    void olaylariBagla(offline::OfflineOlaylar &ev);
+    // offline::IOfflineOlaylar
+    void balon(const QString &metin, int ms) override;
+    void animasyon(offline::Animasyon tur, uint8_t seat) override;
+    void skorNickIsiklandir(uint8_t seat) override;
+    void skorlar(const std::array<int32_t, 4> &skor) override;
+    void isaret(uint8_t seat, uint8_t durum) override;
+    void adim() override {}
+    void aldi(uint8_t, const OkeyTile &, bool) override {}
+    void atti(uint8_t, const OkeyTile &) override {}
+    void elBitti(const offline::ElSonuKaydi &) override {}
+    void oyunBitti(const offline::GameResult &sonuc) override;
+    void degisti() override;
+    void yanButonlar(bool goster) override { SolveSagButonlarGosterGizle(goster); }
+    void cekiyor(uint8_t seat, okeyyonetici::TasKaynak kaynak, int asama) override;
+    // The widgets let go of their tiles before the game clears the models under them.
+    void sifirlaniyor(bool skorlarla) override { HerseyiSifirlaOrtak(skorlarla); }
     uint8_t ekranYeri(uint8_t seat) const;
 
     OyunOrtakModel m_bosModel{OT101, false}; // answers until the game exists

@@ -1,5 +1,6 @@
 #include "okey_core/manager/AcmaAlaniModel.h"
 
+#include "okey_core/OkeyCoreLog.h"
 #include "okey_core/OkeyTexts.h"
 #include "okey_core/model/MovePackets.h"
 
@@ -17,9 +18,37 @@ Segment segmentVer(int sutun, int satir)
     return {ilk, ilk + 1, satir};
 }
 
-AcmaAlaniModel::AcmaAlaniModel(TOkeyOyunTur tur, const CekilecekVeAtilanTaslarModel *piles, AcmaAlaniBaglam baglam)
-    : m_tur(tur), m_piles(piles), m_b(std::move(baglam))
+AcmaAlaniModel::AcmaAlaniModel(TOkeyOyunTur tur, const CekilecekVeAtilanTaslarModel *piles)
+    : m_tur(tur), m_piles(piles)
 {
+}
+
+AcmaAlaniModel::AcmaAlaniModel(TOkeyOyunTur tur, const CekilecekVeAtilanTaslarModel *piles, IAcmaAlaniBaglam &baglam)
+    : m_tur(tur), m_piles(piles), m_b(&baglam)
+{
+}
+
+void AcmaAlaniModel::baglan(IAcmaAlaniBaglam &baglam)
+{
+    m_b = &baglam;
+    m_bagsizBildirildi = false;
+}
+
+void AcmaAlaniModel::baglantiyiKes()
+{
+    if (m_b)
+        qCDebug(lcOkeyCore) << "opening area: disconnected from its table";
+    m_b = nullptr;
+    m_bagsizBildirildi = false;
+}
+
+IAcmaAlaniBaglam *AcmaAlaniModel::masa(const char *ne)
+{
+    if (!m_b && !m_bagsizBildirildi) {
+        m_bagsizBildirildi = true;
+        qCDebug(lcOkeyCore) << "opening area without a table: dropped" << ne << "(and any later ones until connected)";
+    }
+    return m_b;
 }
 
 TRakamRenk AcmaAlaniModel::okeyDegeri() const { return m_piles ? m_piles->OkeyRakamRenkVer() : kOkeyBilinmiyor; }
@@ -28,16 +57,16 @@ TRakamRenk AcmaAlaniModel::deger(TRakamRenk raw) const { return rakamRenkDegeri(
 
 void AcmaAlaniModel::gonder(TStreamPtr s)
 {
-    if (online() && m_b.paketGonder)
-        m_b.paketGonder(std::move(s));
+    if (online())
+        m_b->paketGonder(std::move(s));
 }
 
 void AcmaAlaniModel::balon(int metin, int ms) { balonMetin(OkeyMessageText(metin, 1), ms); }
 
 void AcmaAlaniModel::balonMetin(const QString &m, int ms)
 {
-    if (m_b.balon)
-        m_b.balon(m, ms);
+    if (IAcmaAlaniBaglam *b = masa("a balloon"))
+        b->balon(m, ms);
 }
 
 // ------------------------------------------------------------------------------------ cells
@@ -498,8 +527,9 @@ int AcmaAlaniModel::KacActiBalonundaGoster(bool limitKontrol)
 {
     const int t = ActiklariminToplaminiver();
     const bool goster = limitKontrol ? AcmaLimitineUygunMu(t, false) : t != 0;
-    if (goster && m_b.kacActiBalonu)
-        m_b.kacActiBalonu(QString::number(t), kBalonKisa);
+    if (goster)
+        if (IAcmaAlaniBaglam *b = masa("the total balloon"))
+            b->kacActiBalonu(QString::number(t), kBalonKisa);
     return t;
 }
 
@@ -692,7 +722,7 @@ bool AcmaAlaniModel::AcmaAlaninaAtProc(IstakaModel &istaka, TileId id, int sutun
     const OkeyTile tas = *istaka.TasVer(raf.satir, raf.sutun);
     if (tas.turu != TTIstaka)
         return false;
-    if (benimMi(istaka) && m_b.oyuncuyumVeSiraBende && !m_b.oyuncuyumVeSiraBende())
+    if (benimMi(istaka) && !siraBende())
         return false;
     if (sutun < 1 || satir < 1)
         return false; // the tile's corner is not inside the area
@@ -1094,8 +1124,8 @@ bool AcmaAlaniModel::IsleProc(IstakaModel &istaka, int &hata, bool &okeyiSordumV
             }
         } else {
             okeyiSordumVeyaIsledim = true;
-            if (m_b.okeyIsleSor)
-                m_b.okeyIsleSor();
+            if (IAcmaAlaniBaglam *b = masa("the okey question"))
+                b->okeyIsleSor();
         }
     }
     if (!ekledi)
@@ -1108,7 +1138,7 @@ bool AcmaAlaniModel::OkeyAddConfirmed(bool tamam, const QString &id)
     if (!tamam || id != QLatin1String("okeyiisle") || !m_benim)
         return false;
     // The answer may come after the turn moved on: only the player's own turn, after drawing.
-    if (m_b.oyuncuyumVeSiraBende && !m_b.oyuncuyumVeSiraBende())
+    if (!siraBende())
         return false;
     if (!cektim())
         return false;
@@ -1236,7 +1266,7 @@ bool AcmaAlaniModel::SwapFloorOkey(IstakaModel &istaka, int sutun, int satir, in
     if (adaylar.size() > 4)
         adaylar.resize(4);
 
-    const TRakamRenk soldan = m_b.soldanAlinan ? m_b.soldanAlinan() : kTasYok;
+    const TRakamRenk soldan = m_b ? m_b->soldanAlinan() : kTasYok;
     for (const OkeyTile &t : istaka.TumTaslariVer(false)) {
         if (okeyMi(t.deger()))
             continue;
@@ -1275,7 +1305,7 @@ bool AcmaAlaniModel::GeriToplaOrtak(IstakaModel &istaka)
 {
     if (m_oTur.empty())
         return false;
-    const bool cezali = m_b.cezali && m_b.cezali();
+    const bool cezali = m_b && m_b->cezaliMi();
     const uint8_t ceza = (m_oTur.size() >= 3 && cezali) ? 1 : 0;
     for (TileId id : m_oTur) {
         const TSatirSutun ss = hucresiniBul(id);
@@ -1288,8 +1318,9 @@ bool AcmaAlaniModel::GeriToplaOrtak(IstakaModel &istaka)
         istaka.BosYereTasEkle(t);
     }
     OTurAcilanlariYokEt();
-    if (ceza && m_b.klasikCezaYedi)
-        m_b.klasikCezaYedi();
+    if (ceza)
+        if (IAcmaAlaniBaglam *b = masa("the classic penalty"))
+            b->klasikCezaYedi();
     gonder(OkeyPaket::GeriTopla(ceza));
     return true;
 }
@@ -1331,7 +1362,7 @@ bool AcmaAlaniModel::GeriAlProc(IstakaModel &istaka, bool &mesajgosterdi)
 
 bool AcmaAlaniModel::AcmaAlaniOkeyMouseDownMu(int sutun, int satir)
 {
-    if (m_b.oyuncuyumVeSiraBende && !m_b.oyuncuyumVeSiraBende())
+    if (!siraBende())
         return false;
     if (!cektim())
         return false;

@@ -10,7 +10,7 @@
 // within its half. Cells are (sutun, satir), 1-based; anything outside is no cell.
 //
 // The area works on rack models directly (the own rack or a computer seat's hidden rack), so a
-// whole game runs without a widget. What it needs of the table comes through AcmaAlaniBaglam;
+// whole game runs without a widget. What it needs of the table comes through IAcmaAlaniBaglam;
 // refusals are Okey message numbers (okey/OkeyTexts.h), 0 meaning none. Totals are plain ints.
 // Main thread only.
 
@@ -23,7 +23,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 namespace acma {
@@ -59,24 +58,43 @@ struct Segment
 // The segment of a cell (the cell must be a grid cell).
 Segment segmentVer(int sutun, int satir);
 
-// What the area asks of its table. Unset functions answer the defaults named here.
-struct AcmaAlaniBaglam
+// What the area asks of its table: the turn's state, the table's options, and where its
+// balloons, packets, penalty and okey question go. Owned by okey_core; implemented by whoever
+// connects the area to a table: the table frame's area widget (okey/AcmaAlani.h) for the tables
+// on screen, the offline game (okey_core/offline/OfflineOyun.h) for a game without a frame, and
+// the tests' fakes. The implementer outlives its connection (or cuts it first). Main thread only.
+class IAcmaAlaniBaglam
 {
-    std::function<uint8_t()> seriCiftActi;          // turn seat's opened state (0, 1 runs, 2 pairs); 0
-    std::function<bool()> ciftAcmisBiriVarMi;       // some seat opened with pairs; false
-    std::function<bool()> seriAcmisBiriVarMi;       // some seat opened with runs; false
-    std::function<bool()> oyuncuyumVeSiraBende;     // unset: no check
-    std::function<bool()> cektimMi;                 // the turn seat drew or took left; false
-    std::function<TRakamRenk()> soldanAlinan;       // the tile taken from the left; (15, 15)
-    std::function<bool()> cezali;                   // table option cezali; false
-    std::function<bool()> onlineMi;                 // packets are written; false
-    std::function<void()> klasikCezaYedi;           // the turn seat pays the classic penalty
-    std::function<void(TStreamPtr)> paketGonder;    // a move packet (online only)
-    std::function<void(const QString &, int)> balon; // the table's alert balloon (text, ms)
-    std::function<void(const QString &, int)> kacActiBalonu; // the area's own total balloon
+public:
+    // The turn seat's opened state: 0 not opened, 1 with runs, 2 with pairs.
+    virtual uint8_t seriCiftActi() const = 0;
+    // Some seat opened with pairs.
+    virtual bool ciftAcmisBiriVarMi() const = 0;
+    // The own player plays and has the turn (checked for the own rack's moves and the okey
+    // answer; a table without such a check answers true).
+    virtual bool oyuncuyumVeSiraBende() const = 0;
+    // The turn seat drew from the pile or took the left neighbour's discard.
+    virtual bool cektimMi() const = 0;
+    // The tile the turn seat took from the left (kTasYok: none).
+    virtual TRakamRenk soldanAlinan() const = 0;
+    // The table plays with the classic penalty.
+    virtual bool cezaliMi() const = 0;
+    // The table is online: the area's moves go out as packets.
+    virtual bool onlineMi() const = 0;
+    // The turn seat pays the classic penalty.
+    virtual void klasikCezaYedi() = 0;
+    // A move packet (asked only while onlineMi()).
+    virtual void paketGonder(TStreamPtr paket) = 0;
+    // The table's alert balloon (text, ms).
+    virtual void balon(const QString &metin, int ms) = 0;
+    // The area's own total balloon (text, ms).
+    virtual void kacActiBalonu(const QString &metin, int ms) = 0;
     // The own player is asked whether his okey should be added (text 51, 5000 ms, id
-    // "okeyiisle", layer 8); the answer comes back through OkeyAddConfirmed.
-    std::function<void()> okeyIsleSor;
+    // "okeyiisle", layer 8); the answer comes back through AcmaAlaniModel::OkeyAddConfirmed.
+    virtual void okeyIsleSor() = 0;
+
+protected:
+    ~IAcmaAlaniBaglam() = default;
 };
 
 // One cell's content.
@@ -96,10 +114,21 @@ struct PerBilgi
 class AcmaAlaniModel
 {
 public:
-    AcmaAlaniModel(TOkeyOyunTur tur, const CekilecekVeAtilanTaslarModel *piles, AcmaAlaniBaglam baglam = {});
+    // Without a table (the rules alone: the computer's trials, the referee, a table's models
+    // before their frame connects): see baglantiyiKes.
+    AcmaAlaniModel(TOkeyOyunTur tur, const CekilecekVeAtilanTaslarModel *piles);
+    // Connected to `baglam` from the start (it outlives the model or cuts the connection).
+    AcmaAlaniModel(TOkeyOyunTur tur, const CekilecekVeAtilanTaslarModel *piles, IAcmaAlaniBaglam &baglam);
 
     TOkeyOyunTur getOyunTur() const { return m_tur; }
-    AcmaAlaniBaglam &baglam() { return m_b; }
+    // The table the area asks from now on.
+    void baglan(IAcmaAlaniBaglam &baglam);
+    // No table from now on: the area answers as a table where nobody opened or drew, without
+    // the penalty, offline and with no turn check; its balloons, penalty and okey question go
+    // nowhere (the first one dropped is logged).
+    void baglantiyiKes();
+    // The connected table; null without one.
+    IAcmaAlaniBaglam *baglam() const { return m_b; }
     void setPiles(const CekilecekVeAtilanTaslarModel *piles) { m_piles = piles; }
     // The own player's rack: messages other than 8, 22 and 27 are shown only for it, and only
     // it is ever asked a question.
@@ -206,10 +235,13 @@ private:
     AlanHucre &h(int sutun, int satir) { return m_alan[size_t((sutun - 1) * kSatir + (satir - 1))]; }
     const AlanHucre &h(int sutun, int satir) const { return m_alan[size_t((sutun - 1) * kSatir + (satir - 1))]; }
     bool dolu(int sutun, int satir) const { return !h(sutun, satir).tas.bos(); }
-    uint8_t acti() const { return m_b.seriCiftActi ? m_b.seriCiftActi() : 0; }
-    bool cektim() const { return m_b.cektimMi && m_b.cektimMi(); }
-    bool ciftAcmisVar() const { return m_b.ciftAcmisBiriVarMi && m_b.ciftAcmisBiriVarMi(); }
-    bool online() const { return m_b.onlineMi && m_b.onlineMi(); }
+    uint8_t acti() const { return m_b ? m_b->seriCiftActi() : uint8_t(0); }
+    bool cektim() const { return m_b && m_b->cektimMi(); }
+    bool ciftAcmisVar() const { return m_b && m_b->ciftAcmisBiriVarMi(); }
+    bool online() const { return m_b && m_b->onlineMi(); }
+    bool siraBende() const { return !m_b || m_b->oyuncuyumVeSiraBende(); }
+    // The table for an action; null (logged the first time since the cut) without one.
+    IAcmaAlaniBaglam *masa(const char *ne);
     void gonder(TStreamPtr s);
     void balon(int metin, int ms);
     void balonMetin(const QString &m, int ms);
@@ -229,7 +261,8 @@ private:
 
     TOkeyOyunTur m_tur;
     const CekilecekVeAtilanTaslarModel *m_piles;
-    AcmaAlaniBaglam m_b;
+    IAcmaAlaniBaglam *m_b = nullptr;
+    bool m_bagsizBildirildi = false;
     const IstakaModel *m_benim = nullptr;
     std::array<AlanHucre, size_t(kSutun * kSatir)> m_alan{};
     std::vector<TileId> m_oTur;

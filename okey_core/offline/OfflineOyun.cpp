@@ -1,6 +1,7 @@
 #include "okey_core/offline/OfflineOyun.h"
 
 #include "okey_core/HandEvaluator.h"
+#include "okey_core/OkeyCoreLog.h"
 #include "okey_core/OkeyTexts.h"
 #include "okey_core/model/TurnOrder.h"
 
@@ -191,8 +192,8 @@ SolKarari DecideTakeLeftDiscard(IstakaModel &raf, CekilecekVeAtilanTaslarModel &
 
 // ------------------------------------------------------------------------------- the table
 
-OfflineOyun::OfflineOyun(OfflineSaat &saat, OfflineAyarlar ayar, OfflineOlaylar olaylar, MasaModeli *masa)
-    : m_saat(saat), m_ayar(std::move(ayar)), m_olay(std::move(olaylar)), m_canli(std::make_shared<int>(0)),
+OfflineOyun::OfflineOyun(OfflineSaat &saat, IOfflineOlaylar &olaylar, OfflineAyarlar ayar, MasaModeli *masa)
+    : m_saat(saat), m_ayar(std::move(ayar)), m_olay(&olaylar), m_canli(std::make_shared<int>(0)),
       m_dagitRnd(m_ayar.tohum.value_or(0)), m_rnd(m_ayar.tohum.value_or(0) ^ 0x5EA75EA7ull),
       m_sonTohum(m_ayar.tohum.value_or(0)),
       m_kendiMasa(masa ? nullptr : std::make_unique<MasaModeli>(puanliTurVer(m_ayar.tur), false)),
@@ -212,31 +213,13 @@ OfflineOyun::OfflineOyun(OfflineSaat &saat, OfflineAyarlar ayar, OfflineOlaylar 
     ob.oyuncuyumVeSiraBende = [this] { return insanSirada(); };
     ob.oyunBasladi = [this] { return m_basladi; };
     ob.balon = [this](const QString &m, int ms) { balon(m, ms); };
-    ob.skorlariYaz = [this](const std::array<int32_t, 4> &s) {
-        if (m_olay.skorlar)
-            m_olay.skorlar(s);
-    };
-    ob.isaretGoster = [this](uint8_t seat, uint8_t d) {
-        if (m_olay.isaret)
-            m_olay.isaret(seat, d);
-    };
+    ob.skorlariYaz = [this](const std::array<int32_t, 4> &s) { m_olay->skorlar(s); };
+    ob.isaretGoster = [this](uint8_t seat, uint8_t d) { m_olay->isaret(seat, d); };
 
     // A table frame's models keep the hooks the frame gave them; the frame routes those to this
     // game (see the public rule answers below).
     if (!masa) {
-        acma::AcmaAlaniBaglam ab;
-        ab.seriCiftActi = [this] { return m_ortak.getBenimSeriActiCiftActi(); };
-        ab.ciftAcmisBiriVarMi = [this] { return m_ortak.ciftAcmisBiriVarMi(); };
-        ab.seriAcmisBiriVarMi = [this] { return m_ortak.seriAcmisBiriVarMi(); };
-        ab.oyuncuyumVeSiraBende = [this] { return insanSirada(); };
-        ab.cektimMi = [this] { return m_yonetici->cektimMi(); };
-        ab.soldanAlinan = [this] { return m_yonetici->getSoldanAlinan(); };
-        ab.cezali = [this] { return cezaliMi(); };
-        ab.onlineMi = [] { return false; };
-        ab.klasikCezaYedi = [this] { m_ortak.KlasikCezaYendi(); };
-        ab.balon = [this](const QString &m, int ms) { balon(m, ms); };
-        ab.kacActiBalonu = [this](const QString &m, int ms) { balon(m, ms); };
-        m_alan->baglam() = std::move(ab);
+        m_alan->baglan(*this);
         if (!m_ayar.seat0Bilgisayar)
             m_alan->setBenimIstakam(m_raf[0]);
 
@@ -247,6 +230,21 @@ OfflineOyun::OfflineOyun(OfflineSaat &saat, OfflineAyarlar ayar, OfflineOlaylar 
         m_yonetici->baglam() = std::move(yb);
     }
 }
+
+uint8_t OfflineOyun::seriCiftActi() const { return m_ortak.getBenimSeriActiCiftActi(); }
+bool OfflineOyun::ciftAcmisBiriVarMi() const { return m_ortak.ciftAcmisBiriVarMi(); }
+bool OfflineOyun::cektimMi() const { return m_yonetici->cektimMi(); }
+TRakamRenk OfflineOyun::soldanAlinan() const { return m_yonetici->getSoldanAlinan(); }
+void OfflineOyun::klasikCezaYedi() { m_ortak.KlasikCezaYendi(); }
+
+// Never asked: the game is offline.
+void OfflineOyun::paketGonder(TStreamPtr)
+{
+    qCWarning(lcOkeyCore) << "offline game: a move packet of the opening area was dropped";
+}
+
+// A game without a frame has nobody to ask (the simulator's seats add their okeys themselves).
+void OfflineOyun::okeyIsleSor() { qCDebug(lcOkeyCore) << "offline game without a table: the okey question is not asked"; }
 
 bool OfflineOyun::hamleYapabilirmiyim() const { return m_basladi && !m_bitti && insanSirada(); }
 
@@ -283,28 +281,23 @@ bool OfflineOyun::rnd(int n, int esit) { return rndAlti(n) == esit; }
 
 void OfflineOyun::balon(const QString &m, int ms)
 {
-    if (m_olay.balon)
-        m_olay.balon(m, ms);
+    m_olay->balon(m, ms);
 }
 
 void OfflineOyun::anim(Animasyon a, uint8_t seat)
 {
-    if (m_olay.animasyon)
-        m_olay.animasyon(a, seat);
+    m_olay->animasyon(a, seat);
 }
 
 void OfflineOyun::skorNick(uint8_t seat)
 {
-    if (m_olay.skorNickIsiklandir)
-        m_olay.skorNickIsiklandir(seat);
+    m_olay->skorNickIsiklandir(seat);
 }
 
 void OfflineOyun::bildir()
 {
-    if (m_olay.adim)
-        m_olay.adim();
-    if (m_olay.degisti)
-        m_olay.degisti();
+    m_olay->adim();
+    m_olay->degisti();
 }
 
 void OfflineOyun::hamleTimerAc(int ms)
@@ -331,16 +324,14 @@ void OfflineOyun::HamleYapsinTimerTimer()
 
 void OfflineOyun::ResetOfflineTable(bool skorlariSifirla)
 {
-    if (m_olay.sifirlaniyor)
-        m_olay.sifirlaniyor(skorlariSifirla);
+    m_olay->sifirlaniyor(skorlariSifirla);
     skorNick(5);
     m_piles.TasListeleriniTemizle();
     for (IstakaModel *r : m_raf)
         r->TaslariTemizle();
     m_yonetici->degiskenleriSifirla();
     m_ortak.SeriCiftActilariSifirla();
-    if (m_olay.yanButonlar)
-        m_olay.yanButonlar(false);
+    m_olay->yanButonlar(false);
     if (skorlariSifirla) {
         m_ortak.skorlariSifirla();
         m_ortak.PuanlarVeEliSifirla();
@@ -386,8 +377,8 @@ void OfflineOyun::DealOfflineHand()
     if (const OkeyTile *g = m_piles.GostergeTasiniVer())
         m_piles.cikanTaslaraEkle(*g);
     m_yonetici->setYerdenCektim(true);
-    if (m_sirakimde == 0 && !m_ayar.seat0Bilgisayar && m_olay.yanButonlar)
-        m_olay.yanButonlar(true);
+    if (m_sirakimde == 0 && !m_ayar.seat0Bilgisayar)
+        m_olay->yanButonlar(true);
 }
 
 void OfflineOyun::PassTurnToNextSeat()
@@ -405,8 +396,8 @@ void OfflineOyun::sirayiGecir()
     ++m_turSayisi;
     if (bilgisayarMi(m_sirakimde))
         hamleTimerAc(m_ayar.hamleTimerMs);
-    else if (m_olay.yanButonlar)
-        m_olay.yanButonlar(true);
+    else
+        m_olay->yanButonlar(true);
     m_alan->IsikliOlanTaslariSondur();
 }
 
@@ -452,8 +443,7 @@ void OfflineOyun::ScoreOfflineHandEnd101()
         m_ortak.herElPuanEkle(i, m_ortak.kacinciEl(), skor[i]);
     m_ortak.PuanToplamlariSkorNicklereYaz();
     kayit.skor = skor;
-    if (m_olay.elBitti)
-        m_olay.elBitti(kayit);
+    m_olay->elBitti(kayit);
 }
 
 void OfflineOyun::ElOyunBittiProc(uint8_t deger)
@@ -502,8 +492,7 @@ void OfflineOyun::ElOyunBittiProc(uint8_t deger)
         else
             anim(Animasyon::Uzul, r.seat[2]);
     }
-    if (m_olay.oyunBitti)
-        m_olay.oyunBitti(g);
+    m_olay->oyunBitti(g);
 }
 
 // ---------------------------------------------------------------------------- the human
@@ -518,8 +507,7 @@ bool OfflineOyun::insanCek(TasKaynak kaynak)
     const OkeyTile t = m_yonetici->TakeTile(kaynak, *p);
     if (!raf(0).BosYereTasEkle(t).gecerli())
         return false;
-    if (m_olay.aldi)
-        m_olay.aldi(0, t, kaynak == TasKaynak::Soldaki);
+    m_olay->aldi(0, t, kaynak == TasKaynak::Soldaki);
     bildir();
     return true;
 }
@@ -544,11 +532,9 @@ void OfflineOyun::insanAtisiniBitir(const OkeyTile &atilan, bool kaydet)
         m_piles.cikanTaslaraEkle(atilan);
         m_piles.yanaAttigiTaslaraEkle(0, atilan.deger());
     }
-    if (m_olay.yanButonlar)
-        m_olay.yanButonlar(false);
+    m_olay->yanButonlar(false);
     const DiscardSonucu r = m_ortak.DiscardTile101(atilan, *m_alan, *m_yonetici, raf(0), m_piles);
-    if (m_olay.atti)
-        m_olay.atti(0, atilan);
+    m_olay->atti(0, atilan);
     if (r.elDurumu != 0)
         ElOyunBittiProc(r.elDurumu);
     else
@@ -639,15 +625,13 @@ void OfflineOyun::b2Cek()
     IstakaModel &raf = this->raf(m_turSeat);
     m_karar = DecideTakeLeftDiscard(raf, m_piles, *m_alan, m_turSeat, m_ortak.getSeriActiCiftActi(m_turSeat), m_artan1);
     // The tile is lifted, moved over the seat's small rack, then taken: a pause of step 3 each.
-    if (m_olay.cekiyor)
-        m_olay.cekiyor(m_turSeat, m_karar.alinsin() ? TasKaynak::Soldaki : TasKaynak::Cekilecek, 1);
+    m_olay->cekiyor(m_turSeat, m_karar.alinsin() ? TasKaynak::Soldaki : TasKaynak::Cekilecek, 1);
     sonraki(3, &OfflineOyun::b2Tasi);
 }
 
 void OfflineOyun::b2Tasi()
 {
-    if (m_olay.cekiyor)
-        m_olay.cekiyor(m_turSeat, m_karar.alinsin() ? TasKaynak::Soldaki : TasKaynak::Cekilecek, 2);
+    m_olay->cekiyor(m_turSeat, m_karar.alinsin() ? TasKaynak::Soldaki : TasKaynak::Cekilecek, 2);
     sonraki(3, m_karar.alinsin() ? &OfflineOyun::b2SolAl : &OfflineOyun::b2YerdenCek);
 }
 
@@ -661,8 +645,7 @@ void OfflineOyun::b2SolAl()
     }
     m_yonetici->setYandanCektim(true);
     m_yonetici->setSoldanAlinan(t->deger());
-    if (m_olay.aldi)
-        m_olay.aldi(m_turSeat, *t, true);
+    m_olay->aldi(m_turSeat, *t, true);
     m_artan1.clear();
     sonraki(4, &OfflineOyun::b3Diz);
 }
@@ -672,8 +655,8 @@ void OfflineOyun::b2YerdenCek()
     IstakaModel &raf = this->raf(m_turSeat);
     const std::optional<OkeyTile> t = m_piles.YerdekiCekilecekTaslardanCikartIstakayaEkle(raf);
     m_yonetici->setYerdenCektim(true);
-    if (t && m_olay.aldi)
-        m_olay.aldi(m_turSeat, *t, false);
+    if (t)
+        m_olay->aldi(m_turSeat, *t, false);
     m_artan1.clear();
     sonraki(4, &OfflineOyun::b3Diz);
 }
@@ -875,8 +858,7 @@ void OfflineOyun::b8At()
         }
     }
     const OkeyTile atilan = m_piles.TasiIstakasindanYanaAtti(m_turSeat, raf, tas);
-    if (m_olay.atti)
-        m_olay.atti(m_turSeat, atilan);
+    m_olay->atti(m_turSeat, atilan);
     m_eloyunbitti = m_ortak.elOyunBittiMi(raf, m_piles);
     sonraki(11, &OfflineOyun::b8Son);
 }

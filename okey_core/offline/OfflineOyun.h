@@ -24,7 +24,6 @@
 #include <QString>
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -76,25 +75,43 @@ struct ElSonuKaydi
     int turSayisi = 0;
 };
 
-struct OfflineOlaylar
+// What the offline game tells whoever shows or watches it: the table frame (okey/table/
+// frOffline.h) shows it, the simulator checks it, the tests record it. Owned by okey_core;
+// called synchronously from the game's steps on the main thread; the implementer outlives the
+// game (or hands it another one first, OfflineOyun::setOlaylar).
+class IOfflineOlaylar
 {
-    std::function<void(const QString &, int)> balon;
-    std::function<void(Animasyon, uint8_t)> animasyon;
-    std::function<void(uint8_t)> skorNickIsiklandir;
-    std::function<void(const std::array<int32_t, 4> &)> skorlar;
-    std::function<void(uint8_t, uint8_t)> isaret;        // opened mark (seat, state)
-    std::function<void()> adim;                          // after every step of the table
-    std::function<void(uint8_t, const OkeyTile &, bool)> aldi; // seat, tile, from the left
-    std::function<void(uint8_t, const OkeyTile &)> atti;
-    std::function<void(const ElSonuKaydi &)> elBitti;
-    std::function<void(const GameResult &)> oyunBitti;
-    std::function<void()> degisti;                       // the view repaints
-    std::function<void(bool)> yanButonlar;               // side buttons shown (seat 0's turn)
+public:
+    // The table's alert balloon (text, ms).
+    virtual void balon(const QString &metin, int ms) = 0;
+    // A seat's reaction (cheer, applause, sorrow).
+    virtual void animasyon(Animasyon tur, uint8_t seat) = 0;
+    // The seat's badge lights up (a seat above 3: none lit).
+    virtual void skorNickIsiklandir(uint8_t seat) = 0;
+    // The four seats' scores.
+    virtual void skorlar(const std::array<int32_t, 4> &skor) = 0;
+    // The opened mark of a seat (its opened state).
+    virtual void isaret(uint8_t seat, uint8_t durum) = 0;
+    // After every step of the table.
+    virtual void adim() = 0;
+    // A seat took a tile (soldan: the left neighbour's discard, else the draw pile).
+    virtual void aldi(uint8_t seat, const OkeyTile &tas, bool soldan) = 0;
+    // A seat discarded a tile.
+    virtual void atti(uint8_t seat, const OkeyTile &tas) = 0;
+    virtual void elBitti(const ElSonuKaydi &kayit) = 0;
+    virtual void oyunBitti(const GameResult &sonuc) = 0;
+    // The table's models changed: the view repaints (after `adim`).
+    virtual void degisti() = 0;
+    // The side buttons are shown (seat 0's turn) or hidden.
+    virtual void yanButonlar(bool goster) = 0;
     // A computer seat's draw as the table shows it: 1 the tile is lifted, 2 it is moved over
     // the seat's small rack (the take itself follows with `aldi`).
-    std::function<void(uint8_t, okeyyonetici::TasKaynak, int)> cekiyor;
+    virtual void cekiyor(uint8_t seat, okeyyonetici::TasKaynak kaynak, int asama) = 0;
     // The table is about to be reset (true: with the scores, for a new game).
-    std::function<void(bool)> sifirlaniyor;
+    virtual void sifirlaniyor(bool skorlarla) = 0;
+
+protected:
+    ~IOfflineOlaylar() = default;
 };
 
 // The take-left decision's outcome: taken when puan2 > puan1.
@@ -128,15 +145,17 @@ bool CiftDiz(IstakaModel &raf);
 SolKarari DecideTakeLeftDiscard(IstakaModel &raf, CekilecekVeAtilanTaslarModel &piles, acma::AcmaAlaniModel &alan, uint8_t seat,
                                 uint8_t opened, std::vector<OkeyTile> &artanlar1);
 
-class OfflineOyun
+// Without a table frame the game is its own opening area's table (acma::IAcmaAlaniBaglam).
+class OfflineOyun : private acma::IAcmaAlaniBaglam
 {
 public:
+    // olaylar: who shows or watches the game (it outlives the game).
     // masa: the table's models (the table frame's; they must outlive the game). The game then
     // installs none of its hooks on the opening area and the game manager, and leaves the own
     // rack's layout alone: the frame that owns them routes their questions to this game
     // (hamleYapabilirmiyim, yanaAtabilirmiyim, ortak(), cezaliMi). None: the game makes and
     // wires its own (the simulator and the rule tests).
-    OfflineOyun(OfflineSaat &saat, OfflineAyarlar ayar = {}, OfflineOlaylar olaylar = {}, MasaModeli *masa = nullptr);
+    OfflineOyun(OfflineSaat &saat, IOfflineOlaylar &olaylar, OfflineAyarlar ayar = {}, MasaModeli *masa = nullptr);
     ~OfflineOyun();
     OfflineOyun(const OfflineOyun &) = delete;
     OfflineOyun &operator=(const OfflineOyun &) = delete;
@@ -153,7 +172,10 @@ public:
     okeyyonetici::OkeyYoneticiModel &yonetici() { return *m_yonetici; }
     OyunOrtakModel &ortak() { return m_ortak; }
     const OyunOrtakModel &ortak() const { return m_ortak; }
-    OfflineOlaylar &olaylar() { return m_olay; }
+    IOfflineOlaylar &olaylar() { return *m_olay; }
+    // Another one is told from now on (it outlives the game or is replaced first), e.g. a
+    // recorder that passes everything on to the frame.
+    void setOlaylar(IOfflineOlaylar &olaylar) { m_olay = &olaylar; }
     const OfflineAyarlar &ayarlar() const { return m_ayar; }
     // The seed drawn for the running game (the given one when the games replay).
     uint64_t sonTohum() const { return m_sonTohum; }
@@ -187,7 +209,7 @@ public:
     // The 101 discard permission of the seat on turn (the refusal's balloon when not dragging).
     bool yanaAtabilirmiyim(uint8_t rakam, uint8_t renk, bool mousemove);
     // The classic penalty applies (off while a refused computer opening is collected back).
-    bool cezaliMi() const { return m_ayar.cezali && !m_sessizTopla; }
+    bool cezaliMi() const override { return m_ayar.cezali && !m_sessizTopla; }
 
     // --- the human's moves (seat 0). False when refused (nothing changed).
     bool insanCek(okeyyonetici::TasKaynak kaynak);
@@ -210,7 +232,18 @@ private:
     void hamleTimerAc(int ms);
     void hamleTimerKapat() { ++m_timerNesil; }
     void skorNick(uint8_t seat);
-    void balon(const QString &m, int ms);
+    void balon(const QString &m, int ms) override;
+    // acma::IAcmaAlaniBaglam (the own models only)
+    uint8_t seriCiftActi() const override;
+    bool ciftAcmisBiriVarMi() const override;
+    bool oyuncuyumVeSiraBende() const override { return insanSirada(); }
+    bool cektimMi() const override;
+    TRakamRenk soldanAlinan() const override;
+    bool onlineMi() const override { return false; }
+    void klasikCezaYedi() override;
+    void paketGonder(TStreamPtr paket) override;
+    void kacActiBalonu(const QString &m, int ms) override { balon(m, ms); }
+    void okeyIsleSor() override;
     void anim(Animasyon a, uint8_t seat);
     void bildir();
     int gecikme(int indis) const;
@@ -246,7 +279,7 @@ private:
 
     OfflineSaat &m_saat;
     OfflineAyarlar m_ayar;
-    OfflineOlaylar m_olay;
+    IOfflineOlaylar *m_olay; // never null
     std::shared_ptr<int> m_canli;
     okeyyonetici::OkeyRandom m_dagitRnd;
     okeyyonetici::OkeyRandom m_rnd;

@@ -1,9 +1,11 @@
 #pragma once
 
-// A plain opening area with the own rack and piles, recording balloons, packets and penalties.
+// A plain opening area with the own rack and piles; the fixture is the area's table (drawn,
+// online and on turn unless a test says otherwise), recording balloons, packets and penalties.
 
 #include "okey_core/OkeyTexts.h"
 #include "okey_core/manager/AcmaAlaniModel.h"
+#include "tests/support/KayitliAcmaAlaniBaglami.h"
 
 #include <gtest/gtest.h>
 
@@ -15,25 +17,12 @@ using Bytes = std::vector<uint8_t>;
 
 inline QString T(int n) { return OkeyMessageText(n, 1); }
 
-struct AlanFixture
+struct AlanFixture : KayitliAcmaAlaniBaglami
 {
     CekilecekVeAtilanTaslarModel piles{OT101};
     IstakaModel raf{OT101, &piles};
     IstakaModel bilgisayar{OT101, &piles};
-    acma::AcmaAlaniModel m{OT101, &piles};
-    uint8_t acti = 0;
-    bool ciftAcan = false;
-    bool cektim = true;
-    bool online = true;
-    bool cezali = false;
-    bool siraBende = true;
-    TRakamRenk soldan = kTasYok;
-    int cezaSayisi = 0;
-    int soruSayisi = 0;
-    std::vector<Bytes> paketler;
-    QStringList balonlar;
-    std::vector<int> sureler;
-    QStringList toplamBalonlari;
+    acma::AcmaAlaniModel m{OT101, &piles, *this};
 
     // Indicator black 2: the okey is black 3.
     static constexpr TRakamRenk kOkey{3, 2};
@@ -44,22 +33,8 @@ struct AlanFixture
         piles.YerdekiCekilecekTaslaraEkle({9, 4}, true);
         raf.yerlesimAyarla(rackGeometrySabit(20));
         bilgisayar.yerlesimAyarla(rackGeometrySabit(20));
-        acma::AcmaAlaniBaglam &b = m.baglam();
-        b.seriCiftActi = [this] { return acti; };
-        b.ciftAcmisBiriVarMi = [this] { return ciftAcan; };
-        b.cektimMi = [this] { return cektim; };
-        b.onlineMi = [this] { return online; };
-        b.cezali = [this] { return cezali; };
-        b.oyuncuyumVeSiraBende = [this] { return siraBende; };
-        b.soldanAlinan = [this] { return soldan; };
-        b.klasikCezaYedi = [this] { ++cezaSayisi; };
-        b.paketGonder = [this](TStreamPtr s) { paketler.push_back(s->bytes()); };
-        b.balon = [this](const QString &t, int ms) {
-            balonlar << t;
-            sureler.push_back(ms);
-        };
-        b.kacActiBalonu = [this](const QString &t, int) { toplamBalonlari << t; };
-        b.okeyIsleSor = [this] { ++soruSayisi; };
+        cektim = true;
+        online = true;
         m.setBenimIstakam(&raf);
     }
 

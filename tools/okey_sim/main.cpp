@@ -49,27 +49,16 @@ int rackSum(const std::vector<TRakamRenk> &r, TRakamRenk okey)
     return s;
 }
 
-GameStats playGame(uint64_t seed, int hands, bool fix, TOkeyOyunTur variant)
+// The checker of a 101 or 51 game: it shadows the discards to check each take from the left,
+// checks each discard against the opening rules, each hand end against the scoring, and the
+// tiles after every step.
+struct OfflineDenetcisi final : IOfflineOlaylar
 {
-    GameStats st;
-    SanalSaat saat;
-    OfflineAyarlar ay;
-    ay.tohum = seed;
-    ay.gecikmeCarpani = 0;
-    ay.hamleTimerMs = 0;
-    ay.pollMs = 0;
-    ay.seat0Bilgisayar = true;
-    ay.bitisleIlgili = hands;
-    ay.acmaDogrula = fix;
-    ay.tur = variant;
-    const int fullRack = okeyyonetici::tamElTasSayisi(variant);
-    int limitAtTurnStart = 0;
+    GameStats &st;
+    TOkeyOyunTur variant;
+    int fullRack;
     OfflineOyun *gp = nullptr;
-    auto fail = [&](const std::string &m) {
-        if (st.errors.size() < 5)
-            st.errors.push_back(m);
-    };
-
+    int limitAtTurnStart = 0;
     // Shadow of every seat's discard pile, by tile identity.
     std::array<std::vector<TileId>, 4> shadow;
     bool drew = false, discarded = false;
@@ -79,8 +68,18 @@ GameStats playGame(uint64_t seed, int hands, bool fix, TOkeyOyunTur variant)
     std::array<uint8_t, 4> openedAtTurnStart{};
     bool gameOver = false;
 
-    OfflineOlaylar ev;
-    ev.aldi = [&](uint8_t seat, const OkeyTile &t, bool left) {
+    OfflineDenetcisi(GameStats &s, TOkeyOyunTur v)
+        : st(s), variant(v), fullRack(okeyyonetici::tamElTasSayisi(v))
+    {
+    }
+    void fail(const std::string &m)
+    {
+        if (st.errors.size() < 5)
+            st.errors.push_back(m);
+    }
+
+    void aldi(uint8_t seat, const OkeyTile &t, bool left) override
+    {
         OfflineOyun &g = *gp;
         st.mix(0xA0u + seat * 2u + (left ? 1u : 0u));
         st.mix(t.id);
@@ -96,8 +95,9 @@ GameStats playGame(uint64_t seed, int hands, bool fix, TOkeyOyunTur variant)
             else
                 p.pop_back();
         }
-    };
-    ev.atti = [&](uint8_t seat, const OkeyTile &t) {
+    }
+    void atti(uint8_t seat, const OkeyTile &t) override
+    {
         OfflineOyun &g = *gp;
         st.mix(0xB0u + seat);
         st.mix(t.id);
@@ -123,8 +123,9 @@ GameStats playGame(uint64_t seed, int hands, bool fix, TOkeyOyunTur variant)
             if (!enough)
                 fail("an opening below the limit: total " + std::to_string(a.ActiklariminToplaminiver()));
         }
-    };
-    ev.elBitti = [&](const ElSonuKaydi &k) {
+    }
+    void elBitti(const ElSonuKaydi &k) override
+    {
         OfflineOyun &g = *gp;
         ++handEnds;
         st.longestHand = std::max(st.longestHand, k.turSayisi + 1);
@@ -154,13 +155,18 @@ GameStats playGame(uint64_t seed, int hands, bool fix, TOkeyOyunTur variant)
             fail("hand number out of order");
         for (auto &p : shadow)
             p.clear();
-    };
-    ev.oyunBitti = [&](const GameResult &) {
+        // The next hand starts a new turn.
+        drew = discarded = false;
+        turnSeat = 0xFF;
+    }
+    void oyunBitti(const GameResult &) override
+    {
         gameOver = true;
         if (handEnds != gp->ortak().getBitisleIlgili() || gp->ortak().kacinciEl() != gp->ortak().getBitisleIlgili())
             fail("game ended after " + std::to_string(handEnds) + " hands");
-    };
-    ev.adim = [&] {
+    }
+    void adim() override
+    {
         OfflineOyun &g = *gp;
         const int64_t key = (int64_t(g.ortak().kacinciEl()) << 32) + (int64_t(g.eldekiTurSayisi()) << 4) + g.sirakimde();
         if (g.sirakimde() != turnSeat || key != turnKey) {
@@ -193,22 +199,42 @@ GameStats playGame(uint64_t seed, int hands, bool fix, TOkeyOyunTur variant)
             fail("tiles not conserved: " + std::to_string(n) + " / " + std::to_string(ids.size()));
         if (g.eldekiTurSayisi() > kTurnCap)
             fail("hand longer than the turn cap");
-    };
-    ev.elBitti = [inner = ev.elBitti, &drew, &discarded, &turnSeat](const ElSonuKaydi &k) {
-        inner(k);
-        drew = discarded = false;
-        turnSeat = 0xFF;
-    };
+    }
+    // What the table shows is not checked here.
+    void balon(const QString &, int) override {}
+    void animasyon(Animasyon, uint8_t) override {}
+    void skorNickIsiklandir(uint8_t) override {}
+    void skorlar(const std::array<int32_t, 4> &) override {}
+    void isaret(uint8_t, uint8_t) override {}
+    void degisti() override {}
+    void yanButonlar(bool) override {}
+    void cekiyor(uint8_t, okeyyonetici::TasKaynak, int) override {}
+    void sifirlaniyor(bool) override {}
+};
 
-    OfflineOyun g(saat, ay, ev);
-    gp = &g;
+GameStats playGame(uint64_t seed, int hands, bool fix, TOkeyOyunTur variant)
+{
+    GameStats st;
+    SanalSaat saat;
+    OfflineAyarlar ay;
+    ay.tohum = seed;
+    ay.gecikmeCarpani = 0;
+    ay.hamleTimerMs = 0;
+    ay.pollMs = 0;
+    ay.seat0Bilgisayar = true;
+    ay.bitisleIlgili = hands;
+    ay.acmaDogrula = fix;
+    ay.tur = variant;
+    OfflineDenetcisi ev(st, variant);
+    OfflineOyun g(saat, ev, ay);
+    ev.gp = &g;
     g.StartOfflineGame();
     int64_t steps = 0;
     while (!g.oyunBitti() && st.errors.empty() && g.eldekiTurSayisi() <= kTurnCap && saat.adim())
         ++steps;
-    if (!gameOver && st.errors.empty())
-        fail("game did not finish");
-    st.hands = handEnds;
+    if (!ev.gameOver && st.errors.empty())
+        ev.fail("game did not finish");
+    st.hands = ev.handEnds;
     st.fixes = g.gecersizAcmaGeriToplandi();
     st.noDiscard = g.atacakTasYok();
     return st;

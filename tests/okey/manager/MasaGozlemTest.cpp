@@ -9,6 +9,7 @@
 #include "okey/Istaka.h"
 #include "okey/OkeyYonetici.h"
 #include "okey/Tas.h"
+#include "okey_core/model/MovePackets.h"
 #include "okey_core/table/MasaModeli.h"
 #include "ui/base/Clock.h"
 
@@ -76,6 +77,24 @@ TEST(MasaGozlem, WidgetsShowTheOwnersModels)
     m.masa.raf(0).buTasiIstakadanCikart(77);
     m.y->Istaka()->modeldenYenile();
     EXPECT_EQ(m.y->Istaka()->TasSayisiVer(), 0);
+}
+
+// The area is its table model's table while it lives: the model's balloons and packets reach
+// the facade; once the area is gone the model has no table.
+TEST(MasaGozlem, TheAreaIsTheModelsTableWhileItLives)
+{
+    GozlenenMasa m(OT101, true);
+    acma::IAcmaAlaniBaglam *b = m.masa.alan().baglam();
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(b->onlineMi());
+    b->balon(QStringLiteral("uyarı"), 3000);
+    EXPECT_EQ(m.f.balonlar, QStringList{QStringLiteral("uyarı")});
+    EXPECT_EQ(m.f.sureler, std::vector<int>{3000});
+    const size_t once = m.f.gonderilenler.size();
+    b->paketGonder(OkeyPaket::GeriTopla(0));
+    EXPECT_EQ(m.f.gonderilenler.size(), once + 1);
+    m.alan.reset();
+    EXPECT_EQ(m.masa.alan().baglam(), nullptr);
 }
 
 TEST(MasaGozlem, WithoutAnOwnerTheManagerKeepsItsOwn)

@@ -14,6 +14,7 @@
 #include "okey/table/frPuanTablosu.h"
 #include "okey/table/frOffline.h"
 #include "tests/support/InsanHamlesi.h"
+#include "tests/support/OfflineOlayDublorleri.h"
 #include "tests/support/FakeOfflineFacade.h"
 #include "common/UiTexts.h"
 #include "ui/controls/ImageButtons.h"
@@ -41,9 +42,10 @@ uint64_t baslayanIcinTohum(bool insan)
 {
     for (uint64_t t = 1;; ++t) {
         SanalSaat s;
+        SessizOfflineOlaylar sessiz;
         OfflineAyarlar a;
         a.tohum = t;
-        OfflineOyun g(s, a);
+        OfflineOyun g(s, sessiz, a);
         g.StartOfflineGame();
         if ((g.sirakimde() == 0) == insan)
             return t;
@@ -356,11 +358,20 @@ TEST(OfflineTableWidget, DragFromThePileAndDiscardPassesTheTurn)
     const QPoint a(int(atilacak->posX() + atilacak->genislik() / 2), int(atilacak->posY() + atilacak->yukseklik() / 2));
     QWidget *alan0 = m.fr->Yer()->AtilanlarAlan(0);
     const QPoint b = alan0->geometry().center();
-    uint8_t sonraki = 9;
-    m.g().olaylar().atti = [&](uint8_t seat, const OkeyTile &) {
-        if (seat == 0)
-            sonraki = 0;
-    };
+    // A recorder in front of the frame sees seat 0's discard.
+    struct AttiKaydi : AktaranOfflineOlaylar
+    {
+        using AktaranOfflineOlaylar::AktaranOfflineOlaylar;
+        uint8_t sonraki = 9;
+        void atti(uint8_t seat, const OkeyTile &t) override
+        {
+            if (seat == 0)
+                sonraki = 0;
+            AktaranOfflineOlaylar::atti(seat, t);
+        }
+    } kayit(m.g().olaylar());
+    m.g().setOlaylar(kayit);
+    const uint8_t &sonraki = kayit.sonraki;
     m.uiSaat.advance(1000); // no double tap with the drop above
     QTest::mousePress(m.fr.get(), Qt::LeftButton, {}, a);
     QTest::mouseMove(m.fr.get(), (a + b) / 2);
@@ -504,8 +515,8 @@ TEST(OfflineTableWidget, OkeyQuestionGoesToLayerEight)
     DialogluMasa m(5);
     TDmMyDialog &d = m.d;
     m.fr->StartOfflineGame();
-    ASSERT_TRUE(m.fr->AcmaAlani()->model().baglam().okeyIsleSor);
-    m.fr->AcmaAlani()->model().baglam().okeyIsleSor();
+    ASSERT_TRUE(m.fr->AcmaAlani()->model().baglam());
+    m.fr->AcmaAlani()->model().baglam()->okeyIsleSor();
     EXPECT_NE(d.GetFrame(8, false), nullptr);
 }
 

@@ -668,4 +668,46 @@ TEST(AcmaAlaniAyna, RelayedGroupMoveAndBadCells)
     EXPECT_EQ(f.m.tasSayisi(), 2);
 }
 
+// ---------------------------------------------------------------------------- the area's table
+
+// Unconnected, the area answers as a table where nobody drew and its balloons go nowhere;
+// connected, the table answers and hears them; cut again, it hears nothing more.
+TEST(AcmaAlaniMasa, ConnectingAndCuttingTheTable)
+{
+    CekilecekVeAtilanTaslarModel piles{OT101};
+    piles.YerdekiCekilecekTaslaraEkle({2, 2}, false);
+    piles.YerdekiCekilecekTaslaraEkle({9, 4}, true);
+    IstakaModel raf{OT101, &piles};
+    raf.yerlesimAyarla(rackGeometrySabit(20));
+    acma::AcmaAlaniModel m{OT101, &piles};
+    m.setBenimIstakam(&raf);
+    EXPECT_EQ(m.baglam(), nullptr);
+    const TileId a = AlanFixture::ekle(raf, R(5));
+    AlanFixture::ekle(raf, R(6));
+    int hata = 0;
+    EXPECT_FALSE(m.AcmaAlaninaAtProc(raf, a, 3, 1, hata)); // nobody drew
+    EXPECT_EQ(hata, 0);
+
+    KayitliAcmaAlaniBaglami masa;
+    m.baglan(masa);
+    EXPECT_EQ(m.baglam(), &masa);
+    EXPECT_FALSE(m.AcmaAlaninaAtProc(raf, a, 3, 1, hata));
+    EXPECT_EQ(masa.balonlar, QStringList{T(8)});
+    masa.cektim = true;
+    masa.online = true;
+    EXPECT_TRUE(m.AcmaAlaninaAtProc(raf, a, 3, 1, hata));
+    EXPECT_EQ(m.tasSayisi(), 1);
+    EXPECT_EQ(masa.paketler.size(), 1u);
+
+    m.baglantiyiKes();
+    EXPECT_EQ(m.baglam(), nullptr);
+    masa.balonlar.clear();
+    // Offline without a table: the tile comes back, no packet goes out.
+    EXPECT_TRUE(m.GeriToplaOrtak(raf));
+    EXPECT_EQ(m.tasSayisi(), 0);
+    EXPECT_EQ(masa.paketler.size(), 1u);
+    EXPECT_FALSE(m.AcmaAlaninaAtProc(raf, a, 3, 1, hata));
+    EXPECT_TRUE(masa.balonlar.isEmpty());
+}
+
 } // namespace

@@ -5,10 +5,14 @@
 #include "okey_core/model/TurnOrder.h"
 #include "okey_core/offline/OfflineOyun.h"
 #include "okey_core/table/OyunOrtakModel.h"
+#include "tests/support/KayitliAcmaAlaniBaglami.h"
+#include "tests/support/OfflineOlayDublorleri.h"
 
 #include <gtest/gtest.h>
 
 #include <QStringList>
+
+#include <optional>
 
 using namespace offline;
 
@@ -31,8 +35,12 @@ TileId ekle(IstakaModel &r, TRakamRenk v)
     return t.id;
 }
 
-struct Masa
+// The opening area's table reads the shared models (the opened state, unless a test fixes it).
+// Its own balloons go to the recording base's lists, which these tests leave alone; `balonlar`
+// and `sureler` below are the table frame's.
+struct Masa : KayitliAcmaAlaniBaglami
 {
+    std::optional<uint8_t> actiSabit;
     CekilecekVeAtilanTaslarModel piles{OT101};
     IstakaModel raf{OT101, &piles};
     uint8_t sira = 0;
@@ -51,12 +59,12 @@ struct Masa
             balonlar << m;
             sureler.push_back(ms);
         };
-        auto &b = alan.baglam();
-        b.seriCiftActi = [this] { return ortak.getBenimSeriActiCiftActi(); };
-        b.cektimMi = [this] { return yonetici.cektimMi(); };
-        b.soldanAlinan = [this] { return yonetici.getSoldanAlinan(); };
+        alan.baglan(*this);
         alan.setBenimIstakam(&raf);
     }
+    uint8_t seriCiftActi() const override { return actiSabit ? *actiSabit : ortak.getBenimSeriActiCiftActi(); }
+    bool cektimMi() const override { return yonetici.cektimMi(); }
+    TRakamRenk soldanAlinan() const override { return yonetici.getSoldanAlinan(); }
     // Lays a run in row `satir` of the first half as this turn's tiles.
     void seriLa(int satir, uint8_t renk, int bas, int son)
     {
@@ -156,7 +164,7 @@ TEST(DiscardRules101, PenaltyHandStateAndPacket)
     online.setCezali(true);
     online.setBitisleIlgili(3);
     online.SetSeriCiftActi(0, 1);
-    m.alan.baglam().seriCiftActi = [] { return uint8_t(1); };
+    m.actiSabit = 1;
     // A laid run red 3-4-5 from an earlier turn: red 6 fits it.
     for (int n = 3; n <= 5; ++n)
         m.alan.AcmaAlaniTasiOlustur(false, n, 1, {uint8_t(n), 1}, false);
@@ -327,23 +335,32 @@ TEST(OfflineGame, ComputerTurnTimesOnAVirtualClock)
     uint64_t tohum = 1;
     for (;; ++tohum) {
         SanalSaat s;
-        OfflineOyun g(s, insanli(tohum));
+        SessizOfflineOlaylar sessiz;
+        OfflineOyun g(s, sessiz, insanli(tohum));
         g.StartOfflineGame();
         if (g.sirakimde() == 0)
             break;
     }
     SanalSaat saat;
-    OfflineOlaylar ev;
-    int64_t aldi3 = -1, atti3 = -1;
-    ev.aldi = [&](uint8_t seat, const OkeyTile &, bool) {
-        if (seat == 3 && aldi3 < 0)
-            aldi3 = saat.simdiMs();
-    };
-    ev.atti = [&](uint8_t seat, const OkeyTile &) {
-        if (seat == 3 && atti3 < 0)
-            atti3 = saat.simdiMs();
-    };
-    OfflineOyun g(saat, insanli(tohum), ev);
+    // The first take and discard of seat 3, by the clock.
+    struct Olaylar : SessizOfflineOlaylar
+    {
+        SanalSaat &saat;
+        int64_t aldi3 = -1, atti3 = -1;
+        explicit Olaylar(SanalSaat &s) : saat(s) {}
+        void aldi(uint8_t seat, const OkeyTile &, bool) override
+        {
+            if (seat == 3 && aldi3 < 0)
+                aldi3 = saat.simdiMs();
+        }
+        void atti(uint8_t seat, const OkeyTile &) override
+        {
+            if (seat == 3 && atti3 < 0)
+                atti3 = saat.simdiMs();
+        }
+    } ev(saat);
+    const int64_t &aldi3 = ev.aldi3, &atti3 = ev.atti3;
+    OfflineOyun g(saat, ev, insanli(tohum));
     g.StartOfflineGame();
     ASSERT_EQ(g.sirakimde(), 0);
     EXPECT_EQ(g.raf(0).TasSayisiVer(), 22);
@@ -369,6 +386,33 @@ TEST(OfflineGame, ComputerTurnTimesOnAVirtualClock)
     EXPECT_NE(g.sirakimde(), 3);
 }
 
+// Without a table frame the game is its own opening area's table (the area's balloons become
+// the game's); on a frame's models it leaves the area to the frame.
+TEST(OfflineGame, IsTheAreasTableOnlyWithoutAFrame)
+{
+    SanalSaat saat;
+    struct Olaylar : SessizOfflineOlaylar
+    {
+        QStringList balonlar;
+        void balon(const QString &m, int) override { balonlar << m; }
+    } ev;
+    OfflineOyun g(saat, ev, insanli(3));
+    acma::IAcmaAlaniBaglam *b = g.alan().baglam();
+    ASSERT_NE(b, nullptr);
+    g.StartOfflineGame();
+    EXPECT_EQ(b->oyuncuyumVeSiraBende(), g.insanSirada());
+    EXPECT_EQ(b->cezaliMi(), g.cezaliMi());
+    EXPECT_FALSE(b->onlineMi());
+    ev.balonlar.clear();
+    b->kacActiBalonu(QStringLiteral("42"), 3000);
+    EXPECT_EQ(ev.balonlar, QStringList{QStringLiteral("42")});
+
+    MasaModeli masa(OT101, false);
+    SessizOfflineOlaylar sessiz;
+    OfflineOyun cerceveli(saat, sessiz, insanli(3), &masa);
+    EXPECT_EQ(masa.alan().baglam(), nullptr);
+}
+
 TEST(OfflineGame, StarterRotatesAndGameEndsAfterItsHands)
 {
     SanalSaat saat;
@@ -379,14 +423,19 @@ TEST(OfflineGame, StarterRotatesAndGameEndsAfterItsHands)
     a.hamleTimerMs = 0;
     a.pollMs = 0;
     a.bitisleIlgili = 5;
-    std::vector<uint8_t> baslayanlar;
-    int bitti = 0;
-    OfflineOlaylar ev;
-    OfflineOyun *gp = nullptr;
-    ev.elBitti = [&](const ElSonuKaydi &) { baslayanlar.push_back(gp->eleKimBaslamisti()); };
-    ev.oyunBitti = [&](const GameResult &) { ++bitti; };
-    OfflineOyun g(saat, a, ev);
-    gp = &g;
+    // The starter of every hand at its end, and the game's ends.
+    struct Olaylar : SessizOfflineOlaylar
+    {
+        OfflineOyun *gp = nullptr;
+        std::vector<uint8_t> baslayanlar;
+        int bitti = 0;
+        void elBitti(const ElSonuKaydi &) override { baslayanlar.push_back(gp->eleKimBaslamisti()); }
+        void oyunBitti(const GameResult &) override { ++bitti; }
+    } ev;
+    const std::vector<uint8_t> &baslayanlar = ev.baslayanlar;
+    const int &bitti = ev.bitti;
+    OfflineOyun g(saat, ev, a);
+    ev.gp = &g;
     g.StartOfflineGame();
     saat.calistir(2'000'000);
     EXPECT_TRUE(g.oyunBitti());
@@ -404,7 +453,8 @@ TEST(OfflineGame, RestartOrCloseMidTurnIsSafe)
     a.tohum = 5;
     a.seat0Bilgisayar = true;
     {
-        OfflineOyun g(saat, a);
+        SessizOfflineOlaylar sessiz;
+        OfflineOyun g(saat, sessiz, a);
         g.StartOfflineGame();
         // Run until a computer turn is under way.
         while (!g.turSuruyor() && saat.adim()) {

@@ -3,6 +3,7 @@
 // table opened with penalties plays with penalties.
 
 #include "tests/support/FacadeFakes.h"
+#include "tests/support/KayitliAcmaAlaniBaglami.h"
 
 #include "okey/table/frOnline.h"
 #include "okey_core/table/OyunOrtakModel.h"
@@ -112,9 +113,10 @@ TEST(MasaDurumu, ThePenaltyOptionReachesTheDiscardRule)
     CekilecekVeAtilanTaslarModel piles{OT101};
     IstakaModel raf{OT101, &piles};
     raf.yerlesimAyarla(rackGeometrySabit(20));
-    acma::AcmaAlaniModel alan{OT101, &piles};
+    KayitliAcmaAlaniBaglami alanMasasi;
+    alanMasasi.acti = 1;
+    acma::AcmaAlaniModel alan{OT101, &piles, alanMasasi};
     okeyyonetici::OkeyYoneticiModel yonetici{OT101, false, raf, piles};
-    alan.baglam().seriCiftActi = [] { return uint8_t(1); };
     alan.setBenimIstakam(&raf);
     kirmizi6Uyar(alan, raf, yonetici);
     ASSERT_FALSE(HasFatalFailure());
