@@ -82,11 +82,19 @@ void TKameraBaglantisi::ViewlariYokEt()
     delete m_benim.data();
 }
 
+int TKameraBaglantisi::tekilNumara() const
+{
+    if (m_ayar.tekilNumara)
+        return m_ayar.tekilNumara->TekilNumara();
+    qCDebug(lcCamera) << "a camera view of" << m_nick << "is numbered 0: the link has no unique numbers";
+    return 0;
+}
+
 void TKameraBaglantisi::EnsureRemoteCameraView()
 {
     if (m_karsi || !m_onunYeri)
         return;
-    const int no = m_ayar.tekilNumara ? m_ayar.tekilNumara() : 0;
+    const int no = tekilNumara();
     m_karsi = new TfrKarsiKameraGosterici(
         m_onunYeri, QStringLiteral("frKarsiKamera%1").arg(no), m_ayar.yonetici, 160, 120, 0xFF000000, m_ayar.dilindis,
         m_nick, QString(),
@@ -106,7 +114,7 @@ void TKameraBaglantisi::EnsureOwnCameraPreview()
     if (!m_benimYerim)
         return;
     if (!m_benim) {
-        const int no = m_ayar.tekilNumara ? m_ayar.tekilNumara() : 0;
+        const int no = tekilNumara();
         m_benim = new TfrKameraGosterici(
             m_benimYerim, QStringLiteral("frKameraGosterici%1").arg(no), m_ayar.yonetici, 0xFF000000,
             m_ayar.dilindis, m_nick,

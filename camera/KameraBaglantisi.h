@@ -7,8 +7,10 @@
 // and frees both views (at once or on the next turn). Between two users who are not paid members
 // the link is cut after 40 seconds. A photo he sends is shown in his view without a link. The
 // conversation (the room's private panel, the messenger's chat window) reaches it through its own
-// hook, which the shell fills. Owned by the conversation's hook; main thread only.
+// hook, which the shell fills. Owned by the conversation's hook; main thread only (the unique
+// numbers of the views' names are asked of the program there too).
 
+#include "camera/ITekilNumaraVeren.h"
 #include "camera/frKameraGosterici.h"
 #include "camera/frKarsiKameraGosterici.h"
 #include "common/KameraBaglantisiOlaylari.h"
@@ -20,7 +22,6 @@
 #include <QPointer>
 #include <QString>
 
-#include <functional>
 #include <memory>
 
 class TDmMyDialog;
@@ -34,7 +35,9 @@ struct TKameraBaglantisiAyar : TKameraBaglantisiOlaylari
     TDmMyDialog *dialog = nullptr;
     uint8_t dilindis = 1;
     bool masaustu = true;
-    std::function<int()> tekilNumara;
+    // The unique numbers of the views' names (must outlive the link). None: the views are
+    // numbered 0, which the link logs.
+    ITekilNumaraVeren *tekilNumara = nullptr;
 };
 
 class TKameraBaglantisi : public QObject
@@ -70,6 +73,8 @@ public:
     void ConfirmRemoteViewComplaint(const QString &Id, bool tamam);
 
 private:
+    // The next unique number for a view's name (0 without a giver).
+    int tekilNumara() const;
     void EnsureRemoteCameraView();
     void EnsureOwnCameraPreview();
     void ViewlariYokEt();

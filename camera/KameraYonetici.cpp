@@ -25,6 +25,8 @@ TKameraYonetici::TKameraYonetici(TKameraYoneticiAyar ayar, std::unique_ptr<TKare
         m_yon = m_ayar.front ? TKameraYonu::On : TKameraYonu::Arka;
         m_yonYok = false;
     }
+    if (!m_ayar.sahip)
+        qCInfo(lcCamera) << "a camera manager without an owner: previews only, no frame leaves";
     m_havuz.setMaxThreadCount(1);
     m_kameraYokMusTimer = m_clock.createTimer(this);
     m_kameraYokMusTimer->setSingleShot(true);
@@ -110,8 +112,10 @@ void TKameraYonetici::KameraDegis(IKameraGosterici *g)
     ++m_nesil;
     m_kaynak->Durdur();
     m_yon = m_yon == TKameraYonu::On ? TKameraYonu::Arka : TKameraYonu::On;
-    if (m_ayar.YonuIniyeYazProc)
-        m_ayar.YonuIniyeYazProc(m_yon == TKameraYonu::On ? 1 : 0);
+    if (m_ayar.sahip)
+        m_ayar.sahip->YonuIniyeYaz(m_yon == TKameraYonu::On ? 1 : 0);
+    else
+        qCDebug(lcCamera) << "the camera direction is not kept: the manager has no owner";
     if (acikti)
         m_kaynak->Baslat(m_yon);
 }
@@ -156,8 +160,10 @@ void TKameraYonetici::Bildir(bool varmis)
         for (IKameraGosterici *g : std::as_const(m_gostericiler))
             g->KameraDurumu(varmis);
     }
-    if (m_ayar.KameraVarMisYokMus)
-        m_ayar.KameraVarMisYokMus(varmis);
+    if (m_ayar.sahip)
+        m_ayar.sahip->KameraVarMisYokMus(varmis);
+    else
+        qCDebug(lcCamera) << "the camera's presence" << varmis << "is not told: the manager has no owner";
     emit KameraDurumuDegisti(varmis);
 }
 
@@ -246,8 +252,10 @@ void TKameraYonetici::GonderAdimi(const QByteArray &jpg)
         } else {
             SetGonderebilirsin(false);
             ++m_gonderilen;
-            if (m_ayar.BirKareSunucuyaGonderProc)
-                m_ayar.BirKareSunucuyaGonderProc(m_izleyenler, jpg);
+            if (m_ayar.sahip)
+                m_ayar.sahip->BirKareSunucuyaGonder(m_izleyenler, jpg);
+            else
+                qCDebug(lcCamera) << "a camera frame is not sent: the manager has no owner";
         }
     }
     m_gonderdimZaman = m_clock.nowMs();

@@ -3,12 +3,14 @@
 // The camera manager of one connection: it runs the camera while at least one local preview is
 // registered, accepts at most one sample per gosterimRate milliseconds, copies every accepted
 // sample into all registered previews, makes one 160 x 120 JPEG frame when somebody watches me
-// and hands it to its owner's send callback, gated by the acknowledgement of the previous frame.
-// It also keeps who watches me (izleyenler) and whose camera I watch (izlediklerim).
+// and hands it to its owner (IKameraYoneticiSahibi), gated by the acknowledgement of the previous
+// frame. It also keeps who watches me (izleyenler) and whose camera I watch (izlediklerim).
 // Owned by the shell (room and game connection) or the messenger panel. Everything runs on the
 // main thread except the sample throttle, which runs on the thread that delivers the sample;
-// the conversion and scaling of an accepted sample run on the manager's own worker thread.
+// the conversion and scaling of an accepted sample run on the manager's own worker thread. The
+// owner is called on the main thread only.
 
+#include "camera/IKameraYoneticiSahibi.h"
 #include "camera/KameraTurleri.h"
 #include "camera/KareKaynagi.h"
 #include "ui/base/Clock.h"
@@ -22,15 +24,9 @@
 #include <QThreadPool>
 
 #include <atomic>
-#include <functional>
 #include <memory>
 
 class IKameraGosterici;
-
-// Owner callbacks; each may be empty, and then its step does nothing.
-using TYonuIniyeYazProc = std::function<void(int Front)>;
-using TKameraVarMisYokMus = std::function<void(bool varmis)>;
-using TBirKareSunucuyaGonderProc = std::function<void(const TiletisimdekilerListe &Nickler, const QByteArray &jpg)>;
 
 struct TKameraYoneticiAyar
 {
@@ -38,9 +34,10 @@ struct TKameraYoneticiAyar
     int h = kamera::kKareH;
     bool front = true;
     int gosterimRate = 120;
-    TYonuIniyeYazProc YonuIniyeYazProc;
-    TKameraVarMisYokMus KameraVarMisYokMus;
-    TBirKareSunucuyaGonderProc BirKareSunucuyaGonderProc;
+    // The owner (must outlive the manager). None: a manager of previews only (a test's, a
+    // screenshot's); the direction is not kept, the presence not told and no frame leaves,
+    // which the manager logs when it is made and at each step that would call the owner.
+    IKameraYoneticiSahibi *sahip = nullptr;
     bool mobilMi = false;
 };
 

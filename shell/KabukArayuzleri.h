@@ -186,15 +186,6 @@ public:
     virtual void NasilOynanirGoster() = 0;              // the how-to-play page
 };
 
-// The camera manager's callbacks into the shell (the shell's SaveCameraDirection,
-// CameraAvailabilityChanged and SendCameraFrame).
-struct TKameraGeriCagirmalari
-{
-    std::function<void(int deger)> yonKaydet;
-    std::function<void(bool var)> varlikDegisti;
-    std::function<void(const QStringList &izleyenler, const TMemoryStream &jpg)> kareGonder;
-};
-
 // The factories the shell uses at start-up. The camera manager gets the front-camera choice.
 struct TKabukServisleri
 {

@@ -12,17 +12,8 @@ TKabukOturumu::TKabukOturumu(TfrOyunAltYapi &kabuk, IEventOkuyucu &sink, TOturum
     // facade binds itself to the shell after the shell, and so this module, is made).
     m_dmb = std::make_unique<TDMBaglantiIsleri>(nullptr, kabuk.oyunNo(), kabuk.MyPlatForm(),
                                                 TOturumBaglari{sink, *this, *this}, 10, std::move(ayarlar));
-    TfrOyunAltYapi *k = &kabuk;
-    m_dmb->MasayaMesajProc = [k](const QString &Nick, uint8_t durum, const QString &mesaj, const QString &safmesaj,
-                                 TAlphaColor renk, uint8_t koyu, uint8_t yatik) {
-        k->OyunIsleri().HandleTableChatLine(Nick, durum, mesaj, safmesaj, renk, koyu, yatik);
-    };
-    m_dmb->MasayaOturdumProc = [k](bool disaridanmi, uint8_t masano, uint8_t yerno, uint8_t oyunbasladi,
-                                   uint8_t sirakimde, uint8_t katsayi, const TKameraIzlemeIzinleri &kameraizinleri,
-                                   int32_t puanartis) {
-        k->OyunIsleri().HandleSatAtTable(disaridanmi, masano, yerno, oyunbasladi, sirakimde, katsayi, kameraizinleri,
-                                         puanartis);
-    };
+    // The table handlers reach the facade's table through this module for the session's life.
+    MasaYuzeyiniBagla(*m_dmb, this);
 }
 
 void TKabukOturumu::MasaAcProc(uint8_t Masano, const QString &Nick, int32_t puan, uint8_t yer, uint8_t ikon,
@@ -35,6 +26,20 @@ void TKabukOturumu::YeniPuanlarProc(uint8_t masano, const TYeniPuanlar &YP, cons
                                     int32_t puan, const QString &kelime)
 {
     m_kabuk->OyunIsleri().HandleNewScores(masano, YP, KD, puan, kelime);
+}
+
+void TKabukOturumu::MasayaMesaj(const QString &Nick, uint8_t durum, const QString &mesaj, const QString &safmesaj,
+                                TAlphaColor renk, uint8_t koyu, uint8_t yatik)
+{
+    m_kabuk->OyunIsleri().HandleTableChatLine(Nick, durum, mesaj, safmesaj, renk, koyu, yatik);
+}
+
+void TKabukOturumu::MasayaOturdum(bool disaridanmi, uint8_t masano, uint8_t yerno, uint8_t oyunbasladi,
+                                  uint8_t sirakimde, uint8_t katsayi, const TKameraIzlemeIzinleri &kameraizinleri,
+                                  int32_t puanartis)
+{
+    m_kabuk->OyunIsleri().HandleSatAtTable(disaridanmi, masano, yerno, oyunbasladi, sirakimde, katsayi,
+                                           kameraizinleri, puanartis);
 }
 
 void TKabukOturumu::PaketIsleProc(bool oyunpaketi, uint8_t baslik, TStreamPtr stream)

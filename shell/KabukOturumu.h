@@ -3,11 +3,13 @@
 // The session module of the room and game connection as the shell and the game facade see it:
 // it owns the real TDMBaglantiIsleri, created with the shell's event sink, and is itself the
 // session's game side (the game facade's table procedures, asked of the shell at call time, so
-// the facade may bind itself after the shell) and its resources (the main UI text
-// table and the room's nick list model). The shell owns it; freeing it ends the connection's
-// threads. Main thread only.
+// the facade may bind itself after the shell), the open table's surface for the table handlers
+// (the table chat lines and the user's seat, to the game facade as well) and its resources (the
+// main UI text table and the room's nick list model). The shell owns it; freeing it ends the
+// connection's threads. Main thread only.
 
 #include "protocol/session/DMBaglantiIsleri.h"
+#include "protocol/session/ITableTrafficTargets.h"
 #include "shell/KabukArayuzleri.h"
 #include "tables/IAltYapiKabuk.h"
 
@@ -16,6 +18,7 @@
 class TKabukOturumu : public IKabukOturumu,
                       public IOyunOturumu,
                       private IOturumOyunTarafi,
+                      private IMasaYuzeyiHedefi,
                       private IOturumKaynaklari
 {
 public:
@@ -56,6 +59,11 @@ private:
     void YeniPuanlarProc(uint8_t masano, const TYeniPuanlar &YP, const TKazanmaDurumlari &KD, int32_t puan,
                          const QString &kelime) override;
     void PaketIsleProc(bool oyunpaketi, uint8_t baslik, TStreamPtr stream) override;
+    // ---- IMasaYuzeyiHedefi (to the game facade the shell has bound)
+    void MasayaMesaj(const QString &Nick, uint8_t durum, const QString &mesaj, const QString &safmesaj,
+                     TAlphaColor renk, uint8_t koyu, uint8_t yatik) override;
+    void MasayaOturdum(bool disaridanmi, uint8_t masano, uint8_t yerno, uint8_t oyunbasladi, uint8_t sirakimde,
+                       uint8_t katsayi, const TKameraIzlemeIzinleri &kameraizinleri, int32_t puanartis) override;
     // ---- IOturumKaynaklari
     QString UiText(int n) const override;
     std::unique_ptr<INickListesi> NickListesiOlustur(TDMBaglantiIsleri *dmb, TEkranIsleri ekranIsleri, TOyunNo oyun,

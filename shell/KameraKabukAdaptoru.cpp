@@ -21,22 +21,12 @@
 
 // ---------------------------------------------------------------- the manager
 
-TKabukKameraYonetici::TKabukKameraYonetici(TfrOyunAltYapi &kabuk, bool onKamera)
+TKabukKameraYonetici::TKabukKameraYonetici(TfrOyunAltYapi &kabuk, bool onKamera) : m_kabuk(&kabuk)
 {
-    const TKameraGeriCagirmalari g = kabuk.KameraGeriCagirmalari();
     TKameraYoneticiAyar a;
     a.front = onKamera;
     a.mobilMi = IsMobilePlatform(kabuk.MyPlatForm());
-    a.YonuIniyeYazProc = g.yonKaydet;
-    a.KameraVarMisYokMus = g.varlikDegisti;
-    if (g.kareGonder) {
-        a.BirKareSunucuyaGonderProc = [gonder = g.kareGonder](const TiletisimdekilerListe &l, const QByteArray &jpg) {
-            QStringList nickler;
-            for (const TNicki &n : l)
-                nickler.append(n.Nick);
-            gonder(nickler, TMemoryStream(jpg));
-        };
-    }
+    a.sahip = this;
     m_yonetici = std::make_unique<TKameraYonetici>(std::move(a), KareKaynagiOlustur());
     // The logins tell the server whether a camera is there.
     QPointer<TKameraYonetici> y(m_yonetici.get());
@@ -44,6 +34,36 @@ TKabukKameraYonetici::TKabukKameraYonetici(TfrOyunAltYapi &kabuk, bool onKamera)
 }
 
 TKabukKameraYonetici::~TKabukKameraYonetici() { SetDefaultCameraProbe({}); }
+
+// The manager's owner steps go to the shell while it stands; a shell already gone (the program
+// closing) takes nothing, and that is logged.
+void TKabukKameraYonetici::YonuIniyeYaz(int front)
+{
+    if (m_kabuk)
+        m_kabuk->SaveCameraDirection(front);
+    else
+        qCDebug(lcShell) << "the camera direction is not kept: the shell is gone";
+}
+
+void TKabukKameraYonetici::KameraVarMisYokMus(bool varmis)
+{
+    if (m_kabuk)
+        m_kabuk->CameraAvailabilityChanged(varmis);
+    else
+        qCDebug(lcShell) << "the camera's presence is not told: the shell is gone";
+}
+
+void TKabukKameraYonetici::BirKareSunucuyaGonder(const TiletisimdekilerListe &Nickler, const QByteArray &jpg)
+{
+    if (!m_kabuk) {
+        qCDebug(lcShell) << "a camera frame is not sent: the shell is gone";
+        return;
+    }
+    QStringList nickler;
+    for (const TNicki &n : Nickler)
+        nickler.append(n.Nick);
+    m_kabuk->SendCameraFrame(nickler, TMemoryStream(jpg));
+}
 
 void TKabukKameraYonetici::SetGonderebilirsin(bool deger) { m_yonetici->SetGonderebilirsin(deger); }
 void TKabukKameraYonetici::Cleariletisimdekiler(TiletisimTuru tur) { m_yonetici->Cleariletisimdekiler(tur); }

@@ -6,6 +6,7 @@
 // (GercekKabukServisleri); main thread only.
 
 #include "camera/IKameraTestKabuk.h"
+#include "camera/IKameraYoneticiSahibi.h"
 #include "camera/IMasaKameraOrtami.h"
 #include "room/OdaTarafi.h"
 #include "shell/KabukArayuzleri.h"
@@ -18,7 +19,9 @@
 class TOyunMasasiYuzey;
 class TfrOyunAltYapi;
 
-class TKabukKameraYonetici : public IKabukKameraYonetici
+// The room and game connection's camera manager, and its owner: the manager's direction,
+// presence and frames go to the shell (main thread).
+class TKabukKameraYonetici : public IKabukKameraYonetici, public IKameraYoneticiSahibi
 {
 public:
     TKabukKameraYonetici(TfrOyunAltYapi &kabuk, bool onKamera);
@@ -29,7 +32,13 @@ public:
     int GetiletisimdekilerinSayisi(TiletisimTuru tur) const override;
     TKameraYonetici *Yonetici() override { return m_yonetici.get(); }
 
+    // IKameraYoneticiSahibi
+    void YonuIniyeYaz(int front) override;
+    void KameraVarMisYokMus(bool varmis) override;
+    void BirKareSunucuyaGonder(const TiletisimdekilerListe &Nickler, const QByteArray &jpg) override;
+
 private:
+    QPointer<TfrOyunAltYapi> m_kabuk;
     std::unique_ptr<TKameraYonetici> m_yonetici;
 };
 

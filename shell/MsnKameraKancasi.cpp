@@ -23,22 +23,7 @@ TMsnKameraKancasi::TMsnKameraKancasi(TMsnKameraKancasiAyar ayar, std::unique_ptr
     TKameraYoneticiAyar a;
     a.front = !m_ayar.oku || m_ayar.oku(kYonBolum, kYonAnahtar, 1) == 1;
     a.mobilMi = m_ayar.mobil;
-    a.YonuIniyeYazProc = [yaz = m_ayar.yaz](int front) {
-        if (yaz)
-            yaz(kYonBolum, kYonAnahtar, front);
-    };
-    // The messenger tells its camera's presence on every report, without comparing.
-    a.KameraVarMisYokMus = [this](bool var) { gonder(MsnKameraDurumPaketi(var)); };
-    a.BirKareSunucuyaGonderProc = [this](const TiletisimdekilerListe &izleyenler, const QByteArray &jpg) {
-        const QByteArray p = KareGonderPaketi(kamera::kMsnKare, izleyenler, jpg);
-        if (p.isEmpty()) {
-            // Nothing leaves, so no acknowledgement comes: the gate opens again at once.
-            qCWarning(lcShell) << "a messenger camera frame could not be written; not sent";
-            m_yonetici->SetGonderebilirsin(true);
-            return;
-        }
-        gonder(p);
-    };
+    a.sahip = this;
     m_yonetici = m_ayar.saat ? std::make_unique<TKameraYonetici>(std::move(a), std::move(kaynak), *m_ayar.saat)
                              : std::make_unique<TKameraYonetici>(std::move(a), std::move(kaynak));
 }
@@ -56,6 +41,27 @@ TMsnKameraKancasi::~TMsnKameraKancasi()
     m_gonder = nullptr;
     m_yonetici->Cleariletisimdekiler(iTikiside);
     m_yonetici->GostericilerClear();
+}
+
+void TMsnKameraKancasi::YonuIniyeYaz(int front)
+{
+    if (m_ayar.yaz)
+        m_ayar.yaz(kYonBolum, kYonAnahtar, front);
+}
+
+// The messenger tells its camera's presence on every report, without comparing.
+void TMsnKameraKancasi::KameraVarMisYokMus(bool varmis) { gonder(MsnKameraDurumPaketi(varmis)); }
+
+void TMsnKameraKancasi::BirKareSunucuyaGonder(const TiletisimdekilerListe &Nickler, const QByteArray &jpg)
+{
+    const QByteArray p = KareGonderPaketi(kamera::kMsnKare, Nickler, jpg);
+    if (p.isEmpty()) {
+        // Nothing leaves, so no acknowledgement comes: the gate opens again at once.
+        qCWarning(lcShell) << "a messenger camera frame could not be written; not sent";
+        m_yonetici->SetGonderebilirsin(true);
+        return;
+    }
+    gonder(p);
 }
 
 void TMsnKameraKancasi::gonder(const QByteArray &paket) const

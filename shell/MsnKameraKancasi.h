@@ -8,6 +8,7 @@
 // is on both of the manager's lists or on none. Owned by the messenger panel; main thread (the
 // manager's sample throttle runs where the camera delivers).
 
+#include "camera/IKameraYoneticiSahibi.h"
 #include "messenger/MsnKameraBaglantisi.h"
 
 #include <QHash>
@@ -37,7 +38,8 @@ struct TMsnKameraKancasiAyar
     ui::Clock *saat = nullptr; // none: the system clock
 };
 
-class TMsnKameraKancasi : public IMsnKameraBaglantisi
+// The messenger's camera hook, also the owner of the messenger's camera manager (main thread).
+class TMsnKameraKancasi : public IMsnKameraBaglantisi, public IKameraYoneticiSahibi
 {
 public:
     TMsnKameraKancasi(TMsnKameraKancasiAyar ayar, std::unique_ptr<TKareKaynagi> kaynak);
@@ -64,6 +66,12 @@ public:
     QWidget *KameraTestiAc(QWidget *zemin, TEkran *ekran);
 
     TKameraYonetici *Yonetici() const { return m_yonetici.get(); }
+
+    // IKameraYoneticiSahibi: the direction into the messenger's settings, the presence (78) and
+    // the frames (84) written for the panel's connection.
+    void YonuIniyeYaz(int front) override;
+    void KameraVarMisYokMus(bool varmis) override;
+    void BirKareSunucuyaGonder(const TiletisimdekilerListe &Nickler, const QByteArray &jpg) override;
     TfrKarsiKameraGosterici *KarsiKamera(const QString &nick) const;
     TfrKameraGosterici *BenimKamera(const QString &nick) const;
 

@@ -120,6 +120,6 @@ std::unique_ptr<IOzelKameraBaglantisi> TOdaKabukAdaptoru::OzelKameraBaglantisiAc
     a.dialog = k.MyDialog();
     a.dilindis = 1;
     a.masaustu = true;
-    a.tekilNumara = [this] { return k.TekilIsimNumaraVer(); };
+    a.tekilNumara = this;
     return OzelKameraKancasiAc(onunYeri, benimYerim, nick, std::move(ayar), std::move(a));
 }

@@ -2,13 +2,16 @@
 
 // The shell as the room side sees it (IOdaKabuk) over the main frame: factors, dialogs, the
 // session module, the game facade, the flags carried from room to room and the target screens.
-// Owned by the room side, which the shell creates for the run; main thread only.
+// It also gives the private camera links the unique numbers of their views' names
+// (ITekilNumaraVeren, from the shell's counter). Owned by the room side, which the shell creates
+// for the run; main thread only.
 
+#include "camera/ITekilNumaraVeren.h"
 #include "room/IOdaKabuk.h"
 
 class TfrOyunAltYapi;
 
-class TOdaKabukAdaptoru : public IOdaKabuk
+class TOdaKabukAdaptoru : public IOdaKabuk, public ITekilNumaraVeren
 {
 public:
     explicit TOdaKabukAdaptoru(TfrOyunAltYapi &kabuk) : k(kabuk) {}
@@ -17,6 +20,7 @@ public:
     double YCarpanVer() const override;
     bool ExeMasaMenuCarpanKucult(double &yeniXCarp, double &yeniYCarp, bool tumplatformlarda) const override;
     int TekilIsimNumaraVer() override;
+    int TekilNumara() override { return TekilIsimNumaraVer(); }
     TOyunNo oyunNo() const override;
     TPlatForm MyPlatForm() const override;
     TExeSurumu exeSurumu() const override;

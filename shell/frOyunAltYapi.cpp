@@ -1024,21 +1024,3 @@ void TfrOyunAltYapi::SendCameraFrame(const QStringList &izleyenler, const TMemor
         BirKareGoruntuGonder(*dmb, izleyenler, jpg);
 }
 
-TKameraGeriCagirmalari TfrOyunAltYapi::KameraGeriCagirmalari()
-{
-    QPointer<TfrOyunAltYapi> ben(this);
-    TKameraGeriCagirmalari g;
-    g.yonKaydet = [ben](int deger) {
-        if (ben)
-            ben->SaveCameraDirection(deger);
-    };
-    g.varlikDegisti = [ben](bool var) {
-        if (ben)
-            ben->CameraAvailabilityChanged(var);
-    };
-    g.kareGonder = [ben](const QStringList &izleyenler, const TMemoryStream &jpg) {
-        if (ben)
-            ben->SendCameraFrame(izleyenler, jpg);
-    };
-    return g;
-}

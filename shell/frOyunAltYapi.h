@@ -103,11 +103,10 @@ public:
     // The screen turned: the banner is placed again where one can show.
     void OrientationChanged();
 
-    // ---- The camera manager's callbacks
+    // ---- What the camera adaptor forwards as the camera manager's owner
     void SaveCameraDirection(int deger);
     void CameraAvailabilityChanged(bool present);
     void SendCameraFrame(const QStringList &izleyenler, const TMemoryStream &jpg);
-    TKameraGeriCagirmalari KameraGeriCagirmalari();
 
     // ---- Start screen and targets
     void GirisEkraninaGec2(bool onlineModMu);

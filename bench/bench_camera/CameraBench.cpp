@@ -66,11 +66,22 @@ void BM_CameraPathCpu(benchmark::State &state)
         a.boyut = QSize(int(state.range(0)), int(state.range(1)));
         TKameraYonetici *yp = nullptr;
         int gonderilen = 0;
+        // The owner: counts the frames and acknowledges each on the next turn of the event loop.
+        struct Sahip final : IKameraYoneticiSahibi
+        {
+            TKameraYonetici *&yp;
+            int &gonderilen;
+            Sahip(TKameraYonetici *&y, int &g) : yp(y), gonderilen(g) {}
+            void YonuIniyeYaz(int) override {}
+            void KameraVarMisYokMus(bool) override {}
+            void BirKareSunucuyaGonder(const TiletisimdekilerListe &, const QByteArray &) override
+            {
+                ++gonderilen;
+                QTimer::singleShot(0, [this] { yp->SetGonderebilirsin(true); });
+            }
+        } sahip(yp, gonderilen);
         TKameraYoneticiAyar ayar;
-        ayar.BirKareSunucuyaGonderProc = [&](const TiletisimdekilerListe &, const QByteArray &) {
-            ++gonderilen;
-            QTimer::singleShot(0, [&] { yp->SetGonderebilirsin(true); });
-        };
+        ayar.sahip = &sahip;
         TKameraYonetici y(std::move(ayar), std::make_unique<TSentetikKareKaynagi>(a));
         yp = &y;
         QWidget zemin;

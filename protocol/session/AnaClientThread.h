@@ -10,8 +10,9 @@
 // (for 101 Dedo the server list); when all three fail it reports that and ends.
 //
 // The worker never touches the session's state directly: it reports through the callbacks of
-// TAnaClientThread::Olaylar, which the session turns into queued calls onto the main thread
-// (except ServerBilgiProc, which stores the list under its lock on this thread).
+// TAnaClientThread::Olaylar, all called on this worker thread. They are the steps of its owner,
+// the session (TDMBaglantiIsleri, this library), which turns them into queued calls onto the
+// main thread (except ServerBilgiProc, which stores the list under its lock on this thread).
 
 #include "common/GameTypes.h"
 #include "protocol/SharedRecords.h"

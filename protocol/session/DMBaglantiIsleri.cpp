@@ -100,8 +100,7 @@ TDMBaglantiIsleri::~TDMBaglantiIsleri()
         std::lock_guard lock(m_arkaPlanKritik);
         ArkaPlanList.clear();
     }
-    MasayaMesajProc = nullptr;
-    MasayaOturdumProc = nullptr;
+    MasaYuzeyi = nullptr;
 }
 
 int64_t TDMBaglantiIsleri::Simdi() const

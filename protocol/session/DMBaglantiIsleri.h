@@ -39,6 +39,7 @@
 #include <optional>
 #include <thread>
 
+class IMasaYuzeyiHedefi;
 class QTimer;
 
 // One received packet waiting in a queue: the stream (positioned behind its first byte) and
@@ -216,8 +217,10 @@ public:
     int64_t tutDusupGeriGelmeZaman = 0; // monotonic ms
     uint8_t GeciciKatsayi = 1;
     QString GeciciMesaj;
-    TMasayaMesajProc MasayaMesajProc;
-    TMasayaOturdumProc MasayaOturdumProc;
+    // The open table's surface (its chat line and the user's seat; main thread), bound by
+    // MasaYuzeyiniBagla while a table is open. Null when none is: the table handlers then skip
+    // those steps and log it.
+    IMasaYuzeyiHedefi *MasaYuzeyi = nullptr;
     bool TekSunucuVarmis = false;
     bool ipV6Mi = false;
     // When true the pump never holds packets; no operation of this client clears it.

@@ -6,7 +6,7 @@
 //  - ITableTrafficTargets: outgoing steps that another module of the session owns (the
 //    private-notice sender of the private-message layer);
 //  - IMasaYuzeyiHedefi: the open table's surface (its chat line and the user's seat), bound to the
-//    session's MasayaMesajProc / MasayaOturdumProc while a table is open.
+//    session (its MasaYuzeyi) while a table is open; the table handlers call it on the main thread.
 // Tests put recording fakes behind both.
 
 #include "protocol/SharedRecords.h"
@@ -29,10 +29,11 @@ class IMasaYuzeyiHedefi
 {
 public:
     virtual ~IMasaYuzeyiHedefi() = default;
-    // A table chat line (see TMasayaMesajProc).
+    // A table chat line: the shown text, the unfiltered text, the colour and the bold and italic
+    // flags.
     virtual void MasayaMesaj(const QString &Nick, uint8_t durum, const QString &mesaj, const QString &safmesaj,
                              TAlphaColor renk, uint8_t koyu, uint8_t yatik) = 0;
-    // The user took a seat (see TMasayaOturdumProc).
+    // The user sat down at a table (disaridanmi: seated from outside).
     virtual void MasayaOturdum(bool disaridanmi, uint8_t masano, uint8_t yerno, uint8_t oyunbasladi,
                                uint8_t sirakimde, uint8_t katsayi, const TKameraIzlemeIzinleri &kameraizinleri,
                                int32_t puanartis) = 0;

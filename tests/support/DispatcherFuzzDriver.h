@@ -14,6 +14,7 @@
 #include "ui/base/AgResmi.h"
 #include "common/UiTexts.h"
 #include "protocol/session/DMBaglantiIsleri.h"
+#include "protocol/session/ITableTrafficTargets.h"
 #include "protocol/session/RoomTrafficRegistration.h"
 #include "protocol/session/TableTrafficRegistration.h"
 #include "protocol/session/handlers/CameraHandlers.h"
@@ -63,21 +64,36 @@ inline TTestGeriCagirmalari cagirmalar(Sayac &say)
     return g;
 }
 
+// The open table's surface: every chat line and every seat counts as a call to the game.
+struct SayanMasaYuzeyi final : IMasaYuzeyiHedefi
+{
+    Sayac &say;
+    explicit SayanMasaYuzeyi(Sayac &s) : say(s) {}
+    void MasayaMesaj(const QString &, uint8_t, const QString &, const QString &, TAlphaColor, uint8_t,
+                     uint8_t) override
+    {
+        ++say.oyun;
+    }
+    void MasayaOturdum(bool, uint8_t, uint8_t, uint8_t, uint8_t, uint8_t, const TKameraIzlemeIzinleri &,
+                       int32_t) override
+    {
+        ++say.oyun;
+    }
+};
+
 // A fresh session of the game with every handler plugged in and every hook counted; the user is
 // "BEN", sitting at table 1 as a player when asked. Shared with the wide driver.
 struct Oturum
 {
     Sayac say;
+    SayanMasaYuzeyi yuzey{say};
     TTestOturumu dmb;
 
     Oturum(TOyunNo oyun, bool oturuyor) : dmb(nullptr, oyun, xxMac, cagirmalar(say), 10, ayarlar())
     {
         RegisterRoomTrafficHandlers(dmb.Dagitici());
         RegisterTableTrafficHandlers(dmb.Dagitici());
-        dmb.MasayaMesajProc = [this](const QString &, uint8_t, const QString &, const QString &, TAlphaColor, uint8_t,
-                                     uint8_t) { ++say.oyun; };
-        dmb.MasayaOturdumProc = [this](bool, uint8_t, uint8_t, uint8_t, uint8_t, uint8_t,
-                                       const TKameraIzlemeIzinleri &, int32_t) { ++say.oyun; };
+        MasaYuzeyiniBagla(dmb, &yuzey);
         dmb.Nickim = QStringLiteral("BEN");
         if (oturuyor) {
             dmb.BenimMasaNo = 1;

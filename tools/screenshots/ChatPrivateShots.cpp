@@ -34,13 +34,20 @@ QImage renderChatPrivateCameraLink(const ShotContext &ctx)
     odaortami::OdaOrtami o(QStringLiteral("DENEME"), saat, xxChat);
     o.dmb->KameramVarMi = true;
     o.dmb->SesKartimVarmi = true;
+    // The unique numbers of the views' names, from the room shell's counter as in the program.
+    struct Numaralar final : ITekilNumaraVeren
+    {
+        IOdaKabuk &kabuk;
+        explicit Numaralar(IOdaKabuk &k) : kabuk(k) {}
+        int TekilNumara() override { return kabuk.TekilIsimNumaraVer(); }
+    } numaralar(o.kabuk);
     // The panels' camera hook over the camera library's link, as the shell fills it.
     o.kabuk.kameraAc = [&](QWidget *onunYeri, QWidget *benimYerim, const QString &nick, TOzelKameraAyar ayar) {
         TKameraBaglantisiAyar a;
         a.yonetici = &y;
         a.saat = &saat;
         a.dialog = o.dialog.get();
-        a.tekilNumara = [&] { return o.kabuk.TekilIsimNumaraVer(); };
+        a.tekilNumara = &numaralar;
         return OzelKameraKancasiAc(onunYeri, benimYerim, nick, std::move(ayar), std::move(a));
     };
     TChatKisi k;

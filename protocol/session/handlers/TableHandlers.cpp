@@ -1,6 +1,7 @@
 #include "protocol/session/handlers/TableHandlers.h"
 
 #include "common/GameCatalogue.h"
+#include "protocol/ProtocolLog.h"
 #include "protocol/TableOptions.h"
 #include "protocol/TableReaders.h"
 #include "protocol/WireEncoding.h"
@@ -42,20 +43,7 @@ void oyunaVer(TDMBaglantiIsleri &dmb, uint8_t baslik, const TStreamPtr &stream)
 
 } // namespace
 
-void MasaYuzeyiniBagla(TDMBaglantiIsleri &dmb, IMasaYuzeyiHedefi *yuzey)
-{
-    if (!yuzey) {
-        dmb.MasayaMesajProc = nullptr;
-        dmb.MasayaOturdumProc = nullptr;
-        return;
-    }
-    dmb.MasayaMesajProc = [yuzey](const QString &n, uint8_t d, const QString &m, const QString &sm, TAlphaColor r,
-                                  uint8_t k, uint8_t y) { yuzey->MasayaMesaj(n, d, m, sm, r, k, y); };
-    dmb.MasayaOturdumProc = [yuzey](bool disaridan, uint8_t masa, uint8_t yer, uint8_t basladi, uint8_t sira,
-                                    uint8_t kat, const TKameraIzlemeIzinleri &izin, int32_t artis) {
-        yuzey->MasayaOturdum(disaridan, masa, yer, basladi, sira, kat, izin, artis);
-    };
-}
+void MasaYuzeyiniBagla(TDMBaglantiIsleri &dmb, IMasaYuzeyiHedefi *yuzey) { dmb.MasaYuzeyi = yuzey; }
 
 void HandleTableOpened(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
 {
@@ -230,10 +218,12 @@ void HandleSitDownAnswer(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
     dmb.BenimMasaNo = masa;
     dmb.MasadakiYerim = yer;
     dmb.OyuncuMuyum = 1;
-    if (dmb.MasayaOturdumProc) {
-        dmb.MasayaOturdumProc(true, masa, yer, basladi, sira, katsayi, izinler, 0);
+    if (dmb.MasaYuzeyi) {
+        dmb.MasaYuzeyi->MasayaOturdum(true, masa, yer, basladi, sira, katsayi, izinler, 0);
         if (basladi == 1)
             oyunaVer(dmb, 0x07, stream);
+    } else {
+        qCDebug(lcProtocol) << "seated at table" << masa << "from outside with no table surface bound";
     }
 }
 
@@ -258,10 +248,12 @@ void HandleInTableSitDownAnswer(TDMBaglantiIsleri &dmb, const TStreamPtr &stream
     dmb.OyuncuMuyum = 1;
     dmb.tutDusupGeriGelmeMasano = 0;
     dmb.tutDusupGeriGelmeYerNo = 0;
-    if (dmb.MasayaOturdumProc) {
-        dmb.MasayaOturdumProc(false, dmb.BenimMasaNo, yer, basladi, sira, 1, izinler, puan);
+    if (dmb.MasaYuzeyi) {
+        dmb.MasaYuzeyi->MasayaOturdum(false, dmb.BenimMasaNo, yer, basladi, sira, 1, izinler, puan);
         if (basladi == 1)
             oyunaVer(dmb, 0x0a, stream);
+    } else {
+        qCDebug(lcProtocol) << "seated at table" << dmb.BenimMasaNo << "with no table surface bound";
     }
 }
 
@@ -313,8 +305,10 @@ void HandleTableChat(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
     case 2: mesaj = dmb.UiText(156) + QStringLiteral(" : ") + satir->metin; break;
     default: mesaj = satir->metin; break;
     }
-    if (dmb.MasayaMesajProc)
-        dmb.MasayaMesajProc(nick, durum, mesaj, satir->metin, satir->renk, satir->koyu, satir->yatik);
+    if (dmb.MasaYuzeyi)
+        dmb.MasaYuzeyi->MasayaMesaj(nick, durum, mesaj, satir->metin, satir->renk, satir->koyu, satir->yatik);
+    else
+        qCDebug(lcProtocol) << "a table chat line with no table surface bound";
 }
 
 void HandleKickedFromTable1(TDMBaglantiIsleri &dmb, const TStreamPtr &, bool)

@@ -5,8 +5,9 @@
 // watch, sit-down and leave requests; table chat, removal from a table and removal votes,
 // animations, invitations and the camera watching at tables. They keep the user's own table
 // fields of the session, update the nick list, call the table callbacks (MasaAcProc,
-// YeniPuanlarProc, MasayaOturdumProc, MasayaMesajProc) and, for a running game, hand the rest of
-// a seat answer to the game's packet procedure.
+// YeniPuanlarProc), tell the open table's surface (IMasaYuzeyiHedefi) the user's seat and the
+// chat lines and, for a running game, hand the rest of a seat answer to the game's packet
+// procedure.
 
 #include "common/MemoryStream.h"
 #include "protocol/SharedRecords.h"

@@ -3,6 +3,8 @@
 
 #include "camera/KameraYonetici.h"
 #include "tests/camera/manager/KameraTestOrtami.h"
+#include "tests/support/KayitliKameraSahibi.h"
+#include "tests/support/UyariSayaci.h"
 
 #include <QBuffer>
 #include <QTest>
@@ -11,11 +13,7 @@
 
 namespace {
 
-struct Gonderim
-{
-    QStringList nickler;
-    QByteArray jpg;
-};
+using Gonderim = TKayitliKameraSahibi::Gonderim;
 
 class KameraYoneticiTest : public ::testing::Test
 {
@@ -29,24 +27,18 @@ protected:
         kaynak = k.get();
         TKameraYoneticiAyar a;
         a.mobilMi = mobil;
-        a.KameraVarMisYokMus = [this](bool v) { varmis.push_back(v); };
-        a.BirKareSunucuyaGonderProc = [this](const TiletisimdekilerListe &l, const QByteArray &jpg) {
-            Gonderim g;
-            for (const TNicki &n : l)
-                g.nickler << n.Nick;
-            g.jpg = jpg;
-            gonderimler.push_back(g);
-        };
-        a.YonuIniyeYazProc = [this](int f) { yonler.push_back(f); };
+        a.sahip = &sahip;
         yonetici = std::make_unique<TKameraYonetici>(std::move(a), std::move(k), saat);
     }
 
     ui::FakeClock saat;
+    // The manager's owner (made before the manager, gone after it).
+    TKayitliKameraSahibi sahip;
+    std::vector<bool> &varmis = sahip.varmis;
+    std::vector<Gonderim> &gonderimler = sahip.gonderimler;
+    std::vector<int> &yonler = sahip.yonler;
     TElleKaynak *kaynak = nullptr;
     std::unique_ptr<TKameraYonetici> yonetici;
-    std::vector<bool> varmis;
-    std::vector<Gonderim> gonderimler;
-    std::vector<int> yonler;
 };
 
 TEST_F(KameraYoneticiTest, ListRulesMatchExactlyAndCountBothCaseInsensitively)
@@ -125,6 +117,25 @@ TEST_F(KameraYoneticiTest, SendStepFollowsTheGateTable)
         }
         yonetici->GostericiCikart(&g);
     }
+}
+
+TEST(KameraYoneticiSahipsiz, WithoutAnOwnerTheSendStepRunsAndSaysSo)
+{
+    // A manager of previews only: it says so when it is made, and a frame for a watcher goes
+    // through the send step (counted, the gate closed) with nobody to take it.
+    ui::FakeClock saat;
+    const TUyariSayaci kayit({QStringLiteral("a camera manager without an owner")});
+    TKameraYonetici y(TKameraYoneticiAyar{}, std::make_unique<TElleKaynak>(1), saat);
+    EXPECT_EQ(kayit.satir(), 1u);
+    TKayitGosterici g;
+    y.iletisimdekilereEkle(iTizleyenler, QStringLiteral("izleyen"));
+    y.GostericiEkle(&g);
+    y.SetGonderebilirsin(true);
+    saat.advance(151);
+    y.DistributeCameraFrame(duzResim(Qt::red));
+    EXPECT_EQ(y.GonderilenKare(), 1);
+    EXPECT_FALSE(y.GetGonderebilirsin());
+    y.GostericiCikart(&g);
 }
 
 TEST_F(KameraYoneticiTest, GateHoldsFramesUntilAcknowledgedOrTenSeconds)
@@ -288,10 +299,11 @@ TEST(KameraYoneticiSentetik, SyntheticSourceDeliversStampedFramesAndStops)
     a.fps = 60;
     auto k = std::make_unique<TSentetikKareKaynagi>(a);
     TSentetikKareKaynagi *kaynak = k.get();
-    std::vector<bool> varmis;
+    TKayitliKameraSahibi sahip;
+    const std::vector<bool> &varmis = sahip.varmis;
     TKameraYoneticiAyar ayar;
     ayar.gosterimRate = 20;
-    ayar.KameraVarMisYokMus = [&](bool v) { varmis.push_back(v); };
+    ayar.sahip = &sahip;
     TKameraYonetici y(std::move(ayar), std::move(k));
     TKayitGosterici g;
     y.GostericiEkle(&g);
@@ -311,9 +323,10 @@ TEST(KameraYoneticiSentetik, MachineWithoutCameraReportsFalse)
     TSentetikAyar a;
     a.kameraAdet = 0;
     ui::FakeClock saat;
-    std::vector<bool> varmis;
+    TKayitliKameraSahibi sahip;
+    const std::vector<bool> &varmis = sahip.varmis;
     TKameraYoneticiAyar ayar;
-    ayar.KameraVarMisYokMus = [&](bool v) { varmis.push_back(v); };
+    ayar.sahip = &sahip;
     TKameraYonetici y(std::move(ayar), std::make_unique<TSentetikKareKaynagi>(a), saat);
     EXPECT_FALSE(y.cihazdaKameraVarmi());
     TKayitGosterici g;

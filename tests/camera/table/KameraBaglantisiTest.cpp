@@ -29,7 +29,7 @@ struct Baglanti
     QList<QByteArray> sikayetler;
     std::unique_ptr<TKameraBaglantisi> b;
 
-    explicit Baglanti(bool ikisideparalidegil = false, bool misafir = false)
+    explicit Baglanti(bool ikisideparalidegil = false, bool misafir = false, ITekilNumaraVeren *numaralar = nullptr)
     {
         auto k = std::make_unique<TElleKaynak>(1);
         kaynak = k.get();
@@ -44,6 +44,7 @@ struct Baglanti
         a.saat = &saat;
         a.ikisideparalidegil = ikisideparalidegil;
         a.misafirim = misafir;
+        a.tekilNumara = numaralar;
         a.kopartIstendi = [this] { ++kopartIstegi; };
         a.sureDoldu = [this] { ++sureDoldu; };
         a.kameraActiKapatti = [this](bool acik) { acikKapali.push_back(acik); };
@@ -77,6 +78,28 @@ TEST(CameraLink, SettingUpPutsHimInBothListsOpensBothViewsAndTheCamera)
     EXPECT_FALSE(t.yonetici->GetiletisimdeMiyim(iTizlediklerim, kAyse));
     EXPECT_EQ(t.yonetici->GostericiAdet(), 0);
     EXPECT_FALSE(t.yonetici->KameraAcik());
+}
+
+TEST(CameraLink, TheViewsAreNamedWithTheProgramsUniqueNumbers)
+{
+    // The program's counter (made before the link, gone after it): his picture first, then the
+    // own preview.
+    struct Sayac final : ITekilNumaraVeren
+    {
+        int no = 6;
+        int TekilNumara() override { return ++no; }
+    } sayac;
+    Baglanti t(false, false, &sayac);
+    ASSERT_TRUE(t.b->Kur());
+    EXPECT_EQ(t.b->KarsiKamera()->objectName(), QStringLiteral("frKarsiKamera7"));
+    EXPECT_EQ(t.b->BenimKamera()->objectName(), QStringLiteral("frKameraGosterici8"));
+    EXPECT_EQ(sayac.no, 8);
+
+    // Without a counter both views take the number 0.
+    Baglanti sayacsiz;
+    ASSERT_TRUE(sayacsiz.b->Kur());
+    EXPECT_EQ(sayacsiz.b->KarsiKamera()->objectName(), QStringLiteral("frKarsiKamera0"));
+    EXPECT_EQ(sayacsiz.b->BenimKamera()->objectName(), QStringLiteral("frKameraGosterici0"));
 }
 
 TEST(CameraLink, TwoNonMembersAreCutAfterFortySeconds)

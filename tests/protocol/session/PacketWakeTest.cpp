@@ -2,11 +2,13 @@
 // when none is pending; the main thread runs them in their order. No timer drives delivery.
 // Also: the transport's server-measured timers are precise, and a failing packet is logged.
 
+#include "tests/support/KayitliMasaYuzeyi.h"
 #include "tests/support/TestOturumu.h"
 #include "tests/support/RecordingSink.h"
 
 #include "common/UiTexts.h"
 #include "protocol/session/DMBaglantiIsleri.h"
+#include "protocol/session/ITableTrafficTargets.h"
 #include "protocol/session/PaketDagitici.h"
 
 #include <gtest/gtest.h>
@@ -276,8 +278,22 @@ TEST_P(MasaSohbetiSeli, OnlyTheNewestLinesOfAnUnbrokenRunReachTheTable)
     const SohbetSeliDurumu &d = GetParam();
     Pompa p;
     std::vector<QString> gorulen;
-    p.dmb->MasayaMesajProc = [&gorulen](const QString &, uint8_t, const QString &, const QString &m, TAlphaColor,
-                                        uint8_t, uint8_t) { gorulen.push_back(m); };
+    // The table's surface: its chat lines go into the same record as the profiles, in order.
+    struct Yuzey final : IMasaYuzeyiHedefi
+    {
+        std::vector<QString> &gorulen;
+        explicit Yuzey(std::vector<QString> &g) : gorulen(g) {}
+        void MasayaMesaj(const QString &, uint8_t, const QString &, const QString &m, TAlphaColor, uint8_t,
+                         uint8_t) override
+        {
+            gorulen.push_back(m);
+        }
+        void MasayaOturdum(bool, uint8_t, uint8_t, uint8_t, uint8_t, uint8_t, const TKameraIzlemeIzinleri &,
+                           int32_t) override
+        {
+        }
+    } yuzey(gorulen);
+    MasaYuzeyiniBagla(*p.dmb, &yuzey);
     KayitTutucu kayit;
     std::vector<QString> beklenen;
     int32_t profil = 0;
@@ -325,9 +341,8 @@ TEST(PaketPompasi, AHundredThousandTableChatLinesHoldTheWindowBriefly)
     // of 100 000 table chat lines with the real clock and the real slice.
     TOturumAyarlari a;
     Pompa p(a);
-    int satir = 0;
-    p.dmb->MasayaMesajProc = [&satir](const QString &, uint8_t, const QString &, const QString &, TAlphaColor,
-                                      uint8_t, uint8_t) { ++satir; };
+    TKayitliMasaYuzeyi yuzey;
+    MasaYuzeyiniBagla(*p.dmb, &yuzey);
     for (int k = 0; k < 100000; ++k)
         p.dmb->QueueIncomingPacket(0x0F, masaSohbeti(QStringLiteral("SEL"), QStringLiteral("satir %1").arg(k)), 1,
                                    QString(), std::this_thread::get_id());
@@ -343,7 +358,7 @@ TEST(PaketPompasi, AHundredThousandTableChatLinesHoldTheWindowBriefly)
         ++tur;
     }
     std::printf("[ figures  ] 100000 table chat lines: %d shown, %d turns, the longest %.2f ms, %lld ms in all\n",
-                satir, tur, double(enUzunNs) / 1e6, (long long)toplam.elapsed());
-    EXPECT_EQ(satir, 50);
+                int(yuzey.satirlar.size()), tur, double(enUzunNs) / 1e6, (long long)toplam.elapsed());
+    EXPECT_EQ(yuzey.satirlar.size(), 50u);
     EXPECT_EQ(p.dmb->GorevAdet(), 0u);
 }

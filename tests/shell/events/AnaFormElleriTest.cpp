@@ -116,19 +116,19 @@ TEST_F(AnaFormElleriTest, TheBackKeyOnAndroid)
 TEST_F(AnaFormElleriTest, CameraCallbacksAndOrientation)
 {
     kurPlatform(xxMac);
-    TKameraGeriCagirmalari k = kabuk->KameraGeriCagirmalari();
-    k.yonKaydet(0);
+    // What the camera adaptor forwards to the shell as the camera manager's owner.
+    kabuk->SaveCameraDirection(0);
     EXPECT_EQ(kabuk->DosyadanOkuInt(QStringLiteral("KameraYon"), QStringLiteral("Front"), 1), 0);
-    k.yonKaydet(1);
+    kabuk->SaveCameraDirection(1);
     EXPECT_EQ(kabuk->DosyadanOkuInt(QStringLiteral("KameraYon"), QStringLiteral("Front"), 0), 1);
     // The camera appears: stored (and told to the server); it goes away: event 70 to the game.
     dmb->KameramVarMi = false;
-    k.varlikDegisti(true);
+    kabuk->CameraAvailabilityChanged(true);
     EXPECT_TRUE(dmb->KameramVarMi);
     EXPECT_TRUE(iletilen.empty());
-    k.varlikDegisti(true);
+    kabuk->CameraAvailabilityChanged(true);
     EXPECT_TRUE(iletilen.empty());
-    k.varlikDegisti(false);
+    kabuk->CameraAvailabilityChanged(false);
     EXPECT_FALSE(dmb->KameramVarMi);
     ASSERT_EQ(iletilen.size(), 1u);
     EXPECT_EQ(iletilen[0].kod, 70);

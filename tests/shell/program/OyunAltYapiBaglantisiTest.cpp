@@ -7,6 +7,7 @@
 #include "tests/support/UyariSayaci.h"
 
 #include "protocol/session/DMBaglantiIsleri.h"
+#include "protocol/session/ITableTrafficTargets.h"
 #include "shell/OyunAltYapisiYok.h"
 #include "tables/OfflineOyunMasasiYuzey.h"
 #include "tables/OyunAltYapi.h"
@@ -71,11 +72,11 @@ TEST_F(OyunAltYapiBaglantisiTest, TheSessionsTableCallbacksReachTheBoundFacade)
                            bool) { gelen << QStringLiteral("masa %1 %2").arg(masa).arg(nick); };
     kabuk->OyunIsleriniBagla(&isler);
 
-    ASSERT_TRUE(dmb->MasayaMesajProc);
-    ASSERT_TRUE(dmb->MasayaOturdumProc);
-    dmb->MasayaMesajProc(QStringLiteral("AYSE"), 0, QStringLiteral("selam"), QStringLiteral("selam"), 0xFF000000u,
-                         0, 0);
-    dmb->MasayaOturdumProc(false, 4, 2, 0, 0, 1, TKameraIzlemeIzinleri{}, 0);
+    // The session's table surface is the shell's session module, bound for the session's life.
+    ASSERT_TRUE(dmb->MasaYuzeyi);
+    dmb->MasaYuzeyi->MasayaMesaj(QStringLiteral("AYSE"), 0, QStringLiteral("selam"), QStringLiteral("selam"),
+                                 0xFF000000u, 0, 0);
+    dmb->MasaYuzeyi->MasayaOturdum(false, 4, 2, 0, 0, 1, TKameraIzlemeIzinleri{}, 0);
     dmb->OyunTarafi().MasaAcProc(7, QStringLiteral("VELI"), 1000, 0, 1, TMasaRec{}, false, true);
     EXPECT_EQ(gelen, (QStringList{QStringLiteral("AYSE: selam"), QStringLiteral("oturdu 4 2"),
                                   QStringLiteral("masa 7 VELI")}));

@@ -259,8 +259,7 @@ TEST_F(BilgisayarOyunculari, AGuestSitsAtAKeptTableAndTheServiceDeals)
     ASSERT_NO_FATAL_FAILURE(odayaGir(0));
     std::vector<Bytes> gelen;
     oyunPaketi = toplayici(gelen);
-    dmb->MasayaOturdumProc = [](bool, uint8_t, uint8_t, uint8_t, uint8_t, uint8_t, const TKameraIzlemeIzinleri &,
-                                int32_t) {};
+    MasaYuzeyiniBagla(*dmb, &yuzey);
     MasayaOturmaPaketiGonder(*dmb, 1, 3);
     ASSERT_TRUE(bekle([&] { return dmb->BenimMasaNo == 1 && dmb->MasadakiYerim == 3; }));
     // Another kept table keeps a seat free; the deal comes after the pause.

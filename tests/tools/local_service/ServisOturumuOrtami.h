@@ -5,6 +5,7 @@
 // configuration only, and the steps of a login into a room; the collector of the game packets a
 // session hands on. Test thread.
 
+#include "tests/support/KayitliMasaYuzeyi.h"
 #include "tests/support/TestOturumu.h"
 #include "tests/tools/local_service/ServisAlicisi.h"
 
@@ -172,6 +173,8 @@ protected:
     TPaketIsleProc oyunPaketi; // the game packets the session hands to the running game
     TPaketIsleProc ikinciOyunPaketi; // the same for the second session when it has its own
     std::atomic<int64_t> ileri{0};
+    // The table surfaces a test binds to the sessions (made before them, gone after them).
+    TKayitliMasaYuzeyi yuzey, ikinciYuzey;
     std::unique_ptr<LocalService> servis;
     ServisAlicisi alici;
     std::unique_ptr<TDMBaglantiIsleri> dmb;

@@ -480,8 +480,7 @@ TEST_F(ServisOturumu, APlayerWhoDropsMidHandComesBackToHisSeatWithHisRack)
     std::vector<std::vector<uint8_t>> geri;
     ikinciOyunPaketi = toplayici(geri);
     ikinci = oturumKur(ikinciAlici, 3000, &ikinciOyunPaketi);
-    ikinci->MasayaOturdumProc = [](bool, uint8_t, uint8_t, uint8_t, uint8_t, uint8_t, const TKameraIzlemeIzinleri &,
-                                   int32_t) {};
+    MasaYuzeyiniBagla(*ikinci, &ikinciYuzey);
     ASSERT_NO_FATAL_FAILURE(uyeGir(*ikinci, ikinciAlici, QStringLiteral("DENEME"), QStringLiteral("DENEME1")));
     OdayaGirisGonder(*ikinci, ikinciAlici.odalar().at(0), 0);
     ASSERT_TRUE(bekle([&] { return ikinciAlici.var(18); }));
@@ -623,14 +622,6 @@ TEST_F(ServisOturumu, TheOwnerStartsAGameAgainstThreeComputerSeats)
 
 namespace {
 
-// A table chat line as the session hands it on.
-struct MasaSatiri
-{
-    QString nick, satir;
-    TAlphaColor renk = 0;
-    uint8_t koyu = 0;
-};
-
 class MasaAktarimi : public ServisOturumu
 {
 protected:
@@ -638,14 +629,14 @@ protected:
     void ikisiMasada()
     {
         ASSERT_NO_FATAL_FAILURE(ikisiOdada());
-        dmb->MasayaMesajProc = [this](const QString &n, uint8_t, const QString &s, const QString &, TAlphaColor r,
-                                      uint8_t k, uint8_t) { satirlar.push_back({n, s, r, k}); };
-        ikinci->MasayaMesajProc = [this](const QString &n, uint8_t, const QString &s, const QString &, TAlphaColor r,
-                                         uint8_t k, uint8_t) { ikinciSatirlar.push_back({n, s, r, k}); };
+        MasaYuzeyiniBagla(*dmb, &yuzey);
+        MasaYuzeyiniBagla(*ikinci, &ikinciYuzey);
         ASSERT_EQ(ikinciSunucu().openTable(0, QStringLiteral("DENEME")), 1);
         ASSERT_TRUE(ikinciSunucu().sitsAt(0, QStringLiteral("AYSE"), 1, 1));
     }
-    std::vector<MasaSatiri> satirlar, ikinciSatirlar;
+    // The table chat lines as each session hands them on.
+    std::vector<TKayitliMasaYuzeyi::Satir> &satirlar = yuzey.satirlar;
+    std::vector<TKayitliMasaYuzeyi::Satir> &ikinciSatirlar = ikinciYuzey.satirlar;
 };
 
 TEST_F(MasaAktarimi, TableChatAnimationsGiftsAndVotesReachTheTableOnlyFromThoseWhoMay)
@@ -686,12 +677,12 @@ TEST_F(MasaAktarimi, TableChatAnimationsGiftsAndVotesReachTheTableOnlyFromThoseW
     EXPECT_EQ(alici.sayi(62) + alici.sayi(80) + alici.sayi(58) + alici.sayi(59) + alici.sayi(55), 0);
     EXPECT_EQ(ikinciAlici.sayi(62) + ikinciAlici.sayi(80) + ikinciAlici.sayi(58) + ikinciAlici.sayi(55), 0);
     ASSERT_EQ(satirlar.size(), 1u);
-    EXPECT_EQ(satirlar[0].satir, QStringLiteral("AYSE > son"));
+    EXPECT_EQ(satirlar[0].mesaj, QStringLiteral("AYSE > son"));
     EXPECT_EQ(satirlar[0].renk, 0xFF008000u);
     EXPECT_EQ(satirlar[0].koyu, 1);
     // The writer gets his own line back.
     ASSERT_TRUE(bekle([&] { return !ikinciSatirlar.empty(); }));
-    EXPECT_EQ(ikinciSatirlar[0].satir, QStringLiteral("AYSE : son"));
+    EXPECT_EQ(ikinciSatirlar[0].mesaj, QStringLiteral("AYSE : son"));
     EXPECT_EQ(ikinciSunucu().tableSeats(0, 1), (QStringList{"DENEME", "AYSE", "", ""}));
 
     // What may go: an animation to the others only, a gift to both, paid by the buyer.
