@@ -31,7 +31,7 @@ TCekilecekVeAtilanTaslar::TCekilecekVeAtilanTaslar(TOkeyOyunTur oyunTur, QWidget
       m_model(model ? *model : *m_kendiModel), TasW(tasW), TasH(tasH)
 {
     if (AltYapi)
-        m_model.setEkranYeriCevirici([f = AltYapi](uint8_t g) { return f->GercekYeriEkranaCevir(g); });
+        m_model.setEkranYeriCevirici(this);
     for (int i = 0; i < 4; ++i) {
         auto *a = new ResimKutusu(PParent);
         if (zeminler)
@@ -79,8 +79,15 @@ TCekilecekVeAtilanTaslar::TCekilecekVeAtilanTaslar(TOkeyOyunTur oyunTur, QWidget
     }
 }
 
+uint8_t TCekilecekVeAtilanTaslar::GercekYeriEkranaCevir(uint8_t gercekYer) const
+{
+    return AltYapi->GercekYeriEkranaCevir(gercekYer);
+}
+
 TCekilecekVeAtilanTaslar::~TCekilecekVeAtilanTaslar()
 {
+    if (m_model.ekranYeriCevirici() == this)
+        m_model.setEkranYeriCevirici(nullptr);
     TasListeleriniTemizle(true);
     for (auto &a : m_AtilanlarAlan)
         delete a.data();

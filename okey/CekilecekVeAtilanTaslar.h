@@ -34,7 +34,7 @@ public:
     OkeyResim atilanBack;  // discard areas
 };
 
-class TCekilecekVeAtilanTaslar
+class TCekilecekVeAtilanTaslar : private IEkranYeriCevirici
 {
 public:
     // model: the table's piles model these piles show (it must outlive them); none: they keep
@@ -133,6 +133,8 @@ public:
     TTas *tasById(TileId id) const;
 
 private:
+    // IEkranYeriCevirici: the facade's screen positions of the real seats.
+    uint8_t GercekYeriEkranaCevir(uint8_t gercekYer) const override;
     struct Alan
     {
         float x = 0, y = 0, w = 0, h = 0;

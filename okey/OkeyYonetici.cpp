@@ -43,26 +43,8 @@ TOkeyYonetici::TOkeyYonetici(bool onlineMi, TOkeyOyunTur oyunTur, IOkeyFacade *a
     m_istaka->setPiles(&m_yer->model());
     m_yer->setYerelIstaka(m_istaka.get());
 
-    YoneticiBaglam b;
-    b.hamleYapabilirmiyim = [this] { return !m_geri.HamleYapabilirmiyimProc || m_geri.HamleYapabilirmiyimProc(); };
-    b.yanaAtabilirmiyim = [this](uint8_t r, uint8_t c, bool mm) {
-        return !m_geri.YanaAtabilirmiyimProc || m_geri.YanaAtabilirmiyimProc(r, c, mm);
-    };
-    b.balon = [this](const QString &m, int ms) {
-        if (AltYapi)
-            AltYapi->BalonUyariGoster(m, ms);
-    };
-    b.paketGonder = [this](TStreamPtr st) {
-        if (AltYapi)
-            AltYapi->paketiGonder(std::move(st));
-    };
-    b.benimYerim = [this] { return AltYapi ? AltYapi->BenimYerNoyuVer() : uint8_t(0); };
-    b.sirayiGecir = [this] {
-        if (m_geri.sirayiGecir)
-            m_geri.sirayiGecir();
-    };
     m_model = &m_masa->yonetici();
-    m_model->baglam() = std::move(b);
+    m_model->setBaglam(this);
     m_yer->cektimMi = [this] { return m_model->cektimMi(); };
     m_yer->benimTasSayim = [this] { return m_istaka->TasSayisiVer(); };
 
@@ -82,9 +64,39 @@ TOkeyYonetici::~TOkeyYonetici()
     if (PParent)
         PParent->removeEventFilter(this);
     delete TasGosterici.data();
-    m_model->baglam() = {};
+    m_model->setBaglam(nullptr);
     m_yer.reset();
     m_istaka.reset();
+}
+
+bool TOkeyYonetici::hamleYapabilirmiyim() const
+{
+    return !m_geri.HamleYapabilirmiyimProc || m_geri.HamleYapabilirmiyimProc();
+}
+
+bool TOkeyYonetici::yanaAtabilirmiyim(uint8_t rakam, uint8_t renk, bool mousemove)
+{
+    return !m_geri.YanaAtabilirmiyimProc || m_geri.YanaAtabilirmiyimProc(rakam, renk, mousemove);
+}
+
+void TOkeyYonetici::balon(const QString &mesaj, int ms)
+{
+    if (AltYapi)
+        AltYapi->BalonUyariGoster(mesaj, ms);
+}
+
+void TOkeyYonetici::paketGonder(TStreamPtr paket)
+{
+    if (AltYapi)
+        AltYapi->paketiGonder(std::move(paket));
+}
+
+uint8_t TOkeyYonetici::benimYerim() const { return AltYapi ? AltYapi->BenimYerNoyuVer() : uint8_t(0); }
+
+void TOkeyYonetici::sirayiGecir()
+{
+    if (m_geri.sirayiGecir)
+        m_geri.sirayiGecir();
 }
 
 bool TOkeyYonetici::eventFilter(QObject *o, QEvent *e)

@@ -6,6 +6,8 @@
 // it into drags, drops, taps on empty cells and double taps, and asks its model
 // (okeyyonetici::OkeyYoneticiModel) whether a take, a discard or a drop is allowed. The 101
 // rules (discard permission, the discard itself, the opening area) come in through callbacks.
+// It is its model's table (okeyyonetici::IYoneticiBaglami): the frame's permissions and turn,
+// and the facade's balloon, connection and own seat.
 
 #include "okey_core/manager/OkeyYoneticiModel.h"
 #include "okey_core/manager/RozetYerlesimi.h"
@@ -28,7 +30,7 @@ class TTasResimler;
 class CerceveKutusu;
 class QWidget;
 
-class TOkeyYonetici : public QObject
+class TOkeyYonetici : public QObject, private okeyyonetici::IYoneticiBaglami
 {
 public:
     // The callbacks of the table frame; any may be unset.
@@ -119,6 +121,29 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    // okeyyonetici::IYoneticiBaglami: the frame's permissions and turn (granted when the frame
+    // gave none), the facade's balloon, packets and own seat (0 without a facade); the Okey
+    // and VAT end-of-hand answers are the defaults (the online tables play 101 and 51 here).
+    bool hamleYapabilirmiyim() const override;
+    bool yanaAtabilirmiyim(uint8_t rakam, uint8_t renk, bool mousemove) override;
+    bool gostergeli() const override { return false; }
+    void balon(const QString &mesaj, int ms) override;
+    void paketGonder(TStreamPtr paket) override;
+    uint8_t benimYerim() const override;
+    void sirayiGecir() override;
+    void elimiActimEkIslemler(uint8_t, bool) override {}
+    void yanaAttimEkIslem(int32_t) override {}
+    void gostergeEkIslem(uint8_t, uint8_t) override {}
+    bool esli() const override { return false; }
+    int32_t skoruVer(uint8_t) const override { return 0; }
+    void skoraEkle(uint8_t, int32_t, bool) override {}
+    QString nick(uint8_t) const override { return QString(); }
+    void oyunBittiIsaretle() override {}
+    void skorNickIsiklandir(uint8_t) override {}
+    void yeniEliBekliyorumSureBariniDurdur() override {}
+    okeyyonetici::DereceBilgisi dereceBilgisi(uint8_t) const override { return {}; }
+    uint8_t bitisleIlgili() const override { return 0; }
+
     void suruklemeyeBasla(TTas *tas, float X, float Y, bool yerdenMi);
     void suruklemeyiBitir();
     void hitTestKapat();

@@ -69,20 +69,36 @@ struct MasaBaglami final : IOnlineMasaBaglami
     void yeniEliBekliyorumSureBariniDurdur() override {}
 };
 
+// The table around the shared frame's rules as the fuzzer sees it: the packet logic's turn
+// seat; no game state, nicks, balloons, badges, marks or removal.
+struct OrtakBaglami final : IOyunOrtakBaglami
+{
+    const MasaBaglami &masa;
+    explicit OrtakBaglami(const MasaBaglami &m) : masa(m) {}
+    uint8_t getSiraKimde() const override { return masa.sira; }
+    bool oyuncuyumVeSiraBende() const override { return false; }
+    bool oyunBasladi() const override { return false; }
+    QString nick(uint8_t) const override { return QString(); }
+    void balon(const QString &, int) override {}
+    void skorlariYaz(const std::array<int32_t, 4> &) override {}
+    void isaretGoster(uint8_t, uint8_t) override {}
+    void masadanAt() override {}
+};
+
 // A run of packets at an online table; true when some packet was applied.
 inline bool RunOnlineTable(TMemoryStream &s, TOkeyOyunTur tur)
 {
     if (tur != OT51 && tur != OTOkey && tur != OTVirovIzud)
         tur = OT101;
     MasaModeli masa(tur, true);
-    OyunOrtakModel ortak(tur, true);
     AnimasyonDenetcisi animasyon;
     MasaBaglami baglam;
+    OrtakBaglami ortakBaglami(baglam);
+    OyunOrtakModel ortak(tur, true, &ortakBaglami);
     OnlineMasaModeli online(masa, ortak, animasyon, baglam);
     masa.raf(0).yerlesimAyarla(rackGeometrySabit(20));
     uint8_t &sira = baglam.sira;
     std::deque<uint8_t> &adimlar = baglam.adimlar;
-    ortak.baglam().getSiraKimde = [&] { return sira; };
     auto kopyalarSaglam = [&] {
         std::map<int, int> say;
         auto ekle = [&](const std::vector<OkeyTile> &v) {

@@ -12,33 +12,13 @@
 TfrOnline::TfrOnline(QWidget *AOwner, IOkeyFacade &altYapi, const TOyunFormResimleri &form, TOkeyOyunTur oyunTur,
                      ui::Clock &uiSaat)
     : TfrOyunOrtak(AOwner, &altYapi, form, true, oyunTur == OT51 ? OT51 : OT101, {}, uiSaat),
-      m_ortak(oyunTur == OT51 ? OT51 : OT101, altYapi.masaSecenekleri())
+      m_ortak(oyunTur == OT51 ? OT51 : OT101, altYapi.masaSecenekleri(), static_cast<IOyunOrtakBaglami *>(this))
 {
     m_kancalar.HamleYapabilirmiyimProc = [this] { return AltYapi && AltYapi->HamleYapabilirmiyim(); };
     m_kancalar.sirayiGecir = [this] { m_online->OnlineSirayiGecir(); };
-    m_kancalar.OyuncuyumVeSiraBendeFunc = [this] {
-        return AltYapi && AltYapi->OyuncuMuyum() && AltYapi->GetSiraKimde() == AltYapi->BenimYerNoyuVer();
-    };
+    m_kancalar.OyuncuyumVeSiraBendeFunc = [this] { return oyuncuyumVeSiraBende(); };
     m_kancalar.getSiraKimde = [this] { return AltYapi ? AltYapi->GetSiraKimde() : uint8_t(7); };
 
-    OyunOrtakBaglam &ob = m_ortak.baglam();
-    ob.getSiraKimde = m_kancalar.getSiraKimde;
-    ob.oyuncuyumVeSiraBende = m_kancalar.OyuncuyumVeSiraBendeFunc;
-    ob.oyunBasladi = [this] { return AltYapi && AltYapi->GetOyunBasladi(); };
-    ob.nick = [this](uint8_t s) { return AltYapi ? AltYapi->NickVer(s) : QString(); };
-    ob.balon = [this](const QString &m, int ms) {
-        if (AltYapi)
-            AltYapi->BalonUyariGoster(m, ms);
-    };
-    ob.skorlariYaz = [this](const std::array<int32_t, 4> &s) {
-        if (AltYapi)
-            for (uint8_t i = 0; i < 4; ++i)
-                AltYapi->SkoruYenile(i, QString::number(s[i]));
-    };
-    ob.masadanAt = [this] {
-        if (AltYapi)
-            AltYapi->MasadanAtBeni(QStringLiteral("Masadan otomatik atıldınız"));
-    };
     // The table's options are the table state's (m_ortak reads them at each use): the frame
     // is made before the table's surface, and the owner may change them until the game starts.
     if (AltYapi)
@@ -85,6 +65,26 @@ void TfrOnline::ResetTable(bool skorlariSifirla)
 // IOnlineMasaBaglami: the facade holds the turn, the seats and the game's state and queues the
 // table's local steps; without a facade nobody has the turn, the own seat is 0, the user counts
 // as a player and nothing is queued.
+bool TfrOnline::oyuncuyumVeSiraBende() const
+{
+    return AltYapi && AltYapi->OyuncuMuyum() && AltYapi->GetSiraKimde() == AltYapi->BenimYerNoyuVer();
+}
+
+QString TfrOnline::nick(uint8_t seat) const { return AltYapi ? AltYapi->NickVer(seat) : QString(); }
+
+void TfrOnline::skorlariYaz(const std::array<int32_t, 4> &s)
+{
+    if (AltYapi)
+        for (uint8_t i = 0; i < 4; ++i)
+            AltYapi->SkoruYenile(i, QString::number(s[i]));
+}
+
+void TfrOnline::masadanAt()
+{
+    if (AltYapi)
+        AltYapi->MasadanAtBeni(QStringLiteral("Masadan otomatik atıldınız"));
+}
+
 uint8_t TfrOnline::getSiraKimde() const { return AltYapi ? AltYapi->GetSiraKimde() : uint8_t(7); }
 
 void TfrOnline::setSiraKimde(uint8_t gercekYerNo)

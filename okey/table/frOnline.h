@@ -11,7 +11,9 @@
 // player closes it (the queue holds its tasks meanwhile). Another seat's draw or take is
 // animated on the piles as on the offline table: the frame is the packet logic's view of it
 // (IOnlineTasAnimasyonu) and the table around it (IOnlineMasaBaglami: the facade's turn, seats
-// and queue, the frame's timers and side buttons). Owned by the table surface; main thread only.
+// and queue, the frame's timers and side buttons). It is also the table around the shared
+// frame's rules (IOyunOrtakBaglami: the facade's turn, game state, nicks, balloon and badges).
+// Owned by the table surface; main thread only.
 
 #include "okey_core/table/OnlineMasaModeli.h"
 #include "okey/table/frOyunOrtak.h"
@@ -22,7 +24,10 @@
 
 #include <memory>
 
-class TfrOnline : public TfrOyunOrtak, private IOnlineTasAnimasyonu, private IOnlineMasaBaglami
+class TfrOnline : public TfrOyunOrtak,
+                  private IOnlineTasAnimasyonu,
+                  private IOnlineMasaBaglami,
+                  private IOyunOrtakBaglami
 {
 public:
     // AltYapi: the facade (required; its table options are the ones the rules read).
@@ -81,6 +86,13 @@ private:
     void balon(const QString &mesaj, int ms) override;
     void degisti() override;
     void yeniEliBekliyorumSureBariniDurdur() override;
+    // IOyunOrtakBaglami (the turn seat, the game's state and the balloon are the ones above):
+    // the facade's nicks and badges and the removal from the table; no opened marks here.
+    bool oyuncuyumVeSiraBende() const override;
+    QString nick(uint8_t seat) const override;
+    void skorlariYaz(const std::array<int32_t, 4> &skorlar) override;
+    void isaretGoster(uint8_t, uint8_t) override {}
+    void masadanAt() override;
     void SonPuanTablosunuGoster();
     // The queue holds its tasks while a hand's result or the final score table is shown.
     void kuyruguBeklet();

@@ -1,6 +1,7 @@
 #include "okey_core/manager/OkeyYoneticiModel.h"
 
 #include "okey_core/HandEvaluator.h"
+#include "okey_core/OkeyCoreLog.h"
 #include "okey_core/OkeyTexts.h"
 #include "okey_core/model/MovePackets.h"
 
@@ -135,22 +136,62 @@ bool CiftTiklamaSayaci::birakildi(bool basili, float x, float y, int64_t simdiMs
 
 // ----------------------------------------------------------------------------------- manager
 
-OkeyYoneticiModel::OkeyYoneticiModel(TOkeyOyunTur tur, bool onlineMi, IstakaModel &istaka, CekilecekVeAtilanTaslarModel &piles,
-                                     YoneticiBaglam b)
-    : m_tur(tur), m_online(onlineMi), m_istaka(istaka), m_piles(piles), m_b(std::move(b))
+namespace {
+// The manager without a table (a model just made, or one whose table let it go): every
+// permission granted, seat 0, no options, no scores, and nothing shown or sent.
+class MasasizYonetici final : public IYoneticiBaglami
 {
+public:
+    bool hamleYapabilirmiyim() const override { return true; }
+    bool yanaAtabilirmiyim(uint8_t, uint8_t, bool) override { return true; }
+    bool gostergeli() const override { return false; }
+    void balon(const QString &, int) override {}
+    void paketGonder(TStreamPtr) override {}
+    uint8_t benimYerim() const override { return 0; }
+    void sirayiGecir() override {}
+    void elimiActimEkIslemler(uint8_t, bool) override {}
+    void yanaAttimEkIslem(int32_t) override {}
+    void gostergeEkIslem(uint8_t, uint8_t) override {}
+    bool esli() const override { return false; }
+    int32_t skoruVer(uint8_t) const override { return 0; }
+    void skoraEkle(uint8_t, int32_t, bool) override {}
+    QString nick(uint8_t) const override { return QString(); }
+    void oyunBittiIsaretle() override {}
+    void skorNickIsiklandir(uint8_t) override {}
+    void yeniEliBekliyorumSureBariniDurdur() override {}
+    DereceBilgisi dereceBilgisi(uint8_t) const override { return DereceBilgisi{}; }
+    uint8_t bitisleIlgili() const override { return 0; }
+};
+
+IYoneticiBaglami &masasiz()
+{
+    static MasasizYonetici m;
+    return m;
+}
+} // namespace
+
+OkeyYoneticiModel::OkeyYoneticiModel(TOkeyOyunTur tur, bool onlineMi, IstakaModel &istaka, CekilecekVeAtilanTaslarModel &piles,
+                                     IYoneticiBaglami *baglam)
+    : m_tur(tur), m_online(onlineMi), m_istaka(istaka), m_piles(piles), m_b(&masasiz())
+{
+    if (baglam)
+        setBaglam(baglam);
 }
 
-void OkeyYoneticiModel::balon(int metin, int ms)
+void OkeyYoneticiModel::setBaglam(IYoneticiBaglami *baglam)
 {
-    if (m_b.balon)
-        m_b.balon(OkeyMessageText(metin, 1), ms);
+    if (!baglam && m_baglamVar)
+        qCDebug(lcOkeyCore) << "game manager: its table let it go; the defaults answer until a table sets its own";
+    m_b = baglam ? baglam : &masasiz();
+    m_baglamVar = baglam != nullptr;
 }
+
+void OkeyYoneticiModel::balon(int metin, int ms) { m_b->balon(OkeyMessageText(metin, 1), ms); }
 
 void OkeyYoneticiModel::gonder(TStreamPtr s)
 {
-    if (m_online && m_b.paketGonder)
-        m_b.paketGonder(std::move(s));
+    if (m_online)
+        m_b->paketGonder(std::move(s));
 }
 
 void OkeyYoneticiModel::setYandanCektim(bool d)
@@ -204,14 +245,14 @@ bool OkeyYoneticiModel::CanDiscardTile(const OkeyTile &tas, bool mousemove)
             return false;
         }
     }
-    return !m_b.yanaAtabilirmiyim || m_b.yanaAtabilirmiyim(tas.rakam, tas.renk, mousemove);
+    return m_b->yanaAtabilirmiyim(tas.rakam, tas.renk, mousemove);
 }
 
 bool OkeyYoneticiModel::CanDropOnPile(const OkeyTile &tas, bool mousemove)
 {
     if (isPuanliTur(m_tur) || !HamleYapabilirmiyim() || tas.turu != TTIstaka)
         return false;
-    if (m_b.gostergeli && m_b.gostergeli() && m_elinIlkturu && m_piles.BuGostergeMi(tas.deger()))
+    if (m_b->gostergeli() && m_elinIlkturu && m_piles.BuGostergeMi(tas.deger()))
         return true;
     if (m_yandanCektim || m_yerdenCektim || m_istaka.TasSayisiVer() == tamElTasSayisi(m_tur))
         return true;
@@ -224,7 +265,7 @@ OkeyTile OkeyYoneticiModel::TakeTile(TasKaynak kaynak, const OkeyTile &tasRef)
 {
     const OkeyTile tas = tasRef; // may be the pile's own entry, removed below
     if (kaynak == TasKaynak::Soldaki)
-        m_piles.SolumdakiAtilanTaslardanCikart(tas, m_b.benimYerim ? m_b.benimYerim() : 0);
+        m_piles.SolumdakiAtilanTaslardanCikart(tas, m_b->benimYerim());
     else
         m_piles.YerdekiCekilecekTaslardanCikart(tas.id);
     return TakeTileKayit(kaynak, tas);
@@ -264,21 +305,17 @@ void OkeyYoneticiModel::DiscardTileOkey(const OkeyTile &tas)
         const bool kdv = m_tur == OTVirovIzud;
         const int32_t ceza = kdv ? m_istaka.KdvliCezaHesapla() : 0;
         gonder(OkeyPaket::YanaAttiOkey(tas.deger(), kdv, ceza));
-        if (m_b.yanaAttimEkIslem)
-            m_b.yanaAttimEkIslem(ceza);
+        m_b->yanaAttimEkIslem(ceza);
     } else {
         m_piles.cikanTaslaraEkle(tas);
         m_piles.yanaAttigiTaslaraEkle(benimYerim(), tas.deger());
-        if (m_b.yanaAttimEkIslem)
-            m_b.yanaAttimEkIslem(0);
+        m_b->yanaAttimEkIslem(0);
         if (m_piles.YerdenCekilecekTasKalmadiMi()) {
-            if (m_b.elimiActimEkIslemler)
-                m_b.elimiActimEkIslemler(0, true);
+            m_b->elimiActimEkIslemler(0, true);
             return;
         }
     }
-    if (m_b.sirayiGecir)
-        m_b.sirayiGecir();
+    m_b->sirayiGecir();
 }
 
 // ------------------------------------------------------- the end of a hand (Okey and VAT)
@@ -287,7 +324,7 @@ OkeyYoneticiModel::PileDrop OkeyYoneticiModel::DropOnPile(uint8_t seat, IstakaMo
 {
     if (isPuanliTur(m_tur) || seat > 3 || !raf.hucresiniBul(tas.id).gecerli())
         return PileDrop::Yok;
-    const bool gostergeli = m_b.gostergeli && m_b.gostergeli();
+    const bool gostergeli = m_b->gostergeli();
     if (gostergeli && m_elinIlkturu && m_piles.BuGostergeMi(tas.deger())) {
         const uint8_t puan = GostergeGosterOrtak(seat);
         m_elinIlkturu = false;
@@ -304,8 +341,7 @@ OkeyYoneticiModel::PileDrop OkeyYoneticiModel::DropOnPile(uint8_t seat, IstakaMo
     uint8_t oyunbitti = 0;
     const OkeyTile bitilen = EliniAcOrtak(seat, raf, tas, oyunbitti, puan);
     if (m_online) {
-        if (m_b.yeniEliBekliyorumSureBariniDurdur)
-            m_b.yeniEliBekliyorumSureBariniDurdur();
+        m_b->yeniEliBekliyorumSureBariniDurdur();
         if (m_tur == OTVirovIzud) {
             gonder(OkeyPaket::BittiKdv(uint8_t(std::clamp(puan, 0, 255)), bitilen.deger(), rafBaytlari));
         } else {
@@ -333,14 +369,12 @@ uint8_t OkeyYoneticiModel::GostergeGosterOrtak(uint8_t seat)
             m = OkeyMessageText(3, 1) + QStringLiteral("  ") + nick(seat);
         else
             m = nick(seat) + QLatin1Char(' ') + OkeyMessageText(1, 1);
-        if (m_b.balon)
-            m_b.balon(m, kGostergeBalonMs);
+        m_b->balon(m, kGostergeBalonMs);
         return 1;
     }
     if (m_tur == OTVirovIzud) {
         const uint8_t puan = m_piles.gostergeRenkliMi() ? 50 : 25;
-        if (m_b.gostergeEkIslem)
-            m_b.gostergeEkIslem(seat, puan);
+        m_b->gostergeEkIslem(seat, puan);
         QString m = OkeyMessageText(9, 1) + QLatin1Char(' ') + QString::number(puan) + QLatin1Char(' ');
         if (ben) {
             m += OkeyMessageText(11, 1);
@@ -351,8 +385,7 @@ uint8_t OkeyYoneticiModel::GostergeGosterOrtak(uint8_t seat)
             if (!m_online)
                 m = nick(seat) + QLatin1Char(' ') + m;
         }
-        if (m_b.balon)
-            m_b.balon(m, kGostergeBalonMs);
+        m_b->balon(m, kGostergeBalonMs);
         return puan;
     }
     return 0;
@@ -363,15 +396,13 @@ void OkeyYoneticiModel::DeductFromOthers(uint8_t seat, int32_t puan)
     for (uint8_t i = 0; i < 4; ++i) {
         if (i == seat || i == esi(seat) || skor(i) == 0)
             continue;
-        if (m_b.skoraEkle)
-            m_b.skoraEkle(i, -puan, true);
+        m_b->skoraEkle(i, -puan, true);
     }
 }
 
 OkeyTile OkeyYoneticiModel::BitisiGoster(uint8_t seat, const IstakaModel &istaka, const OkeyTile &bitilenTas)
 {
-    if (m_b.skorNickIsiklandir)
-        m_b.skorNickIsiklandir(seat);
+    m_b->skorNickIsiklandir(seat);
     m_bitisIstaka = std::make_unique<IstakaModel>(m_tur, &m_piles);
     // The finisher's rack has the display rack's rows (narrower than a player's), so the melds
     // are laid apart where they will be shown.
@@ -413,8 +444,7 @@ OkeyTile OkeyYoneticiModel::EliniAcOrtak(uint8_t seat, const IstakaModel &istk, 
 {
     const OkeyTile son = BitisiGoster(seat, istk, tas);
     if (m_tur == OTVirovIzud) {
-        if (m_b.elimiActimEkIslemler)
-            m_b.elimiActimEkIslemler(uint8_t(std::clamp(puan, 0, 255)), false);
+        m_b->elimiActimEkIslemler(uint8_t(std::clamp(puan, 0, 255)), false);
         return son;
     }
     DeductFromOthers(seat, puan);
@@ -422,14 +452,11 @@ OkeyTile OkeyYoneticiModel::EliniAcOrtak(uint8_t seat, const IstakaModel &istk, 
     for (uint8_t i = 0; i < 4; ++i)
         if (i != seat && i != esi(seat) && skor(i) <= 0)
             oyunbitti = 1;
-    if (oyunbitti) {
-        if (m_b.oyunBittiIsaretle)
-            m_b.oyunBittiIsaretle();
-    } else if (m_b.balon) {
-        m_b.balon(OkeyMessageText(2, 1), kYeniElBekleBalonMs);
-    }
-    if (m_b.elimiActimEkIslemler)
-        m_b.elimiActimEkIslemler(oyunbitti, false);
+    if (oyunbitti)
+        m_b->oyunBittiIsaretle();
+    else
+        m_b->balon(OkeyMessageText(2, 1), kYeniElBekleBalonMs);
+    m_b->elimiActimEkIslemler(oyunbitti, false);
     return son;
 }
 
@@ -437,10 +464,10 @@ std::array<OkeyPaket::Derece, 4> OkeyYoneticiModel::OkeyDereceleri(uint8_t bitir
 {
     std::array<OkeyPaket::Derece, 4> r{};
     // The winners' bonus by the game length: 1, 2, 3 or 4 for 10, 20, 30 or 40.
-    const int uzunluk = m_b.bitisleIlgili ? int(m_b.bitisleIlgili()) : 0;
+    const int uzunluk = int(m_b->bitisleIlgili());
     const int bonus = (uzunluk == 10 || uzunluk == 20 || uzunluk == 30 || uzunluk == 40) ? uzunluk / 10 : 0;
     for (uint8_t i = 0; i < 4; ++i) {
-        const DereceBilgisi d = m_b.dereceBilgisi ? m_b.dereceBilgisi(i) : DereceBilgisi{};
+        const DereceBilgisi d = m_b->dereceBilgisi(i);
         if (d.misafir) {
             r[i] = {0, uint8_t(i == bitiren || i == esi(bitiren) || skor(i) > 0 ? 1 : 0)};
             continue;

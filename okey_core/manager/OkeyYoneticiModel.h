@@ -18,7 +18,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <random>
 #include <vector>
@@ -105,33 +104,58 @@ struct DereceBilgisi
 constexpr int kGostergeBalonMs = 2500;
 constexpr int kYeniElBekleBalonMs = 9000; // text 2: 10000 less 1000
 
-// What the manager asks of its table. Unset functions answer the defaults named here.
-struct YoneticiBaglam
+// What the manager asks of the table around it: the frame's permissions and balloon, the
+// server connection, the own seat, the turn, and under the Okey and VAT rules the table's
+// options, the badges' scores and what follows the end of a hand. Implemented by whoever runs
+// the table (the table frame's manager widget, the offline game, the headless variant game,
+// the simulator; tests use a fake) and set on the model with setBaglam; a model without one
+// answers the defaults named here and does nothing else. Main thread only.
+class IYoneticiBaglami
 {
-    std::function<bool()> hamleYapabilirmiyim;                     // true
-    std::function<bool(uint8_t, uint8_t, bool)> yanaAtabilirmiyim; // true (101: the frame's rule)
-    std::function<bool()> gostergeli;                              // Okey rules only; false
-    std::function<void(const QString &, int)> balon;
-    std::function<void(TStreamPtr)> paketGonder;
-    std::function<uint8_t()> benimYerim;                           // the own real seat; 0
-    std::function<void()> sirayiGecir;                             // Okey rules: the turn passes
+public:
+    // The player may move now (default true).
+    virtual bool hamleYapabilirmiyim() const = 0;
+    // The player may discard this tile (default true; 101: the frame's rule).
+    virtual bool yanaAtabilirmiyim(uint8_t rakam, uint8_t renk, bool mousemove) = 0;
+    // The table plays with the indicator show (Okey rules only; default false).
+    virtual bool gostergeli() const = 0;
+    // The table's alert balloon (text, ms).
+    virtual void balon(const QString &mesaj, int ms) = 0;
+    // A move packet for the server (only an online model sends).
+    virtual void paketGonder(TStreamPtr paket) = 0;
+    // The own real seat (default 0).
+    virtual uint8_t benimYerim() const = 0;
+    // Okey rules: the turn passes after the own discard.
+    virtual void sirayiGecir() = 0;
 
     // --- the end of a hand under the Okey and VAT rules
     // A hand ended by a finish, or offline by an empty draw pile: (game over, or the VAT
     // points; deal the next hand at once).
-    std::function<void(uint8_t, bool)> elimiActimEkIslemler;
-    std::function<void(int32_t)> yanaAttimEkIslem;                 // after an own Okey/VAT discard
-    std::function<void(uint8_t, uint8_t)> gostergeEkIslem;         // VAT indicator show (seat, points)
-    std::function<bool()> esli;                                    // partners; false
-    std::function<int32_t(uint8_t)> skoruVer;                      // a badge's score; 0
-    std::function<void(uint8_t, int32_t, bool)> skoraEkle;         // add to a badge (not below 0)
-    std::function<QString(uint8_t)> nick;                          // a seat's nick; empty
-    std::function<void()> oyunBittiIsaretle;                       // the facade's SetOyunBitti
-    std::function<void(uint8_t)> skorNickIsiklandir;               // light a badge (5: none)
-    std::function<void()> yeniEliBekliyorumSureBariniDurdur;
+    virtual void elimiActimEkIslemler(uint8_t deger, bool hemenDagit) = 0;
+    // After an own Okey/VAT discard (the rack penalty).
+    virtual void yanaAttimEkIslem(int32_t ceza) = 0;
+    // VAT indicator show (seat, points).
+    virtual void gostergeEkIslem(uint8_t seat, uint8_t puan) = 0;
+    // The table plays in pairs (default false).
+    virtual bool esli() const = 0;
+    // A badge's score (default 0).
+    virtual int32_t skoruVer(uint8_t seat) const = 0;
+    // Adds to a badge (with sifirAltinaInmez never below 0).
+    virtual void skoraEkle(uint8_t seat, int32_t ek, bool sifirAltinaInmez) = 0;
+    // A seat's nick (default empty).
+    virtual QString nick(uint8_t seat) const = 0;
+    // The game is over (the facade's SetOyunBitti).
+    virtual void oyunBittiIsaretle() = 0;
+    // Lights a badge (5: none).
+    virtual void skorNickIsiklandir(uint8_t seat) = 0;
+    virtual void yeniEliBekliyorumSureBariniDurdur() = 0;
     // The rating figure of a seat's nick and whether it is a guest or a paid member.
-    std::function<DereceBilgisi(uint8_t)> dereceBilgisi;
-    std::function<uint8_t()> bitisleIlgili;                        // the game-length option; 0
+    virtual DereceBilgisi dereceBilgisi(uint8_t seat) const = 0;
+    // The game-length option (default 0).
+    virtual uint8_t bitisleIlgili() const = 0;
+
+protected:
+    ~IYoneticiBaglami() = default;
 };
 
 enum class TasKaynak : uint8_t { Cekilecek, Soldaki };
@@ -139,11 +163,16 @@ enum class TasKaynak : uint8_t { Cekilecek, Soldaki };
 class OkeyYoneticiModel
 {
 public:
-    OkeyYoneticiModel(TOkeyOyunTur tur, bool onlineMi, IstakaModel &istaka, CekilecekVeAtilanTaslarModel &piles, YoneticiBaglam b = {});
+    // baglam: the table around the model (outlives it, or is taken back with setBaglam(nullptr)
+    // first); none: the defaults until a table sets its own.
+    OkeyYoneticiModel(TOkeyOyunTur tur, bool onlineMi, IstakaModel &istaka, CekilecekVeAtilanTaslarModel &piles,
+                      IYoneticiBaglami *baglam = nullptr);
 
     TOkeyOyunTur getOyunTur() const { return m_tur; }
     bool onlineMi() const { return m_online; }
-    YoneticiBaglam &baglam() { return m_b; }
+    // The table around the model; null puts the model back on the defaults (logged).
+    void setBaglam(IYoneticiBaglami *baglam);
+    bool baglamVar() const { return m_baglamVar; }
     IstakaModel &istaka() { return m_istaka; }
     CekilecekVeAtilanTaslarModel &piles() { return m_piles; }
 
@@ -159,7 +188,7 @@ public:
     void setGostergeGostereBilirim(bool d) { m_elinIlkturu = d; }
     void siraGecinceDegiskenleriSifirla();
     void degiskenleriSifirla();
-    bool HamleYapabilirmiyim() const { return !m_b.hamleYapabilirmiyim || m_b.hamleYapabilirmiyim(); }
+    bool HamleYapabilirmiyim() const { return m_b->hamleYapabilirmiyim(); }
 
     static uint8_t BirSonrasiVer(uint8_t yer) { return ::BirSonrasiVer(yer); }
     static uint8_t BirOncesiVer(uint8_t yer) { return ::BirOncesiVer(yer); }
@@ -232,10 +261,10 @@ public:
 private:
     void balon(int metin, int ms);
     void gonder(TStreamPtr s);
-    uint8_t benimYerim() const { return m_b.benimYerim ? m_b.benimYerim() : uint8_t(0); }
-    bool esliMi() const { return m_b.esli && m_b.esli(); }
-    int32_t skor(uint8_t seat) const { return m_b.skoruVer ? m_b.skoruVer(seat) : 0; }
-    QString nick(uint8_t seat) const { return m_b.nick ? m_b.nick(seat) : QString(); }
+    uint8_t benimYerim() const { return m_b->benimYerim(); }
+    bool esliMi() const { return m_b->esli(); }
+    int32_t skor(uint8_t seat) const { return m_b->skoruVer(seat); }
+    QString nick(uint8_t seat) const { return m_b->nick(seat); }
     // The partner of a seat when partners play, else a value no seat has.
     uint8_t esi(uint8_t seat) const { return esliMi() && seat < 4 ? uint8_t(seat ^ 1u) : uint8_t(0xFF); }
     int m_bitisSeat = -1;
@@ -246,7 +275,8 @@ private:
     bool m_online;
     IstakaModel &m_istaka;
     CekilecekVeAtilanTaslarModel &m_piles;
-    YoneticiBaglam m_b;
+    IYoneticiBaglami *m_b; // never null: the table's, or the defaults
+    bool m_baglamVar = false;
     bool m_yandanCektim = false;
     bool m_yerdenCektim = false;
     TRakamRenk m_soldanAlinan = kTasYok;

@@ -1,5 +1,6 @@
 #include "okey_core/model/CekilecekVeAtilanTaslarModel.h"
 
+#include "okey_core/OkeyCoreLog.h"
 #include "okey_core/model/IstakaModel.h"
 #include "okey_core/model/TurnOrder.h"
 
@@ -24,9 +25,16 @@ std::optional<OkeyTile> sonTasiIstakayaKoy(std::vector<OkeyTile> &p, IstakaModel
 
 CekilecekVeAtilanTaslarModel::CekilecekVeAtilanTaslarModel(TOkeyOyunTur tur) : m_tur(tur) {}
 
+void CekilecekVeAtilanTaslarModel::setEkranYeriCevirici(const IEkranYeriCevirici *cevirici)
+{
+    if (!cevirici && m_ekranYeri)
+        qCDebug(lcOkeyCore) << "piles: the screen positions' converter let go; real seats are screen positions";
+    m_ekranYeri = cevirici;
+}
+
 uint8_t CekilecekVeAtilanTaslarModel::ekranYeri(uint8_t gercekYer) const
 {
-    uint8_t e = m_ekranYeri ? m_ekranYeri(gercekYer) : gercekYer;
+    const uint8_t e = m_ekranYeri ? m_ekranYeri->GercekYeriEkranaCevir(gercekYer) : gercekYer;
     return e <= 3 ? e : 0;
 }
 

@@ -8,7 +8,6 @@
 #include "okey_core/model/Tile.h"
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -22,6 +21,19 @@ struct SeenTile
     TRakamRenk deger;
 };
 
+// Real seat -> screen position (0 own, 1 top, 2 left, 3 right) around the own seat: the online
+// table's view of its seats. Implemented by the pile view over the game facade and by the
+// online table's packet logic (tests use a fake); the piles model asks it where a seat's
+// discards lie. Main thread only.
+class IEkranYeriCevirici
+{
+public:
+    virtual uint8_t GercekYeriEkranaCevir(uint8_t gercekYer) const = 0;
+
+protected:
+    ~IEkranYeriCevirici() = default;
+};
+
 class CekilecekVeAtilanTaslarModel
 {
 public:
@@ -29,9 +41,12 @@ public:
 
     TOkeyOyunTur getOyunTur() const { return m_tur; }
 
-    // Real seat -> screen position (0 own, 1 top, 2 left, 3 right). Identity by default (the
-    // offline table); the online view installs the facade's mapping. Values above 3 give 0.
-    void setEkranYeriCevirici(std::function<uint8_t(uint8_t)> f) { m_ekranYeri = std::move(f); }
+    // Real seat -> screen position (0 own, 1 top, 2 left, 3 right). Without a converter (the
+    // offline table, or null set back: logged) a real seat is its screen position; the online
+    // view installs the facade's mapping (it outlives the model or sets null first). Values
+    // above 3 give 0.
+    void setEkranYeriCevirici(const IEkranYeriCevirici *cevirici);
+    const IEkranYeriCevirici *ekranYeriCevirici() const { return m_ekranYeri; }
     uint8_t ekranYeri(uint8_t gercekYer) const;
 
     // --- values
@@ -117,7 +132,7 @@ private:
     static OkeyTile yereHazirla(OkeyTile t);
 
     TOkeyOyunTur m_tur;
-    std::function<uint8_t(uint8_t)> m_ekranYeri;
+    const IEkranYeriCevirici *m_ekranYeri = nullptr; // none: real seats are screen positions
     std::array<std::vector<OkeyTile>, 4> m_atilan;
     std::array<std::vector<OkeyTile>, 2> m_cekilen;
     int m_gostergeRakam = -1;

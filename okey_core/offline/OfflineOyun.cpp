@@ -192,13 +192,73 @@ SolKarari DecideTakeLeftDiscard(IstakaModel &raf, CekilecekVeAtilanTaslarModel &
 
 // ------------------------------------------------------------------------------- the table
 
+// The shared frame's rules ask this game: its turn, whether it runs, the balloon, and the
+// badges' totals and opened marks go to the game's events. No nicks, no removal offline.
+class OfflineOyun::OrtakBaglami final : public IOyunOrtakBaglami
+{
+public:
+    explicit OrtakBaglami(OfflineOyun &oyun) : m_oyun(oyun) {}
+    uint8_t getSiraKimde() const override { return m_oyun.m_sirakimde; }
+    bool oyuncuyumVeSiraBende() const override { return m_oyun.insanSirada(); }
+    bool oyunBasladi() const override { return m_oyun.m_basladi; }
+    QString nick(uint8_t) const override { return QString(); }
+    void balon(const QString &mesaj, int ms) override { m_oyun.balon(mesaj, ms); }
+    void skorlariYaz(const std::array<int32_t, 4> &skorlar) override
+    {
+        m_oyun.m_olay->skorlar(skorlar);
+    }
+    void isaretGoster(uint8_t seat, uint8_t durum) override
+    {
+        m_oyun.m_olay->isaret(seat, durum);
+    }
+    void masadanAt() override {}
+
+private:
+    OfflineOyun &m_oyun;
+};
+
+// The game manager of a game without a table frame asks this game whether the player may move
+// and discard, and shows its balloon; the 101 game has no Okey or VAT end of a hand.
+class OfflineOyun::YoneticiBaglami final : public okeyyonetici::IYoneticiBaglami
+{
+public:
+    explicit YoneticiBaglami(OfflineOyun &oyun) : m_oyun(oyun) {}
+    bool hamleYapabilirmiyim() const override { return m_oyun.hamleYapabilirmiyim(); }
+    bool yanaAtabilirmiyim(uint8_t rakam, uint8_t renk, bool mousemove) override
+    {
+        return m_oyun.yanaAtabilirmiyim(rakam, renk, mousemove);
+    }
+    bool gostergeli() const override { return false; }
+    void balon(const QString &mesaj, int ms) override { m_oyun.balon(mesaj, ms); }
+    void paketGonder(TStreamPtr) override {}
+    uint8_t benimYerim() const override { return 0; }
+    void sirayiGecir() override {}
+    void elimiActimEkIslemler(uint8_t, bool) override {}
+    void yanaAttimEkIslem(int32_t) override {}
+    void gostergeEkIslem(uint8_t, uint8_t) override {}
+    bool esli() const override { return false; }
+    int32_t skoruVer(uint8_t) const override { return 0; }
+    void skoraEkle(uint8_t, int32_t, bool) override {}
+    QString nick(uint8_t) const override { return QString(); }
+    void oyunBittiIsaretle() override {}
+    void skorNickIsiklandir(uint8_t) override {}
+    void yeniEliBekliyorumSureBariniDurdur() override {}
+    okeyyonetici::DereceBilgisi dereceBilgisi(uint8_t) const override { return {}; }
+    uint8_t bitisleIlgili() const override { return 0; }
+
+private:
+    OfflineOyun &m_oyun;
+};
+
 OfflineOyun::OfflineOyun(OfflineSaat &saat, IOfflineOlaylar &olaylar, OfflineAyarlar ayar, MasaModeli *masa)
     : m_saat(saat), m_ayar(std::move(ayar)), m_olay(&olaylar), m_canli(std::make_shared<int>(0)),
       m_dagitRnd(m_ayar.tohum.value_or(0)), m_rnd(m_ayar.tohum.value_or(0) ^ 0x5EA75EA7ull),
       m_sonTohum(m_ayar.tohum.value_or(0)),
       m_kendiMasa(masa ? nullptr : std::make_unique<MasaModeli>(puanliTurVer(m_ayar.tur), false)),
       m_masa(masa ? *masa : *m_kendiMasa), m_piles(m_masa.piles()), m_raf(m_masa.raflar()),
-      m_ortak(m_masa.getOyunTur(), false), m_alan(&m_masa.alan()),
+      m_ortakBaglami(std::make_unique<OrtakBaglami>(*this)),
+      m_yoneticiBaglami(std::make_unique<YoneticiBaglami>(*this)),
+      m_ortak(m_masa.getOyunTur(), false, m_ortakBaglami.get()), m_alan(&m_masa.alan()),
       m_yonetici(&m_masa.yonetici())
 {
     // The own rack of a table frame keeps the layout its widget gave it.
@@ -208,14 +268,6 @@ OfflineOyun::OfflineOyun(OfflineSaat &saat, IOfflineOlaylar &olaylar, OfflineAya
     m_ortak.setEsli(m_ayar.esli);
     m_ortak.setCezali(m_ayar.cezali);
     m_ortak.setDilIndis(m_ayar.dilIndis);
-    OyunOrtakBaglam &ob = m_ortak.baglam();
-    ob.getSiraKimde = [this] { return m_sirakimde; };
-    ob.oyuncuyumVeSiraBende = [this] { return insanSirada(); };
-    ob.oyunBasladi = [this] { return m_basladi; };
-    ob.balon = [this](const QString &m, int ms) { balon(m, ms); };
-    ob.skorlariYaz = [this](const std::array<int32_t, 4> &s) { m_olay->skorlar(s); };
-    ob.isaretGoster = [this](uint8_t seat, uint8_t d) { m_olay->isaret(seat, d); };
-
     // A table frame's models keep the hooks the frame gave them; the frame routes those to this
     // game (see the public rule answers below).
     if (!masa) {
@@ -223,11 +275,7 @@ OfflineOyun::OfflineOyun(OfflineSaat &saat, IOfflineOlaylar &olaylar, OfflineAya
         if (!m_ayar.seat0Bilgisayar)
             m_alan->setBenimIstakam(m_raf[0]);
 
-        okeyyonetici::YoneticiBaglam yb;
-        yb.hamleYapabilirmiyim = [this] { return hamleYapabilirmiyim(); };
-        yb.yanaAtabilirmiyim = [this](uint8_t rakam, uint8_t renk, bool mm) { return yanaAtabilirmiyim(rakam, renk, mm); };
-        yb.balon = [this](const QString &m, int ms) { balon(m, ms); };
-        m_yonetici->baglam() = std::move(yb);
+        m_yonetici->setBaglam(m_yoneticiBaglami.get());
     }
 }
 
@@ -267,6 +315,8 @@ OfflineOyun::~OfflineOyun()
 {
     // Every pending call of the clock checks this token first.
     m_canli.reset();
+    if (m_kendiMasa)
+        m_yonetici->setBaglam(nullptr);
 }
 
 int OfflineOyun::gecikme(int indis) const

@@ -289,6 +289,12 @@ private:
     // Short names for the table's models.
     CekilecekVeAtilanTaslarModel &m_piles;
     std::array<IstakaModel *, 4> m_raf{};
+    // The table around the shared frame's rules and, without a table frame, around the game
+    // manager: this game's turn, state, balloon, badges and permissions (OfflineOyun.cpp).
+    class OrtakBaglami;
+    class YoneticiBaglami;
+    std::unique_ptr<OrtakBaglami> m_ortakBaglami;
+    std::unique_ptr<YoneticiBaglami> m_yoneticiBaglami;
     OyunOrtakModel m_ortak;
     acma::AcmaAlaniModel *m_alan = nullptr;
     okeyyonetici::OkeyYoneticiModel *m_yonetici = nullptr;

@@ -20,27 +20,31 @@ OkeyVaryantOyunu::OkeyVaryantOyunu(VaryantAyarlar ayar, IVaryantOyunOlaylari &ol
     for (uint8_t i = 0; i < 4; ++i)
         m_masa.raf(i).yerlesimAyarla(rackGeometrySabit(m_ayar.rafHucre));
 
-    okeyyonetici::YoneticiBaglam &b = m_masa.yonetici().baglam();
-    b.gostergeli = [this] { return m_ayar.gostergeli; };
-    b.esli = [this] { return m_ayar.esli; };
-    b.skoruVer = [this](uint8_t seat) { return seat < 4 ? m_skor[seat] : 0; };
-    b.skoraEkle = [this](uint8_t seat, int32_t ek, bool sifirAlti) {
-        if (seat > 3)
-            return;
-        m_skor[seat] += ek;
-        if (sifirAlti && m_skor[seat] < 0)
-            m_skor[seat] = 0;
-    };
-    b.gostergeEkIslem = [this](uint8_t seat, uint8_t puan) {
-        if (seat < 4)
-            m_skor[seat] += puan;
-    };
-    b.elimiActimEkIslemler = [this](uint8_t deger, bool) {
-        m_elBitti = true;
-        m_elSonuDegeri = deger;
-    };
-    b.bitisleIlgili = [this] { return uint8_t(std::clamp(m_ayar.baslangicPuan, 0, 255)); };
+    m_masa.yonetici().setBaglam(this);
 }
+
+void OkeyVaryantOyunu::skoraEkle(uint8_t seat, int32_t ek, bool sifirAltinaInmez)
+{
+    if (seat > 3)
+        return;
+    m_skor[seat] += ek;
+    if (sifirAltinaInmez && m_skor[seat] < 0)
+        m_skor[seat] = 0;
+}
+
+void OkeyVaryantOyunu::gostergeEkIslem(uint8_t seat, uint8_t puan)
+{
+    if (seat < 4)
+        m_skor[seat] += puan;
+}
+
+void OkeyVaryantOyunu::elimiActimEkIslemler(uint8_t deger, bool)
+{
+    m_elBitti = true;
+    m_elSonuDegeri = deger;
+}
+
+uint8_t OkeyVaryantOyunu::bitisleIlgili() const { return uint8_t(std::clamp(m_ayar.baslangicPuan, 0, 255)); }
 
 void OkeyVaryantOyunu::OyunuBaslat()
 {

@@ -13,7 +13,8 @@
 // finishing points from every seat but the finisher and the partner (an indicator show takes
 // 1); the game ends when such a seat is at 0. Under the VAT rules the badges gather the
 // indicator and finishing points and each discard's rack penalty is tallied beside them; the
-// game ends after `elSayisi` hands. Main thread only; no widget headers.
+// game ends after `elSayisi` hands. The game is its manager's table (IYoneticiBaglami): the
+// options, the badges and the end of a hand. Main thread only; no widget headers.
 
 #include "okey_core/table/MasaModeli.h"
 
@@ -68,7 +69,7 @@ protected:
     ~IVaryantOyunOlaylari() = default;
 };
 
-class OkeyVaryantOyunu
+class OkeyVaryantOyunu : private okeyyonetici::IYoneticiBaglami
 {
 public:
     // olaylar: who watches the game (it outlives the game).
@@ -94,6 +95,28 @@ public:
     bool turOyna();
 
 private:
+    // okeyyonetici::IYoneticiBaglami: the game's options and badges, and the end of a hand
+    // noted for turOyna; every move is allowed, nothing is shown or sent, the own seat is 0.
+    bool hamleYapabilirmiyim() const override { return true; }
+    bool yanaAtabilirmiyim(uint8_t, uint8_t, bool) override { return true; }
+    bool gostergeli() const override { return m_ayar.gostergeli; }
+    void balon(const QString &, int) override {}
+    void paketGonder(TStreamPtr) override {}
+    uint8_t benimYerim() const override { return 0; }
+    void sirayiGecir() override {}
+    void elimiActimEkIslemler(uint8_t deger, bool hemenDagit) override;
+    void yanaAttimEkIslem(int32_t) override {}
+    void gostergeEkIslem(uint8_t seat, uint8_t puan) override;
+    bool esli() const override { return m_ayar.esli; }
+    int32_t skoruVer(uint8_t seat) const override { return seat < 4 ? m_skor[seat] : 0; }
+    void skoraEkle(uint8_t seat, int32_t ek, bool sifirAltinaInmez) override;
+    QString nick(uint8_t) const override { return QString(); }
+    void oyunBittiIsaretle() override {}
+    void skorNickIsiklandir(uint8_t) override {}
+    void yeniEliBekliyorumSureBariniDurdur() override {}
+    okeyyonetici::DereceBilgisi dereceBilgisi(uint8_t) const override { return {}; }
+    uint8_t bitisleIlgili() const override;
+
     void eliDagit();
     void eliBitir(int bitiren, int puan, TRakamRenk bitisTasi);
     bool bitirmeyiDene(IstakaModel &raf);

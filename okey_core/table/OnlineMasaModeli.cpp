@@ -23,18 +23,25 @@ OnlineMasaModeli::OnlineMasaModeli(MasaModeli &masa, OyunOrtakModel &ortak, IOnl
                                    IOnlineMasaBaglami &baglam)
     : m_masa(masa), m_ortak(ortak), m_animasyon(animasyon), m_b(baglam)
 {
-    // Real seats to screen positions around the own seat: the left neighbour (who plays
-    // before) on the left, the next seat on the right, the partner's place on top.
-    m_masa.piles().setEkranYeriCevirici([this](uint8_t g) -> uint8_t {
-        const uint8_t b = benim();
-        if (g == b)
-            return 0;
-        if (g == BirOncesiVer(b))
-            return 2;
-        if (g == BirSonrasiVer(b))
-            return 3;
-        return 1;
-    });
+    m_masa.piles().setEkranYeriCevirici(this);
+}
+
+OnlineMasaModeli::~OnlineMasaModeli()
+{
+    if (m_masa.piles().ekranYeriCevirici() == this)
+        m_masa.piles().setEkranYeriCevirici(nullptr);
+}
+
+uint8_t OnlineMasaModeli::GercekYeriEkranaCevir(uint8_t g) const
+{
+    const uint8_t b = benim();
+    if (g == b)
+        return 0;
+    if (g == BirOncesiVer(b))
+        return 2;
+    if (g == BirSonrasiVer(b))
+        return 3;
+    return 1;
 }
 
 bool OnlineMasaModeli::red(const char *neden, uint8_t baslik)

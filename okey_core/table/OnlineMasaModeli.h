@@ -94,13 +94,17 @@ protected:
     ~IOnlineMasaBaglami() = default;
 };
 
-class OnlineMasaModeli
+class OnlineMasaModeli : private IEkranYeriCevirici
 {
 public:
     // animasyon: the view's moves of another seat's take; baglam: the table around the model.
-    // Both outlive the model.
+    // Both outlive the model. The model places the seats' discard piles on the screen around
+    // the own seat (the piles' converter) while it lives.
     OnlineMasaModeli(MasaModeli &masa, OyunOrtakModel &ortak, IOnlineTasAnimasyonu &animasyon,
                      IOnlineMasaBaglami &baglam);
+    ~OnlineMasaModeli();
+    OnlineMasaModeli(const OnlineMasaModeli &) = delete;
+    OnlineMasaModeli &operator=(const OnlineMasaModeli &) = delete;
 
     MasaModeli &masa() { return m_masa; }
     OyunOrtakModel &ortak() { return m_ortak; }
@@ -132,6 +136,9 @@ public:
     int bitisSayisi() const { return m_bitisSayisi; }
 
 private:
+    // IEkranYeriCevirici: the left neighbour (who plays before) on the left, the next seat on
+    // the right, the partner's place on top.
+    uint8_t GercekYeriEkranaCevir(uint8_t gercekYer) const override;
     bool red(const char *neden, uint8_t baslik);
     uint8_t sira() const { return m_b.getSiraKimde(); }
     uint8_t benim() const { return m_b.benimYerim(); }

@@ -1,19 +1,55 @@
 #include "okey_core/table/OyunOrtakModel.h"
 
+#include "okey_core/OkeyCoreLog.h"
 #include "okey_core/OkeyTexts.h"
 #include "okey_core/model/MovePackets.h"
 #include "okey_core/offline/OfflineScoring.h"
 
 #include <algorithm>
 
-OyunOrtakModel::OyunOrtakModel(TOkeyOyunTur tur, bool onlineMi, OyunOrtakBaglam b)
-    : m_tur(tur), m_online(onlineMi), m_b(std::move(b))
+namespace {
+// The rules without a table (a model just made, or one whose table let it go): nobody on
+// turn, no game, no nicks, and nothing shown.
+class MasasizOrtak final : public IOyunOrtakBaglami
 {
+public:
+    uint8_t getSiraKimde() const override { return 7; }
+    bool oyuncuyumVeSiraBende() const override { return false; }
+    bool oyunBasladi() const override { return false; }
+    QString nick(uint8_t) const override { return QString(); }
+    void balon(const QString &, int) override {}
+    void skorlariYaz(const std::array<int32_t, 4> &) override {}
+    void isaretGoster(uint8_t, uint8_t) override {}
+    void masadanAt() override {}
+};
+
+IOyunOrtakBaglami &masasiz()
+{
+    static MasasizOrtak m;
+    return m;
+}
+} // namespace
+
+OyunOrtakModel::OyunOrtakModel(TOkeyOyunTur tur, bool onlineMi, IOyunOrtakBaglami *baglam)
+    : m_tur(tur), m_online(onlineMi), m_b(&masasiz())
+{
+    if (baglam)
+        setBaglam(baglam);
 }
 
-OyunOrtakModel::OyunOrtakModel(TOkeyOyunTur tur, const IMasaSecenekleri &masa, OyunOrtakBaglam b)
-    : m_tur(tur), m_online(true), m_b(std::move(b)), m_masa(&masa)
+OyunOrtakModel::OyunOrtakModel(TOkeyOyunTur tur, const IMasaSecenekleri &masa, IOyunOrtakBaglami *baglam)
+    : m_tur(tur), m_online(true), m_b(&masasiz()), m_masa(&masa)
 {
+    if (baglam)
+        setBaglam(baglam);
+}
+
+void OyunOrtakModel::setBaglam(IOyunOrtakBaglami *baglam)
+{
+    if (!baglam && m_baglamVar)
+        qCDebug(lcOkeyCore) << "table rules: their table let them go; the defaults answer until a table sets its own";
+    m_b = baglam ? baglam : &masasiz();
+    m_baglamVar = baglam != nullptr;
 }
 
 namespace {
@@ -85,8 +121,7 @@ std::array<int32_t, 4> OyunOrtakModel::PuanToplamlari() const
 std::array<int32_t, 4> OyunOrtakModel::PuanToplamlariSkorNicklereYaz()
 {
     m_skorlar = offline::BadgeTotals(PuanToplamlari(), getEsli());
-    if (m_b.skorlariYaz)
-        m_b.skorlariYaz(m_skorlar);
+    m_b->skorlariYaz(m_skorlar);
     return m_skorlar;
 }
 
@@ -95,8 +130,7 @@ void OyunOrtakModel::SetSeriCiftActi(uint8_t seat, uint8_t deger)
     if (seat > 3 || deger > 2)
         return;
     m_acti[seat] = deger;
-    if (m_b.isaretGoster)
-        m_b.isaretGoster(seat, deger);
+    m_b->isaretGoster(seat, deger);
 }
 
 uint8_t OyunOrtakModel::getBenimSeriActiCiftActi() const { return getSeriActiCiftActi(siraKimde()); }
@@ -126,8 +160,7 @@ uint8_t OyunOrtakModel::elOyunBittiMi(const IstakaModel &istaka, const Cekilecek
 
 void OyunOrtakModel::balon(const QString &m, int ms)
 {
-    if (m_b.balon)
-        m_b.balon(m, ms);
+    m_b->balon(m, ms);
 }
 
 void OyunOrtakModel::KlasikCezaYendi()
@@ -137,10 +170,10 @@ void OyunOrtakModel::KlasikCezaYendi()
     if (!herElPuanEkle(seat, m_kacinciEl, ceza))
         return;
     PuanToplamlariSkorNicklereYaz();
-    if (m_b.oyuncuyumVeSiraBende && m_b.oyuncuyumVeSiraBende())
+    if (m_b->oyuncuyumVeSiraBende())
         balon(QString::number(ceza) + QLatin1Char(' ') + OkeyMessageText(19, m_dil), kCezaBalonMs);
     else
-        balon((m_b.nick ? m_b.nick(seat) : QString()) + QStringLiteral("  ") + QString::number(ceza) +
+        balon(m_b->nick(seat) + QStringLiteral("  ") + QString::number(ceza) +
                   QLatin1Char(' ') + OkeyMessageText(13, m_dil),
               kCezaBalonMs);
 }
@@ -221,8 +254,7 @@ bool OyunOrtakModel::CountTakeBack()
     ++m_geriSay;
     if (m_geriSay >= kGeriToplaSiniri) {
         balon(OkeyMessageText(20, m_dil), kCezaBalonMs);
-        if (m_b.masadanAt)
-            m_b.masadanAt();
+        m_b->masadanAt();
         return true;
     }
     return false;
@@ -230,7 +262,7 @@ bool OyunOrtakModel::CountTakeBack()
 
 QString OyunOrtakModel::ElYazisi() const
 {
-    if (m_b.oyunBasladi && m_b.oyunBasladi())
+    if (m_b->oyunBasladi())
         return QString::number(m_kacinciEl) + QStringLiteral(". ") + OkeyMessageText(12, m_dil) +
                QStringLiteral(" / ") + QString::number(getBitisleIlgili());
     return QStringLiteral(" - / -");

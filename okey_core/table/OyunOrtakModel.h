@@ -16,24 +16,33 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 
 constexpr int kDiscardRetBalonMs = 2300; // refused 101 discards
 constexpr int kCezaBalonMs = 5000;       // the classic penalty and the side buttons' help
 constexpr int kYeniElBalonMs = 1200;     // "Yeni el dağıtılıyor" before packet 24
 constexpr int kGeriToplaSiniri = 8;      // online uses of collect back / put back before removal
 
-// What the frame asks of its table.
-struct OyunOrtakBaglam
+// What the shared frame's rules ask of the table around them: the turn and the game's state,
+// the seats' nicks, the balloon, the badges and opened marks, and the removal of the player.
+// Implemented by whoever runs the table (the online table frame, the offline game, the
+// simulator; tests use a fake) and given to the model at construction or with setBaglam; a
+// model without one answers the defaults named here and shows nothing. Main thread only.
+class IOyunOrtakBaglami
 {
-    std::function<uint8_t()> getSiraKimde;              // the seat on turn (7: nobody); 7
-    std::function<bool()> oyuncuyumVeSiraBende;         // false
-    std::function<bool()> oyunBasladi;                  // false
-    std::function<QString(uint8_t)> nick;               // a seat's nick; empty
-    std::function<void(const QString &, int)> balon;    // the table's alert balloon
-    std::function<void(const std::array<int32_t, 4> &)> skorlariYaz; // totals onto the badges
-    std::function<void(uint8_t, uint8_t)> isaretGoster; // opened mark (real seat, state)
-    std::function<void()> masadanAt;                    // remove the player (online, text 20)
+public:
+    // The seat on turn (7: nobody; the default).
+    virtual uint8_t getSiraKimde() const = 0;
+    // The user plays at the table and has the turn (default false).
+    virtual bool oyuncuyumVeSiraBende() const = 0;
+    virtual bool oyunBasladi() const = 0;                            // default false
+    virtual QString nick(uint8_t seat) const = 0;                    // a seat's nick; default empty
+    virtual void balon(const QString &mesaj, int ms) = 0;            // the table's alert balloon
+    virtual void skorlariYaz(const std::array<int32_t, 4> &skorlar) = 0; // totals onto the badges
+    virtual void isaretGoster(uint8_t seat, uint8_t durum) = 0;     // opened mark (real seat, state)
+    virtual void masadanAt() = 0;                                    // remove the player (online, text 20)
+
+protected:
+    ~IOyunOrtakBaglami() = default;
 };
 
 // The result of the own discard under the 101 rules.
@@ -51,13 +60,17 @@ class OyunOrtakModel
 public:
     // A table that keeps its own options (the offline game sets them when a game starts; an
     // online model made this way plays with the options set on it).
-    OyunOrtakModel(TOkeyOyunTur tur, bool onlineMi, OyunOrtakBaglam b = {});
+    // baglam: the table around the model (outlives it, or is taken back with setBaglam(nullptr) first); none:
+    // the defaults until a table sets its own.
+    OyunOrtakModel(TOkeyOyunTur tur, bool onlineMi, IOyunOrtakBaglami *baglam = nullptr);
     // The online table: its options are the table's (`masa`, which outlives the model), read
     // at each use; the model keeps no copy, so what the table's events write is what the rules
     // apply.
-    OyunOrtakModel(TOkeyOyunTur tur, const IMasaSecenekleri &masa, OyunOrtakBaglam b = {});
+    OyunOrtakModel(TOkeyOyunTur tur, const IMasaSecenekleri &masa, IOyunOrtakBaglami *baglam = nullptr);
 
-    OyunOrtakBaglam &baglam() { return m_b; }
+    // The table around the model; null puts the model back on the defaults (logged).
+    void setBaglam(IOyunOrtakBaglami *baglam);
+    bool baglamVar() const { return m_baglamVar; }
     TOkeyOyunTur getOyunTur() const { return m_tur; }
     bool onlineMi() const { return m_online; }
 
@@ -132,11 +145,12 @@ public:
 
 private:
     void balon(const QString &m, int ms);
-    uint8_t siraKimde() const { return m_b.getSiraKimde ? m_b.getSiraKimde() : 7; }
+    uint8_t siraKimde() const { return m_b->getSiraKimde(); }
 
     TOkeyOyunTur m_tur;
     bool m_online;
-    OyunOrtakBaglam m_b;
+    IOyunOrtakBaglami *m_b; // never null: the table's, or the defaults
+    bool m_baglamVar = false;
     const IMasaSecenekleri *m_masa = nullptr;
     uint8_t m_bitisleIlgili = 3;
     bool m_esli = false;

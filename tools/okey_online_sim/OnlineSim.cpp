@@ -204,6 +204,58 @@ private:
         void yeniEliBekliyorumSureBariniDurdur() override {}
     };
     Baglam m_baglam{*this};
+    // The table around the shared frame's rules: the client's turn and game fields; no nicks,
+    // balloons, badges or removal.
+    struct OrtakBaglam final : IOyunOrtakBaglami
+    {
+        Istemci &i;
+        explicit OrtakBaglam(Istemci &istemci) : i(istemci) {}
+        uint8_t getSiraKimde() const override { return i.m_sira; }
+        bool oyuncuyumVeSiraBende() const override { return false; }
+        bool oyunBasladi() const override { return i.m_basladi; }
+        QString nick(uint8_t) const override { return QString(); }
+        void balon(const QString &, int) override {}
+        void skorlariYaz(const std::array<int32_t, 4> &) override {}
+        void isaretGoster(uint8_t, uint8_t) override {}
+        void masadanAt() override {}
+    };
+    OrtakBaglam m_ortakBaglam{*this};
+    // The game manager's own moves under the Okey and VAT rules: its packets go out through the
+    // session, its badge changes go to the table's badges, the end of the own hand is noted.
+    struct YoneticiBaglam final : okeyyonetici::IYoneticiBaglami
+    {
+        Istemci &i;
+        explicit YoneticiBaglam(Istemci &istemci) : i(istemci) {}
+        bool hamleYapabilirmiyim() const override { return true; }
+        bool yanaAtabilirmiyim(uint8_t, uint8_t, bool) override { return true; }
+        bool gostergeli() const override { return true; }
+        void balon(const QString &, int) override {}
+        void paketGonder(TStreamPtr s) override { i.m_dmb->Gonder(std::move(s)); }
+        uint8_t benimYerim() const override { return i.m_yer; }
+        void sirayiGecir() override {}
+        void elimiActimEkIslemler(uint8_t deger, bool) override { i.m_elSonuDegeri = deger; }
+        void yanaAttimEkIslem(int32_t) override {}
+        void gostergeEkIslem(uint8_t seat, uint8_t puan) override
+        {
+            i.m_online->SkorYaz(seat, i.m_ortak.PuanToplamVer(seat) + puan);
+        }
+        bool esli() const override { return false; }
+        int32_t skoruVer(uint8_t seat) const override { return i.m_ortak.PuanToplamVer(seat); }
+        void skoraEkle(uint8_t seat, int32_t ek, bool sifirAltinaInmez) override
+        {
+            int32_t v = i.m_ortak.PuanToplamVer(seat) + ek;
+            if (sifirAltinaInmez && v < 0)
+                v = 0;
+            i.m_online->SkorYaz(seat, v);
+        }
+        QString nick(uint8_t) const override { return QString(); }
+        void oyunBittiIsaretle() override {}
+        void skorNickIsiklandir(uint8_t) override {}
+        void yeniEliBekliyorumSureBariniDurdur() override {}
+        okeyyonetici::DereceBilgisi dereceBilgisi(uint8_t) const override { return {}; }
+        uint8_t bitisleIlgili() const override { return uint8_t(std::clamp(i.m_uzunluk, 0, 255)); }
+    };
+    YoneticiBaglam m_yoneticiBaglam{*this};
     std::unique_ptr<OnlineMasaModeli> m_online;
     std::unique_ptr<TDMBaglantiIsleri> m_dmb;
     std::deque<uint8_t> m_adimlar;
@@ -315,29 +367,12 @@ Istemci::Istemci(Masa &masa, uint8_t yer, const SimAyarlar &ay)
 {
     m_masa.raf(0).yerlesimAyarla(rackGeometrySabit(20));
     m_ortak.setBitisleIlgili(ay.eller);
-    m_ortak.baglam().getSiraKimde = [this] { return m_sira; };
-    m_ortak.baglam().oyunBasladi = [this] { return m_basladi; };
+    m_ortak.setBaglam(&m_ortakBaglam);
     m_online = std::make_unique<OnlineMasaModeli>(m_masa, m_ortak, static_cast<IOnlineTasAnimasyonu &>(*this),
                                                   m_baglam);
     m_masa.alan().setBenimIstakam(&m_masa.raf(0));
 
-    // The game manager's own moves under the Okey and VAT rules: its packets go out through the
-    // session, its badge changes go to the table's badges.
-    okeyyonetici::YoneticiBaglam &y = m_masa.yonetici().baglam();
-    y.paketGonder = [this](TStreamPtr s) { m_dmb->Gonder(std::move(s)); };
-    y.benimYerim = [this] { return m_yer; };
-    y.gostergeli = [] { return true; };
-    y.esli = [] { return false; };
-    y.skoruVer = [this](uint8_t seat) { return m_ortak.PuanToplamVer(seat); };
-    y.skoraEkle = [this](uint8_t seat, int32_t ek, bool sifirAlti) {
-        int32_t v = m_ortak.PuanToplamVer(seat) + ek;
-        if (sifirAlti && v < 0)
-            v = 0;
-        m_online->SkorYaz(seat, v);
-    };
-    y.gostergeEkIslem = [this](uint8_t seat, uint8_t puan) { m_online->SkorYaz(seat, m_ortak.PuanToplamVer(seat) + puan); };
-    y.elimiActimEkIslemler = [this](uint8_t deger, bool) { m_elSonuDegeri = deger; };
-    y.bitisleIlgili = [this] { return uint8_t(std::clamp(m_uzunluk, 0, 255)); };
+    m_masa.yonetici().setBaglam(&m_yoneticiBaglam);
 
     TOturumAyarlari o;
     o.alinanIPyebaglanMs = 1;

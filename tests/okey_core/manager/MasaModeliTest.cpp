@@ -2,6 +2,7 @@
 // racks, and the game manager's discard under the Okey rules (flags, packet or records, turn).
 
 #include "okey_core/table/MasaModeli.h"
+#include "tests/support/FakeYoneticiBaglami.h"
 
 #include <gtest/gtest.h>
 
@@ -66,20 +67,15 @@ TEST(MasaModeliOkeyAtisi, FlagsPacketOrRecordsThenTheTurnPasses)
         // Tiles left to draw: the hand goes on after the discard.
         m.piles().YerdekiCekilecekTaslaraEkle({1, 1}, false, 90);
         m.piles().YerdekiCekilecekTaslaraEkle({2, 2}, true, 91);
-        std::vector<std::string> olaylar;
-        std::vector<Bytes> paketler;
-        YoneticiBaglam &b = m.yonetici().baglam();
-        b.paketGonder = [&](TStreamPtr s) {
-            paketler.push_back(s->bytes());
-            olaylar.push_back("paket");
-        };
-        b.benimYerim = [] { return uint8_t(2); };
-        b.sirayiGecir = [&] {
+        FakeYoneticiBaglami b; // what reaches the server, and when the turn passes
+        b.yer = 2;
+        b.siraGecerken = [&] {
             // The flags are already reset when the turn passes.
             EXPECT_FALSE(m.yonetici().cektimMi());
             EXPECT_FALSE(m.yonetici().getElinIlkturu());
-            olaylar.push_back("sira");
         };
+        m.yonetici().setBaglam(&b);
+        const std::vector<Bytes> &paketler = b.paketler;
         ASSERT_TRUE(m.raf(0).BosYereTasEkle(OkeyTile::make({7, 3}, TTIstaka, false, 55)).gecerli());
         m.yonetici().setYerdenCektim(true);
         ASSERT_TRUE(m.yonetici().getElinIlkturu());
@@ -87,7 +83,12 @@ TEST(MasaModeliOkeyAtisi, FlagsPacketOrRecordsThenTheTurnPasses)
         const OkeyTile atilan = m.yonetici().DiscardTileToPile(*m.raf(0).BuldugunIlkTasiVer());
         EXPECT_EQ(m.raf(0).TasSayisiVer(), 0);
         m.yonetici().DiscardTileOkey(atilan);
+        m.yonetici().setBaglam(nullptr);
 
+        std::vector<std::string> olaylar; // the packets and the turn's pass, in order
+        for (const std::string &o : b.olaylar)
+            if (o == "paket" || o == "sira")
+                olaylar.push_back(o);
         EXPECT_EQ(paketler, d.paketler);
         ASSERT_FALSE(olaylar.empty());
         EXPECT_EQ(olaylar.back(), "sira");

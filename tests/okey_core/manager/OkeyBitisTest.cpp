@@ -5,6 +5,7 @@
 #include "okey_core/OkeyTexts.h"
 #include "okey_core/manager/OkeyYoneticiModel.h"
 #include "okey_core/table/MasaModeli.h"
+#include "tests/support/FakeYoneticiBaglami.h"
 
 #include <gtest/gtest.h>
 
@@ -15,22 +16,21 @@ using Bytes = std::vector<uint8_t>;
 
 namespace {
 
-Bytes bytesOf(const TStreamPtr &s) { return s->bytes(); }
-
 // A table of one variant with the indicator 5 of colour `gostergeRenk` (the okey is 6 of it),
 // a few tiles in the draw pile, 14 cells per rack row and a recording context.
 struct Sahne
 {
     MasaModeli masa;
-    std::array<int32_t, 4> skor{20, 20, 20, 20};
-    std::vector<Bytes> paketler;
-    std::vector<std::pair<uint8_t, bool>> elimiActim;
-    std::vector<int32_t> yanaAttim;
-    std::vector<std::pair<uint8_t, uint8_t>> gosterge;
-    std::vector<QString> balonlar;
-    bool oyunBitti = false;
-    bool esli = false;
-    int siraGecti = 0;
+    FakeYoneticiBaglami b; // the table: options, badges, nicks, ratings; what the manager did
+    std::array<int32_t, 4> &skor = b.skor;
+    std::vector<Bytes> &paketler = b.paketler;
+    std::vector<std::pair<uint8_t, bool>> &elimiActim = b.elimiActim;
+    std::vector<int32_t> &yanaAttim = b.yanaAttim;
+    std::vector<std::pair<uint8_t, uint8_t>> &gosterge = b.gostergeler;
+    std::vector<QString> &balonlar = b.balonlar;
+    bool &oyunBitti = b.oyunBitti;
+    bool &esli = b.esliMi;
+    int &siraGecti = b.siraGecti;
     TileId sonId = 500;
 
     Sahne(TOkeyOyunTur tur, bool online, uint8_t gostergeRenk = 1) : masa(tur, online)
@@ -40,24 +40,13 @@ struct Sahne
         masa.piles().YerdekiCekilecekTaslaraEkle({5, gostergeRenk}, false, 900);
         masa.piles().YerdekiCekilecekTaslaraEkle({1, 1}, false, 901);
         masa.piles().YerdekiCekilecekTaslaraEkle({2, 1}, true, 902);
-        YoneticiBaglam &b = masa.yonetici().baglam();
-        b.gostergeli = [] { return true; };
-        b.esli = [this] { return esli; };
-        b.skoruVer = [this](uint8_t s) { return skor[s & 3]; };
-        b.skoraEkle = [this](uint8_t s, int32_t ek, bool sifir) {
-            skor[s & 3] += ek;
-            if (sifir && skor[s & 3] < 0)
-                skor[s & 3] = 0;
-        };
-        b.paketGonder = [this](TStreamPtr p) { paketler.push_back(bytesOf(p)); };
-        b.elimiActimEkIslemler = [this](uint8_t d, bool hemen) { elimiActim.emplace_back(d, hemen); };
-        b.yanaAttimEkIslem = [this](int32_t c) { yanaAttim.push_back(c); };
-        b.gostergeEkIslem = [this](uint8_t s, uint8_t p) { gosterge.emplace_back(s, p); };
-        b.balon = [this](const QString &m, int) { balonlar.push_back(m); };
-        b.oyunBittiIsaretle = [this] { oyunBitti = true; };
-        b.sirayiGecir = [this] { ++siraGecti; };
-        b.nick = [](uint8_t s) { return QStringLiteral("oyuncu%1").arg(s); };
-        b.dereceBilgisi = [](uint8_t s) { return DereceBilgisi{1000 + s, s == 3, s == 1}; };
+        skor = {20, 20, 20, 20};
+        b.gosterge = true;
+        for (uint8_t s = 0; s < 4; ++s) {
+            b.nickler[s] = QStringLiteral("oyuncu%1").arg(s);
+            b.dereceler[s] = DereceBilgisi{1000 + s, s == 3, s == 1};
+        }
+        masa.yonetici().setBaglam(&b);
     }
     OkeyTile koy(int satir, int sutun, TRakamRenk v)
     {

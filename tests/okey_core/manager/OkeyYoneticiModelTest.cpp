@@ -3,6 +3,7 @@
 
 #include "okey_core/OkeyTexts.h"
 #include "okey_core/manager/OkeyYoneticiModel.h"
+#include "tests/support/FakeYoneticiBaglami.h"
 
 #include <gtest/gtest.h>
 
@@ -88,12 +89,13 @@ struct Yonetici
 {
     CekilecekVeAtilanTaslarModel piles{OT101};
     IstakaModel raf{OT101, &piles};
-    bool hamle = true;
-    bool yanaAtilir = true;
+    FakeYoneticiBaglami masa; // the permissions, the balloons and the packets
+    bool &hamle = masa.hamle;
+    bool &yanaAtilir = masa.yanaAtilir;
     bool online = true;
-    QStringList balonlar;
-    std::vector<int> sureler;
-    std::vector<Bytes> paketler;
+    std::vector<QString> &balonlar = masa.balonlar;
+    std::vector<int> &sureler = masa.sureler;
+    std::vector<Bytes> &paketler = masa.paketler;
     std::unique_ptr<OkeyYoneticiModel> m;
 
     explicit Yonetici(bool onlineMi = true)
@@ -102,15 +104,7 @@ struct Yonetici
         piles.YerdekiCekilecekTaslaraEkle({2, 2}, false);
         piles.YerdekiCekilecekTaslaraEkle({3, 2}, false);
         piles.YerdekiCekilecekTaslaraEkle({9, 4}, true);
-        YoneticiBaglam b;
-        b.hamleYapabilirmiyim = [this] { return hamle; };
-        b.yanaAtabilirmiyim = [this](uint8_t, uint8_t, bool) { return yanaAtilir; };
-        b.balon = [this](const QString &t, int ms) {
-            balonlar << t;
-            sureler.push_back(ms);
-        };
-        b.paketGonder = [this](TStreamPtr s) { paketler.push_back(s->bytes()); };
-        m = std::make_unique<OkeyYoneticiModel>(OT101, onlineMi, raf, piles, b);
+        m = std::make_unique<OkeyYoneticiModel>(OT101, onlineMi, raf, piles, &masa);
     }
     void doldur(int n)
     {
@@ -146,10 +140,10 @@ TEST(YoneticiIzin, PermissionTable)
         EXPECT_EQ(y.m->CanTakeTile(), d.alabilir) << d.ad;
         EXPECT_EQ(y.m->CanDiscardTile(y.ilkTas(), d.mousemove), d.atabilir) << d.ad;
         if (d.balon) {
-            EXPECT_EQ(y.balonlar, QStringList{QStringLiteral("Taş çekmemişsiniz!")}) << d.ad;
+            EXPECT_EQ(y.balonlar, std::vector<QString>{QStringLiteral("Taş çekmemişsiniz!")}) << d.ad;
             EXPECT_EQ(y.sureler, std::vector<int>{2500}) << d.ad;
         } else {
-            EXPECT_TRUE(y.balonlar.isEmpty()) << d.ad;
+            EXPECT_TRUE(y.balonlar.empty()) << d.ad;
         }
         EXPECT_FALSE(y.m->CanDropOnPile(y.ilkTas(), false)) << d.ad; // never under 101
     }
@@ -233,6 +227,23 @@ TEST(YoneticiSira, TurnOrder)
     EXPECT_EQ(OkeyYoneticiModel::BirSonrasiVer(2), 0);
     EXPECT_EQ(OkeyYoneticiModel::BirSonrasiVer(7), 7);
     EXPECT_EQ(OkeyYoneticiModel::BirOncesiVer(7), 7);
+}
+
+// The manager asks its table what the hooks used to answer; given back (null) it answers the
+// defaults: every move and discard allowed, seat 0, and nothing sent.
+TEST(YoneticiBaglami, AsksItsTableAndWithoutOneAnswersTheDefaults)
+{
+    Yonetici y;
+    EXPECT_TRUE(y.m->baglamVar());
+    y.hamle = false;
+    EXPECT_FALSE(y.m->HamleYapabilirmiyim());
+    y.m->setBaglam(nullptr);
+    EXPECT_FALSE(y.m->baglamVar());
+    EXPECT_TRUE(y.m->HamleYapabilirmiyim());
+    y.m->TakeTile(TasKaynak::Cekilecek, *y.piles.cekilecekUstTas());
+    EXPECT_TRUE(y.paketler.empty());
+    y.m->setBaglam(&y.masa);
+    EXPECT_FALSE(y.m->HamleYapabilirmiyim());
 }
 
 TEST(CiftTiklama, BoundaryOf390ms)

@@ -136,11 +136,17 @@ TEST(CekilecekVeAtilanTaslarModel, UnseenCopiesStaySoundWhenTilesGo)
     EXPECT_FALSE(p.SolundakiAtilanTaslardanCikart(0));
 }
 
+// Online: real seat 2 sits at screen position 3, say, and seat 3 at 2.
+struct IkiIleUcYerDegisir final : IEkranYeriCevirici
+{
+    uint8_t GercekYeriEkranaCevir(uint8_t g) const override { return g == 2 ? 3 : g == 3 ? 2 : g; }
+};
+
 TEST(CekilecekVeAtilanTaslarModel, DiscardsByScreenPosition)
 {
     CekilecekVeAtilanTaslarModel p;
-    // Online: real seat 2 sits at screen position 3, say.
-    p.setEkranYeriCevirici([](uint8_t g) -> uint8_t { return g == 2 ? 3 : g == 3 ? 2 : g; });
+    const IkiIleUcYerDegisir cevirici;
+    p.setEkranYeriCevirici(&cevirici);
     ASSERT_TRUE(p.OlusturAtilanTaslaraEkle(2, {4, 4}));
     EXPECT_EQ(p.atilanlar(3).size(), 1u);
     EXPECT_FALSE(p.OlusturAtilanTaslaraEkle(4, {4, 4}));

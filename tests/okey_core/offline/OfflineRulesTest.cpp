@@ -5,6 +5,7 @@
 #include "okey_core/model/TurnOrder.h"
 #include "okey_core/offline/OfflineOyun.h"
 #include "okey_core/table/OyunOrtakModel.h"
+#include "tests/support/FakeOyunOrtakBaglami.h"
 #include "tests/support/KayitliAcmaAlaniBaglami.h"
 #include "tests/support/OfflineOlayDublorleri.h"
 
@@ -43,10 +44,11 @@ struct Masa : KayitliAcmaAlaniBaglami
     std::optional<uint8_t> actiSabit;
     CekilecekVeAtilanTaslarModel piles{OT101};
     IstakaModel raf{OT101, &piles};
-    uint8_t sira = 0;
-    QStringList balonlar;
-    std::vector<int> sureler;
-    OyunOrtakModel ortak{OT101, false};
+    FakeOyunOrtakBaglami ortakBaglami; // the turn seat and the balloons
+    uint8_t &sira = ortakBaglami.sira;
+    QStringList &balonlar = ortakBaglami.balonlar;
+    std::vector<int> &sureler = ortakBaglami.sureler;
+    OyunOrtakModel ortak{OT101, false, &ortakBaglami};
     acma::AcmaAlaniModel alan{OT101, &piles};
     okeyyonetici::OkeyYoneticiModel yonetici{OT101, false, raf, piles};
 
@@ -54,11 +56,7 @@ struct Masa : KayitliAcmaAlaniBaglami
     {
         gosterge(piles);
         raf.yerlesimAyarla(rackGeometrySabit(20));
-        ortak.baglam().getSiraKimde = [this] { return sira; };
-        ortak.baglam().balon = [this](const QString &m, int ms) {
-            balonlar << m;
-            sureler.push_back(ms);
-        };
+        sira = 0;
         alan.baglan(*this);
         alan.setBenimIstakam(&raf);
     }
@@ -153,14 +151,17 @@ TEST(DiscardRules101, Table)
 TEST(DiscardRules101, PenaltyHandStateAndPacket)
 {
     Masa m;
-    OyunOrtakModel online(OT101, true);
-    online.baglam().getSiraKimde = [] { return uint8_t(0); };
-    online.baglam().oyuncuyumVeSiraBende = [] { return true; };
-    QStringList b;
-    online.baglam().balon = [&](const QString &s, int ms) {
-        b << s;
-        EXPECT_EQ(ms, s == T(14) ? 1200 : 5000);
+    FakeOyunOrtakBaglami masa;
+    masa.sira = 0;
+    masa.siraBende = true;
+    const QStringList &b = masa.balonlar;
+    // Every balloon shows for its time: the new hand's 1200 ms, the penalty's 5000 ms.
+    auto sureler = [&] {
+        ASSERT_EQ(masa.sureler.size(), size_t(b.size()));
+        for (qsizetype i = 0; i < b.size(); ++i)
+            EXPECT_EQ(masa.sureler[size_t(i)], b[i] == T(14) ? 1200 : 5000);
     };
+    OyunOrtakModel online(OT101, true, &masa);
     online.setCezali(true);
     online.setBitisleIlgili(3);
     online.SetSeriCiftActi(0, 1);
@@ -193,17 +194,15 @@ TEST(DiscardRules101, PenaltyHandStateAndPacket)
     r = online.DiscardTile101(tas, m.alan, m.yonetici, m.raf, m.piles);
     EXPECT_EQ(r.elDurumu, 1);
     EXPECT_EQ(b.last(), T(14));
+    sureler();
 }
 
 TEST(TableFrameModel, GridBoundsLabelAndTakeBackCounter)
 {
-    uint8_t sira = 7;
-    bool basladi = false;
-    OyunOrtakModel m(OT101, true);
-    m.baglam().getSiraKimde = [&] { return sira; };
-    m.baglam().oyunBasladi = [&] { return basladi; };
-    int atildi = 0;
-    m.baglam().masadanAt = [&] { ++atildi; };
+    FakeOyunOrtakBaglami masa; // nobody on turn, no game
+    bool &basladi = masa.basladi;
+    const int &atildi = masa.atildi;
+    OyunOrtakModel m(OT101, true, &masa);
     // Seat 7 (nobody on turn) and hands past 11 never touch the grid.
     m.KlasikCezaYendi();
     EXPECT_FALSE(m.herElPuanEkle(0, 12, 5));
@@ -239,6 +238,46 @@ TEST(TableFrameModel, GridBoundsLabelAndTakeBackCounter)
     OyunOrtakModel off(OT101, false);
     for (int i = 0; i < 10; ++i)
         EXPECT_FALSE(off.CountTakeBack());
+}
+
+// The rules tell their table what the hooks used to be told: the opened marks, the badges'
+// totals, another seat's penalty with its nick, the removal; without a table they show nothing
+// and answer nobody on turn.
+TEST(TableFrameModel, TellsItsTableAndWithoutOneAnswersTheDefaults)
+{
+    FakeOyunOrtakBaglami masa;
+    masa.sira = 2;
+    masa.nickler[2] = QStringLiteral("ayse");
+    OyunOrtakModel m(OT101, true, &masa);
+    EXPECT_TRUE(m.baglamVar());
+
+    m.SetSeriCiftActi(1, 2);
+    ASSERT_EQ(masa.isaretler.size(), 1u);
+    EXPECT_EQ(masa.isaretler[0], std::make_pair(uint8_t(1), uint8_t(2)));
+
+    m.KlasikCezaYendi(); // seat 2's penalty, not the user's turn: the balloon names the seat
+    ASSERT_EQ(masa.yazilanSkorlar.size(), 1u);
+    EXPECT_EQ(masa.yazilanSkorlar[0], (std::array<int32_t, 4>{0, 0, 101, 0}));
+    ASSERT_EQ(masa.balonlar.size(), 1);
+    EXPECT_EQ(masa.balonlar[0], "ayse  101 " + T(13));
+    EXPECT_EQ(masa.sureler.at(0), 5000);
+
+    for (int i = 0; i < 8; ++i)
+        m.CountTakeBack();
+    EXPECT_EQ(masa.atildi, 1);
+    ASSERT_EQ(masa.balonlar.size(), 2); // and the removal's balloon
+    EXPECT_EQ(masa.balonlar[1], T(20));
+
+    m.setBaglam(nullptr);
+    EXPECT_FALSE(m.baglamVar());
+    m.SetSeriCiftActi(0, 1);
+    m.PuanToplamlariSkorNicklereYaz();
+    m.KlasikCezaYendi(); // nobody on turn: nothing booked
+    EXPECT_EQ(masa.isaretler.size(), 1u);
+    EXPECT_EQ(masa.yazilanSkorlar.size(), 1u);
+    EXPECT_EQ(masa.balonlar.size(), 2);
+    EXPECT_EQ(m.PuanToplamVer(2), 101);
+    EXPECT_EQ(m.ElYazisi(), " - / -");
 }
 
 TEST(ComputerPlayer, TakeLeftDecisions)

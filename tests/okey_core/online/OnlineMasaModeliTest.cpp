@@ -52,6 +52,22 @@ struct AnimasyonKaydi final : IOnlineTasAnimasyonu
     }
 };
 
+// The table around the shared frame's rules: the turn, the game's state and the balloon of the
+// packet logic's table (the fake above); no nicks, badges, marks or removal.
+struct OrtakBaglam final : IOyunOrtakBaglami
+{
+    FakeOnlineMasaBaglami &b;
+    explicit OrtakBaglam(FakeOnlineMasaBaglami &baglam) : b(baglam) {}
+    uint8_t getSiraKimde() const override { return b.sira; }
+    bool oyuncuyumVeSiraBende() const override { return false; }
+    bool oyunBasladi() const override { return b.basladi; }
+    QString nick(uint8_t) const override { return QString(); }
+    void balon(const QString &m, int) override { b.balonlar.push_back(m); }
+    void skorlariYaz(const std::array<int32_t, 4> &) override {}
+    void isaretGoster(uint8_t, uint8_t) override {}
+    void masadanAt() override {}
+};
+
 struct Masa
 {
     TOkeyOyunTur tur = OT101;
@@ -66,14 +82,12 @@ struct Masa
     bool &resetTimer = baglam.resetTimerAcik;
     std::vector<QString> &balonlar = baglam.balonlar;
     std::deque<std::pair<uint8_t, int>> &gorevler = baglam.gorevler;
+    OrtakBaglam ortakBaglam{baglam};
 
     explicit Masa(TOkeyOyunTur t = OT101) : tur(t)
     {
         masa.raf(0).yerlesimAyarla(rackGeometrySabit(20));
-        OyunOrtakBaglam &ob = ortak.baglam();
-        ob.getSiraKimde = [this] { return sira; };
-        ob.oyunBasladi = [this] { return basladi; };
-        ob.balon = [this](const QString &m, int) { balonlar.push_back(m); };
+        ortak.setBaglam(&ortakBaglam);
     }
     bool paket(uint8_t kod, const Bytes &b)
     {
@@ -143,6 +157,30 @@ Goruntu goruntu(Masa &m)
     g.cekti = m.online.siradakiCekti();
     g.el = m.ortak.kacinciEl();
     return g;
+}
+
+// While it lives the packet logic places the seats' discard piles around the own seat (the left
+// neighbour, who plays before, on the left; the next seat on the right; the fourth on top);
+// gone, it leaves the piles on real seats.
+TEST(OnlineMasa, PlacesTheDiscardPilesAroundTheOwnSeatWhileItLives)
+{
+    MasaModeli masa{OT101, true};
+    OyunOrtakModel ortak{OT101, true};
+    AnimasyonKaydi animasyon;
+    FakeOnlineMasaBaglami baglam;
+    baglam.ben = 1;
+    {
+        OnlineMasaModeli online{masa, ortak, animasyon, baglam};
+        EXPECT_NE(masa.piles().ekranYeriCevirici(), nullptr);
+        ASSERT_EQ(BirOncesiVer(1), 3);
+        ASSERT_EQ(BirSonrasiVer(1), 2);
+        EXPECT_EQ(masa.piles().ekranYeri(1), 0);
+        EXPECT_EQ(masa.piles().ekranYeri(3), 2);
+        EXPECT_EQ(masa.piles().ekranYeri(2), 3);
+        EXPECT_EQ(masa.piles().ekranYeri(0), 1);
+    }
+    EXPECT_EQ(masa.piles().ekranYeriCevirici(), nullptr);
+    EXPECT_EQ(masa.piles().ekranYeri(3), 3);
 }
 
 TEST(OnlineMasa, NewHandDealsTheOwnRackAndThePile)

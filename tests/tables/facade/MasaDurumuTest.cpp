@@ -3,6 +3,7 @@
 // table opened with penalties plays with penalties.
 
 #include "tests/support/FacadeFakes.h"
+#include "tests/support/FakeOyunOrtakBaglami.h"
 #include "tests/support/KayitliAcmaAlaniBaglami.h"
 
 #include "okey/table/frOnline.h"
@@ -103,8 +104,9 @@ TEST(MasaDurumu, ThePenaltyOptionReachesTheDiscardRule)
 {
     TMasaDurumu d;
     d.MasaAcildi(xx101, 3, secenekler(1, 0, 3), 1, 0);
-    OyunOrtakModel ortak(OT101, d);
-    ortak.baglam().getSiraKimde = [] { return uint8_t(0); };
+    FakeOyunOrtakBaglami masa;
+    masa.sira = 0;
+    OyunOrtakModel ortak(OT101, d, &masa);
     ortak.SetSeriCiftActi(0, 1);
     EXPECT_TRUE(ortak.onlineMi());
     EXPECT_TRUE(ortak.getCezali());
