@@ -102,8 +102,8 @@ void TBaglanThread::Execute()
 
 // ---------------------------------------------------------------- TDMBaglantiYonetici
 
-TDMBaglantiYonetici::TDMBaglantiYonetici(Callbacks callbacks, TMessengerSureleri sureler, QObject *parent)
-    : QObject(parent), m_cb(std::move(callbacks)), m_sureler(std::move(sureler))
+TDMBaglantiYonetici::TDMBaglantiYonetici(IBaglantiOlaylari &olaylar, TMessengerSureleri sureler, QObject *parent)
+    : QObject(parent), m_olaylar(olaylar), m_sureler(std::move(sureler))
 {
     m_tcp = std::make_unique<TDMTcpClient>(
         nullptr, /*synckullan*/ false, /*okuthreadstreamfree*/ false,
@@ -205,16 +205,13 @@ void TDMBaglantiYonetici::durumBildir(uint64_t no, uint8_t islemNo)
     if (!th)
         return;
     const bool adresAlan = th->adresAlan();
-    TEkrBaglantiDurumBildirProc cb;
     switch (islemNo) {
-    case TBaglanThread::Baglaniyor: cb = m_cb.EkrBaglanmayaBasliyor; break;
-    case TBaglanThread::Baglanamadi: cb = m_cb.EkrBaglanamadiProc; break;
-    case TBaglanThread::BaglantiKoptu: cb = m_cb.EkrBaglantiKoptuProc; break;
-    case TBaglanThread::Baglandi: cb = m_cb.EkrBaglandiProc; break;
-    default: break;
+    case TBaglanThread::Baglaniyor: m_olaylar.EkrBaglanmayaBasliyor(adresAlan); break;
+    case TBaglanThread::Baglanamadi: m_olaylar.EkrBaglanamadiProc(adresAlan); break;
+    case TBaglanThread::BaglantiKoptu: m_olaylar.EkrBaglantiKoptuProc(adresAlan); break;
+    case TBaglanThread::Baglandi: m_olaylar.EkrBaglandiProc(adresAlan); break;
+    default: qCWarning(lcMessenger) << "A connect thread reported an unknown step:" << int(islemNo); break;
     }
-    if (cb)
-        cb(adresAlan);
 }
 
 void TDMBaglantiYonetici::adresAlindi(uint64_t no, const QString &host, int32_t port)
@@ -225,8 +222,7 @@ void TDMBaglantiYonetici::adresAlindi(uint64_t no, const QString &host, int32_t 
         return; // nothing further; the status keeps its last text
     if (port < 1 || port > 65535) {
         qCWarning(lcMessenger) << "The messenger address server named a port out of range:" << port;
-        if (m_cb.EkrBaglantiKoptuProc)
-            m_cb.EkrBaglantiKoptuProc(true);
+        m_olaylar.EkrBaglantiKoptuProc(true);
         return;
     }
     NormalServeraBaglan(host, uint16_t(port));
@@ -236,18 +232,14 @@ void TDMBaglantiYonetici::sohbetBaglandi(uint64_t no)
 {
     if (destroyProcCagrildi || !bul(no))
         return;
-    if (m_cb.EkrBaglandiProc)
-        m_cb.EkrBaglandiProc(false);
+    m_olaylar.EkrBaglandiProc(false);
     if (destroyProcCagrildi)
         return;
     try {
         // The key announcement goes out raw, before the sender exists, so nothing comes before it.
         const QString anahtar = m_tcp->GetAesStr();
-        if (m_cb.IlkPaket) {
-            TStreamPtr ilk = m_cb.IlkPaket(anahtar);
-            if (ilk)
-                m_tcp->TcpClient().writeStream(*ilk);
-        }
+        if (TStreamPtr ilk = m_olaylar.IlkPaket(anahtar))
+            m_tcp->TcpClient().writeStream(*ilk);
         m_tcp->gonderThreadOlustur();
         m_tcp->okuThreadOlustur();
         if (m_tcp->GetAesStr() != anahtar)
@@ -258,8 +250,8 @@ void TDMBaglantiYonetici::sohbetBaglandi(uint64_t no)
         m_tcp->okuGonderThreadUcur(false, false);
         m_bagli = false;
         ClearPacketQueue();
-        if (m_cb.EkrBaglantiKoptuProc)
-            m_cb.EkrBaglantiKoptuProc(false);
+        if (!destroyProcCagrildi)
+            m_olaylar.EkrBaglantiKoptuProc(false);
     }
 }
 
@@ -353,10 +345,8 @@ void TDMBaglantiYonetici::GorevTimerTimer()
             g = std::move(GorevList.front());
             GorevList.pop_front();
         }
-        if (!m_cb.PaketIsleProc)
-            continue;
         try {
-            m_cb.PaketIsleProc(g.IlkByte, *g.stream);
+            m_olaylar.PaketIsle(g.IlkByte, *g.stream);
         } catch (const std::exception &e) {
             // A packet shorter than its fields: dropped, the next one is handled.
             qCInfo(lcMessenger) << "Messenger packet" << int(g.IlkByte) << "dropped:" << e.what();
@@ -391,8 +381,7 @@ void TDMBaglantiYonetici::OnTransportEvent(uint8_t kod)
     baglantiUcurTimer->stop();
     ClearPacketQueue();
     m_bagli = false;
-    if (m_cb.EkrBaglantiKoptuProc)
-        m_cb.EkrBaglantiKoptuProc(false);
+    m_olaylar.EkrBaglantiKoptuProc(false);
 }
 
 void TDMBaglantiYonetici::destroyProc()
@@ -400,7 +389,6 @@ void TDMBaglantiYonetici::destroyProc()
     if (destroyProcCagrildi)
         return;
     destroyProcCagrildi = true;
-    m_cb = Callbacks{};
     baglantiUcurTimer->stop();
     BaglanThYokEtTimer->stop();
     WaitAndFreeConnectThreads();

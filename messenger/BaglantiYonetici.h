@@ -7,13 +7,14 @@
 // the raw first packet that announces the key, the queue that hands received packets to the
 // main thread every 3 ms, the drop and the connection-status reports.
 //
-// Threads: the module lives on the main thread; every callback runs there. One connect thread
-// per attempt (TBaglanThread) does the blocking connect and, in the address phase, the whole
-// address exchange; it reaches the module only by queued calls, so the main thread never waits
-// for a thread that needs it. The transport's reader thread appends to the packet queue under
-// its lock. Nothing here logs the key, the token or a payload.
+// Threads: the module lives on the main thread; every report to its owner (IBaglantiOlaylari)
+// runs there. One connect thread per attempt (TBaglanThread) does the blocking connect and, in
+// the address phase, the whole address exchange; it reaches the module only by queued calls, so
+// the main thread never waits for a thread that needs it. The transport's reader thread appends
+// to the packet queue under its lock. Nothing here logs the key, the token or a payload.
 
 #include "common/MemoryStream.h"
+#include "messenger/IBaglantiOlaylari.h"
 #include "protocol/TcpClient.h"
 #include "protocol/TcpSocket.h"
 
@@ -97,24 +98,9 @@ public:
         uint8_t IlkByte = 0;
     };
 
-    // The packet procedure: code and stream (positioned after the code), main thread.
-    using TPaketIsleProc = std::function<void(uint8_t paketBasi, TMemoryStream &stream)>;
-    // A status report of a phase (adresAlan true: the address phase).
-    using TEkrBaglantiDurumBildirProc = std::function<void(bool adresAlan)>;
-    // The raw first packet for a session key (the chat phase's after-connect step).
-    using TIlkPaketProc = std::function<TStreamPtr(const QString &aesKey)>;
-
-    struct Callbacks
-    {
-        TPaketIsleProc PaketIsleProc;
-        TEkrBaglantiDurumBildirProc EkrBaglanmayaBasliyor;
-        TEkrBaglantiDurumBildirProc EkrBaglanamadiProc;
-        TEkrBaglantiDurumBildirProc EkrBaglantiKoptuProc;
-        TEkrBaglantiDurumBildirProc EkrBaglandiProc;
-        TIlkPaketProc IlkPaket;
-    };
-
-    explicit TDMBaglantiYonetici(Callbacks callbacks, TMessengerSureleri sureler = {}, QObject *parent = nullptr);
+    // olaylar: where packets and status reports go (outlives the module).
+    explicit TDMBaglantiYonetici(IBaglantiOlaylari &olaylar, TMessengerSureleri sureler = {},
+                                 QObject *parent = nullptr);
     ~TDMBaglantiYonetici() override;
 
     void AdresAlanServeraBaglan(const QString &ip, uint16_t port);
@@ -125,6 +111,7 @@ public:
     QString getAes() const;
     // Drops the connection after interval ms.
     void BaglantiyiUcur(int interval);
+    // Stops everything; from then on nothing more reaches the owner.
     void destroyProc();
 
     // State, for the panel and tests.
@@ -157,7 +144,7 @@ private:
     void OnTransportEvent(uint8_t kod);
     void ClearPacketQueue();
 
-    Callbacks m_cb;
+    IBaglantiOlaylari &m_olaylar;
     TMessengerSureleri m_sureler;
     std::unique_ptr<TDMTcpClient> m_tcp;
     std::vector<std::unique_ptr<TBaglanThread>> BaglanThler; // main thread only

@@ -55,17 +55,12 @@ TKelvozTazuOrtak::TKelvozTazuOrtak(QWidget *zemin, Ayarlar ayarlar, std::unique_
     LyListemTabi = new QWidget(this);
     LyListemTabi->setObjectName(QStringLiteral("LyListemTabi"));
     LyListemTabi->setAccessibleName(Msn(1));
-    TMsnListe::Geri geri;
-    geri.baslikTiklandi = [this](TMsnListeBaslik &b) { m_oturum->GrupTiklandi(b); };
-    geri.menuTiklandi = [this](TMsnListeSatir &satir) { HandleRowMenu(satir); };
-    geri.satirTiklandi = [this](TMsnListeSatir &satir) { HandleRowTap(satir); };
-    geri.MsnDisiPopupYokEt = [this] { return RecNickimBaslik && RecNickimBaslik->popUpYokEt(); };
     std::function<void()> kapat;
     if (m_ayar.kapatilabilir)
         kapat = [k = m_kabuk.get()] { k->PaneliKapat(); };
     RecNickimBaslik = new TRecNickimBaslik(LyListemTabi, s, [this] { KendiMenuAc(); }, std::move(kapat));
     RecNickimBaslik->setNick(m_oturum->Nickim());
-    MsnListe = new TMsnListe(LyListemTabi, m_oturum->Liste(), std::move(geri));
+    MsnListe = new TMsnListe(LyListemTabi, m_oturum->Liste(), *this);
 
     LyKisiEkle = new QWidget(this);
     LyKisiEkle->setObjectName(QStringLiteral("LyKisiEkle"));
@@ -101,6 +96,10 @@ TKelvozTazuOrtak::~TKelvozTazuOrtak()
 bool TKelvozTazuOrtak::DurumEkraniGorunur() const { return !LyBaglantiMesajlari->isHidden(); }
 
 TfrGizlilik *TKelvozTazuOrtak::Gizlilik() const { return m_gizlilik.data(); }
+
+void TKelvozTazuOrtak::BaslikTiklandi(TMsnListeBaslik &baslik) { m_oturum->GrupTiklandi(baslik); }
+
+bool TKelvozTazuOrtak::MsnDisiPopupYokEt() { return RecNickimBaslik && RecNickimBaslik->popUpYokEt(); }
 
 void TKelvozTazuOrtak::resizeEvent(QResizeEvent *) { yerlesim(); }
 

@@ -8,7 +8,9 @@
 
 #include "messenger/IMessengerKabuk.h"
 #include "messenger/LyOzel.h"
+#include "messenger/LyOzeller.h"
 #include "messenger/MessengerOturumu.h"
+#include "messenger/MsnListe.h"
 #include "messenger/MsnTeklifPaneli.h"
 
 #include <QElapsedTimer>
@@ -21,14 +23,11 @@
 
 class TEkran;
 class TLyBaglantiMesajlari;
-class TLyOzeller;
-class TMsnListeSatir;
-class TMsnListe;
 class TMyButtonRect;
 class TRecNickimBaslik;
 class TfrGizlilik;
 
-class TKelvozTazuOrtak : public QWidget, public IMsnTeklifPaneli
+class TKelvozTazuOrtak : public QWidget, public IMsnTeklifPaneli, public IMsnListeSahibi, public ILyOzellerSahibi
 {
     Q_OBJECT
 public:
@@ -55,7 +54,8 @@ public:
     TLyBaglantiMesajlari *BaglantiMesajlari() const { return LyBaglantiMesajlari; }
     TfrGizlilik *Gizlilik() const;
     bool DurumEkraniGorunur() const;
-    int TabEkranIndis() const { return m_tab; }
+    // The main tab on screen (1 list, 2 add contact, 3 chats, 4 offers).
+    int TabEkranIndis() const override { return m_tab; }
 
     // The own-nick menu's entries (in order) as this platform shows them.
     QStringList KendiMenuSecenekleri() const;
@@ -73,10 +73,14 @@ public:
     QWidget *ListemTabi() const { return LyListemTabi; }
     // The main chats tab ("Özeller"), while chats are open; none otherwise.
     TMyButtonRect *OzellerSekmesi() const { return m_tab3; }
+    // The contact list's taps (IMsnListeSahibi). A group's title bar toggles the group.
+    void BaslikTiklandi(TMsnListeBaslik &baslik) override;
     // A tap on a contact row: closes an open menu, or opens the chat with a friend.
-    void HandleRowTap(TMsnListeSatir &satir);
+    void HandleRowTap(TMsnListeSatir &satir) override;
     // The row's menu icon.
-    void HandleRowMenu(TMsnListeSatir &satir);
+    void HandleRowMenu(TMsnListeSatir &satir) override;
+    // Closes the own-nick menu when it is open.
+    bool MsnDisiPopupYokEt() override;
     // A choice of the row menu, by text (the row whose menu was open).
     void HandleRowMenuChoice(const QString &secim);
     void OpenChat(const QString &nick, const QString &id, const QString &aciklama, int secim, bool formIste);
@@ -87,9 +91,14 @@ public:
     void AskLastLogin(const QString &nick, uint8_t donusNo, QWidget *zemin);
     void DeleteContact(bool blokla);
     const QString &SilinecekNick() const { return GNick; }
+    // The chats' requests (ILyOzellerSahibi): a line to send, a window's event, the chats' main
+    // tab going or marked, a contact's row facts.
     bool SendChatMessage(TLyOzel *LyOzel, const QString &id, const QString &kullaniciadi, const QString &mesaj,
-                         ui::AlphaColor renk, QString &benimNick);
-    bool HandleChatWindowEvent(TLyOzel *LyOzel, TLyOzelGenelProcTur Tur, int deger, const QString &str);
+                         ui::AlphaColor renk, QString &benimNick) override;
+    bool HandleChatWindowEvent(TLyOzel *LyOzel, TLyOzelGenelProcTur Tur, int deger, const QString &str) override;
+    void OzellerSekmesiniKaldir(int tekilindis) override;
+    void AnaTabMesajGeldi(int tekilindis, bool deger) override;
+    std::pair<uint8_t, uint8_t> SatirBilgisi(const QString &id) const override;
     void SendTypingState(const QString &id, const QString &nick, int durum);
     void ResetChatInput(TLyOzel *LyOzel, bool kapaliKalsin);
     // The shell's camera link of the chats (kept by the panel; chats opened from now on use it).

@@ -74,24 +74,22 @@ void TKelvozTazuOrtak::eylemleriKur()
     o.s = s;
     o.mobil = m_ayar.mobil;
     o.kamera = m_kamera;
-    LyOzeller = new TLyOzeller(
-        this, o, 3, [this](int) { tab3Goster(false); }, [this] { return m_tab; },
-        [this](int indis, bool deger) {
-            if (indis == 3 && m_tab3)
-                m_tab3->SetMesajGeldi(deger);
-        },
-        [this](const QString &id) {
-            const TMsnListeSatir *r = m_oturum->Liste().BuKullaniciyiIddenBul(id);
-            return r ? std::pair<uint8_t, uint8_t>{r->getParali(), r->getOnlineDurum()}
-                     : std::pair<uint8_t, uint8_t>{0, kDurumOffline};
-        },
-        90,
-        [this](TLyOzel *l, const QString &id, const QString &k, const QString &m, ui::AlphaColor r, QString &ben) {
-            return SendChatMessage(l, id, k, m, r, ben);
-        },
-        [this](TLyOzel *l, TLyOzelGenelProcTur t, int d, const QString &str) {
-            return HandleChatWindowEvent(l, t, d, str);
-        });
+    LyOzeller = new TLyOzeller(this, o, 3, 90, *this);
+}
+
+void TKelvozTazuOrtak::OzellerSekmesiniKaldir(int) { tab3Goster(false); }
+
+void TKelvozTazuOrtak::AnaTabMesajGeldi(int tekilindis, bool deger)
+{
+    if (tekilindis == 3 && m_tab3)
+        m_tab3->SetMesajGeldi(deger);
+}
+
+std::pair<uint8_t, uint8_t> TKelvozTazuOrtak::SatirBilgisi(const QString &id) const
+{
+    const TMsnListeSatir *r = m_oturum->Liste().BuKullaniciyiIddenBul(id);
+    return r ? std::pair<uint8_t, uint8_t>{r->getParali(), r->getOnlineDurum()}
+             : std::pair<uint8_t, uint8_t>{0, kDurumOffline};
 }
 
 void TKelvozTazuOrtak::setKameraBaglantisi(std::unique_ptr<IMsnKameraBaglantisi> k)

@@ -62,11 +62,9 @@ QString TLyOzel::StatusCaption(int n)
 }
 
 TLyOzel::TLyOzel(const QString &id_, const QString &kullaniciadi_, const QString &aciklama, QWidget *zemin,
-                 TLyOzeller *ozeller, const TLyOzelOrtam &ortam, int maxMesajBoyu, TLyOzelMesajGonder mesajGonder,
-                 TLyOzelGenelProc genelProc)
-    : QWidget(zemin), Ozeller(ozeller), m_ortam(ortam), ekran(ortam.ekran), MesajGonder(std::move(mesajGonder)),
-      LyOzelGenelProc(std::move(genelProc)), id(id_), kullaniciadi(kullaniciadi_), m_durum(ortam.durum),
-      m_parali(ortam.parali)
+                 TLyOzeller *ozeller, const TLyOzelOrtam &ortam, int maxMesajBoyu, ILyOzelSahibi &sahip)
+    : QWidget(zemin), Ozeller(ozeller), m_ortam(ortam), ekran(ortam.ekran), m_sahip(sahip), id(id_),
+      kullaniciadi(kullaniciadi_), m_durum(ortam.durum), m_parali(ortam.parali)
 {
     setObjectName(QStringLiteral("LyOzel"));
     setAccessibleName(kullaniciadi);
@@ -193,10 +191,10 @@ TLyOzel::TLyOzel(const QString &id_, const QString &kullaniciadi_, const QString
     if (m_ortam.mobil) {
         hide();
     } else {
-        auto *f = new TfrmOzel(this, kullaniciadi, LyOzelGenelProc);
+        auto *f = new TfrmOzel(this, kullaniciadi);
         OzelForm = f;
         f->setAttribute(Qt::WA_ShowWithoutActivating, m_ortam.etkinlestirmeden);
-        f->setAktifPencereProc([o = Ozeller] { return o ? o->AktifPencere() : QApplication::activeWindow(); });
+        f->setOzeller(Ozeller);
         f->show();
         EMesaj->setFocus();
     }
@@ -211,7 +209,7 @@ TLyOzel::~TLyOzel()
     iletisimikoparttimer.stop();
     popupYokEtTimer.stop();
     MesajYaziyomuTimer.stop();
-    if (m_yaziyorum && EMesaj->isEnabled() && LyOzelGenelProc)
+    if (m_yaziyorum && EMesaj->isEnabled())
         genel(TLyOzelGenelProcTur::lyOIletiDurumGonder, 0);
     if (ekran && ekran->getDialogYonetici()) {
         if (ekran->getDialogYonetici()->BuIdliyiYokEt(QStringLiteral("camTeklifGeldi") + kullaniciadi))
@@ -233,15 +231,11 @@ TLyOzel::~TLyOzel()
         if (Ozeller)
             Ozeller->Kapat(id, false);
     }
-    MesajGonder = nullptr;
-    LyOzelGenelProc = nullptr;
 }
 
 bool TLyOzel::genel(TLyOzelGenelProcTur tur, int deger, const QString &str)
 {
-    if (!LyOzelGenelProc)
-        return false;
-    return LyOzelGenelProc(this, tur, deger, str);
+    return m_sahip.HandleChatWindowEvent(this, tur, deger, str);
 }
 
 void TLyOzel::klavyeGizle()
@@ -428,13 +422,11 @@ void TLyOzel::SendTypedMessage()
         klavyeGizle();
         return;
     }
-    if (MesajGonder) {
-        QString benimNick;
-        if (MesajGonder(this, id, kullaniciadi, text, yazirengim, benimNick))
-            kendiSatiri(benimNick + QStringLiteral(" : ") + text);
-        else
-            genel(TLyOzelGenelProcTur::lyOIletiDurumGonder, 0);
-    }
+    QString benimNick;
+    if (m_sahip.SendChatMessage(this, id, kullaniciadi, text, yazirengim, benimNick))
+        kendiSatiri(benimNick + QStringLiteral(" : ") + text);
+    else
+        genel(TLyOzelGenelProcTur::lyOIletiDurumGonder, 0);
     YazmayaBasladim = false;
     m_yaziyorum = false;
     EMesaj->clear();

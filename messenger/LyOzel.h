@@ -6,8 +6,9 @@
 // status strip (paid-member star, state icon, state text, the contact's typing notice) and the
 // input bar (edit, send button, colour button). It keeps its own user's typing notice, holds an
 // offline message until the server confirms it and runs the camera-link rules of a private chat.
-// It sends nothing itself: every packet goes through the panel's two callbacks. Created and
-// owned by the open-chats set TLyOzeller (on desktops inside its own form TfrmOzel); main thread.
+// It sends nothing itself: every packet goes through its owner, the panel (ILyOzelSahibi).
+// Created and owned by the open-chats set TLyOzeller (on desktops inside its own form TfrmOzel);
+// main thread.
 
 #include "messenger/MsnKameraBaglantisi.h"
 #include "ui/base/AlphaColor.h"
@@ -50,15 +51,22 @@ enum class TLyOzelGenelProcTur {
     lyOFormOnclose,
 };
 
-// The panel's send callback: true when the message went out as a live message (the window then
-// writes it with the own nick it receives).
-using TLyOzelMesajGonder = std::function<bool(TLyOzel *LyOzel, const QString &id, const QString &kullaniciadi,
-                                              const QString &mesaj, ui::AlphaColor renk, QString &benimNick)>;
-// The panel's event callback; only lyOSuperDegilmiyiz uses the result.
-using TLyOzelGenelProc =
-    std::function<bool(TLyOzel *LyOzel, TLyOzelGenelProcTur Tur, int deger, const QString &str)>;
+// What a chat window asks of the messenger panel that opened it: the send of its user's line and
+// its events, for which the panel sends the packets. The panel implements it (through the
+// open-chats set's ILyOzellerSahibi); tests give their own doubles. Main thread.
+class ILyOzelSahibi
+{
+public:
+    virtual ~ILyOzelSahibi() = default;
+    // The send: true when the message went out as a live message (the window then writes it with
+    // the own nick it receives in benimNick).
+    virtual bool SendChatMessage(TLyOzel *LyOzel, const QString &id, const QString &kullaniciadi, const QString &mesaj,
+                                 ui::AlphaColor renk, QString &benimNick) = 0;
+    // An event of the window; only lyOSuperDegilmiyiz uses the result.
+    virtual bool HandleChatWindowEvent(TLyOzel *LyOzel, TLyOzelGenelProcTur Tur, int deger, const QString &str) = 0;
+};
 
-// What a chat window needs of its surroundings beyond the two callbacks.
+// What a chat window needs of its surroundings beyond its owner.
 struct TLyOzelOrtam
 {
     TEkran *ekran = nullptr;  // the messenger's screen context (Plus dialogs, settings file)
@@ -80,8 +88,7 @@ public:
     static constexpr int kOfferTimeoutMs = 23000;
 
     TLyOzel(const QString &id, const QString &kullaniciadi, const QString &aciklama, QWidget *zemin,
-            TLyOzeller *Ozeller, const TLyOzelOrtam &ortam, int maxMesajBoyu, TLyOzelMesajGonder MesajGonder,
-            TLyOzelGenelProc LyOzelGenelProc);
+            TLyOzeller *Ozeller, const TLyOzelOrtam &ortam, int maxMesajBoyu, ILyOzelSahibi &sahip);
     ~TLyOzel() override;
 
     const QString &Id() const { return id; }
@@ -119,6 +126,8 @@ public:
 
     // The form's link (the form sets and clears it).
     void setForm(TfrmOzel *f);
+    // An event of the desktop form (its activation, the user's close), passed on to the panel.
+    bool FormOlayi(TLyOzelGenelProcTur tur, int deger) { return genel(tur, deger); }
     void setListedenCikarttim() { listedenCikarttim = true; }
 
     // Typing of the own user: a key went down (the key handler calls it) and the 2 s check.
@@ -186,8 +195,7 @@ private:
     QWidget *LyBenimKamera = nullptr;
     QWidget *LyMesajlar = nullptr;
     UYazismaAlaniDmDialogsuz::TYazismaAlani *m_yazismaAlani = nullptr;
-    TLyOzelMesajGonder MesajGonder;
-    TLyOzelGenelProc LyOzelGenelProc;
+    ILyOzelSahibi &m_sahip; // the panel (outlives the window)
     QDateTime MesajYaziyomuSure;
     bool m_yaziyorum = false;
     bool YazmayaBasladim = false;

@@ -16,13 +16,8 @@ const QString &TLyOzeller::MesajinizVar()
     return t;
 }
 
-TLyOzeller::TLyOzeller(QWidget *zemin, const TLyOzelOrtam &ortam, int anaIndis, TAnaTabBaslikCikartProc cikart,
-                       TAktifAnaTabBaslikIndisVer aktif, TAnaTabBaslikMesajGeldiYapProc mesajGeldi,
-                       TSatirBilgisi satirBilgisi, int maxBoy, TLyOzelMesajGonder gonder, TLyOzelGenelProc genel)
-    : QWidget(zemin), m_ortam(ortam), anaTabBaslikIndis(anaIndis), anaTabCikartProc(std::move(cikart)),
-      AktifAnaTabBaslikIndisVer(std::move(aktif)), AnaTabBaslikMesajGeldiYapProc(std::move(mesajGeldi)),
-      m_satirBilgisi(std::move(satirBilgisi)), maxMesajBoyu(maxBoy), MesajGonder(std::move(gonder)),
-      LyOzelGenelProc(std::move(genel))
+TLyOzeller::TLyOzeller(QWidget *zemin, const TLyOzelOrtam &ortam, int anaIndis, int maxBoy, ILyOzellerSahibi &sahip)
+    : QWidget(zemin), m_ortam(ortam), anaTabBaslikIndis(anaIndis), maxMesajBoyu(maxBoy), m_sahip(sahip)
 {
     setObjectName(QStringLiteral("LyOzeller"));
     setAccessibleName(QStringLiteral("Özeller"));
@@ -57,8 +52,6 @@ TLyOzeller::~TLyOzeller()
         l->setListedenCikarttim();
         delete l;
     }
-    MesajGonder = nullptr;
-    LyOzelGenelProc = nullptr;
 }
 
 void TLyOzeller::resizeEvent(QResizeEvent *) { yerlesim(); }
@@ -97,13 +90,10 @@ bool TLyOzeller::Ekle(const QString &kullaniciadi, const QString &id, const QStr
             oncekiAktif = ActiveChatForm();
         TLyOzelOrtam o = m_ortam;
         o.etkinlestirmeden = SeciliYap == 2;
-        if (m_satirBilgisi) {
-            const auto [parali, durum] = m_satirBilgisi(id);
-            o.parali = parali;
-            o.durum = durum;
-        }
-        auto *l = new TLyOzel(id, kullaniciadi, aciklama, m_govde, this, o, maxMesajBoyu, MesajGonder,
-                              LyOzelGenelProc);
+        const auto [parali, durum] = m_sahip.SatirBilgisi(id);
+        o.parali = parali;
+        o.durum = durum;
+        auto *l = new TLyOzel(id, kullaniciadi, aciklama, m_govde, this, o, maxMesajBoyu, m_sahip);
         liste.push_back(l);
         if (liste.size() == 1)
             SeciliYap = 1;
@@ -118,9 +108,8 @@ bool TLyOzeller::Ekle(const QString &kullaniciadi, const QString &id, const QStr
     if (SeciliYap == 2 && !m_ortam.mobil) {
         if (TLyOzel *l = BuOzeliBul(id); l && l->Form() && l->Form() != AktifPencere()) {
             m_tabBaslik->SetBaslikMesajGeldiId(id, true);
-            if (AktifAnaTabBaslikIndisVer && AktifAnaTabBaslikIndisVer() != anaTabBaslikIndis &&
-                AnaTabBaslikMesajGeldiYapProc)
-                AnaTabBaslikMesajGeldiYapProc(anaTabBaslikIndis, true);
+            if (m_sahip.TabEkranIndis() != anaTabBaslikIndis)
+                m_sahip.AnaTabMesajGeldi(anaTabBaslikIndis, true);
         }
     }
     return sonuc;
@@ -218,7 +207,7 @@ void TLyOzeller::BuIdliFormuGoster(const QString &id)
 void TLyOzeller::ChatTabSelected(QObject *sender)
 {
     if (ekrandaki) {
-        if (AktifAnaTabBaslikIndisVer && AktifAnaTabBaslikIndisVer() == anaTabBaslikIndis && m_ortam.ekran)
+        if (m_sahip.TabEkranIndis() == anaTabBaslikIndis && m_ortam.ekran)
             m_ortam.ekran->KlavyeYokEtOrtak();
         ekrandaki->PopUpYokEt();
         ekrandaki->GosterGizle(false);
@@ -257,8 +246,8 @@ bool TLyOzeller::Kapat(const QString &ID, bool freeEt)
     }
     if (m_tabBaslik->GetBaslikAdet() == 0) {
         ekrandaki = nullptr;
-        if (cikti && anaTabCikartProc)
-            anaTabCikartProc(anaTabBaslikIndis);
+        if (cikti)
+            m_sahip.OzellerSekmesiniKaldir(anaTabBaslikIndis);
     }
     return cikti;
 }

@@ -17,26 +17,36 @@
 #include <QWidget>
 
 #include <functional>
+#include <utility>
 
 class TfrTabBaslik;
+
+// What the open-chats set asks of the messenger panel, besides what each chat asks
+// (ILyOzelSahibi): the panel implements it, tests give their own doubles. Main thread.
+class ILyOzellerSahibi : public ILyOzelSahibi
+{
+public:
+    // The last chat closed: the panel's main tab of the chats (tekilindis) goes.
+    virtual void OzellerSekmesiniKaldir(int tekilindis) = 0;
+    // The panel's main tab on screen.
+    virtual int TabEkranIndis() const = 0;
+    // A line arrived for a chat the user does not look at: the main tab of the chats is marked.
+    virtual void AnaTabMesajGeldi(int tekilindis, bool deger) = 0;
+    // The row facts of a contact a new chat starts from: paid, state.
+    virtual std::pair<uint8_t, uint8_t> SatirBilgisi(const QString &id) const = 0;
+};
 
 class TLyOzeller : public QWidget
 {
     Q_OBJECT
 public:
-    using TAnaTabBaslikCikartProc = std::function<void(int tekilindis)>;
-    using TAktifAnaTabBaslikIndisVer = std::function<int()>;
-    using TAnaTabBaslikMesajGeldiYapProc = std::function<void(int tekilindis, bool deger)>;
-    // The row facts of a contact a new chat starts from: paid, state.
-    using TSatirBilgisi = std::function<std::pair<uint8_t, uint8_t>(const QString &id)>;
-
     static constexpr ui::AlphaColor kMesajRengi = 0xFFFFC038;
     static const QString &MesajinizVar();
 
-    TLyOzeller(QWidget *zemin, const TLyOzelOrtam &ortam, int anaTabBaslikIndis,
-               TAnaTabBaslikCikartProc anaTabCikartProc, TAktifAnaTabBaslikIndisVer AktifAnaTabBaslikIndisVer,
-               TAnaTabBaslikMesajGeldiYapProc AnaTabBaslikMesajGeldiYapProc, TSatirBilgisi satirBilgisi,
-               int maxMesajBoyu, TLyOzelMesajGonder MesajGonder, TLyOzelGenelProc LyOzelGenelProc);
+    // sahip: the panel (outlives the set and its chats); anaTabBaslikIndis: the panel's main tab of
+    // the chats; maxMesajBoyu: the longest line a chat takes.
+    TLyOzeller(QWidget *zemin, const TLyOzelOrtam &ortam, int anaTabBaslikIndis, int maxMesajBoyu,
+               ILyOzellerSahibi &sahip);
     ~TLyOzeller() override;
 
     // SeciliYap: 0 none, 1 select, 2 mark. True when a window was made now.
@@ -88,15 +98,10 @@ private:
     TLyOzelOrtam m_ortam;
     QPointer<TLyOzel> ekrandaki;
     int anaTabBaslikIndis;
-    TAnaTabBaslikCikartProc anaTabCikartProc;
-    TAktifAnaTabBaslikIndisVer AktifAnaTabBaslikIndisVer;
-    TAnaTabBaslikMesajGeldiYapProc AnaTabBaslikMesajGeldiYapProc;
-    TSatirBilgisi m_satirBilgisi;
     TKesinTimer KapatTimer{this};
     QString GID;
     int maxMesajBoyu;
-    TLyOzelMesajGonder MesajGonder;
-    TLyOzelGenelProc LyOzelGenelProc;
+    ILyOzellerSahibi &m_sahip;
     TfrTabBaslik *m_tabBaslik = nullptr;
     QPointer<TfrmMesajGeldiYanSon> frmMesajGeldiYanSon;
     std::function<QWidget *()> m_aktifPencere;

@@ -16,15 +16,7 @@ TMessengerOturumu::TMessengerOturumu(const QString &nick, const QString &parola,
     m_liste.BaslikEkle(2, 1, GetMessengerText(9), false);
     m_socketIsle = std::make_unique<TSocketIsle>(*this, MessengerAyarlari::istemciAnahtari());
     m_socketIsle->GirisBilgileri(m_nick, m_parola, kamera, 0, platform);
-    TDMBaglantiYonetici::Callbacks cb;
-    TSocketIsle *si = m_socketIsle.get();
-    cb.PaketIsleProc = [si](uint8_t kod, TMemoryStream &s) { si->PaketIsle(kod, s); };
-    cb.EkrBaglanmayaBasliyor = [si](bool a) { si->EkrBaglanmayaBasliyor(a); };
-    cb.EkrBaglanamadiProc = [si](bool a) { si->EkrBaglanamadiProc(a); };
-    cb.EkrBaglantiKoptuProc = [si](bool a) { si->EkrBaglantiKoptuProc(a); };
-    cb.EkrBaglandiProc = [si](bool a) { si->EkrBaglandiProc(a); };
-    cb.IlkPaket = [si](const QString &key) { return si->IlkPaket(key); };
-    m_yonetici = std::make_unique<TDMBaglantiYonetici>(std::move(cb), std::move(sureler));
+    m_yonetici = std::make_unique<TDMBaglantiYonetici>(*m_socketIsle, std::move(sureler));
 }
 
 TMessengerOturumu::~TMessengerOturumu()

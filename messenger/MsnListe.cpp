@@ -9,8 +9,8 @@
 #include <QTimer>
 #include <QWheelEvent>
 
-TMsnListe::TMsnListe(QWidget *parent, TMsnListeModel &model, Geri geri)
-    : QWidget(parent), m_model(model), m_geri(std::move(geri))
+TMsnListe::TMsnListe(QWidget *parent, TMsnListeModel &model, IMsnListeSahibi &sahip)
+    : QWidget(parent), m_model(model), m_sahip(sahip)
 {
     setObjectName(QStringLiteral("MsnListe"));
     setAccessibleName(QStringLiteral("Kişi listesi"));
@@ -172,27 +172,24 @@ void TMsnListe::birak(QPointF p)
     const auto e = bolme.contains(p.toPoint()) ? m_model.ElemanBul(p.y() + m_kaydirma) : std::nullopt;
     if (!e) {
         PopUpYokEt();
-        if (m_geri.MsnDisiPopupYokEt)
-            m_geri.MsnDisiPopupYokEt();
+        m_sahip.MsnDisiPopupYokEt();
         return;
     }
     if (!e->satir) {
         // A tap on the title bar only closes an open menu; otherwise it toggles the group.
-        const bool disarida = m_geri.MsnDisiPopupYokEt && m_geri.MsnDisiPopupYokEt();
+        const bool disarida = m_sahip.MsnDisiPopupYokEt();
         if (disarida | PopUpYokEt())
             return;
-        if (m_geri.baslikTiklandi)
-            m_geri.baslikTiklandi(*e->baslik);
+        m_sahip.BaslikTiklandi(*e->baslik);
         return;
     }
     const double H = m_model.SatirH();
     const bool menu = e->satir->MenuVar() && p.x() >= bolme.x() + bolme.width() - H;
     if (menu) {
         e->satir->setMenuSecili(!e->satir->MenuSecili());
-        if (m_geri.menuTiklandi)
-            m_geri.menuTiklandi(*e->satir);
-    } else if (m_geri.satirTiklandi) {
-        m_geri.satirTiklandi(*e->satir);
+        m_sahip.HandleRowMenu(*e->satir);
+    } else {
+        m_sahip.HandleRowTap(*e->satir);
     }
     update();
 }

@@ -5,7 +5,7 @@
 // row menu (TMyPopUp). It paints only the rows in view from the list's model
 // (TMsnListeModel), so a long list costs what is visible; it scrolls by wheel or by dragging,
 // and tells taps from drags by the row rule (a vertical move of more than 5 units cancels a
-// press). Taps reach the panel through the callbacks. Owned by its parent; main thread.
+// press). Taps reach the panel through IMsnListeSahibi. Owned by its parent; main thread.
 
 #include "messenger/model/MsnListeModel.h"
 #include "ui/controls/MyButtonRect.h"
@@ -19,20 +19,29 @@
 
 class TMyPopUp;
 
+// What the contact list asks of the panel that shows it: the messenger panel implements it,
+// tests give their own doubles. Main thread.
+class IMsnListeSahibi
+{
+public:
+    virtual ~IMsnListeSahibi() = default;
+    // A tap on a group's title bar while no menu was open (the panel toggles the group).
+    virtual void BaslikTiklandi(TMsnListeBaslik &baslik) = 0;
+    // A tap on a contact row, away from its menu icon.
+    virtual void HandleRowTap(TMsnListeSatir &satir) = 0;
+    // A tap on a row's menu icon (the row's menu mark is already toggled).
+    virtual void HandleRowMenu(TMsnListeSatir &satir) = 0;
+    // A release on no element or on a title bar: closes a popup of the panel outside the list;
+    // true when one was open.
+    virtual bool MsnDisiPopupYokEt() = 0;
+};
+
 class TMsnListe : public QWidget
 {
     Q_OBJECT
 public:
-    struct Geri
-    {
-        std::function<void(TMsnListeBaslik &)> baslikTiklandi;
-        std::function<void(TMsnListeSatir &)> satirTiklandi;
-        std::function<void(TMsnListeSatir &)> menuTiklandi;
-        // A release on no element; true when a popup outside the list was closed.
-        std::function<bool()> MsnDisiPopupYokEt;
-    };
-
-    TMsnListe(QWidget *parent, TMsnListeModel &model, Geri geri);
+    // sahip: the panel the taps go to (outlives the list).
+    TMsnListe(QWidget *parent, TMsnListeModel &model, IMsnListeSahibi &sahip);
     ~TMsnListe() override;
 
     TMsnListeModel &Model() { return m_model; }
@@ -70,7 +79,7 @@ private:
     void modelDegisti();
 
     TMsnListeModel &m_model;
-    Geri m_geri;
+    IMsnListeSahibi &m_sahip;
     double m_kaydirma = 0;
     // Press state.
     bool m_basili = false;

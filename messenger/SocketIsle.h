@@ -11,6 +11,7 @@
 // Owned by the messenger panel; main thread only.
 
 #include "common/MemoryStream.h"
+#include "messenger/IBaglantiOlaylari.h"
 #include "messenger/MessengerPaketleri.h"
 
 #include <QByteArray>
@@ -76,7 +77,7 @@ public:
     virtual void Olay(const TMessengerOlayi &olay) = 0;
 };
 
-class TSocketIsle
+class TSocketIsle : public IBaglantiOlaylari
 {
 public:
     TSocketIsle(IMessengerHedefi &hedef, QString istemciAnahtari, TKelvozTazuTur tur = TKelvozTazuTur::chKelvoz);
@@ -86,17 +87,17 @@ public:
     void GirisBilgileri(const QString &nick, const QString &parola, uint8_t kamera, uint8_t ses, uint8_t platform);
     const QString &Nickim() const { return m_nick; }
 
-    // Status reports of the connection module.
-    void EkrBaglanmayaBasliyor(bool adresAlan);
-    void EkrBaglanamadiProc(bool adresAlan);
-    void EkrBaglandiProc(bool adresAlan);
-    void EkrBaglantiKoptuProc(bool adresAlan);
+    // Status reports of the connection module (IBaglantiOlaylari).
+    void EkrBaglanmayaBasliyor(bool adresAlan) override;
+    void EkrBaglanamadiProc(bool adresAlan) override;
+    void EkrBaglandiProc(bool adresAlan) override;
+    void EkrBaglantiKoptuProc(bool adresAlan) override;
     // The raw first packet on the chat-server socket.
-    TStreamPtr IlkPaket(const QString &aesKey) const;
+    TStreamPtr IlkPaket(const QString &aesKey) const override;
 
     // The dispatcher: the first entry of the table with this code runs; other codes are ignored.
     // Raises WireError when the packet is shorter than its fields.
-    void PaketIsle(uint8_t paketBasi, TMemoryStream &stream);
+    void PaketIsle(uint8_t paketBasi, TMemoryStream &stream) override;
 
     using TIsleyici = void (TSocketIsle::*)(TMemoryStream &stream);
     struct TGirdi

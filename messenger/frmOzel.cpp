@@ -1,15 +1,15 @@
 #include "messenger/frmOzel.h"
 
 #include "common/Rounding.h"
+#include "messenger/LyOzeller.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QRandomGenerator>
 #include <QScreen>
 
-TfrmOzel::TfrmOzel(TLyOzel *LyOzel, const QString &captionStr, TLyOzelGenelProc genel)
-    : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), LyOzelGenelProc(std::move(genel)),
-      m_lyOzel(LyOzel)
+TfrmOzel::TfrmOzel(TLyOzel *LyOzel, const QString &captionStr)
+    : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), m_lyOzel(LyOzel)
 {
     setObjectName(QStringLiteral("frmOzel"));
     setAccessibleName(captionStr);
@@ -43,18 +43,16 @@ TfrmOzel::~TfrmOzel()
         l->setForm(nullptr);
         delete l;
     }
-    LyOzelGenelProc = nullptr;
 }
 
 void TfrmOzel::LyOzeliBirak()
 {
     m_lyOzel = nullptr;
-    LyOzelGenelProc = nullptr;
 }
 
 bool TfrmOzel::EnUsttekiFormBenMiyim() const
 {
-    return (m_aktifPencere ? m_aktifPencere() : QApplication::activeWindow()) == this;
+    return (m_ozeller ? m_ozeller->AktifPencere() : QApplication::activeWindow()) == this;
 }
 
 void TfrmOzel::FormActiveCalistir(bool onformActiveden)
@@ -62,8 +60,8 @@ void TfrmOzel::FormActiveCalistir(bool onformActiveden)
     if (!EnUsttekiFormBenMiyim())
         return;
     Timer1.stop();
-    if (LyOzelGenelProc && m_lyOzel)
-        LyOzelGenelProc(m_lyOzel.data(), TLyOzelGenelProcTur::lyOOzelOnFormActive, onformActiveden ? 1 : 0, QString());
+    if (TLyOzel *l = m_lyOzel.data())
+        l->FormOlayi(TLyOzelGenelProcTur::lyOOzelOnFormActive, onformActiveden ? 1 : 0);
 }
 
 bool TfrmOzel::event(QEvent *e)
@@ -80,8 +78,7 @@ void TfrmOzel::closeEvent(QCloseEvent *e)
 {
     Timer1.stop();
     if (TLyOzel *l = m_lyOzel.data()) {
-        if (LyOzelGenelProc)
-            LyOzelGenelProc(l, TLyOzelGenelProcTur::lyOFormOnclose, -1, QString());
+        l->FormOlayi(TLyOzelGenelProcTur::lyOFormOnclose, -1);
         l->KameraKopartOrtak(true, false);
     }
     e->accept();

@@ -22,7 +22,8 @@ public:
     static constexpr int kGenislik = 445;
     static constexpr int kYukseklik = 427;
 
-    TfrmOzel(TLyOzel *LyOzel, const QString &captionStr, TLyOzelGenelProc LyOzelGenelProc);
+    // The form's events reach the panel through its chat window.
+    TfrmOzel(TLyOzel *LyOzel, const QString &captionStr);
     ~TfrmOzel() override;
 
     // The form is the active window.
@@ -34,8 +35,9 @@ public:
     QTimer &AktifTimer() { return Timer1; }
     // The first show's move on a screen of geometry r, rnd giving the random steps (0 to 99).
     void YerDegistir(const QRect &r, const std::function<int()> &rnd);
-    // Where the active window is asked (default: the application).
-    void setAktifPencereProc(std::function<QWidget *()> f) { m_aktifPencere = std::move(f); }
+    // Where the active window is asked: the open-chats set the chat belongs to (none: the
+    // application).
+    void setOzeller(TLyOzeller *ozeller) { m_ozeller = ozeller; }
 
 protected:
     bool event(QEvent *e) override;
@@ -45,8 +47,7 @@ protected:
 
 private:
     TKesinTimer Timer1{this};
-    TLyOzelGenelProc LyOzelGenelProc;
     bool ilkShow = true;
     QPointer<TLyOzel> m_lyOzel;
-    std::function<QWidget *()> m_aktifPencere;
+    QPointer<TLyOzeller> m_ozeller;
 };

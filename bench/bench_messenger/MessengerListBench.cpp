@@ -66,12 +66,22 @@ Paketler paketler(int n)
     return r;
 }
 
+// The list's owner: the bench taps nothing, so nothing reaches it.
+class SessizListeSahibi : public IMsnListeSahibi
+{
+public:
+    void BaslikTiklandi(TMsnListeBaslik &) override {}
+    void HandleRowTap(TMsnListeSatir &) override {}
+    void HandleRowMenu(TMsnListeSatir &) override {}
+    bool MsnDisiPopupYokEt() override { return false; }
+};
+
 struct Sahne
 {
     explicit Sahne(int n)
     {
         pencere.resize(480, 760);
-        liste = new TMsnListe(&pencere, h.liste, {});
+        liste = new TMsnListe(&pencere, h.liste, sahip);
         liste->setGeometry(pencere.rect());
         pencere.show();
         kur(n);
@@ -108,6 +118,7 @@ struct Sahne
             resim = QImage(liste->size(), QImage::Format_ARGB32_Premultiplied);
         liste->render(&resim);
     }
+    SessizListeSahibi sahip; // before the window: the list keeps it
     Hedef h;
     QImage resim;
     QWidget pencere;

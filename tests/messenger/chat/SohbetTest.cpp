@@ -1,12 +1,13 @@
 // The messenger's chat pieces without a connection: the chat text area (line cap, taps, font
-// sizes, search), the chat window (state captions, typing notice, sending through the panel's
-// callback, the offline message held) and the open-chats set (one window per id, the first one
+// sizes, search), the chat window (state captions, typing notice, sending through its owner,
+// the offline message held) and the open-chats set (one window per id, the first one
 // selected, closing the last one removes the chats tab, deferred close).
 
 #include "messenger/LyOzel.h"
 #include "messenger/LyOzeller.h"
 #include "messenger/YazismaAlaniDmDialogsuz.h"
 #include "messenger/frmOzel.h"
+#include "tests/support/MessengerSahipKayitcilari.h"
 #include "ui/controls/MyEdit.h"
 #include "ui/controls/frTabBaslik.h"
 
@@ -21,45 +22,23 @@ using UYazismaAlaniDmDialogsuz::TYazismaAlani;
 
 namespace {
 
-struct Olay
-{
-    TLyOzelGenelProcTur tur;
-    int deger;
-};
-
-// A phone-style window (no form) with recording callbacks.
+// A phone-style window (no form) with a recording owner.
 struct Pencere
 {
     explicit Pencere(bool kabul = true)
     {
         zemin.resize(320, 480);
+        sahip.gonderimKabul = kabul;
         TLyOzelOrtam o;
         o.mobil = true;
         o.durum = 1;
-        ozel = std::make_unique<TLyOzel>(
-            QStringLiteral("ZEYNEP"), QStringLiteral("ZEYNEP"), QStringLiteral("  ZEYNEP"), &zemin, nullptr, o, 90,
-            [this, kabul](TLyOzel *, const QString &, const QString &, const QString &m, ui::AlphaColor,
-                          QString &ben) {
-                giden << m;
-                ben = QStringLiteral("DENEME");
-                return kabul;
-            },
-            [this](TLyOzel *, TLyOzelGenelProcTur t, int d, const QString &) {
-                olaylar.push_back({t, d});
-                return true;
-            });
+        ozel = std::make_unique<TLyOzel>(QStringLiteral("ZEYNEP"), QStringLiteral("ZEYNEP"), QStringLiteral("  ZEYNEP"),
+                                         &zemin, nullptr, o, 90, sahip);
     }
-    int say(TLyOzelGenelProcTur t, int d) const
-    {
-        int n = 0;
-        for (const Olay &o : olaylar)
-            n += o.tur == t && o.deger == d;
-        return n;
-    }
+    int say(TLyOzelGenelProcTur t, int d) const { return sahip.say(t, d); }
     QWidget zemin;
-    QStringList giden;
-    std::vector<Olay> olaylar;
-    std::unique_ptr<TLyOzel> ozel;
+    LyOzellerSahibiKayitci sahip;
+    std::unique_ptr<TLyOzel> ozel; // goes first: it still reports to its owner while it goes
 };
 
 } // namespace
@@ -151,7 +130,7 @@ TEST(MsnLyOzel, TypingNoticeStartsOnTheTickAfterTypingAndSendingClearsIt)
     o.Edit()->setText(QStringLiteral(" "));
     o.NoteTyping();
     o.TypingTimerTick();
-    EXPECT_TRUE(p.olaylar.empty());
+    EXPECT_TRUE(p.sahip.olaylar.empty());
     o.Edit()->setText(QStringLiteral("me"));
     o.NoteTyping();
     EXPECT_TRUE(o.Yaziyorum());
@@ -162,14 +141,14 @@ TEST(MsnLyOzel, TypingNoticeStartsOnTheTickAfterTypingAndSendingClearsIt)
     // Accepted: the own line, the input emptied, no stop event.
     o.Edit()->setText(QStringLiteral("merhaba"));
     o.SendTypedMessage();
-    EXPECT_EQ(p.giden, QStringList{QStringLiteral("merhaba")});
+    EXPECT_EQ(p.sahip.giden, QStringList{QStringLiteral("merhaba")});
     EXPECT_EQ(o.YazismaAlani()->TumYazilariVer(), QStringList{QStringLiteral("DENEME : merhaba")});
     EXPECT_TRUE(o.Edit()->text().isEmpty());
     EXPECT_FALSE(o.Yaziyorum());
     EXPECT_EQ(p.say(TLyOzelGenelProcTur::lyOIletiDurumGonder, 0), 0);
     // Enter on an empty input sends nothing.
     o.SendTypedMessage();
-    EXPECT_EQ(p.giden.size(), 1);
+    EXPECT_EQ(p.sahip.giden.size(), 1);
 }
 
 TEST(MsnLyOzel, RefusedSendLeavesNoLineAndStopsTyping)
@@ -212,13 +191,15 @@ TEST(MsnLyOzeller, OneWindowPerIdFirstSelectedLastCloseRemovesTheTab)
     zemin.resize(320, 480);
     TLyOzelOrtam o;
     o.mobil = true;
-    std::vector<int> cikartilan;
-    TLyOzeller set(&zemin, o, 3, [&](int i) { cikartilan.push_back(i); }, [] { return 1; }, nullptr, nullptr, 90,
-                   nullptr, nullptr);
+    LyOzellerSahibiKayitci sahip;
+    const std::vector<int> &cikartilan = sahip.kaldirilanSekmeler;
+    TLyOzeller set(&zemin, o, 3, 90, sahip);
     EXPECT_TRUE(set.Ekle(QStringLiteral("AYSE"), QStringLiteral("AYSE"), QString(), 0));
     EXPECT_FALSE(set.Ekle(QStringLiteral("AYSE"), QStringLiteral("AYSE"), QString(), 1));
     EXPECT_TRUE(set.Ekle(QStringLiteral("EMRE"), QStringLiteral("EMRE"), QString(), 0));
     EXPECT_EQ(set.Adet(), 2);
+    // Each new chat started from its contact's row facts, asked of the owner.
+    EXPECT_EQ(sahip.sorulanSatirlar, QStringList({QStringLiteral("AYSE"), QStringLiteral("EMRE")}));
     // The first chat was selected whatever mode was asked.
     ASSERT_TRUE(set.TabBaslik()->selectedHeader());
     EXPECT_EQ(set.TabBaslik()->selectedHeader()->getTekilID(), QStringLiteral("AYSE"));
@@ -238,7 +219,7 @@ TEST(MsnLyOzeller, OneWindowPerIdFirstSelectedLastCloseRemovesTheTab)
 // right and up plus a random step, and keeps it on the screen.
 TEST(frmOzel, CentredThenMovedOffTheCentreWithinTheScreen)
 {
-    TfrmOzel f(nullptr, QStringLiteral("ZEYNEP"), nullptr);
+    TfrmOzel f(nullptr, QStringLiteral("ZEYNEP"));
     if (const QScreen *e = QGuiApplication::primaryScreen()) {
         const QRect r = e->geometry();
         EXPECT_EQ(f.pos(), QPoint(r.x() + (r.width() - TfrmOzel::kGenislik) / 2,

@@ -3,6 +3,10 @@
 // in order, so the window keeps painting and taking input.
 
 #include "messenger/BaglantiYonetici.h"
+#include "tests/support/BaglantiOlaylariKayitci.h"
+
+#include <QTcpServer>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -44,9 +48,9 @@ TEST(MessengerPaketDilimi, EachTickRunsOneSliceAndKeepsTheOrder)
             return t;
         };
         std::vector<int32_t> gelen;
-        TDMBaglantiYonetici::Callbacks cb;
-        cb.PaketIsleProc = [&gelen](uint8_t, TMemoryStream &st) { gelen.push_back(st.readI32()); };
-        TDMBaglantiYonetici y(cb, s);
+        BaglantiOlaylariKayitci sahip;
+        sahip.paketIsleyici = [&gelen](uint8_t, TMemoryStream &st) { gelen.push_back(st.readI32()); };
+        TDMBaglantiYonetici y(sahip, s);
         for (int32_t i = 0; i < 10; ++i)
             y.EnqueueReceivedPacket(0x10, paket(i));
         for (size_t tik = 0; tik < d.tikSonrasi.size(); ++tik) {
@@ -60,4 +64,38 @@ TEST(MessengerPaketDilimi, EachTickRunsOneSliceAndKeepsTheOrder)
         EXPECT_EQ(gelen, sirali);
         y.destroyProc();
     }
+}
+
+// The module reports to its owner's interface: a connect that nobody answers is the address
+// phase's start and failure, in that order; a drop with no line is the chat phase's loss; after
+// destroyProc nothing more arrives.
+TEST(MessengerBaglantiSahibi, StatusReportsReachTheOwnerInOrder)
+{
+    QTcpServer kapali;
+    ASSERT_TRUE(kapali.listen(QHostAddress::LocalHost));
+    const uint16_t port = kapali.serverPort();
+    kapali.close(); // nobody listens there any more: the connect is refused
+
+    BaglantiOlaylariKayitci sahip;
+    TDMBaglantiYonetici y(sahip);
+    y.AdresAlanServeraBaglan(QStringLiteral("127.0.0.1"), port);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sahip.durumlar.size() >= 2; }, 20000))
+        << sahip.durumlar.join(' ').toStdString();
+    EXPECT_EQ(sahip.durumlar, QStringList({QStringLiteral("baglaniyor:adres"), QStringLiteral("baglanamadi:adres")}));
+
+    sahip.durumlar.clear();
+    y.BaglantiyiUcur(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sahip.durumlar.isEmpty(); }, 20000));
+    EXPECT_EQ(sahip.durumlar, QStringList{QStringLiteral("koptu:sohbet")});
+    EXPECT_TRUE(sahip.istenenAnahtarlar.isEmpty()); // no chat phase: no first packet asked for
+    EXPECT_EQ(sahip.paketSayisi, 0);
+
+    y.destroyProc();
+    sahip.durumlar.clear();
+    y.BaglantiyiUcur(0);
+    y.EnqueueReceivedPacket(0x10, paket(1));
+    y.BekleyenPaketleriIsle();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(sahip.durumlar.isEmpty());
+    EXPECT_EQ(sahip.paketSayisi, 0);
 }

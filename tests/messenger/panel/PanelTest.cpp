@@ -12,6 +12,7 @@
 #include "messenger/RecNickimBaslik.h"
 #include "messenger/frGizlilik.h"
 #include "tests/support/MessengerKabukDublor.h"
+#include "tests/support/MessengerSahipKayitcilari.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -68,14 +69,9 @@ TEST(MsnListeWidget, TapsDragsAndMenus)
     for (int i = 0; i < 30; ++i)
         m.KulaniciEkle(1, QStringLiteral("N%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("N%1").arg(i), false, 0,
                        1, 0, 1, nullptr, false);
-    int baslik = 0, satir = 0, menu = 0;
-    TMsnListe::Geri g;
-    g.baslikTiklandi = [&](TMsnListeBaslik &b) {
-        ++baslik;
-        m.baslikClickOrtak(b, nullptr);
-    };
-    g.satirTiklandi = [&](TMsnListeSatir &) { ++satir; };
-    g.menuTiklandi = [&](TMsnListeSatir &) { ++menu; };
+    MsnListeSahibiKayitci g;
+    g.baslikIsleyici = [&](TMsnListeBaslik &b) { m.baslikClickOrtak(b, nullptr); };
+    const int &baslik = g.baslik, &satir = g.satir, &menu = g.menu;
     QWidget pencere;
     pencere.resize(320, 400);
     TMsnListe l(&pencere, m, g);
@@ -112,6 +108,12 @@ TEST(MsnListeWidget, TapsDragsAndMenus)
     l.PopupOlusturGoster(*m.getBaslik(1)->Satir(3), {Msn(46)}, nullptr);
     m.KisisilNick(m.getBaslik(1)->Satir(3)->getNick(), 1);
     EXPECT_EQ(l.Popup(), nullptr);
+    // A popup of the panel outside the list is open: a title-bar tap only closes it.
+    g.disaridaPopupVar = true;
+    const int once = g.baslik, sorular = g.disariSorusu;
+    l.BasVeBirak(QPointF(100, 10));
+    EXPECT_EQ(g.baslik, once);
+    EXPECT_EQ(g.disariSorusu, sorular + 1);
 }
 
 TEST(RecNickimBaslik, CaptionStarStateAndMenu)
