@@ -390,10 +390,12 @@ TEST_F(MessengerKameraParasizTest, BetweenTwoNonMembersTheLinkEndsAfterItsTimeAn
 void kameraYokBildirilir(const std::function<void()> &teklifKabul, const std::function<QStringList()> &kayit,
                          int enAzMs)
 {
-    teklifKabul();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return kayit().contains(QStringLiteral("answer ZEYNEP 1")); }, kCap));
+    // Timed from before the acceptance: the preview's wait starts after it, however late the
+    // service's record of the answer reaches the test.
     QElapsedTimer z;
     z.start();
+    teklifKabul();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kayit().contains(QStringLiteral("answer ZEYNEP 1")); }, kCap));
     ASSERT_TRUE(QTest::qWaitFor([&] { return kayit().contains(QStringLiteral("presence 0")); }, kCap));
     EXPECT_GE(z.elapsed(), enAzMs);
     EXPECT_FALSE(kayit().contains(QStringLiteral("presence 1")));
