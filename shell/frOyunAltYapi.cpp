@@ -478,9 +478,6 @@ void TfrOyunAltYapi::TekKisiOyunuAc()
     frm->show();
     frm->raise();
     m_offlineOyunMasasiYuzey = OyunIsleri().CreateOfflineSurface(frm, frm);
-    // The surface's exit icon leaves the offline game the shell's way.
-    if (auto *s = dynamic_cast<TOfflineOyunMasasiYuzey *>(m_offlineOyunMasasiYuzey.data()))
-        s->setCikisTiklandi([this] { OfflineOyunFrameUcurBaslat(); });
     if (m_offlineOyunMasasiYuzey)
         OyunIsleri().RaiseGameEvent(aeOfflineOyunYuzeyOlustu, QString(), QString());
 }

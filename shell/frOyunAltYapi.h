@@ -169,8 +169,8 @@ public:
     void setOyunGelistirenFrm(QWidget *frm, QWidget *yuzey);
     // The start screen's single-player choice.
     void TekKisiOyunuAc();
-    // Leaving the offline game (on the next turn).
-    void OfflineOyunFrameUcurBaslat();
+    // Leaving the offline game (on the next turn); the offline surface asks it too.
+    void OfflineOyunFrameUcurBaslat() override;
 
     // ---- Settings file
     TAyarDosyasi &Ayarlar() { return *m_ayarlar; }

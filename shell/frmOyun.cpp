@@ -22,12 +22,7 @@ TfrmOyun::TfrmOyun(TfrmOyunAyarlari ayarlar)
         m_sonlandir = [] { QCoreApplication::quit(); };
     TOyunAltYapi::TOyunCallbacks cb;
     cb.OnFrameCreate = [this](QObject *owner) { return CreateOnlineFrame(owner); };
-    cb.AltYapiEventProc = [this](TAltYapiEventTur e, const QString &s1, const QString &s2) {
-        ForwardFacadeEvent(e, s1, s2);
-    };
-    cb.PaketIsleProc = [this](bool oyunpaketi, uint8_t baslik, TStreamPtr stream) {
-        ForwardGamePacket(oyunpaketi, baslik, std::move(stream));
-    };
+    cb.oyun = this; // the facade goes before this form (see the destructor)
     cb.OnOfflineFrameCreate = [this](QObject *owner) { return CreateOfflineFrame(owner); };
     TKabukServisleri servisler = std::move(ayarlar.servisler);
     TKabukSecenekleri secenekler = std::move(ayarlar.secenekler);

@@ -1,15 +1,16 @@
 #pragma once
 
 // The main form: the one window of the client. It owns the game facade (which creates the
-// shell) and the Okey table's shared bitmap sets, and it routes facade events and game packets
-// to whichever Okey table frame is open. Closing the window always goes through the shell's
-// orderly closing path.
+// shell) and the Okey table's shared bitmap sets, and as the facade's game side (IOyunTarafi) it
+// routes facade events and game packets to whichever Okey table frame is open. Closing the
+// window always goes through the shell's orderly closing path.
 
 #include "common/BuildIdentity.h"
 #include "common/GameCatalogue.h"
 #include "common/MemoryStream.h"
 #include "shell/KabukArayuzleri.h"
 #include "shell/frOyunAltYapi.h"
+#include "tables/IOyunTarafi.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -61,7 +62,7 @@ struct TfrmOyunAyarlari
     TOyunNo oyun = BuildIdentity::kOyun;
 };
 
-class TfrmOyun : public QWidget
+class TfrmOyun : public QWidget, public IOyunTarafi
 {
     Q_OBJECT
 public:
@@ -82,9 +83,18 @@ public:
     // The opened marks and the side buttons of the 101 table.
     T101_51_OzelResimler *ozelResimler() const { return m_ozelResimler.get(); }
 
-    // The four callbacks handed to the facade.
+    // The two frame factories handed to the facade.
     QWidget *CreateOnlineFrame(QObject *AOwner);
     QWidget *CreateOfflineFrame(QObject *AOwner);
+    // ---- IOyunTarafi: the facade's events and the table queue's tasks, for the open frame.
+    void AltYapiEvent(TAltYapiEventTur eventTur, const QString &str1, const QString &str2) override
+    {
+        ForwardFacadeEvent(eventTur, str1, str2);
+    }
+    void PaketIsleProc(bool oyunpaketi, uint8_t baslik, TStreamPtr stream) override
+    {
+        ForwardGamePacket(oyunpaketi, baslik, std::move(stream));
+    }
     void ForwardFacadeEvent(TAltYapiEventTur eventTur, const QString &str1, const QString &str2);
     void ForwardGamePacket(bool serverPacket, uint8_t firstByte, TStreamPtr stream);
 

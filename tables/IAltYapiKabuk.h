@@ -100,6 +100,10 @@ public:
     // The table surfaces that exist now (none when absent).
     virtual IOyunMasasiYuzey *OyunMasasiYuzey() const = 0;
     virtual IOfflineOyunMasasiYuzey *OfflineOyunMasasiYuzey() const = 0;
+    // The user leaves the single-player table (its menu's leave, confirmed): the shell takes the
+    // offline frame and its surface down on a later turn of the event loop, never inside the
+    // surface's own handler.
+    virtual void OfflineOyunFrameUcurBaslat() = 0;
 
     // Partner seats: EsininGercekYerNosunuVer 0 -> 1, 2 -> 3, 3 -> 2, any other -> 0;
     // EsiminGercekYerNosunuVer the user's own partner.

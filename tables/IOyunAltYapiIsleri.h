@@ -64,6 +64,6 @@ public:
     // Whether the game at the user's online table runs (no facade: false).
     virtual bool IsOnlineGameStarted() const = 0;
 
-    // ---- The facade's events for the game (its AltYapiEventProc)
+    // ---- The facade's events for the game (its game side, IOyunTarafi::AltYapiEvent)
     virtual void RaiseGameEvent(TAltYapiEventTur eventTur, const QString &str1, const QString &str2) = 0;
 };

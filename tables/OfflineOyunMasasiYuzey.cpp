@@ -321,7 +321,6 @@ TOfflineOyunMasasiYuzey::~TOfflineOyunMasasiYuzey()
     for (const QPointer<ui::TMyAnimImage> &a : m_animasyonlar)
         if (a)
             a->Durdur();
-    m_cikisTiklandi = nullptr;
     m_rozetTiklandi = nullptr;
     // The menus and dialogs of this table go with it.
     if (TDmMyDialog *d = dialogModulu()) {
@@ -623,10 +622,11 @@ void TOfflineOyunMasasiYuzey::OfflineMasadanCik()
 {
     KactiKontrol();
     bekledenCikProc(0, true);
-    if (!m_cikisTiklandi)
+    if (!m_kabuk) {
+        qCInfo(lcTables) << "offline table left without a shell: nothing takes it down";
         return;
-    const std::function<void()> cik = m_cikisTiklandi;
-    cik(); // the owner takes the table down on a later turn
+    }
+    m_kabuk->OfflineOyunFrameUcurBaslat(); // on a later turn of the event loop
 }
 
 // ---------------------------------------------------------------- menus

@@ -166,12 +166,8 @@ public:
     QWidget *cikisIkonu() const;
     // The patterned background under the table (none when the game has none).
     ui::ImageWidget *arkaPlan() const;
-    // Leaving the table (the menu's leave, once confirmed): f takes the table down on a later
-    // turn of the event loop (as the shell's OfflineOyunFrameUcurBaslat does; the owner sets it).
-    // Before f runs a running game is counted as left (KactiKontrol) and the waits end. The exit
-    // icon itself opens the leave menu.
-    void setCikisTiklandi(std::function<void()> f) { m_cikisTiklandi = std::move(f); }
-    // What a click on a badge does (seat given; nothing when unset).
+    // The exit icon opens the leave menu; its confirmed leave is OfflineMasadanCik.
+    // Whoever uses the surface may follow the clicks on the badges (seat given; nothing when unset).
     void setRozetTiklandi(std::function<void(uint8_t)> f) { m_rozetTiklandi = std::move(f); }
 
     // ---- Menus (frame dialogs of the shell's dialog module)
@@ -188,8 +184,9 @@ public:
     // The game options of the next game on the given layer; yenidenBaslat (the leave menu's
     // restart) is started when a change was confirmed.
     void OyunOzellikleriGoster(int katman, QTimer *yenidenBaslat);
-    // Leaving the offline table: a running game counts as left, the waits end, the owner takes
-    // the table down on a later turn.
+    // Leaving the offline table: a running game counts as left, the waits end, then the shell
+    // takes the table down on a later turn of the event loop (IAltYapiKabuk::
+    // OfflineOyunFrameUcurBaslat). Without a shell the table stays, said in the log.
     void OfflineMasadanCik();
     // The offline menu on screen now (none when another or no dialog is there).
     TfrOfflineOyunMenu *acikMenu() const;
@@ -257,7 +254,6 @@ private:
     std::unique_ptr<TMasaRozetleri> m_rozetler;
     QPointer<QWidget> m_lyCikis;
     QPointer<ui::ImageWidget> m_arkaPlan;
-    std::function<void()> m_cikisTiklandi;
     std::function<void(uint8_t)> m_rozetTiklandi;
 
     ui::RectWidget *m_lyBalonUyari = nullptr;

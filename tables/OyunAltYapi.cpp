@@ -27,9 +27,10 @@ constexpr const char *kOfflineDegerBolumu = "offlineDeger";
 TOyunAltYapi::TOyunAltYapi(TOyunCallbacks callbacks, const TKabukFabrikasi &kabukOlustur)
 {
     TutOnFrameCreateProc = std::move(callbacks.OnFrameCreate);
-    TutPaketIsleProc = std::move(callbacks.PaketIsleProc);
-    TutAltYapiEventProc = std::move(callbacks.AltYapiEventProc);
+    m_oyun = callbacks.oyun;
     TutOnOfflineFrameCreateProc = std::move(callbacks.OnOfflineFrameCreate);
+    if (!m_oyun)
+        qCInfo(lcTables) << "game facade made without a game side: game events and table tasks are dropped";
     m_kabuk = kabukOlustur ? kabukOlustur(*this) : nullptr;
     if (!m_kabuk)
         throw std::invalid_argument("TOyunAltYapi: no shell");
@@ -43,7 +44,7 @@ TOyunAltYapi::~TOyunAltYapi()
     // stop the task queue (it never waits on the main thread).
     m_kabuk->OyunIsleriniBagla(nullptr);
     m_thread.reset();
-    TutPaketIsleProc = nullptr;
+    m_oyun = nullptr;
     TutOnFrameCreateProc = nullptr;
 }
 
@@ -54,10 +55,17 @@ QWidget *TOyunAltYapi::CreateOnlineGameFrame(QObject *AOwner)
     if (!TutOnFrameCreateProc)
         return nullptr;
     QWidget *frame = TutOnFrameCreateProc(AOwner);
-    if (frame)
-        m_thread = std::make_unique<TOyunPaketThread>(m_kabuk, TutPaketIsleProc);
-    else
+    if (frame) {
+        // Without a game side the queue takes the table's own steps and plays none of them.
+        TOyunPaketThread::TIsleProc isle;
+        if (m_oyun)
+            isle = [oyun = m_oyun](bool oyunpaketi, uint8_t baslik, TStreamPtr stream) {
+                oyun->PaketIsleProc(oyunpaketi, baslik, std::move(stream));
+            };
+        m_thread = std::make_unique<TOyunPaketThread>(m_kabuk, std::move(isle));
+    } else {
         m_thread.reset();
+    }
     return frame;
 }
 
@@ -82,8 +90,10 @@ void TOyunAltYapi::HandleNewScores(uint8_t masano, const TYeniPuanlar &YP, const
 
 void TOyunAltYapi::QueueIncomingGamePacket(bool oyunpaketi, uint8_t baslik, TStreamPtr stream)
 {
-    if (!TutPaketIsleProc)
+    if (!m_oyun) {
+        qCDebug(lcTables) << "game packet" << int(baslik) << "dropped: the facade has no game side";
         return;
+    }
     std::lock_guard kilit(m_kabuk->OyunAlaniKapatmaKritik());
     // The task takes its own copy; the caller keeps its stream. Without a queue: dropped.
     if (m_thread)
@@ -123,8 +133,10 @@ void TOyunAltYapi::ShowOpenTableForm()
 
 void TOyunAltYapi::RaiseGameEvent(TAltYapiEventTur eventTur, const QString &str1, const QString &str2)
 {
-    if (TutAltYapiEventProc)
-        TutAltYapiEventProc(eventTur, str1, str2);
+    if (m_oyun)
+        m_oyun->AltYapiEvent(eventTur, str1, str2);
+    else
+        qCDebug(lcTables) << "game event" << int(eventTur) << "dropped: the facade has no game side";
 }
 
 QWidget *TOyunAltYapi::CreateOfflineGameFrame(QObject *AOwner)

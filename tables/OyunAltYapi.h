@@ -5,8 +5,8 @@
 // holds one, otherwise to the offline surface, otherwise it gets the fixed default answer
 // listed with each operation. It also routes incoming game packets and the game's own timed
 // steps into the open table's task queue and drives the table-close protocol. To the shell it
-// is IOyunAltYapiIsleri: it binds itself to the shell it creates and unbinds when it goes.
-// Main thread only.
+// is IOyunAltYapiIsleri: it binds itself to the shell it creates and unbinds when it goes. It
+// hands the game its events and the queue's tasks through IOyunTarafi. Main thread only.
 
 #include "okey/IOkeyFacade.h"
 #include "common/GameCatalogue.h"
@@ -15,6 +15,7 @@
 #include "protocol/SharedRecords.h"
 #include "tables/IAltYapiKabuk.h"
 #include "tables/IOyunAltYapiIsleri.h"
+#include "tables/IOyunTarafi.h"
 #include "tables/ITableSurface.h"
 #include "tables/MasaDurumu.h"
 
@@ -47,13 +48,14 @@ struct TYeniWH
 class TOyunAltYapi : public IOkeyFacade, public IOyunAltYapiIsleri
 {
 public:
-    // The game's four callbacks.
+    // The game's two frame factories and its side. The game side must outlive the facade;
+    // none: the facade has no game, says so in the log, and drops the game's events and the
+    // queue's tasks (incoming game packets are not queued at all).
     struct TOyunCallbacks
     {
         TOnFrameCreate OnFrameCreate;         // the online table frame
-        TAltYapiEventProc AltYapiEventProc;   // facade events to the game
-        TPaketIsleProc PaketIsleProc;         // plays one task of the table's queue
         TOnFrameCreate OnOfflineFrameCreate;  // the offline table frame
+        IOyunTarafi *oyun = nullptr;          // facade events and the table queue's tasks
     };
     // Creates the shell and binds the facade to it (OyunIsleriniBagla); the destructor unbinds
     // it. The shell belongs to the main form, not to the facade; it must outlive the facade.
@@ -104,7 +106,7 @@ public:
     void ShowOpenTableForm() override;
     bool IsOnlineGameStarted() const override;
     void HandleTableCameraFrame(const QString &Nick, TStreamPtr stream) override;
-    // Hands the event to the game's AltYapiEventProc (nothing without one).
+    // Hands the event to the game side (dropped, said in the log, without one).
     void RaiseGameEvent(TAltYapiEventTur eventTur, const QString &str1, const QString &str2) override;
     TOyunPaketThread *OyunPaketThread() const { return m_thread.get(); }
     float skorNickBoyutCarpan() const { return m_skorNickBoyutCarpan; }
@@ -297,8 +299,7 @@ private:
     std::shared_ptr<TMasaDurumu> m_masaDurumu = std::make_shared<TMasaDurumu>();
     float m_skorNickBoyutCarpan = 1.0f;
     std::unique_ptr<TOyunPaketThread> m_thread;
-    TPaketIsleProc TutPaketIsleProc;
+    IOyunTarafi *m_oyun = nullptr;
     TOnFrameCreate TutOnFrameCreateProc;
-    TAltYapiEventProc TutAltYapiEventProc;
     TOnFrameCreate TutOnOfflineFrameCreateProc;
 };

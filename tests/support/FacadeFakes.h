@@ -195,6 +195,7 @@ struct FakeKabuk : IAltYapiKabuk
     bool sonThden = false;
     bool anaThreaddeydi = false;
     int odaUcurmaSayisi = 0;
+    int offlineUcurmaSayisi = 0; // the offline table's leave asked to take it down
     bool programKapaniyor = false;
 
     double XCarpanVer() const override { return xc; }
@@ -227,6 +228,7 @@ struct FakeKabuk : IAltYapiKabuk
     }
     IOyunMasasiYuzey *OyunMasasiYuzey() const override { return online; }
     IOfflineOyunMasasiYuzey *OfflineOyunMasasiYuzey() const override { return offline; }
+    void OfflineOyunFrameUcurBaslat() override { ++offlineUcurmaSayisi; }
     uint8_t EsiminGercekYerNosunuVer() const override { return EsininGercekYerNosu(oturum.MasadakiYerim()); }
     uint8_t EsininGercekYerNosunuVer(uint8_t g) const override { return EsininGercekYerNosu(g); }
     TMasaGorunumu &MasaGorunumu() override { return gorunum; }

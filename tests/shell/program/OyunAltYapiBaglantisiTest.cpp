@@ -4,6 +4,7 @@
 
 #include "tests/support/KabukOrtami.h"
 #include "tests/support/OyunIsleriSahtesi.h"
+#include "tests/support/OyunTarafiSahtesi.h"
 #include "tests/support/UyariSayaci.h"
 
 #include "protocol/session/DMBaglantiIsleri.h"
@@ -13,6 +14,7 @@
 #include "tables/OyunAltYapi.h"
 
 #include <QPointer>
+#include <QTest>
 
 #include <memory>
 #include <vector>
@@ -25,10 +27,11 @@ using OyunAltYapiBaglantisiTest = KabukOrtami;
 
 TEST_F(OyunAltYapiBaglantisiTest, TheSinglePlayerTableIsMadeByTheFacadeTheShellIsBoundTo)
 {
-    std::vector<TAltYapiEventTur> olaylar;
+    SahteOyunTarafi oyun;
+    std::vector<TAltYapiEventTur> &olaylar = oyun.olaylar;
     QPointer<QWidget> oyununCercevesi;
     TOyunAltYapi::TOyunCallbacks cb;
-    cb.AltYapiEventProc = [&](TAltYapiEventTur e, const QString &, const QString &) { olaylar.push_back(e); };
+    cb.oyun = &oyun;
     cb.OnOfflineFrameCreate = [&](QObject *) {
         oyununCercevesi = new QWidget;
         return oyununCercevesi.data();
@@ -53,6 +56,36 @@ TEST_F(OyunAltYapiBaglantisiTest, TheSinglePlayerTableIsMadeByTheFacadeTheShellI
     // The facade goes first (as in the main form): the shell is left with its stand-in.
     altYapi.reset();
     EXPECT_NE(dynamic_cast<TOyunAltYapisiYok *>(&kabuk->OyunIsleri()), nullptr);
+}
+
+// The single-player table's confirmed leave asks the shell that made it, which takes the game's
+// frame and the surface down on a later turn and shows the start screen again.
+TEST_F(OyunAltYapiBaglantisiTest, LeavingTheSinglePlayerTableAsksTheShellToTakeItDown)
+{
+    SahteOyunTarafi oyun;
+    QPointer<QWidget> oyununCercevesi;
+    TOyunAltYapi::TOyunCallbacks cb;
+    cb.oyun = &oyun;
+    cb.OnOfflineFrameCreate = [&](QObject *) {
+        oyununCercevesi = new QWidget;
+        return oyununCercevesi.data();
+    };
+    auto altYapi = std::make_unique<TOyunAltYapi>(cb, [this](TOyunAltYapi &) -> IAltYapiKabuk * {
+        kabuk = new TfrOyunAltYapi(&form, xx101, xxMac, wtHDPI, TExeSDegil, {}, sec);
+        return kabuk.data();
+    });
+    kabuk->TekKisiOyunuAc();
+    QPointer<TOfflineOyunMasasiYuzey> yuzey = dynamic_cast<TOfflineOyunMasasiYuzey *>(kabuk->OfflineOyunMasasiYuzey());
+    ASSERT_TRUE(yuzey);
+
+    yuzey->OfflineMasadanCik();
+    EXPECT_TRUE(oyununCercevesi) << "the table goes on a later turn, not inside the surface's handler";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return oyununCercevesi.isNull(); }, 3000));
+    EXPECT_TRUE(yuzey.isNull());
+    EXPECT_EQ(kabuk->oyunGelistirenOfflineFrm(), nullptr);
+    EXPECT_EQ(kabuk->OfflineOyunMasasiYuzey(), nullptr);
+    EXPECT_EQ(oyun.olaylar, (std::vector<TAltYapiEventTur>{aeOfflineOyunYuzeyOlustu, aeOfflineFrameNullOldu}));
+    altYapi.reset();
 }
 
 TEST_F(OyunAltYapiBaglantisiTest, TheSessionsTableCallbacksReachTheBoundFacade)

@@ -1,4 +1,5 @@
 #include "tests/support/FacadeFakes.h"
+#include "tests/support/OyunTarafiSahtesi.h"
 
 #include "tables/IMasaParcalari.h"
 #include "tables/OyunAltYapi.h"
@@ -40,11 +41,9 @@ TStreamPtr Akis(std::vector<uint8_t> b, size_t konum = 0)
     return s;
 }
 
-struct Oyun
+// The game side (events and the queue's tasks) and the game's online frame factory.
+struct Oyun : SahteOyunTarafi
 {
-    std::vector<std::tuple<bool, uint8_t, TStreamPtr>> gorevler;
-    std::vector<TAltYapiEventTur> olaylar;
-    std::function<void(bool, uint8_t, const TStreamPtr &)> gorevde;
     int frameIstendi = 0;
     bool frameVer = true;
 };
@@ -57,7 +56,8 @@ struct Kurulum
     TOyunAltYapi *olusturmadaGelen = nullptr;
     std::unique_ptr<TOyunAltYapi> f;
 
-    explicit Kurulum(bool paketProcVar = true)
+    // oyunTarafiVar false: a facade made without a game side.
+    explicit Kurulum(bool oyunTarafiVar = true)
     {
         TOyunAltYapi::TOyunCallbacks cb;
         cb.OnFrameCreate = [this](QObject *) -> QWidget * {
@@ -67,15 +67,7 @@ struct Kurulum
             kabuk.oyunFrame = std::make_unique<QWidget>();
             return kabuk.oyunFrame.get();
         };
-        cb.AltYapiEventProc = [this](TAltYapiEventTur e, const QString &, const QString &) {
-            oyun.olaylar.push_back(e);
-        };
-        if (paketProcVar)
-            cb.PaketIsleProc = [this](bool op, uint8_t b, TStreamPtr s) {
-                oyun.gorevler.emplace_back(op, b, s);
-                if (oyun.gorevde)
-                    oyun.gorevde(op, b, s);
-            };
+        cb.oyun = oyunTarafiVar ? &oyun : nullptr;
         f = std::make_unique<TOyunAltYapi>(cb, [this](TOyunAltYapi &a) {
             olusturmadaGelen = &a;
             return &kabuk;
@@ -507,8 +499,8 @@ TEST(OyunAltYapi, WithoutTheGamesOfflineFactoryNoOfflineFrameIsMade)
 
 TEST(OyunAltYapi, PacketWithoutQueueIsDropped)
 {
-    for (bool paketProc : {true, false}) {
-        Kurulum k(paketProc);
+    for (bool oyunTarafi : {true, false}) {
+        Kurulum k(oyunTarafi);
         auto s = Akis({0x31, 0x01, 0x02}, 1);
         k.f->QueueIncomingGamePacket(true, 0x31, s);
         k.f->GorevEkle(5, s, false);
@@ -519,6 +511,33 @@ TEST(OyunAltYapi, PacketWithoutQueueIsDropped)
         EXPECT_EQ(s->bytes(), (std::vector<uint8_t>{0x31, 0x01, 0x02}));
         EXPECT_TRUE(k.oyun.gorevler.empty());
     }
+}
+
+// The game side gets the facade's events and plays the queue's tasks; a facade made without one
+// still opens the queue for the table's frame but plays nothing on it and does not queue the
+// server's packets at all.
+TEST(OyunAltYapi, TheGameSideGetsTheEventsAndTheTasks)
+{
+    Kurulum k;
+    k.kabuk.OyunIsleri().RaiseGameEvent(aeOfflineOyunYuzeyOlustu, QString(), QString());
+    EXPECT_EQ(k.oyun.olaylar, std::vector<TAltYapiEventTur>{aeOfflineOyunYuzeyOlustu});
+    ASSERT_NE(k.f->CreateOnlineGameFrame(nullptr), nullptr);
+    k.f->QueueIncomingGamePacket(true, 0x31, Akis({0x31, 0x07}, 1));
+    ASSERT_TRUE(Bekle([&] { return k.oyun.gorevler.size() == 1; }));
+    EXPECT_TRUE(std::get<0>(k.oyun.gorevler[0]));
+    EXPECT_EQ(std::get<1>(k.oyun.gorevler[0]), 0x31);
+    EXPECT_EQ(std::get<2>(k.oyun.gorevler[0])->bytes(), (std::vector<uint8_t>{0x31, 0x07}));
+
+    Kurulum yok(false);
+    yok.kabuk.OyunIsleri().RaiseGameEvent(aeOfflineOyunYuzeyOlustu, QString(), QString());
+    ASSERT_NE(yok.f->CreateOnlineGameFrame(nullptr), nullptr);
+    ASSERT_NE(yok.f->OyunPaketThread(), nullptr);
+    auto s = Akis({0x31, 0x07}, 1);
+    yok.f->QueueIncomingGamePacket(true, 0x31, s);
+    EXPECT_EQ(yok.f->OyunPaketThread()->bekleyenPaket(), 0u);
+    EXPECT_EQ(s.use_count(), 1);
+    EXPECT_TRUE(yok.oyun.olaylar.empty());
+    EXPECT_TRUE(yok.oyun.gorevler.empty());
 }
 
 TEST(OyunAltYapi, FrameFactoryDecidesTheQueue)

@@ -48,7 +48,8 @@ struct MenuMasasi
     DialogluKabuk kabuk;
     QWidget zemin;
     std::unique_ptr<TOfflineOyunMasasiYuzey> y;
-    int cikis = 0;
+    // The times the surface asked the shell to take the table down.
+    int cikis() const { return kabuk.offlineUcurmaSayisi; }
 
     MenuMasasi()
     {
@@ -57,7 +58,6 @@ struct MenuMasasi
         s.rastgele = [](uint32_t) { return 0u; };
         s.bekledenCikMs = 1;
         y = std::make_unique<TOfflineOyunMasasiYuzey>(&zemin, &zemin, &kabuk, 1.0f, std::move(s));
-        y->setCikisTiklandi([this] { ++cikis; });
     }
     TfrOfflineOyunMenu *menu() const { return y->acikMenu(); }
     // Lets the dialog module free what was closed and run its queued answers.
@@ -166,7 +166,7 @@ TEST(OfflineOyunMenu, LeavingARunningGameAsksFirstAndCostsOnlyWhenConfirmed)
     m.bekle(10000);
     m.bekle();
     EXPECT_FALSE(m.onay());
-    EXPECT_EQ(m.cikis, 0);
+    EXPECT_EQ(m.cikis(), 0);
     EXPECT_EQ(m.ayar("puan"), -99999);
     EXPECT_TRUE(menu);
     EXPECT_TRUE(m.y->GetOyunBasladi());
@@ -177,7 +177,7 @@ TEST(OfflineOyunMenu, LeavingARunningGameAsksFirstAndCostsOnlyWhenConfirmed)
     m.onay()->Cevapla(drTamam);
     m.bekle();
     m.bekle();
-    EXPECT_EQ(m.cikis, 1);
+    EXPECT_EQ(m.cikis(), 1);
     EXPECT_EQ(m.ayar("puan"), 997);
     EXPECT_EQ(m.ayar("oynanan"), 1);
     EXPECT_EQ(m.ayar("kacilan"), 1);
@@ -201,7 +201,7 @@ TEST(OfflineOyunMenu, LeavingBeforeTheStartOrAfterTheEndCostsNothingAndAsksNothi
         m.dokun(TfrOfflineOyunMenu::Cikis);
         m.bekle();
         EXPECT_FALSE(m.onay());
-        EXPECT_EQ(m.cikis, 1);
+        EXPECT_EQ(m.cikis(), 1);
         EXPECT_EQ(m.ayar("puan"), -99999);
     }
 }
@@ -269,7 +269,7 @@ TEST(OfflineOyunMenu, BackKey)
     // The start menu up: back leaves the offline table (nothing counted).
     m.y->BackTusunaBasildi();
     m.bekle();
-    EXPECT_EQ(m.cikis, 1);
+    EXPECT_EQ(m.cikis(), 1);
 
     MenuMasasi n;
     n.dokun(TfrOfflineOyunMenu::Baslat);
@@ -282,12 +282,12 @@ TEST(OfflineOyunMenu, BackKey)
     EXPECT_TRUE(n.kabuk.oldu(aeOfflineOyunaDonuldu));
     n.bekle();
     EXPECT_FALSE(n.kabuk.d.ekrandaDialogVarMi());
-    EXPECT_EQ(n.cikis, 0);
+    EXPECT_EQ(n.cikis(), 0);
     // Another dialog on top: back does nothing.
     n.kabuk.d.MyShowMessage(QStringLiteral("başka"), 0, 2);
     n.y->BackTusunaBasildi();
     EXPECT_FALSE(n.menu());
-    EXPECT_EQ(n.cikis, 0);
+    EXPECT_EQ(n.cikis(), 0);
     EXPECT_TRUE(n.y->GetOyunBasladi());
 }
 

@@ -1,4 +1,5 @@
 #include "tests/support/OfflineYuzeySahnesi.h"
+#include "tests/support/OyunTarafiSahtesi.h"
 
 #include "tests/support/TestOutput.h"
 #include "common/Rounding.h"
@@ -505,8 +506,7 @@ TEST(OfflineOyunMasasiYuzey, ExitIconTopLeft)
     EXPECT_FLOAT_EQ(m.y->cikisIkonuHeight(), 63);
     EXPECT_EQ(m.y->cikisIkonu()->pos(), QPoint(0, 0));
     // The icon opens the leave menu of the dialog module; without one nothing happens.
-    int tik = 0;
-    m.y->setCikisTiklandi([&] { ++tik; });
+    const int &tik = m.kabuk.offlineUcurmaSayisi; // the shell asked to take the table down
     m.y->SetOyunBasladi();
     QTest::mouseClick(m.y->cikisIkonu(), Qt::LeftButton);
     EXPECT_EQ(tik, 0);
@@ -550,9 +550,10 @@ TEST(OfflineOyunMasasiYuzey, ControlsOnTheZeminGoWithTheSurface)
 TEST(OfflineOyunMasasiYuzey, FacadeCreatesItWithoutTableParts)
 {
     FakeKabuk kabuk;
-    std::vector<TAltYapiEventTur> olaylar;
+    SahteOyunTarafi oyun;
+    std::vector<TAltYapiEventTur> &olaylar = oyun.olaylar;
     TOyunAltYapi::TOyunCallbacks cb;
-    cb.AltYapiEventProc = [&](TAltYapiEventTur e, const QString &, const QString &) { olaylar.push_back(e); };
+    cb.oyun = &oyun;
     TOyunAltYapi f(cb, [&](TOyunAltYapi &) -> IAltYapiKabuk * { return &kabuk; });
     f.setSkorNickBoyutCarpan(0.75f);
 
