@@ -88,16 +88,19 @@ void TMasaOyuncuMenusu::SecileniYap()
     m_seciliNo = 0;
 }
 
+bool TMasaOyuncuMenusu::SahipIslemi(IMasaYuzeyBaglantisi &baglanti)
+{
+    if (baglanti.BenMisafirmiyim()) {
+        m_sahip.Ipucu(GetUiText(170), 4000, 1);
+        return false;
+    }
+    return baglanti.MasaSahibimiyim() != 0;
+}
+
 void TMasaOyuncuMenusu::MasadanAt(const QString &nick)
 {
     IMasaYuzeyBaglantisi *baglanti = m_sahip.oyuncuMenusuBaglantisi();
-    if (!baglanti)
-        return;
-    if (baglanti->BenMisafirmiyim()) {
-        m_sahip.Ipucu(GetUiText(170), 4000, 1);
-        return;
-    }
-    if (baglanti->MasaSahibimiyim() == 0)
+    if (!baglanti || !SahipIslemi(*baglanti))
         return;
     if (m_sahip.GetOyunBasladi() && m_sahip.oyuncuMenusuEkranYeri(nick) != kYerYok) {
         m_sahip.Ipucu(GetUiText(474), 4000, 1);
@@ -114,13 +117,7 @@ void TMasaOyuncuMenusu::MasadanAt(const QString &nick)
 void TMasaOyuncuMenusu::OylamaBaslat(const QString &nick)
 {
     IMasaYuzeyBaglantisi *baglanti = m_sahip.oyuncuMenusuBaglantisi();
-    if (m_kackisilik < 4 || !baglanti)
-        return;
-    if (baglanti->BenMisafirmiyim()) {
-        m_sahip.Ipucu(GetUiText(170), 4000, 1);
-        return;
-    }
-    if (baglanti->MasaSahibimiyim() == 0)
+    if (m_kackisilik < 4 || !baglanti || !SahipIslemi(*baglanti))
         return;
     if (!m_sahip.GetOyunBasladi() || m_sahip.oyuncuMenusuEkranYeri(nick) == kYerYok) {
         m_sahip.Ipucu(GetUiText(476), 4000, 1);

@@ -88,6 +88,8 @@ public:
     void OylamaCevabiGeldi(const QString &cevap);
 
 private:
+    // Putting off and the vote are the table owner's: a guest is told so; false for both.
+    bool SahipIslemi(IMasaYuzeyBaglantisi &baglanti);
     void MasadanAt(const QString &nick);
     void OylamaBaslat(const QString &nick);
     void HediyeDialoguAc(const QString &nick);

@@ -71,18 +71,11 @@ struct MasaBaglami final : IOnlineMasaBaglami
 
 // The table around the shared frame's rules as the fuzzer sees it: the packet logic's turn
 // seat; no game state, nicks, balloons, badges, marks or removal.
-struct OrtakBaglami final : IOyunOrtakBaglami
+struct OrtakBaglami final : MasasizOrtak
 {
     const MasaBaglami &masa;
     explicit OrtakBaglami(const MasaBaglami &m) : masa(m) {}
     uint8_t getSiraKimde() const override { return masa.sira; }
-    bool oyuncuyumVeSiraBende() const override { return false; }
-    bool oyunBasladi() const override { return false; }
-    QString nick(uint8_t) const override { return QString(); }
-    void balon(const QString &, int) override {}
-    void skorlariYaz(const std::array<int32_t, 4> &) override {}
-    void isaretGoster(uint8_t, uint8_t) override {}
-    void masadanAt() override {}
 };
 
 // A run of packets at an online table; true when some packet was applied.

@@ -137,32 +137,6 @@ bool CiftTiklamaSayaci::birakildi(bool basili, float x, float y, int64_t simdiMs
 // ----------------------------------------------------------------------------------- manager
 
 namespace {
-// The manager without a table (a model just made, or one whose table let it go): every
-// permission granted, seat 0, no options, no scores, and nothing shown or sent.
-class MasasizYonetici final : public IYoneticiBaglami
-{
-public:
-    bool hamleYapabilirmiyim() const override { return true; }
-    bool yanaAtabilirmiyim(uint8_t, uint8_t, bool) override { return true; }
-    bool gostergeli() const override { return false; }
-    void balon(const QString &, int) override {}
-    void paketGonder(TStreamPtr) override {}
-    uint8_t benimYerim() const override { return 0; }
-    void sirayiGecir() override {}
-    void elimiActimEkIslemler(uint8_t, bool) override {}
-    void yanaAttimEkIslem(int32_t) override {}
-    void gostergeEkIslem(uint8_t, uint8_t) override {}
-    bool esli() const override { return false; }
-    int32_t skoruVer(uint8_t) const override { return 0; }
-    void skoraEkle(uint8_t, int32_t, bool) override {}
-    QString nick(uint8_t) const override { return QString(); }
-    void oyunBittiIsaretle() override {}
-    void skorNickIsiklandir(uint8_t) override {}
-    void yeniEliBekliyorumSureBariniDurdur() override {}
-    DereceBilgisi dereceBilgisi(uint8_t) const override { return DereceBilgisi{}; }
-    uint8_t bitisleIlgili() const override { return 0; }
-};
-
 IYoneticiBaglami &masasiz()
 {
     static MasasizYonetici m;

@@ -219,7 +219,7 @@ private:
 
 // The game manager of a game without a table frame asks this game whether the player may move
 // and discard, and shows its balloon; the 101 game has no Okey or VAT end of a hand.
-class OfflineOyun::YoneticiBaglami final : public okeyyonetici::IYoneticiBaglami
+class OfflineOyun::YoneticiBaglami final : public okeyyonetici::MasasizYonetici
 {
 public:
     explicit YoneticiBaglami(OfflineOyun &oyun) : m_oyun(oyun) {}
@@ -228,23 +228,7 @@ public:
     {
         return m_oyun.yanaAtabilirmiyim(rakam, renk, mousemove);
     }
-    bool gostergeli() const override { return false; }
     void balon(const QString &mesaj, int ms) override { m_oyun.balon(mesaj, ms); }
-    void paketGonder(TStreamPtr) override {}
-    uint8_t benimYerim() const override { return 0; }
-    void sirayiGecir() override {}
-    void elimiActimEkIslemler(uint8_t, bool) override {}
-    void yanaAttimEkIslem(int32_t) override {}
-    void gostergeEkIslem(uint8_t, uint8_t) override {}
-    bool esli() const override { return false; }
-    int32_t skoruVer(uint8_t) const override { return 0; }
-    void skoraEkle(uint8_t, int32_t, bool) override {}
-    QString nick(uint8_t) const override { return QString(); }
-    void oyunBittiIsaretle() override {}
-    void skorNickIsiklandir(uint8_t) override {}
-    void yeniEliBekliyorumSureBariniDurdur() override {}
-    okeyyonetici::DereceBilgisi dereceBilgisi(uint8_t) const override { return {}; }
-    uint8_t bitisleIlgili() const override { return 0; }
 
 private:
     OfflineOyun &m_oyun;

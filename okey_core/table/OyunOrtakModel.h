@@ -45,6 +45,21 @@ protected:
     ~IOyunOrtakBaglami() = default;
 };
 
+// The rules without a table (a model just made, or one whose table let it go): nobody on
+// turn, no game, no nicks, and nothing shown.
+class MasasizOrtak : public IOyunOrtakBaglami
+{
+public:
+    uint8_t getSiraKimde() const override { return 7; }
+    bool oyuncuyumVeSiraBende() const override { return false; }
+    bool oyunBasladi() const override { return false; }
+    QString nick(uint8_t) const override { return QString(); }
+    void balon(const QString &, int) override {}
+    void skorlariYaz(const std::array<int32_t, 4> &) override {}
+    void isaretGoster(uint8_t, uint8_t) override {}
+    void masadanAt() override {}
+};
+
 // The result of the own discard under the 101 rules.
 struct DiscardSonucu
 {
