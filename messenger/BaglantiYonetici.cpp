@@ -106,15 +106,9 @@ TDMBaglantiYonetici::TDMBaglantiYonetici(IBaglantiOlaylari &olaylar, TMessengerS
     : QObject(parent), m_olaylar(olaylar), m_sureler(std::move(sureler))
 {
     m_tcp = std::make_unique<TDMTcpClient>(
-        nullptr, /*synckullan*/ false, /*okuthreadstreamfree*/ false,
-        [this](uint8_t kod, const QString &, const QString &, const QString &, const QString &, const QString &) {
-            OnTransportEvent(kod);
-        },
-        [this](uint8_t kod, TStreamPtr stream, uint8_t, const QString &, std::thread::id) {
-            EnqueueReceivedPacket(kod, std::move(stream));
-        },
+        nullptr, /*synckullan*/ false, /*okuthreadstreamfree*/ false, static_cast<ITasimaSahibi *>(this),
         /*gonderThreadSleep*/ 10, /*paketNoYazicakMi*/ false, /*paketboyword*/ true, /*PingPaketi*/ 0, /*Tur*/ 1,
-        QString(), QString(), QString(), /*disconEkranisleriNo*/ 0, /*pingYok*/ true, nullptr, 8000, m_sureler.tasima);
+        QString(), QString(), QString(), /*disconEkranisleriNo*/ 0, /*pingYok*/ true, 8000, m_sureler.tasima);
 
     GorevTimer = new TKesinTimer(this);
     GorevTimer->setInterval(m_sureler.gorevMs);
@@ -372,6 +366,18 @@ void TDMBaglantiYonetici::baglantiUcurTimerTimer()
         // No line to drop (a connect was under way): reported as lost all the same.
         OnTransportEvent(0);
     }
+}
+
+void TDMBaglantiYonetici::TasimaEkranOlayi(uint8_t islemNo, const QString &, const QString &, const QString &,
+                                           const QString &, const QString &)
+{
+    OnTransportEvent(islemNo);
+}
+
+void TDMBaglantiYonetici::TasimaPaketiGeldi(uint8_t paketBasi, TStreamPtr stream, uint8_t, const QString &,
+                                            std::thread::id)
+{
+    EnqueueReceivedPacket(paketBasi, std::move(stream));
 }
 
 void TDMBaglantiYonetici::OnTransportEvent(uint8_t kod)

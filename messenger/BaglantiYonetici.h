@@ -10,11 +10,13 @@
 // Threads: the module lives on the main thread; every report to its owner (IBaglantiOlaylari)
 // runs there. One connect thread per attempt (TBaglanThread) does the blocking connect and, in
 // the address phase, the whole address exchange; it reaches the module only by queued calls, so
-// the main thread never waits for a thread that needs it. The transport's reader thread appends
-// to the packet queue under its lock. Nothing here logs the key, the token or a payload.
+// the main thread never waits for a thread that needs it. The module owns its transport
+// (ITasimaSahibi): the transport's reader thread appends to the packet queue under its lock,
+// its disconnect event comes on the main thread. Nothing here logs the key, the token or a payload.
 
 #include "common/MemoryStream.h"
 #include "messenger/IBaglantiOlaylari.h"
+#include "protocol/ITasimaSahibi.h"
 #include "protocol/TcpClient.h"
 #include "protocol/TcpSocket.h"
 
@@ -87,7 +89,7 @@ private:
     std::thread m_thread;
 };
 
-class TDMBaglantiYonetici : public QObject
+class TDMBaglantiYonetici : public QObject, private ITasimaSahibi
 {
     Q_OBJECT
 public:
@@ -142,6 +144,12 @@ private:
     void BaglanThYokEtTimerTimer();
     void WaitAndFreeConnectThreads();
     void OnTransportEvent(uint8_t kod);
+    // The transport's owner side: its events (main thread) go to OnTransportEvent, its packets
+    // (reader thread) to EnqueueReceivedPacket.
+    void TasimaEkranOlayi(uint8_t islemNo, const QString &str1, const QString &str2, const QString &str3,
+                          const QString &str4, const QString &str5) override;
+    void TasimaPaketiGeldi(uint8_t paketBasi, TStreamPtr stream, uint8_t tur, const QString &IDStr,
+                           std::thread::id Th) override;
     void ClearPacketQueue();
 
     IBaglantiOlaylari &m_olaylar;

@@ -206,13 +206,8 @@ using TEkranIsleri = std::function<void(uint8_t islemNo, const QString &str1, co
 // A received packet the dispatcher does not own, for the running game: server-packet flag, first
 // byte, the stream positioned after it.
 using TPaketIsleProc = std::function<void(bool oyunpaketi, uint8_t baslik, TStreamPtr stream)>;
-// The transport's received-packet callback (runs on the reader thread).
-using TGelenPaketIsle = std::function<void(uint8_t paketBasi, TStreamPtr stream, uint8_t tur,
-                                           const QString &IDStr, std::thread::id Th)>;
 // A parameterless transport notification.
 using TGelenPaketProc = std::function<void()>;
-// The test for unenciphered special frames.
-using TSifresizOzelPaketMiFunc = std::function<bool(TStreamPtr stream)>;
 // The server list arrived.
 using TServerBilgiProc = std::function<void(const TServerlarBilgi &SBilgi)>;
 // A private message arrived (create the conversation when missing; the peer's own text).

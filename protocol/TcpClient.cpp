@@ -51,7 +51,7 @@ void uyandir(std::mutex &lock, std::condition_variable &wake)
 TClientThread::TClientThread(std::function<void()> koparttimerBaslat, TcpSocket &TcpClient_,
                              const TAESExpandedKey256 &DecExpandedKey_, TGelenPaketProc GelenPaketProc_,
                              bool paketboyword_, bool synckullan_, bool okuthreadstreamfree_,
-                             TSifresizOzelPaketMiFunc SifresizOzelPaketMiFunc_, const TTransportTimings &sureler)
+                             const TTransportTimings &sureler)
     : m_koparttimerBaslat(std::move(koparttimerBaslat)),
       TcpClient(TcpClient_),
       DecExpandedKey(DecExpandedKey_),
@@ -59,7 +59,6 @@ TClientThread::TClientThread(std::function<void()> koparttimerBaslat, TcpSocket 
       paketboyword(paketboyword_),
       synckullan(synckullan_),
       okuthreadstreamfree(okuthreadstreamfree_),
-      SifresizOzelPaketMiFunc(std::move(SifresizOzelPaketMiFunc_)),
       m_sureler(sureler)
 {
     zaman = now();
@@ -70,7 +69,6 @@ TClientThread::~TClientThread()
     Terminate();
     WaitFor();
     GelenPaketProc = nullptr;
-    SifresizOzelPaketMiFunc = nullptr;
     m_koparttimerBaslat = nullptr;
 }
 
@@ -143,30 +141,19 @@ void TClientThread::Execute()
                 // allocated for it.
                 if (L > m_sureler.enBuyukCerceve)
                     throw EStreamError("Frame length too large");
-                if (!SifresizOzelPaketMiFunc && !isCipherBodyLength(L))
-                    throw EStreamError("Bad frame length");
-                if (L == 0)
+                if (!isCipherBodyLength(L))
                     throw EStreamError("Bad frame length");
                 auto raw = makeStream();
                 TcpClient.readStream(*raw, L);
-                bool consumed = false;
-                if (L >= 12 && SifresizOzelPaketMiFunc) {
-                    raw->seek(0);
-                    consumed = SifresizOzelPaketMiFunc(raw);
-                }
-                if (!consumed) {
-                    if (!isCipherBodyLength(L))
-                        throw EAESError("Invalid buffer size for decryption");
-                    auto plain = makeStream();
-                    DecryptStreamWithLength(*raw, *plain, DecExpandedKey);
-                    plain->seek(0);
-                    GilkByte = plain->readU8();
-                    GStream = plain;
-                    if (GelenPaketProc)
-                        GelenPaketProc(*this);
-                    // The stream is shared: the owner keeps it as long as it needs it.
-                    GStream.reset();
-                }
+                auto plain = makeStream();
+                DecryptStreamWithLength(*raw, *plain, DecExpandedKey);
+                plain->seek(0);
+                GilkByte = plain->readU8();
+                GStream = plain;
+                if (GelenPaketProc)
+                    GelenPaketProc(*this);
+                // The stream is shared: the owner keeps it as long as it needs it.
+                GStream.reset();
             }
             if (mydisconnect.load())
                 Terminate();
@@ -512,16 +499,13 @@ void TGonderThread::Execute()
 // ---------------------------------------------------------------------------------------------
 // The transport
 
-TDMTcpClient::TDMTcpClient(QObject *AOwner, bool synckullan_, bool okuthreadstreamfree_, TEkranIsleri EkranIsleri_,
-                           TGelenPaketIsle GelenPaketIsle_, int gonderThreadSleep_, bool paketNoYazicakMi_,
-                           bool paketboyword_, uint8_t PingPaketi_, uint8_t Tur_, const QString &IDStr_,
-                           const QString &OkuAesStr_, const QString &GonderAesStr_, uint8_t disconEkranisleriNo_,
-                           bool pingYok_, TSifresizOzelPaketMiFunc SifresizOzelPaketMiFunc_, int pingPaketSure,
-                           TTransportTimings sureler)
+TDMTcpClient::TDMTcpClient(QObject *AOwner, bool synckullan_, bool okuthreadstreamfree_, ITasimaSahibi *sahip,
+                           int gonderThreadSleep_, bool paketNoYazicakMi_, bool paketboyword_, uint8_t PingPaketi_,
+                           uint8_t Tur_, const QString &IDStr_, const QString &OkuAesStr_,
+                           const QString &GonderAesStr_, uint8_t disconEkranisleriNo_, bool pingYok_,
+                           int pingPaketSure, TTransportTimings sureler)
     : QObject(AOwner),
-      EkranIsleri(std::move(EkranIsleri_)),
-      GelenPaketIsle(std::move(GelenPaketIsle_)),
-      SifresizOzelPaketMiFunc(std::move(SifresizOzelPaketMiFunc_)),
+      m_sahip(sahip),
       gonderThreadSleep(gonderThreadSleep_),
       paketNoYazicakMi(paketNoYazicakMi_),
       paketboyword(paketboyword_),
@@ -641,23 +625,10 @@ void TDMTcpClient::okuThreadOlustur()
             std::lock_guard keyLock(m_keyLock);
             key = DecExpandedKey;
         }
-        TSifresizOzelPaketMiFunc special;
-        {
-            std::lock_guard cbLock(m_callbackLock);
-            if (SifresizOzelPaketMiFunc)
-                special = [this](TStreamPtr s) {
-                    TSifresizOzelPaketMiFunc f;
-                    {
-                        std::lock_guard l(m_callbackLock);
-                        f = SifresizOzelPaketMiFunc;
-                    }
-                    return f ? f(std::move(s)) : false;
-                };
-        }
         const uint64_t gen = m_generation.load();
         th = std::make_shared<TClientThread>([this, gen] { requestDisconnectTimer(gen); }, m_socket, key,
                                              [this](TClientThread &t) { HandOffIncomingPacket(t); }, paketboyword,
-                                             synckullan, okuthreadstreamfree, special, m_sureler);
+                                             synckullan, okuthreadstreamfree, m_sureler);
         ClientThread = th;
     }
     th->Start();
@@ -814,15 +785,15 @@ void TDMTcpClient::deliverPacket(uint8_t code, TStreamPtr stream, std::thread::i
 {
     if (m_kapaniyorum.load())
         return;
-    TGelenPaketIsle callback;
+    ITasimaSahibi *sahip = nullptr;
     {
         std::lock_guard lock(m_callbackLock);
-        callback = GelenPaketIsle;
+        sahip = m_sahip;
     }
-    if (!callback)
+    if (!sahip)
         return;
     try {
-        callback(code, std::move(stream), Tur, IDStr, th);
+        sahip->TasimaPaketiGeldi(code, std::move(stream), Tur, IDStr, th);
     } catch (const std::exception &e) {
         // a failing packet handler does not end the connection
         qCWarningSinirliIle(lcProtocol, m_paketUyarisi) << "Packet" << Qt::hex << int(code) << "failed:" << e.what();
@@ -929,13 +900,13 @@ void TDMTcpClient::okuGonderThreadUcur(bool ekranabildir, bool setUcurdum)
     }
 
     if (ekranabildir && !m_kapaniyorum.load()) {
-        TEkranIsleri callback;
+        ITasimaSahibi *sahip = nullptr;
         {
             std::lock_guard lock(m_callbackLock);
-            callback = EkranIsleri;
+            sahip = m_sahip;
         }
-        if (callback)
-            callback(disconEkranisleriNo, QString::number(Tur), IDStr, QString(), QString(), QString());
+        if (sahip)
+            sahip->TasimaEkranOlayi(disconEkranisleriNo, QString::number(Tur), IDStr, QString(), QString(), QString());
     }
 }
 
@@ -945,9 +916,7 @@ void TDMTcpClient::destroyProc()
     m_kapaniyorum.store(true);
     {
         std::lock_guard lock(m_callbackLock);
-        EkranIsleri = nullptr;
-        GelenPaketIsle = nullptr;
-        SifresizOzelPaketMiFunc = nullptr;
+        m_sahip = nullptr;
     }
     okuGonderThreadUcur(false, true);
 }

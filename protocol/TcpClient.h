@@ -12,11 +12,14 @@
 //
 // Threads: the transport lives on the main thread, which owns its timers and runs the
 // teardown. The reader and sender threads reach the main thread only with queued calls, so
-// the main thread may join them at any time without a deadlock.
+// the main thread may join them at any time without a deadlock. The owner (ITasimaSahibi) gets
+// its screen events on the main thread and its packets on the reader thread, or on the main
+// thread when the transport hands them over synchronously.
 
 #include "protocol/AesCipher.h"
 #include "common/MemoryStream.h"
 #include "common/UyariSiniri.h"
+#include "protocol/ITasimaSahibi.h"
 #include "protocol/SharedRecords.h"
 #include "protocol/TcpSocket.h"
 
@@ -72,8 +75,7 @@ public:
 
     TClientThread(std::function<void()> koparttimerBaslat, TcpSocket &TcpClient,
                   const TAESExpandedKey256 &DecExpandedKey, TGelenPaketProc GelenPaketProc,
-                  bool paketboyword, bool synckullan, bool okuthreadstreamfree,
-                  TSifresizOzelPaketMiFunc SifresizOzelPaketMiFunc, const TTransportTimings &sureler);
+                  bool paketboyword, bool synckullan, bool okuthreadstreamfree, const TTransportTimings &sureler);
     ~TClientThread();
 
     void Start();
@@ -101,7 +103,6 @@ private:
     bool paketboyword;
     bool synckullan;
     bool okuthreadstreamfree;
-    TSifresizOzelPaketMiFunc SifresizOzelPaketMiFunc;
     TTransportTimings m_sureler;
 
     mutable std::mutex kritik;
@@ -187,17 +188,15 @@ class TDMTcpClient : public QObject
 {
     Q_OBJECT
 public:
-    // TEkranIsleri: the screen-event callback (main thread). TGelenPaketIsle: the owner's
-    // packet callback (code byte, the plain stream positioned after the code, Tur, IDStr and
-    // the reader thread's id), on the reader thread unless synckullan. TSifresizOzelPaketMiFunc:
-    // the optional test for unenciphered special frames (reader thread).
+    // sahip: the owner (ITasimaSahibi) that gets the screen events (main thread) and the
+    // received packets (code byte, the plain stream positioned after the code, Tur, IDStr and
+    // the reader thread's id), on the reader thread unless synckullan. It must outlive the
+    // transport or call destroyProc first; from destroyProc on it gets nothing more.
 
-    TDMTcpClient(QObject *AOwner, bool synckullan, bool okuthreadstreamfree, TEkranIsleri EkranIsleri,
-                 TGelenPaketIsle GelenPaketIsle, int gonderThreadSleep, bool paketNoYazicakMi,
-                 bool paketboyword, uint8_t PingPaketi, uint8_t Tur, const QString &IDStr,
-                 const QString &OkuAesStr, const QString &GonderAesStr, uint8_t disconEkranisleriNo,
-                 bool pingYok, TSifresizOzelPaketMiFunc SifresizOzelPaketMiFunc, int pingPaketSure = 8000,
-                 TTransportTimings sureler = {});
+    TDMTcpClient(QObject *AOwner, bool synckullan, bool okuthreadstreamfree, ITasimaSahibi *sahip,
+                 int gonderThreadSleep, bool paketNoYazicakMi, bool paketboyword, uint8_t PingPaketi, uint8_t Tur,
+                 const QString &IDStr, const QString &OkuAesStr, const QString &GonderAesStr,
+                 uint8_t disconEkranisleriNo, bool pingYok, int pingPaketSure = 8000, TTransportTimings sureler = {});
     ~TDMTcpClient() override;
 
     // The socket; the owner sets host and port and connects it before starting the threads.
@@ -249,10 +248,8 @@ private:
     QTimer *koparttimer = nullptr;
     QTimer *BenBurdayimTimer = nullptr;
 
-    mutable std::mutex m_callbackLock; // the owner's callbacks, cleared by destroyProc
-    TEkranIsleri EkranIsleri;
-    TGelenPaketIsle GelenPaketIsle;
-    TSifresizOzelPaketMiFunc SifresizOzelPaketMiFunc;
+    mutable std::mutex m_callbackLock; // the owner pointer, cleared by destroyProc
+    ITasimaSahibi *m_sahip = nullptr;
 
     mutable std::mutex m_threadsLock; // the two thread pointers
     std::shared_ptr<TClientThread> ClientThread;

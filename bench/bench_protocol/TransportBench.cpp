@@ -5,6 +5,7 @@
 // previous pass waits for the next one.
 
 #include "tests/support/fake/FakeServer.h"
+#include "protocol/ITasimaSahibi.h"
 #include "protocol/TcpClient.h"
 
 #include <benchmark/benchmark.h>
@@ -34,25 +35,38 @@ void BM_RawSocketRoundTrip(benchmark::State &state)
 }
 BENCHMARK(BM_RawSocketRoundTrip)->Arg(64)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
+// The transport's owner: counts the echoed packets (reader thread) and ignores the events.
+struct EchoSayaci : ITasimaSahibi
+{
+    std::mutex lock;
+    std::condition_variable cv;
+    uint64_t delivered = 0;
+
+    void TasimaEkranOlayi(uint8_t, const QString &, const QString &, const QString &, const QString &,
+                          const QString &) override
+    {
+    }
+    void TasimaPaketiGeldi(uint8_t, TStreamPtr, uint8_t, const QString &, std::thread::id) override
+    {
+        {
+            std::lock_guard l(lock);
+            ++delivered;
+        }
+        cv.notify_one();
+    }
+};
+
 void BM_LoopbackRoundTrip(benchmark::State &state)
 {
     const size_t n = size_t(state.range(0));
     const int senderSleep = int(state.range(1));
-    std::mutex lock;
-    std::condition_variable cv;
-    uint64_t delivered = 0;
+    EchoSayaci sayac;
+    auto &lock = sayac.lock;
+    auto &cv = sayac.cv;
+    auto &delivered = sayac.delivered;
     // The room and game connection's profile, with the service's timings.
-    TDMTcpClient client(
-        nullptr, false, false, nullptr,
-        [&](uint8_t, TStreamPtr, uint8_t, const QString &, std::thread::id) {
-            {
-                std::lock_guard l(lock);
-                ++delivered;
-            }
-            cv.notify_one();
-        },
-        senderSleep, true, false, uint8_t(0xBC), uint8_t(1), QString(), QString(), QString(), uint8_t(4), false,
-        nullptr);
+    TDMTcpClient client(nullptr, false, false, &sayac, senderSleep, true, false, uint8_t(0xBC), uint8_t(1), QString(),
+                        QString(), QString(), uint8_t(4), false);
     fake::LoopbackServer server;
     fake::Framing f;
     f.key = fake::keyFromText(client.GetAesStr());

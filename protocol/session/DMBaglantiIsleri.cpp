@@ -53,14 +53,8 @@ TDMBaglantiIsleri::TDMBaglantiIsleri(QObject *AOwner, TOyunNo oyunNo_, TPlatForm
     // The room-and-game profile of the transport: numbered frames, 4-byte lengths, keep-alive
     // 0xBC every 8000 ms, disconnect event 4, packets handed over on the reader thread.
     m_tcp = std::make_unique<TDMTcpClient>(
-        nullptr, false, false,
-        [this](uint8_t n, const QString &a, const QString &b, const QString &c, const QString &d,
-               const QString &e) { ForwardScreenEvent(n, a, b, c, d, e); },
-        [this](uint8_t kod, TStreamPtr s, uint8_t tur, const QString &id, std::thread::id th) {
-            QueueIncomingPacket(kod, std::move(s), tur, id, th);
-        },
-        gonderThreadSleep, true, false, kKeepAlive, 1, QString(), QString(), QString(), 4, false, nullptr, 8000,
-        m_ayarlar.tasima);
+        nullptr, false, false, this, gonderThreadSleep, true, false, kKeepAlive, 1, QString(), QString(), QString(),
+        4, false, 8000, m_ayarlar.tasima);
 
     IEventOkuyucu *olaylar = &m_baglar.olaylar;
     m_nickListesi = m_baglar.kaynaklar.NickListesiOlustur(
@@ -467,10 +461,16 @@ void TDMBaglantiIsleri::AnswerLoginChallenge(TMemoryStream &stream)
     }
 }
 
-void TDMBaglantiIsleri::ForwardScreenEvent(uint8_t islemNo, const QString &str1, const QString &str2,
-                                           const QString &str3, const QString &str4, const QString &str5)
+void TDMBaglantiIsleri::TasimaEkranOlayi(uint8_t islemNo, const QString &str1, const QString &str2,
+                                         const QString &str3, const QString &str4, const QString &str5)
 {
     EkranOlayi(islemNo, str1, str2, str3, str4, str5);
+}
+
+void TDMBaglantiIsleri::TasimaPaketiGeldi(uint8_t paketBasi, TStreamPtr stream, uint8_t tur, const QString &IDStr,
+                                          std::thread::id Th)
+{
+    QueueIncomingPacket(paketBasi, std::move(stream), tur, IDStr, Th);
 }
 
 void TDMBaglantiIsleri::QueueIncomingPacket(uint8_t paketBasi, TStreamPtr stream, uint8_t, const QString &,

@@ -6,7 +6,8 @@
 // handshake, login challenge), moves every received packet from the transport's reader thread
 // onto the main thread into the dispatcher, sends requests and tears the connection down.
 //
-// Everything runs on the main thread except QueueIncomingPacket (the reader thread), which
+// Everything runs on the main thread except QueueIncomingPacket (the reader thread, through
+// TasimaPaketiGeldi), which
 // queues the packet and posts one queued wake of the pump when none is pending, and the
 // address worker's list store (StoreServerList). Blocking steps (the address hosts, the
 // connect to the game server) run on worker threads and come back with queued calls, so the
@@ -16,6 +17,7 @@
 #include "common/GameTypes.h"
 #include "common/MemoryStream.h"
 #include "common/UyariSiniri.h"
+#include "protocol/ITasimaSahibi.h"
 #include "protocol/SharedRecords.h"
 #include "protocol/TcpClient.h"
 #include "protocol/TcpSocket.h"
@@ -82,7 +84,7 @@ struct TOturumAyarlari
     TTransportTimings tasima;
 };
 
-class TDMBaglantiIsleri : public QObject
+class TDMBaglantiIsleri : public QObject, public ITasimaSahibi
 {
     Q_OBJECT
 public:
@@ -117,9 +119,12 @@ public:
     // Handshake.
     void ConnectAndHandshake();
     void AnswerLoginChallenge(TMemoryStream &stream);
-    // The transport's callbacks.
-    void ForwardScreenEvent(uint8_t islemNo, const QString &str1, const QString &str2, const QString &str3,
-                            const QString &str4, const QString &str5);
+    // The transport's owner side: its screen events (main thread) go to the event sink, its
+    // packets (reader thread) into the queue of QueueIncomingPacket.
+    void TasimaEkranOlayi(uint8_t islemNo, const QString &str1, const QString &str2, const QString &str3,
+                          const QString &str4, const QString &str5) override;
+    void TasimaPaketiGeldi(uint8_t paketBasi, TStreamPtr stream, uint8_t tur, const QString &IDStr,
+                           std::thread::id Th) override;
     void QueueIncomingPacket(uint8_t paketBasi, TStreamPtr stream, uint8_t tur, const QString &IDStr,
                              std::thread::id Th);
 

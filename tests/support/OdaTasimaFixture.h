@@ -4,6 +4,7 @@
 // the events (main thread) and counts the packets (reader thread), quick timings, and the
 // transport itself with numbered frames, 4-byte lengths, no keep-alive and event 4 on a break.
 
+#include "protocol/ITasimaSahibi.h"
 #include "protocol/TcpClient.h"
 
 #include <QString>
@@ -13,19 +14,19 @@
 #include <thread>
 #include <vector>
 
-struct TasimaSahibi
+struct TasimaSahibi : ITasimaSahibi
 {
     std::vector<int> olaylar; // main thread
     std::atomic<int> paketler{0};
 
-    TEkranIsleri ekran()
+    void TasimaEkranOlayi(uint8_t n, const QString &, const QString &, const QString &, const QString &,
+                          const QString &) override
     {
-        return [this](uint8_t n, const QString &, const QString &, const QString &, const QString &,
-                      const QString &) { olaylar.push_back(n); };
+        olaylar.push_back(n);
     }
-    TGelenPaketIsle paket()
+    void TasimaPaketiGeldi(uint8_t, TStreamPtr, uint8_t, const QString &, std::thread::id) override
     {
-        return [this](uint8_t, TStreamPtr, uint8_t, const QString &, std::thread::id) { paketler.fetch_add(1); };
+        paketler.fetch_add(1);
     }
 };
 
@@ -42,7 +43,6 @@ inline TTransportTimings hizliSureler()
 
 inline std::unique_ptr<TDMTcpClient> odaTasimasi(TasimaSahibi &s, TTransportTimings t)
 {
-    return std::make_unique<TDMTcpClient>(nullptr, false, false, s.ekran(), s.paket(), 5, true, false,
-                                          uint8_t(0xBC), uint8_t(1), QString(), QString(), QString(), uint8_t(4),
-                                          true, nullptr, 8000, std::move(t));
+    return std::make_unique<TDMTcpClient>(nullptr, false, false, &s, 5, true, false, uint8_t(0xBC), uint8_t(1),
+                                          QString(), QString(), QString(), uint8_t(4), true, 8000, std::move(t));
 }

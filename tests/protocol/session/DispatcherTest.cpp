@@ -2,6 +2,7 @@
 #include "tests/support/RecordingSink.h"
 
 #include "common/GameCatalogue.h"
+#include "protocol/ITasimaSahibi.h"
 #include "protocol/session/DMBaglantiIsleri.h"
 #include "protocol/session/PaketDagitici.h"
 #include "common/UiTexts.h"
@@ -85,6 +86,23 @@ TEST(PaketDagitici, UnknownCodeReachesTheGameBehindTheCode)
     EXPECT_EQ(p.baslik, 0x99);
     EXPECT_EQ(p.konum, 1u);
     EXPECT_EQ(p.bytes, (std::vector<uint8_t>{0x99, 1, 2, 3}));
+}
+
+TEST(PaketDagitici, TheTransportOwnerSideQueuesPacketsAndForwardsEvents)
+{
+    // What the transport calls on its owner: a packet goes into the session's queue (and from
+    // there to the game), a screen event straight to the event sink with all its texts.
+    Oturum o;
+    ITasimaSahibi &sahip = *o.dmb;
+    sahip.TasimaPaketiGeldi(0x99, paket({0x99, 4, 5}), 1, QString(), std::this_thread::get_id());
+    EXPECT_EQ(o.dmb->GorevAdet(), 1u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return o.alici.oyunPaketleri.size() == 1; }, kDagiticiCap));
+    EXPECT_EQ(o.alici.oyunPaketleri[0].baslik, 0x99);
+    EXPECT_EQ(o.alici.oyunPaketleri[0].bytes, (std::vector<uint8_t>{0x99, 4, 5}));
+    sahip.TasimaEkranOlayi(4, QStringLiteral("1"), QStringLiteral("oda"), QString(), QString(), QString());
+    ASSERT_EQ(o.alici.olaylar.size(), 1u);
+    EXPECT_EQ(o.alici.olaylar[0], (KayitliOlay{4, {QStringLiteral("1"), QStringLiteral("oda"), QString(), QString(),
+                                                  QString()}}));
 }
 
 TEST(PaketDagitici, OwnedCodesNeverReachTheGame)

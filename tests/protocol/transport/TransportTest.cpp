@@ -43,30 +43,28 @@ struct Packet
 };
 
 // What the owner of a transport sees.
-struct Owner
+struct Owner : ITasimaSahibi
 {
     std::vector<Event> events; // main thread only
     std::mutex lock;
     std::vector<Packet> packets;
     std::function<void(uint8_t)> onPacket; // runs in the callback, may throw
 
-    TEkranIsleri ekran()
+    void TasimaEkranOlayi(uint8_t n, const QString &a, const QString &b, const QString &c, const QString &d,
+                          const QString &e) override
     {
-        return [this](uint8_t n, const QString &a, const QString &b, const QString &c, const QString &d,
-                      const QString &e) { events.push_back({n, {a, b, c, d, e}}); };
+        events.push_back({n, {a, b, c, d, e}});
     }
-    TGelenPaketIsle paket()
+    void TasimaPaketiGeldi(uint8_t code, TStreamPtr s, uint8_t tur, const QString &id, std::thread::id th) override
     {
-        return [this](uint8_t code, TStreamPtr s, uint8_t tur, const QString &id, std::thread::id th) {
-            Packet p{code, Bytes(s->data() + s->position(), s->data() + s->size()), s->position(), tur, id, th,
-                     std::this_thread::get_id()};
-            {
-                std::lock_guard l(lock);
-                packets.push_back(p);
-            }
-            if (onPacket)
-                onPacket(code);
-        };
+        Packet p{code, Bytes(s->data() + s->position(), s->data() + s->size()), s->position(), tur, id, th,
+                 std::this_thread::get_id()};
+        {
+            std::lock_guard l(lock);
+            packets.push_back(p);
+        }
+        if (onPacket)
+            onPacket(code);
     }
     size_t packetCount()
     {
@@ -101,17 +99,16 @@ TTransportTimings fastTimings()
 std::unique_ptr<TDMTcpClient> roomTransport(Owner &o, TTransportTimings t = fastTimings(), int ping = 8000,
                                             int senderSleep = 10, bool sync = false)
 {
-    return std::make_unique<TDMTcpClient>(nullptr, sync, false, o.ekran(), o.paket(), senderSleep, true, false,
-                                          uint8_t(0xBC), uint8_t(1), QString(), QString(), QString(), uint8_t(4),
-                                          false, nullptr, ping, std::move(t));
+    return std::make_unique<TDMTcpClient>(nullptr, sync, false, &o, senderSleep, true, false, uint8_t(0xBC),
+                                          uint8_t(1), QString(), QString(), QString(), uint8_t(4), false, ping,
+                                          std::move(t));
 }
 
 // The messenger connection: plain frames, 2-byte lengths, no keep-alive, event 0.
 std::unique_ptr<TDMTcpClient> messengerTransport(Owner &o, TTransportTimings t = fastTimings())
 {
-    return std::make_unique<TDMTcpClient>(nullptr, false, false, o.ekran(), o.paket(), 10, false, true, uint8_t(0),
-                                          uint8_t(1), QString(), QString(), QString(), uint8_t(0), true, nullptr,
-                                          8000, std::move(t));
+    return std::make_unique<TDMTcpClient>(nullptr, false, false, &o, 10, false, true, uint8_t(0), uint8_t(1),
+                                          QString(), QString(), QString(), uint8_t(0), true, 8000, std::move(t));
 }
 
 fake::Framing framingFor(const TDMTcpClient &c, bool room)
@@ -581,9 +578,9 @@ TEST(TransportReceive, PacketsReachTheOwnerOnTheReaderThread)
         if (code == 0x66)
             throw std::runtime_error("handler failed");
     };
-    auto c = std::make_unique<TDMTcpClient>(nullptr, false, false, o.ekran(), o.paket(), 10, true, false,
-                                            uint8_t(0xBC), uint8_t(7), QStringLiteral("oda"), QString(), QString(),
-                                            uint8_t(4), false, nullptr, 8000, fastTimings());
+    auto c = std::make_unique<TDMTcpClient>(nullptr, false, false, &o, 10, true, false, uint8_t(0xBC), uint8_t(7),
+                                            QStringLiteral("oda"), QString(), QString(), uint8_t(4), false, 8000,
+                                            fastTimings());
     fake::LoopbackServer server;
     auto peer = connectToServer(*c, server, true);
     start(*c);
@@ -662,40 +659,6 @@ TEST(TransportReceive, HandlerOnTheReaderThreadCanStopIt)
     ASSERT_TRUE(QTest::qWaitFor([&] { return o.count(4) == 1; }, kWait));
     EXPECT_EQ(o.packetCount(), 1u);
     EXPECT_FALSE(c->HasReaderThread());
-}
-
-TEST(TransportReceive, SpecialUnencipheredFramesWhenATestIsInstalled)
-{
-    Owner o;
-    std::mutex lock;
-    std::vector<Bytes> specials;
-    auto special = [&](TStreamPtr s) {
-        if (s->size() < 1 || s->data()[0] != 0xFE)
-            return false;
-        std::lock_guard l(lock);
-        specials.emplace_back(s->data(), s->data() + s->size());
-        return true;
-    };
-    auto c = std::make_unique<TDMTcpClient>(nullptr, false, false, o.ekran(), o.paket(), 10, true, false,
-                                            uint8_t(0xBC), uint8_t(1), QString(), QString(), QString(), uint8_t(4),
-                                            false, special, 8000, fastTimings());
-    fake::LoopbackServer server;
-    auto peer = connectToServer(*c, server, true);
-    start(*c);
-    Bytes raw = {12, 0, 0, 0, 0xFE, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}; // L = 12, not enciphered
-    peer->send(raw);
-    peer->sendFrame({0x42, 7});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return o.packetCount() == 1; }, kWait));
-    EXPECT_EQ(o.packetList()[0].code, 0x42);
-    {
-        std::lock_guard l(lock);
-        ASSERT_EQ(specials.size(), 1u);
-        EXPECT_EQ(specials[0], Bytes(raw.begin() + 4, raw.end()));
-    }
-    // Declined by the test, a length that is no cipher body still breaks the connection.
-    peer->send({12, 0, 0, 0, 0x00, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return o.count(4) == 1; }, kWait));
-    EXPECT_EQ(o.packetCount(), 1u);
 }
 
 TEST(TransportReceive, SyncHandOffKeepsTheOrderOfABurst)
