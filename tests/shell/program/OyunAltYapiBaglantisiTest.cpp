@@ -21,7 +21,25 @@
 
 namespace {
 
-using OyunAltYapiBaglantisiTest = KabukOrtami;
+class OyunAltYapiBaglantisiTest : public KabukOrtami
+{
+protected:
+    // The facade as the main form makes it, with the game side and the game's frame of the
+    // test; the shell it makes is `kabuk`.
+    std::unique_ptr<TOyunAltYapi> cepheyiKur(SahteOyunTarafi &oyun, QPointer<QWidget> &oyununCercevesi)
+    {
+        TOyunAltYapi::TOyunCallbacks cb;
+        cb.oyun = &oyun;
+        cb.OnOfflineFrameCreate = [&oyununCercevesi](QObject *) {
+            oyununCercevesi = new QWidget;
+            return oyununCercevesi.data();
+        };
+        return std::make_unique<TOyunAltYapi>(cb, [this](TOyunAltYapi &) -> IAltYapiKabuk * {
+            kabuk = new TfrOyunAltYapi(&form, xx101, xxMac, wtHDPI, TExeSDegil, {}, sec);
+            return kabuk.data();
+        });
+    }
+};
 
 } // namespace
 
@@ -30,16 +48,7 @@ TEST_F(OyunAltYapiBaglantisiTest, TheSinglePlayerTableIsMadeByTheFacadeTheShellI
     SahteOyunTarafi oyun;
     std::vector<TAltYapiEventTur> &olaylar = oyun.olaylar;
     QPointer<QWidget> oyununCercevesi;
-    TOyunAltYapi::TOyunCallbacks cb;
-    cb.oyun = &oyun;
-    cb.OnOfflineFrameCreate = [&](QObject *) {
-        oyununCercevesi = new QWidget;
-        return oyununCercevesi.data();
-    };
-    auto altYapi = std::make_unique<TOyunAltYapi>(cb, [this](TOyunAltYapi &) -> IAltYapiKabuk * {
-        kabuk = new TfrOyunAltYapi(&form, xx101, xxMac, wtHDPI, TExeSDegil, {}, sec);
-        return kabuk.data();
-    });
+    auto altYapi = cepheyiKur(oyun, oyununCercevesi);
     ASSERT_TRUE(kabuk);
     EXPECT_EQ(&kabuk->OyunIsleri(), static_cast<IOyunAltYapiIsleri *>(altYapi.get()));
 
@@ -64,16 +73,7 @@ TEST_F(OyunAltYapiBaglantisiTest, LeavingTheSinglePlayerTableAsksTheShellToTakeI
 {
     SahteOyunTarafi oyun;
     QPointer<QWidget> oyununCercevesi;
-    TOyunAltYapi::TOyunCallbacks cb;
-    cb.oyun = &oyun;
-    cb.OnOfflineFrameCreate = [&](QObject *) {
-        oyununCercevesi = new QWidget;
-        return oyununCercevesi.data();
-    };
-    auto altYapi = std::make_unique<TOyunAltYapi>(cb, [this](TOyunAltYapi &) -> IAltYapiKabuk * {
-        kabuk = new TfrOyunAltYapi(&form, xx101, xxMac, wtHDPI, TExeSDegil, {}, sec);
-        return kabuk.data();
-    });
+    auto altYapi = cepheyiKur(oyun, oyununCercevesi);
     kabuk->TekKisiOyunuAc();
     QPointer<TOfflineOyunMasasiYuzey> yuzey = dynamic_cast<TOfflineOyunMasasiYuzey *>(kabuk->OfflineOyunMasasiYuzey());
     ASSERT_TRUE(yuzey);
