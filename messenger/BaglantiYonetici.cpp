@@ -106,7 +106,7 @@ TDMBaglantiYonetici::TDMBaglantiYonetici(IBaglantiOlaylari &olaylar, TMessengerS
     : QObject(parent), m_olaylar(olaylar), m_sureler(std::move(sureler))
 {
     m_tcp = std::make_unique<TDMTcpClient>(
-        nullptr, /*synckullan*/ false, /*okuthreadstreamfree*/ false, static_cast<ITasimaSahibi *>(this),
+        nullptr, /*synckullan*/ false, /*okuthreadstreamfree*/ false, &m_tasimaSahibi,
         /*gonderThreadSleep*/ 10, /*paketNoYazicakMi*/ false, /*paketboyword*/ true, /*PingPaketi*/ 0, /*Tur*/ 1,
         QString(), QString(), QString(), /*disconEkranisleriNo*/ 0, /*pingYok*/ true, 8000, m_sureler.tasima);
 

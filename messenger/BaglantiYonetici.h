@@ -89,7 +89,7 @@ private:
     std::thread m_thread;
 };
 
-class TDMBaglantiYonetici : public QObject, private ITasimaSahibi
+class TDMBaglantiYonetici : public QObject
 {
     Q_OBJECT
 public:
@@ -146,14 +146,16 @@ private:
     void OnTransportEvent(uint8_t kod);
     // The transport's owner side: its events (main thread) go to OnTransportEvent, its packets
     // (reader thread) to EnqueueReceivedPacket.
+    friend class TTasimaSahibiAktarici<TDMBaglantiYonetici>;
     void TasimaEkranOlayi(uint8_t islemNo, const QString &str1, const QString &str2, const QString &str3,
-                          const QString &str4, const QString &str5) override;
+                          const QString &str4, const QString &str5);
     void TasimaPaketiGeldi(uint8_t paketBasi, TStreamPtr stream, uint8_t tur, const QString &IDStr,
-                           std::thread::id Th) override;
+                           std::thread::id Th);
     void ClearPacketQueue();
 
     IBaglantiOlaylari &m_olaylar;
     TMessengerSureleri m_sureler;
+    TTasimaSahibiAktarici<TDMBaglantiYonetici> m_tasimaSahibi{*this};
     std::unique_ptr<TDMTcpClient> m_tcp;
     std::vector<std::unique_ptr<TBaglanThread>> BaglanThler; // main thread only
     uint64_t m_sonNo = 0;

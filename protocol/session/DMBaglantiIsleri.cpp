@@ -53,7 +53,7 @@ TDMBaglantiIsleri::TDMBaglantiIsleri(QObject *AOwner, TOyunNo oyunNo_, TPlatForm
     // The room-and-game profile of the transport: numbered frames, 4-byte lengths, keep-alive
     // 0xBC every 8000 ms, disconnect event 4, packets handed over on the reader thread.
     m_tcp = std::make_unique<TDMTcpClient>(
-        nullptr, false, false, this, gonderThreadSleep, true, false, kKeepAlive, 1, QString(), QString(), QString(),
+        nullptr, false, false, &m_tasimaSahibi, gonderThreadSleep, true, false, kKeepAlive, 1, QString(), QString(), QString(),
         4, false, 8000, m_ayarlar.tasima);
 
     IEventOkuyucu *olaylar = &m_baglar.olaylar;

@@ -84,7 +84,7 @@ struct TOturumAyarlari
     TTransportTimings tasima;
 };
 
-class TDMBaglantiIsleri : public QObject, public ITasimaSahibi
+class TDMBaglantiIsleri : public QObject
 {
     Q_OBJECT
 public:
@@ -122,9 +122,11 @@ public:
     // The transport's owner side: its screen events (main thread) go to the event sink, its
     // packets (reader thread) into the queue of QueueIncomingPacket.
     void TasimaEkranOlayi(uint8_t islemNo, const QString &str1, const QString &str2, const QString &str3,
-                          const QString &str4, const QString &str5) override;
+                          const QString &str4, const QString &str5);
     void TasimaPaketiGeldi(uint8_t paketBasi, TStreamPtr stream, uint8_t tur, const QString &IDStr,
-                           std::thread::id Th) override;
+                           std::thread::id Th);
+    // The same as the transport sees it (tests report through it as the transport does).
+    ITasimaSahibi &TasimaSahibi() { return m_tasimaSahibi; }
     void QueueIncomingPacket(uint8_t paketBasi, TStreamPtr stream, uint8_t tur, const QString &IDStr,
                              std::thread::id Th);
 
@@ -258,6 +260,7 @@ private:
     TOturumAyarlari m_ayarlar;
     TOturumBaglari m_baglar;
     TPaketDagitici m_dagitici;
+    TTasimaSahibiAktarici<TDMBaglantiIsleri> m_tasimaSahibi{*this};
     std::unique_ptr<TDMTcpClient> m_tcp;
     TcpSocket clientana;
     std::unique_ptr<TAnaClientThread> AnaClientThread;

@@ -93,7 +93,7 @@ TEST(PaketDagitici, TheTransportOwnerSideQueuesPacketsAndForwardsEvents)
     // What the transport calls on its owner: a packet goes into the session's queue (and from
     // there to the game), a screen event straight to the event sink with all its texts.
     Oturum o;
-    ITasimaSahibi &sahip = *o.dmb;
+    ITasimaSahibi &sahip = o.dmb->TasimaSahibi();
     sahip.TasimaPaketiGeldi(0x99, paket({0x99, 4, 5}), 1, QString(), std::this_thread::get_id());
     EXPECT_EQ(o.dmb->GorevAdet(), 1u);
     ASSERT_TRUE(QTest::qWaitFor([&] { return o.alici.oyunPaketleri.size() == 1; }, kDagiticiCap));
