@@ -7,13 +7,25 @@
 //
 // Commands (UTF-8, one a line): "ust <window id>", "yer <x> <y> <w> <h>" (screen pixels),
 // "goster", "gizle", "yukle <address>" (http and https only), "temizle", "son".
-// Events: "hazir", "adres <address>", "bitti <0|1> <address>".
+// Events: "hazir", "basladi" (a load began, the client's or the page's own), "adres <address>",
+// "bitti <0|1> <address>" (that load ended).
 // The end of standard input (the client went away) ends the program.
+//
+// The window never grows past the screen it is on, whatever size it is told. A page's dialogs
+// (alert, confirm, prompt, leaving-the-page questions, file choosers) are refused on the spot:
+// alert returns, confirm and prompt answer as cancelled, leaving the page is allowed and no file
+// is chosen. No dialog window or nested event loop is ever made, so a page can neither stall the
+// command channel behind a chain of dialogs nor leave a dialog's loop running when the program
+// quits.
 
 #include "common/SatirCercevesi.h"
 #include "common/WebAdresi.h"
 
+#include "common/UyariSiniri.h"
+
 #include <QApplication>
+#include <QLoggingCategory>
+#include <QScreen>
 #include <QSocketNotifier>
 #include <QUrl>
 #include <QWebEngineCookieStore>
@@ -28,6 +40,8 @@
 
 #include <unistd.h>
 
+Q_LOGGING_CATEGORY(lcSayfa, "dedo.sayfa")
+
 namespace {
 
 // A command line longer than this is dropped whole.
@@ -40,15 +54,76 @@ void yaz(const QByteArray &satir)
     std::fflush(stdout);
 }
 
+// The page: its dialogs refused without a window (see above).
+class TSayfa : public QWebEnginePage
+{
+public:
+    using QWebEnginePage::QWebEnginePage;
+
+protected:
+    void javaScriptAlert(const QUrl &, const QString &) override
+    {
+        qCWarningSinirli(lcSayfa) << "a page's alert was not shown";
+    }
+    bool javaScriptConfirm(const QUrl &, const QString &soru) override
+    {
+        // Leaving a page that asks before it is left reaches here too: the client's load goes on.
+        if (soru == kAyrilmaSorusu())
+            return true;
+        qCWarningSinirli(lcSayfa) << "a page's question was answered as cancelled";
+        return false;
+    }
+    bool javaScriptPrompt(const QUrl &, const QString &, const QString &, QString *) override
+    {
+        qCWarningSinirli(lcSayfa) << "a page's prompt was answered as cancelled";
+        return false;
+    }
+    QStringList chooseFiles(FileSelectionMode, const QStringList &, const QStringList &) override
+    {
+        qCWarningSinirli(lcSayfa) << "a page's file chooser was answered as cancelled";
+        return {};
+    }
+
+private:
+    // The question the web engine asks through javaScriptConfirm before a page that asks to be
+    // kept is left (its own text, untranslated here).
+    static QString kAyrilmaSorusu()
+    {
+        return QCoreApplication::translate(
+            "QWebEnginePage", "Are you sure you want to leave this page? Changes that you made may not be saved.");
+    }
+};
+
+// The geometry asked for, kept to the screen it is on: at most the screen's size, and at least
+// one pixel of it on that screen. The screen is the one under the asked centre, else the one the
+// window is on now, else the primary one.
+QRect EkranaSigdir(const QRect &istenen, QScreen *simdiki)
+{
+    QScreen *ekran = QGuiApplication::screenAt(istenen.center());
+    if (!ekran)
+        ekran = simdiki ? simdiki : QGuiApplication::primaryScreen();
+    if (!ekran)
+        return QRect(istenen.topLeft(), QSize(1, 1));
+    const QRect e = ekran->geometry();
+    const int w = qBound(1, istenen.width(), qMax(1, e.width()));
+    const int h = qBound(1, istenen.height(), qMax(1, e.height()));
+    const int x = qBound(e.left() - w + 1, istenen.x(), e.right());
+    const int y = qBound(e.top() - h + 1, istenen.y(), e.bottom());
+    return QRect(x, y, w, h);
+}
+
 class TSayfaGosterici : public QObject
 {
 public:
     TSayfaGosterici()
     {
+        // The page is the view's child: it goes with the view, before the profile.
+        m_gorunum.setPage(new TSayfa(QWebEngineProfile::defaultProfile(), &m_gorunum));
         m_gorunum.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
         m_gorunum.setAttribute(Qt::WA_ShowWithoutActivating, false);
         connect(&m_gorunum, &QWebEngineView::urlChanged, this,
                 [](const QUrl &u) { yaz("adres " + u.toEncoded()); });
+        connect(&m_gorunum, &QWebEngineView::loadStarted, this, [] { yaz("basladi"); });
         connect(&m_gorunum, &QWebEngineView::loadFinished, this, [this](bool ok) {
             yaz(QByteArray("bitti ") + (ok ? "1 " : "0 ") + m_gorunum.url().toEncoded());
         });
@@ -82,8 +157,11 @@ private:
         } else if (ad == "yer") {
             const QList<QByteArray> s = arg.split(' ');
             if (s.size() == 4) {
-                const QRect r(s[0].toInt(), s[1].toInt(), qBound(1, s[2].toInt(), 16384), qBound(1, s[3].toInt(), 16384));
-                m_gorunum.setGeometry(r);
+                // Parsed as 16-bit numbers: every real screen position and size fits, and the
+                // arithmetic on them cannot overflow.
+                const auto sayi = [](const QByteArray &b) { return int(b.toShort()); };
+                const QRect r(sayi(s[0]), sayi(s[1]), sayi(s[2]), sayi(s[3]));
+                m_gorunum.setGeometry(EkranaSigdir(r, m_gorunum.screen()));
             }
         } else if (ad == "ust") {
             bool ok = false;
