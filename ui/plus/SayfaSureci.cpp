@@ -77,7 +77,11 @@ TSayfaSureci::TSayfaSureci(const QString &program, QWidget *parent, int kapanmaP
             bitti();
         }
     });
-    connect(m_surec, &QProcess::finished, this, [this] { bitti(); });
+    connect(m_surec, &QProcess::finished, this, [this] {
+        // What still waited for the viewer is freed (nothing waits on a process that has ended).
+        m_surec->close();
+        bitti();
+    });
     m_surec->start(program, {});
 }
 
@@ -92,10 +96,19 @@ bool TSayfaSureci::calisiyor() const { return m_surec->state() != QProcess::NotR
 
 qint64 TSayfaSureci::surecNo() const { return m_surec->processId(); }
 
+qint64 TSayfaSureci::bekleyenYazi() const { return m_surec->bytesToWrite(); }
+
 void TSayfaSureci::gonder(const QByteArray &satir)
 {
     if (m_surec->state() == QProcess::NotRunning)
         return;
+    if (m_surec->bytesToWrite() + satir.size() + 1 > kEnCokBekleyenYazi) {
+        // Its pipe is full and stays full: it has stopped reading. Ended; once it has, what
+        // waited is freed and the notice shows.
+        qCWarningSinirli(lcUi) << "the page viewer stopped reading its commands; ending it";
+        m_surec->kill();
+        return;
+    }
     m_surec->write(satir + '\n');
 }
 
@@ -131,17 +144,29 @@ void TSayfaSureci::oku()
             qCWarningSinirli(lcUi) << "the page viewer sent an over-long line; dropped";
         }
     }
+    // The loads that ended in these lines give one loadFinished, after all of them (the last
+    // one's result): a viewer that repeats its lines cannot make the signal repeat with them.
+    std::optional<bool> sonuc;
     const QPointer<TSayfaSureci> ben(this);
     for (const QByteArray &satir : std::as_const(satirlar)) {
         if (!ben)
             return;
-        olay(satir);
+        if (const std::optional<bool> s = olay(satir))
+            sonuc = s;
     }
+    if (ben && sonuc)
+        emit loadFinished(*sonuc);
 }
 
-void TSayfaSureci::olay(const QByteArray &satir)
+std::optional<bool> TSayfaSureci::olay(const QByteArray &satir)
 {
     if (satir == "hazir") {
+        // Once a viewer: each would cost commands the viewer may never read.
+        if (m_hazir) {
+            qCWarningSinirli(lcUi) << "the page viewer said it was ready again; ignored";
+            return std::nullopt;
+        }
+        m_hazir = true;
         // The viewer's window goes over the main form, where this widget is.
         // On X the form is its transient parent, so the window manager keeps it above the form.
         QWidget *w = window();
@@ -149,19 +174,25 @@ void TSayfaSureci::olay(const QByteArray &satir)
             gonder("ust " + QByteArray::number(qulonglong(w->winId())));
         m_sonYer.clear();
         yerlestir();
-        return;
+        return std::nullopt;
     }
     const qsizetype bosluk = satir.indexOf(' ');
     const QByteArray ad = bosluk < 0 ? satir : satir.left(bosluk);
     const QByteArray arg = bosluk < 0 ? QByteArray() : satir.mid(bosluk + 1);
     if (ad == "adres") {
         adresAl(arg);
+    } else if (satir == "basladi") {
+        m_yukleniyor = true; // the page's own load (a link, a redirect, a form)
     } else if (ad == "bitti" && arg.size() >= 1) {
-        const bool ok = arg.startsWith('1');
         adresAl(arg.mid(2));
+        if (!m_yukleniyor) {
+            qCWarningSinirli(lcUi) << "the page viewer ended a load that had not begun; ignored";
+            return std::nullopt;
+        }
         m_yukleniyor = false;
-        emit loadFinished(ok);
+        return arg.startsWith('1');
     }
+    return std::nullopt;
 }
 
 void TSayfaSureci::adresAl(const QByteArray &metin)

@@ -217,3 +217,71 @@ TEST_F(SayfaSureciTest, FreeingTheViewNeverWaitsForTheViewerAndLeavesNoProcess)
         EXPECT_TRUE(komutlar().contains(QStringLiteral("son ")));
     }
 }
+
+// A viewer that stops reading its commands (one flooding "hazir" first, one quiet) costs the
+// client no more than the bound: its repeated "hazir" asks for nothing, and once the commands the
+// view still has to give (loads, places) pass the bound the viewer is ended, what waited for it
+// is freed, the notice shows and the pending load fails once.
+TEST_F(SayfaSureciTest, AViewerThatStopsReadingIsEndedAndWhatWaitedIsFreed)
+{
+    struct Durum {
+        const char *ad;
+        QByteArray betik; // ends with the address "/okundu" once all it wrote is written
+    };
+    const QByteArray son = "echo 'adres http://127.0.0.1:9/okundu'; exec sleep 100000\n";
+    for (const Durum &d : {Durum{"floods hazir", "#!/bin/sh\nyes hazir | head -n 300000\n" + son},
+                           Durum{"quiet", "#!/bin/sh\necho hazir\n" + son}}) {
+        SCOPED_TRACE(d.ad);
+        const QString yol = dir.filePath(QStringLiteral("okumaz.sh"));
+        QFile f(yol);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(d.betik);
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QWidget form;
+        form.resize(400, 300);
+        auto *v = new TSayfaSureci(yol, &form, 0);
+        v->setGeometry(10, 20, 200, 100);
+        form.show();
+        QSignalSpy bitti(v, &TSayfaSureci::loadFinished);
+        const QUrl okundu(QStringLiteral("http://127.0.0.1:9/okundu"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return v->url() == okundu; }, 30000));
+        EXPECT_LE(v->bekleyenYazi(), 4096) << "the viewer's ready lines asked for commands";
+        // The view keeps moving and loading pages the viewer never reads about.
+        const QByteArray uzun(4000, 'a');
+        qint64 enCok = 0;
+        for (int i = 0; v->calisiyor() && enCok <= TSayfaSureci::kEnCokBekleyenYazi && i < 100000; ++i) {
+            v->move(10 + i % 2, 20);
+            v->setUrl(QUrl(QStringLiteral("http://127.0.0.1:9/") + QString::fromLatin1(uzun) + QString::number(i)));
+            enCok = std::max(enCok, v->bekleyenYazi());
+            QCoreApplication::processEvents();
+        }
+        EXPECT_LE(enCok, TSayfaSureci::kEnCokBekleyenYazi);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !v->calisiyor(); }, 10000)) << "the viewer was not ended";
+        EXPECT_EQ(v->bekleyenYazi(), 0);
+        EXPECT_TRUE(v->findChild<QLabel *>()->isVisible());
+        EXPECT_EQ(bitti.count(), 1);
+        EXPECT_FALSE(bitti.value(0).value(0).toBool());
+    }
+}
+
+// However often the viewer says a load ended, each load the view asked for or the viewer said
+// began ends with one loadFinished: a flood of ends after the view's load gives one, the page's
+// own load (begun and ended after the view's "temizle") one more, and the ends that follow none.
+TEST_F(SayfaSureciTest, ALoadEndsWithOneSignalHoweverOftenTheViewerSaysSo)
+{
+    QWidget form;
+    auto *v = new TSayfaSureci(
+        betik("yes \"bitti 1 $a\" | head -n 200000; while read x y && [ \"$x\" != temizle ]; do :; done;"
+              " echo basladi; echo \"bitti 0 ${a}iki\"; yes \"bitti 1 ${a}uc\" | head -n 20000; echo \"adres ${a}son\""),
+        &form);
+    form.show();
+    QSignalSpy bitti(v, &TSayfaSureci::loadFinished);
+    v->setUrl(QUrl(QStringLiteral("https://ornek.example/")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bitti.count() > 0; }, 30000));
+    v->temizle();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v->url() == QUrl(QStringLiteral("https://ornek.example/son")); }, 60000));
+    ASSERT_EQ(bitti.count(), 2);
+    EXPECT_TRUE(bitti.at(0).at(0).toBool());
+    EXPECT_FALSE(bitti.at(1).at(0).toBool());
+}
