@@ -19,9 +19,8 @@
 // quits.
 
 #include "common/SatirCercevesi.h"
-#include "common/WebAdresi.h"
-
 #include "common/UyariSiniri.h"
+#include "common/WebAdresi.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
