@@ -15,6 +15,7 @@
 #include "shell/IGirisKonagi.h"
 #include "shell/KabukKaynaklari.h"
 #include "shell/KabukOturumu.h"
+#include "shell/MessengerKabukAdaptoru.h"
 #include "shell/Navigasyon.h"
 #include "shell/ShellLog.h"
 #include "shell/WebdenAyarIndirici.h"
@@ -120,10 +121,11 @@ void TfrOyunAltYapi::Initialize(QWidget *form, TKabukServisleri &servisler)
     m_ayarlar = std::make_unique<TAyarDosyasi>(SettingsFilePath(m_oyunNo, m_platform), UserDocumentsFolder(),
                                                m_secenek.parolaKasasi, m_platform);
     ServiceConfig::loadSettingsSection(TIniFile(m_ayarlar->dosya()));
-    // Temporary files of saves that a killed run left behind (never one that a save of another
-    // running client is still writing: those are locked, and at most a minute old).
+    // Temporary files of saves that a killed run left behind, beside each settings file (the
+    // messenger's too), never one that a save of another running client is still writing: those
+    // are locked, and at most a minute old.
     {
-        QStringList dosyalar{m_ayarlar->dosya(), m_ayarlar->CihazNoDosyasi()};
+        QStringList dosyalar{m_ayarlar->dosya(), m_ayarlar->CihazNoDosyasi(), TMessengerKabukAdaptoru::AyarDosyasi()};
         if (const auto *kasa = dynamic_cast<const TDosyaAnahtarliParolaKasasi *>(m_secenek.parolaKasasi.get()))
             dosyalar << kasa->anahtarDosyasi();
         const QDateTime eski = Simdi().addSecs(-kGeciciDosyaYasiSn);
