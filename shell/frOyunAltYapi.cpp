@@ -278,15 +278,27 @@ const QString &TfrOyunAltYapi::AyarKaydiHatasiMetni(TAyarKaydiHatasi neden)
 {
     static const QString disk = QStringLiteral(
         "Ayarlarınız kaydedilemedi. Diskte yer kalmamış ya da ayar dosyasına yazılamıyor olabilir.");
-    static const QString sinir = QStringLiteral(
+    static const QString sayi = QStringLiteral(
         "Ayarlarınız kaydedilemedi: ayar dosyası çok büyüdü (çok fazla bölüm ya da ayar var). "
         "Dosyadaki eski ayarlarınız korundu.");
-    return neden == TAyarKaydiHatasi::Sinir ? sinir : disk;
+    static_assert(TIniFile::kEnBuyukDosya == 4 * 1024 * 1024, "the size message names the bound");
+    static const QString boyut = QStringLiteral(
+        "Ayarlarınız kaydedilemedi: ayar dosyası çok büyüdü (boyutu 4 MB sınırını geçiyor). "
+        "Dosyadaki eski ayarlarınız korundu.");
+    switch (neden) {
+    case TAyarKaydiHatasi::Sayi:
+        return sayi;
+    case TAyarKaydiHatasi::Boyut:
+        return boyut;
+    case TAyarKaydiHatasi::Disk:
+        break;
+    }
+    return disk;
 }
 
 void TfrOyunAltYapi::AyarKaydiHatasiniBildir(TAyarKaydiHatasi neden)
 {
-    bool &bildirildi = neden == TAyarKaydiHatasi::Sinir ? m_ayarSiniriBildirildi : m_ayarKaydiHatasiBildirildi;
+    bool &bildirildi = neden == TAyarKaydiHatasi::Disk ? m_ayarKaydiHatasiBildirildi : m_ayarSiniriBildirildi;
     if (bildirildi || m_programKapaniyor || !m_myDialog)
         return;
     bildirildi = true;
