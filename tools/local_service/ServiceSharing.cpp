@@ -69,9 +69,8 @@ QString SharedFolder::socketName() const
         return local;
     // A name of the run folder's own there, so that two run folders keep two services.
     const QByteArray key = QFile::encodeName(QFileInfo(dir).absoluteFilePath());
-    const QString path = socketDir() + QLatin1Char('/') +
-                         QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(16)) +
-                         QStringLiteral(".sock");
+    const QByteArray digest = QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(16);
+    const QString path = socketDir() + QLatin1Char('/') + QString::fromLatin1(digest) + QStringLiteral(".sock");
     return fitsSocketAddress(path) ? path : QString();
 }
 

@@ -82,7 +82,8 @@ public:
                 ::_exit(c == 'R' ? 0 : 1);
             };
             const auto kullaniciOl = [&] {
-                if (::setgroups(0, nullptr) != 0 || ::setgid(gid_t(*kullanici)) != 0 || ::setuid(uid_t(*kullanici)) != 0)
+                const uid_t u = uid_t(*kullanici);
+                if (::setgroups(0, nullptr) != 0 || ::setgid(gid_t(u)) != 0 || ::setuid(u) != 0)
                     bitir('F');
             };
             if (kullanici && !klasorAdi.isEmpty()) {
@@ -94,7 +95,8 @@ public:
             const size_t adet = std::min(adresler.size(), size_t(8));
             for (size_t i = 0; i < adet; ++i) {
                 dinleyen[i] = ::socket(AF_UNIX, SOCK_STREAM, 0);
-                if (dinleyen[i] < 0 || ::bind(dinleyen[i], reinterpret_cast<const sockaddr *>(&adresler[i]), sizeof adresler[i]) != 0)
+                const auto *adres = reinterpret_cast<const sockaddr *>(&adresler[i]);
+                if (dinleyen[i] < 0 || ::bind(dinleyen[i], adres, sizeof adresler[i]) != 0)
                     bitir('F');
             }
             if (kullanici && klasorAdi.isEmpty())
@@ -180,8 +182,8 @@ QString uzunKlasor(const QTemporaryDir &kok)
 QString paylasilanGeciciAd(const QString &gecici, const QString &klasor)
 {
     const QByteArray anahtar = QFile::encodeName(QFileInfo(klasor).absoluteFilePath());
-    return QDir(gecici).filePath(QStringLiteral("dedo-local-service-") +
-                                 QString::fromLatin1(QCryptographicHash::hash(anahtar, QCryptographicHash::Sha256).toHex().left(16)));
+    const QByteArray ozet = QCryptographicHash::hash(anahtar, QCryptographicHash::Sha256).toHex().left(16);
+    return QDir(gecici).filePath(QStringLiteral("dedo-local-service-") + QString::fromLatin1(ozet));
 }
 
 } // namespace
@@ -190,38 +192,38 @@ QString paylasilanGeciciAd(const QString &gecici, const QString &klasor)
 // enter; a missing one is made so; an unfit one is refused and never changed.
 TEST(ServisPaylasimi, OnlyAFolderOfTheUsersOwnHoldsTheSocket)
 {
+    // A folder of the given mode (and owner).
+    const auto klasor = [](uint kip, uint sahip = localsvc::currentUser()) {
+        return [kip, sahip](const QString &y) {
+            const QByteArray ad = QFile::encodeName(y);
+            return QDir().mkdir(y) && ::chmod(ad.constData(), kip) == 0 &&
+                   (sahip == localsvc::currentUser() || ::chown(ad.constData(), sahip, sahip) == 0);
+        };
+    };
+    const auto yok = [](const QString &) { return true; };
     const struct {
         const char *ad;
         std::function<bool(const QString &)> hazirla;
-        bool rootGerekir; // it gives the folder to another user
-        bool baska;       // a fake owner is expected instead of this user
-        const char *neden;                            // empty: accepted
-        uint kip;                                     // the folder's mode afterwards (0: not checked)
+        bool rootGerekir;  // it gives the folder to another user
+        bool baska;        // a fake owner is expected instead of this user
+        const char *neden; // empty: accepted
+        uint kip;          // the folder's mode afterwards (0: not checked)
     } durumlar[] = {
-        {"missing: made 0700", [](const QString &) { return true; }, false, false, "", 0700},
-        {"0700", [](const QString &y) { return QDir().mkdir(y) && ::chmod(QFile::encodeName(y).constData(), 0700) == 0; },
-         false, false, "", 0700},
-        {"open to the group", [](const QString &y) { return QDir().mkdir(y) && ::chmod(QFile::encodeName(y).constData(), 0750) == 0; },
-         false, false, "open to other users", 0750},
-        {"open to others", [](const QString &y) { return QDir().mkdir(y) && ::chmod(QFile::encodeName(y).constData(), 0703) == 0; },
-         false, false, "open to other users", 0703},
-        {"open to all, sticky", [](const QString &y) { return QDir().mkdir(y) && ::chmod(QFile::encodeName(y).constData(), 01777) == 0; },
-         false, false, "open to other users", 01777},
+        {"missing: made 0700", yok, false, false, "", 0700},
+        {"0700", klasor(0700), false, false, "", 0700},
+        {"open to the group", klasor(0750), false, false, "open to other users", 0750},
+        {"open to others", klasor(0703), false, false, "open to other users", 0703},
+        {"open to all, sticky", klasor(01777), false, false, "open to other users", 01777},
         {"a link to a folder of ours",
-         [](const QString &y) {
-             return QDir().mkdir(y + QStringLiteral(".hedef")) &&
-                    ::chmod(QFile::encodeName(y + QStringLiteral(".hedef")).constData(), 0700) == 0 &&
-                    QFile::link(y + QStringLiteral(".hedef"), y);
+         [&](const QString &y) {
+             const QString hedef = y + QStringLiteral(".hedef");
+             return klasor(0700)(hedef) && QFile::link(hedef, y);
          },
          false, false, "symbolic link", 0},
-        {"a file", [](const QString &y) { QFile f(y); return f.open(QIODevice::WriteOnly); }, false, false, "not a folder", 0},
-        {"ours, another owner expected (fake)", [](const QString &) { return true; }, false, true, "belongs to user", 0700},
-        {"another user's (nobody)",
-         [](const QString &y) {
-             return QDir().mkdir(y) && ::chmod(QFile::encodeName(y).constData(), 0700) == 0 &&
-                    ::chown(QFile::encodeName(y).constData(), kBaskaKullanici, kBaskaKullanici) == 0;
-         },
-         true, false, "belongs to user 65534", 0700},
+        {"a file", [](const QString &y) { return QFile(y).open(QIODevice::WriteOnly); }, false, false, "not a folder",
+         0},
+        {"ours, another owner expected (fake)", yok, false, true, "belongs to user", 0700},
+        {"another user's (nobody)", klasor(0700, kBaskaKullanici), true, false, "belongs to user 65534", 0700},
     };
     for (const auto &d : durumlar) {
         SCOPED_TRACE(d.ad);
@@ -385,8 +387,9 @@ TEST(ServisProgrami, ALaterClientJoinsOnlyItsOwnUsersServiceAndPassesOnOnlyTheAd
         env.insert(QStringLiteral("TMPDIR"), gecici.path());
         p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::SeparateChannels);
-        p.start(QStringLiteral(LOCAL_SERVICE_EXE), {QStringLiteral("--shared"), klasor.dir, QStringLiteral("--address-port"),
-                                                     QStringLiteral("0"), QStringLiteral("--users"), QStringLiteral("2")});
+        p.start(QStringLiteral(LOCAL_SERVICE_EXE),
+                {QStringLiteral("--shared"), klasor.dir, QStringLiteral("--address-port"), QStringLiteral("0"),
+                 QStringLiteral("--users"), QStringLiteral("2")});
         ASSERT_TRUE(p.waitForStarted(10000));
         // Its output up to READY, or up to its end.
         QStringList satirlar;
@@ -401,7 +404,7 @@ TEST(ServisProgrami, ALaterClientJoinsOnlyItsOwnUsersServiceAndPassesOnOnlyTheAd
             }
         }
         for (const QString &satir : satirlar)
-            EXPECT_FALSE(satir.startsWith(QLatin1String("DEDO_PLUGIN_DIR"))) << "the planted plugins folder was passed on";
+            EXPECT_FALSE(satir.startsWith(QLatin1String("DEDO_PLUGIN_DIR"))) << "the planted plugins folder passed on";
         if (*d.neden == 0) {
             ASSERT_TRUE(hazir) << p.readAllStandardError().toStdString();
             EXPECT_EQ(satirlar.value(0), QStringLiteral("JOINS"));
