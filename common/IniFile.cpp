@@ -623,11 +623,12 @@ bool TIniFile::save() const
     for (const Section &s : m_sections)
         keys += s.entries.size();
     if (!sinirlarIcinde(bytes.size(), sections, keys)) {
+        // The user hears the cause: the size when the bytes pass their bound, else the count.
         saveFailed(QStringLiteral("it would pass the reader's bounds (%1 bytes, %2 sections, %3 keys)")
                        .arg(bytes.size())
                        .arg(sections)
                        .arg(keys),
-                   TAyarKaydiHatasi::Sinir);
+                   sinirlarIcinde(bytes.size(), 0, 0) ? TAyarKaydiHatasi::Sayi : TAyarKaydiHatasi::Boyut);
         return false;
     }
     // A settings file that is a symbolic link is replaced by a file of our own: the rename

@@ -11,8 +11,9 @@
 #include <utility>
 
 // Why a settings write failed: the disk (full, read-only, an I/O error, a file that cannot be
-// read) or the bounds (the file would grow past what the reader accepts).
-enum class TAyarKaydiHatasi { Disk, Sinir };
+// read), the size (the file would grow past kEnBuyukDosya bytes) or the count (past
+// kEnFazlaBolum sections or kEnFazlaAnahtar keys): the reader would refuse such a file.
+enum class TAyarKaydiHatasi { Disk, Boyut, Sayi };
 
 // The client's settings file: a plain INI file ("[section]" lines and "key=value" lines) held
 // in memory and written whole on every change.

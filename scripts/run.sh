@@ -53,7 +53,8 @@ state=build/release/local_service
 mkdir -p "$state"
 # The service prints NAME=VALUE lines and READY once it listens. The clients of this folder share
 # one service: when one already runs here (a client started earlier), this process joins it
-# instead (it prints JOINS first) and leaves the service's log alone. The service ends when its
+# instead (it prints JOINS first) and leaves the service's log alone. It joins only a service of
+# this user, through a socket folder only this user can enter. The service ends when its
 # input closes and no other client holds it; otherwise it says STAYS and ends with the last one.
 coproc LOCAL_SERVICE {
   exec build/release/tools/local_service/local_service --shared "$state" --address-port 0 \
@@ -80,7 +81,10 @@ while IFS= read -r line <&"$service_out"; do
   case "$line" in
     READY) ready=1; break ;;
     JOINS) joined=1 ;;
-    DEDO_[A-Z_]*=*) export "${line?}"; variables+="  $line"$'\n' ;;
+    # Only the address variables (never DEDO_PLUGIN_DIR or any other setting of the client).
+    DEDO_ADDRESS_HOST=* | DEDO_ADDRESS_BACKUP_HOST=* | DEDO_WEB_HOST=* | DEDO_ADDRESS_PORT=* | \
+    DEDO_REMOTE_SETTINGS_URL=* | DEDO_MESSENGER_ADDRESS_HOST=* | DEDO_MESSENGER_ADDRESS_PORT=*)
+      export "${line?}"; variables+="  $line"$'\n' ;;
   esac
 done
 if [ -z "$ready" ]; then

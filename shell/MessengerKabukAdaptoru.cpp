@@ -9,19 +9,12 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QUrl>
 
-namespace {
-
-// The messenger's own settings file, named after its screen context.
-QString MessengerAyarDosyasi()
+QString TMessengerKabukAdaptoru::AyarDosyasi()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-        .filePath(QStringLiteral("KelvozListem.ini"));
+    return QDir(UserDocumentsFolder()).filePath(QStringLiteral("KelvozListem.ini"));
 }
-
-} // namespace
 
 TMessengerKabukAdaptoru::TMessengerKabukAdaptoru(bool masaustu, std::function<void()> kapat)
     : m_masaustu(masaustu), m_kapat(std::move(kapat))
@@ -36,12 +29,12 @@ void TMessengerKabukAdaptoru::PaneliTani(TKelvozTazuOrtak *panel, TMsnKameraKanc
 
 int TMessengerKabukAdaptoru::DosyadanOku(const QString &bolum, const QString &anahtar, int varsayilan)
 {
-    return TIniFile(MessengerAyarDosyasi()).readInteger(bolum, anahtar, varsayilan);
+    return TIniFile(AyarDosyasi()).readInteger(bolum, anahtar, varsayilan);
 }
 
 void TMessengerKabukAdaptoru::DosyayaYaz(const QString &bolum, const QString &anahtar, int deger)
 {
-    if (!TIniFile(MessengerAyarDosyasi()).writeInteger(bolum, anahtar, deger))
+    if (!TIniFile(AyarDosyasi()).writeInteger(bolum, anahtar, deger))
         qCWarning(lcShell) << "The messenger's settings file could not be written";
 }
 

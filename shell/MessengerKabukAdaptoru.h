@@ -25,6 +25,9 @@ public:
     // The panel and its camera hook, once both are made (the camera test needs them).
     void PaneliTani(TKelvozTazuOrtak *panel, TMsnKameraKancasi *kamera);
 
+    // The messenger's own settings file, named after its screen context: KelvozListem.ini in
+    // the user's documents folder (UserDocumentsFolder, where the other settings files live).
+    static QString AyarDosyasi();
     // The messenger's settings file, also for the camera hook's direction.
     static int DosyadanOku(const QString &bolum, const QString &anahtar, int varsayilan);
     static void DosyayaYaz(const QString &bolum, const QString &anahtar, int deger);

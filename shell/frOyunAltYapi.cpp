@@ -15,6 +15,7 @@
 #include "shell/IGirisKonagi.h"
 #include "shell/KabukKaynaklari.h"
 #include "shell/KabukOturumu.h"
+#include "shell/MessengerKabukAdaptoru.h"
 #include "shell/Navigasyon.h"
 #include "shell/ShellLog.h"
 #include "shell/WebdenAyarIndirici.h"
@@ -120,10 +121,11 @@ void TfrOyunAltYapi::Initialize(QWidget *form, TKabukServisleri &servisler)
     m_ayarlar = std::make_unique<TAyarDosyasi>(SettingsFilePath(m_oyunNo, m_platform), UserDocumentsFolder(),
                                                m_secenek.parolaKasasi, m_platform);
     ServiceConfig::loadSettingsSection(TIniFile(m_ayarlar->dosya()));
-    // Temporary files of saves that a killed run left behind (never one that a save of another
-    // running client is still writing: those are locked, and at most a minute old).
+    // Temporary files of saves that a killed run left behind, beside each settings file (the
+    // messenger's too), never one that a save of another running client is still writing: those
+    // are locked, and at most a minute old.
     {
-        QStringList dosyalar{m_ayarlar->dosya(), m_ayarlar->CihazNoDosyasi()};
+        QStringList dosyalar{m_ayarlar->dosya(), m_ayarlar->CihazNoDosyasi(), TMessengerKabukAdaptoru::AyarDosyasi()};
         if (const auto *kasa = dynamic_cast<const TDosyaAnahtarliParolaKasasi *>(m_secenek.parolaKasasi.get()))
             dosyalar << kasa->anahtarDosyasi();
         const QDateTime eski = Simdi().addSecs(-kGeciciDosyaYasiSn);
@@ -276,15 +278,27 @@ const QString &TfrOyunAltYapi::AyarKaydiHatasiMetni(TAyarKaydiHatasi neden)
 {
     static const QString disk = QStringLiteral(
         "Ayarlarınız kaydedilemedi. Diskte yer kalmamış ya da ayar dosyasına yazılamıyor olabilir.");
-    static const QString sinir = QStringLiteral(
+    static const QString sayi = QStringLiteral(
         "Ayarlarınız kaydedilemedi: ayar dosyası çok büyüdü (çok fazla bölüm ya da ayar var). "
         "Dosyadaki eski ayarlarınız korundu.");
-    return neden == TAyarKaydiHatasi::Sinir ? sinir : disk;
+    static_assert(TIniFile::kEnBuyukDosya == 4 * 1024 * 1024, "the size message names the bound");
+    static const QString boyut = QStringLiteral(
+        "Ayarlarınız kaydedilemedi: ayar dosyası çok büyüdü (boyutu 4 MB sınırını geçiyor). "
+        "Dosyadaki eski ayarlarınız korundu.");
+    switch (neden) {
+    case TAyarKaydiHatasi::Sayi:
+        return sayi;
+    case TAyarKaydiHatasi::Boyut:
+        return boyut;
+    case TAyarKaydiHatasi::Disk:
+        break;
+    }
+    return disk;
 }
 
 void TfrOyunAltYapi::AyarKaydiHatasiniBildir(TAyarKaydiHatasi neden)
 {
-    bool &bildirildi = neden == TAyarKaydiHatasi::Sinir ? m_ayarSiniriBildirildi : m_ayarKaydiHatasiBildirildi;
+    bool &bildirildi = neden == TAyarKaydiHatasi::Disk ? m_ayarKaydiHatasiBildirildi : m_ayarSiniriBildirildi;
     if (bildirildi || m_programKapaniyor || !m_myDialog)
         return;
     bildirildi = true;

@@ -83,7 +83,8 @@ public:
     // killed run (a running save locks its file and takes well under a second).
     static constexpr int kGeciciDosyaYasiSn = 60;
     // A settings save failed: the user is told once per run and reason, in a message on the
-    // dialog layer (the disk, or a file that would pass what the program reads back).
+    // dialog layer (the disk, or a file that would pass what the program reads back: its size
+    // or its count of sections and keys, each named).
     void AyarKaydiHatasiniBildir(TAyarKaydiHatasi neden = TAyarKaydiHatasi::Disk);
     static const QString &AyarKaydiHatasiMetni(TAyarKaydiHatasi neden = TAyarKaydiHatasi::Disk);
     bool KlavyeYokEtOrtak();

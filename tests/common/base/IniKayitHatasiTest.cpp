@@ -204,7 +204,7 @@ TEST(IniKayitHatasi, ASaveNeverGrowsTheFilePastTheReadLimit)
     EXPECT_EQ(ini.readString("Giris", "Nick", QString()), QStringLiteral("AYSE"));
     EXPECT_FALSE(ini.writeString("Giris", "Nick", "MEHMET"));
     EXPECT_EQ(bildirim.sayi, 1);
-    EXPECT_EQ(bildirim.neden, TAyarKaydiHatasi::Sinir);
+    EXPECT_EQ(bildirim.neden, TAyarKaydiHatasi::Boyut) << "the size is named, not the count of keys";
     EXPECT_EQ(dosyaOku(yol), eski);
     // The file is still read, the saved login still there.
     EXPECT_EQ(TIniFile(yol).readString("Giris", "Nick", QString()), QStringLiteral("AYSE"));
@@ -310,7 +310,7 @@ TEST(IniKayitHatasi, ASaveNeverPassesTheReadersSectionOrKeyCounts)
             EXPECT_NE(dosyaOku(yol), d.icerik);
         } else {
             EXPECT_EQ(bildirim.sayi, 1);
-            EXPECT_EQ(bildirim.neden, TAyarKaydiHatasi::Sinir);
+            EXPECT_EQ(bildirim.neden, TAyarKaydiHatasi::Sayi);
             EXPECT_EQ(dosyaOku(yol), d.icerik);
             EXPECT_EQ(klasordekiler(dir.path()), QStringList{QStringLiteral("ayarxx101.ini")});
         }

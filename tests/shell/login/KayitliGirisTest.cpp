@@ -412,11 +412,18 @@ TEST_F(KayitliGirisTest, RememberMeThenARestartLogsInFromTheSavedNick)
     EXPECT_TRUE(kalan.isEmpty());
 }
 
-TEST_F(KayitliGirisTest, RememberMeOnAFileAtTheReadersBoundsKeepsTheFileAndSaysSo)
+TEST_F(KayitliGirisTest, RememberMeOnAFileAtTheReadersBoundsKeepsTheFileAndSaysWhy)
 {
-    // A settings file at the reader's bound of sections, or of keys, with remember-me on: the
-    // login's save would make one section (and three keys) more, past what the next start reads.
-    const auto dolgu = [](int bolum, int anahtar) {
+    // A settings file at the reader's bound of sections, or of keys, or of bytes (seven keys just
+    // under 4 MiB), with remember-me on: the login's save would make one section (and three keys)
+    // more, past what the next start reads. The message names the cause.
+    const auto yazildigiGibi = [](const QByteArray &b) {
+        // As a save writes it, so a save of the same values leaves the same bytes.
+        TIniFile ini(QString{});
+        ini.parseBytes(b);
+        return ini.toBytes();
+    };
+    const auto dolgu = [&](int bolum, int anahtar) {
         QByteArray b = "[ayarlar]\nbenihatirla=1\n";
         for (int i = 1; i < bolum; ++i)
             b += "[Dolgu" + QByteArray::number(i) + "]\n";
@@ -424,21 +431,35 @@ TEST_F(KayitliGirisTest, RememberMeOnAFileAtTheReadersBoundsKeepsTheFileAndSaysS
             b += "[Dolgu]\n";
         for (int i = 1; i < anahtar; ++i)
             b += "k" + QByteArray::number(i) + "=1\n";
-        // As a save writes it, so a save of the same values leaves the same bytes.
-        TIniFile ini(QString{});
-        ini.parseBytes(b);
-        return ini.toBytes();
+        return yazildigiGibi(b);
     };
+    const auto buyuk = [&] {
+        QByteArray b = "[ayarlar]\nbenihatirla=1\n[Dolgu]\n";
+        const qint64 her = (TIniFile::kEnBuyukDosya - 16 - b.size()) / 6 - 4;
+        for (int i = 1; i <= 6; ++i)
+            b += "k" + QByteArray::number(i) + "=" + QByteArray(her, 'x') + "\n";
+        return yazildigiGibi(b);
+    };
+    const QString sayiMetni = QStringLiteral("çok fazla bölüm ya da ayar var");
+    const QString boyutMetni = QStringLiteral("boyutu 4 MB sınırını geçiyor");
     const struct {
         const char *ad;
         QByteArray icerik;
+        TAyarKaydiHatasi neden;
+        QString soylenen;
+        QString soylenmeyen;
         const char *resim;
     } durumlar[] = {
-        {"4096 sections", dolgu(int(TIniFile::kEnFazlaBolum), 1), "ayar_siniri_bolum.png"},
-        {"65 536 keys", dolgu(1, int(TIniFile::kEnFazlaAnahtar)), "ayar_siniri_anahtar.png"},
+        {"4096 sections", dolgu(int(TIniFile::kEnFazlaBolum), 1), TAyarKaydiHatasi::Sayi, sayiMetni, boyutMetni,
+         "ayar_siniri_bolum.png"},
+        {"65 536 keys", dolgu(1, int(TIniFile::kEnFazlaAnahtar)), TAyarKaydiHatasi::Sayi, sayiMetni, boyutMetni,
+         "ayar_siniri_anahtar.png"},
+        {"seven keys just under 4 MiB", buyuk(), TAyarKaydiHatasi::Boyut, boyutMetni, sayiMetni,
+         "ayar_siniri_boyut.png"},
     };
     for (const auto &d : durumlar) {
         SCOPED_TRACE(d.ad);
+        ASSERT_TRUE(TIniFile::sinirlarIcinde(d.icerik.size(), 0, 0));
         const QString yol = SettingsFilePath(xx101, xxMac);
         {
             QFile f(yol);
@@ -458,14 +479,17 @@ TEST_F(KayitliGirisTest, RememberMeOnAFileAtTheReadersBoundsKeepsTheFileAndSaysS
         const TIniFile sonraki(yol);
         EXPECT_FALSE(sonraki.loadFailed());
         EXPECT_EQ(sonraki.readInteger(QStringLiteral("ayarlar"), QStringLiteral("benihatirla"), 0), 1);
-        // The user is told, in Turkish, once.
-        int mesaj = 0;
+        // The user is told, in Turkish, once, and why.
+        QStringList mesajlar;
         for (TfrMyShowMsgDialog *m : form.findChildren<TfrMyShowMsgDialog *>())
-            mesaj += m->LMesaj && m->LMesaj->text() == TfrOyunAltYapi::AyarKaydiHatasiMetni(TAyarKaydiHatasi::Sinir);
-        EXPECT_EQ(mesaj, 1);
+            if (m->LMesaj && m->LMesaj->text().startsWith(QStringLiteral("Ayarlarınız kaydedilemedi")))
+                mesajlar << m->LMesaj->text();
+        ASSERT_EQ(mesajlar.size(), 1) << mesajlar.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(mesajlar.first(), TfrOyunAltYapi::AyarKaydiHatasiMetni(d.neden));
+        EXPECT_TRUE(mesajlar.first().contains(d.soylenen)) << mesajlar.first().toStdString();
+        EXPECT_FALSE(mesajlar.first().contains(d.soylenmeyen)) << mesajlar.first().toStdString();
+        EXPECT_TRUE(mesajlar.first().endsWith(QStringLiteral("Dosyadaki eski ayarlarınız korundu.")));
         resimKaydet(d.resim);
-        EXPECT_TRUE(TfrOyunAltYapi::AyarKaydiHatasiMetni(TAyarKaydiHatasi::Sinir).startsWith(
-            QStringLiteral("Ayarlarınız kaydedilemedi")));
         delete kabuk.data();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         istekler.kayitli.clear();

@@ -7,12 +7,14 @@
 #include "common/IniFile.h"
 #include "common/ServiceConfig.h"
 #include "shell/frOyunAltYapi.h"
+#include "shell/MessengerKabukAdaptoru.h"
 #include "shell/ParolaKasasi.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -174,4 +176,69 @@ TEST(YarimKalanKayit, TheStartRemovesWhatKilledSavesLeftButNotARunningSave)
     EXPECT_TRUE(kalan.contains(QStringLiteral(".ayarxx101.ini.yedek.tmp")));
     EXPECT_EQ(kalan.size(), 2);
     SetUserDocumentsFolder(QString());
+}
+
+// The messenger's own settings file follows the documents folder the other settings files use
+// (DEDO_DOCUMENTS_DIR here), and the start removes what killed saves of it left, as it does for
+// theirs: an old leftover goes; a fresh one and a look-alike stay.
+TEST(YarimKalanKayit, TheMessengersFileIsInTheDocumentsFolderAndItsLeftoversGo)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    SetUserDocumentsFolder(QString());
+    ServiceConfig::clearSettingsEntries();
+    struct BelgelerDegiskeni
+    {
+        const QByteArray onceki = qgetenv("DEDO_DOCUMENTS_DIR");
+        explicit BelgelerDegiskeni(const QString &klasor) { qputenv("DEDO_DOCUMENTS_DIR", QFile::encodeName(klasor)); }
+        ~BelgelerDegiskeni()
+        {
+            if (onceki.isNull())
+                qunsetenv("DEDO_DOCUMENTS_DIR");
+            else
+                qputenv("DEDO_DOCUMENTS_DIR", onceki);
+        }
+    } belgeler(dir.path());
+    const QString platformunki =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(QStringLiteral("KelvozListem.ini"));
+    QFile::remove(platformunki);
+
+    const QString dosya = dir.filePath(QStringLiteral("KelvozListem.ini"));
+    EXPECT_EQ(TMessengerKabukAdaptoru::AyarDosyasi(), dosya);
+    TMessengerKabukAdaptoru::DosyayaYaz(QStringLiteral("KameraYon"), QStringLiteral("Front"), 7);
+    EXPECT_EQ(TIniFile(dosya).readInteger(QStringLiteral("KameraYon"), QStringLiteral("Front"), 0), 7);
+    EXPECT_EQ(TMessengerKabukAdaptoru::DosyadanOku(QStringLiteral("KameraYon"), QStringLiteral("Front"), 0), 7);
+    EXPECT_FALSE(QFile::exists(platformunki)) << "written outside the documents folder";
+
+    const QDateTime simdi(QDate(2024, 5, 1), QTime(10, 0));
+    const struct {
+        const char *ad;
+        QDateTime degisti;
+        bool kalir;
+    } durumlar[] = {
+        {".KelvozListem.ini.abc.tmp", simdi.addSecs(-3600), false},
+        {".KelvozListem.ini.5f3e09.tmp", simdi.addSecs(-120), false},
+        {".KelvozListem.ini.abd.tmp", simdi.addSecs(-10), true},
+        {".KelvozListem.ini.yedek.tmp", simdi.addSecs(-3600), true},
+    };
+    for (const auto &d : durumlar) {
+        QFile f(dir.filePath(QString::fromLatin1(d.ad)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[KameraYon]\nFront=0\n");
+        f.close();
+        eskit(dir.path(), QString::fromLatin1(d.ad), d.degisti);
+    }
+    {
+        TKabukSecenekleri sec;
+        sec.saat = [simdi] { return simdi; };
+        sec.onbellekIsParcacigi = 1;
+        sec.uzaktanAyarIndir = false;
+        QWidget form;
+        auto *kabuk = new TfrOyunAltYapi(&form, xx101, xxMac, wtHDPI, TExeSDegil, {}, sec);
+        delete kabuk;
+    }
+    const QStringList kalan = geciciler(dir.path());
+    for (const auto &d : durumlar)
+        EXPECT_EQ(kalan.contains(QString::fromLatin1(d.ad)), d.kalir) << d.ad;
+    EXPECT_EQ(TMessengerKabukAdaptoru::DosyadanOku(QStringLiteral("KameraYon"), QStringLiteral("Front"), 0), 7);
 }

@@ -5,7 +5,9 @@
 // folder share one service (ServiceSharing.h): the first serves, with its log in DIR/service.log,
 // and each later one prints JOINS, the service's variables and READY and holds the service until
 // its own input closes; the service ends when its own input and every holder are gone (it prints
-// STAYS when its input closes while others still hold it).
+// STAYS when its input closes while others still hold it). A later process whose folder's socket
+// is not its user's own (another user's folder or service) never joins: it says why and ends
+// with code 1.
 
 #include "tools/local_service/CommandLine.h"
 #include "tools/local_service/LocalService.h"
@@ -100,7 +102,7 @@ int serveFolder(QCoreApplication &app, const localsvc::CommandLine &cl, const lo
         return 1;
     }
     localsvc::SharingHost host(service.clientEnvironment());
-    if (!host.listen(folder.socketName(), &error))
+    if (!host.listen(folder, &error))
         qCWarning(lcLocalService).noquote() << "other clients cannot join this service:" << error;
     printEnvironment(service.clientEnvironment());
     bool ownInput = true;
@@ -131,9 +133,13 @@ int runShared(QCoreApplication &app, const localsvc::CommandLine &cl)
         std::fprintf(stderr, "local_service: cannot make %s\n", qPrintable(folder.dir));
         return 1;
     }
+    // The socket's folder, which only this user may enter: one that is not (another user's, or
+    // open to others) is never used, neither to serve nor to join.
+    QString folderError;
+    const bool privateSocket = localsvc::makePrivateFolder(folder.socketDir(), folder.user, &folderError);
     localsvc::ServiceLock lock(folder.lockPath());
     QLocalSocket joined;
-    std::optional<localsvc::EnvironmentLines> lines;
+    localsvc::EnvironmentLines lines;
     QElapsedTimer waited;
     waited.start();
     for (;;) {
@@ -144,9 +150,22 @@ int runShared(QCoreApplication &app, const localsvc::CommandLine &cl)
             std::fprintf(stderr, "local_service: %s\n", qPrintable(error));
             return 1;
         }
+        if (!privateSocket) {
+            std::fprintf(stderr, "local_service: not joining the service of %s: its socket's folder %s\n",
+                         qPrintable(folder.dir), qPrintable(folderError));
+            return 1;
+        }
         // Another process serves the folder, or is starting to.
-        if ((lines = localsvc::joinService(joined, folder.socketName(), kAnswerMs)))
+        const localsvc::JoinResult join = localsvc::joinService(joined, folder, kAnswerMs);
+        if (join.outcome == localsvc::JoinResult::Outcome::Joined) {
+            lines = join.lines;
             break;
+        }
+        if (join.outcome == localsvc::JoinResult::Outcome::Refused) {
+            std::fprintf(stderr, "local_service: not joining the service of %s: %s\n", qPrintable(folder.dir),
+                         qPrintable(join.error));
+            return 1;
+        }
         if (waited.elapsed() > kJoinWaitMs) {
             std::fprintf(stderr, "local_service: the service of %s does not answer\n", qPrintable(folder.dir));
             return 1;
@@ -154,7 +173,7 @@ int runShared(QCoreApplication &app, const localsvc::CommandLine &cl)
         QThread::msleep(100);
     }
     std::printf("JOINS\n");
-    printEnvironment(*lines);
+    printEnvironment(lines);
     QObject::connect(&joined, &QLocalSocket::disconnected, &app, [] {
         std::fprintf(stderr, "local_service: the shared service ended\n");
         QCoreApplication::exit(1);
