@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace {
@@ -126,30 +127,33 @@ BENCHMARK(BM_ArrangeRackBestMelds_FullColourTwice);
 void BM_ArrangeRackBestMelds_TwoOkeys(benchmark::State &state) { casesInTurn(state, {twoOkeys()}, arrange); }
 BENCHMARK(BM_ArrangeRackBestMelds_TwoOkeys);
 
-// The evaluator's slowest racks of the corpus (its slowest 32, about the slowest 3 %), by
-// their place in the corpus. Each rack is timed in five passes over the whole corpus, its
-// fastest run kept: between two runs of one rack the others run, as in play, and a moment of
-// load on a shared machine does not pick the wrong racks.
-const std::vector<bool> &corpusWorst()
+using Routine = void (*)(const Case &);
+
+// A routine's own slowest racks of the corpus (its slowest 32, about the slowest 3 %), by their
+// place in the corpus: the evaluator's and the exact solver's are not the same racks. Each rack
+// is timed in five passes over the whole corpus, its fastest run kept: between two runs of one
+// rack the others run, as in play, and a moment of load on a shared machine does not pick the
+// wrong racks. Worked out once per routine.
+const std::vector<bool> &corpusWorst(Routine run)
 {
-    static const std::vector<bool> worst = [] {
-        const auto &c = corpus();
-        std::vector<std::pair<double, size_t>> times(c.size(), {1e18, 0});
-        for (int pass = 0; pass < 5; ++pass) {
-            for (size_t i = 0; i < c.size(); ++i) {
-                const auto t0 = std::chrono::steady_clock::now();
-                arrange(c[i]);
-                times[i] = {std::min(times[i].first, nsSince(t0)), i};
-            }
+    static std::map<Routine, std::vector<bool>> known;
+    if (auto it = known.find(run); it != known.end())
+        return it->second;
+    const auto &c = corpus();
+    std::vector<std::pair<double, size_t>> times(c.size(), {1e18, 0});
+    for (int pass = 0; pass < 5; ++pass) {
+        for (size_t i = 0; i < c.size(); ++i) {
+            const auto t0 = std::chrono::steady_clock::now();
+            run(c[i]);
+            times[i] = {std::min(times[i].first, nsSince(t0)), i};
         }
-        const size_t k = std::min<size_t>(32, times.size());
-        std::partial_sort(times.begin(), times.begin() + long(k), times.end(), std::greater<>());
-        std::vector<bool> v(c.size(), false);
-        for (size_t j = 0; j < k; ++j)
-            v[times[j].second] = true;
-        return v;
-    }();
-    return worst;
+    }
+    const size_t k = std::min<size_t>(32, times.size());
+    std::partial_sort(times.begin(), times.begin() + long(k), times.end(), std::greater<>());
+    std::vector<bool> v(c.size(), false);
+    for (size_t j = 0; j < k; ++j)
+        v[times[j].second] = true;
+    return known.emplace(run, std::move(v)).first->second;
 }
 
 // The slowest racks timed in play: each iteration is one pass over the whole corpus in order,
@@ -157,10 +161,10 @@ const std::vector<bool> &corpusWorst()
 // that pass. Repeating a few racks on their own would time them hot (their data in the caches,
 // their branches learnt: one rack repeated ran faster than the corpus's mean). The counter
 // corpus_mean_us is the mean of every rack in the same passes, the like-for-like comparison.
-void worstInPlay(benchmark::State &state, void (*run)(const Case &))
+void worstInPlay(benchmark::State &state, Routine run)
 {
     const auto &c = corpus();
-    const std::vector<bool> &worst = corpusWorst();
+    const std::vector<bool> &worst = corpusWorst(run);
     const double worstCount = double(std::count(worst.begin(), worst.end(), true));
     double allNs = 0;
     for (auto _ : state) {
@@ -196,7 +200,8 @@ BENCHMARK(BM_EnumerateColourRuns_FullColour);
 void BM_ExactSolver(benchmark::State &state) { casesInTurn(state, corpus(), solveExactly); }
 BENCHMARK(BM_ExactSolver);
 
-// The exact solver on the evaluator's slowest racks, timed in play the same way.
+// The exact solver on its own slowest racks, timed in play the same way: its time is above the
+// solver's mean (BM_ExactSolver), as the evaluator's worst is above the evaluator's.
 void BM_ExactSolver_CorpusWorst(benchmark::State &state) { worstInPlay(state, solveExactly); }
 BENCHMARK(BM_ExactSolver_CorpusWorst)->UseManualTime()->Iterations(3)->Unit(benchmark::kMicrosecond);
 

@@ -156,14 +156,19 @@ void BM_NickListArrivalDeparture(benchmark::State &state)
     TNickListesi *l = o.oda->NickListesi();
     const Bytes gel = odaortami::kisiPaketi(QStringLiteral("yenigelen"), 4242, 0x61),
                 git = odaortami::ayrildiPaketi(QStringLiteral("yenigelen"));
+    TBoyamaSayaci boyama(l);
     for (auto _ : state) {
         o.ver(gel);
         l->Yenile();
+        l->repaint();
         o.ver(git);
         l->Yenile();
+        l->repaint();
     }
     if (l->ListeAdetVer() != n)
         state.SkipWithError("the list did not come back");
+    else
+        boyama.dogrula(state, "the arrival and departure");
 }
 BENCHMARK(BM_NickListArrivalDeparture)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
