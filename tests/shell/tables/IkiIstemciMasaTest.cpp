@@ -432,7 +432,7 @@ TEST_F(IkiIstemciMasaTest, APublicOrPrivateLineTurnsTheTablesIconToItsMessageFor
     sekmeyeDokun(2);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_FALSE(oda()->OdaSekmeleriGosterimde());
-    EXPECT_EQ(yuzey()->solUstResimAdi(), "menu_icon_g");
+    EXPECT_EQ(yuzey()->solUstResimAdi().toStdString(), "menu_icon_g");
     // His private messages open a few seconds after his entry; the server knows it then.
     ASSERT_TRUE(QTest::qWaitFor([&] {
         std::optional<bool> kapali;
@@ -459,14 +459,14 @@ TEST_F(IkiIstemciMasaTest, APublicOrPrivateLineTurnsTheTablesIconToItsMessageFor
             ASSERT_TRUE(QTest::qWaitFor([&] { return serit()->GetBaslikMesajGeldi(c.sekme); }, kCap));
             QCoreApplication::processEvents();
             EXPECT_FALSE(oda()->OdaSekmeleriGosterimde());
-            EXPECT_EQ(yuzey()->solUstResimAdi(), "menu_icon_r");
+            EXPECT_EQ(yuzey()->solUstResimAdi().toStdString(), "menu_icon_r");
             if (kez == 1)
                 ekran(c.sekme == 7 ? "table_icon_public_line.png" : "table_icon_private_line.png");
             // The icon opens the strip; the line's tab shows it and takes the mark away.
             solUstIkonaDokun();
             ASSERT_FALSE(HasFatalFailure());
             EXPECT_TRUE(oda()->OdaSekmeleriGosterimde());
-            EXPECT_EQ(yuzey()->solUstResimAdi(), "menu_icon_b");
+            EXPECT_EQ(yuzey()->solUstResimAdi().toStdString(), "menu_icon_b");
             sekmeyeDokun(c.sekme);
             ASSERT_FALSE(HasFatalFailure());
             EXPECT_FALSE(serit()->MesajGelenVarMi());
@@ -474,7 +474,7 @@ TEST_F(IkiIstemciMasaTest, APublicOrPrivateLineTurnsTheTablesIconToItsMessageFor
             sekmeyeDokun(2);
             ASSERT_FALSE(HasFatalFailure());
             EXPECT_FALSE(oda()->OdaSekmeleriGosterimde());
-            EXPECT_EQ(yuzey()->solUstResimAdi(), "menu_icon_g");
+            EXPECT_EQ(yuzey()->solUstResimAdi().toStdString(), "menu_icon_g");
         }
     masadanAyril();
 }
