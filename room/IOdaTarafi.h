@@ -75,13 +75,14 @@ public:
     virtual void GenelMesajaEkle(const QString &yazi, TAlphaColor renk, bool koyu) = 0;
     // A public line of the room (sender, the line as shown, its colour; normal is false for a
     // notice about an undelivered line): into the general chat panel when it is open, marking
-    // its tab for a line of someone else.
+    // its tab for a line of someone else and refreshing the table's top-left icon.
     virtual void GenelSatirGeldi(const QString &nick, const QString &yazi, TAlphaColor renk, bool normal) = 0;
     virtual void OzelMesajAc(const QString &nick, uint8_t tur) = 0;
     // A user left: closes his conversation and keeps the message marks of the private tabs
     // right.
     virtual void KisiAyrildiOzelKapat(const QString &nick) = 0;
-    // Marks the private tab and the nick's tab after a line of his arrived.
+    // Marks the private tab and the nick's tab after a line of his arrived, and refreshes the
+    // table's top-left icon.
     virtual void OzelSekmeleriIsaretle(const QString &nick) = 0;
     // A line about an offer (kind 1 camera and sound, 2 private messaging, 3 photo) in the
     // nick's conversation, not shown, with the tab mark isaret.

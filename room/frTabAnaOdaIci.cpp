@@ -433,8 +433,12 @@ void TfrTabAnaOdaIci::GenelSatirGeldi(const QString &nick, const QString &yazi, 
         return;
     frGenelMesaj->SatirEkle(yazi, renk, false);
     TDMBaglantiIsleri *dmb = frAltYapi.Dmb();
-    if (normal && (!dmb || nick != dmb->Nickim) && m_aktifSanalTab != 6)
-        frTabBaslik->SetBaslikMesajGeldi(7, true);
+    if (normal && (!dmb || nick != dmb->Nickim)) {
+        if (m_aktifSanalTab != 6)
+            frTabBaslik->SetBaslikMesajGeldi(7, true);
+        // The table's top-left icon tells of the line while the strip is put away.
+        MasaIciSolUstImageYenile(7);
+    }
 }
 
 IOzelPaneller *TfrTabAnaOdaIci::OzelPaneller() { return frOzeller; }
@@ -469,6 +473,7 @@ void TfrTabAnaOdaIci::OzelSekmeleriIsaretle(const QString &nick)
         frTabBaslik->SetBaslikMesajGeldi(3, true);
     if (frOzeller->EkrandakiFr() == nullptr || frOzeller->EkrandakiFr()->Nick() != nick)
         frOzeller->BaslikIsaretle(nick);
+    MasaIciSolUstImageYenile(3);
 }
 
 void TfrTabAnaOdaIci::OzelMesajiBulMesajEkle(const QString &nick, const QString &yazi, TAlphaColor renk, uint8_t tur,

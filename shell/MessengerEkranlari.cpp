@@ -25,7 +25,21 @@ bool TMessengerliOdaEkranlari::DigerUygulamalarGoster()
 }
 
 // The main form may be going down with everything on it: its caption is left alone here.
-TOdaMessengeri::~TOdaMessengeri() { m_kapandi = nullptr; }
+TOdaMessengeri::~TOdaMessengeri()
+{
+    QObject::disconnect(m_panelGittiBaglantisi);
+    m_kapandi = nullptr;
+}
+
+void TOdaMessengeri::panelGitti()
+{
+    QObject::disconnect(m_panelGittiBaglantisi);
+    QWidget *f = m_anaForm.data();
+    m_anaForm = nullptr;
+    // While the program closes the form goes down with the panel: its caption is left alone.
+    if (f && !m_altYapi.programKapaniyor())
+        f->setWindowTitle(m_eskiBaslik);
+}
 
 void TOdaMessengeri::kapat()
 {
@@ -37,9 +51,6 @@ void TOdaMessengeri::kapat()
         if (!m_panel)
             return;
         delete m_panel.data();
-        if (m_anaForm)
-            m_anaForm->setWindowTitle(m_eskiBaslik);
-        m_anaForm = nullptr;
         if (auto f = std::move(m_kapandi))
             f();
     });
@@ -86,6 +97,8 @@ bool TOdaMessengeri::Ac(QWidget *zemin, std::function<void()> kapandi)
     a.kamera = kamera->KameraVar() ? 1 : 0;
     TMsnKameraKancasi *k = kamera.get();
     m_panel = new TKelvozTazuOrtak(zemin, std::move(a), std::move(kabuk));
+    QObject::disconnect(m_panelGittiBaglantisi);
+    m_panelGittiBaglantisi = QObject::connect(m_panel, &QObject::destroyed, [this] { panelGitti(); });
     *panelim = m_panel;
     m_panel->setKameraBaglantisi(std::move(kamera));
     kabukim->PaneliTani(m_panel, k);

@@ -12,11 +12,13 @@
 
 #include <QPointer>
 
-// The messenger panel of the room screen.
+// The messenger panel of the room screen. While it is there the main form's caption names the
+// messenger; when the panel goes (its own close, or with the room screen when the room is left)
+// the form's own caption comes back.
 class TOdaMessengeri
 {
 public:
-    explicit TOdaMessengeri(IOdaKabuk &kabuk) : m_kabuk(kabuk) {}
+    TOdaMessengeri(IOdaKabuk &kabuk, const TfrOyunAltYapi &altYapi) : m_kabuk(kabuk), m_altYapi(altYapi) {}
     ~TOdaMessengeri();
     // kapandi: run once the panel's close freed it (a later turn).
     bool Ac(QWidget *zemin, std::function<void()> kapandi);
@@ -26,9 +28,13 @@ public:
 
 private:
     void kapat();
+    // The panel is gone: the main form's caption is its own again.
+    void panelGitti();
 
     IOdaKabuk &m_kabuk;
+    const TfrOyunAltYapi &m_altYapi;
     QPointer<TKelvozTazuOrtak> m_panel;
+    QMetaObject::Connection m_panelGittiBaglantisi;
     std::function<void()> m_kapandi;
     double m_olcek = 0;
     // The main form's caption before the panel changed it.
@@ -42,7 +48,7 @@ class TMessengerliOdaEkranlari : public TOdaKendiEkranlari
 {
 public:
     TMessengerliOdaEkranlari(IOdaKabuk &kabuk, TfrOyunAltYapi &altYapi)
-        : TOdaKendiEkranlari(kabuk), m_altYapi(altYapi), m_kameraTesti(altYapi), m_messenger(kabuk)
+        : TOdaKendiEkranlari(kabuk), m_altYapi(altYapi), m_kameraTesti(altYapi), m_messenger(kabuk, altYapi)
     {
     }
     void KameraTest(const QString &nick) override { m_kameraTesti.Ac(nick); }

@@ -15,6 +15,7 @@
 #include "tables/TablesLog.h"
 #include "ui/dialogs/DmMyDialog.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -176,6 +177,35 @@ QString TLyMasa::GosterilenNick(int i) const
 {
     const TKoltuk *k = Koltuk(i);
     return k ? NickLowerCase(k->getNick()) : QString();
+}
+
+TLyMasa::TNickYazisi TLyMasa::NickYazisi(int i) const
+{
+    TNickYazisi n;
+    const TKoltuk *k = Koltuk(i);
+    if (!k || k->bos())
+        return n;
+    const double X = XCarpan, Y = YCarpan;
+    const double butonAlti = k->rect.top() + 54 * X;
+    n.kutu = QRectF(k->rect.left(), butonAlti - 17 * Y, k->rect.width(), 25 * Y);
+    const QString nick = GosterilenNick(i);
+    // A long nick takes a smaller font, down to seven tenths of the usual size, before it is cut.
+    const int tam = std::max(1, RoundToInt(10 * Y));
+    const int enAz = std::max(1, RoundToInt(7 * Y));
+    QFont f = font();
+    for (n.piksel = tam; n.piksel >= enAz; --n.piksel) {
+        f.setPixelSize(n.piksel);
+        if (QFontMetricsF(f).horizontalAdvance(nick) <= n.kutu.width())
+            break;
+    }
+    if (n.piksel < enAz) {
+        n.piksel = enAz;
+        f.setPixelSize(n.piksel);
+        n.yazi = QFontMetrics(f).elidedText(nick, Qt::ElideRight, int(n.kutu.width()));
+    } else {
+        n.yazi = nick;
+    }
+    return n;
 }
 
 TMasaNickler TLyMasa::MasaNickleriVer() const
@@ -582,7 +612,6 @@ void TLyMasa::paintEvent(QPaintEvent *)
     if (MasaOzellik.konusmayok == 1)
         resim(QStringLiteral("konusma_yok"), m_konusmaYok);
     QFont nf = font();
-    nf.setPixelSize(std::max(1, RoundToInt(10 * Y)));
     for (int i = 0; i < kackisilik; ++i) {
         const TKoltuk &k = m_koltuklar[size_t(i)];
         const QRectF b(k.rect.topLeft(), QSizeF(k.rect.width(), 54 * X));
@@ -595,11 +624,11 @@ void TLyMasa::paintEvent(QPaintEvent *)
         const double ik = 28 * X;
         const double ust = b.top() + 7 * Y, alt = b.bottom() - 15 * Y;
         resim(QStringLiteral("ikon#%1").arg(k.getIkonNo()), QRectF(b.left() + (b.width() - ik) / 2, ust + (alt - ust - ik) / 2, ik, ik));
+        const TNickYazisi n = NickYazisi(i);
+        nf.setPixelSize(n.piksel);
         p.setFont(nf);
         p.setPen(Qt::black);
-        const QRectF nr(k.rect.left() - 6 * X, b.bottom() - 17 * Y + 8 * Y, k.rect.width() + 12 * X, 12 * Y);
-        p.drawText(nr, Qt::AlignHCenter | Qt::AlignTop,
-                   p.fontMetrics().elidedText(GosterilenNick(i), Qt::ElideRight, int(nr.width())));
+        p.drawText(n.kutu, Qt::AlignCenter, n.yazi);
     }
     // The option strip: a light band under the option text (our art for "masa_bilgi").
     p.setOpacity(0.8);

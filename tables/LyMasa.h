@@ -108,6 +108,17 @@ public:
     const TKoltuk *Koltuk(int i) const { return (i >= 0 && i < kackisilik) ? &m_koltuklar[size_t(i)] : nullptr; }
     // The nick under a seat as the list shows it (in small letters; empty for a free seat).
     QString GosterilenNick(int i) const;
+    // Where and how a seat's nick is written: its box (the seat's width, from 17 units inside the
+    // seat's button to the seat's bottom, so no other seat's picture covers it), the font's pixel
+    // size (10 units, smaller for a nick that would not fit the box) and the text (cut with an
+    // ellipsis only when even the smallest size is too wide). An empty text for a free seat.
+    struct TNickYazisi
+    {
+        QRectF kutu;
+        int piksel = 0;
+        QString yazi;
+    };
+    TNickYazisi NickYazisi(int i) const;
 
     void AdamiMasayaKoy(const QString &Nick, int32_t puan, uint8_t masadakiYeri, uint8_t ikonNo, bool renkAyar);
     void AdamiYerindenKaldirBurayaKoy(const QString &Nick, int32_t puan, uint8_t yerno, uint8_t ikonNo);

@@ -578,9 +578,11 @@ void TfrOyunOrtak::modeldenYenile()
     m_AcmaAlani->senkronla();
     BitisIstakasiniYenile(*m_OkeyYonetici, this, m_form.IstakaResimler, m_form.TasResimler);
     // Tiles that no container holds any more (taken into a hidden rack, or the piles and
-    // racks emptied by a reset) are freed; the dragged tile and the area's own tiles stay.
+    // racks emptied by a reset) are freed; the dragged tile and the area's own tiles stay. The
+    // walk goes over a copy of the children: each tile taken off the frame leaves the list.
     TTas *tasinan = m_OkeyYonetici->TasinanTas();
-    for (QObject *o : children()) {
+    const QObjectList cocuklar = children();
+    for (QObject *o : cocuklar) {
         auto *t = dynamic_cast<TTas *>(o);
         if (!t || t == tasinan || t->sahipliMi() || t->getTuru() == TTAcmaAlani || t->property("animasyon").toBool())
             continue;

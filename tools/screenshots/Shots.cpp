@@ -187,6 +187,7 @@ const std::vector<Shot> &allShots()
         {QStringLiteral("online_table_gift_dialog"), kForm, masa(OnlineTableShot::GiftDialog)},
         {QStringLiteral("online_table_opening_hint"), kForm, masa(OnlineTableShot::OpeningHint)},
         {QStringLiteral("online_table_chat_over_pieces"), kForm, masa(OnlineTableShot::ChatOverPieces)},
+        {QStringLiteral("online_table_message_icon"), kForm, masa(OnlineTableShot::MessageIcon)},
         // The room's tables (TableListShots.cpp).
         {QStringLiteral("table_list_few"), kForm, &renderTableListFew},
         {QStringLiteral("table_list_many"), kForm, &renderTableListMany},

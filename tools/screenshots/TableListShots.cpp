@@ -91,6 +91,7 @@ QImage renderTableListFew(const ShotContext &ctx)
     s.masa(3, {"MEHMET", "", "ZEYNEP", "KEMAL"}, false, true);            // a seat free mid-game
     s.masa(4, {"ÖZGÜR", "", "", ""}, true);                               // private
     s.masa(5, {"İLKNUR", "ŞÜKRÜ", "", "UĞUR"}, true, true, 7);            // private, a seat free mid-game
+    s.masa(6, {"BILGISAYAR1", "BILGISAYAR2", "BILGISAYAR3", ""});          // the room's kept table
     s.liste->MasalariSiraliDiz(true);
     return s.resim(ctx);
 }

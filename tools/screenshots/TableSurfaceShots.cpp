@@ -1,7 +1,7 @@
 // The online table's surface over a stand-in game frame on an 800 x 480 form: four seats with the
 // user's turn and another's, the warning band, the chat panel with lines and the quick messages,
-// the people list with the room's points, an animation, gifts, the table menu, the player menu and
-// the gift picker.
+// the people list with the room's points, an animation, gifts, the table menu, the player menu,
+// the gift picker and the top-left icon telling of a line on a room tab.
 
 #include "tools/screenshots/ShotAreas.h"
 #include "tools/screenshots/FormKabugu.h"
@@ -33,7 +33,8 @@ struct MasaSahnesi
     QWidget *zemin = nullptr;
     TOyunMasasiYuzey *y = nullptr;
 
-    explicit MasaSahnesi(bool basladi = true)
+    // odaMesaji: the room's tabs, put away, carry a message mark (a line came on one of them).
+    explicit MasaSahnesi(bool basladi = true, bool odaMesaji = false)
     {
         b.yerim = 1;
         b.sahip = 1;
@@ -44,6 +45,11 @@ struct MasaSahnesi
         TOyunMasasiYuzeySecenekleri s;
         s.saat = &kabuk.saat;
         s.sesDosyasi = QStringLiteral("-");
+        if (odaMesaji) {
+            auto k = std::make_shared<KayitliYuzeyKancalari>();
+            k->mesajVar = true;
+            s.kancalar = std::move(k);
+        }
         TMasaRec r;
         r.puanli = 1;
         y = YeniOyunMasasiYuzey(zemin, zemin, &kabuk, &b, r, 12, basladi ? 1 : 0, 1, 0.75f, s);
@@ -80,7 +86,7 @@ struct MasaSahnesi
 QImage renderOnlineTable(const ShotContext &ctx, OnlineTableShot tur)
 {
     const bool basladi = tur != OnlineTableShot::WarningBand;
-    MasaSahnesi s(basladi);
+    MasaSahnesi s(basladi, tur == OnlineTableShot::MessageIcon);
     TOyunMasasiYuzey &y = *s.y;
     switch (tur) {
     case OnlineTableShot::OwnTurn:
@@ -178,6 +184,10 @@ QImage renderOnlineTable(const ShotContext &ctx, OnlineTableShot tur)
     case OnlineTableShot::GiftDialog:
         y.NickMenuSecildi(6, QStringLiteral("Ayşegül"));
         QCoreApplication::processEvents();
+        break;
+    case OnlineTableShot::MessageIcon:
+        // A line came on a room tab while the tabs are put away: the top-left icon's message form.
+        y.SolUstImageAyarla();
         break;
     }
     return s.cek(ctx);

@@ -18,10 +18,12 @@
 #include "common/AsciiText.h"
 #include "common/GameCatalogue.h"
 #include "common/UiTexts.h"
+#include "okey/Tas.h"
 #include "okey/table/frPuanTablosu.h"
 #include "okey_core/OkeyTexts.h"
 #include "tables/frDavetEtListe.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QTest>
 
@@ -101,8 +103,9 @@ protected:
     }
 
     // Plays every turn of the user until the game is over; at each the user's rack, the discard
-    // piles and the hand are the referee's. Then the final score table: the referee's totals.
-    void sonunaKadarOyna(int sunucu)
+    // piles and the hand are the referee's. Then the final score table: the referee's totals
+    // (and, asked, the score table opened once more from the table's score picture).
+    void sonunaKadarOyna(int sunucu, bool puanResmineDokun = true)
     {
         const uint8_t benim = altYapi()->BenimYerNoyuVer();
         int hamlem = 0;
@@ -142,6 +145,8 @@ protected:
         for (uint8_t s = 0; s < 4; ++s)
             EXPECT_EQ(fr->ortakModel().PuanToplamVer(s), h.toplam[s]) << int(s);
         EXPECT_EQ(fr->elYazisi(), QStringLiteral("3. El / 3"));
+        if (!puanResmineDokun)
+            return;
         TfrPuanTablosu *son = fr->ScoreImageClick();
         ASSERT_TRUE(son);
         EXPECT_GE(son->satirSayisi(), 4); // a row a hand and the totals
@@ -275,6 +280,61 @@ TEST_F(TekBasinaOnline, AGuestSitsAtTheRoomsTableWithComputerPlayersAndPlaysAWho
     sonunaKadarOyna(1);
     ASSERT_FALSE(HasFatalFailure());
     ekran("alone_guest_final_scores.png");
+    ayril();
+}
+
+// A game played to its end at the room's kept table, whose next game does not come: once the
+// final score table is closed the table resets by itself (8 s after the game's end, taken short
+// here), and the last game's tiles go with it: nothing is left on the piles, the rack or the
+// opening area, and no tile is seen on the table.
+TEST_F(TekBasinaOnline, TheTableResetAfterTheFinalScoreTableLeavesNoTileOfTheLastGame)
+{
+    servisBaslat(secenekler(3000));
+    ac();
+    misafirTutulanMasayaOturur(nullptr);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return online()->masa().raf(0).TasSayisiVer() > 0; }, kCap));
+    auto gorulenTaslar = [&] {
+        int n = 0;
+        for (QWidget *w : online()->findChildren<QWidget *>())
+            if (auto *t = dynamic_cast<TTas *>(w); t && t->isVisible())
+                ++n;
+        return n;
+    };
+
+    sonunaKadarOyna(1, false);
+    ASSERT_FALSE(HasFatalFailure());
+    TfrPuanTablosu *son = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (son = online()->sonPuanTablosu()) != nullptr; }, kCap));
+    // The reset's wait runs from the game's end: it is over at once.
+    online()->oyunBittiSifirlaTimer().setInterval(1);
+    EXPECT_GT(gorulenTaslar(), 0);
+    QPushButton *tamam = nullptr;
+    for (QPushButton *b : son->findChildren<QPushButton *>())
+        if (b->text() == GetUiText(10))
+            tamam = b;
+    ASSERT_TRUE(tamam);
+    QTest::mouseClick(tamam, Qt::LeftButton);
+
+    // The reset: the scores back to zero, the first hand's label, no game running.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        if (online()->sonPuanTablosu() || !kuyrukBos() || online()->oyunBittiSifirlaTimer().isActive())
+            return false;
+        for (uint8_t s = 0; s < 4; ++s)
+            if (online()->ortakModel().PuanToplamVer(s) != 0)
+                return false;
+        return online()->ortakModel().kacinciEl() == 1;
+    }, kCap));
+    EXPECT_FALSE(altYapi()->GetOyunBasladi());
+    QCoreApplication::processEvents();
+    const CekilecekVeAtilanTaslarModel &p = online()->masa().piles();
+    for (int k = 0; k < 4; ++k)
+        EXPECT_TRUE(p.atilanlar(k).empty()) << "discards " << k;
+    EXPECT_TRUE(p.cekilecekler().empty());
+    EXPECT_EQ(online()->masa().raf(0).TasSayisiVer(), 0);
+    EXPECT_TRUE(online()->masa().alan().tumTaslar().empty());
+    EXPECT_EQ(gorulenTaslar(), 0);
+    ekran("online_table_reset_after_game.png");
     ayril();
 }
 

@@ -3,8 +3,8 @@
 // messenger row: the line check (its waiting toast, then the round trip in milliseconds), a
 // message kept for me by someone who is not my friend (a message box) and by a friend (his
 // chat), the privacy page in its surface dialog after its waiting toast, the chat lines in
-// their own colours, the main form's caption, and the panel closed (its tab goes, the room
-// shows) and opened again at the same scale.
+// their own colours, the main form's caption (its own again once the panel closes or the room is
+// left), and the panel closed (its tab goes, the room shows) and opened again at the same scale.
 
 #include "tests/support/CanliProgramTesti.h"
 #include "tests/support/TestSabitleri.h"
@@ -21,6 +21,7 @@
 #include "messenger/frGizlilik.h"
 #include "messenger/frmOzel.h"
 #include "messenger/model/MsnListeModel.h"
+#include "room/frOdaSunucuDegistirKapat.h"
 #include "room/frTabAnaOdaIci.h"
 #include "tools/local_service/LocalServiceThread.h"
 #include "tools/local_service/MessengerService.h"
@@ -241,6 +242,29 @@ TEST_F(MessengerCevaplariProgramTest, ClosedPanelTakesItsTabAwayAndReopensAtTheS
     EXPECT_EQ(oda()->AktifSanalTab(), 7);
     EXPECT_DOUBLE_EQ(panel->Oturum().Liste().SatirH(), satirH);
     ekran(form.data(), "messenger_reopened.png");
+}
+
+// The room left for the start screen with the messenger open: the panel goes with the room
+// screen and the main form's caption is its own again.
+TEST_F(MessengerCevaplariProgramTest, LeavingTheRoomWithTheMessengerOpenGivesTheFormItsOwnCaptionBack)
+{
+    ac();
+    const QString kendi = form->windowTitle();
+    odayaGir();
+    panel = messengerPaneliAc([](TKelvozTazuOrtak &p) { return p.Oturum().Liste().getBaslik(1)->OnlineSayisi() == 7; });
+    ASSERT_TRUE(panel);
+    ASSERT_EQ(form->windowTitle(), Msn(37) + QStringLiteral(" - ") + ServiceConfig::webHost());
+    QPointer<TKelvozTazuOrtak> acik(panel);
+    // "Giriş Ekranına Dön" from the room's exit menu.
+    oda()->ResimDugmesi(QStringLiteral("iRCikis"))->activate();
+    TfrOdaSunucuDegistirKapat *menu = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (menu = katmanda<TfrOdaSunucuDegistirKapat>(1)) != nullptr; }, kCap));
+    ASSERT_TRUE(menu->Buton(2));
+    ASSERT_EQ(menu->Buton(2)->GetMyText(), QString::fromUtf8("Giriş Ekranına Dön"));
+    menu->Buton(2)->activate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !oda() && kabuk()->GetSanalTabindis() == 0 && giris(); }, kCap));
+    EXPECT_FALSE(acik);
+    EXPECT_EQ(form->windowTitle(), kendi);
 }
 
 } // namespace

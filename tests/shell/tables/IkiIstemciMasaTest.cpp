@@ -2,7 +2,8 @@
 // process, DENEME and AYSE, logged in to the same room of the local service. A table one of them
 // opens shows in the other's list; at one table they see each other's seat and badge, talk,
 // play animations, send gifts, vote and kick, start the game and leave it; a watcher sees the
-// table and keeps quiet at a table that is silent for watchers.
+// table and keeps quiet at a table that is silent for watchers; a public or private line from
+// the other turns the table's top-left icon to its message form until its tab is seen.
 
 #include "tests/shell/tables/MasaProgramOrtami.h"
 #include "tests/support/TestSabitleri.h"
@@ -12,6 +13,9 @@
 #include "okey/table/frOnline.h"
 #include "okey_core/table/MasaModeli.h"
 #include "protocol/session/requests/RoomRequests.h"
+#include "room/frGenelMesaj.h"
+#include "room/frOzelMesaj.h"
+#include "room/frOzellerTabYonetici.h"
 #include "shell/OnlineMasaYuzeyi.h"
 #include "tables/OyunMasasiYuzey.h"
 #include "tables/SkorNick.h"
@@ -25,10 +29,14 @@
 #include "ui/controls/MyAnimImage.h"
 #include "ui/base/Clock.h"
 #include "ui/controls/YazismaAlani.h"
+#include "ui/controls/frTabBaslik.h"
 
 #include <QCoreApplication>
 #include <QPointer>
 #include <QTest>
+
+#include <functional>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -126,6 +134,26 @@ protected:
                 ASSERT_TRUE(g.crowdArrives(0, QString::fromLatin1(n), p));
         });
         ikisiMasada();
+    }
+    // The current client writes a line in the room's general chat (opened from the room menu).
+    void genelYaz(const QString &metin)
+    {
+        if (!oda()->GenelMesaj())
+            oda()->TagDugmesi(-18)->activate();
+        TfrGenelMesaj *g = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (g = oda()->GenelMesaj()) != nullptr; }, kCap));
+        g->EMesaj->setText(metin);
+        g->SendGeneralChatMessage();
+    }
+    // The current client writes DENEME a private line.
+    void denemeyeOzelYaz(const QString &metin)
+    {
+        const QString deneme = QStringLiteral("DENEME");
+        oda()->OzelMesajAc(deneme, 1);
+        TfrOzelMesaj *p = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (p = oda()->Ozeller()->Panel(deneme)) != nullptr; }, kCap));
+        p->EMesaj->setText(metin);
+        p->MesajGonder();
     }
     uint8_t masa = 0;
 };
@@ -387,6 +415,67 @@ TEST_F(IkiIstemciMasaTest, AWatcherOfASilentTableReadsButCannotWriteAndTheOwnerP
         ASSERT_TRUE(QTest::qWaitFor([&] { return katmanMetni() == GetUiText(391) + QLatin1Char('!'); }, kCap));
         EXPECT_EQ(dmb()->BenimMasaNo, 0);
     });
+    masadanAyril();
+}
+
+// DENEME sits at his table with the room's tab strip put away and the general chat open on its
+// tab; AYSE writes to him from the room, each kind of line twice. Each line turns the table's
+// top-left icon to its message form; the icon opens the strip, the line's tab clears the mark,
+// and back at the table the icon is the plain one again.
+TEST_F(IkiIstemciMasaTest, APublicOrPrivateLineTurnsTheTablesIconToItsMessageFormUntilItsTabIsSeen)
+{
+    ikisiOdadaMasaAcik();
+    ASSERT_FALSE(HasFatalFailure());
+    // The general chat opened from the room menu, then back at the table: the strip goes.
+    oda()->TagDugmesi(-18)->activate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return oda()->GenelMesaj() && oda()->GenelMesaj()->isVisible(); }, kCap));
+    sekmeyeDokun(2);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(oda()->OdaSekmeleriGosterimde());
+    EXPECT_EQ(yuzey()->solUstResimAdi().toStdString(), "menu_icon_g");
+    // His private messages open a few seconds after his entry; the server knows it then.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        std::optional<bool> kapali;
+        sunucuda([&](localsvc::GameServer &g) { kapali = g.privateRefusalTold(QStringLiteral("DENEME")); });
+        return kapali == false;
+    }, kCap));
+
+    struct Satir
+    {
+        const char *ad;
+        int sekme; // the room tab the line marks
+        std::function<void(const QString &)> yaz; // run as AYSE
+    };
+    const Satir satirlar[] = {
+        {"a public line", 7, [this](const QString &m) { genelYaz(m); }},
+        {"a private line", 3, [this](const QString &m) { denemeyeOzelYaz(m); }},
+    };
+    for (const Satir &c : satirlar)
+        for (int kez = 1; kez <= 2; ++kez) {
+            SCOPED_TRACE(testing::Message() << c.ad << ", line " << kez);
+            const QString metin = QStringLiteral("%1 %2").arg(QLatin1String(c.ad)).arg(kez);
+            ikincide([&] { c.yaz(metin); });
+            ASSERT_FALSE(HasFatalFailure());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return serit()->GetBaslikMesajGeldi(c.sekme); }, kCap));
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(oda()->OdaSekmeleriGosterimde());
+            EXPECT_EQ(yuzey()->solUstResimAdi().toStdString(), "menu_icon_r");
+            if (kez == 1)
+                ekran(c.sekme == 7 ? "table_icon_public_line.png" : "table_icon_private_line.png");
+            // The icon opens the strip; the line's tab shows it and takes the mark away.
+            solUstIkonaDokun();
+            ASSERT_FALSE(HasFatalFailure());
+            EXPECT_TRUE(oda()->OdaSekmeleriGosterimde());
+            EXPECT_EQ(yuzey()->solUstResimAdi().toStdString(), "menu_icon_b");
+            sekmeyeDokun(c.sekme);
+            ASSERT_FALSE(HasFatalFailure());
+            EXPECT_FALSE(serit()->MesajGelenVarMi());
+            // Back at the table: the plain icon.
+            sekmeyeDokun(2);
+            ASSERT_FALSE(HasFatalFailure());
+            EXPECT_FALSE(oda()->OdaSekmeleriGosterimde());
+            EXPECT_EQ(yuzey()->solUstResimAdi().toStdString(), "menu_icon_g");
+        }
     masadanAyril();
 }
 

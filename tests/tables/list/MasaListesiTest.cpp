@@ -17,6 +17,7 @@
 #include "ui/controls/MyButtonRect.h"
 
 #include <QElapsedTimer>
+#include <QFontMetricsF>
 #include <QFile>
 #include <QAccessible>
 #include <QApplication>
@@ -169,6 +170,74 @@ TEST_F(MasaListesiTest, SeatsShowTheirNicksInSmallLetters)
     ASSERT_TRUE(bes);
     for (uint8_t y = 0; y < 4; ++y)
         EXPECT_EQ(bes->GosterilenNick(y), QString::fromUtf8(durumlar[y].second)) << durumlar[y].first;
+}
+
+// The room's kept table as the list shows it: three computer players and the fourth seat free
+// with its "Otur" picture. The free seat's picture covers no letter of a nick: the table drawn
+// with that picture and drawn with it see-through show the same dark (written) pixels.
+TEST_F(MasaListesiTest, TheFreeSeatsPictureCoversNoLetterOfTheSeatedNicks)
+{
+    auto ciz = [&](bool oturResmi) {
+        ortam->resimKaynagi = [oturResmi](const QString &ad) {
+            QImage i(40, 40, QImage::Format_ARGB32);
+            i.fill(ad.startsWith(QLatin1String("masa_otur")) && !oturResmi ? QColor(Qt::transparent)
+                                                                          : QColor(150, 210, 240));
+            return i;
+        };
+        TMasaResimleri resimler(*ortam);
+        TLyMasa m(&pencere, *ortam, resimler, ozellik(), 6, QStringLiteral("BILGISAYAR1"), 1000, 0, 1, false);
+        m.AdamiMasayaKoy(QStringLiteral("BILGISAYAR2"), 1000, 1, 1, false);
+        m.AdamiMasayaKoy(QStringLiteral("BILGISAYAR3"), 1000, 2, 1, false);
+        EXPECT_TRUE(m.Koltuk(3)->bos());
+        QImage im(m.size(), QImage::Format_ARGB32);
+        im.fill(Qt::white);
+        m.render(&im);
+        return im;
+    };
+    auto koyu = [](const QImage &im) {
+        int n = 0;
+        for (int y = 0; y < im.height(); ++y)
+            for (int x = 0; x < im.width(); ++x)
+                n += qGray(im.pixel(x, y)) < 110 ? 1 : 0;
+        return n;
+    };
+    const QImage oturlu = ciz(true), seffaf = ciz(false);
+    ortam->resimKaynagi = nullptr;
+    EXPECT_GT(koyu(seffaf), 0);
+    EXPECT_EQ(koyu(oturlu), koyu(seffaf));
+}
+
+// A seat's nick is written inside the seat, in the usual size when it fits, smaller when it is
+// long, and cut only when even the smallest size is too wide; the seats do not overlap.
+TEST_F(MasaListesiTest, ASeatsNickIsWrittenInsideItsSeatSmallerWhenLongCutOnlyWhenTooLong)
+{
+    TLyMasa *m = liste->MasaOlustur(7, QStringLiteral("ALI"), 1000, 0, 1, ozellik(), true, false);
+    liste->AdamiMasayaKoy(7, QStringLiteral("BILGISAYAR2"), 1000, 1, 1, false, true);
+    liste->AdamiMasayaKoy(7, QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWX"), 1000, 2, 1, false, true);
+    ASSERT_TRUE(m);
+    const int tam = 10; // 10 units at this table's vertical factor of 1
+    struct Durum
+    {
+        int koltuk;
+        bool tamBoy, butun;
+    };
+    for (const Durum d : {Durum{0, true, true}, Durum{1, false, true}, Durum{2, false, false}}) {
+        SCOPED_TRACE(d.koltuk);
+        const TLyMasa::TNickYazisi n = m->NickYazisi(d.koltuk);
+        EXPECT_TRUE(m->Koltuk(d.koltuk)->rect.contains(n.kutu));
+        EXPECT_DOUBLE_EQ(n.kutu.width(), m->Koltuk(d.koltuk)->rect.width());
+        EXPECT_EQ(n.piksel == tam, d.tamBoy) << n.piksel;
+        EXPECT_GE(n.piksel, 7);
+        EXPECT_EQ(n.yazi == m->GosterilenNick(d.koltuk), d.butun) << n.yazi.toStdString();
+        QFont f = m->font();
+        f.setPixelSize(n.piksel);
+        EXPECT_LE(QFontMetricsF(f).horizontalAdvance(n.yazi), n.kutu.width());
+        for (int j = 0; j < 4; ++j)
+            if (j != d.koltuk) {
+                EXPECT_FALSE(m->Koltuk(d.koltuk)->rect.intersects(m->Koltuk(j)->rect)) << j;
+            }
+    }
+    EXPECT_TRUE(m->NickYazisi(3).yazi.isEmpty());
 }
 
 TEST_F(MasaListesiTest, TheLastPlayerLeavingRemovesTheTable)
