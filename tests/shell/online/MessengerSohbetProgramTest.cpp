@@ -3,7 +3,8 @@
 // with the typing notices, a message from a contact with no open chat (the chat opens, its tab
 // and the chats tab are marked, the arrival notice shows while another window is active), three
 // chats in tabs and in their desktop forms, a contact removed and one removed and blocked from
-// the row menu; and bad input (10 000 characters pasted, control characters both ways).
+// the row menu; bad input (10 000 characters pasted, control characters both ways); and a
+// second client's friend going offline for the first when his messenger connection closes.
 
 #include "tests/support/CanliProgramTesti.h"
 #include "tests/support/TestSabitleri.h"

@@ -2,13 +2,16 @@
 // process, DENEME and AYSE, logged in to the same room of the local service. A table one of them
 // opens shows in the other's list; at one table they see each other's seat and badge, talk,
 // play animations, send gifts, vote and kick, start the game and leave it; a watcher sees the
-// table and keeps quiet at a table that is silent for watchers.
+// table and keeps quiet at a table that is silent for watchers; an invitation reaches a client
+// whose table went with its score table up.
 
 #include "tests/shell/tables/MasaProgramOrtami.h"
 #include "tests/support/TestSabitleri.h"
 #include "tests/support/ProgramCerceveleri.h"
 
 #include "common/UiTexts.h"
+#include "messenger/KelvozTazuOrtak.h"
+#include "messenger/RecNickimBaslik.h"
 #include "okey/table/frOnline.h"
 #include "okey_core/table/MasaModeli.h"
 #include "protocol/session/requests/RoomRequests.h"
@@ -19,15 +22,13 @@
 #include "tables/frHediyeGonder.h"
 #include "tables/frMasaDavetiGelen.h"
 #include "tables/frMasaOzellikleri.h"
-#include "ui/dialogs/frMyFrameDialog.h"
-#include "messenger/KelvozTazuOrtak.h"
-#include "messenger/RecNickimBaslik.h"
 #include "tools/local_service/GameConnection.h"
 #include "tools/local_service/WireText.h"
 #include "ui/controls/ChatModel.h"
 #include "ui/controls/MyAnimImage.h"
 #include "ui/base/Clock.h"
 #include "ui/controls/YazismaAlani.h"
+#include "ui/dialogs/frMyFrameDialog.h"
 
 #include <QCoreApplication>
 #include <QPointer>
