@@ -256,8 +256,10 @@ void MessengerService::onChat()
         m_sessions.insert(s, se);
         connect(s, &QTcpSocket::readyRead, this, [this, s] { onReadable(s); });
         connect(s, &QTcpSocket::disconnected, this, [this, s] {
+            const QString nick = m_sessions.value(s).nick;
             m_sessions.remove(s);
             s->deleteLater();
+            wentOffline(nick);
         });
         keepAlive(s);
     }
@@ -277,9 +279,23 @@ void MessengerService::keepAlive(QTcpSocket *s)
 
 void MessengerService::close(QTcpSocket *s)
 {
+    const QString nick = m_sessions.value(s).nick;
     m_sessions.remove(s);
     s->abort();
     s->deleteLater();
+    wentOffline(nick);
+}
+
+void MessengerService::wentOffline(const QString &nick)
+{
+    // A second device of the same account keeps it online.
+    if (nick.isEmpty() || loggedIn(nick))
+        return;
+    QByteArray p = code(50);
+    putText(p, nick);
+    for (auto it = m_sessions.begin(); it != m_sessions.end(); ++it)
+        if (!it->nick.isEmpty() && m_options.book.friends[it->nick].contains(nick))
+            send(*it, p);
 }
 
 void MessengerService::onReadable(QTcpSocket *s)

@@ -8,9 +8,11 @@
 // numbers either way. The server sends a challenge (59), checks the answer by the shared rule
 // (a wrong one closes the connection), takes the login (52) against the accounts, and answers
 // with the own profile (54), the friends (60), the offers waiting for an answer (55) and the
-// online friends (56, 77). Contact lists and groups come from a contact book; scripted contacts
-// come online, change state and go offline on the service's scheduler. Faults of the address
-// server can be chosen. Lives on the service's thread; nothing is logged of keys or passwords.
+// online friends (56, 77); the friends who are logged in hear of the login (56) and, when the
+// account's connection ends, that it went offline (50). Contact lists and groups come from a
+// contact book; scripted contacts come online, change state and go offline on the service's
+// scheduler. Faults of the address server can be chosen. Lives on the service's thread; nothing
+// is logged of keys or passwords.
 
 #include "tools/local_service/Accounts.h"
 #include "tools/local_service/FrameCodec.h"
@@ -236,6 +238,9 @@ private:
     uint8_t stateOf(const QString &nick) const;
     QByteArray onlineNotice(const QString &nick) const;
     void close(QTcpSocket *s);
+    // An account's last chat connection ended (closed by either side): its friends who are
+    // logged in are told it went offline (50).
+    void wentOffline(const QString &nick);
     // Offers, searches and pictures (61, 63, 65, 67, 71, 72); false for other codes.
     bool handleSocial(Session &se, uint8_t c, const QByteArray &payload);
     const ContactBook::Scripted *profileOf(const QString &nick, ContactBook::Scripted &store) const;

@@ -29,10 +29,24 @@ TfrMyFrameDialog::TfrMyFrameDialog(TDmMyDialog *dm, QWidget *frame, int sure, do
             ui::DockLayout::place(frame, this, ui::Align::VertCenter, yan);
         }
     }
-    if (frame)
+    if (frame) {
         frame->show();
+        // Freed by its owner (a table that goes with its score table up): the dialog goes too,
+        // while it still holds its layer (a close already under way is left alone).
+        connect(frame, &QObject::destroyed, this, [this] {
+            if (DmMyDialog && DmMyDialog->GetFrame(m_katman, false) == this)
+                kapanisIste();
+        });
+    }
     // It is the newest child of the form anyway: no explicit raise.
     kurulumuBitir(sure, false);
+}
+
+TfrMyFrameDialog::~TfrMyFrameDialog()
+{
+    // The hosted frame is freed with this dialog's children, after this object is gone.
+    if (QWidget *f = m_frame.data())
+        disconnect(f, &QObject::destroyed, this, nullptr);
 }
 
 QWidget *TfrMyFrameDialog::OdakHedefi()

@@ -3,7 +3,8 @@
 // with the typing notices, a message from a contact with no open chat (the chat opens, its tab
 // and the chats tab are marked, the arrival notice shows while another window is active), three
 // chats in tabs and in their desktop forms, a contact removed and one removed and blocked from
-// the row menu; and bad input (10 000 characters pasted, control characters both ways).
+// the row menu; bad input (10 000 characters pasted, control characters both ways); and a
+// second client's friend going offline for the first when his messenger connection closes.
 
 #include "tests/support/CanliProgramTesti.h"
 #include "tests/support/TestSabitleri.h"
@@ -19,6 +20,8 @@
 #include "messenger/YazismaAlaniDmDialogsuz.h"
 #include "messenger/frmMesajGeldiYanSon.h"
 #include "messenger/frmOzel.h"
+#include "messenger/RecNickimBaslik.h"
+#include "room/frOdaSunucuDegistirKapat.h"
 #include "room/frTabAnaOdaIci.h"
 #include "tools/local_service/LocalServiceThread.h"
 #include "tools/local_service/MessengerService.h"
@@ -29,7 +32,10 @@
 #include "ui/plus/frMsgDialogPlus.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTest>
+
+#include <iostream>
 
 namespace {
 
@@ -368,4 +374,63 @@ TEST_F(MessengerSohbetProgramTest, EveryTimerOfTheRoomAndTheMessengerChatsIsPrec
     const ZamanlayiciTaramasi z = ZamanlayiciTaramasi::tara();
     EXPECT_TRUE(z.kaba.isEmpty()) << z.kaba.join(QLatin1Char('\n')).toStdString();
     EXPECT_GE(z.sureli, 10) << "the chats', the notice's, the connections' and the room's timers";
+}
+
+// A friend's messenger connection closes, when he closes his panel and when he goes back to the
+// start screen with the panel open: the service tells his friends, and the other client's list
+// shows him offline. Between the two he opens the panel again and shows online.
+TEST_F(MessengerSohbetProgramTest, AFriendWhoseConnectionClosesShowsOfflineOnTheOtherClient)
+{
+    messengerAc();
+    ASSERT_FALSE(HasFatalFailure());
+    ikinciAc();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto ayseAcar = [&] {
+        ikincide([&] { ASSERT_TRUE(messengerPaneliAc([](TKelvozTazuOrtak &) { return true; })); });
+    };
+    ikincide([&] { odayaGir(QStringLiteral("ayse"), QStringLiteral("ayse2024")); });
+    ASSERT_FALSE(HasFatalFailure());
+    ayseAcar();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto durum = [&] {
+        TMsnListeSatir *s = satir(QStringLiteral("AYSE"));
+        return s ? s->getOnlineDurum() : uint8_t(0);
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return durum() == kDurumOnline; }, kCap));
+
+    // Closed from its own header: the panel goes with its connection.
+    ikincide([&] {
+        QPointer<TKelvozTazuOrtak> p(form->findChild<TKelvozTazuOrtak *>());
+        ASSERT_TRUE(p);
+        p->NickimBaslik()->KapatIkonu()->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !p; }, kCap));
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    QElapsedTimer t;
+    t.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return durum() == kDurumOffline; }, kCap));
+    const qint64 kapatinca = t.elapsed();
+    EXPECT_EQ(satir(QStringLiteral("AYSE"))->getGercekOffline(), 1);
+
+    ayseAcar();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return durum() == kDurumOnline; }, kCap));
+
+    // Back to the start screen from the room's exit menu, the panel open.
+    ikincide([&] {
+        oda()->ResimDugmesi(QStringLiteral("iRCikis"))->activate();
+        TfrOdaSunucuDegistirKapat *m = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (m = katmanda<TfrOdaSunucuDegistirKapat>(1)) != nullptr; }, kCap));
+        ASSERT_EQ(m->Buton(2)->GetMyText(), S("Giriş Ekranına Dön"));
+        m->Buton(2)->activate();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !oda() && giris() && !giris()->onlineMod(); }, kCap));
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    t.restart();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return durum() == kDurumOffline; }, kCap));
+    const qint64 donunce = t.elapsed();
+    std::cout << "offline on the other client: " << kapatinca << " ms after the panel closed, " << donunce
+              << " ms after the start screen" << std::endl;
+    RecordProperty("offline_after_close_ms", int(kapatinca));
+    RecordProperty("offline_after_start_screen_ms", int(donunce));
 }

@@ -3,13 +3,16 @@
 // opens shows in the other's list; at one table they see each other's seat and badge, talk,
 // play animations, send gifts, vote and kick, start the game and leave it; a watcher sees the
 // table and keeps quiet at a table that is silent for watchers; a public or private line from
-// the other turns the table's top-left icon to its message form until its tab is seen.
+// the other turns the table's top-left icon to its message form until its tab is seen; an
+// invitation reaches a client whose table went with its score table up.
 
 #include "tests/shell/tables/MasaProgramOrtami.h"
 #include "tests/support/TestSabitleri.h"
 #include "tests/support/ProgramCerceveleri.h"
 
 #include "common/UiTexts.h"
+#include "messenger/KelvozTazuOrtak.h"
+#include "messenger/RecNickimBaslik.h"
 #include "okey/table/frOnline.h"
 #include "okey_core/table/MasaModeli.h"
 #include "protocol/session/requests/RoomRequests.h"
@@ -30,6 +33,7 @@
 #include "ui/base/Clock.h"
 #include "ui/controls/YazismaAlani.h"
 #include "ui/controls/frTabBaslik.h"
+#include "ui/dialogs/frMyFrameDialog.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -625,6 +629,58 @@ TEST_F(IkiIstemciSaatliMasaTest, ThePlayerOnTurnWhoLetsTheMoveTimeRunOutIsWarned
         ikincide(cikti);
         ayrilir();
     }
+}
+
+// An evening's journey: AYSE sits at DENEME's table and reads its score table; the owner puts
+// her off, so the table goes from her screen with the score table up; she reads the notice,
+// opens the messenger and closes it. Nothing is left on her dialog layers, and DENEME's
+// invitation to his table is shown to her, not refused.
+TEST_F(IkiIstemciMasaTest, AnInvitationAfterTheTableWentWithItsScoreTableUpIsShown)
+{
+    ikisiOdadaMasaAcik();
+    ASSERT_FALSE(HasFatalFailure());
+    TOyunMasasiYuzey *y = yuzey();
+    ikincide([&] {
+        masayaGel(1);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rozetli("AYSE"); }, kCap));
+        auto *o = dynamic_cast<TfrOnline *>(form->frOnline());
+        ASSERT_TRUE(o);
+        o->ScoreImageClick(); // her tap on the score image
+        ASSERT_TRUE(katmandaBekle<TfrMyFrameDialog>(6));
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rozetli("AYSE"); }, kCap));
+    y->NickMenuSecildi(2, "AYSE");
+    ikincide([&] {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() == nullptr && dmb()->BenimMasaNo == 0; }, kCap));
+        // The notice of the removal goes by itself.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !katmanMetni().isEmpty(); }, kCap));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return katmanda<TfrHintDialog>(1) == nullptr; }, kCap));
+        QPointer<TKelvozTazuOrtak> p(messengerPaneliAc([](TKelvozTazuOrtak &) { return true; }));
+        ASSERT_TRUE(p);
+        p->NickimBaslik()->KapatIkonu()->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !p; }, kCap));
+        for (int k = 1; k <= TDmMyDialog::kKatmanSayisi; ++k)
+            EXPECT_FALSE(dialog()->GetFrame(k, false)) << "layer " << k;
+    });
+    ASSERT_FALSE(HasFatalFailure());
+
+    y->HandleSurfaceButtonClick(7);
+    TfrDavetEtListe *d = katmandaBekle<TfrDavetEtListe>(1);
+    ASSERT_TRUE(d);
+    davetGonder(*d, "AYSE");
+    ASSERT_FALSE(HasFatalFailure());
+    ikincide([&] {
+        TfrMasaDavetiGelen *g = katmandaBekle<TfrMasaDavetiGelen>(1);
+        ASSERT_TRUE(g);
+        EXPECT_TRUE(g->zamanlayiciCalisiyor());
+        g->BiptalClick();
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    // Her own answer reaches him, once she gave it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sohbetteVar(QStringLiteral("AYSE ") + GetUiText(493)); }, kCap));
+    masadanAyril();
 }
 
 } // namespace

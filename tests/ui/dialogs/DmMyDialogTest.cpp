@@ -536,6 +536,23 @@ TEST_F(DmMyDialogTest, FrameDialogHostsTheCallersFrame)
     EXPECT_FALSE(dm->ekrandaDialogVarMi());
 }
 
+// A hosted frame its owner frees first (a table that goes with its score table up) takes its
+// dialog with it on the next turn: the layer is free again and nothing empty stays on screen.
+TEST_F(DmMyDialogTest, AFrameDialogGoesWhenItsHostedFrameIsFreedByItsOwner)
+{
+    auto *icerik = new QWidget;
+    QPointer<TfrMyFrameDialog> d = dm->MyFrameDialog(icerik, 0, 0, false, 6, 0, 300, 200, true);
+    ASSERT_TRUE(d);
+    delete icerik;
+    EXPECT_TRUE(d->isHidden());
+    tur();
+    flushDeletes();
+    EXPECT_TRUE(d.isNull());
+    EXPECT_EQ(dm->GetFrame(6, false), nullptr);
+    EXPECT_FALSE(dm->ekrandaDialogVarMi());
+    EXPECT_EQ(dm->EnUsttekiKatmanNo(), 0);
+}
+
 // A dialog shows at exactly the size its caller computes (rounded on its own, halves to the even
 // neighbour) and is centred by the same rounding: a 297-wide panel on an 800-wide form stands at
 // 252 (251.5 rounded), not 296 wide. Sizes and places written out for the 800 x 480 form.
