@@ -175,7 +175,7 @@ int TLyMasa::BosYerNoVer() const
 QString TLyMasa::GosterilenNick(int i) const
 {
     const TKoltuk *k = Koltuk(i);
-    return k ? NickLowerCase(k->getNick()) : QString();
+    return k ? AsciiLowerCase(k->getNick()) : QString();
 }
 
 TMasaNickler TLyMasa::MasaNickleriVer() const
