@@ -22,21 +22,6 @@ QString AsciiLowerCase(const QString &text)
     return out;
 }
 
-QString NickLowerCase(const QString &text)
-{
-    // The Turkish locale's lowering: the two I's are its only own rule; everything else lowers as
-    // Unicode says. Done here rather than through QLocale, whose result depends on whether Qt
-    // was built with ICU (without it İ would become i with a combining dot and I a dotted i).
-    QString out = text;
-    for (QChar &c : out) {
-        if (c.unicode() == u'I')
-            c = QChar(u'\u0131'); // ı
-        else if (c.unicode() == u'\u0130') // İ
-            c = QChar(u'i');
-    }
-    return out.toLower();
-}
-
 QString TrimControl(const QString &text)
 {
     qsizetype b = 0;

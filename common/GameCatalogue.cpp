@@ -530,7 +530,7 @@ QString ShortenLowerWithDots(const QString &text, bool lowerFirst, uint8_t maxim
     QString out;
     out.reserve(n + 2);
     if (n > 0)
-        out = lowerFirst ? NickLowerCase(text.left(n)) : text.left(1) + NickLowerCase(text.mid(1, n - 1));
+        out = lowerFirst ? AsciiLowerCase(text.left(n)) : text.left(1) + AsciiLowerCase(text.mid(1, n - 1));
     if (m > maximum)
         out += QStringLiteral("..");
     return out;

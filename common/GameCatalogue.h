@@ -181,8 +181,8 @@ QString ScoreRankImageName(TOyunNo game, int32_t score);
 bool IsDigitChar(QChar c);
 bool IsGuestNick(const QString &nick);
 QString NickToDigitString(const QString &nick);
-// The first `maximum` characters of a nick lowered as the lists lower nicks (the first kept as it
-// is unless lowerFirst), with ".." after it when the nick was longer.
+// The first `maximum` characters of a nick with A to Z lowered (the first kept as it is unless
+// lowerFirst; Turkish letters always as typed), with ".." after it when the nick was longer.
 QString ShortenLowerWithDots(const QString &text, bool lowerFirst, uint8_t maximum);
 
 // ---- Bits of a packed byte (bit numbers from 1 at the least significant bit) ----

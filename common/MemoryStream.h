@@ -48,7 +48,7 @@ public:
     size_t size() const { return m_data.size(); }
     size_t position() const { return m_pos; }
     size_t remaining() const { return m_pos < m_data.size() ? m_data.size() - m_pos : 0; }
-    // Positions past the end are allowed (as in the original streams); reads there fail.
+    // A position past the end may be set (seeking never fails); reads there fail.
     void seek(size_t pos) { m_pos = pos; }
     // Cuts or zero-extends the stream; the position is kept at most at the new size. Inline:
     // the cipher grows every outgoing frame's stream with it.

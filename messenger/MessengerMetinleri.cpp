@@ -174,17 +174,12 @@ QString SanitizeNick(const QString &text)
 
 QString CapitalizeFirstLetter(const QString &text)
 {
-    // The nick lowered as every list lowers nicks; its first letter back in capitals the Turkish
-    // way (i to İ, ı to I).
-    QString sonuc = NickLowerCase(text);
+    // A to Z lowered as every list lowers nicks; the first character raised only when it is a to z.
+    QString sonuc = AsciiLowerCase(text);
     if (!sonuc.isEmpty()) {
-        const QChar c = sonuc[0];
-        if (c == QChar(u'i'))
-            sonuc[0] = QChar(u'\u0130');
-        else if (c == QChar(u'\u0131'))
-            sonuc[0] = QChar(u'I');
-        else if (c.isLower() && c.toUpper().isUpper())
-            sonuc[0] = c.toUpper();
+        const char16_t u = sonuc[0].unicode();
+        if (u >= u'a' && u <= u'z')
+            sonuc[0] = QChar(char16_t(u - 32));
     }
     return sonuc;
 }

@@ -22,6 +22,6 @@ inline QString Msn(int n) { return GetMessengerText(n); }
 // The result has as many units as the input.
 QString SanitizeNick(const QString &text);
 
-// The nick lowered as the lists lower nicks (NickLowerCase), then its first letter raised (i to İ,
-// ı to I); digits and signs unchanged.
+// The nick with A to Z lowered (AsciiLowerCase), then its first character raised when it is a to z;
+// Turkish letters, digits and signs unchanged ("ALİ" gives "Ali" with its İ as it was).
 QString CapitalizeFirstLetter(const QString &text);

@@ -176,7 +176,7 @@ int TLyMasa::BosYerNoVer() const
 QString TLyMasa::GosterilenNick(int i) const
 {
     const TKoltuk *k = Koltuk(i);
-    return k ? NickLowerCase(k->getNick()) : QString();
+    return k ? AsciiLowerCase(k->getNick()) : QString();
 }
 
 TLyMasa::TNickYazisi TLyMasa::NickYazisi(int i) const

@@ -122,7 +122,7 @@ void TMasaBekleme::yenile()
     for (int i = 0; i < 4; ++i) {
         m_koltuklar[size_t(i)]->setVisible(i < koltuk);
         m_koltuklar[size_t(i)]->setText(m_nickler[size_t(i)].isEmpty() ? QStringLiteral("-")
-                                                                        : NickLowerCase(m_nickler[size_t(i)]));
+                                                                        : AsciiLowerCase(m_nickler[size_t(i)]));
     }
     const int bas = std::max(0, int(m_satirlar.size()) - 5);
     m_sohbet->setText(m_satirlar.mid(bas).join(QLatin1Char('\n')));

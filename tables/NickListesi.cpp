@@ -104,7 +104,7 @@ void TOyunSatir::Goster(const TOyunSatirVeri &veri)
     const bool nickDegisti = k.Nick != m_kisi.Nick || k.OpNo != m_kisi.OpNo;
     m_kisi = k;
     if (nickDegisti) {
-        LNick->setText(NickLowerCase(k.Nick));
+        LNick->setText(AsciiLowerCase(k.Nick));
         fontStili(LNick, k.OpNo == 1, k.OpNo == 1 || k.OpNo == 2);
     }
     LPuan->setText(QString::number(k.Puan));
@@ -210,7 +210,7 @@ void TChatSatir::Goster(const TChatSatirVeri &veri)
 {
     const TChatKisi &k = veri.Kisi;
     m_kisi = k;
-    LNick->setText(NickLowerCase(k.Nick));
+    LNick->setText(AsciiLowerCase(k.Nick));
     ui::AlphaColor renk = 0xFF000000;
     if (k.Cinsiyet == 1)
         renk = 0xFFFF0000;

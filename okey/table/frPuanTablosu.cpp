@@ -87,7 +87,7 @@ std::vector<PuanSatiri> PuanTablosuSatirlari(const OyunOrtakModel &m, const std:
 {
     std::vector<PuanSatiri> r;
     r.push_back({TStBaslik,
-                 {NickLowerCase(nick[0]), NickLowerCase(nick[1]), NickLowerCase(nick[2]), NickLowerCase(nick[3])},
+                 {AsciiLowerCase(nick[0]), AsciiLowerCase(nick[1]), AsciiLowerCase(nick[2]), AsciiLowerCase(nick[3])},
                  0xFF000000,
                  false});
     for (int el = 1; el <= m.kacinciEl(); ++el) {
@@ -115,11 +115,11 @@ PuanSatiri KazananSatiri(const OyunOrtakModel &m, const std::array<QString, 4> &
     // The sides: each seat alone, or seats 0+1 and 2+3 with partners.
     std::vector<std::pair<int64_t, QString>> taraflar;
     if (m.getEsli()) {
-        taraflar.push_back({int64_t(t[0]) + t[1], NickLowerCase(nick[0]) + QStringLiteral(" - ") + NickLowerCase(nick[1])});
-        taraflar.push_back({int64_t(t[2]) + t[3], NickLowerCase(nick[2]) + QStringLiteral(" - ") + NickLowerCase(nick[3])});
+        taraflar.push_back({int64_t(t[0]) + t[1], AsciiLowerCase(nick[0]) + QStringLiteral(" - ") + AsciiLowerCase(nick[1])});
+        taraflar.push_back({int64_t(t[2]) + t[3], AsciiLowerCase(nick[2]) + QStringLiteral(" - ") + AsciiLowerCase(nick[3])});
     } else {
         for (size_t s = 0; s < 4; ++s)
-            taraflar.push_back({t[s], NickLowerCase(nick[s])});
+            taraflar.push_back({t[s], AsciiLowerCase(nick[s])});
     }
     int64_t enAz = taraflar.front().first;
     for (const auto &x : taraflar)

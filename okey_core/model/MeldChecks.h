@@ -36,7 +36,7 @@ bool setTesti(std::span<const TRakamRenk> ham, TRakamRenk okey);
 // Run test: GrupSeriYukari, GrupSeriAsagi or GrupYok. At least two cells; the non-okey tiles
 // share the value colour and follow one another by number (okeys fill the steps between and
 // after them), with the wrap rule above. A group whose only non-okey tile is its last cell is
-// not a run (as in the rack's original reading). When the direction is not fixed by two
+// not a run (so the rack's group check, GrupMu2, counts it). When the direction is not fixed by two
 // non-okey tiles, upwards is taken when it fits, else downwards.
 TGrupTuru seriTesti(std::span<const TRakamRenk> ham, TRakamRenk okey, TOkeyOyunTur tur);
 

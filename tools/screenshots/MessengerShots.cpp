@@ -25,8 +25,8 @@ struct MsnSahne : MessengerSahnesi
     void girisYap()
     {
         kendiProfili(QStringLiteral("İzmir"));
-        const char *adlar[] = {"ayşe", "BURAK", "CEREN", "Çağla", "EMRE", "FATMA", "GÖKHAN", "HAKAN",
-                               "IREM", "İLKER", "KEREM", "LEYLA", "MERT", "NAZLI", "ÖMER", "ŞULE",
+        const char *adlar[] = {"ayşe", "BURAK", "CEREN", "Çağla", "EMRE", "FATMA", "GOKHAN", "HAKAN",
+                               "IREM", "ILKER", "KEREM", "LEYLA", "MERT", "NAZLI", "OMER", "SULE",
                                "TUNA", "UFUK", "ZEYNEP", "deniz", "selin", "okan", "pınar", "rüya"};
         QByteArray liste(1, char(std::size(adlar)));
         for (const char *a : adlar)

@@ -35,22 +35,22 @@ QImage cek(const ShotContext &ctx, OdaOrtami &o)
 
 void doldur(OdaOrtami &o)
 {
-    o.doldur({odaortami::kisiPaketi(S("Ayşe0"), 2500), odaortami::kisiPaketi(S("ÇAĞLA1"), 7001),
-              odaortami::kisiPaketi(S("Mert7"), 1501), odaortami::kisiPaketi(S("İLKER5"), 250000),
+    o.doldur({odaortami::kisiPaketi(S("Ayşe0"), 2500), odaortami::kisiPaketi(S("CAGLA1"), 7001),
+              odaortami::kisiPaketi(S("Mert7"), 1501), odaortami::kisiPaketi(S("ILKER5"), 250000),
               odaortami::kisiPaketi(S("Gülşen10"), 1200)});
 }
 
 void sohbet(OdaOrtami &o)
 {
     o.oda->OzelMesajAc(S("Ayşe0"), 1);
-    o.oda->OzelMesajAc(S("ÇAĞLA1"), 0);
+    o.oda->OzelMesajAc(S("CAGLA1"), 0);
     o.oda->OzelMesajAc(S("Mert7"), 0);
     IOzelPaneller *p = o.oda->OzelPaneller();
     p->OzelMesajGeldi(S("Ayşe0"), S("DENEME : Selam Ayşe, masa açıyorum gelir misin?"), 0xFF000000, false);
     p->OzelMesajGeldi(S("Ayşe0"), S("Ayşe0 > Olur, iki dakikaya geliyorum."), 0xFF000080, true);
     p->OzelMesajGeldi(S("Ayşe0"), S("DENEME : Tamam, 12 numaralı masa. Şimdiden iyi oyunlar!"), 0xFFD1200B, false);
     p->OzelMesajGeldi(S("Ayşe0"), S("Ayşe0 > Teşekkürler, sana da :)"), 0xFF04840D, true);
-    p->OzelMesajGeldi(S("ÇAĞLA1"), S("ÇAĞLA1 > Çok güzel oynadın, tebrikler!"), 0xFF000080, true);
+    p->OzelMesajGeldi(S("CAGLA1"), S("CAGLA1 > Çok güzel oynadın, tebrikler!"), 0xFF000080, true);
     p->YaziyorGoster(S("Ayşe0"), S("Mesaj yazıyor..."));
 }
 
@@ -107,10 +107,10 @@ QImage renderPrivateRefusedAndLeft(const ShotContext &ctx)
     doldur(o);
     sohbet(o);
     odaortami::Bytes r{0xA3, 1};
-    odaortami::putStr(r, S("ÇAĞLA1"));
+    odaortami::putStr(r, S("CAGLA1"));
     o.ver(r);
-    o.oda->OzelPaneller()->YazmaIzinIsleriAyarla(S("ÇAĞLA1")); // as the event sink does on event 22
-    o.oda->Ozeller()->Basliklar()->BuBaslikVarMi(S("ÇAĞLA1"), 1);
+    o.oda->OzelPaneller()->YazmaIzinIsleriAyarla(S("CAGLA1")); // as the event sink does on event 22
+    o.oda->Ozeller()->Basliklar()->BuBaslikVarMi(S("CAGLA1"), 1);
     return cek(ctx, o);
 }
 
@@ -128,7 +128,7 @@ QImage renderProfile(const ShotContext &ctx, bool own)
 {
     OdaOrtami o;
     doldur(o);
-    TProfilBilgisi b = bilgi(own ? QStringLiteral("DENEME") : S("ÇAĞLA1"));
+    TProfilBilgisi b = bilgi(own ? QStringLiteral("DENEME") : S("CAGLA1"));
     auto *f = new TfrProfil(o.kabuk, b);
     o.dialog->MyFrameDialog(f, 0, f->YukseklikOrani(), false, 1);
     f->SonradanAyarla();
@@ -150,7 +150,7 @@ QImage renderStatistics(const ShotContext &ctx, bool own)
     o.kabuk.ayar[QStringLiteral("oynanan")] = 7;
     o.kabuk.ayar[QStringLiteral("kazanilan")] = 4;
     o.kabuk.ayar[QStringLiteral("kacilan")] = 1;
-    o.oda->NickimeTikladimOrtak(own ? QStringLiteral("DENEME") : S("ÇAĞLA1"));
+    o.oda->NickimeTikladimOrtak(own ? QStringLiteral("DENEME") : S("CAGLA1"));
     return cek(ctx, o);
 }
 

@@ -37,7 +37,7 @@ QImage cek(const ShotContext &ctx, OdaOrtami &o)
 void doldur(OdaOrtami &o)
 {
     std::vector<odaortami::Bytes> p;
-    static const char *adlar[] = {"Ayşe", "ÇAĞLA", "emre", "ŞENOL", "Ömer", "İLKER", "zeynep", "Mert"};
+    static const char *adlar[] = {"Ayşe", "CAGLA", "emre", "SENOL", "Ömer", "ILKER", "zeynep", "Mert"};
     for (int i = 0; i < 40; ++i)
         p.push_back(odaortami::kisiPaketi(QString::fromUtf8(adlar[i % 8]) + QString::number(i), (i * 7919) % 900000));
     o.doldur(p);

@@ -31,7 +31,7 @@ QImage cek(const ShotContext &ctx, OdaOrtami &o)
 void doldur(OdaOrtami &o, int n)
 {
     std::vector<odaortami::Bytes> p;
-    static const char *adlar[] = {"Ayşe", "ÇAĞLA", "emre", "ŞENOL", "Ömer", "İLKER", "zeynep", "Mert", "Büşra",
+    static const char *adlar[] = {"Ayşe", "CAGLA", "emre", "SENOL", "Ömer", "ILKER", "zeynep", "Mert", "Büşra",
                                   "ogün", "Gülşen", "Hakan", "Sevgi", "Tuna", "Ufuk", "Yasemin", "Deniz", "Kaan"};
     for (int i = 0; i < n; ++i) {
         const QString ad = QString::fromUtf8(adlar[i % std::size(adlar)]) + QString::number(i);

@@ -86,12 +86,12 @@ struct MasaSahnesi
 QImage renderTableListFew(const ShotContext &ctx)
 {
     MasaSahnesi s;
-    s.masa(1, {"ALİ", "", "VELİ", ""});                                   // waiting for players
-    s.masa(2, {"AYŞE", "FATMA", "GÜLŞEN", "ÇAĞRI"}, false, true, 11);      // full and running
-    s.masa(3, {"MEHMET", "", "ZEYNEP", "KEMAL"}, false, true);            // a seat free mid-game
-    s.masa(4, {"ÖZGÜR", "", "", ""}, true);                               // private
-    s.masa(5, {"İLKNUR", "ŞÜKRÜ", "", "UĞUR"}, true, true, 7);            // private, a seat free mid-game
-    s.masa(6, {"BILGISAYAR1", "BILGISAYAR2", "BILGISAYAR3", ""});          // the room's kept table
+    s.masa(1, {"ALI", "", "VELI", ""});                                // waiting for players
+    s.masa(2, {"AYSE", "FATMA", "GULSEN", "CAGRI"}, false, true, 11);  // full and running
+    s.masa(3, {"MEHMET", "", "ZEYNEP", "KEMAL"}, false, true);         // a seat free mid-game
+    s.masa(4, {"OZGUR", "", "", ""}, true);                            // private
+    s.masa(5, {"ILKNUR", "SUKRU", "", "UGUR"}, true, true, 7);         // private, a seat free mid-game
+    s.masa(6, {"BILGISAYAR1", "BILGISAYAR2", "BILGISAYAR3", ""});       // the room's kept table
     s.liste->MasalariSiraliDiz(true);
     return s.resim(ctx);
 }
@@ -112,12 +112,12 @@ QImage renderTableListMany(const ShotContext &ctx)
 QImage renderTableWaiting(const ShotContext &ctx)
 {
     MasaSahnesi s;
-    s.masa(6, {"SAHİP", "", "", ""});
-    for (const char *n : {"SAHİP"})
+    s.masa(6, {"SAHIP", "", "", ""});
+    for (const char *n : {"SAHIP"})
         s.ortam->kisi(QString::fromUtf8(n), 1500, 6, 0, true, true);
     s.ortam->dmb->BenimMasaNo = 6;
     s.olaylar->HandleSatAtTable(true, 6, 1, 0, 0, 1, {}, 0);
-    for (auto [n, y] : {std::pair{"ŞEYMA", "2"}, {"GÖKÇE", "3"}}) {
+    for (auto [n, y] : {std::pair{"SEYMA", "2"}, {"GOKCE", "3"}}) {
         s.ortam->kisi(QString::fromUtf8(n), 1200);
         s.olaylar->HandleTableEvent(49, QString::fromUtf8(n), "6", y, {}, {});
     }
@@ -128,9 +128,9 @@ QImage renderTableWaiting(const ShotContext &ctx)
 QImage renderTableInvitationIncoming(const ShotContext &ctx)
 {
     MasaSahnesi s;
-    s.masa(2, {"DAVETÇİ", "", "", ""}, true);
-    s.ortam->kisi(QString::fromUtf8("DAVETÇİ"), 1500, 2, 0, true, true);
-    s.olaylar->HandleTableEvent(63, QString::fromUtf8("DAVETÇİ"), "2", "1", "1", "1");
+    s.masa(2, {"DAVETCI", "", "", ""}, true);
+    s.ortam->kisi(QString::fromUtf8("DAVETCI"), 1500, 2, 0, true, true);
+    s.olaylar->HandleTableEvent(63, QString::fromUtf8("DAVETCI"), "2", "1", "1", "1");
     return s.resim(ctx);
 }
 
@@ -140,7 +140,7 @@ QImage renderTableInviteList(const ShotContext &ctx)
     s.masa(2, {"DENEME", "", "", ""});
     s.ortam->dmb->BenimMasaNo = 2;
     for (int i = 0; i < 14; ++i)
-        s.ortam->kisi(QStringLiteral("ÜYE%1").arg(i, 2, 10, QLatin1Char('0')), 900 + 97 * i);
+        s.ortam->kisi(QStringLiteral("UYE%1").arg(i, 2, 10, QLatin1Char('0')), 900 + 97 * i);
     s.olaylar->DavetListesiniGoster();
     return s.resim(ctx);
 }

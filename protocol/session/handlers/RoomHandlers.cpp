@@ -163,8 +163,8 @@ void HandleNickListEntry(TDMBaglantiIsleri &dmb, TOdaTrafigiDurumu &durum, const
         if (liste)
             liste->Ekle(k, false, 3, durum.zNow);
     }
-    // The original yields to the user interface every 69 entries; this client never pumps events
-    // inside a handler, so the counter is only kept.
+    // The entries are counted in rounds of 69 (the session's kisisay). This client never pumps
+    // events inside a handler, so no round hands the user interface a turn: the count is only kept.
     if (++dmb.kisisay >= kYieldEvery)
         dmb.kisisay = 0;
 }

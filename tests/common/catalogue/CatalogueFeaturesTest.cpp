@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/AsciiText.h"
 #include "common/GameCatalogue.h"
 #include "common/ServiceConfig.h"
 
@@ -339,6 +340,42 @@ TEST(Catalogue, GuestNicks)
         EXPECT_EQ(IsGuestNick(nick), guest) << nick.toStdString();
 }
 
+// The server upper-cases nicks A to Z only, and every nick shown in small letters is lowered back
+// A to Z only: "ALI" reads "ali" again, never "alı"; Turkish letters stay as their owner typed them.
+// The columns: the whole nick lowered, then the three cuts the screens use (a balloon's 4 and a
+// badge's 7 characters, all lowered; the room bar's 15 with the first character kept).
+TEST(Catalogue, NicksAreLoweredAToZOnly)
+{
+    struct Satir
+    {
+        const char *nick, *kucuk, *balon4, *rozet7, *bar15;
+    };
+    const Satir satirlar[] = {
+        {"ALI", "ali", "ali", "ali", "Ali"},
+        {"ELIF44", "elif44", "elif..", "elif44", "Elif44"},
+        {"SELIN", "selin", "seli..", "selin", "Selin"},
+        {"IIKLMNOP", "iiklmnop", "iikl..", "iiklmno..", "Iiklmnop"},
+        {"İSMAİL", "İsmaİl", "İsma..", "İsmaİl", "İsmaİl"},
+        {"ŞENOL", "Şenol", "Şeno..", "Şenol", "Şenol"},
+        {"ışıK", "ışık", "ışık", "ışık", "ışık"},
+        {"DENEME", "deneme", "dene..", "deneme", "Deneme"},
+        {"BILGISAYARIMIZIN1", "bilgisayarimizin1", "bilg..", "bilgisa..", "Bilgisayarimizi.."},
+        {"", "", "", "", ""},
+    };
+    for (const Satir &s : satirlar) {
+        const QString nick = QString::fromUtf8(s.nick);
+        EXPECT_EQ(AsciiLowerCase(nick), QString::fromUtf8(s.kucuk)) << s.nick;
+        EXPECT_EQ(ShortenLowerWithDots(nick, true, 4), QString::fromUtf8(s.balon4)) << s.nick;
+        EXPECT_EQ(ShortenLowerWithDots(nick, true, 7), QString::fromUtf8(s.rozet7)) << s.nick;
+        EXPECT_EQ(ShortenLowerWithDots(nick, false, 15), QString::fromUtf8(s.bar15)) << s.nick;
+        // Without the lower-first flag only the first character differs from the flagged form.
+        const QString hepsi = ShortenLowerWithDots(nick, true, 255);
+        const QString ilkiKalir = ShortenLowerWithDots(nick, false, 255);
+        EXPECT_EQ(hepsi, AsciiLowerCase(nick)) << s.nick;
+        EXPECT_EQ(ilkiKalir, nick.left(1) + hepsi.mid(1)) << s.nick;
+    }
+}
+
 TEST(Catalogue, NickTextsAndBits)
 {
     EXPECT_EQ(NickToDigitString(QStringLiteral("Ab")), QStringLiteral("6598"));
@@ -352,11 +389,6 @@ TEST(Catalogue, NickTextsAndBits)
     EXPECT_EQ(ShortenLowerWithDots(QStringLiteral("Ahmet"), true, 3), QStringLiteral("ahm.."));
     EXPECT_EQ(ShortenLowerWithDots(QStringLiteral("Ahmet"), false, 5), QStringLiteral("Ahmet"));
     EXPECT_EQ(ShortenLowerWithDots(QStringLiteral("Ahmet"), true, 9), QStringLiteral("ahmet"));
-    EXPECT_EQ(ShortenLowerWithDots(QStringLiteral("AHMET"), false, 9), QStringLiteral("Ahmet"));
-    EXPECT_EQ(ShortenLowerWithDots(QStringLiteral("İZMİR"), true, 9), QStringLiteral("izmir"));
-    EXPECT_EQ(ShortenLowerWithDots(QStringLiteral("IŞIK"), true, 9), QStringLiteral("ışık"));
-    EXPECT_EQ(ShortenLowerWithDots(QStringLiteral("İSMAİL"), false, 4), QStringLiteral("İsma.."));
-    EXPECT_EQ(ShortenLowerWithDots(QString(), true, 3), QString());
     EXPECT_EQ(ShortenLowerWithDots(QStringLiteral("Ab"), false, 0), QStringLiteral(".."));
 
     EXPECT_EQ(BitMaskOf(0), 1);

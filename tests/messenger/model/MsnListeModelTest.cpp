@@ -92,7 +92,7 @@ TEST(MsnListeModel, EqualNamesInDifferentStatesSortStably)
     l.m.sirala();
     const QStringList s = l.sira(1);
     EXPECT_EQ(s.last(), QStringLiteral("ali")); // the offline one last
-    EXPECT_EQ(l.m.getBaslik(1)->Satir(0)->getNickLabelTxt(), QString::fromUtf8("Alı")); // "ALI" lowered the Turkish way
+    EXPECT_EQ(l.m.getBaslik(1)->Satir(0)->getNickLabelTxt(), QStringLiteral("Ali")); // "ALI" as its owner typed it
 }
 
 TEST(MsnListeModel, LookupIgnoresOnlyAsciiCase)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 TEST(MessengerMetinleri, TableHasExactly113TextsAndNothingOutside)
 {
     for (int n = 1; n <= 113; ++n)
@@ -49,13 +51,25 @@ TEST(MessengerMetinleri, SanitizeNickTable)
     EXPECT_EQ(SanitizeNick(on7).size(), 17);
 }
 
+// A to Z lowered, then the first character raised only when it is a to z: a nick the server
+// upper-cased reads as its owner typed it, and Turkish letters stay as they are.
 TEST(MessengerMetinleri, CapitalizeFirstLetter)
 {
-    EXPECT_EQ(CapitalizeFirstLetter(QStringLiteral("AHMET")), QStringLiteral("Ahmet"));
-    EXPECT_EQ(CapitalizeFirstLetter(QStringLiteral("1ABC")), QStringLiteral("1abc"));
-    EXPECT_EQ(CapitalizeFirstLetter(QStringLiteral("İPEK")), QStringLiteral("İpek"));
-    EXPECT_EQ(CapitalizeFirstLetter(QStringLiteral("İSMAİL")), QStringLiteral("İsmail"));
-    EXPECT_EQ(CapitalizeFirstLetter(QStringLiteral("IŞIK")), QStringLiteral("Işık"));
-    EXPECT_EQ(CapitalizeFirstLetter(QStringLiteral("çağrı")), QStringLiteral("Çağrı"));
-    EXPECT_EQ(CapitalizeFirstLetter(QString()), QString());
+    const std::pair<const char *, const char *> satirlar[] = {
+        {"ALI", "Ali"},
+        {"ELIF44", "Elif44"},
+        {"SELIN", "Selin"},
+        {"IIKLMNOP", "Iiklmnop"},
+        {"İSMAİL", "İsmaİl"},
+        {"ALİ", "Alİ"},
+        {"ŞENOL", "Şenol"},
+        {"ışıK", "ışık"}, // a Turkish small first letter is not raised
+        {"çağrı", "çağrı"},
+        {"DENEME", "Deneme"},
+        {"deneme", "Deneme"},
+        {"1ABC", "1abc"},
+        {"", ""},
+    };
+    for (const auto &[giren, cikan] : satirlar)
+        EXPECT_EQ(CapitalizeFirstLetter(QString::fromUtf8(giren)), QString::fromUtf8(cikan)) << giren;
 }

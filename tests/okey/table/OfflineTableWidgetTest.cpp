@@ -123,7 +123,7 @@ TEST(ScoreTable, RowsTitleAndPartnersRow)
     const auto rows = PuanTablosuSatirlari(m, {"ALI", "Veli_9", "CAN", "Ece"});
     ASSERT_EQ(rows.size(), 4u); // header, hand 1, totals, partners
     EXPECT_EQ(rows[0].tur, TStBaslik);
-    EXPECT_EQ(rows[0].hucreler, (QStringList{QString::fromUtf8("alı"), "veli_9", "can", "ece"})); // the Turkish way
+    EXPECT_EQ(rows[0].hucreler, (QStringList{"ali", "veli_9", "can", "ece"})); // A to Z lowered
     EXPECT_EQ(rows[1].hucreler, (QStringList{"-101", "202", "40", "17"}));
     EXPECT_EQ(rows[2].tur, TStAltBaslik);
     EXPECT_EQ(rows[2].renk, 0xFF000080u);
@@ -180,9 +180,9 @@ TEST(ScoreTable, LongNicksFitTheirColumnsOrEndInAnEllipsis)
     for (uint8_t s = 0; s < 4; ++s)
         m.herElPuanEkle(s, 1, -1000 + 7 * s);
     const auto rows = PuanTablosuSatirlari(m, {QStringLiteral("Bilgisayar13"), QStringLiteral("Bilgisayar14"),
-                                               QString::fromUtf8("ÇAĞLA1"), QString::fromUtf8("İSMAİL")});
+                                               QStringLiteral("IIKLMNOP"), QString::fromUtf8("İSMAİL")});
     EXPECT_EQ(rows[0].hucreler, (QStringList{QStringLiteral("bilgisayar13"), QStringLiteral("bilgisayar14"),
-                                             QString::fromUtf8("çağla1"), QStringLiteral("ismail")}));
+                                             QStringLiteral("iiklmnop"), QString::fromUtf8("İsmaİl")}));
     TfrPuanTablosu t(1.0, 1.0, 6, true);
     t.satirlariEkle(rows);
     t.resize(320, 240);

@@ -536,7 +536,7 @@ TEST_F(TekBasinaOnline, EachHandsResultAndTheFinalScoreTableStayReadableBeforeTh
     QStringList kazananlar;
     for (uint8_t s = 0; s < 4; ++s)
         if (puan[s] == enAz)
-            kazananlar << NickLowerCase(altYapi()->NickVer(s));
+            kazananlar << AsciiLowerCase(altYapi()->NickVer(s));
     EXPECT_EQ(son->satirMetinleri(5), (QStringList{QStringLiteral("Kazanan"), kazananlar.join(QStringLiteral(", "))}));
     ekran("online_final_score_table.png");
 

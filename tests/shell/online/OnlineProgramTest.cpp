@@ -1517,7 +1517,7 @@ TEST_F(OnlineProgramTest, ARoomOfFiveThousandOnTheRoomScreen)
     auto *satir = qobject_cast<TOyunSatir *>(liste->NickSatiri(QStringLiteral("YENIGELEN")));
     ASSERT_TRUE(satir);
     EXPECT_EQ(satir->LMasa->text(), QStringLiteral("7 i"));
-    EXPECT_EQ(satir->LNick->text(), QString::fromUtf8("yenıgelen")); // lowered the Turkish way: I to ı
+    EXPECT_EQ(satir->LNick->text(), QStringLiteral("yenigelen")); // as its owner typed it: I back to i
     EXPECT_EQ(satir->LPuan->text(), QStringLiteral("4242"));
     sunucuda(0, [](localsvc::GameServer &g) { g.crowdLeaves(QStringLiteral("YENIGELEN")); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return liste->NickSirasi(QStringLiteral("YENIGELEN")) < 0; }, kCap));

@@ -58,6 +58,9 @@ TEST_F(MasaProgramTest, TablesOfARoomFromEntryToTheBestTable)
     EXPECT_EQ(masalar()->Masa(1)->MasaRenkStr(), "mg_1" + kabuk()->KaynakStrVer());
     EXPECT_EQ(masalar()->Masa(2)->MasaRenkStr(), "mg_3" + kabuk()->KaynakStrVer());
     EXPECT_EQ(masalar()->Masa(1)->MasaNickleriVer(), (TMasaNickler{"ALI", "", "VELI", ""}));
+    // Under the seats the nicks read as their owners typed them: the server's capital I is an i.
+    EXPECT_EQ(masalar()->Masa(1)->GosterilenNick(0), QStringLiteral("ali"));
+    EXPECT_EQ(masalar()->Masa(1)->GosterilenNick(2), QStringLiteral("veli"));
     EXPECT_TRUE(masalar()->isVisible());
     ekran("tables_room_entry.png");
 

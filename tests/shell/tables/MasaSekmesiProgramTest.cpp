@@ -239,6 +239,9 @@ TEST_F(MasaSekmesiProgramTest, ThePlayerMenuRowsDoWhatTheySay)
 
     // A table chat line of ALI's: in the chat area and, as plain text, in his balloon.
     const uint8_t ali = y->NickEkranYerNoVer("ALI");
+    // His badge shows the nick as he typed it, the server's capital I an i again.
+    ASSERT_TRUE(y->skorNick(ali));
+    EXPECT_EQ(y->skorNick(ali)->GosterilenNick(), QStringLiteral("ali"));
     sunucuda([&](localsvc::GameServer &g) {
         ASSERT_TRUE(g.saysAtTable(0, QStringLiteral("ALI"), QStringLiteral("kolay gelsin"), 0xFF0000FF, true));
     });
@@ -257,6 +260,7 @@ TEST_F(MasaSekmesiProgramTest, ThePlayerMenuRowsDoWhatTheySay)
     liste->Yenile();
     auto *satir = qobject_cast<TOyunSatir *>(liste->NickSatiri(QStringLiteral("ALI")));
     ASSERT_TRUE(satir);
+    EXPECT_EQ(satir->LNick->text(), QStringLiteral("ali"));
     EXPECT_EQ(satir->LPuan->text(), QStringLiteral("1000"));
     EXPECT_EQ(satir->LMasa->text(), QStringLiteral("%1 o").arg(dmb()->BenimMasaNo));
     ekran("table_people_list.png");

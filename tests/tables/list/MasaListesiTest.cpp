@@ -146,23 +146,24 @@ TEST_F(MasaListesiTest, TablePictureFollowsTheState)
     EXPECT_TRUE(m->OzellikYazisi().contains("B:11")) << m->OzellikYazisi().toStdString();
 }
 
-// The seats show their nicks in small letters, the Turkish capitals too; a free seat shows none.
+// The seats show their nicks with A to Z in small letters (the server raised only those), other
+// letters as typed; a free seat shows none.
 TEST_F(MasaListesiTest, SeatsShowTheirNicksInSmallLetters)
 {
-    liste->MasaOlustur(3, QString::fromUtf8("ÇAĞLA1"), 1000, 0, 1, ozellik(), true, false);
+    liste->MasaOlustur(3, QStringLiteral("ELIF44"), 1000, 0, 1, ozellik(), true, false);
     liste->AdamiMasayaKoy(3, QString::fromUtf8("İSMAİL"), 1000, 1, 1, false, true);
     liste->AdamiMasayaKoy(3, QStringLiteral("Bilgisayar13"), 1000, 2, 1, false, true);
     TLyMasa *m = liste->Masa(3);
     ASSERT_TRUE(m);
-    EXPECT_EQ(m->GosterilenNick(0), QString::fromUtf8("çağla1"));
-    EXPECT_EQ(m->GosterilenNick(1), QStringLiteral("ismail"));
+    EXPECT_EQ(m->GosterilenNick(0), QStringLiteral("elif44"));
+    EXPECT_EQ(m->GosterilenNick(1), QString::fromUtf8("İsmaİl"));
     EXPECT_EQ(m->GosterilenNick(2), QStringLiteral("bilgisayar13"));
     EXPECT_EQ(m->GosterilenNick(3), QString());
     EXPECT_EQ(m->MasaNickleriVer()[1], QString::fromUtf8("İSMAİL")); // the nick itself is kept as sent
 
-    // The Turkish way for every seat: I to ı, İ to i, whatever else the nick holds.
+    // Every seat alike: an I goes back to i, Turkish letters stay.
     const std::pair<const char *, const char *> durumlar[] = {
-        {"IŞIK", "ışık"}, {"ÇAĞRI", "çağrı"}, {"MeHmEt_101", "mehmet_101"}, {"İsmail", "ismail"}};
+        {"ALI", "ali"}, {"VELI", "veli"}, {"MeHmEt_101", "mehmet_101"}, {"ŞENOL", "Şenol"}};
     liste->MasaOlustur(5, QString::fromUtf8(durumlar[0].first), 1000, 0, 1, ozellik(), true, false);
     for (uint8_t y = 1; y < 4; ++y)
         liste->AdamiMasayaKoy(5, QString::fromUtf8(durumlar[y].first), 1000, y, 1, false, true);
