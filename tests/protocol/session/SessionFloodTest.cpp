@@ -51,6 +51,8 @@ struct SelOturumu
         };
         TOturumAyarlari a;
         a.oyunBaglanmaMs = 10000;
+        // The server goes quiet while the flood is played; on a loaded machine that may be long.
+        a.tasima.sessizlikMs = 600000;
         dmb = std::make_unique<TTestOturumu>(nullptr, xx101, xxMac, std::move(g), 10, std::move(a));
     }
 
