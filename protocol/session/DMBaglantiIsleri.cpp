@@ -20,6 +20,7 @@
 namespace {
 
 constexpr uint8_t kKeepAlive = 0xBC;
+constexpr uint8_t kChallengeCode = 0x54;
 constexpr uint8_t kChallengeAnswerCode = 0x55;
 
 QTimer *yeniTimer(QObject *owner, int ms, bool singleShot)
@@ -40,7 +41,9 @@ TDMBaglantiIsleri::TDMBaglantiIsleri(QObject *AOwner, TOyunNo oyunNo_, TPlatForm
       MyPlatForm(MyPlatForm_),
       m_ayarlar(std::move(ayarlar)),
       m_baglar(baglar),
-      m_dagitici(oyunNo_)
+      m_dagitici(oyunNo_),
+      GorevList(m_ayarlar.gorevSiniri, m_ayarlar.gorevBaytSiniri),
+      m_baglantiGorevleri(m_ayarlar.baglantiGorevSiniri, m_ayarlar.gorevBaytSiniri)
 {
     NickpuanDefaultYap();
     RegisterRoomTrafficHandlers(m_dagitici);
@@ -88,7 +91,8 @@ TDMBaglantiIsleri::~TDMBaglantiIsleri()
     m_nickListesi.reset();
     {
         std::lock_guard lock(m_gorevKritik);
-        GorevList.clear();
+        GorevList.Temizle();
+        m_baglantiGorevleri.Temizle();
     }
     {
         std::lock_guard lock(m_arkaPlanKritik);
@@ -473,12 +477,25 @@ void TDMBaglantiIsleri::TasimaPaketiGeldi(uint8_t paketBasi, TStreamPtr stream, 
     QueueIncomingPacket(paketBasi, std::move(stream), tur, IDStr, Th);
 }
 
+bool TDMBaglantiIsleri::BaglantininKendiPaketiMi(uint8_t ilkByte)
+{
+    return ilkByte == kKeepAlive || ilkByte == kChallengeCode;
+}
+
 void TDMBaglantiIsleri::QueueIncomingPacket(uint8_t paketBasi, TStreamPtr stream, uint8_t, const QString &,
                                             std::thread::id)
 {
+    TKuyrukGorev gorev{std::move(stream), paketBasi};
+    bool alindi;
     {
         std::lock_guard lock(m_gorevKritik);
-        GorevList.push_back(TKuyrukGorev{std::move(stream), paketBasi});
+        alindi = (BaglantininKendiPaketiMi(paketBasi) ? m_baglantiGorevleri : GorevList).Ekle(gorev);
+    }
+    if (!alindi) {
+        // Past the bounds: the packet goes (its stream is freed here, outside the lock).
+        qCWarningSinirli(lcProtocol) << "The received-packet queue is full; a packet was dropped" << Qt::hex
+                                     << int(paketBasi);
+        return;
     }
     // One wake at a time: a pump that has not run yet will find this packet too. The wake is
     // dropped with the session (the context object), so it never runs on a freed one.
@@ -533,7 +550,7 @@ void TDMBaglantiIsleri::GorevleriIsle()
         TKuyrukGorev gorev;
         {
             std::lock_guard lock(m_gorevKritik);
-            if (GorevList.empty())
+            if (GorevList.Bos() && m_baglantiGorevleri.Bos())
                 break;
             // The slice is used up: the rest runs on the next turns, after the window's own
             // events (painting, input). A wake posted by the reader meanwhile serves as well.
@@ -543,10 +560,14 @@ void TDMBaglantiIsleri::GorevleriIsle()
                 break;
             }
             ilk = false;
-            gorev = std::move(GorevList.front());
-            GorevList.pop_front();
-            if (eskiMasaSohbetiMi(gorev.IlkByte))
-                continue;
+            // The connection's own packets never wait behind the others (a flood included).
+            if (!m_baglantiGorevleri.Bos()) {
+                gorev = m_baglantiGorevleri.Al();
+            } else {
+                gorev = GorevList.Al();
+                if (eskiMasaSohbetiMi(gorev.IlkByte))
+                    continue;
+            }
         }
         bool tutuldu = false;
         if (!ArkaPlandaCalismayaDevamEtsin) {
@@ -587,8 +608,8 @@ bool TDMBaglantiIsleri::eskiMasaSohbetiMi(uint8_t ilkByte)
         // measured again once the first part is skipped.
         constexpr size_t kBakilacak = 4096;
         size_t kosu = 1;
-        for (auto it = GorevList.begin(); it != GorevList.end() && kosu < kBakilacak; ++it, ++kosu)
-            if (m_dagitici.GirdiVer(it->IlkByte) != m_masaSohbetGirdisi)
+        for (size_t i = 0; i < GorevList.Adet() && kosu < kBakilacak; ++i, ++kosu)
+            if (m_dagitici.GirdiVer(GorevList.IlkByte(i)) != m_masaSohbetGirdisi)
                 break;
         if (kosu <= m_ayarlar.masaSohbetKosusu)
             return false;
@@ -627,7 +648,37 @@ void TDMBaglantiIsleri::DispatchIncomingPacket(uint8_t IlkByte, const TStreamPtr
 size_t TDMBaglantiIsleri::GorevAdet() const
 {
     std::lock_guard lock(m_gorevKritik);
-    return GorevList.size();
+    return GorevList.Adet() + m_baglantiGorevleri.Adet();
+}
+
+size_t TDMBaglantiIsleri::BaglantiGorevAdet() const
+{
+    std::lock_guard lock(m_gorevKritik);
+    return m_baglantiGorevleri.Adet();
+}
+
+size_t TDMBaglantiIsleri::GorevBayt() const
+{
+    std::lock_guard lock(m_gorevKritik);
+    return GorevList.Bayt();
+}
+
+size_t TDMBaglantiIsleri::GorevKapasite() const
+{
+    std::lock_guard lock(m_gorevKritik);
+    return GorevList.Kapasite();
+}
+
+size_t TDMBaglantiIsleri::EnCokBekleyenGorev() const
+{
+    std::lock_guard lock(m_gorevKritik);
+    return GorevList.EnCokBekleyen();
+}
+
+uint64_t TDMBaglantiIsleri::ReddedilenGorev() const
+{
+    std::lock_guard lock(m_gorevKritik);
+    return GorevList.Reddedilen() + m_baglantiGorevleri.Reddedilen();
 }
 
 size_t TDMBaglantiIsleri::ArkaPlanAdet() const
@@ -700,7 +751,8 @@ void TDMBaglantiIsleri::ArkaPlanListeyiSifirla()
 void TDMBaglantiIsleri::GorevleriSifirla()
 {
     std::lock_guard lock(m_gorevKritik);
-    GorevList.clear();
+    GorevList.Temizle();
+    m_baglantiGorevleri.Temizle();
     m_atlanacakSohbet = 0;
 }
 

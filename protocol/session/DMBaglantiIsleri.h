@@ -22,6 +22,7 @@
 #include "protocol/TcpClient.h"
 #include "protocol/TcpSocket.h"
 #include "protocol/session/AnaClientThread.h"
+#include "protocol/session/GelenPaketKuyrugu.h"
 #include "protocol/session/NickListesiArayuzu.h"
 #include "protocol/session/OturumOlaylari.h"
 #include "protocol/session/PaketDagitici.h"
@@ -44,14 +45,6 @@
 class IMasaYuzeyiHedefi;
 class QTimer;
 
-// One received packet waiting in a queue: the stream (positioned behind its first byte) and
-// that first byte, the command code. The entry owns the stream.
-struct TKuyrukGorev
-{
-    TStreamPtr stream;
-    uint8_t IlkByte = 0;
-};
-
 // Timer lengths, time-outs, clocks and address hosts of the session. The defaults are the
 // service's; tests shorten the times and point the hosts at loopback addresses.
 struct TOturumAyarlari
@@ -67,6 +60,13 @@ struct TOturumAyarlari
     int oyunBaglanmaMs = 10000;   // connect time-out on the game server
     int64_t dusupGeriGelmeMs = 80000; // resume window after a drop during a game
     size_t arkaPlanSiniri = 201;  // held packets that drop the connection
+    // Received packets waiting for the pump, and the bytes they may hold: past either a packet
+    // is dropped (a rate-limited warning). Room for a whole room's nick list at its largest.
+    size_t gorevSiniri = 20000;
+    size_t gorevBaytSiniri = size_t(16) << 20;
+    // The connection's own packets (the login challenge, the keep-alive) waiting ahead of the
+    // rest: a handful at most, however many other packets wait.
+    size_t baglantiGorevSiniri = 64;
     // The packet pump's slice of work per turn of the event loop: past it the pump posts a new
     // wake and returns, so a burst of packets never holds the window for more than a frame.
     // 0: one packet per turn.
@@ -166,7 +166,19 @@ public:
     int64_t Simdi() const;
 
     // ---- State for tests and the screens ----
+    // Received packets waiting for the pump (the connection's own ones included).
     size_t GorevAdet() const;
+    // The connection's own packets waiting ahead of the rest.
+    size_t BaglantiGorevAdet() const;
+    // The other waiting packets' bytes, the entries their list has room for now, the most that
+    // ever waited at once, and the packets dropped past the bounds (both lists).
+    size_t GorevBayt() const;
+    size_t GorevKapasite() const;
+    size_t EnCokBekleyenGorev() const;
+    uint64_t ReddedilenGorev() const;
+    // True for the packets of the connection itself, which the pump takes ahead of the others:
+    // the login challenge and the keep-alive depend on nothing received before them.
+    static bool BaglantininKendiPaketiMi(uint8_t ilkByte);
     size_t ArkaPlanAdet() const;
     // Table chat lines skipped as the older part of a flood, in this session.
     uint64_t AtlananMasaSohbeti() const;
@@ -238,8 +250,8 @@ private:
     // The packet pump (main thread): runs the received packets in their order, for at most
     // paketDilimiMs per turn of the event loop.
     void GorevleriIsle();
-    // Under m_gorevKritik, for the packet just taken from the queue's front: true when it is a
-    // table chat line of the older part of a flood, to be skipped.
+    // Under m_gorevKritik, for the packet just taken from the front of the others: true when it
+    // is a table chat line of the older part of a flood, to be skipped.
     bool eskiMasaSohbetiMi(uint8_t ilkByte);
     void gorevUyandir();
     void AlinanIPyebaglanTimer();
@@ -270,7 +282,9 @@ private:
     TServerlarBilgi ServerlarBilgi;
 
     mutable std::mutex m_gorevKritik;
-    std::deque<TKuyrukGorev> GorevList;
+    // The received packets in arrival order, and ahead of them the connection's own.
+    TGelenPaketKuyrugu GorevList;
+    TGelenPaketKuyrugu m_baglantiGorevleri;
     // Set by the reader when it posts a wake, cleared by the pump before it empties the queue:
     // one wake at a time, and no packet is left waiting without one.
     std::atomic<bool> m_gorevUyandirmaBekliyor{false};

@@ -97,15 +97,31 @@ void TNickListesiModel::cikart(TSatirListesi<Satir> &l, const QString &Nick)
                           [satir](const std::unique_ptr<Satir> &p) { return p.get() == satir; });
     if (s != l.satirlar.end())
         l.satirlar.erase(s);
+    kucult(l);
+}
+
+template <class Satir>
+void TNickListesiModel::kucult(TSatirListesi<Satir> &l)
+{
+    // A list that has shrunk to a quarter of its storage gives the rest back (a crowd, or a
+    // flood, that has left); halving the storage at a time keeps a steady coming and going cheap.
+    auto azMi = [](size_t adet, size_t kapasite) { return kapasite > size_t(kKucultmeEsigi) && adet * 4 < kapasite; };
+    if (azMi(l.satirlar.size(), l.satirlar.capacity()))
+        l.satirlar.shrink_to_fit();
+    if (azMi(l.gorunum.size(), l.gorunum.capacity()))
+        l.gorunum.shrink_to_fit();
+    if (azMi(size_t(l.indeks.size()), size_t(l.indeks.capacity())))
+        l.indeks.squeeze();
 }
 
 template <class Satir>
 void TNickListesiModel::clear(TSatirListesi<Satir> &l)
 {
     std::lock_guard lock(l.kilit);
-    l.gorunum.clear();
-    l.indeks.clear();
-    l.satirlar.clear();
+    // The storage goes with the rows (clear() alone would keep the room's largest crowd).
+    std::vector<Satir *>().swap(l.gorunum);
+    l.indeks = QHash<QString, std::vector<Satir *>>();
+    std::vector<std::unique_ptr<Satir>>().swap(l.satirlar);
 }
 
 template <class Satir>
@@ -378,6 +394,15 @@ void TNickListesiModel::bildir()
 {
     if (m_bildirim)
         m_bildirim();
+}
+
+size_t TNickListesiModel::Kapasite() const
+{
+    auto kapasite = [](const auto &l) {
+        std::lock_guard lock(l.kilit);
+        return std::max({l.satirlar.capacity(), l.gorunum.capacity(), size_t(l.indeks.capacity())});
+    };
+    return ChatListesiMi() ? kapasite(m_chatListe) : kapasite(m_oyunListe);
 }
 
 int TNickListesiModel::GorunenAdet() const

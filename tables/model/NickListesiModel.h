@@ -47,6 +47,8 @@ public:
     // The most people a room's list holds (a real room has a few thousand); further entries
     // are dropped, said once in the log per filling of the list.
     static constexpr int kEnFazlaKisi = 20000;
+    // Storage for more rows than this is given back once the list has shrunk to a quarter of it.
+    static constexpr int kKucultmeEsigi = 256;
 
     TNickListesiModel(TDMBaglantiIsleri *DMB, TEkranIsleri EkranIsleri, TOyunNo OyunNo,
                       TPlatForm MyPlatForm, bool oyuniciListemi, TNickListesiSaatleri saatler = {});
@@ -85,6 +87,8 @@ public:
     // The number of rows shown, a copy of the row at a display position (false outside the
     // list or for the other row kind) and a nick's display position (-1 when absent).
     int GorunenAdet() const;
+    // Rows the list's storage (rows, display order, index) holds room for now.
+    size_t Kapasite() const;
     bool GorunenOyunSatiri(int i, TOyunSatirVeri &satir) const;
     bool GorunenChatSatiri(int i, TChatSatirVeri &satir) const;
     int GorunumIndeksi(const QString &Nick) const;
@@ -173,6 +177,7 @@ private:
     template <class Satir> Satir *bul(const TSatirListesi<Satir> &l, const QString &Nick) const;
     template <class Satir> void cikart(TSatirListesi<Satir> &l, const QString &Nick);
     template <class Satir> void clear(TSatirListesi<Satir> &l);
+    template <class Satir> void kucult(TSatirListesi<Satir> &l);
     template <class Satir> void ekle(TSatirListesi<Satir> &l, std::unique_ptr<Satir> satir);
     // True when the list has room for one more row; logs the first refusal.
     template <class Satir> bool yerVar(const TSatirListesi<Satir> &l);

@@ -338,8 +338,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PaketPompasi, AHundredThousandTableChatLinesHoldTheWindowBriefly)
 {
     // The figure: the longest turn of the event loop and the turns the pump takes for a burst
-    // of 100 000 table chat lines with the real clock and the real slice.
+    // of 100 000 table chat lines with the real clock and the real slice (in a list that holds
+    // them all).
     TOturumAyarlari a;
+    a.gorevSiniri = 100000;
     Pompa p(a);
     TKayitliMasaYuzeyi yuzey;
     MasaYuzeyiniBagla(*p.dmb, &yuzey);

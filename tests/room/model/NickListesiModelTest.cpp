@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -337,6 +338,66 @@ void odaUyarisiTopla(QtMsgType tur, const QMessageLogContext &baglam, const QStr
 }
 
 } // namespace
+
+namespace {
+
+struct KucultmeDurumu
+{
+    const char *ad;
+    bool chat;
+    int kalan;          // people left after the crowd leaves (-1: the list is emptied at once)
+    size_t enFazlaKapasite; // the most storage the list may keep then
+};
+
+} // namespace
+
+class NickListesiKucultme : public ::testing::TestWithParam<KucultmeDurumu>
+{
+};
+
+TEST_P(NickListesiKucultme, AListThatShrinksGivesItsStorageBack)
+{
+    // A crowd (or a flood of list entries) fills the list to its bound, then leaves: the storage
+    // of the crowd goes back with it, in both room kinds.
+    const KucultmeDurumu &d = GetParam();
+    TNickListesiModel liste{nullptr, {}, d.chat ? xxChat : xx101, xxMac, false, {}};
+    const QtMessageHandler onceki = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    for (int tur = 0; tur < 2; ++tur) {
+        SCOPED_TRACE(tur); // a second flood after the first left
+        for (int i = 0; i < TNickListesiModel::kEnFazlaKisi + 5000; ++i) {
+            const QString nick = QStringLiteral("N%1").arg(i);
+            if (d.chat)
+                liste.Ekle(chatci(nick), true, 1, 0);
+            else
+                liste.Ekle(oyuncu(nick), true, 1, 0);
+        }
+        ASSERT_EQ(liste.ListeAdetVer(), TNickListesiModel::kEnFazlaKisi);
+        EXPECT_GE(liste.Kapasite(), size_t(TNickListesiModel::kEnFazlaKisi));
+        if (d.kalan < 0) {
+            liste.Clear();
+        } else {
+            for (int i = d.kalan; i < TNickListesiModel::kEnFazlaKisi; ++i)
+                liste.Cikart(QStringLiteral("N%1").arg(i));
+        }
+        EXPECT_EQ(liste.ListeAdetVer(), std::max(d.kalan, 0));
+        EXPECT_EQ(liste.GorunenAdet(), std::max(d.kalan, 0));
+        EXPECT_LE(liste.Kapasite(), d.enFazlaKapasite);
+        // The people who stayed are still found.
+        if (d.kalan > 0)
+            EXPECT_TRUE(liste.KitleVeBul(QStringLiteral("N%1").arg(d.kalan - 1)).Bulundu());
+    }
+    qInstallMessageHandler(onceki);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NickListesiModel, NickListesiKucultme,
+    ::testing::Values(KucultmeDurumu{"GameRoomEveryoneLeaves", false, 0, size_t(TNickListesiModel::kKucultmeEsigi)},
+                      KucultmeDurumu{"GameRoomTenStay", false, 10, size_t(TNickListesiModel::kKucultmeEsigi)},
+                      KucultmeDurumu{"GameRoomAThousandStay", false, 1000, 4000},
+                      KucultmeDurumu{"GameRoomEmptied", false, -1, 0},
+                      KucultmeDurumu{"ChatRoomTenStay", true, 10, size_t(TNickListesiModel::kKucultmeEsigi)},
+                      KucultmeDurumu{"ChatRoomEmptied", true, -1, 0}),
+    [](const ::testing::TestParamInfo<KucultmeDurumu> &i) { return std::string(i.param.ad); });
 
 TEST(NickListesiModel, TheListIsBoundedAndTheBoundIsLoggedOnce)
 {
