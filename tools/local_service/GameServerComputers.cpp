@@ -241,7 +241,6 @@ void GameServer::afterMoves(int room, uint8_t table)
     t->waiting = {};
     t->dropped = {};
     qCInfo(lcLocalService).noquote() << "table" << table << "finished its game";
-    t->readyForNext.clear();
     tellNewScores(room, *t, *it->second);
     if (t->kept)
         waitThenStart(room, table, m_context.options().nextGameMs);
