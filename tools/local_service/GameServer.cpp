@@ -1193,7 +1193,8 @@ void GameServer::handleNewGame(GameConnection &c, const QByteArray &)
     ServiceTable *t = m_rooms[size_t(c.room)].tables.tableOf(c.nick);
     const auto it = t ? m_games.find({c.room, t->number}) : m_games.end();
     if (!t || t->seatOf(c.nick) < 0 || it == m_games.end() || !it->second->hakem().oyunBitti()) {
-        qCInfo(lcLocalService).noquote() << c.nick << "asked for a new game without a finished game at his seat; ignored";
+        qCInfo(lcLocalService).noquote() << c.nick
+                                         << "asked for a new game without a finished game at his seat; ignored";
         return;
     }
     t->readyForNext.insert(c.nick);
@@ -1224,8 +1225,9 @@ void GameServer::tellNewScores(int room, const ServiceTable &t, const MasaOyunu 
             continue;
         const GameConnection *c = client(t.seats[s]);
         if (!(c && c->guest)) { // a guest's record is not kept
-            u->points = int32_t(std::clamp<int64_t>(int64_t(u->points) + sonuc->fark[s], std::numeric_limits<int32_t>::min(),
-                                                       std::numeric_limits<int32_t>::max()));
+            const int64_t yeni = int64_t(u->points) + sonuc->fark[s];
+            u->points = int32_t(std::clamp<int64_t>(yeni, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
             ++u->played;
             if (sonuc->kazandi[s])
                 ++u->won;

@@ -215,7 +215,8 @@ void GameServer::invitationEnds(int room, uint8_t table, const QString &nick, in
 
 void GameServer::waitThenStart(int room, uint8_t table, int ms)
 {
-    const ServiceTable *w = room >= 0 && size_t(room) < m_rooms.size() ? m_rooms[size_t(room)].tables.table(table) : nullptr;
+    const ServiceTable *w =
+        room >= 0 && size_t(room) < m_rooms.size() ? m_rooms[size_t(room)].tables.table(table) : nullptr;
     const int games = w ? w->games : 0;
     m_context.scheduler().after(std::max(0, ms), this, [this, room, table, games] {
         if (room < 0 || size_t(room) >= m_rooms.size())

@@ -36,10 +36,10 @@ std::optional<MasaOyunu::Sonuc> MasaOyunu::sonuc(bool puanli) const
     } else {
         for (size_t s = 0; s < 4; ++s) {
             // The place: how many seats did better.
-            const auto once = std::count_if(sonucu.begin(), sonucu.end(), [&](int64_t x) { return x < sonucu[s]; });
-            r.kazandi[s] = once <= 1;
+            const auto yer = std::count_if(sonucu.begin(), sonucu.end(), [&](int64_t x) { return x < sonucu[s]; });
+            r.kazandi[s] = yer <= 1;
             if (puanli)
-                r.fark[s] = once == 0 ? kKazananPuani : once == 1 ? kIkinciPuani : -kKaybedenPuani;
+                r.fark[s] = yer == 0 ? kKazananPuani : yer == 1 ? kIkinciPuani : -kKaybedenPuani;
         }
         return r;
     }

@@ -926,8 +926,8 @@ TEST_F(OnlineOyunProgramTest, BothClientsPressNewGameAfterTheEndAndTheNextGameIs
         QPointer<TfrmOyun> f = i == 0 ? form : ikinci;
         SahteOyunIsleri &a = araci[i];
         a.ic = &f->frOyunAltYapi()->OyunIsleri();
-        a.yeniPuanlar = [f, &a, &liste = uyarilar[i]](uint8_t masano, const TYeniPuanlar &YP,
-                                                       const TKazanmaDurumlari &KD, int32_t puan, const QString &kelime) {
+        a.yeniPuanlar = [f, &a, &liste = uyarilar[i]](uint8_t masano, const TYeniPuanlar &YP, const TKazanmaDurumlari &KD,
+                                                       int32_t puan, const QString &kelime) {
             a.ic->HandleNewScores(masano, YP, KD, puan, kelime);
             auto *y = f ? dynamic_cast<TOyunMasasiYuzey *>(f->frOyunAltYapi()->OyunMasasiYuzey()) : nullptr;
             if (y && y->BalonUyariGosterimde())
@@ -965,9 +965,11 @@ TEST_F(OnlineOyunProgramTest, BothClientsPressNewGameAfterTheEndAndTheNextGameIs
     for (size_t i = 0; i < 2; ++i) {
         SCOPED_TRACE(nick[i].toStdString());
         const int32_t fark = yeni[i] - once[i];
-        const QString beklenen = kazandi[i] || fark > 0
-                                     ? QStringLiteral("%1 %2  %3: %4").arg(fark).arg(GetUiText(463), GetUiText(465)).arg(yeni[i])
-                                     : QStringLiteral("%1 %2  %3: %4").arg(-fark).arg(GetUiText(464), GetUiText(465)).arg(yeni[i]);
+        const bool kazanc = kazandi[i] || fark > 0;
+        const QString beklenen = QStringLiteral("%1 %2  %3: %4")
+                                     .arg(kazanc ? fark : -fark)
+                                     .arg(GetUiText(kazanc ? 463 : 464), GetUiText(465))
+                                     .arg(yeni[i]);
         EXPECT_EQ(uyarilar[i].join(QStringLiteral(" | ")).toStdString(), beklenen.toStdString());
         auto kontrol = [&] {
             EXPECT_EQ(dmb()->Puanim, yeni[i]);
