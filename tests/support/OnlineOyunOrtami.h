@@ -80,18 +80,26 @@ protected:
         });
     }
 
-    // The owner's start: the Start button of the warning band, as the user taps it; the deal
-    // reaches his rack.
-    void baslatDokun()
+    // The warning band's button once the band offers it with this kind (1 "Başlat", 2 "Yeni
+    // Oyun"), as the user taps it.
+    void bantDugmesineDokun(uint8_t tur)
     {
         TOyunMasasiYuzey *y = yuzey();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return y->uyariBandiGosterimde() && y->uyariBandiButonTur() == 1; }, kCap));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return y->uyariBandiGosterimde() && y->uyariBandiButonTur() == tur; }, kCap));
         ASSERT_TRUE(y->uyariBandi());
         const QList<TMyButtonRect *> dugmeler = y->uyariBandi()->findChildren<TMyButtonRect *>();
         ASSERT_EQ(dugmeler.size(), 1);
         TMyButtonRect *b = dugmeler.front();
         ASSERT_TRUE(b->isVisible());
         b->activate();
+    }
+
+    // The owner's start: the Start button of the warning band, as the user taps it; the deal
+    // reaches his rack.
+    void baslatDokun()
+    {
+        bantDugmesineDokun(1);
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(QTest::qWaitFor([&] { return online()->masa().raf(0).TasSayisiVer() > 0; }, kCap));
     }
 

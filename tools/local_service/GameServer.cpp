@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <limits>
 
 namespace localsvc {
 
@@ -177,6 +178,15 @@ GameConnection *GameServer::client(const QString &nick) const
         if (!c->nick.isEmpty() && c->nick.compare(nick, Qt::CaseInsensitive) == 0)
             return c;
     return nullptr;
+}
+
+RoomUser *GameServer::userOf(const QString &nick)
+{
+    if (GameConnection *c = client(nick))
+        return &c->user;
+    if (auto it = m_crowdIndex.constFind(nick); it != m_crowdIndex.constEnd())
+        return &m_crowd[size_t(it->first)];
+    return m_script->user(nick);
 }
 
 const RoomUser *GameServer::userOf(const QString &nick) const
@@ -516,6 +526,9 @@ void GameServer::onPacket(GameConnection &c, const QByteArray &p)
         return;
     case code::kStartGame:
         handleStartGame(c, p);
+        return;
+    case code::kNewGame:
+        handleNewGame(c, p);
         return;
     case code::kTableChat:
         handleTableChat(c, p);
@@ -992,6 +1005,7 @@ bool GameServer::leaveTableIn(int room, const QString &nick, bool dropped)
     }
     const bool halfPlayed = t->started;
     t->seats[size_t(seat)].clear();
+    t->readyForNext.remove(nick);
     if (!dropped)
         t->gifts[size_t(seat)] = 0; // a gift stays with the one who got it
     if (MasaOyunu *oyun = runningGame(room, number)) {
@@ -1101,6 +1115,18 @@ QStringList GameServer::tableWatchers(int room, uint8_t table) const
     return t ? t->watchers : QStringList();
 }
 
+QStringList GameServer::readyForNextGame(int room, uint8_t table) const
+{
+    if (room < 0 || size_t(room) >= m_rooms.size())
+        return {};
+    const ServiceTable *t = m_rooms[size_t(room)].tables.table(table);
+    if (!t)
+        return {};
+    QStringList l(t->readyForNext.begin(), t->readyForNext.end());
+    l.sort();
+    return l;
+}
+
 void GameServer::handleOpenTable(GameConnection &c, const QByteArray &p)
 {
     const std::optional<TableOptions> o = tableOptionsFrom(p.mid(1));
@@ -1160,9 +1186,62 @@ void GameServer::handleStartGame(GameConnection &c, const QByteArray &)
     startGame(c.room, *t);
 }
 
+void GameServer::handleNewGame(GameConnection &c, const QByteArray &)
+{
+    if (c.room < 0)
+        return;
+    ServiceTable *t = m_rooms[size_t(c.room)].tables.tableOf(c.nick);
+    const auto it = t ? m_games.find({c.room, t->number}) : m_games.end();
+    if (!t || t->seatOf(c.nick) < 0 || it == m_games.end() || !it->second->hakem().oyunBitti()) {
+        qCInfo(lcLocalService).noquote() << c.nick
+                                         << "asked for a new game without a finished game at his seat; ignored";
+        return;
+    }
+    t->readyForNext.insert(c.nick);
+    qCInfo(lcLocalService).noquote() << c.nick << "is ready for the next game at table" << t->number;
+    dealWhenReady(c.room, *t);
+}
+
+void GameServer::dealWhenReady(int room, ServiceTable &t)
+{
+    // A table that lost a player since waits for its owner's start once it is full again.
+    if (t.players() < 4)
+        return;
+    for (const QString &s : t.seats)
+        if (client(s) && !t.readyForNext.contains(s))
+            return;
+    startGame(room, t);
+}
+
+void GameServer::tellNewScores(int room, const ServiceTable &t, const MasaOyunu &oyun)
+{
+    const std::optional<MasaOyunu::Sonuc> sonuc = oyun.sonuc(t.options.scored != 0);
+    if (!sonuc)
+        return;
+    std::array<int32_t, 4> scores{};
+    for (size_t s = 0; s < 4; ++s) {
+        RoomUser *u = t.seats[s].isEmpty() ? nullptr : userOf(t.seats[s]);
+        if (!u)
+            continue;
+        const GameConnection *c = client(t.seats[s]);
+        if (!(c && c->guest)) { // a guest's record is not kept
+            const int64_t yeni = int64_t(u->points) + sonuc->fark[s];
+            u->points = int32_t(std::clamp<int64_t>(yeni, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+            ++u->played;
+            if (sonuc->kazandi[s])
+                ++u->won;
+        }
+        scores[s] = u->points;
+    }
+    toRoom(room, newScoresPacket(t.number, scores, sonuc->kazandi));
+}
+
 void GameServer::startGame(int room, ServiceTable &t)
 {
     m_games.erase({room, t.number}); // a finished game makes room for the next
+    ++t.games;
+    t.readyForNext.clear();
     hakem::HakemAyarlar ayar;
     const uint8_t g = t.options.game;
     ayar.tur = g == OT51 || g == OTOkey || g == OTVirovIzud ? TOkeyOyunTur(g) : OT101;

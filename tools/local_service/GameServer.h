@@ -11,9 +11,12 @@
 // live in the same rooms; a scripted user who sits at a table stays there. Its computer players
 // ("Bilgisayar1", ...; GameServerComputers.cpp) fill the seats nobody takes at a person's table
 // after a wait, and sit at the tables each room keeps open for people; a game a player leaves
-// waits for somebody to take his seat, and resets when one player is left. With the chat-rooms option the room records take the chat game's form and the
-// offers and camera links between users go through ChatOffers. Clients' packets are untrusted:
-// a field that does not fit ends the packet, a malformed stream ends the connection.
+// waits for somebody to take his seat, and resets when one player is left. At a game's end the
+// room gets the players' new scores, and the next game is dealt when every player with a client
+// asked for it (the computer seats are ready at once). With the chat-rooms option the room
+// records take the chat game's form and the offers and camera links between users go through
+// ChatOffers. Clients' packets are untrusted: a field that does not fit ends the packet, a
+// malformed stream ends the connection.
 //
 // Owned by the LocalService; lives on the service's thread.
 
@@ -115,11 +118,14 @@ public:
     QStringList tableSeats(int room, uint8_t table) const;
     std::optional<TableOptions> tableOptions(int room, uint8_t table) const;
     QStringList tableWatchers(int room, uint8_t table) const;
+    // After a game's end: the players who asked for the next game since (empty when none).
+    QStringList readyForNextGame(int room, uint8_t table) const;
     // The running game of a table (null when none): started by the owner's start request; the
     // seats without a client (free, or taken by a generated member) are played by the computer.
     const MasaOyunu *tableGame(int room, uint8_t table) const;
-    // A table's game after a batch of moves: at its end the table no longer runs, and a kept
-    // table deals the next game later.
+    // A table's game after a batch of moves: at its end the table no longer runs, everybody in
+    // the room gets the players' new scores, and a kept table deals the next game later (or
+    // when its person asks for it first).
     void afterMoves(int room, uint8_t table);
     // Someone at a table (a generated member, say) writes a table chat line; everybody at the
     // table gets it. False when he is at no table.
@@ -248,6 +254,13 @@ private:
     // The table's game: the owner's start (deals; the free seats get computer players) and the
     // seated players' move packets, checked by the table's referee and relayed to the seats.
     void handleStartGame(GameConnection &c, const QByteArray &p);
+    // A player's request for the next game after a game's end: when every player with a client
+    // asked for it (the others are ready at once) and the table is full, the next game is dealt.
+    void handleNewGame(GameConnection &c, const QByteArray &p);
+    void dealWhenReady(int room, ServiceTable &t);
+    // At a game's end: each player's new score and won flag to everybody in the room (0x29),
+    // kept in the players' records.
+    void tellNewScores(int room, const ServiceTable &t, const MasaOyunu &oyun);
     void handleGameMove(GameConnection &c, const QByteArray &p);
     // mover: the seat whose move the packets answer (the watchers see what the next seat saw).
     void deliverGame(const ServiceTable &t, const std::vector<hakem::Giden> &out, uint8_t mover);
@@ -310,6 +323,7 @@ private:
     // Sends to every logged-in client in the room but one.
     void toRoom(int room, const QByteArray &payload, const GameConnection *except = nullptr);
     const RoomUser *userOf(const QString &nick) const;
+    RoomUser *userOf(const QString &nick);
 
     int m_index;
     QString m_name;

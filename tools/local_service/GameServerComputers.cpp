@@ -12,7 +12,8 @@
 //   a computer player owns it, two more sit, the fourth seat stays free for a person. When a
 //   person takes it the service deals after a short pause, and another kept table opens so that
 //   one with a free seat is always there. While a person sits, the next game follows a game's
-//   end; when he leaves mid-game the game resets and the seat waits for the next person.
+//   end after a pause, or at once when he asks for it; when he leaves mid-game the game resets
+//   and the seat waits for the next person.
 //
 // Service thread.
 
@@ -214,11 +215,15 @@ void GameServer::invitationEnds(int room, uint8_t table, const QString &nick, in
 
 void GameServer::waitThenStart(int room, uint8_t table, int ms)
 {
-    m_context.scheduler().after(std::max(0, ms), this, [this, room, table] {
+    const ServiceTable *w =
+        room >= 0 && size_t(room) < m_rooms.size() ? m_rooms[size_t(room)].tables.table(table) : nullptr;
+    const int games = w ? w->games : 0;
+    m_context.scheduler().after(std::max(0, ms), this, [this, room, table, games] {
         if (room < 0 || size_t(room) >= m_rooms.size())
             return;
         ServiceTable *t = m_rooms[size_t(room)].tables.table(table);
-        if (!t || !t->kept || runningGame(room, table) || t->players() < 4 || !clientSits(*t))
+        // A game dealt meanwhile (the players asked for it) is the one this wait was for.
+        if (!t || !t->kept || t->games != games || runningGame(room, table) || t->players() < 4 || !clientSits(*t))
             return;
         startGame(room, *t);
     });
@@ -237,6 +242,7 @@ void GameServer::afterMoves(int room, uint8_t table)
     t->waiting = {};
     t->dropped = {};
     qCInfo(lcLocalService).noquote() << "table" << table << "finished its game";
+    tellNewScores(room, *t, *it->second);
     if (t->kept)
         waitThenStart(room, table, m_context.options().nextGameMs);
 }

@@ -19,6 +19,36 @@ std::optional<std::vector<hakem::Giden>> MasaOyunu::hamle(uint8_t seat, const st
     return m_hakem.Hamle(seat, paket);
 }
 
+std::optional<MasaOyunu::Sonuc> MasaOyunu::sonuc(bool puanli) const
+{
+    if (!m_hakem.oyunBitti())
+        return std::nullopt;
+    // Each seat's result, lower is better.
+    std::array<int64_t, 4> sonucu{};
+    const std::array<int32_t, 4> toplam = m_hakem.toplamlar();
+    for (size_t s = 0; s < 4; ++s)
+        sonucu[s] = m_hakem.okeyKurallari() ? -int64_t(m_hakem.skorlar()[s]) : int64_t(toplam[s]);
+    Sonuc r;
+    if (m_hakem.ayarlar().esli) {
+        const int64_t a = sonucu[0] + sonucu[1], b = sonucu[2] + sonucu[3];
+        for (size_t s = 0; s < 4; ++s)
+            r.kazandi[s] = s < 2 ? a < b : b < a;
+    } else {
+        for (size_t s = 0; s < 4; ++s) {
+            // The place: how many seats did better.
+            const auto yer = std::count_if(sonucu.begin(), sonucu.end(), [&](int64_t x) { return x < sonucu[s]; });
+            r.kazandi[s] = yer <= 1;
+            if (puanli)
+                r.fark[s] = yer == 0 ? kKazananPuani : yer == 1 ? kIkinciPuani : -kKaybedenPuani;
+        }
+        return r;
+    }
+    if (puanli)
+        for (size_t s = 0; s < 4; ++s)
+            r.fark[s] = r.kazandi[s] ? kKazananPuani : -kKaybedenPuani;
+    return r;
+}
+
 bool MasaOyunu::bilgisayarSirada() const
 {
     return !m_hakem.oyunBitti() && m_bilgisayar[m_hakem.sirakimde() & 3] && m_hamle <= kEnFazlaHamle;

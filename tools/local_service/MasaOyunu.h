@@ -43,6 +43,23 @@ public:
     static std::vector<std::vector<uint8_t>> izleyiciPaketleri(const std::vector<hakem::Giden> &out, uint8_t hamleYapan);
     const hakem::OkeyHakem &hakem() const { return m_hakem; }
 
+    // What a finished game gives each seat's record: the change of its points and whether it
+    // won. The seats (each alone, or the two sides of a table played in pairs) are ranked by
+    // their game result: under 101 and 51 the lowest total, under the Okey and VAT rules the
+    // most points. Alone, the best gains kKazananPuani and the second best kIkinciPuani (both
+    // won; equal results share the better place), the others lose kKaybedenPuani; in pairs the
+    // better side gains kKazananPuani and the other loses kKaybedenPuani (equal sides both
+    // lose). At a table without points nobody's points change. Nothing before the game's end.
+    struct Sonuc
+    {
+        std::array<int32_t, 4> fark{};
+        std::array<bool, 4> kazandi{};
+    };
+    std::optional<Sonuc> sonuc(bool puanli) const;
+    static constexpr int32_t kKazananPuani = 9;
+    static constexpr int32_t kIkinciPuani = 6;
+    static constexpr int32_t kKaybedenPuani = 5;
+
     // Moves one game accepts at most: a table that runs away is ended.
     static constexpr int kEnFazlaHamle = 20000;
 

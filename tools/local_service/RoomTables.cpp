@@ -194,6 +194,17 @@ QByteArray leftTablePacket(bool halfPlayed, const QString &newOwner)
     return w.bytes();
 }
 
+QByteArray newScoresPacket(uint8_t table, const std::array<int32_t, 4> &scores, const std::array<bool, 4> &won)
+{
+    PacketWriter w(code::kNewScores);
+    w.u8(table);
+    for (int32_t s : scores)
+        w.i32(s);
+    for (bool k : won)
+        w.u8(k ? 1 : 0);
+    return w.bytes();
+}
+
 QByteArray tableOptionPacket(uint8_t table, uint8_t option, uint8_t value)
 {
     PacketWriter w(code::kTableOption);

@@ -39,6 +39,8 @@ inline constexpr uint8_t kPutOffTable = 0x26;      // client: put a player off; 
 inline constexpr uint8_t kInvite = 0x27;           // both ways
 inline constexpr uint8_t kInvitationRefused = 0x28;
 inline constexpr uint8_t kStartGame = 0x14;        // client: the table's owner starts the game
+inline constexpr uint8_t kNewGame = 0x1F;          // client: a player is ready for the next game
+inline constexpr uint8_t kNewScores = 0x29;        // server: the players' scores after a game
 inline constexpr uint8_t kTableChat = 0x0F;        // both ways: a table chat line
 inline constexpr uint8_t kVoteKick = 0x3A;         // client: start a vote; server: the question
 inline constexpr uint8_t kVotedOff = 0x3B;         // client: the vote carried; server: you were
@@ -76,6 +78,11 @@ struct ServiceTable
     QStringList watchers;
     TableOptions options;
     bool started = false;
+    // Games dealt here so far; a deal planned for later does nothing once another came first.
+    int games = 0;
+    // After a game's end: the players whose client asked for the next game since (the seats
+    // without a client are ready at once).
+    QSet<QString> readyForNext;
     // The gift shown at each seat (0 none) until the next game starts or the seat empties.
     std::array<uint8_t, 4> gifts{};
     QSet<QString> putOff;
@@ -157,6 +164,8 @@ QByteArray playerChangedSeatPacket(const QString &nick, uint8_t table, uint8_t s
 QByteArray voteQuestionPacket(const QString &about);
 QByteArray voteAnswerPacket(uint8_t answer);
 QByteArray votedOffPacket();
+// 0x29: the table, each seat's score, each seat's won flag (1 won).
+QByteArray newScoresPacket(uint8_t table, const std::array<int32_t, 4> &scores, const std::array<bool, 4> &won);
 QByteArray animationPacket(uint8_t number, const QString &nick);
 // Extended 0/7: the gift's kind, the sender, the receiver's seat.
 QByteArray giftPacket(uint8_t kind, const QString &from, uint8_t seat);

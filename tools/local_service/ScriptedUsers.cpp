@@ -149,6 +149,14 @@ const RoomUser *ScriptedUsers::user(const QString &nick) const
     return nullptr;
 }
 
+RoomUser *ScriptedUsers::user(const QString &nick)
+{
+    for (Person &p : m_people)
+        if (p.user.nick.compare(nick, Qt::CaseInsensitive) == 0)
+            return &p.user;
+    return nullptr;
+}
+
 std::optional<int> ScriptedUsers::roomOf(const QString &nick) const
 {
     for (const Person &p : m_people)

@@ -81,6 +81,7 @@ public:
     bool isScripted(const QString &nick) const;
     std::optional<int> roomOf(const QString &nick) const;
     const RoomUser *user(const QString &nick) const;
+    RoomUser *user(const QString &nick);
 
     // A client's private line reached a scripted user: he answers after a while (one answer
     // waits per user at a time).

@@ -46,6 +46,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -313,11 +314,11 @@ protected:
     }
 
     // Two real clients at one table: DENEME opens it, AYSE's own client sits at seat 3, the
-    // service plays seats 1 and 2 (members of the room); DENEME starts the game. Their seats in
-    // m_benim and m_ayse.
-    void ikiIstemciyleBaslat()
+    // service plays seats 1 and 2 (members of the room); DENEME starts the game (baslamadan runs
+    // just before, with the table full). Their seats in m_benim and m_ayse.
+    void ikiIstemciyleBaslat(localsvc::ServiceOptions o = {}, const std::function<void()> &baslamadan = {})
     {
-        servisBaslat();
+        servisBaslat(std::move(o));
         odadaMasaAc({"ALI", "VELI"}, true);
         ASSERT_FALSE(HasFatalFailure());
         ikinciOturur();
@@ -329,9 +330,45 @@ protected:
         uyelerOturur(m_masa, {"ALI", "VELI"});
         m_benim = altYapi()->BenimYerNoyuVer();
         ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey()->NickEkranYerNoVer("AYSE") != TOyunMasasiYuzey::kYerYok; }, kCap));
+        if (baslamadan)
+            baslamadan();
         baslatDokun();
         ASSERT_FALSE(HasFatalFailure());
         ikincide([&] { ASSERT_TRUE(QTest::qWaitFor([&] { return online()->masa().raf(0).TasSayisiVer() > 0; }, kCap)); });
+    }
+
+    // The two clients play their turns until the game is over (each client's moves counted in
+    // hamle); with karsilastir both tables are compared with the referee's before every move.
+    void ikisiSonunaKadarOynar(std::array<int, 2> &hamle, bool karsilastir)
+    {
+        for (;;) {
+            uint8_t kim = 7;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return (kim = ikisindenSiradaki()) != 7; }, 90000))
+                << "after " << hamle[0] << " and " << hamle[1] << " moves";
+            if (kim == 9)
+                return;
+            if (karsilastir) {
+                ayniMasa(m_benim);
+                ikincide([&] { ayniMasa(m_ayse); });
+                ASSERT_FALSE(HasFatalFailure());
+            }
+            if (kim == m_benim) {
+                hamleOyna();
+                ++hamle[0];
+            } else {
+                ikincide([&] { hamleOyna(); });
+                ++hamle[1];
+            }
+            ASSERT_FALSE(HasFatalFailure());
+            ASSERT_LT(hamle[0] + hamle[1], 600);
+        }
+    }
+    // Both clients' queues at rest and their games marked over.
+    bool ikisindeOyunBitti()
+    {
+        bool ikisi = kuyrukBos() && !altYapi()->GetOyunBasladi();
+        ikincide([&] { ikisi = ikisi && kuyrukBos() && !altYapi()->GetOyunBasladi(); });
+        return ikisi;
     }
 
     // Whose turn it is among the two clients, both tables and the referee agreeing, the queues at
@@ -510,17 +547,23 @@ TEST_F(OnlineOyunProgramTest, TheUserPlaysAWhole101GameAgainstThreeComputerSeats
 // take her left tile.
 TEST_F(OnlineOyunProgramTest, AnotherSeatsDrawAndTakeAreAnimatedOnTheUsersTable)
 {
-    ikiIstemciyleBaslat();
+    // The watch on DENEME's table starts before the deal, so it sees every turn whoever starts.
+    TfrOnline *fr = nullptr;
+    std::unique_ptr<TasHareketiGozcusu> gozcuSahibi;
+    ikiIstemciyleBaslat({}, [&] {
+        fr = online();
+        gozcuSahibi = std::make_unique<TasHareketiGozcusu>(
+            fr,
+            [this] {
+                TOyunAltYapi *a = form ? altYapi() : nullptr;
+                return a ? a->GetSiraKimde() : uint8_t(7);
+            },
+            m_benim);
+    });
     ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(fr && gozcuSahibi);
+    TasHareketiGozcusu &gozcu = *gozcuSahibi;
     const uint8_t benim = m_benim, ayse = m_ayse;
-    TfrOnline *fr = online();
-    TasHareketiGozcusu gozcu(
-        fr,
-        [this] {
-            TOyunAltYapi *a = form ? altYapi() : nullptr;
-            return a ? a->GetSiraKimde() : uint8_t(7);
-        },
-        benim);
     auto gorulen = [&](bool cekilecek, bool ayseninki) {
         return std::any_of(gozcu.izler.begin(), gozcu.izler.end(), [&](const auto &i) {
             return i.second.cekilecek == cekilecek && (i.second.sira == ayse) == ayseninki && i.second.yerler.size() >= 2;
@@ -557,8 +600,13 @@ TEST_F(OnlineOyunProgramTest, AnotherSeatsDrawAndTakeAreAnimatedOnTheUsersTable)
         });
         ASSERT_FALSE(HasFatalFailure());
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return kuyrukBos() && gorulen(false, true); }, kCap))
-        << "AYSE's take was not animated on DENEME's table";
+    // The computer seats play between AYSE's turn and DENEME's (seat 3, then 1 and 2): once the
+    // turn is back with DENEME and both tables are at rest, each of their draws has been played
+    // on his table.
+    uint8_t sonra = 7;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (sonra = ikisindenSiradaki()) == benim || sonra == 9; }, 90000));
+    ASSERT_EQ(sonra, benim) << "the game ended before the computer seats drew";
+    EXPECT_TRUE(gorulen(false, true)) << "AYSE's take was not animated on DENEME's table";
     EXPECT_TRUE(gorulen(true, false)) << "no computer seat's draw was animated";
     // The first step is a third of a tile off the pile (a draw lifts it, a take from the left
     // lowers it towards the taker), the second goes over the seat's rack, away from the piles.
@@ -814,38 +862,16 @@ TEST_F(OnlineOyunProgramTest, TwoRealClientsAtOneTableSeeEachOthersMovesAndTheSa
 {
     ikiIstemciyleBaslat();
     ASSERT_FALSE(HasFatalFailure());
-    const uint8_t benim = m_benim, ayse = m_ayse;
-    auto kiminSirasi = [&] { return ikisindenSiradaki(); };
-    int hamle[2] = {0, 0};
-    for (;;) {
-        uint8_t kim = 7;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return (kim = kiminSirasi()) != 7; }, 90000))
-            << "after " << hamle[0] << " and " << hamle[1] << " moves";
-        if (kim == 9)
-            break;
-        // Both tables are the referee's whoever holds the turn.
-        ayniMasa(benim);
-        ikincide([&] { ayniMasa(ayse); });
-        ASSERT_FALSE(HasFatalFailure());
-        if (kim == benim) {
-            hamleOyna();
-            ++hamle[0];
-        } else {
-            ikincide([&] { hamleOyna(); });
-            ++hamle[1];
-        }
-        ASSERT_FALSE(HasFatalFailure());
-        ASSERT_LT(hamle[0] + hamle[1], 600);
-    }
+    const uint8_t benim = m_benim;
+    // Both tables are the referee's whoever holds the turn.
+    std::array<int, 2> hamle{};
+    ikisiSonunaKadarOynar(hamle, true);
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_GE(hamle[0], 3 * 5);
     EXPECT_GE(hamle[1], 3 * 5);
 
     // The final scores: the referee's on both clients.
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        bool ikisi = kuyrukBos() && !altYapi()->GetOyunBasladi();
-        ikincide([&] { ikisi = ikisi && kuyrukBos() && !altYapi()->GetOyunBasladi(); });
-        return ikisi;
-    }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ikisindeOyunBitti(); }, kCap));
     const HakemGorusu h = hakem(benim);
     EXPECT_TRUE(h.bitti);
     ASSERT_EQ(h.puan.size(), 3u);
@@ -861,6 +887,162 @@ TEST_F(OnlineOyunProgramTest, TwoRealClientsAtOneTableSeeEachOthersMovesAndTheSa
     ayril();
 }
 
+
+// A second game at the same table. Two clients play a game to its end: each sees his new score
+// in the balloon alert (the score the service keeps, up or down as its result), and the other
+// client's room list has it too; the band offers "Yeni Oyun". DENEME closes the final score table
+// and presses it: his band asks him to wait for the others and no game is dealt. AYSE presses it
+// with her score table still open: the service deals the next game; DENEME's table has it at
+// once, AYSE's once she closes her score table: the first hand of a new game with fresh scores,
+// the band gone, each table the referee's.
+TEST_F(OnlineOyunProgramTest, BothClientsPressNewGameAfterTheEndAndTheNextGameIsDealt)
+{
+    localsvc::ServiceOptions o;
+    o.computerMoveMs = 10; // the computer seats need no thinking pause here
+    ikiIstemciyleBaslat(std::move(o));
+    ASSERT_FALSE(HasFatalFailure());
+    const uint8_t benim = m_benim, ayse = m_ayse;
+    const std::array<QString, 2> nick{QStringLiteral("DENEME"), QStringLiteral("AYSE")};
+    std::array<int32_t, 2> once{};
+    once[0] = dmb()->Puanim;
+    ikincide([&] { once[1] = dmb()->Puanim; });
+
+    // The balloon alert each client shows right after the new scores came: a recording fake in
+    // front of each client's facade passes every call on and reads the alert after this one.
+    std::array<QStringList, 2> uyarilar;
+    std::array<SahteOyunIsleri, 2> araci;
+    struct GeriBagla
+    {
+        QPointer<TfrmOyun> form;
+        IOyunAltYapiIsleri *onceki = nullptr;
+        ~GeriBagla()
+        {
+            if (form)
+                form->frOyunAltYapi()->OyunIsleriniBagla(onceki);
+        }
+    };
+    std::array<GeriBagla, 2> geriBagla;
+    for (size_t i = 0; i < 2; ++i) {
+        QPointer<TfrmOyun> f = i == 0 ? form : ikinci;
+        SahteOyunIsleri &a = araci[i];
+        a.ic = &f->frOyunAltYapi()->OyunIsleri();
+        a.yeniPuanlar = [f, &a, &liste = uyarilar[i]](uint8_t masano, const TYeniPuanlar &YP, const TKazanmaDurumlari &KD,
+                                                       int32_t puan, const QString &kelime) {
+            a.ic->HandleNewScores(masano, YP, KD, puan, kelime);
+            auto *y = f ? dynamic_cast<TOyunMasasiYuzey *>(f->frOyunAltYapi()->OyunMasasiYuzey()) : nullptr;
+            if (y && y->BalonUyariGosterimde())
+                liste << y->BalonUyariYazisi();
+        };
+        geriBagla[i].form = f;
+        geriBagla[i].onceki = a.ic;
+        f->frOyunAltYapi()->OyunIsleriniBagla(&a);
+    }
+
+    std::array<int, 2> hamle{};
+    ikisiSonunaKadarOynar(hamle, false);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ikisindeOyunBitti(); }, kCap));
+
+    // The new scores: what the service keeps, in each client's alert and own score, and in the
+    // other client's room list.
+    std::array<int32_t, 2> yeni{};
+    std::array<bool, 2> kazandi{};
+    sunucuda([&](localsvc::GameServer &g) {
+        const localsvc::MasaOyunu *oyun = g.tableGame(0, m_masa);
+        ASSERT_TRUE(oyun && oyun->hakem().oyunBitti());
+        const auto sonuc = oyun->sonuc(true);
+        ASSERT_TRUE(sonuc);
+        const std::array<uint8_t, 2> yer{benim, ayse};
+        for (size_t i = 0; i < 2; ++i) {
+            const localsvc::GameConnection *c = g.client(nick[i]);
+            ASSERT_TRUE(c);
+            yeni[i] = c->user.points;
+            kazandi[i] = sonuc->kazandi[yer[i]];
+            EXPECT_EQ(yeni[i], once[i] + sonuc->fark[yer[i]]) << i;
+        }
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(nick[i].toStdString());
+        const int32_t fark = yeni[i] - once[i];
+        const bool kazanc = kazandi[i] || fark > 0;
+        const QString beklenen = QStringLiteral("%1 %2  %3: %4")
+                                     .arg(kazanc ? fark : -fark)
+                                     .arg(GetUiText(kazanc ? 463 : 464), GetUiText(465))
+                                     .arg(yeni[i]);
+        EXPECT_EQ(uyarilar[i].join(QStringLiteral(" | ")).toStdString(), beklenen.toStdString());
+        auto kontrol = [&] {
+            EXPECT_EQ(dmb()->Puanim, yeni[i]);
+            EXPECT_EQ(dmb()->NickListesi()->GetPuan(nick[1 - i]), yeni[1 - i]);
+            // A player at the full table is offered the next game.
+            EXPECT_TRUE(yuzey()->uyariBandiGosterimde());
+            EXPECT_EQ(yuzey()->uyariBandiButonTur(), 2);
+        };
+        if (i == 0)
+            kontrol();
+        else
+            ikincide(kontrol);
+    }
+
+    // DENEME closes his score table and presses "Yeni Oyun": he waits for the others.
+    kabuk()->MyDialog()->frYokEt(6);
+    bantDugmesineDokun(2);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(yuzey()->uyariBandiGosterimde());
+    EXPECT_EQ(yuzey()->uyariBandiYazisi(), GetUiText(466));
+    EXPECT_EQ(yuzey()->uyariBandiButonTur(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        QStringList hazir;
+        sunucuda([&](localsvc::GameServer &g) { hazir = g.readyForNextGame(0, m_masa); });
+        return hazir == QStringList{nick[0]};
+    }, kCap));
+    sunucuda([&](localsvc::GameServer &g) { EXPECT_TRUE(g.tableGame(0, m_masa)->hakem().oyunBitti()); });
+    ekran("online_game_new_game_waiting.png");
+
+    // AYSE presses it with her score table open: the next game is dealt.
+    ikincide([&] { bantDugmesineDokun(2); });
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        bool yeniOyun = false;
+        sunucuda([&](localsvc::GameServer &g) {
+            const localsvc::MasaOyunu *oyun = g.tableGame(0, m_masa);
+            yeniOyun = oyun && !oyun->hakem().oyunBitti() && oyun->hakem().puanlar().empty();
+        });
+        return yeniOyun;
+    }, kCap));
+    sunucuda([&](localsvc::GameServer &g) { g.holdComputers(true); }); // the table stays still to compare
+    auto yeniOyunda = [&](uint8_t yer) {
+        // At rest with the referee's turn and piles (a computer turn played before the hold may
+        // still be on its way).
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            if (!kuyrukBos() || !altYapi()->GetOyunBasladi())
+                return false;
+            const HakemGorusu h = hakem(yer);
+            const Gorunum g = gorunum();
+            return g.sira == h.sira && g.raf == h.raf &&
+                   int(online()->masa().piles().CekilecekTasAdetVer()) == h.deste;
+        }, kCap));
+        EXPECT_FALSE(yuzey()->uyariBandiGosterimde());
+        EXPECT_EQ(online()->elYazisi(), QStringLiteral("1. El / 3"));
+        const int tas = online()->masa().raf(0).TasSayisiVer();
+        EXPECT_TRUE(tas == 21 || tas == 22) << tas;
+        for (uint8_t s = 0; s < 4; ++s)
+            EXPECT_EQ(altYapi()->SkoruVer(s), 0) << int(s);
+        ayniMasa(yer);
+    };
+    yeniOyunda(benim);
+    ASSERT_FALSE(HasFatalFailure());
+    ikincide([&] {
+        // Her table waits behind the open score table, then follows.
+        ASSERT_TRUE(kabuk()->MyDialog()->GetFrame(6, false));
+        EXPECT_FALSE(altYapi()->GetOyunBasladi());
+        kabuk()->MyDialog()->frYokEt(6);
+        yeniOyunda(ayse);
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    ikincide([&] { ayril(); });
+    ayril();
+}
 
 // A table opened with penalties (the open-table dialog's "Cezalı", on by default), two real
 // clients. At his turn DENEME lays his runs with "Seri Aç" and collects them back with "Geri

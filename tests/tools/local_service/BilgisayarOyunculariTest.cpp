@@ -5,7 +5,7 @@
 // when somebody takes it and resets when one player is left; a scripted user who accepted an
 // invitation stays at the table; and the penalty packets of a table played with penalties, byte
 // by byte as the referee relays and books them; a seat kept for an invited client while the
-// invitation is open.
+// invitation is open; the new scores at a game's end and the next game on the player's request.
 
 #include "tests/tools/local_service/ServisOturumuOrtami.h"
 
@@ -283,6 +283,74 @@ TEST_F(BilgisayarOyunculari, AGuestSitsAtAKeptTableAndTheServiceDeals)
     EXPECT_EQ(ikinciSunucu().keptTables(0), QList<uint8_t>{yedek});
     EXPECT_EQ(ikinciSunucu().tableSeats(0, 1), QStringList());
     EXPECT_EQ(ikinciSunucu().tableGame(0, 1), nullptr);
+}
+
+// Alone at his table with three computer players, DENEME plays a game to its end; his requests
+// for a new game while it runs, and AYSE's from outside the table, change nothing. At the end
+// both sessions get the table's new scores (his own as the service keeps it, each seat's won
+// flag as the game ranks them); then his one request deals the next game at once (the computer
+// seats are ready).
+TEST_F(BilgisayarOyunculari, AloneWithComputersTheNewGameRequestDealsAtOnceAndTheRoomHearsTheScores)
+{
+    ASSERT_NO_FATAL_FAILURE(ikisiOdadaMasaAcik(secenekler(5000)));
+    saat.advance(5000);
+    ASSERT_EQ(bilgisayarSayisi(), 3) << koltuklar().join(',').toStdString();
+    const int32_t once = ikinciSunucu().client(QStringLiteral("DENEME"))->user.points;
+    std::vector<Bytes> gelen;
+    oyunPaketi = toplayici(gelen);
+    MasaYuzeyiniBagla(*dmb, &yuzey);
+    OyunuBaslatGonder(*dmb);
+    ASSERT_TRUE(bekle([&] { return ikinciSunucu().tableGame(0, 1) != nullptr; }));
+    auto oyun = [&] { return ikinciSunucu().tableGame(0, 1); };
+    YeniOyunaBastimGonder(*dmb);
+    YeniOyunaBastimGonder(*ikinci);
+
+    // DENEME draws and discards his first tile at each of his turns.
+    for (int n = 0;; ++n) {
+        ASSERT_LT(n, 2000);
+        ASSERT_TRUE(bekle([&] { return oyun()->hakem().oyunBitti() || oyun()->hakem().sirakimde() == 0; }));
+        const hakem::OkeyHakem &h = oyun()->hakem();
+        if (h.oyunBitti())
+            break;
+        if (!h.cekti()) {
+            dmb->Gonder(std::make_shared<TMemoryStream>(Bytes{23}));
+            ASSERT_TRUE(bekle([&] { return oyun()->hakem().cekti(); }));
+        }
+        const TRakamRenk t = oyun()->hakem().raf(0).front();
+        const int el = oyun()->hakem().kacinciEl();
+        dmb->Gonder(std::make_shared<TMemoryStream>(Bytes{24, t.rakam, t.renk, 0, 0, 0}));
+        ASSERT_TRUE(bekle([&] {
+            const hakem::OkeyHakem &k = oyun()->hakem();
+            return k.oyunBitti() || k.kacinciEl() != el || k.sirakimde() != 0;
+        }));
+    }
+    EXPECT_EQ(ikinciSunucu().readyForNextGame(0, 1), QStringList());
+
+    // The new scores, to the player and to the room.
+    const auto sonuc = oyun()->sonuc(true);
+    ASSERT_TRUE(sonuc);
+    const int32_t simdi = ikinciSunucu().client(QStringLiteral("DENEME"))->user.points;
+    EXPECT_EQ(simdi, once + sonuc->fark[0]);
+    for (const ServisAlicisi *a : {&alici, &ikinciAlici}) {
+        ASSERT_TRUE(bekle([&] { return !yeniPuanlar[a].empty(); }));
+        ASSERT_EQ(yeniPuanlar[a].size(), 1u);
+        const YeniPuan &y = yeniPuanlar[a].front();
+        EXPECT_EQ(y.masa, 1);
+        EXPECT_EQ(y.yp[0], simdi);
+        for (size_t s = 0; s < 4; ++s)
+            EXPECT_EQ(y.kd[s], sonuc->kazandi[s] ? 1 : 0) << s;
+    }
+
+    // AYSE is not at the table: her request changes nothing; his deals the next game at once.
+    YeniOyunaBastimGonder(*ikinci);
+    const size_t onceGelen = gelen.size();
+    YeniOyunaBastimGonder(*dmb);
+    ASSERT_TRUE(bekle([&] { return !oyun()->hakem().oyunBitti(); }));
+    EXPECT_TRUE(oyun()->hakem().puanlar().empty());
+    EXPECT_EQ(oyun()->hakem().kacinciEl(), 1);
+    EXPECT_EQ(ikinciSunucu().readyForNextGame(0, 1), QStringList());
+    ASSERT_TRUE(bekle([&] { return gelen.size() > onceGelen; }));
+    EXPECT_EQ(gelen[onceGelen].front(), 22);
 }
 
 // Quick play names a room and a table there: the not-started public table with a free seat

@@ -26,6 +26,7 @@
 #include "tools/local_service/LocalService.h"
 
 #include <algorithm>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,8 @@ protected:
             if (*h)
                 (*h)(oyunpaketi, baslik, std::move(stream));
         };
+        g.YeniPuanlarProc = [this, &a](uint8_t m, const TYeniPuanlar &yp, const TKazanmaDurumlari &kd, int32_t,
+                                       const QString &) { yeniPuanlar[&a].push_back({m, yp, kd}); };
         g.NickListesiOlustur = [](TDMBaglantiIsleri *d, TEkranIsleri e, TOyunNo oyun, TPlatForm p, bool ic) {
             return std::make_unique<TNickListesiModel>(d, std::move(e), oyun, p, ic);
         };
@@ -169,6 +172,14 @@ protected:
 
     GameServer &ikinciSunucu() { return servis->gameServer(1); }
 
+    // The new scores of a table (0x29) each session got, by its event sink.
+    struct YeniPuan
+    {
+        uint8_t masa = 0;
+        TYeniPuanlar yp{};
+        TKazanmaDurumlari kd{};
+    };
+    std::map<const ServisAlicisi *, std::vector<YeniPuan>> yeniPuanlar;
     ManualScheduler saat;
     TPaketIsleProc oyunPaketi; // the game packets the session hands to the running game
     TPaketIsleProc ikinciOyunPaketi; // the same for the second session when it has its own

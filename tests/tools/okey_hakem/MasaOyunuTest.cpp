@@ -1,7 +1,7 @@
 // A table's game at the local service: the referee with computer players on the free seats.
 // A client seat plays through it, the computer seats answer until the client's turn comes back,
 // a whole game of four computer seats ends with its scores, and moves of the wrong seat are
-// refused without a change.
+// refused without a change; a finished game ranks the seats for their records.
 
 #include "tools/local_service/MasaOyunu.h"
 
@@ -155,6 +155,71 @@ TEST(MasaOyunu, FourComputerSeatsPlayOkeyAndVatByTheirRules)
         EXPECT_GE(el, 4);
     }
 }
+
+// What a finished game gives each seat's record: the seats (or the two sides in pairs) ranked by
+// the variant's result (101 and 51: the lowest total; Okey and VAT: the most points); alone the
+// best gains 9 and the second 6, both won, the others lose 5; in pairs the better side gains 9
+// and the other loses 5; a table without points changes nobody's points. Nothing before the end.
+struct SonucDurumu
+{
+    TOkeyOyunTur tur;
+    uint64_t tohum;
+    bool esli;
+    bool puanli;
+};
+class MasaOyunuSonucu : public ::testing::TestWithParam<SonucDurumu>
+{};
+
+TEST_P(MasaOyunuSonucu, TheFinishedGameRanksTheSeatsForTheirRecords)
+{
+    const SonucDurumu d = GetParam();
+    hakem::HakemAyarlar a;
+    a.tur = d.tur;
+    a.tohum = d.tohum;
+    a.bitisleIlgili = d.tur == OTOkey || d.tur == OTVirovIzud ? 2 : 3;
+    a.baslangicPuan = 4;
+    a.esli = d.esli;
+    MasaOyunu o(a, {true, true, true, true});
+    o.baslat();
+    EXPECT_FALSE(o.sonuc(d.puanli).has_value());
+    ASSERT_LT(bilgisayarlarOynasin(o), 100000);
+    ASSERT_TRUE(o.hakem().oyunBitti());
+    const auto r = o.sonuc(d.puanli);
+    ASSERT_TRUE(r.has_value());
+
+    // Each seat's result, smaller is better; in pairs each seat carries its side's.
+    const bool okeyKurallari = d.tur == OTOkey || d.tur == OTVirovIzud;
+    std::array<int64_t, 4> sonuc{};
+    for (uint8_t s = 0; s < 4; ++s)
+        sonuc[s] = okeyKurallari ? -int64_t(o.hakem().skorlar()[s]) : int64_t(o.hakem().toplamlar()[s]);
+    if (d.esli)
+        sonuc = {sonuc[0] + sonuc[1], sonuc[0] + sonuc[1], sonuc[2] + sonuc[3], sonuc[2] + sonuc[3]};
+    std::vector<int64_t> sirali(sonuc.begin(), sonuc.end());
+    std::sort(sirali.begin(), sirali.end());
+    for (uint8_t s = 0; s < 4; ++s) {
+        SCOPED_TRACE(testing::Message() << "seat " << int(s) << " result " << sonuc[s]);
+        int32_t fark = 0;
+        bool kazandi = false;
+        if (d.esli) {
+            kazandi = sonuc[s] < sonuc[s ^ 2u];
+            fark = kazandi ? 9 : -5;
+        } else {
+            // The place of the seat's result among the four (equal results share the better one).
+            const auto yer = std::lower_bound(sirali.begin(), sirali.end(), sonuc[s]) - sirali.begin();
+            kazandi = yer <= 1;
+            fark = yer == 0 ? 9 : yer == 1 ? 6 : -5;
+        }
+        EXPECT_EQ(r->kazandi[s], kazandi);
+        EXPECT_EQ(r->fark[s], d.puanli ? fark : 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Durumlar, MasaOyunuSonucu,
+                         ::testing::Values(SonucDurumu{OT101, 11, false, true}, SonucDurumu{OT101, 12, true, true},
+                                           SonucDurumu{OT101, 13, false, false}, SonucDurumu{OT51, 14, false, true},
+                                           SonucDurumu{OTOkey, 2, false, true}, SonucDurumu{OTOkey, 3, true, true},
+                                           SonucDurumu{OTVirovIzud, 4, false, true},
+                                           SonucDurumu{OTVirovIzud, 5, true, false}));
 
 TEST(MasaOyunu, OnlyTheMoveCodesReachTheGame)
 {
