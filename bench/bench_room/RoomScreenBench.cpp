@@ -7,9 +7,9 @@
 
 #include "bench/common/BoyamaSayaci.h"
 #include "tests/support/OdaOrtami.h"
+#include "tests/support/YerlesikBellek.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -20,21 +20,13 @@
 
 #include <cstdio>
 
-#include <unistd.h>
 
 namespace {
 
 using odaortami::Bytes;
 using odaortami::OdaOrtami;
 
-double residentMb()
-{
-    QFile f(QStringLiteral("/proc/self/statm"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> p = f.readAll().split(' ');
-    return p.size() > 1 ? p[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
-}
+double residentMb() { return double(yerlesikbellek::bayt()) / (1024.0 * 1024.0); }
 
 // The nick list panel of the room screen shown, as the list button shows it; false (the
 // benchmark failed) when the list is still not visible.

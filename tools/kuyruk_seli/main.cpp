@@ -13,9 +13,9 @@
 
 #include "common/UyariSiniri.h"
 #include "tables/OyunPaketThread.h"
+#include "tests/support/YerlesikBellek.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QLoggingCategory>
 #include "common/KesinTimer.h"
 
@@ -24,7 +24,6 @@
 #include <cstdio>
 #include <thread>
 
-#include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcSel, "dedo.shell")
 
@@ -41,13 +40,7 @@ void say(QtMsgType, const QMessageLogContext &baglam, const QString &metin)
     ++g_konsolSatir;
 }
 
-uint64_t rssMb()
-{
-    QFile f(QStringLiteral("/proc/self/statm"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    return f.readAll().split(' ').value(1).toULongLong() * uint64_t(sysconf(_SC_PAGESIZE)) >> 20;
-}
+uint64_t rssMb() { return yerlesikbellek::mb(); }
 
 } // namespace
 

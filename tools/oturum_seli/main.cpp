@@ -15,10 +15,10 @@
 #include "common/UiTexts.h"
 #include "protocol/session/DMBaglantiIsleri.h"
 #include "tests/support/TestOturumu.h"
+#include "tests/support/YerlesikBellek.h"
 #include "tests/support/fake/FakeGameServer.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QLoggingCategory>
 #include <QTimer>
 
@@ -27,7 +27,6 @@
 #include <cstdio>
 #include <thread>
 
-#include <unistd.h>
 
 namespace {
 
@@ -40,13 +39,7 @@ void say(QtMsgType, const QMessageLogContext &, const QString &)
     ++g_konsolSatir;
 }
 
-uint64_t rssMb()
-{
-    QFile f(QStringLiteral("/proc/self/statm"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    return f.readAll().split(' ').value(1).toULongLong() * uint64_t(sysconf(_SC_PAGESIZE)) >> 20;
-}
+uint64_t rssMb() { return yerlesikbellek::mb(); }
 
 void putStr(fake::Bytes &b, const char *s)
 {

@@ -176,6 +176,17 @@ protected:
         online()->setAdimSuresiYuzde(0);
     }
 
+    // The final score table closed by its "Tamam" button, as the player closes it.
+    static void puanTablosunuKapat(TfrPuanTablosu *son)
+    {
+        QPushButton *tamam = nullptr;
+        for (QPushButton *b : son->findChildren<QPushButton *>())
+            if (b->text() == GetUiText(10))
+                tamam = b;
+        ASSERT_TRUE(tamam);
+        QTest::mouseClick(tamam, Qt::LeftButton);
+    }
+
     // "Online Oyna", the guest's face, the second server (a guest may not take the first one):
     // the room list.
     void misafirOdaListesine()
@@ -309,12 +320,8 @@ TEST_F(TekBasinaOnline, TheTableResetAfterTheFinalScoreTableLeavesNoTileOfTheLas
     // The reset's wait runs from the game's end: it is over at once.
     online()->oyunBittiSifirlaTimer().setInterval(1);
     EXPECT_GT(gorulenTaslar(), 0);
-    QPushButton *tamam = nullptr;
-    for (QPushButton *b : son->findChildren<QPushButton *>())
-        if (b->text() == GetUiText(10))
-            tamam = b;
-    ASSERT_TRUE(tamam);
-    QTest::mouseClick(tamam, Qt::LeftButton);
+    puanTablosunuKapat(son);
+    ASSERT_FALSE(HasFatalFailure());
 
     // The reset: the scores back to zero, the first hand's label, no game running.
     ASSERT_TRUE(QTest::qWaitFor([&] {
@@ -556,12 +563,8 @@ TEST_F(TekBasinaOnline, EachHandsResultAndTheFinalScoreTableStayReadableBeforeTh
     EXPECT_EQ(online()->ortakModel().kacinciEl(), 3);
 
     // The player closes it ("Tamam"): the next game is dealt, its scores start at zero.
-    QPushButton *tamam = nullptr;
-    for (QPushButton *b : son->findChildren<QPushButton *>())
-        if (b->text() == GetUiText(10))
-            tamam = b;
-    ASSERT_TRUE(tamam);
-    QTest::mouseClick(tamam, Qt::LeftButton);
+    puanTablosunuKapat(son);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(QTest::qWaitFor([&] {
         return kuyrukBos() && !online()->sonPuanTablosu() && altYapi()->GetOyunBasladi() &&
                online()->ortakModel().kacinciEl() == 1 &&

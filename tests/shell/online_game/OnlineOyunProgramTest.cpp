@@ -11,6 +11,7 @@
 #include "tests/support/OnlineOyunOrtami.h"
 #include "tests/support/OyunIsleriSahtesi.h"
 #include "tests/support/UyariSayaci.h"
+#include "tests/support/YerlesikBellek.h"
 
 #include "common/UiTexts.h"
 #include "common/UyariSiniri.h"
@@ -31,12 +32,10 @@
 #include "ui/controls/ImageButtons.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QApplication>
 #include <QPointer>
 #include <QTest>
 
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -819,13 +818,7 @@ TEST_F(OnlineOyunProgramTest, DISABLED_SixtySecondMoveFloodFigures)
     ASSERT_FALSE(HasFatalFailure());
     TOyunPaketThread *q = altYapi()->OyunPaketThread();
     const auto mb = [](uint64_t b) { return QString::number(double(b) / (1 << 20), 'f', 1).toStdString(); };
-    const auto bellek = [&] {
-        QFile f(QStringLiteral("/proc/self/statm"));
-        uint64_t rss = 0;
-        if (f.open(QIODevice::ReadOnly))
-            rss = f.readAll().split(' ').value(1).toULongLong() * uint64_t(sysconf(_SC_PAGESIZE));
-        return "rss " + mb(rss) + " MB";
-    };
+    const auto bellek = [&] { return "rss " + mb(yerlesikbellek::bayt()) + " MB"; };
     const std::string once = bellek();
     const TUyariSayaci uyarilar({QStringLiteral("refused"), QStringLiteral("queue is full")});
     const char paket[] = {char(153), char(13), char(4), 0};
