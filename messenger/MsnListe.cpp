@@ -1,9 +1,11 @@
 #include "messenger/MsnListe.h"
 
 #include "common/Rounding.h"
+#include "messenger/MessengerDurumMetinleri.h"
 #include "messenger/MsnIkonlari.h"
 #include "messenger/MyPopUp.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -37,6 +39,9 @@ void TMsnListe::modelDegisti()
     }
     KaydirmaAyarla(m_kaydirma);
     update();
+    m_erisimGuncel = false;
+    m_erisimElemanlari.clear();
+    ui::erisimOgeleriDegisti(this);
 }
 
 QRect TMsnListe::Bolme() const
@@ -175,23 +180,81 @@ void TMsnListe::birak(QPointF p)
         m_sahip.MsnDisiPopupYokEt();
         return;
     }
-    if (!e->satir) {
+    const double H = m_model.SatirH();
+    elemanaDokun(*e, e->satir && e->satir->MenuVar() && p.x() >= bolme.x() + bolme.width() - H);
+}
+
+void TMsnListe::elemanaDokun(const TListeElemani &e, bool menu)
+{
+    if (!e.satir) {
         // A tap on the title bar only closes an open menu; otherwise it toggles the group.
         const bool disarida = m_sahip.MsnDisiPopupYokEt();
         if (disarida | PopUpYokEt())
             return;
-        m_sahip.BaslikTiklandi(*e->baslik);
+        m_sahip.BaslikTiklandi(*e.baslik);
         return;
     }
-    const double H = m_model.SatirH();
-    const bool menu = e->satir->MenuVar() && p.x() >= bolme.x() + bolme.width() - H;
+    QPointer<TMsnListe> ben(this);
     if (menu) {
-        e->satir->setMenuSecili(!e->satir->MenuSecili());
-        m_sahip.HandleRowMenu(*e->satir);
+        e.satir->setMenuSecili(!e.satir->MenuSecili());
+        m_sahip.HandleRowMenu(*e.satir);
     } else {
-        m_sahip.HandleRowTap(*e->satir);
+        m_sahip.HandleRowTap(*e.satir);
     }
-    update();
+    if (ben)
+        update();
+}
+
+// ---------------------------------------------------------------- assistive technology
+
+const std::vector<TListeElemani> &TMsnListe::erisimElemanlari() const
+{
+    if (!m_erisimGuncel) {
+        m_erisimElemanlari.clear();
+        m_model.GorunenElemanlar(0, m_model.ToplamYukseklik() + 1,
+                                 [this](const TListeElemani &e) { m_erisimElemanlari.push_back(e); });
+        m_erisimGuncel = true;
+    }
+    return m_erisimElemanlari;
+}
+
+int TMsnListe::erisimOgeSayisi() const { return int(erisimElemanlari().size()); }
+
+ui::ErisimOgesi TMsnListe::erisimOgesi(int i) const
+{
+    const std::vector<TListeElemani> &l = erisimElemanlari();
+    ui::ErisimOgesi o;
+    if (i < 0 || i >= int(l.size()))
+        return o;
+    const TListeElemani &e = l[size_t(i)];
+    const QRect bolme = Bolme();
+    o.alan = QRect(bolme.x(), RoundToInt(e.y - m_kaydirma), bolme.width(), RoundToInt(e.h));
+    o.rol = QAccessible::ListItem;
+    o.eylemler = {QAccessibleActionInterface::pressAction()};
+    if (!e.satir) {
+        o.ad = e.baslik->Baslik();
+        o.durum.expandable = true;
+        o.durum.expanded = e.baslik->getBaslikAcik();
+        o.durum.collapsed = !e.baslik->getBaslikAcik();
+        return o;
+    }
+    o.ad = e.satir->getNickLabelTxt();
+    o.aciklama = GetMessengerStatusText(e.satir->getOnlineDurum(), 1);
+    if (e.satir->MenuVar())
+        o.eylemler << QAccessibleActionInterface::showMenuAction();
+    return o;
+}
+
+void TMsnListe::erisimOgeEylemiYap(int i, const QString &eylem)
+{
+    const std::vector<TListeElemani> &l = erisimElemanlari();
+    if (i < 0 || i >= int(l.size()))
+        return;
+    const TListeElemani e = l[size_t(i)]; // the list may be made again by the tap
+    const bool menu = eylem == QAccessibleActionInterface::showMenuAction();
+    if (menu && (!e.satir || !e.satir->MenuVar()))
+        return;
+    elemanaDokun(e, menu);
 }
 
 void TMsnListe::BasVeBirak(QPointF nokta, double dikeyKayma)

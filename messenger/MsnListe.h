@@ -5,9 +5,13 @@
 // row menu (TMyPopUp). It paints only the rows in view from the list's model
 // (TMsnListeModel), so a long list costs what is visible; it scrolls by wheel or by dragging,
 // and tells taps from drags by the row rule (a vertical move of more than 5 units cancels a
-// press). Taps reach the panel through IMsnListeSahibi. Owned by its parent; main thread.
+// press). Taps reach the panel through IMsnListeSahibi. To assistive technology it is a list
+// whose items are the group headers (expandable, pressed to open or close) and the contact rows
+// of the open groups (named by the nick, described by the state; pressed as a tap, the menu
+// icon as their menu action), in the order they are painted. Owned by its parent; main thread.
 
 #include "messenger/model/MsnListeModel.h"
+#include "ui/base/Erisilebilirlik.h"
 #include "ui/controls/MyButtonRect.h"
 
 #include <QImage>
@@ -16,6 +20,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 class TMyPopUp;
 
@@ -36,7 +41,7 @@ public:
     virtual bool MsnDisiPopupYokEt() = 0;
 };
 
-class TMsnListe : public QWidget
+class TMsnListe : public QWidget, public ui::IErisilebilir
 {
     Q_OBJECT
 public:
@@ -63,6 +68,11 @@ public:
     void BasVeBirak(QPointF nokta, double dikeyKayma = 0);
     int BoyananSatirSayisi() const { return m_boyananSatir; }
 
+    QAccessible::Role erisimRolu() const override { return QAccessible::List; }
+    int erisimOgeSayisi() const override;
+    ui::ErisimOgesi erisimOgesi(int i) const override;
+    void erisimOgeEylemiYap(int i, const QString &eylem) override;
+
 protected:
     void paintEvent(QPaintEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
@@ -77,6 +87,11 @@ private:
     void surukle(QPointF p);
     void birak(QPointF p);
     void modelDegisti();
+    // What a tap on an element does (menu: on a row's menu icon).
+    void elemanaDokun(const TListeElemani &e, bool menu);
+    // Every element in painting order (headers and the rows of the open groups), made again after
+    // a change of the model.
+    const std::vector<TListeElemani> &erisimElemanlari() const;
 
     TMsnListeModel &m_model;
     IMsnListeSahibi &m_sahip;
@@ -90,4 +105,6 @@ private:
     TMsnListeSatir *m_popupSatiri = nullptr;
     int m_boyananSatir = 0;
     std::map<std::pair<QString, int>, QImage> m_ikonlar;
+    mutable std::vector<TListeElemani> m_erisimElemanlari;
+    mutable bool m_erisimGuncel = false;
 };

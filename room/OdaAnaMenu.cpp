@@ -7,6 +7,7 @@
 #include "room/IOdaKabuk.h"
 #include "room/OdaEkraniRenkleri.h"
 #include "room/OdaIkonlari.h"
+#include "ui/base/Erisilebilirlik.h"
 #include "ui/base/TextMetrics.h"
 #include "ui/controls/MyButtonRect.h"
 #include "ui/controls/MyVertScrollBox.h"
@@ -62,6 +63,21 @@ TIsikliResim *TOdaAnaMenu::anahtarSatiri(const QString &ad, const QString &basli
     b->resize(100, RoundToInt(36 * m_yc));
     b->Checked = !acik;
     AnahtarCevir(b);
+    // An on/off switch to assistive technology: a check box named by its caption, with its state;
+    // toggling it is a tap (Space toggles it, as on every check box).
+    ui::ErisimTanimi t;
+    t.rol = QAccessible::CheckBox;
+    t.yaprak = true;
+    QPointer<TIsikliResim> kutu(b);
+    t.durum = [kutu](QAccessible::State &d) {
+        d.checkable = true;
+        d.checked = kutu && kutu->Checked;
+    };
+    t.degistir = [kutu] {
+        if (kutu)
+            kutu->activate();
+    };
+    ui::erisimTanimla(b, std::move(t));
     m_resimler[ad] = b;
     m_menuSatirlari.push_back({b, 36 * m_yc});
     return b;
@@ -154,6 +170,9 @@ void TOdaAnaMenu::AnahtarCevir(TIsikliResim *anahtar)
     if (!anahtar)
         return;
     anahtar->Checked = !anahtar->Checked;
+    QAccessible::State degisen;
+    degisen.checked = true;
+    ui::erisimDurumuDegisti(anahtar, degisen);
     const int h = std::max(8, anahtar->height());
     anahtar->image->setImage(
         OdaIkonu(anahtar->Checked ? QStringLiteral("cbc_sozlesme") : QStringLiteral("cbu_sozlesme"), h * 2));

@@ -391,6 +391,8 @@ void TfrOzelMesaj::KisiAyrildi()
     YazmayaBasladim = false;
     SatirEkle(m_nick + QStringLiteral(" ") + GetUiText(117), kKirmizi, true);
     EMesaj->clear();
+    if (EMesaj->hasFocus())
+        odagiPaneleAl(Qt::OtherFocusReason); // greyed while typing: the keyboard stays in the panel
     EMesaj->setEnabled(false);
     iRGonder->SetEnable(false);
     if (iRRenk)
@@ -406,6 +408,13 @@ void TfrOzelMesaj::KisiAyrildi()
 
 bool TfrOzelMesaj::eventFilter(QObject *o, QEvent *e)
 {
+    // A press on the greyed field (he takes no private messages, or he left): the user meant to
+    // type here, so the keyboard comes to this panel, where a key presses nothing, instead of
+    // staying where it was (a tab of the room's strip would take the typed space as a press).
+    if (o == EMesaj && e->type() == QEvent::MouseButtonPress && !EMesaj->isEnabled()) {
+        odagiPaneleAl(Qt::MouseFocusReason);
+        return false;
+    }
     if (o == EMesaj && e->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(e);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
@@ -415,6 +424,12 @@ bool TfrOzelMesaj::eventFilter(QObject *o, QEvent *e)
         NoteKeyTyped();
     }
     return QWidget::eventFilter(o, e);
+}
+
+void TfrOzelMesaj::odagiPaneleAl(Qt::FocusReason neden)
+{
+    if (isVisible())
+        setFocus(neden);
 }
 
 void TfrOzelMesaj::NoteKeyTyped()
@@ -527,6 +542,8 @@ void TfrOzelMesaj::YazmaIzinIsleriAyarla()
     k.KilidiAc();
     if (reddediyor == 1 || engelli == 1) {
         iRGonder->SetEnable(false);
+        if (EMesaj->hasFocus())
+            odagiPaneleAl(Qt::OtherFocusReason); // greyed while typing: the keyboard stays in the panel
         EMesaj->setEnabled(false);
         EMesaj->setText(GetUiText(151));
         SetOfferRowsEnabled(engelli != 1);

@@ -131,6 +131,8 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    // Gives the keyboard to the panel itself (the edit is greyed; a key here presses nothing).
+    void odagiPaneleAl(Qt::FocusReason neden);
     void BuildPrivatePanelRows();
     TMyButtonRect *satirEkle(int tag, const QString &baslik, const QString &ad);
     void satirGizle(int tag);

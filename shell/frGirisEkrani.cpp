@@ -73,17 +73,36 @@ void bolgeleriTanimla(TfrGirisEkrani &g)
         }
         ui::erisimTanimla(k, std::move(t));
     }
+    // The centre button (its power picture is part of the panel's picture; the ring that marks
+    // a press is hidden otherwise): a see-through region over it, a button named by what it does,
+    // the back button's action while back is on show, else the exit question.
+    QPointer<TfrGirisEkrani> ekran(&g);
+    ui::ErisimTanimi t;
+    t.rol = QAccessible::PushButton;
+    t.yaprak = true;
+    t.ad = [ekran] {
+        return ekran && ekran->iGeri() && ekran->iGeri()->isVisibleTo(ekran) ? QStringLiteral("Geri") : GetUiText(296);
+    };
+    t.bas = [ekran] {
+        if (ekran)
+            ekran->OrtaTusKapatOrtak();
+    };
+    ui::erisimTanimla(g.iGuc(), std::move(t));
 }
 
 // Tab follows the eye: the online picture's regions from the top down (member login, remember
-// me, then the update and guest regions side by side, new account), then back; the offline
+// me, then the update region, the centre button and the guest region side by side, new account),
+// then back; the offline
 // column's buttons from the top down (the row put in front first). Only one of the two faces is
 // visible at a time. Back is never a face's first focus, and Return on remember me logs in as a
 // member (Space ticks it).
 void sekmeSirasiniKur(TfrGirisEkrani &g, int ondeIndis)
 {
     QList<QWidget *> sira;
-    for (int i : {1, 3, 4, 5, 2})
+    for (int i : {1, 3, 4})
+        sira << g.iKutu(i);
+    sira << g.iGuc();
+    for (int i : {5, 2})
         sira << g.iKutu(i);
     if (g.iGeri()) {
         sira << g.iGeri();
@@ -138,6 +157,10 @@ TfrGirisEkrani::TfrGirisEkrani(TfrOyunAltYapi &kabuk, QWidget *zemin, bool onlin
         k->setHitTest(false);
         iKutular[size_t(i)] = k;
     }
+    m_iGuc = new QWidget(m_isag);
+    m_iGuc->setObjectName(QStringLiteral("iGuc"));
+    m_iGuc->setGeometry(Kutular[6]);
+    m_iGuc->setAttribute(Qt::WA_TransparentForMouseEvents); // a press is the picture's
     bolgeleriTanimla(*this);
     m_iGeri = nullptr;
     m_LyOffline = nullptr;

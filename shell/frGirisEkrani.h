@@ -58,6 +58,8 @@ public:
     ui::ImageWidget *isag() const { return m_isag; }
     ui::ImageWidget *isol() const { return m_isol; }
     ui::ImageWidget *iKutu(int i) const { return iKutular[size_t(i)]; }
+    // The centre button's region (the power picture) as assistive technology and Tab see it.
+    QWidget *iGuc() const { return m_iGuc; }
     QWidget *LyOffline() const { return m_LyOffline; }
     QWidget *LyNasilOynanir() const { return m_LyNasilOynanir; }
     QWidget *LyDigerUygulamalar() const { return m_LyDigerUygulamalar; }
@@ -85,6 +87,7 @@ private:
     ui::ImageWidget *m_isag = nullptr;
     std::array<QRect, 7> Kutular{};
     std::array<ui::ImageWidget *, 7> iKutular{};
+    QWidget *m_iGuc = nullptr;
     int m_seciliIndis = -1;
     bool m_hatirla = false;
     bool m_onlineMod = false;

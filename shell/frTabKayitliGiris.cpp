@@ -190,6 +190,7 @@ TfrTabKayitliGiris::TfrTabKayitliGiris(TfrGriZemin &griZ, TfrOyunAltYapi &kabuk,
     hatirlaResimleri();
 
     erisimiTanimla();
+    sekmeSirasiniKur();
 
     // 9. Automatic login on the next turn; the banner without its close bar.
     if (m_auto)
@@ -247,6 +248,17 @@ void TfrTabKayitliGiris::erisimiTanimla()
     onay(cb2, QStringLiteral("Şifreyi Hatırla"), true);
     // Return on a remember check logs in, as it does in the password field; Space ticks it.
     ui::erisimVarsayilanDugmesi(this, iTamam);
+}
+
+// Tab follows the form as it is filled in: nick, password, the two remember checks, OK,
+// "Şifremi Unuttum", the host's back button, and last the saved-nicks picture above the form
+// (the controls were made in the order of their rows, the saved-nicks picture first).
+void TfrTabKayitliGiris::sekmeSirasiniKur()
+{
+    const QList<QWidget *> sira{ENick, EParola, Cb1, cb2, iTamam, LSifremiUnuttum, frGriZ.iGeri, iDigerNickler};
+    for (qsizetype i = 1; i < sira.size(); ++i)
+        if (sira[i - 1] && sira[i])
+            QWidget::setTabOrder(sira[i - 1], sira[i]);
 }
 
 QWidget *TfrTabKayitliGiris::satir(const char *ad, int yukseklik, int altBosluk)

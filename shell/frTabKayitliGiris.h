@@ -90,6 +90,7 @@ protected:
 private:
     QWidget *satir(const char *ad, int yukseklik, int altBosluk);
     void erisimiTanimla();
+    void sekmeSirasiniKur();
     void hatirlaResimleri();
     void resimYukle(ui::ImageWidget *resim, const QString &ad);
 

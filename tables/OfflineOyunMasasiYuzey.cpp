@@ -245,6 +245,12 @@ TOfflineOyunMasasiYuzey::TOfflineOyunMasasiYuzey(QObject *AOwner, QWidget *zemin
                                 [this] { HandleExitIconClick(); });
     m_lyCikis->setObjectName(QStringLiteral("lyCikis"));
     m_lyCikis->setGeometry(0, 0, cikisKenar, cikisKenar);
+    // A picture-only button: named by what it does; its press is a tap.
+    QPointer<TOfflineOyunMasasiYuzey> yuzey(this);
+    ui::erisimDugmesi(m_lyCikis, GetUiText(296), [yuzey] {
+        if (yuzey)
+            yuzey->HandleExitIconClick();
+    });
     m_lyCikis->show();
 
     // The patterned table background under everything on the zemin.

@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QPoint>
 #include <QString>
 #include <QWidget>
 
@@ -26,6 +27,20 @@ inline QAccessibleInterface *erisimdeBul(QAccessibleInterface *i, const QString 
         if (QAccessibleInterface *c = erisimdeBul(i->child(k), ad, rol, derinlik + 1))
             return c;
     return nullptr;
+}
+
+// The object assistive technology finds at a point of the screen (global coordinates): the
+// deepest visible one whose rectangle holds it, the topmost of siblings (the last made) first.
+inline QAccessibleInterface *erisimdeNoktada(QAccessibleInterface *i, QPoint nokta, int derinlik = 0)
+{
+    if (!i || derinlik > 60)
+        return i;
+    for (int k = i->childCount() - 1; k >= 0; --k) {
+        QAccessibleInterface *c = i->child(k);
+        if (c && c->isValid() && !c->state().invisible && c->rect().contains(nokta))
+            return erisimdeNoktada(c, nokta, derinlik + 1);
+    }
+    return i;
 }
 
 // The unnamed visible controls under kok, one line each (path and role), for a failure message.

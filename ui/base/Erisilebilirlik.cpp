@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QFocusFrame>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMetaEnum>
@@ -230,6 +231,133 @@ QList<QWidget *> cocukWidgetlar(const QWidget *w);
 
 QWidget *baskaEbeveyn(const QWidget *cocuk);
 
+// The accessible objects made for the items a control paints itself, by index; a child object of
+// the control. They go when the items change and when the control goes.
+class OgeDeposu : public QObject
+{
+public:
+    explicit OgeDeposu(QWidget *w) : QObject(w) { setObjectName(QStringLiteral("dedo_erisim_ogeleri")); }
+    ~OgeDeposu() override { birak(); }
+    void birak()
+    {
+        const QList<QAccessible::Id> idler = m_idler.values();
+        m_idler.clear();
+        for (QAccessible::Id id : idler)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+    QHash<int, QAccessible::Id> m_idler;
+};
+
+OgeDeposu *depoBul(const QObject *o)
+{
+    if (!o)
+        return nullptr;
+    for (QObject *c : o->children())
+        if (auto *d = dynamic_cast<OgeDeposu *>(c))
+            return d;
+    return nullptr;
+}
+
+// One item a control paints itself: what the control says of it, found by its index each time it
+// is asked (the object goes when the items change, so the index always names the same item).
+class OgeArayuzu : public QAccessibleInterface, public QAccessibleActionInterface
+{
+public:
+    OgeArayuzu(QWidget *sahip, int sira) : m_sahip(sahip), m_sira(sira) {}
+
+    QWidget *sahip() const { return m_sahip.data(); }
+    int sira() const { return m_sira; }
+
+    bool isValid() const override
+    {
+        IErisilebilir *ic = icBul(m_sahip.data());
+        return ic && m_sira >= 0 && m_sira < ic->erisimOgeSayisi();
+    }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return m_sahip ? m_sahip->window()->windowHandle() : nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *parent() const override
+    {
+        return m_sahip ? QAccessible::queryAccessibleInterface(m_sahip.data()) : nullptr;
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text t) const override
+    {
+        const ErisimOgesi o = oge();
+        if (t == QAccessible::Name)
+            return o.ad;
+        if (t == QAccessible::Description)
+            return o.aciklama;
+        return {};
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override
+    {
+        if (!m_sahip)
+            return {};
+        const ErisimOgesi o = oge();
+        return QRect(m_sahip->mapToGlobal(o.alan.topLeft()), o.alan.size());
+    }
+    QAccessible::Role role() const override { return isValid() ? oge().rol : QAccessible::NoRole; }
+    QAccessible::State state() const override
+    {
+        const ErisimOgesi o = oge();
+        QAccessible::State s = o.durum;
+        if (!m_sahip || !isValid() || !m_sahip->isVisible())
+            s.invisible = true;
+        else if (!o.alan.intersects(m_sahip->rect()))
+            s.offscreen = true; // scrolled out of the view
+        if (m_sahip && !m_sahip->isEnabled())
+            s.disabled = true;
+        return s;
+    }
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
+    }
+
+    QStringList actionNames() const override { return oge().eylemler; }
+    void doAction(const QString &ad) override
+    {
+        IErisilebilir *ic = icBul(m_sahip.data());
+        if (!ic || !isValid() || !m_sahip->isEnabled() || !m_sahip->isVisible() || !oge().eylemler.contains(ad))
+            return;
+        ic->erisimOgeEylemiYap(m_sira, ad); // may change the items and so drop this object
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+    ErisimOgesi oge() const
+    {
+        IErisilebilir *ic = icBul(m_sahip.data());
+        return ic && isValid() ? ic->erisimOgesi(m_sira) : ErisimOgesi{};
+    }
+
+    QPointer<QWidget> m_sahip;
+    int m_sira = 0;
+};
+
+int ogeSayisi(const QObject *o)
+{
+    IErisilebilir *ic = icBul(const_cast<QObject *>(o));
+    return ic ? std::max(0, ic->erisimOgeSayisi()) : 0;
+}
+
+QAccessibleInterface *ogeArayuzu(QWidget *w, int sira)
+{
+    OgeDeposu *d = depoBul(w);
+    if (!d)
+        d = new OgeDeposu(w);
+    if (auto it = d->m_idler.constFind(sira); it != d->m_idler.constEnd())
+        if (QAccessibleInterface *i = QAccessible::accessibleInterface(*it))
+            return i;
+    auto *i = new OgeArayuzu(w, sira);
+    d->m_idler.insert(sira, QAccessible::registerAccessibleInterface(i)); // Qt's cache owns it
+    return i;
+}
+
 class ErisimArayuzu : public QAccessibleWidget
 {
 public:
@@ -294,20 +422,25 @@ public:
         return QAccessibleWidget::parent();
     }
 
-    int childCount() const override { return yaprak() ? 0 : int(cocuklar().size()); }
+    int childCount() const override { return yaprak() ? 0 : int(cocuklar().size()) + ogeSayisi(object()); }
 
     QAccessibleInterface *child(int index) const override
     {
-        if (yaprak())
+        if (yaprak() || index < 0)
             return nullptr;
         const QList<QWidget *> l = cocuklar();
-        return index >= 0 && index < l.size() ? QAccessible::queryAccessibleInterface(l.at(index)) : nullptr;
+        if (index < l.size())
+            return QAccessible::queryAccessibleInterface(l.at(index));
+        const int sira = index - int(l.size());
+        return sira < ogeSayisi(object()) ? ogeArayuzu(widget(), sira) : nullptr;
     }
 
     int indexOfChild(const QAccessibleInterface *c) const override
     {
         if (yaprak() || !c)
             return -1;
+        if (auto *oge = dynamic_cast<const OgeArayuzu *>(c))
+            return oge->sahip() == widget() && oge->isValid() ? int(cocuklar().size()) + oge->sira() : -1;
         auto *w = qobject_cast<QWidget *>(c->object());
         return w ? int(cocuklar().indexOf(w)) : -1;
     }
@@ -316,7 +449,16 @@ public:
     {
         if (yaprak())
             return nullptr;
-        return QAccessibleWidget::childAt(x, y);
+        if (QAccessibleInterface *c = QAccessibleWidget::childAt(x, y))
+            return c;
+        const int n = ogeSayisi(object());
+        if (n == 0)
+            return nullptr;
+        const QList<QWidget *> l = cocuklar();
+        for (int i = 0; i < n; ++i)
+            if (QAccessibleInterface *c = child(int(l.size()) + i); c && c->rect().contains(x, y))
+                return c;
+        return nullptr;
     }
 
     QStringList actionNames() const override
@@ -560,6 +702,18 @@ void erisimEbeveyni(QWidget *cocuk, QWidget *ebeveyn)
     if (!cocuk)
         return;
     ekYap(cocuk)->tanim.ebeveyn = ebeveyn;
+}
+
+void erisimOgeleriDegisti(QWidget *w)
+{
+    if (!w)
+        return;
+    if (OgeDeposu *d = depoBul(w))
+        d->birak();
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent e(w, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&e);
 }
 
 void erisimAdiDegisti(QWidget *w)

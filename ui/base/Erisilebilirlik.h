@@ -6,7 +6,9 @@
 // one accessibility factory, installed on first use, turns that into Qt's accessibility
 // interfaces (and through them into the desktop's accessibility bus). A screen can describe
 // any widget where it builds it (a picture-only button, a tap region of a picture) with
-// erisimTanimla; what it sets there wins over the control's own description.
+// erisimTanimla; what it sets there wins over the control's own description. A control that
+// paints its items itself (a list drawn in one widget) describes them as items, which become its
+// accessible children.
 //
 // A control with a press or toggle action can be reached with Tab and pressed with Enter or
 // Space (the action runs exactly what a tap runs; on a check box Space toggles and Return
@@ -18,6 +20,7 @@
 #include <QAccessible>
 #include <QList>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -29,6 +32,18 @@ namespace ui {
 
 // Installs the factory (once; every toolkit control and erisimTanimla call it themselves).
 void erisilebilirligiKur();
+
+// One item that a control paints itself (a row of a list drawn in one widget), as assistive
+// technology reads it.
+struct ErisimOgesi
+{
+    QAccessible::Role rol = QAccessible::ListItem;
+    QString ad;
+    QString aciklama;
+    QAccessible::State durum{};
+    QRect alan;            // in the control's coordinates
+    QStringList eylemler{}; // names from QAccessibleActionInterface; the first is the default
+};
 
 // A control's own description. The name set with QWidget::setAccessibleName wins over
 // erisimAdi, so a screen can rename any control.
@@ -59,6 +74,12 @@ public:
     // True: erisimCocuklari are the only accessible children (the rack's body pictures are no
     // items of its list).
     virtual bool erisimYalnizCocuklari() const { return false; }
+    // Items the control paints itself, its accessible children after its widgets: their count,
+    // each one's description and its actions (by index; the control calls erisimOgeleriDegisti
+    // whenever the items change, which drops the objects made for the old ones).
+    virtual int erisimOgeSayisi() const { return 0; }
+    virtual ErisimOgesi erisimOgesi(int) const { return {}; }
+    virtual void erisimOgeEylemiYap(int, const QString &) {}
 };
 
 // A description a screen gives a widget where it builds it. Unset parts fall back to the
@@ -106,6 +127,10 @@ QWidget *ilkKontrol(QWidget *ekran);
 // Gives a newly shown screen its first focus: its first control, unless the focus already rests
 // on a visible control of the screen (one the screen chose itself). True when it moved.
 bool ilkKontroleOdaklan(QWidget *ekran);
+
+// A control's own items (IErisilebilir::erisimOgesi) changed: the accessible objects made for the
+// old ones become invalid and go, and assistive technology is told to read them again.
+void erisimOgeleriDegisti(QWidget *w);
 
 // Tells assistive technology that a control's name or state changed (nothing while no
 // assistive technology listens).

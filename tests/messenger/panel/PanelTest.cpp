@@ -12,8 +12,10 @@
 #include "messenger/RecNickimBaslik.h"
 #include "messenger/frGizlilik.h"
 #include "tests/support/MessengerKabukDublor.h"
+#include "tests/support/ErisimAraclari.h"
 #include "tests/support/MessengerSahipKayitcilari.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
@@ -114,6 +116,104 @@ TEST(MsnListeWidget, TapsDragsAndMenus)
     l.BasVeBirak(QPointF(100, 10));
     EXPECT_EQ(g.baslik, once);
     EXPECT_EQ(g.disariSorusu, sorular + 1);
+}
+
+// The contact list as a screen reader reads it: a list whose items are the group headers
+// (expandable, open or closed) and the rows of the open groups, each row named by its nick as
+// shown and described by its state; pressing an item is a tap on it, a row's menu action a tap on
+// its menu icon, and a row scrolled out of the view is there too, marked off screen.
+TEST(MsnListeWidget, HeadersAndContactRowsAreReadableItems)
+{
+    TMsnListeModel m(1.0);
+    m.BaslikEkle(1, 1, Msn(8), false);
+    struct Kisi
+    {
+        const char *nick;
+        uint8_t durum;
+        const char16_t *aciklama;
+    };
+    const Kisi kisiler[] = {
+        {"AYSE", kDurumOnline, u"Online"},       {"MEHMET", kDurumMesgul, u"Meşgul"},
+        {"SELIN", kDurumDisarida, u"Dışarıda"},  {"VELI", kDurumMesajAlma, u"Mesaj Almıyor"},
+        {"ZEYNEP", kDurumOffline, u"Offline"},
+    };
+    for (const Kisi &k : kisiler)
+        m.KulaniciEkle(1, QString::fromLatin1(k.nick), QString::fromLatin1(k.nick), false, 0, k.durum, 0, 1, nullptr,
+                       false);
+    for (int i = 0; i < 20; ++i) // enough for the last rows to lie below the view
+        m.KulaniciEkle(1, QStringLiteral("ZZ%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("Z%1").arg(i), false,
+                       0, kDurumOffline, 0, 1, nullptr, false);
+    MsnListeSahibiKayitci g;
+    g.baslikIsleyici = [&](TMsnListeBaslik &b) { m.baslikClickOrtak(b, nullptr); };
+    QWidget pencere;
+    pencere.resize(320, 400);
+    TMsnListe l(&pencere, m, g);
+    l.setGeometry(0, 0, 320, 400);
+    pencere.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pencere));
+
+    QAccessibleInterface *liste = QAccessible::queryAccessibleInterface(&l);
+    ASSERT_TRUE(liste);
+    EXPECT_EQ(liste->role(), QAccessible::List);
+    EXPECT_EQ(liste->text(QAccessible::Name), QStringLiteral("Kişi listesi"));
+    ASSERT_EQ(liste->childCount(), 1 + 25);
+    QAccessibleInterface *baslik = liste->child(0);
+    ASSERT_TRUE(baslik);
+    EXPECT_EQ(baslik->role(), QAccessible::ListItem);
+    EXPECT_EQ(baslik->text(QAccessible::Name), m.getBaslik(1)->Baslik());
+    EXPECT_TRUE(baslik->state().expandable);
+    EXPECT_TRUE(baslik->state().expanded);
+    EXPECT_EQ(baslik->parent()->object(), &l);
+    EXPECT_EQ(liste->indexOfChild(baslik), 0);
+
+    // Each row in the painted order, named and described, with its press and menu actions.
+    QStringList beklenen;
+    for (int r = 0; r < m.getBaslik(1)->getSatirListCount(); ++r)
+        beklenen << m.getBaslik(1)->Satir(r)->getNickLabelTxt();
+    QStringList okunan;
+    for (int k = 1; k < liste->childCount(); ++k) {
+        QAccessibleInterface *c = liste->child(k);
+        ASSERT_TRUE(c);
+        EXPECT_EQ(c->role(), QAccessible::ListItem);
+        EXPECT_EQ(liste->indexOfChild(c), k);
+        okunan << c->text(QAccessible::Name);
+        ASSERT_TRUE(c->actionInterface());
+        const QStringList eylemler = c->actionInterface()->actionNames();
+        EXPECT_EQ(eylemler, (QStringList{QAccessibleActionInterface::pressAction(),
+                                         QAccessibleActionInterface::showMenuAction()}));
+    }
+    EXPECT_EQ(okunan, beklenen);
+    for (const Kisi &k : kisiler) {
+        SCOPED_TRACE(k.nick);
+        const TMsnListeSatir *r = m.BuKullaniciyiBul(QString::fromLatin1(k.nick));
+        ASSERT_TRUE(r);
+        QAccessibleInterface *c = erisimdeBul(liste, r->getNickLabelTxt(), QAccessible::ListItem);
+        ASSERT_TRUE(c);
+        EXPECT_EQ(c->text(QAccessible::Description), QString::fromUtf16(k.aciklama));
+        EXPECT_FALSE(c->state().offscreen);
+        // The object at the row's place on the screen is the row.
+        const QRect alan = c->rect();
+        EXPECT_EQ(liste->childAt(alan.center().x(), alan.center().y()), c);
+    }
+    EXPECT_TRUE(liste->child(liste->childCount() - 1)->state().offscreen);
+    EXPECT_EQ(adsizlar(&pencere), "");
+
+    // A row's press and menu action are the taps.
+    QAccessibleInterface *ayse = erisimdeBul(liste, m.BuKullaniciyiBul(QStringLiteral("AYSE"))->getNickLabelTxt(),
+                                             QAccessible::ListItem);
+    ASSERT_TRUE(ayse);
+    ayse->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(g.satir, 1);
+    ayse->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    EXPECT_EQ(g.menu, 1);
+    EXPECT_TRUE(m.BuKullaniciyiBul(QStringLiteral("AYSE"))->MenuSecili());
+
+    // The header's press closes the group: its rows leave the list and it reads as closed.
+    liste->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(g.baslik, 1);
+    ASSERT_EQ(liste->childCount(), 1);
+    EXPECT_TRUE(liste->child(0)->state().collapsed);
+    EXPECT_FALSE(liste->child(0)->state().expanded);
 }
 
 TEST(RecNickimBaslik, CaptionStarStateAndMenu)

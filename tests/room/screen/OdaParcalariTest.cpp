@@ -13,7 +13,9 @@
 #include "ui/base/ImageWidget.h"
 #include "ui/controls/MyButtonRect.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <gtest/gtest.h>
@@ -114,6 +116,55 @@ TEST(OdaParcalari, TheMainMenusRowsAndSwitchesGoToTheScreen)
     EXPECT_TRUE(menu->OzelMesajEngel()->Checked);
     TOdaAnaMenu::AnahtarCevir(menu->OzelMesajEngel());
     EXPECT_FALSE(menu->OzelMesajEngel()->Checked);
+}
+
+// The menu's switches read as check boxes named by their captions, with their state; toggling one
+// through assistive technology (or Space) is a tap that goes to the screen, and the state follows
+// the switch.
+TEST(OdaParcalari, TheMainMenusSwitchesAreCheckBoxesWithTheirState)
+{
+    Parcalar p;
+    auto *menu = new TOdaAnaMenu(&p.zemin, p.kabuk, p.ekran, 1);
+    menu->Kur(1, 1, false);
+    menu->setGeometry(600, 0, 188, 400);
+    menu->Yerlesim();
+    p.zemin.show();
+    struct Anahtar
+    {
+        const char *ad;
+        const char16_t *baslik;
+        bool isaretli;
+    };
+    const Anahtar anahtarlar[] = {
+        {"iROzelEngel", u"Özel Mesaj İptal", true},
+        {"iRDavetIptal", u"Davet İptal", false},
+    };
+    for (const Anahtar &a : anahtarlar) {
+        SCOPED_TRACE(a.ad);
+        TIsikliResim *b = menu->ResimDugmesi(QString::fromLatin1(a.ad));
+        ASSERT_TRUE(b);
+        QAccessibleInterface *i = QAccessible::queryAccessibleInterface(b);
+        ASSERT_TRUE(i);
+        EXPECT_EQ(i->role(), QAccessible::CheckBox);
+        EXPECT_EQ(i->text(QAccessible::Name), QString::fromUtf16(a.baslik));
+        EXPECT_TRUE(i->state().checkable);
+        EXPECT_EQ(i->state().checked, a.isaretli);
+        EXPECT_EQ(i->childCount(), 0); // one object: its picture and caption are parts of it
+        ASSERT_TRUE(i->actionInterface());
+        const QStringList eylemler = i->actionInterface()->actionNames();
+        EXPECT_EQ(eylemler.value(0), QAccessibleActionInterface::toggleAction());
+        EXPECT_FALSE(eylemler.contains(QAccessibleActionInterface::pressAction()));
+        p.ekran.log.clear();
+        i->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        EXPECT_EQ(p.ekran.log, QStringList{QStringLiteral("resim ") + QString::fromLatin1(a.ad)});
+        TOdaAnaMenu::AnahtarCevir(b); // what the screen does with the tap
+        EXPECT_EQ(i->state().checked, !a.isaretli);
+        // Space toggles it too.
+        p.ekran.log.clear();
+        QKeyEvent bosluk(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        QCoreApplication::sendEvent(b, &bosluk);
+        EXPECT_EQ(p.ekran.log, QStringList{QStringLiteral("resim ") + QString::fromLatin1(a.ad)});
+    }
 }
 
 TEST(OdaParcalari, TheBannerKeepsASingleBoundedLineAndStartsOnlyWithText)

@@ -139,4 +139,48 @@ TEST_F(KlavyeProgramTest, EveryScreenStartsAtItsFirstControlWithARingAndReturnNe
     ASSERT_TRUE(QTest::qWaitFor([&] { return odaListesi(); }, kCap));
 }
 
+// The registered login reached by keyboard from the start screen: Tab walks the form in the order
+// it is read and filled in, then the host's back button and the saved-nicks picture above the
+// form, and Shift+Tab walks the same way back.
+TEST_F(KlavyeProgramTest, TheLoginFormsTabOrderFollowsTheForm)
+{
+    ASSERT_TRUE(QTest::qWaitFor([&] { return odak() == giris()->SutunButonu(1); }, kCap)) << ad(odak()).toStdString();
+    tus(Qt::Key_Return); // "Online Oyna"
+    ASSERT_TRUE(QTest::qWaitFor([&] { return odak() == giris()->iKutu(1); }, kCap)) << ad(odak()).toStdString();
+    tus(Qt::Key_Return); // "Üye Girişi"
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sunucuListesi() && liste()->SatirAdet() > 0; }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return odak() == liste()->Satir(0); }, kCap)) << ad(odak()).toStdString();
+    tus(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kayitliGiris() != nullptr && kayitliGiris()->isVisible(); }, kCap));
+    TfrTabKayitliGiris *t = kayitliGiris();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return odak() == t->ENick; }, kCap)) << ad(odak()).toStdString();
+
+    const QList<QWidget *> beklenen{t->ENick, t->EParola,         t->Cb1,           t->cb2,
+                                    t->iTamam, t->LSifremiUnuttum, griZemin()->iGeri, t->iDigerNickler};
+    const auto adlar = [](const QList<QWidget *> &l) {
+        QStringList s;
+        for (QWidget *w : l)
+            s << ad(w);
+        return s.join(QStringLiteral(", ")).toStdString();
+    };
+    QList<QWidget *> ileri{odak()};
+    for (int i = 1; i < beklenen.size(); ++i) {
+        tus(Qt::Key_Tab);
+        ileri << odak();
+    }
+    EXPECT_EQ(ileri, beklenen) << adlar(ileri) << "\n expected " << adlar(beklenen);
+    EXPECT_TRUE(halkali(odak()));
+    QList<QWidget *> geri{odak()};
+    for (int i = 1; i < beklenen.size(); ++i) {
+        QTest::keyClick(odak() ? odak() : form.data(), Qt::Key_Backtab, Qt::ShiftModifier);
+        geri.prepend(odak());
+    }
+    EXPECT_EQ(geri, beklenen) << adlar(geri);
+    // Every control on the way is on show and named.
+    for (QWidget *w : beklenen) {
+        EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+        EXPECT_FALSE(ad(w).isEmpty()) << w->objectName().toStdString();
+    }
+}
+
 } // namespace

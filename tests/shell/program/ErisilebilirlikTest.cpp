@@ -271,8 +271,62 @@ TEST_F(ErisilebilirlikProgramTest, TabFollowsTheOrderTheStartScreenIsSeenIn)
     EXPECT_EQ(tabla(satirlar.first(), int(beklenen.size())), beklenen);
     // The online picture: from the top down, the side-by-side regions left to right, then back.
     g->SetOnlineMod(true);
-    EXPECT_EQ(tabla(g->iKutu(1), 6),
+    // (The centre button goes back while back is on show.)
+    EXPECT_EQ(tabla(g->iKutu(1), 7),
               (QStringList{QString::fromUtf8("Üye Girişi"), QString::fromUtf8("Beni Hatırla"),
-                           QString::fromUtf8("Kayıt Güncelle"), QString::fromUtf8("Misafir Girişi"),
-                           QString::fromUtf8("Yeni Hesap"), QStringLiteral("Geri")}));
+                           QString::fromUtf8("Kayıt Güncelle"), QStringLiteral("Geri"),
+                           QString::fromUtf8("Misafir Girişi"), QString::fromUtf8("Yeni Hesap"),
+                           QStringLiteral("Geri")}));
+}
+
+// The buttons that are only a picture, found where they are drawn as a screen reader's pointer
+// finds them: the start screen's centre power button and the offline table's red cross are named
+// buttons whose press does what a tap does.
+TEST_F(ErisilebilirlikProgramTest, PictureOnlyButtonsAreNamedWhereTheyAreDrawn)
+{
+    struct Dugme
+    {
+        const char *ne;
+        std::function<QAccessibleInterface *()> ac; // shows the screen and finds the button
+        QString ad;
+        std::function<bool()> basildi;
+    };
+    TfrGirisEkrani *g = form->frOyunAltYapi()->frGirisEkrani();
+    ASSERT_TRUE(g);
+    const Dugme dugmeler[] = {
+        {"the start screen's power button",
+         [&] {
+             g->SetOnlineMod(true);
+             // The power picture sits in the lower half of the centre region of the panel's
+             // picture; the object found there.
+             const QRect k = g->Kutu(6);
+             const QPoint guc(k.center().x(), k.top() + k.height() * 3 / 4);
+             return erisimdeNoktada(kok(), g->isag()->mapToGlobal(guc));
+         },
+         QStringLiteral("Geri"), [&] { return !g->onlineMod(); }},
+        {"the offline table's red cross",
+         [&]() -> QAccessibleInterface * {
+             g->SetOnlineMod(false);
+             g->SutunButonu(0)->activate();
+             QWidget *carpi = form->findChild<QWidget *>(QStringLiteral("lyCikis"));
+             return carpi && carpi->isVisible() ? QAccessible::queryAccessibleInterface(carpi) : nullptr;
+         },
+         QString::fromUtf8("Çıkış"), [&] { return dm()->GetEnUstFrame() != nullptr; }},
+    };
+    for (const Dugme &d : dugmeler) {
+        SCOPED_TRACE(d.ne);
+        QAccessibleInterface *i = d.ac();
+        dm()->frYokEtHepsi(); // the offline table's start menu
+        dialogBitir();
+        ASSERT_TRUE(i);
+        EXPECT_EQ(i->role(), QAccessible::PushButton) << (i->object() ? i->object()->objectName().toStdString() : "");
+        EXPECT_EQ(i->text(QAccessible::Name), d.ad);
+        ASSERT_TRUE(i->actionInterface());
+        EXPECT_EQ(i->actionInterface()->actionNames().value(0), QAccessibleActionInterface::pressAction());
+        EXPECT_FALSE(d.basildi());
+        i->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_TRUE(d.basildi());
+    }
+    dm()->frYokEtHepsi();
+    dialogBitir();
 }

@@ -11,6 +11,7 @@
 #include "okey/table/frOnline.h"
 #include "room/frGenelMesaj.h"
 #include "room/frNickimeTikladim.h"
+#include "room/frOzelMesaj.h"
 #include "room/frOzellerTabYonetici.h"
 #include "room/frRenkSecim.h"
 #include "shell/OnlineMasaYuzeyi.h"
@@ -214,6 +215,59 @@ TEST_F(MasaSekmesiProgramTest, WithOneTwoAndThreeExtraTabsTheRackStaysInsideTheW
     // The strip hidden again: the table takes the whole height.
     solUstIkonaDokun();
     masaPencereninIcinde("3 extra tabs, strip hidden");
+    masadanKalk();
+}
+
+// A private chat opened at the table with a player who refuses private messages: its field is
+// greyed. A click in it (the user means to type) leaves the keyboard in the private panel, off the
+// room's tab strip: what he then types presses no tab, so he is not taken to the table, and
+// nothing on the table (the score table) opens.
+TEST_F(MasaSekmesiProgramTest, AClickInAGreyedPrivateFieldTakesTheKeyboardOffTheTabStrip)
+{
+    servisBaslat();
+    sunucuda([&](localsvc::GameServer &g) { ASSERT_TRUE(g.crowdArrives(0, QStringLiteral("ALI"), 1000)); });
+    ac();
+    QApplication::setActiveWindow(form.data());
+    uyeOlarakOdayaGir();
+    ASSERT_FALSE(HasFatalFailure());
+    dialoglaMasaAc();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() && online(); }, kCap));
+    sunucuda([&](localsvc::GameServer &g) { ASSERT_TRUE(g.refusePrivate(QStringLiteral("ALI"), true)); });
+    // ALI sits down; the private chat with him from his badge's menu: the private tab with his
+    // panel, its field greyed.
+    uyelerOturur(dmb()->BenimMasaNo, {"ALI"});
+    ASSERT_FALSE(HasFatalFailure());
+    TOyunMasasiYuzey *y = yuzey();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return y->NickEkranYerNoVer("ALI") != TOyunMasasiYuzey::kYerYok; }, kCap));
+    y->NickMenuSecildi(1, QStringLiteral("ALI"));
+    y->RunNickMenuAction();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return oda()->Ozeller() && oda()->Ozeller()->Panel(QStringLiteral("ALI")); },
+                                kCap));
+    QPointer<TfrOzelMesaj> p = oda()->Ozeller()->Panel(QStringLiteral("ALI"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !p->EMesaj->isEnabled() && p->EMesaj->isVisible(); }, kCap));
+    const int sekme = oda()->AktifSanalTab();
+    const bool seritAcik = oda()->OdaSekmeleriGosterimde();
+    ASSERT_EQ(sekme, 2);
+
+    // The click, where the window gets it (the field takes no input itself).
+    QWidget *pencere = p->EMesaj->window();
+    QTest::mouseClick(pencere->windowHandle(), Qt::LeftButton, {},
+                      p->EMesaj->mapTo(pencere, p->EMesaj->rect().center()));
+    QWidget *odak = QApplication::focusWidget();
+    ASSERT_TRUE(odak);
+    EXPECT_TRUE(odak == p || p->isAncestorOf(odak)) << odak->objectName().toStdString();
+
+    // What he types, spaces too, presses nothing: still the private tab, the strip as it was, no
+    // dialog (the score table) on screen.
+    for (const QString &yazi : {QStringLiteral("merhaba ali "), QStringLiteral("  ")})
+        QTest::keyClicks(QApplication::focusWidget(), yazi);
+    QApplication::processEvents();
+    EXPECT_EQ(oda()->AktifSanalTab(), sekme);
+    EXPECT_EQ(oda()->OdaSekmeleriGosterimde(), seritAcik);
+    EXPECT_EQ(kabuk()->MyDialog()->GetEnUstFrame(), nullptr);
+    EXPECT_TRUE(p && p->isVisible());
+    sekmeyeDokun(2);
     masadanKalk();
 }
 
