@@ -534,3 +534,9 @@ void TAcmaAlani::OkeyAddConfirmed(bool tamam, const QString &id)
 
 QString TAcmaAlani::kacActiMetni() const { return KacActiGosterici ? KacActiGosterici->yazi() : QString(); }
 bool TAcmaAlani::kacActiGorunur() const { return KacActiGosterici && KacActiGosterici->isVisible(); }
+
+void TAcmaAlani::KacActiBalonunuGizle()
+{
+    if (KacActiGosterici)
+        KacActiGosterici->gizle();
+}

@@ -96,6 +96,8 @@ public:
     // Shows the model's target (51, or the previous opener's total) on the plaque.
     void limitGostericiYenile();
     bool kacActiGorunur() const;
+    // Hides the opening total's balloon before its time (the table's reset).
+    void KacActiBalonunuGizle();
 
     // --- model operations of the online table, mirrored at once
     void AlaniTemizle();

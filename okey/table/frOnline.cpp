@@ -56,11 +56,9 @@ bool TfrOnline::PaketIsleProc(bool oyunpaketi, uint8_t baslik, TMemoryStream *st
     return r;
 }
 
-void TfrOnline::ResetTable(bool skorlariSifirla)
-{
-    m_online->ResetTable(skorlariSifirla);
-    HerseyiSifirlaOrtak(skorlariSifirla);
-}
+// The table's events, the deal of a new hand or game and the reset step after a game all reset
+// through the packet logic, which has the shared frame reset the widgets (sifirlandi).
+void TfrOnline::ResetTable(bool skorlariSifirla) { m_online->ResetTable(skorlariSifirla); }
 
 // IOnlineMasaBaglami: the facade holds the turn, the seats and the game's state and queues the
 // table's local steps; without a facade nobody has the turn, the own seat is 0, the user counts
@@ -154,6 +152,10 @@ void TfrOnline::balon(const QString &mesaj, int ms)
 
 // The widgets follow the models after each applied packet (PaketIsleProc), not at each change.
 void TfrOnline::degisti() {}
+
+// What no model holds goes with the reset too: the piles' target frames, the badge highlight,
+// the marks, the side buttons and the opening total's balloon of the last hand.
+void TfrOnline::sifirlandi(bool skorlariSifirla) { HerseyiSifirlaOrtak(skorlariSifirla); }
 
 void TfrOnline::yeniEliBekliyorumSureBariniDurdur()
 {

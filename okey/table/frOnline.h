@@ -85,6 +85,7 @@ private:
     void yanButonlar(bool goster) override;
     void balon(const QString &mesaj, int ms) override;
     void degisti() override;
+    void sifirlandi(bool skorlariSifirla) override;
     void yeniEliBekliyorumSureBariniDurdur() override;
     // IOyunOrtakBaglami (the turn seat, the game's state and the balloon are the ones above):
     // the facade's nicks and badges and the removal from the table; no opened marks here.

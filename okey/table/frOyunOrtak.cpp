@@ -268,6 +268,7 @@ void TfrOyunOrtak::HerseyiSifirlaOrtak(bool skorlariSifirla)
     }
     ElYazisiGuncelle();
     m_AcmaAlani->AlaniTemizle();
+    m_AcmaAlani->KacActiBalonunuGizle();
     m_AcmaAlani->OTurAcilanlarListesiniTemizle();
     m_AcmaAlani->model().SeriAcmaLimitiniSifirla();
 }

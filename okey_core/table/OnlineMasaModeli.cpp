@@ -805,6 +805,7 @@ void OnlineMasaModeli::ResetTable(bool skorlariSifirla)
     m_masa.alan().SeriAcmaLimitiniSifirla();
     m_elTas = {-1, -1, -1, -1};
     m_ortak.ElYazisiGuncelle();
+    m_b.sifirlandi(skorlariSifirla);
     degisti();
 }
 

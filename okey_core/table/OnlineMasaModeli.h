@@ -88,6 +88,9 @@ public:
     virtual void balon(const QString &mesaj, int ms) = 0;
     // The table's models changed.
     virtual void degisti() = 0;
+    // The table was reset (the last hand's or game's tiles gone; with skorlariSifirla the
+    // scores too): the view clears what it shows of the last hand beside the models.
+    virtual void sifirlandi(bool skorlariSifirla) { (void)skorlariSifirla; }
     virtual void yeniEliBekliyorumSureBariniDurdur() = 0;
 
 protected:

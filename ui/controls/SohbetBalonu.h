@@ -33,12 +33,13 @@ public:
     QString yazi() const;
     LabelWidget *etiket() const { return m_LBalonUyari; }
     bool zamanlayiciCalisiyor() const;
+    // Hides the balloon and its text before its time.
+    void gizle();
 
 protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
 
 private:
-    void gizle();
 
     std::function<void(QObject *)> m_clickProc;
     LabelWidget *m_LBalonUyari = nullptr;

@@ -18,6 +18,8 @@
 #include "common/AsciiText.h"
 #include "common/GameCatalogue.h"
 #include "common/UiTexts.h"
+#include "okey/AcmaAlani.h"
+#include "okey/CekilecekVeAtilanTaslar.h"
 #include "okey/Tas.h"
 #include "okey/table/frPuanTablosu.h"
 #include "okey_core/OkeyTexts.h"
@@ -341,6 +343,10 @@ TEST_F(TekBasinaOnline, TheTableResetAfterTheFinalScoreTableLeavesNoTileOfTheLas
     EXPECT_EQ(online()->masa().raf(0).TasSayisiVer(), 0);
     EXPECT_TRUE(online()->masa().alan().tumTaslar().empty());
     EXPECT_EQ(gorulenTaslar(), 0);
+    // Nothing else of the last game either: no target frame round a pile, no opening total.
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_FALSE(online()->Yer()->hedefGorunur(i)) << "target frame " << i;
+    EXPECT_FALSE(online()->AcmaAlani()->kacActiGorunur()) << online()->AcmaAlani()->kacActiMetni().toStdString();
     ekran("online_table_reset_after_game.png");
     ayril();
 }
