@@ -40,7 +40,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
 
 private:
-
     std::function<void(QObject *)> m_clickProc;
     LabelWidget *m_LBalonUyari = nullptr;
     std::unique_ptr<Timer> m_timer;
