@@ -66,6 +66,7 @@ struct MasaBaglami final : IOnlineMasaBaglami
     void yanButonlar(bool) override {}
     void balon(const QString &, int) override {}
     void degisti() override {}
+    void sifirlandi(bool) override {}
     void yeniEliBekliyorumSureBariniDurdur() override {}
 };
 

@@ -90,7 +90,7 @@ public:
     virtual void degisti() = 0;
     // The table was reset (the last hand's or game's tiles gone; with skorlariSifirla the
     // scores too): the view clears what it shows of the last hand beside the models.
-    virtual void sifirlandi(bool skorlariSifirla) { (void)skorlariSifirla; }
+    virtual void sifirlandi(bool skorlariSifirla) = 0;
     virtual void yeniEliBekliyorumSureBariniDurdur() = 0;
 
 protected:

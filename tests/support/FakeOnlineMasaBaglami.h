@@ -31,6 +31,7 @@ public:
     int oyunBittiSayisi = 0;
     int sureBariDurdurma = 0;
     int degisimSayisi = 0;
+    int sifirlamaSayisi = 0;
 
     uint8_t getSiraKimde() const override { return sira; }
     void setSiraKimde(uint8_t s) override { sira = s; }
@@ -51,5 +52,6 @@ public:
     void yanButonlar(bool goster) override { yanButonKayit.push_back(goster); }
     void balon(const QString &mesaj, int) override { balonlar.push_back(mesaj); }
     void degisti() override { ++degisimSayisi; }
+    void sifirlandi(bool) override { ++sifirlamaSayisi; }
     void yeniEliBekliyorumSureBariniDurdur() override { ++sureBariDurdurma; }
 };

@@ -201,6 +201,7 @@ private:
         void yanButonlar(bool) override {}
         void balon(const QString &, int) override {}
         void degisti() override {}
+        void sifirlandi(bool) override {}
         void yeniEliBekliyorumSureBariniDurdur() override {}
     };
     Baglam m_baglam{*this};

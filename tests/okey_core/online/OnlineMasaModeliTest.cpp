@@ -302,6 +302,7 @@ TEST(OnlineMasa, GameOverStartsTheResetTimer)
             m.yeniEl(1); // the next game started first: the timer is off and finds nothing
         else
             EXPECT_TRUE(m.online.resetTimerAcik());
+        const int sifirlamalar = m.baglam.sifirlamaSayisi;
         m.online.ResetTimerTick();
         m.adimlar();
         if (yeniOyun) {
@@ -311,6 +312,8 @@ TEST(OnlineMasa, GameOverStartsTheResetTimer)
             EXPECT_EQ(m.masa.raf(0).TasSayisiVer(), 0);
             EXPECT_EQ(m.ortak.PuanToplamVer(3), 0);
             EXPECT_EQ(m.masa.piles().tumTaslar().size(), 0u);
+            // The view hears of the reset, to clear what no model holds (frames, bubbles).
+            EXPECT_EQ(m.baglam.sifirlamaSayisi, sifirlamalar + 1);
         }
     }
 }
