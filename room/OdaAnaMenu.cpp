@@ -65,19 +65,7 @@ TIsikliResim *TOdaAnaMenu::anahtarSatiri(const QString &ad, const QString &basli
     AnahtarCevir(b);
     // An on/off switch to assistive technology: a check box named by its caption, with its state;
     // toggling it is a tap (Space toggles it, as on every check box).
-    ui::ErisimTanimi t;
-    t.rol = QAccessible::CheckBox;
-    t.yaprak = true;
-    QPointer<TIsikliResim> kutu(b);
-    t.durum = [kutu](QAccessible::State &d) {
-        d.checkable = true;
-        d.checked = kutu && kutu->Checked;
-    };
-    t.degistir = [kutu] {
-        if (kutu)
-            kutu->activate();
-    };
-    ui::erisimTanimla(b, std::move(t));
+    b->anahtarOlarakTanit(true);
     m_resimler[ad] = b;
     m_menuSatirlari.push_back({b, 36 * m_yc});
     return b;

@@ -1,6 +1,9 @@
 #include "ui/controls/MyButtonRect.h"
 
+#include "ui/base/Erisilebilirlik.h"
+
 #include <QMouseEvent>
+#include <QPointer>
 
 #include <cmath>
 
@@ -359,6 +362,24 @@ void TIsikliResim::resizeEvent(QResizeEvent *e)
         }
     }
     TMyButtonRect::resizeEvent(e);
+}
+
+void TIsikliResim::anahtarOlarakTanit(bool yaprak)
+{
+    ui::ErisimTanimi t;
+    t.rol = QAccessible::CheckBox;
+    if (yaprak)
+        t.yaprak = true;
+    QPointer<TIsikliResim> kutu(this);
+    t.durum = [kutu](QAccessible::State &d) {
+        d.checkable = true;
+        d.checked = kutu && kutu->Checked;
+    };
+    t.degistir = [kutu] {
+        if (kutu)
+            kutu->activate();
+    };
+    ui::erisimTanimla(this, std::move(t));
 }
 
 void TIsikliResim::tapped()

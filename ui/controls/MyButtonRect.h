@@ -139,6 +139,9 @@ public:
     ui::ImageWidget *image = nullptr; // the picture, set by the owner
     bool Checked = false;             // kept for the owner's use
     void setClickEvent(TGenelClickEvent e) { clickEvent = std::move(e); }
+    // Shown to assistive technology as an on/off switch: a check box with the state of Checked;
+    // toggling it is a tap. yaprak: no child of it is listed (its caption names it instead).
+    void anahtarOlarakTanit(bool yaprak);
 
 protected:
     void tapped() override;

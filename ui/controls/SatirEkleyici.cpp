@@ -76,18 +76,7 @@ TIsikliResim *CbEkle(QWidget *zemin, const Olcu &o, const QString &baslikStr, co
         ui::DockLayout::realign(iR);
     }
     // An on/off switch to assistive technology: a check box with its state; toggling it is a tap.
-    ui::ErisimTanimi t;
-    t.rol = QAccessible::CheckBox;
-    QPointer<TIsikliResim> kutu(iR);
-    t.durum = [kutu](QAccessible::State &d) {
-        d.checkable = true;
-        d.checked = kutu && kutu->Checked;
-    };
-    t.degistir = [kutu] {
-        if (kutu)
-            kutu->activate();
-    };
-    ui::erisimTanimla(iR, std::move(t));
+    iR->anahtarOlarakTanit(false);
     CbResimYukle(iR);
     iR->show();
     return iR;

@@ -416,8 +416,17 @@ TEST(ServisParcalari, AddressHostsAnswerByTheirBehaviour)
 
 TEST(ServisParcalari, StartThatCannotBindStopsWhatItStarted)
 {
+    // A port taken on 127.0.0.2 and free on 127.0.0.1 (other tests running beside this one may
+    // hold the same number on 127.0.0.1: then another port is taken).
     QTcpServer dolu;
-    ASSERT_TRUE(dolu.listen(QHostAddress(QStringLiteral("127.0.0.2")), 0));
+    for (int deneme = 0; deneme < 50; ++deneme) {
+        ASSERT_TRUE(dolu.listen(QHostAddress(QStringLiteral("127.0.0.2")), 0));
+        QTcpServer bos;
+        if (bos.listen(QHostAddress(QStringLiteral("127.0.0.1")), dolu.serverPort()))
+            break;
+        dolu.close();
+    }
+    ASSERT_TRUE(dolu.isListening());
     ServiceOptions o;
     o.addressPort = dolu.serverPort(); // 127.0.0.1 is free on it, 127.0.0.2 is not
     o.usersPerServer = 2;
