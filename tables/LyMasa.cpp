@@ -13,6 +13,7 @@
 #include "tables/ITableSurface.h"
 #include "tables/OyunMasasiYuzey.h"
 #include "tables/TablesLog.h"
+#include "ui/base/TextMetrics.h"
 #include "ui/dialogs/DmMyDialog.h"
 
 #include <QFontMetrics>
@@ -193,18 +194,9 @@ TLyMasa::TNickYazisi TLyMasa::NickYazisi(int i) const
     const int tam = std::max(1, RoundToInt(10 * Y));
     const int enAz = std::max(1, RoundToInt(7 * Y));
     QFont f = font();
-    for (n.piksel = tam; n.piksel >= enAz; --n.piksel) {
-        f.setPixelSize(n.piksel);
-        if (QFontMetricsF(f).horizontalAdvance(nick) <= n.kutu.width())
-            break;
-    }
-    if (n.piksel < enAz) {
-        n.piksel = enAz;
-        f.setPixelSize(n.piksel);
-        n.yazi = QFontMetrics(f).elidedText(nick, Qt::ElideRight, int(n.kutu.width()));
-    } else {
-        n.yazi = nick;
-    }
+    n.piksel = FittingPixelSize(f, nick, n.kutu.width(), tam, enAz);
+    f.setPixelSize(n.piksel);
+    n.yazi = QFontMetrics(f).elidedText(nick, Qt::ElideRight, int(n.kutu.width()));
     return n;
 }
 

@@ -4,6 +4,7 @@
 #include "common/AsciiText.h"
 #include "common/Rounding.h"
 #include "common/UiTexts.h"
+#include "ui/base/TextMetrics.h"
 
 #include <QFontMetricsF>
 #include <QFrame>
@@ -63,15 +64,9 @@ private:
     void fontuSigdir()
     {
         const int enKucuk = std::max(1, m_fontPx * 2 / 3);
-        const int w = contentsRect().width();
         QFont f = font();
-        int px = m_fontPx;
-        for (; px > enKucuk; --px) {
-            f.setPixelSize(px);
-            if (QFontMetricsF(f).horizontalAdvance(text()) <= w - 1) // whole pixels, as the ellipsis counts them
-                break;
-        }
-        f.setPixelSize(px);
+        // Whole pixels, as the ellipsis counts them.
+        f.setPixelSize(FittingPixelSize(f, text(), contentsRect().width() - 1, m_fontPx, enKucuk));
         if (f != font())
             setFont(f);
     }

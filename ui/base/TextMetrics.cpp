@@ -2,6 +2,10 @@
 
 #include "common/Rounding.h"
 
+#include <QFontMetricsF>
+
+#include <algorithm>
+
 int EstimateTextWidth(const QString &text, bool bold, float fontSize)
 {
     static const QString narrow = QStringLiteral("iılI.:,*[]1!(){}");
@@ -25,4 +29,15 @@ int CapFontSize(double size)
     if (size >= 26.0)
         return 26;
     return RoundToInt(size);
+}
+
+int FittingPixelSize(QFont font, const QString &text, qreal width, int largest, int smallest)
+{
+    int px = largest;
+    for (; px > smallest; --px) {
+        font.setPixelSize(px);
+        if (QFontMetricsF(font).horizontalAdvance(text) <= width)
+            break;
+    }
+    return std::max(1, px);
 }
