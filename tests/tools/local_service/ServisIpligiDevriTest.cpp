@@ -112,7 +112,8 @@ TEST(ServisIpligiDevri, DonenCagrininYiginineSonradanYazilmaz)
     }
     EXPECT_EQ(bozulan, 0) << "the service's thread wrote into the stack of a call that had returned (first on call "
                           << ilkBozulan << ")";
-    if (gecikmeli)
+    if (gecikmeli) {
         EXPECT_GE(geciktirilenIsaret() - onceki, static_cast<unsigned long>(tur)) << "the signals were not delayed";
+    }
     t.stop();
 }
