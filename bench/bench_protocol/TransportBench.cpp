@@ -48,10 +48,10 @@ struct EchoSayaci : ITasimaSahibi
     }
     void TasimaPaketiGeldi(uint8_t, TStreamPtr, uint8_t, const QString &, std::thread::id) override
     {
-        {
-            std::lock_guard l(lock);
-            ++delivered;
-        }
+        // Signalled under the lock: the waiter cannot see the count and move on before the
+        // signal has been given.
+        std::lock_guard l(lock);
+        ++delivered;
         cv.notify_one();
     }
 };

@@ -41,19 +41,25 @@ LocalServiceThread::~LocalServiceThread() { stop(); }
 
 void LocalServiceThread::runOnServiceThread(const std::function<void()> &job)
 {
-    std::mutex lock;
-    std::condition_variable doneSignal;
-    bool done = false;
-    m_mailbox->post([&] {
+    // The hand-over's lock, signal and flag belong to the job as much as to this frame: the
+    // service's thread still signals after this thread may have seen the flag, and a signal
+    // writes into the condition variable. So they live as long as the job's copy (which the
+    // mailbox drops only after the job returned), and the signal goes out under the lock.
+    struct HandOver
+    {
+        std::mutex lock;
+        std::condition_variable doneSignal;
+        bool done = false;
+    };
+    auto handOver = std::make_shared<HandOver>();
+    m_mailbox->post([handOver, &job] {
         job();
-        {
-            std::lock_guard guard(lock);
-            done = true;
-        }
-        doneSignal.notify_one();
+        std::lock_guard guard(handOver->lock);
+        handOver->done = true;
+        handOver->doneSignal.notify_one();
     });
-    std::unique_lock guard(lock);
-    doneSignal.wait(guard, [&] { return done; });
+    std::unique_lock guard(handOver->lock);
+    handOver->doneSignal.wait(guard, [&] { return handOver->done; });
 }
 
 bool LocalServiceThread::start(QString *error)
