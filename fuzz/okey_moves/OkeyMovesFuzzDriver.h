@@ -64,6 +64,7 @@ struct MasaBaglami final : IOnlineMasaBaglami
     void resetTimer(bool) override {}
     void elSonucuGoster(int) override {}
     void yanButonlar(bool) override {}
+    void hedefIsikAyarla(uint8_t) override {}
     void balon(const QString &, int) override {}
     void degisti() override {}
     void sifirlandi(bool) override {}

@@ -47,12 +47,17 @@ TfrOnline::~TfrOnline()
 
 bool TfrOnline::PaketIsleProc(bool oyunpaketi, uint8_t baslik, TMemoryStream *stream)
 {
+    m_hedefSira.reset();
     const bool r = m_online->PaketIsleProc(oyunpaketi, baslik, stream);
     if (r) {
         ElYazisiniGoster();
         modeldenYenile();
+        // The frames lie over the tiles the packet brought onto the piles.
+        if (m_hedefSira)
+            Yer()->HedefIsikRecAyarla(*m_hedefSira);
         RefreshMeldTotal();
     }
+    m_hedefSira.reset();
     return r;
 }
 
@@ -75,6 +80,11 @@ void TfrOnline::skorlariYaz(const std::array<int32_t, 4> &s)
     if (AltYapi)
         for (uint8_t i = 0; i < 4; ++i)
             AltYapi->SkoruYenile(i, QString::number(s[i]));
+}
+
+void TfrOnline::isaretGoster(uint8_t seat, uint8_t durum)
+{
+    ShowOpenedMark(AltYapi ? AltYapi->GercekYeriEkranaCevir(seat) : seat, durum);
 }
 
 void TfrOnline::masadanAt()
@@ -143,6 +153,12 @@ void TfrOnline::elSonucuGoster(int ms)
 }
 
 void TfrOnline::yanButonlar(bool goster) { SolveSagButonlarGosterGizle(goster); }
+
+void TfrOnline::hedefIsikAyarla(uint8_t sirakimde)
+{
+    m_hedefSira = sirakimde;
+    Yer()->HedefIsikRecAyarla(sirakimde);
+}
 
 void TfrOnline::balon(const QString &mesaj, int ms)
 {
@@ -218,6 +234,7 @@ void TfrOnline::masayiYerlestir(bool oyuncu)
     ElGostericiYazBozKonumlandir();
     AcmaAlani()->WHAyarla(oyuncu);
     SolsagButonlarKonumAyarla();
+    IsaretleriYerlestir();
     modeldenYenile();
 }
 

@@ -23,6 +23,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 class TfrOnline : public TfrOyunOrtak,
                   private IOnlineTasAnimasyonu,
@@ -83,16 +84,20 @@ private:
     void resetTimer(bool ac) override;
     void elSonucuGoster(int ms) override;
     void yanButonlar(bool goster) override;
+    // The piles' target frames at once (the own discard passes the turn outside a packet), and
+    // again over the tiles a packet brought once the widgets followed the models.
+    void hedefIsikAyarla(uint8_t sirakimde) override;
     void balon(const QString &mesaj, int ms) override;
     void degisti() override;
     void sifirlandi(bool skorlariSifirla) override;
     void yeniEliBekliyorumSureBariniDurdur() override;
     // IOyunOrtakBaglami (the turn seat, the game's state and the balloon are the ones above):
-    // the facade's nicks and badges and the removal from the table; no opened marks here.
+    // the facade's nicks and badges, a seat's opened mark beside its badge (at the seat's
+    // screen position) and the removal from the table.
     bool oyuncuyumVeSiraBende() const override;
     QString nick(uint8_t seat) const override;
     void skorlariYaz(const std::array<int32_t, 4> &skorlar) override;
-    void isaretGoster(uint8_t, uint8_t) override {}
+    void isaretGoster(uint8_t seat, uint8_t durum) override;
     void masadanAt() override;
     void SonPuanTablosunuGoster();
     // The queue holds its tasks while a hand's result or the final score table is shown.
@@ -104,6 +109,8 @@ private:
     TKesinTimer m_elSonucuTimer{this};
     QPointer<TfrPuanTablosu> m_sonPuanTablosu;
     int m_adimYuzde = 100;
+    // The seat the piles' target frames were last pointed at by the packet being applied.
+    std::optional<uint8_t> m_hedefSira;
     // Laid out once (the surface came) and as whom.
     bool m_yerlesti = false;
     bool m_oyuncuOlarak = true;

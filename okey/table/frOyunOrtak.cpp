@@ -299,6 +299,13 @@ void TfrOyunOrtak::ShowOpenedMark(uint8_t ekranYer, uint8_t durum)
     m->raise();
 }
 
+void TfrOyunOrtak::IsaretleriYerlestir()
+{
+    for (uint8_t e = 0; e < 4; ++e)
+        if (m_seriCiftDeger[e] != 0)
+            ShowOpenedMark(e, m_seriCiftDeger[e]);
+}
+
 void TfrOyunOrtak::isaretYerlestir(uint8_t e)
 {
     ui::ImageWidget *m = SeriCiftImageler[e];

@@ -108,6 +108,8 @@ public:
     // --- marks, side buttons, labels
     // The opened mark at a screen position (0 hides it).
     void ShowOpenedMark(uint8_t ekranYer, uint8_t durum);
+    // The marks shown are placed again beside their badges (the table was laid out anew).
+    void IsaretleriYerlestir();
     uint8_t SeriCiftDeger(uint8_t ekranYer) const { return ekranYer < 4 ? m_seriCiftDeger[ekranYer] : 0; }
     bool isaretGorunur(uint8_t ekranYer) const;
     QRect isaretRect(uint8_t ekranYer) const;

@@ -336,6 +336,8 @@ bool OnlineMasaModeli::snapshot(uint8_t baslik, TMemoryStream &s)
     m_elTas = {-1, -1, -1, -1};
     if (d->istaka && benim() < 4)
         m_elTas[benim()] = m_masa.raf(0).TasSayisiVer();
+    if (d->istaka)
+        m_b.hedefIsikAyarla(sira());
     m_b.yanButonlar(d->istaka && sira() == benim());
     return true;
 }
@@ -392,6 +394,8 @@ bool OnlineMasaModeli::yeniEl(uint8_t baslik, TMemoryStream &s)
     // The starter begins with the extra tile: he discards without drawing.
     m_siradakiCekti = true;
     m_siradakiSoldan = kTasYok;
+    if (baslik == kYeniEl)
+        m_b.hedefIsikAyarla(e->baslayan);
     if (e->baslayan == benim() && oyuncu())
         m_b.yanButonlar(true);
     return true;
@@ -784,6 +788,7 @@ void OnlineMasaModeli::OnlineSirayiGecir()
     m_b.sirayiGecir();
     m_masa.yonetici().siraGecinceDegiskenleriSifirla();
     m_masa.alan().OTurAcilanlarListesiniTemizle();
+    m_b.hedefIsikAyarla(sira());
     m_masa.alan().IsikliOlanTaslariSondur();
     m_siradakiCekti = false;
     m_siradakiSoldan = kTasYok;

@@ -84,6 +84,10 @@ public:
     virtual void elSonucuGoster(int ms) = 0;
     // Shows or hides the side buttons.
     virtual void yanButonlar(bool goster) = 0;
+    // Points the piles' target frames at the seat on turn: at a deal (the starter), after a
+    // player's snapshot and whenever the turn passes. Only the user's own turn lights a frame
+    // (the draw targets, or his discard area once he drew); any other seat's turn puts them out.
+    virtual void hedefIsikAyarla(uint8_t sirakimde) = 0;
     // The table's alert balloon (text, ms).
     virtual void balon(const QString &mesaj, int ms) = 0;
     // The table's models changed.

@@ -199,6 +199,7 @@ private:
         void resetTimer(bool) override {}
         void elSonucuGoster(int) override {}
         void yanButonlar(bool) override {}
+        void hedefIsikAyarla(uint8_t) override {}
         void balon(const QString &, int) override {}
         void degisti() override {}
         void sifirlandi(bool) override {}

@@ -1,8 +1,10 @@
 // The online 101 table frame (TfrOnline) on its real widgets, fed the way the program feeds it:
 // the local service's table game (the referee and its computer seats) deals and relays, the
 // frame's own moves go back to it, and every timed local step runs through a queue at once.
-// Pictures: mid-hand from the own seat, the opening area with the melds of several players,
-// the score table between hands and the end of the game.
+// Pictures: mid-hand from the own seat (the draw targets framed), right after the own draw (the
+// own discard area framed), a computer seat's turn (no frame), a computer seat that opened (its
+// mark beside its badge), the opening area with the melds of several players, the score table
+// between hands and the end of the game.
 
 #include "tools/screenshots/ShotAreas.h"
 
@@ -102,8 +104,19 @@ struct OnlineOyunSahnesi
         }
         f.gonderilenler.clear();
     }
-    // One turn of the table: a computer seat, or the own seat through the frame's manager.
-    bool adim()
+    // A few circuits into the first hand, until the own seat is to draw.
+    void elinOrtasi()
+    {
+        int turlar = 0;
+        while (turlar < 200 && adim()) {
+            ++turlar;
+            if (turlar >= 9 && f.sira == 0 && fr->OkeyYonetici()->model().CanTakeTile())
+                break;
+        }
+    }
+    // One turn of the table: a computer seat, or the own seat through the frame's manager (only
+    // its draw when sadeceCek).
+    bool adim(bool sadeceCek = false)
     {
         if (oyun.hakem().oyunBitti())
             return false;
@@ -112,6 +125,8 @@ struct OnlineOyunSahnesi
             return true;
         }
         TOkeyYonetici *m = fr->OkeyYonetici();
+        if (sadeceCek && !m->model().CanTakeTile())
+            return false;
         if (m->model().CanTakeTile()) {
             const OkeyTile *ust = fr->masa().piles().cekilecekUstTas();
             TTas *tas = ust ? fr->Yer()->tasById(ust->id) : nullptr;
@@ -121,6 +136,8 @@ struct OnlineOyunSahnesi
             fr->Istaka()->BuSatirSutunaTasiKoy(satir, sutun, tas);
             m->TakeTile(tas);
             gonderilenleriIlet();
+            if (sadeceCek)
+                return true;
         }
         for (TTas *t : fr->Istaka()->TumTaslariVer(false, false))
             if (m->CanDiscardTile(t, true)) {
@@ -178,13 +195,32 @@ QImage renderOnlineGame(const ShotContext &ctx, OnlineGameShot tur)
 {
     OnlineOyunSahnesi s;
     switch (tur) {
-    case OnlineGameShot::MidHand: {
-        // A few circuits into the first hand, the own seat on turn.
-        int turlar = 0;
-        while (turlar < 200 && s.adim()) {
-            ++turlar;
-            if (turlar >= 9 && s.f.sira == 0 && s.fr->OkeyYonetici()->model().CanTakeTile())
-                break;
+    case OnlineGameShot::MidHand:
+        // A few circuits into the first hand, the own seat on turn: the left discard and the
+        // draw pile are framed.
+        s.elinOrtasi();
+        break;
+    case OnlineGameShot::OwnDraw:
+        // The same, after the own draw: the own discard area is framed.
+        s.elinOrtasi();
+        s.adim(true);
+        break;
+    case OnlineGameShot::ComputerTurn:
+        // The same, after the own discard: the next computer seat is to move, no frame shows.
+        s.elinOrtasi();
+        s.adim();
+        break;
+    case OnlineGameShot::ComputerOpened: {
+        // Play goes on until a computer seat has opened, and stops at a computer seat's turn
+        // (the side badges uncovered): the mark stands beside the opener's badge.
+        auto acanVar = [&] {
+            for (uint8_t seat = 1; seat < 4; ++seat)
+                if (s.fr->ortakModel().getSeriActiCiftActi(seat) != 0)
+                    return true;
+            return false;
+        };
+        int n = 0;
+        while (++n < 5000 && s.adim() && !(acanVar() && s.f.sira != 0)) {
         }
         break;
     }

@@ -110,7 +110,7 @@ enum class OnlineTableShot { OwnTurn, OtherTurn, WarningBand, Chat, People, Anim
 QImage renderOnlineTable(const ShotContext &ctx, OnlineTableShot tur);
 
 // OnlineGameShots.cpp: the online table frame in a game of the local service's table game.
-enum class OnlineGameShot { MidHand, Melds, ScoresBetweenHands, GameEnd };
+enum class OnlineGameShot { MidHand, Melds, ScoresBetweenHands, GameEnd, ComputerTurn, OwnDraw, ComputerOpened };
 QImage renderOnlineGame(const ShotContext &ctx, OnlineGameShot tur);
 // The room's lobby dialogs (RoomDialogShots.cpp).
 enum class RoomDialogKind { Rankings, RankingsEmpty, MostPopular, RoomChange, ExtraPoints, ScoreBands, Symbols,

@@ -1,6 +1,7 @@
 // The online table frame: it lays the table out on the surface event, applies the server's
 // packets through the table's packet logic and the widgets follow; refused packets leave the
-// widgets alone; the end of a game starts the 8000 ms reset timer.
+// widgets alone; the end of a game starts the 8000 ms reset timer; the piles' target frames
+// follow the turn seat and the seats' opened marks show beside their badges.
 
 #include "okey/BitisIstakasi.h"
 #include "okey/CekilecekVeAtilanTaslar.h"
@@ -13,9 +14,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <deque>
+#include <memory>
 #include <set>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -226,3 +230,238 @@ TEST(OnlineTable, TheFinishersRackIsDrawnOverTheTableAndGoesWithTheReset)
     EXPECT_FALSE(m->model().BitisiGosterenIstakaEkrandaMi());
 }
 
+
+namespace {
+
+// The piles' three target frames that show: 1 the left discard, 2 the draw pile, 3 the own
+// discard area.
+std::vector<int> hedefler(TfrOnline &fr)
+{
+    std::vector<int> r;
+    for (int i = 1; i <= 3; ++i)
+        if (fr.Yer()->hedefGorunur(i))
+            r.push_back(i);
+    return r;
+}
+
+// A deal as the server writes packet 22: the starter, the own rack (22 tiles when the own seat
+// starts, else 21) and a draw pile of 21 tiles, no value more than twice.
+std::vector<uint8_t> yeniElRafli(uint8_t baslayan, uint8_t benim)
+{
+    const int raf = baslayan == benim ? 22 : 21;
+    std::vector<uint8_t> b{baslayan, uint8_t(raf)};
+    for (int i = 0; i < raf; ++i)
+        b.insert(b.end(), {uint8_t(i % 13 + 1), uint8_t(i / 13 + 1)});
+    b.push_back(21);
+    for (int i = 30; i < 51; ++i)
+        b.insert(b.end(), {uint8_t(i % 13 + 1), uint8_t(i / 13 % 4 + 1)});
+    return b;
+}
+
+// A relayed packet through the frame, its timed steps played at once.
+bool isle(TfrOnline &fr, OnlineFacade &f, uint8_t kod, const std::vector<uint8_t> &govde)
+{
+    TMemoryStream s(govde);
+    const bool r = fr.PaketIsleProc(true, kod, &s);
+    while (!f.gorevler.empty()) {
+        const auto g = f.gorevler.front();
+        f.gorevler.pop_front();
+        fr.PaketIsleProc(false, g.first, nullptr);
+    }
+    return r;
+}
+
+struct OnlineMasaSahnesi
+{
+    OnlineFacade f;
+    QWidget yuzey;
+    std::unique_ptr<TfrOnline> fr;
+    OnlineMasaSahnesi()
+    {
+        f.basladi = false;
+        f.benimYerim = 0;
+        yuzey.resize(f.W, f.H);
+        fr = std::make_unique<TfrOnline>(&yuzey, f);
+        fr->resize(f.W, f.H);
+        fr->AltYapiEvent(aeOyunYuzeyOlustu, {}, {});
+        yuzey.show(); // what shows is what the user sees
+    }
+    // The user's own draw from the pile and his discard, through the frame's manager.
+    void cek()
+    {
+        const OkeyTile *ust = fr->masa().piles().cekilecekUstTas();
+        ASSERT_TRUE(ust);
+        TTas *tas = fr->Yer()->tasById(ust->id);
+        int satir = 0, sutun = 0;
+        ASSERT_TRUE(tas && fr->Istaka()->PerIcinBosYerVer(1, false, false, satir, sutun));
+        fr->Istaka()->BuSatirSutunaTasiKoy(satir, sutun, tas);
+        fr->OkeyYonetici()->TakeTile(tas);
+    }
+    void at()
+    {
+        for (TTas *t : fr->Istaka()->TumTaslariVer(false, false))
+            if (fr->OkeyYonetici()->CanDiscardTile(t, true)) {
+                fr->OkeyYonetici()->DiscardTile(t);
+                return;
+            }
+        FAIL() << "nothing to discard";
+    }
+};
+
+} // namespace
+
+// The piles' target frames follow the turn seat at the online table as at the offline one: the
+// user who starts a hand sees his discard area framed at the deal; his discard passes the turn
+// and puts it out; the other seats' turns show no frame; when the turn comes back to him the
+// draw targets (the left discard and the draw pile) are framed, and his draw moves the frame to
+// his discard area.
+TEST(OnlineTable, ThePilesTargetFramesFollowTheTurnSeat)
+{
+    OnlineMasaSahnesi s;
+    TfrOnline &fr = *s.fr;
+    OnlineFacade &f = s.f;
+    ASSERT_TRUE(isle(fr, f, 22, yeniElRafli(0, 0)));
+    EXPECT_EQ(f.sira, 0);
+    EXPECT_EQ(hedefler(fr), std::vector<int>{3}) << "the deal, the user starts";
+
+    s.at();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    EXPECT_EQ(f.sira, 3);
+    EXPECT_EQ(hedefler(fr), std::vector<int>{}) << "after the user's discard";
+
+    // Seats 3, 1 and 2 draw and discard in turn; the frames stay out until the turn is his.
+    const uint8_t atilan[3][2] = {{13, 4}, {12, 4}, {11, 4}};
+    for (const auto &t : atilan) {
+        ASSERT_TRUE(isle(fr, f, 23, {}));
+        EXPECT_EQ(hedefler(fr), std::vector<int>{}) << "seat " << int(f.sira) << " drew";
+        ASSERT_TRUE(isle(fr, f, 24, {t[0], t[1], 0, 0, 0}));
+    }
+    EXPECT_EQ(f.sira, 0);
+    EXPECT_EQ(hedefler(fr), (std::vector<int>{1, 2})) << "the turn came back to the user";
+
+    s.cek();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    EXPECT_EQ(hedefler(fr), std::vector<int>{3}) << "after the user's draw";
+
+    // The next deal with another starter: no frame.
+    ASSERT_TRUE(isle(fr, f, 22, yeniElRafli(1, 0)));
+    EXPECT_EQ(f.sira, 1);
+    EXPECT_EQ(hedefler(fr), std::vector<int>{}) << "the deal, seat 1 starts";
+}
+
+// A seat that opened shows its mark beside its badge at the online table, from the relayed
+// discard that carries the opening: runs (seriActi, 32 units wide) or pairs (ciftActi, 21.33
+// units), at the seat's screen position; the next deal takes the marks away.
+TEST(OnlineTable, ARelayedOpeningShowsTheSeatsMarkAtItsScreenPosition)
+{
+    OnlineMasaSahnesi s;
+    TfrOnline &fr = *s.fr;
+    OnlineFacade &f = s.f;
+    f.ekranYerleri = {0, 1, 2, 3};
+    ASSERT_TRUE(isle(fr, f, 22, yeniElRafli(3, 0)));
+    for (uint8_t e = 0; e < 4; ++e)
+        EXPECT_FALSE(fr.isaretGorunur(e)) << int(e);
+
+    // Seat 3 opens with runs, seat 1 with pairs.
+    ASSERT_TRUE(isle(fr, f, 24, {13, 4, 1, 0, 0}));
+    ASSERT_TRUE(isle(fr, f, 23, {}));
+    ASSERT_TRUE(isle(fr, f, 24, {12, 4, 2, 0, 0}));
+    EXPECT_EQ(fr.ortakModel().getSeriActiCiftActi(3), 1);
+    EXPECT_EQ(fr.ortakModel().getSeriActiCiftActi(1), 2);
+    EXPECT_EQ(fr.SeriCiftDeger(3), 1);
+    EXPECT_EQ(fr.SeriCiftDeger(1), 2);
+    EXPECT_TRUE(fr.isaretGorunur(3));
+    EXPECT_TRUE(fr.isaretGorunur(1));
+    EXPECT_FALSE(fr.isaretGorunur(0));
+    EXPECT_FALSE(fr.isaretGorunur(2));
+    EXPECT_EQ(fr.isaretRect(3).width(), 32);
+    EXPECT_EQ(fr.isaretRect(1).width(), 21);
+    // Right: its right edge 2 units in from the screen's edge, 2 units above the right badge.
+    const QRect sag = fr.isaretRect(3);
+    EXPECT_EQ(sag.x() + sag.width(), f.W - 2);
+    EXPECT_EQ(sag.y() + sag.height(), int(f.SkorNickGetPosY(3)) - 2);
+    // Top: left of the top badge, 2 units away, at Y = 2.
+    const QRect ust = fr.isaretRect(1);
+    EXPECT_EQ(ust.x() + ust.width(), int(f.SkorNickGetPosX(1)) - 2);
+    EXPECT_EQ(ust.y(), 2);
+
+    // The screen positions are the facade's: the user at seat 1 sees seat 2 on his right.
+    OnlineMasaSahnesi s2;
+    s2.f.ekranYerleri = {1, 0, 3, 2};
+    s2.f.benimYerim = 1;
+    ASSERT_TRUE(isle(*s2.fr, s2.f, 22, yeniElRafli(2, 1)));
+    ASSERT_TRUE(isle(*s2.fr, s2.f, 24, {13, 4, 1, 0, 0}));
+    EXPECT_TRUE(s2.fr->isaretGorunur(3));
+    EXPECT_EQ(s2.fr->SeriCiftDeger(3), 1);
+    EXPECT_EQ(s2.fr->SeriCiftDeger(2), 0);
+
+    ASSERT_TRUE(isle(fr, f, 22, yeniElRafli(2, 0)));
+    for (uint8_t e = 0; e < 4; ++e) {
+        EXPECT_FALSE(fr.isaretGorunur(e)) << int(e);
+        EXPECT_EQ(fr.SeriCiftDeger(e), 0) << int(e);
+    }
+}
+
+// A player's snapshot (packet 7 from the table list, 10 from inside the watched table, as the
+// server writes them behind the fields the session read) of a hand where seats have opened:
+// each seat's mark shows at its screen position (the side ones stay under the side buttons
+// while those show at the user's own turn), and the frames point at the turn seat.
+TEST(OnlineTable, APlayersSnapshotShowsTheOpenedMarksAndFramesTheTurnSeat)
+{
+    struct Durum
+    {
+        uint8_t kod;
+        uint8_t sira;
+        uint8_t cekme; // the turn seat's take: 0 none yet, 1 drew from the pile
+        std::vector<int> hedef;
+    };
+    const std::vector<Durum> durumlar = {
+        {7, 0, 0, {1, 2}},
+        {10, 0, 1, {3}},
+        {7, 2, 1, {}},
+        {10, 3, 0, {}},
+    };
+    const std::array<uint8_t, 4> acti{1, 2, 0, 1}; // seats 0..3: runs, pairs, none, runs
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(testing::Message() << "packet " << int(d.kod) << ", turn " << int(d.sira));
+        OnlineMasaSahnesi s;
+        s.f.basladi = true;
+        s.f.sira = d.sira; // the session set the turn from the answer's own fields
+        std::vector<uint8_t> b(d.kod == 7 ? 6 : 1, 0);
+        // Own rack: 21 tiles (1..13 of colour 1, 1..8 of colour 2).
+        b.push_back(21);
+        for (int i = 0; i < 21; ++i)
+            b.insert(b.end(), {uint8_t(i % 13 + 1), uint8_t(i / 13 + 1)});
+        // Draw pile: 10 tiles of colour 3 (the first the indicator).
+        b.push_back(10);
+        for (uint8_t i = 1; i <= 10; ++i)
+            b.insert(b.end(), {i, 3});
+        // Discard piles: one tile each of colour 4.
+        for (uint8_t seat = 0; seat < 4; ++seat)
+            b.insert(b.end(), {1, uint8_t(seat + 1), 4});
+        // Table state: 2 skipped bytes, one hand of scores, the take, the opened states, nothing
+        // laid this turn, three runs on the opening area.
+        b.insert(b.end(), {0, 0, 1});
+        for (int i = 0; i < 16; ++i)
+            b.push_back(0);
+        b.push_back(d.cekme);
+        b.insert(b.end(), acti.begin(), acti.end());
+        b.push_back(0);
+        b.push_back(3);
+        for (uint8_t i = 0; i < 3; ++i)
+            b.insert(b.end(), {uint8_t(2 + i), 1, uint8_t(9 + i), 2});
+        ASSERT_TRUE(isle(*s.fr, s.f, d.kod, b));
+        TfrOnline &fr = *s.fr;
+        EXPECT_EQ(fr.masa().raf(0).TasSayisiVer(), 21);
+        EXPECT_EQ(hedefler(fr), d.hedef);
+        const bool benim = d.sira == 0;
+        EXPECT_EQ(fr.yanButonlarGorunur(), benim);
+        for (uint8_t seat = 0; seat < 4; ++seat) {
+            EXPECT_EQ(fr.SeriCiftDeger(seat), acti[seat]) << int(seat);
+            const bool yanda = seat == 2 || seat == 3;
+            EXPECT_EQ(fr.isaretGorunur(seat), acti[seat] != 0 && !(yanda && benim)) << int(seat);
+        }
+        EXPECT_EQ(fr.isaretRect(0).width(), 32);
+        EXPECT_EQ(fr.isaretRect(1).width(), 21);
+    }
+}

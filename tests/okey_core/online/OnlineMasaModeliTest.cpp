@@ -278,6 +278,53 @@ TEST(OnlineMasa, TheTableAroundHearsOfTheSideButtonsAndTheHandsEnd)
     EXPECT_TRUE(o.baglam.elSonuBekleme.empty());
 }
 
+// The piles' target frames are pointed at the starter of a deal, at the new turn seat whenever
+// the turn passes and at the turn seat after a player's snapshot; a watcher's deal and a
+// watcher's snapshot point them nowhere.
+TEST(OnlineMasa, TheTableAroundIsToldWhereToPointThePilesFrames)
+{
+    Masa m;
+    m.yeniEl(3);
+    EXPECT_EQ(m.baglam.hedefIsikKayit, (std::vector<uint8_t>{3}));
+    ASSERT_TRUE(m.paket(kYanaAtti, Masa::atis({13, 4})));
+    EXPECT_EQ(m.baglam.hedefIsikKayit, (std::vector<uint8_t>{3, 1}));
+    m.online.OnlineSirayiGecir(); // the own discard passes the turn the same way
+    EXPECT_EQ(m.baglam.hedefIsikKayit, (std::vector<uint8_t>{3, 1, 2}));
+
+    // Behind the draw pile: four empty discard piles, then the table state (two skipped bytes,
+    // no hand scores, nothing taken, nobody opened, nothing laid, an empty area).
+    auto durum = [](Bytes &b) {
+        b.insert(b.end(), {0, 0, 0, 0});
+        b.insert(b.end(), {0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    };
+    const std::vector<TRakamRenk> t = butunTaslar();
+    for (const uint8_t kod : {kOturCevap, kOturCevapIcerden, kIzleCevap}) {
+        SCOPED_TRACE(int(kod));
+        Masa s;
+        s.sira = 2;
+        Bytes b(kod == kOturCevap ? 6 : kod == kIzleCevap ? 5 : 1, 0);
+        if (kod != kIzleCevap) {
+            b.push_back(21);
+            for (size_t i = 0; i < 21; ++i)
+                b.insert(b.end(), {t[i].rakam, t[i].renk});
+        }
+        b.push_back(5);
+        for (size_t i = 60; i < 65; ++i)
+            b.insert(b.end(), {t[i].rakam, t[i].renk});
+        durum(b);
+        ASSERT_TRUE(s.paket(kod, b));
+        EXPECT_EQ(s.baglam.hedefIsikKayit, kod == kIzleCevap ? std::vector<uint8_t>{} : std::vector<uint8_t>{2});
+    }
+
+    Masa w;
+    w.baglam.oyuncu = false;
+    Bytes b{1, 0, 0, 0, 0, 3}; // packet 26: the starter, four skipped bytes, three pile tiles
+    for (size_t i = 60; i < 63; ++i)
+        b.insert(b.end(), {t[i].rakam, t[i].renk});
+    ASSERT_TRUE(w.paket(kYeniElRaksiz, b));
+    EXPECT_TRUE(w.baglam.hedefIsikKayit.empty());
+}
+
 TEST(OnlineMasa, PenaltyWhileTheHandGoesOn)
 {
     Masa m;
