@@ -87,6 +87,9 @@ public:
     // --- balloons
     virtual void BalonUyariGoster(const QString &mesaj, int sureMs) = 0;
     virtual void BalonUyariGizle() = 0;
+    // While set, the online table's balloon alert waits (the game's final score table covers
+    // the table); once cleared, the one waiting shows for its whole time.
+    virtual void BalonUyariBeklet(bool beklet) = 0;
 
     // --- sending: a move packet whose first byte is the move code.
     virtual void paketiGonder(TStreamPtr stream) = 0;

@@ -198,10 +198,7 @@ TfrOzelMesaj::TfrOzelMesaj(QWidget *zemin, IOdaKabuk &altYapi, TfrOzellerTabYone
     yazmaizintimer->setHandler([this] { yazmaizintimerTimer(); });
     profilBekleTimer = m_clock.createTimer(this);
     profilBekleTimer->setSingleShot(true);
-    profilBekleTimer->setHandler([this] {
-        if (!m_ayrildi)
-            ProfilButonunuAc();
-    });
+    profilBekleTimer->setHandler([this] { ProfilButonunuAc(); });
 
     if (zemin)
         DockLayout::place(this, zemin, Align::Client);
@@ -213,7 +210,7 @@ TfrOzelMesaj::~TfrOzelMesaj()
     MesajYaziyomuTimer->stop();
     yazmaizintimer->stop();
     profilBekleTimer->stop();
-    if (m_yaziyorum && EMesaj->isEnabled() && !m_ayrildi)
+    if (m_yaziyorum && EMesaj->isEnabled())
         if (TDMBaglantiIsleri *d = dmb())
             iletiyazmaDurumuGonder(*d, 0, m_nick);
 }
@@ -366,15 +363,13 @@ void TfrOzelMesaj::OzelMesajGeldi(const QString &mesaj, ui::AlphaColor renk, boo
         if (TDMBaglantiIsleri *d = dmb())
             Liletiyaziyor->setText(SoniletiZamaniStrVer(*d, m_nick));
         m_banayazdi = true;
-    } else if (!m_ayrildi && EMesaj->isEnabled()) {
+    } else if (EMesaj->isEnabled()) {
         EMesaj->clear();
     }
 }
 
 void TfrOzelMesaj::OnunAdinaGonder(const QString &yazi)
 {
-    if (m_ayrildi)
-        return;
     EMesaj->setText(yazi.left(kEnFazlaKarakter));
     gonderebilirim = true;
     MesajGonder();
@@ -382,33 +377,11 @@ void TfrOzelMesaj::OnunAdinaGonder(const QString &yazi)
     hide();
 }
 
-void TfrOzelMesaj::KisiAyrildi()
-{
-    if (m_ayrildi)
-        return;
-    m_ayrildi = true;
-    m_yaziyorum = false;
-    YazmayaBasladim = false;
-    SatirEkle(m_nick + QStringLiteral(" ") + GetUiText(117), kKirmizi, true);
-    EMesaj->clear();
-    if (EMesaj->hasFocus())
-        odagiPaneleAl(Qt::OtherFocusReason); // greyed while typing: the keyboard stays in the panel
-    EMesaj->setEnabled(false);
-    iRGonder->SetEnable(false);
-    if (iRRenk)
-        iRRenk->SetEnable(false);
-    Liletiyaziyor->setText(GetUiText(117));
-    // Only closing and reading remain.
-    for (auto &[tag, b] : m_satirlar)
-        if (b && tag != tgKapat)
-            b->SetEnable(false);
-}
-
 // ---------------------------------------------------------------- keys and typing
 
 bool TfrOzelMesaj::eventFilter(QObject *o, QEvent *e)
 {
-    // A press on the greyed field (he takes no private messages, or he left): the user meant to
+    // A press on the greyed field (he takes no private messages): the user meant to
     // type here, so the keyboard comes to this panel, where a key presses nothing, instead of
     // staying where it was (a tab of the room's strip would take the typed space as a press).
     if (o == EMesaj && e->type() == QEvent::MouseButtonPress && !EMesaj->isEnabled()) {
@@ -434,8 +407,6 @@ void TfrOzelMesaj::odagiPaneleAl(Qt::FocusReason neden)
 
 void TfrOzelMesaj::NoteKeyTyped()
 {
-    if (m_ayrildi)
-        return;
     MesajYaziyomuSure = m_clock.nowMs();
     if (!m_yaziyorum)
         YazmayaBasladim = true;
@@ -474,7 +445,7 @@ void TfrOzelMesaj::MesajGonder()
     }
     // A refused line stays in the edit for the user to change; only a sent one is cleared.
     const QString metin = EMesaj->text();
-    if (TrimControl(metin).isEmpty() || !d || m_ayrildi) {
+    if (TrimControl(metin).isEmpty() || !d) {
         AltYapi.KlavyeYokEtOrtak();
         return;
     }
@@ -520,8 +491,6 @@ void TfrOzelMesaj::MesajGonder()
 
 void TfrOzelMesaj::YazmaIzinIsleriAyarla()
 {
-    if (m_ayrildi)
-        return;
     TNickListesiModel *l = liste();
     if (!l)
         return;
@@ -571,8 +540,6 @@ void TfrOzelMesaj::SetOfferRowsEnabled(bool b)
 
 void TfrOzelMesaj::yazmaizintimerTimer()
 {
-    if (m_ayrildi)
-        return;
     if (TMyButtonRect *b = Satir(tgMesajAtabilsin))
         b->SetEnable(true);
     if (TMyButtonRect *b = Satir(tgEngelle))
@@ -1020,7 +987,7 @@ bool TfrOzelMesaj::KameraBaglantisiHazirla()
 
 void TfrOzelMesaj::KameraliIletisimKurulsunOrtak(bool kabulgonder)
 {
-    if (!ChatOdasi() || m_ayrildi)
+    if (!ChatOdasi())
         return;
     if (m_kamera && m_kamera->BaglantiVar())
         return;

@@ -7,7 +7,7 @@
 // score, profile, write request, his table, invite, friends, block, complaint). The panel sends
 // through the session module and reads what it knows of the nick from the room's nick list; it
 // adds none of the conversation's lines itself (the server's echo comes back as the user's own
-// line). A panel whose nick left the room stays readable, says so and takes no more input.
+// line). The tab manager closes the panel when its nick leaves the room.
 // Owned by the private panel tab manager (TfrOzellerTabYonetici); main thread only.
 
 #include "ui/base/AlphaColor.h"
@@ -87,9 +87,6 @@ public:
     void ProfilButonunuAc();
     // The automatic send of a line on his request (screen event 27); the panel is hidden.
     void OnunAdinaGonder(const QString &yazi);
-    // He left the room: a line says so; the edit line and the rows that need him are closed.
-    void KisiAyrildi();
-    bool Ayrildi() const { return m_ayrildi; }
     void NoteKeyTyped();
     void SonaKaydir();
 
@@ -166,7 +163,6 @@ private:
     bool YazmayaBasladim = false;
     bool m_banayazdi = false;
     bool gonderebilirim = false;
-    bool m_ayrildi = false;
     int m_sikayetSay = 0;
     ui::AlphaColor m_yazirengim = 0xFF000000;
     QWidget *LySag = nullptr;

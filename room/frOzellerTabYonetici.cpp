@@ -167,12 +167,6 @@ void TfrOzellerTabYonetici::KapatTimerdan(const QString &Nick)
     });
 }
 
-void TfrOzellerTabYonetici::KisiAyrildi(const QString &Nick)
-{
-    if (TfrOzelMesaj *p = Panel(Nick))
-        p->KisiAyrildi();
-}
-
 void TfrOzellerTabYonetici::OzelMesajiBulMesajEkle(const QString &Nick, const QString &Mesaj, TAlphaColor renk,
                                                    bool bold, bool showyap, uint8_t)
 {

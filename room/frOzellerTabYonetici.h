@@ -49,8 +49,6 @@ public:
     bool Kapat(const QString &Nick);
     // Closes a conversation on the next turn of the event loop (a panel's close row).
     void KapatTimerdan(const QString &Nick);
-    // He left the room: his panel stays, says so and takes no more input.
-    void KisiAyrildi(const QString &Nick);
     // A line about an offer in a nick's conversation (restamps nothing in a game room).
     void OzelMesajiBulMesajEkle(const QString &Nick, const QString &Mesaj, TAlphaColor renk, bool bold,
                                 bool showyap, uint8_t isaretno);

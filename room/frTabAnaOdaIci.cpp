@@ -458,11 +458,11 @@ void TfrTabAnaOdaIci::OzelMesajAc(const QString &nick, uint8_t seciliyap)
         frAltYapi.ReklamSayaciniArtir();
 }
 
-// A conversation whose nick left stays readable and says so (it closes from its own row).
+// A conversation whose nick left the room closes: a nick who comes back gets a new one.
 void TfrTabAnaOdaIci::KisiAyrildiOzelKapat(const QString &nick)
 {
     if (frOzeller)
-        frOzeller->KisiAyrildi(nick);
+        frOzeller->Kapat(nick);
 }
 
 void TfrTabAnaOdaIci::OzelSekmeleriIsaretle(const QString &nick)

@@ -29,11 +29,11 @@ void TMasaDavetleri::Ol63Davet(const QStringList &s)
         qCWarningSinirli(lcTables) << "an invitation with a bad table or player count dropped";
         return;
     }
+    // Busy: invitations switched off, at a table, a dialog on screen, or the inviter blocked.
+    // Whether the room's list holds the inviter yet does not matter: it may still be filling.
     TDmMyDialog *d = m_ortam->Dialog();
-    const bool mesgul = m_ortam->DavetIptalAcik() || dmb->BenimMasaNo != 0 || MasaAcik() ||
-                        (d && d->ekrandaDialogVarMi()) ||
-                        (dmb->NickListesi() && dmb->NickListesi()->blokladiklarimIcindeMi(davetci)) ||
-                        !m_ortam->OyunKisi(davetci);
+    const bool mesgul = m_ortam->DavetIptalAcik() || dmb->BenimMasaNo != 0 || (d && d->ekrandaDialogVarMi()) ||
+                        (dmb->NickListesi() && dmb->NickListesi()->blokladiklarimIcindeMi(davetci));
     if (mesgul) {
         qCInfo(lcTables).noquote() << "an invitation from" << davetci << "refused: busy";
         DavetRedGonder(*dmb, davetci);

@@ -10,6 +10,7 @@
 #include "ui/controls/MyButtonRect.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace oyunmasasiyuzey;
 
@@ -92,7 +93,14 @@ void TMasaUyarilari::BalonGoster(const QString &mesaj, int sure)
 {
     if (!m_lyBalonUyari)
         return;
+    if (m_balonBeklet) {
+        m_bekleyenBalon = mesaj.left(1000);
+        m_bekleyenSure = sure;
+        return;
+    }
     m_timerBalonUyari->stop();
+    m_balonMesaj = mesaj.left(1000);
+    m_balonSure = sure;
     yuzeyparcalari::BalonUyariYaz({m_lyBalonUyari, m_lBalonUyari}, DuzYazi(mesaj, 300), m_x, m_y,
                                   RoundToInt(m_ekrW - 16 * m_x));
     m_lyBalonUyari->show();
@@ -104,6 +112,8 @@ void TMasaUyarilari::BalonGoster(const QString &mesaj, int sure)
 void TMasaUyarilari::BalonGizle()
 {
     m_timerBalonUyari->stop();
+    m_balonMesaj.clear();
+    m_bekleyenBalon.clear();
     if (m_lBalonUyari)
         m_lBalonUyari->setText(QString());
     if (m_lyBalonUyari)
@@ -113,6 +123,26 @@ void TMasaUyarilari::BalonGizle()
 bool TMasaUyarilari::BalonGosterimde() const { return m_lyBalonUyari && !m_lyBalonUyari->isHidden(); }
 QString TMasaUyarilari::BalonYazisi() const { return m_lBalonUyari ? m_lBalonUyari->text() : QString(); }
 void TMasaUyarilari::BalonSayaciniDurdur() { m_timerBalonUyari->stop(); }
+
+void TMasaUyarilari::BalonuBeklet(bool beklet)
+{
+    if (beklet == m_balonBeklet)
+        return;
+    if (beklet) {
+        // The balloon on screen waits with its whole time.
+        const QString mesaj = BalonGosterimde() ? m_balonMesaj : QString();
+        const int sure = m_balonSure;
+        BalonGizle();
+        m_balonBeklet = true;
+        m_bekleyenBalon = mesaj;
+        m_bekleyenSure = sure;
+        return;
+    }
+    m_balonBeklet = false;
+    const QString mesaj = std::exchange(m_bekleyenBalon, QString());
+    if (!mesaj.isEmpty())
+        BalonGoster(mesaj, m_bekleyenSure);
+}
 
 // ---------------------------------------------------------------- warning band
 

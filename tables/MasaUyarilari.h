@@ -2,7 +2,8 @@
 
 // The online table's two notices over the game: the warning band (a text, with a Start or a New
 // game button) in the middle of the table, and the balloon alert (a short text for a given time,
-// under the band while the band shows, else in the middle). Made and owned by the table's surface,
+// under the band while the band shows, else in the middle; held back while something covers
+// the table). Made and owned by the table's surface,
 // which gives the band's button its action; the two controls lie on the surface's zemin and go
 // with their owner. Main thread only.
 
@@ -49,6 +50,11 @@ public:
     QString BalonYazisi() const;
     // Stops the balloon's time without hiding it.
     void BalonSayaciniDurdur();
+    // While held, a balloon waits instead of showing (one on screen goes back to waiting); once
+    // released, the one waiting shows for its whole time. A later balloon replaces a waiting one,
+    // and hiding drops it.
+    void BalonuBeklet(bool beklet);
+    bool BalonBekliyor() const { return !m_bekleyenBalon.isEmpty(); }
 
     // Brings the balloon and then the band above the zemin's other controls.
     void OneGetir();
@@ -69,4 +75,9 @@ private:
     QPointer<ui::RectWidget> m_lyBalonUyari;
     QPointer<ui::LabelWidget> m_lBalonUyari;
     std::unique_ptr<ui::Timer> m_timerBalonUyari;
+    QString m_balonMesaj; // the text and time of the balloon on screen
+    int m_balonSure = 0;
+    bool m_balonBeklet = false;
+    QString m_bekleyenBalon;
+    int m_bekleyenSure = 0;
 };

@@ -5,6 +5,7 @@
 #include "common/Rounding.h"
 #include "tables/IMasaParcalari.h"
 #include "tables/OfflineOyunMasasiYuzey.h"
+#include "tables/OyunMasasiYuzey.h"
 #include "tables/OyunPaketThread.h"
 #include "tables/TablesLog.h"
 #include "ui/base/ImageSource.h"
@@ -545,6 +546,12 @@ void TOyunAltYapi::BalonUyariGizle()
 {
     if (auto *y = Yuzey())
         y->BalonUyariGizle();
+}
+
+void TOyunAltYapi::BalonUyariBeklet(bool beklet)
+{
+    if (auto *y = dynamic_cast<TOyunMasasiYuzey *>(On()))
+        y->BalonUyariBeklet(beklet);
 }
 
 // ---------------------------------------------------------------- table options

@@ -166,6 +166,7 @@ public:
     void SkorlariBitisDegeriYap();
     void BalonUyariGoster(const QString &mesaj, int sure) override;
     void BalonUyariGizle() override;
+    void BalonUyariBeklet(bool beklet) override;
 
     // ---- The user's online table state: written by the table's events (the table frame built,
     // an option changed, a game started or ended), read by the online surface and the game.

@@ -293,6 +293,10 @@ public:
     // ================================================ balloon alert and balloons
     bool BalonUyariGosterimde() const;
     QString BalonUyariYazisi() const;
+    // While the game's final score table covers the table, the balloon alert waits and shows for
+    // its whole time once the score table closes.
+    void BalonUyariBeklet(bool beklet);
+    bool BalonUyariBekliyor() const;
     // A text in balloon balonNo (0 the watchers', s + 1 screen seat s) for sure ms.
     void SohbetBalonuGoster(uint8_t balonNo, const QString &mesaj, int sure);
     ui::TSohbetBalonu *sohbetBalonu(uint8_t balonNo) const;

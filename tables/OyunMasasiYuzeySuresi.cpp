@@ -31,6 +31,14 @@ void TOyunMasasiYuzey::BalonUyariGizle()
 }
 
 bool TOyunMasasiYuzey::BalonUyariGosterimde() const { return m_uyarilar && m_uyarilar->BalonGosterimde(); }
+
+void TOyunMasasiYuzey::BalonUyariBeklet(bool beklet)
+{
+    if (m_uyarilar)
+        m_uyarilar->BalonuBeklet(beklet);
+}
+
+bool TOyunMasasiYuzey::BalonUyariBekliyor() const { return m_uyarilar && m_uyarilar->BalonBekliyor(); }
 QString TOyunMasasiYuzey::BalonUyariYazisi() const { return m_uyarilar ? m_uyarilar->BalonYazisi() : QString(); }
 
 // ================================================================ turn, move timer, start

@@ -206,11 +206,16 @@ void TfrOnline::SonPuanTablosunuGoster()
     t->satirlariEkle({KazananSatiri(ortakModel(), nickler())});
     m_sonPuanTablosu = t;
     // The next game (its deal resets the scores) and the reset step wait in the queue, in
-    // order, until the player closes the table.
+    // order, until the player closes the table. The balloon alert (the points won or lost)
+    // would lie under the table unseen: it waits too and shows for its whole time afterwards.
     kuyruguBeklet();
+    if (AltYapi)
+        AltYapi->BalonUyariBeklet(true);
     QObject::connect(t, &QObject::destroyed, this, [this] {
         m_sonPuanTablosu = nullptr;
         kuyruguBeklet();
+        if (AltYapi)
+            AltYapi->BalonUyariBeklet(false);
     });
 }
 

@@ -48,6 +48,8 @@ public:
     bool GetOyunBasladi() const override { return basladi; }
     void BalonUyariGoster(const QString &m, int) override { balonlar << m; }
     void BalonUyariGizle() override {}
+    std::vector<bool> balonBekletmeleri;
+    void BalonUyariBeklet(bool b) override { balonBekletmeleri.push_back(b); }
     void paketiGonder(TStreamPtr s) override { gonderilenler.push_back(std::move(s)); }
 
     // --- as the facade answers without a table surface

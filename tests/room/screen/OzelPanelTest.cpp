@@ -27,6 +27,7 @@
 #include "ui/dialogs/frMyShowMsgDialog.h"
 
 #include <QBuffer>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -234,26 +235,41 @@ TEST_F(OzelPanelTest, ComplaintsNeedHisLinesAndStopAfterThree)
     EXPECT_EQ(ipucu(), S("Gereksiz Yere Şikayet Seçeneğini Kullanmayınız"));
 }
 
-TEST_F(OzelPanelTest, APanelWhoseNickLeftStaysReadableAndSaysSo)
+TEST_F(OzelPanelTest, APanelWhoseNickLeftClosesAndHisReturnGetsAPanelToWriteIn)
 {
     o->oda->OzelMesajAc(QStringLiteral("ALI"), 1);
-    TfrOzelMesaj *m = y()->Panel(QStringLiteral("ALI"));
+    o->oda->OzelMesajAc(QStringLiteral("VELI"), 0);
+    QPointer<TfrOzelMesaj> m = y()->Panel(QStringLiteral("ALI"));
+    ASSERT_TRUE(m);
     m->OzelMesajGeldi(QStringLiteral("ALI > görüşürüz"), 0xFF000080, true);
+    // He leaves: his conversation and its title go; the other stays.
     o->ver(odaortami::ayrildiPaketi(QStringLiteral("ALI")));
     o->oda->KisiAyrildiOzelKapat(QStringLiteral("ALI"));
-    ASSERT_EQ(y()->Panel(QStringLiteral("ALI")), m);
-    EXPECT_TRUE(m->Ayrildi());
-    EXPECT_EQ(m->YazismaAlani->GetSatirAdet(), 2);
-    EXPECT_EQ(m->YazismaAlani->TumYazilariVer().value(1).trimmed(), S("ALI Odadan Ayrıldı"));
-    EXPECT_FALSE(m->EMesaj->isEnabled());
-    EXPECT_FALSE(m->Satir(TfrOzelMesaj::tgProfil)->GetEnabled());
-    EXPECT_TRUE(m->MyBKapat->GetEnabled());
+    EXPECT_FALSE(m);
+    EXPECT_EQ(y()->Panel(QStringLiteral("ALI")), nullptr);
+    EXPECT_EQ(y()->Nickler(), QStringList{QStringLiteral("VELI")});
+    EXPECT_EQ(y()->Basliklar()->GetBaslikAdet(), 1);
+    EXPECT_TRUE(o->oda->frTabBaslik->BuBaslikVarMi(3, 0));
     // His statistics show zeros and say he is gone.
     o->oda->NickimeTikladimOrtak(QStringLiteral("ALI"));
     auto *f = katmanda<TfrNickimeTikladim>();
     ASSERT_TRUE(f);
     EXPECT_TRUE(f->LNick->text().contains(S("Odadan Ayrıldı")));
     EXPECT_EQ(f->Satirlar().value(0), S("Puan :  0"));
+    o->dialog->frYokEt(1);
+    // He comes back: a new conversation with an open edit line and its rows.
+    o->ver(odaortami::kisiPaketi(QStringLiteral("ALI"), 2500, 0x61));
+    o->oda->OzelMesajAc(QStringLiteral("ALI"), 1);
+    TfrOzelMesaj *yeni = y()->Panel(QStringLiteral("ALI"));
+    ASSERT_TRUE(yeni);
+    EXPECT_EQ(yeni->YazismaAlani->GetSatirAdet(), 0);
+    EXPECT_TRUE(yeni->EMesaj->isEnabled());
+    EXPECT_TRUE(yeni->Satir(TfrOzelMesaj::tgProfil)->GetEnabled());
+    // The last conversation's nick leaving removes the private tab.
+    o->oda->KisiAyrildiOzelKapat(QStringLiteral("ALI"));
+    o->oda->KisiAyrildiOzelKapat(QStringLiteral("VELI"));
+    EXPECT_EQ(y()->PanelAdet(), 0);
+    EXPECT_FALSE(o->oda->frTabBaslik->BuBaslikVarMi(3, 0));
 }
 
 TEST_F(OzelPanelTest, StatisticsOfAnotherPlayerAndOfOneself)

@@ -3,7 +3,8 @@
 // - A member: "Online Oyna", the registered login, the room, "Masa Aç"; the invitation list
 //   offers the scripted people of the room and one of them comes and stays; the computer
 //   players take the other seats after the wait; the user starts from the warning band and plays
-//   every one of his turns to the final score table.
+//   every one of his turns to the final score table; the alert of his points shows once he
+//   closes it.
 // - A guest (who may not open a table): the guest login on the second server, the room, the
 //   table the room keeps open with three computer players; he taps its free seat, the service
 //   deals, and he plays to the final score table.
@@ -266,8 +267,40 @@ TEST_F(TekBasinaOnline, AMemberOpensATableTheComputerPlayersFillAndPlaysAWholeGa
     baslatDokun();
     ASSERT_FALSE(HasFatalFailure());
 
-    sonunaKadarOyna(0);
+    const uint32_t oynanan = dmb()->OynananSayim;
+    sonunaKadarOyna(0, false);
     ASSERT_FALSE(HasFatalFailure());
+    // The final score table covers the table: the alert of the points won or lost does not lie
+    // unseen under it; once the player closes the table it shows, over the table, with the new
+    // points.
+    TfrPuanTablosu *son = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return (son = online()->sonPuanTablosu()) != nullptr && dmb()->OynananSayim == oynanan + 1;
+    }, kCap));
+    EXPECT_FALSE(yuzey()->BalonUyariGosterimde()) << yuzey()->BalonUyariYazisi().toStdString();
+    ekran("alone_member_final_scores_alert_waits.png");
+    puanTablosunuKapat(son);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return online()->sonPuanTablosu() == nullptr; }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey()->BalonUyariGosterimde(); }, kCap));
+    const QString uyari = yuzey()->BalonUyariYazisi();
+    const QString yeni = QStringLiteral("  ") + GetUiText(465) + QStringLiteral(": ") + QString::number(dmb()->Puanim);
+    EXPECT_TRUE(uyari.endsWith(yeni) && (uyari.contains(QLatin1Char(' ') + GetUiText(463) + yeni) ||
+                                         uyari.contains(QLatin1Char(' ') + GetUiText(464) + yeni)))
+        << uyari.toStdString();
+    // Seen: nothing lies over it, so the window's picture there changes without it.
+    QWidget *balon = form->findChild<QWidget *>(QStringLiteral("LyBalonUyari"));
+    ASSERT_TRUE(balon && balon->isVisible());
+    const QRect yer(balon->mapTo(form.data(), QPoint(0, 0)), balon->size());
+    const QImage balonlu = form->grab(yer).toImage();
+    balon->hide();
+    const QImage balonsuz = form->grab(yer).toImage();
+    balon->show();
+    EXPECT_NE(balonlu, balonsuz);
+    ekran("alone_member_score_alert.png");
+    TfrPuanTablosu *yeniden = online()->ScoreImageClick();
+    ASSERT_TRUE(yeniden);
+    EXPECT_GE(yeniden->satirSayisi(), 4); // a row a hand and the totals
     // The scripted guest stayed for the whole game.
     if (!gelen.isEmpty()) {
         EXPECT_TRUE(koltuklar(0).contains(gelen));

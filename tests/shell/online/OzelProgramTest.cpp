@@ -1,6 +1,6 @@
 // The whole program against the local service, offscreen, in the room: private conversations
 // with the service's scripted users (both ways, typing notices, a refusal, three conversations
-// in the title strip, one closed, one whose nick leaves), the profile of another user and one's
+// in the title strip, one closed, one closing as its nick leaves), the profile of another user and one's
 // own with a like, the statistics dialog of another user and one's own, and bad answers (a
 // truncated profile, a line of 10 000 characters typed in).
 
@@ -191,12 +191,10 @@ TEST_F(OzelProgramTest, PrivateChatWithScriptedUsersTypingRefusalAndThreeConvers
     EXPECT_EQ(ozeller()->Basliklar()->GetBaslikAdet(), 2);
     EXPECT_EQ(ozeller()->Nickler(), (QStringList{a, b}));
 
-    // He leaves the room: the conversation stays readable and says so.
+    // He leaves the room: his conversation closes; the other stays.
     sunucuda([&](localsvc::GameServer &g) { g.script().stop(); g.scriptedLeaves(0, a); });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return p->Ayrildi(); }, kCap));
-    EXPECT_EQ(panel(a), p);
-    EXPECT_TRUE(satirVar(p, a + S(" Odadan Ayrıldı")));
-    EXPECT_FALSE(p->EMesaj->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel(a) == nullptr; }, kCap));
+    EXPECT_EQ(ozeller()->Nickler(), QStringList{b});
 }
 
 TEST_F(OzelProgramTest, RefusedPublicAndPrivateLinesStayInTheirEdits)

@@ -26,6 +26,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
+#include <vector>
 
 using masaortami::MasaOrtamiDublor;
 
@@ -392,16 +394,46 @@ TEST_F(MasaListesiTest, MalformedTableEventsAreIgnored)
     EXPECT_FALSE(olaylar->Bekleme());
 }
 
-TEST_F(MasaListesiTest, AnInvitationFromANickNotInTheRoomOrWhileBusyIsRefused)
+TEST_F(MasaListesiTest, AnInvitationIsRefusedOnlyWhileTheUserIsBusy)
 {
+    // Busy: invitations switched off, at a table, a dialog on screen. Anything else shows the
+    // invitation: an inviter the room's list does not hold yet (it may still be filling), a
+    // table frame still on screen after the user left its table.
     ortam->kisi("DAVETCI", 1000, 2, 0, true, true);
-    olay(63, "YABANCI", "2", "1", "0", "0");
-    EXPECT_FALSE(ortam->dialog->ekrandaDialogVarMi());
-    ortam->davetIptal = true;
-    olay(63, "DAVETCI", "2", "1", "0", "0");
-    EXPECT_FALSE(ortam->dialog->ekrandaDialogVarMi());
-    ortam->davetIptal = false;
-    olay(63, "DAVETCI", "2", "9", "0", "0"); // a player count past the seats
+    QWidget cerceve;
+    struct Durum
+    {
+        const char *ad;
+        const char *davetci;
+        std::function<void()> kur;
+        bool gosterilir;
+    };
+    const std::vector<Durum> durumlar{
+        {"free", "DAVETCI", [] {}, true},
+        {"inviter not in the room's list yet", "YABANCI", [] {}, true},
+        {"a table frame left on screen", "DAVETCI", [&] { ortam->OyunCercevesiniKoy(&cerceve, nullptr); }, true},
+        {"invitations switched off", "DAVETCI", [&] { ortam->davetIptal = true; }, false},
+        {"at a table", "DAVETCI", [&] { ortam->dmb->BenimMasaNo = 5; }, false},
+        {"a dialog on screen", "DAVETCI",
+         [&] { ortam->dialog->MyShowHint(QStringLiteral("bir not"), 4000, ztZemineTiklanincaBeniYokEt, 3); }, false},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        d.kur();
+        olay(63, QString::fromLatin1(d.davetci), "2", "3", "0", "0");
+        auto *f = pencere.findChild<TfrMasaDavetiGelen *>();
+        EXPECT_EQ(f != nullptr, d.gosterilir);
+        if (f)
+            EXPECT_EQ(f->satir1(), "Nick: " + QString::fromLatin1(d.davetci) + "   " + GetUiText(492) + ": 2");
+        ortam->davetIptal = false;
+        ortam->dmb->BenimMasaNo = 0;
+        ortam->OyunCercevesiniKoy(nullptr, nullptr);
+        ortam->dialog->frYokEtHepsi();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pencere.findChild<TfrMasaDavetiGelen *>() == nullptr &&
+                                                 !ortam->dialog->ekrandaDialogVarMi(); }, 5000));
+    }
+    // A player count past the seats drops the invitation; line 2 names a half-played private table.
+    olay(63, "DAVETCI", "2", "9", "0", "0");
     EXPECT_FALSE(ortam->dialog->ekrandaDialogVarMi());
     olay(63, "DAVETCI", "2", "3", "1", "1");
     auto *f = qobject_cast<TfrMasaDavetiGelen *>(pencere.findChild<TfrMasaDavetiGelen *>());

@@ -189,6 +189,50 @@ TEST(OnlineSurface, BalloonAlertTextFitsItsBox)
     }
 }
 
+// The game's final score table covers the table: the balloon alert on show waits under no
+// table and, once the score table closes, shows for its whole time; one asked for meanwhile
+// waits likewise (a later one replaces it), and hiding drops the one waiting.
+TEST(OnlineSurface, ABalloonAlertHeldUnderTheFinalScoreTableShowsForItsWholeTimeAfterwards)
+{
+    OnlineMasa m;
+    const QString puan = QStringLiteral("20 Puan kaybettiniz  Yeni puanınız: 1180");
+    m.y->BalonUyariGoster(puan, 7000);
+    m.saat.advance(800);
+    m.y->BalonUyariBeklet(true);
+    EXPECT_FALSE(m.y->BalonUyariGosterimde());
+    EXPECT_TRUE(m.y->BalonUyariBekliyor());
+    m.saat.advance(60000); // the player reads the score table
+    EXPECT_FALSE(m.y->BalonUyariGosterimde());
+    m.y->BalonUyariBeklet(false);
+    EXPECT_FALSE(m.y->BalonUyariBekliyor());
+    EXPECT_TRUE(m.y->BalonUyariGosterimde());
+    EXPECT_EQ(m.y->BalonUyariYazisi(), puan);
+    m.saat.advance(6999);
+    EXPECT_TRUE(m.y->BalonUyariGosterimde());
+    m.saat.advance(1);
+    EXPECT_FALSE(m.y->BalonUyariGosterimde());
+
+    // Asked for while held: the later one waits and shows afterwards for its own time.
+    m.y->BalonUyariBeklet(true);
+    EXPECT_FALSE(m.y->BalonUyariBekliyor());
+    m.y->BalonUyariGoster(QStringLiteral("ilk"), 3000);
+    m.y->BalonUyariGoster(puan, 7000);
+    EXPECT_FALSE(m.y->BalonUyariGosterimde());
+    m.y->BalonUyariBeklet(false);
+    EXPECT_EQ(m.y->BalonUyariYazisi(), puan);
+    m.saat.advance(6999);
+    EXPECT_TRUE(m.y->BalonUyariGosterimde());
+    m.saat.advance(1);
+    EXPECT_FALSE(m.y->BalonUyariGosterimde());
+
+    // Hidden while it waits: nothing shows afterwards.
+    m.y->BalonUyariBeklet(true);
+    m.y->BalonUyariGoster(puan, 7000);
+    m.y->BalonUyariGizle();
+    m.y->BalonUyariBeklet(false);
+    EXPECT_FALSE(m.y->BalonUyariGosterimde());
+}
+
 // The panels stay above the table's pieces: with the table chat open, pieces the game makes or
 // brings to the front later (a discarded tile, the pile's count) stay under the chat panel, so
 // what shows at each of its buttons is the button; a closed panel lets the piece show again.

@@ -1,0 +1,152 @@
+// Two real clients in one room, offscreen against the local service: DENEME and AYSE, each a
+// main form of the real program. A private conversation whose nick leaves the room for the start
+// screen closes; when she logs in to the same room again, a tap on her row in the nick list opens
+// a conversation the user can write in, and his line reaches her.
+
+#include "tests/support/CanliProgramTesti.h"
+#include "tests/support/TestSabitleri.h"
+
+#include "room/frOdaSunucuDegistirKapat.h"
+#include "room/frOzelMesaj.h"
+#include "room/frOzellerTabYonetici.h"
+#include "tables/NickListesi.h"
+#include "ui/controls/YazismaAlani.h"
+
+#include <QPointer>
+#include <QTest>
+
+#include <optional>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class IkiIstemciOzelProgramTest : public CanliProgramTesti
+{
+protected:
+    void servisSecenekleri(localsvc::ServiceOptions &o) override
+    {
+        o.script.minStepMs = 600000; // nobody comes or goes during a test
+        o.script.maxStepMs = 600000;
+    }
+    void hazirla() override { servisBaslat(); }
+
+    static QString deneme() { return QStringLiteral("DENEME"); }
+    static QString ayse() { return QStringLiteral("AYSE"); }
+
+    // The current client logs in to the first room as AYSE.
+    void ayseOlarakGir() { odayaGir(QStringLiteral("ayse"), QStringLiteral("ayse2024")); }
+    // The server heard that the nick's client opened its private messages (3 s after entry).
+    bool ozeliAcik(const QString &nick)
+    {
+        std::optional<bool> r;
+        sunucuda([&](localsvc::GameServer &g) { r = g.privateRefusalTold(nick); });
+        return r == false;
+    }
+    // The current client's room list holds the nick.
+    bool listede(const QString &nick) const
+    {
+        TNickListesi *n = oda() ? oda()->NickListesi() : nullptr;
+        if (!n)
+            return false;
+        n->Yenile();
+        return n->NickSirasi(nick) >= 0;
+    }
+    // A tap on a nick's row of the current client's room list, as the user makes it.
+    void nickeDokun(const QString &nick)
+    {
+        TNickListesi *n = oda()->NickListesi();
+        n->Yenile();
+        const int i = n->NickSirasi(nick);
+        ASSERT_GE(i, 0) << nick.toStdString();
+        n->SatiraKaydir(i);
+        auto *r = qobject_cast<TMyButtonRect *>(n->NickSatiri(nick));
+        ASSERT_TRUE(r) << nick.toStdString();
+        r->activate();
+    }
+    TfrOzelMesaj *panel(const QString &nick) const
+    {
+        return oda() && oda()->Ozeller() ? oda()->Ozeller()->Panel(nick) : nullptr;
+    }
+    static bool satirVar(TfrOzelMesaj *p, const QString &satir)
+    {
+        if (!p)
+            return false;
+        for (const QString &s : p->YazismaAlani->TumYazilariVer())
+            if (s.trimmed() == satir)
+                return true;
+        return false;
+    }
+    // The current client taps the nick's row, types the line into his conversation and presses
+    // Enter; the server's echo comes back as the own line.
+    void ozelYaz(const QString &kime, const QString &metin, const QString &benim)
+    {
+        nickeDokun(kime);
+        ASSERT_FALSE(HasFatalFailure());
+        TfrOzelMesaj *p = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (p = panel(kime)) != nullptr; }, kBekleme));
+        ASSERT_EQ(oda()->Ozeller()->EkrandakiFr(), p);
+        ASSERT_TRUE(p->EMesaj->isEnabled()) << p->EMesaj->text().toStdString();
+        p->EMesaj->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(p->EMesaj, metin);
+        EXPECT_EQ(p->EMesaj->text(), metin);
+        QTest::keyClick(p->EMesaj, Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return satirVar(panel(kime), benim + QStringLiteral(" : ") + metin); },
+                                    kBekleme));
+    }
+    // The current client leaves the room for the start screen through the exit menu.
+    void girisEkraninaDon()
+    {
+        TIsikliResim *cikis = oda()->ResimDugmesi(QStringLiteral("iRCikis"));
+        ASSERT_TRUE(cikis);
+        cikis->activate();
+        TfrOdaSunucuDegistirKapat *m = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (m = katmanda<TfrOdaSunucuDegistirKapat>(1)) != nullptr; },
+                                    kBekleme));
+        TMyButtonRect *don = m->Buton(2);
+        ASSERT_TRUE(don);
+        ASSERT_EQ(don->GetMyText(), S("Giriş Ekranına Dön"));
+        don->activate();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !oda() && giris() && !giris()->onlineMod(); }, kBekleme));
+    }
+};
+
+TEST_F(IkiIstemciOzelProgramTest, AConversationWhoseNickCameBackTakesTheUsersLines)
+{
+    ac();
+    odayaGir();
+    ASSERT_FALSE(HasFatalFailure());
+    ikinciAc();
+    ASSERT_FALSE(HasFatalFailure());
+    ikincide([&] { ayseOlarakGir(); });
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listede(ayse()) && ozeliAcik(deneme()) && ozeliAcik(ayse()); },
+                                kOdaBekleme));
+
+    // AYSE writes to DENEME: his client opens her conversation with her line.
+    ikincide([&] { ozelYaz(deneme(), QStringLiteral("selam"), ayse()); });
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return satirVar(panel(ayse()), S("AYSE > selam")); }, kBekleme));
+    QPointer<TfrOzelMesaj> eski = panel(ayse());
+
+    // She goes back to the start screen: his client closes her conversation.
+    ikincide([&] { girisEkraninaDon(); });
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !listede(ayse()); }, kBekleme));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return eski.isNull(); }, kBekleme));
+    EXPECT_EQ(panel(ayse()), nullptr);
+
+    // She logs in to the same room again; his tap on her row opens a conversation he can write
+    // in, and his line reaches her.
+    ikincide([&] { ayseOlarakGir(); });
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listede(ayse()) && ozeliAcik(ayse()); }, kOdaBekleme));
+    ozelYaz(ayse(), QStringLiteral("tekrar merhaba"), deneme());
+    ASSERT_FALSE(HasFatalFailure());
+    ikincide([&] {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return satirVar(panel(deneme()), S("DENEME > tekrar merhaba")); },
+                                    kBekleme));
+    });
+}
+
+} // namespace
