@@ -257,7 +257,7 @@ TfrTabUyeOlGuncelle::TfrTabUyeOlGuncelle(TfrGriZemin &griZ, TfrOyunAltYapi &kabu
         EYas->setText(rakamlar);
         EYas->setCursorPosition(std::min(imlec, int(rakamlar.size())));
         if (TDmMyDialog *d = frAltYapi.MyDialog())
-            d->MyShowHint(GetUiText(48), 4000, ztZeminTiklanabilir, 1); // the typing goes on
+            d->MyShowHint(GetUiText(48), 3000, ztZeminTiklanabilir, 1); // the typing goes on
     });
 
     if (guncelleme) {
