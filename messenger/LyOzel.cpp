@@ -28,8 +28,7 @@ QString durumYazisi(int n) { return GetMessengerStatusText(n, 1); }
 QLabel *etiket(QWidget *parent, const QString &ad, int px, ui::AlphaColor renk)
 {
     auto *l = new QLabel(parent);
-    l->setObjectName(ad);
-    l->setAccessibleName(ad);
+    l->setObjectName(ad); // a screen reader reads the label's text
     l->setTextFormat(Qt::PlainText);
     QFont f = l->font();
     f.setPixelSize(std::max(1, px));
@@ -43,8 +42,7 @@ QLabel *etiket(QWidget *parent, const QString &ad, int px, ui::AlphaColor renk)
 QWidget *dolgu(QWidget *parent, const QString &ad, ui::AlphaColor renk)
 {
     auto *w = new QWidget(parent);
-    w->setObjectName(ad);
-    w->setAccessibleName(ad);
+    w->setObjectName(ad); // a strip with no name of its own to read
     w->setAutoFillBackground(true);
     QPalette p = w->palette();
     p.setColor(QPalette::Window, ui::toQColor(renk));
@@ -101,7 +99,6 @@ TLyOzel::TLyOzel(const QString &id_, const QString &kullaniciadi_, const QString
     // Input bar: edit, send button, colour button.
     LyMesajYaz = new QWidget(this);
     LyMesajYaz->setObjectName(QStringLiteral("LyMesajYaz"));
-    LyMesajYaz->setAccessibleName(QStringLiteral("LyMesajYaz"));
     LyRenk = dolgu(LyMesajYaz, QStringLiteral("LyRenk"), yazirengim);
     iRRenk = new TMsnIkonDugmesi(QStringLiteral("msncolor_p"), QStringLiteral("Renk"), LyRenk);
     iRRenk->setObjectName(QStringLiteral("iRRenk"));
@@ -158,7 +155,6 @@ TLyOzel::TLyOzel(const QString &id_, const QString &kullaniciadi_, const QString
     // Message area.
     LyMesajlar = new QWidget(this);
     LyMesajlar->setObjectName(QStringLiteral("LyMesajlar"));
-    LyMesajlar->setAccessibleName(QStringLiteral("LyMesajlar"));
     const double alanS = m_ortam.mobil ? s : 1.3 * s;
     m_yazismaAlani = new UYazismaAlaniDmDialogsuz::TYazismaAlani(
         LyMesajlar, ekran ? ekran->getKlavyeYokEtFrame() : nullptr, alanS, alanS,

@@ -68,7 +68,7 @@ QAccessible::Role TTas::erisimRolu() const
     return m_tas.turu == TTIstaka ? QAccessible::ListItem : QAccessible::Graphic;
 }
 
-QString TTas::erisimAdi() const { return TasAdi(m_tas.rakam, m_tas.renk, m_tas.ters); }
+QString TTas::erisimAdi() const { return TasAdi(m_tas.rakam, m_tas.renk, m_tas.ters, m_tas.turu); }
 
 QString TTas::erisimAciklamasi() const { return TasYeriAdi(m_tas.turu); }
 

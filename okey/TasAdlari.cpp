@@ -28,6 +28,15 @@ QString TasAdi(uint8_t rakam, uint8_t renk, bool ters)
     return r + QLatin1Char(' ') + QString::number(rakam);
 }
 
+QString TasAdi(uint8_t rakam, uint8_t renk, bool ters, TTasTuru turu)
+{
+    if (ters && (turu == TTIstaka || turu == TTAcmaAlani))
+        return OkeyAdi();
+    return TasAdi(rakam, renk, ters);
+}
+
+QString OkeyAdi() { return QStringLiteral("okey"); }
+
 QString TasYeriAdi(TTasTuru turu)
 {
     switch (turu) {

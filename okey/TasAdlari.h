@@ -1,9 +1,9 @@
 #pragma once
 
 // How a tile, the place it lies in and the table's picture buttons are read out to a screen
-// reader: the colour name and the
-// number ("kırmızı 7"), "sahte okey" for the false joker, "kapalı taş" for a tile face down, and
-// the place ("ıstakada", "atılan taşlarda"...). Plain functions, any thread.
+// reader: the colour name and the number ("kırmızı 7"), "sahte okey" for the false joker, "okey"
+// for the okey a rack holds face down, "kapalı taş" for the draw pile's hidden tiles, and the
+// place ("ıstakada", "atılan taşlarda"...). Plain functions, any thread.
 
 #include "okey_core/model/Tile.h"
 
@@ -13,6 +13,12 @@
 QString TasRenkAdi(uint8_t renk);
 // The value of a tile as read out; ters: the tile lies face down.
 QString TasAdi(uint8_t rakam, uint8_t renk, bool ters = false);
+// The same where the tile lies: face down on a rack or in the opening area a tile is the okey
+// (a rack turns its okeys over) and is read as "okey"; face down on the draw pile it is a
+// hidden tile, "kapalı taş".
+QString TasAdi(uint8_t rakam, uint8_t renk, bool ters, TTasTuru turu);
+// The okey as read out.
+QString OkeyAdi();
 // Where a tile of this kind lies.
 QString TasYeriAdi(TTasTuru turu);
 // The own rack, as a list of tiles.

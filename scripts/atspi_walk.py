@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Drives the client from outside the process over the desktop's accessibility bus (AT-SPI),
 as a screen reader or a UI-automation tool would: finds the start screen's buttons by name and
-role, presses "Tek Kişi Oyna" through its action, and reads the own rack's tiles on the offline
-table. Run by scripts/atspi_walk.sh (Xvfb, a session bus and the accessibility bus).
+role, presses "Tek Kişi Oyna" through its action, reads the own rack's tiles on the offline
+table and answers the table's leave question through its "İptal". Run by scripts/atspi_walk.sh (Xvfb, a session bus and the accessibility bus).
 
 Exit code 0 when every step worked; the walk is printed as it goes."""
 
@@ -80,8 +80,13 @@ def main():
     names = [action.getName(i) for i in range(action.nActions)]
     action.doAction(names.index("Press"))
     print("pressed: Tek Kişi Oyna")
+    # The table's start menu comes first.
+    action = wait_for("Oyunu Başlat", lambda: find(a, "Oyunu Başlat", "push button")).queryAction()
+    action.doAction([action.getName(i) for i in range(action.nActions)].index("Press"))
+    print("pressed: Oyunu Başlat")
 
-    rack = wait_for("the rack", lambda: find(a, "Istaka", "list"))
+    rack = wait_for("the dealt rack", lambda: (lambda r: r if r is not None and r.childCount > 0 else None)(
+        find(a, "Istaka", "list")))
     tiles = [rack.getChildAtIndex(i) for i in range(rack.childCount)]
     print("rack:", rack.name, "-", len(tiles), "tiles")
     print("  " + ", ".join("%s (%s)" % (t.name, t.getRoleName()) for t in tiles))
@@ -90,7 +95,31 @@ def main():
     for name in ("Puan Tablosu",):
         b = find(a, name, "push button")
         print("  %s: %s" % (name, "found" if b else "not shown"))
+
+    # Leaving the running game: the red cross opens the exit menu, its "Çıkış" asks the leave
+    # question, which must be a dialog in the tree with its two buttons; "İptal" answers it.
+    question = "Oyunu yarım bırakmak istediğinizden emin misiniz?"
+    press(wait_for("the red cross", lambda: find(a, "Çıkış", "push button")))
+    menu_exit = wait_for("the exit menu's Çıkış", lambda: ([o for _, o in walk(a)
+                                                            if o.name == "Çıkış" and o.getRoleName() == "push button"]
+                                                           or [None, None])[1])
+    press(menu_exit)
+    dialog = wait_for("the leave question", lambda: next((o for _, o in walk(a)
+                                                           if o.getRoleName() == "dialog" and o.description == question),
+                                                          None))
+    buttons = [o.name for _, o in walk(dialog) if o.getRoleName() == "push button"]
+    print("leave question:", dialog.name, "-", dialog.description, "- buttons:", buttons)
+    if "Tamam" not in buttons or "İptal" not in buttons:
+        return 1
+    press(find(dialog, "İptal", "push button"))
+    wait_for("the question to close", lambda: None if any(o.description == question for _, o in walk(a)) else True)
+    print("answered: İptal")
     return 0
+
+
+def press(o):
+    action = o.queryAction()
+    action.doAction([action.getName(i) for i in range(action.nActions)].index("Press"))
 
 
 if __name__ == "__main__":

@@ -74,14 +74,16 @@ void bolgeleriTanimla(TfrGirisEkrani &g)
         ui::erisimTanimla(k, std::move(t));
     }
     // The centre button (its power picture is part of the panel's picture; the ring that marks
-    // a press is hidden otherwise): a see-through region over it, a button named by what it does,
-    // the back button's action while back is on show, else the exit question.
+    // a press is hidden otherwise): a see-through region over it, a button named by what it does:
+    // while back is on show it closes the online menu (the back button's action, but a name of
+    // its own, so the two are told apart), else it asks to quit.
     QPointer<TfrGirisEkrani> ekran(&g);
     ui::ErisimTanimi t;
     t.rol = QAccessible::PushButton;
     t.yaprak = true;
     t.ad = [ekran] {
-        return ekran && ekran->iGeri() && ekran->iGeri()->isVisibleTo(ekran) ? QStringLiteral("Geri") : GetUiText(296);
+        return ekran && ekran->iGeri() && ekran->iGeri()->isVisibleTo(ekran) ? TfrGirisEkrani::OnlineMenuyuKapatAdi()
+                                                                             : GetUiText(296);
     };
     t.bas = [ekran] {
         if (ekran)

@@ -60,6 +60,9 @@ public:
     ui::ImageWidget *iKutu(int i) const { return iKutular[size_t(i)]; }
     // The centre button's region (the power picture) as assistive technology and Tab see it.
     QWidget *iGuc() const { return m_iGuc; }
+    // The centre button's name while the back button is on show ("Online Menüyü Kapat"); the
+    // back arrow is "Geri".
+    static QString OnlineMenuyuKapatAdi() { return QString::fromUtf8("Online Menüyü Kapat"); }
     QWidget *LyOffline() const { return m_LyOffline; }
     QWidget *LyNasilOynanir() const { return m_LyNasilOynanir; }
     QWidget *LyDigerUygulamalar() const { return m_LyDigerUygulamalar; }

@@ -11,6 +11,7 @@
 #include "shell/frOyunAltYapi.h"
 #include "shell/frTabMisafirChatGiris.h"
 #include "ui/base/DockLayout.h"
+#include "ui/base/Erisilebilirlik.h"
 #include "ui/base/ImageWidget.h"
 #include "ui/base/LabelWidget.h"
 #include "ui/controls/ImageButtons.h"
@@ -18,6 +19,7 @@
 #include "ui/controls/PlatformServices.h"
 #include "ui/dialogs/DmMyDialog.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QMouseEvent>
 #include <QScrollArea>
@@ -80,6 +82,22 @@ protected:
 
 private:
     TfrTabUyeOlGuncelle &m_tab;
+};
+
+// The hidden city list: on show only while its list is open; the tab hears when it closes.
+class TSehirKutusu : public QComboBox
+{
+public:
+    TSehirKutusu(QWidget *ebeveyn, std::function<void()> kapandi) : QComboBox(ebeveyn), m_kapandi(std::move(kapandi)) {}
+    void hidePopup() override
+    {
+        QComboBox::hidePopup();
+        if (m_kapandi && isVisible())
+            m_kapandi();
+    }
+
+private:
+    std::function<void()> m_kapandi;
 };
 
 } // namespace
@@ -173,7 +191,7 @@ TfrTabUyeOlGuncelle::TfrTabUyeOlGuncelle(TfrGriZemin &griZ, TfrOyunAltYapi &kabu
     ESehirler->setObjectName(QStringLiteral("ESehirler"));
     ESehirler->setReadOnly(true);
     ESehirler->setFocusPolicy(Qt::NoFocus);
-    CbSehirgizli = new QComboBox(LySehir);
+    CbSehirgizli = new TSehirKutusu(LySehir, [this] { SehirListesiKapandi(); });
     CbSehirgizli->setObjectName(QStringLiteral("CbSehirgizli"));
     CbSehirgizli->addItems(TfrTabMisafirChatGiris::SehirListesi());
     CbSehirgizli->setCurrentIndex(-1);
@@ -224,10 +242,22 @@ TfrTabUyeOlGuncelle::TfrTabUyeOlGuncelle(TfrGriZemin &griZ, TfrOyunAltYapi &kabu
             return;
         frAltYapi.KlavyeYokEtOrtak();
         EYas->clearFocus();
-        CbSehirgizli->setGeometry(ESehirler->geometry());
-        CbSehirgizli->setVisible(true);
-        CbSehirgizli->raise();
-        CbSehirgizli->showPopup();
+        SehirListesiniAc();
+    });
+    // The age is digits only: a letter (a desktop keyboard has them) never stays in the field,
+    // and the age hint says why.
+    connect(EYas, &QLineEdit::textEdited, this, [this](const QString &metin) {
+        QString rakamlar;
+        for (QChar c : metin)
+            if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+                rakamlar += c;
+        if (rakamlar == metin)
+            return;
+        const int imlec = std::max(0, EYas->cursorPosition() - int(metin.size() - rakamlar.size()));
+        EYas->setText(rakamlar);
+        EYas->setCursorPosition(std::min(imlec, int(rakamlar.size())));
+        if (TDmMyDialog *d = frAltYapi.MyDialog())
+            d->MyShowHint(GetUiText(48), 3000, ztZeminTiklanabilir, 1); // the typing goes on
     });
 
     if (guncelleme) {
@@ -362,6 +392,8 @@ TfrTabUyeOlGuncelle::TfrTabUyeOlGuncelle(TfrGriZemin &griZ, TfrOyunAltYapi &kabu
         liste.emplace_back(iBayan);
     }
 
+    erisimiTanimla();
+
     icerikYuksekliginiAyarla();
     show();
     if (EAd->isVisibleTo(this) && EAd->text().isEmpty() && !guncelleme)
@@ -425,6 +457,88 @@ void TfrTabUyeOlGuncelle::butonlariYerlestir()
         w = R((satirW - 5) / 2.0);
     iGeri->setGeometry(0, 0, w, h);
     iKaydet->setGeometry(satirW - w, 0, w, h);
+}
+
+// What the keyboard and assistive technology reach. The form's pictures and labels are drawn
+// under the tap overlay, so each part a user must fill is described where it is drawn: the
+// city field is a list that opens with Return or Space, the two halves of the gender row are
+// the choices "Bay" and "Bayan", the agreement picture is its check box (Space ticks it, Return
+// saves) and the agreement's title a link. Tab follows the form from the top down, then
+// "Kaydet" and last the back button.
+void TfrTabUyeOlGuncelle::erisimiTanimla()
+{
+    QPointer<TfrTabUyeOlGuncelle> ben(this);
+    {
+        ui::ErisimTanimi t;
+        t.rol = QAccessible::ComboBox;
+        t.ad = [] { return GetUiText(17); };
+        t.deger = [ben] { return ben ? ben->ESehirler->text() : QString(); };
+        t.bas = [ben] {
+            if (ben && !ben->CbSehirgizli->isVisible())
+                ben->SehirListesiniAc();
+        };
+        ui::erisimTanimla(ESehirler, std::move(t));
+    }
+    const auto secenek = [ben](QWidget *yarim, bool bay, const QString &ad) {
+        yarim->setAccessibleName(ad);
+        ui::ErisimTanimi t;
+        t.rol = QAccessible::RadioButton;
+        t.yaprak = true;
+        t.durum = [ben, bay](QAccessible::State &s) {
+            s.checkable = true;
+            s.checked = ben && ben->cinsiyet == (bay ? 0 : 1);
+        };
+        t.degistir = [ben, bay] {
+            if (ben)
+                ben->CinsiyetClickOrtak(bay);
+        };
+        ui::erisimTanimla(yarim, std::move(t));
+    };
+    secenek(Lycinsiyetsol, true, GetUiText(283));
+    secenek(lycinsiyetsag, false, GetUiText(15));
+    {
+        isozlesme->setAccessibleName(GetUiText(26));
+        ui::ErisimTanimi t;
+        t.rol = QAccessible::CheckBox;
+        t.durum = [ben](QAccessible::State &s) {
+            s.checkable = true;
+            s.checked = ben && ben->sozlesmekabul;
+        };
+        t.degistir = [ben] {
+            if (ben)
+                ben->isozlesmeClick();
+        };
+        ui::erisimTanimla(isozlesme, std::move(t));
+    }
+    {
+        ui::ErisimTanimi t;
+        t.rol = QAccessible::Link;
+        t.yaprak = true;
+        t.bas = [ben] {
+            if (ben)
+                ben->LsozlesmeLinkClick();
+        };
+        ui::erisimTanimla(LsozlesmeLink, std::move(t));
+    }
+    if (m_kayitTur == ktGuncelle) {
+        // The update's password field is not typed into: Return or Space starts the new
+        // password's pair of questions, as a tap does.
+        ui::ErisimTanimi t;
+        t.rol = QAccessible::PushButton;
+        t.ad = [] { return GetUiText(9); };
+        t.bas = [ben] {
+            if (ben)
+                ben->SifreDegistirBaslat();
+        };
+        ui::erisimTanimla(EEMail, std::move(t));
+    }
+    ui::erisimVarsayilanDugmesi(this, iKaydet);
+
+    const QList<QWidget *> sira{EAd,     Esoyad,       ENick,         Lycinsiyetsol, lycinsiyetsag,
+                                EYas,    ESehirler,    EEMail,        EEMailTekrar,  LsozlesmeLink,
+                                isozlesme, iKaydet,    iGeri};
+    for (qsizetype i = 1; i < sira.size(); ++i)
+        QWidget::setTabOrder(sira[i - 1], sira[i]);
 }
 
 void TfrTabUyeOlGuncelle::resizeEvent(QResizeEvent *e)
@@ -492,10 +606,7 @@ void TfrTabUyeOlGuncelle::LyEnUstYuzeyMouseUp(const QPointF &p)
         return;
     if (w == ESehirler) {
         frAltYapi.KlavyeYokEtOrtak();
-        CbSehirgizli->setGeometry(ESehirler->geometry());
-        CbSehirgizli->setVisible(true);
-        CbSehirgizli->raise();
-        CbSehirgizli->showPopup();
+        SehirListesiniAc();
         return;
     }
     if (w == EEMail && m_kayitTur == ktGuncelle) {
@@ -530,12 +641,19 @@ void TfrTabUyeOlGuncelle::CinsiyetClickOrtak(bool BayTiklandi)
     cinsiyet = secim;
     resimYukle(iBay, cinsiyet == 0 ? kSecili : kSecilmemis);
     resimYukle(iBayan, cinsiyet == 1 ? kSecili : kSecilmemis);
+    QAccessible::State degisen;
+    degisen.checked = true;
+    ui::erisimDurumuDegisti(Lycinsiyetsol, degisen);
+    ui::erisimDurumuDegisti(lycinsiyetsag, degisen);
 }
 
 void TfrTabUyeOlGuncelle::isozlesmeClick()
 {
     sozlesmekabul = !sozlesmekabul;
     resimYukle(isozlesme, sozlesmekabul ? kKabulEdildi : kKabulEdilmedi);
+    QAccessible::State degisen;
+    degisen.checked = true;
+    ui::erisimDurumuDegisti(isozlesme, degisen);
 }
 
 void TfrTabUyeOlGuncelle::LsozlesmeLinkClick()
@@ -569,10 +687,31 @@ void TfrTabUyeOlGuncelle::L4Click()
 
 void TfrTabUyeOlGuncelle::CbSehirgizliChange(int indis)
 {
-    if (indis >= 0 && indis < CbSehirgizli->count())
+    if (indis >= 0 && indis < CbSehirgizli->count()) {
         ESehirler->setText(CbSehirgizli->itemText(indis));
+        ui::erisimAdiDegisti(ESehirler);
+    }
     CbSehirgizli->hidePopup();
     CbSehirgizli->setVisible(false);
+}
+
+void TfrTabUyeOlGuncelle::SehirListesiniAc()
+{
+    CbSehirgizli->setGeometry(ESehirler->geometry());
+    CbSehirgizli->setVisible(true);
+    CbSehirgizli->raise();
+    CbSehirgizli->showPopup();
+}
+
+void TfrTabUyeOlGuncelle::SehirListesiKapandi()
+{
+    // The box is on show only while its list is open, however the list closed (a city chosen,
+    // Escape, a press outside). A list opened from the age field's Return, which left the
+    // form without a focused field, leaves the keyboard on the city field.
+    CbSehirgizli->setVisible(false);
+    QWidget *odak = window()->focusWidget();
+    if (isVisible() && (!odak || odak == CbSehirgizli || !isAncestorOf(odak)))
+        ESehirler->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrTabUyeOlGuncelle::FrameMouseDown() { frAltYapi.KlavyeYokEtOrtak(); }

@@ -65,6 +65,9 @@ public:
     void L2Click();
     void L4Click();
     void CbSehirgizliChange(int indis);
+    // Shows the hidden city list over the city field and opens it (a tap, the age field's
+    // Return, or Return or Space on the city field).
+    void SehirListesiniAc();
     // Starts the change-password pair (update kind).
     void SifreDegistirBaslat();
     void FrameMouseDown();
@@ -149,6 +152,8 @@ protected:
 
 private:
     void icerikYuksekliginiAyarla();
+    void erisimiTanimla();
+    void SehirListesiKapandi();
     void butonlariYerlestir();
     void ipucu(const QString &metin, int sure);
     void resimYukle(ui::ImageWidget *resim, const QString &ad);

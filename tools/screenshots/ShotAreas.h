@@ -36,6 +36,7 @@ QImage renderWindowPlacement(const ShotContext &ctx);
 
 // UyelikShots.cpp
 QImage renderSignUpNew(const ShotContext &ctx);
+QImage renderSignUpKeyboard(const ShotContext &ctx);
 QImage renderSignUpUpdate(const ShotContext &ctx);
 QImage renderSignUpSocial(const ShotContext &ctx);
 QImage renderSignUpChoice(const ShotContext &ctx);

@@ -144,6 +144,7 @@ const std::vector<Shot> &allShots()
         {QStringLiteral("private_statistics_own"), kForm, [](const ShotContext &c) { return renderStatistics(c, true); }},
         // Sign-up, membership and promotional screens (UyelikShots.cpp).
         {QStringLiteral("signup_new"), kForm, &renderSignUpNew},
+        {QStringLiteral("signup_keyboard"), kForm, &renderSignUpKeyboard},
         {QStringLiteral("signup_update"), kForm, &renderSignUpUpdate},
         {QStringLiteral("signup_social"), kForm, &renderSignUpSocial},
         {QStringLiteral("signup_choice"), kForm, &renderSignUpChoice},

@@ -27,6 +27,7 @@
 #include "ui/controls/MyEdit.h"
 #include "ui/dialogs/DmMyDialog.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -141,6 +142,22 @@ QImage renderSignUpNew(const ShotContext &ctx)
     TfrTabUyeOlGuncelle *t = form(p, ktYeniKayitNormal);
     t->CinsiyetClickOrtak(false);
     t->EEMail->setText(QStringLiteral("ayse@ornek.com"));
+    return p.resim(ctx);
+}
+
+// The new account's form worked with the keyboard: Tab has come down to "Bayan" (the ring on
+// its half of the gender row), an age letter refused with the age hint.
+QImage renderSignUpKeyboard(const ShotContext &ctx)
+{
+    Program p;
+    TfrTabUyeOlGuncelle *t = form(p, ktYeniKayitNormal);
+    t->EEMail->setText(QStringLiteral("ayse@ornek.com"));
+    t->EYas->clear();
+    t->EYas->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(t->EYas, QStringLiteral("2V8"));
+    t->EAd->setFocus(Qt::OtherFocusReason);
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     return p.resim(ctx);
 }
 

@@ -44,10 +44,15 @@ TfrMyInputDialog::TfrMyInputDialog(TDmMyDialog *dm, const QString &mesaj, int su
         EMesaj->setEchoMode(QLineEdit::Password);
     const double em = 10 * m_ekran.xcarpan;
     ui::DockLayout::setMargins(EMesaj, QMarginsF(em, 0, em, 0));
-    // Return leaves the edit.
-    connect(EMesaj, &QLineEdit::returnPressed, this, [this] { setFocus(Qt::OtherFocusReason); });
-
     std::tie(BTamam, BIptal) = tamamIptalCifti(lyButon, b);
+    // Return leaves the edit; on a desktop keyboard it also presses "Tamam", as one expects of
+    // a question with one field (a phone's Done key only puts its keyboard away).
+    connect(EMesaj, &QLineEdit::returnPressed, this, [this] {
+        const bool cevapla = !mobilMi() && EMesaj->hasFocus() && BTamam->isEnabled() && !isHidden();
+        setFocus(Qt::OtherFocusReason);
+        if (cevapla)
+            BTamam->click();
+    });
     connect(BTamam, &QPushButton::clicked, this, [this] { Cevapla(drTamam); });
     connect(BIptal, &QPushButton::clicked, this, [this] { Cevapla(drIptal); });
 

@@ -7,6 +7,7 @@
 #include "messenger/LyOzeller.h"
 #include "messenger/YazismaAlaniDmDialogsuz.h"
 #include "messenger/frmOzel.h"
+#include "tests/support/ErisimAraclari.h"
 #include "tests/support/MessengerSahipKayitcilari.h"
 #include "ui/controls/MyEdit.h"
 #include "ui/controls/frTabBaslik.h"
@@ -243,4 +244,33 @@ TEST(frmOzel, CentredThenMovedOffTheCentreWithinTheScreen)
         f.YerDegistir(ekran, on);
         EXPECT_EQ(f.pos(), d.sonra) << d.once.x() << "," << d.once.y();
     }
+}
+
+// The desktop chat window as a screen reader reads it: its parts carry what they show (the
+// state "[Online]", the typing notice, the contact's line) or no name at all, never the code
+// names of the window's pieces ("LDurumYazi", "LiletiYaziyor", "LyMesajYaz"...).
+TEST(frmOzel, TheChatWindowReadsNoCodeNames)
+{
+    QWidget zemin;
+    zemin.resize(445, 427);
+    LyOzellerSahibiKayitci sahip;
+    TLyOzelOrtam o;
+    o.mobil = false;
+    o.durum = 1;
+    o.etkinlestirmeden = true;
+    auto ozel = std::make_unique<TLyOzel>(QStringLiteral("ZEYNEP"), QStringLiteral("ZEYNEP"),
+                                          QStringLiteral("  ZEYNEP"), &zemin, nullptr, o, 90, sahip);
+    ozel->setIletiYazmaStr(QStringLiteral("Mesaj yazıyor..."), 1);
+    QWidget *pencere = ozel->window();
+    ASSERT_TRUE(pencere);
+    EXPECT_NE(pencere, &zemin); // the desktop's own chat form
+    EXPECT_EQ(kodAdlari(pencere), "");
+    EXPECT_EQ(adsizlar(pencere), "");
+    // The status strip reads what it shows.
+    EXPECT_TRUE(erisimdeBul(QAccessible::queryAccessibleInterface(pencere), QStringLiteral("[Online]"),
+                            QAccessible::StaticText));
+    EXPECT_TRUE(erisimdeBul(QAccessible::queryAccessibleInterface(pencere), QStringLiteral("Mesaj yazıyor..."),
+                            QAccessible::StaticText));
+    ozel.reset(); // closes its form
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -3,9 +3,11 @@
 #include "okey/IstakaDegerGosterici.h"
 #include "okey/OkeyResources.h"
 #include "okey/Tas.h"
+#include "okey/TasAdlari.h"
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QWidget>
 
 TEST(TileResources, EveryNameTheCodeAsksForResolves)
@@ -130,6 +132,45 @@ TEST(TileWidget, SizesFlagsAndRedraws)
     c.yerdekiOkeyiNormalTasYap(4, 4);
     EXPECT_FALSE(c.GetTers());
     EXPECT_EQ(c.deger(), (TRakamRenk{4, 4}));
+}
+
+// What a screen reader says for a tile: its value face up; face down on the own rack or in the
+// opening area it is the okey (a rack turns its okeys over), which must not sound like the draw
+// pile's hidden tiles; a tile turned face up again reads its value.
+TEST(TileWidget, AnOkeyFaceDownIsAnnouncedAsTheOkey)
+{
+    FakeOkeyFacade f;
+    QWidget yuzey;
+    TTasResimler buyuk(&f, false), kucuk(&f, true);
+    struct Durum
+    {
+        const char *ne;
+        TTasTuru turu;
+        uint8_t rakam, renk;
+        bool ters;
+        const char16_t *ad;
+    };
+    const Durum durumlar[] = {
+        {"a tile on the rack", TTIstaka, 7, 1, false, u"kırmızı 7"},
+        {"the okey on the rack", TTIstaka, 7, 1, true, u"okey"},
+        {"the okey in the opening area", TTAcmaAlani, 12, 3, true, u"okey"},
+        {"a hidden tile of the draw pile", TTCekilecek, 4, 2, true, u"kapalı taş"},
+        {"the indicator", TTCekilecek, 6, 1, false, u"kırmızı 6"},
+        {"a false joker on the rack", TTIstaka, 0, 0, false, u"sahte okey"},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.ne);
+        TTas t(&yuzey, d.turu, 49, 0, 0, d.rakam, d.renk, d.ters, d.turu == TTAcmaAlani ? &kucuk : &buyuk, 0);
+        QAccessibleInterface *i = QAccessible::queryAccessibleInterface(&t);
+        ASSERT_TRUE(i);
+        EXPECT_EQ(i->text(QAccessible::Name), QString::fromUtf16(d.ad));
+        EXPECT_EQ(i->text(QAccessible::Description), TasYeriAdi(d.turu));
+    }
+    TTas okey(&yuzey, TTIstaka, 49, 0, 0, 3, 4, true, &buyuk, 0);
+    QAccessibleInterface *i = QAccessible::queryAccessibleInterface(&okey);
+    EXPECT_EQ(i->text(QAccessible::Name), OkeyAdi());
+    okey.SetTers(false);
+    EXPECT_EQ(i->text(QAccessible::Name), QStringLiteral("sarı 3"));
 }
 
 TEST(TileWidget, PositionsHitsAndHighlight)

@@ -9,10 +9,13 @@
 #include "tests/support/KabukDublorleri.h"
 #include "tests/support/TestOutput.h"
 
+#include "common/UiTexts.h"
 #include "okey/Istaka.h"
 #include "okey/Tas.h"
 #include "okey/TasAdlari.h"
 #include "okey/table/frOffline.h"
+#include "tables/OfflineOyunMasasiYuzey.h"
+#include "tables/frOfflineOyunMenu.h"
 #include "shell/frGirisEkrani.h"
 #include "shell/OfflineMasaCercevesi.h"
 #include "shell/frmOyun.h"
@@ -103,9 +106,9 @@ TEST_F(ErisilebilirlikProgramTest, StartScreenToTheOfflineRackThroughAccessibili
     EXPECT_EQ(istaka->object(), raf);
     ASSERT_GT(raf->TasSayisiVer(), 0);
     ASSERT_EQ(istaka->childCount(), raf->TasSayisiVer());
-    // (Every game is dealt afresh: an okey on the rack lies face down.)
-    const QRegularExpression deger(
-        QStringLiteral("^((kırmızı|siyah|mavi|sarı) ([1-9]|1[0-3])|sahte okey|kapalı taş)$"));
+    // (Every game is dealt afresh: an okey on the rack lies face down and is read as the okey,
+    // never as a hidden tile of the pile.)
+    const QRegularExpression deger(QStringLiteral("^((kırmızı|siyah|mavi|sarı) ([1-9]|1[0-3])|sahte okey|okey)$"));
     for (int k = 0; k < istaka->childCount(); ++k) {
         QAccessibleInterface *c = istaka->child(k);
         ASSERT_TRUE(c);
@@ -113,7 +116,8 @@ TEST_F(ErisilebilirlikProgramTest, StartScreenToTheOfflineRackThroughAccessibili
         ASSERT_TRUE(tas);
         EXPECT_EQ(c->role(), QAccessible::ListItem);
         EXPECT_TRUE(deger.match(c->text(QAccessible::Name)).hasMatch()) << c->text(QAccessible::Name).toStdString();
-        EXPECT_EQ(c->text(QAccessible::Name), TasAdi(tas->getRakam(), tas->getRenk(), tas->model().ters));
+        EXPECT_EQ(c->text(QAccessible::Name),
+                  tas->model().ters ? OkeyAdi() : TasAdi(tas->getRakam(), tas->getRenk()));
         EXPECT_EQ(c->text(QAccessible::Description), TasYeriAdi(TTIstaka));
         EXPECT_EQ(c->parent()->object(), raf);
         EXPECT_EQ(istaka->indexOfChild(c), k);
@@ -219,6 +223,26 @@ TEST_F(ErisilebilirlikProgramTest, OnlineMenuRegionsAreNamedButtonsAndASwitch)
     QAccessibleInterface *hatirla = erisimdeBul(kok(), QStringLiteral("Beni Hatırla"), QAccessible::CheckBox);
     ASSERT_TRUE(hatirla);
     EXPECT_EQ(adsizlar(form.data()), "");
+    // No two buttons on show share a name: the centre power button and the back arrow are told
+    // apart by what each does.
+    {
+        QStringList adlar;
+        const std::function<void(QAccessibleInterface *, int)> yuru = [&](QAccessibleInterface *i, int d) {
+            if (!i || d > 60 || i->state().invisible)
+                return;
+            if (i->role() == QAccessible::PushButton)
+                adlar << i->text(QAccessible::Name);
+            for (int k = 0; k < i->childCount(); ++k)
+                yuru(i->child(k), d + 1);
+        };
+        yuru(kok(), 0);
+        QStringList tekil = adlar;
+        tekil.removeDuplicates();
+        EXPECT_EQ(adlar.size(), tekil.size()) << adlar.join(QStringLiteral(", ")).toStdString();
+        EXPECT_EQ(adlar.count(QStringLiteral("Geri")), 1) << adlar.join(QStringLiteral(", ")).toStdString();
+        EXPECT_TRUE(adlar.contains(QString::fromUtf8("Online Menüyü Kapat")));
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(g->iGeri())->text(QAccessible::Name), QStringLiteral("Geri"));
+    }
     EXPECT_FALSE(erisimdeBul(kok(), QStringLiteral("Tek Kişi Oyna"), QAccessible::PushButton)); // the column is hidden
 
     // Toggling the switch is a tap on its region: the setting flips and the state follows.
@@ -271,10 +295,10 @@ TEST_F(ErisilebilirlikProgramTest, TabFollowsTheOrderTheStartScreenIsSeenIn)
     EXPECT_EQ(tabla(satirlar.first(), int(beklenen.size())), beklenen);
     // The online picture: from the top down, the side-by-side regions left to right, then back.
     g->SetOnlineMod(true);
-    // (The centre button goes back while back is on show.)
+    // (The centre button closes the online menu while back is on show.)
     EXPECT_EQ(tabla(g->iKutu(1), 7),
               (QStringList{QString::fromUtf8("Üye Girişi"), QString::fromUtf8("Beni Hatırla"),
-                           QString::fromUtf8("Kayıt Güncelle"), QStringLiteral("Geri"),
+                           QString::fromUtf8("Kayıt Güncelle"), QString::fromUtf8("Online Menüyü Kapat"),
                            QString::fromUtf8("Misafir Girişi"), QString::fromUtf8("Yeni Hesap"),
                            QStringLiteral("Geri")}));
 }
@@ -303,7 +327,7 @@ TEST_F(ErisilebilirlikProgramTest, PictureOnlyButtonsAreNamedWhereTheyAreDrawn)
              const QPoint guc(k.center().x(), k.top() + k.height() * 3 / 4);
              return erisimdeNoktada(kok(), g->isag()->mapToGlobal(guc));
          },
-         QStringLiteral("Geri"), [&] { return !g->onlineMod(); }},
+         QString::fromUtf8("Online Menüyü Kapat"), [&] { return !g->onlineMod(); }},
         {"the offline table's red cross",
          [&]() -> QAccessibleInterface * {
              g->SetOnlineMod(false);
@@ -329,4 +353,76 @@ TEST_F(ErisilebilirlikProgramTest, PictureOnlyButtonsAreNamedWhereTheyAreDrawn)
     }
     dm()->frYokEtHepsi();
     dialogBitir();
+}
+
+// The offline table's leave question, reached and answered as a screen reader does: the red
+// cross opens the exit menu, its "Çıkış" asks "Oyunu yarım bırakmak istediğinizden emin
+// misiniz?", which is found in the tree from the main window as a dialog with its two named
+// buttons; "İptal" keeps the game, "Tamam" leaves the table. The window's close asks the same
+// question, likewise in the tree.
+TEST_F(ErisilebilirlikProgramTest, TheOfflineTablesLeaveQuestionIsInTheTree)
+{
+    erisimdeBul(kok(), QStringLiteral("Tek Kişi Oyna"), QAccessible::PushButton)
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    auto *masa = dynamic_cast<TfrOffline *>(form->frOffline());
+    ASSERT_TRUE(masa);
+    erisimdeBul(kok(), QStringLiteral("Oyunu Başlat"), QAccessible::PushButton)
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_TRUE(masa->oyun().oyunBasladi());
+    dialogBitir();
+    const QString soruMetni = QString::fromUtf8("Oyunu yarım bırakmak istediğinizden emin misiniz?");
+    const auto soruyuBul = [&] { return erisimdeAciklamayla(kok(), soruMetni, QAccessible::Dialog); };
+    const auto bas = [](QAccessibleInterface *i) {
+        ASSERT_TRUE(i);
+        ASSERT_TRUE(i->actionInterface());
+        i->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    };
+
+    for (const char *yol : {"the exit menu", "the window's close"}) {
+        SCOPED_TRACE(yol);
+        if (QString::fromLatin1(yol) == QLatin1String("the exit menu")) {
+            QWidget *carpi = form->findChild<QWidget *>(QStringLiteral("lyCikis"));
+            ASSERT_TRUE(carpi);
+            bas(QAccessible::queryAccessibleInterface(carpi));
+            TMyDialogFrame *menu = dm()->GetFrame(TfrOfflineOyunMenu::kKatman, false);
+            ASSERT_TRUE(menu);
+            bas(erisimdeBul(QAccessible::queryAccessibleInterface(menu), GetUiText(296), QAccessible::PushButton));
+        } else {
+            EXPECT_FALSE(form->close());
+        }
+        QAccessibleInterface *soru = soruyuBul();
+        ASSERT_TRUE(soru) << "the question is not in the tree";
+        // Walked up from the focused button, as a screen reader does from a focus event, each
+        // parent lists its child and the walk ends at the main window.
+        {
+            QAccessibleInterface *c = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+            bool soruda = false;
+            for (int d = 0; c && c->object() != form.data() && d < 60; ++d) {
+                QAccessibleInterface *p = c->parent();
+                ASSERT_TRUE(p);
+                EXPECT_GE(p->indexOfChild(c), 0) << c->object()->objectName().toStdString();
+                soruda = soruda || c->object() == soru->object();
+                c = p;
+            }
+            EXPECT_TRUE(soruda);
+            ASSERT_TRUE(c);
+            EXPECT_EQ(c->object(), form.data());
+        }
+        EXPECT_FALSE(soru->text(QAccessible::Name).isEmpty());
+        EXPECT_EQ(adsizlar(form.data()), "");
+        QAccessibleInterface *iptal = erisimdeBul(soru, QString::fromUtf8("İptal"), QAccessible::PushButton);
+        ASSERT_TRUE(iptal);
+        EXPECT_TRUE(erisimdeBul(soru, QStringLiteral("Tamam"), QAccessible::PushButton));
+        // The keyboard rests on Cancel, inside the question.
+        EXPECT_EQ(QApplication::focusWidget(), iptal->object());
+        bas(iptal);
+        dialogBitir();
+        dm()->frYokEtHepsi(); // the exit menu
+        dialogBitir();
+        EXPECT_EQ(soruyuBul(), nullptr);
+        EXPECT_TRUE(form->frOffline());
+        EXPECT_TRUE(masa->oyun().oyunBasladi());
+    }
 }

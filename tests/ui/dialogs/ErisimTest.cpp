@@ -177,6 +177,22 @@ TEST_F(DialogErisimTest, InputBoxByKeyboard)
     EXPECT_EQ(cevaplar[0].sonuc, int(drTamam));
     EXPECT_EQ(cevaplar[0].deger, QStringLiteral("ayse"));
 
+    // Return in the edit presses "Tamam" with what was typed.
+    cevaplar.clear();
+    dm->MyInputDialog(QStringLiteral("Nick"), 0, QStringLiteral("NezamanGirdi"), 15, false, true, nullptr,
+                      inputKaydet(), 1);
+    f = static_cast<TfrMyInputDialog *>(dm->GetFrame(1, false));
+    ASSERT_TRUE(f);
+    ASSERT_EQ(odak(), f->EMesaj);
+    QTest::keyClicks(f->EMesaj, QStringLiteral("deneme"));
+    tus(Qt::Key_Return);
+    bitir();
+    ASSERT_EQ(cevaplar.size(), 1u);
+    EXPECT_EQ(cevaplar[0].id, QStringLiteral("NezamanGirdi"));
+    EXPECT_EQ(cevaplar[0].sonuc, int(drTamam));
+    EXPECT_EQ(cevaplar[0].deger, QStringLiteral("deneme"));
+    EXPECT_EQ(dm->GetFrame(1, false), nullptr);
+
     // Escape from the edit cancels.
     cevaplar.clear();
     dm->MyInputDialog(QStringLiteral("Yeni nick"), 0, QStringLiteral("g"), 15, false, true, nullptr, inputKaydet(), 1);
