@@ -68,6 +68,9 @@ public:
     ui::RectWidget *recZemin() const { return RecZemin; }
     ui::RectWidget *recAltCizgi() const { return RecAltCizgi; }
     void setTabSecildiProc(TTabSecildiProc p) { TabSecildiProc = std::move(p); }
+    // Called for every tap on a header, after its selection and also when it was the selected
+    // one already: an owner whose page lives in a window of its own brings that window up.
+    void setBasildiProc(TTabSecildiProc p) { m_basildiProc = std::move(p); }
 
     QAccessible::Role erisimRolu() const override { return QAccessible::PageTabList; }
 
@@ -96,5 +99,6 @@ private:
     int fontsize, maxTxtLen;
     TMyButtonRect *secilibaslik = nullptr;
     TMyButtonRect *m_inTap = nullptr;
+    TTabSecildiProc m_basildiProc;
     const ui::Clock &m_clock;
 };

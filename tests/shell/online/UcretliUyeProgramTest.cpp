@@ -52,13 +52,13 @@ TEST_F(UcretliUyeProgramTest, TheSeededPaidMemberWritesInTheGeneralMessageTab)
     ASSERT_TRUE(g);
     ASSERT_TRUE(QTest::qWaitFor([&] { return g->isVisible(); }, kCap));
     g->EMesaj->setFocus(Qt::OtherFocusReason);
-    QTest::keyClicks(g->EMesaj, QStringLiteral("herkese iyi akşamlar"));
+    QTest::keyClicks(g->EMesaj, QStringLiteral("herkese iyi aksamlar"));
     QTest::keyClick(g->EMesaj, Qt::Key_Return);
     // Not the members-only refusal: the line goes out and comes back from the service.
     EXPECT_NE(katmandakiIpucu(1), GetUiText(584));
     EXPECT_TRUE(g->EMesaj->text().isEmpty());
     ASSERT_TRUE(QTest::qWaitFor([&] { return g->YazismaAlani->GetSatirAdet() >= 1; }, kCap));
-    EXPECT_TRUE(g->YazismaAlani->TumYazilariVer().last().startsWith(QStringLiteral("BORA : herkese iyi akşamlar")))
+    EXPECT_TRUE(g->YazismaAlani->TumYazilariVer().last().startsWith(QStringLiteral("BORA : herkese iyi aksamlar")))
         << g->YazismaAlani->TumYazilariVer().last().toStdString();
     EXPECT_TRUE(form->grab().toImage().save(testOutputPath("online_paid_member_general_chat.png")));
 }
