@@ -113,8 +113,23 @@ void TMasaKameralari::CreatePlayerCameraTiles()
         m_kameralar[size_t(i)] = new TKamerasiniGoster(ic, m_ayar, m_ortam, uint8_t(i + 1), QString(), 0);
         sag = m_kameralar[size_t(i)]->geometry().right() + 1;
     }
-    // The strip scrolls a little past the last tile.
-    ic->resize(sag + RoundToInt(5 * m_ayar.XCarpan) + 1, std::max(1, m_solAlt->height()));
+    // The strip has no scroll bars a mouse could move: when the tiles with their gaps are wider
+    // than it (three tiles under the chat of the desktop window), the gaps narrow so that every
+    // tile is whole.
+    const int stripW = m_solAlt->width();
+    int icW = sag + RoundToInt(5 * m_ayar.XCarpan) + 1;
+    if (m_adet > 0 && sag > stripW) {
+        const int tileW = m_kameralar[0]->width();
+        const int bosluk = std::max(0, (stripW - m_adet * tileW) / (m_adet + 1));
+        for (int i = 0; i < m_adet; ++i) {
+            TKamerasiniGoster *k = m_kameralar[size_t(i)];
+            k->move(i * tileW + (i + 1) * bosluk, k->y());
+            sag = k->geometry().right() + 1;
+        }
+        icW = std::max(sag, stripW);
+    }
+    // Unless narrowed, the strip scrolls a little past the last tile.
+    ic->resize(icW, std::max(1, m_solAlt->height()));
     m_kaydirma->setWidget(ic);
 }
 

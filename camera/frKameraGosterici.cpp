@@ -50,7 +50,11 @@ TfrKameraGosterici::TfrKameraGosterici(QWidget *zemin, const QString &TekilIsim,
     yerlestir();
     acik = false;
     ButonlariGoster(false);
+    // A machine without a camera says so from the start, not with a plain black frame.
+    LDurum->setVisible(KameraYok());
 }
+
+bool TfrKameraGosterici::KameraYok() const { return !m_yonetici || !m_yonetici->cihazdaKameraVarmi(); }
 
 TfrKameraGosterici::~TfrKameraGosterici()
 {
@@ -168,7 +172,7 @@ bool TfrKameraGosterici::ToggleLocalPreview(bool user)
         sonuc = m_yonetici && m_yonetici->GostericiEkle(this);
         BAcKapat->SetMyText(GetCameraUiText(3, dilindis));
         // A machine without camera says so at once; a silent one after the manager's check.
-        LDurum->setVisible(!m_yonetici || !m_yonetici->cihazdaKameraVarmi());
+        LDurum->setVisible(KameraYok());
     } else {
         CloseLocalPreview();
     }
@@ -187,7 +191,7 @@ void TfrKameraGosterici::CloseLocalPreview()
     BAcKapat->SetMyText(GetCameraUiText(2, dilindis));
     PaintPreviewBackground();
     SetBmpSetEdildi(false);
-    LDurum->hide();
+    LDurum->setVisible(KameraYok());
 }
 
 void TfrKameraGosterici::PaintPreviewBackground()

@@ -4,9 +4,9 @@
 // with a camera manager, which runs the camera while any preview is registered and copies each
 // accepted sample into it; the manager's JPEG frames are drawn from a preview's picture. Three
 // buttons float over the picture (open/close, front/back, close the camera link with the peer),
-// shown on a tap and hidden again after 5 seconds. While the camera does not deliver, the
-// preview says "Kamera Yok". Owned by its creator's widget tree; main thread only (the picture
-// is guarded by Kritik all the same).
+// shown on a tap and hidden again after 5 seconds. While the camera does not deliver, and on a
+// machine without a camera also while closed, the preview says "Kamera Yok". Owned by its
+// creator's widget tree; main thread only (the picture is guarded by Kritik all the same).
 
 #include "camera/IKameraGosterici.h"
 #include "camera/KameraYonetici.h"
@@ -94,6 +94,8 @@ private:
     void SetPreviewButtonsEnabled(bool deger);
     void PaintPreviewBackground();
     void yerlestir();
+    // The manager finds no camera on this machine (or there is no manager).
+    bool KameraYok() const;
 
     QPointer<TKameraYonetici> m_yonetici;
     bool iletisimiKapatButonuGosterme;

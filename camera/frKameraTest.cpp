@@ -116,8 +116,10 @@ void TfrKameraTest::BoyutlariAyarla()
 
 void TfrKameraTest::ipucu(const QString &metin)
 {
+    // The test stays usable under its hints: a press on "Kaydet" while the last refusal still
+    // shows is the user's next step, not a tap to close that hint (which then said nothing).
     if (TDmMyDialog *d = AltYapi.MyDialog())
-        d->MyShowHint(metin, 4000, ztZemineTiklanincaBeniYokEt, 2);
+        d->MyShowHint(metin, 4000, ztZeminTiklanabilir, 2);
 }
 
 void TfrKameraTest::BBirkareClick()

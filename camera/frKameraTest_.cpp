@@ -56,6 +56,12 @@ TfrKameraTest_::~TfrKameraTest_()
         frKameraGosterici->GostericiListesindenCikart();
 }
 
+void TfrKameraTest_::Ortala()
+{
+    if (QWidget *p = parentWidget())
+        move((p->width() - width()) / 2, (p->height() - height()) / 2);
+}
+
 void TfrKameraTest_::BKapatClick()
 {
     frKameraGosterici->AciksaOtomatikKapat();

@@ -25,6 +25,8 @@ public:
     ~TfrKameraTest_() override;
 
     void OrientationChanged() {}
+    // Centred in its host (the surface dialog), as the panel's other dialogs.
+    void Ortala();
     void BKapatClick();
 
     ui::RectWidget *RecUst = nullptr;

@@ -521,6 +521,20 @@ void TLyOzel::GosterGizle(bool goster)
     }
 }
 
+void TLyOzel::OneGetir()
+{
+    if (!OzelForm) {
+        show();
+        return;
+    }
+    if (OzelForm->isMinimized())
+        OzelForm->showNormal();
+    else
+        OzelForm->show();
+    OzelForm->raise();
+    OzelForm->activateWindow();
+}
+
 void TLyOzel::MinimizeEt()
 {
     if (OzelForm)

@@ -122,6 +122,10 @@ public:
     TfrmOzel *Form() const;
     void FormActiveCalistir();
     void GosterGizle(bool goster);
+    // The user asked for this chat (its chats tab or its header there, its contact's row): the
+    // desktop form comes up in front, restored when minimised, and takes the focus; without a
+    // form the window is shown.
+    void OneGetir();
     void MinimizeEt();
 
     // The form's link (the form sets and clears it).

@@ -34,6 +34,8 @@ TLyOzeller::TLyOzeller(QWidget *zemin, const TLyOzelOrtam &ortam, int anaIndis, 
     m_tabBaslik = new TfrTabBaslik(QStringLiteral("frTabBOzeller"), LyAnaTabBasliklar, 77 * s, 3 * s, 5 * s, 2 * s,
                                    RoundToInt(13 * s), 10,
                                    [this](QObject *sender, int, const QString &) { ChatTabSelected(sender); });
+    if (!m_ortam.mobil)
+        m_tabBaslik->setBasildiProc([this](QObject *sender, int, const QString &) { ChatTabPressed(sender); });
     if (zemin)
         setGeometry(zemin->rect());
     yerlesim();
@@ -189,7 +191,7 @@ void TLyOzeller::EkrandakiYaziAlaniSonaKaydir()
 void TLyOzeller::EkrandaFormVarIseGoster()
 {
     if (ekrandaki && ekrandaki->FormuVarMi())
-        ekrandaki->GosterGizle(true);
+        ekrandaki->OneGetir();
 }
 
 void TLyOzeller::PopupYokEt()
@@ -201,7 +203,20 @@ void TLyOzeller::PopupYokEt()
 void TLyOzeller::BuIdliFormuGoster(const QString &id)
 {
     if (TLyOzel *l = BuOzeliBul(id); l && l->FormuVarMi())
-        l->GosterGizle(true);
+        l->OneGetir();
+}
+
+void TLyOzeller::ChatTabPressed(QObject *sender)
+{
+    // On the desktop the chat lives in its form: a press on its header brings the form up, also
+    // when the header was already the selected one (the strip then reports no selection).
+    auto *b = qobject_cast<TMyButtonRect *>(sender);
+    TLyOzel *l = b ? BuOzeliBul(b->getTekilID()) : nullptr;
+    if (!l || !l->FormuVarMi())
+        return;
+    ekrandaki = l;
+    l->OneGetir();
+    l->yazismaAlaniSonaKaydir();
 }
 
 void TLyOzeller::ChatTabSelected(QObject *sender)

@@ -90,6 +90,7 @@ protected:
 
 private:
     void ChatTabSelected(QObject *sender);
+    void ChatTabPressed(QObject *sender);
     void yerlesim();
 
     QList<TLyOzel *> liste;

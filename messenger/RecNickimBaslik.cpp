@@ -146,7 +146,10 @@ void TRecNickimBaslik::popUpOlusturGoster(TLbChange secimEvent, const QStringLis
                            pencere->height(), s, s, std::move(secimEvent), true, 34, 12);
     for (int i = 0; i < secenekler.size(); ++i)
         MyPopup->Ekle(secenekler.at(i), i == mesajGeldiYapIndis);
-    MyPopup->Goster((mesajGeldiYapIndis == -1 ? 90 : 45) * s, y(), false, false);
+    // Under the header, so that the own nick stays readable: the own-nick menu drops from its
+    // button, the state list at 45 units.
+    const double x = mesajGeldiYapIndis == -1 ? double(iRmenu->x()) : 45 * s;
+    MyPopup->Goster(x, y() + height(), false, false);
 }
 
 bool TRecNickimBaslik::popUpYokEt()

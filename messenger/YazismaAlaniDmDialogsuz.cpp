@@ -8,6 +8,8 @@
 #include <QMutexLocker>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace UYazismaAlaniDmDialogsuz {
 
 namespace {
@@ -84,13 +86,21 @@ QString TYaziSatir::GetText() const
     return l.join(QLatin1Char(' '));
 }
 
+void TYaziSatir::setSolBosluk(int px)
+{
+    solBosluk = std::max(0, px);
+    yerlestir();
+}
+
 void TYaziSatir::yerlestir()
 {
-    // Runs and icons left to right in the order they came; a lone run fills the line.
-    int x = 0;
+    // Runs and icons left to right in the order they came, from the left inset; a lone run fills
+    // the rest of the line.
+    int x = solBosluk;
     const int h = height();
     for (QLabel *y : yazilar) {
-        const int w = yazilar.size() == 1 && ikonlar.isEmpty() ? width() : y->sizeHint().width();
+        const int w = yazilar.size() == 1 && ikonlar.isEmpty() ? std::max(1, width() - solBosluk)
+                                                                 : y->sizeHint().width();
         y->setGeometry(x, 0, w, h);
         x += w;
     }
@@ -163,6 +173,8 @@ TYazismaAlani::~TYazismaAlani()
     AlanClear();
 }
 
+int TYazismaAlani::SolBosluk() const { return RoundToInt(3 * xcarpan); }
+
 double TYazismaAlani::FontBoyu(bool normal) const
 {
     const double f = std::min(10 * ycarpan, 24.0);
@@ -190,6 +202,7 @@ TYaziSatir *TYazismaAlani::yeniSatir()
     Zemin->resize(viewport()->width(), RoundToInt(y + satirH));
     auto *s = new TYaziSatir(Zemin, MyKlavyeYokEtFrame, satirH, y, imageH,
                              [this](TYaziSatir *t) { satirTiklandi(t); }, klavyeYokEt);
+    s->setSolBosluk(SolBosluk());
     return s;
 }
 

@@ -5,6 +5,7 @@
 #include "camera/frKameraGosterici.h"
 #include "camera/frKameraTest_.h"
 #include "camera/frKarsiKameraGosterici.h"
+#include "messenger/MsnYuzeyDialogu.h"
 #include "shell/ShellLog.h"
 #include "ui/base/DockLayout.h"
 #include "ui/plus/DialogYonetici.h"
@@ -213,10 +214,7 @@ QWidget *TMsnKameraKancasi::KameraTestiAc(QWidget *zemin, TEkran *ekran)
                                             e->YuzeyDialogPlusKapat(*tut);
                                     });
     *tut = test;
-    QPointer<TfrKameraTest_> t(test);
-    new TfrYuzeyDialogPlus(zemin, kTestId, ekran, test, [t] {
-        if (t)
-            t->OrientationChanged();
-    }, ztZeminTiklanamaz);
+    // Centred on its surface and kept there when the surface changes size.
+    MsnYuzeyeKoy(zemin, kTestId, ekran, test, ztZeminTiklanamaz);
     return test;
 }

@@ -36,8 +36,15 @@ std::vector<Account> Accounts::seeded()
          .firstName = QStringLiteral("Mehmet"), .surname = QStringLiteral("Çelik"),
          .city = QStringLiteral("Ankara"), .email = QStringLiteral("MEHMET@DEDO101.EXAMPLE"),
          .age = 45, .points = 980, .played = 15, .won = 3, .fled = 2, .avatar = 7},
+        // The paid member: the screens only paid members reach can be tried with him.
+        {.nick = paidNick(), .password = QStringLiteral("BORA2026"),
+         .firstName = QStringLiteral("Bora"), .surname = QStringLiteral("Aksoy"),
+         .city = QStringLiteral("Antalya"), .email = QStringLiteral("BORA@DEDO101.EXAMPLE"),
+         .age = 35, .points = 2050, .played = 88, .won = 47, .fled = 1, .avatar = 9, .paid = 1},
     };
 }
+
+QString Accounts::paidNick() { return QStringLiteral("BORA"); }
 
 Accounts::Accounts(std::vector<Account> initial)
 {

@@ -36,8 +36,11 @@ enum class SignUpResult : uint8_t { Failed = 0, Done = 1, NickTaken = 2, EmailTa
 class Accounts
 {
 public:
-    // The seeded members: DENEME / DENEME1, AYSE / AYSE2024, MEHMET / MEHMET101.
+    // The seeded members: DENEME / DENEME1, AYSE / AYSE2024, MEHMET / MEHMET101 and the paid
+    // member BORA / BORA2026.
     static std::vector<Account> seeded();
+    // The seeded member with paid rights.
+    static QString paidNick();
 
     explicit Accounts(std::vector<Account> initial = seeded());
 

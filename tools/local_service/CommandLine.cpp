@@ -46,7 +46,8 @@ QString usageText()
         "                        the running one's variables; ends with its input, the service\n"
         "                        when its input and every client that joined it are gone\n"
         "  --help                this text\n\n"
-        "Seeded members (nick / password): DENEME / DENEME1, AYSE / AYSE2024, MEHMET / MEHMET101.\n"
+        "Seeded members (nick / password): DENEME / DENEME1, AYSE / AYSE2024, MEHMET / MEHMET101;\n"
+        "the paid member BORA / BORA2026.\n"
         "On start the service prints the variables that point the client at it, one NAME=VALUE a\n"
         "line, then READY; its log goes to standard error.\n");
 }

@@ -123,6 +123,10 @@ ContactBook ContactBook::seeded()
         b.friends[n] = f;
         b.pending[n] = QStringList{QStringLiteral("TOLGA"), QStringLiteral("UMUT")};
     }
+    // The paid member has the scripted friends and the two offers (the others' lists stay as
+    // they were).
+    b.friends[Accounts::paidNick()] = scripted;
+    b.pending[Accounts::paidNick()] = QStringList{QStringLiteral("TOLGA"), QStringLiteral("UMUT")};
     b.steps = {{4000, QStringLiteral("BURAK"), 1}, {6000, QStringLiteral("CEREN"), 4}};
     // Twenty people online for the search (every other one a woman), some with a picture.
     const QStringList people{QStringLiteral("ARDA"),  QStringLiteral("BUSE"),  QStringLiteral("CAN"),

@@ -90,8 +90,9 @@ struct ContactBook
     int searchPage = 8;      // people per search page
     int acceptAfterMs = 300; // a scripted person accepts an offer after this (negative: never)
 
-    // The default: every seeded account has the other seeded ones, 14 scripted friends (some
-    // online) and two open offers; BURAK comes online after 4 s, CEREN turns busy after 6 s.
+    // The default: every seeded account but the paid member has the other such ones, each has
+    // 14 scripted friends (some online) and two open offers; BURAK comes online after 4 s,
+    // CEREN turns busy after 6 s.
     static ContactBook seeded();
     // A book where one account has n friends in scripted contacts (for long lists).
     static ContactBook large(const QString &nick, int n);

@@ -181,6 +181,19 @@ QImage renderCameraNoCamera(const ShotContext &ctx)
     return yakala(ctx, c);
 }
 
+QImage renderCameraNoCameraClosed(const ShotContext &ctx)
+{
+    // A machine without a camera: the closed preview says so instead of a plain black frame.
+    ui::FakeClock saat;
+    auto y = yonetici(saat, 0);
+    QWidget *c = tuval(200, 170);
+    baslik(c, QStringLiteral("Kamerasız makine"), 20, 10);
+    auto *p = new TfrKameraGosterici(c, QString(), y.get(), 0xFF000000, 1, QString(), nullptr, nullptr, false, saat);
+    p->WindowsIcinButonFontRenkAyar();
+    p->move(20, 35);
+    return yakala(ctx, c);
+}
+
 QImage renderCameraTableStrip(const ShotContext &ctx)
 {
     ui::FakeClock saat;

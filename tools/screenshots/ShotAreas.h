@@ -85,6 +85,7 @@ QImage renderCameraRemoteView(const ShotContext &ctx);
 QImage renderCameraTestGame(const ShotContext &ctx);
 QImage renderCameraTestMessenger(const ShotContext &ctx);
 QImage renderCameraNoCamera(const ShotContext &ctx);
+QImage renderCameraNoCameraClosed(const ShotContext &ctx);
 QImage renderCameraTableStrip(const ShotContext &ctx);
 QImage renderCameraTableTileStates(const ShotContext &ctx);
 QImage renderCameraConversationLink(const ShotContext &ctx);
@@ -101,6 +102,7 @@ QImage renderMessengerChat(const ShotContext &ctx, MessengerChatShotKind kind);
 
 // MessengerCameraShots.cpp: a messenger chat's desktop form with its camera strip up.
 QImage renderMessengerCameraStrip(const ShotContext &ctx);
+QImage renderMessengerCameraTest(const ShotContext &ctx);
 // The messenger's offers, add-contact and search screens (MessengerOffersShots.cpp).
 enum class MessengerOffersShot { Teklifler, ResimGoster, KabulHint, KisiEkle, NickGir, Bekleniyor, Reddedildi,
                                  AramaSayilari, AramaSonuclari };

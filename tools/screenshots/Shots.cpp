@@ -71,6 +71,7 @@ const std::vector<Shot> &allShots()
         {QStringLiteral("camera_test_game"), QSize(470, 260), &renderCameraTestGame},
         {QStringLiteral("camera_test_messenger"), QSize(320, 201), &renderCameraTestMessenger},
         {QStringLiteral("camera_no_camera"), QSize(200, 170), &renderCameraNoCamera},
+        {QStringLiteral("camera_no_camera_closed"), QSize(200, 170), &renderCameraNoCameraClosed},
         {QStringLiteral("camera_table_strip"), QSize(560, 210), &renderCameraTableStrip},
         {QStringLiteral("camera_table_tile_states"), QSize(835, 175), &renderCameraTableTileStates},
         {QStringLiteral("camera_conversation_link"), QSize(350, 160), &renderCameraConversationLink},
@@ -99,6 +100,7 @@ const std::vector<Shot> &allShots()
         {QStringLiteral("messenger_chat_colour"), kSohbetFormu, msnSohbet(MessengerChatShotKind::RenkSec)},
         {QStringLiteral("messenger_chat_camera_offer"), kSohbetFormu, msnSohbet(MessengerChatShotKind::KameraTeklifi)},
         {QStringLiteral("messenger_chat_camera_strip"), QSize(445, 552), &renderMessengerCameraStrip},
+        {QStringLiteral("messenger_camera_test"), kForm, &renderMessengerCameraTest},
         // Offers, add contact and search (MessengerOffersShots.cpp).
         {QStringLiteral("messenger_offers"), kForm, msnTeklif(MessengerOffersShot::Teklifler)},
         {QStringLiteral("messenger_picture_viewer"), kForm, msnTeklif(MessengerOffersShot::ResimGoster)},

@@ -59,6 +59,7 @@ TfrTabBaslik::~TfrTabBaslik()
 {
     secilibaslik = nullptr;
     TabSecildiProc = nullptr;
+    m_basildiProc = nullptr;
     basliklariTemizle();
 }
 
@@ -178,6 +179,10 @@ void TfrTabBaslik::headerTapped(QObject *sender)
         if (h == sender) {
             m_inTap = h;
             select(h, true);
+            if (m_basildiProc && basliklar.contains(h)) {
+                auto cb = m_basildiProc;
+                cb(h, h->GetIndex(), h->GetMyText());
+            }
             m_inTap = nullptr;
             return;
         }

@@ -18,8 +18,8 @@ using TTabSecildiProc = std::function<void(QObject *Sender, int indis, const QSt
 
 // The row of tab headers over the room screen and the messenger panel. Keeps the headers in
 // order, fits their widths to the strip, shortens long captions, keeps one header selected and
-// carries a message mark per header. It only reports selections. A page tab list to assistive
-// technology; the headers are its page tabs.
+// carries a message mark per header. It reports selections, and every tap on a header to an
+// owner that asks. A page tab list to assistive technology; the headers are its page tabs.
 class TfrTabBaslik : public QWidget, public ui::IErisilebilir
 {
     Q_OBJECT
@@ -68,6 +68,9 @@ public:
     ui::RectWidget *recZemin() const { return RecZemin; }
     ui::RectWidget *recAltCizgi() const { return RecAltCizgi; }
     void setTabSecildiProc(TTabSecildiProc p) { TabSecildiProc = std::move(p); }
+    // Called for every tap on a header, after its selection and also when it was the selected
+    // one already: an owner whose page lives in a window of its own brings that window up.
+    void setBasildiProc(TTabSecildiProc p) { m_basildiProc = std::move(p); }
 
     QAccessible::Role erisimRolu() const override { return QAccessible::PageTabList; }
 
@@ -96,5 +99,6 @@ private:
     int fontsize, maxTxtLen;
     TMyButtonRect *secilibaslik = nullptr;
     TMyButtonRect *m_inTap = nullptr;
+    TTabSecildiProc m_basildiProc;
     const ui::Clock &m_clock;
 };

@@ -129,6 +129,31 @@ TEST_F(OnizlemeTest, OpenCopyOutAndJpegAndNoCameraState)
     EXPECT_EQ(actim, (std::vector<bool>{true, false}));
 }
 
+TEST_F(OnizlemeTest, WithoutACameraTheClosedPreviewSaysSo)
+{
+    // With a camera the closed preview is its background; without one it says "Kamera Yok", closed,
+    // opened and closed again, and so does a preview with no camera manager at all.
+    struct Row
+    {
+        const char *ad;
+        int adet;
+        bool yazili;
+    };
+    for (const Row &r : {Row{"camera", 1, false}, Row{"no camera", 0, true}}) {
+        auto y = yoneticiYap(saat, kaynak, r.adet);
+        TfrKameraGosterici p(&zemin, QString(), y.get(), 0xFF000000, 1, QString(), nullptr, nullptr, false, saat);
+        EXPECT_EQ(!p.LDurum->isHidden(), r.yazili) << r.ad;
+        EXPECT_EQ(p.LDurum->text(), QStringLiteral("Kamera Yok")) << r.ad;
+        p.BAcKapatClick();
+        EXPECT_EQ(!p.LDurum->isHidden(), r.yazili) << r.ad << " open";
+        p.BAcKapatClick();
+        EXPECT_FALSE(p.AcikMi());
+        EXPECT_EQ(!p.LDurum->isHidden(), r.yazili) << r.ad << " closed again";
+    }
+    TfrKameraGosterici yoneticisiz(&zemin, QString(), nullptr, 0xFF000000, 1, QString(), nullptr, nullptr, false, saat);
+    EXPECT_FALSE(yoneticisiz.LDurum->isHidden());
+}
+
 TEST_F(OnizlemeTest, HardwareCheckAndCloseLink)
 {
     auto y = yoneticiYap(saat, kaynak);

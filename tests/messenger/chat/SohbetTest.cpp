@@ -13,6 +13,7 @@
 #include "ui/controls/frTabBaslik.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QTest>
 
@@ -111,6 +112,27 @@ TEST(MsnYazismaAlani, FontSizesSearchAndMarkedLines)
     ASSERT_TRUE(s);
     a.YaziEkle(s, QStringLiteral("iki"), false, 0xFFFF0000, false, true);
     EXPECT_EQ(s->GetText(), QStringLiteral("bir iki"));
+}
+
+TEST(MsnYazismaAlani, TheTextStandsInFromTheLeftEdge)
+{
+    // The desktop chat's factor: 1.3 x the panel's 1.5. Its lines start 3 x 1.95 = 6 px in, a
+    // lone run and the runs of a line of several alike; the first run keeps the line's width.
+    QWidget z;
+    z.resize(445, 300);
+    TYazismaAlani a(&z, nullptr, 1.95, 1.95, nullptr, 70, false, false);
+    a.setGeometry(z.rect());
+    TYaziSatir *tek = a.YaziEkle(QStringLiteral("ZEYNEP > Merhaba"), true, 0xFF000000, false, false);
+    TYaziSatir *cok = a.YaziEkle(true, QStringLiteral("DENEME : "), true, 0xFF000000, true, false);
+    ASSERT_TRUE(tek && cok);
+    a.YaziEkle(cok, QStringLiteral("selam"), true, 0xFF000000, false, false);
+    for (TYaziSatir *s : {tek, cok}) {
+        QLabel *l = s->GetilkLabel();
+        ASSERT_TRUE(l);
+        EXPECT_EQ(s->x(), 0);
+        EXPECT_EQ(l->mapTo(a.viewport(), QPoint(0, 0)).x(), 6) << s->GetText().toStdString();
+    }
+    EXPECT_EQ(tek->GetilkLabel()->geometry().right(), tek->width() - 1);
 }
 
 TEST(MsnLyOzel, StateCaptions)

@@ -242,9 +242,17 @@ TEST(RecNickimBaslik, CaptionStarStateAndMenu)
     ASSERT_NE(h.Popup(), nullptr);
     EXPECT_TRUE(h.Popup()->Eleman(801)->GetMesajGeldi());
     EXPECT_EQ(h.Popup()->x(), 45);
+    // Under the header, not over the own nick.
+    EXPECT_EQ(h.Popup()->y(), h.geometry().bottom() + 1);
     h.MenuIkonu()->click(); // a second tap only closes
     EXPECT_EQ(menu, 1);
     EXPECT_EQ(h.Popup(), nullptr);
+    // The own-nick menu (no marked row) drops from its button, under the header.
+    h.popUpOlusturGoster(nullptr, {QStringLiteral("a"), QStringLiteral("b")}, -1);
+    ASSERT_NE(h.Popup(), nullptr);
+    EXPECT_EQ(h.Popup()->x(), h.MenuIkonu()->x());
+    EXPECT_EQ(h.Popup()->y(), h.geometry().bottom() + 1);
+    EXPECT_FALSE(h.Popup()->geometry().intersects(h.geometry()));
 }
 
 TEST(MsnDialoglari, PrivacySendsOnlyOnAChange)

@@ -301,6 +301,17 @@ TEST_F(KameraYokProgramTest, TheCameraTestSaysThereIsNoCamera)
     EXPECT_FALSE(test->BirkareAlinmis());
     EXPECT_EQ(katmanMetni(2), GetUiText(349));
     EXPECT_TRUE(form->grab().toImage().save(testOutputPath("camera_test_no_camera.png")));
+    // "Kaydet" pressed at once, with that refusal still on show and no picture taken: it says
+    // what is missing (the press is not spent on closing the last refusal).
+    dokun(test->BKaydet->mapTo(form.data(), test->BKaydet->rect().center()));
+    EXPECT_EQ(katmanMetni(2), GetUiText(347));
+    QWidget *ipucu = kabuk()->MyDialog()->GetFrame(2, false);
+    ASSERT_TRUE(ipucu);
+    EXPECT_TRUE(ipucu->isVisible());
+    EXPECT_TRUE(form->grab().toImage().save(testOutputPath("camera_test_save_without_picture.png")));
+    // The test stays usable under it: "1 Kare" answers again.
+    dokun(test->BBirkare->mapTo(form.data(), test->BBirkare->rect().center()));
+    EXPECT_EQ(katmanMetni(2), GetUiText(349));
     test->BKapatClick();
     ASSERT_TRUE(QTest::qWaitFor([&] { return test.isNull(); }, kCap));
 }

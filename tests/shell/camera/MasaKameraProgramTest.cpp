@@ -24,6 +24,7 @@
 #include "ui/base/LabelWidget.h"
 #include "ui/controls/MyButtonRect.h"
 
+#include <QAbstractScrollArea>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -113,6 +114,30 @@ TEST_F(MasaKameraProgramTest, TheUserWatchesAPlayersCameraAtTheTableAndCancels)
     sunucuda([&](localsvc::GameServer &g) { EXPECT_TRUE(g.leavesTable(0, kMasadakiMehmet)); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return k->FindCameraTileByNick(kMasadakiMehmet) == nullptr; }, kCap));
     EXPECT_EQ(k->Kamera(1)->GetNick(), QString());
+    masadanKalk();
+}
+
+// At a table of four the chat's strip holds three tiles: each is whole within the strip as the
+// window shows it, the third's right edge included.
+TEST_F(MasaKameraProgramTest, TheThreeTilesOfAFourSeatTableFitTheChatsStrip)
+{
+    TMasaKameralari *k = masayaOtur();
+    ASSERT_TRUE(k);
+    ASSERT_EQ(k->KameraAdet(), 3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return k->Kamera(3) && k->Kamera(3)->isVisible(); }, kCap));
+    QWidget *serit = form->findChild<QWidget *>(QStringLiteral("KameraSeridi"));
+    ASSERT_TRUE(serit);
+    auto *kaydirma = qobject_cast<QAbstractScrollArea *>(serit);
+    ASSERT_TRUE(kaydirma);
+    const QRect gorunen = kaydirma->viewport()->rect();
+    for (int i = 1; i <= 3; ++i) {
+        TKamerasiniGoster *t = k->Kamera(i);
+        const QRect r(t->mapTo(kaydirma->viewport(), QPoint(0, 0)), t->size());
+        EXPECT_TRUE(gorunen.contains(r)) << "tile " << i << " at " << r.x() << "," << r.y() << " " << r.width()
+                                         << "x" << r.height() << " in " << gorunen.width() << "x"
+                                         << gorunen.height();
+    }
+    ekran("online_table_camera_three_tiles.png");
     masadanKalk();
 }
 

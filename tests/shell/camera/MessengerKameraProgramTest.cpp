@@ -282,6 +282,15 @@ TEST_F(MessengerKameraProgramTest, TheCameraTestFromTheOwnNickMenu)
     }, kCap));
     auto *test = qobject_cast<TfrKameraTest_ *>(d->getGorselNesne());
     ASSERT_TRUE(test);
+    // Centred on the panel's list page, as the panel's other dialogs, not at its top-left corner.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return test->isVisible(); }, kCap));
+    {
+        const QPoint testMerkezi = test->mapTo(panel, test->rect().center());
+        const QPoint zeminMerkezi = d->mapTo(panel, d->rect().center());
+        EXPECT_LE(std::abs(testMerkezi.x() - zeminMerkezi.x()), 1);
+        EXPECT_LE(std::abs(testMerkezi.y() - zeminMerkezi.y()), 1) << test->y() << " in " << d->height();
+        EXPECT_TRUE(form->grab().toImage().save(testOutputPath("messenger_camera_test.png")));
+    }
     // A second choice keeps the one open.
     panel->KendiMenuSecildi(Msn(95));
     EXPECT_EQ(dialog<TfrYuzeyDialogPlus>(QStringLiteral("KameraDialogPlus")), d);

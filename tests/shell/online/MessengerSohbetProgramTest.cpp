@@ -222,6 +222,61 @@ TEST_F(MessengerSohbetProgramTest, ChatsBothWaysWithTypingArrivalNoticeTabsAndFo
     EXPECT_TRUE(satirVar(emre, QStringLiteral("DENEME : Sonra konusalim")));
 }
 
+TEST_F(MessengerSohbetProgramTest, TheChatsTabAndAChatsHeaderThereBringItsFormForward)
+{
+    messengerAc();
+    // A tap on CEREN opens her chat in its desktop form, which takes the focus.
+    satiraDokun(QStringLiteral("CEREN"));
+    TLyOzel *ceren = sohbet(QStringLiteral("CEREN"));
+    ASSERT_TRUE(ceren);
+    QPointer<TfrmOzel> cerenFormu = ceren->Form();
+    ASSERT_TRUE(cerenFormu);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == cerenFormu.data(); }, kCap));
+    TMyButtonRect *ozeller = panel->OzellerSekmesi();
+    ASSERT_TRUE(ozeller && ozeller->isVisible());
+    EXPECT_EQ(ozeller->GetMyText(), S("Özeller"));
+
+    // A press as the user makes it, on a control of the main form.
+    const auto bas = [](QWidget *w) {
+        const QPoint m = w->rect().center();
+        QTest::mousePress(w, Qt::LeftButton, {}, m);
+        QTest::mouseRelease(w, Qt::LeftButton, {}, m, 80);
+    };
+    // The user goes back to the main window: the chat's form is behind it.
+    const auto anaPencereye = [&] {
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form.data(); }, kCap));
+    };
+
+    // Selecting "Özeller" brings the chat's form up in front, with the focus.
+    anaPencereye();
+    bas(ozeller);
+    EXPECT_TRUE(panel->Ozeller()->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == cerenFormu.data(); }, kCap))
+        << "the chat's form stayed behind the main window";
+    ekran(form.data(), "messenger_chats_tab_one_chat.png");
+
+    // A press on CEREN's header under it (the selected one) does the same.
+    anaPencereye();
+    TfrTabBaslik *sekmeler = panel->Ozeller()->TabBaslik();
+    ASSERT_EQ(sekmeler->GetBaslikAdet(), 1);
+    TMyButtonRect *baslik = sekmeler->headers().value(0);
+    ASSERT_TRUE(baslik);
+    EXPECT_EQ(baslik->GetMyText(), QStringLiteral("CEREN"));
+    EXPECT_EQ(sekmeler->selectedHeader(), baslik);
+    bas(baslik);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == cerenFormu.data(); }, kCap))
+        << "the header's press left the chat's form behind";
+
+    // A minimised form comes back restored.
+    cerenFormu->showMinimized();
+    anaPencereye();
+    bas(ozeller);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return cerenFormu && !cerenFormu->isMinimized() && QApplication::activeWindow() == cerenFormu.data();
+    }, kCap));
+}
+
 TEST_F(MessengerSohbetProgramTest, ContactsRemovedAndBlockedFromTheRowMenu)
 {
     messengerAc();

@@ -257,7 +257,11 @@ TEST(ServisParcalari, AccountRules)
         EXPECT_EQ(Accounts::acceptableNick(QString::fromUtf8(d.nick)), d.uygun);
     }
     Accounts a;
-    EXPECT_EQ(a.size(), 3u);
+    EXPECT_EQ(a.size(), 4u);
+    // One seeded member has paid rights: the paid-only screens can be tried locally.
+    for (const Account &h : a.all())
+        EXPECT_EQ(h.paid, h.nick == Accounts::paidNick() ? 1 : 0) << h.nick.toStdString();
+    EXPECT_TRUE(a.passwordMatches(QStringLiteral("bora"), QStringLiteral("bora2026")));
     EXPECT_TRUE(a.passwordMatches(QStringLiteral("deneme"), QStringLiteral(" deneme1 ")));
     EXPECT_FALSE(a.passwordMatches(QStringLiteral("DENEME"), QStringLiteral("DENEME")));
     EXPECT_FALSE(a.passwordMatches(QStringLiteral("YOK"), QString()));
