@@ -213,7 +213,7 @@ QString TKelvozTazuOrtak::OfflineKutuYazisi(const QString &mesaj, int bekleyen)
 {
     if (bekleyen <= 0)
         return mesaj;
-    return mesaj + QStringLiteral("\n\n(") + QString::number(bekleyen) + QStringLiteral(" mesaj daha var)");
+    return mesaj + QStringLiteral("\n(") + QString::number(bekleyen) + QStringLiteral(" mesaj daha var)");
 }
 
 void TKelvozTazuOrtak::offlineMesajiBeklet(const QString &mesaj)
@@ -228,8 +228,20 @@ void TKelvozTazuOrtak::offlineMesajiBeklet(const QString &mesaj)
         offlineKutusuGoster();
         return;
     }
-    if (m_offlineKutusu->LMesaj)
-        m_offlineKutusu->LMesaj->setText(OfflineKutuYazisi(m_offlineMesaji, BekleyenOfflineAdet()));
+    offlineSayisiniYaz();
+}
+
+void TKelvozTazuOrtak::offlineSayisiniYaz()
+{
+    TfrShowMsgDialogPlus *k = m_offlineKutusu.data();
+    if (!k || !k->LMesaj)
+        return;
+    k->LMesaj->setText(OfflineKutuYazisi(m_offlineMesaji, BekleyenOfflineAdet()));
+    // The count's line needs a taller box than the message box's own.
+    if (BekleyenOfflineAdet() > 0 && k->hOran < kOfflineKutuHOran) {
+        k->hOran = kOfflineKutuHOran;
+        k->OrientationChanged(true);
+    }
 }
 
 void TKelvozTazuOrtak::offlineKutusuGoster()
@@ -242,7 +254,7 @@ void TKelvozTazuOrtak::offlineKutusuGoster()
     // Answered or timed out: the next one shows on the next turn, once this box is on its way out.
     QPointer<TKelvozTazuOrtak> ben(this);
     m_offlineKutusu = new TfrShowMsgDialogPlus(
-        LyListemTabi, id, m_ekran.get(), OfflineKutuYazisi(m_offlineMesaji, BekleyenOfflineAdet()), 29000,
+        LyListemTabi, id, m_ekran.get(), m_offlineMesaji, 29000,
         [ben](const QString &) {
             if (ben)
                 QTimer::singleShot(0, ben, [ben] {
@@ -251,6 +263,7 @@ void TKelvozTazuOrtak::offlineKutusuGoster()
                 });
         },
         true, hintIcinEkranWOran(), 0, this);
+    offlineSayisiniYaz();
 }
 
 void TKelvozTazuOrtak::HandleMainTabSelected(int indis)

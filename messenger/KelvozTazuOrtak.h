@@ -136,9 +136,9 @@ public:
     // arrival notice, until the user opens the chat (a tap on the row always opens it).
     static constexpr int kEnFazlaAcikSohbet = 20;
     // Offline messages from strangers show one box at a time, which tells how many more wait; the
-    // next shows when it is answered or times out. Past this many waiting, one is dropped (a
-    // rate-limited warning).
-    static constexpr int kEnFazlaBekleyenOffline = 1000;
+    // next shows when it is answered or times out. Past this many waiting (about 10 MB at the
+    // longest texts), one is dropped (a rate-limited warning).
+    static constexpr int kEnFazlaBekleyenOffline = 10000;
     int BekleyenOfflineAdet() const { return int(m_bekleyenOffline.size()); }
     TfrShowMsgDialogPlus *OfflineKutusu() const;
     // The text of a stranger's box with how many more wait.
@@ -191,6 +191,9 @@ private:
     // Strangers' offline messages waiting for their box.
     void offlineMesajiBeklet(const QString &mesaj);
     void offlineKutusuGoster();
+    void offlineSayisiniYaz();
+    // The height share of a box that shows the count's line (the desktop caps a box at 250).
+    static constexpr double kOfflineKutuHOran = 0.6;
     std::deque<QString> m_bekleyenOffline;
     QString m_offlineMesaji; // the message of the box on screen
     QPointer<TfrShowMsgDialogPlus> m_offlineKutusu;

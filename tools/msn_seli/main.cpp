@@ -9,8 +9,10 @@
 // Prints the contact rows and the caption, the items a screen reader walks, the open chat windows
 // (visible top-level windows), the message boxes on the list page, the resident memory (after
 // login, its peak, at the flood's end, after the wait), the log lines, and the main thread's worst
-// lateness (a 10 ms precise timer) during and after the flood. A flood stops early past a memory
-// cap (DEDO_SEL_CAP_MB, default 1500), so a run stays bounded on a shared machine.
+// lateness (a 10 ms precise timer) during and after the flood, with the most processor time the
+// main thread spent between two of its pulses (the turn's own cost, whatever else the machine
+// runs). A flood stops early past a memory cap (DEDO_SEL_CAP_MB, default 1500), so a run stays
+// bounded on a shared machine.
 //
 //   QT_QPA_PLATFORM=offscreen msn_seli liste 40 100
 //
@@ -37,6 +39,9 @@
 #include <atomic>
 #include <cstdio>
 #include <functional>
+#include <vector>
+
+#include <time.h>
 
 namespace {
 
@@ -60,9 +65,16 @@ struct Nabiz
         t.setInterval(10);
         QObject::connect(&t, &QTimer::timeout, [this] {
             const qint64 simdi = saat.elapsed();
-            if (son >= 0)
-                enGec = std::max(enGec, simdi - son - 10);
+            const qint64 cpu = islemciMs();
+            if (son >= 0) {
+                const qint64 gec = simdi - son - 10;
+                enGec = std::max(enGec, gec);
+                enMesgul = std::max(enMesgul, cpu - sonCpu);
+                if (gec >= 40 && sivrilikler.size() < 12)
+                    sivrilikler.push_back({simdi, gec});
+            }
             son = simdi;
+            sonCpu = cpu;
             tepe = std::max(tepe, yerlesikbellek::mb());
         });
         saat.start();
@@ -74,11 +86,28 @@ struct Nabiz
         enGec = 0;
         return e;
     }
+    qint64 mesgulAl()
+    {
+        const qint64 e = enMesgul;
+        enMesgul = 0;
+        return e;
+    }
+    // The main thread's own processor time: what a turn cost whatever else the machine runs.
+    static qint64 islemciMs()
+    {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+    }
     TKesinTimer t;
     QElapsedTimer saat;
     qint64 son = -1;
+    qint64 sonCpu = 0;
     qint64 enGec = 0;
+    qint64 enMesgul = 0; // the most main-thread processor time between two pulses
     uint64_t tepe = 0;
+    // The first turns late by 40 ms or more: when (ms since the pulse began) and how late.
+    std::vector<std::pair<qint64, qint64>> sivrilikler;
 };
 
 // Runs the event loop until the predicate holds or ms pass (no sleeps: the pulse keeps running).
@@ -182,7 +211,8 @@ int main(int argc, char **argv)
     QElapsedTimer sure;
     sure.start();
     bool kesildi = false;
-    qint64 selGec = 0, sonraGec = 0;
+    qint64 selGec = 0, sonraGec = 0, selMesgul = 0, sonraMesgul = 0;
+    qint64 sel0 = 0; // the pulse's clock when the flood began
     uint64_t selSonu = 0, sonra = 0;
 
     if (tur == QLatin1String("liste")) {
@@ -191,7 +221,10 @@ int main(int argc, char **argv)
         sunucu.gonder(paket);
         oynandi(QStringLiteral("ARKADAS0000"), 2, 20000);
         nabiz.al();
+        nabiz.mesgulAl();
         int gonderilen = 0;
+        nabiz.sivrilikler.clear();
+        sel0 = nabiz.saat.elapsed();
         TKesinTimer gonder;
         gonder.setInterval(1000 / hiz);
         QObject::connect(&gonder, &QTimer::timeout, [&] {
@@ -211,12 +244,14 @@ int main(int argc, char **argv)
         durumla(QStringLiteral("ARKADAS0000"), 3);
         const bool bitti = oynandi(QStringLiteral("ARKADAS0000"), 3, 120000);
         selGec = nabiz.al();
+        selMesgul = nabiz.mesgulAl();
         selSonu = yerlesikbellek::mb();
         std::printf("lists sent: %d of 255 nicks in %.1f s%s; all played: %s\n", gonderilen + 1,
                     double(sure.elapsed()) / 1000, kesildi ? " (stopped at the memory cap)" : "",
                     bitti ? "yes" : "no");
         bekle([] { return false; }, 10000);
         sonraGec = nabiz.al();
+        sonraMesgul = nabiz.mesgulAl();
         sonra = yerlesikbellek::mb();
         std::printf("rows: %d; caption: %s; items a screen reader walks: %d\n", satirlar(),
                     qPrintable(m.getBaslik(1)->Baslik()), erisimOgeleri());
@@ -228,13 +263,17 @@ int main(int argc, char **argv)
         const int oncePencere = gorunurPencereler();
         const uint64_t listeyle = yerlesikbellek::mb();
         nabiz.al();
+        nabiz.mesgulAl();
         nabiz.tepe = listeyle;
+        nabiz.sivrilikler.clear();
+        sel0 = nabiz.saat.elapsed();
         sure.restart();
         for (const QString &n : arkadaslar)
             sunucu.gonder(S::satir(n, QStringLiteral("merhaba")));
         durumla(arkadaslar[0], 3);
         const bool bitti = oynandi(arkadaslar[0], 3, 300000);
         selGec = nabiz.al();
+        selMesgul = nabiz.mesgulAl();
         selSonu = yerlesikbellek::mb();
         std::printf("lines sent: %d from as many friends; all played: %s in %.1f s; resident with the list: %llu MB\n",
                     adet, bitti ? "yes" : "no", double(sure.elapsed()) / 1000,
@@ -243,6 +282,7 @@ int main(int argc, char **argv)
                     gorunurPencereler(), panel->Ozeller()->Adet());
         bekle([] { return false; }, bekleme * 1000);
         sonraGec = nabiz.al();
+        sonraMesgul = nabiz.mesgulAl();
         sonra = yerlesikbellek::mb();
         std::printf("visible top-level windows %d s later: %d\n", bekleme, gorunurPencereler());
     } else if (tur == QLatin1String("offline")) {
@@ -250,6 +290,7 @@ int main(int argc, char **argv)
         sunucu.gonder(S::nickListesi(60, {QStringLiteral("DOST")}));
         oynandi(QStringLiteral("DOST"), 2, 20000);
         nabiz.al();
+        nabiz.mesgulAl();
         int gonderilen = 0;
         const int tur10ms = std::max(1, patlama * 100);
         TKesinTimer gonder;
@@ -263,6 +304,8 @@ int main(int argc, char **argv)
             if (gonderilen >= adet)
                 gonder.stop();
         });
+        nabiz.sivrilikler.clear();
+        sel0 = nabiz.saat.elapsed();
         sure.restart();
         gonder.start();
         bekle([&] { return gonderilen >= adet || yerlesikbellek::mb() > sinirMb; }, patlama * 1000 + 5000);
@@ -273,12 +316,14 @@ int main(int argc, char **argv)
         oyun.start();
         const bool bitti = oynandi(QStringLiteral("DOST"), 3, izle * 1000);
         selGec = nabiz.al();
+        selMesgul = nabiz.mesgulAl();
         selSonu = yerlesikbellek::mb();
         std::printf("offline messages sent: %d in %.1f s; all played: %s, %.1f s after the last was sent\n",
                     gonderilen, double(patlama), bitti ? "yes" : "no", double(oyun.elapsed()) / 1000);
         std::printf("message boxes on the list page: %d\n", kutular());
         bekle([] { return false; }, std::max(0, izle * 1000 - int(oyun.elapsed())));
         sonraGec = nabiz.al();
+        sonraMesgul = nabiz.mesgulAl();
         sonra = yerlesikbellek::mb();
         std::printf("message boxes %d s after the burst: %d\n", izle, kutular());
     } else {
@@ -290,7 +335,13 @@ int main(int argc, char **argv)
                 static_cast<unsigned long long>(selSonu), static_cast<unsigned long long>(sonra));
     std::printf("main thread's worst lateness: during the flood %lld ms, after it %lld ms\n",
                 static_cast<long long>(selGec), static_cast<long long>(sonraGec));
+    std::printf("main thread's most processor time between two pulses: during the flood %lld ms, after it %lld ms\n",
+                static_cast<long long>(selMesgul), static_cast<long long>(sonraMesgul));
     std::printf("log lines: %llu\n", static_cast<unsigned long long>(g_logSatir.load()));
+    std::printf("turns 40 ms late or more (the first 12; s since the flood began, ms late):");
+    for (const auto &[t, gec] : nabiz.sivrilikler)
+        std::printf(" %.1f:%lld", double(t - sel0) / 1000, static_cast<long long>(gec));
+    std::printf("\n");
     std::fflush(stdout);
     delete panel;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -96,7 +96,7 @@ QImage renderMessenger(const ShotContext &ctx, MessengerShotKind kind)
         break;
     case MessengerShotKind::Liste:
         // A friend whose line came while the open chats were at their bound: it waits on his row.
-        if (TMsnListeSatir *r = m.BuKullaniciyiBul(QStringLiteral("CEREN")))
+        if (TMsnListeSatir *r = m.BuKullaniciyiBul(QStringLiteral("EMRE")))
             m.SatirBeklet(*r, {QStringLiteral("Merhaba"), 0xFF000080, true});
         break;
     case MessengerShotKind::YabanciOffline:
