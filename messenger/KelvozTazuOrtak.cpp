@@ -1,6 +1,7 @@
 #include "messenger/KelvozTazuOrtak.h"
 
 #include "common/Rounding.h"
+#include "common/UyariSiniri.h"
 #include "messenger/LyBaglantiMesajlari.h"
 #include "messenger/LyOzeller.h"
 #include "messenger/LyKisiEkle.h"
@@ -14,6 +15,7 @@
 #include "messenger/frGizlilik.h"
 #include "ui/plus/DialogYonetici.h"
 #include "ui/plus/Ekran.h"
+#include "ui/base/LabelWidget.h"
 #include "ui/plus/frShowMsgDialogPlus.h"
 
 #include <QRandomGenerator>
@@ -158,7 +160,9 @@ void TKelvozTazuOrtak::olay(const TMessengerOlayi &o)
     ozelOlay(o);
     teklifOlayi(o);
     switch (o.kod) {
-    case 0: // the drop
+    case 0: // the drop: the boxes went with every Plus dialog, and the ones waiting go too
+        m_bekleyenOffline.clear();
+        m_offlineMesaji.clear();
         RecNickimBaslik->popUpYokEt();
         MsnListe->PopUpYokEt();
         m_hatKontrolZaman.invalidate();
@@ -190,19 +194,76 @@ void TKelvozTazuOrtak::olay(const TMessengerOlayi &o)
         break;
     }
     case 74: {
-        // An offline message from someone who is not a friend: a message box on the list tab.
+        // An offline message from someone who is not a friend: a message box on the list tab, one
+        // at a time.
         const TMsnListeSatir *satir = m_oturum->Liste().BuKullaniciyiBul(o.nick);
         if ((satir && satir->getUstBaslikID() == 1) || o.nick.isEmpty())
             break;
-        const QString id = QStringLiteral("xHint") + QString::number(QRandomGenerator::global()->bounded(10000));
-        new TfrShowMsgDialogPlus(LyListemTabi, id, m_ekran.get(),
-                                 o.nick + QStringLiteral(" : ") + o.metin + QStringLiteral("  ") + o.metinler.value(0),
-                                 29000, nullptr, true, hintIcinEkranWOran());
+        offlineMesajiBeklet(o.nick + QStringLiteral(" : ") + o.metin + QStringLiteral("  ") + o.metinler.value(0));
         break;
     }
     default:
         break;
     }
+}
+
+TfrShowMsgDialogPlus *TKelvozTazuOrtak::OfflineKutusu() const { return m_offlineKutusu.data(); }
+
+QString TKelvozTazuOrtak::OfflineKutuYazisi(const QString &mesaj, int bekleyen)
+{
+    if (bekleyen <= 0)
+        return mesaj;
+    return mesaj + QStringLiteral("\n(") + QString::number(bekleyen) + QStringLiteral(" mesaj daha var)");
+}
+
+void TKelvozTazuOrtak::offlineMesajiBeklet(const QString &mesaj)
+{
+    if (int(m_bekleyenOffline.size()) >= kEnFazlaBekleyenOffline) {
+        qCWarningSinirli(lcMessenger) << "A stranger's offline message past the" << kEnFazlaBekleyenOffline
+                                      << "waiting ones was dropped";
+        return;
+    }
+    m_bekleyenOffline.push_back(mesaj);
+    if (!m_offlineKutusu) {
+        offlineKutusuGoster();
+        return;
+    }
+    offlineSayisiniYaz();
+}
+
+void TKelvozTazuOrtak::offlineSayisiniYaz()
+{
+    TfrShowMsgDialogPlus *k = m_offlineKutusu.data();
+    if (!k || !k->LMesaj)
+        return;
+    k->LMesaj->setText(OfflineKutuYazisi(m_offlineMesaji, BekleyenOfflineAdet()));
+    // The count's line needs a taller box than the message box's own.
+    if (BekleyenOfflineAdet() > 0 && k->hOran < kOfflineKutuHOran) {
+        k->hOran = kOfflineKutuHOran;
+        k->OrientationChanged(true);
+    }
+}
+
+void TKelvozTazuOrtak::offlineKutusuGoster()
+{
+    if (m_offlineKutusu || m_bekleyenOffline.empty() || !m_ekran)
+        return;
+    m_offlineMesaji = m_bekleyenOffline.front();
+    m_bekleyenOffline.pop_front();
+    const QString id = QStringLiteral("xHint") + QString::number(QRandomGenerator::global()->bounded(10000));
+    // Answered or timed out: the next one shows on the next turn, once this box is on its way out.
+    QPointer<TKelvozTazuOrtak> ben(this);
+    m_offlineKutusu = new TfrShowMsgDialogPlus(
+        LyListemTabi, id, m_ekran.get(), m_offlineMesaji, 29000,
+        [ben](const QString &) {
+            if (ben)
+                QTimer::singleShot(0, ben, [ben] {
+                    if (ben)
+                        ben->offlineKutusuGoster();
+                });
+        },
+        true, hintIcinEkranWOran(), 0, this);
+    offlineSayisiniYaz();
 }
 
 void TKelvozTazuOrtak::HandleMainTabSelected(int indis)

@@ -18,6 +18,7 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <deque>
 #include <functional>
 #include <memory>
 
@@ -26,6 +27,7 @@ class TLyBaglantiMesajlari;
 class TMyButtonRect;
 class TRecNickimBaslik;
 class TfrGizlilik;
+class TfrShowMsgDialogPlus;
 
 class TKelvozTazuOrtak : public QWidget, public IMsnTeklifPaneli, public IMsnListeSahibi, public ILyOzellerSahibi
 {
@@ -128,6 +130,20 @@ public:
     TMyButtonRect *TeklifTabi() const { return m_tab4; }
     TMyButtonRect *KisiEkleTabi() const { return m_tab2; }
 
+    // ---- Bounds against a flooding server.
+    // The most chats that incoming traffic opens (a desktop form each, about 2 MB): more would
+    // not fit on a screen. Past it a friend's line marks his row and waits there, with the
+    // arrival notice, until the user opens the chat (a tap on the row always opens it).
+    static constexpr int kEnFazlaAcikSohbet = 20;
+    // Offline messages from strangers show one box at a time, which tells how many more wait; the
+    // next shows when it is answered or times out. Past this many waiting (about 10 MB at the
+    // longest texts), one is dropped (a rate-limited warning).
+    static constexpr int kEnFazlaBekleyenOffline = 10000;
+    int BekleyenOfflineAdet() const { return int(m_bekleyenOffline.size()); }
+    TfrShowMsgDialogPlus *OfflineKutusu() const;
+    // The text of a stranger's box with how many more wait.
+    static QString OfflineKutuYazisi(const QString &mesaj, int bekleyen);
+
 protected:
     void resizeEvent(QResizeEvent *e) override;
 
@@ -172,4 +188,13 @@ private:
     TLyKisiEkle *m_kisiEkleSayfasi = nullptr;
     TMyButtonRect *m_tab4 = nullptr;
     QStringList AramaSonucundaGosterme;
+    // Strangers' offline messages waiting for their box.
+    void offlineMesajiBeklet(const QString &mesaj);
+    void offlineKutusuGoster();
+    void offlineSayisiniYaz();
+    // The height share of a box that shows the count's line (the desktop caps a box at 250).
+    static constexpr double kOfflineKutuHOran = 0.6;
+    std::deque<QString> m_bekleyenOffline;
+    QString m_offlineMesaji; // the message of the box on screen
+    QPointer<TfrShowMsgDialogPlus> m_offlineKutusu;
 };

@@ -5,6 +5,7 @@
 
 #include "common/Rounding.h"
 #include "common/ServiceConfig.h"
+#include "common/UyariSiniri.h"
 #include "messenger/KelvozTazuOrtak.h"
 #include "messenger/LyOzeller.h"
 #include "messenger/MessengerLog.h"
@@ -289,6 +290,12 @@ void TKelvozTazuOrtak::OpenChat(const QString &nick, const QString &id, const QS
     const bool yeni = LyOzeller->Ekle(nick, id, aciklama, secim);
     if (!yeni && formIste && secim == 0)
         LyOzeller->BuIdliFormuGoster(id);
+    // Lines that waited on the row while no window could take them go into the chat first.
+    TMsnListeSatir *satir = m_oturum->Liste().BuKullaniciyiBul(nick);
+    TLyOzel *c = LyOzeller->BuOzeliBul(id);
+    if (satir && satir->MesajGeldi() && c)
+        for (const TBekleyenSatir &b : m_oturum->Liste().BekleyenleriAl(*satir))
+            c->gelenMesajiEkle(b.mesaj, b.renk, b.kullanici);
 }
 
 bool TKelvozTazuOrtak::OzelMesajGeldi(const QString &id, const QString &mesaj, ui::AlphaColor renk,
@@ -299,6 +306,17 @@ bool TKelvozTazuOrtak::OzelMesajGeldi(const QString &id, const QString &mesaj, u
         return false;
     if (mesajBasindaKullaniciOlsun)
         satir->setBanaMesajYazdi();
+    if (LyOzeller && !LyOzeller->BuOzeliBul(id) && LyOzeller->Adet() >= kEnFazlaAcikSohbet) {
+        // No further window: the line waits on the row, which shows it has a message.
+        qCWarningSinirli(lcMessenger) << "Past" << kEnFazlaAcikSohbet
+                                      << "open chats, incoming traffic opens no further chat window";
+        if (mesajEkle) {
+            m_oturum->Liste().SatirBeklet(*satir, {mesaj, renk, mesajBasindaKullaniciOlsun});
+            if (mesajBasindaKullaniciOlsun)
+                LyOzeller->YanipSonmeUyarisiCikart(TLyOzeller::MesajinizVar(), TLyOzeller::kMesajRengi, true);
+        }
+        return true;
+    }
     OpenChat(satir->getNick(), satir->getId(), AciklamaYazisiVer(*satir), 2, false);
     if (mesajEkle && LyOzeller)
         LyOzeller->gelenMesajiEkle(id, mesaj, renk, mesajBasindaKullaniciOlsun);

@@ -103,7 +103,8 @@ void TMsnListe::paintEvent(QPaintEvent *)
         const TMsnListeSatir &r = *e.satir;
         const double sol = x0 + 22 * s; // the content's left indent
         const QRectF satir(sol, y, w - 22 * s, H);
-        p.fillRect(satir, QColor(0xF6, 0xF6, 0xF6));
+        // A row with lines waiting on it shows its message-arrived colour.
+        p.fillRect(satir, r.MesajGeldi() ? QColor(0x36, 0xB8, 0xE8) : QColor(0xF6, 0xF6, 0xF6));
         p.fillRect(QRectF(sol, y + H - 1, w - 22 * s, 1), QColor(0xE6, 0xE6, 0xE6));
         double x = sol + s;
         if (r.YildizGorunur())
@@ -240,6 +241,8 @@ ui::ErisimOgesi TMsnListe::erisimOgesi(int i) const
     }
     o.ad = e.satir->getNickLabelTxt();
     o.aciklama = GetMessengerStatusText(e.satir->getOnlineDurum(), 1);
+    if (e.satir->MesajGeldi())
+        o.aciklama += QStringLiteral(", ") + GetMessengerStatusText(9, 1);
     if (e.satir->MenuVar())
         o.eylemler << QAccessibleActionInterface::showMenuAction();
     return o;

@@ -7,8 +7,9 @@
 // and tells taps from drags by the row rule (a vertical move of more than 5 units cancels a
 // press). Taps reach the panel through IMsnListeSahibi. To assistive technology it is a list
 // whose items are the group headers (expandable, pressed to open or close) and the contact rows
-// of the open groups (named by the nick, described by the state; pressed as a tap, the menu
-// icon as their menu action), in the order they are painted. Owned by its parent; main thread.
+// of the open groups (named by the nick, described by the state and a waiting message; pressed
+// as a tap, the menu icon as their menu action), in the order they are painted. Owned by its
+// parent; main thread.
 
 #include "messenger/model/MsnListeModel.h"
 #include "ui/base/Erisilebilirlik.h"

@@ -31,6 +31,27 @@ struct TKisiBilgisi
     uint8_t platform = 1;
 };
 
+// A contact that a list or an acceptance names: the row of the nick already in the group takes
+// the packet's values (a second list of the same nicks adds nothing); otherwise a new row, unless
+// the list is at its bound.
+void listeyeYaz(TMsnListeModel &l, int grup, const QString &nick, uint8_t durum, uint8_t gercekOffline,
+                uint8_t parali, uint8_t platform, std::unique_ptr<TKisiNesne> kisi)
+{
+    TMsnListeSatir *r = l.BuKullaniciyiBul(nick);
+    if (!r || r->getUstBaslikID() != grup) {
+        l.KulaniciEkle(grup, nick, nick, false, parali, durum, gercekOffline, platform, std::move(kisi), false);
+        return;
+    }
+    // What is already so is left alone: a list sent again costs a lookup a nick.
+    if (kisi)
+        r->setEkNesne(std::move(kisi));
+    r->setOsNo(platform);
+    if (r->getParali() != parali)
+        l.ProKullaniciYap(nick, parali);
+    if (r->getOnlineDurum() != durum || r->getGercekOffline() != gercekOffline)
+        l.OnlineYap(durum, nick, gercekOffline);
+}
+
 TKisiBilgisi kisiOku(TMemoryStream &s)
 {
     TKisiBilgisi b;
@@ -291,7 +312,7 @@ void TSocketIsle::TeklifimKabul(TMemoryStream &s)
     TKisiBilgisi b = kisiOku(s);
     TMsnListeModel &l = m_hedef.Liste();
     l.KisisilNick(nick, 2);
-    l.KulaniciEkle(1, nick, nick, false, b.parali, durum, 0, b.platform, std::move(b.kisi), false);
+    listeyeYaz(l, 1, nick, durum, 0, b.parali, b.platform, std::move(b.kisi));
 }
 
 void TSocketIsle::Arkadaslar(TMemoryStream &s)
@@ -299,15 +320,19 @@ void TSocketIsle::Arkadaslar(TMemoryStream &s)
     TMsnListeModel &l = m_hedef.Liste();
     for (const QString &nick : nickListesiOku(s)) {
         l.KisisilNick(nick, 2);
-        l.KulaniciEkle(1, nick, nick, false, 0, kDurumOffline, 1, 1, nullptr, false);
+        listeyeYaz(l, 1, nick, kDurumOffline, 1, 0, 1, nullptr);
     }
 }
 
 void TSocketIsle::BekleyenTeklifler(TMemoryStream &s)
 {
     TMsnListeModel &l = m_hedef.Liste();
-    for (const QString &nick : nickListesiOku(s))
-        l.KulaniciEkle(2, nick, nick, false, 0, kDurumOffline, 1, 1, nullptr, false);
+    for (const QString &nick : nickListesiOku(s)) {
+        // A friend is not waiting for an answer: his row stays as it is.
+        if (const TMsnListeSatir *r = l.BuKullaniciyiBul(nick); r && r->getUstBaslikID() == 1)
+            continue;
+        listeyeYaz(l, 2, nick, kDurumOffline, 1, 0, 1, nullptr);
+    }
 }
 
 void TSocketIsle::TeklifGeldi(TMemoryStream &s)

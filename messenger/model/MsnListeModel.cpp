@@ -1,6 +1,8 @@
 #include "messenger/model/MsnListeModel.h"
 
 #include "common/AsciiText.h"
+#include "common/UyariSiniri.h"
+#include "messenger/MessengerLog.h"
 #include "messenger/MessengerMetinleri.h"
 
 #include <QLocale>
@@ -123,6 +125,11 @@ TMsnListeSatir *TMsnListeModel::KulaniciEkle(int BabagrupID, const QString &Nick
     TMsnListeBaslik *b = BabagrupID == -1 ? nullptr : getBaslik(BabagrupID);
     if (!b || Nick.isEmpty())
         return nullptr;
+    if (KisiAdet() >= kEnFazlaKisi) {
+        qCWarningSinirli(lcMessenger) << "A contact past the contact list's bound of" << kEnFazlaKisi
+                                      << "contacts was dropped";
+        return nullptr;
+    }
     auto satir = std::make_unique<TMsnListeSatir>(TekilNoVer(), Nick, id, koyu, parali, onlineDurum, gercekoffline,
                                                   osNo, std::move(EkNesne), menuikonuVar);
     satir->m_siraAnahtari.emplace(SiraAnahtari(satir->m_gosterilen));
@@ -217,6 +224,7 @@ TElemanBilgileri TMsnListeModel::KisisilNick(const QString &Nick, int GID, int U
         b->m_kisiSayisi -= 1;
         b->m_onlineSayisi -= s.onlineDurum == kDurumOffline ? 0 : 1;
         dizindenCikar(&s);
+        bekleyenleriBirak(s);
         b->SatirListe.erase(it);
         degisti();
         return sonuc;
@@ -268,6 +276,45 @@ void TMsnListeModel::ProKullaniciYap(const QString &Nick, uint8_t parali)
         s->parali = parali;
         degisti();
     }
+}
+
+void TMsnListeModel::SatirBeklet(TMsnListeSatir &s, TBekleyenSatir satir)
+{
+    if (int(s.m_bekleyenler.size()) >= kSatirBasinaBekleyen) {
+        s.m_bekleyenler.pop_front();
+        --m_bekleyenAdet;
+    }
+    if (m_bekleyenAdet < kEnFazlaBekleyenSatir) {
+        s.m_bekleyenler.push_back(std::move(satir));
+        ++m_bekleyenAdet;
+    } else {
+        qCWarningSinirli(lcMessenger) << "A chat line past the" << kEnFazlaBekleyenSatir
+                                      << "lines waiting on contact rows was dropped";
+    }
+    if (!s.m_mesajGeldi) {
+        s.m_mesajGeldi = true;
+        degisti();
+    }
+}
+
+std::deque<TBekleyenSatir> TMsnListeModel::BekleyenleriAl(TMsnListeSatir &s)
+{
+    bekleyenleriBirak(s);
+    std::deque<TBekleyenSatir> l = std::move(s.m_bekleyenler);
+    s.m_bekleyenler.clear();
+    if (s.m_mesajGeldi) {
+        s.m_mesajGeldi = false;
+        degisti();
+    }
+    return l;
+}
+
+int TMsnListeModel::KisiAdet() const
+{
+    int n = 0;
+    for (const auto &b : m_basliklar)
+        n += int(b->SatirListe.size());
+    return n;
 }
 
 void TMsnListeModel::setOsNo(const QString &Nick, uint8_t Nosu)
@@ -354,6 +401,7 @@ void TMsnListeModel::TumKisileriVeAltBasliklariYokEt(bool anaBasliklariDaSil)
     if (anaBasliklariDaSil)
         m_basliklar.clear();
     m_dizin.clear();
+    m_bekleyenAdet = 0;
     degisti();
 }
 

@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -32,6 +33,14 @@ struct TKisiNesne
     uint8_t kamera = 0;
     uint8_t seskarti = 0;
     bool profiliVarMi = false;
+};
+
+// A friend's line that waits on his row while no chat window could take it.
+struct TBekleyenSatir
+{
+    QString mesaj;
+    uint32_t renk = 0; // ARGB
+    bool kullanici = false; // written with the sender's name in front
 };
 
 // Contact states on the wire.
@@ -77,6 +86,10 @@ public:
     int MaviSayac() const { return m_mavi; }
     int KirmiziSayac() const { return m_kirmizi; }
     void SayaclariBosalt();
+    // The message-arrived mark: a line came that no chat window could take (the open chats were
+    // at their bound); the lines wait on the row until the chat opens, which clears the mark.
+    bool MesajGeldi() const { return m_mesajGeldi; }
+    int BekleyenSatirAdet() const { return int(m_bekleyenler.size()); }
     // The menu icon's selected mark (while its popup is open).
     bool MenuSecili() const { return m_menuSecili; }
     void setMenuSecili(bool v) { m_menuSecili = v; }
@@ -105,6 +118,8 @@ private:
     int m_mavi = 0;
     int m_kirmizi = 0;
     bool m_menuSecili = false;
+    bool m_mesajGeldi = false;
+    std::deque<TBekleyenSatir> m_bekleyenler;
     std::optional<QCollatorSortKey> m_siraAnahtari;
 };
 
@@ -173,6 +188,12 @@ public:
     // The title bar plus the gap below it plus 2 (a closed group's height).
     double KapaliBaslikH() const { return SatirH() + 2 * m_s + 2; }
 
+    // The most contacts the list holds, both groups together: far above what a member can have,
+    // and few enough that the list stays small and quick to walk. A contact past it is dropped
+    // (a rate-limited warning).
+    static constexpr int kEnFazlaKisi = 5000;
+    int KisiAdet() const;
+
     int TekilNoVer() { return ++m_tekilNo; }
 
     // Groups (top-level only in this client).
@@ -181,7 +202,8 @@ public:
     int BaslikAdet() const { return int(m_basliklar.size()); }
     TMsnListeBaslik *BaslikSirada(int i) const { return m_basliklar.at(size_t(i)).get(); }
 
-    // Adds a row to a group; null (nothing made) when the group does not exist or the nick is empty.
+    // Adds a row to a group; null (nothing made) when the group does not exist, the nick is empty
+    // or the list holds kEnFazlaKisi contacts.
     TMsnListeSatir *KulaniciEkle(int BabagrupID, const QString &Nick, const QString &id, bool koyu, uint8_t parali,
                                  uint8_t onlineDurum, uint8_t gercekoffline, uint8_t osNo,
                                  std::unique_ptr<TKisiNesne> EkNesne, bool sirala, bool menuikonuVar = true);
@@ -192,6 +214,15 @@ public:
     // State change; the group is sorted again. Null when the nick is not listed.
     TMsnListeSatir *OnlineYap(uint8_t Onlineno, const QString &Nick, uint8_t gercekoffline);
     void ProKullaniciYap(const QString &Nick, uint8_t parali);
+    // Lines waiting on rows: a contact keeps at most the chat's own 70 lines (the oldest go first),
+    // all contacts together at most kEnFazlaBekleyenSatir (a line past it is dropped, with a
+    // rate-limited warning). Either way the row gets its message-arrived mark.
+    static constexpr int kSatirBasinaBekleyen = 70;
+    static constexpr int kEnFazlaBekleyenSatir = 1000;
+    void SatirBeklet(TMsnListeSatir &s, TBekleyenSatir satir);
+    // Takes the lines waiting on a row and clears its mark.
+    std::deque<TBekleyenSatir> BekleyenleriAl(TMsnListeSatir &s);
+    int BekleyenSatirAdet() const { return m_bekleyenAdet; }
     void setOsNo(const QString &Nick, uint8_t Nosu);
     bool OnlineDurumBilgileriniVer(const QString &nick, uint8_t &onlineDurum, uint8_t &gercekOffline,
                                    bool &banaMesajYazdi, int &ustID) const;
@@ -227,11 +258,13 @@ private:
     void satirYerlestir(TMsnListeBaslik &b, TMsnListeSatir *s);
     static bool once(const TMsnListeSatir &a, const TMsnListeSatir &b);
 
+    void bekleyenleriBirak(TMsnListeSatir &s) { m_bekleyenAdet -= int(s.m_bekleyenler.size()); }
     void dizineEkle(TMsnListeSatir *s);
     void dizindenCikar(TMsnListeSatir *s);
 
     double m_s;
     int m_tekilNo = 0;
+    int m_bekleyenAdet = 0;
     // Lookup by the upper-cased nick: the number of rows with that key and, when it is one, the
     // row (keys with more rows are searched in list order, as the first match must win).
     QHash<QString, std::pair<int, TMsnListeSatir *>> m_dizin;

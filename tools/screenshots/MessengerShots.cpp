@@ -1,7 +1,7 @@
 // The messenger panel (messenger/) on an 800 x 480 window as the room screen's tab shows it: a
 // long contact list, a group closed, the row menu, the own-nick menu and the state list, the
 // connection-status screen while connecting and after a drop, the privacy and start-up
-// dialogs, the line check's answer and a stranger's offline message. The panel is the messenger scene of the shots.
+// dialogs, the line check's answer and strangers' offline messages. The panel is the messenger scene of the shots.
 
 #include "tools/screenshots/ShotAreas.h"
 
@@ -94,10 +94,17 @@ QImage renderMessenger(const ShotContext &ctx, MessengerShotKind kind)
         s.panel->KendiMenuSecildi(GetMessengerText(108));
         s.ver(85, QByteArray());
         break;
+    case MessengerShotKind::Liste:
+        // A friend whose line came while the open chats were at their bound: it waits on his row.
+        if (TMsnListeSatir *r = m.BuKullaniciyiBul(QStringLiteral("EMRE")))
+            m.SatirBeklet(*r, {QStringLiteral("Merhaba"), 0xFF000080, true});
+        break;
     case MessengerShotKind::YabanciOffline:
-        // A message kept while away, from someone not in the list.
-        s.ver(74, msnYazi(QStringLiteral("YABANCI")) + msnYazi(QStringLiteral("14.12.2026 21:40")) +
-                      QByteArray("\x00\x00\x80", 3) + msnYazi(QString::fromUtf8("Merhaba, tanışalım mı?")));
+        // Messages kept while away, from people not in the list: one box, which tells how many
+        // more wait.
+        for (const char *nick : {"YABANCI", "GEZGIN", "MISAFIR"})
+            s.ver(74, msnYazi(QString::fromLatin1(nick)) + msnYazi(QStringLiteral("14.12.2026 21:40")) +
+                          QByteArray("\x00\x00\x80", 3) + msnYazi(QString::fromUtf8("Merhaba, tanışalım mı?")));
         break;
     default:
         break;

@@ -199,3 +199,58 @@ TEST(MsnListeModel, ADuplicateNickMakesASecondRowAndLookupsStillFindOne)
     l.m.KisisilNick(QStringLiteral("ALI"), 2);
     EXPECT_EQ(l.m.BuKullaniciyiBul(QStringLiteral("ALI")), nullptr);
 }
+
+// Lines waiting on rows: a row keeps its last 70, all rows together at most 1 000; taking them
+// clears the mark; a row that goes takes its lines with it, and so does emptying the list.
+TEST(MsnListeModel, WaitingLinesAreBoundedPerRowAndInAll)
+{
+    Liste l;
+    TMsnListeSatir *ali = l.ekle(1, "ALI", 1);
+    ASSERT_NE(ali, nullptr);
+    int degisim = 0;
+    l.m.setDegisti([&] { ++degisim; });
+    for (int i = 0; i < 75; ++i)
+        l.m.SatirBeklet(*ali, {QStringLiteral("satir %1").arg(i), 0xFF000000u, true});
+    EXPECT_TRUE(ali->MesajGeldi());
+    EXPECT_EQ(degisim, 1); // the mark is set once
+    EXPECT_EQ(ali->BekleyenSatirAdet(), TMsnListeModel::kSatirBasinaBekleyen);
+    EXPECT_EQ(l.m.BekleyenSatirAdet(), TMsnListeModel::kSatirBasinaBekleyen);
+    const std::deque<TBekleyenSatir> alinan = l.m.BekleyenleriAl(*ali);
+    ASSERT_EQ(alinan.size(), size_t(TMsnListeModel::kSatirBasinaBekleyen));
+    EXPECT_EQ(alinan.front().mesaj, QStringLiteral("satir 5"));
+    EXPECT_EQ(alinan.back().mesaj, QStringLiteral("satir 74"));
+    EXPECT_FALSE(ali->MesajGeldi());
+    EXPECT_EQ(l.m.BekleyenSatirAdet(), 0);
+
+    // Fifteen rows of 70 lines: the last rows' lines stop at the bound, their rows still marked.
+    std::vector<TMsnListeSatir *> satirlar;
+    for (int r = 0; r < 15; ++r) {
+        TMsnListeSatir *s = l.ekle(1, QStringLiteral("K%1").arg(r).toUtf8().constData(), 1);
+        for (int i = 0; i < 70; ++i)
+            l.m.SatirBeklet(*s, {QStringLiteral("x"), 0xFF000000u, true});
+        satirlar.push_back(s);
+    }
+    EXPECT_EQ(l.m.BekleyenSatirAdet(), TMsnListeModel::kEnFazlaBekleyenSatir);
+    EXPECT_EQ(satirlar.back()->BekleyenSatirAdet(), TMsnListeModel::kEnFazlaBekleyenSatir - 14 * 70);
+    EXPECT_TRUE(satirlar.back()->MesajGeldi());
+    // A row's newest line still comes when it has 70: its oldest goes.
+    l.m.SatirBeklet(*satirlar.front(), {QStringLiteral("yeni"), 0xFF000000u, true});
+    EXPECT_EQ(satirlar.front()->BekleyenSatirAdet(), 70);
+    EXPECT_EQ(l.m.BekleyenSatirAdet(), TMsnListeModel::kEnFazlaBekleyenSatir);
+    l.m.KisisilNick(QStringLiteral("K0"), 1);
+    EXPECT_EQ(l.m.BekleyenSatirAdet(), TMsnListeModel::kEnFazlaBekleyenSatir - 70);
+    l.m.TumKisileriVeAltBasliklariYokEt(false);
+    EXPECT_EQ(l.m.BekleyenSatirAdet(), 0);
+}
+
+// The list holds at most kEnFazlaKisi contacts, both groups together.
+TEST(MsnListeModel, TheListStopsAtItsBound)
+{
+    Liste l;
+    for (int i = 0; i < TMsnListeModel::kEnFazlaKisi; ++i)
+        ASSERT_NE(l.ekle(i % 2 + 1, QStringLiteral("N%1").arg(i).toUtf8().constData(), 2), nullptr);
+    EXPECT_EQ(l.ekle(1, "FAZLA", 2), nullptr);
+    EXPECT_EQ(l.m.KisiAdet(), TMsnListeModel::kEnFazlaKisi);
+    l.m.KisisilNick(QStringLiteral("N0"), 1);
+    EXPECT_NE(l.ekle(1, "FAZLA", 2), nullptr);
+}
