@@ -180,6 +180,7 @@ TfrTabUyeOlGuncelle::TfrTabUyeOlGuncelle(TfrGriZemin &griZ, TfrOyunAltYapi &kabu
     CbSehirgizli->setCurrentIndex(-1);
     CbSehirgizli->setMaxVisibleItems(12);
     ui::AcilirListeyiPenceredeTut(CbSehirgizli);
+    CbSehirgizli->setAccessibleName(GetUiText(17));
     CbSehirgizli->setVisible(false);
     connect(CbSehirgizli, &QComboBox::activated, this, [this](int i) { CbSehirgizliChange(i); });
 
