@@ -15,6 +15,8 @@
 #include "room/frOzellerTabYonetici.h"
 #include "room/frRenkSecim.h"
 #include "shell/OnlineMasaYuzeyi.h"
+#include "tables/LyMasa.h"
+#include "tables/MasaListesi.h"
 #include "tables/NickListesi.h"
 #include "tables/OyunMasasiYuzey.h"
 #include "tables/frOyunMasasiNickTik.h"
@@ -304,6 +306,15 @@ TEST_F(MasaSekmesiProgramTest, TheTableDoesNotMoveWhenTheMenuShowsTheRoomsTabs)
     dokun(ikonOrtasi);
     sekmeyeDokun(1);
     EXPECT_EQ(oda()->AktifSanalTab(), 0);
+    // His own seat in the room's table list shows his avatar (the room's list does not hold his
+    // own row), as the other clients show it.
+    auto *liste = qobject_cast<TMasaListesi *>(oda()->MasaAlani.data());
+    ASSERT_TRUE(liste);
+    const TLyMasa *kendi = liste->Masa(dmb()->BenimMasaNo);
+    ASSERT_TRUE(kendi && kendi->Koltuk(0));
+    EXPECT_EQ(kendi->Koltuk(0)->getNick(), dmb()->Nickim);
+    EXPECT_GE(dmb()->ImageNom, 1);
+    EXPECT_EQ(kendi->Koltuk(0)->getIkonNo(), dmb()->ImageNom);
     sekmeyeDokun(2);
     EXPECT_EQ(oda()->AktifSanalTab(), 1);
     QApplication::processEvents();
