@@ -24,6 +24,8 @@
 #include <QPointer>
 #include <QResizeEvent>
 
+#include <algorithm>
+
 namespace {
 
 constexpr ui::AlphaColor kLacivert = 0xFF000080;
@@ -101,11 +103,12 @@ TfrProfil::TfrProfil(IOdaKabuk &altYapi, const TProfilBilgisi &b, std::function<
     const bool uye = m_ben ? (dmb && dmb->ParaliCesitNom == 1) : (model && model->GetParaliMi(m_nick));
     LSuper = etiket(deger(GetUiText(uye ? 338 : (m_ben ? 339 : 524))), true);
     if (m_yeniProtokol) {
-        etiket(GetUiText(559), false);
+        LIncelemeSol = etiket(GetUiText(559), false);
         LIncelemeSag = etiket(deger(QString::number(b.bakanSay)), true);
-        etiket(GetUiText(558), false);
+        LEkstraPuanSol = etiket(GetUiText(558), false);
         LEkstraPuanSag = etiket(deger(QString::number(b.ozelPuan)), true);
     }
+    satirYazisiniSigdir();
     RecDikeyAyirac = new ui::RectWidget(this);
     RecDikeyAyirac->setObjectName(QStringLiteral("RecDikeyAyirac"));
     RecDikeyAyirac->setFillColor(0xFF6F6E6E);
@@ -207,6 +210,25 @@ ui::LabelWidget *TfrProfil::etiket(const QString &metin, bool sag)
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     (sag ? m_sag : m_sol).push_back(l);
     return l;
+}
+
+// The rows keep one font size. A caption wider than its column at that size ("Bugün İncelenme"
+// in most fonts) would lose its end, so the rows take the largest size, down to seven tenths,
+// at which every caption fits; the values keep step with their captions.
+void TfrProfil::satirYazisiniSigdir()
+{
+    const int tam = CapFontSize(14 * ycarpan);
+    const int enAz = std::max(1, RoundToInt(tam * 0.7));
+    const int genislik = RoundToInt(108 * xcarpan) - RoundToInt(6 * xcarpan);
+    int piksel = tam;
+    for (const ui::LabelWidget *l : m_sol)
+        piksel = std::min(piksel, FittingPixelSize(l->labelFont(), l->text(), genislik, tam, enAz));
+    if (piksel == tam)
+        return;
+    for (ui::LabelWidget *l : m_sol)
+        l->setFontSize(piksel);
+    for (ui::LabelWidget *l : m_sag)
+        l->setFontSize(piksel);
 }
 
 double TfrProfil::YukseklikOrani() const

@@ -57,6 +57,7 @@ public:
     ui::LabelWidget *LBaslik = nullptr;
     ui::ImageWidget *iikon = nullptr;
     ui::LabelWidget *LCinsiyet = nullptr, *LYas = nullptr, *LSehir = nullptr, *LSuper = nullptr;
+    ui::LabelWidget *LIncelemeSol = nullptr, *LEkstraPuanSol = nullptr;
     ui::LabelWidget *LIncelemeSag = nullptr, *LEkstraPuanSag = nullptr;
     ui::LabelWidget *LBegen = nullptr, *LBegenme = nullptr;
     ui::LabelWidget *LKayitliResim = nullptr;
@@ -69,6 +70,7 @@ protected:
 
 private:
     ui::LabelWidget *etiket(const QString &metin, bool sag);
+    void satirYazisiniSigdir();
     void ConfirmAccountDeletion(const QString &id, bool tamam);
     void ipucu(const QString &metin, int katman);
 

@@ -17,6 +17,7 @@
 #include "tables/model/NickListesiModel.h"
 #include "tables/IOyunAltYapiIsleri.h"
 #include "tables/IAltYapiKabuk.h"
+#include "tables/MasaUstKenari.h"
 #include "tables/NickListesi.h"
 #include "ui/base/DockLayout.h"
 #include "ui/base/TextMetrics.h"
@@ -159,8 +160,18 @@ void TfrTabAnaOdaIci::yerlesimAyarla()
 {
     const int W = width(), H = height();
     const int ustH = LyAnaTabBasliklar->isHidden() ? 0 : RoundToInt(40 * ycarpan);
-    LyAnaTabBasliklar->setGeometry(0, 0, W, ustH);
-    LyTabAlan->setGeometry(0, ustH, W, std::max(0, H - ustH));
+    if (ustH > 0 && m_aktifSanalTab == 1) {
+        // Over the table the strip lies on the table's top edge, between its top-left icon and
+        // its menu, instead of pushing the table down: the table never moves under the pointer.
+        const int sol = RoundToInt(masaustkenari::kSolUstIkon * xcarpan);
+        const int sag = RoundToInt(masaustkenari::kMasaMenusu * xcarpan);
+        LyTabAlan->setGeometry(0, 0, W, H);
+        LyAnaTabBasliklar->setGeometry(sol, 0, std::max(0, W - sol - sag), ustH);
+        LyAnaTabBasliklar->raise();
+    } else {
+        LyAnaTabBasliklar->setGeometry(0, 0, W, ustH);
+        LyTabAlan->setGeometry(0, ustH, W, std::max(0, H - ustH));
+    }
     DockLayout::realign(LyTabAlan);
     QWidget *masalar = SanalTablar[0];
     masalar->setGeometry(LyTabAlan->rect()); // also while another tab hides it
@@ -374,7 +385,11 @@ void TfrTabAnaOdaIci::ShowRoomVirtualTab(int i)
         SanalTablar[size_t(m_aktifSanalTab)]->hide();
     SanalTablar[size_t(i)]->show();
     SanalTablar[size_t(i)]->raise();
+    const bool masaDegisti = (m_aktifSanalTab == 1) != (i == 1);
     m_aktifSanalTab = i;
+    // The strip lies over the table but above every other page: the pages change places.
+    if (masaDegisti && !LyAnaTabBasliklar->isHidden())
+        yerlesimAyarla();
 }
 
 void TfrTabAnaOdaIci::TabYokEt(int tabNo)

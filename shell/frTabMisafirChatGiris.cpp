@@ -9,6 +9,7 @@
 #include "ui/base/Erisilebilirlik.h"
 #include "ui/base/ImageWidget.h"
 #include "ui/base/LabelWidget.h"
+#include "ui/controls/AcilirListe.h"
 #include "ui/controls/ImageButtons.h"
 #include "ui/controls/MyEdit.h"
 #include "ui/dialogs/DmMyDialog.h"
@@ -124,6 +125,7 @@ TfrTabMisafirChatGiris::TfrTabMisafirChatGiris(TfrGriZemin &griZ, TfrOyunAltYapi
     CbSehirgizli->addItems(SehirListesi());
     CbSehirgizli->setCurrentIndex(-1);
     CbSehirgizli->setMaxVisibleItems(12);
+    ui::AcilirListeyiPenceredeTut(CbSehirgizli);
     CbSehirgizli->setVisible(false);
     connect(CbSehirgizli, &QComboBox::activated, this, [this](int i) { CbSehirgizliChange(i); });
 

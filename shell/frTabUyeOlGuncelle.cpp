@@ -14,6 +14,7 @@
 #include "ui/base/Erisilebilirlik.h"
 #include "ui/base/ImageWidget.h"
 #include "ui/base/LabelWidget.h"
+#include "ui/controls/AcilirListe.h"
 #include "ui/controls/ImageButtons.h"
 #include "ui/controls/MyEdit.h"
 #include "ui/controls/PlatformServices.h"
@@ -196,6 +197,8 @@ TfrTabUyeOlGuncelle::TfrTabUyeOlGuncelle(TfrGriZemin &griZ, TfrOyunAltYapi &kabu
     CbSehirgizli->addItems(TfrTabMisafirChatGiris::SehirListesi());
     CbSehirgizli->setCurrentIndex(-1);
     CbSehirgizli->setMaxVisibleItems(12);
+    ui::AcilirListeyiPenceredeTut(CbSehirgizli);
+    CbSehirgizli->setAccessibleName(GetUiText(17));
     CbSehirgizli->setVisible(false);
     connect(CbSehirgizli, &QComboBox::activated, this, [this](int i) { CbSehirgizliChange(i); });
 

@@ -186,18 +186,48 @@ TLyMasa::TNickYazisi TLyMasa::NickYazisi(int i) const
     const TKoltuk *k = Koltuk(i);
     if (!k || k->bos())
         return n;
-    const double X = XCarpan, Y = YCarpan;
-    const double butonAlti = k->rect.top() + 54 * X;
-    n.kutu = QRectF(k->rect.left(), butonAlti - 17 * Y, k->rect.width(), 25 * Y);
+    const double Y = YCarpan;
+    // Under the ring, down to the seat's bottom; the bottom seat's reaches below the option
+    // strip's top, which lies in front of it, so its nick stops there.
+    const double ust = Halka(i).bottom();
+    double alt = k->rect.bottom();
+    if (m_ozellikSeridi.intersects(k->rect))
+        alt = std::min(alt, m_ozellikSeridi.top());
+    n.kutu = QRectF(k->rect.left(), ust, k->rect.width(), std::max(0.0, alt - ust));
     const QString nick = GosterilenNick(i);
     // A long nick takes a smaller font, down to seven tenths of the usual size, before it is cut.
     const int tam = std::max(1, RoundToInt(10 * Y));
     const int enAz = std::max(1, RoundToInt(7 * Y));
     QFont f = font();
     n.piksel = FittingPixelSize(f, nick, n.kutu.width(), tam, enAz);
+    // Its line fits the box's height too.
+    for (f.setPixelSize(n.piksel); n.piksel > enAz && QFontMetricsF(f).height() > n.kutu.height();)
+        f.setPixelSize(--n.piksel);
     f.setPixelSize(n.piksel);
     n.yazi = QFontMetrics(f).elidedText(nick, Qt::ElideRight, int(n.kutu.width()));
     return n;
+}
+
+QRectF TLyMasa::HalkaKaresi(int i) const
+{
+    const TKoltuk *k = Koltuk(i);
+    if (!k)
+        return {};
+    // Centred on the avatar, which lies between 7 units below the button's top and 15 above its
+    // bottom; the ring's picture keeps its square shape.
+    const double X = XCarpan, Y = YCarpan;
+    const double butonUst = k->rect.top(), butonAlt = butonUst + 54 * X;
+    const double merkez = (butonUst + 7 * Y + butonAlt - 15 * Y) / 2;
+    const double kenar = k->rect.width();
+    return QRectF(k->rect.left(), merkez - kenar / 2, kenar, kenar);
+}
+
+QRectF TLyMasa::Halka(int i) const
+{
+    // The score pictures draw their circle (white edge included) on nine tenths of their square.
+    const QRectF r = HalkaKaresi(i);
+    const double pay = r.width() * 0.05;
+    return r.adjusted(pay, pay, -pay, -pay);
 }
 
 TMasaNickler TLyMasa::MasaNickleriVer() const
@@ -612,7 +642,9 @@ void TLyMasa::paintEvent(QPaintEvent *)
                 resim((m_basili == i ? QStringLiteral("masa_otur_p") : QStringLiteral("masa_otur")) + kaynakstr, b);
             continue;
         }
-        resim(ScoreRankImageName(m_ortam.oyunNo(), k.getPuan()) + kaynakstr, b);
+        // The score ring round the avatar, square as drawn (stretched over the whole button it
+        // reached down into the nick's place).
+        resim(ScoreRankImageName(m_ortam.oyunNo(), k.getPuan()) + kaynakstr, HalkaKaresi(i));
         const double ik = 28 * X;
         const double ust = b.top() + 7 * Y, alt = b.bottom() - 15 * Y;
         resim(QStringLiteral("ikon#%1").arg(k.getIkonNo()), QRectF(b.left() + (b.width() - ik) / 2, ust + (alt - ust - ik) / 2, ik, ik));

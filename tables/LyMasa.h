@@ -108,10 +108,12 @@ public:
     const TKoltuk *Koltuk(int i) const { return (i >= 0 && i < kackisilik) ? &m_koltuklar[size_t(i)] : nullptr; }
     // The nick under a seat as the list shows it (in small letters; empty for a free seat).
     QString GosterilenNick(int i) const;
-    // Where and how a seat's nick is written: its box (the seat's width, from 17 units inside the
-    // seat's button to the seat's bottom, so no other seat's picture covers it), the font's pixel
-    // size (10 units, smaller for a nick that would not fit the box) and the text (cut with an
-    // ellipsis only when even the smallest size is too wide). An empty text for a free seat.
+    // Where and how a seat's nick is written: its box (the seat's width, from the lower edge of
+    // the seat's score ring to the seat's bottom, or to the option strip's top where the strip
+    // lies over the seat, so neither the ring, the strip nor another seat's picture covers it),
+    // the font's pixel size (10 units, smaller for a nick that would not fit the box) and the text
+    // (cut with an ellipsis only when even the smallest size is too wide). An empty text for a
+    // free seat.
     struct TNickYazisi
     {
         QRectF kutu;
@@ -119,6 +121,11 @@ public:
         QString yazi;
     };
     TNickYazisi NickYazisi(int i) const;
+    // The square a seated player's score ring is drawn in (as wide as the seat, round the avatar)
+    // and the ring's own circle inside it; empty for a seat that does not exist.
+    QRectF HalkaKaresi(int i) const;
+    QRectF Halka(int i) const;
+    QRectF OzellikSeridi() const { return m_ozellikSeridi; }
 
     void AdamiMasayaKoy(const QString &Nick, int32_t puan, uint8_t masadakiYeri, uint8_t ikonNo, bool renkAyar);
     void AdamiYerindenKaldirBurayaKoy(const QString &Nick, int32_t puan, uint8_t yerno, uint8_t ikonNo);

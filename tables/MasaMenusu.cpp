@@ -7,6 +7,7 @@
 #include "common/Rounding.h"
 #include "common/UiTexts.h"
 #include "tables/IAltYapiKabuk.h"
+#include "tables/MasaUstKenari.h"
 #include "tables/YuzeyParcalari.h"
 #include "ui/base/Erisilebilirlik.h"
 #include "ui/base/RectWidget.h"
@@ -22,7 +23,7 @@ TMasaMenusu::TMasaMenusu(QWidget *zemin, IMasaMenusuSahibi &sahip, IAltYapiKabuk
 {
     m_lyAyarlarMenusu = yuzeyparcalari::DuzPanel(zemin, QStringLiteral("lyAyarlarMenusu"), ui::colors::White, 15,
                                                  kabuk, 3, 0.3f);
-    const int w = RoundToInt(140 * XCarpan);
+    const int w = RoundToInt(masaustkenari::kMasaMenusu * XCarpan);
     m_lyAyarlarMenusu->setGeometry(RoundToInt(ekrW) - w, 0, w, 10);
     const int font = kabuk ? RoundToInt(kabuk->CihazaGoreFontVer(12)) : 12;
     const int marj = RoundToInt(7 * XCarpan);

@@ -167,8 +167,9 @@ void TMasaUyarilari::BantGoster(uint8_t butonTur, const QString &Mesaj)
     m_bUyariBandi->setVisible(butonTur != 0);
     const int sol = butonTur != 0 ? bw : 0;
     m_lUyariBandi->setGeometry(sol + pad, pad, m_lyUyariBandi->width() - sol - 2 * pad, h - 2 * pad);
+    // Shown where it was made to lie: under the table chat page and the table menu, which
+    // cover it while they are open, and over the table's pieces (the panel layer keeps it so).
     m_lyUyariBandi->show();
-    m_lyUyariBandi->raise();
     if (BalonGosterimde())
         BalonuYerlestir();
 }

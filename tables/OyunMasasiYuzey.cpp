@@ -17,6 +17,7 @@
 #include "tables/Animasyonlar.h"
 #include "tables/IAltYapiKabuk.h"
 #include "tables/MasaArkaPlani.h"
+#include "tables/MasaUstKenari.h"
 #include "tables/MasaUyarilari.h"
 #include "tables/TablesLog.h"
 #include "tables/YuzeyParcalari.h"
@@ -154,7 +155,7 @@ TOyunMasasiYuzey::TOyunMasasiYuzey(QObject *AOwner, QWidget *zemin, IAltYapiKabu
         m_arkaPlan = AddTableBackgroundLayer(m_zemin, m_kabuk);
 
     // Top-left menu icon and the play-area settings icon (top right).
-    const int ikon = RoundToInt(42 * XCarpan);
+    const int ikon = RoundToInt(masaustkenari::kSolUstIkon * XCarpan);
     auto *solUst = new TResimDugme(kz, QStringLiteral("solUstImage"), [this] { ToggleRoomTabBar(); });
     solUst->setAccessibleName(QStringLiteral("Menü"));
     solUst->setGeometry(0, 0, ikon, ikon);

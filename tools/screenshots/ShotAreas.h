@@ -37,6 +37,7 @@ QImage renderWindowPlacement(const ShotContext &ctx);
 // UyelikShots.cpp
 QImage renderSignUpNew(const ShotContext &ctx);
 QImage renderSignUpKeyboard(const ShotContext &ctx);
+QImage renderSignUpCityList(const ShotContext &ctx);
 QImage renderSignUpUpdate(const ShotContext &ctx);
 QImage renderSignUpSocial(const ShotContext &ctx);
 QImage renderSignUpChoice(const ShotContext &ctx);
@@ -109,7 +110,7 @@ enum class MessengerOffersShot { Teklifler, ResimGoster, KabulHint, KisiEkle, Ni
 QImage renderMessengerOffers(const ShotContext &ctx, MessengerOffersShot kind);
 // The online table's surface (TableSurfaceShots.cpp).
 enum class OnlineTableShot { OwnTurn, OtherTurn, WarningBand, Chat, People, Animation, Gift, TableMenu, PlayerMenu,
-                             GiftDialog, OpeningHint, ChatOverPieces, MessageIcon };
+                             GiftDialog, OpeningHint, ChatOverPieces, MessageIcon, ChatOverBand };
 QImage renderOnlineTable(const ShotContext &ctx, OnlineTableShot tur);
 
 // OnlineGameShots.cpp: the online table frame in a game of the local service's table game.

@@ -147,6 +147,7 @@ const std::vector<Shot> &allShots()
         // Sign-up, membership and promotional screens (UyelikShots.cpp).
         {QStringLiteral("signup_new"), kForm, &renderSignUpNew},
         {QStringLiteral("signup_keyboard"), kForm, &renderSignUpKeyboard},
+        {QStringLiteral("signup_city_list"), kForm, &renderSignUpCityList},
         {QStringLiteral("signup_update"), kForm, &renderSignUpUpdate},
         {QStringLiteral("signup_social"), kForm, &renderSignUpSocial},
         {QStringLiteral("signup_choice"), kForm, &renderSignUpChoice},
@@ -184,6 +185,7 @@ const std::vector<Shot> &allShots()
         {QStringLiteral("online_finisher_rack"), QSize(960, 640), [](const ShotContext &c) { return renderOnlineFinisherRack(c); }},
         {QStringLiteral("online_table_other_turn"), kForm, masa(OnlineTableShot::OtherTurn)},
         {QStringLiteral("online_table_warning_band"), kForm, masa(OnlineTableShot::WarningBand)},
+        {QStringLiteral("online_table_chat_over_band"), kForm, masa(OnlineTableShot::ChatOverBand)},
         {QStringLiteral("online_table_chat"), kForm, masa(OnlineTableShot::Chat)},
         {QStringLiteral("online_table_people"), kForm, masa(OnlineTableShot::People)},
         {QStringLiteral("online_table_animation"), kForm, masa(OnlineTableShot::Animation)},

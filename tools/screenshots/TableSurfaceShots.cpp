@@ -85,7 +85,7 @@ struct MasaSahnesi
 
 QImage renderOnlineTable(const ShotContext &ctx, OnlineTableShot tur)
 {
-    const bool basladi = tur != OnlineTableShot::WarningBand;
+    const bool basladi = tur != OnlineTableShot::WarningBand && tur != OnlineTableShot::ChatOverBand;
     MasaSahnesi s(basladi, tur == OnlineTableShot::MessageIcon);
     TOyunMasasiYuzey &y = *s.y;
     switch (tur) {
@@ -104,6 +104,13 @@ QImage renderOnlineTable(const ShotContext &ctx, OnlineTableShot tur)
     case OnlineTableShot::WarningBand:
         y.UyariBandiGoster(1, QString());
         y.BalonUyariGoster(GetUiText(467) + QStringLiteral(": Puanlı, Eşli"), 8000);
+        break;
+    case OnlineTableShot::ChatOverBand:
+        // The owner waiting to start opens the table chat: the page covers the band.
+        y.UyariBandiGoster(1, QString());
+        y.MasaSohbetSatiriEkle(QStringLiteral("Gökhan"), QStringLiteral("Başlatır mısın?"), 0xFF000000, false,
+                               false);
+        y.OpenTableChat();
         break;
     case OnlineTableShot::Chat:
         y.MasaSohbetSatiriEkle(QStringLiteral("Gökhan"), QStringLiteral("Selam, hoş geldiniz"), 0xFF000000, false,

@@ -28,9 +28,13 @@
 #include "ui/dialogs/DmMyDialog.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -159,6 +163,28 @@ QImage renderSignUpKeyboard(const ShotContext &ctx)
     for (int i = 0; i < 4; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     return p.resim(ctx);
+}
+
+// The city list opened by a tap on the city field: the list's own window drawn over the form at
+// its place.
+QImage renderSignUpCityList(const ShotContext &ctx)
+{
+    Program p;
+    TfrTabUyeOlGuncelle *t = form(p, ktYeniKayitNormal);
+    t->ESehirler->setText(QString());
+    t->SB->ensureWidgetVisible(t->ESehirler, 0, 0);
+    const QPoint yer = t->ESehirler->mapTo(t->SBIcerik, t->ESehirler->rect().center());
+    QTest::mousePress(t->LyEnUstYuzey, Qt::LeftButton, {}, yer);
+    QTest::mouseRelease(t->LyEnUstYuzey, Qt::LeftButton, {}, yer);
+    QWidget *liste = t->CbSehirgizli->view()->window();
+    if (!QTest::qWaitFor([&] { return liste->isVisible(); }, 2000))
+        std::fprintf(stderr, "screenshots: the city list did not open\n");
+    QImage r = p.resim(ctx);
+    QPainter boya(&r);
+    boya.drawImage(liste->geometry().topLeft() - p.form->mapToGlobal(QPoint(0, 0)), liste->grab().toImage());
+    boya.end();
+    t->CbSehirgizli->hidePopup();
+    return r;
 }
 
 QImage renderSignUpUpdate(const ShotContext &ctx)

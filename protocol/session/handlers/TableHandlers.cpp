@@ -56,11 +56,17 @@ void HandleTableOpened(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
     if (masa == dmb.atildigimMasaNo)
         dmb.atildigimMasaNo = 0;
     int32_t puan = 0;
-    int ikon = 0;
+    int ikon = -1;
     if (INickListesi *liste = dmb.NickListesi()) {
         liste->SetMasadakiDurumu(sahip, masa, 1, 1, 0);
         puan = liste->GetPuan(sahip);
         ikon = liste->GetIkonNo(sahip);
+    }
+    // The room's list holds the others, not always the user himself: his own table takes his
+    // score and avatar from his own profile, as every other client takes them from its list.
+    if (ikon < 1 && !sahip.isEmpty() && sahip == dmb.Nickim) {
+        puan = dmb.Puanim;
+        ikon = dmb.ImageNom;
     }
     dmb.OyunTarafi().MasaAcProc(masa, sahip, puan, 0, uint8_t(ikon < 0 ? 0 : ikon > 255 ? 255 : ikon), ozellik, true, false);
 }

@@ -54,6 +54,37 @@ TEST(TableHandlers, TableOpenedListsTheOwnersTableAndForgetsTheThrownOffMark)
     EXPECT_EQ(k.sonAkis->remaining(), 0u);
 }
 
+// The user's own new table: the room's list need not hold his own row, so his seat in the table
+// list takes the score and avatar of his own profile (an avatar of 0 would leave a blank circle
+// where the other clients, whose lists hold him, show his picture).
+TEST(TableHandlers, TheUsersOwnTableTakesHisAvatarAndScoreWhenTheListDoesNotHoldHim)
+{
+    TMasaRec rec = DefaultTableOptions(xx101, true);
+    TStreamPtr opts = BuildOpenTablePacket(xx101, rec);
+    const Bytes body(opts->bytes().begin() + 1, opts->bytes().end());
+    struct Durum
+    {
+        const char *sahip;
+        bool satiriVar;
+        int32_t puan;
+        uint8_t ikon;
+    };
+    for (const Durum &d : {Durum{"DENEME", false, 1450, 17}, Durum{"DENEME", true, 1300, 5},
+                           Durum{"ali", false, 0, 0}, Durum{"ali", true, 900, 9}}) {
+        Kayit k;
+        k.dmb->Nickim = QStringLiteral("DENEME");
+        k.dmb->Puanim = 1450;
+        k.dmb->ImageNom = 17;
+        if (d.satiriVar)
+            k.liste->Ekle(kisi(QString::fromLatin1(d.sahip), d.puan, d.ikon), false, 0, 0);
+        ASSERT_TRUE(k.ver(P().u8(0x03).str(d.sahip).u8(5).raw(body)));
+        ASSERT_EQ(k.masaAc.size(), 1u) << d.sahip;
+        EXPECT_EQ(k.masaAc[0].nick, QString::fromLatin1(d.sahip));
+        EXPECT_EQ(k.masaAc[0].puan, d.puan) << d.sahip << d.satiriVar;
+        EXPECT_EQ(k.masaAc[0].ikon, d.ikon) << d.sahip << d.satiriVar;
+    }
+}
+
 TEST(TableHandlers, PlayerLeftGuestPointsBecomeZero)
 {
     Kayit k;

@@ -14,6 +14,7 @@
 #include "room/frProfil.h"
 #include "tools/local_service/RoomPackets.h"
 #include "ui/base/LabelWidget.h"
+#include "ui/base/TextMetrics.h"
 #include "ui/controls/MyButtonRect.h"
 #include "ui/controls/MyEdit.h"
 #include "ui/controls/YazismaAlani.h"
@@ -28,6 +29,7 @@
 
 #include <QBuffer>
 #include <QPointer>
+#include <array>
 #include <QPushButton>
 #include <QTest>
 
@@ -352,6 +354,38 @@ TEST_F(OzelPanelTest, ProfileOfAnotherNickAndOfOneself)
     EXPECT_DOUBLE_EQ(ben.YukseklikOrani(), 0.86);
     EXPECT_EQ(ben.LEkstraPuanSag->text(), S(":  8"));
     EXPECT_EQ(ben.LIncelemeSag->text(), S(":  3"));
+}
+
+// Every caption of the profile reads to its end in its column ("Bugün İncelenme" was cut to
+// "Bugün İncele…"), on the own profile and on another nick's, and the rows keep one font size:
+// at this window's factors and at the program's own on a 1280 x 800 screen (equal factors of
+// 1.48), a small and a large screen.
+TEST_F(OzelPanelTest, TheProfilesCaptionsReadToTheirEnd)
+{
+    const std::array<std::pair<double, double>, 4> carpanlar{
+            {{o->kabuk.xc, o->kabuk.yc}, {1.48, 1.48}, {1.0, 1.0}, {2.0, 2.0}}};
+    for (const auto &[xc, yc] : carpanlar) {
+        for (const QString &nick : {QStringLiteral("DENEME"), QStringLiteral("VELI")}) {
+            SCOPED_TRACE(testing::Message() << nick.toStdString() << " at " << xc << " x " << yc);
+            o->kabuk.xc = xc;
+            o->kabuk.yc = yc;
+            auto *f = new TfrProfil(o->kabuk, profil(nick));
+            o->dialog->MyFrameDialog(f, 0, f->YukseklikOrani(), false, 1);
+            f->SonradanAyarla();
+            ASSERT_TRUE(f->LIncelemeSol && f->LEkstraPuanSol);
+            EXPECT_EQ(f->LIncelemeSol->text(), S("Bugün İncelenme"));
+            for (ui::LabelWidget *l : {f->LIncelemeSol, f->LEkstraPuanSol, f->LIncelemeSag, f->LEkstraPuanSag,
+                                       f->LCinsiyet, f->LYas, f->LSehir, f->LSuper}) {
+                EXPECT_TRUE(l->metinSigiyor()) << l->text().toStdString() << " in " << l->width();
+                EXPECT_EQ(l->fontSize(), f->LIncelemeSol->fontSize()) << l->text().toStdString();
+            }
+            // Still the rows' size where it fits, and never below seven tenths of it.
+            EXPECT_LE(f->LIncelemeSol->fontSize(), CapFontSize(14 * o->kabuk.yc));
+            EXPECT_GE(f->LIncelemeSol->fontSize(), RoundToInt(CapFontSize(14 * o->kabuk.yc) * 0.7));
+            o->dialog->frYokEt(1);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return o->dialog->GetFrame(1, false) == nullptr; }, 2000));
+        }
+    }
 }
 
 // Deleting the own account in store-review mode: two confirmations, then a plain statement that

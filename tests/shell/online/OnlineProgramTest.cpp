@@ -79,6 +79,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QNetworkAccessManager>
@@ -620,6 +621,32 @@ TEST_F(UyeOlTest, ANewRegistrationLandsInTheRoomList)
 // Each field error of the form and each refusal of the service shows its text, sends nothing
 // or sends again only when asked, and keeps everything the user typed (a taken e-mail address
 // empties only its repeat field, as the service asks for it again).
+// The city list opens inside the window (it opened as tall as the screen, past the window's
+// bottom); it still holds every city and a choice still fills the field.
+TEST_F(UyeOlTest, TheCityListOpensInsideTheWindow)
+{
+    servisBaslat();
+    ac();
+    yeniHesap();
+    TfrTabUyeOlGuncelle *t = uyeOl();
+    ASSERT_TRUE(t);
+    formaDokun(t->ESehirler);
+    ASSERT_TRUE(t->CbSehirgizli->isVisible());
+    QWidget *liste = t->CbSehirgizli->view()->window();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return liste->isVisible(); }, kCap));
+    QWidget *pencere = t->window();
+    const QRect alan(pencere->mapToGlobal(QPoint(0, 0)), pencere->size());
+    EXPECT_LE(liste->height(), pencere->height());
+    EXPECT_TRUE(alan.contains(liste->geometry()))
+            << liste->geometry().y() << "+" << liste->height() << " in " << alan.y() << "+" << alan.height();
+    EXPECT_EQ(t->CbSehirgizli->count(), 84);
+    ekran("signup_city_list.png");
+    t->CbSehirgizli->hidePopup();
+    t->CbSehirgizliChange(t->CbSehirgizli->findText(S("İzmir")));
+    EXPECT_EQ(t->ESehirler->text(), S("İzmir"));
+    EXPECT_FALSE(t->CbSehirgizli->isVisible());
+}
+
 TEST_F(UyeOlTest, FieldErrorsAndRefusalsShowTheirTextAndKeepWhatWasTyped)
 {
     servisBaslat();

@@ -15,11 +15,14 @@
 #include "room/frOzellerTabYonetici.h"
 #include "room/frRenkSecim.h"
 #include "shell/OnlineMasaYuzeyi.h"
+#include "tables/LyMasa.h"
+#include "tables/MasaListesi.h"
 #include "tables/NickListesi.h"
 #include "tables/OyunMasasiYuzey.h"
 #include "tables/frOyunMasasiNickTik.h"
 #include "ui/base/ImageWidget.h"
 #include "ui/base/LabelWidget.h"
+#include "ui/controls/MyButtonRect.h"
 #include "ui/controls/MyEdit.h"
 #include "ui/controls/SohbetBalonu.h"
 #include "ui/controls/YazismaAlani.h"
@@ -77,8 +80,14 @@ protected:
         const QRect masa(o->mapTo(form, QPoint(0, 0)), o->size());
         EXPECT_TRUE(pencere.contains(masa)) << masa.y() << "+" << masa.height() << " in " << pencere.height();
         if (oda()->OdaSekmeleriGosterimde()) {
+            // The strip lies over the table's top edge, clear of the table's top-left icon (which
+            // closes it again) and of the table menu that opens with it.
             const QRect serit(oda()->LyAnaTabBasliklar->mapTo(form, QPoint(0, 0)), oda()->LyAnaTabBasliklar->size());
-            EXPECT_GE(masa.top(), serit.bottom());
+            QWidget *ikon = yuzey()->solUstIkon();
+            ASSERT_TRUE(ikon);
+            EXPECT_FALSE(serit.intersects(QRect(ikon->mapTo(form, QPoint(0, 0)), ikon->size())));
+            if (QWidget *menu = yuzey()->masaMenusu(); menu && menu->isVisible())
+                EXPECT_FALSE(serit.intersects(QRect(menu->mapTo(form, QPoint(0, 0)), menu->size())));
         }
         const QList<TIstaka *> raflar = o->findChildren<TIstaka *>();
         ASSERT_FALSE(raflar.isEmpty());
@@ -215,6 +224,101 @@ TEST_F(MasaSekmesiProgramTest, WithOneTwoAndThreeExtraTabsTheRackStaysInsideTheW
     // The strip hidden again: the table takes the whole height.
     solUstIkonaDokun();
     masaPencereninIcinde("3 extra tabs, strip hidden");
+    masadanKalk();
+}
+
+// "Menü" at the table opens the room's tabs and the table menu without moving the table: the
+// table, its icons and its rack stay where they were while the strip is open and after it closes,
+// so a press aimed at a control lands on it. The strip lies between the top-left icon, which
+// closes it again at the same place, and the menu, whose rows take their taps.
+TEST_F(MasaSekmesiProgramTest, TheTableDoesNotMoveWhenTheMenuShowsTheRoomsTabs)
+{
+    servisBaslat();
+    sunucuda([&](localsvc::GameServer &g) { ASSERT_TRUE(g.crowdArrives(0, QStringLiteral("ALI"), 1000)); });
+    ac();
+    uyeOlarakOdayaGir();
+    ASSERT_FALSE(HasFatalFailure());
+    dialoglaMasaAc();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() && online(); }, kCap));
+    // A second extra tab too: a private conversation opened from the table.
+    solUstIkonaDokun();
+    oda()->OzelMesajAc(QStringLiteral("ALI"), 0);
+    sekmeyeDokun(2);
+    if (oda()->OdaSekmeleriGosterimde())
+        solUstIkonaDokun();
+    ASSERT_EQ(oda()->AktifSanalTab(), 1);
+    ASSERT_FALSE(oda()->OdaSekmeleriGosterimde());
+    ASSERT_EQ(serit()->headers().size(), 3);
+    QApplication::processEvents();
+    const auto formda = [&](const QWidget *w) { return QRect(w->mapTo(form, QPoint(0, 0)), w->size()); };
+    QWidget *ikon = yuzey()->solUstIkon();
+    QWidget *ayar = form->findChild<QWidget *>(QStringLiteral("iROyunAlaniAyar"));
+    ASSERT_TRUE(ikon && ayar);
+    const auto yerler = [&] {
+        QList<QRect> l{formda(online()), formda(yuzey()), formda(ikon), formda(ayar)};
+        for (TIstaka *r : online()->findChildren<TIstaka *>())
+            l << formda(r);
+        return l;
+    };
+    const QList<QRect> once = yerler();
+    // A tap as the user makes it: at a place of the window, on whatever lies there.
+    const auto buradaki = [&](const QPoint &p) { return form->childAt(p); };
+    const auto dokun = [&](const QPoint &p) {
+        QWidget *w = buradaki(p);
+        ASSERT_TRUE(w) << p.x() << "," << p.y();
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->mapFrom(form, p));
+    };
+    const QPoint ikonOrtasi = formda(ikon).center();
+    for (int tur = 0; tur < 2; ++tur) {
+        SCOPED_TRACE(tur);
+        ASSERT_EQ(buradaki(ikonOrtasi), ikon);
+        dokun(ikonOrtasi);
+        ASSERT_FALSE(HasFatalFailure());
+        QApplication::processEvents();
+        ASSERT_TRUE(oda()->OdaSekmeleriGosterimde());
+        ASSERT_TRUE(yuzey()->masaMenusuAcik());
+        EXPECT_EQ(yerler(), once) << "strip open";
+        masaPencereninIcinde("strip open over the table");
+        if (tur == 0)
+            ekran("table_menu_tabs_open.png");
+        // The menu's rows and the strip's tabs are each where they show.
+        for (QWidget *satir : yuzey()->masaMenusu()->findChildren<TMyButtonRect *>()) {
+            if (!satir->isVisible())
+                continue;
+            QWidget *w = buradaki(formda(satir).center());
+            EXPECT_TRUE(w == satir || satir->isAncestorOf(w)) << satir->objectName().toStdString();
+        }
+        for (TMyButtonRect *h : serit()->headers()) {
+            QWidget *w = buradaki(formda(h).center());
+            EXPECT_TRUE(w == h || h->isAncestorOf(w)) << h->GetMyText().toStdString();
+        }
+        // The same icon, at the same place, closes the strip and the menu again.
+        ASSERT_EQ(buradaki(ikonOrtasi), ikon);
+        dokun(ikonOrtasi);
+        ASSERT_FALSE(HasFatalFailure());
+        QApplication::processEvents();
+        ASSERT_FALSE(oda()->OdaSekmeleriGosterimde());
+        EXPECT_FALSE(yuzey()->masaMenusuAcik());
+        EXPECT_EQ(yerler(), once) << "strip closed";
+    }
+    // From the open strip to the room's page and back: the table is where it was.
+    dokun(ikonOrtasi);
+    sekmeyeDokun(1);
+    EXPECT_EQ(oda()->AktifSanalTab(), 0);
+    // His own seat in the room's table list shows his avatar (the room's list does not hold his
+    // own row), as the other clients show it.
+    auto *liste = qobject_cast<TMasaListesi *>(oda()->MasaAlani.data());
+    ASSERT_TRUE(liste);
+    const TLyMasa *kendi = liste->Masa(dmb()->BenimMasaNo);
+    ASSERT_TRUE(kendi && kendi->Koltuk(0));
+    EXPECT_EQ(kendi->Koltuk(0)->getNick(), dmb()->Nickim);
+    EXPECT_GE(dmb()->ImageNom, 1);
+    EXPECT_EQ(kendi->Koltuk(0)->getIkonNo(), dmb()->ImageNom);
+    sekmeyeDokun(2);
+    EXPECT_EQ(oda()->AktifSanalTab(), 1);
+    QApplication::processEvents();
+    EXPECT_EQ(yerler(), once) << "back from the room";
     masadanKalk();
 }
 

@@ -4,6 +4,7 @@
 
 #include "tests/support/MasaOrtamiDublor.h"
 
+#include "common/GameCatalogue.h"
 #include "common/UiTexts.h"
 #include "protocol/TableOptions.h"
 #include "tables/LyMasa.h"
@@ -241,6 +242,44 @@ TEST_F(MasaListesiTest, ASeatsNickIsWrittenInsideItsSeatSmallerWhenLongCutOnlyWh
             }
     }
     EXPECT_TRUE(m->NickYazisi(3).yazi.isEmpty());
+}
+
+// Every seat's nick reads clear of its score ring and of the option strip: the bottom seat's was
+// squeezed between its ring, stretched over the whole seat button, and the strip, which lies in
+// front of that seat's lower edge. Four and two seats, at several screen factors.
+TEST_F(MasaListesiTest, EverySeatsNickReadsClearOfItsRingAndOfTheOptionStrip)
+{
+    struct Durum
+    {
+        double xc, yc;
+        TOyunNo oyun;
+    };
+    for (const Durum d : {Durum{1.5, 1.25, xx101}, Durum{1.0, 1.0, xx101}, Durum{1.3793, 1.0278, xx101},
+                          Durum{0.8, 0.9, xx101}, Durum{1.5, 1.25, xxTavla}}) {
+        SCOPED_TRACE(testing::Message() << d.xc << " x " << d.yc << " seats " << SeatCount(d.oyun));
+        ortam->kabuk.xc = d.xc;
+        ortam->kabuk.yc = d.yc;
+        ortam->kabuk.oyun = d.oyun;
+        TMasaResimleri resimler(*ortam);
+        TLyMasa m(&pencere, *ortam, resimler, ozellik(), 9, QStringLiteral("AYSEGUL"), 1000, 0, 1, false);
+        const QStringList nickler{QStringLiteral("GULSEN"), QStringLiteral("BILGISAYAR2"), QStringLiteral("QYJG")};
+        for (int i = 1; i < m.KacKisilik(); ++i)
+            m.AdamiMasayaKoy(nickler[i - 1], 1000, uint8_t(i), 1, false);
+        for (int i = 0; i < m.KacKisilik(); ++i) {
+            SCOPED_TRACE(i);
+            const TLyMasa::TNickYazisi n = m.NickYazisi(i);
+            ASSERT_FALSE(n.yazi.isEmpty());
+            QFont f = m.font();
+            f.setPixelSize(n.piksel);
+            const QRectF yazi = QFontMetricsF(f).boundingRect(n.kutu, Qt::AlignCenter, n.yazi);
+            EXPECT_FALSE(yazi.intersects(m.Halka(i))) << yazi.top() << " ring to " << m.Halka(i).bottom();
+            EXPECT_FALSE(yazi.intersects(m.OzellikSeridi())) << yazi.bottom() << " strip from " << m.OzellikSeridi().top();
+            EXPECT_TRUE(m.Koltuk(i)->rect.contains(n.kutu));
+            // The ring lies round the avatar, inside the seat's button.
+            const QRectF buton(m.Koltuk(i)->rect.topLeft(), QSizeF(m.Koltuk(i)->rect.width(), 54 * std::min(d.xc, 1.2)));
+            EXPECT_LE(m.Halka(i).bottom(), buton.bottom());
+        }
+    }
 }
 
 TEST_F(MasaListesiTest, TheLastPlayerLeavingRemovesTheTable)

@@ -280,6 +280,51 @@ TEST(OnlineSurface, PanelsStayAboveThePiecesTheGameRaises)
     EXPECT_EQ(m.zemin.childAt(yer(dugmeler[0]).center()), tas);
 }
 
+// The owner waiting to press "Başlat" opens the table chat: the page covers the band, so its log
+// and its buttons ("Masadakilere Aç" among them) show and take the taps where the band lies; the
+// band is there again once the page closes. The band shown while the page is open stays under it
+// too, and the table menu covers it likewise.
+TEST(OnlineSurface, TheWarningBandLiesUnderTheTableChatPageAndTheTableMenu)
+{
+    for (const bool onceBant : {true, false}) {
+        SCOPED_TRACE(onceBant ? "band first" : "page first");
+        OnlineMasa m;
+        m.DortOyuncu();
+        if (onceBant)
+            m.y->UyariBandiGoster(1, QString());
+        m.y->OpenTableChat();
+        if (!onceBant)
+            m.y->UyariBandiGoster(1, QString());
+        auto *bant = m.zemin.findChild<QWidget *>(QStringLiteral("LyUyariBandi"), Qt::FindDirectChildrenOnly);
+        ASSERT_TRUE(bant);
+        ASSERT_TRUE(m.y->uyariBandiGosterimde());
+        EXPECT_EQ(m.y->uyariBandiYazisi(), GetUiText(453));
+        QWidget *sayfa = nullptr;
+        for (QObject *c : m.zemin.children()) {
+            auto *w = qobject_cast<QWidget *>(c);
+            if (w && w != bant && !w->isHidden() && w->geometry().contains(bant->geometry()) &&
+                w->findChild<QWidget *>(QStringLiteral("iRGonder")))
+                sayfa = w;
+        }
+        ASSERT_TRUE(sayfa) << "the table chat page covers the band's place";
+        const QRect r = bant->geometry();
+        for (const QPoint p : {r.center(), r.topLeft() + QPoint(2, 2), r.bottomRight() - QPoint(2, 2)}) {
+            QWidget *w = m.zemin.childAt(p);
+            EXPECT_TRUE(w == sayfa || sayfa->isAncestorOf(w)) << p.x() << "," << p.y();
+        }
+        m.y->CloseTableChat(true);
+        QWidget *w = m.zemin.childAt(r.center());
+        EXPECT_TRUE(w == bant || bant->isAncestorOf(w));
+        // The table menu opened over the band covers it where they meet.
+        m.y->ShowTableMenu(0);
+        m.y->UyariBandiGoster(1, QString());
+        const QObjectList &sira = m.zemin.children();
+        auto *menu = m.zemin.findChild<QWidget *>(QStringLiteral("lyAyarlarMenusu"), Qt::FindDirectChildrenOnly);
+        ASSERT_TRUE(menu);
+        EXPECT_LT(sira.indexOf(bant), sira.indexOf(menu));
+    }
+}
+
 TEST(OnlineSurface, ThreeSingleTimeOutsWarnTwiceThenRemove)
 {
     OnlineMasa m;
