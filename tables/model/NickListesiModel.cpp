@@ -187,8 +187,26 @@ void TNickListesiModel::Ekle(const TOyunKisi &Kisi, bool varmikontrolu, uint8_t 
     if (ChatListesiMi())
         return;
     std::lock_guard lock(m_oyunListe.kilit);
-    if (varmikontrolu)
-        Cikart(Kisi.Nick);
+    if (varmikontrolu) {
+        if (TOyunSatirVeri *s = bul(m_oyunListe, Kisi.Nick)) {
+            // A join of a listed nick updates his row in place and keeps what it knew: a join's
+            // short record carries neither his seat nor his owner flag, so a row at a table keeps
+            // its table (a seated player who came again and then left would stay in his seat in
+            // the tables' picture), and the row's own flags and times stay.
+            TOyunKisi k = Kisi;
+            if (s->Kisi.MasaNo != 0) {
+                k.MasaNo = s->Kisi.MasaNo;
+                k.MasadakiYeri = s->Kisi.MasadakiYeri;
+                k.MasaSahibimi = s->Kisi.MasaSahibimi;
+                k.OyuncuMu = s->Kisi.OyuncuMu;
+            }
+            k.yazmaIstegiYolladim = s->Kisi.yazmaIstegiYolladim;
+            k.begenBegenmeYaptim = s->Kisi.begenBegenmeYaptim;
+            s->Kisi = k;
+            bildir();
+            return;
+        }
+    }
     if (!yerVar(m_oyunListe))
         return;
     auto satir = std::make_unique<TOyunSatirVeri>();
@@ -206,8 +224,14 @@ void TNickListesiModel::Ekle(const TChatKisi &Kisi, bool varmikontrolu, uint8_t 
     if (!ChatListesiMi())
         return;
     std::lock_guard lock(m_chatListe.kilit);
-    if (varmikontrolu)
-        Cikart(Kisi.Nick);
+    if (varmikontrolu) {
+        if (TChatSatirVeri *s = bul(m_chatListe, Kisi.Nick)) {
+            // A join of a listed nick updates his row in place; its own flags and times stay.
+            s->Kisi = Kisi;
+            bildir();
+            return;
+        }
+    }
     if (!yerVar(m_chatListe))
         return;
     auto satir = std::make_unique<TChatSatirVeri>();
