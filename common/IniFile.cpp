@@ -90,25 +90,33 @@ QMutex &cacheLock()
     return lock;
 }
 
-// The files whose refusal by the reader was logged, with its cause (under cacheLock): a file
-// refused again for the same cause is not logged again; a read that succeeds forgets it.
-QHash<QString, TAyarKaydiHatasi> &loggedRefusals()
+// The files whose refusal by the reader was logged, with the cause and the file's version then
+// (under cacheLock): the same version refused again for the same cause is not logged again; a
+// read that succeeds forgets the file.
+struct LoggedRefusal
 {
-    static QHash<QString, TAyarKaydiHatasi> files;
+    TAyarKaydiHatasi cause;
+    std::optional<DiskStamp> stamp;
+};
+
+QHash<QString, LoggedRefusal> &loggedRefusals()
+{
+    static QHash<QString, LoggedRefusal> files;
     return files;
 }
 
-// True when this refusal of the file is to be logged (the first for this file and cause).
+// True when this refusal of the file is to be logged (the first for this version and cause).
 bool firstRefusal(const QString &fileName, TAyarKaydiHatasi cause)
 {
+    const std::optional<DiskStamp> stamp = stampOf(fileName);
     QMutexLocker locker(&cacheLock());
-    QHash<QString, TAyarKaydiHatasi> &files = loggedRefusals();
+    QHash<QString, LoggedRefusal> &files = loggedRefusals();
     const auto it = files.constFind(fileName);
-    if (it != files.constEnd() && *it == cause)
+    if (it != files.constEnd() && it->cause == cause && it->stamp == stamp)
         return false;
     if (files.size() >= kCacheEntries && it == files.constEnd())
         files.clear();
-    files.insert(fileName, cause);
+    files.insert(fileName, LoggedRefusal{cause, stamp});
     return true;
 }
 
@@ -243,7 +251,8 @@ bool TIniFile::refreshFromDisk()
             return true;
         }
     }
-    // A refusal is logged once per file and cause, not at every one of a session's many reads.
+    // A refusal is logged once per version of the file and cause, not at every one of a
+    // session's many reads.
     if (stamp && stamp->size > kEnBuyukDosya) {
         m_loadFailed = true;
         m_loadFailure = TAyarKaydiHatasi::Boyut;

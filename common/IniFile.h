@@ -32,7 +32,7 @@ enum class TAyarKaydiHatasi { Disk, Boyut, Sayi };
 //   table options') never undo each other's writes. A file that exists but cannot be read is
 //   never overwritten: the write fails, reported with the reader's cause (a file past its size
 //   or its counts as such, not as a disk fault). The reader logs its refusal of a file once
-//   per cause, not at every read.
+//   (per version on disk and cause), not at every read.
 // - The parsed file is kept in a small process-wide cache and parsed again only when the file
 //   changed on disk (device, inode, size, modification or change time), so the many reads of a
 //   session cost a stat each. A file larger than kEnBuyukDosya is refused like an unreadable

@@ -549,6 +549,8 @@ TEST_F(KayitliGirisTest, RememberMeOnAFilePastTheReadersBoundsNamesTheCauseAndKe
             << mesajlar.first().toStdString();
         EXPECT_FALSE(mesajlar.first().contains(QStringLiteral("Diskte yer kalmamış")));
         EXPECT_EQ(okuyucu.satir(), 1u);
+        if (d.neden == TAyarKaydiHatasi::Boyut)
+            resimKaydet("ayar_okunamayan_boyut.png");
         delete kabuk.data();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         istekler.kayitli.clear();

@@ -799,8 +799,9 @@ TEST_F(OnlineOyunProgramTest, AFloodOfMovePacketsPastTheTablesQueueBoundEndsTheC
     EXPECT_LE(enCok, TOyunPaketThread::kEnFazlaBekleyenPaket);
     EXPECT_LE(enCokKayitli, TOyunPaketThread::kEnFazlaBekleyenPaket);
     EXPECT_GT(reddedilen, 0u) << "the flood outran the table";
-    EXPECT_EQ(form->frOnline(), nullptr);
-    EXPECT_EQ(altYapi()->OyunPaketThread(), nullptr);
+    // The table goes with the room (its queue closes it once the task on its way has returned).
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->frOnline() == nullptr && altYapi()->OyunPaketThread() == nullptr; },
+                                kCap));
     // The seat of the running game is kept for a return, as for any lost connection.
     EXPECT_EQ(dmb()->tutDusupGeriGelmeMasano, m_masa);
     EXPECT_TRUE(dmb()->DusupKaldigiYerdenDevamEtmeDurumuVarmi());

@@ -217,7 +217,7 @@ TEST_F(MasaProgramTest, ASeatedPlayerWhoJoinsAgainThenLeavesIsOffHisSeatAndAStra
     ASSERT_TRUE(QTest::qWaitFor([&] { return masalar()->GetMasaSayisi() == 1 && masalar()->Masa(1)->KisiSayisiVer() == 2; },
                                 kCap));
     INickListesi *liste = dmb()->NickListesi();
-    const auto baslik = [&] { return oda()->RecKisiListesi->MyBRServerBilgi->GetMyText(); };
+    const auto baslik = [&] { return oda()->TagDugmesi(-2)->GetMyText(); };
     const auto sayili = [&](int n) { return QStringLiteral("(%1)").arg(n); };
     const int satir = liste->ListeAdetVer();
     EXPECT_TRUE(baslik().endsWith(sayili(satir + 1))) << baslik().toStdString();
