@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -187,25 +188,15 @@ void TNickListesiModel::Ekle(const TOyunKisi &Kisi, bool varmikontrolu, uint8_t 
     if (ChatListesiMi())
         return;
     std::lock_guard lock(m_oyunListe.kilit);
+    // A join of a listed nick replaces his row (the new one below the rows shown), and the new
+    // row keeps what the old one knew: a join's short record carries neither his seat nor his
+    // owner flag, so a row at a table keeps its table (a seated player who came again and then
+    // left would stay in his seat in the tables' picture), and the row's own flags and times stay.
+    std::optional<TOyunSatirVeri> eski;
     if (varmikontrolu) {
-        if (TOyunSatirVeri *s = bul(m_oyunListe, Kisi.Nick)) {
-            // A join of a listed nick updates his row in place and keeps what it knew: a join's
-            // short record carries neither his seat nor his owner flag, so a row at a table keeps
-            // its table (a seated player who came again and then left would stay in his seat in
-            // the tables' picture), and the row's own flags and times stay.
-            TOyunKisi k = Kisi;
-            if (s->Kisi.MasaNo != 0) {
-                k.MasaNo = s->Kisi.MasaNo;
-                k.MasadakiYeri = s->Kisi.MasadakiYeri;
-                k.MasaSahibimi = s->Kisi.MasaSahibimi;
-                k.OyuncuMu = s->Kisi.OyuncuMu;
-            }
-            k.yazmaIstegiYolladim = s->Kisi.yazmaIstegiYolladim;
-            k.begenBegenmeYaptim = s->Kisi.begenBegenmeYaptim;
-            s->Kisi = k;
-            bildir();
-            return;
-        }
+        if (const TOyunSatirVeri *s = bul(m_oyunListe, Kisi.Nick))
+            eski = *s;
+        Cikart(Kisi.Nick);
     }
     if (!yerVar(m_oyunListe))
         return;
@@ -215,6 +206,20 @@ void TNickListesiModel::Ekle(const TOyunKisi &Kisi, bool varmikontrolu, uint8_t 
     satir->Kisi.begenBegenmeYaptim = false;
     const int64_t olusma = zNow != 0 ? zNow : simdi();
     satir->DavetEdildiZaman = olusma - kCokEskiMs;
+    if (eski) {
+        if (eski->Kisi.MasaNo != 0) {
+            satir->Kisi.MasaNo = eski->Kisi.MasaNo;
+            satir->Kisi.MasadakiYeri = eski->Kisi.MasadakiYeri;
+            satir->Kisi.MasaSahibimi = eski->Kisi.MasaSahibimi;
+            satir->Kisi.OyuncuMu = eski->Kisi.OyuncuMu;
+        }
+        satir->Kisi.yazmaIstegiYolladim = eski->Kisi.yazmaIstegiYolladim;
+        satir->Kisi.begenBegenmeYaptim = eski->Kisi.begenBegenmeYaptim;
+        satir->DavetEdildiZaman = eski->DavetEdildiZaman;
+        satir->benengelli = eski->benengelli;
+        satir->yazmasinaizinverdim = eski->yazmasinaizinverdim;
+        satir->SoniletiZamani = eski->SoniletiZamani;
+    }
     ekle(m_oyunListe, std::move(satir));
     bildir();
 }
@@ -224,13 +229,12 @@ void TNickListesiModel::Ekle(const TChatKisi &Kisi, bool varmikontrolu, uint8_t 
     if (!ChatListesiMi())
         return;
     std::lock_guard lock(m_chatListe.kilit);
+    // As for a game row: a repeated join replaces the row and keeps its own flags and times.
+    std::optional<TChatSatirVeri> eski;
     if (varmikontrolu) {
-        if (TChatSatirVeri *s = bul(m_chatListe, Kisi.Nick)) {
-            // A join of a listed nick updates his row in place; its own flags and times stay.
-            s->Kisi = Kisi;
-            bildir();
-            return;
-        }
+        if (const TChatSatirVeri *s = bul(m_chatListe, Kisi.Nick))
+            eski = *s;
+        Cikart(Kisi.Nick);
     }
     if (!yerVar(m_chatListe))
         return;
@@ -240,6 +244,15 @@ void TNickListesiModel::Ekle(const TChatKisi &Kisi, bool varmikontrolu, uint8_t 
     satir->ozelteklifzaman = olusma - kTeklifGeriMs;
     satir->kamerasesteklifzaman = olusma - kTeklifGeriMs;
     satir->resimgondermezaman = olusma - kTeklifGeriMs;
+    if (eski) {
+        satir->benengelli = eski->benengelli;
+        satir->yazmasinaizinverdim = eski->yazmasinaizinverdim;
+        satir->SoniletiZamani = eski->SoniletiZamani;
+        satir->ozelteklifzaman = eski->ozelteklifzaman;
+        satir->kamerasesteklifzaman = eski->kamerasesteklifzaman;
+        satir->resimgondermezaman = eski->resimgondermezaman;
+        satir->artikteklifedemez = eski->artikteklifedemez;
+    }
     ekle(m_chatListe, std::move(satir));
     bildir();
 }

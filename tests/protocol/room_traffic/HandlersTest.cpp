@@ -448,12 +448,12 @@ TEST(OdaNufusu, AJoinOfAListedNickKeepsWhatHisRowKnewAndAStrayLeaveChangesNothin
     ASSERT_TRUE(o.ver(gameEntry("bos", 0, 0x00, 0, 0, 500)));
     o.liste().SetBenEngelli("oyuncu", 1);
     o.liste().SetMasadakiDurumu("oyuncu", 3, 1, 1, 2); // he became the table's owner since
-    const QStringList sira = o.liste().GorunumSirasi();
-    // Both join again, as the server writes a join (no seat, no owner flag, at no table).
+    // Both join again, as the server writes a join (no seat, no owner flag, at no table): each
+    // row is replaced, the new one below the others as for any join.
     ASSERT_TRUE(o.ver(gameJoin("oyuncu", 0)));
+    EXPECT_EQ(o.liste().GorunumSirasi(), (QStringList{"bos", "oyuncu"}));
     ASSERT_TRUE(o.ver(gameJoin("bos", 0)));
     EXPECT_EQ(o.liste().ListeAdetVer(), 2);
-    EXPECT_EQ(o.liste().GorunumSirasi(), sira);
     TOyunKisi k = o.liste().GetOyunKisi("oyuncu");
     EXPECT_EQ(k.MasaNo, 3);
     EXPECT_EQ(k.MasadakiYeri, 2);
