@@ -12,7 +12,11 @@
 // the challenge's delay and the queue's figures.
 //
 //   oturum_seli [seconds=10] [wait-after-seconds=10] [event-cost-us=5] [memory-cap-MB=1024]
-//               [challenge-at-waiting=10000]
+//               [challenge-at-waiting=2000] [most-packets=0 (no limit)]
+//
+// With most-packets under the queue's bound the flood stays within it, and the challenge's delay
+// behind a full queue is measured; past the bound the connection ends before the reader gets to
+// a challenge that is further back in the stream.
 //
 // Test-side tool, not part of the client. Threads: main, the flooding worker, the session's own.
 
@@ -103,7 +107,8 @@ int main(int argc, char **argv)
     const int sonraSaniye = argc > 2 ? atoi(argv[2]) : 10;
     const int olayUs = argc > 3 ? atoi(argv[3]) : 5;
     const uint64_t sinirMb = argc > 4 ? uint64_t(atoll(argv[4])) : 1024;
-    const size_t meydanBekleyen = argc > 5 ? size_t(atoll(argv[5])) : 10000;
+    const size_t meydanBekleyen = argc > 5 ? size_t(atoll(argv[5])) : 2000;
+    const uint64_t enFazlaPaket = argc > 6 ? uint64_t(atoll(argv[6])) : 0;
     qInstallMessageHandler(say);
 
     fake::FakeGameServer sunucu;
@@ -163,14 +168,18 @@ int main(int argc, char **argv)
     std::thread sel([&] {
         const auto son = basla + std::chrono::seconds(saniye);
         while (Saat::now() < son && rssMb() < sinirMb && !es->clientClosed()) {
+            const bool sinirda = enFazlaPaket != 0 && gonderilen.load() + 256 > enFazlaPaket;
             if (!meydanGitti.load()
-                && (oturum->GorevAdet() >= meydanBekleyen || Saat::now() - basla > std::chrono::seconds(1))) {
+                && (sinirda || oturum->GorevAdet() >= meydanBekleyen
+                    || Saat::now() - basla > std::chrono::seconds(1))) {
                 meydandaBekleyen = oturum->GorevAdet();
                 meydanZamani = Saat::now();
                 meydanGitti = true;
                 if (!es->sendFrame(meydan))
                     break;
             }
+            if (sinirda)
+                break;
             if (!es->send(parca))
                 break;
             gonderilen += 256;
@@ -221,11 +230,17 @@ int main(int argc, char **argv)
                 oturum->EnCokBekleyenGorev(), koptu.load() ? "ended (lost-connection event)" : "stayed");
     if (koptu.load())
         std::printf(" %.2f s into the flood", kopma);
-    std::printf("\nchallenge: sent with %zu packets waiting, answered %s after %.1f ms\n"
+    if (!meydanGitti.load())
+        std::printf("\nchallenge: not sent (the flood ended first)");
+    else
+        std::printf("\nchallenge: sent %.2f s into the flood with %zu packets waiting, answered %s after %.1f ms",
+                    std::chrono::duration<double>(meydanZamani - basla).count(), meydandaBekleyen.load(),
+                    cevapGeldi ? "" : "NOT", gecikme);
+    std::printf("\n"
                 "memory: before %llu MB, peak %llu MB, at the flood's end %llu MB, at the answer %llu MB, "
                 "%d s later %llu MB\n"
                 "console: %llu lines\n",
-                meydandaBekleyen.load(), cevapGeldi ? "" : "NOT", gecikme, (unsigned long long)once,
+                (unsigned long long)once,
                 (unsigned long long)tepe.load(), (unsigned long long)selSonu, (unsigned long long)cevapSonrasi,
                 sonraSaniye, (unsigned long long)sonra, (unsigned long long)g_konsolSatir.load());
     oturum.reset();
