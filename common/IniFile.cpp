@@ -90,6 +90,42 @@ QMutex &cacheLock()
     return lock;
 }
 
+// The files whose refusal by the reader was logged, with the cause and the file's version then
+// (under cacheLock): the same version refused again for the same cause is not logged again; a
+// read that succeeds forgets the file.
+struct LoggedRefusal
+{
+    TAyarKaydiHatasi cause;
+    std::optional<DiskStamp> stamp;
+};
+
+QHash<QString, LoggedRefusal> &loggedRefusals()
+{
+    static QHash<QString, LoggedRefusal> files;
+    return files;
+}
+
+// True when this refusal of the file is to be logged (the first for this version and cause).
+bool firstRefusal(const QString &fileName, TAyarKaydiHatasi cause)
+{
+    const std::optional<DiskStamp> stamp = stampOf(fileName);
+    QMutexLocker locker(&cacheLock());
+    QHash<QString, LoggedRefusal> &files = loggedRefusals();
+    const auto it = files.constFind(fileName);
+    if (it != files.constEnd() && it->cause == cause && it->stamp == stamp)
+        return false;
+    if (files.size() >= kCacheEntries && it == files.constEnd())
+        files.clear();
+    files.insert(fileName, LoggedRefusal{cause, stamp});
+    return true;
+}
+
+void readSucceeded(const QString &fileName)
+{
+    QMutexLocker locker(&cacheLock());
+    loggedRefusals().remove(fileName);
+}
+
 } // namespace
 
 // The cache keeps copies of the model (implicitly shared lists: a copy costs little).
@@ -129,7 +165,10 @@ bool TIniFile::refreshForWrite()
 {
     if (refreshFromDisk())
         return true;
-    saveFailed(QStringLiteral("the file on disk could not be read"));
+    // The user hears the reader's cause: a file past its size or its counts is not a disk fault.
+    saveFailed(m_loadFailure == TAyarKaydiHatasi::Disk ? QStringLiteral("the file on disk could not be read")
+                                                        : QStringLiteral("the file on disk is past the reader's bounds"),
+               m_loadFailure);
     return false;
 }
 
@@ -194,10 +233,12 @@ bool TIniFile::refreshFromDisk()
     m_sections.clear();
     m_sectionIndex.clear();
     m_loadFailed = false;
+    m_loadFailure = TAyarKaydiHatasi::Disk;
     struct stat st{};
     if (::stat(QFile::encodeName(m_fileName).constData(), &st) != 0 && errno == ENOENT) {
         QMutexLocker locker(&cacheLock());
         cache().remove(m_fileName);
+        loggedRefusals().remove(m_fileName);
         return true;
     }
     const std::optional<DiskStamp> stamp = stampOf(m_fileName);
@@ -210,28 +251,37 @@ bool TIniFile::refreshFromDisk()
             return true;
         }
     }
+    // A refusal is logged once per version of the file and cause, not at every one of a
+    // session's many reads.
     if (stamp && stamp->size > kEnBuyukDosya) {
-        qCWarning(lcCommon) << "Settings file too large, refused:" << m_fileName << stamp->size << "bytes";
         m_loadFailed = true;
+        m_loadFailure = TAyarKaydiHatasi::Boyut;
+        if (firstRefusal(m_fileName, m_loadFailure))
+            qCWarning(lcCommon) << "Settings file too large, refused:" << m_fileName << stamp->size << "bytes";
         return false;
     }
     QString error;
     // Read at most one byte past the limit: a file that grew meanwhile is refused too.
     const std::optional<QByteArray> bytes = readRegularFile(m_fileName, kEnBuyukDosya, error);
     if (!bytes || bytes->size() > kEnBuyukDosya) {
-        qCWarning(lcCommon) << "Settings file cannot be read whole:" << m_fileName
-                            << (bytes ? QStringLiteral("too large") : error);
         m_loadFailed = true;
+        m_loadFailure = bytes ? TAyarKaydiHatasi::Boyut : TAyarKaydiHatasi::Disk;
+        if (firstRefusal(m_fileName, m_loadFailure))
+            qCWarning(lcCommon) << "Settings file cannot be read whole:" << m_fileName
+                                << (bytes ? QStringLiteral("too large") : error);
         return false;
     }
     if (!parse(*bytes)) {
-        qCWarning(lcCommon) << "Settings file refused: more than" << kEnFazlaBolum << "sections or" << kEnFazlaAnahtar
-                            << "keys:" << m_fileName;
         m_sections.clear();
         m_sectionIndex.clear();
         m_loadFailed = true;
+        m_loadFailure = TAyarKaydiHatasi::Sayi;
+        if (firstRefusal(m_fileName, m_loadFailure))
+            qCWarning(lcCommon) << "Settings file refused: more than" << kEnFazlaBolum << "sections or"
+                                << kEnFazlaAnahtar << "keys:" << m_fileName;
         return false;
     }
+    readSucceeded(m_fileName);
     // The stamp taken before the read: a change during the read shows as a new stamp next time.
     if (stamp) {
         QMutexLocker locker(&cacheLock());

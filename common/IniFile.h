@@ -30,7 +30,9 @@ enum class TAyarKaydiHatasi { Disk, Boyut, Sayi };
 //   refused like an unreadable one.
 // - Every change first re-reads the file, so two objects on one file (the shell's and the saved
 //   table options') never undo each other's writes. A file that exists but cannot be read is
-//   never overwritten: the write fails.
+//   never overwritten: the write fails, reported with the reader's cause (a file past its size
+//   or its counts as such, not as a disk fault). The reader logs its refusal of a file once
+//   (per version on disk and cause), not at every read.
 // - The parsed file is kept in a small process-wide cache and parsed again only when the file
 //   changed on disk (device, inode, size, modification or change time), so the many reads of a
 //   session cost a stat each. A file larger than kEnBuyukDosya is refused like an unreadable
@@ -131,6 +133,9 @@ private:
 
     QString m_fileName;
     bool m_loadFailed = false;
+    // Why the last read failed: the file's size or its counts past the reader's bounds, or
+    // anything else (a file that cannot be read: Disk). A save on it names that cause.
+    TAyarKaydiHatasi m_loadFailure = TAyarKaydiHatasi::Disk;
     QList<Section> m_sections;
     QHash<QString, qsizetype> m_sectionIndex; // folded name -> position in m_sections
 };

@@ -34,6 +34,8 @@ public:
     virtual ~IOyunOturumu() = default;
     // Hands an outgoing packet to the transport, which holds it until written.
     virtual void Gonder(TStreamPtr stream) = 0;
+    // Drops the connection soon (the usual lost-connection event follows).
+    virtual void BaglantiyiUcur() = 0;
     // The open-table request: the new table's options are kept for the server's answer, and the
     // pending notice ("İşleminiz yapılıyor...") is marked to close on any answer, a refusal too.
     virtual void MasaAcmaIstegiGonder(const TMasaRec &yeniMasa, TStreamPtr stream) = 0;

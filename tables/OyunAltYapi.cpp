@@ -64,6 +64,7 @@ QWidget *TOyunAltYapi::CreateOnlineGameFrame(QObject *AOwner)
                 oyun->PaketIsleProc(oyunpaketi, baslik, std::move(stream));
             };
         m_thread = std::make_unique<TOyunPaketThread>(m_kabuk, std::move(isle));
+        m_kuyrukTasti = false;
     } else {
         m_thread.reset();
     }
@@ -97,8 +98,20 @@ void TOyunAltYapi::QueueIncomingGamePacket(bool oyunpaketi, uint8_t baslik, TStr
     }
     std::lock_guard kilit(m_kabuk->OyunAlaniKapatmaKritik());
     // The task takes its own copy; the caller keeps its stream. Without a queue: dropped.
-    if (m_thread)
-        m_thread->KuyrugaGorevEkle(oyunpaketi, std::move(stream), baslik, TOyunPaketThread::kKopyaAl, false);
+    if (!m_thread)
+        return;
+    const uint64_t reddedilen = m_thread->reddedilenPaket();
+    if (m_thread->KuyrugaGorevEkle(oyunpaketi, std::move(stream), baslik, TOyunPaketThread::kKopyaAl, false)
+        || m_thread->reddedilenPaket() == reddedilen || m_kuyrukTasti)
+        return;
+    // Past the queue's bounds: a dropped move would leave the game out of step with the server
+    // without a word, so the connection ends with the usual lost-connection event.
+    m_kuyrukTasti = true;
+    qCWarning(lcTables) << "the table's queue passed its bounds; the connection is dropped";
+    if (IOyunOturumu *o = m_kabuk->DMBaglantiIsleri())
+        o->BaglantiyiUcur();
+    else
+        qCWarning(lcTables) << "no session to drop the connection of";
 }
 
 void TOyunAltYapi::HandleTableEvent(uint8_t islemNo, const QString &str1, const QString &str2, const QString &str3,

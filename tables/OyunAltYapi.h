@@ -86,6 +86,8 @@ public:
                          const QString &kelime) override;
     // A packet the session dispatcher does not own: copied into a new task at the end of the
     // open table's queue; dropped (the caller's stream untouched) when no online table is open.
+    // A server packet past the queue's bounds ends the connection (the game would be out of step
+    // with the server), asked once per table.
     void QueueIncomingGamePacket(bool oyunpaketi, uint8_t baslik, TStreamPtr stream) override;
     // Stops the task queue before the online frame is freed. False: the request came from inside
     // a running task, and the queue closes the table itself once that task has returned.
@@ -300,6 +302,7 @@ private:
     std::shared_ptr<TMasaDurumu> m_masaDurumu = std::make_shared<TMasaDurumu>();
     float m_skorNickBoyutCarpan = 1.0f;
     std::unique_ptr<TOyunPaketThread> m_thread;
+    bool m_kuyrukTasti = false; // the open table's queue refused a server packet: the connection ends
     IOyunTarafi *m_oyun = nullptr;
     TOnFrameCreate TutOnFrameCreateProc;
     TOnFrameCreate TutOnOfflineFrameCreateProc;

@@ -418,6 +418,12 @@ void TDMBaglantiIsleri::handshakeYaz()
     qCDebug(lcProtocol) << "Session key announced to" << m_tcp->TcpClient().host() << m_tcp->TcpClient().port();
 
     m_tcp->gonderThreadOlustur();
+    {
+        // A new connection: the queue takes packets again (an earlier one that passed its
+        // bounds has ended; its reader is gone).
+        std::lock_guard lock(m_gorevKritik);
+        m_gorevTasti = false;
+    }
     m_tcp->okuThreadOlustur();
     if (m_tcp->GetAesStr() != anahtar)
         throw std::runtime_error("The session key changed while the connection started");
@@ -486,15 +492,27 @@ void TDMBaglantiIsleri::QueueIncomingPacket(uint8_t paketBasi, TStreamPtr stream
                                             std::thread::id)
 {
     TKuyrukGorev gorev{std::move(stream), paketBasi};
-    bool alindi;
+    bool alindi = false;
+    bool tasti = false;
     {
         std::lock_guard lock(m_gorevKritik);
-        alindi = (BaglantininKendiPaketiMi(paketBasi) ? m_baglantiGorevleri : GorevList).Ekle(gorev);
+        // Once the queue has passed its bounds the connection is ending: nothing more is taken.
+        if (!m_gorevTasti) {
+            alindi = (BaglantininKendiPaketiMi(paketBasi) ? m_baglantiGorevleri : GorevList).Ekle(gorev);
+            tasti = m_gorevTasti = !alindi;
+        }
     }
     if (!alindi) {
-        // Past the bounds: the packet goes (its stream is freed here, outside the lock).
-        qCWarningSinirli(lcProtocol) << "The received-packet queue is full; a packet was dropped" << Qt::hex
-                                     << int(paketBasi);
+        // Past the bounds: a dropped packet would leave the room, the tables or a game out of
+        // step with the server without a word, so the connection ends instead, with the usual
+        // lost-connection event: the reader stops at once (nothing more is read or queued) and
+        // the transport's disconnect follows. The packet's stream is freed here, outside the lock.
+        if (tasti) {
+            qCWarning(lcProtocol) << "The received-packet queue passed its bounds at a packet" << Qt::hex
+                                  << int(paketBasi) << Qt::dec << "; the connection is dropped";
+            if (m_tcp)
+                m_tcp->BaglantiyiPaketIsleIcindenUcur();
+        }
         return;
     }
     // One wake at a time: a pump that has not run yet will find this packet too. The wake is
@@ -754,6 +772,13 @@ void TDMBaglantiIsleri::GorevleriSifirla()
     GorevList.Temizle();
     m_baglantiGorevleri.Temizle();
     m_atlanacakSohbet = 0;
+    m_gorevTasti = false;
+}
+
+bool TDMBaglantiIsleri::GorevKuyruguTastiMi() const
+{
+    std::lock_guard lock(m_gorevKritik);
+    return m_gorevTasti;
 }
 
 // ---- User state ----

@@ -60,8 +60,9 @@ struct TOturumAyarlari
     int oyunBaglanmaMs = 10000;   // connect time-out on the game server
     int64_t dusupGeriGelmeMs = 80000; // resume window after a drop during a game
     size_t arkaPlanSiniri = 201;  // held packets that drop the connection
-    // Received packets waiting for the pump, and the bytes they may hold: past either a packet
-    // is dropped (a rate-limited warning). Room for a whole room's nick list at its largest.
+    // Received packets waiting for the pump, and the bytes they may hold: past either the
+    // connection ends with the usual lost-connection event, as a dropped packet would leave the
+    // room or a game out of step. Room for a whole room's nick list at its largest.
     size_t gorevSiniri = 20000;
     size_t gorevBaytSiniri = size_t(16) << 20;
     // The connection's own packets (the login challenge, the keep-alive) waiting ahead of the
@@ -176,6 +177,9 @@ public:
     size_t GorevKapasite() const;
     size_t EnCokBekleyenGorev() const;
     uint64_t ReddedilenGorev() const;
+    // True from the packet that passed the queue's bounds (the connection is ending) until the
+    // queue is cleared or a new connection starts.
+    bool GorevKuyruguTastiMi() const;
     // True for the packets of the connection itself, which the pump takes ahead of the others:
     // the login challenge and the keep-alive depend on nothing received before them.
     static bool BaglantininKendiPaketiMi(uint8_t ilkByte);
@@ -288,6 +292,9 @@ private:
     // Set by the reader when it posts a wake, cleared by the pump before it empties the queue:
     // one wake at a time, and no packet is left waiting without one.
     std::atomic<bool> m_gorevUyandirmaBekliyor{false};
+    // A packet passed the bounds: the connection is ending and nothing more is queued. Under
+    // m_gorevKritik.
+    bool m_gorevTasti = false;
     TUyariSiniri m_paketUyarisi; // the failed-packet warnings of this session
     // The table chat packet's entry, and how many more chat packets at the queue's front are
     // skipped (the older part of a run longer than masaSohbetKosusu). Under m_gorevKritik.

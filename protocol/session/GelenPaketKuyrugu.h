@@ -2,9 +2,9 @@
 
 // A list of received packets waiting for the session's packet pump on the main thread, bounded
 // in count and in bytes: the transport's reader thread adds at the back, the pump takes from the
-// front in arrival order. A packet past either bound is refused (its caller drops it with a
-// rate-limited warning): a real server never sends that much faster than the client plays it,
-// and a flooding one can no longer grow the client without end. Once the list has run empty
+// front in arrival order. A packet past either bound is refused (its caller then ends the
+// connection): a real server never sends that much faster than the client plays it, and a
+// flooding one can no longer grow the client without end. Once the list has run empty
 // after a burst its memory is given back, so a flood leaves nothing behind.
 //
 // Owner: the session module (TDMBaglantiIsleri), which keeps two of them (the connection's own

@@ -93,7 +93,10 @@ class INickListesi
 public:
     virtual ~INickListesi() = default;
 
-    // Rows. zNow is the creation time on the list's monotonic clock (0 = now).
+    // Rows. zNow is the creation time on the list's monotonic clock (0 = now). With
+    // varmikontrolu (a join) the nick's first row is replaced, and the new row keeps what the
+    // old one knew: its table, seat and owner flag when it had a table, its own flags and times.
+    // Cikart of a nick not listed changes nothing.
     virtual void Ekle(const TOyunKisi &Kisi, bool varmikontrolu, uint8_t eklemeTuru, int64_t zNow) = 0;
     virtual void Ekle(const TChatKisi &Kisi, bool varmikontrolu, uint8_t eklemeTuru, int64_t zNow) = 0;
     virtual void Cikart(const QString &Nick) = 0;

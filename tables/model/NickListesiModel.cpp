@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -187,8 +188,16 @@ void TNickListesiModel::Ekle(const TOyunKisi &Kisi, bool varmikontrolu, uint8_t 
     if (ChatListesiMi())
         return;
     std::lock_guard lock(m_oyunListe.kilit);
-    if (varmikontrolu)
+    // A join of a listed nick replaces his row (the new one below the rows shown), and the new
+    // row keeps what the old one knew: a join's short record carries neither his seat nor his
+    // owner flag, so a row at a table keeps its table (a seated player who came again and then
+    // left would stay in his seat in the tables' picture), and the row's own flags and times stay.
+    std::optional<TOyunSatirVeri> eski;
+    if (varmikontrolu) {
+        if (const TOyunSatirVeri *s = bul(m_oyunListe, Kisi.Nick))
+            eski = *s;
         Cikart(Kisi.Nick);
+    }
     if (!yerVar(m_oyunListe))
         return;
     auto satir = std::make_unique<TOyunSatirVeri>();
@@ -197,6 +206,20 @@ void TNickListesiModel::Ekle(const TOyunKisi &Kisi, bool varmikontrolu, uint8_t 
     satir->Kisi.begenBegenmeYaptim = false;
     const int64_t olusma = zNow != 0 ? zNow : simdi();
     satir->DavetEdildiZaman = olusma - kCokEskiMs;
+    if (eski) {
+        if (eski->Kisi.MasaNo != 0) {
+            satir->Kisi.MasaNo = eski->Kisi.MasaNo;
+            satir->Kisi.MasadakiYeri = eski->Kisi.MasadakiYeri;
+            satir->Kisi.MasaSahibimi = eski->Kisi.MasaSahibimi;
+            satir->Kisi.OyuncuMu = eski->Kisi.OyuncuMu;
+        }
+        satir->Kisi.yazmaIstegiYolladim = eski->Kisi.yazmaIstegiYolladim;
+        satir->Kisi.begenBegenmeYaptim = eski->Kisi.begenBegenmeYaptim;
+        satir->DavetEdildiZaman = eski->DavetEdildiZaman;
+        satir->benengelli = eski->benengelli;
+        satir->yazmasinaizinverdim = eski->yazmasinaizinverdim;
+        satir->SoniletiZamani = eski->SoniletiZamani;
+    }
     ekle(m_oyunListe, std::move(satir));
     bildir();
 }
@@ -206,8 +229,13 @@ void TNickListesiModel::Ekle(const TChatKisi &Kisi, bool varmikontrolu, uint8_t 
     if (!ChatListesiMi())
         return;
     std::lock_guard lock(m_chatListe.kilit);
-    if (varmikontrolu)
+    // As for a game row: a repeated join replaces the row and keeps its own flags and times.
+    std::optional<TChatSatirVeri> eski;
+    if (varmikontrolu) {
+        if (const TChatSatirVeri *s = bul(m_chatListe, Kisi.Nick))
+            eski = *s;
         Cikart(Kisi.Nick);
+    }
     if (!yerVar(m_chatListe))
         return;
     auto satir = std::make_unique<TChatSatirVeri>();
@@ -216,6 +244,15 @@ void TNickListesiModel::Ekle(const TChatKisi &Kisi, bool varmikontrolu, uint8_t 
     satir->ozelteklifzaman = olusma - kTeklifGeriMs;
     satir->kamerasesteklifzaman = olusma - kTeklifGeriMs;
     satir->resimgondermezaman = olusma - kTeklifGeriMs;
+    if (eski) {
+        satir->benengelli = eski->benengelli;
+        satir->yazmasinaizinverdim = eski->yazmasinaizinverdim;
+        satir->SoniletiZamani = eski->SoniletiZamani;
+        satir->ozelteklifzaman = eski->ozelteklifzaman;
+        satir->kamerasesteklifzaman = eski->kamerasesteklifzaman;
+        satir->resimgondermezaman = eski->resimgondermezaman;
+        satir->artikteklifedemez = eski->artikteklifedemez;
+    }
     ekle(m_chatListe, std::move(satir));
     bildir();
 }

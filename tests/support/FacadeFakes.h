@@ -32,6 +32,8 @@ struct FakeOturum : IOyunOturumu
     std::map<QString, bool> listeParali;
 
     void Gonder(TStreamPtr stream) override { gonderilen.push_back(std::move(stream)); }
+    int ucurma = 0; // connection drops asked for
+    void BaglantiyiUcur() override { ++ucurma; }
     void MasaAcmaIstegiGonder(const TMasaRec &yeniMasa, TStreamPtr stream) override
     {
         yeniMasaRec = yeniMasa;

@@ -1,6 +1,7 @@
 #include "protocol/session/handlers/RoomHandlers.h"
 
 #include "common/GameCatalogue.h"
+#include "protocol/ProtocolLog.h"
 #include "protocol/TableOptions.h"
 #include "protocol/WireEncoding.h"
 #include "protocol/session/DMBaglantiIsleri.h"
@@ -232,11 +233,18 @@ void HandleUserLeft(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
     } else {
         nick = ReadByteLengthString(s);
     }
+    INickListesi *liste = dmb.NickListesi();
+    if (liste && !liste->KitleVeBul(nick).Bulundu()) {
+        // A leave of a nick the room does not list changes nothing: no line, no head count one
+        // below the rows, no table.
+        qCDebug(lcProtocol) << "A leave of a nick not in the room's list ignored";
+        return;
+    }
     const bool atildi = tur == 1;
     const QString satir = atildi ? nick + QLatin1Char(' ') + dmb.UiText(118) + QLatin1Char('!')
                                  : nick + QLatin1Char(' ') + dmb.UiText(117);
     dmb.EkranOlayi(20, satir, (atildi ? QStringLiteral("1") : QStringLiteral("0")) + nick, bitmemis, yeniSahip);
-    if (INickListesi *liste = dmb.NickListesi())
+    if ((liste = dmb.NickListesi()))
         liste->Cikart(nick);
 }
 

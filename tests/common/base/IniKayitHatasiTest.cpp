@@ -9,6 +9,7 @@
 #include "common/DosyaYazici.h"
 #include "common/IniFile.h"
 #include "tests/common/base/IniDosyalari.h"
+#include "tests/support/UyariSayaci.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -314,6 +315,60 @@ TEST(IniKayitHatasi, ASaveNeverPassesTheReadersSectionOrKeyCounts)
             EXPECT_EQ(dosyaOku(yol), d.icerik);
             EXPECT_EQ(klasordekiler(dir.path()), QStringList{QStringLiteral("ayarxx101.ini")});
         }
+    }
+}
+
+TEST(IniKayitHatasi, AFileTheReaderRefusesIsNamedByItsCauseAndItsRefusalLoggedOnce)
+{
+    // A file past the reader's bounds (its size or its counts) as a session meets it: read and
+    // saved again and again. Every save is refused, the file kept, and the cause reported is the
+    // reader's (the size or the count), never the disk; the reader's refusal is logged once.
+    const auto bolumler = [](qsizetype n) {
+        QByteArray b;
+        for (qsizetype i = 0; i < n; ++i)
+            b += "[S" + QByteArray::number(i) + "]\n";
+        return b;
+    };
+    const auto anahtarlar = [](qsizetype n) {
+        QByteArray b = "[S0]\n";
+        for (qsizetype i = 0; i < n; ++i)
+            b += "k" + QByteArray::number(i) + "=1\n";
+        return b;
+    };
+    const struct {
+        const char *ad;
+        QByteArray icerik;
+        TAyarKaydiHatasi neden;
+    } durumlar[] = {
+        {"one past the section bound", bolumler(TIniFile::kEnFazlaBolum + 1), TAyarKaydiHatasi::Sayi},
+        {"one past the key bound", anahtarlar(TIniFile::kEnFazlaAnahtar + 1), TAyarKaydiHatasi::Sayi},
+        {"a byte past 4 MiB", "[S0]\nk=" + QByteArray(TIniFile::kEnBuyukDosya - 6 + 1, 'x'), TAyarKaydiHatasi::Boyut},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        QTemporaryDir dir;
+        const QString yol = dir.filePath(QStringLiteral("ayarxx101.ini"));
+        dosyaYaz(yol, d.icerik);
+        BildirimSayaci bildirim;
+        const TUyariSayaci okuyucu({QStringLiteral("Settings file too large, refused"),
+                                    QStringLiteral("Settings file refused"),
+                                    QStringLiteral("Settings file cannot be read whole")});
+        for (int i = 0; i < 8; ++i) {
+            TIniFile ini(yol);
+            EXPECT_TRUE(ini.loadFailed());
+            EXPECT_FALSE(ini.writeString("Giris", "Nick", "MEHMET"));
+        }
+        EXPECT_EQ(bildirim.sayi, 8);
+        EXPECT_EQ(bildirim.neden, d.neden);
+        EXPECT_EQ(dosyaOku(yol), d.icerik);
+        EXPECT_EQ(klasordekiler(dir.path()), QStringList{QStringLiteral("ayarxx101.ini")});
+        EXPECT_EQ(okuyucu.satir(), 1u);
+        // Once the file reads again its refusal is forgotten: a new refusal is logged anew.
+        dosyaYaz(yol, "[Giris]\nNick=AYSE\n");
+        EXPECT_FALSE(TIniFile(yol).loadFailed());
+        dosyaYaz(yol, d.icerik);
+        EXPECT_TRUE(TIniFile(yol).loadFailed());
+        EXPECT_EQ(okuyucu.satir(), 2u);
     }
 }
 

@@ -411,12 +411,20 @@ TEST(OdaNufusu, LeavesAndIcons)
     EXPECT_EQ(o.kayit.olaylar, (std::vector<Olay>{ol(20, "ali " + GetUiText(118) + "!", "1ali", "1", "veli")}));
     EXPECT_EQ(o.liste().ListeAdetVer(), 0);
 
+    // A leave of a listed nick, then of a nick the room does not list: that one changes nothing
+    // (no event: the head count would drop below the rows).
+    ASSERT_TRUE(o.ver(gameJoin("ayse", 0)));
     o.kayit.olaylar.clear();
     Bytes e2{0xE1, 0, 0, 0};
     putStr(e2, "ayse");
     putStr(e2, "");
     ASSERT_TRUE(o.ver(e2));
     EXPECT_EQ(o.kayit.olaylar, (std::vector<Olay>{ol(20, "ayse " + GetUiText(117), "0ayse", "0", "")}));
+    EXPECT_EQ(o.liste().ListeAdetVer(), 0);
+    o.kayit.olaylar.clear();
+    ASSERT_TRUE(o.ver(e2));
+    EXPECT_TRUE(o.kayit.olaylar.empty());
+    EXPECT_EQ(o.liste().ListeAdetVer(), 0);
 
     ASSERT_TRUE(o.ver(gameJoin("ali", 0)));
     o.kayit.olaylar.clear();
@@ -430,6 +438,48 @@ TEST(OdaNufusu, LeavesAndIcons)
     ASSERT_TRUE(o.ver(i2));
     EXPECT_EQ(o.kayit.olaylar, (std::vector<Olay>{ol(43, "ali", "135")}));
     EXPECT_EQ(o.liste().GetIkonNo("ali"), 135);
+}
+
+TEST(OdaNufusu, AJoinOfAListedNickKeepsWhatHisRowKnewAndAStrayLeaveChangesNothing)
+{
+    Oturum o;
+    // A seated player of table 3 (seat 2) and one at no table, from the room's list.
+    ASSERT_TRUE(o.ver(gameEntry("oyuncu", 0, 0x20, 3, 2, 900)));
+    ASSERT_TRUE(o.ver(gameEntry("bos", 0, 0x00, 0, 0, 500)));
+    o.liste().SetBenEngelli("oyuncu", 1);
+    o.liste().SetMasadakiDurumu("oyuncu", 3, 1, 1, 2); // he became the table's owner since
+    // Both join again, as the server writes a join (no seat, no owner flag, at no table): each
+    // row is replaced, the new one below the others as for any join.
+    ASSERT_TRUE(o.ver(gameJoin("oyuncu", 0)));
+    EXPECT_EQ(o.liste().GorunumSirasi(), (QStringList{"bos", "oyuncu"}));
+    ASSERT_TRUE(o.ver(gameJoin("bos", 0)));
+    EXPECT_EQ(o.liste().ListeAdetVer(), 2);
+    TOyunKisi k = o.liste().GetOyunKisi("oyuncu");
+    EXPECT_EQ(k.MasaNo, 3);
+    EXPECT_EQ(k.MasadakiYeri, 2);
+    EXPECT_EQ(k.OyuncuMu, 1);
+    EXPECT_EQ(k.MasaSahibimi, 1);
+    EXPECT_EQ(k.Puan, 1200); // what the join carries is taken
+    EXPECT_EQ(k.ImageNo, 3);
+    EXPECT_EQ(k.ParaliCesitNo, 1);
+    EXPECT_TRUE(o.liste().GetBenEngelli("oyuncu"));
+    const TOyunKisi b = o.liste().GetOyunKisi("bos");
+    EXPECT_EQ(b.MasaNo, 0);
+    EXPECT_EQ(b.OyuncuMu, 1); // at no table the join's flags stand
+    EXPECT_EQ(b.Puan, 1200);
+    // His leave removes the row.
+    o.kayit.olaylar.clear();
+    Bytes e{0xE1, 0, 0, 1};
+    putStr(e, "oyuncu");
+    putStr(e, "");
+    ASSERT_TRUE(o.ver(e));
+    EXPECT_EQ(o.kayit.olaylarKodu(20).size(), 1u);
+    EXPECT_EQ(o.liste().ListeAdetVer(), 1);
+    // A leave of a nick not in the list: no event, no change.
+    o.kayit.olaylar.clear();
+    ASSERT_TRUE(o.ver(e));
+    EXPECT_TRUE(o.kayit.olaylar.empty());
+    EXPECT_EQ(o.liste().ListeAdetVer(), 1);
 }
 
 TEST(OdaNufusu, ChatRoomEntriesJoinsAndLeaves)

@@ -57,6 +57,10 @@ TEST(BozukPaketler, SeededGarbleThroughThePumpKeepsTheSessionRunning)
         return std::make_unique<TNickListesiModel>(dmb, std::move(e), oyun, p, ic);
     };
     TOturumAyarlari a;
+    // The 4000 packets of a round are queued at once: the connection's own list (the challenge's
+    // and the keep-alive's codes come up among them) gets room for all, as past a list's bound
+    // the connection would end (its own test covers that).
+    a.baglantiGorevSiniri = 4096;
     TTestOturumu dmb(nullptr, xx101, xxMac, std::move(g), 10, std::move(a));
 
     std::vector<uint8_t> kodlar;

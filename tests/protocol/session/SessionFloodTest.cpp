@@ -1,7 +1,8 @@
 // The real session module against a flooding loopback game server: the received packets wait in
-// a list bounded in count and bytes (past it they are dropped with a rate-limited warning), the
-// connection's own packets (the login challenge, the keep-alive) are played ahead of a flood,
-// and the list's memory is given back once the flood has been played.
+// a list bounded in count and bytes; past it the connection ends with the usual lost-connection
+// event (a dropped packet would leave the room or a game out of step), the connection's own
+// packets (the login challenge, the keep-alive) are still played ahead of the flood, and the
+// list's memory is given back.
 
 #include "tests/support/RecordingSink.h"
 #include "tests/support/TestOturumu.h"
@@ -14,7 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -41,6 +45,11 @@ struct SelOturumu
                 cevaptaBekleyen = dmb->GorevAdet();
             } else if (n == 2) {
                 baglandi = true;
+            } else if (n == 4) {
+                // The lost connection, handled as the program's event sink does: the queue goes.
+                kopmalar << a;
+                koptugundaOynanan = selOynanan;
+                dmb->GorevleriSifirla();
             }
         };
         g.PaketIsleProc = [this](bool, uint8_t baslik, TStreamPtr) {
@@ -63,6 +72,8 @@ struct SelOturumu
     QString cevap;
     size_t cevaptanOnceSel = 0;
     size_t cevaptaBekleyen = 0;
+    QStringList kopmalar; // str1 of every lost-connection event
+    size_t koptugundaOynanan = 0;
 };
 
 fake::Bytes meydanOkuma(const std::string &metin)
@@ -116,7 +127,7 @@ class OturumSeli : public ::testing::TestWithParam<SelDurumu>
 {
 };
 
-TEST_P(OturumSeli, TheQueueStaysBoundedTheChallengeGoesFirstAndTheMemoryGoesBack)
+TEST_P(OturumSeli, PastTheBoundTheConnectionEndsTheChallengeGoesFirstAndTheMemoryGoesBack)
 {
     const SelDurumu &d = GetParam();
     fake::FakeGameServer sunucu;
@@ -133,46 +144,63 @@ TEST_P(OturumSeli, TheQueueStaysBoundedTheChallengeGoesFirstAndTheMemoryGoesBack
     const TOturumAyarlari &ayar = o.dmb->Ayarlar();
 
     // The flood arrives while the window is busy (no event loop runs): the reader thread keeps
-    // reading and the list keeps within its bounds.
-    TUyariSayaci uyarilar({QStringLiteral("received-packet queue is full")});
-    for (size_t i = 0; i < d.adet; ++i)
+    // reading, and the list takes packets up to its bounds.
+    const size_t kabul = std::min(ayar.gorevSiniri, ayar.gorevBaytSiniri / d.paket(0).size());
+    ASSERT_LT(kabul, d.adet);
+    for (size_t i = 0; i < kabul; ++i)
         ASSERT_TRUE(es->sendFrame(d.paket(i)));
-    ASSERT_TRUE(fake::waitFor([&] { return o.dmb->GorevAdet() + o.dmb->ReddedilenGorev() == d.adet; }, kSelCap));
-    const size_t kabul = o.dmb->GorevAdet();
-    EXPECT_LE(kabul, ayar.gorevSiniri);
-    EXPECT_LE(o.dmb->GorevBayt(), ayar.gorevBaytSiniri);
-    EXPECT_GT(o.dmb->ReddedilenGorev(), 0u);
-    EXPECT_TRUE(kabul == ayar.gorevSiniri || o.dmb->GorevBayt() + d.paket(0).size() > ayar.gorevBaytSiniri);
-    EXPECT_LE(uyarilar.satir(), 10u); // rate-limited: a few lines, then one per power of ten
+    ASSERT_TRUE(fake::waitFor([&] { return o.dmb->GorevAdet() == kabul; }, kSelCap));
+    EXPECT_EQ(o.dmb->ReddedilenGorev(), 0u);
+    EXPECT_FALSE(o.dmb->GorevKuyruguTastiMi());
 
-    // The challenge and a keep-alive behind the flood wait ahead of it, even with the list full.
+    // The challenge and a keep-alive behind the flood wait ahead of it, with the list full.
     ASSERT_TRUE(es->sendFrame(meydanOkuma("12345\\67")));
     ASSERT_TRUE(es->sendFrame({0xBC}));
     ASSERT_TRUE(fake::waitFor([&] { return o.dmb->BaglantiGorevAdet() == 2; }, kSelCap));
+
+    // The next packet passes the bounds: it is not queued and the reader stops, so the packets
+    // behind it are never read; the list holds what it held.
+    TUyariSayaci uyarilar({QStringLiteral("received-packet queue")});
+    for (size_t i = kabul; i < kabul + 3; ++i)
+        ASSERT_TRUE(es->sendFrame(d.paket(i)));
+    ASSERT_TRUE(fake::waitFor([&] { return o.dmb->GorevKuyruguTastiMi(); }, kSelCap));
+    EXPECT_EQ(o.dmb->ReddedilenGorev(), 1u);
     EXPECT_EQ(o.dmb->GorevAdet(), kabul + 2);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !o.cevap.isEmpty(); }, kSelCap));
+    EXPECT_LE(o.dmb->GorevBayt(), ayar.gorevBaytSiniri);
+    EXPECT_TRUE(o.kopmalar.isEmpty());
+
+    // The window runs again: the challenge is answered before any packet of the flood is played,
+    // then the connection ends with the usual lost-connection event.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !o.kopmalar.isEmpty(); }, kSelCap));
     EXPECT_EQ(o.cevap, QStringLiteral("75533"));
     EXPECT_EQ(o.cevaptanOnceSel, 0u);        // answered before any packet of the flood was played
-    EXPECT_GE(o.cevaptaBekleyen, kabul - 1); // with the flood still waiting
-    ASSERT_TRUE(fake::waitFor(
-        [&] {
-            for (const auto &f : es->frames())
-                if (f.payload == fake::Bytes{0x55, 0x05, 0x37, 0x35, 0x35, 0x33, 0x33})
-                    return true;
-            return false;
-        },
-        kSelCap));
+    EXPECT_EQ(o.cevaptaBekleyen, kabul + 1); // with the flood (and the keep-alive) still waiting
+    EXPECT_EQ(o.kopmalar, QStringList{QStringLiteral("1")});
+    EXPECT_LE(o.koptugundaOynanan, kabul);
+    EXPECT_EQ(uyarilar.satir(), 1u); // one line for the overflow, none a packet
+    ASSERT_TRUE(fake::waitFor([&] { return es->clientClosed(); }, kSelCap));
 
-    // The flood is played to its end in order, then the list's memory goes back.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return o.dmb->GorevAdet() == 0; }, kSelCap));
-    EXPECT_EQ(o.selOynanan, kabul);
+    // The list's memory has gone back and nothing of the flood is left to play.
+    EXPECT_EQ(o.dmb->GorevAdet(), 0u);
     EXPECT_EQ(o.dmb->GorevBayt(), 0u);
     EXPECT_LE(o.dmb->GorevKapasite(), TGelenPaketKuyrugu::kKucultmeEsigi);
     EXPECT_LE(o.dmb->EnCokBekleyenGorev(), ayar.gorevSiniri);
-    // The connection still works: a packet after the flood is played.
+    EXPECT_FALSE(o.dmb->GorevKuyruguTastiMi());
+    const size_t oynanan = o.selOynanan;
+    QTest::qWait(50);
+    EXPECT_EQ(o.selOynanan, oynanan);
+    EXPECT_LE(o.selOynanan, kabul);
+
+    // A new connection takes packets again.
+    o.baglandi = false;
     o.isaretGeldi = false;
-    ASSERT_TRUE(es->sendFrame({0x97}));
+    o.dmb->BuServerSecildiBaglan(sunucu.host(), sunucu.port());
+    fake::FakePeerPtr es2 = sunucu.waitForConnection(1, kSelCap);
+    ASSERT_TRUE(es2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return o.baglandi && es2->frameCount() >= 1; }, kSelCap));
+    ASSERT_TRUE(es2->sendFrame({0x97}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return o.isaretGeldi; }, kSelCap));
+    EXPECT_EQ(o.kopmalar.size(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(

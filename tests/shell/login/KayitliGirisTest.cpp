@@ -3,6 +3,7 @@
 // nicks saved on the device with its remembered passwords from the protected store.
 
 #include "tests/shell/login/GirisFixture.h"
+#include "tests/support/UyariSayaci.h"
 
 #include "room/frTabMesaj.h"
 #include "shell/frNicklerim.h"
@@ -490,6 +491,66 @@ TEST_F(KayitliGirisTest, RememberMeOnAFileAtTheReadersBoundsKeepsTheFileAndSaysW
         EXPECT_FALSE(mesajlar.first().contains(d.soylenmeyen)) << mesajlar.first().toStdString();
         EXPECT_TRUE(mesajlar.first().endsWith(QStringLiteral("Dosyadaki eski ayarlarınız korundu.")));
         resimKaydet(d.resim);
+        delete kabuk.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        istekler.kayitli.clear();
+    }
+}
+
+TEST_F(KayitliGirisTest, RememberMeOnAFilePastTheReadersBoundsNamesTheCauseAndKeepsTheFile)
+{
+    // A settings file the reader already refuses: one section or key past its counts, or a byte
+    // past 4 MiB. A login with remember-me on would save on it: the save is refused, the file
+    // stays as it is, and the user hears the reader's cause, not a disk fault. The reader's
+    // refusal is logged once for the whole start and login, not at each of its reads.
+    QByteArray bolumler;
+    for (qsizetype i = 0; i <= TIniFile::kEnFazlaBolum; ++i)
+        bolumler += "[Dolgu" + QByteArray::number(i) + "]\n";
+    QByteArray anahtarlar = "[Dolgu]\n";
+    for (qsizetype i = 0; i <= TIniFile::kEnFazlaAnahtar; ++i)
+        anahtarlar += "k" + QByteArray::number(i) + "=1\n";
+    const QByteArray buyuk = "[Dolgu]\nk=" + QByteArray(TIniFile::kEnBuyukDosya, 'x') + "\n";
+    const struct {
+        const char *ad;
+        QByteArray icerik;
+        TAyarKaydiHatasi neden;
+    } durumlar[] = {
+        {"4097 sections", bolumler, TAyarKaydiHatasi::Sayi},
+        {"65 537 keys", anahtarlar, TAyarKaydiHatasi::Sayi},
+        {"past 4 MiB", buyuk, TAyarKaydiHatasi::Boyut},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const QString yol = SettingsFilePath(xx101, xxMac);
+        {
+            QFile f(yol);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(f.write(d.icerik), d.icerik.size());
+        }
+        const TUyariSayaci okuyucu({QStringLiteral("Settings file too large, refused"),
+                                    QStringLiteral("Settings file refused"),
+                                    QStringLiteral("Settings file cannot be read whole")});
+        kur();
+        denizGirsin();
+        ASSERT_EQ(istekler.kayitli.size(), 1u);
+        EXPECT_TRUE(zemin->TutNickHatirla);
+        zemin->GirisiCihazaKaydet();
+        tur();
+        QFile f(yol);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(f.readAll() == d.icerik);
+        QStringList mesajlar;
+        for (TfrMyShowMsgDialog *m : form.findChildren<TfrMyShowMsgDialog *>())
+            if (m->LMesaj && m->LMesaj->text().startsWith(QStringLiteral("Ayarlarınız kaydedilemedi")))
+                mesajlar << m->LMesaj->text();
+        ASSERT_EQ(mesajlar.size(), 1) << mesajlar.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(mesajlar.first(), TfrOyunAltYapi::AyarKaydiHatasiMetni(d.neden));
+        EXPECT_TRUE(mesajlar.first().contains(QStringLiteral("ayar dosyası çok büyüdü")))
+            << mesajlar.first().toStdString();
+        EXPECT_FALSE(mesajlar.first().contains(QStringLiteral("Diskte yer kalmamış")));
+        EXPECT_EQ(okuyucu.satir(), 1u);
+        if (d.neden == TAyarKaydiHatasi::Boyut)
+            resimKaydet("ayar_okunamayan_boyut.png");
         delete kabuk.data();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         istekler.kayitli.clear();

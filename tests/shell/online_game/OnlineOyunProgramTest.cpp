@@ -756,14 +756,14 @@ TEST_F(OnlineOyunProgramTest, BadMovePacketsAreRefusedAndLeaveTheTableAsItWas)
 
 
 // A hostile server floods the table with move packets far faster than the table plays them (one
-// a turn of the main thread): the table's queue never holds more than its bound (the rest is
-// dropped), the warnings the flood causes stay a few lines, the queue's memory comes back once it
-// has run empty, and the game goes on with the table still the referee's.
-TEST_F(OnlineOyunProgramTest, AFloodOfMovePacketsStaysWithinTheQueuesBoundAndLeavesNoTrace)
+// a turn of the main thread): the table's queue never holds more than its bound; past it the
+// connection ends with the usual lost-connection screen ("Tekrar Bağlan", the seat kept for a
+// return), never a silent drop that would leave the game out of step with the server. The
+// warnings the flood causes stay a few lines.
+TEST_F(OnlineOyunProgramTest, AFloodOfMovePacketsPastTheTablesQueueBoundEndsTheConnection)
 {
     ilkHamledenSonraDurgun();
     ASSERT_FALSE(HasFatalFailure());
-    const uint8_t benim = m_benim;
     // A put-back of a value nobody shows: refused by the table, and it changes nothing.
     TRakamRenk yok = kTasYok;
     for (uint8_t renk = 1; renk <= 4 && yok == kTasYok; ++renk)
@@ -771,38 +771,45 @@ TEST_F(OnlineOyunProgramTest, AFloodOfMovePacketsStaysWithinTheQueuesBoundAndLea
             if (gorulenKopya({rakam, renk}) == 0)
                 yok = {rakam, renk};
     ASSERT_NE(yok, kTasYok);
-    const Gorunum once = gorunum();
-    OnlineMasaModeli &model = online()->online();
     TOyunPaketThread *q = altYapi()->OyunPaketThread();
     ASSERT_TRUE(q);
-    const int red = model.reddedilen();
     const uint64_t dusen = q->reddedilenPaket();
 
-    const TUyariSayaci uyarilar({QStringLiteral("refused"), QStringLiteral("queue is full")});
+    const TUyariSayaci uyarilar({QStringLiteral("refused"), QStringLiteral("queue is full"),
+                                 QStringLiteral("queue passed its bounds")});
     constexpr size_t kSel = 4 * TOyunPaketThread::kEnFazlaBekleyenPaket;
     const char paket[] = {char(153), char(yok.rakam), char(yok.renk), 0};
     sunucuda([&](localsvc::GameServer &g) {
         for (size_t i = 0; i < kSel; ++i)
             ASSERT_TRUE(g.sendRaw(QStringLiteral("DENEME"), QByteArray(paket, sizeof paket)));
     });
-    // Every packet is played (and refused) or dropped at the queue; the queue is watched meanwhile.
+    // The queue is watched while it lives; the connection ends and the table goes with it.
+    auto mesajTabi = [&]() -> TfrTabMesaj * { return griZemin() ? griZemin()->MesajTabi() : nullptr; };
     size_t enCok = 0;
+    size_t enCokKayitli = 0;
+    uint64_t reddedilen = 0;
     ASSERT_TRUE(QTest::qWaitFor([&] {
-        enCok = std::max(enCok, q->bekleyenBasliklar().size());
-        return size_t(model.reddedilen() - red) + size_t(q->reddedilenPaket() - dusen) == kSel && kuyrukBos();
+        if (altYapi()->OyunPaketThread() == q) {
+            enCok = std::max(enCok, q->bekleyenBasliklar().size());
+            enCokKayitli = q->enCokBekleyen();
+            reddedilen = q->reddedilenPaket() - dusen;
+        }
+        return mesajTabi() && mesajTabi()->TekrarBaglanGorunur();
     }, 4 * kCap));
     EXPECT_LE(enCok, TOyunPaketThread::kEnFazlaBekleyenPaket);
-    EXPECT_LE(q->enCokBekleyen(), TOyunPaketThread::kEnFazlaBekleyenPaket);
-    EXPECT_GT(q->reddedilenPaket(), dusen) << "the flood outran the table";
+    EXPECT_LE(enCokKayitli, TOyunPaketThread::kEnFazlaBekleyenPaket);
+    EXPECT_GT(reddedilen, 0u) << "the flood outran the table";
+    // The table goes with the room (its queue closes it once the task on its way has returned).
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->frOnline() == nullptr && altYapi()->OyunPaketThread() == nullptr; },
+                                kCap));
+    // The seat of the running game is kept for a return, as for any lost connection.
+    EXPECT_EQ(dmb()->tutDusupGeriGelmeMasano, m_masa);
+    EXPECT_TRUE(dmb()->DusupKaldigiYerdenDevamEtmeDurumuVarmi());
     // A line per power of ten of each warning (the model's, the frame's, the queue's), not one a
     // packet.
-    EXPECT_LE(uyarilar.satir(), 3 * (TUyariSiniri::kIlkKac + 5));
+    EXPECT_LE(uyarilar.satir(), 4 * (TUyariSiniri::kIlkKac + 5));
     EXPECT_GE(uyarilar.satir(), 1u);
-    // The burst's memory is given back.
-    EXPECT_LE(q->kapasite(), TOyunPaketThread::kKucultmeEsigi);
-    EXPECT_TRUE(gorunum() == once);
-
-    oyunSurerVeAyril(benim, false);
+    ekran("online_game_flood_connection_ended.png");
 }
 
 
@@ -834,15 +841,19 @@ TEST_F(OnlineOyunProgramTest, DISABLED_SixtySecondMoveFloodFigures)
         QCoreApplication::processEvents();
     }
     const std::string selSonu = bellek();
-    const size_t bekleyen = q->bekleyenBasliklar().size();
-    const bool yetisti = QTest::qWaitFor([&] { return kuyrukBos(); }, 60000);
-    std::cout << "sent " << gonderilen << " in " << sel.elapsed() / 1000 << " s (flood and catch-up); dropped "
-              << q->reddedilenPaket() << "; waiting at the flood's end " << bekleyen << ", now "
-              << q->bekleyenBasliklar().size() << (yetisti ? " (caught up)" : " (still behind)")
+    // Past the queue's bounds the connection ends and the table (with its queue) goes.
+    const auto kuyrukVar = [&] { return altYapi()->OyunPaketThread() == q; };
+    const size_t bekleyen = kuyrukVar() ? q->bekleyenBasliklar().size() : 0;
+    const uint64_t dusen = kuyrukVar() ? q->reddedilenPaket() : 0;
+    const bool yetisti = QTest::qWaitFor([&] { return !kuyrukVar() || kuyrukBos(); }, 60000);
+    std::cout << "sent " << gonderilen << " in " << sel.elapsed() / 1000 << " s (flood and catch-up); refused "
+              << dusen << "; waiting at the flood's end " << bekleyen << "; "
+              << (!kuyrukVar() ? "the connection ended" : yetisti ? "caught up" : "still behind")
               << "\nbefore: " << once << "\nflood's end: " << selSonu << "\nafter: " << bellek()
               << "\nwarnings: " << uyarilar.satir() << " lines, " << uyarilar.bayt()
               << " bytes" << std::endl;
-    oyunSurerVeAyril(m_benim, false);
+    if (kuyrukVar())
+        oyunSurerVeAyril(m_benim, false);
 }
 
 

@@ -17,6 +17,8 @@
 #include "tables/OyunPaketThread.h"
 #include "tables/frDavetEtListe.h"
 #include "tables/frMasaOzellikleri.h"
+#include "tools/local_service/RoomPackets.h"
+#include "tools/local_service/WireText.h"
 
 #include <QPointer>
 #include <QTemporaryDir>
@@ -196,6 +198,60 @@ TEST_F(MasaProgramTest, AnInvitedMemberWhoRefusesIsNamedInTheTableChat)
     ASSERT_FALSE(HasFatalFailure());
     const QString red = QStringLiteral("FATMA ") + GetUiText(493);
     ASSERT_TRUE(QTest::qWaitFor([&] { return parcalar()->Bekleme() && parcalar()->Bekleme()->SohbetSatirlari().contains(red); }, kCap));
+}
+
+// The server repeats a seated player's join (his short record: no seat) and then tells of his
+// leave: the row kept its table at the join, so the leave takes him off his seat in the room's
+// table picture. A leave of a nick the room does not list changes nothing (the head count stays).
+TEST_F(MasaProgramTest, ASeatedPlayerWhoJoinsAgainThenLeavesIsOffHisSeatAndAStrayLeaveChangesNothing)
+{
+    servisBaslat();
+    sunucuda([&](localsvc::GameServer &g) {
+        ASSERT_TRUE(g.crowdArrives(0, "ALI", 1000));
+        ASSERT_TRUE(g.crowdArrives(0, "VELI", 1002));
+        ASSERT_EQ(g.openTable(0, "ALI"), 1);
+        ASSERT_TRUE(g.sitsAt(0, "VELI", 1, 2));
+    });
+    ac();
+    uyeOlarakOdayaGir();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return masalar()->GetMasaSayisi() == 1 && masalar()->Masa(1)->KisiSayisiVer() == 2; },
+                                kCap));
+    INickListesi *liste = dmb()->NickListesi();
+    const auto baslik = [&] { return oda()->TagDugmesi(-2)->GetMyText(); };
+    const auto sayili = [&](int n) { return QStringLiteral("(%1)").arg(n); };
+    const int satir = liste->ListeAdetVer();
+    EXPECT_TRUE(baslik().endsWith(sayili(satir + 1))) << baslik().toStdString();
+
+    // VELI joins again, as the server writes a join: his row is updated, not replaced.
+    localsvc::RoomUser veli;
+    veli.nick = QStringLiteral("VELI");
+    veli.points = 1777;
+    sunucuda([&](localsvc::GameServer &g) { ASSERT_TRUE(g.sendRaw("DENEME", localsvc::userJoinedPacket(veli))); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return liste->GetPuan(QStringLiteral("VELI")) == 1777; }, kCap));
+    EXPECT_EQ(liste->ListeAdetVer(), satir);
+    bool oyuncu = false;
+    EXPECT_EQ(liste->GetMasaNo(QStringLiteral("VELI"), oyuncu), 1);
+    EXPECT_TRUE(oyuncu);
+    EXPECT_EQ(masalar()->Masa(1)->MasaNickleriVer(), (TMasaNickler{"ALI", "", "VELI", ""}));
+    EXPECT_TRUE(baslik().endsWith(sayili(satir + 1))) << baslik().toStdString();
+
+    // He leaves: off his seat, out of the list, the head count one less.
+    sunucuda([&](localsvc::GameServer &g) { ASSERT_TRUE(g.sendRaw("DENEME", localsvc::userLeftPacket("VELI"))); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !liste->BuNickListedeMi(QStringLiteral("VELI")); }, kCap));
+    EXPECT_EQ(masalar()->Masa(1)->MasaNickleriVer(), (TMasaNickler{"ALI", "", "", ""}));
+    EXPECT_EQ(masalar()->Masa(1)->KisiSayisiVer(), 1);
+    EXPECT_EQ(liste->ListeAdetVer(), satir - 1);
+    EXPECT_TRUE(baslik().endsWith(sayili(satir))) << baslik().toStdString();
+
+    // A leave of a nick nobody listed, then an avatar change of ALI that shows it was read.
+    sunucuda([&](localsvc::GameServer &g) {
+        ASSERT_TRUE(g.sendRaw("DENEME", localsvc::userLeftPacket("HAYALET")));
+        ASSERT_TRUE(g.sendRaw("DENEME", localsvc::PacketWriter(0x23).u8(9).text("ALI").bytes()));
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return liste->GetIkonNo(QStringLiteral("ALI")) == 9; }, kCap));
+    EXPECT_EQ(liste->ListeAdetVer(), satir - 1);
+    EXPECT_TRUE(baslik().endsWith(sayili(satir))) << baslik().toStdString();
+    EXPECT_EQ(masalar()->Masa(1)->MasaNickleriVer(), (TMasaNickler{"ALI", "", "", ""}));
 }
 
 } // namespace

@@ -513,6 +513,40 @@ TEST(OyunAltYapi, PacketWithoutQueueIsDropped)
     }
 }
 
+// Server packets past the open table's queue bounds (a count, and bytes) end the connection: a
+// dropped move would leave the game out of step with the server. Asked once, at the first packet
+// refused; the packets before are all taken. (The queue's worker may hold one task out of the
+// list, waiting for the main thread, which no loop runs here.)
+TEST(OyunAltYapi, AServerPacketPastTheTablesQueueBoundsEndsTheConnectionOnce)
+{
+    struct Durum
+    {
+        const char *ad;
+        size_t bayt;  // each packet's size
+        size_t kabul; // packets the list surely takes
+    };
+    constexpr size_t kBuyuk = 1u << 20;
+    for (const Durum &d : {Durum{"count", 3, TOyunPaketThread::kEnFazlaBekleyenPaket},
+                           Durum{"bytes", kBuyuk, TOyunPaketThread::kEnFazlaBekleyenBayt / kBuyuk}}) {
+        SCOPED_TRACE(d.ad);
+        Kurulum k;
+        ASSERT_NE(k.f->CreateOnlineGameFrame(nullptr), nullptr);
+        TOyunPaketThread *q = k.f->OyunPaketThread();
+        ASSERT_TRUE(q);
+        for (size_t i = 0; i < d.kabul; ++i)
+            k.f->QueueIncomingGamePacket(true, 0x31, Akis(std::vector<uint8_t>(d.bayt, 0x31), 1));
+        EXPECT_EQ(q->reddedilenPaket(), 0u);
+        EXPECT_EQ(k.kabuk.oturum.ucurma, 0);
+        for (int i = 0; i < 4; ++i)
+            k.f->QueueIncomingGamePacket(true, 0x31, Akis(std::vector<uint8_t>(d.bayt, 0x31), 1));
+        EXPECT_GE(q->reddedilenPaket(), 3u);
+        EXPECT_EQ(k.kabuk.oturum.ucurma, 1);
+        EXPECT_LE(q->bekleyenPaket(), d.kabul);
+        // The table's own steps are still taken meanwhile.
+        EXPECT_TRUE(q->KuyrugaGorevEkle(false, nullptr, 7, TOyunPaketThread::kStreamiAl, false));
+    }
+}
+
 // The game side gets the facade's events and plays the queue's tasks; a facade made without one
 // still opens the queue for the table's frame but plays nothing on it and does not queue the
 // server's packets at all.
