@@ -176,6 +176,19 @@ protected:
         return form ? qobject_cast<TfrTabAnaOdaIci *>(kabuk()->frTabAnaOdaIci.data()) : nullptr;
     }
 
+    // A tap on a nick's row of the room list, as the user makes it.
+    void nickeDokun(const QString &nick)
+    {
+        TNickListesi *n = oda()->NickListesi();
+        n->Yenile();
+        const int i = n->NickSirasi(nick);
+        ASSERT_GE(i, 0) << nick.toStdString();
+        n->SatiraKaydir(i);
+        auto *r = qobject_cast<TMyButtonRect *>(n->NickSatiri(nick));
+        ASSERT_TRUE(r) << nick.toStdString();
+        r->activate();
+    }
+
     // The local service's messenger, on the service's thread.
     void mesenger(const std::function<void(localsvc::MessengerService &)> &fn)
     {

@@ -52,18 +52,6 @@ protected:
         n->Yenile();
         return n->NickSirasi(nick) >= 0;
     }
-    // A tap on a nick's row of the current client's room list, as the user makes it.
-    void nickeDokun(const QString &nick)
-    {
-        TNickListesi *n = oda()->NickListesi();
-        n->Yenile();
-        const int i = n->NickSirasi(nick);
-        ASSERT_GE(i, 0) << nick.toStdString();
-        n->SatiraKaydir(i);
-        auto *r = qobject_cast<TMyButtonRect *>(n->NickSatiri(nick));
-        ASSERT_TRUE(r) << nick.toStdString();
-        r->activate();
-    }
     TfrOzelMesaj *panel(const QString &nick) const
     {
         return oda() && oda()->Ozeller() ? oda()->Ozeller()->Panel(nick) : nullptr;

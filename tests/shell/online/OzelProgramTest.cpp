@@ -77,18 +77,6 @@ protected:
         });
         return l;
     }
-    // A tap on a nick's row of the room list, as the user makes it.
-    void nickeDokun(const QString &nick)
-    {
-        TNickListesi *n = oda()->NickListesi();
-        n->Yenile();
-        const int i = n->NickSirasi(nick);
-        ASSERT_GE(i, 0) << nick.toStdString();
-        n->SatiraKaydir(i);
-        auto *r = qobject_cast<TMyButtonRect *>(n->NickSatiri(nick));
-        ASSERT_TRUE(r) << nick.toStdString();
-        r->activate();
-    }
     TfrOzellerTabYonetici *ozeller() const { return oda() ? oda()->Ozeller() : nullptr; }
     TfrOzelMesaj *panel(const QString &nick) const { return ozeller() ? ozeller()->Panel(nick) : nullptr; }
     template <class T>

@@ -56,6 +56,18 @@ protected:
                 return true;
         return false;
     }
+    // The user opens a table from the room's dialog with ALI in the room.
+    void aliOdadaykenMasaAc()
+    {
+        servisBaslat();
+        sunucuda([&](localsvc::GameServer &g) { ASSERT_TRUE(g.crowdArrives(0, QStringLiteral("ALI"), 1000)); });
+        ac();
+        uyeOlarakOdayaGir();
+        ASSERT_FALSE(HasFatalFailure());
+        dialoglaMasaAc();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() && online(); }, kCap));
+    }
     // The user leaves his table (the window's close at a table opens the table's menu instead).
     void masadanKalk()
     {
@@ -190,14 +202,8 @@ TEST_F(MasaSekmesiProgramTest, TheTableTabTakesTheUserBetweenRoomAndTableAndGoes
 
 TEST_F(MasaSekmesiProgramTest, WithOneTwoAndThreeExtraTabsTheRackStaysInsideTheWindow)
 {
-    servisBaslat();
-    sunucuda([&](localsvc::GameServer &g) { ASSERT_TRUE(g.crowdArrives(0, QStringLiteral("ALI"), 1000)); });
-    ac();
-    uyeOlarakOdayaGir();
+    aliOdadaykenMasaAc();
     ASSERT_FALSE(HasFatalFailure());
-    dialoglaMasaAc();
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() && online(); }, kCap));
 
     // One extra tab (the table's).
     solUstIkonaDokun();
@@ -233,14 +239,8 @@ TEST_F(MasaSekmesiProgramTest, WithOneTwoAndThreeExtraTabsTheRackStaysInsideTheW
 // closes it again at the same place, and the menu, whose rows take their taps.
 TEST_F(MasaSekmesiProgramTest, TheTableDoesNotMoveWhenTheMenuShowsTheRoomsTabs)
 {
-    servisBaslat();
-    sunucuda([&](localsvc::GameServer &g) { ASSERT_TRUE(g.crowdArrives(0, QStringLiteral("ALI"), 1000)); });
-    ac();
-    uyeOlarakOdayaGir();
+    aliOdadaykenMasaAc();
     ASSERT_FALSE(HasFatalFailure());
-    dialoglaMasaAc();
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() && online(); }, kCap));
     // A second extra tab too: a private conversation opened from the table.
     solUstIkonaDokun();
     oda()->OzelMesajAc(QStringLiteral("ALI"), 0);
