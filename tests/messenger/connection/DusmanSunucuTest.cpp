@@ -261,9 +261,12 @@ TEST_F(DusmanSunucu, StrangersOfflineMessagesShowOneBoxAtATime)
               TKelvozTazuOrtak::OfflineKutuYazisi(QStringLiteral("YABANCI0 : mesaj 0  14.12.2026 21:40"), kMesaj - 1));
     EXPECT_TRUE(k->LMesaj->text().endsWith(QStringLiteral("(199 mesaj daha var)")));
 
+    // The next box may take the freed one's address: it is told by its text.
     k->BTamamClick();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->OfflineKutusu() && panel->OfflineKutusu() != k; }, 10000));
-    EXPECT_EQ(panel->OfflineKutusu()->LMesaj->text(),
-              TKelvozTazuOrtak::OfflineKutuYazisi(QStringLiteral("YABANCI1 : mesaj 1  14.12.2026 21:40"), kMesaj - 2));
+    const QString ikinci =
+        TKelvozTazuOrtak::OfflineKutuYazisi(QStringLiteral("YABANCI1 : mesaj 1  14.12.2026 21:40"), kMesaj - 2);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return panel->OfflineKutusu() && panel->OfflineKutusu()->LMesaj->text() == ikinci; }, 10000))
+        << (panel->OfflineKutusu() ? panel->OfflineKutusu()->LMesaj->text().toStdString() : std::string("no box"));
     EXPECT_EQ(panel->ListemTabi()->findChildren<TfrShowMsgDialogPlus *>().size(), 1);
 }

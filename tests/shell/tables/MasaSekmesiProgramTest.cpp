@@ -29,6 +29,7 @@
 #include "ui/controls/frTabBaslik.h"
 
 #include <QPointer>
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -261,7 +262,26 @@ TEST_F(MasaSekmesiProgramTest, TheTableDoesNotMoveWhenTheMenuShowsTheRoomsTabs)
             l << formda(r);
         return l;
     };
+    // The table is at rest first: its racks are laid out once more on the turns after it opens.
+    QList<QRect> son = yerler();
+    QElapsedTimer durgun;
+    durgun.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const QList<QRect> simdi = yerler();
+        if (simdi != son) {
+            son = simdi;
+            durgun.restart();
+        }
+        return durgun.elapsed() >= 500;
+    }, kCap));
     const QList<QRect> once = yerler();
+    const auto fark = [&](const QList<QRect> &l) {
+        std::string f = std::to_string(l.size()) + " vs " + std::to_string(once.size());
+        for (int i = 0; i < std::min(l.size(), once.size()); ++i)
+            if (l[i] != once[i])
+                f += " [" + std::to_string(i) + ": " + std::to_string(once[i].x()) + "," + std::to_string(once[i].y()) + " " + std::to_string(once[i].width()) + "x" + std::to_string(once[i].height()) + " -> " + std::to_string(l[i].x()) + "," + std::to_string(l[i].y()) + " " + std::to_string(l[i].width()) + "x" + std::to_string(l[i].height()) + "]";
+        return f;
+    };
     // A tap as the user makes it: at a place of the window, on whatever lies there.
     const auto buradaki = [&](const QPoint &p) { return form->childAt(p); };
     const auto dokun = [&](const QPoint &p) {
@@ -278,7 +298,7 @@ TEST_F(MasaSekmesiProgramTest, TheTableDoesNotMoveWhenTheMenuShowsTheRoomsTabs)
         QApplication::processEvents();
         ASSERT_TRUE(oda()->OdaSekmeleriGosterimde());
         ASSERT_TRUE(yuzey()->masaMenusuAcik());
-        EXPECT_EQ(yerler(), once) << "strip open";
+        EXPECT_EQ(yerler(), once) << "strip open " << fark(yerler());
         masaPencereninIcinde("strip open over the table");
         if (tur == 0)
             ekran("table_menu_tabs_open.png");
@@ -300,7 +320,7 @@ TEST_F(MasaSekmesiProgramTest, TheTableDoesNotMoveWhenTheMenuShowsTheRoomsTabs)
         QApplication::processEvents();
         ASSERT_FALSE(oda()->OdaSekmeleriGosterimde());
         EXPECT_FALSE(yuzey()->masaMenusuAcik());
-        EXPECT_EQ(yerler(), once) << "strip closed";
+        EXPECT_EQ(yerler(), once) << "strip closed " << fark(yerler());
     }
     // From the open strip to the room's page and back: the table is where it was.
     dokun(ikonOrtasi);
@@ -318,7 +338,7 @@ TEST_F(MasaSekmesiProgramTest, TheTableDoesNotMoveWhenTheMenuShowsTheRoomsTabs)
     sekmeyeDokun(2);
     EXPECT_EQ(oda()->AktifSanalTab(), 1);
     QApplication::processEvents();
-    EXPECT_EQ(yerler(), once) << "back from the room";
+    EXPECT_EQ(yerler(), once) << "back from the room " << fark(yerler());
     masadanKalk();
 }
 
