@@ -26,45 +26,10 @@ QByteArray KareGonderPaketi(uint8_t kod, const TiletisimdekilerListe &izleyenler
     return s.toByteArray();
 }
 
-std::optional<TGelenKare> GelenKareOku(const QByteArray &govde)
-{
-    try {
-        TMemoryStream s(govde);
-        TGelenKare k;
-        k.nick = ReadByteLengthString(s);
-        const int32_t uzunluk = s.readI32();
-        if (uzunluk <= 0)
-            return std::nullopt;
-        if (uzunluk > kamera::kEnBuyukKareBayt || size_t(uzunluk) > s.remaining()) {
-            qCWarning(lcCamera) << "a camera frame with length" << uzunluk << "dropped";
-            return std::nullopt;
-        }
-        k.jpg = QByteArray(reinterpret_cast<const char *>(s.data() + s.position()), uzunluk);
-        return k;
-    } catch (const EStreamError &e) {
-        qCWarning(lcCamera) << "a short camera frame packet dropped:" << e.what();
-        return std::nullopt;
-    }
-}
-
 QByteArray MsnKameraDurumPaketi(bool var)
 {
     QByteArray b;
     b.append(char(kamera::kMsnKameraDurum));
     b.append(char(var ? 1 : 0));
     return b;
-}
-
-std::optional<TMsnKameraDurumu> MsnKameraDurumOku(const QByteArray &govde)
-{
-    try {
-        TMemoryStream s(govde);
-        TMsnKameraDurumu d;
-        d.nick = ReadByteLengthString(s);
-        d.durum = s.readU8();
-        return d;
-    } catch (const EStreamError &e) {
-        qCWarning(lcCamera) << "a short camera state packet dropped:" << e.what();
-        return std::nullopt;
-    }
 }

@@ -1,16 +1,14 @@
 #pragma once
 
 // The camera frame packets as payloads (command code first): the frame to my watchers
-// (room 0xBB, messenger 84, the same body), a received frame (nick, length, JPEG), and the
-// messenger's camera-state packets 78. The connection's own framing, cipher and sending are
-// the connection's. Any thread (pure functions); every read is bounded by the bytes present.
+// (room 0xBB, messenger 84, the same body) and the messenger's own camera-state packet 78.
+// Received frames and states are read by the connection that receives them (the messenger's by
+// its packet dispatcher). The connection's own framing, cipher and sending are the
+// connection's. Any thread (pure functions).
 
 #include "camera/KameraTurleri.h"
 
 #include <QByteArray>
-#include <QString>
-
-#include <optional>
 
 namespace kamera {
 inline constexpr uint8_t kOdaKare = 0xBB;
@@ -27,22 +25,5 @@ inline constexpr int kMsnEnBuyukYuk = 65520;
 // watchers, without a JPEG, or when the messenger payload would not fit its framing.
 QByteArray KareGonderPaketi(uint8_t kod, const TiletisimdekilerListe &izleyenler, const QByteArray &jpg);
 
-// A received frame.
-struct TGelenKare
-{
-    QString nick;
-    QByteArray jpg;
-};
-// Reads the body of a received frame (the bytes after the code). nullopt when the packet is
-// short, the length is 0 or negative, more than the bytes left, or above the frame limit.
-std::optional<TGelenKare> GelenKareOku(const QByteArray &govde);
-
 // The messenger's own camera state (78 out): code and one byte (1 present, 0 none).
 QByteArray MsnKameraDurumPaketi(bool var);
-// The messenger's camera state of a contact (78 in, after the code): nick and one byte.
-struct TMsnKameraDurumu
-{
-    QString nick;
-    uint8_t durum = 0;
-};
-std::optional<TMsnKameraDurumu> MsnKameraDurumOku(const QByteArray &govde);

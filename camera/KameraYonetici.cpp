@@ -355,12 +355,6 @@ bool TKameraYonetici::IzledigimveyaIzleyenVarMi() const
     return !m_izleyenler.isEmpty() || !m_izlediklerim.isEmpty();
 }
 
-TiletisimdekilerListe TKameraYonetici::Izleyenler() const
-{
-    QMutexLocker k(&m_iletisimKritik);
-    return m_izleyenler;
-}
-
 void TKameraYonetici::SetGonderebilirsin(bool deger)
 {
     QMutexLocker k(&m_gonderebilirsinKritik);

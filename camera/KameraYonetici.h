@@ -80,7 +80,6 @@ public:
     bool GetiletisimdeMiyim(TiletisimTuru tur, const QString &Nick) const;
     int GetiletisimdekilerinSayisi(TiletisimTuru tur) const;
     bool IzledigimveyaIzleyenVarMi() const;
-    TiletisimdekilerListe Izleyenler() const;
 
     // The send gate.
     void SetGonderebilirsin(bool deger);

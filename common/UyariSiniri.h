@@ -56,12 +56,13 @@ inline QDebug operator<<(QDebug d, TUyariSayisi s)
     return d;
 }
 
-// A warning of the category, rate-limited per site as above.
+// A warning of the category, rate-limited per site as above. (The lambda stands in parentheses
+// so that the static checker of the unused_functions entry parses the call sites.)
 #define qCWarningSinirli(category)                                                                          \
-    for (uint64_t dedoUyariNo = [] {                                                                        \
+    for (uint64_t dedoUyariNo = ([] {                                                                       \
              static TUyariSiniri dedoSinir;                                                                 \
              return dedoSinir.say();                                                                        \
-         }();                                                                                               \
+         })();                                                                                              \
          dedoUyariNo != 0; dedoUyariNo = 0)                                                                 \
     qCWarning(category) << TUyariSayisi{dedoUyariNo}
 

@@ -350,7 +350,6 @@ void TOkeyYonetici::ShowDropHighlight(float x, float y, float w, float h)
 }
 
 bool TOkeyYonetici::highlightGorunur() const { return TasGosterici && TasGosterici->isVisible(); }
-QRect TOkeyYonetici::highlightRect() const { return TasGosterici ? TasGosterici->geometry() : QRect(); }
 
 // ------------------------------------------------------------------------------------ input
 

@@ -110,7 +110,6 @@ public:
     bool basili() const { return m_basili; }
     TTas *TasinanTas() const { return m_tasinan.data(); }
     bool highlightGorunur() const;
-    QRect highlightRect() const;
     TSatirSutun boslugaBastim() const { return m_boslukHucre; }
     // Language row of the Okey message table, read from the facade when the manager was made.
     uint8_t dilindis() const { return m_dilindis; }

@@ -296,12 +296,6 @@ size_t TGonderThread::getKuyrukAdet() const
     return Liste.size();
 }
 
-size_t TGonderThread::getKuyrukBayt() const
-{
-    std::lock_guard lock(m_listeKritik);
-    return m_kuyrukBayt;
-}
-
 void TGonderThread::SifresizDirekGonder(TStreamPtr stream)
 {
     if (!stream)

@@ -133,7 +133,6 @@ public:
     // Appends several payloads at once, so that one pass of the sender sees all of them.
     void Ekle(const std::vector<TStreamPtr> &streams);
     size_t getKuyrukAdet() const;
-    size_t getKuyrukBayt() const;
     void SifresizDirekGonder(TStreamPtr stream);
     void KuyruguTemizle();
     void PaketNoSifirla();

@@ -11,6 +11,7 @@ PACKAGES=(
   qtkeychain-qt6-dev libgl-dev
   libssl-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
+  cppcheck python3
 )
 # libFuzzer's runtime is only recommended by clang, and recommendations are not installed.
 if [ "${DEDO_WITH_FUZZ:-0}" = 1 ]; then PACKAGES+=(clang libclang-rt-14-dev); fi

@@ -532,10 +532,6 @@ void TfrOyunOrtak::SolsagButonlarKonumAyarla()
     }
 }
 
-QRect TfrOyunOrtak::solButonlarRect() const { return lySolButonlar->geometry(); }
-QRect TfrOyunOrtak::sagButonlarRect() const { return lySagButonlar->geometry(); }
-QRect TfrOyunOrtak::yazBozRect() const { return YazBoz->geometry(); }
-
 void TfrOyunOrtak::SetScoreImageHitTest(bool deger)
 {
     YazBoz->setHitTest(deger);

@@ -131,9 +131,6 @@ public:
     QString elYazisi() const;
     bool elYazisiGorunur() const;
     void SolsagButonlarKonumAyarla();
-    QRect solButonlarRect() const;
-    QRect sagButonlarRect() const;
-    QRect yazBozRect() const;
     void SetScoreImageHitTest(bool deger);
 
     // The score table: built from the grid and shown on dialog layer 6 (over the table when

@@ -119,20 +119,6 @@ void FakeClock::unregisterTimer(FakeTimer *t)
     m_timers.erase(std::remove(m_timers.begin(), m_timers.end(), t), m_timers.end());
 }
 
-int FakeClock::activeTimerCount() const
-{
-    return int(std::count_if(m_timers.begin(), m_timers.end(), [](FakeTimer *t) { return t->m_active; }));
-}
-
-qint64 FakeClock::nextDueMs() const
-{
-    qint64 best = -1;
-    for (FakeTimer *t : m_timers)
-        if (t->m_active && (best < 0 || t->m_due < best))
-            best = t->m_due;
-    return best;
-}
-
 void FakeClock::advance(qint64 ms) { advanceTo(m_now + std::max<qint64>(0, ms)); }
 
 void FakeClock::advanceTo(qint64 atMs)

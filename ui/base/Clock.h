@@ -60,8 +60,6 @@ public:
     void advance(qint64 ms);      // move time forward, firing every timer that falls due
     void advanceTo(qint64 atMs);  // the same up to an absolute time
     void setNow(qint64 atMs) { m_now = atMs; } // jump without firing timers (use with care)
-    int activeTimerCount() const;
-    qint64 nextDueMs() const;     // -1 when no timer is active
 
 private:
     friend class FakeTimer;

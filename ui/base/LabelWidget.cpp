@@ -50,13 +50,6 @@ void LabelWidget::setItalic(bool on)
     update();
 }
 
-void LabelWidget::setFontFamily(const QString &family)
-{
-    m_font.setFamily(family);
-    updateGeometry();
-    update();
-}
-
 void LabelWidget::setLabelFont(const QFont &f)
 {
     const int px = f.pixelSize() > 0 ? f.pixelSize() : m_font.pixelSize();

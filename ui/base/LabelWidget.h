@@ -29,7 +29,6 @@ public:
     bool bold() const { return m_font.bold(); }
     void setItalic(bool on);
     bool italic() const { return m_font.italic(); }
-    void setFontFamily(const QString &family);
     void setLabelFont(const QFont &f);      // takes family, style and pixel size
     const QFont &labelFont() const { return m_font; }
 

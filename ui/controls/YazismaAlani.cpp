@@ -247,12 +247,6 @@ QString TYazismaAlani::erisimDegeri() const
     return satirlar.join(QLatin1Char('\n'));
 }
 
-QString TYazismaAlani::lineTextAt(double contentY) const
-{
-    const int i = m_model.lineAt(contentY);
-    return i < 0 ? QString() : m_model.at(i).text();
-}
-
 void TYazismaAlani::paintEvent(QPaintEvent *)
 {
     QPainter p(viewport());

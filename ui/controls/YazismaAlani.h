@@ -84,8 +84,6 @@ public:
     double ZeminHeight() const { return m_model.contentHeight(); }
     int scrollY() const;
     void setYazmaAlaniClick(TYazmaAlaniClick cb) { YazmaAlaniClick = std::move(cb); }
-    // Text on the line at y in content coordinates (for tests), "" when none.
-    QString lineTextAt(double contentY) const;
 
     // The view's own pointer handling (viewport coordinates).
     void pointerDown(QPointF p);

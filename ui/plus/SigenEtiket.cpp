@@ -15,12 +15,6 @@ void TSigenEtiket::setMetin(const QString &text)
     sigdir();
 }
 
-void TSigenEtiket::setEnBuyukFont(int px)
-{
-    m_enBuyuk = std::max(1, px);
-    sigdir();
-}
-
 bool TSigenEtiket::sigiyor(int px) const
 {
     QFont f = labelFont();

@@ -1,4 +1,5 @@
-// The camera frame packets: golden bytes of the writers and the readers on bad lengths.
+// The camera frame packets: golden bytes of the writers. (The messenger reads received frames
+// with its own dispatcher: tests/messenger/packets and the camera road's table in tests/shell/camera.)
 
 #include "camera/KameraPaketleri.h"
 
@@ -43,39 +44,6 @@ TEST(KameraPaketleri, WriterSendsNothingWithoutWatchersOrFrameAndClampsTheCount)
         uzun.append(TNicki(QString(255, QLatin1Char('u'))));
     EXPECT_TRUE(KareGonderPaketi(kamera::kMsnKare, uzun, QByteArray(1000, 'j')).isEmpty());
     EXPECT_FALSE(KareGonderPaketi(kamera::kOdaKare, uzun, QByteArray(1000, 'j')).isEmpty());
-}
-
-TEST(KameraPaketleri, ReaderDropsBadLengthsWithoutCrashing)
-{
-    struct Row
-    {
-        const char *ad;
-        QByteArray govde;
-        bool okunur;
-    };
-    const Row tablo[] = {
-        {"good", hex("02616203000000ffd801"), true},
-        {"length 0", hex("02616200000000"), false},
-        {"negative", hex("026162ffffffff"), false},
-        {"more than left", hex("02616210000000ffd8"), false},
-        {"over the limit", hex("0261626bea0000") + QByteArray(60011, 'x'), false},
-        {"short nick", hex("0561"), false},
-        {"no length", hex("026162"), false},
-        {"empty", QByteArray(), false},
-    };
-    for (const Row &r : tablo) {
-        const auto k = GelenKareOku(r.govde);
-        EXPECT_EQ(k.has_value(), r.okunur) << r.ad;
-        if (k) {
-            EXPECT_EQ(k->nick, QStringLiteral("ab"));
-            EXPECT_EQ(k->jpg, hex("ffd801"));
-        }
-    }
-    const auto d = MsnKameraDurumOku(hex("02616201"));
-    ASSERT_TRUE(d);
-    EXPECT_EQ(d->nick, QStringLiteral("ab"));
-    EXPECT_EQ(d->durum, 1);
-    EXPECT_FALSE(MsnKameraDurumOku(hex("026162")));
 }
 
 } // namespace
