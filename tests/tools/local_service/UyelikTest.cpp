@@ -81,6 +81,11 @@ TEST_F(Uyelik, AClosedPublicChatGetsNoPublicLines)
     oyunGenelMesajGonder(*dmb, QStringLiteral("birinci satir"), 0xFF000000);
     ASSERT_TRUE(bekle([&] { return !alici.genel.empty(); }));
     GenelAcKapatPaketiGonder(*ikinci, true);
+    // The two clients' packets travel on two connections: the line goes once she is heard.
+    ASSERT_TRUE(bekle([&] {
+        const GameConnection *c = ikinciSunucu().client(QStringLiteral("AYSE"));
+        return c && c->publicChatOpen;
+    }));
     oyunGenelMesajGonder(*dmb, QStringLiteral("ikinci satir"), 0xFF000000);
     ASSERT_TRUE(bekle([&] { return alici.genel.size() >= 2 && !ikinciAlici.genel.empty(); }));
     ASSERT_EQ(ikinciAlici.genel.size(), 1u);
