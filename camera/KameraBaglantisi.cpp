@@ -21,6 +21,7 @@ TKameraBaglantisi::TKameraBaglantisi(QWidget *onunYeri, QWidget *benimYerim, con
     m_kesmeTimer->setHandler([this] {
         if (!BaglantiVar())
             return;
+        qCInfo(lcCamera).noquote() << "The camera link with" << m_nick << "reaches its 40 s limit";
         Kopart(true);
         if (m_ayar.sureDoldu)
             m_ayar.sureDoldu();
@@ -59,12 +60,15 @@ bool TKameraBaglantisi::Kur()
         m_benim->ButonlariGoster(true);
     if (m_ayar.ikisideparalidegil)
         m_kesmeTimer->start(kIkisideParasizMs);
+    qCInfo(lcCamera).noquote() << "The camera link with" << m_nick << "is up";
     return true;
 }
 
 bool TKameraBaglantisi::Kopart(bool hemenyoket)
 {
     const bool cikti = m_ayar.yonetici && m_ayar.yonetici->iletisimdekilerdenCikart(iTikiside, m_nick);
+    if (cikti)
+        qCInfo(lcCamera).noquote() << "The camera link with" << m_nick << "ended";
     m_kesmeTimer->stop();
     if (hemenyoket)
         ViewlariYokEt();

@@ -109,6 +109,7 @@ TDMBaglantiYonetici::TDMBaglantiYonetici(IBaglantiOlaylari &olaylar, TMessengerS
         nullptr, /*synckullan*/ false, /*okuthreadstreamfree*/ false, &m_tasimaSahibi,
         /*gonderThreadSleep*/ 10, /*paketNoYazicakMi*/ false, /*paketboyword*/ true, /*PingPaketi*/ 0, /*Tur*/ 1,
         QString(), QString(), QString(), /*disconEkranisleriNo*/ 0, /*pingYok*/ true, 8000, m_sureler.tasima);
+    m_tcp->BaglantiAdiKoy(QStringLiteral("messenger"));
 
     GorevTimer = new TKesinTimer(this);
     GorevTimer->setInterval(m_sureler.gorevMs);
@@ -307,6 +308,7 @@ void TDMBaglantiYonetici::EnqueueReceivedPacket(uint8_t kod, TStreamPtr stream)
     }
     if (tasti && !m_tasma.exchange(true)) {
         qCWarning(lcMessenger) << "The messenger's packet queue is full; the connection is dropped";
+        m_tcp->BitisNedeniNotEt(TBitisNedeni::KuyrukDolu);
         QMetaObject::invokeMethod(this, TIpliklerArasiCagri([this] { BaglantiyiUcur(0); }), Qt::QueuedConnection);
     }
 }

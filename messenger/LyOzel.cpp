@@ -583,6 +583,7 @@ void TLyOzel::KameraliIletisimKurulsunOrtak(bool kabulgonder)
     if (kabulgonder)
         genel(TLyOzelGenelProcTur::lyOKabulGonder, 0);
     k->iletisimdekilereEkle(kullaniciadi);
+    qCInfo(lcMessenger).noquote() << "The messenger camera link with" << kullaniciadi << "is up";
     SetCameraStripVisible(true);
     k->LinkBasladi(kullaniciadi);
     m_yazismaAlani->YaziEkle(durumYazisi(7) + QLatin1Char(' ') + QTime::currentTime().toString(QStringLiteral("hh:mm")),
@@ -595,8 +596,10 @@ void TLyOzel::CameraCutTimerTick()
 {
     iletisimikoparttimer.stop();
     genel(TLyOzelGenelProcTur::lyOSetTeklifGonderemem, 0);
-    if (m_ortam.kamera && m_ortam.kamera->iletisimdeMiyim(kullaniciadi))
+    if (m_ortam.kamera && m_ortam.kamera->iletisimdeMiyim(kullaniciadi)) {
+        qCInfo(lcMessenger).noquote() << "The messenger camera link with" << kullaniciadi << "reaches its 40 s limit";
         KameraKopartOrtak(true, true);
+    }
 }
 
 void TLyOzel::KameraKopartOrtak(bool paketgonder, bool yaziekle)
@@ -606,6 +609,9 @@ void TLyOzel::KameraKopartOrtak(bool paketgonder, bool yaziekle)
         return;
     const bool vardi = k->iletisimdeMiyim(kullaniciadi);
     k->iletisimdekilerdenCikart(kullaniciadi);
+    if (vardi)
+        qCInfo(lcMessenger).noquote() << "The messenger camera link with" << kullaniciadi << "ended:"
+                                      << (paketgonder ? "cut on this side" : "cut by the other side");
     if (vardi) {
         if (paketgonder)
             genel(TLyOzelGenelProcTur::lyOKopartGonder, 0);

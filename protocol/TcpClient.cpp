@@ -45,6 +45,32 @@ void uyandir(std::mutex &lock, std::condition_variable &wake)
 
 } // namespace
 
+QString BitisNedeniMetni(TBitisNedeni neden, int sessizlikMs)
+{
+    switch (neden) {
+    case TBitisNedeni::Sessizlik:
+        return QStringLiteral("no data for %1 s").arg((sessizlikMs + 999) / 1000);
+    case TBitisNedeni::OkumaHatasi:
+        return QStringLiteral("read error");
+    case TBitisNedeni::YazmaHatasi:
+        return QStringLiteral("write error");
+    case TBitisNedeni::KuyrukDolu:
+        return QStringLiteral("queue full");
+    case TBitisNedeni::ProgramIstedi:
+    case TBitisNedeni::Yok:
+        break;
+    }
+    return QStringLiteral("asked by the program");
+}
+
+void BitisNedeniKoy(const TBitisNedeniYeri &yer, TBitisNedeni neden)
+{
+    if (!yer)
+        return;
+    uint8_t bos = 0;
+    yer->compare_exchange_strong(bos, uint8_t(neden));
+}
+
 // ---------------------------------------------------------------------------------------------
 // Reader thread
 
@@ -128,6 +154,7 @@ void TClientThread::Execute()
             }
             if (!frame) {
                 if (!mydisconnect.load() && getZamanFark() > m_sureler.sessizlikMs) {
+                    BitisNedeniKoy(nedenYeri, TBitisNedeni::Sessizlik);
                     mydisconnect.store(true);
                     Terminate();
                 }
@@ -164,12 +191,16 @@ void TClientThread::Execute()
         } catch (const std::exception &e) {
             // A broken frame or a failed read ends the connection.
             qCDebug(lcProtocol) << "The reader stops:" << e.what();
+            if (!mydisconnect.load())
+                BitisNedeniKoy(nedenYeri, TBitisNedeni::OkumaHatasi);
             GStream.reset();
             mydisconnect.store(true);
             Terminate();
         } catch (...) {
             // Nothing may leave the thread; the connection ends as for a read error.
             qCWarning(lcProtocol) << "The reader stops after an unknown error";
+            if (!mydisconnect.load())
+                BitisNedeniKoy(nedenYeri, TBitisNedeni::OkumaHatasi);
             GStream.reset();
             mydisconnect.store(true);
             Terminate();
@@ -244,6 +275,7 @@ void TGonderThread::overflow()
     if (m_tasti.exchange(true))
         return;
     qCWarning(lcProtocol) << "Send queue over its bounds; the connection is dropped";
+    BitisNedeniKoy(nedenYeri, TBitisNedeni::KuyrukDolu);
     if (!koparttimercagirma.load() && m_koparttimerBaslat)
         m_koparttimerBaslat();
     mydisconnect.store(true);
@@ -473,6 +505,8 @@ void TGonderThread::Execute()
         try {
             const size_t count = getKuyrukAdet();
             if (count > 0 && !SendQueuedPayloads(count)) {
+                if (!mydisconnect.load())
+                    BitisNedeniKoy(nedenYeri, TBitisNedeni::YazmaHatasi);
                 if (!koparttimercagirma.load() && m_koparttimerBaslat)
                     m_koparttimerBaslat();
                 mydisconnect.store(true);
@@ -576,6 +610,11 @@ void TDMTcpClient::beginConnectionIfIdle()
         if (ClientThread || GonderThread)
             return;
     }
+    // A new connection: a cause noted while none ran is not its own.
+    {
+        std::lock_guard lock(m_threadsLock);
+        m_nedenYeri = std::make_shared<std::atomic<uint8_t>>(0);
+    }
     // A new connection: its key is fresh unless the owner gave fixed key texts.
     if (m_keyUsed && OkuAesStr.isEmpty())
         makeKeys();
@@ -599,6 +638,7 @@ void TDMTcpClient::gonderThreadOlustur()
         th = std::make_shared<TGonderThread>([this, gen] { requestDisconnectTimer(gen); }, paketNoYazicakMi,
                                              m_socket, gonderThreadSleep, key, paketboyword, GonderKritik,
                                              m_sureler);
+        th->nedenYeri = m_nedenYeri;
         GonderThread = th;
     }
     th->Start();
@@ -623,6 +663,7 @@ void TDMTcpClient::okuThreadOlustur()
         th = std::make_shared<TClientThread>([this, gen] { requestDisconnectTimer(gen); }, m_socket, key,
                                              [this](TClientThread &t) { HandOffIncomingPacket(t); }, paketboyword,
                                              synckullan, okuthreadstreamfree, m_sureler);
+        th->nedenYeri = m_nedenYeri;
         ClientThread = th;
     }
     th->Start();
@@ -712,19 +753,32 @@ void TDMTcpClient::requestDisconnectTimer(uint64_t generation)
                               Qt::QueuedConnection);
 }
 
-void TDMTcpClient::BaglantiyiUcur()
+void TDMTcpClient::BaglantiyiUcur(TBitisNedeni neden)
 {
+    {
+        std::lock_guard lock(m_threadsLock);
+        BitisNedeniKoy(m_nedenYeri, neden);
+    }
     if (onOwnThread())
         startDisconnectTimerNow();
     else
         requestDisconnectTimer(m_generation.load());
 }
 
-void TDMTcpClient::BaglantiyiPaketIsleIcindenUcur()
+void TDMTcpClient::BitisNedeniNotEt(TBitisNedeni neden)
 {
     std::lock_guard lock(m_threadsLock);
-    if (ClientThread)
+    if (ClientThread || GonderThread)
+        BitisNedeniKoy(m_nedenYeri, neden);
+}
+
+void TDMTcpClient::BaglantiyiPaketIsleIcindenUcur(TBitisNedeni neden)
+{
+    std::lock_guard lock(m_threadsLock);
+    if (ClientThread) {
+        BitisNedeniKoy(m_nedenYeri, neden);
         ClientThread->mydisconnect.store(true);
+    }
 }
 
 void TDMTcpClient::BenburdayimTimerDurdur()
@@ -810,8 +864,13 @@ void TDMTcpClient::BenBurdayimTimerTimer()
             std::lock_guard lock(m_threadsLock);
             reader = ClientThread;
         }
-        if (reader && reader->getZamanFark() > m_sureler.sessizlikMs)
+        if (reader && reader->getZamanFark() > m_sureler.sessizlikMs) {
+            {
+                std::lock_guard lock(m_threadsLock);
+                BitisNedeniKoy(m_nedenYeri, TBitisNedeni::Sessizlik);
+            }
             startDisconnectTimerNow();
+        }
     } catch (const std::exception &e) {
         qCWarningSinirli(lcProtocol) << "The silence check failed:" << e.what();
     }
@@ -836,11 +895,20 @@ void TDMTcpClient::okuGonderThreadUcur(bool ekranabildir, bool setUcurdum)
 
     std::shared_ptr<TClientThread> reader;
     std::shared_ptr<TGonderThread> sender;
+    TBitisNedeni neden = TBitisNedeni::Yok;
     {
         std::lock_guard lock(m_threadsLock);
         reader = ClientThread;
         sender = GonderThread;
+        // The cause is taken before the teardown, whose own shutdown fails the threads' reads;
+        // the next connection notes its own.
+        neden = TBitisNedeni(m_nedenYeri->load());
+        if (reader || sender)
+            m_nedenYeri = std::make_shared<std::atomic<uint8_t>>(0);
     }
+    if (reader || sender)
+        qCInfo(lcProtocol).noquote() << "The" << m_baglantiAdi << "connection ended:"
+                                     << BitisNedeniMetni(neden, m_sureler.sessizlikMs);
     if (reader) {
         reader->koparttimercagirma.store(true);
         reader->mydisconnect.store(true);

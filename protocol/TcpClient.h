@@ -61,6 +61,21 @@ struct TTransportTimings
     std::function<int64_t()> saat;
 };
 
+// Why a connection ended. The first cause noted for a connection is the one its end reports.
+enum class TBitisNedeni : uint8_t {
+    Yok = 0,
+    Sessizlik,     // no data within the silence limit
+    OkumaHatasi,   // a read failed or the peer closed the connection
+    YazmaHatasi,   // a write failed
+    KuyrukDolu,    // a queue passed its bounds
+    ProgramIstedi, // the program ended it
+};
+// The cause as the log line names it ("no data for 17 s", ...).
+QString BitisNedeniMetni(TBitisNedeni neden, int sessizlikMs);
+// Where the threads of one connection note its end's cause (the first noted stays).
+using TBitisNedeniYeri = std::shared_ptr<std::atomic<uint8_t>>;
+void BitisNedeniKoy(const TBitisNedeniYeri &yer, TBitisNedeni neden);
+
 // Largest payload sum of one batched write.
 inline constexpr size_t kTopluGonderimSiniri = 7000;
 // The largest packet number; the one after it is 1.
@@ -87,6 +102,8 @@ public:
 
     std::atomic<bool> mydisconnect{false};
     std::atomic<bool> koparttimercagirma{false};
+    // Where this thread notes why its connection ends (set before Start; none: not noted).
+    TBitisNedeniYeri nedenYeri;
     // The packet being handed over (valid during GelenPaketProc).
     uint8_t GilkByte = 0;
     TStreamPtr GStream;
@@ -151,6 +168,8 @@ public:
 
     std::atomic<bool> mydisconnect{false};
     std::atomic<bool> koparttimercagirma{false};
+    // Where this thread notes why its connection ends (set before Start; none: not noted).
+    TBitisNedeniYeri nedenYeri;
 
 private:
     void Execute();
@@ -212,8 +231,14 @@ public:
     int getGonderKuyrukAdet() const;
     // The key text of the current connection (announced to the server after connecting).
     QString GetAesStr() const;
-    void BaglantiyiUcur();
-    void BaglantiyiPaketIsleIcindenUcur();
+    // Ends the connection; neden: why, for the log line of its end.
+    void BaglantiyiUcur(TBitisNedeni neden = TBitisNedeni::ProgramIstedi);
+    void BaglantiyiPaketIsleIcindenUcur(TBitisNedeni neden = TBitisNedeni::ProgramIstedi);
+    // Notes why the current connection is about to end (any thread; the first note stays).
+    void BitisNedeniNotEt(TBitisNedeni neden);
+    // The connection's name in the log line of its end ("game", "messenger").
+    void BaglantiAdiKoy(const QString &ad) { m_baglantiAdi = ad; }
+    QString BaglantiAdi() const { return m_baglantiAdi; }
     void okuGonderThreadUcur(bool ekranabildir, bool setUcurdum);
     void destroyProc();
     void BenburdayimTimerDurdur();
@@ -250,7 +275,11 @@ private:
     mutable std::mutex m_callbackLock; // the owner pointer, cleared by destroyProc
     ITasimaSahibi *m_sahip = nullptr;
 
-    mutable std::mutex m_threadsLock; // the two thread pointers
+    mutable std::mutex m_threadsLock; // the two thread pointers and the cause's place
+    // Where the current connection's threads and the program note why it ends (a new place
+    // for every connection, so a late note of an old thread never reaches the next one).
+    TBitisNedeniYeri m_nedenYeri = std::make_shared<std::atomic<uint8_t>>(0);
+    QString m_baglantiAdi = QStringLiteral("unnamed");
     std::shared_ptr<TClientThread> ClientThread;
     std::shared_ptr<TGonderThread> GonderThread;
     std::mutex GonderKritik; // the socket's write lock

@@ -206,9 +206,11 @@ void TEventOkuyucu::Ol03BaglantiKurulamadi(const TOlayMetinleri &)
     MesajTabi(uiMetni(52) + QStringLiteral("..."), true);
 }
 
-void TEventOkuyucu::Ol04BaglantiKoptu(const TOlayMetinleri &)
+void TEventOkuyucu::Ol04BaglantiKoptu(const TOlayMetinleri &m)
 {
     TDMBaglantiIsleri *dmb = Dmb();
+    // Who raised it: the transport's kind ("0": the drop held while in the background).
+    qCInfo(lcShell).noquote() << "connection-lost event from transport kind" << m.str1();
     // 1. In the background the screen stays as it is until the application comes back.
     if (dmb && !dmb->ArkaPlandaCalismayaDevamEtsin && dmb->GetArkaPlandaMi(true))
         return;

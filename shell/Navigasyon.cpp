@@ -98,6 +98,7 @@ bool TNavigasyon::ShowLoginHost(bool mesajKalsin)
 
 void TNavigasyon::MesajTabindaGoster(const QString &Mesaj, bool tekrarbaglan)
 {
+    qCInfo(lcShell).noquote() << "message tab:" << Mesaj << (tekrarbaglan ? "(with the reconnect button)" : "");
     if (!ShowLoginHost(true)) {
         qCInfo(lcShell) << "status text not shown (no login host):" << Mesaj;
         return;

@@ -323,6 +323,7 @@ void TfrGriZemin::EskiFrameUcur(uint8_t turno)
 
 void TfrGriZemin::tabiKoy(QWidget *tab)
 {
+    qCInfo(lcShell) << "login host tab:" << tab->metaObject()->className();
     m_aktifFrame = tab;
     tab->show();
     iGeri->raise();

@@ -32,6 +32,8 @@
 #include "ui/MyKlavyeYokEtFrame.h"
 
 #include <QDir>
+
+#include <algorithm>
 #include <QGraphicsDropShadowEffect>
 #include <QGuiApplication>
 #include <QRandomGenerator>
@@ -391,6 +393,13 @@ void TfrOyunAltYapi::SanalTabDegistir(uint8_t indis)
     if (indis > 2)
         return;
     QWidget *ekranlar[3] = {m_frGirisEkrani, frGriZemin.data(), frTabAnaOdaIci.data()};
+    // Every change of the main window's page is logged, with the page it leaves.
+    static constexpr const char *kSayfaAdlari[3] = {"start face", "login host", "room"};
+    const int onceki = GetSanalTabindis();
+    if (onceki != indis || !ekranlar[indis] || ekranlar[indis]->isHidden())
+        qCInfo(lcShell).nospace() << "main window page: " << kSayfaAdlari[indis] << " (was "
+                                  << kSayfaAdlari[std::clamp(onceki, 0, 2)] << ")"
+                                  << (ekranlar[indis] ? "" : ", which does not exist");
     for (int i = 0; i < 3; ++i) {
         if (!ekranlar[i])
             continue;

@@ -58,6 +58,7 @@ TDMBaglantiIsleri::TDMBaglantiIsleri(QObject *AOwner, TOyunNo oyunNo_, TPlatForm
     m_tcp = std::make_unique<TDMTcpClient>(
         nullptr, false, false, &m_tasimaSahibi, gonderThreadSleep, true, false, kKeepAlive, 1, QString(), QString(), QString(),
         4, false, 8000, m_ayarlar.tasima);
+    m_tcp->BaglantiAdiKoy(QStringLiteral("game"));
 
     IEventOkuyucu *olaylar = &m_baglar.olaylar;
     m_nickListesi = m_baglar.kaynaklar.NickListesiOlustur(
@@ -511,7 +512,7 @@ void TDMBaglantiIsleri::QueueIncomingPacket(uint8_t paketBasi, TStreamPtr stream
             qCWarning(lcProtocol) << "The received-packet queue passed its bounds at a packet" << Qt::hex
                                   << int(paketBasi) << Qt::dec << "; the connection is dropped";
             if (m_tcp)
-                m_tcp->BaglantiyiPaketIsleIcindenUcur();
+                m_tcp->BaglantiyiPaketIsleIcindenUcur(TBitisNedeni::KuyrukDolu);
         }
         return;
     }

@@ -40,7 +40,8 @@ std::vector<Account> Accounts::seeded()
         {.nick = paidNick(), .password = QStringLiteral("BORA2026"),
          .firstName = QStringLiteral("Bora"), .surname = QStringLiteral("Aksoy"),
          .city = QStringLiteral("Antalya"), .email = QStringLiteral("BORA@DEDO101.EXAMPLE"),
-         .age = 35, .points = 2050, .played = 88, .won = 47, .fled = 1, .avatar = 9, .paid = 1},
+         .age = 35, .points = 2050, .played = 88, .won = 47, .fled = 1, .avatar = 9, .paid = 1,
+         .paidUntil = QDate(2026, 12, 31)},
     };
 }
 

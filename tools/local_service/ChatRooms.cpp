@@ -35,6 +35,17 @@ QByteArray chatLoginAcceptedPacket(const QString &nick, const QStringList &rooms
     return w.bytes();
 }
 
+QByteArray chatRightsAndRoomListPacket(uint8_t opNo, uint8_t paid, const QStringList &rooms)
+{
+    QStringList clean;
+    for (QString r : rooms)
+        clean << r.replace(u',', u' ').replace(u'|', u' ');
+    const QString run = clean.join(u',');
+    PacketWriter w(code::kRightsAndRoomList);
+    w.u8(opNo).u8(paid).i32(int32_t(run.size())).chars(run);
+    return w.bytes();
+}
+
 QByteArray chatOwnProfilePacket(const RoomUser &u)
 {
     PacketWriter w(code::kOwnProfile);

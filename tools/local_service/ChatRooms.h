@@ -48,6 +48,8 @@ inline constexpr uint8_t kOffer = 3;
 // 0xEE in the chat game: the nick, then the room captions separated by commas behind a 4-byte
 // length.
 QByteArray chatLoginAcceptedPacket(const QString &nick, const QStringList &rooms);
+// 0xA9 in the chat game: operator level, paid kind, the captions behind a 4-byte length.
+QByteArray chatRightsAndRoomListPacket(uint8_t opNo, uint8_t paid, const QStringList &rooms);
 // 0x56 in a chat room: gender, age, city, paid kind, profile flag, address.
 QByteArray chatOwnProfilePacket(const RoomUser &u);
 // The chat room's user record behind a code (0x59 in the list, 0x61 on arrival): nick, operator

@@ -58,6 +58,7 @@ public:
     int room = -1;            // the room entered, -1 for none
     bool offlineCountTold = false; // the waiting offline messages were counted for this login
     QString updateNick;       // the member whose profile this connection may update
+    bool publicChatOpen = true; // the room's public chat window is open on the client
 
     // More buffered input than this ends the connection.
     static constexpr qsizetype kMaxPending = 256 * 1024;

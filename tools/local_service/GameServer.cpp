@@ -252,7 +252,7 @@ void GameServer::scriptedLeaves(int room, const QString &nick)
 
 void GameServer::scriptedSays(int room, const QString &nick, const QString &text, Argb colour)
 {
-    toRoom(room, publicLinePacket(nick, text, colour));
+    toRoomChat(room, publicLinePacket(nick, text, colour));
 }
 
 void GameServer::scriptedWhispers(const QString &from, const QString &to, const QString &text)
@@ -343,7 +343,7 @@ bool GameServer::kickClient(const QString &nick)
 
 void GameServer::sayInRoom(int room, const QString &nick, const QString &text, Argb colour)
 {
-    toRoom(room, publicLinePacket(nick, text, colour));
+    toRoomChat(room, publicLinePacket(nick, text, colour));
 }
 
 // ---- Connections ----
@@ -467,6 +467,11 @@ void GameServer::onPacket(GameConnection &c, const QByteArray &p)
     case code::kPublicMessage:
         handlePublicMessage(c, p);
         return;
+    case code::kPublicChatState:
+        handlePublicChatState(c, p);
+        return;
+    case code::kDeviceNumber:
+        return; // reported after every login; nothing answers it
     case code::kPrivateMessage:
         handlePrivateMessage(c, p);
         return;
@@ -571,7 +576,7 @@ void GameServer::handleExtended(GameConnection &c, const QByteArray &p)
         m_chatOffers->onPacket(c, p);
         return;
     }
-    if (handleLobbyExtended(c, p) || handleGift(c, p))
+    if (handleLobbyExtended(c, p) || handleGift(c, p) || handlePaidUntil(c, p))
         return;
     if (p.size() >= 3 && uint8_t(p.at(1)) == 0 && uint8_t(p.at(2)) == code::kLike && !c.nick.isEmpty()) {
         handleLike(c, p);
@@ -733,8 +738,8 @@ void GameServer::acceptLogin(GameConnection &c, RoomUser user, bool guest)
     m_context.setOnline(c.nick, &c);
     qCInfo(lcLocalService).noquote() << "Game server" << m_name << "login of" << c.nick << (guest ? "(guest)" : "(member)");
     c.send(serverTimePacket(QDateTime::currentDateTime()));
-    c.send(m_context.options().chatRooms ? chatLoginAcceptedPacket(c.nick, roomCaptions())
-                                         : loginAcceptedPacket(c.nick, roomCaptions()));
+    c.publicChatOpen = true;
+    c.send(loginAnswerOf(c));
     lobbyLoggedIn(c);
     if (m_context.options().gameSilentAfterLogin) {
         qCInfo(lcLocalService).noquote() << "Game server" << m_name << "goes silent for" << c.nick;
@@ -847,7 +852,7 @@ void GameServer::handlePublicMessage(GameConnection &c, const QByteArray &p)
     const QString text = r.text();
     if (!r.ok() || c.room < 0 || text.trimmed().isEmpty())
         return;
-    toRoom(c.room, publicLinePacket(c.nick, text, argb(red, green, blue)));
+    toRoomChat(c.room, publicLinePacket(c.nick, text, argb(red, green, blue)));
     m_script->publicLineIn(c.room, c.nick, text);
 }
 
@@ -1231,6 +1236,8 @@ void GameServer::tellNewScores(int room, const ServiceTable &t, const MasaOyunu 
             ++u->played;
             if (sonuc->kazandi[s])
                 ++u->won;
+            if (c)
+                keepGameRecord(*c);
         }
         scores[s] = u->points;
     }

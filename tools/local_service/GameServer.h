@@ -318,6 +318,16 @@ private:
     void handleLike(GameConnection &c, const QByteArray &p);
 
     void acceptLogin(GameConnection &c, RoomUser user, bool guest);
+    // Membership (GameServerMembership.cpp): the login answer (a member's with his rights), the
+    // public chat window's state, the paid membership's end date (false when the packet is not
+    // that question), and the points and game counts a member keeps between logins.
+    QByteArray loginAnswerOf(const GameConnection &c) const;
+    void handlePublicChatState(GameConnection &c, const QByteArray &p);
+    bool handlePaidUntil(GameConnection &c, const QByteArray &p);
+    void keepGameRecord(const GameConnection &c);
+    void restoreGameRecord(GameConnection &c);
+    // A public line to every logged-in client of the room whose public chat window is open.
+    void toRoomChat(int room, const QByteArray &payload);
     void logout(GameConnection &c, bool dropped = false);
     void leaveRoom(GameConnection &c, bool dropped = false);
     // Sends to every logged-in client in the room but one.

@@ -88,6 +88,7 @@ void GameServer::lobbyLoggedIn(GameConnection &c)
             c.user.extraPoints = *b;
         else
             store.setExtraPoints(c.nick, c.user.extraPoints);
+        restoreGameRecord(c);
     }
     store.loggedIn(c.nick, QDateTime::currentDateTime());
     c.offlineCountTold = false;
@@ -267,6 +268,7 @@ bool GameServer::handleLobbyExtended(GameConnection &c, const QByteArray &p)
             value = int32_t(u.fled);
         }
         m_context.lobby().setExtraPoints(c.nick, u.extraPoints);
+        keepGameRecord(c);
         c.send(PacketWriter(code::kExtended).u8(0).u8(lobby::kExtraPointsConvert).text(c.nick).u8(toPoints == 1 ? 1 : 0)
                    .i32(value).bytes());
         c.send(PacketWriter(code::kExtended).u8(0).u8(lobby::kExtraPointsBalance).i32(u.extraPoints).bytes());

@@ -94,6 +94,16 @@ std::optional<int32_t> LobbyStore::extraPoints(const QString &nick) const
 
 void LobbyStore::setExtraPoints(const QString &nick, int32_t balance) { m_extraPoints[key(nick)] = balance; }
 
+std::optional<LobbyStore::GameRecord> LobbyStore::gameRecord(const QString &nick) const
+{
+    auto it = m_gameRecords.constFind(key(nick));
+    if (it == m_gameRecords.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+void LobbyStore::setGameRecord(const QString &nick, const GameRecord &record) { m_gameRecords[key(nick)] = record; }
+
 void LobbyStore::loggedIn(const QString &nick, const QDateTime &when) { m_logins[key(nick)] = when; }
 
 std::optional<QDateTime> LobbyStore::lastLogin(const QString &nick) const

@@ -2,9 +2,9 @@
 
 // What the local service keeps for the room's lobby dialogs while it runs, shared by all its game
 // servers: each member's friend list, the offline messages waiting for each nick (stored until
-// read), and each nick's last login. Nicks are compared upper-cased. Everything is bounded: a
-// friend list, a mailbox and the messages one sender may leave have fixed caps, and a message is
-// cut to the wire's 255 characters. Plain data owned by the ServiceContext; used on the service's
+// read), each nick's last login, and the points and game counts members' games gave them. Nicks
+// are compared upper-cased. Everything is bounded: a friend list, a mailbox and the messages one
+// sender may leave have fixed caps, and a message is cut to the wire's 255 characters. Plain data owned by the ServiceContext; used on the service's
 // thread.
 
 #include <QDateTime>
@@ -55,6 +55,16 @@ public:
     std::optional<int32_t> extraPoints(const QString &nick) const;
     void setExtraPoints(const QString &nick, int32_t balance);
 
+    // What the member's games gave him (points, games played, won and fled), kept from the end
+    // of his first game for the service's life; none before.
+    struct GameRecord
+    {
+        int32_t points = 0;
+        uint32_t played = 0, won = 0, fled = 0;
+    };
+    std::optional<GameRecord> gameRecord(const QString &nick) const;
+    void setGameRecord(const QString &nick, const GameRecord &record);
+
     void loggedIn(const QString &nick, const QDateTime &when);
     std::optional<QDateTime> lastLogin(const QString &nick) const;
 
@@ -64,6 +74,7 @@ private:
     QHash<QString, int> m_leftBy;
     QHash<QString, QDateTime> m_logins;
     QHash<QString, int32_t> m_extraPoints;
+    QHash<QString, GameRecord> m_gameRecords;
 };
 
 } // namespace localsvc

@@ -170,6 +170,7 @@ bool MessengerService::handleCamera(Session &se, uint8_t c, const QByteArray &pa
     switch (c) {
     case 79:
         cameraLog(me, QStringLiteral("offer ") + to);
+        qCInfo(lcLocalService).noquote() << "messenger: camera offer of" << me << "to" << to;
         if (o) {
             send(*o, nickPacket(79, me));
         } else if (scriptedOnline(to) && m_scriptedCameraAnswer >= 0) {
@@ -179,6 +180,8 @@ bool MessengerService::handleCamera(Session &se, uint8_t c, const QByteArray &pa
                 if (!s || !scriptedOnline(to))
                     return;
                 send(*s, nickBytePacket(80, to, accept ? 1 : 0));
+                qCInfo(lcLocalService).noquote() << "messenger: camera answer of" << to << "to" << me << ":"
+                                                 << (accept ? "accepted" : "refused");
                 if (accept)
                     linkCamera(me, to, true);
             });
@@ -186,6 +189,7 @@ bool MessengerService::handleCamera(Session &se, uint8_t c, const QByteArray &pa
         return true;
     case 80:
         cameraLog(me, QStringLiteral("answer %1 %2").arg(to).arg(value));
+        qCInfo(lcLocalService).noquote() << "messenger: camera answer of" << me << "to" << to << ":" << value;
         if (value == 1)
             linkCamera(me, to, true);
         if (o)
@@ -198,6 +202,7 @@ bool MessengerService::handleCamera(Session &se, uint8_t c, const QByteArray &pa
         return true;
     case 82:
         cameraLog(me, QStringLiteral("cut ") + to);
+        qCInfo(lcLocalService).noquote() << "messenger: camera link of" << me << "and" << to << "cut by" << me;
         linkCamera(me, to, false);
         if (o)
             send(*o, nickPacket(82, me));

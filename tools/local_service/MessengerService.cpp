@@ -219,8 +219,10 @@ bool MessengerService::start(QString *error)
 void MessengerService::stop()
 {
     for (auto it = m_sessions.begin(); it != m_sessions.end(); ++it)
-        if (it.key())
+        if (it.key()) {
+            qCInfo(lcLocalService).noquote() << "messenger: connection" << it->id << "closed: the service stops";
             it.key()->abort();
+        }
     m_sessions.clear();
     if (m_chat)
         m_chat->close();
@@ -257,10 +259,18 @@ void MessengerService::onChat()
         s->setParent(this);
         Session se;
         se.socket = s;
+        se.id = m_nextSessionId++;
         m_sessions.insert(s, se);
+        qCInfo(lcLocalService).noquote() << "messenger: connection" << se.id << "opened";
         connect(s, &QTcpSocket::readyRead, this, [this, s] { onReadable(s); });
         connect(s, &QTcpSocket::disconnected, this, [this, s] {
-            const QString nick = m_sessions.value(s).nick;
+            if (!m_sessions.contains(s))
+                return;
+            const Session gone = m_sessions.value(s);
+            const QString nick = gone.nick;
+            qCInfo(lcLocalService).noquote() << "messenger: connection" << gone.id
+                                             << (nick.isEmpty() ? QString() : QStringLiteral("of ") + nick)
+                                             << "closed: the client closed it";
             m_sessions.remove(s);
             s->deleteLater();
             wentOffline(nick);
@@ -281,9 +291,14 @@ void MessengerService::keepAlive(QTcpSocket *s)
     });
 }
 
-void MessengerService::close(QTcpSocket *s)
+void MessengerService::close(QTcpSocket *s, const char *reason)
 {
-    const QString nick = m_sessions.value(s).nick;
+    if (!s || !m_sessions.contains(s))
+        return;
+    const Session gone = m_sessions.value(s);
+    const QString nick = gone.nick;
+    qCInfo(lcLocalService).noquote() << "messenger: connection" << gone.id
+                                     << (nick.isEmpty() ? QString() : QStringLiteral("of ") + nick) << "closed:" << reason;
     m_sessions.remove(s);
     s->abort();
     s->deleteLater();
@@ -313,12 +328,12 @@ void MessengerService::onReadable(QTcpSocket *s)
         if (se.buffer.size() < 3)
             return;
         if (uint8_t(se.buffer.at(0)) != 58) {
-            close(s);
+            close(s, "no key announcement");
             return;
         }
         const int n = uint8_t(se.buffer.at(1)) | (uint8_t(se.buffer.at(2)) << 8);
         if (n != 32) {
-            close(s);
+            close(s, "a bad key announcement");
             return;
         }
         if (se.buffer.size() < 3 + n)
@@ -333,7 +348,7 @@ void MessengerService::onReadable(QTcpSocket *s)
     while (se.buffer.size() >= 2) {
         const int len = uint8_t(se.buffer.at(0)) | (uint8_t(se.buffer.at(1)) << 8);
         if (len < 20 || (len - 4) % 16 != 0) {
-            close(s);
+            close(s, "a bad frame length");
             return;
         }
         if (se.buffer.size() < 2 + len)
@@ -341,7 +356,7 @@ void MessengerService::onReadable(QTcpSocket *s)
         const auto plain = decodeBody(*se.key, se.buffer.mid(2, len));
         se.buffer.remove(0, 2 + len);
         if (!plain || plain->isEmpty()) {
-            close(s);
+            close(s, "a frame that does not decode");
             return;
         }
         handle(se, *plain);
@@ -416,8 +431,7 @@ void MessengerService::handle(Session &se, const QByteArray &payload)
             return;
         if (c != 59 || r.i32() != messengerChallengeAnswer(se.challenge) || !r.ok()) {
             ++m_refused;
-            qCInfo(lcLocalService) << "messenger: a wrong challenge answer; connection closed";
-            close(se.socket);
+            close(se.socket, "a wrong challenge answer");
             return;
         }
         se.answered = true;
@@ -527,6 +541,8 @@ void MessengerService::login(Session &se, const QByteArray &payload)
     r.u8();
     r.text();
     if (!r.ok() || !m_accounts.passwordMatches(nick, password)) {
+        qCInfo(lcLocalService).noquote() << "messenger: login of" << nick << "on connection" << se.id
+                                         << "refused: unknown nick or wrong password";
         QByteArray p = code(53);
         p.append(char(2));
         p.append(char(0));
@@ -535,10 +551,13 @@ void MessengerService::login(Session &se, const QByteArray &payload)
     }
     const Account *a = m_accounts.find(nick);
     if (Session *old = sessionOf(a->nick)) {
+        qCInfo(lcLocalService).noquote() << "messenger: a new login of" << a->nick << "ends the one on connection"
+                                         << old->id;
         send(*old, QByteArray("\x40\x01", 2)); // 64, reason 1
         old->nick.clear();
     }
     se.nick = a->nick;
+    qCInfo(lcLocalService).noquote() << "messenger: login of" << se.nick << "on connection" << se.id;
     se.state = 1;
     se.camera = camera == 1 ? 1 : 0;
     QByteArray me = code(54);
@@ -743,7 +762,7 @@ void MessengerService::dropAll()
 {
     const auto sockets = m_sessions.keys();
     for (QTcpSocket *s : sockets)
-        close(s);
+        close(s, "asked by the service");
 }
 
 void MessengerService::kickOtherDevice(const QString &nick)

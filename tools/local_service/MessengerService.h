@@ -218,6 +218,7 @@ private:
     struct Session
     {
         QPointer<QTcpSocket> socket;
+        int id = 0; // the connection's number in the log
         QByteArray buffer;
         std::optional<AesKey> key;
         int32_t challenge = 0;
@@ -238,7 +239,8 @@ private:
     Session *sessionOf(const QString &nick);
     uint8_t stateOf(const QString &nick) const;
     QByteArray onlineNotice(const QString &nick) const;
-    void close(QTcpSocket *s);
+    // Ends a session's connection; reason: why, for the log.
+    void close(QTcpSocket *s, const char *reason);
     // An account's last chat connection ended (closed by either side): its friends who are
     // logged in are told it went offline (50).
     void wentOffline(const QString &nick);
@@ -255,6 +257,7 @@ private:
     quint16 m_addressPort = 0;
     quint16 m_chatPort = 0;
     QHash<QTcpSocket *, Session> m_sessions;
+    int m_nextSessionId = 1;
     std::map<QString, uint8_t> m_presence; // scripted contacts' states now
     int m_addressRequests = 0;
     int m_refused = 0;

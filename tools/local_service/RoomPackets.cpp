@@ -132,6 +132,19 @@ QByteArray loginAcceptedPacket(const QString &nick, const QStringList &rooms)
     return p;
 }
 
+QByteArray rightsAndRoomListPacket(uint8_t opNo, uint8_t paid, const QStringList &rooms)
+{
+    QByteArray p(1, char(code::kRightsAndRoomList));
+    p.append(char(opNo)).append(char(paid));
+    p += roomRun(rooms).mid(1) + "||";
+    return p;
+}
+
+QByteArray paidUntilPacket(bool justBecame, const QString &date)
+{
+    return PacketWriter(code::kExtended).u8(0).u8(code::kPaidUntil).u8(justBecame ? 1 : 0).text(date).bytes();
+}
+
 QByteArray otherRoomsPacket(const QStringList &rooms)
 {
     QByteArray p(1, char(code::kOtherRooms));

@@ -27,6 +27,14 @@ inline constexpr uint8_t kRegisteredLogin = 0x6F;
 inline constexpr uint8_t kUpdateLogin = 0xF3;
 inline constexpr uint8_t kLoginAccepted = 0xEE;
 inline constexpr uint8_t kLoginRefused = 0xE2;
+// A member's login answer: his operator level and paid kind, then the room list.
+inline constexpr uint8_t kRightsAndRoomList = 0xA9;
+// The room's public chat window opened (1) or closed (0) on the client.
+inline constexpr uint8_t kPublicChatState = 0xF5;
+// The device number the client reports after each login (two texts); nothing answers it.
+inline constexpr uint8_t kDeviceNumber = 0x5E;
+// Sub-code of the common extended family: the paid membership's end date.
+inline constexpr uint8_t kPaidUntil = 0x00;
 inline constexpr uint8_t kServerTime = 0x73;
 inline constexpr uint8_t kSignUp = 0xF2;
 inline constexpr uint8_t kSignUpWithPassword = 0xF1;
@@ -115,6 +123,10 @@ QByteArray privateLinePacket(uint8_t status, bool ownEcho, const QString &nick, 
 QByteArray privateRawText(Argb colour, const QString &message);
 // 0xEE: the nick, a comma, the room captions separated by commas, two bars (no length field).
 QByteArray loginAcceptedPacket(const QString &nick, const QStringList &rooms);
+// 0xA9: the operator level, the paid kind, the room captions separated by commas and two bars.
+QByteArray rightsAndRoomListPacket(uint8_t opNo, uint8_t paid, const QStringList &rooms);
+// The common extended family's end-date answer: the just-became flag, the date as text.
+QByteArray paidUntilPacket(bool justBecame, const QString &date);
 // 0x48: the room captions separated by commas and two bars.
 QByteArray otherRoomsPacket(const QStringList &rooms);
 // The game's server-time packet: the moment as a day count from 30 December 1899.

@@ -1,6 +1,7 @@
 // A server that keeps the connection open but stops reading: the transport bounds its send
 // queue and the time a write may block, and breaks the connection with the usual event.
 
+#include "tests/support/LogYakalayici.h"
 #include "tests/support/fake/FakeServer.h"
 #include "tests/support/OdaTasimaFixture.h"
 
@@ -51,10 +52,12 @@ struct OkumayanUc
 
 TEST(TikananBaglanti, AWriteThatBlocksPastItsTimeOutBreaksTheConnection)
 {
+    TLogYakalayici log(QStringLiteral("dedo.protocol"));
     TasimaSahibi s;
     TTransportTimings t = hizliSureler();
     t.yazmaZamanAsimiMs = 200;
     auto c = odaTasimasi(s, t);
+    c->BaglantiAdiKoy(QStringLiteral("game"));
     OkumayanUc uc;
     ASSERT_GE(uc.benim, 0);
     c->TcpClient().adoptConnected(uc.benim);
@@ -66,15 +69,19 @@ TEST(TikananBaglanti, AWriteThatBlocksPastItsTimeOutBreaksTheConnection)
     EXPECT_EQ(s.olaylar, std::vector<int>{4});
     EXPECT_FALSE(c->HasSenderThread());
     EXPECT_FALSE(c->HasReaderThread());
+    EXPECT_EQ(log.icerenler(QStringLiteral("connection ended")),
+              QStringList{QStringLiteral("The game connection ended: write error")});
 }
 
 TEST(TikananBaglanti, ASendQueuePastItsBoundBreaksTheConnection)
 {
+    TLogYakalayici log(QStringLiteral("dedo.protocol"));
     TasimaSahibi s;
     TTransportTimings t = hizliSureler();
     t.yazmaZamanAsimiMs = 600000; // the write itself would wait for ever
     t.enBuyukGonderKuyrugu = 256 * 1024;
     auto c = odaTasimasi(s, t);
+    c->BaglantiAdiKoy(QStringLiteral("game"));
     OkumayanUc uc;
     ASSERT_GE(uc.benim, 0);
     c->TcpClient().adoptConnected(uc.benim);
@@ -89,6 +96,8 @@ TEST(TikananBaglanti, ASendQueuePastItsBoundBreaksTheConnection)
     EXPECT_EQ(c->getGonderKuyrukAdet(), 0);
     QTest::qWait(50);
     EXPECT_EQ(s.olaylar.size(), 1u);
+    EXPECT_EQ(log.icerenler(QStringLiteral("connection ended")),
+              QStringList{QStringLiteral("The game connection ended: queue full")});
 }
 
 TEST(TikananBaglanti, ManySmallPayloadsAreBoundedByCountToo)

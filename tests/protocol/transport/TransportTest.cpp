@@ -3,6 +3,7 @@
 //   [L: Int32 or UInt16 LE][n: Int32 LE][AES-256-ECB blocks of the plain data, zero-filled]
 // where the client's plain data on a numbered connection is [packet no: UInt16 LE][payload].
 
+#include "tests/support/LogYakalayici.h"
 #include "tests/support/fake/FakeServer.h"
 #include "protocol/TcpClient.h"
 
@@ -861,3 +862,84 @@ TEST(TransportSend, GonderWithoutASenderDropsThePayload)
     EXPECT_EQ(c->getGonderKuyrukAdet(), 0);
     EXPECT_EQ(c->SenderPacketNumber(), 0);
 }
+
+// ---------------------------------------------------------------------------------------------
+// The log line of a connection's end: the connection's name and the first cause noted
+
+struct EndCase
+{
+    const char *name;
+    bool room;
+    const char *cause;
+};
+
+class TransportEndLog : public ::testing::TestWithParam<EndCase>
+{
+};
+
+TEST_P(TransportEndLog, OneLineNamesTheConnectionAndTheCause)
+{
+    const EndCase &k = GetParam();
+    TLogYakalayici log(QStringLiteral("dedo.protocol"));
+    Owner o;
+    TTransportTimings t = fastTimings();
+    const bool sessiz = QString::fromLatin1(k.name) == QLatin1String("silence");
+    if (sessiz) {
+        t.sessizlikMs = 17000;
+        t.veriBeklemeMs = 10;
+        // The clock jumps past the silence limit once the connection runs.
+        auto ileri = std::make_shared<std::atomic<int64_t>>(0);
+        t.saat = [ileri] {
+            return std::chrono::duration_cast<std::chrono::milliseconds>(
+                       std::chrono::steady_clock::now().time_since_epoch())
+                       .count()
+                + ileri->load();
+        };
+        auto c = roomTransport(o, t, /*ping*/ 10);
+        c->BaglantiAdiKoy(QStringLiteral("game"));
+        fake::LoopbackServer server;
+        auto peer = connectToServer(*c, server, true);
+        start(*c);
+        ileri->store(18000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return o.count(4) == 1; }, kWait));
+        EXPECT_EQ(log.icerenler(QStringLiteral("connection ended")),
+                  QStringList{QStringLiteral("The game connection ended: no data for 17 s")});
+        return;
+    }
+    auto c = k.room ? roomTransport(o) : messengerTransport(o);
+    c->BaglantiAdiKoy(k.room ? QStringLiteral("game") : QStringLiteral("messenger"));
+    fake::LoopbackServer server;
+    auto peer = connectToServer(*c, server, k.room);
+    start(*c);
+    const QString name = QString::fromLatin1(k.name);
+    if (name == QLatin1String("program"))
+        c->BaglantiyiUcur();
+    else if (name == QLatin1String("peer"))
+        peer->close();
+    else if (name == QLatin1String("received queue"))
+        c->BaglantiyiPaketIsleIcindenUcur(TBitisNedeni::KuyrukDolu);
+    const int kod = k.room ? 4 : 0;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return o.count(kod) == 1; }, kWait));
+    const QString beklenen = QStringLiteral("The %1 connection ended: %2")
+                                 .arg(k.room ? QStringLiteral("game") : QStringLiteral("messenger"),
+                                      QString::fromLatin1(k.cause));
+    EXPECT_EQ(log.icerenler(QStringLiteral("connection ended")), QStringList{beklenen});
+    // The next connection starts with no cause of its own; its quiet end is the program's.
+    auto peer2 = connectToServer(*c, server, k.room);
+    start(*c);
+    c->destroyProc();
+    EXPECT_EQ(log.icerenler(QStringLiteral("connection ended")).value(1),
+              QStringLiteral("The %1 connection ended: asked by the program")
+                  .arg(k.room ? QStringLiteral("game") : QStringLiteral("messenger")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Causes, TransportEndLog,
+                         ::testing::Values(EndCase{"silence", true, "no data for 17 s"},
+                                           EndCase{"program", true, "asked by the program"},
+                                           EndCase{"peer", false, "read error"},
+                                           EndCase{"peer", true, "read error"},
+                                           EndCase{"received queue", true, "queue full"}),
+                         [](const ::testing::TestParamInfo<EndCase> &i) {
+                             QString n = QString::fromLatin1(i.param.name) + (i.param.room ? "_game" : "_messenger");
+                             return n.replace(u' ', u'_').toStdString();
+                         });

@@ -62,3 +62,20 @@ TEST_F(UcretliUyeProgramTest, TheSeededPaidMemberWritesInTheGeneralMessageTab)
         << g->YazismaAlani->TumYazilariVer().last().toStdString();
     EXPECT_TRUE(form->grab().toImage().save(testOutputPath("online_paid_member_general_chat.png")));
 }
+
+// The paid member's rights come with the room list: BORA enters "Süperler" from it (a member
+// who is not paid hears "Bu Odaya Sadece Süper Kullanıcılar Girebilirler" there instead).
+TEST_F(UcretliUyeProgramTest, ThePaidMemberEntersTheSuperRoomFromTheList)
+{
+    ac();
+    odaListesineGir(QStringLiteral("bora"), QStringLiteral("bora2026"));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(dmb());
+    EXPECT_EQ(dmb()->ParaliCesitNom, 1);
+    const int superler = int(odalar().indexOf(QStringLiteral("Süperler")));
+    ASSERT_GE(superler, 0);
+    satiraDokun(superler);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return odaHazir(0, superler); }, kOdaBekleme))
+        << katmandakiIpucu(1).toStdString();
+    EXPECT_EQ(dmb()->Odaismicaption, QStringLiteral("Süperler"));
+}

@@ -289,7 +289,7 @@ TEST_F(BilgisayarOyunculari, AGuestSitsAtAKeptTableAndTheServiceDeals)
 // for a new game while it runs, and AYSE's from outside the table, change nothing. At the end
 // both sessions get the table's new scores (his own as the service keeps it, each seat's won
 // flag as the game ranks them); then his one request deals the next game at once (the computer
-// seats are ready).
+// seats are ready). Logged in again, he keeps his new score.
 TEST_F(BilgisayarOyunculari, AloneWithComputersTheNewGameRequestDealsAtOnceAndTheRoomHearsTheScores)
 {
     ASSERT_NO_FATAL_FAILURE(ikisiOdadaMasaAcik(secenekler(5000)));
@@ -351,6 +351,17 @@ TEST_F(BilgisayarOyunculari, AloneWithComputersTheNewGameRequestDealsAtOnceAndTh
     EXPECT_EQ(ikinciSunucu().readyForNextGame(0, 1), QStringList());
     ASSERT_TRUE(bekle([&] { return gelen.size() > onceGelen; }));
     EXPECT_EQ(gelen[onceGelen].front(), 22);
+
+    // The score the game gave him outlives his login: logged in anew (which ends the old
+    // login), his own record in the room carries it.
+    ServisAlicisi yeniAlici;
+    std::unique_ptr<TDMBaglantiIsleri> yeni = oturumKur(yeniAlici);
+    ASSERT_NO_FATAL_FAILURE(uyeGir(*yeni, yeniAlici, QStringLiteral("DENEME"), QStringLiteral("DENEME1")));
+    OdayaGirisGonder(*yeni, yeniAlici.odalar().at(0), 0);
+    ASSERT_TRUE(bekle([&] { return yeniAlici.var(18); }));
+    EXPECT_EQ(yeni->Puanim, simdi);
+    EXPECT_EQ(ikinciSunucu().client(QStringLiteral("DENEME"))->user.points, simdi);
+    yeni.reset();
 }
 
 // Quick play names a room and a table there: the not-started public table with a free seat
