@@ -1,4 +1,5 @@
 #include "shell/Reklamlar.h"
+#include "shell/AdresAcici.h"
 #include "shell/Yuvarla.h"
 
 #include "common/GameCatalogue.h"
@@ -24,7 +25,7 @@ using kabukolcu::R;
 
 TReklamlar::TReklamlar(TfrOyunAltYapi &k) : frAltYapi(k)
 {
-    adresAc = [](const QString &a) { return OpenUrlInBrowser(a); };
+    adresAc = [this](const QString &a) { return AdresiAc(frAltYapi.MyDialog(), a); };
     KacAyrilmadaReklam = frAltYapi.KacAyrilmadaReklam();
     ReklamBanner = new TReklamBanner(&frAltYapi, frAltYapi.XCarpanVer(), frAltYapi.YCarpanVer());
     ReklamBanner->adresAc = [this](const QString &a) { return adresiAc(a); };
@@ -47,6 +48,7 @@ bool TReklamlar::adresiAc(const QString &adres)
 {
     if (!IsOpenableWebAddress(adres)) {
         qCWarning(lcShell) << "an advert address that is not http or https was not opened";
+        AdresAcilamadiBildir(frAltYapi.MyDialog());
         return false;
     }
     return adresAc && adresAc(adres);

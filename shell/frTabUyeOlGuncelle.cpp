@@ -1,4 +1,5 @@
 #include "shell/frTabUyeOlGuncelle.h"
+#include "shell/AdresAcici.h"
 #include "shell/Yuvarla.h"
 
 #include "common/AsciiText.h"
@@ -667,7 +668,7 @@ void TfrTabUyeOlGuncelle::LsozlesmeLinkClick()
                                                     : QStringLiteral("/genelsozlesme.htm"),
                                               true);
     if (!OpenUrlInBrowser(adres))
-        qCWarning(lcShell) << "the agreement page could not be opened";
+        AdresAcilamadiBildir(frAltYapi.MyDialog());
 }
 
 void TfrTabUyeOlGuncelle::L2Click()
