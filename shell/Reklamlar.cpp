@@ -25,7 +25,7 @@ using kabukolcu::R;
 
 TReklamlar::TReklamlar(TfrOyunAltYapi &k) : frAltYapi(k)
 {
-    adresAc = [this](const QString &a) { return AdresiAc(frAltYapi.MyDialog(), a); };
+    adresAc = [](const QString &a) { return OpenUrlInBrowser(a); };
     KacAyrilmadaReklam = frAltYapi.KacAyrilmadaReklam();
     ReklamBanner = new TReklamBanner(&frAltYapi, frAltYapi.XCarpanVer(), frAltYapi.YCarpanVer());
     ReklamBanner->adresAc = [this](const QString &a) { return adresiAc(a); };
@@ -51,7 +51,10 @@ bool TReklamlar::adresiAc(const QString &adres)
         AdresAcilamadiBildir(frAltYapi.MyDialog());
         return false;
     }
-    return adresAc && adresAc(adres);
+    if (adresAc && adresAc(adres))
+        return true;
+    AdresAcilamadiBildir(frAltYapi.MyDialog());
+    return false;
 }
 
 // ---------------------------------------------------------------- banner

@@ -382,6 +382,32 @@ void TIsikliResim::anahtarOlarakTanit(bool yaprak)
     ui::erisimTanimla(this, std::move(t));
 }
 
+void TIsikliResim::secenekOlarakTanit(bool yaprak)
+{
+    ui::ErisimTanimi t;
+    t.rol = QAccessible::RadioButton;
+    if (yaprak)
+        t.yaprak = true;
+    QPointer<TIsikliResim> secenek(this);
+    t.durum = [secenek](QAccessible::State &d) {
+        d.checkable = true;
+        d.checked = secenek && secenek->Checked;
+        d.pressed = false;
+    };
+    t.bas = [secenek] {
+        if (secenek)
+            secenek->activate();
+    };
+    ui::erisimTanimla(this, std::move(t));
+}
+
+void TIsikliResim::secimDegisti()
+{
+    QAccessible::State degisen;
+    degisen.checked = true;
+    ui::erisimDurumuDegisti(this, degisen);
+}
+
 void TIsikliResim::tapped()
 {
     if (clickEvent) {

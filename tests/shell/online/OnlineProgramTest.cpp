@@ -73,6 +73,8 @@
 #include "ui/controls/YazismaAlani.h"
 #include "ui/dialogs/DmMyDialog.h"
 #include "ui/dialogs/frHintDialog.h"
+#include "ui/controls/PlatformServices.h"
+#include "tests/support/ErisimAraclari.h"
 #include "ui/dialogs/frMyShowMsgDialog.h"
 #include "ui/dialogs/MyDialogFrame.h"
 
@@ -967,6 +969,41 @@ TEST_F(ReklamTest, TheOtherAppsListOpensAStoreAddressOnTheDesktop)
     reklamlar()->UstReklamYaziAdresEkle(1, QStringLiteral("https://www.dedo101.example/turnuva"), S("Bu hafta sonu 101 turnuvası!"));
     QCoreApplication::processEvents();
     ekran("advert_top_bar.png");
+}
+
+// Assistive technology finds the nine tiles of the other-apps frame as buttons, each named after
+// its game, and presses one as a tap does; an address the system cannot open (no browser here)
+// is told to the user over every dialog instead of failing silently.
+TEST_F(ReklamTest, TheOtherAppsTilesArePressableAndAFailedOpenIsTold)
+{
+    basla(xxMac);
+    reklamlar()->adresAc = [this](const QString &a) {
+        acilanlar << a;
+        return false;
+    };
+    reklamlar()->DigerUygulamalarGoster();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return katmanCercevesi<TfrDigerUygulamalar>(kabuk(), 1) != nullptr; }, kCap));
+    TfrDigerUygulamalar *f = katmanCercevesi<TfrDigerUygulamalar>(kabuk(), 1);
+    ASSERT_EQ(f->kutucuklar.size(), 9);
+    QAccessibleInterface *kok = QAccessible::queryAccessibleInterface(f);
+    QSet<QString> adlar;
+    for (TMyImageLayout *t : f->kutucuklar) {
+        QAccessibleInterface *i = QAccessible::queryAccessibleInterface(t);
+        ASSERT_TRUE(i);
+        EXPECT_EQ(i->role(), QAccessible::Button) << GameEnumName(t->oyunNo).toStdString();
+        EXPECT_FALSE(i->text(QAccessible::Name).isEmpty()) << GameEnumName(t->oyunNo).toStdString();
+        EXPECT_EQ(erisimdeBul(kok, i->text(QAccessible::Name), QAccessible::Button), i);
+        adlar.insert(i->text(QAccessible::Name));
+    }
+    EXPECT_EQ(adlar.size(), 9); // one name per tile
+    EXPECT_EQ(adsizlar(f), std::string());
+    QAccessibleInterface *batak = QAccessible::queryAccessibleInterface(f->kutucuklar[0]);
+    ASSERT_TRUE(batak->actionInterface());
+    batak->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(acilanlar, QStringList{QStringLiteral("https://magaza.example/batak")});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return katmanMetni(10) == AdresAcilamadiMetni(); }, kCap));
+    QCoreApplication::processEvents();
+    ekran("address_not_opened.png");
 }
 
 // When the banner and the top text bar both show on the desktop (the banner at the top), the bar
