@@ -649,6 +649,82 @@ TEST_F(UyeOlTest, TheCityListOpensInsideTheWindow)
     EXPECT_FALSE(t->CbSehirgizli->isVisible());
 }
 
+// The city list as a person and assistive technology meet it, on the new account's form and on
+// the account update's: the row that has the keyboard is highlighted as the list opens, every row
+// lies inside the list (the first one not cut at the top edge, none wider than the list, the list
+// inside the window), and pressing a row through the accessibility interface chooses it as a tap
+// does: the field takes the city and the list closes.
+static void sehirListesiniDene(TfrTabUyeOlGuncelle *t, const QString &sehir)
+{
+    QComboBox *kutu = t->CbSehirgizli;
+    QAbstractItemView *gorunum = kutu->view();
+    QWidget *liste = gorunum->window();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return liste->isVisible(); }, kCap));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(gorunum->currentIndex().isValid());
+    EXPECT_TRUE(gorunum->selectionModel()->isSelected(gorunum->currentIndex()));
+    const QRect gorunen = gorunum->viewport()->rect();
+    const QFontMetrics fm(gorunum->font());
+    for (int i = 0; i < kutu->count(); ++i) {
+        const QRect r = gorunum->visualRect(kutu->model()->index(i, kutu->modelColumn()));
+        if (!r.intersects(gorunen))
+            continue;
+        EXPECT_LE(r.width(), gorunen.width()) << i;
+        EXPECT_GE(r.left(), gorunen.left()) << i;
+        // Room above the capitals' accents: the line's full height and a margin.
+        EXPECT_GE(r.height(), fm.height() + 2) << i;
+    }
+    EXPECT_GE(gorunum->visualRect(kutu->model()->index(0, kutu->modelColumn())).top(), 0);
+    QWidget *pencere = t->window();
+    const QRect alan(pencere->mapToGlobal(QPoint(0, 0)), pencere->size());
+    EXPECT_TRUE(alan.contains(liste->geometry()));
+    EXPECT_TRUE(alan.contains(QRect(gorunum->viewport()->mapToGlobal(QPoint(0, 0)), gorunum->viewport()->size())));
+
+    QAccessibleInterface *li = QAccessible::queryAccessibleInterface(gorunum);
+    ASSERT_TRUE(li);
+    EXPECT_EQ(li->role(), QAccessible::List);
+    QAccessibleInterface *satir = erisimdeBul(li, sehir, QAccessible::ListItem);
+    ASSERT_TRUE(satir) << sehir.toStdString();
+    ASSERT_TRUE(satir->actionInterface());
+    ASSERT_TRUE(satir->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    satir->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(t->ESehirler->text(), sehir);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !liste->isVisible(); }, kCap));
+    EXPECT_FALSE(kutu->isVisible());
+}
+
+TEST_F(UyeOlTest, TheNewAccountsCityListIsChosenFromAsATapDoes)
+{
+    servisBaslat();
+    ac();
+    yeniHesap();
+    TfrTabUyeOlGuncelle *t = uyeOl();
+    ASSERT_TRUE(t);
+    t->ESehirler->clear();
+    formaDokun(t->ESehirler);
+    sehirListesiniDene(t, S("Ankara"));
+}
+
+TEST_F(UyeOlTest, TheAccountUpdatesCityListIsChosenFromAsATapDoes)
+{
+    servisBaslat();
+    ac();
+    onlineOyna();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimiciYuz(); }, kCap));
+    bolgeyeDokun(4);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sunucuListesi(); }, kCap));
+    satiraDokun(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kayitliGiris() != nullptr; }, kCap));
+    kayitliGirisYap(QStringLiteral("ayse"), QStringLiteral("ayse2024"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return uyeOl() != nullptr && !uyeOl()->ENick->text().isEmpty(); }, kCap));
+    TfrTabUyeOlGuncelle *t = uyeOl();
+    ASSERT_EQ(t->kayitTur(), ktGuncelle);
+    formaDokun(t->ESehirler);
+    QCoreApplication::processEvents();
+    ekran("update_city_list_form.png");
+    sehirListesiniDene(t, S("Kahramanmaraş"));
+}
+
 TEST_F(UyeOlTest, FieldErrorsAndRefusalsShowTheirTextAndKeepWhatWasTyped)
 {
     servisBaslat();
