@@ -1,5 +1,5 @@
 #include "shell/frBesYildizTesvik.h"
-#include "shell/AdresAcici.h"
+#include "shell/ServisSayfalari.h"
 #include "shell/Yuvarla.h"
 
 #include "common/GameCatalogue.h"

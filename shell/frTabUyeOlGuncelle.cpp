@@ -1,5 +1,4 @@
 #include "shell/frTabUyeOlGuncelle.h"
-#include "shell/AdresAcici.h"
 #include "shell/Yuvarla.h"
 
 #include "common/AsciiText.h"

@@ -215,6 +215,7 @@ TEST(MsnLyOzel, ReceivedLinesAndTheContactsTypingNotice)
 TEST(MsnLyOzel, TheMenuIconIsPressedAsATapDoes)
 {
     Pencere p;
+    p.zemin.show();
     TMsnIkonDugmesi *menu = p.ozel->MenuDugmesi();
     ASSERT_TRUE(menu);
     QAccessibleInterface *i = QAccessible::queryAccessibleInterface(menu);
