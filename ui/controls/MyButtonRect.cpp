@@ -157,6 +157,10 @@ void TMyButtonRect::paintByState()
 
 void TMyButtonRect::paintAfterRelease(bool tap)
 {
+    if (!isEnabled()) {
+        showFill(DisabledColor); // a control disabled under the pointer stays grey when it leaves
+        return;
+    }
     if (mesajgeldi)
         showFill(mesajgeldiRenk);
     else if (seciliyim)

@@ -214,10 +214,25 @@ TEST(MsnLyOzel, ReceivedLinesAndTheContactsTypingNotice)
 // and the icon reads whether its menu is open.
 TEST(MsnLyOzel, TheMenuIconIsPressedAsATapDoes)
 {
-    Pencere p;
-    p.zemin.show();
+    // The desktop's chat window (its own form, shown).
+    struct
+    {
+        QWidget zemin;
+        LyOzellerSahibiKayitci sahip;
+        std::unique_ptr<TLyOzel> ozel;
+        int say(TLyOzelGenelProcTur t, int d) const { return sahip.say(t, d); }
+    } p;
+    p.zemin.resize(445, 427);
+    TLyOzelOrtam o;
+    o.mobil = false;
+    o.durum = 1;
+    o.etkinlestirmeden = true;
+    p.ozel = std::make_unique<TLyOzel>(QStringLiteral("ZEYNEP"), QStringLiteral("ZEYNEP"), QStringLiteral("  ZEYNEP"),
+                                       &p.zemin, nullptr, o, 90, p.sahip);
+    p.ozel->window()->show();
     TMsnIkonDugmesi *menu = p.ozel->MenuDugmesi();
     ASSERT_TRUE(menu);
+    ASSERT_TRUE(menu->isVisible());
     QAccessibleInterface *i = QAccessible::queryAccessibleInterface(menu);
     ASSERT_TRUE(i && i->actionInterface());
     EXPECT_EQ(i->text(QAccessible::Name), QStringLiteral("Menü"));
@@ -235,6 +250,8 @@ TEST(MsnLyOzel, TheMenuIconIsPressedAsATapDoes)
     EXPECT_FALSE(p.ozel->Popup());
     EXPECT_FALSE(i->state().expanded);
     EXPECT_EQ(p.say(TLyOzelGenelProcTur::lyOPopUpGoster, -1), 1);
+    p.ozel.reset(); // closes its form
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(MsnLyOzeller, OneWindowPerIdFirstSelectedLastCloseRemovesTheTab)
