@@ -9,3 +9,6 @@
 
 QChar CodePageByteToChar(uint8_t b);
 uint8_t CharToCodePageByte(QChar c);
+// Whether the code page carries the character (it comes back the same from its byte); one half
+// of a surrogate pair (an emoji) never does.
+bool CodePageCarries(QChar c);

@@ -32,6 +32,7 @@ public:
     virtual void PaneliKapat() = 0;
     // The own-nick menu's camera test, shown on the given surface.
     virtual void KameraTestiAc(QWidget *zemin) = 0;
-    // The own-nick menu's help entry: the address in the user's browser.
-    virtual void AdresAc(const QUrl &adres) = 0;
+    // The own-nick menu's help entry: the address in the user's browser. False when the system
+    // could not open it (the panel tells the user).
+    virtual bool AdresAc(const QUrl &adres) = 0;
 };

@@ -10,6 +10,7 @@
 #include "messenger/MessengerMetinleri.h"
 #include "messenger/MsnListe.h"
 #include "messenger/MsnYuzeyDialogu.h"
+#include "ui/controls/PlatformServices.h"
 #include "messenger/MyPopUp.h"
 #include "messenger/RecNickimBaslik.h"
 #include "messenger/frGizlilik.h"
@@ -341,7 +342,8 @@ void TKelvozTazuOrtak::KendiMenuSecildi(const QString &secim)
         else
             toast(LyListemTabi, QStringLiteral("ResmimYokHint"), Msn(52), 6000);
     } else if (secim == Msn(93)) {
-        m_kabuk->AdresAc(YardimAdresi());
+        if (!m_kabuk->AdresAc(YardimAdresi()))
+            toast(LyListemTabi, QStringLiteral("AdresAcilamadi"), AdresAcilamadiMetni(), 6000);
     }
 }
 

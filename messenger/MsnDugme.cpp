@@ -1,6 +1,7 @@
 #include "messenger/MsnDugme.h"
 
 #include "messenger/MsnIkonlari.h"
+#include "ui/base/Erisilebilirlik.h"
 
 #include <QPainter>
 
@@ -24,13 +25,33 @@ TMsnSecimSatiri::TMsnSecimSatiri(QWidget *parent, const QString &ad, const QStri
     setAccessibleName(yazi);
     setCheckable(true);
     setCursor(Qt::PointingHandCursor);
+    // A choice of one in its group is a radio button to assistive technology, an on/off row a
+    // check box; either is pressed as a tap does it.
+    ui::ErisimTanimi t;
+    t.rol = radyo ? QAccessible::RadioButton : QAccessible::CheckBox;
+    t.yaprak = true;
+    t.durum = [this](QAccessible::State &s) {
+        s.checkable = true;
+        s.checked = m_secili;
+    };
+    if (radyo)
+        t.bas = [this] { click(); };
+    else
+        t.degistir = [this] { click(); };
+    ui::erisimTanimla(this, std::move(t));
 }
 
 void TMsnSecimSatiri::setSecili(bool v)
 {
+    const bool degisti = m_secili != v;
     m_secili = v;
     setChecked(v);
     update();
+    if (degisti) {
+        QAccessible::State degisen;
+        degisen.checked = true;
+        ui::erisimDurumuDegisti(this, degisen);
+    }
 }
 
 void TMsnSecimSatiri::paintEvent(QPaintEvent *)

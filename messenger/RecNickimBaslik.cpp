@@ -4,6 +4,7 @@
 #include "messenger/MessengerMetinleri.h"
 #include "messenger/MsnIkonlari.h"
 #include "messenger/MyPopUp.h"
+#include "ui/base/Erisilebilirlik.h"
 
 #include <QPainter>
 #include <QTimer>
@@ -13,6 +14,22 @@ TMsnIkonDugmesi::TMsnIkonDugmesi(const QString &ikonAdi, const QString &erisimAd
 {
     setAccessibleName(erisimAdi);
     setCursor(Qt::PointingHandCursor);
+    // Assistive technology presses the icon as a tap does (Qt's own button would only flip the
+    // checked state of the menu's icon, and the menu would never open); a checkable icon opens a
+    // menu, and its checked state is whether the menu is open.
+    ui::ErisimTanimi t;
+    t.rol = QAccessible::PushButton;
+    t.yaprak = true;
+    t.durum = [this](QAccessible::State &s) {
+        s.pressed = isDown();
+        if (isCheckable()) {
+            s.hasPopup = true;
+            s.expanded = isChecked();
+            s.collapsed = !isChecked();
+        }
+    };
+    t.bas = [this] { click(); };
+    ui::erisimTanimla(this, std::move(t));
 }
 
 void TMsnIkonDugmesi::setIkon(const QString &ad)

@@ -6,6 +6,7 @@
 #include "messenger/MsnDugme.h"
 #include "messenger/MsnIkonlari.h"
 #include "messenger/MsnTeklifPaneli.h"
+#include "ui/base/Erisilebilirlik.h"
 #include "ui/base/ImageWidget.h"
 #include "ui/base/LabelWidget.h"
 #include "ui/base/RectWidget.h"
@@ -77,6 +78,28 @@ TfrArama::TfrArama(IMsnTeklifPaneli *KelvozTazu_, TEkran *ekran_, int online, in
     };
     iBay = resim(QStringLiteral("iBay"), Msn(4));
     iBayan = resim(QStringLiteral("iBayan"), Msn(5));
+    // The choice is one radio button each to assistive technology: the caption, named by its
+    // text, with the picture's state; the picture itself is decoration there.
+    for (ui::LabelWidget *l : {LBay, Lbayan}) {
+        const bool bay = l == LBay;
+        QPointer<TfrArama> ben(this);
+        ui::ErisimTanimi t;
+        t.rol = QAccessible::RadioButton;
+        t.yaprak = true;
+        t.durum = [ben, bay](QAccessible::State &s) {
+            s.checkable = true;
+            s.checked = ben && ben->secili == (bay ? 0 : 1);
+        };
+        t.bas = [ben, bay] {
+            if (ben)
+                bay ? ben->LBayClick() : ben->LbayanClick();
+        };
+        ui::erisimTanimla(l, std::move(t));
+    }
+    for (ui::ImageWidget *i : {iBay, iBayan}) {
+        i->setAccessibleName(QString());
+        i->setAccessibleDescription(QString());
+    }
     iBay->installEventFilter(new TTiklamaFiltresi(this, [this] { iBayClick(); }));
     LBay->installEventFilter(new TTiklamaFiltresi(this, [this] { LBayClick(); }));
     iBayan->installEventFilter(new TTiklamaFiltresi(this, [this] { iBayanClick(); }));
@@ -124,6 +147,10 @@ void TfrArama::sec(uint8_t c)
         iBayan->setImage(MsnIkonlari::Ikon(QStringLiteral("rb0"), boyut));
     secili = c;
     (c == 0 ? iBay : iBayan)->setImage(MsnIkonlari::Ikon(QStringLiteral("rb1"), boyut));
+    QAccessible::State degisen;
+    degisen.checked = true;
+    ui::erisimDurumuDegisti(LBay, degisen);
+    ui::erisimDurumuDegisti(Lbayan, degisen);
 }
 
 void TfrArama::BAraClick()

@@ -90,7 +90,10 @@ void Isaretle(TIsikliResim *satir, bool secili)
 {
     if (!satir)
         return;
-    satir->Checked = secili;
+    if (satir->Checked != secili) {
+        satir->Checked = secili;
+        satir->secimDegisti();
+    }
     if (satir->image) {
         satir->image->setImage(Resim(secili ? kSecili : kSecilmemis));
     }

@@ -94,6 +94,8 @@ TfrEkstraPuanDonustur::TfrEkstraPuanDonustur(IOdaKabuk &kabuk, uint8_t katman, i
                                    lobi::kNormalRenk, lobi::kSeciliRenk, lobi::kSeciliRenk, 0, 0, nullptr, false,
                                    false, 0);
         r->setAccessibleName(yazi);
+        // One choice of two in its group, as the picture shows (a radio button).
+        r->secenekOlarakTanit(true);
         r->setClickEvent([ben, r](const QString &, QObject *) {
             if (ben)
                 ben->SecimTiklandi(r);

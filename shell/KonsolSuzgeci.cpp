@@ -2,6 +2,8 @@
 #include "shell/ShellLog.h"
 
 #include <QLoggingCategory>
+#include <QRegularExpression>
+#include <QStringList>
 
 #include <atomic>
 #include <cstdio>
@@ -70,10 +72,28 @@ QString EksikAygitUyarisi(TEksikAygit tur)
                                       : QStringLiteral("No sound device could be opened: the game plays without sound");
 }
 
+QString FiltreKurallari(const QString &ortamKurallari)
+{
+    QString kurallar = QStringLiteral("dedo.*.debug=false\ndedo.*.info=false");
+    // Asking for a category's debug lines asks for its info lines too. Qt reads the environment's
+    // rules after these, so a rule there that turns info off explicitly still holds.
+    const QStringList satirlar = ortamKurallari.left(4096).split(QRegularExpression(QStringLiteral("[;\n]")));
+    for (const QString &ham : satirlar) {
+        const QString satir = ham.trimmed();
+        const qsizetype esit = satir.indexOf(u'=');
+        if (esit <= 0 || satir.mid(esit + 1).trimmed().toLower() != QLatin1String("true"))
+            continue;
+        const QString kategori = satir.left(esit).trimmed();
+        if (kategori.endsWith(QLatin1String(".debug")))
+            kurallar += u'\n' + kategori.chopped(6) + QStringLiteral(".info=true");
+    }
+    return kurallar;
+}
+
 void Kur()
 {
     // Qt applies QT_LOGGING_CONF and QT_LOGGING_RULES after these, so either turns them back on.
-    QLoggingCategory::setFilterRules(QStringLiteral("dedo.*.debug=false\ndedo.*.info=false"));
+    QLoggingCategory::setFilterRules(FiltreKurallari(qEnvironmentVariable("QT_LOGGING_RULES")));
     QtMessageHandler onceki = qInstallMessageHandler(&isleyici);
     if (onceki != &isleyici)
         g_onceki = onceki;

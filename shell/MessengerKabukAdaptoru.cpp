@@ -74,8 +74,10 @@ void TMessengerKabukAdaptoru::KameraTestiAc(QWidget *zemin)
         qCWarning(lcShell) << "The messenger's camera test could not be opened";
 }
 
-void TMessengerKabukAdaptoru::AdresAc(const QUrl &adres)
+bool TMessengerKabukAdaptoru::AdresAc(const QUrl &adres)
 {
-    if (!OpenUrlInBrowser(adres.toString()))
-        qCWarning(lcShell) << "The messenger's help page could not be opened";
+    if (OpenUrlInBrowser(adres.toString()))
+        return true;
+    qCWarning(lcShell) << "The messenger's help page could not be opened";
+    return false;
 }

@@ -37,7 +37,7 @@ public:
     void GirisYapildiIsaretle() override;
     void PaneliKapat() override;
     void KameraTestiAc(QWidget *zemin) override;
-    void AdresAc(const QUrl &adres) override;
+    bool AdresAc(const QUrl &adres) override;
 
 private:
     bool m_masaustu;

@@ -3,6 +3,7 @@
 #include "common/GameCatalogue.h"
 #include "common/Rounding.h"
 #include "shell/KabukKaynaklari.h"
+#include "ui/base/Erisilebilirlik.h"
 #include "ui/base/ImageWidget.h"
 
 #include <QMouseEvent>
@@ -21,6 +22,15 @@ TMyImageLayout::TMyImageLayout(QWidget *AOwner, TOyunNo no, double X, double Y, 
     image->setAttribute(Qt::WA_TransparentForMouseEvents);
     // The picture comes from the resources, not from the cache.
     image->setImage(KabukKaynakResmi(QStringLiteral("DigerO") + GameEnumName(oyunNo), QSize(kenar * 2, kenar * 2)));
+    // To assistive technology the tile is one button named after its game; pressing it does
+    // what a tap does.
+    ui::erisimDugmesi(this, ProductDisplayName(oyunNo), [this] {
+        if (ImageClickProc) {
+            const TImageClickProc proc = ImageClickProc;
+            proc(oyunNo);
+        }
+    });
+    ui::erisimTanimla(image, {.yaprak = true});
 }
 
 TMyImageLayout::~TMyImageLayout()

@@ -1,4 +1,5 @@
 #include "shell/Reklamlar.h"
+#include "shell/ServisSayfalari.h"
 #include "shell/Yuvarla.h"
 
 #include "common/GameCatalogue.h"
@@ -47,9 +48,13 @@ bool TReklamlar::adresiAc(const QString &adres)
 {
     if (!IsOpenableWebAddress(adres)) {
         qCWarning(lcShell) << "an advert address that is not http or https was not opened";
+        AdresAcilamadiBildir(frAltYapi.MyDialog());
         return false;
     }
-    return adresAc && adresAc(adres);
+    if (adresAc && adresAc(adres))
+        return true;
+    AdresAcilamadiBildir(frAltYapi.MyDialog());
+    return false;
 }
 
 // ---------------------------------------------------------------- banner

@@ -1,7 +1,10 @@
 #include "shell/ServisSayfalari.h"
 
 #include "common/ServiceConfig.h"
+#include "shell/ShellLog.h"
 #include "shell/WebdenAyar.h"
+#include "ui/controls/PlatformServices.h"
+#include "ui/dialogs/DmMyDialog.h"
 
 #include <QUrl>
 
@@ -20,4 +23,26 @@ QString ServisSayfasiAdresi(const QString &path, bool guvenli)
         }
     }
     return (guvenli ? QStringLiteral("https://") : QStringLiteral("http://")) + ServiceConfig::webHost() + path;
+}
+
+namespace {
+
+constexpr int kAdresUyariKatmani = 10;
+constexpr int kAdresUyariSuresi = 5000;
+
+} // namespace
+
+void AdresAcilamadiBildir(TDmMyDialog *dialog)
+{
+    qCWarning(lcShell) << "an address could not be handed to the system's browser; the user is told";
+    if (dialog)
+        dialog->MyShowHint(AdresAcilamadiMetni(), kAdresUyariSuresi, ztZemineTiklanincaBeniYokEt, kAdresUyariKatmani);
+}
+
+bool AdresiAc(TDmMyDialog *dialog, const QString &adres)
+{
+    if (OpenUrlInBrowser(adres))
+        return true;
+    AdresAcilamadiBildir(dialog);
+    return false;
 }

@@ -1,4 +1,5 @@
 #include "shell/frBesYildizTesvik.h"
+#include "shell/ServisSayfalari.h"
 #include "shell/Yuvarla.h"
 
 #include "common/GameCatalogue.h"
@@ -22,7 +23,7 @@ const QString kBolum = QStringLiteral("BesYildiz");
 TfrBesYildizTesvik::TfrBesYildizTesvik(TfrOyunAltYapi &kabuk) : QWidget(nullptr), AltYapi(kabuk)
 {
     setObjectName(QStringLiteral("frBesYildizTesvik%1").arg(AltYapi.TekilIsimNumaraVer()));
-    adresAc = [](const QString &a) { return OpenUrlInBrowser(a); };
+    adresAc = [this](const QString &a) { return AdresiAc(AltYapi.MyDialog(), a); };
     const double X = AltYapi.XCarpanVer();
     const double Y = AltYapi.YCarpanVer();
     kabukparca::ZeminiBoya(this, QColor(0xF6, 0xF5, 0xF5));

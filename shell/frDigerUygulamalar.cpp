@@ -1,4 +1,5 @@
 #include "shell/frDigerUygulamalar.h"
+#include "shell/ServisSayfalari.h"
 #include "shell/Yuvarla.h"
 
 #include "common/GameCatalogue.h"
@@ -48,7 +49,7 @@ TfrDigerUygulamalar::TfrDigerUygulamalar(QWidget *Owner, TfrOyunAltYapi &kabuk, 
     xcarpan = AltYapi.XCarpanVer();
     ycarpan = AltYapi.YCarpanVer();
     hh = 36 * ycarpan;
-    adresAc = [](const QString &a) { return OpenUrlInBrowser(a); };
+    adresAc = [this](const QString &a) { return AdresiAc(AltYapi.MyDialog(), a); };
     kabukparca::ZeminiBoya(this, Qt::white);
 
     // 2.

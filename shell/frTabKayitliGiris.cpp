@@ -13,6 +13,7 @@
 #include "ui/base/Erisilebilirlik.h"
 #include "ui/base/ImageWidget.h"
 #include "ui/base/LabelWidget.h"
+#include "ui/controls/ImageButtons.h"
 #include "ui/controls/MyEdit.h"
 #include "ui/dialogs/DmMyDialog.h"
 

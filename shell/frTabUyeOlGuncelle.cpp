@@ -667,7 +667,7 @@ void TfrTabUyeOlGuncelle::LsozlesmeLinkClick()
                                                     : QStringLiteral("/genelsozlesme.htm"),
                                               true);
     if (!OpenUrlInBrowser(adres))
-        qCWarning(lcShell) << "the agreement page could not be opened";
+        AdresAcilamadiBildir(frAltYapi.MyDialog());
 }
 
 void TfrTabUyeOlGuncelle::L2Click()

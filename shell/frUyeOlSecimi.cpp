@@ -1,4 +1,5 @@
 #include "shell/frUyeOlSecimi.h"
+#include "shell/ServisSayfalari.h"
 #include "shell/Yuvarla.h"
 
 #include "common/GameCatalogue.h"
@@ -93,7 +94,7 @@ void TfrUyeOlSecimi::UstSecildi()
     TDmMyDialog *d = AltYapi.MyDialog();
     if (webModu()) {
         if (!OpenUrlInBrowser(GetSignUpPageUrl(AltYapi.oyunNo(), AltYapi.MyPlatForm())))
-            qCWarning(lcShell) << "the web sign-up page could not be opened";
+            AdresAcilamadiBildir(d);
     } else {
         TfrFaceConnectUyelik::Goster(AltYapi, QString(), m_fabrika);
     }

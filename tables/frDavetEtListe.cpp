@@ -132,7 +132,8 @@ void TfrDavetEtListe::BgonderClick()
     }
     const int i = m_secili;
     resimKoy(i, false);
-    r->setEnabled(false);
+    // Greyed as a disabled row of the toolkit is, so the user sees whom he has invited.
+    r->SetEnable(false);
     m_secili = -1;
     const QString nick = m_liste[size_t(i)].Nick;
     if (m_ortam.DavetEdilebilirMi(nick, true) == 1) {

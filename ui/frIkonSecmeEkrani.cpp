@@ -61,7 +61,8 @@ TfrIkonSecmeEkrani::TfrIkonSecmeEkrani(TIkonSecmeBaglami baglam, double x, doubl
 
     Sb = new QScrollArea(this);
     Sb->setObjectName(QStringLiteral("Sb"));
-    Sb->setAccessibleName(GetUiText(10));
+    // The grid of avatars is read by what it is for ("İkon Değiştir"), not by a button's caption.
+    Sb->setAccessibleName(GetUiText(440));
     Sb->setFrameShape(QFrame::NoFrame);
     Sb->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Sb->setWidgetResizable(false);

@@ -47,10 +47,15 @@ public:
     void GirisYapildiIsaretle() override { ayarlar.GirisYapildiIsaretle(); }
     void PaneliKapat() override { ++kapat; }
     void KameraTestiAc(QWidget *zemin) override { kameraTesti.push_back(zemin); }
-    void AdresAc(const QUrl &adres) override { adresler.push_back(adres); }
+    bool AdresAc(const QUrl &adres) override
+    {
+        adresler.push_back(adres);
+        return adresAcilir;
+    }
 
     SahteMessengerAyarlari ayarlar;
     int kapat = 0;
     std::vector<QWidget *> kameraTesti; // the surface of each camera test asked for
     std::vector<QUrl> adresler;
+    bool adresAcilir = true;
 };

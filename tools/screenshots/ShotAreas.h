@@ -38,6 +38,7 @@ QImage renderWindowPlacement(const ShotContext &ctx);
 QImage renderSignUpNew(const ShotContext &ctx);
 QImage renderSignUpKeyboard(const ShotContext &ctx);
 QImage renderSignUpCityList(const ShotContext &ctx);
+QImage renderUpdateCityList(const ShotContext &ctx);
 QImage renderSignUpUpdate(const ShotContext &ctx);
 QImage renderSignUpSocial(const ShotContext &ctx);
 QImage renderSignUpChoice(const ShotContext &ctx);

@@ -149,6 +149,7 @@ const std::vector<Shot> &allShots()
         {QStringLiteral("signup_keyboard"), kForm, &renderSignUpKeyboard},
         {QStringLiteral("signup_city_list"), kForm, &renderSignUpCityList},
         {QStringLiteral("signup_update"), kForm, &renderSignUpUpdate},
+        {QStringLiteral("update_city_list"), kForm, &renderUpdateCityList},
         {QStringLiteral("signup_social"), kForm, &renderSignUpSocial},
         {QStringLiteral("signup_choice"), kForm, &renderSignUpChoice},
         {QStringLiteral("page_viewer"), kForm, &renderPageViewer},

@@ -14,6 +14,7 @@
 #include "tables/MasaOlaylari.h"
 #include "tables/OyunAltYapi.h"
 #include "tables/frDavetEtListe.h"
+#include "ui/dialogs/MyDialogFrame.h"
 #include "tables/frMasaDavetiGelen.h"
 #include "ui/dialogs/DmMyDialog.h"
 
@@ -142,6 +143,12 @@ QImage renderTableInviteList(const ShotContext &ctx)
     for (int i = 0; i < 14; ++i)
         s.ortam->kisi(QStringLiteral("UYE%1").arg(i, 2, 10, QLatin1Char('0')), 900 + 97 * i);
     s.olaylar->DavetListesiniGoster();
+    // One invitation sent: its row is greyed.
+    if (TMyDialogFrame *d = s.ortam->dialog->GetFrame(1, false))
+        if (auto *l = d->findChild<TfrDavetEtListe *>()) {
+            l->SatirTiklandi(1);
+            l->BgonderClick();
+        }
     return s.resim(ctx);
 }
 

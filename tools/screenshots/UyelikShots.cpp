@@ -165,12 +165,14 @@ QImage renderSignUpKeyboard(const ShotContext &ctx)
     return p.resim(ctx);
 }
 
+namespace {
+
 // The city list opened by a tap on the city field: the list's own window drawn over the form at
-// its place.
-QImage renderSignUpCityList(const ShotContext &ctx)
+// its place. guncelle: the account update's form (filled in as a member's), else a new account's.
+QImage sehirListesi(const ShotContext &ctx, bool guncelle)
 {
     Program p;
-    TfrTabUyeOlGuncelle *t = form(p, ktYeniKayitNormal);
+    TfrTabUyeOlGuncelle *t = form(p, guncelle ? ktGuncelle : ktYeniKayitNormal);
     t->ESehirler->setText(QString());
     t->SB->ensureWidgetVisible(t->ESehirler, 0, 0);
     const QPoint yer = t->ESehirler->mapTo(t->SBIcerik, t->ESehirler->rect().center());
@@ -186,6 +188,11 @@ QImage renderSignUpCityList(const ShotContext &ctx)
     t->CbSehirgizli->hidePopup();
     return r;
 }
+
+} // namespace
+
+QImage renderSignUpCityList(const ShotContext &ctx) { return sehirListesi(ctx, false); }
+QImage renderUpdateCityList(const ShotContext &ctx) { return sehirListesi(ctx, true); }
 
 QImage renderSignUpUpdate(const ShotContext &ctx)
 {

@@ -11,6 +11,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <vector>
 
 namespace ui {
 
@@ -97,6 +98,42 @@ void halkayiKaldir()
 {
     if (halka())
         halka()->hide();
+}
+
+// A widget as large as its whole window (the ground of a dialog that takes the focus itself, as
+// a toast does): a ring round it would only frame the window.
+bool pencereKadar(const QWidget *w)
+{
+    const QWidget *p = w->window();
+    if (!p || p == w)
+        return true;
+    const QRect r(w->mapTo(p, QPoint(0, 0)), w->size());
+    return r.contains(p->rect());
+}
+
+// The screens behind a dialog, as their owners (the dialog modules) tell them.
+struct Ortu
+{
+    QPointer<QObject> sahip;
+    std::function<bool(const QWidget *)> ortuluMu;
+};
+
+std::vector<Ortu> &ortuler()
+{
+    static std::vector<Ortu> o;
+    return o;
+}
+
+bool arkadaKaldi(const QWidget *w)
+{
+    if (!w)
+        return false;
+    auto &l = ortuler();
+    l.erase(std::remove_if(l.begin(), l.end(), [](const Ortu &o) { return !o.sahip; }), l.end());
+    for (const Ortu &o : l)
+        if (o.ortuluMu && o.ortuluMu(w))
+            return true;
+    return false;
 }
 
 // The property that names a screen's default button and the mark of a control that comes last.
@@ -191,7 +228,7 @@ public:
             if (w->isWindow() || w->objectName() == QLatin1String(kHalkaAdi))
                 return false;
             const Qt::FocusReason r = static_cast<QFocusEvent *>(e)->reason();
-            if (klavyeIleMi() && r != Qt::MouseFocusReason && r != Qt::PopupFocusReason) {
+            if (klavyeIleMi() && r != Qt::MouseFocusReason && r != Qt::PopupFocusReason && !pencereKadar(w)) {
                 if (!halka())
                     halka() = new OdakHalkasi;
                 halka()->uzerineKoy(w);
@@ -305,7 +342,7 @@ public:
     {
         const ErisimOgesi o = oge();
         QAccessible::State s = o.durum;
-        if (!m_sahip || !isValid() || !m_sahip->isVisible())
+        if (!m_sahip || !isValid() || !m_sahip->isVisible() || arkadaKaldi(m_sahip.data()))
             s.invisible = true;
         else if (!o.alan.intersects(m_sahip->rect()))
             s.offscreen = true; // scrolled out of the view
@@ -322,7 +359,8 @@ public:
     void doAction(const QString &ad) override
     {
         IErisilebilir *ic = icBul(m_sahip.data());
-        if (!ic || !isValid() || !m_sahip->isEnabled() || !m_sahip->isVisible() || !oge().eylemler.contains(ad))
+        if (!ic || !isValid() || !m_sahip->isEnabled() || !m_sahip->isVisible() || !oge().eylemler.contains(ad) ||
+            arkadaKaldi(m_sahip.data()))
             return;
         ic->erisimOgeEylemiYap(m_sira, ad); // may change the items and so drop this object
     }
@@ -412,6 +450,11 @@ public:
             ic->erisimDurumu(s);
         if (ErisimEki *ek = ekiBul(object()); ek && ek->tanim.durum)
             ek->tanim.durum(s);
+        // Behind an open dialog: not showing, as the dialog hides it from the eye.
+        if (arkadaKaldi(widget())) {
+            s.invisible = true;
+            s.focusable = false;
+        }
         return s;
     }
 
@@ -472,6 +515,8 @@ public:
 
     void doAction(const QString &ad) override
     {
+        if (arkadaKaldi(widget()))
+            return; // behind an open dialog: pressed neither by the pointer nor from here
         if (!kendiEylemleri().contains(ad)) {
             QAccessibleWidget::doAction(ad);
             return;
@@ -671,6 +716,16 @@ static ErisimEki *ekYap(QWidget *w)
     }
     return ek;
 }
+
+void erisimOrtusuKur(QObject *sahip, std::function<bool(const QWidget *)> ortuluMu)
+{
+    if (!sahip || !ortuluMu)
+        return;
+    erisilebilirligiKur();
+    ortuler().push_back(Ortu{sahip, std::move(ortuluMu)});
+}
+
+bool erisimdeOrtulu(const QWidget *w) { return arkadaKaldi(w); }
 
 void erisimTanimla(QWidget *w, ErisimTanimi tanim)
 {

@@ -157,6 +157,10 @@ void TMyButtonRect::paintByState()
 
 void TMyButtonRect::paintAfterRelease(bool tap)
 {
+    if (!isEnabled()) {
+        showFill(DisabledColor); // a control disabled under the pointer stays grey when it leaves
+        return;
+    }
     if (mesajgeldi)
         showFill(mesajgeldiRenk);
     else if (seciliyim)
@@ -380,6 +384,32 @@ void TIsikliResim::anahtarOlarakTanit(bool yaprak)
             kutu->activate();
     };
     ui::erisimTanimla(this, std::move(t));
+}
+
+void TIsikliResim::secenekOlarakTanit(bool yaprak)
+{
+    ui::ErisimTanimi t;
+    t.rol = QAccessible::RadioButton;
+    if (yaprak)
+        t.yaprak = true;
+    QPointer<TIsikliResim> secenek(this);
+    t.durum = [secenek](QAccessible::State &d) {
+        d.checkable = true;
+        d.checked = secenek && secenek->Checked;
+        d.pressed = false;
+    };
+    t.bas = [secenek] {
+        if (secenek)
+            secenek->activate();
+    };
+    ui::erisimTanimla(this, std::move(t));
+}
+
+void TIsikliResim::secimDegisti()
+{
+    QAccessible::State degisen;
+    degisen.checked = true;
+    ui::erisimDurumuDegisti(this, degisen);
 }
 
 void TIsikliResim::tapped()

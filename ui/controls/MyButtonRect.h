@@ -142,6 +142,12 @@ public:
     // Shown to assistive technology as an on/off switch: a check box with the state of Checked;
     // toggling it is a tap. yaprak: no child of it is listed (its caption names it instead).
     void anahtarOlarakTanit(bool yaprak);
+    // Shown to assistive technology as one choice of a group (a radio button) with the state of
+    // Checked; pressing it is a tap. The owner keeps the group's one choice and tells of a change
+    // with secimDegisti.
+    void secenekOlarakTanit(bool yaprak);
+    // Checked changed: assistive technology is told.
+    void secimDegisti();
 
 protected:
     void tapped() override;

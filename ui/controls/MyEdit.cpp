@@ -1,6 +1,52 @@
 #include "ui/controls/MyEdit.h"
 
+#include "common/CodePage.h"
 #include "common/Rounding.h"
+#include "ui/UiLog.h"
+
+#include <QToolTip>
+#include <QValidator>
+
+namespace {
+
+// Leaves out every character the wire's code page cannot carry, wherever it comes from
+// (typing, pasting, setText); the rest of the text stays, and the cursor moves back by what
+// was left out before it.
+class TCodePageSuzgeci : public QValidator
+{
+public:
+    TCodePageSuzgeci(QObject *parent, std::function<void()> reddedildi)
+        : QValidator(parent), m_reddedildi(std::move(reddedildi))
+    {
+    }
+
+    State validate(QString &metin, int &imlec) const override
+    {
+        qsizetype i = 0;
+        while (i < metin.size() && CodePageCarries(metin.at(i)))
+            ++i;
+        if (i == metin.size())
+            return Acceptable;
+        QString temiz = metin.left(i);
+        int yeniImlec = imlec;
+        for (; i < metin.size(); ++i) {
+            if (CodePageCarries(metin.at(i)))
+                temiz += metin.at(i);
+            else if (i < imlec)
+                --yeniImlec;
+        }
+        metin = temiz;
+        imlec = std::max(0, yeniImlec);
+        if (m_reddedildi)
+            m_reddedildi();
+        return Acceptable;
+    }
+
+private:
+    std::function<void()> m_reddedildi;
+};
+
+} // namespace
 
 const char *const TMyEdit::MyEditStyleSheet =
     "QLineEdit { background: #FFFFFF; color: #202020; border: 1px solid #9AA7B8; border-radius: 6px;"
@@ -28,6 +74,23 @@ TMyEdit::TMyEdit(QWidget *parent, ui::Align align, bool styleiptal, const QStrin
     maxlen = maxlen_;
     // A limit of 0 or less means no limit.
     setMaxLength(maxlen > 0 ? maxlen : 32767);
+    setValidator(new TCodePageSuzgeci(this, [this] { karakterReddedildi(); }));
+}
+
+QString TMyEdit::KarakterReddiMetni() { return QStringLiteral("Bu karakter kullanılamaz."); }
+
+void TMyEdit::karakterReddedildi()
+{
+    ++m_reddedilen;
+    qCInfo(lcUi) << "characters the code page cannot carry were left out of an edit";
+    // Queued: the hint is shown once the edit holds its new text.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (isVisible())
+                QToolTip::showText(mapToGlobal(QPoint(0, height())), KarakterReddiMetni(), this);
+        },
+        Qt::QueuedConnection);
 }
 
 TMyEdit::~TMyEdit() { MyOnTyping = nullptr; }

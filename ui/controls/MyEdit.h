@@ -9,7 +9,10 @@
 using TMyOnTyping = std::function<void()>;
 
 // The one text-entry control of the client: its own look ("MyEditstyle"), a prompt, a length
-// limit and a font that grows with the height of the row it sits in.
+// limit and a font that grows with the height of the row it sits in. Every text goes out in the
+// wire's single-byte code page, so the edit takes no character the code page cannot carry (an
+// emoji, a letter of another alphabet): typed or pasted, such characters are left out and a
+// short hint under the edit says so. GUI thread.
 class TMyEdit : public QLineEdit
 {
     Q_OBJECT
@@ -30,10 +33,17 @@ public:
     void SonradanFontDuzelt();
 
     int fontPixelSize() const { return font().pixelSize(); }
+    // The hint shown when characters are left out.
+    static QString KarakterReddiMetni();
+    // How many times characters were left out (tests and the hint's timing).
+    int reddedilenSayisi() const { return m_reddedilen; }
     int getMaxLen() const { return maxlen; }
     // Stored for the owner; the edit never calls it.
     TMyOnTyping MyOnTyping;
 
 private:
+    void karakterReddedildi();
+
     int maxlen = 0;
+    int m_reddedilen = 0;
 };

@@ -44,3 +44,8 @@ bool OpenUrlInBrowser(const QString &url)
         return false;
     return QDesktopServices::openUrl(QUrl(url.trimmed(), QUrl::StrictMode));
 }
+
+QString AdresAcilamadiMetni()
+{
+    return QStringLiteral("Bağlantı açılamadı. Bu bilgisayarda adresi açacak bir internet tarayıcısı bulunamadı.");
+}

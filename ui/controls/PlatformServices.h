@@ -17,3 +17,6 @@ bool IsBrowsableUrl(const QString &url);
 // Opens an http or https address in the system's default browser. Returns whether the system
 // took it; other schemes (file, javascript, mailto, custom handlers...) are refused with false.
 bool OpenUrlInBrowser(const QString &url);
+
+// What the user is told when an address could not be opened (no browser, or one refused).
+QString AdresAcilamadiMetni();

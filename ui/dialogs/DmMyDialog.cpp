@@ -3,6 +3,7 @@
 #include "ui/dialogs/frMyMsgDialog.h"
 #include "ui/dialogs/frMyShowMsgDialog.h"
 #include "ui/UiLog.h"
+#include "ui/base/Erisilebilirlik.h"
 
 #include "ui/MyKlavyeYokEtFrame.h"
 #include "ui/controls/PlatformServices.h"
@@ -43,6 +44,24 @@ TDmMyDialog::TDmMyDialog(QWidget *mainFrm, TMyKlavyeYokEtFrame *klavye, double x
             if (ust && simdi && formda(simdi) && !dialogIcinde(simdi, ust))
                 ust->OdakHedefi()->setFocus(Qt::OtherFocusReason);
         });
+    // Assistive technology, too, reaches nothing behind a dialog that holds the form.
+    ui::erisimOrtusuKur(this, [this](const QWidget *w) { return arkadaMi(w); });
+}
+
+bool TDmMyDialog::arkadaMi(const QWidget *w) const
+{
+    TMyDialogFrame *ust = kilitleyenUstFrame();
+    if (!ust || !w || !formda(w) || dialogIcinde(w, ust) || w->isAncestorOf(ust))
+        return false;
+    // A frame stacked in front of the one that holds the form (a toast over it) is not behind it.
+    const QObjectList &cocuklar = m_mainFrm->children();
+    const qsizetype ustSira = cocuklar.indexOf(ust);
+    for (int i = 1; i <= kKatmanSayisi; ++i) {
+        TMyDialogFrame *f = frameler[i].data();
+        if (f && f != ust && !f->isHidden() && dialogIcinde(w, f) && cocuklar.indexOf(f) > ustSira)
+            return false;
+    }
+    return true;
 }
 
 TDmMyDialog::~TDmMyDialog()

@@ -119,6 +119,8 @@ private:
     void odakGuncelle();
     bool dialogIcinde(const QWidget *w, const QWidget *frame) const;
     bool formda(const QWidget *w) const;
+    // Covered by the frame that holds the form (assistive technology leaves it alone).
+    bool arkadaMi(const QWidget *w) const;
 
     QPointer<QWidget> m_mainFrm;
     QPointer<TMyKlavyeYokEtFrame> m_klavye;

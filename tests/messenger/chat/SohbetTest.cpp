@@ -5,6 +5,7 @@
 
 #include "messenger/LyOzel.h"
 #include "messenger/LyOzeller.h"
+#include "messenger/RecNickimBaslik.h"
 #include "messenger/YazismaAlaniDmDialogsuz.h"
 #include "messenger/frmOzel.h"
 #include "tests/support/ErisimAraclari.h"
@@ -206,6 +207,51 @@ TEST(MsnLyOzel, ReceivedLinesAndTheContactsTypingNotice)
     o.OnlineIkonDegistir(2, QStringLiteral("  ZEYNEP"));
     EXPECT_EQ(o.DurumYazisi(), QStringLiteral("[Offline]"));
     EXPECT_EQ(o.AciklamaYazisi(), QStringLiteral("  ZEYNEP"));
+}
+
+// The chat window's "Menü" as assistive technology presses it: the default action is a press
+// that asks the panel for the menu, as a tap does (it only flipped the icon's checked state),
+// and the icon reads whether its menu is open.
+TEST(MsnLyOzel, TheMenuIconIsPressedAsATapDoes)
+{
+    // The desktop's chat window (its own form, shown).
+    struct
+    {
+        QWidget zemin;
+        LyOzellerSahibiKayitci sahip;
+        std::unique_ptr<TLyOzel> ozel;
+        int say(TLyOzelGenelProcTur t, int d) const { return sahip.say(t, d); }
+    } p;
+    p.zemin.resize(445, 427);
+    TLyOzelOrtam o;
+    o.mobil = false;
+    o.durum = 1;
+    o.etkinlestirmeden = true;
+    p.ozel = std::make_unique<TLyOzel>(QStringLiteral("ZEYNEP"), QStringLiteral("ZEYNEP"), QStringLiteral("  ZEYNEP"),
+                                       &p.zemin, nullptr, o, 90, p.sahip);
+    p.ozel->window()->show();
+    TMsnIkonDugmesi *menu = p.ozel->MenuDugmesi();
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(menu->isVisible());
+    QAccessibleInterface *i = QAccessible::queryAccessibleInterface(menu);
+    ASSERT_TRUE(i && i->actionInterface());
+    EXPECT_EQ(i->text(QAccessible::Name), QStringLiteral("Menü"));
+    ASSERT_FALSE(i->actionInterface()->actionNames().isEmpty());
+    EXPECT_EQ(i->actionInterface()->actionNames().first(), QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(i->state().hasPopup);
+    EXPECT_FALSE(i->state().expanded);
+    i->actionInterface()->doAction(i->actionInterface()->actionNames().first());
+    EXPECT_EQ(p.say(TLyOzelGenelProcTur::lyOPopUpGoster, -1), 1);
+    p.ozel->popUpOlusturGoster({QStringLiteral("Engelle"), QStringLiteral("Sil")});
+    ASSERT_TRUE(p.ozel->Popup());
+    EXPECT_TRUE(i->state().expanded);
+    // Pressed again, the open menu closes.
+    i->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(p.ozel->Popup());
+    EXPECT_FALSE(i->state().expanded);
+    EXPECT_EQ(p.say(TLyOzelGenelProcTur::lyOPopUpGoster, -1), 1);
+    p.ozel.reset(); // closes its form
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(MsnLyOzeller, OneWindowPerIdFirstSelectedLastCloseRemovesTheTab)

@@ -9,6 +9,7 @@
 #include "messenger/MsnTeklifPaneli.h"
 #include "messenger/RecTeklifSatir.h"
 #include "messenger/frArama.h"
+#include "tests/support/ErisimAraclari.h"
 #include "messenger/frAramaSonuclari.h"
 #include "messenger/frProfilResimGoster.h"
 #include "tools/local_service/MessengerService.h"
@@ -292,6 +293,22 @@ TEST_F(Teklifler, SearchCountsDialogAndGenderChoice)
     a->BAraClick();
     EXPECT_EQ(hint(QStringLiteral("AramaHataHint")), Msn(75));
     EXPECT_TRUE(acik(QStringLiteral("frOAraYuzeyDialogPlus")));
+    // The choice is a pair of radio buttons to assistive technology, pressed as a tap does; the
+    // pictures beside them are no second object of the same name.
+    QAccessibleInterface *bay = erisimdeBul(QAccessible::queryAccessibleInterface(a), Msn(4), QAccessible::RadioButton);
+    QAccessibleInterface *bayan = erisimdeBul(QAccessible::queryAccessibleInterface(a), Msn(5), QAccessible::RadioButton);
+    ASSERT_TRUE(bay && bayan);
+    EXPECT_FALSE(bay->state().checked);
+    ASSERT_TRUE(bay->actionInterface());
+    bay->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(a->secili, 0);
+    EXPECT_TRUE(bay->state().checked);
+    EXPECT_FALSE(bayan->state().checked);
+    EXPECT_EQ(erisimdeBul(QAccessible::queryAccessibleInterface(a), Msn(4), QAccessible::Graphic), nullptr);
+    EXPECT_EQ(erisimdeBul(QAccessible::queryAccessibleInterface(a), Msn(4), QAccessible::StaticText), nullptr);
+    bayan->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(a->secili, 1);
+    EXPECT_TRUE(bayan->state().checked);
     a->LbayanClick();
     EXPECT_EQ(a->secili, 1);
     a->BAraClick();

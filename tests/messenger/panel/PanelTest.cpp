@@ -282,6 +282,43 @@ TEST(MsnDialoglari, PrivacySendsOnlyOnAChange)
     }
 }
 
+// The privacy dialog's three exclusive options are radio buttons to assistive technology and its
+// two on/off options check boxes; each reads its state, and pressing an option chooses it.
+TEST(MsnDialoglari, PrivacyOptionsAreRadioButtonsAndCheckBoxes)
+{
+    QWidget zemin;
+    zemin.resize(480, 400);
+    auto *f = new TfrGizlilik(&zemin, 1.0, 0, 1, 0, [](uint8_t, uint8_t, uint8_t) {});
+    zemin.show();
+    const struct
+    {
+        const char *ad;
+        QAccessible::Role rol;
+        bool secili;
+    } satirlar[] = {
+        {"Rb0", QAccessible::RadioButton, true},       {"Rb2", QAccessible::RadioButton, false},
+        {"Rb1", QAccessible::RadioButton, false},      {"CbGozukme", QAccessible::CheckBox, true},
+        {"CbHickimse", QAccessible::CheckBox, false},
+    };
+    for (const auto &r : satirlar) {
+        QAccessibleInterface *i = QAccessible::queryAccessibleInterface(f->Satir(QString::fromLatin1(r.ad)));
+        ASSERT_TRUE(i) << r.ad;
+        EXPECT_EQ(i->role(), r.rol) << r.ad;
+        EXPECT_TRUE(i->state().checkable) << r.ad;
+        EXPECT_EQ(bool(i->state().checked), r.secili) << r.ad;
+        EXPECT_FALSE(i->text(QAccessible::Name).isEmpty()) << r.ad;
+    }
+    QAccessibleInterface *rb2 = QAccessible::queryAccessibleInterface(f->Satir(QStringLiteral("Rb2")));
+    ASSERT_TRUE(rb2->actionInterface());
+    EXPECT_EQ(rb2->actionInterface()->actionNames().value(0), QAccessibleActionInterface::pressAction());
+    rb2->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(rb2->state().checked);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(f->Satir(QStringLiteral("Rb0")))->state().checked);
+    QAccessibleInterface *cb = QAccessible::queryAccessibleInterface(f->Satir(QStringLiteral("CbHickimse")));
+    cb->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(cb->state().checked);
+}
+
 TEST(MsnDialoglari, StartUpBoxDefaultsToTickedAndIsSaved)
 {
     QTemporaryDir d;

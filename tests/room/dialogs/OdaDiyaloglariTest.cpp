@@ -4,6 +4,7 @@
 // session module without a connection, the real dialog module and a shell double (OdaOrtami).
 
 #include "tests/support/OdaOrtami.h"
+#include "tests/support/ErisimAraclari.h"
 
 #include "common/UiTexts.h"
 #include "room/EkstraPuanHesabi.h"
@@ -121,6 +122,38 @@ TEST(EkstraPuanDialogu, RefusalsSendNothingAndKeepTheBalance)
     // Too small a balance never opens the dialog.
     EXPECT_EQ(TfrEkstraPuanDonustur::ProfildenAc(o.kabuk, 7), nullptr);
     EXPECT_EQ(ipucu(o, 2), S("Ekstra puan dönüşüm için yeterli değil"));
+}
+
+// The four choices are two groups of radio buttons to assistive technology: each reads whether
+// it is the group's choice, and pressing one chooses it as a tap does.
+TEST(EkstraPuanDialogu, TheChoicesAreRadioButtons)
+{
+    OdaOrtami o;
+    o.dmb->OzelPuanim = 30;
+    o.dmb->ParaliCesitNom = 1;
+    QPointer<TfrEkstraPuanDonustur> e = TfrEkstraPuanDonustur::ProfildenAc(o.kabuk, 30);
+    ASSERT_TRUE(e);
+    auto erisim = [](TIsikliResim *r) { return QAccessible::queryAccessibleInterface(r); };
+    auto secili = [&](TIsikliResim *r) { return erisim(r)->state().checked; };
+    for (TIsikliResim *r : {e->iR1, e->iR2, e->iR3, e->iR4}) {
+        QAccessibleInterface *i = erisim(r);
+        ASSERT_TRUE(i);
+        EXPECT_EQ(i->role(), QAccessible::RadioButton) << r->GetMyText().toStdString();
+        EXPECT_TRUE(i->state().checkable);
+        EXPECT_EQ(i->text(QAccessible::Name), r->GetMyText());
+        EXPECT_EQ(i->childCount(), 0);
+    }
+    EXPECT_TRUE(secili(e->iR1));
+    EXPECT_FALSE(secili(e->iR2));
+    EXPECT_TRUE(secili(e->iR3));
+    EXPECT_FALSE(secili(e->iR4));
+    QAccessibleInterface *ikinci = erisim(e->iR2);
+    ASSERT_TRUE(ikinci->actionInterface());
+    ikinci->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(secili(e->iR2));
+    EXPECT_FALSE(secili(e->iR1));
+    EXPECT_TRUE(secili(e->iR3)); // the other group keeps its choice
+    EXPECT_EQ(e->Onizleme(), S("Ekstra P.: 30  Dönüşüm Değeri: 3  Kalan Ekstra P.: 18"));
 }
 
 // ---------------------------------------------------------------- rankings
@@ -328,6 +361,23 @@ TEST(IkonSecmeEkrani, OfferedIconsGridAndOk)
     o.dialog->MyFrameDialog(t, 0, 0.8, false, 1, 0, 361, 0, true);
     t->Kutu(100)->activate();
     EXPECT_EQ(TfrIkonSecmeEkrani::KutuNumarasi(t->Secili()), 101);
+    // Assistive technology finds every avatar inside the scrolling grid, named by its number,
+    // and the grid is not named after the OK button.
+    QAccessibleInterface *izgara = QAccessible::queryAccessibleInterface(t->Sb);
+    ASSERT_TRUE(izgara);
+    EXPECT_NE(izgara->text(QAccessible::Name), GetUiText(10));
+    EXPECT_FALSE(izgara->text(QAccessible::Name).isEmpty());
+    QAccessibleInterface *pencereKoku = QAccessible::queryAccessibleInterface(t);
+    for (int n : {1, 50, 135}) {
+        const QString ad = QStringLiteral("İkon %1").arg(n);
+        QAccessibleInterface *kutu = erisimdeBul(izgara, ad, QAccessible::PushButton);
+        if (!kutu)
+            kutu = erisimdeBul(izgara, ad, QAccessible::RadioButton);
+        ASSERT_TRUE(kutu) << n;
+        EXPECT_TRUE(erisimdeBul(pencereKoku, ad, kutu->role())) << n;
+    }
+    EXPECT_EQ(erisimdeBul(pencereKoku, GetUiText(10), QAccessible::PushButton),
+              QAccessible::queryAccessibleInterface(t->BTamam));
     t->BTamamClick();
     EXPECT_EQ(gonderilen, 1);
     EXPECT_EQ(masa, QStringList{QStringLiteral("DENEME 101")});

@@ -73,6 +73,8 @@
 #include "ui/controls/YazismaAlani.h"
 #include "ui/dialogs/DmMyDialog.h"
 #include "ui/dialogs/frHintDialog.h"
+#include "ui/controls/PlatformServices.h"
+#include "tests/support/ErisimAraclari.h"
 #include "ui/dialogs/frMyShowMsgDialog.h"
 #include "ui/dialogs/MyDialogFrame.h"
 
@@ -647,6 +649,82 @@ TEST_F(UyeOlTest, TheCityListOpensInsideTheWindow)
     EXPECT_FALSE(t->CbSehirgizli->isVisible());
 }
 
+// The city list as a person and assistive technology meet it, on the new account's form and on
+// the account update's: the row that has the keyboard is highlighted as the list opens, every row
+// lies inside the list (the first one not cut at the top edge, none wider than the list, the list
+// inside the window), and pressing a row through the accessibility interface chooses it as a tap
+// does: the field takes the city and the list closes.
+static void sehirListesiniDene(TfrTabUyeOlGuncelle *t, const QString &sehir)
+{
+    QComboBox *kutu = t->CbSehirgizli;
+    QAbstractItemView *gorunum = kutu->view();
+    QWidget *liste = gorunum->window();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return liste->isVisible(); }, kCap));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(gorunum->currentIndex().isValid());
+    EXPECT_TRUE(gorunum->selectionModel()->isSelected(gorunum->currentIndex()));
+    const QRect gorunen = gorunum->viewport()->rect();
+    const QFontMetrics fm(gorunum->font());
+    for (int i = 0; i < kutu->count(); ++i) {
+        const QRect r = gorunum->visualRect(kutu->model()->index(i, kutu->modelColumn()));
+        if (!r.intersects(gorunen))
+            continue;
+        EXPECT_LE(r.width(), gorunen.width()) << i;
+        EXPECT_GE(r.left(), gorunen.left()) << i;
+        // Room above the capitals' accents: the line's full height and a margin.
+        EXPECT_GE(r.height(), fm.height() + 2) << i;
+    }
+    EXPECT_GE(gorunum->visualRect(kutu->model()->index(0, kutu->modelColumn())).top(), 0);
+    QWidget *pencere = t->window();
+    const QRect alan(pencere->mapToGlobal(QPoint(0, 0)), pencere->size());
+    EXPECT_TRUE(alan.contains(liste->geometry()));
+    EXPECT_TRUE(alan.contains(QRect(gorunum->viewport()->mapToGlobal(QPoint(0, 0)), gorunum->viewport()->size())));
+
+    QAccessibleInterface *li = QAccessible::queryAccessibleInterface(gorunum);
+    ASSERT_TRUE(li);
+    EXPECT_EQ(li->role(), QAccessible::List);
+    QAccessibleInterface *satir = erisimdeBul(li, sehir, QAccessible::ListItem);
+    ASSERT_TRUE(satir) << sehir.toStdString();
+    ASSERT_TRUE(satir->actionInterface());
+    ASSERT_TRUE(satir->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    satir->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(t->ESehirler->text(), sehir);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !liste->isVisible(); }, kCap));
+    EXPECT_FALSE(kutu->isVisible());
+}
+
+TEST_F(UyeOlTest, TheNewAccountsCityListIsChosenFromAsATapDoes)
+{
+    servisBaslat();
+    ac();
+    yeniHesap();
+    TfrTabUyeOlGuncelle *t = uyeOl();
+    ASSERT_TRUE(t);
+    t->ESehirler->clear();
+    formaDokun(t->ESehirler);
+    sehirListesiniDene(t, S("Ankara"));
+}
+
+TEST_F(UyeOlTest, TheAccountUpdatesCityListIsChosenFromAsATapDoes)
+{
+    servisBaslat();
+    ac();
+    onlineOyna();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimiciYuz(); }, kCap));
+    bolgeyeDokun(4);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sunucuListesi(); }, kCap));
+    satiraDokun(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kayitliGiris() != nullptr; }, kCap));
+    kayitliGirisYap(QStringLiteral("ayse"), QStringLiteral("ayse2024"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return uyeOl() != nullptr && !uyeOl()->ENick->text().isEmpty(); }, kCap));
+    TfrTabUyeOlGuncelle *t = uyeOl();
+    ASSERT_EQ(t->kayitTur(), ktGuncelle);
+    formaDokun(t->ESehirler);
+    QCoreApplication::processEvents();
+    ekran("update_city_list_form.png");
+    sehirListesiniDene(t, S("Kahramanmaraş"));
+}
+
 TEST_F(UyeOlTest, FieldErrorsAndRefusalsShowTheirTextAndKeepWhatWasTyped)
 {
     servisBaslat();
@@ -967,6 +1045,41 @@ TEST_F(ReklamTest, TheOtherAppsListOpensAStoreAddressOnTheDesktop)
     reklamlar()->UstReklamYaziAdresEkle(1, QStringLiteral("https://www.dedo101.example/turnuva"), S("Bu hafta sonu 101 turnuvası!"));
     QCoreApplication::processEvents();
     ekran("advert_top_bar.png");
+}
+
+// Assistive technology finds the nine tiles of the other-apps frame as buttons, each named after
+// its game, and presses one as a tap does; an address the system cannot open (no browser here)
+// is told to the user over every dialog instead of failing silently.
+TEST_F(ReklamTest, TheOtherAppsTilesArePressableAndAFailedOpenIsTold)
+{
+    basla(xxMac);
+    reklamlar()->adresAc = [this](const QString &a) {
+        acilanlar << a;
+        return false;
+    };
+    reklamlar()->DigerUygulamalarGoster();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return katmanCercevesi<TfrDigerUygulamalar>(kabuk(), 1) != nullptr; }, kCap));
+    TfrDigerUygulamalar *f = katmanCercevesi<TfrDigerUygulamalar>(kabuk(), 1);
+    ASSERT_EQ(f->kutucuklar.size(), 9);
+    QAccessibleInterface *kok = QAccessible::queryAccessibleInterface(f);
+    QSet<QString> adlar;
+    for (TMyImageLayout *t : f->kutucuklar) {
+        QAccessibleInterface *i = QAccessible::queryAccessibleInterface(t);
+        ASSERT_TRUE(i);
+        EXPECT_EQ(i->role(), QAccessible::Button) << GameEnumName(t->oyunNo).toStdString();
+        EXPECT_FALSE(i->text(QAccessible::Name).isEmpty()) << GameEnumName(t->oyunNo).toStdString();
+        EXPECT_EQ(erisimdeBul(kok, i->text(QAccessible::Name), QAccessible::Button), i);
+        adlar.insert(i->text(QAccessible::Name));
+    }
+    EXPECT_EQ(adlar.size(), 9); // one name per tile
+    EXPECT_EQ(adsizlar(f), std::string());
+    QAccessibleInterface *batak = QAccessible::queryAccessibleInterface(f->kutucuklar[0]);
+    ASSERT_TRUE(batak->actionInterface());
+    batak->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(acilanlar, QStringList{QStringLiteral("https://magaza.example/batak")});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return katmanMetni(10) == AdresAcilamadiMetni(); }, kCap));
+    QCoreApplication::processEvents();
+    ekran("address_not_opened.png");
 }
 
 // When the banner and the top text bar both show on the desktop (the banner at the top), the bar

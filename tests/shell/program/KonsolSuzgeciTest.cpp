@@ -75,3 +75,42 @@ TEST(KonsolSuzgeci, ANormalRunPrintsWarningsAndOneLinePerMissingDevice)
     qInstallMessageHandler(onceki);
     konsol::Sifirla();
 }
+
+// Asking for debug lines (the README's way to see more) brings the info lines with them; an
+// explicit rule of the environment that turns info off still holds, since Qt reads it last.
+TEST(KonsolSuzgeci, AskingForDebugLinesBringsTheInfoLines)
+{
+    const struct
+    {
+        const char *ortam;
+        const char *eklenen; // the last rule added, or "" for none
+    } durumlar[] = {
+        {"dedo.*.debug=true", "dedo.*.info=true"},
+        {"qt.foo=false;dedo.shell.debug = true", "dedo.shell.info=true"},
+        {"dedo.*.debug=false", ""},
+        {"dedo.*=true", ""},
+        {"", ""},
+    };
+    for (const auto &d : durumlar) {
+        const QStringList kurallar = konsol::FiltreKurallari(QString::fromLatin1(d.ortam)).split(u'\n');
+        ASSERT_GE(kurallar.size(), 2);
+        EXPECT_EQ(kurallar.mid(0, 2), (QStringList{QStringLiteral("dedo.*.debug=false"), QStringLiteral("dedo.*.info=false")}));
+        EXPECT_EQ(kurallar.size() > 2 ? kurallar.last() : QString(), QString::fromLatin1(d.eklenen)) << d.ortam;
+    }
+
+    const QByteArray eski = qgetenv("QT_LOGGING_RULES");
+    const bool vardi = qEnvironmentVariableIsSet("QT_LOGGING_RULES");
+    qputenv("QT_LOGGING_RULES", "dedo.*.debug=true");
+    const QtMessageHandler onceki = qInstallMessageHandler(&yakala);
+    g_satirlar.clear();
+    konsol::Kur();
+    qCInfo(lcShell) << "info line";
+    EXPECT_EQ(g_satirlar, QStringList{QStringLiteral("dedo.shell: info line")});
+
+    QLoggingCategory::setFilterRules(QString());
+    qInstallMessageHandler(onceki);
+    if (vardi)
+        qputenv("QT_LOGGING_RULES", eski);
+    else
+        qunsetenv("QT_LOGGING_RULES");
+}

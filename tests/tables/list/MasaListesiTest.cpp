@@ -13,6 +13,7 @@
 #include "tables/MasaOlaylari.h"
 #include "tables/OyunAltYapi.h"
 #include "tables/frDavetEtListe.h"
+#include "tests/support/TestOutput.h"
 #include "tables/frMasaDavetiGelen.h"
 #include "ui/base/Clock.h"
 #include "ui/controls/MyButtonRect.h"
@@ -537,6 +538,34 @@ TEST_F(MasaListesiTest, TheInviteListSendsTenAtMostAndNeedsASelection)
     EXPECT_EQ(f->davetSay(), 10);
     EXPECT_FALSE(f->isEnabled()); // closed itself
     EXPECT_FALSE(f->satir(3)->isEnabled());
+}
+
+// A row whose user was invited is greyed as the toolkit's disabled rows are, so it no longer
+// looks like a row that can be chosen; the others keep their look.
+TEST_F(MasaListesiTest, AnInvitedRowIsShownGreyed)
+{
+    std::vector<TOyunNickPuan> l;
+    for (int i = 0; i < 3; ++i) {
+        const QString n = QStringLiteral("UYE%1").arg(i);
+        ortam->kisi(n, 1000 + i);
+        l.push_back({n, 1000 + i});
+    }
+    auto *f = new TfrDavetEtListe(*ortam, l);
+    ortam->dialog->MyFrameDialog(f, 0, 0, false, 1, 0, f->width(), f->height(), true);
+    f->SatirTiklandi(1);
+    f->BgonderClick();
+    ASSERT_EQ(f->davetSay(), 1);
+    TIsikliResim *davetli = f->satir(1);
+    EXPECT_FALSE(davetli->isEnabled());
+    EXPECT_TRUE(davetli->fillEnabled());
+    EXPECT_EQ(davetli->fillColor(), TMyButtonRect::DisabledColor);
+    for (int i : {0, 2}) {
+        EXPECT_TRUE(f->satir(i)->isEnabled()) << i;
+        EXPECT_NE(f->satir(i)->fillColor(), TMyButtonRect::DisabledColor) << i;
+    }
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(davetli)->state().disabled);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f->grab().save(testOutputPath("invite_list_sent.png")));
 }
 
 TEST_F(MasaListesiTest, SittingOpensTheWaitingViewAndTheBandFollowsTheTable)

@@ -5,6 +5,7 @@
 
 #include <QDesktopServices>
 #include <QGraphicsDropShadowEffect>
+#include <QKeyEvent>
 #include <QTest>
 #include <QUrl>
 
@@ -52,6 +53,58 @@ TEST(TMyEdit, TypingStopsAtMaxLen)
     EXPECT_EQ(e->text(), QStringLiteral("abcdefghijklmno"));
     TMyEdit unlimited(nullptr, ui::Align::None, false, QString(), 0, 12);
     EXPECT_GT(unlimited.maxLength(), 1000);
+}
+
+namespace {
+// Types a text one character (code point) at a time, as a keyboard or input method does.
+void yaz(QWidget *w, const QString &metin)
+{
+    for (char32_t c : metin.toUcs4()) {
+        const QString harf = QString::fromUcs4(&c, 1);
+        QKeyEvent bas(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, harf);
+        QCoreApplication::sendEvent(w, &bas);
+        QKeyEvent birak(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, harf);
+        QCoreApplication::sendEvent(w, &birak);
+    }
+}
+} // namespace
+
+// Every text goes out in the wire's code page: the edit leaves out what the code page cannot
+// carry (an emoji went out as "=" before), keeps the Turkish letters, and says so each time.
+TEST(TMyEdit, LeavesOutCharactersTheCodePageCannotCarry)
+{
+    QWidget parent;
+    parent.show();
+    TMyEdit *e = new TMyEdit(&parent, ui::Align::Top, false, QString(), 40, 12);
+    e->setFocus();
+    const struct
+    {
+        const char *girilen; // UTF-8
+        const char *kalan;
+        bool yapistir;
+        int ret;
+    } durumlar[] = {
+        {"ğüşiöçĞÜŞİÖÇı €", "ğüşiöçĞÜŞİÖÇı €", false, 0},
+        {"a\xF0\x9F\x98\x80" "b", "ab", false, 1},     // an emoji typed
+        {"a\xF0\x9F\x98\x80" "b", "ab", true, 1},      // and pasted
+        {"x\xD0\x96\xE2\x9C\x93" "y", "xy", true, 1}, // Cyrillic, a check mark
+        {"\xC3\x90", "", true, 1},                    // Latin-1's eth: the code page's byte is Ğ
+    };
+    for (const auto &d : durumlar) {
+        e->clear();
+        const int once = e->reddedilenSayisi();
+        const QString girilen = QString::fromUtf8(d.girilen);
+        if (d.yapistir)
+            e->insert(girilen);
+        else
+            yaz(e, girilen);
+        EXPECT_EQ(e->text(), QString::fromUtf8(d.kalan)) << d.girilen;
+        EXPECT_EQ(e->reddedilenSayisi() > once, d.ret > 0) << d.girilen;
+        EXPECT_EQ(e->cursorPosition(), e->text().size()) << d.girilen;
+    }
+    e->setText(QString::fromUtf8("merhaba \xF0\x9F\x98\x80"));
+    EXPECT_EQ(e->text(), QStringLiteral("merhaba "));
+    EXPECT_FALSE(TMyEdit::KarakterReddiMetni().isEmpty());
 }
 
 TEST(AddShadowEffect, AttachesToControlAndIgnoresNone)

@@ -7,6 +7,7 @@
 #include "ui/dialogs/DmMyDialog.h"
 #include "ui/dialogs/frMyInputDialog.h"
 #include "ui/dialogs/frMyMsgDialog.h"
+#include "ui/dialogs/MyDialogFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,19 @@ protected:
     std::unique_ptr<TDmMyDialog> dm;
     std::vector<Cevap> cevaplar;
 };
+
+// The first object under i with this name that assistive technology counts as showing.
+QAccessibleInterface *erisimdeBulGorunur(QAccessibleInterface *i, const QString &ad, int derinlik = 0)
+{
+    if (!i || derinlik > 60 || i->state().invisible)
+        return nullptr;
+    if (i->text(QAccessible::Name) == ad)
+        return i;
+    for (int k = 0; k < i->childCount(); ++k)
+        if (QAccessibleInterface *c = erisimdeBulGorunur(i->child(k), ad, derinlik + 1))
+            return c;
+    return nullptr;
+}
 
 } // namespace
 
@@ -240,4 +254,57 @@ TEST_F(DialogErisimTest, EscapeOnlyWhereTheDialogHasACancel)
     TfrMyFrameDialog *f2 = dm->MyFrameDialog(c2, 0, 0.5, true, 4);
     tus(Qt::Key_Escape);
     EXPECT_TRUE(f2->isHidden());
+}
+
+// While a dialog holds the form, assistive technology finds nothing behind it showing and can
+// press nothing there (a button behind an open dialog was pressed through it); the dialog's own
+// controls work, and when it goes the screen behind comes back.
+TEST_F(DialogErisimTest, NothingBehindAnOpenDialogIsShowingOrPressable)
+{
+    int basildi = 0;
+    auto *arka = new QWidget(window.get());
+    arka->setGeometry(10, 10, 120, 40);
+    ui::erisimDugmesi(arka, QStringLiteral("Masadakilere Kapat"), [&] { ++basildi; });
+    arka->show();
+    QAccessibleInterface *ai = QAccessible::queryAccessibleInterface(arka);
+    ASSERT_TRUE(ai && ai->actionInterface());
+    EXPECT_FALSE(ai->state().invisible);
+    ai->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(basildi, 1);
+
+    dm->MyMsgdialog(QStringLiteral("Çıkmak istiyor musunuz?"), 0, QStringLiteral("soru"), nullptr, sonucKaydet(), 1);
+    auto *soru = dynamic_cast<TfrMyMsgDialog *>(dm->GetFrame(1, false));
+    ASSERT_TRUE(soru);
+    EXPECT_TRUE(ui::erisimdeOrtulu(arka));
+    EXPECT_TRUE(ai->state().invisible);
+    ai->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(basildi, 1);
+    QAccessibleInterface *pencere = QAccessible::queryAccessibleInterface(window.get());
+    EXPECT_EQ(erisimdeBulGorunur(pencere, QStringLiteral("Masadakilere Kapat")), nullptr);
+    EXPECT_FALSE(ui::erisimdeOrtulu(soru->BTamam));
+    EXPECT_FALSE(ui::erisimdeOrtulu(window.get()));
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(soru->BTamam)->state().invisible);
+
+    dm->frYokEt(1);
+    bitir();
+    EXPECT_FALSE(ui::erisimdeOrtulu(arka));
+    EXPECT_FALSE(ai->state().invisible);
+    ai->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(basildi, 2);
+}
+
+// A toast that holds the form takes the keyboard focus itself: no focus ring is drawn round the
+// whole window for it.
+TEST_F(DialogErisimTest, NoRingRoundTheWindowWhileAToastHasTheFocus)
+{
+    QTest::keyClick(window.get(), Qt::Key_Shift); // the user works the keyboard
+    dm->MyShowHint(QStringLiteral("Lütfen bekleyiniz"), 0, ztZeminTiklanamaz, 1);
+    TMyDialogFrame *f = dm->GetFrame(1, false);
+    ASSERT_TRUE(f);
+    QCoreApplication::processEvents();
+    for (QWidget *halka : window->findChildren<QWidget *>(QStringLiteral("dedo_odak_halkasi")))
+        EXPECT_FALSE(halka->isVisible() && halka->size().width() >= window->width() - 8 &&
+                     halka->size().height() >= window->height() - 8)
+            << "a ring of " << halka->width() << " x " << halka->height() << " round "
+            << (halka->parentWidget() ? halka->parentWidget()->objectName().toStdString() : std::string());
 }
