@@ -90,6 +90,12 @@ TfrTabAnaOdaIci::TfrTabAnaOdaIci(IOdaKabuk &altYapi, IOdaEkranlari &ekranlar, QW
     connect(&OzelKapaliTimer, &QTimer::timeout, this, [this] { ozelKapaliBitti(); });
     if (RecKayanYazi->Metin().isEmpty() || !frAltYapi.KayanYaziOlsun() || !RecKayanYazi->Baslat(width()))
         RecKayanYazi->hide();
+    // In store-review mode the menus' build stops the banner and hides it; it stays so over a
+    // text carried from the previous room screen too.
+    if (frAltYapi.UygulamaOnaybekliyor()) {
+        RecKayanYazi->Durdur();
+        RecKayanYazi->hide();
+    }
 
     // The tab strip.
     QPointer<TfrTabAnaOdaIci> ben(this);

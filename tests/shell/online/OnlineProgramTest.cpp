@@ -841,6 +841,13 @@ TEST_F(UyeOlTest, TheMembershipPromptFromTheGate)
     EXPECT_TRUE(sayfa->M1->toPlainText().startsWith(S("Süper kullanıcı avantajları"))) << sayfa->M1->toPlainText().toStdString();
     EXPECT_TRUE(sayfa->M1->isReadOnly());
     ekran("membership_advantages.png");
+    // A tap beside the page leaves it open; its own button closes it.
+    const QPoint yan(3, form->height() / 2);
+    ASSERT_FALSE(sayfa->rect().contains(sayfa->mapFrom(form.data(), yan)));
+    dokun(yan);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(sayfa->isVisible());
+    EXPECT_EQ(katmanCercevesi<TfrSuperlikAvantajlari>(kabuk(), 1), sayfa);
     QTest::mouseClick(sayfa->Btamam, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return kabuk()->MyDialog()->GetFrame(1, false) == nullptr; }, kCap));
 
@@ -1089,6 +1096,18 @@ TEST_F(ReklamTest, TheRoomsBrandMarkOpensTheOtherAppsList)
     EXPECT_EQ(f->kutucuklar.size(), 9);
     QCoreApplication::processEvents();
     ekran("room_other_apps.png");
+    // Its fixed size; a tap beside it leaves it open.
+    const double X = kabuk()->XCarpanVer(), Y = kabuk()->YCarpanVer();
+    EXPECT_EQ(f->width(), RoundToInt(230 * X));
+    EXPECT_EQ(f->height(), RoundToInt(175 * X + 60 * Y));
+    auto *kutu = dynamic_cast<TfrMyFrameDialog *>(kabuk()->MyDialog()->GetFrame(1, false));
+    ASSERT_TRUE(kutu);
+    const QPoint yan = f->mapTo(form.data(), QPoint(0, 0)) - QPoint(10, 0);
+    ASSERT_FALSE(f->geometry().contains(f->parentWidget()->mapFrom(form.data(), yan)));
+    dokun(yan);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(kutu->isVisible());
+    EXPECT_EQ(katmanCercevesi<TfrDigerUygulamalar>(kabuk(), 1), f);
     TMyImageLayout *batak = f->kutucuklar[0];
     QTest::mouseClick(batak, Qt::LeftButton, {}, batak->rect().center());
     EXPECT_EQ(acilanlar, QStringList{QStringLiteral("https://magaza.example/batak")});
