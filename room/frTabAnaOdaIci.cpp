@@ -429,13 +429,15 @@ void TfrTabAnaOdaIci::KisiListesiGoster()
     RecKisiListesi->GorunurOldu();
 }
 
-void TfrTabAnaOdaIci::NickListesiYCarpanAyarla(double yc) { NickListesi()->SetSatirH(26 * yc); }
+// The list's own vertical scale (its flick threshold); the rows keep the height the screen gave
+// them when it was built.
+void TfrTabAnaOdaIci::NickListesiYCarpanAyarla(double yc) { NickListesi()->SetYCarpan(yc); }
 
 bool TfrTabAnaOdaIci::KelvozIkonClickOrtak(bool uyarivar)
 {
     if (m_ekranlar.DigerUygulamalarGoster())
         return true;
-    if (uyarivar)
+    if (uyarivar && frAltYapi.exeSurumu() == TExeSDegil)
         ipucu(GetUiText(358), 5000);
     return false;
 }

@@ -104,7 +104,7 @@ public:
     int TekilIsimNumaraVer() override { return ++tekil; }
     TOyunNo oyunNo() const override { return oyun; }
     TPlatForm MyPlatForm() const override { return xxMac; }
-    TExeSurumu exeSurumu() const override { return TExeSDegil; }
+    TExeSurumu exeSurumu() const override { return exe; }
     TDmMyDialog *MyDialog() const override { return dialog; }
     TDMBaglantiIsleri *Dmb() const override { return dmb; }
     IOyunAltYapiIsleri &OyunIsleri() override { return oyunIsleri; }
@@ -146,6 +146,7 @@ public:
     int reklamSayaci = 0;
     double kucukXc = 0; // the desktop cap's horizontal factor when it applies (0: it does not)
     bool kucukSadeceZorla = false; // the cap applies only when forced (this build's desktop kind)
+    TExeSurumu exe = TExeSDegil;
     TOyunNo oyun = xx101;
     // The private panels' camera hook (none: the panels get no camera row).
     std::function<std::unique_ptr<IOzelKameraBaglantisi>(QWidget *, QWidget *, const QString &, TOzelKameraAyar)>

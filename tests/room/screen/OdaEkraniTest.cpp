@@ -309,6 +309,23 @@ TEST_F(OdaEkraniTest, StoreReviewModeKeepsTheBannerStoppedAndHidden)
     }
 }
 
+// The brand mark with no other apps to show: the desktop build says where they will come; other
+// build kinds say nothing.
+TEST_F(OdaEkraniTest, TheBrandMarkWithoutOtherAppsTellsSoOnlyOnTheDesktopBuild)
+{
+    for (const TExeSurumu exe : {TExeSDegil, TExeSTest}) {
+        kabuk.exe = exe;
+        ac();
+        EXPECT_FALSE(oda->KelvozIkonClickOrtak(true)) << int(exe);
+        EXPECT_EQ(dialog->GetFrame(1, false) != nullptr, exe == TExeSDegil) << int(exe);
+        dialog->frYokEtHepsi();
+        EXPECT_FALSE(oda->KelvozIkonClickOrtak(false));
+        EXPECT_EQ(dialog->GetFrame(1, false), nullptr) << int(exe);
+        delete oda;
+        oda = nullptr;
+    }
+}
+
 // Each row's score mark is its band's icon, the picture the band legend shows; guests are gray.
 TEST_F(OdaEkraniTest, EachRowShowsItsBandsIconAsTheLegendDoes)
 {
