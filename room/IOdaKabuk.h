@@ -32,6 +32,8 @@ public:
     virtual double YCarpanVer() const = 0;
     // The desktop cap of the factors of menus and lists; true when it changed them.
     virtual bool ExeMasaMenuCarpanKucult(double &yeniXCarp, double &yeniYCarp, bool tumplatformlarda) const = 0;
+    // The font size for this device of a size given for a medium-density screen.
+    virtual double CihazaGoreFontVer(int mdpiFontSize) const = 0;
     virtual int TekilIsimNumaraVer() = 0;
     virtual TOyunNo oyunNo() const = 0;
     virtual TPlatForm MyPlatForm() const = 0;

@@ -63,6 +63,7 @@ public:
     virtual void OzelKapaliTimerBaslat() = 0;
     // Chat rooms: shows the nick list and lets it adjust its scroll bars.
     virtual void KisiListesiGoster() = 0;
+    // The nick list container's vertical scale (the room was entered).
     virtual void NickListesiYCarpanAyarla(double ycarpan) = 0;
     // The other-apps dialog (true when it was shown).
     virtual bool KelvozIkonClickOrtak(bool ipucu) = 0;

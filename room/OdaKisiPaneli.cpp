@@ -6,6 +6,7 @@
 #include "protocol/session/DMBaglantiIsleri.h"
 #include "room/IOdaEkraniKomutlari.h"
 #include "room/IOdaKabuk.h"
+#include "room/LobiParcalari.h"
 #include "room/OdaEkraniRenkleri.h"
 #include "tables/NickListesi.h"
 #include "tables/model/NickListesiModel.h"
@@ -26,14 +27,49 @@ TOdaKisiPaneli::TOdaKisiPaneli(QWidget *zemin, IOdaKabuk &kabuk, IOdaEkraniKomut
     setCornerRadius(10, 10);
 }
 
+TOdaKisiPaneli::~TOdaKisiPaneli()
+{
+    // The list's rows refer to the panel as their shell: they go first.
+    ListeyiBirak();
+}
+
 void TOdaKisiPaneli::ListeyiKur(double xc, double yc)
 {
     m_xc = xc;
     m_yc = yc;
     TDMBaglantiIsleri *dmb = m_kabuk.Dmb();
     auto *model = dmb ? dynamic_cast<TNickListesiModel *>(dmb->NickListesi()) : nullptr;
+    // The rows' height: in game rooms the factors pass the desktop cap, forced on every platform,
+    // as the rows' own sizes do.
+    double satirX = m_kabuk.XCarpanVer(), satirY = m_kabuk.YCarpanVer();
+    if (m_kabuk.oyunNo() != xxChat)
+        m_kabuk.ExeMasaMenuCarpanKucult(satirX, satirY, true);
     m_nickListesi = new TNickListesi(nullptr, model, m_xc, m_yc);
-    m_nickListesi->SetSatirH(26 * m_yc);
+    m_nickListesi->SetOyunAltYapi(this);
+    m_nickListesi->SetSatirH(26 * satirY);
+}
+
+double TOdaKisiPaneli::XCarpanVer() const { return m_kabuk.XCarpanVer(); }
+double TOdaKisiPaneli::YCarpanVer() const { return m_kabuk.YCarpanVer(); }
+bool TOdaKisiPaneli::ExeMasaMenuCarpanKucult(double &yeniXCarp, double &yeniYCarp, bool tumplatformlarda) const
+{
+    return m_kabuk.ExeMasaMenuCarpanKucult(yeniXCarp, yeniYCarp, tumplatformlarda);
+}
+double TOdaKisiPaneli::CihazaGoreFontVer(int mdpiFontSize) const { return m_kabuk.CihazaGoreFontVer(mdpiFontSize); }
+
+// The room screen's score-band loader: the pictures the band legend shows.
+QImage TOdaKisiPaneli::NickPuanIkonu(uint8_t ikonNo) const { return ikon(NickPuanIkonAdi(ikonNo)); }
+
+QImage TOdaKisiPaneli::ChatIkonu(int numara) const { return ikon(ChatIkonAdi(numara)); }
+
+QImage TOdaKisiPaneli::ikon(const QString &ad) const
+{
+    if (ad.isEmpty())
+        return QImage();
+    auto it = m_ikonlar.constFind(ad);
+    if (it == m_ikonlar.constEnd())
+        it = m_ikonlar.insert(ad, lobi::Resim(ad));
+    return *it;
 }
 
 void TOdaKisiPaneli::Kur()

@@ -90,6 +90,12 @@ TfrTabAnaOdaIci::TfrTabAnaOdaIci(IOdaKabuk &altYapi, IOdaEkranlari &ekranlar, QW
     connect(&OzelKapaliTimer, &QTimer::timeout, this, [this] { ozelKapaliBitti(); });
     if (RecKayanYazi->Metin().isEmpty() || !frAltYapi.KayanYaziOlsun() || !RecKayanYazi->Baslat(width()))
         RecKayanYazi->hide();
+    // In store-review mode the menus' build stops the banner and hides it; it stays so over a
+    // text carried from the previous room screen too.
+    if (frAltYapi.UygulamaOnaybekliyor()) {
+        RecKayanYazi->Durdur();
+        RecKayanYazi->hide();
+    }
 
     // The tab strip.
     QPointer<TfrTabAnaOdaIci> ben(this);
@@ -423,13 +429,15 @@ void TfrTabAnaOdaIci::KisiListesiGoster()
     RecKisiListesi->GorunurOldu();
 }
 
-void TfrTabAnaOdaIci::NickListesiYCarpanAyarla(double yc) { NickListesi()->SetSatirH(26 * yc); }
+// The list's own vertical scale (its flick threshold); the rows keep the height the screen gave
+// them when it was built.
+void TfrTabAnaOdaIci::NickListesiYCarpanAyarla(double yc) { NickListesi()->SetYCarpan(yc); }
 
 bool TfrTabAnaOdaIci::KelvozIkonClickOrtak(bool uyarivar)
 {
     if (m_ekranlar.DigerUygulamalarGoster())
         return true;
-    if (uyarivar)
+    if (uyarivar && frAltYapi.exeSurumu() == TExeSDegil)
         ipucu(GetUiText(358), 5000);
     return false;
 }

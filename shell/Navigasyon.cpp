@@ -358,7 +358,7 @@ void TNavigasyon::AmaclananEkranaGit(TGidilecekEkran hedef)
             break;
         }
         if (d)
-            d->MyFrameDialog(f, 0, 0.95, true, 1, 0.95);
+            d->MyFrameDialog(f, 0, 0.95, false, 1, 0.95); // a tap beside the page leaves it open
         break;
     }
     case ekrDavetKabul:

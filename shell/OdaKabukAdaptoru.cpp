@@ -15,6 +15,7 @@ bool TOdaKabukAdaptoru::ExeMasaMenuCarpanKucult(double &x, double &y, bool tum) 
 {
     return k.ExeMasaMenuCarpanKucult(x, y, tum);
 }
+double TOdaKabukAdaptoru::CihazaGoreFontVer(int mdpiFontSize) const { return k.CihazaGoreFontVer(mdpiFontSize); }
 int TOdaKabukAdaptoru::TekilIsimNumaraVer() { return k.TekilIsimNumaraVer(); }
 TOyunNo TOdaKabukAdaptoru::oyunNo() const { return k.oyunNo(); }
 TPlatForm TOdaKabukAdaptoru::MyPlatForm() const { return k.MyPlatForm(); }

@@ -19,6 +19,7 @@ public:
     double XCarpanVer() const override;
     double YCarpanVer() const override;
     bool ExeMasaMenuCarpanKucult(double &yeniXCarp, double &yeniYCarp, bool tumplatformlarda) const override;
+    double CihazaGoreFontVer(int mdpiFontSize) const override;
     int TekilIsimNumaraVer() override;
     int TekilNumara() override { return TekilIsimNumaraVer(); }
     TOyunNo oyunNo() const override;

@@ -323,8 +323,9 @@ void TReklamlar::DigerUygulamalarGoster()
     f->adresAc = [this](const QString &a) { return adresiAc(a); };
     const double X = frAltYapi.XCarpanVer();
     const double Y = frAltYapi.YCarpanVer();
-    const int satir = (int(TfrDigerUygulamalar::KutucukOyunlari(frAltYapi.oyunNo()).size()) + 3) / 4;
-    d->MyFrameDialog(f, 0, 0, true, 1, 0, R(230 * X), R(60 * Y + satir * 55 * X + 10 * X));
+    // Fixed size, no time limit; a tap beside it leaves it open (it has its own close button).
+    d->MyFrameDialog(f, 0, 0, false, 1, 0, R(230 * X), R(175 * X + 60 * Y));
+    f->SonradanAyarla();
 }
 
 bool TReklamlar::YeniUygulamaCiktiKontrolOrtak()

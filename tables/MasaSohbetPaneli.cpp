@@ -46,6 +46,40 @@ TMasaSohbetPaneli::TMasaSohbetPaneli(QWidget *zemin, IMasaSohbetPaneliSahibi &sa
     BuildChatPanel(zemin);
 }
 
+namespace {
+
+// The shell as the people list at the table sees it: the table's own factors (the list sits in
+// the table's panel, laid out with them), no further cap, the font size for 11 at the table's
+// factor as the table's other lists use, and the shell's pictures for the band and chat icons
+// while the table stands in a room.
+class TMasaListeKabugu final : public INickListesiKabuk
+{
+public:
+    TMasaListeKabugu(IAltYapiKabuk *kabuk, IOyunMasasiYuzeyKancalari *oda, double x, double y)
+        : m_kabuk(kabuk), m_oda(oda), m_x(x), m_y(y)
+    {
+    }
+    double XCarpanVer() const override { return m_x; }
+    double YCarpanVer() const override { return m_y; }
+    bool ExeMasaMenuCarpanKucult(double &, double &, bool) const override { return false; }
+    double CihazaGoreFontVer(int mdpiFontSize) const override { return mdpiFontSize * m_y; }
+    QImage NickPuanIkonu(uint8_t ikonNo) const override { return resim(NickPuanIkonAdi(ikonNo)); }
+    QImage ChatIkonu(int numara) const override { return resim(ChatIkonAdi(numara)); }
+
+private:
+    QImage resim(const QString &ad) const
+    {
+        if (!m_kabuk || !m_oda || ad.isEmpty())
+            return QImage();
+        return m_kabuk->KaynaktanBitmapeYukle(ad, true);
+    }
+    IAltYapiKabuk *m_kabuk;
+    IOyunMasasiYuzeyKancalari *m_oda;
+    double m_x, m_y;
+};
+
+} // namespace
+
 TMasaSohbetPaneli::~TMasaSohbetPaneli()
 {
     if (m_eMesaj)
@@ -209,6 +243,8 @@ void TMasaSohbetPaneli::BuildTableNickList(QWidget *cerceve)
     // Made without a parent and then placed, as the room does (with a parent it would fill it).
     m_kisiListesi = new TNickListesi(nullptr, m_kisiModeli.get(), XCarpan, YCarpan, m_saat);
     m_kisiListesi->setObjectName(QStringLiteral("MasaNickListesi"));
+    m_listeKabugu = std::make_unique<TMasaListeKabugu>(m_kabuk, m_oda, XCarpan, YCarpan);
+    m_kisiListesi->SetOyunAltYapi(m_listeKabugu.get());
     m_kisiListesi->SetTiklama([this](const QString &nick) { HandleTableNickListAction(nick); });
     m_kisiListesi->setParent(cerceve);
     m_kisiListesi->setGeometry(0, h + 1, W, std::max(1, cerceve->height() - h - 1));

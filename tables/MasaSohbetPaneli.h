@@ -28,6 +28,7 @@
 #include <optional>
 
 class IAltYapiKabuk;
+class INickListesiKabuk;
 class IMasaYuzeyBaglantisi;
 class IOyunMasasiYuzeyKancalari;
 class QWidget;
@@ -170,6 +171,8 @@ private:
 
     IMasaSohbetPaneliSahibi &m_sahip;
     IAltYapiKabuk *m_kabuk = nullptr;
+    // The people list's shell reference (the table's factors, the shell's pictures).
+    std::unique_ptr<INickListesiKabuk> m_listeKabugu;
     IOyunMasasiYuzeyKancalari *m_oda = nullptr;
     ui::Clock &m_saat;
     TOlcu m_olcu;

@@ -7,8 +7,6 @@
 #include "ui/base/DockLayout.h"
 #include "ui/base/ImageWidget.h"
 #include "ui/base/LabelWidget.h"
-#include "ui/base/RectWidget.h"
-#include "ui/base/ResourceHelpers.h"
 #include "ui/base/TextMetrics.h"
 
 #include <QEvent>
@@ -32,15 +30,6 @@ void fontStili(ui::LabelWidget *l, bool koyu, bool alti)
     f.setBold(koyu);
     f.setUnderline(alti);
     l->setLabelFont(f);
-}
-
-// A chat row's icon: the shell's picture of that name.
-QImage IkonResmi(const QString &ad)
-{
-    QImage img;
-    if (!LoadResourceIntoImage(QStringLiteral(":/images/shell/") + ad + QStringLiteral(".svg"), img))
-        LoadResourceIntoImage(ad, img);
-    return img;
 }
 
 ui::LabelWidget *etiket(QWidget *parent, int fontS, Qt::Alignment a)
@@ -72,6 +61,23 @@ ui::AlphaColor NickPuanBandRengi(uint8_t band)
     return renkler[std::min<int>(band, 9)];
 }
 
+QString NickPuanIkonAdi(uint8_t ikonNo)
+{
+    static const char *const kAdlar[] = {"gray", "blue", "green", "darkorange", "orange",
+                                         "darkpurple", "purple", "darkred", "red"};
+    const int n = ikonNo == 0 || ikonNo > 9 ? 1 : ikonNo;
+    return QStringLiteral("color_point_") + QLatin1String(kAdlar[n - 1]);
+}
+
+QString ChatIkonAdi(int numara)
+{
+    static const char *const kAdlar[] = {"", "chatkamera", "chatses", "chatmesagul", "chatdisarida", "chatperkek",
+                                         "chatpbayan", "color_point_red"};
+    if (numara <= 0 || numara >= 8)
+        return QString();
+    return QLatin1String(kAdlar[numara]);
+}
+
 QString MasaEtiketi(const TOyunKisi &k)
 {
     if (k.MasaNo == 0)
@@ -81,20 +87,25 @@ QString MasaEtiketi(const TOyunKisi &k)
 
 // ---------------------------------------------------------------- game row
 
-TOyunSatir::TOyunSatir(QWidget *zemin, TOyunNo oyun, double xcarpan, double ycarpan, int fontS, TLbChange tiklama)
+TOyunSatir::TOyunSatir(QWidget *zemin, TOyunNo oyun, const TNickSatirOlcusu &olcu, const INickListesiKabuk *kabuk,
+                       TLbChange tiklama)
     : TMyButtonRect(false, QString(), QStringLiteral("fonls"), 0, TMyButtonRectTur::brtListeElamani, zemin,
-                    ui::Align::None, Qt::AlignLeft | Qt::AlignVCenter, fontS, 0, kNormal, kSecili, kMesaj,
+                    ui::Align::None, Qt::AlignLeft | Qt::AlignVCenter, olcu.font, 0, kNormal, kSecili, kMesaj,
                     std::move(tiklama), false, false, QString()),
       m_oyun(oyun),
-      m_x(xcarpan),
-      m_y(ycarpan),
-      m_fontS(fontS)
+      m_x(olcu.x),
+      m_y(olcu.y),
+      m_fontS(olcu.font),
+      m_kabuk(kabuk)
 {
-    LNick = etiket(this, fontS, Qt::AlignLeft);
-    LPuan = etiket(this, fontS, Qt::AlignLeft);
-    LMasa = etiket(this, fontS, Qt::AlignHCenter);
-    iPuan = new ui::RectWidget(this);
+    LNick = etiket(this, m_fontS, Qt::AlignLeft);
+    LPuan = etiket(this, m_fontS, Qt::AlignLeft);
+    LMasa = etiket(this, m_fontS, Qt::AlignHCenter);
+    iPuan = new ui::ImageWidget(this);
+    iPuan->setObjectName(QStringLiteral("iPuan"));
     iPuan->setAttribute(Qt::WA_TransparentForMouseEvents);
+    iPuan->setProperty("ikonNo", 0);
+    iPuan->hide();
     LMasa->setVisible(IsTableGame(oyun));
 }
 
@@ -109,8 +120,20 @@ void TOyunSatir::Goster(const TOyunSatirVeri &veri)
     }
     LPuan->setText(QString::number(k.Puan));
     puanSigdir();
+    // The band's icon, as the room screen's loader gives it (none without a shell or room).
     const uint8_t band = NickPuanBandi(m_oyun, k.Nick, k.Puan);
-    iPuan->setFillColor(NickPuanBandRengi(band));
+    if (iPuan->property("ikonNo").toInt() != band) {
+        const QImage img = m_kabuk ? m_kabuk->NickPuanIkonu(band) : QImage();
+        if (img.isNull()) {
+            iPuan->clear();
+            iPuan->setProperty("ikonNo", 0);
+            iPuan->hide();
+        } else {
+            iPuan->setImage(img);
+            iPuan->setProperty("ikonNo", int(band));
+            iPuan->show();
+        }
+    }
     LMasa->setText(MasaEtiketi(k));
     fontStili(LMasa, false, k.MasaNo != 0 && k.MasaSahibimi == 1);
     setTekilID(k.Nick);
@@ -136,7 +159,6 @@ void TOyunSatir::resizeEvent(QResizeEvent *e)
     LNick->setGeometry(m, 0, std::max(0, sol - m), h);
     const int ikon = std::max(2, h - RoundToInt(16 * m_y));
     iPuan->setGeometry(sol + 1 + m, (h - ikon) / 2, ikon, ikon);
-    iPuan->setCornerRadius(ikon / 2.0, ikon / 2.0);
     const int puanX = sol + 1 + m + ikon + RoundToInt(m_x);
     LPuan->setGeometry(puanX, 0, std::max(0, w - sag - 1 - puanX), h);
     LMasa->setGeometry(w - sag, 0, sag, h);
@@ -162,16 +184,18 @@ void TOyunSatir::puanSigdir()
 
 // ---------------------------------------------------------------- chat row
 
-TChatSatir::TChatSatir(QWidget *zemin, double xcarpan, double ycarpan, int fontS, TLbChange tiklama)
+TChatSatir::TChatSatir(QWidget *zemin, const TNickSatirOlcusu &olcu, const INickListesiKabuk *kabuk,
+                       TLbChange tiklama)
     : TMyButtonRect(false, QString(), QStringLiteral("fcnls"), 0, TMyButtonRectTur::brtListeElamani, zemin,
-                    ui::Align::None, Qt::AlignLeft | Qt::AlignVCenter, fontS, 0, kNormal, kSecili, kMesaj,
+                    ui::Align::None, Qt::AlignLeft | Qt::AlignVCenter, olcu.font, 0, kNormal, kSecili, kMesaj,
                     std::move(tiklama), false, false, QString()),
-      m_x(xcarpan),
-      m_y(ycarpan)
+      m_x(olcu.x),
+      m_y(olcu.y),
+      m_kabuk(kabuk)
 {
-    LNick = etiket(this, fontS, Qt::AlignLeft);
-    LCinsiyet = etiket(this, fontS, Qt::AlignHCenter);
-    LYas = etiket(this, fontS, Qt::AlignHCenter);
+    LNick = etiket(this, olcu.font, Qt::AlignLeft);
+    LCinsiyet = etiket(this, olcu.font, Qt::AlignHCenter);
+    LYas = etiket(this, olcu.font, Qt::AlignHCenter);
     const char *adlar[] = {"iParali", "iKamera", "iProfil", "iDurum"};
     ui::ImageWidget **resimler[] = {&iParali, &iKamera, &iProfil, &iDurum};
     for (int i = 0; i < 4; ++i) {
@@ -184,12 +208,12 @@ TChatSatir::TChatSatir(QWidget *zemin, double xcarpan, double ycarpan, int fontS
     }
 }
 
-// The room screen's chat icons by number; 0 and 8 or more clear the picture.
+// The room screen's chat icons by number; 0 and 8 or more clear the picture, as does a list
+// without a shell or a room screen.
 void TChatSatir::ikon(ui::ImageWidget *i, int numara)
 {
-    static const char *const kAdlar[] = {"", "chatkamera", "chatses", "chatmesagul", "chatdisarida", "chatperkek",
-                                         "chatpbayan", "color_point_red"};
-    if (numara <= 0 || numara >= 8) {
+    const QImage img = numara > 0 && numara < 8 && m_kabuk ? m_kabuk->ChatIkonu(numara) : QImage();
+    if (img.isNull()) {
         // An empty place: nothing to see or to name.
         i->clear();
         i->setProperty("ikonNo", 0);
@@ -197,7 +221,7 @@ void TChatSatir::ikon(ui::ImageWidget *i, int numara)
         i->hide();
         return;
     }
-    i->setImage(IkonResmi(QLatin1String(kAdlar[numara])));
+    i->setImage(img);
     i->setProperty("ikonNo", numara);
     i->show();
     static const int kMetinler[] = {0, 341, 343, 108, 109, 342, 342, 337};
@@ -259,13 +283,11 @@ void TChatSatir::resizeEvent(QResizeEvent *e)
 
 TNickListesi::TNickListesi(QWidget *parent, TNickListesiModel *model, double xcarpan, double ycarpan, ui::Clock &clock)
     : TMyVertScrollBox(parent, nullptr, clock),
-      m_model(model),
-      m_x(xcarpan),
-      m_y(ycarpan)
+      m_model(model)
 {
     setObjectName(QStringLiteral("NickListesi"));
     SetYCarpan(ycarpan);
-    m_fontS = CapFontSize(11 * ycarpan);
+    (void)xcarpan;
     m_satirH = 26 * ycarpan;
     if (m_model) {
         m_modelYasam = m_model->YasamBelirteci();
@@ -286,6 +308,51 @@ TNickListesi::~TNickListesi()
 TNickListesiModel *TNickListesi::Model() const
 {
     return m_modelYasam.expired() ? nullptr : m_model;
+}
+
+void TNickListesi::SetOyunAltYapi(const INickListesiKabuk *kabuk)
+{
+    if (m_kabuk == kabuk)
+        return;
+    m_kabuk = kabuk;
+    // The rows take their sizes and icons when they are made: make them again.
+    satirlariBirak();
+    yerlestir();
+}
+
+TNickSatirOlcusu TNickListesi::SatirOlcusu() const
+{
+    TNickSatirOlcusu o;
+    if (!m_kabuk)
+        return o;
+    o.x = m_kabuk->XCarpanVer();
+    o.y = m_kabuk->YCarpanVer();
+    const TNickListesiModel *m = Model();
+    int f = 0;
+    if (m && m->ChatListesiMi()) {
+        f = RoundToInt(m_kabuk->CihazaGoreFontVer(11));
+    } else {
+        // Outside a table's list the desktop cap applies on every platform.
+        const bool oyunici = m && m->oyuniciListemi();
+        if (m_kabuk->ExeMasaMenuCarpanKucult(o.x, o.y, !oyunici))
+            f = RoundToInt(12 * o.y);
+        else
+            f = RoundToInt(m_kabuk->CihazaGoreFontVer(11));
+    }
+    if (f == 0)
+        f = RoundToInt(11 * o.y);
+    o.font = CapFontSize(f);
+    return o;
+}
+
+void TNickListesi::satirlariBirak()
+{
+    for (QWidget *w : m_satirlar) {
+        RemoveObj(w, contentHeight());
+        delete w;
+    }
+    m_satirlar.clear();
+    m_gosterilen.clear();
 }
 
 void TNickListesi::SetSatirH(double h)
@@ -391,10 +458,11 @@ QWidget *TNickListesi::yeniSatir()
             ben->satirTiklandi(sender);
     };
     QWidget *w;
+    const TNickSatirOlcusu olcu = SatirOlcusu();
     if (m && m->ChatListesiMi())
-        w = new TChatSatir(GetLyZemin(), m_x, m_y, m_fontS, std::move(tik));
+        w = new TChatSatir(GetLyZemin(), olcu, m_kabuk, std::move(tik));
     else
-        w = new TOyunSatir(GetLyZemin(), m ? m->OyunNo() : xx101, m_x, m_y, m_fontS, std::move(tik));
+        w = new TOyunSatir(GetLyZemin(), m ? m->OyunNo() : xx101, olcu, m_kabuk, std::move(tik));
     AddObj(w, contentHeight());
     return w;
 }

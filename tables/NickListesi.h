@@ -11,10 +11,13 @@
 // table's surface owns it; main thread only.
 //
 // TOyunSatir and TChatSatir are the rows of a game room and of a chat room: a pressable list
-// element with the nick, the score with its band mark and the table label ("12 o" player,
-// "7 i" watcher, underlined for the table's owner), or the nick, gender and age. All texts are
-// plain text.
+// element with the nick, the score with its band icon and the table label ("12 o" player,
+// "7 i" watcher, underlined for the table's owner), or the nick, gender and age with the chat
+// icons. Rows take their factors, font size and icons from the list's shell reference
+// (SetOyunAltYapi); without one they use factor 1 and font size 11 and show no icons. All texts
+// are plain text.
 
+#include "tables/INickListesiKabuk.h"
 #include "tables/model/NickListesiModel.h"
 #include "ui/controls/MyButtonRect.h"
 #include "ui/controls/MyVertScrollBox.h"
@@ -29,12 +32,23 @@ class ImageWidget;
 
 namespace ui {
 class LabelWidget;
-class RectWidget;
 } // namespace ui
 
 // The score band of a game row (1 guest, 2..9 by score) and the colour of its mark.
 uint8_t NickPuanBandi(TOyunNo oyun, const QString &nick, int32_t puan);
 ui::AlphaColor NickPuanBandRengi(uint8_t band);
+// The picture names of the room screen's icon loaders: a score band (0 and above 9 count as 1)
+// and a chat icon (1..7; "" for others).
+QString NickPuanIkonAdi(uint8_t ikonNo);
+QString ChatIkonAdi(int numara);
+
+// The factors and font size of the rows of a list (see TNickListesi::SatirOlcusu).
+struct TNickSatirOlcusu
+{
+    double x = 1;
+    double y = 1;
+    int font = 11;
+};
 // The table label of a game row: empty without a table, else the number and "o" or "i".
 QString MasaEtiketi(const TOyunKisi &k);
 
@@ -42,7 +56,9 @@ class TOyunSatir : public TMyButtonRect
 {
     Q_OBJECT
 public:
-    TOyunSatir(QWidget *zemin, TOyunNo oyun, double xcarpan, double ycarpan, int fontS, TLbChange tiklama);
+    // kabuk gives the band icons (none without it).
+    TOyunSatir(QWidget *zemin, TOyunNo oyun, const TNickSatirOlcusu &olcu, const INickListesiKabuk *kabuk,
+               TLbChange tiklama);
     // Shows a person (the row keeps a copy of his record).
     void Goster(const TOyunSatirVeri &veri);
     const TOyunKisi &Kisi() const { return m_kisi; }
@@ -51,7 +67,8 @@ public:
     ui::LabelWidget *LNick = nullptr;
     ui::LabelWidget *LPuan = nullptr;
     ui::LabelWidget *LMasa = nullptr;
-    ui::RectWidget *iPuan = nullptr;
+    // The score-band icon; its "ikonNo" property is the band it shows (0: none).
+    ui::ImageWidget *iPuan = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent *e) override;
@@ -61,6 +78,7 @@ private:
     TOyunNo m_oyun;
     double m_x, m_y;
     int m_fontS;
+    const INickListesiKabuk *m_kabuk;
     TOyunKisi m_kisi;
 };
 
@@ -68,7 +86,8 @@ class TChatSatir : public TMyButtonRect
 {
     Q_OBJECT
 public:
-    TChatSatir(QWidget *zemin, double xcarpan, double ycarpan, int fontS, TLbChange tiklama);
+    // kabuk gives the chat icons (none without it).
+    TChatSatir(QWidget *zemin, const TNickSatirOlcusu &olcu, const INickListesiKabuk *kabuk, TLbChange tiklama);
     void Goster(const TChatSatirVeri &veri);
     const TChatKisi &Kisi() const { return m_kisi; }
     QString erisimAdi() const override;
@@ -90,6 +109,7 @@ protected:
 private:
     void ikon(ui::ImageWidget *i, int numara);
     double m_x, m_y;
+    const INickListesiKabuk *m_kabuk;
     TChatKisi m_kisi;
 };
 
@@ -105,6 +125,13 @@ public:
     ~TNickListesi() override;
 
     TNickListesiModel *Model() const;
+    // The shell reference the rows take their factors, font size and icons from (none at
+    // first); the rows shown are rebuilt with it. The caller keeps it alive while it is set.
+    void SetOyunAltYapi(const INickListesiKabuk *kabuk);
+    // The rows' factors and font size: with a shell, its factors (for game rows outside a
+    // table's list through its desktop cap, forced) and font size 12 x y when the cap changed
+    // them, else its device font for 11; without a shell factor 1 and 11.
+    TNickSatirOlcusu SatirOlcusu() const;
     // Row height (26 x the vertical factor in a room).
     void SetSatirH(double h);
     double SatirH() const { return m_satirH; }
@@ -136,12 +163,12 @@ private:
     void yerlestir();
     QWidget *yeniSatir();
     void satirTiklandi(QObject *sender);
+    void satirlariBirak();
 
     TNickListesiModel *m_model;
     std::weak_ptr<const char> m_modelYasam;
-    double m_x, m_y;
+    const INickListesiKabuk *m_kabuk = nullptr;
     double m_satirH = 26;
-    int m_fontS = 11;
     bool m_bekliyor = false;
     bool m_yerlestiriyor = false;
     int m_basaKaydirma = 0;

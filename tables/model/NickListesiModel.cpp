@@ -188,10 +188,10 @@ void TNickListesiModel::Ekle(const TOyunKisi &Kisi, bool varmikontrolu, uint8_t 
     if (ChatListesiMi())
         return;
     std::lock_guard lock(m_oyunListe.kilit);
-    // A join of a listed nick replaces his row (the new one below the rows shown), and the new
-    // row keeps what the old one knew: a join's short record carries neither his seat nor his
-    // owner flag, so a row at a table keeps its table (a seated player who came again and then
-    // left would stay in his seat in the tables' picture), and the row's own flags and times stay.
+    // A join of a listed nick replaces his row (the new one below the rows shown). The join's
+    // table number and player flag are the server's word; its short record carries neither his
+    // seat nor his owner flag, so those of the old row stay when the join names the same table.
+    // The row's own flags and times stay.
     std::optional<TOyunSatirVeri> eski;
     if (varmikontrolu) {
         if (const TOyunSatirVeri *s = bul(m_oyunListe, Kisi.Nick))
@@ -207,11 +207,9 @@ void TNickListesiModel::Ekle(const TOyunKisi &Kisi, bool varmikontrolu, uint8_t 
     const int64_t olusma = zNow != 0 ? zNow : simdi();
     satir->DavetEdildiZaman = olusma - kCokEskiMs;
     if (eski) {
-        if (eski->Kisi.MasaNo != 0) {
-            satir->Kisi.MasaNo = eski->Kisi.MasaNo;
+        if (Kisi.MasaNo != 0 && eski->Kisi.MasaNo == Kisi.MasaNo) {
             satir->Kisi.MasadakiYeri = eski->Kisi.MasadakiYeri;
             satir->Kisi.MasaSahibimi = eski->Kisi.MasaSahibimi;
-            satir->Kisi.OyuncuMu = eski->Kisi.OyuncuMu;
         }
         satir->Kisi.yazmaIstegiYolladim = eski->Kisi.yazmaIstegiYolladim;
         satir->Kisi.begenBegenmeYaptim = eski->Kisi.begenBegenmeYaptim;

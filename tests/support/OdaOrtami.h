@@ -92,18 +92,19 @@ class SahteOdaKabuk : public IOdaKabuk
 public:
     double XCarpanVer() const override { return xc; }
     double YCarpanVer() const override { return yc; }
-    bool ExeMasaMenuCarpanKucult(double &x, double &y, bool) const override
+    bool ExeMasaMenuCarpanKucult(double &x, double &y, bool tum) const override
     {
-        if (kucukXc <= 0)
+        if (kucukXc <= 0 || (kucukSadeceZorla && !tum))
             return false;
         y = y * kucukXc / x;
         x = kucukXc;
         return true;
     }
+    double CihazaGoreFontVer(int mdpi) const override { return mdpi * yc; }
     int TekilIsimNumaraVer() override { return ++tekil; }
     TOyunNo oyunNo() const override { return oyun; }
     TPlatForm MyPlatForm() const override { return xxMac; }
-    TExeSurumu exeSurumu() const override { return TExeSDegil; }
+    TExeSurumu exeSurumu() const override { return exe; }
     TDmMyDialog *MyDialog() const override { return dialog; }
     TDMBaglantiIsleri *Dmb() const override { return dmb; }
     IOyunAltYapiIsleri &OyunIsleri() override { return oyunIsleri; }
@@ -144,6 +145,8 @@ public:
     bool sosyal = false;
     int reklamSayaci = 0;
     double kucukXc = 0; // the desktop cap's horizontal factor when it applies (0: it does not)
+    bool kucukSadeceZorla = false; // the cap applies only when forced (this build's desktop kind)
+    TExeSurumu exe = TExeSDegil;
     TOyunNo oyun = xx101;
     // The private panels' camera hook (none: the panels get no camera row).
     std::function<std::unique_ptr<IOzelKameraBaglantisi>(QWidget *, QWidget *, const QString &, TOzelKameraAyar)>

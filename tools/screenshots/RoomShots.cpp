@@ -58,6 +58,14 @@ QImage renderRoomEmpty(const ShotContext &ctx)
 QImage renderRoom(const ShotContext &ctx, int sort)
 {
     OdaOrtami o;
+    // As on this desktop build: the shell's cap of the factors holds only where it is forced (the
+    // list's rows); at the double's horizontal factor it gives 1.
+    o.kabuk.kucukXc = 1;
+    o.kabuk.kucukSadeceZorla = true;
+    delete o.oda;
+    o.oda = new TfrTabAnaOdaIci(o.kabuk, *o.ekranlar, &o.pencere);
+    o.oda->setGeometry(o.pencere.rect());
+    o.oda->show();
     doldur(o, 5000);
     o.oda->HandleRoomBarImageClick(QStringLiteral("iRKisiListesi"), nullptr); // a game room opens it from the bar
     // The table sort shown in its second direction: people at tables first.

@@ -85,6 +85,42 @@ TEST(NickListesiModel, RepeatedJoinReplacesTheOldRowAndGoesToTheBottom)
     EXPECT_EQ(o.liste.GetPuan("B"), 9);
 }
 
+// A repeated join: its table number and player flag are the server's word; the old row's seat
+// and owner flag stay only when the join names the same table.
+TEST(NickListesiModel, RepeatedJoinTakesTheJoinsTableAndKeepsSeatAndOwnerOnlyAtTheSameTable)
+{
+    struct Durum
+    {
+        const char *ad;
+        uint8_t eskiMasa, eskiOyuncu, eskiYer, eskiSahip; // the old row
+        uint8_t masa, oyuncu;                              // what the join says
+        uint8_t yer, sahip;                                // what the row holds then
+    };
+    const Durum durumlar[] = {
+            {"same table, player", 5, 1, 2, 1, 5, 1, 2, 1},
+            {"same table, now a player", 5, 0, 0, 0, 5, 1, 0, 0},
+            {"same table, now a watcher", 5, 1, 2, 1, 5, 0, 2, 1},
+            {"no table any more", 5, 1, 2, 1, 0, 0, 0, 0},
+            {"another table", 5, 1, 2, 1, 7, 0, 0, 0},
+            {"at a table now", 0, 0, 0, 0, 3, 1, 0, 0},
+    };
+    for (const Durum &d : durumlar) {
+        OyunListesi o;
+        o.liste.Ekle(oyuncu("A", 1), false, 3, 0);
+        o.liste.SetMasadakiDurumu("A", d.eskiMasa, d.eskiOyuncu, d.eskiSahip, d.eskiYer);
+        TOyunKisi k = oyuncu("A", 9, d.masa);
+        k.OyuncuMu = d.oyuncu;
+        o.liste.Ekle(k, true, 1, 0);
+        bool oyuncuMu = false;
+        uint8_t masa = 0;
+        EXPECT_EQ(o.liste.GetYerNo("A", oyuncuMu, masa), d.yer) << d.ad;
+        EXPECT_EQ(masa, d.masa) << d.ad;
+        EXPECT_EQ(oyuncuMu, d.oyuncu == 1) << d.ad;
+        EXPECT_EQ(o.liste.GetMasaSahibiMi("A"), d.sahip == 1) << d.ad;
+        EXPECT_EQ(o.liste.GetPuan("A"), 9) << d.ad;
+    }
+}
+
 TEST(NickListesiModel, LockHandleUnlocksOnScopeExitAndEarly)
 {
     OyunListesi o;

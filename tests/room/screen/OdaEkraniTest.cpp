@@ -15,7 +15,9 @@
 #include "room/frOdaSunucuDegistirKapat.h"
 #include "room/frRenkSecim.h"
 #include "room/frSikayetler.h"
+#include "room/frPuanAraliklari.h"
 #include "room/frTabAnaOdaIci.h"
+#include "room/LobiParcalari.h"
 #include "room/IOdaKabuk.h"
 #include "tables/model/NickListesiModel.h"
 #include "tables/NickListesi.h"
@@ -51,7 +53,6 @@ class SahteKabuk : public odaortami::SahteOdaKabuk
 {
 public:
     TOyunNo oyunNo() const override { return oyun; }
-    bool UygulamaOnaybekliyor() const override { return false; }
     bool OzelKapaliTut() const override { return ozelKapali; }
     void SetOzelKapaliTut(bool d) override { ozelKapali = d; }
     bool DavetiptalTut() const override { return davet; }
@@ -248,7 +249,7 @@ TEST_F(OdaEkraniTest, ArrivalsDeparturesAndSeatsFollowInTheRows)
     ASSERT_TRUE(r);
     EXPECT_EQ(r->LMasa->text(), QStringLiteral("12 i"));
     EXPECT_EQ(r->LPuan->text(), QStringLiteral("7200"));
-    EXPECT_EQ(r->iPuan->fillColor(), NickPuanBandRengi(5));
+    EXPECT_EQ(r->iPuan->property("ikonNo").toInt(), 5);
     // A score of a million shows whole in its column.
     ver(localsvc::userJoinedPacket(kisi(QStringLiteral("MILYON"), 1000000)));
     QCoreApplication::processEvents();
@@ -263,6 +264,147 @@ TEST_F(OdaEkraniTest, ArrivalsDeparturesAndSeatsFollowInTheRows)
     QCoreApplication::processEvents();
     EXPECT_EQ(l->ListeAdetVer(), 20);
     EXPECT_EQ(l->NickSatiri(QStringLiteral("YENI")), nullptr);
+}
+
+// At this build's screen figures (factors 1.6666 and 1.5; the desktop cap applies only when
+// forced) the room's rows take the forced cap: font 12 x the capped vertical factor and the
+// columns of the capped horizontal factor, and rows 26 x the capped vertical factor high.
+TEST_F(OdaEkraniTest, TheRoomsRowsTakeTheForcedDesktopCap)
+{
+    kabuk.xc = 1.6666;
+    kabuk.yc = 1.5;
+    kabuk.kucukXc = 1.2;
+    kabuk.kucukSadeceZorla = true;
+    ac();
+    odayaGir(3);
+    oda->HandleRoomBarImageClick(QStringLiteral("iRKisiListesi"), nullptr);
+    TNickListesi *l = oda->NickListesi();
+    const double y = 1.5 * 1.2 / 1.6666; // the capped vertical factor
+    EXPECT_NEAR(l->SatirH(), 26 * y, 1e-9);
+    l->Yenile();
+    auto *r = qobject_cast<TOyunSatir *>(l->NickSatiri(QStringLiteral("K0001")));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->height(), 28);
+    for (ui::LabelWidget *e : {r->LNick, r->LPuan, r->LMasa})
+        EXPECT_EQ(e->fontSize(), 13) << e->text().toStdString();
+    EXPECT_EQ(r->LNick->x() + r->LNick->width(), 98); // 82 x 1.2
+    EXPECT_EQ(r->LMasa->width(), 55);                 // 46 x 1.2
+    EXPECT_EQ(r->LMasa->x() + r->LMasa->width(), r->width());
+    ekran("room_list_desktop_cap.png");
+}
+
+// In store-review mode the menus' build stops the scrolling banner and hides it, even with a text
+// carried over from the previous room screen; otherwise that text scrolls at once.
+TEST_F(OdaEkraniTest, StoreReviewModeKeepsTheBannerStoppedAndHidden)
+{
+    for (const bool inceleme : {false, true}) {
+        kabuk.onayBekliyor = inceleme;
+        kabuk.reklam = QStringLiteral("duyuru");
+        ac();
+        EXPECT_EQ(oda->BannerKayiyor(), !inceleme) << inceleme;
+        EXPECT_EQ(oda->RecKayanYazi->isHidden(), inceleme) << inceleme;
+        EXPECT_EQ(oda->ResimDugmesi(QStringLiteral("iRYildiz"))->isHidden(), inceleme) << inceleme;
+        delete oda;
+        oda = nullptr;
+    }
+}
+
+// The brand mark with no other apps to show: the desktop build says where they will come; other
+// build kinds say nothing.
+TEST_F(OdaEkraniTest, TheBrandMarkWithoutOtherAppsTellsSoOnlyOnTheDesktopBuild)
+{
+    for (const TExeSurumu exe : {TExeSDegil, TExeSTest}) {
+        kabuk.exe = exe;
+        ac();
+        EXPECT_FALSE(oda->KelvozIkonClickOrtak(true)) << int(exe);
+        EXPECT_EQ(dialog->GetFrame(1, false) != nullptr, exe == TExeSDegil) << int(exe);
+        dialog->frYokEtHepsi();
+        EXPECT_FALSE(oda->KelvozIkonClickOrtak(false));
+        EXPECT_EQ(dialog->GetFrame(1, false), nullptr) << int(exe);
+        delete oda;
+        oda = nullptr;
+    }
+}
+
+// Each row's score mark is its band's icon, the picture the band legend shows; guests are gray.
+TEST_F(OdaEkraniTest, EachRowShowsItsBandsIconAsTheLegendDoes)
+{
+    ac();
+    ver(localsvc::ownProfilePacket(kisi(QStringLiteral("DENEME"), 1750)));
+    struct Durum
+    {
+        const char *nick;
+        int32_t puan;
+        int bant;
+    };
+    const Durum durumlar[] = {{"M123", 900000, 1},    {"EKSI", -40, 2},     {"BIN5", 1500, 2},  {"BIN5B", 1501, 3},
+                              {"YEDI", 7000, 4},      {"YEDIB", 7001, 5},   {"MIL", 1000000, 8},
+                              {"MILB", 1000001, 9}};
+    for (const Durum &d : durumlar)
+        ver(localsvc::nickListEntryPacket(kisi(QString::fromLatin1(d.nick), d.puan)));
+    ver(QByteArray(1, char(localsvc::code::kNickListEnd)));
+    oda->HandleRoomBarImageClick(QStringLiteral("iRKisiListesi"), nullptr);
+    TNickListesi *l = oda->NickListesi();
+    l->Yenile();
+    for (const Durum &d : durumlar) {
+        auto *r = qobject_cast<TOyunSatir *>(l->NickSatiri(QString::fromLatin1(d.nick)));
+        ASSERT_TRUE(r) << d.nick;
+        EXPECT_EQ(r->iPuan->property("ikonNo").toInt(), d.bant) << d.nick;
+        EXPECT_TRUE(r->iPuan->hasImage()) << d.nick;
+        EXPECT_TRUE(r->iPuan->isVisible()) << d.nick;
+        const QString ad = d.bant == 1 ? QStringLiteral("color_point_gray") : TfrPuanAraliklari::BantResmi(d.bant);
+        EXPECT_EQ(NickPuanIkonAdi(uint8_t(d.bant)), ad) << d.nick;
+        const auto bicim = QImage::Format_ARGB32_Premultiplied;
+        EXPECT_EQ(r->iPuan->pixmap().toImage().convertToFormat(bicim), lobi::Resim(ad).convertToFormat(bicim))
+                << d.nick;
+    }
+    ekran("room_list_band_icons.png");
+}
+
+// A list without a shell draws its rows at factor 1 with font size 11 and shows no icons, in a
+// game room and in a chat room.
+TEST(NickListesiKabuksuz, RowsWithoutAShellShowNoIconsAtFontEleven)
+{
+    for (const TOyunNo oyun : {xx101, xxChat}) {
+        TNickListesiModel model(nullptr, nullptr, oyun, xxMac, false);
+        if (oyun == xxChat) {
+            TChatKisi k;
+            k.Nick = QStringLiteral("AYSE");
+            k.Cinsiyet = 1;
+            k.ParaliCesitNo = 1;
+            k.Kamera = 1;
+            k.ProfiliVarMi = 1;
+            k.Durum = 1;
+            model.Ekle(k, false, 1, 0);
+        } else {
+            TOyunKisi k;
+            k.Nick = QStringLiteral("ALI");
+            k.Puan = 7200;
+            model.Ekle(k, false, 1, 0);
+        }
+        QWidget zemin;
+        zemin.resize(300, 300);
+        auto *l = new TNickListesi(&zemin, &model, 1.5, 1.5);
+        l->setGeometry(0, 0, 300, 300);
+        zemin.show();
+        l->Yenile();
+        QWidget *w = l->NickSatiri(oyun == xxChat ? QStringLiteral("AYSE") : QStringLiteral("ALI"));
+        ASSERT_TRUE(w) << int(oyun);
+        if (auto *c = qobject_cast<TChatSatir *>(w)) {
+            EXPECT_EQ(c->LNick->fontSize(), 11);
+            for (ui::ImageWidget *i : {c->iParali, c->iKamera, c->iProfil, c->iDurum}) {
+                EXPECT_EQ(c->IkonNo(i), 0) << i->objectName().toStdString();
+                EXPECT_FALSE(i->hasImage()) << i->objectName().toStdString();
+            }
+        } else {
+            auto *o = qobject_cast<TOyunSatir *>(w);
+            ASSERT_TRUE(o);
+            EXPECT_EQ(o->LNick->fontSize(), 11);
+            EXPECT_EQ(o->LNick->x() + o->LNick->width(), 82); // factor 1
+            EXPECT_EQ(o->iPuan->property("ikonNo").toInt(), 0);
+            EXPECT_FALSE(o->iPuan->hasImage());
+        }
+    }
 }
 
 // Bad input: each case is ignored without a crash and the list stays as it was (or as the
@@ -558,12 +700,29 @@ TEST_F(OdaEkraniTest, TheRoomChangeListChecksTheRoomAndTakesOneTap)
     EXPECT_EQ(kabuk.log, QStringList{QStringLiteral("baskaOda Acemiler 1")});
 }
 
+namespace {
+
+// A row's shell with a room screen: factor 1, font 11, the legend's pictures.
+class SatirKabugu : public INickListesiKabuk
+{
+public:
+    double XCarpanVer() const override { return 1; }
+    double YCarpanVer() const override { return 1; }
+    bool ExeMasaMenuCarpanKucult(double &, double &, bool) const override { return false; }
+    double CihazaGoreFontVer(int mdpi) const override { return mdpi; }
+    QImage NickPuanIkonu(uint8_t n) const override { return lobi::Resim(NickPuanIkonAdi(n)); }
+    QImage ChatIkonu(int n) const override { return lobi::Resim(ChatIkonAdi(n)); }
+};
+
+} // namespace
+
 // A chat room's row carries the paid, camera, picture and state icons of its record.
 TEST(ChatSatiri, IconsFollowTheRecord)
 {
     QWidget zemin;
     zemin.resize(300, 100);
-    TChatSatir r(&zemin, 1.0, 1.0, 11, nullptr);
+    SatirKabugu kabuk;
+    TChatSatir r(&zemin, TNickSatirOlcusu{}, &kabuk, nullptr);
     zemin.show();
     r.show();
     r.resize(220, 26);

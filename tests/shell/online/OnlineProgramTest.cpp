@@ -20,6 +20,7 @@
 #include "room/frTabMesaj.h"
 #include "room/frTabSunucuOdaListesi.h"
 #include "tables/NickListesi.h"
+#include "ui/base/TextMetrics.h"
 #include "shell/frGirisEkrani.h"
 #include "shell/frGriZemin.h"
 #include "shell/frmOyun.h"
@@ -919,6 +920,13 @@ TEST_F(UyeOlTest, TheMembershipPromptFromTheGate)
     EXPECT_TRUE(sayfa->M1->toPlainText().startsWith(S("Süper kullanıcı avantajları"))) << sayfa->M1->toPlainText().toStdString();
     EXPECT_TRUE(sayfa->M1->isReadOnly());
     ekran("membership_advantages.png");
+    // A tap beside the page leaves it open; its own button closes it.
+    const QPoint yan(3, form->height() / 2);
+    ASSERT_FALSE(sayfa->rect().contains(sayfa->mapFrom(form.data(), yan)));
+    dokun(yan);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(sayfa->isVisible());
+    EXPECT_EQ(katmanCercevesi<TfrSuperlikAvantajlari>(kabuk(), 1), sayfa);
     QTest::mouseClick(sayfa->Btamam, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return kabuk()->MyDialog()->GetFrame(1, false) == nullptr; }, kCap));
 
@@ -1202,6 +1210,18 @@ TEST_F(ReklamTest, TheRoomsBrandMarkOpensTheOtherAppsList)
     EXPECT_EQ(f->kutucuklar.size(), 9);
     QCoreApplication::processEvents();
     ekran("room_other_apps.png");
+    // Its fixed size; a tap beside it leaves it open.
+    const double X = kabuk()->XCarpanVer(), Y = kabuk()->YCarpanVer();
+    EXPECT_EQ(f->width(), RoundToInt(230 * X));
+    EXPECT_EQ(f->height(), RoundToInt(175 * X + 60 * Y));
+    auto *kutu = dynamic_cast<TfrMyFrameDialog *>(kabuk()->MyDialog()->GetFrame(1, false));
+    ASSERT_TRUE(kutu);
+    const QPoint yan = f->mapTo(form.data(), QPoint(0, 0)) - QPoint(10, 0);
+    ASSERT_FALSE(f->geometry().contains(f->parentWidget()->mapFrom(form.data(), yan)));
+    dokun(yan);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(kutu->isVisible());
+    EXPECT_EQ(katmanCercevesi<TfrDigerUygulamalar>(kabuk(), 1), f);
     TMyImageLayout *batak = f->kutucuklar[0];
     QTest::mouseClick(batak, Qt::LeftButton, {}, batak->rect().center());
     EXPECT_EQ(acilanlar, QStringList{QStringLiteral("https://magaza.example/batak")});
@@ -1659,6 +1679,29 @@ TEST_F(OnlineProgramTest, ARoomOfFiveThousandOnTheRoomScreen)
     EXPECT_EQ(satir->LMasa->text(), QStringLiteral("7 i"));
     EXPECT_EQ(satir->LNick->text(), QStringLiteral("yenigelen")); // as its owner typed it: I back to i
     EXPECT_EQ(satir->LPuan->text(), QStringLiteral("4242"));
+    // The room's rows take the shell's desktop cap, forced on this build too: font 12 x the capped
+    // vertical factor, the nick column 82 and the table column 46 x the capped horizontal
+    // factor, rows 26 x the capped vertical factor; the score mark is the band's icon (3 for 4242).
+    double cx = kabuk()->XCarpanVer(), cy = kabuk()->YCarpanVer();
+    ASSERT_TRUE(kabuk()->ExeMasaMenuCarpanKucult(cx, cy, true));
+    EXPECT_EQ(satir->LNick->fontSize(), CapFontSize(RoundToInt(12 * cy)));
+    EXPECT_EQ(satir->LPuan->fontSize(), CapFontSize(RoundToInt(12 * cy)));
+    EXPECT_EQ(satir->LNick->x() + satir->LNick->width(), RoundToInt(82 * cx));
+    EXPECT_EQ(satir->LMasa->width(), RoundToInt(46 * cx));
+    EXPECT_DOUBLE_EQ(liste->SatirH(), 26 * cy);
+    // At this build's screen figures: font 13, columns 98 and 55, rows 28 high.
+    EXPECT_EQ(satir->LNick->fontSize(), 13);
+    EXPECT_EQ(satir->LNick->x() + satir->LNick->width(), 98);
+    EXPECT_EQ(satir->LMasa->width(), 55);
+    EXPECT_EQ(satir->height(), 28);
+    EXPECT_EQ(satir->iPuan->property("ikonNo").toInt(), 3);
+    EXPECT_TRUE(satir->iPuan->hasImage());
+    EXPECT_FALSE(satir->iPuan->isHidden());
+    if (oda()->RecKisiListesi->isHidden())
+        oda()->HandleRoomBarImageClick(QStringLiteral("iRKisiListesi"), nullptr);
+    QCoreApplication::processEvents();
+    liste->SatiraKaydir(liste->NickSirasi(QStringLiteral("YENIGELEN")));
+    ekran("online_room_row_sizes.png");
     sunucuda(0, [](localsvc::GameServer &g) { g.crowdLeaves(QStringLiteral("YENIGELEN")); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return liste->NickSirasi(QStringLiteral("YENIGELEN")) < 0; }, kCap));
     EXPECT_EQ(oda()->TagDugmesi(-2)->GetMyText(), oda()->ServerOdaBilgiStr() + QStringLiteral("(%1)").arg(n + 1));

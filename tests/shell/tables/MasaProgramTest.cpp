@@ -15,6 +15,7 @@
 #include "tables/MasaBekleme.h"
 #include "tables/OyunAltYapi.h"
 #include "tables/OyunPaketThread.h"
+#include "tables/model/NickListesiModel.h"
 #include "tables/frDavetEtListe.h"
 #include "tables/frMasaOzellikleri.h"
 #include "tools/local_service/RoomPackets.h"
@@ -201,7 +202,7 @@ TEST_F(MasaProgramTest, AnInvitedMemberWhoRefusesIsNamedInTheTableChat)
 }
 
 // The server repeats a seated player's join (his short record: no seat) and then tells of his
-// leave: the row kept its table at the join, so the leave takes him off his seat in the room's
+// leave: the join named his table, so his row kept its seat and the leave takes him off it in the room's
 // table picture. A leave of a nick the room does not list changes nothing (the head count stays).
 TEST_F(MasaProgramTest, ASeatedPlayerWhoJoinsAgainThenLeavesIsOffHisSeatAndAStrayLeaveChangesNothing)
 {
@@ -222,15 +223,33 @@ TEST_F(MasaProgramTest, ASeatedPlayerWhoJoinsAgainThenLeavesIsOffHisSeatAndAStra
     const int satir = liste->ListeAdetVer();
     EXPECT_TRUE(baslik().endsWith(sayili(satir + 1))) << baslik().toStdString();
 
-    // VELI joins again, as the server writes a join: his row is updated, not replaced.
-    localsvc::RoomUser veli;
-    veli.nick = QStringLiteral("VELI");
-    veli.points = 1777;
-    sunucuda([&](localsvc::GameServer &g) { ASSERT_TRUE(g.sendRaw("DENEME", localsvc::userJoinedPacket(veli))); });
+    // VELI joins again, as the server writes a join of a player at table 1 (the table and the
+    // player flag; no seat): his row is updated, not replaced, and keeps his seat there.
+    const QByteArray katilim = localsvc::PacketWriter(localsvc::code::kUserJoined)
+                                       .text("VELI")
+                                       .u8(0)
+                                       .text("192.168.1.10")
+                                       .text("PC")
+                                       .text("127.0.0.1")
+                                       .u32(0)
+                                       .u8(1)
+                                       .u8(0x01 | 0x20) // sound card, player
+                                       .u8(1)           // table 1
+                                       .i32(1777)
+                                       .u32(0)
+                                       .u32(0)
+                                       .u32(0)
+                                       .u8(0)
+                                       .bytes();
+    sunucuda([&](localsvc::GameServer &g) { ASSERT_TRUE(g.sendRaw("DENEME", katilim)); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return liste->GetPuan(QStringLiteral("VELI")) == 1777; }, kCap));
     EXPECT_EQ(liste->ListeAdetVer(), satir);
     bool oyuncu = false;
-    EXPECT_EQ(liste->GetMasaNo(QStringLiteral("VELI"), oyuncu), 1);
+    uint8_t masa = 0;
+    auto *model = dynamic_cast<TNickListesiModel *>(liste);
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->GetYerNo(QStringLiteral("VELI"), oyuncu, masa), 2);
+    EXPECT_EQ(masa, 1);
     EXPECT_TRUE(oyuncu);
     EXPECT_EQ(masalar()->Masa(1)->MasaNickleriVer(), (TMasaNickler{"ALI", "", "VELI", ""}));
     EXPECT_TRUE(baslik().endsWith(sayili(satir + 1))) << baslik().toStdString();
