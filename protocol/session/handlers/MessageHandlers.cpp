@@ -64,7 +64,8 @@ void HandlePrivateMessage(TDMBaglantiIsleri &dmb, TOdaTrafigiDurumu &durum, cons
     SplitPrivateRawText(ham, renkli, renk, metin);
 
     const bool yanki = metin.contains(latin(RoomTrafficConfig::kEchoMarker));
-    const bool benimNick = metin.contains(dmb.Nickim);
+    // An empty own nick is found in no text (a plain contains() would find it in every one).
+    const bool benimNick = !dmb.Nickim.isEmpty() && metin.contains(dmb.Nickim);
     INickListesi *liste = dmb.NickListesi();
 
     TBildirim tur = TBildirim::Duz;

@@ -617,6 +617,15 @@ TEST(OzelMesajlar, AutomaticAnswerEventIsRateLimitedPerNick)
     EXPECT_EQ(o.kayit.ozel.size(), 7u);
 }
 
+TEST(OzelMesajlar, EchoWhileTheOwnNickIsEmptyStillRaisesTheAutomaticAnswer)
+{
+    Oturum o;
+    o.dmb->Nickim.clear();
+    const std::string yanki = std::string("x ") + RoomTrafficConfig::kEchoMarker;
+    ASSERT_TRUE(o.ver(privateMsg(0, 0, "ali", coloured(0, 0, 0, yanki))));
+    EXPECT_EQ(o.kayit.olaylarKodu(27), (std::vector<Olay>{ol(27, "ali", QString::fromStdString(yanki))}));
+}
+
 TEST(OzelMesajlar, DuringARoomChangeNothingIsRead)
 {
     Oturum o;
