@@ -735,7 +735,9 @@ TEST_F(IkiIstemciMasaTest, AnAvatarChangedAtTheTableShowsOnTheBadgesOfBothClient
     ikincide([&] {
         EXPECT_TRUE(QTest::qWaitFor([&] { return rozetIkonu("DENEME") == denemeYeni; }, kCap))
                 << rozetIkonu("DENEME");
+        masadanAyril();
     });
+    masadanAyril();
 }
 
 } // namespace
