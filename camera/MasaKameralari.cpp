@@ -320,6 +320,12 @@ void TMasaKameralari::HandleOwnCameraSwitched(bool actim)
 
 void TMasaKameralari::KameraTestClick() { m_ortam.KameraTesti(); }
 
+void TMasaKameralari::KameraAcikDegilseButonlariGoster()
+{
+    if (m_kameram)
+        m_kameram->KameraAcikDegilseButonlariGoster();
+}
+
 void TMasaKameralari::GorunurlukAyarla(bool gorunur)
 {
     if (m_kameramIcin)

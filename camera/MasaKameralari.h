@@ -40,6 +40,7 @@ public:
     void OyunKameraIzlemeProc(const QString &Nick, const TMemoryStream &stream) override;
     void HandleOpenCameraToTable() override;
     void KameraTestClick() override;
+    void KameraAcikDegilseButonlariGoster() override;
     void GorunurlukAyarla(bool gorunur) override;
     bool MasadakilereAcik() const override { return m_masadakilereAcik; }
     bool IzledigimveyaIzleyenVarMi() const override;

@@ -58,6 +58,9 @@ public:
     virtual float GetSohbetIkonuHeight() const = 0;
     virtual void SetSohbetIkonuXY(float X, float Y) = 0;
     virtual void SetSohbetIkonuHeight(float H) = 0;
+    // The watchers' speech balloon of the online table (nothing offline).
+    virtual void SetMisafirSohbetBalonuX(float X) = 0;
+    virtual void SetMisafirSohbetBalonuY(float Y) = 0;
 
     // --- dragging a tile
     // While a tile is dragged (true) the badges' buttons stop reacting to the pointer; false
@@ -126,6 +129,7 @@ public:
     virtual void GorevEkle(uint8_t baslik) = 0;
     // Holds the table's waiting packets and steps (in order) while set.
     virtual void GorevleriBeklet(bool beklet) = 0;
+    // Closes the online table's menu, its chat panel and the room's tab strip shown over it.
     virtual void MenuyuKapat() = 0;
     virtual void AyarButonunuGizle() = 0;
 

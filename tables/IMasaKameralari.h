@@ -49,6 +49,8 @@ public:
     // The open-to-the-table button (20) and the camera test button (21).
     virtual void HandleOpenCameraToTable() = 0;
     virtual void KameraTestClick() = 0;
+    // The table chat opened: the own camera frame offers its buttons while its camera is off.
+    virtual void KameraAcikDegilseButonlariGoster() = 0;
     // Both camera areas shown (the user is a player) or hidden.
     virtual void GorunurlukAyarla(bool gorunur) = 0;
     // The user's camera is open to the table.

@@ -75,7 +75,7 @@ void TMasaKisileri::Ol43IkonDegisti(const QStringList &s)
 {
     const std::optional<int> ikon = sayi(s[1], 1, 135);
     TDMBaglantiIsleri *dmb = m_ortam->Dmb();
-    if (!ikon || !dmb || !m_liste)
+    if (!ikon || !dmb)
         return;
     uint8_t masa = 0;
     bool oyuncu = false;
@@ -86,8 +86,14 @@ void TMasaKisileri::Ol43IkonDegisti(const QStringList &s)
         masa = k->MasaNo;
         oyuncu = k->OyuncuMu == 1;
     }
-    if (masa != 0 && oyuncu)
+    if (masa == 0 || !oyuncu)
+        return;
+    if (m_liste)
         m_liste->IkonunuDegistir(masa, s[0], uint8_t(*ikon));
+    // The badge at the user's own table shows the new avatar too.
+    if (benimMasam(masa))
+        if (TOyunMasasiYuzey *y = OnlineYuzey())
+            y->IkonunuDegistir(s[0], *ikon);
 }
 
 void TMasaKisileri::Ol45YenidenDiz(const QStringList &)

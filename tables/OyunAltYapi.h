@@ -252,8 +252,8 @@ public:
     float GetAyarlarButonuHeight() const;
     void SetAyarlarButonuXY(float X, float Y);
     void SetVisibleAyarlarButonu(bool deger);
-    void SetMisafirSohbetBalonuX(float X);
-    void SetMisafirSohbetBalonuY(float Y);
+    void SetMisafirSohbetBalonuX(float X) override;
+    void SetMisafirSohbetBalonuY(float Y) override;
     void SetOyuncuSohbetBalonuX(uint8_t EkranYerno, float X);
     void SetOyuncuSohbetBalonuY(uint8_t EkranYerno, float Y);
     float GetSohbetBalonuDeger(uint8_t EkranYerno, uint8_t Tur) const;

@@ -110,6 +110,8 @@ void TOyunMasasiYuzey::OpenTableChat()
         if (b)
             b->hide();
     m_sohbetPaneli->Ac();
+    if (m_kameralar)
+        m_kameralar->KameraAcikDegilseButonlariGoster();
 }
 
 void TOyunMasasiYuzey::CloseTableChat(bool paneliKapat) { m_sohbetPaneli->Kapat(paneliKapat); }

@@ -1,5 +1,6 @@
 #include "okey/table/frOnline.h"
 
+#include <QMouseEvent>
 #include <QResizeEvent>
 
 #include "okey/AcmaAlani.h"
@@ -240,7 +241,32 @@ void TfrOnline::masayiYerlestir(bool oyuncu)
     AcmaAlani()->WHAyarla(oyuncu);
     SolsagButonlarKonumAyarla();
     IsaretleriYerlestir();
+    misafirBalonunuYerlestir();
     modeldenYenile();
+}
+
+void TfrOnline::misafirBalonunuYerlestir()
+{
+    if (!AltYapi)
+        return;
+    AltYapi->SetMisafirSohbetBalonuX(AltYapi->GetSolUstResimWidth() + 1.2f * Yer()->getTasW());
+    AltYapi->SetMisafirSohbetBalonuY(AltYapi->SkorNickGetPosY(2));
+}
+
+void TfrOnline::mousePressEvent(QMouseEvent *e)
+{
+    // Taken, so that the release comes to the frame too.
+    m_dokunmaBasladi = e->button() == Qt::LeftButton;
+    e->accept();
+}
+
+void TfrOnline::mouseReleaseEvent(QMouseEvent *e)
+{
+    const bool dokunma = m_dokunmaBasladi && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    m_dokunmaBasladi = false;
+    e->accept();
+    if (dokunma && AltYapi)
+        AltYapi->MenuyuKapat();
 }
 
 void TfrOnline::AltYapiEvent(TAltYapiEventTur eventTur, const QString &, const QString &)

@@ -60,9 +60,16 @@ protected:
     // The table is laid out again at its new size (the room's tab strip shown or hidden above
     // it, the window resized), so the rack and the piles stay inside it.
     void resizeEvent(QResizeEvent *e) override;
+    // A tap on the table (the press and the release on the frame, whatever of the table lies
+    // there) closes the table's menu, its chat panel and the room's tab strip over it.
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
 
 private:
     void masayiYerlestir(bool oyuncu);
+    // The watchers' speech balloon beside the left badge, clear of the top-left picture and
+    // the draw pile's tile.
+    void misafirBalonunuYerlestir();
     // IOnlineTasAnimasyonu: the piles' widgets move the tile another seat takes.
     void CekilecekTasinXYsiniBirazYukariAl() override;
     void SolundakiAtilanTasinXYsiniBirazAsagiAl(uint8_t seat) override;
@@ -114,4 +121,6 @@ private:
     // Laid out once (the surface came) and as whom.
     bool m_yerlesti = false;
     bool m_oyuncuOlarak = true;
+    // A left press on the frame that its release may complete into a tap.
+    bool m_dokunmaBasladi = false;
 };

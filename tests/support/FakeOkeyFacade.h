@@ -61,6 +61,10 @@ public:
     float GetSohbetIkonuHeight() const override { return 0; }
     void SetSohbetIkonuXY(float, float) override {}
     void SetSohbetIkonuHeight(float) override {}
+    // The watchers' balloon as the frame last placed it (-1: never).
+    float misafirBalonX = -1, misafirBalonY = -1;
+    void SetMisafirSohbetBalonuX(float x) override { misafirBalonX = x; }
+    void SetMisafirSohbetBalonuY(float y) override { misafirBalonY = y; }
     void TasimaIsleriSetSkorNickButonlarHitTest(bool) override {}
     bool TasimaDisaridaIseIceriAl(QWidget *, bool, bool, bool, bool, bool) override { return false; }
     void SkorNickIsiklandir(uint8_t) override {}
@@ -88,7 +92,8 @@ public:
     void SureliGorevEkle(uint8_t, int) override {}
     void GorevEkle(uint8_t) override {}
     void GorevleriBeklet(bool) override {}
-    void MenuyuKapat() override {}
+    int menuKapatma = 0;
+    void MenuyuKapat() override { ++menuKapatma; }
     void AyarButonunuGizle() override {}
     void OfflineKazandiDosyayaYaz(int32_t) override {}
     void OfflineKaybettiDosyayaYaz(int32_t) override {}

@@ -111,7 +111,8 @@ enum class MessengerOffersShot { Teklifler, ResimGoster, KabulHint, KisiEkle, Ni
 QImage renderMessengerOffers(const ShotContext &ctx, MessengerOffersShot kind);
 // The online table's surface (TableSurfaceShots.cpp).
 enum class OnlineTableShot { OwnTurn, OtherTurn, WarningBand, Chat, People, Animation, Gift, TableMenu, PlayerMenu,
-                             GiftDialog, OpeningHint, ChatOverPieces, MessageIcon, ChatOverBand };
+                             GiftDialog, OpeningHint, ChatOverPieces, MessageIcon, ChatOverBand,
+                             ChatCamera };
 QImage renderOnlineTable(const ShotContext &ctx, OnlineTableShot tur);
 
 // OnlineGameShots.cpp: the online table frame in a game of the local service's table game.

@@ -188,6 +188,7 @@ const std::vector<Shot> &allShots()
         {QStringLiteral("online_table_warning_band"), kForm, masa(OnlineTableShot::WarningBand)},
         {QStringLiteral("online_table_chat_over_band"), kForm, masa(OnlineTableShot::ChatOverBand)},
         {QStringLiteral("online_table_chat"), kForm, masa(OnlineTableShot::Chat)},
+        {QStringLiteral("online_table_chat_camera"), kForm, masa(OnlineTableShot::ChatCamera)},
         {QStringLiteral("online_table_people"), kForm, masa(OnlineTableShot::People)},
         {QStringLiteral("online_table_animation"), kForm, masa(OnlineTableShot::Animation)},
         {QStringLiteral("online_table_gift"), kForm, masa(OnlineTableShot::Gift)},

@@ -1,12 +1,18 @@
 // The online table's surface over a stand-in game frame on an 800 x 480 form: four seats with the
 // user's turn and another's, the warning band, the chat panel with lines and the quick messages,
 // the people list with the room's points, an animation, gifts, the table menu, the player menu,
-// the gift picker and the top-left icon telling of a line on a room tab.
+// the gift picker, the top-left icon telling of a line on a room tab, and the chat opened at a
+// table with cameras, the user's own camera off.
 
 #include "tools/screenshots/ShotAreas.h"
 #include "tools/screenshots/FormKabugu.h"
 
+#include "tests/support/KayitliMasaKameraOrtami.h"
 #include "tests/tables/online_surface/OnlineSurfaceFixture.h"
+
+#include "camera/KameraYonetici.h"
+#include "camera/KareKaynagi.h"
+#include "camera/MasaKameralari.h"
 
 #include "okey_core/OkeyTexts.h"
 #include "tables/OyunMasasiYuzey.h"
@@ -32,9 +38,13 @@ struct MasaSahnesi
     KayitliBaglanti b;
     QWidget *zemin = nullptr;
     TOyunMasasiYuzey *y = nullptr;
+    // The table's camera part (with kameraIle): a synthetic camera and the shell's answers.
+    std::unique_ptr<TKameraYonetici> yonetici;
+    KayitliMasaKameraOrtami kameraOrtami;
 
     // odaMesaji: the room's tabs, put away, carry a message mark (a line came on one of them).
-    explicit MasaSahnesi(bool basladi = true, bool odaMesaji = false)
+    // kameraIle: the chat panel holds the user's own camera frame and the players' tiles.
+    explicit MasaSahnesi(bool basladi = true, bool odaMesaji = false, bool kameraIle = false)
     {
         b.yerim = 1;
         b.sahip = 1;
@@ -49,6 +59,19 @@ struct MasaSahnesi
             auto k = std::make_shared<KayitliYuzeyKancalari>();
             k->mesajVar = true;
             s.kancalar = std::move(k);
+        }
+        if (kameraIle) {
+            TSentetikAyar a;
+            a.ilkKareGecikmeMs = 600000; // the own camera stays off
+            yonetici = std::make_unique<TKameraYonetici>(TKameraYoneticiAyar{},
+                                                         std::make_unique<TSentetikKareKaynagi>(a), kabuk.saat);
+            kameraOrtami.kameralilar = {QStringLiteral("Gökhan"), QStringLiteral("Ayşegül")};
+            s.kameralar = [this](TOyunMasasiYuzey &yz, QWidget *kameram, QWidget *solAlt) {
+                TMasaKameraAyar a;
+                a.yonetici = yonetici.get();
+                a.saat = &kabuk.saat;
+                return std::make_unique<TMasaKameralari>(kameram, solAlt, yz.kackisilik(), a, kameraOrtami);
+            };
         }
         TMasaRec r;
         r.puanli = 1;
@@ -86,7 +109,7 @@ struct MasaSahnesi
 QImage renderOnlineTable(const ShotContext &ctx, OnlineTableShot tur)
 {
     const bool basladi = tur != OnlineTableShot::WarningBand && tur != OnlineTableShot::ChatOverBand;
-    MasaSahnesi s(basladi, tur == OnlineTableShot::MessageIcon);
+    MasaSahnesi s(basladi, tur == OnlineTableShot::MessageIcon, tur == OnlineTableShot::ChatCamera);
     TOyunMasasiYuzey &y = *s.y;
     switch (tur) {
     case OnlineTableShot::OwnTurn:
@@ -123,6 +146,12 @@ QImage renderOnlineTable(const ShotContext &ctx, OnlineTableShot tur)
         y.OpenTableChat();
         y.SetKoyu(true);
         y.ToggleQuickMessageMenu();
+        break;
+    case OnlineTableShot::ChatCamera:
+        // The chat opened with the user's camera off: its frame offers "Aç".
+        y.MasaSohbetSatiriEkle(QStringLiteral("Gökhan"), QStringLiteral("Kameranı açar mısın?"), 0xFF000000, false,
+                               false);
+        y.OpenTableChat();
         break;
     case OnlineTableShot::People:
         // The people list with the room's points: more people than fit, sorted by points.

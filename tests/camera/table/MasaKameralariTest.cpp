@@ -454,6 +454,30 @@ TEST(TableCameras, TheOwnCameraSwitchedOffOrTheServersRequestClosesItToTheTable)
     EXPECT_EQ(m.ortam.acKapa.size(), 4u);
 }
 
+// Opening the table chat shows the own camera frame's buttons while its camera is off (the
+// closed frame offers "Aç"); with the camera on, the chat opens without them.
+TEST(TableCameras, OpeningTheTableChatShowsTheOwnFramesButtonsWhileTheCameraIsOff)
+{
+    KameraliMasa m;
+    m.Oturt();
+    TfrKameraGosterici *kameram = m.k->Kameram();
+    ASSERT_TRUE(kameram);
+    ASSERT_FALSE(kameram->AcikMi());
+    ASSERT_TRUE(kameram->BAcKapat->isHidden());
+    m.y->OpenTableChat();
+    EXPECT_FALSE(kameram->BAcKapat->isHidden());
+    EXPECT_EQ(kameram->BAcKapat->GetMyText(), QStringLiteral("Aç"));
+    m.y->CloseTableChat(true);
+    kameram->GizleTimerTimer();
+    ASSERT_TRUE(kameram->BAcKapat->isHidden());
+
+    ASSERT_TRUE(kameram->KapaliiseOtomatikAc());
+    kameram->GizleTimerTimer();
+    ASSERT_TRUE(kameram->BAcKapat->isHidden());
+    m.y->OpenTableChat();
+    EXPECT_TRUE(kameram->BAcKapat->isHidden());
+}
+
 TEST(TableCameras, TheCameraAreasShowForPlayersOnly)
 {
     KameraliMasa izleyici(1, 0);

@@ -12,6 +12,8 @@
 #include "okey_core/model/TurnOrder.h"
 #include "tests/support/FakeManagerFacade.h"
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -464,4 +466,46 @@ TEST(OnlineTable, APlayersSnapshotShowsTheOpenedMarksAndFramesTheTurnSeat)
         EXPECT_EQ(fr.isaretRect(0).width(), 32);
         EXPECT_EQ(fr.isaretRect(1).width(), 21);
     }
+}
+
+// Laid out on the surface event, the table puts the watchers' speech balloon beside the left
+// badge (its Y), right of the top-left picture and of a pile tile and a fifth. A tap on the
+// table (a left press and release on it, on the felt or on the tiles) closes the table's menus
+// through the facade; another button, or a press that leaves the table before its release, does
+// not.
+TEST(OnlineTable, ATapOnTheTableClosesItsMenusAndTheWatchersBalloonLiesBesideTheLeftBadge)
+{
+    OnlineFacade f;
+    QWidget yuzey;
+    yuzey.resize(f.W, f.H);
+    TfrOnline fr(&yuzey, f);
+    fr.resize(f.W, f.H);
+    yuzey.show();
+    fr.AltYapiEvent(aeOyunYuzeyOlustu, {}, {});
+    EXPECT_FLOAT_EQ(f.misafirBalonX, f.GetSolUstResimWidth() + 1.2f * fr.Yer()->getTasW());
+    EXPECT_FLOAT_EQ(f.misafirBalonY, f.SkorNickGetPosY(2));
+    ASSERT_GT(f.misafirBalonX, f.GetSolUstResimWidth());
+
+    // Where the user taps: whatever of the table lies there takes the press.
+    const auto dokun = [&](QPoint p, Qt::MouseButton tus = Qt::LeftButton) {
+        QWidget *w = fr.childAt(p);
+        if (!w)
+            w = &fr;
+        QTest::mouseClick(w, tus, {}, w->mapFrom(&fr, p));
+    };
+    const QPoint orta = fr.rect().center();
+    const QRect raf(fr.Istaka()->mapTo(&fr, QPoint(0, 0)), fr.Istaka()->size());
+    ASSERT_EQ(f.menuKapatma, 0);
+    dokun(orta);
+    EXPECT_EQ(f.menuKapatma, 1) << "the middle of the table";
+    dokun(raf.center());
+    EXPECT_EQ(f.menuKapatma, 2) << "the rack";
+    dokun(QPoint(5, 5));
+    EXPECT_EQ(f.menuKapatma, 3) << "the top-left corner";
+
+    dokun(orta, Qt::RightButton);
+    EXPECT_EQ(f.menuKapatma, 3) << "the right button";
+    QTest::mousePress(&fr, Qt::LeftButton, {}, orta);
+    QTest::mouseRelease(&fr, Qt::LeftButton, {}, QPoint(f.W + 20, orta.y()));
+    EXPECT_EQ(f.menuKapatma, 3) << "released beside the table";
 }

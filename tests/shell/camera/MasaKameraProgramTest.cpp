@@ -64,6 +64,58 @@ protected:
     }
 };
 
+// The table chat opened from its icon shows the user's own camera frame with its "Aç" button
+// while his camera is off, so the closed frame offers what opens it; once the buttons have hidden
+// again, the next opening of the chat offers them again.
+TEST_F(MasaKameraProgramTest, OpeningTheTableChatOffersTheOwnCamerasOpenButtonWhileItIsOff)
+{
+    servisBaslat();
+    sunucuda([&](localsvc::GameServer &g) {
+        EXPECT_TRUE(g.crowdArrives(0, kMasadakiMehmet, 1200));
+        EXPECT_EQ(g.openTable(0, kMasadakiMehmet), 1);
+    });
+    ac();
+    uyeOlarakOdayaGir();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return masalar()->GetMasaSayisi() == 1; }, kCap));
+    koltugaDokun(1, 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() && dmb()->BenimMasaNo == 1; }, kCap));
+    TOyunMasasiYuzey *y = yuzey();
+    auto *k = dynamic_cast<TMasaKameralari *>(y->kameralar());
+    ASSERT_TRUE(k && k->Kameram());
+    TfrKameraGosterici *kameram = k->Kameram();
+    ASSERT_FALSE(kameram->AcikMi());
+    ASSERT_TRUE(kameram->BAcKapat->isHidden());
+
+    const auto sohbetiAc = [&] {
+        QWidget *ikon = y->sohbeteGecIkonu();
+        ASSERT_TRUE(ikon && ikon->isVisible());
+        QTest::mouseClick(ikon, Qt::LeftButton, {}, ikon->rect().center());
+        QApplication::processEvents();
+        ASSERT_TRUE(y->sohbetAcik());
+    };
+    sohbetiAc();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(kameram->isVisible());
+    EXPECT_TRUE(kameram->BAcKapat->isVisible());
+    EXPECT_EQ(kameram->BAcKapat->GetMyText(), QStringLiteral("Aç"));
+    // The button lies inside the frame, where a tap reaches it.
+    const QPoint orta = kameram->BAcKapat->mapTo(form, kameram->BAcKapat->rect().center());
+    QWidget *burada = form->childAt(orta);
+    EXPECT_TRUE(burada == kameram->BAcKapat || kameram->BAcKapat->isAncestorOf(burada));
+    ekran("online_table_chat_camera_buttons.png");
+
+    // Hidden when their time is up; the chat closed and opened again offers them again.
+    kameram->GizleTimerTimer();
+    ASSERT_TRUE(kameram->BAcKapat->isHidden());
+    y->CloseTableChat(true);
+    sohbetiAc();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(kameram->BAcKapat->isVisible());
+    y->CloseTableChat(true);
+    masadanKalk();
+}
+
 TEST_F(MasaKameraProgramTest, TheUserWatchesAPlayersCameraAtTheTableAndCancels)
 {
     TMasaKameralari *k = masayaOtur();

@@ -34,6 +34,7 @@
 #include "ui/controls/YazismaAlani.h"
 #include "ui/controls/frTabBaslik.h"
 #include "ui/dialogs/frMyFrameDialog.h"
+#include "ui/frIkonSecmeEkrani.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -680,6 +681,62 @@ TEST_F(IkiIstemciMasaTest, AnInvitationAfterTheTableWentWithItsScoreTableUpIsSho
     ASSERT_FALSE(HasFatalFailure());
     // Her own answer reaches him, once she gave it.
     ASSERT_TRUE(QTest::qWaitFor([&] { return sohbetteVar(QStringLiteral("AYSE ") + GetUiText(493)); }, kCap));
+    masadanAyril();
+}
+
+} // namespace
+
+namespace {
+
+// A player who picks another avatar at the table (the icon picker from his own badge's menu) sees
+// it on his own badge at once, and the other player at the table sees it on that badge too; the
+// same the other way round.
+TEST_F(IkiIstemciMasaTest, AnAvatarChangedAtTheTableShowsOnTheBadgesOfBothClients)
+{
+    servisBaslat();
+    ikisiMasada();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto rozetIkonu = [&](const char *nick) {
+        TOyunMasasiYuzey *y = yuzey();
+        const uint8_t e = y ? y->NickEkranYerNoVer(QString::fromLatin1(nick)) : TOyunMasasiYuzey::kYerYok;
+        TSkorNick *r = e < 4 ? y->skorNick(e) : nullptr;
+        return r ? r->ikonNo() : -1;
+    };
+    // The current client's own badge's menu opens the picker, where he chooses `yeni`.
+    const auto ikonSec = [&](const char *nick, int yeni) {
+        yuzey()->NickMenuSecildi(5, QString::fromLatin1(nick));
+        yuzey()->RunNickMenuAction();
+        TfrIkonSecmeEkrani *s = katmandaBekle<TfrIkonSecmeEkrani>(1);
+        ASSERT_TRUE(s);
+        ASSERT_GE(s->KutuAdet(), yeni);
+        s->Kutu(yeni - 1)->activate();
+        ekran("table_icon_picker.png");
+        s->BTamamClick();
+        EXPECT_EQ(dmb()->ImageNom, yeni);
+    };
+
+    const int ayseEski = rozetIkonu("AYSE");
+    const int ayseYeni = ayseEski == 17 ? 18 : 17;
+    ikincide([&] {
+        ASSERT_EQ(rozetIkonu("AYSE"), ayseEski);
+        ikonSec("AYSE", ayseYeni);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(rozetIkonu("AYSE"), ayseYeni);
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rozetIkonu("AYSE") == ayseYeni; }, kCap)) << rozetIkonu("AYSE");
+    ekran("table_badge_new_avatar.png");
+
+    const int denemeEski = rozetIkonu("DENEME");
+    const int denemeYeni = denemeEski == 21 ? 22 : 21;
+    ikonSec("DENEME", denemeYeni);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(rozetIkonu("DENEME"), denemeYeni);
+    ikincide([&] {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return rozetIkonu("DENEME") == denemeYeni; }, kCap))
+                << rozetIkonu("DENEME");
+        masadanAyril();
+    });
     masadanAyril();
 }
 

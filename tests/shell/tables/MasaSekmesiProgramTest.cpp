@@ -342,6 +342,46 @@ TEST_F(MasaSekmesiProgramTest, TheTableDoesNotMoveWhenTheMenuShowsTheRoomsTabs)
     masadanKalk();
 }
 
+// A tap on the table puts away what lies over it: the table menu with the room's tab strip that
+// "Menü" opened, and the menu the window's close opened. The tap lands on whatever of
+// the table lies there (the felt, the opening area), as the user makes it.
+TEST_F(MasaSekmesiProgramTest, ATapOnTheTableClosesTheTableMenuAndTheRoomsTabStrip)
+{
+    aliOdadaykenMasaAc();
+    ASSERT_FALSE(HasFatalFailure());
+    QApplication::processEvents();
+    const auto masayaDokun = [&] {
+        const QPoint p = online()->mapTo(form, online()->rect().center());
+        QWidget *w = form->childAt(p);
+        ASSERT_TRUE(w && (w == online() || online()->isAncestorOf(w))) << (w ? w->metaObject()->className() : "none");
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->mapFrom(form, p));
+        QApplication::processEvents();
+    };
+
+    solUstIkonaDokun();
+    QApplication::processEvents();
+    ASSERT_TRUE(oda()->OdaSekmeleriGosterimde());
+    ASSERT_TRUE(yuzey()->masaMenusuAcik());
+    masayaDokun();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(yuzey()->masaMenusuAcik());
+    EXPECT_FALSE(oda()->OdaSekmeleriGosterimde());
+    EXPECT_EQ(yuzey()->solUstResimAdi(), "menu_icon_g");
+    EXPECT_EQ(oda()->AktifSanalTab(), 1);
+
+    // The window's close at the table opens the menu alone; a tap on the table closes it.
+    yuzey()->WindowsKapataBasildi();
+    QApplication::processEvents();
+    ASSERT_TRUE(yuzey()->masaMenusuAcik());
+    ASSERT_FALSE(oda()->OdaSekmeleriGosterimde());
+    masayaDokun();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(yuzey()->masaMenusuAcik());
+    EXPECT_FALSE(oda()->OdaSekmeleriGosterimde());
+    EXPECT_TRUE(yuzey()->isVisible());
+    masadanKalk();
+}
+
 // A private chat opened at the table with a player who refuses private messages: its field is
 // greyed. A click in it (the user means to type) leaves the keyboard in the private panel, off the
 // room's tab strip: what he then types presses no tab, so he is not taken to the table, and

@@ -3,6 +3,7 @@
 // invitation dialogs and malformed events.
 
 #include "tests/support/MasaOrtamiDublor.h"
+#include "tests/tables/online_surface/OnlineSurfaceFixture.h"
 
 #include "common/GameCatalogue.h"
 #include "common/UiTexts.h"
@@ -12,6 +13,7 @@
 #include "tables/MasaListesi.h"
 #include "tables/MasaOlaylari.h"
 #include "tables/OyunAltYapi.h"
+#include "tables/SkorNick.h"
 #include "tables/frDavetEtListe.h"
 #include "tests/support/TestOutput.h"
 #include "tables/frMasaDavetiGelen.h"
@@ -763,3 +765,44 @@ TEST_F(MasaListesiTest, QuickPlaysRoomIsEnteredThroughTheRoomList)
 }
 
 } // namespace
+
+// A player's new avatar (event 43) goes to his seat in the table list; at the user's own table
+// also to his badge on the table, whether the user changed his own avatar or another player at
+// his table did. A watcher's change and a change at another table leave the badges alone.
+TEST_F(MasaListesiTest, ANewAvatarReachesTheBadgeAtTheUsersOwnTable)
+{
+    OnlineMasa m; // table 5: Ali (the user) on seat 0, Veli, Can and Ece, each with avatar 3
+    m.DortOyuncu();
+    ortam->kabuk.online = m.y.get();
+    ortam->dmb->Nickim = m.b.nick;
+    ortam->dmb->BenimMasaNo = 5;
+    ortam->dmb->OyuncuMuyum = 1;
+    liste->MasaOlustur(5, m.b.nick, 1000, 0, 1, ozellik(), true, false);
+    ortam->kisi("Veli", 1000, 5, 1);
+    liste->AdamiMasayaKoy(5, "Veli", 1000, 1, 3, false, true);
+    ortam->kisi("Izleyen", 1000, 5, 0, false);
+    ortam->kisi("Baska", 1000, 7, 1);
+    const auto rozetIkonu = [&](const char *nick) {
+        const uint8_t e = m.y->NickEkranYerNoVer(QString::fromLatin1(nick));
+        TSkorNick *r = e < 4 ? m.y->skorNick(e) : nullptr;
+        return r ? r->ikonNo() : -1;
+    };
+    ASSERT_EQ(rozetIkonu("Veli"), 3);
+    ASSERT_EQ(rozetIkonu("Ali"), 3);
+
+    olay(43, "Veli", "17");
+    EXPECT_EQ(rozetIkonu("Veli"), 17);
+    ASSERT_TRUE(liste->Masa(5) && liste->Masa(5)->Koltuk(1));
+    EXPECT_EQ(liste->Masa(5)->Koltuk(1)->getIkonNo(), 17);
+    olay(43, "Ali", "21");
+    EXPECT_EQ(rozetIkonu("Ali"), 21);
+
+    // Not a player at the user's table: the badges keep their avatars.
+    for (const char *nick : {"Izleyen", "Baska"})
+        olay(43, nick, "30");
+    olay(43, "Can", "200"); // out of range
+    EXPECT_EQ(rozetIkonu("Veli"), 17);
+    EXPECT_EQ(rozetIkonu("Ali"), 21);
+    EXPECT_EQ(rozetIkonu("Can"), 3);
+    ortam->kabuk.online = nullptr;
+}
