@@ -31,6 +31,7 @@ class IAltYapiKabuk;
 class IMasaYuzeyBaglantisi;
 class IOyunMasasiYuzeyKancalari;
 class QWidget;
+class TIsikliResim;
 class TMyButtonRect;
 class TMyEdit;
 class TNickListesi;
@@ -183,8 +184,8 @@ private:
     QPointer<TMyButtonRect> m_brSlm;
     QPointer<TMyButtonRect> m_brGonder;
     QPointer<TMyButtonRect> m_brRenk;
-    QPointer<TMyButtonRect> m_brKoyu;
-    QPointer<TMyButtonRect> m_brYatik;
+    QPointer<TIsikliResim> m_brKoyu;
+    QPointer<TIsikliResim> m_brYatik;
     QPointer<TMyButtonRect> m_brFiltresiz;
     QPointer<TMyButtonRect> m_brSikayet;
     QPointer<TMyButtonRect> m_brAnimasyon;
