@@ -85,9 +85,9 @@ void TfrMasaDavetiGelen::resizeEvent(QResizeEvent *e)
     m_alt->setGeometry(0, H - altH, W, altH);
     const int l2y = ustH + RoundToInt(5 * Y) + ustH + RoundToInt(5 * Y);
     L2->setGeometry(RoundToInt(7 * X), l2y, W - RoundToInt(14 * X), ustH);
-    // The whole description on its one line: the font shrinks (to three quarters at most) until
+    // The whole description on its one line: the font shrinks (to two thirds at most) until
     // it fits; past that the line ends in an ellipsis.
-    const double enKucuk = m_l2Boyut * 0.75;
+    const double enKucuk = m_l2Boyut * 2.0 / 3.0;
     for (double boyut = m_l2Boyut;; boyut -= 0.5) {
         L2->setFontSize(std::max(boyut, enKucuk));
         if (L2->metinSigiyor() || boyut <= enKucuk)
