@@ -152,6 +152,22 @@ TEST_F(MasaListesiTest, TablePictureFollowsTheState)
     EXPECT_TRUE(m->OzellikYazisi().contains("B:11")) << m->OzellikYazisi().toStdString();
 }
 
+// The corner labels stand at their full height (42 x 69 units) in the top corners, the number
+// and the eye on them.
+TEST_F(MasaListesiTest, TheCornerLabelsStandAtTheirFullHeight)
+{
+    TLyMasa *m = liste->MasaOlustur(4, "A", 1000, 0, 1, ozellik(), true, false);
+    const double X = m->width() / 172.0; // the entry is 172 units wide
+    for (bool sag : {false, true}) {
+        const QRectF e = m->kosEtiketi(sag);
+        EXPECT_NEAR(e.width(), 42 * X, 0.5);
+        EXPECT_NEAR(e.height(), 69 * X, 0.5);
+        EXPECT_EQ(e.top(), 0);
+        EXPECT_NEAR(sag ? e.right() : e.left(), sag ? m->width() : 0, 0.5);
+    }
+    EXPECT_TRUE(m->kosEtiketi(true).contains(m->GozRect()));
+}
+
 // The seats show their nicks with A to Z in small letters (the server raised only those), other
 // letters as typed; a free seat shows none.
 TEST_F(MasaListesiTest, SeatsShowTheirNicksInSmallLetters)
