@@ -55,12 +55,12 @@ TCekilecekVeAtilanTaslar::TCekilecekVeAtilanTaslar(TOkeyOyunTur oyunTur, QWidget
     kutuYerlestir(LyAdet, 0, 0, TasW, TasH);
     LAdet = new QLabel(QStringLiteral("0"), LyAdet);
     LAdet->setTextFormat(Qt::PlainText);
-    LAdet->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    LAdet->setAlignment(Qt::AlignCenter);
     LAdet->setGeometry(0, 0, LyAdet->width(), qMax(0, LyAdet->height() - RoundToInt(TasH / 6)));
     QFont f = LAdet->font();
     const double boyut = (AltYapi ? AltYapi->CihazaGoreFontBoyutu(13) : 13.0) * fontCarpan;
     f.setPointSizeF(boyut > 1 ? boyut : 1);
-    f.setBold(true);
+    f.setBold(false);
     LAdet->setFont(f);
     QPalette pal = LAdet->palette();
     pal.setColor(QPalette::WindowText, QColor(0, 0, 0));

@@ -139,8 +139,9 @@ void TReklamlar::ReklamGosterGosterme(bool goster, bool rkapatmaCubuguGoster)
         return;
     if (goster && frAltYapi.WebdenAyar.reklamvar) {
         ReklamKapatmaCubuguGoster(rkapatmaCubuguGoster);
-        if (ReklamBanner->isVisible())
-            return;
+        // A banner already shown is brought to the front all the same: a screen raised since
+        // (the offline table over the start screen) would cover it. A native advert view lies
+        // above every control by itself; this one is a control of the shell.
         ReklamBanner->show();
         ReklamBanner->raise();
         if (KapatmaCubuguGorunur())

@@ -227,7 +227,7 @@ public:
     IOdaTarafi *OdaTarafi() const { return m_odaTarafi.get(); }
     const TKabukServisleri &Servisler() const { return m_servisler; }
     // Shows or hides the banner advert (nothing when the build has no adverts).
-    void ReklamGosterGosterme(bool goster, bool rkapatmaCubuguGoster);
+    void ReklamGosterGosterme(bool goster, bool rkapatmaCubuguGoster) override;
     // A random number below the bound from the shell's source.
     uint32_t Rastgele(uint32_t sinir) const { return m_secenek.rastgele(sinir); }
     TMyKlavyeYokEtFrame *MyKlavyeYokEtFrame() const { return m_klavye; }

@@ -125,5 +125,9 @@ public:
 
     virtual IOyunOturumu *DMBaglantiIsleri() const = 0;
     virtual TDmMyDialog *MyDialog() const = 0;
+
+    // The banner advert: shown (with its close bar when asked) when one has loaded, else hidden;
+    // hidden with its bar when goster is false. The offline table shows it with its menus.
+    virtual void ReklamGosterGosterme(bool goster, bool rkapatmaCubuguGoster) = 0;
 };
 

@@ -208,6 +208,12 @@ TLyMasa::TNickYazisi TLyMasa::NickYazisi(int i) const
     return n;
 }
 
+QRectF TLyMasa::kosEtiketi(bool sag) const
+{
+    const double w = 42 * XCarpan, h = 69 * XCarpan;
+    return QRectF(sag ? width() - w : 0, 0, w, h);
+}
+
 QRectF TLyMasa::HalkaKaresi(int i) const
 {
     const TKoltuk *k = Koltuk(i);
@@ -622,8 +628,10 @@ void TLyMasa::paintEvent(QPaintEvent *)
     };
     if (!oncekiMasaRenkStr.isEmpty())
         resim(oncekiMasaRenkStr, QRectF(7 * X, 0, W - 14 * X, height()));
-    resim(QStringLiteral("masa_sol_etiket") + kaynakstr, QRectF(0, 0, 42 * X, 69 * X * 0.4));
-    resim(QStringLiteral("masa_sag_etiket") + kaynakstr, QRectF(W - 42 * X, 0, 42 * X, 69 * X * 0.4));
+    // The corner labels, at their full height: the number stands on the left one, the eye on the
+    // right one.
+    resim(QStringLiteral("masa_sol_etiket") + kaynakstr, kosEtiketi(false));
+    resim(QStringLiteral("masa_sag_etiket") + kaynakstr, kosEtiketi(true));
     QFont f = font();
     f.setPixelSize(std::max(1, RoundToInt(16 * Y)));
     f.setBold(true);

@@ -126,6 +126,9 @@ public:
     QRectF HalkaKaresi(int i) const;
     QRectF Halka(int i) const;
     QRectF OzellikSeridi() const { return m_ozellikSeridi; }
+    // Where a corner label is drawn: 42 x 69 units at the top left (the number's) or the top
+    // right (the eye's).
+    QRectF kosEtiketi(bool sag) const;
 
     void AdamiMasayaKoy(const QString &Nick, int32_t puan, uint8_t masadakiYeri, uint8_t ikonNo, bool renkAyar);
     void AdamiYerindenKaldirBurayaKoy(const QString &Nick, int32_t puan, uint8_t yerno, uint8_t ikonNo);

@@ -8,6 +8,7 @@
 #include "common/UiTexts.h"
 #include "protocol/session/DMBaglantiIsleri.h"
 #include "protocol/session/requests/TableRequests.h"
+#include "tables/IAltYapiKabuk.h"
 #include "tables/IMasaOrtami.h"
 #include "tables/MasaListesi.h"
 #include "tables/TablesLog.h"
@@ -36,7 +37,11 @@ void TMasaDavetleri::Ol63Davet(const QStringList &s)
                         (dmb->NickListesi() && dmb->NickListesi()->blokladiklarimIcindeMi(davetci));
     if (mesgul) {
         qCInfo(lcTables).noquote() << "an invitation from" << davetci << "refused: busy";
-        DavetRedGonder(*dmb, davetci);
+        // Through the table side's session, as the game's own packets go.
+        if (IOyunOturumu *o = m_ortam->Kabuk().DMBaglantiIsleri())
+            o->Gonder(DavetRedPaketi(davetci));
+        else
+            qCWarning(lcTables) << "a busy refusal of an invitation had no session to go through";
         return;
     }
     const QString satir1 = QStringLiteral("Nick: ") + davetci + QStringLiteral("   ") + GetUiText(492) +

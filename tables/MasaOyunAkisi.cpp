@@ -90,6 +90,8 @@ void TMasaOyunAkisi::Ol82SayilarDegisti(const QStringList &s)
         dmb->NickListesi()->SetPuanOynamaKazanmaSayisi(s[0], *deger, false, true);
     else
         dmb->NickListesi()->SetKacilanSayisi(s[0], *deger);
+    // The table's people page, open or not, shows the new value at once.
+    OnlineYuzey()->MasaKisileriniYenile();
 }
 
 void TMasaOyunAkisi::Ol76PencereKapat(const QStringList &)
@@ -106,13 +108,16 @@ void TMasaOyunAkisi::HandleNewScores(uint8_t masano, const TYeniPuanlar &YP, con
         return;
     const TMasaNickler nickler = m_liste->MasaNickleriVer(masano);
     const int koltuk = std::clamp(SeatCount(m_ortam->oyunNo()), 1, 4);
+    bool masaKisileriDegisti = false;
     for (int i = 0; i < koltuk && i < int(YP.size()); ++i) {
         const QString &nick = nickler[size_t(i)];
         if (nick.isEmpty())
             continue;
         if (nick != dmb->Nickim) {
-            if (!IsGuestNick(nick) && dmb->NickListesi())
+            if (!IsGuestNick(nick) && dmb->NickListesi()) {
                 dmb->NickListesi()->SetPuanOynamaKazanmaSayisi(nick, YP[size_t(i)], KD[size_t(i)] == 1, false);
+                masaKisileriDegisti = true;
+            }
             continue;
         }
         if (dmb->BenMisafirmiyim())
@@ -122,6 +127,7 @@ void TMasaOyunAkisi::HandleNewScores(uint8_t masano, const TYeniPuanlar &YP, con
         ++dmb->OynananSayim;
         if (KD[size_t(i)] == 1)
             ++dmb->KazanilanSayim;
+        masaKisileriDegisti = true;
         if (!benimMasam(masano))
             continue;
         if (IMasaYuzeyIslemleri *y = Yuzey()) {
@@ -137,6 +143,10 @@ void TMasaOyunAkisi::HandleNewScores(uint8_t masano, const TYeniPuanlar &YP, con
                                7000);
         }
     }
+    // The people page of the user's table reads the points from the room's list: it shows the
+    // new ones at once, also while it is open.
+    if (TOyunMasasiYuzey *y = OnlineYuzey(); y && masaKisileriDegisti && benimMasam(masano))
+        y->MasaKisileriniYenile();
     if (benimMasam(masano))
         m_ortam->Kabuk().OyunIsleri().RaiseGameEvent(aeMasadakiYeniPuanlarGeldi, QString(), QString());
 }

@@ -37,19 +37,26 @@ void TMasaSohbetOlaylari::Ol80Hediye(const QStringList &s)
 {
     TOyunMasasiYuzey *y = OnlineYuzey();
     TDMBaglantiIsleri *dmb = m_ortam->Dmb();
-    const auto tur = sayi(s[1], 1, 4);
     const auto yer = sayi(s[2], 0, 3);
     if (!y || !dmb)
         return;
-    if (!tur || !yer || s[0].isEmpty()) {
-        qCWarningSinirli(lcTables) << "a gift with a bad kind or seat dropped";
+    if (!yer || s[0].isEmpty()) {
+        qCWarningSinirli(lcTables) << "a gift with a bad seat or no sender dropped";
         return;
     }
+    // A kind this client does not know (a byte outside 1 to 4) is still announced, as "?", and
+    // costs nothing; the seat keeps the picture it shows. A kind that is no byte at all is
+    // announced the same way and not stored.
+    const auto tur = sayi(s[1], 0, 255);
+    const bool bilinen = tur && *tur >= 1 && *tur <= 4;
+    if (!bilinen)
+        qCWarningSinirli(lcTables) << "a gift of an unknown kind shown as \"?\"";
     const QString alan = y->NickVer(uint8_t(*yer));
-    dmb->GercekYNoHediyeler[size_t(*yer)] = uint8_t(*tur);
+    if (tur)
+        dmb->GercekYNoHediyeler[size_t(*yer)] = uint8_t(*tur);
     y->HediyeImageleriDiziyeGoreAyarla();
     static const std::array<int, 5> kMetin{0, 574, 575, 576, 577};
-    const QString esya = GetUiText(kMetin[size_t(*tur)]);
+    const QString esya = bilinen ? GetUiText(kMetin[size_t(*tur)]) : QStringLiteral("?");
     const QString gonderen = s[0].left(kNickSiniri);
     QString satir;
     if (gonderen == dmb->Nickim)
@@ -61,7 +68,7 @@ void TMasaSohbetOlaylari::Ol80Hediye(const QStringList &s)
                 GetUiText(579);
     y->SohbetSatiriEkle(satir, kMavi, true, false);
     // The user's own gift is paid from his extra points.
-    if (gonderen == dmb->Nickim)
+    if (gonderen == dmb->Nickim && bilinen)
         dmb->OzelPuanim = std::max<int32_t>(0, dmb->OzelPuanim - TfrHediyeGonder::kFiyatlar[size_t(*tur)]);
     if (gonderen != dmb->Nickim) {
         const uint8_t e = y->NickEkranYerNoVer(gonderen);

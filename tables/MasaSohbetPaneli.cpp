@@ -16,11 +16,13 @@
 #include "tables/YuzeyParcalari.h"
 #include "tables/model/NickListesiModel.h"
 #include "ui/base/Clock.h"
+#include "ui/base/DockLayout.h"
 #include "ui/base/ImageWidget.h"
 #include "ui/base/RectWidget.h"
 #include "ui/base/TextMetrics.h"
 #include "ui/controls/MyButtonRect.h"
 #include "ui/controls/MyEdit.h"
+#include "ui/controls/SatirEkleyici.h"
 #include "ui/controls/YazismaAlani.h"
 
 #include <QEvent>
@@ -282,19 +284,30 @@ void TMasaSohbetPaneli::BuildChatPanel(QWidget *zemin)
     const int kare = satirH;
     auto *kapat = new TResimDugme(m_sohbet, QStringLiteral("iRCikis"), [this] { Kapat(true); });
     kapat->setAccessibleName(GetUiText(319));
-    kapat->setImage(m_sahip.Resim(QStringLiteral("kapat") + kaynakstr, QSize(kare, kare)));
+    kapat->setResimler(m_sahip.Resim(QStringLiteral("kapat") + kaynakstr, QSize(kare, kare)),
+                       m_sahip.Resim(QStringLiteral("kapat_p") + kaynakstr, QSize(kare, kare)));
     kapat->setGeometry(W - kare, satirY, kare, kare);
+    // A square button's picture, centred over it; the button takes the taps.
+    const auto resmiUstune = [&](TMyButtonRect *b, const QString &ad) {
+        auto *r = new ui::ImageWidget(b);
+        r->setObjectName(ad);
+        r->setAttribute(Qt::WA_TransparentForMouseEvents);
+        const int k = std::max(1, kare - RoundToInt(8 * YCarpan));
+        r->setImage(m_sahip.Resim(ad + kaynakstr, QSize(k, k)));
+        r->setGeometry((kare - k) / 2, (kare - k) / 2, k, k);
+    };
     m_brRenk = Dugme(m_sohbet, QString(), QStringLiteral("iRRenk"), font, [this] { ToggleColourMenu(); });
     m_brRenk->setAccessibleName(QStringLiteral("Renk"));
     m_brRenk->setGeometry(W - 2 * kare - RoundToInt(2 * XCarpan), satirY, kare, kare);
     m_brRenk->setRenk(m_yazirengim);
-    m_brGonder = Dugme(m_sohbet, QStringLiteral("➤"), QStringLiteral("iRGonder"), RoundToInt(16 * YCarpan),
-                       [this] {
-                           if (m_eMesaj)
-                               SendTableChatLine(m_eMesaj->text());
-                       });
+    resmiUstune(m_brRenk, QStringLiteral("color_p"));
+    m_brGonder = Dugme(m_sohbet, QString(), QStringLiteral("iRGonder"), font, [this] {
+        if (m_eMesaj)
+            SendTableChatLine(m_eMesaj->text());
+    });
     m_brGonder->setAccessibleName(QStringLiteral("Gönder"));
     m_brGonder->setGeometry(W - 3 * kare - RoundToInt(4 * XCarpan), satirY, kare, kare);
+    resmiUstune(m_brGonder, QStringLiteral("gonder"));
     const int editX = RoundToInt(XCarpan) + slmW + RoundToInt(2 * XCarpan);
     m_eMesaj = new TMyEdit(m_sohbet, ui::Align::None, true, QString(), kMesajUzunlugu, RoundToInt(16 * YCarpan));
     m_eMesaj->setObjectName(QStringLiteral("EMesaj"));
@@ -320,11 +333,29 @@ void TMasaSohbetPaneli::BuildChatPanel(QWidget *zemin)
     }
     x += secH * 28 / 25 + RoundToInt(2 * XCarpan);
     const int genis = RoundToInt(70 * XCarpan);
-    m_brKoyu = Dugme(m_sohbet, GetUiText(123), QStringLiteral("iRKoyu"), font, [this] { SetKoyu(!m_koyu); });
-    m_brKoyu->setGeometry(x, secY, genis - RoundToInt(2 * XCarpan), secH);
+    // Bold and italic: check items with the tick pictures of the option lists.
+    const auto isaret = [&](const QString &baslik, const QString &ad, std::function<void()> f) {
+        auto *cb = new TIsikliResim(m_sohbet, baslik, ad, font, RoundToInt(3 * XCarpan), TMyButtonRectTur::brtButton,
+                                    ui::Align::None, kSatirRengi, kSeciliRenk, kMesajGeldiRenk, 3 * XCarpan,
+                                    6 * YCarpan,
+                                    [f = std::move(f)](const QString &, QObject *) {
+                                        if (f)
+                                            f();
+                                    },
+                                    false, true, 0);
+        cb->setObjectName(ad);
+        cb->anahtarOlarakTanit(false);
+        cb->setGeometry(x, secY, genis - RoundToInt(2 * XCarpan), secH);
+        if (cb->image) {
+            cb->image->resize(std::max(1, secH - RoundToInt(12 * YCarpan)), cb->image->height());
+            ui::DockLayout::realign(cb);
+        }
+        satirlar::CbResimYukle(cb);
+        return cb;
+    };
+    m_brKoyu = isaret(GetUiText(123), QStringLiteral("iRKoyu"), [this] { SetKoyu(!m_koyu); });
     x += genis;
-    m_brYatik = Dugme(m_sohbet, GetUiText(124), QStringLiteral("iRYatik"), font, [this] { SetYatik(!m_yatik); });
-    m_brYatik->setGeometry(x, secY, genis - RoundToInt(2 * XCarpan), secH);
+    m_brYatik = isaret(GetUiText(124), QStringLiteral("iRYatik"), [this] { SetYatik(!m_yatik); });
     x += genis;
     m_brFiltresiz = Dugme(m_sohbet, GetUiText(399), QStringLiteral("MyBRFiltresiz"), font,
                           [this] { FiltresizTiklandi(); });
@@ -338,7 +369,7 @@ void TMasaSohbetPaneli::BuildChatPanel(QWidget *zemin)
     ayar->setGeometry(W - secH, secY, secH, secH);
 
     // Content: the chat area on the left, the people at the table on the right; with cameras the
-    // tile strip lies under the chat area and the own camera above the people.
+    // tile strip lies under the chat area and the own camera under the people.
     const int icY = secY + secH + RoundToInt(2 * YCarpan);
     const int sagW = RoundToInt(184 * XCarpan);
     const bool kameraVar = m_olcu.kameraVar;
@@ -355,7 +386,8 @@ void TMasaSohbetPaneli::BuildChatPanel(QWidget *zemin)
         m_lySolAlt->setGeometry(solCerceve->x(), solCerceve->geometry().bottom() + 1, solCerceve->width(), solAltH);
         m_lyKameramIcin = new QWidget(m_sohbet);
         m_lyKameramIcin->setObjectName(QStringLiteral("LyKameramIcin"));
-        m_lyKameramIcin->setGeometry(W - sagW - RoundToInt(XCarpan), icY, sagW, kameramH);
+        m_lyKameramIcin->setGeometry(W - sagW - RoundToInt(XCarpan), H - RoundToInt(YCarpan) - kameramH, sagW,
+                                     kameramH);
     }
     m_yazismaAlani = new TYazismaAlani(
         solCerceve, nullptr, XCarpan, YCarpan, [this](const QString &) { Kapat(false); }, kSohbetSatirSiniri, false,
@@ -365,7 +397,7 @@ void TMasaSohbetPaneli::BuildChatPanel(QWidget *zemin)
     auto *sagCerceve = new ui::RectWidget(m_sohbet);
     sagCerceve->setFillColor(0xFFF8F8F8);
     sagCerceve->setStroke(0xFF808080, 1);
-    sagCerceve->setGeometry(W - sagW - RoundToInt(XCarpan), icY + kameramH, sagW, H - icY - RoundToInt(YCarpan) - kameramH);
+    sagCerceve->setGeometry(W - sagW - RoundToInt(XCarpan), icY, sagW, H - icY - RoundToInt(YCarpan) - kameramH);
     auto *kisiler = new QWidget(sagCerceve);
     kisiler->setObjectName(QStringLiteral("NickListesi"));
     kisiler->setGeometry(sagCerceve->rect().adjusted(1, 1, -1, -1));
@@ -572,8 +604,10 @@ void TMasaSohbetPaneli::HandleChatColourChosen(TAlphaColor renk)
 void TMasaSohbetPaneli::SetKoyu(bool deger)
 {
     m_koyu = deger;
-    if (m_brKoyu)
-        m_brKoyu->SetSeciliyim(deger);
+    if (m_brKoyu) {
+        m_brKoyu->Checked = deger;
+        satirlar::CbResimYukle(m_brKoyu);
+    }
     if (m_eMesaj) {
         QFont f = m_eMesaj->font();
         f.setBold(m_koyu);
@@ -585,8 +619,10 @@ void TMasaSohbetPaneli::SetKoyu(bool deger)
 void TMasaSohbetPaneli::SetYatik(bool deger)
 {
     m_yatik = deger;
-    if (m_brYatik)
-        m_brYatik->SetSeciliyim(deger);
+    if (m_brYatik) {
+        m_brYatik->Checked = deger;
+        satirlar::CbResimYukle(m_brYatik);
+    }
     SetKoyu(m_koyu);
 }
 

@@ -32,6 +32,7 @@ class INickListesiKabuk;
 class IMasaYuzeyBaglantisi;
 class IOyunMasasiYuzeyKancalari;
 class QWidget;
+class TIsikliResim;
 class TMyButtonRect;
 class TMyEdit;
 class TNickListesi;
@@ -186,8 +187,8 @@ private:
     QPointer<TMyButtonRect> m_brSlm;
     QPointer<TMyButtonRect> m_brGonder;
     QPointer<TMyButtonRect> m_brRenk;
-    QPointer<TMyButtonRect> m_brKoyu;
-    QPointer<TMyButtonRect> m_brYatik;
+    QPointer<TIsikliResim> m_brKoyu;
+    QPointer<TIsikliResim> m_brYatik;
     QPointer<TMyButtonRect> m_brFiltresiz;
     QPointer<TMyButtonRect> m_brSikayet;
     QPointer<TMyButtonRect> m_brAnimasyon;

@@ -327,7 +327,6 @@ TOfflineOyunMasasiYuzey::~TOfflineOyunMasasiYuzey()
     for (const QPointer<ui::TMyAnimImage> &a : m_animasyonlar)
         if (a)
             a->Durdur();
-    m_rozetTiklandi = nullptr;
     // The menus and dialogs of this table go with it.
     if (TDmMyDialog *d = dialogModulu()) {
         const auto bizim = [&](int katman) {
@@ -530,8 +529,13 @@ void TOfflineOyunMasasiYuzey::KactiKontrol()
 
 void TOfflineOyunMasasiYuzey::HandleBadgeClick(uint8_t ekranYerNo)
 {
-    if (m_rozetTiklandi)
-        m_rozetTiklandi(ekranYerNo);
+    HandleOfflineBadgeClick(ekranYerNo);
+}
+
+void TOfflineOyunMasasiYuzey::HandleOfflineBadgeClick(uint8_t ekranYerNo)
+{
+    if (ekranYerNo == 0 && !m_kapaniyorum)
+        PuanimGoster();
 }
 
 TSkorNick *TOfflineOyunMasasiYuzey::skorNick(uint8_t EkranYerNo) const
@@ -651,6 +655,9 @@ void TOfflineOyunMasasiYuzey::ShowOfflineMenu(uint8_t tur)
         return;
     auto *menu = new TfrOfflineOyunMenu(this, m_kabuk, tur);
     d->MyFrameDialog(menu, 0, 0, false, TfrOfflineOyunMenu::kKatman, 0, menu->width(), menu->height(), true);
+    // The banner advert comes with the menu, without its close bar; the menu's items that go
+    // (back) to the game hide it.
+    m_kabuk->ReklamGosterGosterme(true, false);
 }
 
 void TOfflineOyunMasasiYuzey::ShowExitMenu()

@@ -167,8 +167,6 @@ public:
     // The patterned background under the table (none when the game has none).
     ui::ImageWidget *arkaPlan() const;
     // The exit icon opens the leave menu; its confirmed leave is OfflineMasadanCik.
-    // Whoever uses the surface may follow the clicks on the badges (seat given; nothing when unset).
-    void setRozetTiklandi(std::function<void(uint8_t)> f) { m_rozetTiklandi = std::move(f); }
 
     // ---- Menus (frame dialogs of the shell's dialog module)
     // The offline menu on layer 6: 1 before the first game, 2 leaving a running game, 3 after a
@@ -179,7 +177,7 @@ public:
     // The back key: no dialog up: the leave menu; the leave menu up: back to the game; another
     // kind of the menu up: leave; any other dialog: nothing.
     void BackTusunaBasildi();
-    // The user's offline record on layer 1.
+    // The user's offline record on layer 1; a tap on the user's own badge (seat 0) shows it too.
     void PuanimGoster();
     // The game options of the next game on the given layer; yenidenBaslat (the leave menu's
     // restart) is started when a change was confirmed.
@@ -213,8 +211,10 @@ protected:
     bool eventFilter(QObject *nesne, QEvent *olay) override;
 
 private:
-    // A tap on a badge: what setRozetTiklandi set.
+    // A tap on a badge: the user's own badge shows his offline record; the computer players'
+    // badges do nothing.
     void HandleBadgeClick(uint8_t ekranYerNo) override;
+    void HandleOfflineBadgeClick(uint8_t ekranYerNo);
     int32_t KayitOku(const char *anahtar, int32_t varsayilan) const;
     void KayitYaz(const char *anahtar, int32_t deger);
     void MasaOzellikOku();
@@ -254,7 +254,6 @@ private:
     std::unique_ptr<TMasaRozetleri> m_rozetler;
     QPointer<QWidget> m_lyCikis;
     QPointer<ui::ImageWidget> m_arkaPlan;
-    std::function<void(uint8_t)> m_rozetTiklandi;
 
     ui::RectWidget *m_lyBalonUyari = nullptr;
     ui::LabelWidget *m_lBalonUyari = nullptr;

@@ -11,6 +11,7 @@
 #include "ui/base/ImageWidget.h"
 #include "ui/controls/MyButtonRect.h"
 
+#include <QImage>
 #include <QMouseEvent>
 #include <QString>
 
@@ -92,17 +93,33 @@ public:
             f();
         }
     }
+    // A two-state picture: basili shows while the button is held down, duz otherwise.
+    void setResimler(QImage duz, QImage basili)
+    {
+        m_duz = std::move(duz);
+        m_basili = std::move(basili);
+        setImage(m_duz);
+    }
 
 protected:
-    void mousePressEvent(QMouseEvent *e) override { e->accept(); }
+    void mousePressEvent(QMouseEvent *e) override
+    {
+        e->accept();
+        if (e->button() == Qt::LeftButton && !m_basili.isNull())
+            setImage(m_basili);
+    }
     void mouseReleaseEvent(QMouseEvent *e) override
     {
+        if (!m_basili.isNull())
+            setImage(m_duz);
         if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
-            calistir();
+            calistir(); // nothing of the button is touched after this
     }
 
 private:
     std::function<void()> m_tiklandi;
+    QImage m_duz;
+    QImage m_basili;
 };
 
 // A text button of the surface's panels.

@@ -42,10 +42,9 @@ TfrMasaDavetiGelen::TfrMasaDavetiGelen(IMasaOrtami &ortam, uint8_t masano_, cons
         l->setColor(0xFF000000);
         l->setElide(true);
     }
-    // The description of the table may take two lines.
-    L2->setElide(false);
-    L2->setWordWrap(true);
-    L2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Each line is one band as high as the title bar; a description too long for its band is
+    // drawn smaller (see resizeEvent) before it is cut.
+    m_l2Boyut = ortam.Kabuk().CihazaGoreFontVer(12);
     auto *alt = new ui::RectWidget(this);
     alt->setObjectName(QStringLiteral("recAlt"));
     alt->setFillColor(0xFFD9D8D8);
@@ -84,8 +83,16 @@ void TfrMasaDavetiGelen::resizeEvent(QResizeEvent *e)
     m_baslik->setGeometry(RoundToInt(5 * X), 0, W - RoundToInt(5 * X), ustH);
     L1->setGeometry(RoundToInt(7 * X), ustH + RoundToInt(5 * Y), W - RoundToInt(14 * X), ustH);
     m_alt->setGeometry(0, H - altH, W, altH);
-    const int l2y = ustH + RoundToInt(5 * Y) + ustH;
-    L2->setGeometry(RoundToInt(7 * X), l2y, W - RoundToInt(14 * X), std::max(ustH, H - altH - l2y));
+    const int l2y = ustH + RoundToInt(5 * Y) + ustH + RoundToInt(5 * Y);
+    L2->setGeometry(RoundToInt(7 * X), l2y, W - RoundToInt(14 * X), ustH);
+    // The whole description on its one line: the font shrinks (to two thirds at most) until
+    // it fits; past that the line ends in an ellipsis.
+    const double enKucuk = m_l2Boyut * 2.0 / 3.0;
+    for (double boyut = m_l2Boyut;; boyut -= 0.5) {
+        L2->setFontSize(std::max(boyut, enKucuk));
+        if (L2->metinSigiyor() || boyut <= enKucuk)
+            break;
+    }
     const int bw = RoundToInt(70 * X), bm = RoundToInt(43 * X), by = RoundToInt(2 * Y);
     m_tamam->setGeometry(bm, by, bw, altH - 2 * by);
     m_iptal->setGeometry(W - bm - bw, by, bw, altH - 2 * by);

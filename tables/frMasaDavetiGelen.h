@@ -55,6 +55,7 @@ private:
     ui::LabelWidget *m_baslik = nullptr;
     ui::LabelWidget *L1 = nullptr;
     ui::LabelWidget *L2 = nullptr;
+    double m_l2Boyut = 12; // the description's own font size, before it shrinks to fit
     QWidget *m_alt = nullptr;
     TMyButtonRect *m_tamam = nullptr;
     TMyButtonRect *m_iptal = nullptr;

@@ -127,6 +127,7 @@ void TfrOfflineOyunMenu::OgeTiklandi(int indis)
     case Baslat:
         gizle();
         y->SetOyunBasladi();
+        reklamiGizle();
         olay(aeOfflineOyunuBaslat);
         kapat();
         break;
@@ -136,6 +137,7 @@ void TfrOfflineOyunMenu::OgeTiklandi(int indis)
     case YenidenBaslat:
         y->bekledenCikProc(1, false);
         gizle();
+        reklamiGizle();
         if (!y->GetOyunOzellikDegisti())
             y->KactiKontrol(); // the abandoned game counts
         y->SetOyunBasladi();
@@ -166,6 +168,7 @@ void TfrOfflineOyunMenu::OgeTiklandi(int indis)
         y->bekledenCikProc(2, false);
         gizle();
         y->SetOyunBasladi();
+        reklamiGizle();
         kapat();
         break;
     case Puanim:
@@ -176,8 +179,15 @@ void TfrOfflineOyunMenu::OgeTiklandi(int indis)
     }
 }
 
+void TfrOfflineOyunMenu::reklamiGizle()
+{
+    if (m_kabuk)
+        m_kabuk->ReklamGosterGosterme(false, false);
+}
+
 void TfrOfflineOyunMenu::OyunaDonOrtak()
 {
+    reklamiGizle();
     if (m_kabuk)
         m_kabuk->OyunIsleri().RaiseGameEvent(aeOfflineOyunaDonuldu, QString(), QString());
     kapat();

@@ -54,6 +54,8 @@ public:
 private:
     void kapat();
     void gizle();
+    // Hides the banner advert and its close bar (the game takes the screen again).
+    void reklamiGizle();
 
     QPointer<TOfflineOyunMasasiYuzey> m_yuzey;
     IAltYapiKabuk *m_kabuk;

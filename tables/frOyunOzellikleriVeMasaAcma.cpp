@@ -285,12 +285,19 @@ void TfrOyunOzellikleriVeMasaAcma::DegerSatiriTiklandi(int i)
     for (int k = 0; k <= i && k < int(m_liste.size()); ++k)
         if (m_liste[size_t(k)].gorunur)
             ++n;
-    const int y = (m_rectEnUst ? m_rectEnUst->height() : 0) + RoundToInt(n * (satirH + ycarpan));
-    // Below the row when it fits, else above it; at the right edge, so the captions of the other
-    // rows stay readable.
-    const int ust = y - RoundToInt(satirH + ycarpan) - p->height();
-    const int py = y + p->height() <= height() ? y : std::max(0, ust);
-    p->move(std::max(0, width() - p->width() - RoundToInt(4 * xcarpan)), py);
+    int y = (m_rectEnUst ? m_rectEnUst->height() : 0) + RoundToInt(n * (satirH + ycarpan));
+    // At the left edge under the row, kept on the screen: a list that would pass the screen's
+    // bottom opens above its row instead, or, with no room there either, ends at the bottom.
+    const int ekranH = m_kabuk && m_kabuk->DikeyEkranWVer(false) > 0 ? m_kabuk->DikeyEkranWVer(false)
+                                                                    : window()->height();
+    const int oy = mapTo(window(), QPoint(0, 0)).y();
+    if (oy + y + p->height() > ekranH) {
+        const int ust = y - p->height() - RoundToInt(satirH);
+        y = oy + ust > 0 ? ust : ekranH - p->height() - oy - RoundToInt(2 * ycarpan);
+    }
+    // The list lies on the dialog: it stays inside it.
+    y = std::clamp(y, 0, std::max(0, height() - p->height()));
+    p->move(0, y);
     p->show();
     p->raise();
 }

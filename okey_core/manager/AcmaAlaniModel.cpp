@@ -1289,9 +1289,9 @@ bool AcmaAlaniModel::SwapFloorOkey(IstakaModel &istaka, int sutun, int satir, in
         yeniRaf.isler = false;
         istaka.BuSatirSutunuNilYap(raf.satir, raf.sutun);
         istaka.BuSatirSutunaTasiKoy(raf.satir, raf.sutun, yeniRaf);
+        // The cell keeps its light: the tile that now stands there was not laid this turn.
         AlanHucre &hc = h(sutun, satir);
         hc.tas = yeniAlan;
-        hc.isikli = true;
         gonder(OkeyPaket::YerOkeyiDegistir(uint8_t(sutun), uint8_t(satir), t.deger()));
         hata = 0;
         return true;

@@ -17,6 +17,8 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 struct FakeOturum : IOyunOturumu
 {
@@ -239,6 +241,12 @@ struct FakeKabuk : IAltYapiKabuk
     std::recursive_mutex &OyunAlaniKapatmaKritik() override { return kritik; }
     IOyunOturumu *DMBaglantiIsleri() const override { return const_cast<FakeOturum *>(&oturum); }
     TDmMyDialog *MyDialog() const override { return nullptr; }
+    // The banner requests in order: (show, with its close bar).
+    std::vector<std::pair<bool, bool>> reklamIstekleri;
+    void ReklamGosterGosterme(bool goster, bool kapatmaCubugu) override
+    {
+        reklamIstekleri.emplace_back(goster, kapatmaCubugu);
+    }
 
     void OyunMasasiUcurmaOrtak(bool Thden) override
     {

@@ -9,6 +9,7 @@
 #include "camera/MasaKameralari.h"
 #include "camera/frKameraGosterici.h"
 #include "camera/frKarsiKameraGosterici.h"
+#include "common/Rounding.h"
 #include "common/UiTexts.h"
 #include "tests/camera/manager/KameraTestOrtami.h"
 #include "tests/support/KayitliMasaKameraOrtami.h"
@@ -19,6 +20,7 @@
 
 #include <QSet>
 
+#include <cstdlib>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -120,6 +122,21 @@ TEST(TableCameras, TheSurfaceGivesTheCameraPartItsTwoAreasAndOneTilePerOtherSeat
     ASSERT_TRUE(m.y->kameramIcinAlani());
     ASSERT_TRUE(m.y->kameraSeridiAlani());
     EXPECT_GE(m.y->kameraSeridiAlani()->height(), 120);
+    // The own camera at the foot of the right column, under the table's people, whose list starts
+    // at the column's top; the tile strip under the chat area. (This small test screen leaves the
+    // people's list little room.)
+    {
+        QWidget *kameram = m.y->kameramIcinAlani();
+        QWidget *sayfa = kameram->parentWidget();
+        auto *kisiler = sayfa->findChild<QWidget *>(QStringLiteral("NickListesi"));
+        auto *yazisma = sayfa->findChild<QWidget *>(QStringLiteral("YazismaAlani"));
+        ASSERT_TRUE(kisiler && yazisma);
+        const QRect k(kisiler->mapTo(sayfa, QPoint(0, 0)), kisiler->size());
+        EXPECT_EQ(kameram->geometry().bottom() + 1, sayfa->height() - RoundToInt(m.kabuk.YCarpanVer()));
+        EXPECT_LT(k.y(), kameram->y() + kameram->height() / 2);
+        EXPECT_LT(std::abs(kameram->x() - k.x()), 3);
+        EXPECT_GT(m.y->kameraSeridiAlani()->y(), yazisma->mapTo(sayfa, QPoint(0, 0)).y());
+    }
     EXPECT_EQ(m.k->KameraAdet(), 3);
     ASSERT_TRUE(m.k->Kameram());
     EXPECT_EQ(m.k->MyBrMasadakilere()->GetMyText(), GetUiText(498));

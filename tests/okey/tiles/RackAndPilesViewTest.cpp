@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QPointer>
 #include <QWidget>
 
@@ -79,6 +80,14 @@ TEST(PilesView, DealDrawAndTheIndicatorMove)
         m.yer->YerdekiCekilecekTaslaraEkle(uint8_t(i % 13 + 1), uint8_t(i % 4 + 1), i == 20, &m.resimler);
     EXPECT_TRUE(m.yer->adetGorunur());
     EXPECT_EQ(m.yer->adetMetni(), QStringLiteral("21"));
+    // The count: plain black digits centred over the slot, clear of its bottom sixth.
+    QLabel *adet = nullptr;
+    for (QLabel *l : m.yuzey.findChildren<QLabel *>())
+        if (l->text() == QLatin1String("21"))
+            adet = l;
+    ASSERT_TRUE(adet);
+    EXPECT_FALSE(adet->font().bold());
+    EXPECT_EQ(adet->alignment(), Qt::AlignCenter);
     TTas *gosterge = m.yer->GostergeTasiniVer();
     ASSERT_NE(gosterge, nullptr);
     EXPECT_FALSE(gosterge->GetTers());

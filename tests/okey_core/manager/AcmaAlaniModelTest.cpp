@@ -493,7 +493,9 @@ TEST(AcmaAlaniYerOkeyi, SwapsForTheTileItStandsFor)
     EXPECT_EQ(hata, 0);
     EXPECT_EQ(f.hucre(6, 1), R(6));
     EXPECT_EQ(f.m.TasVer(6, 1)->id, r6);
-    EXPECT_TRUE(f.m.hucre(6, 1)->isikli);
+    // Swapped in, not laid this turn: not lit, and not among this turn's tiles.
+    EXPECT_FALSE(f.m.hucre(6, 1)->isikli);
+    EXPECT_FALSE(f.m.YereActiklarimicindemi(r6));
     const TSatirSutun ss = f.raf.hucresiniBul(okeyId);
     ASSERT_TRUE(ss.gecerli());
     EXPECT_EQ(f.raf.TasVer(ss.satir, ss.sutun)->deger(), X);

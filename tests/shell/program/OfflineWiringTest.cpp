@@ -16,7 +16,10 @@
 #include "common/IniFile.h"
 #include "common/ServiceConfig.h"
 #include "shell/frGirisEkrani.h"
+#include "shell/GercekKabukServisleri.h"
 #include "shell/OfflineMasaCercevesi.h"
+#include "shell/ReklamBanner.h"
+#include "shell/Reklamlar.h"
 #include "shell/frmOyun.h"
 #include "tables/OfflineOyunMasasiYuzey.h"
 #include "tables/frOfflineOyunMenu.h"
@@ -466,4 +469,102 @@ TEST_F(OfflineWiringTest, TheWindowCloseDuringAGameAsksAndCountsTheAbandonedGame
     EXPECT_EQ(k2->DosyadanOkuInt(QStringLiteral("offlineOyun"), QStringLiteral("oynanan"), -1), oynanan + 1);
     EXPECT_EQ(k2->DosyadanOkuInt(QStringLiteral("offlineOyun"), QStringLiteral("kacilan"), -1), 1);
     delete yeni;
+}
+
+TEST_F(OfflineWiringTest, TheOwnBadgeShowsThePointsAndTheBannerComesWithTheMenus)
+{
+    // A build whose remote settings switch the banner advert on (a mobile one: on the desktop
+    // the file's banner line is ignored), from the start screen to the offline table: the banner
+    // comes in front of the table with the menus, without its close bar, and goes when the game
+    // plays; a tap on the user's own badge shows his offline points.
+    http.setGovde(QString::fromLatin1(kRemoteSettingsPath),
+                  "GR xxHepsi xx101 birim-1\r\n"
+                  "DU xxHepsi xxBatak https://magaza.example/batak Batak oyna\r\n");
+    TfrmOyunAyarlari a = ayarlar();
+    a.cerceveler.offline = &TOfflineMasaCercevesi::Olustur; // the real program's factory
+    a.platform = xxIOS;
+    a.servisler.reklamlar = GercekKabukServisleri().reklamlar; // the real program's adverts
+    a.uygulamayiSonlandir = [] {};
+    QPointer<TfrmOyun> form = new TfrmOyun(std::move(a));
+    TfrOyunAltYapi *kabuk = form->frOyunAltYapi();
+    // The window as large as the landscape screen the mobile build lays its screens out for.
+    form->resize(kabuk->DikeyEkranHVer(false), kabuk->DikeyEkranWVer(false));
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.data()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kabuk->WebdenAyar.reklamvar; }, 10000));
+    auto *reklamlar = dynamic_cast<TReklamlar *>(kabuk->Reklamlar());
+    ASSERT_TRUE(reklamlar);
+    TReklamBanner *banner = reklamlar->ReklamBanner;
+    ASSERT_TRUE(banner);
+    // The banner shows and lies above the screens of the shell (the start screen, the offline
+    // table); a dialog's own shade may still lie over it.
+    const auto bannerOnde = [&] {
+        if (!banner->isVisible())
+            return false;
+        QWidget *ust = banner->parentWidget();
+        const QObjectList &sira = ust->children();
+        for (QObject *c : sira) {
+            auto *w = qobject_cast<QWidget *>(c);
+            if (w && w != banner && !w->isHidden() && w->geometry().intersects(banner->geometry()) &&
+                sira.indexOf(w) > sira.indexOf(banner) && w != reklamlar->LyReklamKapatmaCubugu.data())
+                return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(bannerOnde()); // the start screen shows it
+
+    TfrGirisEkrani *g = kabuk->frGirisEkrani();
+    ASSERT_TRUE(g);
+    ASSERT_EQ(g->SutunButonu(0)->GetMyText(), QStringLiteral("Tek Kişi Oyna"));
+    TMyButtonRect *b = g->SutunButonu(0);
+    const QPoint p = b->mapTo(form.data(), b->rect().center());
+    QWidget *w = form->childAt(p);
+    ASSERT_TRUE(w);
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->mapFrom(form.data(), p));
+    ASSERT_TRUE(form->frOffline());
+    TOfflineOyunMasasiYuzey *y = yuzeyi(*form);
+    ASSERT_TRUE(y);
+    ASSERT_TRUE(y->acikMenu());
+
+    // The start menu: the banner in front of the table, without its close bar.
+    EXPECT_TRUE(bannerOnde());
+    EXPECT_FALSE(reklamlar->KapatmaCubuguGorunur());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form->grab().toImage().save(testOutputPath(QStringLiteral("offline_start_menu_banner.png"))));
+
+    // The game starts: the banner goes.
+    ASSERT_TRUE(menuyeDokun(*form, TfrOfflineOyunMenu::Baslat));
+    EXPECT_FALSE(banner->isVisible());
+    // A tap where the user's own badge lies on the table: his offline points on layer 1.
+    QWidget *rozet = y->skorNick(0);
+    ASSERT_TRUE(rozet);
+    const QPoint r = rozet->mapTo(form.data(), rozet->rect().center());
+    QWidget *hedef = form->childAt(r);
+    ASSERT_TRUE(hedef == rozet || rozet->isAncestorOf(hedef));
+    QTest::mouseClick(hedef, Qt::LeftButton, {}, hedef->mapFrom(form.data(), r));
+    auto *f = dynamic_cast<TfrMyFrameDialog *>(kabuk->MyDialog()->GetFrame(1, false));
+    ASSERT_TRUE(f);
+    auto *puanim = qobject_cast<TfrOfflinePuanim *>(f->frame());
+    ASSERT_TRUE(puanim);
+    EXPECT_TRUE(puanim->isVisible());
+    EXPECT_EQ(puanim->satirlar().value(0), QStringLiteral("Puan: 1000"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form->grab().toImage().save(testOutputPath(QStringLiteral("offline_own_badge_points.png"))));
+    kabuk->MyDialog()->frYokEt(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kabuk->MyDialog()->GetFrame(1, false) == nullptr; }, 3000));
+
+    // The leave menu brings it back in front; going back to the game takes it away again.
+    QWidget *cikis = y->cikisIkonu();
+    ASSERT_TRUE(cikis);
+    QTest::mouseClick(cikis, Qt::LeftButton, {}, cikis->rect().center());
+    ASSERT_TRUE(y->acikMenu());
+    EXPECT_EQ(y->acikMenu()->turNo(), 2);
+    EXPECT_TRUE(bannerOnde());
+    EXPECT_FALSE(reklamlar->KapatmaCubuguGorunur());
+    ASSERT_TRUE(menuyeDokun(*form, TfrOfflineOyunMenu::OyunaDon));
+    EXPECT_FALSE(banner->isVisible());
+
+    form->frOyunAltYapi()->OfflineOyunFrameUcurBaslat();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->frOffline() == nullptr; }, 3000));
+    delete form.data();
 }

@@ -11,12 +11,17 @@
 #include "okey_core/table/MasaModeli.h"
 #include "protocol/session/requests/TableRequests.h"
 #include "shell/OnlineMasaYuzeyi.h"
+#include "common/UiTexts.h"
 #include "tables/IMasaOrtami.h"
+#include "tables/MasaSohbetPaneli.h"
+#include "tables/NickListesi.h"
+#include "tables/model/NickListesiModel.h"
 #include "tables/OyunAltYapi.h"
 #include "tables/OyunMasasiYuzey.h"
 #include "tables/SkorNick.h"
 #include "tables/frDavetEtListe.h"
 #include "ui/controls/MyAnimImage.h"
+#include "ui/controls/YazismaAlani.h"
 
 #include <QPointer>
 #include <QTemporaryDir>
@@ -77,11 +82,26 @@ TEST_F(OnlineMasaProgramTest, SittingShowsTheOnlineSurfaceWithTheBadgesAndLeavin
 
     // A gift for the user's seat reaches the surface through the table events; a malformed one
     // changes nothing.
-    parcalar()->HandleTableEvent(80, "MEHMET", "9", "2", {}, {});
+    parcalar()->HandleTableEvent(80, "MEHMET", "x", "9", {}, {});
     EXPECT_EQ(y->gosterilenHediye(0), 0);
     parcalar()->HandleTableEvent(80, "MEHMET", "2", "2", {}, {});
     EXPECT_EQ(y->gosterilenHediye(0), 2);
     EXPECT_EQ(dmb()->GercekYNoHediyeler[2], 2);
+    // A gift of a kind this client does not know is announced with "?", costs its sender
+    // nothing, and the seat keeps the picture it shows.
+    const auto sonSatir = [&] {
+        const QStringList l = y->yazismaAlani()->TumYazilariVer();
+        return l.isEmpty() ? QString() : l.last();
+    };
+    dmb()->OzelPuanim = 500;
+    parcalar()->HandleTableEvent(80, "MEHMET", "9", "2", {}, {});
+    EXPECT_EQ(sonSatir(), QStringLiteral("MEHMET size ? ") + GetUiText(579));
+    EXPECT_EQ(y->gosterilenHediye(0), 2);
+    parcalar()->HandleTableEvent(80, "DENEME", "7", "0", {}, {});
+    EXPECT_EQ(sonSatir(), QStringLiteral("MEHMET <== ? ") + GetUiText(578));
+    EXPECT_EQ(dmb()->OzelPuanim, 500);
+    parcalar()->HandleTableEvent(80, "DENEME", "1", "0", {}, {});
+    EXPECT_EQ(dmb()->OzelPuanim, 470);
     // An animation of a seated player plays beside his badge; a bad number is dropped.
     const uint8_t mehmet = y->NickEkranYerNoVer("MEHMET");
     ASSERT_TRUE(y->animasyon(mehmet));
@@ -90,10 +110,26 @@ TEST_F(OnlineMasaProgramTest, SittingShowsTheOnlineSurfaceWithTheBadgesAndLeavin
     parcalar()->HandleTableEvent(62, "1", "MEHMET", {}, {}, {});
     EXPECT_TRUE(y->animasyon(mehmet)->gosterimdeMi());
     // A seated nick's counts go to the room's list the table's list shows; a bad value is dropped.
+    // The table's people page, open, shows the new points at once, and so it does after a game.
+    y->OpenTableChat();
+    ASSERT_TRUE(y->sohbetAcik());
+    ASSERT_TRUE(y->masaNickListesi());
+    EXPECT_EQ(y->masaNickListesi()->Model()->GetPuan("MEHMET"), 1200);
     parcalar()->HandleTableEvent(82, "MEHMET", "1500", "1", {}, {});
     EXPECT_EQ(dmb()->NickListesi()->GetPuan("MEHMET"), 1500);
+    EXPECT_EQ(y->masaNickListesi()->Model()->GetPuan("MEHMET"), 1500);
     parcalar()->HandleTableEvent(82, "MEHMET", "x", "1", {}, {});
     EXPECT_EQ(dmb()->NickListesi()->GetPuan("MEHMET"), 1500);
+    TYeniPuanlar yeni{};
+    TKazanmaDurumlari kazanan{};
+    yeni[0] = 1530;
+    yeni[2] = dmb()->Puanim;
+    kazanan[0] = 1;
+    parcalar()->HandleNewScores(1, yeni, kazanan, 0, QString());
+    EXPECT_EQ(dmb()->NickListesi()->GetPuan("MEHMET"), 1530);
+    EXPECT_EQ(y->masaNickListesi()->Model()->GetPuan("MEHMET"), 1530);
+    y->sohbetBileseni()->Kapat(true);
+    EXPECT_FALSE(y->sohbetAcik());
     // The table's timers stop on request.
     y->YarimdiOyuncuGeldiSureBariniBaslat();
     ASSERT_TRUE(y->sureSayiyor());

@@ -17,7 +17,10 @@
 #include "tables/frDavetEtListe.h"
 #include "tests/support/TestOutput.h"
 #include "tables/frMasaDavetiGelen.h"
+#include "tables/model/NickListesiModel.h"
+#include "protocol/session/requests/TableRequests.h"
 #include "ui/base/Clock.h"
+#include "ui/base/LabelWidget.h"
 #include "ui/controls/MyButtonRect.h"
 
 #include <QElapsedTimer>
@@ -150,6 +153,22 @@ TEST_F(MasaListesiTest, TablePictureFollowsTheState)
     // The option strip shows rule changes; the private flag is not on it.
     liste->SetMasaOzellik(4, 4, 11);
     EXPECT_TRUE(m->OzellikYazisi().contains("B:11")) << m->OzellikYazisi().toStdString();
+}
+
+// The corner labels stand at their full height (42 x 69 units) in the top corners, the number
+// and the eye on them.
+TEST_F(MasaListesiTest, TheCornerLabelsStandAtTheirFullHeight)
+{
+    TLyMasa *m = liste->MasaOlustur(4, "A", 1000, 0, 1, ozellik(), true, false);
+    const double X = m->width() / 172.0; // the entry is 172 units wide
+    for (bool sag : {false, true}) {
+        const QRectF e = m->kosEtiketi(sag);
+        EXPECT_NEAR(e.width(), 42 * X, 0.5);
+        EXPECT_NEAR(e.height(), 69 * X, 0.5);
+        EXPECT_EQ(e.top(), 0);
+        EXPECT_NEAR(sag ? e.right() : e.left(), sag ? m->width() : 0, 0.5);
+    }
+    EXPECT_TRUE(m->kosEtiketi(true).contains(m->GozRect()));
 }
 
 // The seats show their nicks with A to Z in small letters (the server raised only those), other
@@ -438,10 +457,26 @@ TEST_F(MasaListesiTest, MalformedTableEventsAreIgnored)
 
 TEST_F(MasaListesiTest, AnInvitationIsRefusedOnlyWhileTheUserIsBusy)
 {
-    // Busy: invitations switched off, at a table, a dialog on screen. Anything else shows the
-    // invitation: an inviter the room's list does not hold yet (it may still be filling), a
-    // table frame still on screen after the user left its table.
+    // Busy: invitations switched off, at a table, a dialog on screen, the inviter blocked: the
+    // refusal goes to the server and nothing shows. Anything else shows the invitation and sends
+    // nothing: an inviter the room's list does not hold yet (it may still be filling), a table
+    // frame still on screen after the user left its table.
+    {
+        // A session with the room's nick list, which keeps the user's block list.
+        TTestGeriCagirmalari g;
+        g.UiText = [](int n) { return GetUiText(n); };
+        g.NickListesiOlustur = [](TDMBaglantiIsleri *d, TEkranIsleri e, TOyunNo o, TPlatForm p, bool ic) {
+            return std::make_unique<TNickListesiModel>(d, std::move(e), o, p, ic);
+        };
+        ortam->dmb = std::make_unique<TTestOturumu>(nullptr, xx101, xxMac, std::move(g));
+        ortam->dmb->Nickim = QStringLiteral("DENEME");
+        ortam->dmb->Puanim = 1200;
+    }
+    auto *kisiListesi = dynamic_cast<TNickListesiModel *>(ortam->dmb->NickListesi());
+    ASSERT_TRUE(kisiListesi);
     ortam->kisi("DAVETCI", 1000, 2, 0, true, true);
+    std::vector<TStreamPtr> &giden = ortam->kabuk.oturum.gonderilen;
+    const auto bayt = [](const TStreamPtr &p) { return p ? p->toByteArray() : QByteArray(); };
     QWidget cerceve;
     struct Durum
     {
@@ -458,15 +493,27 @@ TEST_F(MasaListesiTest, AnInvitationIsRefusedOnlyWhileTheUserIsBusy)
         {"at a table", "DAVETCI", [&] { ortam->dmb->BenimMasaNo = 5; }, false},
         {"a dialog on screen", "DAVETCI",
          [&] { ortam->dialog->MyShowHint(QStringLiteral("bir not"), 4000, ztZemineTiklanincaBeniYokEt, 3); }, false},
+        {"the inviter blocked", "DAVETCI", [&] { kisiListesi->blokladiklarimaEkle(QStringLiteral("DAVETCI")); }, false},
+        {"another nick blocked", "DAVETCI", [&] { kisiListesi->blokladiklarimaEkle(QStringLiteral("BASKASI")); }, true},
     };
     for (const Durum &d : durumlar) {
         SCOPED_TRACE(d.ad);
         d.kur();
+        giden.clear();
         olay(63, QString::fromLatin1(d.davetci), "2", "3", "0", "0");
         auto *f = pencere.findChild<TfrMasaDavetiGelen *>();
         EXPECT_EQ(f != nullptr, d.gosterilir);
         if (f)
             EXPECT_EQ(f->satir1(), "Nick: " + QString::fromLatin1(d.davetci) + "   " + GetUiText(492) + ": 2");
+        // Busy: exactly the refusal to that inviter; shown: nothing goes out yet.
+        if (d.gosterilir) {
+            EXPECT_TRUE(giden.empty());
+        } else {
+            ASSERT_EQ(giden.size(), 1u);
+            EXPECT_EQ(bayt(giden[0]), bayt(DavetRedPaketi(QString::fromLatin1(d.davetci))));
+        }
+        kisiListesi->blokladiklarimdanCikart(QStringLiteral("DAVETCI"));
+        kisiListesi->blokladiklarimdanCikart(QStringLiteral("BASKASI"));
         ortam->davetIptal = false;
         ortam->dmb->BenimMasaNo = 0;
         ortam->OyunCercevesiniKoy(nullptr, nullptr);
@@ -482,6 +529,17 @@ TEST_F(MasaListesiTest, AnInvitationIsRefusedOnlyWhileTheUserIsBusy)
     ASSERT_TRUE(f);
     EXPECT_EQ(f->satir1(), "Nick: DAVETCI   " + GetUiText(492) + ": 2");
     EXPECT_EQ(f->satir2(), QString::fromUtf8("Oyuncu Sayısı: 3   Yarım Kalan Oyun   Özel Masa"));
+    // Each line whole on its one band under the other, as high as the title bar.
+    auto *l1 = f->findChild<ui::LabelWidget *>(QStringLiteral("L1"));
+    auto *l2 = f->findChild<ui::LabelWidget *>(QStringLiteral("L2"));
+    auto *ust = f->findChild<QWidget *>(QStringLiteral("RectEnUst"));
+    ASSERT_TRUE(l1 && l2 && ust);
+    for (ui::LabelWidget *l : {l1, l2}) {
+        EXPECT_FALSE(l->wordWrap());
+        EXPECT_TRUE(l->metinSigiyor()) << l->text().toStdString();
+        EXPECT_EQ(l->height(), ust->height());
+    }
+    EXPECT_GT(l2->y(), l1->geometry().bottom());
 }
 
 TEST_F(MasaListesiTest, AnUnansweredInvitationDeclinesAfterTenSeconds)

@@ -311,3 +311,80 @@ TEST(OfflineOyunMenu, PointsOnLayerOneWhileTheMenuStays)
     EXPECT_TRUE(menu);
     EXPECT_TRUE(menu->isVisible());
 }
+
+TEST(OfflineOyunMenu, ATapOnTheOwnBadgeShowsThePoints)
+{
+    // Only the user's own badge (seat 0) answers a tap: with his offline record on layer 1, over
+    // the menu, which stays. The computer players' badges open nothing.
+    MenuMasasi m;
+    m.kabuk.ayarlar[QStringLiteral("offlineOyun/puan")] = 987;
+    m.zemin.show();
+    ASSERT_TRUE(m.menu());
+    m.dokun(TfrOfflineOyunMenu::Baslat);
+    m.bekle();
+    ASSERT_FALSE(m.kabuk.d.ekrandaDialogVarMi());
+    const auto puanlar = [&]() -> TfrOfflinePuanim * {
+        auto *f = dynamic_cast<TfrMyFrameDialog *>(m.kabuk.d.GetFrame(1, false));
+        return f ? qobject_cast<TfrOfflinePuanim *>(f->frame()) : nullptr;
+    };
+    for (uint8_t yer : {1, 2, 3}) {
+        SCOPED_TRACE(int(yer));
+        QWidget *rozet = m.y->skorNick(yer);
+        ASSERT_TRUE(rozet);
+        // A real press where the badge is on the table reaches the badge.
+        const QPoint p = rozet->geometry().center();
+        ASSERT_EQ(m.zemin.childAt(p), rozet);
+        QTest::mouseClick(rozet, Qt::LeftButton, {}, rozet->rect().center());
+        m.bekle();
+        EXPECT_FALSE(m.kabuk.d.ekrandaDialogVarMi());
+    }
+    QWidget *benim = m.y->skorNick(0);
+    ASSERT_EQ(m.zemin.childAt(benim->geometry().center()), benim);
+    QTest::mouseClick(benim, Qt::LeftButton, {}, benim->rect().center());
+    TfrOfflinePuanim *p = puanlar();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->satirlar().value(0), QStringLiteral("Puan: 987"));
+}
+
+TEST(OfflineOyunMenu, TheBannerComesWithTheMenuAndGoesWithTheItemsThatPlay)
+{
+    // Every menu shows the banner without its close bar; the items that (re)start or continue
+    // the game hide it; the points and the settings leave it as it is.
+    using Istek = std::pair<bool, bool>;
+    const Istek goster{true, false}, gizle{false, false};
+    struct Durum
+    {
+        const char *ad;
+        uint8_t tur;
+        int oge;
+        bool gizler;
+    };
+    const std::vector<Durum> durumlar{
+        {"start", 1, TfrOfflineOyunMenu::Baslat, true},
+        {"continue", 2, TfrOfflineOyunMenu::OyunaDon, true},
+        {"restart", 2, TfrOfflineOyunMenu::YenidenBaslat, true},
+        {"new game", 3, TfrOfflineOyunMenu::YeniOyun, true},
+        {"points", 2, TfrOfflineOyunMenu::Puanim, false},
+        {"settings", 3, TfrOfflineOyunMenu::Ayarlar, false},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        MenuMasasi m;
+        // The start menu came with the surface, and the banner with it.
+        EXPECT_EQ(m.kabuk.reklamIstekleri, std::vector<Istek>{goster});
+        if (d.tur != 1) {
+            m.dokun(TfrOfflineOyunMenu::Baslat);
+            m.bekle();
+            if (d.tur == 3)
+                m.y->SetOyunBitti();
+            m.y->ShowExitMenu();
+            ASSERT_EQ(m.menu()->turNo(), d.tur);
+        }
+        ASSERT_FALSE(m.kabuk.reklamIstekleri.empty());
+        EXPECT_EQ(m.kabuk.reklamIstekleri.back(), goster);
+        m.kabuk.reklamIstekleri.clear();
+        m.dokun(d.oge);
+        m.bekle();
+        EXPECT_EQ(m.kabuk.reklamIstekleri, d.gizler ? std::vector<Istek>{gizle} : std::vector<Istek>{});
+    }
+}

@@ -321,10 +321,7 @@ TEST(OfflineOyunMasasiYuzey, LayerLetsPressesThroughExceptBadgesAndExitIcon)
     EXPECT_EQ(zemin.childAt(y.skorNick(1)->geometry().center()), y.skorNick(1));
     EXPECT_EQ(zemin.childAt(5, 5), y.cikisIkonu());
 
-    std::vector<int> tiklanan;
-    y.setRozetTiklandi([&](uint8_t yer) { tiklanan.push_back(yer); });
-    QTest::mouseClick(y.skorNick(3), Qt::LeftButton);
-    EXPECT_EQ(tiklanan, std::vector<int>{3});
+    // What a tap on a badge does is in OfflineOyunMenu.ATapOnTheOwnBadgeShowsThePoints.
 
     // While a tile is dragged the badges let presses through too.
     y.SetHitTestElemanlar(false);

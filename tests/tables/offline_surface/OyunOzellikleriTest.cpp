@@ -243,3 +243,29 @@ TEST(OyunOzellikleri, OpenATableSendsOneRequestOnOkAndNothingOnCancel)
     // The waiting toast replaced the dialog on its layer.
     EXPECT_TRUE(dynamic_cast<TfrHintDialog *>(kabuk.d.GetFrame(1, false)));
 }
+
+TEST(OyunOzellikleri, TheValueListOpensAtTheLeftEdgeUnderItsRowOrAboveItAtTheScreensBottom)
+{
+    // "Bitiş", the last row: under it the list would pass the screen's bottom, so it opens above
+    // the row, at the dialog's left edge, whole inside the dialog.
+    OfflineMasa m;
+    m.y->ShowOfflineMenu(1);
+    dokun(m.y->acikMenu()->buton(TfrOfflineOyunMenu::Ayarlar));
+    TfrOyunOzellikleriVeMasaAcma *d = m.dialog();
+    ASSERT_TRUE(d);
+    dokun(d->satir(3));
+    QWidget *p = d->popup(3);
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(p->isVisible());
+    EXPECT_EQ(p->x(), 0);
+    EXPECT_TRUE(d->rect().contains(p->geometry()));
+    const QRect satir(d->satir(3)->mapTo(d, QPoint(0, 0)), d->satir(3)->size());
+    const int ekranH = m.kabuk.DikeyEkranWVer(false);
+    const int oy = d->mapTo(d->window(), QPoint(0, 0)).y();
+    const int alti = satir.bottom() + 1 + RoundToInt(1.25);
+    ASSERT_GT(oy + alti + p->height(), ekranH);
+    EXPECT_LE(p->geometry().bottom(), satir.top() + 1); // above the row (to the rounding)
+    // A tap on the row again closes it.
+    dokun(d->satir(3));
+    EXPECT_FALSE(p->isVisible());
+}

@@ -12,12 +12,16 @@
 #include "ui/controls/SohbetBalonu.h"
 #include "ui/controls/YazismaAlani.h"
 #include "ui/controls/MyEdit.h"
+#include "ui/controls/SatirEkleyici.h"
+#include "tables/MasaSohbetPaneli.h"
+#include "ui/base/ImageWidget.h"
 #include "ui/plus/OrtamEklentisi.h"
 
 #include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -278,6 +282,38 @@ TEST(OnlineSurface, PanelsStayAboveThePiecesTheGameRaises)
     }
     m.y->UyariBandiGizle();
     EXPECT_EQ(m.zemin.childAt(yer(dugmeler[0]).center()), tas);
+}
+
+// The chat page's rows: pictures on the send and colour buttons, a two-state close picture, and
+// bold and italic as check items with the tick pictures of the option lists.
+TEST(OnlineSurface, TheChatRowsShowTheirPicturesAndTicks)
+{
+    OnlineMasa m;
+    m.y->OpenTableChat();
+    for (const auto &[dugme, resim] : {std::pair{"iRGonder", "gonder"}, {"iRRenk", "color_p"}}) {
+        auto *d = m.zemin.findChild<QWidget *>(QLatin1String(dugme));
+        ASSERT_TRUE(d) << dugme;
+        auto *r = d->findChild<ui::ImageWidget *>(QLatin1String(resim));
+        ASSERT_TRUE(r) << resim;
+        EXPECT_TRUE(r->testAttribute(Qt::WA_TransparentForMouseEvents));
+        EXPECT_TRUE(d->rect().contains(r->geometry()));
+        EXPECT_FALSE(d->accessibleName().isEmpty());
+    }
+    for (const auto &[ad, koyuMu] : {std::pair{"iRKoyu", true}, {"iRYatik", false}}) {
+        SCOPED_TRACE(ad);
+        auto *cb = m.zemin.findChild<TIsikliResim *>(QLatin1String(ad));
+        ASSERT_TRUE(cb);
+        ASSERT_TRUE(cb->image);
+        EXPECT_FALSE(cb->Checked);
+        EXPECT_EQ(cb->image->imageName(), satirlar::CbResimAdi(false));
+        QTest::mouseClick(cb, Qt::LeftButton, {}, cb->rect().center());
+        EXPECT_TRUE(cb->Checked);
+        EXPECT_EQ(cb->image->imageName(), satirlar::CbResimAdi(true));
+        EXPECT_EQ(koyuMu ? m.y->sohbetBileseni()->koyu() : m.y->sohbetBileseni()->yatik(), true);
+        QTest::mouseClick(cb, Qt::LeftButton, {}, cb->rect().center());
+        EXPECT_FALSE(cb->Checked);
+        EXPECT_EQ(cb->image->imageName(), satirlar::CbResimAdi(false));
+    }
 }
 
 // The owner waiting to press "Başlat" opens the table chat: the page covers the band, so its log
