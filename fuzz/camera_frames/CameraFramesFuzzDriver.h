@@ -15,37 +15,21 @@
 #include "common/MemoryStream.h"
 #include "messenger/SocketIsle.h"
 #include "messenger/model/MsnListeModel.h"
+#include "tests/support/MessengerKayitci.h"
 
 #include <QByteArray>
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 
 namespace camera_frames_fuzz {
-
-class Hedef : public IMessengerHedefi
-{
-public:
-    TMsnListeModel &Liste() override { return liste; }
-    void Gonder(TStreamPtr) override {}
-    void DurumMesaji(const QString &, bool) override {}
-    void KopuncaBuMesajiGoster(const QString &) override {}
-    void BaglantiyiUcur(int) override {}
-    void DisconnectOlunca() override {}
-    void GirisKabul(const TKendiBilgim &) override {}
-    void Olay(const TMessengerOlayi &o) override { son = o; }
-
-    TMsnListeModel liste;
-    std::optional<TMessengerOlayi> son;
-};
 
 inline bool Run(const uint8_t *data, size_t size)
 {
     if (size == 0)
         return false;
     const bool kare = data[0] % 2 == 0;
-    Hedef h;
+    MessengerKayitci h;
     TSocketIsle isle(h, QStringLiteral("10183749205617384920561738"));
     TMemoryStream s(data + 1, size - 1);
     try {
@@ -53,11 +37,11 @@ inline bool Run(const uint8_t *data, size_t size)
     } catch (const WireError &) {
         return false;
     }
-    if (!h.son)
+    if (h.olaylar.empty())
         return false;
     if (!kare)
         return true;
-    const QByteArray &jpg = h.son->veri;
+    const QByteArray &jpg = h.olaylar.back().veri;
     if (jpg.isEmpty() || jpg.size() > kamera::kEnBuyukKareBayt)
         return false;
     return !KameraKaresiniCoz(TMemoryStream(jpg)).isNull();

@@ -507,6 +507,21 @@ protected:
         EXPECT_EQ(uyeOl()->kayitTur(), ktYeniKayitNormal);
         EXPECT_EQ(kabuk()->GetSanalTabindis(), 1);
     }
+    // "Kayıt Güncelle" as AYSE: the service, the start screen's fourth row, the first server and
+    // the login with the update flag, until the form is filled from the server's record.
+    void kayitGuncellemesi()
+    {
+        servisBaslat();
+        ac();
+        onlineOyna();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimiciYuz(); }, kCap));
+        bolgeyeDokun(4);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sunucuListesi(); }, kCap));
+        satiraDokun(0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return kayitliGiris() != nullptr; }, kCap));
+        kayitliGirisYap(QStringLiteral("ayse"), QStringLiteral("ayse2024"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return uyeOl() != nullptr && !uyeOl()->ENick->text().isEmpty(); }, kCap));
+    }
     // A tap on a control of the form, through the overlay as the user makes it.
     void formaDokun(QWidget *hedef)
     {
@@ -708,16 +723,7 @@ TEST_F(UyeOlTest, TheNewAccountsCityListIsChosenFromAsATapDoes)
 
 TEST_F(UyeOlTest, TheAccountUpdatesCityListIsChosenFromAsATapDoes)
 {
-    servisBaslat();
-    ac();
-    onlineOyna();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimiciYuz(); }, kCap));
-    bolgeyeDokun(4);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sunucuListesi(); }, kCap));
-    satiraDokun(0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return kayitliGiris() != nullptr; }, kCap));
-    kayitliGirisYap(QStringLiteral("ayse"), QStringLiteral("ayse2024"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return uyeOl() != nullptr && !uyeOl()->ENick->text().isEmpty(); }, kCap));
+    ASSERT_NO_FATAL_FAILURE(kayitGuncellemesi());
     TfrTabUyeOlGuncelle *t = uyeOl();
     ASSERT_EQ(t->kayitTur(), ktGuncelle);
     formaDokun(t->ESehirler);
@@ -803,16 +809,7 @@ TEST_F(UyeOlTest, FieldErrorsAndRefusalsShowTheirTextAndKeepWhatWasTyped)
 // stored by the service and the saved password follows.
 TEST_F(UyeOlTest, AnUpdateOfAnExistingRegistration)
 {
-    servisBaslat();
-    ac();
-    onlineOyna();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimiciYuz(); }, kCap));
-    bolgeyeDokun(4);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sunucuListesi(); }, kCap));
-    satiraDokun(0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return kayitliGiris() != nullptr; }, kCap));
-    kayitliGirisYap(QStringLiteral("ayse"), QStringLiteral("ayse2024"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return uyeOl() != nullptr && !uyeOl()->ENick->text().isEmpty(); }, kCap));
+    ASSERT_NO_FATAL_FAILURE(kayitGuncellemesi());
     TfrTabUyeOlGuncelle *t = uyeOl();
     EXPECT_EQ(t->kayitTur(), ktGuncelle);
     EXPECT_EQ(t->ENick->text(), QStringLiteral("AYSE"));
