@@ -562,6 +562,9 @@ void TKelvozTazuOrtak::ozelOlay(const TMessengerOlayi &o)
         break;
     }
     case 79:
+        // A second offer while his first still waits for my answer takes the first back.
+        if (m_ekran && m_ekran->getDialogYonetici()->BuIdliyiYokEt(QStringLiteral("camTeklifGeldi") + o.nick))
+            break;
         if (satir) {
             OzelMesajGeldi(satir->getId(), QString(), 0, false, false);
             if (TLyOzel *c = LyOzeller->BuOzeliBul(satir->getId()))

@@ -225,7 +225,8 @@ TEST_F(MessengerCevaplariProgramTest, ChatLinesKeepTheirOwnColours)
 
 // A line the service could not deliver and an answer to a camera offer are told in the friend's
 // chat, which opens for them when it is not open; the answer also closes the friend's own camera
-// offer that was waiting for me. Neither opens anything for someone who is not a friend.
+// offer that was waiting for me, and so does a second offer of his. Neither opens anything for
+// someone who is not a friend.
 TEST_F(MessengerCevaplariProgramTest, UndeliveredLinesAndCameraAnswersOpenTheFriendsChat)
 {
     messengerAc();
@@ -268,6 +269,16 @@ TEST_F(MessengerCevaplariProgramTest, UndeliveredLinesAndCameraAnswersOpenTheFri
     gonder(nickli('\x50', "HAKAN") + char(0));
     ASSERT_TRUE(QTest::qWaitFor([&] { return sonSatir(sohbet("HAKAN")).startsWith(Msn(101)); }, kCap));
     EXPECT_FALSE(dialog<QWidget>(QStringLiteral("camTeklifGeldiHAKAN")));
+
+    // EMRE offers his camera twice before I answer: the second offer takes the first back.
+    mesenger([](localsvc::MessengerService &m) { m.cameraOfferFrom(QStringLiteral("EMRE"), QStringLiteral("DENEME")); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog<QWidget>(QStringLiteral("camTeklifGeldiEMRE")) != nullptr; }, kCap));
+    mesenger([](localsvc::MessengerService &m) {
+        m.cameraOfferFrom(QStringLiteral("EMRE"), QStringLiteral("DENEME"));
+        m.sayFrom(QStringLiteral("EMRE"), QStringLiteral("DENEME"), S("ikinci"));
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sonSatir(sohbet("EMRE")) == S("EMRE > ikinci"); }, kCap));
+    EXPECT_FALSE(dialog<QWidget>(QStringLiteral("camTeklifGeldiEMRE"))) << "a new offer came up in its place";
 
     // Someone in the waiting group is no friend: nothing opens for him.
     const int acik = panel->Ozeller()->Adet();
