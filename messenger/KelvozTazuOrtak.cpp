@@ -63,7 +63,7 @@ TKelvozTazuOrtak::TKelvozTazuOrtak(QWidget *zemin, Ayarlar ayarlar, std::unique_
         kapat = [k = m_kabuk.get()] { k->PaneliKapat(); };
     RecNickimBaslik = new TRecNickimBaslik(LyListemTabi, s, [this] { KendiMenuAc(); }, std::move(kapat));
     RecNickimBaslik->setNick(m_oturum->Nickim());
-    MsnListe = new TMsnListe(LyListemTabi, m_oturum->Liste(), *this);
+    MsnListe = new TMsnListe(LyListemTabi, m_oturum->Liste(), *this, !m_ayar.mobil);
 
     LyKisiEkle = new QWidget(this);
     LyKisiEkle->setObjectName(QStringLiteral("LyKisiEkle"));
@@ -271,8 +271,12 @@ void TKelvozTazuOrtak::HandleMainTabSelected(int indis)
 {
     if (indis < 1 || indis > 4 || (indis == 3 && m_tab3->isHidden()) || (indis == 4 && !m_tab4))
         return;
+    if (m_ekran)
+        m_ekran->KlavyeYokEtOrtak();
     RecNickimBaslik->popUpYokEt();
     MsnListe->PopUpYokEt();
+    if (LyOzeller)
+        LyOzeller->PopupYokEt();
     m_tab = indis;
     m_tab1->SetSeciliyim(indis == 1);
     m_tab2->SetSeciliyim(indis == 2);

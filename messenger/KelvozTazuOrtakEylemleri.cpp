@@ -515,8 +515,9 @@ void TKelvozTazuOrtak::ozelOlay(const TMessengerOlayi &o)
         if (o.tur == 0) {
             if (satir)
                 OzelMesajGeldi(satir->getId(), o.metin, renkten(o.renk), true, true);
-        } else if (TLyOzel *c = LyOzeller->BuOzeliBulKullaniciAdi(o.nick)) {
-            c->SistemSatiri(Msn(83), kKirmizi);
+        } else if (satir) {
+            // Not delivered: said in the friend's chat, which opens for it when none is open.
+            OzelMesajGeldi(satir->getId(), Msn(83), kKirmizi, false, true);
         }
         break;
     case 74:
@@ -561,6 +562,9 @@ void TKelvozTazuOrtak::ozelOlay(const TMessengerOlayi &o)
         break;
     }
     case 79:
+        // A second offer while his first still waits for my answer takes the first back.
+        if (m_ekran && m_ekran->getDialogYonetici()->BuIdliyiYokEt(QStringLiteral("camTeklifGeldi") + o.nick))
+            break;
         if (satir) {
             OzelMesajGeldi(satir->getId(), QString(), 0, false, false);
             if (TLyOzel *c = LyOzeller->BuOzeliBul(satir->getId()))
@@ -568,8 +572,13 @@ void TKelvozTazuOrtak::ozelOlay(const TMessengerOlayi &o)
         }
         break;
     case 80:
-        if (m_ekran)
+        // Both offers between us are answered: mine waiting for him and his waiting for me.
+        if (m_ekran) {
             m_ekran->getDialogYonetici()->BuIdliyiYokEt(QStringLiteral("camTeklifGonder") + o.nick);
+            m_ekran->getDialogYonetici()->BuIdliyiYokEt(QStringLiteral("camTeklifGeldi") + o.nick);
+        }
+        if (satir)
+            OzelMesajGeldi(satir->getId(), QString(), 0, false, false);
         if (TLyOzel *c = LyOzeller->BuOzeliBulKullaniciAdi(o.nick)) {
             if (o.tur == 1)
                 c->KameraliIletisimKurulsunOrtak(false);

@@ -11,12 +11,22 @@
 #include <QTimer>
 #include <QWheelEvent>
 
-TMsnListe::TMsnListe(QWidget *parent, TMsnListeModel &model, IMsnListeSahibi &sahip)
-    : QWidget(parent), m_model(model), m_sahip(sahip)
+namespace {
+// Left of or above an element, or past its width or height.
+bool alanDisinda(const QRectF &alan, QPointF p)
+{
+    return p.x() < alan.left() || p.x() > alan.right() || p.y() < alan.top() || p.y() > alan.bottom();
+}
+} // namespace
+
+TMsnListe::TMsnListe(QWidget *parent, TMsnListeModel &model, IMsnListeSahibi &sahip, bool elImleci)
+    : QWidget(parent), m_model(model), m_sahip(sahip), m_elImleci(elImleci)
 {
     setObjectName(QStringLiteral("MsnListe"));
     setAccessibleName(QStringLiteral("Kişi listesi"));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The pointer is followed without a button too, for the title bars' hand cursor.
+    setMouseTracking(m_elImleci);
     m_model.setDegisti([this] { modelDegisti(); });
 }
 
@@ -145,24 +155,69 @@ void TMsnListe::resizeEvent(QResizeEvent *)
 void TMsnListe::wheelEvent(QWheelEvent *e)
 {
     KaydirmaAyarla(m_kaydirma - e->angleDelta().y() / 120.0 * m_model.SatirH() * 3);
+    imleciAyarla(e->position());
     e->accept();
 }
+
+void TMsnListe::imleciAyarla(QPointF p)
+{
+    if (!m_elImleci)
+        return;
+    const auto e = Bolme().contains(p.toPoint()) ? m_model.ElemanBul(p.y() + m_kaydirma) : std::nullopt;
+    if (e && !e->satir)
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
+}
+
+void TMsnListe::leaveEvent(QEvent *) { unsetCursor(); }
 
 void TMsnListe::bas(QPointF p)
 {
     m_basili = true;
     m_surukleniyor = false;
+    m_basIptal = false;
+    m_basMenu = false;
+    m_basAlan.reset();
     m_basNokta = p;
     m_basKaydirma = m_kaydirma;
+    // The element under the press: a title bar, a row's menu icon, or the row beside its indent.
+    const QRect bolme = Bolme();
+    const auto e = bolme.contains(p.toPoint()) ? m_model.ElemanBul(p.y() + m_kaydirma) : std::nullopt;
+    if (!e)
+        return;
+    const double y = e->y - m_kaydirma;
+    if (!e->satir) {
+        m_basAlan = QRectF(bolme.x(), y, bolme.width(), e->h);
+        return;
+    }
+    const double s = m_model.Olcek();
+    const double H = m_model.SatirH();
+    const double sol = bolme.x() + 22 * s;
+    const double menuX = bolme.x() + bolme.width() - H;
+    if (p.x() < sol)
+        return; // the indent left of a row is no element
+    if (e->satir->MenuVar() && p.x() >= menuX) {
+        m_basMenu = true;
+        m_basAlan = QRectF(menuX, y, H, e->h);
+    } else {
+        m_basAlan = QRectF(sol, y, bolme.x() + bolme.width() - sol, e->h);
+    }
 }
 
 void TMsnListe::surukle(QPointF p)
 {
-    if (!m_basili)
+    if (!m_basili) {
+        imleciAyarla(p);
         return;
+    }
     // More than 5 units vertically: a drag that scrolls, no tap any more.
-    if (std::abs(p.y() - m_basNokta.y()) > 5)
+    const bool dikey = std::abs(p.y() - m_basNokta.y()) > 5;
+    if (dikey)
         m_surukleniyor = true;
+    // Out of the pressed element on any side: the press ends without a tap.
+    if (m_basAlan && (dikey || alanDisinda(*m_basAlan, p)))
+        m_basIptal = true;
     if (m_surukleniyor)
         KaydirmaAyarla(m_basKaydirma - (p.y() - m_basNokta.y()));
 }
@@ -172,17 +227,16 @@ void TMsnListe::birak(QPointF p)
     if (!m_basili)
         return;
     m_basili = false;
-    if (m_surukleniyor)
+    if (m_surukleniyor || m_basIptal || (m_basAlan && alanDisinda(*m_basAlan, p)))
         return;
-    const QRect bolme = Bolme();
-    const auto e = bolme.contains(p.toPoint()) ? m_model.ElemanBul(p.y() + m_kaydirma) : std::nullopt;
+    // The release goes to the element the press chose; a press on no element closes the menus.
+    const auto e = m_basAlan ? m_model.ElemanBul(p.y() + m_kaydirma) : std::nullopt;
     if (!e) {
         PopUpYokEt();
         m_sahip.MsnDisiPopupYokEt();
         return;
     }
-    const double H = m_model.SatirH();
-    elemanaDokun(*e, e->satir && e->satir->MenuVar() && p.x() >= bolme.x() + bolme.width() - H);
+    elemanaDokun(*e, e->satir && e->satir->MenuVar() && m_basMenu);
 }
 
 void TMsnListe::elemanaDokun(const TListeElemani &e, bool menu)

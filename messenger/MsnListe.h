@@ -4,12 +4,13 @@
 // counted captions, the contact rows (paid-member star, state icon, nick, menu icon) and the
 // row menu (TMyPopUp). It paints only the rows in view from the list's model
 // (TMsnListeModel), so a long list costs what is visible; it scrolls by wheel or by dragging,
-// and tells taps from drags by the row rule (a vertical move of more than 5 units cancels a
-// press). Taps reach the panel through IMsnListeSahibi. To assistive technology it is a list
-// whose items are the group headers (expandable, pressed to open or close) and the contact rows
-// of the open groups (named by the nick, described by the state and a waiting message; pressed
-// as a tap, the menu icon as their menu action), in the order they are painted. Owned by its
-// parent; main thread.
+// and tells taps from drags by the row rule (a press ends without a tap when the pointer leaves
+// the pressed element, a title bar, a row or a row's menu icon, or moves more than 5 units
+// vertically). Off the phones a title bar shows the hand cursor. Taps reach the panel through
+// IMsnListeSahibi. To assistive technology it is a list whose items are the group headers
+// (expandable, pressed to open or close) and the contact rows of the open groups (named by the
+// nick, described by the state and a waiting message; pressed as a tap, the menu icon as their
+// menu action), in the order they are painted. Owned by its parent; main thread.
 
 #include "messenger/model/MsnListeModel.h"
 #include "ui/base/Erisilebilirlik.h"
@@ -21,6 +22,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 class TMyPopUp;
@@ -46,8 +48,9 @@ class TMsnListe : public QWidget, public ui::IErisilebilir
 {
     Q_OBJECT
 public:
-    // sahip: the panel the taps go to (outlives the list).
-    TMsnListe(QWidget *parent, TMsnListeModel &model, IMsnListeSahibi &sahip);
+    // sahip: the panel the taps go to (outlives the list). elImleci: the title bars show the hand
+    // cursor (every platform but the phones).
+    TMsnListe(QWidget *parent, TMsnListeModel &model, IMsnListeSahibi &sahip, bool elImleci = true);
     ~TMsnListe() override;
 
     TMsnListeModel &Model() { return m_model; }
@@ -79,6 +82,7 @@ protected:
     void mousePressEvent(QMouseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
+    void leaveEvent(QEvent *e) override;
     void wheelEvent(QWheelEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
 
@@ -87,6 +91,8 @@ private:
     void bas(QPointF p);
     void surukle(QPointF p);
     void birak(QPointF p);
+    // The hand cursor over a title bar, the arrow elsewhere.
+    void imleciAyarla(QPointF p);
     void modelDegisti();
     // What a tap on an element does (menu: on a row's menu icon).
     void elemanaDokun(const TListeElemani &e, bool menu);
@@ -97,9 +103,14 @@ private:
     TMsnListeModel &m_model;
     IMsnListeSahibi &m_sahip;
     double m_kaydirma = 0;
-    // Press state.
+    const bool m_elImleci;
+    // Press state: the pressed element's rectangle in the list's coordinates (none when the press
+    // hit no element), whether it is a row's menu icon, and whether the pointer left it.
     bool m_basili = false;
     bool m_surukleniyor = false;
+    bool m_basIptal = false;
+    bool m_basMenu = false;
+    std::optional<QRectF> m_basAlan;
     QPointF m_basNokta;
     double m_basKaydirma = 0;
     TMyPopUp *m_popup = nullptr;

@@ -244,8 +244,8 @@ void TSocketIsle::Sonuc(TMemoryStream &s)
         }
         if (sonuc == 100 || sonuc == 200 || sonuc == 201)
             m_hedef.Liste().sirala();
-        if (sonuc == 201 || !o.metin.isEmpty())
-            olay(o);
+        // Every answer ends the wait: a result without a text closes the waiting toast silently.
+        olay(o);
         return;
     }
     case 5:

@@ -13,6 +13,8 @@
 #include "ui/plus/Ekran.h"
 #include "ui/plus/EkranMetrics.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 
 bool TMessengerliOdaEkranlari::DigerUygulamalarGoster()
@@ -103,13 +105,16 @@ bool TOdaMessengeri::Ac(QWidget *zemin, std::function<void()> kapandi)
     m_panel->setKameraBaglantisi(std::move(kamera));
     kabukim->PaneliTani(m_panel, k);
     m_kapandi = std::move(kapandi);
-    // Desktops: the main form's caption names the messenger and the service's web address.
+    // Desktops: the main form's caption names the messenger and the service's web address, and
+    // the form goes to the top right of the screen (45 from the top, 10 from the right edge).
     if (!mobil)
         if (QWidget *f = zemin->window(); f && f != m_panel) {
             if (!m_anaForm)
                 m_eskiBaslik = f->windowTitle();
             m_anaForm = f;
             f->setWindowTitle(GetMessengerText(37) + QStringLiteral(" - ") + ServiceConfig::webHost());
+            if (const QScreen *ekran = QGuiApplication::primaryScreen())
+                f->move(ekran->geometry().width() - f->width() - 10, 45);
         }
     ui::DockLayout::place(m_panel, zemin, ui::Align::Client);
     m_panel->show();

@@ -89,6 +89,9 @@ struct ContactBook
     std::map<QString, QByteArray> pictures;
     int searchPage = 8;      // people per search page
     int acceptAfterMs = 300; // a scripted person accepts an offer after this (negative: never)
+    // 0 to 255: every offer (61) gets only this result (53 kind 4) and changes no list; -1: the
+    // answers by the book.
+    int offerAnswer = -1;
 
     // The default: every seeded account but the paid member has the other such ones, each has
     // 14 scripted friends (some online) and two open offers; BURAK comes online after 4 s,
@@ -149,6 +152,7 @@ public:
     QStringList acceptedOffers(const QString &nick) const { return m_accepted.value(nick); }
     QStringList refusedOffers(const QString &nick) const { return m_refusedOffers.value(nick); }
     QStringList sentOffers(const QString &nick) const { return m_sentOffers.value(nick); }
+    void setOfferAnswer(int result) { m_options.book.offerAnswer = result; }
     int searchRequests() const { return m_searchRequests; }
     int pictureRequests() const { return m_pictureRequests; }
     // Stores the bytes answered for a nick's profile picture (any bytes, for tests of bad ones).

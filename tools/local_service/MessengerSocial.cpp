@@ -109,7 +109,10 @@ bool MessengerService::handleSocial(Session &se, uint8_t c, const QByteArray &pa
             return true;
         ContactBook &book = m_options.book;
         ContactBook::Scripted store;
-        if (book.friends[me].contains(to)) {
+        if (book.offerAnswer >= 0 && book.offerAnswer <= 255) {
+            m_sentOffers[me] << to;
+            send(se, result(4, uint8_t(book.offerAnswer)));
+        } else if (book.friends[me].contains(to)) {
             send(se, result(4, 1));
         } else if (book.pending[me].contains(to)) {
             send(se, result(4, 2));

@@ -2,7 +2,8 @@
 // desktop form with lines both ways and the contact's typing notice, the chats tab of the panel
 // with three chat tabs, a form with its menu open, the arrival notice, and the Plus dialogs
 // these screens open (the delete and block confirmations, a refusal toast, the nick to copy,
-// the colour picker, an incoming camera offer). The panel is the messenger scene of the shots.
+// the colour picker, an incoming camera offer), and a chat opened by a line the service could not
+// deliver and a refused camera offer. The panel is the messenger scene of the shots.
 
 #include "tools/screenshots/ShotAreas.h"
 
@@ -103,6 +104,14 @@ QImage renderMessengerChat(const ShotContext &ctx, MessengerChatShotKind kind)
     case MessengerChatShotKind::KameraTeklifi:
         c->KameraTeklifiGoster();
         return s.cek(ctx, form);
+    case MessengerChatShotKind::Iletilemedi: {
+        // No chat with EMRE yet: a line not delivered to him and his refusal of my camera offer
+        // open it.
+        s.ver(73, QByteArray(1, 1) + yazi("EMRE"));
+        s.ver(80, yazi("EMRE") + QByteArray(1, 0));
+        TLyOzel *emre = s.panel->Ozeller()->BuOzeliBulKullaniciAdi(QStringLiteral("EMRE"));
+        return emre ? s.cek(ctx, emre->Form()) : QImage();
+    }
     }
     return {};
 }

@@ -99,7 +99,8 @@ enum class MessengerShotKind { Liste, GrupKapali, SatirMenusu, KendiMenusu, Duru
 QImage renderMessenger(const ShotContext &ctx, MessengerShotKind kind);
 
 // MessengerChatShots.cpp: the messenger's private chats and the dialogs they open.
-enum class MessengerChatShotKind { Sohbet, Sekmeler, Menu, Uyari, KisiSil, SilBlokla, OMHata, NickKopya, RenkSec, KameraTeklifi };
+enum class MessengerChatShotKind { Sohbet, Sekmeler, Menu, Uyari, KisiSil, SilBlokla, OMHata, NickKopya, RenkSec, KameraTeklifi,
+                                   Iletilemedi };
 QImage renderMessengerChat(const ShotContext &ctx, MessengerChatShotKind kind);
 
 // MessengerCameraShots.cpp: a messenger chat's desktop form with its camera strip up.

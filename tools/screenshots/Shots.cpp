@@ -99,6 +99,7 @@ const std::vector<Shot> &allShots()
         {QStringLiteral("messenger_chat_nick_copy"), kSohbetFormu, msnSohbet(MessengerChatShotKind::NickKopya)},
         {QStringLiteral("messenger_chat_colour"), kSohbetFormu, msnSohbet(MessengerChatShotKind::RenkSec)},
         {QStringLiteral("messenger_chat_camera_offer"), kSohbetFormu, msnSohbet(MessengerChatShotKind::KameraTeklifi)},
+        {QStringLiteral("messenger_chat_undelivered"), kSohbetFormu, msnSohbet(MessengerChatShotKind::Iletilemedi)},
         {QStringLiteral("messenger_chat_camera_strip"), QSize(445, 552), &renderMessengerCameraStrip},
         {QStringLiteral("messenger_camera_test"), kForm, &renderMessengerCameraTest},
         // Offers, add contact and search (MessengerOffersShots.cpp).

@@ -125,7 +125,8 @@ TEST_F(MessengerDispatcher, ResultsByKind)
             EXPECT_EQ(k.olaylar[0].metin, QString::fromUtf16(s.ipucu));
         }
     }
-    // 201 sorts and shows nothing; kind 4 with 50 and kind 9 do nothing.
+    // 201 sorts and shows nothing; kind 4 with a result outside the table ends the wait without a
+    // text and without sorting; kind 9 does nothing.
     arkadas("ZEKI", 1);
     arkadas("ALI", 1);
     k.olaylar.clear();
@@ -134,7 +135,15 @@ TEST_F(MessengerDispatcher, ResultsByKind)
     ASSERT_EQ(k.olaylar.size(), 1u);
     EXPECT_TRUE(k.olaylar[0].metin.isEmpty());
     k.olaylar.clear();
+    arkadas("AHMET", 1);
     ASSERT_TRUE(paket(53, b({4, 50})));
+    ASSERT_EQ(k.olaylar.size(), 1u);
+    EXPECT_EQ(k.olaylar[0].kod, 53);
+    EXPECT_EQ(k.olaylar[0].tur, 4);
+    EXPECT_TRUE(k.olaylar[0].metin.isEmpty());
+    EXPECT_EQ(k.liste.getBaslik(1)->Satir(0)->getNick(), QStringLiteral("ALI"));
+    EXPECT_EQ(k.liste.getBaslik(1)->Satir(2)->getNick(), QStringLiteral("AHMET")) << "not sorted";
+    k.olaylar.clear();
     ASSERT_TRUE(paket(53, b({9, 1})));
     EXPECT_TRUE(k.olaylar.empty());
 }

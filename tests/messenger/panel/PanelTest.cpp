@@ -2,6 +2,7 @@
 // drags, the own-nick header, the privacy and start-up dialogs, the status screen and the panel
 // as packets fill it.
 #include "common/IniFile.h"
+#include "common/Rounding.h"
 #include "messenger/KelvozTazuOrtak.h"
 #include "messenger/LyBaglantiMesajlari.h"
 #include "messenger/MessengerMetinleri.h"
@@ -16,6 +17,8 @@
 #include "tests/support/MessengerSahipKayitcilari.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
@@ -122,6 +125,90 @@ TEST(MsnListeWidget, TapsDragsAndMenus)
 // (expandable, open or closed) and the rows of the open groups, each row named by its nick as
 // shown and described by its state; pressing an item is a tap on it, a row's menu action a tap on
 // its menu icon, and a row scrolled out of the view is there too, marked off screen.
+// A press goes to the element under it (a title bar, a row, a row's menu icon) and ends without
+// a tap when the pointer leaves that element on any side, as real mouse events make it.
+TEST(MsnListeWidget, APressEndsWithoutATapWhenThePointerLeavesItsElement)
+{
+    TMsnListeModel m(1.0);
+    m.BaslikEkle(1, 1, Msn(8), false);
+    for (int i = 0; i < 3; ++i)
+        m.KulaniciEkle(1, QStringLiteral("N%1").arg(i), QStringLiteral("N%1").arg(i), false, 0, 1, 0, 1, nullptr, false);
+    MsnListeSahibiKayitci g;
+    g.baslikIsleyici = [&](TMsnListeBaslik &b) { m.baslikClickOrtak(b, nullptr); };
+    QWidget pencere;
+    pencere.resize(320, 400);
+    TMsnListe l(&pencere, m, g);
+    l.setGeometry(0, 0, 320, 400);
+    pencere.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pencere));
+    // s = 1: title bar 0 to 36; the first row's middle at 58; its indent 0 to 22; its menu icon
+    // from 284 to the pane's right edge at 320.
+    const int bar = 10, barAlt = 33, satir = 58;
+    struct Durum
+    {
+        const char *ad;
+        QPoint bas, git;
+        int satir, menu, baslik;
+    };
+    const Durum durumlar[] = {
+        {"row, a small move inside it", {100, satir}, {104, satir}, 1, 0, 0},
+        {"row, out to the left into the indent", {100, satir}, {15, satir}, 0, 0, 0},
+        {"row, into its menu icon: still the row", {100, satir}, {300, satir}, 1, 0, 0},
+        {"menu icon, a small move inside it", {310, satir}, {306, satir}, 0, 1, 0},
+        {"menu icon, out to the left onto the row", {310, satir}, {270, satir}, 0, 0, 0},
+        {"title bar, a small move inside it", {100, bar}, {140, bar + 4}, 0, 0, 1},
+        {"title bar, out below it by 4 units", {100, barAlt}, {100, barAlt + 4}, 0, 0, 0},
+        {"the indent beside a row is no element", {10, satir}, {10, satir}, 0, 0, 0},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const int s0 = g.satir, m0 = g.menu, b0 = g.baslik;
+        QTest::mousePress(&l, Qt::LeftButton, {}, d.bas);
+        QTest::mouseMove(&l, d.git);
+        QTest::mouseRelease(&l, Qt::LeftButton, {}, d.git);
+        EXPECT_EQ(g.satir - s0, d.satir);
+        EXPECT_EQ(g.menu - m0, d.menu);
+        EXPECT_EQ(g.baslik - b0, d.baslik);
+        // Toggled groups and opened menus go back for the next case.
+        if (!m.getBaslik(1)->getBaslikAcik())
+            m.baslikClickOrtak(*m.getBaslik(1), nullptr);
+        l.PopUpYokEt();
+        for (int i = 0; i < 3; ++i)
+            m.getBaslik(1)->Satir(i)->MenuSecimIptal();
+    }
+}
+
+// The title bars show the hand cursor as the pointer moves over them (off the phones only); rows
+// keep the arrow.
+TEST(MsnListeWidget, TitleBarsShowTheHandCursorOffThePhones)
+{
+    TMsnListeModel m(1.0);
+    m.BaslikEkle(1, 1, Msn(8), false);
+    m.BaslikEkle(2, 1, Msn(9), false);
+    m.KulaniciEkle(1, QStringLiteral("AYSE"), QStringLiteral("AYSE"), false, 0, 1, 0, 1, nullptr, false);
+    MsnListeSahibiKayitci g;
+    for (const bool elImleci : {true, false}) {
+        SCOPED_TRACE(elImleci ? "desktop" : "phone");
+        QWidget pencere;
+        pencere.resize(320, 400);
+        TMsnListe l(&pencere, m, g, elImleci);
+        l.setGeometry(0, 0, 320, 400);
+        pencere.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&pencere));
+        const auto uzerinde = [&](QPoint p) {
+            QMouseEvent e(QEvent::MouseMove, p, l.mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(&l, &e);
+            return l.cursor().shape();
+        };
+        const Qt::CursorShape el = elImleci ? Qt::PointingHandCursor : Qt::ArrowCursor;
+        EXPECT_EQ(uzerinde(QPoint(100, 10)), el) << "the first group's title bar";
+        EXPECT_EQ(uzerinde(QPoint(100, 58)), Qt::ArrowCursor) << "a row";
+        const int ikinciBar = RoundToInt(m.ToplamYukseklik()) - 20;
+        EXPECT_EQ(uzerinde(QPoint(100, ikinciBar)), el) << "the second group's title bar";
+        EXPECT_EQ(uzerinde(QPoint(100, 390)), Qt::ArrowCursor) << "below the groups";
+    }
+}
+
 TEST(MsnListeWidget, HeadersAndContactRowsAreReadableItems)
 {
     TMsnListeModel m(1.0);

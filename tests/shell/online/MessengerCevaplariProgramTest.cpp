@@ -223,6 +223,73 @@ TEST_F(MessengerCevaplariProgramTest, ChatLinesKeepTheirOwnColours)
     ekran(c->Form(), "messenger_coloured_chat.png");
 }
 
+// A line the service could not deliver and an answer to a camera offer are told in the friend's
+// chat, which opens for them when it is not open; the answer also closes the friend's own camera
+// offer that was waiting for me, and so does a second offer of his. Neither opens anything for
+// someone who is not a friend.
+TEST_F(MessengerCevaplariProgramTest, UndeliveredLinesAndCameraAnswersOpenTheFriendsChat)
+{
+    messengerAc();
+    const auto gonder = [&](QByteArray p) {
+        mesenger([&](localsvc::MessengerService &m) { m.sendRaw(QStringLiteral("DENEME"), p); });
+    };
+    const auto nickli = [](char kod, const char *nick) {
+        return QByteArray(1, kod) + char(strlen(nick)) + QByteArray(nick);
+    };
+    const auto sohbet = [&](const char *nick) { return panel->Ozeller()->BuOzeliBulKullaniciAdi(QString::fromLatin1(nick)); };
+    const auto sonSatir = [](TLyOzel *c) {
+        const QStringList l = c ? c->YazismaAlani()->TumYazilariVer() : QStringList();
+        return l.isEmpty() ? QString() : l.last();
+    };
+    const auto sonRenk = [](TLyOzel *c) {
+        auto *a = c->YazismaAlani();
+        auto *sat = a->Satir(a->GetSatirAdet() - 1);
+        return sat && sat->GetilkLabel() ? sat->GetilkLabel()->palette().color(QPalette::WindowText) : QColor();
+    };
+    ASSERT_FALSE(sohbet("ZEYNEP"));
+    ASSERT_FALSE(sohbet("EMRE"));
+
+    // 73 with the failed byte: "not delivered" in red, without the sender, in a chat that opens.
+    gonder(QByteArray("\x49\x01", 2) + char(6) + QByteArray("ZEYNEP"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sonSatir(sohbet("ZEYNEP")) == Msn(83); }, kCap));
+    EXPECT_EQ(sonRenk(sohbet("ZEYNEP")), QColor(0xFF, 0, 0));
+    EXPECT_TRUE(panel->OzellerSekmesi()->isVisible());
+    ASSERT_TRUE(sohbet("ZEYNEP")->Form());
+    ekran(sohbet("ZEYNEP")->Form(), "messenger_undelivered_opens_chat.png");
+
+    // 80 refused: the refusal and its time in red, in a chat that opens.
+    gonder(nickli('\x50', "EMRE") + char(0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sonSatir(sohbet("EMRE")).startsWith(Msn(101) + QLatin1Char(' ')); }, kCap));
+    EXPECT_EQ(sonSatir(sohbet("EMRE")).size(), Msn(101).size() + 6) << "the time as hh:mm";
+    EXPECT_EQ(sonRenk(sohbet("EMRE")), QColor(0xFF, 0, 0));
+
+    // HAKAN's camera offer waits for my answer when his answer to mine comes: both go.
+    mesenger([](localsvc::MessengerService &m) { m.cameraOfferFrom(QStringLiteral("HAKAN"), QStringLiteral("DENEME")); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog<QWidget>(QStringLiteral("camTeklifGeldiHAKAN")) != nullptr; }, kCap));
+    gonder(nickli('\x50', "HAKAN") + char(0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sonSatir(sohbet("HAKAN")).startsWith(Msn(101)); }, kCap));
+    EXPECT_FALSE(dialog<QWidget>(QStringLiteral("camTeklifGeldiHAKAN")));
+
+    // EMRE offers his camera twice before I answer: the second offer takes the first back.
+    mesenger([](localsvc::MessengerService &m) { m.cameraOfferFrom(QStringLiteral("EMRE"), QStringLiteral("DENEME")); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog<QWidget>(QStringLiteral("camTeklifGeldiEMRE")) != nullptr; }, kCap));
+    mesenger([](localsvc::MessengerService &m) {
+        m.cameraOfferFrom(QStringLiteral("EMRE"), QStringLiteral("DENEME"));
+        m.sayFrom(QStringLiteral("EMRE"), QStringLiteral("DENEME"), S("ikinci"));
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sonSatir(sohbet("EMRE")) == S("EMRE > ikinci"); }, kCap));
+    EXPECT_FALSE(dialog<QWidget>(QStringLiteral("camTeklifGeldiEMRE"))) << "a new offer came up in its place";
+
+    // Someone in the waiting group is no friend: nothing opens for him.
+    const int acik = panel->Ozeller()->Adet();
+    gonder(QByteArray("\x49\x01", 2) + char(5) + QByteArray("TOLGA"));
+    gonder(nickli('\x50', "TOLGA") + char(0));
+    mesenger([](localsvc::MessengerService &m) { m.sayFrom(QStringLiteral("ZEYNEP"), QStringLiteral("DENEME"), S("son")); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sonSatir(sohbet("ZEYNEP")) == S("ZEYNEP > son"); }, kCap));
+    EXPECT_EQ(panel->Ozeller()->Adet(), acik);
+    EXPECT_FALSE(sohbet("TOLGA"));
+}
+
 TEST_F(MessengerCevaplariProgramTest, ClosedPanelTakesItsTabAwayAndReopensAtTheSameScale)
 {
     messengerAc();

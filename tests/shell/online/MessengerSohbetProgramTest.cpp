@@ -32,6 +32,9 @@
 #include "ui/plus/frMsgDialogPlus.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QElapsedTimer>
 #include <QTest>
 
@@ -275,6 +278,88 @@ TEST_F(MessengerSohbetProgramTest, TheChatsTabAndAChatsHeaderThereBringItsFormFo
     ASSERT_TRUE(QTest::qWaitFor([&] {
         return cerenFormu && !cerenFormu->isMinimized() && QApplication::activeWindow() == cerenFormu.data();
     }, kCap));
+
+    // So does it for a tap on CEREN's row in the contact list.
+    cerenFormu->showMinimized();
+    anaPencereye();
+    panel->HandleMainTabSelected(1);
+    ASSERT_TRUE(panel->Liste()->isVisible());
+    satiraDokun(QStringLiteral("CEREN"));
+    EXPECT_EQ(panel->Ozeller()->Adet(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return cerenFormu && !cerenFormu->isMinimized() && QApplication::activeWindow() == cerenFormu.data();
+    }, kCap)) << "the tap on her row left the chat's form minimised";
+}
+
+// The chat's menu is open when the user picks a main tab: the menu closes.
+TEST_F(MessengerSohbetProgramTest, PickingAMainTabClosesTheChatsMenu)
+{
+    messengerAc();
+    satiraDokun(QStringLiteral("CEREN"));
+    TLyOzel *ceren = sohbet(QStringLiteral("CEREN"));
+    ASSERT_TRUE(ceren && ceren->Form());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->Ozeller()->Ekrandaki() == ceren; }, kCap));
+    ceren->MenuDugmesi()->click();
+    ASSERT_TRUE(ceren->Popup());
+    ekran(ceren->Form(), "messenger_chat_menu_open.png");
+    TMyButtonRect *kisiEkle = panel->KisiEkleTabi();
+    const QPoint m = kisiEkle->rect().center();
+    QTest::mousePress(kisiEkle, Qt::LeftButton, {}, m);
+    QTest::mouseRelease(kisiEkle, Qt::LeftButton, {}, m, 80);
+    ASSERT_EQ(panel->TabEkranIndis(), 2);
+    EXPECT_FALSE(ceren->Popup()) << "the chat's menu stayed open";
+}
+
+// Opening the messenger on a desktop moves the main form to the top right of the screen; the
+// contact list's title bars show the hand cursor, and a press on a row that leaves it sideways
+// opens nothing.
+TEST_F(MessengerSohbetProgramTest, TheMessengerOnADesktopMovesTheFormAndItsListFollowsThePointer)
+{
+    ac();
+    odayaGir();
+    ASSERT_FALSE(HasFatalFailure());
+    const QScreen *ekranim = QGuiApplication::primaryScreen();
+    ASSERT_TRUE(ekranim);
+    // A form narrower than the screen (the test platform keeps a window's left edge on it), and
+    // somewhere else first, so that the move shows.
+    form->setFixedSize(ekranim->geometry().width() - 100, form->height());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->width() == ekranim->geometry().width() - 100; }, kCap));
+    const QPoint hedef(ekranim->geometry().width() - form->width() - 10, 45);
+    form->move(hedef + QPoint(-40, 60));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->pos() == hedef + QPoint(-40, 60); }, kCap));
+    panel = messengerPaneliAc([](TKelvozTazuOrtak &p) { return p.Oturum().Liste().getBaslik(1)->OnlineSayisi() == 7; });
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(form->pos(), hedef);
+
+    // The pointer over the friends' title bar, then over a row.
+    TMsnListe *l = panel->Liste();
+    l->KaydirmaAyarla(0);
+    const QRect bolme = l->Bolme();
+    const double H = l->Model().SatirH();
+    const auto uzerinde = [&](QPoint p) {
+        QMouseEvent e(QEvent::MouseMove, p, l->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(l, &e);
+        return l->cursor().shape();
+    };
+    EXPECT_EQ(uzerinde(QPoint(bolme.center().x(), int(H / 2))), Qt::PointingHandCursor);
+    TMsnListeSatir *zeynep = satir(QStringLiteral("ZEYNEP"));
+    ASSERT_TRUE(zeynep);
+    const int y = int(l->Model().SatirY(*zeynep) - l->Kaydirma() + H / 2);
+    ASSERT_GT(y, 0);
+    ASSERT_LT(y, l->height());
+    EXPECT_EQ(uzerinde(QPoint(bolme.center().x(), y)), Qt::ArrowCursor);
+
+    // Pressed on ZEYNEP's nick, dragged off the row to the left, released: no chat.
+    const QPoint nickte(bolme.x() + int(H * 2), y);
+    QTest::mousePress(l, Qt::LeftButton, {}, nickte);
+    QTest::mouseMove(l, QPoint(bolme.x() + 5, y));
+    QTest::mouseRelease(l, Qt::LeftButton, {}, QPoint(bolme.x() + 5, y));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(sohbet(QStringLiteral("ZEYNEP")));
+    // The same press released where it started opens her chat.
+    QTest::mousePress(l, Qt::LeftButton, {}, nickte);
+    QTest::mouseRelease(l, Qt::LeftButton, {}, nickte);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sohbet(QStringLiteral("ZEYNEP")) != nullptr; }, kCap));
 }
 
 TEST_F(MessengerSohbetProgramTest, ContactsRemovedAndBlockedFromTheRowMenu)

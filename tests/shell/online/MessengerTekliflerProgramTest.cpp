@@ -189,6 +189,17 @@ TEST_F(MessengerTekliflerProgramTest, AContactAddedByNickAndOneFoundByTheSearch)
     EXPECT_TRUE(sayfa->NickeTeklifOrtak(QStringLiteral("kimseyok")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return hint(panel, QStringLiteral("BHHint")) == Msn(31) + "!"; }, kCap));
     yon(panel).TumunuYokEt();
+    // An answer the client has no text for still ends the wait: the waiting toast goes, nothing
+    // shows in its place.
+    mesenger([](localsvc::MessengerService &m) { m.setOfferAnswer(50); });
+    EXPECT_TRUE(sayfa->NickeTeklifOrtak(QStringLiteral("birisi")));
+    ASSERT_TRUE(yon(panel).BuidliyiVer(QStringLiteral("NickEklemeHint")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return servisten(&localsvc::MessengerService::sentOffers).contains(QStringLiteral("BIRISI")); }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !yon(panel).BuidliyiVer(QStringLiteral("NickEklemeHint")); }, kCap))
+        << "the waiting toast stayed up";
+    EXPECT_FALSE(yon(panel).BuidliyiVer(QStringLiteral("BHHint")));
+    EXPECT_EQ(yon(panel).acikSayisi(), 0);
+    mesenger([](localsvc::MessengerService &m) { m.setOfferAnswer(-1); });
 
     // The online search: counts, women, two pages.
     sayfa->OnlineAraButonu()->activate();
