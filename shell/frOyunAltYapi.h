@@ -192,7 +192,7 @@ public:
     bool KaynaktanImageyeYukle(const QString &KaynakAdi, ui::ImageWidget *image, bool hafizadanYukle);
     QImage KaynaktanBitmapeYukle(const QString &KaynakAdi, bool hafizadanYukle) const override;
     void NickIkonYukle(ui::ImageWidget *image, int ikonNo);
-    void GifButonResimYule(ui::ImageWidget *image, int gifNo);
+    void GifButonResimYule(ui::ImageWidget *image, int gifNo) override;
     void CihazaGoreFontAyarla(ui::LabelWidget *LabelNesnesi, int mdpiFontSize);
     bool ExeMasaMenuCarpanKucult(double &yeniXCarp, double &yeniYCarp, bool tumplatformlarda) const;
     TAtildigimMasalar &AtildigimMasalar() { return m_atildigimMasalar; }

@@ -26,6 +26,9 @@ class IOfflineOyunMasasiYuzey;
 class TDmMyDialog;
 class QObject;
 class QWidget;
+namespace ui {
+class ImageWidget;
+}
 
 // What the facade reads of the session module (the room and game connection).
 class IOyunOturumu
@@ -91,6 +94,9 @@ public:
     // A named picture at its own size: from the in-memory image cache when hafizadanYukle (and
     // cached there), else read afresh from the resources (a null image when missing).
     virtual QImage KaynaktanBitmapeYukle(const QString &KaynakAdi, bool hafizadanYukle) const = 0;
+    // The cached button picture of animation gifNo (1 to 27) into the image; other numbers, or
+    // a picture the cache lacks, leave the image as it is.
+    virtual void GifButonResimYule(ui::ImageWidget *image, int gifNo) = 0;
 
     virtual TPlatForm MyPlatForm() const = 0;
     virtual TOyunNo oyunNo() const = 0;

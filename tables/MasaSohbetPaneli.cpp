@@ -451,8 +451,13 @@ void TMasaSohbetPaneli::BuildAnimationMenu()
         auto *b = new TResimDugme(m_lyAnimasyonSecmeMenu, QStringLiteral("iRXAnm%1").arg(n),
                                   [this, n] { m_sahip.AnimasyonSecildi(n); });
         b->setAccessibleName(QStringLiteral("Animasyon %1").arg(n));
-        b->setImage(m_sahip.Resim(animasyonlar::KareOneki(n) + QLatin1Char('0') + m_olcu.kaynakstr,
-                                        QSize(hucre, hucre)));
+        // The shell keeps the buttons' pictures loaded; without it (or when its cache lacks one)
+        // the animation's first frame is read.
+        if (m_kabuk)
+            m_kabuk->GifButonResimYule(b, n);
+        if (!b->hasImage())
+            b->setImage(m_sahip.Resim(animasyonlar::KareOneki(n) + QLatin1Char('0') + m_olcu.kaynakstr,
+                                      QSize(hucre, hucre)));
         const int k = int(i) % kolon;
         const int s = int(i) / kolon;
         b->setGeometry(pad + k * (hucre + pad), pad + s * (hucre + pad), hucre, hucre);

@@ -99,6 +99,12 @@ void TfrOffline::skorlar(const std::array<int32_t, 4> &skor)
 
 void TfrOffline::isaret(uint8_t seat, uint8_t durum) { ShowOpenedMark(ekranYeri(seat), durum); }
 
+void TfrOffline::islerTaslariGoster()
+{
+    if (TAcmaAlani *alan = AcmaAlani())
+        alan->SadeceIslerTaslariGoster();
+}
+
 void TfrOffline::cekiyor(uint8_t seat, okeyyonetici::TasKaynak kaynak, int asama)
 {
     TCekilecekVeAtilanTaslar *yer = Yer();

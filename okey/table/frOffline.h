@@ -81,6 +81,7 @@ private:
     void cekiyor(uint8_t seat, okeyyonetici::TasKaynak kaynak, int asama) override;
     // The widgets let go of their tiles before the game clears the models under them.
     void sifirlaniyor(bool skorlarla) override { HerseyiSifirlaOrtak(skorlarla); }
+    void islerTaslariGoster() override;
     uint8_t ekranYeri(uint8_t seat) const;
 
     OyunOrtakModel m_bosModel{OT101, false}; // answers until the game exists

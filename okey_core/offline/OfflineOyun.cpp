@@ -901,6 +901,7 @@ void OfflineOyun::b8Son()
 {
     IstakaModel &raf = this->raf(m_turSeat);
     const uint8_t son = m_eloyunbitti;
+    m_olay->islerTaslariGoster();
     turBitir();
     if (son == 0) {
         sirayiGecir();

@@ -109,6 +109,9 @@ public:
     virtual void cekiyor(uint8_t seat, okeyyonetici::TasKaynak kaynak, int asama) = 0;
     // The table is about to be reset (true: with the scores, for a new game).
     virtual void sifirlaniyor(bool skorlarla) = 0;
+    // A computer seat has discarded: the own rack's tiles that can be added to laid melds are
+    // marked again (the table does it on its own rack and its widgets).
+    virtual void islerTaslariGoster() = 0;
 
 protected:
     ~IOfflineOlaylar() = default;

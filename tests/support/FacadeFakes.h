@@ -222,6 +222,8 @@ struct FakeKabuk : IAltYapiKabuk
     }
     // No image cache here: a picture at its own size is read as the resources give it.
     QImage KaynaktanBitmapeYukle(const QString &ad, bool) const override { return KaynakResmiVer(ad, QSize()); }
+    // No animation-button pictures cached: the image is left as it is.
+    void GifButonResimYule(ui::ImageWidget *, int) override {}
     TPlatForm MyPlatForm() const override { return xxMac; }
     TOyunNo oyunNo() const override { return oyun; }
     void DosyayaYazInt(const QString &b, const QString &a, int32_t d) override { ayarlar[b + "/" + a] = d; }

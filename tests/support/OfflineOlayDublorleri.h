@@ -24,6 +24,7 @@ public:
     void yanButonlar(bool) override {}
     void cekiyor(uint8_t, okeyyonetici::TasKaynak, int) override {}
     void sifirlaniyor(bool) override {}
+    void islerTaslariGoster() override {}
 };
 
 class AktaranOfflineOlaylar : public offline::IOfflineOlaylar
@@ -45,6 +46,7 @@ public:
     void yanButonlar(bool g) override { m_sonraki.yanButonlar(g); }
     void cekiyor(uint8_t seat, okeyyonetici::TasKaynak k, int asama) override { m_sonraki.cekiyor(seat, k, asama); }
     void sifirlaniyor(bool s) override { m_sonraki.sifirlaniyor(s); }
+    void islerTaslariGoster() override { m_sonraki.islerTaslariGoster(); }
 
 private:
     offline::IOfflineOlaylar &m_sonraki;

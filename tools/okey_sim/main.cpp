@@ -210,6 +210,7 @@ struct OfflineDenetcisi final : IOfflineOlaylar
     void yanButonlar(bool) override {}
     void cekiyor(uint8_t, okeyyonetici::TasKaynak, int) override {}
     void sifirlaniyor(bool) override {}
+    void islerTaslariGoster() override {}
 };
 
 GameStats playGame(uint64_t seed, int hands, bool fix, TOkeyOyunTur variant)

@@ -31,6 +31,7 @@
 #include <QTest>
 
 #include <map>
+#include <optional>
 
 using namespace offline;
 using okeyyonetici::TasKaynak;
@@ -657,4 +658,50 @@ TEST(OfflineTableWidget, PileCountStaysOnTopAfterAClickOrARefusedDrop)
     EXPECT_EQ(m.g().raf(0).TasSayisiVer(), 21);
     EXPECT_EQ(ortasi(cekilen), p);
     EXPECT_TRUE(m.fr->Yer()->adetUstte());
+}
+
+TEST(OfflineTableWidget, AComputerSeatsDiscardMarksTheOwnAddableTilesAgain)
+{
+    Masa m(11);
+    m.fr->StartOfflineGame();
+    // Play on until melds lie in the opening area and a computer seat is on turn.
+    m.oyna([&] { return m.g().alan().tasSayisi() > 0 && m.g().bilgisayarSirada(); });
+    ASSERT_GT(m.g().alan().tasSayisi(), 0);
+    ASSERT_TRUE(m.g().bilgisayarSirada());
+    const uint8_t seat = m.g().sirakimde();
+    const int el = m.g().ortak().kacinciEl();
+
+    // The mark a tile of the own rack should carry: none when it fits no laid meld, lit when it
+    // fits one of 3 or more tiles (else left as it is).
+    const auto beklenen = [&](const OkeyTile &t) -> std::optional<bool> {
+        int say = 0, bolge = 0, satir = 0;
+        if (!m.g().alan().BuTasislertasti(t.deger(), say, bolge, satir, 0))
+            return false;
+        if (say >= 3)
+            return true;
+        return std::nullopt;
+    };
+    // Every own tile carries the wrong mark before the computer seat plays.
+    IstakaModel &raf = m.g().raf(0);
+    for (const OkeyTile &t : raf.TumTaslariVer(false))
+        if (const std::optional<bool> b = beklenen(t)) {
+            OkeyTile yanlis = t;
+            yanlis.isler = !*b;
+            raf.tasiGuncelle(yanlis);
+        }
+    m.fr->Istaka()->modeldenYenile();
+
+    m.oyna([&] { return m.g().sirakimde() != seat || m.g().ortak().kacinciEl() != el; }, 20000);
+    ASSERT_NE(m.g().sirakimde(), seat);
+    ASSERT_EQ(m.g().ortak().kacinciEl(), el);
+
+    int bakilan = 0;
+    for (const OkeyTile &t : raf.TumTaslariVer(false))
+        if (const std::optional<bool> b = beklenen(t)) {
+            TTas *v = m.fr->Istaka()->tasById(t.id);
+            ASSERT_NE(v, nullptr);
+            EXPECT_EQ(v->getIsler(), *b) << int(t.rakam) << "/" << int(t.renk);
+            ++bakilan;
+        }
+    EXPECT_GT(bakilan, 0);
 }

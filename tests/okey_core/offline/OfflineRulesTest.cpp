@@ -14,6 +14,8 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 using namespace offline;
 
@@ -423,6 +425,47 @@ TEST(OfflineGame, ComputerTurnTimesOnAVirtualClock)
     // At least 550 after the draw and 300 before the turn passes.
     EXPECT_GE(atti3 - t0, 100 + 100 + 900 + 560 + 560 + 550);
     EXPECT_NE(g.sirakimde(), 3);
+}
+
+// After a computer seat's discard and its 300 ms pause, the table is asked to mark the own
+// rack's addable tiles again, while the seat still holds the turn; the human's discard asks
+// nothing.
+TEST(OfflineGame, AComputerDiscardAsksTheTableToMarkTheAddableTilesBeforeTheTurnPasses)
+{
+    SanalSaat saat;
+    struct Olaylar : SessizOfflineOlaylar
+    {
+        SanalSaat &saat;
+        OfflineOyun *g = nullptr;
+        std::vector<std::pair<uint8_t, int64_t>> atislar;   // seat, time
+        std::vector<std::pair<uint8_t, int64_t>> isaretler; // seat on turn, time
+        explicit Olaylar(SanalSaat &s) : saat(s) {}
+        void atti(uint8_t seat, const OkeyTile &) override { atislar.emplace_back(seat, saat.simdiMs()); }
+        void islerTaslariGoster() override { isaretler.emplace_back(g->sirakimde(), saat.simdiMs()); }
+    } ev(saat);
+    OfflineOyun g(saat, ev, insanli(3));
+    ev.g = &g;
+    g.StartOfflineGame();
+    // Play a few rounds, the human discarding his first tile (drawing first when he must).
+    for (int i = 0; i < 200000 && ev.isaretler.size() < 6 && !g.oyunBitti(); ++i) {
+        if (saat.adim())
+            continue;
+        if (!g.insanSirada())
+            break;
+        if (g.raf(0).TasSayisiVer() < 22)
+            ASSERT_TRUE(g.insanCek(okeyyonetici::TasKaynak::Cekilecek));
+        const OkeyTile *t = g.raf(0).BuldugunIlkTasiVer();
+        ASSERT_NE(t, nullptr);
+        ASSERT_TRUE(g.insanAt(t->id));
+    }
+    ASSERT_EQ(ev.isaretler.size(), 6u);
+    // One mark per computer discard, 300 ms after it, with that seat still on turn.
+    std::vector<std::pair<uint8_t, int64_t>> beklenen;
+    for (const auto &[seat, ms] : ev.atislar)
+        if (seat != 0)
+            beklenen.emplace_back(seat, ms + 300);
+    EXPECT_EQ(ev.isaretler, beklenen);
+    EXPECT_LT(beklenen.size(), ev.atislar.size()); // the human discarded too
 }
 
 // Without a table frame the game is its own opening area's table (the area's balloons become

@@ -12,6 +12,7 @@
 #include "tables/MasaRozetleri.h"
 #include "tables/MasaSohbetPaneli.h"
 #include "ui/base/Clock.h"
+#include "ui/base/ImageWidget.h"
 #include "ui/controls/MyButtonRect.h"
 
 #include <QTest>
@@ -19,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -31,8 +34,14 @@ struct KayitliSohbetSahibi : IMasaSohbetPaneliSahibi
     std::vector<int> animasyonlar;
     bool oyuncu = true;
 
+    mutable QStringList resimler; // the pictures asked for by name
+
     IMasaYuzeyBaglantisi *sohbetBaglantisi() const override { return baglanti; }
-    QImage Resim(const QString &, const QSize &) const override { return {}; }
+    QImage Resim(const QString &ad, const QSize &) const override
+    {
+        resimler << ad;
+        return {};
+    }
     void Ipucu(const QString &mesaj, int, int) override { ipuclari << mesaj; }
     void Onayla(const QString &, int, const QString &id, int) override { onaylar << id; }
     bool OyuncuMuyum() const override { return oyuncu; }
@@ -52,7 +61,7 @@ struct SohbetPaneli
     QWidget zemin;
     std::unique_ptr<TMasaSohbetPaneli> p;
 
-    SohbetPaneli()
+    explicit SohbetPaneli(IAltYapiKabuk *kabuk = nullptr)
     {
         sahip.baglanti = &b;
         zemin.resize(720, 400);
@@ -61,7 +70,7 @@ struct SohbetPaneli
         olcu.ekrW = 720;
         olcu.ekrH = 400;
         olcu.masano = 5;
-        p = std::make_unique<TMasaSohbetPaneli>(&zemin, sahip, nullptr, nullptr, saat, olcu);
+        p = std::make_unique<TMasaSohbetPaneli>(&zemin, sahip, kabuk, nullptr, saat, olcu);
         p->Ac();
     }
     QWidget *dugme(const char *ad) const { return zemin.findChild<QWidget *>(QLatin1String(ad)); }
@@ -139,6 +148,45 @@ TEST(MasaSohbetPaneli, ItsKeysReachTheTableMenuThePlayerMenuAndTheAnimations)
     m.p->ToggleAnimationMenu();
     EXPECT_FALSE(m.p->animasyonMenusuAcik());
     EXPECT_EQ(m.sahip.ipuclari.last(), GetUiText(418));
+}
+
+// A shell whose image cache holds the buttons' pictures of every animation but the last: a
+// 5 x 5 picture in a shade of its number.
+struct GifOnbellekliKabuk : FakeKabuk
+{
+    std::vector<int> istenen;
+
+    static QImage resim(int n)
+    {
+        QImage i(5, 5, QImage::Format_ARGB32);
+        i.fill(QColor(n * 9, 0, 0));
+        return i;
+    }
+    void GifButonResimYule(ui::ImageWidget *image, int gifNo) override
+    {
+        istenen.push_back(gifNo);
+        if (image && gifNo >= 1 && gifNo < 27)
+            image->setImage(resim(gifNo));
+    }
+};
+
+TEST(MasaSohbetPaneli, TheAnimationButtonsShowTheShellsCachedPictures)
+{
+    GifOnbellekliKabuk kabuk;
+    SohbetPaneli m(&kabuk);
+    std::vector<int> sirali = kabuk.istenen;
+    std::sort(sirali.begin(), sirali.end());
+    std::vector<int> hepsi(27);
+    std::iota(hepsi.begin(), hepsi.end(), 1);
+    EXPECT_EQ(sirali, hepsi);
+    for (int n : {1, 5, 26}) {
+        auto *b = qobject_cast<ui::ImageWidget *>(m.dugme(QStringLiteral("iRXAnm%1").arg(n).toLatin1().constData()));
+        ASSERT_TRUE(b) << n;
+        EXPECT_EQ(b->pixmap().toImage().convertToFormat(QImage::Format_ARGB32), GifOnbellekliKabuk::resim(n)) << n;
+        EXPECT_FALSE(m.sahip.resimler.contains(QStringLiteral("gg%1_0").arg(n))) << n;
+    }
+    // A picture the cache lacks is read from the resources.
+    EXPECT_TRUE(m.sahip.resimler.contains(QStringLiteral("gg27_0")));
 }
 
 TEST(MasaSohbetPaneli, TheComplaintIsAskedForThroughTheTableAndSentOnItsAnswer)
