@@ -264,6 +264,7 @@ TNickListesi::TNickListesi(QWidget *parent, TNickListesiModel *model, double xca
       m_y(ycarpan)
 {
     setObjectName(QStringLiteral("NickListesi"));
+    setAccessibleName(QStringLiteral("Odadakiler"));
     SetYCarpan(ycarpan);
     m_fontS = CapFontSize(11 * ycarpan);
     m_satirH = 26 * ycarpan;

@@ -307,7 +307,7 @@ public:
         QAccessible::State s = o.durum;
         if (!m_sahip || !isValid() || !m_sahip->isVisible())
             s.invisible = true;
-        else if (!o.alan.intersects(m_sahip->rect()))
+        else if (!o.alan.intersects(gorunenAlan(m_sahip.data())))
             s.offscreen = true; // scrolled out of the view
         if (m_sahip && !m_sahip->isEnabled())
             s.disabled = true;
@@ -383,7 +383,8 @@ public:
                 s = ek->tanim.ad();
             if (s.isEmpty() && ic)
                 s = ic->erisimAdi();
-            return s;
+            // A window without a name of its own is named by its title, as Qt names it.
+            return s.isEmpty() ? QAccessibleWidget::text(t) : s;
         }
         case QAccessible::Description: {
             QString s = widget()->accessibleDescription();
@@ -408,6 +409,8 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
+        if (!s.invisible && gorunenAlan(widget()).isEmpty())
+            s.offscreen = true; // scrolled out of its view, or outside its window
         if (IErisilebilir *ic = icBul(object()))
             ic->erisimDurumu(s);
         if (ErisimEki *ek = ekiBul(object()); ek && ek->tanim.durum)
@@ -716,6 +719,58 @@ void erisimOgeleriDegisti(QWidget *w)
     QAccessible::updateAccessibility(&e);
 }
 
+void erisimOgesiEklendi(QWidget *w, int sira)
+{
+    if (!w)
+        return;
+    erisimOgeleriDegisti(w);
+    if (!QAccessible::isActive() || sira < 0 || sira >= ogeSayisi(w))
+        return;
+    QAccessibleInterface *i = ogeArayuzu(w, sira);
+    QAccessibleEvent yapildi(i, QAccessible::ObjectCreated);
+    QAccessible::updateAccessibility(&yapildi);
+    QAccessibleEvent gosterildi(i, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&gosterildi);
+}
+
+void erisimOgesininAdiDegisti(QWidget *w, int sira)
+{
+    if (!w || !QAccessible::isActive() || sira < 0 || sira >= ogeSayisi(w))
+        return;
+    QAccessibleEvent e(ogeArayuzu(w, sira), QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&e);
+}
+
+QString erisimBasligi(QWidget *cerceve)
+{
+    if (!cerceve)
+        return {};
+    erisilebilirligiKur();
+    if (QAccessibleInterface *i = QAccessible::queryAccessibleInterface(cerceve))
+        if (const QString ad = i->text(QAccessible::Name).trimmed(); !ad.isEmpty())
+            return ad;
+    if (auto *b = cerceve->findChild<QWidget *>(QStringLiteral("LBaslik")))
+        if (QAccessibleInterface *i = QAccessible::queryAccessibleInterface(b))
+            if (const QString ad = i->text(QAccessible::Name).trimmed(); !ad.isEmpty())
+                return ad;
+    return cerceve->windowTitle().trimmed();
+}
+
+QRect gorunenAlan(const QWidget *w)
+{
+    if (!w)
+        return {};
+    QRect r = w->rect();
+    QPoint kayma;
+    for (const QWidget *c = w; c && !c->isWindow() && c->parentWidget(); c = c->parentWidget()) {
+        kayma += c->pos();
+        r = r.intersected(c->parentWidget()->rect().translated(-kayma));
+        if (r.isEmpty())
+            return {};
+    }
+    return r;
+}
+
 void erisimAdiDegisti(QWidget *w)
 {
     if (!w || !QAccessible::isActive())
@@ -851,6 +906,8 @@ QString erisimMetni(ErisimMetni m, int dil)
         return tr ? QStringLiteral("Yazışma alanı") : QStringLiteral("Conversation");
     case ErisimMetni::Liste:
         return tr ? QStringLiteral("Liste") : QStringLiteral("List");
+    case ErisimMetni::Simge:
+        return tr ? QStringLiteral("Simge") : QStringLiteral("Icon");
     }
     return {};
 }
