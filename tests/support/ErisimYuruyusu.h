@@ -66,8 +66,7 @@ inline void adlariTopla(QAccessibleInterface *i, QStringList &adlar, int derinli
 {
     if (!i || !i->isValid() || derinlik > kEnFazlaDerinlik || ++sayac > kEnFazlaNesne)
         return;
-    if (!i->state().invisible)
-        adlar << i->text(QAccessible::Name);
+    adlar << i->text(QAccessible::Name);
     for (int k = 0; k < i->childCount(); ++k)
         adlariTopla(i->child(k), adlar, derinlik + 1, sayac);
 }

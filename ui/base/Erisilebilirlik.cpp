@@ -719,26 +719,57 @@ void erisimOgeleriDegisti(QWidget *w)
     QAccessible::updateAccessibility(&e);
 }
 
+namespace {
+struct DuyuruDinleyicisi
+{
+    QPointer<QObject> sahip;
+    std::function<void(QAccessibleEvent *)> dinleyici;
+};
+QList<DuyuruDinleyicisi> &duyuruDinleyicileri()
+{
+    static QList<DuyuruDinleyicisi> l;
+    return l;
+}
+// Sends an announcement to assistive technology and to the listeners.
+void duyur(QAccessibleEvent *e)
+{
+    QAccessible::updateAccessibility(e);
+    QList<DuyuruDinleyicisi> &l = duyuruDinleyicileri();
+    l.removeIf([](const DuyuruDinleyicisi &d) { return !d.sahip; });
+    const QList<DuyuruDinleyicisi> kopya = l; // a listener may add or drop listeners
+    for (const DuyuruDinleyicisi &d : kopya)
+        if (d.sahip && d.dinleyici)
+            d.dinleyici(e);
+}
+} // namespace
+
+void erisimDuyurulariniDinle(QObject *sahip, std::function<void(QAccessibleEvent *)> dinleyici)
+{
+    if (sahip)
+        duyuruDinleyicileri().append({sahip, std::move(dinleyici)});
+}
+
 void erisimOgesiEklendi(QWidget *w, int sira)
 {
     if (!w)
         return;
     erisimOgeleriDegisti(w);
-    if (!QAccessible::isActive() || sira < 0 || sira >= ogeSayisi(w))
+    // Told whether or not a screen reader is known to listen, as Qt tells a widget shown.
+    if (sira < 0 || sira >= ogeSayisi(w))
         return;
     QAccessibleInterface *i = ogeArayuzu(w, sira);
     QAccessibleEvent yapildi(i, QAccessible::ObjectCreated);
-    QAccessible::updateAccessibility(&yapildi);
+    duyur(&yapildi);
     QAccessibleEvent gosterildi(i, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&gosterildi);
+    duyur(&gosterildi);
 }
 
 void erisimOgesininAdiDegisti(QWidget *w, int sira)
 {
-    if (!w || !QAccessible::isActive() || sira < 0 || sira >= ogeSayisi(w))
+    if (!w || sira < 0 || sira >= ogeSayisi(w))
         return;
     QAccessibleEvent e(ogeArayuzu(w, sira), QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&e);
+    duyur(&e);
 }
 
 QString erisimBasligi(QWidget *cerceve)

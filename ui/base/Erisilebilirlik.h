@@ -136,6 +136,9 @@ void erisimOgeleriDegisti(QWidget *w);
 // changed and that this one was made and shown, so a screen reader reads a new line of a
 // conversation as it comes.
 void erisimOgesiEklendi(QWidget *w, int sira);
+// Also told of every announcement above (erisimOgesiEklendi, erisimOgesininAdiDegisti) while
+// sahip lives, whether or not a screen reader listens: a log or a check of what is announced.
+void erisimDuyurulariniDinle(QObject *sahip, std::function<void(QAccessibleEvent *)> dinleyici);
 // The name of a control's item changed (a run was added to a line of a conversation).
 void erisimOgesininAdiDegisti(QWidget *w, int sira);
 

@@ -17,9 +17,12 @@
 #include "messenger/MsnListe.h"
 #include "messenger/YazismaAlaniDmDialogsuz.h"
 #include "messenger/frmOzel.h"
+#include "room/OdaAltBar.h"
+#include "room/OdaAnaMenu.h"
 #include "room/frGenelMesaj.h"
 #include "room/frOzelMesaj.h"
 #include "room/frOzellerTabYonetici.h"
+#include "tables/MasaSohbetPaneli.h"
 #include "tables/NickListesi.h"
 #include "tables/OyunMasasiYuzey.h"
 #include "tools/local_service/MessengerService.h"
@@ -29,6 +32,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QTest>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -90,11 +95,39 @@ TEST_F(ErisimYuruyusuProgramTest, TheRoomItsPanelsAndTheTableReadAsAScreenReader
     EXPECT_FALSE(QAccessible::queryAccessibleInterface(form.data())->text(QAccessible::Name).isEmpty());
     yuru(form.data(), "the room");
 
+    // The bar's icons on the right are walked with Tab as they are seen, left to right.
+    {
+        TOdaAltBar *bar = oda()->RecAltMenuBar;
+        QStringList gorulen, gezilen;
+        QList<QWidget *> ikonlar;
+        for (const char *ad : {"iRYildiz", "iRMenu", "iRKisiListesi", "iRCikis"})
+            if (QWidget *b = bar->ResimDugmesi(QLatin1String(ad)); b && b->isVisible())
+                ikonlar << b;
+        ASSERT_GE(ikonlar.size(), 3);
+        std::sort(ikonlar.begin(), ikonlar.end(), [](QWidget *a, QWidget *b) { return a->x() < b->x(); });
+        for (QWidget *b : ikonlar)
+            gorulen << QString::fromStdString(adi(b));
+        ikonlar.first()->setFocus(Qt::TabFocusReason);
+        gezilen << QString::fromStdString(adi(odak()));
+        for (int i = 1; i < ikonlar.size(); ++i) {
+            QTest::keyClick(odak(), Qt::Key_Tab);
+            gezilen << QString::fromStdString(adi(odak()));
+        }
+        EXPECT_EQ(gezilen, gorulen);
+    }
+
+    // The room menu: its rows below the visible part do not report themselves on show.
+    oda()->HandleRoomBarImageClick(QStringLiteral("iRMenu"), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return oda()->RecAnaMenu->isVisible(); }, kCap));
+    yuru(form.data(), "the room menu");
+    oda()->HandleRoomBarImageClick(QStringLiteral("iRMenu"), nullptr);
+
     // A tap on ALI's row: his private panel, the keyboard in its message line; the own line is
     // read in its chat area.
     oda()->HandleRoomBarImageClick(QStringLiteral("iRKisiListesi"), nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return oda()->NickListesi()->NickSirasi(QStringLiteral("ALI")) >= 0; }, kCap));
     yuru(form.data(), "the room with its nick list");
+    ekran("accessibility_walk_room_nick_list.png");
     nickeDokun(QStringLiteral("ALI"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return oda()->Ozeller() && oda()->Ozeller()->Panel(QStringLiteral("ALI")); },
                                 kCap));
@@ -126,12 +159,27 @@ TEST_F(ErisimYuruyusuProgramTest, TheRoomItsPanelsAndTheTableReadAsAScreenReader
     dialoglaMasaAc();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() && yuzey()->isVisible(); }, kCap));
+    uyelerOturur(dmb()->BenimMasaNo, {QStringLiteral("ALI")});
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey()->NickEkranYerNoVer("ALI") != TOyunMasasiYuzey::kYerYok; }, kCap));
     yuzey()->SendTableChatLine(QStringLiteral("iyi oyunlar"));
     TYazismaAlani *masaAlani = yuzey()->yazismaAlani();
     ASSERT_TRUE(QTest::qWaitFor([&] { return masaAlani->BuifadedenKacSatirdaVar(QStringLiteral("iyi oyunlar")) > 0; },
-                                kCap));
+                                kCap))
+            << yuzey()->yazabilir() << " " << masaAlani->TumYazilariVer().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(okunur(masaAlani, masaAlani->TumYazilariVer().last()));
     yuru(form.data(), "the table");
+    // The table's chat panel open: its lines are read there.
+    yuzey()->sohbetBileseni()->Ac();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return masaAlani->isVisible(); }, kCap));
+    yuru(form.data(), "the table chat");
+    ekran("accessibility_walk_table_chat.png");
+    yuzey()->sohbetBileseni()->Kapat(true);
+
+    // Up from the table (the window's close at a table opens its menu instead).
+    QPointer<TOyunMasasiYuzey> y(yuzey());
+    y->MasadanAyril(false, QString());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return y.isNull() && dmb()->BenimMasaNo == 0; }, kCap));
 }
 
 TEST_F(ErisimYuruyusuProgramTest, TheMessengerAndAChatWindowReadAsAScreenReaderWalksThem)

@@ -541,14 +541,12 @@ TEST_F(ErisilebilirlikTest, ChatAreaLinesAreReadableItemsAndNewLinesAreAnnounced
     EXPECT_TRUE(QRect(yazi->mapToGlobal(QPoint()), yazi->size()).intersects(i->child(24)->rect()));
 
     // New lines and runs are told as they come.
-    QAccessible::installUpdateHandler(&dinle);
-    QAccessible::setActive(true);
+    QObject dinleyen;
+    ui::erisimDuyurulariniDinle(&dinleyen, &dinle);
     duyulanlar().clear();
     yazi->YaziEkle(cok, QStringLiteral("merhaba"), true, 0xFF000000, false, false);
     yazi->YaziEkle(QStringLiteral("VELİ: selam"), true, 0xFF000000, false, false);
     const auto olaylar = duyulanlar();
-    QAccessible::installUpdateHandler(nullptr);
-    QAccessible::setActive(false);
     EXPECT_TRUE(olaylar.contains(qMakePair(QAccessible::NameChanged, QStringLiteral("ALİ: merhaba"))));
     EXPECT_TRUE(olaylar.contains(qMakePair(QAccessible::ObjectCreated, QStringLiteral("VELİ: selam"))));
     EXPECT_TRUE(olaylar.contains(qMakePair(QAccessible::ObjectShow, QStringLiteral("VELİ: selam"))));
@@ -565,11 +563,12 @@ TEST_F(ErisilebilirlikTest, ChatAreaLinesAreReadableItemsAndNewLinesAreAnnounced
 // its window does not report itself on show.
 TEST_F(ErisilebilirlikTest, ControlsScrolledOutOfTheirViewAreNotReportedShowing)
 {
-    auto *kutu = new TMyVertScrollBox(form.get(), nullptr, clock);
+    auto *kutu = new TMyVertScrollBox(nullptr, nullptr, clock);
+    kutu->setParent(form.get());
     kutu->setGeometry(0, 0, 200, 100);
     int sayac = 0;
     QList<TMyButtonRect *> satirlar;
-    for (int k = 0; k < 6; ++k) {
+    for (int k = 0; k < 12; ++k) {
         auto *b = dugme(QStringLiteral("satır %1").arg(k), TMyButtonRectTur(0), form.get(), &sayac);
         b->setFixedHeight(40);
         kutu->AddObj(b);
