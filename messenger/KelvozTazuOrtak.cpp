@@ -54,6 +54,8 @@ TKelvozTazuOrtak::TKelvozTazuOrtak(QWidget *zemin, Ayarlar ayarlar, std::unique_
     m_tab2 = sekme(LyAnaTabBasliklar, QStringLiteral("msnTab2"), Msn(2).left(10), 2, tabFont,
                    [this](int i) { HandleMainTabSelected(i); });
     m_tab1->SetSeciliyim(true);
+    // The room's tab of the messenger carries "Daduzi" as well: this one is named by its page.
+    m_tab1->setAccessibleName(Msn(1) + QLatin1Char(' ') + Msn(62));
 
     LyListemTabi = new QWidget(this);
     LyListemTabi->setObjectName(QStringLiteral("LyListemTabi"));

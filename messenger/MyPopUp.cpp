@@ -1,5 +1,7 @@
 #include "messenger/MyPopUp.h"
 
+#include "ui/base/Erisilebilirlik.h"
+
 #include "common/Rounding.h"
 
 #include <QGraphicsDropShadowEffect>
@@ -79,8 +81,15 @@ void TMyPopUp::Ekle(const QString &YaziStr, bool mesajGeldiYap)
                                         secimEvent(s, i, t);
                                 },
                                 false, true, QString());
-    if (mesajGeldiYap)
+    if (mesajGeldiYap) {
+        // The mark shows the current choice (the own state): assistive technology reads it as
+        // the selected row, never as a new message.
         e->SetMesajGeldi(true);
+        e->setAccessibleDescription(QStringLiteral("seçili"));
+        ui::ErisimTanimi t;
+        t.durum = [](QAccessible::State &s) { s.selected = true; s.checked = true; };
+        ui::erisimTanimla(e, std::move(t));
+    }
     m_elemanlar << e;
     // Vertical fit of the new height.
     const double p = parentWidget() ? parentWidget()->mapTo(window(), QPoint(0, 0)).y() : 0;

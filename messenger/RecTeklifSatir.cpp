@@ -90,7 +90,8 @@ TRecTeklifSatir::TRecTeklifSatir(QWidget *zemin, TEkran *ekran_, IMsnTeklifPanel
                                     ui::Align::Client, Qt::AlignCenter, font, 0, t[i].renk, 0xFF36B8E8, 0xFFFFC038,
                                     [this](QObject *, int indis, const QString &) { ButonTiklandi(indis); }, false,
                                     true, QString());
-        b->setAccessibleName(t[i].metin ? yazi : QStringLiteral("Gösterme"));
+        // Every row has the same three buttons: each is named by its nick as well.
+        b->setAccessibleName((t[i].metin ? yazi : QStringLiteral("Gösterme")) + QStringLiteral(": ") + Nick);
         Butonlar[size_t(i)] = b;
         m_butonZeminleri[size_t(i)] = ly;
     }

@@ -13,6 +13,9 @@
 namespace UYazismaAlaniDmDialogsuz {
 
 namespace {
+// At most this many characters of a run make its name for assistive technology.
+constexpr int kErisimKarakterSayisi = 4000;
+
 // A-Z only, as the search compares.
 QString asciiBuyuk(const QString &s)
 {
@@ -46,7 +49,8 @@ void TYaziSatir::YaziEkle(const QString &str, double FontS, ui::AlphaColor renk,
     l->setObjectName(QStringLiteral("yazi%1").arg(yazilar.size()));
     l->setTextFormat(Qt::PlainText);
     l->setText(str);
-    l->setAccessibleName(str.left(64).isEmpty() ? QStringLiteral("Yazı") : str.left(64));
+    // The whole run is read (a line is bounded by the message's own limit).
+    l->setAccessibleName(str.trimmed().isEmpty() ? QStringLiteral("Yazı") : str.left(kErisimKarakterSayisi));
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     QFont f = l->font();
     f.setPixelSize(std::max(1, RoundToInt(FontS)));

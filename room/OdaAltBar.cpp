@@ -87,8 +87,20 @@ void TOdaAltBar::Kur()
     resimDugme(QStringLiteral("iRCikis"), QStringLiteral("exit"), GetUiText(296));
     resimDugme(QStringLiteral("iRKisiListesi"), QStringLiteral("kisiler"), QStringLiteral("Kişi Listesi"));
     resimDugme(QStringLiteral("iRMenu"), QStringLiteral("menu"), QStringLiteral("Menü"));
-    TIsikliResim *yildiz = resimDugme(QStringLiteral("iRYildiz"), QStringLiteral("yildiz"), GetUiText(337));
+    // The star tells what a super user is (the menu's "Süper Kullanıcı" row is its own control).
+    TIsikliResim *yildiz = resimDugme(QStringLiteral("iRYildiz"), QStringLiteral("yildiz"), GetUiText(178));
     yildiz->setVisible(!m_yildizGizli);
+    // Tab goes along the bar as it is seen, left to right: the right-hand icons stand in the
+    // opposite order of their making.
+    {
+        QWidget *onceki = MyBRBildirim ? static_cast<QWidget *>(MyBRBildirim) : MyBRNick;
+        for (const char *ad : {"iRYildiz", "iRMenu", "iRKisiListesi", "iRCikis"}) {
+            QWidget *b = ResimDugmesi(QLatin1String(ad));
+            if (onceki && b)
+                QWidget::setTabOrder(onceki, b);
+            onceki = b;
+        }
+    }
     iKelvozIkon = new ui::ImageWidget(this);
     iKelvozIkon->setObjectName(QStringLiteral("iKelvozIkon"));
     iKelvozIkon->setImage(OdaIkonu(QStringLiteral("kelvoz"), h * 2));

@@ -26,6 +26,8 @@ TOdaAnaMenu::TOdaAnaMenu(QWidget *zemin, IOdaKabuk &kabuk, IOdaEkraniKomutlari &
     setFillColor(kPanelRenk);
     setCornerRadius(10, 10);
     SbAnaMenu = new TMyVertScrollBox(this);
+    SbAnaMenu->setObjectName(QStringLiteral("SbAnaMenu"));
+    SbAnaMenu->setAccessibleName(QStringLiteral("Menü"));
     SbAnaMenu->SetYCarpan(ycarpan);
 }
 

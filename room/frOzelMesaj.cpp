@@ -66,6 +66,8 @@ TfrOzelMesaj::TfrOzelMesaj(QWidget *zemin, IOdaKabuk &altYapi, TfrOzellerTabYone
     LyKapat->resize(10, RoundToInt(menuButonH));
     DockLayout::place(LyKapat, LySag, Align::Top);
     Lb = new TMyVertScrollBox(LySag);
+    Lb->setObjectName(QStringLiteral("Lb"));
+    Lb->setAccessibleName(QStringLiteral("Özel Menü"));
     Lb->SetYCarpan(ycarpan);
     DockLayout::place(Lb, LySag, Align::Client);
 

@@ -22,10 +22,15 @@
 #include "ui/base/DockLayout.h"
 #include "ui/base/TextMetrics.h"
 #include "ui/controls/MyButtonRect.h"
+#include "ui/controls/MyEdit.h"
 #include "ui/controls/frTabBaslik.h"
 #include "ui/dialogs/DmMyDialog.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
 #include <QResizeEvent>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -466,6 +471,27 @@ void TfrTabAnaOdaIci::GenelSatirGeldi(const QString &nick, const QString &yazi, 
 
 IOzelPaneller *TfrTabAnaOdaIci::OzelPaneller() { return frOzeller; }
 
+void TfrTabAnaOdaIci::KlavyeyiVer(QWidget *satir, int deneme)
+{
+    // Once the tab has come up (its page may show a few turns later); never away from another
+    // line the user is typing in.
+    QPointer<QWidget> hedef(satir);
+    QPointer<TfrTabAnaOdaIci> ben(this);
+    QTimer::singleShot(0, this, [ben, hedef, deneme] {
+        if (!ben || !hedef)
+            return;
+        if (!hedef->isVisible() || !hedef->isEnabled()) {
+            if (deneme < kKlavyeDenemesi)
+                ben->KlavyeyiVer(hedef, deneme + 1);
+            return;
+        }
+        QWidget *odak = QApplication::focusWidget();
+        if (odak && odak != hedef && qobject_cast<QLineEdit *>(odak) && odak->isVisible())
+            return;
+        hedef->setFocus(Qt::OtherFocusReason);
+    });
+}
+
 void TfrTabAnaOdaIci::OzelMesajAc(const QString &nick, uint8_t seciliyap)
 {
     if (!frOzeller || nick.isEmpty())
@@ -476,6 +502,10 @@ void TfrTabAnaOdaIci::OzelMesajAc(const QString &nick, uint8_t seciliyap)
         frOzeller->BaslikIsaretle(frOzeller->Nickler().value(0));
     AnaTabBaslikEkle(seciliyap, 3, GetUiText(328));
     frOzeller->Ekle(nick, seciliyap);
+    // The conversation brought to the front takes the keyboard in its message line.
+    if (seciliyap == 1)
+        if (TfrOzelMesaj *p = frOzeller->Panel(nick))
+            KlavyeyiVer(p->EMesaj);
     // In chat rooms a conversation opened counts for the shell's advert rule.
     if (frAltYapi.oyunNo() == xxChat)
         frAltYapi.ReklamSayaciniArtir();
@@ -709,6 +739,8 @@ void TfrTabAnaOdaIci::HandleRoomMenuClick(QObject *sender, int tag)
                     GenelAcKapatPaketiGonder(*dmb, true);
             }
             AnaTabBaslikEkle(1, 7, GetUiText(583));
+            if (frGenelMesaj)
+                KlavyeyiVer(frGenelMesaj->EMesaj);
         }
         break;
     case -19:

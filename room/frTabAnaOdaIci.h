@@ -151,6 +151,11 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
 
 private:
+    // A newly shown conversation's message line takes the keyboard (after the tab is up, tried
+    // on the next few turns), unless the user is typing in another line.
+    static constexpr int kKlavyeDenemesi = 5;
+    void KlavyeyiVer(QWidget *satir, int deneme = 0);
+
     void ipucu(const QString &metin, int ms = 4000, int katman = 1);
     // The membership star and its menu row are hidden.
     bool UyelikTeklifiGizli() const;

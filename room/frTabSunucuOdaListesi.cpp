@@ -68,6 +68,12 @@ TfrTabSunucuOdaListesi::TfrTabSunucuOdaListesi(IGirisZemini &griZ, ILobiKabuk &k
     serit(this, "RSag", ui::Align::Right, RoundToInt(H * 21.0 / 480.0), height());
     LB = new TMyVertScrollBox(this);
     LB->setObjectName(QStringLiteral("LB"));
+    {
+        // Named by what it lists now (servers first, then the rooms of the chosen one).
+        ui::ErisimTanimi t;
+        t.ad = [this] { return turno == 1 ? QStringLiteral("Sunucu Listesi") : QStringLiteral("Oda Listesi"); };
+        ui::erisimTanimla(LB, std::move(t));
+    }
     LB->SetYCarpan(frAltYapi.YCarpanVer());
     ui::DockLayout::place(LB, this, ui::Align::Client);
     birSunucuVar = false;

@@ -171,6 +171,14 @@ void TfrOyunAltYapi::Initialize(QWidget *form, TKabukServisleri &servisler)
         } else {
             form->setWindowFlag(Qt::FramelessWindowHint, true);
         }
+        // Assistive technology names the window by its caption, by the product's name where it
+        // has none (a borderless window shows no caption).
+        ui::ErisimTanimi t;
+        t.rol = QAccessible::Window;
+        t.ad = [form, urun = ProductDisplayName(m_oyunNo)] {
+            return form->windowTitle().isEmpty() ? urun : form->windowTitle();
+        };
+        ui::erisimTanimla(form, std::move(t));
     }
     // 17. Screen metrics.
     QSize ekran;

@@ -466,8 +466,8 @@ void TfrTabUyeOlGuncelle::butonlariYerlestir()
 // under the tap overlay, so each part a user must fill is described where it is drawn: the
 // city field is a list that opens with Return or Space, the two halves of the gender row are
 // the choices "Bay" and "Bayan", the agreement picture is its check box (Space ticks it, Return
-// saves) and the agreement's title a link. Tab follows the form from the top down, then
-// "Kaydet" and last the back button.
+// saves) and the agreement's title a link. Tab follows the form from the top down, then the
+// bottom row as it is seen: the back button on the left, "Kaydet" on the right.
 void TfrTabUyeOlGuncelle::erisimiTanimla()
 {
     QPointer<TfrTabUyeOlGuncelle> ben(this);
@@ -539,9 +539,12 @@ void TfrTabUyeOlGuncelle::erisimiTanimla()
 
     const QList<QWidget *> sira{EAd,     Esoyad,       ENick,         Lycinsiyetsol, lycinsiyetsag,
                                 EYas,    ESehirler,    EEMail,        EEMailTekrar,  LsozlesmeLink,
-                                isozlesme, iKaydet,    iGeri};
+                                isozlesme, iGeri,      iKaydet};
     for (qsizetype i = 1; i < sira.size(); ++i)
         QWidget::setTabOrder(sira[i - 1], sira[i]);
+    // The form's scroll area is no stop of its own: the fields inside take the keyboard, and
+    // the area scrolls to the one that has it.
+    SB->setFocusPolicy(Qt::NoFocus);
 }
 
 void TfrTabUyeOlGuncelle::resizeEvent(QResizeEvent *e)

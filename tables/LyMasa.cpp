@@ -107,12 +107,38 @@ TLyMasa::TLyMasa(QWidget *parent, IMasaOrtami &ortam, TMasaResimleri &resimler, 
         t.rol = QAccessible::PushButton;
         t.ad = [this, i] {
             const TKoltuk &k = m_koltuklar[size_t(i)];
-            return k.bos() ? QStringLiteral("Otur") : k.getNick();
+            // An empty seat names its table and place, so each one reads apart from the others.
+            return k.bos() ? QStringLiteral("Otur: %1 %2, %3. yer").arg(GetUiText(492)).arg(Masano).arg(i + 1)
+                           : k.getNick();
         };
         t.bas = [this, i] { KoltukTiklandi(i); };
         t.yaprak = true;
         ui::erisimTanimla(d, std::move(t));
         m_koltukDugmeleri[size_t(i)] = d;
+    }
+    // The eye: watching the table (named by the table, as every table has one).
+    m_gozDugmesi = new QWidget(this);
+    m_gozDugmesi->setObjectName(QStringLiteral("Goz"));
+    m_gozDugmesi->setAttribute(Qt::WA_TransparentForMouseEvents);
+    {
+        ui::ErisimTanimi t;
+        t.rol = QAccessible::PushButton;
+        t.ad = [this] { return QStringLiteral("İzle: %1 %2").arg(GetUiText(492)).arg(Masano); };
+        t.durum = [this](QAccessible::State &s) { s.disabled = GozKapali(); };
+        t.bas = [this] { KoltukTiklandi(-1); };
+        t.yaprak = true;
+        ui::erisimTanimla(m_gozDugmesi, std::move(t));
+    }
+    // The table's number, read as the picture shows it.
+    m_numaraYazisi = new QWidget(this);
+    m_numaraYazisi->setObjectName(QStringLiteral("Numara"));
+    m_numaraYazisi->setAttribute(Qt::WA_TransparentForMouseEvents);
+    {
+        ui::ErisimTanimi t;
+        t.rol = QAccessible::StaticText;
+        t.ad = [this] { return QStringLiteral("%1 %2").arg(GetUiText(492)).arg(Masano); };
+        t.yaprak = true;
+        ui::erisimTanimla(m_numaraYazisi, std::move(t));
     }
     yerlestir();
     // Tab goes round the seats as they are seen: from the top down, left to right.
@@ -155,6 +181,10 @@ void TLyMasa::yerlestir()
     for (int i = 0; i < kackisilik; ++i)
         if (QWidget *d = m_koltukDugmeleri[size_t(i)])
             d->setGeometry(m_koltuklar[size_t(i)].rect.toRect());
+    if (m_gozDugmesi)
+        m_gozDugmesi->setGeometry(m_goz.toRect());
+    if (m_numaraYazisi)
+        m_numaraYazisi->setGeometry(m_numara.toRect());
 }
 
 uint8_t TLyMasa::KisiSayisiVer() const

@@ -160,8 +160,9 @@ public:
     QString erisimAciklamasi() const override;
     // The seats' keys (below) are its accessible children.
     bool erisimYapragi() const override { return false; }
-    // The keyboard's key of a seat: over the seat's picture, named "Otur" while the seat is
-    // empty and by the nick sitting there otherwise; Enter runs what a tap on the seat runs.
+    // The keyboard's key of a seat: over the seat's picture, named "Otur" with the table and
+    // place while the seat is empty and by the nick sitting there otherwise; Enter runs what a tap on the seat runs.
+    QWidget *GozDugmesi() const { return m_gozDugmesi; }
     QWidget *KoltukDugmesi(int i) const { return (i >= 0 && i < kackisilik) ? m_koltukDugmeleri[size_t(i)] : nullptr; }
 
 protected:
@@ -188,6 +189,8 @@ private:
     QString kaynakstr;
     std::array<TKoltuk, 4> m_koltuklar;
     std::array<QWidget *, 4> m_koltukDugmeleri{};
+    QWidget *m_gozDugmesi = nullptr;   // the eye's key (watching)
+    QWidget *m_numaraYazisi = nullptr; // the number, as assistive technology reads it
     QString oncekiMasaRenkStr;
     int m_basili = -2; // the button under a press in progress
     double oncekiY = -1;

@@ -16,6 +16,7 @@ TMasaListesi::TMasaListesi(QWidget *parent, IMasaOrtami &ortam)
       m_resimler(std::make_unique<TMasaResimleri>(ortam))
 {
     setObjectName(QStringLiteral("MasaAlani"));
+    setAccessibleName(QStringLiteral("Masa Listesi"));
     masaBosluk = double(RoundToInt(ortam.XCarpanVer() * 10));
     SetYCarpan(ortam.YCarpanVer());
 }

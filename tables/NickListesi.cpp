@@ -286,6 +286,7 @@ TNickListesi::TNickListesi(QWidget *parent, TNickListesiModel *model, double xca
       m_model(model)
 {
     setObjectName(QStringLiteral("NickListesi"));
+    setAccessibleName(QStringLiteral("Odadakiler"));
     SetYCarpan(ycarpan);
     (void)xcarpan;
     m_satirH = 26 * ycarpan;

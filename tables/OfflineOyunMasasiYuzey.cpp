@@ -245,9 +245,10 @@ TOfflineOyunMasasiYuzey::TOfflineOyunMasasiYuzey(QObject *AOwner, QWidget *zemin
                                 [this] { HandleExitIconClick(); });
     m_lyCikis->setObjectName(QStringLiteral("lyCikis"));
     m_lyCikis->setGeometry(0, 0, cikisKenar, cikisKenar);
-    // A picture-only button: named by what it does; its press is a tap.
+    // A picture-only button: named by what it does (it opens the exit menu, whose own "Çıkış"
+    // leaves); its press is a tap.
     QPointer<TOfflineOyunMasasiYuzey> yuzey(this);
-    ui::erisimDugmesi(m_lyCikis, GetUiText(296), [yuzey] {
+    ui::erisimDugmesi(m_lyCikis, GetUiText(296) + QStringLiteral(" Menüsü"), [yuzey] {
         if (yuzey)
             yuzey->HandleExitIconClick();
     });

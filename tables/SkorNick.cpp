@@ -1,5 +1,7 @@
 #include "tables/SkorNick.h"
 
+#include "ui/base/Erisilebilirlik.h"
+
 #include "common/GameCatalogue.h"
 #include "common/Rounding.h"
 #include "common/UiTexts.h"
@@ -40,6 +42,25 @@ TSkorNick::TSkorNick(QWidget *parent, IAltYapiKabuk *kabuk, uint8_t Ekryerno, TS
 {
     setObjectName(QStringLiteral("skorNick%1").arg(m_ekryerno));
     setCursor(Qt::PointingHandCursor);
+    // A button to assistive technology: named by the player sitting there (an empty seat by its
+    // place), his score as its description; its press is a tap.
+    {
+        ui::ErisimTanimi t;
+        t.rol = QAccessible::PushButton;
+        t.ad = [this] {
+            return m_nick.isEmpty() ? QStringLiteral("%1: %2. yer").arg(GetUiText(439)).arg(int(m_ekryerno) + 1)
+                                    : m_nick;
+        };
+        t.aciklama = [this] { return QStringLiteral("Puan: ") + m_lSkor; };
+        t.bas = [this] {
+            if (const TSkorNickClicked f = sNClicked) {
+                const QString nick = m_nick;
+                f(this, nick, m_ekryerno); // the badge may be gone after this
+            }
+        };
+        t.yaprak = true;
+        ui::erisimTanimla(this, std::move(t));
+    }
     skorNickBoyutCarpan = boyutCarpan > 0 ? boyutCarpan : 1.0f;
     const double xc = frOyunAltYapi && frOyunAltYapi->XCarpanVer() > 0 ? frOyunAltYapi->XCarpanVer() : 1.0;
     XCarpan = xc * skorNickBoyutCarpan;

@@ -344,7 +344,7 @@ public:
         QAccessible::State s = o.durum;
         if (!m_sahip || !isValid() || !m_sahip->isVisible() || arkadaKaldi(m_sahip.data()))
             s.invisible = true;
-        else if (!o.alan.intersects(m_sahip->rect()))
+        else if (!o.alan.intersects(gorunenAlan(m_sahip.data())))
             s.offscreen = true; // scrolled out of the view
         if (m_sahip && !m_sahip->isEnabled())
             s.disabled = true;
@@ -421,7 +421,8 @@ public:
                 s = ek->tanim.ad();
             if (s.isEmpty() && ic)
                 s = ic->erisimAdi();
-            return s;
+            // A window without a name of its own is named by its title, as Qt names it.
+            return s.isEmpty() ? QAccessibleWidget::text(t) : s;
         }
         case QAccessible::Description: {
             QString s = widget()->accessibleDescription();
@@ -446,6 +447,8 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
+        if (!s.invisible && gorunenAlan(widget()).isEmpty())
+            s.offscreen = true; // scrolled out of its view, or outside its window
         if (IErisilebilir *ic = icBul(object()))
             ic->erisimDurumu(s);
         if (ErisimEki *ek = ekiBul(object()); ek && ek->tanim.durum)
@@ -771,6 +774,89 @@ void erisimOgeleriDegisti(QWidget *w)
     QAccessible::updateAccessibility(&e);
 }
 
+namespace {
+struct DuyuruDinleyicisi
+{
+    QPointer<QObject> sahip;
+    std::function<void(QAccessibleEvent *)> dinleyici;
+};
+QList<DuyuruDinleyicisi> &duyuruDinleyicileri()
+{
+    static QList<DuyuruDinleyicisi> l;
+    return l;
+}
+// Sends an announcement to assistive technology and to the listeners.
+void duyur(QAccessibleEvent *e)
+{
+    QAccessible::updateAccessibility(e);
+    QList<DuyuruDinleyicisi> &l = duyuruDinleyicileri();
+    l.removeIf([](const DuyuruDinleyicisi &d) { return !d.sahip; });
+    const QList<DuyuruDinleyicisi> kopya = l; // a listener may add or drop listeners
+    for (const DuyuruDinleyicisi &d : kopya)
+        if (d.sahip && d.dinleyici)
+            d.dinleyici(e);
+}
+} // namespace
+
+void erisimDuyurulariniDinle(QObject *sahip, std::function<void(QAccessibleEvent *)> dinleyici)
+{
+    if (sahip)
+        duyuruDinleyicileri().append({sahip, std::move(dinleyici)});
+}
+
+void erisimOgesiEklendi(QWidget *w, int sira)
+{
+    if (!w)
+        return;
+    erisimOgeleriDegisti(w);
+    // Told whether or not a screen reader is known to listen, as Qt tells a widget shown.
+    if (sira < 0 || sira >= ogeSayisi(w))
+        return;
+    QAccessibleInterface *i = ogeArayuzu(w, sira);
+    QAccessibleEvent yapildi(i, QAccessible::ObjectCreated);
+    duyur(&yapildi);
+    QAccessibleEvent gosterildi(i, QAccessible::ObjectShow);
+    duyur(&gosterildi);
+}
+
+void erisimOgesininAdiDegisti(QWidget *w, int sira)
+{
+    if (!w || sira < 0 || sira >= ogeSayisi(w))
+        return;
+    QAccessibleEvent e(ogeArayuzu(w, sira), QAccessible::NameChanged);
+    duyur(&e);
+}
+
+QString erisimBasligi(QWidget *cerceve)
+{
+    if (!cerceve)
+        return {};
+    erisilebilirligiKur();
+    if (QAccessibleInterface *i = QAccessible::queryAccessibleInterface(cerceve))
+        if (const QString ad = i->text(QAccessible::Name).trimmed(); !ad.isEmpty())
+            return ad;
+    if (auto *b = cerceve->findChild<QWidget *>(QStringLiteral("LBaslik")))
+        if (QAccessibleInterface *i = QAccessible::queryAccessibleInterface(b))
+            if (const QString ad = i->text(QAccessible::Name).trimmed(); !ad.isEmpty())
+                return ad;
+    return cerceve->windowTitle().trimmed();
+}
+
+QRect gorunenAlan(const QWidget *w)
+{
+    if (!w)
+        return {};
+    QRect r = w->rect();
+    QPoint kayma;
+    for (const QWidget *c = w; c && !c->isWindow() && c->parentWidget(); c = c->parentWidget()) {
+        kayma += c->pos();
+        r = r.intersected(c->parentWidget()->rect().translated(-kayma));
+        if (r.isEmpty())
+            return {};
+    }
+    return r;
+}
+
 void erisimAdiDegisti(QWidget *w)
 {
     if (!w || !QAccessible::isActive())
@@ -906,6 +992,8 @@ QString erisimMetni(ErisimMetni m, int dil)
         return tr ? QStringLiteral("Yazışma alanı") : QStringLiteral("Conversation");
     case ErisimMetni::Liste:
         return tr ? QStringLiteral("Liste") : QStringLiteral("List");
+    case ErisimMetni::Simge:
+        return tr ? QStringLiteral("Simge") : QStringLiteral("Icon");
     }
     return {};
 }

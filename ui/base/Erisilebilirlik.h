@@ -140,6 +140,24 @@ bool ilkKontroleOdaklan(QWidget *ekran);
 // old ones become invalid and go, and assistive technology is told to read them again.
 void erisimOgeleriDegisti(QWidget *w);
 
+// A control's item (erisimOgesi) at this index is new: assistive technology is told the items
+// changed and that this one was made and shown, so a screen reader reads a new line of a
+// conversation as it comes.
+void erisimOgesiEklendi(QWidget *w, int sira);
+// Also told of every announcement above (erisimOgesiEklendi, erisimOgesininAdiDegisti) while
+// sahip lives, whether or not a screen reader listens: a log or a check of what is announced.
+void erisimDuyurulariniDinle(QObject *sahip, std::function<void(QAccessibleEvent *)> dinleyici);
+// The name of a control's item changed (a run was added to a line of a conversation).
+void erisimOgesininAdiDegisti(QWidget *w, int sira);
+
+// What a screen hosted in a dialog is called: its accessible name, or else its title (the text of
+// its "LBaslik" title label), or else its window title; "" when it has none.
+QString erisimBasligi(QWidget *cerceve);
+
+// The part of w's rectangle that its ancestors leave on show, in w's coordinates: empty for a
+// widget scrolled out of its view or lying outside its window.
+QRect gorunenAlan(const QWidget *w);
+
 // Tells assistive technology that a control's name or state changed (nothing while no
 // assistive technology listens).
 void erisimAdiDegisti(QWidget *w);
@@ -181,6 +199,7 @@ enum class ErisimMetni {
     RenkSecimi,     // colour picker
     YazismaAlani,   // a chat transcript
     Liste,          // a scrolling list
+    Simge,          // a picture without text (an icon on a line of a conversation)
 };
 QString erisimMetni(ErisimMetni m, int dil = 1);
 

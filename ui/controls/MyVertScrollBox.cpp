@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -72,7 +74,17 @@ TMyVertScrollBox::TMyVertScrollBox(QWidget *Pparent, THicbirNesneyeDenkGelmedenU
     SBar = new QScrollBar(Qt::Vertical, this);
     SBar->setObjectName(QStringLiteral("SBar"));
     SBar->setEnabled(false);
+    SBar->setFocusPolicy(Qt::NoFocus); // the rows take the keyboard, the bar follows them
     SBar->resize(BarWidth, SBar->height());
+    // The bar works while there is more to see (a screen reader or the pointer moves it): the
+    // content follows its value.
+    connect(SBar, &QScrollBar::valueChanged, this, [this](int v) {
+        if (SBar->isHidden())
+            return;
+        m_physics.stopAll();
+        m_physics.setPosition(-double(v));
+        LyZemin->move(0, RoundToInt(m_physics.position()));
+    });
     SBar->hide();
     DockLayout::place(SBar, this, Align::Right);
     DockLayout::place(Yuzey, this, Align::Contents);
@@ -128,20 +140,25 @@ void TMyVertScrollBox::layoutContent()
 void TMyVertScrollBox::applyPosition(double pos)
 {
     LyZemin->move(0, RoundToInt(pos));
-    if (!SBar->isHidden())
+    if (!SBar->isHidden()) {
+        const QSignalBlocker b(SBar);
         SBar->setValue(RoundToInt(std::abs(pos)));
+    }
 }
 
 void TMyVertScrollBox::syncBar()
 {
     m_physics.setBoxHeight(height());
     const ScrollPhysics::BarState s = m_physics.syncBar();
+    const QSignalBlocker b(SBar);
     if (!s.visible) {
         SBar->hide();
+        SBar->setEnabled(false);
     } else {
         SBar->setRange(0, RoundToInt(s.maximum));
         SBar->setPageStep(std::max(1, height()));
         SBar->setValue(RoundToInt(s.value));
+        SBar->setEnabled(s.maximum > 0);
         SBar->show();
     }
     LyZemin->setGeometry(0, RoundToInt(m_physics.position()), std::max(0, width() - SBar->width()),

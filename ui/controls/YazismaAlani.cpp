@@ -152,6 +152,7 @@ void TYazismaAlani::afterAdd()
     updateRange();
     SonaKaydir();
     viewport()->update();
+    ui::erisimOgesiEklendi(this, m_model.count() - 1);
     if (QAccessible::isActive()) {
         QAccessibleValueChangeEvent e(this, erisimDegeri());
         QAccessible::updateAccessibility(&e);
@@ -160,8 +161,8 @@ void TYazismaAlani::afterAdd()
 
 void TYazismaAlani::lineChanged(quint64 id)
 {
-    Q_UNUSED(id);
     viewport()->update();
+    ui::erisimOgesininAdiDegisti(this, m_model.indexOf(id)); // the line reads differently now
 }
 
 void TYazismaAlani::updateRange()
@@ -202,6 +203,7 @@ void TYazismaAlani::isaretlileriSil(quint8 isaretDeger)
     }
     updateRange();
     viewport()->update();
+    ui::erisimOgeleriDegisti(this);
 }
 
 void TYazismaAlani::AlanClear()
@@ -211,6 +213,7 @@ void TYazismaAlani::AlanClear()
     m_tap.cancel();
     updateRange();
     viewport()->update();
+    ui::erisimOgeleriDegisti(this);
 }
 
 QFont TYazismaAlani::runFont(const ChatRun &r) const
@@ -245,6 +248,22 @@ QString TYazismaAlani::erisimDegeri() const
         satirlar.prepend(t);
     }
     return satirlar.join(QLatin1Char('\n'));
+}
+
+ui::ErisimOgesi TYazismaAlani::erisimOgesi(int i) const
+{
+    ui::ErisimOgesi o;
+    if (i < 0 || i >= m_model.count())
+        return o;
+    o.rol = QAccessible::StaticText;
+    o.ad = m_model.at(i).text();
+    if (o.ad.trimmed().isEmpty())
+        o.ad = ui::erisimMetni(ui::ErisimMetni::Simge);
+    o.durum.readOnly = true;
+    const QRect v = viewport()->geometry();
+    o.alan = QRect(v.x(), v.y() + RoundToInt(m_model.lineTop(i)) - scrollY(), v.width(),
+                   std::max(1, RoundToInt(m_model.satirH())));
+    return o;
 }
 
 void TYazismaAlani::paintEvent(QPaintEvent *)

@@ -48,7 +48,9 @@ private:
 // message, each a row of coloured plain-text runs and small icons; at most maxsatir lines (the
 // oldest go first), always scrolled to the newest line; a tap on a line reports its text.
 // Painted from a ChatModel; the sizes are a ChatMetrics so other text areas can reuse it.
-// Read-only text to assistive technology: its value is the newest lines.
+// Read-only text to assistive technology: each line is an item of its own that a screen reader
+// reads (its runs' texts; a line scrolled out of the view reports so), a new line is announced
+// as it comes, and the area's value is the newest lines.
 class TYazismaAlani : public QAbstractScrollArea, public ui::IErisilebilir
 {
     Q_OBJECT
@@ -106,7 +108,9 @@ public:
     QString erisimAdi() const override { return ui::erisimMetni(ui::ErisimMetni::YazismaAlani); }
     QString erisimDegeri() const override;
     void erisimDurumu(QAccessible::State &s) const override { s.readOnly = true; }
-    bool erisimYapragi() const override { return true; }
+    bool erisimYalnizCocuklari() const override { return true; }
+    int erisimOgeSayisi() const override { return m_model.count(); }
+    ui::ErisimOgesi erisimOgesi(int i) const override;
 
 protected:
     void paintEvent(QPaintEvent *e) override;

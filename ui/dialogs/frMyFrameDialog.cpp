@@ -65,9 +65,9 @@ QWidget *TfrMyFrameDialog::OdakHedefi()
 
 QString TfrMyFrameDialog::erisimAdi() const
 {
-    // The hosted frame's own name, where it has one.
-    if (QWidget *f = m_frame.data(); f && !f->accessibleName().isEmpty())
-        return f->accessibleName();
+    // The hosted frame's own name or title, where it has one.
+    if (const QString ad = ui::erisimBasligi(m_frame.data()); !ad.isEmpty())
+        return ad;
     return TMyDialogFrame::erisimAdi();
 }
 

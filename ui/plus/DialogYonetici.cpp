@@ -14,8 +14,8 @@
 
 QString TPlusDialog::erisimAdi() const
 {
-    if (QWidget *h = hostedControl(); h && !h->accessibleName().isEmpty())
-        return h->accessibleName();
+    if (const QString ad = ui::erisimBasligi(hostedControl()); !ad.isEmpty())
+        return ad;
     return ui::erisimMetni(erisimTuru(), ekran ? ekran->getSeciliDilIndis() : 1);
 }
 

@@ -22,6 +22,7 @@
 #include "ui/plus/frHintDialogPlus.h"
 #include "ui/plus/frInputDialogPlus.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QTest>
@@ -363,6 +364,12 @@ TEST_F(Teklifler, SearchResultsRowsOfferHideAndClose)
     EXPECT_TRUE(d->Bsonraki->isHidden());
     EXPECT_FALSE(d->Satir(1)->Buton(2)->GetEnabled()); // AHMET is listed already
     EXPECT_EQ(d->Satir(0)->Buton(3)->GetMyText(), QStringLiteral("x"));
+    // Every row's buttons are told apart by its nick.
+    const auto ad = [](QWidget *w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
+    EXPECT_EQ(ad(d->Satir(0)->Buton(2)), QStringLiteral("Teklif Et: EFE"));
+    EXPECT_EQ(ad(d->Satir(1)->Buton(2)), QStringLiteral("Teklif Et: AHMET"));
+    EXPECT_EQ(ad(d->Satir(0)->Buton(3)), QString::fromUtf8("Gösterme: EFE"));
+    EXPECT_EQ(ad(d->Satir(2)->Buton(3)), QString::fromUtf8("Gösterme: ONUR"));
     panel.paketler.clear();
     d->Satir(0)->Buton(2)->activate(); // "Teklif Et"
     ASSERT_EQ(panel.paketler.size(), 1u);

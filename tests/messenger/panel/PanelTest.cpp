@@ -16,6 +16,8 @@
 #include "tests/support/ErisimAraclari.h"
 #include "tests/support/MessengerSahipKayitcilari.h"
 
+#include "ui/base/Erisilebilirlik.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QMouseEvent>
@@ -328,6 +330,16 @@ TEST(RecNickimBaslik, CaptionStarStateAndMenu)
     h.popUpOlusturGoster(nullptr, {QStringLiteral("a"), QStringLiteral("b")}, 1);
     ASSERT_NE(h.Popup(), nullptr);
     EXPECT_TRUE(h.Popup()->Eleman(801)->GetMesajGeldi());
+    // The marked row is the current state: read as the selected one, not as a new message.
+    {
+        QAccessibleInterface *secili = QAccessible::queryAccessibleInterface(h.Popup()->Eleman(801));
+        QAccessibleInterface *diger = QAccessible::queryAccessibleInterface(h.Popup()->Eleman(800));
+        ASSERT_TRUE(secili && diger);
+        EXPECT_EQ(secili->text(QAccessible::Description), QString::fromUtf8("seçili"));
+        EXPECT_TRUE(secili->state().selected);
+        EXPECT_FALSE(diger->state().selected);
+        EXPECT_NE(diger->text(QAccessible::Description), ui::erisimMetni(ui::ErisimMetni::YeniMesaj));
+    }
     EXPECT_EQ(h.Popup()->x(), 45);
     // Under the header, not over the own nick.
     EXPECT_EQ(h.Popup()->y(), h.geometry().bottom() + 1);

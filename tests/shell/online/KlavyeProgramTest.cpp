@@ -213,7 +213,7 @@ TEST_F(KlavyeProgramTest, TheLoginFormsTabOrderFollowsTheForm)
 // A new account with the keyboard only, from the start screen: "Yeni Hesap" is reached with
 // Tab; on the form Tab walks every part a user fills, from the top down (name, surname, nick,
 // "Bay", "Bayan", age, city, the two e-mail fields, the agreement's link and its tick), then
-// "Kaydet" and back, each named and ringed; letters typed into the age are refused with the age
+// back and "Kaydet" as the bottom row shows them, each named and ringed; letters typed into the age are refused with the age
 // hint; Space on the city opens the list, the arrows and Return choose; Space chooses "Bayan"
 // and ticks the agreement; Return on the tick saves, and the service takes the account.
 TEST_F(KlavyeProgramTest, ANewAccountIsSignedUpWithTheKeyboardOnly)
@@ -231,8 +231,8 @@ TEST_F(KlavyeProgramTest, ANewAccountIsSignedUpWithTheKeyboardOnly)
 
     const QList<QWidget *> beklenen{t->EAd,          t->Esoyad,        t->ENick,     t->Lycinsiyetsol,
                                     t->lycinsiyetsag, t->EYas,          t->ESehirler, t->EEMail,
-                                    t->EEMailTekrar,  t->LsozlesmeLink, t->isozlesme, t->iKaydet,
-                                    t->iGeri};
+                                    t->EEMailTekrar,  t->LsozlesmeLink, t->isozlesme, t->iGeri,
+                                    t->iKaydet};
     QList<QWidget *> ileri{odak()};
     for (int i = 1; i < beklenen.size(); ++i) {
         tus(Qt::Key_Tab);

@@ -335,7 +335,7 @@ TEST_F(ErisilebilirlikProgramTest, PictureOnlyButtonsAreNamedWhereTheyAreDrawn)
              QWidget *carpi = form->findChild<QWidget *>(QStringLiteral("lyCikis"));
              return carpi && carpi->isVisible() ? QAccessible::queryAccessibleInterface(carpi) : nullptr;
          },
-         QString::fromUtf8("Çıkış"), [&] { return dm()->GetEnUstFrame() != nullptr; }},
+         QString::fromUtf8("Çıkış Menüsü"), [&] { return dm()->GetEnUstFrame() != nullptr; }},
     };
     for (const Dugme &d : dugmeler) {
         SCOPED_TRACE(d.ne);

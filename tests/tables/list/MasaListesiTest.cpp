@@ -761,8 +761,8 @@ TEST_F(MasaListesiTest, AFloodOfMalformedTableEventsWritesAFewLogLines)
 
 TEST_F(MasaListesiTest, TheSeatsAreKeysTheKeyboardReachesAndEnterSits)
 {
-    // The owner at seat 0; the other three are empty: "Otur" keys over their pictures, in the
-    // order they are seen (top seat, left, right, bottom), reached with Tab.
+    // The owner at seat 0; the other three are empty: "Otur" keys (each naming its table and
+    // place) over their pictures, in the order they are seen (top seat, left, right, bottom), reached with Tab.
     pencere.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&pencere));
     TLyMasa *m = liste->MasaOlustur(8, "SAHIP", 1000, 0, 1, ozellik(), false, false);
@@ -772,8 +772,20 @@ TEST_F(MasaListesiTest, TheSeatsAreKeysTheKeyboardReachesAndEnterSits)
         ASSERT_TRUE(k);
         EXPECT_EQ(k->geometry(), m->Koltuk(i)->rect.toRect());
         EXPECT_EQ(QAccessible::queryAccessibleInterface(k)->text(QAccessible::Name),
-                  i == 0 ? QStringLiteral("SAHIP") : QStringLiteral("Otur"));
+                  i == 0 ? QStringLiteral("SAHIP") : QStringLiteral("Otur: Masa No 8, %1. yer").arg(i + 1));
     }
+    // The eye watches this table and says which; the number reads as drawn.
+    ASSERT_TRUE(m->GozDugmesi());
+    EXPECT_EQ(m->GozDugmesi()->geometry(), m->GozRect().toRect());
+    QAccessibleInterface *goz = QAccessible::queryAccessibleInterface(m->GozDugmesi());
+    EXPECT_EQ(goz->role(), QAccessible::PushButton);
+    EXPECT_EQ(goz->text(QAccessible::Name), QString::fromUtf8("İzle: Masa No 8"));
+    QAccessibleInterface *masa = QAccessible::queryAccessibleInterface(m);
+    bool numara = false;
+    for (int k = 0; k < masa->childCount(); ++k)
+        numara = numara || (masa->child(k)->role() == QAccessible::StaticText
+                            && masa->child(k)->text(QAccessible::Name) == QStringLiteral("Masa No 8"));
+    EXPECT_TRUE(numara);
     m->KoltukDugmesi(1)->setFocus(Qt::TabFocusReason);
     QStringList gezilen;
     for (int i = 0; i < 3; ++i) {

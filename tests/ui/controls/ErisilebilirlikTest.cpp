@@ -496,3 +496,101 @@ TEST_F(ErisilebilirlikTest, ContainersAndTextAreasDescribeThemselves)
     EXPECT_EQ(satirlar.first(), QStringLiteral("satır 11"));
     EXPECT_TRUE(ui::isimsizKontroller(form.get()).isEmpty());
 }
+
+namespace {
+// What assistive technology was told, while a test listens.
+QList<QPair<QAccessible::Event, QString>> &duyulanlar()
+{
+    static QList<QPair<QAccessible::Event, QString>> l;
+    return l;
+}
+void dinle(QAccessibleEvent *e)
+{
+    QAccessibleInterface *i = e->accessibleInterface();
+    duyulanlar().append({e->type(), i ? i->text(QAccessible::Name) : QString()});
+}
+} // namespace
+
+// A chat text area reads as its lines: each one an item a screen reader reads by its text, the
+// ones scrolled out of the view reported so, and a new line announced as it comes (made and
+// shown, named by its text), as the messenger's chat window does with its line widgets.
+TEST_F(ErisilebilirlikTest, ChatAreaLinesAreReadableItemsAndNewLinesAreAnnounced)
+{
+    auto *yazi = new TYazismaAlani(form.get(), nullptr, 1, 1, nullptr, 25);
+    yazi->setGeometry(10, 10, 300, 120);
+    for (int i = 1; i <= 30; ++i)
+        yazi->YaziEkle(QStringLiteral("satır %1").arg(i), true, 0xFF000000, false, false);
+    TYaziSatir cok = yazi->YaziEkle(true, QStringLiteral("ALİ:"), true, 0xFF0000FF, true, false);
+    goster();
+
+    QAccessibleInterface *i = arayuz(yazi);
+    ASSERT_EQ(i->childCount(), 25); // the line limit: the oldest went
+    EXPECT_EQ(i->child(0)->text(QAccessible::Name), QStringLiteral("satır 7"));
+    EXPECT_EQ(i->child(23)->text(QAccessible::Name), QStringLiteral("satır 30"));
+    EXPECT_EQ(i->child(24)->text(QAccessible::Name), QStringLiteral("ALİ:"));
+    for (int k = 0; k < i->childCount(); ++k) {
+        QAccessibleInterface *c = i->child(k);
+        EXPECT_EQ(c->role(), QAccessible::StaticText);
+        EXPECT_TRUE(c->state().readOnly);
+        EXPECT_EQ(c->parent()->object(), yazi);
+        EXPECT_EQ(i->indexOfChild(c), k);
+    }
+    // Scrolled to the newest line: it is on show, the first one is not.
+    EXPECT_FALSE(i->child(24)->state().offscreen);
+    EXPECT_TRUE(i->child(0)->state().offscreen);
+    EXPECT_TRUE(QRect(yazi->mapToGlobal(QPoint()), yazi->size()).intersects(i->child(24)->rect()));
+
+    // New lines and runs are told as they come.
+    QObject dinleyen;
+    ui::erisimDuyurulariniDinle(&dinleyen, &dinle);
+    duyulanlar().clear();
+    yazi->YaziEkle(cok, QStringLiteral("merhaba"), true, 0xFF000000, false, false);
+    yazi->YaziEkle(QStringLiteral("VELİ: selam"), true, 0xFF000000, false, false);
+    const auto olaylar = duyulanlar();
+    EXPECT_TRUE(olaylar.contains(qMakePair(QAccessible::NameChanged, QStringLiteral("ALİ: merhaba"))));
+    EXPECT_TRUE(olaylar.contains(qMakePair(QAccessible::ObjectCreated, QStringLiteral("VELİ: selam"))));
+    EXPECT_TRUE(olaylar.contains(qMakePair(QAccessible::ObjectShow, QStringLiteral("VELİ: selam"))));
+    ASSERT_EQ(i->childCount(), 25);
+    EXPECT_EQ(i->child(24)->text(QAccessible::Name), QStringLiteral("VELİ: selam"));
+    EXPECT_EQ(i->child(23)->text(QAccessible::Name), QStringLiteral("ALİ: merhaba"));
+
+    // Cleared: no lines left to read.
+    yazi->AlanClear();
+    EXPECT_EQ(i->childCount(), 0);
+}
+
+// A control scrolled out of its view (a row below a scroll box's visible part) or lying outside
+// its window does not report itself on show.
+TEST_F(ErisilebilirlikTest, ControlsScrolledOutOfTheirViewAreNotReportedShowing)
+{
+    auto *kutu = new TMyVertScrollBox(nullptr, nullptr, clock);
+    kutu->setParent(form.get());
+    kutu->setGeometry(0, 0, 200, 100);
+    int sayac = 0;
+    QList<TMyButtonRect *> satirlar;
+    for (int k = 0; k < 12; ++k) {
+        auto *b = dugme(QStringLiteral("satır %1").arg(k), TMyButtonRectTur(0), form.get(), &sayac);
+        b->setFixedHeight(40);
+        kutu->AddObj(b);
+        satirlar << b;
+    }
+    auto *disarida = dugme(QStringLiteral("dışarıda"), TMyButtonRectTur(0), form.get(), &sayac);
+    disarida->move(10, 700); // below the window
+    goster();
+    EXPECT_FALSE(arayuz(satirlar.first())->state().offscreen);
+    EXPECT_TRUE(arayuz(satirlar.last())->state().offscreen);
+    EXPECT_FALSE(arayuz(satirlar.last())->state().invisible);
+    EXPECT_TRUE(arayuz(disarida)->state().offscreen);
+    EXPECT_TRUE(ui::gorunenAlan(satirlar.last()).isEmpty());
+    EXPECT_EQ(ui::gorunenAlan(satirlar.first()).size(), satirlar.first()->size());
+
+    // With rows below, the bar is on show and works: moved as a screen reader moves it, the
+    // content follows and the rows' states with it.
+    ASSERT_TRUE(kutu->barShown());
+    QAccessibleInterface *bar = arayuz(kutu->bar());
+    EXPECT_FALSE(bar->state().disabled);
+    ASSERT_TRUE(bar->valueInterface());
+    bar->valueInterface()->setCurrentValue(bar->valueInterface()->maximumValue());
+    EXPECT_TRUE(arayuz(satirlar.first())->state().offscreen);
+    EXPECT_FALSE(arayuz(satirlar.last())->state().offscreen);
+}
