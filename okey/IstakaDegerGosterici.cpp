@@ -60,6 +60,8 @@ void TIstakaDegerGosterici::resizeEvent(QResizeEvent *)
 void TIstakaDegerGosterici::RakamYaz(int rakam)
 {
     m_metin = istakaDegerMetni(rakam);
+    // Read as a number by assistive technology: the digits are pictures.
+    setAccessibleName(QString::fromUtf8("Istaka toplamı: %1").arg(m_metin.toInt()));
     for (int i = 0; i < 3; ++i) {
         const int d = m_metin.at(i).digitValue();
         rakamlar[size_t(i)]->setResim(d >= 0 && d <= 9 ? &m_rakamResimleri[size_t(d)] : nullptr);

@@ -149,6 +149,7 @@ TfrPuanTablosu::TfrPuanTablosu(double xc, double yc, int katmanNo, bool ceza, QW
     v->addWidget(ust);
 
     m_liste = new QListWidget(this);
+    m_liste->setAccessibleName(m_baslik->text() + QStringLiteral(" Listesi"));
     m_liste->setFocusPolicy(Qt::NoFocus);
     m_liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     v->addWidget(m_liste, 1);
