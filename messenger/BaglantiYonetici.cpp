@@ -165,8 +165,6 @@ int TDMBaglantiYonetici::GetGonderKuyrukAdet() const { return m_tcp->getGonderKu
 
 QString TDMBaglantiYonetici::getAes() const { return m_tcp->GetAesStr(); }
 
-bool TDMBaglantiYonetici::Bagli() const { return m_bagli; }
-
 int TDMBaglantiYonetici::BekleyenPaketAdet() const
 {
     std::lock_guard lock(m_gorevKilidi);

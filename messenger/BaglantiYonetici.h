@@ -116,8 +116,6 @@ public:
     // Stops everything; from then on nothing more reaches the owner.
     void destroyProc();
 
-    // State, for the panel and tests.
-    bool Bagli() const;
     int BekleyenPaketAdet() const;
     int BaglanThreadAdet() const;
     TDMTcpClient &Tasima() { return *m_tcp; }

@@ -125,8 +125,6 @@ public:
     void AnaTabSec(int tekilindis) override { HandleMainTabSelected(tekilindis); }
     TLyTeklifler *Teklifler() const override { return LyTeklifler; }
     TLyKisiEkle *KisiEkle() const override { return m_kisiEkleSayfasi; }
-    // Main tab 4 exists, and its header button (none without it).
-    bool TeklifTabiVar() const;
     TMyButtonRect *TeklifTabi() const { return m_tab4; }
     TMyButtonRect *KisiEkleTabi() const { return m_tab2; }
 

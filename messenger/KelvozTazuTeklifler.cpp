@@ -70,8 +70,6 @@ bool TKelvozTazuOrtak::AramaSonucundaGosterilmez(const QString &Nick) const
     return AramaSonucundaGosterme.contains(Nick, Qt::CaseInsensitive);
 }
 
-bool TKelvozTazuOrtak::TeklifTabiVar() const { return m_tab4 != nullptr; }
-
 void TKelvozTazuOrtak::TeklifTabiEkleIsaretle()
 {
     if (m_tab4) {

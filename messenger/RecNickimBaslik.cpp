@@ -32,12 +32,6 @@ TMsnIkonDugmesi::TMsnIkonDugmesi(const QString &ikonAdi, const QString &erisimAd
     ui::erisimTanimla(this, std::move(t));
 }
 
-void TMsnIkonDugmesi::setIkon(const QString &ad)
-{
-    m_ikon = ad;
-    update();
-}
-
 void TMsnIkonDugmesi::paintEvent(QPaintEvent *)
 {
     QPainter p(this);

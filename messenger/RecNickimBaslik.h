@@ -21,7 +21,6 @@ class TMsnIkonDugmesi : public QAbstractButton
     Q_OBJECT
 public:
     TMsnIkonDugmesi(const QString &ikonAdi, const QString &erisimAdi, QWidget *parent);
-    void setIkon(const QString &ad);
 
 protected:
     void paintEvent(QPaintEvent *e) override;

@@ -210,8 +210,6 @@ TfrGriZemin::~TfrGriZemin()
     Tutsifre.clear();
 }
 
-ILobiKabuk &TfrGriZemin::LobiKabuk() { return *m_lobiKabuk; }
-
 IGirisIstekleri &TfrGriZemin::GirisIstekleri() { return *m_girisIstekleri; }
 
 // ---------------------------------------------------------------- placing tabs and buttons

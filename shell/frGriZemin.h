@@ -95,7 +95,6 @@ public:
 
     // ---- Services of the tabs
     TfrOyunAltYapi &frAltYapi;
-    ILobiKabuk &LobiKabuk();
     IGirisIstekleri &GirisIstekleri();
     IGirisNavigasyonu *Navigasyon() const { return m_navigasyon; }
 

@@ -73,8 +73,6 @@ QPixmap TMasaResimleri::ver(const QString &ad, const QSize &boyut)
     return p;
 }
 
-QRectF TKoltuk::butonRect() const { return QRectF(rect.topLeft(), QSizeF(rect.width(), rect.height())); }
-
 // ---------------------------------------------------------------- entry
 
 TLyMasa::TLyMasa(QWidget *parent, IMasaOrtami &ortam, TMasaResimleri &resimler, const TMasaRec &ozellik,
@@ -594,13 +592,6 @@ int TLyMasa::koltukAt(const QPointF &p) const
             return i;
     }
     return -2;
-}
-
-bool TLyMasa::koltukBasili(int i) const
-{
-    if (i == -1)
-        return GozKapali();
-    return i >= 0 && i < kackisilik && !m_koltuklar[size_t(i)].bos();
 }
 
 void TLyMasa::mousePressEvent(QMouseEvent *e)

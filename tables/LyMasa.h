@@ -70,7 +70,6 @@ public:
     bool bos() const { return m_nick.isEmpty(); }
     // The seat's place in the entry and its button (the seat's top part).
     QRectF rect;
-    QRectF butonRect() const;
 
 private:
     int m_indis;
@@ -179,7 +178,6 @@ private:
     void yerlestir();
     QString durumResmi() const;
     int koltukAt(const QPointF &p) const; // -1 eye, 0..3 seat, -2 nothing
-    bool koltukBasili(int i) const;
 
     IMasaOrtami &m_ortam;
     TMasaResimleri &m_resimler;

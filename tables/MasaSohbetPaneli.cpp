@@ -529,11 +529,6 @@ void TMasaSohbetPaneli::PopuplariGizle(QWidget *kalan)
             w->hide();
 }
 
-bool TMasaSohbetPaneli::hizliMesajMenusuAcik() const
-{
-    return m_lyMesajKisaYolMenu && !m_lyMesajKisaYolMenu->isHidden();
-}
-
 bool TMasaSohbetPaneli::animasyonMenusuAcik() const
 {
     return m_lyAnimasyonSecmeMenu && !m_lyAnimasyonSecmeMenu->isHidden();

@@ -129,7 +129,6 @@ public:
     void SohbetSatiriEkle(const QString &yazi, TAlphaColor renk, bool koyu);
     void QuickMessageChosen(int n);
     void ToggleQuickMessageMenu();
-    bool hizliMesajMenusuAcik() const;
     void ToggleAnimationMenu();
     bool animasyonMenusuAcik() const;
     void SetKoyu(bool deger);

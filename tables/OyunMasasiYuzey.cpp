@@ -578,8 +578,6 @@ void TOyunMasasiYuzey::AnimasyonSecildi(int n)
         Gonder(AnimasyonPaketi(uint8_t(n)));
 }
 
-QWidget *TOyunMasasiYuzey::hediyeResmi(uint8_t e) const { return e < m_kackisilik ? m_hediyeler[e].data() : nullptr; }
-
 uint8_t TOyunMasasiYuzey::gosterilenHediye(uint8_t e) const
 {
     return e < m_kackisilik && m_hediyeler[e] && !m_hediyeler[e]->isHidden() ? m_gosterilenHediye[e] : 0;
@@ -781,6 +779,5 @@ QWidget *TOyunMasasiYuzey::masaMenusu() const { return m_masaMenusu ? m_masaMenu
 QWidget *TOyunMasasiYuzey::uyariBandi() const { return m_uyarilar ? m_uyarilar->bant() : nullptr; }
 QWidget *TOyunMasasiYuzey::solUstIkon() const { return m_solUstImage.data(); }
 QWidget *TOyunMasasiYuzey::sohbeteGecIkonu() const { return m_isohbeteGec.data(); }
-QWidget *TOyunMasasiYuzey::oyunAlaniAyarIkonu() const { return m_lyOyunAlaniAyar.data(); }
 TMyEdit *TOyunMasasiYuzey::mesajKutusu() const { return m_sohbetPaneli->mesajKutusu(); }
 TYazismaAlani *TOyunMasasiYuzey::yazismaAlani() const { return m_sohbetPaneli->yazismaAlani(); }

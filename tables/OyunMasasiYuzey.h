@@ -340,7 +340,6 @@ public:
     ui::TMyAnimImage *animasyon(uint8_t ekranYerNo) const;
     void HediyeImageleriDiziyeGoreAyarla();
     void HediyeleriSifirla();
-    QWidget *hediyeResmi(uint8_t ekranYerNo) const;
     // The gift kind a seat's picture shows (0 none).
     uint8_t gosterilenHediye(uint8_t ekranYerNo) const;
     bool SeatHasGift(uint8_t gercekYerNo) const override;
@@ -389,7 +388,6 @@ public:
     QWidget *uyariBandi() const;
     QWidget *solUstIkon() const;
     QWidget *sohbeteGecIkonu() const;
-    QWidget *oyunAlaniAyarIkonu() const;
     // The patterned background layer on the game frame (none for games without one).
     ui::ImageWidget *arkaPlan() const;
 

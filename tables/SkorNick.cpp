@@ -360,12 +360,6 @@ void TSkorNick::SetSkorFontColor(TAlphaColor renk)
     update();
 }
 
-void TSkorNick::setZeminResmi(const QImage &resim)
-{
-    m_zemin = resim;
-    update();
-}
-
 void TSkorNick::mousePressEvent(QMouseEvent *e)
 {
     if (e->button() == Qt::LeftButton) {

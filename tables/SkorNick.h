@@ -85,7 +85,6 @@ public:
     void SetHitTest(bool deger);
     void SetNickFontColor(TAlphaColor renk);
     void SetSkorFontColor(TAlphaColor renk);
-    void setZeminResmi(const QImage &resim);
 
     uint8_t Ekryerno() const { return m_ekryerno; }
     // Whether the badge is turned: seats 2 and 3, and seat 1 unless the shell keeps it flat.
