@@ -448,17 +448,18 @@ TEST(OdaNufusu, AJoinOfAListedNickKeepsWhatHisRowKnewAndAStrayLeaveChangesNothin
     ASSERT_TRUE(o.ver(gameEntry("bos", 0, 0x00, 0, 0, 500)));
     o.liste().SetBenEngelli("oyuncu", 1);
     o.liste().SetMasadakiDurumu("oyuncu", 3, 1, 1, 2); // he became the table's owner since
-    // Both join again, as the server writes a join (no seat, no owner flag, at no table): each
-    // row is replaced, the new one below the others as for any join.
+    // Both join again, as the server writes a join (no seat, no owner flag, here at no table):
+    // each row is replaced, the new one below the others as for any join. The join's table and
+    // player flag are the server's word; the old seat and owner flag stay only at the same table.
     ASSERT_TRUE(o.ver(gameJoin("oyuncu", 0)));
     EXPECT_EQ(o.liste().GorunumSirasi(), (QStringList{"bos", "oyuncu"}));
     ASSERT_TRUE(o.ver(gameJoin("bos", 0)));
     EXPECT_EQ(o.liste().ListeAdetVer(), 2);
     TOyunKisi k = o.liste().GetOyunKisi("oyuncu");
-    EXPECT_EQ(k.MasaNo, 3);
-    EXPECT_EQ(k.MasadakiYeri, 2);
+    EXPECT_EQ(k.MasaNo, 0);
+    EXPECT_EQ(k.MasadakiYeri, 0);
     EXPECT_EQ(k.OyuncuMu, 1);
-    EXPECT_EQ(k.MasaSahibimi, 1);
+    EXPECT_EQ(k.MasaSahibimi, 0);
     EXPECT_EQ(k.Puan, 1200); // what the join carries is taken
     EXPECT_EQ(k.ImageNo, 3);
     EXPECT_EQ(k.ParaliCesitNo, 1);
