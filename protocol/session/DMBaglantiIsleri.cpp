@@ -147,8 +147,9 @@ void TDMBaglantiIsleri::BaglantiBaslangic()
     const bool adresSunucusu = UsesAddressServer(oyunNo);
     if (adresSunucusu)
         StopAddressThread();
-    // The old connection goes first and quietly, so that a late error of its reader cannot
-    // drop the new one.
+    // The old connection goes first and quietly, so that a late error of its reader, or a drop
+    // asked of it and still waiting for its timer, cannot drop the new one.
+    baglantiUcurTimer->stop();
     baglanmayiDurdur();
     m_tcp->okuGonderThreadUcur(false, false);
     if (adresSunucusu) {
@@ -164,6 +165,7 @@ void TDMBaglantiIsleri::BaglantiBaslangic()
 
 void TDMBaglantiIsleri::BuServerSecildiBaglan(const QString &Host, int port)
 {
+    baglantiUcurTimer->stop(); // a drop asked of the old connection is not the new one's
     oyunSoketiniAyarla(Host, port);
     ConnectAndHandshake();
 }

@@ -303,6 +303,28 @@ TEST(OturumOyunSunucusu, DroppingTheConnectionRaisesEvent4)
     ASSERT_TRUE(fake::waitFor([&] { return peer->clientClosed(); }, kAgCap));
 }
 
+// A drop asked of the old connection that is still waiting for its timer when a new connection
+// starts ends nothing: the new connection stays up.
+TEST(OturumOyunSunucusu, ADropAskedOfTheOldConnectionDoesNotEndTheNewOne)
+{
+    fake::FakeGameServer oyun;
+    AgOturumu o(fake::unusedLoopbackPort());
+    o.dmb->BuServerSecildiBaglan(kHost1, oyun.port());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return o.alici.olayVar(5); }, kAgCap));
+    const size_t once = o.olaylar().size();
+    o.dmb->BaglantiyiUcur();
+    o.dmb->BuServerSecildiBaglan(kHost1, oyun.port());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return o.olaylar().size() >= once + 3; }, kAgCap));
+    fake::FakePeerPtr ikinci = oyun.connection(1);
+    ASSERT_TRUE(ikinci);
+    ASSERT_TRUE(fake::waitFor([&] { return ikinci->frameCount() >= 4; }, kAgCap));
+    // The drop's timer would have fired long since; the new connection still carries packets.
+    ikinci->sendFrame({0x98, 7});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !o.alici.oyunPaketleri.empty(); }, kAgCap));
+    EXPECT_FALSE(o.alici.olayVar(4));
+    EXPECT_FALSE(ikinci->clientClosed());
+}
+
 TEST(OturumAdresSunucusu, OtherGamesTakeTheGameAddressFromTheAddressServer)
 {
     struct Durum { TOyunNo oyun; const char *ad; };
