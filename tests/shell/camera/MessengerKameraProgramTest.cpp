@@ -507,6 +507,29 @@ TEST_F(MessengerKameraOdaTest, TheMessengersOwnDropDuringALinkLeavesTheRoomAndTh
     oturumAyni();
 }
 
+// The messenger panel closed from its own header during the link: the panel, its chat windows
+// and the link go (the caption is the form's own again); the room and the game session stay.
+TEST_F(MessengerKameraOdaTest, ThePanelsCloseDuringALinkLeavesTheRoomAndTheGameSession)
+{
+    baglantiKur();
+    if (HasFatalFailure())
+        return;
+    const QString mesengerBasligi = baslik;
+    panel->NickimBaslik()->KapatIkonu()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panelim; }, kCap));
+    EXPECT_FALSE(bPencere);
+    EXPECT_FALSE(cPencere);
+    EXPECT_NE(form->windowTitle(), mesengerBasligi);
+    QTest::qWait(300);
+    EXPECT_EQ(oda(), odaEkrani.data());
+    EXPECT_TRUE(odaEkrani && odaEkrani->isVisible());
+    EXPECT_EQ(kabuk()->GetSanalTabindis(), 2);
+    EXPECT_FALSE(griZemin());
+    EXPECT_FALSE(giris());
+    EXPECT_TRUE(dmb()->DMTcpClient().HasReaderThread());
+    EXPECT_EQ(oyunBaglantisi(), baglanti);
+}
+
 // His camera link accepted; the own preview starts and no picture comes: 3000 ms after the
 // start (at once without a camera at all) the messenger tells the service there is no camera
 // (78 with 0).
