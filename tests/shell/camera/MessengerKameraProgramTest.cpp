@@ -13,6 +13,7 @@
 #include "camera/frKarsiKameraGosterici.h"
 #include "common/ServiceConfig.h"
 #include "messenger/KelvozTazuOrtak.h"
+#include "messenger/LyBaglantiMesajlari.h"
 #include "messenger/LyOzel.h"
 #include "messenger/LyOzeller.h"
 #include "messenger/MessengerMetinleri.h"
@@ -157,6 +158,79 @@ protected:
     {
         ServiceConfig::setSettingsEntry(QStringLiteral("CAMERA_SOURCE"), QStringLiteral("silent"));
     }
+};
+
+// Two non-members, DENEME in the room with the messenger open and two chat windows (BURAK,
+// EMRE); the camera link with EMRE from his window's "Menü". Whatever then happens to the link or
+// to the messenger's own connection, the game session stays as it was: the same room screen on
+// show with its messenger tab, the main form's caption, the same game connection at the service
+// (no new one, no new login) and no page of the login screens over the room.
+class MessengerKameraOdaTest : public MessengerKameraParasizTest
+{
+protected:
+    void baglantiKur()
+    {
+        messengerAc();
+        if (HasFatalFailure())
+            return;
+        sohbetAc(QStringLiteral("BURAK"));
+        sohbetAc(QStringLiteral("EMRE"));
+        b = sohbet(QStringLiteral("BURAK"));
+        c = sohbet(QStringLiteral("EMRE"));
+        ASSERT_TRUE(b && c);
+        bPencere = b->Form();
+        cPencere = c->Form();
+        odaEkrani = oda();
+        panelim = panel;
+        baslik = form->windowTitle();
+        ASSERT_EQ(kabuk()->GetSanalTabindis(), 2);
+        baglanti = oyunBaglantisi();
+        ASSERT_GT(baglanti, 0);
+
+        // "Menü" on EMRE's window, then its camera-offer row; EMRE accepts.
+        c->MenuDugmesi()->click();
+        ASSERT_TRUE(c->Popup());
+        TMyButtonRect *teklif = nullptr;
+        for (int id = 0; id <= c->Popup()->SonId(); ++id)
+            if (TMyButtonRect *r = c->Popup()->Eleman(id); r && r->GetMyText() == Msn(96))
+                teklif = r;
+        ASSERT_TRUE(teklif);
+        teklif->activate();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return c->KameraSeridiGorunur(); }, kCap));
+        ASSERT_TRUE(c->KameraKopartTimer().isActive());
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return kanca->KarsiKamera(QStringLiteral("EMRE")) && kanca->KarsiKamera(QStringLiteral("EMRE"))->ResimCizildi();
+        }, kCap));
+    }
+    int oyunBaglantisi()
+    {
+        int n = 0;
+        sunucuda([&](localsvc::GameServer &g) { n = g.connectionCount(); });
+        return n;
+    }
+    // The game session and the room as they were before the link.
+    void oturumAyni()
+    {
+        EXPECT_EQ(oda(), odaEkrani.data());
+        EXPECT_TRUE(odaEkrani && odaEkrani->isVisible());
+        EXPECT_EQ(kabuk()->GetSanalTabindis(), 2);
+        EXPECT_FALSE(griZemin()) << "a page of the login screens was raised over the room";
+        EXPECT_FALSE(giris()) << "the start face was raised over the room";
+        EXPECT_EQ(form->windowTitle(), baslik);
+        EXPECT_TRUE(panelim && panelim->isVisible());
+        EXPECT_TRUE(dmb()->DMTcpClient().HasReaderThread());
+        EXPECT_FALSE(dmb()->DMTcpClient().DisconnectTimerActive());
+        EXPECT_EQ(oyunBaglantisi(), baglanti);
+        EXPECT_TRUE(odadakiler(0, 0).contains(QStringLiteral("DENEME")));
+    }
+
+    TLyOzel *b = nullptr;
+    TLyOzel *c = nullptr;
+    QPointer<TfrmOzel> bPencere, cPencere;
+    QPointer<QWidget> odaEkrani;
+    QPointer<TKelvozTazuOrtak> panelim;
+    QString baslik;
+    int baglanti = 0;
 };
 
 } // namespace
@@ -391,6 +465,69 @@ TEST_F(MessengerKameraParasizTest, BetweenTwoNonMembersTheLinkEndsAfterItsTimeAn
     ASSERT_TRUE(QTest::qWaitFor([&] { return !c->KameraSeridiGorunur(); }, kCap));
     EXPECT_FALSE(y->KameraAcik());
     EXPECT_EQ(kameraKaydi().count(QStringLiteral("cut EMRE")), 1);
+}
+
+// The link runs, then its time runs out (its end is driven, not waited for).
+TEST_F(MessengerKameraOdaTest, ALinkFromAChatWindowAndItsTimeLimitLeaveTheRoomAndTheGameSession)
+{
+    baglantiKur();
+    if (HasFatalFailure())
+        return;
+    const bool pencereli = bPencere && cPencere; // the desktop's chats have windows of their own
+    QTest::qWait(1000);
+    oturumAyni();
+    c->CameraCutTimerTick();
+    EXPECT_FALSE(c->KameraSeridiGorunur());
+    EXPECT_TRUE(satirVar(c, S("Kameralı iletişim kopartıldı ")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kameraKaydi().contains(QStringLiteral("cut EMRE")); }, kCap));
+    QTest::qWait(300);
+    oturumAyni();
+    EXPECT_EQ(bool(bPencere), pencereli);
+    EXPECT_EQ(bool(cPencere), pencereli);
+    EXPECT_TRUE(sohbet(QStringLiteral("BURAK")) == b && sohbet(QStringLiteral("EMRE")) == c);
+}
+
+// The messenger's own connection drops during the link: only the messenger shows it (its own
+// status text and its reconnect); its reconnect brings the list back over the same game session.
+TEST_F(MessengerKameraOdaTest, TheMessengersOwnDropDuringALinkLeavesTheRoomAndTheGameSession)
+{
+    baglantiKur();
+    if (HasFatalFailure())
+        return;
+    mesenger([](localsvc::MessengerService &m) { m.dropAll(); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->DurumEkraniGorunur(); }, kCap));
+    EXPECT_EQ(panel->BaglantiMesajlari()->Mesaj(), GetMessengerText(12) + QStringLiteral("..."));
+    EXPECT_TRUE(panel->BaglantiMesajlari()->TekrarBaglanGorunur());
+    EXPECT_FALSE(y->IzledigimveyaIzleyenVarMi());
+    QTest::qWait(600);
+    oturumAyni();
+    panel->BaglantiMesajlari()->TekrarBaglanDugmesi()->activate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->Oturum().GirisYapildi() && !panel->DurumEkraniGorunur(); }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->Oturum().Liste().getBaslik(1)->OnlineSayisi() > 0; }, kCap));
+    oturumAyni();
+}
+
+// The messenger panel closed from its own header during the link: the panel, its chat windows
+// and the link go (the caption is the form's own again); the room and the game session stay.
+TEST_F(MessengerKameraOdaTest, ThePanelsCloseDuringALinkLeavesTheRoomAndTheGameSession)
+{
+    baglantiKur();
+    if (HasFatalFailure())
+        return;
+    const QString mesengerBasligi = baslik;
+    panel->NickimBaslik()->KapatIkonu()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panelim; }, kCap));
+    EXPECT_FALSE(bPencere);
+    EXPECT_FALSE(cPencere);
+    EXPECT_NE(form->windowTitle(), mesengerBasligi);
+    QTest::qWait(300);
+    EXPECT_EQ(oda(), odaEkrani.data());
+    EXPECT_TRUE(odaEkrani && odaEkrani->isVisible());
+    EXPECT_EQ(kabuk()->GetSanalTabindis(), 2);
+    EXPECT_FALSE(griZemin());
+    EXPECT_FALSE(giris());
+    EXPECT_TRUE(dmb()->DMTcpClient().HasReaderThread());
+    EXPECT_EQ(oyunBaglantisi(), baglanti);
 }
 
 // His camera link accepted; the own preview starts and no picture comes: 3000 ms after the
