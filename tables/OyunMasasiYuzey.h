@@ -359,9 +359,6 @@ public:
     void HandleBackgroundTimer();
     void HandleBadgeClick(uint8_t ekranYerNo) override;
     void ShowNickMenu(const QString &nick) override;
-    // The player menu's row (1 private chat .. 6 gift), carried out on the next turn.
-    void NickMenuSecildi(uint8_t seciliNo, const QString &nick);
-    void RunNickMenuAction();
     // The server asks the user's vote on putting a nick off; an answer to the user's own vote.
     void OylamaileAtSor(const QString &Nick);
     void OylamaileAtCevapGeldi(const QString &cevapstr);

@@ -218,7 +218,7 @@ QImage renderOnlineTable(const ShotContext &ctx, OnlineTableShot tur)
         break;
     }
     case OnlineTableShot::GiftDialog:
-        y.NickMenuSecildi(6, QStringLiteral("Ayşegül"));
+        y.oyuncuMenusu()->Secildi(6, QStringLiteral("Ayşegül"));
         QCoreApplication::processEvents();
         break;
     case OnlineTableShot::MessageIcon:

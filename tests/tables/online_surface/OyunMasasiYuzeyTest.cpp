@@ -797,15 +797,15 @@ TEST(OnlineSurface, KickRules)
     m.b.sahip = 1;
     m.DortOyuncu();
     m.b.op[QStringLiteral("Veli")] = 2;
-    m.y->NickMenuSecildi(2, QStringLiteral("Veli"));
-    m.y->RunNickMenuAction();
+    m.y->oyuncuMenusu()->Secildi(2, QStringLiteral("Veli"));
+    m.y->oyuncuMenusu()->SecileniYap();
     EXPECT_EQ(m.y->sonIpucu(), GetUiText(475));
-    m.y->NickMenuSecildi(2, QStringLiteral("Can"));
-    m.y->RunNickMenuAction();
+    m.y->oyuncuMenusu()->Secildi(2, QStringLiteral("Can"));
+    m.y->oyuncuMenusu()->SecileniYap();
     EXPECT_EQ(m.b.giden, std::vector<QByteArray>{H("260343616E")});
     m.y->SetOyunBasladi();
-    m.y->NickMenuSecildi(2, QStringLiteral("Ece"));
-    m.y->RunNickMenuAction();
+    m.y->oyuncuMenusu()->Secildi(2, QStringLiteral("Ece"));
+    m.y->oyuncuMenusu()->SecileniYap();
     EXPECT_EQ(m.y->sonIpucu(), GetUiText(474));
     EXPECT_EQ(m.b.giden.size(), 1u);
 }
@@ -816,16 +816,16 @@ TEST(OnlineSurface, VoteKickWaitsThirtySecondsAndRemovesAtTheSecondYes)
     m.b.sahip = 1;
     m.DortOyuncu();
     m.y->SetOyunBasladi();
-    m.y->NickMenuSecildi(3, QStringLiteral("Can"));
-    m.y->RunNickMenuAction();
+    m.y->oyuncuMenusu()->Secildi(3, QStringLiteral("Can"));
+    m.y->oyuncuMenusu()->SecileniYap();
     EXPECT_EQ(m.b.giden, std::vector<QByteArray>{H("3A0343616E")});
     m.saat.advance(29000);
-    m.y->NickMenuSecildi(3, QStringLiteral("Can"));
-    m.y->RunNickMenuAction();
+    m.y->oyuncuMenusu()->Secildi(3, QStringLiteral("Can"));
+    m.y->oyuncuMenusu()->SecileniYap();
     EXPECT_EQ(m.y->sonIpucu(), GetUiText(478));
     m.saat.advance(1000);
-    m.y->NickMenuSecildi(3, QStringLiteral("Can"));
-    m.y->RunNickMenuAction();
+    m.y->oyuncuMenusu()->Secildi(3, QStringLiteral("Can"));
+    m.y->oyuncuMenusu()->SecileniYap();
     EXPECT_EQ(m.b.giden.size(), 2u);
     m.b.giden.clear();
     m.y->OylamaileAtCevapGeldi(QStringLiteral("0"));
@@ -874,8 +874,8 @@ TEST(OnlineSurface, VoteKickRefusals)
             m.y->SetOyunBasladi();
         if (!d.tam)
             m.y->AdamiKaldir(QStringLiteral("Ece"), true);
-        m.y->NickMenuSecildi(3, QStringLiteral("Can"));
-        m.y->RunNickMenuAction();
+        m.y->oyuncuMenusu()->Secildi(3, QStringLiteral("Can"));
+        m.y->oyuncuMenusu()->SecileniYap();
         EXPECT_TRUE(m.b.giden.empty());
         EXPECT_EQ(m.y->sonIpucu(), d.metin ? GetUiText(d.metin) : QString());
         EXPECT_EQ(m.oda->log.contains(QStringLiteral("superOlun")), d.superOlun);
