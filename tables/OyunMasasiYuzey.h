@@ -281,9 +281,6 @@ public:
     uint8_t uyariBandiButonTur() const;
     // The band's button (Start / New game).
     void HandleWarningBandButton();
-    // The server's remaining move time for a seat: applied only to the seat on turn while the
-    // count-down runs and for 0..the move time seconds; false when ignored.
-    bool KalanSureGeldi(uint8_t gercekYerNo, int kalanSaniye);
     // Too few players stayed in a running game: it is over without a result (move bar, gifts
     // and band cleared, the table waits for a new start).
     void YarimOyunuSifirla();

@@ -441,16 +441,6 @@ TEST(OnlineSurface, GameOverForAWatcherShowsOyunBitti)
     EXPECT_FALSE(m.y->BalonUyariGosterimde());
 }
 
-TEST(OnlineSurface, ServerMoveTimeOnlyForTheSeatOnTurn)
-{
-    OnlineMasa m;
-    m.DortOyuncu();
-    m.y->SetOyunBasladi();
-    m.y->SetSiraKimde(3, osHamle, nullptr);
-    EXPECT_TRUE(m.y->KalanSureGeldi(3, 20));
-    EXPECT_EQ(m.y->saniyeSay(), 40);
-}
-
 // ---------------------------------------------------------------- table chat
 
 TEST(OnlineSurface, WritePermissionTable)
@@ -657,12 +647,6 @@ TEST(OnlineSurface, BadInputIsIgnoredOrMadePlain)
     m.y->IkonunuDegistir(QStringLiteral("Kimse"), 400);
     EXPECT_EQ(m.y->OyuncuSayisiVer(), 4);
     EXPECT_EQ(m.y->NickEkranYerNoVer(QStringLiteral("Hayalet")), TOyunMasasiYuzey::kYerYok);
-    // Move time for a seat not on turn, for a seat out of range, or out of range itself.
-    EXPECT_FALSE(m.y->KalanSureGeldi(0, 30));
-    EXPECT_FALSE(m.y->KalanSureGeldi(9, 30));
-    EXPECT_FALSE(m.y->KalanSureGeldi(3, -4));
-    EXPECT_FALSE(m.y->KalanSureGeldi(3, 61));
-    EXPECT_EQ(m.y->saniyeSay(), 0);
     EXPECT_FALSE(m.y->SetSiraKimde(200, osHamle, nullptr));
     EXPECT_EQ(m.y->SiraKimde(), 3);
     // Option numbers outside 1..10.
