@@ -308,9 +308,6 @@ public:
     // A line to send: the input's text (nothing while writing is not allowed).
     void SendTableChatLine(const QString &text);
     TMyEdit *mesajKutusu() const;
-    // An incoming table chat line: plain text (control characters dropped) into the chat area,
-    // and the sender's balloon for 6500 ms (watchers in balloon 0).
-    void MasaSohbetSatiriEkle(const QString &nick, const QString &mesaj, TAlphaColor renk, bool koyu, bool yatik);
     // A table chat line from the server: the line into the chat area (bold and italic kept) and
     // its plain text into balloon balonNo for 6500 ms; the user's own line also empties the input.
     void MasaSohbetSatiriGeldi(const QString &mesaj, const QString &balonYazisi, uint8_t balonNo, TAlphaColor renk,

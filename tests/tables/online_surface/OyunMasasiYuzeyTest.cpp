@@ -516,7 +516,7 @@ TEST(OnlineSurface, ComplaintRules)
     m.DortOyuncu();
     m.y->sohbetBileseni()->SikayetTiklandi();
     EXPECT_EQ(m.y->sonIpucu(), GetUiText(205));
-    m.y->MasaSohbetSatiriEkle(QStringLiteral("Veli"), QStringLiteral("kötü söz"), 0xFF000000, false, false);
+    m.y->MasaSohbetSatiriGeldi(QStringLiteral("Veli> kötü söz"), QStringLiteral("kötü söz"), 3, 0xFF000000, false, false, false);
     m.y->sohbetBileseni()->SikayetTiklandi();
     EXPECT_EQ(m.y->sonOnay(), QStringLiteral("MyBROSikayet"));
     m.y->HandleSurfaceDialogResult(QStringLiteral("MyBROSikayet"), false); // timed out: Cancel
@@ -527,17 +527,17 @@ TEST(OnlineSurface, ComplaintRules)
     EXPECT_EQ(m.b.sikayetSatirlari, QStringList{QStringLiteral("Veli> kötü söz")});
     EXPECT_EQ(m.y->yazismaAlani()->GetSatirAdet(), 0);
 
-    m.y->MasaSohbetSatiriEkle(QStringLiteral("Veli"), QStringLiteral("yine"), 0xFF000000, false, false);
+    m.y->MasaSohbetSatiriGeldi(QStringLiteral("Veli> yine"), QStringLiteral("yine"), 3, 0xFF000000, false, false, false);
     m.saat.advance(11000);
     m.y->sohbetBileseni()->SikayetTiklandi();
     EXPECT_EQ(m.y->sonIpucu(), GetUiText(478));
     for (int i = 0; i < 2; ++i) {
         m.saat.advance(12000);
-        m.y->MasaSohbetSatiriEkle(QStringLiteral("Veli"), QStringLiteral("yine"), 0xFF000000, false, false);
+        m.y->MasaSohbetSatiriGeldi(QStringLiteral("Veli> yine"), QStringLiteral("yine"), 3, 0xFF000000, false, false, false);
         m.y->HandleSurfaceDialogResult(QStringLiteral("MyBROSikayet"), true);
     }
     m.saat.advance(12000);
-    m.y->MasaSohbetSatiriEkle(QStringLiteral("Veli"), QStringLiteral("yine"), 0xFF000000, false, false);
+    m.y->MasaSohbetSatiriGeldi(QStringLiteral("Veli> yine"), QStringLiteral("yine"), 3, 0xFF000000, false, false, false);
     m.y->sohbetBileseni()->SikayetTiklandi();
     EXPECT_EQ(m.y->sonIpucu(), GetUiText(207));
 }
@@ -546,12 +546,14 @@ TEST(OnlineSurface, IncomingChatGoesToTheSendersBalloon)
 {
     OnlineMasa m;
     m.DortOyuncu();
-    m.y->MasaSohbetSatiriEkle(QStringLiteral("Can"), QStringLiteral("selam"), 0xFF0000FF, true, false);
     const uint8_t e = m.y->NickEkranYerNoVer(QStringLiteral("Can"));
+    m.y->MasaSohbetSatiriGeldi(QStringLiteral("Can> selam"), QStringLiteral("selam"), uint8_t(e + 1), 0xFF0000FF, true,
+                               false, false);
     EXPECT_FALSE(m.y->sohbetBalonu(uint8_t(e + 1))->isHidden());
-    EXPECT_EQ(m.y->sohbetBalonu(uint8_t(e + 1))->yazi(), QStringLiteral("Can: selam"));
-    m.y->MasaSohbetSatiriEkle(QStringLiteral("Izleyen"), QStringLiteral("merhaba"), 0xFF000000, false, false);
-    EXPECT_EQ(m.y->sohbetBalonu(0)->yazi(), QStringLiteral("Izleyen: merhaba"));
+    EXPECT_EQ(m.y->sohbetBalonu(uint8_t(e + 1))->yazi(), QStringLiteral("selam"));
+    m.y->MasaSohbetSatiriGeldi(QStringLiteral("Izleyen> merhaba"), QStringLiteral("izle... > merhaba"), 0, 0xFF000000,
+                               false, false, false);
+    EXPECT_EQ(m.y->sohbetBalonu(0)->yazi(), QStringLiteral("izle... > merhaba"));
     m.saat.advance(6500);
     EXPECT_TRUE(m.y->sohbetBalonu(uint8_t(e + 1))->isHidden());
 }
@@ -621,11 +623,12 @@ TEST(OnlineSurface, BadInputIsIgnoredOrMadePlain)
     m.y->SetSiraKimde(3, osHamle, nullptr);
 
     // Chat with rich text and control characters: one plain line, tags shown as typed.
-    m.y->MasaSohbetSatiriEkle(QStringLiteral("Can\n"), QStringLiteral("<b>kalın</b>\x01\r\n<img src=x>"), 0xFF000000,
-                              false, false);
+    m.y->MasaSohbetSatiriGeldi(QStringLiteral("Can> <b>kalın</b>\x01\r\n<img src=x>"),
+                               QStringLiteral("<b>kalın</b>\x01\r\n<img src=x>"), 3, 0xFF000000, false, false, false);
     const QStringList satirlar = m.y->yazismaAlani()->TumYazilariVer();
     ASSERT_EQ(satirlar.size(), 1);
     EXPECT_EQ(satirlar[0], QStringLiteral("Can> <b>kalın</b>   <img src=x>"));
+    EXPECT_EQ(m.y->sohbetBalonu(3)->yazi(), QStringLiteral("<b>kalın</b>   <img src=x>"));
     // Bad animation numbers and unknown senders.
     for (int n : {0, -1, 28, 255, 1000}) {
         m.y->AnimasyonGeldi(QStringLiteral("Can"), n);
