@@ -3,9 +3,8 @@
 #include "camera/CameraLog.h"
 #include "camera/KameraYonetici.h"
 #include "common/UiTexts.h"
+#include "ui/base/ResourceHelpers.h"
 #include "ui/dialogs/DmMyDialog.h"
-
-#include <QBuffer>
 
 namespace {
 constexpr const char *kSikayetId = "Gsikayet";
@@ -183,12 +182,6 @@ void TKameraBaglantisi::ConfirmRemoteViewComplaint(const QString &Id, bool tamam
     m_karsi->GoruntuSikayeti = false;
     if (!tamam)
         return;
-    QByteArray png;
-    {
-        QBuffer b(&png);
-        b.open(QIODevice::WriteOnly);
-        m_karsi->BirKareBmpVer().save(&b, "PNG");
-    }
     if (m_ayar.sikayetOnaylandi)
-        m_ayar.sikayetOnaylandi(png);
+        m_ayar.sikayetOnaylandi(ImageToPng(m_karsi->BirKareBmpVer()));
 }

@@ -6,10 +6,10 @@
 #include "common/UiTexts.h"
 #include "ui/base/LabelWidget.h"
 #include "ui/base/RectWidget.h"
+#include "ui/base/ResourceHelpers.h"
 #include "ui/controls/MyButtonRect.h"
 #include "ui/dialogs/DmMyDialog.h"
 
-#include <QBuffer>
 #include <QMarginsF>
 
 #include <algorithm>
@@ -182,14 +182,7 @@ void TKamerasiniGoster::SendTileImageComplaint(const QString &Id, bool sonuc)
     const QString nick = GetNick();
     if (nick.isEmpty() || !sonuc)
         return;
-    const QImage bmp = m_kamerasi->BirKareBmpVer();
-    QByteArray png;
-    {
-        QBuffer b(&png);
-        b.open(QIODevice::WriteOnly);
-        bmp.save(&b, "PNG");
-    }
-    m_ortam.GoruntuSikayetiGonder(nick, png);
+    m_ortam.GoruntuSikayetiGonder(nick, ImageToPng(m_kamerasi->BirKareBmpVer()));
     ++m_gsikayetSay;
     StopWatchingTilePlayer(nick, true);
 }

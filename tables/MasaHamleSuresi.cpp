@@ -137,19 +137,6 @@ void TMasaHamleSuresi::HandleMoveTimer()
         m_sahip.hamleSuresiUyarisi(mesaj, diyalog);
 }
 
-bool TMasaHamleSuresi::KalanSureyiUygula(int kalanSaniye)
-{
-    if (!sayiyor() || kalanSaniye < 0 || kalanSaniye > m_oynamaSuresi)
-        return false;
-    m_saniyeSay = m_oynamaSuresi - kalanSaniye;
-    if (m_geriSayLabel)
-        m_geriSayLabel->setText(QString::number(kalanSaniye));
-    TSkorNick *r = m_sahip.siradakiRozet();
-    if (r && r->bar())
-        r->bar()->setValue(float(m_saniyeSay));
-    return true;
-}
-
 // ================================================================ the own-turn sound
 
 void TMasaHamleSuresi::SiraSinyali(bool siraBende)

@@ -70,9 +70,6 @@ public:
     bool sayiyor() const;
     int saniyeSay() const { return m_saniyeSay; }
     int oynamaSuresi() const { return m_oynamaSuresi; }
-    // The server's remaining seconds for the seat on turn: applied while the count runs and for
-    // 0..the move time; false when ignored.
-    bool KalanSureyiUygula(int kalanSaniye);
     // A new game: the delay counts of the time-out rule start again.
     void YeniOyun();
 

@@ -682,15 +682,6 @@ void TMasaSohbetPaneli::SatirGeldi(const QString &mesaj, TAlphaColor renk, bool 
         m_eMesaj->clear();
 }
 
-void TMasaSohbetPaneli::NickliSatirEkle(const QString &nick, const QString &mesaj, TAlphaColor renk, bool koyu,
-                                        bool yatik)
-{
-    if (!m_yazismaAlani)
-        return;
-    TYaziSatir satir = m_yazismaAlani->YaziEkle(true, nick + QLatin1Char('>'), true, 0xFF000000, true, false);
-    m_yazismaAlani->YaziEkle(satir, mesaj, true, renk | 0xFF000000u, koyu, yatik);
-}
-
 void TMasaSohbetPaneli::SohbetAlaninaYaz(const QString &yazi, TAlphaColor renk)
 {
     if (m_yazismaAlani)

@@ -123,8 +123,6 @@ public:
     TYazismaAlani *yazismaAlani() const;
     // A line from the server into the chat area; the user's own line empties the input.
     void SatirGeldi(const QString &mesaj, TAlphaColor renk, bool koyu, bool yatik, bool benim);
-    // "nick>" then the line (both plain text already).
-    void NickliSatirEkle(const QString &nick, const QString &mesaj, TAlphaColor renk, bool koyu, bool yatik);
     void SohbetAlaninaYaz(const QString &yazi, TAlphaColor renk);
     void SohbetSatiriEkle(const QString &yazi, TAlphaColor renk, bool koyu);
     void QuickMessageChosen(int n);

@@ -281,9 +281,6 @@ public:
     uint8_t uyariBandiButonTur() const;
     // The band's button (Start / New game).
     void HandleWarningBandButton();
-    // The server's remaining move time for a seat: applied only to the seat on turn while the
-    // count-down runs and for 0..the move time seconds; false when ignored.
-    bool KalanSureGeldi(uint8_t gercekYerNo, int kalanSaniye);
     // Too few players stayed in a running game: it is over without a result (move bar, gifts
     // and band cleared, the table waits for a new start).
     void YarimOyunuSifirla();
@@ -311,9 +308,6 @@ public:
     // A line to send: the input's text (nothing while writing is not allowed).
     void SendTableChatLine(const QString &text);
     TMyEdit *mesajKutusu() const;
-    // An incoming table chat line: plain text (control characters dropped) into the chat area,
-    // and the sender's balloon for 6500 ms (watchers in balloon 0).
-    void MasaSohbetSatiriEkle(const QString &nick, const QString &mesaj, TAlphaColor renk, bool koyu, bool yatik);
     // A table chat line from the server: the line into the chat area (bold and italic kept) and
     // its plain text into balloon balonNo for 6500 ms; the user's own line also empties the input.
     void MasaSohbetSatiriGeldi(const QString &mesaj, const QString &balonYazisi, uint8_t balonNo, TAlphaColor renk,
@@ -359,9 +353,6 @@ public:
     void HandleBackgroundTimer();
     void HandleBadgeClick(uint8_t ekranYerNo) override;
     void ShowNickMenu(const QString &nick) override;
-    // The player menu's row (1 private chat .. 6 gift), carried out on the next turn.
-    void NickMenuSecildi(uint8_t seciliNo, const QString &nick);
-    void RunNickMenuAction();
     // The server asks the user's vote on putting a nick off; an answer to the user's own vote.
     void OylamaileAtSor(const QString &Nick);
     void OylamaileAtCevapGeldi(const QString &cevapstr);

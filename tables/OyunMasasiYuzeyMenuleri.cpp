@@ -280,10 +280,6 @@ void TOyunMasasiYuzey::HandleBadgeClick(uint8_t s)
 
 void TOyunMasasiYuzey::ShowNickMenu(const QString &nick) { m_oyuncuMenusu->Goster(nick); }
 
-void TOyunMasasiYuzey::NickMenuSecildi(uint8_t seciliNo, const QString &nick) { m_oyuncuMenusu->Secildi(seciliNo, nick); }
-
-void TOyunMasasiYuzey::RunNickMenuAction() { m_oyuncuMenusu->SecileniYap(); }
-
 void TOyunMasasiYuzey::OylamaileAtSor(const QString &Nick) { m_oyuncuMenusu->OylamaSor(Nick); }
 
 void TOyunMasasiYuzey::OylamaileAtCevapGeldi(const QString &cevapstr) { m_oyuncuMenusu->OylamaCevabiGeldi(cevapstr); }

@@ -152,18 +152,6 @@ void TOyunMasasiYuzey::MasaSohbetSatiriGeldi(const QString &mesaj, const QString
         SohbetBalonuGoster(balonNo, b, kSohbetBalonuMs);
 }
 
-void TOyunMasasiYuzey::MasaSohbetSatiriEkle(const QString &nick, const QString &mesaj, TAlphaColor renk, bool koyu,
-                                            bool yatik)
-{
-    const QString n = DuzYazi(nick, 32, false);
-    const QString m = DuzYazi(mesaj, 300);
-    if (m.trimmed().isEmpty())
-        return;
-    m_sohbetPaneli->NickliSatirEkle(n, m, renk, koyu, yatik);
-    const uint8_t e = NickEkranYerNoVer(n);
-    SohbetBalonuGoster(e == kYerYok ? 0 : uint8_t(e + 1), n + QStringLiteral(": ") + m, kSohbetBalonuMs);
-}
-
 void TOyunMasasiYuzey::SohbetAlaninaYaz(const QString &yazi, TAlphaColor renk)
 {
     m_sohbetPaneli->SohbetAlaninaYaz(yazi, renk);

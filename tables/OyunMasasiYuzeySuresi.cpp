@@ -117,15 +117,6 @@ void TOyunMasasiYuzey::TimerlariDurdur()
 
 bool TOyunMasasiYuzey::sureSayiyor() const { return m_sure && m_sure->sayiyor(); }
 
-bool TOyunMasasiYuzey::KalanSureGeldi(uint8_t gercekYerNo, int kalanSaniye)
-{
-    if (gercekYerNo >= m_kackisilik || gercekYerNo != m_durum->SiraKimde() || !m_sure->KalanSureyiUygula(kalanSaniye)) {
-        qCDebug(lcTables) << "move time for seat" << gercekYerNo << "ignored";
-        return false;
-    }
-    return true;
-}
-
 void TOyunMasasiYuzey::SignalOwnTurn() { m_sure->SiraSinyali(SiraBendeMi(false)); }
 
 // ---------------------------------------------------------------- what the move timer decided

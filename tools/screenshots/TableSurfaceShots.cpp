@@ -104,6 +104,16 @@ struct MasaSahnesi
     }
 };
 
+// A seated player's chat line as the server's table event brings it: "nick> text" into the chat
+// area, the text into the player's balloon.
+void sohbetSatiri(TOyunMasasiYuzey &y, const QString &nick, const QString &yazi, TAlphaColor renk, bool koyu,
+                  bool yatik)
+{
+    const uint8_t e = y.NickEkranYerNoVer(nick);
+    y.MasaSohbetSatiriGeldi(nick + QStringLiteral("> ") + yazi, yazi,
+                            e == TOyunMasasiYuzey::kYerYok ? uint8_t(0) : uint8_t(e + 1), renk, koyu, yatik, false);
+}
+
 } // namespace
 
 QImage renderOnlineTable(const ShotContext &ctx, OnlineTableShot tur)
@@ -131,17 +141,13 @@ QImage renderOnlineTable(const ShotContext &ctx, OnlineTableShot tur)
     case OnlineTableShot::ChatOverBand:
         // The owner waiting to start opens the table chat: the page covers the band.
         y.UyariBandiGoster(1, QString());
-        y.MasaSohbetSatiriEkle(QStringLiteral("Gökhan"), QStringLiteral("Başlatır mısın?"), 0xFF000000, false,
-                               false);
+        sohbetSatiri(y, QStringLiteral("Gökhan"), QStringLiteral("Başlatır mısın?"), 0xFF000000, false, false);
         y.OpenTableChat();
         break;
     case OnlineTableShot::Chat:
-        y.MasaSohbetSatiriEkle(QStringLiteral("Gökhan"), QStringLiteral("Selam, hoş geldiniz"), 0xFF000000, false,
-                               false);
-        y.MasaSohbetSatiriEkle(QStringLiteral("Şükrü"), QStringLiteral("Bu el çok uzun sürdü"), 0xFF1E50C8, true,
-                               false);
-        y.MasaSohbetSatiriEkle(QStringLiteral("Ayşegül"), QStringLiteral("Çifte gidiyorum, dikkat!"), 0xFFC81E1E,
-                               false, true);
+        sohbetSatiri(y, QStringLiteral("Gökhan"), QStringLiteral("Selam, hoş geldiniz"), 0xFF000000, false, false);
+        sohbetSatiri(y, QStringLiteral("Şükrü"), QStringLiteral("Bu el çok uzun sürdü"), 0xFF1E50C8, true, false);
+        sohbetSatiri(y, QStringLiteral("Ayşegül"), QStringLiteral("Çifte gidiyorum, dikkat!"), 0xFFC81E1E, false, true);
         y.SohbetAlaninaYaz(QStringLiteral("Gökhan ==> Ayşegül'e çay ısmarladı"), 0xFF008B8B);
         y.OpenTableChat();
         y.SetKoyu(true);
@@ -149,8 +155,7 @@ QImage renderOnlineTable(const ShotContext &ctx, OnlineTableShot tur)
         break;
     case OnlineTableShot::ChatCamera:
         // The chat opened with the user's camera off: its frame offers "Aç".
-        y.MasaSohbetSatiriEkle(QStringLiteral("Gökhan"), QStringLiteral("Kameranı açar mısın?"), 0xFF000000, false,
-                               false);
+        sohbetSatiri(y, QStringLiteral("Gökhan"), QStringLiteral("Kameranı açar mısın?"), 0xFF000000, false, false);
         y.OpenTableChat();
         break;
     case OnlineTableShot::People:
@@ -218,7 +223,7 @@ QImage renderOnlineTable(const ShotContext &ctx, OnlineTableShot tur)
         break;
     }
     case OnlineTableShot::GiftDialog:
-        y.NickMenuSecildi(6, QStringLiteral("Ayşegül"));
+        y.oyuncuMenusu()->Secildi(6, QStringLiteral("Ayşegül"));
         QCoreApplication::processEvents();
         break;
     case OnlineTableShot::MessageIcon:

@@ -270,7 +270,7 @@ TEST_F(IkiIstemciMasaTest, TwoClientsAtOneTableTalkPlayGiveStartVoteAndLeave)
     ASSERT_TRUE(QTest::qWaitFor([&] { return dmb()->OzelPuanim == 200; }, kCap));
     y->ShowNickMenu("AYSE");
     ASSERT_TRUE(katmandaBekle<QWidget>(1));
-    y->NickMenuSecildi(6, "AYSE");
+    y->oyuncuMenusu()->Secildi(6, "AYSE");
     TfrHediyeGonder *h = katmandaBekle<TfrHediyeGonder>(3);
     ASSERT_TRUE(h);
     h->HediyeTiklandi(2);
@@ -300,7 +300,7 @@ TEST_F(IkiIstemciMasaTest, TwoClientsAtOneTableTalkPlayGiveStartVoteAndLeave)
     // A removal vote about MEHMET: AYSE is asked and agrees, ZEYNEP (no client) agrees at once;
     // MEHMET goes from both tables.
     ASSERT_TRUE(QTest::qWaitFor([&] { return y->GetOyunBasladi(); }, kCap));
-    y->NickMenuSecildi(3, "MEHMET");
+    y->oyuncuMenusu()->Secildi(3, "MEHMET");
     ikincide([&] {
         ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey()->sonOnay() == "oylamaIleAt"; }, kCap));
         yuzey()->HandleSurfaceDialogResult("oylamaIleAt", true);
@@ -342,7 +342,7 @@ TEST_F(IkiIstemciMasaTest, AGiftGivenBeforeAWatcherComesShowsAtTheReceiversSeatF
         g.sendRaw("DENEME", localsvc::PacketWriter(0x00).u8(0).u8(0x08).i32(200).bytes());
     });
     ASSERT_TRUE(QTest::qWaitFor([&] { return rozetli("MEHMET") && dmb()->OzelPuanim == 200; }, kCap));
-    y->NickMenuSecildi(6, "MEHMET");
+    y->oyuncuMenusu()->Secildi(6, "MEHMET");
     TfrHediyeGonder *h = katmandaBekle<TfrHediyeGonder>(3);
     ASSERT_TRUE(h);
     h->HediyeTiklandi(3);
@@ -411,7 +411,7 @@ TEST_F(IkiIstemciMasaTest, AWatcherOfASilentTableReadsButCannotWriteAndTheOwnerP
     });
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(QTest::qWaitFor([&] { return rozetli("AYSE"); }, kCap));
-    y->NickMenuSecildi(2, "AYSE");
+    y->oyuncuMenusu()->Secildi(2, "AYSE");
     ASSERT_TRUE(QTest::qWaitFor([&] { return y->NickEkranYerNoVer("AYSE") == TOyunMasasiYuzey::kYerYok; }, kCap));
     ikincide([&] {
         ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() == nullptr && dmb()->BenimMasaNo == 0; }, kCap));
@@ -652,7 +652,7 @@ TEST_F(IkiIstemciMasaTest, AnInvitationAfterTheTableWentWithItsScoreTableUpIsSho
     });
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(QTest::qWaitFor([&] { return rozetli("AYSE"); }, kCap));
-    y->NickMenuSecildi(2, "AYSE");
+    y->oyuncuMenusu()->Secildi(2, "AYSE");
     ikincide([&] {
         ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() == nullptr && dmb()->BenimMasaNo == 0; }, kCap));
         // The notice of the removal goes by itself.
@@ -704,8 +704,8 @@ TEST_F(IkiIstemciMasaTest, AnAvatarChangedAtTheTableShowsOnTheBadgesOfBothClient
     };
     // The current client's own badge's menu opens the picker, where he chooses `yeni`.
     const auto ikonSec = [&](const char *nick, int yeni) {
-        yuzey()->NickMenuSecildi(5, QString::fromLatin1(nick));
-        yuzey()->RunNickMenuAction();
+        yuzey()->oyuncuMenusu()->Secildi(5, QString::fromLatin1(nick));
+        yuzey()->oyuncuMenusu()->SecileniYap();
         TfrIkonSecmeEkrani *s = katmandaBekle<TfrIkonSecmeEkrani>(1);
         ASSERT_TRUE(s);
         ASSERT_GE(s->KutuAdet(), yeni);

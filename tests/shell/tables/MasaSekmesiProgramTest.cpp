@@ -404,8 +404,8 @@ TEST_F(MasaSekmesiProgramTest, AClickInAGreyedPrivateFieldTakesTheKeyboardOffThe
     ASSERT_FALSE(HasFatalFailure());
     TOyunMasasiYuzey *y = yuzey();
     ASSERT_TRUE(QTest::qWaitFor([&] { return y->NickEkranYerNoVer("ALI") != TOyunMasasiYuzey::kYerYok; }, kCap));
-    y->NickMenuSecildi(1, QStringLiteral("ALI"));
-    y->RunNickMenuAction();
+    y->oyuncuMenusu()->Secildi(1, QStringLiteral("ALI"));
+    y->oyuncuMenusu()->SecileniYap();
     ASSERT_TRUE(QTest::qWaitFor([&] { return oda()->Ozeller() && oda()->Ozeller()->Panel(QStringLiteral("ALI")); },
                                 kCap));
     QPointer<TfrOzelMesaj> p = oda()->Ozeller()->Panel(QStringLiteral("ALI"));
@@ -497,20 +497,20 @@ TEST_F(MasaSekmesiProgramTest, ThePlayerMenuRowsDoWhatTheySay)
     y->CloseTableChat(true);
 
     // Own statistics from the own badge's menu.
-    y->NickMenuSecildi(4, QStringLiteral("DENEME"));
-    y->RunNickMenuAction();
+    y->oyuncuMenusu()->Secildi(4, QStringLiteral("DENEME"));
+    y->oyuncuMenusu()->SecileniYap();
     EXPECT_TRUE(katmandaBekle<TfrNickimeTikladim>(1));
     kabuk()->MyDialog()->frYokEtHepsi();
 
     // The icon picker.
-    y->NickMenuSecildi(5, QStringLiteral("DENEME"));
-    y->RunNickMenuAction();
+    y->oyuncuMenusu()->Secildi(5, QStringLiteral("DENEME"));
+    y->oyuncuMenusu()->SecileniYap();
     ASSERT_TRUE(QTest::qWaitFor([&] { return kabuk()->MyDialog()->ekrandaDialogVarMi(); }, kCap));
     kabuk()->MyDialog()->frYokEtHepsi();
 
     // A private chat with a player: the private tab comes up with his conversation.
-    y->NickMenuSecildi(1, QStringLiteral("ALI"));
-    y->RunNickMenuAction();
+    y->oyuncuMenusu()->Secildi(1, QStringLiteral("ALI"));
+    y->oyuncuMenusu()->SecileniYap();
     EXPECT_TRUE(sekmeVar(3));
     EXPECT_EQ(oda()->AktifSanalTab(), 2);
     ASSERT_TRUE(oda()->Ozeller());

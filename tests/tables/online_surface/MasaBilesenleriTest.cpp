@@ -194,7 +194,7 @@ TEST(MasaSohbetPaneli, TheComplaintIsAskedForThroughTheTableAndSentOnItsAnswer)
     SohbetPaneli m;
     m.p->SikayetTiklandi();
     EXPECT_EQ(m.sahip.ipuclari.last(), GetUiText(205));
-    m.p->NickliSatirEkle(QStringLiteral("Veli"), QStringLiteral("naber"), 0xFF000000, false, false);
+    m.p->SatirGeldi(QStringLiteral("Veli> naber"), 0xFF000000, false, false, false);
     m.p->SikayetTiklandi();
     EXPECT_EQ(m.sahip.onaylar, QStringList{QStringLiteral("MyBROSikayet")});
     m.p->SikayetCevabi(true);

@@ -96,7 +96,7 @@ TEST(GiftPicker, PriceSeatAndPacket)
     OnlineMasa m(true);
     m.DortOyuncu();
     m.b.ozelPuan = 69;
-    m.y->NickMenuSecildi(6, QStringLiteral("Can"));
+    m.y->oyuncuMenusu()->Secildi(6, QStringLiteral("Can"));
     Donder(m);
     auto *p = Katmanda<TfrHediyeGonder>(m, 3);
     ASSERT_NE(p, nullptr);
@@ -112,7 +112,7 @@ TEST(GiftPicker, PriceSeatAndPacket)
 
     // The receiver left before the tap: the picker closes and nothing goes out.
     m.b.giden.clear();
-    m.y->NickMenuSecildi(6, QStringLiteral("Ece"));
+    m.y->oyuncuMenusu()->Secildi(6, QStringLiteral("Ece"));
     Donder(m);
     auto *q = Katmanda<TfrHediyeGonder>(m, 3);
     ASSERT_NE(q, nullptr);

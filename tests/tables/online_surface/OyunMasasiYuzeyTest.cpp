@@ -441,16 +441,6 @@ TEST(OnlineSurface, GameOverForAWatcherShowsOyunBitti)
     EXPECT_FALSE(m.y->BalonUyariGosterimde());
 }
 
-TEST(OnlineSurface, ServerMoveTimeOnlyForTheSeatOnTurn)
-{
-    OnlineMasa m;
-    m.DortOyuncu();
-    m.y->SetOyunBasladi();
-    m.y->SetSiraKimde(3, osHamle, nullptr);
-    EXPECT_TRUE(m.y->KalanSureGeldi(3, 20));
-    EXPECT_EQ(m.y->saniyeSay(), 40);
-}
-
 // ---------------------------------------------------------------- table chat
 
 TEST(OnlineSurface, WritePermissionTable)
@@ -526,7 +516,7 @@ TEST(OnlineSurface, ComplaintRules)
     m.DortOyuncu();
     m.y->sohbetBileseni()->SikayetTiklandi();
     EXPECT_EQ(m.y->sonIpucu(), GetUiText(205));
-    m.y->MasaSohbetSatiriEkle(QStringLiteral("Veli"), QStringLiteral("kötü söz"), 0xFF000000, false, false);
+    m.y->MasaSohbetSatiriGeldi(QStringLiteral("Veli> kötü söz"), QStringLiteral("kötü söz"), 3, 0xFF000000, false, false, false);
     m.y->sohbetBileseni()->SikayetTiklandi();
     EXPECT_EQ(m.y->sonOnay(), QStringLiteral("MyBROSikayet"));
     m.y->HandleSurfaceDialogResult(QStringLiteral("MyBROSikayet"), false); // timed out: Cancel
@@ -537,17 +527,17 @@ TEST(OnlineSurface, ComplaintRules)
     EXPECT_EQ(m.b.sikayetSatirlari, QStringList{QStringLiteral("Veli> kötü söz")});
     EXPECT_EQ(m.y->yazismaAlani()->GetSatirAdet(), 0);
 
-    m.y->MasaSohbetSatiriEkle(QStringLiteral("Veli"), QStringLiteral("yine"), 0xFF000000, false, false);
+    m.y->MasaSohbetSatiriGeldi(QStringLiteral("Veli> yine"), QStringLiteral("yine"), 3, 0xFF000000, false, false, false);
     m.saat.advance(11000);
     m.y->sohbetBileseni()->SikayetTiklandi();
     EXPECT_EQ(m.y->sonIpucu(), GetUiText(478));
     for (int i = 0; i < 2; ++i) {
         m.saat.advance(12000);
-        m.y->MasaSohbetSatiriEkle(QStringLiteral("Veli"), QStringLiteral("yine"), 0xFF000000, false, false);
+        m.y->MasaSohbetSatiriGeldi(QStringLiteral("Veli> yine"), QStringLiteral("yine"), 3, 0xFF000000, false, false, false);
         m.y->HandleSurfaceDialogResult(QStringLiteral("MyBROSikayet"), true);
     }
     m.saat.advance(12000);
-    m.y->MasaSohbetSatiriEkle(QStringLiteral("Veli"), QStringLiteral("yine"), 0xFF000000, false, false);
+    m.y->MasaSohbetSatiriGeldi(QStringLiteral("Veli> yine"), QStringLiteral("yine"), 3, 0xFF000000, false, false, false);
     m.y->sohbetBileseni()->SikayetTiklandi();
     EXPECT_EQ(m.y->sonIpucu(), GetUiText(207));
 }
@@ -556,12 +546,14 @@ TEST(OnlineSurface, IncomingChatGoesToTheSendersBalloon)
 {
     OnlineMasa m;
     m.DortOyuncu();
-    m.y->MasaSohbetSatiriEkle(QStringLiteral("Can"), QStringLiteral("selam"), 0xFF0000FF, true, false);
     const uint8_t e = m.y->NickEkranYerNoVer(QStringLiteral("Can"));
+    m.y->MasaSohbetSatiriGeldi(QStringLiteral("Can> selam"), QStringLiteral("selam"), uint8_t(e + 1), 0xFF0000FF, true,
+                               false, false);
     EXPECT_FALSE(m.y->sohbetBalonu(uint8_t(e + 1))->isHidden());
-    EXPECT_EQ(m.y->sohbetBalonu(uint8_t(e + 1))->yazi(), QStringLiteral("Can: selam"));
-    m.y->MasaSohbetSatiriEkle(QStringLiteral("Izleyen"), QStringLiteral("merhaba"), 0xFF000000, false, false);
-    EXPECT_EQ(m.y->sohbetBalonu(0)->yazi(), QStringLiteral("Izleyen: merhaba"));
+    EXPECT_EQ(m.y->sohbetBalonu(uint8_t(e + 1))->yazi(), QStringLiteral("selam"));
+    m.y->MasaSohbetSatiriGeldi(QStringLiteral("Izleyen> merhaba"), QStringLiteral("izle... > merhaba"), 0, 0xFF000000,
+                               false, false, false);
+    EXPECT_EQ(m.y->sohbetBalonu(0)->yazi(), QStringLiteral("izle... > merhaba"));
     m.saat.advance(6500);
     EXPECT_TRUE(m.y->sohbetBalonu(uint8_t(e + 1))->isHidden());
 }
@@ -631,11 +623,12 @@ TEST(OnlineSurface, BadInputIsIgnoredOrMadePlain)
     m.y->SetSiraKimde(3, osHamle, nullptr);
 
     // Chat with rich text and control characters: one plain line, tags shown as typed.
-    m.y->MasaSohbetSatiriEkle(QStringLiteral("Can\n"), QStringLiteral("<b>kalın</b>\x01\r\n<img src=x>"), 0xFF000000,
-                              false, false);
+    m.y->MasaSohbetSatiriGeldi(QStringLiteral("Can> <b>kalın</b>\x01\r\n<img src=x>"),
+                               QStringLiteral("<b>kalın</b>\x01\r\n<img src=x>"), 3, 0xFF000000, false, false, false);
     const QStringList satirlar = m.y->yazismaAlani()->TumYazilariVer();
     ASSERT_EQ(satirlar.size(), 1);
     EXPECT_EQ(satirlar[0], QStringLiteral("Can> <b>kalın</b>   <img src=x>"));
+    EXPECT_EQ(m.y->sohbetBalonu(3)->yazi(), QStringLiteral("<b>kalın</b>   <img src=x>"));
     // Bad animation numbers and unknown senders.
     for (int n : {0, -1, 28, 255, 1000}) {
         m.y->AnimasyonGeldi(QStringLiteral("Can"), n);
@@ -657,12 +650,6 @@ TEST(OnlineSurface, BadInputIsIgnoredOrMadePlain)
     m.y->IkonunuDegistir(QStringLiteral("Kimse"), 400);
     EXPECT_EQ(m.y->OyuncuSayisiVer(), 4);
     EXPECT_EQ(m.y->NickEkranYerNoVer(QStringLiteral("Hayalet")), TOyunMasasiYuzey::kYerYok);
-    // Move time for a seat not on turn, for a seat out of range, or out of range itself.
-    EXPECT_FALSE(m.y->KalanSureGeldi(0, 30));
-    EXPECT_FALSE(m.y->KalanSureGeldi(9, 30));
-    EXPECT_FALSE(m.y->KalanSureGeldi(3, -4));
-    EXPECT_FALSE(m.y->KalanSureGeldi(3, 61));
-    EXPECT_EQ(m.y->saniyeSay(), 0);
     EXPECT_FALSE(m.y->SetSiraKimde(200, osHamle, nullptr));
     EXPECT_EQ(m.y->SiraKimde(), 3);
     // Option numbers outside 1..10.
@@ -797,15 +784,15 @@ TEST(OnlineSurface, KickRules)
     m.b.sahip = 1;
     m.DortOyuncu();
     m.b.op[QStringLiteral("Veli")] = 2;
-    m.y->NickMenuSecildi(2, QStringLiteral("Veli"));
-    m.y->RunNickMenuAction();
+    m.y->oyuncuMenusu()->Secildi(2, QStringLiteral("Veli"));
+    m.y->oyuncuMenusu()->SecileniYap();
     EXPECT_EQ(m.y->sonIpucu(), GetUiText(475));
-    m.y->NickMenuSecildi(2, QStringLiteral("Can"));
-    m.y->RunNickMenuAction();
+    m.y->oyuncuMenusu()->Secildi(2, QStringLiteral("Can"));
+    m.y->oyuncuMenusu()->SecileniYap();
     EXPECT_EQ(m.b.giden, std::vector<QByteArray>{H("260343616E")});
     m.y->SetOyunBasladi();
-    m.y->NickMenuSecildi(2, QStringLiteral("Ece"));
-    m.y->RunNickMenuAction();
+    m.y->oyuncuMenusu()->Secildi(2, QStringLiteral("Ece"));
+    m.y->oyuncuMenusu()->SecileniYap();
     EXPECT_EQ(m.y->sonIpucu(), GetUiText(474));
     EXPECT_EQ(m.b.giden.size(), 1u);
 }
@@ -816,16 +803,16 @@ TEST(OnlineSurface, VoteKickWaitsThirtySecondsAndRemovesAtTheSecondYes)
     m.b.sahip = 1;
     m.DortOyuncu();
     m.y->SetOyunBasladi();
-    m.y->NickMenuSecildi(3, QStringLiteral("Can"));
-    m.y->RunNickMenuAction();
+    m.y->oyuncuMenusu()->Secildi(3, QStringLiteral("Can"));
+    m.y->oyuncuMenusu()->SecileniYap();
     EXPECT_EQ(m.b.giden, std::vector<QByteArray>{H("3A0343616E")});
     m.saat.advance(29000);
-    m.y->NickMenuSecildi(3, QStringLiteral("Can"));
-    m.y->RunNickMenuAction();
+    m.y->oyuncuMenusu()->Secildi(3, QStringLiteral("Can"));
+    m.y->oyuncuMenusu()->SecileniYap();
     EXPECT_EQ(m.y->sonIpucu(), GetUiText(478));
     m.saat.advance(1000);
-    m.y->NickMenuSecildi(3, QStringLiteral("Can"));
-    m.y->RunNickMenuAction();
+    m.y->oyuncuMenusu()->Secildi(3, QStringLiteral("Can"));
+    m.y->oyuncuMenusu()->SecileniYap();
     EXPECT_EQ(m.b.giden.size(), 2u);
     m.b.giden.clear();
     m.y->OylamaileAtCevapGeldi(QStringLiteral("0"));
@@ -874,8 +861,8 @@ TEST(OnlineSurface, VoteKickRefusals)
             m.y->SetOyunBasladi();
         if (!d.tam)
             m.y->AdamiKaldir(QStringLiteral("Ece"), true);
-        m.y->NickMenuSecildi(3, QStringLiteral("Can"));
-        m.y->RunNickMenuAction();
+        m.y->oyuncuMenusu()->Secildi(3, QStringLiteral("Can"));
+        m.y->oyuncuMenusu()->SecileniYap();
         EXPECT_TRUE(m.b.giden.empty());
         EXPECT_EQ(m.y->sonIpucu(), d.metin ? GetUiText(d.metin) : QString());
         EXPECT_EQ(m.oda->log.contains(QStringLiteral("superOlun")), d.superOlun);

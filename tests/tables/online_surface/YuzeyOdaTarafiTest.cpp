@@ -57,12 +57,12 @@ TEST(SurfaceRoomSide, ThePlayerMenuRowsAndTheTableMenuGoToTheRoom)
         const char *kayit;
     };
     for (const Satir s : {Satir{4, "Ali", "puanim"}, Satir{5, "Ali", "ikon"}}) {
-        m.y->NickMenuSecildi(s.no, QString::fromLatin1(s.nick));
-        m.y->RunNickMenuAction();
+        m.y->oyuncuMenusu()->Secildi(s.no, QString::fromLatin1(s.nick));
+        m.y->oyuncuMenusu()->SecileniYap();
         EXPECT_EQ(m.oda->log.last(), QString::fromLatin1(s.kayit)) << int(s.no);
     }
-    m.y->NickMenuSecildi(1, QStringLiteral("Veli"));
-    m.y->RunNickMenuAction();
+    m.y->oyuncuMenusu()->Secildi(1, QStringLiteral("Veli"));
+    m.y->oyuncuMenusu()->SecileniYap();
     EXPECT_EQ(m.ozeller, QStringList{QStringLiteral("Veli")});
     m.y->HandleSurfaceButtonClick(7);
     EXPECT_EQ(m.oda->log.last(), QStringLiteral("davet"));
@@ -125,8 +125,8 @@ TEST(SurfaceRoomSide, WithoutARoomTheRoomSideActionsSayWhyNot)
     std::unique_ptr<TOyunMasasiYuzey> y(
         YeniOyunMasasiYuzey(&zemin, &zemin, &kabuk, &b, TMasaRec{}, 5, 0, 0, 0.75f, std::move(s)));
     for (uint8_t no : {uint8_t(1), uint8_t(4), uint8_t(5)}) {
-        y->NickMenuSecildi(no, QStringLiteral("Veli"));
-        y->RunNickMenuAction();
+        y->oyuncuMenusu()->Secildi(no, QStringLiteral("Veli"));
+        y->oyuncuMenusu()->SecileniYap();
         EXPECT_TRUE(y->sonIpucu().contains(QStringLiteral("oda ekranı"))) << int(no);
     }
     b.sahip = 1;
