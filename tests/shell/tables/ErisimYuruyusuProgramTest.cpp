@@ -28,6 +28,7 @@
 #include "tables/NickListesi.h"
 #include "tables/OyunMasasiYuzey.h"
 #include "tools/local_service/MessengerService.h"
+#include "ui/controls/MyButtonRect.h"
 #include "ui/controls/MyEdit.h"
 #include "ui/controls/YazismaAlani.h"
 
@@ -124,13 +125,14 @@ TEST_F(ErisimYuruyusuProgramTest, TheRoomItsPanelsAndTheTableReadAsAScreenReader
     yuru(form.data(), "the room menu");
 
     // The room's exit dialog over the open room menu: the menu's rows behind it report
-    // themselves not showing, so "Oda Değiştir" is named once, by the dialog.
+    // themselves not showing, so each of the dialog's options ("Oda Değiştir" among them where
+    // the menu has a row of that name) is named once among the controls on show.
     {
-        QWidget *menuSatiri = oda()->RecAnaMenu->findChild<QWidget *>(QStringLiteral("MyBROdaDegistir"));
-        ASSERT_TRUE(menuSatiri);
-        QAccessibleInterface *satir = QAccessible::queryAccessibleInterface(menuSatiri);
-        ASSERT_TRUE(satir);
-        EXPECT_TRUE(erisim_yuruyusu::gosteriliyor(satir));
+        QList<QAccessibleInterface *> satirlar;
+        for (TMyButtonRect *b : oda()->RecAnaMenu->findChildren<TMyButtonRect *>())
+            if (QAccessibleInterface *i = QAccessible::queryAccessibleInterface(b); i && erisim_yuruyusu::gosteriliyor(i))
+                satirlar << i;
+        ASSERT_FALSE(satirlar.isEmpty());
         oda()->HandleRoomBarImageClick(QStringLiteral("iRCikis"), nullptr);
         TfrOdaSunucuDegistirKapat *cikis = nullptr;
         ASSERT_TRUE(QTest::qWaitFor([&] {
@@ -138,13 +140,19 @@ TEST_F(ErisimYuruyusuProgramTest, TheRoomItsPanelsAndTheTableReadAsAScreenReader
             return cikis && cikis->isVisible();
         }, kCap));
         ASSERT_TRUE(oda()->RecAnaMenu->isVisible());
-        EXPECT_FALSE(erisim_yuruyusu::gosteriliyor(satir));
-        EXPECT_EQ(erisim_yuruyusu::gorunenKontrolAdlari(form.data()).value(GetUiText(176)), 1);
+        for (QAccessibleInterface *i : satirlar)
+            EXPECT_FALSE(erisim_yuruyusu::gosteriliyor(i)) << i->text(QAccessible::Name).toStdString();
+        const QHash<QString, int> adlar = erisim_yuruyusu::gorunenKontrolAdlari(form.data());
+        ASSERT_TRUE(cikis->Buton(1));
+        for (int k = 1; k <= 3; ++k)
+            if (TMyButtonRect *b = cikis->Buton(k))
+                EXPECT_EQ(adlar.value(b->GetMyText()), 1) << b->GetMyText().toStdString();
         yuru(form.data(), "the room's exit dialog over the room menu");
         ekran("accessibility_walk_room_exit_dialog.png");
         cikis->BiptalClick();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog()->ekrandaDialogVarMi(); }, kCap));
-        EXPECT_TRUE(erisim_yuruyusu::gosteriliyor(satir));
+        for (QAccessibleInterface *i : satirlar)
+            EXPECT_TRUE(erisim_yuruyusu::gosteriliyor(i)) << i->text(QAccessible::Name).toStdString();
     }
     oda()->HandleRoomBarImageClick(QStringLiteral("iRMenu"), nullptr);
 
@@ -202,8 +210,11 @@ TEST_F(ErisimYuruyusuProgramTest, TheRoomItsPanelsAndTheTableReadAsAScreenReader
     // The warning band with its "Başlat" button lies under the chat page: while the page is open
     // neither reports itself on show; with the page closed the button is there again.
     yuzey()->UyariBandiGoster(1, QString());
-    QWidget *baslat = yuzey()->findChild<QWidget *>(QStringLiteral("BUyariBandi"));
-    ASSERT_TRUE(baslat && baslat->isVisible());
+    TMyButtonRect *baslat = nullptr;
+    for (TMyButtonRect *b : form->findChildren<TMyButtonRect *>())
+        if (b->isVisible() && b->GetMyText() == GetUiText(451))
+            baslat = b;
+    ASSERT_TRUE(baslat);
     QAccessibleInterface *baslatAi = QAccessible::queryAccessibleInterface(baslat);
     EXPECT_EQ(baslatAi->text(QAccessible::Name), GetUiText(451));
     EXPECT_FALSE(erisim_yuruyusu::gosteriliyor(baslatAi));
