@@ -31,6 +31,8 @@
 #include <QAccessible>
 #include <QTest>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -294,6 +296,23 @@ TEST_F(MasaKameraProgramTest, TheCameraButtonsBehindTheCameraTestCannotBePressed
     ASSERT_TRUE(QTest::qWaitFor([&] { return katmanda<TfrKameraTest>(1) && katmanda<TfrKameraTest>(1)->isVisible(); },
                                 kCap));
     QApplication::processEvents();
+    // Nothing outside the camera test that a person operates reports itself on show.
+    QWidget *cerceve = dialog()->GetFrame(1, false);
+    ASSERT_TRUE(cerceve);
+    QStringList arkada;
+    std::function<void(QAccessibleInterface *, int)> topla = [&](QAccessibleInterface *i, int derinlik) {
+        if (!i || derinlik > erisim_yuruyusu::kEnFazlaDerinlik || !erisim_yuruyusu::gosteriliyor(i))
+            return;
+        auto *w = qobject_cast<QWidget *>(i->object());
+        if (w && (w == cerceve || cerceve->isAncestorOf(w)))
+            return;
+        if (erisim_yuruyusu::kontrolMu(i))
+            arkada << erisim_yuruyusu::parcaAdi(i) + QStringLiteral(" = ") + i->text(QAccessible::Name);
+        for (int k = 0; k < i->childCount(); ++k)
+            topla(i->child(k), derinlik + 1);
+    };
+    topla(QAccessible::queryAccessibleInterface(form.data()), 0);
+    EXPECT_EQ(arkada.join(QLatin1Char('\n')).toStdString(), "");
     EXPECT_FALSE(erisim_yuruyusu::gosteriliyor(ai));
     EXPECT_EQ(erisim_yuruyusu::gorunenKontrolAdlari(form.data()).value(GetUiText(498)), 0);
     ai->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
