@@ -31,6 +31,7 @@ TfrOdaSunucuDegistirKapat::TfrOdaSunucuDegistirKapat(IOdaKabuk &AltYapi, std::fu
     RectEnUst = new ui::RectWidget(this);
     RectEnUst->setFillColor(0xFF507ECA);
     LBaslik = new ui::LabelWidget(GetUiText(tur == 1 ? 296 : 297), RectEnUst);
+    LBaslik->setObjectName(QStringLiteral("LBaslik")); // the dialog's name for assistive technology
     LBaslik->setColor(0xFFFFFFFF);
     LBaslik->setFontSize(CapFontSize(16 * ycarpan));
     recAlt = new ui::RectWidget(this);

@@ -8,7 +8,7 @@ On every screen it reaches it also checks what a screen reader meets (faults()):
 whose lines cannot be read, two controls on show with one name, a control or Tab stop without a
 name, a window, dialog or list without a name, and an object that reports itself on show outside
 its window. With --online it goes on, as far as the screens are there, to the room, a private
-panel, the table with its chat and the messenger, and checks each (the client must be pointed at
+panel, the table with its chat and the messenger with a chat window, and checks each (the client must be pointed at
 a running local service with a remembered login: scripts/run.sh starts both). The in-process
 twin of these checks runs in CI: tests/support/ErisimYuruyusu.h, used by
 tests/shell/tables/ErisimYuruyusuProgramTest.cpp.
@@ -229,6 +229,33 @@ def online(a):
     press(wait_for("the open-table dialog's Tamam", lambda: find(a, "Tamam", "push button")))
     time.sleep(2)
     clean = report("the table", a) and clean
+    press(wait_for("the table chat's icon", lambda: find(a, "Masa Sohbeti", "push button")))
+    wait_for("the table chat", lambda: find(a, "Masa mesajı", "text") or find(a, "Masa mesajı", "entry"))
+    time.sleep(1)
+    clean = report("the table chat", a) and clean
+    clean = messenger(a) and clean
+    return clean
+
+
+def messenger(a):
+    """The messenger from the room menu's "Daduzi Uygulaması", its list, and a chat window opened
+    from the first person of the list."""
+    clean = True
+    press(wait_for("Menü", lambda: find(a, "Menü", "push button")))
+    press(wait_for("Daduzi Uygulaması", lambda: next((o for _, o in walk(a) if o.name.endswith("Daduzi Uygulaması")
+                                                      and o.getRoleName() == "push button"), None)))
+    people = wait_for("the messenger's list", lambda: (lambda l: l if l is not None and l.childCount else None)(
+        find(a, "Kişi listesi", "list")))
+    time.sleep(1)
+    clean = report("the messenger", a) and clean
+    first = next((people.getChildAtIndex(i) for i in range(people.childCount)
+                  if people.getChildAtIndex(i).getRoleName() == "list item"), None)
+    if first is None:
+        print("the messenger's list has no person: no chat window")
+        return clean
+    press(first)
+    time.sleep(2)
+    clean = report("the messenger with a chat window", a) and clean
     return clean
 
 

@@ -264,9 +264,10 @@ TOyunMasasiYuzey::TOyunMasasiYuzey(QObject *AOwner, QWidget *zemin, IAltYapiKabu
     m_panelKatmani = new yuzeyparcalari::TPanelKatmani(kz, this);
     for (auto &b : m_balonlar)
         m_panelKatmani->ekle(b);
-    for (QWidget *p : {m_uyarilar->balon(), m_uyarilar->bant(), m_sohbetPaneli->panel(),
-                       m_masaMenusu->panel()})
+    for (QWidget *p : {m_uyarilar->balon(), m_uyarilar->bant()})
         m_panelKatmani->ekle(p);
+    for (QWidget *p : {m_sohbetPaneli->panel(), m_masaMenusu->panel()})
+        m_panelKatmani->ortenPanelEkle(p);
     m_sohbetPaneli->panel()->hide();
     SolUstImageAyarla();
     konusmaOzeligiAyarla();

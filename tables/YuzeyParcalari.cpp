@@ -101,6 +101,34 @@ void TPanelKatmani::ekle(QWidget *panel)
     usteGetir();
 }
 
+void TPanelKatmani::ortenPanelEkle(QWidget *panel)
+{
+    ekle(panel);
+    if (!panel || m_ortenler.contains(panel))
+        return;
+    if (m_ortenler.isEmpty())
+        ui::erisimOrtusuKur(this, [this](const QWidget *w) { return ortuluMu(w); });
+    m_ortenler.append(panel);
+}
+
+bool TPanelKatmani::ortuluMu(const QWidget *w) const
+{
+    QWidget *z = m_zemin.data();
+    if (!z || !w || w == z || !z->isAncestorOf(w))
+        return false;
+    // The child of the zemin that holds w, and w's place on the zemin.
+    const QWidget *c = w;
+    while (c->parentWidget() != z)
+        c = c->parentWidget();
+    const QRect alan(w->mapTo(z, QPoint(0, 0)), w->size());
+    const QObjectList &cocuklar = z->children();
+    const qsizetype sira = cocuklar.indexOf(const_cast<QWidget *>(c));
+    for (const QPointer<QWidget> &p : m_ortenler)
+        if (p && p != c && !p->isHidden() && cocuklar.indexOf(p.data()) > sira && p->geometry().contains(alan))
+            return true;
+    return false;
+}
+
 bool TPanelKatmani::panelMi(const QObject *o) const
 {
     return std::any_of(m_paneller.cbegin(), m_paneller.cend(), [o](const QPointer<QWidget> &p) { return p == o; });

@@ -69,6 +69,12 @@ public:
     void ekle(QWidget *panel);
     // Puts the panels back above every other child of the zemin (nothing when they are already).
     void usteGetir();
+    // A panel that hides what lies under it (the chat page, the table menu): while it shows,
+    // assistive technology finds nothing of the zemin it covers showing and can press nothing
+    // there, as the eye and the pointer cannot reach it.
+    void ortenPanelEkle(QWidget *panel);
+    // Whether a shown covering panel lies over the whole of w.
+    bool ortuluMu(const QWidget *w) const;
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
@@ -79,6 +85,7 @@ private:
 
     QPointer<QWidget> m_zemin;
     QList<QPointer<QWidget>> m_paneller;
+    QList<QPointer<QWidget>> m_ortenler;
     bool m_calisiyor = false;
 };
 

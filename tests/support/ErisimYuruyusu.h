@@ -156,4 +156,15 @@ inline QStringList kusurlar(QWidget *kok, const QStringList &hosGorulenler = {})
     return sonuc;
 }
 
+// How many controls on show in the window kok carry each name (what a screen reader finds there).
+inline QHash<QString, int> gorunenKontrolAdlari(QWidget *kok)
+{
+    Durum d;
+    if (!kok)
+        return {};
+    d.pencere = QRect(kok->window()->mapToGlobal(QPoint()), kok->window()->size());
+    yuru(QAccessible::queryAccessibleInterface(kok), QString(), 0, d);
+    return d.kontrolAdlari;
+}
+
 } // namespace erisim_yuruyusu

@@ -11,6 +11,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <typeinfo>
 #include <vector>
 
 namespace ui {
@@ -606,14 +607,121 @@ QList<QWidget *> cocukWidgetlar(const QWidget *w)
     return l;
 }
 
+// A plain Qt widget (a push button, an edit, a label, a list view) as Qt describes it, except
+// that behind an open dialog it is neither showing nor pressable, and that it reports itself off
+// the screen where its ancestors leave nothing of it on show. Everything else is Qt's own
+// interface's answer.
+class OrtuluArayuz : public QAccessibleInterface, public QAccessibleActionInterface
+{
+public:
+    OrtuluArayuz(QAccessibleInterface *ic, QWidget *w) : m_ic(ic), m_icId(QAccessible::uniqueId(ic)), m_w(w) {}
+    ~OrtuluArayuz() override
+    {
+        // Qt's interface was made (and kept) for the same widget; it goes with this one. While the
+        // application closes, Qt frees every interface itself.
+        if (!QCoreApplication::closingDown() && QAccessible::accessibleInterface(m_icId) == m_ic)
+            QAccessible::deleteAccessibleInterface(m_icId);
+    }
+
+    bool isValid() const override { return m_w && m_ic->isValid(); }
+    QObject *object() const override { return m_ic->object(); }
+    QWindow *window() const override { return m_ic->window(); }
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation r) const override
+    {
+        return m_ic->relations(r);
+    }
+    QAccessibleInterface *focusChild() const override { return ortulu() ? nullptr : m_ic->focusChild(); }
+    QAccessibleInterface *childAt(int x, int y) const override { return m_ic->childAt(x, y); }
+    QAccessibleInterface *parent() const override { return m_ic->parent(); }
+    QAccessibleInterface *child(int i) const override { return m_ic->child(i); }
+    int childCount() const override { return m_ic->childCount(); }
+    int indexOfChild(const QAccessibleInterface *c) const override { return m_ic->indexOfChild(c); }
+    QString text(QAccessible::Text t) const override { return m_ic->text(t); }
+    void setText(QAccessible::Text t, const QString &s) override
+    {
+        if (!ortulu())
+            m_ic->setText(t, s);
+    }
+    QRect rect() const override { return m_ic->rect(); }
+    QAccessible::Role role() const override { return m_ic->role(); }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = m_ic->state();
+        if (!m_w)
+            return s;
+        if (!s.invisible && gorunenAlan(m_w.data()).isEmpty())
+            s.offscreen = true; // scrolled out of its view, or outside its window
+        if (arkadaKaldi(m_w.data())) {
+            s.invisible = true;
+            s.focusable = false;
+        }
+        return s;
+    }
+    QColor foregroundColor() const override { return m_ic->foregroundColor(); }
+    QColor backgroundColor() const override { return m_ic->backgroundColor(); }
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::ActionInterface)
+            return m_ic->actionInterface() ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
+        return m_ic->interface_cast(t);
+    }
+    void virtual_hook(int id, void *data) override { m_ic->virtual_hook(id, data); }
+
+    QStringList actionNames() const override
+    {
+        QAccessibleActionInterface *a = m_ic->actionInterface();
+        return a && !ortulu() ? a->actionNames() : QStringList();
+    }
+    void doAction(const QString &ad) override
+    {
+        if (ortulu())
+            return; // behind an open dialog: pressed neither by the pointer nor from here
+        if (QAccessibleActionInterface *a = m_ic->actionInterface())
+            a->doAction(ad);
+    }
+    QStringList keyBindingsForAction(const QString &ad) const override
+    {
+        QAccessibleActionInterface *a = m_ic->actionInterface();
+        return a ? a->keyBindingsForAction(ad) : QStringList();
+    }
+
+private:
+    bool ortulu() const { return m_w && arkadaKaldi(m_w.data()); }
+
+    QAccessibleInterface *m_ic;
+    QAccessible::Id m_icId;
+    QPointer<QWidget> m_w;
+};
+
+// True while the factory asks Qt for its own interface of a widget (see fabrika).
+bool &qtSoruluyor()
+{
+    static bool s = false;
+    return s;
+}
+
 QAccessibleInterface *fabrika(const QString &sinif, QObject *o)
 {
-    if (!o || !o->isWidgetType())
+    if (!o || !o->isWidgetType() || qtSoruluyor())
         return nullptr;
     auto *w = static_cast<QWidget *>(o);
     if (ekiBul(w) || icBul(w) || sinif == QLatin1String("QWidget"))
         return new ErisimArayuzu(w);
-    return nullptr;
+    // Asked first for the most derived class; for its base classes the answer is already made.
+    if (w->isWindow() || sinif != QLatin1String(o->metaObject()->className()))
+        return nullptr;
+    // Qt's own interface of the widget, asked for with this factory out of the way, and wrapped so
+    // that a dialog over it hides it. A widget Qt knows no better than a bare QWidget is ours.
+    qtSoruluyor() = true;
+    QAccessibleInterface *qt = QAccessible::queryAccessibleInterface(o);
+    qtSoruluyor() = false;
+    if (!qt || typeid(*qt) == typeid(QAccessibleWidget)) {
+        if (qt)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(qt));
+        return new ErisimArayuzu(w);
+    }
+    return new OrtuluArayuz(qt, w);
 }
 
 } // namespace

@@ -82,10 +82,13 @@ public:
     virtual void erisimOgeEylemiYap(int, const QString &) {}
 };
 
-// A screen behind a dialog: the owner (a dialog module) answers for a widget whether an open
-// dialog covers it. While it does, assistive technology finds the widget (and the items it paints)
-// not showing and cannot press it, as the dialog keeps the pointer and the keyboard from it. The
-// answer is asked for as long as the owner lives.
+// A screen behind a dialog: the owner (a dialog module, or a surface whose panel covers its
+// pieces) answers for a widget whether an open dialog covers it. While it does, assistive
+// technology finds the widget (and the items it paints) not showing and cannot press it, as the
+// dialog keeps the pointer and the keyboard from it. This holds for the toolkit's controls and for
+// plain Qt widgets (buttons, edits, labels, lists) alike: the factory wraps Qt's own interface of
+// a plain widget, which otherwise answers as Qt does. The answer is asked for as long as the
+// owner lives.
 void erisimOrtusuKur(QObject *sahip, std::function<bool(const QWidget *)> ortuluMu);
 // Whether an open dialog covers w now (for the toolkit's own controls and tests).
 bool erisimdeOrtulu(const QWidget *w);

@@ -156,6 +156,26 @@ TDialogYonetici::TDialogYonetici(ui::Clock &clock) : m_clock(clock)
     m_timer = m_clock.createTimer(this);
     m_timer->setSingleShot(true);
     m_timer->setHandler([this] { FlushPlusDialogQueue(); });
+    // Assistive technology, too, reaches nothing behind a dialog that covers its surface.
+    ui::erisimOrtusuKur(this, [this](const QWidget *w) { return arkadaMi(w); });
+}
+
+bool TDialogYonetici::arkadaMi(const QWidget *w) const
+{
+    for (TPlusDialog *d : dialoglar) {
+        QWidget *z = d->getZemin();
+        if (!z || w == z || d->isHidden() || d->parentWidget() != z || !z->isAncestorOf(w) || !d->geometry().contains(z->rect()))
+            continue;
+        // The child of the surface that holds w: the dialog itself, or a part stacked in front of
+        // it (a later dialog), is not behind it.
+        const QWidget *c = w;
+        while (c->parentWidget() != z)
+            c = c->parentWidget();
+        if (c == d || z->children().indexOf(const_cast<QWidget *>(c)) > z->children().indexOf(d))
+            continue;
+        return true;
+    }
+    return false;
 }
 
 TDialogYonetici::~TDialogYonetici()

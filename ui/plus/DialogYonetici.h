@@ -141,6 +141,9 @@ public:
     QVector<TPlusDialog *> dialogListesi() const;
     ui::Clock &clock() const { return m_clock; }
 
+    // Whether an open dialog covers w (a widget of the dialog's surface stacked behind it).
+    bool arkadaMi(const QWidget *w) const;
+
 private:
     struct Bekleyen {
         TPlusDialog *dlg = nullptr; // null once the dialog is gone (a report may remain)

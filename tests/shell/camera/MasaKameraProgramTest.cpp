@@ -7,6 +7,7 @@
 #include "tests/support/TestSabitleri.h"
 #include "tests/support/ProgramCerceveleri.h"
 #include "tests/support/TestOutput.h"
+#include "tests/support/ErisimYuruyusu.h"
 
 #include "camera/KameraResmi.h"
 #include "camera/KameraYonetici.h"
@@ -14,6 +15,7 @@
 #include "camera/MasaKameralari.h"
 #include "camera/frKameraGosterici.h"
 #include "camera/frKarsiKameraGosterici.h"
+#include "camera/frKameraTest.h"
 #include "common/ServiceConfig.h"
 #include "common/UiTexts.h"
 #include "shell/KabukArayuzleri.h"
@@ -21,11 +23,15 @@
 #include "tables/OyunMasasiYuzey.h"
 #include "tools/local_service/CameraRelay.h"
 #include "tools/local_service/GameServer.h"
+#include "ui/base/Erisilebilirlik.h"
 #include "ui/base/LabelWidget.h"
 #include "ui/controls/MyButtonRect.h"
 
 #include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QTest>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -271,3 +277,55 @@ TEST_F(MasaKameraProgramTest, APlayerWatchesTheUsersCameraFramesStopAndResume)
 }
 
 } // namespace
+
+// At the table with its chat open, "Profile Resim Ekle" pressed the way a screen reader presses
+// it opens the camera test over the table: while it is up, "Masadakilere Aç" behind it reports
+// itself not showing and pressing it from there does nothing; with the test closed it works.
+TEST_F(MasaKameraProgramTest, TheCameraButtonsBehindTheCameraTestCannotBePressedThroughIt)
+{
+    TMasaKameralari *k = masayaOtur();
+    ASSERT_TRUE(k);
+    QPointer<TMyButtonRect> masadakilere = k->MyBrMasadakilere();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return masadakilere && masadakilere->isVisible(); }, kCap));
+    QAccessibleInterface *ai = QAccessible::queryAccessibleInterface(masadakilere.data());
+    ASSERT_TRUE(ai && ai->actionInterface());
+    EXPECT_TRUE(erisim_yuruyusu::gosteriliyor(ai));
+    EXPECT_EQ(erisim_yuruyusu::gorunenKontrolAdlari(form.data()).value(GetUiText(498)), 1);
+
+    ASSERT_TRUE(ui::erisimleBas(k->MyBRResimEkle()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return katmanda<TfrKameraTest>(1) && katmanda<TfrKameraTest>(1)->isVisible(); },
+                                kCap));
+    QApplication::processEvents();
+    // Nothing outside the camera test that a person operates reports itself on show.
+    QWidget *cerceve = dialog()->GetFrame(1, false);
+    ASSERT_TRUE(cerceve);
+    QStringList arkada;
+    std::function<void(QAccessibleInterface *, int)> topla = [&](QAccessibleInterface *i, int derinlik) {
+        if (!i || derinlik > erisim_yuruyusu::kEnFazlaDerinlik || !erisim_yuruyusu::gosteriliyor(i))
+            return;
+        auto *w = qobject_cast<QWidget *>(i->object());
+        if (w && (w == cerceve || cerceve->isAncestorOf(w)))
+            return;
+        if (erisim_yuruyusu::kontrolMu(i))
+            arkada << erisim_yuruyusu::parcaAdi(i) + QStringLiteral(" = ") + i->text(QAccessible::Name);
+        for (int k = 0; k < i->childCount(); ++k)
+            topla(i->child(k), derinlik + 1);
+    };
+    topla(QAccessible::queryAccessibleInterface(form.data()), 0);
+    EXPECT_EQ(arkada.join(QLatin1Char('\n')).toStdString(), "");
+    EXPECT_FALSE(erisim_yuruyusu::gosteriliyor(ai));
+    EXPECT_EQ(erisim_yuruyusu::gorunenKontrolAdlari(form.data()).value(GetUiText(498)), 0);
+    ai->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QApplication::processEvents();
+    EXPECT_FALSE(k->MasadakilereAcik());
+    EXPECT_EQ(masadakilere->GetMyText(), GetUiText(498));
+    ekran("online_table_camera_test_over_chat.png");
+
+    dialog()->frYokEt(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !katmanda<TfrKameraTest>(1); }, kCap));
+    EXPECT_TRUE(erisim_yuruyusu::gosteriliyor(ai));
+    ai->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return k->MasadakilereAcik(); }, kCap));
+    EXPECT_EQ(masadakilere->GetMyText(), GetUiText(499));
+    masadanKalk();
+}

@@ -11,6 +11,7 @@
 #include "tests/support/ErisimYuruyusu.h"
 #include "tests/support/TestSabitleri.h"
 
+#include "common/UiTexts.h"
 #include "messenger/KelvozTazuOrtak.h"
 #include "messenger/LyOzel.h"
 #include "messenger/LyOzeller.h"
@@ -20,12 +21,14 @@
 #include "room/OdaAltBar.h"
 #include "room/OdaAnaMenu.h"
 #include "room/frGenelMesaj.h"
+#include "room/frOdaSunucuDegistirKapat.h"
 #include "room/frOzelMesaj.h"
 #include "room/frOzellerTabYonetici.h"
 #include "tables/MasaSohbetPaneli.h"
 #include "tables/NickListesi.h"
 #include "tables/OyunMasasiYuzey.h"
 #include "tools/local_service/MessengerService.h"
+#include "ui/controls/MyButtonRect.h"
 #include "ui/controls/MyEdit.h"
 #include "ui/controls/YazismaAlani.h"
 
@@ -120,6 +123,37 @@ TEST_F(ErisimYuruyusuProgramTest, TheRoomItsPanelsAndTheTableReadAsAScreenReader
     oda()->HandleRoomBarImageClick(QStringLiteral("iRMenu"), nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return oda()->RecAnaMenu->isVisible(); }, kCap));
     yuru(form.data(), "the room menu");
+
+    // The room's exit dialog over the open room menu: the menu's rows behind it report
+    // themselves not showing, so each of the dialog's options ("Oda Değiştir" among them where
+    // the menu has a row of that name) is named once among the controls on show.
+    {
+        QList<QAccessibleInterface *> satirlar;
+        for (TMyButtonRect *b : oda()->RecAnaMenu->findChildren<TMyButtonRect *>())
+            if (QAccessibleInterface *i = QAccessible::queryAccessibleInterface(b); i && erisim_yuruyusu::gosteriliyor(i))
+                satirlar << i;
+        ASSERT_FALSE(satirlar.isEmpty());
+        oda()->HandleRoomBarImageClick(QStringLiteral("iRCikis"), nullptr);
+        TfrOdaSunucuDegistirKapat *cikis = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            cikis = form->findChild<TfrOdaSunucuDegistirKapat *>();
+            return cikis && cikis->isVisible();
+        }, kCap));
+        ASSERT_TRUE(oda()->RecAnaMenu->isVisible());
+        for (QAccessibleInterface *i : satirlar)
+            EXPECT_FALSE(erisim_yuruyusu::gosteriliyor(i)) << i->text(QAccessible::Name).toStdString();
+        const QHash<QString, int> adlar = erisim_yuruyusu::gorunenKontrolAdlari(form.data());
+        ASSERT_TRUE(cikis->Buton(1));
+        for (int k = 1; k <= 3; ++k)
+            if (TMyButtonRect *b = cikis->Buton(k))
+                EXPECT_EQ(adlar.value(b->GetMyText()), 1) << b->GetMyText().toStdString();
+        yuru(form.data(), "the room's exit dialog over the room menu");
+        ekran("accessibility_walk_room_exit_dialog.png");
+        cikis->BiptalClick();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog()->ekrandaDialogVarMi(); }, kCap));
+        for (QAccessibleInterface *i : satirlar)
+            EXPECT_TRUE(erisim_yuruyusu::gosteriliyor(i)) << i->text(QAccessible::Name).toStdString();
+    }
     oda()->HandleRoomBarImageClick(QStringLiteral("iRMenu"), nullptr);
 
     // A tap on ALI's row: his private panel, the keyboard in its message line; the own line is
@@ -173,8 +207,26 @@ TEST_F(ErisimYuruyusuProgramTest, TheRoomItsPanelsAndTheTableReadAsAScreenReader
     yuzey()->sohbetBileseni()->Ac();
     ASSERT_TRUE(QTest::qWaitFor([&] { return masaAlani->isVisible(); }, kCap));
     yuru(form.data(), "the table chat");
+    // The warning band with its "Başlat" button lies under the chat page: while the page is open
+    // neither reports itself on show; with the page closed the button is there again.
+    yuzey()->UyariBandiGoster(1, QString());
+    TMyButtonRect *baslat = nullptr;
+    for (TMyButtonRect *b : form->findChildren<TMyButtonRect *>())
+        if (b->isVisible() && b->GetMyText() == GetUiText(451))
+            baslat = b;
+    ASSERT_TRUE(baslat);
+    QAccessibleInterface *baslatAi = QAccessible::queryAccessibleInterface(baslat);
+    EXPECT_EQ(baslatAi->text(QAccessible::Name), GetUiText(451));
+    EXPECT_FALSE(erisim_yuruyusu::gosteriliyor(baslatAi));
+    EXPECT_FALSE(erisim_yuruyusu::gosteriliyor(QAccessible::queryAccessibleInterface(baslat->parentWidget())));
+    EXPECT_EQ(erisim_yuruyusu::gorunenKontrolAdlari(form.data()).value(GetUiText(451)), 0);
+    yuru(form.data(), "the table chat over the warning band");
     ekran("accessibility_walk_table_chat.png");
     yuzey()->sohbetBileseni()->Kapat(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !masaAlani->isVisible(); }, kCap));
+    EXPECT_TRUE(erisim_yuruyusu::gosteriliyor(baslatAi));
+    EXPECT_EQ(erisim_yuruyusu::gorunenKontrolAdlari(form.data()).value(GetUiText(451)), 1);
+    yuzey()->UyariBandiGizle();
 
     // Up from the table (the window's close at a table opens its menu instead).
     QPointer<TOyunMasasiYuzey> y(yuzey());

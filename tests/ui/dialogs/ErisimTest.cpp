@@ -13,7 +13,9 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -290,6 +292,66 @@ TEST_F(DialogErisimTest, NothingBehindAnOpenDialogIsShowingOrPressable)
     EXPECT_FALSE(ui::erisimdeOrtulu(arka));
     EXPECT_FALSE(ai->state().invisible);
     ai->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(basildi, 2);
+}
+
+// Plain Qt widgets behind an open dialog (a push button, an edit, a label, a list view) are
+// neither showing nor pressable through assistive technology either, and come back with the
+// screen when the dialog goes; what Qt says of them otherwise (role, name) stays Qt's.
+TEST_F(DialogErisimTest, PlainWidgetsBehindAnOpenDialogAreNeitherShowingNorPressable)
+{
+    int basildi = 0;
+    auto *dugme = new QPushButton(QStringLiteral("Masadakilere Aç"), window.get());
+    dugme->setGeometry(10, 10, 120, 30);
+    QObject::connect(dugme, &QPushButton::pressed, [&] { ++basildi; });
+    auto *edit = new QLineEdit(window.get());
+    edit->setAccessibleName(QStringLiteral("Mesaj"));
+    edit->setGeometry(10, 50, 120, 30);
+    auto *etiket = new QLabel(QStringLiteral("Başlat"), window.get());
+    etiket->setGeometry(10, 90, 120, 30);
+    auto *liste = new QListWidget(window.get());
+    liste->setAccessibleName(QStringLiteral("Odalar"));
+    liste->addItem(QStringLiteral("Oda Değiştir"));
+    liste->setGeometry(10, 130, 120, 60);
+    struct Durum { QWidget *w; QAccessible::Role rol; };
+    const std::vector<Durum> arkadakiler = {{dugme, QAccessible::PushButton}, {edit, QAccessible::EditableText},
+                                            {etiket, QAccessible::StaticText}, {liste, QAccessible::List}};
+    for (const Durum &d : arkadakiler)
+        d.w->show();
+    QAccessibleInterface *dugmeAi = QAccessible::queryAccessibleInterface(dugme);
+    ASSERT_TRUE(dugmeAi && dugmeAi->actionInterface());
+    dugmeAi->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(basildi, 1);
+    // (Qt presses a push button for assistive technology with an animated click: pressed at
+    // once, released a moment later.)
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dugme->isDown(); }));
+    for (const Durum &d : arkadakiler) {
+        QAccessibleInterface *i = QAccessible::queryAccessibleInterface(d.w);
+        ASSERT_TRUE(i) << d.w->metaObject()->className();
+        EXPECT_EQ(i->role(), d.rol) << d.w->metaObject()->className();
+        EXPECT_FALSE(i->state().invisible) << d.w->metaObject()->className();
+    }
+
+    dm->MyMsgdialog(QStringLiteral("Çıkmak istiyor musunuz?"), 0, QStringLiteral("soru"), nullptr, sonucKaydet(), 1);
+    ASSERT_TRUE(dynamic_cast<TfrMyMsgDialog *>(dm->GetFrame(1, false)));
+    for (const Durum &d : arkadakiler) {
+        QAccessibleInterface *i = QAccessible::queryAccessibleInterface(d.w);
+        EXPECT_TRUE(i->state().invisible) << d.w->metaObject()->className();
+        EXPECT_FALSE(i->state().focusable) << d.w->metaObject()->className();
+        EXPECT_EQ(i->role(), d.rol) << d.w->metaObject()->className();
+    }
+    EXPECT_FALSE(dugmeAi->text(QAccessible::Name).isEmpty());
+    dugmeAi->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(basildi, 1);
+    EXPECT_FALSE(dugme->isDown());
+    QAccessibleInterface *pencere = QAccessible::queryAccessibleInterface(window.get());
+    EXPECT_EQ(erisimdeBulGorunur(pencere, QStringLiteral("Masadakilere Aç")), nullptr);
+
+    dm->frYokEt(1);
+    bitir();
+    for (const Durum &d : arkadakiler)
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(d.w)->state().invisible) << d.w->metaObject()->className();
+    dugmeAi->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(basildi, 2);
 }
 

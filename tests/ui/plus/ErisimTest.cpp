@@ -221,3 +221,48 @@ TEST_F(PlusErisimTest, EscapeAnswersDialogsThatHaveACancel)
     EXPECT_EQ(iptal, 1);
     EXPECT_EQ(yon().BuidliyiVer(QStringLiteral("c")), nullptr);
 }
+
+// While a Plus dialog covers its surface, assistive technology finds nothing of the surface
+// behind it showing and can press nothing there (a toolkit button or a plain Qt one); the
+// dialog's own controls stay, and the surface comes back when it goes.
+TEST_F(PlusErisimTest, NothingBehindAnOpenDialogIsShowingOrPressable)
+{
+    int basildi = 0;
+    QWidget *duz = new QPushButton(QStringLiteral("Masadakilere Aç"), zemin);
+    duz->setGeometry(5, 5, 100, 30);
+    // (Qt presses a push button for assistive technology with an animated click: pressed at
+    // once, released a moment later.)
+    QObject::connect(static_cast<QPushButton *>(duz), &QPushButton::pressed, [&] { ++basildi; });
+    auto *kendi = new QWidget(zemin);
+    kendi->setGeometry(5, 40, 100, 30);
+    ui::erisimDugmesi(kendi, QStringLiteral("Profile Resim Ekle"), [&] { ++basildi; });
+    duz->show();
+    kendi->show();
+    for (QWidget *w : {duz, kendi}) {
+        EXPECT_FALSE(arayuz(w)->state().invisible);
+        arayuz(w)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    }
+    EXPECT_EQ(basildi, 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !static_cast<QPushButton *>(duz)->isDown(); }));
+
+    auto *m = new TfrMsgDialogPlus(zemin, QStringLiteral("o"), ekran.get(), QStringLiteral("Emin misiniz?"), 0,
+                                   sonucKaydet(), 0, 50);
+    duzen();
+    for (QWidget *w : {duz, kendi}) {
+        EXPECT_TRUE(ui::erisimdeOrtulu(w)) << w->metaObject()->className();
+        EXPECT_TRUE(arayuz(w)->state().invisible) << w->metaObject()->className();
+        arayuz(w)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    }
+    EXPECT_EQ(basildi, 2);
+    EXPECT_FALSE(ui::erisimdeOrtulu(m->BTamam));
+    EXPECT_FALSE(ui::erisimdeOrtulu(zemin));
+    EXPECT_FALSE(arayuz(m->BTamam)->state().invisible);
+
+    yon().TumunuYokEt();
+    bitir();
+    for (QWidget *w : {duz, kendi}) {
+        EXPECT_FALSE(arayuz(w)->state().invisible) << w->metaObject()->className();
+        arayuz(w)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    }
+    EXPECT_EQ(basildi, 4);
+}
