@@ -291,6 +291,8 @@ void TKelvozTazuOrtak::HandleMainTabSelected(int indis)
         }
     }
     guncelle();
+    if (indis == 1)
+        MsnListe->GorunurOlduBarlariAyarla();
     if (indis == 3 && LyOzeller) {
         LyOzeller->EkrandakiYaziAlaniSonaKaydir();
         LyOzeller->EkrandaFormVarIseGoster();

@@ -62,6 +62,12 @@ QRect TMsnListe::Bolme() const
 
 double TMsnListe::EnFazlaKaydirma() const { return std::max(0.0, m_model.ToplamYukseklik() - height()); }
 
+void TMsnListe::GorunurOlduBarlariAyarla()
+{
+    KaydirmaAyarla(m_kaydirma);
+    update();
+}
+
 void TMsnListe::KaydirmaAyarla(double y)
 {
     const double yeni = std::clamp(y, 0.0, EnFazlaKaydirma());

@@ -57,6 +57,9 @@ public:
     double Kaydirma() const { return m_kaydirma; }
     void KaydirmaAyarla(double y);
     double EnFazlaKaydirma() const;
+    // The list has come into view (its tab shown): the scroll position is kept within the rows
+    // at the list's present height and the scroll mark is drawn anew.
+    void GorunurOlduBarlariAyarla();
     // The pane's rectangle (320 x s wide, centred).
     QRect Bolme() const;
 

@@ -8,7 +8,9 @@
 #include "tables/NickListesi.h"
 #include "room/RoomLog.h"
 #include "room/frProfil.h"
+#include "tables/INickListesiKabuk.h"
 #include "tables/model/NickListesiModel.h"
+#include "ui/base/ImageWidget.h"
 #include "ui/base/LabelWidget.h"
 #include "ui/base/RectWidget.h"
 #include "ui/base/TextMetrics.h"
@@ -33,7 +35,7 @@ QString tikDegeri(const QString &s) { return QStringLiteral(":  ") + s; }
 } // namespace
 
 TfrNickimeTikladim::TfrNickimeTikladim(IOdaKabuk &altYapi, const QString &Nick, bool offline,
-                                       std::function<void()> profilim)
+                                       std::function<void()> profilim, const INickListesiKabuk *puanIkonlari)
     : QWidget(nullptr), AltYapi(altYapi), xcarpan(altYapi.XCarpanVer()), ycarpan(altYapi.YCarpanVer()),
       m_profilim(std::move(profilim))
 {
@@ -50,10 +52,9 @@ TfrNickimeTikladim::TfrNickimeTikladim(IOdaKabuk &altYapi, const QString &Nick, 
     LyUst = new ui::RectWidget(this);
     LyUst->setObjectName(QStringLiteral("LyUst"));
     LyUst->setFillEnabled(false);
-    i1 = new ui::RectWidget(LyUst);
+    i1 = new ui::ImageWidget(LyUst);
     i1->setObjectName(QStringLiteral("i1"));
-    i1->setStroke(ui::colors::Null, 0);
-    i1->setCornerRadius(3, 3);
+    i1->setHitTest(false);
     LNick = new ui::LabelWidget(LyUst);
     LNick->setObjectName(QStringLiteral("LNick"));
     LNick->setFontSize(font);
@@ -87,9 +88,11 @@ TfrNickimeTikladim::TfrNickimeTikladim(IOdaKabuk &altYapi, const QString &Nick, 
             if (m_ekstraPuanVar)
                 satir(GetUiText(558), QString::number(ekstra));
         }
-        if (!m_chat) {
-            i1->setFillColor(NickPuanBandRengi(NickPuanBandi(oyun, Nick, puan)));
-        }
+        // The band's icon, as the room's nick list and band legend show it.
+        if (puanIkonlari)
+            i1->setImage(puanIkonlari->NickPuanIkonu(NickPuanBandi(oyun, Nick, puan)));
+        else
+            i1->hide();
     } else {
         uint8_t cinsiyet = 0, yas = 0, kamera = 0;
         QString sehir;

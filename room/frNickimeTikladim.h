@@ -1,7 +1,7 @@
 #pragma once
 
 // The statistics dialog that opens when the user taps a nick, or his own nick, in the room. In a
-// game room: the score with its band colour and the games played, won and abandoned; for the
+// game room: the score with its score-band icon and the games played, won and abandoned; for the
 // user himself, with the newer protocol, his extra points and a button to his own profile. In a
 // chat room: gender, age, city and camera, and for the user himself while the service reviews
 // the client in its store, a button to delete his account. A nick that is no longer in the room
@@ -14,9 +14,11 @@
 #include <functional>
 #include <vector>
 
+class INickListesiKabuk;
 class IOdaKabuk;
 class TMyButtonRect;
 namespace ui {
+class ImageWidget;
 class LabelWidget;
 class RectWidget;
 } // namespace ui
@@ -29,8 +31,11 @@ class TfrNickimeTikladim : public QWidget
 {
     Q_OBJECT
 public:
-    // profilim: opens the user's own profile (the room screen's profilimOrtak).
-    TfrNickimeTikladim(IOdaKabuk &AltYapi, const QString &Nick, bool offline, std::function<void()> profilim);
+    // profilim: opens the user's own profile (the room screen's profilimOrtak). puanIkonlari: the
+    // room screen's icon loaders (its people panel) for the score-band icon; none without a room
+    // screen, and the icon stays hidden.
+    TfrNickimeTikladim(IOdaKabuk &AltYapi, const QString &Nick, bool offline, std::function<void()> profilim,
+                       const INickListesiKabuk *puanIkonlari = nullptr);
 
     // The row count and the size the host gives the dialog (width, height in pixels).
     bool ekstraPuanVar() const { return m_ekstraPuanVar; }
@@ -48,7 +53,7 @@ public:
     static constexpr int kSilmeKatmani = 88;
 
     ui::LabelWidget *LNick = nullptr;
-    ui::RectWidget *i1 = nullptr;
+    ui::ImageWidget *i1 = nullptr;
     TMyButtonRect *BTamam = nullptr;
     TMyButtonRect *BProfilim = nullptr;
     TMyButtonRect *BKaydimiSil = nullptr;

@@ -855,10 +855,13 @@ void TfrTabAnaOdaIci::NickimeTikladimOrtak(const QString &nick)
     if (!d || nick.isEmpty())
         return;
     QPointer<TfrTabAnaOdaIci> ben(this);
-    auto *f = new TfrNickimeTikladim(frAltYapi, nick, false, [ben] {
-        if (ben)
-            ben->profilimOrtak();
-    });
+    auto *f = new TfrNickimeTikladim(
+            frAltYapi, nick, false,
+            [ben] {
+                if (ben)
+                    ben->profilimOrtak();
+            },
+            RecKisiListesi);
     const QSize boyut = f->DialogBoyutu();
     d->MyFrameDialog(f, 20000, 0, true, 1, 0, boyut.width(), boyut.height());
 }

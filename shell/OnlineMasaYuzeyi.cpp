@@ -62,6 +62,20 @@ void TOnlineMasaOdaKancalari::odaSekmeleriniAcKapa()
         yapilamaz();
 }
 
+bool TOnlineMasaOdaKancalari::masaSekmesiAktif() const
+{
+    // Without a room screen nothing lies over the table.
+    TfrTabAnaOdaIci *o = oda();
+    return !o || o->AktifSanalTab() == 1;
+}
+
+void TOnlineMasaOdaKancalari::masaSekmesiniSec()
+{
+    TfrTabAnaOdaIci *o = oda();
+    if (o && o->frTabBaslik && !o->frTabBaslik->BuBasligaGercektenBasilmisGibiYap(2))
+        qCWarning(lcShell) << "the table's page was asked for, but the room's strip has no table tab";
+}
+
 bool TOnlineMasaOdaKancalari::odaSekmesindeMesajVar() const
 {
     TfrTabAnaOdaIci *o = oda();

@@ -33,6 +33,8 @@ public:
 
     bool odaSekmeleriGosterimde() const override;
     void odaSekmeleriniAcKapa() override;
+    bool masaSekmesiAktif() const override;
+    void masaSekmesiniSec() override;
     bool odaSekmesindeMesajVar() const override;
     void masadanAtildiklarimaEkle(uint8_t masano) override;
     void ozelSohbetAc(const QString &nick) override;

@@ -21,6 +21,7 @@
 #include "shell/WebdenAyarIndirici.h"
 #include "tables/ITableSurface.h"
 #include "tables/OfflineOyunMasasiYuzey.h"
+#include "tables/OyunMasasiYuzey.h"
 #include "ui/base/DockLayout.h"
 #include "ui/base/Erisilebilirlik.h"
 #include "ui/base/ImageSource.h"
@@ -858,6 +859,9 @@ bool TfrOyunAltYapi::MainFormClose()
     }
     // At an online table: leaving the table (a running game as a player is abandoned) is asked.
     if (frTabAnaOdaIci && m_oyunGelistirenFrm && m_oyunNo != xxChat) {
+        // The question is asked over the table: another page of the room gives way to it.
+        if (auto *masa = dynamic_cast<TOyunMasasiYuzey *>(OyunMasasiYuzey()))
+            masa->MasaSekmesineGec();
         const bool oyunda = OyunIsleri().IsOnlineGameStarted() && m_oturum && m_oturum->OyuncuMuyum() == 1;
         kapatmayiSor(*this, GetUiText(oyunda ? 469 : 274), nullptr);
         return false;

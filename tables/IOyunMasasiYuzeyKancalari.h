@@ -2,7 +2,7 @@
 
 // What the online table surface asks of the room screen and the shell around it beyond the
 // facade's interface: the room's tab strip (shown now, flip it, a tab carrying the
-// message-arrived mark), the kicked-from list, a private chat, the user's own statistics, the
+// message-arrived mark, the table's own tab shown or pressed), the kicked-from list, a private chat, the user's own statistics, the
 // icon picker, the invitation list, the game-options and table-properties dialogs and the
 // membership prompt. The program's shell implements every operation (shell/OnlineMasaYuzeyi);
 // an operation it cannot carry out at that moment tells the user so in words. Pure virtual, so a
@@ -23,6 +23,10 @@ public:
     // The room screen's row of main tab headers: shown now, and flip it.
     virtual bool odaSekmeleriGosterimde() const = 0;
     virtual void odaSekmeleriniAcKapa() = 0;
+    // The room screen shows the table's page now; the strip's table tab pressed as the user
+    // presses it (the room screen brings the table's page up).
+    virtual bool masaSekmesiAktif() const = 0;
+    virtual void masaSekmesiniSec() = 0;
     // A tab of the room's tab strip carries the message-arrived mark (the top-left icon turns red).
     virtual bool odaSekmesindeMesajVar() const = 0;
     // A table the user was removed from (he may not come back to it).

@@ -54,13 +54,6 @@ uint8_t NickPuanBandi(TOyunNo oyun, const QString &nick, int32_t puan)
     return uint8_t(std::clamp(b, 1, 9));
 }
 
-ui::AlphaColor NickPuanBandRengi(uint8_t band)
-{
-    static constexpr ui::AlphaColor renkler[10] = {0xFF9E9E9E, 0xFF9E9E9E, 0xFF1E63C8, 0xFF2E9B3A, 0xFFC06A00,
-                                                   0xFFFF9A1F, 0xFF5B2A86, 0xFF9C4DCC, 0xFF8B1010, 0xFFE02020};
-    return renkler[std::min<int>(band, 9)];
-}
-
 QString NickPuanIkonAdi(uint8_t ikonNo)
 {
     static const char *const kAdlar[] = {"gray", "blue", "green", "darkorange", "orange",

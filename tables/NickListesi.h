@@ -34,9 +34,8 @@ namespace ui {
 class LabelWidget;
 } // namespace ui
 
-// The score band of a game row (1 guest, 2..9 by score) and the colour of its mark.
+// The score band of a game row (1 guest, 2..9 by score).
 uint8_t NickPuanBandi(TOyunNo oyun, const QString &nick, int32_t puan);
-ui::AlphaColor NickPuanBandRengi(uint8_t band);
 // The picture names of the room screen's icon loaders: a score band (0 and above 9 count as 1)
 // and a chat icon (1..7; "" for others).
 QString NickPuanIkonAdi(uint8_t ikonNo);

@@ -346,6 +346,8 @@ public:
     void HandleSurfaceButtonClick(int index) override;
     void BackTusunaBasildi();
     void WindowsKapataBasildi();
+    // Brings the table's page up on the room screen when another page lies over it.
+    void MasaSekmesineGec();
     void MasadanAyril(bool Sor, const QString &mesaj);
     void HandleSurfaceDialogResult(const QString &id, bool tamam);
     void UygulamaArkaPlanaGecti();
@@ -426,6 +428,7 @@ private:
     void ToggleRoomTabBar();
     IOyunMasasiYuzeyKancalari *oda() const;
     bool odaSekmeleriGosterimde() const;
+    bool masaSekmesiAktif() const;
     void OdaYokIpucu();
     void OpenPrivateChatFromTable(const QString &nick);
     void HideSurfacePopupsExcept(QWidget *kalan);

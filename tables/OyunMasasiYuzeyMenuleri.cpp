@@ -93,6 +93,18 @@ bool TOyunMasasiYuzey::odaSekmeleriGosterimde() const
     return o && o->odaSekmeleriGosterimde();
 }
 
+bool TOyunMasasiYuzey::masaSekmesiAktif() const
+{
+    IOyunMasasiYuzeyKancalari *o = oda();
+    return !o || o->masaSekmesiAktif();
+}
+
+void TOyunMasasiYuzey::MasaSekmesineGec()
+{
+    if (!masaSekmesiAktif())
+        oda()->masaSekmesiniSec();
+}
+
 void TOyunMasasiYuzey::OdaYokIpucu()
 {
     // A table without a room screen around it (nothing in the program opens one; tests and
@@ -143,6 +155,12 @@ bool TOyunMasasiYuzey::masaMenusuGizleSatiriVar() const { return m_masaMenusu &&
 
 void TOyunMasasiYuzey::MenuyuKapat(bool hepsi)
 {
+    // Closing everything brings the table up first; while another page of the room lies over
+    // the table, nothing of it is touched.
+    if (hepsi)
+        MasaSekmesineGec();
+    if (!masaSekmesiAktif())
+        return;
     if (hepsi && sohbetAcik())
         CloseTableChat(true);
     if (odaSekmeleriGosterimde()) {
@@ -224,6 +242,7 @@ void TOyunMasasiYuzey::BackTusunaBasildi()
 
 void TOyunMasasiYuzey::WindowsKapataBasildi()
 {
+    MasaSekmesineGec();
     if (sohbetAcik())
         CloseTableChat(true);
     else

@@ -20,6 +20,12 @@ public:
         sekmeler = !sekmeler;
         log << QStringLiteral("sekmeler");
     }
+    bool masaSekmesiAktif() const override { return masaSekmesi; }
+    void masaSekmesiniSec() override
+    {
+        masaSekmesi = true;
+        log << QStringLiteral("masaSekmesi");
+    }
     bool odaSekmesindeMesajVar() const override { return mesajVar; }
     void masadanAtildiklarimaEkle(uint8_t masano) override { atildiklarim.push_back(masano); }
     void ozelSohbetAc(const QString &nick) override { ozeller << nick; }
@@ -42,6 +48,7 @@ public:
     std::function<void(TAlphaColor)> renkSecildi;
 
     bool sekmeler = false;
+    bool masaSekmesi = true;
     bool mesajVar = false;
     std::vector<uint8_t> atildiklarim;
     QStringList ozeller;

@@ -478,6 +478,48 @@ TEST(KelvozTazuOrtak, PacketsFillThePanelAndTheStateListSends77)
     qunsetenv("DEDO_MESSENGER_ADDRESS_PORT");
 }
 
+// The contact list scrolled to its end, then the window grows while another tab shows: back on
+// the list's tab its scroll stays within the rows at the new height, at their end.
+TEST(KelvozTazuOrtak, TheContactListsTabShowsTheListScrolledWithinItsRows)
+{
+    qputenv("DEDO_MESSENGER_ADDRESS_HOST", "127.0.0.1");
+    qputenv("DEDO_MESSENGER_ADDRESS_PORT", "9");
+    QWidget pencere;
+    pencere.resize(800, 480);
+    TKelvozTazuOrtak::Ayarlar a;
+    a.nick = QStringLiteral("deneme");
+    a.parola = QStringLiteral("x");
+    TKelvozTazuOrtak panel(&pencere, std::move(a), std::make_unique<SahteMessengerKabuk>());
+    panel.setGeometry(pencere.rect());
+    pencere.show();
+    auto ver = [&](uint8_t kod, const QByteArray &g) {
+        TMemoryStream s(g);
+        panel.Oturum().SocketIsle().PaketIsle(kod, s);
+    };
+    ver(54, QByteArray("\x1E\x00", 2) + metin("Ankara") + QByteArray("\x00\x00", 2));
+    QByteArray kisiler(1, char(60));
+    for (int i = 0; i < 60; ++i)
+        kisiler += metin(QStringLiteral("KISI%1").arg(i, 2, 10, QLatin1Char('0')).toLatin1().constData());
+    ver(60, kisiler);
+    TMsnListe *liste = panel.Liste();
+    ASSERT_TRUE(liste->isVisible());
+    liste->KaydirmaAyarla(1e9);
+    const double eskiSon = liste->EnFazlaKaydirma();
+    ASSERT_GT(eskiSon, 0);
+    ASSERT_EQ(liste->Kaydirma(), eskiSon);
+
+    panel.HandleMainTabSelected(2);
+    ASSERT_FALSE(liste->isVisible());
+    pencere.resize(800, 900);
+    panel.setGeometry(pencere.rect());
+    panel.HandleMainTabSelected(1);
+    ASSERT_TRUE(liste->isVisible());
+    EXPECT_LT(liste->EnFazlaKaydirma(), eskiSon);
+    EXPECT_EQ(liste->Kaydirma(), liste->EnFazlaKaydirma());
+    qunsetenv("DEDO_MESSENGER_ADDRESS_HOST");
+    qunsetenv("DEDO_MESSENGER_ADDRESS_PORT");
+}
+
 TEST(KelvozTazuOrtak, TheOwnersSideGetsTheSettingsTheCloseTheCameraTestAndTheHelpPage)
 {
     qputenv("DEDO_MESSENGER_ADDRESS_HOST", "127.0.0.1");

@@ -13,6 +13,8 @@
 #include "room/frOzellerTabYonetici.h"
 #include "room/frProfil.h"
 #include "tools/local_service/RoomPackets.h"
+#include "tables/NickListesi.h"
+#include "ui/base/ImageWidget.h"
 #include "ui/base/LabelWidget.h"
 #include "ui/base/TextMetrics.h"
 #include "ui/controls/MyButtonRect.h"
@@ -276,10 +278,21 @@ TEST_F(OzelPanelTest, APanelWhoseNickLeftClosesAndHisReturnGetsAPanelToWriteIn)
 
 TEST_F(OzelPanelTest, StatisticsOfAnotherPlayerAndOfOneself)
 {
+    // The header's icon is the score's band picture from the room's icon loader, the one the
+    // nick list and the band legend show.
+    const auto bandIkonu = [&](TfrNickimeTikladim *d, const QString &nick, int32_t puan) {
+        auto *i = d->findChild<ui::ImageWidget *>(QStringLiteral("i1"));
+        const QImage beklenen = o->oda->RecKisiListesi->NickPuanIkonu(NickPuanBandi(xx101, nick, puan));
+        return i && i->isVisibleTo(d) && i->width() > 0 && !beklenen.isNull()
+               && i->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                          == beklenen.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
     // Another player: four rows, no extra points, no profile button.
     o->oda->NickimeTikladimOrtak(QStringLiteral("VELI"));
     auto *f = katmanda<TfrNickimeTikladim>();
     ASSERT_TRUE(f);
+    EXPECT_TRUE(bandIkonu(f, QStringLiteral("VELI"), 7001));
+    EXPECT_FALSE(bandIkonu(f, QStringLiteral("VELI"), 0)) << "a gray point for 7001";
     EXPECT_EQ(f->Satirlar(), (QStringList{S("Puan :  7001"), S("Oynanan Sayısı :  10"), S("Kazanılan Sayısı :  5"),
                                           S("Kaçılan Sayısı :  1")}));
     EXPECT_FALSE(f->BProfilim);
@@ -297,6 +310,7 @@ TEST_F(OzelPanelTest, StatisticsOfAnotherPlayerAndOfOneself)
     ASSERT_TRUE(f);
     EXPECT_EQ(f->Satirlar(), (QStringList{S("Puan :  4242"), S("Oynanan Sayısı :  12"), S("Kazanılan Sayısı :  0"),
                                           S("Kaçılan Sayısı :  0"), S("Ekstra Puan :  9")}));
+    EXPECT_TRUE(bandIkonu(f, QStringLiteral("DENEME"), 4242));
     ASSERT_TRUE(f->BProfilim);
     EXPECT_EQ(f->BProfilim->GetMyText(), S("Profilim"));
     EXPECT_TRUE(f->BProfilim->GetEnabled());

@@ -27,6 +27,7 @@
 #include "ui/controls/SohbetBalonu.h"
 #include "ui/controls/YazismaAlani.h"
 #include "ui/controls/frTabBaslik.h"
+#include "ui/dialogs/frMyMsgDialog.h"
 
 #include <QPointer>
 #include <QElapsedTimer>
@@ -377,6 +378,63 @@ TEST_F(MasaSekmesiProgramTest, ATapOnTheTableClosesTheTableMenuAndTheRoomsTabStr
     masayaDokun();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_FALSE(yuzey()->masaMenusuAcik());
+    EXPECT_FALSE(oda()->OdaSekmeleriGosterimde());
+    EXPECT_TRUE(yuzey()->isVisible());
+    masadanKalk();
+}
+
+// With the room's page over the table: the window's close brings the table up under its
+// question, and so does the table's own close handling; closing everything of the table (a tap
+// on its frame) brings it up too, while the menu's plain close leaves the room's page and its
+// strip as they are.
+TEST_F(MasaSekmesiProgramTest, FromTheRoomsPageTheWindowsCloseAndTheTablesCloseBringTheTableUp)
+{
+    aliOdadaykenMasaAc();
+    ASSERT_FALSE(HasFatalFailure());
+    QApplication::processEvents();
+    const auto odayaGec = [&] {
+        solUstIkonaDokun();
+        sekmeyeDokun(1);
+        QApplication::processEvents();
+        ASSERT_EQ(oda()->AktifSanalTab(), 0);
+        ASSERT_TRUE(oda()->OdaSekmeleriGosterimde());
+        ASSERT_FALSE(yuzey()->isVisible());
+    };
+
+    // The title bar's close: the table is what the question stands over; Cancel keeps it.
+    odayaGec();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(form->close());
+    auto *onay = dynamic_cast<TfrMyMsgDialog *>(kabuk()->MyDialog()->GetFrame(1, false));
+    ASSERT_TRUE(onay);
+    EXPECT_EQ(oda()->AktifSanalTab(), 1);
+    EXPECT_TRUE(yuzey()->isVisible());
+    QTest::mouseClick(onay->BIptal, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !kabuk()->MyDialog()->ekrandaDialogVarMi(); }, kCap));
+    ASSERT_TRUE(form && yuzey());
+
+    // The table's own close handling opens its menu over the table.
+    odayaGec();
+    ASSERT_FALSE(HasFatalFailure());
+    yuzey()->WindowsKapataBasildi();
+    QApplication::processEvents();
+    EXPECT_EQ(oda()->AktifSanalTab(), 1);
+    EXPECT_TRUE(yuzey()->masaMenusuAcik());
+    yuzey()->MenuyuKapat(false);
+    EXPECT_FALSE(yuzey()->masaMenusuAcik());
+
+    // The menu's plain close from the room's page touches neither the page nor its strip.
+    odayaGec();
+    ASSERT_FALSE(HasFatalFailure());
+    yuzey()->MenuyuKapat(false);
+    QApplication::processEvents();
+    EXPECT_EQ(oda()->AktifSanalTab(), 0);
+    EXPECT_TRUE(oda()->OdaSekmeleriGosterimde());
+
+    // Closing everything of the table (its frame's tap) brings it up, the strip stepping aside.
+    online()->altYapi()->MenuyuKapat();
+    QApplication::processEvents();
+    EXPECT_EQ(oda()->AktifSanalTab(), 1);
     EXPECT_FALSE(oda()->OdaSekmeleriGosterimde());
     EXPECT_TRUE(yuzey()->isVisible());
     masadanKalk();
