@@ -164,7 +164,9 @@ bool TDialogYonetici::arkadaMi(const QWidget *w) const
 {
     for (TPlusDialog *d : dialoglar) {
         QWidget *z = d->getZemin();
-        if (!z || w == z || d->isHidden() || d->parentWidget() != z || !z->isAncestorOf(w) || !d->geometry().contains(z->rect()))
+        // A toast is a passing message, not a dialog: what lies under it stays readable.
+        if (!z || w == z || d->isHidden() || d->toastMu() || d->parentWidget() != z || !z->isAncestorOf(w)
+            || !d->geometry().contains(z->rect()))
             continue;
         // The child of the surface that holds w: the dialog itself, or a part stacked in front of
         // it (a later dialog), is not behind it.
