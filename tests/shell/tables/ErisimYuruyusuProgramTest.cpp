@@ -31,6 +31,7 @@
 #include "ui/controls/MyButtonRect.h"
 #include "ui/controls/MyEdit.h"
 #include "ui/controls/YazismaAlani.h"
+#include "ui/dialogs/frHintDialog.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -97,6 +98,15 @@ TEST_F(ErisimYuruyusuProgramTest, TheRoomItsPanelsAndTheTableReadAsAScreenReader
     // The main window is named; the room walks clean.
     EXPECT_FALSE(QAccessible::queryAccessibleInterface(form.data())->text(QAccessible::Name).isEmpty());
     yuru(form.data(), "the room");
+
+    // A passing notice of the entry (a toast of the dialog module) holds the keyboard while it
+    // shows, as a dialog does: the walks below start once it has gone.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (TfrHintDialog *h : form->findChildren<TfrHintDialog *>())
+            if (h->isVisible())
+                return false;
+        return true;
+    }, kCap));
 
     // The bar's icons on the right are walked with Tab as they are seen, left to right.
     {
