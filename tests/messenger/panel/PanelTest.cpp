@@ -25,10 +25,51 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 namespace {
 QByteArray metin(const char *t) { return QByteArray(1, char(strlen(t))) + QByteArray(t); }
+
+TKelvozTazuOrtak::Ayarlar panelAyarlari(const char *nick)
+{
+    TKelvozTazuOrtak::Ayarlar a;
+    a.nick = QString::fromLatin1(nick);
+    a.parola = QStringLiteral("x");
+    return a;
+}
+
+// The panel on an 800 x 480 window, its messenger address one where nothing answers (the tests
+// hand it its packets); the address goes again with the panel.
+struct PanelOrtami
+{
+    explicit PanelOrtami(TKelvozTazuOrtak::Ayarlar a,
+                         std::unique_ptr<SahteMessengerKabuk> kabuk = std::make_unique<SahteMessengerKabuk>())
+    {
+        qputenv("DEDO_MESSENGER_ADDRESS_HOST", "127.0.0.1");
+        qputenv("DEDO_MESSENGER_ADDRESS_PORT", "9");
+        pencere.resize(800, 480);
+        panel = std::make_unique<TKelvozTazuOrtak>(&pencere, std::move(a), std::move(kabuk));
+        panel->setGeometry(pencere.rect());
+        pencere.show();
+    }
+    ~PanelOrtami()
+    {
+        panel.reset();
+        qunsetenv("DEDO_MESSENGER_ADDRESS_HOST");
+        qunsetenv("DEDO_MESSENGER_ADDRESS_PORT");
+    }
+    // One packet of the messenger's server, through the panel's own dispatcher.
+    void ver(uint8_t kod, const QByteArray &g)
+    {
+        TMemoryStream s(g);
+        panel->Oturum().SocketIsle().PaketIsle(kod, s);
+    }
+
+    QWidget pencere;
+    std::unique_ptr<TKelvozTazuOrtak> panel;
+};
 } // namespace
 
 TEST(MsnPopUp, IdsHeightAndPlacement)
@@ -439,24 +480,13 @@ TEST(MsnDialoglari, StartUpBoxDefaultsToTickedAndIsSaved)
 
 TEST(KelvozTazuOrtak, PacketsFillThePanelAndTheStateListSends77)
 {
-    qputenv("DEDO_MESSENGER_ADDRESS_HOST", "127.0.0.1");
-    qputenv("DEDO_MESSENGER_ADDRESS_PORT", "9");
-    QWidget pencere;
-    pencere.resize(800, 480);
-    TKelvozTazuOrtak::Ayarlar a;
-    a.nick = QStringLiteral(" deneme ");
-    a.parola = QStringLiteral("x");
-    TKelvozTazuOrtak panel(&pencere, std::move(a), std::make_unique<SahteMessengerKabuk>());
-    panel.setGeometry(pencere.rect());
-    pencere.show();
+    PanelOrtami o(panelAyarlari(" deneme "));
+    TKelvozTazuOrtak &panel = *o.panel;
     EXPECT_TRUE(panel.DurumEkraniGorunur());
     EXPECT_EQ(panel.Oturum().Nickim(), QStringLiteral("DENEME"));
     EXPECT_EQ(panel.KendiMenuSecenekleri(),
               (QStringList{Msn(47), Msn(95), Msn(48), Msn(50), Msn(108), Msn(93)}));
-    auto ver = [&](uint8_t kod, const QByteArray &g) {
-        TMemoryStream s(g);
-        panel.Oturum().SocketIsle().PaketIsle(kod, s);
-    };
+    auto ver = [&](uint8_t kod, const QByteArray &g) { o.ver(kod, g); };
     ver(54, QByteArray("\x1E\x00", 2) + metin("Ankara") + QByteArray("\x00\x00", 2));
     EXPECT_FALSE(panel.DurumEkraniGorunur());
     EXPECT_EQ(panel.NickimBaslik()->Baslik(), QStringLiteral("Deneme   ( Erkek 30 Ankara )"));
@@ -474,28 +504,16 @@ TEST(KelvozTazuOrtak, PacketsFillThePanelAndTheStateListSends77)
     EXPECT_TRUE(panel.DurumEkraniGorunur());
     EXPECT_EQ(panel.BaglantiMesajlari()->Mesaj(), Msn(12) + QStringLiteral("..."));
     EXPECT_TRUE(panel.BaglantiMesajlari()->TekrarBaglanGorunur());
-    qunsetenv("DEDO_MESSENGER_ADDRESS_HOST");
-    qunsetenv("DEDO_MESSENGER_ADDRESS_PORT");
 }
 
 // The contact list scrolled to its end, then the window grows while another tab shows: back on
 // the list's tab its scroll stays within the rows at the new height, at their end.
 TEST(KelvozTazuOrtak, TheContactListsTabShowsTheListScrolledWithinItsRows)
 {
-    qputenv("DEDO_MESSENGER_ADDRESS_HOST", "127.0.0.1");
-    qputenv("DEDO_MESSENGER_ADDRESS_PORT", "9");
-    QWidget pencere;
-    pencere.resize(800, 480);
-    TKelvozTazuOrtak::Ayarlar a;
-    a.nick = QStringLiteral("deneme");
-    a.parola = QStringLiteral("x");
-    TKelvozTazuOrtak panel(&pencere, std::move(a), std::make_unique<SahteMessengerKabuk>());
-    panel.setGeometry(pencere.rect());
-    pencere.show();
-    auto ver = [&](uint8_t kod, const QByteArray &g) {
-        TMemoryStream s(g);
-        panel.Oturum().SocketIsle().PaketIsle(kod, s);
-    };
+    PanelOrtami o(panelAyarlari("deneme"));
+    TKelvozTazuOrtak &panel = *o.panel;
+    QWidget &pencere = o.pencere;
+    auto ver = [&](uint8_t kod, const QByteArray &g) { o.ver(kod, g); };
     ver(54, QByteArray("\x1E\x00", 2) + metin("Ankara") + QByteArray("\x00\x00", 2));
     QByteArray kisiler(1, char(60));
     for (int i = 0; i < 60; ++i)
@@ -516,26 +534,17 @@ TEST(KelvozTazuOrtak, TheContactListsTabShowsTheListScrolledWithinItsRows)
     ASSERT_TRUE(liste->isVisible());
     EXPECT_LT(liste->EnFazlaKaydirma(), eskiSon);
     EXPECT_EQ(liste->Kaydirma(), liste->EnFazlaKaydirma());
-    qunsetenv("DEDO_MESSENGER_ADDRESS_HOST");
-    qunsetenv("DEDO_MESSENGER_ADDRESS_PORT");
 }
 
 TEST(KelvozTazuOrtak, TheOwnersSideGetsTheSettingsTheCloseTheCameraTestAndTheHelpPage)
 {
-    qputenv("DEDO_MESSENGER_ADDRESS_HOST", "127.0.0.1");
-    qputenv("DEDO_MESSENGER_ADDRESS_PORT", "9");
-    QWidget pencere;
-    pencere.resize(800, 480);
     auto sahte = std::make_unique<SahteMessengerKabuk>();
     SahteMessengerKabuk &k = *sahte;
     k.ayarlar.ayar[QStringLiteral("GrOpen1/value")] = 0; // the friends' group was left closed
-    TKelvozTazuOrtak::Ayarlar a;
-    a.nick = QStringLiteral("deneme");
-    a.parola = QStringLiteral("x");
+    TKelvozTazuOrtak::Ayarlar a = panelAyarlari("deneme");
     a.kapatilabilir = true;
-    TKelvozTazuOrtak panel(&pencere, std::move(a), std::move(sahte));
-    panel.setGeometry(pencere.rect());
-    pencere.show();
+    PanelOrtami o(std::move(a), std::move(sahte));
+    TKelvozTazuOrtak &panel = *o.panel;
     EXPECT_EQ(&panel.Kabuk(), &k);
     // The login reads every group's state from the settings and marks the start-up file.
     TMemoryStream giris(QByteArray("\x1E\x00", 2) + metin("Ankara") + QByteArray("\x00\x00", 2));
@@ -561,6 +570,4 @@ TEST(KelvozTazuOrtak, TheOwnersSideGetsTheSettingsTheCloseTheCameraTestAndTheHel
     EXPECT_EQ(k.kapat, 0);
     QCoreApplication::processEvents();
     EXPECT_EQ(k.kapat, 1);
-    qunsetenv("DEDO_MESSENGER_ADDRESS_HOST");
-    qunsetenv("DEDO_MESSENGER_ADDRESS_PORT");
 }
