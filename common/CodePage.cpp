@@ -65,7 +65,6 @@ uint8_t CharToCodePageByte(QChar c)
     return uint8_t(u & 0xFF);
 }
 
-
 bool CodePageCarries(QChar c)
 {
     return !c.isSurrogate() && CodePageByteToChar(CharToCodePageByte(c)) == c;
