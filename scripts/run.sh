@@ -97,5 +97,5 @@ if [ -n "$joined" ]; then
 else
   echo "No service address is configured: starting the local service (log: $state/service.log)."
 fi
-echo "Local service: address hosts 127.0.0.1-3 port $DEDO_ADDRESS_PORT; members DENEME/DENEME1, AYSE/AYSE2024, MEHMET/MEHMET101, paid member BORA/BORA2026; mail in $state/mail."
+echo "Local service: address hosts 127.0.0.1-3 port $DEDO_ADDRESS_PORT; members DENEME/DENEME1, AYSE/AYSE2024, MEHMET/MEHMET101, paid member BORA/BORA2026, ELIF/ELIF2026 (unpaid, two messenger friends); mail in $state/mail."
 build/release/app/dedo101 "$@"

@@ -42,10 +42,18 @@ std::vector<Account> Accounts::seeded()
          .city = QStringLiteral("Antalya"), .email = QStringLiteral("BORA@DEDO101.EXAMPLE"),
          .age = 35, .points = 2050, .played = 88, .won = 47, .fled = 1, .avatar = 9, .paid = 1,
          .paidUntil = QDate(2026, 12, 31)},
+        // An unpaid member with two friends in the messenger: the offers an unpaid member may
+        // still send can be tried with her.
+        {.nick = fewFriendsNick(), .password = QStringLiteral("ELIF2026"),
+         .firstName = QStringLiteral("Elif"), .surname = QStringLiteral("Kaya"),
+         .city = QStringLiteral("Eskişehir"), .email = QStringLiteral("ELIF@DEDO101.EXAMPLE"),
+         .gender = 1, .age = 24, .points = 1320, .played = 30, .won = 14, .avatar = 15},
     };
 }
 
 QString Accounts::paidNick() { return QStringLiteral("BORA"); }
+
+QString Accounts::fewFriendsNick() { return QStringLiteral("ELIF"); }
 
 Accounts::Accounts(std::vector<Account> initial)
 {

@@ -38,11 +38,13 @@ enum class SignUpResult : uint8_t { Failed = 0, Done = 1, NickTaken = 2, EmailTa
 class Accounts
 {
 public:
-    // The seeded members: DENEME / DENEME1, AYSE / AYSE2024, MEHMET / MEHMET101 and the paid
-    // member BORA / BORA2026.
+    // The seeded members: DENEME / DENEME1, AYSE / AYSE2024, MEHMET / MEHMET101, the paid
+    // member BORA / BORA2026 and ELIF / ELIF2026, an unpaid member with two messenger friends.
     static std::vector<Account> seeded();
     // The seeded member with paid rights.
     static QString paidNick();
+    // The seeded unpaid member with fewer than five friends in the messenger.
+    static QString fewFriendsNick();
 
     explicit Accounts(std::vector<Account> initial = seeded());
 

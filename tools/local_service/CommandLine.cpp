@@ -47,7 +47,7 @@ QString usageText()
         "                        when its input and every client that joined it are gone\n"
         "  --help                this text\n\n"
         "Seeded members (nick / password): DENEME / DENEME1, AYSE / AYSE2024, MEHMET / MEHMET101;\n"
-        "the paid member BORA / BORA2026.\n"
+        "the paid member BORA / BORA2026; ELIF / ELIF2026, unpaid, with two messenger friends.\n"
         "On start the service prints the variables that point the client at it, one NAME=VALUE a\n"
         "line, then READY; its log goes to standard error.\n");
 }

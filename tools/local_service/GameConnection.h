@@ -6,6 +6,7 @@
 // stream or a frame out of range ends the connection. Owned by its GameServer; lives on the
 // service's thread.
 
+#include "common/UyariSiniri.h"
 #include "tools/local_service/FrameCodec.h"
 #include "tools/local_service/RoomPackets.h"
 
@@ -59,6 +60,9 @@ public:
     bool offlineCountTold = false; // the waiting offline messages were counted for this login
     QString updateNick;       // the member whose profile this connection may update
     bool publicChatOpen = true; // the room's public chat window is open on the client
+    // The info lines a client can repeat at will, each rate-limited per connection.
+    TUyariSiniri publicChatLog;
+    TUyariSiniri paidUntilLog;
 
     // More buffered input than this ends the connection.
     static constexpr qsizetype kMaxPending = 256 * 1024;

@@ -29,7 +29,8 @@ void GameServer::handlePublicChatState(GameConnection &c, const QByteArray &p)
     if (!r.ok())
         return;
     c.publicChatOpen = open != 0;
-    qCInfo(lcLocalService).noquote() << c.nick << (c.publicChatOpen ? "opened" : "closed") << "the public chat";
+    qCInfoSinirliIle(lcLocalService, c.publicChatLog)
+        << c.nick << (c.publicChatOpen ? "opened" : "closed") << "the public chat";
 }
 
 void GameServer::toRoomChat(int room, const QByteArray &payload)
@@ -54,11 +55,12 @@ bool GameServer::handlePaidUntil(GameConnection &c, const QByteArray &p)
         return true;
     const Account *a = c.guest ? nullptr : m_context.accounts().find(c.nick);
     if (!a || a->paid == 0 || !a->paidUntil.isValid()) {
-        qCInfo(lcLocalService).noquote() << c.nick << "asked for a paid membership's end date and has none";
+        qCInfoSinirliIle(lcLocalService, c.paidUntilLog)
+            << c.nick << "asked for a paid membership's end date and has none";
         return true;
     }
     c.send(paidUntilPacket(false, a->paidUntil.toString(QStringLiteral("dd.MM.yyyy"))));
-    qCInfo(lcLocalService).noquote() << c.nick << "asked for his paid membership's end date";
+    qCInfoSinirliIle(lcLocalService, c.paidUntilLog) << c.nick << "asked for his paid membership's end date";
     return true;
 }
 

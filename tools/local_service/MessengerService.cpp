@@ -127,6 +127,9 @@ ContactBook ContactBook::seeded()
     // they were).
     b.friends[Accounts::paidNick()] = scripted;
     b.pending[Accounts::paidNick()] = QStringList{QStringLiteral("TOLGA"), QStringLiteral("UMUT")};
+    // The member with few friends: an unpaid member's offers are his own to send (under five).
+    b.friends[Accounts::fewFriendsNick()] = QStringList{QStringLiteral("ZEYNEP"), QStringLiteral("BURAK")};
+    b.pending[Accounts::fewFriendsNick()] = QStringList{};
     b.steps = {{4000, QStringLiteral("BURAK"), 1}, {6000, QStringLiteral("CEREN"), 4}};
     // Twenty people online for the search (every other one a woman), some with a picture.
     const QStringList people{QStringLiteral("ARDA"),  QStringLiteral("BUSE"),  QStringLiteral("CAN"),
@@ -579,6 +582,10 @@ void MessengerService::login(Session &se, const QByteArray &payload)
             send(se, p);
         }
     }
+    // Offers other accounts made while this one was away (or before this login) come again.
+    for (const auto &[owner, offered] : m_options.book.pending)
+        if (offered.contains(se.nick) && m_accounts.find(owner))
+            offerFrom(se.nick, owner);
     for (const QString &f : friends) {
         const uint8_t st = stateOf(f);
         if (st == 0)

@@ -152,6 +152,8 @@ public:
     QStringList acceptedOffers(const QString &nick) const { return m_accepted.value(nick); }
     QStringList refusedOffers(const QString &nick) const { return m_refusedOffers.value(nick); }
     QStringList sentOffers(const QString &nick) const { return m_sentOffers.value(nick); }
+    // The offers an account sent that wait for an answer (its waiting group at login).
+    QStringList pendingOffers(const QString &nick) const;
     void setOfferAnswer(int result) { m_options.book.offerAnswer = result; }
     int searchRequests() const { return m_searchRequests; }
     int pictureRequests() const { return m_pictureRequests; }

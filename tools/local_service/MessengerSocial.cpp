@@ -80,6 +80,12 @@ QByteArray MessengerService::acceptedNotice(const QString &nick) const
     return p;
 }
 
+QStringList MessengerService::pendingOffers(const QString &nick) const
+{
+    const auto it = m_options.book.pending.find(nick);
+    return it == m_options.book.pending.end() ? QStringList{} : it->second;
+}
+
 void MessengerService::offerFrom(const QString &to, const QString &from)
 {
     Session *se = sessionOf(to);
@@ -87,7 +93,8 @@ void MessengerService::offerFrom(const QString &to, const QString &from)
         return;
     ContactBook::Scripted store;
     const ContactBook::Scripted *pr = profileOf(from, store);
-    m_offersIn[to] << from;
+    if (!m_offersIn[to].contains(from))
+        m_offersIn[to] << from;
     QByteArray p = code(62);
     putText(p, from);
     p.append(char(pr ? pr->age : 0));
@@ -126,6 +133,9 @@ bool MessengerService::handleSocial(Session &se, uint8_t c, const QByteArray &pa
             putText(p, to);
             send(se, p);
             send(se, result(4, 100));
+            // Another account hears of the offer now when it is logged in, else at its login.
+            if (m_accounts.find(to) && sessionOf(to))
+                offerFrom(to, me);
             if (book.acceptAfterMs >= 0 && !m_accounts.find(to))
                 m_scheduler.after(book.acceptAfterMs, this, [this, me, to] {
                     ContactBook &b = m_options.book;
@@ -144,6 +154,9 @@ bool MessengerService::handleSocial(Session &se, uint8_t c, const QByteArray &pa
         if (r.ok()) {
             m_refusedOffers[me] << from;
             m_offersIn[me].removeAll(from);
+            // An account's offer is over: it leaves the offerer's waiting group at his next login.
+            if (m_accounts.find(from))
+                m_options.book.pending[asciiUpperTrimmed(from)].removeAll(me);
         }
         return true;
     }
@@ -157,11 +170,22 @@ bool MessengerService::handleSocial(Session &se, uint8_t c, const QByteArray &pa
         }
         m_offersIn[me].removeAll(from);
         m_accepted[me] << from;
-        m_options.book.friends[me] << from;
+        ContactBook &book = m_options.book;
+        if (!book.friends[me].contains(from))
+            book.friends[me] << from;
         if (!m_presence.count(from) && !m_accounts.find(from))
             m_presence[from] = 1;
         send(se, acceptedNotice(from));
         send(se, result(5, 3));
+        // An account that offered: the two are friends on both sides, and the offerer, when he
+        // is logged in, hears of it as of any accepted offer (57).
+        if (const Account *a = m_accounts.find(from)) {
+            book.pending[a->nick].removeAll(me);
+            if (!book.friends[a->nick].contains(me))
+                book.friends[a->nick] << me;
+            if (Session *o = sessionOf(a->nick))
+                send(*o, acceptedNotice(me));
+        }
         return true;
     }
     case 67: { // a profile picture

@@ -139,6 +139,83 @@ TEST(MeldChecks, WrapAroundTable)
     }
 }
 
+// The wrapping groups the run rule refuses, counted over every group of three or four cells of
+// one colour (numbers 1 to 13, okeys; at least one numbered tile): the plain text search of the
+// wrap patterns, followed by the number trackers, is written out here as the rule it replaces;
+// the groups it takes for a run that ours refuses are the runs no value of their okeys makes
+// without wrapping past 13 (the figure stands in the README), and the groups ours takes that it
+// refused are those its text search finds inside a longer number (11-X-13, 12-X-10 ...).
+TEST(MeldChecks, TheWrappingGroupsTheTextSearchLetThroughAreCounted)
+{
+    const TRakamRenk okey{7, 3};
+    const auto sonraki = [](int n) { return n == 13 ? 1 : n + 1; };
+    const auto onceki = [](int n) { return n == 1 ? 13 : n - 1; };
+    const auto metinAramasi = [&](const std::vector<int> &g, bool puanli) {
+        std::string t;
+        for (int n : g)
+            t += (t.empty() ? "" : " ") + (n == 0 ? std::string("X") : std::to_string(n));
+        std::vector<const char *> yasak{"X 1 13", "13 1 X", "2 X 13", "13 X 2", "2 1 X", "X 1 2", "2 1 13", "13 1 2"};
+        if (puanli)
+            yasak.insert(yasak.end(), {"1 13 X", "1 X 13", "12 13 X", "12 X 1", "X 13 1", "1 13 12", "12 13 1"});
+        for (const char *y : yasak)
+            if (t.find(y) != std::string::npos)
+                return false;
+        size_t i = 0;
+        while (i + 1 < g.size() && g[i] == 0)
+            ++i;
+        if (i + 1 == g.size())
+            return false;
+        int yukari = g[i], asagi = g[i];
+        int yon = 0;
+        for (size_t k = i + 1; k < g.size(); ++k) {
+            if (g[k] == 0) {
+                yukari = sonraki(yukari);
+                asagi = onceki(asagi);
+                continue;
+            }
+            if (yon == 0)
+                yon = sonraki(yukari) == g[k] ? 1 : (onceki(asagi) == g[k] ? -1 : 2);
+            else if ((yon == 1 && sonraki(yukari) != g[k]) || (yon == -1 && onceki(asagi) != g[k]))
+                yon = 2;
+            if (yon == 2)
+                return false;
+            yukari = asagi = g[k];
+        }
+        return true;
+    };
+    struct Sayim
+    {
+        TOkeyOyunTur tur;
+        int yalnizMetin; // taken by the text search, refused by ours
+        int yalnizBizim; // taken by ours, refused by the text search
+    };
+    for (const Sayim &s : {Sayim{OT101, 23, 8}, Sayim{OT51, 23, 8}, Sayim{OTOkey, 15, 0}}) {
+        int yalnizMetin = 0, yalnizBizim = 0;
+        for (size_t n : {size_t(3), size_t(4)}) {
+            std::vector<int> g(n, 0);
+            for (int kod = 0; kod < (n == 3 ? 14 * 14 * 14 : 14 * 14 * 14 * 14); ++kod) {
+                int k = kod;
+                bool sayiVar = false;
+                for (size_t j = 0; j < n; ++j, k /= 14) {
+                    g[j] = k % 14;
+                    sayiVar |= g[j] != 0;
+                }
+                if (!sayiVar)
+                    continue;
+                std::vector<TRakamRenk> taslar;
+                for (int v : g)
+                    taslar.push_back(v == 0 ? okey : TRakamRenk{uint8_t(v), 1});
+                const bool bizim = seriTesti(taslar, okey, s.tur) != 0;
+                const bool metin = metinAramasi(g, s.tur != OTOkey);
+                yalnizMetin += metin && !bizim;
+                yalnizBizim += bizim && !metin;
+            }
+        }
+        EXPECT_EQ(yalnizMetin, s.yalnizMetin) << int(s.tur);
+        EXPECT_EQ(yalnizBizim, s.yalnizBizim) << int(s.tur);
+    }
+}
+
 // A false joker standing for 13: 12, false joker, 1 reads 12 13 1.
 TEST(MeldChecks, FalseJokerStandingForThirteenCannotWrap)
 {

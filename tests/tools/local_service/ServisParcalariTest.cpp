@@ -257,7 +257,7 @@ TEST(ServisParcalari, AccountRules)
         EXPECT_EQ(Accounts::acceptableNick(QString::fromUtf8(d.nick)), d.uygun);
     }
     Accounts a;
-    EXPECT_EQ(a.size(), 4u);
+    EXPECT_EQ(a.size(), 5u);
     // One seeded member has paid rights: the paid-only screens can be tried locally.
     for (const Account &h : a.all())
         EXPECT_EQ(h.paid, h.nick == Accounts::paidNick() ? 1 : 0) << h.nick.toStdString();

@@ -109,3 +109,29 @@ TEST_F(Uyelik, TheDeviceNumberReportIsTakenQuietly)
         EXPECT_FALSE(s.contains(QStringLiteral("does not play"))) << s.toStdString();
     EXPECT_TRUE(ikinciSunucu().client(QStringLiteral("DENEME")));
 }
+
+// A client that repeats the public chat's open/close and the end-date question at will makes the
+// service's log grow by a line per power of ten of each, not by a line per packet.
+TEST_F(Uyelik, RepeatedChatWindowAndEndDateQuestionsAreLoggedRateLimited)
+{
+    TLogYakalayici log(QStringLiteral("dedo.local_service"));
+    ASSERT_NO_FATAL_FAILURE(servisiBaslat());
+    oturumAc();
+    ASSERT_NO_FATAL_FAILURE(uyeGir(*dmb, alici, QStringLiteral("BORA"), QStringLiteral("BORA2026")));
+    constexpr int kKac = 1000;
+    for (int i = 0; i < kKac; ++i) {
+        GenelAcKapatPaketiGonder(*dmb, i % 2 == 0);
+        SuperlikBitisTarihiIsteGonder(*dmb, QStringLiteral("xxMac"), QStringLiteral("xx101"));
+    }
+    // The other-rooms answer comes after every packet before it was taken.
+    alici.temizle();
+    DigerOdalariVerPaketiGonder(*dmb);
+    ASSERT_TRUE(bekle([&] { return alici.var(28); }));
+    // The first five in full, then the 10th, 100th and 1000th with the count in front.
+    const QStringList sohbet = log.icerenler(QStringLiteral("the public chat"));
+    const QStringList bitis = log.icerenler(QStringLiteral("paid membership's end date"));
+    EXPECT_EQ(sohbet.size(), 8) << sohbet.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(bitis.size(), 8) << bitis.join(QLatin1Char('\n')).toStdString();
+    ASSERT_FALSE(sohbet.isEmpty());
+    EXPECT_TRUE(sohbet.last().startsWith(QStringLiteral("[1000x]"))) << sohbet.last().toStdString();
+}
