@@ -185,6 +185,48 @@ TEST_F(OzelProgramTest, PrivateChatWithScriptedUsersTypingRefusalAndThreeConvers
     EXPECT_EQ(ozeller()->Nickler(), QStringList{b});
 }
 
+TEST_F(OzelProgramTest, ThePrivateTabKeepsItsMarkOnlyWhileAConversationLeftOpenHasOne)
+{
+    int gelen = 0;
+    sunucuda([&](localsvc::GameServer &g) { gelen = g.fillRoom(0, 3); });
+    ASSERT_EQ(gelen, 3);
+    ac();
+    odayaGir();
+    const QString a = QStringLiteral("Uye00001"), b = QStringLiteral("Uye00002"), c = QStringLiteral("Uye00003");
+    for (const QString &n : {a, b, c}) {
+        nickeDokun(n);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return panel(n) != nullptr; }, kCap)) << n.toStdString();
+    }
+    EXPECT_EQ(ozeller()->EkrandakiFr(), panel(c));
+    TfrTabBaslik *serit = oda()->frTabBaslik;
+    const auto yaz = [&](const QString &kimden) {
+        sunucuda([&](localsvc::GameServer &g) { g.scriptedWhispers(kimden, QStringLiteral("DENEME"), QStringLiteral("selam")); });
+    };
+    const auto ayril = [&](const QString &kim) {
+        sunucuda([&](localsvc::GameServer &g) { g.crowdLeaves(kim); });
+        return QTest::qWaitFor([&] { return panel(kim) == nullptr; }, kCap);
+    };
+
+    // Back in the room; two of the three write: their titles and the private tab are marked.
+    oda()->TabSec(1);
+    ASSERT_EQ(oda()->AktifSanalTab(), 0);
+    yaz(a);
+    yaz(b);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ozeller()->BuHaricMesajGelenVarmi(c) && satirVar(panel(b), b); }, kCap));
+    EXPECT_TRUE(serit->GetBaslikMesajGeldi(3));
+
+    // One of them leaves: the other's mark keeps the private tab marked.
+    ASSERT_TRUE(ayril(a));
+    EXPECT_TRUE(ozeller()->MesajGelenVarMi());
+    EXPECT_TRUE(serit->GetBaslikMesajGeldi(3));
+    // The other leaves too: no conversation left open has a mark, nor has the private tab.
+    ASSERT_TRUE(ayril(b));
+    EXPECT_FALSE(ozeller()->MesajGelenVarMi());
+    EXPECT_FALSE(serit->GetBaslikMesajGeldi(3));
+    EXPECT_FALSE(serit->MesajGelenVarMi());
+    ekran("private_tab_mark_after_leaver.png");
+}
+
 TEST_F(OzelProgramTest, RefusedPublicAndPrivateLinesStayInTheirEdits)
 {
     // A guest in a room of the second server (guests may not take the first one).
