@@ -98,16 +98,21 @@ protected:
         return false;
     }
     void ekran(const char *ad) { EXPECT_TRUE(form->grab().toImage().save(testOutputPath(ad))) << ad; }
-
+    // n more people in the first room, then the program opened and in that room.
+    void kalabalikOdayaGir(int n)
+    {
+        int gelen = 0;
+        sunucuda([&](localsvc::GameServer &g) { gelen = g.fillRoom(0, n); });
+        ASSERT_EQ(gelen, n);
+        ac();
+        odayaGir();
+    }
 };
 
 TEST_F(OzelProgramTest, PrivateChatWithScriptedUsersTypingRefusalAndThreeConversations)
 {
-    int gelen = 0;
-    sunucuda([&](localsvc::GameServer &g) { gelen = g.fillRoom(0, 2); });
-    ASSERT_EQ(gelen, 2);
-    ac();
-    odayaGir();
+    kalabalikOdayaGir(2);
+    ASSERT_FALSE(HasFatalFailure());
     const QStringList kisiler = yazilanlar();
     ASSERT_GE(kisiler.size(), 2) << "scripted users in the first room";
     const QString a = kisiler[0], b = kisiler[1], c = QStringLiteral("Uye00001");
@@ -187,11 +192,8 @@ TEST_F(OzelProgramTest, PrivateChatWithScriptedUsersTypingRefusalAndThreeConvers
 
 TEST_F(OzelProgramTest, ThePrivateTabKeepsItsMarkOnlyWhileAConversationLeftOpenHasOne)
 {
-    int gelen = 0;
-    sunucuda([&](localsvc::GameServer &g) { gelen = g.fillRoom(0, 3); });
-    ASSERT_EQ(gelen, 3);
-    ac();
-    odayaGir();
+    kalabalikOdayaGir(3);
+    ASSERT_FALSE(HasFatalFailure());
     const QString a = QStringLiteral("Uye00001"), b = QStringLiteral("Uye00002"), c = QStringLiteral("Uye00003");
     for (const QString &n : {a, b, c}) {
         nickeDokun(n);
