@@ -32,6 +32,7 @@
 #include "shell/frmOyun.h"
 #include "tools/local_service/LocalServiceThread.h"
 #include "tools/local_service/RoomPackets.h"
+#include "tools/local_service/WireText.h"
 #include "ui/base/DockLayout.h"
 #include "ui/base/LabelWidget.h"
 #include "ui/controls/ImageButtons.h"
@@ -227,6 +228,41 @@ TEST_F(OzelProgramTest, ThePrivateTabKeepsItsMarkOnlyWhileAConversationLeftOpenH
     EXPECT_FALSE(serit->GetBaslikMesajGeldi(3));
     EXPECT_FALSE(serit->MesajGelenVarMi());
     ekran("private_tab_mark_after_leaver.png");
+}
+
+// The server's notices of public lines it did not pass on come in the general chat at the small
+// size, the lines it passed on at the normal one.
+TEST_F(OzelProgramTest, TheServersNoticesOfPublicLinesItDidNotPassOnAreSmall)
+{
+    ac();
+    odayaGir();
+    oda()->TagDugmesi(-18)->activate();
+    TfrGenelMesaj *g = oda()->GenelMesaj();
+    ASSERT_TRUE(g);
+    const auto gonder = [&](uint8_t tur, const QString &metin) {
+        localsvc::PacketWriter w(localsvc::code::kPublicMessage);
+        w.u8(tur).text(QStringLiteral("DENEME")).text(metin);
+        if (tur == 1)
+            w.u8(0).u8(0).u8(0);
+        sunucuda([&](localsvc::GameServer &gs) { gs.sendRaw(QStringLiteral("DENEME"), w.bytes()); });
+    };
+    gonder(2, QStringLiteral("ilk"));
+    gonder(3, QStringLiteral("ikinci"));
+    gonder(1, QStringLiteral("üçüncü"));
+    const ui::ChatModel &m = g->YazismaAlani->model();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m.count() == 3; }, kCap));
+    const std::pair<QString, bool> beklenen[] = {
+        {GetUiText(155) + QStringLiteral(": ilk"), false},
+        {GetUiText(156) + QStringLiteral(": ikinci"), false},
+        {S("DENEME : üçüncü"), true},
+    };
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(m.at(i).text(), beklenen[i].first);
+        EXPECT_DOUBLE_EQ(m.at(i).runs.value(0).fontSize, m.fontSize(beklenen[i].second));
+    }
+    EXPECT_LT(m.fontSize(false), m.fontSize(true));
+    ekran("public_chat_not_passed_on.png");
 }
 
 TEST_F(OzelProgramTest, RefusedPublicAndPrivateLinesStayInTheirEdits)
