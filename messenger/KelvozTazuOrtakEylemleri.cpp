@@ -142,10 +142,12 @@ void TKelvozTazuOrtak::tab3Goster(bool goster)
         yerlesim();
         return;
     }
+    // The chats' tab going takes the panel to its first tab, whichever tab was shown.
+    const bool vardi = !m_tab3->isHidden();
     m_tab3->hide();
     m_tab3->SetMesajGeldi(false);
     yerlesim();
-    if (m_tab == 3)
+    if (vardi || m_tab == 3)
         HandleMainTabSelected(1);
 }
 

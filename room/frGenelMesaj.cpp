@@ -121,14 +121,14 @@ void TfrGenelMesaj::ipucu(const QString &metin)
         d->MyShowHint(metin, 4000, ztZemineTiklanincaBeniYokEt, 1);
 }
 
-void TfrGenelMesaj::SatirEkle(const QString &yazi, ui::AlphaColor renk, bool koyu)
+void TfrGenelMesaj::SatirEkle(const QString &yazi, ui::AlphaColor renk, bool normal, bool koyu)
 {
     // Text from the network: one plain line, control characters as blanks, bounded.
     QString s = yazi.left(1000);
     for (QChar &c : s)
         if (c.unicode() < 32 || c.unicode() == 0x7F)
             c = QLatin1Char(' ');
-    YazismaAlani->YaziEkle(s, true, renk, koyu, false);
+    YazismaAlani->YaziEkle(s, normal, renk, koyu, false);
 }
 
 void TfrGenelMesaj::SendGeneralChatMessage()

@@ -29,8 +29,9 @@ public:
                   std::function<void()> kapat);
     ~TfrGenelMesaj() override;
 
-    // A public line (not bold unless asked).
-    void SatirEkle(const QString &yazi, ui::AlphaColor renk, bool koyu);
+    // A public line (not bold unless asked); normal false draws it at the small size (the
+    // server's notice of a line it did not pass on).
+    void SatirEkle(const QString &yazi, ui::AlphaColor renk, bool normal, bool koyu);
     void SendGeneralChatMessage();
     void BSikayetClick();
     void CloseGeneralChatPanel();

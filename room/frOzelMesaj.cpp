@@ -372,10 +372,15 @@ void TfrOzelMesaj::OzelMesajGeldi(const QString &mesaj, ui::AlphaColor renk, boo
 
 void TfrOzelMesaj::OnunAdinaGonder(const QString &yazi)
 {
+    // The line goes out through the edit line as the user's own would, but the edit line stays
+    // the user's: what it held comes back whether the line went or was refused, and the
+    // program's line never stays there for the user to send later as his.
+    const QString kendiYazisi = EMesaj->text();
     EMesaj->setText(yazi.left(kEnFazlaKarakter));
     gonderebilirim = true;
     MesajGonder();
     gonderebilirim = false;
+    EMesaj->setText(kendiYazisi);
     hide();
 }
 

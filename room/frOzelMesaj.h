@@ -85,7 +85,8 @@ public:
     void YaziyorGoster(const QString &yazi);
     void IkonYukle(int ikonNo);
     void ProfilButonunuAc();
-    // The automatic send of a line on his request (screen event 27); the panel is hidden.
+    // The automatic send of a line on his request (screen event 27); the panel is hidden and its
+    // edit line keeps what the user had typed.
     void OnunAdinaGonder(const QString &yazi);
     void NoteKeyTyped();
     void SonaKaydir();

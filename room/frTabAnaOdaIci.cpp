@@ -452,14 +452,14 @@ bool TfrTabAnaOdaIci::GenelMesajPaneliVar() const { return frGenelMesaj != nullp
 void TfrTabAnaOdaIci::GenelMesajaEkle(const QString &yazi, TAlphaColor renk, bool koyu)
 {
     if (frGenelMesaj)
-        frGenelMesaj->SatirEkle(yazi, renk, koyu);
+        frGenelMesaj->SatirEkle(yazi, renk, true, koyu);
 }
 
 void TfrTabAnaOdaIci::GenelSatirGeldi(const QString &nick, const QString &yazi, TAlphaColor renk, bool normal)
 {
     if (!frGenelMesaj)
         return;
-    frGenelMesaj->SatirEkle(yazi, renk, false);
+    frGenelMesaj->SatirEkle(yazi, renk, normal, false);
     TDMBaglantiIsleri *dmb = frAltYapi.Dmb();
     if (normal && (!dmb || nick != dmb->Nickim)) {
         if (m_aktifSanalTab != 6)
@@ -511,11 +511,22 @@ void TfrTabAnaOdaIci::OzelMesajAc(const QString &nick, uint8_t seciliyap)
         frAltYapi.ReklamSayaciniArtir();
 }
 
-// A conversation whose nick left the room closes: a nick who comes back gets a new one.
+// A conversation whose nick left the room closes: a nick who comes back gets a new one. The
+// private tab keeps its mark only while a conversation left open has one; the mark of another
+// conversation the close brought to the front moves to the private tab while its page is away.
 void TfrTabAnaOdaIci::KisiAyrildiOzelKapat(const QString &nick)
 {
-    if (frOzeller)
-        frOzeller->Kapat(nick);
+    if (!frOzeller)
+        return;
+    const bool baskasindaIsaretVardi = frOzeller->BuHaricMesajGelenVarmi(nick);
+    if (!frOzeller->Kapat(nick))
+        return;
+    const bool isaretKaldi = frOzeller->MesajGelenVarMi();
+    if (baskasindaIsaretVardi && !isaretKaldi && m_aktifSanalTab != 2)
+        frTabBaslik->SetBaslikMesajGeldi(3, true);
+    else if (frTabBaslik->GetBaslikMesajGeldi(3) && !isaretKaldi)
+        frTabBaslik->SetBaslikMesajGeldi(3, false);
+    MasaIciSolUstImageYenile(3);
 }
 
 void TfrTabAnaOdaIci::OzelSekmeleriIsaretle(const QString &nick)

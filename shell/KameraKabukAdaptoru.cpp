@@ -3,7 +3,6 @@
 #include "camera/KameraYonetici.h"
 #include "camera/MasaKameralari.h"
 #include "camera/frKameraTest.h"
-#include "common/Rounding.h"
 #include "protocol/session/DMBaglantiIsleri.h"
 #include "protocol/session/requests/ExtendedRequests.h"
 #include "protocol/session/requests/LoginRequests.h"
@@ -165,7 +164,9 @@ QWidget *KameraTestiAc(TfrOyunAltYapi &kabuk, const QString &nick)
         return nullptr;
     auto *test = new TKabukluKameraTest(kabuk, nick);
     const double oran = kabuk.DikeyEkranWVer() / 2 < 140 ? 2.0 / 3.0 : 0.5;
-    d->MyFrameDialog(test, 0, oran, false, 1, 0, RoundToInt(470 * kabuk.XCarpanVer()), 0, true);
+    // The previews inside are 160 x 120 whatever the window: the dialog is as wide as they need,
+    // not a share of the window.
+    d->MyFrameDialog(test, 0, oran, false, 1, 0, kKameraTestGenislik, 0, true);
     test->BoyutlariAyarla();
     return test;
 }

@@ -62,6 +62,8 @@ private:
     TfrOyunAltYapi &k;
 };
 
+// The room's camera test dialog's width, in pixels whatever the window's scale.
+inline constexpr int kKameraTestGenislik = 470;
 // Opens the game-side camera test in a frame dialog on layer 1 (nick: the photo's receiver, or
 // empty for the profile picture). Returns the test, or nullptr without a dialog module.
 QWidget *KameraTestiAc(TfrOyunAltYapi &kabuk, const QString &nick);

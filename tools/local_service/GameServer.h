@@ -94,6 +94,8 @@ public:
     void roomNotice(int room, const QString &text);
     // The top-score and most-wins answers carry no rows (a service with nothing to rank).
     void setTopListsEmpty(bool on) { m_topListsEmpty = on; }
+    // The top lists answer cut short: a count of 10 with at most two rows behind it.
+    void setTopListsCut(bool on) { m_topListsCut = on; }
     // Throws a logged-in client out of his room; false when no such client.
     bool kickClient(const QString &nick);
     // A public line in a room from anyone present.
@@ -351,6 +353,7 @@ private:
     std::unique_ptr<ChatOffers> m_chatOffers;
     int m_nextId = 1;
     bool m_topListsEmpty = false;
+    bool m_topListsCut = false;
     // Profiles: views per nick, likes and dislikes per nick, and who liked whom (upper case).
     QHash<QString, int> m_views;
     QHash<QString, std::pair<int, int>> m_likes;

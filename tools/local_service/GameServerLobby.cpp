@@ -116,9 +116,9 @@ bool GameServer::handleLobby(GameConnection &c, const QByteArray &p)
         std::stable_sort(all.begin(), all.end(), [wins](const RoomUser *a, const RoomUser *b) {
             return wins ? a->won > b->won : a->points > b->points;
         });
-        const int n = m_topListsEmpty ? 0 : std::min<int>(int(all.size()), kTopListRows);
+        const int n = m_topListsEmpty ? 0 : std::min<int>(int(all.size()), m_topListsCut ? 2 : kTopListRows);
         PacketWriter w(wins ? lobby::kMostWinsAnswer : lobby::kTopScoresAnswer);
-        w.u8(uint8_t(n));
+        w.u8(uint8_t(m_topListsCut ? 10 : n));
         for (int i = 0; i < n; ++i) {
             if (wins)
                 w.i32(int32_t(all[size_t(i)]->won)).u8(0).text(all[size_t(i)]->nick);

@@ -167,17 +167,14 @@ void HandleCommonFamily(TDMBaglantiIsleri &dmb, TMemoryStream &s, bool)
         }
         break;
     }
-    case 11: {
-        const QString tur = QStringLiteral("3");
-        dmb.EkranOlayi(41, QStringLiteral("1"), tur);
-        for (int i = 0; i < 10; ++i) {
-            const QString nick = ReadByteLengthString(s);
-            const int32_t deger = s.readI32();
-            dmb.EkranOlayi(42, nick, ekSayi(deger), tur);
-        }
-        dmb.EkranOlayi(41, QStringLiteral("0"), tur);
+    case 11:
+        EnIyilerListesiOku(dmb, s, QStringLiteral("3"), 10, [](TMemoryStream &st) {
+            TOkunanEnIyiSatir r;
+            r.nick = ReadByteLengthString(st);
+            r.deger = st.readI32();
+            return r;
+        });
         break;
-    }
     case 12: {
         const QString nick = ReadByteLengthString(s);
         const uint8_t begendi = s.readU8();

@@ -5,27 +5,36 @@
 #include "protocol/session/DMBaglantiIsleri.h"
 #include "protocol/session/requests/LobbyRequests.h"
 
+#include <vector>
+
 namespace {
 
 QString lobiSayi(int64_t n) { return QString::number(n); }
 
-// The top-list pattern: 41 ("1", kind), 42 per row, 41 ("0", kind).
-template <class ReadRow> void topList(TDMBaglantiIsleri &dmb, TMemoryStream &s, const QString &kind, ReadRow readRow)
+} // namespace
+
+void EnIyilerListesiOku(TDMBaglantiIsleri &dmb, TMemoryStream &s, const QString &tur, int adet,
+                        const std::function<TOkunanEnIyiSatir(TMemoryStream &)> &satirOku)
 {
+    std::vector<TOkunanEnIyiSatir> satirlar;
+    try {
+        if (adet < 0)
+            adet = s.readU8();
+        satirlar.reserve(size_t(adet));
+        for (int i = 0; i < adet; ++i)
+            satirlar.push_back(satirOku(s));
+    } catch (const EStreamError &) {
+        // Nothing of a cut list is shown; its end gives the asking button back.
+        dmb.EkranOlayi(41, QStringLiteral("0"), tur);
+        throw;
+    }
     // An empty list still begins and ends: the dialog says the list is empty and the button
     // that asked for it is given back (without the end it would stay disabled for good).
-    const uint8_t adet = s.readU8();
-    dmb.EkranOlayi(41, QStringLiteral("1"), kind);
-    for (int i = 0; i < adet; ++i) {
-        QString nick;
-        int32_t deger = 0;
-        readRow(nick, deger);
-        dmb.EkranOlayi(42, nick, lobiSayi(deger), kind);
-    }
-    dmb.EkranOlayi(41, QStringLiteral("0"), kind);
+    dmb.EkranOlayi(41, QStringLiteral("1"), tur);
+    for (const TOkunanEnIyiSatir &r : satirlar)
+        dmb.EkranOlayi(42, r.nick, lobiSayi(r.deger), tur);
+    dmb.EkranOlayi(41, QStringLiteral("0"), tur);
 }
-
-} // namespace
 
 TStreamPtr ReadPayloadStream(TMemoryStream &stream, bool atEnd)
 {
@@ -204,19 +213,21 @@ void HandleFriendList(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
 
 void HandleTopScores(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
 {
-    TMemoryStream &s = *stream;
-    topList(dmb, s, QStringLiteral("1"), [&s](QString &nick, int32_t &deger) {
-        deger = s.readI32();
-        nick = ReadByteLengthString(s);
+    EnIyilerListesiOku(dmb, *stream, QStringLiteral("1"), -1, [](TMemoryStream &s) {
+        TOkunanEnIyiSatir r;
+        r.deger = s.readI32();
+        r.nick = ReadByteLengthString(s);
+        return r;
     });
 }
 
 void HandleMostWins(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
 {
-    TMemoryStream &s = *stream;
-    topList(dmb, s, QStringLiteral("2"), [&s](QString &nick, int32_t &deger) {
-        deger = s.readI32();
+    EnIyilerListesiOku(dmb, *stream, QStringLiteral("2"), -1, [](TMemoryStream &s) {
+        TOkunanEnIyiSatir r;
+        r.deger = s.readI32();
         s.readU8();
-        nick = ReadByteLengthString(s);
+        r.nick = ReadByteLengthString(s);
+        return r;
     });
 }

@@ -7,6 +7,11 @@
 
 #include "common/MemoryStream.h"
 
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
 class TDMBaglantiIsleri;
 
 // The other-rooms run stops after this many characters when it has no closing "||".
@@ -25,6 +30,20 @@ void HandleOfflineMessage(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool
 void HandleFriendList(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool replay);             // 0x33
 void HandleTopScores(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool replay);              // 0x49
 void HandleMostWins(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool replay);               // 0x5c
+
+// One row of a top list: the nick and his score (or wins, or likes).
+struct TOkunanEnIyiSatir
+{
+    QString nick;
+    int32_t deger = 0;
+};
+// A top list of kind "1" (scores), "2" (wins) or "3" (the most liked): every row is read before
+// the screen hears of the list, then screen events 41 ("1", kind), 42 per row and 41 ("0", kind)
+// follow. adet < 0: a count byte leads the rows. A list cut short shows no row: the end alone
+// (41 "0") goes to the screen, which gives back the button that asked for it, and the read
+// error goes on to the dispatcher.
+void EnIyilerListesiOku(TDMBaglantiIsleri &dmb, TMemoryStream &s, const QString &tur, int adet,
+                        const std::function<TOkunanEnIyiSatir(TMemoryStream &)> &satirOku);
 
 // A length-prefixed payload (Int32 length, then the bytes) copied into a new stream positioned at
 // atEnd ? its end : 0. The length is checked against the bytes left before anything is allocated

@@ -571,3 +571,26 @@ TEST(KelvozTazuOrtak, TheOwnersSideGetsTheSettingsTheCloseTheCameraTestAndTheHel
     QCoreApplication::processEvents();
     EXPECT_EQ(k.kapat, 1);
 }
+
+// The last chat closing takes the panel to the contact list, whichever tab showed.
+TEST(KelvozTazuOrtak, TheLastChatClosingSelectsTheFirstTabWhicheverWasShown)
+{
+    for (const int sekme : {1, 2, 3, 4}) {
+        SCOPED_TRACE(sekme);
+        PanelOrtami o(panelAyarlari("deneme"));
+        TKelvozTazuOrtak &panel = *o.panel;
+        o.ver(54, QByteArray("\x1E\x00", 2) + metin("Ankara") + QByteArray("\x00\x00", 2));
+        o.ver(60, QByteArray(1, 1) + metin("ALI"));
+        const TMsnListeSatir *r = panel.Oturum().Liste().BuKullaniciyiBul(QStringLiteral("ALI"));
+        ASSERT_TRUE(r);
+        const QString id = r->getId();
+        panel.OpenChat(r->getNick(), id, panel.AciklamaYazisiVer(*r), 0, false);
+        ASSERT_EQ(panel.Ozeller()->Adet(), 1);
+        panel.TeklifTabiEkleIsaretle();
+        panel.HandleMainTabSelected(sekme);
+        ASSERT_EQ(panel.TabEkranIndis(), sekme);
+        ASSERT_TRUE(panel.Ozeller()->Kapat(id, true));
+        EXPECT_EQ(panel.TabEkranIndis(), 1);
+        EXPECT_EQ(panel.Ozeller()->Adet(), 0);
+    }
+}

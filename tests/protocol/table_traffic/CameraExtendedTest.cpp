@@ -160,10 +160,10 @@ TEST(ExtendedHandlers, MostPopularAlwaysReadsTenRows)
     EXPECT_EQ(k.olaylar.front(), E(41, {"1", "3"}));
     EXPECT_EQ(k.olaylar[10], E(42, {"j", "9", "3"}));
     EXPECT_EQ(k.olaylar.back(), E(41, {"0", "3"}));
-    // Truncated: the rows read have their events, the closing event is missing.
+    // Cut short: no row is shown; the list's end alone gives the asking button back.
     Kayit t;
     ASSERT_FALSE(t.ver(P().u8(0).u8(0).u8(11).str("a").i32(1)));
-    EXPECT_EQ(t.olaylar.size(), 2u);
+    EXPECT_EQ(t.olaylar, std::vector<Olay>{E(41, {"0", "3"})});
 }
 
 TEST(ExtendedHandlers, ChatFamily)

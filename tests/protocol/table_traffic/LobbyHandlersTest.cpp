@@ -219,3 +219,28 @@ TEST(LobbyHandlers, TopLists)
     };
     EXPECT_EQ(k.olaylar, want);
 }
+
+// A list cut short shows none of its rows and still ends, so the button that asked for it is
+// given back; the read error ends the packet.
+TEST(LobbyHandlers, ATopListCutShortShowsNoRowAndEnds)
+{
+    struct Durum
+    {
+        const char *ad;
+        Bytes paket;
+        const char *tur;
+    };
+    const Durum durumlar[] = {
+        {"scores: 10 announced, 2 sent", P().u8(0x49).u8(10).i32(3000).str("a").i32(2500).str("b").b, "1"},
+        {"scores: no count", P().u8(0x49).b, "1"},
+        {"scores: a nick cut", P().u8(0x49).u8(1).i32(3000).u8(5).raw({'a', 'b'}).b, "1"},
+        {"wins: 3 announced, 1 and a half sent", P().u8(0x5c).u8(3).i32(77).u8(9).str("c").i32(5).b, "2"},
+        {"most liked: 1 of 10 sent", P().u8(0).u8(0).u8(11).str("a").i32(1).b, "3"},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        Kayit k;
+        EXPECT_FALSE(k.ver(d.paket));
+        EXPECT_EQ(k.olaylar, std::vector<Olay>{E(41, {"0", d.tur})});
+    }
+}

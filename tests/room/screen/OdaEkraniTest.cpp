@@ -676,6 +676,40 @@ TEST_F(OdaEkraniTest, GeneralChatColourPickerAndComplaintList)
     EXPECT_FALSE(oda->GenelMesaj());
 }
 
+TEST_F(OdaEkraniTest, TheServersNoticesOfLinesItDidNotPassOnAreDrawnSmall)
+{
+    ac();
+    odayaGir(5);
+    menu(-18);
+    TfrGenelMesaj *g = oda->GenelMesaj();
+    ASSERT_TRUE(g);
+    oda->TabSec(1);
+    const ui::ChatModel &m = g->YazismaAlani->model();
+    struct Satir
+    {
+        const char *ad;
+        QString nick, yazi;
+        bool normal, isaretler;
+    };
+    const Satir satirlar[] = {
+        {"a line of someone else", QStringLiteral("K0001"), QStringLiteral("K0001 > merhaba"), true, true},
+        {"the own line", QStringLiteral("DENEME"), QStringLiteral("DENEME : selam"), true, false},
+        {"a line not passed on", QStringLiteral("DENEME"), GetUiText(155) + QStringLiteral(": ayıp"), false, false},
+        {"a line held back", QStringLiteral("K0001"), GetUiText(156) + QStringLiteral(": ayıp"), false, false},
+    };
+    for (const Satir &c : satirlar) {
+        SCOPED_TRACE(c.ad);
+        oda->frTabBaslik->SetBaslikMesajGeldi(7, false);
+        oda->GenelSatirGeldi(c.nick, c.yazi, 0xFFFF0000, c.normal);
+        ASSERT_GT(m.count(), 0);
+        const ui::ChatLine &l = m.at(m.count() - 1);
+        EXPECT_EQ(l.text(), c.yazi);
+        EXPECT_DOUBLE_EQ(l.runs.value(0).fontSize, m.fontSize(c.normal));
+        EXPECT_EQ(oda->frTabBaslik->GetBaslikMesajGeldi(7), c.isaretler);
+    }
+    EXPECT_LT(m.fontSize(false), m.fontSize(true));
+}
+
 TEST_F(OdaEkraniTest, TheRoomChangeListChecksTheRoomAndTakesOneTap)
 {
     TfrOdaDegistirOdaListesi liste(kabuk);

@@ -276,6 +276,36 @@ TEST_F(OzelPanelTest, APanelWhoseNickLeftClosesAndHisReturnGetsAPanelToWriteIn)
     EXPECT_FALSE(o->oda->frTabBaslik->BuBaslikVarMi(3, 0));
 }
 
+// A line the program sends on the user's behalf, sent or refused, never stays in his edit line:
+// what he had typed is there again.
+TEST_F(OzelPanelTest, ALineSentOnTheUsersBehalfNeverStaysInHisEditLine)
+{
+    struct Durum
+    {
+        const char *ad;
+        QString nick; // YOK is not in the room: his line is refused
+        QString yazilan;
+    };
+    const Durum durumlar[] = {
+        {"sent, the user typing", QStringLiteral("ALI"), QStringLiteral("benim yazım")},
+        {"sent, the edit line empty", QStringLiteral("ALI"), QString()},
+        {"refused, the user typing", QStringLiteral("YOK"), QStringLiteral("benim yazım")},
+        {"refused, the edit line empty", QStringLiteral("YOK"), QString()},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        o->oda->OzelMesajAc(d.nick, 1);
+        TfrOzelMesaj *p = y()->Panel(d.nick);
+        ASSERT_TRUE(p);
+        ASSERT_TRUE(p->EMesaj->isEnabled());
+        p->EMesaj->setText(d.yazilan);
+        o->oda->OzelPaneller()->OnunAdinaGonder(d.nick, QStringLiteral("otomatik cevap"));
+        EXPECT_EQ(p->EMesaj->text(), d.yazilan);
+        EXPECT_FALSE(p->isVisible());
+        o->dialog->frYokEtHepsi();
+    }
+}
+
 TEST_F(OzelPanelTest, StatisticsOfAnotherPlayerAndOfOneself)
 {
     // The header's icon is the score's band picture from the room's icon loader, the one the

@@ -19,6 +19,7 @@
 #include "room/frTabSunucuOdaListesi.h"
 #include "shell/GercekKabukServisleri.h"
 #include "shell/GirisKonagiAdaptoru.h"
+#include "shell/KameraKabukAdaptoru.h"
 #include "shell/ParolaKasasi.h"
 #include "shell/frGirisEkrani.h"
 #include "shell/frGriZemin.h"
@@ -100,6 +101,10 @@ TEST_F(KameraProgramTest, TheCameraTestStoresAProfilePictureFromTheRoomMenu)
     TfrKameraTest *t = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (t = katmanda<TfrKameraTest>(1)) != nullptr; }, kCap));
     EXPECT_FALSE(oda()->BannerKayiyor());
+    // As wide as its two 160 x 120 pictures need, centred, whatever the window's scale.
+    EXPECT_GT(kabuk()->XCarpanVer(), 1.5);
+    EXPECT_EQ(t->width(), kKameraTestGenislik);
+    EXPECT_EQ(t->mapTo(form.data(), QPoint()).x(), (form->width() - kKameraTestGenislik) / 2);
     QPointer<TfrKameraTest> test(t);
     test->BBirkareClick();
     EXPECT_EQ(katmanMetni(2), GetUiText(346));

@@ -131,6 +131,34 @@ TEST_F(OdaDiyaloglariProgramTest, AnEmptyRankingSaysSoAndGivesTheButtonBack)
     }
 }
 
+// A ranking cut short (a count of 10, two rows behind it) shows nothing and gives the button
+// back; the next ask, answered whole, shows the list.
+TEST_F(OdaDiyaloglariProgramTest, ARankingCutShortShowsNothingAndGivesTheButtonBack)
+{
+    servisBaslat();
+    int gelen = 0;
+    sunucuda([&](localsvc::GameServer &g) {
+        gelen = g.fillRoom(0, 4);
+        g.setTopListsCut(true);
+    });
+    ASSERT_EQ(gelen, 4);
+    ac();
+    odayaGir(QStringLiteral("deneme"), QStringLiteral("deneme1"));
+    for (const int tag : {-14, -23}) {
+        SCOPED_TRACE(tag);
+        menu(tag);
+        EXPECT_FALSE(oda()->TagDugmesi(tag)->GetEnabled());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return oda()->TagDugmesi(tag)->GetEnabled(); }, kSure));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(katmanda<TfrEnYuksekPuanlar>(1), nullptr);
+        EXPECT_TRUE(oda()->isVisible());
+    }
+    sunucuda([](localsvc::GameServer &g) { g.setTopListsCut(false); });
+    menu(-14);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return katmanda<TfrEnYuksekPuanlar>(1) && oda()->TagDugmesi(-14)->GetEnabled(); }, kSure));
+    EXPECT_GT(katmanda<TfrEnYuksekPuanlar>(1)->SatirAdet(), 2);
+}
+
 // Rankings of all three kinds from the room menu, one of them longer than the dialog; then the
 // room-change list from the change menu, and a tap on a room enters it.
 TEST_F(OdaDiyaloglariProgramTest, RankingsAndTheRoomChangeListFilledAndUsedToChangeRoom)

@@ -32,6 +32,7 @@
 #include "shell/frmOyun.h"
 #include "tools/local_service/LocalServiceThread.h"
 #include "tools/local_service/RoomPackets.h"
+#include "tools/local_service/WireText.h"
 #include "ui/base/DockLayout.h"
 #include "ui/base/LabelWidget.h"
 #include "ui/controls/ImageButtons.h"
@@ -98,16 +99,21 @@ protected:
         return false;
     }
     void ekran(const char *ad) { EXPECT_TRUE(form->grab().toImage().save(testOutputPath(ad))) << ad; }
-
+    // n more people in the first room, then the program opened and in that room.
+    void kalabalikOdayaGir(int n)
+    {
+        int gelen = 0;
+        sunucuda([&](localsvc::GameServer &g) { gelen = g.fillRoom(0, n); });
+        ASSERT_EQ(gelen, n);
+        ac();
+        odayaGir();
+    }
 };
 
 TEST_F(OzelProgramTest, PrivateChatWithScriptedUsersTypingRefusalAndThreeConversations)
 {
-    int gelen = 0;
-    sunucuda([&](localsvc::GameServer &g) { gelen = g.fillRoom(0, 2); });
-    ASSERT_EQ(gelen, 2);
-    ac();
-    odayaGir();
+    kalabalikOdayaGir(2);
+    ASSERT_FALSE(HasFatalFailure());
     const QStringList kisiler = yazilanlar();
     ASSERT_GE(kisiler.size(), 2) << "scripted users in the first room";
     const QString a = kisiler[0], b = kisiler[1], c = QStringLiteral("Uye00001");
@@ -183,6 +189,80 @@ TEST_F(OzelProgramTest, PrivateChatWithScriptedUsersTypingRefusalAndThreeConvers
     sunucuda([&](localsvc::GameServer &g) { g.script().stop(); g.scriptedLeaves(0, a); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel(a) == nullptr; }, kCap));
     EXPECT_EQ(ozeller()->Nickler(), QStringList{b});
+}
+
+TEST_F(OzelProgramTest, ThePrivateTabKeepsItsMarkOnlyWhileAConversationLeftOpenHasOne)
+{
+    kalabalikOdayaGir(3);
+    ASSERT_FALSE(HasFatalFailure());
+    const QString a = QStringLiteral("Uye00001"), b = QStringLiteral("Uye00002"), c = QStringLiteral("Uye00003");
+    for (const QString &n : {a, b, c}) {
+        nickeDokun(n);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return panel(n) != nullptr; }, kCap)) << n.toStdString();
+    }
+    EXPECT_EQ(ozeller()->EkrandakiFr(), panel(c));
+    TfrTabBaslik *serit = oda()->frTabBaslik;
+    const auto yaz = [&](const QString &kimden) {
+        sunucuda([&](localsvc::GameServer &g) { g.scriptedWhispers(kimden, QStringLiteral("DENEME"), QStringLiteral("selam")); });
+    };
+    const auto ayril = [&](const QString &kim) {
+        sunucuda([&](localsvc::GameServer &g) { g.crowdLeaves(kim); });
+        return QTest::qWaitFor([&] { return panel(kim) == nullptr; }, kCap);
+    };
+
+    // Back in the room; two of the three write: their titles and the private tab are marked.
+    oda()->TabSec(1);
+    ASSERT_EQ(oda()->AktifSanalTab(), 0);
+    yaz(a);
+    yaz(b);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ozeller()->BuHaricMesajGelenVarmi(c) && satirVar(panel(b), b); }, kCap));
+    EXPECT_TRUE(serit->GetBaslikMesajGeldi(3));
+
+    // One of them leaves: the other's mark keeps the private tab marked.
+    ASSERT_TRUE(ayril(a));
+    EXPECT_TRUE(ozeller()->MesajGelenVarMi());
+    EXPECT_TRUE(serit->GetBaslikMesajGeldi(3));
+    // The other leaves too: no conversation left open has a mark, nor has the private tab.
+    ASSERT_TRUE(ayril(b));
+    EXPECT_FALSE(ozeller()->MesajGelenVarMi());
+    EXPECT_FALSE(serit->GetBaslikMesajGeldi(3));
+    EXPECT_FALSE(serit->MesajGelenVarMi());
+    ekran("private_tab_mark_after_leaver.png");
+}
+
+// The server's notices of public lines it did not pass on come in the general chat at the small
+// size, the lines it passed on at the normal one.
+TEST_F(OzelProgramTest, TheServersNoticesOfPublicLinesItDidNotPassOnAreSmall)
+{
+    ac();
+    odayaGir();
+    oda()->TagDugmesi(-18)->activate();
+    TfrGenelMesaj *g = oda()->GenelMesaj();
+    ASSERT_TRUE(g);
+    const auto gonder = [&](uint8_t tur, const QString &metin) {
+        localsvc::PacketWriter w(localsvc::code::kPublicMessage);
+        w.u8(tur).text(QStringLiteral("DENEME")).text(metin);
+        if (tur == 1)
+            w.u8(0).u8(0).u8(0);
+        sunucuda([&](localsvc::GameServer &gs) { gs.sendRaw(QStringLiteral("DENEME"), w.bytes()); });
+    };
+    gonder(2, QStringLiteral("ilk"));
+    gonder(3, QStringLiteral("ikinci"));
+    gonder(1, QStringLiteral("üçüncü"));
+    const ui::ChatModel &m = g->YazismaAlani->model();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m.count() == 3; }, kCap));
+    const std::pair<QString, bool> beklenen[] = {
+        {GetUiText(155) + QStringLiteral(": ilk"), false},
+        {GetUiText(156) + QStringLiteral(": ikinci"), false},
+        {S("DENEME : üçüncü"), true},
+    };
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(m.at(i).text(), beklenen[i].first);
+        EXPECT_DOUBLE_EQ(m.at(i).runs.value(0).fontSize, m.fontSize(beklenen[i].second));
+    }
+    EXPECT_LT(m.fontSize(false), m.fontSize(true));
+    ekran("public_chat_not_passed_on.png");
 }
 
 TEST_F(OzelProgramTest, RefusedPublicAndPrivateLinesStayInTheirEdits)

@@ -202,6 +202,55 @@ TEST_F(MasaSekmesiProgramTest, TheTableTabTakesTheUserBetweenRoomAndTableAndGoes
     ekran("table_tab_left.png");
 }
 
+// At the table, the top-left icon tells of unread private lines; a conversation closed because
+// its nick left the room takes its mark with it, while another open conversation's mark keeps it.
+TEST_F(MasaSekmesiProgramTest, ALeaversConversationTakesItsMarkOffTheTablesTopLeftIcon)
+{
+    servisBaslat();
+    const QStringList kisiler{QStringLiteral("ALI"), QStringLiteral("VELI"), QStringLiteral("CAN")};
+    sunucuda([&](localsvc::GameServer &g) {
+        for (const QString &n : kisiler)
+            ASSERT_TRUE(g.crowdArrives(0, n, 1000));
+    });
+    ac();
+    uyeOlarakOdayaGir();
+    ASSERT_FALSE(HasFatalFailure());
+    for (const QString &n : kisiler)
+        oda()->OzelMesajAc(n, 0);
+    dialoglaMasaAc();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() && online(); }, kCap));
+    ASSERT_FALSE(oda()->OdaSekmeleriGosterimde());
+    EXPECT_EQ(yuzey()->solUstResimAdi(), "menu_icon_g");
+    TfrOzellerTabYonetici *y = oda()->Ozeller();
+    ASSERT_EQ(y->EkrandakiFr()->Nick(), QStringLiteral("ALI"));
+
+    // VELI and CAN write (their titles are marked, ALI's is the one shown).
+    sunucuda([&](localsvc::GameServer &g) {
+        for (const QString &n : {kisiler[1], kisiler[2]})
+            g.scriptedWhispers(n, QStringLiteral("DENEME"), QStringLiteral("selam"));
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return y->BuHaricMesajGelenVarmi(kisiler[1]); }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return y->BuHaricMesajGelenVarmi(kisiler[2]); }, kCap));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(yuzey()->solUstResimAdi(), "menu_icon_r");
+
+    // VELI leaves: CAN's mark keeps the icon and the private tab marked.
+    sunucuda([&](localsvc::GameServer &g) { g.crowdLeaves(kisiler[1]); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return y->Panel(kisiler[1]) == nullptr; }, kCap));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(serit()->GetBaslikMesajGeldi(3));
+    EXPECT_EQ(yuzey()->solUstResimAdi(), "menu_icon_r");
+    // CAN leaves: nothing unread is left, the icon is the plain one again.
+    sunucuda([&](localsvc::GameServer &g) { g.crowdLeaves(kisiler[2]); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return y->Panel(kisiler[2]) == nullptr; }, kCap));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(serit()->GetBaslikMesajGeldi(3));
+    EXPECT_EQ(yuzey()->solUstResimAdi(), "menu_icon_g");
+    EXPECT_EQ(y->Nickler(), QStringList{kisiler[0]});
+    masadanKalk();
+}
+
 TEST_F(MasaSekmesiProgramTest, WithOneTwoAndThreeExtraTabsTheRackStaysInsideTheWindow)
 {
     aliOdadaykenMasaAc();
