@@ -39,6 +39,8 @@ CONTROL_ROLES = ("push button", "check box", "radio button", "list item", "page 
 # The names a chat area of the client carries (the room's and the table's, a messenger chat's).
 CHAT_AREA_NAMES = ("Yazışma alanı", "Conversation", "Mesajlar")
 GENERIC_NAMES = ("", "Pencere", "Liste", "Window", "List")
+# Objects that only hold others (a scroll area's viewport, its bars): never a line of a chat.
+STRUCTURE_ROLES = ("filler", "scroll bar", "panel", "scroll pane", "viewport")
 LIMIT_S = float(os.environ.get("DEDO_ATSPI_LIMIT_S", "180"))
 
 pyatspi = None
@@ -141,14 +143,14 @@ def intersects(a, b):
 
 
 def all_names(o, depth=0, out=None):
-    """Every name under o, on show or not: what a screen reader can read there."""
+    """Every name under o with its role, on show or not: what a screen reader can read there."""
     if out is None:
         out = []
     if o is None or depth > 60 or len(out) > 4000:
         return out
     for c in children(o):
         if c is not None:
-            out.append(name(c))
+            out.append((name(c), role(c)))
             all_names(c, depth + 1, out)
     return out
 
@@ -161,7 +163,11 @@ def record(o):
          "focusable": state_has(o, pyatspi.STATE_FOCUSABLE) and state_has(o, pyatspi.STATE_ENABLED),
          "extents": extents(o), "unreadable": False}
     if r["name"] in CHAT_AREA_NAMES:
-        r["unreadable"] = any(not n.strip() for n in all_names(o))
+        # Its lines, not the fillers and scroll bars that hold them.
+        unnamed = [role_ for n, role_ in all_names(o) if not n.strip() and role_ not in STRUCTURE_ROLES]
+        r["unreadable"] = bool(unnamed)
+        if unnamed:
+            print("  %r holds %d objects without a name: %s" % (r["name"], len(unnamed), sorted(set(unnamed))))
     return r
 
 
