@@ -16,7 +16,8 @@ asks then; scripts/atspi_walk.sh checks that the client ends with status 0.
 
 On every screen it reaches it checks each top-level window of the client (faults()): a chat
 area whose lines cannot be read, two controls on show in one window with one name, a control or
-Tab stop without a name, a window, dialog or list without a name, and an object that reports
+Tab stop without a name, a window, dialog, list or page tab list without a name (or with only a
+generic one), a top-level object that is no window (a bare filler), and an object that reports
 itself on show outside its window. Every check proves itself: each window is checked a second
 time with a duplicate name and an unnamed button planted among its objects, and the walk fails
 unless both are reported. --self-test runs the rules on made-up windows only (no bus needed).
@@ -39,6 +40,7 @@ CONTROL_ROLES = ("push button", "check box", "radio button", "list item", "page 
 # The names a chat area of the client carries (the room's and the table's, a messenger chat's).
 CHAT_AREA_NAMES = ("Yazışma alanı", "Conversation", "Mesajlar")
 GENERIC_NAMES = ("", "Pencere", "Liste", "Window", "List")
+TOP_LEVEL_ROLES = ("frame", "window", "dialog", "alert")
 # Objects that only hold others (a scroll area's viewport, its bars): never a line of a chat.
 STRUCTURE_ROLES = ("filler", "scroll bar", "panel", "scroll pane", "viewport")
 LIMIT_S = float(os.environ.get("DEDO_ATSPI_LIMIT_S", "180"))
@@ -182,7 +184,7 @@ def faults(box, records):
             found.append("metinsiz sohbet: " + r["name"])
         if (control or r["focusable"]) and not label:
             found.append("adsız: %s (%s)" % (role_, r["parent"]))
-        if role_ in ("frame", "window", "dialog", "list") and label in GENERIC_NAMES:
+        if role_ in ("frame", "window", "dialog", "alert", "list", "page tab list") and label in GENERIC_NAMES:
             found.append("adsız: %s (%s)" % (role_, r["parent"]))
         if control and label:
             names[label] = names.get(label, 0) + 1
@@ -191,6 +193,14 @@ def faults(box, records):
             found.append("dışarıda: " + (label or role_))
     found += ["aynı ad: " + n for n, k in names.items() if k > 1]
     return sorted(set(found))
+
+
+def window_faults(top):
+    """A top-level object of the client is a window a screen reader can enter: a frame, window,
+    dialog or alert, never a bare filler."""
+    if top is None or top["role"] in TOP_LEVEL_ROLES:
+        return []
+    return ["yanlış rol: %s %r" % (top["role"], top["name"])]
 
 
 PLANTED_PARENT = "planted by the walk"
@@ -214,7 +224,7 @@ def check_window(where, w):
     """The window's faults, printed; False when it has any or when the planted ones go unseen."""
     box = extents(w)
     records = [record(o) for _, o in walk(w)]
-    found = faults(box, records)
+    found = faults(box, records) + window_faults(records[0] if records else None)
     plants, expected = planted(box, records)
     seen = faults(box, records + plants)
     missed = [f for f in expected if f not in seen]
@@ -253,6 +263,8 @@ def self_test():
         ("outside its window", one + [rec("Uzak", e=(500, 500, 5, 5))], ["dışarıda: Uzak"]),
         ("a chat area without text", one + [rec("Yazışma alanı", "text", unreadable=True)],
          ["metinsiz sohbet: Yazışma alanı"]),
+        ("an unnamed page tab list", one + [rec("", "page tab list", focusable=False)],
+         ["adsız: page tab list (p)"]),
     ]
     ok = True
     for what, records, expected in cases:
@@ -262,6 +274,11 @@ def self_test():
         good = got == sorted(expected) and all(f in seen for f in planted_expected)
         print("%-32s %s %s" % (what, "ok" if good else "WRONG", got))
         ok = ok and good
+    for top, expected in ((rec("Ana", "frame"), []), (rec("Uyarı", "alert"), []),
+                          (rec("BURAK", "filler"), ["yanlış rol: filler 'BURAK'"])):
+        got = window_faults(top)
+        print("%-32s %s %s" % ("a top-level " + top["role"], "ok" if got == expected else "WRONG", got))
+        ok = ok and got == expected
     return 0 if ok else 1
 
 
