@@ -564,7 +564,7 @@ def online(a):
 
     press_named(a, "Kişi Listesi")
     nicks = wait_for("a nick of the room", lambda: next((i for i in items(find(a, "Odadakiler", "list") or a)
-                                                         if name(i) and name(i) != NICK), None), root=a)
+                                                         if name(i) and name(i).split(",")[0] != NICK), None), root=a)
     press(nicks, "the nick " + name(nicks))
     wait_for("the private panel", lambda: find_where(a, lambda o: role(o) == "page tab"
                                                      and name(nicks).split(",")[0] == name(o)), root=a)
