@@ -123,7 +123,16 @@ void TIstaka::sahiplen(TTas *tas)
     if (tas->parentWidget() != PParent)
         tas->setParent(PParent);
     tas->setSahip(this, [this](const OkeyTile &t) { m_model.tasiGuncelle(t); });
+    tas->setIstaka(this);
     ui::erisimEbeveyni(tas, this);
+}
+
+QString TIstaka::tasYeriAdi(const TTas &tas) const
+{
+    const auto it = m_hucreler.constFind(tas.id());
+    if (it == m_hucreler.constEnd() || !m_taslar.contains(tas.id()))
+        return QString();
+    return IstakaYeriAdi(it->satir, it->sutun);
 }
 
 QString TIstaka::erisimAdi() const { return IstakaAdi(); }
@@ -168,6 +177,7 @@ void TIstaka::senkronla()
                 v->SetPozisyon(p.X, p.Y, false);
                 v->raise();
                 m_hucreler.insert(t->id, h);
+                ui::erisimAdiDegisti(v); // its place is part of its name
             }
         }
     for (auto it = m_taslar.begin(); it != m_taslar.end();) {

@@ -28,7 +28,8 @@ public:
     OkeyResim istaka, istakaalt, istakasag, istakasol;
 };
 
-// To assistive technology the rack is a list whose items are its tiles, row by row.
+// To assistive technology the rack is a list whose items are its tiles, row by row, each named
+// with its place.
 class TIstaka : public QWidget, public ui::IErisilebilir
 {
 public:
@@ -95,6 +96,10 @@ public:
 
     // The tile object of a model record on this rack (null when not here).
     TTas *tasById(TileId id) const;
+
+    // Where the rack keeps a tile of its own, as a tile's accessible name tells it ("üst sıra,
+    // 3. yer"); "" for a tile outside its cells.
+    QString tasYeriAdi(const TTas &tas) const;
 
     QAccessible::Role erisimRolu() const override { return QAccessible::List; }
     QString erisimAdi() const override;

@@ -1,5 +1,6 @@
 #include "okey/Tas.h"
 
+#include "okey/Istaka.h"
 #include "okey/ResimKutusu.h"
 #include "okey/TasAdlari.h"
 #include "common/Rounding.h"
@@ -68,7 +69,14 @@ QAccessible::Role TTas::erisimRolu() const
     return m_tas.turu == TTIstaka ? QAccessible::ListItem : QAccessible::Graphic;
 }
 
-QString TTas::erisimAdi() const { return TasAdi(m_tas.rakam, m_tas.renk, m_tas.ters, m_tas.turu); }
+QString TTas::erisimAdi() const
+{
+    const QString deger = TasAdi(m_tas.rakam, m_tas.renk, m_tas.ters, m_tas.turu);
+    if (m_tas.turu != TTIstaka || !m_istaka)
+        return deger;
+    const QString yer = m_istaka->tasYeriAdi(*this);
+    return yer.isEmpty() ? deger : deger + QStringLiteral(", ") + yer;
+}
 
 QString TTas::erisimAciklamasi() const { return TasYeriAdi(m_tas.turu); }
 
@@ -144,11 +152,15 @@ void TTas::setSahip(const void *sahip, std::function<void(const OkeyTile &)> f)
 
 void TTas::sahiplikBirak(const void *sahip)
 {
+    if (m_istaka.data() == sahip)
+        m_istaka = nullptr;
     if (m_sahip != sahip)
         return;
     m_sahip = nullptr;
     m_bildir = nullptr;
 }
+
+void TTas::setIstaka(TIstaka *istaka) { m_istaka = istaka; }
 
 void TTas::bildir()
 {

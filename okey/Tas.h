@@ -9,6 +9,7 @@
 #include "okey_core/model/Tile.h"
 #include "ui/base/Erisilebilirlik.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -17,6 +18,7 @@
 class IOkeyFacade;
 class ResimKutusu;
 class CerceveKutusu;
+class TIstaka;
 
 // The shared pictures of one tile set: the full-size set (racks and piles) or the small set
 // (opening area). Lives for the whole run; tiles hold a reference and never free it.
@@ -39,7 +41,8 @@ public:
 };
 
 // To assistive technology a tile reads as its value ("kırmızı 7", "sahte okey") and where it
-// lies; on a rack it is an item of the rack's list.
+// lies; on a rack it is an item of the rack's list, named with its place there ("kırmızı 7, üst
+// sıra, 3. yer"), so two equal tiles of a rack are told apart.
 class TTas : public QWidget, public ui::IErisilebilir
 {
 public:
@@ -76,6 +79,9 @@ public:
     void setSahip(const void *sahip, std::function<void(const OkeyTile &)> bildir);
     void sahiplikBirak(const void *sahip);
     bool sahipliMi() const { return m_sahip != nullptr; }
+    // The rack that holds the tile in one of its cells (it names the tile's place); cleared with
+    // sahiplikBirak by the same rack.
+    void setIstaka(TIstaka *istaka);
 
     // Position and size in surface coordinates (Single, as the game computes them).
     float posX() const { return m_x; }
@@ -122,4 +128,5 @@ private:
     int m_cizimSayisi = 0;
     const void *m_sahip = nullptr;
     std::function<void(const OkeyTile &)> m_bildir;
+    QPointer<TIstaka> m_istaka;
 };

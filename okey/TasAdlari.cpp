@@ -54,6 +54,14 @@ QString TasYeriAdi(TTasTuru turu)
 
 QString IstakaAdi() { return QStringLiteral("Istaka"); }
 
+QString IstakaYeriAdi(int satir, int sutun)
+{
+    if ((satir != 1 && satir != 2) || sutun < 0)
+        return QString();
+    return (satir == 1 ? QStringLiteral("üst sıra, ") : QStringLiteral("alt sıra, ")) + QString::number(sutun + 1)
+        + QStringLiteral(". yer");
+}
+
 QString YanButonAdi(int n)
 {
     static const char16_t *const adlar[6] = {u"Geri Topla", u"Geri Al", u"Geri Bırak",

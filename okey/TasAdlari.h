@@ -23,6 +23,9 @@ QString OkeyAdi();
 QString TasYeriAdi(TTasTuru turu);
 // The own rack, as a list of tiles.
 QString IstakaAdi();
+// A place of the own rack: row 1 is the upper row, cells count from 0 at the left
+// ("üst sıra, 3. yer"); "" for a place outside the rack.
+QString IstakaYeriAdi(int satir, int sutun);
 // The side buttons of the 101 table (1..6), named as their pictures read; "" for any other.
 QString YanButonAdi(int n);
 // The score image that opens the score table.

@@ -12,6 +12,10 @@ PACKAGES=(
   libssl-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   cppcheck python3
+  # The accessibility walk (scripts/atspi_walk.sh): a virtual display, a session bus, the
+  # desktop's accessibility bus and its Python client; the walk closes the client's window
+  # through libX11.
+  xvfb dbus dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 libx11-6
 )
 # libFuzzer's runtime is only recommended by clang, and recommendations are not installed.
 if [ "${DEDO_WITH_FUZZ:-0}" = 1 ]; then PACKAGES+=(clang libclang-rt-14-dev); fi

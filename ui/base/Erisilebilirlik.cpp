@@ -611,6 +611,12 @@ QList<QWidget *> cocukWidgetlar(const QWidget *w)
 // that behind an open dialog it is neither showing nor pressable, and that it reports itself off
 // the screen where its ancestors leave nothing of it on show. Everything else is Qt's own
 // interface's answer.
+//
+// Qt's interface lives in Qt's cache beside this one, and the cache frees what it still holds in
+// no set order when the application object goes: Qt's interface may already be gone when the
+// cache asks this one for its object and deletes it. So the object is the widget this wrapper
+// keeps itself, and neither the object nor the destructor touches Qt's interface; the destructor
+// only asks the cache, by its id, whether Qt's interface is still there (the same one) to free it.
 class OrtuluArayuz : public QAccessibleInterface, public QAccessibleActionInterface
 {
 public:
@@ -624,7 +630,7 @@ public:
     }
 
     bool isValid() const override { return m_w && m_ic->isValid(); }
-    QObject *object() const override { return m_ic->object(); }
+    QObject *object() const override { return m_w.data(); }
     QWindow *window() const override { return m_ic->window(); }
     QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
     relations(QAccessible::Relation r) const override

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPointer>
 #include <QWidget>
@@ -186,4 +187,34 @@ TEST(PilesView, SurfaceMayGoFirst)
     TCekilecekVeAtilanTaslar yer(OT101, yuzey, &f, 30, 40, &z, 0.8f);
     yer.YerdekiCekilecekTaslaraEkle(3, 3, true, &r);
     delete yuzey; // the piles object is freed later; it must not touch the freed widgets
+}
+
+// Two equal tiles of a rack are two items a screen reader tells apart: each tile's name carries
+// its place on the rack (row and cell), follows the tile when it moves and goes when it leaves.
+TEST(RackView, EachTileIsNamedWithItsPlace)
+{
+    Masa m;
+    TTas *bir = m.rafTasi({5, 3});
+    TTas *iki = m.rafTasi({5, 3});
+    m.istaka->BuSatirSutunaTasiKoy(1, 0, bir);
+    m.istaka->BuSatirSutunaTasiKoy(2, 4, iki);
+    ASSERT_EQ(m.istaka->TasVer(1, 0), bir);
+    ASSERT_EQ(m.istaka->TasVer(2, 4), iki);
+    const auto ad = [](TTas *t) { return QAccessible::queryAccessibleInterface(t)->text(QAccessible::Name); };
+    EXPECT_EQ(ad(bir), QStringLiteral("mavi 5, üst sıra, 1. yer"));
+    EXPECT_EQ(ad(iki), QStringLiteral("mavi 5, alt sıra, 5. yer"));
+
+    // The rack's list reads its items in rack order, every name once.
+    QAccessibleInterface *liste = QAccessible::queryAccessibleInterface(m.istaka.get());
+    QStringList adlar;
+    for (int k = 0; k < liste->childCount(); ++k)
+        adlar << liste->child(k)->text(QAccessible::Name);
+    EXPECT_EQ(adlar, QStringList({QStringLiteral("mavi 5, üst sıra, 1. yer"), QStringLiteral("mavi 5, alt sıra, 5. yer")}));
+
+    // Moved, the tile takes its new place's name.
+    ASSERT_TRUE(m.istaka->TasinanTasiBiraktimIstakayaKoy(iki, m.hucreX(7), m.hucreY(1)));
+    EXPECT_EQ(ad(iki), QStringLiteral("mavi 5, üst sıra, 8. yer"));
+    // Discarded, it is a tile of the discard area, named by its value alone.
+    m.yer->TasiIstakadanYanaAttim(iki);
+    EXPECT_EQ(ad(iki), QStringLiteral("mavi 5"));
 }

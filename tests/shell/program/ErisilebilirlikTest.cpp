@@ -29,6 +29,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 #include <algorithm>
@@ -99,7 +100,7 @@ TEST_F(ErisilebilirlikProgramTest, StartScreenToTheOfflineRackThroughAccessibili
     baslat->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     ASSERT_TRUE(masa->oyun().oyunBasladi());
 
-    // The own rack is a list of its tiles, each named by its value, in rack order.
+    // The own rack is a list of its tiles, each named by its value and its place, in rack order.
     QAccessibleInterface *istaka = erisimdeBul(kok(), IstakaAdi(), QAccessible::List);
     ASSERT_TRUE(istaka);
     TIstaka *raf = masa->Istaka();
@@ -108,7 +109,9 @@ TEST_F(ErisilebilirlikProgramTest, StartScreenToTheOfflineRackThroughAccessibili
     ASSERT_EQ(istaka->childCount(), raf->TasSayisiVer());
     // (Every game is dealt afresh: an okey on the rack lies face down and is read as the okey,
     // never as a hidden tile of the pile.)
-    const QRegularExpression deger(QStringLiteral("^((kırmızı|siyah|mavi|sarı) ([1-9]|1[0-3])|sahte okey|okey)$"));
+    const QRegularExpression deger(QStringLiteral(
+        "^((kırmızı|siyah|mavi|sarı) ([1-9]|1[0-3])|sahte okey|okey), (üst|alt) sıra, [1-9][0-9]?\\. yer$"));
+    QStringList adlar;
     for (int k = 0; k < istaka->childCount(); ++k) {
         QAccessibleInterface *c = istaka->child(k);
         ASSERT_TRUE(c);
@@ -116,12 +119,16 @@ TEST_F(ErisilebilirlikProgramTest, StartScreenToTheOfflineRackThroughAccessibili
         ASSERT_TRUE(tas);
         EXPECT_EQ(c->role(), QAccessible::ListItem);
         EXPECT_TRUE(deger.match(c->text(QAccessible::Name)).hasMatch()) << c->text(QAccessible::Name).toStdString();
-        EXPECT_EQ(c->text(QAccessible::Name),
-                  tas->model().ters ? OkeyAdi() : TasAdi(tas->getRakam(), tas->getRenk()));
+        EXPECT_TRUE(c->text(QAccessible::Name)
+                        .startsWith((tas->model().ters ? OkeyAdi() : TasAdi(tas->getRakam(), tas->getRenk()))
+                                    + QStringLiteral(", ")));
+        adlar << c->text(QAccessible::Name);
         EXPECT_EQ(c->text(QAccessible::Description), TasYeriAdi(TTIstaka));
         EXPECT_EQ(c->parent()->object(), raf);
         EXPECT_EQ(istaka->indexOfChild(c), k);
     }
+    // Two equal tiles are two items with two names.
+    EXPECT_EQ(QSet<QString>(adlar.begin(), adlar.end()).size(), adlar.size()) << adlar.join(QStringLiteral("; ")).toStdString();
     // Nothing on the table that can be operated goes unnamed.
     EXPECT_EQ(adsizlar(form.data()), "");
 
