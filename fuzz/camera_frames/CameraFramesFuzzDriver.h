@@ -24,6 +24,7 @@
 #include "protocol/session/DMBaglantiIsleri.h"
 #include "shell/MsnKameraKancasi.h"
 #include "tests/support/MessengerKayitci.h"
+#include "tests/support/DispatcherFuzzDriver.h"
 #include "tests/support/TestOturumu.h"
 #include "ui/base/Clock.h"
 
@@ -76,7 +77,8 @@ inline bool OdaKaresi(const uint8_t *body, size_t size)
 {
     // The frame as the session's dispatcher hands it to the program (kind 2, nick, the bytes).
     std::optional<std::pair<QString, TStreamPtr>> gelen;
-    TTestGeriCagirmalari g;
+    dispatcher_fuzz::Sayac say;
+    TTestGeriCagirmalari g = dispatcher_fuzz::cagirmalar(say);
     g.JpegResimOkumaProc = [&gelen](uint8_t tur, TStreamPtr s, bool, const QString &nick, uint8_t, uint8_t,
                                     const QString &, int32_t, int32_t, int32_t, int32_t, uint8_t) {
         if (tur == 2)
