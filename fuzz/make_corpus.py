@@ -154,3 +154,8 @@ put('wire', 'with_length', u8(3) + i32(20) + bytes(range(32)))
 put('wire', 'blocks', u8(4) + bytes(range(32)))
 put('wire', 'blocks_counted', u8(10) + bytes(range(48)))
 put('wire', 'packet_mix', u8(5) + s("ali veli") + i32(7) + i32(5) + b"hello")
+
+# ---- camera_frames: its seeds are committed files, not written here: frames with a body of a
+# nick, an Int32 length and the bytes, on the messenger's road (byte 0 = 0), its camera state
+# (1) and the room connection's road (2); frame_jpeg and room_frame_jpeg carry a real 32 x 24
+# JPEG that QImage::save wrote.
