@@ -366,16 +366,3 @@ bool TKameraYonetici::GetGonderebilirsin() const
     QMutexLocker k(&m_gonderebilirsinKritik);
     return m_gonderebilirsin;
 }
-
-bool TKameraYonetici::KareKabulEdilirMi(const QString &Nick, qint64 boyut) const
-{
-    if (boyut <= 0 || boyut > kamera::kEnBuyukKareBayt) {
-        qCWarning(lcCamera) << "a camera frame of" << boyut << "bytes dropped";
-        return false;
-    }
-    if (!GetiletisimdeMiyim(iTizlediklerim, Nick)) {
-        qCInfo(lcCamera) << "a camera frame from a nick I do not watch dropped";
-        return false;
-    }
-    return true;
-}

@@ -85,10 +85,6 @@ public:
     void SetGonderebilirsin(bool deger);
     bool GetGonderebilirsin() const;
 
-    // Whether a received frame of this nick and size is to be shown: I watch the nick and the
-    // frame is within the limit. Received frames that fail it are dropped (and logged).
-    bool KareKabulEdilirMi(const QString &Nick, qint64 boyut) const;
-
     // The sample path (tests call it directly): the throttle on the calling thread, the
     // conversion on the worker, the distribution queued to the main thread.
     void CameraSampleBufferReady(const TKameraOrnegi &ornek);

@@ -123,3 +123,39 @@ for game in range(16):
     put('dispatcher_wide', 'g%02d_mix' % game, u8(game) + u8(0) + long_chat + long_list + seat + scores + nicks)
     put('dispatcher_wide', 'g%02d_seated' % game, u8(game) + u8(2) + seat + jpeg + long_chat)
 put('dispatcher_wide', 'replay', u8(7) + u8(1) + long_list + long_chat)
+
+
+# ---- dispatcher: flags (bit 0 chat, bit 1 replay, bit 2 seated at table 1), then packets as
+# [length:1][code][body]
+def pk1(code, body):
+    p = u8(code) + body
+    assert len(p) <= 255
+    return u8(len(p)) + p
+
+
+chat = pk1(0x0f, u8(0) + s("ali") + s("10abc merhaba"))
+seat1 = pk1(0x08, s("ali") + u8(1) + u8(2) + u8(1))
+scores1 = pk1(0x29, u8(1) + i32(1) + i32(2) + i32(3) + i32(4) + bytes([1, 0, 0, 0]))
+nicks1 = pk1(0x03, s("ali") + u8(5) + bytes([1, 0, 0, 1, 0, 0, 3, 1, 0]))
+rooms = pk1(0x49, u8(3) + b"".join(i32(k) + s("oda%d" % k) for k in range(3)))
+frame = pk1(0xbb, s("ali") + i32(24) + bytes([0xFF, 0xD8, 0xFF, 0xE0]) + bytes(20))
+cam_state = pk1(0xc5, s("\x01ali"))
+put('dispatcher', 'room_mix', u8(0) + chat + rooms + nicks1)
+put('dispatcher', 'chat_room_mix', u8(1) + chat + nicks1 + frame + cam_state)
+put('dispatcher', 'seated', u8(4) + seat1 + scores1 + chat)
+put('dispatcher', 'replay', u8(2) + rooms + chat)
+put('dispatcher', 'empty_and_short', u8(0) + u8(0) + u8(1) + u8(0x0f) + u8(2) + u8(0x08) + u8(3))
+
+# ---- wire: selector (taken modulo 6), then the bytes the chosen reader gets
+put('wire', 'byte_strings', u8(0) + s("ali") + s("\u015ei\u015fli") + s(""))
+put('wire', 'int_strings', u8(1) + i32(3) + b"abc" + i32(0) + i32(2) + "\u011f\u00fc".encode('cp1254'))
+put('wire', 'fixed_strings', u8(2) + u8(3) + b"abc" + u8(0) + u8(4) + b"x\x00yz")
+put('wire', 'with_length', u8(3) + i32(20) + bytes(range(32)))
+put('wire', 'blocks', u8(4) + bytes(range(32)))
+put('wire', 'blocks_counted', u8(10) + bytes(range(48)))
+put('wire', 'packet_mix', u8(5) + s("ali veli") + i32(7) + i32(5) + b"hello")
+
+# ---- camera_frames: its seeds are committed files, not written here: frames with a body of a
+# nick, an Int32 length and the bytes, on the messenger's road (byte 0 = 0), its camera state
+# (1) and the room connection's road (2); frame_jpeg and room_frame_jpeg carry a real 32 x 24
+# JPEG that QImage::save wrote.

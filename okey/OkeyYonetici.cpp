@@ -234,52 +234,6 @@ void TOkeyYonetici::CekilecekVeAtilanTaslarYerlestir(bool oyuncuMu)
     m_yer->HedefIsikRecBoyutKonumAyarla();
 }
 
-// ------------------------------------------------------------------------------- offline deal
-
-DagitimSonucu TOkeyYonetici::OfflineTaslariDagit(OkeyRandom &rnd, uint8_t sirakimde,
-                                                 const std::array<IstakaModel *, 3> &diger)
-{
-    DagitimSonucu r;
-    const std::array<OkeyTile, 106> dizi = KaristirilmisTaslar(rnd);
-    for (int i = 0; i < 106; ++i)
-        r.sira[size_t(i)] = dizi[size_t(i)].deger();
-    const TOkeyOyunTur tur = getOyunTur();
-    const int deste = isPuanliTur(tur) ? kDesteTas101 : 49;
-    const int elTas = isPuanliTur(tur) ? kElTas101 : 14;
-    for (int i = 0; i < deste; ++i)
-        m_yer->YerdekiCekilecekTaslaraEkle(dizi[size_t(i)].rakam, dizi[size_t(i)].renk, i == deste - 1, TasResimler);
-    r.okey = m_yer->OkeyRakamRenkVer();
-    int sonraki = 105;
-    for (uint8_t yer = 0; yer < 4; ++yer) {
-        const int adet = elTas + (yer == sirakimde ? 1 : 0);
-        for (int i = 0; i < adet && sonraki >= deste; ++i, --sonraki) {
-            const OkeyTile &t = dizi[size_t(sonraki)];
-            const bool okey = buOkeyMi(t.deger(), r.okey);
-            if (yer == 0) {
-                auto *tas = new TTas(PParent, TTIstaka, float(m_istaka->getTasH()), 0, 0, t.rakam, t.renk, okey,
-                                     TasResimler, 0, t.id);
-                if (!m_istaka->BosYereTasEkle(tas))
-                    delete tas;
-            } else if (diger[size_t(yer - 1)]) {
-                OkeyTile k = t;
-                k.turu = TTIstaka;
-                k.ters = okey;
-                diger[size_t(yer - 1)]->BosYereTasEkle(k);
-            }
-        }
-    }
-    std::array<IstakaModel *, 4> hepsi{&m_istaka->model(), diger[0], diger[1], diger[2]};
-    for (IstakaModel *raf : hepsi)
-        if (raf) {
-            bool tamam = false;
-            uint8_t eksik = 0;
-            std::vector<OkeyTile> artanlar;
-            ArrangeRackBestMelds(*raf, m_yer->model(), tamam, artanlar, eksik);
-        }
-    m_istaka->modeldenYenile();
-    return r;
-}
-
 // ------------------------------------------------------------------------------ permissions
 
 bool TOkeyYonetici::CanTouchRack() const

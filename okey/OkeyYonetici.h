@@ -86,10 +86,6 @@ public:
     // The gap between the chat icon and the rack.
     float GetSohbetIstakaVeyaAltMesafe() const { return 0; }
 
-    // --- offline deal into the own rack and three computer rack models (seats 1..3)
-    okeyyonetici::DagitimSonucu OfflineTaslariDagit(okeyyonetici::OkeyRandom &rnd, uint8_t sirakimde,
-                                                    const std::array<IstakaModel *, 3> &digerIstakalar);
-
     // --- input (table-frame coordinates)
     void RackMouseDown(float X, float Y);
     void RackMouseMove(float X, float Y);

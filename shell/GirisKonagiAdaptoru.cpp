@@ -173,6 +173,12 @@ void TGirisKonagiAdaptoru::MisafirChatOlustur()
         m_griZemin->MisafirChatGirisOlustur();
 }
 
+void TGirisKonagiAdaptoru::GirisiCihazaKaydet()
+{
+    if (m_griZemin)
+        m_griZemin->GirisiCihazaKaydet();
+}
+
 TGirisDevri TGirisKonagiAdaptoru::Devir() const
 {
     TGirisDevri d;

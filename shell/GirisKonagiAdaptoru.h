@@ -45,6 +45,7 @@ public:
     IUyeOlTabi *UyeOlTabi() override;
     void MisafirChatOlustur() override;
     TGirisDevri Devir() const override;
+    void GirisiCihazaKaydet() override;
 
     // ---- IGirisNavigasyonu (the host's way into the shell's navigation)
     void GirisEkraninaGec() override;

@@ -100,4 +100,7 @@ public:
 
     // The registered login's hand-over.
     virtual TGirisDevri Devir() const = 0;
+    // The login succeeded (the room list is complete): the host saves the hand-over's nick on
+    // the device with its remember choices (TfrGriZemin::GirisiCihazaKaydet).
+    virtual void GirisiCihazaKaydet() = 0;
 };

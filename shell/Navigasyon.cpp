@@ -155,10 +155,7 @@ void TNavigasyon::OdaListesiEkraninaGec(const QString &odaismistr, bool ilkElema
         const QString n = frAltYapi.Ayarlar().GetDeviceNumber();
         TekilNoBildir(*dmb, n, n);
     }
-    const TGirisDevri devir = k->Devir();
-    if (!devir.TutNick.isEmpty() && !IsGuestNick(devir.TutNick))
-        frAltYapi.Ayarlar().NickIniyeKaydedilecekVeyasilinecekMi(devir.TutNickHatirla, devir.TutSifreHatirla,
-                                                                  devir.TutNick, devir.Tutsifre);
+    k->GirisiCihazaKaydet();
     k->ListeyiEtkinlestir();
     const QString oda = dmb ? dmb->GetServerOdaIsmicaption(2) : QString();
     if (dmb && dmb->DusupKaldigiYerdenDevamEtmeDurumuVarmi() && !oda.isEmpty())

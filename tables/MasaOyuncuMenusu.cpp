@@ -111,7 +111,7 @@ void TMasaOyuncuMenusu::MasadanAt(const QString &nick)
         m_sahip.Ipucu(GetUiText(475), 4000, 1);
         return;
     }
-    m_sahip.oyuncuMenusuGonder(MasadanAtPaketi(nick));
+    MasadanAtGonder(*baglanti, nick);
 }
 
 void TMasaOyuncuMenusu::OylamaBaslat(const QString &nick)
@@ -139,7 +139,7 @@ void TMasaOyuncuMenusu::OylamaBaslat(const QString &nick)
     m_oylamaZaman = simdi;
     m_oylamaAtilsinSay = 0;
     m_oylamaNick = nick;
-    m_sahip.oyuncuMenusuGonder(OylamaileMasadanAtPaketi(nick));
+    OylamaileMasadanAtGonder(*baglanti, nick);
 }
 
 void TMasaOyuncuMenusu::OylamaSor(const QString &nick)
@@ -150,7 +150,11 @@ void TMasaOyuncuMenusu::OylamaSor(const QString &nick)
                    10000, QLatin1String(kOylamaOnayi), 4);
 }
 
-void TMasaOyuncuMenusu::OylamaOnayi(bool tamam) { m_sahip.oyuncuMenusuGonder(MasadanAtOylamaCevapPaketi(tamam ? 1 : 0)); }
+void TMasaOyuncuMenusu::OylamaOnayi(bool tamam)
+{
+    if (IMasaYuzeyBaglantisi *baglanti = m_sahip.oyuncuMenusuBaglantisi())
+        MasadanAtOylamaCevapGonder(*baglanti, tamam ? 1 : 0);
+}
 
 void TMasaOyuncuMenusu::OylamaCevabiGeldi(const QString &cevap)
 {
@@ -164,7 +168,8 @@ void TMasaOyuncuMenusu::OylamaCevabiGeldi(const QString &cevap)
     ++m_oylamaAtilsinSay;
     if (m_oylamaAtilsinSay == 2 && m_sahip.oyuncuMenusuEkranYeri(m_oylamaNick) != kYerYok) {
         m_sahip.BalonUyariGoster(GetUiText(482), 4000);
-        m_sahip.oyuncuMenusuGonder(OylamaylaMasadanAtildinPaketi(m_oylamaNick));
+        if (IMasaYuzeyBaglantisi *baglanti = m_sahip.oyuncuMenusuBaglantisi())
+            OylamaylaMasadanAtildinGonder(*baglanti, m_oylamaNick);
     }
 }
 
@@ -181,7 +186,8 @@ void TMasaOyuncuMenusu::HediyeDialoguAc(const QString &nick)
                                   [this, ben](uint8_t tur, uint8_t yer, const QString &hedef) {
                                       if (!ben || m_sahip.NickVer(yer) != hedef)
                                           return;
-                                      m_sahip.oyuncuMenusuGonder(HediyeyiPaketi(tur, yer));
+                                      if (IMasaYuzeyBaglantisi *b = m_sahip.oyuncuMenusuBaglantisi())
+                                          HediyeyiGonder(*b, tur, yer);
                                   },
                                   [d](const QString &m, int katman) {
                                       d->MyShowHint(m, 4000, ztZemineTiklanincaBeniYokEt, katman);

@@ -30,15 +30,13 @@ class IMasaOyuncuMenusuSahibi
 {
 public:
     virtual ~IMasaOyuncuMenusuSahibi() = default;
-    // The connection of the table (none in some tests).
+    // The connection of the table (none in some tests); the menu's requests go through it.
     virtual IMasaYuzeyBaglantisi *oyuncuMenusuBaglantisi() const = 0;
     // The widget the menu is made on, and the dialog module that shows it (none in some tests).
     virtual QWidget *oyuncuMenusuEbeveyni() = 0;
     virtual TDmMyDialog *oyuncuMenusuDialogu() const = 0;
     // The time of the table's clock, in milliseconds.
     virtual qint64 oyuncuMenusuSimdi() const = 0;
-    // A packet to the server.
-    virtual void oyuncuMenusuGonder(TStreamPtr paket) = 0;
     // A named picture at a size in layout units.
     virtual QImage Resim(const QString &ad, const QSize &boyut) const = 0;
     // A hint on the given dialog layer; a question with OK / Cancel whose answer reaches the

@@ -3,13 +3,15 @@
 // What the online table surface needs of the room and game connection: the user's state at the
 // table (nick, seat, owner and player flags, points, extra points, gifts by real seat, the
 // background state) and a way to hand it table requests. The real one (TMasaYuzeyBaglantisi)
-// reads and writes the session module; tests give a recording double. The surface builds every
-// request itself from the protocol's packet builders and passes the finished stream to Gonder.
+// reads and writes the session module; tests give a recording double. The connection is a
+// request sender (IIstekGonderici): the surface sends its table requests through the session's
+// request operations (OyunuBaslatGonder and the others) with the connection as their sender.
 // Owned by whoever creates the surface (the factory keeps it with the surface). Main thread only.
 
 #include "common/GameTypes.h"
 #include "common/MemoryStream.h"
 #include "protocol/SharedRecords.h"
+#include "protocol/session/requests/IstekGonderici.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,13 +20,12 @@
 
 class TDMBaglantiIsleri;
 
-class IMasaYuzeyBaglantisi
+class IMasaYuzeyBaglantisi : public IIstekGonderici
 {
 public:
-    virtual ~IMasaYuzeyBaglantisi() = default;
+    ~IMasaYuzeyBaglantisi() override = default;
 
-    // Hands a finished request (code byte first) to the transport.
-    virtual void Gonder(TStreamPtr stream) = 0;
+    // (Gonder, of IIstekGonderici: hands a finished request, code byte first, to the transport.)
     // A table chat line: checked by the connection's chat rules, then sent. False with the
     // reason text (possibly empty) when refused.
     virtual bool MasayaMesajGonder(const QString &mesaj, uint8_t koyu, uint8_t yatik, TAlphaColor renk,

@@ -177,11 +177,6 @@ constexpr const char kKacilan[] = "kacilan";
 constexpr int32_t kIlkPuan = 1000;
 constexpr int32_t kKacmaCezasi = 3;
 
-// The stored offline options: key "O<n>" sets field n (the order the option editor uses).
-constexpr std::array<uint8_t TMasaRec::*, 8> kKayitliSecenekler{
-    &TMasaRec::puanli, &TMasaRec::esli,       &TMasaRec::bitisleIlgili, &TMasaRec::yanbatar,
-    &TMasaRec::cezali, &TMasaRec::gostergeli, &TMasaRec::bloflu,        &TMasaRec::ihaleli};
-
 
 } // namespace
 
@@ -432,24 +427,19 @@ void TOfflineOyunMasasiYuzey::MasaOzellikOku()
 {
     const TOyunNo oyun = m_kabuk ? m_kabuk->oyunNo() : xx101;
     m_masaOzellik = DefaultTableOptions(oyun, false);
-    if (!m_kabuk)
-        return;
-    const QString bolum = QString::fromLatin1(kOfflineOptionsSection);
-    for (size_t i = 0; i < kKayitliSecenekler.size(); ++i) {
-        const int v = m_kabuk->DosyadanOkuInt(bolum, QStringLiteral("O%1").arg(i + 1), -1);
-        if (v == -1)
-            continue;
-        m_masaOzellik.*kKayitliSecenekler[i] = uint8_t(ClampSavedOption(oyun, int(i + 1), v));
-    }
+    if (m_kabuk)
+        LoadLastTableOptions(m_masaOzellik, QString::fromLatin1(kOfflineOptionsSection), oyun, m_kabuk->MyPlatForm());
 }
 
 void TOfflineOyunMasasiYuzey::MasaOzellikYaz()
 {
     if (!m_kabuk)
         return;
-    const QString bolum = QString::fromLatin1(kOfflineOptionsSection);
-    for (size_t i = 0; i < kKayitliSecenekler.size(); ++i)
-        m_kabuk->DosyayaYazInt(bolum, QStringLiteral("O%1").arg(i + 1), m_masaOzellik.*kKayitliSecenekler[i]);
+    // All eight options in one write of the settings file; a failed write is also told to the
+    // user by the settings file's failure handler.
+    if (!SaveLastTableOptions(m_masaOzellik, QString::fromLatin1(kOfflineOptionsSection), m_kabuk->oyunNo(),
+                              m_kabuk->MyPlatForm()))
+        qCWarning(lcTables) << "the offline table options could not be saved";
 }
 
 // ---------------------------------------------------------------- waiting

@@ -5,7 +5,8 @@
 // badge per seat with the player's name, avatar, score and turn light, a reaction picture per
 // seat, the balloon alert and the exit icon; it shows the offline menus (before the first game,
 // on leaving, at the end) and the game options; and it keeps the user's offline record (points,
-// games played, won and left) in the shell's settings file.
+// games played, won and left) in the shell's settings file. The edited table options are kept
+// in the same file by the table options' own Save/LoadLastTableOptions (one write for all keys).
 //
 // Offline the seat number is both the real and the screen seat: 0 the user at the bottom,
 // 1 top, 2 left, 3 right. The surface itself is a transparent layer that fills the zemin and

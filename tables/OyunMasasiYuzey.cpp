@@ -331,12 +331,6 @@ qint64 TOyunMasasiYuzey::Simdi() const { return m_saat->nowMs(); }
 
 TDmMyDialog *TOyunMasasiYuzey::dialogModulu() const { return m_kabuk ? m_kabuk->MyDialog() : nullptr; }
 
-void TOyunMasasiYuzey::Gonder(TStreamPtr s)
-{
-    if (m_baglanti && s)
-        m_baglanti->Gonder(std::move(s));
-}
-
 void TOyunMasasiYuzey::Ipucu(const QString &mesaj, int sure, int katman)
 {
     m_sonIpucu = mesaj;
@@ -576,7 +570,8 @@ void TOyunMasasiYuzey::AnimasyonSecildi(int n)
     AnimasyonGoster(0, n);
     CloseTableChat(true);
     if (baskalariVar)
-        Gonder(AnimasyonPaketi(uint8_t(n)));
+        if (m_baglanti)
+            AnimasyonPaketiGonder(*m_baglanti, uint8_t(n));
 }
 
 uint8_t TOyunMasasiYuzey::gosterilenHediye(uint8_t e) const
@@ -650,7 +645,8 @@ void TOyunMasasiYuzey::SendLeaveTable(const QString &mesaj)
         d->MyShowHint(GetUiText(271), 1);
     if (m_baglanti)
         m_baglanti->AyrilmaBilgisiVer(m_katsayi, mesaj);
-    Gonder(masadanAyriliyorumPaketi());
+    if (m_baglanti)
+        masadanAyriliyorumGonder(*m_baglanti);
 }
 
 void TOyunMasasiYuzey::MasadanAtBeni(const QString &Mesaj)
@@ -698,7 +694,8 @@ void TOyunMasasiYuzey::HandleBackgroundTimer()
 
 void TOyunMasasiYuzey::GonderimVeSetEtmeOrtak(uint8_t ozellikNo, uint8_t deger)
 {
-    Gonder(MasaOzellikDegistirPaketi(ozellikNo, deger));
+    if (m_baglanti)
+        MasaOzellikDegistirGonder(*m_baglanti, ozellikNo, deger);
     bool kural = false, degisti = false;
     m_durum->SecenekDegistir(ozellikNo, deger, kural, degisti);
     konusmaOzeligiAyarla();

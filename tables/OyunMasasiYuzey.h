@@ -408,7 +408,6 @@ private:
     QWidget *oyuncuMenusuEbeveyni() override { return this; }
     TDmMyDialog *oyuncuMenusuDialogu() const override { return dialogModulu(); }
     qint64 oyuncuMenusuSimdi() const override { return Simdi(); }
-    void oyuncuMenusuGonder(TStreamPtr paket) override { Gonder(std::move(paket)); }
     uint8_t oyuncuMenusuEkranYeri(const QString &nick) const override { return NickEkranYerNoVer(nick); }
     void oyuncuMenusuOzelSohbet(const QString &nick) override;
     void oyuncuMenusuPuanim() override;
@@ -434,7 +433,6 @@ private:
     void HideSurfacePopupsExcept(QWidget *kalan);
     void SendLeaveTable(const QString &mesaj);
     TDmMyDialog *dialogModulu() const;
-    void Gonder(TStreamPtr s);
 
     IAltYapiKabuk *m_kabuk = nullptr;
     IMasaYuzeyBaglantisi *m_baglanti = nullptr;

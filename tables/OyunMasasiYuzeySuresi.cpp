@@ -211,11 +211,13 @@ void TOyunMasasiYuzey::HandleWarningBandButton()
             if (m_kabuk)
                 m_kabuk->OyunIsleri().RaiseGameEvent(aeOyunuBaslataBastim, QString(), QString());
         }
-        Gonder(OyunuBaslatPaketi());
+        if (m_baglanti)
+            OyunuBaslatGonder(*m_baglanti);
     } else if (tur == 2) {
         if (OyuncuSayisiTamMi()) {
             UyariBandiGoster(0, GetUiText(466));
-            Gonder(YeniOyunaBastimPaketi());
+            if (m_baglanti)
+                YeniOyunaBastimGonder(*m_baglanti);
         } else {
             UyariBandiGizle();
         }

@@ -1,71 +1,14 @@
-// libFuzzer entry for the wire readers and the body decipher. Any error other than a WireError,
-// and any read past the bytes given (the sanitizers watch), is a finding.
-#include "protocol/AesCipher.h"
-#include "protocol/WireEncoding.h"
+// libFuzzer entry for the wire readers and the body decipher (fuzz/wire/WireFuzzDriver.h). Any
+// error other than a WireError, and any read past the bytes given (the sanitizers watch), is a
+// finding.
+#include "fuzz/wire/WireFuzzDriver.h"
 
 #include <cstddef>
 #include <cstdint>
 
-namespace {
-
-const TAESExpandedKey256 &decryptSchedule()
-{
-    static const TAESExpandedKey256 schedule = [] {
-        TAESExpandedKey256 s;
-        ExpandSessionKeyOneWay(QStringLiteral("fuzzKeyText0123456789abcdefghij"), s, false);
-        return s;
-    }();
-    return schedule;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    if (size == 0)
-        return 0;
-    const uint8_t selector = data[0];
-    TMemoryStream stream(data + 1, size - 1);
-    try {
-        switch (selector % 6) {
-        case 0:
-            while (stream.remaining())
-                (void)ReadByteLengthString(stream);
-            break;
-        case 1:
-            while (stream.remaining())
-                (void)ReadIntLengthString(stream);
-            break;
-        case 2:
-            while (stream.remaining())
-                (void)ReadFixedLengthString(stream, stream.readU8());
-            break;
-        case 3: {
-            TMemoryStream plain;
-            DecryptStreamWithLength(stream, plain, decryptSchedule());
-            if (plain.size() + 4 > size - 1)
-                __builtin_trap(); // more plain bytes than cipher bytes
-            break;
-        }
-        case 4: {
-            TMemoryStream out;
-            AesDecryptStream(stream, selector / 6, decryptSchedule(), out);
-            break;
-        }
-        default: {
-            // A packet-like mix, then the text helpers on what was read.
-            const QString a = ReadByteLengthString(stream);
-            (void)stream.readI32();
-            const QString b = ReadIntLengthString(stream);
-            (void)SplitSkippingEmpty(a + b, QChar(' '), uint8_t(selector));
-            (void)RoundTripCodePage(b);
-            TStreamPtr p = BuildCodeStringPacket(a.isEmpty() ? QChar(0) : a[0], b);
-            TMemoryStream fixed;
-            WriteFixedWidthString(b, fixed, uint8_t(selector));
-            break;
-        }
-        }
-    } catch (const WireError &) {
-    }
+    if (!wire_fuzz::Run(data, size))
+        __builtin_trap(); // more plain bytes than cipher bytes
     return 0;
 }

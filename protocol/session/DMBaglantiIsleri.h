@@ -26,6 +26,7 @@
 #include "protocol/session/NickListesiArayuzu.h"
 #include "protocol/session/OturumOlaylari.h"
 #include "protocol/session/PaketDagitici.h"
+#include "protocol/session/requests/IstekGonderici.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -85,7 +86,7 @@ struct TOturumAyarlari
     TTransportTimings tasima;
 };
 
-class TDMBaglantiIsleri : public QObject
+class TDMBaglantiIsleri : public QObject, public IIstekGonderici
 {
     Q_OBJECT
 public:
@@ -100,7 +101,7 @@ public:
     // Connects to the server the user picked from the server list.
     void BuServerSecildiBaglan(const QString &Host, int port);
     // Hands an outgoing packet (first byte = command code) to the transport, which owns it from now on.
-    void Gonder(TStreamPtr stream);
+    void Gonder(TStreamPtr stream) override;
     // Drops the connection soon (from the event loop).
     void BaglantiyiUcur();
     // Drops the connection from inside a packet handler.

@@ -144,6 +144,8 @@ public:
     IUyeOlTabi *UyeOlTabi() override { return nullptr; }
     void MisafirChatOlustur() override;
     TGirisDevri Devir() const override { return devir; }
+    // The save itself is the real host's (tested with it); the double notes the request.
+    void GirisiCihazaKaydet() override { kayit << QStringLiteral("kaydet:") + devir.TutNick; }
 
     // A registered login as the login tab submits it: the hand-over, then the request.
     void KayitliGirisYap(const QString &nick, const QString &sifre, bool hatirla);

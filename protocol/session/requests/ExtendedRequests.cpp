@@ -209,9 +209,9 @@ void SuperlikBitisTarihiIsteGonder(TDMBaglantiIsleri &dmb, const QString &mobiln
 }
 void HemenOynaPaketiGonder(TDMBaglantiIsleri &dmb) { gonder(dmb, HemenOynaPaketi()); }
 void YazmaIstegiGonder(TDMBaglantiIsleri &dmb, const QString &Nicki) { gonder(dmb, YazmaIstegiPaketi(Nicki)); }
-void HediyeyiGonder(TDMBaglantiIsleri &dmb, uint8_t hediyeNo, uint8_t GYerno)
+void HediyeyiGonder(IIstekGonderici &dmb, uint8_t hediyeNo, uint8_t GYerno)
 {
-    gonder(dmb, HediyeyiPaketi(hediyeNo, GYerno));
+    dmb.Gonder(HediyeyiPaketi(hediyeNo, GYerno));
 }
 void EkstraPuanDonusturGonder(TDMBaglantiIsleri &dmb, uint8_t puana, int32_t deger)
 {

@@ -19,6 +19,7 @@
 #include <cstdint>
 
 class TDMBaglantiIsleri;
+class IIstekGonderici;
 
 // The watcher count of a frame is one byte: at most this many watchers get a frame.
 inline constexpr int kMaxKareIzleyici = 255;
@@ -58,7 +59,8 @@ TStreamPtr TekilNoBildirPaketi(const QString &tekil1, const QString &tekil2); //
 void SuperlikBitisTarihiIsteGonder(TDMBaglantiIsleri &dmb, const QString &mobilnostr, const QString &oyunnostr);
 void HemenOynaPaketiGonder(TDMBaglantiIsleri &dmb);
 void YazmaIstegiGonder(TDMBaglantiIsleri &dmb, const QString &Nicki);
-void HediyeyiGonder(TDMBaglantiIsleri &dmb, uint8_t hediyeNo, uint8_t GYerno);
+// Any sender: the session, or the online table surface's connection.
+void HediyeyiGonder(IIstekGonderici &dmb, uint8_t hediyeNo, uint8_t GYerno);
 void EkstraPuanDonusturGonder(TDMBaglantiIsleri &dmb, uint8_t puana, int32_t deger);
 void BegenBegenmeGonder(TDMBaglantiIsleri &dmb, const QString &Nicki, uint8_t deger);
 void EnPopulerleriIsteGonder(TDMBaglantiIsleri &dmb);

@@ -64,7 +64,7 @@ TStreamPtr KameraIzlemeIptalPaketi(const QString &Nicki)
 }
 
 void izleyeBastimGonder(TDMBaglantiIsleri &dmb, uint8_t masano) { dmb.Gonder(izleyeBastimPaketi(masano)); }
-void masadanAyriliyorumGonder(TDMBaglantiIsleri &dmb) { dmb.Gonder(masadanAyriliyorumPaketi()); }
+void masadanAyriliyorumGonder(IIstekGonderici &dmb) { dmb.Gonder(masadanAyriliyorumPaketi()); }
 
 void MasayaOturmaPaketiGonder(TDMBaglantiIsleri &dmb, uint8_t masano, uint8_t yerno)
 {
@@ -78,24 +78,24 @@ void OyunMasasindaOturaBastimGonder(TDMBaglantiIsleri &dmb, uint8_t masano, uint
     dmb.Gonder(OyunMasasindaOturaBastimPaketi(masano, yerno));
 }
 
-void OyunuBaslatGonder(TDMBaglantiIsleri &dmb) { dmb.Gonder(OyunuBaslatPaketi()); }
-void YeniOyunaBastimGonder(TDMBaglantiIsleri &dmb) { dmb.Gonder(YeniOyunaBastimPaketi()); }
-void MasaOzellikDegistirGonder(TDMBaglantiIsleri &dmb, uint8_t ozellikNo, uint8_t deger)
+void OyunuBaslatGonder(IIstekGonderici &dmb) { dmb.Gonder(OyunuBaslatPaketi()); }
+void YeniOyunaBastimGonder(IIstekGonderici &dmb) { dmb.Gonder(YeniOyunaBastimPaketi()); }
+void MasaOzellikDegistirGonder(IIstekGonderici &dmb, uint8_t ozellikNo, uint8_t deger)
 {
     dmb.Gonder(MasaOzellikDegistirPaketi(ozellikNo, deger));
 }
 void MasaFiltresizOlsunGonder(TDMBaglantiIsleri &dmb) { dmb.Gonder(MasaFiltresizOlsunPaketi(dmb.oyunNo)); }
-void MasadanAtGonder(TDMBaglantiIsleri &dmb, const QString &Nick) { dmb.Gonder(MasadanAtPaketi(Nick)); }
-void OylamaileMasadanAtGonder(TDMBaglantiIsleri &dmb, const QString &Nick)
+void MasadanAtGonder(IIstekGonderici &dmb, const QString &Nick) { dmb.Gonder(MasadanAtPaketi(Nick)); }
+void OylamaileMasadanAtGonder(IIstekGonderici &dmb, const QString &Nick)
 {
     dmb.Gonder(OylamaileMasadanAtPaketi(Nick));
 }
-void OylamaylaMasadanAtildinGonder(TDMBaglantiIsleri &dmb, const QString &Nick)
+void OylamaylaMasadanAtildinGonder(IIstekGonderici &dmb, const QString &Nick)
 {
     dmb.Gonder(OylamaylaMasadanAtildinPaketi(Nick));
 }
-void MasadanAtOylamaCevapGonder(TDMBaglantiIsleri &dmb, uint8_t cevap) { dmb.Gonder(MasadanAtOylamaCevapPaketi(cevap)); }
-void AnimasyonPaketiGonder(TDMBaglantiIsleri &dmb, uint8_t gifNo) { dmb.Gonder(AnimasyonPaketi(gifNo)); }
+void MasadanAtOylamaCevapGonder(IIstekGonderici &dmb, uint8_t cevap) { dmb.Gonder(MasadanAtOylamaCevapPaketi(cevap)); }
+void AnimasyonPaketiGonder(IIstekGonderici &dmb, uint8_t gifNo) { dmb.Gonder(AnimasyonPaketi(gifNo)); }
 void DavetTeklifGonder(TDMBaglantiIsleri &dmb, const QString &Nick) { dmb.Gonder(DavetTeklifPaketi(Nick)); }
 void DavetRedGonder(TDMBaglantiIsleri &dmb, const QString &Nick) { dmb.Gonder(DavetRedPaketi(Nick)); }
 void KameraizlemeyeAcKapaGonder(TDMBaglantiIsleri &dmb, uint8_t Ac) { dmb.Gonder(KameraizlemeyeAcKapaPaketi(Ac)); }

@@ -4,8 +4,11 @@
 // down, leave, start, new game, options, the table chat filter, removing a player directly or by
 // vote, animations, invitations and the camera-watching requests of a table. Each request has a
 // builder (...Paketi) writing the whole packet, code byte first, and an operation (...Gonder)
-// that builds it and hands it to the session's sender. None checks its arguments. (The
-// open-table request comes from BuildOpenTablePacket of the table options.)
+// that builds it and hands it to the session's sender. The requests of the online table surface
+// (start, new game, leave, an option change, removing a player, the vote and its answers, an
+// animation) take any sender (IIstekGonderici: the session, or the surface's connection); the
+// others need the session itself. None checks its arguments. (The open-table request comes
+// from BuildOpenTablePacket of the table options.)
 
 #include "common/GameTypes.h"
 #include "common/MemoryStream.h"
@@ -15,6 +18,7 @@
 #include <cstdint>
 
 class TDMBaglantiIsleri;
+class IIstekGonderici;
 
 // ---- Builders ----
 TStreamPtr izleyeBastimPaketi(uint8_t masano);                                 // 0x0c
@@ -38,19 +42,19 @@ TStreamPtr KameraIzlemeIptalPaketi(const QString &Nicki);                      /
 
 // ---- Operations of the session ----
 void izleyeBastimGonder(TDMBaglantiIsleri &dmb, uint8_t masano);
-void masadanAyriliyorumGonder(TDMBaglantiIsleri &dmb);
+void masadanAyriliyorumGonder(IIstekGonderici &dmb);
 // The two sit-down requests set HMesajdaOlanDialogUcur first, also when nothing can go out.
 void MasayaOturmaPaketiGonder(TDMBaglantiIsleri &dmb, uint8_t masano, uint8_t yerno);
 void OyunMasasindaOturaBastimGonder(TDMBaglantiIsleri &dmb, uint8_t masano, uint8_t yerno);
-void OyunuBaslatGonder(TDMBaglantiIsleri &dmb);
-void YeniOyunaBastimGonder(TDMBaglantiIsleri &dmb);
-void MasaOzellikDegistirGonder(TDMBaglantiIsleri &dmb, uint8_t ozellikNo, uint8_t deger);
+void OyunuBaslatGonder(IIstekGonderici &dmb);
+void YeniOyunaBastimGonder(IIstekGonderici &dmb);
+void MasaOzellikDegistirGonder(IIstekGonderici &dmb, uint8_t ozellikNo, uint8_t deger);
 void MasaFiltresizOlsunGonder(TDMBaglantiIsleri &dmb);
-void MasadanAtGonder(TDMBaglantiIsleri &dmb, const QString &Nick);
-void OylamaileMasadanAtGonder(TDMBaglantiIsleri &dmb, const QString &Nick);
-void OylamaylaMasadanAtildinGonder(TDMBaglantiIsleri &dmb, const QString &Nick);
-void MasadanAtOylamaCevapGonder(TDMBaglantiIsleri &dmb, uint8_t cevap);
-void AnimasyonPaketiGonder(TDMBaglantiIsleri &dmb, uint8_t gifNo);
+void MasadanAtGonder(IIstekGonderici &dmb, const QString &Nick);
+void OylamaileMasadanAtGonder(IIstekGonderici &dmb, const QString &Nick);
+void OylamaylaMasadanAtildinGonder(IIstekGonderici &dmb, const QString &Nick);
+void MasadanAtOylamaCevapGonder(IIstekGonderici &dmb, uint8_t cevap);
+void AnimasyonPaketiGonder(IIstekGonderici &dmb, uint8_t gifNo);
 void DavetTeklifGonder(TDMBaglantiIsleri &dmb, const QString &Nick);
 void DavetRedGonder(TDMBaglantiIsleri &dmb, const QString &Nick);
 void KameraizlemeyeAcKapaGonder(TDMBaglantiIsleri &dmb, uint8_t Ac);

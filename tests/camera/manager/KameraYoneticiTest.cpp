@@ -257,17 +257,15 @@ TEST_F(KameraYoneticiTest, FrontBackSwitchWritesTheDirection)
     EXPECT_TRUE(yonetici->GetYonYok());
 }
 
-// Received frames: the manager's acceptance and the decoder, a table of bad input.
+// Received frames: the decoder every remote view uses, a table of bad input. (Whether the sender
+// is watched is the receiving link's check: the conversation's camera link and the table's tile.)
 TEST_F(KameraYoneticiTest, ReceivedFramesThatAreBadAreDropped)
 {
-    yonetici->iletisimdekilereEkle(iTizlediklerim, QStringLiteral("izlenen"));
     const QByteArray iyi = KareJpegKodla(duzResim(Qt::cyan), 160, 120, 51);
     struct Row
     {
         const char *ad;
-        QString nick;
         QByteArray bayt;
-        bool kabul;
         bool cozulur;
     };
     QByteArray png;
@@ -277,17 +275,14 @@ TEST_F(KameraYoneticiTest, ReceivedFramesThatAreBadAreDropped)
         duzResim(Qt::red).save(&b, "PNG");
     }
     const Row tablo[] = {
-        {"good", QStringLiteral("izlenen"), iyi, true, true},
-        {"not a JPEG", QStringLiteral("izlenen"), png, true, false},
-        {"garbage", QStringLiteral("izlenen"), QByteArray(500, 'x'), true, false},
-        {"over the limit", QStringLiteral("izlenen"), QByteArray(kamera::kEnBuyukKareBayt + 1, '\xFF'), false, false},
-        {"nobody watches", QStringLiteral("baska"), iyi, false, true},
-        {"empty", QStringLiteral("izlenen"), QByteArray(), false, false},
+        {"good", iyi, true},
+        {"not a JPEG", png, false},
+        {"garbage", QByteArray(500, 'x'), false},
+        {"over the limit", QByteArray(kamera::kEnBuyukKareBayt + 1, '\xFF'), false},
+        {"empty", QByteArray(), false},
     };
-    for (const Row &r : tablo) {
-        EXPECT_EQ(yonetici->KareKabulEdilirMi(r.nick, r.bayt.size()), r.kabul) << r.ad;
+    for (const Row &r : tablo)
         EXPECT_EQ(!KameraKaresiniCoz(TMemoryStream(r.bayt)).isNull(), r.cozulur) << r.ad;
-    }
     // An acknowledgement without any frame: the gate opens, nothing is sent, nothing breaks.
     yonetici->SetGonderebilirsin(true);
     EXPECT_TRUE(gonderimler.empty());

@@ -309,25 +309,6 @@ TEST(MasaCiftTiklama, DiscardsTheTile)
     }
 }
 
-TEST(MasaDagitim, OfflineDealOnTheTable)
-{
-    Masa m;
-    m.y->CekilecekVeAtilanTaslar()->TasListeleriniTemizle(false);
-    CekilecekVeAtilanTaslarModel &p = m.y->CekilecekVeAtilanTaslar()->model();
-    IstakaModel r1{OT101, &p}, r2{OT101, &p}, r3{OT101, &p};
-    for (IstakaModel *r : {&r1, &r2, &r3})
-        r->yerlesimAyarla(rackGeometrySabit(20));
-    okeyyonetici::OkeyRandom rnd(5);
-    m.y->OfflineTaslariDagit(rnd, 0, {&r1, &r2, &r3});
-    EXPECT_EQ(m.y->Istaka()->TasSayisiVer(), 22);
-    EXPECT_EQ(r1.TasSayisiVer() + r2.TasSayisiVer() + r3.TasSayisiVer(), 63);
-    EXPECT_EQ(p.gostergeListesi().size() + p.cekilecekler().size(), 21u);
-    EXPECT_TRUE(isRenkliTas(p.GostergeRakamRenkVer()));
-    // Every tile of the own rack has its object at its cell.
-    for (const OkeyTile &t : m.y->Istaka()->model().TumTaslariVer(false))
-        EXPECT_NE(m.y->Istaka()->tasById(t.id), nullptr);
-}
-
 } // namespace
 
 namespace {

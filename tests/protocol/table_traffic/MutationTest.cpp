@@ -4,6 +4,7 @@
 // the sanitizers watch every read.
 #include "tests/support/TrafficHarness.h"
 
+#include "tests/support/CorpusMutation.h"
 #include "tests/support/DispatcherFuzzDriver.h"
 
 #include <QLoggingCategory>
@@ -148,4 +149,21 @@ TEST(DispatcherMutation, MutatedPacketsOfEveryCodeEndOnlyThemselves)
         }
     }
     EXPECT_GT(hatalar, 0u); // the mutations did reach the error paths
+}
+
+// The fuzz target's committed seed corpus (fuzz/dispatcher/corpus) through its own entry, as it
+// is and mutated: every seed reads whole, and nothing escapes but packet errors.
+TEST(DispatcherMutation, TheFuzzTargetsSeedsAndTheirMutationsRunClean)
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.gui.imageio*=false"));
+    const auto seeds = corpus_mutation::Seeds(QStringLiteral("dispatcher"));
+    ASSERT_GE(seeds.size(), 4u);
+    for (const QByteArray &s : seeds)
+        if (s.size() > 20) // the well-formed mixes (the short one is made to break)
+            EXPECT_EQ(dispatcher_fuzz::Run(reinterpret_cast<const uint8_t *>(s.constData()), size_t(s.size())), 0u)
+                << s.toHex().toStdString();
+    EXPECT_NO_THROW(corpus_mutation::Run(QStringLiteral("dispatcher"), 100, 2612, [](const QByteArray &b) {
+        dispatcher_fuzz::Run(reinterpret_cast<const uint8_t *>(b.constData()), size_t(b.size()));
+        return true;
+    }));
 }

@@ -1,9 +1,12 @@
 #include "protocol/AesCipher.h"
 #include "protocol/WireEncoding.h"
+#include "fuzz/wire/WireFuzzDriver.h"
+#include "tests/support/CorpusMutation.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 #include <vector>
 
 // Truncated and garbled bytes fed to every reader and to the body decipher: the only errors that
@@ -107,4 +110,23 @@ TEST(WireMutation, OnlyWireErrorsComeOut)
     }
     EXPECT_EQ(cases, 3000);
     EXPECT_GT(errors, 0); // the mutations do break things; they only break them cleanly
+}
+
+// The fuzz target's own entry over its committed seed corpus and seeded mutations of it: only
+// wire errors, and never more plain bytes than cipher bytes.
+TEST(WireMutation, TheFuzzTargetsSeedsAndTheirMutationsRunClean)
+{
+    const auto seeds = corpus_mutation::Seeds(QStringLiteral("wire"));
+    ASSERT_GE(seeds.size(), 6u);
+    // Every reader of the entry has a seed.
+    std::set<int> secilen;
+    for (const QByteArray &s : seeds)
+        if (!s.isEmpty())
+            secilen.insert(uint8_t(s[0]) % 6);
+    EXPECT_EQ(secilen.size(), 6u);
+    size_t kotu = 0;
+    EXPECT_NO_THROW(kotu = corpus_mutation::Run(QStringLiteral("wire"), 200, 2612, [](const QByteArray &b) {
+        return wire_fuzz::Run(reinterpret_cast<const uint8_t *>(b.constData()), size_t(b.size()));
+    }));
+    EXPECT_EQ(kotu, 0u);
 }

@@ -155,23 +155,14 @@ TEST_F(NavigasyonTest, TheRoomListEndCompletesTheLogin)
     konak->devir.TutSifreHatirla = false;
     kabuk->OdaListesiEkraninaGec(QStringLiteral("Oda 2"), false);
     EXPECT_FALSE(konak->listeEtkin);
+    // The host saves the login (its rule, guests included, is tested with the real host) only
+    // once the list is whole.
+    EXPECT_FALSE(konak->kayit.contains(QStringLiteral("kaydet:veli")));
     kabuk->OdaListesiEkraninaGec(QStringLiteral("?"), false);
     EXPECT_EQ(konak->satirlar, (QStringList{QStringLiteral("Oda 1"), QStringLiteral("Oda 2")}));
     EXPECT_TRUE(konak->listeEtkin);
     EXPECT_TRUE(konak->hemenOyna);
-    QList<TNickIni> liste;
-    kabuk->Ayarlar().InidenNickListeOku(liste);
-    ASSERT_EQ(liste.size(), 1);
-    EXPECT_EQ(liste[0].Nick, QStringLiteral("VELI"));
-    EXPECT_TRUE(liste[0].Pw.isEmpty());
-
-    // A guest: nothing saved.
-    kabuk->OdaListesiEkraninaGec(QStringLiteral("Oda 1"), true);
-    konak->devir.TutNick = QStringLiteral("M123");
-    kabuk->OdaListesiEkraninaGec(QStringLiteral("?"), false);
-    liste.clear();
-    kabuk->Ayarlar().InidenNickListeOku(liste);
-    EXPECT_EQ(liste.size(), 1);
+    EXPECT_EQ(konak->kayit.count(QStringLiteral("kaydet:veli")), 1);
     // The device number exists once it was reported.
     EXPECT_FALSE(kabuk->Ayarlar().GetDeviceNumber().isEmpty());
 }

@@ -15,6 +15,7 @@
 #include "okey/table/frOffline.h"
 #include "common/IniFile.h"
 #include "common/ServiceConfig.h"
+#include "protocol/TableOptions.h"
 #include "shell/frGirisEkrani.h"
 #include "shell/GercekKabukServisleri.h"
 #include "shell/OfflineMasaCercevesi.h"
@@ -309,6 +310,10 @@ TEST_F(OfflineWiringTest, FromTheStartScreenThroughTheMenusToANewGameAndLeaving)
     tikla(ozellik->tamamButonu());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !kabuk->MyDialog()->GetFrame(7, false); }, 2000));
     EXPECT_EQ(kabuk->DosyadanOkuInt(QStringLiteral("offlineOyunOzellik"), QStringLiteral("O5"), -1), cezali ? 1 : 0);
+    // The whole edited set is stored where the table options' own load finds it.
+    TMasaRec kayitli = DefaultTableOptions(xx101, false);
+    LoadLastTableOptions(kayitli, QString::fromLatin1(kOfflineOptionsSection), xx101, kabuk->MyPlatForm());
+    EXPECT_EQ(kayitli, y->DuzenlenenMasaOzellik());
     ASSERT_TRUE(menuyeDokun(*form, TfrOfflineOyunMenu::Baslat));
     ASSERT_TRUE(oyun.oyunBasladi());
     EXPECT_EQ(oyun.ortak().getCezali(), cezali);

@@ -2,6 +2,7 @@
 // confirmation and its penalty, restart and new game, the end menu's timer, the back key and
 // the points frame.
 
+#include "tests/support/GeciciBelgeKlasoru.h"
 #include "tests/support/FacadeFakes.h"
 
 #include "common/Rounding.h"
@@ -45,6 +46,7 @@ struct DialogluKabuk : FakeKabuk
 
 struct MenuMasasi
 {
+    GeciciBelgeKlasoru belgeler;
     DialogluKabuk kabuk;
     QWidget zemin;
     std::unique_ptr<TOfflineOyunMasasiYuzey> y;

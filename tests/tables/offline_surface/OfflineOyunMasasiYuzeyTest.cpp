@@ -2,6 +2,7 @@
 #include "tests/support/OyunTarafiSahtesi.h"
 
 #include "tests/support/TestOutput.h"
+#include "tests/support/GeciciBelgeKlasoru.h"
 #include "common/Rounding.h"
 #include "protocol/TableOptions.h"
 #include "common/UiTexts.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGraphicsDropShadowEffect>
 #include <QImage>
 #include <QPainter>
@@ -388,30 +390,72 @@ TEST(OfflineOyunMasasiYuzey, BalloonTextFitsItsBox)
 
 TEST(OfflineOyunMasasiYuzey, TableOptionsAreTheOfflineDefaultsOverwrittenByTheStoredOnes)
 {
+    GeciciBelgeKlasoru belgeler;
+    const QString bolum = QString::fromLatin1(kOfflineOptionsSection);
     {
         Masa m;
         EXPECT_EQ(m.y->MasaOzellik(), DefaultTableOptions(xx101, false));
     }
+    // What an earlier session stored through the table options' own save.
+    TMasaRec kayitli = DefaultTableOptions(xx101, false);
+    kayitli.esli = 1;
+    kayitli.cezali = 1;
+    kayitli.bitisleIlgili = 7;
+    ASSERT_TRUE(SaveLastTableOptions(kayitli, bolum, xx101, xxMac));
     FakeKabuk kabuk;
-    kabuk.ayarlar["offlineOyunOzellik/O2"] = 1; // esli
-    kabuk.ayarlar["offlineOyunOzellik/O5"] = 1; // cezali
     QWidget zemin;
     TOfflineOyunMasasiYuzey y(&zemin, &zemin, &kabuk, 1.0f);
-    EXPECT_EQ(y.MasaOzellik().esli, 1);
-    EXPECT_EQ(y.MasaOzellik().cezali, 1);
-    EXPECT_EQ(y.MasaOzellik().bitisleIlgili, DefaultTableOptions(xx101, false).bitisleIlgili);
+    EXPECT_EQ(y.MasaOzellik(), kayitli);
 
-    // Edited options wait for the next game; a change is stored.
+    // Edited options wait for the next game; a change is stored where the load finds it.
     TMasaRec yeni = y.DuzenlenenMasaOzellik();
     yeni.esli = 0;
+    yeni.bitisleIlgili = 9;
     y.SetDuzenlenenMasaOzellik(yeni);
     y.SetOyunOzellikDegisti(true);
-    EXPECT_EQ(kabuk.ayarlar["offlineOyunOzellik/O2"], 0);
+    TMasaRec okunan = DefaultTableOptions(xx101, false);
+    LoadLastTableOptions(okunan, bolum, xx101, xxMac);
+    EXPECT_EQ(okunan, yeni);
+    // None of them went through the shell's one-key-at-a-time integer writes.
+    for (const auto &[anahtar, deger] : kabuk.ayarlar)
+        EXPECT_FALSE(anahtar.startsWith(bolum, Qt::CaseInsensitive)) << anahtar.toStdString();
     EXPECT_EQ(y.MasaOzellik().esli, 1);
     y.SetOyunBasladi();
     EXPECT_EQ(y.MasaOzellik().esli, 0);
     EXPECT_EQ(y.gecerliMasaOlzellik(), yeni);
     EXPECT_FALSE(y.GetOyunOzellikDegisti());
+
+    // A surface made afterwards starts from what was stored.
+    QWidget zemin2;
+    TOfflineOyunMasasiYuzey sonraki(&zemin2, &zemin2, &kabuk, 1.0f);
+    EXPECT_EQ(sonraki.MasaOzellik(), yeni);
+}
+
+TEST(OfflineOyunMasasiYuzey, AChangeOfTheOptionsIsOneWriteOfTheSettingsFile)
+{
+    // The documents folder is a plain file: every write fails, and each failed write is told
+    // once to the settings file's failure handler. All eight options go in a single write.
+    GeciciBelgeKlasoru belgeler;
+    const QString engel = belgeler.dir.filePath(QStringLiteral("engel"));
+    {
+        QFile f(engel);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    SetUserDocumentsFolder(engel);
+    int basarisiz = 0;
+    SetAyarKaydiHatasiBildirimi([&](const QString &, TAyarKaydiHatasi) { ++basarisiz; });
+    {
+        FakeKabuk kabuk;
+        QWidget zemin;
+        TOfflineOyunMasasiYuzey y(&zemin, &zemin, &kabuk, 1.0f);
+        EXPECT_EQ(y.MasaOzellik(), DefaultTableOptions(xx101, false));
+        TMasaRec yeni = y.DuzenlenenMasaOzellik();
+        yeni.esli = 1;
+        y.SetDuzenlenenMasaOzellik(yeni);
+        y.SetOyunOzellikDegisti(true);
+    }
+    SetAyarKaydiHatasiBildirimi({});
+    EXPECT_EQ(basarisiz, 1);
 }
 
 TEST(OfflineOyunMasasiYuzey, WaitsNeverBlockAndEndWhenInterrupted)

@@ -3,7 +3,9 @@
 // once, owner only, one change per 3 s) and opening a table (one request on OK, none on Cancel).
 
 #include "tests/support/FacadeFakes.h"
+#include "tests/support/GeciciBelgeKlasoru.h"
 
+#include "common/IniFile.h"
 #include "common/Rounding.h"
 #include "protocol/TableOptions.h"
 #include "tables/OfflineOyunMasasiYuzey.h"
@@ -36,14 +38,17 @@ struct OzellikDialogluKabuk : FakeKabuk
 
 struct OfflineMasa
 {
+    GeciciBelgeKlasoru belgeler;
     OzellikDialogluKabuk kabuk;
     QWidget zemin;
     std::unique_ptr<TOfflineOyunMasasiYuzey> y;
 
+    // kayitli: keys of the stored offline options, written into the settings file first.
     OfflineMasa(std::map<QString, int32_t> kayitli = {})
     {
+        TIniFile ini(SettingsFilePath(xx101, xxMac));
         for (auto &[k, v] : kayitli)
-            kabuk.ayarlar[QStringLiteral("offlineOyunOzellik/") + k] = v;
+            EXPECT_TRUE(ini.writeInteger(QString::fromLatin1(kOfflineOptionsSection), k, v));
         zemin.resize(720, 400);
         TOfflineYuzeySecenekleri s;
         s.rastgele = [](uint32_t) { return 0u; };
@@ -125,7 +130,9 @@ TEST(OyunOzellikleri, OfflineFromTheLeaveMenuRestartsOnlyAfterAConfirmedChange)
     EXPECT_EQ(m.y->DuzenlenenMasaOzellik().bitisleIlgili, 5);
     EXPECT_EQ(m.y->DuzenlenenMasaOzellik().esli, 1);
     EXPECT_EQ(m.y->MasaOzellik().bitisleIlgili, 3); // the running game keeps its options
-    EXPECT_EQ(m.kabuk.ayarlar[QStringLiteral("offlineOyunOzellik/O3")], 5);
+    TMasaRec kayitli = DefaultTableOptions(xx101, false);
+    LoadLastTableOptions(kayitli, QString::fromLatin1(kOfflineOptionsSection), xx101, xxMac);
+    EXPECT_EQ(kayitli, m.y->DuzenlenenMasaOzellik());
     dokun(d->tamamButonu());
     EXPECT_TRUE(yeniden.isActive());
     EXPECT_TRUE(m.y->GetOyunOzellikDegisti());

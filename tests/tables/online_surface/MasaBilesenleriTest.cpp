@@ -311,7 +311,6 @@ struct KayitliOyuncuMenusuSahibi : IMasaOyuncuMenusuSahibi
     QWidget *oyuncuMenusuEbeveyni() override { return nullptr; }
     TDmMyDialog *oyuncuMenusuDialogu() const override { return nullptr; }
     qint64 oyuncuMenusuSimdi() const override { return simdi; }
-    void oyuncuMenusuGonder(TStreamPtr paket) override { baglanti->Gonder(std::move(paket)); }
     QImage Resim(const QString &, const QSize &) const override { return {}; }
     void Ipucu(const QString &mesaj, int, int) override { ipuclari << mesaj; }
     void Onayla(const QString &, int, const QString &id, int) override { onaylar << id; }

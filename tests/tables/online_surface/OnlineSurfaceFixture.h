@@ -1,7 +1,9 @@
 #pragma once
 
 // The online table surface on a fake shell and a recording connection, with a virtual clock
-// and (optionally) the real dialog module over a main form. Packets sent are kept as bytes.
+// and (optionally) the real dialog module over a main form. Packets sent are kept as bytes: the
+// surface's table requests reach Gonder through the session's request operations (the
+// connection is their sender), so the bytes seen are the ones those operations write.
 
 #include "tests/support/KayitliYuzeyKancalari.h"
 #include "tests/support/FacadeFakes.h"
