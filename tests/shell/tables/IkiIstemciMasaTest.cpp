@@ -423,6 +423,27 @@ TEST_F(IkiIstemciMasaTest, AWatcherOfASilentTableReadsButCannotWriteAndTheOwnerP
     masadanAyril();
 }
 
+// AYSE sits at DENEME's table with notices on dialog layers above the table's own; DENEME puts
+// her off: her table goes and takes every layer with it, so nothing stays over her room.
+TEST_F(IkiIstemciMasaTest, APlayerPutOffTheTableKeepsNoDialogOverTheRoom)
+{
+    ikisiMasada();
+    ASSERT_FALSE(HasFatalFailure());
+    ikincide([&] {
+        for (int k : {2, 6, 10})
+            dialog()->MyShowHint(QStringLiteral("Bildirim %1").arg(k), 600000, ztZemineTiklanincaBeniYokEt, k);
+    });
+    yuzey()->oyuncuMenusu()->Secildi(2, "AYSE");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey()->NickEkranYerNoVer("AYSE") == TOyunMasasiYuzey::kYerYok; }, kCap));
+    ikincide([&] {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() == nullptr && dmb()->BenimMasaNo == 0; }, kCap));
+        for (int k = 2; k <= 10; ++k)
+            EXPECT_FALSE(dialog()->GetFrame(k, false)) << k;
+        EXPECT_TRUE(oda()->isVisible());
+    });
+    masadanAyril();
+}
+
 // DENEME sits at his table with the room's tab strip put away and the general chat open on its
 // tab; AYSE writes to him from the room, each kind of line twice. Each line turns the table's
 // top-left icon to its message form; the icon opens the strip, the line's tab clears the mark,
