@@ -107,14 +107,6 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return masalar()->Masa(masa) != nullptr; }, kCap));
         koltugaDokun(masa, koltuk);
     }
-    // The current client leaves his table (no game running): the surface goes.
-    void masadanAyril()
-    {
-        QPointer<TOyunMasasiYuzey> giden(yuzey());
-        ASSERT_TRUE(giden);
-        giden->MasadanAyril(false, QString());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return giden.isNull() && dmb()->BenimMasaNo == 0; }, kCap));
-    }
     // Both in the room, DENEME's table open and AYSE on its seat 1, each seeing the other.
     void ikisiMasada()
     {

@@ -21,6 +21,18 @@ class MasadanAyrilisProgramTest : public ProgramCerceveliMasaTesti
 protected:
     bool sayfada(const QString &nick) const { return yuzey() && yuzey()->masaKisileriSirali().contains(nick); }
     bool odada(const QString &nick) const { return dmb()->NickListesi()->BuNickListedeMi(nick); }
+    // The member in the room at a table of his own, with the others the service was given first.
+    void kendiMasasinda()
+    {
+        if (!servis)
+            servisBaslat();
+        ac();
+        uyeOlarakOdayaGir();
+        ASSERT_FALSE(HasFatalFailure());
+        dialoglaMasaAc();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(yuzey());
+    }
 };
 
 TEST_F(MasadanAyrilisProgramTest, WhoLeavesTheRoomFromTheUsersTableLeavesItsPeoplePage)
@@ -30,12 +42,8 @@ TEST_F(MasadanAyrilisProgramTest, WhoLeavesTheRoomFromTheUsersTableLeavesItsPeop
         for (auto [n, p] : {std::pair{"ZEKI", 1100}, {"VELI", 1300}})
             ASSERT_TRUE(g.crowdArrives(0, QString::fromLatin1(n), p));
     });
-    ac();
-    uyeOlarakOdayaGir();
+    kendiMasasinda();
     ASSERT_FALSE(HasFatalFailure());
-    dialoglaMasaAc();
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(yuzey());
     const uint8_t masa = dmb()->BenimMasaNo;
     // VELI takes a seat, ZEKI watches: both are on the page.
     uyelerOturur(masa, {"VELI"});
@@ -57,21 +65,13 @@ TEST_F(MasadanAyrilisProgramTest, WhoLeavesTheRoomFromTheUsersTableLeavesItsPeop
     EXPECT_EQ(yuzey()->NickEkranYerNoVer("VELI"), TOyunMasasiYuzey::kYerYok);
     EXPECT_EQ(yuzey()->masaKisileriSirali(), QStringList{"DENEME"});
 
-    QPointer<TOyunMasasiYuzey> y(yuzey());
-    y->MasadanAyril(false, QString());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return y.isNull() && dmb()->BenimMasaNo == 0; }, kCap));
+    masadanAyril();
 }
 
 TEST_F(MasadanAyrilisProgramTest, LeavingTheTableClosesEveryDialogLayer)
 {
-    servisBaslat();
-    ac();
-    uyeOlarakOdayaGir();
+    kendiMasasinda();
     ASSERT_FALSE(HasFatalFailure());
-    dialoglaMasaAc();
-    ASSERT_FALSE(HasFatalFailure());
-    QPointer<TOyunMasasiYuzey> y(yuzey());
-    ASSERT_TRUE(y);
     // Notices and refusals on the layers above the table's own, none of which the table made.
     const QList<int> katmanlar{2, 5, 10};
     for (int k : katmanlar)
@@ -79,8 +79,8 @@ TEST_F(MasadanAyrilisProgramTest, LeavingTheTableClosesEveryDialogLayer)
     for (int k : katmanlar)
         ASSERT_TRUE(dialog()->GetFrame(k, false)) << k;
 
-    y->MasadanAyril(false, QString());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return y.isNull() && dmb()->BenimMasaNo == 0; }, kCap));
+    masadanAyril();
+    ASSERT_FALSE(HasFatalFailure());
     for (int k = 2; k <= 10; ++k)
         EXPECT_FALSE(dialog()->GetFrame(k, false)) << k;
     EXPECT_TRUE(oda()->isVisible());
