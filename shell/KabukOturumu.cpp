@@ -94,6 +94,17 @@ int32_t TKabukOturumu::NickListesiPuanVer(const QString &nick) const
     return l ? l->GetPuan(nick) : 0;
 }
 
+std::optional<TOyunKisi> TKabukOturumu::NickListesiKisiVer(const QString &nick) const
+{
+    INickListesi *l = m_dmb->NickListesi();
+    if (!l)
+        return std::nullopt;
+    TNickSatirKilidi kilit = l->KitleVeBul(nick);
+    if (const TOyunSatirVeri *s = kilit.OyunSatir())
+        return s->Kisi;
+    return std::nullopt;
+}
+
 bool TKabukOturumu::NickListesiParaliMi(const QString &nick) const
 {
     INickListesi *l = m_dmb->NickListesi();

@@ -51,6 +51,7 @@ public:
     bool GetArkaPlandaMiKritiksiz() const override;
     int32_t NickListesiPuanVer(const QString &nick) const override;
     bool NickListesiParaliMi(const QString &nick) const override;
+    std::optional<TOyunKisi> NickListesiKisiVer(const QString &nick) const override;
 
 private:
     // ---- IOturumOyunTarafi (to the game facade the shell has bound)

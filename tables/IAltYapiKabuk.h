@@ -54,6 +54,9 @@ public:
     // The room's nick list: points and paid membership of a nick (0 / false when not listed).
     virtual int32_t NickListesiPuanVer(const QString &nick) const = 0;
     virtual bool NickListesiParaliMi(const QString &nick) const = 0;
+    // A copy of a nick's row of the room's game list (none when not listed): what the table's
+    // people page shows of him, as the room's list does.
+    virtual std::optional<TOyunKisi> NickListesiKisiVer(const QString &nick) const = 0;
 };
 
 // The look of the table that the shell keeps for the surfaces.

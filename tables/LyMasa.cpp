@@ -385,6 +385,11 @@ bool TLyMasa::AdamiMasadanKaldir(const QString &mesaj, bool sistemdenCikti, cons
         dmb->OyuncuMuyum = 0;
         dmb->MasadakiYerim = 0;
     }
+    // Whoever left the user's table, a player or a watcher, by the table or by the room, leaves
+    // its people page.
+    if (yuzey && Nick != ben)
+        if (auto *online = dynamic_cast<TOyunMasasiYuzey *>(yuzey))
+            online->MasadanNickCikar(Nick);
     if (yuzey && Nick != ben && koltuk >= 0 && !kaldir) {
         // A player left the user's running game: with one player left (or a watcher made owner
         // at a two-seat table) the game is reset; otherwise it waits for a player.

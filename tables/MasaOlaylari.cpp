@@ -291,6 +291,11 @@ bool TMasaOlaylari::OyunMasasiOlustur(const TMasaRec &ozellik, uint8_t masano, u
 
 void TMasaOlaylari::OyunMasasiUcur()
 {
+    // Whatever the dialog layers hold goes with the table (the table's menus, a refusal, a
+    // notice): none of it may stay over the room. A reason for the leave is shown afterwards.
+    if (MasaAcik())
+        if (TDmMyDialog *d = m_ortam->Dialog())
+            d->frYokEtHepsi();
     if (m_ortam->OyunCercevesiVar())
         m_ortam->Kabuk().OyunMasasiUcurmaOrtak(false);
     if (m_bekleme) {

@@ -131,7 +131,7 @@ void TMasaOyunAkisi::HandleNewScores(uint8_t masano, const TYeniPuanlar &YP, con
         if (!benimMasam(masano))
             continue;
         if (IMasaYuzeyIslemleri *y = Yuzey()) {
-            const int32_t fark = dmb->Puanim - eski;
+            const int64_t fark = int64_t(dmb->Puanim) - eski; // exact, whatever the two ends
             const QString yeni = GetUiText(465) + QStringLiteral(": ") + QString::number(YP[size_t(i)]);
             if (KD[size_t(i)] == 1 || fark > 0)
                 y->UyariGoster(QString::number(fark) + QStringLiteral(" ") + GetUiText(463) + QStringLiteral("  ") +

@@ -3,6 +3,7 @@
 
 #include "tables/MasaSohbetOlaylari.h"
 
+#include "common/Sinirli32.h"
 #include "common/UyariSiniri.h"
 #include "common/GameCatalogue.h"
 #include "common/UiTexts.h"
@@ -69,7 +70,8 @@ void TMasaSohbetOlaylari::Ol80Hediye(const QStringList &s)
     y->SohbetSatiriEkle(satir, kMavi, true, false);
     // The user's own gift is paid from his extra points.
     if (gonderen == dmb->Nickim && bilinen)
-        dmb->OzelPuanim = std::max<int32_t>(0, dmb->OzelPuanim - TfrHediyeGonder::kFiyatlar[size_t(*tur)]);
+        dmb->OzelPuanim =
+                std::max<int32_t>(0, Topla32(dmb->OzelPuanim, -int64_t(TfrHediyeGonder::kFiyatlar[size_t(*tur)])));
     if (gonderen != dmb->Nickim) {
         const uint8_t e = y->NickEkranYerNoVer(gonderen);
         if (e != TOyunMasasiYuzey::kYerYok)

@@ -145,13 +145,24 @@ void TMasaSohbetPaneli::MasadanNickCikar(const QString &nick)
     MasaKisileriniYenile();
 }
 
-int32_t TMasaSohbetPaneli::MasaKisisininPuani(const QString &nick) const
+TOyunKisi TMasaSohbetPaneli::MasaKisisi(const QString &nick) const
 {
+    // His row of the room's list (operator, owner, avatar, counts, as the room shows him), at
+    // this table as a player or a watcher; the user's own points, ownership and rank are his
+    // session's.
     IMasaYuzeyBaglantisi *b = m_sahip.sohbetBaglantisi();
-    if (b && nick == b->Nickim())
-        return b->Puanim();
     const IOyunOturumu *o = m_kabuk ? m_kabuk->DMBaglantiIsleri() : nullptr;
-    return o ? o->NickListesiPuanVer(nick) : 0;
+    TOyunKisi k = o ? o->NickListesiKisiVer(nick).value_or(TOyunKisi{}) : TOyunKisi{};
+    k.Nick = nick;
+    k.MasaNo = m_olcu.masano;
+    k.OyuncuMu = m_sahip.sohbetNickOturuyor(nick) ? 1 : 0;
+    if (b && nick == b->Nickim()) {
+        k.Puan = b->Puanim();
+        k.MasaSahibimi = b->MasaSahibimiyim() == 1 ? 1 : 0;
+        if (k.OpNo == 0)
+            k.OpNo = b->OpNoVer(nick);
+    }
+    return k;
 }
 
 QStringList TMasaSohbetPaneli::masaKisileriSirali() const
@@ -200,14 +211,8 @@ void TMasaSohbetPaneli::MasaKisileriniYenile(bool basaDon)
     std::sort(kisiler.begin(), kisiler.end(),
               [](const QString &x, const QString &y) { return QString::localeAwareCompare(x, y) < 0; });
     m_kisiModeli->Clear();
-    for (const QString &nick : std::as_const(kisiler)) {
-        TOyunKisi k;
-        k.Nick = nick;
-        k.Puan = MasaKisisininPuani(nick);
-        k.MasaNo = m_olcu.masano;
-        k.OyuncuMu = m_sahip.sohbetNickOturuyor(nick) ? 1 : 0;
-        m_kisiModeli->Ekle(k, false, 0, 0);
-    }
+    for (const QString &nick : std::as_const(kisiler))
+        m_kisiModeli->Ekle(MasaKisisi(nick), false, 0, 0);
     m_kisiModeli->Sirala(m_nickSirasi == TNickSirasi::Puan ? ssPuan : ssNick, m_nickAzalan);
     if (m_kisiListesi) {
         m_kisiListesi->Yenile();
@@ -365,7 +370,8 @@ void TMasaSohbetPaneli::BuildChatPanel(QWidget *zemin)
     m_brSikayet->setGeometry(x, secY, genis - RoundToInt(2 * XCarpan), secH);
     auto *ayar = new TResimDugme(m_sohbet, QStringLiteral("iRSohbetAlaniAyar"), [this] { m_sahip.sohbetMasaMenusu(); });
     ayar->setAccessibleName(GetUiText(405));
-    ayar->setImage(m_sahip.Resim(QStringLiteral("ayar") + kaynakstr, QSize(secH, secH)));
+    ayar->setResimler(m_sahip.Resim(QStringLiteral("ayar") + kaynakstr, QSize(secH, secH)),
+                      m_sahip.Resim(QStringLiteral("ayar_p") + kaynakstr, QSize(secH, secH)));
     ayar->setGeometry(W - secH, secY, secH, secH);
 
     // Content: the chat area on the left, the people at the table on the right; with cameras the

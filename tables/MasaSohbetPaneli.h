@@ -151,7 +151,8 @@ public:
     void MasaNickListesiniSirala(TNickSirasi sira);
     void NickSiraBasligiTiklandi(TNickSirasi sira);
     QStringList masaKisileriSirali() const;
-    int32_t MasaKisisininPuani(const QString &nick) const;
+    // A person at the table as his row of the page shows him.
+    TOyunKisi MasaKisisi(const QString &nick) const;
     void MasaKisileriniYenile(bool basaDon = false);
     TNickListesi *masaNickListesi() const;
     // A tap on a person of the list: his player menu (not for a guest tapping himself).

@@ -6,6 +6,7 @@
 
 #include "common/UyariSiniri.h"
 #include "common/GameCatalogue.h"
+#include "common/Sinirli32.h"
 #include "common/UiTexts.h"
 #include "protocol/TableOptions.h"
 #include "protocol/session/DMBaglantiIsleri.h"
@@ -258,7 +259,7 @@ void TMasayaOturma::HandleSatAtTable(bool disaridanmi, uint8_t masano, uint8_t y
                 --dmb->OynananSayim;
             if (dmb->KacilanSayim > 0)
                 --dmb->KacilanSayim;
-            dmb->Puanim += puanartis * k;
+            dmb->Puanim = Topla32(dmb->Puanim, int64_t(puanartis) * k);
         }
     }
     if (m_liste)

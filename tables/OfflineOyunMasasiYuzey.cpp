@@ -2,6 +2,7 @@
 
 #include "common/GameCatalogue.h"
 #include "common/Rounding.h"
+#include "common/Sinirli32.h"
 #include "protocol/TableOptions.h"
 #include "common/UiTexts.h"
 #include "tables/Animasyonlar.h"
@@ -496,24 +497,24 @@ int32_t TOfflineOyunMasasiYuzey::KacilanSayim() const { return KayitOku(kKacilan
 
 void TOfflineOyunMasasiYuzey::KazandiDosyayaYaz(int32_t PuanArtisi)
 {
-    KayitYaz(kPuan, Puanim() + PuanArtisi);
-    KayitYaz(kOynanan, OynananSayim() + 1);
-    KayitYaz(kKazanilan, KazanilanSayim() + 1);
+    KayitYaz(kPuan, Topla32(Puanim(), PuanArtisi));
+    KayitYaz(kOynanan, Topla32(OynananSayim(), 1));
+    KayitYaz(kKazanilan, Topla32(KazanilanSayim(), 1));
 }
 
 void TOfflineOyunMasasiYuzey::KaybettiDosyayaYaz(int32_t PuanDususu)
 {
-    KayitYaz(kPuan, Puanim() - PuanDususu); // may go below zero
-    KayitYaz(kOynanan, OynananSayim() + 1);
+    KayitYaz(kPuan, Topla32(Puanim(), -int64_t(PuanDususu))); // may go below zero
+    KayitYaz(kOynanan, Topla32(OynananSayim(), 1));
 }
 
 void TOfflineOyunMasasiYuzey::KactiKontrol()
 {
     if (!m_oyunBasladi)
         return;
-    KayitYaz(kPuan, Puanim() - kKacmaCezasi);
-    KayitYaz(kOynanan, OynananSayim() + 1);
-    KayitYaz(kKacilan, KacilanSayim() + 1);
+    KayitYaz(kPuan, Topla32(Puanim(), -int64_t(kKacmaCezasi)));
+    KayitYaz(kOynanan, Topla32(OynananSayim(), 1));
+    KayitYaz(kKacilan, Topla32(KacilanSayim(), 1));
 }
 
 // ---------------------------------------------------------------- badges

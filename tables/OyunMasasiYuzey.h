@@ -247,6 +247,8 @@ public:
     // list shows them; the table events keep it.
     void MasaNickleriniAyarla(const QStringList &nickler);
     void MasayaNickEkle(const QString &nick);
+    // Somebody left the table or the room: off the people page.
+    void MasadanNickCikar(const QString &nick);
     // The table's people list: the room's nick list over the table's own model, each with his
     // points, sorted by points (highest first, the default) or by nick (from A); a tap on the
     // key shown turns its order round, as in the room. Sorting, the points and the taps are the

@@ -22,6 +22,7 @@ void TOyunMasasiYuzey::MasaNickleriniAyarla(const QStringList &nickler)
     m_sohbetPaneli->MasaNickleriniAyarla(nickler);
 }
 void TOyunMasasiYuzey::MasayaNickEkle(const QString &nick) { m_sohbetPaneli->MasayaNickEkle(nick); }
+void TOyunMasasiYuzey::MasadanNickCikar(const QString &nick) { m_sohbetPaneli->MasadanNickCikar(nick); }
 QStringList TOyunMasasiYuzey::masaKisileriSirali() const { return m_sohbetPaneli->masaKisileriSirali(); }
 TNickListesi *TOyunMasasiYuzey::masaNickListesi() const { return m_sohbetPaneli->masaNickListesi(); }
 void TOyunMasasiYuzey::MasaKisileriniYenile(bool basaDon)

@@ -1,6 +1,7 @@
 #include "tables/model/NickListesiModel.h"
 
 #include "common/AsciiText.h"
+#include "common/Sinirli32.h"
 #include "common/UiTexts.h"
 #include "tables/TablesLog.h"
 
@@ -18,15 +19,6 @@ namespace {
 constexpr int64_t kCokEskiMs = int64_t(40000) * 24 * 60 * 60 * 1000;
 // A new chat row's offer times lie this far before its creation.
 constexpr int64_t kTeklifGeriMs = 70000;
-
-int32_t sinirla32(int64_t v)
-{
-    if (v > std::numeric_limits<int32_t>::max())
-        return std::numeric_limits<int32_t>::max();
-    if (v < std::numeric_limits<int32_t>::min())
-        return std::numeric_limits<int32_t>::min();
-    return int32_t(v);
-}
 
 QString normalNick(const QString &nick)
 {
@@ -715,7 +707,7 @@ void TNickListesiModel::MasadanKactiPuaniniDusur(const QString &Nick, int32_t du
             ++s.Kisi.OynananSayisi;
         if (s.Kisi.KacilanSayisi < std::numeric_limits<uint32_t>::max())
             ++s.Kisi.KacilanSayisi;
-        s.Kisi.Puan = sinirla32(int64_t(s.Kisi.Puan) - dusecekPuan);
+        s.Kisi.Puan = Topla32(s.Kisi.Puan, -int64_t(dusecekPuan));
     });
     bildir();
 }
@@ -728,7 +720,7 @@ void TNickListesiModel::MasasinaGeriGeldiPuaniniArttir(const QString &Nick, int3
             --s.Kisi.OynananSayisi;
         if (s.Kisi.KacilanSayisi > 0)
             --s.Kisi.KacilanSayisi;
-        s.Kisi.Puan = sinirla32(int64_t(s.Kisi.Puan) + eklenecekPuan);
+        s.Kisi.Puan = Topla32(s.Kisi.Puan, eklenecekPuan);
     });
     bildir();
 }

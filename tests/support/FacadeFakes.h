@@ -32,6 +32,8 @@ struct FakeOturum : IOyunOturumu
     bool arkaPlan = false;
     std::map<QString, int32_t> listePuan;
     std::map<QString, bool> listeParali;
+    // Rows of the room's list; a nick only listePuan holds is a row with those points.
+    std::map<QString, TOyunKisi> listeKisi;
 
     void Gonder(TStreamPtr stream) override { gonderilen.push_back(std::move(stream)); }
     int ucurma = 0; // connection drops asked for
@@ -54,6 +56,18 @@ struct FakeOturum : IOyunOturumu
     {
         auto it = listePuan.find(n);
         return it == listePuan.end() ? 0 : it->second;
+    }
+    std::optional<TOyunKisi> NickListesiKisiVer(const QString &n) const override
+    {
+        if (auto it = listeKisi.find(n); it != listeKisi.end())
+            return it->second;
+        if (auto it = listePuan.find(n); it != listePuan.end()) {
+            TOyunKisi k;
+            k.Nick = n;
+            k.Puan = it->second;
+            return k;
+        }
+        return std::nullopt;
     }
     bool NickListesiParaliMi(const QString &n) const override
     {

@@ -1,6 +1,7 @@
 #include "protocol/session/handlers/TableHandlers.h"
 
 #include "common/GameCatalogue.h"
+#include "common/Sinirli32.h"
 #include "protocol/ProtocolLog.h"
 #include "protocol/TableOptions.h"
 #include "protocol/TableReaders.h"
@@ -184,7 +185,7 @@ void HandleLeftTable(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
     if (puan != 0 && dmb.OyuncuMuyum == 1 && !dmb.BenMisafirmiyim()) {
         ++dmb.OynananSayim;
         ++dmb.KacilanSayim;
-        dmb.Puanim -= puan;
+        dmb.Puanim = Topla32(dmb.Puanim, -int64_t(puan));
     }
     dmb.EkranOlayi(54, masaSayi(a), masaSayi(b), nick, dmb.GeciciMesaj);
     dmb.GeciciMesaj.clear();
@@ -215,7 +216,7 @@ void HandleSitDownAnswer(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
     if (!metin.isEmpty())
         return;
     if (puan > 0) {
-        dmb.Puanim += puan;
+        dmb.Puanim = Topla32(dmb.Puanim, puan);
         birAzalt(dmb.OynananSayim);
         birAzalt(dmb.KacilanSayim);
     }

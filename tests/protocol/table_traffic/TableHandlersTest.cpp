@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace tt;
 
 namespace {
@@ -191,6 +193,42 @@ TEST(TableHandlers, LeftTableAsRegisteredPlayerCountsAnAbandonedGame)
     EXPECT_EQ(k.dmb->OyuncuMuyum, 0);
     EXPECT_EQ(k.dmb->MasadakiYerim, 0);
     EXPECT_EQ(k.dmb->MasaSahibimiyim, 0);
+}
+
+// The user's score near either end of the 32-bit range: the points lost for leaving a running
+// game and those given back on returning to it stop at the end instead of wrapping round.
+TEST(TableHandlers, TheOwnScoreStopsAtTheEndsOfTheRangeOnLeavingAndReturning)
+{
+    constexpr int32_t enCok = std::numeric_limits<int32_t>::max();
+    constexpr int32_t enAz = std::numeric_limits<int32_t>::min();
+    const struct {
+        const char *ad;
+        bool ayril; // a leave of a running game (20 points), else a return to it (20 points back)
+        int32_t puan;
+        int32_t beklenen;
+    } durumlar[] = {
+        {"leave far from the end", true, 500, 480},
+        {"leave onto the bottom", true, enAz + 20, enAz},
+        {"leave past the bottom", true, enAz + 15, enAz}, // wrapped, this gave 2147483633
+        {"leave at the bottom", true, enAz, enAz},
+        {"return onto the top", false, enCok - 20, enCok},
+        {"return past the top", false, enCok - 1, enCok},
+        {"return at the top", false, enCok, enCok},
+    };
+    for (const auto &d : durumlar) {
+        Kayit k;
+        k.dmb->Nickim = "ALI";
+        k.dmb->Puanim = d.puan;
+        if (d.ayril) {
+            k.dmb->OyuncuMuyum = 1;
+            k.dmb->BenimMasaNo = 3;
+            ASSERT_TRUE(k.ver(P().u8(0x04).u8(1).u8(1).str("ALI"))) << d.ad;
+        } else {
+            k.dmb->DusupGeriGelmeHatirla(6, 1);
+            ASSERT_TRUE(k.ver(P().u8(0x07).u8(6).u8(1).raw(kKamera4).u8(0).u8(3).raw(kHediye8))) << d.ad;
+        }
+        EXPECT_EQ(k.dmb->Puanim, d.beklenen) << d.ad;
+    }
 }
 
 TEST(TableHandlers, AcceptedSitDownAtARunningTableSeatsBeforeTheGameGetsTheRest)

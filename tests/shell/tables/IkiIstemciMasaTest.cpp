@@ -107,14 +107,6 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return masalar()->Masa(masa) != nullptr; }, kCap));
         koltugaDokun(masa, koltuk);
     }
-    // The current client leaves his table (no game running): the surface goes.
-    void masadanAyril()
-    {
-        QPointer<TOyunMasasiYuzey> giden(yuzey());
-        ASSERT_TRUE(giden);
-        giden->MasadanAyril(false, QString());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return giden.isNull() && dmb()->BenimMasaNo == 0; }, kCap));
-    }
     // Both in the room, DENEME's table open and AYSE on its seat 1, each seeing the other.
     void ikisiMasada()
     {
@@ -419,6 +411,27 @@ TEST_F(IkiIstemciMasaTest, AWatcherOfASilentTableReadsButCannotWriteAndTheOwnerP
         koltugaDokun(masa, 1);
         ASSERT_TRUE(QTest::qWaitFor([&] { return katmanMetni() == GetUiText(391) + QLatin1Char('!'); }, kCap));
         EXPECT_EQ(dmb()->BenimMasaNo, 0);
+    });
+    masadanAyril();
+}
+
+// AYSE sits at DENEME's table with notices on dialog layers above the table's own; DENEME puts
+// her off: her table goes and takes every layer with it, so nothing stays over her room.
+TEST_F(IkiIstemciMasaTest, APlayerPutOffTheTableKeepsNoDialogOverTheRoom)
+{
+    ikisiMasada();
+    ASSERT_FALSE(HasFatalFailure());
+    ikincide([&] {
+        for (int k : {2, 6, 10})
+            dialog()->MyShowHint(QStringLiteral("Bildirim %1").arg(k), 600000, ztZemineTiklanincaBeniYokEt, k);
+    });
+    yuzey()->oyuncuMenusu()->Secildi(2, "AYSE");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey()->NickEkranYerNoVer("AYSE") == TOyunMasasiYuzey::kYerYok; }, kCap));
+    ikincide([&] {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() == nullptr && dmb()->BenimMasaNo == 0; }, kCap));
+        for (int k = 2; k <= 10; ++k)
+            EXPECT_FALSE(dialog()->GetFrame(k, false)) << k;
+        EXPECT_TRUE(oda()->isVisible());
     });
     masadanAyril();
 }

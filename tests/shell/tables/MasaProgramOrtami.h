@@ -148,6 +148,14 @@ protected:
     {
         return form ? dynamic_cast<TOyunMasasiYuzey *>(kabuk()->OyunMasasiYuzey()) : nullptr;
     }
+    // The current client leaves his table (no game running): the surface goes.
+    void masadanAyril()
+    {
+        QPointer<TOyunMasasiYuzey> giden(yuzey());
+        ASSERT_TRUE(giden);
+        giden->MasadanAyril(false, QString());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return giden.isNull() && dmb()->BenimMasaNo == 0; }, kBekleme));
+    }
     // The room's tab strip.
     TfrTabBaslik *serit() const { return oda()->frTabBaslik; }
     // A tap on a tab of the strip, as the user makes it.

@@ -34,6 +34,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <vector>
 
 using masaortami::MasaOrtamiDublor;
@@ -626,6 +627,28 @@ TEST_F(MasaListesiTest, AnInvitedRowIsShownGreyed)
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(davetli)->state().disabled);
     QCoreApplication::processEvents();
     EXPECT_TRUE(f->grab().save(testOutputPath("invite_list_sent.png")));
+}
+
+// Taking a seat at the watched table gives back the points of a game the user once left there,
+// times the table's factor: near the top of the 32-bit range the score stops at the top.
+TEST_F(MasaListesiTest, PointsGivenBackOnTakingASeatStopAtTheTopOfTheRange)
+{
+    constexpr int32_t enCok = std::numeric_limits<int32_t>::max();
+    const struct {
+        int32_t puan;
+        int32_t artis;
+        int32_t beklenen;
+    } durumlar[] = {{1000, 20, 1020}, {enCok - 20, 20, enCok}, {enCok - 5, 20, enCok}, {1, enCok, enCok}};
+    liste->MasaOlustur(6, "SAHIP", 1000, 0, 1, ozellik(), false, false);
+    ortam->kisi("SAHIP", 1000, 6, 0, true, true);
+    for (const auto &d : durumlar) {
+        ortam->dmb->BenimMasaNo = 6;
+        olaylar->HandleSatAtTable(true, 6, 1, 0, 0, 1, {}, 0);
+        ASSERT_TRUE(olaylar->Bekleme()) << d.artis;
+        ortam->dmb->Puanim = d.puan;
+        olaylar->HandleSatAtTable(false, 6, 1, 0, 0, 1, {}, d.artis);
+        EXPECT_EQ(ortam->dmb->Puanim, d.beklenen) << d.puan << " + " << d.artis;
+    }
 }
 
 TEST_F(MasaListesiTest, SittingOpensTheWaitingViewAndTheBandFollowsTheTable)

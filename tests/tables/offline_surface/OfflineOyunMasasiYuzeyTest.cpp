@@ -28,6 +28,7 @@
 
 #include <cmath>
 #include <deque>
+#include <limits>
 #include <memory>
 #include <numbers>
 
@@ -146,6 +147,42 @@ TEST(OfflineOyunMasasiYuzey, LeavingCostsThreePointsOnlyWhileAGameRuns)
     m.y->KactiKontrol(); // the game is over: nothing
     EXPECT_EQ(m.ayar("puan"), 997);
     EXPECT_EQ(m.ayar("oynanan"), 1);
+}
+
+// The stored points and counts are the settings file's, which anything may have written: a win,
+// a loss or a leave at either end of the 32-bit range stops there instead of wrapping round.
+TEST(OfflineOyunMasasiYuzey, PointsAndCountsAtTheEndsOfTheRangeStayThere)
+{
+    constexpr int32_t enCok = std::numeric_limits<int32_t>::max();
+    constexpr int32_t enAz = std::numeric_limits<int32_t>::min();
+    const struct {
+        const char *ad;
+        int32_t puan;
+        int32_t sayim;
+        int islem; // 0 win by 9, 1 loss by 5, 2 leave (3 points)
+        int32_t beklenenPuan;
+    } durumlar[] = {
+        {"win at the top", enCok - 3, enCok, 0, enCok},
+        {"loss at the bottom", enAz + 2, enCok, 1, enAz},
+        {"leave at the bottom", enAz + 1, enCok, 2, enAz},
+        {"leave just above the bottom", enAz + 3, 5, 2, enAz},
+    };
+    for (const auto &d : durumlar) {
+        Masa m;
+        for (const char *k : {"offlineOyun/oynanan", "offlineOyun/kazanilan", "offlineOyun/kacilan"})
+            m.kabuk.ayarlar[QString::fromLatin1(k)] = d.sayim;
+        m.kabuk.ayarlar["offlineOyun/puan"] = d.puan;
+        if (d.islem == 0) {
+            m.y->KazandiDosyayaYaz(9);
+        } else if (d.islem == 1) {
+            m.y->KaybettiDosyayaYaz(5);
+        } else {
+            m.y->SetOyunBasladi();
+            m.y->KactiKontrol();
+        }
+        EXPECT_EQ(m.ayar("puan"), d.beklenenPuan) << d.ad;
+        EXPECT_EQ(m.ayar("oynanan"), d.sayim == enCok ? enCok : d.sayim + 1) << d.ad;
+    }
 }
 
 // ---------------------------------------------------------------- badges

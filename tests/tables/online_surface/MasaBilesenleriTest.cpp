@@ -36,11 +36,18 @@ struct KayitliSohbetSahibi : IMasaSohbetPaneliSahibi
 
     mutable QStringList resimler; // the pictures asked for by name
 
+    // A picture of its own for every name: a 2 x 2 square of a shade the name gives.
+    static QImage resimOf(const QString &ad)
+    {
+        QImage i(2, 2, QImage::Format_ARGB32);
+        i.fill(QColor::fromRgb(QRgb(qHash(ad) | 0xFF000000u)));
+        return i;
+    }
     IMasaYuzeyBaglantisi *sohbetBaglantisi() const override { return baglanti; }
     QImage Resim(const QString &ad, const QSize &) const override
     {
         resimler << ad;
-        return {};
+        return resimOf(ad);
     }
     void Ipucu(const QString &mesaj, int, int) override { ipuclari << mesaj; }
     void Onayla(const QString &, int, const QString &id, int) override { onaylar << id; }
@@ -148,6 +155,26 @@ TEST(MasaSohbetPaneli, ItsKeysReachTheTableMenuThePlayerMenuAndTheAnimations)
     m.p->ToggleAnimationMenu();
     EXPECT_FALSE(m.p->animasyonMenusuAcik());
     EXPECT_EQ(m.sahip.ipuclari.last(), GetUiText(418));
+}
+
+// The row's picture keys show their pressed picture while held down and their own again when let
+// go, the settings key as the close key.
+TEST(MasaSohbetPaneli, ThePictureKeysShowTheirPressedPictureWhileHeld)
+{
+    SohbetPaneli m;
+    for (const auto &[ad, resim] : {std::pair{"iRSohbetAlaniAyar", "ayar"}, std::pair{"iRCikis", "kapat"}}) {
+        auto *d = qobject_cast<ui::ImageWidget *>(m.dugme(ad));
+        ASSERT_TRUE(d) << ad;
+        const auto gosterilen = [d] { return d->pixmap().toImage().convertToFormat(QImage::Format_ARGB32); };
+        const QImage duz = KayitliSohbetSahibi::resimOf(QLatin1String(resim));
+        const QImage basili = KayitliSohbetSahibi::resimOf(QLatin1String(resim) + QStringLiteral("_p"));
+        EXPECT_EQ(gosterilen(), duz) << ad;
+        QTest::mousePress(d, Qt::LeftButton, {}, d->rect().center());
+        EXPECT_EQ(gosterilen(), basili) << ad;
+        QTest::mouseRelease(d, Qt::LeftButton, {}, d->rect().center());
+        EXPECT_EQ(gosterilen(), duz) << ad;
+    }
+    EXPECT_EQ(m.sahip.masaMenusu, 1);
 }
 
 // A shell whose image cache holds the buttons' pictures of every animation but the last: a

@@ -146,7 +146,7 @@ TEST(SurfaceRoomSide, ThePeopleListShowsPointsAndSortsAsInTheRoom)
     m.b.puan = 1500; // the user, "Ali"
     m.DortOyuncu();
     EXPECT_EQ(m.y->masaKisileriSirali(), (QStringList{"Veli", "Ece", "Ali", "Can"}));
-    EXPECT_EQ(m.y->sohbetBileseni()->MasaKisisininPuani(QStringLiteral("Ece")), 1600);
+    EXPECT_EQ(m.y->sohbetBileseni()->MasaKisisi(QStringLiteral("Ece")).Puan, 1600);
     m.y->sohbetBileseni()->MasaNickListesiniSirala(TOyunMasasiYuzey::TNickSirasi::Nick);
     EXPECT_EQ(m.y->masaKisileriSirali(), (QStringList{"Ali", "Can", "Ece", "Veli"}));
 }
@@ -213,6 +213,55 @@ TEST(SurfaceRoomSide, ThePeopleListIsTheRoomsListWithPlayersWatchersSortKeysAndT
     auto *menu = f ? qobject_cast<TfrOyunMasasiNickTik *>(f->frame()) : nullptr;
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->nick(), QStringLiteral("Ece"));
+}
+
+// Each person's row is his row of the room's list: the operators' nicks bold and underlined (the
+// hidden rank only underlined), the table owner's table underlined; the user's own ownership and
+// rank are his session's.
+TEST(SurfaceRoomSide, ThePeopleListMarksTheOwnerAndTheOperatorsAsTheRoomDoes)
+{
+    OnlineMasa m;
+    const auto satir = [](const char *nick, uint8_t op, uint8_t sahip) {
+        TOyunKisi k;
+        k.Nick = QString::fromLatin1(nick);
+        k.OpNo = op;
+        k.MasaNo = 5;
+        k.MasaSahibimi = sahip;
+        k.OyuncuMu = 1;
+        k.Puan = 1000;
+        return std::pair{k.Nick, k};
+    };
+    m.kabuk.oturum.listeKisi = {satir("Veli", 1, 0), satir("Can", 0, 1), satir("Ece", 2, 0)};
+    m.b.sahip = 0;
+    m.b.op[QStringLiteral("Ali")] = 1;
+    m.DortOyuncu();
+    m.y->OpenTableChat();
+    TNickListesi *l = m.y->masaNickListesi();
+    ASSERT_TRUE(l);
+    l->Yenile();
+    const struct {
+        const char *nick;
+        bool koyu, altiCizili, masaAltiCizili;
+    } beklenen[] = {
+        {"Veli", true, true, false},
+        {"Can", false, false, true},
+        {"Ece", false, true, false},
+        {"Ali", true, true, false},
+    };
+    for (const auto &b : beklenen) {
+        auto *r = qobject_cast<TOyunSatir *>(l->NickSatiri(QString::fromLatin1(b.nick)));
+        ASSERT_TRUE(r) << b.nick;
+        EXPECT_EQ(r->LNick->labelFont().bold(), b.koyu) << b.nick;
+        EXPECT_EQ(r->LNick->labelFont().underline(), b.altiCizili) << b.nick;
+        EXPECT_EQ(r->LMasa->labelFont().underline(), b.masaAltiCizili) << b.nick;
+    }
+    // The user becomes the owner: his table is underlined once the page is made again.
+    m.b.sahip = 1;
+    m.y->MasaKisileriniYenile();
+    l->Yenile();
+    auto *ali = qobject_cast<TOyunSatir *>(l->NickSatiri(QStringLiteral("Ali")));
+    ASSERT_TRUE(ali);
+    EXPECT_TRUE(ali->LMasa->labelFont().underline());
 }
 
 TEST(SurfaceRoomSide, ThePeopleListStaysWhereTheUserScrolledItUntilANewSort)
