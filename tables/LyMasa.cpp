@@ -45,6 +45,39 @@ IMasaYuzeyIslemleri *acikMasa(IMasaOrtami &o)
     return dynamic_cast<IMasaYuzeyIslemleri *>(o.Kabuk().OyunMasasiYuzey());
 }
 
+// The key of a seat (indis 0..3) or of the eye (-1) for the keyboard and assistive technology:
+// a bare widget over its picture (the pointer goes to the table) that asks the table what it
+// says only when it is asked, so a list of many tables builds no names.
+class TMasaDugmesi : public QWidget, public ui::IErisilebilir
+{
+public:
+    TMasaDugmesi(TLyMasa *masa, int indis) : QWidget(masa), m_masa(masa), m_indis(indis)
+    {
+        setObjectName(indis < 0 ? QStringLiteral("Goz") : QStringLiteral("Koltuk%1").arg(indis));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        ui::erisimKlavyesiAc(this);
+    }
+
+    QAccessible::Role erisimRolu() const override { return QAccessible::PushButton; }
+    QString erisimAdi() const override { return m_masa->DugmeErisimAdi(m_indis); }
+    void erisimDurumu(QAccessible::State &s) const override
+    {
+        if (m_indis < 0 && m_masa->GozKapali())
+            s.disabled = true;
+    }
+    QStringList erisimEylemleri() const override { return {QAccessibleActionInterface::pressAction()}; }
+    void erisimEylemiYap(const QString &ad) override
+    {
+        if (ad == QAccessibleActionInterface::pressAction())
+            m_masa->KoltukTiklandi(m_indis);
+    }
+    bool erisimYapragi() const override { return true; }
+
+private:
+    TLyMasa *m_masa;
+    int m_indis;
+};
+
 } // namespace
 
 // ---------------------------------------------------------------- pictures
@@ -96,48 +129,11 @@ TLyMasa::TLyMasa(QWidget *parent, IMasaOrtami &ortam, TMasaResimleri &resimler, 
     }
     yeniMasaH = kYukseklik * XCarpan;
     resize(RoundToInt(kGenislik * XCarpan), RoundToInt(yeniMasaH));
-    // The seats' keys for the keyboard and assistive technology; the pointer goes to the table.
-    for (int i = 0; i < kackisilik; ++i) {
-        auto *d = new QWidget(this);
-        d->setObjectName(QStringLiteral("Koltuk%1").arg(i));
-        d->setAttribute(Qt::WA_TransparentForMouseEvents);
-        ui::ErisimTanimi t;
-        t.rol = QAccessible::PushButton;
-        t.ad = [this, i] {
-            const TKoltuk &k = m_koltuklar[size_t(i)];
-            // An empty seat names its table and place, so each one reads apart from the others.
-            return k.bos() ? QStringLiteral("Otur: %1 %2, %3. yer").arg(GetUiText(492)).arg(Masano).arg(i + 1)
-                           : k.getNick();
-        };
-        t.bas = [this, i] { KoltukTiklandi(i); };
-        t.yaprak = true;
-        ui::erisimTanimla(d, std::move(t));
-        m_koltukDugmeleri[size_t(i)] = d;
-    }
-    // The eye: watching the table (named by the table, as every table has one).
-    m_gozDugmesi = new QWidget(this);
-    m_gozDugmesi->setObjectName(QStringLiteral("Goz"));
-    m_gozDugmesi->setAttribute(Qt::WA_TransparentForMouseEvents);
-    {
-        ui::ErisimTanimi t;
-        t.rol = QAccessible::PushButton;
-        t.ad = [this] { return QStringLiteral("İzle: %1 %2").arg(GetUiText(492)).arg(Masano); };
-        t.durum = [this](QAccessible::State &s) { s.disabled = GozKapali(); };
-        t.bas = [this] { KoltukTiklandi(-1); };
-        t.yaprak = true;
-        ui::erisimTanimla(m_gozDugmesi, std::move(t));
-    }
-    // The table's number, read as the picture shows it.
-    m_numaraYazisi = new QWidget(this);
-    m_numaraYazisi->setObjectName(QStringLiteral("Numara"));
-    m_numaraYazisi->setAttribute(Qt::WA_TransparentForMouseEvents);
-    {
-        ui::ErisimTanimi t;
-        t.rol = QAccessible::StaticText;
-        t.ad = [this] { return QStringLiteral("%1 %2").arg(GetUiText(492)).arg(Masano); };
-        t.yaprak = true;
-        ui::erisimTanimla(m_numaraYazisi, std::move(t));
-    }
+    // The seats' keys and the eye's for the keyboard and assistive technology; the pointer goes
+    // to the table. The number is an item the table paints (erisimOgesi).
+    for (int i = 0; i < kackisilik; ++i)
+        m_koltukDugmeleri[size_t(i)] = new TMasaDugmesi(this, i);
+    m_gozDugmesi = new TMasaDugmesi(this, -1);
     yerlestir();
     // Tab goes round the seats as they are seen: from the top down, left to right.
     std::vector<QWidget *> sira(m_koltukDugmeleri.begin(), m_koltukDugmeleri.begin() + kackisilik);
@@ -181,8 +177,6 @@ void TLyMasa::yerlestir()
             d->setGeometry(m_koltuklar[size_t(i)].rect.toRect());
     if (m_gozDugmesi)
         m_gozDugmesi->setGeometry(m_goz.toRect());
-    if (m_numaraYazisi)
-        m_numaraYazisi->setGeometry(m_numara.toRect());
 }
 
 uint8_t TLyMasa::KisiSayisiVer() const
@@ -708,6 +702,31 @@ QString TLyMasa::OzellikYazisi() const
 QString TLyMasa::erisimAdi() const
 {
     return GetUiText(492) + QStringLiteral(": ") + QString::number(Masano);
+}
+
+QString TLyMasa::DugmeErisimAdi(int indis) const
+{
+    if (indis < 0) // the eye: watching the table (named by the table, as every table has one)
+        return QStringLiteral("İzle: %1 %2").arg(GetUiText(492)).arg(Masano);
+    const TKoltuk *k = Koltuk(indis);
+    if (!k)
+        return {};
+    // An empty seat names its table and place, so each one reads apart from the others.
+    return k->bos() ? QStringLiteral("Otur: %1 %2, %3. yer").arg(GetUiText(492)).arg(Masano).arg(indis + 1)
+                    : k->getNick();
+}
+
+ui::ErisimOgesi TLyMasa::erisimOgesi(int i) const
+{
+    // The table's number, read as the picture shows it.
+    ui::ErisimOgesi o;
+    if (i != 0)
+        return o;
+    o.rol = QAccessible::StaticText;
+    o.ad = QStringLiteral("%1 %2").arg(GetUiText(492)).arg(Masano);
+    o.durum.readOnly = true;
+    o.alan = m_numara.toRect();
+    return o;
 }
 
 QString TLyMasa::erisimAciklamasi() const

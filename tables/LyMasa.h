@@ -157,11 +157,16 @@ public:
     QAccessible::Role erisimRolu() const override { return QAccessible::Grouping; }
     QString erisimAdi() const override;
     QString erisimAciklamasi() const override;
-    // The seats' keys (below) are its accessible children.
+    // The seats' keys and the eye's (below) are its accessible children, and its number.
     bool erisimYapragi() const override { return false; }
+    int erisimOgeSayisi() const override { return 1; }
+    ui::ErisimOgesi erisimOgesi(int i) const override;
     // The keyboard's key of a seat: over the seat's picture, named "Otur" with the table and
-    // place while the seat is empty and by the nick sitting there otherwise; Enter runs what a tap on the seat runs.
+    // place while the seat is empty and by the nick sitting there otherwise; Enter runs what a
+    // tap on the seat runs. The eye's key over the eye watches the table.
     QWidget *GozDugmesi() const { return m_gozDugmesi; }
+    // What a seat's key (indis 0..3) or the eye's (-1) is named; asked only by its key.
+    QString DugmeErisimAdi(int indis) const;
     QWidget *KoltukDugmesi(int i) const { return (i >= 0 && i < kackisilik) ? m_koltukDugmeleri[size_t(i)] : nullptr; }
 
 protected:
@@ -187,8 +192,7 @@ private:
     QString kaynakstr;
     std::array<TKoltuk, 4> m_koltuklar;
     std::array<QWidget *, 4> m_koltukDugmeleri{};
-    QWidget *m_gozDugmesi = nullptr;   // the eye's key (watching)
-    QWidget *m_numaraYazisi = nullptr; // the number, as assistive technology reads it
+    QWidget *m_gozDugmesi = nullptr; // the eye's key (watching)
     QString oncekiMasaRenkStr;
     int m_basili = -2; // the button under a press in progress
     double oncekiY = -1;
