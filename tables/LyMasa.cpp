@@ -129,11 +129,14 @@ TLyMasa::TLyMasa(QWidget *parent, IMasaOrtami &ortam, TMasaResimleri &resimler, 
     }
     yeniMasaH = kYukseklik * XCarpan;
     resize(RoundToInt(kGenislik * XCarpan), RoundToInt(yeniMasaH));
-    // The seats' keys and the eye's for the keyboard and assistive technology; the pointer goes
-    // to the table. The number is an item the table paints (erisimOgesi).
-    for (int i = 0; i < kackisilik; ++i)
-        m_koltukDugmeleri[size_t(i)] = new TMasaDugmesi(this, i);
-    m_gozDugmesi = new TMasaDugmesi(this, -1);
+    // The seats' keys for the keyboard and assistive technology; the pointer goes to the table.
+    // The eye's key is made when it is first needed (GozDugmesi); the number is an item the
+    // table paints (erisimOgesi).
+    for (int i = 0; i < kackisilik; ++i) {
+        auto *d = new TMasaDugmesi(this, i);
+        d->installEventFilter(this);
+        m_koltukDugmeleri[size_t(i)] = d;
+    }
     yerlestir();
     // Tab goes round the seats as they are seen: from the top down, left to right.
     std::vector<QWidget *> sira(m_koltukDugmeleri.begin(), m_koltukDugmeleri.begin() + kackisilik);
@@ -702,6 +705,35 @@ QString TLyMasa::OzellikYazisi() const
 QString TLyMasa::erisimAdi() const
 {
     return GetUiText(492) + QStringLiteral(": ") + QString::number(Masano);
+}
+
+QWidget *TLyMasa::GozDugmesi() const
+{
+    if (!m_gozDugmesi) {
+        // A room holds up to 255 tables and most are never visited with the keyboard or read by
+        // a screen reader: the eye's key is made on the first visit to a seat's key or the first
+        // reading of the table's parts, and stands after the seats in Tab order.
+        auto *masa = const_cast<TLyMasa *>(this);
+        m_gozDugmesi = new TMasaDugmesi(masa, -1);
+        m_gozDugmesi->setGeometry(m_goz.toRect());
+        QWidget *son = nullptr;
+        for (QWidget *d : m_koltukDugmeleri)
+            if (d && (!son || d->y() > son->y() || (d->y() == son->y() && d->x() > son->x())))
+                son = d;
+        if (son)
+            QWidget::setTabOrder(son, m_gozDugmesi);
+        m_gozDugmesi->show();
+    }
+    return m_gozDugmesi;
+}
+
+QList<QWidget *> TLyMasa::erisimCocuklari() const { return {GozDugmesi()}; }
+
+bool TLyMasa::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::FocusIn && o->isWidgetType() && static_cast<QWidget *>(o)->parentWidget() == this)
+        GozDugmesi(); // the keyboard is at the table: its eye follows the seats
+    return QWidget::eventFilter(o, e);
 }
 
 QString TLyMasa::DugmeErisimAdi(int indis) const

@@ -164,7 +164,8 @@ public:
     // The keyboard's key of a seat: over the seat's picture, named "Otur" with the table and
     // place while the seat is empty and by the nick sitting there otherwise; Enter runs what a
     // tap on the seat runs. The eye's key over the eye watches the table.
-    QWidget *GozDugmesi() const { return m_gozDugmesi; }
+    QWidget *GozDugmesi() const;
+    QList<QWidget *> erisimCocuklari() const override;
     // What a seat's key (indis 0..3) or the eye's (-1) is named; asked only by its key.
     QString DugmeErisimAdi(int indis) const;
     QWidget *KoltukDugmesi(int i) const { return (i >= 0 && i < kackisilik) ? m_koltukDugmeleri[size_t(i)] : nullptr; }
@@ -175,6 +176,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
     void leaveEvent(QEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     bool CheckTableEntry(bool devam, bool davetli);
@@ -192,7 +194,7 @@ private:
     QString kaynakstr;
     std::array<TKoltuk, 4> m_koltuklar;
     std::array<QWidget *, 4> m_koltukDugmeleri{};
-    QWidget *m_gozDugmesi = nullptr; // the eye's key (watching)
+    mutable QWidget *m_gozDugmesi = nullptr; // the eye's key (watching), made when first needed
     QString oncekiMasaRenkStr;
     int m_basili = -2; // the button under a press in progress
     double oncekiY = -1;
