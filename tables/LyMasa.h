@@ -163,7 +163,9 @@ public:
     ui::ErisimOgesi erisimOgesi(int i) const override;
     // The keyboard's key of a seat: over the seat's picture, named "Otur" with the table and
     // place while the seat is empty and by the nick sitting there otherwise; Enter runs what a
-    // tap on the seat runs. The eye's key over the eye watches the table.
+    // tap on the seat runs. The eye's key over the eye watches the table; it is made on the first
+    // call (a seat's key taking the focus or the table's parts being read call it), and reading
+    // the table's children (erisimCocuklari, the eye's key) makes it.
     QWidget *GozDugmesi() const;
     QList<QWidget *> erisimCocuklari() const override;
     // What a seat's key (indis 0..3) or the eye's (-1) is named; asked only by its key.
