@@ -35,10 +35,9 @@ TYaziSatir::TYaziSatir(QWidget *parent, TMyKlavyeYokEtFrameDialogsuz *klavye, do
       MyKlavyeYokEtFrame(klavye)
 {
     setObjectName(QStringLiteral("YaziSatir"));
-    setAccessibleName(QStringLiteral("Satır"));
     const int w = parent ? parent->width() : 500;
     setGeometry(0, RoundToInt(y), std::max(w, 1), std::max(1, RoundToInt(h)));
-    show();
+    // Not shown yet: the area shows it once it is filled and announced.
 }
 
 TYaziSatir::~TYaziSatir() = default; // the labels are children
@@ -88,6 +87,12 @@ QString TYaziSatir::GetText() const
     for (const QLabel *y : yazilar)
         l << y->text();
     return l.join(QLatin1Char(' '));
+}
+
+QString TYaziSatir::erisimAdi() const
+{
+    const QString t = GetText();
+    return t.trimmed().isEmpty() ? ui::erisimMetni(ui::ErisimMetni::Simge) : t.left(kErisimKarakterSayisi);
 }
 
 void TYaziSatir::setSolBosluk(int px)
@@ -232,17 +237,26 @@ TYaziSatir *TYazismaAlani::ekle(bool sonraEklemeYapicam, const QString &str, boo
         s->YaziEkle(str, FontBoyu(normal), renk, koyu, yatik, sonraEklemeYapicam);
         satirlar.push_back(s);
     }
-    if (satirlar.size() > 1)
-        SonaKaydir();
+    satirGoster(s);
     return s;
+}
+
+void TYazismaAlani::satirGoster(TYaziSatir *s)
+{
+    if (GetSatirAdet() > 1)
+        SonaKaydir();
+    ui::erisimCocuguEklendi(s);
+    s->show();
 }
 
 void TYazismaAlani::YaziEkle(TYaziSatir *satir, const QString &str, bool normal, ui::AlphaColor renk, bool koyu,
                              bool yatik)
 {
     QMutexLocker kilit(&m_kilit);
-    if (satir && satirlar.contains(satir))
+    if (satir && satirlar.contains(satir)) {
         satir->YaziEkle(str, FontBoyu(normal), renk, koyu, yatik, true);
+        ui::erisimAdiDegisti(satir); // the line reads differently now
+    }
 }
 
 TYaziSatir *TYazismaAlani::ikonEkle(const QImage &bmp)
@@ -254,16 +268,17 @@ TYaziSatir *TYazismaAlani::ikonEkle(const QImage &bmp)
         s->ikonEkle(bmp);
         satirlar.push_back(s);
     }
-    if (satirlar.size() > 1)
-        SonaKaydir();
+    satirGoster(s);
     return s;
 }
 
 void TYazismaAlani::ikonEkle(TYaziSatir *satir, const QImage &bmp)
 {
     QMutexLocker kilit(&m_kilit);
-    if (satir && satirlar.contains(satir))
+    if (satir && satirlar.contains(satir)) {
         satir->ikonEkle(bmp);
+        ui::erisimAdiDegisti(satir);
+    }
 }
 
 int TYazismaAlani::GetSatirAdet() const

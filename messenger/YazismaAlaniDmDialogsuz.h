@@ -6,10 +6,13 @@
 // and turns a press held longer than 50 ms on a line (without a vertical move of 8 units) into a
 // callback with the line's text. Works with the keyboard-avoidance object of the screens without
 // layered dialogs, which it asks to hide the on-screen keyboard on presses. Kept apart from the
-// room side's text area of the same name by its namespace. Owned by its parent; main thread
-// (the lines' lock only guards the list).
+// room side's text area of the same name by its namespace. To assistive technology each line is
+// one read-only text named by what it says; a new line is announced as added to the area (and
+// shown, by Qt, when it really comes on show), as the room side's areas announce theirs. Owned by
+// its parent; main thread (the lines' lock only guards the list).
 
 #include "ui/base/AlphaColor.h"
+#include "ui/base/Erisilebilirlik.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -31,7 +34,8 @@ class TYaziSatir;
 using TYazmaAlaniClick = std::function<void(const QString &txt)>;
 using TMyclick = std::function<void(TYaziSatir *sender)>;
 
-class TYaziSatir : public QWidget
+// One line; made hidden, the area shows it once it is filled and announced.
+class TYaziSatir : public QWidget, public ui::IErisilebilir
 {
     Q_OBJECT
 public:
@@ -56,6 +60,13 @@ public:
     void Bas(double y);
     void Kaydir(double y);
     void Birak(qint64 basiliMs);
+
+    // Read as one text: its runs' texts, or "Simge" for a line of icons only; its runs are no
+    // objects of their own.
+    QAccessible::Role erisimRolu() const override { return QAccessible::StaticText; }
+    QString erisimAdi() const override;
+    void erisimDurumu(QAccessible::State &s) const override { s.readOnly = true; }
+    bool erisimYapragi() const override { return true; }
 
 protected:
     void mousePressEvent(QMouseEvent *e) override;
@@ -120,6 +131,8 @@ protected:
 
 private:
     TYaziSatir *yeniSatir();
+    // Tells assistive technology of a new, filled line and shows it.
+    void satirGoster(TYaziSatir *s);
     TYaziSatir *ekle(bool sonraEklemeYapicam, const QString &str, bool normal, ui::AlphaColor renk, bool koyu,
                      bool yatik);
     void satirTiklandi(TYaziSatir *s);

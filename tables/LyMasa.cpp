@@ -45,6 +45,39 @@ IMasaYuzeyIslemleri *acikMasa(IMasaOrtami &o)
     return dynamic_cast<IMasaYuzeyIslemleri *>(o.Kabuk().OyunMasasiYuzey());
 }
 
+// The key of a seat (indis 0..3) or of the eye (-1) for the keyboard and assistive technology:
+// a bare widget over its picture (the pointer goes to the table) that asks the table what it
+// says only when it is asked, so a list of many tables builds no names.
+class TMasaDugmesi : public QWidget, public ui::IErisilebilir
+{
+public:
+    TMasaDugmesi(TLyMasa *masa, int indis) : QWidget(masa), m_masa(masa), m_indis(indis)
+    {
+        setObjectName(indis < 0 ? QStringLiteral("Goz") : QStringLiteral("Koltuk%1").arg(indis));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        ui::erisimKlavyesiAc(this);
+    }
+
+    QAccessible::Role erisimRolu() const override { return QAccessible::PushButton; }
+    QString erisimAdi() const override { return m_masa->DugmeErisimAdi(m_indis); }
+    void erisimDurumu(QAccessible::State &s) const override
+    {
+        if (m_indis < 0 && m_masa->GozKapali())
+            s.disabled = true;
+    }
+    QStringList erisimEylemleri() const override { return {QAccessibleActionInterface::pressAction()}; }
+    void erisimEylemiYap(const QString &ad) override
+    {
+        if (ad == QAccessibleActionInterface::pressAction())
+            m_masa->KoltukTiklandi(m_indis);
+    }
+    bool erisimYapragi() const override { return true; }
+
+private:
+    TLyMasa *m_masa;
+    int m_indis;
+};
+
 } // namespace
 
 // ---------------------------------------------------------------- pictures
@@ -97,46 +130,12 @@ TLyMasa::TLyMasa(QWidget *parent, IMasaOrtami &ortam, TMasaResimleri &resimler, 
     yeniMasaH = kYukseklik * XCarpan;
     resize(RoundToInt(kGenislik * XCarpan), RoundToInt(yeniMasaH));
     // The seats' keys for the keyboard and assistive technology; the pointer goes to the table.
+    // The eye's key is made when it is first needed (GozDugmesi); the number is an item the
+    // table paints (erisimOgesi).
     for (int i = 0; i < kackisilik; ++i) {
-        auto *d = new QWidget(this);
-        d->setObjectName(QStringLiteral("Koltuk%1").arg(i));
-        d->setAttribute(Qt::WA_TransparentForMouseEvents);
-        ui::ErisimTanimi t;
-        t.rol = QAccessible::PushButton;
-        t.ad = [this, i] {
-            const TKoltuk &k = m_koltuklar[size_t(i)];
-            // An empty seat names its table and place, so each one reads apart from the others.
-            return k.bos() ? QStringLiteral("Otur: %1 %2, %3. yer").arg(GetUiText(492)).arg(Masano).arg(i + 1)
-                           : k.getNick();
-        };
-        t.bas = [this, i] { KoltukTiklandi(i); };
-        t.yaprak = true;
-        ui::erisimTanimla(d, std::move(t));
+        auto *d = new TMasaDugmesi(this, i);
+        d->installEventFilter(this);
         m_koltukDugmeleri[size_t(i)] = d;
-    }
-    // The eye: watching the table (named by the table, as every table has one).
-    m_gozDugmesi = new QWidget(this);
-    m_gozDugmesi->setObjectName(QStringLiteral("Goz"));
-    m_gozDugmesi->setAttribute(Qt::WA_TransparentForMouseEvents);
-    {
-        ui::ErisimTanimi t;
-        t.rol = QAccessible::PushButton;
-        t.ad = [this] { return QStringLiteral("İzle: %1 %2").arg(GetUiText(492)).arg(Masano); };
-        t.durum = [this](QAccessible::State &s) { s.disabled = GozKapali(); };
-        t.bas = [this] { KoltukTiklandi(-1); };
-        t.yaprak = true;
-        ui::erisimTanimla(m_gozDugmesi, std::move(t));
-    }
-    // The table's number, read as the picture shows it.
-    m_numaraYazisi = new QWidget(this);
-    m_numaraYazisi->setObjectName(QStringLiteral("Numara"));
-    m_numaraYazisi->setAttribute(Qt::WA_TransparentForMouseEvents);
-    {
-        ui::ErisimTanimi t;
-        t.rol = QAccessible::StaticText;
-        t.ad = [this] { return QStringLiteral("%1 %2").arg(GetUiText(492)).arg(Masano); };
-        t.yaprak = true;
-        ui::erisimTanimla(m_numaraYazisi, std::move(t));
     }
     yerlestir();
     // Tab goes round the seats as they are seen: from the top down, left to right.
@@ -181,8 +180,6 @@ void TLyMasa::yerlestir()
             d->setGeometry(m_koltuklar[size_t(i)].rect.toRect());
     if (m_gozDugmesi)
         m_gozDugmesi->setGeometry(m_goz.toRect());
-    if (m_numaraYazisi)
-        m_numaraYazisi->setGeometry(m_numara.toRect());
 }
 
 uint8_t TLyMasa::KisiSayisiVer() const
@@ -713,6 +710,60 @@ QString TLyMasa::OzellikYazisi() const
 QString TLyMasa::erisimAdi() const
 {
     return GetUiText(492) + QStringLiteral(": ") + QString::number(Masano);
+}
+
+QWidget *TLyMasa::GozDugmesi() const
+{
+    if (!m_gozDugmesi) {
+        // A room holds up to 255 tables and most are never visited with the keyboard or read by
+        // a screen reader: the eye's key is made on the first visit to a seat's key or the first
+        // reading of the table's parts, and stands after the seats in Tab order.
+        auto *masa = const_cast<TLyMasa *>(this);
+        m_gozDugmesi = new TMasaDugmesi(masa, -1);
+        m_gozDugmesi->setGeometry(m_goz.toRect());
+        QWidget *son = nullptr;
+        for (QWidget *d : m_koltukDugmeleri)
+            if (d && (!son || d->y() > son->y() || (d->y() == son->y() && d->x() > son->x())))
+                son = d;
+        if (son)
+            QWidget::setTabOrder(son, m_gozDugmesi);
+        m_gozDugmesi->show();
+    }
+    return m_gozDugmesi;
+}
+
+QList<QWidget *> TLyMasa::erisimCocuklari() const { return {GozDugmesi()}; }
+
+bool TLyMasa::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::FocusIn && o->isWidgetType() && static_cast<QWidget *>(o)->parentWidget() == this)
+        GozDugmesi(); // the keyboard is at the table: its eye follows the seats
+    return QWidget::eventFilter(o, e);
+}
+
+QString TLyMasa::DugmeErisimAdi(int indis) const
+{
+    if (indis < 0) // the eye: watching the table (named by the table, as every table has one)
+        return QStringLiteral("İzle: %1 %2").arg(GetUiText(492)).arg(Masano);
+    const TKoltuk *k = Koltuk(indis);
+    if (!k)
+        return {};
+    // An empty seat names its table and place, so each one reads apart from the others.
+    return k->bos() ? QStringLiteral("Otur: %1 %2, %3. yer").arg(GetUiText(492)).arg(Masano).arg(indis + 1)
+                    : k->getNick();
+}
+
+ui::ErisimOgesi TLyMasa::erisimOgesi(int i) const
+{
+    // The table's number, read as the picture shows it.
+    ui::ErisimOgesi o;
+    if (i != 0)
+        return o;
+    o.rol = QAccessible::StaticText;
+    o.ad = QStringLiteral("%1 %2").arg(GetUiText(492)).arg(Masano);
+    o.durum.readOnly = true;
+    o.alan = m_numara.toRect();
+    return o;
 }
 
 QString TLyMasa::erisimAciklamasi() const

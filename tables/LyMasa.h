@@ -157,11 +157,19 @@ public:
     QAccessible::Role erisimRolu() const override { return QAccessible::Grouping; }
     QString erisimAdi() const override;
     QString erisimAciklamasi() const override;
-    // The seats' keys (below) are its accessible children.
+    // The seats' keys and the eye's (below) are its accessible children, and its number.
     bool erisimYapragi() const override { return false; }
+    int erisimOgeSayisi() const override { return 1; }
+    ui::ErisimOgesi erisimOgesi(int i) const override;
     // The keyboard's key of a seat: over the seat's picture, named "Otur" with the table and
-    // place while the seat is empty and by the nick sitting there otherwise; Enter runs what a tap on the seat runs.
-    QWidget *GozDugmesi() const { return m_gozDugmesi; }
+    // place while the seat is empty and by the nick sitting there otherwise; Enter runs what a
+    // tap on the seat runs. The eye's key over the eye watches the table; it is made on the first
+    // call (a seat's key taking the focus or the table's parts being read call it), and reading
+    // the table's children (erisimCocuklari, the eye's key) makes it.
+    QWidget *GozDugmesi() const;
+    QList<QWidget *> erisimCocuklari() const override;
+    // What a seat's key (indis 0..3) or the eye's (-1) is named; asked only by its key.
+    QString DugmeErisimAdi(int indis) const;
     QWidget *KoltukDugmesi(int i) const { return (i >= 0 && i < kackisilik) ? m_koltukDugmeleri[size_t(i)] : nullptr; }
 
 protected:
@@ -170,6 +178,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
     void leaveEvent(QEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     bool CheckTableEntry(bool devam, bool davetli);
@@ -187,8 +196,7 @@ private:
     QString kaynakstr;
     std::array<TKoltuk, 4> m_koltuklar;
     std::array<QWidget *, 4> m_koltukDugmeleri{};
-    QWidget *m_gozDugmesi = nullptr;   // the eye's key (watching)
-    QWidget *m_numaraYazisi = nullptr; // the number, as assistive technology reads it
+    mutable QWidget *m_gozDugmesi = nullptr; // the eye's key (watching), made when first needed
     QString oncekiMasaRenkStr;
     int m_basili = -2; // the button under a press in progress
     double oncekiY = -1;

@@ -1,10 +1,22 @@
-// Chat text area append (with eviction) against a QPlainTextEdit reference, and the inertial
-// scroll box with 3000 rows.
+// Chat text area append (with eviction) against a QPlainTextEdit reference, a chat line while
+// assistive technology listens, and the inertial scroll box with 3000 rows.
+//
+//   BM_ChatLineAccessible/N   one line (a bold nick and a message) added to a room chat area
+//                             that holds N lines, its limit (so every line pushes the oldest out),
+//                             painted, with a stand-in for the desktop's accessibility bridge
+//                             hearing every announcement and reading it as the bridge does (names,
+//                             states, a new child's index, every child of a reordered object),
+//                             after a screen reader has read all N lines. Per line; the counter
+//                             signals_per_line is what the bridge would put on the bus. Both stay
+//                             flat whatever N is. (The platform the benchmarks run on has no
+//                             accessibility bridge of its own: Qt's accessibility never becomes
+//                             active there, so the stand-in hears the toolkit's announcements.)
 #include "ui/controls/MyButtonRect.h"
 #include "ui/controls/YazismaAlani.h"
 #include "ui/controls/MyVertScrollBox.h"
 
 #include "bench/common/BoyamaSayaci.h"
+#include "tests/support/ErisimDinleyicisi.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,6 +41,25 @@ void showExposed(QWidget &w)
 QString nickOf(int i) { return QStringLiteral("Nick%1:").arg(i % 97); }
 QString messageOf(int i) { return QStringLiteral("merhaba arkadaşlar, bugün masa %1 boş mu?").arg(i % 31); }
 
+// One chat line of two runs: a bold nick and a message.
+void addLine(TYazismaAlani *area, int i)
+{
+    TYaziSatir l = area->YaziEkle(true, nickOf(i), true, 0xFF1565C0, true, false);
+    area->YaziEkle(l, messageOf(i), true, 0xFF000000, false, false);
+}
+
+// A chat area of the given line limit on a shown window, already full.
+TYazismaAlani *fullArea(QWidget &top, int limit)
+{
+    top.resize(600, 400);
+    auto *area = new TYazismaAlani(&top, nullptr, 1.5, 1.5, nullptr, limit);
+    area->setGeometry(0, 0, 600, 400);
+    showExposed(top);
+    for (int i = 0; i < limit; ++i)
+        addLine(area, i);
+    return area;
+}
+
 // One chat line of two runs (bold nick, message) per iteration, shown: the area is full
 // beforehand, so every append evicts the oldest line, and each append is painted. Always with
 // the paint: the area only queues an update on an append and lays its lines out when it paints,
@@ -38,26 +69,40 @@ void BM_ChatAppend(benchmark::State &state)
 {
     const int limit = int(state.range(0));
     QWidget top;
-    top.resize(600, 400);
-    auto *area = new TYazismaAlani(&top, nullptr, 1.5, 1.5, nullptr, limit);
-    area->setGeometry(0, 0, 600, 400);
-    showExposed(top);
-    int i = 0;
-    for (; i < limit; ++i) {
-        TYaziSatir l = area->YaziEkle(true, nickOf(i), true, 0xFF1565C0, true, false);
-        area->YaziEkle(l, messageOf(i), true, 0xFF000000, false, false);
-    }
+    TYazismaAlani *area = fullArea(top, limit);
+    int i = limit;
     TBoyamaSayaci boyama(area);
     for (auto _ : state) {
-        TYaziSatir l = area->YaziEkle(true, nickOf(i), true, 0xFF1565C0, true, false);
-        area->YaziEkle(l, messageOf(i), true, 0xFF000000, false, false);
+        addLine(area, i++);
         area->viewport()->repaint();
-        ++i;
     }
     boyama.dogrula(state, "the chat area");
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_ChatAppend)->Arg(50)->Arg(150)->Unit(benchmark::kMicrosecond);
+
+void BM_ChatLineAccessible(benchmark::State &state)
+{
+    const int n = int(state.range(0));
+    QWidget top;
+    TYazismaAlani *area = fullArea(top, n);
+    // A screen reader has read every line.
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(area);
+    for (int k = 0; k < a->childCount(); ++k)
+        benchmark::DoNotOptimize(a->child(k)->text(QAccessible::Name));
+    ErisimDinleyicisi kopru(false);
+    int i = n;
+    for (auto _ : state) {
+        addLine(area, i++);
+        area->viewport()->repaint();
+    }
+    if (area->GetSatirAdet() != n)
+        state.SkipWithError("the area does not keep its limit");
+    state.counters["signals_per_line"] =
+        benchmark::Counter(double(kopru.sinyaller()), benchmark::Counter::kAvgIterations);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ChatLineAccessible)->Arg(10)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 // The reference: QPlainTextEdit with a block limit, one coloured HTML line per append, painted.
 void BM_ChatAppendReference(benchmark::State &state)

@@ -269,8 +269,9 @@ QList<QWidget *> cocukWidgetlar(const QWidget *w);
 
 QWidget *baskaEbeveyn(const QWidget *cocuk);
 
-// The accessible objects made for the items a control paints itself, by index; a child object of
-// the control. They go when the items change and when the control goes.
+// The accessible objects made for the items a control paints itself, by the items' keys; a child
+// object of the control. They go when the items change, one by one as their items go, and when
+// the control goes.
 class OgeDeposu : public QObject
 {
 public:
@@ -283,7 +284,15 @@ public:
         for (QAccessible::Id id : idler)
             QAccessible::deleteAccessibleInterface(id);
     }
-    QHash<int, QAccessible::Id> m_idler;
+    void birak(quint64 anahtar)
+    {
+        if (auto it = m_idler.find(anahtar); it != m_idler.end()) {
+            const QAccessible::Id id = *it;
+            m_idler.erase(it);
+            QAccessible::deleteAccessibleInterface(id);
+        }
+    }
+    QHash<quint64, QAccessible::Id> m_idler;
 };
 
 OgeDeposu *depoBul(const QObject *o)
@@ -296,21 +305,24 @@ OgeDeposu *depoBul(const QObject *o)
     return nullptr;
 }
 
-// One item a control paints itself: what the control says of it, found by its index each time it
-// is asked (the object goes when the items change, so the index always names the same item).
+// One item a control paints itself: what the control says of it, found by its key each time it
+// is asked (the control's key follows the item wherever it moves; an index key names the same
+// item because the object goes whenever the items change).
 class OgeArayuzu : public QAccessibleInterface, public QAccessibleActionInterface
 {
 public:
-    OgeArayuzu(QWidget *sahip, int sira) : m_sahip(sahip), m_sira(sira) {}
+    OgeArayuzu(QWidget *sahip, quint64 anahtar) : m_sahip(sahip), m_anahtar(anahtar) {}
 
     QWidget *sahip() const { return m_sahip.data(); }
-    int sira() const { return m_sira; }
-
-    bool isValid() const override
+    // The item's index now, or -1 when it is gone.
+    int sira() const
     {
         IErisilebilir *ic = icBul(m_sahip.data());
-        return ic && m_sira >= 0 && m_sira < ic->erisimOgeSayisi();
+        const int i = ic ? ic->erisimOgeSirasi(m_anahtar) : -1;
+        return ic && i >= 0 && i < ic->erisimOgeSayisi() ? i : -1;
     }
+
+    bool isValid() const override { return sira() >= 0; }
     QObject *object() const override { return nullptr; }
     QWindow *window() const override { return m_sahip ? m_sahip->window()->windowHandle() : nullptr; }
     QAccessibleInterface *childAt(int, int) const override { return nullptr; }
@@ -360,10 +372,11 @@ public:
     void doAction(const QString &ad) override
     {
         IErisilebilir *ic = icBul(m_sahip.data());
-        if (!ic || !isValid() || !m_sahip->isEnabled() || !m_sahip->isVisible() || !oge().eylemler.contains(ad) ||
+        const int i = sira();
+        if (!ic || i < 0 || !m_sahip->isEnabled() || !m_sahip->isVisible() || !oge().eylemler.contains(ad) ||
             arkadaKaldi(m_sahip.data()))
             return;
-        ic->erisimOgeEylemiYap(m_sira, ad); // may change the items and so drop this object
+        ic->erisimOgeEylemiYap(i, ad); // may change the items and so drop this object
     }
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
@@ -371,11 +384,12 @@ private:
     ErisimOgesi oge() const
     {
         IErisilebilir *ic = icBul(m_sahip.data());
-        return ic && isValid() ? ic->erisimOgesi(m_sira) : ErisimOgesi{};
+        const int i = sira();
+        return ic && i >= 0 ? ic->erisimOgesi(i) : ErisimOgesi{};
     }
 
     QPointer<QWidget> m_sahip;
-    int m_sira = 0;
+    quint64 m_anahtar = 0;
 };
 
 int ogeSayisi(const QObject *o)
@@ -386,14 +400,18 @@ int ogeSayisi(const QObject *o)
 
 QAccessibleInterface *ogeArayuzu(QWidget *w, int sira)
 {
+    IErisilebilir *ic = icBul(w);
+    if (!ic)
+        return nullptr;
+    const quint64 anahtar = ic->erisimOgeAnahtari(sira);
     OgeDeposu *d = depoBul(w);
     if (!d)
         d = new OgeDeposu(w);
-    if (auto it = d->m_idler.constFind(sira); it != d->m_idler.constEnd())
+    if (auto it = d->m_idler.constFind(anahtar); it != d->m_idler.constEnd())
         if (QAccessibleInterface *i = QAccessible::accessibleInterface(*it))
             return i;
-    auto *i = new OgeArayuzu(w, sira);
-    d->m_idler.insert(sira, QAccessible::registerAccessibleInterface(i)); // Qt's cache owns it
+    auto *i = new OgeArayuzu(w, anahtar);
+    d->m_idler.insert(anahtar, QAccessible::registerAccessibleInterface(i)); // Qt's cache owns it
     return i;
 }
 
@@ -486,8 +504,10 @@ public:
     {
         if (yaprak() || !c)
             return -1;
-        if (auto *oge = dynamic_cast<const OgeArayuzu *>(c))
-            return oge->sahip() == widget() && oge->isValid() ? int(cocuklar().size()) + oge->sira() : -1;
+        if (auto *oge = dynamic_cast<const OgeArayuzu *>(c)) {
+            const int i = oge->sahip() == widget() ? oge->sira() : -1;
+            return i >= 0 ? int(cocuklar().size()) + i : -1;
+        }
         auto *w = qobject_cast<QWidget *>(c->object());
         return w ? int(cocuklar().indexOf(w)) : -1;
     }
@@ -876,18 +896,6 @@ void erisimEbeveyni(QWidget *cocuk, QWidget *ebeveyn)
     ekYap(cocuk)->tanim.ebeveyn = ebeveyn;
 }
 
-void erisimOgeleriDegisti(QWidget *w)
-{
-    if (!w)
-        return;
-    if (OgeDeposu *d = depoBul(w))
-        d->birak();
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleEvent e(w, QAccessible::ObjectReorder);
-    QAccessible::updateAccessibility(&e);
-}
-
 namespace {
 struct DuyuruDinleyicisi
 {
@@ -898,6 +906,13 @@ QList<DuyuruDinleyicisi> &duyuruDinleyicileri()
 {
     static QList<DuyuruDinleyicisi> l;
     return l;
+}
+// Whether anyone hears an announcement: assistive technology or a listener.
+bool dinleyenVar()
+{
+    QList<DuyuruDinleyicisi> &l = duyuruDinleyicileri();
+    l.removeIf([](const DuyuruDinleyicisi &d) { return !d.sahip; });
+    return QAccessible::isActive() || !l.isEmpty();
 }
 // Sends an announcement to assistive technology and to the listeners.
 void duyur(QAccessibleEvent *e)
@@ -918,26 +933,72 @@ void erisimDuyurulariniDinle(QObject *sahip, std::function<void(QAccessibleEvent
         duyuruDinleyicileri().append({sahip, std::move(dinleyici)});
 }
 
-void erisimOgesiEklendi(QWidget *w, int sira)
+void erisimOgeleriDegisti(QWidget *w)
 {
     if (!w)
         return;
-    erisimOgeleriDegisti(w);
-    // Told whether or not a screen reader is known to listen, as Qt tells a widget shown.
-    if (sira < 0 || sira >= ogeSayisi(w))
+    if (OgeDeposu *d = depoBul(w))
+        d->birak();
+    if (!dinleyenVar())
+        return;
+    QAccessibleEvent e(w, QAccessible::ObjectReorder);
+    duyur(&e);
+}
+
+void erisimOgesiEklendi(QWidget *w, int sira)
+{
+    // Told while a screen reader or a listener is there. Only this item: the others keep their
+    // objects, so the cost is the same whatever the control holds.
+    if (!w || !dinleyenVar() || sira < 0 || sira >= ogeSayisi(w))
         return;
     QAccessibleInterface *i = ogeArayuzu(w, sira);
+    if (!i)
+        return;
     QAccessibleEvent yapildi(i, QAccessible::ObjectCreated);
     duyur(&yapildi);
+    // Shown only when it is: a line of a hidden panel, or one behind a dialog, is not.
+    const QAccessible::State s = i->state();
+    if (s.invisible || s.offscreen)
+        return;
     QAccessibleEvent gosterildi(i, QAccessible::ObjectShow);
     duyur(&gosterildi);
 }
 
+void erisimOgesiGidiyor(QWidget *w, int sira)
+{
+    IErisilebilir *ic = icBul(w);
+    OgeDeposu *d = depoBul(w);
+    if (!ic || !d || sira < 0 || sira >= ogeSayisi(w))
+        return;
+    // Only an item whose object was made was ever told to assistive technology.
+    const quint64 anahtar = ic->erisimOgeAnahtari(sira);
+    const auto it = d->m_idler.constFind(anahtar);
+    if (it == d->m_idler.constEnd())
+        return;
+    if (QAccessibleInterface *i = QAccessible::accessibleInterface(*it); i && dinleyenVar()) {
+        QAccessibleEvent gitti(i, QAccessible::ObjectDestroyed);
+        duyur(&gitti);
+    }
+    d->birak(anahtar);
+}
+
+void erisimCocuguEklendi(QWidget *cocuk)
+{
+    if (!cocuk || !dinleyenVar())
+        return;
+    erisilebilirligiKur();
+    QAccessibleEvent yapildi(cocuk, QAccessible::ObjectCreated);
+    duyur(&yapildi);
+}
+
 void erisimOgesininAdiDegisti(QWidget *w, int sira)
 {
-    if (!w || sira < 0 || sira >= ogeSayisi(w))
+    if (!w || !dinleyenVar() || sira < 0 || sira >= ogeSayisi(w))
         return;
-    QAccessibleEvent e(ogeArayuzu(w, sira), QAccessible::NameChanged);
+    QAccessibleInterface *i = ogeArayuzu(w, sira);
+    if (!i)
+        return;
+    QAccessibleEvent e(i, QAccessible::NameChanged);
     duyur(&e);
 }
 

@@ -25,6 +25,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -80,6 +81,15 @@ public:
     virtual int erisimOgeSayisi() const { return 0; }
     virtual ErisimOgesi erisimOgesi(int) const { return {}; }
     virtual void erisimOgeEylemiYap(int, const QString &) {}
+    // A key that names an item for as long as it lives (the serial number of a line), and the
+    // index of the item that has it now (-1: gone). The object made for an item follows its key,
+    // so an item that comes or goes (erisimOgesiEklendi, erisimOgesiGidiyor) leaves the others'
+    // objects as they are. By default the key is the index.
+    virtual quint64 erisimOgeAnahtari(int i) const { return quint64(i); }
+    virtual int erisimOgeSirasi(quint64 anahtar) const
+    {
+        return anahtar < quint64(std::max(0, erisimOgeSayisi())) ? int(anahtar) : -1;
+    }
 };
 
 // A screen behind a dialog: the owner (a dialog module, or a surface whose panel covers its
@@ -143,12 +153,22 @@ bool ilkKontroleOdaklan(QWidget *ekran);
 // old ones become invalid and go, and assistive technology is told to read them again.
 void erisimOgeleriDegisti(QWidget *w);
 
-// A control's item (erisimOgesi) at this index is new: assistive technology is told the items
-// changed and that this one was made and shown, so a screen reader reads a new line of a
-// conversation as it comes.
+// A control's item (erisimOgesi) at this index is new: assistive technology is told that this
+// one was made and, when it is on show, that it is shown, so a screen reader reads a new line of
+// a conversation as it comes. The other items are left alone: a new item costs the same events
+// whatever the control already holds (its items have keys, erisimOgeAnahtari).
 void erisimOgesiEklendi(QWidget *w, int sira);
-// Also told of every announcement above (erisimOgesiEklendi, erisimOgesininAdiDegisti) while
-// sahip lives, whether or not a screen reader listens: a log or a check of what is announced.
+// A control's item at this index is about to go (the oldest line makes room for a new one), the
+// others staying: assistive technology is told it is destroyed, and its object goes.
+void erisimOgesiGidiyor(QWidget *w, int sira);
+// A widget that stands for one new item of a conversation (a line of the messenger's chat) was
+// made: assistive technology is told it was added to its parent, as erisimOgesiEklendi tells a
+// painted item. Call it before the widget is shown; Qt tells the showing itself, and only when
+// the widget really comes on show.
+void erisimCocuguEklendi(QWidget *cocuk);
+// Also told of every announcement above (erisimOgesiEklendi, erisimOgesiGidiyor,
+// erisimCocuguEklendi, erisimOgesininAdiDegisti) while sahip lives, whether or not a screen
+// reader listens: a log or a check of what is announced.
 void erisimDuyurulariniDinle(QObject *sahip, std::function<void(QAccessibleEvent *)> dinleyici);
 // The name of a control's item changed (a run was added to a line of a conversation).
 void erisimOgesininAdiDegisti(QWidget *w, int sira);

@@ -107,6 +107,7 @@ TYaziSatir TYazismaAlani::YaziEkle(const QString &str, bool normal, AlphaColor r
     r.bold = koyu;
     r.italic = yatik;
     r.ekleme = false;
+    yerAc();
     const quint64 id = m_model.addRunLine(r);
     afterAdd();
     return TYaziSatir(this, id);
@@ -122,6 +123,7 @@ TYaziSatir TYazismaAlani::YaziEkle(bool sonraEklemeYapicam, const QString &str, 
     r.bold = koyu;
     r.italic = yatik;
     r.ekleme = sonraEklemeYapicam;
+    yerAc();
     const quint64 id = m_model.addRunLine(r);
     afterAdd();
     return sonraEklemeYapicam ? TYaziSatir(this, id) : TYaziSatir();
@@ -136,6 +138,7 @@ void TYazismaAlani::YaziEkle(const TYaziSatir &satir, const QString &str, bool n
 
 TYaziSatir TYazismaAlani::ikonEkle(const QImage &bmp)
 {
+    yerAc();
     const quint64 id = m_model.addIconLine(bmp);
     afterAdd();
     return TYaziSatir(this, id);
@@ -147,16 +150,22 @@ void TYazismaAlani::ikonEkle(const TYaziSatir &satir, const QImage &bmp)
     s.ikonEkle(bmp);
 }
 
+void TYazismaAlani::yerAc()
+{
+    // The lines the model drops to make room for the next one (the oldest first) go from
+    // assistive technology one by one, so the others stay as they were.
+    for (int i = 0, fazla = m_model.count() - m_model.maxsatir() + 1; i < fazla; ++i)
+        ui::erisimOgesiGidiyor(this, i);
+}
+
 void TYazismaAlani::afterAdd()
 {
     updateRange();
     SonaKaydir();
     viewport()->update();
+    // Only the new line is told; the area's value is read when asked for (its interface has no
+    // value to report a change of).
     ui::erisimOgesiEklendi(this, m_model.count() - 1);
-    if (QAccessible::isActive()) {
-        QAccessibleValueChangeEvent e(this, erisimDegeri());
-        QAccessible::updateAccessibility(&e);
-    }
 }
 
 void TYazismaAlani::lineChanged(quint64 id)
@@ -249,6 +258,13 @@ QString TYazismaAlani::erisimDegeri() const
     }
     return satirlar.join(QLatin1Char('\n'));
 }
+
+quint64 TYazismaAlani::erisimOgeAnahtari(int i) const
+{
+    return i >= 0 && i < m_model.count() ? m_model.at(i).id : 0;
+}
+
+int TYazismaAlani::erisimOgeSirasi(quint64 anahtar) const { return anahtar ? m_model.indexOf(anahtar) : -1; }
 
 ui::ErisimOgesi TYazismaAlani::erisimOgesi(int i) const
 {

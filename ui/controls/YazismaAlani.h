@@ -49,8 +49,10 @@ private:
 // oldest go first), always scrolled to the newest line; a tap on a line reports its text.
 // Painted from a ChatModel; the sizes are a ChatMetrics so other text areas can reuse it.
 // Read-only text to assistive technology: each line is an item of its own that a screen reader
-// reads (its runs' texts; a line scrolled out of the view reports so), a new line is announced
-// as it comes, and the area's value is the newest lines.
+// reads (its runs' texts; a line scrolled out of the view reports so), keyed by its serial id; a
+// new line is announced as it comes (made, and shown when the area is on show), the line it
+// pushes out as gone, at the same cost whatever the area holds; the area's value is the newest
+// lines.
 class TYazismaAlani : public QAbstractScrollArea, public ui::IErisilebilir
 {
     Q_OBJECT
@@ -111,6 +113,8 @@ public:
     bool erisimYalnizCocuklari() const override { return true; }
     int erisimOgeSayisi() const override { return m_model.count(); }
     ui::ErisimOgesi erisimOgesi(int i) const override;
+    quint64 erisimOgeAnahtari(int i) const override;
+    int erisimOgeSirasi(quint64 anahtar) const override;
 
 protected:
     void paintEvent(QPaintEvent *e) override;
@@ -122,6 +126,7 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
+    void yerAc();
     void afterAdd();
     void updateRange();
     void hideKeyboard();

@@ -9,6 +9,7 @@
 #include "messenger/YazismaAlaniDmDialogsuz.h"
 #include "messenger/frmOzel.h"
 #include "tests/support/ErisimAraclari.h"
+#include "tests/support/ErisimDinleyicisi.h"
 #include "tests/support/MessengerSahipKayitcilari.h"
 #include "ui/controls/MyEdit.h"
 #include "ui/controls/frTabBaslik.h"
@@ -134,6 +135,64 @@ TEST(MsnYazismaAlani, TheTextStandsInFromTheLeftEdge)
         EXPECT_EQ(l->mapTo(a.viewport(), QPoint(0, 0)).x(), 6) << s->GetText().toStdString();
     }
     EXPECT_EQ(tek->GetilkLabel()->geometry().right(), tek->width() - 1);
+}
+
+// To assistive technology each line of the messenger's chat is one text named by what it says
+// (a line of icons only: "Simge"), announced as added to the area as the room's areas announce
+// theirs, and shown only when it really is; a new line costs the same whatever the area holds.
+TEST(MsnYazismaAlani, LinesAreNamedByTheirTextAndAnnouncedAsAdded)
+{
+    QWidget z;
+    z.resize(445, 300);
+    TYazismaAlani a(&z, nullptr, 1, 1, nullptr, 70, false, false);
+    a.setGeometry(z.rect());
+    z.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&z));
+    const auto ad = [](QWidget *w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
+
+    struct Durum
+    {
+        const char *ne;
+        int onceki; // lines already there
+        bool gizli; // the area's window hidden
+    };
+    const Durum durumlar[] = {{"one line there", 1, false}, {"sixty lines there", 60, false}, {"hidden", 10, true}};
+    QList<int> sinyaller;
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.ne);
+        a.AlanClear();
+        for (int k = 0; k < d.onceki; ++k)
+            a.YaziEkle(QStringLiteral("AYSE > %1").arg(k), true, 0xFF000000, false, false);
+        if (d.gizli)
+            z.hide();
+        ErisimDinleyicisi dinleyici;
+        TYaziSatir *s = a.YaziEkle(QStringLiteral("ZEYNEP > Merhaba"), true, 0xFF000000, false, false);
+        ASSERT_TRUE(s);
+        ASSERT_EQ(dinleyici.say(QAccessible::ObjectCreated), 1);
+        const ErisimDinleyicisi::Olay &o = dinleyici.olaylar().first();
+        EXPECT_EQ(o.nesne, s);
+        EXPECT_EQ(o.ad, QStringLiteral("ZEYNEP > Merhaba"));
+        EXPECT_EQ(o.ebeveyn, a.ZeminKatmani());
+        if (!d.gizli)
+            sinyaller << dinleyici.sinyaller();
+        QAccessibleInterface *i = QAccessible::queryAccessibleInterface(s);
+        EXPECT_EQ(i->role(), QAccessible::StaticText);
+        EXPECT_EQ(i->childCount(), 0); // its runs are parts of it
+        EXPECT_EQ(i->state().invisible, d.gizli);
+        EXPECT_TRUE(QAccessible::queryAccessibleInterface(a.ZeminKatmani())->indexOfChild(i) >= 0);
+        z.show();
+    }
+    EXPECT_EQ(sinyaller.size(), 2);
+    EXPECT_EQ(sinyaller.value(0), sinyaller.value(1));
+
+    // A line of several runs reads them all; a line of icons only is named as one.
+    TYaziSatir *cok = a.YaziEkle(true, QStringLiteral("DENEME :"), true, 0xFF000000, true, false);
+    a.YaziEkle(cok, QStringLiteral("selam"), true, 0xFF000000, false, false);
+    EXPECT_EQ(ad(cok), QStringLiteral("DENEME : selam"));
+    TYaziSatir *ikon = a.ikonEkle(QImage(8, 8, QImage::Format_ARGB32));
+    EXPECT_EQ(ad(ikon), QStringLiteral("Simge"));
+    for (int k = 0; k < a.GetSatirAdet(); ++k)
+        EXPECT_NE(ad(a.Satir(k)), QStringLiteral("Satır")) << k;
 }
 
 TEST(MsnLyOzel, StateCaptions)

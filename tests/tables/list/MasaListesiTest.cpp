@@ -822,6 +822,33 @@ TEST_F(MasaListesiTest, TheSeatsAreKeysTheKeyboardReachesAndEnterSits)
     EXPECT_EQ(ortam->dialogMetni(), GetUiText(271));
 }
 
+// A table's eye key is made when it is first needed, so every table has it where the keyboard
+// and assistive technology look: Tab from the table's last seat reaches it, and reading the
+// table's parts finds it, named for its table.
+TEST_F(MasaListesiTest, TheEyeKeyIsThereWhereverTheKeyboardOrAScreenReaderLooks)
+{
+    pencere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&pencere));
+    TLyMasa *klavye = liste->MasaOlustur(8, "SAHIP", 1000, 0, 1, ozellik(), false, false);
+    TLyMasa *okuyucu = liste->MasaOlustur(9, "BASKA", 1000, 0, 1, ozellik(), false, false);
+    // The bottom seat is the last in Tab order.
+    klavye->KoltukDugmesi(0)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(QApplication::focusWidget());
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("Goz"));
+    EXPECT_EQ(QApplication::focusWidget()->parentWidget(), klavye);
+
+    QAccessibleInterface *masa = QAccessible::queryAccessibleInterface(okuyucu);
+    QAccessibleInterface *goz = nullptr;
+    for (int k = 0; k < masa->childCount(); ++k)
+        if (masa->child(k)->role() == QAccessible::PushButton
+            && masa->child(k)->text(QAccessible::Name) == QString::fromUtf8("İzle: Masa No 9"))
+            goz = masa->child(k);
+    ASSERT_TRUE(goz);
+    EXPECT_FALSE(goz->state().invisible);
+    EXPECT_EQ(goz->object(), okuyucu->GozDugmesi());
+}
+
 namespace {
 
 // The server opened the table the user asked for: it opens with the options he chose in the

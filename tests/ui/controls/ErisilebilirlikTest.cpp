@@ -9,12 +9,14 @@
 #include "ui/controls/MyEdit.h"
 #include "ui/controls/frTabBaslik.h"
 #include "ui/controls/MyVertScrollBox.h"
+#include "tests/support/ErisimDinleyicisi.h"
 
 #include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QTest>
 
@@ -557,6 +559,106 @@ TEST_F(ErisilebilirlikTest, ChatAreaLinesAreReadableItemsAndNewLinesAreAnnounced
     // Cleared: no lines left to read.
     yazi->AlanClear();
     EXPECT_EQ(i->childCount(), 0);
+}
+
+// A new chat line costs assistive technology the same whatever the area holds: its own creation
+// and showing (and, in a full area, the going of the oldest line), never a re-read of the lines
+// already there. The lines a screen reader has read keep their objects, each still reading its
+// own line after the oldest went; and no event is sent that the area's object cannot back.
+TEST_F(ErisilebilirlikTest, ANewChatLineCostsTheSameWhateverTheAreaHolds)
+{
+    struct Durum
+    {
+        int satir;
+        int sinir; // the area's line limit: above the lines, or full
+    };
+    const Durum durumlar[] = {{10, 2000}, {1000, 2000}, {10, 10}, {1000, 1000}};
+    QMap<bool, QList<int>> sinyaller; // by "full"
+    goster();
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(testing::Message() << d.satir << " lines, limit " << d.sinir);
+        const bool dolu = d.satir == d.sinir;
+        auto *yazi = new TYazismaAlani(form.get(), nullptr, 1, 1, nullptr, d.sinir);
+        yazi->setGeometry(10, 10, 300, 200);
+        yazi->show();
+        for (int k = 0; k < d.satir; ++k)
+            yazi->YaziEkle(QStringLiteral("satır %1").arg(k), true, 0xFF000000, false, false);
+        // A screen reader has read every line.
+        QAccessibleInterface *a = arayuz(yazi);
+        ASSERT_EQ(a->childCount(), d.satir);
+        QList<QAccessible::Id> okunan;
+        for (int k = 0; k < d.satir; ++k)
+            okunan << QAccessible::uniqueId(a->child(k));
+
+        ErisimDinleyicisi dinleyici;
+        yazi->YaziEkle(QStringLiteral("yeni"), true, 0xFF000000, false, false);
+        sinyaller[dolu] << dinleyici.sinyaller();
+        EXPECT_EQ(dinleyici.sinyaller(), dolu ? 3 : 2);
+        EXPECT_EQ(dinleyici.say(QAccessible::ObjectReorder), 0);
+        EXPECT_EQ(dinleyici.say(QAccessible::ObjectDestroyed), dolu ? 1 : 0);
+        for (const ErisimDinleyicisi::Olay &o : dinleyici.olaylar()) {
+            EXPECT_FALSE(o.desteksiz) << o.tur;
+            if (o.tur == QAccessible::ObjectCreated || o.tur == QAccessible::ObjectShow) {
+                EXPECT_EQ(o.ad, QStringLiteral("yeni"));
+                EXPECT_EQ(o.ebeveyn, yazi);
+            }
+        }
+        EXPECT_EQ(dinleyici.say(QAccessible::ObjectCreated), 1);
+        EXPECT_EQ(dinleyici.say(QAccessible::ObjectShow), 1);
+
+        // The objects already read stay, each reading its own line (the oldest one went when
+        // the area was full).
+        const int ilk = dolu ? 1 : 0;
+        EXPECT_EQ(QAccessible::accessibleInterface(okunan.first()) != nullptr, !dolu);
+        for (int k = ilk; k < d.satir; ++k) {
+            QAccessibleInterface *c = QAccessible::accessibleInterface(okunan[k]);
+            ASSERT_TRUE(c) << k;
+            EXPECT_EQ(c->text(QAccessible::Name), QStringLiteral("satır %1").arg(k));
+            EXPECT_EQ(a->indexOfChild(c), k - ilk);
+            EXPECT_EQ(a->child(k - ilk), c);
+        }
+        delete yazi;
+    }
+    EXPECT_EQ(sinyaller[false][0], sinyaller[false][1]);
+    EXPECT_EQ(sinyaller[true][0], sinyaller[true][1]);
+}
+
+// A line that comes to an area out of sight (its panel hidden, or a dialog over it) is made but
+// not announced as showing, as the line itself does not report showing; on show it is.
+TEST_F(ErisilebilirlikTest, ALineOutOfSightIsNotAnnouncedShowing)
+{
+    auto *panel = new QWidget(form.get());
+    panel->setGeometry(0, 0, 320, 220);
+    auto *yazi = new TYazismaAlani(panel, nullptr, 1, 1, nullptr, 50);
+    yazi->setGeometry(10, 10, 300, 200);
+    bool ortulu = false;
+    QObject ortu;
+    ui::erisimOrtusuKur(&ortu, [&](const QWidget *w) { return ortulu && w == yazi; });
+    goster();
+    struct Durum
+    {
+        const char *ne;
+        bool gizli;
+        bool ortulu;
+    };
+    const Durum durumlar[] = {{"hidden panel", true, false}, {"under a dialog", false, true}, {"on show", false, false}};
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.ne);
+        panel->setVisible(!d.gizli);
+        ortulu = d.ortulu;
+        ErisimDinleyicisi dinleyici;
+        yazi->YaziEkle(QString::fromLatin1(d.ne), true, 0xFF000000, false, false);
+        const bool gorunur = !d.gizli && !d.ortulu;
+        EXPECT_EQ(dinleyici.say(QAccessible::ObjectCreated), 1);
+        EXPECT_EQ(dinleyici.say(QAccessible::ObjectShow), gorunur ? 1 : 0);
+        QAccessibleInterface *satir = arayuz(yazi)->child(yazi->GetSatirAdet() - 1);
+        ASSERT_TRUE(satir);
+        EXPECT_EQ(satir->text(QAccessible::Name), QString::fromLatin1(d.ne));
+        EXPECT_EQ(!satir->state().invisible, gorunur);
+        for (const ErisimDinleyicisi::Olay &o : dinleyici.olaylar())
+            if (o.tur == QAccessible::ObjectShow)
+                EXPECT_TRUE(o.gosteriliyor);
+    }
 }
 
 // A control scrolled out of its view (a row below a scroll box's visible part) or lying outside
