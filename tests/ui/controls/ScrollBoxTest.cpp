@@ -320,6 +320,19 @@ TEST(TMyVertScrollBox, WheelEventsAndToTop)
     r.box->EnBasaKaydir();
     EXPECT_EQ(r.box->contentPosition(), 0);
     EXPECT_EQ(r.box->GetLyZemin()->y(), 0);
+    EXPECT_EQ(r.box->bar()->value(), 0);
+    // A fling under way stops at the top.
+    r.box->surfaceDown(Qt::LeftButton, {}, QPointF(20, 280));
+    r.clock.advance(100);
+    r.box->surfaceMove({}, QPointF(20, 30));
+    r.clock.advance(100);
+    r.box->surfaceUp(Qt::LeftButton, {}, QPointF(20, 30));
+    ASSERT_TRUE(r.box->physics().flinging());
+    r.box->EnBasaKaydir();
+    EXPECT_FALSE(r.box->physics().flinging());
+    EXPECT_EQ(r.box->contentPosition(), 0);
+    r.clock.advance(200);
+    EXPECT_EQ(r.box->contentPosition(), 0);
     // Content shrinking below the view moves it back into range.
     r.box->physics().setPosition(-900);
     r.box->ZeminYukseklikYenidenSetEt(1000);
