@@ -3,6 +3,7 @@
 // double tap, driven with QTest on the offscreen platform.
 
 #include "tests/support/FakeManagerFacade.h"
+#include "tests/support/YoneticiZemini.h"
 
 #include "tests/support/TestOutput.h"
 #include "okey/AcmaAlani.h"
@@ -523,14 +524,8 @@ namespace {
 // its bottom on the area's top. The 101 area has none.
 TEST(AcmaAlani51, LimitPlaqueShowsTheOpeningTarget)
 {
-    FakeManagerFacade f;
-    ui::FakeClock saat;
-    QWidget yuzey;
-    yuzey.resize(f.W, f.H);
-    TTasResimler buyuk{&f, false};
-    TTasResimler kucuk{&f, true};
-    TIstakaResimler istakaResimleri{&f};
-    TCekilecekVeAtilanZeminler zeminler{&f};
+    YoneticiZemini<> z;
+    auto &[f, saat, yuzey, buyuk, kucuk, istakaResimleri, zeminler] = z;
     TOkeyYonetici y(true, OT51, &f, &yuzey, &istakaResimleri, &zeminler, &buyuk, {}, saat);
     TAcmaAlani alan(&y, &yuzey, OT51, &f, &buyuk, &kucuk, {}, saat);
     y.OyuncuIsemCiz();

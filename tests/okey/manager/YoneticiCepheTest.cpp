@@ -2,7 +2,7 @@
 // option, the badges' scores and what is added to them, and the seats' nicks, ratings and
 // paid membership for the finish packet.
 
-#include "tests/support/FakeOkeyFacade.h"
+#include "tests/support/YoneticiZemini.h"
 
 #include "okey/CekilecekVeAtilanTaslar.h"
 #include "okey/Istaka.h"
@@ -44,13 +44,8 @@ public:
 
 TEST(YoneticiCephesi, OkeyRulesReachTheFacadesOptionsScoresAndRatings)
 {
-    OkeyMasasiCephesi f;
-    ui::FakeClock saat;
-    QWidget yuzey;
-    yuzey.resize(f.W, f.H);
-    TTasResimler buyuk{&f, false};
-    TIstakaResimler istakaResimleri{&f};
-    TCekilecekVeAtilanZeminler zeminler{&f};
+    YoneticiZemini<OkeyMasasiCephesi> z;
+    auto &[f, saat, yuzey, buyuk, kucuk, istakaResimleri, zeminler] = z;
     TOkeyYonetici y(false, OTOkey, &f, &yuzey, &istakaResimleri, &zeminler, &buyuk, {}, saat);
     y.CekilecekVeAtilanTaslar()->YerdekiCekilecekTaslaraEkle(2, 2, false, &buyuk); // the indicator
     auto *ikiz = new TTas(&yuzey, TTIstaka, float(y.Istaka()->getTasH()), 0, 0, 2, 2, false, &buyuk, 0);
