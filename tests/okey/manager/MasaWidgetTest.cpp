@@ -28,15 +28,8 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-struct Masa
+struct Masa : YoneticiZemini<>
 {
-    FakeManagerFacade f;
-    ui::FakeClock saat;
-    QWidget yuzey;
-    TTasResimler buyuk{&f, false};
-    TTasResimler kucuk{&f, true};
-    TIstakaResimler istakaResimleri{&f};
-    TCekilecekVeAtilanZeminler zeminler{&f};
     std::unique_ptr<TOkeyYonetici> y;
     std::unique_ptr<TAcmaAlani> alan;
     uint8_t acti = 0;
@@ -44,7 +37,6 @@ struct Masa
 
     Masa()
     {
-        yuzey.resize(f.W, f.H);
         TOkeyYonetici::Geriyeonusler g;
         g.HamleYapabilirmiyimProc = [] { return true; };
         g.AcmaAlaniIsikProc = [this](TTas *t, uint8_t tur) { return alan->AcmaAlaniIsikProc(t, tur); };
