@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/GameCatalogue.h"
 #include "common/GameTypes.h"
 
 // The identity of this build: the desktop client of 101 Dedo. It is the same on every operating
@@ -8,6 +9,9 @@
 // explicitly where a function takes them as parameters).
 namespace BuildIdentity {
 constexpr TOyunNo kOyun = xx101;
-constexpr TPlatForm kPlatform = xxMac;
+// The client's platform code (what it reports of itself), and the platform the catalogue makes
+// of it: xxMac.
+constexpr int kPlatformCode = 2;
+constexpr TPlatForm kPlatform = PlatformFromCode(kPlatformCode);
 constexpr TExeSurumu kExeSurumu = TExeSDegil;
 } // namespace BuildIdentity

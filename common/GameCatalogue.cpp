@@ -138,19 +138,11 @@ bool UsesAddressServer(TOyunNo game) { return kConnection[rowOf(game)].usesAddre
 uint8_t AddressServerReplyKind(TOyunNo game) { return kConnection[rowOf(game)].replyKind; }
 uint8_t AddressThreadMode(TOyunNo game) { return kConnection[rowOf(game)].threadMode; }
 
-std::optional<int> GamePort(bool mainHost, TOyunNo game)
-{
-    const ConnectionRow &r = kConnection[rowOf(game)];
-    const int port = mainHost ? r.gamePortMain : r.gamePortBackup;
-    if (port == 0)
-        return std::nullopt;
-    return port;
-}
-
 void GetGamePort(bool mainHost, TOyunNo game, int &port)
 {
-    if (const auto p = GamePort(mainHost, game))
-        port = *p;
+    const ConnectionRow &r = kConnection[rowOf(game)];
+    if (const int p = mainHost ? r.gamePortMain : r.gamePortBackup; p != 0)
+        port = p;
 }
 
 bool GetFixedGameHost(TOyunNo game, QString &host, int &port)
@@ -272,7 +264,6 @@ bool IsOkeyOr101ForPublicChat(TOyunNo game) { return IsOkeyOr101(game); }
 bool IsKdvliOr51ForServerList(TOyunNo game) { return game == xx51 || game == xxVirovIzud; }
 bool IsKdvliOr51ForStartScreen(TOyunNo game) { return IsKdvliOr51ForServerList(game); }
 bool IsTavlaOrDama(TOyunNo game) { return game == xxTavla || game == xxDama; }
-bool IsTwoSeatBoardGame(TOyunNo game) { return IsTavlaOrDama(game); }
 bool IsCizAnlatOrDostKazigi(TOyunNo game) { return game == xxCizAnlat || game == xxDostKazigi; }
 bool IsNotVaskoGame(TOyunNo game) { return game != xxVasko; }
 bool IsNotPistiGame(TOyunNo game) { return game != xxPisti; }
@@ -330,17 +321,6 @@ QString PlatformEnumName(TPlatForm platform)
 QString MoveTimeKindName(TOynamaSureTur kind)
 {
     return kind < kMoveKindNames.size() ? QString::fromLatin1(kMoveKindNames[kind]) : QString();
-}
-
-TPlatForm PlatformFromCode(int code)
-{
-    switch (code) {
-    case 1: return xxWindows;
-    case 2: return xxMac;
-    case 3: return xxIOS;
-    case 4: return xxAndroid;
-    default: return xxHepsi;
-    }
 }
 
 bool GameSelectorMatches(TOyunNo game, const QString &selector)

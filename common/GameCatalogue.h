@@ -5,7 +5,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <optional>
 
 // The catalogue of the service's games. Every decision that differs between games (servers and
 // ports, version texts, command codes, packet layouts, seats, screen features, file and image
@@ -79,10 +78,8 @@ enum TAltYapiEventTur : uint8_t {
 bool UsesAddressServer(TOyunNo game);
 uint8_t AddressServerReplyKind(TOyunNo game);
 uint8_t AddressThreadMode(TOyunNo game);
-// The port on the address server (mainHost true) or its backup host; no value for games
-// without an address server.
-std::optional<int> GamePort(bool mainHost, TOyunNo game);
-// Sets port to GamePort when the game has one; leaves it untouched otherwise.
+// Sets port to the game's port on the address server (mainHost true) or on its backup host;
+// leaves it untouched for games without an address server.
 void GetGamePort(bool mainHost, TOyunNo game, int &port);
 // The fixed game host and port of a game that does not use the address server. Returns false
 // (host and port untouched) for the others. The host is configuration (ServiceConfig).
@@ -149,8 +146,8 @@ bool IsOkeyOr101(TOyunNo game);
 bool IsOkeyOr101ForPublicChat(TOyunNo game);
 bool IsKdvliOr51ForServerList(TOyunNo game);
 bool IsKdvliOr51ForStartScreen(TOyunNo game);
+// Tavla and Dama, the two-seat board games.
 bool IsTavlaOrDama(TOyunNo game);
-bool IsTwoSeatBoardGame(TOyunNo game);
 bool IsCizAnlatOrDostKazigi(TOyunNo game);
 bool IsNotVaskoGame(TOyunNo game);
 bool IsNotPistiGame(TOyunNo game);
@@ -165,7 +162,17 @@ bool ShowsHowToPlayButton(TOyunNo game, TPlatForm platform, TExeSurumu kind);
 QString GameEnumName(TOyunNo game);         // empty above xxTumOyunlar
 QString PlatformEnumName(TPlatForm platform); // empty above xxHepsi
 QString MoveTimeKindName(TOynamaSureTur kind); // empty above osPistiBlof
-TPlatForm PlatformFromCode(int code);
+// The platform of a platform code: 1 Windows, 2 Mac, 3 iOS, 4 Android, any other xxHepsi.
+constexpr TPlatForm PlatformFromCode(int code)
+{
+    switch (code) {
+    case 1: return xxWindows;
+    case 2: return xxMac;
+    case 3: return xxIOS;
+    case 4: return xxAndroid;
+    default: return xxHepsi;
+    }
+}
 bool GameSelectorMatches(TOyunNo game, const QString &selector);
 bool PlatformSelectorMatches(TPlatForm platform, const QString &selector);
 QString SettingsIniFileName(TOyunNo game, TPlatForm platform);

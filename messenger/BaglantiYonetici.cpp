@@ -230,12 +230,12 @@ void TDMBaglantiYonetici::sohbetBaglandi(uint64_t no)
         return;
     try {
         // The key announcement goes out raw, before the sender exists, so nothing comes before it.
-        const QString anahtar = m_tcp->GetAesStr();
+        const QString anahtar = getAes();
         if (TStreamPtr ilk = m_olaylar.IlkPaket(anahtar))
             m_tcp->TcpClient().writeStream(*ilk);
         m_tcp->gonderThreadOlustur();
         m_tcp->okuThreadOlustur();
-        if (m_tcp->GetAesStr() != anahtar)
+        if (getAes() != anahtar)
             throw std::runtime_error("the session key changed while the connection started");
         m_bagli = true;
     } catch (const std::exception &e) {

@@ -58,7 +58,7 @@ TCekilecekVeAtilanTaslar::TCekilecekVeAtilanTaslar(TOkeyOyunTur oyunTur, QWidget
     LAdet->setAlignment(Qt::AlignCenter);
     LAdet->setGeometry(0, 0, LyAdet->width(), qMax(0, LyAdet->height() - RoundToInt(TasH / 6)));
     QFont f = LAdet->font();
-    const double boyut = (AltYapi ? AltYapi->CihazaGoreFontBoyutu(13) : 13.0) * fontCarpan;
+    const double boyut = (AltYapi ? AltYapi->CihazaGoreFontVer(13) : 13.0) * fontCarpan;
     f.setPointSizeF(boyut > 1 ? boyut : 1);
     f.setBold(false);
     LAdet->setFont(f);

@@ -37,7 +37,7 @@ public:
     virtual int YatayEkranWVer(bool cozunurluk) const = 0;
     virtual int YatayEkranHVer(bool cozunurluk) const = 0;
     // A label font size given for a medium-density screen, adjusted to the device.
-    virtual double CihazaGoreFontBoyutu(int mdpiFontSize) const = 0;
+    virtual float CihazaGoreFontVer(int mdpiFontSize) const = 0;
     virtual TPlatForm getPlatForm() const = 0;
     // The language row of the text tables (always 1).
     virtual uint8_t DilIndisVer() const = 0;
@@ -85,6 +85,7 @@ public:
     // the offline game's chosen ones. Without any table the facade says which values it gives.
     virtual bool getCezali() const = 0;
     virtual bool getEsli() const = 0;
+    virtual bool getGostergeli() const = 0;
     virtual uint8_t getBitisleIlgili() const = 0;
 
     // --- balloons
@@ -103,6 +104,8 @@ public:
     virtual void SkorNickIsiklandir(uint8_t EkranYerno) = 0;
     virtual void SkoruYenile(uint8_t gercekYerNo, const QString &skor) = 0;
     virtual int32_t SkoruVer(uint8_t gercekYerNo) const = 0;
+    // Adds to a seat's badge score, never below 0 when sifirdanKucukOlmasin.
+    virtual void SkoraEkle(uint8_t gercekYerNo, int32_t eklenecek, bool sifirdanKucukOlmasin) = 0;
     virtual void SkorlariSifirla() = 0;
     virtual void SkorNickSetVisible(uint8_t EkranYerno, bool gorunur) = 0;
     // The reaction animation of a screen seat.
@@ -114,6 +117,10 @@ public:
     // Partners: 0 with 1, 2 with 3 (any other seat: 0).
     virtual uint8_t EsininGercekYerNosunuVer(uint8_t gercekYerno) const = 0;
     virtual QString NickVer(uint8_t gercekYerNo) const = 0;
+    // The rating points of the seat's nick as the room lists them, and whether it is a paid
+    // member (0 and false without an online surface).
+    virtual int32_t NickPuaniVer(uint8_t gercekYerNo) const = 0;
+    virtual bool ParaliMi(uint8_t gercekYerNo) const = 0;
     virtual void MasadanAtBeni(const QString &Mesaj) = 0;
     virtual void yeniEliBekliyorumSureBariniDurdur() = 0;
 

@@ -1,5 +1,7 @@
 #include "okey/OkeyYonetici.h"
 
+#include "common/GameCatalogue.h"
+
 #include "okey/CekilecekVeAtilanTaslar.h"
 #include "okey_core/HandEvaluator.h"
 #include "okey/IOkeyFacade.h"
@@ -98,6 +100,52 @@ void TOkeyYonetici::sirayiGecir()
     if (m_geri.sirayiGecir)
         m_geri.sirayiGecir();
 }
+
+bool TOkeyYonetici::gostergeli() const { return AltYapi && AltYapi->getGostergeli(); }
+
+bool TOkeyYonetici::esli() const { return AltYapi && AltYapi->getEsli(); }
+
+int32_t TOkeyYonetici::skoruVer(uint8_t seat) const { return AltYapi ? AltYapi->SkoruVer(seat) : 0; }
+
+void TOkeyYonetici::skoraEkle(uint8_t seat, int32_t ek, bool sifirAltinaInmez)
+{
+    if (AltYapi)
+        AltYapi->SkoraEkle(seat, ek, sifirAltinaInmez);
+}
+
+QString TOkeyYonetici::nick(uint8_t seat) const { return AltYapi ? AltYapi->NickVer(seat) : QString(); }
+
+void TOkeyYonetici::oyunBittiIsaretle()
+{
+    if (AltYapi)
+        AltYapi->SetOyunBitti();
+}
+
+void TOkeyYonetici::skorNickIsiklandir(uint8_t seat)
+{
+    // The facade lights a badge by its place on screen; a seat without one puts every light out.
+    if (AltYapi)
+        AltYapi->SkorNickIsiklandir(seat < 4 ? AltYapi->GercekYeriEkranaCevir(seat) : uint8_t(5));
+}
+
+void TOkeyYonetici::yeniEliBekliyorumSureBariniDurdur()
+{
+    if (AltYapi)
+        AltYapi->yeniEliBekliyorumSureBariniDurdur();
+}
+
+okeyyonetici::DereceBilgisi TOkeyYonetici::dereceBilgisi(uint8_t seat) const
+{
+    okeyyonetici::DereceBilgisi d;
+    if (!AltYapi)
+        return d;
+    d.misafir = IsGuestNick(AltYapi->NickVer(seat));
+    d.puan = AltYapi->NickPuaniVer(seat);
+    d.ucretliUye = AltYapi->ParaliMi(seat);
+    return d;
+}
+
+uint8_t TOkeyYonetici::bitisleIlgili() const { return AltYapi ? AltYapi->getBitisleIlgili() : uint8_t(0); }
 
 bool TOkeyYonetici::eventFilter(QObject *o, QEvent *e)
 {

@@ -117,11 +117,12 @@ protected:
 
 private:
     // okeyyonetici::IYoneticiBaglami: the frame's permissions and turn (granted when the frame
-    // gave none), the facade's balloon, packets and own seat (0 without a facade); the Okey
-    // and VAT end-of-hand answers are the defaults (the online tables play 101 and 51 here).
+    // gave none); the facade's balloon, packets, own seat, table options, badges, nicks and
+    // ratings (the defaults without a facade). The frame's end-of-hand steps of the Okey and VAT
+    // rules are not kept here: the online tables play 101 and 51, whose rules never ask them.
     bool hamleYapabilirmiyim() const override;
     bool yanaAtabilirmiyim(uint8_t rakam, uint8_t renk, bool mousemove) override;
-    bool gostergeli() const override { return false; }
+    bool gostergeli() const override;
     void balon(const QString &mesaj, int ms) override;
     void paketGonder(TStreamPtr paket) override;
     uint8_t benimYerim() const override;
@@ -129,15 +130,15 @@ private:
     void elimiActimEkIslemler(uint8_t, bool) override {}
     void yanaAttimEkIslem(int32_t) override {}
     void gostergeEkIslem(uint8_t, uint8_t) override {}
-    bool esli() const override { return false; }
-    int32_t skoruVer(uint8_t) const override { return 0; }
-    void skoraEkle(uint8_t, int32_t, bool) override {}
-    QString nick(uint8_t) const override { return QString(); }
-    void oyunBittiIsaretle() override {}
-    void skorNickIsiklandir(uint8_t) override {}
-    void yeniEliBekliyorumSureBariniDurdur() override {}
-    okeyyonetici::DereceBilgisi dereceBilgisi(uint8_t) const override { return {}; }
-    uint8_t bitisleIlgili() const override { return 0; }
+    bool esli() const override;
+    int32_t skoruVer(uint8_t seat) const override;
+    void skoraEkle(uint8_t seat, int32_t ek, bool sifirAltinaInmez) override;
+    QString nick(uint8_t seat) const override;
+    void oyunBittiIsaretle() override;
+    void skorNickIsiklandir(uint8_t seat) override;
+    void yeniEliBekliyorumSureBariniDurdur() override;
+    okeyyonetici::DereceBilgisi dereceBilgisi(uint8_t seat) const override;
+    uint8_t bitisleIlgili() const override;
 
     void suruklemeyeBasla(TTas *tas, float X, float Y, bool yerdenMi);
     void suruklemeyiBitir();

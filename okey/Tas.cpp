@@ -177,37 +177,9 @@ void TTas::setTuru(TTasTuru deger)
     bildir();
 }
 
-void TTas::setIsler(bool deger)
-{
-    if (m_tas.isler == deger)
-        return;
-    m_tas.isler = deger;
-    BastanCiz();
-    bildir();
-}
-
 void TTas::SetTers(bool deger)
 {
     m_tas.ters = deger;
-    BastanCiz();
-    bildir();
-}
-
-void TTas::tasDegerleriniDegistir(uint8_t rakami, uint8_t rengi, bool tersdeger, bool islerdeger)
-{
-    m_tas.rakam = rakami;
-    m_tas.renk = rengi;
-    m_tas.ters = tersdeger;
-    m_tas.isler = islerdeger;
-    BastanCiz();
-    bildir();
-}
-
-void TTas::yerdekiOkeyiNormalTasYap(uint8_t rakami, uint8_t rengi)
-{
-    m_tas.ters = false;
-    m_tas.rakam = rakami;
-    m_tas.renk = rengi;
     BastanCiz();
     bildir();
 }

@@ -67,12 +67,12 @@ public:
     TTasResimler *tasResimler() const { return TasResimler; }
 
     void setTuru(TTasTuru deger);
-    void setIsler(bool deger);
     void SetTers(bool deger);
-    void tasDegerleriniDegistir(uint8_t rakami, uint8_t rengi, bool tersdeger, bool islerdeger);
-    void yerdekiOkeyiNormalTasYap(uint8_t rakami, uint8_t rengi);
     void CanvasSorunuVarsaBastanCiz() { BastanCiz(); }
-    // Takes the flags of a model record of the same tile (redraws only when they changed).
+    // Takes the value and the flags of a model record of the same tile (redraws only when they
+    // changed). The game changes a tile's value, its warning ground and an okey swapped with a
+    // laid one on the models of the rack, the piles and the opening area; their views pass the
+    // new records on here.
     void modeldenGuncelle(const OkeyTile &t);
     // The container that holds the tile (rack or piles) hears of every change made through the
     // setters above, so its model stays in step. Cleared only by the same owner.

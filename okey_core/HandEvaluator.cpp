@@ -96,8 +96,3 @@ double ArrangeRackBestMelds(IstakaModel &rack, const CekilecekVeAtilanTaslarMode
         *outcome = res;
     return res.score;
 }
-
-double UnseenCopyWeight(uint8_t renk, uint8_t rakam, const IstakaModel &rack, const CekilecekVeAtilanTaslarModel &piles)
-{
-    return okeyeval::UnseenCopyWeightOf(piles.buTastanKactaneDahaVar({rakam, renk}, rack));
-}

@@ -35,6 +35,3 @@ double ArrangeRackBestMelds(IstakaModel &rack, const CekilecekVeAtilanTaslarMode
 double ArrangeRackBestMelds(IstakaModel &rack, const CekilecekVeAtilanTaslarModel &piles, bool &complete,
                             std::vector<OkeyTile> &leftovers, uint8_t &incomplete,
                             const OkeyTile *extra, okeyeval::ArrangeOutcome *outcome);
-
-// The weight of the unseen copies of a tile value: 1 copy 0.125, 2 0.25, 3 0.5, 4 0.75, none 0.
-double UnseenCopyWeight(uint8_t renk, uint8_t rakam, const IstakaModel &rack, const CekilecekVeAtilanTaslarModel &piles);

@@ -3,6 +3,8 @@
 
 #include "tables/MasaHamleSuresi.h"
 
+#include "common/BuildIdentity.h"
+#include "common/GameCatalogue.h"
 #include "protocol/TableOptions.h"
 #include "tables/IAltYapiKabuk.h"
 #include "tables/SkorNick.h"
@@ -22,9 +24,15 @@ TMasaHamleSuresi::TMasaHamleSuresi(IMasaHamleSuresiSahibi &sahip, ui::Clock &saa
                                    IAltYapiKabuk *kabuk, const QString &sesDosyasi)
     : m_sahip(sahip), m_kabuk(kabuk), m_oyunNo(oyunNo)
 {
+    // Until the user chooses, vibration is on for every game but Pisti and the own-turn sound
+    // too, except on Android.
+    const TPlatForm platform = m_kabuk ? m_kabuk->MyPlatForm() : BuildIdentity::kPlatform;
+    m_titresim = IsNotPistiGame(m_oyunNo);
+    m_sesliSira = IsNotPistiNorAndroid(m_oyunNo, platform);
     if (m_kabuk) {
-        m_titresim = m_kabuk->DosyadanOkuInt(QStringLiteral("Titresim"), QStringLiteral("Deger"), 1) == 1;
-        m_sesliSira = m_kabuk->DosyadanOkuInt(QStringLiteral("SesliSira"), QStringLiteral("Deger"), 1) == 1;
+        m_titresim = m_kabuk->DosyadanOkuInt(QStringLiteral("Titresim"), QStringLiteral("Deger"), m_titresim ? 1 : 0) == 1;
+        m_sesliSira =
+            m_kabuk->DosyadanOkuInt(QStringLiteral("SesliSira"), QStringLiteral("Deger"), m_sesliSira ? 1 : 0) == 1;
     }
     m_timerHamleSureSay = saat.createTimer(context);
     m_timerHamleSureSay->setHandler([this] { HandleMoveTimer(); });

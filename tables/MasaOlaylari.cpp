@@ -238,9 +238,6 @@ bool TMasaOlaylari::OyunMasasiOlustur(const TMasaRec &ozellik, uint8_t masano, u
     QWidget *cerceve = nullptr;
     bool oyunCercevesi = false;
     if (m_yuzeyFabrikasi) {
-        // The table's options as the table's events gave them, written once into the table state
-        // that the surface and the game read.
-        m_altYapi.MasaDurumu().MasaAcildi(m_ortam->oyunNo(), masano, ozellik, oyunbasladi, sirakimde);
         cerceve = m_altYapi.CreateOnlineGameFrame(nullptr);
         oyunCercevesi = cerceve != nullptr;
         if (cerceve)
@@ -251,8 +248,9 @@ bool TMasaOlaylari::OyunMasasiOlustur(const TMasaRec &ozellik, uint8_t masano, u
         cerceve->setAccessibleName(QStringLiteral("Masa"));
         cerceve->setGeometry(sekme->rect());
         try {
-            yuzey = m_yuzeyFabrikasi(nullptr, cerceve, ozellik, masano, oyunbasladi, sirakimde,
-                                     m_altYapi.skorNickBoyutCarpan());
+            // Through the facade, which first writes the table's options as the table's events
+            // gave them into the table state that the surface and the game read.
+            yuzey = m_altYapi.CreateOnlineSurface(nullptr, cerceve, ozellik, masano, oyunbasladi, sirakimde);
         } catch (const std::exception &e) {
             qCWarning(lcTables) << "the online table surface could not be made:" << e.what();
             yuzey = nullptr;

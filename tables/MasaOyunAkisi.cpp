@@ -100,8 +100,8 @@ void TMasaOyunAkisi::Ol76PencereKapat(const QStringList &)
         y->WindowsKapataBasildi();
 }
 
-void TMasaOyunAkisi::HandleNewScores(uint8_t masano, const TYeniPuanlar &YP, const TKazanmaDurumlari &KD, int32_t,
-                                     const QString &)
+void TMasaOyunAkisi::HandleNewScores(uint8_t masano, const TYeniPuanlar &YP, const TKazanmaDurumlari &KD, int32_t puan,
+                                     const QString &kelime)
 {
     TDMBaglantiIsleri *dmb = m_ortam->Dmb();
     if (!m_liste || !dmb)
@@ -147,6 +147,16 @@ void TMasaOyunAkisi::HandleNewScores(uint8_t masano, const TYeniPuanlar &YP, con
     // new ones at once, also while it is open.
     if (TOyunMasasiYuzey *y = OnlineYuzey(); y && masaKisileriDegisti && benimMasam(masano))
         y->MasaKisileriniYenile();
-    if (benimMasam(masano))
-        m_ortam->Kabuk().OyunIsleri().RaiseGameEvent(aeMasadakiYeniPuanlarGeldi, QString(), QString());
+    if (!benimMasam(masano))
+        return;
+    // In the games whose end the infrastructure signals, the new scores end the game on the
+    // table, and the game hears the points and the word with them.
+    QString puanStr, kelimeStr;
+    if (IsCizAnlatOrDostKazigi(m_ortam->oyunNo())) {
+        if (TOyunMasasiYuzey *y = OnlineYuzey())
+            y->SetOyunBitti();
+        puanStr = QString::number(puan);
+        kelimeStr = kelime;
+    }
+    m_ortam->Kabuk().OyunIsleri().RaiseGameEvent(aeMasadakiYeniPuanlarGeldi, puanStr, kelimeStr);
 }

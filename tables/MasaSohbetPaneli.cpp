@@ -5,6 +5,7 @@
 #include "tables/MasaSohbetPaneli.h"
 
 #include "tables/OyunMasasiYuzeyOrtak.h"
+#include "common/GameCatalogue.h"
 #include "common/Rounding.h"
 #include "common/UiTexts.h"
 #include "protocol/session/requests/TableRequests.h"
@@ -336,6 +337,7 @@ void TMasaSohbetPaneli::BuildChatPanel(QWidget *zemin)
         r->setImage(m_sahip.Resim(QStringLiteral("gg8_0") + kaynakstr, QSize(k, k)));
         r->setGeometry((m_brAnimasyon->width() - k) / 2, (secH - k) / 2, k, k);
     }
+    m_brAnimasyon->setVisible(IsNotVaskoGame(m_olcu.oyunNo));
     x += secH * 28 / 25 + RoundToInt(2 * XCarpan);
     const int genis = RoundToInt(70 * XCarpan);
     // Bold and italic: check items with the tick pictures of the option lists.
@@ -365,6 +367,7 @@ void TMasaSohbetPaneli::BuildChatPanel(QWidget *zemin)
     m_brFiltresiz = Dugme(m_sohbet, GetUiText(399), QStringLiteral("MyBRFiltresiz"), font,
                           [this] { FiltresizTiklandi(); });
     m_brFiltresiz->setGeometry(x, secY, genis - RoundToInt(2 * XCarpan), secH);
+    m_brFiltresiz->setVisible(IsTableGameForTableSurface(m_olcu.oyunNo));
     x += genis;
     m_brSikayet = Dugme(m_sohbet, GetUiText(133), QStringLiteral("MyBRSikayet"), font, [this] { SikayetTiklandi(); });
     m_brSikayet->setGeometry(x, secY, genis - RoundToInt(2 * XCarpan), secH);

@@ -9,7 +9,6 @@
 #include "tables/OyunPaketThread.h"
 #include "tables/TablesLog.h"
 #include "ui/base/ImageSource.h"
-#include "ui/base/ImageWidget.h"
 #include "ui/base/LabelWidget.h"
 
 #include <QWidget>
@@ -276,12 +275,6 @@ void TOyunAltYapi::CihazaGoreWAyarla(QWidget *GorselNesne, float mdpiW)
         GorselNesne->resize(RoundToInt(mdpiW * XCarpanVer()), GorselNesne->height());
 }
 
-void TOyunAltYapi::CihazaGoreHAyarla(QWidget *GorselNesne, float mdpiH)
-{
-    if (GorselNesne)
-        GorselNesne->resize(GorselNesne->width(), RoundToInt(mdpiH * YCarpanVer()));
-}
-
 void TOyunAltYapi::CihazaGoreXYAyarla(QWidget *GorselNesne, float mdpiX, float mdpiY)
 {
     if (GorselNesne)
@@ -308,17 +301,6 @@ float TOyunAltYapi::CihazaGoreYatayDegerVer(float v) const
 float TOyunAltYapi::CihazaGoreDikeyDegerVer(float v) const
 {
     return float(v * YCarpanVer());
-}
-
-void TOyunAltYapi::CihazaGoreFontAyarla(ui::LabelWidget *LabelNesnesi, int mdpiFontSize)
-{
-    if (LabelNesnesi)
-        LabelNesnesi->setFontSize(m_kabuk->CihazaGoreFontVer(mdpiFontSize));
-}
-
-void TOyunAltYapi::CihazaGoreFontAyarla2(ui::LabelWidget *LabelNesnesi, int mdpiFontSize)
-{
-    CihazaGoreFontAyarla(LabelNesnesi, mdpiFontSize);
 }
 
 float TOyunAltYapi::CihazaGoreFontVer(int mdpiFontSize) const
@@ -385,19 +367,6 @@ QString TOyunAltYapi::ekKaynakStrVer2() const
 uint8_t TOyunAltYapi::DilIndisVer() const
 {
     return 1; // the program-wide UI language row: Turkish for the whole run
-}
-
-bool TOyunAltYapi::KaynaktanImageyeYukle(const QString &KaynakAdi, ui::ImageWidget *image)
-{
-    if (!image)
-        return false;
-    const QImage resim = m_kabuk->KaynakResmiVer(KaynakAdi, QSize());
-    if (resim.isNull()) {
-        image->clear(); // a missing resource gives an empty picture
-        return false;
-    }
-    image->setImage(resim);
-    return true;
 }
 
 QImage TOyunAltYapi::KaynaktanBitmapeYukle(const QString &kaynakAdi, const QSize &boyut) const

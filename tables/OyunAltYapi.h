@@ -34,7 +34,6 @@ class TDmMyDialog;
 class QObject;
 class QWidget;
 namespace ui {
-class ImageWidget;
 class LabelWidget;
 } // namespace ui
 
@@ -116,16 +115,15 @@ public:
     // ---- Screen scale, resources and shell settings
     void CihazaGoreWHAyarla(QWidget *GorselNesne, float mdpiW, float mdpiH, bool enBoyOraniKoru, bool genisligeGore);
     void CihazaGoreWAyarla(QWidget *GorselNesne, float mdpiW);
-    void CihazaGoreHAyarla(QWidget *GorselNesne, float mdpiH);
     void CihazaGoreXYAyarla(QWidget *GorselNesne, float mdpiX, float mdpiY);
     void CihazaGoreXAyarla(QWidget *GorselNesne, float mdpiX);
     void CihazaGoreYAyarla(QWidget *GorselNesne, float mdpiY);
     void ChazaGoreWHSetEt(float mdpiw, float mdpih, float &w, float &h, bool enBoyOraniKoru, bool genisligeGore) const;
     float CihazaGoreYatayDegerVer(float v) const;
     float CihazaGoreDikeyDegerVer(float v) const;
-    void CihazaGoreFontAyarla(ui::LabelWidget *LabelNesnesi, int mdpiFontSize);
-    void CihazaGoreFontAyarla2(ui::LabelWidget *LabelNesnesi, int mdpiFontSize);
-    float CihazaGoreFontVer(int mdpiFontSize) const;
+    // A font size given for a medium-density screen, adjusted to the device (the game's labels
+    // take their sizes from here).
+    float CihazaGoreFontVer(int mdpiFontSize) const override;
     float CihazaGoreFontVer2(int mdpiFontSize) const;
     int DikeyEkranWVer(bool cozunurluk) const;
     int DikeyEkranHVer(bool cozunurluk) const;
@@ -137,7 +135,6 @@ public:
     QString ekKaynakStrVer() const;
     QString ekKaynakStrVer2() const;
     uint8_t DilIndisVer() const override;
-    bool KaynaktanImageyeYukle(const QString &KaynakAdi, ui::ImageWidget *image);
     QImage KaynaktanBitmapeYukle(const QString &kaynakAdi, const QSize &boyut) const override;
     bool TasimaDisaridaIseIceriAl(QWidget *Tasinan, bool konumaElleme, bool sag, bool sol, bool yukari,
                                   bool asagi) override;
@@ -155,7 +152,6 @@ public:
     void setEksizSkorKaynakIsmi(const QString &s);
     void setEksizSolUstImageKaynakIsmi(const QString &DuzKaynakIsmi, const QString &MesajGeldiKaynakIsmi);
     void SetKarsiSkorNickRotateEtme();
-    double CihazaGoreFontBoyutu(int mdpiFontSize) const override { return CihazaGoreFontVer(mdpiFontSize); }
 
     // ---- Game state, scores and balloon (default: nothing / false / -10000)
     void SetOyunBitti() override;
@@ -163,7 +159,7 @@ public:
     void SetOyunBasladi() override; // the online surface, else the offline one
     void SkoruYenile(uint8_t gercekYerNo, const QString &skor) override;
     int32_t SkoruVer(uint8_t gercekYerNo) const override;
-    void SkoraEkle(uint8_t gercekYerNo, int32_t eklenecek, bool sifirdanKucukOlmasin);
+    void SkoraEkle(uint8_t gercekYerNo, int32_t eklenecek, bool sifirdanKucukOlmasin) override;
     void SkorlariSifirla() override;
     void SkorlariBitisDegeriYap();
     void BalonUyariGoster(const QString &mesaj, int sure) override;
@@ -182,7 +178,7 @@ public:
     // 1 for the side bid and the game length.
     bool getEsli() const override;
     bool getCezali() const override;
-    bool getGostergeli() const;
+    bool getGostergeli() const override;
     bool getIhaleli() const;
     bool getBloflu() const;
     uint8_t getYanbatar() const;
@@ -215,8 +211,8 @@ public:
 
     // ---- Players
     QString NickVer(uint8_t gercekYerNo) const override;
-    bool ParaliMi(uint8_t gercekYerNo) const;
-    int32_t NickPuaniVer(uint8_t gercekYerNo) const;
+    bool ParaliMi(uint8_t gercekYerNo) const override;
+    int32_t NickPuaniVer(uint8_t gercekYerNo) const override;
     int32_t GetNickPuanim() const;
     QString NickimiVer() const;
 

@@ -516,7 +516,7 @@ void TOyunMasasiYuzey::MasadakilereAciksaKapat(bool kameraAciksaKapat)
 
 void TOyunMasasiYuzey::SonradanMasaSahibiKameraGorunurlukAyarla()
 {
-    if (m_kameralar)
+    if (m_kameralar && HasTableOwnerCamera(m_oyunNo))
         m_kameralar->GorunurlukAyarla(true);
 }
 

@@ -28,7 +28,7 @@ Case makeCase(const std::vector<std::pair<uint8_t, uint8_t>> &tiles, uint8_t oke
     Case c;
     c.rack = okeyeval::EvalRack(18, true);
     for (auto [n, col] : tiles)
-        c.rack.addToFirstFreeCell(n, col);
+        c.rack.BosYereTasEkle(c.rack.addTile(n, col));
     c.piles.okeyRakam = okeyN;
     c.piles.okeyRenk = okeyC;
     c.piles.seen.push_back({indicator.first, indicator.second});
@@ -187,15 +187,23 @@ void BM_ArrangeRackBestMelds_CorpusWorst(benchmark::State &state) { worstInPlay(
 // Google Benchmark would otherwise run tens of thousands of passes to fill its minimal time.
 BENCHMARK(BM_ArrangeRackBestMelds_CorpusWorst)->UseManualTime()->Iterations(10)->Unit(benchmark::kMicrosecond);
 
-void BM_EnumerateColourRuns_FullColour(benchmark::State &state)
+// One colour held from 1 to 13: the most chains a colour's walk has to consider.
+void BM_BestColourRuns_FullColour(benchmark::State &state)
 {
     std::vector<uint8_t> nums;
-    for (uint8_t n = 1; n <= 13; ++n)
+    okeyeval::EvalRack rack(18, true);
+    for (uint8_t n = 1; n <= 13; ++n) {
         nums.push_back(n);
+        rack.BosYereTasEkle(rack.addTile(n, 1));
+    }
+    okeyeval::EvalPiles piles;
+    piles.okeyRakam = 5;
+    piles.okeyRenk = 2;
+    const okeyeval::RackFacts facts(rack, piles);
     for (auto _ : state)
-        benchmark::DoNotOptimize(okeyeval::EnumerateColourRuns(nums, true));
+        benchmark::DoNotOptimize(okeyeval::BestColourRuns(1, nums, facts, true));
 }
-BENCHMARK(BM_EnumerateColourRuns_FullColour);
+BENCHMARK(BM_BestColourRuns_FullColour);
 
 void BM_ExactSolver(benchmark::State &state) { casesInTurn(state, corpus(), solveExactly); }
 BENCHMARK(BM_ExactSolver);

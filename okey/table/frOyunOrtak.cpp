@@ -100,7 +100,7 @@ TfrOyunOrtak::TfrOyunOrtak(QWidget *AOwner, IOkeyFacade *altYapi, const TOyunFor
     LElYazi->setTextFormat(Qt::PlainText);
     LElYazi->setGeometry(LyElGosterici->rect());
     QFont f = LElYazi->font();
-    f.setPixelSize(qMax(6, int(AltYapi ? AltYapi->CihazaGoreFontBoyutu(12) : 12)));
+    f.setPixelSize(qMax(6, int(AltYapi ? AltYapi->CihazaGoreFontVer(12) : 12)));
     f.setBold(true);
     LElYazi->setFont(f);
     LElYazi->setStyleSheet(QStringLiteral("color:#002600;"));

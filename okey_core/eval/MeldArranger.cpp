@@ -3,7 +3,6 @@
 #include "okey_core/eval/ExtendedArithmetic.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace okeyeval {
 
@@ -16,15 +15,15 @@ bool validNumber(int n) { return n >= 1 && n <= 13; }
 
 } // namespace
 
-int EvalRack::addToFirstFreeCell(uint8_t rakam, uint8_t renk, bool seen)
+bool EvalRack::BosYereTasEkle(int tile)
 {
     for (int &c : cells) {
         if (c < 0) {
-            c = addTile(rakam, renk, seen);
-            return c;
+            c = tile;
+            return true;
         }
     }
-    return -1;
+    return false;
 }
 
 int UnseenCopyWeightEighths(int unseenCopies)
@@ -38,7 +37,6 @@ int UnseenCopyWeightEighths(int unseenCopies)
     }
 }
 
-double UnseenCopyWeightOf(int unseenCopies) { return UnseenCopyWeightEighths(unseenCopies) / 8.0; }
 
 // ---------------------------------------------------------------------------------------
 // Rack facts
@@ -170,60 +168,6 @@ std::vector<int> lastOverlappingWindows(const std::vector<RunWindow> &w)
     return limit;
 }
 
-class RunChains
-{
-public:
-    RunChains(const std::vector<RunWindow> &windows, int onesHeld, std::vector<RunBytes> &out)
-        : m_w(windows), m_ones(onesHeld), m_out(out)
-    {
-        m_limit = lastOverlappingWindows(m_w);
-    }
-
-    void run()
-    {
-        if (m_w.empty())
-            return;
-        for (int i = 0; i <= m_limit[0]; ++i)
-            extend(i, RunBytes());
-    }
-
-private:
-    void extend(int i, const RunBytes &prefix)
-    {
-        const RunWindow &w = m_w[size_t(i)];
-        RunBytes t;
-        t.reserve(prefix.size() + 1 + w.len);
-        t = prefix;
-        if (!t.empty())
-            t.push_back(kRunSeparator);
-        t.insert(t.end(), w.v, w.v + w.len);
-        const int lastIndex = int(m_w.size()) - 1;
-        if (i == lastIndex) {
-            m_out.push_back(std::move(t));
-            return;
-        }
-        const bool startsAt1 = t.size() >= 2 && (t[0] == 1 || (t[0] == 0 && t[1] == 2));
-        RunBytes alt; // the chain without its first run
-        const bool oneOnly = m_ones <= 1;
-        if (startsAt1 && oneOnly) {
-            auto sep = std::find(t.begin(), t.end(), kRunSeparator);
-            if (sep != t.end())
-                alt.assign(sep + 1, t.end());
-        } else {
-            alt = t;
-        }
-        const bool extended = extendFollowers(m_w, m_limit, i, oneOnly && startsAt1, t, alt,
-                                              [this](int k, const RunBytes &c) { extend(k, c); });
-        if (!extended)
-            m_out.push_back(std::move(t));
-    }
-
-    const std::vector<RunWindow> &m_w;
-    int m_ones;
-    std::vector<RunBytes> &m_out;
-    std::vector<int> m_limit;
-};
-
 } // namespace
 
 namespace {
@@ -277,17 +221,6 @@ bool colourWindows(const std::vector<uint8_t> &numbers, bool pointMode, std::vec
 
 } // namespace
 
-std::vector<RunBytes> EnumerateColourRuns(const std::vector<uint8_t> &numbers, bool pointMode)
-{
-    std::vector<RunBytes> out;
-    std::vector<RunWindow> windows;
-    int ones = 0;
-    if (!colourWindows(numbers, pointMode, windows, ones))
-        return out;
-    RunChains(windows, ones, out).run();
-    return out;
-}
-
 // ---------------------------------------------------------------------------------------
 // Scoring
 
@@ -335,7 +268,8 @@ void forEachRun(const RunBytes &bytes, F &&f)
 namespace {
 
 // The best description of one colour without building every description: walks the chains of
-// RunChains in the same order, scores each finished chain from its runs' values (each window
+// run windows in the order they are completed (a chain starts at each window overlapping the
+// first, and is extended by every window that may follow its last run), scores each finished chain from its runs' values (each window
 // scored once) and keeps the first chain of the highest score above zero, or the first chain
 // when none scores above zero.
 class BestRunChain
@@ -557,42 +491,6 @@ double ScoreRunDescription(int colour, const RunBytes &bytes, const RackFacts &f
     return score;
 }
 
-std::string RunBytesText(const RunBytes &bytes)
-{
-    std::string s;
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        if (i)
-            s += ' ';
-        if (bytes[i] == kRunSeparator)
-            s += '-';
-        else
-            s += std::to_string(int(bytes[i]));
-    }
-    return s;
-}
-
-RunBytes ParseRunText(const std::string &text)
-{
-    size_t b = 0, e = text.size();
-    while (b < e && static_cast<unsigned char>(text[b]) <= ' ')
-        ++b;
-    while (e > b && static_cast<unsigned char>(text[e - 1]) <= ' ')
-        --e;
-    RunBytes out;
-    size_t start = b;
-    for (size_t i = b; i <= e; ++i) {
-        if (i == e || text[i] == ' ') {
-            const std::string tok = text.substr(start, i - start);
-            if (tok == "-")
-                out.push_back(kRunSeparator);
-            else
-                out.push_back(uint8_t(std::strtol(tok.c_str(), nullptr, 10)));
-            start = i + 1;
-        }
-    }
-    return out;
-}
-
 // ---------------------------------------------------------------------------------------
 // Rack room
 
@@ -662,7 +560,6 @@ private:
     int countTwoTileSetsAbove(int winner, int fromNumber, int threshold) const;
     bool isTileInSets(int winner, int tile) const;
     void lay(int winner, ArrangeOutcome &out, std::vector<int> &okeys, std::vector<int> &remaining);
-    bool putInFirstFreeCell(int tile);
 
     EvalRack &m_rack;
     const RackFacts &m_f;
@@ -851,17 +748,6 @@ bool Arranger::isTileInSets(int winner, int tile) const
         const auto &set = m_sets[size_t(winner)][size_t(n)];
         if (std::find(set.begin(), set.end(), tile) != set.end())
             return true;
-    }
-    return false;
-}
-
-bool Arranger::putInFirstFreeCell(int tile)
-{
-    for (int &c : m_rack.cells) {
-        if (c < 0) {
-            c = tile;
-            return true;
-        }
     }
     return false;
 }
@@ -1088,7 +974,7 @@ void Arranger::lay(int winner, ArrangeOutcome &out, std::vector<int> &okeys, std
     for (int t : remaining) {
         if (stretch)
             m_rack.cell(row, col++) = t;
-        else if (!putInFirstFreeCell(t))
+        else if (!m_rack.BosYereTasEkle(t))
             out.unplaced.push_back(t);
         out.leftovers.push_back(t);
     }
@@ -1117,16 +1003,7 @@ ArrangeOutcome ArrangeRackBestMelds(EvalRack &rack, const EvalPiles &piles, int 
         if (extraTile >= 0 && (size_t(extraTile) >= rack.tiles.size() || placed[size_t(extraTile)]))
             extraTile = -1;
     }
-    bool extraOnRack = false;
-    if (extraTile >= 0) {
-        for (int &c : rack.cells) {
-            if (c < 0) {
-                c = extraTile;
-                extraOnRack = true;
-                break;
-            }
-        }
-    }
+    const bool extraOnRack = extraTile >= 0 && rack.BosYereTasEkle(extraTile);
     const RackFacts facts(rack, piles);
     ArrangeOutcome out = Arranger(rack, facts).run();
     if (!rack.pointMode && extraOnRack) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 // The hand evaluator's core, on plain byte vectors: it splits the tiles of one rack into
@@ -12,7 +12,7 @@
 namespace okeyeval {
 
 // Run descriptions as bytes: each number as its value, 0 for the one missing number of a
-// run (the gap), kRunSeparator between two runs. The text form is "3 4 5 - 9 0 11 12".
+// run (the gap), kRunSeparator between two runs (3 4 5, then 9, the gap, 11 and 12).
 constexpr uint8_t kRunGap = 0;
 constexpr uint8_t kRunSeparator = 100;
 using RunBytes = std::vector<uint8_t>;
@@ -50,8 +50,9 @@ struct EvalRack {
         tiles.push_back({rakam, renk, seen});
         return int(tiles.size()) - 1;
     }
-    // Adds a tile into the first empty cell (row 1 left to right, then row 2); -1 when full.
-    int addToFirstFreeCell(uint8_t rakam, uint8_t renk, bool seen = false);
+    // Puts a tile of the table into the first empty cell (row 1 left to right, then row 2), as
+    // the rack's BosYereTasEkle does; false when the rack is full.
+    bool BosYereTasEkle(int tile);
 };
 
 // Everything one call decides.
@@ -70,7 +71,6 @@ struct ArrangeOutcome {
 // Weight of the unseen copies of a tile value (1: 0.125, 2: 0.25, 3: 0.5, 4: 0.75, else 0),
 // in eighths: 1, 2, 4, 6, 0.
 int UnseenCopyWeightEighths(int unseenCopies);
-double UnseenCopyWeightOf(int unseenCopies);
 
 // Per-call facts about one rack: tile values, okeys, counts and the weight table.
 class RackFacts
@@ -85,9 +85,10 @@ public:
     int nonOkeyCount(int number, int colour) const;
     // How many copies of (number, colour) can still come (never below 0).
     int unseenCopies(int number, int colour) const;
-    // The copy weight in eighths of (number, colour); colour 1..4, number 0..13.
+    // The copy weight in eighths of (number, colour); colour 1..4, number 0..13. The scores
+    // take the weight of an unseen copy from here (the rack's and the piles' counts as they
+    // stood when the facts were read).
     int weightEighths(int colour, int number) const;
-    double UnseenCopyWeight(int colour, int number) const { return weightEighths(colour, number) / 8.0; }
     uint8_t okeyRakam() const { return m_okeyRakam; }
     uint8_t okeyRenk() const { return m_okeyRenk; }
 
@@ -99,16 +100,16 @@ private:
     std::array<std::array<int8_t, 14>, 5> m_unseen{};   // unseen copies by [colour][number]
 };
 
-// The run descriptions of one colour, in the order they are completed. `numbers` are the
-// numbers of the colour's non-okey tiles in rack order (a number held twice listed twice).
-std::vector<RunBytes> EnumerateColourRuns(const std::vector<uint8_t> &numbers, bool pointMode);
-
 // The score of one description of `colour`; the weights come from `facts`.
 double ScoreRunDescription(int colour, const RunBytes &bytes, const RackFacts &facts, bool pointMode);
 
-// The description of `colour` the arranger keeps: among EnumerateColourRuns(numbers), in that
-// order, the first of the highest ScoreRunDescription above zero, else the first one. Found
-// without building every description (each run window is scored once).
+// The description of `colour` the arranger keeps. `numbers` are the numbers of the colour's
+// non-okey tiles in rack order (a number held twice listed twice). The descriptions are the
+// chains of run windows (every stretch of three or more slots with at most one missing number,
+// a stretch of four or more never starting or ending on its gap), completed in the order of
+// their first window; among them, in that order, the first of the highest ScoreRunDescription
+// above zero is kept, else the first one. Found while walking the chains, without building
+// every description (each run window is scored once).
 struct BestColourRunsResult {
     bool any = false;    // the colour has a description
     bool scored = false; // one scores above zero (score is its score)
@@ -117,11 +118,6 @@ struct BestColourRunsResult {
 };
 BestColourRunsResult BestColourRuns(int colour, const std::vector<uint8_t> &numbers, const RackFacts &facts,
                                     bool pointMode);
-
-// Text form of a description ("1 2 3 - 0 12 13") and its parse (trimmed, split at single
-// blanks, "-" is the separator, every other token a decimal number).
-std::string RunBytesText(const RunBytes &bytes);
-RunBytes ParseRunText(const std::string &text);
 
 // The whole evaluation on an EvalRack: `extraTile` (an index into rack.tiles that is in no
 // cell, or -1) is put into the first free cell first; outside point mode it is taken off

@@ -134,7 +134,9 @@ std::array<TAdresHedefi, 3> TDMBaglantiIsleri::adresHostlari() const
     if (m_ayarlar.adresHostlari)
         return *m_ayarlar.adresHostlari;
     auto port = [this](bool ana) {
-        const int p = ServiceConfig::addressPort(GamePort(ana, oyunNo).value_or(0));
+        int katalog = 0;
+        GetGamePort(ana, oyunNo, katalog);
+        const int p = ServiceConfig::addressPort(katalog);
         return uint16_t(p >= 1 && p <= 65535 ? p : 0);
     };
     return {TAdresHedefi{ServiceConfig::addressHost(), port(true)},

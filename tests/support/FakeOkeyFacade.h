@@ -33,7 +33,7 @@ public:
     double YCarpanVer() const override { return yc; }
     int YatayEkranWVer(bool) const override { return W; }
     int YatayEkranHVer(bool) const override { return H; }
-    double CihazaGoreFontBoyutu(int mdpi) const override { return mdpi; }
+    float CihazaGoreFontVer(int mdpi) const override { return float(mdpi); }
     TPlatForm getPlatForm() const override { return xxMac; }
     float GetSolUstResimWidth() const override { return 60; }
     float SkorNickBoyutunuVer(bool yatay, bool, bool genislik) const override
@@ -70,6 +70,7 @@ public:
     void SkorNickIsiklandir(uint8_t) override {}
     void SkoruYenile(uint8_t, const QString &) override {}
     int32_t SkoruVer(uint8_t) const override { return -10000; }
+    void SkoraEkle(uint8_t, int32_t, bool) override {}
     void SkorlariSifirla() override {}
     void SkorNickSetVisible(uint8_t, bool) override {}
     void AnimasyonSetPosX(uint8_t, float) override {}
@@ -82,6 +83,8 @@ public:
     void SetOyunBitti() override {}
     uint8_t EsininGercekYerNosunuVer(uint8_t g) const override { return EsininGercekYerNosu(g); }
     QString NickVer(uint8_t) const override { return {}; }
+    int32_t NickPuaniVer(uint8_t) const override { return 0; }
+    bool ParaliMi(uint8_t) const override { return false; }
     void MasadanAtBeni(const QString &) override {}
     void yeniEliBekliyorumSureBariniDurdur() override {}
     uint8_t GetSiraKimde() const override { return 7; }
@@ -105,6 +108,7 @@ public:
     // own); the online table frame reads them through masaSecenekleri(), which asks these.
     bool getCezali() const override { return false; }
     bool getEsli() const override { return false; }
+    bool getGostergeli() const override { return false; }
     uint8_t getBitisleIlgili() const override { return 0; }
     const IMasaSecenekleri &masaSecenekleri() const override { return m_secenekler; }
 

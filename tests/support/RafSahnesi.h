@@ -66,7 +66,13 @@ struct RafSahnesi
         koy(2, 2, {3, 2});
         koy(2, 4, {10, 1});
         koy(2, 5, {10, 1});
-        koy(2, 7, {3, 3})->setIsler(true);
+        {
+            // The warning ground comes from the rack's model, as the game marks it.
+            OkeyTile uyan = koy(2, 7, {3, 3})->model();
+            uyan.isler = true;
+            m.istaka->model().tasiGuncelle(uyan);
+            m.istaka->modeldenYenile();
+        }
         koy(2, 9, {0, 0});
         koy(2, 11, {4, 3});
         koy(2, 12, {5, 3});

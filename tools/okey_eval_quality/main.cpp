@@ -105,7 +105,7 @@ int main(int argc, char **argv)
         const okeyquality::DealtRack d = okeyquality::dealRack(rng, size);
         okeyeval::EvalRack rack(cells, true);
         for (auto [n, c] : d.tiles)
-            rack.addToFirstFreeCell(n, c);
+            rack.BosYereTasEkle(rack.addTile(n, c));
         okeyeval::EvalPiles piles;
         piles.okeyRakam = d.okeyRakam;
         piles.okeyRenk = d.okeyRenk;

@@ -46,9 +46,11 @@ struct KameraliMasa
     KayitliMasaKameraOrtami ortam;
     std::unique_ptr<TOyunMasasiYuzey> y;
 
-    explicit KameraliMasa(uint8_t parali = 1, uint8_t oyuncu = 1, QString nick = QStringLiteral("Ali"))
+    explicit KameraliMasa(uint8_t parali = 1, uint8_t oyuncu = 1, QString nick = QStringLiteral("Ali"),
+                          TOyunNo oyun = xx101)
         : kabuk(saat, false)
     {
+        kabuk.oyun = oyun;
         b.parali = parali;
         b.oyuncu = oyuncu;
         b.nick = nick;
@@ -504,6 +506,13 @@ TEST(TableCameras, TheCameraAreasShowForPlayersOnly)
     EXPECT_FALSE(izleyici.y->kameramIcinAlani()->isHidden());
     KameraliMasa oyuncu;
     EXPECT_FALSE(oyuncu.y->kameraSeridiAlani()->isHidden());
+    // A game without table cameras keeps them hidden when the watcher becomes a player.
+    for (TOyunNo oyun : {xxVasko, xxCizAnlat, xxZezOzoruze}) {
+        KameraliMasa kamerasiz(1, 0, QStringLiteral("Ali"), oyun);
+        kamerasiz.y->SonradanMasaSahibiKameraGorunurlukAyarla();
+        EXPECT_TRUE(kamerasiz.y->kameramIcinAlani()->isHidden()) << int(oyun);
+        EXPECT_TRUE(kamerasiz.y->kameraSeridiAlani()->isHidden()) << int(oyun);
+    }
 }
 
 TEST(TableCameras, BadFramesAndEventsChangeNothing)

@@ -28,6 +28,8 @@ void expectColumn(const char *column, const std::vector<T> &expected, T (*fn)(TO
 TEST(Catalogue, BuildIdentityIs101OnMacDesktop)
 {
     EXPECT_EQ(BuildIdentity::kOyun, xx101);
+    // The platform comes from the client's platform code through the catalogue.
+    EXPECT_EQ(BuildIdentity::kPlatformCode, 2);
     EXPECT_EQ(BuildIdentity::kPlatform, xxMac);
     EXPECT_EQ(BuildIdentity::kExeSurumu, TExeSDegil);
 }

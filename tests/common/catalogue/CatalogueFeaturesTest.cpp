@@ -104,7 +104,6 @@ TEST(Catalogue, SmallSetTests)
     expectFeatureColumn<bool>("IsKdvliOr51ForServerList", members({xx51, xxVirovIzud}), IsKdvliOr51ForServerList);
     expectFeatureColumn<bool>("IsKdvliOr51ForStartScreen", members({xx51, xxVirovIzud}), IsKdvliOr51ForStartScreen);
     expectFeatureColumn<bool>("IsTavlaOrDama", members({xxTavla, xxDama}), IsTavlaOrDama);
-    expectFeatureColumn<bool>("IsTwoSeatBoardGame", members({xxTavla, xxDama}), IsTwoSeatBoardGame);
     expectFeatureColumn<bool>("IsCizAnlatOrDostKazigi", members({xxCizAnlat, xxDostKazigi}), IsCizAnlatOrDostKazigi);
     expectFeatureColumn<bool>("IsNotVaskoGame", allBut({xxVasko}), IsNotVaskoGame);
     expectFeatureColumn<bool>("IsNotPistiGame", allBut({xxPisti}), IsNotPistiGame);

@@ -3,6 +3,7 @@
 // widget goes to the model (flags, packet or records, then the turn passes).
 
 #include "tests/support/FakeManagerFacade.h"
+#include "tests/support/YoneticiZemini.h"
 
 #include "okey/AcmaAlani.h"
 #include "okey/CekilecekVeAtilanTaslar.h"
@@ -23,15 +24,8 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-struct GozlenenMasa
+struct GozlenenMasa : YoneticiZemini<>
 {
-    FakeManagerFacade f;
-    ui::FakeClock saat;
-    QWidget yuzey;
-    TTasResimler buyuk{&f, false};
-    TTasResimler kucuk{&f, true};
-    TIstakaResimler istakaResimleri{&f};
-    TCekilecekVeAtilanZeminler zeminler{&f};
     MasaModeli masa;
     std::unique_ptr<TOkeyYonetici> y;
     std::unique_ptr<TAcmaAlani> alan;
@@ -39,7 +33,6 @@ struct GozlenenMasa
 
     GozlenenMasa(TOkeyOyunTur tur, bool online) : masa(tur, online)
     {
-        yuzey.resize(f.W, f.H);
         f.benimYerim = 1;
         TOkeyYonetici::Geriyeonusler g;
         g.HamleYapabilirmiyimProc = [] { return true; };

@@ -3,6 +3,7 @@
 // double tap, driven with QTest on the offscreen platform.
 
 #include "tests/support/FakeManagerFacade.h"
+#include "tests/support/YoneticiZemini.h"
 
 #include "tests/support/TestOutput.h"
 #include "okey/AcmaAlani.h"
@@ -27,15 +28,8 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-struct Masa
+struct Masa : YoneticiZemini<>
 {
-    FakeManagerFacade f;
-    ui::FakeClock saat;
-    QWidget yuzey;
-    TTasResimler buyuk{&f, false};
-    TTasResimler kucuk{&f, true};
-    TIstakaResimler istakaResimleri{&f};
-    TCekilecekVeAtilanZeminler zeminler{&f};
     std::unique_ptr<TOkeyYonetici> y;
     std::unique_ptr<TAcmaAlani> alan;
     uint8_t acti = 0;
@@ -43,7 +37,6 @@ struct Masa
 
     Masa()
     {
-        yuzey.resize(f.W, f.H);
         TOkeyYonetici::Geriyeonusler g;
         g.HamleYapabilirmiyimProc = [] { return true; };
         g.AcmaAlaniIsikProc = [this](TTas *t, uint8_t tur) { return alan->AcmaAlaniIsikProc(t, tur); };
@@ -504,14 +497,8 @@ namespace {
 // its bottom on the area's top. The 101 area has none.
 TEST(AcmaAlani51, LimitPlaqueShowsTheOpeningTarget)
 {
-    FakeManagerFacade f;
-    ui::FakeClock saat;
-    QWidget yuzey;
-    yuzey.resize(f.W, f.H);
-    TTasResimler buyuk{&f, false};
-    TTasResimler kucuk{&f, true};
-    TIstakaResimler istakaResimleri{&f};
-    TCekilecekVeAtilanZeminler zeminler{&f};
+    YoneticiZemini<> z;
+    auto &[f, saat, yuzey, buyuk, kucuk, istakaResimleri, zeminler] = z;
     TOkeyYonetici y(true, OT51, &f, &yuzey, &istakaResimleri, &zeminler, &buyuk, {}, saat);
     TAcmaAlani alan(&y, &yuzey, OT51, &f, &buyuk, &kucuk, {}, saat);
     y.OyuncuIsemCiz();

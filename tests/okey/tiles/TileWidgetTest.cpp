@@ -95,19 +95,29 @@ TEST(TileWidget, SizesFlagsAndRedraws)
     TTas w(&yuzey, TTIstaka, 49, 0, 0, 5, 1, false, &buyuk, 40);
     EXPECT_FLOAT_EQ(w.genislik(), 40);
 
+    // The game changes a tile on its container's model; the tile takes the new record. A record
+    // of another tile changes nothing.
+    const auto ile = [](const TTas &t, auto degistir) {
+        OkeyTile k = t.model();
+        degistir(k);
+        return k;
+    };
     // False joker: red ground under the false-joker face; with isler the warning ground.
     TTas j(&yuzey, TTIstaka, 49, 0, 0, 0, 0, false, &buyuk, 0);
     EXPECT_EQ(j.zeminAdi(), QStringLiteral("z1_960_640"));
     EXPECT_EQ(j.ustAdi(), QStringLiteral("s0_0_960_640"));
-    j.setIsler(true);
+    j.modeldenGuncelle(ile(j, [](OkeyTile &k) { k.isler = true; }));
     EXPECT_EQ(j.zeminAdi(), QStringLiteral("isler_960_640"));
+    j.modeldenGuncelle(ile(a, [](OkeyTile &k) { k.isler = false; }));
+    EXPECT_TRUE(j.getIsler());
 
-    // setIsler with the same value does not redraw; SetTers always does.
+    // A record that changes nothing does not redraw; one that does, once; SetTers always does.
     const int n0 = a.cizimSayisi();
-    a.setIsler(false);
+    a.modeldenGuncelle(a.model());
     EXPECT_EQ(a.cizimSayisi(), n0);
-    a.setIsler(true);
+    a.modeldenGuncelle(ile(a, [](OkeyTile &k) { k.isler = true; }));
     EXPECT_EQ(a.cizimSayisi(), n0 + 1);
+    EXPECT_TRUE(a.getIsler());
     a.SetTers(false);
     EXPECT_EQ(a.cizimSayisi(), n0 + 2);
     a.SetTers(true);
@@ -121,17 +131,30 @@ TEST(TileWidget, SizesFlagsAndRedraws)
     EXPECT_FALSE(a.getIsler());
     EXPECT_EQ(a.zeminAdi(), QStringLiteral("z1_960_640"));
     TTas c(&yuzey, TTYereAtilan, 49, 0, 0, 5, 1, false, &buyuk, 0);
-    c.setIsler(true);
+    c.modeldenGuncelle(ile(c, [](OkeyTile &k) { k.isler = true; }));
     c.setTuru(TTCekilecek);
     EXPECT_TRUE(c.getIsler());
 
-    // Values replaced; a laid okey shown as the tile it stands for.
-    c.tasDegerleriniDegistir(9, 3, false, false);
+    // Values replaced (a rack tile swapped for a laid okey becomes the okey, face down); a laid
+    // okey shown face up as the tile it stands for.
+    c.modeldenGuncelle(ile(c, [](OkeyTile &k) {
+        k.rakam = 9;
+        k.renk = 3;
+        k.isler = false;
+    }));
     EXPECT_EQ(c.ustAdi(), QStringLiteral("s3_9_960_640"));
-    c.SetTers(true);
-    c.yerdekiOkeyiNormalTasYap(4, 4);
+    EXPECT_FALSE(c.getIsler());
+    c.modeldenGuncelle(ile(c, [](OkeyTile &k) { k.ters = true; }));
+    EXPECT_FALSE(c.ustGorunur());
+    c.modeldenGuncelle(ile(c, [](OkeyTile &k) {
+        k.ters = false;
+        k.rakam = 4;
+        k.renk = 4;
+    }));
     EXPECT_FALSE(c.GetTers());
+    EXPECT_TRUE(c.ustGorunur());
     EXPECT_EQ(c.deger(), (TRakamRenk{4, 4}));
+    EXPECT_EQ(c.ustAdi(), QStringLiteral("s4_4_960_640"));
 }
 
 // What a screen reader says for a tile: its value face up; face down on the own rack or in the

@@ -219,7 +219,7 @@ TEST(ExactSolver, ArrangedTotalNeverExceedsTheOptimumOnDealtRacks)
         const auto d = okeyquality::dealRack(rng, 21 + i % 2);
         okeyeval::EvalRack r(18, true);
         for (auto [n, c] : d.tiles)
-            r.addToFirstFreeCell(n, c);
+            r.BosYereTasEkle(r.addTile(n, c));
         okeyeval::EvalPiles p;
         p.okeyRakam = d.okeyRakam;
         p.okeyRenk = d.okeyRenk;

@@ -102,16 +102,36 @@ TEST(HandEvaluatorModel, ExtraTileLeavesARackWithoutPointMode)
     EXPECT_EQ(rack.TasSayisiVer(), 2);
 }
 
-TEST(HandEvaluatorModel, WeightsComeFromThePilesSeenTiles)
+// A gap's weight counts the copies still to come as the models hold them: the piles' seen
+// tiles and the okey's four copies.
+TEST(HandEvaluatorModel, GapWeightsComeFromThePilesSeenTiles)
 {
-    CekilecekVeAtilanTaslarModel piles;
-    setIndicator(piles, {6, 1}); // the indicator red 6 is seen; okey red 7
-    IstakaModel rack(OT101, &piles);
-    rack.yerlesimAyarla(rackGeometrySabit(18));
-    rack.BosYereTasEkle(OkeyTile::make({5, 1}));
-    EXPECT_EQ(UnseenCopyWeight(1, 6, rack, piles), 0.125); // one red 6 left
-    EXPECT_EQ(UnseenCopyWeight(1, 7, rack, piles), 0.75);  // the okey value: 4 copies
-    EXPECT_EQ(UnseenCopyWeight(1, 5, rack, piles), 0.125);
+    struct Durum {
+        TRakamRenk a, b;  // two red tiles on the rack
+        double beklenen;  // the winner: the better of the two three-slot windows
+    };
+    const Durum durumlar[] = {
+        // 0 4 5: 3 x 0.25 (two red 3s to come) + 0.07 x 5 beats 4 5 0, whose red 6 has one copy
+        // left beside the seen indicator: 3 x 0.125 + 0.07 x 6 (with two it would be 1.17).
+        {{4, 1}, {5, 1}, 1.10},
+        // 0 8 9: the gap is the okey's value, four copies: 3 x 0.75 + 0.07 x 9.
+        {{8, 1}, {9, 1}, 2.88},
+    };
+    for (const Durum &d : durumlar) {
+        CekilecekVeAtilanTaslarModel piles;
+        setIndicator(piles, {6, 1}); // the indicator red 6 is seen; okey red 7
+        IstakaModel rack(OT101, &piles);
+        rack.yerlesimAyarla(rackGeometrySabit(18));
+        rack.BosYereTasEkle(OkeyTile::make(d.a));
+        rack.BosYereTasEkle(OkeyTile::make(d.b));
+        bool complete = true;
+        std::vector<OkeyTile> leftovers;
+        uint8_t incomplete = 0;
+        EXPECT_NEAR(ArrangeRackBestMelds(rack, piles, complete, leftovers, incomplete), d.beklenen, 1e-12)
+            << int(d.a.rakam);
+        EXPECT_FALSE(complete);
+        EXPECT_EQ(incomplete, 1);
+    }
 }
 
 // The model entry point and the byte-vector core agree rack for rack.
@@ -127,7 +147,7 @@ TEST(HandEvaluatorModel, MatchesTheCoreOnDealtRacks)
         okeyeval::EvalRack core(18, true);
         for (auto [n, c] : d.tiles) {
             rack.BosYereTasEkle(OkeyTile::make({n, c}));
-            core.addToFirstFreeCell(n, c);
+            core.BosYereTasEkle(core.addTile(n, c));
         }
         okeyeval::EvalPiles cp;
         cp.okeyRakam = d.okeyRakam;

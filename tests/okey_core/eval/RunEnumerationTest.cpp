@@ -10,14 +10,29 @@
 
 using namespace okeyeval;
 
+// A colour's descriptions as the rules list them (the reference the arranger's walk is compared
+// with below), then the description the arranger keeps.
+
 namespace {
 
 std::vector<std::string> texts(const std::vector<uint8_t> &numbers, bool point)
 {
-    std::vector<std::string> out;
-    for (const RunBytes &b : EnumerateColourRuns(numbers, point))
-        out.push_back(RunBytesText(b));
-    return out;
+    return ReferenceColourRuns(numbers, point);
+}
+
+// The arranger's pick for red tiles `numbers` with both copies of every value seen, so a gap
+// weighs nothing: outside point mode only complete runs score.
+BestColourRunsResult best(const std::vector<uint8_t> &numbers, bool point)
+{
+    TileList tiles, seen;
+    for (uint8_t n : numbers)
+        tiles.push_back({n, 1});
+    for (int n = 1; n <= 13; ++n)
+        for (int c = 1; c <= 4; ++c)
+            seen.insert(seen.end(), 2, {n, c});
+    const EvalRack rack = makeRack(tiles, point, 18);
+    const RackFacts facts(rack, makePiles(7, 3, seen));
+    return BestColourRuns(1, numbers, facts, point);
 }
 
 } // namespace
@@ -59,9 +74,41 @@ TEST(RunEnumeration, LongWindowsNeverStartOrEndWithTheirGap)
 
 TEST(RunEnumeration, FewerThanTwoNumbersGiveNothing)
 {
-    EXPECT_TRUE(EnumerateColourRuns({}, true).empty());
-    EXPECT_TRUE(EnumerateColourRuns({7}, true).empty());
-    EXPECT_TRUE(EnumerateColourRuns({7}, false).empty());
+    for (bool point : {true, false}) {
+        EXPECT_TRUE(texts({}, point).empty());
+        EXPECT_TRUE(texts({7}, point).empty());
+        EXPECT_FALSE(best({}, point).any);
+        EXPECT_FALSE(best({7}, point).any);
+    }
+}
+
+// The arranger's pick follows the same chains: a single 1 cannot end 12 13 1 after starting
+// 1 2 3, two 1s can; point mode never wraps (and a gapped run still scores its number term);
+// equal scores keep the first description; a colour without a complete run keeps its first
+// description unscored.
+TEST(RunEnumeration, TheArrangersPickWalksTheSameChains)
+{
+    struct Durum {
+        std::vector<uint8_t> numbers;
+        bool point;
+        bool scored;
+        double score;
+        std::string bytes;
+    };
+    const Durum durumlar[] = {
+        {{1, 2, 3, 12, 13}, false, true, 6, "1 2 3 - 0 12 13"},
+        {{1, 2, 3, 12, 13, 1}, false, true, 12, "1 2 3 - 12 13 1"},
+        {{13, 2, 12, 3, 1}, true, true, 9 + 0.07 * 13, "1 2 3 - 0 12 13"},
+        {{5, 6, 7}, true, true, 13, "5 6 7"},
+        {{5, 7}, false, false, 0, "5 0 7"},
+    };
+    for (const Durum &d : durumlar) {
+        const BestColourRunsResult r = best(d.numbers, d.point);
+        ASSERT_TRUE(r.any) << d.bytes;
+        EXPECT_EQ(r.scored, d.scored) << d.bytes;
+        EXPECT_NEAR(r.score, d.score, 1e-12) << d.bytes;
+        EXPECT_EQ(RunBytesText(r.bytes), d.bytes);
+    }
 }
 
 TEST(RunEnumeration, GapsAndSeparatorsAsBytes)
@@ -75,13 +122,13 @@ TEST(RunEnumeration, FullColourStaysBounded)
     std::vector<uint8_t> all;
     for (uint8_t n = 1; n <= 13; ++n)
         all.push_back(n);
-    const auto point = EnumerateColourRuns(all, true);
-    const auto other = EnumerateColourRuns(all, false);
+    const auto point = texts(all, true);
+    const auto other = texts(all, false);
     EXPECT_GT(point.size(), 1u);
     EXPECT_LE(point.size(), 400u);
     EXPECT_LE(other.size(), 600u);
     // The first description is the run through the first overlapping windows.
-    EXPECT_EQ(RunBytesText(point.front()), "1 2 3 - 4 5 6 - 7 8 9 - 10 11 12");
+    EXPECT_EQ(point.front(), "1 2 3 - 4 5 6 - 7 8 9 - 10 11 12");
 }
 
 // The arranger's pick of one colour's description (found without listing them) is the one
@@ -108,13 +155,13 @@ TEST(RunEnumeration, BestDescriptionMatchesScoringEveryDescription)
         const EvalPiles piles = makePiles(1 + int(rng() % 13), 1 + int(rng() % 4), seen);
         const RackFacts facts(rack, piles);
 
-        const std::vector<RunBytes> all = EnumerateColourRuns(numbers, point);
-        double best = 0.0;
+        const std::vector<std::string> all = ReferenceColourRuns(numbers, point);
+        double top = 0.0;
         int chosen = -1;
         for (size_t i = 0; i < all.size(); ++i) {
-            const double s = ScoreRunDescription(colour, all[i], facts, point);
-            if (s > best) {
-                best = s;
+            const double s = ScoreRunDescription(colour, ParseRunText(all[i]), facts, point);
+            if (s > top) {
+                top = s;
                 chosen = int(i);
             }
         }
@@ -123,9 +170,9 @@ TEST(RunEnumeration, BestDescriptionMatchesScoringEveryDescription)
         if (all.empty())
             continue;
         ASSERT_EQ(r.scored, chosen >= 0) << round;
-        EXPECT_EQ(RunBytesText(r.bytes), RunBytesText(all[size_t(chosen >= 0 ? chosen : 0)])) << round;
+        EXPECT_EQ(RunBytesText(r.bytes), all[size_t(chosen >= 0 ? chosen : 0)]) << round;
         if (chosen >= 0)
-            EXPECT_EQ(r.score, best) << round;
+            EXPECT_EQ(r.score, top) << round;
         else
             ++unscored;
         ++compared;

@@ -10,14 +10,13 @@
 
 using namespace okeyeval;
 
+// 0.125, 0.25, 0.5 and 0.75 for one to four copies, in eighths; none (or any other count) 0.
 TEST(Scoring, UnseenCopyWeightTable)
 {
-    EXPECT_EQ(UnseenCopyWeightOf(0), 0.0);
-    EXPECT_EQ(UnseenCopyWeightOf(1), 0.125);
-    EXPECT_EQ(UnseenCopyWeightOf(2), 0.25);
-    EXPECT_EQ(UnseenCopyWeightOf(3), 0.5);
-    EXPECT_EQ(UnseenCopyWeightOf(4), 0.75);
-    EXPECT_EQ(UnseenCopyWeightOf(5), 0.0);
+    const int eighths[] = {0, 1, 2, 4, 6, 0};
+    for (int copies = 0; copies < 6; ++copies)
+        EXPECT_EQ(UnseenCopyWeightEighths(copies), eighths[copies]) << copies;
+    EXPECT_EQ(UnseenCopyWeightEighths(-1), 0);
 }
 
 TEST(Scoring, UnseenCopiesCountRackAndSeenTiles)
@@ -38,7 +37,7 @@ TEST(Scoring, UnseenCopiesCountRackAndSeenTiles)
     EXPECT_EQ(f.colour(2), 3);
     // A rack tile that is itself listed as seen is counted once, through the seen list.
     EvalRack r2 = makeRack({});
-    r2.addToFirstFreeCell(6, 1, true);
+    ASSERT_TRUE(r2.BosYereTasEkle(r2.addTile(6, 1, true)));
     EXPECT_EQ(RackFacts(r2, makePiles(7, 3, {{6, 1}})).unseenCopies(6, 1), 1);
 }
 

@@ -378,8 +378,6 @@ TEST(OyunAltYapi, ScaleResourcesAndLook)
     EXPECT_EQ(w.size(), QSize(80, 45));
     f.CihazaGoreWHAyarla(&w, 40, 30, true, false); // by height 45, width 45 * 40 / 30
     EXPECT_EQ(w.size(), QSize(60, 45));
-    f.CihazaGoreHAyarla(&w, 10);
-    EXPECT_EQ(w.size(), QSize(60, 15));
     f.CihazaGoreXYAyarla(&w, 5, 5);
     EXPECT_EQ(w.pos(), QPoint(10, 8)); // 7.5 rounds half to even
     EXPECT_EQ(f.CihazaGoreYatayDegerVer(3), 6.0f);
@@ -391,16 +389,9 @@ TEST(OyunAltYapi, ScaleResourcesAndLook)
     EXPECT_EQ(f.ekKaynakStrVer(), "_960_640");
     EXPECT_EQ(f.getPlatForm(), xxMac);
     EXPECT_EQ(f.getOyunNo(), xx101);
-    EXPECT_EQ(f.CihazaGoreFontBoyutu(10), 15.0);
+    EXPECT_EQ(f.CihazaGoreFontVer(10), 15.0);
 
-    ui::LabelWidget etiket;
-    f.CihazaGoreFontAyarla(&etiket, 10);
-    EXPECT_EQ(etiket.fontSize(), 15);
-    ui::ImageWidget resim;
-    EXPECT_TRUE(f.KaynaktanImageyeYukle("var", &resim));
-    EXPECT_TRUE(resim.hasImage());
-    EXPECT_FALSE(f.KaynaktanImageyeYukle("yok", &resim)); // a missing resource: an empty picture
-    EXPECT_FALSE(resim.hasImage());
+    // Pictures by name, at the size asked; a missing resource gives an empty picture.
     EXPECT_EQ(f.KaynaktanBitmapeYukle("var", QSize(8, 6)).size(), QSize(8, 6));
     EXPECT_TRUE(f.KaynaktanBitmapeYukle("yok", QSize(8, 6)).isNull());
 

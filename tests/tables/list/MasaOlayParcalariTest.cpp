@@ -8,6 +8,7 @@
 #include "tables/MasaDavetleri.h"
 #include "tables/MasaKisileri.h"
 #include "tables/MasaListesi.h"
+#include "tables/MasaOyunAkisi.h"
 #include "tables/MasaSohbetOlaylari.h"
 #include "tables/MasayaOturma.h"
 #include "tables/OyunAltYapi.h"
@@ -158,3 +159,39 @@ TEST_F(MasaOlayParcalariTest, TheRoomEnteredAfterQuickPlayAsksTheOwnerForTheBest
 }
 
 } // namespace
+
+// New scores of the user's table tell the game; in the games whose end the infrastructure
+// signals (CizAnlat, DostKazigi) they carry the points and the word, otherwise nothing. Another
+// table's scores tell the game nothing.
+TEST_F(MasaOlayParcalariTest, TheOwnTablesNewScoresCarryPointsAndWordWhereTheGameEndsThere)
+{
+    listeYap();
+    sahip.benimMasaNo = 3;
+    ortam->kabuk.bagli = nullptr; // the game events reach the recording fake
+    struct Durum {
+        TOyunNo oyun;
+        uint8_t masa;
+        QStringList beklenen; // one event's two texts; empty: no event
+    };
+    const Durum durumlar[] = {
+        {xx101, 3, {QString(), QString()}},
+        {xxCizAnlat, 3, {QStringLiteral("42"), QStringLiteral("elma")}},
+        {xxDostKazigi, 3, {QStringLiteral("42"), QStringLiteral("elma")}},
+        {xxCizAnlat, 4, {}},
+    };
+    for (const Durum &d : durumlar) {
+        ortam->kabuk.oyun = d.oyun;
+        QStringList olay;
+        int sayi = 0;
+        ortam->kabuk.isler.oyunOlayi = [&](TAltYapiEventTur t, const QString &a, const QString &b) {
+            EXPECT_EQ(t, aeMasadakiYeniPuanlarGeldi);
+            ++sayi;
+            olay = {a, b};
+        };
+        TMasaOyunAkisi akis(sahip, *ortam, liste);
+        akis.HandleNewScores(d.masa, TYeniPuanlar{}, TKazanmaDurumlari{}, 42, QStringLiteral("elma"));
+        EXPECT_EQ(sayi, d.beklenen.isEmpty() ? 0 : 1) << int(d.oyun);
+        EXPECT_EQ(olay, d.beklenen) << int(d.oyun);
+    }
+    ortam->kabuk.isler.oyunOlayi = nullptr;
+}

@@ -258,6 +258,17 @@ TEST(MasaHamleSuresi, TellsItsTableWhatTheTimeOutRuleDecided)
     EXPECT_EQ(sahip.otomatik, 0);
 }
 
+// Before the user chooses, the own-turn sound is on for every game but Pisti (and off on Android).
+TEST(MasaHamleSuresi, TheOwnTurnSoundStartsOnExceptForPisti)
+{
+    ui::FakeClock saat;
+    KayitliSureSahibi sahip;
+    for (TOyunNo oyun : {xx101, xxOkey, xxPisti}) {
+        TMasaHamleSuresi s(sahip, saat, nullptr, oyun, nullptr, QStringLiteral("-"));
+        EXPECT_EQ(s.sesliSira(), oyun != xxPisti) << int(oyun);
+    }
+}
+
 TEST(MasaHamleSuresi, TheOwnTurnSoundFollowsItsSetting)
 {
     ui::FakeClock saat;

@@ -214,6 +214,15 @@ struct BoxRig {
         }
         DockLayout::realign(box->GetLyZemin());
     }
+    // A quick swipe up from near the bottom: the box flings on after the release.
+    void fling()
+    {
+        box->surfaceDown(Qt::LeftButton, {}, QPointF(20, 280));
+        clock.advance(100);
+        box->surfaceMove({}, QPointF(20, 30));
+        clock.advance(100);
+        box->surfaceUp(Qt::LeftButton, {}, QPointF(20, 30));
+    }
     void tap(QPointF p, qint64 ms)
     {
         box->surfaceDown(Qt::LeftButton, {}, p);
@@ -295,11 +304,7 @@ TEST(TMyVertScrollBox, PressThatStopsAFlingIsNoTap)
 {
     BoxRig r(0);
     r.box->ZeminYukseklikYenidenSetEt(3000);
-    r.box->surfaceDown(Qt::LeftButton, {}, QPointF(20, 280));
-    r.clock.advance(100);
-    r.box->surfaceMove({}, QPointF(20, 30));
-    r.clock.advance(100);
-    r.box->surfaceUp(Qt::LeftButton, {}, QPointF(20, 30));
+    r.fling();
     ASSERT_TRUE(r.box->physics().flinging());
     r.clock.advance(30);
     r.tap(QPointF(20, 100), 10);
@@ -320,6 +325,15 @@ TEST(TMyVertScrollBox, WheelEventsAndToTop)
     r.box->EnBasaKaydir();
     EXPECT_EQ(r.box->contentPosition(), 0);
     EXPECT_EQ(r.box->GetLyZemin()->y(), 0);
+    EXPECT_EQ(r.box->bar()->value(), 0);
+    // A fling under way stops at the top.
+    r.fling();
+    ASSERT_TRUE(r.box->physics().flinging());
+    r.box->EnBasaKaydir();
+    EXPECT_FALSE(r.box->physics().flinging());
+    EXPECT_EQ(r.box->contentPosition(), 0);
+    r.clock.advance(200);
+    EXPECT_EQ(r.box->contentPosition(), 0);
     // Content shrinking below the view moves it back into range.
     r.box->physics().setPosition(-900);
     r.box->ZeminYukseklikYenidenSetEt(1000);
