@@ -11,7 +11,9 @@ PACKAGES=(
   qtkeychain-qt6-dev libgl-dev
   libssl-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
-  cppcheck python3
+  # The uncalled-function check: libclang's Python bindings, the library they load
+  # (libclang-14.so) and clang's own headers (stddef.h and the like).
+  python3 python3-clang-14 libclang-14-dev libclang1-14 libclang-common-14-dev
 )
 # libFuzzer's runtime is only recommended by clang, and recommendations are not installed.
 if [ "${DEDO_WITH_FUZZ:-0}" = 1 ]; then PACKAGES+=(clang libclang-rt-14-dev); fi
