@@ -264,6 +264,7 @@ class Walker:
         self.side_of = {}
         self.texts = {}
         self.done_files = set()
+        self.extern_c = 0
 
     def side(self, path):
         """'program', a test side's folder name, or None (not ours: system, generated, other)."""
@@ -314,7 +315,14 @@ class Walker:
 
     def _decl(self, cur, kind, path, ctx, st, signal):
         c = self.c
-        if kind in SCOPE_KINDS:
+        if kind == K_LINKAGE:
+            # extern "C": the loader looks these up by name (a module's entry point)
+            self.extern_c += 1
+            try:
+                self._scope(cur, st)
+            finally:
+                self.extern_c -= 1
+        elif kind in SCOPE_KINDS:
             self._scope(cur, st)
         elif kind in CLASS_KINDS:
             self._class(cur, path, st)
@@ -324,7 +332,7 @@ class Walker:
             if not c.is_null(c.template_of(cur)):
                 self._body(cur, path, usr, st)
                 return
-            if self.side(path) == "program":
+            if self.side(path) == "program" and not self.extern_c:
                 self._record(cur, kind, usr, path, st, signal)
             self._body(cur, path, usr, st)
         elif kind == K_FRIEND:
@@ -389,9 +397,7 @@ class Walker:
 
     def _ref(self, r, refs, ctx):
         c = self.c
-        if c.is_null(r):
-            return
-        k = c.kind(r)
+        k = r._kind_id  # 0 would be a null cursor: CXCursor_InvalidFile and the like are 70..
         if k == K_OVERLOADED_REF:
             for i in range(c.n_overloads(r)):
                 self._ref(c.overload(r, i), refs, ctx)
@@ -680,7 +686,9 @@ def parse_all(ci, units, root, verbose):
                 errors, stray = error_files(tu, walker)
                 owner = includes_by_unit(tu, os.path.realpath(main))
                 bad = set(u.path for u in members) if stray else {owner.get(p, p) for p, _ in errors}
+                w0 = cpu_seconds()
                 st = walker.walk(tu)
+                stats["walk"] += cpu_seconds() - w0
                 del tu
             good = [p for p in st.decls.keys() | st.refs.keys() | st.names.keys()
                     if owner.get(p, p) not in bad]
@@ -844,7 +852,8 @@ def main():
     findings = analyse(res)
     print(f"parsed {stats['units']} units as {stats['groups']} translation units "
           f"({stats['alone']} again alone) in {stats['cpu']:.0f} s of CPU "
-          f"({stats['pch']:.0f} s the shared headers), {time.monotonic() - wall:.0f} s in all; "
+          f"({stats['pch']:.0f} s the shared headers, {stats['walk']:.0f} s the walk), "
+          f"{time.monotonic() - wall:.0f} s in all; "
           f"{len(res.decls)} functions, {len(findings)} not called by the program")
     if args.report:
         for fd in findings:
