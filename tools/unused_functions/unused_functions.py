@@ -77,8 +77,12 @@ KINDS = {
     # what a user would see (a text, a place, a picture of a control) that nothing shows yet, or
     # that the tests read to see what the user sees; never a setter or internal state
     "view",
-    # a seam the tests need (a stand-in put in, a state reset between tests, a table walked)
+    # a seam the tests need (a stand-in put in, a state reset between tests, a table walked, an
+    # internal state read)
     "test",
+    # run by the project's tools (the simulators, the local service, the screenshots, a fuzz
+    # target) and never by the client: the tool is the reason it lives in the client's folders
+    "tool",
 }
 # Kinds a line may no longer carry: an undone duty is wired, a dead function removed.
 REFUSED = {"dead": "nothing calls it: remove the function",
@@ -892,9 +896,12 @@ def main():
                             f"({REFUSED[kind]})")
         elif kind not in KINDS or not reason or PLACEHOLDER in (kind, reason):
             problems.append(f"{args.list}:{n}: {fd.qname} is listed without a kind and reason")
-        elif kind == "test" and fd.sides <= {"program"}:
-            problems.append(f"{args.list}:{n}: {fd.qname} is listed as a test seam, yet no test, "
-                            "tool or benchmark uses it")
+        elif kind == "test" and not fd.sides & {"tests", "fuzz"}:
+            problems.append(f"{args.list}:{n}: {fd.qname} is listed as a test seam, yet no test "
+                            "uses it")
+        elif kind == "tool" and not fd.sides & {"tools", "fuzz", "bench"}:
+            problems.append(f"{args.list}:{n}: {fd.qname} is listed as run by a tool, yet no tool "
+                            "uses it")
     for key, (kind, reason, n) in old.items():
         if key not in seen:
             problems.append(f"{args.list}:{n}: {key[1]} is listed and now called by the program "
