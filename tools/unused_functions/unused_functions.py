@@ -91,7 +91,7 @@ REFUSED = {"dead": "nothing calls it: remove the function",
 PLACEHOLDER = "REASON?"
 
 # libclang cursor kinds (clang-c/Index.h).
-K_STRUCT, K_UNION, K_CLASS = 2, 3, 4
+K_UNEXPOSED_DECL, K_STRUCT, K_UNION, K_CLASS = 1, 2, 3, 4
 K_FUNCTION, K_VAR, K_NAMESPACE, K_LINKAGE = 8, 9, 22, 23
 K_METHOD, K_CTOR, K_DTOR, K_CONVERSION = 21, 24, 25, 26
 K_FUNCTION_TEMPLATE, K_CLASS_TEMPLATE, K_PARTIAL = 30, 31, 32
@@ -319,8 +319,10 @@ class Walker:
 
     def _decl(self, cur, kind, path, ctx, st, signal):
         c = self.c
-        if kind == K_LINKAGE:
-            # extern "C": the loader looks these up by name (a module's entry point)
+        if kind == K_LINKAGE or (kind == K_UNEXPOSED_DECL and self.text(path)[
+                c.where(cur)[2]:c.where(cur)[2] + 3] == b'"C"'):
+            # extern "C" (libclang 14 shows it as an unexposed declaration): the loader looks
+            # these up by name (a module's entry point)
             self.extern_c += 1
             try:
                 self._scope(cur, st)
@@ -460,6 +462,21 @@ class Unit:
 
     def __init__(self, path, args, group):
         self.path, self.args, self.group = path, args, group
+
+    def sources(self):
+        """The source files it compiles (a unity batch's included files)."""
+        if "/Unity/unity_" not in self.path:
+            return [self.path]
+        try:
+            with open(self.path, encoding="utf-8") as f:
+                return re.findall(r'^#include "([^"]+)"', f.read(), re.M)
+        except OSError:
+            return []
+
+    def program(self, root):
+        """Whether it compiles the client's own files (not tests, tools, fuzz or bench)."""
+        return any(os.path.relpath(s, root).split(os.sep, 1)[0] in CLIENT_DIRS
+                   for s in self.sources())
 
 
 KEEP_WITH_VALUE = {"-I", "-isystem", "-iquote", "-idirafter", "-D", "-U", "-include"}
@@ -729,7 +746,11 @@ class Finding:
         self.sides = set()
         self.notes = []
 
+    test_side_parsed = True
+
     def used_by(self):
+        if not self.test_side_parsed:
+            return "uses by the tests not looked for"
         s = sorted(self.sides - {"program"})
         return "used only by " + ", ".join(s) if s else "used by nothing"
 
@@ -835,6 +856,9 @@ def main():
     ap.add_argument("--suggest", action="store_true", help="print the problems as list lines")
     ap.add_argument("--update", action="store_true", help="rewrite the list")
     ap.add_argument("--report", action="store_true", help="print every uncalled function")
+    ap.add_argument("--program-only", action="store_true",
+                    help="parse the client's units only (a quarter of the time): the test side's "
+                         "uses are not told and the test and tool kinds not checked")
     ap.add_argument("--verbose", action="store_true")
     args = ap.parse_args()
     root = os.path.realpath(args.root)
@@ -852,6 +876,9 @@ def main():
     else:
         raise SystemExit("give --build DIR (with compile_commands.json) or put compile_flags.txt "
                          "at the source root")
+    if args.program_only:
+        units = [u for u in units if u.program(root)]
+        Finding.test_side_parsed = False
     res, stats = parse_all(ci, units, root, args.verbose)
     findings = analyse(res)
     print(f"parsed {stats['units']} units as {stats['groups']} translation units "
@@ -896,6 +923,8 @@ def main():
                             f"({REFUSED[kind]})")
         elif kind not in KINDS or not reason or PLACEHOLDER in (kind, reason):
             problems.append(f"{args.list}:{n}: {fd.qname} is listed without a kind and reason")
+        elif args.program_only:
+            pass
         elif kind == "test" and not fd.sides & {"tests", "fuzz"}:
             problems.append(f"{args.list}:{n}: {fd.qname} is listed as a test seam, yet no test "
                             "uses it")

@@ -24,3 +24,6 @@ int main()
     c.Temizle();
     return Cagrilan() + a.Sor() + SablonlaCagir(TSablonHedefi{});
 }
+
+// A module's entry point: the loader finds it by name.
+extern "C" int yukleyicininBuldugu() { return 10; }
