@@ -46,10 +46,13 @@ Where the translation units come from:
 The standard, Qt and GoogleTest headers every unit shares are parsed once into a precompiled
 header in a temporary folder (nothing is written to the source or build tree), and each unit is
 parsed as a header (clang then leaves template instantiations to the end of a program, which this
-check never needs). About a minute and a half on one core for the whole client; single-threaded.
+check never needs). Single-threaded: about three minutes of one core for the whole tree (measured
+at 190 s of CPU on a busy machine), of which the client's own units take 40 s: `--program-only`
+parses those alone (the check's verdict is the same, but the uses by tests are not told and the
+`test` and `tool` kinds not checked).
 
 Run: unused_functions.py <source root> <list file> [--build DIR] [--suggest | --update]
-     [--report] [--verbose]
+     [--program-only] [--report] [--verbose]
 Exit 0 when the report matches the list; 1 otherwise (and when libclang cannot be loaded).
 """
 
@@ -546,10 +549,10 @@ def units_from_flags(root):
     return units
 
 
-def angle_includes(root):
+def angle_includes(root, dirs):
     seen = []
     pat = re.compile(rb"^\s*#\s*include\s*<([^>]+)>", re.M)
-    for d in CLIENT_DIRS + TEST_SIDES:
+    for d in dirs:
         for base, _, files in os.walk(os.path.join(root, d)):
             for name in files:
                 if name.endswith((".h", ".cpp", ".hpp")):
@@ -565,7 +568,8 @@ def shared_header(ci, index, units, root, tmp, verbose):
     """A precompiled header of the system headers the sources include (standard, Qt, GoogleTest,
     benchmark), parsed with every unit's system include paths and the library macros all units
     agree on. Returns the arguments that use it (none when it cannot be made)."""
-    includes = angle_includes(root)
+    includes = angle_includes(root, CLIENT_DIRS if all(u.program(root) for u in units)
+                              else CLIENT_DIRS + TEST_SIDES)
     if not includes:
         return []
     sysdirs, macros, conflict, std = [], {}, set(), None
