@@ -47,7 +47,7 @@ The standard, Qt and GoogleTest headers every unit shares are parsed once into a
 header in a temporary folder (nothing is written to the source or build tree), and each unit is
 parsed as a header (clang then leaves template instantiations to the end of a program, which this
 check never needs). Single-threaded: about three minutes of one core for the whole tree (measured
-at 190 s of CPU on a busy machine), of which the client's own units take 40 s: `--program-only`
+at 190 s of CPU on a busy machine), of which the client's own units take 30 s: `--program-only`
 parses those alone (the check's verdict is the same, but the uses by tests are not told and the
 `test` and `tool` kinds not checked).
 
