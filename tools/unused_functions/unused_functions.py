@@ -46,10 +46,10 @@ Where the translation units come from:
 The standard, Qt and GoogleTest headers every unit shares are parsed once into a precompiled
 header in a temporary folder (nothing is written to the source or build tree), and each unit is
 parsed as a header (clang then leaves template instantiations to the end of a program, which this
-check never needs). Single-threaded: two minutes of one core for the whole tree (117 s measured on
-a quiet machine, 190 s with the other cores busy), of which the client's units take 30 s: `--program-only`
-parses those alone (the check's verdict is the same, but the uses by tests are not told and the
-`test` and `tool` kinds not checked).
+check never needs). Single-threaded: two minutes of one core for the whole tree (117 s measured
+on a quiet machine, 190 s with the other cores busy), of which the client's units take 30 s:
+`--program-only` parses those alone (the check's verdict is the same, but the uses by tests are
+not told and the `test` and `tool` kinds not checked).
 
 Run: unused_functions.py <source root> <list file> [--build DIR] [--suggest | --update]
      [--program-only] [--report] [--verbose]
