@@ -126,7 +126,8 @@ def load_cindex():
         try:
             import clang.cindex as ci
         except ImportError:
-            raise SystemExit("cannot import clang.cindex: scripts/deps.sh installs python3-clang-14")
+            raise SystemExit("cannot import clang.cindex: "
+                             "scripts/deps.sh installs python3-clang-14")
     try:
         ci.conf.lib
     except Exception as e:  # the bindings raise their own LibclangError
@@ -257,7 +258,8 @@ class Staging:
     """What one translation unit found, by file, until the unit is known to have parsed."""
 
     def __init__(self):
-        self.decls = collections.defaultdict(list)   # file -> [(usr, name, qname, kind, line, def, pure, signal, overrides, framework)]
+        # file -> [(usr, name, qname, kind, line, definition, pure, signal, overrides, framework)]
+        self.decls = collections.defaultdict(list)
         self.refs = collections.defaultdict(set)     # file -> {usr}
         self.names = collections.defaultdict(set)    # file -> {dependent name}
 
@@ -710,7 +712,8 @@ def parse_all(ci, units, root, verbose):
             else:
                 errors, stray = error_files(tu, walker)
                 owner = includes_by_unit(tu, os.path.realpath(main))
-                bad = set(u.path for u in members) if stray else {owner.get(p, p) for p, _ in errors}
+                bad = (set(u.path for u in members) if stray
+                       else {owner.get(p, p) for p, _ in errors})
                 w0 = cpu_seconds()
                 st = walker.walk(tu)
                 stats["walk"] += cpu_seconds() - w0
@@ -724,7 +727,8 @@ def parse_all(ci, units, root, verbose):
                 stats["alone"] += 1
                 tu = parse(u.path, list(u.args))
                 if tu is None:
-                    res.unparsed.append((os.path.relpath(u.path, root), "libclang could not read it"))
+                    res.unparsed.append((os.path.relpath(u.path, root),
+                                         "libclang could not read it"))
                     continue
                 errors, _ = error_files(tu, walker)
                 st = walker.walk(tu)
@@ -734,8 +738,8 @@ def parse_all(ci, units, root, verbose):
                     if p in failed:
                         res.unparsed.append((os.path.relpath(p, root), d))
                         failed.discard(p)
-                res.commit(st, walker, [p for p in st.decls.keys() | st.refs.keys() | st.names.keys()
-                                        if p not in {q for q, _ in errors}])
+                res.commit(st, walker, [p for p in st.decls.keys() | st.refs.keys()
+                                        | st.names.keys() if p not in {q for q, _ in errors}])
             if verbose:
                 print(f"  {name}: {len(members)} units, {cpu_seconds() - t0:.1f} s", flush=True)
     stats["cpu"] = cpu_seconds() - started
