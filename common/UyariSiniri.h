@@ -26,7 +26,6 @@ public:
         const uint64_t n = m_sayi.fetch_add(1, std::memory_order_relaxed) + 1;
         return yazilirMi(n) ? n : 0;
     }
-    uint64_t sayi() const { return m_sayi.load(std::memory_order_relaxed); }
 
     static bool yazilirMi(uint64_t n)
     {

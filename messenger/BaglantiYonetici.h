@@ -118,7 +118,6 @@ public:
 
     int BekleyenPaketAdet() const;
     int BaglanThreadAdet() const;
-    TDMTcpClient &Tasima() { return *m_tcp; }
     const TMessengerSureleri &Sureler() const { return m_sureler; }
 
     // The reader thread's hand-off (reader thread).

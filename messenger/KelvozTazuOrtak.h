@@ -92,7 +92,6 @@ public:
     QString AciklamaYazisiVer(const TMsnListeSatir &satir) const;
     void AskLastLogin(const QString &nick, uint8_t donusNo, QWidget *zemin);
     void DeleteContact(bool blokla);
-    const QString &SilinecekNick() const { return GNick; }
     // The chats' requests (ILyOzellerSahibi): a line to send, a window's event, the chats' main
     // tab going or marked, a contact's row facts.
     bool SendChatMessage(TLyOzel *LyOzel, const QString &id, const QString &kullaniciadi, const QString &mesaj,

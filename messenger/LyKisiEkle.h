@@ -51,7 +51,6 @@ public:
 
     TMyButtonRect *NickileAraButonu() const { return m_nickileAra; }
     TMyButtonRect *OnlineAraButonu() const { return m_onlineAra; }
-    int OtomatikSayfaSayisi() const { return m_otomatikSayfa; }
 
     // The nick as an offer sends it: trimmed (code 32 and below), a to z raised, sanitised.
     static QString NickHazirla(const QString &Nick);

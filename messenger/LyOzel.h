@@ -149,14 +149,10 @@ public:
     QString DurumYazisi() const;
     QString AciklamaYazisi() const;
     bool YildizGorunur() const;
-    ui::AlphaColor YaziRengim() const { return yazirengim; }
     const QString &TutulanOfflineMesaj() const { return OfflineMesaj; }
     bool Yaziyorum() const { return m_yaziyorum; }
     TMsnIkonDugmesi *MenuDugmesi() const { return iRmenu; }
-    TMsnIkonDugmesi *GonderDugmesi() const { return iRGonder; }
     TMsnIkonDugmesi *RenkDugmesi() const { return iRRenk; }
-    QWidget *OnunKameraYeri() const { return LyOnunKamera; }
-    QWidget *BenimKameraYeri() const { return LyBenimKamera; }
     QTimer &KameraKopartTimer() { return iletisimikoparttimer; }
 
     // The state's caption: "[" + state text + "]" for 1 to 5, "[ ]" otherwise.

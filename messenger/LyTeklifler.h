@@ -45,8 +45,6 @@ public:
 
     int SatirSayisi() const;
     TRecTeklifSatir *Satir(int i) const;
-    TMyVertScrollBox *ScrollBox() const { return Sb; }
-    ui::LabelWidget *Baslik() const { return m_baslik; }
 
 protected:
     void resizeEvent(QResizeEvent *e) override;

@@ -23,7 +23,6 @@ public:
     TMsnSecimSatiri(QWidget *parent, const QString &ad, const QString &yazi, bool radyo, double s);
     bool Secili() const { return m_secili; }
     void setSecili(bool v);
-    bool Radyo() const { return m_radyo; }
 
 protected:
     void paintEvent(QPaintEvent *e) override;

@@ -29,7 +29,6 @@ public:
 
     int Adet() const { return adet; }
     int SonId() const { return sonid; }
-    double SatirH() const { return satirH; }
     // The entry with that id (tests, the screenshot tool), or null.
     TMyButtonRect *Eleman(int id) const;
 

@@ -38,10 +38,8 @@ public:
     void setTeklifEtEnabledFalse();
 
     const QString &getNick() const { return Nick; }
-    bool aramaSonucu() const { return aramaSonucuMu; }
     // Buttons 1 to 3 of the lower strip.
     TMyButtonRect *Buton(int i) const { return (i >= 1 && i <= 3) ? Butonlar[size_t(i - 1)] : nullptr; }
-    ui::LabelWidget *BaslikEtiketi() const { return LBaslik; }
     bool YildizGorunur() const;
     TMyButtonRect *BasiliButon() const { return m_basili; }
     // The button handler, by tag.

@@ -36,7 +36,6 @@ public:
     void ZeminYukseklikBastanAyarla();
 
     int Sayi() const { return int(m_liste.size()); }
-    bool Bos() const { return m_liste.empty(); }
     TRecTeklifSatir *Satir(int i) const { return (i >= 0 && i < Sayi()) ? m_liste[size_t(i)] : nullptr; }
 
 private:

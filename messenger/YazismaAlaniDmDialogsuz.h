@@ -50,11 +50,8 @@ public:
     QLabel *GetilkLabel() const { return yazilar.isEmpty() ? nullptr : yazilar.first(); }
     uint8_t GetIsaretli() const { return isaretli; }
     void SetIsaretli(uint8_t deger) { isaretli = deger; }
-    int RunSayisi() const { return int(yazilar.size()); }
     // Where the first run starts, in from the line's left edge.
     void setSolBosluk(int px);
-    int SolBosluk() const { return solBosluk; }
-    int IkonSayisi() const { return int(ikonlar.size()); }
 
     // Press handling with the time of the press given (tests).
     void Bas(double y);
@@ -115,13 +112,11 @@ public:
     QStringList TumYazilariVer() const;
     void AlanClear();
 
-    double SatirH() const { return satirH; }
     // The lines' text starts 3 x xcarpan in from the area's left edge, not on it.
     int SolBosluk() const;
     // The font size of a run: 10 x ycarpan at most 24, 2 x ycarpan less for the small size.
     double FontBoyu(bool normal) const;
     TYaziSatir *Satir(int i) const { return satirlar.value(i); }
-    QWidget *ZeminKatmani() const { return Zemin; }
     // A press on the empty part (tests).
     void BosAlanaBasildi();
 

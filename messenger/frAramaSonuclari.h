@@ -37,7 +37,6 @@ public:
 
     int SatirSayisi() const;
     TRecTeklifSatir *Satir(int i) const;
-    int32_t KacinciBlok() const { return kacinciBlok; }
     TMyButtonRect *Bsonraki = nullptr;
     TMyButtonRect *BKapat = nullptr;
 

@@ -25,7 +25,6 @@ public:
     void BKaydetClick();
     void BKapatClick();
     TMsnSecimSatiri *Satir(const QString &ad) const;
-    TMyButtonRect *KaydetDugmesi() const { return BKaydet; }
     // The host's close (the surface dialog's); without one the dialog frees itself.
     void setKapatProc(std::function<void()> f) { m_kapatProc = std::move(f); }
     // The surface dialog's callbacks: nothing changes with the orientation; centred in the host.

@@ -32,11 +32,7 @@ public:
 
     void YanSonBasla(const QString &Mesaj, ui::AlphaColor renk, bool zatenYanipSonuyor);
     QString Mesaj() const;
-    ui::AlphaColor Renk() const { return m_renk; }
     bool Yanipsonuyor() const { return timerYanson.isActive(); }
-    QTimer &YansonTimer() { return timerYanson; }
-    QTimer &KapanTimer() { return timerKapan; }
-    int Adet() const { return adet; }
     // The timers' steps (tests call them in place of waiting).
     void YansonAdim();
     void Tiklandi();

@@ -32,7 +32,6 @@ public:
     TLyOzel *LyOzel() const { return m_lyOzel.data(); }
     // The chat window goes by itself: the form forgets it.
     void LyOzeliBirak();
-    QTimer &AktifTimer() { return Timer1; }
     // The first show's move on a screen of geometry r, rnd giving the random steps (0 to 99).
     void YerDegistir(const QRect &r, const std::function<int()> &rnd);
     // Where the active window is asked: the open-chats set the chat belongs to (none: the

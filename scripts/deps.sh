@@ -11,7 +11,9 @@ PACKAGES=(
   qtkeychain-qt6-dev libgl-dev
   libssl-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
-  cppcheck python3
+  # The uncalled-function check: libclang's Python bindings, the library they load
+  # (libclang-14.so) and clang's own headers (stddef.h and the like).
+  python3 python3-clang-14 libclang-14-dev libclang1-14 libclang-common-14-dev
   # The accessibility walk (scripts/atspi_walk.sh): a virtual display, a session bus, the
   # desktop's accessibility bus and its Python client; the walk closes the client's window
   # through libX11.

@@ -68,7 +68,6 @@ public:
     void setOsNo(uint8_t n) { OsNo = n; }
     bool getKoyu() const { return koyu; }
     bool MenuVar() const { return m_menuVar; }
-    int TekilNo() const { return m_tekilNo; }
     TMsnListeBaslik *getUstBaslik() const { return UstBaslik; }
     int getUstBaslikID() const;
     TKisiNesne *getEkNesne() const { return EkNesne.get(); }
@@ -83,8 +82,6 @@ public:
     // The two hidden counter badges (emptied and hidden when the contact goes really offline).
     bool SayaclarGorunur() const { return m_sayaclarGorunur; }
     void SayaclariGoster(int mavi, int kirmizi);
-    int MaviSayac() const { return m_mavi; }
-    int KirmiziSayac() const { return m_kirmizi; }
     void SayaclariBosalt();
     // The message-arrived mark: a line came that no chat window could take (the open chats were
     // at their bound); the lines wait on the row until the chat opens, which clears the mark.
@@ -138,7 +135,6 @@ public:
     bool getBaslikAcik() const { return okYonAsagi; }
     int getSatirListCount() const { return int(SatirListe.size()); }
     TMsnListeSatir *Satir(int i) const { return SatirListe.at(size_t(i)).get(); }
-    bool MenuVar() const { return m_menuVar; }
 
 private:
     friend class TMsnListeModel;
