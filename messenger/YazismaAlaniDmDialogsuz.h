@@ -117,6 +117,8 @@ public:
     // The font size of a run: 10 x ycarpan at most 24, 2 x ycarpan less for the small size.
     double FontBoyu(bool normal) const;
     TYaziSatir *Satir(int i) const { return satirlar.value(i); }
+    // The layer that holds the lines, their parent (tests of what assistive technology is told).
+    QWidget *ZeminKatmani() const { return Zemin; }
     // A press on the empty part (tests).
     void BosAlanaBasildi();
 
