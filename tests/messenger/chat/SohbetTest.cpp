@@ -273,6 +273,10 @@ TEST(MsnLyOzeller, OneWindowPerIdFirstSelectedLastCloseRemovesTheTab)
     // The first chat was selected whatever mode was asked.
     ASSERT_TRUE(set.TabBaslik()->selectedHeader());
     EXPECT_EQ(set.TabBaslik()->selectedHeader()->getTekilID(), QStringLiteral("AYSE"));
+    // The tab list is named by what it holds.
+    QAccessibleInterface *liste = QAccessible::queryAccessibleInterface(set.TabBaslik());
+    EXPECT_EQ(liste->role(), QAccessible::PageTabList);
+    EXPECT_EQ(liste->text(QAccessible::Name), QStringLiteral("Sohbet sekmeleri"));
     EXPECT_EQ(set.Ekrandaki(), set.BuOzeliBul(QStringLiteral("AYSE")));
     EXPECT_EQ(set.gelenMesajiEkle(QStringLiteral("YOK"), QStringLiteral("x"), 0xFF000000, true), nullptr);
     EXPECT_FALSE(set.Kapat(QStringLiteral("YOK"), true));
