@@ -32,6 +32,7 @@ TfrKameraTest::TfrKameraTest(QWidget *Owner, IKameraTestKabuk &altYapi, const QS
     : QWidget(Owner), AltYapi(altYapi), Nick(nick)
 {
     setObjectName(QStringLiteral("frKameraTest%1").arg(AltYapi.TekilNumara()));
+    setAccessibleName(GetUiText(332)); // the dialog's name: the menu row that opens it
     birkareAlinmis = false;
     xcarpan = AltYapi.XCarpan();
     ycarpan = AltYapi.YCarpan();

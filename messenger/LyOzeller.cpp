@@ -34,6 +34,7 @@ TLyOzeller::TLyOzeller(QWidget *zemin, const TLyOzelOrtam &ortam, int anaIndis, 
     m_tabBaslik = new TfrTabBaslik(QStringLiteral("frTabBOzeller"), LyAnaTabBasliklar, 77 * s, 3 * s, 5 * s, 2 * s,
                                    RoundToInt(13 * s), 10,
                                    [this](QObject *sender, int, const QString &) { ChatTabSelected(sender); });
+    m_tabBaslik->setAccessibleName(QStringLiteral("Sohbet sekmeleri"));
     if (!m_ortam.mobil)
         m_tabBaslik->setBasildiProc([this](QObject *sender, int, const QString &) { ChatTabPressed(sender); });
     if (zemin)

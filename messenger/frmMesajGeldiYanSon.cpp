@@ -1,5 +1,8 @@
 #include "messenger/frmMesajGeldiYanSon.h"
 
+#include "ui/base/Erisilebilirlik.h"
+
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
@@ -11,13 +14,16 @@ TfrmMesajGeldiYanSon::TfrmMesajGeldiYanSon(const QString &mesaj, ui::AlphaColor 
       m_anaForm(anaForm), m_gitti(std::move(gitti))
 {
     setObjectName(QStringLiteral("frmMesajGeldiYanSon"));
+    // An alert to assistive technology, named by its line; the label reads the same line.
     setAccessibleName(mesaj);
+    ui::ErisimTanimi erisim;
+    erisim.rol = QAccessible::AlertMessage;
+    ui::erisimTanimla(this, std::move(erisim));
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_ShowWithoutActivating);
     resize(kGenislik, kYukseklik);
     LMesaj = new QLabel(this);
     LMesaj->setObjectName(QStringLiteral("LMesaj"));
-    LMesaj->setAccessibleName(QStringLiteral("Mesaj"));
     LMesaj->setTextFormat(Qt::PlainText);
     LMesaj->setAlignment(Qt::AlignCenter);
     LMesaj->setGeometry(rect());
@@ -58,6 +64,10 @@ void TfrmMesajGeldiYanSon::YanSonBasla(const QString &mesaj, ui::AlphaColor renk
 {
     LMesaj->setText(mesaj);
     setAccessibleName(mesaj);
+    // Announced once per line: when it shows, or now when it is up already.
+    m_duyurulacak = true;
+    if (isVisible())
+        duyur();
     m_renk = renk;
     adet = 0;
     update();
@@ -105,4 +115,15 @@ void TfrmMesajGeldiYanSon::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
     konumla();
+    if (m_duyurulacak)
+        duyur(); // the blinking shows it again and again; the line is told once
+}
+
+void TfrmMesajGeldiYanSon::duyur()
+{
+    m_duyurulacak = false;
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent a(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&a);
 }

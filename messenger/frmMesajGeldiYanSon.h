@@ -4,7 +4,8 @@
 // lower right corner of the screen with one line ("Mesajınız var", a contact's login, a drop).
 // A fresh notice blinks (visible, hidden, visible, hidden, then visible from 4 s) and closes 5 s
 // later; a second notice while one is up changes its text and colour, stops the blinking and
-// restarts the 5 s countdown. A click shows the main form and closes the notice. Owned by the
+// restarts the 5 s countdown. A click shows the main form and closes the notice. To assistive
+// technology an alert named by its line, told once per line. Owned by the
 // open-chats set, which it tells when it goes; main thread.
 
 #include "ui/base/AlphaColor.h"
@@ -44,12 +45,14 @@ protected:
 
 private:
     void konumla();
+    void duyur();
 
     QLabel *LMesaj = nullptr;
     ui::AlphaColor m_renk = 0xFFFFC038;
     TKesinTimer timerYanson{this};
     TKesinTimer timerKapan{this};
     int adet = 0;
+    bool m_duyurulacak = false; // the line is not told yet
     QPointer<QWidget> m_anaForm;
     std::function<void()> m_gitti;
 };

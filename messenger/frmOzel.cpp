@@ -2,6 +2,7 @@
 
 #include "common/Rounding.h"
 #include "messenger/LyOzeller.h"
+#include "ui/base/Erisilebilirlik.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -12,7 +13,11 @@ TfrmOzel::TfrmOzel(TLyOzel *LyOzel, const QString &captionStr)
     : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), m_lyOzel(LyOzel)
 {
     setObjectName(QStringLiteral("frmOzel"));
+    // A window of its own to assistive technology, named by the contact.
     setAccessibleName(captionStr);
+    ui::ErisimTanimi erisim;
+    erisim.rol = QAccessible::Window;
+    ui::erisimTanimla(this, std::move(erisim));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(captionStr);
     setFixedWidth(kGenislik);

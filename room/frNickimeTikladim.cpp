@@ -113,6 +113,7 @@ TfrNickimeTikladim::TfrNickimeTikladim(IOdaKabuk &altYapi, const QString &Nick, 
     }
     // Someone who left: zeros, and the header says he is gone.
     LNick->setText(bulundu ? Nick : Nick + QStringLiteral(" (") + GetUiText(117) + QLatin1Char(')'));
+    setAccessibleName(LNick->text()); // the dialog's name: its title
 
     QPointer<TfrNickimeTikladim> benW(this);
     if (m_ekstraPuanVar) {

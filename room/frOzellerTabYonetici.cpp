@@ -34,6 +34,7 @@ TfrOzellerTabYonetici::TfrOzellerTabYonetici(QWidget *zemin, IOdaKabuk &altYapi,
                                        if (ben)
                                            ben->HandlePrivatePanelTabSelected(str);
                                    });
+    frTabBaslik->setAccessibleName(QStringLiteral("Özel mesaj sekmeleri"));
     DockLayout::place(frTabBaslik, LyTabBasliklar, Align::Client);
     if (zemin)
         DockLayout::place(this, zemin, Align::Client);

@@ -106,6 +106,8 @@ QString TfrPuanAraliklari::BantResmi(int bant)
 TfrPuanAraliklari::TfrPuanAraliklari(IOdaKabuk &kabuk)
     : TfrLejant(kabuk, QStringLiteral("frPuanAraliklari"), 8, 10, 1.4, 0.5)
 {
+    setAccessibleName(GetUiText(310)); // the dialog's name: the menu row that opens it
+
     for (int bant = 2; bant <= 9; ++bant) {
         QString yazi = ScoreRankRangeText(AltYapi.oyunNo(), bant);
         satirKur(bant - 2, BantResmi(bant), yazi);
@@ -115,6 +117,8 @@ TfrPuanAraliklari::TfrPuanAraliklari(IOdaKabuk &kabuk)
 TfrSembollerChat::TfrSembollerChat(IOdaKabuk &kabuk)
     : TfrLejant(kabuk, QStringLiteral("frSembollerChat"), 6, 8, 1.6, 1.0 / 3)
 {
+    setAccessibleName(GetUiText(340)); // the dialog's name: the menu row that opens it
+
     struct TSembol
     {
         const char *resim;

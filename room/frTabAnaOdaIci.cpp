@@ -20,6 +20,7 @@
 #include "tables/MasaUstKenari.h"
 #include "tables/NickListesi.h"
 #include "ui/base/DockLayout.h"
+#include "ui/base/Erisilebilirlik.h"
 #include "ui/base/TextMetrics.h"
 #include "ui/controls/MyButtonRect.h"
 #include "ui/controls/MyEdit.h"
@@ -50,6 +51,9 @@ TfrTabAnaOdaIci::TfrTabAnaOdaIci(IOdaKabuk &altYapi, IOdaEkranlari &ekranlar, QW
 
     LyAnaTabBasliklar = new QWidget(this);
     LyAnaTabBasliklar->hide();
+    // Over the table the strip covers the table's top edge: what it covers there is as out of
+    // reach of assistive technology as of the pointer.
+    ui::erisimOrtusuKur(this, [this](const QWidget *w) { return SeritAltinda(w); });
     LyTabAlan = new QWidget(this);
     SanalTablar[0] = new QWidget(LyTabAlan);
     SanalTablar[0]->setObjectName(QStringLiteral("LyMasalar"));
@@ -110,6 +114,7 @@ TfrTabAnaOdaIci::TfrTabAnaOdaIci(IOdaKabuk &altYapi, IOdaEkranlari &ekranlar, QW
                                        if (ben)
                                            ben->HandleRoomTabClick(indis);
                                    });
+    frTabBaslik->setAccessibleName(QStringLiteral("Oda sekmeleri"));
     DockLayout::place(frTabBaslik, LyAnaTabBasliklar, Align::Client);
 
     // The private conversations' tab manager.
@@ -317,6 +322,24 @@ void TfrTabAnaOdaIci::AnaTabBaslikCikartOrtak(int tekilindis)
 }
 
 bool TfrTabAnaOdaIci::OdaSekmeleriGosterimde() const { return LyAnaTabBasliklar && !LyAnaTabBasliklar->isHidden(); }
+
+bool TfrTabAnaOdaIci::SeritAltinda(const QWidget *w) const
+{
+    QWidget *s = LyAnaTabBasliklar;
+    if (!w || !s || s->isHidden() || !isVisible() || w == s || s->isAncestorOf(w) || w->isAncestorOf(s)
+        || w->window() != window())
+        return false;
+    const QRect gorunen = ui::gorunenAlan(w);
+    if (gorunen.isEmpty())
+        return false;
+    QWidget *pencere = window();
+    const QPoint orta = w->mapTo(pencere, gorunen.center());
+    if (!QRect(s->mapTo(pencere, QPoint(0, 0)), s->size()).contains(orta))
+        return false;
+    // The strip is stacked over w there: the pointer meets the strip, not w.
+    QWidget *basilan = pencere->childAt(orta);
+    return basilan && (basilan == s || s->isAncestorOf(basilan));
+}
 
 void TfrTabAnaOdaIci::OdaSekmeleriniAcKapa()
 {

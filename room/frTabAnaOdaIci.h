@@ -101,6 +101,10 @@ public:
     // icon); the table's top-left icon refreshed after a change of tab (table event 52).
     bool OdaSekmeleriGosterimde() const;
     void OdaSekmeleriniAcKapa();
+    // Whether the shown strip lies over w where the pointer would press it (the middle of what
+    // shows of w is under the strip, and a press there meets the strip): assistive technology
+    // then finds w neither showing nor pressable, as the pointer cannot reach it.
+    bool SeritAltinda(const QWidget *w) const;
     void MasaIciSolUstImageYenile(int Tekilindex);
     // Hides the nick list panel and the main menu when either shows (the table list then lays
     // itself out again, table event 45).

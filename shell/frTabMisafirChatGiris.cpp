@@ -126,6 +126,7 @@ TfrTabMisafirChatGiris::TfrTabMisafirChatGiris(TfrGriZemin &griZ, TfrOyunAltYapi
     CbSehirgizli->setCurrentIndex(-1);
     CbSehirgizli->setMaxVisibleItems(12);
     ui::AcilirListeyiPenceredeTut(CbSehirgizli);
+    CbSehirgizli->setAccessibleName(GetUiText(17));
     CbSehirgizli->setVisible(false);
     connect(CbSehirgizli, &QComboBox::activated, this, [this](int i) { CbSehirgizliChange(i); });
 
@@ -179,6 +180,11 @@ void TfrTabMisafirChatGiris::erisimiTanimla()
     sehir.rol = QAccessible::ComboBox;
     sehir.ad = [] { return GetUiText(17); };
     sehir.deger = [tab] { return tab ? tab->ESehirler->text() : QString(); };
+    // While the list is open it stands over the field and is the one city list on show.
+    sehir.durum = [tab](QAccessible::State &s) {
+        if (tab && tab->CbSehirgizli->isVisible())
+            s.invisible = true;
+    };
     sehir.bas = [tab] {
         if (tab)
             tab->ESehirlerMouseUp();

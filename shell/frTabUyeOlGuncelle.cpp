@@ -247,21 +247,13 @@ TfrTabUyeOlGuncelle::TfrTabUyeOlGuncelle(TfrGriZemin &griZ, TfrOyunAltYapi &kabu
         EYas->clearFocus();
         SehirListesiniAc();
     });
-    // The age is digits only: a letter (a desktop keyboard has them) never stays in the field,
-    // and the age hint says why.
-    connect(EYas, &QLineEdit::textEdited, this, [this](const QString &metin) {
-        QString rakamlar;
-        for (QChar c : metin)
-            if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-                rakamlar += c;
-        if (rakamlar == metin)
-            return;
-        const int imlec = std::max(0, EYas->cursorPosition() - int(metin.size() - rakamlar.size()));
-        EYas->setText(rakamlar);
-        EYas->setCursorPosition(std::min(imlec, int(rakamlar.size())));
-        if (TDmMyDialog *d = frAltYapi.MyDialog())
-            d->MyShowHint(GetUiText(48), 3000, ztZeminTiklanabilir, 1); // the typing goes on
-    });
+    // The age is digits only: a letter (a desktop keyboard has them, assistive technology or voice
+    // input may set one) never stays in the field, and the age hint says why.
+    EYas->setKarakterKurali([](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); },
+                            [this] {
+                                if (TDmMyDialog *d = frAltYapi.MyDialog())
+                                    d->MyShowHint(GetUiText(48), 3000, ztZeminTiklanabilir, 1); // the typing goes on
+                            });
 
     if (guncelleme) {
         ENick->setEnabled(false);
@@ -476,6 +468,11 @@ void TfrTabUyeOlGuncelle::erisimiTanimla()
         t.rol = QAccessible::ComboBox;
         t.ad = [] { return GetUiText(17); };
         t.deger = [ben] { return ben ? ben->ESehirler->text() : QString(); };
+        // While the list is open it stands over the field and is the one city list on show.
+        t.durum = [ben](QAccessible::State &s) {
+            if (ben && ben->CbSehirgizli->isVisible())
+                s.invisible = true;
+        };
         t.bas = [ben] {
             if (ben && !ben->CbSehirgizli->isVisible())
                 ben->SehirListesiniAc();

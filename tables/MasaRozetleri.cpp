@@ -30,7 +30,7 @@ TSkorNick *TMasaRozetleri::Kur(uint8_t ekranYerNo, float boyutCarpan, QPointF ye
 {
     return yuzeyparcalari::RozetKur(
             m_zemin, m_kabuk, ekranYerNo, [this](TSkorNick *, const QString &, uint8_t s) { m_sahip.HandleBadgeClick(s); },
-            boyutCarpan, m_resimYukle, yer);
+            boyutCarpan, m_resimYukle, yer, [this](uint8_t e) { return m_sahip.RozetinGercekYeri(e); });
 }
 
 TSkorNick *TMasaRozetleri::rozet(uint8_t ekranYerNo) const

@@ -28,6 +28,8 @@ public:
     virtual ~IMasaRozetleriSahibi() = default;
     // The badge of a screen seat was tapped.
     virtual void HandleBadgeClick(uint8_t ekranYerNo) = 0;
+    // The real seat of the table a screen seat shows (the names of empty seats use it).
+    virtual uint8_t RozetinGercekYeri(uint8_t ekranYerNo) const = 0;
 };
 
 class TMasaRozetleri

@@ -215,6 +215,8 @@ private:
     // A tap on a badge: the user's own badge shows his offline record; the computer players'
     // badges do nothing.
     void HandleBadgeClick(uint8_t ekranYerNo) override;
+    // Against the computer the screen seats are the seats.
+    uint8_t RozetinGercekYeri(uint8_t ekranYerNo) const override { return ekranYerNo; }
     void HandleOfflineBadgeClick(uint8_t ekranYerNo);
     int32_t KayitOku(const char *anahtar, int32_t varsayilan) const;
     void KayitYaz(const char *anahtar, int32_t deger);

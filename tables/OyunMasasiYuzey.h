@@ -356,6 +356,7 @@ public:
     void UygulamaOnePlanaGeldi();
     void HandleBackgroundTimer();
     void HandleBadgeClick(uint8_t ekranYerNo) override;
+    uint8_t RozetinGercekYeri(uint8_t ekranYerNo) const override { return EkraniGercekYereCevir(ekranYerNo); }
     void ShowNickMenu(const QString &nick) override;
     // The server asks the user's vote on putting a nick off; an answer to the user's own vote.
     void OylamaileAtSor(const QString &Nick);

@@ -36,20 +36,23 @@ ui::RectWidget *IsikYap(QWidget *parent, const char *ad, double opaklik)
 } // namespace
 
 TSkorNick::TSkorNick(QWidget *parent, IAltYapiKabuk *kabuk, uint8_t Ekryerno, TSkorNickClicked tiklandi,
-                     float boyutCarpan, TSkorNickResimYukle resimYukle)
+                     float boyutCarpan, TSkorNickResimYukle resimYukle, TSkorNickGercekYer gercekYer)
     : QWidget(parent), frOyunAltYapi(kabuk), m_resimYukle(std::move(resimYukle)), sNClicked(std::move(tiklandi)),
-      m_ekryerno(std::min<uint8_t>(Ekryerno, 3))
+      m_gercekYer(std::move(gercekYer)), m_ekryerno(std::min<uint8_t>(Ekryerno, 3))
 {
     setObjectName(QStringLiteral("skorNick%1").arg(m_ekryerno));
     setCursor(Qt::PointingHandCursor);
     // A button to assistive technology: named by the player sitting there (an empty seat by its
-    // place), his score as its description; its press is a tap.
+    // real seat of the table, whichever place of the screen shows it), his score as its
+    // description; its press is a tap.
     {
         ui::ErisimTanimi t;
         t.rol = QAccessible::PushButton;
         t.ad = [this] {
-            return m_nick.isEmpty() ? QStringLiteral("%1: %2. yer").arg(GetUiText(439)).arg(int(m_ekryerno) + 1)
-                                    : m_nick;
+            if (!m_nick.isEmpty())
+                return m_nick;
+            const int yer = m_gercekYer ? std::min<int>(m_gercekYer(m_ekryerno), 3) : int(m_ekryerno);
+            return QStringLiteral("%1: %2. yer").arg(GetUiText(439)).arg(yer + 1);
         };
         t.aciklama = [this] { return QStringLiteral("Puan: ") + m_lSkor; };
         t.bas = [this] {

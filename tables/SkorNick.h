@@ -32,6 +32,8 @@ class TMyProgressBar;
 using TSkorNickClicked = std::function<void(TSkorNick *Sender, const QString &Nick, uint8_t Ekryerno)>;
 // Loads a named picture at a size in pixels (a null image when missing).
 using TSkorNickResimYukle = std::function<QImage(const QString &ad, const QSize &boyut)>;
+// The real seat of the table (0 to 3) that a screen seat shows.
+using TSkorNickGercekYer = std::function<uint8_t(uint8_t Ekryerno)>;
 
 class TSkorNick : public QWidget
 {
@@ -43,9 +45,11 @@ public:
 
     // frOyunAltYapi: the shell (factors, screen size, fonts, plate picture, shadow); may be none,
     // then the factors are 1 and the screen is the parent's size. resimYukle: where pictures come
-    // from (default: the shell's resources).
+    // from (default: the shell's resources). gercekYer: the real seat the badge stands for, which
+    // names an empty seat to assistive technology as the room's table list names it (default: the
+    // screen seat is the real one, as at a table against the computer).
     TSkorNick(QWidget *parent, IAltYapiKabuk *frOyunAltYapi, uint8_t Ekryerno, TSkorNickClicked sNClicked,
-              float skorNickBoyutCarpan, TSkorNickResimYukle resimYukle = {});
+              float skorNickBoyutCarpan, TSkorNickResimYukle resimYukle = {}, TSkorNickGercekYer gercekYer = {});
     ~TSkorNick() override;
 
     void AdamiOturt(const QString &Nick, int ikonNo, const QString &skorStr);
@@ -111,6 +115,7 @@ private:
     IAltYapiKabuk *frOyunAltYapi = nullptr;
     TSkorNickResimYukle m_resimYukle;
     TSkorNickClicked sNClicked;
+    TSkorNickGercekYer m_gercekYer;
     uint8_t m_ekryerno = 0;
     int m_donme = 0; // degrees: 0, 90, 180 or 270
     double XCarpan = 1.0;

@@ -52,6 +52,7 @@ TfrOfflineOyunMenu::TfrOfflineOyunMenu(TOfflineOyunMasasiYuzey *yuzey, IAltYapiK
 {
     const int no = m_kabuk && m_kabuk->MyDialog() ? m_kabuk->MyDialog()->TekilisimNumaraVer() : 0;
     setObjectName(QStringLiteral("frOfflineOyunMenu%1").arg(no));
+    setAccessibleName(QStringLiteral("Menü")); // the dialog's name, as the table's menu is named
     if (m_kabuk) {
         xcarpan = m_kabuk->XCarpanVer() > 0 ? m_kabuk->XCarpanVer() : 1.0;
         ycarpan = m_kabuk->YCarpanVer() > 0 ? m_kabuk->YCarpanVer() : 1.0;

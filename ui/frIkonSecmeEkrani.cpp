@@ -34,6 +34,7 @@ TfrIkonSecmeEkrani::TfrIkonSecmeEkrani(TIkonSecmeBaglami baglam, double x, doubl
     : m_baglam(std::move(baglam)), xcarpan(x), ycarpan(y), kutuw(40 * y)
 {
     setObjectName(QStringLiteral("frIkonSecmeEkrani%1").arg(m_baglam.tekilNo));
+    setAccessibleName(GetUiText(440)); // the dialog's name for assistive technology
     resize(361, 311);
     recAlt = new ui::RectWidget(this);
     recAlt->setFillColor(0xFF507ECA);

@@ -415,10 +415,44 @@ QAccessibleInterface *ogeArayuzu(QWidget *w, int sira)
     return i;
 }
 
-class ErisimArayuzu : public QAccessibleWidget
+// A control described with a value (the city a list shows) gives that value as its read-only
+// text as well: assistive technology reads a control's text, not its value string.
+class ErisimArayuzu : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
     explicit ErisimArayuzu(QWidget *w) : QAccessibleWidget(w) {}
+
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface) {
+            ErisimEki *ek = ekiBul(object());
+            return ek && ek->tanim.deger ? static_cast<QAccessibleTextInterface *>(this) : nullptr;
+        }
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QString text(int bas, int son) const override
+    {
+        const QString d = text(QAccessible::Value);
+        bas = std::clamp(bas, 0, int(d.size()));
+        son = son < 0 ? int(d.size()) : std::clamp(son, bas, int(d.size()));
+        return d.mid(bas, son - bas);
+    }
+    int characterCount() const override { return int(text(QAccessible::Value).size()); }
+    void selection(int, int *bas, int *son) const override { *bas = *son = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int *bas, int *son) const override
+    {
+        *bas = *son = 0;
+        return {};
+    }
 
     QAccessible::Role role() const override
     {

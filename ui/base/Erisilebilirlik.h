@@ -110,7 +110,7 @@ struct ErisimTanimi
     std::optional<QAccessible::Role> rol{};
     std::function<QString()> ad{};       // a name that changes; a fixed one: setAccessibleName
     std::function<QString()> aciklama{};
-    std::function<QString()> deger{};
+    std::function<QString()> deger{};    // also read as the control's (read-only) text
     std::function<void(QAccessible::State &)> durum{};
     std::function<void()> bas{};         // the press action
     std::function<void()> degistir{};    // the toggle action (a switch)

@@ -4,14 +4,17 @@
 #include "common/Rounding.h"
 #include "ui/UiLog.h"
 
-#include <QToolTip>
+#include <QLabel>
+#include <QTimer>
 #include <QValidator>
 
 namespace {
 
-// Leaves out every character the wire's code page cannot carry, wherever it comes from
-// (typing, pasting, setText); the rest of the text stays, and the cursor moves back by what
-// was left out before it.
+// The one place the rules of an edit's text live: every character the wire's code page cannot
+// carry, and every one the field's own rule refuses, is left out wherever the text comes from
+// (typing, pasting, setText, assistive technology or voice input through the accessibility
+// interface); the rest of the text stays, and the cursor moves back by what was left out before
+// it.
 class TCodePageSuzgeci : public QValidator
 {
 public:
@@ -20,30 +23,48 @@ public:
     {
     }
 
+    void kuralKoy(std::function<bool(QChar)> kabul, std::function<void()> reddedildi)
+    {
+        m_kabul = std::move(kabul);
+        m_kuralReddetti = std::move(reddedildi);
+    }
+
     State validate(QString &metin, int &imlec) const override
     {
         qsizetype i = 0;
-        while (i < metin.size() && CodePageCarries(metin.at(i)))
+        while (i < metin.size() && kalir(metin.at(i)))
             ++i;
         if (i == metin.size())
             return Acceptable;
         QString temiz = metin.left(i);
         int yeniImlec = imlec;
+        bool kodSayfasi = false;
+        bool kural = false;
         for (; i < metin.size(); ++i) {
-            if (CodePageCarries(metin.at(i)))
-                temiz += metin.at(i);
-            else if (i < imlec)
+            const QChar c = metin.at(i);
+            if (kalir(c)) {
+                temiz += c;
+                continue;
+            }
+            (CodePageCarries(c) ? kural : kodSayfasi) = true;
+            if (i < imlec)
                 --yeniImlec;
         }
         metin = temiz;
         imlec = std::max(0, yeniImlec);
-        if (m_reddedildi)
+        if (kodSayfasi && m_reddedildi)
             m_reddedildi();
+        if (kural && m_kuralReddetti)
+            m_kuralReddetti();
         return Acceptable;
     }
 
 private:
+    bool kalir(QChar c) const { return CodePageCarries(c) && (!m_kabul || m_kabul(c)); }
+
     std::function<void()> m_reddedildi;
+    std::function<bool(QChar)> m_kabul;
+    std::function<void()> m_kuralReddetti;
 };
 
 } // namespace
@@ -77,6 +98,17 @@ TMyEdit::TMyEdit(QWidget *parent, ui::Align align, bool styleiptal, const QStrin
     setValidator(new TCodePageSuzgeci(this, [this] { karakterReddedildi(); }));
 }
 
+void TMyEdit::setKarakterKurali(std::function<bool(QChar)> kabul, std::function<void()> reddedildi)
+{
+    static_cast<TCodePageSuzgeci *>(const_cast<QValidator *>(validator()))
+            ->kuralKoy(std::move(kabul), std::move(reddedildi));
+    // The text already there passes it too.
+    if (const QString eski = text(); !eski.isEmpty()) {
+        setText(QString());
+        setText(eski);
+    }
+}
+
 QString TMyEdit::KarakterReddiMetni() { return QStringLiteral("Bu karakter kullanılamaz."); }
 
 void TMyEdit::karakterReddedildi()
@@ -84,16 +116,51 @@ void TMyEdit::karakterReddedildi()
     ++m_reddedilen;
     qCInfo(lcUi) << "characters the code page cannot carry were left out of an edit";
     // Queued: the hint is shown once the edit holds its new text.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (isVisible())
-                QToolTip::showText(mapToGlobal(QPoint(0, height())), KarakterReddiMetni(), this);
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { ipucunuGoster(); }, Qt::QueuedConnection);
 }
 
-TMyEdit::~TMyEdit() { MyOnTyping = nullptr; }
+void TMyEdit::ipucunuGoster()
+{
+    QWidget *pencere = window();
+    if (!isVisible() || pencere == this)
+        return;
+    // A label of the edit's window just under the edit, over whatever lies there (the next
+    // field), that never takes a press: a click meant for the control under it reaches that
+    // control, and the hint stays until its time is up.
+    if (!m_ipucu) {
+        m_ipucu = new QLabel(KarakterReddiMetni(), pencere);
+        m_ipucu->setObjectName(QStringLiteral("KarakterIpucu"));
+        m_ipucu->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_ipucu->setStyleSheet(QStringLiteral("QLabel { background: #FFFFDC; color: #202020;"
+                                              " border: 1px solid #9AA7B8; padding: 2px 4px; }"));
+        auto *saat = new QTimer(m_ipucu);
+        saat->setObjectName(QStringLiteral("KarakterIpucuSaati"));
+        saat->setSingleShot(true);
+        QLabel *ipucu = m_ipucu;
+        connect(saat, &QTimer::timeout, ipucu, &QWidget::hide);
+    } else if (m_ipucu->parentWidget() != pencere) {
+        m_ipucu->setParent(pencere);
+    }
+    m_ipucu->adjustSize();
+    m_ipucu->move(mapTo(pencere, QPoint(0, height())));
+    m_ipucu->show();
+    m_ipucu->raise();
+    if (auto *saat = m_ipucu->findChild<QTimer *>(QStringLiteral("KarakterIpucuSaati")))
+        saat->start(kIpucuSuresiMs);
+}
+
+void TMyEdit::hideEvent(QHideEvent *e)
+{
+    if (m_ipucu)
+        m_ipucu->hide(); // it goes with the field's screen
+    QLineEdit::hideEvent(e);
+}
+
+TMyEdit::~TMyEdit()
+{
+    MyOnTyping = nullptr;
+    delete m_ipucu.data(); // it lies on the window, not on the edit
+}
 
 int TMyEdit::FontSizeFor(int Fsize, qreal LayoutH)
 {

@@ -2,7 +2,9 @@
 
 #include "ui/base/DockLayout.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 
 #include <functional>
 
@@ -12,7 +14,9 @@ using TMyOnTyping = std::function<void()>;
 // limit and a font that grows with the height of the row it sits in. Every text goes out in the
 // wire's single-byte code page, so the edit takes no character the code page cannot carry (an
 // emoji, a letter of another alphabet): typed or pasted, such characters are left out and a
-// short hint under the edit says so. GUI thread.
+// short hint under the edit says so (the hint takes no press: a click on the field under it
+// reaches that field). A field may add its own rule of the characters it takes; whatever sets
+// the text passes both rules, assistive technology included. GUI thread.
 class TMyEdit : public QLineEdit
 {
     Q_OBJECT
@@ -37,13 +41,25 @@ public:
     static QString KarakterReddiMetni();
     // How many times characters were left out (tests and the hint's timing).
     int reddedilenSayisi() const { return m_reddedilen; }
+    // The field's own rule: the characters it takes (digits only for an age). Whatever sets the
+    // text passes it, as it passes the code page's; reddedildi (may be empty) is told when
+    // characters were left out by this rule.
+    void setKarakterKurali(std::function<bool(QChar)> kabul, std::function<void()> reddedildi);
+    // The hint under the edit while it shows (none before the first refusal).
+    QLabel *karakterIpucu() const { return m_ipucu.data(); }
+    static constexpr int kIpucuSuresiMs = 10000;
     int getMaxLen() const { return maxlen; }
     // Stored for the owner; the edit never calls it.
     TMyOnTyping MyOnTyping;
 
+protected:
+    void hideEvent(QHideEvent *e) override;
+
 private:
     void karakterReddedildi();
+    void ipucunuGoster();
 
     int maxlen = 0;
     int m_reddedilen = 0;
+    QPointer<QLabel> m_ipucu;
 };

@@ -7,6 +7,7 @@
 #include "ui/plus/frHintDialogPlus.h"
 #include "ui/plus/frYuzeyDialogPlus.h"
 
+#include <QApplication>
 #include <QEvent>
 
 // =============================================================================================
@@ -39,6 +40,17 @@ void TPlusDialog::keyPressEvent(QKeyEvent *e)
 void TPlusDialog::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
+    // The focus it finds is where it returns; the dialog takes it once it is built (the dialogs
+    // that choose their own first control set it in their constructor).
+    if (QWidget *odak = QApplication::focusWidget(); odak && odak != this && !isAncestorOf(odak))
+        m_oncekiOdak = odak;
+    QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (zeminiTutuyor())
+                    odagiAl();
+            },
+            Qt::QueuedConnection);
     if (QAccessible::isActive()) {
         QAccessibleEvent a(this, erisimRolu() == QAccessible::AlertMessage ? QAccessible::Alert
                                                                            : QAccessible::DialogStart);
@@ -77,6 +89,7 @@ TPlusDialog::TPlusDialog(TEkran *ekran_, QWidget *zemin_, const QString &id, con
 
 TPlusDialog::~TPlusDialog()
 {
+    oncekiOdagaDon();
     m_timer1->stop();
     m_timerTekrar->stop();
     if (zemin)
@@ -129,6 +142,7 @@ void TPlusDialog::yerlesim()
 void TPlusDialog::yokEtBeni()
 {
     hide();
+    oncekiOdagaDon();
     if (yonetici)
         yonetici->YokEtBeni(this);
 }
@@ -148,6 +162,74 @@ bool TPlusDialog::eventFilter(QObject *o, QEvent *e)
     return QWidget::eventFilter(o, e);
 }
 
+bool TPlusDialog::zeminiTutuyor() const
+{
+    QWidget *z = zemin.data();
+    return z && !isHidden() && parentWidget() == z && geometry().contains(z->rect()) && mask().isEmpty();
+}
+
+namespace {
+// The controls of a dialog that Tab reaches, in the window's Tab order.
+QList<QWidget *> tabKontrolleri(QWidget *dialog)
+{
+    QList<QWidget *> l;
+    int sinir = 5000; // the chain is a ring; the bound only guards a broken one
+    for (QWidget *w = dialog->nextInFocusChain(); w && w != dialog && --sinir > 0; w = w->nextInFocusChain())
+        if (dialog->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisible()
+            && !w->focusProxy())
+            l << w;
+    return l;
+}
+} // namespace
+
+void TPlusDialog::odagiAl()
+{
+    if (!isVisible())
+        return;
+    QWidget *odak = QApplication::focusWidget();
+    if (odak && (odak == this || isAncestorOf(odak)))
+        return;
+    if (odak && !m_oncekiOdak && !(yonetici && yonetici->arkadaMi(odak)))
+        m_oncekiOdak = odak;
+    const QList<QWidget *> l = tabKontrolleri(this);
+    (l.isEmpty() ? static_cast<QWidget *>(this) : l.first())->setFocus(Qt::OtherFocusReason);
+}
+
+bool TPlusDialog::focusNextPrevChild(bool next)
+{
+    // Hidden with the focus inside (Qt moves it on from here): it goes back where it was.
+    if (isHidden() && oncekiOdagaDon())
+        return true;
+    if (!zeminiTutuyor())
+        return QWidget::focusNextPrevChild(next);
+    const QList<QWidget *> l = tabKontrolleri(this);
+    if (l.isEmpty()) {
+        setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    QWidget *odak = QApplication::focusWidget();
+    while (odak && odak->focusProxy())
+        odak = odak->focusProxy();
+    const qsizetype i = l.indexOf(odak);
+    const qsizetype n = l.size();
+    const qsizetype j = i < 0 ? (next ? 0 : n - 1) : (i + (next ? 1 : n - 1)) % n;
+    l.at(j)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+bool TPlusDialog::oncekiOdagaDon()
+{
+    QWidget *w = m_oncekiOdak.data();
+    m_oncekiOdak.clear();
+    if (!w || !w->isVisible() || !w->isEnabled() || ui::erisimdeOrtulu(w))
+        return false;
+    QWidget *odak = QApplication::focusWidget();
+    if (odak && odak != this && !isAncestorOf(odak))
+        return false; // the focus went elsewhere meanwhile
+    w->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
 // =============================================================================================
 // The registry
 
@@ -156,17 +238,24 @@ TDialogYonetici::TDialogYonetici(ui::Clock &clock) : m_clock(clock)
     m_timer = m_clock.createTimer(this);
     m_timer->setSingleShot(true);
     m_timer->setHandler([this] { FlushPlusDialogQueue(); });
-    // Assistive technology, too, reaches nothing behind a dialog that covers its surface.
+    // Assistive technology, too, reaches nothing behind a dialog that holds its surface, a toast
+    // included: what the pointer cannot reach is neither shown to it nor pressed by it.
     ui::erisimOrtusuKur(this, [this](const QWidget *w) { return arkadaMi(w); });
+    // Nor the keyboard: the focus that lands behind such a dialog moves into it.
+    if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance()))
+        connect(app, &QApplication::focusChanged, this, [this](QWidget *, QWidget *simdi) {
+            if (TPlusDialog *d = ortenDialog(simdi))
+                d->odagiAl();
+        });
 }
 
-bool TDialogYonetici::arkadaMi(const QWidget *w) const
+TPlusDialog *TDialogYonetici::ortenDialog(const QWidget *w) const
 {
+    if (!w)
+        return nullptr;
     for (TPlusDialog *d : dialoglar) {
         QWidget *z = d->getZemin();
-        // A toast is a passing message, not a dialog: what lies under it stays readable.
-        if (!z || w == z || d->isHidden() || d->toastMu() || d->parentWidget() != z || !z->isAncestorOf(w)
-            || !d->geometry().contains(z->rect()))
+        if (!z || w == z || !d->zeminiTutuyor() || !z->isAncestorOf(w))
             continue;
         // The child of the surface that holds w: the dialog itself, or a part stacked in front of
         // it (a later dialog), is not behind it.
@@ -175,9 +264,9 @@ bool TDialogYonetici::arkadaMi(const QWidget *w) const
             c = c->parentWidget();
         if (c == d || z->children().indexOf(const_cast<QWidget *>(c)) > z->children().indexOf(d))
             continue;
-        return true;
+        return d;
     }
-    return false;
+    return nullptr;
 }
 
 TDialogYonetici::~TDialogYonetici()

@@ -30,7 +30,11 @@ class TDialogYonetici;
 
 // The common part of every Plus dialog: id, surface, screen context, the dim background and the
 // closing protocol. To assistive technology a dialog (a message box or a toast an alert) whose
-// message is its description; Escape answers a dialog that has a cancel.
+// message is its description; Escape answers a dialog that has a cancel. A dialog that holds its
+// surface (it covers all of it and takes every press there) holds the keyboard too: the focus
+// moves into it when it opens (its first control, or the dialog itself when it has none, as a
+// toast), Tab and Shift+Tab go round its own controls, and when it goes the focus returns to
+// where it was.
 class TPlusDialog : public QWidget, public ui::IErisilebilir
 {
     Q_OBJECT
@@ -59,6 +63,12 @@ public:
     virtual QWidget *hostedControl() const { return nullptr; }
     // Whether this is a toast (for the surface-based toast look-ups).
     virtual bool toastMu() const { return false; }
+    // Whether the dialog holds its surface: shown on it, covering all of it, and taking every
+    // press there (no mask lets presses through to the surface).
+    bool zeminiTutuyor() const;
+    // Takes the keyboard focus: the dialog's first control, or the dialog itself without one.
+    // Nothing happens while the focus already rests inside the dialog.
+    void odagiAl();
 
     ui::RectWidget *Rect1 = nullptr; // the dim background
     ui::Timer &Timer1() { return *m_timer1; }
@@ -93,6 +103,8 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     void showEvent(QShowEvent *e) override;
+    // While the dialog holds its surface, Tab goes round the dialog's own controls.
+    bool focusNextPrevChild(bool next) override;
 
     QPointer<TEkran> ekran;
     QPointer<QWidget> zemin;
@@ -106,7 +118,12 @@ protected:
     std::unique_ptr<ui::Timer> m_timerTekrar;
 
 private:
+    // Gives the focus back to the control that had it when the dialog opened, where that control
+    // can take it and the focus is not elsewhere already. True when it moved.
+    bool oncekiOdagaDon();
+
     bool m_raporAlindi = false;
+    QPointer<QWidget> m_oncekiOdak; // the focus when the dialog opened
 };
 
 class TDialogYonetici : public QObject
@@ -142,7 +159,10 @@ public:
     ui::Clock &clock() const { return m_clock; }
 
     // Whether an open dialog covers w (a widget of the dialog's surface stacked behind it).
-    bool arkadaMi(const QWidget *w) const;
+    bool arkadaMi(const QWidget *w) const { return ortenDialog(w) != nullptr; }
+    // The dialog that covers w: one that holds its surface (a toast that does too), with w on
+    // that surface stacked behind it; none when w is not covered.
+    TPlusDialog *ortenDialog(const QWidget *w) const;
 
 private:
     struct Bekleyen {

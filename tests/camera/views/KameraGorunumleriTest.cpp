@@ -8,6 +8,7 @@
 #include "camera/frKameraGosterici.h"
 #include "camera/frKameraTest.h"
 #include "camera/frKameraTest_.h"
+#include "ui/base/Erisilebilirlik.h"
 #include "camera/frKarsiKameraGosterici.h"
 #include "common/UiTexts.h"
 #include "tests/camera/manager/KameraTestOrtami.h"
@@ -370,6 +371,8 @@ TEST_F(OyunKameraTestiTest, CaptureBeforeFirstSampleThenSaveAsProfilePicture)
 {
     TfrKameraTest t(&form, *kabuk, QString(), saat);
     EXPECT_EQ(kabuk->durdur, 1);
+    // Hosted in a dialog, it names the dialog by the menu row that opens it.
+    EXPECT_EQ(ui::erisimBasligi(&t), GetUiText(332));
     EXPECT_EQ(t.BKaydet->GetMyText(), QStringLiteral("Kaydet"));
     t.BBirkareClick();
     EXPECT_EQ(sonIpucu(kabuk->dialog), GetUiText(346));

@@ -8,6 +8,7 @@
 #include "messenger/RecNickimBaslik.h"
 #include "messenger/YazismaAlaniDmDialogsuz.h"
 #include "messenger/frmOzel.h"
+#include "messenger/frmMesajGeldiYanSon.h"
 #include "tests/support/ErisimAraclari.h"
 #include "tests/support/ErisimDinleyicisi.h"
 #include "tests/support/MessengerSahipKayitcilari.h"
@@ -331,6 +332,10 @@ TEST(MsnLyOzeller, OneWindowPerIdFirstSelectedLastCloseRemovesTheTab)
     // The first chat was selected whatever mode was asked.
     ASSERT_TRUE(set.TabBaslik()->selectedHeader());
     EXPECT_EQ(set.TabBaslik()->selectedHeader()->getTekilID(), QStringLiteral("AYSE"));
+    // The tab list is named by what it holds.
+    QAccessibleInterface *liste = QAccessible::queryAccessibleInterface(set.TabBaslik());
+    EXPECT_EQ(liste->role(), QAccessible::PageTabList);
+    EXPECT_EQ(liste->text(QAccessible::Name), QStringLiteral("Sohbet sekmeleri"));
     EXPECT_EQ(set.Ekrandaki(), set.BuOzeliBul(QStringLiteral("AYSE")));
     EXPECT_EQ(set.gelenMesajiEkle(QStringLiteral("YOK"), QStringLiteral("x"), 0xFF000000, true), nullptr);
     EXPECT_FALSE(set.Kapat(QStringLiteral("YOK"), true));
@@ -400,4 +405,25 @@ TEST(frmOzel, TheChatWindowReadsNoCodeNames)
                             QAccessible::StaticText));
     ozel.reset(); // closes its form
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The desktop chat form is a window to assistive technology, and the arrival notice an alert
+// whose line its label reads (not a code word such as "Mesaj"), the new line after a change too.
+TEST(frmOzel, TheChatFormIsAWindowAndTheNoticeAnAlertThatReadsItsLine)
+{
+    TfrmOzel f(nullptr, QStringLiteral("ZEYNEP"));
+    QAccessibleInterface *fi = QAccessible::queryAccessibleInterface(&f);
+    EXPECT_EQ(fi->role(), QAccessible::Window);
+    EXPECT_EQ(fi->text(QAccessible::Name), QStringLiteral("ZEYNEP"));
+
+    auto *t = new TfrmMesajGeldiYanSon(QStringLiteral("Mesajınız var"), 0xFF36B8E8, nullptr, {});
+    t->show();
+    QAccessibleInterface *ti = QAccessible::queryAccessibleInterface(t);
+    EXPECT_EQ(ti->role(), QAccessible::AlertMessage);
+    EXPECT_TRUE(erisimdeBul(ti, QStringLiteral("Mesajınız var"), QAccessible::StaticText));
+    EXPECT_FALSE(erisimdeBul(ti, QStringLiteral("Mesaj"), QAccessible::StaticText));
+    t->YanSonBasla(QStringLiteral("EMRE bağlandı"), 0xFF36B8E8, true);
+    EXPECT_TRUE(erisimdeBul(ti, QStringLiteral("EMRE bağlandı"), QAccessible::StaticText));
+    EXPECT_EQ(ti->text(QAccessible::Name), QStringLiteral("EMRE bağlandı"));
+    delete t;
 }

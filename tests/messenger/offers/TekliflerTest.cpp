@@ -294,6 +294,12 @@ TEST_F(Teklifler, SearchCountsDialogAndGenderChoice)
     a->BAraClick();
     EXPECT_EQ(hint(QStringLiteral("AramaHataHint")), Msn(75));
     EXPECT_TRUE(acik(QStringLiteral("frOAraYuzeyDialogPlus")));
+    // The toast holds the page as it holds the pointer: the dialog under it is out of reach of
+    // assistive technology until a tap puts the toast away.
+    EXPECT_EQ(erisimdeBul(QAccessible::queryAccessibleInterface(a), Msn(4), QAccessible::RadioButton), nullptr);
+    auto *toast = qobject_cast<TfrHintDialogPlus *>(yon().BuidliyiVer(QStringLiteral("AramaHataHint")));
+    ASSERT_TRUE(toast);
+    toast->Kapat();
     // The choice is a pair of radio buttons to assistive technology, pressed as a tap does; the
     // pictures beside them are no second object of the same name.
     QAccessibleInterface *bay = erisimdeBul(QAccessible::queryAccessibleInterface(a), Msn(4), QAccessible::RadioButton);

@@ -359,6 +359,8 @@ TEST(IkonSecmeEkrani, OfferedIconsGridAndOk)
     EXPECT_EQ(gonderilen, 0);
     auto *t = new TfrIkonSecmeEkrani(baglam(1, 3), 1.0, 1.0);
     o.dialog->MyFrameDialog(t, 0, 0.8, false, 1, 0, 361, 0, true);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(o.dialog->GetFrame(1, false))->text(QAccessible::Name),
+              GetUiText(440));
     t->Kutu(100)->activate();
     EXPECT_EQ(TfrIkonSecmeEkrani::KutuNumarasi(t->Secili()), 101);
     // Assistive technology finds every avatar inside the scrolling grid, named by its number,
@@ -400,9 +402,13 @@ TEST(Lejantlar, BandsAndSymbols)
             EXPECT_GT(p->Satir(i).Ly->y(), p->Satir(i - 1).Ly->y());
         }
     }
+    // The dialogs are named by the menu rows that open them, not by the word for any window.
+    const auto dialogAdi = [&] { return QAccessible::queryAccessibleInterface(o.dialog->GetFrame(1, false))->text(QAccessible::Name); };
+    EXPECT_EQ(dialogAdi(), GetUiText(310));
     SembolleriGoster(o.kabuk);
     auto *s = katmanda<TfrSembollerChat>(o, 1);
     ASSERT_TRUE(s);
+    EXPECT_EQ(dialogAdi(), GetUiText(340));
     ASSERT_EQ(s->SatirAdet(), 6);
     EXPECT_EQ(s->Satir(0).L->text(), S(" :  Süper Kullanıcı"));
     EXPECT_EQ(s->Satir(5).L->text(), S(" :  Dışarıda"));

@@ -38,6 +38,7 @@
 
 #include <QCollator>
 #include <QFontMetrics>
+#include <QAccessible>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -479,6 +480,8 @@ TEST_F(OdaEkraniTest, MenuCommandsDoWhatTheySay)
         TMyDialogFrame *f = dialog->GetFrame(1, false);
         ASSERT_TRUE(f && f->findChild<TfrNickimeTikladim *>()) << tag;
         EXPECT_EQ(f->findChild<TfrNickimeTikladim *>()->LNick->text(), QStringLiteral("DENEME"));
+        // The dialog is named by its title, not by the word for any window.
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(f)->text(QAccessible::Name), QStringLiteral("DENEME"));
         dialog->frYokEt(1);
     }
     const std::vector<Komut> komutlar{

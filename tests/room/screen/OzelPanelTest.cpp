@@ -78,6 +78,13 @@ TEST_F(OzelPanelTest, OnePanelPerExactNickInTheTitleStripAndClosingTheLastRemove
     ASSERT_TRUE(y()->EkrandakiFr());
     EXPECT_EQ(y()->EkrandakiFr()->Nick(), QStringLiteral("ALI"));
     EXPECT_TRUE(o->oda->frTabBaslik->BuBaslikVarMi(3, 0));
+    // Each tab list is named by what it holds: the room's pages, the private conversations.
+    for (const auto &[liste, ad] : {std::pair<QWidget *, QString>(o->oda->frTabBaslik, QStringLiteral("Oda sekmeleri")),
+                                    std::pair<QWidget *, QString>(y()->Basliklar(), QStringLiteral("Özel mesaj sekmeleri"))}) {
+        QAccessibleInterface *i = QAccessible::queryAccessibleInterface(liste);
+        EXPECT_EQ(i->role(), QAccessible::PageTabList);
+        EXPECT_EQ(i->text(QAccessible::Name), ad);
+    }
     // Letter case makes another nick; mode 2 marks, mode 0 adds quietly.
     o->oda->OzelMesajAc(QStringLiteral("ali"), 2);
     o->oda->OzelMesajAc(QStringLiteral("VELI"), 0);

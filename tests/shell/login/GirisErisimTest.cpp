@@ -10,12 +10,14 @@
 #include "shell/frNicklerim.h"
 #include "shell/frTabKayitliGiris.h"
 #include "shell/frTabMisafirChatGiris.h"
+#include "shell/frTabUyeOlGuncelle.h"
 #include "ui/base/Erisilebilirlik.h"
 #include "ui/base/ImageWidget.h"
 #include "ui/controls/ImageButtons.h"
 #include "ui/controls/MyEdit.h"
 
 #include <QAccessible>
+#include <QComboBox>
 
 #include <functional>
 
@@ -153,3 +155,94 @@ TEST_F(GirisErisimTest, GuestTabGenderIsARadioPairAndTheCityOpensItsList)
 }
 
 } // namespace
+
+namespace {
+// The city lists of the guest tab and of the sign-up form, and how each opens and chooses.
+struct SehirListesi
+{
+    const char *ad;
+    TMyEdit *alan;
+    QComboBox *liste;
+    std::function<void()> ac;
+    std::function<void(int)> sec;
+};
+// The objects on show under i with this role and name.
+int gorunenSayisi(QAccessibleInterface *i, const QString &ad, QAccessible::Role rol, int derinlik = 0)
+{
+    if (!i || derinlik > 60 || i->state().invisible)
+        return 0;
+    int n = i->role() == rol && i->text(QAccessible::Name) == ad ? 1 : 0;
+    for (int k = 0; k < i->childCount(); ++k)
+        n += gorunenSayisi(i->child(k), ad, rol, derinlik + 1);
+    return n;
+}
+} // namespace
+
+// The city list reads the chosen city as its text (what assistive technology reads of a control),
+// and while its list is open the open list is the one city list on show.
+TEST_F(GirisErisimTest, TheCityListReadsTheChosenCityAndShowsOnce)
+{
+    kur();
+    const QString sehir = GetUiText(17);
+    const auto misafir = [&]() -> SehirListesi {
+        TfrTabMisafirChatGiris *t = zemin->MisafirChatGirisOlustur();
+        return {"guest", t->ESehirler, t->CbSehirgizli, [t] { t->ESehirlerMouseUp(); },
+                [t](int i) { t->CbSehirgizliChange(i); }};
+    };
+    const auto uyeOl = [&]() -> SehirListesi {
+        TfrTabUyeOlGuncelle *t = zemin->UyeOlGuncelleOlustur(ktYeniKayitNormal);
+        return {"sign-up", t->ESehirler, t->CbSehirgizli, [t] { t->SehirListesiniAc(); },
+                [t](int i) { t->CbSehirgizliChange(i); }};
+    };
+    for (const auto &olustur : {std::function<SehirListesi()>(misafir), std::function<SehirListesi()>(uyeOl)}) {
+        dialoglariKapat();
+        const SehirListesi l = olustur();
+        SCOPED_TRACE(l.ad);
+        tur(40);
+        l.sec(l.liste->findText(QStringLiteral("İzmir")));
+        tur();
+        QAccessibleInterface *i = QAccessible::queryAccessibleInterface(l.alan);
+        ASSERT_TRUE(i);
+        EXPECT_EQ(i->role(), QAccessible::ComboBox);
+        EXPECT_EQ(i->text(QAccessible::Name), sehir);
+        ASSERT_TRUE(i->textInterface());
+        EXPECT_EQ(i->textInterface()->characterCount(), 5);
+        EXPECT_EQ(i->textInterface()->text(0, 5), QStringLiteral("İzmir"));
+        EXPECT_EQ(gorunenSayisi(kok(), sehir, QAccessible::ComboBox), 1);
+
+        l.ac();
+        tur();
+        ASSERT_TRUE(l.liste->isVisible());
+        EXPECT_EQ(gorunenSayisi(kok(), sehir, QAccessible::ComboBox), 1);
+        l.sec(l.liste->findText(QStringLiteral("Ankara")));
+        tur();
+        EXPECT_FALSE(l.liste->isVisible());
+        EXPECT_EQ(gorunenSayisi(kok(), sehir, QAccessible::ComboBox), 1);
+        EXPECT_FALSE(i->state().invisible);
+        EXPECT_EQ(i->textInterface()->text(0, i->textInterface()->characterCount()), QStringLiteral("Ankara"));
+    }
+}
+
+// The sign-up form's age takes digits only, whatever sets it: typed, or set through the
+// accessibility interface as a screen reader or voice input sets it.
+TEST_F(GirisErisimTest, TheSignUpAgeTakesDigitsOnlyWhateverSetsIt)
+{
+    kur();
+    TfrTabUyeOlGuncelle *t = zemin->UyeOlGuncelleOlustur(ktYeniKayitNormal);
+    tur(40);
+    QAccessibleInterface *i = QAccessible::queryAccessibleInterface(t->EYas);
+    ASSERT_TRUE(i && i->editableTextInterface());
+    const std::vector<std::pair<const char *, std::function<void(const QString &)>>> yollar = {
+        {"value", [&](const QString &s) { i->setText(QAccessible::Value, s); }},
+        {"insert", [&](const QString &s) { i->editableTextInterface()->insertText(0, s); }},
+        {"replace",
+         [&](const QString &s) { i->editableTextInterface()->replaceText(0, int(t->EYas->text().size()), s); }},
+    };
+    for (const auto &[yol, koy] : yollar) {
+        t->EYas->clear();
+        koy(QStringLiteral("Me"));
+        EXPECT_EQ(t->EYas->text(), QString()) << yol;
+        koy(QStringLiteral("2a"));
+        EXPECT_EQ(t->EYas->text(), QStringLiteral("2")) << yol;
+    }
+}

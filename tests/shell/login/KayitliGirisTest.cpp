@@ -16,6 +16,7 @@
 #include "ui/dialogs/frMyFrameDialog.h"
 
 #include <QFile>
+#include <QKeyEvent>
 
 namespace {
 
@@ -567,3 +568,31 @@ TEST_F(KayitliGirisTest, OtherBuildKindsNeverRememberThePassword)
 }
 
 } // namespace
+
+// After a refused character the hint lies under the nick field, over the password field; a click
+// on the password field reaches the field (the hint takes no press), so what is typed next goes
+// there and not into the nick field.
+TEST_F(KayitliGirisTest, TheRefusedCharacterHintLetsAClickThroughToTheFieldUnderIt)
+{
+    kur();
+    TfrTabKayitliGiris *t = tab();
+    QApplication::setActiveWindow(&form);
+    t->ENick->setFocus();
+    QTest::keyClicks(t->ENick, QStringLiteral("ALI"));
+    // A letter of another alphabet, as a keyboard layout types it.
+    QKeyEvent bas(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("Ж"));
+    QCoreApplication::sendEvent(t->ENick, &bas);
+    tur();
+    ASSERT_EQ(t->ENick->text(), QStringLiteral("ALI"));
+    ASSERT_GT(t->ENick->reddedilenSayisi(), 0);
+    // The click lands on whatever the window system finds at that point of the screen.
+    const QPoint nokta = t->EParola->mapToGlobal(t->EParola->rect().center());
+    QWidget *hedef = QApplication::widgetAt(nokta);
+    ASSERT_TRUE(hedef);
+    QTest::mouseClick(hedef, Qt::LeftButton, {}, hedef->mapFromGlobal(nokta));
+    tur();
+    EXPECT_TRUE(t->EParola->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("pw"));
+    EXPECT_EQ(t->ENick->text(), QStringLiteral("ALI"));
+    EXPECT_EQ(t->EParola->text(), QStringLiteral("pw"));
+}

@@ -753,7 +753,8 @@ TEST_F(UyeOlTest, FieldErrorsAndRefusalsShowTheirTextAndKeepWhatWasTyped)
         {"Turkish letter", [](Form &f) { f.nick = S("ALİCAN"); }, "Nick içerisinde türkçe karakterler ve boşluk olamaz!", false},
         {"guest form", [](Form &f) { f.nick = QStringLiteral("M123ABC"); }, "Geçersiz Nick", false},
         {"bad e-mail", [](Form &f) { f.email = f.tekrar = QStringLiteral("ali@ornek"); }, "Geçersiz Mail Adresi!", false},
-        {"age", [](Form &f) { f.yas = QStringLiteral("x1"); }, "Yaş hatalı!", false},
+        // (The field itself takes digits only, so only an empty age reaches the form's check.)
+        {"age", [](Form &f) { f.yas.clear(); }, "Yaş hatalı!", false},
         {"control character", [](Form &f) { f.ad = QStringLiteral("Al\x01i"); }, "Alanlarda görünmeyen (kontrol) karakter kullanmayınız!", false},
         {"control character in the e-mail", [](Form &f) { f.email = f.tekrar = QStringLiteral("ali@ornek.com\t"); }, "Alanlarda görünmeyen (kontrol) karakter kullanmayınız!", false},
         {"agreement", [](Form &f) { f.sozlesme = false; }, "Kullanıcı sözleşmesini kabul etmemişsiniz", false},

@@ -20,6 +20,7 @@
 #include "tables/NickListesi.h"
 #include "tables/OyunMasasiYuzey.h"
 #include "tables/frOyunMasasiNickTik.h"
+#include "ui/base/Erisilebilirlik.h"
 #include "ui/base/ImageWidget.h"
 #include "ui/base/LabelWidget.h"
 #include "ui/controls/MyButtonRect.h"
@@ -29,6 +30,7 @@
 #include "ui/controls/frTabBaslik.h"
 #include "ui/dialogs/frMyMsgDialog.h"
 
+#include <QAccessible>
 #include <QPointer>
 #include <QElapsedTimer>
 #include <QTest>
@@ -389,6 +391,65 @@ TEST_F(MasaSekmesiProgramTest, TheTableDoesNotMoveWhenTheMenuShowsTheRoomsTabs)
     EXPECT_EQ(oda()->AktifSanalTab(), 1);
     QApplication::processEvents();
     EXPECT_EQ(yerler(), once) << "back from the room " << fark(yerler());
+    masadanKalk();
+}
+
+// With the table menu open the room's tab strip lies over the table's top edge: the table's
+// controls it covers there (a press at their middle meets a tab) are neither showing nor
+// pressable to assistive technology, and come back when the strip goes.
+TEST_F(MasaSekmesiProgramTest, WhatTheTabStripCoversIsOutOfReachOfAssistiveTechnology)
+{
+    aliOdadaykenMasaAc();
+    ASSERT_FALSE(HasFatalFailure());
+    // A second extra tab: the strip reaches further over the table.
+    solUstIkonaDokun();
+    oda()->OzelMesajAc(QStringLiteral("ALI"), 0);
+    sekmeyeDokun(2);
+    if (oda()->OdaSekmeleriGosterimde())
+        solUstIkonaDokun();
+    ASSERT_FALSE(oda()->OdaSekmeleriGosterimde());
+    // The table's controls, and those of them whose middle a press would meet the strip at.
+    const auto kontroller = [&] {
+        QList<QWidget *> l;
+        for (QWidget *w : online()->findChildren<QWidget *>()) {
+            QAccessibleInterface *i = w->isVisible() ? QAccessible::queryAccessibleInterface(w) : nullptr;
+            if (i && i->actionInterface() && !i->actionInterface()->actionNames().isEmpty())
+                l << w;
+        }
+        return l;
+    };
+    const auto seritAltindakiler = [&] {
+        QWidget *serit = oda()->LyAnaTabBasliklar;
+        QList<QWidget *> l;
+        for (QWidget *w : kontroller()) {
+            const QRect g = ui::gorunenAlan(w);
+            const QPoint orta = w->mapTo(form, g.center());
+            QWidget *basilan = form->childAt(orta);
+            if (!g.isEmpty() && basilan && (basilan == serit || serit->isAncestorOf(basilan)))
+                l << w;
+        }
+        return l;
+    };
+    ASSERT_TRUE(seritAltindakiler().isEmpty());
+    solUstIkonaDokun();
+    QApplication::processEvents();
+    ASSERT_TRUE(oda()->OdaSekmeleriGosterimde());
+    const QList<QWidget *> altinda = seritAltindakiler();
+    ASSERT_FALSE(altinda.isEmpty()) << "nothing of the table lies under the strip";
+    for (QWidget *w : altinda) {
+        QAccessibleInterface *i = QAccessible::queryAccessibleInterface(w);
+        EXPECT_TRUE(i->state().invisible) << i->text(QAccessible::Name).toStdString();
+        EXPECT_FALSE(i->state().focusable) << i->text(QAccessible::Name).toStdString();
+    }
+    // The strip's own tabs stay on show.
+    for (TMyButtonRect *h : serit()->headers())
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(h)->state().invisible) << h->GetMyText().toStdString();
+    solUstIkonaDokun();
+    QApplication::processEvents();
+    ASSERT_FALSE(oda()->OdaSekmeleriGosterimde());
+    for (QWidget *w : altinda)
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(w)->state().invisible)
+            << QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).toStdString();
     masadanKalk();
 }
 

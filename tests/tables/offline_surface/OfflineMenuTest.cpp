@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QAccessible>
 #include <QTest>
 
 #include <vector>
@@ -113,6 +114,9 @@ TEST(OfflineOyunMenu, EachKindHasItsRowsInOrderAndItsSize)
         ASSERT_TRUE(menu);
         EXPECT_EQ(menu->turNo(), t.tur);
         EXPECT_EQ(yazilar(menu), t.yazilar);
+        // Named as the table's menu is, not by the word for any window.
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(m.kabuk.d.GetFrame(6, false))->text(QAccessible::Name),
+                  QStringLiteral("Menü"));
         const int satir = t.tur == 2 ? 5 : 4;
         // 114 x XCarpan wide; YCarpan x (3 x rows + 3) + YCarpan x 38 x rows high.
         // (The dialog module centres it by half-unit margins: a pixel either way.)
@@ -309,6 +313,7 @@ TEST(OfflineOyunMenu, PointsOnLayerOneWhileTheMenuStays)
     EXPECT_EQ(p->satirlar(), (QStringList{"Puan: 1012", "Oynanan Sayısı: 4", "Kazanılan Sayısı: 2",
                                           "Kaçılan Sayısı: 1"}));
     EXPECT_EQ(p->width(), 300); // the larger of 200 x XCarpan and 220
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(f)->text(QAccessible::Name).startsWith(GetUiText(305)));
     m.bekle();
     EXPECT_TRUE(menu);
     EXPECT_TRUE(menu->isVisible());

@@ -101,6 +101,7 @@ struct KayitliRozetSahibi : IMasaRozetleriSahibi
 {
     std::vector<uint8_t> tiklananlar;
     void HandleBadgeClick(uint8_t ekranYerNo) override { tiklananlar.push_back(ekranYerNo); }
+    uint8_t RozetinGercekYeri(uint8_t ekranYerNo) const override { return uint8_t((ekranYerNo + 1) % 4); }
 };
 
 struct KayitliMenuSahibi : IMasaMenusuSahibi

@@ -778,6 +778,25 @@ TEST(OnlineSurface, TappingAnEmptySeat)
     EXPECT_EQ(s.b.giden, std::vector<QByteArray>{H("090501")});
 }
 
+// An empty seat's badge is named by the real seat of the table it stands for, as the room's table
+// list names it, whichever place of the screen shows it (with the user in the second seat the top
+// badge is the fourth seat).
+TEST(OnlineSurface, AnEmptySeatsBadgeNamesItsRealSeat)
+{
+    for (uint8_t yerim = 0; yerim < 4; ++yerim) {
+        OnlineMasa m(false, {}, yerim);
+        for (uint8_t e = 1; e < 4; ++e) {
+            const uint8_t gercek = m.y->EkraniGercekYereCevir(e);
+            ASSERT_NE(gercek, yerim);
+            TSkorNick *r = m.y->skorNick(e);
+            ASSERT_TRUE(r);
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(r)->text(QAccessible::Name),
+                      QStringLiteral("%1: %2. yer").arg(GetUiText(439)).arg(gercek + 1))
+                << "own seat " << int(yerim) << ", screen seat " << int(e);
+        }
+    }
+}
+
 TEST(OnlineSurface, KickRules)
 {
     OnlineMasa m;

@@ -1,13 +1,20 @@
 #include "ui/controls/MyEdit.h"
 #include "ui/controls/PlatformServices.h"
+#include "ui/base/Erisilebilirlik.h"
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QTest>
 #include <QUrl>
+
+#include <functional>
+#include <vector>
 
 TEST(TMyEdit, FontGrowsWithRowHeight)
 {
@@ -167,3 +174,77 @@ TEST(OpenUrlInBrowser, OnlyHttpAndHttpsAreOpened)
 }
 
 #include "EditAndBrowserTest.moc"
+
+// Text set through the accessibility interface (as a screen reader, an automation tool or voice
+// input sets it) passes the same rules as typed text: the code page's and the field's own (an age
+// takes digits only).
+TEST(TMyEdit, TextSetThroughAccessibilityPassesTheFieldsRules)
+{
+    ui::erisilebilirligiKur();
+    QWidget parent;
+    parent.show();
+    TMyEdit *e = new TMyEdit(&parent, ui::Align::Top, false, QStringLiteral("Yaş"), 5, 12);
+    int kuralReddetti = 0;
+    e->setKarakterKurali([](QChar c) { return c.isDigit(); }, [&] { ++kuralReddetti; });
+    QAccessibleInterface *i = QAccessible::queryAccessibleInterface(e);
+    ASSERT_TRUE(i);
+    QAccessibleEditableTextInterface *et = i->editableTextInterface();
+    ASSERT_TRUE(et);
+    const std::vector<std::pair<const char *, std::function<void(const QString &)>>> yollar = {
+        {"typed", [&](const QString &s) { yaz(e, s); }},
+        {"value", [&](const QString &s) { i->setText(QAccessible::Value, s); }},
+        {"insert", [&](const QString &s) { et->insertText(0, s); }},
+        {"replace", [&](const QString &s) { et->replaceText(0, int(e->text().size()), s); }},
+    };
+    const struct
+    {
+        const char *girilen; // UTF-8
+        const char *kalan;
+        bool kural;
+    } durumlar[] = {
+        {"27", "27", false},
+        {"Me", "", true},
+        {"2a5", "25", true},
+        {"4\xD0\x96", "4", false}, // a Cyrillic letter: the code page's rule
+    };
+    for (const auto &[yol, koy] : yollar)
+        for (const auto &d : durumlar) {
+            e->clear();
+            e->setFocus();
+            const int once = kuralReddetti;
+            koy(QString::fromUtf8(d.girilen));
+            EXPECT_EQ(e->text(), QString::fromUtf8(d.kalan)) << yol << " " << d.girilen;
+            EXPECT_EQ(kuralReddetti > once, d.kural) << yol << " " << d.girilen;
+        }
+}
+
+// The hint of a refused character lies under the edit, over the next field, and never takes a
+// press meant for that field: the control the pointer finds there is the field.
+TEST(TMyEdit, TheRefusedCharacterHintTakesNoPress)
+{
+    QWidget pencere;
+    pencere.resize(300, 200);
+    auto *nick = new TMyEdit(nullptr, ui::Align::None, false, QStringLiteral("Nick"), 15, 12);
+    auto *parola = new TMyEdit(nullptr, ui::Align::None, false, QStringLiteral("Şifre"), 15, 12);
+    nick->setParent(&pencere);
+    parola->setParent(&pencere);
+    nick->setGeometry(10, 10, 200, 24);
+    parola->setGeometry(10, 36, 200, 24);
+    pencere.show();
+    QApplication::setActiveWindow(&pencere);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pencere));
+    nick->setFocus();
+    yaz(nick, QString::fromUtf8("ALI\xD0\x96"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    ASSERT_EQ(nick->text(), QStringLiteral("ALI"));
+    ASSERT_TRUE(nick->karakterIpucu() && nick->karakterIpucu()->isVisible());
+    const QPoint nokta = parola->mapToGlobal(QPoint(20, parola->height() / 2));
+    ASSERT_TRUE(nick->karakterIpucu()->geometry().contains(pencere.mapFromGlobal(nokta))); // the hint lies there
+    QWidget *hedef = QApplication::widgetAt(nokta);
+    ASSERT_EQ(hedef, parola);
+    QTest::mouseClick(hedef, Qt::LeftButton, {}, hedef->mapFromGlobal(nokta));
+    EXPECT_TRUE(parola->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("pw"));
+    EXPECT_EQ(nick->text(), QStringLiteral("ALI"));
+    EXPECT_EQ(parola->text(), QStringLiteral("pw"));
+}

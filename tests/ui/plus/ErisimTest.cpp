@@ -15,6 +15,7 @@
 #include "ui/plus/frOnlineAramaDlg.h"
 #include "ui/plus/frRenkSecimPlus.h"
 #include "ui/plus/frShowMsgDialogPlus.h"
+#include "ui/plus/frYuzeyDialogPlus.h"
 
 #include <QAccessible>
 #include <QListWidget>
@@ -265,4 +266,100 @@ TEST_F(PlusErisimTest, NothingBehindAnOpenDialogIsShowingOrPressable)
         arayuz(w)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     }
     EXPECT_EQ(basildi, 4);
+}
+
+// A toast that holds its surface (it dims it and takes every press there) holds assistive
+// technology and the keyboard as it holds the pointer: nothing under it is showing, focusable or
+// pressable, the focus moves onto the toast and stays there, and returns when it goes. A toast
+// that leaves the surface usable (a strip across it) hides nothing and takes no focus.
+TEST_F(PlusErisimTest, AToastThatHoldsItsSurfaceHoldsTheKeyboardAndAssistiveTechnology)
+{
+    struct Durum
+    {
+        TZeminTiklamaTur tur;
+        bool tutar;
+    };
+    for (const Durum d : {Durum{ztZeminTiklanamaz, true}, Durum{ztZemineTiklanincaBeniYokEt, true},
+                          Durum{ztZeminTiklanabilir, false}}) {
+        int basildi = 0;
+        auto *ara = new QPushButton(QStringLiteral("Nick ile Ara"), zemin);
+        ara->setGeometry(5, 200, 120, 30);
+        QObject::connect(ara, &QPushButton::pressed, [&] { ++basildi; });
+        ara->show();
+        // A control beside the surface (the main tab bar): the focus rests there first.
+        auto *tabBar = new QPushButton(QStringLiteral("Odalar"), form.get());
+        tabBar->setGeometry(700, 5, 80, 30);
+        tabBar->show();
+        tabBar->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), tabBar);
+
+        auto *t = new TfrHintDialogPlus(zemin, QStringLiteral("h"), ekran.get(), QStringLiteral("Kişi eklendi"), 0,
+                                        d.tur);
+        duzen();
+        QAccessibleInterface *i = arayuz(ara);
+        EXPECT_EQ(ui::erisimdeOrtulu(ara), d.tutar) << d.tur;
+        EXPECT_EQ(i->state().invisible, d.tutar) << d.tur;
+        EXPECT_EQ(i->state().focusable, !d.tutar) << d.tur;
+        i->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(basildi, d.tutar ? 0 : 1) << d.tur;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !ara->isDown(); }));
+        if (d.tutar) {
+            EXPECT_EQ(QApplication::focusWidget(), t) << d.tur;
+            tus(Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), t) << d.tur;
+            tus(Qt::Key_Backtab);
+            EXPECT_EQ(QApplication::focusWidget(), t) << d.tur;
+            // The focus sent behind it comes back to it.
+            ara->setFocus();
+            EXPECT_EQ(QApplication::focusWidget(), t) << d.tur;
+        } else {
+            EXPECT_EQ(QApplication::focusWidget(), tabBar) << d.tur;
+        }
+        t->Kapat();
+        bitir();
+        EXPECT_EQ(QApplication::focusWidget(), tabBar) << d.tur;
+        EXPECT_FALSE(arayuz(ara)->state().invisible) << d.tur;
+        delete ara;
+        delete tabBar;
+    }
+}
+
+// A dialog that holds its surface takes the focus when it opens; Tab and Shift+Tab go round its
+// own controls and never stop on what lies under it or beside it; when it goes the focus returns.
+TEST_F(PlusErisimTest, TheKeyboardGoesRoundTheControlsOfAHeldDialog)
+{
+    auto *kapat = new QPushButton(QStringLiteral("Kapat"), zemin); // under the cover
+    kapat->setGeometry(5, 5, 80, 30);
+    kapat->show();
+    auto *menu = new QPushButton(QStringLiteral("Menü"), form.get()); // beside the surface
+    menu->setGeometry(700, 5, 80, 30);
+    menu->show();
+    menu->setFocus();
+
+    auto *cerceve = new QWidget;
+    cerceve->resize(300, 200);
+    auto *bir = new QPushButton(QStringLiteral("Çevrimiçi görün"), cerceve);
+    auto *iki = new QPushButton(QStringLiteral("Tamam"), cerceve);
+    auto *uc = new QPushButton(QStringLiteral("Vazgeç"), cerceve);
+    bir->setGeometry(10, 10, 200, 30);
+    iki->setGeometry(10, 50, 200, 30);
+    uc->setGeometry(10, 90, 200, 30);
+    auto *d = new TfrYuzeyDialogPlus(zemin, QStringLiteral("ayar"), ekran.get(), cerceve, nullptr,
+                                     ztZemineTiklanincaBeniYokEt);
+    duzen();
+    ASSERT_EQ(QApplication::focusWidget(), bir);
+    const std::vector<std::pair<Qt::Key, QWidget *>> adimlar = {
+        {Qt::Key_Tab, iki}, {Qt::Key_Tab, uc}, {Qt::Key_Tab, bir}, {Qt::Key_Backtab, uc}, {Qt::Key_Backtab, iki}};
+    for (const auto &[k, beklenen] : adimlar) {
+        tus(k);
+        EXPECT_EQ(QApplication::focusWidget(), beklenen)
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->accessibleName().toStdString() : "none");
+    }
+    // Focus sent under the cover comes back into the dialog.
+    kapat->setFocus();
+    EXPECT_TRUE(d->isAncestorOf(QApplication::focusWidget()));
+
+    d->Kapat();
+    bitir();
+    EXPECT_EQ(QApplication::focusWidget(), menu);
 }
