@@ -37,7 +37,6 @@ public:
     static QString KarakterReddiMetni();
     // How many times characters were left out (tests and the hint's timing).
     int reddedilenSayisi() const { return m_reddedilen; }
-    int getMaxLen() const { return maxlen; }
     // Stored for the owner; the edit never calls it.
     TMyOnTyping MyOnTyping;
 
