@@ -39,7 +39,6 @@ quint64 ChatModel::newLine()
 {
     while (int(m_lines.size()) >= m_maxsatir) {
         m_lines.pop_front();
-        ++m_evicted;
     }
     const int n = int(m_lines.size());
     m_lastTop = n * m_satirH + m_metrics.topOffset;

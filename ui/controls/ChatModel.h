@@ -61,8 +61,6 @@ public:
 
     double satirH() const { return m_satirH; }
     double imageH() const { return m_metrics.iconSize; }
-    double xcarpan() const { return m_xcarpan; }
-    double ycarpan() const { return m_ycarpan; }
     int maxsatir() const { return m_maxsatir; }
     const ChatMetrics &metrics() const { return m_metrics; }
     // Font size of a run: fontBase x ycarpan capped at fontCap; the small one less.
@@ -92,7 +90,6 @@ public:
     void clear();
     int countContaining(const QString &ifade) const;
     QStringList allTexts() const;
-    quint64 evictedCount() const { return m_evicted; }
 
 private:
     quint64 newLine();
@@ -104,7 +101,6 @@ private:
     quint64 m_nextId = 1;
     double m_zeminH;
     double m_lastTop = 0;
-    quint64 m_evicted = 0;
 };
 
 } // namespace ui

@@ -20,9 +20,7 @@ public:
                 const ui::Clock &clock = ui::systemClock());
     ~MyRoundRect() override;
 
-    int getIndex() const { return index; }
     ui::LabelWidget *GetMyLabel() const { return MyLabel; }
-    bool isPressed() const { return bastim; }
 
     void MyMouseDown(qreal X, qreal Y);
     void MyMouseMove(qreal X, qreal Y);
@@ -98,7 +96,6 @@ public:
     ~TMyImageButton() override;
 
     bool isPressed() const { return basili; }
-    QString getId() const { return id; }
     // Runs what a tap runs.
     void activate();
 
@@ -145,10 +142,7 @@ public:
     // 1 shows the normal picture, any other value the pressed one, loaded by name from the
     // default image source.
     void setResim(quint8 BirMiIkiMi);
-    void setOnClick(TOnResimClicked ClickEvent) { OnResimClicked = std::move(ClickEvent); }
-    int getindis() const { return indis; }
     ui::LabelWidget *getLabel() const { return lYazi; }
-    bool resimBasiliDurumdaMi() const { return resimbasilidurumda; }
     bool isPressed() const { return basili; }
     int shownState() const { return m_shown; } // 1 or 2 (0: nothing shown yet)
 

@@ -38,7 +38,6 @@ public:
     int mevcutKare() const { return m_arttirNo; }
     bool bekliyor() const { return m_beklemeModu; }
     QString mevcutKareAdi() const { return m_kaynakBasiStr + QString::number(m_arttirNo); }
-    int frameGecisSuresi() const { return m_frameGecisSuresi; }
     int sonundaBeklemeZamani() const { return m_sonundaBeklemeZamani; }
     // How many frames were drawn since creation (measurements).
     int cizimSayisi() const { return m_cizimSayisi; }

@@ -65,19 +65,14 @@ public:
     void SetEnable(bool deger);
     bool GetEnabled() const { return isEnabled(); }
     int GetIndex() const { return index; }
-    void setIndex(int deger) { index = deger; }
     void setRenk(ui::AlphaColor Renk);
     void SetZeminRenk(ui::AlphaColor renk) { setRenk(renk); }
     QString getTekilID() const { return TekilID; }
     void setTekilID(const QString &ID) { TekilID = ID; }
 
-    void setLbChange(TLbChange cb) { LbChange = std::move(cb); }
-    TMyButtonRectTur GetTur() const { return Tur; }
     bool isPressed() const { return bastim; }
-    bool isTransparent() const { return transparan; }
     ui::AlphaColor GetRenk() const { return renk; }
     ui::AlphaColor GetSeciliRenk() const { return secilirenk; }
-    ui::AlphaColor GetMesajGeldiRenk() const { return mesajgeldiRenk; }
 
     QAccessible::Role erisimRolu() const override;
     QString erisimAdi() const override;

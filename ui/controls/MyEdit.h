@@ -48,7 +48,6 @@ public:
     // The hint under the edit while it shows (none before the first refusal).
     QLabel *karakterIpucu() const { return m_ipucu.data(); }
     static constexpr int kIpucuSuresiMs = 10000;
-    int getMaxLen() const { return maxlen; }
     // Stored for the owner; the edit never calls it.
     TMyOnTyping MyOnTyping;
 

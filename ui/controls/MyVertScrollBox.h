@@ -44,10 +44,6 @@ public:
     void EnBasaKaydir();
     void SonradanParentAyarla(QWidget *Pparent);
     QWidget *GetLyZemin() const { return LyZemin; }
-    double getBarValue() const { return SBar->value(); }
-    // Main-thread only: kept as no-ops for subclasses that bracket their list work.
-    void KritigeGir() {}
-    void KritiktenCik() {}
 
     QWidget *surface() const { return Yuzey; }
     QScrollBar *bar() const { return SBar; }
@@ -57,7 +53,6 @@ public:
     const QVector<QPointer<QWidget>> &rows() const { return elemanlar; }
     QWidget *pressedRow() const { return MouseDownGonderilen; }
     ui::ScrollPhysics &physics() { return m_physics; }
-    void setTapOnEmptyProc(THicbirNesneyeDenkGelmedenUpProc p) { HicbirNesneyeDenkGelmedenUpProc = std::move(p); }
 
     QAccessible::Role erisimRolu() const override { return QAccessible::List; }
 

@@ -52,13 +52,11 @@ public:
     void setHooks(Hooks h) { m_hooks = std::move(h); }
 
     void SetYCarpan(double deger);
-    double yCarpan() const { return m_ycarpan; }
     int threshold() const { return m_threshold; }
 
     // Geometry: the box's height and the content's height.
     void setBoxHeight(double h) { m_boxH = h; }
     void setContentHeight(double h) { m_contentH = h; }
-    double boxHeight() const { return m_boxH; }
     double contentHeight() const { return m_contentH; }
     double position() const { return m_position; }
     void setPosition(double p);
@@ -81,14 +79,10 @@ public:
 
     bool pressed() const { return m_basildi; }
     bool flinging() const { return m_flingTimer->isActive(); }
-    bool stoppedFlingOnPress() const { return m_kayiyoduDurdurdum; }
-    bool moveTimerActive() const { return m_moveTimer->isActive(); }
-    int flingInterval() const { return m_flingTimer->interval(); }
     int speedIndex() const { return m_speedIndex; }
     int intervalIncrement() const { return m_intervalArtis; }
     int flingDirection() const { return m_otoicinYon; }
     int queuedPoints() const { return int(m_points.size()); }
-    double anchor() const { return m_oncekiY; }
 
     // Speed index and interval increment for a fling over distance D (for tests).
     void chooseSpeed(int D);

@@ -57,8 +57,6 @@ void TSohbetBalonu::SohbetBalonuGoster(const QString &mesaj, int sure)
 
 QString TSohbetBalonu::yazi() const { return m_LBalonUyari->text(); }
 
-bool TSohbetBalonu::zamanlayiciCalisiyor() const { return m_timer->isActive(); }
-
 void TSohbetBalonu::gizle()
 {
     m_timer->stop();

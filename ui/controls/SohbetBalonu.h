@@ -32,7 +32,6 @@ public:
     void SohbetBalonuGoster(const QString &mesaj, int sure);
     QString yazi() const;
     LabelWidget *etiket() const { return m_LBalonUyari; }
-    bool zamanlayiciCalisiyor() const;
     // Hides the balloon and its text before its time.
     void gizle();
 

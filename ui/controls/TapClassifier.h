@@ -33,7 +33,6 @@ class TapClassifier
 public:
     explicit TapClassifier(TapKind kind, const Clock &clock = systemClock()) : m_kind(kind), m_clock(&clock) {}
 
-    TapKind kind() const { return m_kind; }
     void setKind(TapKind k) { m_kind = k; }
 
     void press(QPointF p);

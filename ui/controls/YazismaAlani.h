@@ -28,7 +28,6 @@ public:
 
     bool isValid() const;
     explicit operator bool() const { return isValid(); }
-    quint64 id() const { return m_id; }
 
     // Appends a run; ekleme is implied for an existing line (runs follow each other).
     void YaziEkle(const QString &str, double FontS, ui::AlphaColor renk, bool koyu, bool yatik, bool ekleme = true);
@@ -81,13 +80,11 @@ public:
     void AlanClear();
     QStringList TumYazilariVer() const { return m_model.allTexts(); }
 
-    const ui::ChatModel &model() const { return m_model; }
     ui::ChatModel &model() { return m_model; }
     double satirH() const { return m_model.satirH(); }
     double imageH() const { return m_model.imageH(); }
     double ZeminHeight() const { return m_model.contentHeight(); }
     int scrollY() const;
-    void setYazmaAlaniClick(TYazmaAlaniClick cb) { YazmaAlaniClick = std::move(cb); }
 
     // The view's own pointer handling (viewport coordinates).
     void pointerDown(QPointF p);

@@ -66,7 +66,6 @@ public:
     TMyButtonRect *selectedHeader() const { return secilibaslik; }
     double headerWidth(int i) const { return i >= 0 && i < m_widths.size() ? m_widths[i] : 0; }
     ui::RectWidget *recZemin() const { return RecZemin; }
-    ui::RectWidget *recAltCizgi() const { return RecAltCizgi; }
     void setTabSecildiProc(TTabSecildiProc p) { TabSecildiProc = std::move(p); }
     // Called for every tap on a header, after its selection and also when it was the selected
     // one already: an owner whose page lives in a window of its own brings that window up.

@@ -170,6 +170,30 @@ TEST(MsnListeWidget, TapsDragsAndMenus)
 // its menu icon, and a row scrolled out of the view is there too, marked off screen.
 // A press goes to the element under it (a title bar, a row, a row's menu icon) and ends without
 // a tap when the pointer leaves that element on any side, as real mouse events make it.
+TEST(MsnListeWidget, ARowMenuOpensAtTheRowWhereverTheListIsScrolled)
+{
+    TMsnListeModel m(1.0);
+    m.BaslikEkle(1, 1, Msn(8), false);
+    for (int i = 0; i < 30; ++i)
+        m.KulaniciEkle(1, QStringLiteral("N%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("N%1").arg(i), false, 0,
+                       1, 0, 1, nullptr, false);
+    MsnListeSahibiKayitci g;
+    QWidget pencere;
+    pencere.resize(320, 400);
+    TMsnListe l(&pencere, m, g);
+    l.setGeometry(0, 0, 320, 400);
+    pencere.show();
+    TMsnListeSatir *r = m.getBaslik(1)->Satir(8);
+    l.PopupOlusturGoster(*r, {Msn(46)}, nullptr);
+    ASSERT_NE(l.Popup(), nullptr);
+    const int ustte = l.Popup()->y();
+    l.PopUpYokEt();
+    l.KaydirmaAyarla(150);
+    l.PopupOlusturGoster(*r, {Msn(46)}, nullptr);
+    ASSERT_NE(l.Popup(), nullptr);
+    EXPECT_EQ(l.Popup()->y(), ustte - 150); // the row moved up by the scroll, and the menu with it
+}
+
 TEST(MsnListeWidget, APressEndsWithoutATapWhenThePointerLeavesItsElement)
 {
     TMsnListeModel m(1.0);
