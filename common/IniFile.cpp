@@ -543,11 +543,6 @@ bool TIniFile::writeInteger(const QString &section, const QString &key, int valu
     return writeString(section, key, QString::number(value));
 }
 
-bool TIniFile::writeBool(const QString &section, const QString &key, bool value)
-{
-    return writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
-}
-
 bool TIniFile::writeStrings(const QString &section, const QList<std::pair<QString, QString>> &values)
 {
     if (!refreshForWrite())

@@ -85,7 +85,6 @@ public:
 
     bool writeString(const QString &section, const QString &key, const QString &value);
     bool writeInteger(const QString &section, const QString &key, int value);
-    bool writeBool(const QString &section, const QString &key, bool value);
     // Several keys of one section in one write of the file.
     bool writeStrings(const QString &section, const QList<std::pair<QString, QString>> &values);
 

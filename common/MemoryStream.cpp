@@ -11,15 +11,6 @@ void TMemoryStream::readBuffer(void *dst, size_t count)
     m_pos += count;
 }
 
-size_t TMemoryStream::read(void *dst, size_t count)
-{
-    size_t n = count < remaining() ? count : remaining();
-    if (n)
-        std::memcpy(dst, m_data.data() + m_pos, n);
-    m_pos += n;
-    return n;
-}
-
 void TMemoryStream::skip(size_t count)
 {
     if (count > remaining())

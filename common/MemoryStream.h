@@ -71,13 +71,10 @@ public:
 
     // Reads exactly count bytes or throws EStreamError("Stream read error").
     void readBuffer(void *dst, size_t count);
-    // Reads up to count bytes and returns how many were read.
-    size_t read(void *dst, size_t count);
     void skip(size_t count);
     void write(const void *src, size_t count);
 
     uint8_t readU8();
-    bool readBool() { return readU8() != 0; }
     uint16_t readU16();
     int32_t readI32();
     uint32_t readU32();

@@ -238,7 +238,6 @@ public:
     void BitisNedeniNotEt(TBitisNedeni neden);
     // The connection's name in the log line of its end ("game", "messenger").
     void BaglantiAdiKoy(const QString &ad) { m_baglantiAdi = ad; }
-    QString BaglantiAdi() const { return m_baglantiAdi; }
     void okuGonderThreadUcur(bool ekranabildir, bool setUcurdum);
     void destroyProc();
     void BenburdayimTimerDurdur();
@@ -251,7 +250,6 @@ public:
     bool DisconnectTimerActive() const;
     bool KeepAliveTimerActive() const;
     uint16_t SenderPacketNumber() const; // 0 without a sender thread
-    const TTransportTimings &Sureler() const { return m_sureler; }
 
 private:
     void HandOffIncomingPacket(TClientThread &th);

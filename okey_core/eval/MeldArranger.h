@@ -89,8 +89,6 @@ public:
     // take the weight of an unseen copy from here (the rack's and the piles' counts as they
     // stood when the facts were read).
     int weightEighths(int colour, int number) const;
-    uint8_t okeyRakam() const { return m_okeyRakam; }
-    uint8_t okeyRenk() const { return m_okeyRenk; }
 
 private:
     std::vector<bool> m_okey;

@@ -45,7 +45,6 @@ constexpr int kOkeyIsleSoruMs = 5000; // the okey question's time-out
 
 inline bool hucreGecerli(int sutun, int satir) { return sutun >= 1 && sutun <= kSutun && satir >= 1 && satir <= kSatir; }
 inline bool ciftBolgesi(int sutun) { return sutun >= kCiftBas && sutun <= kSutun; }
-inline bool seriBolgesi(int sutun) { return sutun >= 1 && sutun < kCiftBas; }
 
 // One segment: a run half of a row or one pair slot of a row.
 struct Segment
@@ -120,7 +119,6 @@ public:
     // Connected to `baglam` from the start (it outlives the model or cuts the connection).
     AcmaAlaniModel(TOkeyOyunTur tur, const CekilecekVeAtilanTaslarModel *piles, IAcmaAlaniBaglam &baglam);
 
-    TOkeyOyunTur getOyunTur() const { return m_tur; }
     // The table the area asks from now on.
     void baglan(IAcmaAlaniBaglam &baglam);
     // No table from now on: the area answers as a table where nobody opened or drew, without
@@ -133,7 +131,6 @@ public:
     // The own player's rack: messages other than 8, 22 and 27 are shown only for it, and only
     // it is ever asked a question.
     void setBenimIstakam(const IstakaModel *istaka) { m_benim = istaka; }
-    const IstakaModel *benimIstakam() const { return m_benim; }
 
     TRakamRenk okeyDegeri() const;
     bool okeyMi(TRakamRenk raw) const;

@@ -381,7 +381,6 @@ OkeyTile OkeyYoneticiModel::BitisiGoster(uint8_t seat, const IstakaModel &istaka
     // The finisher's rack has the display rack's rows (narrower than a player's), so the melds
     // are laid apart where they will be shown.
     m_bitisIstaka->yerlesimAyarla(rackGeometrySabit(kBitisIstakasiSatirHucre));
-    m_bitisSeat = seat;
     // Each meld of the hand, as it lay, into a free stretch with a free cell on each side.
     const std::vector<TPerlerBaslangicBitis> perler = istaka.TumPerleriBaslangicBitisListeOlarakVer(bitilenTas.id);
     for (const TPerlerBaslangicBitis &p : perler) {

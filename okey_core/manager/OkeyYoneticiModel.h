@@ -83,7 +83,6 @@ public:
         m_x = x;
         m_y = y;
     }
-    void sifirla() { m_say = 0; }
 
 private:
     bool uzak(float x, float y, int64_t simdiMs, float yarimW, float yarimH) const;
@@ -270,13 +269,11 @@ public:
     // The finisher's rack (null when none is shown).
     bool BitisiGosterenIstakaEkrandaMi() const { return m_bitisIstaka != nullptr; }
     const IstakaModel *BitisGosterenIstakayiVer() const { return m_bitisIstaka.get(); }
-    int BitisGosterenSeat() const { return m_bitisSeat; }
     // The finishing tile on the finisher's rack (drawn smaller than the others).
     TileId BitisTasiId() const { return m_bitisTasId; }
     void BitisGosterenIstakayiYokEt()
     {
         m_bitisIstaka.reset();
-        m_bitisSeat = -1;
         m_bitisTasId = kNoTileId;
     }
     // The rating figure and win flag of each seat for packet 30 of a finished Okey game.
@@ -294,7 +291,6 @@ private:
     QString nick(uint8_t seat) const { return m_b->nick(seat); }
     // The partner of a seat when partners play, else a value no seat has.
     uint8_t esi(uint8_t seat) const { return esliMi() && seat < 4 ? uint8_t(seat ^ 1u) : uint8_t(0xFF); }
-    int m_bitisSeat = -1;
     TileId m_bitisTasId = kNoTileId;
     std::unique_ptr<IstakaModel> m_bitisIstaka;
 

@@ -39,8 +39,6 @@ class CekilecekVeAtilanTaslarModel
 public:
     explicit CekilecekVeAtilanTaslarModel(TOkeyOyunTur tur = OT101);
 
-    TOkeyOyunTur getOyunTur() const { return m_tur; }
-
     // Real seat -> screen position (0 own, 1 top, 2 left, 3 right). Without a converter (the
     // offline table, or null set back: logged) a real seat is its screen position; the online
     // view installs the facade's mapping (it outlives the model or sets null first). Values

@@ -59,7 +59,6 @@ public:
 
     TOkeyOyunTur getOyunTur() const { return m_tur; }
     void setPiles(const CekilecekVeAtilanTaslarModel *piles) { m_piles = piles; }
-    const CekilecekVeAtilanTaslarModel *piles() const { return m_piles; }
     TRakamRenk okeyDegeri() const;
     TRakamRenk degerVer(const OkeyTile &t) const { return rakamRenkDegeri(t.deger(), okeyDegeri()); }
     bool okeyMi(const OkeyTile &t) const { return buOkeyMi(t.deger(), okeyDegeri()); }

@@ -164,29 +164,23 @@ public:
     OfflineOyun &operator=(const OfflineOyun &) = delete;
 
     // --- models
-    MasaModeli &masa() { return m_masa; }
-    const MasaModeli &masa() const { return m_masa; }
     CekilecekVeAtilanTaslarModel &piles() { return m_piles; }
     const CekilecekVeAtilanTaslarModel &piles() const { return m_piles; }
     IstakaModel &raf(uint8_t seat) { return *m_raf[seat & 3]; }
-    const IstakaModel &raf(uint8_t seat) const { return *m_raf[seat & 3]; }
     acma::AcmaAlaniModel &alan() { return *m_alan; }
     const acma::AcmaAlaniModel &alan() const { return *m_alan; }
     okeyyonetici::OkeyYoneticiModel &yonetici() { return *m_yonetici; }
     OyunOrtakModel &ortak() { return m_ortak; }
-    const OyunOrtakModel &ortak() const { return m_ortak; }
     IOfflineOlaylar &olaylar() { return *m_olay; }
     // Another one is told from now on (it outlives the game or is replaced first), e.g. a
     // recorder that passes everything on to the frame.
     void setOlaylar(IOfflineOlaylar &olaylar) { m_olay = &olaylar; }
-    const OfflineAyarlar &ayarlar() const { return m_ayar; }
     // The seed drawn for the running game (the given one when the games replay).
     uint64_t sonTohum() const { return m_sonTohum; }
 
     // --- state
     uint8_t sirakimde() const { return m_sirakimde; }
     uint8_t eleKimBaslamisti() const { return m_eleKimBaslamisti; }
-    uint8_t hamleTur() const { return m_hamleTur; }
     bool oyunBasladi() const { return m_basladi; }
     bool oyunBitti() const { return m_bitti; }
     bool bilgisayarSirada() const { return bilgisayarMi(m_sirakimde); }

@@ -79,14 +79,10 @@ public:
 
     MasaModeli &masa() { return m_masa; }
     const MasaModeli &masa() const { return m_masa; }
-    const VaryantAyarlar &ayarlar() const { return m_ayar; }
     uint8_t sirakimde() const { return m_sirakimde; }
-    uint8_t eleKimBaslamisti() const { return m_eleKimBaslamisti; }
-    int kacinciEl() const { return m_el; }
     int eldekiTurSayisi() const { return m_tur; }
     bool oyunBitti() const { return m_bitti; }
     const std::array<int32_t, 4> &skorlar() const { return m_skor; }
-    const std::array<int32_t, 4> &cezalar() const { return m_ceza; }
     int bitisSayisi() const { return m_bitisSayisi; }
     int gostergeSayisi() const { return m_gostergeSayisi; }
 

@@ -36,7 +36,6 @@ public:
     acma::AcmaAlaniModel &alan() { return m_alan; }
     const acma::AcmaAlaniModel &alan() const { return m_alan; }
     okeyyonetici::OkeyYoneticiModel &yonetici() { return m_yonetici; }
-    const okeyyonetici::OkeyYoneticiModel &yonetici() const { return m_yonetici; }
 
 private:
     TOkeyOyunTur m_tur;

@@ -113,9 +113,6 @@ public:
     OnlineMasaModeli(const OnlineMasaModeli &) = delete;
     OnlineMasaModeli &operator=(const OnlineMasaModeli &) = delete;
 
-    MasaModeli &masa() { return m_masa; }
-    OyunOrtakModel &ortak() { return m_ortak; }
-
     // The table's packet procedure. oyunpaketi: a server packet (stream behind the code, or
     // behind the dispatcher's own fields for 7, 10 and 13); otherwise a local step (no
     // stream). True when the packet or step was applied; false when it was refused or ignored

@@ -86,7 +86,6 @@ public:
     // The table around the model; null puts the model back on the defaults (logged).
     void setBaglam(IOyunOrtakBaglami *baglam);
     bool baglamVar() const { return m_baglamVar; }
-    TOkeyOyunTur getOyunTur() const { return m_tur; }
     bool onlineMi() const { return m_online; }
 
     // --- options: the table's when the model reads a table's options, else the ones set here

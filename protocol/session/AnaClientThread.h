@@ -65,7 +65,6 @@ public:
     // Asks the thread to stop and releases a blocked connect or read.
     void Terminate();
     void WaitFor();
-    bool Terminated() const { return m_terminated.load(); }
 
     // The exchange on a socket that is already connected (a test's or a fuzzer's socket pair):
     // the first reply by the game's reply kind, then what the thread mode asks for. True when
@@ -73,8 +72,6 @@ public:
     bool AdresCevabiniOku();
 
     bool hataolustu() const { return m_hataolustu.load(); }
-    uint8_t timerno() const { return m_timerno.load(); }
-    uint8_t adet() const { return m_adet; }
 
 private:
     void Execute();

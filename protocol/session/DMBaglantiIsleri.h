@@ -151,7 +151,6 @@ public:
     // Remembers the table and seat when the connection dropped during a game (starts the window).
     void DusupGeriGelmeHatirla(uint8_t masano, uint8_t yerno);
     bool DusupKaldigiYerdenDevamEtmeDurumuVarmi();
-    bool GetBaskaOdayaGiriyom() const { return BaskaOdayaGiriyom; }
     void EkranisleriYazmasinaIzinver(const QString &Nick);
 
     // ---- For handlers ----

@@ -101,7 +101,6 @@ inline constexpr uint8_t kEnBuyukEkranOlayi = 82;
 
 // The event of a code, or none for 0 and codes above 82.
 std::optional<TEkranOlayi> EkranOlayiVer(uint8_t islemNo);
-inline constexpr uint8_t EkranOlayiNo(TEkranOlayi olay) { return uint8_t(olay); }
 // A short name of the event for logs ("eoBaglantiKoptu"); "?" for an unknown one.
 const char *EkranOlayiAdi(TEkranOlayi olay);
 
@@ -131,7 +130,6 @@ struct TOdaListesiSatiri
     bool ilk = false; // str3 "1": the first room of the list
 
     static TOdaListesiSatiri Coz(const TOlayMetinleri &m);
-    bool SonIsareti() const { return oda == QLatin1String("?"); }
 };
 
 // 20: a user left the room.

@@ -48,8 +48,6 @@ public:
     size_t Bayt() const { return m_bayt; }
     // Entries the list's storage holds room for now.
     size_t Kapasite() const { return m_liste.capacity(); }
-    size_t EnFazlaPaket() const { return m_enFazlaPaket; }
-    size_t EnFazlaBayt() const { return m_enFazlaBayt; }
     // The most packets that ever waited at once, and the packets refused past the bounds.
     size_t EnCokBekleyen() const { return m_enCokBekleyen; }
     uint64_t Reddedilen() const { return m_reddedilen; }

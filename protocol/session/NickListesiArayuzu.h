@@ -113,7 +113,6 @@ public:
     virtual bool GetOzelMesajIstemiyor(const QString &Nick) const = 0;
     virtual void SetOzelMesajIstemiyor(const QString &Nick, uint8_t deger) = 0;
     virtual void SetBenEngelli(const QString &Nick, uint8_t deger) = 0;
-    virtual bool GetBenEngelli(const QString &Nick) const = 0;
     virtual bool blokladiklarimIcindeMi(const QString &Nick) const = 0;
     virtual void SetSonIletiZamani(const QString &Nick) = 0;
     virtual void KameraDegerSet(const QString &Nick, uint8_t deger) = 0;

@@ -114,7 +114,7 @@ public:
     bool GetOzelMesajIstemiyor(const QString &Nick) const override;
     void SetOzelMesajIstemiyor(const QString &Nick, uint8_t deger) override;
     void SetBenEngelli(const QString &Nick, uint8_t deger) override;
-    bool GetBenEngelli(const QString &Nick) const override;
+    bool GetBenEngelli(const QString &Nick) const;
     void SetSonIletiZamani(const QString &Nick) override;
     void KameraDegerSet(const QString &Nick, uint8_t deger) override;
     bool GetKamerasiVarMi(const QString &Nick) const;

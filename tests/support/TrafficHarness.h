@@ -152,7 +152,6 @@ public:
     bool GetOzelMesajIstemiyor(const QString &) const override { return false; }
     void SetOzelMesajIstemiyor(const QString &, uint8_t) override {}
     void SetBenEngelli(const QString &, uint8_t) override {}
-    bool GetBenEngelli(const QString &) const override { return false; }
     bool blokladiklarimIcindeMi(const QString &n) const override { return bloklu.contains(n); }
     void SetSonIletiZamani(const QString &) override {}
     void KameraDegerSet(const QString &n, uint8_t d) override
