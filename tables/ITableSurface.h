@@ -137,8 +137,6 @@ public:
 class IOfflineOyunMasasiYuzey : public ITableSurfaceOrtak
 {
 public:
-    // A game starts: its options are fixed and leaving from now on counts.
-    virtual void SetOyunBasladi() = 0;
     virtual float cikisIkonuWidth() const = 0;
     virtual float cikisIkonuHeight() const = 0;
     virtual void cikisIkonuKucult(float kucultmeCarpani) = 0;

@@ -34,7 +34,6 @@ class TMasaResimleri
 public:
     explicit TMasaResimleri(IMasaOrtami &ortam) : m_ortam(ortam) {}
     QPixmap ver(const QString &ad, const QSize &boyut);
-    int adet() const { return int(m_onbellek.size()); }
 
 private:
     IMasaOrtami &m_ortam;
@@ -63,7 +62,6 @@ public:
         m_ikonNo = 1;
     }
     void IkonunuDegistir(uint8_t ikonNo) { m_ikonNo = ikonNo; }
-    int getIndis() const { return m_indis; }
     const QString &getNick() const { return m_nick; }
     int32_t getPuan() const { return m_puan; }
     uint8_t getIkonNo() const { return m_ikonNo; }

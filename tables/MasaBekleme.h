@@ -45,7 +45,6 @@ public:
     QString BantYazisi() const;
     bool BantGorunur() const;
     QStringList SohbetSatirlari() const { return m_satirlar; }
-    TMasaRec MasaOzellik() const { return m_ozellik; }
     TMyButtonRect *AyrilButonu() const { return m_ayril; }
     TMyButtonRect *DavetButonu() const { return m_davet; }
     TMyButtonRect *OzellikButonu() const { return m_ozellik_; }

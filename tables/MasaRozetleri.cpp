@@ -80,12 +80,6 @@ bool TMasaRozetleri::AdamiKaldir(const QString &nick, bool skoraElleme)
     return true;
 }
 
-void TMasaRozetleri::IkonunuDegistir(const QString &nick, int ikonNo)
-{
-    if (const int i = nickSirasi(nick); i >= 0)
-        m_skorNickler[size_t(i)]->IkonunuDegistir(ikonNo);
-}
-
 // ---------------------------------------------------------------- scores
 
 void TMasaRozetleri::SkoruYenile(uint8_t ekranYerNo, const QString &skor)

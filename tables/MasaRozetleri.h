@@ -45,7 +45,6 @@ public:
     TMasaRozetleri(const TMasaRozetleri &) = delete;
     TMasaRozetleri &operator=(const TMasaRozetleri &) = delete;
 
-    int kackisilik() const { return m_kackisilik; }
     // The badge of a screen seat (none outside the table's seats).
     TSkorNick *rozet(uint8_t ekranYerNo) const;
 
@@ -56,7 +55,6 @@ public:
     int OyuncuSayisi() const;
     // The badge showing the nick becomes an empty seat; false when no badge shows it.
     bool AdamiKaldir(const QString &nick, bool skoraElleme);
-    void IkonunuDegistir(const QString &nick, int ikonNo);
 
     // ---- scores
     void SkoruYenile(uint8_t ekranYerNo, const QString &skor);
@@ -83,7 +81,6 @@ public:
     // Builds the badges again at a new size factor, keeping what they show and where they stand;
     // only once, and only over the factor 1 they were built with. False when nothing was done.
     bool YeniCarpanlaKur(float boyutCarpan);
-    float boyutCarpan() const { return m_boyutCarpan; }
 
 private:
     TSkorNick *Kur(uint8_t ekranYerNo, float boyutCarpan, QPointF yer);

@@ -517,7 +517,6 @@ void TNickListesi::yerlestir()
         m_satirlar.push_back(yeniSatir());
         m_gosterilen.push_back(-1);
     }
-    m_ilk = ilk;
     const int w = GetLyZemin()->width();
     const int satirH = RoundToInt(h);
     TOyunSatirVeri ov;

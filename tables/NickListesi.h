@@ -144,10 +144,8 @@ public:
     int NickSirasi(const QString &nick) const;
     // Scrolls so that display position i is the top row.
     void SatiraKaydir(int i);
-    // The row widgets that exist and the display range they show (first, count).
+    // The number of row widgets that exist.
     int SatirWidgetAdet() const { return int(m_satirlar.size()); }
-    QWidget *SatirWidget(int k) const { return m_satirlar[size_t(k)]; }
-    int IlkGorunen() const { return m_ilk; }
     // The row widget showing a nick (nullptr when it is not in view).
     QWidget *NickSatiri(const QString &nick) const;
     // What a tap on a row does with its nick, instead of the model's action (none: the model's).
@@ -171,7 +169,6 @@ private:
     bool m_bekliyor = false;
     bool m_yerlestiriyor = false;
     int m_basaKaydirma = 0;
-    int m_ilk = 0;
     std::vector<QWidget *> m_satirlar;
     std::vector<int> m_gosterilen; // display position each row widget shows (-1 none)
     std::function<void(const QString &)> m_tiklama;

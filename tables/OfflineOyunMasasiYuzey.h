@@ -104,7 +104,8 @@ public:
     ~TOfflineOyunMasasiYuzey() override;
 
     // ---- Game state
-    void SetOyunBasladi() override;
+    // A game starts: its options are fixed and leaving from now on counts.
+    void SetOyunBasladi();
     bool GetOyunBasladi() const override { return m_oyunBasladi; }
     void SetOyunBitti() override;
     bool GetOyunBitti() const { return m_oyunBitti; }

@@ -66,7 +66,6 @@ public:
     TOyunAltYapi(const TOyunAltYapi &) = delete;
     TOyunAltYapi &operator=(const TOyunAltYapi &) = delete;
 
-    IAltYapiKabuk &frOyunAltYapi() const { return *m_kabuk; }
     TDmMyDialog *MyDialog = nullptr; // the shell's layered dialog module, copied at creation
     TDmMyDialog *dialogModulu() const override { return MyDialog; }
 
@@ -156,7 +155,7 @@ public:
     // ---- Game state, scores and balloon (default: nothing / false / -10000)
     void SetOyunBitti() override;
     bool GetOyunBasladi() const override;
-    void SetOyunBasladi() override; // the online surface, else the offline one
+    void SetOyunBasladi() override; // the online surface only
     void SkoruYenile(uint8_t gercekYerNo, const QString &skor) override;
     int32_t SkoruVer(uint8_t gercekYerNo) const override;
     void SkoraEkle(uint8_t gercekYerNo, int32_t eklenecek, bool sifirdanKucukOlmasin) override;

@@ -227,7 +227,6 @@ public:
     QWidget *kameraSeridiAlani() const { return m_sohbetPaneli->kameraSeridiAlani(); }
 
     // ================================================ seats and players
-    uint8_t Masano() const { return m_masano; }
     int kackisilik() const { return m_kackisilik; }
     // The seat map from the user's own real seat (0 or a spectator: the identity).
     void YerDonusumDizisiAyarla(uint8_t benimYerNo);

@@ -90,7 +90,6 @@ public:
     void SetNickFontColor(TAlphaColor renk);
     void SetSkorFontColor(TAlphaColor renk);
 
-    uint8_t Ekryerno() const { return m_ekryerno; }
     // Whether the badge is turned: seats 2 and 3, and seat 1 unless the shell keeps it flat.
     int donme() const { return m_donme; }
     // Where the avatar, the nick and the score lie in the widget (tests, screenshots).

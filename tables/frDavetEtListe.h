@@ -40,8 +40,6 @@ public:
     int satirAdet() const { return int(m_satirlar.size()); }
     TIsikliResim *satir(int i) const;
     int secili() const { return m_secili; }
-    TMyButtonRect *gonderButonu() const { return m_gonder; }
-    TMyButtonRect *kapatButonu() const { return m_kapat; }
 
 protected:
     void resizeEvent(QResizeEvent *e) override;

@@ -34,12 +34,9 @@ public:
     void BiptalClick();
     void Timer1Timer();
 
-    uint8_t masaNo() const { return masano; }
-    QString davetci() const { return Nick; }
     QString satir1() const;
     QString satir2() const;
     TMyButtonRect *tamamButonu() const { return m_tamam; }
-    TMyButtonRect *iptalButonu() const { return m_iptal; }
     bool zamanlayiciCalisiyor() const;
 
 protected:

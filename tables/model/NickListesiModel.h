@@ -55,9 +55,7 @@ public:
     ~TNickListesiModel() override;
 
     TOyunNo OyunNo() const { return m_oyunNo; }
-    TPlatForm MyPlatForm() const { return m_platform; }
     bool oyuniciListemi() const { return m_oyunici; }
-    TDMBaglantiIsleri *DMB() const { return m_dmb; }
     bool ChatListesiMi() const { return m_oyunNo == xxChat; }
 
     // ---- Rows ----
@@ -100,7 +98,6 @@ public:
     int BasaKaydirmaSayisi() const { return m_basaKaydirma; }
     TGYon GYon() const { return m_gyon; }
     TSiralamaNo GSiralamaNo() const { return m_gsiralamaNo; }
-    TOyunNo GOyunNo() const { return m_goyunNo; }
     float satirH = 10; // height of new rows
 
     // ---- Block list (no rows involved) ----

@@ -175,7 +175,6 @@ struct FakeOffline : FakeYuzeyOrtak<IOfflineOyunMasasiYuzey>
 {
     FakeOffline() : FakeYuzeyOrtak(200) {}
     bool bekleCevap = false;
-    void SetOyunBasladi() override { L("OyunBasladi"); }
     float cikisIkonuWidth() const override { return 71; }
     float cikisIkonuHeight() const override { return 72; }
     void cikisIkonuKucult(float k) override { L(QString("CikisKucult %1").arg(k)); }
