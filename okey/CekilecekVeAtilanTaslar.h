@@ -79,7 +79,6 @@ public:
 
     // --- values (see CekilecekVeAtilanTaslarModel)
     TRakamRenk GostergeRakamRenkVer() const { return m_model.GostergeRakamRenkVer(); }
-    TRakamRenk OkeyRakamRenkVer() const { return m_model.OkeyRakamRenkVer(); }
     TTas *GostergeTasiniVer() const;
 
     // --- draw pile

@@ -43,7 +43,6 @@ public:
 
     void setPiles(const CekilecekVeAtilanTaslarModel *piles) { m_model.setPiles(piles); }
     IstakaModel &model() { return m_model; }
-    const IstakaModel &model() const { return m_model; }
     const RackGeometry &geometri() const { return m_model.geometri(); }
     int getTasW() const { return geometri().TasW; }
     int getTasH() const { return geometri().TasH; }
