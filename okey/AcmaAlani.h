@@ -53,7 +53,6 @@ public:
     ~TAcmaAlani() override;
 
     acma::AcmaAlaniModel &model() { return m_model; }
-    const acma::AcmaAlaniModel &model() const { return m_model; }
     float getTW() const { return TW; }
     float getTH() const { return TH; }
 
@@ -61,7 +60,6 @@ public:
     void WHAyarla(bool oyuncuMu);
     // Sets the area's rectangle directly and redraws the grid (tests and fixed layouts).
     void alanAyarla(float X, float Y, float W, float H);
-    const QImage &izgaraResmi() const { return m_izgara; }
     static QImage DrawAreaGrid(int w, int h);
     // The lines between the run halves and the pair slots.
     static constexpr QRgb kBolgeSiniri = 0xFFCBC9C9;

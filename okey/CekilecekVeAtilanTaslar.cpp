@@ -239,14 +239,6 @@ bool TCekilecekVeAtilanTaslar::adetUstte() const
 
 // ------------------------------------------------------------------------------- values
 
-TRakamRenk TCekilecekVeAtilanTaslar::RakamRenkDegeriniVer(const TTas *tas) const
-{
-    return tas ? m_model.RakamRenkDegeriniVer(tas->deger()) : m_model.OkeyRakamRenkVer();
-}
-
-bool TCekilecekVeAtilanTaslar::BuOkeyMi(const TTas *tas) const { return tas && m_model.BuOkeyMi(tas->deger()); }
-bool TCekilecekVeAtilanTaslar::BuGostergeMi(const TTas *tas) const { return tas && m_model.BuGostergeMi(tas->deger()); }
-
 TTas *TCekilecekVeAtilanTaslar::GostergeTasiniVer() const
 {
     const OkeyTile *t = m_model.GostergeTasiniVer();
@@ -437,16 +429,6 @@ void TCekilecekVeAtilanTaslar::TasiSolYanaGeriBirak(TTas *Tas)
     senkronla();
 }
 
-void TCekilecekVeAtilanTaslar::TasiIstakasindanYanaAtti(uint8_t seat, TIstaka *istaka, TTas *Tas)
-{
-    if (!Tas || !istaka || seat > 3)
-        return;
-    m_model.TasiIstakasindanYanaAtti(seat, istaka->model(), Tas->model());
-    istaka->modeldenYenile();
-    sahiplen(Tas);
-    senkronla();
-}
-
 void TCekilecekVeAtilanTaslar::OlusturAtilanTaslaraEkle(uint8_t seat, uint8_t rakam, uint8_t renk,
                                                         TTasResimler *TasResimler)
 {
@@ -475,23 +457,6 @@ void TCekilecekVeAtilanTaslar::SolundakiAtilanTaslardanCikart(uint8_t seat)
         delete v;
     }
     senkronla();
-}
-
-TTas *TCekilecekVeAtilanTaslar::SolundakiAtilanTaslardanCikartIstakayaEkle(uint8_t seat, TIstaka *istaka)
-{
-    if (!istaka)
-        return nullptr;
-    auto t = m_model.SolundakiAtilanTaslardanCikartIstakayaEkle(seat, istaka->model());
-    if (!t)
-        return nullptr;
-    TTas *v = tasById(t->id);
-    birak(t->id);
-    if (v) {
-        v->hide();
-        istaka->tasiSahiplen(v);
-    }
-    senkronla();
-    return v;
 }
 
 void TCekilecekVeAtilanTaslar::SolumdakiAtilanTaslardanCikart(TTas *Tas)
@@ -580,35 +545,6 @@ TTas *TCekilecekVeAtilanTaslar::EkranXYdenTasVer(float EkrX, float EkrY) const
 }
 
 // ------------------------------------------------------------------------------- seen / last
-
-void TCekilecekVeAtilanTaslar::cikanTaslaraEkle(const TTas *Tas)
-{
-    if (Tas)
-        m_model.cikanTaslaraEkle(Tas->model());
-}
-
-bool TCekilecekVeAtilanTaslar::cikanTaslardanMi(const TTas *Tas) const
-{
-    return Tas && m_model.cikanTaslardanMi(Tas->id());
-}
-
-int TCekilecekVeAtilanTaslar::buTastanKactaneDahaVar(uint8_t rakam, uint8_t renk, const TIstaka *istaka) const
-{
-    static const IstakaModel bos;
-    return m_model.buTastanKactaneDahaVar({rakam, renk}, istaka ? istaka->model() : bos);
-}
-
-void TCekilecekVeAtilanTaslar::yandanAldigiTaslaraEkle(uint8_t seat, const TTas *Tas)
-{
-    if (Tas)
-        m_model.yandanAldigiTaslaraEkle(seat, Tas->deger());
-}
-
-void TCekilecekVeAtilanTaslar::yanaAttigiTaslaraEkle(uint8_t seat, const TTas *Tas)
-{
-    if (Tas)
-        m_model.yanaAttigiTaslaraEkle(seat, Tas->deger());
-}
 
 void TCekilecekVeAtilanTaslar::TasListeleriniTemizle(bool)
 {

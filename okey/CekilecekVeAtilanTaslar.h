@@ -47,7 +47,6 @@ public:
     TCekilecekVeAtilanTaslar &operator=(const TCekilecekVeAtilanTaslar &) = delete;
 
     CekilecekVeAtilanTaslarModel &model() { return m_model; }
-    const CekilecekVeAtilanTaslarModel &model() const { return m_model; }
     float getTasW() const { return TasW; }
     float getTasH() const { return TasH; }
 
@@ -80,31 +79,21 @@ public:
 
     // --- values (see CekilecekVeAtilanTaslarModel)
     TRakamRenk GostergeRakamRenkVer() const { return m_model.GostergeRakamRenkVer(); }
-    TRakamRenk OkeyRakamRenkVer() const { return m_model.OkeyRakamRenkVer(); }
-    TRakamRenk RakamRenkDegeriniVer(const TTas *tas) const;
-    TRakamRenk RakamRenkDegeriniVer(uint8_t rakam, uint8_t renk) const { return m_model.RakamRenkDegeriniVer({rakam, renk}); }
-    bool BuOkeyMi(const TTas *tas) const;
-    bool BuOkeyMi(uint8_t rakam, uint8_t renk) const { return m_model.BuOkeyMi({rakam, renk}); }
-    bool BuGostergeMi(const TTas *tas) const;
-    bool gostergeRenkliMi() const { return m_model.gostergeRenkliMi(); }
     TTas *GostergeTasiniVer() const;
 
     // --- draw pile
     void YerdekiCekilecekTaslaraEkle(uint8_t rakam, uint8_t renk, bool sonuncu, TTasResimler *TasResimler);
     void YerdekiCekilecekTaslardanCikart(TTas *Tas);
     TTas *YerdekiCekilecekTaslardanCikartIstakayaEkle(TIstaka *istaka);
-    uint8_t CekilecekTasAdetVer() const { return m_model.CekilecekTasAdetVer(); }
     bool YerdenCekilecekTasKalmadiMi() const { return m_model.YerdenCekilecekTasKalmadiMi(); }
     TTas *CekilecekTasinXYsiniBirazYukariAl();
 
     // --- discard piles
     void TasiIstakadanYanaAttim(TTas *Tas);
     void TasiSolYanaGeriBirak(TTas *Tas);
-    void TasiIstakasindanYanaAtti(uint8_t SirakimdeGercekYerno, TIstaka *istaka, TTas *Tas);
     void OlusturAtilanTaslaraEkle(uint8_t kiminAttigiGercekYerNo, uint8_t rakam, uint8_t renk, TTasResimler *TasResimler);
     TTas *SolundakiAtilanTasiVer(uint8_t SirakimdeGercekYerno) const;
     void SolundakiAtilanTaslardanCikart(uint8_t SirakimdeGercekYerno);
-    TTas *SolundakiAtilanTaslardanCikartIstakayaEkle(uint8_t SirakimdeGercekYerno, TIstaka *istaka);
     void SolumdakiAtilanTaslardanCikart(TTas *Tas);
     uint8_t SolumdakininAttigiTasSayisiVer() const { return m_model.SolumdakininAttigiTasSayisiVer(); }
     TTas *BuOyuncununYanaEnSonAttigiTasiVer(uint8_t gercekYerNo) const;
@@ -116,13 +105,7 @@ public:
     bool YanaAtilanAlanIcindeMi(float EkrX, float EkrY) const;
     TTas *EkranXYdenTasVer(float EkrX, float EkrY) const;
 
-    // --- seen tiles and last tiles
-    void cikanTaslaraEkle(const TTas *Tas);
-    bool cikanTaslardanMi(const TTas *Tas) const;
-    int buTastanKactaneDahaVar(uint8_t rakam, uint8_t renk, const TIstaka *istaka) const;
-    void yandanAldigiTaslaraEkle(uint8_t seat, const TTas *Tas);
-    void yanaAttigiTaslaraEkle(uint8_t seat, const TTas *Tas);
-
+    // Empties the piles, the seen tiles and the last tiles (all kept by the model).
     void TasListeleriniTemizle(bool kendiniDe);
 
     // After the model was changed directly (the offline game): tiles without an object get one

@@ -249,15 +249,6 @@ bool TIstaka::BosYereTasEkle(TTas *tas)
     return true;
 }
 
-bool TIstaka::SoluSagiBosYereTasEkle(TTas *tas)
-{
-    if (!tas || !m_model.SoluSagiBosYereTasEkle(tas->model()).gecerli())
-        return false;
-    sahiplen(tas);
-    senkronla();
-    return true;
-}
-
 bool TIstaka::TasinanTasiBiraktimIstakayaKoy(TTas *tas, float EkrX, float EkrY)
 {
     if (!tas || !m_model.TasinanTasiBiraktimIstakayaKoy(tas->model(), EkrX, EkrY))
@@ -310,14 +301,5 @@ QList<TTas *> TIstaka::TumTaslariVer(bool istakayiTemizle, bool sirali)
         m_taslar.clear();
         m_hucreler.clear();
     }
-    return r;
-}
-
-QList<TTas *> TIstaka::OkeyleriVer() const
-{
-    QList<TTas *> r;
-    for (const OkeyTile &t : m_model.OkeyleriVer())
-        if (TTas *v = tasById(t.id))
-            r << v;
     return r;
 }

@@ -41,10 +41,8 @@ public:
             bool biteniGoster, const CekilecekVeAtilanTaslarModel *piles = nullptr, IstakaModel *model = nullptr);
     ~TIstaka() override;
 
-    TOkeyOyunTur getOyunTur() const { return m_model.getOyunTur(); }
     void setPiles(const CekilecekVeAtilanTaslarModel *piles) { m_model.setPiles(piles); }
     IstakaModel &model() { return m_model; }
-    const IstakaModel &model() const { return m_model; }
     const RackGeometry &geometri() const { return m_model.geometri(); }
     int getTasW() const { return geometri().TasW; }
     int getTasH() const { return geometri().TasH; }
@@ -55,9 +53,6 @@ public:
     void yerlesimiYenile();
 
     // --- coordinates
-    TNoktaSingle EkranToIstaka(float x, float y) const { return m_model.EkranToIstaka(x, y); }
-    TNoktaSingle IstakaToEkran(float x, float y) const { return m_model.IstakaToEkran(x, y); }
-    bool IstakaninTasAlaniIcindeMi(float x, float y) const { return m_model.IstakaninTasAlaniIcindeMi(x, y); }
     TSatirSutun EkranToSatirSutun(float x, float y) const { return m_model.EkranToSatirSutun(x, y); }
     TNoktaSingle SatirSutunToEkranTasXY(int satir, int sutun) const { return m_model.SatirSutunToEkranTasXY(satir, sutun); }
     TTas *TasVer(int satir, int sutun) const;
@@ -70,7 +65,6 @@ public:
     void BuSatirSutunuNilYap(int satir, int sutun);
     void buTasiIstakadanCikart(TTas *tas);
     bool BosYereTasEkle(TTas *tas);
-    bool SoluSagiBosYereTasEkle(TTas *tas);
     bool PerIcinBosYerVer(int perBoy, bool soluBos, bool sagiBos, int &satir, int &perSutun) const
     {
         return m_model.PerIcinBosYerVer(perBoy, soluBos, sagiBos, satir, perSutun);
@@ -83,7 +77,6 @@ public:
     {
         return m_model.BoslugaTikladimKaydirilacagiBul(satir, sutun);
     }
-    int perinDigerSutununuBul(int satir, int e) const { return m_model.perinDigerSutununuBul(satir, e); }
     bool BasilanBoslugaKaydir(int satir, int bosluk, int s1, int s2);
     void TaslariTemizle();
     void OkeyVarsaTersCevir();
@@ -92,7 +85,6 @@ public:
     int TasSayisiVer() const { return m_model.TasSayisiVer(); }
     TTas *tasiVer(const OkeyTile *t) const;
     QList<TTas *> TumTaslariVer(bool istakayiTemizle, bool sirali);
-    QList<TTas *> OkeyleriVer() const;
 
     // The tile object of a model record on this rack (null when not here).
     TTas *tasById(TileId id) const;

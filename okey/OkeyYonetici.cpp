@@ -316,7 +316,7 @@ void TOkeyYonetici::TakeTile(TTas *tas)
     else
         m_yer->SolumdakiAtilanTaslardanCikart(tas);
     tas->setTuru(TTIstaka);
-    tas->SetTers(m_yer->BuOkeyMi(tas));
+    tas->SetTers(m_yer->model().BuOkeyMi(tas->deger()));
     m_model->TakeTileKayit(yerden ? TasKaynak::Cekilecek : TasKaynak::Soldaki, tas->model());
     m_istaka->modeldenYenile();
     m_yer->HedefIsikRecAyarla(AltYapi ? AltYapi->BenimYerNoyuVer() : 0);

@@ -56,7 +56,6 @@ public:
     MasaModeli &masa() { return *m_masa; }
     TIstaka *Istaka() const { return m_istaka.get(); }
     TCekilecekVeAtilanTaslar *CekilecekVeAtilanTaslar() const { return m_yer.get(); }
-    Geriyeonusler &geri() { return m_geri; }
     TOkeyOyunTur getOyunTur() const { return m_model->getOyunTur(); }
     bool onlineMi() const { return m_model->onlineMi(); }
     IOkeyFacade *altYapi() const { return AltYapi; }
@@ -64,15 +63,11 @@ public:
     // --- flags (see the model)
     bool getYandanCektim() const { return m_model->getYandanCektim(); }
     bool getYerdenCektim() const { return m_model->getYerdenCektim(); }
-    void setYandanCektim(bool d) { m_model->setYandanCektim(d); }
     void setYerdenCektim(bool d) { m_model->setYerdenCektim(d); }
-    void setSoldanAlinan(uint8_t rakam, uint8_t renk) { m_model->setSoldanAlinan({rakam, renk}); }
     TRakamRenk getSoldanAlinan() const { return m_model->getSoldanAlinan(); }
     void siraGecinceDegiskenleriSifirla() { m_model->siraGecinceDegiskenleriSifirla(); }
     void degiskenleriSifirla() { m_model->degiskenleriSifirla(); }
     bool HamleYapabilirmiyim() const { return m_model->HamleYapabilirmiyim(); }
-    static uint8_t BirSonrasiVer(uint8_t yer) { return ::BirSonrasiVer(yer); }
-    static uint8_t BirOncesiVer(uint8_t yer) { return ::BirOncesiVer(yer); }
     void SifirlamadanOnceTasinanTasVarsaBirak();
 
     // --- layout

@@ -64,7 +64,6 @@ public:
     bool getIsler() const { return m_tas.isler; }
     bool GetTers() const { return m_tas.ters; }
     bool getAcmaIsikli() const { return acmaIsikli; }
-    TTasResimler *tasResimler() const { return TasResimler; }
 
     void setTuru(TTasTuru deger);
     void SetTers(bool deger);

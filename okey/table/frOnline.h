@@ -54,7 +54,6 @@ public:
     // The pause of every timed local step, in percent of its usual length (100). Tests and
     // screenshots that play whole games set 0: the steps still run in order through the queue.
     void setAdimSuresiYuzde(int yuzde) { m_adimYuzde = yuzde < 0 ? 0 : (yuzde > 100 ? 100 : yuzde); }
-    int adimSuresiYuzde() const { return m_adimYuzde; }
 
 protected:
     // The table is laid out again at its new size (the room's tab strip shown or hidden above

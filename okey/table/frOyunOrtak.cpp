@@ -203,16 +203,6 @@ TCekilecekVeAtilanTaslar *TfrOyunOrtak::Yer() const { return m_OkeyYonetici->Cek
 
 // ------------------------------------------------------------------------------------ rules
 
-uint8_t TfrOyunOrtak::elOyunBittiMi(const IstakaModel &istaka) const
-{
-    return ortakModel().elOyunBittiMi(istaka, Yer()->model());
-}
-
-void TfrOyunOrtak::SetSeriCiftActi(uint8_t gercekYerNo, uint8_t deger)
-{
-    ortakModel().SetSeriCiftActi(gercekYerNo, deger);
-}
-
 bool TfrOyunOrtak::CanDiscardTile101(uint8_t rakam, uint8_t renk, bool mousemove)
 {
     return ortakModel().CanDiscardTile101(rakam, renk, mousemove, m_AcmaAlani->model(), m_OkeyYonetici->model(),

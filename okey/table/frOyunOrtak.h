@@ -80,19 +80,12 @@ public:
     TAcmaAlani *AcmaAlani() const { return m_AcmaAlani.get(); }
     TIstaka *Istaka() const;
     TCekilecekVeAtilanTaslar *Yer() const;
-    TTasResimler *tasResimleri() const { return m_form.TasResimler; }
     TIstakaDegerGosterici *istakaDegerGosterici() const { return IstakaDegerGosterici; }
-    bool onlineMi() const { return m_onlineMi; }
-    TOkeyOyunTur getOyunTur() const { return oyunTur; }
-    uint8_t dilIndis() const { return m_dilIndis; }
 
     // --- rules answered with the widgets' models
-    uint8_t elOyunBittiMi(const IstakaModel &istaka) const;
     bool ciftAcmisBiriVarMi() const { return ortakModel().ciftAcmisBiriVarMi(); }
     bool seriAcmisBiriVarMi() const { return ortakModel().seriAcmisBiriVarMi(); }
     uint8_t getBenimSeriActiCiftActi() const { return ortakModel().getBenimSeriActiCiftActi(); }
-    uint8_t getSeriActiCiftActi(uint8_t gercekYerNo) const { return ortakModel().getSeriActiCiftActi(gercekYerNo); }
-    void SetSeriCiftActi(uint8_t gercekYerNo, uint8_t deger);
     void KlasikCezaYendi() { ortakModel().KlasikCezaYendi(); }
     // The table option `cezali` as the opening area applies it.
     virtual bool cezaliMi() const { return ortakModel().getCezali(); }
