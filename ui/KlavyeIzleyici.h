@@ -28,7 +28,6 @@ public:
 
     // Removes the two connections (at once; also done on destruction).
     void durdur();
-    QInputMethod *inputMethod() const { return m_inputMethod.data(); }
     // Takes the focus from odak and hides the keyboard; false (nothing done) when odak is nullptr.
     bool OdagiBirak(QWidget *odak);
 

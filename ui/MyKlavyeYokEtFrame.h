@@ -49,7 +49,6 @@ public:
     // Queue a control for freeing 15 s later.
     void EditSonraFree(QWidget *edit);
     void SonraFreeEt(QWidget *Nesne);
-    TSonradanFreeEdici *SonraFreeEdici() const { return m_SonraFreeEdici.get(); }
 
     // The keyboard reports (Qt's input method calls them; tests call them directly).
     void KlavyeGosterildi(const QRectF &bounds);
@@ -57,7 +56,6 @@ public:
 
     // Duration of the slide (100 ms; 0 moves at once).
     void setAnimasyonMs(int ms) { m_animasyonMs = ms; }
-    double EkranH() const { return m_EkranH; }
     QWidget *kaldirilan() const { return m_hedef.data(); }
 
     static constexpr quint32 kSonraFreeMs = 15000;

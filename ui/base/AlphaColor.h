@@ -13,8 +13,6 @@ inline QColor toQColor(AlphaColor c)
     return QColor::fromRgba(QRgb(c)); // QRgb is AARRGGBB as well
 }
 
-inline AlphaColor fromQColor(const QColor &c) { return AlphaColor(c.rgba()); }
-
 namespace colors {
 constexpr AlphaColor White = 0xFFFFFFFF;
 constexpr AlphaColor Black = 0xFF000000;

@@ -54,7 +54,6 @@ public:
 
     void dock(QWidget *child, Align align, const QMarginsF &margins = {});
     void setPadding(const QMarginsF &p);
-    QMarginsF padding() const { return m_padding; }
     void realignNow();
     void realignIfDirty();
 
@@ -68,7 +67,6 @@ public:
     void setGeometry(const QRect &r) override;
     Qt::Orientations expandingDirections() const override { return {}; }
     void invalidate() override;
-    bool isDirty() const { return m_dirty; }
     // How many times this layout has placed its children (for tests guarding against
     // re-laying out a long list once per added row).
     quint64 layoutCount() const { return m_layoutCount; }

@@ -21,7 +21,6 @@ QImage MapImageSource::image(const QString &name, bool fromCache)
     m_requests[name] += 1;
     if (fromCache)
         ++m_cachedRequests;
-    m_last = name;
     return m_images.value(name);
 }
 

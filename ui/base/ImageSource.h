@@ -30,13 +30,11 @@ public:
     QImage image(const QString &name, bool fromCache) override;
     int requestCount(const QString &name) const { return m_requests.value(name); }
     int cachedRequestCount() const { return m_cachedRequests; }
-    QString lastName() const { return m_last; }
 
 private:
     QHash<QString, QImage> m_images;
     QHash<QString, int> m_requests;
     int m_cachedRequests = 0;
-    QString m_last;
 };
 
 // The source used where a control is given no loader of its own. Never null: without an

@@ -23,14 +23,6 @@ void ImageWidget::setImage(QImage &&img)
     update();
 }
 
-void ImageWidget::setPixmap(const QPixmap &pm)
-{
-    m_cizici = nullptr;
-    m_pixmap = pm;
-    m_name.clear();
-    update();
-}
-
 void ImageWidget::setImageDrawer(std::function<QImage(const QSize &piksel)> cizici)
 {
     m_pixmap = QPixmap();

@@ -25,7 +25,6 @@ public:
     void setImage(const QImage &img);
     // Takes the picture over: an image shared with nobody becomes the pixmap without a copy.
     void setImage(QImage &&img);
-    void setPixmap(const QPixmap &pm);
     // The picture is drawn by `cizici` when the control is first painted (or its picture is first
     // asked for), at the control's size in device pixels then: a vector picture is sharpest and
     // cheapest at the size it is shown, and its drawing (text in it loads the fonts) waits until
@@ -38,13 +37,11 @@ public:
     const QPixmap &pixmap() const;
     // True too while a picture waits to be drawn (setImageDrawer).
     bool hasImage() const { return !m_pixmap.isNull() || bool(m_cizici); }
-    qint64 imageCacheKey() const { return pixmap().cacheKey(); }
     QString imageName() const { return m_name; } // the last name loaded, empty for direct pictures
 
     void setWrapMode(WrapMode m);
     WrapMode wrapMode() const { return m_mode; }
     void setOpacity(qreal o);
-    qreal opacity() const { return m_opacity; }
     void setHitTest(bool on);
     bool hitTest() const;
 

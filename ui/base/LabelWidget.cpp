@@ -43,13 +43,6 @@ void LabelWidget::setBold(bool on)
     update();
 }
 
-void LabelWidget::setItalic(bool on)
-{
-    m_font.setItalic(on);
-    updateGeometry();
-    update();
-}
-
 void LabelWidget::setLabelFont(const QFont &f)
 {
     const int px = f.pixelSize() > 0 ? f.pixelSize() : m_font.pixelSize();
@@ -88,12 +81,6 @@ void LabelWidget::setPadding(const QMarginsF &m)
 {
     m_padding = m;
     updateGeometry();
-    update();
-}
-
-void LabelWidget::setOpacity(qreal o)
-{
-    m_opacity = std::clamp<qreal>(o, 0, 1);
     update();
 }
 
@@ -136,10 +123,9 @@ bool LabelWidget::metinSigiyor() const
 
 void LabelWidget::paintEvent(QPaintEvent *)
 {
-    if (m_text.isEmpty() || m_opacity <= 0)
+    if (m_text.isEmpty())
         return;
     QPainter p(this);
-    p.setOpacity(m_opacity);
     p.setFont(m_font);
     p.setPen(toQColor(m_color));
     const QRectF r = QRectF(rect()).marginsRemoved(m_padding);

@@ -26,9 +26,6 @@ public:
     void setFontSize(qreal pixelSize);      // rounded half to even, at least 1
     int fontSize() const { return m_font.pixelSize(); }
     void setBold(bool on);
-    bool bold() const { return m_font.bold(); }
-    void setItalic(bool on);
-    bool italic() const { return m_font.italic(); }
     void setLabelFont(const QFont &f);      // takes family, style and pixel size
     const QFont &labelFont() const { return m_font; }
 
@@ -43,8 +40,6 @@ public:
     void setElide(bool on);                 // a line too long ends in an ellipsis
     void setPadding(const QMarginsF &m);    // space between the edge and the text
     QMarginsF padding() const { return m_padding; }
-    void setOpacity(qreal o);
-    qreal opacity() const { return m_opacity; }
     void setHitTest(bool on);
     bool hitTest() const;
 
@@ -73,7 +68,6 @@ private:
     bool m_wrap = false;
     bool m_elide = false;
     QMarginsF m_padding;
-    qreal m_opacity = 1.0;
 };
 
 } // namespace ui

@@ -33,12 +33,9 @@ public:
     void clearGradient();
 
     void setStroke(AlphaColor c, qreal width); // width 0: no outline
-    AlphaColor strokeColor() const { return m_stroke; }
     qreal strokeWidth() const { return m_strokeWidth; }
 
     void setCornerRadius(qreal rx, qreal ry, int corners = AllCorners);
-    qreal cornerRadiusX() const { return m_rx; }
-    qreal cornerRadiusY() const { return m_ry; }
     int corners() const { return m_corners; }
 
     void setOpacity(qreal o);               // 0..1, applies to the fill and outline

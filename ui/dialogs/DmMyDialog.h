@@ -98,7 +98,6 @@ public:
     const DialogMetrics::Screen &ekran() const { return m_ekran; }
     quint8 dilindis() const { return m_dilindis; }
     ui::Clock &clock() const { return m_clock; }
-    TPlatForm platform() const { return m_platform; }
     bool mobilMi() const;
     TMyKlavyeYokEtFrame *klavye() const;
 

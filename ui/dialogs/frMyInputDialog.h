@@ -26,8 +26,6 @@ public:
     // Hides the keyboard when the edit has the focus.
     bool KlavyeKapat();
     bool editOdakta() const;
-    TDialogResult_ Gsonuc() const { return m_Gsonuc; }
-    const QString &Gdeger() const { return m_Gdeger; }
     bool IptalTusu() override;
 
     ui::LabelWidget *LMesaj = nullptr;

@@ -20,7 +20,6 @@ public:
     bool SonucGorevi(TProcGorev &g) override;
     QWidget *OdakHedefi() override;
     void Cevapla(TDialogResult_ sonuc);
-    TDialogResult_ Gsonuc() const { return m_Gsonuc; }
     bool IptalTusu() override;
 
     ui::LabelWidget *LMesaj = nullptr;

@@ -49,10 +49,6 @@ public:
 
     const QString &id() const { return m_id; }
     QWidget *getZemin() const { return zemin.data(); }
-    TEkran *getEkran() const { return ekran.data(); }
-    // True when the dialog was answered with an answer that reports.
-    bool metodCagirMi() const { return metodCagir; }
-    bool raporAlindiMi() const { return m_raporAlindi; }
 
     // The report due when the dialog goes (empty: none); taken once.
     std::function<void()> takeReport();
@@ -140,7 +136,6 @@ public:
     bool BuIdliyiYokEt(const QString &id);
     TPlusDialog *BuidliyiVer(const QString &id) const;
     QWidget *getParent(const QString &id) const;
-    QWidget *DialogunParentiniVer(const QString &id) const { return getParent(id); }
     QWidget *YuzeyDialogUzerindekiNesneyiVer(const QString &id) const;
     void YuzeyDialogPlusKapat(QWidget *uzerindeki);
     bool ZeminiBuOlanHintiYokEt(QWidget *zemin);

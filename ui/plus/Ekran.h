@@ -65,8 +65,6 @@ public:
            TApplicationEventHandler appEventHandler, TEkranOrtam ortam = TEkranOrtam());
     ~TEkran() override;
 
-    QWidget *getMainForm() const { return mainForm.data(); }
-    TPlatForm getPlatform() const { return MyPlatForm; }
     bool PlatFormMobilMi() const { return EkranMetrics::PlatFormMobilMi(MyPlatForm); }
     bool getLinuxveyaMacMi() const { return EkranMetrics::LinuxVeyaMacMi(MyPlatForm); }
     quint8 OsNoVer() const { return EkranMetrics::OsNoVer(MyPlatForm); }
@@ -80,7 +78,6 @@ public:
     TProgTur getProgTur() const { return ProgTur; }
     bool getTabletMi() const { return tabletMi; }
     quint8 getSeciliDilIndis() const { return seciliDilIndis; }
-    bool getUykuModunaGecmeEngelivar() const { return uykuModunaGecmeEngelivar; }
     // True when the main form is narrower than it is high.
     bool ekranDikeyMi() const;
 
@@ -95,7 +92,6 @@ public:
     {
         return CihazaGoreFontVer(mdpiFontSize, pcMsnFormTipi);
     }
-    void setFarkliFontAyari(bool on) { FarkliFontAyari = on; }
 
     // A drop shadow: direction 45, distance 5, opacity 0.6, softness 0.2.
     void DialogGolge(QWidget *eklenecekNesne);
@@ -133,7 +129,6 @@ public:
     QString iniYolu(const QString &fullIniName = {}) const;
 
     void appEventHandlerIptalEt() { appEventHandler = nullptr; }
-    bool appEventHandlerVar() const { return bool(appEventHandler); }
 
     // The platform events (the form's events call them; tests may too).
     void HandleMainFormShow();
@@ -143,7 +138,6 @@ public:
 
     ui::Clock &clock() const { return *m_clock; }
     bool onShowTamamMi() const { return onShowTamam; }
-    bool kapaniyorMu() const { return kapaniyor; }
 
     static constexpr int kGeriTusu = 137; // the hardware back key as the platform codes it
 

@@ -54,9 +54,6 @@ public:
     void KlavyeGizlendi();
 
     void setAnimasyonMs(int ms) { m_animasyonMs = ms; } // 100 ms; 0 moves at once
-    double EkranH() const { return m_EkranH; }
-    QWidget *mainFrame() const { return m_mainFrame.data(); }
-    TSonradanFreeEdici *SonraFreeEdici() const { return m_SonraFreeEdici.get(); }
 
     static constexpr quint32 kSonraFreeMs = 15000;
     static constexpr int kSupurmeMs = 5000;

@@ -17,7 +17,6 @@ public:
     void ortala();
     // What Escape does: false when the frame has no cancel.
     virtual bool IptalTusu() { return false; }
-    double istenenW() const { return m_w; }
     double istenenH() const { return m_h; }
 
 protected:

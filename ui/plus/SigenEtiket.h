@@ -14,7 +14,6 @@ public:
     TSigenEtiket(const QString &text, int enBuyukFont, QWidget *parent = nullptr);
 
     void setMetin(const QString &text); // sets the text and fits it again
-    int enBuyukFont() const { return m_enBuyuk; }
     // Fits the font to the present size.
     void sigdir();
 

@@ -24,18 +24,14 @@ public:
                        const QString &txt = {}, QObject *baglam = nullptr);
     ~TfrInputDialogPlus() override;
 
-    ui::LabelWidget *getBaslik() const { return LMesaj; }
     TMyEdit *getEdit() const { return EMesaj; }
     QPushButton *getTamamButon() const { return BTamam; }
-    QPushButton *getIptalButon() const { return BIptal; }
     ui::RectWidget *getArkaPlanRect() const { return Rect2; }
     void SetKeyKeyBoradTypeNumber();
     // Hides the on-screen keyboard when the edit has the focus; true then.
     bool KlavyeKapat();
     bool editOdakta() const;
     void Cevapla(TDialogResult sonuc);
-    TDialogResult Gsonuc() const { return m_Gsonuc; }
-    const QString &Gdeger() const { return m_Gdeger; }
     void OrientationChanged(bool timerKullanma) override;
     bool IptalTusu() override;
 

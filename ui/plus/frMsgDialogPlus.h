@@ -25,7 +25,6 @@ public:
     ~TfrMsgDialogPlus() override;
 
     void Cevapla(TDialogResult sonuc);
-    TDialogResult Gsonuc() const { return m_Gsonuc; }
     void OrientationChanged(bool timerKullanma) override;
     bool IptalTusu() override;
 
