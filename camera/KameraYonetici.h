@@ -61,7 +61,6 @@ public:
     bool GetYonYok() const { return m_yonYok; }
     int GetW() const { return m_ayar.w; }
     int GetH() const { return m_ayar.h; }
-    TKareKaynagi &Kaynak() { return *m_kaynak; }
 
     // Preview registry (main thread).
     bool GostericiEkle(IKameraGosterici *g);
@@ -70,8 +69,6 @@ public:
     void KameraDegis(IKameraGosterici *g);
     int GostericiAdet() const;
     bool KameraAcik() const { return m_kaynak->Calisiyor(); }
-    // Whether the camera reported samples since it started (false also while waiting).
-    bool KameraVarmisDedim() const { return m_varmisdedim; }
 
     // The lists.
     void iletisimdekilereEkle(TiletisimTuru tur, const QString &Nick);

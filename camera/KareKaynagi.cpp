@@ -61,8 +61,6 @@ bool TQtKameraKaynagi::KameraVarmi() const { return Kamera() && Kamera()->Kamera
 
 int TQtKameraKaynagi::KameraAdet() const { return Kamera() ? Kamera()->KameraAdet() : 0; }
 
-bool TQtKameraKaynagi::OnVeArkaVar() const { return Kamera() && Kamera()->OnVeArkaVar(); }
-
 void TQtKameraKaynagi::Baslat(TKameraYonu yon)
 {
     Durdur();

@@ -46,8 +46,6 @@ public:
     // Whether a default video capture device exists, and how many there are.
     virtual bool KameraVarmi() const = 0;
     virtual int KameraAdet() const = 0;
-    // Whether the device has a camera facing each way.
-    virtual bool OnVeArkaVar() const { return false; }
     virtual void Baslat(TKameraYonu yon) = 0;
     // After it returns no sample callback runs any more.
     virtual void Durdur() = 0;
@@ -77,7 +75,6 @@ public:
     ~TQtKameraKaynagi() override;
     bool KameraVarmi() const override;
     int KameraAdet() const override;
-    bool OnVeArkaVar() const override;
     void Baslat(TKameraYonu yon) override;
     void Durdur() override;
     bool Calisiyor() const override { return m_kamera && m_kamera->Calisiyor(); }
@@ -107,7 +104,6 @@ public:
     ~TSentetikKareKaynagi() override;
     bool KameraVarmi() const override { return m_ayar.kameraAdet > 0; }
     int KameraAdet() const override { return m_ayar.kameraAdet; }
-    bool OnVeArkaVar() const override { return m_ayar.onVeArka && m_ayar.kameraAdet > 1; }
     void Baslat(TKameraYonu yon) override;
     void Durdur() override;
     bool Calisiyor() const override { return m_is.joinable(); }

@@ -76,14 +76,12 @@ public:
     std::function<bool()> DonanimHizlandirmaVar;
     std::function<void(const QString &)> ModalMesaj;
 
-    TKameraYonetici *yonetici() const { return m_yonetici.data(); }
     ui::RectWidget *recZemin = nullptr;
     TKameraResmi *image = nullptr;
     TMyButtonRect *BAcKapat = nullptr;
     TMyButtonRect *BFrontBack = nullptr;
     TMyButtonRect *BiletisimiKapat = nullptr;
     ui::LabelWidget *LDurum = nullptr;
-    ui::Timer &GizleTimer() { return *m_gizleTimer; }
 
 protected:
     void resizeEvent(QResizeEvent *) override;

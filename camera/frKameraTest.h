@@ -54,7 +54,6 @@ public:
     TMyButtonRect *BBirkare = nullptr;
     TMyButtonRect *BKaydet = nullptr;
     TfrKameraGosterici *frKameraGosterici = nullptr;
-    ui::Timer &MesajTimer() { return *m_mesajTimer; }
 
 protected:
     void resizeEvent(QResizeEvent *) override;

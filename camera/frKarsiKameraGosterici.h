@@ -52,7 +52,6 @@ public:
     QImage BirKareBmpVer();
     bool Getiletisimde() const;
     void SetKarsininNicki(const QString &nick) { KarsininNicki = nick; }
-    QString GetKarsininNicki() const { return KarsininNicki; }
     void SetAciklama(const QString &Aciklama);
     void SetIzlemeyeActim(bool deger);
     void ButonlariGoster(bool deger);
@@ -60,7 +59,6 @@ public:
     // A watch request is out: the watch button stays disabled until the owner lifts it (the
     // acceptance) or another button of the view is used, which enables all three again.
     void SetIzleIstegiBekliyor(bool deger);
-    bool IzleIstegiBekliyor() const { return izleIstegiBekliyor; }
 
     // Handlers (tests and assistive technology press them like a tap).
     void BfiltreClick();
@@ -81,7 +79,6 @@ public:
     TMyButtonRect *BSikayet = nullptr;
     TMyButtonRect *BiletisimiKapat = nullptr;
     ui::LabelWidget *LAciklama = nullptr;
-    ui::Timer &GizleTimer() { return *m_gizleTimer; }
 
 protected:
     void resizeEvent(QResizeEvent *) override;

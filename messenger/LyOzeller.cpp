@@ -147,28 +147,10 @@ TLyOzel *TLyOzeller::gelenMesajiEkle(const QString &id, const QString &mesaj, ui
     return l;
 }
 
-void TLyOzeller::setIletiYazmaStr(const QString &id, const QString &str, int durum)
-{
-    if (TLyOzel *l = BuOzeliBul(id))
-        l->setIletiYazmaStr(str, durum);
-}
-
 void TLyOzeller::setIletiYazmaStrKullaniciAdi(const QString &kullaniciAdi, const QString &str, int durum)
 {
     if (TLyOzel *l = BuOzeliBulKullaniciAdi(kullaniciAdi))
         l->setIletiYazmaStr(str, durum);
-}
-
-void TLyOzeller::OnlineIkonDegistir(const QString &id, uint8_t Onlineno, const QString &aciklama)
-{
-    if (TLyOzel *l = BuOzeliBul(id))
-        l->OnlineIkonDegistir(Onlineno, aciklama);
-}
-
-void TLyOzeller::paraliIkonDegistir(const QString &id, uint8_t parali)
-{
-    if (TLyOzel *l = BuOzeliBul(id))
-        l->paraliIkonDegistir(parali);
 }
 
 TLyOzel *TLyOzeller::OnlineIkonDegistirKAdi(const QString &kullaniciAdi, uint8_t Onlineno, const QString &aciklama,

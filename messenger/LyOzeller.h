@@ -54,10 +54,7 @@ public:
     TLyOzel *BuOzeliBul(const QString &id) const;
     TLyOzel *BuOzeliBulKullaniciAdi(const QString &kullaniciAdi) const;
     TLyOzel *gelenMesajiEkle(const QString &id, const QString &mesaj, ui::AlphaColor renk, bool kullaniciOlsun);
-    void setIletiYazmaStr(const QString &id, const QString &str, int durum);
     void setIletiYazmaStrKullaniciAdi(const QString &kullaniciAdi, const QString &str, int durum);
-    void OnlineIkonDegistir(const QString &id, uint8_t Onlineno, const QString &aciklama);
-    void paraliIkonDegistir(const QString &id, uint8_t parali);
     TLyOzel *OnlineIkonDegistirKAdi(const QString &kullaniciAdi, uint8_t Onlineno, const QString &aciklama,
                                     bool mesajKutuEnableDegis);
     void setEkrandaki(TLyOzel *lyOzel) { ekrandaki = lyOzel; }

@@ -87,15 +87,6 @@ void TMessengerOturumu::DurumSec(uint8_t durum)
 
 void TMessengerOturumu::GizlilikIste() { Gonder(MsnPaket::YalnizKod(MsnPaket::kGizlilikIste)); }
 
-bool TMessengerOturumu::GizlilikKaydet(uint8_t alinanGiris, uint8_t alinanGizle, uint8_t alinanTeklif, uint8_t giris,
-                                       uint8_t gizle, uint8_t teklif)
-{
-    if (giris == alinanGiris && gizle == alinanGizle && teklif == alinanTeklif)
-        return false;
-    Gonder(MsnPaket::GizlilikKaydet(giris, gizle, teklif));
-    return true;
-}
-
 void TMessengerOturumu::HatKontrol() { Gonder(MsnPaket::YalnizKod(MsnPaket::kHatKontrol)); }
 
 void TMessengerOturumu::GrupTiklandi(TMsnListeBaslik &b)

@@ -51,12 +51,8 @@ public:
 
     // The own state chosen from the state list (1, 3, 4 or 5): sends 77 when it differs.
     void DurumSec(uint8_t durum);
-    // Asks for the privacy settings (68); saves them (69) only when one differs from the values
-    // received.
+    // Asks for the privacy settings (68).
     void GizlilikIste();
-    // True when 69 was sent.
-    bool GizlilikKaydet(uint8_t alinanGiris, uint8_t alinanGizle, uint8_t alinanTeklif, uint8_t giris, uint8_t gizle,
-                        uint8_t teklif);
     // Line check (85).
     void HatKontrol();
 

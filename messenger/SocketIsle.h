@@ -85,7 +85,6 @@ public:
     // Own nick and password (already trimmed, upper-cased and, for the nick, sanitised) and
     // the login's device bytes.
     void GirisBilgileri(const QString &nick, const QString &parola, uint8_t kamera, uint8_t ses, uint8_t platform);
-    const QString &Nickim() const { return m_nick; }
 
     // Status reports of the connection module (IBaglantiOlaylari).
     void EkrBaglanmayaBasliyor(bool adresAlan) override;

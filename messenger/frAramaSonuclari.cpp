@@ -99,8 +99,6 @@ void TfrAramaSonuclari::BKapatClick()
 
 void TfrAramaSonuclari::OrientationChanged() { m_satirlar->ZeminYukseklikBastanAyarla(); }
 
-void TfrAramaSonuclari::GorunurOlduBarlariAyarla() { Sb->GorunurOlduBarlariAyarla(); }
-
 void TfrAramaSonuclari::Ortala()
 {
     if (QWidget *p = parentWidget()) {

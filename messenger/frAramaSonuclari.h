@@ -32,7 +32,6 @@ public:
     void BsonrakiClick();
     void BKapatClick();
     void OrientationChanged();
-    void GorunurOlduBarlariAyarla();
     void Ortala();
 
     int SatirSayisi() const;

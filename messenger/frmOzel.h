@@ -29,7 +29,6 @@ public:
     // The form is the active window.
     bool EnUsttekiFormBenMiyim() const;
     void FormActiveCalistir(bool onformActiveden);
-    TLyOzel *LyOzel() const { return m_lyOzel.data(); }
     // The chat window goes by itself: the form forgets it.
     void LyOzeliBirak();
     // The first show's move on a screen of geometry r, rnd giving the random steps (0 to 99).

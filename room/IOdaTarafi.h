@@ -54,7 +54,6 @@ class IOdaEkrani
 {
 public:
     virtual ~IOdaEkrani() = default;
-    virtual QWidget *Cerceve() = 0;
     virtual IOzelPaneller *OzelPaneller() = 0;
 
     virtual void KisiSayisiStrGuncelle(bool cikis) = 0;

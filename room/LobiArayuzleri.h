@@ -29,7 +29,6 @@ public:
     virtual void FrameYerlestir(QWidget *frm) = 0;
     // Shows or hides the back button; a given tab is resized to end above it.
     virtual void GeriGoster(QWidget *frm, bool goster) = 0;
-    virtual bool GeriEkrandaMi() const = 0;
     virtual void HemenOynaGoster(bool goster) = 0;
 };
 

@@ -43,7 +43,6 @@ public:
     ~TOdaTarafi() override;
 
     IOdaKabuk &Kabuk() { return *m_kabuk; }
-    IOdaEkranlari &Ekranlar() { return *m_ekranlar; }
     // The room screen made last (nullptr once it is gone).
     TfrTabAnaOdaIci *OdaEkrani() const;
 

@@ -113,7 +113,6 @@ public:
     // A first key whose typing notice has not gone out yet.
     bool DuyuruBekliyor() const { return YazmayaBasladim; }
     int SikayetSay() const { return m_sikayetSay; }
-    ui::AlphaColor yazirengim() const { return m_yazirengim; }
 
     TMyEdit *EMesaj = nullptr;
     TIsikliResim *iRGonder = nullptr;

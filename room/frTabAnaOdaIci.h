@@ -52,7 +52,6 @@ public:
     ~TfrTabAnaOdaIci() override;
 
     // ---- IOdaEkrani ----
-    QWidget *Cerceve() override { return this; }
     IOzelPaneller *OzelPaneller() override;
     void KisiSayisiStrGuncelle(bool birEksigi) override;
     void ServerOdaBilgiStrGuncelle() override;

@@ -37,7 +37,6 @@ public:
                  TPlatForm platform = xxMac);
 
     const QString &dosya() const { return m_dosya; }
-    const QString &belgeler() const { return m_belgeler; }
 
     // ---- Values
     bool DosyayaYazInt(const QString &section, const QString &ident, int32_t value);

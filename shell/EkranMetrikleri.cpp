@@ -136,12 +136,6 @@ void TAtildigimMasalar::AtildigimMasalardanCikart(const QString &sunucu, const Q
     }
 }
 
-int TAtildigimMasalar::adet() const
-{
-    std::lock_guard<std::mutex> kilit(m_kilit);
-    return int(m_liste.size());
-}
-
 void TAtildigimMasalar::temizle()
 {
     std::lock_guard<std::mutex> kilit(m_kilit);

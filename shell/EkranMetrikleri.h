@@ -71,7 +71,6 @@ public:
     bool BuMasadanAtilmismiyim(const QString &sunucu, const QString &oda, uint8_t masano) const;
     void MasadanAtildiklarimaEkle(const QString &sunucu, const QString &oda, uint8_t masano);
     void AtildigimMasalardanCikart(const QString &sunucu, const QString &oda, uint8_t masano);
-    int adet() const;
     void temizle();
 
 private:

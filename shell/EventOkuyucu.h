@@ -42,8 +42,6 @@ public:
     };
     // The handled events in the order they are tested.
     static constexpr size_t kGirdiSayisi = 70;
-    // The text shown for a refused sit-down or watch request.
-    static QString OturmaRedMetni(const QString &metin) { return TMasaOlayIletici::OturmaRedMetni(metin); }
     static const std::array<TGirdi, kGirdiSayisi> &Tablo();
 
     // Texts from the network longer than this are cut before they reach a screen.
@@ -84,7 +82,6 @@ public:
     void setRastgele(std::function<uint32_t(uint32_t)> r) { m_rastgele = std::move(r); }
 
     // The lists being filled (for tests).
-    QWidget *GfrOdaDegistirOdaListesi() const { return m_oda.GfrOdaDegistirOdaListesi(); }
     QWidget *GfrEnYuksekPuanlar() const { return m_oda.GfrEnYuksekPuanlar(); }
 
     // The parts the table hands events to.

@@ -101,12 +101,6 @@ void TGirisKonagiAdaptoru::MesajTabiGuncelle(const QString &Mesaj, bool tekrarba
         m_griZemin->MesajTabindaGoster(Mesaj, tekrarbaglan);
 }
 
-QString TGirisKonagiAdaptoru::MesajTabiMetni() const
-{
-    TfrTabMesaj *m = m_griZemin ? m_griZemin->MesajTabi() : nullptr;
-    return m ? m->Mesaj() : QString();
-}
-
 void TGirisKonagiAdaptoru::SunucuOdaListesiOlustur(uint8_t turno)
 {
     if (m_griZemin)

@@ -32,7 +32,6 @@ public:
     bool NicklerimAcikMi() const override;
     void MesajTabiOlustur(const QString &Mesaj, bool tekrarbaglan) override;
     void MesajTabiGuncelle(const QString &Mesaj, bool tekrarbaglan) override;
-    QString MesajTabiMetni() const override;
     void SunucuOdaListesiOlustur(uint8_t turno) override;
     bool birSunucuVar() const override;
     void OdaStrEkle(const QString &oda) override;

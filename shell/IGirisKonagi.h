@@ -79,7 +79,6 @@ public:
     // The message tab: a new one, or new text and button on the hosted one.
     virtual void MesajTabiOlustur(const QString &Mesaj, bool tekrarbaglan) = 0;
     virtual void MesajTabiGuncelle(const QString &Mesaj, bool tekrarbaglan) = 0;
-    virtual QString MesajTabiMetni() const = 0;
 
     // The server and room list tab (turno 1: servers, 2: rooms).
     virtual void SunucuOdaListesiOlustur(uint8_t turno) = 0;

@@ -118,7 +118,6 @@ public:
     virtual bool SuperlikVeMisafirKontrol(int katmanNumarasi, bool hintkullan) = 0;
     virtual void SuperOlunFormuCikart(int katmanNumarasi) = 0;
     virtual bool GizliOpMuyum() = 0;
-    virtual void ShowChangeOrExitDialog(uint8_t tur) = 0;
     // The message tab's reconnect button: picks the reconnect action and starts connecting.
     virtual void TekrarBaglan() = 0;
     // The login host while it exists (nullptr otherwise).

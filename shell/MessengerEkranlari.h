@@ -22,9 +22,6 @@ public:
     ~TOdaMessengeri();
     // kapandi: run once the panel's close freed it (a later turn).
     bool Ac(QWidget *zemin, std::function<void()> kapandi);
-    TKelvozTazuOrtak *Panel() const { return m_panel.data(); }
-    // The panel's scale: set at the first open and kept for every later one.
-    double Olcek() const { return m_olcek; }
 
 private:
     void kapat();
@@ -58,8 +55,6 @@ public:
     {
         return m_messenger.Ac(zemin, std::move(kapandi));
     }
-    TKelvozTazuOrtak *Panel() const { return m_messenger.Panel(); }
-    const TOdaMessengeri &Messenger() const { return m_messenger; }
 
 private:
     TfrOyunAltYapi &m_altYapi;

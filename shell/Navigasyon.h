@@ -50,7 +50,7 @@ public:
     bool SuperlikVeMisafirKontrol(int katmanNumarasi, bool hintkullan) override;
     void SuperOlunFormuCikart(int katmanNumarasi) override;
     bool GizliOpMuyum() override;
-    void ShowChangeOrExitDialog(uint8_t tur) override;
+    void ShowChangeOrExitDialog(uint8_t tur);
     void TekrarBaglan() override;
     IGirisKonagi *GirisKonagi() override;
     void GirisKonaginiBirak() override;

@@ -27,7 +27,6 @@ public:
     // The monotonic clock (ms) of event 27's limit.
     void setSaat(std::function<int64_t()> saat) { m_saat = std::move(saat); }
     // The lists being filled (for tests).
-    QWidget *GfrOdaDegistirOdaListesi() const { return m_odaDegistirListesi.data(); }
     QWidget *GfrEnYuksekPuanlar() const { return m_enYuksekPuanlar.data(); }
 
     // ---- Numbered events, by code

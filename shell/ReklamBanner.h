@@ -31,7 +31,6 @@ public:
     TReklamBanner(QWidget *ebeveyn, double xcarpan, double ycarpan);
 
     void setBoyut(Boyut b);
-    Boyut boyut() const { return m_boyut; }
     void setBirimId(const QString &id) { m_birimId = id; }
     // Loads the banner from these entries (the first with an openable address wins).
     void Yukle(const QList<TDigerUygulamalar> &uygulamalar, const std::optional<TDigerUygulamalar> &yeni);

@@ -52,9 +52,6 @@ public:
 
     // Starts the sign-in in this view; the callback is called at most once.
     void faceConnectYap(ISayfaGorunumu *browser, TRestIslemProc RestIslemProc, const TSosyalSaglayici &saglayici);
-    // The sign-in address this attempt loaded (with its state).
-    QUrl yetkiIstegi() const { return m_yetkiIstegi; }
-    bool bekliyor() const { return bool(RestIslemProc); }
 
     // The token of a redirect address: the fragment's (or query's) access_token when the address
     // is the redirect address and carries this state. nullopt: not the redirect (ignore);

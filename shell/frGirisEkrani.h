@@ -56,7 +56,6 @@ public:
     int SeciliIndis() const { return m_seciliIndis; }
     QRect Kutu(int i) const { return Kutular[size_t(i)]; }
     ui::ImageWidget *isag() const { return m_isag; }
-    ui::ImageWidget *isol() const { return m_isol; }
     ui::ImageWidget *iKutu(int i) const { return iKutular[size_t(i)]; }
     // The centre button's region (the power picture) as assistive technology and Tab see it.
     QWidget *iGuc() const { return m_iGuc; }
@@ -66,7 +65,6 @@ public:
     QWidget *LyOffline() const { return m_LyOffline; }
     QWidget *LyNasilOynanir() const { return m_LyNasilOynanir; }
     QWidget *LyDigerUygulamalar() const { return m_LyDigerUygulamalar; }
-    QWidget *LyCikis() const { return m_LyCikis; }
     TMyImageButton *iGeri() const { return m_iGeri; }
     // The column's button of an index (0 single, 1 online, 2 exit, 3 other apps, 4 how to play).
     TMyButtonRect *SutunButonu(int indis) const;

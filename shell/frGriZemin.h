@@ -47,7 +47,7 @@ public:
     QWidget *ZeminWidget() override { return this; }
     void FrameYerlestir(QWidget *frm) override;
     void GeriGoster(QWidget *frm, bool goster) override;
-    bool GeriEkrandaMi() const override;
+    bool GeriEkrandaMi() const;
     void HemenOynaGoster(bool goster) override;
 
     // Frees the hosted tab before another is shown; a message tab stays when turno is 1.
@@ -96,7 +96,6 @@ public:
     // ---- Services of the tabs
     TfrOyunAltYapi &frAltYapi;
     IGirisIstekleri &GirisIstekleri();
-    IGirisNavigasyonu *Navigasyon() const { return m_navigasyon; }
 
     // ---- Layout (landscape layout units)
     int TW = 0;

@@ -31,7 +31,6 @@ public:
 
     int SatirAdet() const { return int(m_satirlar.size()); }
     MyRoundRectImageli *Satir(int indis) const { return m_satirlar.value(indis); }
-    bool secildiMi() const { return secildi; }
 
     TMyVertScrollBox *LB = nullptr;
     QList<TNickIni> liste; // passwords in memory only, wiped when the frame goes

@@ -626,12 +626,6 @@ int TfrOyunAltYapi::DikeyEkranHVer(bool cozunurluk) const
 
 double TfrOyunAltYapi::CihazaGoreFontVer(int mdpiFontSize) const { return OyunFontBoyutu(m_metrik, mdpiFontSize); }
 
-void TfrOyunAltYapi::CihazaGoreFontAyarla(ui::LabelWidget *LabelNesnesi, int mdpiFontSize)
-{
-    if (LabelNesnesi)
-        LabelNesnesi->setFontSize(CihazaGoreFontVer(mdpiFontSize));
-}
-
 bool TfrOyunAltYapi::ExeMasaMenuCarpanKucult(double &yeniXCarp, double &yeniYCarp, bool tumplatformlarda) const
 {
     return ::ExeMasaMenuCarpanKucult(m_metrik.XCarpan, m_platform, m_exeSurumu, yeniXCarp, yeniYCarp,

@@ -154,7 +154,6 @@ public:
     {
         m_navigasyon->KayitliGirisEkraninaGec(hata, guncelleme, otomatik);
     }
-    void UyeOlGuncelleEkraninaGec(TKayitYapGuncelleTur tur) { m_navigasyon->UyeOlGuncelleEkraninaGec(tur); }
     void AnaOdaIciOlustur() { m_navigasyon->AnaOdaIciOlustur(); }
     void BirSunucuyaBaglanIslemYap(TGidilecekEkran hedef) { m_navigasyon->BirSunucuyaBaglanIslemYap(hedef); }
     bool SuperlikVeMisafirKontrol(int katman, bool hintkullan)
@@ -183,19 +182,15 @@ public:
     QDateTime DosyadanTarihOku(const QString &section, const QString &ident, const QDateTime &varsayilan) const;
 
     // ---- Layout, resources, unique names
-    const TEkranMetrikleri &Metrikler() const { return m_metrik; }
     QString KaynakStrVer() const override { return m_metrik.kaynakStr; }
     QString KaynakStrVer2() const override { return m_metrik.kaynakStr2; }
-    TMyPointInt KaynakWHVer() const { return m_metrik.KaynakWH; }
     int TekilIsimNumaraVer() { return m_tekilIsim.TekilIsimNumaraVer(); }
     TResimOnbellegi &ResimOnbellegi() { return m_onbellek; }
     bool KaynaktanImageyeYukle(const QString &KaynakAdi, ui::ImageWidget *image, bool hafizadanYukle);
     QImage KaynaktanBitmapeYukle(const QString &KaynakAdi, bool hafizadanYukle) const override;
     void NickIkonYukle(ui::ImageWidget *image, int ikonNo);
     void GifButonResimYule(ui::ImageWidget *image, int gifNo) override;
-    void CihazaGoreFontAyarla(ui::LabelWidget *LabelNesnesi, int mdpiFontSize);
     bool ExeMasaMenuCarpanKucult(double &yeniXCarp, double &yeniYCarp, bool tumplatformlarda) const;
-    TAtildigimMasalar &AtildigimMasalar() { return m_atildigimMasalar; }
     bool BuMasadanAtilmismiyim(uint8_t masano) const;
     void MasadanAtildiklarimaEkle(uint8_t masano);
     void AtildigimMasalardanCikart(uint8_t masano);
@@ -228,11 +223,8 @@ public:
     const TKabukServisleri &Servisler() const { return m_servisler; }
     // Shows or hides the banner advert (nothing when the build has no adverts).
     void ReklamGosterGosterme(bool goster, bool rkapatmaCubuguGoster) override;
-    // A random number below the bound from the shell's source.
-    uint32_t Rastgele(uint32_t sinir) const { return m_secenek.rastgele(sinir); }
     TMyKlavyeYokEtFrame *MyKlavyeYokEtFrame() const { return m_klavye; }
     TExeSurumu exeSurumu() const { return m_exeSurumu; }
-    QWidget *mainForm() const { return m_mainForm; }
     uint8_t KacAyrilmadaReklam() const { return m_kacAyrilmadaReklam; }
     QDateTime Simdi() const;
 

@@ -32,9 +32,7 @@ public:
     static QStringList SehirListesi();
 
     void iBayClick();
-    void LBayClick() { iBayClick(); }
     void iBayanClick();
-    void LbayanClick() { iBayanClick(); }
     void CbSehirgizliChange(int indis);
     // A released touch on the city field: opens the city list.
     void ESehirlerMouseUp();

@@ -317,12 +317,6 @@ int TMsnListeModel::KisiAdet() const
     return n;
 }
 
-void TMsnListeModel::setOsNo(const QString &Nick, uint8_t Nosu)
-{
-    if (TMsnListeSatir *s = BuKullaniciyiBul(Nick))
-        s->OsNo = Nosu;
-}
-
 bool TMsnListeModel::OnlineDurumBilgileriniVer(const QString &nick, uint8_t &onlineDurum, uint8_t &gercekOffline,
                                                bool &banaMesajYazdi, int &ustID) const
 {

@@ -60,7 +60,6 @@ public:
     // Stores the state; 2 and 5 clear the wrote-to-me flag, 2 also the awaiting-camera-answer flag.
     void setOnlineDurum(uint8_t n);
     uint8_t getGercekOffline() const { return gercekoffline; }
-    void setGercekOffline(uint8_t g) { gercekoffline = g; }
     uint8_t getParali() const { return parali; }
     void setParali(uint8_t p) { parali = p; }
     bool YildizGorunur() const { return parali == 1; }
@@ -126,8 +125,6 @@ public:
     TMsnListeBaslik(int id, uint8_t tur, const QString &Baslikstr, bool menuVar);
 
     int getId() const { return Id; }
-    const QString &getBaslikStr() const { return BaslikStr; }
-    uint8_t getTur() const { return Tur; }
     // The caption: the title with " (members) (online)".
     QString Baslik() const;
     int KisiSayisi() const { return m_kisiSayisi; }
@@ -219,7 +216,6 @@ public:
     // Takes the lines waiting on a row and clears its mark.
     std::deque<TBekleyenSatir> BekleyenleriAl(TMsnListeSatir &s);
     int BekleyenSatirAdet() const { return m_bekleyenAdet; }
-    void setOsNo(const QString &Nick, uint8_t Nosu);
     bool OnlineDurumBilgileriniVer(const QString &nick, uint8_t &onlineDurum, uint8_t &gercekOffline,
                                    bool &banaMesajYazdi, int &ustID) const;
     int AnaGrupKullaniciSayisiVer(int AnaGrupID, bool anakullaniciharic) const;

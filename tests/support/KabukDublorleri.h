@@ -73,7 +73,6 @@ public:
     bool SuperlikVeMisafirKontrol(int, bool) override { return false; }
     void SuperOlunFormuCikart(int) override {}
     bool GizliOpMuyum() override { return false; }
-    void ShowChangeOrExitDialog(uint8_t) override {}
     void TekrarBaglan() override {}
     IGirisKonagi *GirisKonagi() override { return nullptr; }
     void GirisKonaginiBirak() override {}
@@ -131,7 +130,7 @@ public:
     bool NicklerimAcikMi() const override { return false; }
     void MesajTabiOlustur(const QString &Mesaj, bool tekrarbaglan) override;
     void MesajTabiGuncelle(const QString &Mesaj, bool tekrarbaglan) override;
-    QString MesajTabiMetni() const override { return m_mesaj; }
+    QString MesajTabiMetni() const { return m_mesaj; }
     void SunucuOdaListesiOlustur(uint8_t turno) override;
     bool birSunucuVar() const override { return m_birSunucuVar; }
     void OdaStrEkle(const QString &oda) override;

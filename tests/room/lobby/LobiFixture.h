@@ -44,7 +44,7 @@ public:
         if (frm)
             frm->resize(frm->width(), (g ? kGeriUst : 480) - 2);
     }
-    bool GeriEkrandaMi() const override { return geri; }
+    bool GeriEkrandaMi() const { return geri; }
     void HemenOynaGoster(bool g) override { hemenOyna.push_back(g); }
 
     int yerlestirme = 0;

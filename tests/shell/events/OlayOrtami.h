@@ -79,7 +79,6 @@ class SahteOdaEkrani : public QWidget, public IOdaEkrani
 {
 public:
     explicit SahteOdaEkrani(QWidget *parent) : QWidget(parent) {}
-    QWidget *Cerceve() override { return this; }
     IOzelPaneller *OzelPaneller() override { return &paneller; }
     void KisiSayisiStrGuncelle(bool c) override { kayit << QStringLiteral("kisisayisi:%1").arg(c); }
     void ServerOdaBilgiStrGuncelle() override { kayit << QStringLiteral("serveroda"); }
