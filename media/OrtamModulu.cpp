@@ -51,15 +51,6 @@ public:
 
     bool KameraVarmi() const override { return !QMediaDevices::defaultVideoInput().isNull(); }
     int KameraAdet() const override { return int(QMediaDevices::videoInputs().size()); }
-    bool OnVeArkaVar() const override
-    {
-        bool on = false, arka = false;
-        for (const QCameraDevice &d : QMediaDevices::videoInputs()) {
-            on = on || d.position() == QCameraDevice::FrontFace;
-            arka = arka || d.position() == QCameraDevice::BackFace;
-        }
-        return on && arka;
-    }
 
     bool Baslat(int yon, TKareProc kare, THataProc hata) override
     {

@@ -56,11 +56,6 @@ TNoktaSingle IstakaModel::EkranToIstaka(float ekrX, float ekrY) const
     return {ekrX - m_g.X - float(m_g.solsagW), ekrY - m_g.Y};
 }
 
-TNoktaSingle IstakaModel::IstakaToEkran(float istakaX, float istakaY) const
-{
-    return {istakaX + m_g.X + float(m_g.solsagW), istakaY + m_g.Y};
-}
-
 bool IstakaModel::IstakaninTasAlaniIcindeMi(float ekrX, float ekrY) const
 {
     const float sol = m_g.X + float(m_g.solsagW);

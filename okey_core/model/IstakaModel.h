@@ -76,7 +76,6 @@ public:
 
     // --- coordinates (surface coordinates; rack coordinates start at the cells' origin)
     TNoktaSingle EkranToIstaka(float ekrX, float ekrY) const;
-    TNoktaSingle IstakaToEkran(float istakaX, float istakaY) const;
     bool IstakaninTasAlaniIcindeMi(float ekrX, float ekrY) const;
     // The cell under a point or (-1, -1). A point in the last half unit of the centre width
     // (which would round to cell n) is outside.

@@ -47,7 +47,6 @@ public:
     virtual ~IOrtamKamerasi() = default;
     virtual bool KameraVarmi() const = 0;
     virtual int KameraAdet() const = 0;
-    virtual bool OnVeArkaVar() const = 0;
     // Starts the camera facing `yon`; false when there is no such device. `kare` is called on
     // the thread that delivers each frame; `hata` on the main thread when the camera fails or
     // stops by itself.
