@@ -72,6 +72,16 @@ protected:
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() && online(); }, kCap));
     }
+    // A second extra tab in the strip: a private conversation with ALI opened from the table, then
+    // the table's page brought back with the strip closed.
+    void alininOzelSekmesiyleMasada()
+    {
+        solUstIkonaDokun();
+        oda()->OzelMesajAc(QStringLiteral("ALI"), 0);
+        sekmeyeDokun(2);
+        if (oda()->OdaSekmeleriGosterimde())
+            solUstIkonaDokun();
+    }
     // The user leaves his table (the window's close at a table opens the table's menu instead).
     void masadanKalk()
     {
@@ -295,11 +305,7 @@ TEST_F(MasaSekmesiProgramTest, TheTableDoesNotMoveWhenTheMenuShowsTheRoomsTabs)
     aliOdadaykenMasaAc();
     ASSERT_FALSE(HasFatalFailure());
     // A second extra tab too: a private conversation opened from the table.
-    solUstIkonaDokun();
-    oda()->OzelMesajAc(QStringLiteral("ALI"), 0);
-    sekmeyeDokun(2);
-    if (oda()->OdaSekmeleriGosterimde())
-        solUstIkonaDokun();
+    alininOzelSekmesiyleMasada();
     ASSERT_EQ(oda()->AktifSanalTab(), 1);
     ASSERT_FALSE(oda()->OdaSekmeleriGosterimde());
     ASSERT_EQ(serit()->headers().size(), 3);
@@ -402,11 +408,7 @@ TEST_F(MasaSekmesiProgramTest, WhatTheTabStripCoversIsOutOfReachOfAssistiveTechn
     aliOdadaykenMasaAc();
     ASSERT_FALSE(HasFatalFailure());
     // A second extra tab: the strip reaches further over the table.
-    solUstIkonaDokun();
-    oda()->OzelMesajAc(QStringLiteral("ALI"), 0);
-    sekmeyeDokun(2);
-    if (oda()->OdaSekmeleriGosterimde())
-        solUstIkonaDokun();
+    alininOzelSekmesiyleMasada();
     ASSERT_FALSE(oda()->OdaSekmeleriGosterimde());
     // The table's controls, and those of them whose middle a press would meet the strip at.
     const auto kontroller = [&] {
