@@ -26,7 +26,7 @@ void CameraRelay::onFrame(GameConnection &from, const QByteArray &packet)
     const int32_t length = r.i32();
     if (!r.ok() || count == 0 || length <= 0 || length > kMaxFrameBytes || length > r.remaining()) {
         ++m_dropped;
-        qCWarning(lcLocalService).noquote() << "Camera frame from" << from.nick << "dropped: count" << count
+        qCWarningSinirliIleNoquote(lcLocalService, from.lineLimit(ClientLine::Camera)) << "Camera frame from" << from.nick << "dropped: count" << count
                                             << "length" << length;
         return;
     }
@@ -75,7 +75,7 @@ void CameraRelay::onProfilePicture(GameConnection &from, const QByteArray &packe
     const int32_t length = r.i32();
     if (!r.ok() || length <= 0 || length > 1024 * 1024 || length > r.remaining()) {
         ++m_dropped;
-        qCWarning(lcLocalService).noquote() << "Profile picture from" << from.nick << "dropped: length" << length;
+        qCWarningSinirliIleNoquote(lcLocalService, from.lineLimit(ClientLine::Camera)) << "Profile picture from" << from.nick << "dropped: length" << length;
         return;
     }
     m_profile[from.nick] = packet.right(r.remaining()).left(length);
@@ -119,7 +119,7 @@ void CameraRelay::tellTable(const QString &nick, bool open)
     bool player = false;
     const QStringList peers = m_tablePeers ? m_tablePeers(nick, &player, nullptr) : QStringList();
     if (!player) {
-        qCInfo(lcLocalService).noquote() << "Table camera switch from" << nick << "who plays at no table; ignored";
+        qCInfoSinirli(lcLocalService) << "Table camera switch from" << nick << "who plays at no table; ignored";
         return;
     }
     if (open) {

@@ -122,7 +122,7 @@ void ChatOffers::onPacket(GameConnection &from, const QByteArray &packet)
     }
     const auto drop = [&](const char *why) {
         ++m_dropped;
-        qCWarning(lcLocalService).noquote() << "Chat packet" << sub << "from" << from.nick << "dropped:" << why;
+        qCWarningSinirliIleNoquote(lcLocalService, from.lineLimit(ClientLine::ChatPacket)) << "Chat packet" << sub << "from" << from.nick << "dropped:" << why;
     };
     switch (sub) {
     case code::kChatLinkCut: {
@@ -152,19 +152,31 @@ void ChatOffers::onPacket(GameConnection &from, const QByteArray &packet)
         if (!r.ok() || to.isEmpty() || kind < chatoffer::kCamera || kind > chatoffer::kPhoto
             || answer > chatoffer::kOffer)
             return drop("bad offer");
+        // Only towards somebody present: a client or a scripted user.
+        GameConnection *c = m_findClient(to);
+        if (c == &from || (!c && !m_isScripted(to)))
+            return drop("nobody to take it");
         QByteArray photo;
         if (kind == chatoffer::kPhoto && answer == chatoffer::kOffer) {
             const int32_t length = r.i32();
             if (!r.ok() || length <= 0 || length > kMaxPhotoBytes || length > r.remaining())
                 return drop("bad photo");
             photo = packet.right(r.remaining()).left(length);
+            // The counts and the last photo of a bounded number of targets are kept.
+            if (!m_photos.contains(to) && m_photos.size() >= kTargetsKept)
+                m_photos.erase(m_photos.begin());
             ++m_photos[to];
+            if (!m_lastPhoto.contains(to) && m_lastPhoto.size() >= kPhotosKept)
+                m_lastPhoto.erase(m_lastPhoto.begin());
             m_lastPhoto[to] = photo;
         }
         note(QStringLiteral("offer ") + offerName(kind, answer) + u' ' + from.nick + u'>' + to);
-        if (kind == chatoffer::kCamera && answer == chatoffer::kYes)
+        if (kind == chatoffer::kCamera && answer == chatoffer::kYes) {
+            if (!m_links.contains(key(from.nick, to)) && m_links.size() >= kLinksKept)
+                return drop("too many camera links");
             m_links.insert(key(from.nick, to));
-        if (GameConnection *c = m_findClient(to); c && c != &from)
+        }
+        if (c)
             c->send(chatOfferPacket(kind, answer, from.nick, photo.isEmpty() ? nullptr : &photo));
         else if (m_isScripted(to) && answer == chatoffer::kOffer)
             scriptedAnswer(to, from.nick, kind);
@@ -181,7 +193,7 @@ void ChatOffers::onPacket(GameConnection &from, const QByteArray &packet)
         return;
     }
     default:
-        qCInfo(lcLocalService).noquote() << "Chat packet" << sub << "from" << from.nick << "ignored";
+        qCInfoSinirliIle(lcLocalService, from.lineLimit(ClientLine::ChatPacket)) << "Chat packet" << sub << "from" << from.nick << "ignored";
         return;
     }
 }

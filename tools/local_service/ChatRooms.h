@@ -104,6 +104,13 @@ public:
     int dropped() const { return m_dropped; }
 
     static constexpr int kKept = 128;
+    // Bounds of what clients' offers leave here: targets with a photo count, last photos kept,
+    // camera links.
+    static constexpr qsizetype kTargetsKept = 1024;
+    static constexpr qsizetype kPhotosKept = 16;
+    static constexpr qsizetype kLinksKept = 4096;
+    // Entries kept now (photo counts, last photos, links), for the hostile-client tests.
+    qsizetype keptEntries() const { return m_photos.size() + m_lastPhoto.size() + m_links.size(); }
 
 private:
     static QString key(const QString &a, const QString &b) { return a < b ? a + u'\n' + b : b + u'\n' + a; }

@@ -11,11 +11,12 @@ GameConnection::GameConnection(QTcpSocket *socket, int id, QObject *parent)
     : QObject(parent), m_socket(socket), m_id(id)
 {
     m_socket->setParent(this);
+    m_peer = m_socket->peerAddress().toString();
     connect(m_socket, &QTcpSocket::readyRead, this, &GameConnection::onReadyRead);
     connect(m_socket, &QTcpSocket::disconnected, this, &GameConnection::finish);
     connect(m_socket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError e) {
         if (e != QAbstractSocket::RemoteHostClosedError)
-            qCInfo(lcLocalService).noquote() << "Connection" << m_id << "socket error" << m_socket->errorString();
+            qCInfoSinirli(lcLocalService) << "Connection" << m_id << "socket error" << m_socket->errorString();
         finish();
     });
 }
@@ -37,13 +38,20 @@ void GameConnection::setHandlers(PacketHandler onPacket, CloseHandler onClose)
 
 QString GameConnection::peerAddress() const
 {
-    return m_socket ? m_socket->peerAddress().toString() : QString();
+    return m_peer;
 }
 
 bool GameConnection::send(const QByteArray &payload)
 {
-    if (m_finished || m_muted || !m_reader.keyKnown() || payload.isEmpty())
+    if (m_finished || m_cut || m_muted || !m_reader.keyKnown() || payload.isEmpty())
         return false;
+    if (m_socket->bytesToWrite() > kMaxUnsentBytes) {
+        // The caller may be walking the server's lists: the end comes after the running step.
+        m_cut = true;
+        qCWarningSinirliNoquote(lcLocalService) << "Connection" << m_id << "does not read what it is sent; cutting it off";
+        QMetaObject::invokeMethod(this, &GameConnection::end, Qt::QueuedConnection);
+        return false;
+    }
     m_socket->write(encodeServiceFrame(m_reader.key(), payload));
     ++m_framesSent;
     return true;
@@ -52,11 +60,15 @@ bool GameConnection::send(const QByteArray &payload)
 void GameConnection::onReadyRead()
 {
     QPointer<GameConnection> self(this);
-    while (self && !m_finished && m_socket->bytesAvailable() > 0) {
+    if (m_cut) {
+        m_socket->readAll();
+        return;
+    }
+    while (self && !m_finished && !m_cut && m_socket->bytesAvailable() > 0) {
         const QByteArray chunk = m_socket->read(64 * 1024);
         const auto items = m_reader.push(chunk);
         for (const auto &item : items) {
-            if (!self || m_finished)
+            if (!self || m_finished || m_cut)
                 return;
             if (item.kind == ClientStreamReader::Item::Kind::Announcement)
                 continue;
@@ -67,7 +79,7 @@ void GameConnection::onReadyRead()
         if (!self || m_finished)
             return;
         if (m_reader.broken() || m_reader.pending() > kMaxPending) {
-            qCWarning(lcLocalService).noquote() << "Connection" << m_id << "sent a malformed stream; closing it";
+            qCWarningSinirliNoquote(lcLocalService) << "Connection" << m_id << "sent a malformed stream; closing it";
             end();
             return;
         }

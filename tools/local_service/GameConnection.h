@@ -8,16 +8,38 @@
 
 #include "common/UyariSiniri.h"
 #include "tools/local_service/FrameCodec.h"
+#include "tools/local_service/RateLimit.h"
 #include "tools/local_service/RoomPackets.h"
 
 #include <QObject>
 #include <QString>
 
+#include <array>
+#include <cstdint>
 #include <functional>
 
 class QTcpSocket;
 
 namespace localsvc {
+
+// The kinds of log line a client can make happen at will; each has a limiter per connection.
+enum class ClientLine : uint8_t {
+    BeforeLogin, // a packet before a login
+    Login,       // logins, sign-ups and reminders
+    Room,        // room entries and bad room numbers
+    QuickPlay,
+    UnknownCode, // a code this service does not play
+    Move,        // a table move, refused or without a game
+    ChatPacket,  // the chat rooms' offers, cuts and switches
+    Table,       // opening, sitting, watching, options, put-offs, new games
+    TableChat,   // table chat, animations and gifts
+    Vote,
+    Invitation,
+    Like,
+    Camera,
+    Lobby,       // friends, offline messages, extra points
+    Count
+};
 
 class GameConnection : public QObject
 {
@@ -36,6 +58,8 @@ public:
 
     // Frames and enciphers one payload; dropped before the key is known, while muted and after
     // the end. False when it was dropped.
+    // A client that lets more than kMaxUnsentBytes wait unsent (it does not read) is cut off:
+    // nothing more is sent or read, and the connection ends once the running step is over.
     bool send(const QByteArray &payload);
     // A muted connection sends nothing more (the silent game-server fault).
     void setMuted(bool muted) { m_muted = muted; }
@@ -49,6 +73,7 @@ public:
     QString peerAddress() const;
     int framesSent() const { return m_framesSent; }
     int framesReceived() const { return m_framesReceived; }
+    bool cutOff() const { return m_cut; }
 
     // ---- Session state kept by the game server ----
     QString challenge;        // the challenge sent; empty until the connection kind came
@@ -63,9 +88,13 @@ public:
     // The info lines a client can repeat at will, each rate-limited per connection.
     TUyariSiniri publicChatLog;
     TUyariSiniri paidUntilLog;
+    // The limiter of one kind of line this client can make happen.
+    TUyariSiniri &lineLimit(ClientLine kind) { return m_lineLimits[size_t(kind)]; }
+    RateWindow invitations; // the invitations this client sent lately
 
     // More buffered input than this ends the connection.
     static constexpr qsizetype kMaxPending = 256 * 1024;
+    static constexpr qsizetype kMaxUnsentBytes = 4 * 1024 * 1024;
 
 private:
     void onReadyRead();
@@ -73,11 +102,14 @@ private:
 
     QTcpSocket *m_socket;
     int m_id;
+    QString m_peer; // taken when the connection came
     ClientStreamReader m_reader;
     PacketHandler m_onPacket;
     CloseHandler m_onClose;
     bool m_muted = false;
     bool m_finished = false;
+    bool m_cut = false;
+    std::array<TUyariSiniri, size_t(ClientLine::Count)> m_lineLimits;
     int m_framesSent = 0;
     int m_framesReceived = 0;
 };

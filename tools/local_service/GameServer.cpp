@@ -351,8 +351,8 @@ void GameServer::sayInRoom(int room, const QString &nick, const QString &text, A
 void GameServer::onNewConnection()
 {
     while (QTcpSocket *s = m_server->nextPendingConnection()) {
-        if (m_connections.size() >= kMaxConnections) {
-            qCWarning(lcLocalService).noquote() << "Game server" << m_name << "has too many connections";
+        if (!makeRoom(s->peerAddress())) {
+            qCWarningSinirliNoquote(lcLocalService) << "Game server" << m_name << "has too many connections";
             s->abort();
             s->deleteLater();
             continue;
@@ -362,9 +362,61 @@ void GameServer::onNewConnection()
         m_connections.append(c);
         c->setHandlers([this](GameConnection &g, const QByteArray &p) { onPacket(g, p); },
                        [this](GameConnection &g) { onClosed(g); });
-        qCInfo(lcLocalService).noquote() << "Game server" << m_name << "connection" << c->id() << "from" << c->peerAddress();
+        qCInfoSinirliIle(lcLocalService, m_connectionLog)
+            << "Game server" << m_name << "connection" << c->id() << "from" << c->peerAddress();
         scheduleKeepAlive(*c);
+        deadline(*c, kChallengeDeadlineMs, true);
     }
+}
+
+bool GameServer::makeRoom(const QHostAddress &peer)
+{
+    const QString from = peer.toString();
+    int fromThere = 0, waitingThere = 0;
+    GameConnection *oldestThere = nullptr, *oldest = nullptr;
+    // The list is in arrival order: the first waiting one found is the oldest.
+    for (GameConnection *c : std::as_const(m_connections)) {
+        if (c->finished() || c->cutOff())
+            continue;
+        const bool there = c->peerAddress() == from;
+        fromThere += there ? 1 : 0;
+        if (!waiting(*c))
+            continue;
+        if (!oldest)
+            oldest = c;
+        if (there) {
+            ++waitingThere;
+            if (!oldestThere)
+                oldestThere = c;
+        }
+    }
+    GameConnection *gives = nullptr;
+    if (waitingThere >= kMaxWaitingPerAddress || fromThere >= kMaxPerAddress)
+        gives = oldestThere;
+    else if (m_connections.size() >= kMaxConnections)
+        gives = oldest;
+    if (gives) {
+        ++m_closedIdle;
+        qCInfoSinirli(lcLocalService) << "Game server" << m_name << "closes connection" << gives->id()
+                                      << "which waits for a login: a newer one needs its place";
+        gives->end();
+        fromThere -= gives->peerAddress() == from ? 1 : 0;
+    }
+    return fromThere < kMaxPerAddress && m_connections.size() < kMaxConnections;
+}
+
+void GameServer::deadline(GameConnection &c, int ms, bool challenge)
+{
+    GameConnection *cp = &c;
+    m_context.scheduler().after(ms, cp, [this, cp, challenge] {
+        if (cp->finished() || !waiting(*cp) || (challenge && cp->challengePassed))
+            return;
+        ++m_closedIdle;
+        qCInfoSinirli(lcLocalService) << "Connection" << cp->id()
+                                      << (challenge ? "did not pass the challenge in time" : "did not log in in time")
+                                      << "; closing it";
+        cp->end();
+    });
 }
 
 void GameServer::scheduleKeepAlive(GameConnection &c)
@@ -383,8 +435,8 @@ void GameServer::scheduleKeepAlive(GameConnection &c)
 
 void GameServer::onClosed(GameConnection &c)
 {
-    qCInfo(lcLocalService).noquote() << "Game server" << m_name << "connection" << c.id() << "closed"
-                           << (c.nick.isEmpty() ? QString() : c.nick);
+    qCInfoSinirliIle(lcLocalService, m_connectionLog)
+        << "Game server" << m_name << "connection" << c.id() << "closed" << (c.nick.isEmpty() ? QString() : c.nick);
     logout(c, true);
     m_connections.removeAll(&c);
 }
@@ -430,7 +482,7 @@ void GameServer::onPacket(GameConnection &c, const QByteArray &p)
         break;
     }
     if (!c.challengePassed) {
-        qCWarning(lcLocalService).noquote() << "Connection" << c.id() << "sent" << Qt::hex << kod << "before the challenge; closing it";
+        qCWarningSinirliNoquote(lcLocalService) << "Connection" << c.id() << "sent" << Qt::hex << kod << "before the challenge; closing it";
         c.end();
         return;
     }
@@ -456,7 +508,8 @@ void GameServer::onPacket(GameConnection &c, const QByteArray &p)
         break;
     }
     if (c.nick.isEmpty()) {
-        qCInfo(lcLocalService).noquote() << "Connection" << c.id() << "sent" << Qt::hex << kod << "before a login; ignored";
+        qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::BeforeLogin))
+            << "Connection" << c.id() << "sent" << Qt::hex << kod << "before a login; ignored";
         return;
     }
     switch (kod) {
@@ -560,7 +613,8 @@ void GameServer::onPacket(GameConnection &c, const QByteArray &p)
         }
         if (handleLobby(c, p))
             return;
-        qCDebug(lcLocalService).noquote() << "Connection" << c.id() << "sent" << Qt::hex << kod << "which this service does not play";
+        qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::UnknownCode))
+            << "Connection" << c.id() << "sent" << Qt::hex << kod << "which this service does not play";
         return;
     }
 }
@@ -586,7 +640,7 @@ void GameServer::handleExtended(GameConnection &c, const QByteArray &p)
     // the user can sit at (-1 and -1 when there is none).
     if (p.size() >= 3 && uint8_t(p.at(1)) == 0 && uint8_t(p.at(2)) == code::kQuickPlay && !c.nick.isEmpty()) {
         const auto yer = quickPlayTable(c.nick);
-        qCInfo(lcLocalService).noquote() << "quick play of" << c.nick << "finds"
+        qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::QuickPlay)) << "quick play of" << c.nick << "finds"
                                          << (yer ? QStringLiteral("table %1 in room %2").arg(yer->second).arg(yer->first)
                                                  : QStringLiteral("no table"));
         c.send(PacketWriter(code::kExtended)
@@ -625,7 +679,7 @@ void GameServer::handleExtended(GameConnection &c, const QByteArray &p)
         r.text(); // protocol version
         SignUpResult result = SignUpResult::Failed;
         if (!r.ok() || a.password.isEmpty()) {
-            qCWarning(lcLocalService).noquote() << "Connection" << c.id() << "sent a short social sign-up";
+            qCWarningSinirliIleNoquote(lcLocalService, c.lineLimit(ClientLine::Login)) << "Connection" << c.id() << "sent a short social sign-up";
         } else if (!Accounts::acceptableNick(a.nick)) {
             result = SignUpResult::NickRefused;
         } else if (m_context.nickTaken(a.nick)) {
@@ -634,7 +688,7 @@ void GameServer::handleExtended(GameConnection &c, const QByteArray &p)
             const QString nick = a.nick;
             result = m_context.accounts().add(std::move(a));
             if (result == SignUpResult::Done)
-                qCInfo(lcLocalService).noquote() << "New member" << nick << "(social sign-up)";
+                qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::Login)) << "New member" << nick << "(social sign-up)";
         }
         c.send(codeBytePacket(code::kRegistrationResult, uint8_t(result)));
     }
@@ -655,11 +709,12 @@ void GameServer::handleChallengeAnswer(GameConnection &c, const QByteArray &p)
     PacketReader r(p);
     const QString answer = r.text();
     if (c.challenge.isEmpty() || !r.ok() || answer != challengeAnswer(c.challenge)) {
-        qCWarning(lcLocalService).noquote() << "Connection" << c.id() << "failed the login challenge; closing it";
+        qCWarningSinirliNoquote(lcLocalService) << "Connection" << c.id() << "failed the login challenge; closing it";
         c.end();
         return;
     }
     c.challengePassed = true;
+    deadline(c, kLoginDeadlineMs, false);
 }
 
 // ---- Logins ----
@@ -674,7 +729,7 @@ void GameServer::handleGuestLogin(GameConnection &c, const QByteArray &p)
     const uint8_t camera = r.u8();
     const uint8_t sound = r.u8();
     if (!r.ok()) {
-        qCWarning(lcLocalService).noquote() << "Connection" << c.id() << "sent a short guest login";
+        qCWarningSinirliIleNoquote(lcLocalService, c.lineLimit(ClientLine::Login)) << "Connection" << c.id() << "sent a short guest login";
         return;
     }
     RoomUser u;
@@ -698,12 +753,12 @@ void GameServer::handleRegisteredLogin(GameConnection &c, const QByteArray &p)
     const uint8_t camera = r.u8();
     const uint8_t sound = r.u8();
     if (!r.ok()) {
-        qCWarning(lcLocalService).noquote() << "Connection" << c.id() << "sent a short registered login";
+        qCWarningSinirliIleNoquote(lcLocalService, c.lineLimit(ClientLine::Login)) << "Connection" << c.id() << "sent a short registered login";
         return;
     }
     const Account *a = m_context.accounts().find(nick);
     if (!a || !m_context.accounts().passwordMatches(nick, password)) {
-        qCInfo(lcLocalService).noquote() << "Login of" << nick << "refused: unknown nick or wrong password";
+        qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::Login)) << "Login of" << nick << "refused: unknown nick or wrong password";
         c.send(QByteArray(1, char(code::kLoginRefused)));
         return;
     }
@@ -728,7 +783,7 @@ void GameServer::acceptLogin(GameConnection &c, RoomUser user, bool guest)
         logout(c);
     // A second login of a nick ends the first one, on whichever server it is.
     if (GameConnection *old = m_context.online(user.nick); old && old != &c) {
-        qCInfo(lcLocalService).noquote() << "A new login of" << user.nick << "ends the older connection";
+        qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::Login)) << "A new login of" << user.nick << "ends the older connection";
         old->end();
     }
     c.nick = user.nick;
@@ -736,7 +791,8 @@ void GameServer::acceptLogin(GameConnection &c, RoomUser user, bool guest)
     c.user = std::move(user);
     c.guest = guest;
     m_context.setOnline(c.nick, &c);
-    qCInfo(lcLocalService).noquote() << "Game server" << m_name << "login of" << c.nick << (guest ? "(guest)" : "(member)");
+    qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::Login))
+        << "Game server" << m_name << "login of" << c.nick << (guest ? "(guest)" : "(member)");
     c.send(serverTimePacket(QDateTime::currentDateTime()));
     c.publicChatOpen = true;
     c.send(loginAnswerOf(c));
@@ -766,10 +822,10 @@ void GameServer::handleSignUp(GameConnection &c, const QByteArray &p)
     }
     SignUpResult result = SignUpResult::Failed;
     if (!r.ok()) {
-        qCWarning(lcLocalService).noquote() << "Connection" << c.id() << "sent a short sign-up";
+        qCWarningSinirliIleNoquote(lcLocalService, c.lineLimit(ClientLine::Login)) << "Connection" << c.id() << "sent a short sign-up";
     } else if (withPassword && !c.updateNick.isEmpty() && a.nick == c.updateNick) {
         result = m_context.accounts().update(a) ? SignUpResult::Done : SignUpResult::Failed;
-        qCInfo(lcLocalService).noquote() << "Profile of" << a.nick << "updated";
+        qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::Login)) << "Profile of" << a.nick << "updated";
     } else if (!Accounts::acceptableNick(a.nick)) {
         result = SignUpResult::NickRefused;
     } else if (m_context.nickTaken(a.nick)) {
@@ -782,7 +838,7 @@ void GameServer::handleSignUp(GameConnection &c, const QByteArray &p)
         const QString nick = a.nick;
         result = m_context.accounts().add(std::move(a));
         if (result == SignUpResult::Done) {
-            qCInfo(lcLocalService).noquote() << "New member" << nick;
+            qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::Login)) << "New member" << nick;
             if (!withPassword)
                 m_context.mailbox().send({email, QStringLiteral("Yeni üyeliğiniz"),
                                           QStringLiteral("Nick: %1\nŞifre: %2").arg(nick, password)});
@@ -822,7 +878,7 @@ void GameServer::handleRoomEntry(GameConnection &c, const QByteArray &p)
         r.text();
     const uint8_t idx = r.u8();
     if (!r.ok() || idx >= m_rooms.size()) {
-        qCWarning(lcLocalService).noquote() << "Connection" << c.id() << "asked for a room that does not exist";
+        qCWarningSinirliIleNoquote(lcLocalService, c.lineLimit(ClientLine::Room)) << "Connection" << c.id() << "asked for a room that does not exist";
         return;
     }
     Room &room = m_rooms[idx];
@@ -839,7 +895,7 @@ void GameServer::handleRoomEntry(GameConnection &c, const QByteArray &p)
     c.send(QByteArray(1, char(code::kNickListEnd)));
     room.nicks.append(c.nick);
     toRoom(idx, joinedOf(c.user), &c);
-    qCInfo(lcLocalService).noquote() << c.nick << "entered" << room.name;
+    qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::Room)) << c.nick << "entered" << room.name;
     lobbyRoomEntered(c);
 }
 
@@ -928,7 +984,7 @@ int GameServer::openTable(int room, const QString &owner, const TableOptions &o)
     toRoom(room, tableOpenedPacket(*t));
     if (GameConnection *c = client(owner); c && c->room == room)
         c->send(tableOpenedForMePacket(t->number));
-    qCInfo(lcLocalService).noquote() << owner << "opened table" << t->number << "in" << m_rooms[size_t(room)].name;
+    qCInfoSinirli(lcLocalService) << owner << "opened table" << t->number << "in" << m_rooms[size_t(room)].name;
     const uint8_t number = t->number;
     waitThenFill(room, number);
     return number;
@@ -1024,7 +1080,7 @@ bool GameServer::leaveTableIn(int room, const QString &nick, bool dropped)
             t->started = false;
             t->waiting = {};
             t->dropped = {};
-            qCInfo(lcLocalService).noquote() << "table" << number << "reset: one player left";
+            qCInfoSinirli(lcLocalService) << "table" << number << "reset: one player left";
         } else {
             // The game waits for somebody to take the seat (with the rack it left).
             t->waiting[size_t(seat)] = true;
@@ -1136,12 +1192,12 @@ void GameServer::handleOpenTable(GameConnection &c, const QByteArray &p)
 {
     const std::optional<TableOptions> o = tableOptionsFrom(p.mid(1));
     if (c.room < 0 || !o) {
-        qCWarning(lcLocalService).noquote() << "Connection" << c.id() << "asked for a table with bad options";
+        qCWarningSinirliIleNoquote(lcLocalService, c.lineLimit(ClientLine::Table)) << "Connection" << c.id() << "asked for a table with bad options";
         c.send(serverMessagePacket(masaAcilamadiMetni()));
         return;
     }
     if (m_refuseTableRequests) {
-        qCInfo(lcLocalService).noquote() << "the open-table request of" << c.nick << "is refused";
+        qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::Table)) << "the open-table request of" << c.nick << "is refused";
         c.send(serverMessagePacket(masaAcilamadiMetni()));
         return;
     }
@@ -1157,7 +1213,7 @@ void GameServer::handleSitDown(GameConnection &c, const QByteArray &p)
     if (!r.ok() || c.room < 0)
         return;
     if (m_refuseTableRequests) {
-        qCInfo(lcLocalService).noquote() << "the sit-down request of" << c.nick << "is refused";
+        qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::Table)) << "the sit-down request of" << c.nick << "is refused";
         c.send(serverMessagePacket(oturulamadiMetni()));
         return;
     }
@@ -1185,7 +1241,7 @@ void GameServer::handleStartGame(GameConnection &c, const QByteArray &)
         return;
     ServiceTable *t = m_rooms[size_t(c.room)].tables.tableOf(c.nick);
     if (!t || t->owner != c.nick || t->seatOf(c.nick) < 0 || runningGame(c.room, t->number)) {
-        qCInfo(lcLocalService).noquote() << c.nick << "may not start a game here; ignored";
+        qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::Table)) << c.nick << "may not start a game here; ignored";
         return;
     }
     startGame(c.room, *t);
@@ -1198,12 +1254,12 @@ void GameServer::handleNewGame(GameConnection &c, const QByteArray &)
     ServiceTable *t = m_rooms[size_t(c.room)].tables.tableOf(c.nick);
     const auto it = t ? m_games.find({c.room, t->number}) : m_games.end();
     if (!t || t->seatOf(c.nick) < 0 || it == m_games.end() || !it->second->hakem().oyunBitti()) {
-        qCInfo(lcLocalService).noquote() << c.nick
+        qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::Table)) << c.nick
                                          << "asked for a new game without a finished game at his seat; ignored";
         return;
     }
     t->readyForNext.insert(c.nick);
-    qCInfo(lcLocalService).noquote() << c.nick << "is ready for the next game at table" << t->number;
+    qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::Table)) << c.nick << "is ready for the next game at table" << t->number;
     dealWhenReady(c.room, *t);
 }
 
@@ -1270,7 +1326,7 @@ void GameServer::startGame(int room, ServiceTable &t)
     t.gifts.fill(0); // the last game's gifts go with it
     const auto dagitim = oyun->baslat();
     m_games[{room, t.number}] = std::move(oyun);
-    qCInfo(lcLocalService).noquote() << "table" << t.number << "deals a new game";
+    qCInfoSinirli(lcLocalService) << "table" << t.number << "deals a new game";
     deliverGame(t, dagitim, 3);
     scheduleComputer(room, t.number);
 }
@@ -1283,11 +1339,11 @@ void GameServer::handleGameMove(GameConnection &c, const QByteArray &p)
     const int seat = t ? t->seatOf(c.nick) : -1;
     auto it = t ? m_games.find({c.room, t->number}) : m_games.end();
     if (seat < 0 || it == m_games.end()) {
-        qCInfo(lcLocalService).noquote() << c.nick << "sent a move without a game; ignored";
+        qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::Move)) << c.nick << "sent a move without a game; ignored";
         return;
     }
     if (t->halted()) {
-        qCInfo(lcLocalService).noquote() << c.nick << "moved while the game waits for a player; ignored";
+        qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::Move)) << c.nick << "moved while the game waits for a player; ignored";
         return;
     }
     m_movesSeen.append({c.nick, p});
@@ -1296,8 +1352,8 @@ void GameServer::handleGameMove(GameConnection &c, const QByteArray &p)
     const std::vector<uint8_t> paket(p.begin(), p.end());
     const auto out = it->second->hamle(uint8_t(seat), paket);
     if (!out) {
-        qCWarning(lcLocalService).noquote() << "table" << t->number << "refused a move of" << c.nick << ":"
-                                            << it->second->hakem().sonHata();
+        qCWarningSinirliIleNoquote(lcLocalService, c.lineLimit(ClientLine::Move))
+            << "table" << t->number << "refused a move of" << c.nick << ":" << it->second->hakem().sonHata();
         return;
     }
     deliverGame(*t, *out, uint8_t(seat));
@@ -1447,10 +1503,17 @@ void GameServer::handleInvite(GameConnection &c, const QByteArray &p)
         return;
     ServiceTable *t = m_rooms[size_t(c.room)].tables.tableOf(c.nick);
     if (!t || !m_rooms[size_t(c.room)].nicks.contains(nick)) {
-        qCInfo(lcLocalService).noquote() << "an invitation from" << c.nick << "to" << nick << "refused";
+        qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::Invitation)) << "an invitation from" << c.nick << "to" << nick << "refused";
         return;
     }
-    qCInfo(lcLocalService).noquote() << c.nick << "invites" << nick << "to table" << t->number;
+    if (t->awaited.contains(nick)
+        || !c.invitations.allow(m_context.scheduler().nowMs(), kInvitationsPerWindow, kInvitationWindowMs)) {
+        // Asked again while the invitation is open, or too many invitations: nothing more goes.
+        qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::Invitation))
+            << c.nick << "invites" << nick << "again to table" << t->number << "; ignored";
+        return;
+    }
+    qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::Invitation)) << c.nick << "invites" << nick << "to table" << t->number;
     t->invited << nick;
     if (GameConnection *to = client(nick); to && to->room == c.room) {
         // A seat waits for him while he answers (he may come to watch first); not when he sits
@@ -1586,7 +1649,7 @@ void GameServer::handleLike(GameConnection &c, const QByteArray &p)
     m_likedBy.insert(anahtar, deger);
     auto &sayac = m_likes[nick.toUpper()];
     (deger == 1 ? sayac.first : sayac.second) += 1;
-    qCInfo(lcLocalService).noquote() << c.nick << (deger == 1 ? "likes" : "dislikes") << nick;
+    qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::Like)) << c.nick << (deger == 1 ? "likes" : "dislikes") << nick;
 }
 
 } // namespace localsvc

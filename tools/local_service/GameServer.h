@@ -184,8 +184,23 @@ public:
 
     // Scripted users leave this much room for the clients in every room.
     static constexpr int kRoomKeptForClients = 5;
-    // More open connections than this are closed at once.
+    // Connections at most. Past it a new connection takes the place of the oldest one that has
+    // not logged in (none: the new one is closed at once). One address has at most
+    // kMaxPerAddress of them, and at most kMaxWaitingPerAddress waiting for a login (a further
+    // one takes the oldest waiting one's place), so one address cannot lock the others out nor
+    // its own next client.
     static constexpr int kMaxConnections = 256;
+    static constexpr int kMaxPerAddress = 64;
+    static constexpr int kMaxWaitingPerAddress = 16;
+    // A connection must pass the challenge this long after it opened, and log in (or take the
+    // update login) this long after the challenge (a person may sit at the login form).
+    static constexpr int kChallengeDeadlineMs = 15000;
+    static constexpr int kLoginDeadlineMs = 600000;
+    // Invitations one client may send in each window.
+    static constexpr int kInvitationsPerWindow = 10;
+    static constexpr int kInvitationWindowMs = 10000;
+    // Connections closed for a deadline, for lack of room, or because they did not read.
+    int closedIdle() const { return m_closedIdle; }
     static constexpr int kTypingKept = 64;
 
     // IScriptWorld
@@ -208,6 +223,12 @@ private:
     };
 
     void onNewConnection();
+    // Makes room for a new connection from peer (closing the oldest waiting one if need be);
+    // false when there is none.
+    bool makeRoom(const QHostAddress &peer);
+    // A connection that has not logged in by then (challenge: not passed the challenge) ends.
+    void deadline(GameConnection &c, int ms, bool challenge);
+    static bool waiting(const GameConnection &c) { return c.nick.isEmpty() && c.updateNick.isEmpty(); }
     // The room records in the form of this server's rooms (chat rooms or game rooms).
     QByteArray ownProfileOf(const RoomUser &u) const;
     QByteArray joinedOf(const RoomUser &u) const;
@@ -368,6 +389,9 @@ private:
     QStringList m_computersAway;   // computer players out of every room, to come again
     int m_nextComputer = 1;
     int m_invitations = 0; // numbers the invitations to clients
+    int m_closedIdle = 0;
+    // Lines of connections opening and closing, which a client repeats by connecting again.
+    TUyariSiniri m_connectionLog;
     uint64_t m_nextSeed = 1;
 };
 

@@ -118,7 +118,7 @@ int GameServer::openKeptTable(int room)
             break;
         }
     }
-    qCInfo(lcLocalService).noquote() << "kept table" << number << "opened in" << m_rooms[size_t(room)].name;
+    qCInfoSinirli(lcLocalService) << "kept table" << number << "opened in" << m_rooms[size_t(room)].name;
     return number;
 }
 
@@ -184,7 +184,7 @@ void GameServer::fillSeats(int room, uint8_t table, int wait)
             computerLeaves(nick);
             return;
         }
-        qCInfo(lcLocalService).noquote() << nick << "takes seat" << seat << "of table" << table;
+        qCInfoSinirli(lcLocalService) << nick << "takes seat" << seat << "of table" << table;
     }
 }
 
@@ -208,7 +208,7 @@ void GameServer::invitationEnds(int room, uint8_t table, const QString &nick, in
             ended << n;
     for (const uint8_t n : ended) {
         m_rooms[size_t(room)].tables.table(n)->awaited.remove(nick);
-        qCInfo(lcLocalService).noquote() << "the invitation of" << nick << "to table" << n << "is over";
+        qCInfoSinirli(lcLocalService) << "the invitation of" << nick << "to table" << n << "is over";
         waitThenFill(room, n);
     }
 }
@@ -241,7 +241,7 @@ void GameServer::afterMoves(int room, uint8_t table)
     t->started = false;
     t->waiting = {};
     t->dropped = {};
-    qCInfo(lcLocalService).noquote() << "table" << table << "finished its game";
+    qCInfoSinirli(lcLocalService) << "table" << table << "finished its game";
     tellNewScores(room, *t, *it->second);
     if (t->kept)
         waitThenStart(room, table, m_context.options().nextGameMs);
@@ -263,7 +263,7 @@ void GameServer::afterClientLeft(int room, uint8_t table)
         m_games.erase({room, table});
         t->started = false;
         t->waiting = {};
-        qCInfo(lcLocalService).noquote() << "table" << table << "reset: no person left";
+        qCInfoSinirli(lcLocalService) << "table" << table << "reset: no person left";
     }
     if (t->kept) {
         // More kept tables wait for people than the option asks for: this one goes.

@@ -170,7 +170,7 @@ bool GameServer::handleLobby(GameConnection &c, const QByteArray &p)
         if (res != LobbyStore::SendResult::Stored)
             c.send(PacketWriter(lobby::kOfflineResult).u8(uint8_t(res)).text(to).bytes());
         else
-            qCInfo(lcLocalService).noquote() << "An offline message of" << c.nick << "waits for" << to;
+            qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::Lobby)) << "An offline message of" << c.nick << "waits for" << to;
         return true;
     }
     case lobby::kOfflineHeaders: {
@@ -254,7 +254,7 @@ bool GameServer::handleLobbyExtended(GameConnection &c, const QByteArray &p)
         const int step = toPoints == 1 ? 4 : 8;
         if (u.paid == 0 || used <= 0 || used % step != 0 || used > u.extraPoints
             || (toPoints != 1 && uint32_t(used / 8) > u.fled)) {
-            qCInfo(lcLocalService).noquote() << "An extra-points conversion of" << c.nick << "was refused";
+            qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::Lobby)) << "An extra-points conversion of" << c.nick << "was refused";
             c.send(PacketWriter(code::kExtended).u8(0).u8(lobby::kExtraPointsBalance).i32(u.extraPoints).bytes());
             return true;
         }
@@ -272,7 +272,7 @@ bool GameServer::handleLobbyExtended(GameConnection &c, const QByteArray &p)
         c.send(PacketWriter(code::kExtended).u8(0).u8(lobby::kExtraPointsConvert).text(c.nick).u8(toPoints == 1 ? 1 : 0)
                    .i32(value).bytes());
         c.send(PacketWriter(code::kExtended).u8(0).u8(lobby::kExtraPointsBalance).i32(u.extraPoints).bytes());
-        qCInfo(lcLocalService).noquote() << c.nick << "converted" << used << "extra points";
+        qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::Lobby)) << c.nick << "converted" << used << "extra points";
         return true;
     }
     return false;

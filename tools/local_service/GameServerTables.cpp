@@ -43,16 +43,16 @@ void GameServer::handleTableChat(GameConnection &c, const QByteArray &p)
     const QByteArray line = r.rawText();
     ServiceTable *t = tableOfClient(c);
     if (!r.ok() || !t || line.size() <= kStylePrefix || decodeText(line.mid(kStylePrefix)).trimmed().isEmpty()) {
-        qCInfo(lcLocalService).noquote() << c.nick << "sent a table chat line with no table or no text; dropped";
+        qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::TableChat)) << c.nick << "sent a table chat line with no table or no text; dropped";
         return;
     }
     // A table without talk keeps everybody quiet; a table silent for watchers keeps them quiet.
     const bool watcher = t->seatOf(c.nick) < 0;
     if (t->options.noTalking == 1 || (watcher && t->options.silentWatchers == 1)) {
-        qCInfo(lcLocalService).noquote() << c.nick << "may not write at table" << t->number;
+        qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::TableChat)) << c.nick << "may not write at table" << t->number;
         return;
     }
-    qCDebug(lcLocalService).noquote() << "table chat at table" << t->number << "from" << c.nick;
+    qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::TableChat)) << "table chat at table" << t->number << "from" << c.nick;
     // Everybody at the table, the writer too (his own line comes back with his nick).
     toTable(*t, tableChatPacket(0, c.nick, line));
 }
@@ -64,14 +64,14 @@ void GameServer::handleSitInTable(GameConnection &c, const QByteArray &p)
     const uint8_t seat = r.u8();
     ServiceTable *t = tableOfClient(c);
     if (m_refuseTableRequests && r.ok()) {
-        qCInfo(lcLocalService).noquote() << "the sit-down request of" << c.nick << "inside the table is refused";
+        qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::Table)) << "the sit-down request of" << c.nick << "inside the table is refused";
         c.send(serverMessagePacket(oturulamadiMetni()));
         return;
     }
     // Only a watcher of that very table, on a free seat of a table that still takes him.
     if (!r.ok() || !t || t->number != table || !t->watchers.contains(c.nick) || seat > 3 ||
         !t->seats[seat].isEmpty() || t->putOff.contains(c.nick) || t->started) {
-        qCInfo(lcLocalService).noquote() << c.nick << "may not take that seat from inside the table";
+        qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::Table)) << c.nick << "may not take that seat from inside the table";
         c.send(inTableSitDownAnswerPacket(std::nullopt));
         return;
     }
@@ -108,7 +108,7 @@ void GameServer::handleAnimation(GameConnection &c, const QByteArray &p)
     const uint8_t n = r.u8();
     ServiceTable *t = tableOfClient(c);
     if (!r.ok() || !t || t->seatOf(c.nick) < 0 || n < 1 || n > kAnimations) {
-        qCInfo(lcLocalService).noquote() << c.nick << "sent an animation off a seat or out of range; dropped";
+        qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::TableChat)) << c.nick << "sent an animation off a seat or out of range; dropped";
         return;
     }
     // The sender plays it himself; the others play it at his seat.
@@ -126,11 +126,11 @@ bool GameServer::handleGift(GameConnection &c, const QByteArray &p)
     const int price = giftPrice(kind);
     if (!r.ok() || !t || c.guest || t->seatOf(c.nick) < 0 || kind < 1 || kind > kGiftKinds || seat > 3 ||
         t->seats[seat].isEmpty() || t->seats[seat] == c.nick) {
-        qCInfo(lcLocalService).noquote() << c.nick << "sent a gift that cannot go; dropped";
+        qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::TableChat)) << c.nick << "sent a gift that cannot go; dropped";
         return true;
     }
     if (c.user.extraPoints < price) {
-        qCInfo(lcLocalService).noquote() << c.nick << "has too few extra points for a gift";
+        qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::TableChat)) << c.nick << "has too few extra points for a gift";
         return true;
     }
     c.user.extraPoints -= price;
@@ -147,7 +147,7 @@ void GameServer::handleVoteKick(GameConnection &c, const QByteArray &p)
     ServiceTable *t = tableOfClient(c);
     if (!r.ok() || !t || t->owner != c.nick || t->seatOf(c.nick) < 0 || !t->started || about == c.nick ||
         t->seatOf(about) < 0) {
-        qCInfo(lcLocalService).noquote() << c.nick << "may not start a removal vote here; ignored";
+        qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::Vote)) << c.nick << "may not start a removal vote here; ignored";
         return;
     }
     t->voteBy = c.nick;
@@ -173,7 +173,7 @@ void GameServer::handleVoteAnswer(GameConnection &c, const QByteArray &p)
     ServiceTable *t = tableOfClient(c);
     if (!r.ok() || !t || t->voteBy.isEmpty() || t->seatOf(c.nick) < 0 || c.nick == t->voteBy ||
         c.nick == t->voteAbout) {
-        qCInfo(lcLocalService).noquote() << c.nick << "answered no open vote; ignored";
+        qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::Vote)) << c.nick << "answered no open vote; ignored";
         return;
     }
     if (answer == 1)
@@ -190,7 +190,7 @@ void GameServer::handleVotedOff(GameConnection &c, const QByteArray &p)
     // The service counts the votes itself: only the asker, about the player asked about, with
     // enough yes answers.
     if (!r.ok() || !t || t->voteBy != c.nick || t->voteAbout != about || t->voteYes.size() < kVotesToCarry) {
-        qCWarning(lcLocalService).noquote() << c.nick << "claimed a removal vote that did not carry; ignored";
+        qCWarningSinirliIleNoquote(lcLocalService, c.lineLimit(ClientLine::Vote)) << c.nick << "claimed a removal vote that did not carry; ignored";
         return;
     }
     t->voteBy.clear();

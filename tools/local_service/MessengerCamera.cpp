@@ -114,6 +114,12 @@ bool MessengerService::handleCamera(Session &se, uint8_t c, const QByteArray &pa
         return false;
     PacketReader r(payload);
     const QString me = se.nick;
+    // Presence, offers, answers, switches and cuts are relayed at a human's pace at most.
+    if (c != 84 && !se.cameraPackets.allow(m_scheduler.nowMs(), kTypingPerWindow, kLineWindowMs)) {
+        ++m_rateLimited;
+        ++m_cameraDropped;
+        return true;
+    }
     if (c == 78) {
         const uint8_t present = r.u8();
         if (!r.ok()) {
@@ -136,7 +142,7 @@ bool MessengerService::handleCamera(Session &se, uint8_t c, const QByteArray &pa
         const int32_t length = r.i32();
         if (!r.ok() || count == 0 || length <= 0 || length > kMaxCameraFrame || length != r.remaining()) {
             ++m_cameraDropped;
-            qCInfo(lcLocalService).noquote() << "messenger: a bad camera frame from" << me << "dropped";
+            qCInfoSinirliIle(lcLocalService, m_cameraLogLimit) << "messenger: a bad camera frame from" << me << "dropped";
             return true;
         }
         const QByteArray jpeg = r.rest();
@@ -162,7 +168,8 @@ bool MessengerService::handleCamera(Session &se, uint8_t c, const QByteArray &pa
     }
     const QString to = asciiUpperTrimmed(r.text());
     const uint8_t value = c == 80 || c == 81 ? r.u8() : 0;
-    if (!r.ok() || to.isEmpty() || to == me) {
+    // Only towards a nick that exists (a link is kept for the pair).
+    if (!r.ok() || to.isEmpty() || to == me || !known(to)) {
         ++m_cameraDropped;
         return true;
     }
@@ -170,7 +177,7 @@ bool MessengerService::handleCamera(Session &se, uint8_t c, const QByteArray &pa
     switch (c) {
     case 79:
         cameraLog(me, QStringLiteral("offer ") + to);
-        qCInfo(lcLocalService).noquote() << "messenger: camera offer of" << me << "to" << to;
+        qCInfoSinirliIle(lcLocalService, m_cameraLogLimit) << "messenger: camera offer of" << me << "to" << to;
         if (o) {
             send(*o, nickPacket(79, me));
         } else if (scriptedOnline(to) && m_scriptedCameraAnswer >= 0) {
@@ -189,7 +196,7 @@ bool MessengerService::handleCamera(Session &se, uint8_t c, const QByteArray &pa
         return true;
     case 80:
         cameraLog(me, QStringLiteral("answer %1 %2").arg(to).arg(value));
-        qCInfo(lcLocalService).noquote() << "messenger: camera answer of" << me << "to" << to << ":" << value;
+        qCInfoSinirliIle(lcLocalService, m_cameraLogLimit) << "messenger: camera answer of" << me << "to" << to << ":" << value;
         if (value == 1)
             linkCamera(me, to, true);
         if (o)
@@ -202,7 +209,7 @@ bool MessengerService::handleCamera(Session &se, uint8_t c, const QByteArray &pa
         return true;
     case 82:
         cameraLog(me, QStringLiteral("cut ") + to);
-        qCInfo(lcLocalService).noquote() << "messenger: camera link of" << me << "and" << to << "cut by" << me;
+        qCInfoSinirliIle(lcLocalService, m_cameraLogLimit) << "messenger: camera link of" << me << "and" << to << "cut by" << me;
         linkCamera(me, to, false);
         if (o)
             send(*o, nickPacket(82, me));

@@ -260,26 +260,75 @@ void MessengerService::onChat()
 {
     while (QTcpSocket *s = m_chat->nextPendingConnection()) {
         s->setParent(this);
+        if (!makeRoom(s->peerAddress())) {
+            qCWarningSinirliNoquote(lcLocalService) << "messenger: too many connections; a new one is closed";
+            s->abort();
+            s->deleteLater();
+            continue;
+        }
         Session se;
         se.socket = s;
         se.id = m_nextSessionId++;
+        se.peer = s->peerAddress();
         m_sessions.insert(s, se);
-        qCInfo(lcLocalService).noquote() << "messenger: connection" << se.id << "opened";
+        qCInfoSinirliIle(lcLocalService, m_connectionLog) << "messenger: connection" << se.id << "opened";
+        loginDeadline(s);
         connect(s, &QTcpSocket::readyRead, this, [this, s] { onReadable(s); });
         connect(s, &QTcpSocket::disconnected, this, [this, s] {
             if (!m_sessions.contains(s))
                 return;
             const Session gone = m_sessions.value(s);
             const QString nick = gone.nick;
-            qCInfo(lcLocalService).noquote() << "messenger: connection" << gone.id
-                                             << (nick.isEmpty() ? QString() : QStringLiteral("of ") + nick)
-                                             << "closed: the client closed it";
+            qCInfoSinirliIle(lcLocalService, m_connectionLog)
+                << "messenger: connection" << gone.id << (nick.isEmpty() ? QString() : QStringLiteral("of ") + nick)
+                << "closed: the client closed it";
             m_sessions.remove(s);
             s->deleteLater();
             wentOffline(nick);
         });
         keepAlive(s);
     }
+}
+
+bool MessengerService::makeRoom(const QHostAddress &peer)
+{
+    // The oldest connection that waits for its login: of the same address when that address has
+    // its fill of them, else of any address when the service has its fill of connections.
+    const auto oldestWaiting = [this](const QHostAddress *from, int *count) {
+        QTcpSocket *oldest = nullptr;
+        int oldestId = 0;
+        for (auto it = m_sessions.begin(); it != m_sessions.end(); ++it) {
+            if (!it->nick.isEmpty() || it->cut || (from && it->peer != *from))
+                continue;
+            if (count)
+                ++*count;
+            if (!oldest || it->id < oldestId) {
+                oldest = it.key();
+                oldestId = it->id;
+            }
+        }
+        return oldest;
+    };
+    int waiting = 0;
+    QTcpSocket *same = oldestWaiting(&peer, &waiting);
+    if (waiting >= kMaxWaitingPerAddress && same)
+        close(same, "more connections of its address wait for a login");
+    if (m_sessions.size() < kMaxSessions)
+        return true;
+    QTcpSocket *any = oldestWaiting(nullptr, nullptr);
+    if (!any)
+        return false;
+    close(any, "the service is full");
+    return true;
+}
+
+void MessengerService::loginDeadline(QTcpSocket *s)
+{
+    m_scheduler.after(kLoginDeadlineMs, s, [this, s] {
+        auto it = m_sessions.find(s);
+        if (it != m_sessions.end() && it->nick.isEmpty())
+            close(s, "no login in time");
+    });
 }
 
 void MessengerService::keepAlive(QTcpSocket *s)
@@ -300,8 +349,9 @@ void MessengerService::close(QTcpSocket *s, const char *reason)
         return;
     const Session gone = m_sessions.value(s);
     const QString nick = gone.nick;
-    qCInfo(lcLocalService).noquote() << "messenger: connection" << gone.id
-                                     << (nick.isEmpty() ? QString() : QStringLiteral("of ") + nick) << "closed:" << reason;
+    qCInfoSinirliIle(lcLocalService, m_connectionLog)
+        << "messenger: connection" << gone.id << (nick.isEmpty() ? QString() : QStringLiteral("of ") + nick)
+        << "closed:" << reason;
     m_sessions.remove(s);
     s->abort();
     s->deleteLater();
@@ -326,6 +376,10 @@ void MessengerService::onReadable(QTcpSocket *s)
     if (it == m_sessions.end())
         return;
     Session &se = *it;
+    if (se.cut) {
+        s->readAll();
+        return;
+    }
     se.buffer.append(s->readAll());
     if (!se.key) {
         if (se.buffer.size() < 3)
@@ -348,7 +402,7 @@ void MessengerService::onReadable(QTcpSocket *s)
         putI32(c, se.challenge);
         send(se, c);
     }
-    while (se.buffer.size() >= 2) {
+    while (se.buffer.size() >= 2 && !se.cut) {
         const int len = uint8_t(se.buffer.at(0)) | (uint8_t(se.buffer.at(1)) << 8);
         if (len < 20 || (len - 4) % 16 != 0) {
             close(s, "a bad frame length");
@@ -370,8 +424,19 @@ void MessengerService::onReadable(QTcpSocket *s)
 
 void MessengerService::send(Session &se, const QByteArray &payload)
 {
-    if (se.socket && se.key && payload.size() + 20 <= kLargestFrame)
-        se.socket->write(messengerFrame(*se.key, payload));
+    if (!se.socket || !se.key || se.cut || payload.size() + 20 > kLargestFrame)
+        return;
+    if (se.socket->bytesToWrite() > kMaxUnsentBytes) {
+        // The client does not read: it is cut off once the running step is over (the caller
+        // may be walking the sessions).
+        se.cut = true;
+        ++m_cutOff;
+        QMetaObject::invokeMethod(
+            this, [this, s = QPointer<QTcpSocket>(se.socket)] { close(s, "it does not read what it is sent"); },
+            Qt::QueuedConnection);
+        return;
+    }
+    se.socket->write(messengerFrame(*se.key, payload));
 }
 
 MessengerService::Session *MessengerService::sessionOf(const QString &nick)
@@ -501,10 +566,14 @@ void MessengerService::handle(Session &se, const QByteArray &payload)
     case 76: {
         const QString to = asciiUpperTrimmed(r.text());
         const uint8_t st = r.u8();
-        if (!r.ok())
+        if (!r.ok() || !known(to))
             return;
+        if (!se.typing.allow(m_scheduler.nowMs(), kTypingPerWindow, kLineWindowMs)) {
+            ++m_rateLimited;
+            return;
+        }
         m_typing[{se.nick, to}] = st;
-        if (Session *o = sessionOf(to)) {
+        if (Session *o = sessionOf(to); o && !blocks(to, se.nick)) {
             QByteArray p = code(76);
             putText(p, se.nick);
             p.append(char(st));
@@ -517,15 +586,20 @@ void MessengerService::handle(Session &se, const QByteArray &payload)
         const uint8_t block = r.u8();
         if (!r.ok())
             return;
-        m_options.book.friends[se.nick].removeAll(who);
-        m_options.book.pending[se.nick].removeAll(who);
-        if (block == 1 && !m_blocked[se.nick].contains(who))
-            m_blocked[se.nick] << who;
-        if (Session *o = sessionOf(who)) {
+        // Only a nick listed on either side is removed and told; a block only of a nick that
+        // exists. A pending offer's removal leaves the offer told to the other side as it was
+        // (a new offer is not told again).
+        const bool listed = m_options.book.friends[se.nick].removeAll(who) + m_options.book.pending[se.nick].removeAll(who) > 0
+            || (m_options.book.friends.count(who) && m_options.book.friends[who].contains(se.nick));
+        if (block == 1 && (listed || known(who)))
+            m_blocked[se.nick].insert(who);
+        if (Session *o = sessionOf(who); o && listed) {
             m_options.book.friends[who].removeAll(se.nick);
-            QByteArray p = code(66);
-            putText(p, se.nick);
-            send(*o, p);
+            if (!blocks(who, se.nick)) {
+                QByteArray p = code(66);
+                putText(p, se.nick);
+                send(*o, p);
+            }
         }
         return;
     }
@@ -544,8 +618,8 @@ void MessengerService::login(Session &se, const QByteArray &payload)
     r.u8();
     r.text();
     if (!r.ok() || !m_accounts.passwordMatches(nick, password)) {
-        qCInfo(lcLocalService).noquote() << "messenger: login of" << nick << "on connection" << se.id
-                                         << "refused: unknown nick or wrong password";
+        qCInfoSinirliIle(lcLocalService, m_loginLog)
+            << "messenger: login of" << nick << "on connection" << se.id << "refused: unknown nick or wrong password";
         QByteArray p = code(53);
         p.append(char(2));
         p.append(char(0));
@@ -554,13 +628,14 @@ void MessengerService::login(Session &se, const QByteArray &payload)
     }
     const Account *a = m_accounts.find(nick);
     if (Session *old = sessionOf(a->nick)) {
-        qCInfo(lcLocalService).noquote() << "messenger: a new login of" << a->nick << "ends the one on connection"
-                                         << old->id;
+        qCInfoSinirliIle(lcLocalService, m_loginLog)
+            << "messenger: a new login of" << a->nick << "ends the one on connection" << old->id;
         send(*old, QByteArray("\x40\x01", 2)); // 64, reason 1
         old->nick.clear();
+        loginDeadline(old->socket);
     }
     se.nick = a->nick;
-    qCInfo(lcLocalService).noquote() << "messenger: login of" << se.nick << "on connection" << se.id;
+    qCInfoSinirliIle(lcLocalService, m_loginLog) << "messenger: login of" << se.nick << "on connection" << se.id;
     se.state = 1;
     se.camera = camera == 1 ? 1 : 0;
     QByteArray me = code(54);
@@ -584,7 +659,7 @@ void MessengerService::login(Session &se, const QByteArray &payload)
     }
     // Offers other accounts made while this one was away (or before this login) come again.
     for (const auto &[owner, offered] : m_options.book.pending)
-        if (offered.contains(se.nick) && m_accounts.find(owner))
+        if (offered.contains(se.nick) && m_accounts.find(owner) && !blocks(se.nick, owner))
             offerFrom(se.nick, owner);
     for (const QString &f : friends) {
         const uint8_t st = stateOf(f);
@@ -612,11 +687,18 @@ void MessengerService::chatMessage(Session &se, PacketReader &r)
     if (!r.ok())
         return;
     const QString target = asciiUpperTrimmed(to);
-    QStringList &log = m_messages[{se.nick, target}];
-    if (log.size() < 1000)
-        log << text;
+    if (!se.lines.allow(m_scheduler.nowMs(), kLinesPerWindow, kLineWindowMs)) {
+        ++m_rateLimited;
+        return;
+    }
+    // Kept only for a nick that exists.
+    if (known(target)) {
+        QStringList &log = m_messages[{se.nick, target}];
+        if (log.size() < 1000)
+            log << text;
+    }
     QByteArray p = code(73);
-    if (Session *o = sessionOf(target)) {
+    if (Session *o = sessionOf(target); o && !blocks(target, se.nick)) {
         p.append(char(0));
         putText(p, se.nick);
         p.append(char(R));
@@ -708,7 +790,38 @@ bool MessengerService::listsContact(const QString &owner, const QString &nick) c
 QStringList MessengerService::blockedBy(const QString &owner) const
 {
     auto it = m_blocked.find(owner);
-    return it == m_blocked.end() ? QStringList() : it->second;
+    if (it == m_blocked.end())
+        return {};
+    QStringList l(it->second.begin(), it->second.end());
+    l.sort();
+    return l;
+}
+
+bool MessengerService::blocks(const QString &owner, const QString &nick) const
+{
+    auto it = m_blocked.find(owner);
+    return it != m_blocked.end() && it->second.contains(nick);
+}
+
+bool MessengerService::known(const QString &nick) const
+{
+    ContactBook::Scripted store;
+    return profileOf(nick, store) != nullptr;
+}
+
+MessengerService::Stores MessengerService::stores() const
+{
+    Stores st;
+    st.typing = m_typing.size();
+    st.messagePairs = m_messages.size();
+    for (const auto &[owner, nicks] : m_blocked)
+        st.blocked += size_t(nicks.size());
+    st.offerWindows = m_offerWindows.size();
+    for (const QStringList &l : m_refusedOffers)
+        st.refused += size_t(l.size());
+    for (const QStringList &l : m_offersIn)
+        st.offersIn += size_t(l.size());
+    return st;
 }
 
 int MessengerService::sessionCount() const { return int(m_sessions.size()); }

@@ -14,8 +14,10 @@
 // scheduler. Faults of the address server can be chosen. Lives on the service's thread; nothing
 // is logged of keys or passwords.
 
+#include "common/UyariSiniri.h"
 #include "tools/local_service/Accounts.h"
 #include "tools/local_service/FrameCodec.h"
+#include "tools/local_service/RateLimit.h"
 #include "tools/local_service/Scheduler.h"
 
 #include <QByteArray>
@@ -24,6 +26,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -220,6 +223,37 @@ public:
     int cameraDropped() const { return m_cameraDropped; }
     int cameraAcks() const { return m_cameraAcksSent; }
 
+    // ---- Bounds of what one client can make the service keep or relay ----
+    // Chat connections at most; past it a new one takes the place of the oldest that has not
+    // logged in (none: the new one is closed). From one address at most kMaxWaitingPerAddress
+    // connections wait for their login; a further one takes the oldest one's place.
+    static constexpr int kMaxSessions = 256;
+    static constexpr int kMaxWaitingPerAddress = 16;
+    // A connection that has not logged in this long after it opened is closed.
+    static constexpr int kLoginDeadlineMs = 30000;
+    // A client that lets more than this wait unsent towards it (it does not read) is cut off.
+    static constexpr qsizetype kMaxUnsentBytes = 2 * 1024 * 1024;
+    // Offers (61) from one account to one nick in each window; chat lines (73) and typing
+    // states (76) one connection may have relayed in each window.
+    static constexpr int kOffersPerPair = 5;
+    static constexpr int kOfferWindowMs = 60000;
+    static constexpr int kLinesPerWindow = 20;
+    static constexpr int kTypingPerWindow = 40;
+    static constexpr int kLineWindowMs = 10000;
+    // Entries kept per account of its answered and sent offers (the tests' record).
+    static constexpr qsizetype kOffersKept = 256;
+    // What the service keeps for clients' requests, for the hostile-client tests: typing states,
+    // chat-line pairs, blocked nicks (all owners), offer windows, refused offers (all accounts).
+    struct Stores
+    {
+        size_t typing = 0, messagePairs = 0, blocked = 0, offerWindows = 0, refused = 0, offersIn = 0;
+    };
+    Stores stores() const;
+    // Clients cut off because they did not read what they were sent; requests dropped by a rate
+    // limit.
+    int cutOffClients() const { return m_cutOff; }
+    int rateLimited() const { return m_rateLimited; }
+
 private:
     struct Session
     {
@@ -233,6 +267,9 @@ private:
         uint8_t state = 1;
         uint8_t camera = 0; // from the login and 78
         QByteArray privacy = QByteArray("\x00\x00\x00", 3);
+        QHostAddress peer;
+        bool cut = false; // cut off: nothing more is read or sent, the close is on its way
+        RateWindow lines, typing, cameraPackets;
     };
 
     void onAddress();
@@ -247,6 +284,18 @@ private:
     QByteArray onlineNotice(const QString &nick) const;
     // Ends a session's connection; reason: why, for the log.
     void close(QTcpSocket *s, const char *reason);
+    // A session that has not logged in is closed after kLoginDeadlineMs.
+    void loginDeadline(QTcpSocket *s);
+    // Makes room for a new connection from peer; false when there is none.
+    bool makeRoom(const QHostAddress &peer);
+    // Whether owner blocked nick (66 with the block flag).
+    bool blocks(const QString &owner, const QString &nick) const;
+    // A nick the service knows (an account, a scripted contact, someone the search finds).
+    bool known(const QString &nick) const;
+    // Counts an offer from one account to a nick; false when their window is full.
+    bool offerAllowed(const QString &from, const QString &to);
+    // Limiters of the lines clients can make happen: offers, camera packets, logins, connections.
+    TUyariSiniri m_offerLog, m_cameraLogLimit, m_loginLog, m_connectionLog;
     // An account's last chat connection ended (closed by either side): its friends who are
     // logged in are told it went offline (50).
     void wentOffline(const QString &nick);
@@ -274,7 +323,10 @@ private:
     int m_lineChecks = 0;
     std::map<std::pair<QString, QString>, QStringList> m_messages; // (from, to)
     std::map<std::pair<QString, QString>, int> m_typing;
-    std::map<QString, QStringList> m_blocked;
+    std::map<QString, QSet<QString>> m_blocked;
+    std::map<std::pair<QString, QString>, RateWindow> m_offerWindows; // (from, to)
+    int m_cutOff = 0;
+    int m_rateLimited = 0;
     void chatMessage(Session &se, PacketReader &r);
     void scriptedReply(const QString &contact, const QString &to, const QString &text);
     QHash<QString, QStringList> m_offersIn; // offers waiting for the account's answer

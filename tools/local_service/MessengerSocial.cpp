@@ -80,6 +80,17 @@ QByteArray MessengerService::acceptedNotice(const QString &nick) const
     return p;
 }
 
+bool MessengerService::offerAllowed(const QString &from, const QString &to)
+{
+    const int64_t now = m_scheduler.nowMs();
+    // Windows that ran out are forgotten once there are many (both nicks exist, so the store is
+    // bounded anyway).
+    if (m_offerWindows.size() >= 4096)
+        for (auto it = m_offerWindows.begin(); it != m_offerWindows.end();)
+            it = it->second.over(now, kOfferWindowMs) ? m_offerWindows.erase(it) : std::next(it);
+    return m_offerWindows[{from, to}].allow(now, kOffersPerPair, kOfferWindowMs);
+}
+
 QStringList MessengerService::pendingOffers(const QString &nick) const
 {
     const auto it = m_options.book.pending.find(nick);
@@ -117,7 +128,7 @@ bool MessengerService::handleSocial(Session &se, uint8_t c, const QByteArray &pa
         ContactBook &book = m_options.book;
         ContactBook::Scripted store;
         if (book.offerAnswer >= 0 && book.offerAnswer <= 255) {
-            m_sentOffers[me] << to;
+            keepNewest(m_sentOffers[me], to, kOffersKept);
             send(se, result(4, uint8_t(book.offerAnswer)));
         } else if (book.friends[me].contains(to)) {
             send(se, result(4, 1));
@@ -125,16 +136,23 @@ bool MessengerService::handleSocial(Session &se, uint8_t c, const QByteArray &pa
             send(se, result(4, 2));
         } else if (to == me || !profileOf(to, store)) {
             send(se, result(4, 10));
+        } else if (!offerAllowed(me, to)) {
+            // Offers between the two come too fast: taken as one already waiting.
+            ++m_rateLimited;
+            qCInfoSinirliIle(lcLocalService, m_offerLog) << "messenger: offers of" << me << "to" << to << "come too fast";
+            send(se, result(4, 2));
         } else {
-            m_sentOffers[me] << to;
+            keepNewest(m_sentOffers[me], to, kOffersKept);
             book.pending[me] << to;
             QByteArray p = code(55);
             p.append(char(1));
             putText(p, to);
             send(se, p);
             send(se, result(4, 100));
-            // Another account hears of the offer now when it is logged in, else at its login.
-            if (m_accounts.find(to) && sessionOf(to))
+            // Another account hears of the offer now when it is logged in, else at its login; an
+            // offer it was told of and has not answered (its offerer took it back meanwhile) is not
+            // told again, nor one from a nick it blocked.
+            if (m_accounts.find(to) && sessionOf(to) && !m_offersIn.value(to).contains(me) && !blocks(to, me))
                 offerFrom(to, me);
             if (book.acceptAfterMs >= 0 && !m_accounts.find(to))
                 m_scheduler.after(book.acceptAfterMs, this, [this, me, to] {
@@ -151,9 +169,9 @@ bool MessengerService::handleSocial(Session &se, uint8_t c, const QByteArray &pa
     }
     case 63: { // refused
         const QString from = r.text();
-        if (r.ok()) {
-            m_refusedOffers[me] << from;
-            m_offersIn[me].removeAll(from);
+        // Only an offer the account was told of is refused.
+        if (r.ok() && m_offersIn.contains(me) && m_offersIn[me].removeAll(from) > 0) {
+            keepNewest(m_refusedOffers[me], from, kOffersKept);
             // An account's offer is over: it leaves the offerer's waiting group at his next login.
             if (m_accounts.find(from))
                 m_options.book.pending[asciiUpperTrimmed(from)].removeAll(me);
@@ -164,12 +182,17 @@ bool MessengerService::handleSocial(Session &se, uint8_t c, const QByteArray &pa
         const QString from = r.text();
         if (!r.ok())
             return true;
-        if (!m_offersIn[me].contains(from)) {
+        const Account *offerer = m_accounts.find(from);
+        if (!m_offersIn.value(me).contains(from)
+            || (offerer && !m_options.book.pending[offerer->nick].contains(me))) {
+            // No such offer, or its offerer took it back.
+            if (m_offersIn.contains(me))
+                m_offersIn[me].removeAll(from);
             send(se, result(5, 1));
             return true;
         }
         m_offersIn[me].removeAll(from);
-        m_accepted[me] << from;
+        keepNewest(m_accepted[me], from, kOffersKept);
         ContactBook &book = m_options.book;
         if (!book.friends[me].contains(from))
             book.friends[me] << from;

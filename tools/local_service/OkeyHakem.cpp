@@ -7,7 +7,6 @@
 #include "okey_core/model/MeldChecks.h"
 #include "okey_core/model/TurnOrder.h"
 #include "okey_core/offline/OfflineScoring.h"
-#include "tools/local_service/ServiceLog.h"
 
 #include <algorithm>
 
@@ -37,8 +36,9 @@ OkeyHakem::OkeyHakem(HakemAyarlar ayar) : m_ayar(ayar), m_rndDurum(ayar.tohum)
 
 bool OkeyHakem::hata(const QString &m)
 {
+    // Not logged here: a client repeats refused moves at will; the game server logs them (rate
+    // limited per connection) with this text.
     m_hata = m;
-    qCWarning(lcLocalService) << "table referee refused a move:" << m;
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "tools/local_service/Scheduler.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 
 namespace localsvc {
@@ -7,6 +8,16 @@ namespace localsvc {
 void QtScheduler::after(int ms, QObject *context, std::function<void()> fn)
 {
     QTimer::singleShot(ms < 0 ? 0 : ms, context, std::move(fn));
+}
+
+int64_t QtScheduler::nowMs() const
+{
+    static const QElapsedTimer started = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return started.elapsed();
 }
 
 void ManualScheduler::after(int ms, QObject *context, std::function<void()> fn)

@@ -24,6 +24,8 @@ public:
     // Runs fn once, ms milliseconds from now, unless context (never null) has been destroyed
     // by then.
     virtual void after(int ms, QObject *context, std::function<void()> fn) = 0;
+    // Milliseconds on the scheduler's own clock (rate limits and deadlines count on it).
+    virtual int64_t nowMs() const = 0;
 };
 
 // Real timers of the thread's event loop.
@@ -31,6 +33,7 @@ class QtScheduler : public Scheduler
 {
 public:
     void after(int ms, QObject *context, std::function<void()> fn) override;
+    int64_t nowMs() const override;
 };
 
 // Time that moves only when the test says so.
@@ -40,6 +43,7 @@ public:
     void after(int ms, QObject *context, std::function<void()> fn) override;
 
     int64_t now() const { return m_now; }
+    int64_t nowMs() const override { return m_now; }
     // Moves time forward by ms, running every task that falls due on the way in time order
     // (tasks of the same moment in the order they were scheduled, tasks scheduled meanwhile
     // included). Returns how many ran.

@@ -15,6 +15,11 @@ TEST(ServisProgrami, PrintsTheVariablesServesAndEndsWithItsInput)
 {
     QProcess p;
     p.setProcessChannelMode(QProcess::SeparateChannels);
+    // The service's own logging rules: no rules from the environment.
+    QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+    ortam.remove(QStringLiteral("QT_LOGGING_RULES"));
+    ortam.remove(QStringLiteral("QT_LOGGING_CONF"));
+    p.setProcessEnvironment(ortam);
     p.start(QStringLiteral(LOCAL_SERVICE_EXE),
             {QStringLiteral("--address-port"), QStringLiteral("0"), QStringLiteral("--users"), QStringLiteral("2"),
              QStringLiteral("--quit-on-stdin-close")});
@@ -47,6 +52,10 @@ TEST(ServisProgrami, PrintsTheVariablesServesAndEndsWithItsInput)
     ASSERT_TRUE(p.waitForFinished(20000));
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(p.exitCode(), 0);
+    // As the client does, the service logs warnings only by default: not its servers' starts,
+    // nor the address request.
+    const QString hatalar = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_FALSE(hatalar.contains(QStringLiteral("Game server"))) << hatalar.toStdString();
 }
 
 TEST(ServisProgrami, EndsOnTerminateAndRefusesBadArguments)
@@ -81,6 +90,10 @@ struct PaylasilanServis
     void baslat(const QString &klasor)
     {
         p.setProcessChannelMode(QProcess::SeparateChannels);
+        // The log in the folder is looked at: its info lines are asked for.
+        QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+        ortam.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("dedo.local_service.info=true"));
+        p.setProcessEnvironment(ortam);
         p.start(QStringLiteral(LOCAL_SERVICE_EXE),
                 {QStringLiteral("--shared"), klasor, QStringLiteral("--address-port"), QStringLiteral("0"),
                  QStringLiteral("--users"), QStringLiteral("2")});

@@ -4,6 +4,8 @@
 // answers an offer and streams generated frames until the cut, and a table of bad packets that
 // are dropped without an acknowledgement while the connection stays.
 
+#include "tests/tools/local_service/HamMessengerIstemcisi.h"
+
 #include "tools/local_service/Accounts.h"
 #include "tools/local_service/FrameCodec.h"
 #include "tools/local_service/MessengerService.h"
@@ -18,102 +20,11 @@
 #include <vector>
 
 using namespace localsvc;
+using namespace hammessenger;
 
 namespace {
 
-constexpr int kKameraCap = 5000;
-
-QByteArray i32(int32_t v)
-{
-    QByteArray b;
-    for (int i = 0; i < 4; ++i)
-        b.append(char((uint32_t(v) >> (8 * i)) & 0xFF));
-    return b;
-}
-
-// A nick as the wire has it: one length byte and the letters.
-QByteArray nick(const char *n) { return QByteArray(1, char(qstrlen(n))) + QByteArray(n); }
-QByteArray b(std::initializer_list<int> bytes)
-{
-    QByteArray r;
-    for (int x : bytes)
-        r.append(char(x));
-    return r;
-}
-
-// A messenger client written from the byte layouts: the key packet, the challenge's answer and
-// the login, then framed payloads both ways.
-class HamIstemci
-{
-public:
-    bool baglan(quint16 port, const char *ad, const char *parola, uint8_t kamera)
-    {
-        m_s.connectToHost(QHostAddress::LocalHost, port);
-        if (!m_s.waitForConnected(kKameraCap))
-            return false;
-        const QByteArray anahtar("ABCDEFGHIJKLMNOPQRSTUVWXYZ012345");
-        m_key = keyFromText(anahtar);
-        m_s.write(b({58, 32, 0}) + messengerUnscrambleKey(anahtar));
-        QByteArray c;
-        if (!bekle([&](const QByteArray &p) { return uint8_t(p[0]) == 59 && (c = p, true); }))
-            return false;
-        const int32_t ch = int32_t(uint8_t(c[1]) | uint8_t(c[2]) << 8 | uint8_t(c[3]) << 16 | uint32_t(uint8_t(c[4])) << 24);
-        gonder(b({59}) + i32(messengerChallengeAnswer(ch)));
-        gonder(b({52}) + nick(ad) + nick(parola) + b({kamera, 0, 2}) + nick("1.0"));
-        return bekle([](const QByteArray &p) { return uint8_t(p[0]) == 54; });
-    }
-    void gonder(const QByteArray &yuk)
-    {
-        m_s.write(messengerFrame(m_key, yuk));
-        m_s.flush();
-    }
-    // Reads frames until one matches; every payload read stays in `gelen`.
-    bool bekle(const std::function<bool(const QByteArray &)> &uyan, int ms = kKameraCap)
-    {
-        for (size_t i = m_bakilan; i < gelen.size(); ++i)
-            if (uyan(gelen[i])) {
-                m_bakilan = i + 1;
-                return true;
-            }
-        m_bakilan = gelen.size();
-        return QTest::qWaitFor([&] {
-            oku();
-            for (; m_bakilan < gelen.size(); ++m_bakilan)
-                if (uyan(gelen[m_bakilan])) {
-                    ++m_bakilan;
-                    return true;
-                }
-            return false;
-        }, ms);
-    }
-    bool bekleTam(const QByteArray &yuk) { return bekle([&](const QByteArray &p) { return p == yuk; }); }
-    void oku()
-    {
-        m_tampon += m_s.readAll();
-        while (m_tampon.size() >= 2) {
-            const int n = uint8_t(m_tampon[0]) | (uint8_t(m_tampon[1]) << 8);
-            if (m_tampon.size() < 2 + n)
-                break;
-            gelen.push_back(decodeBody(m_key, m_tampon.mid(2, n)).value_or(QByteArray("?")));
-            m_tampon.remove(0, 2 + n);
-        }
-    }
-    int say(uint8_t kod)
-    {
-        oku();
-        int n = 0;
-        for (const QByteArray &p : gelen)
-            n += !p.isEmpty() && uint8_t(p[0]) == kod ? 1 : 0;
-        return n;
-    }
-    std::vector<QByteArray> gelen;
-
-private:
-    QTcpSocket m_s;
-    AesKey m_key{};
-    QByteArray m_tampon;
-    size_t m_bakilan = 0;
-};
+constexpr int kKameraCap = kHamCap;
 
 class MessengerKamerasi : public ::testing::Test
 {

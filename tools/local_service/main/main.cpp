@@ -192,6 +192,8 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("local_service"));
     qSetMessagePattern(QStringLiteral("%{time hh:mm:ss.zzz} %{if-warning}warning: %{endif}%{message}"));
+    // Warnings and errors only, as the client logs (QT_LOGGING_RULES turns more on).
+    applyServiceLogRules();
 
     localsvc::CommandLine cl = localsvc::parseCommandLine(app.arguments());
     if (!cl.error.isEmpty()) {

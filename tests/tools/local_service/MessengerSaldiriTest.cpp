@@ -1,0 +1,222 @@
+// Hostile clients against the local service's messenger, over loopback with every packet written
+// out by hand: an account that offers and takes back its offer to another one again and again,
+// one that floods a friend with chat lines and typing states, one that keeps requests keyed by
+// nicks nobody has, one that never reads what it asks for, and connections that never log in.
+// The other account stays connected and gets each offer once; what the service keeps and relays
+// stays within the bounds the service names (MessengerService::k...). The service runs on the
+// test's thread with a hand-moved clock.
+
+#include "tests/tools/local_service/HamMessengerIstemcisi.h"
+
+#include "tools/local_service/Accounts.h"
+#include "tools/local_service/MessengerService.h"
+#include "tools/local_service/Scheduler.h"
+
+#include <QCoreApplication>
+#include <QTcpSocket>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+using namespace localsvc;
+using namespace hammessenger;
+
+namespace {
+
+class MessengerSaldirisi : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MessengerOptions o;
+        o.book.steps.clear();
+        servis = std::make_unique<MessengerService>(o, hesaplar, zaman);
+        QString hata;
+        ASSERT_TRUE(servis->start(&hata)) << hata.toStdString();
+    }
+    // Waits until the service took everything the client sent before: the line check (85) is
+    // answered in order.
+    static bool islendi(HamIstemci &i)
+    {
+        const int once = i.say(85);
+        i.gonder(b({85}));
+        return QTest::qWaitFor([&] { return i.say(85) > once; }, kHamCap);
+    }
+
+    Accounts hesaplar;
+    ManualScheduler zaman;
+    std::unique_ptr<MessengerService> servis;
+};
+
+int sayi(const HamIstemci &i, uint8_t kod)
+{
+    int n = 0;
+    for (const QByteArray &p : i.gelen)
+        n += !p.isEmpty() && uint8_t(p[0]) == kod ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+// DENEME removes AYSE, then offers friendship and takes it back (61, 66) 2 000 times as fast as
+// he can. AYSE hears of the offer once (62); the removals told to her stop with the offers the
+// service takes between the two (kOffersPerPair in a window); she stays connected.
+TEST_F(MessengerSaldirisi, OffersTakenBackAgainAndAgainReachTheOtherAccountOnce)
+{
+    HamIstemci deneme, ayse;
+    ASSERT_TRUE(deneme.baglan(servis->chatPort(), "DENEME", "DENEME1", 0));
+    ASSERT_TRUE(ayse.baglan(servis->chatPort(), "AYSE", "AYSE2024", 0));
+    deneme.gonder(b({66}) + nick("AYSE") + b({0}));
+    ASSERT_TRUE(ayse.bekleTam(b({66}) + nick("DENEME")));
+    constexpr int kKac = 2000;
+    for (int n = 0; n < kKac; ++n) {
+        deneme.gonder(b({61}) + nick("AYSE"));
+        deneme.gonder(b({66}) + nick("AYSE") + b({0}));
+    }
+    ASSERT_TRUE(islendi(deneme));
+    ASSERT_TRUE(islendi(ayse));
+    EXPECT_EQ(sayi(ayse, 62), 1);
+    // The first removal above and one for each offer taken.
+    EXPECT_LE(sayi(ayse, 66), 1 + MessengerService::kOffersPerPair);
+    EXPECT_TRUE(servis->loggedIn(QStringLiteral("AYSE")));
+    EXPECT_GE(servis->rateLimited(), kKac - MessengerService::kOffersPerPair);
+
+    // A new window: the offer stands again, and still is not told again; AYSE accepts it and
+    // the two are friends.
+    zaman.advance(MessengerService::kOfferWindowMs);
+    deneme.gonder(b({61}) + nick("AYSE"));
+    ASSERT_TRUE(islendi(deneme));
+    ASSERT_TRUE(islendi(ayse));
+    EXPECT_EQ(sayi(ayse, 62), 1);
+    ayse.gonder(b({65}) + nick("DENEME"));
+    ASSERT_TRUE(deneme.bekle([](const QByteArray &p) { return uint8_t(p[0]) == 57; }));
+    EXPECT_TRUE(servis->listsContact(QStringLiteral("AYSE"), QStringLiteral("DENEME")));
+}
+
+// AYSE removes and blocks DENEME: his offers, chat lines and typing states no longer reach her.
+TEST_F(MessengerSaldirisi, ABlockedNickReachesTheBlockerNoMore)
+{
+    HamIstemci deneme, ayse;
+    ASSERT_TRUE(deneme.baglan(servis->chatPort(), "DENEME", "DENEME1", 0));
+    ASSERT_TRUE(ayse.baglan(servis->chatPort(), "AYSE", "AYSE2024", 0));
+    ayse.gonder(b({66}) + nick("DENEME") + b({1}));
+    ASSERT_TRUE(deneme.bekleTam(b({66}) + nick("AYSE")));
+    EXPECT_EQ(servis->blockedBy(QStringLiteral("AYSE")), QStringList{QStringLiteral("DENEME")});
+    deneme.gonder(b({61}) + nick("AYSE"));
+    deneme.gonder(b({66}) + nick("AYSE") + b({0}));
+    deneme.gonder(b({61}) + nick("AYSE"));
+    deneme.gonder(b({73}) + nick("AYSE") + b({0, 0, 0}) + nick("merhaba"));
+    deneme.gonder(b({76}) + nick("AYSE") + b({1}));
+    ASSERT_TRUE(islendi(deneme));
+    ASSERT_TRUE(islendi(ayse));
+    for (const uint8_t kod : {62, 66, 73, 76})
+        EXPECT_EQ(sayi(ayse, kod), 0) << int(kod);
+    // At her next login the offer that stands is not told either.
+    EXPECT_EQ(servis->pendingOffers(QStringLiteral("DENEME")).count(QStringLiteral("AYSE")), 1);
+    HamIstemci ikinci;
+    ASSERT_TRUE(ikinci.baglan(servis->chatPort(), "AYSE", "AYSE2024", 0));
+    ASSERT_TRUE(islendi(ikinci));
+    EXPECT_EQ(sayi(ikinci, 62), 0);
+}
+
+// A friend floods AYSE with 20 000 chat lines and 20 000 typing states: in one window she gets
+// at most kLinesPerWindow lines and kTypingPerWindow states, and stays connected; in the next
+// window lines go again.
+TEST_F(MessengerSaldirisi, AFriendsFloodOfLinesAndTypingStatesIsCutToTheRate)
+{
+    HamIstemci deneme, ayse;
+    ASSERT_TRUE(deneme.baglan(servis->chatPort(), "DENEME", "DENEME1", 0));
+    ASSERT_TRUE(ayse.baglan(servis->chatPort(), "AYSE", "AYSE2024", 0));
+    constexpr int kKac = 20000;
+    for (int n = 0; n < kKac; ++n) {
+        deneme.gonder(b({73}) + nick("AYSE") + b({0, 0, 0}) + nick("sel"));
+        deneme.gonder(b({76}) + nick("AYSE") + b({uint8_t(n % 2)}));
+    }
+    ASSERT_TRUE(islendi(deneme));
+    ASSERT_TRUE(islendi(ayse));
+    EXPECT_EQ(sayi(ayse, 73), MessengerService::kLinesPerWindow);
+    EXPECT_EQ(sayi(ayse, 76), MessengerService::kTypingPerWindow);
+    EXPECT_TRUE(servis->loggedIn(QStringLiteral("AYSE")));
+    EXPECT_EQ(servis->messagesFrom(QStringLiteral("DENEME"), QStringLiteral("AYSE")).size(),
+              MessengerService::kLinesPerWindow);
+    zaman.advance(MessengerService::kLineWindowMs);
+    deneme.gonder(b({73}) + nick("AYSE") + b({0, 0, 0}) + nick("yine"));
+    ASSERT_TRUE(ayse.bekleTam(b({73, 0}) + nick("DENEME") + b({0, 0, 0}) + nick("yine")));
+}
+
+// Requests keyed by nicks nobody has leave nothing behind: refusals of offers never made (255-byte
+// nicks), typing states and chat lines to absent nicks, blocks of absent nicks. The clock moves a
+// window on after every kLinesPerWindow packets, so that the rate limits do not hide the stores.
+TEST_F(MessengerSaldirisi, RequestsForNicksNobodyHasAreNotKept)
+{
+    HamIstemci deneme;
+    ASSERT_TRUE(deneme.baglan(servis->chatPort(), "DENEME", "DENEME1", 0));
+    const MessengerService::Stores once = servis->stores();
+    constexpr int kKac = 2000;
+    const QByteArray uzun(250, 'Q');
+    for (int n = 0; n < kKac; ++n) {
+        const QByteArray kim = QByteArray("YOK") + QByteArray::number(n);
+        deneme.gonder(b({63}) + QByteArray(1, char(255)) + uzun + QByteArray::number(n).rightJustified(5, '0'));
+        deneme.gonder(b({76}) + QByteArray(1, char(kim.size())) + kim + b({1}));
+        deneme.gonder(b({73}) + QByteArray(1, char(kim.size())) + kim + b({0, 0, 0}) + nick("selam"));
+        deneme.gonder(b({66}) + QByteArray(1, char(kim.size())) + kim + b({1}));
+        if (n % MessengerService::kLinesPerWindow == MessengerService::kLinesPerWindow - 1) {
+            ASSERT_TRUE(islendi(deneme));
+            zaman.advance(MessengerService::kLineWindowMs);
+        }
+    }
+    ASSERT_TRUE(islendi(deneme));
+    const MessengerService::Stores sonra = servis->stores();
+    EXPECT_EQ(sonra.refused, once.refused);
+    EXPECT_EQ(sonra.typing, once.typing);
+    EXPECT_EQ(sonra.messagePairs, once.messagePairs);
+    EXPECT_EQ(sonra.blocked, once.blocked);
+    EXPECT_TRUE(servis->blockedBy(QStringLiteral("DENEME")).isEmpty());
+    // Each chat line to an absent nick was answered as not delivered.
+    EXPECT_EQ(sayi(deneme, 73), kKac);
+}
+
+// A session that asks for a 60 000-byte picture again and again and never reads is cut off once
+// more than kMaxUnsentBytes wait for it; the other account is not.
+TEST_F(MessengerSaldirisi, AClientThatDoesNotReadIsCutOff)
+{
+    servis->setPicture(QStringLiteral("ZEYNEP"), QByteArray(60000, 'p'));
+    HamIstemci ayse, deneme;
+    ASSERT_TRUE(ayse.baglan(servis->chatPort(), "AYSE", "AYSE2024", 0));
+    ASSERT_TRUE(deneme.baglan(servis->chatPort(), "DENEME", "DENEME1", 0));
+    deneme.soket().setReadBufferSize(4096);
+    int gonderilen = 0;
+    // At most a gigabyte's worth of asking; the cut comes long before.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (int n = 0; n < 50 && gonderilen < 16000; ++n, ++gonderilen)
+            deneme.gonder(b({67}) + nick("ZEYNEP") + b({1}));
+        return servis->cutOffClients() > 0;
+    }, 60000)) << gonderilen;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !servis->loggedIn(QStringLiteral("DENEME")); }, kHamCap));
+    EXPECT_TRUE(servis->loggedIn(QStringLiteral("AYSE")));
+    EXPECT_EQ(servis->cutOffClients(), 1);
+}
+
+// 400 connections that never answer the challenge: at most kMaxWaitingPerAddress of them stay
+// (all come from one address), a real client still logs in, and the deadline closes the rest.
+TEST_F(MessengerSaldirisi, ConnectionsThatNeverLogInAreCappedAndTimedOut)
+{
+    std::vector<std::unique_ptr<QTcpSocket>> bos;
+    for (int n = 0; n < 400; ++n) {
+        bos.push_back(std::make_unique<QTcpSocket>());
+        bos.back()->connectToHost(QHostAddress::LocalHost, servis->chatPort());
+        ASSERT_TRUE(bos.back()->waitForConnected(kHamCap));
+        QCoreApplication::processEvents(); // the service takes it
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return servis->sessionCount() <= MessengerService::kMaxWaitingPerAddress; }, kHamCap))
+        << servis->sessionCount();
+    HamIstemci ayse;
+    ASSERT_TRUE(ayse.baglan(servis->chatPort(), "AYSE", "AYSE2024", 0));
+    EXPECT_LE(servis->sessionCount(), MessengerService::kMaxWaitingPerAddress + 1);
+    zaman.advance(MessengerService::kLoginDeadlineMs);
+    EXPECT_EQ(servis->sessionCount(), 1);
+    EXPECT_TRUE(servis->loggedIn(QStringLiteral("AYSE")));
+}
