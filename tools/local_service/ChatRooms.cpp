@@ -193,7 +193,7 @@ void ChatOffers::onPacket(GameConnection &from, const QByteArray &packet)
         return;
     }
     default:
-        qCInfoSinirliIle(lcLocalService, from.lineLimit(ClientLine::ChatPacket)) << "Chat packet" << sub << "from" << from.nick << "ignored";
+        qCInfoSinirliIle(lcLocalService, from.lineLimit(ClientLine::ChatUnknown)) << "Chat packet" << sub << "from" << from.nick << "ignored";
         return;
     }
 }

@@ -30,7 +30,8 @@ enum class ClientLine : uint8_t {
     QuickPlay,
     UnknownCode, // a code this service does not play
     Move,        // a table move, refused or without a game
-    ChatPacket,  // the chat rooms' offers, cuts and switches
+    ChatPacket,  // the chat rooms' offers, cuts and switches that are dropped
+    ChatUnknown, // chat-room packets of no kind the service knows
     Table,       // opening, sitting, watching, options, put-offs, new games
     TableChat,   // table chat, animations and gifts
     Vote,

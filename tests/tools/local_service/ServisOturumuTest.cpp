@@ -6,6 +6,8 @@
 
 #include "tests/tools/local_service/ServisOturumuOrtami.h"
 
+#include "tests/support/LogYakalayici.h"
+
 
 TEST_F(ServisOturumu, ConfigurationAloneLeadsTheClientToTheThreeHosts)
 {
@@ -764,11 +766,13 @@ uint64_t gostergeliTohum(TOkeyOyunTur tur)
 // A table's game follows its variant: the deal has the variant's counts (14 tiles, 15 for the
 // starter, a pile of 49), the computer seats' discards carry the variant's layout (the tile;
 // VAT: and the 32-bit rack penalty), and the client's indicator show (32) and finish (30) reach
-// the table's game, which takes the show and checks the finish.
+// the table's game, which takes the show and checks the finish; a refused finish repeated a
+// thousand times is logged rate-limited.
 TEST_P(VaryantMasasi, TheTablesGameFollowsItsVariantAndTakesTheShowAndTheFinish)
 {
     const TOkeyOyunTur tur = GetParam();
     const bool kdv = tur == OTVirovIzud;
+    TLogYakalayici log(QStringLiteral("dedo.local_service"));
     ASSERT_NO_FATAL_FAILURE(servisiBaslat());
     oturumAc();
     ASSERT_NO_FATAL_FAILURE(misafirGir());
@@ -823,6 +827,14 @@ TEST_P(VaryantMasasi, TheTablesGameFollowsItsVariantAndTakesTheShowAndTheFinish)
     bitis.insert(bitis.end(), 28, 15);
     dmb->Gonder(std::make_shared<TMemoryStream>(bitis));
     ASSERT_TRUE(bekle([&] { return oyun->hakem().sonHata().contains(QStringLiteral("finish")); }));
+    // The same refused finish 999 times more: the log grows by a line per power of ten of them
+    // (the first five, then the 10th, 100th and 1000th), not by a line per move.
+    const qsizetype hamleler = ikinciSunucu().movesSentBy(dmb->Nickim).size();
+    for (int i = 0; i < 999; ++i)
+        dmb->Gonder(std::make_shared<TMemoryStream>(bitis));
+    ASSERT_TRUE(bekle([&] { return ikinciSunucu().movesSentBy(dmb->Nickim).size() >= hamleler + 999; }));
+    EXPECT_EQ(log.icerenler(QStringLiteral("refused a move")).size(), 8)
+        << log.icerenler(QStringLiteral("refused a move")).join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(oyun->hakem().bitisSayisi(), 0);
     EXPECT_EQ(oyun->hakem().sirakimde(), 0);
     // The discard in the variant's layout; the turn passes.

@@ -3,14 +3,20 @@
 // the next client. The service runs on its own thread here; the test is a raw client that
 // speaks the layouts with the service's codec.
 
+#include "tests/support/LogYakalayici.h"
+#include "tools/local_service/ChatRooms.h"
 #include "tools/local_service/FrameCodec.h"
+#include "tools/local_service/GameServer.h"
 #include "tools/local_service/LocalServiceThread.h"
 #include "tools/local_service/RoomPackets.h"
+#include "tools/local_service/Scheduler.h"
 #include "tools/local_service/WireText.h"
 
 #include <gtest/gtest.h>
 
 #include <QTcpSocket>
+#include <QTest>
+#include <QtEndian>
 
 #include <optional>
 #include <random>
@@ -198,4 +204,181 @@ TEST_F(ServisSaglamligi, PacketsThatDoNotFitAreDroppedAndTheServiceGoesOn)
         geldi = uint8_t(z->at(0)) == code::kOtherRooms;
     EXPECT_TRUE(geldi);
     halaHizmetVeriyor();
+}
+
+namespace {
+
+// The service on its own thread with a hand-moved clock, for the hostile clients below: the
+// clock moves only through ileri().
+class ServisSaldirisi : public ServisSaglamligi
+{
+protected:
+    void SetUp() override
+    {
+        ServiceOptions o;
+        o.usersPerServer = 6;
+        o.keepAliveMs = 0;
+        o.scheduler = &saat;
+        servis = std::make_unique<LocalServiceThread>(o);
+        QString hata;
+        ASSERT_TRUE(servis->start(&hata)) << hata.toStdString();
+        port = servis->endpoints().gameServers.at(0).port;
+    }
+    void ileri(int64_t ms)
+    {
+        servis->call([&](LocalService &) { saat.advance(ms); });
+    }
+    template <typename T>
+    T sunucuda(const std::function<T(GameServer &)> &f)
+    {
+        T t{};
+        servis->call([&](LocalService &l) { t = f(l.gameServer(0)); });
+        return t;
+    }
+    int baglantilar() { return sunucuda<int>([](GameServer &g) { return g.connectionCount(); }); }
+    // Waits until the connection's packets so far were taken: the other-rooms answer comes
+    // after them.
+    static bool islendi(SaglamlikIstemcisi &i)
+    {
+        if (!i.gonder(QByteArray(1, char(code::kOtherRooms))))
+            return false;
+        for (auto y = i.al(); y; y = i.al())
+            if (uint8_t(y->at(0)) == code::kOtherRooms)
+                return true;
+        return false;
+    }
+
+    ManualScheduler saat;
+};
+
+} // namespace
+
+// 300 connections that never send a byte (all from one address, as the real client's): at most
+// kMaxWaitingPerAddress of them stay open, so a real client still gets in and logs in; the
+// challenge's deadline closes the rest, and a connection that passed the challenge but never
+// logs in goes at the login's deadline.
+TEST_F(ServisSaldirisi, IdleConnectionsNeitherLockTheServerNorStay)
+{
+    std::vector<std::unique_ptr<QTcpSocket>> bos;
+    for (int n = 0; n < 300; ++n) {
+        bos.push_back(std::make_unique<QTcpSocket>());
+        bos.back()->connectToHost(QStringLiteral("127.0.0.1"), port);
+        ASSERT_TRUE(bos.back()->waitForConnected(kSaglamlikCap));
+    }
+    const int bekleyenler = GameServer::kMaxWaitingPerAddress;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return sunucuda<int>([](GameServer &g) { return g.closedIdle(); }) >= 300 - bekleyenler;
+    }, kSaglamlikCap));
+    EXPECT_LE(baglantilar(), bekleyenler);
+    SaglamlikIstemcisi gercek;
+    ASSERT_TRUE(gercek.baglan(port));
+    ASSERT_TRUE(gercek.sinaviGec());
+    ASSERT_TRUE(gercek.misafirGir());
+    SaglamlikIstemcisi sinavdanSonra;
+    ASSERT_TRUE(sinavdanSonra.baglan(port));
+    ASSERT_TRUE(sinavdanSonra.sinaviGec());
+    // Taken: a short sign-up is answered after the challenge's answer.
+    ASSERT_TRUE(sinavdanSonra.gonder(QByteArray(1, char(code::kSignUp)) + QByteArray(1, '\x30')));
+    ASSERT_EQ(sinavdanSonra.al(), codeBytePacket(code::kRegistrationResult, 0));
+    EXPECT_LE(baglantilar(), bekleyenler + 1);
+    ileri(GameServer::kChallengeDeadlineMs);
+    EXPECT_EQ(baglantilar(), 2);
+    ileri(GameServer::kLoginDeadlineMs);
+    EXPECT_EQ(baglantilar(), 1);
+    EXPECT_TRUE(sinavdanSonra.kapandi());
+    ASSERT_TRUE(islendi(gercek));
+}
+
+// A guest enters his room again and again and never reads the answers (each one the room's
+// whole nick list): once more than kMaxUnsentBytes wait for him he is cut off.
+TEST_F(ServisSaldirisi, AClientThatDoesNotReadIsCutOff)
+{
+    SaglamlikIstemcisi i;
+    ASSERT_TRUE(i.baglan(port));
+    ASSERT_TRUE(i.sinaviGec());
+    ASSERT_TRUE(i.misafirGir());
+    i.s.setReadBufferSize(4096);
+    const QByteArray giris = QByteArray(1, char(code::kRoomEntry)) + QByteArray(1, '\0');
+    int gonderilen = 0;
+    bool kesildi = false;
+    while (!kesildi && gonderilen < 400000) {
+        for (int n = 0; n < 500; ++n, ++gonderilen)
+            i.s.write(encodeClientFrame(i.k, i.no++, giris));
+        i.s.waitForBytesWritten(kSaglamlikCap);
+        kesildi = baglantilar() == 0;
+    }
+    EXPECT_TRUE(kesildi) << gonderilen;
+    halaHizmetVeriyor();
+}
+
+// A client repeats packets that each wrote a log line: before a login, quick play, room entry,
+// bad and unknown chat-room packets, codes the service does not play, moves without a game,
+// invitations and table chat without a table. Each kind writes at most 8 lines for 1 000 packets:
+// the first five, then the 10th, 100th and 1000th.
+TEST_F(ServisSaldirisi, PacketsRepeatedAtWillWriteALinePerPowerOfTen)
+{
+    TLogYakalayici log(QStringLiteral("dedo.local_service"), true);
+    constexpr int kKac = 1000;
+    SaglamlikIstemcisi once;
+    ASSERT_TRUE(once.baglan(port));
+    ASSERT_TRUE(once.sinaviGec());
+    for (int n = 0; n < kKac; ++n)
+        ASSERT_TRUE(once.gonder(QByteArray::fromHex("6300")));
+    SaglamlikIstemcisi i;
+    ASSERT_TRUE(i.baglan(port));
+    ASSERT_TRUE(i.sinaviGec());
+    ASSERT_TRUE(i.misafirGir());
+    struct Durum
+    {
+        const char *ad;
+        QByteArray paket;
+        const char *satir;
+    };
+    const std::vector<Durum> durumlar{
+        {"quick play", QByteArray::fromHex("0000") + QByteArray(1, char(code::kQuickPlay)), "quick play of"},
+        {"room entry", QByteArray::fromHex("6300"), "entered"},
+        {"chat-room offer without a nick", QByteArray::fromHex("0001070103"), "Chat packet 7"},
+        {"chat-room packet of no kind", QByteArray::fromHex("000109"), "Chat packet 9"},
+        {"a code the service does not play", QByteArray::fromHex("FD"), "does not play"},
+        {"a move without a game", QByteArray::fromHex("18010203"), "without a game"},
+        {"an invitation from no table", QByteArray::fromHex("270441594345"), "an invitation from"},
+        {"table chat from no table", QByteArray::fromHex("0F03616263"), "table chat line"},
+    };
+    for (const Durum &d : durumlar)
+        for (int n = 0; n < kKac; ++n)
+            ASSERT_TRUE(i.gonder(d.paket)) << d.ad;
+    ASSERT_TRUE(islendi(i));
+    ASSERT_TRUE(once.gonder(QByteArray(1, char(code::kOtherRooms))));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !log.icerenler(QStringLiteral("before a login")).isEmpty()
+                                            && log.icerenler(QStringLiteral("before a login")).last().startsWith(QStringLiteral("[1000x]")); }, kSaglamlikCap));
+    EXPECT_EQ(log.icerenler(QStringLiteral("before a login")).size(), 8);
+    for (const Durum &d : durumlar) {
+        const QStringList satirlar = log.icerenler(QString::fromLatin1(d.satir));
+        EXPECT_GE(satirlar.size(), 1) << d.ad;
+        EXPECT_LE(satirlar.size(), 8) << d.ad << "\n" << satirlar.mid(0, 12).join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// Chat-room offers to nicks nobody has leave nothing behind: photos (60 000 bytes) and camera
+// acceptances to absent nicks are dropped, not kept.
+TEST_F(ServisSaldirisi, ChatRoomOffersToAbsentNicksAreNotKept)
+{
+    SaglamlikIstemcisi i;
+    ASSERT_TRUE(i.baglan(port));
+    ASSERT_TRUE(i.sinaviGec());
+    ASSERT_TRUE(i.misafirGir());
+    const QByteArray foto(60000, 'f');
+    for (int n = 0; n < 2000; ++n) {
+        const QByteArray kim = QByteArray("YOK") + QByteArray::number(n);
+        const QByteArray nick = QByteArray(1, char(kim.size())) + kim;
+        ASSERT_TRUE(i.gonder(QByteArray::fromHex("0001070101") + nick));
+        if (n < 200) {
+            QByteArray uzunluk(4, '\0');
+            qToLittleEndian<int32_t>(int32_t(foto.size()), uzunluk.data());
+            ASSERT_TRUE(i.gonder(QByteArray::fromHex("0001070303") + nick + uzunluk + foto));
+        }
+    }
+    ASSERT_TRUE(islendi(i));
+    EXPECT_EQ(sunucuda<qsizetype>([](GameServer &g) { return g.chatOffers().keptEntries(); }), 0);
+    EXPECT_EQ(sunucuda<int>([](GameServer &g) { return g.chatOffers().dropped(); }), 2200);
 }
