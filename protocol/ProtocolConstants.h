@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 // Values that this client and the service's servers (or other clients) must agree on, and that
@@ -24,21 +25,23 @@ inline constexpr uint8_t kReverseShift = 5;
 
 // Markers of the private-notice protocol: clients send each other notices as ordinary private
 // messages whose text contains one of these words (plain ASCII letters that the private-line
-// character filter lets through, fixed lengths).
+// character filter lets through, fixed lengths). Like the public separators below they are kept
+// only as small codes (a character's code-page byte minus kSmallCodeOffset) and built at run
+// time by CharFromSmallCode (RoomTrafficConfig); the program stores none of them as text.
 // PLACEHOLDERS: the lengths are fixed, the letters are not the real service's.
-inline constexpr const char kEchoMarker[] = "qxdedootocevapqxz";      // 17 characters
-inline constexpr const char kPermissionGrantedMarker[] = "qxizinq";    // 7 characters
-inline constexpr const char kPermissionRevokedMarker[] = "qxiptlq";    // 7 characters
-inline constexpr const char kBlockedMarker[] = "qxenglq";              // 7 characters
+inline constexpr std::array<uint8_t, 17> kEchoMarkerCodes = {81, 88, 68, 69, 68, 79, 79, 84, 79, 67, 69, 86, 65, 80, 81, 88, 90};
+inline constexpr std::array<uint8_t, 7> kPermissionGrantedMarkerCodes = {81, 88, 73, 90, 73, 78, 81};
+inline constexpr std::array<uint8_t, 7> kPermissionRevokedMarkerCodes = {81, 88, 73, 80, 84, 76, 81};
+inline constexpr std::array<uint8_t, 7> kBlockedMarkerCodes = {81, 88, 69, 78, 71, 76, 81};
 // The reserved control marker that a user's own private text may not carry (7 characters).
-inline constexpr const char kControlMarker[] = "qxktrlq";
+inline constexpr std::array<uint8_t, 7> kControlMarkerCodes = {81, 88, 75, 84, 82, 76, 81};
 // The phrase that marks a private message as a notice of the program itself (17 characters).
-inline constexpr const char kNoticePhrase[] = "qxdedobildirimqxz";
+inline constexpr std::array<uint8_t, 17> kNoticePhraseCodes = {81, 88, 68, 69, 68, 79, 66, 73, 76, 68, 73, 82, 73, 77, 81, 88, 90};
 
 // Separators of public chat lines: between the nick and the text of another user's line and of
-// the user's own line (3 characters each). PLACEHOLDERS.
-inline constexpr const char kPublicSeparatorOthers[] = " > ";
-inline constexpr const char kPublicSeparatorOwn[] = " : ";
+// the user's own line (3 characters each, as small codes). PLACEHOLDERS.
+inline constexpr std::array<uint8_t, 3> kPublicSeparatorOthersCodes = {0, 30, 0};
+inline constexpr std::array<uint8_t, 3> kPublicSeparatorOwnCodes = {0, 26, 0};
 
 // The separator between a room's name and the rest of its caption (2 characters). PLACEHOLDER.
 inline constexpr const char kRoomNameSeparator[] = " (";
@@ -51,14 +54,6 @@ inline constexpr const char kReservedNickWord2[] = "ISTRAT";
 inline constexpr const char kComplaintServerLabel[] = "Sunucu: ";
 inline constexpr const char kComplaintRoomLabel[] = "Oda: ";
 
-static_assert(sizeof(kEchoMarker) - 1 == 17);
-static_assert(sizeof(kPermissionGrantedMarker) - 1 == 7);
-static_assert(sizeof(kPermissionRevokedMarker) - 1 == 7);
-static_assert(sizeof(kBlockedMarker) - 1 == 7);
-static_assert(sizeof(kControlMarker) - 1 == 7);
-static_assert(sizeof(kNoticePhrase) - 1 == 17);
-static_assert(sizeof(kPublicSeparatorOthers) - 1 == 3);
-static_assert(sizeof(kPublicSeparatorOwn) - 1 == 3);
 static_assert(sizeof(kRoomNameSeparator) - 1 == 2);
 static_assert(sizeof(kReservedNickWord1) - 1 == 5);
 static_assert(sizeof(kReservedNickWord2) - 1 == 6);

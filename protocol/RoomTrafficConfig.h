@@ -2,37 +2,47 @@
 
 // Fixed texts of the room traffic (login forms, chat filters, private notices, complaints) that
 // every client of the service must share. The words that ProtocolConstants.h already holds
-// (markers, separators, reserved nick words, complaint labels, the room-name separator) are
-// taken from there, so each value lives in exactly one place; the rest are defined here.
+// (markers and separators as small codes, reserved nick words, complaint labels, the room-name
+// separator) are taken from there, so each value lives in exactly one place; the rest are defined here.
 //
 // All are PLACEHOLDERS of this code base (the real service's words are not known to it); they
 // are plain texts, not secrets. The loopback fake service of the test tree reads this header.
 
 #include "protocol/ProtocolConstants.h"
+#include "protocol/WireEncoding.h"
+
+#include <QString>
 
 #include <array>
 
 namespace RoomTrafficConfig {
 
 // ---- Private notices ----
-// The control texts that the private-notice sender writes for notice kinds 1, 2 and 3 (7
-// characters each); the receiving client recognises them as the permission-granted,
-// permission-revoked and blocked markers.
-inline constexpr std::array<const char *, 3> kPrivateNoticeTexts = {
-        ProtocolConstants::kPermissionGrantedMarker,
-        ProtocolConstants::kPermissionRevokedMarker,
-        ProtocolConstants::kBlockedMarker,
-};
-inline constexpr const char *kEchoMarker = ProtocolConstants::kEchoMarker;
-inline constexpr const char *kControlMarker = ProtocolConstants::kControlMarker;
-inline constexpr const char *kNoticePhrase = ProtocolConstants::kNoticePhrase;
+// The markers and separators are built here, at run time, from their small codes
+// (CharFromSmallCode); none is kept as text.
+//
+// The control text that the private-notice sender writes for notice kind 1, 2 or 3 (7
+// characters); the receiving client recognises them as the permission-granted,
+// permission-revoked and blocked markers. Empty for another kind.
+inline QString NoticeMarker(int tur)
+{
+    switch (tur) {
+    case 1: return TextFromSmallCodes(ProtocolConstants::kPermissionGrantedMarkerCodes);
+    case 2: return TextFromSmallCodes(ProtocolConstants::kPermissionRevokedMarkerCodes);
+    case 3: return TextFromSmallCodes(ProtocolConstants::kBlockedMarkerCodes);
+    default: return QString();
+    }
+}
+inline QString EchoMarker() { return TextFromSmallCodes(ProtocolConstants::kEchoMarkerCodes); }
+inline QString ControlMarker() { return TextFromSmallCodes(ProtocolConstants::kControlMarkerCodes); }
+inline QString NoticePhrase() { return TextFromSmallCodes(ProtocolConstants::kNoticePhraseCodes); }
 
 // ---- Public chat lines ----
 // Between the nick and the text of another user's line, and of the user's own line. The two
 // must differ so the user can tell his own lines apart.
-inline constexpr const char *kPublicSeparatorOthers = ProtocolConstants::kPublicSeparatorOthers;
-inline constexpr const char *kPublicSeparatorOwn = ProtocolConstants::kPublicSeparatorOwn;
-static_assert(ProtocolConstants::kPublicSeparatorOwn[1] != ProtocolConstants::kPublicSeparatorOthers[1],
+inline QString PublicSeparatorOthers() { return TextFromSmallCodes(ProtocolConstants::kPublicSeparatorOthersCodes); }
+inline QString PublicSeparatorOwn() { return TextFromSmallCodes(ProtocolConstants::kPublicSeparatorOwnCodes); }
+static_assert(ProtocolConstants::kPublicSeparatorOwnCodes != ProtocolConstants::kPublicSeparatorOthersCodes,
               "the own-line separator must differ from the other-sender separator");
 
 // ---- Rooms ----

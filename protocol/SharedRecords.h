@@ -148,8 +148,12 @@ using TServerlarBilgi = std::vector<Tserver>; // in the order received
 struct TMesaj
 {
     QString Kimden; // sender or friend nick
-    QDateTime zaman;
+    QDateTime zaman; // for the screen only: the time below as a local date and time
     QString mesaj;
+    // The time as the server sent it (days since 1899-12-30, an 8-byte double). A message is asked
+    // for with this value unchanged: the local date and time above may not exist (a summer-time
+    // gap) and would not give the same bits back.
+    double zamanDeger = 0;
 
     bool operator==(const TMesaj &) const = default;
 };

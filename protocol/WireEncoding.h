@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 class TcpSocket; // the blocking socket of the transport
@@ -47,3 +49,13 @@ QString ReadSocketByteLengthString(TcpSocket &client);
 TStreamPtr BuildCodeStringPacket(QChar code, const QString &text);
 // The code page's character for (code + ProtocolConstants::kSmallCodeOffset) modulo 256.
 QChar CharFromSmallCode(int code);
+// A fixed word kept as small codes, built character by character with CharFromSmallCode.
+template <size_t N>
+QString TextFromSmallCodes(const std::array<uint8_t, N> &codes)
+{
+    QString text;
+    text.reserve(qsizetype(N));
+    for (uint8_t c : codes)
+        text.append(CharFromSmallCode(c));
+    return text;
+}

@@ -154,7 +154,7 @@ void TfrOfflineMesajBasliklari::BOkuClick()
     TDMBaglantiIsleri *dmb = AltYapi.Dmb();
     if (i < 0 || size_t(i) >= Liste.size() || !dmb)
         return;
-    OfflineMesajOkuGonder(*dmb, Liste[size_t(i)].Kimden, Liste[size_t(i)].zaman);
+    OfflineMesajOkuGonder(*dmb, Liste[size_t(i)].Kimden, Liste[size_t(i)].zamanDeger);
 }
 
 void TfrOfflineMesajBasliklari::BIptalClick()

@@ -40,17 +40,209 @@ bool kur(MasaModeli &m, const BilgisayarGorusu &g)
     return true;
 }
 
-// The seat's rack arranged by the hand evaluator; its leftovers to `artanlar`.
+// The seat's rack arranged by the hand evaluator; its leftovers to `artanlar`, the complete
+// flag and the incomplete melds to `tamam` and `eksik`.
+void diz(MasaModeli &m, uint8_t seat, std::vector<OkeyTile> &artanlar, bool &tamam, uint8_t &eksik)
+{
+    ArrangeRackBestMelds(m.raf(seat), m.piles(), tamam, artanlar, eksik);
+}
+
 void diz(MasaModeli &m, uint8_t seat, std::vector<OkeyTile> &artanlar)
 {
     bool tamam = false;
     uint8_t eksik = 0;
-    ArrangeRackBestMelds(m.raf(seat), m.piles(), tamam, artanlar, eksik);
+    diz(m, seat, artanlar, tamam, eksik);
 }
 
 bool okeyKurallari(TOkeyOyunTur t) { return t == OTOkey || t == OTVirovIzud; }
 
 } // namespace
+
+// ---- the decisions on a table's models (the offline game plays these)
+
+std::optional<OkeyTile> HighestSafeDiscard(const std::vector<OkeyTile> &liste, const IstakaModel &raf,
+                                           const acma::AcmaAlaniModel &alan)
+{
+    std::optional<OkeyTile> en;
+    int enRakam = -1;
+    for (const OkeyTile &t : liste) {
+        if (t.bos() || raf.okeyMi(t))
+            continue;
+        int tassay = 0, bolge = 0, satir = 0;
+        if (alan.BuTasislertasti(t.deger(), tassay, bolge, satir, 3))
+            continue;
+        const int rakam = raf.degerVer(t).rakam;
+        if (rakam > enRakam) {
+            enRakam = rakam;
+            en = t;
+        }
+    }
+    return en;
+}
+
+std::optional<OkeyTile> AticakDuzgunTasKaliyormu(const std::vector<OkeyTile> &artanlar, const IstakaModel &raf,
+                                                 const acma::AcmaAlaniModel &alan)
+{
+    if (auto t = HighestSafeDiscard(artanlar, raf, alan))
+        return t;
+    return HighestSafeDiscard(raf.UctenKucukPerleriVer(), raf, alan);
+}
+
+std::optional<OkeyTile> TumTaslardanUygunOlaniBul(const IstakaModel &raf, const acma::AcmaAlaniModel &alan)
+{
+    return HighestSafeDiscard(raf.TumTaslariVer(false), raf, alan);
+}
+
+AtisSecimi AtilacakTasiSec(const std::vector<OkeyTile> &artanlar, const IstakaModel &raf, const acma::AcmaAlaniModel &alan)
+{
+    AtisSecimi r;
+    r.tas = AticakDuzgunTasKaliyormu(artanlar, raf, alan);
+    // A leftover that is no longer on the rack (laid since the arrangement) is no choice.
+    if (r.tas && !raf.hucresiniBul(r.tas->id).gecerli())
+        r.tas.reset();
+    if (r.tas)
+        return r;
+    r.kademe = 1;
+    r.tas = TumTaslardanUygunOlaniBul(raf, alan);
+    if (r.tas)
+        return r;
+    r.kademe = 2;
+    if (const OkeyTile *t = raf.BuldugunIlkTasiVer())
+        r.tas = *t;
+    return r;
+}
+
+bool BuTastanBuListedeBaskaVarMi(const OkeyTile &tas, const std::vector<OkeyTile> &liste)
+{
+    for (const OkeyTile &t : liste)
+        if (t.id != tas.id && t.rakam == tas.rakam && t.renk == tas.renk)
+            return true;
+    return false;
+}
+
+bool CiftDiz(IstakaModel &raf)
+{
+    std::vector<OkeyTile> kalan = raf.TumTaslariVer(true, false);
+    std::vector<OkeyTile> okeyler, tekler;
+    bool sonuc = false;
+    auto ikiliKoy = [&](const OkeyTile &a, const OkeyTile &b) {
+        int satir = 0, sutun = 0;
+        if (!raf.PerIcinBosYerVer(2, true, true, satir, sutun))
+            return false;
+        raf.BuSatirSutunaTasiKoy(satir, sutun, a);
+        raf.BuSatirSutunaTasiKoy(satir, sutun + 1, b);
+        return true;
+    };
+    while (!kalan.empty()) {
+        const OkeyTile t = kalan.front();
+        kalan.erase(kalan.begin());
+        if (raf.okeyMi(t)) {
+            okeyler.push_back(t);
+            continue;
+        }
+        bool kondu = false;
+        for (size_t i = 0; i < kalan.size(); ++i) {
+            const OkeyTile &u = kalan[i];
+            if (raf.okeyMi(u) || !(raf.degerVer(u) == raf.degerVer(t)))
+                continue;
+            if (ikiliKoy(t, u)) {
+                kalan.erase(kalan.begin() + std::ptrdiff_t(i));
+                kondu = true;
+                sonuc = true;
+                break;
+            }
+        }
+        if (!kondu)
+            tekler.push_back(t);
+    }
+    if (tekler.empty() && okeyler.size() == 2) {
+        if (ikiliKoy(okeyler[0], okeyler[1])) {
+            okeyler.clear();
+            sonuc = true;
+        }
+    } else {
+        while (!tekler.empty() && !okeyler.empty()) {
+            if (!ikiliKoy(okeyler.front(), tekler.front()))
+                break;
+            okeyler.erase(okeyler.begin());
+            tekler.erase(tekler.begin());
+            sonuc = true;
+        }
+    }
+    for (const OkeyTile &o : okeyler)
+        if (!raf.SoluSagiBosYereTasEkle(o).gecerli())
+            raf.BosYereTasEkle(o);
+    int satir = 0, sutun = 0;
+    if (!tekler.empty() && raf.PerIcinBosYerVer(int(tekler.size()), false, false, satir, sutun)) {
+        for (size_t i = 0; i < tekler.size(); ++i)
+            raf.BuSatirSutunaTasiKoy(satir, sutun + int(i), tekler[i]);
+    } else {
+        for (const OkeyTile &t : tekler)
+            raf.BosYereTasEkle(t);
+    }
+    return sonuc;
+}
+
+SolKarari DecideTakeLeftDiscard(IstakaModel &raf, CekilecekVeAtilanTaslarModel &piles, acma::AcmaAlaniModel &alan, uint8_t seat,
+                                uint8_t opened, std::vector<OkeyTile> &artanlar1)
+{
+    SolKarari k;
+    bool tamam1 = false, tamam2 = false;
+    uint8_t eksik1 = 0, eksik2 = 0;
+    std::vector<OkeyTile> artanlar2;
+    k.puan1 = ArrangeRackBestMelds(raf, piles, tamam1, artanlar1, eksik1);
+    k.puan2 = 0;
+    const OkeyTile *sol = piles.SolundakiAtilanTasiVer(seat);
+    if (!sol)
+        return k;
+    const OkeyTile soldaki = *sol;
+    // The trial copy: a new tile of the same face, never the pile's own tile.
+    OkeyTile ilave = OkeyTile::make(soldaki.deger(), TTIstaka, false);
+    auto denemeyiKaldir = [&] {
+        if (raf.hucresiniBul(ilave.id).gecerli())
+            raf.buTasiIstakadanCikart(ilave.id);
+    };
+    if (opened != 0) {
+        if (piles.BuOkeyMi(soldaki.deger())) {
+            k.puan2 = k.puan1 + 1;
+            return k;
+        }
+        if (BuTastanBuListedeBaskaVarMi(soldaki, artanlar1))
+            return k;
+        k.puan2 = ArrangeRackBestMelds(raf, piles, tamam2, artanlar2, eksik2, &ilave);
+        if (k.puan2 > k.puan1 && eksik1 < eksik2)
+            k.puan2 = k.puan1 - 1;
+        else if (k.puan2 == k.puan1 && eksik2 < eksik1)
+            k.puan2 = k.puan1 + 1;
+        denemeyiKaldir();
+        return k;
+    }
+    k.puan1 = alan.PerToplamHesapla(raf);
+    ArrangeRackBestMelds(raf, piles, tamam2, artanlar2, eksik2, &ilave);
+    const int bb = alan.PerToplamHesapla(raf);
+    k.puan2 = bb;
+    const bool acar = alan.AcmaLimitineUygunMu(bb, false) || (tamam2 && eksik2 == 0 && artanlar2.size() == 1);
+    // The discard that must remain is looked for on the rack as arranged with the trial tile;
+    // only then does the trial tile go.
+    if (k.puan2 > k.puan1 && acar && AticakDuzgunTasKaliyormu(artanlar2, raf, alan))
+        k.puan2 = k.puan1 + 1;
+    else
+        k.puan2 = 0;
+    denemeyiKaldir();
+    return k;
+}
+
+
+bool SeriAcmaKarari(IstakaModel &raf, acma::AcmaAlaniModel &alan, bool tamam, uint8_t eksik,
+                    const std::vector<OkeyTile> &artanlar)
+{
+    // The meld total as a plain int (a byte would wrap at 256 and refuse a legal opening).
+    const int bb = alan.PerToplamHesapla(raf);
+    const bool yeter = alan.AcmaLimitineUygunMu(bb, false) || (tamam && eksik == 0 && artanlar.size() == 1);
+    return yeter && AticakDuzgunTasKaliyormu(artanlar, raf, alan).has_value();
+}
+
+// ---- the decisions on a seat's view
 
 bool BilgisayarSoldanAlsinMi(const BilgisayarGorusu &g)
 {
@@ -87,8 +279,13 @@ std::optional<std::vector<std::vector<TRakamRenk>>> BilgisayarAcilisi(const Bilg
         return std::nullopt;
     IstakaModel &raf = m.raf(g.seat);
     std::vector<OkeyTile> artanlar;
-    diz(m, g.seat, artanlar);
-    if (!m.alan().AcmaLimitineUygunMu(m.alan().PerToplamHesapla(raf), false))
+    bool tamam = false;
+    uint8_t eksik = 0;
+    diz(m, g.seat, artanlar, tamam, eksik);
+    // The offline seat's decision; the service's seat lays only what reaches the limit (it has
+    // no collecting back of a refused opening).
+    if (!SeriAcmaKarari(raf, m.alan(), tamam, eksik, artanlar) ||
+        !m.alan().AcmaLimitineUygunMu(m.alan().PerToplamHesapla(raf), false))
         return std::nullopt;
     const TRakamRenk okey = m.piles().OkeyRakamRenkVer();
     std::vector<std::vector<TRakamRenk>> perler;

@@ -1,8 +1,9 @@
 #pragma once
 
-// The computer player's decisions of a turn on plain values, for a seat whose table is not an
-// offline game's models: the local service's computer seats and the online simulator's
-// players. The seat's view (its rack, the indicator and the draw pile, every discard pile) is
+// The computer player's decisions of a turn, one road for every computer seat: the offline
+// game's seats decide on the table's own models with the functions of the first block, and a
+// seat whose table is not an offline game's models (the local service's computer seats, the
+// online simulator's players) asks the functions of the second block on plain values. The seat's view (its rack, the indicator and the draw pile, every discard pile) is
 // laid into scratch table models and the offline computer player's own steps decide on them:
 // the rack is arranged into melds by the hand evaluator, the take from the left follows
 // DecideTakeLeftDiscard, the discard is the offline player's choice (AtilacakTasiSec: the
@@ -10,8 +11,12 @@
 // has not opened lays its runs and sets once they reach the opening limit (BilgisayarAcilisi,
 // each meld in an empty run half of a row); under the Okey and VAT rules it shows the
 // indicator in its first circuit and finishes as soon as its rack allows it
-// (BilgisayarBitisi). Pure functions; any thread, no state between calls.
+// (BilgisayarBitisi). No state between calls; the first block runs on the thread of the models
+// it is given, the second on any thread.
 
+#include "okey_core/manager/AcmaAlaniModel.h"
+#include "okey_core/model/CekilecekVeAtilanTaslarModel.h"
+#include "okey_core/model/IstakaModel.h"
 #include "okey_core/model/Tile.h"
 
 #include <array>
@@ -20,9 +25,50 @@
 #include <utility>
 #include <vector>
 
-class IstakaModel;
-
 namespace offline {
+
+// ---- The decisions on a table's models: the offline game's computer seats play these, and
+// the functions on a seat's view below lay the view into scratch models and ask the same.
+
+// The take-left decision's outcome: taken when puan2 > puan1.
+struct SolKarari
+{
+    double puan1 = 0;
+    double puan2 = 0;
+    bool alinsin() const { return puan2 > puan1; }
+};
+
+// Discard candidates of a computer seat's rack.
+std::optional<OkeyTile> HighestSafeDiscard(const std::vector<OkeyTile> &liste, const IstakaModel &raf,
+                                           const acma::AcmaAlaniModel &alan);
+std::optional<OkeyTile> AticakDuzgunTasKaliyormu(const std::vector<OkeyTile> &artanlar, const IstakaModel &raf,
+                                                 const acma::AcmaAlaniModel &alan);
+std::optional<OkeyTile> TumTaslardanUygunOlaniBul(const IstakaModel &raf, const acma::AcmaAlaniModel &alan);
+// The discard of a computer seat after its rack was arranged: the highest safe leftover still on
+// the rack (kademe 0), else the highest safe tile (1), else the first tile (2); none for an
+// empty rack.
+struct AtisSecimi
+{
+    std::optional<OkeyTile> tas;
+    int kademe = 0;
+};
+AtisSecimi AtilacakTasiSec(const std::vector<OkeyTile> &artanlar, const IstakaModel &raf, const acma::AcmaAlaniModel &alan);
+bool BuTastanBuListedeBaskaVarMi(const OkeyTile &tas, const std::vector<OkeyTile> &liste);
+// Lays the rack out as pairs for laying pairs; true when at least one pair was laid.
+bool CiftDiz(IstakaModel &raf);
+// The take-left decision of a seat (opened: its opening state). The rack keeps the trial
+// arrangement without the trial tile. artanlar1 receives the leftovers without the tile.
+SolKarari DecideTakeLeftDiscard(IstakaModel &raf, CekilecekVeAtilanTaslarModel &piles, acma::AcmaAlaniModel &alan, uint8_t seat,
+                                uint8_t opened, std::vector<OkeyTile> &artanlar1);
+
+// The opening decision of a seat that has not opened, on its rack as just
+// arranged (tamam, eksik, artanlar: that arrangement's complete flag, incomplete melds and
+// leftovers): the meld total reaches the opening limit, or every meld is complete with exactly
+// one tile left over; and a safe discard remains.
+bool SeriAcmaKarari(IstakaModel &raf, acma::AcmaAlaniModel &alan, bool tamam, uint8_t eksik,
+                    const std::vector<OkeyTile> &artanlar);
+
+// ---- The decisions on a seat's view (the local service's seats, the online simulator)
 
 struct BilgisayarGorusu
 {

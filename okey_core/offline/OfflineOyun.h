@@ -13,6 +13,7 @@
 // delay on a virtual clock.
 
 #include "okey_core/manager/AcmaAlaniModel.h"
+#include "okey_core/offline/BilgisayarKarari.h"
 #include "okey_core/manager/OkeyYoneticiModel.h"
 #include "okey_core/model/CekilecekVeAtilanTaslarModel.h"
 #include "okey_core/model/IstakaModel.h"
@@ -116,37 +117,6 @@ public:
 protected:
     ~IOfflineOlaylar() = default;
 };
-
-// The take-left decision's outcome: taken when puan2 > puan1.
-struct SolKarari
-{
-    double puan1 = 0;
-    double puan2 = 0;
-    bool alinsin() const { return puan2 > puan1; }
-};
-
-// Discard candidates of a computer seat's rack.
-std::optional<OkeyTile> HighestSafeDiscard(const std::vector<OkeyTile> &liste, const IstakaModel &raf,
-                                           const acma::AcmaAlaniModel &alan);
-std::optional<OkeyTile> AticakDuzgunTasKaliyormu(const std::vector<OkeyTile> &artanlar, const IstakaModel &raf,
-                                                 const acma::AcmaAlaniModel &alan);
-std::optional<OkeyTile> TumTaslardanUygunOlaniBul(const IstakaModel &raf, const acma::AcmaAlaniModel &alan);
-// The discard of a computer seat after its rack was arranged: the highest safe leftover still on
-// the rack (kademe 0), else the highest safe tile (1), else the first tile (2); none for an
-// empty rack.
-struct AtisSecimi
-{
-    std::optional<OkeyTile> tas;
-    int kademe = 0;
-};
-AtisSecimi AtilacakTasiSec(const std::vector<OkeyTile> &artanlar, const IstakaModel &raf, const acma::AcmaAlaniModel &alan);
-bool BuTastanBuListedeBaskaVarMi(const OkeyTile &tas, const std::vector<OkeyTile> &liste);
-// Lays the rack out as pairs for laying pairs; true when at least one pair was laid.
-bool CiftDiz(IstakaModel &raf);
-// The take-left decision of a seat (opened: its opening state). The rack keeps the trial
-// arrangement without the trial tile. artanlar1 receives the leftovers without the tile.
-SolKarari DecideTakeLeftDiscard(IstakaModel &raf, CekilecekVeAtilanTaslarModel &piles, acma::AcmaAlaniModel &alan, uint8_t seat,
-                                uint8_t opened, std::vector<OkeyTile> &artanlar1);
 
 // Without a table frame the game is its own opening area's table (acma::IAcmaAlaniBaglam).
 class OfflineOyun : private acma::IAcmaAlaniBaglam

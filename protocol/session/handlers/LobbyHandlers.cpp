@@ -180,7 +180,8 @@ void HandleOfflineHeaders(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool
     for (int i = 0; i < adet; ++i) {
         TMesaj m;
         m.Kimden = ReadByteLengthString(s);
-        m.zaman = DaysSince1899ToQDateTime(ReadDaysSince1899(s));
+        m.zamanDeger = ReadDaysSince1899(s);
+        m.zaman = DaysSince1899ToQDateTime(m.zamanDeger);
         liste.push_back(std::move(m));
     }
     dmb.Olaylar().GenelAmacListProc(0x38, liste);
@@ -192,7 +193,8 @@ void HandleOfflineMessage(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool
     TMesaj m;
     m.Kimden = ReadByteLengthString(s);
     m.mesaj = ReadByteLengthString(s);
-    m.zaman = DaysSince1899ToQDateTime(ReadDaysSince1899(s));
+    m.zamanDeger = ReadDaysSince1899(s);
+    m.zaman = DaysSince1899ToQDateTime(m.zamanDeger);
     const TMesajListesi liste{std::move(m)};
     dmb.Olaylar().GenelAmacListProc(0x39, liste);
 }

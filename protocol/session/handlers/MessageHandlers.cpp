@@ -63,17 +63,17 @@ void HandlePrivateMessage(TDMBaglantiIsleri &dmb, TOdaTrafigiDurumu &durum, cons
     QString metin;
     SplitPrivateRawText(ham, renkli, renk, metin);
 
-    const bool yanki = metin.contains(latin(RoomTrafficConfig::kEchoMarker));
+    const bool yanki = metin.contains(RoomTrafficConfig::EchoMarker());
     // An empty own nick is found in no text (a plain contains() would find it in every one).
     const bool benimNick = !dmb.Nickim.isEmpty() && metin.contains(dmb.Nickim);
     INickListesi *liste = dmb.NickListesi();
 
     TBildirim tur = TBildirim::Duz;
-    if (metin.contains(latin(RoomTrafficConfig::kPrivateNoticeTexts[0]))) {
+    if (metin.contains(RoomTrafficConfig::NoticeMarker(1))) {
         tur = TBildirim::Izin;
-    } else if (metin.contains(latin(RoomTrafficConfig::kPrivateNoticeTexts[1]))) {
+    } else if (metin.contains(RoomTrafficConfig::NoticeMarker(2))) {
         tur = TBildirim::Iptal;
-    } else if (metin.contains(latin(RoomTrafficConfig::kPrivateNoticeTexts[2]))) {
+    } else if (metin.contains(RoomTrafficConfig::NoticeMarker(3))) {
         if (liste)
             liste->SetBenEngelli(nick, 1);
         dmb.EkranOlayi(26, nick);
@@ -180,9 +180,9 @@ void HandlePublicMessage(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
         const uint32_t g = s.readU8();
         const uint32_t b = s.readU8();
         const TAlphaColor renk = 0xFF000000u | (r << 16) | (g << 8) | b;
-        const char *ayrac = nick == dmb.Nickim ? RoomTrafficConfig::kPublicSeparatorOwn
-                                               : RoomTrafficConfig::kPublicSeparatorOthers;
-        olaylar.GenelMesajProc(nick, nick + latin(ayrac) + metin, renk, 10, true);
+        const QString ayrac = nick == dmb.Nickim ? RoomTrafficConfig::PublicSeparatorOwn()
+                                                 : RoomTrafficConfig::PublicSeparatorOthers();
+        olaylar.GenelMesajProc(nick, nick + ayrac + metin, renk, 10, true);
         break;
     }
     case 2:

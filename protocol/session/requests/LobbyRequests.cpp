@@ -40,15 +40,6 @@ QDateTime DaysSince1899ToQDateTime(double deger)
     return QDateTime(tarih, QTime::fromMSecsSinceStartOfDay(int(ms)));
 }
 
-double QDateTimeToDaysSince1899(const QDateTime &zaman)
-{
-    if (!zaman.isValid())
-        return 0.0;
-    const int64_t gun = kSifirGunu.daysTo(zaman.date());
-    const double kesir = double(zaman.time().msecsSinceStartOfDay()) / double(kMsGunde);
-    return gun >= 0 ? double(gun) + kesir : double(gun) - kesir;
-}
-
 void WriteDaysSince1899(double deger, TMemoryStream &stream)
 {
     int64_t bitler = 0;
@@ -82,10 +73,10 @@ TStreamPtr OfflineMesajPaketi(const QString &Nick, const QString &Mesaj)
 
 TStreamPtr OfflineMesajBasliklariniVerPaketi() { return kodluPaket(0x38); }
 
-TStreamPtr OfflineMesajOkuPaketi(const QString &Nick, const QDateTime &zaman)
+TStreamPtr OfflineMesajOkuPaketi(const QString &Nick, double zaman)
 {
     TStreamPtr s = nickliPaket(0x39, Nick);
-    WriteDaysSince1899(QDateTimeToDaysSince1899(zaman), *s);
+    WriteDaysSince1899(zaman, *s);
     return s;
 }
 
@@ -147,7 +138,7 @@ QString OfflineMesajGonder(TDMBaglantiIsleri &dmb, const QString &Nick, const QS
 }
 
 void OfflineMesajBasliklariniVer(TDMBaglantiIsleri &dmb) { dmb.Gonder(OfflineMesajBasliklariniVerPaketi()); }
-void OfflineMesajOkuGonder(TDMBaglantiIsleri &dmb, const QString &Nick, const QDateTime &zaman)
+void OfflineMesajOkuGonder(TDMBaglantiIsleri &dmb, const QString &Nick, double zaman)
 {
     dmb.Gonder(OfflineMesajOkuPaketi(Nick, zaman));
 }

@@ -21,10 +21,8 @@ class TDMBaglantiIsleri;
 
 // The wall-clock time of such a day count, in local time; an invalid QDateTime for NaN, infinities
 // and values outside the years 1..9999.
+// For the screen only: a value that goes back to the server goes back as it came (TMesaj).
 QDateTime DaysSince1899ToQDateTime(double deger);
-// The day count of a wall-clock time (days plus milliseconds of the day over 86400000, the way
-// the server's own encoder builds it); 0 for an invalid QDateTime.
-double QDateTimeToDaysSince1899(const QDateTime &zaman);
 void WriteDaysSince1899(double deger, TMemoryStream &stream);
 double ReadDaysSince1899(TMemoryStream &stream);
 
@@ -39,7 +37,8 @@ TStreamPtr ArkadasListemdenCikartPaketi(const QString &Nick);          // 0x34
 // Nick as given (the operation trims and upper-cases it first).
 TStreamPtr OfflineMesajPaketi(const QString &Nick, const QString &Mesaj); // 0x35
 TStreamPtr OfflineMesajBasliklariniVerPaketi();                        // 0x38
-TStreamPtr OfflineMesajOkuPaketi(const QString &Nick, const QDateTime &zaman); // 0x39
+// zaman: the header's time as it came (TMesaj::zamanDeger), written back bit for bit.
+TStreamPtr OfflineMesajOkuPaketi(const QString &Nick, double zaman); // 0x39
 TStreamPtr EnYuksekPuanlilariIstePaketi();                             // 0x40
 TStreamPtr EnCokKazananlariIstePaketi();                               // 0x58
 TStreamPtr IkonDegistirdimPaketi(uint8_t deger);                       // 0x23
@@ -62,7 +61,7 @@ void ArkadasListemdenCikartGonder(TDMBaglantiIsleri &dmb, const QString &Nick);
 // Empty when sent, else the refusal text (nothing is sent then).
 QString OfflineMesajGonder(TDMBaglantiIsleri &dmb, const QString &Nick, const QString &Mesaj);
 void OfflineMesajBasliklariniVer(TDMBaglantiIsleri &dmb);
-void OfflineMesajOkuGonder(TDMBaglantiIsleri &dmb, const QString &Nick, const QDateTime &zaman);
+void OfflineMesajOkuGonder(TDMBaglantiIsleri &dmb, const QString &Nick, double zaman);
 void EnYuksekPuanlilariIsteGonder(TDMBaglantiIsleri &dmb);
 void EnCokKazananlariIsteGonder(TDMBaglantiIsleri &dmb);
 // Stores the number in ImageNom, also when no connection is open, then sends.

@@ -178,12 +178,14 @@ bool EmailAdresiUygunMu(const QString &email)
         return false;
     if (TurkceKarakterBoslukVarMi(email, true))
         return false;
+    // The blocked parts are compared without case: the sign-up form passes the address upper-cased,
+    // the social sign-in passes it as the provider wrote it.
     for (const char *f : RoomTrafficConfig::kBlockedEmailFragments)
-        if (email.contains(latin(f)))
+        if (email.contains(latin(f), Qt::CaseInsensitive))
             return false;
-    if (email.contains(latin(RoomTrafficConfig::kBlockedEmailDomain)))
+    if (email.contains(latin(RoomTrafficConfig::kBlockedEmailDomain), Qt::CaseInsensitive))
         return false;
-    if (email.startsWith(latin(RoomTrafficConfig::kBlockedEmailPrefix)))
+    if (email.startsWith(latin(RoomTrafficConfig::kBlockedEmailPrefix), Qt::CaseInsensitive))
         return false;
     return CountAtSigns(email) <= 1;
 }

@@ -62,6 +62,7 @@ TStreamPtr BuildEmailQuestionPacket(const QString &email); // 0x00 0x00 0x0d
 // "'", the double quote, or (only with sondakiVar) ">".
 bool TurkceKarakterBoslukVarMi(const QString &Str, bool sondakiVar);
 int CountAtSigns(const QString &text);
+// The blocked fragments, domain and prefix match in any case.
 bool EmailAdresiUygunMu(const QString &email);
 bool IsDigitHeavyNick(const QString &nick);
 bool HasThreeLetters(const QString &nick);

@@ -52,10 +52,9 @@ QString lengthRefusal()
 
 // A marker is looked for in the text as typed and after filtering, so it is recognised whatever
 // characters the shared marker texts are made of.
-bool holds(const QString &raw, const QString &filtered, const char *marker)
+bool holds(const QString &raw, const QString &filtered, const QString &marker)
 {
-    const QString m = latin(marker);
-    return raw.contains(m) || filtered.contains(m);
+    return raw.contains(marker) || filtered.contains(marker);
 }
 
 // A one-byte code followed by a byte-length text.
@@ -261,9 +260,7 @@ TStreamPtr BuildComplaintPacket(const QStringList &lines)
 
 QString PrivateNoticeText(uint8_t Tur)
 {
-    if (Tur < 1 || Tur > 3)
-        return QString();
-    return latin(RoomTrafficConfig::kPrivateNoticeTexts[Tur - 1]);
+    return RoomTrafficConfig::NoticeMarker(Tur);
 }
 
 // ---- Checks ----
@@ -286,9 +283,9 @@ TKontrolSonucu OzelMesajKontrol(const TOzelMesajKontrolGirdisi &g, QString &mesa
     baskakaraktervarmi(mesaj, true, false);
     if (TrimControl(mesaj).isEmpty())
         return TKontrolSonucu::Sessiz;
-    if (holds(ham, mesaj, RoomTrafficConfig::kControlMarker))
+    if (holds(ham, mesaj, RoomTrafficConfig::ControlMarker()))
         return TKontrolSonucu::Sessiz;
-    const bool bildirim = holds(ham, mesaj, RoomTrafficConfig::kNoticePhrase);
+    const bool bildirim = holds(ham, mesaj, RoomTrafficConfig::NoticePhrase());
     if (g.oyunNo != xxChat && g.misafir && !bildirim) {
         hata = GetUiText(146) + QLatin1Char('!');
         return TKontrolSonucu::Hata;

@@ -350,6 +350,24 @@ TEST(ComputerPlayer, TakeLeftDecisions)
         EXPECT_EQ(k.puan2, 0);
     }
     {
+        // Unopened: with the tile every tile of the rack is in a meld of three or more (128), so
+        // no discard would remain and the tile is not taken. The discard is looked for before
+        // the trial tile leaves the rack: without it, 11 and 12 yellow would be a short meld to
+        // discard from.
+        CekilecekVeAtilanTaslarModel p(OT101);
+        IstakaModel r(OT101, &p);
+        yeniMasa(p, r);
+        const std::vector<TRakamRenk> tamSeriler = {{10, 1}, {11, 1}, {12, 1}, {13, 1}, {10, 3},
+                                                    {11, 3}, {12, 3}, {13, 3}, {11, 4}, {12, 4}};
+        for (TRakamRenk v : tamSeriler)
+            ekle(r, v);
+        p.OlusturAtilanTaslaraEkle(BirOncesiVer(3), {13, 4});
+        const SolKarari k = DecideTakeLeftDiscard(r, p, alan, 3, 0, artan);
+        EXPECT_FALSE(k.alinsin());
+        EXPECT_EQ(k.puan2, 0);
+        EXPECT_EQ(r.TasSayisiVer(), int(tamSeriler.size())); // the trial tile is gone again
+    }
+    {
         // No discard on the left: the pile is drawn.
         CekilecekVeAtilanTaslarModel p(OT101);
         IstakaModel r(OT101, &p);

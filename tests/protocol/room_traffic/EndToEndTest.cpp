@@ -122,7 +122,7 @@ TEST(UctanUca, LoginRoomListRoomEntryAndPrivateMessages)
     ASSERT_TRUE(servis.sendPrivate(0, "u8", {'0', 0, 0, 0, 'h', 'e', 'y'}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return servis.received(0, 0xF8).size() == 2; }, kCap));
     fake::Bytes bildirim{0xF8, 2, 'u', '8', 11, '0', 0, 0, 0};
-    const std::string engel = RoomTrafficConfig::kPrivateNoticeTexts[2];
+    const std::string engel = RoomTrafficConfig::NoticeMarker(3).toStdString();
     bildirim.insert(bildirim.end(), engel.begin(), engel.end());
     EXPECT_EQ(servis.received(0, 0xF8)[1], bildirim);
     EXPECT_EQ(o.kayit.ozel.size(), 2u);

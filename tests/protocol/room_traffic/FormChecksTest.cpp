@@ -121,6 +121,12 @@ TEST(KayitFormu, EmailAndNickShapes)
                  {"X@YOPMAIL.COM", false},
                  {"NOREPLY@SITE.COM", false},
                  {"X@EXAMPLE.INVALID", false},
+                 // The social sign-in passes the address as the provider wrote it.
+                 {"x@yopmail.com", false},
+                 {"x@YopMail.Com", false},
+                 {"noreply@site.com", false},
+                 {"x@example.invalid", false},
+                 {"ali@site.com", true},
          })
         EXPECT_EQ(EmailAdresiUygunMu(e.adres), e.uygun) << e.adres.toStdString();
 
@@ -225,7 +231,7 @@ TEST(SohbetSuzgeci, PublicLinesAreCutAt150)
 TEST(OzelMesajKontrolu, TableInFirstMatchOrder)
 {
     const QString uzunluk = QStringLiteral("Mesaj En Fazla 120 karakterden oluşabilir");
-    const QString bildirim = QString::fromLatin1(RoomTrafficConfig::kNoticePhrase);
+    const QString bildirim = RoomTrafficConfig::NoticePhrase();
     struct S
     {
         const char *ad;
@@ -239,7 +245,7 @@ TEST(OzelMesajKontrolu, TableInFirstMatchOrder)
             {"121 characters", [](auto &) {}, QString(121, 'y'), TKontrolSonucu::Hata, uzunluk},
             {"121 after trimming the filtered ends", [](auto &) {}, "<" + QString(120, 'y') + ">", TKontrolSonucu::Gonder, {}},
             {"only disallowed characters", [](auto &) {}, "<<!!>>", TKontrolSonucu::Sessiz, {}},
-            {"control marker", [](auto &) {}, QStringLiteral("x ") + RoomTrafficConfig::kControlMarker, TKontrolSonucu::Sessiz, {}},
+            {"control marker", [](auto &) {}, QStringLiteral("x ") + RoomTrafficConfig::ControlMarker(), TKontrolSonucu::Sessiz, {}},
             {"guest", [](auto &g) { g.misafir = true; }, QString(121, 'y'), TKontrolSonucu::Hata,
              GetUiText(146) + "!"},
             {"guest in the chat game", [](auto &g) { g.misafir = true; g.oyunNo = xxChat; }, "selam", TKontrolSonucu::Gonder, {}},

@@ -558,9 +558,9 @@ TEST(OzelMesajlar, NoticesGrantedRevokedAndBlocked)
 {
     Oturum o;
     ASSERT_TRUE(o.ver(gameJoin("ali", 0)));
-    const std::string izin = RoomTrafficConfig::kPrivateNoticeTexts[0];
-    const std::string iptal = RoomTrafficConfig::kPrivateNoticeTexts[1];
-    const std::string engel = RoomTrafficConfig::kPrivateNoticeTexts[2];
+    const std::string izin = RoomTrafficConfig::NoticeMarker(1).toStdString();
+    const std::string iptal = RoomTrafficConfig::NoticeMarker(2).toStdString();
+    const std::string engel = RoomTrafficConfig::NoticeMarker(3).toStdString();
     ASSERT_TRUE(o.ver(privateMsg(0, 0, "ali", coloured(0, 0, 0, iptal))));
     EXPECT_TRUE(o.liste().GetOzelMesajIstemiyor("ali"));
     ASSERT_TRUE(o.ver(privateMsg(0, 0, "ali", coloured(0, 0, 0, iptal + izin))));
@@ -583,7 +583,7 @@ TEST(OzelMesajlar, BlockedSenderIsNotShownUnlessEchoOrMarker)
     EXPECT_TRUE(o.kayit.ozel.empty());
     ASSERT_TRUE(o.ver(privateMsg(0, 1, "kotu", coloured(0, 0, 0, "hey"))));
     EXPECT_EQ(o.kayit.ozel.size(), 1u);
-    ASSERT_TRUE(o.ver(privateMsg(0, 0, "kotu", coloured(0, 0, 0, std::string("a ") + RoomTrafficConfig::kEchoMarker))));
+    ASSERT_TRUE(o.ver(privateMsg(0, 0, "kotu", coloured(0, 0, 0, std::string("a ") + RoomTrafficConfig::EchoMarker().toStdString()))));
     EXPECT_EQ(o.kayit.ozel.size(), 2u);
     EXPECT_FALSE(o.kayit.ozel[1].gercek);
 }
@@ -596,7 +596,7 @@ TEST(OzelMesajlar, AutomaticAnswerEventIsRateLimitedPerNick)
     a.otomatikCevapAraligiMs = 3000;
     Oturum o(xx101, a);
     o.dmb->Nickim = "BEN";
-    const std::string yanki = std::string("x ") + RoomTrafficConfig::kEchoMarker;
+    const std::string yanki = std::string("x ") + RoomTrafficConfig::EchoMarker().toStdString();
     auto gelen = [&](const std::string &nick, const std::string &m) {
         ASSERT_TRUE(o.ver(privateMsg(0, 0, nick, coloured(0, 0, 0, m))));
     };
@@ -622,7 +622,7 @@ TEST(OzelMesajlar, EchoWhileTheOwnNickIsEmptyStillRaisesTheAutomaticAnswer)
 {
     Oturum o;
     o.dmb->Nickim.clear();
-    const std::string yanki = std::string("x ") + RoomTrafficConfig::kEchoMarker;
+    const std::string yanki = std::string("x ") + RoomTrafficConfig::EchoMarker().toStdString();
     ASSERT_TRUE(o.ver(privateMsg(0, 0, "ali", coloured(0, 0, 0, yanki))));
     EXPECT_EQ(o.kayit.olaylarKodu(27), (std::vector<Olay>{ol(27, "ali", QString::fromStdString(yanki))}));
 }
@@ -668,8 +668,8 @@ TEST(OdaMesajlari, PublicKindsRefusalTypingBlockFriendRejectComplaint)
     ASSERT_TRUE(o.ver(genel(3, "ali", "filtre")));
     ASSERT_TRUE(o.ver(genel(4, "ali", "hic")));
     EXPECT_FALSE(o.ver(genel(1, "ali", "eksik", {1, 2})));
-    const QString digeri = RoomTrafficConfig::kPublicSeparatorOthers;
-    const QString kendi = RoomTrafficConfig::kPublicSeparatorOwn;
+    const QString digeri = RoomTrafficConfig::PublicSeparatorOthers();
+    const QString kendi = RoomTrafficConfig::PublicSeparatorOwn();
     EXPECT_NE(digeri, kendi);
     EXPECT_EQ(o.kayit.genel, (std::vector<GenelKayit>{{"ali", "ali" + digeri + "selam", 0xFF010203u, 10, true},
                                                       {"BEN", "BEN" + kendi + "merhaba", 0xFF000000u, 10, true},

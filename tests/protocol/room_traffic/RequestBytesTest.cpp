@@ -217,7 +217,7 @@ TEST(OdaIstekleri, PrivateLineWithColour)
 TEST(OdaIstekleri, PrivateNoticesAreTheSharedControlTexts)
 {
     for (uint8_t tur = 1; tur <= 3; ++tur) {
-        const std::string metin = RoomTrafficConfig::kPrivateNoticeTexts[tur - 1];
+        const std::string metin = RoomTrafficConfig::NoticeMarker(tur).toStdString();
         ASSERT_EQ(metin.size(), 7u);
         Bytes b{0xF8};
         putStr(b, "veli");

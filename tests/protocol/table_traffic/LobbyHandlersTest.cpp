@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 using namespace tt;
 
 namespace {
@@ -192,7 +194,7 @@ TEST(LobbyHandlers, OfflineListsAndFriendListAreValueLists)
     ASSERT_EQ(k.listeler.size(), 3u);
     EXPECT_EQ(k.listeler[2].first, 0x39);
     EXPECT_EQ(k.listeler[2].second,
-              (TMesajListesi{TMesaj{"ali", QDateTime(QDate(2020, 1, 2), QTime(12, 0)), "selam"}}));
+              (TMesajListesi{TMesaj{"ali", QDateTime(QDate(2020, 1, 2), QTime(12, 0)), "selam", 43832.5}}));
 
     ASSERT_TRUE(k.ver(P().u8(0x33).u8(2).str("a").str("b")));
     ASSERT_EQ(k.listeler[3].second.size(), 2u);
@@ -243,4 +245,31 @@ TEST(LobbyHandlers, ATopListCutShortShowsNoRowAndEnds)
         EXPECT_FALSE(k.ver(d.paket));
         EXPECT_EQ(k.olaylar, std::vector<Olay>{E(41, {"0", d.tur})});
     }
+}
+
+TEST(LobbyHandlers, AnOfflineMessageIsAskedForWithTheTimeItsHeaderCameWith)
+{
+    // A header's time goes back bit for bit, whatever the local zone makes of it: a time finer
+    // than a millisecond, a time in the hour summer time skips in Berlin (2024-03-31 02:30, no
+    // local time at all), junk. The header passes through the handler into the list the room
+    // shows; the room asks with the list's value.
+    const QByteArray eskiTz = qgetenv("TZ");
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    for (double deger : {45000.000142889803, 45382.104166666664, 43832.5, -1.25, 1e300}) {
+        Kayit k;
+        ASSERT_TRUE(k.ver(P().u8(0x38).u8(1).str("ali").f64(deger)));
+        ASSERT_EQ(k.listeler.size(), 1u);
+        ASSERT_EQ(k.listeler[0].second.size(), 1u);
+        const TMesaj &m = k.listeler[0].second[0];
+        Bytes beklenen{0x39, 3, 'a', 'l', 'i'};
+        const auto *d = reinterpret_cast<const uint8_t *>(&deger);
+        beklenen.insert(beklenen.end(), d, d + sizeof deger);
+        EXPECT_EQ(OfflineMesajOkuPaketi(m.Kimden, m.zamanDeger)->bytes(), beklenen) << deger;
+    }
+    if (eskiTz.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", eskiTz);
+    tzset();
 }

@@ -70,20 +70,15 @@ TEST(LobbyRequests, OfflineMessageReadCarriesTheDateAsDouble)
 {
     // 2020-01-02 12:00:00 is day 43832 plus one half: 43832.5 = 0x40E56710_00000000.
     const QDateTime t(QDate(2020, 1, 2), QTime(12, 0));
-    EXPECT_EQ(b(OfflineMesajOkuPaketi("ali", t)),
+    EXPECT_EQ(b(OfflineMesajOkuPaketi("ali", 43832.5)),
               cat({{0x39}, kAli, {0x00, 0x00, 0x00, 0x00, 0x10, 0x67, 0xE5, 0x40}}));
-    EXPECT_DOUBLE_EQ(QDateTimeToDaysSince1899(t), 43832.5);
     EXPECT_EQ(DaysSince1899ToQDateTime(43832.5), t);
     // The zero date and a negative value (time stays a positive fraction).
     EXPECT_EQ(DaysSince1899ToQDateTime(0.0), QDateTime(QDate(1899, 12, 30), QTime(0, 0)));
     EXPECT_EQ(DaysSince1899ToQDateTime(-1.25), QDateTime(QDate(1899, 12, 29), QTime(6, 0)));
-    EXPECT_DOUBLE_EQ(QDateTimeToDaysSince1899(QDateTime(QDate(1899, 12, 29), QTime(6, 0))), -1.25);
     // Junk doubles give an invalid time rather than an arbitrary one.
     EXPECT_FALSE(DaysSince1899ToQDateTime(std::numeric_limits<double>::quiet_NaN()).isValid());
     EXPECT_FALSE(DaysSince1899ToQDateTime(1e300).isValid());
-    // Millisecond times survive a round trip exactly.
-    const QDateTime ms(QDate(2024, 5, 6), QTime(7, 8, 9, 123));
-    EXPECT_EQ(DaysSince1899ToQDateTime(QDateTimeToDaysSince1899(ms)), ms);
 }
 
 TEST(LobbyRequests, OfflineMessageChecksFirstFailingWins)

@@ -1,4 +1,5 @@
 #include "protocol/ProtocolConstants.h"
+#include "protocol/RoomTrafficConfig.h"
 #include "protocol/WireEncoding.h"
 
 #include <gtest/gtest.h>
@@ -260,4 +261,35 @@ TEST(Packets, CharFromSmallCode)
     (void)CharFromSmallCode(INT_MAX);
     (void)CharFromSmallCode(INT_MIN);
     EXPECT_EQ(CharFromSmallCode(0xDD - off), QChar(0x0130));
+}
+
+// The private-notice markers and the public separators are built at run time from their small
+// codes, character by character; they keep their lengths, are plain printable ASCII (the private
+// line's character filter lets them through), and the notice kinds' markers differ.
+TEST(Packets, MarkersAreBuiltFromSmallCodes)
+{
+    struct Durum
+    {
+        QString metin;
+        int uzunluk;
+    };
+    const std::vector<Durum> durumlar = {
+        {RoomTrafficConfig::EchoMarker(), 17},           {RoomTrafficConfig::NoticeMarker(1), 7},
+        {RoomTrafficConfig::NoticeMarker(2), 7},         {RoomTrafficConfig::NoticeMarker(3), 7},
+        {RoomTrafficConfig::ControlMarker(), 7},         {RoomTrafficConfig::NoticePhrase(), 17},
+        {RoomTrafficConfig::PublicSeparatorOthers(), 3}, {RoomTrafficConfig::PublicSeparatorOwn(), 3},
+    };
+    for (const Durum &d : durumlar) {
+        EXPECT_EQ(d.metin.size(), d.uzunluk) << d.metin.toStdString();
+        for (QChar c : d.metin)
+            EXPECT_TRUE(c.unicode() >= 0x20 && c.unicode() < 0x7F) << d.metin.toStdString();
+    }
+    const std::array<uint8_t, 7> &kod = ProtocolConstants::kBlockedMarkerCodes;
+    for (size_t i = 0; i < kod.size(); ++i)
+        EXPECT_EQ(RoomTrafficConfig::NoticeMarker(3)[qsizetype(i)], CharFromSmallCode(kod[i]));
+    EXPECT_NE(RoomTrafficConfig::NoticeMarker(1), RoomTrafficConfig::NoticeMarker(2));
+    EXPECT_NE(RoomTrafficConfig::NoticeMarker(2), RoomTrafficConfig::NoticeMarker(3));
+    EXPECT_NE(RoomTrafficConfig::PublicSeparatorOthers(), RoomTrafficConfig::PublicSeparatorOwn());
+    EXPECT_TRUE(RoomTrafficConfig::NoticeMarker(0).isEmpty());
+    EXPECT_TRUE(RoomTrafficConfig::NoticeMarker(4).isEmpty());
 }

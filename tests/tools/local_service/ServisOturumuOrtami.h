@@ -11,6 +11,7 @@
 
 #include "common/GameCatalogue.h"
 #include "protocol/ProtocolConstants.h"
+#include "protocol/RoomTrafficConfig.h"
 #include "common/ServiceConfig.h"
 #include "common/UiTexts.h"
 #include "protocol/session/DMBaglantiIsleri.h"
@@ -43,8 +44,8 @@ namespace {
 
 constexpr int kCap = 15000; // generous cap for waits on conditions
 
-const QString kOthers = QString::fromLatin1(ProtocolConstants::kPublicSeparatorOthers);
-const QString kOwn = QString::fromLatin1(ProtocolConstants::kPublicSeparatorOwn);
+const QString kOthers = RoomTrafficConfig::PublicSeparatorOthers();
+const QString kOwn = RoomTrafficConfig::PublicSeparatorOwn();
 
 bool bekle(const std::function<bool()> &kosul) { return QTest::qWaitFor(kosul, kCap); }
 
