@@ -109,9 +109,28 @@ void TAcmaAlani::balon(const QString &metin, int ms)
 
 void TAcmaAlani::kacActiBalonu(const QString &metin, int ms)
 {
-    if (KacActiGosterici)
-        KacActiGosterici->SohbetBalonuGoster(metin, ms);
+    if (!KacActiGosterici)
+        return;
+    KacActiGosterici->SohbetBalonuGoster(metin, ms);
+    KacActiBalonunuYerlestir(); // its height follows the text
 }
+
+void TAcmaAlani::KacActiBalonunuYerlestir()
+{
+    if (!KacActiGosterici || !AltYapi)
+        return;
+    const float xf = float(AltYapi->XCarpanVer()), yf = float(AltYapi->YCarpanVer());
+    const int w = KacActiGosterici->width(), h = KacActiGosterici->height();
+    QRect r(RoundToInt(x() + 13 * TW - w - 3 * xf), RoundToInt(y() - h - 2 * yf), w, h);
+    // Drawn under the top badge's opened mark its number could not be read: it goes to the
+    // mark's left, at the same height.
+    const QRect engel = m_islev.balonunAcikTutacagi ? m_islev.balonunAcikTutacagi() : QRect();
+    if (engel.isValid() && engel.intersects(r))
+        r.moveLeft(engel.left() - w - RoundToInt(3 * xf));
+    KacActiGosterici->move(r.topLeft());
+}
+
+QRect TAcmaAlani::kacActiRect() const { return KacActiGosterici ? KacActiGosterici->geometry() : QRect(); }
 
 void TAcmaAlani::okeyIsleSor()
 {
@@ -188,10 +207,7 @@ void TAcmaAlani::WHAyarla(bool oyuncuMu)
     setGeometry(RoundToInt(X), RoundToInt(Y), RoundToInt(W), RoundToInt(H));
     PlacePilesAroundArea(oyuncuMu);
     alanAyarla(X, Y, W, H);
-    if (KacActiGosterici) {
-        KacActiGosterici->move(RoundToInt(x() + 13 * TW - KacActiGosterici->width() - 3 * xf),
-                               RoundToInt(y() - KacActiGosterici->height() - 2 * yf));
-    }
+    KacActiBalonunuYerlestir();
     if (degerGosterici) {
         const QRect sol = yer->AtilanlarAlan(1)->geometry();
         degerGosterici->SetPozisyon(float(sol.x()) + float(sol.width()) + 2 * xf, float(y()) - degerGosterici->yukseklik());

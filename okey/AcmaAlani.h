@@ -45,6 +45,9 @@ public:
         // The okey question (text 51, 5000 ms, id "okeyiisle", layer 8 of the dialog module);
         // the answer goes to OkeyAddConfirmed. Unset: the question is not asked.
         std::function<void(const QString &mesaj, int sure, const QString &id)> soruSor;
+        // What lies on the surface above the area that the total balloon keeps clear of (the
+        // top badge's opened mark), in the surface's coordinates; empty: nothing.
+        std::function<QRect()> balonunAcikTutacagi;
     };
 
     TAcmaAlani(TOkeyYonetici *OkeyYonetici, QWidget *PParent, TOkeyOyunTur oyunTur, IOkeyFacade *AltYapi,
@@ -96,6 +99,10 @@ public:
     bool kacActiGorunur() const;
     // Hides the opening total's balloon before its time (the table's reset).
     void KacActiBalonunuGizle();
+    // The total balloon at its place above the area's left half, moved to the left of what it
+    // keeps clear of when it would lie under it.
+    void KacActiBalonunuYerlestir();
+    QRect kacActiRect() const;
 
     // --- model operations of the online table, mirrored at once
     void AlaniTemizle();

@@ -7,6 +7,7 @@
 #include "tables/IMasaOrtami.h"
 #include "tables/TablesLog.h"
 
+#include <QHash>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -104,6 +105,8 @@ TLyMasa *TMasaListesi::MasaOlustur(uint8_t Masano, const QString &Nick, int32_t 
         m->show();
         if (tekrarsirala)
             MasalariSiraliDiz(false);
+        else
+            sekmeSirasiniDiz();
         return m;
     }
     m_liste.push_back(m);
@@ -113,6 +116,8 @@ TLyMasa *TMasaListesi::MasaOlustur(uint8_t Masano, const QString &Nick, int32_t 
     m->show();
     if (tekrarsirala)
         MasalariSiraliDiz(false);
+    else
+        sekmeSirasiniDiz();
     return m;
 }
 
@@ -256,6 +261,30 @@ void TMasaListesi::MasalariSiraliDiz(bool zeminRenkAyariYap)
             m_liste[size_t(i)]->BosYerlereOturResmiKoy();
         }
     }
+    sekmeSirasiniDiz();
+}
+
+void TMasaListesi::sekmeSirasiniDiz()
+{
+    // Each table's keys in the order the window's focus chain has them now.
+    QWidget *pencere = window();
+    QHash<const QWidget *, int> zincirde;
+    int n = 0;
+    for (QWidget *w = pencere->nextInFocusChain(); w && w != pencere && n < 1000000; w = w->nextInFocusChain())
+        zincirde.insert(w, n++);
+    std::vector<QWidget *> sira;
+    for (TLyMasa *m : m_liste) {
+        std::vector<QWidget *> tuslar;
+        for (QWidget *c : m->findChildren<QWidget *>())
+            if (c->focusPolicy() & Qt::TabFocus)
+                tuslar.push_back(c);
+        std::stable_sort(tuslar.begin(), tuslar.end(), [&zincirde, n](const QWidget *a, const QWidget *b) {
+            return zincirde.value(a, n) < zincirde.value(b, n);
+        });
+        sira.insert(sira.end(), tuslar.begin(), tuslar.end());
+    }
+    for (size_t i = 1; i < sira.size(); ++i)
+        QWidget::setTabOrder(sira[i - 1], sira[i]);
 }
 
 void TMasaListesi::MasalariYenidenDiz(int bas)

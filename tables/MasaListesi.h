@@ -62,6 +62,9 @@ protected:
 private:
     int bul(uint8_t masano) const;
     void hucreyeKoy(int i);
+    // Tab walks the tables in the order they are shown: each table's keys in their own order,
+    // the tables one after another from the first shown.
+    void sekmeSirasiniDiz();
 
     IMasaOrtami &m_ortam;
     std::unique_ptr<TMasaResimleri> m_resimler;

@@ -89,6 +89,9 @@ TfrOyunOrtak::TfrOyunOrtak(QWidget *AOwner, IOkeyFacade *altYapi, const TOyunFor
                 alan->OkeyAddConfirmed(sonuc == drTamam, cevapId);
         }, 8);
     };
+    is.balonunAcikTutacagi = [this] {
+        return m_seriCiftDeger[1] != 0 && !SeriCiftImageler[1]->isHidden() ? SeriCiftImageler[1]->geometry() : QRect();
+    };
     m_AcmaAlani = std::make_unique<TAcmaAlani>(m_OkeyYonetici.get(), this, tur, AltYapi, m_form.TasResimler,
                                                m_form.AcmaAlaniTasResimler, is, saat, &m_masa->alan());
 
@@ -287,6 +290,8 @@ void TfrOyunOrtak::ShowOpenedMark(uint8_t ekranYer, uint8_t durum)
     const bool yanlar = (ekranYer == 2 || ekranYer == 3) && yanButonlarGorunur();
     m->setVisible(!yanlar);
     m->raise();
+    if (ekranYer == 1 && m_AcmaAlani)
+        m_AcmaAlani->KacActiBalonunuYerlestir(); // the total balloon stays clear of the top mark
 }
 
 void TfrOyunOrtak::IsaretleriYerlestir()

@@ -34,7 +34,8 @@ OnlineMasaModeli::~OnlineMasaModeli()
 
 uint8_t OnlineMasaModeli::GercekYeriEkranaCevir(uint8_t g) const
 {
-    const uint8_t b = benim();
+    // A watcher has no seat: he sees the table as the surface shows it to him, from seat 0.
+    const uint8_t b = benim() < 4 ? benim() : uint8_t(0);
     if (g == b)
         return 0;
     if (g == BirOncesiVer(b))

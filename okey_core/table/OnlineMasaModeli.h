@@ -141,7 +141,8 @@ public:
 
 private:
     // IEkranYeriCevirici: the left neighbour (who plays before) on the left, the next seat on
-    // the right, the partner's place on top.
+    // the right, the partner's place on top; a watcher's table is seen from seat 0, as his
+    // surface places the badges.
     uint8_t GercekYeriEkranaCevir(uint8_t gercekYer) const override;
     bool red(const char *neden, uint8_t baslik);
     uint8_t sira() const { return m_b.getSiraKimde(); }

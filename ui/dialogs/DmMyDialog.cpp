@@ -238,6 +238,7 @@ void TDmMyDialog::frYokEt(int katmanNumarasi)
         }
     }
     frameler[k].clear();
+    m_katmanOdagi[k].clear();
     if (k == m_EnUsttekiKatmanNo) {
         m_EnUsttekiKatmanNo = 0;
         for (int i = kKatmanSayisi; i >= 1; --i)
@@ -410,15 +411,28 @@ void TDmMyDialog::odakGuncelle()
     TMyDialogFrame *ust = kilitleyenUstFrame();
     if (ust) {
         QWidget *odak = pencere->focusWidget();
+        int odagiTutan = 0; // the layer whose dialog holds the focus now
+        for (int i = 1; i <= kKatmanSayisi; ++i)
+            if (dialogIcinde(odak, frameler[i].data()))
+                odagiTutan = i;
         if (!m_odakKayitli) {
             m_odakKayitli = true;
-            bool dialogda = false;
-            for (int i = 1; i <= kKatmanSayisi; ++i)
-                dialogda = dialogda || dialogIcinde(odak, frameler[i].data());
-            m_oncekiOdak = dialogda ? nullptr : odak;
+            m_oncekiOdak = odagiTutan != 0 ? nullptr : odak;
         }
-        if (!dialogIcinde(odak, ust))
+        // A dialog that is covered keeps the control the user was on; on top again it gets it
+        // back (else the keyboard goes to its first control when it is elsewhere).
+        const int k = ust->katmanNumarasi();
+        if (odagiTutan != 0 && odagiTutan != k && !frameler[odagiTutan]->isHidden())
+            m_katmanOdagi[odagiTutan] = odak;
+        QWidget *geri = k >= 1 && k <= kKatmanSayisi ? m_katmanOdagi[k].data() : nullptr;
+        if (geri)
+            m_katmanOdagi[k].clear();
+        if (geri && dialogIcinde(geri, ust) && geri->isVisible() && geri->isEnabled()) {
+            if (odak != geri)
+                geri->setFocus(Qt::OtherFocusReason);
+        } else if (!dialogIcinde(odak, ust)) {
             ust->OdakHedefi()->setFocus(Qt::OtherFocusReason);
+        }
     } else if (m_odakKayitli) {
         m_odakKayitli = false;
         if (QWidget *w = m_oncekiOdak.data(); w && !w->isHidden())

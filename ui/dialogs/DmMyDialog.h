@@ -154,5 +154,7 @@ private:
     std::unique_ptr<ui::Timer> HintTimer;
 
     QPointer<QWidget> m_oncekiOdak; // focus before the first blocking dialog
+    // Per layer, the control its dialog had when a dialog above took the focus from it.
+    std::array<QPointer<QWidget>, kKatmanSayisi + 1> m_katmanOdagi;
     bool m_odakKayitli = false;
 };

@@ -3,6 +3,7 @@
 // widgets alone; the end of a game starts the 8000 ms reset timer; the piles' target frames
 // follow the turn seat and the seats' opened marks show beside their badges.
 
+#include "okey/AcmaAlani.h"
 #include "okey/BitisIstakasi.h"
 #include "okey/CekilecekVeAtilanTaslar.h"
 #include "okey/Istaka.h"
@@ -18,6 +19,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <set>
 #include <tuple>
@@ -278,8 +280,11 @@ struct OnlineMasaSahnesi
     OnlineFacade f;
     QWidget yuzey;
     std::unique_ptr<TfrOnline> fr;
-    OnlineMasaSahnesi()
+    // olcu: changes the facade's screen before the frame is made.
+    explicit OnlineMasaSahnesi(const std::function<void(OnlineFacade &)> &olcu = {})
     {
+        if (olcu)
+            olcu(f);
         f.basladi = false;
         f.benimYerim = 0;
         yuzey.resize(f.W, f.H);
@@ -402,6 +407,43 @@ TEST(OnlineTable, ARelayedOpeningShowsTheSeatsMarkAtItsScreenPosition)
         EXPECT_FALSE(fr.isaretGorunur(e)) << int(e);
         EXPECT_EQ(fr.SeriCiftDeger(e), 0) << int(e);
     }
+}
+
+// The first opening of the hand, by the seat on top: its total shows in the area's balloon and
+// the seat's mark beside the top badge; the balloon lies clear of the mark (its number can be
+// read), at the height it always has, and its number is the opener's total.
+TEST(OnlineTable, TheOpeningTotalBalloonLiesClearOfTheTopSeatsMark)
+{
+    // The program's 800 x 480 window.
+    OnlineMasaSahnesi s([](OnlineFacade &f) {
+        f.W = 800;
+        f.H = 480;
+        f.xc = 1.5625;
+        f.yc = 1.5;
+    });
+    TfrOnline &fr = *s.fr;
+    OnlineFacade &f = s.f;
+    f.ekranYerleri = {0, 1, 2, 3};
+    ASSERT_TRUE(isle(fr, f, 22, yeniElRafli(1, 0)));
+    TAcmaAlani *alan = fr.AcmaAlani();
+    ASSERT_TRUE(alan);
+    const int yukseklik = alan->kacActiRect().y();
+    // Seat 1 lays 11-12-13 of colour 3 on the area, then opens with runs as it discards.
+    ASSERT_TRUE(isle(fr, f, 144, {0, 1, 1, 11, 11, 3, 0}));
+    ASSERT_TRUE(isle(fr, f, 144, {1, 1, 1, 12, 12, 3, 10, 11, 3}));
+    ASSERT_TRUE(isle(fr, f, 144, {1, 1, 1, 13, 13, 3, 11, 12, 3}));
+    ASSERT_TRUE(isle(fr, f, 24, {13, 4, 1, 0, 0}));
+    EXPECT_EQ(fr.SeriCiftDeger(1), 1);
+    ASSERT_TRUE(fr.isaretGorunur(1));
+    ASSERT_TRUE(alan->kacActiGorunur());
+    const QRect balon = alan->kacActiRect(), isaret = fr.isaretRect(1);
+    EXPECT_FALSE(balon.intersects(isaret)) << balon.x() << "," << balon.y() << " " << balon.width() << "x"
+                                           << balon.height() << " under the mark at " << isaret.x() << ","
+                                           << isaret.y() << " " << isaret.width() << "x" << isaret.height();
+    EXPECT_GE(balon.x(), 0);
+    EXPECT_EQ(balon.y(), yukseklik);
+    EXPECT_TRUE(fr.rect().contains(balon));
+    EXPECT_FALSE(alan->kacActiMetni().isEmpty());
 }
 
 // A player's snapshot (packet 7 from the table list, 10 from inside the watched table, as the

@@ -183,6 +183,23 @@ TEST(OnlineMasa, PlacesTheDiscardPilesAroundTheOwnSeatWhileItLives)
     EXPECT_EQ(masa.piles().ekranYeri(3), 3);
 }
 
+// A watcher (no seat of his own) sees each seat's discards on that seat's own pile, as his surface
+// places the badges (seat 0 at the bottom), not every pile on one spot.
+TEST(OnlineMasa, AWatcherSeesEachSeatsPileAtThatSeatsPlace)
+{
+    for (const uint8_t yersiz : {uint8_t(4), uint8_t(10), uint8_t(255)}) {
+        MasaModeli masa{OT101, true};
+        OyunOrtakModel ortak{OT101, true};
+        AnimasyonKaydi animasyon;
+        FakeOnlineMasaBaglami baglam;
+        baglam.ben = yersiz;
+        baglam.oyuncu = false;
+        OnlineMasaModeli online{masa, ortak, animasyon, baglam};
+        for (uint8_t s = 0; s < 4; ++s)
+            EXPECT_EQ(masa.piles().ekranYeri(s), s) << "seat " << int(s) << " for the watcher's seat " << int(yersiz);
+    }
+}
+
 TEST(OnlineMasa, NewHandDealsTheOwnRackAndThePile)
 {
     Masa m;

@@ -46,6 +46,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -891,6 +892,81 @@ TEST_F(OnlineOyunProgramTest, TwoRealClientsAtOneTableSeeEachOthersMovesAndTheSa
     ayril();
 }
 
+
+// A watcher of a running table sees each seat's discards on that seat's own pile. DENEME opens a
+// table, three members of the room sit and he starts the game; AYSE's own client comes to watch
+// it. DENEME plays his turns until every seat discarded twice; at each of his turns AYSE's table
+// has each seat's discards, the referee's, on the pile beside that seat's badge, and its last
+// tile lies on that spot of her screen.
+TEST_F(OnlineOyunProgramTest, AWatcherSeesEachSeatsDiscardsOnThatSeatsOwnPile)
+{
+    servisBaslat();
+    odadaMasaAc({"ALI", "VELI", "ZEYNEP"}, true);
+    ASSERT_FALSE(HasFatalFailure());
+    uyelerOturur(m_masa, {"ALI", "VELI", "ZEYNEP"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey()->NickEkranYerNoVer("ZEYNEP") != TOyunMasasiYuzey::kYerYok; }, kCap));
+    const uint8_t benim = altYapi()->BenimYerNoyuVer();
+    baslatDokun();
+    ASSERT_FALSE(HasFatalFailure());
+    const uint8_t masa = m_masa;
+    ikincide([&] {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return masalar()->Masa(masa) != nullptr; }, kCap));
+        koltugaDokun(masa, -1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() && online() && dmb()->BenimMasaNo == masa; }, kCap));
+        EXPECT_EQ(dmb()->OyuncuMuyum, 0);
+        online()->setAdimSuresiYuzde(0);
+    });
+    ASSERT_FALSE(HasFatalFailure());
+
+    // AYSE's table at rest with the referee's discards: seat s's pile is the one at its badge.
+    const auto izleyeninMasasi = [&](const HakemGorusu &h) {
+        ikincide([&] {
+            TOyunMasasiYuzey *y = yuzey();
+            const auto ayni = [&] {
+                if (!kuyrukBos())
+                    return false;
+                const CekilecekVeAtilanTaslarModel &p = online()->masa().piles();
+                for (uint8_t s = 0; s < 4; ++s)
+                    if (degerler(p.atilanlar(y->GercekYeriEkranaCevir(s))) != h.atilan[s])
+                        return false;
+                return true;
+            };
+            ASSERT_TRUE(QTest::qWaitFor(ayni, kCap)) << "hand " << h.el;
+            std::set<uint8_t> yerler;
+            for (uint8_t s = 0; s < 4; ++s) {
+                const uint8_t e = y->GercekYeriEkranaCevir(s);
+                yerler.insert(e);
+                EXPECT_EQ(y->NickEkranYerNoVer(y->skorNick(e)->GetNick()), e) << int(s);
+                if (h.atilan[s].empty())
+                    continue;
+                TTas *t = online()->Yer()->BuOyuncununYanaEnSonAttigiTasiVer(s);
+                ASSERT_TRUE(t) << "seat " << int(s);
+                EXPECT_EQ(t->model().deger(), h.atilan[s].back()) << "seat " << int(s);
+                const QRectF spot(online()->Yer()->AtilanlarAlan(e)->geometry());
+                EXPECT_TRUE(spot.contains(QPointF(t->posX() + t->genislik() / 2, t->posY() + t->yukseklik() / 2)))
+                    << "seat " << int(s) << " spot " << int(e);
+            }
+            EXPECT_EQ(yerler.size(), 4u);
+        });
+    };
+
+    bool herkesAtti = false;
+    for (int tur = 0; !herkesAtti; ++tur) {
+        ASSERT_LT(tur, 40);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return siraBende(benim); }, kCap));
+        const HakemGorusu h = hakem(benim);
+        herkesAtti = std::all_of(h.atilan.begin(), h.atilan.end(), [](const auto &a) { return a.size() >= 2; });
+        izleyeninMasasi(h);
+        ASSERT_FALSE(HasFatalFailure());
+        if (herkesAtti)
+            ikincide([&] { ekran("watcher_discard_piles.png"); });
+        else
+            hamleOyna();
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    ikincide([&] { ayril(); });
+    ayril();
+}
 
 // A second game at the same table. Two clients play a game to its end: each sees his new score
 // in the balloon alert (the score the service keeps, up or down as its result), and the other

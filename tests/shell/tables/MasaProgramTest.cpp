@@ -20,7 +20,9 @@
 #include "tables/frMasaOzellikleri.h"
 #include "tools/local_service/RoomPackets.h"
 #include "tools/local_service/WireText.h"
+#include "ui/base/Erisilebilirlik.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -178,6 +180,51 @@ TEST_F(MasaProgramTest, TablesOfARoomFromEntryToTheBestTable)
     EXPECT_EQ(dmb()->BenimMasaNo, 1);
     sunucuda([&](localsvc::GameServer &g) { koltuklar = g.tableSeats(0, 1); });
     EXPECT_EQ(koltuklar, (QStringList{"ALI", "FATMA", "VELI", "DENEME"}));
+}
+
+// Tables opened one after another while the member is in the room are shown newest first, and
+// Tab walks them in that order: from the first shown table's keys to the next shown table's, with
+// nothing else between them.
+TEST_F(MasaProgramTest, TabWalksTheRoomsTablesInTheOrderTheyAreShown)
+{
+    servisBaslat();
+    const QStringList acanlar{"ALI", "VELI", "AYSE", "FATMA"};
+    sunucuda([&](localsvc::GameServer &g) {
+        for (const QString &n : acanlar)
+            ASSERT_TRUE(g.crowdArrives(0, n, 1000));
+    });
+    ac();
+    uyeOlarakOdayaGir();
+    ASSERT_FALSE(HasFatalFailure());
+    for (int i = 0; i < acanlar.size(); ++i) {
+        sunucuda([&](localsvc::GameServer &g) { ASSERT_EQ(g.openTable(0, acanlar[i]), i + 1); });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return masalar()->GetMasaSayisi() == i + 1; }, kCap));
+    }
+    ASSERT_EQ(sira(), (QList<int>{4, 3, 2, 1}));
+
+    // The keyboard at the first shown table, then Tab on and on: the tables it passes, in turn
+    // (0: a control of no table).
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog()->ekrandaDialogVarMi(); }, kCap)) << katmanMetni().toStdString();
+    QApplication::setActiveWindow(form.data());
+    QWidget *ilk = ui::ilkKontrol(masalar()->Masa(4));
+    ASSERT_TRUE(ilk);
+    ilk->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == ilk; }, kCap))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+    QList<int> gecilen;
+    for (int i = 0; i < 30; ++i) {
+        QWidget *w = QApplication::focusWidget();
+        ASSERT_TRUE(w);
+        int masa = 0;
+        for (QWidget *p = w; p && !masa; p = p->parentWidget())
+            if (auto *m = qobject_cast<TLyMasa *>(p))
+                masa = m->GetMasaNo();
+        if (gecilen.isEmpty() || gecilen.back() != masa)
+            gecilen << masa;
+        QTest::keyClick(w, Qt::Key_Tab);
+    }
+    ASSERT_GE(gecilen.size(), 5);
+    EXPECT_EQ(gecilen.mid(0, 5), (QList<int>{4, 3, 2, 1, 0}));
 }
 
 TEST_F(MasaProgramTest, AnInvitedMemberWhoRefusesIsNamedInTheTableChat)

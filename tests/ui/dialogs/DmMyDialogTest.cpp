@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <array>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -534,6 +536,46 @@ TEST_F(DmMyDialogTest, FrameDialogHostsTheCallersFrame)
     EXPECT_TRUE(d2->isHidden());
     tur();
     EXPECT_FALSE(dm->ekrandaDialogVarMi());
+}
+
+// A confirmation on layer 2 over a frame dialog on layer 1: answered (by either button, or by its
+// time-out), the keyboard goes back to the frame's control the user was on, not to its first one;
+// the frame closed too, the field behind both dialogs has it again.
+TEST_F(DmMyDialogTest, AnsweringAConfirmationOverAFrameGivesTheFocusBackToTheFramesControl)
+{
+    struct Cevap
+    {
+        const char *ad;
+        std::function<void(TfrMyMsgDialog &)> ver;
+    };
+    const std::vector<Cevap> cevaplar{
+        {"OK", [](TfrMyMsgDialog &m) { m.BTamam->click(); }},
+        {"Cancel", [](TfrMyMsgDialog &m) { m.BIptal->click(); }},
+        {"time-out", [this](TfrMyMsgDialog &) { clock.advance(5000); }},
+    };
+    for (const Cevap &c : cevaplar) {
+        SCOPED_TRACE(c.ad);
+        arkadaki->setFocus();
+        auto *icerik = new QWidget;
+        std::array<QLineEdit *, 3> alanlar{};
+        for (int i = 0; i < 3; ++i) {
+            alanlar[size_t(i)] = new QLineEdit(icerik);
+            alanlar[size_t(i)]->setGeometry(10, 10 + 40 * i, 150, 30);
+        }
+        dm->MyFrameDialog(icerik, 0, 0, false, 1, 0, 300, 200, true);
+        ASSERT_EQ(window->focusWidget(), alanlar[0]);
+        alanlar[2]->setFocus(); // the user is on the third field
+        dm->MyMsgdialog(QStringLiteral("Emin misiniz?"), 5000, QStringLiteral("Onay"), nullptr, sonucKaydet(), 2);
+        auto *m = static_cast<TfrMyMsgDialog *>(dm->GetFrame(2, false));
+        ASSERT_TRUE(m);
+        EXPECT_EQ(window->focusWidget(), m->BTamam);
+        c.ver(*m);
+        tur();
+        EXPECT_EQ(window->focusWidget(), alanlar[2]);
+        dm->frYokEt(1);
+        tur();
+        EXPECT_EQ(window->focusWidget(), arkadaki);
+    }
 }
 
 // A hosted frame its owner frees first (a table that goes with its score table up) takes its
