@@ -3,25 +3,37 @@
 as a screen reader or a UI-automation tool would: finds the start screen's buttons by name and
 role, presses "Tek Kişi Oyna" through its action, reads the own rack's tiles on the offline
 table and answers the table's leave question through its "İptal". Run by scripts/atspi_walk.sh
-(Xvfb, a session bus and the accessibility bus).
+(Xvfb, a session bus and the accessibility bus, with or without a window manager).
 
 With --online it leaves the offline table through its exit menu, logs in as a seeded member of
 the local service (the nick and password typed through the edits' text interfaces), enters the
-first room, opens a private panel with a nick of the room, opens a table with its chat and then
-the messenger and a chat window with a person of its list. Every step waits for what it needs on
-the bus (bounded polling, never a fixed pause) and fails, printing what is on show, when it does
-not come. Either way the walk ends by closing the client through its window, as a window
-manager closes it (the window's WM_DELETE_WINDOW), and answers the leave question a running game
-asks then; scripts/atspi_walk.sh checks that the client ends with status 0.
+first room, opens the room's public chat and reads its lines, opens a private panel with a nick
+of the room, opens a table with its chat and then the messenger and a chat window with a person
+of its list, and writes a line there. Every step waits for what it needs on the bus (bounded
+polling, never a fixed pause) and fails, printing what is on show, when it does not come. Either
+way the walk ends by closing the client through its window, as a window manager closes it (the
+window's WM_DELETE_WINDOW, found under the manager's frames when one runs), and answers the leave
+question a running game asks then; scripts/atspi_walk.sh checks that the client ends with status 0.
 
 On every screen it reaches it checks each top-level window of the client (faults()): a chat
-area whose lines cannot be read, two controls on show in one window with one name, a control or
-Tab stop without a name, a window, dialog, list or page tab list without a name (or with only a
-generic one), a top-level object that is no window (a bare filler), and an object that reports
-itself on show outside its window. Every check proves itself: each window is checked a second
-time with a duplicate name and an unnamed button planted among its objects, and the walk fails
-unless both are reported. --self-test runs the rules on made-up windows only (no bus needed).
-The in-process twin of these checks runs in CI too: tests/support/ErisimYuruyusu.h.
+area whose lines cannot be read or a line named by anything but its text, two controls on show in
+one window with one name, a control or Tab stop without a name, a window, dialog, list or page tab
+list without a name or with a generic one ("Pencere 2"), a window or dialog with nothing in it, a
+dialog inside a window that does not hold the keyboard (the window is made active first, through
+the window manager or as one would), a top-level object that is no window (a bare filler), and an
+object that reports itself on show outside its window. Each step also names the windows it
+expects, the least number of objects each holds and what must be on show in it (a chat area, a
+list): a missing window, fewer objects or a missing part fails it. A line the walk writes into the
+messenger's chat must come back named by its text.
+
+Objects come and go while the walk reads them (a notice on its own timer): an object that went
+while read is skipped and counted, never a crash, and a window read while it changes is read
+again, at most REREADS times. Every check proves itself: each window is checked a second time with
+a duplicate name and an unnamed button planted among its objects, and the walk fails unless both
+are reported; the client's test mode (DEDO_ERISIM_TUZAKLARI, app/ErisimTuzaklari.h) plants the
+other faults into the running client, and with any of them on the walk passes only when it finds
+every one (PLANT_FAULTS). --self-test runs the rules on made-up windows only (no bus needed). The
+in-process twin of these checks runs in CI too: tests/support/ErisimYuruyusu.h.
 
 Exit code 0 when every step worked and no window had a fault; the walk is printed as it goes."""
 
@@ -822,12 +834,13 @@ def online(a):
     password = wait_for("the password field", lambda: find_where(a, lambda o: role(o) == "password text"), root=a)
     type_into(nick, NICK)
     type_into(password, PASSWORD)
-    clean = report("the login", a) and clean
+    clean = report("the login", a, [(MAIN, 18, [("password text", ".*")])]) and clean
     press_named(a, "Tamam")
     room = first_item(a, "Oda Listesi")
     press(room, "the room " + name(room))
     wait_for("the room", lambda: find(a, "Masa Listesi", "list"), root=a)
-    clean = report("the room", a) and clean
+    clean = report("the room", a, [(MAIN, 18, [("list", "Masa Listesi")])]) and clean
+    clean = public_chat(a) and clean
 
     press_named(a, "Kişi Listesi")
     nicks = wait_for("a nick of the room", lambda: next((i for i in items(find(a, "Odadakiler", "list") or a)
@@ -835,7 +848,8 @@ def online(a):
     press(nicks, "the nick " + name(nicks))
     wait_for("the private panel", lambda: find_where(a, lambda o: role(o) == "page tab"
                                                      and name(nicks).split(",")[0] == name(o)), root=a)
-    clean = report("a private panel", a) and clean
+    clean = report("a private panel", a, [(MAIN, 35, [("page tab list", "Özel mesaj sekmeleri"),
+                                                        ("label", CHAT_AREA)])]) and clean
 
     # The room's menu is on the room's own page.
     select_tab(a, ROOM_TAB)
@@ -844,15 +858,92 @@ def online(a):
                                                  and role(o) == "push button"), root=a), "Masa Aç")
     press_named(a, "Tamam")
     wait_for("the table", lambda: find(a, "Masa Sohbeti", "push button"), root=a)
-    clean = report("the table", a) and clean
+    clean = report("the table", a, [(MAIN, 25, [("push button", "Masa Sohbeti")])]) and clean
     press_named(a, "Masa Sohbeti")
     wait_for("the table chat", lambda: find(a, "Masa mesajı", "text") or find(a, "Masa mesajı", "entry"), root=a)
-    clean = report("the table chat", a) and clean
+    clean = report("the table chat", a, [(MAIN, 50, [("label", CHAT_AREA), ("text", "Masa mesajı")])]) and clean
     clean = messenger(a) and clean
     return clean
 
 
 ROOM_TAB = "Oda"
+# The messenger's window.
+MESSENGER = "Arkadaş Daduzi.*"
+# The room's and the table's chat area (a painted control whose lines are its children).
+CHAT_AREA = "Yazışma alanı"
+
+
+def chat_lines(area):
+    """The names of a chat area's lines, oldest first (never the fillers or bars that hold them)."""
+    return [n for n, r in all_names(area) if r not in STRUCTURE_ROLES]
+
+
+def say(a, where, area, edit, send, text):
+    """Writes text into a chat's edit and sends it; the line that comes back into the area must be
+    named by its text (a line named anything else is a fault of the step). False when it is not."""
+    before = len(chat_lines(area))
+    type_into(edit, text)
+    press(send, "Gönder (%s)" % where)
+    end = time.monotonic() + 30
+    lines = []
+    while time.monotonic() < end:
+        lines = chat_lines(area)
+        if len(lines) > before:
+            break
+        time.sleep(0.2)
+    new = lines[before:]
+    print("  new lines of %s: %s" % (where, new))
+    if any(text in n for n in new):
+        return True
+    fault = ("satır adı metni değil: %r (%s)" % (new[-1], name(area))) if new else \
+        ("satır gelmedi: %r (%s)" % (text, where))
+    print("  " + fault)
+    FOUND.append((where, fault))
+    return False
+
+
+def panel_with(o, test, depth=6):
+    """The nearest ancestor of o holding an object for which test holds."""
+    p = o
+    for _ in range(depth):
+        try:
+            p = p.parent
+        except Exception:
+            return None
+        if p is None:
+            return None
+        hit = find_where(p, test)
+        if hit is not None:
+            return hit
+    return None
+
+
+def press_menu_entry(a, label):
+    """Presses an entry of the room's menu: the menu's rows scroll, so a row out of view counts too."""
+    press_named(a, "Menü")
+    menu = wait_for("the room's menu", lambda: find(a, "Menü", "list"), root=a)
+
+    def entry():
+        return next((o for o in all_objects(menu) if role(o) == "push button" and name(o).endswith(label)), None)
+    press(wait_for("%s in the room's menu" % label, entry, root=a), label)
+
+
+def public_chat(a):
+    """The room's public chat from the room menu's "Genel Mesaj": its chat area on show with the
+    edit and "Gönder", and the room's lines in it (the people of the room talk), each named by its
+    text; then back to the room's own page."""
+    press_menu_entry(a, "Genel Mesaj")
+    wait_for("the public chat's edit", lambda: find(a, "Genel Mesaj", "text"), root=a)
+    # A chat area missing from the panel is a fault of the step (below), not the end of the walk.
+    area = find(a, CHAT_AREA, "label")
+    if area is not None:
+        lines = wait_for("a line in the public chat", lambda: chat_lines(area) or None, limit=min(LIMIT_S, 30))
+        print("  public chat: %d lines, the newest %r" % (len(lines), lines[-1]))
+    clean = report("the public chat", a, [(MAIN, 18, [("label", CHAT_AREA), ("push button", "Gönder"),
+                                                       ("text", "Genel Mesaj")])])
+    select_tab(a, ROOM_TAB)
+    wait_for("the room's table list", lambda: find(a, "Masa Listesi", "list"), root=a)
+    return clean
 
 
 def to_room_page(a):
@@ -878,18 +969,12 @@ def messenger(a):
     with a person of its list (a row with a person's nick, never a group's header)."""
     clean = True
     to_room_page(a)
-    press_named(a, "Menü")
-    menu = wait_for("the room's menu", lambda: find(a, "Menü", "list"), root=a)
-
-    def entry():
-        # The menu's rows scroll: the row may be out of view, so every row of the menu counts.
-        return next((o for o in all_objects(menu) if role(o) == "push button"
-                     and name(o).endswith("Daduzi Uygulaması")), None)
-    press(wait_for("Daduzi Uygulaması in the room's menu", entry, root=a), "Daduzi Uygulaması")
+    press_menu_entry(a, "Daduzi Uygulaması")
     people = wait_for("the messenger's list", lambda: (lambda l: l if l is not None and items(l) else None)(
         find(a, "Kişi listesi", "list")), root=a)
     print("messenger's list:", [name(i) for i in items(people)])
-    clean = report("the messenger", a) and clean
+    clean = report("the messenger", a, [(MESSENGER, 25, [("list", "Kişi listesi"),
+                                                          ("page tab list", "Daduzi sekmeleri")])]) and clean
     person = next((i for i in items(people) if is_person(i)), None)
     if person is None:
         fail("the messenger's list has no person: %s" % [name(i) for i in items(people)])
@@ -897,15 +982,25 @@ def messenger(a):
     press(person, "the person " + name(person))
 
     def chat_window():
-        # A window that was not there before, named for the person, with a chat area in it.
+        # A window that was not there before, named for the person, with its edit in it.
         for w in windows(a):
             if name(w) not in before and name(person).upper() in name(w).upper() \
-                    and find_where(w, lambda o: name(o) in CHAT_AREA_NAMES) is not None:
+                    and find(w, "Mesaj", "text") is not None:
                 return w
         return None
     chat = wait_for("a chat window with %s" % name(person), chat_window, root=a)
     print("chat window:", name(chat), "(%s)" % role(chat))
-    clean = report("the messenger with a chat window", a) and clean
+    # A line written there comes into its chat area, named by its text.
+    area = find_where(chat, lambda o: name(o) == "Mesajlar")
+    if area is None:
+        FOUND.append(("the messenger's chat window", "eksik: 'Mesajlar' in %r" % name(chat)))
+    else:
+        clean = say(a, "the messenger's chat window", area, find(chat, "Mesaj", "text"),
+                    find(chat, "Gönder", "push button"), "Merhaba %d" % os.getpid()) and clean
+    person_window = re.escape(name(chat))
+    clean = report("the messenger with a chat window", a, [
+        (MESSENGER, 25, [("list", "Kişi listesi")]),
+        (person_window, 15, [("filler", "Mesajlar"), ("text", "Mesaj")])]) and clean
     return clean
 
 
@@ -960,6 +1055,11 @@ def main():
     global pyatspi
     if "--self-test" in sys.argv:
         return self_test()
+    if "--wait-wm" in sys.argv:
+        # scripts/atspi_walk.sh --wm: the client starts once the window manager serves.
+        while not xdisplay().window_manager():
+            time.sleep(0.1)
+        return 0
     import pyatspi as p
     pyatspi = p
     start = time.monotonic()
