@@ -1,4 +1,5 @@
 #include "app/BaslangicOlcumu.h"
+#include "app/ErisimTuzaklari.h"
 #include "shell/GercekKabukServisleri.h"
 #include "shell/KonsolSuzgeci.h"
 #include "shell/OfflineMasaCercevesi.h"
@@ -29,6 +30,7 @@ int main(int argc, char **argv)
     QPointer<TfrmOyun> form = new TfrmOyun(std::move(ayarlar));
     form->show();
     BaslangicOlcumunuKur(form);
+    ErisimTuzaklariniKur(form);
     const int sonuc = app.exec();
     delete form.data();
     return sonuc;

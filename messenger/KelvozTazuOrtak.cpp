@@ -16,6 +16,7 @@
 #include "messenger/frGizlilik.h"
 #include "ui/plus/DialogYonetici.h"
 #include "ui/plus/Ekran.h"
+#include "ui/base/Erisilebilirlik.h"
 #include "ui/base/LabelWidget.h"
 #include "ui/plus/frShowMsgDialogPlus.h"
 
@@ -47,7 +48,13 @@ TKelvozTazuOrtak::TKelvozTazuOrtak(QWidget *zemin, Ayarlar ayarlar, std::unique_
 
     LyAnaTabBasliklar = new QWidget(this);
     LyAnaTabBasliklar->setObjectName(QStringLiteral("frmsnTabBaslik"));
-    LyAnaTabBasliklar->setAccessibleName(QStringLiteral("Sekmeler"));
+    // The messenger's own pages reach assistive technology as a page tab list of their own.
+    LyAnaTabBasliklar->setAccessibleName(QStringLiteral("Daduzi sekmeleri"));
+    {
+        ui::ErisimTanimi t;
+        t.rol = QAccessible::PageTabList;
+        ui::erisimTanimla(LyAnaTabBasliklar, std::move(t));
+    }
     const int tabFont = RoundToInt(13 * s);
     m_tab1 = sekme(LyAnaTabBasliklar, QStringLiteral("msnTab1"), Msn(1).left(10), 1, tabFont,
                    [this](int i) { HandleMainTabSelected(i); });

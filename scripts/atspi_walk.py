@@ -3,29 +3,42 @@
 as a screen reader or a UI-automation tool would: finds the start screen's buttons by name and
 role, presses "Tek Kişi Oyna" through its action, reads the own rack's tiles on the offline
 table and answers the table's leave question through its "İptal". Run by scripts/atspi_walk.sh
-(Xvfb, a session bus and the accessibility bus).
+(Xvfb, a session bus and the accessibility bus, with or without a window manager).
 
 With --online it leaves the offline table through its exit menu, logs in as a seeded member of
 the local service (the nick and password typed through the edits' text interfaces), enters the
-first room, opens a private panel with a nick of the room, opens a table with its chat and then
-the messenger and a chat window with a person of its list. Every step waits for what it needs on
-the bus (bounded polling, never a fixed pause) and fails, printing what is on show, when it does
-not come. Either way the walk ends by closing the client through its window, as a window
-manager closes it (the window's WM_DELETE_WINDOW), and answers the leave question a running game
-asks then; scripts/atspi_walk.sh checks that the client ends with status 0.
+first room, opens the room's public chat and reads its lines, opens a private panel with a nick
+of the room, opens a table with its chat and then the messenger and a chat window with a person
+of its list, and writes a line there. Every step waits for what it needs on the bus (bounded
+polling, never a fixed pause) and fails, printing what is on show, when it does not come. Either
+way the walk ends by closing the client through its window, as a window manager closes it (the
+window's WM_DELETE_WINDOW, found under the manager's frames when one runs), and answers the leave
+question a running game asks then; scripts/atspi_walk.sh checks that the client ends with status 0.
 
 On every screen it reaches it checks each top-level window of the client (faults()): a chat
-area whose lines cannot be read, two controls on show in one window with one name, a control or
-Tab stop without a name, a window, dialog, list or page tab list without a name (or with only a
-generic one), a top-level object that is no window (a bare filler), and an object that reports
-itself on show outside its window. Every check proves itself: each window is checked a second
-time with a duplicate name and an unnamed button planted among its objects, and the walk fails
-unless both are reported. --self-test runs the rules on made-up windows only (no bus needed).
-The in-process twin of these checks runs in CI too: tests/support/ErisimYuruyusu.h.
+area whose lines cannot be read or a line named by anything but its text, two controls on show in
+one window with one name, a control or Tab stop without a name, a window, dialog, list or page tab
+list without a name or with a generic one ("Pencere 2"), a window or dialog with nothing in it, a
+dialog inside a window that does not hold the keyboard (the window is made active first, through
+the window manager or as one would), a top-level object that is no window (a bare filler), and an
+object that reports itself on show outside its window. Each step also names the windows it
+expects, the least number of objects each holds and what must be on show in it (a chat area, a
+list): a missing window, fewer objects or a missing part fails it. A line the walk writes into the
+messenger's chat must come back named by its text.
+
+Objects come and go while the walk reads them (a notice on its own timer): an object that went
+while read is skipped and counted, never a crash, and a window read while it changes is read
+again, at most REREADS times. Every check proves itself: each window is checked a second time with
+a duplicate name and an unnamed button planted among its objects, and the walk fails unless both
+are reported; the client's test mode (DEDO_ERISIM_TUZAKLARI, app/ErisimTuzaklari.h) plants the
+other faults into the running client, and with any of them on the walk passes only when it finds
+every one (PLANT_FAULTS). --self-test runs the rules on made-up windows only (no bus needed). The
+in-process twin of these checks runs in CI too: tests/support/ErisimYuruyusu.h.
 
 Exit code 0 when every step worked and no window had a fault; the walk is printed as it goes."""
 
 import os
+import re
 import sys
 import time
 
@@ -159,18 +172,74 @@ def all_names(o, depth=0, out=None):
 
 # ---- the rules, on plain records of a window's objects (so they run on made-up windows too)
 
-def record(o):
-    """What the rules need of one object on show."""
-    r = {"name": name(o), "role": role(o), "parent": name(o.parent) if o.parent else "",
-         "focusable": state_has(o, pyatspi.STATE_FOCUSABLE) and state_has(o, pyatspi.STATE_ENABLED),
-         "extents": extents(o), "unreadable": False}
-    if r["name"] in CHAT_AREA_NAMES:
-        # Its lines, not the fillers and scroll bars that hold them.
-        unnamed = [role_ for n, role_ in all_names(o) if not n.strip() and role_ not in STRUCTURE_ROLES]
-        r["unreadable"] = bool(unnamed)
-        if unnamed:
-            print("  %r holds %d objects without a name: %s" % (r["name"], len(unnamed), sorted(set(unnamed))))
-    return r
+# Names that say nothing of what a window, dialog, list or tab list holds: empty, or a word of a
+# generic kind alone or with a number ("Pencere 2", "Form1"), as a toolkit names what nobody named.
+GENERIC_NAME = re.compile(r"^\s*(pencere|liste|iletişim|diyalog|form|window|list|dialog|frame|widget|qwidget|qdialog|"
+                          r"qmainwindow)?\s*\d*\s*$", re.IGNORECASE)
+NAMED_ROLES = ("frame", "window", "dialog", "alert", "list", "page tab list")
+# What a line of a conversation is called when it is not called by its text.
+GENERIC_LINE = re.compile(r"^\s*(satır|line|öğe|item|label|etiket)?\s*\d*\s*$", re.IGNORECASE)
+# Roles of a window and of a dialog inside one. On Qt 6.4 a top-level window of the client (the
+# main form, a messenger chat window) reaches the bus as a frame: no role of Qt's maps to the bus's
+# "window", so frame is the right role for it and a filler is the fault.
+WINDOW_ROLES = ("frame", "window", "dialog", "alert")
+DIALOG_ROLES = ("dialog", "alert")
+# How often a window that changes while it is read is read again before its last reading counts.
+REREADS = 5
+# Every fault found on the way (where, fault), and the objects that went while they were read.
+FOUND = []
+STATS = {"vanished": 0, "windows_gone": 0, "rereads": 0}
+
+
+class Gone(Exception):
+    """The object went while it was read (the bus answers "Interface ... not found")."""
+
+
+def record(o, focused=None):
+    """What the rules need of one object on show; raises Gone when the object goes while read.
+    focused: the objects of the window that have the keyboard, or None when nobody asks (a window
+    that is not active, or one without a dialog inside)."""
+    try:
+        st = o.getState()
+        label = o.name or ""
+        role_ = o.getRoleName()
+        parent = o.parent
+        r = {"name": label, "role": role_, "parent": (parent.name or "") if parent is not None else "",
+             "focusable": st.contains(pyatspi.STATE_FOCUSABLE) and st.contains(pyatspi.STATE_ENABLED),
+             "extents": extents(o), "unreadable": False, "lines": [], "inside": None, "focus_inside": None}
+        if label in CHAT_AREA_NAMES:
+            # Its lines, not the fillers and scroll bars that hold them.
+            under = [(n, role__) for n, role__ in all_names(o) if role__ not in STRUCTURE_ROLES]
+            unnamed = [role__ for n, role__ in under if not n.strip()]
+            r["unreadable"] = bool(unnamed)
+            r["lines"] = [n for n, _ in under if n.strip()]
+            if unnamed:
+                print("  %r holds %d objects without a name: %s" % (label, len(unnamed), sorted(set(unnamed))))
+        if role_ in WINDOW_ROLES:
+            # What a screen reader finds in it: objects on show with a name, or controls.
+            r["inside"] = sum(1 for _, c in walk(o)[1:] if name(c).strip() or role(c) in CONTROL_ROLES)
+        if role_ in DIALOG_ROLES and focused is not None:
+            r["focus_inside"] = any(within(f, o) for f in focused)
+        if not o.getState().contains(pyatspi.STATE_SHOWING):
+            raise Gone("no longer on show")
+        return r
+    except Gone:
+        raise
+    except Exception as e:  # GLib.GError: the object is no longer on the bus
+        raise Gone(str(e))
+
+
+def within(o, ancestor, limit=80):
+    """Whether o lies in ancestor's subtree (o itself included)."""
+    try:
+        while o is not None and limit > 0:
+            if o == ancestor:
+                return True
+            o = o.parent
+            limit -= 1
+    except Exception:
+        return False
+    return False
 
 
 def faults(box, records):
@@ -182,10 +251,19 @@ def faults(box, records):
         control = role_ in CONTROL_ROLES
         if r["unreadable"]:
             found.append("metinsiz sohbet: " + r["name"])
+        for line in r.get("lines", []):
+            if GENERIC_LINE.match(line):
+                found.append("satır adı metni değil: %r (%s)" % (line, r["name"]))
         if (control or r["focusable"]) and not label:
             found.append("adsız: %s (%s)" % (role_, r["parent"]))
-        if role_ in ("frame", "window", "dialog", "alert", "list", "page tab list") and label in GENERIC_NAMES:
+        if role_ in NAMED_ROLES and not label:
             found.append("adsız: %s (%s)" % (role_, r["parent"]))
+        elif role_ in NAMED_ROLES and GENERIC_NAME.match(label):
+            found.append("genel ad: %s %r" % (role_, label))
+        if r.get("inside") == 0:
+            found.append("boş: %s %r" % (role_, label))
+        if r.get("focus_inside") is False:
+            found.append("odak dışarıda: %s %r" % (role_, label))
         if control and label:
             names[label] = names.get(label, 0) + 1
         e = r["extents"]
@@ -201,6 +279,24 @@ def window_faults(top):
     if top is None or top["role"] in TOP_LEVEL_ROLES:
         return []
     return ["yanlış rol: %s %r" % (top["role"], top["name"])]
+
+
+def expectation_faults(where, expect, seen):
+    """A step's windows: each (name pattern, least objects, [(role, name) on show in it]) must be on
+    show with at least that many objects and what it names. seen: (name, records) per window."""
+    found = []
+    for pattern, least, needs in expect:
+        hits = [(n, recs) for n, recs in seen if re.fullmatch(pattern, n)]
+        if not hits:
+            found.append("pencere yok: %s (%s)" % (pattern, where))
+            continue
+        n, recs = max(hits, key=lambda h: len(h[1]))
+        if len(recs) < least:
+            found.append("az nesne: %r %d < %d (%s)" % (n, len(recs), least, where))
+        for role_, label in needs:
+            if not any(r["role"] == role_ and re.fullmatch(label, r["name"]) for r in recs):
+                found.append("eksik: %s %r in %r (%s)" % (role_, label, n, where))
+    return found
 
 
 PLANTED_PARENT = "planted by the walk"
@@ -220,49 +316,111 @@ def planted(box, records):
     return plants, expected
 
 
-def check_window(where, w):
-    """The window's faults, printed; False when it has any or when the planted ones go unseen."""
+def read_window(a, w):
+    """The records of a window's objects on show, read again (at most REREADS times) while objects
+    go under the reading; None when the window itself went. A window with a dialog inside is made
+    active first, so the dialog's hold of the keyboard can be judged."""
+    recs = None
+    for attempt in range(REREADS):
+        if attempt:
+            STATS["rereads"] += 1
+        objs = walk(w)
+        focused = None
+        if any(role(o) in DIALOG_ROLES for _, o in objs[1:]):
+            if activate(a, w):
+                focused = [o for o in all_objects(w) if state_has(o, pyatspi.STATE_FOCUSED)]
+            else:
+                print("  %r did not become active: the keyboard cannot be judged" % name(w))
+        try:
+            top = record(w, focused)
+        except Gone:
+            STATS["windows_gone"] += 1
+            return None
+        recs, lost = [top], 0
+        for _, o in objs[1:]:
+            try:
+                recs.append(record(o, focused))
+            except Gone:
+                lost += 1
+        STATS["vanished"] += lost
+        if not lost:
+            break
+    return recs
+
+
+def check_window(where, a, w):
+    """The window's faults, printed; (faults, name, records), or None when the window went while it
+    was read (a notice that came and went)."""
+    wname = name(w)
     box = extents(w)
-    records = [record(o) for _, o in walk(w)]
-    found = faults(box, records) + window_faults(records[0] if records else None)
+    records = read_window(a, w)
+    if records is None:
+        print("  (a window went while it was read: %r)" % wname)
+        return None
+    found = faults(box, records) + window_faults(records[0])
     plants, expected = planted(box, records)
     seen = faults(box, records + plants)
-    missed = [f for f in expected if f not in seen]
-    title = "%s, window %r (%s, %d objects)" % (where, name(w), role(w), len(records))
+    missed = ["the check did not see its planted fault: " + f for f in expected if f not in seen]
+    title = "%s, window %r (%s, %d objects)" % (where, wname, records[0]["role"], len(records))
     print("faults on %s: %d" % (title, len(found)))
-    for line in found:
+    for line in found + missed:
         print("  " + line)
-    if missed:
-        print("  the check did not see its planted faults: %s" % missed)
-    return not found and not missed
+    return found + missed, records[0]["name"], records
 
 
-def report(where, a):
-    clean = True
-    for w in windows(a):
-        clean = check_window(where, w) and clean
-    return clean
+def report(where, a, expect=()):
+    """Checks every window of the client on show, and the step's expected windows (see
+    expectation_faults); a window that is not yet there is waited for a little (bounded). Every
+    fault goes to FOUND; False when there was any."""
+    for attempt in range(3):
+        seen, found = [], []
+        for w in windows(a):
+            res = check_window(where, a, w)
+            if res is not None:
+                found += res[0]
+                seen.append((res[1], res[2]))
+        missing = expectation_faults(where, expect, seen)
+        if not missing or attempt == 2:
+            break
+        print("  (%s: %s; reading again)" % (where, "; ".join(missing)))
+        time.sleep(1)
+    for line in missing:
+        print("  " + line)
+    FOUND.extend((where, f) for f in found + missing)
+    return not found and not missing
 
 
 def self_test():
     """The rules on made-up windows: each planted fault is seen, a name shared by two windows is
     not a fault, and a clean window has none."""
-    def rec(n, r="push button", e=(10, 10, 5, 5), parent="p", focusable=True, unreadable=False):
-        return {"name": n, "role": r, "parent": parent, "focusable": focusable, "extents": e,
-                "unreadable": unreadable}
+    def rec(n, r="push button", e=(10, 10, 5, 5), parent="p", focusable=True, unreadable=False, **more):
+        d = {"name": n, "role": r, "parent": parent, "focusable": focusable, "extents": e,
+             "unreadable": unreadable, "lines": [], "inside": None, "focus_inside": None}
+        d.update(more)
+        return d
     box = (0, 0, 100, 100)
-    one = [rec("Ana", "frame"), rec("Tamam"), rec("İptal")]
-    two = [rec("İkinci", "frame"), rec("Tamam")]
+    one = [rec("Ana", "frame", inside=2), rec("Tamam"), rec("İptal")]
+    two = [rec("İkinci", "frame", inside=1), rec("Tamam")]
     cases = [
         ("clean window", one, []),
         ("a name shared by two windows", two, []),
         ("two controls with one name", one + [rec("Tamam")], ["aynı ad: Tamam"]),
         ("an unnamed button", one + [rec("")], ["adsız: push button (p)"]),
-        ("a generic dialog name", one + [rec("Pencere", "dialog")], ["adsız: dialog (p)"]),
+        ("an unnamed dialog", one + [rec("", "dialog", focusable=False, inside=1)], ["adsız: dialog (p)"]),
+        ("a generic dialog name", one + [rec("Pencere", "dialog", inside=1)], ["genel ad: dialog 'Pencere'"]),
+        ("a numbered generic name", one + [rec("Pencere 2", "dialog", inside=1)], ["genel ad: dialog 'Pencere 2'"]),
+        ("a dialog with a real name", one + [rec("Pencere Ayarları", "dialog", inside=1)], []),
+        ("an empty dialog", one + [rec("Boş iletişim", "dialog", inside=0)], ["boş: dialog 'Boş iletişim'"]),
+        ("a dialog without the keyboard", one + [rec("Soru", "dialog", inside=2, focus_inside=False)],
+         ["odak dışarıda: dialog 'Soru'"]),
+        ("a dialog with the keyboard", one + [rec("Soru", "dialog", inside=2, focus_inside=True)], []),
         ("an unnamed list", one + [rec("", "list", focusable=False)], ["adsız: list (p)"]),
         ("outside its window", one + [rec("Uzak", e=(500, 500, 5, 5))], ["dışarıda: Uzak"]),
         ("a chat area without text", one + [rec("Yazışma alanı", "text", unreadable=True)],
          ["metinsiz sohbet: Yazışma alanı"]),
+        ("a chat line named otherwise", one + [rec("Mesajlar", "filler", lines=["DENEME: selam", "Satır"])],
+         ["satır adı metni değil: 'Satır' (Mesajlar)"]),
+        ("chat lines named by their text", one + [rec("Mesajlar", "filler", lines=["DENEME: selam", "Simge"])], []),
         ("an unnamed page tab list", one + [rec("", "page tab list", focusable=False)],
          ["adsız: page tab list (p)"]),
     ]
@@ -278,6 +436,16 @@ def self_test():
                           (rec("BURAK", "filler"), ["yanlış rol: filler 'BURAK'"])):
         got = window_faults(top)
         print("%-32s %s %s" % ("a top-level " + top["role"], "ok" if got == expected else "WRONG", got))
+        ok = ok and got == expected
+    windows_seen = [("Melodan", one), ("BURAK", two)]
+    for what, expect, expected in (
+            ("the expected windows", [("Melodan", 3, [("push button", "Tamam")]), ("BURAK", 2, [])], []),
+            ("a missing window", [("Arkadaş Daduzi.*", 1, [])], ["pencere yok: Arkadaş Daduzi.* (s)"]),
+            ("too few objects", [("BURAK", 5, [])], ["az nesne: 'BURAK' 2 < 5 (s)"]),
+            ("a missing chat area", [("Melodan", 1, [("label", "Yazışma alanı")])],
+             ["eksik: label 'Yazışma alanı' in 'Melodan' (s)"])):
+        got = expectation_faults("s", expect, windows_seen)
+        print("%-32s %s %s" % (what, "ok" if got == expected else "WRONG", got))
         ok = ok and got == expected
     return 0 if ok else 1
 
@@ -330,12 +498,15 @@ def items(o, depth=0):
 
 
 def dialog_with(a, text):
-    return find_where(a, lambda o: role(o) == "dialog" and text in (o.description or ""))
+    return find_where(a, lambda o: role(o) == "dialog" and text in description(o))
 
 
-def answer(a, question, button):
-    """Answers a question dialog whose description holds `question` with its button."""
+def answer(a, question, button, where=None, expect=()):
+    """Answers a question dialog whose description holds `question` with its button; with where,
+    the windows are checked first while the question is on show."""
     d = wait_for("the question %r" % question, lambda: dialog_with(a, question), root=a)
+    if where:
+        report(where, a, expect)
     buttons = [name(o) for _, o in walk(d) if role(o) == "push button"]
     print("question:", d.description, "- buttons:", buttons)
     if button not in buttons:
@@ -348,92 +519,191 @@ def type_into(o, text):
     o.queryEditableText().setTextContents(text)
 
 
-# ---- closing through the window
+# ---- the client's windows on the X display: closing and activating them as a window manager does
+
+class X:
+    """The few libX11 calls the walk needs, through ctypes (no X binding is needed)."""
+
+    def __init__(self):
+        import ctypes
+        import ctypes.util
+        self.c = ctypes
+
+        class ClientMessage(ctypes.Structure):
+            _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                        ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                        ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+        class Event(ctypes.Union):
+            _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
+
+        class Attributes(ctypes.Structure):
+            _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int), ("height", ctypes.c_int),
+                        ("border_width", ctypes.c_int), ("depth", ctypes.c_int), ("visual", ctypes.c_void_p),
+                        ("root", ctypes.c_ulong), ("class_", ctypes.c_int), ("bit_gravity", ctypes.c_int),
+                        ("win_gravity", ctypes.c_int), ("backing_store", ctypes.c_int),
+                        ("backing_planes", ctypes.c_ulong), ("backing_pixel", ctypes.c_ulong),
+                        ("save_under", ctypes.c_int), ("colormap", ctypes.c_ulong), ("map_installed", ctypes.c_int),
+                        ("map_state", ctypes.c_int), ("all_event_masks", ctypes.c_long),
+                        ("your_event_mask", ctypes.c_long), ("do_not_propagate_mask", ctypes.c_long),
+                        ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p)]
+        self.Event, self.Attributes = Event, Attributes
+        x = ctypes.CDLL(ctypes.util.find_library("X11"))
+        x.XOpenDisplay.restype = ctypes.c_void_p
+        x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x.XDefaultRootWindow.restype = ctypes.c_ulong
+        x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        x.XInternAtom.restype = ctypes.c_ulong
+        x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        x.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+                                 ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)),
+                                 ctypes.POINTER(ctypes.c_uint)]
+        x.XGetWindowProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long,
+                                         ctypes.c_long, ctypes.c_int, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+                                         ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_ulong),
+                                         ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_void_p)]
+        x.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(Attributes)]
+        x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                                 ctypes.POINTER(Event)]
+        x.XSetInputFocus.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_ulong]
+        x.XRaiseWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        x.XFree.argtypes = [ctypes.c_void_p]
+        x.XFlush.argtypes = [ctypes.c_void_p]
+        x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        # A window that went between two calls gives an X error: answered here, never fatal.
+        self.handler_type = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+        self.handler = self.handler_type(lambda d, e: 0)
+        x.XSetErrorHandler.argtypes = [self.handler_type]
+        x.XSetErrorHandler(self.handler)
+        self.x = x
+        self.dpy = x.XOpenDisplay(None)
+        if not self.dpy:
+            fail("no X display")
+        self.root = x.XDefaultRootWindow(self.dpy)
+
+    def atom(self, n):
+        return self.x.XInternAtom(self.dpy, n, 0)
+
+    def cardinal(self, w, prop):
+        """The first 32-bit value of a window's property, or None."""
+        c = self.c
+        t, f, count, after, data = c.c_ulong(), c.c_int(), c.c_ulong(), c.c_ulong(), c.c_void_p()
+        if self.x.XGetWindowProperty(self.dpy, w, self.atom(prop), 0, 1, 0, 0, c.byref(t), c.byref(f),
+                                     c.byref(count), c.byref(after), c.byref(data)) != 0 or not data.value:
+            return None
+        v = c.cast(data, c.POINTER(c.c_long))[0] if count.value else None
+        self.x.XFree(data)
+        return v
+
+    def kids(self, w):
+        c = self.c
+        r, p, kids, n = c.c_ulong(), c.c_ulong(), c.POINTER(c.c_ulong)(), c.c_uint()
+        if not self.x.XQueryTree(self.dpy, w, c.byref(r), c.byref(p), c.byref(kids), c.byref(n)):
+            return []
+        out = [kids[i] for i in range(n.value)]
+        if kids:
+            self.x.XFree(kids)
+        return out
+
+    def window_manager(self):
+        """True when a window manager runs (it names its check window on the root, EWMH)."""
+        return self.cardinal(self.root, b"_NET_SUPPORTING_WM_CHECK") is not None
+
+    def client_windows(self, pid):
+        """The client's top-level windows on show, largest first: the windows that carry its
+        _NET_WM_PID, children of the root without a window manager and of the manager's frames
+        with one (so searched a few levels down)."""
+        found = []
+
+        def visit(w, depth):
+            for k in self.kids(w):
+                owner = self.cardinal(k, b"_NET_WM_PID")
+                if owner is not None:
+                    attrs = self.Attributes()
+                    if (pid is None or owner == pid) and self.x.XGetWindowAttributes(self.dpy, k, self.c.byref(attrs)) \
+                            and attrs.map_state == 2:
+                        found.append((attrs.width * attrs.height, k))
+                elif depth < 3:
+                    visit(k, depth + 1)
+        visit(self.root, 0)
+        return [w for _, w in sorted(found, reverse=True)]
+
+    def client_message(self, to, window, message_type, data, mask):
+        ev = self.Event()
+        ev.xclient.type = 33  # ClientMessage
+        ev.xclient.window = window
+        ev.xclient.message_type = message_type
+        ev.xclient.format = 32
+        for i, v in enumerate(data):
+            ev.xclient.data[i] = v
+        self.x.XSendEvent(self.dpy, to, 0, mask, self.c.byref(ev))
+
+    def close(self, w):
+        """WM_DELETE_WINDOW to the window, as a window manager sends it when the user closes it."""
+        self.client_message(w, w, self.atom(b"WM_PROTOCOLS"), [self.atom(b"WM_DELETE_WINDOW"), 0], 0)
+        self.x.XFlush(self.dpy)
+
+    def activate(self, w):
+        """Gives the window the keyboard: through the window manager when one runs (_NET_ACTIVE_WINDOW,
+        as a task bar asks it), else directly, as a window manager would."""
+        if self.window_manager():
+            # SubstructureRedirectMask | SubstructureNotifyMask; source 2: a pager or task bar.
+            self.client_message(self.root, w, self.atom(b"_NET_ACTIVE_WINDOW"), [2, 0, 0], (1 << 20) | (1 << 19))
+        else:
+            self.x.XRaiseWindow(self.dpy, w)
+            self.x.XSetInputFocus(self.dpy, w, 2, 0)  # RevertToParent, CurrentTime
+        self.x.XSync(self.dpy, 0)
+
+    def __del__(self):
+        if getattr(self, "dpy", None):
+            self.x.XCloseDisplay(self.dpy)
+
+
+_x = None
+
+
+def xdisplay():
+    global _x
+    if _x is None:
+        _x = X()
+    return _x
+
 
 def close_window_of(pid):
-    """Sends WM_DELETE_WINDOW to the client's largest top-level X window on show, as a window
-    manager does when the user closes it."""
-    import ctypes
-    import ctypes.util
+    """Sends WM_DELETE_WINDOW to the client's largest top-level window on show, with or without
+    a window manager."""
+    ws = wait_for("a window of the client on the display", lambda: xdisplay().client_windows(pid) or None, limit=30)
+    xdisplay().close(ws[0])
+    print("closed the client's window (WM_DELETE_WINDOW to 0x%x%s)"
+          % (ws[0], ", a window manager runs" if xdisplay().window_manager() else ""))
 
-    class ClientMessage(ctypes.Structure):
-        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
-                    ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
-                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
 
-    class Event(ctypes.Union):
-        _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
-
-    class Attributes(ctypes.Structure):
-        _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int), ("height", ctypes.c_int),
-                    ("border_width", ctypes.c_int), ("depth", ctypes.c_int), ("visual", ctypes.c_void_p),
-                    ("root", ctypes.c_ulong), ("class_", ctypes.c_int), ("bit_gravity", ctypes.c_int),
-                    ("win_gravity", ctypes.c_int), ("backing_store", ctypes.c_int),
-                    ("backing_planes", ctypes.c_ulong), ("backing_pixel", ctypes.c_ulong),
-                    ("save_under", ctypes.c_int), ("colormap", ctypes.c_ulong), ("map_installed", ctypes.c_int),
-                    ("map_state", ctypes.c_int), ("all_event_masks", ctypes.c_long),
-                    ("your_event_mask", ctypes.c_long), ("do_not_propagate_mask", ctypes.c_long),
-                    ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p)]
-
-    x = ctypes.CDLL(ctypes.util.find_library("X11"))
-    x.XOpenDisplay.restype = ctypes.c_void_p
-    x.XOpenDisplay.argtypes = [ctypes.c_char_p]
-    x.XDefaultRootWindow.restype = ctypes.c_ulong
-    x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-    x.XInternAtom.restype = ctypes.c_ulong
-    x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-    x.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
-                             ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)),
-                             ctypes.POINTER(ctypes.c_uint)]
-    x.XGetWindowProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long, ctypes.c_long,
-                                     ctypes.c_int, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
-                                     ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_ulong),
-                                     ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_void_p)]
-    x.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(Attributes)]
-    x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.POINTER(Event)]
-    x.XFree.argtypes = [ctypes.c_void_p]
-    x.XFlush.argtypes = [ctypes.c_void_p]
-    x.XCloseDisplay.argtypes = [ctypes.c_void_p]
-
-    dpy = x.XOpenDisplay(None)
-    if not dpy:
-        fail("no X display to close the window on")
-    root = x.XDefaultRootWindow(dpy)
-    pid_atom = x.XInternAtom(dpy, b"_NET_WM_PID", 0)
-    protocols = x.XInternAtom(dpy, b"WM_PROTOCOLS", 0)
-    delete = x.XInternAtom(dpy, b"WM_DELETE_WINDOW", 0)
-    r, p, kids, n = ctypes.c_ulong(), ctypes.c_ulong(), ctypes.POINTER(ctypes.c_ulong)(), ctypes.c_uint()
-    x.XQueryTree(dpy, root, ctypes.byref(r), ctypes.byref(p), ctypes.byref(kids), ctypes.byref(n))
-    best, area = None, -1
-    for i in range(n.value):
-        w = kids[i]
-        t, f, count, after, data = ctypes.c_ulong(), ctypes.c_int(), ctypes.c_ulong(), ctypes.c_ulong(), \
-            ctypes.c_void_p()
-        if x.XGetWindowProperty(dpy, w, pid_atom, 0, 1, 0, 6, ctypes.byref(t), ctypes.byref(f), ctypes.byref(count),
-                                ctypes.byref(after), ctypes.byref(data)) != 0 or not data.value:
-            continue
-        owner = ctypes.cast(data, ctypes.POINTER(ctypes.c_long))[0] if count.value else None
-        x.XFree(data)
-        attrs = Attributes()
-        x.XGetWindowAttributes(dpy, w, ctypes.byref(attrs))
-        if (PID is None or owner == PID) and attrs.map_state == 2 and attrs.width * attrs.height > area:
-            best, area = w, attrs.width * attrs.height
-    if kids:
-        x.XFree(kids)
-    if best is None:
-        x.XCloseDisplay(dpy)
-        fail("no window of the client on show")
-    ev = Event()
-    ev.xclient.type = 33  # ClientMessage
-    ev.xclient.window = best
-    ev.xclient.message_type = protocols
-    ev.xclient.format = 32
-    ev.xclient.data[0] = delete
-    ev.xclient.data[1] = 0  # CurrentTime
-    x.XSendEvent(dpy, best, 0, 0, ctypes.byref(ev))
-    x.XFlush(dpy)
-    x.XCloseDisplay(dpy)
-    print("closed the client's window (WM_DELETE_WINDOW to 0x%x)" % best)
+def activate(a, w):
+    """Gives the client's window w (an object on the bus) the keyboard and waits until the client
+    reports it active; False when it does not come."""
+    if state_has(w, pyatspi.STATE_ACTIVE):
+        return True
+    ext = extents(w)
+    xs = xdisplay().client_windows(PID)
+    if not xs:
+        return False
+    # The X window of the same size as the object (the largest when none is).
+    target = xs[0]
+    if ext:
+        for xw in xs:
+            attrs = xdisplay().Attributes()
+            xdisplay().x.XGetWindowAttributes(xdisplay().dpy, xw, xdisplay().c.byref(attrs))
+            if (attrs.width, attrs.height) == (ext[2], ext[3]):
+                target = xw
+                break
+    xdisplay().activate(target)
+    end = time.monotonic() + 10
+    while time.monotonic() < end:
+        if state_has(w, pyatspi.STATE_ACTIVE):
+            return True
+        time.sleep(0.1)
+    return False
 
 
 def gone(pid):
@@ -470,16 +740,25 @@ def close_client(a, question=None):
     print("the client ended")
 
 
+def description(o):
+    try:
+        return o.description or ""
+    except Exception:
+        return ""
+
+
 def dump(root, limit=400):
     print("---- on show:")
     for depth, o in walk(root, limit=limit):
-        print("  %s%s %r %s" % ("  " * depth, role(o), name(o), repr(o.description) if getattr(o, "description", "")
-                                else ""))
+        d = description(o)
+        print("  %s%s %r %s" % ("  " * depth, role(o), name(o), repr(d) if d else ""))
 
 
 # ---- the walk
 
 LEAVE_QUESTION = "Oyunu yarım bırakmak istediğinizden emin misiniz?"
+# The main form's window.
+MAIN = "Melodan"
 
 
 def offline(a):
@@ -490,7 +769,7 @@ def offline(a):
             fail("the start screen has no %r" % label)
         print("  %-14s push button, actions: %s" % (label, [b.queryAction().getName(i)
                                                              for i in range(b.queryAction().nActions)]))
-    clean = report("the start screen", a)
+    clean = report("the start screen", a, [(MAIN, 10, [("push button", "Tek Kişi Oyna")])])
 
     press(tek)
     # The table's start menu comes first.
@@ -506,13 +785,13 @@ def offline(a):
         fail("two tiles of the rack have one name")
     b = find(a, "Puan Tablosu", "push button")
     print("  Puan Tablosu: %s" % ("found" if b else "not shown"))
-    clean = report("the offline table", a) and clean
+    clean = report("the offline table", a, [(MAIN, 60, [("list", "Istaka")])]) and clean
 
     # The red cross ("Çıkış Menüsü") opens the exit menu; its "Çıkış" asks the leave question,
     # a dialog in the tree with its two buttons; "İptal" answers it.
     press_named(a, "Çıkış Menüsü")
     press_named(a, "Çıkış")
-    answer(a, LEAVE_QUESTION, "İptal")
+    answer(a, LEAVE_QUESTION, "İptal", "the leave question", [(MAIN, 10, [("dialog", ".+"), ("push button", "İptal")])])
     return clean
 
 
@@ -555,12 +834,13 @@ def online(a):
     password = wait_for("the password field", lambda: find_where(a, lambda o: role(o) == "password text"), root=a)
     type_into(nick, NICK)
     type_into(password, PASSWORD)
-    clean = report("the login", a) and clean
+    clean = report("the login", a, [(MAIN, 18, [("password text", ".*")])]) and clean
     press_named(a, "Tamam")
     room = first_item(a, "Oda Listesi")
     press(room, "the room " + name(room))
     wait_for("the room", lambda: find(a, "Masa Listesi", "list"), root=a)
-    clean = report("the room", a) and clean
+    clean = report("the room", a, [(MAIN, 18, [("list", "Masa Listesi")])]) and clean
+    clean = public_chat(a) and clean
 
     press_named(a, "Kişi Listesi")
     nicks = wait_for("a nick of the room", lambda: next((i for i in items(find(a, "Odadakiler", "list") or a)
@@ -568,7 +848,8 @@ def online(a):
     press(nicks, "the nick " + name(nicks))
     wait_for("the private panel", lambda: find_where(a, lambda o: role(o) == "page tab"
                                                      and name(nicks).split(",")[0] == name(o)), root=a)
-    clean = report("a private panel", a) and clean
+    clean = report("a private panel", a, [(MAIN, 35, [("page tab list", "Özel mesaj sekmeleri"),
+                                                        ("label", CHAT_AREA)])]) and clean
 
     # The room's menu is on the room's own page.
     select_tab(a, ROOM_TAB)
@@ -577,15 +858,92 @@ def online(a):
                                                  and role(o) == "push button"), root=a), "Masa Aç")
     press_named(a, "Tamam")
     wait_for("the table", lambda: find(a, "Masa Sohbeti", "push button"), root=a)
-    clean = report("the table", a) and clean
+    clean = report("the table", a, [(MAIN, 25, [("push button", "Masa Sohbeti")])]) and clean
     press_named(a, "Masa Sohbeti")
     wait_for("the table chat", lambda: find(a, "Masa mesajı", "text") or find(a, "Masa mesajı", "entry"), root=a)
-    clean = report("the table chat", a) and clean
+    clean = report("the table chat", a, [(MAIN, 50, [("label", CHAT_AREA), ("text", "Masa mesajı")])]) and clean
     clean = messenger(a) and clean
     return clean
 
 
 ROOM_TAB = "Oda"
+# The messenger's window.
+MESSENGER = "Arkadaş Daduzi.*"
+# The room's and the table's chat area (a painted control whose lines are its children).
+CHAT_AREA = "Yazışma alanı"
+
+
+def chat_lines(area):
+    """The names of a chat area's lines, oldest first (never the fillers or bars that hold them)."""
+    return [n for n, r in all_names(area) if r not in STRUCTURE_ROLES]
+
+
+def say(a, where, area, edit, send, text):
+    """Writes text into a chat's edit and sends it; the line that comes back into the area must be
+    named by its text (a line named anything else is a fault of the step). False when it is not."""
+    before = len(chat_lines(area))
+    type_into(edit, text)
+    press(send, "Gönder (%s)" % where)
+    end = time.monotonic() + 30
+    lines = []
+    while time.monotonic() < end:
+        lines = chat_lines(area)
+        if len(lines) > before:
+            break
+        time.sleep(0.2)
+    new = lines[before:]
+    print("  new lines of %s: %s" % (where, new))
+    if any(text in n for n in new):
+        return True
+    fault = ("satır adı metni değil: %r (%s)" % (new[-1], name(area))) if new else \
+        ("satır gelmedi: %r (%s)" % (text, where))
+    print("  " + fault)
+    FOUND.append((where, fault))
+    return False
+
+
+def panel_with(o, test, depth=6):
+    """The nearest ancestor of o holding an object for which test holds."""
+    p = o
+    for _ in range(depth):
+        try:
+            p = p.parent
+        except Exception:
+            return None
+        if p is None:
+            return None
+        hit = find_where(p, test)
+        if hit is not None:
+            return hit
+    return None
+
+
+def press_menu_entry(a, label):
+    """Presses an entry of the room's menu: the menu's rows scroll, so a row out of view counts too."""
+    press_named(a, "Menü")
+    menu = wait_for("the room's menu", lambda: find(a, "Menü", "list"), root=a)
+
+    def entry():
+        return next((o for o in all_objects(menu) if role(o) == "push button" and name(o).endswith(label)), None)
+    press(wait_for("%s in the room's menu" % label, entry, root=a), label)
+
+
+def public_chat(a):
+    """The room's public chat from the room menu's "Genel Mesaj": its chat area on show with the
+    edit and "Gönder", and the room's lines in it (the people of the room talk), each named by its
+    text; then back to the room's own page."""
+    press_menu_entry(a, "Genel Mesaj")
+    wait_for("the public chat's edit", lambda: find(a, "Genel Mesaj", "text"), root=a)
+    # A chat area missing from the panel is a fault of the step (below), not the end of the walk.
+    area = find(a, CHAT_AREA, "label")
+    if area is not None:
+        lines = wait_for("a line in the public chat", lambda: chat_lines(area) or None, limit=min(LIMIT_S, 30))
+        print("  public chat: %d lines, the newest %r" % (len(lines), lines[-1]))
+    clean = report("the public chat", a, [(MAIN, 18, [("label", CHAT_AREA), ("push button", "Gönder"),
+                                                       ("text", "Genel Mesaj")])])
+    select_tab(a, ROOM_TAB)
+    wait_for("the room's table list", lambda: find(a, "Masa Listesi", "list"), root=a)
+    return clean
 
 
 def to_room_page(a):
@@ -611,18 +969,12 @@ def messenger(a):
     with a person of its list (a row with a person's nick, never a group's header)."""
     clean = True
     to_room_page(a)
-    press_named(a, "Menü")
-    menu = wait_for("the room's menu", lambda: find(a, "Menü", "list"), root=a)
-
-    def entry():
-        # The menu's rows scroll: the row may be out of view, so every row of the menu counts.
-        return next((o for o in all_objects(menu) if role(o) == "push button"
-                     and name(o).endswith("Daduzi Uygulaması")), None)
-    press(wait_for("Daduzi Uygulaması in the room's menu", entry, root=a), "Daduzi Uygulaması")
+    press_menu_entry(a, "Daduzi Uygulaması")
     people = wait_for("the messenger's list", lambda: (lambda l: l if l is not None and items(l) else None)(
         find(a, "Kişi listesi", "list")), root=a)
     print("messenger's list:", [name(i) for i in items(people)])
-    clean = report("the messenger", a) and clean
+    clean = report("the messenger", a, [(MESSENGER, 25, [("list", "Kişi listesi"),
+                                                          ("page tab list", "Daduzi sekmeleri")])]) and clean
     person = next((i for i in items(people) if is_person(i)), None)
     if person is None:
         fail("the messenger's list has no person: %s" % [name(i) for i in items(people)])
@@ -630,15 +982,25 @@ def messenger(a):
     press(person, "the person " + name(person))
 
     def chat_window():
-        # A window that was not there before, named for the person, with a chat area in it.
+        # A window that was not there before, named for the person, with its edit in it.
         for w in windows(a):
             if name(w) not in before and name(person).upper() in name(w).upper() \
-                    and find_where(w, lambda o: name(o) in CHAT_AREA_NAMES) is not None:
+                    and find(w, "Mesaj", "text") is not None:
                 return w
         return None
     chat = wait_for("a chat window with %s" % name(person), chat_window, root=a)
     print("chat window:", name(chat), "(%s)" % role(chat))
-    clean = report("the messenger with a chat window", a) and clean
+    # A line written there comes into its chat area, named by its text.
+    area = find_where(chat, lambda o: name(o) == "Mesajlar")
+    if area is None:
+        FOUND.append(("the messenger's chat window", "eksik: 'Mesajlar' in %r" % name(chat)))
+    else:
+        clean = say(a, "the messenger's chat window", area, find(chat, "Mesaj", "text"),
+                    find(chat, "Gönder", "push button"), "Merhaba %d" % os.getpid()) and clean
+    person_window = re.escape(name(chat))
+    clean = report("the messenger with a chat window", a, [
+        (MESSENGER, 25, [("list", "Kişi listesi")]),
+        (person_window, 15, [("filler", "Mesajlar"), ("text", "Mesaj")])]) and clean
     return clean
 
 
@@ -662,20 +1024,60 @@ def all_objects(root, depth=0, out=None):
     return out
 
 
+# The plants of the client's test mode (app/ErisimTuzaklari.h) that the walk is run with, and the
+# fault each must cause; "bildirim" (a notice that comes and goes every 50 ms) causes none: the
+# walk must simply outlive it.
+PLANT_FAULTS = {
+    "bos": r"boş: dialog 'Boş iletişim'",
+    "genel": r"genel ad: dialog 'Pencere 2'",
+    "ortu": r"odak dışarıda: dialog 'Örtü'",
+    "satir": r"satır adı metni değil: 'Satır' .*",
+    "gizli": r"eksik: label 'Yazışma alanı' .*",
+}
+PLANTS = [p.strip() for p in os.environ.get("DEDO_ERISIM_TUZAKLARI", "").split(",") if p.strip()]
+
+
+def plants_verdict():
+    """With plants that cause faults: 0 when the walk found every planted fault (it then fails the
+    client, as it must), 1 when one went unseen."""
+    caught = True
+    for p in PLANTS:
+        if p not in PLANT_FAULTS:
+            continue
+        hit = next(("%s (%s)" % (f, where) for where, f in FOUND if re.fullmatch(PLANT_FAULTS[p], f)), None)
+        print("plant %-6s %s" % (p, ("caught: " + hit) if hit else "NOT CAUGHT"))
+        caught = caught and hit is not None
+    print("walk: %s" % ("every plant caught" if caught else "a plant went unseen"))
+    return 0 if caught else 1
+
+
 def main():
     global pyatspi
     if "--self-test" in sys.argv:
         return self_test()
+    if "--wait-wm" in sys.argv:
+        # scripts/atspi_walk.sh --wm: the client starts once the window manager serves.
+        while not xdisplay().window_manager():
+            time.sleep(0.1)
+        return 0
     import pyatspi as p
     pyatspi = p
+    start = time.monotonic()
     a = wait_for("application " + APP, app)
-    print("application:", a.name)
+    print("application:", a.name, "plants:", PLANTS or "none",
+          "window manager:", "yes" if xdisplay().window_manager() else "no")
     clean = offline(a)
     if ONLINE:
         clean = online(a) and clean
         close_client(a, question=None)
     else:
         close_client(a, question=LEAVE_QUESTION)
+    print("objects that went while read: %d, windows that went while read: %d, windows read again: %d, %.1f s"
+          % (STATS["vanished"], STATS["windows_gone"], STATS["rereads"], time.monotonic() - start))
+    if any(p in PLANT_FAULTS for p in PLANTS):
+        return plants_verdict()
+    # Every fault of every step counts, those found while a question was on show too.
+    clean = clean and not FOUND
     print("walk: %s" % ("passed" if clean else "faults found"))
     return 0 if clean else 1
 
