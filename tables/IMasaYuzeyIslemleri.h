@@ -18,7 +18,8 @@ public:
 
     virtual uint8_t MasaNoVer() const = 0;
     virtual void AdamiOturt(uint8_t gercekYer, const QString &Nick, uint8_t ikonNo) = 0;
-    virtual void AdamiKaldir(const QString &Nick) = 0;
+    // A player stands up; skoraElleme keeps his score on the seat's badge.
+    virtual void AdamiKaldir(const QString &Nick, bool skoraElleme) = 0;
     // A line of the table chat (colours as 0xAARRGGBB).
     virtual void SohbetSatiriEkle(const QString &yazi, TAlphaColor renk, bool normal, bool koyu) = 0;
     // tur 1: the band with the owner's start button; 0: the band with a text.

@@ -313,7 +313,7 @@ bool TLyMasa::AdamiMasadanKaldir(const QString &mesaj, bool sistemdenCikti, cons
         } else {
             if (yuzey && Nick != ben) {
                 try {
-                    yuzey->AdamiKaldir(Nick);
+                    yuzey->AdamiKaldir(Nick, true);
                     yuzey->SohbetSatiriEkle(mesaj, 0xFFFF0000, false, false);
                 } catch (const std::exception &e) {
                     qCWarning(lcTables) << "the open table refused a leave:" << e.what();

@@ -139,7 +139,7 @@ void TMasaBekleme::AdamiOturt(uint8_t gercekYer, const QString &Nick, uint8_t)
     yenile();
 }
 
-void TMasaBekleme::AdamiKaldir(const QString &Nick)
+void TMasaBekleme::AdamiKaldir(const QString &Nick, bool)
 {
     for (QString &n : m_nickler)
         if (n == Nick)

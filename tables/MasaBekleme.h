@@ -33,7 +33,7 @@ public:
     // IMasaYuzeyIslemleri
     uint8_t MasaNoVer() const override { return m_masano; }
     void AdamiOturt(uint8_t gercekYer, const QString &Nick, uint8_t ikonNo) override;
-    void AdamiKaldir(const QString &Nick) override;
+    void AdamiKaldir(const QString &Nick, bool skoraElleme) override; // no scores here
     void SohbetSatiriEkle(const QString &yazi, TAlphaColor renk, bool normal, bool koyu) override;
     void UyariBandiGoster(uint8_t tur, const QString &yazi) override;
     void UyariBandiGizle() override;

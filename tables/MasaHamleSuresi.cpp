@@ -5,6 +5,7 @@
 
 #include "common/BuildIdentity.h"
 #include "common/GameCatalogue.h"
+#include "common/IniFile.h"
 #include "protocol/TableOptions.h"
 #include "tables/IAltYapiKabuk.h"
 #include "tables/SkorNick.h"
@@ -16,7 +17,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -169,7 +169,8 @@ void TMasaHamleSuresi::SesHazirla(const QString &sesDosyasi)
     if (yol == QLatin1String("-"))
         return;
     if (yol.isEmpty()) {
-        const QString klasor = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        // The program's documents folder (DEDO_DOCUMENTS_DIR or the one the settings use).
+        const QString klasor = UserDocumentsFolder();
         if (klasor.isEmpty())
             return;
         yol = QDir(klasor).filePath(QStringLiteral("start.wav"));

@@ -51,8 +51,8 @@ class TMasaHamleSuresi
 {
 public:
     // context: the QObject the timer lives with. sesDosyasi: the own-turn sound file (empty:
-    // "start.wav" in the user's documents, written from the program's resources when missing;
-    // "-": no sound). kabuk: the settings (may be none).
+    // "start.wav" in the program's documents folder, UserDocumentsFolder, written from the
+    // program's resources when missing; "-": no sound). kabuk: the settings (may be none).
     TMasaHamleSuresi(IMasaHamleSuresiSahibi &sahip, ui::Clock &saat, QObject *context, TOyunNo oyunNo,
                      IAltYapiKabuk *kabuk, const QString &sesDosyasi);
     ~TMasaHamleSuresi();

@@ -67,7 +67,7 @@ void TMasaKisileri::Ol20KisiAyrildi(const QStringList &s)
         if (TOyunMasasiYuzey *o = OnlineYuzey())
             o->BuNickKameraDurumAyarla(nick, 0, true, QString(), kSiyah);
         if (IMasaYuzeyIslemleri *y = Yuzey())
-            y->AdamiKaldir(nick);
+            y->AdamiKaldir(nick, true);
     }
 }
 
@@ -198,7 +198,7 @@ void TMasaKisileri::Ol50YerDegistirdi(const QStringList &s)
     if (!y)
         return;
     if (k) {
-        y->AdamiKaldir(s[0]);
+        y->AdamiKaldir(s[0], true);
         y->AdamiOturt(uint8_t(*yer), s[0], ikon);
     }
     MasaNickleriniYenile(uint8_t(*masa));

@@ -321,10 +321,16 @@ QWidget *TMasaOlaylari::CreateOnlineSurface(QObject *AOwner, QWidget *zemin, con
 {
     if (!m_yuzeyFabrikasi)
         return nullptr;
-    return m_yuzeyFabrikasi(AOwner, zemin, MasaOzellik, Masano, Oyunbasladi, SiraKimde, skorNickBoyutCarpan);
+    QWidget *yuzey = m_yuzeyFabrikasi(AOwner, zemin, MasaOzellik, Masano, Oyunbasladi, SiraKimde, skorNickBoyutCarpan);
+    // The table's entry in the room's list follows what happens at the table.
+    if (auto *o = qobject_cast<TOyunMasasiYuzey *>(yuzey))
+        o->MasaListesiniBagla(m_liste.data());
+    return yuzey;
 }
 
 QWidget *TMasaOlaylari::CreateOfflineSurface(QObject *AOwner, QWidget *zemin, float skorNickBoyutCarpan)
 {
-    return new TOfflineOyunMasasiYuzey(AOwner, zemin, &m_ortam->Kabuk(), skorNickBoyutCarpan);
+    TOfflineYuzeySecenekleri secenek;
+    secenek.oturum = m_ortam->Dmb();
+    return new TOfflineOyunMasasiYuzey(AOwner, zemin, &m_ortam->Kabuk(), skorNickBoyutCarpan, std::move(secenek));
 }

@@ -35,15 +35,14 @@ void TMasaOyuncuMenusu::Goster(const QString &nick)
     const bool hediye = !kendim && !baglanti->BenMisafirmiyim() && m_sahip.OyuncuMuyum() &&
                         GameProtocolLevel(m_oyunNo) >= 2 && oturuyor &&
                         !m_sahip.SeatHasGift(m_sahip.EkraniGercekYereCevir(e));
+    TDmMyDialog *d = m_sahip.oyuncuMenusuDialogu();
+    if (!d)
+        return;
     auto *menu = new TfrOyunMasasiNickTik(m_sahip.oyuncuMenusuEbeveyni(), nick, kendim,
                                           baglanti->MasaSahibimiyim() != 0, m_sahip.GetOyunBasladi(), m_kackisilik,
                                           hediye, XCarpan, YCarpan,
-                                          [this](uint8_t no, const QString &n) { Secildi(no, n); });
-    TDmMyDialog *d = m_sahip.oyuncuMenusuDialogu();
-    if (!d) {
-        delete menu;
-        return;
-    }
+                                          [this](uint8_t no, const QString &n) { Secildi(no, n); },
+                                          d->TekilisimNumaraVer());
     const int n = (!kendim && m_kackisilik > 2 ? 5 : 4) + (hediye ? 1 : 0);
     const double ekrH = d->ekran().DikeyEkranW > 0 ? double(d->ekran().DikeyEkranW) : double(m_ekrH);
     const double oran = (2.0 * (n - 1) + 36.0 * n) * YCarpan / ekrH;

@@ -697,10 +697,10 @@ void TMasaSohbetPaneli::SohbetAlaninaYaz(const QString &yazi, TAlphaColor renk)
         m_yazismaAlani->YaziEkle(DuzYazi(yazi, 300), true, renk, false, false);
 }
 
-void TMasaSohbetPaneli::SohbetSatiriEkle(const QString &yazi, TAlphaColor renk, bool koyu)
+void TMasaSohbetPaneli::SohbetSatiriEkle(const QString &yazi, TAlphaColor renk, bool normal, bool koyu)
 {
     if (m_yazismaAlani && !yazi.isEmpty())
-        m_yazismaAlani->YaziEkle(DuzYazi(yazi, 300), 1.0, renk, koyu, false);
+        m_yazismaAlani->YaziEkle(DuzYazi(yazi, 300), normal, renk, koyu, false);
 }
 
 void TMasaSohbetPaneli::QuickMessageChosen(int n)

@@ -124,7 +124,9 @@ public:
     // A line from the server into the chat area; the user's own line empties the input.
     void SatirGeldi(const QString &mesaj, TAlphaColor renk, bool koyu, bool yatik, bool benim);
     void SohbetAlaninaYaz(const QString &yazi, TAlphaColor renk);
-    void SohbetSatiriEkle(const QString &yazi, TAlphaColor renk, bool koyu);
+    // A line of the table's own (events, notices) in the area's normal size or, normal false,
+    // its small one.
+    void SohbetSatiriEkle(const QString &yazi, TAlphaColor renk, bool normal, bool koyu);
     void QuickMessageChosen(int n);
     void ToggleQuickMessageMenu();
     void ToggleAnimationMenu();

@@ -4,6 +4,7 @@
 #include "common/Rounding.h"
 #include "common/Sinirli32.h"
 #include "protocol/TableOptions.h"
+#include "protocol/session/DMBaglantiIsleri.h"
 #include "common/UiTexts.h"
 #include "tables/Animasyonlar.h"
 #include "tables/IAltYapiKabuk.h"
@@ -186,7 +187,7 @@ constexpr int32_t kKacmaCezasi = 3;
 TOfflineOyunMasasiYuzey::TOfflineOyunMasasiYuzey(QObject *AOwner, QWidget *zemin, IAltYapiKabuk *frOyunAltYapi,
                                                  float skorNickBoyutCarpan, TOfflineYuzeySecenekleri secenekler)
     : QWidget(zemin ? zemin : qobject_cast<QWidget *>(AOwner)), m_kabuk(frOyunAltYapi),
-      m_secenek(std::move(secenekler))
+      m_secenek(std::move(secenekler)), m_oturum(m_secenek.oturum)
 {
     setObjectName(QStringLiteral("OfflineOyunMasasiYuzey"));
     // A see-through layer: it draws only the balloon and the reactions and lets every press
@@ -284,6 +285,10 @@ TOfflineOyunMasasiYuzey::TOfflineOyunMasasiYuzey(QObject *AOwner, QWidget *zemin
         m_rozetler->rozet(uint8_t(i))->AdamiOturt(isim, ikon, QStringLiteral("0"));
     }
 
+    // The offline identity: whoever was logged in before (a guest, a member) is not the player
+    // here.
+    KimligiOturumaYaz();
+
     // Table options: the game's offline defaults, then the stored ones.
     MasaOzellikOku();
     m_gecerliMasaOlzellik = m_masaOzellik;
@@ -318,6 +323,9 @@ TOfflineOyunMasasiYuzey::~TOfflineOyunMasasiYuzey()
     // Every wait ends; timers stop; the controls placed on the zemin go with the surface.
     m_kapaniyorum = true;
     m_bekledenCik = true;
+    // The offline identity goes with the table.
+    if (m_oturum)
+        m_oturum->NickpuanDefaultYap();
     m_bekledenCikFalseTimer.stop();
     m_oyunBittiMenuCikartTimer.stop();
     m_timerBalonUyari.stop();
@@ -490,6 +498,18 @@ void TOfflineOyunMasasiYuzey::KayitYaz(const char *anahtar, int32_t deger)
         m_kabuk->DosyayaYazInt(QString::fromLatin1(kKayitBolumu), QString::fromLatin1(anahtar), deger);
 }
 
+void TOfflineOyunMasasiYuzey::KimligiOturumaYaz()
+{
+    if (!m_oturum)
+        return;
+    m_oturum->NickpuanDefaultYap();
+    m_oturum->Nickim = GetUiText(516);
+    m_oturum->Puanim = Puanim();
+    m_oturum->OynananSayim = uint32_t(std::max<int32_t>(0, OynananSayim()));
+    m_oturum->KazanilanSayim = uint32_t(std::max<int32_t>(0, KazanilanSayim()));
+    m_oturum->KacilanSayim = uint32_t(std::max<int32_t>(0, KacilanSayim()));
+}
+
 int32_t TOfflineOyunMasasiYuzey::Puanim() const { return KayitOku(kPuan, kIlkPuan); }
 int32_t TOfflineOyunMasasiYuzey::OynananSayim() const { return KayitOku(kOynanan, 0); }
 int32_t TOfflineOyunMasasiYuzey::KazanilanSayim() const { return KayitOku(kKazanilan, 0); }
@@ -500,12 +520,14 @@ void TOfflineOyunMasasiYuzey::KazandiDosyayaYaz(int32_t PuanArtisi)
     KayitYaz(kPuan, Topla32(Puanim(), PuanArtisi));
     KayitYaz(kOynanan, Topla32(OynananSayim(), 1));
     KayitYaz(kKazanilan, Topla32(KazanilanSayim(), 1));
+    KimligiOturumaYaz();
 }
 
 void TOfflineOyunMasasiYuzey::KaybettiDosyayaYaz(int32_t PuanDususu)
 {
     KayitYaz(kPuan, Topla32(Puanim(), -int64_t(PuanDususu))); // may go below zero
     KayitYaz(kOynanan, Topla32(OynananSayim(), 1));
+    KimligiOturumaYaz();
 }
 
 void TOfflineOyunMasasiYuzey::KactiKontrol()
@@ -515,6 +537,7 @@ void TOfflineOyunMasasiYuzey::KactiKontrol()
     KayitYaz(kPuan, Topla32(Puanim(), -int64_t(kKacmaCezasi)));
     KayitYaz(kOynanan, Topla32(OynananSayim(), 1));
     KayitYaz(kKacilan, Topla32(KacilanSayim(), 1));
+    KimligiOturumaYaz();
 }
 
 // ---------------------------------------------------------------- badges

@@ -36,6 +36,7 @@
 #include <optional>
 
 class IAltYapiKabuk;
+class TDMBaglantiIsleri;
 class TDmMyDialog;
 class TfrOfflineOyunMenu;
 namespace ui {
@@ -87,6 +88,10 @@ struct TOfflineYuzeySecenekleri
     int bekledenCikMs = 800;
     // From the end of a game to the end menu.
     int oyunBittiMenuMs = 12000;
+    // The session module: while the surface lives its own-user fields hold the offline identity
+    // ("Siz" with the stored points and counts), and they are emptied when it goes (none: tests
+    // without a session).
+    TDMBaglantiIsleri *oturum = nullptr;
 };
 
 class TOfflineOyunMasasiYuzey : public QWidget, public IOfflineOyunMasasiYuzey, private IMasaRozetleriSahibi
@@ -221,6 +226,8 @@ private:
     void HandleOfflineBadgeClick(uint8_t ekranYerNo);
     int32_t KayitOku(const char *anahtar, int32_t varsayilan) const;
     void KayitYaz(const char *anahtar, int32_t deger);
+    // The session module's own-user fields take the offline identity with the stored record.
+    void KimligiOturumaYaz();
     void MasaOzellikOku();
     void MasaOzellikYaz();
     QImage Resim(const QString &ad, const QSize &boyut) const;
@@ -237,6 +244,7 @@ private:
     IAltYapiKabuk *m_kabuk = nullptr;
     QPointer<QWidget> m_zemin;
     TOfflineYuzeySecenekleri m_secenek;
+    QPointer<TDMBaglantiIsleri> m_oturum;
     double XCarpan = 1.0;
     double YCarpan = 1.0;
     int m_kackisilik = 4;

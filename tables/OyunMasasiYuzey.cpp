@@ -17,11 +17,13 @@
 #include "tables/Animasyonlar.h"
 #include "tables/IAltYapiKabuk.h"
 #include "tables/MasaArkaPlani.h"
+#include "tables/MasaListesi.h"
 #include "tables/MasaUstKenari.h"
 #include "tables/MasaUyarilari.h"
 #include "tables/TablesLog.h"
 #include "tables/YuzeyParcalari.h"
 #include "tables/frHediyeGonder.h"
+#include "tables/frMasaOzellikleri.h"
 #include "tables/frOyunMasasiNickTik.h"
 #include "tables/OfflineOyunMasasiYuzey.h"
 #include "tables/frOyunOzellikleriVeMasaAcma.h"
@@ -696,9 +698,22 @@ void TOyunMasasiYuzey::GonderimVeSetEtmeOrtak(uint8_t ozellikNo, uint8_t deger)
 {
     if (m_baglanti)
         MasaOzellikDegistirGonder(*m_baglanti, ozellikNo, deger);
+    // The room's list keeps the table's options as they are now, whether or not the server
+    // echoes the change to its sender.
+    if (m_masaListesi)
+        m_masaListesi->SetMasaOzellik(m_masano, ozellikNo, deger);
     bool kural = false, degisti = false;
     m_durum->SecenekDegistir(ozellikNo, deger, kural, degisti);
     konusmaOzeligiAyarla();
+}
+
+void TOyunMasasiYuzey::MasaListesiniBagla(TMasaListesi *liste) { m_masaListesi = liste; }
+
+TfrMasaOzellikleri *TOyunMasasiYuzey::acikMasaOzellikleri() const
+{
+    TDmMyDialog *d = dialogModulu();
+    auto *f = d ? dynamic_cast<TfrMyFrameDialog *>(d->GetFrame(1, false)) : nullptr;
+    return f ? qobject_cast<TfrMasaOzellikleri *>(f->frame()) : nullptr;
 }
 
 void TOyunMasasiYuzey::OyunOzellikleriGoster()
@@ -757,16 +772,30 @@ void TOyunMasasiYuzey::HandlePrivateCancelTimer()
 
 void TOyunMasasiYuzey::ParaliDegilimParaliOzelliklerIptal()
 {
-    if (!m_baglanti || m_baglanti->ParaliCesitNom() != 0)
+    if (!m_baglanti)
         return;
-    if (m_masaOzellik.puansinir != 0)
-        GonderimVeSetEtmeOrtak(8, 0);
-    if (m_masaOzellik.ozelmasa != 0)
-        GonderimVeSetEtmeOrtak(7, 0);
-    if (m_masaOzellik.konusmayok != 0)
-        GonderimVeSetEtmeOrtak(9, 0);
-    if (m_kackisilik == 2 && m_masaOzellik.izleyiciyeAcik == 0)
-        GonderimVeSetEtmeOrtak(6, 1);
+    if (m_baglanti->ParaliCesitNom() == 0) {
+        // Each paid option that is on goes off, and an open properties dialog shows it.
+        const auto kapat = [this](uint8_t no, uint8_t deger) {
+            GonderimVeSetEtmeOrtak(no, deger);
+            if (TfrMasaOzellikleri *f = acikMasaOzellikleri())
+                f->DegisenOzelligiGoster(no, deger);
+        };
+        if (m_masaOzellik.puansinir != 0)
+            kapat(8, 0);
+        if (m_masaOzellik.ozelmasa != 0)
+            kapat(7, 0);
+        if (m_masaOzellik.konusmayok != 0)
+            kapat(9, 0);
+        if (m_kackisilik == 2 && m_masaOzellik.izleyiciyeAcik == 0)
+            kapat(6, 1);
+    }
+    // The new owner may change the table's properties now, and its game options until the game
+    // starts: an open dialog of either opens its rows.
+    if (TfrMasaOzellikleri *f = acikMasaOzellikleri())
+        f->SahipOldu(m_baglanti->ParaliCesitNom() != 0, m_ozelMasaSecenegiIptal);
+    if (m_frOyunOzellikleri && !GetOyunBasladi())
+        m_frOyunOzellikleri->SahipOldu();
 }
 
 // ---------------------------------------------------------------- controls

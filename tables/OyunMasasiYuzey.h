@@ -63,10 +63,12 @@
 class IAltYapiKabuk;
 class TDmMyDialog;
 class TMyButtonRect;
+class TMasaListesi;
 class TMasaUyarilari;
 class TMyEdit;
 class TNickListesi;
 class TYazismaAlani;
+class TfrMasaOzellikleri;
 class TfrOyunOzellikleriVeMasaAcma;
 namespace yuzeyparcalari {
 class TPanelKatmani;
@@ -87,8 +89,8 @@ struct TOyunMasasiYuzeySecenekleri
     ui::Clock *saat = nullptr;
     // Loads a named picture at a size (default: the shell's resources). A null image: missing.
     std::function<QImage(const QString &ad, const QSize &boyut)> resimYukle;
-    // The own-turn sound file (empty: "start.wav" in the user's documents, written from the
-    // program's resources when missing; "-": no sound).
+    // The own-turn sound file (empty: "start.wav" in the program's documents folder,
+    // UserDocumentsFolder, written from the program's resources when missing; "-": no sound).
     QString sesDosyasi;
     // The room screen and the shell around the table (the program's shell gives them); none: a
     // table without a room around it (tests, pictures), where the room-side actions say in
@@ -208,7 +210,6 @@ public:
     {
         AdamiOturt(gercekYer, Nick, int(ikonNo));
     }
-    void AdamiKaldir(const QString &Nick) override { AdamiKaldir(Nick, false); }
     void SohbetSatiriEkle(const QString &yazi, TAlphaColor renk, bool normal, bool koyu) override;
     void UyariGoster(const QString &yazi, int sure) override { BalonUyariGoster(yazi, sure); }
 
@@ -232,7 +233,9 @@ public:
     void YerDonusumDizisiAyarla(uint8_t benimYerNo);
     // A player sits down (real seat); the score shown is the badge's own once the game started.
     void AdamiOturt(uint8_t GercekYerNo, const QString &Nick, int ikonNo);
-    void AdamiKaldir(const QString &Nick, bool skoraElleme);
+    // A player leaves his seat: the badge goes empty and, unless skoraElleme, shows 0 (a player
+    // who stands up keeps his game score on the badge for whoever sits down next).
+    void AdamiKaldir(const QString &Nick, bool skoraElleme) override;
     void IkonunuDegistir(const QString &Nick, int ikonNo);
     // The screen seat of the badge showing exactly this nick; kYerYok when none.
     uint8_t NickEkranYerNoVer(const QString &Nicki) const;
@@ -376,6 +379,12 @@ public:
     QString sonOnay() const { return m_sonOnay; }
     // Takes over the adapter the surface talks through (the factory on the session module).
     void baglantiyiSahiplen(std::unique_ptr<IMasaYuzeyBaglantisi> b);
+    // The room's table list, whose entry of this table follows the game's start and end and the
+    // options the user changes here. The table-event dispatcher lends it when the surface is
+    // made; none (tests, pictures): no list to keep.
+    void MasaListesiniBagla(TMasaListesi *liste);
+    // The table-properties dialog open on the dialog module's layer 1 (none when closed).
+    TfrMasaOzellikleri *acikMasaOzellikleri() const;
 
     // Controls (screenshots, tests).
     QWidget *sohbetPaneli() const;
@@ -478,6 +487,7 @@ private:
     QPointer<QWidget> m_lyOyunAlaniAyar;
     yuzeyparcalari::TPanelKatmani *m_panelKatmani = nullptr; // keeps the panels above the pieces
     QPointer<TfrOyunOzellikleriVeMasaAcma> m_frOyunOzellikleri;
+    QPointer<TMasaListesi> m_masaListesi;
 
     std::unique_ptr<TMasaMenusu> m_masaMenusu;
     std::unique_ptr<TMasaOyuncuMenusu> m_oyuncuMenusu;

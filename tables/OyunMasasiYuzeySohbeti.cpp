@@ -158,9 +158,9 @@ void TOyunMasasiYuzey::SohbetAlaninaYaz(const QString &yazi, TAlphaColor renk)
     m_sohbetPaneli->SohbetAlaninaYaz(yazi, renk);
 }
 
-void TOyunMasasiYuzey::SohbetSatiriEkle(const QString &yazi, TAlphaColor renk, bool, bool koyu)
+void TOyunMasasiYuzey::SohbetSatiriEkle(const QString &yazi, TAlphaColor renk, bool normal, bool koyu)
 {
-    m_sohbetPaneli->SohbetSatiriEkle(yazi, renk, koyu);
+    m_sohbetPaneli->SohbetSatiriEkle(yazi, renk, normal, koyu);
 }
 
 void TOyunMasasiYuzey::ToggleQuickMessageMenu() { m_sohbetPaneli->ToggleQuickMessageMenu(); }

@@ -10,6 +10,7 @@
 #include "common/UiTexts.h"
 #include "protocol/session/requests/TableRequests.h"
 #include "tables/IAltYapiKabuk.h"
+#include "tables/MasaListesi.h"
 #include "tables/MasaUyarilari.h"
 #include "tables/TablesLog.h"
 
@@ -147,6 +148,9 @@ void TOyunMasasiYuzey::SetOyunBasladi()
     m_esliBatakIhaleyiAlan = -1;
     const bool onceden = m_masaOzellik.oyunbasladi == 1;
     m_durum->SetOyunBasladi(true);
+    // The room's list shows the table as started from its first game on.
+    if (!onceden && m_masaListesi)
+        m_masaListesi->SetOyunBasladi(m_masano, 1, false);
     m_sure->YeniOyun();
     if (!onceden)
         UyariBandiGizle();
@@ -158,6 +162,9 @@ void TOyunMasasiYuzey::SetOyunBitti()
     m_durum->SetOyunBasladi(false);
     HediyeleriSifirla();
     SureBariniDurdur(true);
+    // The room's list shows the table waiting again, in its colour for that.
+    if (m_masaListesi)
+        m_masaListesi->SetOyunBasladi(m_masano, 0, true);
     UyariBandiGizle();
     if (!OyuncuMuyum())
         BalonUyariGoster(GetUiText(529), 2500);

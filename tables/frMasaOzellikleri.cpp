@@ -77,6 +77,7 @@ TfrMasaOzellikleri::TfrMasaOzellikleri(IAltYapiKabuk &kabuk, TMasaOzellikBaglami
 
     auto *sb = new QWidget(zemin);
     sb->setObjectName(QStringLiteral("Sb"));
+    m_sb = sb;
     ui::DockLayout::place(sb, zemin, ui::Align::Client);
     ui::DockLayout::realign(zemin);
     satirH = 36 * ycarpan;
@@ -269,4 +270,20 @@ void TfrMasaOzellikleri::DegisenOzelligiGoster(uint8_t ozellikno, uint8_t deger)
                 cb->Checked = deger == 1;
                 tikKoy(m_kabuk, cb);
             }
+}
+
+void TfrMasaOzellikleri::SahipOldu(bool parali, bool ozelMasaIptal)
+{
+    m_baglam.sahip = true;
+    m_baglam.parali = parali;
+    m_baglam.ozelMasaIptal = ozelMasaIptal;
+    m_ozelKapali = ozelMasaIptal;
+    if (m_sb)
+        m_sb->setEnabled(true);
+    // A lock still running opens the rows itself when it ends.
+    if (Timer1->isActive())
+        return;
+    for (int i = 0; i < 5; ++i)
+        if (m_satirlar[size_t(i)])
+            m_satirlar[size_t(i)]->SetEnable(!(i == 4 && m_ozelKapali));
 }

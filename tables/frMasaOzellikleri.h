@@ -57,6 +57,9 @@ public:
     void SinirSecildi(int id); // 100 to 103
     void CbTiklandi(int satir); // 2 to 5
     void DegisenOzelligiGoster(uint8_t ozellikno, uint8_t deger);
+    // The user became the table's owner while the dialog is open: its rows open (the private row
+    // stays off when the table cancelled that option by itself); parali: he is a paid member.
+    void SahipOldu(bool parali, bool ozelMasaIptal);
 
     TMyButtonRect *satir(int satir) const; // 1 to 5
     bool satirAcik(int satir) const;
@@ -74,6 +77,7 @@ private:
     double xcarpan = 1, ycarpan = 1, satirH = 36;
     std::array<QPointer<TMyButtonRect>, 5> m_satirlar{};
     QWidget *m_popup = nullptr;
+    QWidget *m_sb = nullptr;
     QWidget *m_rectEnUst = nullptr;
     TMyButtonRect *m_bTamam = nullptr;
     std::unique_ptr<ui::Timer> Timer1;

@@ -12,13 +12,13 @@
 
 TfrOyunMasasiNickTik::TfrOyunMasasiNickTik(QWidget *parent, const QString &Nick, bool kendim, bool sahip,
                                            bool oyunBasladi, int kackisilik, bool yiyecekIcecek, double xcarpan,
-                                           double ycarpan, TSecildi secildi)
+                                           double ycarpan, TSecildi secildi, int tekilNo)
     : QWidget(parent), m_nick(Nick), m_xc(xcarpan > 0 ? xcarpan : 1), m_yc(ycarpan > 0 ? ycarpan : 1),
       m_secildi(std::move(secildi))
 {
-    setObjectName(QStringLiteral("frOyunMasasiNickT"));
+    setObjectName(QStringLiteral("frOyunMasasiNickT%1").arg(tekilNo));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#frOyunMasasiNickT { background: #FFFFFF; }"));
+    setStyleSheet(QStringLiteral("#%1 { background: #FFFFFF; }").arg(objectName()));
     const int font = RoundToInt(14 * m_yc);
     m_rectEnUst = new ui::RectWidget(this);
     m_rectEnUst->setObjectName(QStringLiteral("RectEnUst"));

@@ -26,9 +26,11 @@ public:
     // Row ids: 1 private message, 2 remove, 3 vote to remove, 4 my points, 5 change icon, 6 gift.
     using TSecildi = std::function<void(uint8_t seciliNo, const QString &nick)>;
     // kendim: the user's own badge; sahip: the user owns the table; kackisilik: the table's
-    // seats; yiyecekIcecek: the gift row is offered.
+    // seats; yiyecekIcecek: the gift row is offered. tekilNo: the dialog module's next unique
+    // number, which makes the menu's name ("frOyunMasasiNickT" and the number).
     TfrOyunMasasiNickTik(QWidget *parent, const QString &Nick, bool kendim, bool sahip, bool oyunBasladi,
-                         int kackisilik, bool yiyecekIcecek, double xcarpan, double ycarpan, TSecildi secildi);
+                         int kackisilik, bool yiyecekIcecek, double xcarpan, double ycarpan, TSecildi secildi,
+                         int tekilNo);
 
     // After the dialog gave the frame its size: shares the height among the visible bands.
     void SonradanAyarla();

@@ -226,6 +226,16 @@ void TfrOyunOzellikleriVeMasaAcma::satirlariAc(bool acik)
             s->SetEnable(acik);
 }
 
+void TfrOyunOzellikleriVeMasaAcma::SahipOldu()
+{
+    if (m_mod != Mod::Online || m_online.degistirebilir)
+        return;
+    m_online.degistirebilir = true;
+    // A lock still running opens the rows itself when it ends.
+    if (!Timer1->isActive())
+        satirlariAc(true);
+}
+
 void TfrOyunOzellikleriVeMasaAcma::popuplariGizle(int haric)
 {
     for (size_t k = 0; k < m_popuplar.size(); ++k)

@@ -74,6 +74,9 @@ public:
     void BiptalClick();
     // The server reports a changed option while the dialog is open (online options).
     void DegisenOzelligiGoster(uint8_t ozellikno, uint8_t deger);
+    // Online options: the user became the owner of the table, whose game has not started: the
+    // rows open for him.
+    void SahipOldu();
 
 private:
     void satirlariKur(QWidget *sb);

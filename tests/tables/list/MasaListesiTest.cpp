@@ -12,6 +12,7 @@
 #include "tables/MasaBekleme.h"
 #include "tables/MasaListesi.h"
 #include "tables/MasaOlaylari.h"
+#include "tables/OfflineOyunMasasiYuzey.h"
 #include "tables/OyunAltYapi.h"
 #include "tables/SkorNick.h"
 #include "tables/frDavetEtListe.h"
@@ -28,6 +29,7 @@
 #include <QFile>
 #include <QAccessible>
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -103,6 +105,43 @@ TEST(MasaIzgarasi, ColumnsCellsAndHeights)
     // Narrower than one cell and two gaps: still one column.
     EXPECT_EQ(TMasaListesi::SutunSayisi(50, 100, 10), 1);
     EXPECT_EQ(TMasaListesi::TableGridHeight(2, 0, 80, 10), 2 * 80 + 3 * 10);
+}
+
+// While the offline table lives, the session's own-user fields hold the offline identity: "Siz"
+// with the stored record, nothing of the earlier visitor (a guest's nick, points, counts and
+// extra points); when it goes they are emptied.
+TEST_F(MasaListesiTest, TheOfflineTableHoldsItsOwnIdentityInTheSession)
+{
+    TDMBaglantiIsleri *dmb = ortam->Dmb();
+    dmb->Nickim = QStringLiteral("Misafir4711");
+    dmb->Puanim = 777;
+    dmb->OynananSayim = 9;
+    dmb->KazanilanSayim = 4;
+    dmb->KacilanSayim = 2;
+    dmb->OzelPuanim = 50;
+    ortam->kabuk.DosyayaYazInt(QStringLiteral("offlineOyun"), QStringLiteral("puan"), 1234);
+    ortam->kabuk.DosyayaYazInt(QStringLiteral("offlineOyun"), QStringLiteral("oynanan"), 3);
+    QWidget zemin(&pencere);
+    zemin.resize(800, 480);
+    QPointer<QWidget> y = olaylar->CreateOfflineSurface(nullptr, &zemin, 1.0f);
+    auto *o = qobject_cast<TOfflineOyunMasasiYuzey *>(y.data());
+    ASSERT_TRUE(o);
+    EXPECT_EQ(dmb->Nickim, GetUiText(516));
+    EXPECT_EQ(dmb->Puanim, 1234);
+    EXPECT_EQ(dmb->OynananSayim, 3u);
+    EXPECT_EQ(dmb->KazanilanSayim, 0u);
+    EXPECT_EQ(dmb->KacilanSayim, 0u);
+    EXPECT_EQ(dmb->OzelPuanim, 0);
+    // A won game shows in the session at once.
+    o->KazandiDosyayaYaz(20);
+    EXPECT_EQ(dmb->Puanim, 1254);
+    EXPECT_EQ(dmb->OynananSayim, 4u);
+    EXPECT_EQ(dmb->KazanilanSayim, 1u);
+    delete o;
+    EXPECT_TRUE(dmb->Nickim.isEmpty());
+    EXPECT_EQ(dmb->Puanim, 0);
+    EXPECT_EQ(dmb->OynananSayim, 0u);
+    EXPECT_EQ(dmb->KazanilanSayim, 0u);
 }
 
 TEST_F(MasaListesiTest, OrderNewestPublicFirstThenByNumberOnceTheRoomIsComplete)

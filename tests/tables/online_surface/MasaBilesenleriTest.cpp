@@ -4,6 +4,7 @@
 // calls the surface used to make to itself.
 
 #include "tests/tables/online_surface/OnlineSurfaceFixture.h"
+#include "tests/support/GeciciBelgeKlasoru.h"
 
 #include "common/UiTexts.h"
 #include "tables/MasaHamleSuresi.h"
@@ -15,6 +16,8 @@
 #include "ui/base/ImageWidget.h"
 #include "ui/controls/MyButtonRect.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
 #include <QWidget>
 
@@ -282,6 +285,26 @@ TEST(MasaHamleSuresi, TheOwnTurnSoundFollowsItsSetting)
     s.SesliSirayiAyarla(false);
     s.SiraSinyali(true);
     EXPECT_EQ(s.sesCalmaSayisi(), 1);
+}
+
+// The own-turn sound is written, when missing, into the program's documents folder (where
+// DEDO_DOCUMENTS_DIR or the settings' folder points), never into the platform's own.
+TEST(MasaHamleSuresi, TheOwnTurnSoundFileGoesIntoTheProgramsDocumentsFolder)
+{
+    GeciciBelgeKlasoru belgeler;
+    const QString yol = QDir(belgeler.dir.path()).filePath(QStringLiteral("start.wav"));
+    ASSERT_FALSE(QFile::exists(yol));
+    ui::FakeClock saat;
+    KayitliSureSahibi sahip;
+    {
+        TMasaHamleSuresi s(sahip, saat, nullptr, xx101, nullptr, QString());
+    }
+    ASSERT_TRUE(QFile::exists(yol));
+    QFile kaynak(QStringLiteral(":/data/sirases.wav"));
+    QFile yazilan(yol);
+    ASSERT_TRUE(kaynak.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(yazilan.open(QIODevice::ReadOnly));
+    EXPECT_EQ(yazilan.readAll(), kaynak.readAll());
 }
 
 TEST(MasaRozetleri, ATapOnABadgeReachesItsSurfaceWithTheScreenSeat)

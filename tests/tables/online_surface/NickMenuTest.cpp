@@ -1,9 +1,11 @@
 // The player menu and the gift picker on the real dialog module: which rows a badge tap offers,
-// a chosen row carried out one turn later, and the gift picker's price and seat checks.
+// a chosen row carried out one turn later, the menu's name, and the gift picker's price and seat
+// checks; and the option dialogs that open for a user who becomes the table's owner.
 
 #include "OnlineSurfaceFixture.h"
 
 #include "tables/frHediyeGonder.h"
+#include "tables/frMasaOzellikleri.h"
 #include "tables/frOyunMasasiNickTik.h"
 #include "tables/OfflineOyunMasasiYuzey.h"
 #include "tables/frOyunOzellikleriVeMasaAcma.h"
@@ -147,4 +149,79 @@ TEST(GameOptions, OwnerChangesOptionsBeforeTheStart)
     m.kabuk.d->frYokEt(1);
     Donder(m);
     EXPECT_EQ(m.y->oyunOzellikleriDialogu(), nullptr);
+}
+
+// The menu is named as the table's other dialogs are: its name and the dialog module's next
+// unique number, so two menus never share a name.
+TEST(NickMenu, IsNamedWithTheDialogModulesUniqueNumber)
+{
+    OnlineMasa m(true);
+    m.DortOyuncu();
+    QStringList adlar;
+    for (int i = 0; i < 2; ++i) {
+        m.y->ShowNickMenu(QStringLiteral("Can"));
+        auto *menu = Katmanda<TfrOyunMasasiNickTik>(m, 1);
+        ASSERT_NE(menu, nullptr);
+        adlar << menu->objectName();
+        Donder(m);
+    }
+    for (const QString &ad : adlar) {
+        ASSERT_TRUE(ad.startsWith(QLatin1String("frOyunMasasiNickT"))) << ad.toStdString();
+        bool sayi = false;
+        ad.mid(17).toInt(&sayi);
+        EXPECT_TRUE(sayi) << ad.toStdString();
+    }
+    EXPECT_NE(adlar[0], adlar[1]);
+}
+
+// A player who becomes the table's owner may change its game options (before the start) and
+// its properties: an open dialog of either opens its rows for him.
+TEST(OwnerDialogs, OpenAgainWhenTheUserBecomesTheOwner)
+{
+    {
+        OnlineMasa m(true);
+        m.DortOyuncu();
+        m.y->OyunOzellikleriGoster();
+        auto *f = Katmanda<TfrOyunOzellikleriVeMasaAcma>(m, 1);
+        ASSERT_NE(f, nullptr);
+        EXPECT_FALSE(f->satirlarAcik());
+        m.b.sahip = 1;
+        m.y->ParaliDegilimParaliOzelliklerIptal();
+        EXPECT_TRUE(f->satirlarAcik());
+    }
+    {
+        // Once the game runs, the game options stay closed.
+        OnlineMasa m(true);
+        m.DortOyuncu();
+        m.y->SetOyunBasladi();
+        m.y->OyunOzellikleriGoster();
+        auto *f = Katmanda<TfrOyunOzellikleriVeMasaAcma>(m, 1);
+        ASSERT_NE(f, nullptr);
+        m.b.sahip = 1;
+        m.y->ParaliDegilimParaliOzelliklerIptal();
+        EXPECT_FALSE(f->satirlarAcik());
+    }
+    {
+        // The properties dialog, opened while he did not own the table; as a non-member owner
+        // he sees the private option go off.
+        TMasaRec ozel{};
+        ozel.ozelmasa = 1;
+        OnlineMasa m(true, ozel);
+        m.DortOyuncu();
+        TMasaOzellikBaglami b;
+        b.MasaOzellik = ozel;
+        auto *f = new TfrMasaOzellikleri(m.kabuk, std::move(b), m.saat);
+        m.kabuk.d->MyFrameDialog(f, 0, 0, false, 1, 0, f->width(), f->height(), true);
+        ASSERT_EQ(Katmanda<TfrMasaOzellikleri>(m, 1), f);
+        for (int s = 1; s <= 5; ++s)
+            EXPECT_FALSE(f->satirAcik(s)) << s;
+        EXPECT_TRUE(f->isaretli(5));
+        m.b.sahip = 1;
+        m.b.parali = 0;
+        m.y->ParaliDegilimParaliOzelliklerIptal();
+        for (int s = 1; s <= 5; ++s)
+            EXPECT_TRUE(f->satirAcik(s)) << s;
+        EXPECT_FALSE(f->isaretli(5));
+        EXPECT_EQ(m.y->MasaOzellik().ozelmasa, 0);
+    }
 }
