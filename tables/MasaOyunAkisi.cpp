@@ -6,6 +6,7 @@
 
 #include "common/UyariSiniri.h"
 #include "common/GameCatalogue.h"
+#include "common/Sinirli32.h"
 #include "common/UiTexts.h"
 #include "protocol/session/DMBaglantiIsleri.h"
 #include "tables/IAltYapiKabuk.h"
@@ -124,9 +125,9 @@ void TMasaOyunAkisi::HandleNewScores(uint8_t masano, const TYeniPuanlar &YP, con
             continue;
         const int32_t eski = dmb->Puanim;
         dmb->Puanim = YP[size_t(i)];
-        ++dmb->OynananSayim;
+        BirArttir32(dmb->OynananSayim);
         if (KD[size_t(i)] == 1)
-            ++dmb->KazanilanSayim;
+            BirArttir32(dmb->KazanilanSayim);
         masaKisileriDegisti = true;
         if (!benimMasam(masano))
             continue;

@@ -30,13 +30,6 @@ void hediyeleriKopyala(TDMBaglantiIsleri &dmb, const TCaySimit &ciftler)
         dmb.GercekYNoHediyeler[i] = ciftler[i][0];
 }
 
-// The counters are unsigned: falling below zero stops at zero.
-void birAzalt(uint32_t &n)
-{
-    if (n > 0)
-        --n;
-}
-
 void oyunaVer(TDMBaglantiIsleri &dmb, uint8_t baslik, const TStreamPtr &stream)
 {
     dmb.OyunTarafi().PaketIsleProc(true, baslik, stream);
@@ -148,8 +141,8 @@ void HandleNewScores(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
                 return;
             dmb.EkranOlayi(51, masaSayi(dmb.Puanim), masaSayi(skor));
             dmb.Puanim = skor;
-            ++dmb.OynananSayim;
-            ++dmb.KazanilanSayim;
+            BirArttir32(dmb.OynananSayim);
+            BirArttir32(dmb.KazanilanSayim);
             return;
         }
         if (INickListesi *liste = dmb.NickListesi())
@@ -183,8 +176,8 @@ void HandleLeftTable(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
     ReadTableLeftEntry(dmb.oyunNo, a, b, nick, puan, dmb.GeciciKatsayi, *stream);
     dmb.GeciciKatsayi = 1;
     if (puan != 0 && dmb.OyuncuMuyum == 1 && !dmb.BenMisafirmiyim()) {
-        ++dmb.OynananSayim;
-        ++dmb.KacilanSayim;
+        BirArttir32(dmb.OynananSayim);
+        BirArttir32(dmb.KacilanSayim);
         dmb.Puanim = Topla32(dmb.Puanim, -int64_t(puan));
     }
     dmb.EkranOlayi(54, masaSayi(a), masaSayi(b), nick, dmb.GeciciMesaj);
@@ -217,8 +210,8 @@ void HandleSitDownAnswer(TDMBaglantiIsleri &dmb, const TStreamPtr &stream, bool)
         return;
     if (puan > 0) {
         dmb.Puanim = Topla32(dmb.Puanim, puan);
-        birAzalt(dmb.OynananSayim);
-        birAzalt(dmb.KacilanSayim);
+        BirAzalt32(dmb.OynananSayim);
+        BirAzalt32(dmb.KacilanSayim);
     }
     dmb.tutDusupGeriGelmeMasano = 0;
     dmb.tutDusupGeriGelmeYerNo = 0;

@@ -231,6 +231,45 @@ TEST(TableHandlers, TheOwnScoreStopsAtTheEndsOfTheRangeOnLeavingAndReturning)
     }
 }
 
+// The user's own counts of games (played, won, abandoned) at the top of their unsigned 32-bit
+// range: a won game in the list form of new scores and a leave of a running game keep them at the
+// top (with ++ they went round to 0: "Oynanan Sayısı: 0" after one leave); a count below the top
+// still goes up by one.
+TEST(TableHandlers, TheOwnGameCountsStopAtTheTop)
+{
+    constexpr uint32_t ust = std::numeric_limits<uint32_t>::max();
+    const struct {
+        const char *ad;
+        bool ayril; // a leave of a running game, else a won game in the list form of new scores
+        uint32_t once;
+        uint32_t beklenen;
+    } durumlar[] = {
+        {"leave at the top", true, ust, ust},
+        {"leave below the top", true, ust - 1, ust},
+        {"won game at the top", false, ust, ust},
+        {"won game below the top", false, ust - 1, ust},
+        {"leave from zero", true, 0, 1},
+    };
+    for (const auto &d : durumlar) {
+        Kayit k(d.ayril ? xx101 : xxZezOzoruze);
+        k.dmb->Nickim = "ALI";
+        k.dmb->Puanim = 500;
+        k.dmb->OynananSayim = d.once;
+        k.dmb->KazanilanSayim = d.once;
+        k.dmb->KacilanSayim = d.once;
+        if (d.ayril) {
+            k.dmb->OyuncuMuyum = 1;
+            k.dmb->BenimMasaNo = 3;
+            ASSERT_TRUE(k.ver(P().u8(0x04).u8(1).u8(1).str("ALI"))) << d.ad;
+        } else {
+            ASSERT_TRUE(k.ver(P().u8(0x29).i32(1).str("ALI").i32(600))) << d.ad;
+        }
+        EXPECT_EQ(k.dmb->OynananSayim, d.beklenen) << d.ad;
+        EXPECT_EQ(d.ayril ? k.dmb->KacilanSayim : k.dmb->KazanilanSayim, d.beklenen) << d.ad;
+        EXPECT_EQ(d.ayril ? k.dmb->KazanilanSayim : k.dmb->KacilanSayim, d.once) << d.ad; // the other stays
+    }
+}
+
 TEST(TableHandlers, AcceptedSitDownAtARunningTableSeatsBeforeTheGameGetsTheRest)
 {
     Kayit k;
