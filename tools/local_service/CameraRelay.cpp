@@ -31,12 +31,16 @@ void CameraRelay::onFrame(GameConnection &from, const QByteArray &packet)
         return;
     }
     const QByteArray jpeg = packet.right(r.remaining()).left(length);
+    // What is kept of the senders (every guest who ever sent has a nick of his own) is bounded.
+    keepBounded(m_from, from.nick, kSendersKept);
     ++m_from[from.nick];
+    keepBounded(m_lastFrame, from.nick, kFramesKept);
     m_lastFrame[from.nick] = jpeg;
     const QByteArray out = PacketWriter(code::kCameraFrame).text(from.nick).i32(length).bytes() + jpeg;
     for (const QString &nick : to)
         if (GameConnection *c = m_findClient(nick); c && c != &from) {
             c->send(out);
+            keepBounded(m_to, nick, kSendersKept);
             ++m_to[nick];
         }
     if (m_acks) {
@@ -78,6 +82,7 @@ void CameraRelay::onProfilePicture(GameConnection &from, const QByteArray &packe
         qCWarningSinirliIleNoquote(lcLocalService, from.lineLimit(ClientLine::Camera)) << "Profile picture from" << from.nick << "dropped: length" << length;
         return;
     }
+    keepBounded(m_profile, from.nick, kFramesKept);
     m_profile[from.nick] = packet.right(r.remaining()).left(length);
 }
 

@@ -5,7 +5,10 @@
 // to the sender's room, keeps the profile pictures sent (0x2B), and plays a scripted user's
 // camera from generated pictures. Every packet is bounded: at most 255 watchers, a frame of at
 // most 60000 bytes that the packet really holds; anything else is dropped and logged. Lives on
-// the service's thread, owned by its game server.
+// the service's thread, owned by its game server. What it keeps per sender (counts, the last
+// frame, the profile picture) is kept for a bounded number of nicks.
+
+#include "tools/local_service/RateLimit.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -36,6 +39,9 @@ class CameraRelay
 {
 public:
     static constexpr int kMaxFrameBytes = 60000;
+    // Nicks whose frame counts, and whose last frame and profile picture, are kept at most.
+    static constexpr qsizetype kSendersKept = 1024;
+    static constexpr qsizetype kFramesKept = 64;
 
     using FindClient = std::function<GameConnection *(const QString &nick)>;
     // Sends a payload to everybody in the room of the given connection but him.

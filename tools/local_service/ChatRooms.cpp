@@ -2,6 +2,7 @@
 
 #include "tools/local_service/CameraRelay.h"
 #include "tools/local_service/GameConnection.h"
+#include "tools/local_service/RateLimit.h"
 #include "tools/local_service/Scheduler.h"
 #include "tools/local_service/ServiceLog.h"
 #include "tools/local_service/WireText.h"
@@ -163,11 +164,9 @@ void ChatOffers::onPacket(GameConnection &from, const QByteArray &packet)
                 return drop("bad photo");
             photo = packet.right(r.remaining()).left(length);
             // The counts and the last photo of a bounded number of targets are kept.
-            if (!m_photos.contains(to) && m_photos.size() >= kTargetsKept)
-                m_photos.erase(m_photos.begin());
+            keepBounded(m_photos, to, kTargetsKept);
             ++m_photos[to];
-            if (!m_lastPhoto.contains(to) && m_lastPhoto.size() >= kPhotosKept)
-                m_lastPhoto.erase(m_lastPhoto.begin());
+            keepBounded(m_lastPhoto, to, kPhotosKept);
             m_lastPhoto[to] = photo;
         }
         note(QStringLiteral("offer ") + offerName(kind, answer) + u' ' + from.nick + u'>' + to);

@@ -1,8 +1,8 @@
 #pragma once
 
 // Bounds of what one client may make the service do or keep: a fixed-window rate limit (at most
-// a number of requests in each window of milliseconds on the scheduler's clock) and the oldest-
-// first cut of a kept list. Used by the game servers and the messenger for what a client can
+// a number of requests in each window of milliseconds on the scheduler's clock), the oldest-
+// first cut of a kept list and the cap of a table's keys. Used by the game servers and the messenger for what a client can
 // repeat at will (relayed lines, offers, typing states). Plain values; the service's thread.
 
 #include <QStringList>
@@ -36,6 +36,14 @@ private:
     int64_t m_start = 0;
     int m_count = 0;
 };
+
+// Makes room for key in a table kept for at most most keys (another key leaves).
+template <typename Map>
+void keepBounded(Map &map, const QString &key, qsizetype most)
+{
+    if (!map.contains(key) && map.size() >= most)
+        map.erase(map.begin());
+}
 
 // Appends s and keeps the newest `most` entries.
 inline void keepNewest(QStringList &list, const QString &s, qsizetype most)

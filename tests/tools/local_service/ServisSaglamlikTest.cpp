@@ -4,6 +4,7 @@
 // speaks the layouts with the service's codec.
 
 #include "tests/support/LogYakalayici.h"
+#include "tools/local_service/CameraRelay.h"
 #include "tools/local_service/ChatRooms.h"
 #include "tools/local_service/FrameCodec.h"
 #include "tools/local_service/GameServer.h"
@@ -381,4 +382,36 @@ TEST_F(ServisSaldirisi, ChatRoomOffersToAbsentNicksAreNotKept)
     ASSERT_TRUE(islendi(i));
     EXPECT_EQ(sunucuda<qsizetype>([](GameServer &g) { return g.chatOffers().keptEntries(); }), 0);
     EXPECT_EQ(sunucuda<int>([](GameServer &g) { return g.chatOffers().dropped(); }), 2200);
+}
+
+// Every guest who ever sent a camera frame or a profile picture has a nick of his own: the
+// camera relay keeps counts for at most kSendersKept nicks and the last frame and picture for at
+// most kFramesKept, however many senders came.
+TEST(KameraAktarimi, WhatSendersLeaveIsKeptForABoundedNumberOfNicks)
+{
+    ManualScheduler saat;
+    QObject baglam;
+    CameraRelay aktarim([](const QString &) { return nullptr; }, [](GameConnection &, const QByteArray &) {}, saat,
+                        &baglam);
+    GameConnection gonderen(new QTcpSocket, 1);
+    const QByteArray resim(100, 'j');
+    constexpr int kKac = 2000;
+    for (int n = 0; n < kKac; ++n) {
+        gonderen.nick = QStringLiteral("M%1").arg(10000 + n);
+        aktarim.onFrame(gonderen, PacketWriter(code::kCameraFrame).u8(1).text(QStringLiteral("YOK")).i32(100).bytes() + resim);
+        aktarim.onProfilePicture(gonderen, PacketWriter(code::kProfilePicture).i32(100).bytes() + resim);
+    }
+    int sayilan = 0, kareler = 0, resimler = 0;
+    for (int n = 0; n < kKac; ++n) {
+        const QString nick = QStringLiteral("M%1").arg(10000 + n);
+        sayilan += aktarim.framesFrom(nick) > 0 ? 1 : 0;
+        kareler += aktarim.lastFrameFrom(nick).isEmpty() ? 0 : 1;
+        resimler += aktarim.profilePicture(nick).isEmpty() ? 0 : 1;
+    }
+    EXPECT_EQ(sayilan, CameraRelay::kSendersKept);
+    EXPECT_EQ(kareler, CameraRelay::kFramesKept);
+    EXPECT_EQ(resimler, CameraRelay::kFramesKept);
+    // The latest sender's are among them.
+    EXPECT_EQ(aktarim.lastFrameFrom(gonderen.nick), resim);
+    EXPECT_EQ(aktarim.dropped(), 0);
 }
