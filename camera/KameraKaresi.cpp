@@ -3,10 +3,11 @@
 #include "camera/CameraLog.h"
 #include "camera/KameraTurleri.h"
 #include "ui/base/AgResmi.h"
+#include "ui/base/ResourceHelpers.h"
 
-#include <QBuffer>
-#include <QImageWriter>
 #include <QPainter>
+
+#include <vector>
 
 QByteArray KareJpegKodla(const QImage &resim, int w, int h, int kalite)
 {
@@ -17,17 +18,14 @@ QByteArray KareJpegKodla(const QImage &resim, int w, int h, int kalite)
         hedef = resim;
     else
         hedef = resim.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QByteArray bayt;
-    QBuffer tampon(&bayt);
-    if (!tampon.open(QIODevice::WriteOnly))
-        return QByteArray();
-    QImageWriter yazici(&tampon, "jpg");
-    yazici.setQuality(kalite);
-    if (!yazici.write(hedef)) {
-        qCWarning(lcCamera) << "JPEG encoding failed:" << yazici.errorString();
+    // The toolkit's one JPEG encoder.
+    const TStreamPtr jpg = BitmapToJpegStream(hedef, kalite);
+    if (!jpg || jpg->size() == 0) {
+        qCWarning(lcCamera) << "a camera frame could not be encoded as JPEG";
         return QByteArray();
     }
-    return bayt;
+    const std::vector<uint8_t> &bayt = jpg->bytes();
+    return QByteArray(reinterpret_cast<const char *>(bayt.data()), qsizetype(bayt.size()));
 }
 
 QImage KameraKaresiniCoz(const TMemoryStream &jpg)

@@ -9,8 +9,8 @@
 #include <QByteArray>
 #include <QImage>
 
-// The picture drawn scaled (smooth) into w x h and encoded as JPEG at the given quality; empty
-// bytes for a null picture or when the encoder fails.
+// The picture drawn scaled (smooth) into w x h and encoded as JPEG at the given quality by the
+// toolkit's encoder (BitmapToJpegStream); empty bytes for a null picture or when it fails.
 QByteArray KareJpegKodla(const QImage &resim, int w, int h, int kalite);
 // A received frame as a picture: null when it is larger than the frame limit, not a JPEG, or
 // declares a size beyond 640 x 480.

@@ -1,6 +1,7 @@
 #include "messenger/MessengerAyarlari.h"
 
 #include "common/ServiceConfig.h"
+#include "messenger/MessengerLog.h"
 #include "protocol/ProtocolConstants.h"
 
 namespace MessengerAyarlari {
@@ -38,10 +39,12 @@ int32_t ChallengeCevabi(int32_t challenge)
     return int32_t(a);
 }
 
-QString XorWithRepeatedKey(const QString &text, const QString &key)
+std::optional<QString> XorWithRepeatedKey(const QString &text, const QString &key)
 {
-    if (key.isEmpty())
-        return text;
+    if (key.isEmpty()) {
+        qCWarning(lcMessenger) << "a text was to be scrambled with an empty key; refused";
+        return std::nullopt;
+    }
     QString sonuc = text;
     for (qsizetype i = 0; i < sonuc.size(); ++i)
         sonuc[i] = QChar(char16_t(sonuc[i].unicode() ^ key[i % key.size()].unicode()));

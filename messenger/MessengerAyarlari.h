@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace MessengerAyarlari {
 
@@ -28,8 +29,8 @@ QString istemciAnahtari();
 // The answer to the server's challenge.
 int32_t ChallengeCevabi(int32_t challenge);
 
-// Each code unit of text combined by exclusive or with the key repeated over the text's length;
-// an empty key leaves the text unchanged.
-QString XorWithRepeatedKey(const QString &text, const QString &key);
+// Each code unit of text combined by exclusive or with the key repeated over the text's length.
+// An empty key is the caller's error: refused (logged), nothing returned.
+std::optional<QString> XorWithRepeatedKey(const QString &text, const QString &key);
 
 } // namespace MessengerAyarlari

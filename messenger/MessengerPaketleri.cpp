@@ -16,8 +16,11 @@ TStreamPtr kodlu(uint8_t kod)
 
 TStreamPtr AnahtarPaketi(const QString &aesKey, const QString &istemciAnahtari)
 {
+    const std::optional<QString> karisik = MessengerAyarlari::XorWithRepeatedKey(aesKey, istemciAnahtari);
+    if (!karisik)
+        return nullptr;
     TStreamPtr s = kodlu(kAnahtar);
-    WriteWordLengthString(MessengerAyarlari::XorWithRepeatedKey(aesKey, istemciAnahtari), *s);
+    WriteWordLengthString(*karisik, *s);
     return s;
 }
 

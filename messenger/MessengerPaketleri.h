@@ -47,7 +47,8 @@ struct TRenk
     uint8_t r = 0, g = 0, b = 0;
 };
 
-// Raw: 58, then the session key scrambled with the client token as a [len:2] text.
+// Raw: 58, then the session key scrambled with the client token as a [len:2] text; none for an
+// empty token (the scrambling refuses it).
 TStreamPtr AnahtarPaketi(const QString &aesKey, const QString &istemciAnahtari);
 
 TStreamPtr Ping();

@@ -83,12 +83,19 @@ void ChooseResourceSuffix(TEkranMetrikleri &m)
     m.kaynakStr2 = m.DikeyCozunurlukW > 720 ? QStringLiteral("_960_640") : QStringLiteral("_480_320");
 }
 
+int ScaleForAspectRatio(int sideA, int sideB, int size, double factor)
+{
+    const int uzun = std::max(sideA, sideB);
+    const int kisa = std::min(sideA, sideB);
+    if (kisa > 0 && double(uzun) / double(kisa) > 1.5)
+        return int(RoundHalfEven(factor * size));
+    const float f = float(factor + factor * -0.27);
+    return int(RoundHalfEven(double(f) * size));
+}
+
 double OyunFontBoyutu(const TEkranMetrikleri &m, int mdpiFontSize)
 {
-    double v = mdpiFontSize * m.YCarpan;
-    if (m.DikeyEkranW == 0 || double(m.DikeyEkranH) / double(m.DikeyEkranW) <= 1.5)
-        v *= 0.73;
-    return double(RoundHalfEven(v));
+    return double(ScaleForAspectRatio(m.DikeyEkranH, m.DikeyEkranW, mdpiFontSize, m.YCarpan));
 }
 
 bool ExeMasaMenuCarpanKucult(double XCarpan, TPlatForm platform, TExeSurumu exeSurumu, double &yeniXCarp,

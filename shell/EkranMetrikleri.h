@@ -49,7 +49,14 @@ QPoint CerceveliPencereYeri(const QRect &alan, const QSize &istemci, const QMarg
 // Chooses kaynakStr, kaynakStr2 and KaynakWH from the pixel size.
 void ChooseResourceSuffix(TEkranMetrikleri &m);
 
-// The room-and-game side's device font size: size x YCarpan when H / W exceeds 1.5, else size x YCarpan x 0.73; rounded (halves to even).
+// A font or element size for the screen's proportions: when the longer side over the shorter
+// exceeds 1.5, factor x size; otherwise factor x 0.73 (kept in single precision, as the sizes
+// were always computed) times size. Rounded, halves to even. A side of 0 or less counts as the
+// squarer screen.
+int ScaleForAspectRatio(int sideA, int sideB, int size, double factor);
+
+// The room-and-game side's device font size: ScaleForAspectRatio of the portrait screen's sides
+// with the size and YCarpan.
 double OyunFontBoyutu(const TEkranMetrikleri &m, int mdpiFontSize);
 
 // Caps the table-menu factors (see the table menu). True when they were changed.

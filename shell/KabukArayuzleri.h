@@ -118,8 +118,6 @@ public:
     virtual bool SuperlikVeMisafirKontrol(int katmanNumarasi, bool hintkullan) = 0;
     virtual void SuperOlunFormuCikart(int katmanNumarasi) = 0;
     virtual bool GizliOpMuyum() = 0;
-    // The message tab's reconnect button: picks the reconnect action and starts connecting.
-    virtual void TekrarBaglan() = 0;
     // The login host while it exists (nullptr otherwise).
     virtual IGirisKonagi *GirisKonagi() = 0;
     // Frees the login host with its tab (nothing when there is none). Only the navigation

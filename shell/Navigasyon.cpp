@@ -260,24 +260,6 @@ void TNavigasyon::NasilOynanirGoster()
     u->NasilOynanirGoster();
 }
 
-void TNavigasyon::TekrarBaglan()
-{
-    TDMBaglantiIsleri *dmb = Dmb();
-    uint8_t kod = 0;
-    if (frAltYapi.facebookAppdanGirdim) {
-        kod = 4;
-    } else if (dmb && dmb->DusupKaldigiYerdenDevamEtmeDurumuVarmi()) {
-        kod = dmb->BenMisafirmiyim() ? 3 : 4;
-    } else if (dmb) {
-        dmb->tutDusupGeriGelmeMasano = 0;
-        dmb->tutDusupGeriGelmeYerNo = 0;
-    }
-    frAltYapi.kopuncaSunucuListesiniTekrarAl = kod;
-    if (IGirisKonagi *k = GirisKonagi())
-        k->GeriGoster(false);
-    frAltYapi.BaglanmayaBasla(0);
-}
-
 // ---------------------------------------------------------------- targets
 
 void TNavigasyon::AmaclananEkranaGit(TGidilecekEkran hedef)

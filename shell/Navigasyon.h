@@ -51,7 +51,6 @@ public:
     void SuperOlunFormuCikart(int katmanNumarasi) override;
     bool GizliOpMuyum() override;
     void ShowChangeOrExitDialog(uint8_t tur);
-    void TekrarBaglan() override;
     IGirisKonagi *GirisKonagi() override;
     void GirisKonaginiBirak() override;
 

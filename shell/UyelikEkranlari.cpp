@@ -1,5 +1,8 @@
 #include "shell/UyelikEkranlari.h"
 
+#include "common/GameCatalogue.h"
+#include "shell/ServisSayfalari.h"
+#include "shell/frFaceConnectUyelik.h"
 #include "shell/frOyunAltYapi.h"
 #include "shell/frSuperOlun.h"
 #include "shell/frSuperlikAvantajlari.h"
@@ -17,8 +20,17 @@ QWidget *TUyelikEkranlari::SuperlikAvantajlariOlustur()
 
 void TUyelikEkranlari::NasilOynanirGoster()
 {
+    // The catalogue names the game's page for this platform: none, the page reader of the
+    // service's text; one to show in the program, the page view; any other, the browser.
+    bool uygulamaIcinde = false;
+    const QString adres = HowToPlayPageUrl(frAltYapi.oyunNo(), frAltYapi.MyPlatForm(), uygulamaIcinde);
     TDmMyDialog *d = frAltYapi.MyDialog();
-    if (!d)
-        return;
-    d->MyFrameDialog(new TfrSuperlikAvantajlari(nullptr, frAltYapi, true), 0, 0.95, false, 1, 0.95);
+    if (adres.isEmpty()) {
+        if (d)
+            d->MyFrameDialog(new TfrSuperlikAvantajlari(nullptr, frAltYapi, true), 0, 0.95, false, 1, 0.95);
+    } else if (uygulamaIcinde) {
+        TfrFaceConnectUyelik::Goster(frAltYapi, adres);
+    } else {
+        AdresiAc(d, adres);
+    }
 }

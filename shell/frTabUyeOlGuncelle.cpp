@@ -37,6 +37,7 @@ const QString kSecilmemis = QStringLiteral("cins_unc_960_640");
 const QString kKabulEdildi = QStringLiteral("cbc_sozlesme_960_640");
 const QString kKabulEdilmedi = QStringLiteral("cbu_sozlesme_960_640");
 const QString kKontrolKarakteri = QStringLiteral("Alanlarda görünmeyen (kontrol) karakter kullanmayınız!");
+constexpr int kYasIpucuMs = 3000; // how long the age hint shows
 
 bool KontrolKarakteriVarMi(const QString &s)
 {
@@ -248,11 +249,15 @@ TfrTabUyeOlGuncelle::TfrTabUyeOlGuncelle(TfrGriZemin &griZ, TfrOyunAltYapi &kabu
         SehirListesiniAc();
     });
     // The age is digits only: a letter (a desktop keyboard has them, assistive technology or voice
-    // input may set one) never stays in the field, and the age hint says why.
+    // input may set one) never stays in the field, and the age hint says why for 3 s. The hint is
+    // the field's own, under it and never taking a press (a toast would lie over the field and
+    // take the clicks meant for it); the typing goes on. Queued: shown once the field holds its
+    // new text.
     EYas->setKarakterKurali([](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); },
                             [this] {
-                                if (TDmMyDialog *d = frAltYapi.MyDialog())
-                                    d->MyShowHint(GetUiText(48), 3000, ztZeminTiklanabilir, 1); // the typing goes on
+                                QMetaObject::invokeMethod(
+                                        EYas, [this] { EYas->IpucuGoster(GetUiText(48), kYasIpucuMs); },
+                                        Qt::QueuedConnection);
                             });
 
     if (guncelleme) {

@@ -73,7 +73,6 @@ public:
     bool SuperlikVeMisafirKontrol(int, bool) override { return false; }
     void SuperOlunFormuCikart(int) override {}
     bool GizliOpMuyum() override { return false; }
-    void TekrarBaglan() override {}
     IGirisKonagi *GirisKonagi() override { return nullptr; }
     void GirisKonaginiBirak() override {}
 

@@ -1,9 +1,12 @@
 #include "ui/base/ResourceHelpers.h"
 
+#include "ui/UiLog.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QSaveFile>
 
 #include <algorithm>
 
@@ -39,6 +42,28 @@ bool LoadResourceIntoImage(const QString &name, QImage &image)
     if (!reader.read(&loaded) || loaded.isNull())
         return false;
     image = loaded;
+    return true;
+}
+
+bool SaveResourceToFile(const QString &name, const QString &fileName)
+{
+    constexpr qint64 kEnBuyuk = 16 * 1024 * 1024;
+    const QString path = ResourcePath(name);
+    if (path.isEmpty() || fileName.isEmpty()) {
+        qCWarning(lcUi) << "a resource to be written to a file was not found:" << name;
+        return false;
+    }
+    QFile kaynak(path);
+    if (!kaynak.open(QIODevice::ReadOnly) || kaynak.size() > kEnBuyuk) {
+        qCWarning(lcUi) << "the resource" << name << "could not be read for writing to a file";
+        return false;
+    }
+    const QByteArray veri = kaynak.read(kEnBuyuk);
+    QSaveFile hedef(fileName);
+    if (!hedef.open(QIODevice::WriteOnly) || hedef.write(veri) != veri.size() || !hedef.commit()) {
+        qCWarning(lcUi) << "the resource" << name << "could not be written to a file:" << hedef.errorString();
+        return false;
+    }
     return true;
 }
 
@@ -93,8 +118,10 @@ TStreamPtr BitmapToJpegStream(const QImage &bitmap, int quality)
     QImageWriter writer(&buffer, "jpeg");
     writer.setQuality(std::clamp(quality, 0, 100));
     // JPEG has no alpha: flatten onto the format the codec takes.
-    if (!writer.write(bitmap.convertToFormat(QImage::Format_RGB32)))
+    if (!writer.write(bitmap.convertToFormat(QImage::Format_RGB32))) {
+        qCWarning(lcUi) << "a picture could not be encoded as JPEG:" << writer.errorString();
         return stream;
+    }
     stream->write(bytes.constData(), size_t(bytes.size()));
     stream->seek(0);
     return stream;

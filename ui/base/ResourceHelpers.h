@@ -16,6 +16,9 @@ QString ResourcePath(const QString &name);
 // Loads the resource into the image; false (image unchanged) when missing or not decodable.
 // Pictures are decoded with a size check (at most 8192 pixels a side).
 bool LoadResourceIntoImage(const QString &name, QImage &image);
+// Writes the resource's bytes to the file (replacing it as a whole, never half written); false
+// on any error (no such resource, one over 16 MB, a file that cannot be written), logged.
+bool SaveResourceToFile(const QString &name, const QString &fileName);
 // The style text (a style sheet) held by a resource; empty when it is missing.
 QString LoadStyleBookFromResource(const QString &name);
 // Every pixel of the reference pixel's colour becomes fully transparent (value 0); the reference

@@ -1,11 +1,11 @@
 #include "ui/controls/MyEdit.h"
 
 #include "common/CodePage.h"
+#include "common/KesinTimer.h"
 #include "common/Rounding.h"
 #include "ui/UiLog.h"
 
 #include <QLabel>
-#include <QTimer>
 #include <QValidator>
 
 namespace {
@@ -116,10 +116,10 @@ void TMyEdit::karakterReddedildi()
     ++m_reddedilen;
     qCInfo(lcUi) << "characters the code page cannot carry were left out of an edit";
     // Queued: the hint is shown once the edit holds its new text.
-    QMetaObject::invokeMethod(this, [this] { ipucunuGoster(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { IpucuGoster(KarakterReddiMetni(), kIpucuSuresiMs); }, Qt::QueuedConnection);
 }
 
-void TMyEdit::ipucunuGoster()
+void TMyEdit::IpucuGoster(const QString &metin, int ms)
 {
     QWidget *pencere = window();
     if (!isVisible() || pencere == this)
@@ -128,12 +128,12 @@ void TMyEdit::ipucunuGoster()
     // field), that never takes a press: a click meant for the control under it reaches that
     // control, and the hint stays until its time is up.
     if (!m_ipucu) {
-        m_ipucu = new QLabel(KarakterReddiMetni(), pencere);
+        m_ipucu = new QLabel(pencere);
         m_ipucu->setObjectName(QStringLiteral("KarakterIpucu"));
         m_ipucu->setAttribute(Qt::WA_TransparentForMouseEvents);
         m_ipucu->setStyleSheet(QStringLiteral("QLabel { background: #FFFFDC; color: #202020;"
                                               " border: 1px solid #9AA7B8; padding: 2px 4px; }"));
-        auto *saat = new QTimer(m_ipucu);
+        auto *saat = new TKesinTimer(m_ipucu);
         saat->setObjectName(QStringLiteral("KarakterIpucuSaati"));
         saat->setSingleShot(true);
         QLabel *ipucu = m_ipucu;
@@ -141,12 +141,13 @@ void TMyEdit::ipucunuGoster()
     } else if (m_ipucu->parentWidget() != pencere) {
         m_ipucu->setParent(pencere);
     }
+    m_ipucu->setText(metin);
     m_ipucu->adjustSize();
     m_ipucu->move(mapTo(pencere, QPoint(0, height())));
     m_ipucu->show();
     m_ipucu->raise();
     if (auto *saat = m_ipucu->findChild<QTimer *>(QStringLiteral("KarakterIpucuSaati")))
-        saat->start(kIpucuSuresiMs);
+        saat->start(std::max(1, ms));
 }
 
 void TMyEdit::hideEvent(QHideEvent *e)

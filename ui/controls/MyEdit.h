@@ -48,6 +48,11 @@ public:
     // The hint under the edit while it shows (none before the first refusal).
     QLabel *karakterIpucu() const { return m_ipucu.data(); }
     static constexpr int kIpucuSuresiMs = 10000;
+    // Shows `metin` as the edit's hint just under it for `ms` (on the precise timer): a label of
+    // the edit's window that never takes a press, so the field and the one under the hint stay
+    // usable. The code page's refusal shows KarakterReddiMetni for kIpucuSuresiMs; a field's own
+    // rule may show its own text (the sign-up age). Nothing while the edit is hidden.
+    void IpucuGoster(const QString &metin, int ms);
     // Stored for the owner; the edit never calls it.
     TMyOnTyping MyOnTyping;
 
@@ -56,7 +61,6 @@ protected:
 
 private:
     void karakterReddedildi();
-    void ipucunuGoster();
 
     int maxlen = 0;
     int m_reddedilen = 0;

@@ -57,6 +57,9 @@ TEST(MessengerSenders, KeyAnnouncementScramblesWithTheRepeatedToken)
     // the token repeats over a longer key
     EXPECT_EQ(bytes(MsnPaket::AnahtarPaketi(QStringLiteral("AAA"), QStringLiteral("01"))),
               gonderilen({58, 3, 0, 0x71, 0x70, 0x71}));
+    // An empty token is refused: nothing to send (the text does not go out as it is).
+    EXPECT_EQ(MessengerAyarlari::XorWithRepeatedKey(QStringLiteral("AB"), QString()), std::nullopt);
+    EXPECT_EQ(MsnPaket::AnahtarPaketi(QStringLiteral("AB"), QString()), nullptr);
 }
 
 TEST(MessengerSenders, ChallengeRuleAndTokenSettings)

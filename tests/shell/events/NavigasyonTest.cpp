@@ -183,7 +183,7 @@ TEST_F(NavigasyonTest, MembershipGate)
     EXPECT_FALSE(kabuk->GizliOpMuyum());
 }
 
-TEST_F(NavigasyonTest, LeavingTheRoomForAnotherServerAndTheReconnectButton)
+TEST_F(NavigasyonTest, LeavingTheRoomForAnotherServer)
 {
     kur();
     dmb->Nickim = QStringLiteral("M5555");
@@ -192,21 +192,6 @@ TEST_F(NavigasyonTest, LeavingTheRoomForAnotherServerAndTheReconnectButton)
     dmb->Nickim = QStringLiteral("ALI");
     kabuk->OdadaIkenSunucuDegistir();
     EXPECT_EQ(kabuk->kopuncaSunucuListesiniTekrarAl, 4);
-
-    // The reconnect button: a dropped game to resume picks 4 for a member, else 0 and the
-    // remembered table is forgotten; connecting starts.
-    kabuk->MesajTabindaGoster(QStringLiteral("Koptu"), true);
-    dmb->DusupGeriGelmeHatirla(3, 1);
-    kabuk->Navigasyon().TekrarBaglan();
-    EXPECT_EQ(kabuk->kopuncaSunucuListesiniTekrarAl, 4);
-    EXPECT_FALSE(konak->geri);
-    EXPECT_TRUE(kabuk->baglanmayaBaslaTimer().isActive());
-    kabuk->baglanmayaBaslaTimer().stop();
-    dmb->Nickim.clear();
-    kabuk->Navigasyon().TekrarBaglan();
-    EXPECT_EQ(kabuk->kopuncaSunucuListesiniTekrarAl, 0);
-    EXPECT_EQ(dmb->tutDusupGeriGelmeMasano, 0);
-    kabuk->baglanmayaBaslaTimer().stop();
 
     // Back to the start screen from a 101 room list: drop with code 1 after the status text.
     kabuk->GirisEkraninaDonOrtak(1);

@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -271,12 +272,31 @@ TEST_F(KlavyeProgramTest, ANewAccountIsSignedUpWithTheKeyboardOnly)
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(t->lycinsiyetsag)->state().checked);
     EXPECT_FALSE(QAccessible::queryAccessibleInterface(t->Lycinsiyetsol)->state().checked);
 
-    // The age: letters never stay, the age hint says why and the typing goes on.
+    // The age: letters never stay, the age hint says why for its 3 s (on the precise timer) and
+    // the typing goes on. The hint lies under the field and takes no press: a click on the field
+    // reaches the field.
     tus(Qt::Key_Tab);
     ASSERT_EQ(odak(), t->EYas);
     QTest::keyClicks(odak(), QStringLiteral("VE"));
     EXPECT_EQ(t->EYas->text(), QString());
-    EXPECT_TRUE(dialogDiyor(GetUiText(48))) << "no age hint";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return t->EYas->karakterIpucu() && t->EYas->karakterIpucu()->isVisible(); }, kCap))
+            << "no age hint";
+    EXPECT_EQ(t->EYas->karakterIpucu()->text(), GetUiText(48));
+    auto *yasSaati = t->EYas->karakterIpucu()->findChild<QTimer *>(QStringLiteral("KarakterIpucuSaati"));
+    ASSERT_TRUE(yasSaati);
+    EXPECT_EQ(yasSaati->interval(), 3000);
+    EXPECT_EQ(yasSaati->timerType(), Qt::PreciseTimer);
+    EXPECT_FALSE(dialogDiyor(GetUiText(48)));
+    {
+        // Nothing that takes a press lies over the field: no dialog, and the hint lies under it.
+        const QPoint orta = t->EYas->mapTo(form.data(), t->EYas->rect().center());
+        for (TMyDialogFrame *f : form->findChildren<TMyDialogFrame *>())
+            EXPECT_FALSE(f->isVisible() && QRect(f->mapTo(form.data(), QPoint()), f->size()).contains(orta))
+                    << "a dialog lies over the age field";
+        QLabel *ipucu = t->EYas->karakterIpucu();
+        EXPECT_TRUE(ipucu->testAttribute(Qt::WA_TransparentForMouseEvents));
+        EXPECT_FALSE(QRect(ipucu->mapTo(form.data(), QPoint()), ipucu->size()).contains(orta));
+    }
     EXPECT_EQ(odak(), t->EYas);
     QTest::keyClicks(odak(), QStringLiteral("2x7"));
     EXPECT_EQ(t->EYas->text(), QStringLiteral("27"));

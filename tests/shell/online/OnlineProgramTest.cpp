@@ -80,6 +80,7 @@
 #include "ui/dialogs/MyDialogFrame.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QAbstractItemView>
@@ -965,7 +966,7 @@ class ReklamTest : public OnlineProgramTest
 protected:
     // The program as the build of this platform, against the local service with this settings
     // file (empty: the service's default file).
-    void basla(TPlatForm platform, QByteArray ayarlar = QByteArray())
+    void basla(TPlatForm platform, QByteArray ayarlar = QByteArray(), TOyunNo oyun = BuildIdentity::kOyun)
     {
         localsvc::ServiceOptions o;
         o.remoteSettings = std::move(ayarlar);
@@ -975,6 +976,7 @@ protected:
         ay.secenekler.parolaKasasi = std::make_shared<TDosyaAnahtarliParolaKasasi>(dir.filePath(QStringLiteral("k.key")));
         ay.uygulamayiSonlandir = [this] { ++sonlandirildi; };
         ay.platform = platform;
+        ay.oyun = oyun;
         form = new TfrmOyun(std::move(ay));
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.data()));
@@ -991,6 +993,65 @@ protected:
 };
 
 } // namespace
+
+// How to play opens what the catalogue names for the game and the platform: no address, the
+// page reader on layer 1; an address to show in the program, the page view on layer 2; any
+// other address, the browser (caught here), with no frame.
+namespace {
+
+class TarayiciYakalayici : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> acilanlar;
+public slots:
+    void open(const QUrl &u) { acilanlar << u; }
+};
+
+} // namespace
+
+TEST_F(ReklamTest, HowToPlayOpensWhatTheCatalogueNamesForTheGameAndPlatform)
+{
+    struct Durum
+    {
+        TPlatForm platform;
+        TOyunNo oyun;
+        int katman; // the frame's layer, 0 for the browser
+    };
+    for (const Durum &d : {Durum{xxAndroid, xx101, 1}, Durum{xxAndroid, xx51, 2}, Durum{xxMac, xx101, 0}}) {
+        SCOPED_TRACE(GameEnumName(d.oyun).toStdString() + " " + std::to_string(int(d.platform)));
+        basla(d.platform, QByteArray(), d.oyun);
+        TarayiciYakalayici tarayici;
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), &tarayici, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &tarayici, "open");
+        bool icinde = false;
+        const QString adres = HowToPlayPageUrl(d.oyun, d.platform, icinde);
+        // The start screen's row asks the navigation for the page.
+        kabuk()->Navigasyon().NasilOynanirGoster();
+        QCoreApplication::processEvents();
+        if (d.katman == 1) {
+            EXPECT_TRUE(adres.isEmpty());
+            EXPECT_TRUE(QTest::qWaitFor([&] { return katmanCercevesi<TfrSuperlikAvantajlari>(kabuk(), 1) != nullptr; }, kCap));
+            EXPECT_TRUE(tarayici.acilanlar.isEmpty());
+        } else if (d.katman == 2) {
+            EXPECT_TRUE(icinde);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return katmanCercevesi<TfrFaceConnectUyelik>(kabuk(), 2) != nullptr; }, kCap));
+            EXPECT_EQ(katmanCercevesi<TfrSuperlikAvantajlari>(kabuk(), 1), nullptr);
+            EXPECT_TRUE(tarayici.acilanlar.isEmpty());
+        } else {
+            EXPECT_FALSE(icinde);
+            ASSERT_FALSE(adres.isEmpty());
+            EXPECT_EQ(tarayici.acilanlar, QList<QUrl>{QUrl(adres)});
+            EXPECT_EQ(kabuk()->MyDialog()->GetFrame(1, false), nullptr);
+            EXPECT_EQ(kabuk()->MyDialog()->GetFrame(2, false), nullptr);
+        }
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        kabuk()->MyDialog()->frYokEtHepsi();
+        delete form.data();
+        QCoreApplication::processEvents();
+    }
+}
 
 // This desktop build: the other-apps row of the start screen lists the service's other games
 // (never this one) and opens a tile's store address; the banner and the top text bar belong to
@@ -1884,3 +1945,5 @@ TEST_F(OnlineProgramTest, TheMessengerFromTheRoomMenu)
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel->Oturum().GirisYapildi() && !panel->DurumEkraniGorunur(); }, kCap));
     ASSERT_TRUE(QTest::qWaitFor([&] { return liste.getBaslik(1)->KisiSayisi() == 16; }, kCap));
 }
+
+#include "OnlineProgramTest.moc"

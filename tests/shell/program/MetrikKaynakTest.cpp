@@ -11,6 +11,8 @@
 #include <QDirIterator>
 #include <QFileInfo>
 
+#include <vector>
+
 #include <cstdlib>
 
 namespace {
@@ -29,6 +31,34 @@ TEST(EkranMetrikleri, ThisClientIsHdpiWithTheLargeSet)
     EXPECT_EQ(m.KaynakWH.x, 960);
     EXPECT_EQ(m.KaynakWH.y, 640);
     EXPECT_DOUBLE_EQ(OyunFontBoyutu(m, 14), 21.0);
+}
+
+// The device font size for the screen's proportions: the long screens take factor x size, the
+// squarer ones factor x 0.73 kept in single precision (0.73f is a little above 0.73, so 50 x
+// 0.73 = 36.5 rounds up to 37).
+TEST(EkranMetrikleri, SizesForTheScreensProportions)
+{
+    struct Durum
+    {
+        int a, b, boyut;
+        double carpan;
+        int beklenen;
+    };
+    for (const Durum &d : std::vector<Durum>{
+             {1920, 1080, 14, 1.5, 21},
+             {1080, 1920, 15, 1.0, 15},
+             {1024, 768, 50, 1.0, 37},
+             {768, 1024, 50, 1.0, 37},
+             {1024, 768, 14, 1.5, 15},
+             {800, 600, 10, 1.0, 7},
+             {0, 0, 50, 1.0, 37},
+         })
+        EXPECT_EQ(ScaleForAspectRatio(d.a, d.b, d.boyut, d.carpan), d.beklenen) << d.a << "x" << d.b << " " << d.boyut;
+    TEkranMetrikleri m;
+    m.DikeyEkranW = 768;
+    m.DikeyEkranH = 1024;
+    m.YCarpan = 1.0;
+    EXPECT_DOUBLE_EQ(OyunFontBoyutu(m, 50), 37.0);
 }
 
 // The main window with its window manager's frame stands in the middle of the work area: the

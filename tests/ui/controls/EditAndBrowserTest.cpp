@@ -10,6 +10,7 @@
 #include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QTimer>
 #include <QTest>
 #include <QUrl>
 
@@ -238,6 +239,13 @@ TEST(TMyEdit, TheRefusedCharacterHintTakesNoPress)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     ASSERT_EQ(nick->text(), QStringLiteral("ALI"));
     ASSERT_TRUE(nick->karakterIpucu() && nick->karakterIpucu()->isVisible());
+    EXPECT_EQ(nick->karakterIpucu()->text(), TMyEdit::KarakterReddiMetni());
+    // The 10 s the user sees run on the precise timer.
+    auto *saat = nick->karakterIpucu()->findChild<QTimer *>(QStringLiteral("KarakterIpucuSaati"));
+    ASSERT_TRUE(saat);
+    EXPECT_TRUE(saat->isActive());
+    EXPECT_EQ(saat->interval(), TMyEdit::kIpucuSuresiMs);
+    EXPECT_EQ(saat->timerType(), Qt::PreciseTimer);
     const QPoint nokta = parola->mapToGlobal(QPoint(20, parola->height() / 2));
     ASSERT_TRUE(nick->karakterIpucu()->geometry().contains(pencere.mapFromGlobal(nokta))); // the hint lies there
     QWidget *hedef = QApplication::widgetAt(nokta);

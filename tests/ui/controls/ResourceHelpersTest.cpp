@@ -4,7 +4,9 @@
 #include "ui/base/TextMetrics.h"
 
 #include <QColor>
+#include <QFile>
 #include <QImageReader>
+#include <QTemporaryDir>
 
 #include <vector>
 
@@ -47,6 +49,27 @@ TEST(Helpers, MissingResourcesNeverRaise)
     EXPECT_EQ(image.pixel(1, 1), QColor(Qt::red).rgba()); // unchanged
     EXPECT_FALSE(LoadResourceIntoImage(QString(), image));
     EXPECT_EQ(LoadStyleBookFromResource(QStringLiteral("no_such_style")), QString());
+}
+
+// A resource written to a file holds the resource's bytes; a missing resource or a file that
+// cannot be written gives false and leaves no file.
+TEST(Helpers, SaveResourceToFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString yol = dir.filePath(QStringLiteral("start.wav"));
+    ASSERT_TRUE(SaveResourceToFile(QStringLiteral("sirases.wav"), yol));
+    QFile kaynak(ResourcePath(QStringLiteral("sirases.wav")));
+    QFile yazilan(yol);
+    ASSERT_TRUE(kaynak.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(yazilan.open(QIODevice::ReadOnly));
+    EXPECT_GT(kaynak.size(), 0);
+    EXPECT_EQ(yazilan.readAll(), kaynak.readAll());
+    const QString yok = dir.filePath(QStringLiteral("yok.wav"));
+    EXPECT_FALSE(SaveResourceToFile(QStringLiteral("no_such_sound_anywhere"), yok));
+    EXPECT_FALSE(QFile::exists(yok));
+    EXPECT_FALSE(SaveResourceToFile(QStringLiteral("sirases.wav"), dir.filePath(QStringLiteral("no/such/folder/a.wav"))));
+    EXPECT_FALSE(SaveResourceToFile(QStringLiteral("sirases.wav"), QString()));
 }
 
 TEST(Helpers, MakeCornerColourTransparent)
