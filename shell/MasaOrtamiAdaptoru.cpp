@@ -15,6 +15,7 @@
 IAltYapiKabuk &TMasaOrtamiAdaptoru::Kabuk() { return k; }
 TDMBaglantiIsleri *TMasaOrtamiAdaptoru::Dmb() const { return k.Oturum().DMBaglantiIsleri(); }
 TDmMyDialog *TMasaOrtamiAdaptoru::Dialog() const { return k.MyDialog(); }
+ui::Clock &TMasaOrtamiAdaptoru::Saat() const { return k.MasaSaati(); }
 TOyunNo TMasaOrtamiAdaptoru::oyunNo() const { return k.oyunNo(); }
 double TMasaOrtamiAdaptoru::XCarpanVer() const { return k.XCarpanVer(); }
 double TMasaOrtamiAdaptoru::YCarpanVer() const { return k.YCarpanVer(); }

@@ -18,6 +18,7 @@ public:
     IAltYapiKabuk &Kabuk() override;
     TDMBaglantiIsleri *Dmb() const override;
     TDmMyDialog *Dialog() const override;
+    ui::Clock &Saat() const override;
     TOyunNo oyunNo() const override;
     double XCarpanVer() const override;
     double YCarpanVer() const override;

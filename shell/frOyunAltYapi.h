@@ -21,6 +21,7 @@
 #include "shell/ResimOnbellegi.h"
 #include "shell/WebdenAyar.h"
 #include "tables/IAltYapiKabuk.h"
+#include "ui/base/Clock.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -58,6 +59,9 @@ struct TKabukSecenekleri
     // room and the tables). Until then a picture asked for is read from the resources.
     bool onbellekPencereyleDoldur = false;
     std::shared_ptr<IParolaKasasi> parolaKasasi;     // default: key file in the app-data folder
+    // The clock of the table side's waits outside a table (an incoming invitation's time);
+    // none: the system clock. It outlives the shell.
+    ui::Clock *masaSaati = nullptr;
 };
 
 class TfrOyunAltYapi : public QWidget, public IAltYapiKabuk
@@ -253,6 +257,7 @@ public:
     std::recursive_mutex &OyunAlaniKapatmaKritik() override { return m_oyunAlaniKapatmaKritik; }
     IOyunOturumu *DMBaglantiIsleri() const override;
     TDmMyDialog *MyDialog() const override { return m_myDialog; }
+    ui::Clock &MasaSaati() const { return m_secenek.masaSaati ? *m_secenek.masaSaati : ui::systemClock(); }
     void OyunMasasiUcurmaOrtak(bool Thden) override;
     void OdaEkraniniUcur() override;
 

@@ -19,6 +19,9 @@
 
 class IAltYapiKabuk;
 class TDMBaglantiIsleri;
+namespace ui {
+class Clock;
+} // namespace ui
 class TDmMyDialog;
 class QWidget;
 
@@ -31,6 +34,8 @@ public:
     virtual IAltYapiKabuk &Kabuk() = 0;
     virtual TDMBaglantiIsleri *Dmb() const = 0;
     virtual TDmMyDialog *Dialog() const = 0;
+    // The clock of the table side's own waits outside a table (the incoming invitation's time).
+    virtual ui::Clock &Saat() const = 0;
     virtual TOyunNo oyunNo() const = 0;
     virtual double XCarpanVer() const = 0;
     virtual double YCarpanVer() const = 0;

@@ -53,7 +53,7 @@ void TMasaDavetleri::Ol63Davet(const QStringList &s)
         satir2 += QStringLiteral("   ") + GetUiText(431);
     if (!d)
         return;
-    auto *f = new TfrMasaDavetiGelen(*m_ortam, uint8_t(*masa), davetci, satir1, satir2);
+    auto *f = new TfrMasaDavetiGelen(*m_ortam, uint8_t(*masa), davetci, satir1, satir2, m_ortam->Saat());
     const double X = m_ortam->XCarpanVer(), Y = m_ortam->YCarpanVer();
     d->MyFrameDialog(f, 0, 0, false, 1, 0, RoundToInt(X * 240), RoundToInt(Y * 159), true);
 }

@@ -124,4 +124,15 @@ void TfrMasaDavetiGelen::BiptalClick()
         d->frYokEtTimer(1);
 }
 
-void TfrMasaDavetiGelen::Timer1Timer() { BiptalClick(); }
+void TfrMasaDavetiGelen::Timer1Timer()
+{
+    // "Tamam" held down when the time runs out is the user's answer under way: its release
+    // accepts. The time is looked at again shortly; a press that slid off the key by then
+    // refuses as the time-out does.
+    if (m_tamam && m_tamam->isPressed() && !m_cevaplandi) {
+        qCInfo(lcTables) << "the invitation's time ran out while its acceptance was pressed: waiting for the release";
+        Timer1->start(kBasiliBeklemeMs);
+        return;
+    }
+    BiptalClick();
+}

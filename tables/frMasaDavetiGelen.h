@@ -3,7 +3,8 @@
 // The incoming table invitation: who invites to which table (two text lines the table-event
 // dispatcher composes), with accept and decline. Accepting hands the table number to the shell,
 // which closes every dialog and goes to watch that table; declining (or ten seconds without an
-// answer) sends the refusal to the inviter and closes the dialog. Hosted by the dialog module
+// answer) sends the refusal to the inviter and closes the dialog; "Tamam" held down when the
+// ten seconds end still accepts on its release. Hosted by the dialog module
 // on layer 1, which frees it. Main thread only.
 
 #include "ui/base/Clock.h"
@@ -25,6 +26,8 @@ class TfrMasaDavetiGelen : public QWidget
     Q_OBJECT
 public:
     static constexpr int kZamanAsimiMs = 10000;
+    // How long after its time "Tamam" still held down is looked at again.
+    static constexpr int kBasiliBeklemeMs = 250;
 
     TfrMasaDavetiGelen(IMasaOrtami &ortam, uint8_t masano, const QString &Nick, const QString &str1,
                        const QString &str2, ui::Clock &saat = ui::systemClock());

@@ -80,6 +80,8 @@ protected:
     virtual void servisSecenekleri(localsvc::ServiceOptions &) {}
     // The table frames the main form gets (none: the table's waiting view, no game frame).
     virtual TOkeyCerceveFabrikalari cerceveler() const { return {}; }
+    // The clock of the table side's waits outside a table (none: the system clock).
+    virtual ui::Clock *masaSaati() const { return nullptr; }
     // The game the clients take themselves for (this build's one unless a test sets another).
     virtual TOyunNo oyun() const { return BuildIdentity::kOyun; }
     // The platform the clients take themselves for (this build's one unless a test sets another).
@@ -145,6 +147,7 @@ protected:
         ay.secenekler.parolaKasasi = std::make_shared<TDosyaAnahtarliParolaKasasi>(dir.filePath(kasa));
         ay.uygulamayiSonlandir = [this] { ++sonlandirildi; };
         ay.cerceveler = cerceveler();
+        ay.secenekler.masaSaati = masaSaati();
         ay.oyun = oyun();
         ay.platform = platform();
         hedef = new TfrmOyun(std::move(ay));

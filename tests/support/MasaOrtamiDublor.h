@@ -11,6 +11,7 @@
 #include "protocol/session/DMBaglantiIsleri.h"
 #include "tables/IMasaOrtami.h"
 #include "tests/support/FacadeFakes.h"
+#include "ui/base/Clock.h"
 #include "ui/dialogs/DmMyDialog.h"
 #include "ui/dialogs/MyDialogFrame.h"
 #include "ui/base/LabelWidget.h"
@@ -47,6 +48,7 @@ public:
     IAltYapiKabuk &Kabuk() override { return kabuk; }
     TDMBaglantiIsleri *Dmb() const override { return dmb.get(); }
     TDmMyDialog *Dialog() const override { return dialog.get(); }
+    ui::Clock &Saat() const override { return ui::systemClock(); }
     TOyunNo oyunNo() const override { return kabuk.oyun; }
     double XCarpanVer() const override { return kabuk.xc; }
     double YCarpanVer() const override { return kabuk.yc; }

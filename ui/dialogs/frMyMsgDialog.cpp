@@ -67,6 +67,15 @@ void TfrMyMsgDialog::Cevapla(TDialogResult_ sonuc)
     kapanisIste();
 }
 
+void TfrMyMsgDialog::Timer1Timer()
+{
+    if (BTamam && BTamam->isDown() && BTamam->isEnabled() && !isHidden()) {
+        m_timer1->start(kBasiliBeklemeMs);
+        return;
+    }
+    Cevapla(drIptal);
+}
+
 bool TfrMyMsgDialog::IptalTusu()
 {
     Cevapla(drIptal);

@@ -1,6 +1,7 @@
 #pragma once
 
-// The OK/Cancel confirmation of the layered dialogs; its time-out and Escape answer Cancel.
+// The OK/Cancel confirmation of the layered dialogs; its time-out and Escape answer Cancel (but
+// OK held down when the time runs out answers OK on its release).
 // Created and freed by the dialog module (TDmMyDialog) on the main thread.
 
 #include "ui/dialogs/MyDialogFrame.h"
@@ -22,13 +23,17 @@ public:
     void Cevapla(TDialogResult_ sonuc);
     bool IptalTusu() override;
 
+    static constexpr int kBasiliBeklemeMs = 250;
+
     ui::LabelWidget *LMesaj = nullptr;
     QPushButton *BTamam = nullptr;
     QPushButton *BIptal = nullptr;
     DialogMetrics::Bands bantlar;
 
 protected:
-    void Timer1Timer() override { Cevapla(drIptal); }
+    // The time-out answers Cancel; OK held down then answers on its release (looked at again
+    // every kBasiliBeklemeMs), as a press under way is the user's answer.
+    void Timer1Timer() override;
     ui::ErisimMetni erisimTuru() const override { return ui::ErisimMetni::Onay; }
 
 private:

@@ -30,6 +30,7 @@
 #include "tools/local_service/WireText.h"
 #include "ui/controls/ChatModel.h"
 #include "ui/controls/MyAnimImage.h"
+#include "ui/controls/MyButtonRect.h"
 #include "ui/base/Clock.h"
 #include "ui/controls/YazismaAlani.h"
 #include "ui/controls/frTabBaslik.h"
@@ -182,6 +183,75 @@ protected:
         return QTest::qWaitFor(kosul, 2000);
     }
 };
+
+// The same two clients with the invitation's time on the test's clock.
+class IkiIstemciDavetSaatliTest : public IkiIstemciMasaTest
+{
+protected:
+    static ui::FakeClock &saat()
+    {
+        static ui::FakeClock c;
+        return c;
+    }
+    ui::Clock *masaSaati() const override { return &saat(); }
+
+    // DENEME invites AYSE to his table; she presses "Tamam" `once` ms after the invitation
+    // showed and lets it go `basili` ms later. She then watches his table, the service counts
+    // her among its watchers, and no refusal of hers reaches him, also once the invitation's
+    // time is over (her line in the table chat comes after anything she sent before).
+    void davetiKabulEder(int once, int basili)
+    {
+        ikisiOdadaMasaAcik();
+        ASSERT_FALSE(HasFatalFailure());
+        ikincide([&] {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !kabuk()->MyDialog()->ekrandaDialogVarMi(); }, kCap));
+        });
+        ASSERT_FALSE(HasFatalFailure());
+        yuzey()->HandleSurfaceButtonClick(7);
+        TfrDavetEtListe *d = katmandaBekle<TfrDavetEtListe>(1);
+        ASSERT_TRUE(d);
+        davetGonder(*d, "AYSE");
+        ASSERT_FALSE(HasFatalFailure());
+        ikincide([&] {
+            TfrMasaDavetiGelen *g = katmandaBekle<TfrMasaDavetiGelen>(1);
+            ASSERT_TRUE(g);
+            QPointer<TMyButtonRect> tamam = g->tamamButonu();
+            saat().advance(once);
+            ASSERT_TRUE(tamam && tamam->isVisible());
+            QTest::mousePress(tamam.data(), Qt::LeftButton, {}, tamam->rect().center());
+            saat().advance(basili);
+            QCoreApplication::processEvents();
+            if (tamam)
+                QTest::mouseRelease(tamam.data(), Qt::LeftButton, {}, tamam->rect().center());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return rozetli("DENEME") && dmb()->BenimMasaNo == masa; }, kCap))
+                << katmanMetni().toStdString();
+            EXPECT_EQ(dmb()->OyuncuMuyum, 0);
+            saat().advance(TfrMasaDavetiGelen::kZamanAsimiMs);
+            QCoreApplication::processEvents();
+            yuzey()->SendTableChatLine(QStringLiteral("geldim"));
+        });
+        ASSERT_FALSE(HasFatalFailure());
+        QStringList izleyenler;
+        sunucuda([&](localsvc::GameServer &g) { izleyenler = g.tableWatchers(0, masa); });
+        EXPECT_EQ(izleyenler, QStringList{"AYSE"});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sohbetteVar(QStringLiteral("geldim")); }, kCap));
+        EXPECT_FALSE(sohbetteVar(QStringLiteral("AYSE ") + GetUiText(493)));
+        masadanAyril();
+    }
+};
+
+// Accepted at once.
+TEST_F(IkiIstemciDavetSaatliTest, AnInvitationAcceptedAtOnceIsCarriedOut)
+{
+    davetiKabulEder(0, 0);
+}
+
+// Accepted at the end of its time: "Tamam" pressed 100 ms before the ten seconds end and let go
+// after them.
+TEST_F(IkiIstemciDavetSaatliTest, AnInvitationAcceptedNearItsLimitIsCarriedOut)
+{
+    davetiKabulEder(TfrMasaDavetiGelen::kZamanAsimiMs - 100, 100 + 2 * TfrMasaDavetiGelen::kBasiliBeklemeMs);
+}
 
 TEST_F(IkiIstemciMasaTest, ATableOpenedByOneClientShowsInTheOthersList)
 {

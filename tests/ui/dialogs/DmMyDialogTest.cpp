@@ -213,6 +213,27 @@ TEST_F(DmMyDialogTest, TimedOutConfirmationAnswersCancel)
     EXPECT_EQ(olaylar[0].zaman - t0, 10030);
 }
 
+// "Tamam" pressed just before the time runs out and let go just after it: the user's press is the
+// answer (the close question of a table, for one, then ends the program), not the time-out's
+// Cancel; the time-out alone still answers Cancel.
+TEST_F(DmMyDialogTest, OkHeldDownWhenTheTimeRunsOutAnswersOkOnItsRelease)
+{
+    dm->MyMsgdialog(QStringLiteral("Çıkmak istiyor musunuz?"), 10000, QStringLiteral("kapat"), nullptr, sonucKaydet(), 1);
+    auto *f = static_cast<TfrMyMsgDialog *>(dm->GetFrame(1, false));
+    clock.advance(9950);
+    QTest::mousePress(f->BTamam, Qt::LeftButton);
+    clock.advance(50 + 2 * TfrMyMsgDialog::kBasiliBeklemeMs); // the time runs out while it is held
+    ASSERT_EQ(dm->GetFrame(1, false), f);
+    EXPECT_FALSE(f->isHidden());
+    EXPECT_TRUE(olaylar.empty());
+    QTest::mouseRelease(f->BTamam, Qt::LeftButton);
+    tur();
+    clock.advance(30);
+    ASSERT_EQ(olaylar.size(), 1u);
+    EXPECT_EQ(olaylar[0].id, QStringLiteral("kapat"));
+    EXPECT_EQ(olaylar[0].sonuc, int(drTamam));
+}
+
 TEST_F(DmMyDialogTest, ConfirmationButtonsAnswerAfterTheDialogIsGone)
 {
     dm->MyMsgdialog(QStringLiteral("Tamam mı?"), 0, QStringLiteral("ok"), nullptr, {}, 1);
