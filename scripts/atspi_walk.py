@@ -474,7 +474,14 @@ def press(o, what=None):
     names = [action.getName(i) for i in range(action.nActions)]
     if "Press" not in names:
         fail("%s has no Press action (%s)" % (what or name(o), names))
-    action.doAction(names.index("Press"))
+    try:
+        action.doAction(names.index("Press"))
+    except Exception as e:
+        # The client runs the action inside the call; one that takes longer than the bus waits
+        # still runs, and the next step waits for what it brings.
+        if "reply" not in str(e):
+            raise
+        print("  (the press of %s is still running: %s)" % (what or name(o), str(e)[:60]))
     print("pressed:", what or name(o))
 
 
@@ -502,16 +509,30 @@ def dialog_with(a, text):
 
 
 def answer(a, question, button, where=None, expect=()):
-    """Answers a question dialog whose description holds `question` with its button; with where,
-    the windows are checked first while the question is on show."""
-    d = wait_for("the question %r" % question, lambda: dialog_with(a, question), root=a)
+    """Answers a question dialog whose description holds `question` with its button, once the
+    button is on show in it (a busy client shows the dialog before its buttons); with where, the
+    windows are checked first while the question is on show."""
+    def ready():
+        d = dialog_with(a, question)
+        return d if d is not None and find(d, button, "push button") is not None else None
+    d = wait_for("the question %r with %r" % (question, button), ready, root=a)
     if where:
         report(where, a, expect)
-    buttons = [name(o) for _, o in walk(d) if role(o) == "push button"]
-    print("question:", d.description, "- buttons:", buttons)
-    if button not in buttons:
-        fail("the question has no %r" % button)
-    press(find(d, button, "push button"), button)
+    pressed = []
+
+    def press_it():
+        # Found again each time: the dialog's objects may have been made anew meanwhile.
+        d = dialog_with(a, question)
+        if d is None:
+            return "closed" if pressed else None
+        b = find(d, button, "push button")
+        if b is None:
+            return None
+        print("question:", description(d), "- buttons:", [name(o) for _, o in walk(d) if role(o) == "push button"])
+        pressed.append(True)
+        press(b, button)
+        return "pressed"
+    wait_for("the answer %r to the question" % button, press_it, root=a)
     wait_for("the question to close", lambda: gone(PID) or dialog_with(a, question) is None, root=a)
 
 
@@ -723,20 +744,23 @@ def gone(pid):
 
 def close_client(a, question=None):
     """Closes the client through its window. A running game asks first (question: the text it
-    must ask), as a seat at an online table does (any question then): "Tamam" answers it."""
+    must ask), as a seat at an online table does (any question then): "Tamam" answers each
+    question that comes until the client has ended."""
     close_window_of(PID)
     if question:
         answer(a, question, "Tamam")
-    else:
-        def asked_or_gone():
-            if gone(PID):
-                return "gone"
-            return find_where(a, lambda o: role(o) == "dialog" and o.description
-                              and find(o, "Tamam", "push button") is not None)
-        d = wait_for("the client to end or ask", asked_or_gone)
-        if d != "gone":
-            answer(a, d.description, "Tamam")
-    wait_for("the client to end", lambda: gone(PID))
+
+    def asked_or_gone():
+        if gone(PID):
+            return "gone"
+        return find_where(a, lambda o: role(o) == "dialog" and description(o)
+                          and find(o, "Tamam", "push button") is not None)
+    for _ in range(4):
+        d = wait_for("the client to end or ask", asked_or_gone, limit=max(LIMIT_S, 300))
+        if d == "gone":
+            break
+        answer(a, description(d), "Tamam")
+    wait_for("the client to end", lambda: gone(PID), limit=max(LIMIT_S, 300))
     print("the client ended")
 
 
@@ -1062,6 +1086,9 @@ def main():
         return 0
     import pyatspi as p
     pyatspi = p
+    # A call on the bus waits up to 30 s for the client's answer (the library's own 0.8 s is too
+    # short for a client that builds a table under a sanitizer on a machine busy on every core).
+    pyatspi.setTimeout(30000, 60000)
     start = time.monotonic()
     a = wait_for("application " + APP, app)
     print("application:", a.name, "plants:", PLANTS or "none",
