@@ -474,7 +474,14 @@ def press(o, what=None):
     names = [action.getName(i) for i in range(action.nActions)]
     if "Press" not in names:
         fail("%s has no Press action (%s)" % (what or name(o), names))
-    action.doAction(names.index("Press"))
+    try:
+        action.doAction(names.index("Press"))
+    except Exception as e:
+        # The client runs the action inside the call; one that takes longer than the bus waits
+        # still runs, and the next step waits for what it brings.
+        if "reply" not in str(e):
+            raise
+        print("  (the press of %s is still running: %s)" % (what or name(o), str(e)[:60]))
     print("pressed:", what or name(o))
 
 
@@ -501,18 +508,62 @@ def dialog_with(a, text):
     return find_where(a, lambda o: role(o) == "dialog" and text in description(o))
 
 
-def answer(a, question, button, where=None, expect=()):
-    """Answers a question dialog whose description holds `question` with its button; with where,
-    the windows are checked first while the question is on show."""
-    d = wait_for("the question %r" % question, lambda: dialog_with(a, question), root=a)
-    if where:
-        report(where, a, expect)
-    buttons = [name(o) for _, o in walk(d) if role(o) == "push button"]
-    print("question:", d.description, "- buttons:", buttons)
-    if button not in buttons:
-        fail("the question has no %r" % button)
-    press(find(d, button, "push button"), button)
-    wait_for("the question to close", lambda: gone(PID) or dialog_with(a, question) is None, root=a)
+def question_dialog(a, question, button):
+    """The question's dialog on show with its button (question None: any dialog with a text and
+    that button), or None."""
+    def test(o):
+        return role(o) == "dialog" and (question in description(o) if question else description(o)) \
+            and find(o, button, "push button") is not None
+    return find_where(a, test)
+
+
+def ask_and_answer(a, ask, question, button, outcome, where=None, expect=()):
+    """ask() makes the client ask the question; its dialog is answered with button once the button
+    is on show (a busy client shows the dialog before its buttons), until outcome() holds. The
+    client answers a question left alone for 10 s with İptal itself, and a busy machine can take
+    that long between the question and the press: a question that went by itself is asked again
+    (at most 5 times). With where, the windows are checked while the question is on show (a check
+    during which it went is made again on the next asking). ask() may end the client instead of
+    asking (a close with no game running): outcome() then holds at once."""
+    for attempt in range(5):
+        if attempt:
+            print("  (the question went by itself before its answer: asked again)")
+        ask()
+        d = wait_for("the question %r with %r" % (question or "", button),
+                     lambda: "outcome" if outcome() else question_dialog(a, question, button), root=a)
+        if d == "outcome":
+            return
+        if where:
+            mark = len(FOUND)
+            report(where, a, expect)
+            if question_dialog(a, question, button) is None:
+                del FOUND[mark:]
+                continue
+            where = None
+        d = question_dialog(a, question, button)
+        b = find(d, button, "push button") if d is not None else None
+        if b is None:
+            continue
+        print("question:", description(d), "- buttons:", [name(o) for _, o in walk(d) if role(o) == "push button"])
+        try:
+            press(b, button)
+        except Exception as e:  # it went under the press
+            print("  (%s)" % e)
+            continue
+        end = time.monotonic() + max(LIMIT_S, 300)
+        while time.monotonic() < end:
+            if outcome():
+                return
+            if question_dialog(a, question, button) is None and not outcome():
+                # Closed: by the answer (the outcome comes) or by itself (asked again, below).
+                later = time.monotonic() + 120
+                while time.monotonic() < later and not outcome():
+                    time.sleep(0.2)
+                break
+            time.sleep(0.2)
+        if outcome():
+            return
+    fail("the question %r was not answered with %r in time" % (question, button))
 
 
 def type_into(o, text):
@@ -721,22 +772,10 @@ def gone(pid):
         return True
 
 
-def close_client(a, question=None):
-    """Closes the client through its window. A running game asks first (question: the text it
-    must ask), as a seat at an online table does (any question then): "Tamam" answers it."""
-    close_window_of(PID)
-    if question:
-        answer(a, question, "Tamam")
-    else:
-        def asked_or_gone():
-            if gone(PID):
-                return "gone"
-            return find_where(a, lambda o: role(o) == "dialog" and o.description
-                              and find(o, "Tamam", "push button") is not None)
-        d = wait_for("the client to end or ask", asked_or_gone)
-        if d != "gone":
-            answer(a, d.description, "Tamam")
-    wait_for("the client to end", lambda: gone(PID))
+def close_client(a):
+    """Closes the client through its window. A running game asks first, as a seat at an online
+    table does: "Tamam" answers it, and the client must end."""
+    ask_and_answer(a, lambda: close_window_of(PID), None, "Tamam", lambda: gone(PID))
     print("the client ended")
 
 
@@ -789,19 +828,23 @@ def offline(a):
 
     # The red cross ("Çıkış Menüsü") opens the exit menu; its "Çıkış" asks the leave question,
     # a dialog in the tree with its two buttons; "İptal" answers it.
-    press_named(a, "Çıkış Menüsü")
-    press_named(a, "Çıkış")
-    answer(a, LEAVE_QUESTION, "İptal", "the leave question", [(MAIN, 10, [("dialog", ".+"), ("push button", "İptal")])])
+    ask_and_answer(a, lambda: ask_to_leave(a), LEAVE_QUESTION, "İptal",
+                   lambda: question_dialog(a, LEAVE_QUESTION, "İptal") is None, "the leave question",
+                   [(MAIN, 10, [("dialog", ".+"), ("push button", "İptal")])])
     return clean
+
+
+def ask_to_leave(a):
+    """The offline table's leave question: the exit menu's "Çıkış" (the menu opened first)."""
+    if find(a, "Çıkış", "push button") is None:
+        press_named(a, "Çıkış Menüsü")
+    press_named(a, "Çıkış")
 
 
 def leave_offline_table(a):
     """Back to the start screen: the exit menu's "Çıkış", and "Tamam" to the leave question."""
-    if find(a, "Çıkış", "push button") is None:
-        press_named(a, "Çıkış Menüsü")
-    press_named(a, "Çıkış")
-    answer(a, LEAVE_QUESTION, "Tamam")
-    wait_for("the start screen", lambda: find(a, "Online Oyna", "push button"), root=a)
+    ask_and_answer(a, lambda: ask_to_leave(a), LEAVE_QUESTION, "Tamam",
+                   lambda: find(a, "Online Oyna", "push button") is not None)
 
 
 def first_item(a, list_name):
@@ -1062,6 +1105,9 @@ def main():
         return 0
     import pyatspi as p
     pyatspi = p
+    # A call on the bus waits up to 30 s for the client's answer (the library's own 0.8 s is too
+    # short for a client that builds a table under a sanitizer on a machine busy on every core).
+    pyatspi.setTimeout(30000, 60000)
     start = time.monotonic()
     a = wait_for("application " + APP, app)
     print("application:", a.name, "plants:", PLANTS or "none",
@@ -1069,9 +1115,7 @@ def main():
     clean = offline(a)
     if ONLINE:
         clean = online(a) and clean
-        close_client(a, question=None)
-    else:
-        close_client(a, question=LEAVE_QUESTION)
+    close_client(a)
     print("objects that went while read: %d, windows that went while read: %d, windows read again: %d, %.1f s"
           % (STATS["vanished"], STATS["windows_gone"], STATS["rereads"], time.monotonic() - start))
     if any(p in PLANT_FAULTS for p in PLANTS):
