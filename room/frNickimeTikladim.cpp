@@ -8,6 +8,8 @@
 #include "tables/NickListesi.h"
 #include "room/RoomLog.h"
 #include "room/frProfil.h"
+#include "tables/IAltYapiKabuk.h"
+#include "tables/IPuanimDialogu.h"
 #include "tables/INickListesiKabuk.h"
 #include "tables/model/NickListesiModel.h"
 #include "ui/base/ImageWidget.h"
@@ -34,17 +36,64 @@ constexpr ui::AlphaColor kTikLacivert = 0xFF000080;
 QString tikDegeri(const QString &s) { return QStringLiteral(":  ") + s; }
 } // namespace
 
+namespace {
+TNickimeTikladimOrtami odaOrtami(IOdaKabuk &altYapi)
+{
+    TNickimeTikladimOrtami o;
+    o.xcarpan = altYapi.XCarpanVer();
+    o.ycarpan = altYapi.YCarpanVer();
+    o.tekilNo = altYapi.TekilIsimNumaraVer();
+    o.dmb = altYapi.Dmb();
+    o.oyun = altYapi.oyunNo();
+    o.onayBekliyor = altYapi.UygulamaOnaybekliyor();
+    o.dialog = altYapi.MyDialog();
+    return o;
+}
+
+// The offline table's road to this dialog: the user's own values from the session, which holds
+// the offline identity while the offline table lives.
+class TOfflinePuanimDialogu final : public IPuanimDialogu
+{
+public:
+    QWidget *OfflinePuanimDialogu(IAltYapiKabuk &kabuk, TDMBaglantiIsleri &oturum) override
+    {
+        TNickimeTikladimOrtami o;
+        o.xcarpan = kabuk.XCarpanVer() > 0 ? kabuk.XCarpanVer() : 1.0;
+        o.ycarpan = kabuk.YCarpanVer() > 0 ? kabuk.YCarpanVer() : 1.0;
+        o.dialog = kabuk.MyDialog();
+        o.tekilNo = o.dialog ? o.dialog->TekilisimNumaraVer() : 0;
+        o.dmb = &oturum;
+        o.oyun = kabuk.oyunNo();
+        return new TfrNickimeTikladim(o, oturum.Nickim, true, {});
+    }
+};
+
+// Registered when the program starts: the tables library, below the room, opens it through
+// IPuanimDialogu.
+const bool kOfflinePuanimKayitli = [] {
+    static TOfflinePuanimDialogu dialog;
+    PuanimDialogunuKaydet(&dialog);
+    return true;
+}();
+} // namespace
+
 TfrNickimeTikladim::TfrNickimeTikladim(IOdaKabuk &altYapi, const QString &Nick, bool offline,
                                        std::function<void()> profilim, const INickListesiKabuk *puanIkonlari)
-    : QWidget(nullptr), AltYapi(altYapi), xcarpan(altYapi.XCarpanVer()), ycarpan(altYapi.YCarpanVer()),
+    : TfrNickimeTikladim(odaOrtami(altYapi), Nick, offline, std::move(profilim), puanIkonlari)
+{
+}
+
+TfrNickimeTikladim::TfrNickimeTikladim(const TNickimeTikladimOrtami &ortam, const QString &Nick, bool offline,
+                                       std::function<void()> profilim, const INickListesiKabuk *puanIkonlari)
+    : QWidget(nullptr), m_ortam(ortam), xcarpan(ortam.xcarpan), ycarpan(ortam.ycarpan),
       m_profilim(std::move(profilim))
 {
-    setObjectName(QStringLiteral("frNickimeTikladim%1").arg(AltYapi.TekilIsimNumaraVer()));
+    setObjectName(QStringLiteral("frNickimeTikladim%1").arg(m_ortam.tekilNo));
     setAttribute(Qt::WA_StyledBackground, true);
     setStyleSheet(QStringLiteral("#%1 { background: white; }").arg(objectName()));
     const int font = CapFontSize(12 * ycarpan);
-    TDMBaglantiIsleri *dmb = AltYapi.Dmb();
-    const TOyunNo oyun = AltYapi.oyunNo();
+    TDMBaglantiIsleri *dmb = m_ortam.dmb;
+    const TOyunNo oyun = m_ortam.oyun;
     m_chat = oyun == xxChat;
     const bool ben = dmb && Nick == dmb->Nickim;
     auto *model = dmb ? dynamic_cast<TNickListesiModel *>(dmb->NickListesi()) : nullptr;
@@ -109,7 +158,7 @@ TfrNickimeTikladim::TfrNickimeTikladim(IOdaKabuk &altYapi, const QString &Nick, 
         satir(GetUiText(17), sehir.left(40));
         satir(GetUiText(111), GetUiText(kamera == 1 ? 105 : 106));
         i1->hide();
-        kaydimiSil = ben && AltYapi.UygulamaOnaybekliyor() && !AccountDeletionRequested();
+        kaydimiSil = ben && m_ortam.onayBekliyor && !AccountDeletionRequested();
     }
     // Someone who left: zeros, and the header says he is gone.
     LNick->setText(bulundu ? Nick : Nick + QStringLiteral(" (") + GetUiText(117) + QLatin1Char(')'));
@@ -252,7 +301,7 @@ void TfrNickimeTikladim::yerlesim()
 
 void TfrNickimeTikladim::BTamamClick()
 {
-    if (TDmMyDialog *d = AltYapi.MyDialog())
+    if (TDmMyDialog *d = m_ortam.dialog)
         d->frYokEtTimer(1);
 }
 
@@ -260,13 +309,13 @@ void TfrNickimeTikladim::BProfilimClick()
 {
     if (m_profilim)
         m_profilim();
-    if (TDmMyDialog *d = AltYapi.MyDialog())
+    if (TDmMyDialog *d = m_ortam.dialog)
         d->frYokEtTimer(1);
 }
 
 void TfrNickimeTikladim::BKaydimiSilClick()
 {
-    TDmMyDialog *d = AltYapi.MyDialog();
+    TDmMyDialog *d = m_ortam.dialog;
     if (!d)
         return;
     QPointer<TfrNickimeTikladim> ben(this);
@@ -280,7 +329,7 @@ void TfrNickimeTikladim::BKaydimiSilClick()
 
 void TfrNickimeTikladim::ConfirmStatsAccountDeletion(const QString &id, bool tamam)
 {
-    TDmMyDialog *d = AltYapi.MyDialog();
+    TDmMyDialog *d = m_ortam.dialog;
     if (!tamam || !d)
         return;
     if (id == QLatin1String("1")) {

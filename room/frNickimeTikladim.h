@@ -8,6 +8,8 @@
 // shows zeros and says so in its header. A snapshot: built once per opening and hosted by the
 // dialog module on layer 1. Main thread only.
 
+#include "common/GameTypes.h"
+
 #include <QWidget>
 
 #include <cstdint>
@@ -16,6 +18,8 @@
 
 class INickListesiKabuk;
 class IOdaKabuk;
+class TDMBaglantiIsleri;
+class TDmMyDialog;
 class TMyButtonRect;
 namespace ui {
 class ImageWidget;
@@ -27,15 +31,33 @@ class RectWidget;
 // rest of the run (shared with the profile dialog).
 bool &AccountDeletionRequested();
 
+// What the dialog reads of the program around it: the shell's factors and next unique number,
+// the session module (the user's own values and the nick list), the game, whether the service
+// reviews the client in its store, and the dialog module that hosts it. The room screen fills it
+// from its shell; the offline table from the game's shell and the session (IPuanimDialogu).
+struct TNickimeTikladimOrtami
+{
+    double xcarpan = 1.0;
+    double ycarpan = 1.0;
+    int tekilNo = 0;
+    TDMBaglantiIsleri *dmb = nullptr;
+    TOyunNo oyun = xx101;
+    bool onayBekliyor = false;
+    TDmMyDialog *dialog = nullptr;
+};
+
 class TfrNickimeTikladim : public QWidget
 {
     Q_OBJECT
 public:
     // profilim: opens the user's own profile (the room screen's profilimOrtak). puanIkonlari: the
     // room screen's icon loaders (its people panel) for the score-band icon; none without a room
-    // screen, and the icon stays hidden.
+    // screen, and the icon stays hidden. offline: the offline table opens it for the user himself
+    // (no extra points, no profile button).
     TfrNickimeTikladim(IOdaKabuk &AltYapi, const QString &Nick, bool offline, std::function<void()> profilim,
                        const INickListesiKabuk *puanIkonlari = nullptr);
+    TfrNickimeTikladim(const TNickimeTikladimOrtami &ortam, const QString &Nick, bool offline,
+                       std::function<void()> profilim, const INickListesiKabuk *puanIkonlari = nullptr);
 
     // The row count and the size the host gives the dialog (width, height in pixels).
     bool ekstraPuanVar() const { return m_ekstraPuanVar; }
@@ -71,7 +93,7 @@ private:
     void yerlesim();
     static void yaziyiSigdir(TMyButtonRect *b, int boyut);
 
-    IOdaKabuk &AltYapi;
+    TNickimeTikladimOrtami m_ortam;
     double xcarpan, ycarpan;
     bool m_ekstraPuanVar = false;
     bool m_chat = false;

@@ -87,6 +87,12 @@ void TMasaSecenekleri::MasaOzellikleriniGoster()
     }
     b.kackisilik = uint8_t(std::clamp(SeatCount(m_ortam->oyunNo()), 1, 4));
     b.GonderimVeSetEtmeOrtak = [this, masa](uint8_t no, uint8_t deger) {
+        // At the online table its surface sends the change and keeps the list and the table in
+        // step; the waiting view has no surface to do it.
+        if (TOyunMasasiYuzey *o = OnlineYuzey(); o && o->MasaNoVer() == masa) {
+            o->GonderimVeSetEtmeOrtak(no, deger);
+            return;
+        }
         if (TDMBaglantiIsleri *s = m_ortam->Dmb(); s && s->BenimMasaNo == masa)
             MasaOzellikDegistirGonder(*s, no, deger);
         if (m_liste)

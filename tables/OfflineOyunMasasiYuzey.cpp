@@ -8,6 +8,7 @@
 #include "common/UiTexts.h"
 #include "tables/Animasyonlar.h"
 #include "tables/IAltYapiKabuk.h"
+#include "tables/IPuanimDialogu.h"
 #include "tables/MasaArkaPlani.h"
 #include "tables/frOfflineOyunMenu.h"
 #include "tables/frOyunOzellikleriVeMasaAcma.h"
@@ -341,7 +342,7 @@ TOfflineOyunMasasiYuzey::~TOfflineOyunMasasiYuzey()
                 return m->yuzey() == this;
             if (auto *o = qobject_cast<TfrOyunOzellikleriVeMasaAcma *>(w))
                 return o->offlineYuzey() == this;
-            return qobject_cast<TfrOfflinePuanim *>(w) != nullptr;
+            return w && w == m_puanimDialogu;
         };
         for (int katman : {1, TfrOfflineOyunMenu::kKatman, TfrOfflineOyunMenu::kKatman + 1})
             if (bizim(katman))
@@ -706,13 +707,34 @@ void TOfflineOyunMasasiYuzey::BackTusunaBasildi()
     }
 }
 
+namespace {
+IPuanimDialogu *&kayitliPuanimDialogu()
+{
+    static IPuanimDialogu *dialog = nullptr;
+    return dialog;
+}
+} // namespace
+
+void PuanimDialogunuKaydet(IPuanimDialogu *dialog) { kayitliPuanimDialogu() = dialog; }
+IPuanimDialogu *PuanimDialogu() { return kayitliPuanimDialogu(); }
+
 void TOfflineOyunMasasiYuzey::PuanimGoster()
 {
     TDmMyDialog *d = dialogModulu();
-    if (!d)
+    IPuanimDialogu *yapici = PuanimDialogu();
+    if (!d || !m_kabuk)
         return;
-    auto *f = new TfrOfflinePuanim(m_kabuk, GetUiText(516), Puanim(), OynananSayim(), KazanilanSayim(),
-                                   KacilanSayim(), 1);
+    if (!yapici || !m_oturum) {
+        qCWarning(lcTables) << "the offline points cannot be shown:" << (yapici ? "no session" : "no statistics dialog");
+        return;
+    }
+    // The dialog reads the session, which holds the offline identity with the stored record.
+    KimligiOturumaYaz();
+    QWidget *f = yapici->OfflinePuanimDialogu(*m_kabuk, *m_oturum);
+    if (!f)
+        return;
+    m_puanimDialogu = f;
+    // 20 s, a tap beside it closes it, layer 1; always 200 units high offline.
     d->MyFrameDialog(f, 20000, 0, true, 1, 0, f->width(), f->height(), true);
 }
 

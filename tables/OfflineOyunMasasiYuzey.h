@@ -184,7 +184,8 @@ public:
     // The back key: no dialog up: the leave menu; the leave menu up: back to the game; another
     // kind of the menu up: leave; any other dialog: nothing.
     void BackTusunaBasildi();
-    // The user's offline record on layer 1; a tap on the user's own badge (seat 0) shows it too.
+    // The user's offline record on layer 1 (the room's statistics dialog in its offline form,
+    // IPuanimDialogu); a tap on the user's own badge (seat 0) shows it too.
     void PuanimGoster();
     // The game options of the next game on the given layer; yenidenBaslat (the leave menu's
     // restart) is started when a change was confirmed.
@@ -245,6 +246,7 @@ private:
     QPointer<QWidget> m_zemin;
     TOfflineYuzeySecenekleri m_secenek;
     QPointer<TDMBaglantiIsleri> m_oturum;
+    QPointer<QWidget> m_puanimDialogu; // the statistics dialog this table opened
     double XCarpan = 1.0;
     double YCarpan = 1.0;
     int m_kackisilik = 4;

@@ -1,7 +1,6 @@
 #pragma once
 
-// The menu of the offline game against the computer players, and the frame of the user's
-// offline points. The offline table surface shows the menu as a frame dialog on layer 6 before
+// The menu of the offline game against the computer players. The offline table surface shows the menu as a frame dialog on layer 6 before
 // the first game (kind 1), when the user wants to leave a running game (kind 2) and after a game
 // (kind 3); it starts, continues, restarts or renews the game, shows the points, opens the game
 // options and leaves the offline table. The dialog module owns the frame once it is shown; the
@@ -64,18 +63,4 @@ private:
     double ycarpan = 1.0;
     TKesinTimer m_otomatikYenidenBaslat{this};
     std::array<QPointer<TMyButtonRect>, 8> m_butonlar{};
-};
-
-// The user's offline record: points, games played, won and left, with a close button.
-class TfrOfflinePuanim : public QWidget
-{
-    Q_OBJECT
-public:
-    TfrOfflinePuanim(IAltYapiKabuk *frOyunAltYapi, const QString &nick, int32_t puan, int32_t oynanan,
-                     int32_t kazanilan, int32_t kacilan, int katman);
-    // The lines shown, top to bottom (tests, screenshots).
-    QStringList satirlar() const;
-
-private:
-    QStringList m_satirlar;
 };

@@ -5,6 +5,7 @@
 
 #include "tests/support/InsanHamlesi.h"
 #include "tests/support/KabukDublorleri.h"
+#include "tests/support/TestOturumu.h"
 #include "tests/support/TestOutput.h"
 #include "tests/support/ZamanlayiciTaramasi.h"
 #include "ui/dialogs/frMyMsgDialog.h"
@@ -14,6 +15,10 @@
 #include "okey_core/offline/OfflineSaat.h"
 #include "okey/table/frOffline.h"
 #include "common/IniFile.h"
+#include "ui/base/RectWidget.h"
+#include "ui/base/LabelWidget.h"
+#include "common/UiTexts.h"
+#include "common/Rounding.h"
 #include "common/ServiceConfig.h"
 #include "protocol/TableOptions.h"
 #include "shell/frGirisEkrani.h"
@@ -22,6 +27,8 @@
 #include "shell/ReklamBanner.h"
 #include "shell/Reklamlar.h"
 #include "shell/frmOyun.h"
+#include "protocol/session/DMBaglantiIsleri.h"
+#include "room/frNickimeTikladim.h"
 #include "tables/OfflineOyunMasasiYuzey.h"
 #include "tables/frOfflineOyunMenu.h"
 #include "tables/frOyunOzellikleriVeMasaAcma.h"
@@ -42,10 +49,17 @@
 
 namespace {
 
+// A session module that never connects: the offline table keeps its identity in its own-user
+// fields.
 class SessizOturum : public IKabukOturumu
 {
 public:
-    explicit SessizOturum(int &baglanti) : baglanti(baglanti) {}
+    explicit SessizOturum(int &baglanti) : baglanti(baglanti)
+    {
+        TTestGeriCagirmalari g;
+        g.UiText = [](int i) { return GetUiText(i); };
+        m_dmb = std::make_unique<TTestOturumu>(nullptr, xx101, xxMac, std::move(g));
+    }
     void BaglantiBaslangic() override { ++baglanti; }
     void BuServerSecildiBaglan(const QString &, int) override { ++baglanti; }
     void BaglantiyiUcur() override {}
@@ -56,8 +70,9 @@ public:
     QString GetServerOdaIsmicaption(uint8_t) const override { return QString(); }
     uint8_t MasadakiYerim() const override { return 0; }
     uint8_t OyuncuMuyum() const override { return 0; }
-    TDMBaglantiIsleri *DMBaglantiIsleri() override { return nullptr; }
+    TDMBaglantiIsleri *DMBaglantiIsleri() override { return m_dmb.get(); }
     int &baglanti;
+    std::unique_ptr<TTestOturumu> m_dmb;
 };
 
 using SessizNavigasyon = TBosNavigasyon;
@@ -339,9 +354,9 @@ TEST_F(OfflineWiringTest, FromTheStartScreenThroughTheMenusToANewGameAndLeaving)
     ASSERT_TRUE(menuyeDokun(*form, TfrOfflineOyunMenu::Puanim));
     auto *pf = dynamic_cast<TfrMyFrameDialog *>(kabuk->MyDialog()->GetFrame(1, false));
     ASSERT_TRUE(pf);
-    auto *puanim = qobject_cast<TfrOfflinePuanim *>(pf->frame());
+    auto *puanim = qobject_cast<TfrNickimeTikladim *>(pf->frame());
     ASSERT_TRUE(puanim);
-    EXPECT_EQ(puanim->satirlar().value(0), QStringLiteral("Puan: %1").arg(puan));
+    EXPECT_EQ(puanim->Satirlar().value(0), GetUiText(286) + QStringLiteral(" :  %1").arg(puan));
     kabuk->MyDialog()->frYokEt(1);
 
     // A new game, dealt afresh.
@@ -549,10 +564,23 @@ TEST_F(OfflineWiringTest, TheOwnBadgeShowsThePointsAndTheBannerComesWithTheMenus
     QTest::mouseClick(hedef, Qt::LeftButton, {}, hedef->mapFrom(form.data(), r));
     auto *f = dynamic_cast<TfrMyFrameDialog *>(kabuk->MyDialog()->GetFrame(1, false));
     ASSERT_TRUE(f);
-    auto *puanim = qobject_cast<TfrOfflinePuanim *>(f->frame());
+    // The room's statistics dialog in its offline form: titled with the offline nick, the
+    // values after ":  " in their own column, the blue bottom strip, 200 units high, no extra
+    // points and no profile button.
+    auto *puanim = qobject_cast<TfrNickimeTikladim *>(f->frame());
     ASSERT_TRUE(puanim);
     EXPECT_TRUE(puanim->isVisible());
-    EXPECT_EQ(puanim->satirlar().value(0), QStringLiteral("Puan: 1000"));
+    EXPECT_EQ(puanim->LNick->text(), GetUiText(516));
+    EXPECT_EQ(puanim->Satirlar(), (QStringList{GetUiText(286) + " :  1000", GetUiText(290) + " :  0",
+                                               GetUiText(291) + " :  0", GetUiText(292) + " :  0"}));
+    auto *alt = puanim->findChild<ui::RectWidget *>(QStringLiteral("recAlt"));
+    ASSERT_TRUE(alt);
+    EXPECT_EQ(alt->fillColor(), 0xFF507ECAu);
+    EXPECT_FALSE(puanim->ekstraPuanVar());
+    EXPECT_EQ(puanim->BProfilim, nullptr);
+    EXPECT_EQ(puanim->height(), RoundToInt(200 * kabuk->YCarpanVer()));
+    ASSERT_TRUE(kabuk->Oturum().DMBaglantiIsleri());
+    EXPECT_EQ(kabuk->Oturum().DMBaglantiIsleri()->Nickim, GetUiText(516));
     QCoreApplication::processEvents();
     EXPECT_TRUE(form->grab().toImage().save(testOutputPath(QStringLiteral("offline_own_badge_points.png"))));
     kabuk->MyDialog()->frYokEt(1);

@@ -635,6 +635,34 @@ TEST_F(IkiIstemciMasaTest, TheTableMenuInvitesTheOtherClientWhoWatchesThenTakesA
     ASSERT_TRUE(QTest::qWaitFor([&] { return masalar()->Masa(masa) == nullptr; }, kCap));
 }
 
+// AYSE has the table's properties open, all rows closed to her, when DENEME leaves: she becomes
+// the owner, and the open dialog's rows open for her.
+TEST_F(IkiIstemciMasaTest, ThePropertiesDialogOpensItsRowsForAPlayerWhoBecomesTheOwner)
+{
+    ikisiMasada();
+    ASSERT_FALSE(HasFatalFailure());
+    ikincide([&] {
+        yuzey()->HandleSurfaceButtonClick(9);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return parcalar()->OzellikDialogu() != nullptr; }, kCap));
+        for (int r = 1; r <= 5; ++r)
+            EXPECT_FALSE(parcalar()->OzellikDialogu()->satirAcik(r)) << r;
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    masadanAyril();
+    ASSERT_FALSE(HasFatalFailure());
+    ikincide([&] {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dmb()->MasaSahibimiyim == 1; }, kCap));
+        TfrMasaOzellikleri *f = parcalar()->OzellikDialogu();
+        ASSERT_TRUE(f);
+        for (int r = 1; r <= 5; ++r)
+            EXPECT_TRUE(f->satirAcik(r)) << r;
+        ekran("two_clients_new_owner_properties.png");
+        f->BTamamClick();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !kabuk()->MyDialog()->ekrandaDialogVarMi(); }, kCap));
+        masadanAyril();
+    });
+}
+
 TEST_F(IkiIstemciSaatliMasaTest, ThePlayerOnTurnWhoLetsTheMoveTimeRunOutIsWarnedThenPutOffForBoth)
 {
     ikisiMasadaIkiUyeOdada();

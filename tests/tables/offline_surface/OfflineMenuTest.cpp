@@ -7,6 +7,8 @@
 
 #include "common/Rounding.h"
 #include "common/UiTexts.h"
+#include "tests/support/TestOturumu.h"
+#include "tables/IPuanimDialogu.h"
 #include "tables/OfflineOyunMasasiYuzey.h"
 #include "tables/frOfflineOyunMenu.h"
 #include "ui/base/LabelWidget.h"
@@ -18,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QAccessible>
+#include <QPointer>
 #include <QTest>
 
 #include <vector>
@@ -50,18 +53,27 @@ struct MenuMasasi
     GeciciBelgeKlasoru belgeler;
     DialogluKabuk kabuk;
     QWidget zemin;
+    // The session whose own-user fields hold the offline identity (none unless asked for).
+    std::unique_ptr<TTestOturumu> oturum;
     std::unique_ptr<TOfflineOyunMasasiYuzey> y;
     // The times the surface asked the shell to take the table down.
     int cikis() const { return kabuk.offlineUcurmaSayisi; }
 
-    MenuMasasi()
+    explicit MenuMasasi(bool oturumlu = false)
     {
         zemin.resize(720, 400);
         TOfflineYuzeySecenekleri s;
         s.rastgele = [](uint32_t) { return 0u; };
         s.bekledenCikMs = 1;
+        if (oturumlu) {
+            TTestGeriCagirmalari g;
+            g.UiText = [](int i) { return GetUiText(i); };
+            oturum = std::make_unique<TTestOturumu>(nullptr, xx101, xxMac, std::move(g));
+            s.oturum = oturum.get();
+        }
         y = std::make_unique<TOfflineOyunMasasiYuzey>(&zemin, &zemin, &kabuk, 1.0f, std::move(s));
     }
+    ~MenuMasasi() { y.reset(); }
     TfrOfflineOyunMenu *menu() const { return y->acikMenu(); }
     // Lets the dialog module free what was closed and run its queued answers.
     void bekle(int ms = 40)
@@ -297,43 +309,68 @@ TEST(OfflineOyunMenu, BackKey)
     EXPECT_TRUE(n.y->GetOyunBasladi());
 }
 
+// The statistics dialog the room library registers, recorded: what the table asks it for.
+struct KayitliPuanimDialogu : IPuanimDialogu
+{
+    IAltYapiKabuk *kabuk = nullptr;
+    QStringList nickler;
+    QList<QList<int64_t>> degerler; // points, played, won, left
+    QPointer<QWidget> son;
+
+    KayitliPuanimDialogu() { PuanimDialogunuKaydet(this); }
+    ~KayitliPuanimDialogu() override { PuanimDialogunuKaydet(nullptr); }
+    QWidget *OfflinePuanimDialogu(IAltYapiKabuk &k, TDMBaglantiIsleri &o) override
+    {
+        kabuk = &k;
+        nickler << o.Nickim;
+        degerler << QList<int64_t>{o.Puanim, o.OynananSayim, o.KazanilanSayim, o.KacilanSayim};
+        auto *w = new QWidget;
+        w->resize(300, 250);
+        son = w;
+        return w;
+    }
+};
+
 TEST(OfflineOyunMenu, PointsOnLayerOneWhileTheMenuStays)
 {
-    MenuMasasi m;
+    KayitliPuanimDialogu kayit;
+    MenuMasasi m(true);
     m.kabuk.ayarlar[QStringLiteral("offlineOyun/puan")] = 1012;
     m.kabuk.ayarlar[QStringLiteral("offlineOyun/oynanan")] = 4;
     m.kabuk.ayarlar[QStringLiteral("offlineOyun/kazanilan")] = 2;
     m.kabuk.ayarlar[QStringLiteral("offlineOyun/kacilan")] = 1;
     QPointer<TfrOfflineOyunMenu> menu = m.menu();
     m.dokun(TfrOfflineOyunMenu::Puanim);
+    // The dialog reads the session, which holds "Siz" with the stored record.
+    ASSERT_EQ(kayit.nickler, QStringList{GetUiText(516)});
+    EXPECT_EQ(kayit.degerler.value(0), (QList<int64_t>{1012, 4, 2, 1}));
+    EXPECT_EQ(kayit.kabuk, static_cast<IAltYapiKabuk *>(&m.kabuk));
     auto *f = dynamic_cast<TfrMyFrameDialog *>(m.kabuk.d.GetFrame(1, false));
     ASSERT_TRUE(f);
-    auto *p = qobject_cast<TfrOfflinePuanim *>(f->frame());
-    ASSERT_TRUE(p);
-    EXPECT_EQ(p->satirlar(), (QStringList{"Puan: 1012", "Oynanan Sayısı: 4", "Kazanılan Sayısı: 2",
-                                          "Kaçılan Sayısı: 1"}));
-    EXPECT_EQ(p->width(), 300); // the larger of 200 x XCarpan and 220
-    EXPECT_TRUE(QAccessible::queryAccessibleInterface(f)->text(QAccessible::Name).startsWith(GetUiText(305)));
+    EXPECT_EQ(f->frame(), kayit.son.data());
     m.bekle();
     EXPECT_TRUE(menu);
     EXPECT_TRUE(menu->isVisible());
+    // Without a registered dialog nothing opens (and nothing breaks).
+    m.kabuk.d.frYokEt(1);
+    m.bekle();
+    PuanimDialogunuKaydet(nullptr);
+    m.y->PuanimGoster();
+    EXPECT_EQ(m.kabuk.d.GetFrame(1, false), nullptr);
 }
 
 TEST(OfflineOyunMenu, ATapOnTheOwnBadgeShowsThePoints)
 {
     // Only the user's own badge (seat 0) answers a tap: with his offline record on layer 1, over
     // the menu, which stays. The computer players' badges open nothing.
-    MenuMasasi m;
+    KayitliPuanimDialogu kayit;
+    MenuMasasi m(true);
     m.kabuk.ayarlar[QStringLiteral("offlineOyun/puan")] = 987;
     m.zemin.show();
     ASSERT_TRUE(m.menu());
     m.dokun(TfrOfflineOyunMenu::Baslat);
     m.bekle();
     ASSERT_FALSE(m.kabuk.d.ekrandaDialogVarMi());
-    const auto puanlar = [&]() -> TfrOfflinePuanim * {
-        auto *f = dynamic_cast<TfrMyFrameDialog *>(m.kabuk.d.GetFrame(1, false));
-        return f ? qobject_cast<TfrOfflinePuanim *>(f->frame()) : nullptr;
-    };
     for (uint8_t yer : {1, 2, 3}) {
         SCOPED_TRACE(int(yer));
         QWidget *rozet = m.y->skorNick(yer);
@@ -345,12 +382,15 @@ TEST(OfflineOyunMenu, ATapOnTheOwnBadgeShowsThePoints)
         m.bekle();
         EXPECT_FALSE(m.kabuk.d.ekrandaDialogVarMi());
     }
+    EXPECT_TRUE(kayit.nickler.isEmpty());
     QWidget *benim = m.y->skorNick(0);
     ASSERT_EQ(m.zemin.childAt(benim->geometry().center()), benim);
     QTest::mouseClick(benim, Qt::LeftButton, {}, benim->rect().center());
-    TfrOfflinePuanim *p = puanlar();
-    ASSERT_TRUE(p);
-    EXPECT_EQ(p->satirlar().value(0), QStringLiteral("Puan: 987"));
+    ASSERT_EQ(kayit.degerler.size(), 1);
+    EXPECT_EQ(kayit.degerler[0].value(0), 987);
+    auto *f = dynamic_cast<TfrMyFrameDialog *>(m.kabuk.d.GetFrame(1, false));
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->frame(), kayit.son.data());
 }
 
 TEST(OfflineOyunMenu, TheBannerComesWithTheMenuAndGoesWithTheItemsThatPlay)

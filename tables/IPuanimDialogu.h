@@ -1,0 +1,27 @@
+#pragma once
+
+// The statistics dialog of the user's own nick as the offline table shows it ("Puanım"): the
+// room's statistics dialog in its offline form (the session's own-user fields: the nick, the
+// points and the games played, won and left, without extra points or profile button). The room
+// library, above this one, builds that dialog and registers its maker here when the program
+// starts; the offline table reaches it only through this interface. With none registered (a
+// program without the room library, such as the tables library's own tests) the table shows no
+// statistics and says so in the log. Main thread only.
+
+class IAltYapiKabuk;
+class QWidget;
+class TDMBaglantiIsleri;
+
+class IPuanimDialogu
+{
+public:
+    virtual ~IPuanimDialogu() = default;
+    // The dialog for the session's own nick, ready to be hosted by the shell's dialog module on
+    // layer 1 at its own size; the dialog module owns it once shown.
+    virtual QWidget *OfflinePuanimDialogu(IAltYapiKabuk &kabuk, TDMBaglantiIsleri &oturum) = 0;
+};
+
+// The registered maker (none until the room library registers one). The maker must outlive
+// every later call; the room's registers a static one.
+void PuanimDialogunuKaydet(IPuanimDialogu *dialog);
+IPuanimDialogu *PuanimDialogu();
