@@ -324,6 +324,19 @@ void TDMBaglantiYonetici::GorevTimerTimer()
     const int64_t bas = simdi();
     bool ilk = true;
     while (self && !destroyProcCagrildi) {
+        // What the last packet left for later turns goes first, one share a turn (the window's
+        // events run between); no later packet is taken before it is done.
+        if (m_olaylar.YarimKalanIsVar()) {
+            if (!ilk)
+                break;
+            ilk = false;
+            try {
+                m_olaylar.YarimKalanIsiSurdur();
+            } catch (const std::exception &e) {
+                qCInfo(lcMessenger) << "The rest of a messenger packet was dropped:" << e.what();
+            }
+            continue;
+        }
         TKuyrukGorev g;
         {
             std::lock_guard lock(m_gorevKilidi);

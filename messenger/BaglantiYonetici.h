@@ -123,7 +123,8 @@ public:
     // The reader thread's hand-off (reader thread).
     void EnqueueReceivedPacket(uint8_t kod, TStreamPtr stream);
     // One tick of the packet drain (what the drain timer runs): the waiting packets in their
-    // order, for at most gorevDilimiMs.
+    // order, for at most gorevDilimiMs. While the owner has work a packet left (YarimKalanIsVar),
+    // a tick does one share of it and takes a packet only once it is done.
     void BekleyenPaketleriIsle() { GorevTimerTimer(); }
 
 private:

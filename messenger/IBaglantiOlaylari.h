@@ -20,6 +20,12 @@ public:
     // One received packet: its code and the stream positioned after the code. May raise
     // WireError for a packet shorter than its fields (the module logs it and goes on).
     virtual void PaketIsle(uint8_t paketBasi, TMemoryStream &stream) = 0;
+    // Work a packet left for later turns (a long list applied a share at a time, so that the
+    // window's own events run between the shares): true while some is left. The module takes no
+    // further packet while it is, so no later packet overtakes it.
+    virtual bool YarimKalanIsVar() const = 0;
+    // Does the next share of it (may raise like PaketIsle).
+    virtual void YarimKalanIsiSurdur() = 0;
     // A phase's status (adresAlan true: the address phase).
     virtual void EkrBaglanmayaBasliyor(bool adresAlan) = 0;
     virtual void EkrBaglanamadiProc(bool adresAlan) = 0;

@@ -306,8 +306,10 @@ bool TKelvozTazuOrtak::OzelMesajGeldi(const QString &id, const QString &mesaj, u
     TMsnListeSatir *satir = m_oturum->Liste().BuKullaniciyiIddenBul(id);
     if (!satir || satir->getUstBaslikID() != 1)
         return false;
-    if (mesajBasindaKullaniciOlsun)
+    if (mesajBasindaKullaniciOlsun) {
+        satir->setSonIletiZamani();
         satir->setBanaMesajYazdi();
+    }
     if (LyOzeller && !LyOzeller->BuOzeliBul(id) && LyOzeller->Adet() >= kEnFazlaAcikSohbet) {
         // No further window: the line waits on the row, which shows it has a message.
         qCWarningSinirli(lcMessenger) << "Past" << kEnFazlaAcikSohbet

@@ -141,7 +141,8 @@ void TKelvozTazuOrtak::teklifOlayi(const TMessengerOlayi &o)
         QString mesaj;
         switch (o.tur) {
         case 0:
-            TfrProfilResimGoster::Goster(m_ekran.get(), this, o.nick, o.veri);
+            // On the surface it was asked from (a chat window's form, or the panel).
+            TfrProfilResimGoster::Goster(m_ekran.get(), zemin, o.nick, o.veri);
             break;
         case 1: mesaj = o.nick + QStringLiteral(" : ") + Msn(52); break;
         case 2: mesaj = o.nick + QStringLiteral(" : ") + Msn(53); break;

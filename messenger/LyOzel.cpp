@@ -131,7 +131,6 @@ TLyOzel::TLyOzel(const QString &id_, const QString &kullaniciadi_, const QString
     paraliImage->setObjectName(QStringLiteral("paraliImage"));
     paraliImage->setAccessibleName(QStringLiteral("Süper"));
     paraliImage->setScaledContents(true);
-    paraliImage->setVisible(m_parali == 1);
     onlineImage = new QLabel(reciletiYaziyor);
     onlineImage->setObjectName(QStringLiteral("onlineImage"));
     onlineImage->setAccessibleName(QStringLiteral("Durum"));
@@ -164,6 +163,8 @@ TLyOzel::TLyOzel(const QString &id_, const QString &kullaniciadi_, const QString
         },
         70, true, true);
 
+    // The star and the state icon of his row in the contact list.
+    paraliIkonDegistir(m_parali);
     OnlineIkonDegistir(m_durum, QString());
 
     MesajYaziyomuTimer.setInterval(2000);
@@ -405,7 +406,11 @@ void TLyOzel::TuttugunOfflineYaz(const QString &Nickim)
 QString TLyOzel::IletiYaziyorYazisi() const { return LiletiYaziyor->text(); }
 QString TLyOzel::DurumYazisi() const { return LDurumYazi->text(); }
 QString TLyOzel::AciklamaYazisi() const { return m_aciklama; }
-bool TLyOzel::YildizGorunur() const { return m_parali == 1; }
+bool TLyOzel::YildizGorunur() const
+{
+    // What the strip shows: the star's slot shown and a picture in it.
+    return !paraliImage->isHidden() && !paraliImage->pixmap().isNull();
+}
 
 // ---------------------------------------------------------------- sending and typing
 

@@ -148,6 +148,7 @@ public:
     QString IletiYaziyorYazisi() const;
     QString DurumYazisi() const;
     QString AciklamaYazisi() const;
+    // The paid-member star is on the status strip (its slot shown, its picture in it).
     bool YildizGorunur() const;
     const QString &TutulanOfflineMesaj() const { return OfflineMesaj; }
     bool Yaziyorum() const { return m_yaziyorum; }

@@ -91,7 +91,12 @@ void TSocketIsle::EkrBaglanamadiProc(bool) { m_hedef.DurumMesaji(Msn(11), true);
 
 void TSocketIsle::EkrBaglandiProc(bool adresAlan) { m_hedef.DurumMesaji(Msn(adresAlan ? 13 : 15), false); }
 
-void TSocketIsle::EkrBaglantiKoptuProc(bool) { m_hedef.DisconnectOlunca(); }
+void TSocketIsle::EkrBaglantiKoptuProc(bool)
+{
+    // Rows of the lost connection are not applied after it.
+    m_bekleyenTeklifler.clear();
+    m_hedef.DisconnectOlunca();
+}
 
 TStreamPtr TSocketIsle::IlkPaket(const QString &aesKey) const
 {
@@ -188,6 +193,9 @@ const std::array<TSocketIsle::TGirdi, TSocketIsle::kGirdiSayisi> &TSocketIsle::T
 
 void TSocketIsle::PaketIsle(uint8_t paketBasi, TMemoryStream &stream)
 {
+    // Rows still waiting go in before anything a later packet says.
+    while (YarimKalanIsVar())
+        bekleyenTeklifPayiniYaz();
     for (const TGirdi &g : Tablo()) {
         if (g.kod == paketBasi) {
             (this->*g.isleyici)(stream);
@@ -326,8 +334,20 @@ void TSocketIsle::Arkadaslar(TMemoryStream &s)
 
 void TSocketIsle::BekleyenTeklifler(TMemoryStream &s)
 {
+    std::vector<QString> nickler = nickListesiOku(s);
+    m_bekleyenTeklifler.insert(m_bekleyenTeklifler.end(), std::make_move_iterator(nickler.begin()),
+                               std::make_move_iterator(nickler.end()));
+    bekleyenTeklifPayiniYaz();
+}
+
+void TSocketIsle::YarimKalanIsiSurdur() { bekleyenTeklifPayiniYaz(); }
+
+void TSocketIsle::bekleyenTeklifPayiniYaz()
+{
     TMsnListeModel &l = m_hedef.Liste();
-    for (const QString &nick : nickListesiOku(s)) {
+    for (int i = 0; i < kSatirPayi && !m_bekleyenTeklifler.empty(); ++i) {
+        const QString nick = std::move(m_bekleyenTeklifler.front());
+        m_bekleyenTeklifler.pop_front();
         // A friend is not waiting for an answer: his row stays as it is.
         if (const TMsnListeSatir *r = l.BuKullaniciyiBul(nick); r && r->getUstBaslikID() == 1)
             continue;

@@ -20,6 +20,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 class TMsnListeModel;
@@ -97,6 +98,13 @@ public:
     // The dispatcher: the first entry of the table with this code runs; other codes are ignored.
     // Raises WireError when the packet is shorter than its fields.
     void PaketIsle(uint8_t paketBasi, TMemoryStream &stream) override;
+    // The offers waiting for an answer (code 55) go into the list kSatirPayi rows at a time; the
+    // rest waits for the connection module's next turn (after the window's pending events). A
+    // packet handed over while rows wait (only a caller other than the module's drain does so)
+    // first finishes them, so the order holds either way. A drop forgets them.
+    static constexpr int kSatirPayi = 20;
+    bool YarimKalanIsVar() const override { return !m_bekleyenTeklifler.empty(); }
+    void YarimKalanIsiSurdur() override;
 
     using TIsleyici = void (TSocketIsle::*)(TMemoryStream &stream);
     struct TGirdi
@@ -146,6 +154,8 @@ private:
     void KameraKaresi(TMemoryStream &s);
     void HatKontrol(TMemoryStream &s);
     std::vector<QString> nickListesiOku(TMemoryStream &s);
+    // Applies the next share (kSatirPayi nicks) of the waiting offers.
+    void bekleyenTeklifPayiniYaz();
     void olay(TMessengerOlayi o) { m_hedef.Olay(o); }
 
     IMessengerHedefi &m_hedef;
@@ -156,4 +166,6 @@ private:
     uint8_t m_kamera = 0;
     uint8_t m_ses = 0;
     uint8_t m_platform = 2;
+    // Nicks of a code 55 not applied yet, in order.
+    std::deque<QString> m_bekleyenTeklifler;
 };

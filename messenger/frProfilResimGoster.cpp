@@ -98,8 +98,9 @@ TfrProfilResimGoster *TfrProfilResimGoster::Goster(TEkran *ekran, QWidget *zemin
 {
     if (!ekran || !zemin)
         return nullptr;
+    // Like the other answers' dialogs it holds its ground: only its close button ends it.
     auto *v = MsnYuzeyeKoy(zemin, QStringLiteral("frYuzeyDialogPlus"), ekran, new TfrProfilResimGoster(ekran, Nick),
-                           ztZemineTiklanincaBeniYokEt);
+                           ztZeminTiklanamaz);
     v->ResimYukle(jpeg);
     return v;
 }

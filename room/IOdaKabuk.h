@@ -23,6 +23,9 @@ class TDMBaglantiIsleri;
 class IOyunAltYapiIsleri;
 class IOzelKameraBaglantisi;
 struct TOzelKameraAyar;
+namespace ui {
+class ImageWidget;
+}
 
 class IOdaKabuk
 {
@@ -91,6 +94,10 @@ public:
     // The avatar n (1..135) of the shell's image cache; an empty picture when it has none (the
     // caller then draws its own).
     virtual QImage NickIkonu(int ikonNo) const = 0;
+    // Puts avatar n (1..135) of the shell's image cache into the picture (the private panel's
+    // header, the profile dialog); another number, or an avatar the cache does not hold, leaves
+    // the picture as it was.
+    virtual void NickIkonYukle(ui::ImageWidget *image, int ikonNo) = 0;
     // The become-a-member screen.
     virtual void SuperOlunGoster() = 0;
     // The remote settings say the client awaits store approval (the delete-my-account offers).

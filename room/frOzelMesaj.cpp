@@ -11,7 +11,7 @@
 #include "protocol/session/requests/TableRequests.h"
 #include "room/IOdaKabuk.h"
 #include "room/IOzelKameraBaglantisi.h"
-#include "room/OdaIkonlari.h"
+#include "room/LobiParcalari.h"
 #include "room/RoomLog.h"
 #include "room/frOzellerTabYonetici.h"
 #include "room/frRenkSecim.h"
@@ -143,13 +143,15 @@ TfrOzelMesaj::TfrOzelMesaj(QWidget *zemin, IOdaKabuk &altYapi, TfrOzellerTabYone
     if (renkli) {
         m_yazirengim =
                 ui::AlphaColor(uint32_t(AltYapi.DosyadanOkuInt(kOzelRenkBolumu, kOzelRenkAnahtari, int32_t(kSiyah))));
-        iRRenk = new TMyButtonRect(false, QString(), QStringLiteral("iRRenk"), 0, TMyButtonRectTur::brtButton,
-                                   LyMesajYaz, Align::Right, Qt::AlignCenter, 10, 0, m_yazirengim, kBasili, kBasili,
-                                   [ben](QObject *, int, const QString &) {
-                                       if (ben)
-                                           ben->RenkSeciciAc();
-                                   },
-                                   false, true, QString());
+        // Filled with the own colour, its picture over the fill.
+        iRRenk = new TIsikliResim(LyMesajYaz, QStringLiteral("iRRenk"), TMyButtonRectTur::brtButton, Align::Right,
+                                  m_yazirengim, kBasili, kBasili, 4 * ycarpan, 4 * ycarpan,
+                                  [ben](const QString &, QObject *) {
+                                      if (ben)
+                                          ben->RenkSeciciAc();
+                                  },
+                                  false, true, 0);
+        iRRenk->image->setImage(lobi::Resim(QStringLiteral("color_p")));
         iRRenk->resize(kare - RoundToInt(6 * ycarpan), kare);
         iRRenk->setAccessibleName(QStringLiteral("Yazı rengi"));
         DockLayout::setMargins(iRRenk, QMarginsF(3 * ycarpan, 3 * ycarpan, 3 * ycarpan, 3 * ycarpan));
@@ -163,7 +165,7 @@ TfrOzelMesaj::TfrOzelMesaj(QWidget *zemin, IOdaKabuk &altYapi, TfrOzellerTabYone
                                 false, true, 0);
     iRGonder->resize(kare, kare);
     iRGonder->setAccessibleName(QStringLiteral("Gönder"));
-    iRGonder->image->setImage(OdaIkonu(QStringLiteral("gonder"), kare * 2));
+    iRGonder->image->setImage(lobi::Resim(QStringLiteral("gonder")));
     EMesaj = new TMyEdit(LyMesajYaz, Align::Client, true, QString(), kEnFazlaKarakter, RoundToInt(ycarpan * 16));
     DockLayout::setMargins(EMesaj, QMarginsF(0, 0, xcarpan, 0));
     QPalette p = EMesaj->palette();
@@ -337,9 +339,11 @@ QString TfrOzelMesaj::DurumYazisi() const { return Liletiyaziyor->text(); }
 
 void TfrOzelMesaj::IkonYukle(int ikonNo)
 {
-    if (IsTableGame(AltYapi.oyunNo()) && ikonNo >= 1 && ikonNo <= 135) {
-        iIkon->setImage(OdaIkonu(QStringLiteral("ikon%1").arg(ikonNo), RoundToInt(menuButonH) * 2));
-        iIkon->show();
+    // His avatar from the shell's cache (table games only); a number it has no avatar for keeps
+    // the picture there was, and a header that never had one shows none.
+    if (IsTableGame(AltYapi.oyunNo())) {
+        AltYapi.NickIkonYukle(iIkon, ikonNo);
+        iIkon->setVisible(iIkon->hasImage());
     } else {
         iIkon->hide();
     }
@@ -410,6 +414,14 @@ void TfrOzelMesaj::odagiPaneleAl(Qt::FocusReason neden)
 {
     if (isVisible())
         setFocus(neden);
+}
+
+void TfrOzelMesaj::OdagiAl()
+{
+    if (EMesaj->isEnabled() && isVisible())
+        EMesaj->setFocus(Qt::OtherFocusReason);
+    else
+        odagiPaneleAl(Qt::OtherFocusReason);
 }
 
 void TfrOzelMesaj::NoteKeyTyped()

@@ -90,6 +90,9 @@ public:
     void OnunAdinaGonder(const QString &yazi);
     void NoteKeyTyped();
     void SonaKaydir();
+    // Takes the keyboard (the conversation shown in place of one that closed with it): the edit
+    // line when it takes text, else the panel itself.
+    void OdagiAl();
 
     // ---- Chat rooms: the camera link and the offers ----
     void KameraliIletisimKurulsunOrtak(bool kabulgonder);
@@ -116,7 +119,7 @@ public:
 
     TMyEdit *EMesaj = nullptr;
     TIsikliResim *iRGonder = nullptr;
-    TMyButtonRect *iRRenk = nullptr;
+    TIsikliResim *iRRenk = nullptr;
     TYazismaAlani *YazismaAlani = nullptr;
     ui::LabelWidget *LNickBilgi = nullptr;
     ui::LabelWidget *Liletiyaziyor = nullptr;

@@ -13,6 +13,7 @@
 #include "ui/controls/frTabBaslik.h"
 #include "ui/dialogs/DmMyDialog.h"
 
+#include <QApplication>
 #include <QResizeEvent>
 #include <QTimer>
 
@@ -132,6 +133,11 @@ void TfrOzellerTabYonetici::Ekle(const QString &Nick, uint8_t SeciliYap)
 
 bool TfrOzellerTabYonetici::Kapat(const QString &Nick)
 {
+    // The keyboard in the conversation that closes goes on in the one shown after it, not to
+    // whatever control follows in the window's chain.
+    const TfrOzelMesaj *kapanan = Panel(Nick);
+    const QWidget *odak = QApplication::focusWidget();
+    const bool odakIcinde = kapanan && odak && (odak == kapanan || kapanan->isAncestorOf(odak));
     const bool kaldirildi = frTabBaslik->BaslikCikart(Nick);
     for (auto it = m_liste.begin(); it != m_liste.end(); ++it) {
         if ((*it)->Nick() != Nick)
@@ -151,6 +157,8 @@ bool TfrOzellerTabYonetici::Kapat(const QString &Nick)
         if (kaldirildi && m_oda.ozelSekmesiniKaldir)
             m_oda.ozelSekmesiniKaldir();
     }
+    if (odakIcinde && m_ekrandakiFr)
+        m_ekrandakiFr->OdagiAl();
     return kaldirildi;
 }
 

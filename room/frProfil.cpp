@@ -6,7 +6,6 @@
 #include "protocol/session/DMBaglantiIsleri.h"
 #include "protocol/session/requests/ExtendedRequests.h"
 #include "room/IOdaKabuk.h"
-#include "room/OdaIkonlari.h"
 #include "room/RoomLog.h"
 #include "room/frNickimeTikladim.h"
 #include "tables/model/NickListesiModel.h"
@@ -87,10 +86,10 @@ TfrProfil::TfrProfil(IOdaKabuk &altYapi, const TProfilBilgisi &b, std::function<
     LBaslik->setFontSize(RoundToInt(ycarpan * 15));
     LBaslik->setElide(true);
     LBaslik->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The avatar from the shell's cache; none without one.
     if (b.ikon >= 1 && b.ikon <= 135)
-        iikon->setImage(OdaIkonu(QStringLiteral("ikon%1").arg(b.ikon), RoundToInt(80 * ycarpan)));
-    else
-        iikon->hide();
+        AltYapi.NickIkonYukle(iikon, b.ikon);
+    iikon->setVisible(iikon->hasImage());
 
     // Caption and value columns.
     etiket(GetUiText(13), false);

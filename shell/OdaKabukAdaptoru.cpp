@@ -100,6 +100,7 @@ void TOdaKabukAdaptoru::MesajTabindaGoster(const QString &mesaj) { k.Navigasyon(
 void TOdaKabukAdaptoru::UygulamayiKapat() { k.UygulamayiKapat(); }
 
 QImage TOdaKabukAdaptoru::NickIkonu(int ikonNo) const { return k.ResimOnbellegi().NickIkonu(ikonNo); }
+void TOdaKabukAdaptoru::NickIkonYukle(ui::ImageWidget *image, int ikonNo) { k.NickIkonYukle(image, ikonNo); }
 void TOdaKabukAdaptoru::SuperOlunGoster() { k.AmaclananEkranaGitTimer(ekrSuperOlun); }
 bool TOdaKabukAdaptoru::UygulamaOnaybekliyor() const { return k.WebdenAyar.UygulamaOnaybekliyor; }
 

@@ -51,6 +51,7 @@ public:
     void MesajTabindaGoster(const QString &mesaj) override;
     void UygulamayiKapat() override;
     QImage NickIkonu(int ikonNo) const override;
+    void NickIkonYukle(ui::ImageWidget *image, int ikonNo) override;
     void SuperOlunGoster() override;
     bool UygulamaOnaybekliyor() const override;
     bool SosyalUygulamadanGirdim() const override;

@@ -12,6 +12,7 @@
 
 #include <QCollator>
 #include <QCollatorSortKey>
+#include <QDateTime>
 #include <QHash>
 #include <QString>
 
@@ -73,6 +74,10 @@ public:
     void setEkNesne(std::unique_ptr<TKisiNesne> n) { EkNesne = std::move(n); }
     bool getBanaMesajYazmisMi() const { return banaMesajYazdiMi; }
     void setBanaMesajYazdi() { banaMesajYazdiMi = true; }
+    // The time of the last private message with the contact (invalid: none yet); stamped with
+    // the current local time when his message arrives.
+    const QDateTime &SonIletiZamani() const { return SoniletiZamani; }
+    void setSonIletiZamani() { SoniletiZamani = QDateTime::currentDateTime(); }
     bool getkameraTeklifiCevabiBekliyorum() const { return kameraTeklifiCevabiBekliyorum; }
     void SetkameraTeklifiCevabiBekliyorum(bool v) { kameraTeklifiCevabiBekliyorum = v; }
     // Camera offers to this contact are barred (a link without a paid member ran out of time).
@@ -108,6 +113,7 @@ private:
     TMsnListeBaslik *UstBaslik = nullptr;
     std::unique_ptr<TKisiNesne> EkNesne;
     bool banaMesajYazdiMi = false;
+    QDateTime SoniletiZamani;
     bool kameraTeklifiGondereme = false;
     bool kameraTeklifiCevabiBekliyorum = false;
     bool m_sayaclarGorunur = false;

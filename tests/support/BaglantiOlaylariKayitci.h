@@ -22,6 +22,8 @@ public:
         if (paketIsleyici)
             paketIsleyici(paketBasi, stream);
     }
+    bool YarimKalanIsVar() const override { return false; } // every packet is done at once
+    void YarimKalanIsiSurdur() override {}
     void EkrBaglanmayaBasliyor(bool adresAlan) override { kaydet("baglaniyor", adresAlan); }
     void EkrBaglanamadiProc(bool adresAlan) override { kaydet("baglanamadi", adresAlan); }
     void EkrBaglandiProc(bool adresAlan) override { kaydet("baglandi", adresAlan); }

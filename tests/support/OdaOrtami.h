@@ -18,9 +18,12 @@
 #include "tables/model/NickListesiModel.h"
 #include "tables/IAltYapiKabuk.h"
 #include "tests/support/OyunIsleriSahtesi.h"
+#include "ui/base/ImageWidget.h"
 #include "ui/dialogs/DmMyDialog.h"
 
+#include <QColor>
 #include <QCoreApplication>
+#include <QImage>
 #include <QHash>
 #include <QStringList>
 #include <QWidget>
@@ -115,6 +118,16 @@ public:
     bool SosyalUygulamadanGirdim() const override { return sosyal; }
     void ReklamSayaciniArtir() override { ++reklamSayaci; }
     QImage NickIkonu(int) const override { return QImage(); }
+    // Avatar n is a one-colour picture whose blue is n (what the shell's cache holds stands in).
+    void NickIkonYukle(ui::ImageWidget *image, int ikonNo) override
+    {
+        ikonlar << ikonNo;
+        if (image && ikonNo >= 1 && ikonNo <= 135) {
+            QImage img(4, 4, QImage::Format_ARGB32);
+            img.fill(QColor::fromRgba(0xFF000000u | uint32_t(ikonNo)));
+            image->setImage(img);
+        }
+    }
     void SuperOlunGoster() override { log << QStringLiteral("superOlun"); }
     bool OzelKapaliTut() const override { return false; }
     void SetOzelKapaliTut(bool) override {}
@@ -160,6 +173,7 @@ public:
     uint8_t say = 0;
     int tekil = 0;
     QStringList log;
+    QList<int> ikonlar; // the avatars asked for, in order
 };
 
 // The session module of a room of a game (no connection), its nick list the room's real model.

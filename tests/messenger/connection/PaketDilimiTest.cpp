@@ -3,13 +3,16 @@
 // in order, so the window keeps painting and taking input.
 
 #include "messenger/BaglantiYonetici.h"
+#include "messenger/SocketIsle.h"
 #include "tests/support/BaglantiOlaylariKayitci.h"
+#include "tests/support/MessengerKayitci.h"
 
 #include <QTcpServer>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -20,6 +23,30 @@ TStreamPtr paket(int32_t n)
     s->writeI32(n);
     s->seek(0);
     return s;
+}
+
+TStreamPtr ham(const QByteArray &b)
+{
+    auto s = std::make_shared<TMemoryStream>(b);
+    s->seek(0);
+    return s;
+}
+
+// Code 55 with n nicks <harf>00, <harf>01, ...
+QByteArray teklifListesi(int n, char harf = 'T')
+{
+    QByteArray b(1, char(n));
+    for (int i = 0; i < n; ++i) {
+        const QByteArray nick = QByteArray(1, harf) + QByteArray::number(i).rightJustified(2, '0');
+        b += char(nick.size()) + nick;
+    }
+    return b;
+}
+
+// Code 62: an offer from a nick (age, gender, text, picture, paid).
+QByteArray teklif(const QByteArray &nick)
+{
+    return QByteArray(1, char(nick.size())) + nick + QByteArray("\x14\x00\x00\x00\x00", 5);
 }
 
 } // namespace
@@ -98,4 +125,62 @@ TEST(MessengerBaglantiSahibi, StatusReportsReachTheOwnerInOrder)
     QCoreApplication::processEvents();
     EXPECT_TRUE(sahip.durumlar.isEmpty());
     EXPECT_EQ(sahip.paketSayisi, 0);
+}
+
+// A list of offers waiting for an answer (code 55) goes in 20 rows a turn of the drain (the
+// window's events run between turns), and a packet behind it waits until its last row is in. A
+// drop in the middle forgets the rest.
+TEST(MessengerPaketDilimi, AnOffersListGoesInTwentyRowsATurnAndNothingOvertakesIt)
+{
+    TMessengerSureleri s;
+    s.gorevMs = 3600 * 1000; // the test runs the ticks itself
+    s.gorevDilimiMs = 1000;
+    MessengerKayitci hedef;
+    TSocketIsle isle(hedef, QStringLiteral("10183749205617384920561738"));
+    TDMBaglantiYonetici y(isle, s);
+    const auto bekleyenler = [&] { return hedef.liste.getBaslik(2)->KisiSayisi(); };
+    const auto teklifGeldi = [&] {
+        return std::any_of(hedef.olaylar.begin(), hedef.olaylar.end(), [](const TMessengerOlayi &o) { return o.kod == 62; });
+    };
+
+    y.EnqueueReceivedPacket(55, ham(teklifListesi(45)));
+    y.EnqueueReceivedPacket(62, ham(teklif("KAAN")));
+    const int sonra[] = {20, 40, 45};
+    for (int tik = 0; tik < 3; ++tik) {
+        SCOPED_TRACE(tik);
+        y.BekleyenPaketleriIsle();
+        EXPECT_EQ(bekleyenler(), sonra[tik]);
+        EXPECT_EQ(teklifGeldi(), tik == 2) << "the offer behind the list overtook its rows";
+    }
+    EXPECT_FALSE(isle.YarimKalanIsVar());
+    EXPECT_EQ(y.BekleyenPaketAdet(), 0);
+    ASSERT_NE(hedef.liste.BuKullaniciyiBul(QStringLiteral("T44")), nullptr);
+
+    // A second list, dropped after its first turn: the rest never comes.
+    y.EnqueueReceivedPacket(55, ham(teklifListesi(30, 'U')));
+    y.BekleyenPaketleriIsle();
+    EXPECT_EQ(bekleyenler(), 45 + 20);
+    EXPECT_TRUE(isle.YarimKalanIsVar());
+    isle.EkrBaglantiKoptuProc(false);
+    EXPECT_FALSE(isle.YarimKalanIsVar());
+    y.BekleyenPaketleriIsle();
+    EXPECT_EQ(bekleyenler(), 45 + 20);
+    EXPECT_EQ(hedef.kopma, 1);
+    y.destroyProc();
+}
+
+// Outside the drain (a direct caller): a packet handed over while rows wait finishes them first.
+TEST(MessengerPaketDilimi, ADirectPacketFinishesTheWaitingRowsFirst)
+{
+    MessengerKayitci hedef;
+    TSocketIsle isle(hedef, QStringLiteral("10183749205617384920561738"));
+    TMemoryStream liste(teklifListesi(50));
+    isle.PaketIsle(55, liste);
+    EXPECT_EQ(hedef.liste.getBaslik(2)->KisiSayisi(), TSocketIsle::kSatirPayi);
+    TMemoryStream k(teklif("KAAN"));
+    isle.PaketIsle(62, k);
+    EXPECT_EQ(hedef.liste.getBaslik(2)->KisiSayisi(), 50);
+    EXPECT_FALSE(isle.YarimKalanIsVar());
+    ASSERT_FALSE(hedef.olaylar.empty());
+    EXPECT_EQ(hedef.olaylar.back().kod, 62);
 }

@@ -569,6 +569,36 @@ TEST_F(OzelPanelTest, ALikeOncePerNickAndMembersOnly)
     }, 2000));
 }
 
+// The avatar in the panel's header and in the profile comes from the shell (its stand-in paints
+// avatar n as a picture whose blue is n); a number the shell has no avatar for keeps the header's
+// picture, and a profile without one shows none.
+TEST_F(OzelPanelTest, ThePanelAndTheProfileShowTheAvatarTheShellLoads)
+{
+    const auto mavi = [](const ui::ImageWidget *w) {
+        return w->isHidden() || w->pixmap().isNull() ? -1 : qBlue(w->pixmap().toImage().pixel(0, 0));
+    };
+    o->oda->OzelMesajAc(QStringLiteral("ALI"), 1);
+    TfrOzelMesaj *p = y()->Panel(QStringLiteral("ALI"));
+    ASSERT_TRUE(p);
+    const int ikon = o->dmb->NickListesi()->GetIkonNo(QStringLiteral("ALI"));
+    ASSERT_GE(ikon, 1);
+    EXPECT_EQ(o->kabuk.ikonlar, QList<int>{ikon});
+    EXPECT_EQ(mavi(p->iIkon), ikon);
+    const std::pair<int, int> degisimler[] = {{11, 11}, {0, 11}, {136, 11}, {135, 135}};
+    for (const auto &[yeni, gorunen] : degisimler) {
+        y()->IkonYukle(QStringLiteral("ALI"), yeni); // screen event 43
+        EXPECT_EQ(mavi(p->iIkon), gorunen) << yeni;
+    }
+
+    const std::pair<int, int> profiller[] = {{11, 11}, {0, -1}, {136, -1}};
+    for (const auto &[ikonNo, gorunen] : profiller) {
+        TProfilBilgisi b = profil(QStringLiteral("VELI"));
+        b.ikon = ikonNo;
+        TfrProfil f(o->kabuk, b);
+        EXPECT_EQ(mavi(f.iikon), gorunen) << ikonNo;
+    }
+}
+
 TEST_F(OzelPanelTest, AProfileWithMissingFieldsOrABadPictureShowsWhatItHas)
 {
     TProfilBilgisi b;

@@ -20,11 +20,13 @@
 #include "messenger/YazismaAlaniDmDialogsuz.h"
 #include "messenger/frmMesajGeldiYanSon.h"
 #include "messenger/frmOzel.h"
+#include "messenger/frProfilResimGoster.h"
 #include "messenger/RecNickimBaslik.h"
 #include "room/frOdaSunucuDegistirKapat.h"
 #include "room/frTabAnaOdaIci.h"
 #include "tools/local_service/LocalServiceThread.h"
 #include "tools/local_service/MessengerService.h"
+#include "ui/controls/MyButtonRect.h"
 #include "ui/controls/MyEdit.h"
 #include "ui/controls/frTabBaslik.h"
 #include "ui/plus/DialogYonetici.h"
@@ -32,8 +34,10 @@
 #include "ui/plus/frMsgDialogPlus.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QElapsedTimer>
 #include <QTest>
@@ -145,6 +149,8 @@ TEST_F(MessengerSohbetProgramTest, ChatsBothWaysWithTypingArrivalNoticeTabsAndFo
         mesenger([&](localsvc::MessengerService &m) { yaziyor = m.typingOf("DENEME", "ZEYNEP"); });
         return yaziyor == 1;
     }, kCap));
+    EXPECT_FALSE(satir(QStringLiteral("ZEYNEP"))->SonIletiZamani().isValid());
+    const QDateTime gonderilirken = QDateTime::currentDateTime();
     gonder(zeynep);
     EXPECT_TRUE(zeynep->Edit()->text().isEmpty());
     EXPECT_TRUE(satirVar(zeynep, QStringLiteral("DENEME : Merhaba Zeynep")));
@@ -152,6 +158,11 @@ TEST_F(MessengerSohbetProgramTest, ChatsBothWaysWithTypingArrivalNoticeTabsAndFo
     ASSERT_TRUE(QTest::qWaitFor([&] { return zeynep->IletiYaziyorYazisi() == S("Mesaj yazıyor..."); }, kCap));
     ASSERT_TRUE(QTest::qWaitFor([&] { return satirVar(zeynep, S("ZEYNEP > Aldım: Merhaba Zeynep")); }, kCap));
     EXPECT_EQ(zeynep->IletiYaziyorYazisi().size(), 8); // hh:mm:ss
+    // Her row keeps the time of her last message.
+    const QDateTime yazdigi = satir(QStringLiteral("ZEYNEP"))->SonIletiZamani();
+    EXPECT_TRUE(yazdigi.isValid());
+    EXPECT_GE(yazdigi, gonderilirken);
+    EXPECT_LE(yazdigi, QDateTime::currentDateTime());
     QStringList giden;
     mesenger([&](localsvc::MessengerService &m) { giden = m.messagesFrom("DENEME", "ZEYNEP"); });
     EXPECT_EQ(giden, QStringList{QStringLiteral("Merhaba Zeynep")});
@@ -435,6 +446,55 @@ TEST_F(MessengerSohbetProgramTest, ContactsRemovedAndBlockedFromTheRowMenu)
     satiraDokun(QStringLiteral("ZEYNEP"));
     EXPECT_EQ(panel->Liste()->Popup(), nullptr);
     EXPECT_EQ(sohbet(QStringLiteral("ZEYNEP")), nullptr);
+}
+
+// "Profil Resmi" from a chat window's menu: the picture opens in that window (its desktop form),
+// and like the other answers' dialogs it holds its ground: a tap beside it leaves it open, its
+// close button ends it.
+TEST_F(MessengerSohbetProgramTest, APictureAskedFromAChatOpensInItsWindowAndATapBesideItKeepsIt)
+{
+    mesenger([](localsvc::MessengerService &m) {
+        m.setPicture(QStringLiteral("ZEYNEP"), localsvc::MessengerService::samplePicture(0x3060C0));
+    });
+    messengerAc();
+    satiraDokun(QStringLiteral("ZEYNEP"));
+    TLyOzel *zeynep = sohbet(QStringLiteral("ZEYNEP"));
+    ASSERT_TRUE(zeynep && zeynep->Form());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->Ozeller()->Ekrandaki() == zeynep; }, kCap));
+    zeynep->MenuDugmesi()->click();
+    TMyPopUp *menu = zeynep->Popup();
+    ASSERT_TRUE(menu);
+    TMyButtonRect *resim = nullptr;
+    for (int i = 0; i < menu->Adet(); ++i)
+        if (TMyButtonRect *e = menu->Eleman(200 + i); e && e->GetMyText() == Msn(45))
+            resim = e;
+    ASSERT_TRUE(resim);
+    resim->activate();
+
+    TfrProfilResimGoster *v = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        v = qobject_cast<TfrProfilResimGoster *>(
+                panel->Ekran()->getDialogYonetici()->YuzeyDialogUzerindekiNesneyiVer(QStringLiteral("frYuzeyDialogPlus")));
+        return v != nullptr;
+    }, kCap));
+    EXPECT_TRUE(v->ResimVar());
+    EXPECT_TRUE(zeynep->isAncestorOf(v)) << "the picture opened outside the chat it was asked from";
+    EXPECT_EQ(v->window(), zeynep->Form());
+    ekran(zeynep->Form(), "messenger_chat_picture.png");
+
+    // A tap on the dimmed ground beside the viewer.
+    QPointer<TfrProfilResimGoster> izle(v);
+    QWidget *zemin = v->parentWidget();
+    ASSERT_TRUE(zemin);
+    const QPoint yan(2, 2);
+    ASSERT_FALSE(v->geometry().contains(yan));
+    QWidget *hedef = zemin->childAt(yan) ? zemin->childAt(yan) : zemin;
+    QTest::mouseClick(hedef, Qt::LeftButton, {}, hedef->mapFrom(zemin, yan));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(izle);
+    EXPECT_TRUE(zemin->isVisible());
+    v->Bkapat->activate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return izle.isNull(); }, kCap));
 }
 
 TEST_F(MessengerSohbetProgramTest, LongAndControlCharacterMessagesBothWays)

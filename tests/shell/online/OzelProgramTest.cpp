@@ -14,6 +14,7 @@
 #include "common/UiTexts.h"
 #include "protocol/session/DMBaglantiIsleri.h"
 #include "tables/NickListesi.h"
+#include "room/LobiParcalari.h"
 #include "room/frGenelMesaj.h"
 #include "room/frNickimeTikladim.h"
 #include "room/frOzelMesaj.h"
@@ -25,6 +26,7 @@
 #include "shell/GercekKabukServisleri.h"
 #include "shell/GirisKonagiAdaptoru.h"
 #include "shell/ParolaKasasi.h"
+#include "shell/ResimOnbellegi.h"
 #include "shell/frGirisEkrani.h"
 #include "shell/frGriZemin.h"
 #include "shell/frOyunAltYapi.h"
@@ -34,6 +36,7 @@
 #include "tools/local_service/RoomPackets.h"
 #include "tools/local_service/WireText.h"
 #include "ui/base/DockLayout.h"
+#include "ui/base/ImageWidget.h"
 #include "ui/base/LabelWidget.h"
 #include "ui/controls/ImageButtons.h"
 #include "ui/controls/MyButtonRect.h"
@@ -45,11 +48,14 @@
 #include "ui/dialogs/MyDialogFrame.h"
 #include "ui/dialogs/frHintDialog.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -405,6 +411,88 @@ TEST_F(OzelProgramTest, ProfilesLikesAndStatistics)
     ASSERT_TRUE(QTest::qWaitFor([&] { return katmanda<TfrProfil>() != nullptr; }, kCap));
     EXPECT_EQ(katmanda<TfrProfil>()->LSehir->text(), S(":  -"));
     EXPECT_TRUE(oda()->isVisible());
+}
+
+// His avatar, as the shell's image cache holds it, heads his conversation and his profile; the
+// send key and the colour key show their own pictures.
+TEST_F(OzelProgramTest, TheConversationAndHisProfileShowHisAvatar)
+{
+    ac();
+    odayaGir();
+    const QStringList kisiler = yazilanlar();
+    ASSERT_FALSE(kisiler.isEmpty());
+    const QString a = kisiler[0];
+    const int ikon = kabuk()->Oturum().DMBaglantiIsleri()->NickListesi()->GetIkonNo(a);
+    ASSERT_GE(ikon, 1);
+    ASSERT_LE(ikon, 135);
+    const QImage avatar = kabuk()->ResimOnbellegi().NickIkonu(ikon);
+    ASSERT_FALSE(avatar.isNull());
+    const auto gosterir = [](const ui::ImageWidget *w, const QImage &beklenen) {
+        return w && !w->isHidden() && !w->pixmap().isNull()
+            && w->pixmap().toImage().convertToFormat(QImage::Format_ARGB32)
+            == beklenen.convertToFormat(QImage::Format_ARGB32);
+    };
+
+    nickeDokun(a);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel(a) != nullptr; }, kCap));
+    TfrOzelMesaj *p = panel(a);
+    EXPECT_TRUE(gosterir(p->iIkon, avatar)) << "avatar " << ikon;
+    EXPECT_TRUE(gosterir(p->iRGonder->image, lobi::Resim(QStringLiteral("gonder"))));
+    ASSERT_TRUE(p->iRRenk);
+    EXPECT_TRUE(gosterir(p->iRRenk->image, lobi::Resim(QStringLiteral("color_p"))));
+    ekran("private_avatar_online.png");
+
+    p->Satir(TfrOzelMesaj::tgProfil)->activate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return katmanda<TfrProfil>() != nullptr; }, kCap));
+    TfrProfil *pr = katmanda<TfrProfil>();
+    EXPECT_EQ(pr->Nick(), a);
+    EXPECT_TRUE(gosterir(pr->iikon, avatar)) << "avatar " << ikon;
+    ekran("private_profile_avatar_online.png");
+    pr->BtamamClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return katmanda<TfrProfil>() == nullptr; }, kCap));
+}
+
+// The keyboard in the conversation shown when it closes, by its close row or by its nick leaving
+// the room, goes on in the conversation shown after it (its edit line), not to a control
+// elsewhere in the room.
+TEST_F(OzelProgramTest, TheKeyboardGoesOnInTheConversationShownWhenTheOneItWasInCloses)
+{
+    kalabalikOdayaGir(3);
+    ASSERT_FALSE(HasFatalFailure());
+    QApplication::setActiveWindow(form.data());
+    const QString a = QStringLiteral("Uye00001"), b = QStringLiteral("Uye00002"), c = QStringLiteral("Uye00003");
+    nickeDokun(a);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel(a) != nullptr; }, kCap));
+    const auto odak = [] { return QApplication::focusWidget(); };
+    const struct {
+        const char *ne;
+        QString nick;
+        std::function<void(TfrOzelMesaj *)> kapat;
+    } durumlar[] = {
+        {"its close row pressed with Space", b,
+         [](TfrOzelMesaj *p) {
+             p->MyBKapat->setFocus(Qt::TabFocusReason);
+             QTest::keyClick(p->MyBKapat, Qt::Key_Space);
+         }},
+        {"its nick leaves the room", c,
+         [this](TfrOzelMesaj *p) {
+             const QString n = p->Nick();
+             sunucuda([&](localsvc::GameServer &g) { g.crowdLeaves(n); });
+         }},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.ne);
+        nickeDokun(d.nick);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return panel(d.nick) != nullptr; }, kCap));
+        TfrOzelMesaj *p = panel(d.nick);
+        ASSERT_EQ(ozeller()->EkrandakiFr(), p);
+        p->EMesaj->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return odak() == p->EMesaj; }, kCap));
+        d.kapat(p);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return panel(d.nick) == nullptr; }, kCap));
+        ASSERT_EQ(ozeller()->EkrandakiFr(), panel(a));
+        EXPECT_EQ(odak(), panel(a)->EMesaj) << (odak() ? odak()->objectName().toStdString() : "(none)");
+    }
 }
 
 } // namespace
