@@ -70,6 +70,7 @@ private:
     void satir(const QString &baslik, const QString &deger);
     void yerlesim();
     static void yaziyiSigdir(TMyButtonRect *b, int boyut);
+    static void yaziyiSigdir(ui::LabelWidget *l, int boyut, int genislik);
 
     IOdaKabuk &AltYapi;
     double xcarpan, ycarpan;
