@@ -808,8 +808,12 @@ void erisilebilirligiKur()
         return;
     kuruldu = true;
     QAccessible::installFactory(&fabrika);
-    if (QCoreApplication *a = QCoreApplication::instance())
-        a->installEventFilter(new HalkaIzleyici); // lives for the whole run
+    if (QCoreApplication *a = QCoreApplication::instance()) {
+        // A child of the application: it goes with it (nothing is left for the leak check at exit).
+        auto *izleyici = new HalkaIzleyici;
+        izleyici->setParent(a);
+        a->installEventFilter(izleyici);
+    }
 }
 
 IErisilebilir::IErisilebilir() { erisilebilirligiKur(); }
