@@ -1040,6 +1040,28 @@ void erisimOgesininAdiDegisti(QWidget *w, int sira)
     duyur(&e);
 }
 
+void erisimOgesininAciklamasiDegisti(QWidget *w, int sira)
+{
+    if (!w || !dinleyenVar() || sira < 0 || sira >= ogeSayisi(w))
+        return;
+    QAccessibleInterface *i = ogeArayuzu(w, sira);
+    if (!i)
+        return;
+    QAccessibleEvent e(i, QAccessible::DescriptionChanged);
+    duyur(&e);
+}
+
+void erisimOgesininDurumuDegisti(QWidget *w, int sira, QAccessible::State degisen)
+{
+    if (!w || !dinleyenVar() || sira < 0 || sira >= ogeSayisi(w))
+        return;
+    QAccessibleInterface *i = ogeArayuzu(w, sira);
+    if (!i)
+        return;
+    QAccessibleStateChangeEvent e(i, degisen);
+    duyur(&e);
+}
+
 QString erisimBasligi(QWidget *cerceve)
 {
     if (!cerceve)
