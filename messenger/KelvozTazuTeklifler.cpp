@@ -1,6 +1,6 @@
 // The messenger panel's side of friend offers, adding contacts, the online search and profile
 // pictures: its screen context for the Plus dialogs, the offers tab, the pages, and the
-// dispatcher's events for them (53 kinds 3 to 5, 62, 67, 71, 72) and for the drop.
+// dispatcher's events for them (53 kinds 3 to 5, 62, 66, 67, 71, 72) and for the drop.
 
 #include "messenger/KelvozTazuOrtak.h"
 
@@ -118,6 +118,9 @@ void TKelvozTazuOrtak::teklifOlayi(const TMessengerOlayi &o)
                     LyTeklifler->HintGoster(o.metin);
             }
         }
+        break;
+    case 66: // the nick removed me: an offer of his still waiting here is taken back
+        LyTeklifler->TeklifGeriAlindi(o.nick);
         break;
     case 62:
         // An offer from a friend already listed would give him a second row when accepted.

@@ -67,7 +67,10 @@ void TLyTeklifler::resizeEvent(QResizeEvent *)
 void TLyTeklifler::TeklifEkle(const QString &Nick, uint8_t Yas, uint8_t cinsiyet, const QString &sehir,
                               uint8_t profilVarMi, uint8_t superMi)
 {
-    if (SatirSayisi() >= kEnFazlaSatir) {
+    // One row per offering nick: his newer offer takes the place of the one shown.
+    if (TRecTeklifSatir *eski = m_satirlar->Bul(Nick)) {
+        m_satirlar->Cikar(eski, false);
+    } else if (SatirSayisi() >= kEnFazlaSatir) {
         qCWarningSinirli(lcMessenger) << "An offer beyond the page's" << kEnFazlaSatir << "rows was dropped";
         return;
     }
@@ -76,6 +79,12 @@ void TLyTeklifler::TeklifEkle(const QString &Nick, uint8_t Yas, uint8_t cinsiyet
     auto *satir = new TRecTeklifSatir(Sb->GetLyZemin(), ekran, KelvozTazu, Nick, Yas, cinsiyet, sehir, profilVarMi,
                                       superMi, false);
     m_satirlar->Ekle(satir);
+}
+
+void TLyTeklifler::TeklifGeriAlindi(const QString &Nick)
+{
+    if (TRecTeklifSatir *satir = m_satirlar->Bul(Nick))
+        m_satirlar->Cikar(satir, true);
 }
 
 void TLyTeklifler::BeniYokEt(TRecTeklifSatir *Satir) { m_satirlar->BeniYokEt(Satir); }

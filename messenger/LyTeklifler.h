@@ -1,10 +1,11 @@
 #pragma once
 
 // The friend offers page of the messenger panel (main tab 4 "Teklifler"): a heading and one
-// row per offer in a scrolling list, newest last. Accepting or refusing sends one packet and
-// removes the row on the next timer turn; when the last row goes, the tab goes too. Offers are
-// kept as they come (a second offer of one nick is a second row). Owned by the panel; main
-// thread.
+// row per offering nick in a scrolling list, newest last: a second offer of one nick takes the
+// place of his first (his row goes, the new one comes last), and an offerer who takes his offer
+// back (he removed me, 66) takes his row away. Accepting or refusing sends one packet and removes
+// the row on the next timer turn; when the last row goes, the tab goes too. Owned by the panel;
+// main thread.
 
 #include <QPointer>
 #include <QString>
@@ -35,6 +36,9 @@ public:
 
     void TeklifEkle(const QString &Nick, uint8_t Yas, uint8_t cinsiyet, const QString &sehir, uint8_t profilVarMi,
                     uint8_t superMi);
+    // The nick took his offer back (he removed me): his row goes at once, and the tab with the
+    // last row.
+    void TeklifGeriAlindi(const QString &Nick);
     // Deferred removal of a row (never inside its own click).
     void BeniYokEt(TRecTeklifSatir *Satir);
     void HepsiniTemizle();

@@ -6,10 +6,13 @@
 #include "messenger/MyPopUp.h"
 
 #include <QAccessible>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QWheelEvent>
+
+#include <cstring>
 
 namespace {
 // Left of or above an element, or past its width or height.
@@ -49,9 +52,15 @@ void TMsnListe::modelDegisti()
     }
     KaydirmaAyarla(m_kaydirma);
     update();
-    m_erisimGuncel = false;
-    m_erisimElemanlari.clear();
-    ui::erisimOgeleriDegisti(this);
+    // Assistive technology hears of a burst of changes (a list of 255 friends) once, on the next
+    // turn of the event loop; a read before then makes the list anew at once.
+    if (!m_erisimKirli) {
+        m_erisimKirli = true;
+        QTimer::singleShot(0, this, [this] {
+            if (m_erisimKirli)
+                erisimListesiniYenile();
+        });
+    }
 }
 
 QRect TMsnListe::Bolme() const
@@ -268,52 +277,137 @@ void TMsnListe::elemanaDokun(const TListeElemani &e, bool menu)
 
 // ---------------------------------------------------------------- assistive technology
 
-const std::vector<TListeElemani> &TMsnListe::erisimElemanlari() const
+namespace {
+// A header's key apart from every row's number.
+constexpr quint64 kBaslikAnahtari = quint64(1) << 40;
+
+quint64 durumBitleri(const QAccessible::State &s)
 {
+    static_assert(sizeof(QAccessible::State) == sizeof(quint64));
+    quint64 b = 0;
+    std::memcpy(&b, &s, sizeof b);
+    return b;
+}
+} // namespace
+
+std::vector<TMsnListe::TErisimElemani> TMsnListe::erisimListesiYap() const
+{
+    std::vector<TErisimElemani> l;
+    m_model.GorunenElemanlar(0, m_model.ToplamYukseklik() + 1, [&l](const TListeElemani &e) {
+        TErisimElemani k;
+        k.e = e;
+        ui::ErisimOgesi &o = k.oge;
+        o.rol = QAccessible::ListItem;
+        o.eylemler = {QAccessibleActionInterface::pressAction()};
+        if (!e.satir) {
+            k.anahtar = kBaslikAnahtari | quint32(e.baslik->getId());
+            o.ad = e.baslik->Baslik();
+            o.durum.expandable = true;
+            o.durum.expanded = e.baslik->getBaslikAcik();
+            o.durum.collapsed = !e.baslik->getBaslikAcik();
+        } else {
+            k.anahtar = quint64(quint32(e.satir->TekilNo()));
+            o.ad = e.satir->getNickLabelTxt();
+            o.aciklama = GetMessengerStatusText(e.satir->getOnlineDurum(), 1);
+            if (e.satir->MesajGeldi())
+                o.aciklama += QStringLiteral(", ") + GetMessengerStatusText(9, 1);
+            if (e.satir->MenuVar())
+                o.eylemler << QAccessibleActionInterface::showMenuAction();
+        }
+        l.push_back(std::move(k));
+    });
+    return l;
+}
+
+const std::vector<TMsnListe::TErisimElemani> &TMsnListe::erisimElemanlari() const
+{
+    if (m_erisimKirli)
+        const_cast<TMsnListe *>(this)->erisimListesiniYenile();
     if (!m_erisimGuncel) {
-        m_erisimElemanlari.clear();
-        m_model.GorunenElemanlar(0, m_model.ToplamYukseklik() + 1,
-                                 [this](const TListeElemani &e) { m_erisimElemanlari.push_back(e); });
+        m_erisimElemanlari = erisimListesiYap();
+        m_erisimSirasi.clear();
+        for (int i = 0; i < int(m_erisimElemanlari.size()); ++i)
+            m_erisimSirasi.insert(m_erisimElemanlari[size_t(i)].anahtar, i);
         m_erisimGuncel = true;
     }
     return m_erisimElemanlari;
 }
 
+void TMsnListe::erisimListesiniYenile()
+{
+    m_erisimKirli = false; // from here on the list answers for itself: the old one, then the new
+    // Never read: no element was told or given an object; the ones there now are new.
+    const bool okundu = m_erisimGuncel;
+    std::vector<TErisimElemani> yeni = erisimListesiYap();
+    QHash<quint64, int> yeniSirasi;
+    yeniSirasi.reserve(qsizetype(yeni.size()));
+    for (int i = 0; i < int(yeni.size()); ++i)
+        yeniSirasi.insert(yeni[size_t(i)].anahtar, i);
+    // The elements that went are told while the old list still answers for them (from the end,
+    // so the indices before hold).
+    if (okundu)
+        for (int i = int(m_erisimElemanlari.size()) - 1; i >= 0; --i)
+            if (!yeniSirasi.contains(m_erisimElemanlari[size_t(i)].anahtar))
+                ui::erisimOgesiGidiyor(this, i);
+    const std::vector<TErisimElemani> eski = okundu ? std::move(m_erisimElemanlari) : std::vector<TErisimElemani>{};
+    const QHash<quint64, int> eskiSirasi = okundu ? std::move(m_erisimSirasi) : QHash<quint64, int>{};
+    m_erisimElemanlari = std::move(yeni);
+    m_erisimSirasi = std::move(yeniSirasi);
+    m_erisimGuncel = true;
+    // Then the ones that came and the ones that read otherwise; an element that only moved keeps
+    // its object (it follows its key) and costs nothing.
+    for (int i = 0; i < int(m_erisimElemanlari.size()); ++i) {
+        const ui::ErisimOgesi &o = m_erisimElemanlari[size_t(i)].oge;
+        const auto it = eskiSirasi.constFind(m_erisimElemanlari[size_t(i)].anahtar);
+        if (it == eskiSirasi.constEnd()) {
+            ui::erisimOgesiEklendi(this, i);
+            continue;
+        }
+        const ui::ErisimOgesi &onceki = eski[size_t(*it)].oge;
+        if (onceki.ad != o.ad)
+            ui::erisimOgesininAdiDegisti(this, i);
+        if (onceki.aciklama != o.aciklama)
+            ui::erisimOgesininAciklamasiDegisti(this, i);
+        if (const quint64 fark = durumBitleri(onceki.durum) ^ durumBitleri(o.durum)) {
+            QAccessible::State degisen;
+            std::memcpy(static_cast<void *>(&degisen), &fark, sizeof fark);
+            ui::erisimOgesininDurumuDegisti(this, i, degisen);
+        }
+    }
+}
+
 int TMsnListe::erisimOgeSayisi() const { return int(erisimElemanlari().size()); }
+
+quint64 TMsnListe::erisimOgeAnahtari(int i) const
+{
+    const std::vector<TErisimElemani> &l = erisimElemanlari();
+    return i >= 0 && i < int(l.size()) ? l[size_t(i)].anahtar : ~quint64(0);
+}
+
+int TMsnListe::erisimOgeSirasi(quint64 anahtar) const
+{
+    (void)erisimElemanlari();
+    return m_erisimSirasi.value(anahtar, -1);
+}
 
 ui::ErisimOgesi TMsnListe::erisimOgesi(int i) const
 {
-    const std::vector<TListeElemani> &l = erisimElemanlari();
-    ui::ErisimOgesi o;
+    const std::vector<TErisimElemani> &l = erisimElemanlari();
     if (i < 0 || i >= int(l.size()))
-        return o;
-    const TListeElemani &e = l[size_t(i)];
+        return {};
+    const TErisimElemani &k = l[size_t(i)];
+    ui::ErisimOgesi o = k.oge;
     const QRect bolme = Bolme();
-    o.alan = QRect(bolme.x(), RoundToInt(e.y - m_kaydirma), bolme.width(), RoundToInt(e.h));
-    o.rol = QAccessible::ListItem;
-    o.eylemler = {QAccessibleActionInterface::pressAction()};
-    if (!e.satir) {
-        o.ad = e.baslik->Baslik();
-        o.durum.expandable = true;
-        o.durum.expanded = e.baslik->getBaslikAcik();
-        o.durum.collapsed = !e.baslik->getBaslikAcik();
-        return o;
-    }
-    o.ad = e.satir->getNickLabelTxt();
-    o.aciklama = GetMessengerStatusText(e.satir->getOnlineDurum(), 1);
-    if (e.satir->MesajGeldi())
-        o.aciklama += QStringLiteral(", ") + GetMessengerStatusText(9, 1);
-    if (e.satir->MenuVar())
-        o.eylemler << QAccessibleActionInterface::showMenuAction();
+    o.alan = QRect(bolme.x(), RoundToInt(k.e.y - m_kaydirma), bolme.width(), RoundToInt(k.e.h));
     return o;
 }
 
 void TMsnListe::erisimOgeEylemiYap(int i, const QString &eylem)
 {
-    const std::vector<TListeElemani> &l = erisimElemanlari();
+    const std::vector<TErisimElemani> &l = erisimElemanlari();
     if (i < 0 || i >= int(l.size()))
         return;
-    const TListeElemani e = l[size_t(i)]; // the list may be made again by the tap
+    const TListeElemani e = l[size_t(i)].e; // the list may be made again by the tap
     const bool menu = eylem == QAccessibleActionInterface::showMenuAction();
     if (menu && (!e.satir || !e.satir->MenuVar()))
         return;

@@ -16,6 +16,7 @@
 #include "ui/base/Erisilebilirlik.h"
 #include "ui/controls/MyButtonRect.h"
 
+#include <QHash>
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
@@ -79,6 +80,8 @@ public:
     int erisimOgeSayisi() const override;
     ui::ErisimOgesi erisimOgesi(int i) const override;
     void erisimOgeEylemiYap(int i, const QString &eylem) override;
+    quint64 erisimOgeAnahtari(int i) const override;
+    int erisimOgeSirasi(quint64 anahtar) const override;
 
 protected:
     void paintEvent(QPaintEvent *e) override;
@@ -99,9 +102,21 @@ private:
     void modelDegisti();
     // What a tap on an element does (menu: on a row's menu icon).
     void elemanaDokun(const TListeElemani &e, bool menu);
-    // Every element in painting order (headers and the rows of the open groups), made again after
-    // a change of the model.
-    const std::vector<TListeElemani> &erisimElemanlari() const;
+    // One element as assistive technology reads it: its key (a row's number, a header's id), its
+    // place, and its description as it was when the list was last made (so an element that has
+    // just gone can still be named while it is told to go).
+    struct TErisimElemani
+    {
+        quint64 anahtar = 0;
+        TListeElemani e;
+        ui::ErisimOgesi oge; // without its area, which follows the scroll position
+    };
+    // Every element in painting order (headers and the rows of the open groups).
+    const std::vector<TErisimElemani> &erisimElemanlari() const;
+    std::vector<TErisimElemani> erisimListesiYap() const;
+    // After changes of the model: the list made again, and assistive technology told only of the
+    // elements that came, went or read otherwise (the others keep their objects).
+    void erisimListesiniYenile();
 
     TMsnListeModel &m_model;
     IMsnListeSahibi &m_sahip;
@@ -120,6 +135,9 @@ private:
     TMsnListeSatir *m_popupSatiri = nullptr;
     int m_boyananSatir = 0;
     std::map<std::pair<QString, int>, QImage> m_ikonlar;
-    mutable std::vector<TListeElemani> m_erisimElemanlari;
+    mutable std::vector<TErisimElemani> m_erisimElemanlari;
+    mutable QHash<quint64, int> m_erisimSirasi; // key -> index in m_erisimElemanlari
     mutable bool m_erisimGuncel = false;
+    // The model changed since the list was last made (assistive technology not yet told).
+    bool m_erisimKirli = false;
 };

@@ -39,15 +39,27 @@ void TTeklifSatirListesi::yokEtTimerTimer()
     m_yokEtTimer.stop();
     TRecTeklifSatir *s = m_gSatir.data();
     m_gSatir = nullptr;
-    if (!s)
-        return;
-    auto it = std::find(m_liste.begin(), m_liste.end(), s);
+    if (s)
+        Cikar(s, true);
+}
+
+TRecTeklifSatir *TTeklifSatirListesi::Bul(const QString &nick) const
+{
+    for (TRecTeklifSatir *s : m_liste)
+        if (s->getNick() == nick)
+            return s;
+    return nullptr;
+}
+
+void TTeklifSatirListesi::Cikar(TRecTeklifSatir *satir, bool bosalirsaBildir)
+{
+    auto it = std::find(m_liste.begin(), m_liste.end(), satir);
     if (it == m_liste.end())
         return;
     m_liste.erase(it);
-    m_sb->RemoveObj(s);
-    delete s;
-    if (m_liste.empty() && m_bosaldi)
+    m_sb->RemoveObj(satir);
+    delete satir; // a removal it waited for goes with it (m_gSatir follows it to null)
+    if (m_liste.empty() && bosalirsaBildir && m_bosaldi)
         m_bosaldi();
 }
 

@@ -7,6 +7,7 @@
 // main thread.
 
 #include <QPointer>
+#include <QString>
 #include "common/KesinTimer.h"
 #include <QTimer>
 
@@ -30,6 +31,11 @@ public:
     void Ekle(TRecTeklifSatir *satir);
     // Deferred removal of a row; the latest request of a turn wins.
     void BeniYokEt(TRecTeklifSatir *satir);
+    // The row of a nick (as received), or null.
+    TRecTeklifSatir *Bul(const QString &nick) const;
+    // Takes a row away and frees it at once (a packet's turn, never inside the row's own click);
+    // bosalirsaBildir: the callback hears when it was the last row.
+    void Cikar(TRecTeklifSatir *satir, bool bosalirsaBildir);
     // Frees every row at once, without the callback.
     void HepsiniTemizle();
     // Sets the box's ground height anew from the rows (after a turn of the screen).

@@ -249,15 +249,21 @@ void TfrNickimeTikladim::resizeEvent(QResizeEvent *e)
 // caption would not fit); never below 6 px.
 void TfrNickimeTikladim::yaziyiSigdir(TMyButtonRect *b, int boyut)
 {
-    ui::LabelWidget *l = b->GetMyLabel();
+    yaziyiSigdir(b->GetMyLabel(), boyut, b->width() - 4);
+}
+
+// A label's text at its own size, or as much smaller as it takes to fit the width (a score or a
+// count of ten digits in the value column); never below 6 px.
+void TfrNickimeTikladim::yaziyiSigdir(ui::LabelWidget *l, int boyut, int genislik)
+{
     if (!l)
         return;
     QFont f = l->labelFont();
     int px = std::max(6, boyut);
     for (; px > 6; --px) {
         f.setPixelSize(px);
-        if (QFontMetrics(f).horizontalAdvance(l->text()) + 4 <= b->width())
-            break;
+        if (QFontMetrics(f).elidedText(l->text(), Qt::ElideRight, genislik) == l->text())
+            break; // the label paints it whole, with no ellipsis
     }
     l->setFontSize(px);
 }
@@ -281,6 +287,7 @@ void TfrNickimeTikladim::yerlesim()
     for (const TSatir &s : m_satirlar) {
         s.sol->setGeometry(sol, y, std::max(0, solW), satirH);
         s.sag->setGeometry(sol + solW, y, std::max(0, W - sol - solW - 2), satirH);
+        yaziyiSigdir(s.sag, CapFontSize(12 * ycarpan), s.sag->width()); // the whole value, never "214748…"
         y += satirH;
     }
     // The button rows under the values, as high as a row: "Profilim" on the left after the

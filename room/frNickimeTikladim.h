@@ -92,6 +92,7 @@ private:
     void satir(const QString &baslik, const QString &deger);
     void yerlesim();
     static void yaziyiSigdir(TMyButtonRect *b, int boyut);
+    static void yaziyiSigdir(ui::LabelWidget *l, int boyut, int genislik);
 
     TNickimeTikladimOrtami m_ortam;
     double xcarpan, ycarpan;

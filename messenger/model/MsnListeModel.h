@@ -55,6 +55,8 @@ public:
 
     const QString &getNick() const { return Nick; }
     const QString &getId() const { return id; }
+    // The row's number, unique in its list for the list's life (a key that follows the row).
+    int TekilNo() const { return m_tekilNo; }
     // The nick with only its first letter capital (a to z / A to Z only).
     const QString &getNickLabelTxt() const { return m_gosterilen; }
     uint8_t getOnlineDurum() const { return onlineDurum; }

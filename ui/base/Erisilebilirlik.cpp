@@ -808,8 +808,12 @@ void erisilebilirligiKur()
         return;
     kuruldu = true;
     QAccessible::installFactory(&fabrika);
-    if (QCoreApplication *a = QCoreApplication::instance())
-        a->installEventFilter(new HalkaIzleyici); // lives for the whole run
+    if (QCoreApplication *a = QCoreApplication::instance()) {
+        // A child of the application: it goes with it (nothing is left for the leak check at exit).
+        auto *izleyici = new HalkaIzleyici;
+        izleyici->setParent(a);
+        a->installEventFilter(izleyici);
+    }
 }
 
 IErisilebilir::IErisilebilir() { erisilebilirligiKur(); }
@@ -1033,6 +1037,28 @@ void erisimOgesininAdiDegisti(QWidget *w, int sira)
     if (!i)
         return;
     QAccessibleEvent e(i, QAccessible::NameChanged);
+    duyur(&e);
+}
+
+void erisimOgesininAciklamasiDegisti(QWidget *w, int sira)
+{
+    if (!w || !dinleyenVar() || sira < 0 || sira >= ogeSayisi(w))
+        return;
+    QAccessibleInterface *i = ogeArayuzu(w, sira);
+    if (!i)
+        return;
+    QAccessibleEvent e(i, QAccessible::DescriptionChanged);
+    duyur(&e);
+}
+
+void erisimOgesininDurumuDegisti(QWidget *w, int sira, QAccessible::State degisen)
+{
+    if (!w || !dinleyenVar() || sira < 0 || sira >= ogeSayisi(w))
+        return;
+    QAccessibleInterface *i = ogeArayuzu(w, sira);
+    if (!i)
+        return;
+    QAccessibleStateChangeEvent e(i, degisen);
     duyur(&e);
 }
 

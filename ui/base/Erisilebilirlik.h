@@ -167,11 +167,16 @@ void erisimOgesiGidiyor(QWidget *w, int sira);
 // the widget really comes on show.
 void erisimCocuguEklendi(QWidget *cocuk);
 // Also told of every announcement above (erisimOgesiEklendi, erisimOgesiGidiyor,
-// erisimCocuguEklendi, erisimOgesininAdiDegisti) while sahip lives, whether or not a screen
-// reader listens: a log or a check of what is announced.
+// erisimCocuguEklendi, erisimOgesininAdiDegisti and an item's description and state changes
+// below) while sahip lives, whether or not a screen reader listens: a log or a check of what is
+// announced.
 void erisimDuyurulariniDinle(QObject *sahip, std::function<void(QAccessibleEvent *)> dinleyici);
 // The name of a control's item changed (a run was added to a line of a conversation).
 void erisimOgesininAdiDegisti(QWidget *w, int sira);
+// The description of a control's item changed (a contact's state).
+void erisimOgesininAciklamasiDegisti(QWidget *w, int sira);
+// Flags of a control's item changed (a group opened or closed): degisen holds the flags that did.
+void erisimOgesininDurumuDegisti(QWidget *w, int sira, QAccessible::State degisen);
 
 // What a screen hosted in a dialog is called: its accessible name, or else its title (the text of
 // its "LBaslik" title label), or else its window title; "" when it has none.

@@ -5,6 +5,8 @@
 #include "messenger/KelvozTazuOrtak.h"
 #include "messenger/LyOzel.h"
 #include "messenger/LyOzeller.h"
+#include "messenger/LyTeklifler.h"
+#include "messenger/RecTeklifSatir.h"
 #include "messenger/MessengerDurumMetinleri.h"
 #include "messenger/MessengerMetinleri.h"
 #include "messenger/MsnListe.h"
@@ -24,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <memory>
 
 namespace {
@@ -44,6 +47,30 @@ int satirSayisi(const TMsnListeModel &m)
     for (int g = 0; g < m.BaslikAdet(); ++g)
         n += m.BaslikSirada(g)->getSatirListCount();
     return n;
+}
+
+// 62: an offer from a nick (age, male, a city, no picture, not paid); 66: the nick removed me.
+QByteArray teklif(const QString &nick, uint8_t yas = 25)
+{
+    return QByteArray(1, char(62)) + S::yazi(nick) + QByteArray(1, char(yas)) + QByteArray(1, '\0') +
+           S::yazi(QStringLiteral("Ankara")) + QByteArray(2, '\0');
+}
+QByteArray sildi(const QString &nick) { return QByteArray(1, char(66)) + S::yazi(nick); }
+
+QStringList teklifNickleri(const TLyTeklifler &sayfa)
+{
+    QStringList l;
+    for (int i = 0; i < sayfa.SatirSayisi(); ++i)
+        l << sayfa.Satir(i)->getNick();
+    return l;
+}
+
+// The bytes the program holds on its heap now, where the address sanitizer's allocator can say
+// (the test build); -1 elsewhere.
+extern "C" size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
+int64_t yigindaki()
+{
+    return __sanitizer_get_current_allocated_bytes ? int64_t(__sanitizer_get_current_allocated_bytes()) : -1;
 }
 
 int sohbetFormlari()
@@ -270,3 +297,71 @@ TEST_F(DusmanSunucu, StrangersOfflineMessagesShowOneBoxAtATime)
         << (panel->OfflineKutusu() ? panel->OfflineKutusu()->LMesaj->text().toStdString() : std::string("no box"));
     EXPECT_EQ(panel->ListemTabi()->findChildren<TfrShowMsgDialogPlus *>().size(), 1);
 }
+
+// A member floods another with offers and their removals (the service relays each pair again):
+// the offers page keeps one row per offering nick, the newest last, with what his latest offer
+// says; the rows of offers taken back are freed, and the connection stays.
+TEST_F(DusmanSunucu, AFloodOfOffersAndRemovalsKeepsOneRowPerOfferingNick)
+{
+    TLyTeklifler *sayfa = panel->Teklifler();
+    ASSERT_TRUE(sayfa);
+    sunucu.gonder(teklif(QStringLiteral("OZAN")));
+    // (This server answers no keep-alive: the flood is kept small enough to be handled well within
+    // the 17 s of silence the connection allows, on a busy machine too.)
+    for (int i = 0; i < 300; ++i) {
+        sunucu.gonder(teklif(QStringLiteral("DENEME")));
+        sunucu.gonder(sildi(QStringLiteral("DENEME")));
+    }
+    for (int i = 0; i < 100; ++i)
+        sunucu.gonder(teklif(QStringLiteral("DENEME"), uint8_t(i)));
+    sunucu.gonder(teklif(QStringLiteral("SON")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return teklifNickleri(*sayfa).contains(QStringLiteral("SON")); }, 60000))
+        << teklifNickleri(*sayfa).join(' ').toStdString() << " bagli " << sunucu.bagli() << " tekrar "
+        << panel->Oturum().TekrarBaglanGorunur() << " yazilacak " << sunucu.yazilacak();
+    EXPECT_EQ(teklifNickleri(*sayfa),
+              (QStringList{QStringLiteral("OZAN"), QStringLiteral("DENEME"), QStringLiteral("SON")}));
+    EXPECT_EQ(sayfa->Satir(1)->findChild<ui::LabelWidget *>()->text(),
+              TRecTeklifSatir::Baslik(QStringLiteral("DENEME"), 99, 0, QStringLiteral("Ankara")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(panel->findChildren<TRecTeklifSatir *>().size(), 3);
+    EXPECT_TRUE(sunucu.bagli());
+    EXPECT_FALSE(panel->Oturum().TekrarBaglanGorunur());
+    // He takes his offer back once more: his row goes, the others stay.
+    sunucu.gonder(sildi(QStringLiteral("DENEME")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sayfa->SatirSayisi() == 2; }, 60000));
+    EXPECT_EQ(teklifNickleri(*sayfa), (QStringList{QStringLiteral("OZAN"), QStringLiteral("SON")}));
+}
+
+// A flood past the messenger's queue drops the line ("Tekrar Bağlan"); what the flood made goes
+// with it: the offers' rows, the tab and the queued packets. The heap comes back to within a
+// bound of where it stood before the flood.
+TEST_F(DusmanSunucu, AFloodThatDropsTheLineLeavesNothingBehind)
+{
+    TLyTeklifler *sayfa = panel->Teklifler();
+    ASSERT_TRUE(sayfa);
+    // Once through every road the flood takes, so what stays for the life of the program is made.
+    for (const QString &n : nickler("ILK", 3))
+        sunucu.gonder(teklif(n));
+    sunucu.gonder(sildi(QStringLiteral("ILK0000")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sayfa->SatirSayisi() == 2; }, 60000));
+    for (const QString &n : nickler("ILK", 3))
+        sunucu.gonder(sildi(n));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sayfa->SatirSayisi() == 0; }, 60000));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const int64_t once = yigindaki();
+
+    for (int i = 0; i < 30000; ++i) {
+        sunucu.gonder(teklif(QStringLiteral("DENEME")));
+        sunucu.gonder(sildi(QStringLiteral("DENEME")));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->Oturum().TekrarBaglanGorunur(); }, 120000));
+    EXPECT_EQ(sayfa->SatirSayisi(), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(panel->findChildren<TRecTeklifSatir *>().size(), 0);
+    const int64_t sonra = yigindaki();
+    if (once >= 0) {
+        std::cout << "heap before the flood " << once << " bytes, after the drop " << sonra << " bytes\n";
+        EXPECT_LT(sonra - once, 2 * 1024 * 1024);
+    }
+}
+

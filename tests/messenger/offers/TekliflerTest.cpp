@@ -168,9 +168,9 @@ TEST_F(Teklifler, RowCaptionStarAndButtons)
 TEST_F(Teklifler, AcceptRefuseAndTheTabGoesWithTheLastRow)
 {
     panel.teklifler->TeklifEkle(QStringLiteral("CAN"), 30, 0, QStringLiteral("Bursa"), 1, 0);
-    panel.teklifler->TeklifEkle(QStringLiteral("CAN"), 30, 0, QStringLiteral("Bursa"), 1, 0);
+    panel.teklifler->TeklifEkle(QStringLiteral("CEM"), 30, 0, QStringLiteral("Bursa"), 1, 0);
     EXPECT_EQ(panel.tabIsaret, 2);
-    EXPECT_EQ(panel.teklifler->SatirSayisi(), 2); // no duplicate check
+    EXPECT_EQ(panel.teklifler->SatirSayisi(), 2);
     panel.teklifler->Satir(0)->Buton(2)->activate();
     EXPECT_EQ(panel.paketler.back(), QByteArray(1, char(65)) + metin(QStringLiteral("CAN")));
     EXPECT_TRUE(acik(QStringLiteral("TeklifKabulHint")));
@@ -178,7 +178,7 @@ TEST_F(Teklifler, AcceptRefuseAndTheTabGoesWithTheLastRow)
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel.teklifler->SatirSayisi() == 1; }, 5000));
     EXPECT_TRUE(panel.cikan.empty());
     panel.teklifler->Satir(0)->Buton(3)->activate();
-    EXPECT_EQ(panel.paketler.back(), QByteArray(1, char(63)) + metin(QStringLiteral("CAN")));
+    EXPECT_EQ(panel.paketler.back(), QByteArray(1, char(63)) + metin(QStringLiteral("CEM")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel.teklifler->SatirSayisi() == 0; }, 5000));
     EXPECT_EQ(panel.cikan, std::vector<int>{4});
     EXPECT_EQ(panel.secilen, std::vector<int>{1});
@@ -190,6 +190,48 @@ TEST_F(Teklifler, AcceptRefuseAndTheTabGoesWithTheLastRow)
     EXPECT_EQ(panel.resimIstekleri[0].zemin, panel.teklifler);
     panel.teklifler->HepsiniTemizle();
     EXPECT_EQ(panel.teklifler->SatirSayisi(), 0);
+}
+
+// One row per offering nick: a second offer of a nick takes the place of his first (the newest
+// last, with what it says now), and a nick who takes his offer back takes his row away; the tab
+// goes with the last row. The rows are freed, not only hidden.
+TEST_F(Teklifler, OneRowPerOfferingNick)
+{
+    const auto nickler = [&] {
+        QStringList l;
+        for (int i = 0; i < panel.teklifler->SatirSayisi(); ++i)
+            l << panel.teklifler->Satir(i)->getNick();
+        return l;
+    };
+    const auto satirNesneleri = [&] { return form->findChildren<TRecTeklifSatir *>().size(); };
+    panel.teklifler->TeklifEkle(QStringLiteral("DENEME"), 30, 0, QStringLiteral("Bursa"), 1, 0);
+    panel.teklifler->TeklifEkle(QStringLiteral("CAN"), 30, 0, QStringLiteral("Bursa"), 1, 0);
+    for (int i = 0; i < 200; ++i)
+        panel.teklifler->TeklifEkle(QStringLiteral("DENEME"), 31, 0, QStringLiteral("Ankara"), 1, 0);
+    EXPECT_EQ(nickler(), (QStringList{QStringLiteral("CAN"), QStringLiteral("DENEME")}));
+    EXPECT_EQ(satirNesneleri(), 2);
+    EXPECT_EQ(panel.teklifler->Satir(1)->findChild<ui::LabelWidget *>()->text(),
+              TRecTeklifSatir::Baslik(QStringLiteral("DENEME"), 31, 0, QStringLiteral("Ankara")));
+    // The same nick in another case is another nick, as the server sends it.
+    panel.teklifler->TeklifEkle(QStringLiteral("Can"), 30, 0, QString(), 0, 0);
+    EXPECT_EQ(panel.teklifler->SatirSayisi(), 3);
+
+    // Taken back: his row goes at once; a nick with no row changes nothing.
+    panel.teklifler->TeklifGeriAlindi(QStringLiteral("DENEME"));
+    panel.teklifler->TeklifGeriAlindi(QStringLiteral("YOK"));
+    EXPECT_EQ(nickler(), (QStringList{QStringLiteral("CAN"), QStringLiteral("Can")}));
+    EXPECT_TRUE(panel.cikan.empty());
+    // A row waiting for its removal after a click, replaced before its turn: removed once.
+    panel.teklifler->Satir(0)->Buton(3)->activate();
+    panel.teklifler->TeklifEkle(QStringLiteral("CAN"), 30, 0, QStringLiteral("Bursa"), 1, 0);
+    EXPECT_EQ(nickler(), (QStringList{QStringLiteral("Can"), QStringLiteral("CAN")}));
+    panel.teklifler->TeklifGeriAlindi(QStringLiteral("Can"));
+    EXPECT_TRUE(panel.cikan.empty());
+    panel.teklifler->TeklifGeriAlindi(QStringLiteral("CAN"));
+    EXPECT_EQ(panel.teklifler->SatirSayisi(), 0);
+    EXPECT_EQ(panel.cikan, std::vector<int>{4});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(satirNesneleri(), 0);
 }
 
 TEST_F(Teklifler, ADragOfMoreThanFiveCancelsThePress)

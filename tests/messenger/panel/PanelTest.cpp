@@ -14,6 +14,7 @@
 #include "messenger/frGizlilik.h"
 #include "tests/support/MessengerKabukDublor.h"
 #include "tests/support/ErisimAraclari.h"
+#include "tests/support/ErisimDinleyicisi.h"
 #include "tests/support/MessengerSahipKayitcilari.h"
 
 #include "ui/base/Erisilebilirlik.h"
@@ -25,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -368,6 +370,79 @@ TEST(MsnListeWidget, HeadersAndContactRowsAreReadableItems)
     ASSERT_EQ(liste->childCount(), 1);
     EXPECT_TRUE(liste->child(0)->state().collapsed);
     EXPECT_FALSE(liste->child(0)->state().expanded);
+}
+
+// A change of the contact list costs assistive technology signals for what changed only, whatever
+// the list holds: a contact that comes is made and shown (and the group's caption, which counts
+// it, is renamed); one whose state changes is described anew; one that goes is destroyed. The
+// rows a screen reader has read keep their objects, each reading its own row. (The list used to
+// re-announce itself whole on every change: 19 signals for 4 rows, 352 for 18, 411 for 20.)
+TEST(MsnListeWidget, AListChangeCostsSignalsOnlyForTheRowsThatChanged)
+{
+    struct Adim
+    {
+        const char *ad;
+        std::function<void(TMsnListeModel &)> yap;
+        qint64 sinyal;
+    };
+    const Adim adimlar[] = {
+        {"a contact comes",
+         [](TMsnListeModel &m) {
+             m.KulaniciEkle(1, QStringLiteral("AAA"), QStringLiteral("AAA"), false, 0, kDurumOnline, 0, 1, nullptr,
+                            true);
+         },
+         3},
+        {"his state changes", [](TMsnListeModel &m) { m.OnlineYap(kDurumMesgul, QStringLiteral("AAA"), 0); }, 1},
+        {"he goes online no more", [](TMsnListeModel &m) { m.OnlineYap(kDurumOffline, QStringLiteral("AAA"), 1); },
+         2},
+        {"he goes", [](TMsnListeModel &m) { m.KisisilNick(QStringLiteral("AAA"), 1); }, 2},
+    };
+    for (const int adet : {4, 18, 20, 200}) {
+        SCOPED_TRACE(adet);
+        TMsnListeModel m(1.0);
+        m.BaslikEkle(1, 1, Msn(8), false);
+        MsnListeSahibiKayitci g;
+        QWidget pencere;
+        pencere.resize(320, 400);
+        TMsnListe l(&pencere, m, g);
+        l.setGeometry(0, 0, 320, 400);
+        pencere.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&pencere));
+        for (int i = 0; i < adet; ++i)
+            m.KulaniciEkle(1, QStringLiteral("K%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("K%1").arg(i),
+                           false, 0, kDurumOffline, 1, 1, nullptr, true);
+        // A screen reader has read the whole list.
+        QAccessibleInterface *liste = QAccessible::queryAccessibleInterface(&l);
+        ASSERT_TRUE(liste);
+        ASSERT_EQ(liste->childCount(), 1 + adet);
+        QList<QAccessible::Id> okunan;
+        for (int k = 0; k < liste->childCount(); ++k)
+            okunan << QAccessible::uniqueId(liste->child(k));
+
+        for (const Adim &a : adimlar) {
+            SCOPED_TRACE(a.ad);
+            ErisimDinleyicisi dinleyici;
+            a.yap(m);
+            QCoreApplication::processEvents(); // told on the next turn of the event loop
+            EXPECT_EQ(dinleyici.sinyaller(), a.sinyal);
+            EXPECT_EQ(dinleyici.say(QAccessible::ObjectReorder), 0);
+            for (const ErisimDinleyicisi::Olay &o : dinleyici.olaylar()) {
+                EXPECT_FALSE(o.desteksiz) << o.tur;
+                if (o.tur == QAccessible::ObjectCreated || o.tur == QAccessible::ObjectShow ||
+                    o.tur == QAccessible::ObjectDestroyed || o.tur == QAccessible::DescriptionChanged)
+                    EXPECT_EQ(o.ad, QStringLiteral("Aaa")) << o.tur;
+            }
+        }
+        // The objects read before stay, each reading its own row at its place.
+        ASSERT_EQ(liste->childCount(), 1 + adet);
+        for (int k = 0; k < okunan.size(); ++k) {
+            QAccessibleInterface *c = QAccessible::accessibleInterface(okunan[k]);
+            ASSERT_TRUE(c) << k;
+            EXPECT_EQ(liste->indexOfChild(c), k);
+            EXPECT_EQ(c->text(QAccessible::Name), k == 0 ? m.getBaslik(1)->Baslik()
+                                                          : m.getBaslik(1)->Satir(k - 1)->getNickLabelTxt());
+        }
+    }
 }
 
 TEST(RecNickimBaslik, CaptionStarStateAndMenu)

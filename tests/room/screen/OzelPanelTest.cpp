@@ -30,8 +30,10 @@
 #include "ui/dialogs/frMyShowMsgDialog.h"
 
 #include <QBuffer>
+#include <QFontMetrics>
 #include <QPointer>
 #include <array>
+#include <limits>
 #include <QPushButton>
 #include <QTest>
 
@@ -361,6 +363,51 @@ TEST_F(OzelPanelTest, StatisticsOfAnotherPlayerAndOfOneself)
     // "Profilim" on the left after the rows' margin, 53 units wide and as high as a row.
     EXPECT_EQ(f->BProfilim->geometry(), QRect(RoundToInt(15 * o->kabuk.xc), 6 * RoundToInt(30 * o->kabuk.yc),
                                               RoundToInt(53 * o->kabuk.xc), RoundToInt(30 * o->kabuk.yc)));
+}
+
+// The user's own numbers at the ends of their ranges ("Puanım"): every value reads whole on
+// screen, as its accessible name does (the value column is narrow, a ten-digit value was cut to
+// "214748…").
+TEST_F(OzelPanelTest, TenDigitValuesOfTheOwnStatisticsShowWhole)
+{
+    const struct {
+        int32_t puan;
+        uint32_t sayi;
+        int32_t ekstra;
+    } durumlar[] = {{std::numeric_limits<int32_t>::max(), std::numeric_limits<uint32_t>::max(), 1999999999},
+                    {std::numeric_limits<int32_t>::min(), 4000000000u, std::numeric_limits<int32_t>::min()},
+                    {5, 7, 9}};
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.puan);
+        o->dmb->Puanim = d.puan;
+        o->dmb->OynananSayim = d.sayi;
+        o->dmb->KazanilanSayim = d.sayi;
+        o->dmb->KacilanSayim = d.sayi;
+        o->dmb->OzelPuanim = d.ekstra;
+        o->oda->NickimeTikladimOrtak(QStringLiteral("DENEME"));
+        auto *f = katmanda<TfrNickimeTikladim>();
+        ASSERT_TRUE(f);
+        const QStringList degerler = {QString::number(d.puan), QString::number(d.sayi), QString::number(d.sayi),
+                                      QString::number(d.sayi), QString::number(d.ekstra)};
+        for (int i = 0; i < degerler.size(); ++i) {
+            auto *l = f->findChild<ui::LabelWidget *>(QStringLiteral("L%1sag").arg(i + 1));
+            ASSERT_TRUE(l) << i;
+            EXPECT_EQ(l->text(), QStringLiteral(":  ") + degerler[i]);
+            // As the label paints it: no ellipsis.
+            EXPECT_EQ(QFontMetrics(l->labelFont()).elidedText(l->text(), Qt::ElideRight, l->width()), l->text())
+                << l->width() << " px";
+            EXPECT_GE(l->fontSize(), 6);
+        }
+        if (d.puan == std::numeric_limits<int32_t>::min()) {
+            EXPECT_TRUE(f->grab().save(testOutputPath("points_ten_digits.png")));
+        }
+        // A short value keeps the rows' own size.
+        if (d.puan == 5) {
+            EXPECT_EQ(f->findChild<ui::LabelWidget *>(QStringLiteral("L1sag"))->fontSize(),
+                      CapFontSize(12 * o->kabuk.yc));
+        }
+        o->dialog->frYokEt(1);
+    }
 }
 
 TProfilBilgisi profil(const QString &nick)

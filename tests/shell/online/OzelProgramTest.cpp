@@ -197,6 +197,46 @@ TEST_F(OzelProgramTest, PrivateChatWithScriptedUsersTypingRefusalAndThreeConvers
     EXPECT_EQ(ozeller()->Nickler(), QStringList{b});
 }
 
+// Private lines from a guest who is not in the user's room (a flood of them, as a hostile guest
+// sends them from elsewhere on the server) open nothing: no conversation, no tab, no mark. The room
+// screen opens a conversation for a line only when its nick is in the room's list; a line from a
+// nick in the room, after the flood, opens his, and so does a line from a guest in the room.
+TEST_F(OzelProgramTest, PrivateLinesFromAGuestOutsideTheRoomOpenNothing)
+{
+    kalabalikOdayaGir(1);
+    ASSERT_FALSE(HasFatalFailure());
+    const QStringList kisiler = yazilanlar();
+    ASSERT_FALSE(kisiler.isEmpty());
+    const QString icerde = kisiler[0], misafir = QStringLiteral("M4242");
+    ASSERT_TRUE(IsGuestNick(misafir));
+    sunucuda([&](localsvc::GameServer &g) {
+        g.script().stop();
+        for (int i = 0; i < 2000; ++i)
+            g.scriptedWhispers(misafir, QStringLiteral("DENEME"), QStringLiteral("selam %1").arg(i));
+        g.scriptedWhispers(icerde, QStringLiteral("DENEME"), QStringLiteral("merhaba"));
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel(icerde) && satirVar(panel(icerde), icerde + QStringLiteral(" > ")); },
+                                kCap));
+    EXPECT_EQ(panel(misafir), nullptr);
+    EXPECT_EQ(ozeller()->Nickler(), QStringList{icerde});
+
+    // A guest in the room: his line opens his conversation (being a guest is no reason to drop it).
+    localsvc::RoomUser u;
+    u.nick = QStringLiteral("M4243");
+    sunucuda([&](localsvc::GameServer &g) { g.scriptedEnters(0, u); });
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        TNickListesi *n = oda() ? oda()->NickListesi() : nullptr;
+        if (!n)
+            return false;
+        n->Yenile();
+        return n->NickSirasi(u.nick) >= 0;
+    }, kCap));
+    sunucuda([&](localsvc::GameServer &g) { g.scriptedWhispers(u.nick, QStringLiteral("DENEME"), QStringLiteral("selam")); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel(u.nick) && satirVar(panel(u.nick), u.nick + QStringLiteral(" > ")); },
+                                kCap));
+    EXPECT_EQ(panel(misafir), nullptr);
+}
+
 TEST_F(OzelProgramTest, ThePrivateTabKeepsItsMarkOnlyWhileAConversationLeftOpenHasOne)
 {
     kalabalikOdayaGir(3);
