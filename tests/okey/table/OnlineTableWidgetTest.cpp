@@ -12,6 +12,7 @@
 #include "okey/table/frOnline.h"
 #include "okey_core/model/TurnOrder.h"
 #include "tests/support/FakeManagerFacade.h"
+#include "tests/support/TestOutput.h"
 
 #include <QTest>
 
@@ -444,6 +445,7 @@ TEST(OnlineTable, TheOpeningTotalBalloonLiesClearOfTheTopSeatsMark)
     EXPECT_EQ(balon.y(), yukseklik);
     EXPECT_TRUE(fr.rect().contains(balon));
     EXPECT_FALSE(alan->kacActiMetni().isEmpty());
+    s.yuzey.grab().save(testOutputPath(QStringLiteral("opening_total_beside_top_mark.png")));
 }
 
 // A player's snapshot (packet 7 from the table list, 10 from inside the watched table, as the

@@ -236,6 +236,8 @@ protected:
         EXPECT_EQ(izleyenler, QStringList{"AYSE"});
         ASSERT_TRUE(QTest::qWaitFor([&] { return sohbetteVar(QStringLiteral("geldim")); }, kCap));
         EXPECT_FALSE(sohbetteVar(QStringLiteral("AYSE ") + GetUiText(493)));
+        ikincide([&] { masadanAyril(); });
+        ASSERT_FALSE(HasFatalFailure());
         masadanAyril();
     }
 };
