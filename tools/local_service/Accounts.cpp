@@ -139,7 +139,7 @@ void Mailbox::send(const Mail &mail)
     while (m_mails.size() > kKept)
         m_mails.pop_front();
     if (m_folder.isEmpty()) {
-        qCInfo(lcLocalService).noquote() << "Mail to" << mail.to << "kept in memory:" << mail.subject;
+        qCInfoSinirli(lcLocalService) << "Mail to" << mail.to << "kept in memory:" << mail.subject;
         return;
     }
     QDir().mkpath(m_folder);
@@ -151,16 +151,22 @@ void Mailbox::send(const Mail &mail)
     const QString path = QDir(m_folder).filePath(QStringLiteral("%1-%2.txt").arg(m_written, 4, 10, QLatin1Char('0')).arg(name));
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly)) {
-        qCWarning(lcLocalService).noquote() << "Cannot write mail file" << path << f.errorString();
+        qCWarningSinirliNoquote(lcLocalService) << "Cannot write mail file" << path << f.errorString();
         return;
     }
     f.write(("To: " + mail.to + "\nSubject: " + mail.subject + "\n\n" + mail.body + "\n").toUtf8());
     if (!f.commit()) {
-        qCWarning(lcLocalService).noquote() << "Cannot write mail file" << path << f.errorString();
+        qCWarningSinirliNoquote(lcLocalService) << "Cannot write mail file" << path << f.errorString();
         return;
     }
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    qCInfo(lcLocalService).noquote() << "Mail to" << mail.to << "written to" << path;
+    qCInfoSinirli(lcLocalService) << "Mail to" << mail.to << "written to" << path;
+    m_files.push_back(path);
+    while (m_files.size() > kKept) {
+        if (!QFile::remove(m_files.front()))
+            qCWarningSinirliNoquote(lcLocalService) << "Cannot remove the old mail file" << m_files.front();
+        m_files.pop_front();
+    }
 }
 
 std::optional<Mail> Mailbox::lastTo(const QString &to) const

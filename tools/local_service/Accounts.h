@@ -81,7 +81,8 @@ struct Mail
 class Mailbox
 {
 public:
-    // folder: where each mail is written as a text file; empty keeps them in memory only.
+    // folder: where each mail is written as a text file (the latest kKept of them stay there, as
+    // a client asks for reminders at will); empty keeps them in memory only.
     explicit Mailbox(QString folder = QString()) : m_folder(std::move(folder)) {}
 
     void send(const Mail &mail);
@@ -95,6 +96,7 @@ public:
 private:
     QString m_folder;
     std::deque<Mail> m_mails;
+    std::deque<QString> m_files; // written, oldest first
     int m_written = 0;
 };
 

@@ -107,7 +107,7 @@ void AddressHost::onNewConnection()
         ++m_accepted;
         m_open.removeAll(nullptr);
         if (m_open.size() >= kMaxOpen) {
-            qCWarning(lcLocalService).noquote() << "Address host" << m_address.toString() << "has too many open connections";
+            qCWarningSinirliNoquote(lcLocalService) << "Address host" << m_address.toString() << "has too many open connections";
             s->abort();
             s->deleteLater();
             continue;

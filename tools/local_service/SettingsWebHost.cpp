@@ -157,7 +157,7 @@ void SettingsWebHost::answer(QTcpSocket *s, const QByteArray &request)
         reason = "Not Found";
         page = Page{"yok", "text/plain"};
     }
-    qCInfo(lcLocalService).noquote() << "Web host:" << QString::fromLatin1(line) << "->" << status;
+    qCInfoSinirli(lcLocalService) << "Web host:" << QString::fromLatin1(line) << "->" << status;
     QByteArray reply = "HTTP/1.0 " + QByteArray::number(status) + ' ' + reason + "\r\n";
     reply += "Content-Type: " + page.contentType + "\r\n";
     if (!location.isEmpty())

@@ -290,6 +290,12 @@ TEST(ServisParcalari, MailboxWritesPrivateFilesAndKeepsTheLatest)
     EXPECT_EQ(f.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(f.readAll()).contains(QStringLiteral("Şifre: X")));
+    // Reminders a client asks for at will: the folder keeps the latest kKept files.
+    for (size_t i = 0; i < Mailbox::kKept + 50; ++i)
+        m.send({QStringLiteral("r%1@b.tr").arg(i), QStringLiteral("Konu"), QString()});
+    const QStringList kalan = QDir(m.folder()).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(size_t(kalan.size()), Mailbox::kKept);
+    EXPECT_TRUE(kalan.last().contains(QStringLiteral("r149@b.tr"))) << kalan.last().toStdString();
     Mailbox bellek;
     for (size_t i = 0; i < Mailbox::kKept + 5; ++i)
         bellek.send({QStringLiteral("n%1@x.tr").arg(i), QString(), QString()});
