@@ -502,7 +502,15 @@ def press(o, what=None):
 
 
 def press_named(a, label, role_="push button"):
-    press(wait_for(label, lambda: find(a, label, role_), root=a), label)
+    """Presses the control of that name and role once it is on show (found again when it went
+    under the press)."""
+    def attempt():
+        o = find(a, label, role_)
+        if o is None:
+            return None
+        press(o, label)
+        return True
+    wait_for(label, attempt, root=a)
 
 
 ITEM_ROLES = ("list item", "table cell", "tree item")
