@@ -84,6 +84,20 @@ def wait_for(what, find, limit=None, root=None):
     sys.exit(1)
 
 
+def poll(find, limit):
+    """Like wait_for, but gives None when nothing came within limit seconds."""
+    end = time.monotonic() + limit
+    while time.monotonic() < end:
+        try:
+            found = find()
+        except Exception:  # an object that went while it was read: ask again
+            found = None
+        if found is not None and found is not False:
+            return found
+        time.sleep(0.2)
+    return None
+
+
 def app():
     desktop = pyatspi.Registry.getDesktop(0)
     for i in range(desktop.childCount):
@@ -472,6 +486,8 @@ def find_where(root, test):
 def press(o, what=None):
     action = o.queryAction()
     names = [action.getName(i) for i in range(action.nActions)]
+    if not names and not showing(o):
+        raise Gone("%s went before it was pressed" % (what or "an object"))
     if "Press" not in names:
         fail("%s has no Press action (%s)" % (what or name(o), names))
     try:
@@ -486,7 +502,15 @@ def press(o, what=None):
 
 
 def press_named(a, label, role_="push button"):
-    press(wait_for(label, lambda: find(a, label, role_), root=a), label)
+    """Presses the control of that name and role once it is on show (found again when it went
+    under the press)."""
+    def attempt():
+        o = find(a, label, role_)
+        if o is None:
+            return None
+        press(o, label)
+        return True
+    wait_for(label, attempt, root=a)
 
 
 ITEM_ROLES = ("list item", "table cell", "tree item")
@@ -529,10 +553,12 @@ def ask_and_answer(a, ask, question, button, outcome, where=None, expect=()):
         if attempt:
             print("  (the question went by itself before its answer: asked again)")
         ask()
-        d = wait_for("the question %r with %r" % (question or "", button),
-                     lambda: "outcome" if outcome() else question_dialog(a, question, button), root=a)
+        # A question missed while it was on show (it goes after 10 s) is asked again.
+        d = poll(lambda: "outcome" if outcome() else question_dialog(a, question, button), 60)
         if d == "outcome":
             return
+        if d is None:
+            continue
         if where:
             mark = len(FOUND)
             report(where, a, expect)
