@@ -14,6 +14,7 @@
 #include "ui/base/LabelWidget.h"
 #include "ui/controls/MyProgressBar.h"
 #include "ui/plus/OrtamEklentisi.h"
+#include "ui/base/ResourceHelpers.h"
 
 #include <QDir>
 #include <QFile>
@@ -176,18 +177,8 @@ void TMasaHamleSuresi::SesHazirla(const QString &sesDosyasi)
         yol = QDir(klasor).filePath(QStringLiteral("start.wav"));
         if (!QFile::exists(yol)) {
             QDir().mkpath(klasor);
-            QFile kaynak(QStringLiteral(":/data/sirases.wav"));
-            QFile hedef(yol);
-            if (!kaynak.open(QIODevice::ReadOnly) || !hedef.open(QIODevice::WriteOnly)) {
-                qCWarning(lcTables) << "turn sound not written:" << hedef.errorString();
+            if (!SaveResourceToFile(QStringLiteral("sirases.wav"), yol))
                 return;
-            }
-            const QByteArray veri = kaynak.read(4 * 1024 * 1024);
-            if (hedef.write(veri) != veri.size()) {
-                qCWarning(lcTables) << "turn sound not written:" << hedef.errorString();
-                hedef.remove();
-                return;
-            }
         }
     }
     if (!QFile::exists(yol))
