@@ -724,6 +724,22 @@ def units_from_compile_commands(path, root):
 OPTIONAL_SIDES = ["bench", "fuzz"]
 
 
+def target_macros(cmakelists):
+    """The macros a target's own CMakeLists.txt defines for it (target_compile_definitions),
+    each with a stand-in value of its form: their values name build outputs (generator
+    expressions) that an unconfigured tree does not have."""
+    try:
+        with open(cmakelists, encoding="utf-8") as f:
+            text = f.read()
+    except OSError:
+        return []
+    out = []
+    for block in re.findall(r"target_compile_definitions\(([^)]*(?:\)[^)]*)*?)\)\s*$", text, re.M):
+        for name, quoted in re.findall(r"\b([A-Za-z_]\w*)=(\"?)", block):
+            out += ["-D", f'{name}=""' if quoted else f"{name}=1"]
+    return out
+
+
 def unconfigured_units(units, root):
     covered = set()
     for u in units:
@@ -743,7 +759,8 @@ def unconfigured_units(units, root):
                     continue
                 rel = os.path.relpath(path, folder).split(os.sep)
                 target = rel[0] if len(rel) > 1 else top
-                args = ["-I", folder] + list(base.args)
+                args = ["-I", folder] + list(base.args) + target_macros(
+                    os.path.join(folder, target, "CMakeLists.txt"))
                 out.append(Unit(path, args, (f"{top}/{target} (not configured)", tuple(args))))
     return out
 
