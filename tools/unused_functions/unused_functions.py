@@ -3,24 +3,40 @@
 
 Parses the client with libclang (Debian's python3-clang) and resolves every reference to the
 declaration it reaches, by its USR: a call, an address taken (`&TFoo::bar` in a connect or a
-table), a template argument, a default argument. Functions are told apart by what they are, not
-by their names, so an uncalled method that shares a called method's name is still uncalled.
+table), a template argument, a default argument. Each reference is an edge from the function
+whose body holds it (or the variable whose initializer stores it) to what it reaches. A function
+is called when a root of the program reaches it along these edges; a reference from code that
+nothing reaches makes nothing called, so a dead chain (A uncalled calls B), two dead functions
+calling each other, an address kept in a variable nothing reads and a function only listed,
+uncalled functions call are all reported. The roots:
+  - `main`, and what the language and the loader run through paths no source line names:
+    constructors, destructors, operators and conversions, extern "C" entry points, the
+    initializers of globals and static members that call a function;
+  - overrides of a method declared outside the client (Qt's event handlers and paint events,
+    std::exception::what): the framework calls them;
+  - the accessors a Q_PROPERTY names (the meta-object calls them by name).
+Connected slots and functors handed to invokeMethod are reached through the connect or call that
+names them (the client never calls a slot by a string).
 What it collects, from the client's folders (the program's own code):
   - every function, method and function template declared or defined there, the bodies in
     headers (inline functions, methods defined in their class, templates) included, pure-virtual
     methods included; signals too (moc writes their bodies; `emit` and `connect` reach them);
-  - left out by nature: constructors, destructors, operators and conversions (the language and
-    the standard library call them through paths no source line names), `main`, defaulted
-    methods, and what a macro declares (the Q_OBJECT members).
-A reference counts for its side by the file it is written in: the client's folders (app/
-included) are the program; tests/, tools/, fuzz/ and bench/ are the test side, which never makes
-a function called but is reported (a function "used only by tests" or "used by nothing").
-Virtual methods: a call to a method reaches every override of it (a call to TBase::f counts for
-TDerived::f); an override of a method declared outside the client (Qt's event handlers and
-paint events, std::exception::what) is called by the framework. An interface method that nothing
-calls is reported itself, with its overrides folded into its line (an override is reached only
-through what it overrides or by a call of its own). In a template's body a call through a
-dependent object has no declaration yet: its name counts for every client function of that name.
+  - left out by nature (never reported): constructors, destructors, operators and conversions,
+    `main`, defaulted methods, and what a macro declares (the Q_OBJECT members).
+Functions are told apart by what they are, not by their names: an uncalled method that shares a
+called method's name is still uncalled, and overloads (one name in one file) are named by their
+parameters, `TFoo::bar(int,const QString&)const`, so a new uncalled overload beside a listed one
+is a new line.
+Virtual methods: reaching a method reaches every override of it. An interface method nothing
+reaches is reported itself, with its unreached overrides folded into its line.
+Templates: in a template's body a call through a dependent object has no declaration yet. Each
+call of a function template records the classes it is made with; the dependent name then reaches
+the methods of that name in those classes (and their bases), and every client function of that
+name only when the classes cannot be told. A dependent name that is read, not called
+(`l.satirlar.size()`), reaches nothing.
+The test side: tests/, tools/, fuzz/ and bench/ never make a function called, but what each of
+them reaches from its own code (every test, a tool's main) is reported (a function "used only by
+tests" or "used by nothing") and holds the kinds.
 
 The report is compared with the reviewed list tools/unused_functions/uncalled.txt, one line a
 function: `<file> <qualified name> <kind> <reason>` (the file of the definition, or of the
@@ -28,7 +44,8 @@ declaration when there is none). The check fails on
   - a function the program never calls that is not on the list;
   - a listed function the program now calls (or that is gone);
   - a listed function without a kind and reason, or with a refused kind (see KINDS);
-  - a `test` line whose function no test, tool or benchmark uses;
+  - a `test` line whose function no test reaches; a `tool` line whose function no tool, fuzz
+    target or benchmark reaches; a `view` line whose function no test or tool reads;
   - a file of ours that does not parse (its references would go uncounted).
 `--suggest` prints the problems as list lines (to add, with REASON? for the kind and reason, and
 to drop); `--update` rewrites the list, keeping the kinds and reasons of the entries still
@@ -39,20 +56,23 @@ Where the translation units come from:
     target's units (its unity batches, or its files) are parsed together as one translation unit,
     with the compile command's include paths and macros only (no GCC options, no precompiled
     header of the build). A unit that does not parse beside its neighbours (two files defining
-    one file-local name) is parsed again alone, and only its own errors count;
+    one file-local name) is parsed again alone, and only its own errors count. The benchmarks
+    and fuzz targets a configuration leaves out (the thread sanitizer's run builds no
+    benchmarks, fuzz targets need clang) are parsed all the same, with a test unit's include
+    paths, so the ASan, thread and Release trees give one verdict;
   - otherwise `compile_flags.txt` at the source root (one flag a line, paths relative to the
     root): every .cpp under the root's folders, with those flags (the planted tree of the check's
     own test works so).
 The standard, Qt and GoogleTest headers every unit shares are parsed once into a precompiled
 header in a temporary folder (nothing is written to the source or build tree), and each unit is
 parsed as a header (clang then leaves template instantiations to the end of a program, which this
-check never needs). Single-threaded: two minutes of one core for the whole tree (117 s measured
-on a quiet machine, 190 s with the other cores busy), of which the client's units take 30 s:
-`--program-only` parses those alone (the check's verdict is the same, but the uses by tests are
-not told and the `test` and `tool` kinds not checked).
+check never needs). The groups are parsed by `--jobs` processes at once (default: every
+processor this process may use), the largest first. `--program-only` parses the client's units
+alone (the verdict on the program is the same, but the uses by tests are not told and the kinds
+not checked).
 
 Run: unused_functions.py <source root> <list file> [--build DIR] [--suggest | --update]
-     [--program-only] [--report] [--verbose]
+     [--program-only] [--jobs N] [--report] [--verbose]
 Exit 0 when the report matches the list; 1 otherwise (and when libclang cannot be loaded).
 """
 
@@ -170,6 +190,18 @@ class Clang:
         self._file_name = fn("clang_getFileName", [ctypes.c_void_p], CXString)
         self.extent = fn("clang_getCursorExtent", [C], ci.SourceRange)
         self.range_end = fn("clang_getRangeEnd", [ci.SourceRange], L)
+        self.range_start = fn("clang_getRangeStart", [ci.SourceRange], L)
+        self._display = fn("clang_getCursorDisplayName", [C], CXString)
+        self.is_const = fn("clang_CXXMethod_isConst", [C], ctypes.c_uint)
+        self.is_static = fn("clang_CXXMethod_isStatic", [C], ctypes.c_uint)
+        T = ci.Type
+        self.n_targs = fn("clang_Cursor_getNumTemplateArguments", [C], ctypes.c_int)
+        self.targ_kind = fn("clang_Cursor_getTemplateArgumentKind", [C, ctypes.c_uint],
+                            ctypes.c_int)
+        self.targ_type = fn("clang_Cursor_getTemplateArgumentType", [C, ctypes.c_uint], T)
+        self.canonical = fn("clang_getCanonicalType", [T], T)
+        self.pointee = fn("clang_getPointeeType", [T], T)
+        self.type_decl = fn("clang_getTypeDeclaration", [T], C)
         self._usr = fn("clang_getCursorUSR", [C], CXString)
         self._spelling = fn("clang_getCursorSpelling", [C], CXString)
         self._cstr = fn("clang_getCString", [CXString], ctypes.c_char_p)
@@ -193,6 +225,9 @@ class Clang:
 
     def spelling(self, c):
         return self._text(self._spelling(c))
+
+    def display(self, c):
+        return self._text(self._display(c))
 
     def where(self, c, loc=None):
         """(file name, line, offset) of the cursor's expansion location; file None when none."""
@@ -237,16 +272,19 @@ class Clang:
 
 class Decl:
     __slots__ = ("usr", "name", "qname", "kind", "places", "defined", "pure", "signal",
-                 "overrides", "framework")
+                 "overrides", "framework", "sig", "parent", "root")
 
     def __init__(self, usr, name, qname, kind):
         self.usr, self.name, self.qname, self.kind = usr, name, qname, kind
-        self.places = []          # (file, line, is_definition)
+        self.places = set()       # (file, line, is_definition)
         self.defined = False
         self.pure = False
         self.signal = False
         self.overrides = set()    # USRs of the client methods it overrides (direct)
         self.framework = False    # overrides a method declared outside the client
+        self.sig = ""             # the parameter list, as a list line names an overload
+        self.parent = ""          # the USR of its class (methods)
+        self.root = False         # run by the language or the loader, never a finding
 
     def place(self):
         defs = [p for p in self.places if p[2]]
@@ -254,18 +292,42 @@ class Decl:
         return f, line
 
 
+# The context of what a file's namespace or class level runs (a global's constructor, a static
+# member's initializer): a root of its side.
+ROOT = "<root>"
+
+
 class Staging:
     """What one translation unit found, by file, until the unit is known to have parsed."""
 
     def __init__(self):
-        # file -> [(usr, name, qname, kind, line, definition, pure, signal, overrides, framework)]
+        # file -> [(usr, name, qname, kind, line, definition, pure, signal, overrides, framework,
+        #           signature, parent, root)]
         self.decls = collections.defaultdict(list)
-        self.refs = collections.defaultdict(set)     # file -> {usr}
-        self.names = collections.defaultdict(set)    # file -> {dependent name}
+        self.edges = collections.defaultdict(set)    # file -> {(context, usr)}
+        self.names = collections.defaultdict(set)    # file -> {(context, dependent name)}
+        # file -> {(context, template, (class USRs) or None when an argument is dependent)}
+        self.inst = collections.defaultdict(set)
+        self.bases = collections.defaultdict(set)    # file -> {(class, base class)}
+
+    def files(self):
+        return (self.decls.keys() | self.edges.keys() | self.names.keys() | self.inst.keys()
+                | self.bases.keys())
+
+    def plain(self, files):
+        return {p: (self.decls.get(p, []), self.edges.get(p, set()), self.names.get(p, set()),
+                    self.inst.get(p, set()), self.bases.get(p, set())) for p in files}
+
+
+K_FIELD, K_PARM, K_BASE, K_CALL, K_LAMBDA = 6, 10, 44, 103, 144
+K_TEMPLATE_TYPE_PARM = 27
+TY_POINTER, TY_LREF, TY_RREF = 101, 103, 104
 
 
 class Walker:
-    """Walks a translation unit's declarations in the source tree, once per file a run."""
+    """Walks a translation unit's declarations in the source tree, once per file a run. Every
+    reference is an edge from the function (or variable) whose body or initializer holds it to
+    the declaration it reaches; the analysis then follows the edges from the roots."""
 
     def __init__(self, clang, root):
         self.c = clang
@@ -274,6 +336,7 @@ class Walker:
         self.texts = {}
         self.done_files = set()
         self.extern_c = 0
+        self.holders = set()  # local variables whose initializer stores a reference
 
     def side(self, path):
         """'program', a test side's folder name, or None (not ours: system, generated, other)."""
@@ -305,6 +368,7 @@ class Walker:
 
     def walk(self, tu):
         self.c.new_tu()
+        self.holders = set()
         st = Staging()
         self._scope(tu.cursor, st)
         return st
@@ -318,7 +382,7 @@ class Walker:
             path, _, _ = c.where(child)
             if path is None or path in self.done_files or self.side(path) is None:
                 return CONTINUE
-            self._decl(child, child._kind_id, path, None, st, False)
+            self._decl(child, child._kind_id, path, ROOT, st, False)
             return CONTINUE
         c.visit(cursor, each)
 
@@ -327,7 +391,7 @@ class Walker:
         if kind == K_LINKAGE or (kind == K_UNEXPOSED_DECL and self.text(path)[
                 c.where(cur)[2]:c.where(cur)[2] + 3] == b'"C"'):
             # extern "C" (libclang 14 shows it as an unexposed declaration): the loader looks
-            # these up by name (a module's entry point)
+            # these up by name (a module's entry point), so their bodies are roots
             self.extern_c += 1
             try:
                 self._scope(cur, st)
@@ -340,20 +404,27 @@ class Walker:
         elif kind in FUNCTION_KINDS:
             usr = c.usr(cur)
             # A template's specialization is the template: its body is walked, not recorded.
-            if not c.is_null(c.template_of(cur)):
-                self._body(cur, path, usr, st)
+            t = c.template_of(cur)
+            if not c.is_null(t):
+                self._body(cur, path, c.usr(t), st)
                 return
-            if self.side(path) == "program" and not self.extern_c:
+            if self.extern_c:
+                self._body(cur, path, ROOT, st)
+                return
+            if self.side(path) == "program":
                 self._record(cur, kind, usr, path, st, signal)
             self._body(cur, path, usr, st)
         elif kind == K_FRIEND:
             return
+        elif kind in (K_VAR, K_FIELD):
+            self._var(cur, path, ctx, st)
         else:
             self._body(cur, path, ctx, st)
 
     def _class(self, cur, path, st):
         c = self.c
         section = [False]  # in a `signals:` section
+        cls = c.usr(cur)
 
         def each(child):
             k = child._kind_id
@@ -362,65 +433,155 @@ class Walker:
                 head = self.text(path)[off:off + 9]
                 section[0] = head.startswith(b"signals") or head.startswith(b"Q_SIGNALS")
                 return CONTINUE
-            self._decl(child, k, path, None, st, section[0])
+            if k == K_BASE:
+                b = c.referenced(child)
+                if not c.is_null(b):
+                    t = c.template_of(b)
+                    st.bases[path].add((cls, c.usr(b if c.is_null(t) else t)))
+                return CONTINUE
+            self._decl(child, k, path, ROOT, st, section[0])
             return CONTINUE
         c.visit(cur, each)
 
+    def _calls(self, cur):
+        """Whether an initializer runs a function (outside the lambdas it makes)."""
+        found = [False]
+
+        def each(child):
+            k = child._kind_id
+            if k == K_CALL and not self.c.is_null(self.c.referenced(child)):
+                found[0] = True
+                return 0
+            return CONTINUE if k == K_LAMBDA else RECURSE
+        self.c.visit(cur, each)
+        return found[0]
+
+    def _var(self, cur, path, ctx, st):
+        """A variable or field: an initializer that runs a function belongs to what runs it (the
+        function, or the file's level); one that only stores references (an address, a table of
+        them) belongs to the variable, and counts only when something reads the variable."""
+        if self._calls(cur):
+            self._body(cur, path, ctx, st)
+            return
+        usr = self.c.usr(cur)
+        if not usr:
+            self._body(cur, path, ctx, st)
+            return
+        if "@F@" in usr:
+            self.holders.add(usr)
+        self._body(cur, path, usr, st)
+
     # Expressions and statements: references are collected; declarations met inside (local
-    # classes, their methods) are recorded like the others.
+    # classes, their methods, variables) are recorded like the others.
     def _body(self, cur, path, ctx, st):
         c = self.c
-        refs, names = st.refs[path], st.names[path]
+        edges, names = st.edges[path], st.names[path]
 
         def each(child):
             k = child._kind_id
             if k in REF_KINDS:
                 if k == K_OVERLOADED_REF:
                     for i in range(c.n_overloads(child)):
-                        self._ref(c.overload(child, i), refs, ctx)
+                        self._ref(c.overload(child, i), edges, ctx, st, path)
                     return RECURSE
                 r = c.referenced(child)
                 if c.is_null(r):
                     if k != K_MEMBER_REF:
                         n = self._dependent_name(child)
                         if n:
-                            names.add(n)
+                            names.add((ctx, n))
                 else:
-                    self._ref(r, refs, ctx)
+                    self._ref(r, edges, ctx, st, path)
                 return RECURSE
             if k in FUNCTION_KINDS or k in CLASS_KINDS:
                 self._decl(child, k, path, ctx, st, False)
+                return CONTINUE
+            if k == K_VAR:
+                self._var(child, path, ctx, st)
                 return CONTINUE
             return RECURSE
         c.visit(cur, each)
 
     def _dependent_name(self, cur):
-        """The last name of an unresolved reference (`obj.name`, `T::name`, `name(args)` in a
-        template), read from the source where the reference ends."""
-        n = self.c.spelling(cur)
-        if n:
-            return n
-        path, _, end = self.c.where(cur, self.c.range_end(self.c.extent(cur)))
+        """The last name of an unresolved call (`obj.name(`, `T::name(`, `name(args)` in a
+        template) or address (`&T::name`), read from the source around the reference; a member
+        read (`l.satirlar.size()`) is no call and gives nothing."""
+        c = self.c
+        ext = c.extent(cur)
+        path, _, end = c.where(cur, c.range_end(ext))
         if not path:
             return ""
-        m = IDENT_END.search(self.text(path)[max(0, end - 200):end])
-        return m.group(1).decode() if m else ""
+        text = self.text(path)
+        n = c.spelling(cur)
+        if not n:
+            m = IDENT_END.search(text[max(0, end - 200):end])
+            n = m.group(1).decode() if m else ""
+        if not n:
+            return ""
+        after = text[end:end + 200].lstrip()
+        if after.startswith(b"<"):  # explicit template arguments
+            m = re.match(rb"<[^<>;{}()]*(?:<[^<>;{}()]*>[^<>;{}()]*)*>\s*", after)
+            after = after[m.end():] if m else after
+        if after.startswith(b"("):
+            return n
+        _, _, start = c.where(cur, c.range_start(ext))
+        if text[max(0, start - 80):start].rstrip().endswith(b"&"):
+            return n
+        return ""
 
-    def _ref(self, r, refs, ctx):
+    def _classes_of(self, r):
+        """The classes a function template's specialization is made with; None when an argument
+        is still a template parameter."""
+        c = self.c
+        n = c.n_targs(r)
+        if n <= 0:
+            return None
+        out = []
+        for i in range(n):
+            if c.targ_kind(r, i) != 1:  # a type
+                continue
+            t = c.canonical(c.targ_type(r, i))
+            for _ in range(8):
+                if t.kind in (TY_POINTER, TY_LREF, TY_RREF):
+                    t = c.pointee(t)
+                else:
+                    break
+            d = c.type_decl(t)
+            if c.is_null(d):
+                continue
+            k = c.kind(d)
+            if k == K_TEMPLATE_TYPE_PARM:
+                return None
+            if k in CLASS_KINDS:
+                tt = c.template_of(d)
+                out.append(c.usr(d if c.is_null(tt) else tt))
+        return tuple(sorted(out))
+
+    def _ref(self, r, edges, ctx, st, path):
         c = self.c
         k = r._kind_id  # 0 would be a null cursor: CXCursor_InvalidFile and the like are 70..
         if k == K_OVERLOADED_REF:
             for i in range(c.n_overloads(r)):
-                self._ref(c.overload(r, i), refs, ctx)
+                self._ref(c.overload(r, i), edges, ctx, st, path)
+            return
+        if k in (K_VAR, K_FIELD):
+            usr = c.usr(r)
+            if usr and usr != ctx and ("@F@" not in usr or usr in self.holders):
+                edges.add((ctx, usr))
             return
         if k not in FUNCTION_KINDS:
             return
         t = c.template_of(r)
         if not c.is_null(t):
+            tusr = c.usr(t)
+            if c.kind(t) == K_FUNCTION_TEMPLATE:
+                st.inst[path].add((ctx, tusr, self._classes_of(r)))
             r = t
-        usr = c.usr(r)
+            usr = tusr
+        else:
+            usr = c.usr(r)
         if usr and usr != ctx:
-            refs.add(usr)
+            edges.add((ctx, usr))
 
     def _qualified(self, cur, name):
         c = self.c
@@ -433,19 +594,36 @@ class Walker:
             p = c.semantic_parent(p)
         return "::".join(reversed(parts))
 
+    def _signature(self, cur, kind):
+        """`(int,const QString&)const`: the parameters as the list names an overload."""
+        d = self.c.display(cur)
+        i = d.find("(")
+        sig = d[i:] if i >= 0 else "()"
+        sig = re.sub(r"\s*([,&*()<>])\s*", r"\1", sig)
+        if kind in (K_METHOD, K_FUNCTION_TEMPLATE) and self.c.is_const(cur):
+            sig += "const"
+        return sig
+
     def _record(self, cur, kind, usr, path, st, signal):
         c = self.c
-        if kind in (K_CTOR, K_DTOR, K_CONVERSION):
-            return
         name = c.spelling(cur)
-        if not name or name.startswith("operator") or name == "main":
+        if not name:
             return
         _, line, off = c.where(cur)
         # What a macro declares sits at the macro's name, not at its own.
         if not self.text(path)[off:off + len(name)] == name.encode():
             return
+        # The language, the standard library and the loader run these through paths no source
+        # line names: never findings, and what they run is reached.
+        root = (kind in (K_CTOR, K_DTOR, K_CONVERSION) or name.startswith("operator")
+                or name == "main")
         pure = False
         overrides, framework = [], False
+        parent = ""
+        if kind in (K_METHOD, K_FUNCTION_TEMPLATE):
+            p = c.semantic_parent(cur)
+            if not c.is_null(p) and c.kind(p) in CLASS_KINDS:
+                parent = c.usr(p)
         if kind == K_METHOD:
             if c.is_defaulted(cur):
                 return
@@ -459,7 +637,8 @@ class Walker:
                     else:
                         framework = True
         st.decls[path].append((usr, name, self._qualified(cur, name), kind, line,
-                               bool(c.is_definition(cur)), pure, signal, overrides, framework))
+                               bool(c.is_definition(cur)), pure, signal, overrides, framework,
+                               "" if root else self._signature(cur, kind), parent, root))
 
 
 class Unit:
@@ -535,7 +714,55 @@ def units_from_compile_commands(path, root):
         args = clean_args(argv[1:], directory)
         group = (m.group(1) if m else src, tuple(args))
         units.append(Unit(src, args, group))
-    return units
+    return units + unconfigured_units(units, root)
+
+
+# Test-side folders a configuration may leave out of its build: the benchmarks (the thread
+# sanitizer's run, DEDO_BUILD_BENCH=OFF) and the fuzz targets (clang only). Their sources are
+# parsed all the same, with a test unit's include paths and macros and the folder itself, so
+# every configuration sees the same uses by the tools and gives the same verdict.
+OPTIONAL_SIDES = ["bench", "fuzz"]
+
+
+def target_macros(cmakelists):
+    """The macros a target's own CMakeLists.txt defines for it (target_compile_definitions),
+    each with a stand-in value of its form: their values name build outputs (generator
+    expressions) that an unconfigured tree does not have."""
+    try:
+        with open(cmakelists, encoding="utf-8") as f:
+            text = f.read()
+    except OSError:
+        return []
+    out = []
+    for block in re.findall(r"target_compile_definitions\(([^)]*(?:\)[^)]*)*?)\)\s*$", text, re.M):
+        for name, quoted in re.findall(r"\b([A-Za-z_]\w*)=(\"?)", block):
+            out += ["-D", f'{name}=""' if quoted else f"{name}=1"]
+    return out
+
+
+def unconfigured_units(units, root):
+    covered = set()
+    for u in units:
+        covered.update(os.path.realpath(x) for x in u.sources())
+    donors = [u for u in units if os.path.relpath(u.path, root).startswith("tests" + os.sep)
+              or "/Unity/unity_" in u.path and not u.program(root)]
+    if not donors:
+        return []
+    base = max(donors, key=lambda u: (sum(a == "-I" or a == "-isystem" for a in u.args), u.path))
+    out = []
+    for top in OPTIONAL_SIDES:
+        folder = os.path.join(root, top)
+        for d, _, files in sorted(os.walk(folder)):
+            for name in sorted(files):
+                path = os.path.realpath(os.path.join(d, name))
+                if not name.endswith(".cpp") or path in covered:
+                    continue
+                rel = os.path.relpath(path, folder).split(os.sep)
+                target = rel[0] if len(rel) > 1 else top
+                args = ["-I", folder] + list(base.args) + target_macros(
+                    os.path.join(folder, target, "CMakeLists.txt"))
+                out.append(Unit(path, args, (f"{top}/{target} (not configured)", tuple(args))))
+    return out
 
 
 def units_from_flags(root):
@@ -633,6 +860,10 @@ def error_files(tu, walker):
     for d in tu.diagnostics:
         if d.severity < 3:
             continue
+        if d.severity >= 4:
+            # A fatal error (a missing header) ends the parse: what follows it is not read, so
+            # every unit of the group is parsed again alone.
+            stray = True
         # Plain data: the diagnostics go with their translation unit.
         text = f"{d.location.line}: {d.spelling}"
         path = os.path.realpath(d.location.file.name) if d.location.file else None
@@ -652,35 +883,120 @@ def error_files(tu, walker):
 class Result:
     def __init__(self):
         self.decls = {}                                  # usr -> Decl
-        self.refs = collections.defaultdict(set)         # usr -> {side}
-        self.names = collections.defaultdict(set)        # dependent name -> {side}
+        # side -> {context: {usr}}; side -> {context: {name}}; side -> {context: [(t, classes)]}
+        self.edges = collections.defaultdict(lambda: collections.defaultdict(set))
+        self.names = collections.defaultdict(lambda: collections.defaultdict(set))
+        self.inst = collections.defaultdict(lambda: collections.defaultdict(set))
+        self.bases = collections.defaultdict(set)        # class -> {base class}
         self.unparsed = []                               # (file, message)
+        self.files = set()                               # the program's files with a declaration
 
-    def commit(self, st, walker, files):
-        for path in files:
-            side = walker.side(path)
-            for usr in st.refs.get(path, ()):
-                self.refs[usr].add(side)
-            for n in st.names.get(path, ()):
-                self.names[n].add(side)
-            for (usr, name, qname, kind, line, is_def, pure, signal, overrides,
-                 framework) in st.decls.get(path, ()):
+    def commit(self, plain, root, side_of):
+        for path, (decls, edges, names, inst, bases) in plain.items():
+            side = side_of(path)
+            for ctx, usr in edges:
+                self.edges[side][ctx].add(usr)
+            for ctx, n in names:
+                self.names[side][ctx].add(n)
+            for ctx, t, classes in inst:
+                self.inst[side][ctx].add((t, classes))
+            for cls, base in bases:
+                self.bases[cls].add(base)
+            for (usr, name, qname, kind, line, is_def, pure, signal, overrides, framework, sig,
+                 parent, is_root) in decls:
                 d = self.decls.get(usr)
                 if d is None:
                     d = self.decls[usr] = Decl(usr, name, qname, kind)
-                d.places.append((os.path.relpath(path, walker.root), line, is_def))
+                rel = os.path.relpath(path, root)
+                self.files.add(rel)
+                d.places.add((rel, line, is_def))
                 d.defined |= is_def
                 d.pure |= pure
                 d.signal |= signal
                 d.overrides.update(overrides)
                 d.framework |= framework
-            walker.done_files.add(path)
+                d.sig = d.sig or sig
+                d.parent = d.parent or parent
+                d.root |= is_root
 
 
-def parse_all(ci, units, root, verbose):
+# One parsing process's state: libclang, its index, the walker (which walks each file once per
+# process), the shared header's arguments.
+_worker = {}
+
+
+def _worker_init(root, pch):
+    ci = load_cindex()
+    _worker.update(ci=ci, index=ci.Index.create(excludeDecls=True), clang=Clang(ci),
+                   root=root, pch=pch)
+    _worker["walker"] = Walker(_worker["clang"], root)
+
+
+def _parse_group(job):
+    """Parses one group of units (a target's sources as one translation unit, the ones that do
+    not parse so again alone) and returns what the walk found, in plain data."""
+    n, name, members, tmp = job
+    ci, index, walker, root = _worker["ci"], _worker["index"], _worker["walker"], _worker["root"]
+    pch = _worker["pch"]
+    stats = collections.Counter()
+    out, unparsed = {}, []
+    t0 = cpu_seconds()
+
+    def parse(path, args):
+        try:
+            return index.parse(path, args=["-ferror-limit=0", "-w", "-x", "c++-header"]
+                               + args + pch)
+        except ci.TranslationUnitLoadError:
+            return None
+
+    def keep(st, files):
+        out.update(st.plain(files))
+        walker.done_files.update(files)
+
+    main = os.path.join(tmp, f"group{n}.cpp")
+    with open(main, "w", encoding="utf-8") as f:
+        f.writelines(f'#include "{path}"\n' for path, _ in members)
+    tu = parse(main, list(members[0][1]))
+    stats["units"] += len(members)
+    stats["groups"] += 1
+    if tu is None:
+        bad = set(p for p, _ in members)
+        owner, st = {}, Staging()
+    else:
+        errors, stray = error_files(tu, walker)
+        owner = includes_by_unit(tu, os.path.realpath(main))
+        bad = (set(p for p, _ in members) if stray else {owner.get(p, p) for p, _ in errors})
+        w0 = cpu_seconds()
+        st = walker.walk(tu)
+        stats["walk"] += cpu_seconds() - w0
+        del tu
+    keep(st, [p for p in st.files() if owner.get(p, p) not in bad])
+    for path, args in members:
+        if path not in bad:
+            continue
+        stats["alone"] += 1
+        tu = parse(path, list(args))
+        if tu is None:
+            unparsed.append((os.path.relpath(path, root), "libclang could not read it"))
+            continue
+        errors, _ = error_files(tu, walker)
+        st = walker.walk(tu)
+        del tu
+        failed = {p for p, _ in errors}
+        for p, d in errors:
+            if p in failed:
+                unparsed.append((os.path.relpath(p, root), d))
+                failed.discard(p)
+        keep(st, [p for p in st.files() if p not in {q for q, _ in errors}])
+    stats["cpu"] = cpu_seconds() - t0
+    return name, out, unparsed, stats
+
+
+def parse_all(ci, units, root, verbose, jobs):
+    """Parses every group of units, `jobs` processes at once (the largest groups first)."""
+    import multiprocessing
     index = ci.Index.create(excludeDecls=True)
-    clang = Clang(ci)
-    walker = Walker(clang, root)
+    walker = Walker(Clang(ci), root)
     res = Result()
     groups = collections.OrderedDict()
     for u in units:
@@ -690,59 +1006,31 @@ def parse_all(ci, units, root, verbose):
         started = cpu_seconds()
         pch = shared_header(ci, index, units, root, tmp, verbose)
         stats["pch"] = cpu_seconds() - started
-
-        def parse(path, args):
-            try:
-                return index.parse(path, args=["-ferror-limit=0", "-w", "-x", "c++-header"]
-                                   + args + pch)
-            except ci.TranslationUnitLoadError:
-                return None
-
-        for n, ((name, _), members) in enumerate(groups.items()):
-            t0 = cpu_seconds()
-            main = os.path.join(tmp, f"group{n}.cpp")
-            with open(main, "w", encoding="utf-8") as f:
-                f.writelines(f'#include "{u.path}"\n' for u in members)
-            tu = parse(main, list(members[0].args))
-            stats["units"] += len(members)
-            stats["groups"] += 1
-            if tu is None:
-                bad = set(u.path for u in members)
-                owner, st = {}, Staging()
-            else:
-                errors, stray = error_files(tu, walker)
-                owner = includes_by_unit(tu, os.path.realpath(main))
-                bad = (set(u.path for u in members) if stray
-                       else {owner.get(p, p) for p, _ in errors})
-                w0 = cpu_seconds()
-                st = walker.walk(tu)
-                stats["walk"] += cpu_seconds() - w0
-                del tu
-            good = [p for p in st.decls.keys() | st.refs.keys() | st.names.keys()
-                    if owner.get(p, p) not in bad]
-            res.commit(st, walker, good)
-            for u in members:
-                if u.path not in bad:
-                    continue
-                stats["alone"] += 1
-                tu = parse(u.path, list(u.args))
-                if tu is None:
-                    res.unparsed.append((os.path.relpath(u.path, root),
-                                         "libclang could not read it"))
-                    continue
-                errors, _ = error_files(tu, walker)
-                st = walker.walk(tu)
-                del tu
-                failed = {p for p, _ in errors}
-                for p, d in errors:
-                    if p in failed:
-                        res.unparsed.append((os.path.relpath(p, root), d))
-                        failed.discard(p)
-                res.commit(st, walker, [p for p in st.decls.keys() | st.refs.keys()
-                                        | st.names.keys() if p not in {q for q, _ in errors}])
-            if verbose:
-                print(f"  {name}: {len(members)} units, {cpu_seconds() - t0:.1f} s", flush=True)
-    stats["cpu"] = cpu_seconds() - started
+        del index
+        work = [(n, name, [(u.path, tuple(u.args)) for u in members], tmp)
+                for n, ((name, _), members) in enumerate(groups.items())]
+        # The largest groups first, so that no long one starts last.
+        work.sort(key=lambda w: -sum(os.path.getsize(p) if os.path.exists(p) else 0
+                                     for p, _ in w[2]))
+        if jobs > 1:
+            ctx = multiprocessing.get_context("fork")
+            pool = ctx.Pool(jobs, _worker_init, (root, pch))
+            results = pool.imap_unordered(_parse_group, work)
+        else:
+            _worker_init(root, pch)
+            pool, results = None, map(_parse_group, work)
+        try:
+            for name, plain, unparsed, st in results:
+                res.commit(plain, root, walker.side)
+                res.unparsed += unparsed
+                stats.update(st)
+                if verbose:
+                    print(f"  {name}: {st['units']} units, {st['cpu']:.1f} s", flush=True)
+        finally:
+            if pool:
+                pool.close()
+                pool.join()
+        stats["cpu"] += stats["pch"]
     return res, stats
 
 
@@ -753,6 +1041,7 @@ class Finding:
         self.file, self.line, self.qname = file, line, qname
         self.sides = set()
         self.notes = []
+        self.via = set()   # the listed functions it is reached through, by a test or tool
 
     test_side_parsed = True
 
@@ -763,9 +1052,123 @@ class Finding:
         return "used only by " + ", ".join(s) if s else "used by nothing"
 
 
-def analyse(res):
+PROPERTY = re.compile(rb"Q_PROPERTY\(([^)]*)\)")
+PROPERTY_NAMES = re.compile(rb"\b(?:READ|WRITE|NOTIFY|RESET|BINDABLE)\s+([A-Za-z_]\w*)")
+
+
+def reach(res, roots, sides):
+    """The declarations reached from the roots through the edges written in the given sides'
+    files: a call or an address reaches its function, a read reaches a variable and what its
+    initializer stores, a call of a method every override of it, a template's name (a call
+    through a dependent object) the functions of that name in the classes the template is
+    made with (every function of that name when they cannot be told)."""
     decls = res.decls
-    # A method called through what it overrides: the sides of every method above it count.
+    edges = [res.edges[s] for s in sides]
+    names = [res.names[s] for s in sides]
+    insts = [res.inst[s] for s in sides]
+    below = res.below
+    byname, members = res.byname, res.members
+    reached = set()
+    made_with = collections.defaultdict(set)   # template -> {class}
+    dependent = set()                          # templates made with a template parameter
+    resolved = {}                              # template -> the classes its names were read for
+    todo = list(roots)
+    later = []
+
+    def candidates(ctx, n):
+        if ctx in dependent or not made_with.get(ctx):
+            return None
+        out, seen, stack = [], set(), list(made_with[ctx])
+        while stack:
+            cls = stack.pop()
+            if cls in seen:
+                continue
+            seen.add(cls)
+            out += members.get((cls, n), [])
+            stack += res.bases.get(cls, ())
+        return out or None
+
+    def read_names(ctx, final):
+        ns = set()
+        for m in names:
+            ns |= m.get(ctx, set())
+        if not ns:
+            return
+        key = (frozenset(made_with.get(ctx, ())), ctx in dependent)
+        if resolved.get(ctx) == key:
+            return
+        for n in ns:
+            found = candidates(ctx, n)
+            if found is None:
+                if not final and ctx not in dependent:
+                    later.append(ctx)  # its instantiations may still come
+                    return
+                found = byname.get(n, ())
+            todo.extend(found)
+        resolved[ctx] = key
+
+    while todo or later:
+        while todo:
+            x = todo.pop()
+            if x in reached:
+                continue
+            reached.add(x)
+            for m in insts:
+                for t, classes in m.get(x, ()):
+                    if classes is None:
+                        grew = t not in dependent
+                        dependent.add(t)
+                    else:
+                        grew = not made_with[t].issuperset(classes)
+                        made_with[t].update(classes)
+                    if grew and t in reached:
+                        read_names(t, False)
+            for m in edges:
+                todo.extend(m.get(x, ()))
+            todo.extend(below.get(x, ()))
+            read_names(x, False)
+        if later:
+            pending, later[:] = list(later), []
+            for ctx in pending:
+                read_names(ctx, True)
+    return reached
+
+
+def analyse(res, root):
+    decls = res.decls
+    res.below = collections.defaultdict(set)
+    res.byname = collections.defaultdict(list)
+    res.members = collections.defaultdict(list)
+    for d in decls.values():
+        for o in d.overrides:
+            res.below[o].add(d.usr)
+        res.byname[d.name].append(d.usr)
+        if d.parent:
+            res.members[(d.parent, d.name)].append(d.usr)
+    # Roots of the program: main, what the language and the loader run, the file level, the
+    # framework's overrides, what a property's meta-object calls by name.
+    props = {}
+    for f in res.files:
+        try:
+            with open(os.path.join(root, f), "rb") as fh:
+                text = fh.read()
+        except OSError:
+            continue
+        props[f] = {m.decode() for p in PROPERTY.finditer(text)
+                    for m in PROPERTY_NAMES.findall(p.group(1))}
+    roots = [ROOT]
+    for d in decls.values():
+        if d.root or d.framework or any(d.name in props.get(f, ()) for f, _, _ in d.places):
+            roots.append(d.usr)
+    program = reach(res, roots, ["program"])
+    # What each test side reaches: everything its own files run (a test, a tool's main).
+    by_side = {}
+    for side in TEST_SIDES:
+        sroots = list(res.edges[side].keys()) + list(res.names[side].keys()) \
+            + list(res.inst[side].keys())
+        by_side[side] = reach(res, sroots, ["program", side]) if sroots else set()
+
+    # An override's line is its interface method's when that is not reached either.
     above = {}
 
     def ancestors(usr, seen=()):
@@ -781,48 +1184,75 @@ def analyse(res):
         above[usr] = out
         return out
 
-    def direct(d):
-        return set(res.refs.get(d.usr, ())) | set(res.names.get(d.name, ()))
+    # Overloads (one name, one file, two functions) are named by their parameters.
+    same = collections.Counter()
+    for d in decls.values():
+        if not d.root:
+            same[(d.place()[0], d.qname)] += 1
+
+    def line_name(d):
+        f, _ = d.place()
+        return d.qname + d.sig if same[(f, d.qname)] > 1 else d.qname
 
     def sides(d):
-        s = direct(d)
-        if d.framework or any(decls[a].framework for a in ancestors(d.usr) if a in decls):
-            s.add("program")
-        for a in ancestors(d.usr):
-            if a in decls:
-                s |= direct(decls[a])
-            else:
-                s |= set(res.refs.get(a, ()))
-        return s
+        return {s for s in TEST_SIDES if d.usr in by_side[s]}
 
     findings = {}
-    below = collections.defaultdict(list)
+    below_f = collections.defaultdict(list)
     for d in decls.values():
-        if "program" in sides(d):
+        if d.root or d.usr in program:
             continue
         ups = [a for a in ancestors(d.usr) if a in decls and not decls[a].overrides]
         if ups:  # folded into the interface method's line
             for a in ups:
-                below[a].append(d)
+                below_f[a].append(d)
             continue
         f, line = d.place()
-        key = (f, d.qname)
+        key = (f, line_name(d))
         fd = findings.get(key)
         if fd is None:
-            fd = findings[key] = Finding(f, line, d.qname)
-        fd.sides |= direct(d)
+            fd = findings[key] = Finding(f, line, key[1])
+        fd.sides |= sides(d)
         if d.pure:
             fd.notes.append("pure virtual")
         if d.signal:
             fd.notes.append("signal")
         fd.usr = d.usr
+    # What reaches a finding from the program's side: other functions nothing reaches.
+    # (through the variables that keep its address: a lambda kept in a local, a table)
+    rev = collections.defaultdict(set)
+    for ctx, targets in res.edges["program"].items():
+        if ctx not in program:
+            for t in targets:
+                rev[t].add(ctx)
+
+    def callers(usr):
+        out, seen, stack = set(), {usr}, list(rev.get(usr, ()))
+        while stack:
+            x = stack.pop()
+            if x in seen:
+                continue
+            seen.add(x)
+            if x in decls:
+                out.add(line_name(decls[x]))
+            elif x != ROOT:
+                stack += rev.get(x, ())
+        return out
+
     for fd in findings.values():
-        for o in below.get(fd.usr, ()):
-            fd.sides |= direct(o)
-            called = "program" in direct(o)
+        c = callers(fd.usr)
+        if c:
+            fd.notes.append("called only by " + ", ".join(sorted(c)))
+        for o in below_f.get(fd.usr, ()):
+            fd.sides |= sides(o)
             of, _ = o.place()
-            fd.notes.append(f"override {o.qname} ({of}{', called directly' if called else ''})")
+            fd.notes.append(f"override {o.qname} ({of})")
     return sorted(findings.values(), key=lambda x: (x.file, x.qname))
+
+
+# <file> <qualified name>[(<parameters>)[const]] <kind> <reason>: the parameters may hold spaces.
+LIST_LINE = re.compile(r"^(\S+)\s+([^\s(]+(?:\([^()]*(?:\([^()]*\)[^()]*)*\)(?:const)?)?)"
+                       r"(?:\s+(\S+))?(?:\s+(.*))?$")
 
 
 def read_list(path):
@@ -835,12 +1265,10 @@ def read_list(path):
             line = raw.strip()
             if not line or line.startswith("#"):
                 continue
-            parts = line.split(None, 3)
-            if len(parts) < 2:
+            m = LIST_LINE.match(line)
+            if not m:
                 raise SystemExit(f"{path}:{n}: expected <file> <function> <kind> <reason>")
-            kind = parts[2] if len(parts) > 2 else ""
-            reason = parts[3] if len(parts) > 3 else ""
-            entries[(parts[0], parts[1])] = (kind, reason, n)
+            entries[(m.group(1), m.group(2))] = (m.group(3) or "", m.group(4) or "", n)
     return entries
 
 
@@ -867,6 +1295,8 @@ def main():
     ap.add_argument("--program-only", action="store_true",
                     help="parse the client's units only (a quarter of the time): the test side's "
                          "uses are not told and the test and tool kinds not checked")
+    ap.add_argument("--jobs", type=int, default=0,
+                    help="parsing processes (default: the processors this process may use)")
     ap.add_argument("--verbose", action="store_true")
     args = ap.parse_args()
     root = os.path.realpath(args.root)
@@ -887,10 +1317,12 @@ def main():
     if args.program_only:
         units = [u for u in units if u.program(root)]
         Finding.test_side_parsed = False
-    res, stats = parse_all(ci, units, root, args.verbose)
-    findings = analyse(res)
+    cpus = len(os.sched_getaffinity(0)) if hasattr(os, "sched_getaffinity") else os.cpu_count()
+    jobs = max(1, min(args.jobs or cpus or 1, cpus or 1))
+    res, stats = parse_all(ci, units, root, args.verbose, jobs)
+    findings = analyse(res, root)
     print(f"parsed {stats['units']} units as {stats['groups']} translation units "
-          f"({stats['alone']} again alone) in {stats['cpu']:.0f} s of CPU "
+          f"({stats['alone']} again alone, {jobs} at once) in {stats['cpu']:.0f} s of CPU "
           f"({stats['pch']:.0f} s the shared headers, {stats['walk']:.0f} s the walk), "
           f"{time.monotonic() - wall:.0f} s in all; "
           f"{len(res.decls)} functions, {len(findings)} not called by the program")
@@ -939,6 +1371,9 @@ def main():
         elif kind == "tool" and not fd.sides & {"tools", "fuzz", "bench"}:
             problems.append(f"{args.list}:{n}: {fd.qname} is listed as run by a tool, yet no tool "
                             "uses it")
+        elif kind == "view" and not fd.sides & {"tests", "tools"}:
+            problems.append(f"{args.list}:{n}: {fd.qname} is listed as a view, yet nothing reads "
+                            "it (no test, no screenshot)")
     for key, (kind, reason, n) in old.items():
         if key not in seen:
             problems.append(f"{args.list}:{n}: {key[1]} is listed and now called by the program "

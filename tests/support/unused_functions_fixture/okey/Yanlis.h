@@ -5,7 +5,10 @@
 // a listed one that stays uncalled, one listed with a refused kind, an override (reached through
 // its interface, which is called), a method that shares a called method's name, an inline
 // function in a header, an interface method nothing calls, a function only a test calls, and
-// (okey/Bozuk.cpp) a file that does not parse.
+// (okey/Bozuk.cpp) a file that does not parse. Reach, not reference: a dead chain, two dead
+// functions calling each other, an address kept in a variable nothing reads, a function only a
+// listed (uncalled) one calls, a method whose name a template calls on another class, an
+// uncalled template, a new overload beside a listed function, and a view nothing reads.
 
 class IArayuz
 {
@@ -57,3 +60,38 @@ int Cagrilan();
 int Listeli();
 int Olu();
 int TestinKi();
+
+// A template calls Ortala on the class it is made with (TOrtalanan); TOrtalanmayan's Ortala,
+// of the same name, is never called.
+struct TOrtalanan
+{
+    void Ortala() {}
+};
+
+struct TOrtalanmayan
+{
+    void Ortala() {}
+};
+
+template <class T>
+void YerlestirVeOrtala(T *t)
+{
+    t->Ortala();
+}
+
+// A template nobody makes.
+template <class T>
+T SablonKalan(T t)
+{
+    return t;
+}
+
+int OluZincirBasi();
+int OluZincirSonu();
+int KarsilikliA(int);
+int KarsilikliB(int);
+int AdresiSaklanan();
+int AdresiOkunan();
+int Listeli(int);
+int ListelininCagirdigi();
+int Gorunum();
