@@ -44,7 +44,7 @@ QByteArray teklifListesi(int n, char harf = 'T')
 }
 
 // Code 62: an offer from a nick (age, gender, text, picture, paid).
-QByteArray teklif(const QByteArray &nick)
+QByteArray tekTeklif(const QByteArray &nick)
 {
     return QByteArray(1, char(nick.size())) + nick + QByteArray("\x14\x00\x00\x00\x00", 5);
 }
@@ -144,7 +144,7 @@ TEST(MessengerPaketDilimi, AnOffersListGoesInTwentyRowsATurnAndNothingOvertakesI
     };
 
     y.EnqueueReceivedPacket(55, ham(teklifListesi(45)));
-    y.EnqueueReceivedPacket(62, ham(teklif("KAAN")));
+    y.EnqueueReceivedPacket(62, ham(tekTeklif("KAAN")));
     const int sonra[] = {20, 40, 45};
     for (int tik = 0; tik < 3; ++tik) {
         SCOPED_TRACE(tik);
@@ -177,7 +177,7 @@ TEST(MessengerPaketDilimi, ADirectPacketFinishesTheWaitingRowsFirst)
     TMemoryStream liste(teklifListesi(50));
     isle.PaketIsle(55, liste);
     EXPECT_EQ(hedef.liste.getBaslik(2)->KisiSayisi(), TSocketIsle::kSatirPayi);
-    TMemoryStream k(teklif("KAAN"));
+    TMemoryStream k(tekTeklif("KAAN"));
     isle.PaketIsle(62, k);
     EXPECT_EQ(hedef.liste.getBaslik(2)->KisiSayisi(), 50);
     EXPECT_FALSE(isle.YarimKalanIsVar());
