@@ -39,6 +39,7 @@ enum class ClientLine : uint8_t {
     Like,
     Camera,
     Lobby,       // friends, offline messages, extra points
+    Private,     // private lines past their rate
     Count
 };
 
@@ -92,6 +93,7 @@ public:
     // The limiter of one kind of line this client can make happen.
     TUyariSiniri &lineLimit(ClientLine kind) { return m_lineLimits[size_t(kind)]; }
     RateWindow invitations; // the invitations this client sent lately
+    RateWindow privateLines; // the private lines this client sent lately
 
     // More buffered input than this ends the connection.
     static constexpr qsizetype kMaxPending = 256 * 1024;

@@ -391,7 +391,8 @@ bool GameServer::makeRoom(const QHostAddress &peer)
         }
     }
     GameConnection *gives = nullptr;
-    if (waitingThere >= kMaxWaitingPerAddress || fromThere >= kMaxPerAddress)
+    const ServiceOptions &o = m_context.options();
+    if (waitingThere >= o.waitingPerAddress || fromThere >= o.connectionsPerAddress)
         gives = oldestThere;
     else if (m_connections.size() >= kMaxConnections)
         gives = oldest;
@@ -402,7 +403,7 @@ bool GameServer::makeRoom(const QHostAddress &peer)
         gives->end();
         fromThere -= gives->peerAddress() == from ? 1 : 0;
     }
-    return fromThere < kMaxPerAddress && m_connections.size() < kMaxConnections;
+    return fromThere < o.connectionsPerAddress && m_connections.size() < kMaxConnections;
 }
 
 void GameServer::deadline(GameConnection &c, int ms, bool challenge)
@@ -919,9 +920,18 @@ void GameServer::handlePrivateMessage(GameConnection &c, const QByteArray &p)
     const QByteArray raw = r.rawText();
     if (!r.ok() || target.isEmpty())
         return;
+    // A client repeats this at will: past its rate the lines go nowhere, not even the echo.
+    if (!c.privateLines.allow(m_context.scheduler().nowMs(), kPrivateLinesPerWindow, kPrivateLineWindowMs)) {
+        qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::Private))
+            << "private lines of" << c.nick << "past their rate dropped";
+        return;
+    }
+    // A target's refusal is left to the clients: a refusing user may let one nick write to him
+    // (a notice between the two clients), which the service does not see.
+    GameConnection *to = client(target);
     // The echo to the sender: delivered, own-echo flag on, the target's nick.
     c.send(privateLinePacket(0, true, target, raw));
-    if (GameConnection *to = client(target); to && to != &c)
+    if (to && to != &c)
         to->send(privateLinePacket(0, false, c.nick, raw));
     else if (m_script->isScripted(target))
         m_script->privateLineTo(target, c.nick);

@@ -185,13 +185,11 @@ public:
     // Scripted users leave this much room for the clients in every room.
     static constexpr int kRoomKeptForClients = 5;
     // Connections at most. Past it a new connection takes the place of the oldest one that has
-    // not logged in (none: the new one is closed at once). One address has at most
-    // kMaxPerAddress of them, and at most kMaxWaitingPerAddress waiting for a login (a further
+    // not logged in (none: the new one is closed at once). One address has at most the options'
+    // connectionsPerAddress of them, and at most waitingPerAddress waiting for a login (a further
     // one takes the oldest waiting one's place), so one address cannot lock the others out nor
     // its own next client.
     static constexpr int kMaxConnections = 256;
-    static constexpr int kMaxPerAddress = 64;
-    static constexpr int kMaxWaitingPerAddress = 16;
     // A connection must pass the challenge this long after it opened, and log in (or take the
     // update login) this long after the challenge (a person may sit at the login form).
     static constexpr int kChallengeDeadlineMs = 15000;
@@ -199,6 +197,9 @@ public:
     // Invitations one client may send in each window.
     static constexpr int kInvitationsPerWindow = 10;
     static constexpr int kInvitationWindowMs = 10000;
+    // Private lines one client may send in each window (more are dropped, not relayed).
+    static constexpr int kPrivateLinesPerWindow = 20;
+    static constexpr int kPrivateLineWindowMs = 10000;
     // Connections closed for a deadline, for lack of room, or because they did not read.
     int closedIdle() const { return m_closedIdle; }
     static constexpr int kTypingKept = 64;

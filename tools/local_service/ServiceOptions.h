@@ -53,6 +53,11 @@ struct ServiceOptions
     uint16_t gamePort = 0;    // the first game server's port, the others follow; 0: free ports
     bool gameSilentAfterLogin = false; // the game servers send nothing after a login answer
     int keepAliveMs = 8000;
+    // Game connections one address may hold, and hold waiting for a login (a newer one takes the
+    // oldest waiting one's place), so one local user cannot lock out the others. The simulators,
+    // which play many headless clients from one address, raise them.
+    int connectionsPerAddress = 64;
+    int waitingPerAddress = 16;
     int computerMoveMs = 120; // a computer seat's pause before each of its turns
     // The service's computer players ("Bilgisayar1", ...), who take seats nobody takes. Off here
     // (-1 and 0); the executable turns them on (10 s, one kept table a room).

@@ -12,6 +12,7 @@
 #include "protocol/session/requests/LoginRequests.h"
 #include "protocol/session/requests/RoomRequests.h"
 #include "protocol/session/requests/TableRequests.h"
+#include "tools/local_service/GameServer.h"
 #include "tools/local_service/LocalServiceThread.h"
 
 #include <QCoreApplication>
@@ -865,6 +866,9 @@ SimSonuc Calistir(const SimAyarlar &ay)
     o.usersPerServer = 0;
     o.roomCapacity = 255;
     o.keepAliveMs = 60000;
+    // Every headless client comes from this one address.
+    o.connectionsPerAddress = localsvc::GameServer::kMaxConnections;
+    o.waitingPerAddress = localsvc::GameServer::kMaxConnections;
     localsvc::LocalServiceThread servis(o);
     QString neden;
     if (!servis.start(&neden)) {

@@ -255,7 +255,7 @@ protected:
 } // namespace
 
 // 300 connections that never send a byte (all from one address, as the real client's): at most
-// kMaxWaitingPerAddress of them stay open, so a real client still gets in and logs in; the
+// waitingPerAddress of them stay open, so a real client still gets in and logs in; the
 // challenge's deadline closes the rest, and a connection that passed the challenge but never
 // logs in goes at the login's deadline.
 TEST_F(ServisSaldirisi, IdleConnectionsNeitherLockTheServerNorStay)
@@ -266,7 +266,7 @@ TEST_F(ServisSaldirisi, IdleConnectionsNeitherLockTheServerNorStay)
         bos.back()->connectToHost(QStringLiteral("127.0.0.1"), port);
         ASSERT_TRUE(bos.back()->waitForConnected(kSaglamlikCap));
     }
-    const int bekleyenler = GameServer::kMaxWaitingPerAddress;
+    const int bekleyenler = ServiceOptions{}.waitingPerAddress;
     ASSERT_TRUE(QTest::qWaitFor([&] {
         return sunucuda<int>([](GameServer &g) { return g.closedIdle(); }) >= 300 - bekleyenler;
     }, kSaglamlikCap));
@@ -358,6 +358,37 @@ TEST_F(ServisSaldirisi, PacketsRepeatedAtWillWriteALinePerPowerOfTen)
         EXPECT_GE(satirlar.size(), 1) << d.ad;
         EXPECT_LE(satirlar.size(), 8) << d.ad << "\n" << satirlar.mid(0, 12).join(QLatin1Char('\n')).toStdString();
     }
+}
+
+// A guest sends private lines as fast as he can: the service passes kPrivateLinesPerWindow of
+// them in each window (each answered with its echo) and drops the rest, echo and relay alike.
+TEST_F(ServisSaldirisi, PrivateLinesPastTheirRateAreDropped)
+{
+    SaglamlikIstemcisi i;
+    ASSERT_TRUE(i.baglan(port));
+    ASSERT_TRUE(i.sinaviGec());
+    ASSERT_TRUE(i.misafirGir());
+    ASSERT_TRUE(i.gonder(QByteArray::fromHex("6300")));
+    const QByteArray satir = PacketWriter(code::kPrivateMessage).text(QStringLiteral("AYSE")).rawText("0abc").bytes();
+    // The private lines' echoes that came before the other-rooms answer.
+    const auto yankilar = [&](int kac) {
+        for (int n = 0; n < kac; ++n)
+            if (!i.gonder(satir))
+                return -1;
+        if (!i.gonder(QByteArray(1, char(code::kOtherRooms))))
+            return -1;
+        int sayi = 0;
+        for (auto y = i.al(); y; y = i.al()) {
+            if (uint8_t(y->at(0)) == code::kOtherRooms)
+                return sayi;
+            sayi += uint8_t(y->at(0)) == code::kPrivateMessage;
+        }
+        return -1;
+    };
+    EXPECT_EQ(yankilar(1000), GameServer::kPrivateLinesPerWindow);
+    EXPECT_EQ(yankilar(5), 0);
+    ileri(GameServer::kPrivateLineWindowMs);
+    EXPECT_EQ(yankilar(5), 5);
 }
 
 // Chat-room offers to nicks nobody has leave nothing behind: photos (60 000 bytes) and camera
