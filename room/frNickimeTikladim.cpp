@@ -68,14 +68,13 @@ public:
     }
 };
 
-// Registered when the program starts: the tables library, below the room, opens it through
-// IPuanimDialogu.
-const bool kOfflinePuanimKayitli = [] {
-    static TOfflinePuanimDialogu dialog;
-    PuanimDialogunuKaydet(&dialog);
-    return true;
-}();
 } // namespace
+
+IPuanimDialogu &OfflinePuanimDialogu()
+{
+    static TOfflinePuanimDialogu dialog;
+    return dialog;
+}
 
 TfrNickimeTikladim::TfrNickimeTikladim(IOdaKabuk &altYapi, const QString &Nick, bool offline,
                                        std::function<void()> profilim, const INickListesiKabuk *puanIkonlari)

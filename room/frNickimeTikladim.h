@@ -17,6 +17,7 @@
 #include <vector>
 
 class INickListesiKabuk;
+class IPuanimDialogu;
 class IOdaKabuk;
 class TDMBaglantiIsleri;
 class TDmMyDialog;
@@ -103,3 +104,7 @@ private:
     ui::RectWidget *recAlt = nullptr;
     std::vector<TSatir> m_satirlar;
 };
+
+// The maker of this dialog's offline form, which the shell hands to the offline table (one for
+// the program's whole run).
+IPuanimDialogu &OfflinePuanimDialogu();

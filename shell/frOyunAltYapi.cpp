@@ -10,6 +10,7 @@
 #include "protocol/session/DMBaglantiIsleri.h"
 #include "protocol/session/requests/ExtendedRequests.h"
 #include "room/IOdaTarafi.h"
+#include "room/frNickimeTikladim.h"
 #include "shell/EventOkuyucu.h"
 #include "shell/frGirisEkrani.h"
 #include "shell/IGirisKonagi.h"
@@ -556,6 +557,8 @@ IOyunMasasiYuzey *TfrOyunAltYapi::OyunMasasiYuzey() const
 {
     return dynamic_cast<IOyunMasasiYuzey *>(m_oyunMasasiYuzey.data());
 }
+
+IPuanimDialogu *TfrOyunAltYapi::PuanimDialogu() const { return &OfflinePuanimDialogu(); }
 
 IOfflineOyunMasasiYuzey *TfrOyunAltYapi::OfflineOyunMasasiYuzey() const
 {

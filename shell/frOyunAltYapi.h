@@ -257,6 +257,7 @@ public:
     std::recursive_mutex &OyunAlaniKapatmaKritik() override { return m_oyunAlaniKapatmaKritik; }
     IOyunOturumu *DMBaglantiIsleri() const override;
     TDmMyDialog *MyDialog() const override { return m_myDialog; }
+    IPuanimDialogu *PuanimDialogu() const override;
     ui::Clock &MasaSaati() const { return m_secenek.masaSaati ? *m_secenek.masaSaati : ui::systemClock(); }
     void OyunMasasiUcurmaOrtak(bool Thden) override;
     void OdaEkraniniUcur() override;

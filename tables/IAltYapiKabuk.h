@@ -23,6 +23,7 @@
 
 class IOyunMasasiYuzey;
 class IOfflineOyunMasasiYuzey;
+class IPuanimDialogu;
 class TDmMyDialog;
 class QObject;
 class QWidget;
@@ -134,6 +135,9 @@ public:
 
     virtual IOyunOturumu *DMBaglantiIsleri() const = 0;
     virtual TDmMyDialog *MyDialog() const = 0;
+    // The room's statistics dialog in its offline form, which the offline table shows for
+    // "Puanım"; none in a program without the room screens.
+    virtual IPuanimDialogu *PuanimDialogu() const = 0;
 
     // The banner advert: shown (with its close bar when asked) when one has loaded, else hidden;
     // hidden with its bar when goster is false. The offline table shows it with its menus.

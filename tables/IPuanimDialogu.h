@@ -3,10 +3,10 @@
 // The statistics dialog of the user's own nick as the offline table shows it ("Puanım"): the
 // room's statistics dialog in its offline form (the session's own-user fields: the nick, the
 // points and the games played, won and left, without extra points or profile button). The room
-// library, above this one, builds that dialog and registers its maker here when the program
-// starts; the offline table reaches it only through this interface. With none registered (a
-// program without the room library, such as the tables library's own tests) the table shows no
-// statistics and says so in the log. Main thread only.
+// library, above this one, builds that dialog; the shell hands its maker to the offline table
+// through IAltYapiKabuk::PuanimDialogu. With none (a program without the room library, such as
+// the tables library's own tests) the table shows no statistics and says so in the log. Main
+// thread only.
 
 class IAltYapiKabuk;
 class QWidget;
@@ -20,8 +20,3 @@ public:
     // layer 1 at its own size; the dialog module owns it once shown.
     virtual QWidget *OfflinePuanimDialogu(IAltYapiKabuk &kabuk, TDMBaglantiIsleri &oturum) = 0;
 };
-
-// The registered maker (none until the room library registers one). The maker must outlive
-// every later call; the room's registers a static one.
-void PuanimDialogunuKaydet(IPuanimDialogu *dialog);
-IPuanimDialogu *PuanimDialogu();

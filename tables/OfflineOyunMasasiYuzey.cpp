@@ -707,23 +707,12 @@ void TOfflineOyunMasasiYuzey::BackTusunaBasildi()
     }
 }
 
-namespace {
-IPuanimDialogu *&kayitliPuanimDialogu()
-{
-    static IPuanimDialogu *dialog = nullptr;
-    return dialog;
-}
-} // namespace
-
-void PuanimDialogunuKaydet(IPuanimDialogu *dialog) { kayitliPuanimDialogu() = dialog; }
-IPuanimDialogu *PuanimDialogu() { return kayitliPuanimDialogu(); }
-
 void TOfflineOyunMasasiYuzey::PuanimGoster()
 {
     TDmMyDialog *d = dialogModulu();
-    IPuanimDialogu *yapici = PuanimDialogu();
     if (!d || !m_kabuk)
         return;
+    IPuanimDialogu *yapici = m_kabuk->PuanimDialogu();
     if (!yapici || !m_oturum) {
         qCWarning(lcTables) << "the offline points cannot be shown:" << (yapici ? "no session" : "no statistics dialog");
         return;

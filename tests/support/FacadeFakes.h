@@ -256,6 +256,8 @@ struct FakeKabuk : IAltYapiKabuk
     std::recursive_mutex &OyunAlaniKapatmaKritik() override { return kritik; }
     IOyunOturumu *DMBaglantiIsleri() const override { return const_cast<FakeOturum *>(&oturum); }
     TDmMyDialog *MyDialog() const override { return nullptr; }
+    IPuanimDialogu *puanimDialogu = nullptr; // the offline statistics dialog's maker, when a test puts one
+    IPuanimDialogu *PuanimDialogu() const override { return puanimDialogu; }
     // The banner requests in order: (show, with its close bar).
     std::vector<std::pair<bool, bool>> reklamIstekleri;
     void ReklamGosterGosterme(bool goster, bool kapatmaCubugu) override

@@ -309,7 +309,7 @@ TEST(OfflineOyunMenu, BackKey)
     EXPECT_TRUE(n.y->GetOyunBasladi());
 }
 
-// The statistics dialog the room library registers, recorded: what the table asks it for.
+// The room's statistics dialog as the shell hands it over, recorded: what the table asks it for.
 struct KayitliPuanimDialogu : IPuanimDialogu
 {
     IAltYapiKabuk *kabuk = nullptr;
@@ -317,8 +317,6 @@ struct KayitliPuanimDialogu : IPuanimDialogu
     QList<QList<int64_t>> degerler; // points, played, won, left
     QPointer<QWidget> son;
 
-    KayitliPuanimDialogu() { PuanimDialogunuKaydet(this); }
-    ~KayitliPuanimDialogu() override { PuanimDialogunuKaydet(nullptr); }
     QWidget *OfflinePuanimDialogu(IAltYapiKabuk &k, TDMBaglantiIsleri &o) override
     {
         kabuk = &k;
@@ -335,6 +333,7 @@ TEST(OfflineOyunMenu, PointsOnLayerOneWhileTheMenuStays)
 {
     KayitliPuanimDialogu kayit;
     MenuMasasi m(true);
+    m.kabuk.puanimDialogu = &kayit;
     m.kabuk.ayarlar[QStringLiteral("offlineOyun/puan")] = 1012;
     m.kabuk.ayarlar[QStringLiteral("offlineOyun/oynanan")] = 4;
     m.kabuk.ayarlar[QStringLiteral("offlineOyun/kazanilan")] = 2;
@@ -351,10 +350,10 @@ TEST(OfflineOyunMenu, PointsOnLayerOneWhileTheMenuStays)
     m.bekle();
     EXPECT_TRUE(menu);
     EXPECT_TRUE(menu->isVisible());
-    // Without a registered dialog nothing opens (and nothing breaks).
+    // Without the room's dialog nothing opens (and nothing breaks).
     m.kabuk.d.frYokEt(1);
     m.bekle();
-    PuanimDialogunuKaydet(nullptr);
+    m.kabuk.puanimDialogu = nullptr;
     m.y->PuanimGoster();
     EXPECT_EQ(m.kabuk.d.GetFrame(1, false), nullptr);
 }
@@ -365,6 +364,7 @@ TEST(OfflineOyunMenu, ATapOnTheOwnBadgeShowsThePoints)
     // the menu, which stays. The computer players' badges open nothing.
     KayitliPuanimDialogu kayit;
     MenuMasasi m(true);
+    m.kabuk.puanimDialogu = &kayit;
     m.kabuk.ayarlar[QStringLiteral("offlineOyun/puan")] = 987;
     m.zemin.show();
     ASSERT_TRUE(m.menu());
