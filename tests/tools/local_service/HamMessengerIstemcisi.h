@@ -2,15 +2,21 @@
 
 // A messenger client written from the byte layouts, for the local service's tests: the key
 // packet, the challenge's answer and the login, then framed payloads both ways; the payloads
-// read are kept in order. Helpers write Int32s, nicks and raw bytes. Test thread.
+// read are kept in order. Helpers write Int32s, nicks and raw bytes; HamMessengerServisi is the
+// fixture of a messenger service on the tests' thread with a hand-moved clock. Test thread.
 
 #include "tools/local_service/FrameCodec.h"
+#include "tools/local_service/Accounts.h"
 #include "tools/local_service/MessengerService.h"
+#include "tools/local_service/Scheduler.h"
+
+#include <gtest/gtest.h>
 
 #include <QTcpSocket>
 #include <QTest>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace hammessenger {
@@ -110,6 +116,25 @@ private:
     AesKey m_key{};
     QByteArray m_tampon;
     size_t m_bakilan = 0;
+};
+
+// A messenger service of no scripted contacts, started on the test's thread; its clock moves only
+// through zaman.
+class HamMessengerServisi : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        localsvc::MessengerOptions o;
+        o.book.steps.clear();
+        servis = std::make_unique<localsvc::MessengerService>(o, hesaplar, zaman);
+        QString hata;
+        ASSERT_TRUE(servis->start(&hata)) << hata.toStdString();
+    }
+
+    localsvc::Accounts hesaplar;
+    localsvc::ManualScheduler zaman;
+    std::unique_ptr<localsvc::MessengerService> servis;
 };
 
 } // namespace hammessenger

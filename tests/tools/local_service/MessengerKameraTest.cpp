@@ -26,23 +26,11 @@ namespace {
 
 constexpr int kKameraCap = kHamCap;
 
-class MessengerKamerasi : public ::testing::Test
+class MessengerKamerasi : public HamMessengerServisi
 {
 protected:
-    void SetUp() override
-    {
-        MessengerOptions o;
-        o.book.steps.clear();
-        servis = std::make_unique<MessengerService>(o, hesaplar, zaman);
-        QString hata;
-        ASSERT_TRUE(servis->start(&hata)) << hata.toStdString();
-    }
     // Lets the service's socket events run.
     void isle(int ms = 50) { QTest::qWait(ms); }
-
-    Accounts hesaplar;
-    ManualScheduler zaman;
-    std::unique_ptr<MessengerService> servis;
 };
 
 } // namespace

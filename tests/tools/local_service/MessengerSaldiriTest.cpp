@@ -26,17 +26,9 @@ using namespace hammessenger;
 
 namespace {
 
-class MessengerSaldirisi : public ::testing::Test
+class MessengerSaldirisi : public HamMessengerServisi
 {
 protected:
-    void SetUp() override
-    {
-        MessengerOptions o;
-        o.book.steps.clear();
-        servis = std::make_unique<MessengerService>(o, hesaplar, zaman);
-        QString hata;
-        ASSERT_TRUE(servis->start(&hata)) << hata.toStdString();
-    }
     // Waits until the service took everything the client sent before: the line check (85) is
     // answered in order.
     static bool islendi(HamIstemci &i)
@@ -45,10 +37,6 @@ protected:
         i.gonder(b({85}));
         return QTest::qWaitFor([&] { return i.say(85) > once; }, kHamCap);
     }
-
-    Accounts hesaplar;
-    ManualScheduler zaman;
-    std::unique_ptr<MessengerService> servis;
 };
 
 int sayi(const HamIstemci &i, uint8_t kod)
