@@ -105,7 +105,6 @@ public:
     // The shell's camera link of the chats (kept by the panel; chats opened from now on use it).
     void setKameraBaglantisi(std::unique_ptr<IMsnKameraBaglantisi> k);
     IMsnKameraBaglantisi *KameraBaglantisi() const { return m_kameraSahibi.get(); }
-    IMessengerKabuk &Kabuk() const { return *m_kabuk; }
     // The help page on the service's web host.
     static QUrl YardimAdresi();
     // Offers, add contact, search and pictures (IMsnTeklifPaneli).

@@ -644,7 +644,6 @@ TEST(KelvozTazuOrtak, TheOwnersSideGetsTheSettingsTheCloseTheCameraTestAndTheHel
     a.kapatilabilir = true;
     PanelOrtami o(std::move(a), std::move(sahte));
     TKelvozTazuOrtak &panel = *o.panel;
-    EXPECT_EQ(&panel.Kabuk(), &k);
     // The login reads every group's state from the settings and marks the start-up file.
     TMemoryStream giris(QByteArray("\x1E\x00", 2) + metin("Ankara") + QByteArray("\x00\x00", 2));
     panel.Oturum().SocketIsle().PaketIsle(54, giris);
