@@ -47,9 +47,11 @@ struct Masa : YoneticiZemini<>
         is.getBenimSeriActiCiftActi = [this] { return acti; };
         is.OyuncuyumVeSiraBendeFunc = [] { return true; };
         alan = std::make_unique<TAcmaAlani>(y.get(), &yuzey, OT101, &f, &buyuk, &kucuk, is, saat);
-        y->CekilecekVeAtilanTaslar()->YerdekiCekilecekTaslaraEkle(2, 2, false, &buyuk); // okey: black 3
-        y->CekilecekVeAtilanTaslar()->YerdekiCekilecekTaslaraEkle(9, 4, false, &buyuk);
-        y->CekilecekVeAtilanTaslar()->YerdekiCekilecekTaslaraEkle(10, 4, true, &buyuk);
+        TCekilecekVeAtilanTaslar *yer = y->CekilecekVeAtilanTaslar();
+        yer->model().YerdekiCekilecekTaslaraEkle({2, 2}, false); // okey: black 3
+        yer->model().YerdekiCekilecekTaslaraEkle({9, 4}, false);
+        yer->model().YerdekiCekilecekTaslaraEkle({10, 4}, true);
+        yer->modeldenYenile(&buyuk);
         y->OyuncuIsemCiz();
         alan->WHAyarla(true);
         yuzey.show();
@@ -326,7 +328,8 @@ TEST(MasaCekme, FromTheDrawPileAndFromTheLeft)
         TCekilecekVeAtilanTaslar *yer = m.y->CekilecekVeAtilanTaslar();
         TTas *t = nullptr;
         if (soldan) {
-            yer->OlusturAtilanTaslaraEkle(2, 3, 2, &m.buyuk); // the okey, discarded by seat 2
+            yer->model().OlusturAtilanTaslaraEkle(2, {3, 2}); // the okey, discarded by seat 2
+            yer->modeldenYenile(&m.buyuk);
             t = yer->SolundakiAtilanTasiVer(0);
         } else {
             t = yer->tasById(yer->model().cekilecekUstTas()->id);
@@ -409,7 +412,10 @@ TEST(AcmaAlaniBalon, TotalBalloon)
     m.saat.advance(1);
     EXPECT_FALSE(m.alan->kacActiGorunur()); // shown for 3000 ms
     EXPECT_EQ(m.alan->tasNesnesiSayisi(), 3);
-    m.alan->IsikliOlanTaslariSondur();
+    // The lights go out in the model (as the table's model switches them off); the area follows.
+    EXPECT_TRUE(m.alan->tasVer(1, 1)->getAcmaIsikli());
+    m.alan->model().IsikliOlanTaslariSondur();
+    m.alan->senkronla();
     EXPECT_FALSE(m.alan->tasVer(1, 1)->getAcmaIsikli());
     m.alan->AlaniTemizle();
     EXPECT_EQ(m.alan->tasNesnesiSayisi(), 0);
@@ -446,7 +452,8 @@ TEST(MasaCiftTiklama, TakesTheLeftTileIntoAFreeStretch)
             }
         const int once = m.y->Istaka()->TasSayisiVer();
         TCekilecekVeAtilanTaslar *yer = m.y->CekilecekVeAtilanTaslar();
-        yer->OlusturAtilanTaslaraEkle(2, 8, 3, &m.buyuk);
+        yer->model().OlusturAtilanTaslaraEkle(2, {8, 3});
+        yer->modeldenYenile(&m.buyuk);
         TTas *sol = yer->SolundakiAtilanTasiVer(0);
         ASSERT_NE(sol, nullptr);
         const TileId id = sol->id();

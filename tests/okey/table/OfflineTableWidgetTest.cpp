@@ -543,7 +543,7 @@ QString dagitimIzi(TfrOffline &fr)
         for (int c = 0; c < raf.hucreSayisi(); ++c)
             if (const OkeyTile *t = raf.TasVer(s, c))
                 iz += QStringLiteral("%1/%2 ").arg(t->rakam).arg(t->renk);
-    const TRakamRenk g = fr.Yer()->GostergeRakamRenkVer();
+    const TRakamRenk g = fr.Yer()->model().GostergeRakamRenkVer();
     return iz + QStringLiteral("| %1/%2 | %3").arg(g.rakam).arg(g.renk).arg(fr.oyun().sirakimde());
 }
 
