@@ -69,7 +69,7 @@ TEST(MasaGozlem, WidgetsShowTheOwnersModels)
     TTas *gostergeTasi = m.y->CekilecekVeAtilanTaslar()->GostergeTasiniVer();
     ASSERT_NE(gostergeTasi, nullptr);
     EXPECT_EQ(gostergeTasi->id(), gosterge->id);
-    EXPECT_FALSE(gostergeTasi->GetTers());
+    EXPECT_FALSE(gostergeTasi->model().ters);
     EXPECT_EQ(m.y->CekilecekVeAtilanTaslar()->adetMetni(), QStringLiteral("2")); // the pile and the indicator
     // What the widgets put in lands in the owner's models.
     m.rafaKoy({5, 1}, 77);

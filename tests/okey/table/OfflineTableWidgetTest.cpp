@@ -700,7 +700,7 @@ TEST(OfflineTableWidget, AComputerSeatsDiscardMarksTheOwnAddableTilesAgain)
         if (const std::optional<bool> b = beklenen(t)) {
             TTas *v = m.fr->Istaka()->tasById(t.id);
             ASSERT_NE(v, nullptr);
-            EXPECT_EQ(v->getIsler(), *b) << int(t.rakam) << "/" << int(t.renk);
+            EXPECT_EQ(v->model().isler, *b) << int(t.rakam) << "/" << int(t.renk);
             ++bakilan;
         }
     EXPECT_GT(bakilan, 0);

@@ -29,7 +29,7 @@ TEST(RackView, MirrorsTheModel)
     }
     TTas *okey = m.rafTasi({7, 3});
     ASSERT_TRUE(m.istaka->BosYereTasEkle(okey));
-    EXPECT_TRUE(okey->GetTers()); // an okey added to a cell shows as a blank tile
+    EXPECT_TRUE(okey->model().ters); // an okey added to a cell shows as a blank tile
     EXPECT_EQ(okey->zeminAdi(), QStringLiteral("bos_tas_960_640"));
     m.yerlerTutarli();
 
@@ -58,7 +58,7 @@ TEST(RackView, MirrorsTheModel)
     EXPECT_EQ(m.istaka->TasVer(h.satir, h.sutun), nullptr);
     EXPECT_EQ(m.istaka->TasSayisiVer(), 10);
     EXPECT_EQ(okey->getTuru(), TTYereAtilan);
-    EXPECT_FALSE(okey->GetTers());
+    EXPECT_FALSE(okey->model().ters);
     EXPECT_EQ(m.yer->BuOyuncununYanaEnSonAttigiTasiVer(0), okey);
     const QWidget *alan0 = m.yer->AtilanlarAlan(0);
     EXPECT_NEAR(okey->posX() + okey->genislik() / 2, alan0->x() + alan0->width() / 2.0, 1.0);
@@ -91,7 +91,7 @@ TEST(PilesView, DealDrawAndTheIndicatorMove)
     EXPECT_EQ(adet->alignment(), Qt::AlignCenter);
     TTas *gosterge = m.yer->GostergeTasiniVer();
     ASSERT_NE(gosterge, nullptr);
-    EXPECT_FALSE(gosterge->GetTers());
+    EXPECT_FALSE(gosterge->model().ters);
     EXPECT_NEAR(gosterge->posX(), m.yer->CekilenlerAlan(0)->x(), 0.5);
     // The top tile goes into a rack's model (as the game draws for a seat): the piles let its
     // object go and count one less.
