@@ -388,12 +388,6 @@ void TAcmaAlani::AlaniTemizle()
     senkronla();
 }
 
-void TAcmaAlani::IsikliOlanTaslariSondur()
-{
-    m_model.IsikliOlanTaslariSondur();
-    senkronla();
-}
-
 // ------------------------------------------------------------------------------- highlight
 
 void TAcmaAlani::ShowHighlightAt(const TSatirSutun &h)

@@ -107,7 +107,6 @@ public:
     // --- model operations of the online table, mirrored at once
     void AlaniTemizle();
     void OTurAcilanlarListesiniTemizle() { m_model.OTurAcilanlarListesiniTemizle(); }
-    void IsikliOlanTaslariSondur();
 
     // After the model changed (also through model()): tiles follow their cells; the own rack's
     // tile objects are created or freed to match its model.

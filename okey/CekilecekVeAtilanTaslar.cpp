@@ -350,16 +350,6 @@ void TCekilecekVeAtilanTaslar::senkronla()
 
 // ------------------------------------------------------------------------------- draw pile
 
-void TCekilecekVeAtilanTaslar::YerdekiCekilecekTaslaraEkle(uint8_t rakam, uint8_t renk, bool sonuncu,
-                                                           TTasResimler *TasResimler)
-{
-    auto t = m_model.YerdekiCekilecekTaslaraEkle({rakam, renk}, sonuncu);
-    if (!t)
-        return;
-    tasOlustur(*t, TasResimler);
-    senkronla();
-}
-
 void TCekilecekVeAtilanTaslar::YerdekiCekilecekTaslardanCikart(TTas *Tas)
 {
     auto t = m_model.YerdekiCekilecekTaslardanCikart(Tas ? Tas->id() : kNoTileId);
@@ -372,23 +362,6 @@ void TCekilecekVeAtilanTaslar::YerdekiCekilecekTaslardanCikart(TTas *Tas)
         delete v;
     }
     senkronla();
-}
-
-TTas *TCekilecekVeAtilanTaslar::YerdekiCekilecekTaslardanCikartIstakayaEkle(TIstaka *istaka)
-{
-    if (!istaka)
-        return nullptr;
-    auto t = m_model.YerdekiCekilecekTaslardanCikartIstakayaEkle(istaka->model());
-    if (!t)
-        return nullptr;
-    TTas *v = tasById(t->id);
-    birak(t->id);
-    if (v) {
-        v->hide();
-        istaka->tasiSahiplen(v);
-    }
-    senkronla();
-    return v;
 }
 
 TTas *TCekilecekVeAtilanTaslar::CekilecekTasinXYsiniBirazYukariAl()
@@ -429,34 +402,10 @@ void TCekilecekVeAtilanTaslar::TasiSolYanaGeriBirak(TTas *Tas)
     senkronla();
 }
 
-void TCekilecekVeAtilanTaslar::OlusturAtilanTaslaraEkle(uint8_t seat, uint8_t rakam, uint8_t renk,
-                                                        TTasResimler *TasResimler)
-{
-    auto t = m_model.OlusturAtilanTaslaraEkle(seat, {rakam, renk});
-    if (!t)
-        return;
-    tasOlustur(*t, TasResimler);
-    senkronla();
-}
-
 TTas *TCekilecekVeAtilanTaslar::SolundakiAtilanTasiVer(uint8_t seat) const
 {
     const OkeyTile *t = m_model.SolundakiAtilanTasiVer(seat);
     return t ? tasById(t->id) : nullptr;
-}
-
-void TCekilecekVeAtilanTaslar::SolundakiAtilanTaslardanCikart(uint8_t seat)
-{
-    auto t = m_model.SolundakiAtilanTaslardanCikart(seat);
-    if (!t)
-        return;
-    TTas *v = tasById(t->id);
-    birak(t->id);
-    if (v) {
-        v->setParent(nullptr);
-        delete v;
-    }
-    senkronla();
 }
 
 void TCekilecekVeAtilanTaslar::SolumdakiAtilanTaslardanCikart(TTas *Tas)

@@ -78,24 +78,17 @@ public:
     bool adetUstte() const;
 
     // --- values (see CekilecekVeAtilanTaslarModel)
-    TRakamRenk GostergeRakamRenkVer() const { return m_model.GostergeRakamRenkVer(); }
     TTas *GostergeTasiniVer() const;
 
     // --- draw pile
-    void YerdekiCekilecekTaslaraEkle(uint8_t rakam, uint8_t renk, bool sonuncu, TTasResimler *TasResimler);
     void YerdekiCekilecekTaslardanCikart(TTas *Tas);
-    TTas *YerdekiCekilecekTaslardanCikartIstakayaEkle(TIstaka *istaka);
-    bool YerdenCekilecekTasKalmadiMi() const { return m_model.YerdenCekilecekTasKalmadiMi(); }
     TTas *CekilecekTasinXYsiniBirazYukariAl();
 
     // --- discard piles
     void TasiIstakadanYanaAttim(TTas *Tas);
     void TasiSolYanaGeriBirak(TTas *Tas);
-    void OlusturAtilanTaslaraEkle(uint8_t kiminAttigiGercekYerNo, uint8_t rakam, uint8_t renk, TTasResimler *TasResimler);
     TTas *SolundakiAtilanTasiVer(uint8_t SirakimdeGercekYerno) const;
-    void SolundakiAtilanTaslardanCikart(uint8_t SirakimdeGercekYerno);
     void SolumdakiAtilanTaslardanCikart(TTas *Tas);
-    uint8_t SolumdakininAttigiTasSayisiVer() const { return m_model.SolumdakininAttigiTasSayisiVer(); }
     TTas *BuOyuncununYanaEnSonAttigiTasiVer(uint8_t gercekYerNo) const;
     TTas *SolundakiAtilanTasinXYsiniBirazAsagiAl(uint8_t SirakimdeGercekYerno);
     void TasiKucukIstakaninUstuneKonumlandir(uint8_t tur, uint8_t SirakimdeGercekYerno);
@@ -108,8 +101,8 @@ public:
     // Empties the piles, the seen tiles and the last tiles (all kept by the model).
     void TasListeleriniTemizle(bool kendiniDe);
 
-    // After the model was changed directly (the offline game): tiles without an object get one
-    // drawn from `resimler`, and every tile follows the model.
+    // After the model changed (the table's models deal, relay and take the piles' tiles): tiles
+    // without an object get one drawn from `resimler`, and every tile follows the model.
     void modeldenYenile(TTasResimler *resimler);
 
     // The tile object of a pile tile (null when not in the piles).

@@ -232,14 +232,6 @@ void TIstaka::BuSatirSutunuNilYap(int satir, int sutun)
         senkronla();
 }
 
-void TIstaka::buTasiIstakadanCikart(TTas *tas)
-{
-    if (!tas)
-        return;
-    if (m_model.buTasiIstakadanCikart(tas->id()).gecerli())
-        senkronla();
-}
-
 bool TIstaka::BosYereTasEkle(TTas *tas)
 {
     if (!tas || !m_model.BosYereTasEkle(tas->model()).gecerli())
@@ -278,12 +270,6 @@ void TIstaka::TaslariTemizle()
     }
     m_taslar.clear();
     m_hucreler.clear();
-}
-
-void TIstaka::OkeyVarsaTersCevir()
-{
-    m_model.OkeyVarsaTersCevir();
-    senkronla();
 }
 
 QList<TTas *> TIstaka::TumTaslariVer(bool istakayiTemizle, bool sirali)

@@ -63,7 +63,6 @@ public:
     // --- placing and removing (a tile placed here becomes the rack's)
     void BuSatirSutunaTasiKoy(int satir, int sutun, TTas *tas);
     void BuSatirSutunuNilYap(int satir, int sutun);
-    void buTasiIstakadanCikart(TTas *tas);
     bool BosYereTasEkle(TTas *tas);
     bool PerIcinBosYerVer(int perBoy, bool soluBos, bool sagiBos, int &satir, int &perSutun) const
     {
@@ -79,7 +78,6 @@ public:
     }
     bool BasilanBoslugaKaydir(int satir, int bosluk, int s1, int s2);
     void TaslariTemizle();
-    void OkeyVarsaTersCevir();
 
     // --- queries answered with the rack's tiles
     int TasSayisiVer() const { return m_model.TasSayisiVer(); }

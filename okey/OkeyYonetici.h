@@ -61,9 +61,6 @@ public:
     IOkeyFacade *altYapi() const { return AltYapi; }
 
     // --- flags (see the model)
-    bool getYandanCektim() const { return m_model->getYandanCektim(); }
-    bool getYerdenCektim() const { return m_model->getYerdenCektim(); }
-    void setYerdenCektim(bool d) { m_model->setYerdenCektim(d); }
     TRakamRenk getSoldanAlinan() const { return m_model->getSoldanAlinan(); }
     void siraGecinceDegiskenleriSifirla() { m_model->siraGecinceDegiskenleriSifirla(); }
     void degiskenleriSifirla() { m_model->degiskenleriSifirla(); }

@@ -61,8 +61,6 @@ public:
     float getOncekiX() const { return oncekiX; }
     float getOncekiY() const { return oncekiY; }
     TTasTuru getTuru() const { return m_tas.turu; }
-    bool getIsler() const { return m_tas.isler; }
-    bool GetTers() const { return m_tas.ters; }
     bool getAcmaIsikli() const { return acmaIsikli; }
 
     void setTuru(TTasTuru deger);

@@ -33,16 +33,16 @@ struct RafSahnesi
         m.yuzey.setPalette(pal);
 
         // Draw pile: indicator 6 blue (the okey is 7 blue) and 20 face-down tiles.
-        m.yer->YerdekiCekilecekTaslaraEkle(6, 3, false, &m.resimler);
+        m.cekilecekEkle({6, 3}, false);
         for (int i = 0; i < 20; ++i)
-            m.yer->YerdekiCekilecekTaslaraEkle(uint8_t(i % 13 + 1), uint8_t(i % 4 + 1), i == 19, &m.resimler);
+            m.cekilecekEkle({uint8_t(i % 13 + 1), uint8_t(i % 4 + 1)}, i == 19);
         // Discards of the four seats.
-        m.yer->OlusturAtilanTaslaraEkle(0, 9, 2, &m.resimler);
-        m.yer->OlusturAtilanTaslaraEkle(1, 4, 1, &m.resimler);
-        m.yer->OlusturAtilanTaslaraEkle(1, 11, 3, &m.resimler);
-        m.yer->OlusturAtilanTaslaraEkle(2, 2, 4, &m.resimler);
-        m.yer->OlusturAtilanTaslaraEkle(2, 12, 1, &m.resimler);
-        m.yer->OlusturAtilanTaslaraEkle(3, 13, 1, &m.resimler);
+        m.atilanEkle(0, {9, 2});
+        m.atilanEkle(1, {4, 1});
+        m.atilanEkle(1, {11, 3});
+        m.atilanEkle(2, {2, 4});
+        m.atilanEkle(2, {12, 1});
+        m.atilanEkle(3, {13, 1});
 
         // Rack groups: a run with the okey in it, a set, a run 11-12-13; a run, a pair, a tile
         // that fits a laid meld (warning ground), the false joker, a face-up okey shown by value.
@@ -77,7 +77,8 @@ struct RafSahnesi
         koy(2, 11, {4, 3});
         koy(2, 12, {5, 3});
         koy(2, 13, {6, 3});
-        m.istaka->OkeyVarsaTersCevir();
+        m.istaka->model().OkeyVarsaTersCevir();
+        m.istaka->modeldenYenile();
 
         // A few small tiles as the opening area shows them, one lit.
         const int y0 = 300;

@@ -51,6 +51,17 @@ struct Masa
         yer->AtilanlarCekilenlerAlanSetVisible();
         yer->HedefIsikRecBoyutKonumAyarla();
     }
+    // The piles are filled as the table's model fills them, and the piles view follows.
+    void cekilecekEkle(TRakamRenk v, bool sonuncu)
+    {
+        yer->model().YerdekiCekilecekTaslaraEkle(v, sonuncu);
+        yer->modeldenYenile(&resimler);
+    }
+    void atilanEkle(uint8_t seat, TRakamRenk v)
+    {
+        yer->model().OlusturAtilanTaslaraEkle(seat, v);
+        yer->modeldenYenile(&resimler);
+    }
     TTas *rafTasi(TRakamRenk v)
     {
         auto *t = new TTas(&yuzey, TTIstaka, float(istaka->getTasH()), 0, 0, v.rakam, v.renk, false, &resimler, 0);

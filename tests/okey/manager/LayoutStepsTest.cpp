@@ -127,8 +127,10 @@ struct AdimMasasi
             is.OyuncuyumVeSiraBendeFunc = [] { return true; };
             alan = std::make_unique<TAcmaAlani>(y.get(), &yuzey, OT101, &f, buyuk.get(), kucuk.get(), is, saat);
         }
-        y->CekilecekVeAtilanTaslar()->YerdekiCekilecekTaslaraEkle(2, 2, false, buyuk.get());
-        y->CekilecekVeAtilanTaslar()->YerdekiCekilecekTaslaraEkle(9, 4, true, buyuk.get());
+        TCekilecekVeAtilanTaslar *yer = y->CekilecekVeAtilanTaslar();
+        yer->model().YerdekiCekilecekTaslaraEkle({2, 2}, false);
+        yer->model().YerdekiCekilecekTaslaraEkle({9, 4}, true);
+        yer->modeldenYenile(buyuk.get());
         yuzey.show();
     }
     TTas *rafaKoy(TRakamRenk v)
@@ -330,8 +332,9 @@ TEST(SuruklemeHitTest, ResetOrAVanishedTileGivesThePointerBack)
         const QPointF o = AdimMasasi::orta(t);
         m.y->RackMouseDown(float(o.x()), float(o.y()));
         ASSERT_TRUE(m.y->basili());
-        // The tile goes away mid-drag (the rack is rebuilt elsewhere).
-        m.y->Istaka()->buTasiIstakadanCikart(t);
+        // The tile goes away mid-drag (the rack's model is rebuilt elsewhere and the rack follows).
+        m.y->Istaka()->model().buTasiIstakadanCikart(t->id());
+        m.y->Istaka()->modeldenYenile();
         delete t;
         m.y->RackMouseMove(float(o.x()) + 5, float(o.y()));
         EXPECT_FALSE(m.y->basili());

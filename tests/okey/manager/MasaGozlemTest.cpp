@@ -41,8 +41,9 @@ struct GozlenenMasa : YoneticiZemini<>
                                             &masa);
         alan = std::make_unique<TAcmaAlani>(y.get(), &yuzey, tur, &f, &buyuk, &kucuk, TAcmaAlani::Islevler{}, saat,
                                             &masa.alan());
-        y->CekilecekVeAtilanTaslar()->YerdekiCekilecekTaslaraEkle(2, 2, false, &buyuk);
-        y->CekilecekVeAtilanTaslar()->YerdekiCekilecekTaslaraEkle(10, 4, true, &buyuk);
+        masa.piles().YerdekiCekilecekTaslaraEkle({2, 2}, false);
+        masa.piles().YerdekiCekilecekTaslaraEkle({10, 4}, true);
+        y->CekilecekVeAtilanTaslar()->modeldenYenile(&buyuk);
         y->OyuncuIsemCiz();
     }
     TTas *rafaKoy(TRakamRenk v, TileId id)
@@ -61,9 +62,16 @@ TEST(MasaGozlem, WidgetsShowTheOwnersModels)
     EXPECT_EQ(&m.y->CekilecekVeAtilanTaslar()->model(), &m.masa.piles());
     EXPECT_EQ(&m.y->model(), &m.masa.yonetici());
     EXPECT_EQ(&m.alan->model(), &m.masa.alan());
+    // The piles show the owner's tiles: the first tile laid is the indicator, face up.
+    const OkeyTile *gosterge = m.masa.piles().GostergeTasiniVer();
+    ASSERT_NE(gosterge, nullptr);
+    EXPECT_EQ(gosterge->deger(), (TRakamRenk{2, 2}));
+    TTas *gostergeTasi = m.y->CekilecekVeAtilanTaslar()->GostergeTasiniVer();
+    ASSERT_NE(gostergeTasi, nullptr);
+    EXPECT_EQ(gostergeTasi->id(), gosterge->id);
+    EXPECT_FALSE(gostergeTasi->model().ters);
+    EXPECT_EQ(m.y->CekilecekVeAtilanTaslar()->adetMetni(), QStringLiteral("2")); // the pile and the indicator
     // What the widgets put in lands in the owner's models.
-    EXPECT_EQ(m.masa.piles().GostergeRakamRenkVer(), (TRakamRenk{2, 2})); // the first tile laid
-    EXPECT_EQ(m.masa.piles().cekilecekler().size() + m.masa.piles().gostergeListesi().size(), 2u);
     m.rafaKoy({5, 1}, 77);
     EXPECT_TRUE(m.masa.raf(0).hucresiniBul(77).gecerli());
     // A change made on the model shows after the widget follows it.

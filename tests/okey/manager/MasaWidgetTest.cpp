@@ -47,9 +47,11 @@ struct Masa : YoneticiZemini<>
         is.getBenimSeriActiCiftActi = [this] { return acti; };
         is.OyuncuyumVeSiraBendeFunc = [] { return true; };
         alan = std::make_unique<TAcmaAlani>(y.get(), &yuzey, OT101, &f, &buyuk, &kucuk, is, saat);
-        y->CekilecekVeAtilanTaslar()->YerdekiCekilecekTaslaraEkle(2, 2, false, &buyuk); // okey: black 3
-        y->CekilecekVeAtilanTaslar()->YerdekiCekilecekTaslaraEkle(9, 4, false, &buyuk);
-        y->CekilecekVeAtilanTaslar()->YerdekiCekilecekTaslaraEkle(10, 4, true, &buyuk);
+        TCekilecekVeAtilanTaslar *yer = y->CekilecekVeAtilanTaslar();
+        yer->model().YerdekiCekilecekTaslaraEkle({2, 2}, false); // okey: black 3
+        yer->model().YerdekiCekilecekTaslaraEkle({9, 4}, false);
+        yer->model().YerdekiCekilecekTaslaraEkle({10, 4}, true);
+        yer->modeldenYenile(&buyuk);
         y->OyuncuIsemCiz();
         alan->WHAyarla(true);
         yuzey.show();
@@ -172,7 +174,7 @@ TEST(AcmaAlaniIsik, HighlightAndTheDeadCorner)
         t->SetPozisyon(100 + (c - 1) * 20 + 1, 50 + (r - 1) * 20 + 1, true);
         EXPECT_FALSE(m.alan->AcmaAlaniIsikProc(t, 1)) << c << "," << r;
         EXPECT_FALSE(m.alan->isikGorunur(1));
-        m.y->setYerdenCektim(true);
+        m.y->model().setYerdenCektim(true);
         m.rafaKoy({1, 1});
         EXPECT_FALSE(m.alan->AcmaAlaniIsikProc(t, 2));
     }
@@ -188,7 +190,7 @@ TEST(MasaSurukle, RackToAreaAndBack)
     TTas *t = m.rafaKoy({7, 1});
     m.rafaKoy({1, 4});
     m.rafaKoy({2, 4});
-    m.y->setYerdenCektim(true);
+    m.y->model().setYerdenCektim(true);
     const TileId id = t->id();
     // Where the tile's corner must end: a little inside cell (row 2, column 3).
     const TNoktaSingle hedef = m.alan->SatirSutunToEkranTasXY(2, 3, false);
@@ -243,7 +245,7 @@ TEST(MasaSurukle, RefusedDropSnapsBackWithItsText)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&m.yuzey));
     TTas *t = m.rafaKoy({7, 1});
     m.rafaKoy({1, 4});
-    m.y->setYerdenCektim(true);
+    m.y->model().setYerdenCektim(true);
     m.acti = 2; // opened with pairs: the run zone is refused
     const float x0 = t->posX(), y0 = t->posY();
     const TNoktaSingle hedef = m.alan->SatirSutunToEkranTasXY(1, 3, false);
@@ -263,7 +265,7 @@ TEST(MasaSurukle, RefusedDropSnapsBackWithItsText)
 TEST(MasaBasma, LaidOkeyOfAnEarlierTurn)
 {
     Masa m;
-    m.y->setYerdenCektim(true);
+    m.y->model().setYerdenCektim(true);
     m.alan->model().AcmaAlaniTasiOlustur(false, 4, 1, {3, 2}, true);
     m.alan->senkronla();
     const TNoktaSingle p = m.alan->SatirSutunToEkranTasXY(1, 4, false);
@@ -326,7 +328,8 @@ TEST(MasaCekme, FromTheDrawPileAndFromTheLeft)
         TCekilecekVeAtilanTaslar *yer = m.y->CekilecekVeAtilanTaslar();
         TTas *t = nullptr;
         if (soldan) {
-            yer->OlusturAtilanTaslaraEkle(2, 3, 2, &m.buyuk); // the okey, discarded by seat 2
+            yer->model().OlusturAtilanTaslaraEkle(2, {3, 2}); // the okey, discarded by seat 2
+            yer->modeldenYenile(&m.buyuk);
             t = yer->SolundakiAtilanTasiVer(0);
         } else {
             t = yer->tasById(yer->model().cekilecekUstTas()->id);
@@ -339,11 +342,11 @@ TEST(MasaCekme, FromTheDrawPileAndFromTheLeft)
         EXPECT_EQ(m.y->Istaka()->model().hucresiniBul(id), (TSatirSutun{2, 10})) << soldan;
         ASSERT_EQ(m.f.gonderilenler.size(), 1u);
         EXPECT_EQ(m.f.gonderilenler[0]->bytes(), Bytes{uint8_t(soldan ? 25 : 23)});
-        EXPECT_EQ(m.y->getYandanCektim(), soldan);
-        EXPECT_EQ(m.y->getYerdenCektim(), !soldan);
+        EXPECT_EQ(m.y->model().getYandanCektim(), soldan);
+        EXPECT_EQ(m.y->model().getYerdenCektim(), !soldan);
         EXPECT_EQ(t->getTuru(), TTIstaka);
         if (soldan) {
-            EXPECT_TRUE(t->GetTers()); // the okey shows face down on the rack
+            EXPECT_TRUE(t->model().ters); // the okey shows face down on the rack
             EXPECT_EQ(m.y->getSoldanAlinan(), (TRakamRenk{3, 2}));
         }
         // A second take in the same turn is refused: the press does not pick it up.
@@ -370,7 +373,7 @@ TEST(MasaAtma, NotDrawnSnapsBackWithText8)
     EXPECT_EQ(m.f.balonlar.last(), QStringLiteral("Taş çekmemişsiniz!"));
     EXPECT_EQ(m.f.sureler.back(), 2500);
     // After drawing the same drop discards.
-    m.y->setYerdenCektim(true);
+    m.y->model().setYerdenCektim(true);
     surukle(m, t, a->geometry().center());
     ASSERT_EQ(m.yanaAtilan.size(), 1u);
     EXPECT_EQ(m.y->Istaka()->TasSayisiVer(), 20);
@@ -409,7 +412,10 @@ TEST(AcmaAlaniBalon, TotalBalloon)
     m.saat.advance(1);
     EXPECT_FALSE(m.alan->kacActiGorunur()); // shown for 3000 ms
     EXPECT_EQ(m.alan->tasNesnesiSayisi(), 3);
-    m.alan->IsikliOlanTaslariSondur();
+    // The lights go out in the model (as the table's model switches them off); the area follows.
+    EXPECT_TRUE(m.alan->tasVer(1, 1)->getAcmaIsikli());
+    m.alan->model().IsikliOlanTaslariSondur();
+    m.alan->senkronla();
     EXPECT_FALSE(m.alan->tasVer(1, 1)->getAcmaIsikli());
     m.alan->AlaniTemizle();
     EXPECT_EQ(m.alan->tasNesnesiSayisi(), 0);
@@ -446,7 +452,8 @@ TEST(MasaCiftTiklama, TakesTheLeftTileIntoAFreeStretch)
             }
         const int once = m.y->Istaka()->TasSayisiVer();
         TCekilecekVeAtilanTaslar *yer = m.y->CekilecekVeAtilanTaslar();
-        yer->OlusturAtilanTaslaraEkle(2, 8, 3, &m.buyuk);
+        yer->model().OlusturAtilanTaslaraEkle(2, {8, 3});
+        yer->modeldenYenile(&m.buyuk);
         TTas *sol = yer->SolundakiAtilanTasiVer(0);
         ASSERT_NE(sol, nullptr);
         const TileId id = sol->id();
@@ -458,12 +465,12 @@ TEST(MasaCiftTiklama, TakesTheLeftTileIntoAFreeStretch)
             const IstakaModel &r = m.y->Istaka()->model();
             EXPECT_TRUE(h.sutun == 0 || !r.TasVer(h.satir, h.sutun - 1));
             EXPECT_TRUE(h.sutun == n - 1 || !r.TasVer(h.satir, h.sutun + 1));
-            EXPECT_TRUE(m.y->getYandanCektim());
+            EXPECT_TRUE(m.y->model().getYandanCektim());
             ASSERT_EQ(m.f.gonderilenler.size(), 1u);
             EXPECT_EQ(m.f.gonderilenler[0]->bytes(), Bytes{25});
         } else {
             EXPECT_EQ(m.y->Istaka()->TasSayisiVer(), once);
-            EXPECT_FALSE(m.y->getYandanCektim());
+            EXPECT_FALSE(m.y->model().getYandanCektim());
             EXPECT_TRUE(m.f.gonderilenler.empty());
             EXPECT_EQ(yer->SolundakiAtilanTasiVer(0), sol);
         }

@@ -47,7 +47,8 @@ TEST(YoneticiCephesi, OkeyRulesReachTheFacadesOptionsScoresAndRatings)
     YoneticiZemini<OkeyMasasiCephesi> z;
     auto &[f, saat, yuzey, buyuk, kucuk, istakaResimleri, zeminler] = z;
     TOkeyYonetici y(false, OTOkey, &f, &yuzey, &istakaResimleri, &zeminler, &buyuk, {}, saat);
-    y.CekilecekVeAtilanTaslar()->YerdekiCekilecekTaslaraEkle(2, 2, false, &buyuk); // the indicator
+    y.CekilecekVeAtilanTaslar()->model().YerdekiCekilecekTaslaraEkle({2, 2}, false); // the indicator
+    y.CekilecekVeAtilanTaslar()->modeldenYenile(&buyuk);
     auto *ikiz = new TTas(&yuzey, TTIstaka, float(y.Istaka()->getTasH()), 0, 0, 2, 2, false, &buyuk, 0);
     ASSERT_TRUE(y.Istaka()->BosYereTasEkle(ikiz));
 

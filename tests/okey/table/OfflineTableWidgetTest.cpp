@@ -543,7 +543,7 @@ QString dagitimIzi(TfrOffline &fr)
         for (int c = 0; c < raf.hucreSayisi(); ++c)
             if (const OkeyTile *t = raf.TasVer(s, c))
                 iz += QStringLiteral("%1/%2 ").arg(t->rakam).arg(t->renk);
-    const TRakamRenk g = fr.Yer()->GostergeRakamRenkVer();
+    const TRakamRenk g = fr.Yer()->model().GostergeRakamRenkVer();
     return iz + QStringLiteral("| %1/%2 | %3").arg(g.rakam).arg(g.renk).arg(fr.oyun().sirakimde());
 }
 
@@ -700,7 +700,7 @@ TEST(OfflineTableWidget, AComputerSeatsDiscardMarksTheOwnAddableTilesAgain)
         if (const std::optional<bool> b = beklenen(t)) {
             TTas *v = m.fr->Istaka()->tasById(t.id);
             ASSERT_NE(v, nullptr);
-            EXPECT_EQ(v->getIsler(), *b) << int(t.rakam) << "/" << int(t.renk);
+            EXPECT_EQ(v->model().isler, *b) << int(t.rakam) << "/" << int(t.renk);
             ++bakilan;
         }
     EXPECT_GT(bakilan, 0);

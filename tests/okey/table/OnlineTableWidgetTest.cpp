@@ -14,6 +14,8 @@
 #include "tests/support/FakeManagerFacade.h"
 #include "tests/support/TestOutput.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -115,6 +117,40 @@ TEST(OnlineTable, PacketsReachTheWidgetsThroughTheTableLogic)
     EXPECT_FALSE(fr.oyunBittiSifirlaTimer().isActive());
     EXPECT_EQ(fr.masa().raf(0).TasSayisiVer(), 0);
     EXPECT_EQ(rafTaslari(fr), 0);
+}
+
+// Another seat takes the tile on its left: the table's model takes it off the pile when the
+// take's animation steps have run, and the tile's widget goes from the table with it.
+TEST(OnlineTable, ATileAnotherSeatTakesFromItsLeftLeavesTheTable)
+{
+    OnlineFacade f;
+    f.basladi = false;
+    f.benimYerim = 0;
+    QWidget yuzey;
+    yuzey.resize(f.W, f.H);
+    TfrOnline fr(&yuzey, f);
+    fr.resize(f.W, f.H);
+    fr.AltYapiEvent(aeOyunYuzeyOlustu, {}, {});
+    TMemoryStream s(yeniEl(3));
+    ASSERT_TRUE(fr.PaketIsleProc(true, 22, &s));
+    TMemoryStream d(std::vector<uint8_t>{13, 4, 0, 0, 0});
+    ASSERT_TRUE(fr.PaketIsleProc(true, 24, &d));
+    ASSERT_EQ(f.sira, 1);
+    QPointer<TTas> alinan = fr.Yer()->SolundakiAtilanTasiVer(1);
+    ASSERT_FALSE(alinan.isNull());
+    EXPECT_EQ(alinan->model().deger(), (TRakamRenk{13, 4}));
+
+    TMemoryStream y(std::vector<uint8_t>{});
+    ASSERT_TRUE(fr.PaketIsleProc(true, 25, &y));
+    while (!f.gorevler.empty()) {
+        const auto g = f.gorevler.front();
+        f.gorevler.pop_front();
+        fr.PaketIsleProc(false, g.first, nullptr);
+    }
+    EXPECT_TRUE(fr.masa().piles().atilanlar(fr.masa().piles().ekranYeri(3)).empty());
+    EXPECT_EQ(fr.Yer()->SolundakiAtilanTasiVer(1), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alinan.isNull());
 }
 
 } // namespace

@@ -19,7 +19,7 @@ TEST(RackView, MirrorsTheModel)
     const RackGeometry &g = m.istaka->geometri();
     EXPECT_EQ(m.istaka->geometry(), QRect(4, 480, 951, 160));
     EXPECT_GE(g.n, 18);
-    m.yer->YerdekiCekilecekTaslaraEkle(6, 3, false, &m.resimler); // okey 7-3
+    m.cekilecekEkle({6, 3}, false); // okey 7-3
 
     QList<TTas *> taslar;
     for (int i = 0; i < 10; ++i) {
@@ -29,7 +29,7 @@ TEST(RackView, MirrorsTheModel)
     }
     TTas *okey = m.rafTasi({7, 3});
     ASSERT_TRUE(m.istaka->BosYereTasEkle(okey));
-    EXPECT_TRUE(okey->GetTers()); // an okey added to a cell shows as a blank tile
+    EXPECT_TRUE(okey->model().ters); // an okey added to a cell shows as a blank tile
     EXPECT_EQ(okey->zeminAdi(), QStringLiteral("bos_tas_960_640"));
     m.yerlerTutarli();
 
@@ -58,7 +58,7 @@ TEST(RackView, MirrorsTheModel)
     EXPECT_EQ(m.istaka->TasVer(h.satir, h.sutun), nullptr);
     EXPECT_EQ(m.istaka->TasSayisiVer(), 10);
     EXPECT_EQ(okey->getTuru(), TTYereAtilan);
-    EXPECT_FALSE(okey->GetTers());
+    EXPECT_FALSE(okey->model().ters);
     EXPECT_EQ(m.yer->BuOyuncununYanaEnSonAttigiTasiVer(0), okey);
     const QWidget *alan0 = m.yer->AtilanlarAlan(0);
     EXPECT_NEAR(okey->posX() + okey->genislik() / 2, alan0->x() + alan0->width() / 2.0, 1.0);
@@ -78,7 +78,7 @@ TEST(PilesView, DealDrawAndTheIndicatorMove)
 {
     Masa m;
     for (int i = 0; i < 21; ++i)
-        m.yer->YerdekiCekilecekTaslaraEkle(uint8_t(i % 13 + 1), uint8_t(i % 4 + 1), i == 20, &m.resimler);
+        m.cekilecekEkle({uint8_t(i % 13 + 1), uint8_t(i % 4 + 1)}, i == 20);
     EXPECT_TRUE(m.yer->adetGorunur());
     EXPECT_EQ(m.yer->adetMetni(), QStringLiteral("21"));
     // The count: plain black digits centred over the slot, clear of its bottom sixth.
@@ -91,25 +91,34 @@ TEST(PilesView, DealDrawAndTheIndicatorMove)
     EXPECT_EQ(adet->alignment(), Qt::AlignCenter);
     TTas *gosterge = m.yer->GostergeTasiniVer();
     ASSERT_NE(gosterge, nullptr);
-    EXPECT_FALSE(gosterge->GetTers());
+    EXPECT_FALSE(gosterge->model().ters);
     EXPECT_NEAR(gosterge->posX(), m.yer->CekilenlerAlan(0)->x(), 0.5);
-    // Take the top tile into the rack (a hidden computer rack works the same way).
-    TTas *cekilen = m.yer->YerdekiCekilecekTaslardanCikartIstakayaEkle(m.istaka.get());
-    ASSERT_NE(cekilen, nullptr);
+    // The top tile goes into a rack's model (as the game draws for a seat): the piles let its
+    // object go and count one less.
+    const OkeyTile *ust = m.yer->model().cekilecekUstTas();
+    ASSERT_NE(ust, nullptr);
+    const TileId cekilenId = ust->id;
+    QPointer<TTas> cekilen = m.yer->tasById(cekilenId);
+    ASSERT_FALSE(cekilen.isNull());
+    ASSERT_TRUE(m.yer->model().YerdekiCekilecekTaslardanCikartIstakayaEkle(m.istaka->model()));
+    m.yer->modeldenYenile(&m.resimler);
     EXPECT_EQ(m.istaka->TasSayisiVer(), 1);
-    EXPECT_EQ(cekilen->getTuru(), TTIstaka);
+    EXPECT_TRUE(m.istaka->model().hucresiniBul(cekilenId).gecerli());
+    EXPECT_EQ(m.yer->tasById(cekilenId), nullptr);
+    EXPECT_FALSE(cekilen->sahipliMi());
     EXPECT_EQ(m.yer->adetMetni(), QStringLiteral("20"));
+    delete cekilen.data(); // the table frame frees a tile no container holds
     for (int i = 0; i < 19; ++i)
         m.yer->YerdekiCekilecekTaslardanCikart(nullptr);
     EXPECT_FALSE(m.yer->adetGorunur());
     EXPECT_EQ(m.yer->GostergeTasiniVer(), gosterge);
     EXPECT_NEAR(gosterge->posX(), m.yer->CekilenlerAlan(1)->x(), 0.5); // now on the draw-pile slot
-    EXPECT_FALSE(m.yer->YerdenCekilecekTasKalmadiMi());
+    EXPECT_FALSE(m.yer->model().YerdenCekilecekTasKalmadiMi());
     // Pick-up: the draw pile's top under the slot.
     const QWidget *s1 = m.yer->CekilenlerAlan(1);
     EXPECT_EQ(m.yer->EkranXYdenTasVer(s1->x() + 5, s1->y() + 5), gosterge);
     m.yer->YerdekiCekilecekTaslardanCikart(gosterge);
-    EXPECT_TRUE(m.yer->YerdenCekilecekTasKalmadiMi());
+    EXPECT_TRUE(m.yer->model().YerdenCekilecekTasKalmadiMi());
     delete gosterge; // given back to the caller
 }
 
@@ -117,34 +126,39 @@ TEST(PilesView, LeftPileTakeAndDrawZones)
 {
     for (TOkeyOyunTur tur : {OT101, OTOkey}) {
         Masa m(tur);
-        m.yer->YerdekiCekilecekTaslaraEkle(6, 3, false, &m.resimler);
-        m.yer->YerdekiCekilecekTaslaraEkle(2, 2, true, &m.resimler);
+        m.cekilecekEkle({6, 3}, false);
+        m.cekilecekEkle({2, 2}, true);
         const QWidget *s1 = m.yer->CekilenlerAlan(1);
         const float alt = s1->y() + s1->height();
         // Under 101 the zone ends at the slot's bottom; under the Okey rules half a tile lower.
         EXPECT_TRUE(m.yer->XYCekilenlerAlanIcindeMi(s1->x() + 5, alt - 0.5f));
         EXPECT_EQ(m.yer->XYCekilenlerAlanIcindeMi(s1->x() + 5, alt + m.yer->getTasH() / 4), tur != OT101);
 
-        m.yer->OlusturAtilanTaslaraEkle(2, 9, 1, &m.resimler);
-        m.yer->OlusturAtilanTaslaraEkle(2, 10, 1, &m.resimler);
+        m.atilanEkle(2, {9, 1});
+        m.atilanEkle(2, {10, 1});
         const QWidget *a2 = m.yer->AtilanlarAlan(2);
         TTas *ust = m.yer->SolundakiAtilanTasiVer(0);
         ASSERT_NE(ust, nullptr);
         EXPECT_EQ(ust->deger(), (TRakamRenk{10, 1}));
         EXPECT_EQ(m.yer->EkranXYdenTasVer(a2->x() + 2, a2->y() + 2), ust);
-        EXPECT_EQ(m.yer->SolumdakininAttigiTasSayisiVer(), 2);
+        EXPECT_EQ(m.yer->model().SolumdakininAttigiTasSayisiVer(), 2);
         // Taken by drag: off the pile, recorded as taken by the own seat, then into the rack.
         m.yer->SolumdakiAtilanTaslardanCikart(ust);
-        EXPECT_EQ(m.yer->SolumdakininAttigiTasSayisiVer(), 1);
+        EXPECT_EQ(m.yer->model().SolumdakininAttigiTasSayisiVer(), 1);
         EXPECT_EQ(m.yer->model().yandanAldigiSonTas(0, 1), (TRakamRenk{10, 1}));
         ust->setTuru(TTIstaka);
         ASSERT_TRUE(m.istaka->BosYereTasEkle(ust));
-        // Another seat (3) takes from seat 0's pile: removed and freed.
-        m.yer->OlusturAtilanTaslaraEkle(0, 4, 4, &m.resimler);
+        // Another seat (3) takes from seat 0's pile (as the table's model relays it): off the
+        // pile, its object let go.
+        m.atilanEkle(0, {4, 4});
         QPointer<TTas> p = m.yer->SolundakiAtilanTasiVer(3);
         ASSERT_FALSE(p.isNull());
-        m.yer->SolundakiAtilanTaslardanCikart(3);
-        EXPECT_TRUE(p.isNull());
+        ASSERT_TRUE(m.yer->model().SolundakiAtilanTaslardanCikart(3));
+        m.yer->modeldenYenile(&m.resimler);
+        EXPECT_EQ(m.yer->SolundakiAtilanTasiVer(3), nullptr);
+        EXPECT_EQ(m.yer->tasById(p->id()), nullptr);
+        EXPECT_FALSE(p->sahipliMi());
+        delete p.data(); // the table frame frees a tile no container holds
         EXPECT_EQ(m.yer->model().yandanAldigiSonTas(3, 1), (TRakamRenk{4, 4}));
     }
 }
@@ -185,7 +199,8 @@ TEST(PilesView, SurfaceMayGoFirst)
     TTasResimler r(&f, false);
     TCekilecekVeAtilanZeminler z(&f);
     TCekilecekVeAtilanTaslar yer(OT101, yuzey, &f, 30, 40, &z, 0.8f);
-    yer.YerdekiCekilecekTaslaraEkle(3, 3, true, &r);
+    yer.model().YerdekiCekilecekTaslaraEkle({3, 3}, true);
+    yer.modeldenYenile(&r);
     delete yuzey; // the piles object is freed later; it must not touch the freed widgets
 }
 

@@ -109,7 +109,7 @@ TEST(TileWidget, SizesFlagsAndRedraws)
     j.modeldenGuncelle(ile(j, [](OkeyTile &k) { k.isler = true; }));
     EXPECT_EQ(j.zeminAdi(), QStringLiteral("isler_960_640"));
     j.modeldenGuncelle(ile(a, [](OkeyTile &k) { k.isler = false; }));
-    EXPECT_TRUE(j.getIsler());
+    EXPECT_TRUE(j.model().isler);
 
     // A record that changes nothing does not redraw; one that does, once; SetTers always does.
     const int n0 = a.cizimSayisi();
@@ -117,7 +117,7 @@ TEST(TileWidget, SizesFlagsAndRedraws)
     EXPECT_EQ(a.cizimSayisi(), n0);
     a.modeldenGuncelle(ile(a, [](OkeyTile &k) { k.isler = true; }));
     EXPECT_EQ(a.cizimSayisi(), n0 + 1);
-    EXPECT_TRUE(a.getIsler());
+    EXPECT_TRUE(a.model().isler);
     a.SetTers(false);
     EXPECT_EQ(a.cizimSayisi(), n0 + 2);
     a.SetTers(true);
@@ -128,12 +128,12 @@ TEST(TileWidget, SizesFlagsAndRedraws)
 
     // Leaving the rack clears isler; moving between two other places keeps it.
     a.setTuru(TTYereAtilan);
-    EXPECT_FALSE(a.getIsler());
+    EXPECT_FALSE(a.model().isler);
     EXPECT_EQ(a.zeminAdi(), QStringLiteral("z1_960_640"));
     TTas c(&yuzey, TTYereAtilan, 49, 0, 0, 5, 1, false, &buyuk, 0);
     c.modeldenGuncelle(ile(c, [](OkeyTile &k) { k.isler = true; }));
     c.setTuru(TTCekilecek);
-    EXPECT_TRUE(c.getIsler());
+    EXPECT_TRUE(c.model().isler);
 
     // Values replaced (a rack tile swapped for a laid okey becomes the okey, face down); a laid
     // okey shown face up as the tile it stands for.
@@ -143,7 +143,7 @@ TEST(TileWidget, SizesFlagsAndRedraws)
         k.isler = false;
     }));
     EXPECT_EQ(c.ustAdi(), QStringLiteral("s3_9_960_640"));
-    EXPECT_FALSE(c.getIsler());
+    EXPECT_FALSE(c.model().isler);
     c.modeldenGuncelle(ile(c, [](OkeyTile &k) { k.ters = true; }));
     EXPECT_FALSE(c.ustGorunur());
     c.modeldenGuncelle(ile(c, [](OkeyTile &k) {
@@ -151,7 +151,7 @@ TEST(TileWidget, SizesFlagsAndRedraws)
         k.rakam = 4;
         k.renk = 4;
     }));
-    EXPECT_FALSE(c.GetTers());
+    EXPECT_FALSE(c.model().ters);
     EXPECT_TRUE(c.ustGorunur());
     EXPECT_EQ(c.deger(), (TRakamRenk{4, 4}));
     EXPECT_EQ(c.ustAdi(), QStringLiteral("s4_4_960_640"));
