@@ -77,12 +77,8 @@ public:
     // The table entry of an event (-1: none, the event does nothing here).
     int GirdiVer(TEkranOlayi olay) const { return m_girdi[uint8_t(olay)]; }
 
-    // Injectable sources: the monotonic clock (ms) and the random source below a bound.
-    void setSaat(std::function<int64_t()> saat) { m_oda.setSaat(std::move(saat)); }
+    // The random source below a bound (the room's clock is its part's, Oda().setSaat).
     void setRastgele(std::function<uint32_t(uint32_t)> r) { m_rastgele = std::move(r); }
-
-    // The lists being filled (for tests).
-    QWidget *GfrEnYuksekPuanlar() const { return m_oda.GfrEnYuksekPuanlar(); }
 
     // The parts the table hands events to.
     TOdaOlayIletici &Oda() { return m_oda; }

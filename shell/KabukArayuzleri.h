@@ -106,14 +106,11 @@ public:
     virtual void GirisEkraninaDonOrtak(uint8_t kopuncaNeYapicak) = 0;
     // A server change from inside a room (reconnect action 3 or 4, then the drop).
     virtual void OdadaIkenSunucuDegistir() = 0;
-    virtual void SunucuListesiEkraninaGec() = 0;
     virtual void OdaListesiEkraninaGec(const QString &odaismistr, bool ilkEleman) = 0;
     virtual void KayitliGirisEkraninaGec(bool hata, bool kayitGuncellemeMi, bool geciciAutoGiris) = 0;
     virtual void UyeOlGuncelleEkraninaGec(TKayitYapGuncelleTur kayitTur) = 0;
-    virtual void MisafirChatGirisEkraninaGec() = 0;
     // Replaces the start screen and the login host by a new room screen.
     virtual void AnaOdaIciOlustur() = 0;
-    virtual void BirSunucuyaBaglanIslemYap(TGidilecekEkran amaclanan) = 0;
     // The membership gate: true for a paid member.
     virtual bool SuperlikVeMisafirKontrol(int katmanNumarasi, bool hintkullan) = 0;
     virtual void SuperOlunFormuCikart(int katmanNumarasi) = 0;

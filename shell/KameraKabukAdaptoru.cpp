@@ -247,7 +247,7 @@ bool TKabukMasaKameraOrtami::DonanimHizlandirma() { return IsHardwareAcceleratio
 void TKabukMasaKameraOrtami::SuperOlun()
 {
     if (k)
-        k->SuperOlunFormuCikart(1);
+        k->Navigasyon().SuperOlunFormuCikart(1);
 }
 
 void TKabukMasaKameraOrtami::KameraTesti()

@@ -40,19 +40,26 @@ public:
     void GirisEkraninaGec() override;
     void GirisEkraninaDonOrtak(uint8_t kopuncaNeYapicak) override;
     void OdadaIkenSunucuDegistir() override;
-    void SunucuListesiEkraninaGec() override;
     void OdaListesiEkraninaGec(const QString &odaismistr, bool ilkEleman) override;
     void KayitliGirisEkraninaGec(bool hata, bool kayitGuncellemeMi, bool geciciAutoGiris) override;
     void UyeOlGuncelleEkraninaGec(TKayitYapGuncelleTur kayitTur) override;
-    void MisafirChatGirisEkraninaGec() override;
     void AnaOdaIciOlustur() override;
-    void BirSunucuyaBaglanIslemYap(TGidilecekEkran amaclanan) override;
     bool SuperlikVeMisafirKontrol(int katmanNumarasi, bool hintkullan) override;
     void SuperOlunFormuCikart(int katmanNumarasi) override;
     bool GizliOpMuyum() override;
     void ShowChangeOrExitDialog(uint8_t tur);
     IGirisKonagi *GirisKonagi() override;
     void GirisKonaginiBirak() override;
+
+    // ---- Steps of the targets and of the online choice (not part of the shell's interface)
+    // The login host with a new server list tab; a dropped table's server or a single server is
+    // chosen at once (the Okey family's road after the start screen's online choice).
+    void SunucuListesiEkraninaGec();
+    // The login host with a new guest chat tab (the chat game's guest target).
+    void MisafirChatGirisEkraninaGec();
+    // Picks the least loaded server and connects with `amaclanan` pending (the targets that
+    // connect first); no server below the limit: the start screen in online mode.
+    void BirSunucuyaBaglanIslemYap(TGidilecekEkran amaclanan);
 
     // The index of the server the choice takes (-1: none), for a list.
     static int SunucuSec(const TServerlarBilgi &liste);

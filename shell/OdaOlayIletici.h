@@ -26,8 +26,6 @@ public:
 
     // The monotonic clock (ms) of event 27's limit.
     void setSaat(std::function<int64_t()> saat) { m_saat = std::move(saat); }
-    // The lists being filled (for tests).
-    QWidget *GfrEnYuksekPuanlar() const { return m_enYuksekPuanlar.data(); }
 
     // ---- Numbered events, by code
     void Ol19KisiGeldi(const TOlayMetinleri &m);

@@ -147,26 +147,6 @@ public:
     uint8_t odaSunucuDegistirebilirsay = 0;
     bool facebookAppdanGirdim = false;
 
-    // ---- Navigation (the shell's screen operations, carried out by the navigation)
-    void MesajTabindaGoster(const QString &Mesaj, bool tekrarbaglan) { m_navigasyon->MesajTabindaGoster(Mesaj, tekrarbaglan); }
-    void GirisEkraninaGec() { m_navigasyon->GirisEkraninaGec(); }
-    void GirisEkraninaDonOrtak(uint8_t kod) { m_navigasyon->GirisEkraninaDonOrtak(kod); }
-    void OdadaIkenSunucuDegistir() { m_navigasyon->OdadaIkenSunucuDegistir(); }
-    void SunucuListesiEkraninaGec() { m_navigasyon->SunucuListesiEkraninaGec(); }
-    void OdaListesiEkraninaGec(const QString &oda, bool ilk) { m_navigasyon->OdaListesiEkraninaGec(oda, ilk); }
-    void KayitliGirisEkraninaGec(bool hata, bool guncelleme, bool otomatik)
-    {
-        m_navigasyon->KayitliGirisEkraninaGec(hata, guncelleme, otomatik);
-    }
-    void AnaOdaIciOlustur() { m_navigasyon->AnaOdaIciOlustur(); }
-    void BirSunucuyaBaglanIslemYap(TGidilecekEkran hedef) { m_navigasyon->BirSunucuyaBaglanIslemYap(hedef); }
-    bool SuperlikVeMisafirKontrol(int katman, bool hintkullan)
-    {
-        return m_navigasyon->SuperlikVeMisafirKontrol(katman, hintkullan);
-    }
-    void SuperOlunFormuCikart(int katman) { m_navigasyon->SuperOlunFormuCikart(katman); }
-    bool GizliOpMuyum() { return m_navigasyon->GizliOpMuyum(); }
-
     // ---- Game frames
     QWidget *oyunGelistirenFrm() const { return m_oyunGelistirenFrm; }
     QWidget *oyunGelistirenOfflineFrm() const { return m_oyunGelistirenOfflineFrm; }
@@ -212,6 +192,8 @@ public:
 
     // ---- Services
     IKabukOturumu &Oturum() const { return *m_oturum; }
+    // The shell's screen operations (the start screen, the login host's tabs, the room screen,
+    // the targets, the membership gate): every part reaches them here.
     IKabukNavigasyon &Navigasyon() const { return *m_navigasyon; }
     IKabukOlayOkuyucu *OlayOkuyucu() const { return m_olayOkuyucu.get(); }
     IKabukKameraYonetici *KameraYonetici() const { return m_kamera.get(); }

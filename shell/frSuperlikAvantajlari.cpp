@@ -105,7 +105,6 @@ void TfrSuperlikAvantajlari::cevapGeldi()
     if (!c)
         return;
     c->deleteLater();
-    m_bitti = true;
     const int durum = c->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (c->error() != QNetworkReply::NoError || durum != 200) {
         qCWarning(lcShell) << "the page" << c->url().path() << "could not be loaded:" << c->errorString();

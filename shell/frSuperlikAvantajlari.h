@@ -33,8 +33,6 @@ public:
     // Starts the download (once).
     void SonradanAyarla();
     void BtamamClick();
-    // Whether the download has ended (with a page or a failure).
-    bool bitti() const { return m_bitti; }
 
     TfrOyunAltYapi &AltYapi;
     bool NasilOynanirMi = false;
@@ -54,5 +52,4 @@ private:
     QNetworkAccessManager *m_ag = nullptr;
     QPointer<QNetworkReply> m_cevap;
     bool m_basladi = false;
-    bool m_bitti = false;
 };

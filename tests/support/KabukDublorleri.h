@@ -63,13 +63,10 @@ public:
     void GirisEkraninaGec() override {}
     void GirisEkraninaDonOrtak(uint8_t) override {}
     void OdadaIkenSunucuDegistir() override {}
-    void SunucuListesiEkraninaGec() override {}
     void OdaListesiEkraninaGec(const QString &, bool) override {}
     void KayitliGirisEkraninaGec(bool, bool, bool) override {}
     void UyeOlGuncelleEkraninaGec(TKayitYapGuncelleTur) override {}
-    void MisafirChatGirisEkraninaGec() override {}
     void AnaOdaIciOlustur() override {}
-    void BirSunucuyaBaglanIslemYap(TGidilecekEkran) override {}
     bool SuperlikVeMisafirKontrol(int, bool) override { return false; }
     void SuperOlunFormuCikart(int) override {}
     bool GizliOpMuyum() override { return false; }
@@ -391,7 +388,7 @@ inline void TKaydedenGirisKonagi::KayitliGirisYap(const QString &nick, const QSt
     devir.TutNickHatirla = hatirla;
     devir.TutSifreHatirla = hatirla;
     devir.TutkayitGucellemeGirisiMi = false;
-    m_kabuk.MesajTabindaGoster(GetUiText(80) + QStringLiteral("..."), false);
+    m_kabuk.Navigasyon().MesajTabindaGoster(GetUiText(80) + QStringLiteral("..."), false);
     if (TDMBaglantiIsleri *dmb = m_kabuk.Oturum().DMBaglantiIsleri())
         KayitliGirisiGonder(*dmb, false, AsciiUpperCase(devir.TutNick), devir.Tutsifre);
 }

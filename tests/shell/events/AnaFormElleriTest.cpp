@@ -41,7 +41,7 @@ TEST_F(AnaFormElleriTest, ClosingAtAnOnlineTableAsksFirstWithCancelFocused)
     kurPlatform(xxMac);
     bool kapandi = false;
     kabuk->setKapatmaProc([&] { kapandi = true; });
-    kabuk->AnaOdaIciOlustur();
+    kabuk->Navigasyon().AnaOdaIciOlustur();
     ASSERT_TRUE(kabuk->frTabAnaOdaIci);
     kabuk->setOyunGelistirenFrm(new QWidget(kabuk), nullptr);
     // At a table: the quit question, Cancel the button focused first; Cancel keeps the table.
@@ -72,7 +72,7 @@ TEST_F(AnaFormElleriTest, ClosingWithoutATableClosesTheDialogsAndTheProgram)
     kurPlatform(xxMac);
     bool kapandi = false;
     kabuk->setKapatmaProc([&] { kapandi = true; });
-    kabuk->AnaOdaIciOlustur();
+    kabuk->Navigasyon().AnaOdaIciOlustur();
     kabuk->MyDialog()->MyShowMessage(QStringLiteral("açık"), 0, 1);
     EXPECT_TRUE(kabuk->MainFormClose());
     EXPECT_FALSE(kabuk->MyDialog()->ekrandaDialogVarMi());
@@ -98,7 +98,7 @@ TEST_F(AnaFormElleriTest, TheBackKeyOnAndroid)
     EXPECT_TRUE(kabuk->MyDialog()->ekrandaDialogVarMi());
     // In the room: the exit action on the room's own tab, event 71 on the table's tab.
     kabuk->MyDialog()->frYokEtHepsi();
-    kabuk->AnaOdaIciOlustur();
+    kabuk->Navigasyon().AnaOdaIciOlustur();
     ASSERT_TRUE(oda && oda->oda);
     QCoreApplication::processEvents();
     EXPECT_EQ(kabuk->GetSanalTabindis(), 2);
@@ -136,7 +136,7 @@ TEST_F(AnaFormElleriTest, CameraCallbacksAndOrientation)
     ASSERT_TRUE(reklam);
     kabuk->OrientationChanged();
     EXPECT_EQ(reklam->yerlestirme, 1);
-    kabuk->AnaOdaIciOlustur();
+    kabuk->Navigasyon().AnaOdaIciOlustur();
     QCoreApplication::processEvents();
     kabuk->OrientationChanged();
     EXPECT_EQ(reklam->yerlestirme, 1);

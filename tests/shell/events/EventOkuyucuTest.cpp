@@ -151,7 +151,7 @@ TEST_F(EventOkuyucuTest, DisconnectFollowsTheReconnectAction)
     };
     for (const Durum &d : durumlar) {
         kabuk->baglanmayaBaslaTimer().stop();
-        kabuk->MesajTabindaGoster(QStringLiteral("önce"), false);
+        kabuk->Navigasyon().MesajTabindaGoster(QStringLiteral("önce"), false);
         kabuk->MyDialog()->MyShowMessage(QStringLiteral("açık"), 0, 3);
         kabuk->AmacHangiEkranaGitmek = ekrKayitliGiris;
         kabuk->kopuncaGirisEkraninaOfflineModdaGec = d.offline;
@@ -356,17 +356,17 @@ TEST_F(EventOkuyucuTest, TopListsAndOtherRooms)
     kur();
     odayaGir();
     olay(41, QStringLiteral("1"), QStringLiteral("1"));
-    QPointer<QWidget> ilk = sink->GfrEnYuksekPuanlar();
+    // The room side made the list; its rows go there until the next list replaces it.
+    QPointer<SahteLobiListesi> ilk = oda->sonListe;
     ASSERT_TRUE(ilk);
     olay(42, QStringLiteral("ali"), QStringLiteral("2000"), QStringLiteral("1"));
     olay(41, QStringLiteral("1"), QStringLiteral("2"));
-    EXPECT_NE(sink->GfrEnYuksekPuanlar(), ilk.data());
+    EXPECT_NE(oda->sonListe.data(), ilk.data());
     olay(42, QStringLiteral("veli"), QStringLiteral("10"), QStringLiteral("2"));
     ASSERT_TRUE(oda->sonListe);
     EXPECT_EQ(oda->sonListe->satirlar, QStringList{QStringLiteral("veli|10")});
-    if (auto *l = dynamic_cast<SahteLobiListesi *>(ilk.data())) {
-        EXPECT_EQ(l->satirlar, QStringList{QStringLiteral("ali|2000")});
-    }
+    ASSERT_TRUE(ilk);
+    EXPECT_EQ(ilk->satirlar, QStringList{QStringLiteral("ali|2000")});
     olay(41, QStringLiteral("0"), QStringLiteral("3"));
     EXPECT_TRUE(oda->oda->kayit.contains(QStringLiteral("eniyibuton:3")));
 
@@ -386,7 +386,7 @@ TEST_F(EventOkuyucuTest, PrivatePanelsAndTheAutomaticLineIsRateLimited)
     SahteOdaEkrani *o = odayaGir();
     ASSERT_TRUE(o);
     int64_t saat = 100000;
-    sink->setSaat([&] { return saat; });
+    sink->Oda().setSaat([&] { return saat; });
     o->paneller.paneller << QStringLiteral("ali");
     olay(26, QStringLiteral("ali"), GetUiText(267));
     EXPECT_TRUE(o->paneller.kayit.contains(QStringLiteral("satir:ali:") + GetUiText(267) + QStringLiteral(":ffff0000")));
@@ -419,7 +419,7 @@ TEST_F(EventOkuyucuTest, PrivatePanelsAndTheAutomaticLineIsRateLimited)
 TEST_F(EventOkuyucuTest, RoomBuildAndRoomEntered)
 {
     kur();
-    kabuk->MesajTabindaGoster(QStringLiteral("x"), false);
+    kabuk->Navigasyon().MesajTabindaGoster(QStringLiteral("x"), false);
     olay(17);
     ASSERT_TRUE(oda && oda->oda);
     EXPECT_EQ(oda->odaSayisi, 1);
@@ -451,7 +451,7 @@ TEST_F(EventOkuyucuTest, RoomBuildAndRoomEntered)
 TEST_F(EventOkuyucuTest, WrongLoginReopensTheLoginTabKeepingTheNick)
 {
     kur();
-    kabuk->KayitliGirisEkraninaGec(false, false, false);
+    kabuk->Navigasyon().KayitliGirisEkraninaGec(false, false, false);
     ASSERT_TRUE(konak);
     konak->devir.TutNick = QStringLiteral("ALI");
     konak->parolaEdit = QStringLiteral("yanlis");

@@ -49,14 +49,15 @@ TEST_F(NavigasyonTest, NoServerBelowTheLimitShowsTheOnlineStartScreen)
 {
     kur();
     dmb->StoreServerList({sunucu("A", 5000), sunucu("B", 4000)});
-    kabuk->BirSunucuyaBaglanIslemYap(ekrUyeOl);
+    // The sign-up target of the Okey family connects to a server first.
+    kabuk->Navigasyon().AmaclananEkranaGit(ekrSunucuyaBaglanUyeOl);
     EXPECT_EQ(kabuk->AmacHangiEkranaGitmek, ekrYok);
     ASSERT_TRUE(kabuk->frGirisEkrani());
     EXPECT_TRUE(kabuk->frGirisEkrani()->onlineMod());
     EXPECT_EQ(kabuk->GetSanalTabindis(), 0);
     // A server below the limit: the target waits for the connection, which starts next turn.
     dmb->StoreServerList({sunucu("A", 5000), sunucu("B", 10, 9)});
-    kabuk->BirSunucuyaBaglanIslemYap(ekrEmailiKontrolEt);
+    kabuk->Navigasyon().AmaclananEkranaGit(ekrSunucuyaBaglanEmailiKontrolEt);
     EXPECT_EQ(kabuk->AmacHangiEkranaGitmek, ekrEmailiKontrolEt);
     ASSERT_TRUE(QTest::qWaitFor([&] { return konak && konak->MesajTabiMetni().startsWith(S("Ana Bilgisayara")); }, 2000));
 }
@@ -87,7 +88,7 @@ TEST_F(NavigasyonTest, ReconnectActionsOpenTheirTargetsOnTheStartScreen)
     };
     for (const Durum d : {Durum{2, ekrKayitliGiris}, Durum{3, ekrMisafirGirisi}, Durum{4, ekrKayitliGirisAuto}}) {
         kabuk->kopuncaSunucuListesiniTekrarAl = d.kod;
-        kabuk->GirisEkraninaGec();
+        kabuk->Navigasyon().GirisEkraninaGec();
         EXPECT_EQ(kabuk->kopuncaSunucuListesiniTekrarAl, 0);
         EXPECT_EQ(kabuk->AmacHangiEkranaGitmek, d.hedef);
         // For the Okey family the server list follows at once.
@@ -100,7 +101,7 @@ TEST_F(NavigasyonTest, ReconnectActionsOpenTheirTargetsOnTheStartScreen)
     dmb->GParola = QStringLiteral("GIZLI");
     dmb->GEmailAdresiniElleGirdim = false;
     kabuk->kopuncaSunucuListesiniTekrarAl = 5;
-    kabuk->GirisEkraninaGec();
+    kabuk->Navigasyon().GirisEkraninaGec();
     EXPECT_EQ(kabuk->kopuncaSunucuListesiniTekrarAl, 0);
     const QString m = katmanMetni(1);
     EXPECT_TRUE(m.startsWith(S("Daha önce zaten üye olmuşsunuz. Nick: UYE  "))) << m.toStdString();
@@ -126,7 +127,8 @@ TEST_F(NavigasyonTest, SingleServerAndDroppedTableAreChosenAtOnce)
 {
     kur();
     dmb->StoreServerList({sunucu("Tek", 10, 9)});
-    kabuk->SunucuListesiEkraninaGec();
+    // The online choice of an Okey family game shows the server list.
+    kabuk->Navigasyon().StartScreenProceed(ekrKayitliGiris);
     ASSERT_TRUE(konak);
     EXPECT_TRUE(dmb->TekSunucuVarmis);
     EXPECT_TRUE(konak->kayit.contains(QStringLiteral("indis:0")));
@@ -138,7 +140,7 @@ TEST_F(NavigasyonTest, SingleServerAndDroppedTableAreChosenAtOnce)
     dmb->Nickim = QStringLiteral("ALI");
     dmb->SetServerIsmicaption(QStringLiteral("Iki"));
     dmb->DusupGeriGelmeHatirla(5, 2);
-    kabuk->SunucuListesiEkraninaGec();
+    kabuk->Navigasyon().StartScreenProceed(ekrKayitliGiris);
     EXPECT_TRUE(konak->kayit.contains(QStringLiteral("str:Iki")));
     EXPECT_FALSE(dmb->TekSunucuVarmis);
 }
@@ -147,18 +149,18 @@ TEST_F(NavigasyonTest, TheRoomListEndCompletesTheLogin)
 {
     kur();
     // A registered login: saved with its remember flags at the end marker.
-    kabuk->OdaListesiEkraninaGec(QStringLiteral("Oda 1"), true);
+    kabuk->Navigasyon().OdaListesiEkraninaGec(QStringLiteral("Oda 1"), true);
     ASSERT_TRUE(konak);
     konak->devir.TutNick = QStringLiteral("veli");
     konak->devir.Tutsifre = QStringLiteral("PAROLA");
     konak->devir.TutNickHatirla = true;
     konak->devir.TutSifreHatirla = false;
-    kabuk->OdaListesiEkraninaGec(QStringLiteral("Oda 2"), false);
+    kabuk->Navigasyon().OdaListesiEkraninaGec(QStringLiteral("Oda 2"), false);
     EXPECT_FALSE(konak->listeEtkin);
     // The host saves the login (its rule, guests included, is tested with the real host) only
     // once the list is whole.
     EXPECT_FALSE(konak->kayit.contains(QStringLiteral("kaydet:veli")));
-    kabuk->OdaListesiEkraninaGec(QStringLiteral("?"), false);
+    kabuk->Navigasyon().OdaListesiEkraninaGec(QStringLiteral("?"), false);
     EXPECT_EQ(konak->satirlar, (QStringList{QStringLiteral("Oda 1"), QStringLiteral("Oda 2")}));
     EXPECT_TRUE(konak->listeEtkin);
     EXPECT_TRUE(konak->hemenOyna);
@@ -172,29 +174,29 @@ TEST_F(NavigasyonTest, MembershipGate)
     kur();
     dmb->Nickim = QStringLiteral("M1234");
     EXPECT_TRUE(IsGuestNick(dmb->Nickim));
-    EXPECT_FALSE(kabuk->SuperlikVeMisafirKontrol(1, false));
+    EXPECT_FALSE(kabuk->Navigasyon().SuperlikVeMisafirKontrol(1, false));
     EXPECT_EQ(katmanMetni(1), S("Misafirler bu seçeneği kullanamazlar"));
     dmb->Nickim = QStringLiteral("ALI");
     dmb->ParaliCesitNom = 2;
-    EXPECT_TRUE(kabuk->SuperlikVeMisafirKontrol(1, false));
+    EXPECT_TRUE(kabuk->Navigasyon().SuperlikVeMisafirKontrol(1, false));
     dmb->ParaliCesitNom = 0;
-    EXPECT_FALSE(kabuk->SuperlikVeMisafirKontrol(2, true));
+    EXPECT_FALSE(kabuk->Navigasyon().SuperlikVeMisafirKontrol(2, true));
     EXPECT_EQ(katmanMetni(2), S("Bu özelliği sadece süper kullanıcılar kullanabilir"));
-    EXPECT_FALSE(kabuk->GizliOpMuyum());
+    EXPECT_FALSE(kabuk->Navigasyon().GizliOpMuyum());
 }
 
 TEST_F(NavigasyonTest, LeavingTheRoomForAnotherServer)
 {
     kur();
     dmb->Nickim = QStringLiteral("M5555");
-    kabuk->OdadaIkenSunucuDegistir();
+    kabuk->Navigasyon().OdadaIkenSunucuDegistir();
     EXPECT_EQ(kabuk->kopuncaSunucuListesiniTekrarAl, 3);
     dmb->Nickim = QStringLiteral("ALI");
-    kabuk->OdadaIkenSunucuDegistir();
+    kabuk->Navigasyon().OdadaIkenSunucuDegistir();
     EXPECT_EQ(kabuk->kopuncaSunucuListesiniTekrarAl, 4);
 
     // Back to the start screen from a 101 room list: drop with code 1 after the status text.
-    kabuk->GirisEkraninaDonOrtak(1);
+    kabuk->Navigasyon().GirisEkraninaDonOrtak(1);
     EXPECT_EQ(kabuk->kopuncaSunucuListesiniTekrarAl, 1);
     EXPECT_EQ(konak->MesajTabiMetni(), S("İşleminiz yapılıyor......"));
 }

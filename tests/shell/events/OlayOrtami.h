@@ -270,7 +270,7 @@ protected:
     // An entered room: the room side's screen in place.
     SahteOdaEkrani *odayaGir()
     {
-        kabuk->AnaOdaIciOlustur();
+        kabuk->Navigasyon().AnaOdaIciOlustur();
         return oda ? oda->oda.data() : nullptr;
     }
 

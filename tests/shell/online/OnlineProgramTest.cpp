@@ -43,6 +43,7 @@
 #include "tools/local_service/SettingsWebHost.h"
 #include "tools/local_service/SocialProvider.h"
 #include "shell/MyImageLayout.h"
+#include "shell/Navigasyon.h"
 #include "shell/ReklamBanner.h"
 #include "shell/Reklamlar.h"
 #include "shell/frBesYildizTesvik.h"
@@ -913,7 +914,7 @@ TEST_F(UyeOlTest, TheMembershipPromptFromTheGate)
     QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
     ASSERT_TRUE(QTest::qWaitFor([&] {
         auto *a = katmanCercevesi<TfrSuperlikAvantajlari>(kabuk(), 1);
-        return a && a->bitti();
+        return a && !a->M1->toPlainText().isEmpty(); // the page, or the failure's text
     }, kCap));
     TfrSuperlikAvantajlari *sayfa = katmanCercevesi<TfrSuperlikAvantajlari>(kabuk(), 1);
     EXPECT_TRUE(sayfa->M1->toPlainText().startsWith(S("Süper kullanıcı avantajları"))) << sayfa->M1->toPlainText().toStdString();
@@ -952,7 +953,7 @@ TEST_F(UyeOlTest, ThePageReaderSaysSoWhenThePageCannotBeLoaded)
     kabuk()->Navigasyon().AmaclananEkranaGit(ekrSuperlikAvantajlari);
     ASSERT_TRUE(QTest::qWaitFor([&] {
         auto *a = katmanCercevesi<TfrSuperlikAvantajlari>(kabuk(), 1);
-        return a && a->bitti();
+        return a && !a->M1->toPlainText().isEmpty(); // the page, or the failure's text
     }, kCap));
     EXPECT_TRUE(katmanCercevesi<TfrSuperlikAvantajlari>(kabuk(), 1)->M1->toPlainText().startsWith(S("Sayfa yüklenemedi")));
 }
@@ -1666,12 +1667,14 @@ TEST(SosyalOkuyucular, TokenAndProfile)
     EXPECT_TRUE(p.first_name.isEmpty());
 }
 
-// The guest tab of the login host (used by the chat game; shown here for the record).
+// The guest tab of the login host (the chat game's guest target; shown here for the record).
 TEST_F(OnlineProgramTest, TheGuestTabOfTheLoginHost)
 {
     servisBaslat();
     ac();
-    kabuk()->Navigasyon().MisafirChatGirisEkraninaGec();
+    auto *nav = dynamic_cast<TNavigasyon *>(&kabuk()->Navigasyon());
+    ASSERT_TRUE(nav);
+    nav->MisafirChatGirisEkraninaGec();
     ASSERT_TRUE(griZemin() && griZemin()->MisafirChatGiris());
     EXPECT_EQ(kabuk()->GetSanalTabindis(), 1);
     ekran("online_guest_tab.png");
