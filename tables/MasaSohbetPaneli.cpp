@@ -130,16 +130,6 @@ void TMasaSohbetPaneli::MasaNickleriniAyarla(const QStringList &nickler)
     MasaKisileriniYenile();
 }
 
-void TMasaSohbetPaneli::MasayaNickEkle(const QString &nick)
-{
-    IMasaYuzeyBaglantisi *b = m_sahip.sohbetBaglantisi();
-    const QString n = DuzYazi(nick, 32, false);
-    if (n.isEmpty() || m_masaNickleri.contains(n) || (b && n == b->Nickim()) || m_masaNickleri.size() >= 64)
-        return;
-    m_masaNickleri << n;
-    MasaKisileriniYenile();
-}
-
 void TMasaSohbetPaneli::MasadanNickCikar(const QString &nick)
 {
     m_masaNickleri.removeAll(nick);
@@ -164,11 +154,6 @@ TOyunKisi TMasaSohbetPaneli::MasaKisisi(const QString &nick) const
             k.OpNo = b->OpNoVer(nick);
     }
     return k;
-}
-
-QStringList TMasaSohbetPaneli::masaKisileriSirali() const
-{
-    return m_kisiModeli ? m_kisiModeli->GorunumSirasi() : QStringList();
 }
 
 TNickListesi *TMasaSohbetPaneli::masaNickListesi() const { return m_kisiListesi.data(); }

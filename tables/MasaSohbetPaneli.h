@@ -147,12 +147,10 @@ public:
     // ---- the people at the table (other than the user)
     enum class TNickSirasi : uint8_t { Puan, Nick };
     void MasaNickleriniAyarla(const QStringList &nickler);
-    void MasayaNickEkle(const QString &nick);
     void MasadanNickCikar(const QString &nick);
     QStringList masaNickleri() const { return m_masaNickleri; }
     void MasaNickListesiniSirala(TNickSirasi sira);
     void NickSiraBasligiTiklandi(TNickSirasi sira);
-    QStringList masaKisileriSirali() const;
     // A person at the table as his row of the page shows him.
     TOyunKisi MasaKisisi(const QString &nick) const;
     void MasaKisileriniYenile(bool basaDon = false);

@@ -885,11 +885,6 @@ int TOfflineOyunMasasiYuzey::GosterilenTepki(uint8_t ekranYerNo) const
     return a && a->gosterimdeMi() ? m_tepkiNo[ekranYerNo] : 0;
 }
 
-QWidget *TOfflineOyunMasasiYuzey::tepkiResmi(uint8_t ekranYerNo) const
-{
-    return animasyon(ekranYerNo);
-}
-
 ui::TMyAnimImage *TOfflineOyunMasasiYuzey::animasyon(uint8_t ekranYerNo) const
 {
     return ekranYerNo <= 3 ? m_animasyonlar[ekranYerNo].data() : nullptr;

@@ -212,7 +212,7 @@ public:
     void AnimasyonSetPosY(uint8_t EkranYerno, float Y) override;
     // The reaction number the seat shows now (0: none).
     int GosterilenTepki(uint8_t ekranYerNo) const;
-    QWidget *tepkiResmi(uint8_t ekranYerNo) const;
+    // The reaction animation image beside a seat's badge.
     ui::TMyAnimImage *animasyon(uint8_t ekranYerNo) const;
 
 protected:

@@ -66,7 +66,6 @@ class TMyButtonRect;
 class TMasaListesi;
 class TMasaUyarilari;
 class TMyEdit;
-class TNickListesi;
 class TYazismaAlani;
 class TfrMasaOzellikleri;
 class TfrOyunOzellikleriVeMasaAcma;
@@ -248,7 +247,6 @@ public:
     // The people at the table other than the user (players and watchers), as the table's nick
     // list shows them; the table events keep it.
     void MasaNickleriniAyarla(const QStringList &nickler);
-    void MasayaNickEkle(const QString &nick);
     // Somebody left the table or the room: off the people page.
     void MasadanNickCikar(const QString &nick);
     // The table's people list: the room's nick list over the table's own model, each with his
@@ -256,11 +254,9 @@ public:
     // key shown turns its order round, as in the room. Sorting, the points and the taps are the
     // chat panel's (sohbetBileseni()).
     using TNickSirasi = TMasaSohbetPaneli::TNickSirasi;
-    QStringList masaKisileriSirali() const;
     // Fills the list again (people, points, seats) in the order chosen; the list stays where the
     // user scrolled it unless basaDon (a new sort) takes it back to the top.
     void MasaKisileriniYenile(bool basaDon = false);
-    TNickListesi *masaNickListesi() const;
 
     // ================================================ turn, move timer, start
     bool SiraBendeMi(bool oyunBaslamasinaBak) const;
@@ -309,8 +305,6 @@ public:
     // Applies who may write (no-chat, silent watchers).
     void konusmaOzeligiAyarla();
     bool yazabilir() const { return m_sohbetPaneli->yazabilir(); }
-    // A line to send: the input's text (nothing while writing is not allowed).
-    void SendTableChatLine(const QString &text);
     TMyEdit *mesajKutusu() const;
     // A table chat line from the server: the line into the chat area (bold and italic kept) and
     // its plain text into balloon balonNo for 6500 ms; the user's own line also empties the input.
@@ -321,10 +315,7 @@ public:
     TYazismaAlani *yazismaAlani() const;
     void QuickMessageChosen(int n); // 1..7
     void ToggleQuickMessageMenu();
-    void SetKoyu(bool deger);
-    void HandleChatColourChosen(TAlphaColor renk);
     TAlphaColor yaziRengim() const { return m_sohbetPaneli->yaziRengim(); }
-    void ToggleColourMenu();
     // The chat panel itself (its pop-ups, style, complaint key and people list).
     TMasaSohbetPaneli *sohbetBileseni() const { return m_sohbetPaneli.get(); }
 

@@ -21,10 +21,7 @@ void TOyunMasasiYuzey::MasaNickleriniAyarla(const QStringList &nickler)
 {
     m_sohbetPaneli->MasaNickleriniAyarla(nickler);
 }
-void TOyunMasasiYuzey::MasayaNickEkle(const QString &nick) { m_sohbetPaneli->MasayaNickEkle(nick); }
 void TOyunMasasiYuzey::MasadanNickCikar(const QString &nick) { m_sohbetPaneli->MasadanNickCikar(nick); }
-QStringList TOyunMasasiYuzey::masaKisileriSirali() const { return m_sohbetPaneli->masaKisileriSirali(); }
-TNickListesi *TOyunMasasiYuzey::masaNickListesi() const { return m_sohbetPaneli->masaNickListesi(); }
 void TOyunMasasiYuzey::MasaKisileriniYenile(bool basaDon)
 {
     if (m_sohbetPaneli) // none while the surface is being built
@@ -142,8 +139,6 @@ void TOyunMasasiYuzey::konusmaOzeligiAyarla()
     m_sohbetPaneli->YazmaIzniAyarla(red);
 }
 
-void TOyunMasasiYuzey::SendTableChatLine(const QString &text) { m_sohbetPaneli->SendTableChatLine(text); }
-
 void TOyunMasasiYuzey::MasaSohbetSatiriGeldi(const QString &mesaj, const QString &balonYazisi, uint8_t balonNo,
                                              TAlphaColor renk, bool koyu, bool yatik, bool benim)
 {
@@ -165,6 +160,3 @@ void TOyunMasasiYuzey::SohbetSatiriEkle(const QString &yazi, TAlphaColor renk, b
 
 void TOyunMasasiYuzey::ToggleQuickMessageMenu() { m_sohbetPaneli->ToggleQuickMessageMenu(); }
 void TOyunMasasiYuzey::QuickMessageChosen(int n) { m_sohbetPaneli->QuickMessageChosen(n); }
-void TOyunMasasiYuzey::SetKoyu(bool deger) { m_sohbetPaneli->SetKoyu(deger); }
-void TOyunMasasiYuzey::HandleChatColourChosen(TAlphaColor renk) { m_sohbetPaneli->HandleChatColourChosen(renk); }
-void TOyunMasasiYuzey::ToggleColourMenu() { m_sohbetPaneli->ToggleColourMenu(); }

@@ -3,8 +3,8 @@
 // The data of a nick list (the room's, or the people at a table): the people in insertion order,
 // each with the row's own copy of his record and flags, the user's block list, the sort flags
 // and the order in which the rows are shown. The view (the touch-scrolling list with its rows)
-// sits on top of it and reads GorunumSirasi(). The session module owns the room's; a table's
-// surface owns its own.
+// sits on top of it and reads the rows in display order (GorunenOyunSatiri, GorunenChatSatiri).
+// The session module owns the room's; a table's chat panel owns its own.
 //
 // Lookups go through a hash index (nick -> its rows in insertion order), so the first exact
 // match is found without scanning. Every operation holds the active row list's re-entrant lock

@@ -150,7 +150,7 @@ QImage renderOnlineTable(const ShotContext &ctx, OnlineTableShot tur)
         sohbetSatiri(y, QStringLiteral("Ayşegül"), QStringLiteral("Çifte gidiyorum, dikkat!"), 0xFFC81E1E, false, true);
         y.SohbetAlaninaYaz(QStringLiteral("Gökhan ==> Ayşegül'e çay ısmarladı"), 0xFF008B8B);
         y.OpenTableChat();
-        y.SetKoyu(true);
+        y.sohbetBileseni()->SetKoyu(true);
         y.ToggleQuickMessageMenu();
         break;
     case OnlineTableShot::ChatCamera:
@@ -165,8 +165,14 @@ QImage renderOnlineTable(const ShotContext &ctx, OnlineTableShot tur)
                                     {QStringLiteral("Çağla"), 2100},  {QStringLiteral("Özgür"), 340},
                                     {QStringLiteral("Ümit"), 1000000}, {QStringLiteral("Gülşen"), 55},
                                     {QStringLiteral("Ilgaz"), 4300}};
-        for (const char *n : {"Çağla", "Özgür", "Ümit", "Gülşen", "Ilgaz", "misafir_5821"})
-            y.MasayaNickEkle(QString::fromUtf8(n));
+        {
+            // The people the table's events bring: the seated ones, the watcher and six more.
+            QStringList nickler;
+            for (const char *n : {"Gökhan", "Şükrü", "Ayşegül", "İzleyici", "Çağla", "Özgür", "Ümit", "Gülşen",
+                                  "Ilgaz", "misafir_5821"})
+                nickler << QString::fromUtf8(n);
+            y.MasaNickleriniAyarla(nickler);
+        }
         y.OpenTableChat();
         break;
     case OnlineTableShot::Animation:

@@ -206,7 +206,7 @@ TEST_F(ErisimYuruyusuProgramTest, TheRoomItsPanelsAndTheTableReadAsAScreenReader
     uyelerOturur(dmb()->BenimMasaNo, {QStringLiteral("ALI")});
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey()->NickEkranYerNoVer("ALI") != TOyunMasasiYuzey::kYerYok; }, kCap));
-    yuzey()->SendTableChatLine(QStringLiteral("iyi oyunlar"));
+    yuzey()->sohbetBileseni()->SendTableChatLine(QStringLiteral("iyi oyunlar"));
     TYazismaAlani *masaAlani = yuzey()->yazismaAlani();
     ASSERT_TRUE(QTest::qWaitFor([&] { return masaAlani->BuifadedenKacSatirdaVar(QStringLiteral("iyi oyunlar")) > 0; },
                                 kCap))

@@ -228,7 +228,7 @@ protected:
             EXPECT_EQ(dmb()->OyuncuMuyum, 0);
             saat().advance(TfrMasaDavetiGelen::kZamanAsimiMs);
             QCoreApplication::processEvents();
-            yuzey()->SendTableChatLine(QStringLiteral("geldim"));
+            yuzey()->sohbetBileseni()->SendTableChatLine(QStringLiteral("geldim"));
         });
         ASSERT_FALSE(HasFatalFailure());
         QStringList izleyenler;
@@ -287,9 +287,9 @@ TEST_F(IkiIstemciMasaTest, TwoClientsAtOneTableTalkPlayGiveStartVoteAndLeave)
 
     // Table chat both ways: bold and coloured from the owner, a quick message back.
     constexpr TAlphaColor kRenk = 0xFFC00000;
-    y->SetKoyu(true);
-    y->HandleChatColourChosen(kRenk);
-    y->SendTableChatLine(QString::fromUtf8("Hoş geldin Ayşe"));
+    y->sohbetBileseni()->SetKoyu(true);
+    y->sohbetBileseni()->HandleChatColourChosen(kRenk);
+    y->sohbetBileseni()->SendTableChatLine(QString::fromUtf8("Hoş geldin Ayşe"));
     ikincide([&] {
         ASSERT_TRUE(QTest::qWaitFor([&] { return sohbetteVar(QString::fromUtf8("Hoş geldin Ayşe")); }, kCap));
         const ui::ChatRun *r = sohbette(QString::fromUtf8("Hoş geldin Ayşe"));
@@ -446,7 +446,7 @@ TEST_F(IkiIstemciMasaTest, AWatcherOfASilentTableReadsButCannotWriteAndTheOwnerP
         EXPECT_EQ(dmb()->OyuncuMuyum, 0);
         EXPECT_FALSE(yuzey()->yazabilir());
         EXPECT_EQ(yuzey()->mesajKutusu()->text(), GetUiText(397));
-        yuzey()->SendTableChatLine("ilk");
+        yuzey()->sohbetBileseni()->SendTableChatLine("ilk");
         // Even a line sent past the surface stays at the service.
         QString hata;
         EXPECT_TRUE(MasayaMesajKontrolEtGonder(*dmb(), "gizli", 0, 0, 0xFF000000, hata));
@@ -460,7 +460,7 @@ TEST_F(IkiIstemciMasaTest, AWatcherOfASilentTableReadsButCannotWriteAndTheOwnerP
     sunucuda([&](localsvc::GameServer &g) { izleyenler = g.tableWatchers(0, masa); });
     EXPECT_EQ(izleyenler, QStringList{"AYSE"});
     // The owner's line reaches the watcher; hers never reached anyone.
-    y->SendTableChatLine("herkese selam");
+    y->sohbetBileseni()->SendTableChatLine("herkese selam");
     ikincide([&] { ASSERT_TRUE(QTest::qWaitFor([&] { return sohbetteVar("herkese selam"); }, kCap)); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return sohbetteVar("herkese selam"); }, kCap));
     EXPECT_FALSE(sohbetteVar("gizli"));

@@ -640,11 +640,11 @@ TEST_F(MasaSekmesiProgramTest, ThePlayerMenuRowsDoWhatTheySay)
 
     // The people at the table with their points, in the chat panel.
     y->OpenTableChat();
-    EXPECT_TRUE(y->masaKisileriSirali().contains(QStringLiteral("ALI")));
-    EXPECT_TRUE(y->masaKisileriSirali().contains(QStringLiteral("DENEME")));
-    // The room's own list rows: ALI's points as the room knows them, a player of this table.
-    TNickListesi *liste = y->masaNickListesi();
+    TNickListesi *liste = y->sohbetBileseni()->masaNickListesi();
     ASSERT_TRUE(liste && liste->isVisible());
+    EXPECT_GE(liste->NickSirasi(QStringLiteral("ALI")), 0);
+    EXPECT_GE(liste->NickSirasi(QStringLiteral("DENEME")), 0);
+    // The room's own list rows: ALI's points as the room knows them, a player of this table.
     liste->Yenile();
     auto *satir = qobject_cast<TOyunSatir *>(liste->NickSatiri(QStringLiteral("ALI")));
     ASSERT_TRUE(satir);
@@ -655,7 +655,9 @@ TEST_F(MasaSekmesiProgramTest, ThePlayerMenuRowsDoWhatTheySay)
 
     // The chat colour: the room's 12-colour picker at three quarters of the window's height; a
     // colour chosen there is the table chat's colour.
-    y->ToggleColourMenu();
+    auto *renkDugmesi = y->sohbetBileseni()->panel()->findChild<TMyButtonRect *>(QStringLiteral("iRRenk"));
+    ASSERT_TRUE(renkDugmesi);
+    renkDugmesi->activate();
     TfrRenkSecim *secim = katmandaBekle<TfrRenkSecim>(1);
     ASSERT_TRUE(secim);
     EXPECT_EQ(secim->kutular.size(), 12u);

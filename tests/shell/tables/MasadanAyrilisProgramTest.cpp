@@ -6,6 +6,8 @@
 #include "tests/shell/tables/MasaProgramOrtami.h"
 #include "tests/support/TestSabitleri.h"
 
+#include "tables/MasaSohbetPaneli.h"
+#include "tables/NickListesi.h"
 #include "tables/OyunMasasiYuzey.h"
 #include "tools/local_service/RoomPackets.h"
 
@@ -19,7 +21,9 @@ namespace {
 class MasadanAyrilisProgramTest : public ProgramCerceveliMasaTesti
 {
 protected:
-    bool sayfada(const QString &nick) const { return yuzey() && yuzey()->masaKisileriSirali().contains(nick); }
+    // The people list of the table's chat panel.
+    TNickListesi *sayfa() const { return yuzey() ? yuzey()->sohbetBileseni()->masaNickListesi() : nullptr; }
+    bool sayfada(const QString &nick) const { return sayfa() && sayfa()->NickSirasi(nick) >= 0; }
     bool odada(const QString &nick) const { return dmb()->NickListesi()->BuNickListedeMi(nick); }
     // The member in the room at a table of his own, with the others the service was given first.
     void kendiMasasinda()
@@ -63,7 +67,9 @@ TEST_F(MasadanAyrilisProgramTest, WhoLeavesTheRoomFromTheUsersTableLeavesItsPeop
     ASSERT_TRUE(QTest::qWaitFor([&] { return !odada("VELI"); }, kCap));
     EXPECT_FALSE(sayfada("VELI"));
     EXPECT_EQ(yuzey()->NickEkranYerNoVer("VELI"), TOyunMasasiYuzey::kYerYok);
-    EXPECT_EQ(yuzey()->masaKisileriSirali(), QStringList{"DENEME"});
+    ASSERT_TRUE(sayfa());
+    EXPECT_EQ(sayfa()->ListeAdetVer(), 1);
+    EXPECT_EQ(sayfa()->GorunenNick(0), QStringLiteral("DENEME"));
 
     masadanAyril();
 }

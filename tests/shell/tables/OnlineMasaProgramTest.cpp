@@ -113,11 +113,11 @@ TEST_F(OnlineMasaProgramTest, SittingShowsTheOnlineSurfaceWithTheBadgesAndLeavin
     // The table's people page, open, shows the new points at once, and so it does after a game.
     y->OpenTableChat();
     ASSERT_TRUE(y->sohbetAcik());
-    ASSERT_TRUE(y->masaNickListesi());
-    EXPECT_EQ(y->masaNickListesi()->Model()->GetPuan("MEHMET"), 1200);
+    ASSERT_TRUE(y->sohbetBileseni()->masaNickListesi());
+    EXPECT_EQ(y->sohbetBileseni()->masaNickListesi()->Model()->GetPuan("MEHMET"), 1200);
     parcalar()->HandleTableEvent(82, "MEHMET", "1500", "1", {}, {});
     EXPECT_EQ(dmb()->NickListesi()->GetPuan("MEHMET"), 1500);
-    EXPECT_EQ(y->masaNickListesi()->Model()->GetPuan("MEHMET"), 1500);
+    EXPECT_EQ(y->sohbetBileseni()->masaNickListesi()->Model()->GetPuan("MEHMET"), 1500);
     parcalar()->HandleTableEvent(82, "MEHMET", "x", "1", {}, {});
     EXPECT_EQ(dmb()->NickListesi()->GetPuan("MEHMET"), 1500);
     TYeniPuanlar yeni{};
@@ -127,7 +127,7 @@ TEST_F(OnlineMasaProgramTest, SittingShowsTheOnlineSurfaceWithTheBadgesAndLeavin
     kazanan[0] = 1;
     parcalar()->HandleNewScores(1, yeni, kazanan, 0, QString());
     EXPECT_EQ(dmb()->NickListesi()->GetPuan("MEHMET"), 1530);
-    EXPECT_EQ(y->masaNickListesi()->Model()->GetPuan("MEHMET"), 1530);
+    EXPECT_EQ(y->sohbetBileseni()->masaNickListesi()->Model()->GetPuan("MEHMET"), 1530);
     y->sohbetBileseni()->Kapat(true);
     EXPECT_FALSE(y->sohbetAcik());
     // The table's timers stop on request.

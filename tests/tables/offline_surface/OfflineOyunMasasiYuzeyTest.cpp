@@ -12,6 +12,7 @@
 #include "ui/base/ImageWidget.h"
 #include "ui/base/LabelWidget.h"
 #include "ui/base/RectWidget.h"
+#include "ui/controls/MyAnimImage.h"
 #include "tables/OyunAltYapi.h"
 
 #include <gtest/gtest.h>
@@ -542,7 +543,7 @@ TEST(OfflineOyunMasasiYuzey, ReactionsShowTheirPictureBesideTheBadgeForAWhile)
     y.GifAlkisla(1);
     EXPECT_EQ(y.GosterilenTepki(1), 8);
     EXPECT_EQ(istenen.back(), QStringLiteral("gg8_0"));
-    QWidget *a = y.tepkiResmi(1);
+    QWidget *a = y.animasyon(1);
     ASSERT_TRUE(a);
     EXPECT_FALSE(a->isHidden());
     // Right of the top badge.
@@ -566,14 +567,14 @@ TEST(OfflineOyunMasasiYuzey, ReactionsShowTheirPictureBesideTheBadgeForAWhile)
 
     y.AnimasyonSetPosX(2, 77);
     y.AnimasyonSetPosY(2, 66);
-    EXPECT_EQ(y.tepkiResmi(2)->pos(), QPoint(77, 66));
+    EXPECT_EQ(y.animasyon(2)->pos(), QPoint(77, 66));
     y.GifSevin(2); // stays where the game put it
-    EXPECT_EQ(y.tepkiResmi(2)->pos(), QPoint(77, 66));
+    EXPECT_EQ(y.animasyon(2)->pos(), QPoint(77, 66));
 
     y.AnimasyonlariDurdur();
     for (uint8_t i = 0; i < 4; ++i) {
         EXPECT_EQ(y.GosterilenTepki(i), 0);
-        EXPECT_TRUE(y.tepkiResmi(i)->isHidden());
+        EXPECT_TRUE(y.animasyon(i)->isHidden());
     }
 }
 

@@ -12,6 +12,7 @@
 #include "tables/MasaOyuncuMenusu.h"
 #include "tables/MasaRozetleri.h"
 #include "tables/MasaSohbetPaneli.h"
+#include "tables/NickListesi.h"
 #include "ui/base/Clock.h"
 #include "ui/base/ImageWidget.h"
 #include "ui/controls/MyButtonRect.h"
@@ -239,7 +240,8 @@ TEST(MasaSohbetPaneli, KeepsThePeopleOtherThanTheUser)
     m.p->MasaNickleriniAyarla({QStringLiteral("Veli"), QStringLiteral("Can"), QStringLiteral("Ali")});
     // The user himself is not among the others, but the list shows him.
     EXPECT_EQ(m.p->masaNickleri(), (QStringList{QStringLiteral("Veli"), QStringLiteral("Can")}));
-    EXPECT_EQ(m.p->masaKisileriSirali().size(), 3);
+    ASSERT_TRUE(m.p->masaNickListesi());
+    EXPECT_EQ(m.p->masaNickListesi()->ListeAdetVer(), 3);
 }
 
 TEST(MasaHamleSuresi, TellsItsTableWhatTheTimeOutRuleDecided)

@@ -11,6 +11,7 @@
 #include "ui/controls/MyAnimImage.h"
 #include "ui/controls/SohbetBalonu.h"
 #include "ui/controls/YazismaAlani.h"
+#include "ui/controls/MyButtonRect.h"
 #include "ui/controls/MyEdit.h"
 #include "ui/controls/SatirEkleyici.h"
 #include "tables/MasaSohbetPaneli.h"
@@ -493,18 +494,30 @@ TEST(OnlineSurface, ChatLineRefusals)
     EXPECT_EQ(m.y->sonIpucu(), Unlemli(409));
     EXPECT_TRUE(m.b.giden.empty());
 
+    // A guest's line, written and sent with Enter.
     OnlineMasa misafir;
     misafir.b.nick = QStringLiteral("Misafir12");
     misafir.DortOyuncu();
-    misafir.y->SendTableChatLine(QStringLiteral("merhaba"));
+    misafir.y->OpenTableChat();
+    misafir.y->mesajKutusu()->setText(QStringLiteral("merhaba"));
+    QTest::keyClick(misafir.y->mesajKutusu(), Qt::Key_Return);
     EXPECT_EQ(misafir.y->sonIpucu(), Unlemli(410));
     EXPECT_TRUE(misafir.b.giden.empty());
 
+    // Bold ticked, a colour from the room's picker, the line sent with the send button.
     OnlineMasa koyu;
     koyu.DortOyuncu();
-    koyu.y->SetKoyu(true);
-    koyu.y->HandleChatColourChosen(0xFFC81E1E);
-    koyu.y->SendTableChatLine(QStringLiteral("Ok"));
+    koyu.y->OpenTableChat();
+    auto *kalin = koyu.zemin.findChild<TIsikliResim *>(QStringLiteral("iRKoyu"));
+    auto *renk = koyu.zemin.findChild<TMyButtonRect *>(QStringLiteral("iRRenk"));
+    auto *gonder = koyu.zemin.findChild<TMyButtonRect *>(QStringLiteral("iRGonder"));
+    ASSERT_TRUE(kalin && renk && gonder);
+    QTest::mouseClick(kalin, Qt::LeftButton, {}, kalin->rect().center());
+    renk->activate();
+    ASSERT_TRUE(koyu.oda->renkSecildi);
+    koyu.oda->renkSecildi(0xFFC81E1E);
+    koyu.y->mesajKutusu()->setText(QStringLiteral("Ok"));
+    gonder->activate();
     // "1" bold, "0" not italic, then red, green and blue, then the text.
     EXPECT_EQ(koyu.b.son(), H("0F073130C81E1E4F6B"));
     EXPECT_EQ(koyu.kabuk.DosyadanOkuInt("Renkler", "Masa", 0), int32_t(0xFFC81E1E));

@@ -8,16 +8,36 @@
 #include "common/UiTexts.h"
 #include "tables/NickListesi.h"
 #include "tables/OyunMasasiYuzey.h"
+#include "tables/MasaSohbetPaneli.h"
 #include "tables/frOyunMasasiNickTik.h"
 #include "ui/base/LabelWidget.h"
+#include "ui/controls/MyButtonRect.h"
 #include "ui/controls/MyEdit.h"
 #include "ui/controls/SohbetBalonu.h"
 #include "ui/controls/YazismaAlani.h"
 #include "ui/dialogs/frMyFrameDialog.h"
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace {
+
+// The table chat's input, the send and colour buttons as the user finds them on the page.
+TMyButtonRect *odaTarafiDugmesi(const OnlineMasa &m, const char *ad)
+{
+    return m.zemin.findChild<TMyButtonRect *>(QLatin1String(ad));
+}
+
+// The people of the table's list (the user among them) in the order the list shows them.
+QStringList odaTarafiKisiSirasi(const OnlineMasa &m)
+{
+    QStringList sira;
+    const TNickListesi *l = m.y->sohbetBileseni()->masaNickListesi();
+    for (int i = 0; l && i < l->ListeAdetVer(); ++i)
+        sira << l->GorunenNick(i);
+    return sira;
+}
 
 TEST(SurfaceRoomSide, TheTopLeftIconFlipsTheRoomTabsAndShowsTheirState)
 {
@@ -74,7 +94,10 @@ TEST(SurfaceRoomSide, TheChatColourComesFromTheRoomsPicker)
 {
     OnlineMasa m;
     m.DortOyuncu();
-    m.y->ToggleColourMenu();
+    m.y->OpenTableChat();
+    TMyButtonRect *renk = odaTarafiDugmesi(m, "iRRenk");
+    ASSERT_TRUE(renk);
+    renk->activate();
     ASSERT_EQ(m.oda->log.last(), QStringLiteral("renk"));
     ASSERT_TRUE(m.oda->renkSecildi);
     m.oda->renkSecildi(0xFF008000);
@@ -84,16 +107,20 @@ TEST(SurfaceRoomSide, TheChatColourComesFromTheRoomsPicker)
 TEST(SurfaceRoomSide, ARefusedChatLineStaysInItsEdit)
 {
     OnlineMasa yalniz; // nobody else at the table: refused
+    yalniz.y->OpenTableChat();
     ASSERT_TRUE(yalniz.y->mesajKutusu());
     yalniz.y->mesajKutusu()->setText(QStringLiteral("kimse yok mu"));
-    yalniz.y->SendTableChatLine(yalniz.y->mesajKutusu()->text());
+    QTest::keyClick(yalniz.y->mesajKutusu(), Qt::Key_Return);
     EXPECT_EQ(yalniz.y->sonIpucu(), GetUiText(409) + QLatin1Char('!'));
     EXPECT_EQ(yalniz.y->mesajKutusu()->text(), QStringLiteral("kimse yok mu"));
 
     OnlineMasa m;
     m.DortOyuncu();
+    m.y->OpenTableChat();
     m.y->mesajKutusu()->setText(QStringLiteral("selam"));
-    m.y->SendTableChatLine(m.y->mesajKutusu()->text());
+    TMyButtonRect *gonder = odaTarafiDugmesi(m, "iRGonder");
+    ASSERT_TRUE(gonder);
+    gonder->activate();
     EXPECT_EQ(m.b.giden.size(), 1u);
     EXPECT_TRUE(m.y->mesajKutusu()->text().isEmpty());
 }
@@ -145,10 +172,10 @@ TEST(SurfaceRoomSide, ThePeopleListShowsPointsAndSortsAsInTheRoom)
                                 {QStringLiteral("Ece"), 1600}};
     m.b.puan = 1500; // the user, "Ali"
     m.DortOyuncu();
-    EXPECT_EQ(m.y->masaKisileriSirali(), (QStringList{"Veli", "Ece", "Ali", "Can"}));
+    EXPECT_EQ(odaTarafiKisiSirasi(m), (QStringList{"Veli", "Ece", "Ali", "Can"}));
     EXPECT_EQ(m.y->sohbetBileseni()->MasaKisisi(QStringLiteral("Ece")).Puan, 1600);
     m.y->sohbetBileseni()->MasaNickListesiniSirala(TOyunMasasiYuzey::TNickSirasi::Nick);
-    EXPECT_EQ(m.y->masaKisileriSirali(), (QStringList{"Ali", "Can", "Ece", "Veli"}));
+    EXPECT_EQ(odaTarafiKisiSirasi(m), (QStringList{"Ali", "Can", "Ece", "Veli"}));
 }
 
 TEST(SurfaceRoomSide, ThePeopleListIsTheRoomsListWithPlayersWatchersSortKeysAndThePlayerMenu)
@@ -158,15 +185,15 @@ TEST(SurfaceRoomSide, ThePeopleListIsTheRoomsListWithPlayersWatchersSortKeysAndT
                                 {QStringLiteral("Ece"), 1600}, {QStringLiteral("Zeki"), 2500}};
     m.b.puan = 1500; // the user, "Ali"
     m.DortOyuncu();
-    m.y->MasayaNickEkle(QStringLiteral("Zeki")); // a watcher
+    m.y->MasaNickleriniAyarla({"Veli", "Can", "Ece", "Zeki"}); // Zeki comes to watch
     m.y->OpenTableChat();
-    TNickListesi *l = m.y->masaNickListesi();
+    TNickListesi *l = m.y->sohbetBileseni()->masaNickListesi();
     ASSERT_TRUE(l);
     EXPECT_TRUE(m.y->sohbetAcik());
     EXPECT_FALSE(l->isHidden());
     l->Yenile();
     EXPECT_EQ(l->ListeAdetVer(), 5);
-    EXPECT_EQ(m.y->masaKisileriSirali(), (QStringList{"Zeki", "Veli", "Ece", "Ali", "Can"}));
+    EXPECT_EQ(odaTarafiKisiSirasi(m), (QStringList{"Zeki", "Veli", "Ece", "Ali", "Can"}));
 
     // Each row as in the room: the points, and the table with "o" for a player, "i" for a watcher.
     struct Satir
@@ -188,19 +215,19 @@ TEST(SurfaceRoomSide, ThePeopleListIsTheRoomsListWithPlayersWatchersSortKeysAndT
     ASSERT_TRUE(puanDugmesi && nickDugmesi);
     EXPECT_TRUE(puanDugmesi->GetSeciliyim());
     puanDugmesi->activate();
-    EXPECT_EQ(m.y->masaKisileriSirali(), (QStringList{"Can", "Ali", "Ece", "Veli", "Zeki"}));
+    EXPECT_EQ(odaTarafiKisiSirasi(m), (QStringList{"Can", "Ali", "Ece", "Veli", "Zeki"}));
     nickDugmesi->activate();
-    EXPECT_EQ(m.y->masaKisileriSirali(), (QStringList{"Ali", "Can", "Ece", "Veli", "Zeki"}));
+    EXPECT_EQ(odaTarafiKisiSirasi(m), (QStringList{"Ali", "Can", "Ece", "Veli", "Zeki"}));
     EXPECT_TRUE(nickDugmesi->GetSeciliyim());
     EXPECT_FALSE(puanDugmesi->GetSeciliyim());
     nickDugmesi->activate();
-    EXPECT_EQ(m.y->masaKisileriSirali(), (QStringList{"Zeki", "Veli", "Ece", "Can", "Ali"}));
+    EXPECT_EQ(odaTarafiKisiSirasi(m), (QStringList{"Zeki", "Veli", "Ece", "Can", "Ali"}));
 
     // The watcher goes; a player stands up and stays as a watcher.
     m.y->sohbetBileseni()->MasadanNickCikar(QStringLiteral("Zeki"));
     m.y->AdamiKaldir(QStringLiteral("Can"), false);
     l->Yenile();
-    EXPECT_EQ(m.y->masaKisileriSirali(), (QStringList{"Veli", "Ece", "Can", "Ali"}));
+    EXPECT_EQ(odaTarafiKisiSirasi(m), (QStringList{"Veli", "Ece", "Can", "Ali"}));
     auto *can = qobject_cast<TOyunSatir *>(l->NickSatiri(QStringLiteral("Can")));
     ASSERT_TRUE(can);
     EXPECT_EQ(can->LMasa->text(), QStringLiteral("5 i"));
@@ -236,7 +263,7 @@ TEST(SurfaceRoomSide, ThePeopleListMarksTheOwnerAndTheOperatorsAsTheRoomDoes)
     m.b.op[QStringLiteral("Ali")] = 1;
     m.DortOyuncu();
     m.y->OpenTableChat();
-    TNickListesi *l = m.y->masaNickListesi();
+    TNickListesi *l = m.y->sohbetBileseni()->masaNickListesi();
     ASSERT_TRUE(l);
     l->Yenile();
     const struct {
@@ -273,7 +300,7 @@ TEST(SurfaceRoomSide, ThePeopleListStaysWhereTheUserScrolledItUntilANewSort)
         izleyiciler << QStringLiteral("Izleyici%1").arg(i, 2, 10, QLatin1Char('0'));
     m.y->MasaNickleriniAyarla(QStringList{"Veli", "Can", "Ece"} + izleyiciler);
     m.y->OpenTableChat();
-    TNickListesi *l = m.y->masaNickListesi();
+    TNickListesi *l = m.y->sohbetBileseni()->masaNickListesi();
     ASSERT_TRUE(l);
     l->Yenile();
     ASSERT_GT(l->contentHeight(), l->height() + 10 * l->SatirH()); // more people than the list shows
@@ -281,7 +308,7 @@ TEST(SurfaceRoomSide, ThePeopleListStaysWhereTheUserScrolledItUntilANewSort)
     const double konum = l->contentPosition();
     ASSERT_LT(konum, 0.0);
     // Somebody comes, somebody goes, a player stands up: the list stays put.
-    m.y->MasayaNickEkle(QStringLiteral("Yeni"));
+    m.y->MasaNickleriniAyarla(QStringList{"Veli", "Can", "Ece", "Yeni"} + izleyiciler);
     m.y->sohbetBileseni()->MasadanNickCikar(QStringLiteral("Izleyici03"));
     m.y->AdamiKaldir(QStringLiteral("Can"), false);
     l->Yenile();
