@@ -127,7 +127,6 @@ public:
     void baglantiyiKes();
     // The connected table; null without one.
     IAcmaAlaniBaglam *baglam() const { return m_b; }
-    void setPiles(const CekilecekVeAtilanTaslarModel *piles) { m_piles = piles; }
     // The own player's rack: messages other than 8, 22 and 27 are shown only for it, and only
     // it is ever asked a question.
     void setBenimIstakam(const IstakaModel *istaka) { m_benim = istaka; }

@@ -265,11 +265,6 @@ OkeyTile OkeyYoneticiModel::TakeTileKayit(TasKaynak kaynak, const OkeyTile &tasR
     return tas;
 }
 
-OkeyTile OkeyYoneticiModel::DiscardTileToPile(const OkeyTile &tas)
-{
-    return m_piles.TasiIstakadanYanaAttim(tas, &m_istaka);
-}
-
 void OkeyYoneticiModel::DiscardTileOkey(const OkeyTile &tas)
 {
     setGostergeGostereBilirim(false);

@@ -216,9 +216,6 @@ public:
     void degiskenleriSifirla();
     bool HamleYapabilirmiyim() const { return m_b->hamleYapabilirmiyim(); }
 
-    static uint8_t BirSonrasiVer(uint8_t yer) { return ::BirSonrasiVer(yer); }
-    static uint8_t BirOncesiVer(uint8_t yer) { return ::BirOncesiVer(yer); }
-
     // --- permissions
     bool CanTakeTile() const;
     bool CanDiscardTile(const OkeyTile &tas, bool mousemove);
@@ -232,9 +229,6 @@ public:
     OkeyTile TakeTile(TasKaynak kaynak, const OkeyTile &tas);
     // The same without touching the piles (the pile view has removed the tile already).
     OkeyTile TakeTileKayit(TasKaynak kaynak, const OkeyTile &tas);
-    // The own discard under the 101 rules: the tile leaves the rack for the own discard pile.
-    // The rest (opening, penalty, packet 24) is the table frame's.
-    OkeyTile DiscardTileToPile(const OkeyTile &tas);
     // The rest of the own discard under the Okey rules, once the tile lies on the own discard
     // pile: the indicator can no longer be shown, the turn's flags are reset; online the
     // discard packet goes to the server, offline the tile is recorded as out of play and as

@@ -1,7 +1,6 @@
 #include "okey_core/model/IstakaModel.h"
 
 #include "okey_core/model/MeldChecks.h"
-#include "common/MemoryStream.h"
 #include "common/Rounding.h"
 
 #include <cstdlib>
@@ -667,13 +666,6 @@ bool IstakaModel::BuTasinRengindeRakamiBirveyaIkiFarkliTasVarMi(const OkeyTile &
 }
 
 // ---------------------------------------------------------------------------- server encoding
-
-void IstakaModel::IstakayiServeraGoreStreameYaz(TMemoryStream &stream, TileId haric) const
-{
-    const std::vector<uint8_t> b = IstakayiServeraGoreBaytlar(haric);
-    if (!b.empty())
-        stream.write(b.data(), b.size());
-}
 
 std::vector<uint8_t> IstakaModel::IstakayiServeraGoreBaytlar(TileId haric) const
 {

@@ -17,8 +17,6 @@
 #include <cstdint>
 #include <vector>
 
-class TMemoryStream;
-
 // A cell of the rack or the opening area; (-1, -1) is no cell.
 struct TSatirSutun
 {
@@ -137,7 +135,6 @@ public:
 
     // --- the encoding for the server: nothing unless a row has exactly 14 cells; then row 1
     // and row 2, cells 0..13: 15 for an empty cell or the cell of `haric`, else number, colour.
-    void IstakayiServeraGoreStreameYaz(TMemoryStream &stream, TileId haric) const;
     std::vector<uint8_t> IstakayiServeraGoreBaytlar(TileId haric) const;
 
     // --- groups and meld checks (the cell holding `haric` counts as empty)

@@ -244,17 +244,6 @@ bool SeriAcmaKarari(IstakaModel &raf, acma::AcmaAlaniModel &alan, bool tamam, ui
 
 // ---- the decisions on a seat's view
 
-bool BilgisayarSoldanAlsinMi(const BilgisayarGorusu &g)
-{
-    if (g.acti == 0 || g.seat > 3 || g.atilanlar[BirOncesiVer(g.seat)].empty())
-        return false;
-    MasaModeli m(turu(g.tur), false);
-    if (!kur(m, g))
-        return false;
-    std::vector<OkeyTile> artanlar;
-    return DecideTakeLeftDiscard(m.raf(g.seat), m.piles(), m.alan(), g.seat, g.acti, artanlar).alinsin();
-}
-
 std::optional<TRakamRenk> BilgisayarAtacagiTas(const BilgisayarGorusu &g)
 {
     if (g.seat > 3 || g.raf.empty())

@@ -5,9 +5,11 @@
 // seat whose table is not an offline game's models (the local service's computer seats, the
 // online simulator's players) asks the functions of the second block on plain values. The seat's view (its rack, the indicator and the draw pile, every discard pile) is
 // laid into scratch table models and the offline computer player's own steps decide on them:
-// the rack is arranged into melds by the hand evaluator, the take from the left follows
-// DecideTakeLeftDiscard, the discard is the offline player's choice (AtilacakTasiSec: the
-// highest safe leftover, else the highest safe tile, else the first). Under 101 a seat that
+// the rack is arranged into melds by the hand evaluator, the discard is the offline player's
+// choice (AtilacakTasiSec: the highest safe leftover, else the highest safe tile, else the
+// first). The offline game's seats take from the left by DecideTakeLeftDiscard; a seat on a
+// view always draws from the pile (a tile taken from the left must be laid in the same turn,
+// and it lays only its opening). Under 101 a seat that
 // has not opened lays its runs and sets once they reach the opening limit (BilgisayarAcilisi,
 // each meld in an empty run half of a row); under the Okey and VAT rules it shows the
 // indicator in its first circuit and finishes as soon as its rack allows it
@@ -80,11 +82,6 @@ struct BilgisayarGorusu
     std::array<std::vector<TRakamRenk>, 4> atilanlar; // by real seat, oldest first
     uint8_t acti = 0;                                 // the seat's opening (0 none, 1 runs, 2 pairs)
 };
-
-// The seat takes its left neighbour's last discard instead of drawing from the pile. A seat
-// that has not opened never takes (the rules then want the tile laid in the same turn, which
-// this player does not do).
-bool BilgisayarSoldanAlsinMi(const BilgisayarGorusu &g);
 
 // The tile the seat discards (its rack holds the tile it took); nullopt for an empty rack.
 std::optional<TRakamRenk> BilgisayarAtacagiTas(const BilgisayarGorusu &g);

@@ -135,10 +135,8 @@ public:
 
     // --- models
     CekilecekVeAtilanTaslarModel &piles() { return m_piles; }
-    const CekilecekVeAtilanTaslarModel &piles() const { return m_piles; }
     IstakaModel &raf(uint8_t seat) { return *m_raf[seat & 3]; }
     acma::AcmaAlaniModel &alan() { return *m_alan; }
-    const acma::AcmaAlaniModel &alan() const { return *m_alan; }
     okeyyonetici::OkeyYoneticiModel &yonetici() { return *m_yonetici; }
     OyunOrtakModel &ortak() { return m_ortak; }
     IOfflineOlaylar &olaylar() { return *m_olay; }

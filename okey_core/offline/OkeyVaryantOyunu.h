@@ -78,7 +78,6 @@ public:
     OkeyVaryantOyunu &operator=(const OkeyVaryantOyunu &) = delete;
 
     MasaModeli &masa() { return m_masa; }
-    const MasaModeli &masa() const { return m_masa; }
     uint8_t sirakimde() const { return m_sirakimde; }
     int eldekiTurSayisi() const { return m_tur; }
     bool oyunBitti() const { return m_bitti; }

@@ -20,12 +20,12 @@
 class MasaModeli
 {
 public:
+    // onlineMi: the game manager's online flag (the manager sends the moves' packets).
     MasaModeli(TOkeyOyunTur tur, bool onlineMi);
     MasaModeli(const MasaModeli &) = delete;
     MasaModeli &operator=(const MasaModeli &) = delete;
 
     TOkeyOyunTur getOyunTur() const { return m_tur; }
-    bool onlineMi() const { return m_online; }
 
     CekilecekVeAtilanTaslarModel &piles() { return m_piles; }
     const CekilecekVeAtilanTaslarModel &piles() const { return m_piles; }
@@ -39,7 +39,6 @@ public:
 
 private:
     TOkeyOyunTur m_tur;
-    bool m_online;
     CekilecekVeAtilanTaslarModel m_piles;
     std::array<IstakaModel, 4> m_raflar;
     acma::AcmaAlaniModel m_alan;

@@ -20,7 +20,6 @@ TEST(MasaModeli, OneOwnerWiresTheModelsTogether)
 {
     MasaModeli m(OT101, true);
     EXPECT_EQ(m.getOyunTur(), OT101);
-    EXPECT_TRUE(m.onlineMi());
     EXPECT_EQ(&m.yonetici().istaka(), &m.raf(0));
     EXPECT_EQ(&m.yonetici().piles(), &m.piles());
     EXPECT_EQ(m.yonetici().getOyunTur(), OT101);
@@ -80,7 +79,7 @@ TEST(MasaModeliOkeyAtisi, FlagsPacketOrRecordsThenTheTurnPasses)
         m.yonetici().setYerdenCektim(true);
         ASSERT_TRUE(m.yonetici().getElinIlkturu());
 
-        const OkeyTile atilan = m.yonetici().DiscardTileToPile(*m.raf(0).BuldugunIlkTasiVer());
+        const OkeyTile atilan = m.piles().TasiIstakadanYanaAttim(*m.raf(0).BuldugunIlkTasiVer(), &m.raf(0));
         EXPECT_EQ(m.raf(0).TasSayisiVer(), 0);
         m.yonetici().DiscardTileOkey(atilan);
         m.yonetici().setBaglam(nullptr);
@@ -108,7 +107,7 @@ TEST(MasaModeliOkeyAtisi, WithoutHooksNothingBreaks)
     MasaModeli m(OTOkey, true);
     m.raf(0).yerlesimAyarla(rackGeometrySabit(20));
     ASSERT_TRUE(m.raf(0).BosYereTasEkle(OkeyTile::make({1, 1}, TTIstaka, false, 9)).gecerli());
-    const OkeyTile atilan = m.yonetici().DiscardTileToPile(*m.raf(0).BuldugunIlkTasiVer());
+    const OkeyTile atilan = m.piles().TasiIstakadanYanaAttim(*m.raf(0).BuldugunIlkTasiVer(), &m.raf(0));
     m.yonetici().DiscardTileOkey(atilan); // no server, no table: only the flags change
     EXPECT_FALSE(m.yonetici().getElinIlkturu());
     EXPECT_FALSE(m.piles().cikanTaslardanMi(9));

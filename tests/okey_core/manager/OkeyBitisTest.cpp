@@ -267,7 +267,7 @@ TEST(VaryantBitis, VatDiscardSendsTheRacksPenalty)
     const OkeyTile a = s.koy(2, 8, {11, 1});
     s.koy(2, 10, {3, 3}); // stays alone: its value is the penalty
     s.masa.yonetici().setYerdenCektim(true);
-    const OkeyTile atilan = s.masa.yonetici().DiscardTileToPile(a);
+    const OkeyTile atilan = s.masa.piles().TasiIstakadanYanaAttim(a, &s.masa.raf(0));
     const int beklenen = s.masa.raf(0).KdvliCezaHesapla();
     EXPECT_EQ(beklenen, 3);
     s.masa.yonetici().DiscardTileOkey(atilan);
@@ -285,7 +285,7 @@ TEST(VaryantBitis, OfflineDiscardOnAnEmptyPileEndsTheHand)
         ;
     ASSERT_TRUE(s.masa.piles().YerdenCekilecekTasKalmadiMi());
     const OkeyTile a = s.koy(1, 0, {11, 1});
-    s.masa.yonetici().DiscardTileOkey(s.masa.yonetici().DiscardTileToPile(a));
+    s.masa.yonetici().DiscardTileOkey(s.masa.piles().TasiIstakadanYanaAttim(a, &s.masa.raf(0)));
     EXPECT_EQ(s.elimiActim, (std::vector<std::pair<uint8_t, bool>>{{0, true}}));
     EXPECT_EQ(s.yanaAttim, (std::vector<int32_t>{0}));
     EXPECT_EQ(s.siraGecti, 0);

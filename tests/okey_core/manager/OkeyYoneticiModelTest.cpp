@@ -209,26 +209,6 @@ TEST(YoneticiCekme, DrawAndTakeLeftPackets)
     EXPECT_TRUE(offline.paketler.empty());
 }
 
-TEST(YoneticiSira, TurnOrder)
-{
-    for (uint8_t s = 0; s < 4; ++s) {
-        uint8_t x = s;
-        std::vector<uint8_t> gezilen;
-        for (int i = 0; i < 4; ++i) {
-            gezilen.push_back(x);
-            x = OkeyYoneticiModel::BirSonrasiVer(x);
-        }
-        EXPECT_EQ(x, s);
-        EXPECT_EQ(OkeyYoneticiModel::BirOncesiVer(OkeyYoneticiModel::BirSonrasiVer(s)), s);
-    }
-    EXPECT_EQ(OkeyYoneticiModel::BirSonrasiVer(0), 3);
-    EXPECT_EQ(OkeyYoneticiModel::BirSonrasiVer(3), 1);
-    EXPECT_EQ(OkeyYoneticiModel::BirSonrasiVer(1), 2);
-    EXPECT_EQ(OkeyYoneticiModel::BirSonrasiVer(2), 0);
-    EXPECT_EQ(OkeyYoneticiModel::BirSonrasiVer(7), 7);
-    EXPECT_EQ(OkeyYoneticiModel::BirOncesiVer(7), 7);
-}
-
 // The manager asks its table what the hooks used to answer; given back (null) it answers the
 // defaults: every move and discard allowed, seat 0, and nothing sent.
 TEST(YoneticiBaglami, AsksItsTableAndWithoutOneAnswersTheDefaults)

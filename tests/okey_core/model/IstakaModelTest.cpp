@@ -1,6 +1,5 @@
 #include "okey_core/model/CekilecekVeAtilanTaslarModel.h"
 #include "okey_core/model/IstakaModel.h"
-#include "common/MemoryStream.h"
 
 #include <gtest/gtest.h>
 
@@ -251,9 +250,7 @@ TEST(IstakaModel, ServerEncoding)
             if (s == 2 && c == 5)
                 haric = t.id;
         }
-    TMemoryStream m;
-    r.rack.IstakayiServeraGoreStreameYaz(m, haric);
-    EXPECT_EQ(m.size(), 55u);
+    EXPECT_EQ(r.rack.IstakayiServeraGoreBaytlar(haric).size(), 55u);
 
     // Layout by hand: row 1 cell 0 5-1, cell 1 the excluded tile, cell 13 a false joker;
     // row 2 cell 0 13-4.
@@ -273,9 +270,7 @@ TEST(IstakaModel, ServerEncoding)
     for (int n : {13, 15, 18}) {
         Raf q(n);
         q.rack.BuSatirSutunaTasiKoy(1, 0, OkeyTile::make({5, 1}));
-        TMemoryStream b;
-        q.rack.IstakayiServeraGoreStreameYaz(b, kNoTileId);
-        EXPECT_EQ(b.size(), 0u) << n;
+        EXPECT_TRUE(q.rack.IstakayiServeraGoreBaytlar(kNoTileId).empty()) << n;
     }
 }
 

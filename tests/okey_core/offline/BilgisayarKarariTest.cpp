@@ -67,21 +67,6 @@ TEST(BilgisayarKarari, NothingToDiscardFromAnEmptyRackAndNoTileIsMadeUp)
     EXPECT_TRUE((*t == TRakamRenk{4, 2}) || (*t == TRakamRenk{12, 3}));
 }
 
-TEST(BilgisayarKarari, TheLeftDiscardIsTakenOnlyByAnOpenedSeatWhenItHelps)
-{
-    // Seat 1 takes from the seat before it in turn order (seat 3). A run of 9, 10, 11 waits for the 12.
-    BilgisayarGorusu g = gorus({{9, 3}, {10, 3}, {11, 3}, {1, 1}, {4, 2}, {13, 4}, {7, 2}});
-    g.atilanlar[3] = {{2, 4}, {12, 3}};
-    EXPECT_FALSE(BilgisayarSoldanAlsinMi(g)) << "a seat that has not opened draws from the pile";
-    g.acti = 1;
-    EXPECT_TRUE(BilgisayarSoldanAlsinMi(g));
-    g.atilanlar[3] = {{12, 3}, {2, 4}};
-    EXPECT_FALSE(BilgisayarSoldanAlsinMi(g)) << "a tile that helps nothing";
-    g.atilanlar[3].clear();
-    g.atilanlar[0] = {{12, 3}}; // the pile of the seat after it is no left pile
-    EXPECT_FALSE(BilgisayarSoldanAlsinMi(g)) << "an empty left pile";
-}
-
 // ---- 101: the opening
 
 TEST(BilgisayarKarari, ASeatOpensWithItsRunsAndSetsOnceTheyReachTheLimit)

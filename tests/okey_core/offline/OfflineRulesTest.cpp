@@ -284,10 +284,8 @@ TEST(TableFrameModel, TellsItsTableAndWithoutOneAnswersTheDefaults)
 
 TEST(ComputerPlayer, TakeLeftDecisions)
 {
-    acma::AcmaAlaniModel alan{OT101, nullptr};
     auto yeniMasa = [&](CekilecekVeAtilanTaslarModel &p, IstakaModel &r) {
         gosterge(p);
-        alan.setPiles(&p);
         r.yerlesimAyarla(rackGeometrySabit(20));
     };
     std::vector<OkeyTile> artan;
@@ -295,6 +293,7 @@ TEST(ComputerPlayer, TakeLeftDecisions)
         // Opened: an okey on the left is always taken.
         CekilecekVeAtilanTaslarModel p(OT101);
         IstakaModel r(OT101, &p);
+        acma::AcmaAlaniModel alan{OT101, &p};
         yeniMasa(p, r);
         for (TRakamRenk v : {TRakamRenk{1, 1}, {5, 3}, {9, 4}, {12, 2}})
             ekle(r, v);
@@ -306,6 +305,7 @@ TEST(ComputerPlayer, TakeLeftDecisions)
         // Opened: a copy of the left tile already among the leftovers -> draw.
         CekilecekVeAtilanTaslarModel p(OT101);
         IstakaModel r(OT101, &p);
+        acma::AcmaAlaniModel alan{OT101, &p};
         yeniMasa(p, r);
         for (TRakamRenk v : {TRakamRenk{1, 1}, {2, 1}, {3, 1}, {9, 1}, {5, 3}, {12, 4}})
             ekle(r, v);
@@ -316,6 +316,7 @@ TEST(ComputerPlayer, TakeLeftDecisions)
         // Opened: a tile completing a run (fewer incomplete melds or a higher score) is taken.
         CekilecekVeAtilanTaslarModel p(OT101);
         IstakaModel r(OT101, &p);
+        acma::AcmaAlaniModel alan{OT101, &p};
         yeniMasa(p, r);
         for (TRakamRenk v : {TRakamRenk{7, 4}, {8, 4}, {1, 3}, {12, 1}})
             ekle(r, v);
@@ -329,6 +330,7 @@ TEST(ComputerPlayer, TakeLeftDecisions)
         // Unopened with 92: a tile that lifts the total past 101 with a safe discard left is taken.
         CekilecekVeAtilanTaslarModel p(OT101);
         IstakaModel r(OT101, &p);
+        acma::AcmaAlaniModel alan{OT101, &p};
         yeniMasa(p, r);
         for (TRakamRenk v : seksen)
             ekle(r, v);
@@ -341,6 +343,7 @@ TEST(ComputerPlayer, TakeLeftDecisions)
         // Unopened: a tile that does not reach the limit is not taken.
         CekilecekVeAtilanTaslarModel p(OT101);
         IstakaModel r(OT101, &p);
+        acma::AcmaAlaniModel alan{OT101, &p};
         yeniMasa(p, r);
         for (TRakamRenk v : seksen)
             ekle(r, v);
@@ -356,6 +359,7 @@ TEST(ComputerPlayer, TakeLeftDecisions)
         // discard from.
         CekilecekVeAtilanTaslarModel p(OT101);
         IstakaModel r(OT101, &p);
+        acma::AcmaAlaniModel alan{OT101, &p};
         yeniMasa(p, r);
         const std::vector<TRakamRenk> tamSeriler = {{10, 1}, {11, 1}, {12, 1}, {13, 1}, {10, 3},
                                                     {11, 3}, {12, 3}, {13, 3}, {11, 4}, {12, 4}};
@@ -371,6 +375,7 @@ TEST(ComputerPlayer, TakeLeftDecisions)
         // No discard on the left: the pile is drawn.
         CekilecekVeAtilanTaslarModel p(OT101);
         IstakaModel r(OT101, &p);
+        acma::AcmaAlaniModel alan{OT101, &p};
         yeniMasa(p, r);
         ekle(r, {4, 4});
         EXPECT_FALSE(DecideTakeLeftDiscard(r, p, alan, 0, 1, artan).alinsin());
