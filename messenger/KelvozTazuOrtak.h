@@ -108,7 +108,6 @@ public:
     // The help page on the service's web host.
     static QUrl YardimAdresi();
     // Offers, add contact, search and pictures (IMsnTeklifPaneli).
-    TEkran *getEkran() const override { return m_ekran.get(); }
     double hintIcinEkranWOran() const override { return m_ayar.mobil ? 0.0 : 0.9; }
     void PaketGonder(TStreamPtr stream) override;
     void ResimIste(const QString &Nicki, uint8_t DonusNo, QWidget *zemin) override;

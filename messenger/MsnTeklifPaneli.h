@@ -25,7 +25,6 @@ class IMsnTeklifPaneli
 {
 public:
     virtual ~IMsnTeklifPaneli() = default;
-    virtual TEkran *getEkran() const = 0;
     // The width fraction of the panel's toasts.
     virtual double hintIcinEkranWOran() const = 0;
     // Hands a packet to the connection.

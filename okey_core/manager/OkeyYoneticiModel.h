@@ -12,6 +12,7 @@
 #include "okey_core/model/Tile.h"
 #include "okey_core/model/TurnOrder.h"
 #include "okey_core/model/MovePackets.h"
+#include "common/GameTypes.h"
 #include "common/MemoryStream.h"
 
 #include <QString>
@@ -283,8 +284,8 @@ private:
     bool esliMi() const { return m_b->esli(); }
     int32_t skor(uint8_t seat) const { return m_b->skoruVer(seat); }
     QString nick(uint8_t seat) const { return m_b->nick(seat); }
-    // The partner of a seat when partners play, else a value no seat has.
-    uint8_t esi(uint8_t seat) const { return esliMi() && seat < 4 ? uint8_t(seat ^ 1u) : uint8_t(0xFF); }
+    // The partner of a seat when partners play (the table's partner rule), else a value no seat has.
+    uint8_t esi(uint8_t seat) const { return esliMi() && seat < 4 ? EsininGercekYerNosu(seat) : uint8_t(0xFF); }
     TileId m_bitisTasId = kNoTileId;
     std::unique_ptr<IstakaModel> m_bitisIstaka;
 

@@ -1,6 +1,7 @@
 #include "okey_core/offline/OfflineScoring.h"
 
 #include "okey_core/OkeyTexts.h"
+#include "common/GameTypes.h"
 
 namespace offline {
 
@@ -50,7 +51,7 @@ std::array<int32_t, 4> ScoreOfflineHandEnd(const HandEndInput &in)
             base[size_t(i)] += P;
     }
     if (in.partners && bitti)
-        base[partnerSeat(s)] = 0;
+        base[EsininGercekYerNosu(s)] = 0; // the table's partner rule, as the facade answers it
 
     std::array<int32_t, 4> skor{};
     for (int i = 0; i < 4; ++i) {

@@ -39,9 +39,6 @@ struct HandEndInput
     TOkeyOyunTur tur = OT101;
 };
 
-// The partner of a real seat: 0 with 1, 2 with 3; any other value itself.
-constexpr uint8_t partnerSeat(uint8_t seat) { return seat < 4 ? uint8_t(seat ^ 1u) : seat; }
-
 // The score of every seat for the hand that just ended (added to the grid cell of the hand).
 // A seat that emptied its rack finishes with -P, doubled when its last discard was an okey
 // and when it opened with pairs; the others pay their rack sum, 2P when unopened, +P for an

@@ -105,7 +105,7 @@ QImage renderMessengerOffers(const ShotContext &ctx, MessengerOffersShot kind)
         s.panel->AnaTabSec(2);
         s.panel->KisiEkle()->NickileAraClick();
         if (auto *d = qobject_cast<TfrInputDialogPlus *>(
-                s.panel->getEkran()->getDialogYonetici()->BuidliyiVer(QStringLiteral("nickileara"))))
+                s.panel->Ekran()->getDialogYonetici()->BuidliyiVer(QStringLiteral("nickileara"))))
             d->getEdit()->setText(QStringLiteral("kaan"));
         break;
     case MessengerOffersShot::Bekleniyor:

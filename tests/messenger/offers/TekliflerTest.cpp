@@ -44,7 +44,6 @@ QByteArray metin(const QString &t)
 class SahtePanel : public IMsnTeklifPaneli
 {
 public:
-    TEkran *getEkran() const override { return ekran; }
     double hintIcinEkranWOran() const override { return 0.9; }
     void PaketGonder(TStreamPtr stream) override { paketler.push_back(stream->toByteArray()); }
     void ResimIste(const QString &Nicki, uint8_t DonusNo, QWidget *zemin) override

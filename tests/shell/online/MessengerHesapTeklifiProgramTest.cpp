@@ -47,7 +47,7 @@ protected:
             return p.Oturum().Liste().getBaslik(1)->KisiSayisi() == arkadas;
         });
     }
-    static TDialogYonetici &yon(TKelvozTazuOrtak *p) { return *p->getEkran()->getDialogYonetici(); }
+    static TDialogYonetici &yon(TKelvozTazuOrtak *p) { return *p->Ekran()->getDialogYonetici(); }
     static QString hint(TKelvozTazuOrtak *p, const QString &id)
     {
         auto *h = qobject_cast<TfrHintDialogPlus *>(yon(p).BuidliyiVer(id));

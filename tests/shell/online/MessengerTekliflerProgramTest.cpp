@@ -62,7 +62,7 @@ protected:
             return nullptr;
         return messengerPaneliAc([](TKelvozTazuOrtak &p) { return p.Oturum().Liste().getBaslik(1)->KisiSayisi() == 16; });
     }
-    TDialogYonetici &yon(TKelvozTazuOrtak *p) { return *p->getEkran()->getDialogYonetici(); }
+    TDialogYonetici &yon(TKelvozTazuOrtak *p) { return *p->Ekran()->getDialogYonetici(); }
     QString hint(TKelvozTazuOrtak *p, const QString &id)
     {
         auto *h = qobject_cast<TfrHintDialogPlus *>(yon(p).BuidliyiVer(id));
