@@ -8,6 +8,7 @@
 #include <emmintrin.h>
 #endif
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -256,9 +257,8 @@ uint8_t *reserveAt(TMemoryStream &destination, size_t count)
 std::array<uint8_t, 32> keyBytes(const QString &text)
 {
     std::array<uint8_t, 32> key{};
-    const qsizetype n = text.size() < kKeyTextLength ? text.size() : kKeyTextLength;
-    for (qsizetype i = 0; i < n; ++i)
-        key[size_t(i)] = uint8_t(text[i].unicode() & 0xFF);
+    const std::vector<uint8_t> bytes = KeyTextToBytes(text.left(kKeyTextLength));
+    std::copy(bytes.begin(), bytes.end(), key.begin());
     return key;
 }
 

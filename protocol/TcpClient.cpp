@@ -642,8 +642,7 @@ void TDMTcpClient::gonderThreadOlustur()
         GonderThread = th;
     }
     th->Start();
-    if (!pingYok)
-        BenBurdayimTimer->start();
+    BenburdayimTimerBaslat();
 }
 
 void TDMTcpClient::okuThreadOlustur()
@@ -888,7 +887,7 @@ void TDMTcpClient::okuGonderThreadUcur(bool ekranabildir, bool setUcurdum)
         return;
     if (setUcurdum)
         thleriUcurdum = true;
-    BenBurdayimTimer->stop();
+    BenburdayimTimerDurdur();
     // A disconnect that was pending for this connection is carried out here and now; left
     // running, it would tear down the next connection.
     koparttimer->stop();

@@ -77,18 +77,9 @@ void TcpSocket::setIPVersion(IPVersion v)
     m_ipVersion = v;
 }
 
-TcpSocket::IPVersion TcpSocket::ipVersion() const
-{
-    std::lock_guard lock(m_settingsLock);
-    return m_ipVersion;
-}
-
 void TcpSocket::setConnectTimeout(int ms) { m_connectTimeout.store(ms < 0 ? kInfinite : ms); }
-int TcpSocket::connectTimeout() const { return m_connectTimeout.load(); }
 void TcpSocket::setReadTimeout(int ms) { m_readTimeout.store(ms < 0 ? kInfinite : ms); }
-int TcpSocket::readTimeout() const { return m_readTimeout.load(); }
 void TcpSocket::setWriteTimeout(int ms) { m_writeTimeout.store(ms < 0 ? kInfinite : ms); }
-int TcpSocket::writeTimeout() const { return m_writeTimeout.load(); }
 
 void TcpSocket::connectToHost(const QString &host, uint16_t port, int timeoutMs,
                               const std::function<bool()> &stopRequested)

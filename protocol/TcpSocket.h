@@ -61,19 +61,15 @@ public:
     void setPort(uint16_t port);
     uint16_t port() const;
     void setIPVersion(IPVersion v);
-    IPVersion ipVersion() const;
     void setConnectTimeout(int ms);
-    int connectTimeout() const;
     // May be changed from another thread while a read waits; the new value applies to the
     // next wait.
     void setReadTimeout(int ms);
-    int readTimeout() const;
     // The longest a write may wait without the peer taking a byte (kInfinite: no limit); past
     // it the write raises ESocketTimeout. Any thread.
     void setWriteTimeout(int ms);
-    int writeTimeout() const;
 
-    // Connects to host():port() within connectTimeout() (the name lookup included); any
+    // Connects to host():port() within the connect time-out (the name lookup included); any
     // earlier connection is closed first. Raises ESocketTimeout or ESocketError. The lookup and
     // the connect give up within a few milliseconds of shutdownBoth() or of stopRequested
     // returning true (a test the caller gives, checked from this thread), so a thread that
@@ -102,7 +98,7 @@ public:
     uint32_t readU32();
 
     // Writes all bytes or raises ESocketError (peer reset, shut down, closed) or ESocketTimeout
-    // (the peer took nothing for writeTimeout()).
+    // (the peer took nothing for the write time-out).
     void writeAll(const void *buf, size_t n);
     void writeStream(const TMemoryStream &stream); // the whole stream
     void writeU8(uint8_t v);
