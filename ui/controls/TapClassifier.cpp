@@ -64,16 +64,4 @@ TapResult TapClassifier::release(QPointF p)
     return TapResult::NoTap;
 }
 
-TapResult TapClassifier::classify(TapKind kind, QPointF down, const std::vector<QPointF> &moves, QPointF up,
-                                  qint64 heldMs)
-{
-    FakeClock clock;
-    TapClassifier c(kind, clock);
-    c.press(down);
-    for (const QPointF &m : moves)
-        c.move(m);
-    clock.advance(heldMs);
-    return c.release(up);
-}
-
 } // namespace ui

@@ -4,8 +4,6 @@
 
 #include <QPointF>
 
-#include <vector>
-
 namespace ui {
 
 // Tap constants shared by every pressable control (read-only).
@@ -47,11 +45,6 @@ public:
     bool pressed() const { return m_pressed; }
     QPointF pressPoint() const { return m_down; }
     qint64 pressTimeMs() const { return m_downMs; }
-
-    // The whole gesture at once (tests and tables): press at down, the moves, release at up
-    // after heldMs.
-    static TapResult classify(TapKind kind, QPointF down, const std::vector<QPointF> &moves, QPointF up,
-                              qint64 heldMs);
 
 private:
     TapKind m_kind;

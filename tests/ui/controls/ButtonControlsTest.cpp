@@ -47,10 +47,16 @@ TEST(TapClassifier, TableOfKindMovementAndHoldTime)
         {"chat 80ms", TapKind::ChatLine, {0, 0}, {0, 0}, 80, TapResult::Tap},
         {"chat 10px drag", TapKind::ChatLine, {0, 10}, {0, 10}, 80, TapResult::Cancelled},
     };
+    // Each gesture as a control runs it: a press, one move, the release after the hold time.
     for (const TapCase &c : cases) {
         const QPointF down(50, 50);
-        EXPECT_EQ(TapClassifier::classify(c.kind, down, {down + c.moveTo}, down + c.upAt, c.heldMs), c.expected)
-            << c.name;
+        FakeClock clock;
+        TapClassifier tap(c.kind, clock);
+        tap.press(down);
+        EXPECT_EQ(tap.move(down + c.moveTo), c.expected == TapResult::Cancelled) << c.name;
+        clock.advance(c.heldMs);
+        EXPECT_EQ(tap.release(down + c.upAt), c.expected) << c.name;
+        EXPECT_FALSE(tap.pressed()) << c.name;
     }
 }
 
