@@ -4,6 +4,8 @@
 #include "ui/base/ResourceHelpers.h"
 #include "shell/KabukKaynaklari.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <thread>
 #include <vector>
@@ -51,17 +53,31 @@ void TResimOnbellegi::PreloadImageCache(TOyunNo oyunNo, const QString &S, int is
             isler.push_back({QStringLiteral("gg%1_0").arg(i), false, {}});
     }
 
+    // The list's entries are made by CacheAdd (decoded on the worker threads, appended under the
+    // lock); the animation buttons are decoded into their own slots. The workers finish in any
+    // order, so the list's new entries are put back into the list's order afterwards.
+    qsizetype bas = 0;
+    {
+        std::lock_guard<std::mutex> k(m_kilit);
+        bas = HafizaKaynakList.size();
+    }
+    const auto isle = [this, &isler, avatarBas](size_t i) {
+        if (i < avatarBas)
+            CacheAdd(isler[i].ad, isler[i].kose);
+        else
+            isler[i].sonuc = yukle(isler[i].ad, isler[i].kose);
+    };
     const int n = int(isler.size());
     const int esSayisi = std::clamp(is, 1, 16);
     if (esSayisi <= 1) {
-        for (Is &i : isler)
-            i.sonuc = yukle(i.ad, i.kose);
+        for (size_t i = 0; i < size_t(n); ++i)
+            isle(i);
     } else {
         std::vector<std::thread> iplikler;
         for (int t = 0; t < esSayisi; ++t) {
-            iplikler.emplace_back([&isler, t, esSayisi, n] {
+            iplikler.emplace_back([&isle, t, esSayisi, n] {
                 for (int i = t; i < n; i += esSayisi)
-                    isler[size_t(i)].sonuc = yukle(isler[size_t(i)].ad, isler[size_t(i)].kose);
+                    isle(size_t(i));
             });
         }
         for (std::thread &t : iplikler)
@@ -69,9 +85,14 @@ void TResimOnbellegi::PreloadImageCache(TOyunNo oyunNo, const QString &S, int is
     }
 
     std::lock_guard<std::mutex> k(m_kilit);
-    for (size_t i = 0; i < avatarBas; ++i) {
-        if (!isler[i].sonuc.isNull())
-            HafizaKaynakList.append({isler[i].ad, std::move(isler[i].sonuc)});
+    if (esSayisi > 1) {
+        QHash<QString, size_t> sira;
+        for (size_t i = 0; i < avatarBas; ++i)
+            sira.insert(isler[i].ad, i);
+        std::stable_sort(HafizaKaynakList.begin() + std::min(bas, HafizaKaynakList.size()), HafizaKaynakList.end(),
+                         [&sira, avatarBas](const THafizaKaynak &a, const THafizaKaynak &b) {
+                             return sira.value(a.isim, avatarBas) < sira.value(b.isim, avatarBas);
+                         });
     }
     m_avatarlar = avatarlar;
     if (gifler) {

@@ -248,9 +248,11 @@ bool TMasaOlaylari::OyunMasasiOlustur(const TMasaRec &ozellik, uint8_t masano, u
         cerceve->setAccessibleName(QStringLiteral("Masa"));
         cerceve->setGeometry(sekme->rect());
         try {
-            // Through the facade, which first writes the table's options as the table's events
-            // gave them into the table state that the surface and the game read.
-            yuzey = m_altYapi.CreateOnlineSurface(nullptr, cerceve, ozellik, masano, oyunbasladi, sirakimde);
+            // Through the shell's surface hook, which the bound facade answers: it first writes the
+            // table's options as the table's events gave them into the table state that the
+            // surface and the game read.
+            yuzey = m_ortam->Kabuk().OyunIsleri().CreateOnlineSurface(nullptr, cerceve, ozellik, masano,
+                                                                      oyunbasladi, sirakimde);
         } catch (const std::exception &e) {
             qCWarning(lcTables) << "the online table surface could not be made:" << e.what();
             yuzey = nullptr;

@@ -701,8 +701,7 @@ void TMasaSohbetPaneli::FiltresizTiklandi()
 {
     if (m_sahip.OyuncuMuyum()) {
         if (IMasaYuzeyBaglantisi *b = m_sahip.sohbetBaglantisi())
-            if (TStreamPtr s = MasaFiltresizOlsunPaketi(m_olcu.oyunNo))
-                b->Gonder(std::move(s));
+            MasaFiltresizOlsunGonder(*b, m_olcu.oyunNo);
         if (m_brFiltresiz)
             m_brFiltresiz->hide();
         m_sahip.Ipucu(GetUiText(m_sahip.GetOyunBasladi() ? 420 : 419), 5000, 1);

@@ -84,7 +84,7 @@ void MasaOzellikDegistirGonder(IIstekGonderici &dmb, uint8_t ozellikNo, uint8_t 
 {
     dmb.Gonder(MasaOzellikDegistirPaketi(ozellikNo, deger));
 }
-void MasaFiltresizOlsunGonder(TDMBaglantiIsleri &dmb) { dmb.Gonder(MasaFiltresizOlsunPaketi(dmb.oyunNo)); }
+void MasaFiltresizOlsunGonder(IIstekGonderici &dmb, TOyunNo oyunNo) { dmb.Gonder(MasaFiltresizOlsunPaketi(oyunNo)); }
 void MasadanAtGonder(IIstekGonderici &dmb, const QString &Nick) { dmb.Gonder(MasadanAtPaketi(Nick)); }
 void OylamaileMasadanAtGonder(IIstekGonderici &dmb, const QString &Nick)
 {

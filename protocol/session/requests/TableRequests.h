@@ -49,7 +49,7 @@ void OyunMasasindaOturaBastimGonder(TDMBaglantiIsleri &dmb, uint8_t masano, uint
 void OyunuBaslatGonder(IIstekGonderici &dmb);
 void YeniOyunaBastimGonder(IIstekGonderici &dmb);
 void MasaOzellikDegistirGonder(IIstekGonderici &dmb, uint8_t ozellikNo, uint8_t deger);
-void MasaFiltresizOlsunGonder(TDMBaglantiIsleri &dmb);
+void MasaFiltresizOlsunGonder(IIstekGonderici &dmb, TOyunNo oyunNo); // the given game's code
 void MasadanAtGonder(IIstekGonderici &dmb, const QString &Nick);
 void OylamaileMasadanAtGonder(IIstekGonderici &dmb, const QString &Nick);
 void OylamaylaMasadanAtildinGonder(IIstekGonderici &dmb, const QString &Nick);
