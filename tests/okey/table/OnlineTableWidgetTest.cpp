@@ -67,16 +67,28 @@ int rafTaslari(TfrOnline &fr)
     return n;
 }
 
-TEST(OnlineTable, PacketsReachTheWidgetsThroughTheTableLogic)
+// An online table frame on its surface, the surface made, no game running, the user on seat 0.
+struct AcikMasa
 {
     OnlineFacade f;
-    f.basladi = false;
-    f.benimYerim = 0;
     QWidget yuzey;
-    yuzey.resize(f.W, f.H);
-    TfrOnline fr(&yuzey, f);
-    fr.resize(f.W, f.H);
-    fr.AltYapiEvent(aeOyunYuzeyOlustu, {}, {});
+    std::unique_ptr<TfrOnline> fr;
+    AcikMasa()
+    {
+        f.basladi = false;
+        f.benimYerim = 0;
+        yuzey.resize(f.W, f.H);
+        fr = std::make_unique<TfrOnline>(&yuzey, f);
+        fr->resize(f.W, f.H);
+        fr->AltYapiEvent(aeOyunYuzeyOlustu, {}, {});
+    }
+};
+
+TEST(OnlineTable, PacketsReachTheWidgetsThroughTheTableLogic)
+{
+    AcikMasa m;
+    OnlineFacade &f = m.f;
+    TfrOnline &fr = *m.fr;
 
     TMemoryStream s(yeniEl(3));
     ASSERT_TRUE(fr.PaketIsleProc(true, 22, &s));
@@ -123,14 +135,9 @@ TEST(OnlineTable, PacketsReachTheWidgetsThroughTheTableLogic)
 // take's animation steps have run, and the tile's widget goes from the table with it.
 TEST(OnlineTable, ATileAnotherSeatTakesFromItsLeftLeavesTheTable)
 {
-    OnlineFacade f;
-    f.basladi = false;
-    f.benimYerim = 0;
-    QWidget yuzey;
-    yuzey.resize(f.W, f.H);
-    TfrOnline fr(&yuzey, f);
-    fr.resize(f.W, f.H);
-    fr.AltYapiEvent(aeOyunYuzeyOlustu, {}, {});
+    AcikMasa m;
+    OnlineFacade &f = m.f;
+    TfrOnline &fr = *m.fr;
     TMemoryStream s(yeniEl(3));
     ASSERT_TRUE(fr.PaketIsleProc(true, 22, &s));
     TMemoryStream d(std::vector<uint8_t>{13, 4, 0, 0, 0});
