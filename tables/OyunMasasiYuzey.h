@@ -223,8 +223,6 @@ public:
     void MasadakilereAciksaKapat(bool kameraAciksaKapat);
     void SonradanMasaSahibiKameraGorunurlukAyarla();
     IMasaKameralari *kameralar() const { return m_kameralar.get(); }
-    QWidget *kameramIcinAlani() const { return m_sohbetPaneli->kameramIcinAlani(); }
-    QWidget *kameraSeridiAlani() const { return m_sohbetPaneli->kameraSeridiAlani(); }
 
     // ================================================ seats and players
     int kackisilik() const { return m_kackisilik; }
@@ -269,9 +267,6 @@ public:
     void SolUstImageAyarla();
     QString solUstResimAdi() const { return m_solUstKaynakStr; }
     void YarimdiOyuncuGeldiSureBariniBaslat();
-    bool sureSayiyor() const;
-    int saniyeSay() const { return m_sure->saniyeSay(); }
-    int oynamaSuresi() const { return m_sure->oynamaSuresi(); }
     // The move timer with the own-turn sound.
     TMasaHamleSuresi *hamleSuresi() const { return m_sure.get(); }
     void UyariBandiGoster(uint8_t butonTur, const QString &Mesaj) override;
@@ -304,18 +299,14 @@ public:
     bool sohbetAcik() const;
     // Applies who may write (no-chat, silent watchers).
     void konusmaOzeligiAyarla();
-    bool yazabilir() const { return m_sohbetPaneli->yazabilir(); }
-    TMyEdit *mesajKutusu() const;
     // A table chat line from the server: the line into the chat area (bold and italic kept) and
     // its plain text into balloon balonNo for 6500 ms; the user's own line also empties the input.
     void MasaSohbetSatiriGeldi(const QString &mesaj, const QString &balonYazisi, uint8_t balonNo, TAlphaColor renk,
                                bool koyu, bool yatik, bool benim);
     // A line of the table's own (events, gifts) into the chat area.
     void SohbetAlaninaYaz(const QString &yazi, TAlphaColor renk);
-    TYazismaAlani *yazismaAlani() const;
     void QuickMessageChosen(int n); // 1..7
     void ToggleQuickMessageMenu();
-    TAlphaColor yaziRengim() const { return m_sohbetPaneli->yaziRengim(); }
     // The chat panel itself (its pop-ups, style, complaint key and people list).
     TMasaSohbetPaneli *sohbetBileseni() const { return m_sohbetPaneli.get(); }
 

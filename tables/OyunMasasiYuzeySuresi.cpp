@@ -116,8 +116,6 @@ void TOyunMasasiYuzey::TimerlariDurdur()
         m_uyarilar->BalonSayaciniDurdur();
 }
 
-bool TOyunMasasiYuzey::sureSayiyor() const { return m_sure && m_sure->sayiyor(); }
-
 void TOyunMasasiYuzey::SignalOwnTurn() { m_sure->SiraSinyali(SiraBendeMi(false)); }
 
 // ---------------------------------------------------------------- what the move timer decided

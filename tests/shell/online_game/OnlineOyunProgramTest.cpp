@@ -1320,7 +1320,7 @@ TEST_F(OnlineOyunProgramTest, APlayerLeavingTheRunningGameHaltsItAndTheLastLeave
     EXPECT_TRUE(y->GetOyunBasladi());
     EXPECT_TRUE(y->uyariBandiGosterimde());
     EXPECT_EQ(y->uyariBandiYazisi(), GetUiText(455));
-    EXPECT_FALSE(y->sureSayiyor());
+    EXPECT_FALSE(y->hamleSuresi()->sayiyor());
     ekran("online_game_halted.png");
 
     // A player fills the seat: the band goes and the turn's bar runs again.
@@ -1329,7 +1329,7 @@ TEST_F(OnlineOyunProgramTest, APlayerLeavingTheRunningGameHaltsItAndTheLastLeave
     if (oturdu) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return y->NickEkranYerNoVer("ALI") != TOyunMasasiYuzey::kYerYok; }, kCap));
         EXPECT_FALSE(y->uyariBandiGosterimde());
-        EXPECT_TRUE(y->sureSayiyor());
+        EXPECT_TRUE(y->hamleSuresi()->sayiyor());
         sunucuda([&](localsvc::GameServer &g) { ASSERT_TRUE(g.leavesTable(0, "ALI")); });
         ASSERT_TRUE(QTest::qWaitFor([&] { return y->NickEkranYerNoVer("ALI") == TOyunMasasiYuzey::kYerYok; }, kCap));
     }
@@ -1356,7 +1356,7 @@ TEST_F(OnlineOyunProgramTest, APlayerLeavingTheRunningGameHaltsItAndTheLastLeave
     sunucuda([&](localsvc::GameServer &g) { ASSERT_TRUE(g.leavesTable(0, "AYSE")); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return !y->GetOyunBasladi(); }, kCap));
     EXPECT_FALSE(y->uyariBandiGosterimde());
-    EXPECT_FALSE(y->sureSayiyor());
+    EXPECT_FALSE(y->hamleSuresi()->sayiyor());
     EXPECT_NE(std::find(olaylar.begin(), olaylar.end(), aeYarimdiOyunSifirlandi), olaylar.end());
     ayril();
 }

@@ -128,11 +128,11 @@ TEST(OnlineSurface, NoTimerBeforeTheTableIsFullOrStarted)
     m.y->AdamiOturt(0, QStringLiteral("Ali"), 1);
     m.y->SetOyunBasladi();
     m.y->SetSiraKimde(0, osHamle, nullptr);
-    EXPECT_FALSE(m.y->sureSayiyor());
+    EXPECT_FALSE(m.y->hamleSuresi()->sayiyor());
     m.DortOyuncu();
     m.y->SetSiraKimde(3, osHamle, nullptr);
-    EXPECT_TRUE(m.y->sureSayiyor());
-    EXPECT_EQ(m.y->oynamaSuresi(), 60);
+    EXPECT_TRUE(m.y->hamleSuresi()->sayiyor());
+    EXPECT_EQ(m.y->hamleSuresi()->oynamaSuresi(), 60);
     EXPECT_TRUE(m.y->SkorNickBariGosterimdeMi(m.y->GercekYeriEkranaCevir(3)));
 }
 
@@ -151,7 +151,7 @@ TEST(OnlineSurface, OwnTimeOutTwiceInOneTurnRemovesTheUser)
     EXPECT_TRUE(m.y->BalonUyariGosterimde());
     EXPECT_EQ(m.y->BalonUyariYazisi(), Unlemli(459));
     EXPECT_EQ(geri.text(), QStringLiteral("60"));
-    EXPECT_TRUE(m.y->sureSayiyor());
+    EXPECT_TRUE(m.y->hamleSuresi()->sayiyor());
     EXPECT_TRUE(m.y->SkorNickBenimBarGosterimdeMi());
     m.saat.advance(3000);
     EXPECT_FALSE(m.y->BalonUyariGosterimde()); // the warning lasts 3000 ms
@@ -160,7 +160,7 @@ TEST(OnlineSurface, OwnTimeOutTwiceInOneTurnRemovesTheUser)
     EXPECT_EQ(m.b.son(), H("04"));
     EXPECT_EQ(m.atildiklarim, std::vector<uint8_t>{5});
     EXPECT_EQ(m.b.ayrilmaMesaj, GetUiText(462));
-    EXPECT_FALSE(m.y->sureSayiyor());
+    EXPECT_FALSE(m.y->hamleSuresi()->sayiyor());
 }
 
 // Every balloon alert reads to its end: the time-out warnings, the opening total's hint and a
@@ -388,7 +388,7 @@ TEST(OnlineSurface, AnotherPlayersTimeOutNeverWarns)
     m.saat.advance(300000);
     EXPECT_FALSE(m.y->BalonUyariGosterimde());
     EXPECT_TRUE(m.b.giden.empty());
-    EXPECT_TRUE(m.y->sureSayiyor());
+    EXPECT_TRUE(m.y->hamleSuresi()->sayiyor());
 }
 
 TEST(OnlineSurface, StartWaitsFourteenSecondsAfterAnOptionChange)
@@ -473,9 +473,9 @@ TEST(OnlineSurface, WritePermissionTable)
         s.sesDosyasi = QStringLiteral("-");
         std::unique_ptr<TOyunMasasiYuzey> y(
             YeniOyunMasasiYuzey(&zemin, &zemin, &kabuk, &b, Ozellik(d.konusmayok, d.sessiz), 1, 0, 0, 1, s));
-        EXPECT_EQ(y->yazabilir(), d.yazabilir);
-        EXPECT_EQ(y->mesajKutusu()->isEnabled(), d.yazabilir);
-        EXPECT_EQ(y->mesajKutusu()->text(), d.metin ? GetUiText(d.metin) : QString());
+        EXPECT_EQ(y->sohbetBileseni()->yazabilir(), d.yazabilir);
+        EXPECT_EQ(y->sohbetBileseni()->mesajKutusu()->isEnabled(), d.yazabilir);
+        EXPECT_EQ(y->sohbetBileseni()->mesajKutusu()->text(), d.metin ? GetUiText(d.metin) : QString());
     }
 }
 
@@ -499,8 +499,8 @@ TEST(OnlineSurface, ChatLineRefusals)
     misafir.b.nick = QStringLiteral("Misafir12");
     misafir.DortOyuncu();
     misafir.y->OpenTableChat();
-    misafir.y->mesajKutusu()->setText(QStringLiteral("merhaba"));
-    QTest::keyClick(misafir.y->mesajKutusu(), Qt::Key_Return);
+    misafir.y->sohbetBileseni()->mesajKutusu()->setText(QStringLiteral("merhaba"));
+    QTest::keyClick(misafir.y->sohbetBileseni()->mesajKutusu(), Qt::Key_Return);
     EXPECT_EQ(misafir.y->sonIpucu(), Unlemli(410));
     EXPECT_TRUE(misafir.b.giden.empty());
 
@@ -516,7 +516,7 @@ TEST(OnlineSurface, ChatLineRefusals)
     renk->activate();
     ASSERT_TRUE(koyu.oda->renkSecildi);
     koyu.oda->renkSecildi(0xFFC81E1E);
-    koyu.y->mesajKutusu()->setText(QStringLiteral("Ok"));
+    koyu.y->sohbetBileseni()->mesajKutusu()->setText(QStringLiteral("Ok"));
     gonder->activate();
     // "1" bold, "0" not italic, then red, green and blue, then the text.
     EXPECT_EQ(koyu.b.son(), H("0F073130C81E1E4F6B"));
@@ -538,7 +538,7 @@ TEST(OnlineSurface, ComplaintRules)
     m.y->HandleSurfaceDialogResult(QStringLiteral("MyBROSikayet"), true);
     EXPECT_EQ(m.b.sikayetSayisi, 1);
     EXPECT_EQ(m.b.sikayetSatirlari, QStringList{QStringLiteral("Veli> kötü söz")});
-    EXPECT_EQ(m.y->yazismaAlani()->GetSatirAdet(), 0);
+    EXPECT_EQ(m.y->sohbetBileseni()->yazismaAlani()->GetSatirAdet(), 0);
 
     m.y->MasaSohbetSatiriGeldi(QStringLiteral("Veli> yine"), QStringLiteral("yine"), 3, 0xFF000000, false, false, false);
     m.saat.advance(11000);
@@ -638,7 +638,7 @@ TEST(OnlineSurface, BadInputIsIgnoredOrMadePlain)
     // Chat with rich text and control characters: one plain line, tags shown as typed.
     m.y->MasaSohbetSatiriGeldi(QStringLiteral("Can> <b>kalın</b>\x01\r\n<img src=x>"),
                                QStringLiteral("<b>kalın</b>\x01\r\n<img src=x>"), 3, 0xFF000000, false, false, false);
-    const QStringList satirlar = m.y->yazismaAlani()->TumYazilariVer();
+    const QStringList satirlar = m.y->sohbetBileseni()->yazismaAlani()->TumYazilariVer();
     ASSERT_EQ(satirlar.size(), 1);
     EXPECT_EQ(satirlar[0], QStringLiteral("Can> <b>kalın</b>   <img src=x>"));
     EXPECT_EQ(m.y->sohbetBalonu(3)->yazi(), QStringLiteral("<b>kalın</b>   <img src=x>"));
@@ -940,7 +940,7 @@ TEST(OnlineSurface, OptionChangesFromTheServer)
     EXPECT_FALSE(m.y->BalonUyariGosterimde());
     // No chat switched on by the server locks the input.
     m.y->MasaOzellikDegisti(9, 1);
-    EXPECT_FALSE(m.y->yazabilir());
+    EXPECT_FALSE(m.y->sohbetBileseni()->yazabilir());
 }
 
 TEST(OnlineSurface, PaidOptionsDroppedForANonMemberOwner)
@@ -953,7 +953,7 @@ TEST(OnlineSurface, PaidOptionsDroppedForANonMemberOwner)
     m.b.parali = 0;
     m.y->ParaliDegilimParaliOzelliklerIptal();
     EXPECT_EQ(m.b.giden, (std::vector<QByteArray>{H("220800"), H("220700"), H("220900")}));
-    EXPECT_TRUE(m.y->yazabilir());
+    EXPECT_TRUE(m.y->sohbetBileseni()->yazabilir());
 }
 
 // ---------------------------------------------------------------- own-turn sound
