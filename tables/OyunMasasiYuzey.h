@@ -42,6 +42,7 @@
 #include "tables/MasaOyuncuMenusu.h"
 #include "tables/MasaRozetleri.h"
 #include "tables/MasaSohbetPaneli.h"
+#include "tables/MasaUyarilari.h"
 #include "tables/MasaYuzeyBaglantisi.h"
 #include "tables/SkorNick.h"
 
@@ -271,9 +272,9 @@ public:
     TMasaHamleSuresi *hamleSuresi() const { return m_sure.get(); }
     void UyariBandiGoster(uint8_t butonTur, const QString &Mesaj) override;
     void UyariBandiGizle() override;
-    bool uyariBandiGosterimde() const;
-    QString uyariBandiYazisi() const;
     uint8_t uyariBandiButonTur() const;
+    // The balloon alert and the warning band, for the tests to read what they show.
+    TMasaUyarilari *uyarilar() const { return m_uyarilar.get(); }
     // The band's button (Start / New game).
     void HandleWarningBandButton();
     // Too few players stayed in a running game: it is over without a result (move bar, gifts
@@ -283,12 +284,9 @@ public:
     void OyunOzellikDegistirmeZamaniniIsaretle();
 
     // ================================================ balloon alert and balloons
-    bool BalonUyariGosterimde() const;
-    QString BalonUyariYazisi() const;
     // While the game's final score table covers the table, the balloon alert waits and shows for
     // its whole time once the score table closes.
     void BalonUyariBeklet(bool beklet);
-    bool BalonUyariBekliyor() const;
     // A text in balloon balonNo (0 the watchers', s + 1 screen seat s) for sure ms.
     void SohbetBalonuGoster(uint8_t balonNo, const QString &mesaj, int sure);
     ui::TSohbetBalonu *sohbetBalonu(uint8_t balonNo) const;

@@ -224,10 +224,10 @@ TEST(TableCameras, ACameraStateChangeShowsItsTextOnlyForAPlayerWithATile)
     m.Oturt();
     m.y->BuNickKameraDurumAyarla(kCan, 2, false, GetUiText(502), 0xFF0000FF);
     EXPECT_EQ(m.tile(kCan)->KameraDurum(), 2);
-    EXPECT_EQ(m.y->BalonUyariYazisi(), kCan + QStringLiteral(" ") + GetUiText(502));
+    EXPECT_EQ(m.y->uyarilar()->BalonYazisi(), kCan + QStringLiteral(" ") + GetUiText(502));
     m.y->BalonUyariGizle();
     m.y->BuNickKameraDurumAyarla(QStringLiteral("Kimse"), 2, false, GetUiText(502), 0xFF0000FF);
-    EXPECT_FALSE(m.y->BalonUyariGosterimde());
+    EXPECT_FALSE(m.y->uyarilar()->BalonGosterimde());
     // "." keeps the player and his counters; a state past 3 changes nothing.
     m.tile(kCan)->SetKameraDurum(7, QStringLiteral("."));
     EXPECT_EQ(m.tile(kCan)->KameraDurum(), 2);

@@ -697,11 +697,11 @@ TEST_F(IkiIstemciSaatliMasaTest, ThePlayerOnTurnWhoLetsTheMoveTimeRunOutIsWarned
 
     // The time runs out once: the one on turn is warned and gets the time again; the other
     // client only restarts its count-down.
-    ASSERT_TRUE(saniyelerleBekle([&] { return sirada->BalonUyariYazisi() == GetUiText(459) + QLatin1Char('!'); },
+    ASSERT_TRUE(saniyelerleBekle([&] { return sirada->uyarilar()->BalonYazisi() == GetUiText(459) + QLatin1Char('!'); },
                                  sure + 1));
     EXPECT_TRUE(sirada->hamleSuresi()->sayiyor());
     EXPECT_LE(sirada->hamleSuresi()->saniyeSay(), 1);
-    EXPECT_TRUE(bakan->BalonUyariYazisi().isEmpty());
+    EXPECT_TRUE(bakan->uyarilar()->BalonYazisi().isEmpty());
     EXPECT_TRUE(bakan->hamleSuresi()->sayiyor());
     EXPECT_NE(bakan->NickEkranYerNoVer(siradaki), TOyunMasasiYuzey::kYerYok);
 

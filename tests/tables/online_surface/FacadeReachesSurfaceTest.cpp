@@ -92,7 +92,7 @@ TEST(FacadeOnlineHalf, ForwardersReachTheRealSurface)
     EXPECT_EQ(f->SirayiGecir(osHamle), (TSirayiGecirTip{false, false, 1}));
     EXPECT_TRUE(y->hamleSuresi()->sayiyor());
     f->BalonUyariGoster(QStringLiteral("Merhaba"), 3000);
-    EXPECT_EQ(y->BalonUyariYazisi(), QStringLiteral("Merhaba"));
+    EXPECT_EQ(y->uyarilar()->BalonYazisi(), QStringLiteral("Merhaba"));
     f->SetOyunBitti();
     EXPECT_FALSE(y->GetOyunBasladi());
     EXPECT_FALSE(y->hamleSuresi()->sayiyor());

@@ -148,13 +148,13 @@ TEST(OnlineSurface, OwnTimeOutTwiceInOneTurnRemovesTheUser)
     EXPECT_EQ(geri.text(), QStringLiteral("1"));
     EXPECT_TRUE(m.b.giden.empty());
     m.saat.advance(1000);
-    EXPECT_TRUE(m.y->BalonUyariGosterimde());
-    EXPECT_EQ(m.y->BalonUyariYazisi(), Unlemli(459));
+    EXPECT_TRUE(m.y->uyarilar()->BalonGosterimde());
+    EXPECT_EQ(m.y->uyarilar()->BalonYazisi(), Unlemli(459));
     EXPECT_EQ(geri.text(), QStringLiteral("60"));
     EXPECT_TRUE(m.y->hamleSuresi()->sayiyor());
     EXPECT_TRUE(m.y->SkorNickBenimBarGosterimdeMi());
     m.saat.advance(3000);
-    EXPECT_FALSE(m.y->BalonUyariGosterimde()); // the warning lasts 3000 ms
+    EXPECT_FALSE(m.y->uyarilar()->BalonGosterimde()); // the warning lasts 3000 ms
     m.saat.advance(57000);
     ASSERT_EQ(m.b.giden.size(), 1u);
     EXPECT_EQ(m.b.son(), H("04"));
@@ -188,9 +188,9 @@ TEST(OnlineSurface, BalloonAlertTextFitsItsBox)
         EXPECT_TRUE(QRect(0, 0, 480, 320).contains(kutu->geometry())) << t.toStdString();
         EXPECT_NEAR(kutu->geometry().center().x(), 240, 1);
         m.saat.advance(2499);
-        EXPECT_TRUE(m.y->BalonUyariGosterimde());
+        EXPECT_TRUE(m.y->uyarilar()->BalonGosterimde());
         m.saat.advance(1);
-        EXPECT_FALSE(m.y->BalonUyariGosterimde());
+        EXPECT_FALSE(m.y->uyarilar()->BalonGosterimde());
     }
 }
 
@@ -204,38 +204,38 @@ TEST(OnlineSurface, ABalloonAlertHeldUnderTheFinalScoreTableShowsForItsWholeTime
     m.y->BalonUyariGoster(puan, 7000);
     m.saat.advance(800);
     m.y->BalonUyariBeklet(true);
-    EXPECT_FALSE(m.y->BalonUyariGosterimde());
-    EXPECT_TRUE(m.y->BalonUyariBekliyor());
+    EXPECT_FALSE(m.y->uyarilar()->BalonGosterimde());
+    EXPECT_TRUE(m.y->uyarilar()->BalonBekliyor());
     m.saat.advance(60000); // the player reads the score table
-    EXPECT_FALSE(m.y->BalonUyariGosterimde());
+    EXPECT_FALSE(m.y->uyarilar()->BalonGosterimde());
     m.y->BalonUyariBeklet(false);
-    EXPECT_FALSE(m.y->BalonUyariBekliyor());
-    EXPECT_TRUE(m.y->BalonUyariGosterimde());
-    EXPECT_EQ(m.y->BalonUyariYazisi(), puan);
+    EXPECT_FALSE(m.y->uyarilar()->BalonBekliyor());
+    EXPECT_TRUE(m.y->uyarilar()->BalonGosterimde());
+    EXPECT_EQ(m.y->uyarilar()->BalonYazisi(), puan);
     m.saat.advance(6999);
-    EXPECT_TRUE(m.y->BalonUyariGosterimde());
+    EXPECT_TRUE(m.y->uyarilar()->BalonGosterimde());
     m.saat.advance(1);
-    EXPECT_FALSE(m.y->BalonUyariGosterimde());
+    EXPECT_FALSE(m.y->uyarilar()->BalonGosterimde());
 
     // Asked for while held: the later one waits and shows afterwards for its own time.
     m.y->BalonUyariBeklet(true);
-    EXPECT_FALSE(m.y->BalonUyariBekliyor());
+    EXPECT_FALSE(m.y->uyarilar()->BalonBekliyor());
     m.y->BalonUyariGoster(QStringLiteral("ilk"), 3000);
     m.y->BalonUyariGoster(puan, 7000);
-    EXPECT_FALSE(m.y->BalonUyariGosterimde());
+    EXPECT_FALSE(m.y->uyarilar()->BalonGosterimde());
     m.y->BalonUyariBeklet(false);
-    EXPECT_EQ(m.y->BalonUyariYazisi(), puan);
+    EXPECT_EQ(m.y->uyarilar()->BalonYazisi(), puan);
     m.saat.advance(6999);
-    EXPECT_TRUE(m.y->BalonUyariGosterimde());
+    EXPECT_TRUE(m.y->uyarilar()->BalonGosterimde());
     m.saat.advance(1);
-    EXPECT_FALSE(m.y->BalonUyariGosterimde());
+    EXPECT_FALSE(m.y->uyarilar()->BalonGosterimde());
 
     // Hidden while it waits: nothing shows afterwards.
     m.y->BalonUyariBeklet(true);
     m.y->BalonUyariGoster(puan, 7000);
     m.y->BalonUyariGizle();
     m.y->BalonUyariBeklet(false);
-    EXPECT_FALSE(m.y->BalonUyariGosterimde());
+    EXPECT_FALSE(m.y->uyarilar()->BalonGosterimde());
 }
 
 // The panels stay above the table's pieces: with the table chat open, pieces the game makes or
@@ -334,8 +334,8 @@ TEST(OnlineSurface, TheWarningBandLiesUnderTheTableChatPageAndTheTableMenu)
             m.y->UyariBandiGoster(1, QString());
         auto *bant = m.zemin.findChild<QWidget *>(QStringLiteral("LyUyariBandi"), Qt::FindDirectChildrenOnly);
         ASSERT_TRUE(bant);
-        ASSERT_TRUE(m.y->uyariBandiGosterimde());
-        EXPECT_EQ(m.y->uyariBandiYazisi(), GetUiText(453));
+        ASSERT_TRUE(m.y->uyarilar()->BantGosterimde());
+        EXPECT_EQ(m.y->uyarilar()->BantYazisi(), GetUiText(453));
         QWidget *sayfa = nullptr;
         for (QObject *c : m.zemin.children()) {
             auto *w = qobject_cast<QWidget *>(c);
@@ -371,7 +371,7 @@ TEST(OnlineSurface, ThreeSingleTimeOutsWarnTwiceThenRemove)
     for (int u : uyarilar) {
         m.y->SetSiraKimde(0, osHamle, nullptr);
         m.saat.advance(60000);
-        EXPECT_EQ(m.y->BalonUyariYazisi(), Unlemli(u));
+        EXPECT_EQ(m.y->uyarilar()->BalonYazisi(), Unlemli(u));
         EXPECT_TRUE(m.b.giden.empty());
     }
     m.y->SetSiraKimde(0, osHamle, nullptr);
@@ -386,7 +386,7 @@ TEST(OnlineSurface, AnotherPlayersTimeOutNeverWarns)
     m.y->SetOyunBasladi();
     m.y->SetSiraKimde(3, osHamle, nullptr);
     m.saat.advance(300000);
-    EXPECT_FALSE(m.y->BalonUyariGosterimde());
+    EXPECT_FALSE(m.y->uyarilar()->BalonGosterimde());
     EXPECT_TRUE(m.b.giden.empty());
     EXPECT_TRUE(m.y->hamleSuresi()->sayiyor());
 }
@@ -397,16 +397,16 @@ TEST(OnlineSurface, StartWaitsFourteenSecondsAfterAnOptionChange)
     m.DortOyuncu();
     m.y->OyunOzellikDegistirmeZamaniniIsaretle();
     m.y->UyariBandiGoster(1, QString());
-    EXPECT_EQ(m.y->uyariBandiYazisi(), GetUiText(453));
+    EXPECT_EQ(m.y->uyarilar()->BantYazisi(), GetUiText(453));
     m.saat.advance(13000);
     m.y->HandleWarningBandButton();
     EXPECT_EQ(m.y->sonIpucu(), GetUiText(487));
     EXPECT_TRUE(m.b.giden.empty());
-    EXPECT_TRUE(m.y->uyariBandiGosterimde());
+    EXPECT_TRUE(m.y->uyarilar()->BantGosterimde());
     m.saat.advance(1000);
     m.y->HandleWarningBandButton();
     EXPECT_EQ(m.b.giden, std::vector<QByteArray>{H("14")});
-    EXPECT_FALSE(m.y->uyariBandiGosterimde());
+    EXPECT_FALSE(m.y->uyarilar()->BantGosterimde());
 }
 
 TEST(OnlineSurface, NewGameAtAFullTableAndAtOneThatLostAPlayer)
@@ -416,17 +416,17 @@ TEST(OnlineSurface, NewGameAtAFullTableAndAtOneThatLostAPlayer)
     m.y->SetOyunBasladi();
     m.y->SetOyunBitti();
     EXPECT_EQ(m.y->uyariBandiButonTur(), 2);
-    EXPECT_EQ(m.y->uyariBandiYazisi(), GetUiText(454));
+    EXPECT_EQ(m.y->uyarilar()->BantYazisi(), GetUiText(454));
     m.y->HandleWarningBandButton();
     EXPECT_EQ(m.b.giden, std::vector<QByteArray>{H("1F")});
-    EXPECT_EQ(m.y->uyariBandiYazisi(), GetUiText(466));
+    EXPECT_EQ(m.y->uyarilar()->BantYazisi(), GetUiText(466));
 
     m.b.giden.clear();
     m.y->UyariBandiGoster(2, QString());
     m.y->AdamiKaldir(QStringLiteral("Can"), false);
     m.y->HandleWarningBandButton();
     EXPECT_TRUE(m.b.giden.empty());
-    EXPECT_FALSE(m.y->uyariBandiGosterimde());
+    EXPECT_FALSE(m.y->uyarilar()->BantGosterimde());
 }
 
 TEST(OnlineSurface, GameOverForAWatcherShowsOyunBitti)
@@ -436,10 +436,10 @@ TEST(OnlineSurface, GameOverForAWatcherShowsOyunBitti)
     m.DortOyuncu();
     m.y->SetOyunBasladi();
     m.y->SetOyunBitti();
-    EXPECT_EQ(m.y->BalonUyariYazisi(), GetUiText(529));
-    EXPECT_FALSE(m.y->uyariBandiGosterimde());
+    EXPECT_EQ(m.y->uyarilar()->BalonYazisi(), GetUiText(529));
+    EXPECT_FALSE(m.y->uyarilar()->BantGosterimde());
     m.saat.advance(2500);
-    EXPECT_FALSE(m.y->BalonUyariGosterimde());
+    EXPECT_FALSE(m.y->uyarilar()->BalonGosterimde());
 }
 
 // ---------------------------------------------------------------- table chat
@@ -848,12 +848,12 @@ TEST(OnlineSurface, VoteKickWaitsThirtySecondsAndRemovesAtTheSecondYes)
     EXPECT_EQ(m.b.giden.size(), 2u);
     m.b.giden.clear();
     m.y->OylamaileAtCevapGeldi(QStringLiteral("0"));
-    EXPECT_EQ(m.y->BalonUyariYazisi(), GetUiText(481));
+    EXPECT_EQ(m.y->uyarilar()->BalonYazisi(), GetUiText(481));
     m.y->OylamaileAtCevapGeldi(QStringLiteral("1"));
     EXPECT_TRUE(m.b.giden.empty());
     m.y->OylamaileAtCevapGeldi(QStringLiteral("1"));
     EXPECT_EQ(m.b.giden, std::vector<QByteArray>{H("3B0343616E")});
-    EXPECT_EQ(m.y->BalonUyariYazisi(), GetUiText(482));
+    EXPECT_EQ(m.y->uyarilar()->BalonYazisi(), GetUiText(482));
     m.y->OylamaileAtCevapGeldi(QStringLiteral("1"));
     EXPECT_EQ(m.b.giden.size(), 1u);
 
@@ -930,14 +930,14 @@ TEST(OnlineSurface, OptionChangesFromTheServer)
 {
     OnlineMasa m;
     m.y->MasaOzellikDegisti(7, 1);
-    EXPECT_FALSE(m.y->BalonUyariGosterimde());
+    EXPECT_FALSE(m.y->uyarilar()->BalonGosterimde());
     EXPECT_EQ(m.y->MasaOzellik().ozelmasa, 1);
     m.y->MasaOzellikDegisti(1, 1);
-    EXPECT_TRUE(m.y->BalonUyariYazisi().startsWith(GetUiText(467) + QStringLiteral(": ")));
+    EXPECT_TRUE(m.y->uyarilar()->BalonYazisi().startsWith(GetUiText(467) + QStringLiteral(": ")));
     m.saat.advance(7999);
-    EXPECT_TRUE(m.y->BalonUyariGosterimde());
+    EXPECT_TRUE(m.y->uyarilar()->BalonGosterimde());
     m.saat.advance(1);
-    EXPECT_FALSE(m.y->BalonUyariGosterimde());
+    EXPECT_FALSE(m.y->uyarilar()->BalonGosterimde());
     // No chat switched on by the server locks the input.
     m.y->MasaOzellikDegisti(9, 1);
     EXPECT_FALSE(m.y->sohbetBileseni()->yazabilir());
