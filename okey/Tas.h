@@ -56,8 +56,6 @@ public:
     TileId id() const { return m_tas.id; }
     TRakamRenk deger() const { return m_tas.deger(); }
 
-    uint8_t getRakam() const { return m_tas.rakam; }
-    uint8_t getRenk() const { return m_tas.renk; }
     float getOncekiX() const { return oncekiX; }
     float getOncekiY() const { return oncekiY; }
     TTasTuru getTuru() const { return m_tas.turu; }

@@ -42,7 +42,6 @@ public:
     TOdaTarafi(std::unique_ptr<IOdaKabuk> kabuk, std::unique_ptr<IOdaEkranlari> ekranlar);
     ~TOdaTarafi() override;
 
-    IOdaKabuk &Kabuk() { return *m_kabuk; }
     // The room screen made last (nullptr once it is gone).
     TfrTabAnaOdaIci *OdaEkrani() const;
 

@@ -124,8 +124,6 @@ public:
     TfrGenelMesaj *GenelMesaj() const { return frGenelMesaj; }
     TfrSikayetler *Sikayetler() const { return frSikayetler; }
     TfrOzellerTabYonetici *Ozeller() const { return frOzeller; }
-    QString ServerOdaBilgiStr() const { return RecKisiListesi->ServerOdaBilgi(); }
-    bool BannerKayiyor() const { return RecKayanYazi->Kayiyor(); }
 
     TfrTabBaslik *frTabBaslik = nullptr;
     QWidget *LyAnaTabBasliklar = nullptr;

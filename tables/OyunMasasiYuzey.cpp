@@ -806,5 +806,3 @@ QWidget *TOyunMasasiYuzey::masaMenusu() const { return m_masaMenusu ? m_masaMenu
 QWidget *TOyunMasasiYuzey::uyariBandi() const { return m_uyarilar ? m_uyarilar->bant() : nullptr; }
 QWidget *TOyunMasasiYuzey::solUstIkon() const { return m_solUstImage.data(); }
 QWidget *TOyunMasasiYuzey::sohbeteGecIkonu() const { return m_isohbeteGec.data(); }
-TMyEdit *TOyunMasasiYuzey::mesajKutusu() const { return m_sohbetPaneli->mesajKutusu(); }
-TYazismaAlani *TOyunMasasiYuzey::yazismaAlani() const { return m_sohbetPaneli->yazismaAlani(); }

@@ -42,6 +42,7 @@
 #include "tables/MasaOyuncuMenusu.h"
 #include "tables/MasaRozetleri.h"
 #include "tables/MasaSohbetPaneli.h"
+#include "tables/MasaUyarilari.h"
 #include "tables/MasaYuzeyBaglantisi.h"
 #include "tables/SkorNick.h"
 
@@ -223,8 +224,6 @@ public:
     void MasadakilereAciksaKapat(bool kameraAciksaKapat);
     void SonradanMasaSahibiKameraGorunurlukAyarla();
     IMasaKameralari *kameralar() const { return m_kameralar.get(); }
-    QWidget *kameramIcinAlani() const { return m_sohbetPaneli->kameramIcinAlani(); }
-    QWidget *kameraSeridiAlani() const { return m_sohbetPaneli->kameraSeridiAlani(); }
 
     // ================================================ seats and players
     int kackisilik() const { return m_kackisilik; }
@@ -269,16 +268,13 @@ public:
     void SolUstImageAyarla();
     QString solUstResimAdi() const { return m_solUstKaynakStr; }
     void YarimdiOyuncuGeldiSureBariniBaslat();
-    bool sureSayiyor() const;
-    int saniyeSay() const { return m_sure->saniyeSay(); }
-    int oynamaSuresi() const { return m_sure->oynamaSuresi(); }
     // The move timer with the own-turn sound.
     TMasaHamleSuresi *hamleSuresi() const { return m_sure.get(); }
     void UyariBandiGoster(uint8_t butonTur, const QString &Mesaj) override;
     void UyariBandiGizle() override;
-    bool uyariBandiGosterimde() const;
-    QString uyariBandiYazisi() const;
     uint8_t uyariBandiButonTur() const;
+    // The balloon alert and the warning band, for the tests to read what they show.
+    TMasaUyarilari *uyarilar() const { return m_uyarilar.get(); }
     // The band's button (Start / New game).
     void HandleWarningBandButton();
     // Too few players stayed in a running game: it is over without a result (move bar, gifts
@@ -288,12 +284,9 @@ public:
     void OyunOzellikDegistirmeZamaniniIsaretle();
 
     // ================================================ balloon alert and balloons
-    bool BalonUyariGosterimde() const;
-    QString BalonUyariYazisi() const;
     // While the game's final score table covers the table, the balloon alert waits and shows for
     // its whole time once the score table closes.
     void BalonUyariBeklet(bool beklet);
-    bool BalonUyariBekliyor() const;
     // A text in balloon balonNo (0 the watchers', s + 1 screen seat s) for sure ms.
     void SohbetBalonuGoster(uint8_t balonNo, const QString &mesaj, int sure);
     ui::TSohbetBalonu *sohbetBalonu(uint8_t balonNo) const;
@@ -304,18 +297,14 @@ public:
     bool sohbetAcik() const;
     // Applies who may write (no-chat, silent watchers).
     void konusmaOzeligiAyarla();
-    bool yazabilir() const { return m_sohbetPaneli->yazabilir(); }
-    TMyEdit *mesajKutusu() const;
     // A table chat line from the server: the line into the chat area (bold and italic kept) and
     // its plain text into balloon balonNo for 6500 ms; the user's own line also empties the input.
     void MasaSohbetSatiriGeldi(const QString &mesaj, const QString &balonYazisi, uint8_t balonNo, TAlphaColor renk,
                                bool koyu, bool yatik, bool benim);
     // A line of the table's own (events, gifts) into the chat area.
     void SohbetAlaninaYaz(const QString &yazi, TAlphaColor renk);
-    TYazismaAlani *yazismaAlani() const;
     void QuickMessageChosen(int n); // 1..7
     void ToggleQuickMessageMenu();
-    TAlphaColor yaziRengim() const { return m_sohbetPaneli->yaziRengim(); }
     // The chat panel itself (its pop-ups, style, complaint key and people list).
     TMasaSohbetPaneli *sohbetBileseni() const { return m_sohbetPaneli.get(); }
 

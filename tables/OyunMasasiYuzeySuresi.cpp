@@ -31,16 +31,11 @@ void TOyunMasasiYuzey::BalonUyariGizle()
         m_uyarilar->BalonGizle();
 }
 
-bool TOyunMasasiYuzey::BalonUyariGosterimde() const { return m_uyarilar && m_uyarilar->BalonGosterimde(); }
-
 void TOyunMasasiYuzey::BalonUyariBeklet(bool beklet)
 {
     if (m_uyarilar)
         m_uyarilar->BalonuBeklet(beklet);
 }
-
-bool TOyunMasasiYuzey::BalonUyariBekliyor() const { return m_uyarilar && m_uyarilar->BalonBekliyor(); }
-QString TOyunMasasiYuzey::BalonUyariYazisi() const { return m_uyarilar ? m_uyarilar->BalonYazisi() : QString(); }
 
 // ================================================================ turn, move timer, start
 
@@ -115,8 +110,6 @@ void TOyunMasasiYuzey::TimerlariDurdur()
     if (m_uyarilar)
         m_uyarilar->BalonSayaciniDurdur();
 }
-
-bool TOyunMasasiYuzey::sureSayiyor() const { return m_sure && m_sure->sayiyor(); }
 
 void TOyunMasasiYuzey::SignalOwnTurn() { m_sure->SiraSinyali(SiraBendeMi(false)); }
 
@@ -197,8 +190,6 @@ void TOyunMasasiYuzey::UyariBandiGizle()
         m_uyarilar->BantGizle();
 }
 
-bool TOyunMasasiYuzey::uyariBandiGosterimde() const { return m_uyarilar && m_uyarilar->BantGosterimde(); }
-QString TOyunMasasiYuzey::uyariBandiYazisi() const { return m_uyarilar ? m_uyarilar->BantYazisi() : QString(); }
 uint8_t TOyunMasasiYuzey::uyariBandiButonTur() const { return m_uyarilar ? m_uyarilar->BantButonTur() : 0; }
 
 void TOyunMasasiYuzey::HandleWarningBandButton()

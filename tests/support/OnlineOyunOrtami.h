@@ -85,7 +85,7 @@ protected:
     void bantDugmesineDokun(uint8_t tur)
     {
         TOyunMasasiYuzey *y = yuzey();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return y->uyariBandiGosterimde() && y->uyariBandiButonTur() == tur; }, kCap));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return y->uyarilar()->BantGosterimde() && y->uyariBandiButonTur() == tur; }, kCap));
         ASSERT_TRUE(y->uyariBandi());
         const QList<TMyButtonRect *> dugmeler = y->uyariBandi()->findChildren<TMyButtonRect *>();
         ASSERT_EQ(dugmeler.size(), 1);

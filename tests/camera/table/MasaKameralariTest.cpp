@@ -121,14 +121,14 @@ TEST(TableCameras, TheSurfaceGivesTheCameraPartItsTwoAreasAndOneTilePerOtherSeat
     KameraliMasa m;
     ASSERT_TRUE(m.k);
     EXPECT_EQ(m.y->kameralar(), m.k);
-    ASSERT_TRUE(m.y->kameramIcinAlani());
-    ASSERT_TRUE(m.y->kameraSeridiAlani());
-    EXPECT_GE(m.y->kameraSeridiAlani()->height(), 120);
+    ASSERT_TRUE(m.y->sohbetBileseni()->kameramIcinAlani());
+    ASSERT_TRUE(m.y->sohbetBileseni()->kameraSeridiAlani());
+    EXPECT_GE(m.y->sohbetBileseni()->kameraSeridiAlani()->height(), 120);
     // The own camera at the foot of the right column, under the table's people, whose list starts
     // at the column's top; the tile strip under the chat area. (This small test screen leaves the
     // people's list little room.)
     {
-        QWidget *kameram = m.y->kameramIcinAlani();
+        QWidget *kameram = m.y->sohbetBileseni()->kameramIcinAlani();
         QWidget *sayfa = kameram->parentWidget();
         auto *kisiler = sayfa->findChild<QWidget *>(QStringLiteral("NickListesi"));
         auto *yazisma = sayfa->findChild<QWidget *>(QStringLiteral("YazismaAlani"));
@@ -137,7 +137,7 @@ TEST(TableCameras, TheSurfaceGivesTheCameraPartItsTwoAreasAndOneTilePerOtherSeat
         EXPECT_EQ(kameram->geometry().bottom() + 1, sayfa->height() - RoundToInt(m.kabuk.YCarpanVer()));
         EXPECT_LT(k.y(), kameram->y() + kameram->height() / 2);
         EXPECT_LT(std::abs(kameram->x() - k.x()), 3);
-        EXPECT_GT(m.y->kameraSeridiAlani()->y(), yazisma->mapTo(sayfa, QPoint(0, 0)).y());
+        EXPECT_GT(m.y->sohbetBileseni()->kameraSeridiAlani()->y(), yazisma->mapTo(sayfa, QPoint(0, 0)).y());
     }
     EXPECT_EQ(m.k->KameraAdet(), 3);
     ASSERT_TRUE(m.k->Kameram());
@@ -224,10 +224,10 @@ TEST(TableCameras, ACameraStateChangeShowsItsTextOnlyForAPlayerWithATile)
     m.Oturt();
     m.y->BuNickKameraDurumAyarla(kCan, 2, false, GetUiText(502), 0xFF0000FF);
     EXPECT_EQ(m.tile(kCan)->KameraDurum(), 2);
-    EXPECT_EQ(m.y->BalonUyariYazisi(), kCan + QStringLiteral(" ") + GetUiText(502));
+    EXPECT_EQ(m.y->uyarilar()->BalonYazisi(), kCan + QStringLiteral(" ") + GetUiText(502));
     m.y->BalonUyariGizle();
     m.y->BuNickKameraDurumAyarla(QStringLiteral("Kimse"), 2, false, GetUiText(502), 0xFF0000FF);
-    EXPECT_FALSE(m.y->BalonUyariGosterimde());
+    EXPECT_FALSE(m.y->uyarilar()->BalonGosterimde());
     // "." keeps the player and his counters; a state past 3 changes nothing.
     m.tile(kCan)->SetKameraDurum(7, QStringLiteral("."));
     EXPECT_EQ(m.tile(kCan)->KameraDurum(), 2);
@@ -500,18 +500,18 @@ TEST(TableCameras, OpeningTheTableChatShowsTheOwnFramesButtonsWhileTheCameraIsOf
 TEST(TableCameras, TheCameraAreasShowForPlayersOnly)
 {
     KameraliMasa izleyici(1, 0);
-    EXPECT_TRUE(izleyici.y->kameramIcinAlani()->isHidden());
-    EXPECT_TRUE(izleyici.y->kameraSeridiAlani()->isHidden());
+    EXPECT_TRUE(izleyici.y->sohbetBileseni()->kameramIcinAlani()->isHidden());
+    EXPECT_TRUE(izleyici.y->sohbetBileseni()->kameraSeridiAlani()->isHidden());
     izleyici.y->SonradanMasaSahibiKameraGorunurlukAyarla();
-    EXPECT_FALSE(izleyici.y->kameramIcinAlani()->isHidden());
+    EXPECT_FALSE(izleyici.y->sohbetBileseni()->kameramIcinAlani()->isHidden());
     KameraliMasa oyuncu;
-    EXPECT_FALSE(oyuncu.y->kameraSeridiAlani()->isHidden());
+    EXPECT_FALSE(oyuncu.y->sohbetBileseni()->kameraSeridiAlani()->isHidden());
     // A game without table cameras keeps them hidden when the watcher becomes a player.
     for (TOyunNo oyun : {xxVasko, xxCizAnlat, xxZezOzoruze}) {
         KameraliMasa kamerasiz(1, 0, QStringLiteral("Ali"), oyun);
         kamerasiz.y->SonradanMasaSahibiKameraGorunurlukAyarla();
-        EXPECT_TRUE(kamerasiz.y->kameramIcinAlani()->isHidden()) << int(oyun);
-        EXPECT_TRUE(kamerasiz.y->kameraSeridiAlani()->isHidden()) << int(oyun);
+        EXPECT_TRUE(kamerasiz.y->sohbetBileseni()->kameramIcinAlani()->isHidden()) << int(oyun);
+        EXPECT_TRUE(kamerasiz.y->sohbetBileseni()->kameraSeridiAlani()->isHidden()) << int(oyun);
     }
 }
 

@@ -272,7 +272,7 @@ TEST(OfflineTableWidget, WidgetsFollowTheGameMidHandAndScreenshot)
     for (const OkeyTile &t : m.g().raf(0).TumTaslariVer(false)) {
         TTas *v = m.fr->Istaka()->tasById(t.id);
         ASSERT_NE(v, nullptr);
-        EXPECT_EQ(v->getRakam(), t.rakam);
+        EXPECT_EQ(v->model().rakam, t.rakam);
         ++rafNesne;
     }
     EXPECT_EQ(m.nesneSayisi(TTIstaka), rafNesne);

@@ -302,7 +302,7 @@ TEST_F(OdaEkraniTest, StoreReviewModeKeepsTheBannerStoppedAndHidden)
         kabuk.onayBekliyor = inceleme;
         kabuk.reklam = QStringLiteral("duyuru");
         ac();
-        EXPECT_EQ(oda->BannerKayiyor(), !inceleme) << inceleme;
+        EXPECT_EQ(oda->RecKayanYazi->Kayiyor(), !inceleme) << inceleme;
         EXPECT_EQ(oda->RecKayanYazi->isHidden(), inceleme) << inceleme;
         EXPECT_EQ(oda->ResimDugmesi(QStringLiteral("iRYildiz"))->isHidden(), inceleme) << inceleme;
         delete oda;

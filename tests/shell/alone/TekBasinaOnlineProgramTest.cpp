@@ -253,7 +253,7 @@ TEST_F(TekBasinaOnline, AMemberOpensATableTheComputerPlayersFillAndPlaysAWholeGa
     bilgisayarlarOtursun();
     ASSERT_TRUE(QTest::qWaitFor([&] {
         const QStringList k = koltuklar(0);
-        return k.size() == 4 && !k.contains(QString()) && yuzey()->uyariBandiGosterimde() &&
+        return k.size() == 4 && !k.contains(QString()) && yuzey()->uyarilar()->BantGosterimde() &&
                yuzey()->uyariBandiButonTur() == 1;
     }, kCap));
     const QStringList k = koltuklar(0);
@@ -277,13 +277,13 @@ TEST_F(TekBasinaOnline, AMemberOpensATableTheComputerPlayersFillAndPlaysAWholeGa
     ASSERT_TRUE(QTest::qWaitFor([&] {
         return (son = online()->sonPuanTablosu()) != nullptr && dmb()->OynananSayim == oynanan + 1;
     }, kCap));
-    EXPECT_FALSE(yuzey()->BalonUyariGosterimde()) << yuzey()->BalonUyariYazisi().toStdString();
+    EXPECT_FALSE(yuzey()->uyarilar()->BalonGosterimde()) << yuzey()->uyarilar()->BalonYazisi().toStdString();
     ekran("alone_member_final_scores_alert_waits.png");
     puanTablosunuKapat(son);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(QTest::qWaitFor([&] { return online()->sonPuanTablosu() == nullptr; }, kCap));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey()->BalonUyariGosterimde(); }, kCap));
-    const QString uyari = yuzey()->BalonUyariYazisi();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey()->uyarilar()->BalonGosterimde(); }, kCap));
+    const QString uyari = yuzey()->uyarilar()->BalonYazisi();
     const QString yeni = QStringLiteral("  ") + GetUiText(465) + QStringLiteral(": ") + QString::number(dmb()->Puanim);
     EXPECT_TRUE(uyari.endsWith(yeni) && (uyari.contains(QLatin1Char(' ') + GetUiText(463) + yeni) ||
                                          uyari.contains(QLatin1Char(' ') + GetUiText(464) + yeni)))
@@ -427,7 +427,7 @@ TEST_F(TekBasinaOnline, APlayerWhoLeavesMidHandIsReplacedByAComputerPlayerAndThe
     bilgisayarlarOtursun();
     ASSERT_TRUE(QTest::qWaitFor([&] {
         const QStringList k = koltuklar(0);
-        return k.size() == 4 && !k.contains(QString()) && yuzey()->uyariBandiGosterimde() &&
+        return k.size() == 4 && !k.contains(QString()) && yuzey()->uyarilar()->BantGosterimde() &&
                yuzey()->uyariBandiButonTur() == 1;
     }, kCap));
     baslatDokun();
@@ -541,8 +541,8 @@ TEST_F(TekBasinaOnline, EachHandsResultAndTheFinalScoreTableStayReadableBeforeTh
         ASSERT_TRUE(QTest::qWaitFor([&] { return bekleyenDagitim() || !online()->elSonucuTimer().isActive(); }, kCap));
         EXPECT_TRUE(bekleyenDagitim()) << "the deal was played with the ended hand";
         EXPECT_GT(atilanSayisi(), 0u);
-        EXPECT_TRUE(yuzey()->BalonUyariGosterimde());
-        EXPECT_EQ(yuzey()->BalonUyariYazisi(), OkeyMessageText(14, 1));
+        EXPECT_TRUE(yuzey()->uyarilar()->BalonGosterimde());
+        EXPECT_EQ(yuzey()->uyarilar()->BalonYazisi(), OkeyMessageText(14, 1));
         const Hakem h = hakem(1, benim);
         ASSERT_TRUE(h.var);
         for (uint8_t s = 0; s < 4; ++s) {

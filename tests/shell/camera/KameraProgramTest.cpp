@@ -100,7 +100,7 @@ TEST_F(KameraProgramTest, TheCameraTestStoresAProfilePictureFromTheRoomMenu)
     menu->activate();
     TfrKameraTest *t = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (t = katmanda<TfrKameraTest>(1)) != nullptr; }, kCap));
-    EXPECT_FALSE(oda()->BannerKayiyor());
+    EXPECT_FALSE(oda()->RecKayanYazi->Kayiyor());
     // As wide as its two 160 x 120 pictures need, centred, whatever the window's scale.
     EXPECT_GT(kabuk()->XCarpanVer(), 1.5);
     EXPECT_EQ(t->width(), kKameraTestGenislik);

@@ -136,7 +136,7 @@ TEST_F(MasaKameraProgramTest, TheUserWatchesAPlayersCameraAtTheTableAndCancels)
     // He opens his camera to the table: the tile offers "İzle" and the table is told.
     sunucuda([&](localsvc::GameServer &g) { g.camera().switchTableCamera(kMasadakiMehmet, true); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return t->KameraDurum() == 2; }, kCap));
-    EXPECT_EQ(yuzey()->BalonUyariYazisi(), kMasadakiMehmet + QStringLiteral(" ") + GetUiText(502));
+    EXPECT_EQ(yuzey()->uyarilar()->BalonYazisi(), kMasadakiMehmet + QStringLiteral(" ") + GetUiText(502));
     EXPECT_TRUE(t->Kamerasi()->LAciklama->isHidden());
     EXPECT_TRUE(t->Kamerasi()->IzlemeyeActim());
     QPointer<TfrKarsiKameraGosterici> v = t->Kamerasi();
@@ -166,7 +166,7 @@ TEST_F(MasaKameraProgramTest, TheUserWatchesAPlayersCameraAtTheTableAndCancels)
     sunucuda([&](localsvc::GameServer &g) { g.camera().switchTableCamera(kMasadakiMehmet, false); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return t->KameraDurum() <= 1; }, kCap));
     EXPECT_FALSE(v->IzlemeyeActim());
-    EXPECT_EQ(yuzey()->BalonUyariYazisi(), kMasadakiMehmet + QStringLiteral(" ") + GetUiText(503));
+    EXPECT_EQ(yuzey()->uyarilar()->BalonYazisi(), kMasadakiMehmet + QStringLiteral(" ") + GetUiText(503));
 
     // He leaves the table: his tile is free again.
     sunucuda([&](localsvc::GameServer &g) { EXPECT_TRUE(g.leavesTable(0, kMasadakiMehmet)); });

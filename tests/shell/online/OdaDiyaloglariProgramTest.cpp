@@ -13,12 +13,13 @@
 #include "common/UiTexts.h"
 #include "protocol/session/DMBaglantiIsleri.h"
 #include "protocol/session/requests/LobbyRequests.h"
-#include "room/OdaTarafi.h"
 #include "room/frEkstraPuanDonustur.h"
 #include "room/frEnYuksekPuanlar.h"
+#include "room/frNickimeTikladim.h"
 #include "room/frOdaDegistirOdaListesi.h"
 #include "room/frOdaSunucuDegistirKapat.h"
 #include "room/frOfflineMesajBasliklari.h"
+#include "room/frProfil.h"
 #include "room/frPuanAraliklari.h"
 #include "room/frTabAnaOdaIci.h"
 #include "room/frTabSunucuOdaListesi.h"
@@ -67,7 +68,14 @@ class OdaDiyaloglariProgramTest : public CanliProgramTesti
 protected:
     // The service with room for a crowd; DENEME is a paid member, AYSE is not.
     void servisBaslat(int kapasite = 400) { CanliProgramTesti::servisBaslat(kalabalik(kapasite)); }
-    IOdaKabuk &odaKabugu() const { return dynamic_cast<TOdaTarafi *>(kabuk()->OdaTarafi())->Kabuk(); }
+    // The frame of a kind on whichever dialog layer holds it.
+    template <class T> T *birKatmanda() const
+    {
+        for (int k = 1; k <= 4; ++k)
+            if (T *t = katmanda<T>(k))
+                return t;
+        return nullptr;
+    }
 
     // A registered login into a room of the first server; the room screen is up with its list
     // (a dialog may stand over it).
@@ -222,7 +230,7 @@ TEST_F(OdaDiyaloglariProgramTest, RankingsAndTheRoomChangeListFilledAndUsedToCha
     ASSERT_EQ(ustalar, 2);
     l->Oda(ustalar)->activate();
     ASSERT_TRUE(QTest::qWaitFor([&] { return oda() && odadakiler(0, 2).contains(QStringLiteral("DENEME")); }, kSure));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return oda() && oda()->ServerOdaBilgiStr().endsWith(S("Ustalar")); }, kSure));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return oda() && oda()->RecKisiListesi->ServerOdaBilgi().endsWith(S("Ustalar")); }, kSure));
 }
 
 // The extra-points conversion as the profile opens it: too small a balance is refused; half of
@@ -235,12 +243,19 @@ TEST_F(OdaDiyaloglariProgramTest, AnExtraPointConversionWithItsArithmetic)
     ASSERT_EQ(dmb()->OzelPuanim, 12);
     const int32_t puan = dmb()->Puanim;
 
-    EXPECT_EQ(TfrEkstraPuanDonustur::ProfildenAc(odaKabugu(), 7), nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return katmanMetni(2) == S("Ekstra puan dönüşüm için yeterli değil"); }, kSure));
-
-    QPointer<TfrEkstraPuanDonustur> e = TfrEkstraPuanDonustur::ProfildenAc(odaKabugu(), dmb()->OzelPuanim);
-    ASSERT_TRUE(e);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return katmanda<TfrEkstraPuanDonustur>(3) == e.data(); }, kSure));
+    // The bottom bar's nick opens the own statistics, "Profilim" the own profile, whose
+    // extra-points button opens the conversion (a balance of 7 or less is refused there, as the
+    // room dialog tests check).
+    menu(-1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return birKatmanda<TfrNickimeTikladim>() != nullptr; }, kSure));
+    ASSERT_TRUE(birKatmanda<TfrNickimeTikladim>()->BProfilim);
+    birKatmanda<TfrNickimeTikladim>()->BProfilim->activate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return birKatmanda<TfrProfil>() != nullptr; }, kSure));
+    TfrProfil *profil = birKatmanda<TfrProfil>();
+    ASSERT_TRUE(profil->BDonustur);
+    profil->BDonustur->activate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return katmanda<TfrEkstraPuanDonustur>(3) != nullptr; }, kSure));
+    QPointer<TfrEkstraPuanDonustur> e = katmanda<TfrEkstraPuanDonustur>(3);
     EXPECT_EQ(e->Onizleme(), S("Ekstra P.: 12  Dönüşüm Değeri: 3  Kalan Ekstra P.: 0"));
     e->iR2->activate();
     EXPECT_EQ(e->Onizleme(), S("Ekstra P.: 12  Dönüşüm Değeri: 1  Kalan Ekstra P.: 8"));

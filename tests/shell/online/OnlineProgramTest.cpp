@@ -1697,7 +1697,7 @@ TEST_F(OnlineProgramTest, ARoomOfFiveThousandOnTheRoomScreen)
     TNickListesi *liste = oda()->NickListesi();
     const int n = liste->ListeAdetVer();
     EXPECT_GE(n, 5000);
-    EXPECT_EQ(oda()->TagDugmesi(-2)->GetMyText(), oda()->ServerOdaBilgiStr() + QStringLiteral("(%1)").arg(n + 1));
+    EXPECT_EQ(oda()->TagDugmesi(-2)->GetMyText(), oda()->RecKisiListesi->ServerOdaBilgi() + QStringLiteral("(%1)").arg(n + 1));
     // Rows exist only for the visible part.
     EXPECT_LT(liste->SatirWidgetAdet(), 60);
     ekran("online_room_5000.png");
@@ -1731,7 +1731,7 @@ TEST_F(OnlineProgramTest, ARoomOfFiveThousandOnTheRoomScreen)
     // Arrival, table seat, departure.
     sunucuda(0, [](localsvc::GameServer &g) { g.crowdArrives(0, QStringLiteral("YENIGELEN"), 4242); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return liste->NickSirasi(QStringLiteral("YENIGELEN")) >= 0; }, kCap));
-    EXPECT_EQ(oda()->TagDugmesi(-2)->GetMyText(), oda()->ServerOdaBilgiStr() + QStringLiteral("(%1)").arg(n + 2));
+    EXPECT_EQ(oda()->TagDugmesi(-2)->GetMyText(), oda()->RecKisiListesi->ServerOdaBilgi() + QStringLiteral("(%1)").arg(n + 2));
     sunucuda(0, [](localsvc::GameServer &g) { g.watchesTable(0, QStringLiteral("YENIGELEN"), 7); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return model->GetMasaNo(QStringLiteral("YENIGELEN"), o) == 7; }, kCap));
     liste->Yenile();
@@ -1766,7 +1766,7 @@ TEST_F(OnlineProgramTest, ARoomOfFiveThousandOnTheRoomScreen)
     ekran("online_room_row_sizes.png");
     sunucuda(0, [](localsvc::GameServer &g) { g.crowdLeaves(QStringLiteral("YENIGELEN")); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return liste->NickSirasi(QStringLiteral("YENIGELEN")) < 0; }, kCap));
-    EXPECT_EQ(oda()->TagDugmesi(-2)->GetMyText(), oda()->ServerOdaBilgiStr() + QStringLiteral("(%1)").arg(n + 1));
+    EXPECT_EQ(oda()->TagDugmesi(-2)->GetMyText(), oda()->RecKisiListesi->ServerOdaBilgi() + QStringLiteral("(%1)").arg(n + 1));
 
     // Public chat: the general chat tab, a line in from someone else with its colour and its
     // control characters and markup shown as plain text, and the own line out and back.
@@ -1842,7 +1842,7 @@ TEST_F(OnlineProgramTest, TheExitAndChangeMenuFromTheRoom)
     ASSERT_GE(acemiler, 0);
     listeVar()->OdaTiklandi(acemiler);
     ASSERT_TRUE(QTest::qWaitFor([&] { return oda() && odaHazir(0, 1); }, kCap));
-    EXPECT_TRUE(oda()->ServerOdaBilgiStr().endsWith(S("Acemiler")));
+    EXPECT_TRUE(oda()->RecKisiListesi->ServerOdaBilgi().endsWith(S("Acemiler")));
     ekran("online_room_changed.png");
     // Another server: exit, change, server; the status line, the drop and the server list again.
     resim("iRCikis");

@@ -215,7 +215,7 @@ TEST_F(MasaReddiProgramTest, APrivateTableShortOfAPlayerTurnsPublicAndItsPrivate
 
     // The owner starts the game from the warning band; then ALI leaves it.
     TOyunMasasiYuzey *y = yuzey();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return y->uyariBandiGosterimde() && y->uyariBandiButonTur() == 1; }, kBekleme));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return y->uyarilar()->BantGosterimde() && y->uyariBandiButonTur() == 1; }, kBekleme));
     const QList<TMyButtonRect *> dugmeler = y->uyariBandi()->findChildren<TMyButtonRect *>();
     ASSERT_EQ(dugmeler.size(), 1);
     dugmeler.front()->activate();

@@ -1010,8 +1010,8 @@ TEST_F(OnlineOyunProgramTest, BothClientsPressNewGameAfterTheEndAndTheNextGameIs
                                                        int32_t puan, const QString &kelime) {
             a.ic->HandleNewScores(masano, YP, KD, puan, kelime);
             auto *y = f ? dynamic_cast<TOyunMasasiYuzey *>(f->frOyunAltYapi()->OyunMasasiYuzey()) : nullptr;
-            if (y && y->BalonUyariGosterimde())
-                liste << y->BalonUyariYazisi();
+            if (y && y->uyarilar()->BalonGosterimde())
+                liste << y->uyarilar()->BalonYazisi();
         };
         geriBagla[i].form = f;
         geriBagla[i].onceki = a.ic;
@@ -1055,7 +1055,7 @@ TEST_F(OnlineOyunProgramTest, BothClientsPressNewGameAfterTheEndAndTheNextGameIs
             EXPECT_EQ(dmb()->Puanim, yeni[i]);
             EXPECT_EQ(dmb()->NickListesi()->GetPuan(nick[1 - i]), yeni[1 - i]);
             // A player at the full table is offered the next game.
-            EXPECT_TRUE(yuzey()->uyariBandiGosterimde());
+            EXPECT_TRUE(yuzey()->uyarilar()->BantGosterimde());
             EXPECT_EQ(yuzey()->uyariBandiButonTur(), 2);
         };
         if (i == 0)
@@ -1068,8 +1068,8 @@ TEST_F(OnlineOyunProgramTest, BothClientsPressNewGameAfterTheEndAndTheNextGameIs
     kabuk()->MyDialog()->frYokEt(6);
     bantDugmesineDokun(2);
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_TRUE(yuzey()->uyariBandiGosterimde());
-    EXPECT_EQ(yuzey()->uyariBandiYazisi(), GetUiText(466));
+    EXPECT_TRUE(yuzey()->uyarilar()->BantGosterimde());
+    EXPECT_EQ(yuzey()->uyarilar()->BantYazisi(), GetUiText(466));
     EXPECT_EQ(yuzey()->uyariBandiButonTur(), 0);
     ASSERT_TRUE(QTest::qWaitFor([&] {
         QStringList hazir;
@@ -1102,7 +1102,7 @@ TEST_F(OnlineOyunProgramTest, BothClientsPressNewGameAfterTheEndAndTheNextGameIs
             return g.sira == h.sira && g.raf == h.raf &&
                    int(online()->masa().piles().CekilecekTasAdetVer()) == h.deste;
         }, kCap));
-        EXPECT_FALSE(yuzey()->uyariBandiGosterimde());
+        EXPECT_FALSE(yuzey()->uyarilar()->BantGosterimde());
         EXPECT_EQ(online()->elYazisi(), QStringLiteral("1. El / 3"));
         const int tas = online()->masa().raf(0).TasSayisiVer();
         EXPECT_TRUE(tas == 21 || tas == 22) << tas;
@@ -1158,8 +1158,8 @@ TEST_F(OnlineOyunProgramTest, APenaltyTableBooksTheCollectBackPenaltyOnBothClien
     fr->SideButtonClick(1, false);
     EXPECT_EQ(fr->masa().alan().OTurAcilanlarinSayisi(), 0);
     EXPECT_EQ(fr->ortakModel().PuanToplamVer(benim), once + 101);
-    EXPECT_TRUE(yuzey()->BalonUyariGosterimde());
-    EXPECT_EQ(yuzey()->BalonUyariYazisi(), QStringLiteral("101 ") + OkeyMessageText(19, 1));
+    EXPECT_TRUE(yuzey()->uyarilar()->BalonGosterimde());
+    EXPECT_EQ(yuzey()->uyarilar()->BalonYazisi(), QStringLiteral("101 ") + OkeyMessageText(19, 1));
     ekran("online_game_penalty.png");
     // The referee booked it from the packet; AYSE's table too, with DENEME's nick.
     ASSERT_TRUE(QTest::qWaitFor([&] { return hakem(benim).toplam[benim] == once + 101; }, kCap));
@@ -1171,8 +1171,8 @@ TEST_F(OnlineOyunProgramTest, APenaltyTableBooksTheCollectBackPenaltyOnBothClien
         ASSERT_TRUE(QTest::qWaitFor([&] { return kuyrukBos() && online()->ortakModel().PuanToplamVer(benim) == once + 101; },
                                     kCap));
         EXPECT_EQ(online()->masa().alan().tasSayisi(), 0);
-        EXPECT_TRUE(yuzey()->BalonUyariYazisi().startsWith(QStringLiteral("DENEME  101 ")))
-            << yuzey()->BalonUyariYazisi().toStdString();
+        EXPECT_TRUE(yuzey()->uyarilar()->BalonYazisi().startsWith(QStringLiteral("DENEME  101 ")))
+            << yuzey()->uyarilar()->BalonYazisi().toStdString();
         ekran("online_game_penalty_other_client.png");
     });
     ASSERT_FALSE(HasFatalFailure());
@@ -1318,9 +1318,9 @@ TEST_F(OnlineOyunProgramTest, APlayerLeavingTheRunningGameHaltsItAndTheLastLeave
     sunucuda([&](localsvc::GameServer &g) { ASSERT_TRUE(g.leavesTable(0, "ALI")); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return y->NickEkranYerNoVer("ALI") == TOyunMasasiYuzey::kYerYok; }, kCap));
     EXPECT_TRUE(y->GetOyunBasladi());
-    EXPECT_TRUE(y->uyariBandiGosterimde());
-    EXPECT_EQ(y->uyariBandiYazisi(), GetUiText(455));
-    EXPECT_FALSE(y->sureSayiyor());
+    EXPECT_TRUE(y->uyarilar()->BantGosterimde());
+    EXPECT_EQ(y->uyarilar()->BantYazisi(), GetUiText(455));
+    EXPECT_FALSE(y->hamleSuresi()->sayiyor());
     ekran("online_game_halted.png");
 
     // A player fills the seat: the band goes and the turn's bar runs again.
@@ -1328,8 +1328,8 @@ TEST_F(OnlineOyunProgramTest, APlayerLeavingTheRunningGameHaltsItAndTheLastLeave
     sunucuda([&](localsvc::GameServer &g) { oturdu = g.sitsAt(0, "ALI", m_masa, aliYeri); });
     if (oturdu) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return y->NickEkranYerNoVer("ALI") != TOyunMasasiYuzey::kYerYok; }, kCap));
-        EXPECT_FALSE(y->uyariBandiGosterimde());
-        EXPECT_TRUE(y->sureSayiyor());
+        EXPECT_FALSE(y->uyarilar()->BantGosterimde());
+        EXPECT_TRUE(y->hamleSuresi()->sayiyor());
         sunucuda([&](localsvc::GameServer &g) { ASSERT_TRUE(g.leavesTable(0, "ALI")); });
         ASSERT_TRUE(QTest::qWaitFor([&] { return y->NickEkranYerNoVer("ALI") == TOyunMasasiYuzey::kYerYok; }, kCap));
     }
@@ -1355,8 +1355,8 @@ TEST_F(OnlineOyunProgramTest, APlayerLeavingTheRunningGameHaltsItAndTheLastLeave
     EXPECT_TRUE(y->GetOyunBasladi());
     sunucuda([&](localsvc::GameServer &g) { ASSERT_TRUE(g.leavesTable(0, "AYSE")); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return !y->GetOyunBasladi(); }, kCap));
-    EXPECT_FALSE(y->uyariBandiGosterimde());
-    EXPECT_FALSE(y->sureSayiyor());
+    EXPECT_FALSE(y->uyarilar()->BantGosterimde());
+    EXPECT_FALSE(y->hamleSuresi()->sayiyor());
     EXPECT_NE(std::find(olaylar.begin(), olaylar.end(), aeYarimdiOyunSifirlandi), olaylar.end());
     ayril();
 }

@@ -120,7 +120,7 @@ TEST_F(ErisilebilirlikProgramTest, StartScreenToTheOfflineRackThroughAccessibili
         EXPECT_EQ(c->role(), QAccessible::ListItem);
         EXPECT_TRUE(deger.match(c->text(QAccessible::Name)).hasMatch()) << c->text(QAccessible::Name).toStdString();
         EXPECT_TRUE(c->text(QAccessible::Name)
-                        .startsWith((tas->model().ters ? OkeyAdi() : TasAdi(tas->getRakam(), tas->getRenk()))
+                        .startsWith((tas->model().ters ? OkeyAdi() : TasAdi(tas->model().rakam, tas->model().renk))
                                     + QStringLiteral(", ")));
         adlar << c->text(QAccessible::Name);
         EXPECT_EQ(c->text(QAccessible::Description), TasYeriAdi(TTIstaka));

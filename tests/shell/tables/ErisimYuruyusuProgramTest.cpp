@@ -207,10 +207,10 @@ TEST_F(ErisimYuruyusuProgramTest, TheRoomItsPanelsAndTheTableReadAsAScreenReader
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey()->NickEkranYerNoVer("ALI") != TOyunMasasiYuzey::kYerYok; }, kCap));
     yuzey()->sohbetBileseni()->SendTableChatLine(QStringLiteral("iyi oyunlar"));
-    TYazismaAlani *masaAlani = yuzey()->yazismaAlani();
+    TYazismaAlani *masaAlani = yuzey()->sohbetBileseni()->yazismaAlani();
     ASSERT_TRUE(QTest::qWaitFor([&] { return masaAlani->BuifadedenKacSatirdaVar(QStringLiteral("iyi oyunlar")) > 0; },
                                 kCap))
-            << yuzey()->yazabilir() << " " << masaAlani->TumYazilariVer().join(QLatin1Char('|')).toStdString();
+            << yuzey()->sohbetBileseni()->yazabilir() << " " << masaAlani->TumYazilariVer().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(okunur(masaAlani, masaAlani->TumYazilariVer().last()));
     yuru(form.data(), "the table");
     // The table's chat panel open: its lines are read there.

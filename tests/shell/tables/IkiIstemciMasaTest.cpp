@@ -83,7 +83,7 @@ protected:
     // The run of the current client's table chat that holds a text (null when none).
     const ui::ChatRun *sohbette(const QString &metin) const
     {
-        TYazismaAlani *a = yuzey() ? yuzey()->yazismaAlani() : nullptr;
+        TYazismaAlani *a = yuzey() ? yuzey()->sohbetBileseni()->yazismaAlani() : nullptr;
         if (!a)
             return nullptr;
         for (int i = 0; i < a->model().count(); ++i)
@@ -444,8 +444,8 @@ TEST_F(IkiIstemciMasaTest, AWatcherOfASilentTableReadsButCannotWriteAndTheOwnerP
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(QTest::qWaitFor([&] { return rozetli("DENEME"); }, kCap));
         EXPECT_EQ(dmb()->OyuncuMuyum, 0);
-        EXPECT_FALSE(yuzey()->yazabilir());
-        EXPECT_EQ(yuzey()->mesajKutusu()->text(), GetUiText(397));
+        EXPECT_FALSE(yuzey()->sohbetBileseni()->yazabilir());
+        EXPECT_EQ(yuzey()->sohbetBileseni()->mesajKutusu()->text(), GetUiText(397));
         yuzey()->sohbetBileseni()->SendTableChatLine("ilk");
         // Even a line sent past the surface stays at the service.
         QString hata;
@@ -682,7 +682,7 @@ TEST_F(IkiIstemciSaatliMasaTest, ThePlayerOnTurnWhoLetsTheMoveTimeRunOutIsWarned
     ikincide([&] { digeri = yuzey(); });
     ASSERT_TRUE(digeri);
     const auto bekliyor = [&](TOyunMasasiYuzey *s) {
-        return s->GetOyunBasladi() && s->sureSayiyor() && s->SiraKimde() <= 1;
+        return s->GetOyunBasladi() && s->hamleSuresi()->sayiyor() && s->SiraKimde() <= 1;
     };
     ASSERT_TRUE(QTest::qWaitFor([&] { return bekliyor(y) && bekliyor(digeri) && y->SiraKimde() == digeri->SiraKimde(); },
                                 kCap));
@@ -691,18 +691,18 @@ TEST_F(IkiIstemciSaatliMasaTest, ThePlayerOnTurnWhoLetsTheMoveTimeRunOutIsWarned
     const QString siradaki = bende ? QStringLiteral("DENEME") : QStringLiteral("AYSE");
     QPointer<TOyunMasasiYuzey> sirada(bende ? y : digeri.data());
     QPointer<TOyunMasasiYuzey> bakan(bende ? digeri.data() : y);
-    const int sure = sirada->oynamaSuresi();
+    const int sure = sirada->hamleSuresi()->oynamaSuresi();
     ASSERT_GT(sure, 0);
-    EXPECT_EQ(bakan->oynamaSuresi(), sure);
+    EXPECT_EQ(bakan->hamleSuresi()->oynamaSuresi(), sure);
 
     // The time runs out once: the one on turn is warned and gets the time again; the other
     // client only restarts its count-down.
-    ASSERT_TRUE(saniyelerleBekle([&] { return sirada->BalonUyariYazisi() == GetUiText(459) + QLatin1Char('!'); },
+    ASSERT_TRUE(saniyelerleBekle([&] { return sirada->uyarilar()->BalonYazisi() == GetUiText(459) + QLatin1Char('!'); },
                                  sure + 1));
-    EXPECT_TRUE(sirada->sureSayiyor());
-    EXPECT_LE(sirada->saniyeSay(), 1);
-    EXPECT_TRUE(bakan->BalonUyariYazisi().isEmpty());
-    EXPECT_TRUE(bakan->sureSayiyor());
+    EXPECT_TRUE(sirada->hamleSuresi()->sayiyor());
+    EXPECT_LE(sirada->hamleSuresi()->saniyeSay(), 1);
+    EXPECT_TRUE(bakan->uyarilar()->BalonYazisi().isEmpty());
+    EXPECT_TRUE(bakan->hamleSuresi()->sayiyor());
     EXPECT_NE(bakan->NickEkranYerNoVer(siradaki), TOyunMasasiYuzey::kYerYok);
 
     // And again in the same turn: the rule puts him off the table; both clients see the seat go.

@@ -59,7 +59,7 @@ protected:
     // The newest line of the table's chat area (null when none).
     const ui::ChatLine *sonSatir() const
     {
-        ui::ChatModel &m = yuzey()->yazismaAlani()->model();
+        ui::ChatModel &m = yuzey()->sohbetBileseni()->yazismaAlani()->model();
         return m.count() > 0 ? &m.at(m.count() - 1) : nullptr;
     }
     uint8_t masa = 0;
@@ -104,7 +104,7 @@ TEST_F(MasaBasiProgramTest, TheTablesNoticesAreDrawnAtTheChatAreasSmallSize)
 {
     dortKisilikMasa();
     ASSERT_FALSE(HasFatalFailure());
-    const ui::ChatModel &m = yuzey()->yazismaAlani()->model();
+    const ui::ChatModel &m = yuzey()->sohbetBileseni()->yazismaAlani()->model();
     ASSERT_LT(m.fontSize(false), m.fontSize(true));
     // A player sat down (event 49), as the three did.
     const ui::ChatLine *l = sonSatir();

@@ -635,7 +635,7 @@ TEST_F(MasaSekmesiProgramTest, ThePlayerMenuRowsDoWhatTheySay)
     });
     ASSERT_TRUE(QTest::qWaitFor([&] { return !y->sohbetBalonu(uint8_t(ali + 1))->isHidden(); }, kCap));
     EXPECT_EQ(y->sohbetBalonu(uint8_t(ali + 1))->yazi(), QStringLiteral("kolay gelsin"));
-    EXPECT_TRUE(yazildi(y->yazismaAlani()->TumYazilariVer(), QStringLiteral("kolay gelsin")));
+    EXPECT_TRUE(yazildi(y->sohbetBileseni()->yazismaAlani()->TumYazilariVer(), QStringLiteral("kolay gelsin")));
     ekran("table_chat_balloon.png");
 
     // The people at the table with their points, in the chat panel.
@@ -664,7 +664,7 @@ TEST_F(MasaSekmesiProgramTest, ThePlayerMenuRowsDoWhatTheySay)
     EXPECT_NEAR(secim->height(), 0.75 * form->height(), 0.05 * form->height());
     ekran("table_colour_picker.png");
     secim->HandleColourButtonClick(7);
-    EXPECT_EQ(y->yaziRengim(), TAlphaColor(TfrRenkSecim::kRenkler[7]));
+    EXPECT_EQ(y->sohbetBileseni()->yaziRengim(), TAlphaColor(TfrRenkSecim::kRenkler[7]));
     kabuk()->MyDialog()->frYokEtHepsi();
     y->CloseTableChat(true);
 

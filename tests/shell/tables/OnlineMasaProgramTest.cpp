@@ -90,7 +90,7 @@ TEST_F(OnlineMasaProgramTest, SittingShowsTheOnlineSurfaceWithTheBadgesAndLeavin
     // A gift of a kind this client does not know is announced with "?", costs its sender
     // nothing, and the seat keeps the picture it shows.
     const auto sonSatir = [&] {
-        const QStringList l = y->yazismaAlani()->TumYazilariVer();
+        const QStringList l = y->sohbetBileseni()->yazismaAlani()->TumYazilariVer();
         return l.isEmpty() ? QString() : l.last();
     };
     dmb()->OzelPuanim = 500;
@@ -132,9 +132,9 @@ TEST_F(OnlineMasaProgramTest, SittingShowsTheOnlineSurfaceWithTheBadgesAndLeavin
     EXPECT_FALSE(y->sohbetAcik());
     // The table's timers stop on request.
     y->YarimdiOyuncuGeldiSureBariniBaslat();
-    ASSERT_TRUE(y->sureSayiyor());
+    ASSERT_TRUE(y->hamleSuresi()->sayiyor());
     parcalar()->HandleTableEvent(74, {}, {}, {}, {}, {});
-    EXPECT_FALSE(y->sureSayiyor());
+    EXPECT_FALSE(y->hamleSuresi()->sayiyor());
     parcalar()->HandleTableEvent(52, {}, {}, {}, {}, {});
     EXPECT_TRUE(y->solUstIkon()->isVisible());
     // A vote-kick question about a seated player asks the user.

@@ -90,12 +90,12 @@ TEST(FacadeOnlineHalf, ForwardersReachTheRealSurface)
     EXPECT_EQ(f->BenimYerNoyuVer(), 2);
     EXPECT_FALSE(f->SetSiraKimde(4, osHamle));
     EXPECT_EQ(f->SirayiGecir(osHamle), (TSirayiGecirTip{false, false, 1}));
-    EXPECT_TRUE(y->sureSayiyor());
+    EXPECT_TRUE(y->hamleSuresi()->sayiyor());
     f->BalonUyariGoster(QStringLiteral("Merhaba"), 3000);
-    EXPECT_EQ(y->BalonUyariYazisi(), QStringLiteral("Merhaba"));
+    EXPECT_EQ(y->uyarilar()->BalonYazisi(), QStringLiteral("Merhaba"));
     f->SetOyunBitti();
     EXPECT_FALSE(y->GetOyunBasladi());
-    EXPECT_FALSE(y->sureSayiyor());
+    EXPECT_FALSE(y->hamleSuresi()->sayiyor());
 
     kabuk.online = nullptr;
     zemin.reset(); // the surface goes with its game frame

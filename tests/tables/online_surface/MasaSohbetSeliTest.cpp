@@ -34,7 +34,7 @@ TEST(TableChatFlood, ThePanelKeepsItsNewestLinesAndABurstCostsLittle)
     std::printf("[ figures  ] table chat: a burst of 50 lines %.2f ms; %.1f us a line (100000 lines one by one "
                 "would be %.0f ms)\n",
                 double(burstNs) / 1e6, satirBasinaUs, satirBasinaUs * 100000 / 1e3);
-    TYazismaAlani *alan = m.y->yazismaAlani();
+    TYazismaAlani *alan = m.y->sohbetBileseni()->yazismaAlani();
     ASSERT_TRUE(alan);
     EXPECT_EQ(alan->GetSatirAdet(), TOyunMasasiYuzey::kSohbetSatirSiniri);
     EXPECT_TRUE(alan->TumYazilariVer().last().contains(QStringLiteral("akis %1").arg(kSatir - 1)));

@@ -145,7 +145,7 @@ TEST(GameOptions, OwnerChangesOptionsBeforeTheStart)
     EXPECT_NE(Katmanda<TfrOyunOzellikleriVeMasaAcma>(m, 1), nullptr);
     // A change from the server reaches the open dialog without a balloon for table options.
     m.y->MasaOzellikDegisti(5, 1);
-    EXPECT_FALSE(m.y->BalonUyariGosterimde());
+    EXPECT_FALSE(m.y->uyarilar()->BalonGosterimde());
     m.kabuk.d->frYokEt(1);
     Donder(m);
     EXPECT_EQ(m.y->oyunOzellikleriDialogu(), nullptr);

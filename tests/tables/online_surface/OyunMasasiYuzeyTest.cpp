@@ -128,11 +128,11 @@ TEST(OnlineSurface, NoTimerBeforeTheTableIsFullOrStarted)
     m.y->AdamiOturt(0, QStringLiteral("Ali"), 1);
     m.y->SetOyunBasladi();
     m.y->SetSiraKimde(0, osHamle, nullptr);
-    EXPECT_FALSE(m.y->sureSayiyor());
+    EXPECT_FALSE(m.y->hamleSuresi()->sayiyor());
     m.DortOyuncu();
     m.y->SetSiraKimde(3, osHamle, nullptr);
-    EXPECT_TRUE(m.y->sureSayiyor());
-    EXPECT_EQ(m.y->oynamaSuresi(), 60);
+    EXPECT_TRUE(m.y->hamleSuresi()->sayiyor());
+    EXPECT_EQ(m.y->hamleSuresi()->oynamaSuresi(), 60);
     EXPECT_TRUE(m.y->SkorNickBariGosterimdeMi(m.y->GercekYeriEkranaCevir(3)));
 }
 
@@ -148,19 +148,19 @@ TEST(OnlineSurface, OwnTimeOutTwiceInOneTurnRemovesTheUser)
     EXPECT_EQ(geri.text(), QStringLiteral("1"));
     EXPECT_TRUE(m.b.giden.empty());
     m.saat.advance(1000);
-    EXPECT_TRUE(m.y->BalonUyariGosterimde());
-    EXPECT_EQ(m.y->BalonUyariYazisi(), Unlemli(459));
+    EXPECT_TRUE(m.y->uyarilar()->BalonGosterimde());
+    EXPECT_EQ(m.y->uyarilar()->BalonYazisi(), Unlemli(459));
     EXPECT_EQ(geri.text(), QStringLiteral("60"));
-    EXPECT_TRUE(m.y->sureSayiyor());
+    EXPECT_TRUE(m.y->hamleSuresi()->sayiyor());
     EXPECT_TRUE(m.y->SkorNickBenimBarGosterimdeMi());
     m.saat.advance(3000);
-    EXPECT_FALSE(m.y->BalonUyariGosterimde()); // the warning lasts 3000 ms
+    EXPECT_FALSE(m.y->uyarilar()->BalonGosterimde()); // the warning lasts 3000 ms
     m.saat.advance(57000);
     ASSERT_EQ(m.b.giden.size(), 1u);
     EXPECT_EQ(m.b.son(), H("04"));
     EXPECT_EQ(m.atildiklarim, std::vector<uint8_t>{5});
     EXPECT_EQ(m.b.ayrilmaMesaj, GetUiText(462));
-    EXPECT_FALSE(m.y->sureSayiyor());
+    EXPECT_FALSE(m.y->hamleSuresi()->sayiyor());
 }
 
 // Every balloon alert reads to its end: the time-out warnings, the opening total's hint and a
@@ -188,9 +188,9 @@ TEST(OnlineSurface, BalloonAlertTextFitsItsBox)
         EXPECT_TRUE(QRect(0, 0, 480, 320).contains(kutu->geometry())) << t.toStdString();
         EXPECT_NEAR(kutu->geometry().center().x(), 240, 1);
         m.saat.advance(2499);
-        EXPECT_TRUE(m.y->BalonUyariGosterimde());
+        EXPECT_TRUE(m.y->uyarilar()->BalonGosterimde());
         m.saat.advance(1);
-        EXPECT_FALSE(m.y->BalonUyariGosterimde());
+        EXPECT_FALSE(m.y->uyarilar()->BalonGosterimde());
     }
 }
 
@@ -204,38 +204,38 @@ TEST(OnlineSurface, ABalloonAlertHeldUnderTheFinalScoreTableShowsForItsWholeTime
     m.y->BalonUyariGoster(puan, 7000);
     m.saat.advance(800);
     m.y->BalonUyariBeklet(true);
-    EXPECT_FALSE(m.y->BalonUyariGosterimde());
-    EXPECT_TRUE(m.y->BalonUyariBekliyor());
+    EXPECT_FALSE(m.y->uyarilar()->BalonGosterimde());
+    EXPECT_TRUE(m.y->uyarilar()->BalonBekliyor());
     m.saat.advance(60000); // the player reads the score table
-    EXPECT_FALSE(m.y->BalonUyariGosterimde());
+    EXPECT_FALSE(m.y->uyarilar()->BalonGosterimde());
     m.y->BalonUyariBeklet(false);
-    EXPECT_FALSE(m.y->BalonUyariBekliyor());
-    EXPECT_TRUE(m.y->BalonUyariGosterimde());
-    EXPECT_EQ(m.y->BalonUyariYazisi(), puan);
+    EXPECT_FALSE(m.y->uyarilar()->BalonBekliyor());
+    EXPECT_TRUE(m.y->uyarilar()->BalonGosterimde());
+    EXPECT_EQ(m.y->uyarilar()->BalonYazisi(), puan);
     m.saat.advance(6999);
-    EXPECT_TRUE(m.y->BalonUyariGosterimde());
+    EXPECT_TRUE(m.y->uyarilar()->BalonGosterimde());
     m.saat.advance(1);
-    EXPECT_FALSE(m.y->BalonUyariGosterimde());
+    EXPECT_FALSE(m.y->uyarilar()->BalonGosterimde());
 
     // Asked for while held: the later one waits and shows afterwards for its own time.
     m.y->BalonUyariBeklet(true);
-    EXPECT_FALSE(m.y->BalonUyariBekliyor());
+    EXPECT_FALSE(m.y->uyarilar()->BalonBekliyor());
     m.y->BalonUyariGoster(QStringLiteral("ilk"), 3000);
     m.y->BalonUyariGoster(puan, 7000);
-    EXPECT_FALSE(m.y->BalonUyariGosterimde());
+    EXPECT_FALSE(m.y->uyarilar()->BalonGosterimde());
     m.y->BalonUyariBeklet(false);
-    EXPECT_EQ(m.y->BalonUyariYazisi(), puan);
+    EXPECT_EQ(m.y->uyarilar()->BalonYazisi(), puan);
     m.saat.advance(6999);
-    EXPECT_TRUE(m.y->BalonUyariGosterimde());
+    EXPECT_TRUE(m.y->uyarilar()->BalonGosterimde());
     m.saat.advance(1);
-    EXPECT_FALSE(m.y->BalonUyariGosterimde());
+    EXPECT_FALSE(m.y->uyarilar()->BalonGosterimde());
 
     // Hidden while it waits: nothing shows afterwards.
     m.y->BalonUyariBeklet(true);
     m.y->BalonUyariGoster(puan, 7000);
     m.y->BalonUyariGizle();
     m.y->BalonUyariBeklet(false);
-    EXPECT_FALSE(m.y->BalonUyariGosterimde());
+    EXPECT_FALSE(m.y->uyarilar()->BalonGosterimde());
 }
 
 // The panels stay above the table's pieces: with the table chat open, pieces the game makes or
@@ -334,8 +334,8 @@ TEST(OnlineSurface, TheWarningBandLiesUnderTheTableChatPageAndTheTableMenu)
             m.y->UyariBandiGoster(1, QString());
         auto *bant = m.zemin.findChild<QWidget *>(QStringLiteral("LyUyariBandi"), Qt::FindDirectChildrenOnly);
         ASSERT_TRUE(bant);
-        ASSERT_TRUE(m.y->uyariBandiGosterimde());
-        EXPECT_EQ(m.y->uyariBandiYazisi(), GetUiText(453));
+        ASSERT_TRUE(m.y->uyarilar()->BantGosterimde());
+        EXPECT_EQ(m.y->uyarilar()->BantYazisi(), GetUiText(453));
         QWidget *sayfa = nullptr;
         for (QObject *c : m.zemin.children()) {
             auto *w = qobject_cast<QWidget *>(c);
@@ -371,7 +371,7 @@ TEST(OnlineSurface, ThreeSingleTimeOutsWarnTwiceThenRemove)
     for (int u : uyarilar) {
         m.y->SetSiraKimde(0, osHamle, nullptr);
         m.saat.advance(60000);
-        EXPECT_EQ(m.y->BalonUyariYazisi(), Unlemli(u));
+        EXPECT_EQ(m.y->uyarilar()->BalonYazisi(), Unlemli(u));
         EXPECT_TRUE(m.b.giden.empty());
     }
     m.y->SetSiraKimde(0, osHamle, nullptr);
@@ -386,9 +386,9 @@ TEST(OnlineSurface, AnotherPlayersTimeOutNeverWarns)
     m.y->SetOyunBasladi();
     m.y->SetSiraKimde(3, osHamle, nullptr);
     m.saat.advance(300000);
-    EXPECT_FALSE(m.y->BalonUyariGosterimde());
+    EXPECT_FALSE(m.y->uyarilar()->BalonGosterimde());
     EXPECT_TRUE(m.b.giden.empty());
-    EXPECT_TRUE(m.y->sureSayiyor());
+    EXPECT_TRUE(m.y->hamleSuresi()->sayiyor());
 }
 
 TEST(OnlineSurface, StartWaitsFourteenSecondsAfterAnOptionChange)
@@ -397,16 +397,16 @@ TEST(OnlineSurface, StartWaitsFourteenSecondsAfterAnOptionChange)
     m.DortOyuncu();
     m.y->OyunOzellikDegistirmeZamaniniIsaretle();
     m.y->UyariBandiGoster(1, QString());
-    EXPECT_EQ(m.y->uyariBandiYazisi(), GetUiText(453));
+    EXPECT_EQ(m.y->uyarilar()->BantYazisi(), GetUiText(453));
     m.saat.advance(13000);
     m.y->HandleWarningBandButton();
     EXPECT_EQ(m.y->sonIpucu(), GetUiText(487));
     EXPECT_TRUE(m.b.giden.empty());
-    EXPECT_TRUE(m.y->uyariBandiGosterimde());
+    EXPECT_TRUE(m.y->uyarilar()->BantGosterimde());
     m.saat.advance(1000);
     m.y->HandleWarningBandButton();
     EXPECT_EQ(m.b.giden, std::vector<QByteArray>{H("14")});
-    EXPECT_FALSE(m.y->uyariBandiGosterimde());
+    EXPECT_FALSE(m.y->uyarilar()->BantGosterimde());
 }
 
 TEST(OnlineSurface, NewGameAtAFullTableAndAtOneThatLostAPlayer)
@@ -416,17 +416,17 @@ TEST(OnlineSurface, NewGameAtAFullTableAndAtOneThatLostAPlayer)
     m.y->SetOyunBasladi();
     m.y->SetOyunBitti();
     EXPECT_EQ(m.y->uyariBandiButonTur(), 2);
-    EXPECT_EQ(m.y->uyariBandiYazisi(), GetUiText(454));
+    EXPECT_EQ(m.y->uyarilar()->BantYazisi(), GetUiText(454));
     m.y->HandleWarningBandButton();
     EXPECT_EQ(m.b.giden, std::vector<QByteArray>{H("1F")});
-    EXPECT_EQ(m.y->uyariBandiYazisi(), GetUiText(466));
+    EXPECT_EQ(m.y->uyarilar()->BantYazisi(), GetUiText(466));
 
     m.b.giden.clear();
     m.y->UyariBandiGoster(2, QString());
     m.y->AdamiKaldir(QStringLiteral("Can"), false);
     m.y->HandleWarningBandButton();
     EXPECT_TRUE(m.b.giden.empty());
-    EXPECT_FALSE(m.y->uyariBandiGosterimde());
+    EXPECT_FALSE(m.y->uyarilar()->BantGosterimde());
 }
 
 TEST(OnlineSurface, GameOverForAWatcherShowsOyunBitti)
@@ -436,10 +436,10 @@ TEST(OnlineSurface, GameOverForAWatcherShowsOyunBitti)
     m.DortOyuncu();
     m.y->SetOyunBasladi();
     m.y->SetOyunBitti();
-    EXPECT_EQ(m.y->BalonUyariYazisi(), GetUiText(529));
-    EXPECT_FALSE(m.y->uyariBandiGosterimde());
+    EXPECT_EQ(m.y->uyarilar()->BalonYazisi(), GetUiText(529));
+    EXPECT_FALSE(m.y->uyarilar()->BantGosterimde());
     m.saat.advance(2500);
-    EXPECT_FALSE(m.y->BalonUyariGosterimde());
+    EXPECT_FALSE(m.y->uyarilar()->BalonGosterimde());
 }
 
 // ---------------------------------------------------------------- table chat
@@ -473,9 +473,9 @@ TEST(OnlineSurface, WritePermissionTable)
         s.sesDosyasi = QStringLiteral("-");
         std::unique_ptr<TOyunMasasiYuzey> y(
             YeniOyunMasasiYuzey(&zemin, &zemin, &kabuk, &b, Ozellik(d.konusmayok, d.sessiz), 1, 0, 0, 1, s));
-        EXPECT_EQ(y->yazabilir(), d.yazabilir);
-        EXPECT_EQ(y->mesajKutusu()->isEnabled(), d.yazabilir);
-        EXPECT_EQ(y->mesajKutusu()->text(), d.metin ? GetUiText(d.metin) : QString());
+        EXPECT_EQ(y->sohbetBileseni()->yazabilir(), d.yazabilir);
+        EXPECT_EQ(y->sohbetBileseni()->mesajKutusu()->isEnabled(), d.yazabilir);
+        EXPECT_EQ(y->sohbetBileseni()->mesajKutusu()->text(), d.metin ? GetUiText(d.metin) : QString());
     }
 }
 
@@ -499,8 +499,8 @@ TEST(OnlineSurface, ChatLineRefusals)
     misafir.b.nick = QStringLiteral("Misafir12");
     misafir.DortOyuncu();
     misafir.y->OpenTableChat();
-    misafir.y->mesajKutusu()->setText(QStringLiteral("merhaba"));
-    QTest::keyClick(misafir.y->mesajKutusu(), Qt::Key_Return);
+    misafir.y->sohbetBileseni()->mesajKutusu()->setText(QStringLiteral("merhaba"));
+    QTest::keyClick(misafir.y->sohbetBileseni()->mesajKutusu(), Qt::Key_Return);
     EXPECT_EQ(misafir.y->sonIpucu(), Unlemli(410));
     EXPECT_TRUE(misafir.b.giden.empty());
 
@@ -516,7 +516,7 @@ TEST(OnlineSurface, ChatLineRefusals)
     renk->activate();
     ASSERT_TRUE(koyu.oda->renkSecildi);
     koyu.oda->renkSecildi(0xFFC81E1E);
-    koyu.y->mesajKutusu()->setText(QStringLiteral("Ok"));
+    koyu.y->sohbetBileseni()->mesajKutusu()->setText(QStringLiteral("Ok"));
     gonder->activate();
     // "1" bold, "0" not italic, then red, green and blue, then the text.
     EXPECT_EQ(koyu.b.son(), H("0F073130C81E1E4F6B"));
@@ -538,7 +538,7 @@ TEST(OnlineSurface, ComplaintRules)
     m.y->HandleSurfaceDialogResult(QStringLiteral("MyBROSikayet"), true);
     EXPECT_EQ(m.b.sikayetSayisi, 1);
     EXPECT_EQ(m.b.sikayetSatirlari, QStringList{QStringLiteral("Veli> kötü söz")});
-    EXPECT_EQ(m.y->yazismaAlani()->GetSatirAdet(), 0);
+    EXPECT_EQ(m.y->sohbetBileseni()->yazismaAlani()->GetSatirAdet(), 0);
 
     m.y->MasaSohbetSatiriGeldi(QStringLiteral("Veli> yine"), QStringLiteral("yine"), 3, 0xFF000000, false, false, false);
     m.saat.advance(11000);
@@ -638,7 +638,7 @@ TEST(OnlineSurface, BadInputIsIgnoredOrMadePlain)
     // Chat with rich text and control characters: one plain line, tags shown as typed.
     m.y->MasaSohbetSatiriGeldi(QStringLiteral("Can> <b>kalın</b>\x01\r\n<img src=x>"),
                                QStringLiteral("<b>kalın</b>\x01\r\n<img src=x>"), 3, 0xFF000000, false, false, false);
-    const QStringList satirlar = m.y->yazismaAlani()->TumYazilariVer();
+    const QStringList satirlar = m.y->sohbetBileseni()->yazismaAlani()->TumYazilariVer();
     ASSERT_EQ(satirlar.size(), 1);
     EXPECT_EQ(satirlar[0], QStringLiteral("Can> <b>kalın</b>   <img src=x>"));
     EXPECT_EQ(m.y->sohbetBalonu(3)->yazi(), QStringLiteral("<b>kalın</b>   <img src=x>"));
@@ -848,12 +848,12 @@ TEST(OnlineSurface, VoteKickWaitsThirtySecondsAndRemovesAtTheSecondYes)
     EXPECT_EQ(m.b.giden.size(), 2u);
     m.b.giden.clear();
     m.y->OylamaileAtCevapGeldi(QStringLiteral("0"));
-    EXPECT_EQ(m.y->BalonUyariYazisi(), GetUiText(481));
+    EXPECT_EQ(m.y->uyarilar()->BalonYazisi(), GetUiText(481));
     m.y->OylamaileAtCevapGeldi(QStringLiteral("1"));
     EXPECT_TRUE(m.b.giden.empty());
     m.y->OylamaileAtCevapGeldi(QStringLiteral("1"));
     EXPECT_EQ(m.b.giden, std::vector<QByteArray>{H("3B0343616E")});
-    EXPECT_EQ(m.y->BalonUyariYazisi(), GetUiText(482));
+    EXPECT_EQ(m.y->uyarilar()->BalonYazisi(), GetUiText(482));
     m.y->OylamaileAtCevapGeldi(QStringLiteral("1"));
     EXPECT_EQ(m.b.giden.size(), 1u);
 
@@ -930,17 +930,17 @@ TEST(OnlineSurface, OptionChangesFromTheServer)
 {
     OnlineMasa m;
     m.y->MasaOzellikDegisti(7, 1);
-    EXPECT_FALSE(m.y->BalonUyariGosterimde());
+    EXPECT_FALSE(m.y->uyarilar()->BalonGosterimde());
     EXPECT_EQ(m.y->MasaOzellik().ozelmasa, 1);
     m.y->MasaOzellikDegisti(1, 1);
-    EXPECT_TRUE(m.y->BalonUyariYazisi().startsWith(GetUiText(467) + QStringLiteral(": ")));
+    EXPECT_TRUE(m.y->uyarilar()->BalonYazisi().startsWith(GetUiText(467) + QStringLiteral(": ")));
     m.saat.advance(7999);
-    EXPECT_TRUE(m.y->BalonUyariGosterimde());
+    EXPECT_TRUE(m.y->uyarilar()->BalonGosterimde());
     m.saat.advance(1);
-    EXPECT_FALSE(m.y->BalonUyariGosterimde());
+    EXPECT_FALSE(m.y->uyarilar()->BalonGosterimde());
     // No chat switched on by the server locks the input.
     m.y->MasaOzellikDegisti(9, 1);
-    EXPECT_FALSE(m.y->yazabilir());
+    EXPECT_FALSE(m.y->sohbetBileseni()->yazabilir());
 }
 
 TEST(OnlineSurface, PaidOptionsDroppedForANonMemberOwner)
@@ -953,7 +953,7 @@ TEST(OnlineSurface, PaidOptionsDroppedForANonMemberOwner)
     m.b.parali = 0;
     m.y->ParaliDegilimParaliOzelliklerIptal();
     EXPECT_EQ(m.b.giden, (std::vector<QByteArray>{H("220800"), H("220700"), H("220900")}));
-    EXPECT_TRUE(m.y->yazabilir());
+    EXPECT_TRUE(m.y->sohbetBileseni()->yazabilir());
 }
 
 // ---------------------------------------------------------------- own-turn sound

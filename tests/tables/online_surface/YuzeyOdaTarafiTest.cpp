@@ -101,40 +101,40 @@ TEST(SurfaceRoomSide, TheChatColourComesFromTheRoomsPicker)
     ASSERT_EQ(m.oda->log.last(), QStringLiteral("renk"));
     ASSERT_TRUE(m.oda->renkSecildi);
     m.oda->renkSecildi(0xFF008000);
-    EXPECT_EQ(m.y->yaziRengim(), 0xFF008000u);
+    EXPECT_EQ(m.y->sohbetBileseni()->yaziRengim(), 0xFF008000u);
 }
 
 TEST(SurfaceRoomSide, ARefusedChatLineStaysInItsEdit)
 {
     OnlineMasa yalniz; // nobody else at the table: refused
     yalniz.y->OpenTableChat();
-    ASSERT_TRUE(yalniz.y->mesajKutusu());
-    yalniz.y->mesajKutusu()->setText(QStringLiteral("kimse yok mu"));
-    QTest::keyClick(yalniz.y->mesajKutusu(), Qt::Key_Return);
+    ASSERT_TRUE(yalniz.y->sohbetBileseni()->mesajKutusu());
+    yalniz.y->sohbetBileseni()->mesajKutusu()->setText(QStringLiteral("kimse yok mu"));
+    QTest::keyClick(yalniz.y->sohbetBileseni()->mesajKutusu(), Qt::Key_Return);
     EXPECT_EQ(yalniz.y->sonIpucu(), GetUiText(409) + QLatin1Char('!'));
-    EXPECT_EQ(yalniz.y->mesajKutusu()->text(), QStringLiteral("kimse yok mu"));
+    EXPECT_EQ(yalniz.y->sohbetBileseni()->mesajKutusu()->text(), QStringLiteral("kimse yok mu"));
 
     OnlineMasa m;
     m.DortOyuncu();
     m.y->OpenTableChat();
-    m.y->mesajKutusu()->setText(QStringLiteral("selam"));
+    m.y->sohbetBileseni()->mesajKutusu()->setText(QStringLiteral("selam"));
     TMyButtonRect *gonder = odaTarafiDugmesi(m, "iRGonder");
     ASSERT_TRUE(gonder);
     gonder->activate();
     EXPECT_EQ(m.b.giden.size(), 1u);
-    EXPECT_TRUE(m.y->mesajKutusu()->text().isEmpty());
+    EXPECT_TRUE(m.y->sohbetBileseni()->mesajKutusu()->text().isEmpty());
 }
 
 TEST(SurfaceRoomSide, AServerChatLineGoesToTheBalloonWithItsStyle)
 {
     OnlineMasa m;
     m.DortOyuncu();
-    m.y->mesajKutusu()->setText(QStringLiteral("yazılan"));
+    m.y->sohbetBileseni()->mesajKutusu()->setText(QStringLiteral("yazılan"));
     m.y->MasaSohbetSatiriGeldi(QStringLiteral("Ali> selam"), QStringLiteral("selam"), 1, 0xFF0000FF, true, true, true);
     EXPECT_EQ(m.y->sohbetBalonu(1)->yazi(), QStringLiteral("selam"));
     EXPECT_FALSE(m.y->sohbetBalonu(1)->isHidden());
-    EXPECT_TRUE(m.y->mesajKutusu()->text().isEmpty());
-    EXPECT_EQ(m.y->yazismaAlani()->GetSatirAdet(), 1);
+    EXPECT_TRUE(m.y->sohbetBileseni()->mesajKutusu()->text().isEmpty());
+    EXPECT_EQ(m.y->sohbetBileseni()->yazismaAlani()->GetSatirAdet(), 1);
     m.saat.advance(6500);
     EXPECT_TRUE(m.y->sohbetBalonu(1)->isHidden());
 }
