@@ -205,7 +205,10 @@ TEST_F(ErisimYuruyusuProgramTest, TheRoomItsPanelsAndTheTableReadAsAScreenReader
     ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() && yuzey()->isVisible(); }, kCap));
     uyelerOturur(dmb()->BenimMasaNo, {QStringLiteral("ALI")});
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey()->NickEkranYerNoVer("ALI") != TOyunMasasiYuzey::kYerYok; }, kCap));
+    // The seat may show him before the room's people list puts him here; the chat writes after both.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey()->NickEkranYerNoVer("ALI") != TOyunMasasiYuzey::kYerYok &&
+                                             yuzey()->sohbetBileseni()->masaNickleri().contains("ALI"); },
+                                kCap));
     yuzey()->sohbetBileseni()->SendTableChatLine(QStringLiteral("iyi oyunlar"));
     TYazismaAlani *masaAlani = yuzey()->sohbetBileseni()->yazismaAlani();
     ASSERT_TRUE(QTest::qWaitFor([&] { return masaAlani->BuifadedenKacSatirdaVar(QStringLiteral("iyi oyunlar")) > 0; },

@@ -93,6 +93,12 @@ protected:
         return nullptr;
     }
     bool sohbetteVar(const QString &metin) const { return sohbette(metin) != nullptr; }
+    // The current client's table chat counts the nick among the people it writes to (the room's
+    // people list tells it, apart from the seat that shows the badge).
+    bool masadaBiliniyor(const QString &nick) const
+    {
+        return yuzey() && yuzey()->sohbetBileseni()->masaNickleri().contains(nick);
+    }
     // Both in the room and DENEME's table open: its number in `masa`.
     void ikisiOdadaMasaAcik()
     {
@@ -116,11 +122,11 @@ protected:
         ikincide([&] {
             masayaGel(1);
             ASSERT_FALSE(HasFatalFailure());
-            ASSERT_TRUE(QTest::qWaitFor([&] { return rozetli("AYSE") && rozetli("DENEME"); }, kCap));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return rozetli("AYSE") && rozetli("DENEME") && masadaBiliniyor("DENEME"); }, kCap));
             EXPECT_EQ(yuzey()->NickEkranYerNoVer("AYSE"), 0); // her own seat at the bottom
         });
         ASSERT_FALSE(HasFatalFailure());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return rozetli("AYSE") && rozetli("DENEME"); }, kCap));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rozetli("AYSE") && rozetli("DENEME") && masadaBiliniyor("AYSE"); }, kCap));
         EXPECT_EQ(yuzey()->NickEkranYerNoVer("DENEME"), 0);
     }
     // MEHMET and ZEYNEP in the room too, then both clients at DENEME's table.
@@ -459,6 +465,7 @@ TEST_F(IkiIstemciMasaTest, AWatcherOfASilentTableReadsButCannotWriteAndTheOwnerP
     QStringList izleyenler;
     sunucuda([&](localsvc::GameServer &g) { izleyenler = g.tableWatchers(0, masa); });
     EXPECT_EQ(izleyenler, QStringList{"AYSE"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return masadaBiliniyor("AYSE"); }, kCap));
     // The owner's line reaches the watcher; hers never reached anyone.
     y->sohbetBileseni()->SendTableChatLine("herkese selam");
     ikincide([&] { ASSERT_TRUE(QTest::qWaitFor([&] { return sohbetteVar("herkese selam"); }, kCap)); });
