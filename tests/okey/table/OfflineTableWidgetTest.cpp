@@ -244,8 +244,9 @@ TEST(ScoreTable, LongNicksTakeASmallerFontBeforeAnEllipsis)
             EXPECT_GE(hucre->font().pixelSize(), satirFontu * 2 / 3) << nick.toStdString();
             EXPECT_LE(hucre->fontMetrics().horizontalAdvance(nick), hucre->contentsRect().width()) << nick.toStdString();
         }
-        if (xc < 1)
+        if (xc < 1) {
             EXPECT_TRUE(t.grab().save(testOutputPath("score_table_narrow.png")));
+        }
     }
 }
 

@@ -67,14 +67,36 @@ int rafTaslari(TfrOnline &fr)
     return n;
 }
 
+// A packet from the server, as the dispatcher hands it to the table.
+bool paket(TfrOnline &fr, int no, const std::vector<uint8_t> &bytes)
+{
+    TMemoryStream st(bytes);
+    return fr.PaketIsleProc(true, no, &st);
+}
+
+// A relayed packet through the frame, its timed steps played at once.
+bool isle(TfrOnline &fr, OnlineFacade &f, uint8_t kod, const std::vector<uint8_t> &govde)
+{
+    const bool r = paket(fr, kod, govde);
+    while (!f.gorevler.empty()) {
+        const auto g = f.gorevler.front();
+        f.gorevler.pop_front();
+        fr.PaketIsleProc(false, g.first, nullptr);
+    }
+    return r;
+}
+
 // An online table frame on its surface, the surface made, no game running, the user on seat 0.
 struct AcikMasa
 {
     OnlineFacade f;
     QWidget yuzey;
     std::unique_ptr<TfrOnline> fr;
-    AcikMasa()
+    // olcu: changes the facade's screen before the frame is made.
+    explicit AcikMasa(const std::function<void(OnlineFacade &)> &olcu = {})
     {
+        if (olcu)
+            olcu(f);
         f.basladi = false;
         f.benimYerim = 0;
         yuzey.resize(f.W, f.H);
@@ -90,8 +112,7 @@ TEST(OnlineTable, PacketsReachTheWidgetsThroughTheTableLogic)
     OnlineFacade &f = m.f;
     TfrOnline &fr = *m.fr;
 
-    TMemoryStream s(yeniEl(3));
-    ASSERT_TRUE(fr.PaketIsleProc(true, 22, &s));
+    ASSERT_TRUE(paket(fr, 22, yeniEl(3)));
     EXPECT_TRUE(f.basladi);
     EXPECT_EQ(f.sira, 3);
     EXPECT_EQ(fr.masa().raf(0).TasSayisiVer(), 21);
@@ -99,29 +120,20 @@ TEST(OnlineTable, PacketsReachTheWidgetsThroughTheTableLogic)
     EXPECT_EQ(fr.elYazisi(), QStringLiteral("1. El / 3"));
 
     // A relayed discard of seat 3: its pile shows the tile and the turn passes to seat 1.
-    TMemoryStream d(std::vector<uint8_t>{13, 4, 0, 0, 0});
-    ASSERT_TRUE(fr.PaketIsleProc(true, 24, &d));
+    ASSERT_TRUE(paket(fr, 24, {13, 4, 0, 0, 0}));
     EXPECT_EQ(f.sira, 1);
     EXPECT_EQ(fr.masa().piles().atilanlar(fr.masa().piles().ekranYeri(3)).size(), 1u);
 
     // Seat 1 discards before it drew: refused, nothing changes.
-    TMemoryStream kotu(std::vector<uint8_t>{12, 4, 0, 0, 0});
-    EXPECT_FALSE(fr.PaketIsleProc(true, 24, &kotu));
+    EXPECT_FALSE(paket(fr, 24, {12, 4, 0, 0, 0}));
     EXPECT_EQ(f.sira, 1);
 
     // The game ends: the reset timer runs for 8000 ms.
     std::vector<uint8_t> son{13, 3, 0, 2, 0, 0};
     for (int i = 0; i < 16; ++i)
         son.push_back(0);
-    TMemoryStream c(std::vector<uint8_t>{23});
-    ASSERT_TRUE(fr.PaketIsleProc(true, 23, &c));
-    while (!f.gorevler.empty()) {
-        const auto g = f.gorevler.front();
-        f.gorevler.pop_front();
-        fr.PaketIsleProc(false, g.first, nullptr);
-    }
-    TMemoryStream e(son);
-    ASSERT_TRUE(fr.PaketIsleProc(true, 24, &e));
+    ASSERT_TRUE(isle(fr, f, 23, {23}));
+    ASSERT_TRUE(paket(fr, 24, son));
     EXPECT_FALSE(f.basladi);
     EXPECT_TRUE(fr.oyunBittiSifirlaTimer().isActive());
     EXPECT_EQ(fr.oyunBittiSifirlaTimer().interval(), 8000);
@@ -138,22 +150,14 @@ TEST(OnlineTable, ATileAnotherSeatTakesFromItsLeftLeavesTheTable)
     AcikMasa m;
     OnlineFacade &f = m.f;
     TfrOnline &fr = *m.fr;
-    TMemoryStream s(yeniEl(3));
-    ASSERT_TRUE(fr.PaketIsleProc(true, 22, &s));
-    TMemoryStream d(std::vector<uint8_t>{13, 4, 0, 0, 0});
-    ASSERT_TRUE(fr.PaketIsleProc(true, 24, &d));
+    ASSERT_TRUE(paket(fr, 22, yeniEl(3)));
+    ASSERT_TRUE(paket(fr, 24, {13, 4, 0, 0, 0}));
     ASSERT_EQ(f.sira, 1);
     QPointer<TTas> alinan = fr.Yer()->SolundakiAtilanTasiVer(1);
     ASSERT_FALSE(alinan.isNull());
     EXPECT_EQ(alinan->model().deger(), (TRakamRenk{13, 4}));
 
-    TMemoryStream y(std::vector<uint8_t>{});
-    ASSERT_TRUE(fr.PaketIsleProc(true, 25, &y));
-    while (!f.gorevler.empty()) {
-        const auto g = f.gorevler.front();
-        f.gorevler.pop_front();
-        fr.PaketIsleProc(false, g.first, nullptr);
-    }
+    ASSERT_TRUE(isle(fr, f, 25, {}));
     EXPECT_TRUE(fr.masa().piles().atilanlar(fr.masa().piles().ekranYeri(3)).empty());
     EXPECT_EQ(fr.Yer()->SolundakiAtilanTasiVer(1), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -191,13 +195,11 @@ TEST(OnlineTable, TheTablesOptionsAreReadFromTheTableAtEachUse)
     EXPECT_EQ(fr.ortakModel().getBitisleIlgili(), 5);
     fr.resize(f.W, f.H);
     fr.AltYapiEvent(aeOyunYuzeyOlustu, {}, {});
-    TMemoryStream s(yeniEl(3));
-    ASSERT_TRUE(fr.PaketIsleProc(true, 22, &s));
+    ASSERT_TRUE(paket(fr, 22, yeniEl(3)));
     EXPECT_EQ(fr.elYazisi(), QStringLiteral("1. El / 5"));
     // A relayed collect-back with the penalty: seat 3 pays 101, and at a table played in pairs
     // the badges of seats 2 and 3 both show their side's sum.
-    TMemoryStream g(std::vector<uint8_t>{1});
-    ASSERT_TRUE(fr.PaketIsleProc(true, 152, &g));
+    ASSERT_TRUE(paket(fr, 152, {1}));
     EXPECT_EQ(fr.ortakModel().PuanToplamVer(3), 101);
     EXPECT_EQ(fr.ortakModel().skorlar(), (std::array<int32_t, 4>{0, 0, 101, 101}));
 }
@@ -306,35 +308,11 @@ std::vector<uint8_t> yeniElRafli(uint8_t baslayan, uint8_t benim)
     return b;
 }
 
-// A relayed packet through the frame, its timed steps played at once.
-bool isle(TfrOnline &fr, OnlineFacade &f, uint8_t kod, const std::vector<uint8_t> &govde)
+// The opened table on show, with the user's own moves.
+struct OnlineMasaSahnesi : AcikMasa
 {
-    TMemoryStream s(govde);
-    const bool r = fr.PaketIsleProc(true, kod, &s);
-    while (!f.gorevler.empty()) {
-        const auto g = f.gorevler.front();
-        f.gorevler.pop_front();
-        fr.PaketIsleProc(false, g.first, nullptr);
-    }
-    return r;
-}
-
-struct OnlineMasaSahnesi
-{
-    OnlineFacade f;
-    QWidget yuzey;
-    std::unique_ptr<TfrOnline> fr;
-    // olcu: changes the facade's screen before the frame is made.
-    explicit OnlineMasaSahnesi(const std::function<void(OnlineFacade &)> &olcu = {})
+    explicit OnlineMasaSahnesi(const std::function<void(OnlineFacade &)> &olcu = {}) : AcikMasa(olcu)
     {
-        if (olcu)
-            olcu(f);
-        f.basladi = false;
-        f.benimYerim = 0;
-        yuzey.resize(f.W, f.H);
-        fr = std::make_unique<TfrOnline>(&yuzey, f);
-        fr->resize(f.W, f.H);
-        fr->AltYapiEvent(aeOyunYuzeyOlustu, {}, {});
         yuzey.show(); // what shows is what the user sees
     }
     // The user's own draw from the pile and his discard, through the frame's manager.
