@@ -15,7 +15,7 @@ namespace {
 
 using SessionWire::latin;
 
-enum class TBildirim { Duz, Izin, Iptal };
+enum class TBildirim { Duz, Izin, Iptal, Engel };
 
 } // namespace
 
@@ -69,11 +69,18 @@ void HandlePrivateMessage(TDMBaglantiIsleri &dmb, TOdaTrafigiDurumu &durum, cons
     INickListesi *liste = dmb.NickListesi();
 
     TBildirim tur = TBildirim::Duz;
-    if (metin.contains(RoomTrafficConfig::NoticeMarker(1))) {
+    if (metin.contains(RoomTrafficConfig::NoticeMarker(1)))
         tur = TBildirim::Izin;
-    } else if (metin.contains(RoomTrafficConfig::NoticeMarker(2))) {
+    else if (metin.contains(RoomTrafficConfig::NoticeMarker(2)))
         tur = TBildirim::Iptal;
-    } else if (metin.contains(RoomTrafficConfig::NoticeMarker(3))) {
+    else if (metin.contains(RoomTrafficConfig::NoticeMarker(3)))
+        tur = TBildirim::Engel;
+    // A notice the user's own program sent, coming back as his own echo, is meant for the other
+    // side alone: taken as the other's, it would turn the user's own permission or block
+    // against himself. Lines from the other person keep the notices' order.
+    if (tur != TBildirim::Duz && kendiYankim == 1)
+        return;
+    if (tur == TBildirim::Engel) {
         if (liste)
             liste->SetBenEngelli(nick, 1);
         dmb.EkranOlayi(26, nick);
@@ -130,6 +137,8 @@ void HandlePrivateMessage(TDMBaglantiIsleri &dmb, TOdaTrafigiDurumu &durum, cons
         satirRengi = kRenkKirmizi;
         satir = dmb.UiText(158);
         break;
+    case TBildirim::Engel:
+        return; // told above
     }
 
     dmb.Olaylar().OzelMesajGeldiProc(nick, satir, satirRengi, ozelyoksaolustur, onungercekmesaji);

@@ -574,6 +574,39 @@ TEST(OzelMesajlar, NoticesGrantedRevokedAndBlocked)
     EXPECT_EQ(o.kayit.olaylar, (std::vector<Olay>{ol(26, "ali"), ol(16, GetUiText(154) + "!")}));
 }
 
+// The user's own notices coming back to him as his own echoes act on nothing. He blocks ali,
+// who writes; his program answers with the blocked notice, which comes back: ali's row does not
+// say that ali blocked him, so once he unblocks ali he can write to him. "Mesaj Atabilsin" and
+// "Mesaj Atamasın" come back too: ali's refusal flag, which greys the user's own line to ali,
+// stays as it was, and no line is shown. The same notices from ali keep their order and act.
+TEST(OzelMesajlar, TheUsersOwnNoticesComingBackAsHisEchoesActOnNothing)
+{
+    Oturum o;
+    o.dmb->Nickim = "BEN";
+    ASSERT_TRUE(o.ver(gameJoin("ali", 0)));
+    const std::string izin = RoomTrafficConfig::NoticeMarker(1).toStdString();
+    const std::string iptal = RoomTrafficConfig::NoticeMarker(2).toStdString();
+    const std::string engel = RoomTrafficConfig::NoticeMarker(3).toStdString();
+    o.kayit.olaylar.clear();
+    o.liste().blokladiklarimaEkle("ali");
+    ASSERT_TRUE(o.ver(privateMsg(0, 0, "ali", coloured(0, 0, 0, "hey"))));
+    ASSERT_TRUE(o.ver(privateMsg(0, 1, "ali", coloured(0, 0, 0, engel))));
+    o.liste().blokladiklarimdanCikart("ali");
+    EXPECT_FALSE(o.liste().GetBenEngelli("ali"));
+    ASSERT_TRUE(o.ver(privateMsg(0, 1, "ali", coloured(0, 0, 0, izin))));
+    ASSERT_TRUE(o.ver(privateMsg(0, 1, "ali", coloured(0, 0, 0, iptal))));
+    EXPECT_FALSE(o.liste().GetOzelMesajIstemiyor("ali"));
+    EXPECT_TRUE(o.kayit.ozel.empty());
+    EXPECT_TRUE(o.kayit.olaylar.empty());
+
+    ASSERT_TRUE(o.ver(privateMsg(0, 0, "ali", coloured(0, 0, 0, iptal))));
+    EXPECT_TRUE(o.liste().GetOzelMesajIstemiyor("ali"));
+    ASSERT_TRUE(o.ver(privateMsg(0, 0, "ali", coloured(0, 0, 0, engel))));
+    EXPECT_TRUE(o.liste().GetBenEngelli("ali"));
+    EXPECT_EQ(o.kayit.ozel, (std::vector<OzelKayit>{{"ali", GetUiText(158), kRenkKirmizi, false, false}}));
+    EXPECT_EQ(o.kayit.olaylar, (std::vector<Olay>{ol(26, "ali"), ol(16, GetUiText(154) + "!")}));
+}
+
 TEST(OzelMesajlar, BlockedSenderIsNotShownUnlessEchoOrMarker)
 {
     Oturum o;
