@@ -1,5 +1,6 @@
 #include "tools/local_service/GameConnection.h"
 
+#include "tools/local_service/Scheduler.h"
 #include "tools/local_service/ServiceLog.h"
 
 #include <QPointer>
@@ -7,8 +8,21 @@
 
 namespace localsvc {
 
-GameConnection::GameConnection(QTcpSocket *socket, int id, QObject *parent)
-    : QObject(parent), m_socket(socket), m_id(id)
+uint64_t ClientLineLimits::say(ClientLine kind)
+{
+    Count &c = m_counts[size_t(kind)];
+    const int64_t now = m_clock.nowMs();
+    if (!c.started || now < c.since || now - c.since >= kPeriodMs) {
+        c.started = true;
+        c.since = now;
+        c.lines = 0;
+    }
+    ++c.lines;
+    return TUyariSiniri::yazilirMi(c.lines) ? c.lines : 0;
+}
+
+GameConnection::GameConnection(QTcpSocket *socket, int id, ClientLineLimits &lineLimits, QObject *parent)
+    : QObject(parent), m_socket(socket), m_id(id), m_lineLimits(lineLimits)
 {
     m_socket->setParent(this);
     m_peer = m_socket->peerAddress().toString();

@@ -22,11 +22,15 @@ class QTcpSocket;
 
 namespace localsvc {
 
-// The kinds of log line a client can make happen at will; each has a limiter per connection.
+class Scheduler;
+
+// The kinds of log line a client can make happen at will; each has one limiter for the whole
+// game server (ClientLineLimits).
 enum class ClientLine : uint8_t {
     BeforeLogin, // a packet before a login
     Login,       // logins, sign-ups and reminders
-    Room,        // room entries and bad room numbers
+    Room,        // room entries, bad room numbers and entries past their rate
+    PublicChat,  // the public chat window opened or closed, room lines past their rate
     QuickPlay,
     UnknownCode, // a code this service does not play
     Move,        // a table move, refused or without a game
@@ -38,9 +42,46 @@ enum class ClientLine : uint8_t {
     Invitation,
     Like,
     Camera,
-    Lobby,       // friends, offline messages, extra points
+    Lobby,       // friends, offline messages, extra points, the paid membership's end date
     Private,     // private lines past their rate
     Count
+};
+
+// The limiters of the log lines clients can make happen, one per kind for the whole game server,
+// so the log grows with time and not with connections: a client that connects again starts no
+// count afresh. In each minute of the scheduler's clock the first few lines of a kind are
+// written in full, then its 10th, 100th, ... of that minute with the count in front. Owned by
+// the game server; the service's thread.
+class ClientLineLimits
+{
+public:
+    static constexpr int64_t kPeriodMs = 60000;
+
+    explicit ClientLineLimits(const Scheduler &clock) : m_clock(clock) {}
+    // Counts one line of the kind now; its number when it is to be written, 0 when left out.
+    uint64_t say(ClientLine kind);
+
+private:
+    struct Count
+    {
+        bool started = false;
+        int64_t since = 0;
+        uint64_t lines = 0;
+    };
+    const Scheduler &m_clock;
+    std::array<Count, size_t(ClientLine::Count)> m_counts{};
+};
+
+// One kind of line of a ClientLineLimits, as the rate-limited log macros take it.
+class ClientLineLimit
+{
+public:
+    ClientLineLimit(ClientLineLimits &limits, ClientLine kind) : m_limits(limits), m_kind(kind) {}
+    uint64_t say() { return m_limits.say(m_kind); }
+
+private:
+    ClientLineLimits &m_limits;
+    ClientLine m_kind;
 };
 
 class GameConnection : public QObject
@@ -50,8 +91,9 @@ public:
     using PacketHandler = std::function<void(GameConnection &, const QByteArray &payload)>;
     using CloseHandler = std::function<void(GameConnection &)>;
 
-    // Takes the socket over (it becomes a child of the connection).
-    GameConnection(QTcpSocket *socket, int id, QObject *parent = nullptr);
+    // Takes the socket over (it becomes a child of the connection); lineLimits: the game
+    // server's limiters of the log lines clients make happen.
+    GameConnection(QTcpSocket *socket, int id, ClientLineLimits &lineLimits, QObject *parent = nullptr);
     ~GameConnection() override;
 
     // Set before data can arrive. The close handler runs exactly once, when the client goes,
@@ -87,13 +129,12 @@ public:
     bool offlineCountTold = false; // the waiting offline messages were counted for this login
     QString updateNick;       // the member whose profile this connection may update
     bool publicChatOpen = true; // the room's public chat window is open on the client
-    // The info lines a client can repeat at will, each rate-limited per connection.
-    TUyariSiniri publicChatLog;
-    TUyariSiniri paidUntilLog;
-    // The limiter of one kind of line this client can make happen.
-    TUyariSiniri &lineLimit(ClientLine kind) { return m_lineLimits[size_t(kind)]; }
+    // The limiter of one kind of line this client can make happen (the game server's).
+    ClientLineLimit lineLimit(ClientLine kind) { return ClientLineLimit(m_lineLimits, kind); }
     RateWindow invitations; // the invitations this client sent lately
-    RateWindow privateLines; // the private lines this client sent lately
+    BucketsByKey privateLines; // the private lines this client sent lately, per nick written to
+    TokenBucket roomLines;     // the room lines this client sent lately
+    TokenBucket roomEntries;   // the room entries this client asked for lately
 
     // More buffered input than this ends the connection.
     static constexpr qsizetype kMaxPending = 256 * 1024;
@@ -112,7 +153,7 @@ private:
     bool m_muted = false;
     bool m_finished = false;
     bool m_cut = false;
-    std::array<TUyariSiniri, size_t(ClientLine::Count)> m_lineLimits;
+    ClientLineLimits &m_lineLimits;
     int m_framesSent = 0;
     int m_framesReceived = 0;
 };

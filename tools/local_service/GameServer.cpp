@@ -45,7 +45,7 @@ QString trimmedZeros(const QString &s)
 } // namespace
 
 GameServer::GameServer(int index, const QString &name, ServiceContext &context, QObject *parent)
-    : QObject(parent), m_index(index), m_name(name), m_context(context)
+    : QObject(parent), m_index(index), m_name(name), m_context(context), m_lineLimits(context.scheduler())
 {
     for (const QString &r : context.options().roomNames)
         m_rooms.push_back(Room{r, {}, {}});
@@ -358,7 +358,7 @@ void GameServer::onNewConnection()
             continue;
         }
         s->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-        auto *c = new GameConnection(s, m_nextId++, this);
+        auto *c = new GameConnection(s, m_nextId++, m_lineLimits, this);
         m_connections.append(c);
         c->setHandlers([this](GameConnection &g, const QByteArray &p) { onPacket(g, p); },
                        [this](GameConnection &g) { onClosed(g); });
@@ -534,6 +534,9 @@ void GameServer::onPacket(GameConnection &c, const QByteArray &p)
         return;
     case code::kTypingState:
         handleTypingState(c, p);
+        return;
+    case code::kBlockState:
+        handleBlockState(c, p);
         return;
     case code::kOtherRooms:
         c.send(otherRoomsPacket(roomCaptions()));
@@ -882,6 +885,13 @@ void GameServer::handleRoomEntry(GameConnection &c, const QByteArray &p)
         qCWarningSinirliIleNoquote(lcLocalService, c.lineLimit(ClientLine::Room)) << "Connection" << c.id() << "asked for a room that does not exist";
         return;
     }
+    // Each entry tells every member of both rooms: past their rate (which no person clicking
+    // rooms meets) entries are answered as a full room's, and nothing changes.
+    if (!c.roomEntries.take(m_context.scheduler().nowMs(), kRoomEntryBurst, kRoomEntryEveryMs)) {
+        qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::Room)) << "room entries of" << c.nick << "past their rate refused";
+        c.send(QByteArray(1, char(code::kRoomFull)));
+        return;
+    }
     Room &room = m_rooms[idx];
     if (c.room != int(idx) && room.nicks.size() >= m_context.options().roomCapacity) {
         c.send(QByteArray(1, char(code::kRoomFull)));
@@ -909,6 +919,14 @@ void GameServer::handlePublicMessage(GameConnection &c, const QByteArray &p)
     const QString text = r.text();
     if (!r.ok() || c.room < 0 || text.trimmed().isEmpty())
         return;
+    // Every member of the room gets each line: past their rate (which no typist meets) lines
+    // come back to their writer alone as held back, in red with their text.
+    if (!c.roomLines.take(m_context.scheduler().nowMs(), kRoomLineBurst, kRoomLineEveryMs)) {
+        qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::PublicChat))
+            << "room lines of" << c.nick << "past their rate held back";
+        c.send(heldBackPublicLinePacket(c.nick, text));
+        return;
+    }
     toRoomChat(c.room, publicLinePacket(c.nick, text, argb(red, green, blue)));
     m_script->publicLineIn(c.room, c.nick, text);
 }
@@ -920,17 +938,25 @@ void GameServer::handlePrivateMessage(GameConnection &c, const QByteArray &p)
     const QByteArray raw = r.rawText();
     if (!r.ok() || target.isEmpty())
         return;
-    // A client repeats this at will: past its rate the lines go nowhere, not even the echo.
-    if (!c.privateLines.allow(m_context.scheduler().nowMs(), kPrivateLinesPerWindow, kPrivateLineWindowMs)) {
+    // A notice the clients send each other (a permission given or taken back, a block) is the
+    // program's own and meant for the other side alone: it is never echoed to its sender.
+    const bool notice = isPrivateNotice(raw);
+    // Lines to one nick have room for a burst, then a rate no typist meets. A line past it is
+    // not relayed and comes back to its writer as held back, in red with its text.
+    if (!c.privateLines.take(target.toUpper(), m_context.scheduler().nowMs(), kPrivateLineBurst, kPrivateLineEveryMs,
+                             kConversationsKept)) {
         qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::Private))
-            << "private lines of" << c.nick << "past their rate dropped";
+            << "private lines of" << c.nick << "past their rate held back";
+        if (!notice)
+            c.send(privateLinePacket(kPrivateLineHeldBack, true, target, raw));
         return;
     }
     // A target's refusal is left to the clients: a refusing user may let one nick write to him
     // (a notice between the two clients), which the service does not see.
     GameConnection *to = client(target);
     // The echo to the sender: delivered, own-echo flag on, the target's nick.
-    c.send(privateLinePacket(0, true, target, raw));
+    if (!notice)
+        c.send(privateLinePacket(0, true, target, raw));
     if (to && to != &c)
         to->send(privateLinePacket(0, false, c.nick, raw));
     else if (m_script->isScripted(target))
@@ -953,6 +979,26 @@ std::optional<bool> GameServer::privateRefusalTold(const QString &nick) const
     if (it == m_privateRefusalTold.constEnd())
         return std::nullopt;
     return *it;
+}
+
+void GameServer::handleBlockState(GameConnection &c, const QByteArray &p)
+{
+    // The blocked nick is told, so that his line to the blocker greys, and frees again when the
+    // block ends. Counted with the lines to that nick: a block told again and again is charged to
+    // its sender, whose own screen has already said what he did.
+    PacketReader r(p);
+    const QString s = r.text();
+    if (!r.ok() || s.size() < 2)
+        return;
+    const QString target = s.mid(1);
+    if (!c.privateLines.take(target.toUpper(), m_context.scheduler().nowMs(), kPrivateLineBurst, kPrivateLineEveryMs,
+                             kConversationsKept)) {
+        qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::Private))
+            << "block states of" << c.nick << "past their rate dropped";
+        return;
+    }
+    if (GameConnection *to = client(target); to && to != &c)
+        to->send(PacketWriter(code::kBlockState).u8(s.at(0) == QLatin1Char('1') ? 1 : 0).text(c.nick).bytes());
 }
 
 void GameServer::handleTypingState(GameConnection &c, const QByteArray &p)

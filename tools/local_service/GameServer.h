@@ -197,9 +197,21 @@ public:
     // Invitations one client may send in each window.
     static constexpr int kInvitationsPerWindow = 10;
     static constexpr int kInvitationWindowMs = 10000;
-    // Private lines one client may send in each window (more are dropped, not relayed).
-    static constexpr int kPrivateLinesPerWindow = 20;
-    static constexpr int kPrivateLineWindowMs = 10000;
+    // Private lines one client may send to one nick: kPrivateLineBurst at once, then one more
+    // each kPrivateLineEveryMs, to at most kConversationsKept nicks at once. No typist meets
+    // it; a line past it is not relayed and comes back to its writer as not delivered ("filter"),
+    // in red with its text.
+    static constexpr int kPrivateLineBurst = 30;
+    static constexpr int kPrivateLineEveryMs = 400;
+    static constexpr int kConversationsKept = 32;
+    // Room lines one client may send: kRoomLineBurst at once, then one more each
+    // kRoomLineEveryMs; a line past it comes back to its writer alone as not delivered.
+    static constexpr int kRoomLineBurst = 30;
+    static constexpr int kRoomLineEveryMs = 400;
+    // Room entries one client may ask for: kRoomEntryBurst at once, then one more each
+    // kRoomEntryEveryMs; an entry past it is answered as a full room's and changes nothing.
+    static constexpr int kRoomEntryBurst = 10;
+    static constexpr int kRoomEntryEveryMs = 2000;
     // Connections closed for a deadline, for lack of room, or because they did not read.
     int closedIdle() const { return m_closedIdle; }
     static constexpr int kTypingKept = 64;
@@ -253,6 +265,7 @@ private:
     void handlePrivateMessage(GameConnection &c, const QByteArray &p);
     void handlePrivateRefusal(GameConnection &c, const QByteArray &p);
     void handleTypingState(GameConnection &c, const QByteArray &p);
+    void handleBlockState(GameConnection &c, const QByteArray &p);
     void handleOpenTable(GameConnection &c, const QByteArray &p);
     void handleSitDown(GameConnection &c, const QByteArray &p);
     void handleWatchTable(GameConnection &c, const QByteArray &p);
@@ -393,6 +406,8 @@ private:
     int m_closedIdle = 0;
     // Lines of connections opening and closing, which a client repeats by connecting again.
     TUyariSiniri m_connectionLog;
+    // Lines each client can make happen, limited per kind for the whole server.
+    ClientLineLimits m_lineLimits;
     uint64_t m_nextSeed = 1;
 };
 

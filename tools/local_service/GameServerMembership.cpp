@@ -29,7 +29,7 @@ void GameServer::handlePublicChatState(GameConnection &c, const QByteArray &p)
     if (!r.ok())
         return;
     c.publicChatOpen = open != 0;
-    qCInfoSinirliIle(lcLocalService, c.publicChatLog)
+    qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::PublicChat))
         << c.nick << (c.publicChatOpen ? "opened" : "closed") << "the public chat";
 }
 
@@ -55,12 +55,12 @@ bool GameServer::handlePaidUntil(GameConnection &c, const QByteArray &p)
         return true;
     const Account *a = c.guest ? nullptr : m_context.accounts().find(c.nick);
     if (!a || a->paid == 0 || !a->paidUntil.isValid()) {
-        qCInfoSinirliIle(lcLocalService, c.paidUntilLog)
+        qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::Lobby))
             << c.nick << "asked for a paid membership's end date and has none";
         return true;
     }
     c.send(paidUntilPacket(false, a->paidUntil.toString(QStringLiteral("dd.MM.yyyy"))));
-    qCInfoSinirliIle(lcLocalService, c.paidUntilLog) << c.nick << "asked for his paid membership's end date";
+    qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::Lobby)) << c.nick << "asked for his paid membership's end date";
     return true;
 }
 

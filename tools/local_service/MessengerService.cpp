@@ -687,31 +687,32 @@ void MessengerService::chatMessage(Session &se, PacketReader &r)
     if (!r.ok())
         return;
     const QString target = asciiUpperTrimmed(to);
-    if (!se.lines.allow(m_scheduler.nowMs(), kLinesPerWindow, kLineWindowMs)) {
-        ++m_rateLimited;
-        return;
-    }
-    // Kept only for a nick that exists.
-    if (known(target)) {
-        QStringList &log = m_messages[{se.nick, target}];
-        if (log.size() < 1000)
-            log << text;
-    }
     QByteArray p = code(73);
-    if (Session *o = sessionOf(target); o && !blocks(target, se.nick)) {
-        p.append(char(0));
-        putText(p, se.nick);
-        p.append(char(R));
-        p.append(char(G));
-        p.append(char(B));
-        putText(p, text);
-        send(*o, p);
-        return;
-    }
-    auto st = m_presence.find(target);
-    if (st != m_presence.end() && st->second != 0 && m_options.book.friends[se.nick].contains(target)) {
-        scriptedReply(target, se.nick, text);
-        return;
+    // Past its rate a line is not relayed, and its writer is told it was not delivered.
+    if (!se.lines.take(target, m_scheduler.nowMs(), kLineBurst, kLineEveryMs, kConversationsKept)) {
+        ++m_rateLimited;
+    } else {
+        // Kept only for a nick that exists.
+        if (known(target)) {
+            QStringList &log = m_messages[{se.nick, target}];
+            if (log.size() < 1000)
+                log << text;
+        }
+        if (Session *o = sessionOf(target); o && !blocks(target, se.nick)) {
+            p.append(char(0));
+            putText(p, se.nick);
+            p.append(char(R));
+            p.append(char(G));
+            p.append(char(B));
+            putText(p, text);
+            send(*o, p);
+            return;
+        }
+        auto st = m_presence.find(target);
+        if (st != m_presence.end() && st->second != 0 && m_options.book.friends[se.nick].contains(target)) {
+            scriptedReply(target, se.nick, text);
+            return;
+        }
     }
     p.append(char(1));
     putText(p, to);

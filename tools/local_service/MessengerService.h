@@ -233,13 +233,18 @@ public:
     static constexpr int kLoginDeadlineMs = 30000;
     // A client that lets more than this wait unsent towards it (it does not read) is cut off.
     static constexpr qsizetype kMaxUnsentBytes = 2 * 1024 * 1024;
-    // Offers (61) from one account to one nick in each window; chat lines (73) and typing
-    // states (76) one connection may have relayed in each window.
+    // Offers (61) from one account to one nick in each window; typing states (76) one
+    // connection may have relayed in each window.
     static constexpr int kOffersPerPair = 5;
     static constexpr int kOfferWindowMs = 60000;
-    static constexpr int kLinesPerWindow = 20;
     static constexpr int kTypingPerWindow = 40;
     static constexpr int kLineWindowMs = 10000;
+    // Chat lines (73) one connection may have relayed to one nick: kLineBurst at once, then one
+    // more each kLineEveryMs, to at most kConversationsKept nicks at once. No typist meets it; a
+    // line past it is not relayed and its writer is told it was not delivered.
+    static constexpr int kLineBurst = 30;
+    static constexpr int kLineEveryMs = 400;
+    static constexpr int kConversationsKept = 32;
     // Entries kept per account of its answered and sent offers (the tests' record).
     static constexpr qsizetype kOffersKept = 256;
     // What the service keeps for clients' requests, for the hostile-client tests: typing states,
@@ -269,7 +274,8 @@ private:
         QByteArray privacy = QByteArray("\x00\x00\x00", 3);
         QHostAddress peer;
         bool cut = false; // cut off: nothing more is read or sent, the close is on its way
-        RateWindow lines, typing, cameraPackets;
+        BucketsByKey lines; // per nick written to
+        RateWindow typing, cameraPackets;
     };
 
     void onAddress();

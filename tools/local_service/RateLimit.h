@@ -1,13 +1,18 @@
 #pragma once
 
 // Bounds of what one client may make the service do or keep: a fixed-window rate limit (at most
-// a number of requests in each window of milliseconds on the scheduler's clock), the oldest-
-// first cut of a kept list and the cap of a table's keys. Used by the game servers and the messenger for what a client can
-// repeat at will (relayed lines, offers, typing states). Plain values; the service's thread.
+// a number of requests in each window of milliseconds on the scheduler's clock), a token bucket
+// (room for a burst, then a steady rate) and token buckets kept per conversation, the oldest-
+// first cut of a kept list and the cap of a table's keys. Used by the game servers and the
+// messenger for what a client can repeat at will (relayed lines, room entries, offers, typing
+// states). Plain values; the service's thread.
 
+#include <QHash>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace localsvc {
 
@@ -35,6 +40,56 @@ private:
     bool m_started = false;
     int64_t m_start = 0;
     int m_count = 0;
+};
+
+// A token bucket on the scheduler's clock: it holds burst tokens, a request takes one, and one
+// comes back each everyMs. A burst of burst requests passes at once; over time the requests pass
+// at one each everyMs, with no window edge to pass twice as many across.
+class TokenBucket
+{
+public:
+    // Takes a token at nowMs; false when none is left (nothing is taken then).
+    bool take(int64_t nowMs, int burst, int64_t everyMs)
+    {
+        if (nowMs < m_seen)
+            m_fullAt = nowMs; // the clock went back: a full bucket
+        m_seen = nowMs;
+        const int64_t from = std::max(m_fullAt, nowMs);
+        if (from + everyMs - nowMs > int64_t(burst) * everyMs)
+            return false;
+        m_fullAt = from + everyMs;
+        return true;
+    }
+    // Every token has come back by nowMs (the bucket can be forgotten).
+    bool full(int64_t nowMs) const { return nowMs >= m_fullAt; }
+
+private:
+    // The moment the bucket is full again; each token taken moves it on by everyMs.
+    int64_t m_fullAt = std::numeric_limits<int64_t>::min();
+    int64_t m_seen = std::numeric_limits<int64_t>::min();
+};
+
+// Token buckets kept per key (a conversation's other side), for at most most keys at once. A new
+// key takes the place of keys whose buckets are full again; while every kept key still spends,
+// a new key is refused as a request past the rate is.
+class BucketsByKey
+{
+public:
+    bool take(const QString &key, int64_t nowMs, int burst, int64_t everyMs, qsizetype most)
+    {
+        auto it = m_buckets.find(key);
+        if (it == m_buckets.end()) {
+            if (m_buckets.size() >= most)
+                m_buckets.removeIf([nowMs](const auto &kept) { return kept.value().full(nowMs); });
+            if (m_buckets.size() >= most)
+                return false;
+            it = m_buckets.insert(key, TokenBucket{});
+        }
+        return it->take(nowMs, burst, everyMs);
+    }
+
+private:
+    QHash<QString, TokenBucket> m_buckets;
 };
 
 // Makes room for key in a table kept for at most most keys (another key leaves).

@@ -2,6 +2,8 @@
 
 #include "tools/local_service/WireText.h"
 
+#include "protocol/ProtocolConstants.h"
+
 namespace localsvc {
 
 namespace {
@@ -104,6 +106,26 @@ QByteArray publicLinePacket(const QString &nick, const QString &text, Argb colou
     PacketWriter w(code::kPublicMessage);
     w.u8(1).text(nick).text(text).u8(red(colour)).u8(green(colour)).u8(blue(colour));
     return w.bytes();
+}
+
+QByteArray heldBackPublicLinePacket(const QString &nick, const QString &text)
+{
+    return PacketWriter(code::kPublicMessage).u8(3).text(nick).text(text).bytes();
+}
+
+bool isPrivateNotice(const QByteArray &rawText)
+{
+    // The markers travel as code-page bytes, each its small code plus the offset.
+    const auto marker = [](const auto &codes) {
+        QByteArray m;
+        for (const uint8_t c : codes)
+            m.append(char(uint8_t(c + ProtocolConstants::kSmallCodeOffset)));
+        return m;
+    };
+    static const QByteArray granted = marker(ProtocolConstants::kPermissionGrantedMarkerCodes);
+    static const QByteArray revoked = marker(ProtocolConstants::kPermissionRevokedMarkerCodes);
+    static const QByteArray blocked = marker(ProtocolConstants::kBlockedMarkerCodes);
+    return rawText.contains(granted) || rawText.contains(revoked) || rawText.contains(blocked);
 }
 
 QByteArray privateLinePacket(uint8_t status, bool ownEcho, const QString &nick, const QByteArray &rawText)

@@ -64,6 +64,9 @@ inline constexpr uint8_t kSpectatorJoined = 0x0E;
 // Profiles, likes and the private-message refusal.
 inline constexpr uint8_t kProfile = 0x2E;
 inline constexpr uint8_t kPrivateRefusal = 0xA3;
+// A block or its end: from the blocker a text ("1" or "0", the nick), to the nick the state and
+// the blocker's nick.
+inline constexpr uint8_t kBlockState = 0x2A;
 inline constexpr uint8_t kLike = 0x0A; // sub-code of the common extended family
 } // namespace code
 
@@ -117,8 +120,15 @@ QByteArray kickedFromRoomPacket();
 QByteArray spectatorJoinedPacket(const QString &nick, uint8_t table);
 // 0xA7, a delivered line: kind 1, nick, text, red, green, blue.
 QByteArray publicLinePacket(const QString &nick, const QString &text, Argb colour);
+// 0xA7 kind 3, a line held back ("iletilmedi( filtre )"): nick, text, told to its writer alone.
+QByteArray heldBackPublicLinePacket(const QString &nick, const QString &text);
 // 0xF8: delivery status, own-echo flag, nick, the raw text as it travels.
 QByteArray privateLinePacket(uint8_t status, bool ownEcho, const QString &nick, const QByteArray &rawText);
+// The delivery status of a private line held back ("iletilmedi( filtre )"), told to its writer.
+inline constexpr uint8_t kPrivateLineHeldBack = 3;
+// The raw text of a private line holds one of the three notices the clients send each other
+// (permission granted, permission revoked, blocked): the program's own, not a typed line.
+bool isPrivateNotice(const QByteArray &rawText);
 // The raw text of a private line: "0", red, green and blue as characters, the message.
 QByteArray privateRawText(Argb colour, const QString &message);
 // 0xEE: the nick, a comma, the room captions separated by commas, two bars (no length field).

@@ -110,9 +110,10 @@ TEST_F(MessengerSaldirisi, ABlockedNickReachesTheBlockerNoMore)
     EXPECT_EQ(sayi(ikinci, 62), 0);
 }
 
-// A friend floods AYSE with 20 000 chat lines and 20 000 typing states: in one window she gets
-// at most kLinesPerWindow lines and kTypingPerWindow states, and stays connected; in the next
-// window lines go again.
+// A friend floods AYSE with 20 000 chat lines and 20 000 typing states: she gets kLineBurst
+// lines and at most kTypingPerWindow states in one window, and stays connected; every line past
+// the rate is answered to the writer as not delivered. Once a token has come back a line goes
+// again.
 TEST_F(MessengerSaldirisi, AFriendsFloodOfLinesAndTypingStatesIsCutToTheRate)
 {
     HamIstemci deneme, ayse;
@@ -125,19 +126,23 @@ TEST_F(MessengerSaldirisi, AFriendsFloodOfLinesAndTypingStatesIsCutToTheRate)
     }
     ASSERT_TRUE(islendi(deneme));
     ASSERT_TRUE(islendi(ayse));
-    EXPECT_EQ(sayi(ayse, 73), MessengerService::kLinesPerWindow);
+    EXPECT_EQ(sayi(ayse, 73), MessengerService::kLineBurst);
     EXPECT_EQ(sayi(ayse, 76), MessengerService::kTypingPerWindow);
     EXPECT_TRUE(servis->loggedIn(QStringLiteral("AYSE")));
     EXPECT_EQ(servis->messagesFrom(QStringLiteral("DENEME"), QStringLiteral("AYSE")).size(),
-              MessengerService::kLinesPerWindow);
-    zaman.advance(MessengerService::kLineWindowMs);
+              MessengerService::kLineBurst);
+    int iletilmedi = 0;
+    for (const QByteArray &p : deneme.gelen)
+        iletilmedi += p == b({73, 1}) + nick("AYSE") ? 1 : 0;
+    EXPECT_EQ(iletilmedi, kKac - MessengerService::kLineBurst);
+    zaman.advance(MessengerService::kLineEveryMs);
     deneme.gonder(b({73}) + nick("AYSE") + b({0, 0, 0}) + nick("yine"));
     ASSERT_TRUE(ayse.bekleTam(b({73, 0}) + nick("DENEME") + b({0, 0, 0}) + nick("yine")));
 }
 
 // Requests keyed by nicks nobody has leave nothing behind: refusals of offers never made (255-byte
 // nicks), typing states and chat lines to absent nicks, blocks of absent nicks. The clock moves a
-// window on after every kLinesPerWindow packets, so that the rate limits do not hide the stores.
+// window on after every kConversationsKept packets, so that the rate limits do not hide the stores.
 TEST_F(MessengerSaldirisi, RequestsForNicksNobodyHasAreNotKept)
 {
     HamIstemci deneme;
@@ -151,7 +156,7 @@ TEST_F(MessengerSaldirisi, RequestsForNicksNobodyHasAreNotKept)
         deneme.gonder(b({76}) + QByteArray(1, char(kim.size())) + kim + b({1}));
         deneme.gonder(b({73}) + QByteArray(1, char(kim.size())) + kim + b({0, 0, 0}) + nick("selam"));
         deneme.gonder(b({66}) + QByteArray(1, char(kim.size())) + kim + b({1}));
-        if (n % MessengerService::kLinesPerWindow == MessengerService::kLinesPerWindow - 1) {
+        if (n % MessengerService::kConversationsKept == MessengerService::kConversationsKept - 1) {
             ASSERT_TRUE(islendi(deneme));
             zaman.advance(MessengerService::kLineWindowMs);
         }

@@ -360,9 +360,10 @@ TEST_F(ServisSaldirisi, PacketsRepeatedAtWillWriteALinePerPowerOfTen)
     }
 }
 
-// A guest sends private lines as fast as he can: the service passes kPrivateLinesPerWindow of
-// them in each window (each answered with its echo) and drops the rest, echo and relay alike.
-TEST_F(ServisSaldirisi, PrivateLinesPastTheirRateAreDropped)
+// A guest sends private lines as fast as he can: the service relays kPrivateLineBurst of them
+// (each answered with its echo), then one each kPrivateLineEveryMs; every line past the rate is
+// neither relayed nor echoed but comes back to him as held back (delivery status 3).
+TEST_F(ServisSaldirisi, PrivateLinesPastTheirRateAreHeldBackAndTold)
 {
     SaglamlikIstemcisi i;
     ASSERT_TRUE(i.baglan(port));
@@ -370,25 +371,29 @@ TEST_F(ServisSaldirisi, PrivateLinesPastTheirRateAreDropped)
     ASSERT_TRUE(i.misafirGir());
     ASSERT_TRUE(i.gonder(QByteArray::fromHex("6300")));
     const QByteArray satir = PacketWriter(code::kPrivateMessage).text(QStringLiteral("AYSE")).rawText("0abc").bytes();
-    // The private lines' echoes that came before the other-rooms answer.
-    const auto yankilar = [&](int kac) {
+    // The private lines' echoes (status 0) and held-back answers (status 3) that came before the
+    // other-rooms answer.
+    const auto yankilar = [&](int kac) -> std::pair<int, int> {
         for (int n = 0; n < kac; ++n)
             if (!i.gonder(satir))
-                return -1;
+                return {-1, -1};
         if (!i.gonder(QByteArray(1, char(code::kOtherRooms))))
-            return -1;
-        int sayi = 0;
+            return {-1, -1};
+        std::pair<int, int> sayi{0, 0};
         for (auto y = i.al(); y; y = i.al()) {
             if (uint8_t(y->at(0)) == code::kOtherRooms)
                 return sayi;
-            sayi += uint8_t(y->at(0)) == code::kPrivateMessage;
+            if (uint8_t(y->at(0)) == code::kPrivateMessage && y->size() > 2 && y->at(2) == 1) {
+                sayi.first += y->at(1) == 0;
+                sayi.second += uint8_t(y->at(1)) == kPrivateLineHeldBack;
+            }
         }
-        return -1;
+        return {-1, -1};
     };
-    EXPECT_EQ(yankilar(1000), GameServer::kPrivateLinesPerWindow);
-    EXPECT_EQ(yankilar(5), 0);
-    ileri(GameServer::kPrivateLineWindowMs);
-    EXPECT_EQ(yankilar(5), 5);
+    EXPECT_EQ(yankilar(1000), std::make_pair(GameServer::kPrivateLineBurst, 1000 - GameServer::kPrivateLineBurst));
+    EXPECT_EQ(yankilar(5), std::make_pair(0, 5));
+    ileri(5 * GameServer::kPrivateLineEveryMs);
+    EXPECT_EQ(yankilar(5), std::make_pair(5, 0));
 }
 
 // Chat-room offers to nicks nobody has leave nothing behind: photos (60 000 bytes) and camera
@@ -424,7 +429,8 @@ TEST(KameraAktarimi, WhatSendersLeaveIsKeptForABoundedNumberOfNicks)
     QObject baglam;
     CameraRelay aktarim([](const QString &) { return nullptr; }, [](GameConnection &, const QByteArray &) {}, saat,
                         &baglam);
-    GameConnection gonderen(new QTcpSocket, 1);
+    ClientLineLimits satirlar(saat);
+    GameConnection gonderen(new QTcpSocket, 1, satirlar);
     const QByteArray resim(100, 'j');
     constexpr int kKac = 2000;
     for (int n = 0; n < kKac; ++n) {

@@ -73,7 +73,7 @@ class SohbetTeklifleri : public ::testing::Test
 {
 protected:
     SohbetTeklifleri()
-        : baglanti(new QTcpSocket, 1),
+        : baglanti(new QTcpSocket, 1, satirlar),
           teklifler([](const QString &) { return nullptr; },
                     [](const QString &n) { return n == QStringLiteral("BOT"); }, saat, &baglam, 300)
     {
@@ -83,6 +83,7 @@ protected:
 
     ManualScheduler saat;
     QObject baglam;
+    ClientLineLimits satirlar{saat};
     GameConnection baglanti;
     ChatOffers teklifler;
 };
