@@ -4,7 +4,8 @@
 // frames taken off the stream (FrameCodec), the service's own frames sent back, and the
 // session state the game server keeps for the client (challenge, nick, room). A malformed
 // stream or a frame out of range ends the connection. Owned by its GameServer; lives on the
-// service's thread.
+// service's thread. With it, the game server's limiters of the log lines clients make happen
+// (ClientLineLimits), which every connection of the server shares.
 
 #include "common/UyariSiniri.h"
 #include "tools/local_service/FrameCodec.h"
