@@ -2,15 +2,16 @@
 
 // The running game of one table of the local service (101, 51, Okey or VAT): the referee
 // (OkeyHakem) plus the computer seats that fill the seats nobody took when the owner started
-// the game, and the seats whose player left or dropped. A computer seat plays with the game
-// core's computer player (offline::BilgisayarKarari): it draws from the pile, arranges its
-// rack with the hand evaluator and discards the offline player's choice; under 101 it opens
-// with its runs and sets once they reach the limit (each meld laid tile by tile in an empty run
-// half of a row); under the Okey and VAT rules it shows the indicator in its first circuit and
-// finishes as soon as its rack allows it. Every move
-// goes through the referee like a client's, so every check and relay is the referee's. It
-// returns the packets to send; the game server delivers them to the seats that have a client
-// and to the table's watchers. Main thread of the service.
+// the game, and the seats whose player left or dropped. A computer seat plays the offline
+// game's computer player (offline::BilgisayarKarari): under 101 and 51 its view of the table
+// (its rack, the piles, the tiles seen leaving play, the opening area, every seat's opening) is
+// played by the offline game's own turn (BilgisayarTuruOyna): the take from the left or the
+// pile, the opening with runs, the floor okey, adding to laid melds, laying pairs and the
+// discard, each lay as the packet a client sends; under the Okey and VAT rules it shows the
+// indicator in its first circuit and finishes as soon as its rack allows it. Every move goes
+// through the referee like a client's, so every check and relay is the referee's. It returns
+// the packets to send; the game server delivers them to the seats that have a client and to the
+// table's watchers. Main thread of the service.
 
 #include "okey_core/offline/BilgisayarKarari.h"
 #include "tools/local_service/OkeyHakem.h"
@@ -27,6 +28,8 @@ class MasaOyunu
 public:
     // bilgisayar[i]: seat i is played by the computer.
     MasaOyunu(hakem::HakemAyarlar ayar, std::array<bool, 4> bilgisayar);
+    // A game on a referee as it stands (a hand set up by the tests of a position).
+    MasaOyunu(hakem::OkeyHakem hakem, std::array<bool, 4> bilgisayar);
 
     // Deals the first hand.
     std::vector<hakem::Giden> baslat() { return m_hakem.OyunuBaslat(); }
