@@ -86,15 +86,34 @@ bool GorusuKur(MasaModeli &m, const BilgisayarGorusu &g)
     // The rack's tiles taken from the left are among the seen ones (the same tiles).
     std::vector<OkeyTile> soldanAlinan;
     std::vector<TRakamRenk> soldan = g.soldanAlinanlar;
+    std::vector<OkeyTile> taslar;
     for (TRakamRenk v : g.raf) {
-        const OkeyTile t = OkeyTile::make(v, TTIstaka, buOkeyMi(v, okey));
-        if (!raf.BosYereTasEkle(t).gecerli())
-            return false;
+        taslar.push_back(OkeyTile::make(v, TTIstaka, buOkeyMi(v, okey)));
         if (const auto it = std::find(soldan.begin(), soldan.end(), v); it != soldan.end()) {
             soldan.erase(it);
-            soldanAlinan.push_back(t);
+            soldanAlinan.push_back(taslar.back());
         }
     }
+    std::vector<bool> kondu(taslar.size(), false);
+    for (const AlanTasi &h : g.rafDuzeni) {
+        if (h.satir < 1 || h.satir > 2 || h.sutun >= raf.hucreSayisi() || raf.TasVer(h.satir, h.sutun))
+            continue;
+        for (size_t i = 0; i < taslar.size(); ++i)
+            if (!kondu[i] && taslar[i].deger() == h.tas) {
+                kondu[i] = raf.BuSatirSutunaTasiKoy(h.satir, h.sutun, taslar[i]);
+                break;
+            }
+    }
+    for (size_t i = 0; i < taslar.size(); ++i)
+        if (!kondu[i] && !raf.BosYereTasEkle(taslar[i]).gecerli())
+            return false;
+    // The seen tiles are the tiles themselves where they still lie: the indicator, the discard
+    // piles and the rack's tiles taken from the left.
+    std::vector<OkeyTile> yerde;
+    for (uint8_t s = 0; s < 4; ++s)
+        for (const OkeyTile &t : p.atilanlar(p.ekranYeri(s)))
+            yerde.push_back(t);
+    yerde.insert(yerde.end(), soldanAlinan.begin(), soldanAlinan.end());
     for (size_t i = 0; i < g.gorulenler.size(); ++i) {
         const TRakamRenk v = g.gorulenler[i];
         if (!isGecerliTas(v))
@@ -104,11 +123,10 @@ bool GorusuKur(MasaModeli &m, const BilgisayarGorusu &g)
             p.cikanTaslaraEkle(*gosterge);
             continue;
         }
-        const auto it = std::find_if(soldanAlinan.begin(), soldanAlinan.end(),
-                                     [&](const OkeyTile &t) { return t.deger() == v; });
-        if (it != soldanAlinan.end()) {
+        const auto it = std::find_if(yerde.begin(), yerde.end(), [&](const OkeyTile &t) { return t.deger() == v; });
+        if (it != yerde.end()) {
             p.cikanTaslaraEkle(*it);
-            soldanAlinan.erase(it);
+            yerde.erase(it);
         } else {
             p.cikanTaslaraEkle(OkeyTile::make(v, TTYereAtilan));
         }
@@ -160,6 +178,11 @@ BilgisayarTuru BilgisayarTuruOyna(const BilgisayarGorusu &g)
     }
     if (oyun.turSuruyor())
         qCWarning(lcOkeyCore) << "computer turn on a view: the turn did not end";
+    const IstakaModel &raf = oyun.raf(g.seat);
+    for (int satir = 1; satir <= 2; ++satir)
+        for (int sutun = 0; sutun < raf.hucreSayisi(); ++sutun)
+            if (const OkeyTile *t = raf.TasVer(satir, sutun))
+                kayit.raf.push_back({uint8_t(sutun), uint8_t(satir), t->deger()});
     return kayit;
 }
 

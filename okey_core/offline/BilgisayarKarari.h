@@ -71,7 +71,8 @@ bool SeriAcmaKarari(IstakaModel &raf, acma::AcmaAlaniModel &alan, bool tamam, ui
 
 // ---- The decisions on a seat's view (the local service's seats, the online simulator)
 
-// One tile of the opening area: column, row, tile.
+// One tile at a cell of the opening area (or of a rack: column from 0, row 1 or 2): column,
+// row, tile.
 struct AlanTasi
 {
     uint8_t sutun = 0;
@@ -87,6 +88,9 @@ struct BilgisayarGorusu
     // The indicator first, then the draw pile from the bottom to the top.
     std::vector<TRakamRenk> deste;
     std::vector<TRakamRenk> raf;
+    // Where the rack's tiles stood when the seat last arranged it; a tile of `raf` found there
+    // goes back to its cell, the others into the first free cells.
+    std::vector<AlanTasi> rafDuzeni;
     std::array<std::vector<TRakamRenk>, 4> atilanlar; // by real seat, oldest first
     uint8_t acti = 0;                                 // the seat's opening (0 none, 1 runs, 2 pairs)
     // The rest of the table under 101 and 51 (BilgisayarTuruOyna):
@@ -114,6 +118,7 @@ struct BilgisayarTuru
     uint8_t acti = 0;                 // opened with runs in this turn
     bool ceza = false;                // the discard fits a laid meld at a table with the penalty
     int seriToplam = 0;               // 51: the run total of a new opening
+    std::vector<AlanTasi> raf;        // the seat's rack as the turn left it
 };
 
 // Plays the turn of the view's seat (holding the tiles it holds: it takes first when it has

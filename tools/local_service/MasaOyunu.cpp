@@ -8,13 +8,16 @@ namespace localsvc {
 
 
 MasaOyunu::MasaOyunu(hakem::HakemAyarlar ayar, std::array<bool, 4> bilgisayar)
-    : MasaOyunu(hakem::OkeyHakem(ayar), bilgisayar)
+    : MasaOyunu(hakem::OkeyHakem(ayar), bilgisayar, {})
 {
 }
 
-MasaOyunu::MasaOyunu(hakem::OkeyHakem hakem, std::array<bool, 4> bilgisayar)
+MasaOyunu::MasaOyunu(hakem::OkeyHakem hakem, std::array<bool, 4> bilgisayar,
+                     const std::array<std::vector<offline::AlanTasi>, 4> &rafDuzeni)
     : m_hakem(std::move(hakem)), m_bilgisayar(bilgisayar), m_tur(m_hakem.ayarlar().tur)
 {
+    for (size_t s = 0; s < 4; ++s)
+        m_rafDuzeni[s] = {m_hakem.kacinciEl(), rafDuzeni[s]};
 }
 
 std::optional<std::vector<hakem::Giden>> MasaOyunu::hamle(uint8_t seat, const std::vector<uint8_t> &paket)
@@ -66,6 +69,8 @@ offline::BilgisayarGorusu MasaOyunu::gorus(uint8_t seat) const
     g.seat = seat;
     g.deste = m_hakem.deste();
     g.raf = m_hakem.raf(seat);
+    if (m_rafDuzeni[seat & 3].first == m_hakem.kacinciEl())
+        g.rafDuzeni = m_rafDuzeni[seat & 3].second;
     for (uint8_t s = 0; s < 4; ++s)
         g.atilanlar[s] = m_hakem.atilanlar(s);
     g.acti = m_hakem.acti(seat);
@@ -110,6 +115,7 @@ std::vector<hakem::Giden> MasaOyunu::bilgisayarOyna()
     }
     // The offline game's computer turn on the seat's view; its moves go through the referee.
     const offline::BilgisayarTuru t = offline::BilgisayarTuruOyna(gorus(s));
+    m_rafDuzeni[s] = {m_hakem.kacinciEl(), t.raf};
     if (!m_hakem.cekti()) {
         const bool sol = t.alis == offline::BilgisayarTuru::Alis::Sol;
         if (!hamle({uint8_t(sol ? 25 : 23)}, sol ? "take the left tile" : "draw"))

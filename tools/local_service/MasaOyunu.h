@@ -28,8 +28,10 @@ class MasaOyunu
 public:
     // bilgisayar[i]: seat i is played by the computer.
     MasaOyunu(hakem::HakemAyarlar ayar, std::array<bool, 4> bilgisayar);
-    // A game on a referee as it stands (a hand set up by the tests of a position).
-    MasaOyunu(hakem::OkeyHakem hakem, std::array<bool, 4> bilgisayar);
+    // A game on a referee as it stands (a hand set up by the tests of a position), each
+    // computer seat's rack laid out as given (cells of the running hand).
+    MasaOyunu(hakem::OkeyHakem hakem, std::array<bool, 4> bilgisayar,
+              const std::array<std::vector<offline::AlanTasi>, 4> &rafDuzeni);
 
     // Deals the first hand.
     std::vector<hakem::Giden> baslat() { return m_hakem.OyunuBaslat(); }
@@ -76,6 +78,8 @@ private:
 
     hakem::OkeyHakem m_hakem;
     std::array<bool, 4> m_bilgisayar;
+    // Each computer seat's rack as its last turn in the hand left it (the hand, the cells).
+    std::array<std::pair<int, std::vector<offline::AlanTasi>>, 4> m_rafDuzeni;
     TOkeyOyunTur m_tur;
     int m_hamle = 0;
 };

@@ -152,7 +152,13 @@ Olcum karsilastir(TOkeyOyunTur tur, uint64_t tohum, bool cezali)
         if (!turda && oyun.turSuruyor()) {
             turda = true;
             // The turn has begun and nothing moved yet: the position of both seats.
-            MasaOyunu servis(hakemKur(oyun, tur, cezali), {true, true, true, true});
+            std::array<std::vector<offline::AlanTasi>, 4> rafDuzeni;
+            const IstakaModel &raf = oyun.raf(oyun.sirakimde());
+            for (int satir = 1; satir <= 2; ++satir)
+                for (int sutun = 0; sutun < raf.hucreSayisi(); ++sutun)
+                    if (const OkeyTile *t = raf.TasVer(satir, sutun))
+                        rafDuzeni[oyun.sirakimde()].push_back({uint8_t(sutun), uint8_t(satir), t->deger()});
+            MasaOyunu servis(hakemKur(oyun, tur, cezali), {true, true, true, true}, rafDuzeni);
             const std::vector<hakem::Giden> out = servis.bilgisayarOyna();
             bool servisSoldan = false;
             std::optional<TRakamRenk> servisAtti;
@@ -181,14 +187,6 @@ Olcum karsilastir(TOkeyOyunTur tur, uint64_t tohum, bool cezali)
                 ++o.offlineIsleniri;
             if (elSurdu && servisAtti && servis.hakem().islenebilirMi(*servisAtti))
                 ++o.servisIsleniri;
-            if (elSurdu && alanVer(servis.hakem()) != alanVer(oyun.alan())) {
-                for (const auto &[h, t] : alanVer(servis.hakem())) fprintf(stderr, "S %d,%d=%d/%d ", h.first, h.second, t.first, t.second);
-                fprintf(stderr, "\n");
-                for (const auto &[h, t] : alanVer(oyun.alan())) fprintf(stderr, "O %d,%d=%d/%d ", h.first, h.second, t.first, t.second);
-                fprintf(stderr, "\n");
-                for (const auto &g : out) if (g.seat == gozcu) { for (auto b : g.paket) fprintf(stderr, "%d ", b); fprintf(stderr, "| "); }
-                fprintf(stderr, "\n");
-            }
         }
     }
     EXPECT_TRUE(oyun.oyunBitti()) << tohum;
