@@ -462,6 +462,17 @@ std::optional<std::vector<AlanTasi>> AcilisYerleri(const std::vector<std::vector
     return r;
 }
 
+bool BilgisayarSoldanAlsinMi(const BilgisayarGorusu &g)
+{
+    if (!okeyKurallari(g.tur) || g.seat > 3)
+        return false;
+    MasaModeli m(g.tur, false);
+    if (!GorusuKur(m, g) || !m.piles().SolundakiAtilanTasiVer(g.seat))
+        return false;
+    std::vector<OkeyTile> artan;
+    return DecideTakeLeftDiscard(m.raf(g.seat), m.piles(), m.alan(), g.seat, 1, artan).alinsin();
+}
+
 bool BilgisayarGostergeGostersinMi(const BilgisayarGorusu &g, bool gostergeli, bool ilkTur)
 {
     if (!okeyKurallari(g.tur) || !gostergeli || !ilkTur || g.deste.empty())

@@ -10,7 +10,8 @@
 // offline table: the take-left decision, the arrangement, the opening with runs, the floor
 // okey, adding to laid melds, laying pairs and the discard; the opening area's moves come back
 // as the wire's packets. Under the Okey and VAT rules the seat shows the indicator in its first
-// circuit and finishes as soon as its rack allows it (BilgisayarBitisi); the online simulator's
+// circuit, takes from the left by the same take-left decision as the variant game's seats
+// (BilgisayarSoldanAlsinMi) and finishes as soon as its rack allows it (BilgisayarBitisi); the online simulator's
 // players open on their view with BilgisayarAcilisi. No state between calls; the first block
 // runs on the thread of the models it is given, the second on any thread.
 
@@ -147,6 +148,10 @@ std::optional<std::vector<AlanTasi>> AcilisYerleri(const std::vector<std::vector
                                                    std::vector<std::pair<uint8_t, uint8_t>> dolu);
 
 // ---- Okey and VAT rules
+
+// The seat takes its left neighbour's discard: the take-left decision of a seat that has
+// opened (these rules have no opening), as the variant game's seats decide it.
+bool BilgisayarSoldanAlsinMi(const BilgisayarGorusu &g);
 
 // The seat shows the indicator: the rules' table option on, its first circuit, and it holds
 // the indicator's twin.

@@ -164,8 +164,11 @@ void MasaOyunu::okeyTuru(uint8_t s, Hamle &hamle)
         else
             hamle({32}, "show the indicator");
     }
-    if (!m_hakem.cekti() && !hamle({23}, "draw"))
-        return;
+    if (!m_hakem.cekti()) {
+        const bool sol = offline::BilgisayarSoldanAlsinMi(gorus(s));
+        if (!hamle({uint8_t(sol ? 25 : 23)}, sol ? "take the left tile" : "draw"))
+            return;
+    }
     // A finish as soon as the rack allows it.
     if (const auto b = offline::BilgisayarBitisi(gorus(s))) {
         std::vector<uint8_t> p{30};

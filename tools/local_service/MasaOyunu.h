@@ -8,10 +8,11 @@
 // played by the offline game's own turn (BilgisayarTuruOyna): the take from the left or the
 // pile, the opening with runs, the floor okey, adding to laid melds, laying pairs and the
 // discard, each lay as the packet a client sends; under the Okey and VAT rules it shows the
-// indicator in its first circuit and finishes as soon as its rack allows it. Every move goes
-// through the referee like a client's, so every check and relay is the referee's. It returns
-// the packets to send; the game server delivers them to the seats that have a client and to the
-// table's watchers. Main thread of the service.
+// indicator in its first circuit, takes from the left as the variant game's seats do and
+// finishes as soon as its rack allows it. Every move goes through the referee like a
+// client's, so every check and relay is the referee's. It returns the packets to send; the
+// game server delivers them to the seats that have a client and to the table's watchers. Main
+// thread of the service.
 
 #include "okey_core/offline/BilgisayarKarari.h"
 #include "tools/local_service/OkeyHakem.h"
@@ -71,8 +72,8 @@ public:
 private:
     offline::BilgisayarGorusu gorus(uint8_t seat) const;
     // A computer seat's turn under the Okey and VAT rules: the indicator show in its first
-    // circuit, the draw, a finish when the rack allows it, else the discard (VAT: with the
-    // rack's penalty). `hamle` sends one move through the referee.
+    // circuit, the take (the left tile or the pile), a finish when the rack allows it, else
+    // the discard (VAT: with the rack's penalty). `hamle` sends one move through the referee.
     template <typename Hamle>
     void okeyTuru(uint8_t seat, Hamle &hamle);
 

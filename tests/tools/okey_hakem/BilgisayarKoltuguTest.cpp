@@ -275,4 +275,35 @@ TEST(BilgisayarKoltugu, AtAPenaltyTableTheComputerSeatsNeverThrowATileThatFitsAL
     EXPECT_EQ(el, 12 * 3);
 }
 
+// Under the Okey and VAT rules the computer seats take their left neighbour's discard when the
+// variant game's take-left decision takes it, and every move goes through the referee.
+TEST(BilgisayarKoltugu, UnderTheOkeyAndVatRulesTheSeatsTakeFromTheLeft)
+{
+    UyariSayaci uyarilar;
+    for (TOkeyOyunTur tur : {OTOkey, OTVirovIzud}) {
+        SCOPED_TRACE(int(tur));
+        int soldan = 0, cekti = 0;
+        for (uint64_t tohum = 1; tohum <= 3; ++tohum) {
+            hakem::HakemAyarlar a;
+            a.tur = tur;
+            a.tohum = tohum;
+            a.bitisleIlgili = 3;
+            a.baslangicPuan = 6;
+            MasaOyunu o(a, {true, true, true, true});
+            o.baslat();
+            int n = 0;
+            // Seat 0 hears of the takes of the three others.
+            while (o.bilgisayarSirada() && n++ < 20000)
+                for (const hakem::Giden &g : o.bilgisayarOyna()) {
+                    soldan += g.seat == 0 && g.paket[0] == 25;
+                    cekti += g.seat == 0 && g.paket[0] == 23;
+                }
+            EXPECT_TRUE(o.hakem().oyunBitti());
+        }
+        EXPECT_GT(soldan, 0);
+        EXPECT_GT(cekti, soldan);
+    }
+    EXPECT_EQ(g_reddedilen, 0) << "refused moves of the computer seats";
+}
+
 } // namespace
