@@ -10,7 +10,8 @@
 // call from the injected clock after the step's pause (ComputerStepDelays), so nothing is
 // written from a second thread, and a reset or the end of the game abandons a turn at its next
 // step. The clock and the random streams are injected; the simulator plays whole games at zero
-// delay on a virtual clock.
+// delay on a virtual clock. A computer seat of another table (the local service's) plays its
+// turn through the same steps on its view laid into the game's own models (gorusleOyna).
 
 #include "okey_core/manager/AcmaAlaniModel.h"
 #include "okey_core/offline/BilgisayarKarari.h"

@@ -1,15 +1,18 @@
 #pragma once
 
 // The game side of one table of the local service: the dealer and referee of a 101, 51, Okey
-// or VAT (VirovIzud) game. It deals each hand from a seeded shuffle, keeps every seat's tiles, the draw pile, the
-// discard piles and the opening area, checks every move packet a seat sends (its turn, one take
-// a turn, a discard before a take refused, only tiles the seat holds) and answers with the
-// packets to send: the relay to the other seats, and at the end of a hand the hand scores in
-// the relayed discard and the next hand's deal (packet 22 to each seat with its own rack). It
-// Under the Okey and VAT rules there is no opening area: a hand ends with a finish (packet 30:
-// the referee checks the finisher's rack itself, meld by meld, against the tiles the seat
+// or VAT (VirovIzud) game. It deals each hand from a seeded shuffle, keeps every seat's tiles,
+// the draw pile, the discard piles and the opening area, checks every move packet a seat sends
+// (its turn, one take a turn, a discard before a take refused, only tiles the seat holds) and
+// answers with the packets to send: the relay to the other seats, and at the end of a hand the
+// hand scores in the relayed discard and the next hand's deal (packet 22 to each seat with its
+// own rack). A lay that moves its row's group moves the tiles of this turn, as the tables apply
+// it. Under the Okey and VAT rules there is no opening area: a hand ends with a finish (packet
+// 30: the referee checks the finisher's rack itself, meld by meld, against the tiles the seat
 // holds, and the finishing points) or when the draw pile runs out; an indicator show (packet
-// 32) is taken in the seat's first circuit from a seat that holds the indicator's twin. It
+// 32) is taken in the seat's first circuit from a seat that holds the indicator's twin. Beside
+// the tiles it keeps what a computer seat's view needs: the tiles seen leaving play in the
+// hand, the tiles each seat took from its left and still holds, and the 51 rules' run limit. It
 // knows nothing of sockets: the table's connection code sends what it returns. Built on the
 // game core (okey_core) for the shuffle and the hand scoring. Main thread of the service.
 

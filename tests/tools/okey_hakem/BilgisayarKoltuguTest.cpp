@@ -306,4 +306,40 @@ TEST(BilgisayarKoltugu, UnderTheOkeyAndVatRulesTheSeatsTakeFromTheLeft)
     EXPECT_EQ(g_reddedilen, 0) << "refused moves of the computer seats";
 }
 
+// A lay that moves its row's group (packet 144, group form) names every other occupied column
+// of the span, the tiles laid in earlier turns too: the referee moves the tiles of this turn, as
+// the tables apply it, and lets the earlier ones stand; a tile moved onto an occupied cell is
+// still refused without a change.
+TEST(BilgisayarKoltugu, AGroupLayMovesTheTilesOfThisTurnAndLetsTheEarlierOnesStand)
+{
+    hakem::HakemAyarlar a;
+    a.tur = OT101;
+    hakem::OkeyHakem h(a);
+    std::array<std::vector<TRakamRenk>, 4> raflar;
+    raflar[0] = {{8, 1}, {9, 1}, {1, 2}, {2, 3}};
+    h.ElKur(0, raflar, {{13, 4}, {12, 4}, {11, 4}});
+    hakem::OkeyHakem::MasaDurumu d;
+    d.alan = {{{5, 1}, {5, 1}}, {{6, 1}, {6, 1}}, {{7, 1}, {7, 1}}};
+    d.acti = {1, 0, 0, 0};
+    h.MasaKur(d);
+    ASSERT_TRUE(h.Hamle(0, {144, 0, 1, 1, 10, 8, 1, 1}).has_value()) << h.sonHata().toStdString();
+    const std::vector<uint8_t> grup{144, 1, 4, 1, 9, 9, 1, 5, 5, 1, 6, 6, 1, 7, 7, 1, 8, 8, 1};
+    const hakem::OkeyHakem once = h;
+    const auto r = h.Hamle(0, grup);
+    ASSERT_TRUE(r.has_value()) << h.sonHata().toStdString();
+    EXPECT_EQ(r->size(), 3u);
+    for (const hakem::Giden &g : *r)
+        EXPECT_EQ(g.paket, grup);
+    Alan beklenen;
+    for (uint8_t c = 5; c <= 9; ++c)
+        beklenen[{c, 1}] = {c, 1};
+    EXPECT_EQ(alanVer(h), beklenen);
+    EXPECT_EQ(h.raf(0), (std::vector<TRakamRenk>{{1, 2}, {2, 3}}));
+    // Onto an occupied cell: refused, nothing changes.
+    hakem::OkeyHakem k = once;
+    EXPECT_FALSE(k.Hamle(0, {144, 1, 1, 1, 7, 9, 1, 10, 8, 1}).has_value());
+    EXPECT_EQ(alanVer(k), alanVer(once));
+    EXPECT_EQ(k.raf(0), once.raf(0));
+}
+
 } // namespace
