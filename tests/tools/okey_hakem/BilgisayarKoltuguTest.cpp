@@ -1,14 +1,18 @@
 // The local service's computer seats play the offline game's computer player. On positions taken
 // from seeded offline games (a computer seat about to move), the service's seat, given the same
 // table through its referee, takes from the same place, lays the same tiles at the same cells
-// and discards the same tile as the offline seat; and at a table played with penalties the
+// and discards the same tile as the offline seat; at a table played with penalties the
 // service's seats never throw a tile that fits a laid meld, while they take from the left, open
-// and add to laid melds through packets the referee accepts.
+// and add to laid melds through packets the referee accepts; a watcher's table fed the
+// service's packets holds the referee's opening area; under the Okey and VAT rules the seats
+// take from the left; and the referee applies a group lay as the tables do.
 
 #include "tools/local_service/MasaOyunu.h"
 #include "tools/local_service/ServiceLog.h"
 
 #include "okey_core/offline/OfflineOyun.h"
+#include "okey_core/table/OnlineMasaModeli.h"
+#include "tests/support/FakeOnlineMasaBaglami.h"
 
 #include <QtGlobal>
 
@@ -340,6 +344,78 @@ TEST(BilgisayarKoltugu, AGroupLayMovesTheTilesOfThisTurnAndLetsTheEarlierOnesSta
     EXPECT_FALSE(k.Hamle(0, {144, 1, 1, 1, 7, 9, 1, 10, 8, 1}).has_value());
     EXPECT_EQ(alanVer(k), alanVer(once));
     EXPECT_EQ(k.raf(0), once.raf(0));
+}
+
+// A watcher's table: the online table's packet logic at seat 0, no player.
+struct IzleyiciOrtagi final : IOyunOrtakBaglami
+{
+    FakeOnlineMasaBaglami &b;
+    explicit IzleyiciOrtagi(FakeOnlineMasaBaglami &baglam) : b(baglam) {}
+    uint8_t getSiraKimde() const override { return b.sira; }
+    bool oyuncuyumVeSiraBende() const override { return false; }
+    bool oyunBasladi() const override { return b.basladi; }
+    QString nick(uint8_t) const override { return QString(); }
+    void balon(const QString &, int) override {}
+    void skorlariYaz(const std::array<int32_t, 4> &) override {}
+    void isaretGoster(uint8_t, uint8_t) override {}
+    void masadanAt() override {}
+};
+struct Animasyonsuz final : IOnlineTasAnimasyonu
+{
+    void CekilecekTasinXYsiniBirazYukariAl() override {}
+    void SolundakiAtilanTasinXYsiniBirazAsagiAl(uint8_t) override {}
+    void TasiKucukIstakaninUstuneKonumlandir(uint8_t, uint8_t) override {}
+};
+
+// What the computer seats lay, add and swap reaches the tables at the game as the wire carries
+// it: a watcher's table, fed the packets the service sends it, holds the referee's opening area
+// after every computer turn of the hand and refuses none of them.
+TEST(BilgisayarKoltugu, AWatchersTableShowsTheAreaTheComputerSeatsLaid)
+{
+    int eklenen = 0, tur = 0;
+    for (uint64_t tohum = 1; tohum <= 4; ++tohum) {
+        SCOPED_TRACE(tohum);
+        hakem::HakemAyarlar a;
+        a.tur = OT101;
+        a.tohum = tohum;
+        a.cezali = true;
+        MasaOyunu o(a, {true, true, true, true});
+        MasaModeli masa(OT101, true);
+        OyunOrtakModel ortak(OT101, true);
+        Animasyonsuz animasyon;
+        FakeOnlineMasaBaglami baglam;
+        baglam.oyuncu = false;
+        baglam.ben = 5; // a watcher has no seat
+        IzleyiciOrtagi ortakBaglam(baglam);
+        ortak.setBaglam(&ortakBaglam);
+        OnlineMasaModeli izleyici(masa, ortak, animasyon, baglam);
+        auto besle = [&](const std::vector<hakem::Giden> &out, uint8_t hamleYapan) {
+            for (const std::vector<uint8_t> &p : MasaOyunu::izleyiciPaketleri(out, hamleYapan)) {
+                TMemoryStream s(std::vector<uint8_t>(p.begin() + 1, p.end()));
+                izleyici.PaketIsleProc(true, p[0], &s);
+                while (!baglam.gorevler.empty()) {
+                    const auto g = baglam.gorevler.front();
+                    baglam.gorevler.pop_front();
+                    izleyici.PaketIsleProc(false, g.first, nullptr);
+                }
+            }
+        };
+        besle(o.baslat(), 3);
+        while (o.bilgisayarSirada() && o.hakem().kacinciEl() == 1) {
+            const uint8_t s = o.hakem().sirakimde();
+            const std::vector<hakem::Giden> out = o.bilgisayarOyna();
+            for (const hakem::Giden &g : out)
+                eklenen += g.seat == ((s + 1) & 3) && g.paket.size() == 8 && g.paket[0] == 144 && g.paket[7] == 1;
+            if (o.hakem().kacinciEl() != 1)
+                break; // the hand's end: the next deal follows
+            besle(out, s);
+            ASSERT_EQ(alanVer(masa.alan()), alanVer(o.hakem())) << "turn " << tur;
+            ++tur;
+        }
+        EXPECT_EQ(izleyici.reddedilen(), 0);
+    }
+    EXPECT_GT(tur, 50);
+    EXPECT_GT(eklenen, 0) << "tiles added to laid melds";
 }
 
 } // namespace
