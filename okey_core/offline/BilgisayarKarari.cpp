@@ -399,8 +399,8 @@ std::optional<std::vector<std::vector<TRakamRenk>>> BilgisayarAcilisi(const Bilg
     bool tamam = false;
     uint8_t eksik = 0;
     diz(m, g.seat, artanlar, tamam, eksik);
-    // The offline seat's decision; the service's seat lays only what reaches the limit (it has
-    // no collecting back of a refused opening).
+    // The offline seat's decision; the online simulator's player lays only what reaches the
+    // limit (it has no collecting back of a refused opening).
     if (!SeriAcmaKarari(raf, m.alan(), tamam, eksik, artanlar) ||
         !m.alan().AcmaLimitineUygunMu(m.alan().PerToplamHesapla(raf), false))
         return std::nullopt;

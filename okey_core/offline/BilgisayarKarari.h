@@ -11,9 +11,10 @@
 // okey, adding to laid melds, laying pairs and the discard; the opening area's moves come back
 // as the wire's packets. Under the Okey and VAT rules the seat shows the indicator in its first
 // circuit, takes from the left by the same take-left decision as the variant game's seats
-// (BilgisayarSoldanAlsinMi) and finishes as soon as its rack allows it (BilgisayarBitisi); the online simulator's
-// players open on their view with BilgisayarAcilisi. No state between calls; the first block
-// runs on the thread of the models it is given, the second on any thread.
+// (BilgisayarSoldanAlsinMi) and finishes as soon as its rack allows it (BilgisayarBitisi); the
+// online simulator's players open on their view with BilgisayarAcilisi. No state between
+// calls; the first block runs on the thread of the models it is given, the second on any
+// thread.
 
 #include "okey_core/manager/AcmaAlaniModel.h"
 #include "okey_core/model/CekilecekVeAtilanTaslarModel.h"
@@ -70,7 +71,7 @@ SolKarari DecideTakeLeftDiscard(IstakaModel &raf, CekilecekVeAtilanTaslarModel &
 bool SeriAcmaKarari(IstakaModel &raf, acma::AcmaAlaniModel &alan, bool tamam, uint8_t eksik,
                     const std::vector<OkeyTile> &artanlar);
 
-// ---- The decisions on a seat's view (the local service's seats, the online simulator)
+// ---- The decisions on a seat's view (the local service's seats, the online simulator's players)
 
 // One tile at a cell of the opening area (or of a rack: column from 0, row 1 or 2): column,
 // row, tile.
@@ -100,12 +101,12 @@ struct BilgisayarGorusu
     std::vector<TRakamRenk> gorulenler;
     // Tiles of the rack the seat took from its left (seen before).
     std::vector<TRakamRenk> soldanAlinanlar;
-    std::vector<AlanTasi> alan;     // the opening area
+    std::vector<AlanTasi> alan;           // the opening area
     std::vector<AlanTasi> buTurAcilanlar; // of those, the ones laid in this turn
-    bool cekti = false;             // the seat took a tile in this turn
-    TRakamRenk soldan = kTasYok;    // the tile it took from the left, if it did
-    bool cezali = false;            // the table plays with the classic penalty
-    int seriLimit = 0;              // 51: the run total an opening must pass (0: the rules' own)
+    bool cekti = false;                   // the seat took a tile in this turn
+    TRakamRenk soldan = kTasYok;          // the tile it took from the left, if it did
+    bool cezali = false;                  // the table plays with the classic penalty
+    int seriLimit = 0;                    // 51: the run total an opening must pass (0: the rules')
 };
 
 // A computer seat's turn under 101 and 51 as the offline game's computer player plays it.
