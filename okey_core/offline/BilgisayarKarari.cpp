@@ -1,6 +1,7 @@
 #include "okey_core/offline/BilgisayarKarari.h"
 
 #include "okey_core/HandEvaluator.h"
+#include "okey_core/OkeyCoreLog.h"
 #include "okey_core/manager/OkeyYoneticiModel.h"
 #include "okey_core/manager/AcmaAlaniModel.h"
 #include "okey_core/model/RackLayout.h"
@@ -20,26 +21,6 @@ TOkeyOyunTur turu(TOkeyOyunTur t)
     return t == OT51 || t == OTOkey || t == OTVirovIzud ? t : OT101;
 }
 
-// Lays the seat's view into the models; false when a value is no tile.
-bool kur(MasaModeli &m, const BilgisayarGorusu &g)
-{
-    CekilecekVeAtilanTaslarModel &p = m.piles();
-    for (size_t i = 0; i < g.deste.size(); ++i)
-        if (!p.YerdekiCekilecekTaslaraEkle(g.deste[i], i + 1 == g.deste.size()))
-            return false;
-    for (uint8_t s = 0; s < 4; ++s)
-        for (TRakamRenk v : g.atilanlar[s])
-            if (!p.OlusturAtilanTaslaraEkle(s, v))
-                return false;
-    IstakaModel &raf = m.raf(g.seat);
-    raf.yerlesimAyarla(rackGeometrySabit(kBilgisayarRafHucre));
-    const TRakamRenk okey = p.OkeyRakamRenkVer();
-    for (TRakamRenk v : g.raf)
-        if (!raf.BosYereTasEkle(OkeyTile::make(v, TTIstaka, buOkeyMi(v, okey))).gecerli())
-            return false;
-    return true;
-}
-
 // The seat's rack arranged by the hand evaluator; its leftovers to `artanlar`, the complete
 // flag and the incomplete melds to `tamam` and `eksik`.
 void diz(MasaModeli &m, uint8_t seat, std::vector<OkeyTile> &artanlar, bool &tamam, uint8_t &eksik)
@@ -56,7 +37,154 @@ void diz(MasaModeli &m, uint8_t seat, std::vector<OkeyTile> &artanlar)
 
 bool okeyKurallari(TOkeyOyunTur t) { return t == OTOkey || t == OTVirovIzud; }
 
+// The table a computer turn on a view is played at: nothing is shown, only the turn's take and
+// discard are noted (the opening area's moves come as packets).
+class GorusMasasi final : public IOfflineOlaylar
+{
+public:
+    explicit GorusMasasi(BilgisayarTuru &kayit) : m_kayit(kayit) {}
+    void balon(const QString &, int) override {}
+    void animasyon(Animasyon, uint8_t) override {}
+    void skorNickIsiklandir(uint8_t) override {}
+    void skorlar(const std::array<int32_t, 4> &) override {}
+    void isaret(uint8_t, uint8_t) override {}
+    void adim() override {}
+    void aldi(uint8_t, const OkeyTile &, bool soldan) override
+    {
+        m_kayit.alis = soldan ? BilgisayarTuru::Alis::Sol : BilgisayarTuru::Alis::Deste;
+    }
+    void atti(uint8_t, const OkeyTile &tas) override { m_kayit.atilan = tas.deger(); }
+    void elBitti(const ElSonuKaydi &) override {}
+    void oyunBitti(const GameResult &) override {}
+    void degisti() override {}
+    void yanButonlar(bool) override {}
+    void cekiyor(uint8_t, okeyyonetici::TasKaynak, int) override {}
+    void sifirlaniyor(bool) override {}
+    void islerTaslariGoster() override {}
+
+private:
+    BilgisayarTuru &m_kayit;
+};
+
 } // namespace
+
+bool GorusuKur(MasaModeli &m, const BilgisayarGorusu &g)
+{
+    if (g.seat > 3)
+        return false;
+    CekilecekVeAtilanTaslarModel &p = m.piles();
+    for (size_t i = 0; i < g.deste.size(); ++i)
+        if (!p.YerdekiCekilecekTaslaraEkle(g.deste[i], i + 1 == g.deste.size()))
+            return false;
+    for (uint8_t s = 0; s < 4; ++s)
+        for (TRakamRenk v : g.atilanlar[s])
+            if (!p.OlusturAtilanTaslaraEkle(s, v))
+                return false;
+    IstakaModel &raf = m.raf(g.seat);
+    raf.yerlesimAyarla(rackGeometrySabit(kBilgisayarRafHucre));
+    const TRakamRenk okey = p.OkeyRakamRenkVer();
+    // The rack's tiles taken from the left are among the seen ones (the same tiles).
+    std::vector<OkeyTile> soldanAlinan;
+    std::vector<TRakamRenk> soldan = g.soldanAlinanlar;
+    std::vector<OkeyTile> taslar;
+    for (TRakamRenk v : g.raf) {
+        taslar.push_back(OkeyTile::make(v, TTIstaka, buOkeyMi(v, okey)));
+        if (const auto it = std::find(soldan.begin(), soldan.end(), v); it != soldan.end()) {
+            soldan.erase(it);
+            soldanAlinan.push_back(taslar.back());
+        }
+    }
+    std::vector<bool> kondu(taslar.size(), false);
+    for (const AlanTasi &h : g.rafDuzeni) {
+        if (h.satir < 1 || h.satir > 2 || h.sutun >= raf.hucreSayisi() || raf.TasVer(h.satir, h.sutun))
+            continue;
+        for (size_t i = 0; i < taslar.size(); ++i)
+            if (!kondu[i] && taslar[i].deger() == h.tas) {
+                kondu[i] = raf.BuSatirSutunaTasiKoy(h.satir, h.sutun, taslar[i]);
+                break;
+            }
+    }
+    for (size_t i = 0; i < taslar.size(); ++i)
+        if (!kondu[i] && !raf.BosYereTasEkle(taslar[i]).gecerli())
+            return false;
+    // The seen tiles are the tiles themselves where they still lie: the indicator, the discard
+    // piles and the rack's tiles taken from the left.
+    std::vector<OkeyTile> yerde;
+    for (uint8_t s = 0; s < 4; ++s)
+        for (const OkeyTile &t : p.atilanlar(p.ekranYeri(s)))
+            yerde.push_back(t);
+    yerde.insert(yerde.end(), soldanAlinan.begin(), soldanAlinan.end());
+    for (size_t i = 0; i < g.gorulenler.size(); ++i) {
+        const TRakamRenk v = g.gorulenler[i];
+        if (!isGecerliTas(v))
+            return false;
+        const OkeyTile *gosterge = p.GostergeTasiniVer();
+        if (i == 0 && gosterge && gosterge->deger() == v) {
+            p.cikanTaslaraEkle(*gosterge);
+            continue;
+        }
+        const auto it = std::find_if(yerde.begin(), yerde.end(), [&](const OkeyTile &t) { return t.deger() == v; });
+        if (it != yerde.end()) {
+            p.cikanTaslaraEkle(*it);
+            yerde.erase(it);
+        } else {
+            p.cikanTaslaraEkle(OkeyTile::make(v, TTYereAtilan));
+        }
+    }
+    acma::AcmaAlaniModel &alan = m.alan();
+    for (const AlanTasi &a : g.alan) {
+        const bool buTur = std::find(g.buTurAcilanlar.begin(), g.buTurAcilanlar.end(), a) != g.buTurAcilanlar.end();
+        const OkeyTile *t = alan.AcmaAlaniTasiOlustur(buTur, a.sutun, a.satir, a.tas, buOkeyMi(a.tas, okey));
+        if (!t)
+            return false;
+        if (buTur)
+            alan.OTurAcilanlaraEkle(t->id);
+    }
+    alan.SetSeriAcmaLimit(g.seriLimit);
+    if (g.cekti) {
+        okeyyonetici::OkeyYoneticiModel &y = m.yonetici();
+        if (isGecerliTas(g.soldan)) {
+            y.setYandanCektim(true);
+            y.setSoldanAlinan(g.soldan);
+        } else {
+            y.setYerdenCektim(true);
+        }
+    }
+    return true;
+}
+
+BilgisayarTuru BilgisayarTuruOyna(const BilgisayarGorusu &g)
+{
+    BilgisayarTuru kayit;
+    if (g.seat > 3 || okeyKurallari(g.tur))
+        return kayit;
+    SanalSaat saat;
+    GorusMasasi masa(kayit);
+    OfflineAyarlar a;
+    a.tur = g.tur;
+    a.cezali = g.cezali;
+    a.tohum = 0; // the draws only pick the animations
+    a.gecikmeCarpani = 0;
+    a.hamleTimerMs = 0;
+    a.pollMs = 0;
+    a.seat0Bilgisayar = true;
+    OfflineOyun oyun(saat, masa, a);
+    if (!oyun.gorusleOyna(g, kayit))
+        return kayit;
+    // The turn's steps at zero pauses; the clock stops with the turn (the next seat's move
+    // timer is never run).
+    constexpr int kEnFazlaAdim = 1000;
+    for (int i = 0; i < kEnFazlaAdim && oyun.turSuruyor() && saat.adim(); ++i) {
+    }
+    if (oyun.turSuruyor())
+        qCWarning(lcOkeyCore) << "computer turn on a view: the turn did not end";
+    const IstakaModel &raf = oyun.raf(g.seat);
+    for (int satir = 1; satir <= 2; ++satir)
+        for (int sutun = 0; sutun < raf.hucreSayisi(); ++sutun)
+            if (const OkeyTile *t = raf.TasVer(satir, sutun))
+                kayit.raf.push_back({uint8_t(sutun), uint8_t(satir), t->deger()});
+    return kayit;
+}
 
 // ---- the decisions on a table's models (the offline game plays these)
 
@@ -249,7 +377,7 @@ std::optional<TRakamRenk> BilgisayarAtacagiTas(const BilgisayarGorusu &g)
     if (g.seat > 3 || g.raf.empty())
         return std::nullopt;
     MasaModeli m(turu(g.tur), false);
-    if (!kur(m, g))
+    if (!GorusuKur(m, g))
         return g.raf.front();
     std::vector<OkeyTile> artanlar;
     diz(m, g.seat, artanlar);
@@ -264,15 +392,15 @@ std::optional<std::vector<std::vector<TRakamRenk>>> BilgisayarAcilisi(const Bilg
     if (g.tur != OT101 || g.acti != 0 || g.seat > 3 || g.raf.size() < 4)
         return std::nullopt;
     MasaModeli m(OT101, false);
-    if (!kur(m, g))
+    if (!GorusuKur(m, g))
         return std::nullopt;
     IstakaModel &raf = m.raf(g.seat);
     std::vector<OkeyTile> artanlar;
     bool tamam = false;
     uint8_t eksik = 0;
     diz(m, g.seat, artanlar, tamam, eksik);
-    // The offline seat's decision; the service's seat lays only what reaches the limit (it has
-    // no collecting back of a refused opening).
+    // The offline seat's decision; the online simulator's player lays only what reaches the
+    // limit (it has no collecting back of a refused opening).
     if (!SeriAcmaKarari(raf, m.alan(), tamam, eksik, artanlar) ||
         !m.alan().AcmaLimitineUygunMu(m.alan().PerToplamHesapla(raf), false))
         return std::nullopt;
@@ -334,6 +462,17 @@ std::optional<std::vector<AlanTasi>> AcilisYerleri(const std::vector<std::vector
     return r;
 }
 
+bool BilgisayarSoldanAlsinMi(const BilgisayarGorusu &g)
+{
+    if (!okeyKurallari(g.tur) || g.seat > 3)
+        return false;
+    MasaModeli m(g.tur, false);
+    if (!GorusuKur(m, g) || !m.piles().SolundakiAtilanTasiVer(g.seat))
+        return false;
+    std::vector<OkeyTile> artan;
+    return DecideTakeLeftDiscard(m.raf(g.seat), m.piles(), m.alan(), g.seat, 1, artan).alinsin();
+}
+
 bool BilgisayarGostergeGostersinMi(const BilgisayarGorusu &g, bool gostergeli, bool ilkTur)
 {
     if (!okeyKurallari(g.tur) || !gostergeli || !ilkTur || g.deste.empty())
@@ -381,7 +520,7 @@ std::optional<Bitis> BilgisayarBitisi(const BilgisayarGorusu &g)
     if (!okeyKurallari(g.tur) || g.seat > 3 || int(g.raf.size()) != okeyyonetici::tamElTasSayisi(g.tur))
         return std::nullopt;
     MasaModeli m(g.tur, false);
-    if (!kur(m, g))
+    if (!GorusuKur(m, g))
         return std::nullopt;
     IstakaModel &raf = m.raf(g.seat);
     std::vector<OkeyTile> artanlar;
@@ -418,7 +557,7 @@ int32_t BilgisayarKdvCezasi(const BilgisayarGorusu &g, TRakamRenk atilan)
     if (g.tur != OTVirovIzud || g.seat > 3)
         return 0;
     MasaModeli m(OTVirovIzud, false);
-    if (!kur(m, g))
+    if (!GorusuKur(m, g))
         return 0;
     IstakaModel &raf = m.raf(g.seat);
     std::vector<OkeyTile> artanlar;

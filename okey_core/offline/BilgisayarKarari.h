@@ -1,25 +1,26 @@
 #pragma once
 
-// The computer player's decisions of a turn, one road for every computer seat: the offline
-// game's seats decide on the table's own models with the functions of the first block, and a
-// seat whose table is not an offline game's models (the local service's computer seats, the
-// online simulator's players) asks the functions of the second block on plain values. The seat's view (its rack, the indicator and the draw pile, every discard pile) is
-// laid into scratch table models and the offline computer player's own steps decide on them:
-// the rack is arranged into melds by the hand evaluator, the discard is the offline player's
-// choice (AtilacakTasiSec: the highest safe leftover, else the highest safe tile, else the
-// first). The offline game's seats take from the left by DecideTakeLeftDiscard; a seat on a
-// view always draws from the pile (a tile taken from the left must be laid in the same turn,
-// and it lays only its opening). Under 101 a seat that
-// has not opened lays its runs and sets once they reach the opening limit (BilgisayarAcilisi,
-// each meld in an empty run half of a row); under the Okey and VAT rules it shows the
-// indicator in its first circuit and finishes as soon as its rack allows it
-// (BilgisayarBitisi). No state between calls; the first block runs on the thread of the models
-// it is given, the second on any thread.
+// The computer player's decisions of a turn, one road for every computer seat. The offline
+// game's seats decide on the table's own models with the functions of the first block, in the
+// order of the offline game's turn (OfflineOyun). A seat whose table is not an offline game's
+// models plays its turn on its view (the second block): under 101 and 51 (BilgisayarTuruOyna,
+// the local service's computer seats) the view (its rack, the draw pile, every discard pile,
+// the tiles seen leaving play, the opening area and every seat's opening) is laid into an
+// offline game's own models and that game's computer turn plays it, step for step as at the
+// offline table: the take-left decision, the arrangement, the opening with runs, the floor
+// okey, adding to laid melds, laying pairs and the discard; the opening area's moves come back
+// as the wire's packets. Under the Okey and VAT rules the seat shows the indicator in its first
+// circuit, takes from the left by the same take-left decision as the variant game's seats
+// (BilgisayarSoldanAlsinMi) and finishes as soon as its rack allows it (BilgisayarBitisi); the
+// online simulator's players open on their view with BilgisayarAcilisi. No state between
+// calls; the first block runs on the thread of the models it is given, the second on any
+// thread.
 
 #include "okey_core/manager/AcmaAlaniModel.h"
 #include "okey_core/model/CekilecekVeAtilanTaslarModel.h"
 #include "okey_core/model/IstakaModel.h"
 #include "okey_core/model/Tile.h"
+#include "okey_core/table/MasaModeli.h"
 
 #include <array>
 #include <cstdint>
@@ -70,7 +71,17 @@ SolKarari DecideTakeLeftDiscard(IstakaModel &raf, CekilecekVeAtilanTaslarModel &
 bool SeriAcmaKarari(IstakaModel &raf, acma::AcmaAlaniModel &alan, bool tamam, uint8_t eksik,
                     const std::vector<OkeyTile> &artanlar);
 
-// ---- The decisions on a seat's view (the local service's seats, the online simulator)
+// ---- The decisions on a seat's view (the local service's seats, the online simulator's players)
+
+// One tile at a cell of the opening area (or of a rack: column from 0, row 1 or 2): column,
+// row, tile.
+struct AlanTasi
+{
+    uint8_t sutun = 0;
+    uint8_t satir = 0;
+    TRakamRenk tas;
+    bool operator==(const AlanTasi &) const = default;
+};
 
 struct BilgisayarGorusu
 {
@@ -79,9 +90,47 @@ struct BilgisayarGorusu
     // The indicator first, then the draw pile from the bottom to the top.
     std::vector<TRakamRenk> deste;
     std::vector<TRakamRenk> raf;
+    // Where the rack's tiles stood when the seat last arranged it; a tile of `raf` found there
+    // goes back to its cell, the others into the first free cells.
+    std::vector<AlanTasi> rafDuzeni;
     std::array<std::vector<TRakamRenk>, 4> atilanlar; // by real seat, oldest first
     uint8_t acti = 0;                                 // the seat's opening (0 none, 1 runs, 2 pairs)
+    // The rest of the table under 101 and 51 (BilgisayarTuruOyna):
+    std::array<uint8_t, 4> actilar{}; // every seat's opening
+    // The tiles seen leaving play in this hand, in order: the indicator, then every discard.
+    std::vector<TRakamRenk> gorulenler;
+    // Tiles of the rack the seat took from its left (seen before).
+    std::vector<TRakamRenk> soldanAlinanlar;
+    std::vector<AlanTasi> alan;           // the opening area
+    std::vector<AlanTasi> buTurAcilanlar; // of those, the ones laid in this turn
+    bool cekti = false;                   // the seat took a tile in this turn
+    TRakamRenk soldan = kTasYok;          // the tile it took from the left, if it did
+    bool cezali = false;                  // the table plays with the classic penalty
+    int seriLimit = 0;                    // 51: the run total an opening must pass (0: the rules')
 };
+
+// A computer seat's turn under 101 and 51 as the offline game's computer player plays it.
+struct BilgisayarTuru
+{
+    enum class Alis : uint8_t { Yok, Deste, Sol };
+    Alis alis = Alis::Yok;
+    // The opening area's moves in order, as the wire carries them (144, 154, 152, 158).
+    std::vector<std::vector<uint8_t>> alanPaketleri;
+    std::optional<TRakamRenk> atilan; // the discard (none: the rack ran empty)
+    uint8_t acti = 0;                 // opened with runs in this turn
+    bool ceza = false;                // the discard fits a laid meld at a table with the penalty
+    int seriToplam = 0;               // 51: the run total of a new opening
+    std::vector<AlanTasi> raf;        // the seat's rack as the turn left it
+};
+
+// Plays the turn of the view's seat (holding the tiles it holds: it takes first when it has
+// not taken yet). Nothing for a seat above 3 or a view that is no table.
+BilgisayarTuru BilgisayarTuruOyna(const BilgisayarGorusu &g);
+
+// Lays the seat's view into a table's models (emptied before): the draw pile, the discard
+// piles, the seen tiles, the seat's rack, the opening area and, under 101 and 51, the given
+// game manager's take flags; false when a value is no tile.
+bool GorusuKur(MasaModeli &m, const BilgisayarGorusu &g);
 
 // The tile the seat discards (its rack holds the tile it took); nullopt for an empty rack.
 std::optional<TRakamRenk> BilgisayarAtacagiTas(const BilgisayarGorusu &g);
@@ -93,14 +142,6 @@ std::optional<TRakamRenk> BilgisayarAtacagiTas(const BilgisayarGorusu &g);
 // opening limit and a tile is left to discard. nullopt otherwise (and under the other rules).
 std::optional<std::vector<std::vector<TRakamRenk>>> BilgisayarAcilisi(const BilgisayarGorusu &g);
 
-// One tile of an opening on the area: column, row, tile.
-struct AlanTasi
-{
-    uint8_t sutun = 0;
-    uint8_t satir = 0;
-    TRakamRenk tas;
-    bool operator==(const AlanTasi &) const = default;
-};
 // Where the melds go: each into the first empty run half of a row (a run half with no occupied
 // cell), tile after tile from its first column. `dolu`: the area's occupied cells (column,
 // row). nullopt when the area has too few empty run halves for all of them.
@@ -108,6 +149,10 @@ std::optional<std::vector<AlanTasi>> AcilisYerleri(const std::vector<std::vector
                                                    std::vector<std::pair<uint8_t, uint8_t>> dolu);
 
 // ---- Okey and VAT rules
+
+// The seat takes its left neighbour's discard: the take-left decision of a seat that has
+// opened (these rules have no opening), as the variant game's seats decide it.
+bool BilgisayarSoldanAlsinMi(const BilgisayarGorusu &g);
 
 // The seat shows the indicator: the rules' table option on, its first circuit, and it holds
 // the indicator's twin.

@@ -97,9 +97,13 @@ bool OfflineOyun::cektimMi() const { return m_yonetici->cektimMi(); }
 TRakamRenk OfflineOyun::soldanAlinan() const { return m_yonetici->getSoldanAlinan(); }
 void OfflineOyun::klasikCezaYedi() { m_ortak.KlasikCezaYendi(); }
 
-// Never asked: the game is offline.
-void OfflineOyun::paketGonder(TStreamPtr)
+// Asked only while a seat's turn on its view is recorded (onlineMi).
+void OfflineOyun::paketGonder(TStreamPtr paket)
 {
+    if (m_kayit && paket) {
+        m_kayit->alanPaketleri.push_back(paket->bytes());
+        return;
+    }
     qCWarning(lcOkeyCore) << "offline game: a move packet of the opening area was dropped";
 }
 
@@ -408,6 +412,34 @@ void OfflineOyun::insanAtisiniBitir(const OkeyTile &atilan, bool kaydet)
 
 // --------------------------------------------------------------------- the computer player
 
+bool OfflineOyun::gorusleOyna(const BilgisayarGorusu &g, BilgisayarTuru &kayit)
+{
+    if (!m_kendiMasa || g.seat > 3)
+        return false;
+    ++m_turNesil;
+    m_turAktif = false;
+    m_hamleyap = false;
+    hamleTimerKapat();
+    m_kayit = nullptr;
+    ResetOfflineTable(true);
+    if (!GorusuKur(m_masa, g)) {
+        qCWarning(lcOkeyCore) << "computer turn on a view: the view is no table";
+        return false;
+    }
+    for (uint8_t s = 0; s < 4; ++s)
+        m_ortak.SetSeriCiftActi(s, g.actilar[s]);
+    m_ortak.setCezali(g.cezali);
+    m_ayar.cezali = g.cezali;
+    m_basladi = true;
+    m_bitti = false;
+    m_hamleTur = 1;
+    m_sirakimde = g.seat;
+    m_eleKimBaslamisti = g.seat;
+    m_kayit = &kayit;
+    b1Basla();
+    return true;
+}
+
 void OfflineOyun::setHamleYap()
 {
     m_hamleyap = true;
@@ -684,6 +716,10 @@ void OfflineOyun::b8Acildi()
     if (m_yeniSeriActim) {
         m_ortak.SetSeriCiftActi(m_turSeat, 1);
         m_acilanToplam = m_alan->KacActiBalonundaGoster(false);
+        if (m_kayit) {
+            m_kayit->acti = 1;
+            m_kayit->seriToplam = m_acilanToplam;
+        }
         sonraki(10, &OfflineOyun::b8At);
         return;
     }
@@ -712,6 +748,8 @@ void OfflineOyun::b8At()
     if (m_ayar.cezali && raf.TasSayisiVer() > 1) {
         int tassay = 0, bolge = 0, satir = 0;
         if (m_alan->BuTasislertasti(tas.deger(), tassay, bolge, satir, 0)) {
+            if (m_kayit)
+                m_kayit->ceza = true;
             m_ortak.KlasikCezaYendi();
             anim(Animasyon::Uzul, m_turSeat);
         }

@@ -10,7 +10,8 @@
 // call from the injected clock after the step's pause (ComputerStepDelays), so nothing is
 // written from a second thread, and a reset or the end of the game abandons a turn at its next
 // step. The clock and the random streams are injected; the simulator plays whole games at zero
-// delay on a virtual clock.
+// delay on a virtual clock. A computer seat of another table (the local service's) plays its
+// turn through the same steps on its view laid into the game's own models (gorusleOyna).
 
 #include "okey_core/manager/AcmaAlaniModel.h"
 #include "okey_core/offline/BilgisayarKarari.h"
@@ -187,6 +188,15 @@ public:
     // The move flag of the computer player (raised by the move timer).
     void setHamleYap();
 
+    // The turn of a seat at a table this game does not hold (a computer seat of the local
+    // service): the seat's view is laid into this game's own models (the table is reset
+    // first) and its turn begins, the same steps as the offline table's computer seats take;
+    // the caller runs the clock until turSuruyor() is false. While it runs the opening area is
+    // online: its moves go into `kayit` as packets, with the turn's take, discard, opening and
+    // penalty (`kayit` outlives the turn). False (nothing begun) for a game on a table frame's
+    // models or a view that is no table.
+    bool gorusleOyna(const BilgisayarGorusu &g, BilgisayarTuru &kayit);
+
 private:
     void ResetOfflineTable(bool skorlariSifirla);
     void DealOfflineHand();
@@ -204,7 +214,8 @@ private:
     bool oyuncuyumVeSiraBende() const override { return insanSirada(); }
     bool cektimMi() const override;
     TRakamRenk soldanAlinan() const override;
-    bool onlineMi() const override { return false; }
+    // Online only while a seat's turn on its view is recorded.
+    bool onlineMi() const override { return m_kayit != nullptr; }
     void klasikCezaYedi() override;
     void paketGonder(TStreamPtr paket) override;
     void kacActiBalonu(const QString &m, int ms) override { balon(m, ms); }
@@ -294,6 +305,7 @@ private:
     int m_acilanToplam = 0;
     std::optional<OkeyTile> m_tas;
     uint8_t m_eloyunbitti = 0;
+    BilgisayarTuru *m_kayit = nullptr; // the turn on a view being recorded
 };
 
 } // namespace offline

@@ -8,8 +8,16 @@ namespace localsvc {
 
 
 MasaOyunu::MasaOyunu(hakem::HakemAyarlar ayar, std::array<bool, 4> bilgisayar)
-    : m_hakem(ayar), m_bilgisayar(bilgisayar), m_tur(ayar.tur)
+    : MasaOyunu(hakem::OkeyHakem(ayar), bilgisayar, {})
 {
+}
+
+MasaOyunu::MasaOyunu(hakem::OkeyHakem hakem, std::array<bool, 4> bilgisayar,
+                     const std::array<std::vector<offline::AlanTasi>, 4> &rafDuzeni)
+    : m_hakem(std::move(hakem)), m_bilgisayar(bilgisayar), m_tur(m_hakem.ayarlar().tur)
+{
+    for (size_t s = 0; s < 4; ++s)
+        m_rafDuzeni[s] = {m_hakem.kacinciEl(), rafDuzeni[s]};
 }
 
 std::optional<std::vector<hakem::Giden>> MasaOyunu::hamle(uint8_t seat, const std::vector<uint8_t> &paket)
@@ -61,9 +69,26 @@ offline::BilgisayarGorusu MasaOyunu::gorus(uint8_t seat) const
     g.seat = seat;
     g.deste = m_hakem.deste();
     g.raf = m_hakem.raf(seat);
+    if (m_rafDuzeni[seat & 3].first == m_hakem.kacinciEl())
+        g.rafDuzeni = m_rafDuzeni[seat & 3].second;
     for (uint8_t s = 0; s < 4; ++s)
         g.atilanlar[s] = m_hakem.atilanlar(s);
     g.acti = m_hakem.acti(seat);
+    for (uint8_t s = 0; s < 4; ++s)
+        g.actilar[s] = m_hakem.acti(s);
+    g.gorulenler = m_hakem.gorulenler();
+    g.soldanAlinanlar = m_hakem.soldanAlinanlar(seat);
+    for (const auto &[hucre, tas] : m_hakem.alan()) {
+        const offline::AlanTasi a{hucre.first, hucre.second, tas};
+        g.alan.push_back(a);
+        const auto &buTur = m_hakem.buTurAcilanlar();
+        if (std::find(buTur.begin(), buTur.end(), hucre) != buTur.end())
+            g.buTurAcilanlar.push_back(a);
+    }
+    g.cekti = m_hakem.cekti();
+    g.soldan = m_hakem.soldan();
+    g.cezali = m_hakem.ayarlar().cezali;
+    g.seriLimit = m_hakem.seriLimit();
     return g;
 }
 
@@ -88,41 +113,41 @@ std::vector<hakem::Giden> MasaOyunu::bilgisayarOyna()
         okeyTuru(s, hamle);
         return out;
     }
+    // The offline game's computer turn on the seat's view; its moves go through the referee.
+    const offline::BilgisayarTuru t = offline::BilgisayarTuruOyna(gorus(s));
+    m_rafDuzeni[s] = {m_hakem.kacinciEl(), t.raf};
     if (!m_hakem.cekti()) {
-        // Always the pile: a tile taken from the left must be laid in the same turn, and this
-        // player lays only its opening.
-        if (!hamle({23}, "draw"))
+        const bool sol = t.alis == offline::BilgisayarTuru::Alis::Sol;
+        if (!hamle({uint8_t(sol ? 25 : 23)}, sol ? "take the left tile" : "draw"))
             return out;
     }
-    // An opening when the arranged rack reaches the limit: each meld in an empty run half of
-    // a row, tile by tile through the referee like a client's lays.
-    uint8_t acti = 0;
-    if (const auto perler = offline::BilgisayarAcilisi(gorus(s))) {
-        if (const auto yerler = offline::AcilisYerleri(*perler, m_hakem.alanHucreleri())) {
-            bool hepsi = true;
-            for (const offline::AlanTasi &t : *yerler)
-                if (!hamle({144, 0, 1, t.satir, t.sutun, t.tas.rakam, t.tas.renk, 0}, "lay")) {
-                    hepsi = false;
-                    break;
-                }
-            if (hepsi)
-                acti = 1;
-            else
-                hamle({152, 0}, "collect its tiles back");
+    bool yerde = true;
+    for (const std::vector<uint8_t> &p : t.alanPaketleri)
+        if (!hamle(p, "lay")) {
+            yerde = false;
+            break;
         }
-    }
+    if (!yerde)
+        hamle({152, 0}, "collect its tiles back");
     const std::vector<TRakamRenk> &raf = m_hakem.raf(s);
-    if (raf.empty())
+    if (raf.empty()) {
+        qCWarning(lcLocalService).noquote() << "computer seat" << s << "has no tile to discard";
         return out;
-    const TRakamRenk at = offline::BilgisayarAtacagiTas(gorus(s)).value_or(raf.front());
+    }
+    const bool tutuyor = t.atilan && std::find(raf.begin(), raf.end(), *t.atilan) != raf.end();
+    if (!yerde || !tutuyor)
+        qCWarning(lcLocalService).noquote() << "computer seat" << s << "discards its first tile";
+    const TRakamRenk at = yerde && tutuyor ? *t.atilan : raf.front();
+    const uint8_t acti = yerde ? t.acti : 0;
     // At a table played with penalties a discard that fits a laid meld costs the penalty, as at
     // the offline table, unless it is the last tile.
-    const uint8_t ceza = m_hakem.ayarlar().cezali && raf.size() > 1 && m_hakem.islenebilirMi(at) ? 1 : 0;
+    const uint8_t ceza = yerde && tutuyor ? uint8_t(t.ceza ? 1 : 0)
+                                          : uint8_t(m_hakem.ayarlar().cezali && raf.size() > 1 && m_hakem.islenebilirMi(at));
     if (ceza)
         qCInfo(lcLocalService).noquote() << "computer seat" << s << "discards a tile that fits a laid meld: penalty";
     std::vector<uint8_t> p{24, at.rakam, at.renk, acti, 0, ceza};
     if (m_tur == OT51)
-        p.push_back(0);
+        p.push_back(uint8_t(std::clamp(acti ? t.seriToplam : 0, 0, 255)));
     hamle(p, "discard");
     return out;
 }
@@ -139,8 +164,11 @@ void MasaOyunu::okeyTuru(uint8_t s, Hamle &hamle)
         else
             hamle({32}, "show the indicator");
     }
-    if (!m_hakem.cekti() && !hamle({23}, "draw"))
-        return;
+    if (!m_hakem.cekti()) {
+        const bool sol = offline::BilgisayarSoldanAlsinMi(gorus(s));
+        if (!hamle({uint8_t(sol ? 25 : 23)}, sol ? "take the left tile" : "draw"))
+            return;
+    }
     // A finish as soon as the rack allows it.
     if (const auto b = offline::BilgisayarBitisi(gorus(s))) {
         std::vector<uint8_t> p{30};

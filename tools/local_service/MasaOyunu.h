@@ -2,15 +2,17 @@
 
 // The running game of one table of the local service (101, 51, Okey or VAT): the referee
 // (OkeyHakem) plus the computer seats that fill the seats nobody took when the owner started
-// the game, and the seats whose player left or dropped. A computer seat plays with the game
-// core's computer player (offline::BilgisayarKarari): it draws from the pile, arranges its
-// rack with the hand evaluator and discards the offline player's choice; under 101 it opens
-// with its runs and sets once they reach the limit (each meld laid tile by tile in an empty run
-// half of a row); under the Okey and VAT rules it shows the indicator in its first circuit and
-// finishes as soon as its rack allows it. Every move
-// goes through the referee like a client's, so every check and relay is the referee's. It
-// returns the packets to send; the game server delivers them to the seats that have a client
-// and to the table's watchers. Main thread of the service.
+// the game, and the seats whose player left or dropped. A computer seat plays the offline
+// game's computer player (offline::BilgisayarKarari): under 101 and 51 its view of the table
+// (its rack, the piles, the tiles seen leaving play, the opening area, every seat's opening) is
+// played by the offline game's own turn (BilgisayarTuruOyna): the take from the left or the
+// pile, the opening with runs, the floor okey, adding to laid melds, laying pairs and the
+// discard, each lay as the packet a client sends; under the Okey and VAT rules it shows the
+// indicator in its first circuit, takes from the left as the variant game's seats do and
+// finishes as soon as its rack allows it. Every move goes through the referee like a
+// client's, so every check and relay is the referee's. It returns the packets to send; the
+// game server delivers them to the seats that have a client and to the table's watchers. Main
+// thread of the service.
 
 #include "okey_core/offline/BilgisayarKarari.h"
 #include "tools/local_service/OkeyHakem.h"
@@ -27,6 +29,10 @@ class MasaOyunu
 public:
     // bilgisayar[i]: seat i is played by the computer.
     MasaOyunu(hakem::HakemAyarlar ayar, std::array<bool, 4> bilgisayar);
+    // A game on a referee as it stands (a hand set up by the tests of a position), each
+    // computer seat's rack laid out as given (cells of the running hand).
+    MasaOyunu(hakem::OkeyHakem hakem, std::array<bool, 4> bilgisayar,
+              const std::array<std::vector<offline::AlanTasi>, 4> &rafDuzeni);
 
     // Deals the first hand.
     std::vector<hakem::Giden> baslat() { return m_hakem.OyunuBaslat(); }
@@ -66,13 +72,15 @@ public:
 private:
     offline::BilgisayarGorusu gorus(uint8_t seat) const;
     // A computer seat's turn under the Okey and VAT rules: the indicator show in its first
-    // circuit, the draw, a finish when the rack allows it, else the discard (VAT: with the
-    // rack's penalty). `hamle` sends one move through the referee.
+    // circuit, the take (the left tile or the pile), a finish when the rack allows it, else
+    // the discard (VAT: with the rack's penalty). `hamle` sends one move through the referee.
     template <typename Hamle>
     void okeyTuru(uint8_t seat, Hamle &hamle);
 
     hakem::OkeyHakem m_hakem;
     std::array<bool, 4> m_bilgisayar;
+    // Each computer seat's rack as its last turn in the hand left it (the hand, the cells).
+    std::array<std::pair<int, std::vector<offline::AlanTasi>>, 4> m_rafDuzeni;
     TOkeyOyunTur m_tur;
     int m_hamle = 0;
 };

@@ -51,14 +51,6 @@ TRakamRenk OkeyHakem::okey() const
 
 int OkeyHakem::alanTasSayisi() const { return int(m_alan.size()); }
 
-std::vector<std::pair<uint8_t, uint8_t>> OkeyHakem::alanHucreleri() const
-{
-    std::vector<std::pair<uint8_t, uint8_t>> h;
-    for (const auto &a : m_alan)
-        h.push_back(a.first);
-    return h;
-}
-
 std::array<int32_t, 4> OkeyHakem::toplamlar() const
 {
     // The penalties of the running hand count at once, as the tables book them.
@@ -93,6 +85,11 @@ void OkeyHakem::raftanCikar(uint8_t seat, TRakamRenk v)
     const auto it = std::find(r.begin(), r.end(), v);
     if (it != r.end())
         r.erase(it);
+    // A tile of that face goes; a copy that came from the left is the one kept the shortest.
+    auto &sol = m_soldanRafta[seat & 3];
+    const auto s = std::find(sol.begin(), sol.end(), v);
+    if (s != sol.end() && std::count(r.begin(), r.end(), v) < std::count(sol.begin(), sol.end(), v))
+        sol.erase(s);
 }
 
 void OkeyHakem::herkeseAktar(uint8_t kimden, const std::vector<uint8_t> &paket, std::vector<Giden> &out) const
@@ -141,6 +138,10 @@ void OkeyHakem::eliDagit(std::vector<Giden> &out)
     m_buTur.clear();
     m_acti = {};
     m_elCeza = {};
+    m_gorulen = {m_gosterge};
+    for (auto &sol : m_soldanRafta)
+        sol.clear();
+    m_seriLimit = 0;
     m_sira = m_baslayan;
     m_cekti = true; // the starter holds the extra tile
     m_soldan = kTasYok;
@@ -271,6 +272,7 @@ std::optional<std::vector<Giden>> OkeyHakem::Hamle(uint8_t seat, const std::vect
             return hata(QStringLiteral("the left discard pile is empty")), std::nullopt;
         m_soldan = sol.back();
         m_raf[seat].push_back(sol.back());
+        m_soldanRafta[seat].push_back(sol.back());
         sol.pop_back();
         m_cekti = true;
         m_ilkTur[seat] = false;
@@ -292,8 +294,11 @@ std::optional<std::vector<Giden>> OkeyHakem::Hamle(uint8_t seat, const std::vect
             return hata(QStringLiteral("an opening the rules do not have")), std::nullopt;
         raftanCikar(seat, v);
         m_atilan[seat].push_back(v);
+        m_gorulen.push_back(v);
         if (acti != 0 && m_acti[seat] == 0)
             m_acti[seat] = acti;
+        if (elli && seriToplam != 0)
+            m_seriLimit = seriToplam;
         const int32_t cezaPuani = m_ayar.cezali && ceza == 1 ? offline::cezaPuani(m_ayar.tur) : 0;
         // The referee decides the end of the hand itself: an empty rack or an empty pile.
         const bool elBitti = m_raf[seat].empty() || m_deste.empty();
@@ -361,21 +366,22 @@ std::optional<std::vector<Giden>> OkeyHakem::Hamle(uint8_t seat, const std::vect
         auto alan = m_alan;
         auto buTur = m_buTur;
         std::vector<bool> tasindi(alan.size(), false);
+        // As the tables apply it: an entry moves a tile of this turn of that face in the same
+        // part of the row; an entry for a tile laid earlier moves nothing.
+        auto bolge = [](uint8_t c) { return c <= acma::kIlkYariSon ? 1 : c <= acma::kIkinciYariSon ? 2 : 3; };
         for (const auto &[c, t] : grup) {
-            bool bulundu = false;
+            if (c < 1 || c > acma::kSutun)
+                continue;
             for (size_t i = 0; i < alan.size(); ++i) {
                 auto &h = alan[i];
-                if (tasindi[i] || h.first.second != satir || !(h.second == t) ||
+                if (tasindi[i] || h.first.second != satir || !(h.second == t) || bolge(h.first.first) != bolge(c) ||
                     std::find(buTur.begin(), buTur.end(), h.first) == buTur.end())
                     continue;
                 std::replace(buTur.begin(), buTur.end(), h.first, std::make_pair(c, satir));
                 h.first = {c, satir};
                 tasindi[i] = true;
-                bulundu = true;
                 break;
             }
-            if (!bulundu)
-                return hata(QStringLiteral("a group move of tiles that are not there")), std::nullopt;
         }
         std::vector<std::pair<uint8_t, uint8_t>> hucreler;
         for (const auto &h : alan)
@@ -478,6 +484,24 @@ void OkeyHakem::ElKur(uint8_t baslayan, const std::array<std::vector<TRakamRenk>
     m_soldan = kTasYok;
     m_ilkTur.fill(true);
     m_elBasiSkor = m_skor;
+    m_gorulen = {m_gosterge};
+    for (auto &sol : m_soldanRafta)
+        sol.clear();
+    m_seriLimit = 0;
+}
+
+void OkeyHakem::MasaKur(const MasaDurumu &d)
+{
+    m_atilan = d.atilanlar;
+    m_gorulen = d.gorulenler;
+    m_alan = d.alan;
+    m_buTur.clear();
+    m_acti = d.acti;
+    m_soldanRafta = d.soldanAlinanlar;
+    m_seriLimit = d.seriLimit;
+    for (uint8_t s = 0; s < 4; ++s)
+        if (m_ilkTur[s] && (!m_atilan[s].empty() || m_acti[s] != 0))
+            m_ilkTur[s] = false;
 }
 
 bool OkeyHakem::esMi(uint8_t a, uint8_t b) const
@@ -608,6 +632,7 @@ std::optional<std::vector<Giden>> OkeyHakem::okeyHamlesi(uint8_t seat, const std
         }
         raftanCikar(seat, v);
         m_atilan[seat].push_back(v);
+        m_gorulen.push_back(v);
         m_kdvCeza[seat] += ceza;
         m_ilkTur[seat] = false;
         herkeseAktar(seat, std::vector<uint8_t>(p.begin(), p.begin() + (kdv ? 7 : 3)), out);

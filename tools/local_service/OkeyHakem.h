@@ -1,15 +1,18 @@
 #pragma once
 
 // The game side of one table of the local service: the dealer and referee of a 101, 51, Okey
-// or VAT (VirovIzud) game. It deals each hand from a seeded shuffle, keeps every seat's tiles, the draw pile, the
-// discard piles and the opening area, checks every move packet a seat sends (its turn, one take
-// a turn, a discard before a take refused, only tiles the seat holds) and answers with the
-// packets to send: the relay to the other seats, and at the end of a hand the hand scores in
-// the relayed discard and the next hand's deal (packet 22 to each seat with its own rack). It
-// Under the Okey and VAT rules there is no opening area: a hand ends with a finish (packet 30:
-// the referee checks the finisher's rack itself, meld by meld, against the tiles the seat
+// or VAT (VirovIzud) game. It deals each hand from a seeded shuffle, keeps every seat's tiles,
+// the draw pile, the discard piles and the opening area, checks every move packet a seat sends
+// (its turn, one take a turn, a discard before a take refused, only tiles the seat holds) and
+// answers with the packets to send: the relay to the other seats, and at the end of a hand the
+// hand scores in the relayed discard and the next hand's deal (packet 22 to each seat with its
+// own rack). A lay that moves its row's group moves the tiles of this turn, as the tables apply
+// it. Under the Okey and VAT rules there is no opening area: a hand ends with a finish (packet
+// 30: the referee checks the finisher's rack itself, meld by meld, against the tiles the seat
 // holds, and the finishing points) or when the draw pile runs out; an indicator show (packet
-// 32) is taken in the seat's first circuit from a seat that holds the indicator's twin. It
+// 32) is taken in the seat's first circuit from a seat that holds the indicator's twin. Beside
+// the tiles it keeps what a computer seat's view needs: the tiles seen leaving play in the
+// hand, the tiles each seat took from its left and still holds, and the 51 rules' run limit. It
 // knows nothing of sockets: the table's connection code sends what it returns. Built on the
 // game core (okey_core) for the shuffle and the hand scoring. Main thread of the service.
 
@@ -66,6 +69,19 @@ public:
     // and scores.
     void ElKur(uint8_t baslayan, const std::array<std::vector<TRakamRenk>, 4> &raflar,
                const std::vector<TRakamRenk> &deste);
+    // The rest of a running hand (for the tests of a position): the discard piles, the tiles
+    // seen leaving play, the opening area, each seat's opening and the tiles each took from
+    // its left; set after ElKur.
+    struct MasaDurumu
+    {
+        std::array<std::vector<TRakamRenk>, 4> atilanlar;
+        std::vector<TRakamRenk> gorulenler;
+        std::vector<std::pair<std::pair<uint8_t, uint8_t>, TRakamRenk>> alan;
+        std::array<uint8_t, 4> acti{};
+        std::array<std::vector<TRakamRenk>, 4> soldanAlinanlar;
+        int seriLimit = 0;
+    };
+    void MasaKur(const MasaDurumu &d);
 
     const QString &sonHata() const { return m_hata; }
     uint8_t sirakimde() const { return m_sira; }
@@ -82,8 +98,17 @@ public:
     const std::vector<TRakamRenk> &deste() const { return m_deste; } // the indicator first
     const std::vector<TRakamRenk> &atilanlar(uint8_t seat) const { return m_atilan[seat & 3]; }
     int alanTasSayisi() const;
-    // The cells of the opening area that hold a tile: (column, row).
-    std::vector<std::pair<uint8_t, uint8_t>> alanHucreleri() const;
+    // The opening area as the seats laid it: (column, row) -> tile, and the cells laid in this turn.
+    const std::vector<std::pair<std::pair<uint8_t, uint8_t>, TRakamRenk>> &alan() const { return m_alan; }
+    const std::vector<std::pair<uint8_t, uint8_t>> &buTurAcilanlar() const { return m_buTur; }
+    // The tiles seen leaving play in this hand, in order: the indicator, then every discard.
+    const std::vector<TRakamRenk> &gorulenler() const { return m_gorulen; }
+    // The tiles the seat took from its left that are still on its rack.
+    const std::vector<TRakamRenk> &soldanAlinanlar(uint8_t seat) const { return m_soldanRafta[seat & 3]; }
+    // The tile the seat on turn took from its left in this turn (kTasYok: none).
+    TRakamRenk soldan() const { return m_soldan; }
+    // 51: the run total the next opening must pass, as the last opening's discard carried it.
+    int seriLimit() const { return m_seriLimit; }
     uint8_t acti(uint8_t seat) const { return m_acti[seat & 3]; } // 0 not opened, 1 runs, 2 pairs
     // The tile could be added to a meld laid on the area: the rule of the tables' classic
     // penalty for a discard (101 and 51).
@@ -113,6 +138,7 @@ private:
     void eliDagit(std::vector<Giden> &out);
     void herkeseAktar(uint8_t kimden, const std::vector<uint8_t> &paket, std::vector<Giden> &out) const;
     bool raftaVar(uint8_t seat, TRakamRenk v) const;
+    // The tile leaves the seat's rack (and its record of tiles taken from the left).
     void raftanCikar(uint8_t seat, TRakamRenk v);
     std::array<int32_t, 4> elPuanlari(uint8_t sonSeat, TRakamRenk sonAtilan) const;
     std::optional<std::vector<Giden>> okeyHamlesi(uint8_t seat, const std::vector<uint8_t> &paket);
@@ -128,6 +154,9 @@ private:
     std::vector<std::pair<std::pair<uint8_t, uint8_t>, TRakamRenk>> m_alan;
     std::vector<std::pair<uint8_t, uint8_t>> m_buTur; // cells laid this turn
     std::array<uint8_t, 4> m_acti{};
+    std::vector<TRakamRenk> m_gorulen;
+    std::array<std::vector<TRakamRenk>, 4> m_soldanRafta;
+    int m_seriLimit = 0;
     std::vector<std::array<int32_t, 4>> m_puan;
     std::array<int32_t, 4> m_elCeza{};
     uint8_t m_sira = 0;

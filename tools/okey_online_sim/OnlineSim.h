@@ -6,8 +6,8 @@
 // (OnlineMasaModeli) the packets the service relays; it plays its own turns with the game
 // core's computer-player decisions (draw from the pile, arrange the rack, discard the tile the
 // offline computer would) and applies its own moves to its table as the program does. Under
-// 101 a client that has not opened lays its runs and sets once they reach the limit, as the
-// service's computer seats do (offline::BilgisayarAcilisi, packet 144 for each tile). Under
+// 101 a client that has not opened lays its runs and sets once they reach the limit
+// (offline::BilgisayarAcilisi, packet 144 for each tile). Under
 // the Okey and VAT rules its game manager shows the indicator in its first circuit and
 // finishes as soon as its rack allows it (packets 32 and 30, the finisher's rack laid out as
 // the packet carries it) and sends the variant's discard (VAT: with the rack's penalty).

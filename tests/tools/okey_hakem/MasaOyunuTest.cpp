@@ -77,7 +77,7 @@ TEST(MasaOyunu, TheClientSeatPlaysAndTheComputerSeatsAnswer)
 
 // Four computer seats play whole games of each variant the referee deals: every hand ends, the
 // game ends after its hands, the tiles stay whole on the way, no computer seat throws an okey and
-// under 101 the computer seats open.
+// the computer seats open.
 TEST(MasaOyunu, FourComputerSeatsFinishAWholeGame)
 {
     for (TOkeyOyunTur tur : {OT101, OT51}) {
@@ -102,11 +102,8 @@ TEST(MasaOyunu, FourComputerSeatsFinishAWholeGame)
             ++tur_;
         }
         EXPECT_EQ(okeyAtildi, 0);
-        // 101: the computer seats open with their runs and sets and lay them on the area.
-        if (tur == OT101)
-            EXPECT_GE(acanlar.size(), 2u);
-        else
-            EXPECT_TRUE(acanlar.empty());
+        // 101 and 51: the computer seats open with their runs and sets and lay them on the area.
+        EXPECT_GE(acanlar.size(), 2u);
         EXPECT_TRUE(o.hakem().oyunBitti()) << tur_;
         EXPECT_EQ(o.hakem().puanlar().size(), 3u);
         EXPECT_FALSE(o.hamle(0, {23}).has_value()); // nothing moves after the end
