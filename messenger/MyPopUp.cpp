@@ -29,6 +29,8 @@ TMyPopUp::TMyPopUp(QWidget *zemin, const QString &Tekilisim, int idBaslangic, do
     setGeometry(0, 0, int(W), int(satirH));
     Sb = new QScrollArea(this);
     Sb->setFrameShape(QFrame::NoFrame);
+    // Only a holder of the entries: Tab goes from one entry to the next, never to it.
+    Sb->setFocusPolicy(Qt::NoFocus);
     Sb->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Sb->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Sb->setWidgetResizable(false);

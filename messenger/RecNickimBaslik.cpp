@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <algorithm>
+
 TMsnIkonDugmesi::TMsnIkonDugmesi(const QString &ikonAdi, const QString &erisimAdi, QWidget *parent)
     : QAbstractButton(parent), m_ikon(ikonAdi)
 {
@@ -161,6 +163,9 @@ void TRecNickimBaslik::popUpOlusturGoster(TLbChange secimEvent, const QStringLis
     // button, the state list at 45 units.
     const double x = mesajGeldiYapIndis == -1 ? double(iRmenu->x()) : 45 * s;
     MyPopup->Goster(x, y() + height(), false, false);
+    // The keyboard goes to the list: to the marked entry (the own state), or to its first.
+    if (TMyButtonRect *e = MyPopup->Eleman(MyPopup->SonId() - MyPopup->Adet() + 1 + std::max(0, mesajGeldiYapIndis)))
+        e->setFocus(Qt::OtherFocusReason);
 }
 
 bool TRecNickimBaslik::popUpYokEt()
