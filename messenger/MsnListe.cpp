@@ -217,7 +217,7 @@ std::optional<int> TMsnListe::odakSirasi() const
     return 0;
 }
 
-void TMsnListe::odakla(int i)
+void TMsnListe::odakla(int i, bool duyur)
 {
     const std::vector<TErisimElemani> &l = erisimElemanlari();
     if (l.empty())
@@ -231,7 +231,8 @@ void TMsnListe::odakla(int i)
     else if (e.y + e.h > m_kaydirma + height())
         KaydirmaAyarla(e.y + e.h - height());
     update();
-    odagiDuyur();
+    if (duyur)
+        odagiDuyur();
 }
 
 void TMsnListe::odagiDuyur()
@@ -254,7 +255,10 @@ void TMsnListe::focusInEvent(QFocusEvent *e)
 {
     QWidget::focusInEvent(e);
     if (const std::optional<int> i = odakSirasi())
-        odakla(*i);
+        odakla(*i, false);
+    // Qt tells of the list's own focus after this event: the element is told after that, so that
+    // a screen reader rests on it.
+    QTimer::singleShot(0, this, [this] { odagiDuyur(); });
 }
 
 void TMsnListe::focusOutEvent(QFocusEvent *e)

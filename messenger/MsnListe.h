@@ -115,8 +115,9 @@ private:
     void olculeriVer();
     // The element the keyboard is on (an index into erisimElemanlari; none when the list is empty).
     std::optional<int> odakSirasi() const;
-    // The keyboard moves to element i: it is kept in view, framed, and told to assistive technology.
-    void odakla(int i);
+    // The keyboard moves to element i: it is kept in view, framed, and (duyur) told to assistive
+    // technology.
+    void odakla(int i, bool duyur = true);
     void odagiDuyur();
     // What a tap on an element does (menu: on a row's menu icon).
     void elemanaDokun(const TListeElemani &e, bool menu);
