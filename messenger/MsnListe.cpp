@@ -36,10 +36,17 @@ TMsnListe::TMsnListe(QWidget *parent, TMsnListeModel &model, IMsnListeSahibi &sa
     m_fizik.SetYCarpan(m_model.Olcek());
     ui::ScrollPhysics::Hooks kancalar;
     kancalar.positionChanged = [this](double konum) {
+        // At either end a fling stops.
+        if (-konum <= 0 || -konum >= EnFazlaKaydirma())
+            m_ucuyor = false;
         if (-konum != m_kaydirma) {
             m_kaydirma = -konum;
             update();
         }
+    };
+    kancalar.flingTick = [this](int adim, int) {
+        if (adim <= 0)
+            m_ucuyor = false;
     };
     m_fizik.setHooks(std::move(kancalar));
     // The pointer is followed without a button too, for the title bars' hand cursor.
@@ -319,7 +326,8 @@ void TMsnListe::bas(QPointF p)
     m_basAlan.reset();
     m_basNokta = p;
     // A press that stops a fling only stops it: it taps nothing.
-    m_basIptal = m_fizik.flinging();
+    m_basIptal = m_ucuyor;
+    m_ucuyor = false;
     olculeriVer();
     m_fizik.press(p.y());
     // The element under the press: a title bar, a row's menu icon, or the row beside its indent.
@@ -368,7 +376,7 @@ void TMsnListe::birak(QPointF p)
         return;
     m_basili = false;
     // A quick flick goes on by itself.
-    m_fizik.release(p.y(), m_basAlan.has_value());
+    m_ucuyor = m_fizik.release(p.y(), m_basAlan.has_value()) == ui::ScrollPhysics::ReleaseOutcome::FlingStarted;
     if (m_surukleniyor || m_basIptal || (m_basAlan && alanDisinda(*m_basAlan, p)))
         return;
     // The release goes to the element the press chose; a press on no element closes the menus.

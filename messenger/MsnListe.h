@@ -148,6 +148,7 @@ private:
     bool m_basIptal = false;
     bool m_basMenu = false;
     ui::ScrollPhysics m_fizik;
+    bool m_ucuyor = false; // a fling runs (a press stops it and taps nothing)
     // The element the keyboard is on, by its key (it follows the element when the list changes).
     std::optional<quint64> m_odak;
     std::optional<QRectF> m_basAlan;

@@ -143,6 +143,19 @@ void TMyPopUp::Goster(double X, double Y, bool absoluteKullan, bool satirHCikart
     raise();
 }
 
+void TMyPopUp::OdakVer()
+{
+    if (m_elemanlar.isEmpty())
+        return;
+    TMyButtonRect *hedef = m_elemanlar.first();
+    for (TMyButtonRect *e : m_elemanlar)
+        if (e->GetMesajGeldi()) {
+            hedef = e;
+            break;
+        }
+    hedef->setFocus(Qt::OtherFocusReason);
+}
+
 void TMyPopUp::GizliIseGosterGosteriyorsaGizle(double X, double Y, bool absoluteKullan)
 {
     if (isVisible())

@@ -9,8 +9,6 @@
 #include <QPainter>
 #include <QTimer>
 
-#include <algorithm>
-
 TMsnIkonDugmesi::TMsnIkonDugmesi(const QString &ikonAdi, const QString &erisimAdi, QWidget *parent)
     : QAbstractButton(parent), m_ikon(ikonAdi)
 {
@@ -164,8 +162,7 @@ void TRecNickimBaslik::popUpOlusturGoster(TLbChange secimEvent, const QStringLis
     const double x = mesajGeldiYapIndis == -1 ? double(iRmenu->x()) : 45 * s;
     MyPopup->Goster(x, y() + height(), false, false);
     // The keyboard goes to the list: to the marked entry (the own state), or to its first.
-    if (TMyButtonRect *e = MyPopup->Eleman(MyPopup->SonId() - MyPopup->Adet() + 1 + std::max(0, mesajGeldiYapIndis)))
-        e->setFocus(Qt::OtherFocusReason);
+    MyPopup->OdakVer();
 }
 
 bool TRecNickimBaslik::popUpYokEt()
