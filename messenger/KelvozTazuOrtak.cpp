@@ -18,6 +18,8 @@
 #include "ui/plus/Ekran.h"
 #include "ui/base/Erisilebilirlik.h"
 #include "ui/base/LabelWidget.h"
+#include "ui/base/RectWidget.h"
+#include "ui/controls/frTabBaslik.h"
 #include "ui/plus/frShowMsgDialogPlus.h"
 
 #include <QRandomGenerator>
@@ -25,16 +27,17 @@
 
 #include <cmath>
 
-namespace {
-
-TMyButtonRect *sekme(QWidget *parent, const QString &ad, const QString &yazi, int indis, int fontPx,
-                     std::function<void(int)> secildi)
+TMyButtonRect *TKelvozTazuOrtak::anaSekme(const QString &ad, const QString &yazi, int indis)
 {
-    return new TMyButtonRect(yazi, ad, indis, TMyButtonRectTur::brtTabBaslik, parent, ui::Align::None,
-                             Qt::AlignCenter, fontPx, 0, 0xFFE8E8E8, 0xFF36B8E8, 0xFFFFC038,
-                             [secildi](QObject *, int i, const QString &) { secildi(i); }, false, true, QString());
+    auto *t = new TMyButtonRect(yazi.left(10), ad, indis, TMyButtonRectTur::brtTabBaslik, LyAnaTabBasliklar,
+                                ui::Align::None, Qt::AlignCenter, RoundToInt(13 * m_ayar.s), 0,
+                                TfrTabBaslik::BaslikRenk, TfrTabBaslik::BaslikSeciliRenk, TfrTabBaslik::BaslikMesajRenk,
+                                [this](QObject *, int i, const QString &) { HandleMainTabSelected(i); }, false, true,
+                                QString());
+    if (m_sekmeCizgisi)
+        m_sekmeCizgisi->raise(); // the underline lies over the headers' feet
+    return t;
 }
-} // namespace
 
 TKelvozTazuOrtak::TKelvozTazuOrtak(QWidget *zemin, Ayarlar ayarlar, std::unique_ptr<IMessengerKabuk> kabuk)
     : QWidget(zemin), m_ayar(std::move(ayarlar)), m_kabuk(std::move(kabuk))
@@ -55,11 +58,14 @@ TKelvozTazuOrtak::TKelvozTazuOrtak(QWidget *zemin, Ayarlar ayarlar, std::unique_
         t.rol = QAccessible::PageTabList;
         ui::erisimTanimla(LyAnaTabBasliklar, std::move(t));
     }
-    const int tabFont = RoundToInt(13 * s);
-    m_tab1 = sekme(LyAnaTabBasliklar, QStringLiteral("msnTab1"), Msn(1).left(10), 1, tabFont,
-                   [this](int i) { HandleMainTabSelected(i); });
-    m_tab2 = sekme(LyAnaTabBasliklar, QStringLiteral("msnTab2"), Msn(2).left(10), 2, tabFont,
-                   [this](int i) { HandleMainTabSelected(i); });
+    m_sekmeZemini = new ui::RectWidget(LyAnaTabBasliklar);
+    m_sekmeZemini->setObjectName(QStringLiteral("RecZemin"));
+    m_sekmeZemini->setFillColor(TfrTabBaslik::ZeminRenk);
+    m_sekmeCizgisi = new ui::RectWidget(LyAnaTabBasliklar);
+    m_sekmeCizgisi->setObjectName(QStringLiteral("RecAltCizgi"));
+    m_sekmeCizgisi->setFillColor(TfrTabBaslik::CizgiRenk);
+    m_tab1 = anaSekme(QStringLiteral("msnTab1"), Msn(1), 1);
+    m_tab2 = anaSekme(QStringLiteral("msnTab2"), Msn(2), 2);
     m_tab1->SetSeciliyim(true);
     // The room's tab of the messenger carries "Daduzi" as well: this one is named by its page.
     m_tab1->setAccessibleName(Msn(1) + QLatin1Char(' ') + Msn(62));
@@ -123,6 +129,9 @@ void TKelvozTazuOrtak::yerlesim()
     const int tw = RoundToInt(77 * s), gap = RoundToInt(3 * s), m = RoundToInt(2 * s);
     m_tab1->setGeometry(m, m, tw, tabH - m);
     m_tab2->setGeometry(m + tw + gap, m, tw, tabH - m);
+    m_sekmeZemini->setGeometry(LyAnaTabBasliklar->rect());
+    const int cizgi = RoundToInt(5 * s);
+    m_sekmeCizgisi->setGeometry(0, tabH - cizgi, width(), cizgi);
     const QRect govde(0, tabH, width(), std::max(0, height() - tabH));
     LyListemTabi->setGeometry(govde);
     LyKisiEkle->setGeometry(govde);

@@ -28,6 +28,9 @@ class TMyButtonRect;
 class TRecNickimBaslik;
 class TfrGizlilik;
 class TfrShowMsgDialogPlus;
+namespace ui {
+class RectWidget;
+}
 
 class TKelvozTazuOrtak : public QWidget, public IMsnTeklifPaneli, public IMsnListeSahibi, public ILyOzellerSahibi
 {
@@ -151,6 +154,8 @@ private:
     void guncelle();
     void olay(const TMessengerOlayi &o);
     void yerlesim();
+    // A header of the main tab strip, coloured as the program's tab strips colour theirs.
+    TMyButtonRect *anaSekme(const QString &ad, const QString &yazi, int indis);
     // The offers, search, picture and drop parts of the dispatcher's events.
     void teklifOlayi(const TMessengerOlayi &o);
     void tekliflerKur();
@@ -161,6 +166,9 @@ private:
     std::unique_ptr<IMessengerKabuk> m_kabuk; // before the session, which uses it
     std::unique_ptr<TMessengerOturumu> m_oturum;
     QWidget *LyAnaTabBasliklar = nullptr;
+    // The strip's ground and its underline, drawn as the program's other tab strips draw theirs.
+    ui::RectWidget *m_sekmeZemini = nullptr;
+    ui::RectWidget *m_sekmeCizgisi = nullptr;
     TMyButtonRect *m_tab1 = nullptr;
     TMyButtonRect *m_tab2 = nullptr;
     QWidget *LyListemTabi = nullptr;

@@ -63,11 +63,7 @@ void TKelvozTazuOrtak::eylemleriKur()
     m_ekran = std::make_unique<TEkran>(nullptr, this, ptExeTest, wtXHDPI, RoundToInt(320 * s),
                                        RoundToInt(480 * s), nullptr, nullptr, nullptr, nullptr, false, false,
                                        QStringLiteral("KelvozListem"), nullptr, 1, nullptr, nullptr, ortam);
-    m_tab3 = new TMyButtonRect(Msn(3).left(10), QStringLiteral("msnTab3"), 3, TMyButtonRectTur::brtTabBaslik,
-                               LyAnaTabBasliklar, ui::Align::None, Qt::AlignCenter, RoundToInt(13 * s), 0, 0xFFE8E8E8,
-                               0xFF36B8E8, 0xFFFFC038,
-                               [this](QObject *, int i, const QString &) { HandleMainTabSelected(i); }, false, true,
-                               QString());
+    m_tab3 = anaSekme(QStringLiteral("msnTab3"), Msn(3), 3);
     m_tab3->hide();
 
     TLyOzelOrtam o;

@@ -77,11 +77,7 @@ void TKelvozTazuOrtak::TeklifTabiEkleIsaretle()
             m_tab4->SetMesajGeldi(true);
         return;
     }
-    m_tab4 = new TMyButtonRect(Msn(35).left(10), QStringLiteral("msnTab4"), 4, TMyButtonRectTur::brtTabBaslik,
-                               LyAnaTabBasliklar, ui::Align::None, Qt::AlignCenter, RoundToInt(13 * m_ayar.s), 0,
-                               0xFFE8E8E8, 0xFF36B8E8, 0xFFFFC038,
-                               [this](QObject *, int i, const QString &) { HandleMainTabSelected(i); }, false, true,
-                               QString());
+    m_tab4 = anaSekme(QStringLiteral("msnTab4"), Msn(35), 4);
     m_tab4->SetMesajGeldi(true);
     m_tab4->show();
     yerlesim();

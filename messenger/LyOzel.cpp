@@ -555,7 +555,7 @@ void TLyOzel::SetCameraStripVisible(bool goster)
     if (goster == KameraSeridiGorunur())
         return;
     if (OzelForm)
-        OzelForm->resize(OzelForm->width(), OzelForm->height() + (goster ? 125 : -125));
+        OzelForm->setFixedSize(OzelForm->width(), OzelForm->height() + (goster ? 125 : -125));
     LyKameralar->setVisible(goster);
     yerlesim();
     if (!goster)

@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QHash>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -22,12 +23,32 @@ bool alanDisinda(const QRectF &alan, QPointF p)
 }
 } // namespace
 
-TMsnListe::TMsnListe(QWidget *parent, TMsnListeModel &model, IMsnListeSahibi &sahip, bool elImleci)
-    : QWidget(parent), m_model(model), m_sahip(sahip), m_elImleci(elImleci)
+TMsnListe::TMsnListe(QWidget *parent, TMsnListeModel &model, IMsnListeSahibi &sahip, bool elImleci,
+                     ui::Clock &saat)
+    : QWidget(parent), m_model(model), m_sahip(sahip), m_elImleci(elImleci), m_fizik(saat, this)
 {
     setObjectName(QStringLiteral("MsnListe"));
     setAccessibleName(QStringLiteral("Kişi listesi"));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Tab reaches the list (a tap does not take the focus from an edit line elsewhere).
+    setFocusPolicy(Qt::TabFocus);
+    // The scroll box keeps the content's position (0 at the top, negative below it).
+    m_fizik.SetYCarpan(m_model.Olcek());
+    ui::ScrollPhysics::Hooks kancalar;
+    kancalar.positionChanged = [this](double konum) {
+        // At either end a fling stops.
+        if (-konum <= 0 || -konum >= EnFazlaKaydirma())
+            m_ucuyor = false;
+        if (-konum != m_kaydirma) {
+            m_kaydirma = -konum;
+            update();
+        }
+    };
+    kancalar.flingTick = [this](int adim, int) {
+        if (adim <= 0)
+            m_ucuyor = false;
+    };
+    m_fizik.setHooks(std::move(kancalar));
     // The pointer is followed without a button too, for the title bars' hand cursor.
     setMouseTracking(m_elImleci);
     m_model.setDegisti([this] { modelDegisti(); });
@@ -77,13 +98,18 @@ void TMsnListe::GorunurOlduBarlariAyarla()
     update();
 }
 
+void TMsnListe::olculeriVer()
+{
+    m_fizik.setBoxHeight(height());
+    m_fizik.setContentHeight(m_model.ToplamYukseklik());
+}
+
 void TMsnListe::KaydirmaAyarla(double y)
 {
+    olculeriVer();
     const double yeni = std::clamp(y, 0.0, EnFazlaKaydirma());
-    if (yeni != m_kaydirma) {
-        m_kaydirma = yeni;
-        update();
-    }
+    if (yeni != m_kaydirma)
+        m_fizik.setPosition(-yeni);
 }
 
 const QImage &TMsnListe::ikon(const QString &ad, int boyut)
@@ -110,6 +136,13 @@ void TMsnListe::paintEvent(QPaintEvent *)
     QFont satirFont = font();
     satirFont.setPixelSize(std::max(1, RoundToInt(12 * s)));
     m_boyananSatir = 0;
+    // The element the keyboard is on, framed while the list has the focus.
+    std::optional<QRectF> odakAlani;
+    if (hasFocus())
+        if (const std::optional<int> i = odakSirasi()) {
+            const TListeElemani &e = erisimElemanlari()[size_t(*i)].e;
+            odakAlani = QRectF(x0, e.y - m_kaydirma, w, e.h);
+        }
     m_model.GorunenElemanlar(m_kaydirma, m_kaydirma + height(), [&](const TListeElemani &e) {
         const double y = e.y - m_kaydirma;
         if (!e.satir) {
@@ -152,6 +185,11 @@ void TMsnListe::paintEvent(QPaintEvent *)
             p.drawImage(QPointF(menuX + H * 0.2, y + H * 0.2), ikon(QStringLiteral("msnmenu"), RoundToInt(H * 0.6)));
         }
     });
+    if (odakAlani) {
+        p.setPen(QPen(QColor(0x36, 0xB8, 0xE8), std::max(2.0, 2 * s)));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(odakAlani->adjusted(s, s, -s, -s));
+    }
     // A thin scroll mark when the list is longer than the view.
     const double toplam = m_model.ToplamYukseklik();
     if (toplam > height() && height() > 0) {
@@ -169,8 +207,100 @@ void TMsnListe::resizeEvent(QResizeEvent *)
 
 void TMsnListe::wheelEvent(QWheelEvent *e)
 {
-    KaydirmaAyarla(m_kaydirma - e->angleDelta().y() / 120.0 * m_model.SatirH() * 3);
+    olculeriVer();
+    m_fizik.wheel(e->angleDelta().y());
     imleciAyarla(e->position());
+    e->accept();
+}
+
+std::optional<int> TMsnListe::odakSirasi() const
+{
+    const std::vector<TErisimElemani> &l = erisimElemanlari();
+    if (l.empty())
+        return std::nullopt;
+    if (m_odak)
+        if (const auto it = m_erisimSirasi.constFind(*m_odak); it != m_erisimSirasi.constEnd())
+            return *it;
+    return 0;
+}
+
+void TMsnListe::odakla(int i, bool duyur)
+{
+    const std::vector<TErisimElemani> &l = erisimElemanlari();
+    if (l.empty())
+        return;
+    i = std::clamp(i, 0, int(l.size()) - 1);
+    const TListeElemani e = l[size_t(i)].e;
+    m_odak = l[size_t(i)].anahtar;
+    // Kept in view: scrolled up to its top, or down to its bottom.
+    if (e.y < m_kaydirma)
+        KaydirmaAyarla(e.y);
+    else if (e.y + e.h > m_kaydirma + height())
+        KaydirmaAyarla(e.y + e.h - height());
+    update();
+    if (duyur)
+        odagiDuyur();
+}
+
+void TMsnListe::odagiDuyur()
+{
+    if (!hasFocus() || !QAccessible::isActive())
+        return;
+    const std::optional<int> i = odakSirasi();
+    QAccessibleInterface *liste = QAccessible::queryAccessibleInterface(this);
+    if (!i || !liste)
+        return;
+    // The items follow the list's widgets among its accessible children.
+    QAccessibleInterface *oge = liste->child(liste->childCount() - erisimOgeSayisi() + *i);
+    if (!oge)
+        return;
+    QAccessibleEvent odak(oge, QAccessible::Focus);
+    QAccessible::updateAccessibility(&odak);
+}
+
+void TMsnListe::focusInEvent(QFocusEvent *e)
+{
+    QWidget::focusInEvent(e);
+    if (const std::optional<int> i = odakSirasi())
+        odakla(*i, false);
+    // Qt tells of the list's own focus after this event: the element is told after that, so that
+    // a screen reader rests on it.
+    QTimer::singleShot(0, this, [this] { odagiDuyur(); });
+}
+
+void TMsnListe::focusOutEvent(QFocusEvent *e)
+{
+    QWidget::focusOutEvent(e);
+    update();
+}
+
+void TMsnListe::keyPressEvent(QKeyEvent *e)
+{
+    const std::optional<int> i = odakSirasi();
+    if (!i) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    const int sayfa = std::max(1, int(height() / std::max(1.0, m_model.SatirH())) - 1);
+    switch (e->key()) {
+    case Qt::Key_Up: odakla(*i - 1); break;
+    case Qt::Key_Down: odakla(*i + 1); break;
+    case Qt::Key_PageUp: odakla(*i - sayfa); break;
+    case Qt::Key_PageDown: odakla(*i + sayfa); break;
+    case Qt::Key_Home: odakla(0); break;
+    case Qt::Key_End: odakla(erisimOgeSayisi() - 1); break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Menu:
+        // What a tap on the element does (the menu key: a tap on a row's menu icon).
+        erisimOgeEylemiYap(*i, e->key() == Qt::Key_Menu ? QAccessibleActionInterface::showMenuAction()
+                                                        : QAccessibleActionInterface::pressAction());
+        break;
+    default:
+        QWidget::keyPressEvent(e);
+        return;
+    }
     e->accept();
 }
 
@@ -195,7 +325,11 @@ void TMsnListe::bas(QPointF p)
     m_basMenu = false;
     m_basAlan.reset();
     m_basNokta = p;
-    m_basKaydirma = m_kaydirma;
+    // A press that stops a fling only stops it: it taps nothing.
+    m_basIptal = m_ucuyor;
+    m_ucuyor = false;
+    olculeriVer();
+    m_fizik.press(p.y());
     // The element under the press: a title bar, a row's menu icon, or the row beside its indent.
     const QRect bolme = Bolme();
     const auto e = bolme.contains(p.toPoint()) ? m_model.ElemanBul(p.y() + m_kaydirma) : std::nullopt;
@@ -233,8 +367,7 @@ void TMsnListe::surukle(QPointF p)
     // Out of the pressed element on any side: the press ends without a tap.
     if (m_basAlan && (dikey || alanDisinda(*m_basAlan, p)))
         m_basIptal = true;
-    if (m_surukleniyor)
-        KaydirmaAyarla(m_basKaydirma - (p.y() - m_basNokta.y()));
+    m_fizik.move(p.x(), p.y());
 }
 
 void TMsnListe::birak(QPointF p)
@@ -242,6 +375,8 @@ void TMsnListe::birak(QPointF p)
     if (!m_basili)
         return;
     m_basili = false;
+    // A quick flick goes on by itself.
+    m_ucuyor = m_fizik.release(p.y(), m_basAlan.has_value()) == ui::ScrollPhysics::ReleaseOutcome::FlingStarted;
     if (m_surukleniyor || m_basIptal || (m_basAlan && alanDisinda(*m_basAlan, p)))
         return;
     // The release goes to the element the press chose; a press on no element closes the menus.
@@ -298,6 +433,7 @@ std::vector<TMsnListe::TErisimElemani> TMsnListe::erisimListesiYap() const
         k.e = e;
         ui::ErisimOgesi &o = k.oge;
         o.rol = QAccessible::ListItem;
+        o.durum.focusable = true;
         o.eylemler = {QAccessibleActionInterface::pressAction()};
         if (!e.satir) {
             k.anahtar = kBaslikAnahtari | quint32(e.baslik->getId());
@@ -397,6 +533,7 @@ ui::ErisimOgesi TMsnListe::erisimOgesi(int i) const
         return {};
     const TErisimElemani &k = l[size_t(i)];
     ui::ErisimOgesi o = k.oge;
+    o.durum.focused = hasFocus() && odakSirasi() == i;
     const QRect bolme = Bolme();
     o.alan = QRect(bolme.x(), RoundToInt(k.e.y - m_kaydirma), bolme.width(), RoundToInt(k.e.h));
     return o;

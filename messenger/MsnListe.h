@@ -6,15 +6,22 @@
 // (TMsnListeModel), so a long list costs what is visible; it scrolls by wheel or by dragging,
 // and tells taps from drags by the row rule (a press ends without a tap when the pointer leaves
 // the pressed element, a title bar, a row or a row's menu icon, or moves more than 5 units
-// vertically). Off the phones a title bar shows the hand cursor. Taps reach the panel through
-// IMsnListeSahibi. To assistive technology it is a list whose items are the group headers
+// vertically). It scrolls as the inertial scroll box does (ui::ScrollPhysics): a drag moves the
+// rows, a quick flick goes on by itself and slows down, the wheel moves 60 units a notch; the
+// box's timers run on the clock given. Off the phones a title bar shows the hand cursor. Taps
+// reach the panel through IMsnListeSahibi. The keyboard reaches it with Tab: the arrow keys,
+// Home and End move over its elements (the current one is framed and kept in view), Space and
+// Return tap the current element as the pointer does, the menu key taps a row's menu icon. To assistive technology it is a list whose items are the group headers
 // (expandable, pressed to open or close) and the contact rows of the open groups (named by the
 // nick, described by the state and a waiting message; pressed as a tap, the menu icon as their
-// menu action), in the order they are painted. Owned by its parent; main thread.
+// menu action), in the order they are painted; the element the keyboard is on reads as focused.
+// Owned by its parent; main thread.
 
 #include "messenger/model/MsnListeModel.h"
+#include "ui/base/Clock.h"
 #include "ui/base/Erisilebilirlik.h"
 #include "ui/controls/MyButtonRect.h"
+#include "ui/controls/ScrollPhysics.h"
 
 #include <QHash>
 #include <QImage>
@@ -50,8 +57,9 @@ class TMsnListe : public QWidget, public ui::IErisilebilir
     Q_OBJECT
 public:
     // sahip: the panel the taps go to (outlives the list). elImleci: the title bars show the hand
-    // cursor (every platform but the phones).
-    TMsnListe(QWidget *parent, TMsnListeModel &model, IMsnListeSahibi &sahip, bool elImleci = true);
+    // cursor (every platform but the phones). saat: the scrolling's time and timers.
+    TMsnListe(QWidget *parent, TMsnListeModel &model, IMsnListeSahibi &sahip, bool elImleci = true,
+              ui::Clock &saat = ui::systemClock());
     ~TMsnListe() override;
 
     TMsnListeModel &Model() { return m_model; }
@@ -91,6 +99,9 @@ protected:
     void leaveEvent(QEvent *e) override;
     void wheelEvent(QWheelEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void focusInEvent(QFocusEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
 
 private:
     const QImage &ikon(const QString &ad, int boyut);
@@ -100,6 +111,14 @@ private:
     // The hand cursor over a title bar, the arrow elsewhere.
     void imleciAyarla(QPointF p);
     void modelDegisti();
+    // The scroll box learns the list's and the rows' heights.
+    void olculeriVer();
+    // The element the keyboard is on (an index into erisimElemanlari; none when the list is empty).
+    std::optional<int> odakSirasi() const;
+    // The keyboard moves to element i: it is kept in view, framed, and (duyur) told to assistive
+    // technology.
+    void odakla(int i, bool duyur = true);
+    void odagiDuyur();
     // What a tap on an element does (menu: on a row's menu icon).
     void elemanaDokun(const TListeElemani &e, bool menu);
     // One element as assistive technology reads it: its key (a row's number, a header's id), its
@@ -128,9 +147,12 @@ private:
     bool m_surukleniyor = false;
     bool m_basIptal = false;
     bool m_basMenu = false;
+    ui::ScrollPhysics m_fizik;
+    bool m_ucuyor = false; // a fling runs (a press stops it and taps nothing)
+    // The element the keyboard is on, by its key (it follows the element when the list changes).
+    std::optional<quint64> m_odak;
     std::optional<QRectF> m_basAlan;
     QPointF m_basNokta;
-    double m_basKaydirma = 0;
     TMyPopUp *m_popup = nullptr;
     TMsnListeSatir *m_popupSatiri = nullptr;
     int m_boyananSatir = 0;

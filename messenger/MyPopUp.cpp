@@ -29,6 +29,8 @@ TMyPopUp::TMyPopUp(QWidget *zemin, const QString &Tekilisim, int idBaslangic, do
     setGeometry(0, 0, int(W), int(satirH));
     Sb = new QScrollArea(this);
     Sb->setFrameShape(QFrame::NoFrame);
+    // Only a holder of the entries: Tab goes from one entry to the next, never to it.
+    Sb->setFocusPolicy(Qt::NoFocus);
     Sb->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Sb->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Sb->setWidgetResizable(false);
@@ -139,6 +141,19 @@ void TMyPopUp::Goster(double X, double Y, bool absoluteKullan, bool satirHCikart
     move(int(X), int(Y));
     show();
     raise();
+}
+
+void TMyPopUp::OdakVer()
+{
+    if (m_elemanlar.isEmpty())
+        return;
+    TMyButtonRect *hedef = m_elemanlar.first();
+    for (TMyButtonRect *e : m_elemanlar)
+        if (e->GetMesajGeldi()) {
+            hedef = e;
+            break;
+        }
+    hedef->setFocus(Qt::OtherFocusReason);
 }
 
 void TMyPopUp::GizliIseGosterGosteriyorsaGizle(double X, double Y, bool absoluteKullan)

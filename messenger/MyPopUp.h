@@ -26,6 +26,8 @@ public:
     void Goster(double X, double Y, bool absoluteKullan, bool satirHCikart);
     void GizliIseGosterGosteriyorsaGizle(double X, double Y, bool absoluteKullan);
     void Gizle() { hide(); }
+    // The keyboard goes to the marked entry (the current choice), or else to the first.
+    void OdakVer();
 
     int Adet() const { return adet; }
     int SonId() const { return sonid; }

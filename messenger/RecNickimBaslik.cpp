@@ -161,6 +161,8 @@ void TRecNickimBaslik::popUpOlusturGoster(TLbChange secimEvent, const QStringLis
     // button, the state list at 45 units.
     const double x = mesajGeldiYapIndis == -1 ? double(iRmenu->x()) : 45 * s;
     MyPopup->Goster(x, y() + height(), false, false);
+    // The keyboard goes to the list: to the marked entry (the own state), or to its first.
+    MyPopup->OdakVer();
 }
 
 bool TRecNickimBaslik::popUpYokEt()

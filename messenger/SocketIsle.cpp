@@ -321,6 +321,8 @@ void TSocketIsle::TeklifimKabul(TMemoryStream &s)
     TMsnListeModel &l = m_hedef.Liste();
     l.KisisilNick(nick, 2);
     listeyeYaz(l, 1, nick, durum, 0, b.parali, b.platform, std::move(b.kisi));
+    // The new friend takes his place in the order (the available ones first), not the list's end.
+    l.sirala();
 }
 
 void TSocketIsle::Arkadaslar(TMemoryStream &s)

@@ -14,8 +14,8 @@ TfrmMesajGeldiYanSon::TfrmMesajGeldiYanSon(const QString &mesaj, ui::AlphaColor 
       m_anaForm(anaForm), m_gitti(std::move(gitti))
 {
     setObjectName(QStringLiteral("frmMesajGeldiYanSon"));
-    // An alert to assistive technology, named by its line; the label reads the same line.
-    setAccessibleName(mesaj);
+    // An alert to assistive technology, named by its line (YanSonBasla); the label reads the same
+    // line.
     ui::ErisimTanimi erisim;
     erisim.rol = QAccessible::AlertMessage;
     ui::erisimTanimla(this, std::move(erisim));
@@ -62,12 +62,15 @@ QString TfrmMesajGeldiYanSon::Mesaj() const { return LMesaj->text(); }
 
 void TfrmMesajGeldiYanSon::YanSonBasla(const QString &mesaj, ui::AlphaColor renk, bool zatenYanipSonuyor)
 {
-    LMesaj->setText(mesaj);
-    setAccessibleName(mesaj);
-    // Announced once per line: when it shows, or now when it is up already.
-    m_duyurulacak = true;
-    if (isVisible())
-        duyur();
+    // Announced once per line: when it shows, or now when it is up already. The same line again
+    // is no news.
+    if (mesaj != LMesaj->text() || accessibleName() != mesaj) {
+        LMesaj->setText(mesaj);
+        setAccessibleName(mesaj);
+        m_duyurulacak = true;
+        if (isVisible())
+            duyur();
+    }
     m_renk = renk;
     adet = 0;
     update();
@@ -77,16 +80,26 @@ void TfrmMesajGeldiYanSon::YanSonBasla(const QString &mesaj, ui::AlphaColor renk
     } else {
         timerYanson.stop();
         timerKapan.start();
-        setVisible(true);
+        sondur(false);
     }
+}
+
+void TfrmMesajGeldiYanSon::sondur(bool sonuk)
+{
+    // The window stays on show for assistive technology (one notice, told once); a dark step
+    // shapes it down to no pixel at all (a rectangle beside it), so the eye sees it blink.
+    if (sonuk)
+        setMask(QRegion(-1, -1, 1, 1));
+    else
+        clearMask();
 }
 
 void TfrmMesajGeldiYanSon::YansonAdim()
 {
     ++adet;
-    setVisible(!isVisible());
+    sondur(adet % 2 == 1);
     if (adet >= 4) {
-        setVisible(true);
+        sondur(false);
         adet = 0;
         timerYanson.stop();
         timerKapan.start();

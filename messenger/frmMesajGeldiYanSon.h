@@ -2,8 +2,9 @@
 
 // The messenger's arrival notice on desktops: a small borderless stay-on-top window at the
 // lower right corner of the screen with one line ("Mesajınız var", a contact's login, a drop).
-// A fresh notice blinks (visible, hidden, visible, hidden, then visible from 4 s) and closes 5 s
-// later; a second notice while one is up changes its text and colour, stops the blinking and
+// A fresh notice blinks (drawn, dark, drawn, dark, then drawn from 4 s; a dark step leaves the
+// window on show and shapes it down to nothing, so the blink costs assistive technology nothing)
+// and closes 5 s later; a second notice while one is up changes its text and colour, stops the blinking and
 // restarts the 5 s countdown. A click shows the main form and closes the notice. To assistive
 // technology an alert named by its line, told once per line. Owned by the
 // open-chats set, which it tells when it goes; main thread.
@@ -46,6 +47,7 @@ protected:
 private:
     void konumla();
     void duyur();
+    void sondur(bool sonuk);
 
     QLabel *LMesaj = nullptr;
     ui::AlphaColor m_renk = 0xFFFFC038;

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QRandomGenerator>
 #include <QScreen>
 
@@ -20,8 +21,9 @@ TfrmOzel::TfrmOzel(TLyOzel *LyOzel, const QString &captionStr)
     ui::erisimTanimla(this, std::move(erisim));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(captionStr);
-    setFixedWidth(kGenislik);
-    resize(kGenislik, kYukseklik);
+    // Not resizable, in both directions (a window manager reads the equal least and most sizes);
+    // the chat window changes the height itself while its camera strip shows.
+    setFixedSize(kGenislik, kYukseklik);
     // Centred on the desktop; the first show moves it off the centre (below).
     if (const QScreen *ekran = QGuiApplication::primaryScreen()) {
         const QRect r = ekran->geometry();
@@ -87,6 +89,16 @@ void TfrmOzel::closeEvent(QCloseEvent *e)
         l->KameraKopartOrtak(true, false);
     }
     e->accept();
+}
+
+void TfrmOzel::keyPressEvent(QKeyEvent *e)
+{
+    // Escape does what the window's close button does.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void TfrmOzel::showEvent(QShowEvent *e)

@@ -1,0 +1,208 @@
+// The desktop chat form and the arrival notice as the user meets them: the form keeps its size
+// (with and without the camera strip) and Escape closes it as its close button does, its lines
+// area holds the focus as one named object, and the notice blinks on the screen while it stays
+// one notice to assistive technology.
+
+#include "messenger/LyOzel.h"
+#include "messenger/MsnKameraBaglantisi.h"
+#include "messenger/YazismaAlaniDmDialogsuz.h"
+#include "messenger/frmMesajGeldiYanSon.h"
+#include "messenger/frmOzel.h"
+#include "tests/support/MessengerSahipKayitcilari.h"
+#include "ui/controls/MyEdit.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+// A camera link that only keeps who is in one.
+class KayitliKamera : public IMsnKameraBaglantisi
+{
+public:
+    bool iletisimdeMiyim(const QString &nick) const override { return m_nickler.count(nick) > 0; }
+    void iletisimdekilereEkle(const QString &nick) override { m_nickler.insert(nick); }
+    void iletisimdekilerdenCikart(const QString &nick) override { m_nickler.erase(nick); }
+    void GostericileriKur(const QString &, QWidget *, QWidget *, std::function<void()>,
+                          std::function<void(int)>) override
+    {
+    }
+    void LinkBasladi(const QString &) override {}
+    void LinkBitti(const QString &) override {}
+    bool KareGoster(const QString &, const QByteArray &) override { return false; }
+    void KarsiZeminRengineGec(const QString &) override {}
+    void GostericileriBirak(const QString &) override {}
+    void GonderProcKur(std::function<void(const QByteArray &)>) override {}
+    void KareAlindi() override {}
+    void BaglantiKoptu() override {}
+
+private:
+    std::set<QString> m_nickler;
+};
+
+// A desktop chat with ZEYNEP in its own form.
+struct MasaustuSohbeti
+{
+    MasaustuSohbeti()
+    {
+        zemin.resize(445, 427);
+        TLyOzelOrtam o;
+        o.mobil = false;
+        o.durum = 1;
+        o.kamera = &kamera;
+        ozel = new TLyOzel(QStringLiteral("ZEYNEP"), QStringLiteral("ZEYNEP"), QStringLiteral("  ZEYNEP"), &zemin,
+                           nullptr, o, 90, sahip);
+        form = ozel->Form();
+    }
+    ~MasaustuSohbeti()
+    {
+        delete form.data(); // frees its chat window
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QWidget zemin;
+    KayitliKamera kamera;
+    LyOzellerSahibiKayitci sahip;
+    QPointer<TLyOzel> ozel;
+    QPointer<TfrmOzel> form;
+};
+
+int renkliPikselSay(const QImage &g, QRgb renk)
+{
+    int n = 0;
+    for (int y = 0; y < g.height(); ++y)
+        for (int x = 0; x < g.width(); ++x)
+            n += g.pixel(x, y) == (renk | 0xFF000000u);
+    return n;
+}
+
+// Counts the times a widget is shown and hidden (each one an event to assistive technology).
+class GosterGizleSayaci : public QObject
+{
+public:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        n += e->type() == QEvent::Show || e->type() == QEvent::Hide;
+        return false;
+    }
+    int n = 0;
+};
+
+} // namespace
+
+// The form is 445 x 427 and no user can give it another size: its least and most sizes (what a
+// window manager reads from the window's size hints) are its size, in both directions, and they
+// follow the camera strip, which adds 125 while it shows.
+TEST(frmOzel, TheFormKeepsItsSizeWithAndWithoutTheCameraStrip)
+{
+    MasaustuSohbeti c;
+    ASSERT_TRUE(c.form);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(c.form));
+    auto boyutlar = [&](QSize beklenen) {
+        EXPECT_EQ(c.form->size(), beklenen);
+        EXPECT_EQ(c.form->minimumSize(), beklenen);
+        EXPECT_EQ(c.form->maximumSize(), beklenen);
+        QWindow *w = c.form->windowHandle();
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->minimumSize(), beklenen);
+        EXPECT_EQ(w->maximumSize(), beklenen);
+        // A drag of its lower edge (a resize asked of the window) leaves it as it is.
+        c.form->resize(beklenen.width(), 650);
+        EXPECT_EQ(c.form->size(), beklenen);
+    };
+    boyutlar(QSize(445, 427));
+    c.ozel->KameraliIletisimKurulsunOrtak(false);
+    boyutlar(QSize(445, 427 + 125));
+    c.ozel->KameraKopartOrtak(false, false);
+    boyutlar(QSize(445, 427));
+}
+
+// Escape in the chat form does what its close button does: the form closes and the chat window
+// reports the close.
+TEST(frmOzel, EscapeClosesTheFormAsItsCloseButtonDoes)
+{
+    MasaustuSohbeti c;
+    ASSERT_TRUE(c.form);
+    c.form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(c.form));
+    ASSERT_EQ(QApplication::focusWidget(), c.ozel->Edit());
+    QTest::keyClicks(c.ozel->Edit(), QStringLiteral("selam"));
+    QTest::keyClick(c.ozel->Edit(), Qt::Key_Escape);
+    EXPECT_EQ(c.sahip.say(TLyOzelGenelProcTur::lyOFormOnclose, -1), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(c.form);
+    EXPECT_FALSE(c.ozel);
+}
+
+// The lines area "Mesajlar" holds the focus as one object: of the form's accessible objects only
+// it reads as focused, and its viewport (which has no name) does not.
+TEST(frmOzel, OnlyTheNamedLinesAreaReadsAsFocused)
+{
+    MasaustuSohbeti c;
+    ASSERT_TRUE(c.form);
+    c.form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(c.form));
+    UYazismaAlaniDmDialogsuz::TYazismaAlani *alan = c.ozel->YazismaAlani();
+    alan->YaziEkle(QStringLiteral("ZEYNEP > selam"), true, 0xFF000000, false, false);
+    alan->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(alan->hasFocus());
+    QStringList odakta;
+    std::function<void(QAccessibleInterface *, int)> gez = [&](QAccessibleInterface *i, int derinlik) {
+        if (!i || derinlik > 30)
+            return;
+        if (i->state().focused)
+            odakta << i->text(QAccessible::Name) + QLatin1Char('/') + QString::number(int(i->role()), 16);
+        for (int k = 0; k < i->childCount(); ++k)
+            gez(i->child(k), derinlik + 1);
+    };
+    gez(QAccessible::queryAccessibleInterface(c.form), 0);
+    EXPECT_EQ(odakta, QStringList{QStringLiteral("Mesajlar/") +
+                                  QString::number(int(QAccessible::queryAccessibleInterface(alan)->role()), 16)});
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(alan->viewport())->state().focused);
+}
+
+// The notice blinks on the screen (drawn, dark, drawn, dark, then drawn) while its window stays
+// on show: assistive technology meets one notice, never a window that comes and goes each second.
+// The same line raised again changes nothing it reads.
+TEST(frmMesajGeldiYanSon, TheNoticeBlinksOnTheScreenWhileItStaysOnShow)
+{
+    auto *t = new TfrmMesajGeldiYanSon(QStringLiteral("Mesajınız var"), 0xFFC2D8F8, nullptr, {});
+    QPointer<TfrmMesajGeldiYanSon> tp(t);
+    t->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(t));
+    GosterGizleSayaci sayac;
+    t->installEventFilter(&sayac);
+    const int tam = TfrmMesajGeldiYanSon::kGenislik * TfrmMesajGeldiYanSon::kYukseklik;
+    // The window as it is drawn on the screen: within its shape (grab() would ignore the shape).
+    auto boyali = [&] {
+        QImage g(t->size(), QImage::Format_ARGB32);
+        g.fill(Qt::transparent);
+        t->render(&g, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        return renkliPikselSay(g, 0xC2D8F8);
+    };
+    EXPECT_GT(boyali(), tam / 2);
+    const bool beklenen[] = {false, true, false, true};
+    for (int adim = 0; adim < 4; ++adim) {
+        SCOPED_TRACE(adim);
+        t->YansonAdim();
+        EXPECT_TRUE(t->isVisible());
+        if (beklenen[adim])
+            EXPECT_GT(boyali(), tam / 2);
+        else
+            EXPECT_EQ(boyali(), 0);
+    }
+    EXPECT_FALSE(t->Yanipsonuyor());
+    EXPECT_EQ(sayac.n, 0);
+    // A second notice while it is up: drawn at once, its new line read.
+    t->YanSonBasla(QStringLiteral("EMRE bağlandı"), 0xFFC2D8F8, true);
+    EXPECT_GT(boyali(), tam / 2);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(t)->text(QAccessible::Name), QStringLiteral("EMRE bağlandı"));
+    EXPECT_EQ(sayac.n, 0);
+    delete tp.data();
+}
