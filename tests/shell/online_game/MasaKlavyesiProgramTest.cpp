@@ -76,6 +76,18 @@ protected:
                 [&] { return yuzey()->NickEkranYerNoVer("AYSE") != TOyunMasasiYuzey::kYerYok; }, kCap));
     }
 
+    // A passing notice (a toast of the dialog module) holds the keyboard while it shows, as a
+    // dialog does: the keyboard walks start once none is on show.
+    void bildirimlerGitti()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            for (TfrHintDialog *h : form->findChildren<TfrHintDialog *>())
+                if (h->isVisible())
+                    return false;
+            return true;
+        }, kCap));
+    }
+
     // Every object under i that reports the keyboard focus.
     static void odaklilar(QAccessibleInterface *i, QList<QAccessibleInterface *> &l, int derinlik, int &sayac)
     {
@@ -141,6 +153,8 @@ protected:
     void masaMenusuKlavyeyle(const char *ne)
     {
         SCOPED_TRACE(ne);
+        bildirimlerGitti();
+        ASSERT_FALSE(HasFatalFailure());
         QWidget *ayar = yuzey()->solUstIkon();
         ASSERT_TRUE(ayar && ayar->isVisible());
         ayar->setFocus(Qt::TabFocusReason);
@@ -160,6 +174,8 @@ protected:
     void masaSohbetiKlavyeyle(const char *ne)
     {
         SCOPED_TRACE(ne);
+        bildirimlerGitti();
+        ASSERT_FALSE(HasFatalFailure());
         QWidget *simge = yuzeyParcasi("isohbeteGec");
         ASSERT_TRUE(simge && simge->isVisible());
         simge->setFocus(Qt::TabFocusReason);
