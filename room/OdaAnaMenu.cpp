@@ -92,7 +92,8 @@ void TOdaAnaMenu::Kur(double xc, double yc, bool uyelikGizli)
     const bool seviye2 = GameProtocolLevel(oyun) >= 2;
     menuSatiri(QStringLiteral("MyBRMasaAc"), -8, GetUiText(303), masaOyunu);
     menuSatiri(QStringLiteral("MyBROyna"), -9, GetUiText(304), masaOyunu);
-    anahtarSatiri(QStringLiteral("iRTeklifIptal"), GetUiText(587), false, chat);
+    if (TIsikliResim *t = anahtarSatiri(QStringLiteral("iRTeklifIptal"), GetUiText(587), false, chat))
+        t->setAccessibleName(QStringLiteral("Teklif Otomatik İptal")); // the short form said in words
     m_ozelMesajEngel = anahtarSatiri(QStringLiteral("iROzelEngel"), GetUiText(301), !chat, true);
     m_davetIptal =
         anahtarSatiri(QStringLiteral("iRDavetIptal"), GetUiText(302), m_kabuk.DavetiptalTut(), masaOyunu);
@@ -106,7 +107,9 @@ void TOdaAnaMenu::Kur(double xc, double yc, bool uyelikGizli)
     menuSatiri(QStringLiteral("MyBRKameraTest"), -20, GetUiText(332), true);
     menuSatiri(QStringLiteral("MyBRProfilim"), -11, GetUiText(chat ? 169 : 306), true);
     // The messenger is reachable on this desktop build too.
-    menuSatiri(QStringLiteral("MyBRListem"), -26, QStringLiteral("** ") + GetUiText(589), true);
+    // The row's marks are not read out: its name is the words alone.
+    menuSatiri(QStringLiteral("MyBRListem"), -26, QStringLiteral("** ") + GetUiText(589), true)
+        ->setAccessibleName(GetUiText(589));
     menuSatiri(QStringLiteral("MyBRArkadasListem"), -12, GetUiText(174), true);
     ayrac(true);
     menuSatiri(QStringLiteral("MyBROdaDegistir"), -13, GetUiText(176), true);

@@ -254,8 +254,11 @@ void TfrOzelMesaj::BuildPrivatePanelRows()
     if (oyun != xxChat)
         satirEkle(tgPuani, GetUiText(321), QStringLiteral("MyBROPuani"));
     if (oyun == xxChat) {
-        satirEkle(tgYazismaTeklif, GetUiText(322), QStringLiteral("MyBROYazismaTeklif"));
-        satirEkle(tgKameraTeklif, GetUiText(323), QStringLiteral("MyBROKameraTeklif"));
+        // The rows' short forms are said in words.
+        satirEkle(tgYazismaTeklif, GetUiText(322), QStringLiteral("MyBROYazismaTeklif"))
+            ->setAccessibleName(QStringLiteral("Yazışma Teklifi Gönder"));
+        satirEkle(tgKameraTeklif, GetUiText(323), QStringLiteral("MyBROKameraTeklif"))
+            ->setAccessibleName(QStringLiteral("Kamera Teklifi Gönder"));
         satirEkle(tgFotoGonder, GetUiText(324), QStringLiteral("MyBROFotoGonder"));
         if (TNickListesiModel *l = liste()) {
             if (l->ChatFotoGonderilirmi(m_nick))
@@ -279,7 +282,8 @@ void TfrOzelMesaj::BuildPrivatePanelRows()
         satirEkle(tgDavet, GetUiText(521), QStringLiteral("MyBROMasamaDavetEt"));
     }
     satirEkle(tgArkadasEkle, GetUiText(132), QStringLiteral("MyBROArkadasEkle"));
-    satirEkle(tgArkadasiyimAc, GetUiText(135), QStringLiteral("MyBROArkadasiyimAc"));
+    satirEkle(tgArkadasiyimAc, GetUiText(135), QStringLiteral("MyBROArkadasiyimAc"))
+        ->setAccessibleName(QStringLiteral("Arkadaş Özelini Aç")); // the short form said in words
     satirEkle(tgEngelle, GetUiText(327), QStringLiteral("MyBROEngelle"));
     satirEkle(tgSikayet, GetUiText(133), QStringLiteral("MyBROSikayet"));
 }

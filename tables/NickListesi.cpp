@@ -135,8 +135,10 @@ void TOyunSatir::Goster(const TOyunSatirVeri &veri)
 QString TOyunSatir::erisimAdi() const
 {
     QString s = m_kisi.Nick + QStringLiteral(", ") + QString::number(m_kisi.Puan);
+    // The row's short "o" and "i" are said as the words they stand for.
     if (m_kisi.MasaNo != 0)
-        s += QStringLiteral(", ") + GetUiText(287) + QLatin1Char(' ') + MasaEtiketi(m_kisi);
+        s += QStringLiteral(", ") + GetUiText(287) + QLatin1Char(' ') + QString::number(m_kisi.MasaNo)
+            + (m_kisi.OyuncuMu == 1 ? QStringLiteral(", oyuncu") : QStringLiteral(", izleyici"));
     return s;
 }
 

@@ -268,8 +268,9 @@ TOyunMasasiYuzey::TOyunMasasiYuzey(QObject *AOwner, QWidget *zemin, IAltYapiKabu
         m_panelKatmani->ekle(b);
     for (QWidget *p : {m_uyarilar->balon(), m_uyarilar->bant()})
         m_panelKatmani->ekle(p);
-    for (QWidget *p : {m_sohbetPaneli->panel(), m_masaMenusu->panel()})
-        m_panelKatmani->ortenPanelEkle(p);
+    // Escape closes each of them as its close key does.
+    m_panelKatmani->ortenPanelEkle(m_sohbetPaneli->panel(), [this] { CloseTableChat(true); });
+    m_panelKatmani->ortenPanelEkle(m_masaMenusu->panel(), [this] { ToggleTableMenu(); });
     m_sohbetPaneli->panel()->hide();
     SolUstImageAyarla();
     konusmaOzeligiAyarla();

@@ -6,8 +6,10 @@
 #include "ui/base/LabelWidget.h"
 #include "ui/base/RectWidget.h"
 
+#include <QApplication>
 #include <QChildEvent>
 #include <QEvent>
+#include <QKeyEvent>
 
 #include <algorithm>
 
@@ -103,14 +105,20 @@ void TPanelKatmani::ekle(QWidget *panel)
     usteGetir();
 }
 
-void TPanelKatmani::ortenPanelEkle(QWidget *panel)
+void TPanelKatmani::ortenPanelEkle(QWidget *panel, std::function<void()> kapat)
 {
     ekle(panel);
-    if (!panel || m_ortenler.contains(panel))
+    if (!panel || std::any_of(m_ortenler.cbegin(), m_ortenler.cend(), [panel](const TOrtenPanel &p) {
+            return p.panel == panel;
+        }))
         return;
-    if (m_ortenler.isEmpty())
+    if (m_ortenler.isEmpty()) {
         ui::erisimOrtusuKur(this, [this](const QWidget *w) { return ortuluMu(w); });
-    m_ortenler.append(panel);
+        if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance()))
+            connect(app, &QApplication::focusChanged, this, [this](QWidget *, QWidget *yeni) { odakDegisti(yeni); });
+    }
+    m_ortenler.append({panel, std::move(kapat), {}});
+    panel->installEventFilter(this); // its opening and closing
 }
 
 bool TPanelKatmani::ortuluMu(const QWidget *w) const
@@ -125,10 +133,88 @@ bool TPanelKatmani::ortuluMu(const QWidget *w) const
     const QRect alan(w->mapTo(z, QPoint(0, 0)), w->size());
     const QObjectList &cocuklar = z->children();
     const qsizetype sira = cocuklar.indexOf(const_cast<QWidget *>(c));
-    for (const QPointer<QWidget> &p : m_ortenler)
-        if (p && p != c && !p->isHidden() && cocuklar.indexOf(p.data()) > sira && p->geometry().contains(alan))
+    for (const TOrtenPanel &o : m_ortenler) {
+        const QWidget *p = o.panel.data();
+        if (p && p != c && !p->isHidden() && cocuklar.indexOf(const_cast<QWidget *>(p)) > sira
+            && p->geometry().contains(alan))
             return true;
+    }
     return false;
+}
+
+TPanelKatmani::TOrtenPanel *TPanelKatmani::tutanPanel(const QWidget *w)
+{
+    for (TOrtenPanel &p : m_ortenler)
+        if (w && p.panel && p.panel->isVisible() && (w == p.panel || p.panel->isAncestorOf(w)))
+            return &p;
+    return nullptr;
+}
+
+void TPanelKatmani::odakDegisti(QWidget *yeni)
+{
+    if (m_tusDinlenen && m_tusDinlenen != yeni)
+        m_tusDinlenen->removeEventFilter(this);
+    m_tusDinlenen = nullptr;
+    if (!yeni)
+        return;
+    if (tutanPanel(yeni)) {
+        // Its Tab, Shift+Tab and Escape are the panel's.
+        yeni->installEventFilter(this);
+        m_tusDinlenen = yeni;
+        return;
+    }
+    // The focus came under a shown cover (from a control beside it): it goes into the cover.
+    if (!ortuluMu(yeni))
+        return;
+    for (TOrtenPanel &p : m_ortenler)
+        if (p.panel && p.panel->isVisible())
+            if (QWidget *ilk = ui::ilkKontrol(p.panel)) {
+                ilk->setFocus(Qt::TabFocusReason);
+                return;
+            }
+}
+
+void TPanelKatmani::ortenAcildi(TOrtenPanel &p)
+{
+    QWidget *panel = p.panel.data();
+    if (!panel || !panel->isVisible())
+        return;
+    QWidget *odak = QApplication::focusWidget();
+    if (odak && odak != panel && !panel->isAncestorOf(odak))
+        p.oncekiOdak = odak;
+    ui::ilkKontroleOdaklan(panel);
+}
+
+void TPanelKatmani::ortenKapandi(TOrtenPanel &p)
+{
+    QWidget *geri = p.oncekiOdak.data();
+    p.oncekiOdak = nullptr;
+    QWidget *panel = p.panel.data();
+    QWidget *odak = QApplication::focusWidget();
+    if (!panel || (odak && odak != panel && !panel->isAncestorOf(odak)))
+        return; // the focus is elsewhere already
+    if (geri && geri->isVisible() && geri->isEnabled() && !ortuluMu(geri))
+        geri->setFocus(Qt::OtherFocusReason);
+}
+
+void TPanelKatmani::panelIcindeGez(const TOrtenPanel &p, bool ileri)
+{
+    QWidget *panel = p.panel.data();
+    if (!panel)
+        return;
+    // The panel's controls that Tab reaches, in the window's Tab order.
+    QList<QWidget *> l;
+    int sinir = 5000; // the chain is a ring; the bound only guards a broken one
+    for (QWidget *w = panel->nextInFocusChain(); w && w != panel && --sinir > 0; w = w->nextInFocusChain())
+        if (panel->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisible()
+            && !w->focusProxy())
+            l << w;
+    if (l.isEmpty())
+        return;
+    const qsizetype i = l.indexOf(QApplication::focusWidget());
+    const qsizetype n = l.size();
+    const qsizetype j = i < 0 ? (ileri ? 0 : n - 1) : (i + (ileri ? 1 : n - 1)) % n;
+    l.at(j)->setFocus(ileri ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 bool TPanelKatmani::panelMi(const QObject *o) const
@@ -167,6 +253,32 @@ void TPanelKatmani::usteGetir()
 
 bool TPanelKatmani::eventFilter(QObject *o, QEvent *e)
 {
+    if (o == m_tusDinlenen && e->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(e);
+        TOrtenPanel *p = tutanPanel(m_tusDinlenen);
+        if (!p || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return false;
+        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
+            panelIcindeGez(*p, k->key() == Qt::Key_Tab && !(k->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
+        if (k->key() == Qt::Key_Escape && p->kapat) {
+            const std::function<void()> kapat = p->kapat; // closing may change the list
+            kapat();
+            return true;
+        }
+        return false;
+    }
+    if (e->type() == QEvent::Show || e->type() == QEvent::Hide) {
+        for (TOrtenPanel &p : m_ortenler)
+            if (p.panel == o) {
+                if (e->type() == QEvent::Show)
+                    ortenAcildi(p);
+                else
+                    ortenKapandi(p);
+                return false;
+            }
+    }
     if (o == m_zemin) {
         if (e->type() == QEvent::ChildAdded) {
             izle(static_cast<QChildEvent *>(e)->child());

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class IAltYapiKabuk;
 class QWidget;
@@ -72,8 +73,11 @@ public:
     void usteGetir();
     // A panel that hides what lies under it (the chat page, the table menu): while it shows,
     // assistive technology finds nothing of the zemin it covers showing and can press nothing
-    // there, as the eye and the pointer cannot reach it.
-    void ortenPanelEkle(QWidget *panel);
+    // there, as the eye and the pointer cannot reach it, and the keyboard stays in it: it takes
+    // the focus on its first control when it opens, Tab and Shift+Tab go round its own controls,
+    // Escape runs kapat (what its close key does), and when it closes the focus goes back to the
+    // control that had it before.
+    void ortenPanelEkle(QWidget *panel, std::function<void()> kapat);
     // Whether a shown covering panel lies over the whole of w.
     bool ortuluMu(const QWidget *w) const;
 
@@ -81,12 +85,27 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    struct TOrtenPanel
+    {
+        QPointer<QWidget> panel;
+        std::function<void()> kapat;
+        QPointer<QWidget> oncekiOdak; // where the focus was when it opened
+    };
+
     bool panelMi(const QObject *o) const;
     void izle(QObject *o);
+    // The shown covering panel that holds w (w itself or a widget inside it), or null.
+    TOrtenPanel *tutanPanel(const QWidget *w);
+    void odakDegisti(QWidget *yeni);
+    void ortenAcildi(TOrtenPanel &p);
+    void ortenKapandi(TOrtenPanel &p);
+    // Tab (ileri) or Shift+Tab inside a covering panel: the next of its controls, round.
+    void panelIcindeGez(const TOrtenPanel &p, bool ileri);
 
     QPointer<QWidget> m_zemin;
     QList<QPointer<QWidget>> m_paneller;
-    QList<QPointer<QWidget>> m_ortenler;
+    QList<TOrtenPanel> m_ortenler;
+    QPointer<QWidget> m_tusDinlenen; // the focus inside a covering panel, whose keys are watched
     bool m_calisiyor = false;
 };
 

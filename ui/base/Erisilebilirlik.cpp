@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFocusFrame>
 #include <QHash>
+#include <QSet>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMetaEnum>
@@ -123,6 +124,15 @@ std::vector<Ortu> &ortuler()
 {
     static std::vector<Ortu> o;
     return o;
+}
+
+// A widget that hands its focus to another (a scroll area's viewport hands it to the area) has
+// the focus only through that one, which reports it: Qt would report both focused, and a screen
+// reader would hear the focus on an unnamed part besides the control.
+void odakVekiliniAyir(const QWidget *w, QAccessible::State &s)
+{
+    if (s.focused && w && w->focusProxy() && QApplication::focusWidget() != w)
+        s.focused = false;
 }
 
 bool arkadaKaldi(const QWidget *w)
@@ -511,6 +521,7 @@ public:
             s.invisible = true;
             s.focusable = false;
         }
+        odakVekiliniAyir(widget(), s);
         return s;
     }
 
@@ -645,9 +656,17 @@ private:
     }
 };
 
+// The order in which each widget's children were first listed, by widget (the entry goes with
+// the widget).
+QHash<const QWidget *, QList<QPointer<QWidget>>> &cocukSiralari()
+{
+    static QHash<const QWidget *, QList<QPointer<QWidget>>> h;
+    return h;
+}
+
 QList<QWidget *> cocukWidgetlar(const QWidget *w)
 {
-    QList<QWidget *> l;
+    QList<QWidget *> simdi;
     for (QObject *o : w->children()) {
         auto *c = qobject_cast<QWidget *>(o);
         if (!c || c->isWindow() || qobject_cast<QFocusFrame *>(c) || qobject_cast<QMenu *>(c))
@@ -656,7 +675,35 @@ QList<QWidget *> cocukWidgetlar(const QWidget *w)
             continue;
         if (QWidget *e = baskaEbeveyn(c); e && e != w)
             continue;
-        l << c;
+        simdi << c;
+    }
+    // Qt keeps the children in their stacking order, which changes whenever one comes to the
+    // front (a tile drawn, a panel raised over the pieces). A screen reader reads the children one
+    // by one, so a child raised in between would be read twice and another not at all: the
+    // children keep the order in which they were first listed, and a new one comes last.
+    auto &siralar = cocukSiralari();
+    auto it = siralar.find(w);
+    if (it == siralar.end()) {
+        it = siralar.insert(w, {});
+        QObject::connect(w, &QObject::destroyed, [w] { cocukSiralari().remove(w); });
+    }
+    QList<QWidget *> l;
+    l.reserve(simdi.size());
+    const QSet<QWidget *> kume(simdi.cbegin(), simdi.cend());
+    QSet<QWidget *> alinan;
+    for (const QPointer<QWidget> &c : std::as_const(*it))
+        if (c && kume.contains(c.data()) && !alinan.contains(c.data())) {
+            l << c.data();
+            alinan.insert(c.data());
+        }
+    for (QWidget *c : std::as_const(simdi))
+        if (!alinan.contains(c))
+            l << c;
+    if (l.size() != it->size() || !std::equal(l.cbegin(), l.cend(), it->cbegin(),
+                                              [](QWidget *a, const QPointer<QWidget> &b) { return a == b.data(); })) {
+        it->clear();
+        for (QWidget *c : std::as_const(l))
+            it->append(c);
     }
     return l;
 }
@@ -716,6 +763,7 @@ public:
             s.invisible = true;
             s.focusable = false;
         }
+        odakVekiliniAyir(m_w.data(), s);
         return s;
     }
     QColor foregroundColor() const override { return m_ic->foregroundColor(); }
