@@ -169,9 +169,6 @@ TYazismaAlani::TYazismaAlani(QWidget *parent, TMyKlavyeYokEtFrameDialogsuz *klav
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setWidgetResizable(false);
     setBackgroundRole(QPalette::Base);
-    // The area holds the focus as one object: its viewport, a part of it without a name of its
-    // own, does not report the area's focus as its own.
-    viewport()->setFocusProxy(nullptr);
     Zemin = new QWidget;
     Zemin->setObjectName(QStringLiteral("Zemin"));
     Zemin->setAccessibleName(QStringLiteral("Satırlar"));
