@@ -51,6 +51,7 @@ TfrOdaDegistirOdaListesi::TfrOdaDegistirOdaListesi(IOdaKabuk &AltYapi)
     ui::iptalTusuAta(this, Biptal); // Escape does what "İptal" does
     DockLayout::setMargins(Biptal, QMarginsF(0, ycarpan, 0, ycarpan));
     MySb = new TMyVertScrollBox(this);
+    MySb->setAccessibleName(GetUiText(176)); // the list of rooms, named as the rankings' lists are
     MySb->SetYCarpan(ycarpan);
     DockLayout::place(MySb, this, Align::Client, QMarginsF(2 * xcarpan, 5 * ycarpan, 2 * xcarpan, 2 * ycarpan));
 }

@@ -960,7 +960,8 @@ def tab_ring(a, where, w, presses):
     for _ in range(presses):
         before = focused_objects(w)
         press_key(a, KEY_TAB, w, what=where)
-        poll(lambda: (lambda f: f if f and f != before else None)(focused_objects(w)), 5)
+        after = poll(lambda: (lambda f: f if f and f != before else None)(focused_objects(w)), 5)
+        print("  focus: %s" % ([name(o) or role(o) for o in after] if after else "did not move"))
         found = focus_faults(a)
         for f in found:
             print("  " + f)
@@ -1211,7 +1212,7 @@ def online(a):
     wait_for("the table chat", lambda: find(a, "Masa mesajı", "text") or find(a, "Masa mesajı", "entry"), root=a)
     clean = report("the table chat", a, [(MAIN, 50, [("label", CHAT_AREA), ("text", "Masa mesajı")])]) and clean
     # Tab over the table chat: no stop on the covered table, none without a name.
-    tab_ring(a, "the table chat by Tab", window_named(a, MAIN), 12)
+    tab_ring(a, "the table chat by Tab", window_named(a, MAIN), 30)
     clean = messenger(a) and clean
     return clean
 
@@ -1232,10 +1233,17 @@ def private_panel(a, nick):
     return None
 
 
+def open_room_menu(a):
+    """The room's menu on show: its "Menü" key opens and closes it."""
+    if find(a, "Menü", "list") is None:
+        press_named(a, "Menü")
+
+
 def menu_entry(a, label):
-    """Presses the room menu's entry that ends with label; False (the menu closed again) when the
+    """Presses the room menu's entry that ends with label (the menu opened first where it is not
+    on show: an entry that opens a dialog leaves it open); False (the menu closed again) when the
     menu has none for this game and member."""
-    press_named(a, "Menü")
+    open_room_menu(a)
     menu = wait_for("the room's menu", lambda: find(a, "Menü", "list"), root=a)
     entry = poll(lambda: next((o for o in all_objects(menu) if role(o) == "push button"
                                and name(o).strip().endswith(label)), None), 5)
@@ -1279,7 +1287,10 @@ def room_by_keyboard(a):
     if find(a, "İkon", "push button") is not None:
         escape_closes(a, "İkon Değiştir", lambda: press_named(a, "İkon"), "Kapat",
                       check=lambda d: tab_ring(a, "İkon Değiştir by Tab", window_named(a, MAIN), 4))
-    escape_closes_panel(a, "the room's menu", lambda: press_named(a, "Menü"), lambda: find(a, "Menü", "list"))
+    if find(a, "Menü", "list") is not None:
+        press_named(a, "Menü")
+        wait_for("the room's menu to close", lambda: find(a, "Menü", "list") is None, root=a)
+    escape_closes_panel(a, "the room's menu", lambda: open_room_menu(a), lambda: find(a, "Menü", "list"))
     if find(a, "Menü", "list") is not None:
         press_named(a, "Menü")
 
@@ -1367,7 +1378,7 @@ def panel_with(o, test, depth=6):
 
 def press_menu_entry(a, label):
     """Presses an entry of the room's menu: the menu's rows scroll, so a row out of view counts too."""
-    press_named(a, "Menü")
+    open_room_menu(a)
     menu = wait_for("the room's menu", lambda: find(a, "Menü", "list"), root=a)
 
     def entry():
@@ -1486,11 +1497,18 @@ def contact_by_tab(a, w, people):
 
 def messenger_settings_by_keyboard(a, w):
     """The messenger's "Ayarlar" from its own menu: Escape closes it, as its "Kapat" does."""
+    def ayarlar():
+        return find_where(w, lambda o: name(o) == "Ayarlar" and role(o) in ("push button", "list item", "menu item"))
+
     def ac():
         press(wait_for("the messenger's Menü", lambda: find(w, "Menü", "push button"), root=a), "the messenger's Menü")
-        press(wait_for("Ayarlar in the messenger's menu", lambda: find_where(
-            w, lambda o: name(o) == "Ayarlar" and role(o) in ("push button", "list item", "menu item")), root=a),
-            "Ayarlar")
+        wait_for("Ayarlar in the messenger's menu", ayarlar, root=a)
+        # Tab over the page with its menu open: every stop named and on show.
+        tab_ring(a, "the messenger's menu by Tab", w, 4)
+        if ayarlar() is None:
+            press(wait_for("the messenger's Menü", lambda: find(w, "Menü", "push button"), root=a),
+                  "the messenger's Menü")
+        press(wait_for("Ayarlar in the messenger's menu", ayarlar, root=a), "Ayarlar")
     before = dialogs_on_show(a)
     ac()
     d = poll(lambda: find_where(w, lambda o: role(o) == "dialog" and o not in before
@@ -1576,6 +1594,8 @@ def main():
     if any(p in PLANT_FAULTS for p in PLANTS):
         return plants_verdict()
     # Every fault of every step counts, those found while a question was on show too.
+    for where, f in FOUND:
+        print("fault: %s (%s)" % (f, where))
     clean = clean and not FOUND
     print("walk: %s" % ("passed" if clean else "faults found"))
     return 0 if clean else 1
