@@ -1504,7 +1504,7 @@ def messenger_settings_by_keyboard(a, w):
         press(wait_for("the messenger's Menü", lambda: find(w, "Menü", "push button"), root=a), "the messenger's Menü")
         wait_for("Ayarlar in the messenger's menu", ayarlar, root=a)
         # Tab over the page with its menu open: every stop named and on show.
-        tab_ring(a, "the messenger's menu by Tab", w, 4)
+        tab_ring(a, "the messenger's menu by Tab", w, 12)
         if ayarlar() is None:
             press(wait_for("the messenger's Menü", lambda: find(w, "Menü", "push button"), root=a),
                   "the messenger's Menü")
