@@ -26,6 +26,19 @@ expects, the least number of objects each holds and what must be on show in it (
 list): a missing window, fewer objects or a missing part fails it. A line the walk writes into the
 messenger's chat must come back named by its text.
 
+The keyboard is walked as a user without a mouse uses it: keys are pressed through the X server
+(XTest, libXtst of at-spi2-core) into the window made active, and the focus is read back from
+the bus. On the offline table Tab and Shift+Tab go round the leave question's "Tamam" and "İptal"
+without leaving it; Escape closes each dialog and panel with a cancel or close key (the offline
+score table, exit menu and game options, the start screen's online menu, the room's "Çıkış",
+menu dialogs, change menu, room-change list, icon picker and menu panel, a private panel, the
+table's score table and "Masa Özellikleri", the messenger's "Ayarlar"), and the room-change list
+is named and titled "Oda Değiştir"; the screens that "Oyunu Başlat" and "Masa Aç" → "Tamam" open
+have the keyboard on a control; Tab goes over the table with its menu open, the table chat, the
+icon picker, the messenger (with its menu open) and a messenger chat window, and a person of the
+messenger's list is reached with Tab and opened with Space. Every report and every Tab stop
+checks that no focused object is out of show (hidden, covered, of no size) or without a name.
+
 Objects come and go while the walk reads them (a notice on its own timer): an object that went
 while read is skipped and counted, never a crash, and a window read while it changes is read
 again, at most REREADS times. Every check proves itself: each window is checked a second time with
