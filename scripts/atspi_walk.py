@@ -472,6 +472,18 @@ def self_test():
         got = window_faults(top)
         print("%-32s %s %s" % ("a top-level " + top["role"], "ok" if got == expected else "WRONG", got))
         ok = ok and got == expected
+    def foc(n, r="push button", e=(10, 10, 5, 5), on_show=True):
+        return {"name": n, "role": r, "showing": on_show, "extents": e, "parent": "p"}
+    for what, focused, expected in (
+            ("a focused control on show", [foc("Tamam")], []),
+            ("a focused control of no size", [foc("Tek Kişi Oyna", e=(10, 10, 0, 0))],
+             ["odak görünmüyor: push button 'Tek Kişi Oyna' (p)"]),
+            ("a focused control covered", [foc("Başlat", on_show=False)], ["odak görünmüyor: push button 'Başlat' (p)"]),
+            ("a focused control outside", [foc("Uzak", e=(500, 500, 5, 5))], ["odak görünmüyor: push button 'Uzak' (p)"]),
+            ("two focused, one unnamed", [foc("Mesajlar", "filler"), foc("", "filler")], ["adsız odak: filler (p)"])):
+        got = focus_rule(box, focused)
+        print("%-32s %s %s" % (what, "ok" if got == expected else "WRONG", got))
+        ok = ok and got == expected
     windows_seen = [("Melodan", one), ("BURAK", two)]
     for what, expect, expected in (
             ("the expected windows", [("Melodan", 3, [("push button", "Tamam")]), ("BURAK", 2, [])], []),
@@ -885,30 +897,37 @@ def focused_objects(w):
 
 
 def focus_faults_now(a):
-    """The focused objects of the client's windows on show that a user cannot see or a screen
-    reader cannot name, one line each: not on show (hidden, covered by a dialog, of no size or
-    outside its window), or without a name. An object that went while read is skipped."""
+    """The focus faults (focus_rule) of the client's windows on show now. An object that went
+    while read is skipped."""
     found = []
     for w in windows(a):
         box = extents(w)
+        recs = []
         for o in focused_objects(w):
             try:
-                st = o.getState()
-                label = o.name or ""
-                role_ = o.getRoleName()
                 parent = o.parent
-                where = (parent.name or parent.getRoleName()) if parent is not None else ""
+                recs.append({"name": o.name or "", "role": o.getRoleName(),
+                             "showing": o.getState().contains(pyatspi.STATE_SHOWING), "extents": extents(o),
+                             "parent": (parent.name or parent.getRoleName()) if parent is not None else ""})
             except Exception:
                 STATS["vanished"] += 1
-                continue
-            e = extents(o)
-            on_show = st.contains(pyatspi.STATE_SHOWING) and e is not None and e[2] > 0 and e[3] > 0 \
-                and (box is None or intersects(e, box))
-            if not on_show:
-                found.append("odak görünmüyor: %s %r (%s)" % (role_, label, where))
-            if not label.strip():
-                found.append("adsız odak: %s (%s)" % (role_, where))
+        found += focus_rule(box, recs)
     return sorted(set(found))
+
+
+def focus_rule(box, focused):
+    """The faults of the objects of one window that report the keyboard focus, one line each: one
+    a user cannot see (not on show, hidden, covered by a dialog, of no size or outside the
+    window's box) or a screen reader cannot name."""
+    found = []
+    for r in focused:
+        e = r["extents"]
+        on_show = r["showing"] and e is not None and e[2] > 0 and e[3] > 0 and (box is None or intersects(e, box))
+        if not on_show:
+            found.append("odak görünmüyor: %s %r (%s)" % (r["role"], r["name"], r["parent"]))
+        if not r["name"].strip():
+            found.append("adsız odak: %s (%s)" % (r["role"], r["parent"]))
+    return found
 
 
 def focus_faults(a):
