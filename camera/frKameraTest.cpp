@@ -12,6 +12,7 @@
 #include "ui/base/TextMetrics.h"
 #include "ui/controls/MyButtonRect.h"
 #include "ui/dialogs/DmMyDialog.h"
+#include "ui/dialogs/DialogKlavyesi.h"
 
 #include <QPainter>
 #include <QPointer>
@@ -49,6 +50,7 @@ TfrKameraTest::TfrKameraTest(QWidget *Owner, IKameraTestKabuk &altYapi, const QS
     recAlt->setFillColor(0xFF507ECA);
     BKapat = dugme(recAlt, GetUiText(319), QStringLiteral("BKapat"), CapFontSize(RoundToInt(14 * ycarpan)),
                    bagli(&TfrKameraTest::BKapatClick));
+    ui::iptalTusuAta(this, BKapat); // Escape does what "Kapat" does
     Lysol = new QWidget(this);
     Lysol->setObjectName(QStringLiteral("Lysol"));
     recCizgi1 = new ui::RectWidget(Lysol);

@@ -5,6 +5,7 @@
 #include "messenger/MessengerLog.h"
 #include "messenger/MessengerMetinleri.h"
 #include "messenger/MsnDugme.h"
+#include "ui/dialogs/DialogKlavyesi.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -73,6 +74,7 @@ TfrGizlilik::TfrGizlilik(QWidget *zemin, double s, uint8_t g, uint8_t a, uint8_t
     iRCbHickimse->setSecili(h == 1);
     BKaydet = MsnDugme(recZemin, QStringLiteral("BKaydet"), GetMessengerText(67), RoundToInt(14 * s), [this] { BKaydetClick(); });
     BKapat = MsnDugme(recZemin, QStringLiteral("BKapat"), GetMessengerText(56), RoundToInt(14 * s), [this] { BKapatClick(); });
+    ui::iptalTusuAta(this, BKapat); // Escape does what "Kapat" does
     // The portrait screen's width by six rows of 38 with their margins.
     resize(RoundToInt(320 * s), RoundToInt(260 * s));
     Ortala();
@@ -157,6 +159,7 @@ TfrBaslatmaAyari::TfrBaslatmaAyari(QWidget *zemin, double s, const QString &iniN
     iR->setSecili(acik);
     BKaydet = MsnDugme(recZemin, QStringLiteral("BKaydet"), GetMessengerText(67), RoundToInt(14 * s), [this] { BKaydetClick(); });
     BKapat = MsnDugme(recZemin, QStringLiteral("BKapat"), GetMessengerText(56), RoundToInt(14 * s), [this] { BKapatClick(); });
+    ui::iptalTusuAta(this, BKapat); // Escape does what "Kapat" does
     resize(RoundToInt(320 * s), RoundToInt(94 * s));
     Ortala();
     raise();

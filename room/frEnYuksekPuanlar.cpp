@@ -12,6 +12,7 @@
 #include "ui/controls/MyButtonRect.h"
 #include "ui/controls/MyVertScrollBox.h"
 #include "ui/dialogs/DmMyDialog.h"
+#include "ui/dialogs/DialogKlavyesi.h"
 
 #include <QPointer>
 
@@ -81,6 +82,7 @@ TfrEnYuksekPuanlar::TfrEnYuksekPuanlar(IOdaKabuk &AltYapi, const QString &tur)
             ben->BtamamClick();
     });
     Btamam->resize(RoundToInt(55 * xcarpan), RoundToInt(22 * ycarpan));
+    ui::iptalTusuAta(this, Btamam); // Escape does what "Tamam" does
     DockLayout::place(Btamam, recAlt, Align::HorzCenter, QMarginsF(0, 4 * ycarpan, 0, 4 * ycarpan));
     Lb = new TMyVertScrollBox(this);
     Lb->setObjectName(QStringLiteral("Lb"));

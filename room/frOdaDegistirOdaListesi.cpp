@@ -5,6 +5,7 @@
 #include "protocol/session/DMBaglantiIsleri.h"
 #include "protocol/session/requests/RoomRequests.h"
 #include "room/IOdaKabuk.h"
+#include "room/LobiParcalari.h"
 #include "room/RoomLog.h"
 #include "ui/base/DockLayout.h"
 #include "ui/base/LabelWidget.h"
@@ -13,6 +14,7 @@
 #include "ui/controls/ImageButtons.h"
 #include "ui/controls/MyButtonRect.h"
 #include "ui/controls/MyVertScrollBox.h"
+#include "ui/dialogs/DialogKlavyesi.h"
 #include "ui/dialogs/DmMyDialog.h"
 
 using ui::Align;
@@ -29,6 +31,10 @@ TfrOdaDegistirOdaListesi::TfrOdaDegistirOdaListesi(IOdaKabuk &AltYapi)
     setObjectName(QStringLiteral("frOdaDegistirOdaListesi%1").arg(m_kabuk.TekilIsimNumaraVer()));
     hh = 36 * ycarpan;
     fontS = CapFontSize(RoundToInt(12 * ycarpan));
+    // The title strip of the lobby lists, "Oda Değiştir" as the menu entry that opens it: the
+    // list says what it is on screen and to assistive technology (the dialog's name).
+    RectEnUst = lobi::BaslikSeridi(this, GetUiText(176), RoundToInt(27 * ycarpan), CapFontSize(RoundToInt(16 * ycarpan)),
+                                   5 * xcarpan, &LBaslik);
     recAlt = new ui::RectWidget(this);
     recAlt->setFillColor(0xFFD9D8D8);
     recAlt->resize(10, RoundToInt(hh + 2 * ycarpan));
@@ -42,8 +48,10 @@ TfrOdaDegistirOdaListesi::TfrOdaDegistirOdaListesi(IOdaKabuk &AltYapi)
                                },
                                false, true, QString());
     Biptal->resize(RoundToInt(60 * xcarpan), Biptal->height());
+    ui::iptalTusuAta(this, Biptal); // Escape does what "İptal" does
     DockLayout::setMargins(Biptal, QMarginsF(0, ycarpan, 0, ycarpan));
     MySb = new TMyVertScrollBox(this);
+    MySb->setAccessibleName(GetUiText(176)); // the list of rooms, named as the rankings' lists are
     MySb->SetYCarpan(ycarpan);
     DockLayout::place(MySb, this, Align::Client, QMarginsF(2 * xcarpan, 5 * ycarpan, 2 * xcarpan, 2 * ycarpan));
 }

@@ -15,6 +15,7 @@ class MyRoundRect;
 class TMyButtonRect;
 class TMyVertScrollBox;
 namespace ui {
+class LabelWidget;
 class RectWidget;
 } // namespace ui
 
@@ -36,6 +37,8 @@ public:
     int OdaAdet() const { return m_index; }
     MyRoundRect *Oda(int i) const;
 
+    ui::RectWidget *RectEnUst = nullptr; // the title strip
+    ui::LabelWidget *LBaslik = nullptr;  // "Oda Değiştir"
     ui::RectWidget *recAlt = nullptr;
     TMyButtonRect *Biptal = nullptr;
     TMyVertScrollBox *MySb = nullptr;

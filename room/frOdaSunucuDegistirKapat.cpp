@@ -13,6 +13,7 @@
 #include "ui/base/TextMetrics.h"
 #include "ui/controls/MyButtonRect.h"
 #include "ui/dialogs/DmMyDialog.h"
+#include "ui/dialogs/DialogKlavyesi.h"
 
 #include <QResizeEvent>
 #include <QCoreApplication>
@@ -45,6 +46,7 @@ TfrOdaSunucuDegistirKapat::TfrOdaSunucuDegistirKapat(IOdaKabuk &AltYapi, std::fu
                                        ben->BiptalClick();
                                },
                                false, true, QString());
+    ui::iptalTusuAta(this, Biptal); // Escape does what "İptal" does
     const TOyunNo oyun = m_kabuk.oyunNo();
     TDMBaglantiIsleri *dmb = m_kabuk.Dmb();
     if (tur == 1) {

@@ -27,6 +27,7 @@
 #include "ui/controls/MyVertScrollBox.h"
 #include "ui/controls/YazismaAlani.h"
 #include "ui/dialogs/DmMyDialog.h"
+#include "ui/dialogs/DialogKlavyesi.h"
 
 #include <QKeyEvent>
 
@@ -190,6 +191,7 @@ TfrOzelMesaj::TfrOzelMesaj(QWidget *zemin, IOdaKabuk &altYapi, TfrOzellerTabYone
                                  },
                                  false, true, QString());
     DockLayout::setMargins(MyBKapat, QMarginsF(2 * xcarpan, 2 * ycarpan, 2 * xcarpan, 2 * ycarpan));
+    ui::iptalTusuAta(this, MyBKapat); // Escape in the panel closes it as "Kapat" does
     m_satirlar[tgKapat] = MyBKapat;
     BuildPrivatePanelRows();
 

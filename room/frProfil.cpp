@@ -15,6 +15,7 @@
 #include "ui/base/TextMetrics.h"
 #include "ui/controls/MyButtonRect.h"
 #include "ui/dialogs/DmMyDialog.h"
+#include "ui/dialogs/DialogKlavyesi.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -197,6 +198,8 @@ TfrProfil::TfrProfil(IOdaKabuk &altYapi, const TProfilBilgisi &b, std::function<
                                        ben->BtamamClick();
                                },
                                false, true, QString());
+    // Escape does what its "Tamam" does.
+    ui::iptalTusuAta(this, Btamam);
     resize(RoundToInt(420 * xcarpan), RoundToInt(360 * ycarpan));
 }
 

@@ -12,6 +12,7 @@
 #include "ui/base/TextMetrics.h"
 #include "ui/controls/MyButtonRect.h"
 #include "ui/dialogs/DmMyDialog.h"
+#include "ui/dialogs/DialogKlavyesi.h"
 
 #include <QPointer>
 
@@ -33,6 +34,7 @@ TfrLejant::TfrLejant(IOdaKabuk &kabuk, const QString &ad, int satirSayisi, doubl
     BTamam->SetTextFontColor(0xFF000000);
     BTamam->resize(RoundToInt(60 * xcarpan), BTamam->height());
     DockLayout::place(BTamam, recAlt, Align::HorzCenter, QMarginsF(0, 3 * ycarpan, 0, 3 * ycarpan));
+    ui::iptalTusuAta(this, BTamam); // Escape does what "Tamam" does
 }
 
 void TfrLejant::satirKur(int i, const QString &resim, const QString &yazi)

@@ -26,6 +26,7 @@
 #include "ui/controls/MyEdit.h"
 #include "ui/controls/frTabBaslik.h"
 #include "ui/dialogs/DmMyDialog.h"
+#include "ui/dialogs/DialogKlavyesi.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -91,6 +92,8 @@ TfrTabAnaOdaIci::TfrTabAnaOdaIci(IOdaKabuk &altYapi, IOdaEkranlari &ekranlar, QW
     RecAnaMenu->Kur(m_xc, m_yc, UyelikTeklifiGizli());
     OzelMesajEngel = RecAnaMenu->OzelMesajEngel();
     DavetIptal = RecAnaMenu->DavetIptal();
+    // Escape in the menu closes it, as its "Menü" key does.
+    ui::iptalTusuAta(RecAnaMenu, ResimDugmesi(QStringLiteral("iRMenu")));
 
     // The banner.
     RecKayanYazi->DevralinanMetin(frAltYapi.OdadegistirReklamAl());
@@ -834,8 +837,11 @@ void TfrTabAnaOdaIci::HandleRoomBarImageClick(const QString &ad, QObject *)
         RecKisiListesi->hide();
         RecAnaMenu->setVisible(RecAnaMenu->isHidden());
         yerlesimAyarla();
-        if (!RecAnaMenu->isHidden())
+        if (!RecAnaMenu->isHidden()) {
             RecAnaMenu->EnBasaKaydir();
+            // The menu that opened has the keyboard, on its first row.
+            ui::ilkKontroleOdaklan(RecAnaMenu);
+        }
         if (dmb)
             dmb->EkranOlayi(45);
     } else if (ad == QLatin1String("iROzelEngel")) {

@@ -26,6 +26,19 @@ expects, the least number of objects each holds and what must be on show in it (
 list): a missing window, fewer objects or a missing part fails it. A line the walk writes into the
 messenger's chat must come back named by its text.
 
+The keyboard is walked as a user without a mouse uses it: keys are pressed through the X server
+(XTest, libXtst of at-spi2-core) into the window made active, and the focus is read back from
+the bus. On the offline table Tab and Shift+Tab go round the leave question's "Tamam" and "İptal"
+without leaving it; Escape closes each dialog and panel with a cancel or close key (the offline
+score table, exit menu and game options, the start screen's online menu, the room's "Çıkış",
+menu dialogs, change menu, room-change list, icon picker and menu panel, a private panel, the
+table's score table and "Masa Özellikleri", the messenger's "Ayarlar"), and the room-change list
+is named and titled "Oda Değiştir"; the screens that "Oyunu Başlat" and "Masa Aç" → "Tamam" open
+have the keyboard on a control; Tab goes over the table with its menu open, the table chat, the
+icon picker, the messenger (with its menu open) and a messenger chat window, and a person of the
+messenger's list is reached with Tab and opened with Space. Every report and every Tab stop
+checks that no focused object is out of show (hidden, covered, of no size) or without a name.
+
 Objects come and go while the walk reads them (a notice on its own timer): an object that went
 while read is skipped and counted, never a crash, and a window read while it changes is read
 again, at most REREADS times. Every check proves itself: each window is checked a second time with
@@ -382,10 +395,12 @@ def check_window(where, a, w):
     return found + missed, records[0]["name"], records
 
 
-def report(where, a, expect=()):
+def report(where, a, expect=(), active=None):
     """Checks every window of the client on show, and the step's expected windows (see
-    expectation_faults); a window that is not yet there is waited for a little (bounded). Every
-    fault goes to FOUND; False when there was any."""
+    expectation_faults); a window that is not yet there is waited for a little (bounded). Then
+    the keyboard: with the window the user works in active (the main form unless `active` names
+    another), no focused object may be out of show or without a name (focus_faults). Every fault
+    goes to FOUND; False when there was any."""
     for attempt in range(3):
         seen, found = [], []
         for w in windows(a):
@@ -400,8 +415,14 @@ def report(where, a, expect=()):
         time.sleep(1)
     for line in missing:
         print("  " + line)
-    FOUND.extend((where, f) for f in found + missing)
-    return not found and not missing
+    w = window_named(a, active or MAIN)
+    if w is not None:
+        activate(a, w)
+    odak = focus_faults(a)
+    for line in odak:
+        print("  " + line)
+    FOUND.extend((where, f) for f in found + missing + odak)
+    return not found and not missing and not odak
 
 
 def self_test():
@@ -450,6 +471,18 @@ def self_test():
                           (rec("BURAK", "filler"), ["yanlış rol: filler 'BURAK'"])):
         got = window_faults(top)
         print("%-32s %s %s" % ("a top-level " + top["role"], "ok" if got == expected else "WRONG", got))
+        ok = ok and got == expected
+    def foc(n, r="push button", e=(10, 10, 5, 5), on_show=True):
+        return {"name": n, "role": r, "showing": on_show, "extents": e, "parent": "p"}
+    for what, focused, expected in (
+            ("a focused control on show", [foc("Tamam")], []),
+            ("a focused control of no size", [foc("Tek Kişi Oyna", e=(10, 10, 0, 0))],
+             ["odak görünmüyor: push button 'Tek Kişi Oyna' (p)"]),
+            ("a focused control covered", [foc("Başlat", on_show=False)], ["odak görünmüyor: push button 'Başlat' (p)"]),
+            ("a focused control outside", [foc("Uzak", e=(500, 500, 5, 5))], ["odak görünmüyor: push button 'Uzak' (p)"]),
+            ("two focused, one unnamed", [foc("Mesajlar", "filler"), foc("", "filler")], ["adsız odak: filler (p)"])):
+        got = focus_rule(box, focused)
+        print("%-32s %s %s" % (what, "ok" if got == expected else "WRONG", got))
         ok = ok and got == expected
     windows_seen = [("Melodan", one), ("BURAK", two)]
     for what, expect, expected in (
@@ -732,6 +765,24 @@ class X:
             self.x.XSetInputFocus(self.dpy, w, 2, 0)  # RevertToParent, CurrentTime
         self.x.XSync(self.dpy, 0)
 
+    def key(self, keysym, shift=False):
+        """Presses and releases a key as the keyboard does (XTest), to the window that has the
+        keyboard; with shift, Shift is held down meanwhile."""
+        c = self.c
+        if not hasattr(self, "xtst"):
+            from ctypes.util import find_library
+            self.xtst = c.CDLL(find_library("Xtst"))
+            self.xtst.XTestFakeKeyEvent.argtypes = [c.c_void_p, c.c_uint, c.c_int, c.c_ulong]
+            self.x.XKeysymToKeycode.restype = c.c_ubyte
+            self.x.XKeysymToKeycode.argtypes = [c.c_void_p, c.c_ulong]
+        codes = ([self.x.XKeysymToKeycode(self.dpy, KEY_SHIFT)] if shift else []) + \
+            [self.x.XKeysymToKeycode(self.dpy, keysym)]
+        for code in codes:
+            self.xtst.XTestFakeKeyEvent(self.dpy, code, 1, 0)
+        for code in reversed(codes):
+            self.xtst.XTestFakeKeyEvent(self.dpy, code, 0, 0)
+        self.x.XSync(self.dpy, 0)
+
     def __del__(self):
         if getattr(self, "dpy", None):
             self.x.XCloseDisplay(self.dpy)
@@ -819,6 +870,240 @@ def dump(root, limit=400):
         print("  %s%s %r %s" % ("  " * depth, role(o), name(o), repr(d) if d else ""))
 
 
+# ---- the keyboard: keys pressed as a user without a mouse presses them, and where the focus is
+
+KEY_TAB, KEY_ESCAPE, KEY_SPACE, KEY_SHIFT = 0xff09, 0xff1b, 0x20, 0xffe1
+KEY_NAMES = {KEY_TAB: "Tab", KEY_ESCAPE: "Escape", KEY_SPACE: "Space"}
+
+
+def window_named(a, pattern):
+    return next((w for w in windows(a) if re.fullmatch(pattern, name(w))), None)
+
+
+def press_key(a, keysym, w=None, shift=False, what=""):
+    """Makes the window w (the main form unless another is named) active and presses the key
+    there, as the user's keyboard does."""
+    w = w if w is not None else window_named(a, MAIN)
+    if w is not None and not activate(a, w):
+        print("  (%r did not become active before the key)" % name(w))
+    xdisplay().key(keysym, shift)
+    print("key: %s%s%s" % ("Shift+" if shift else "", KEY_NAMES.get(keysym, hex(keysym)),
+                           (" (%s)" % what) if what else ""))
+
+
+def focused_objects(w):
+    """The objects under the window w that report the keyboard focus, on show or not."""
+    return [o for o in all_objects(w) if state_has(o, pyatspi.STATE_FOCUSED)]
+
+
+def focus_faults_now(a):
+    """The focus faults (focus_rule) of the client's windows on show now. An object that went
+    while read is skipped."""
+    found = []
+    for w in windows(a):
+        box = extents(w)
+        recs = []
+        for o in focused_objects(w):
+            try:
+                parent = o.parent
+                recs.append({"name": o.name or "", "role": o.getRoleName(),
+                             "showing": o.getState().contains(pyatspi.STATE_SHOWING), "extents": extents(o),
+                             "parent": (parent.name or parent.getRoleName()) if parent is not None else ""})
+            except Exception:
+                STATS["vanished"] += 1
+        found += focus_rule(box, recs)
+    return sorted(set(found))
+
+
+def focus_rule(box, focused):
+    """The faults of the objects of one window that report the keyboard focus, one line each: one
+    a user cannot see (not on show, hidden, covered by a dialog, of no size or outside the
+    window's box) or a screen reader cannot name."""
+    found = []
+    for r in focused:
+        e = r["extents"]
+        on_show = r["showing"] and e is not None and e[2] > 0 and e[3] > 0 and (box is None or intersects(e, box))
+        if not on_show:
+            found.append("odak görünmüyor: %s %r (%s)" % (r["role"], r["name"], r["parent"]))
+        if not r["name"].strip():
+            found.append("adsız odak: %s (%s)" % (r["role"], r["parent"]))
+    return found
+
+
+def focus_faults(a):
+    """focus_faults_now, read again while it finds any (bounded): the focus on its way from one
+    control to the next is no fault, a focus that stays there is."""
+    if not focus_faults_now(a):
+        return []
+    if poll(lambda: True if not focus_faults_now(a) else None, 5):
+        return []
+    return focus_faults_now(a)
+
+
+def focus_in(a, w, inside):
+    """The focused objects of w when one of them lies inside `inside`, else None."""
+    f = focused_objects(w)
+    return f if any(within(o, inside) for o in f) else None
+
+
+def focus_into(a, what, inside, w=None, tabs=40):
+    """Waits for the keyboard to be inside `inside` (a dialog or panel that opened); where it does
+    not come by itself, Tab brings it there, as a user Tabs into a panel. False when it never
+    came."""
+    w = w if w is not None else window_named(a, MAIN)
+    if w is None:
+        return False
+    activate(a, w)
+    if poll(lambda: focus_in(a, w, inside), 5):
+        return True
+    for _ in range(tabs):
+        press_key(a, KEY_TAB, w, what="into " + what)
+        if poll(lambda: focus_in(a, w, inside), 3):
+            return True
+    return False
+
+
+def tab_steps(a, w, keys, inside=None):
+    """Presses the keys in w (True: Tab, False: Shift+Tab), waiting after each for the focus to
+    move; the names of the focused objects after each press (None where the focus did not move in
+    time), and whether it ever left `inside`."""
+    seen, left = [], False
+    before = focused_objects(w)
+    for forward in keys:
+        press_key(a, KEY_TAB, w, shift=not forward)
+        after = poll(lambda: (lambda f: f if f and f != before else None)(focused_objects(w)), 5)
+        if after is None:
+            print("  the focus did not move: %s" % [name(o) for o in before])
+            seen.append(None)
+            continue
+        names = [name(o) for o in after]
+        print("  focus: %s" % names)
+        seen.append(names)
+        if inside is not None and not any(within(o, inside) for o in after):
+            left = True
+        before = after
+    return seen, left
+
+
+def tab_ring(a, where, w, presses):
+    """Tabs through the window w presses times, reading the focus after each press: a stop that
+    is not on show or has no name is a fault of the step (focus_faults)."""
+    print("Tab ring of %s (%d presses)" % (where, presses))
+    for _ in range(presses):
+        before = focused_objects(w)
+        press_key(a, KEY_TAB, w, what=where)
+        after = poll(lambda: (lambda f: f if f and f != before else None)(focused_objects(w)), 5)
+        print("  focus: %s" % ([name(o) or role(o) for o in after] if after else "did not move"))
+        found = focus_faults(a)
+        for f in found:
+            print("  " + f)
+        FOUND.extend((where, f) for f in found)
+
+
+def question_by_keyboard(a, ask, question, where):
+    """The question ask() brings up is worked with the keyboard: it starts on "İptal", Tab and
+    Shift+Tab reach "Tamam" and "İptal" and never leave the dialog, and Escape answers it as
+    "İptal" does. A question that went by itself (its time-out) while the keys were pressed is
+    asked again (at most 5 times). The faults go to FOUND."""
+    reached, left = set(), False
+    for attempt in range(5):
+        if attempt:
+            print("  (the question went by itself: asked again)")
+        ask()
+        d = poll(lambda: question_dialog(a, question, "İptal"), 60)
+        if d is None:
+            continue
+        w = window_named(a, MAIN)
+        if not focus_into(a, where, d, w, tabs=0):
+            print("  the keyboard is not in the question")
+        seen, out = tab_steps(a, w, [True, True, False], inside=d)
+        still = question_dialog(a, question, "İptal") is not None
+        names = set(n for step in seen if step for n in step)
+        print("  %s: reached %s%s" % (where, sorted(names), ", left the dialog" if out else ""))
+        if not still:
+            reached |= names & {"Tamam", "İptal"}
+            left = left or out
+            continue
+        reached |= names & {"Tamam", "İptal"}
+        left = left or out
+        press_key(a, KEY_ESCAPE, w, what=where)
+        if poll(lambda: True if question_dialog(a, question, "İptal") is None else None, 30) is None:
+            FOUND.append((where, "Escape kapatmadı: " + where))
+            ask_and_answer(a, lambda: None, question, "İptal", lambda: question_dialog(a, question, "İptal") is None)
+        break
+    if reached != {"Tamam", "İptal"}:
+        FOUND.append((where, "Tab ulaşmadı: %s" % sorted({"Tamam", "İptal"} - reached)))
+    if left:
+        FOUND.append((where, "Tab iletişimden çıktı: " + where))
+
+
+def dialogs_on_show(a):
+    """The dialogs on show inside the client's windows (never a window itself)."""
+    out = []
+    for w in windows(a):
+        out += [o for _, o in walk(w)[1:] if role(o) == "dialog"]
+    return out
+
+
+def escape_closes(a, what, opener, close_label, check=None, w=None, dialog=None):
+    """Opens a dialog with opener(); the dialog that came (one not on show before) takes the
+    keyboard and must go with Escape. check(dialog), when given, runs while it is on show. A
+    dialog Escape leaves open is a fault, and is closed with its close_label key so the walk goes
+    on. The dialog, gone."""
+    d = dialog
+    if d is None:
+        before = dialogs_on_show(a)
+        opener()
+        d = wait_for(what, lambda: next((o for o in dialogs_on_show(a) if o not in before and showing(o)), None),
+                     root=a)
+    print("opened %s: %s %r" % (what, role(d), name(d)))
+    if check is not None:
+        check(d)
+    if not focus_into(a, what, d, w, tabs=3):
+        FOUND.append((what, "odak dışarıda: %s %r" % (role(d), name(d))))
+    press_key(a, KEY_ESCAPE, w, what=what)
+    if poll(lambda: True if not showing(d) else None, 30):
+        print("  Escape closed %s" % what)
+        return
+    print("  Escape left %s open" % what)
+    FOUND.append((what, "Escape kapatmadı: " + what))
+    b = find(d, close_label, "push button")
+    if b is not None:
+        press(b, "%s of %s" % (close_label, what))
+    wait_for("%s to close" % what, lambda: not showing(d), root=a)
+
+
+def escape_closes_panel(a, what, opener, is_open, w=None):
+    """Opens a panel with opener(); is_open() gives the panel while it is on show. The keyboard
+    goes into it (Tab where it does not come by itself), and Escape must close it: True when it
+    did. A panel Escape leaves open is a fault (and stays open)."""
+    opener()
+    p = wait_for(what, is_open, root=a)
+    print("opened %s: %s %r" % (what, role(p), name(p)))
+    if not focus_into(a, what, p, w):
+        FOUND.append((what, "odak gelmedi: " + what))
+    press_key(a, KEY_ESCAPE, w, what=what)
+    if poll(lambda: True if not is_open() else None, 30):
+        print("  Escape closed %s" % what)
+        return True
+    print("  Escape left %s open" % what)
+    FOUND.append((what, "Escape kapatmadı: " + what))
+    return False
+
+
+def expect_focus(a, where, w=None):
+    """After a screen opened, the keyboard rests on a control of it: something in the window
+    (the main form unless named) has the focus. A fault of the step otherwise."""
+    w = w if w is not None else window_named(a, MAIN)
+    if w is None:
+        return
+    activate(a, w)
+    f = poll(lambda: [o for o in focused_objects(w) if o != w] or None, 10)
+    print("focus after %s: %s" % (where, [name(o) for o in f] if f else "none"))
+    if not f:
+        FOUND.append((where, "odak yok: " + where))
+
+
 # ---- the walk
 
 LEAVE_QUESTION = "Oyunu yarım bırakmak istediğinizden emin misiniz?"
@@ -850,7 +1135,11 @@ def offline(a):
         fail("two tiles of the rack have one name")
     b = find(a, "Puan Tablosu", "push button")
     print("  Puan Tablosu: %s" % ("found" if b else "not shown"))
+    # The table that came after "Oyunu Başlat" has the keyboard on a control of its own (never
+    # on a start-screen button of no size).
+    expect_focus(a, "Oyunu Başlat")
     clean = report("the offline table", a, [(MAIN, 60, [("list", "Istaka")])]) and clean
+    offline_by_keyboard(a)
 
     # The red cross ("Çıkış Menüsü") opens the exit menu; its "Çıkış" asks the leave question,
     # a dialog in the tree with its two buttons; "İptal" answers it.
@@ -858,6 +1147,19 @@ def offline(a):
                    lambda: question_dialog(a, LEAVE_QUESTION, "İptal") is None, "the leave question",
                    [(MAIN, 10, [("dialog", ".+"), ("push button", "İptal")])])
     return clean
+
+
+def offline_by_keyboard(a):
+    """The offline table's dialogs with the keyboard: Escape closes the score table, the exit
+    menu and the game options opened from it; the leave question is worked with Tab and Escape
+    (question_by_keyboard)."""
+    if find(a, "Puan Tablosu", "push button") is not None:
+        escape_closes(a, "the offline score table", lambda: press_named(a, "Puan Tablosu"), "Tamam")
+    escape_closes(a, "the offline exit menu", lambda: press_named(a, "Çıkış Menüsü"), "Devam Et")
+    press_named(a, "Çıkış Menüsü")
+    wait_for("the exit menu", lambda: find(a, "Ayarlar", "push button"), root=a)
+    escape_closes(a, "the offline game options", lambda: press_named(a, "Ayarlar"), "Tamam")
+    question_by_keyboard(a, lambda: ask_to_leave(a), LEAVE_QUESTION, "the leave question by keyboard")
 
 
 def ask_to_leave(a):
@@ -893,7 +1195,10 @@ def online(a):
     """The login, the room, a private panel, a table with its chat and the messenger."""
     clean = True
     leave_offline_table(a)
-    press_named(a, "Online Oyna")
+    # The start screen's online menu: Escape goes back to the start screen, as its "Geri" does.
+    if escape_closes_panel(a, "the start screen's online menu", lambda: press_named(a, "Online Oyna"),
+                           lambda: find(a, "Üye Girişi", "push button")):
+        press_named(a, "Online Oyna")
     press_named(a, "Üye Girişi")
     server = first_item(a, "Sunucu Listesi")
     press(server, "the server " + name(server))
@@ -909,6 +1214,7 @@ def online(a):
     press(room, "the room " + name(room))
     wait_for("the room", lambda: find(a, "Masa Listesi", "list"), root=a)
     clean = report("the room", a, [(MAIN, 18, [("list", "Masa Listesi")])]) and clean
+    room_by_keyboard(a)
     clean = public_chat(a) and clean
 
     press_named(a, "Kişi Listesi")
@@ -919,6 +1225,9 @@ def online(a):
                                                      and name(nicks).split(",")[0] == name(o)), root=a)
     clean = report("a private panel", a, [(MAIN, 35, [("page tab list", "Özel mesaj sekmeleri"),
                                                         ("label", CHAT_AREA)])]) and clean
+    # Escape in the private panel closes it, as its "Kapat" does.
+    tab = name(nicks).split(",")[0]
+    escape_closes_panel(a, "the private panel", lambda: None, lambda: private_panel(a, tab))
 
     # The room's menu is on the room's own page.
     select_tab(a, ROOM_TAB)
@@ -927,12 +1236,124 @@ def online(a):
                                                  and role(o) == "push button"), root=a), "Masa Aç")
     press_named(a, "Tamam")
     wait_for("the table", lambda: find(a, "Masa Sohbeti", "push button"), root=a)
+    # The table that came has the keyboard on a control of its own.
+    expect_focus(a, "Masa Aç → Tamam")
     clean = report("the table", a, [(MAIN, 25, [("push button", "Masa Sohbeti")])]) and clean
+    table_by_keyboard(a)
     press_named(a, "Masa Sohbeti")
     wait_for("the table chat", lambda: find(a, "Masa mesajı", "text") or find(a, "Masa mesajı", "entry"), root=a)
     clean = report("the table chat", a, [(MAIN, 50, [("label", CHAT_AREA), ("text", "Masa mesajı")])]) and clean
+    # Tab over the table chat: no stop on the covered table, none without a name.
+    tab_ring(a, "the table chat by Tab", window_named(a, MAIN), 30)
     clean = messenger(a) and clean
     return clean
+
+
+def private_panel(a, nick):
+    """The private panel of the nick while it is on show: the part of the panel that holds its
+    menu ("Özel Menü") and its edit, or None."""
+    if find_where(a, lambda o: role(o) == "page tab" and name(o) == nick) is None:
+        return None
+    menu = find(a, "Özel Menü", "list")
+    p = menu
+    for _ in range(6):
+        p = p.parent if p is not None else None
+        if p is None:
+            return None
+        if find_where(p, lambda o: role(o) in ("text", "entry")) is not None:
+            return p
+    return None
+
+
+def open_room_menu(a):
+    """The room's menu on show: its "Menü" key opens and closes it."""
+    if find(a, "Menü", "list") is None:
+        press_named(a, "Menü")
+
+
+def menu_entry(a, label):
+    """Presses the room menu's entry that ends with label (the menu opened first where it is not
+    on show: an entry that opens a dialog leaves it open); False (the menu closed again) when the
+    menu has none for this game and member."""
+    open_room_menu(a)
+    menu = wait_for("the room's menu", lambda: find(a, "Menü", "list"), root=a)
+    entry = poll(lambda: next((o for o in all_objects(menu) if role(o) == "push button"
+                               and name(o).strip().endswith(label)), None), 5)
+    if entry is None:
+        print("  the room's menu has no %r" % label)
+        press_named(a, "Menü")
+        wait_for("the room's menu to close", lambda: find(a, "Menü", "list") is None, root=a)
+        return False
+    press(entry, label)
+    return True
+
+
+# The room's dialogs with a cancel or close key, opened from its menu: the entry and the key.
+ROOM_MENU_DIALOGS = (("Profilim", "Tamam"), ("En Yüksek Puanlar", "Tamam"), ("Bugün En Çok Kazananlar", "Tamam"),
+                     ("En Popülerler", "Tamam"), ("Puan Aralıkları", "Tamam"), ("Kamera Test", "Kapat"),
+                     ("Masa Aç", "İptal"))
+
+
+def room_by_keyboard(a):
+    """The room's dialogs and panels with the keyboard: Escape closes the exit menu, each dialog
+    of ROOM_MENU_DIALOGS, the change menu and the room-change list (which is named and titled
+    "Oda Değiştir"), and the room's menu panel; Tab over the icon picker meets no stop without a
+    name."""
+    escape_closes(a, "the room's Çıkış", lambda: press_named(a, "Çıkış"), "İptal")
+    for label, key in ROOM_MENU_DIALOGS:
+        escape_closes_if(a, "the room's " + label, lambda label=label: menu_entry(a, label), key)
+    escape_closes(a, "the change menu", lambda: menu_entry(a, "Oda Değiştir"), "İptal")
+    menu_entry(a, "Oda Değiştir")
+    change = wait_for("the change menu", lambda: find_where(
+        a, lambda o: role(o) == "dialog" and find(o, "Sunucu Değiştir", "push button") is not None), root=a)
+
+    def titled(d):
+        print("  the room-change list: %r" % name(d))
+        if name(d) != "Oda Değiştir":
+            FOUND.append(("the room-change list", "ad: %r, 'Oda Değiştir' değil" % name(d)))
+        if find(d, "Oda Değiştir", "label") is None:
+            FOUND.append(("the room-change list", "başlık yok: 'Oda Değiştir'"))
+        report("the room-change list", a, [(MAIN, 10, [("dialog", "Oda Değiştir")])])
+    escape_closes(a, "the room-change list", lambda: press(find(change, "Oda Değiştir", "push button"), "Oda Değiştir"),
+                  "İptal", check=titled)
+    if find(a, "İkon", "push button") is not None:
+        escape_closes(a, "İkon Değiştir", lambda: press_named(a, "İkon"), "Kapat",
+                      check=lambda d: tab_ring(a, "İkon Değiştir by Tab", window_named(a, MAIN), 4))
+    if find(a, "Menü", "list") is not None:
+        press_named(a, "Menü")
+        wait_for("the room's menu to close", lambda: find(a, "Menü", "list") is None, root=a)
+    escape_closes_panel(a, "the room's menu", lambda: open_room_menu(a), lambda: find(a, "Menü", "list"))
+    if find(a, "Menü", "list") is not None:
+        press_named(a, "Menü")
+
+
+def escape_closes_if(a, what, opener, close_label):
+    """escape_closes for a dialog whose opener may find no way to it (False): nothing then."""
+    before = dialogs_on_show(a)
+    if not opener():
+        return
+    d = wait_for(what, lambda: next((o for o in dialogs_on_show(a) if o not in before and showing(o)), None), root=a)
+    escape_closes(a, what, lambda: None, close_label, dialog=d)
+
+
+def table_by_keyboard(a):
+    """The table with the keyboard: Tab over the table with its menu open stops only on what is on
+    show and named; Escape closes the score table and "Masa Özellikleri"."""
+    press_named(a, "Menü")
+    wait_for("the table's menu", lambda: find_where(a, lambda o: role(o) == "push button"
+                                                    and name(o).strip().endswith("Masadan Ayrıl")), root=a)
+    tab_ring(a, "the table with its menu open", window_named(a, MAIN), 18)
+    press_named(a, "Menü")
+    if find(a, "Puan Tablosu", "push button") is not None:
+        escape_closes(a, "the score table", lambda: press_named(a, "Puan Tablosu"), "Tamam")
+
+    def masa_ozellikleri():
+        press_named(a, "Menü")
+        press(wait_for("Masa Özellikleri", lambda: find_where(a, lambda o: role(o) == "push button" and name(o).strip()
+                                                              .endswith("Masa Özellikleri")), root=a), "Masa Özellikleri")
+    escape_closes(a, "Masa Özellikleri", masa_ozellikleri, "Tamam")
+    if find_where(a, lambda o: role(o) == "push button" and name(o).strip().endswith("Masadan Ayrıl")) is not None:
+        press_named(a, "Menü")
 
 
 ROOM_TAB = "Oda"
@@ -989,7 +1410,7 @@ def panel_with(o, test, depth=6):
 
 def press_menu_entry(a, label):
     """Presses an entry of the room's menu: the menu's rows scroll, so a row out of view counts too."""
-    press_named(a, "Menü")
+    open_room_menu(a)
     menu = wait_for("the room's menu", lambda: find(a, "Menü", "list"), root=a)
 
     def entry():
@@ -1044,11 +1465,25 @@ def messenger(a):
     print("messenger's list:", [name(i) for i in items(people)])
     clean = report("the messenger", a, [(MESSENGER, 25, [("list", "Kişi listesi"),
                                                           ("page tab list", "Daduzi sekmeleri")])]) and clean
+    msn = window_named(a, MESSENGER)
+    # Its page by Tab: every stop on show and named (the Menü panel's stops too).
+    tab_ring(a, "the messenger by Tab", msn, 8)
+    messenger_settings_by_keyboard(a, msn)
     person = next((i for i in items(people) if is_person(i)), None)
     if person is None:
         fail("the messenger's list has no person: %s" % [name(i) for i in items(people)])
     before = set(name(w) for w in windows(a))
-    press(person, "the person " + name(person))
+    # A person of the list is reached with Tab and Space opens the chat, as a mouse's press does.
+    reached = contact_by_tab(a, msn, people)
+    if reached is not None:
+        person = reached
+        press_key(a, KEY_SPACE, msn, what="the person " + name(person))
+        if poll(lambda: next((w for w in windows(a) if name(w) not in before
+                              and name(person).upper() in name(w).upper()), None), 30) is None:
+            FOUND.append(("the messenger", "Space kişinin yazışmasını açmadı: " + name(person)))
+            press(person, "the person " + name(person))
+    else:
+        press(person, "the person " + name(person))
 
     def chat_window():
         # A window that was not there before, named for the person, with its edit in it.
@@ -1069,8 +1504,52 @@ def messenger(a):
     person_window = re.escape(name(chat))
     clean = report("the messenger with a chat window", a, [
         (MESSENGER, 25, [("list", "Kişi listesi")]),
-        (person_window, 15, [("filler", "Mesajlar"), ("text", "Mesaj")])]) and clean
+        (person_window, 15, [("filler", "Mesajlar"), ("text", "Mesaj")])], active=person_window) and clean
+    # Tab over the chat window: its lines area is one named stop.
+    tab_ring(a, "the messenger's chat window by Tab", chat, 6)
     return clean
+
+
+def contact_by_tab(a, w, people):
+    """Tabs through the messenger's window w until a person of its list has the keyboard; that
+    row, or None (a fault of the step) when Tab never reaches one."""
+    activate(a, w)
+    for _ in range(30):
+        f = focused_objects(w)
+        hit = next((o for o in f if within(o, people) and o != people and is_person(o)), None)
+        if hit is not None:
+            print("  Tab reached the person %r" % name(hit))
+            return hit
+        press_key(a, KEY_TAB, w, what="to a person of the list")
+        poll(lambda: (lambda g: g if g != f else None)(focused_objects(w)), 3)
+    FOUND.append(("the messenger", "Tab kişiye ulaşmadı: Kişi listesi"))
+    print("  Tab never reached a person of the list")
+    return None
+
+
+def messenger_settings_by_keyboard(a, w):
+    """The messenger's "Ayarlar" from its own menu: Escape closes it, as its "Kapat" does."""
+    def ayarlar():
+        return find_where(w, lambda o: name(o) == "Ayarlar" and role(o) in ("push button", "list item", "menu item"))
+
+    def ac():
+        press(wait_for("the messenger's Menü", lambda: find(w, "Menü", "push button"), root=a), "the messenger's Menü")
+        wait_for("Ayarlar in the messenger's menu", ayarlar, root=a)
+        # Tab over the page with its menu open: every stop named and on show.
+        tab_ring(a, "the messenger's menu by Tab", w, 12)
+        if ayarlar() is None:
+            press(wait_for("the messenger's Menü", lambda: find(w, "Menü", "push button"), root=a),
+                  "the messenger's Menü")
+        press(wait_for("Ayarlar in the messenger's menu", ayarlar, root=a), "Ayarlar")
+    before = dialogs_on_show(a)
+    ac()
+    d = poll(lambda: find_where(w, lambda o: role(o) == "dialog" and o not in before
+                                and find(o, "Kapat", "push button") is not None), 60)
+    if d is None:
+        print("  the messenger's Ayarlar did not come")
+        FOUND.append(("the messenger", "Ayarlar açılmadı"))
+        return
+    escape_closes(a, "the messenger's Ayarlar", None, "Kapat", w=w, dialog=d)
 
 
 def is_person(item):
@@ -1147,6 +1626,8 @@ def main():
     if any(p in PLANT_FAULTS for p in PLANTS):
         return plants_verdict()
     # Every fault of every step counts, those found while a question was on show too.
+    for where, f in FOUND:
+        print("fault: %s (%s)" % (f, where))
     clean = clean and not FOUND
     print("walk: %s" % ("passed" if clean else "faults found"))
     return 0 if clean else 1

@@ -16,6 +16,7 @@
 #include "ui/controls/ImageButtons.h"
 #include "ui/controls/PlatformServices.h"
 #include "ui/dialogs/DmMyDialog.h"
+#include "ui/dialogs/DialogKlavyesi.h"
 
 #include <QPushButton>
 
@@ -70,6 +71,7 @@ TfrDigerUygulamalar::TfrDigerUygulamalar(QWidget *Owner, TfrOyunAltYapi &kabuk, 
     ui::DockLayout::place(BKapat, recAlt, ui::Align::HorzCenter,
                           diger ? QMarginsF(0, 2 * ycarpan, 0, 2 * ycarpan) : QMarginsF(0, 4 * ycarpan, 0, 4 * ycarpan));
     connect(BKapat, &QPushButton::clicked, this, [this] { BKapatClick(); });
+    ui::iptalTusuAta(this, BKapat); // Escape does what "Kapat" does
     LyZemin = new QWidget(this);
     LyZemin->setObjectName(QStringLiteral("LyZemin"));
     const double k = diger ? 0 : 4 * ycarpan;

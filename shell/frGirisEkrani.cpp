@@ -14,6 +14,7 @@
 #include "ui/controls/ImageButtons.h"
 #include "ui/dialogs/DmMyDialog.h"
 #include "ui/dialogs/OnayOdagi.h"
+#include "ui/dialogs/DialogKlavyesi.h"
 
 #include <QMouseEvent>
 #include <QPointer>
@@ -181,6 +182,8 @@ TfrGirisEkrani::TfrGirisEkrani(TfrOyunAltYapi &kabuk, QWidget *zemin, bool onlin
                                      QStringLiteral("geri_i_p") + S, [this](const QString &) { GeriEylemi(); });
         m_iGeri->setObjectName(QStringLiteral("iGeri"));
         m_iGeri->setAccessibleName(QStringLiteral("Geri"));
+        // Escape on the online face goes back, as "Geri" does.
+        ui::iptalTusuAta(m_isag, m_iGeri);
         SutunuKur(outFlag);
         sekmeSirasiniKur(*this, outFlag == 1 ? 1 : 0);
         SetOnlineMod(m_onlineMod);

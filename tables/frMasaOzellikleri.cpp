@@ -11,6 +11,7 @@
 #include "ui/base/RectWidget.h"
 #include "ui/controls/SatirEkleyici.h"
 #include "ui/dialogs/DmMyDialog.h"
+#include "ui/dialogs/DialogKlavyesi.h"
 
 namespace {
 // The tick of a check row from the shell's pictures (whatever image source the program has).
@@ -74,6 +75,7 @@ TfrMasaOzellikleri::TfrMasaOzellikleri(IAltYapiKabuk &kabuk, TMasaOzellikBaglami
     m_bTamam->setObjectName(QStringLiteral("BTamam"));
     m_bTamam->resize(RoundToInt(60 * xcarpan), alt->height() - 2 * RoundToInt(ycarpan));
     ui::DockLayout::place(m_bTamam, alt, ui::Align::HorzCenter, QMarginsF(0, ycarpan, 0, ycarpan));
+    ui::iptalTusuAta(this, m_bTamam); // Escape does what "Tamam" does
 
     auto *sb = new QWidget(zemin);
     sb->setObjectName(QStringLiteral("Sb"));

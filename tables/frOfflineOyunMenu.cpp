@@ -12,6 +12,7 @@
 #include "ui/controls/SatirEkleyici.h"
 #include "ui/dialogs/DmMyDialog.h"
 #include "ui/dialogs/OnayOdagi.h"
+#include "ui/dialogs/DialogKlavyesi.h"
 
 namespace {
 
@@ -83,6 +84,9 @@ TfrOfflineOyunMenu::TfrOfflineOyunMenu(TOfflineOyunMasasiYuzey *yuzey, IAltYapiK
                                 [this](QObject *, int i, const QString &) { OgeTiklandi(i); }, 3, true);
     }
     ui::DockLayout::realign(zemin);
+    // Leaving a running game, Escape does what "Oyuna Dön" does; the other kinds have no cancel.
+    if (m_turNo == 2)
+        ui::iptalTusuAta(this, m_butonlar[size_t(OyunaDon)]);
 
     // The restart after a confirmed options change (50 ms, one shot).
     m_otomatikYenidenBaslat.setSingleShot(true);

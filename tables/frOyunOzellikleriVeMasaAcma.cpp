@@ -10,6 +10,7 @@
 #include "ui/base/RectWidget.h"
 #include "ui/controls/SatirEkleyici.h"
 #include "ui/dialogs/DmMyDialog.h"
+#include "ui/dialogs/DialogKlavyesi.h"
 
 #include <QTimer>
 
@@ -117,6 +118,9 @@ TfrOyunOzellikleriVeMasaAcma::TfrOyunOzellikleriVeMasaAcma(IAltYapiKabuk *kabuk,
         m_bIptal->hide();
         ui::DockLayout::place(m_bTamam, alt, ui::Align::HorzCenter, dikey);
     }
+    // Escape does what the dialog's cancel does: "İptal" where it stands, else "Tamam", its only
+    // key.
+    ui::iptalTusuAta(this, m_mod == Mod::MasaAcma ? static_cast<QWidget *>(m_bIptal) : m_bTamam);
 
     // 3, 7. The rows' box and the rows.
     m_sb = new QWidget(zemin);

@@ -5,6 +5,7 @@
 #include "common/Rounding.h"
 #include "common/UiTexts.h"
 #include "ui/base/TextMetrics.h"
+#include "ui/dialogs/DialogKlavyesi.h"
 
 #include <QFontMetricsF>
 #include <QFrame>
@@ -172,6 +173,7 @@ TfrPuanTablosu::TfrPuanTablosu(double xc, double yc, int katmanNo, bool ceza, QW
         if (katmanKapat)
             katmanKapat(m_katman);
     });
+    ui::iptalTusuAta(this, m_tamam); // Escape does what "Tamam" does
 }
 
 void TfrPuanTablosu::satirEkle(TSatirTur tur, const QString &s1, const QString &s2, const QString &s3,

@@ -1,4 +1,6 @@
 #include "ui/dialogs/DmMyDialog.h"
+
+#include "ui/dialogs/DialogKlavyesi.h"
 #include "ui/dialogs/frMyInputDialog.h"
 #include "ui/dialogs/frMyMsgDialog.h"
 #include "ui/dialogs/frMyShowMsgDialog.h"
@@ -39,10 +41,22 @@ TDmMyDialog::TDmMyDialog(QWidget *mainFrm, TMyKlavyeYokEtFrame *klavye, double x
     if (QCoreApplication *app = QCoreApplication::instance())
         app->installEventFilter(this);
     if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance()))
-        connect(app, &QApplication::focusChanged, this, [this](QWidget *, QWidget *simdi) {
+        connect(app, &QApplication::focusChanged, this, [this](QWidget *eski, QWidget *simdi) {
             TMyDialogFrame *ust = kilitleyenUstFrame();
             if (ust && simdi && formda(simdi) && !dialogIcinde(simdi, ust))
                 ust->OdakHedefi()->setFocus(Qt::OtherFocusReason);
+            // The control with the keyboard went (its screen was replaced or freed) and left the
+            // keyboard to nothing: on the next turn, once the screen that came is in place, its
+            // first control takes it. A control that only let the keyboard go (the on-screen
+            // keyboard put away) is still on show, and nothing takes it then.
+            if (!simdi && eski && formda(eski))
+                QMetaObject::invokeMethod(
+                        this,
+                        [this, eski = QPointer<QWidget>(eski)] {
+                            if (!eski || !eski->isVisible())
+                                odagiGosterimdekineVer();
+                        },
+                        Qt::QueuedConnection);
         });
     // Assistive technology, too, reaches nothing behind a dialog that holds the form.
     ui::erisimOrtusuKur(this, [this](const QWidget *w) { return arkadaMi(w); });
@@ -435,10 +449,27 @@ void TDmMyDialog::odakGuncelle()
         }
     } else if (m_odakKayitli) {
         m_odakKayitli = false;
-        if (QWidget *w = m_oncekiOdak.data(); w && !w->isHidden())
-            w->setFocus(Qt::OtherFocusReason);
+        QWidget *w = m_oncekiOdak.data();
         m_oncekiOdak.clear();
+        // Back where it was when that control is still on show; else the screen's first control
+        // on show takes it (never a control of a screen that went, or of no size).
+        if (ui::gosterimdeOdaklanabilir(w))
+            w->setFocus(Qt::OtherFocusReason);
+        else
+            odagiGosterimdekineVer();
     }
+}
+
+void TDmMyDialog::odagiGosterimdekineVer()
+{
+    QWidget *form = m_mainFrm.data();
+    if (!form || !form->window()->isActiveWindow() || kilitleyenUstFrame())
+        return;
+    QWidget *odak = QApplication::focusWidget();
+    if (odak && odak->window() == form->window() && ui::gosterimdeOdaklanabilir(odak))
+        return;
+    if (QWidget *w = ui::gosterimdekiIlkKontrol(form->window()); w && w != odak)
+        w->setFocus(Qt::OtherFocusReason);
 }
 
 bool TDmMyDialog::eventFilter(QObject *o, QEvent *e)

@@ -116,6 +116,9 @@ private:
     void YokEtTimerTimer();
     void HintTimerTimer();
     void odakGuncelle();
+    // Gives the keyboard to the first control on show of the form's window when no dialog holds
+    // it and the focus rests nowhere or on a control not on show.
+    void odagiGosterimdekineVer();
     bool dialogIcinde(const QWidget *w, const QWidget *frame) const;
     bool formda(const QWidget *w) const;
     // Covered by the frame that holds the form (assistive technology leaves it alone).

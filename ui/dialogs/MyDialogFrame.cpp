@@ -7,6 +7,7 @@
 #include "ui/base/LabelWidget.h"
 #include "ui/base/RectWidget.h"
 #include "ui/controls/MyEdit.h"
+#include "ui/dialogs/DialogKlavyesi.h"
 #include "ui/dialogs/DmMyDialog.h"
 
 #include <QEvent>
@@ -84,6 +85,16 @@ void TMyDialogFrame::keyPressEvent(QKeyEvent *e)
         return;
     }
     QWidget::keyPressEvent(e);
+}
+
+bool TMyDialogFrame::focusNextPrevChild(bool next)
+{
+    // Hidden (Qt moves the focus on from a frame that goes) or letting presses through: the
+    // window's order.
+    if (isHidden() || !ZeminiKilitler())
+        return QWidget::focusNextPrevChild(next);
+    ui::dialogdaTab(this, next);
+    return true;
 }
 
 void TMyDialogFrame::showEvent(QShowEvent *e)

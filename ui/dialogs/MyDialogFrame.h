@@ -108,6 +108,8 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     void showEvent(QShowEvent *e) override;
+    // While the frame blocks the screen, Tab and Shift+Tab go round its own controls.
+    bool focusNextPrevChild(bool next) override;
 
     // The panel's gradient: light grey at the top, silver at the bottom.
     static constexpr ui::AlphaColor kPanelUst = 0xFFF7F7F7;

@@ -5,6 +5,7 @@
 #include "ui/base/DockLayout.h"
 #include "ui/base/Erisilebilirlik.h"
 #include "ui/base/RectWidget.h"
+#include "ui/dialogs/DialogKlavyesi.h"
 #include "ui/dialogs/DmMyDialog.h"
 
 TfrMyFrameDialog::TfrMyFrameDialog(TDmMyDialog *dm, QWidget *frame, int sure, double yukseklikorani,
@@ -73,7 +74,10 @@ QString TfrMyFrameDialog::erisimAdi() const
 
 bool TfrMyFrameDialog::IptalTusu()
 {
-    // The frame's own cancel is the background tap that closes it.
+    // The hosted frame's own cancel or close key, where it named one; else the background tap
+    // that closes it.
+    if (ui::iptalTusunaBas(m_frame.data()))
+        return true;
     if (!m_zemineBasincaYokEt)
         return false;
     kapanisIste();

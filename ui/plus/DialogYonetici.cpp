@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 
 #include "ui/base/DockLayout.h"
+#include "ui/dialogs/DialogKlavyesi.h"
 #include "ui/plus/Ekran.h"
 #include "ui/plus/frHintDialogPlus.h"
 #include "ui/plus/frYuzeyDialogPlus.h"
@@ -168,20 +169,6 @@ bool TPlusDialog::zeminiTutuyor() const
     return z && !isHidden() && parentWidget() == z && geometry().contains(z->rect()) && mask().isEmpty();
 }
 
-namespace {
-// The controls of a dialog that Tab reaches, in the window's Tab order.
-QList<QWidget *> tabKontrolleri(QWidget *dialog)
-{
-    QList<QWidget *> l;
-    int sinir = 5000; // the chain is a ring; the bound only guards a broken one
-    for (QWidget *w = dialog->nextInFocusChain(); w && w != dialog && --sinir > 0; w = w->nextInFocusChain())
-        if (dialog->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisible()
-            && !w->focusProxy())
-            l << w;
-    return l;
-}
-} // namespace
-
 void TPlusDialog::odagiAl()
 {
     if (!isVisible())
@@ -191,7 +178,7 @@ void TPlusDialog::odagiAl()
         return;
     if (odak && !m_oncekiOdak && !(yonetici && yonetici->arkadaMi(odak)))
         m_oncekiOdak = odak;
-    const QList<QWidget *> l = tabKontrolleri(this);
+    const QList<QWidget *> l = ui::dialogTabKontrolleri(this);
     (l.isEmpty() ? static_cast<QWidget *>(this) : l.first())->setFocus(Qt::OtherFocusReason);
 }
 
@@ -202,18 +189,7 @@ bool TPlusDialog::focusNextPrevChild(bool next)
         return true;
     if (!zeminiTutuyor())
         return QWidget::focusNextPrevChild(next);
-    const QList<QWidget *> l = tabKontrolleri(this);
-    if (l.isEmpty()) {
-        setFocus(Qt::OtherFocusReason);
-        return true;
-    }
-    QWidget *odak = QApplication::focusWidget();
-    while (odak && odak->focusProxy())
-        odak = odak->focusProxy();
-    const qsizetype i = l.indexOf(odak);
-    const qsizetype n = l.size();
-    const qsizetype j = i < 0 ? (next ? 0 : n - 1) : (i + (next ? 1 : n - 1)) % n;
-    l.at(j)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    ui::dialogdaTab(this, next);
     return true;
 }
 

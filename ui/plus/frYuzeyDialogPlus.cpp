@@ -1,5 +1,6 @@
 #include "ui/plus/frYuzeyDialogPlus.h"
 
+#include "ui/dialogs/DialogKlavyesi.h"
 #include "ui/plus/Ekran.h"
 #include "ui/plus/MyKlavyeYokEtFrameDialogsuz.h"
 #include "ui/plus/PlusDialogParcalari.h"
@@ -76,6 +77,9 @@ bool TfrYuzeyDialogPlus::eventFilter(QObject *o, QEvent *e)
 
 bool TfrYuzeyDialogPlus::IptalTusu()
 {
+    // The hosted control's own cancel or close key first (it closes the dialog its own way).
+    if (ui::iptalTusunaBas(GorselNesne.data()))
+        return true;
     if (ZeminTikTur != ztZemineTiklanincaBeniYokEt)
         return false;
     Kapat();

@@ -1,0 +1,158 @@
+// The room with the keyboard, in the whole program against the local service: Escape does what
+// the cancel or close key of each dialog and panel does ("Çıkış", "Masa Aç", "Profilim", the top
+// lists, "Puan Aralıkları", "Kamera Test", the change menu and the room-change list, the room's
+// menu, a private panel), the room-change list is named and titled "Oda Değiştir", and the table
+// that "Masa Aç" → "Tamam" opens has the keyboard on a control on show.
+
+#include "tests/support/CanliProgramTesti.h"
+#include "tests/support/TestSabitleri.h"
+
+#include "common/UiTexts.h"
+#include "room/frOdaDegistirOdaListesi.h"
+#include "room/frOdaSunucuDegistirKapat.h"
+#include "room/frOzelMesaj.h"
+#include "room/frOzellerTabYonetici.h"
+#include "tables/OfflineOyunMasasiYuzey.h"
+#include "tables/frOyunOzellikleriVeMasaAcma.h"
+#include "ui/base/Erisilebilirlik.h"
+#include "ui/base/LabelWidget.h"
+#include "ui/controls/ImageButtons.h"
+#include "ui/dialogs/DialogKlavyesi.h"
+#include "ui/dialogs/frMyFrameDialog.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class KlavyeKacisProgramTest : public CanliProgramTesti
+{
+protected:
+    void hazirla() override
+    {
+        servisBaslat(kalabalik(400));
+        if (HasFatalFailure())
+            return;
+        ac();
+        QApplication::setActiveWindow(form.data());
+    }
+    static QWidget *odak() { return QApplication::focusWidget(); }
+    static std::string ad(QWidget *w)
+    {
+        return w ? (w->objectName() + QLatin1Char('=')
+                    + QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name))
+                           .toStdString()
+                 : std::string("(none)");
+    }
+    void tus(Qt::Key k) { QTest::keyClick(odak() ? odak() : form.data(), k); }
+    // The dialog on show on layer 1, hosting a frame.
+    TfrMyFrameDialog *birinci() const
+    {
+        auto *f = dynamic_cast<TfrMyFrameDialog *>(dialog()->GetFrame(1, false));
+        return f && f->isVisible() ? f : nullptr;
+    }
+    // Escape in the dialog that opens() brings up on layer 1 closes it; the frame it hosted is
+    // given to kontrol first.
+    void escapeKapatir(const char *ne, const std::function<void()> &ac,
+                       const std::function<void(TfrMyFrameDialog *)> &kontrol = {})
+    {
+        SCOPED_TRACE(ne);
+        ac();
+        TfrMyFrameDialog *f = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (f = birinci()) != nullptr; }, kBekleme)) << "it did not open";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return odak() && f->isAncestorOf(odak()); }, kCap)) << ad(odak());
+        if (kontrol)
+            kontrol(f);
+        const QPointer<TfrMyFrameDialog> p(f);
+        tus(Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !p || !p->isVisible(); }, kCap)) << "Escape left it open";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog()->ekrandaDialogVarMi(); }, kCap));
+        // Nothing came again with the key's release, and the keyboard is on show.
+        QTest::qWait(3 * TDmMyDialog::kProcGorevMs);
+        EXPECT_FALSE(dialog()->ekrandaDialogVarMi());
+        EXPECT_TRUE(ui::gosterimdeOdaklanabilir(odak())) << ad(odak());
+    }
+    void satir(int tag)
+    {
+        TMyButtonRect *b = oda()->TagDugmesi(tag);
+        ASSERT_TRUE(b && b->isEnabled()) << tag;
+        b->activate();
+    }
+};
+
+TEST_F(KlavyeKacisProgramTest, EscapeClosesTheRoomsDialogsAndPanelsAsTheirKeysDo)
+{
+    odayaGir();
+    ASSERT_FALSE(HasFatalFailure());
+
+    escapeKapatir("Çıkış", [&] { ASSERT_TRUE(ui::erisimleBas(oda()->ResimDugmesi(QStringLiteral("iRCikis")))); });
+    // The room menu's rows that open a dialog with a cancel or close key (those this game has).
+    for (int tag : {-8, -11, -14, -23, -24, -19, -20}) {
+        TMyButtonRect *b = oda()->TagDugmesi(tag);
+        if (!b || !b->isEnabled() || b->isHidden())
+            continue;
+        escapeKapatir(qPrintable(b->GetMyText()), [&] { satir(tag); });
+    }
+    // The change menu, then its "Oda Değiştir": the room-change list, named and titled.
+    escapeKapatir("the change menu", [&] { satir(-13); });
+    satir(-13);
+    TfrOdaSunucuDegistirKapat *degistir = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (degistir = katmanda<TfrOdaSunucuDegistirKapat>(1)) != nullptr; }, kCap));
+    escapeKapatir(
+            "the room-change list", [&] { degistir->Buton(1)->activate(); },
+            [&](TfrMyFrameDialog *f) {
+                ASSERT_TRUE(QTest::qWaitFor([&] { return f->findChild<TfrOdaDegistirOdaListesi *>() != nullptr; }, kCap));
+                auto *l = f->findChild<TfrOdaDegistirOdaListesi *>();
+                EXPECT_EQ(QAccessible::queryAccessibleInterface(f)->text(QAccessible::Name), GetUiText(176));
+                ASSERT_TRUE(l->LBaslik);
+                EXPECT_TRUE(l->LBaslik->isVisible());
+                EXPECT_EQ(l->LBaslik->text(), GetUiText(176));
+                EXPECT_FALSE(ui::gorunenAlan(l->LBaslik).isEmpty());
+            });
+
+    // The room's menu: it opens with the keyboard on its first row; Escape closes it as its
+    // "Menü" key does, and the keyboard is on that key again.
+    TIsikliResim *menu = oda()->ResimDugmesi(QStringLiteral("iRMenu"));
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(ui::erisimleBas(menu));
+    QWidget *ilk = oda()->TagDugmesi(-8);
+    ASSERT_TRUE(ilk && ilk->isVisible());
+    QWidget *panel = ilk->parentWidget();
+    while (panel && panel->accessibleName() != QStringLiteral("Menü") && panel->parentWidget() != oda())
+        panel = panel->parentWidget();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return odak() && ilk->window() == odak()->window() && !ui::gorunenAlan(odak()).isEmpty()
+                                             && odak() != menu && panel && panel->isAncestorOf(odak()); },
+                                kCap))
+            << ad(odak());
+    tus(Qt::Key_Escape);
+    EXPECT_FALSE(ilk->isVisible());
+    EXPECT_EQ(odak(), menu) << ad(odak());
+
+    // A private panel: Escape in it closes it, as its "Kapat" does.
+    const QString kim = odadakiler(0, 0).value(0) == QStringLiteral("DENEME") ? odadakiler(0, 0).value(1)
+                                                                             : odadakiler(0, 0).value(0);
+    ASSERT_FALSE(kim.isEmpty());
+    nickeDokun(kim);
+    TfrOzelMesaj *ozel = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (ozel = oda()->Ozeller()->Panel(kim)) != nullptr && ozel->isVisible(); },
+                                kBekleme));
+    ozel->EMesaj->setFocus(Qt::TabFocusReason);
+    tus(Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return oda()->Ozeller()->Panel(kim) == nullptr; }, kCap));
+
+    // "Masa Aç" → "Tamam": the table that opens has the keyboard on a control on show.
+    satir(-8);
+    TfrOyunOzellikleriVeMasaAcma *acma = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (acma = katmanda<TfrOyunOzellikleriVeMasaAcma>(1)) != nullptr; }, kCap));
+    acma->tamamButonu()->setFocus(Qt::TabFocusReason);
+    tus(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dmb()->BenimMasaNo != 0 && !dialog()->ekrandaDialogVarMi(); }, kBekleme));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ui::gosterimdeOdaklanabilir(odak()); }, kCap)) << ad(odak());
+}
+
+} // namespace
