@@ -16,8 +16,9 @@ PACKAGES=(
   python3 python3-clang-14 libclang-14-dev libclang1-14 libclang-common-14-dev
   # The accessibility walk (scripts/atspi_walk.sh): a virtual display, a session bus, the
   # desktop's accessibility bus and its Python client; the walk closes the client's window
-  # through libX11; one of its runs goes under a window manager (openbox), as on a desktop.
-  xvfb dbus dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 libx11-6 openbox
+  # through libX11 and presses keys through libXtst; one of its runs goes under a window
+  # manager (openbox), as on a desktop.
+  xvfb dbus dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 libx11-6 libxtst6 openbox
 )
 # libFuzzer's runtime is only recommended by clang, and recommendations are not installed.
 if [ "${DEDO_WITH_FUZZ:-0}" = 1 ]; then PACKAGES+=(clang libclang-rt-14-dev); fi
