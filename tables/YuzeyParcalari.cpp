@@ -5,6 +5,7 @@
 #include "ui/base/Erisilebilirlik.h"
 #include "ui/base/LabelWidget.h"
 #include "ui/base/RectWidget.h"
+#include "ui/dialogs/DialogKlavyesi.h"
 
 #include <QApplication>
 #include <QChildEvent>
@@ -199,22 +200,9 @@ void TPanelKatmani::ortenKapandi(TOrtenPanel &p)
 
 void TPanelKatmani::panelIcindeGez(const TOrtenPanel &p, bool ileri)
 {
-    QWidget *panel = p.panel.data();
-    if (!panel)
-        return;
-    // The panel's controls that Tab reaches, in the window's Tab order.
-    QList<QWidget *> l;
-    int sinir = 5000; // the chain is a ring; the bound only guards a broken one
-    for (QWidget *w = panel->nextInFocusChain(); w && w != panel && --sinir > 0; w = w->nextInFocusChain())
-        if (panel->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisible()
-            && !w->focusProxy())
-            l << w;
-    if (l.isEmpty())
-        return;
-    const qsizetype i = l.indexOf(QApplication::focusWidget());
-    const qsizetype n = l.size();
-    const qsizetype j = i < 0 ? (ileri ? 0 : n - 1) : (i + (ileri ? 1 : n - 1)) % n;
-    l.at(j)->setFocus(ileri ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    // The panel holds the keyboard as a dialog holds it: Tab goes round its own controls.
+    if (QWidget *panel = p.panel.data())
+        ui::dialogdaTab(panel, ileri);
 }
 
 bool TPanelKatmani::panelMi(const QObject *o) const
