@@ -22,14 +22,14 @@
 namespace {
 
 // The process's local zone for the life of the guard (the one before comes back after).
-class SaatDilimi
+class OfflineSaatDilimi
 {
 public:
-    explicit SaatDilimi(const char *tz) : m_vardi(qEnvironmentVariableIsSet("TZ")), m_eski(qgetenv("TZ"))
+    explicit OfflineSaatDilimi(const char *tz) : m_vardi(qEnvironmentVariableIsSet("TZ")), m_eski(qgetenv("TZ"))
     {
         ayarla(tz);
     }
-    ~SaatDilimi()
+    ~OfflineSaatDilimi()
     {
         if (m_vardi)
             qputenv("TZ", m_eski);
@@ -58,7 +58,7 @@ protected:
 
 TEST_F(OfflineMesajTarihiProgramTest, AMessageStampedInAnHourTheLocalZoneSkipsShowsItsDate)
 {
-    SaatDilimi dilim("UTC");
+    OfflineSaatDilimi dilim("UTC");
     // DENEME left AYSE a message at 02:30 on 31 March 2024 (the service's clock reads it so).
     localsvc::LobbyStore::SendResult sonuc = localsvc::LobbyStore::SendResult::NoSuchNick;
     servis->call([&](localsvc::LocalService &s) {
@@ -67,7 +67,7 @@ TEST_F(OfflineMesajTarihiProgramTest, AMessageStampedInAnHourTheLocalZoneSkipsSh
     });
     ASSERT_EQ(sonuc, localsvc::LobbyStore::SendResult::Stored);
     // AYSE reads it where that hour does not exist.
-    SaatDilimi::ayarla("Europe/Berlin");
+    OfflineSaatDilimi::ayarla("Europe/Berlin");
     ASSERT_FALSE(QDateTime(QDate(2024, 3, 31), QTime(2, 30)).isValid()) << "the zone has no 02:30 that day";
     ac();
     odaListesineGir(QStringLiteral("ayse"), QStringLiteral("ayse2024"));

@@ -36,10 +36,10 @@
 namespace {
 
 // The colour the picker offers as its eighth.
-const QColor kKirmizi(0xD1, 0x20, 0x0B);
+const QColor kSecilenKirmizi(0xD1, 0x20, 0x0B);
 
 // Pixels of a drawn widget near a colour (each channel within `pay`).
-int pikselSayisi(QWidget *w, QColor c, int pay = 40)
+int yaziRengiPikselSayisi(QWidget *w, QColor c, int pay = 40)
 {
     const QImage img = w->grab().toImage().convertToFormat(QImage::Format_ARGB32);
     int n = 0;
@@ -83,7 +83,7 @@ protected:
         QTest::keyClicks(e, QStringLiteral("MMMMMMMM"));
         EXPECT_EQ(e->text(), QStringLiteral("MMMMMMMM")) << ad;
         EXPECT_TRUE(e->grab().toImage().save(testOutputPath(QStringLiteral("typed_colour_%1.png").arg(QLatin1String(ad)))));
-        return pikselSayisi(e, kKirmizi);
+        return yaziRengiPikselSayisi(e, kSecilenKirmizi);
     }
 };
 
@@ -121,7 +121,10 @@ TEST_F(YaziRengiProgramTest, TheChosenColourShowsInTheTextTypedInTheRoomAPrivate
     EXPECT_GT(yazilanKirmizi(p->EMesaj, "private"), 50);
 
     // A messenger chat with an online friend, the colour as the messenger's picker answers it.
-    TKelvozTazuOrtak *m = messengerPaneliAc([](TKelvozTazuOrtak &k) { return k.Oturum().Liste().getBaslik(1)->OnlineSayisi() > 0; });
+    TKelvozTazuOrtak *m = messengerPaneliAc([](TKelvozTazuOrtak &k) {
+        return k.Oturum().Liste().getBaslik(1)->OnlineSayisi() > 0
+            && k.Oturum().Liste().BuKullaniciyiBul(QStringLiteral("ZEYNEP")) != nullptr;
+    });
     ASSERT_TRUE(m);
     TMsnListe *l = m->Liste();
     TMsnListeModel &model = l->Model();
@@ -132,7 +135,7 @@ TEST_F(YaziRengiProgramTest, TheChosenColourShowsInTheTextTypedInTheRoomAPrivate
     l->BasVeBirak(QPointF(bolme.x() + model.SatirH() * 2, model.SatirY(*s) - l->Kaydirma() + model.SatirH() / 2));
     TLyOzel *c = m->Ozeller() ? m->Ozeller()->BuOzeliBulKullaniciAdi(QStringLiteral("ZEYNEP")) : nullptr;
     ASSERT_TRUE(c);
-    c->ColourChosen(kKirmizi.rgba());
+    c->ColourChosen(kSecilenKirmizi.rgba());
     EXPECT_GT(yazilanKirmizi(c->Edit(), "messenger"), 50);
 }
 
@@ -155,9 +158,9 @@ TEST_F(YaziRengiProgramTest, TheGeneralChatsKeysShowTheirPictures)
     EXPECT_TRUE(gosterir(g->iRRenk->image, lobi::Resim(QStringLiteral("color_p"))));
     EXPECT_TRUE(gosterir(g->iRGonder->image, lobi::Resim(QStringLiteral("gonder"))));
     // On the screen: the picture's four dots over the key's fill, and the send picture's blue.
-    EXPECT_GT(pikselSayisi(g->iRRenk, QColor(0x43, 0xA0, 0x47), 30), 10);
-    EXPECT_GT(pikselSayisi(g->iRRenk, QColor(0xFB, 0x8C, 0x00), 30), 10);
-    EXPECT_GT(pikselSayisi(g->iRGonder, QColor(0x1E, 0x88, 0xE5), 30), 30);
+    EXPECT_GT(yaziRengiPikselSayisi(g->iRRenk, QColor(0x43, 0xA0, 0x47), 30), 10);
+    EXPECT_GT(yaziRengiPikselSayisi(g->iRRenk, QColor(0xFB, 0x8C, 0x00), 30), 10);
+    EXPECT_GT(yaziRengiPikselSayisi(g->iRGonder, QColor(0x1E, 0x88, 0xE5), 30), 30);
     EXPECT_TRUE(g->grab().toImage().save(testOutputPath("general_chat_keys.png")));
 }
 
@@ -185,6 +188,6 @@ TEST_F(YaziRengiProgramTest, AGuestsStatisticsShowTheBandOfHisPoints)
     EXPECT_EQ(st->Satirlar().value(0), QStringLiteral("Puan :  2000"));
     ASSERT_TRUE(st->i1->isVisible());
     EXPECT_TRUE(st->grab().toImage().save(testOutputPath("guest_statistics_band.png")));
-    EXPECT_GT(pikselSayisi(st->i1, QColor(0x43, 0xA0, 0x47), 24), 20);
-    EXPECT_EQ(pikselSayisi(st->i1, QColor(0x9E, 0x9E, 0x9E), 24), 0);
+    EXPECT_GT(yaziRengiPikselSayisi(st->i1, QColor(0x43, 0xA0, 0x47), 24), 20);
+    EXPECT_EQ(yaziRengiPikselSayisi(st->i1, QColor(0x9E, 0x9E, 0x9E), 24), 0);
 }

@@ -20,7 +20,7 @@ class MasaSohbetRengiProgramTest : public ProgramCerceveliMasaTesti
 };
 
 // Pixels of a drawn widget near a colour (each channel within 40).
-int pikselSayisi(QWidget *w, QColor c)
+int masaSohbetPikselSayisi(QWidget *w, QColor c)
 {
     const QImage img = w->grab().toImage().convertToFormat(QImage::Format_ARGB32);
     int n = 0;
@@ -52,13 +52,13 @@ TEST_F(MasaSohbetRengiProgramTest, TheChosenColourShowsInTheTextTypedInTheTableC
     s->Ac();
     TMyEdit *e = s->mesajKutusu();
     ASSERT_TRUE(e);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return s->yazabilir() && e->isEnabled(); }, kCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s->yazabilir() && e->isEnabled(); }, kBekleme));
     const QColor kirmizi(0xD1, 0x20, 0x0B);
     s->HandleChatColourChosen(kirmizi.rgba());
     e->setFocus(Qt::MouseFocusReason);
     QTest::keyClicks(e, QStringLiteral("MMMMMMMM"));
     ASSERT_EQ(e->text(), QStringLiteral("MMMMMMMM"));
     EXPECT_TRUE(e->grab().toImage().save(testOutputPath("typed_colour_table.png")));
-    EXPECT_GT(pikselSayisi(e, kirmizi), 50);
+    EXPECT_GT(masaSohbetPikselSayisi(e, kirmizi), 50);
     masadanAyril();
 }
