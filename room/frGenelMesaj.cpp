@@ -6,7 +6,7 @@
 #include "protocol/session/DMBaglantiIsleri.h"
 #include "protocol/session/requests/RoomRequests.h"
 #include "room/IOdaKabuk.h"
-#include "room/OdaIkonlari.h"
+#include "room/LobiParcalari.h"
 #include "room/RoomLog.h"
 #include "room/frRenkSecim.h"
 #include "ui/base/DockLayout.h"
@@ -60,13 +60,15 @@ TfrGenelMesaj::TfrGenelMesaj(QWidget *zemin, IOdaKabuk &AltYapi, std::function<v
     DockLayout::place(LyMesajYaz, this, Align::Bottom);
     const int kare = RoundToInt(35 * m_y);
     m_yazirengim = ui::AlphaColor(uint32_t(m_kabuk.DosyadanOkuInt(kRenkBolumu, kRenkAnahtari, int32_t(0xFF000000))));
-    iRRenk = new TMyButtonRect(false, QString(), QStringLiteral("iRRenk"), 0, TMyButtonRectTur::brtButton, LyMesajYaz,
-                               Align::Right, Qt::AlignCenter, 10, 0, m_yazirengim, 0xFF36B8E8, 0xFF36B8E8,
-                               [ben](QObject *, int, const QString &) {
-                                   if (ben)
-                                       ben->RenkSeciciAc();
-                               },
-                               false, true, QString());
+    // Filled with the own colour, its picture over the fill.
+    iRRenk = new TIsikliResim(LyMesajYaz, QStringLiteral("iRRenk"), TMyButtonRectTur::brtButton, Align::Right,
+                              m_yazirengim, 0xFF36B8E8, 0xFF36B8E8, 4 * m_y, 4 * m_y,
+                              [ben](const QString &, QObject *) {
+                                  if (ben)
+                                      ben->RenkSeciciAc();
+                              },
+                              false, true, 0);
+    iRRenk->image->setImage(lobi::Resim(QStringLiteral("color_p")));
     iRRenk->resize(kare - RoundToInt(6 * m_y), kare);
     iRRenk->setAccessibleName(QStringLiteral("Yazı rengi"));
     DockLayout::setMargins(iRRenk, QMarginsF(3 * m_y, 3 * m_y, 3 * m_y, 3 * m_y));
@@ -79,7 +81,7 @@ TfrGenelMesaj::TfrGenelMesaj(QWidget *zemin, IOdaKabuk &AltYapi, std::function<v
                                 false, true, 0);
     iRGonder->resize(kare, kare);
     iRGonder->setAccessibleName(QStringLiteral("Gönder"));
-    iRGonder->image->setImage(OdaIkonu(QStringLiteral("gonder"), kare * 2));
+    iRGonder->image->setImage(lobi::Resim(QStringLiteral("gonder")));
     EMesaj = new TMyEdit(LyMesajYaz, Align::Client, true, QString(), 120, RoundToInt(m_y * 16));
     QPalette p = EMesaj->palette();
     p.setColor(QPalette::Text, QColor::fromRgba(m_yazirengim));

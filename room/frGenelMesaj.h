@@ -46,7 +46,7 @@ public:
     TMyButtonRect *BKapat = nullptr;
     TMyButtonRect *BSikayet = nullptr;
     TIsikliResim *iRGonder = nullptr;
-    TMyButtonRect *iRRenk = nullptr;
+    TIsikliResim *iRRenk = nullptr;
     TMyEdit *EMesaj = nullptr;
     TYazismaAlani *YazismaAlani = nullptr;
 

@@ -5,7 +5,6 @@
 #include "common/UiTexts.h"
 #include "protocol/session/DMBaglantiIsleri.h"
 #include "room/IOdaKabuk.h"
-#include "tables/NickListesi.h"
 #include "room/RoomLog.h"
 #include "room/frProfil.h"
 #include "tables/IAltYapiKabuk.h"
@@ -136,9 +135,10 @@ TfrNickimeTikladim::TfrNickimeTikladim(const TNickimeTikladimOrtami &ortam, cons
             if (m_ekstraPuanVar)
                 satir(GetUiText(558), QString::number(ekstra));
         }
-        // The band's icon, as the room's nick list and band legend show it.
+        // The band of the game and the score, a guest's too (the nick list greys every guest; this
+        // dialog shows what his points are worth).
         if (puanIkonlari)
-            i1->setImage(puanIkonlari->NickPuanIkonu(NickPuanBandi(oyun, Nick, puan)));
+            i1->setImage(puanIkonlari->NickPuanIkonu(uint8_t(std::clamp(ScoreRankBand(oyun, puan), 1, 9))));
         else
             i1->hide();
     } else {

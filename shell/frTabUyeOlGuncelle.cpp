@@ -888,6 +888,8 @@ void TfrTabUyeOlGuncelle::KayitlariDoldur(const TKayitGucellemeKayitlar &k)
     ENick->setText(k.Nick);
     EYas->setText(QString::number(k.yas));
     ESehirler->setText(k.sehir);
+    // The list opens on the registered city: Return in it keeps that city.
+    CbSehirgizli->setCurrentIndex(CbSehirgizli->findText(k.sehir));
     CinsiyetClickOrtak(k.cinsiyet == 0);
     EEMail->setText(k.sifre);
     EEMailTekrar->setText(k.email);

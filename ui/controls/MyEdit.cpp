@@ -70,19 +70,31 @@ private:
 } // namespace
 
 const char *const TMyEdit::MyEditStyleSheet =
-    "QLineEdit { background: #FFFFFF; color: #202020; border: 1px solid #9AA7B8; border-radius: 6px;"
+    "QLineEdit { background: #FFFFFF; border: 1px solid #9AA7B8; border-radius: 6px;"
     " padding: 1px 6px; selection-background-color: #36B8E8; }"
     "QLineEdit:focus { border: 2px solid #36B8E8; }"
     "QLineEdit:disabled { background: #E6E6E6; color: #808080; }";
+
+const char *const TMyEdit::MyEditTextStyleSheet = "QLineEdit:enabled { color: #202020; }";
 
 TMyEdit::TMyEdit(QWidget *parent, ui::Align align, bool styleiptal, const QString &TextPrompt, int maxlen_,
                  int Fsize, bool /*Aownernil: the parent always owns the edit here*/, qreal LayoutH,
                  TMyOnTyping onTyping)
     : QLineEdit(nullptr), MyOnTyping(std::move(onTyping))
 {
-    Q_UNUSED(styleiptal); // text settings always come from code; the sheet sets no font
     setObjectName(QStringLiteral("MyEdit"));
-    setStyleSheet(QString::fromLatin1(MyEditStyleSheet));
+    // A colour in a style sheet outweighs the palette. With styleiptal the text's colour is the
+    // palette's, so the colour an owner gives it (a chat line's chosen colour) shows while typing;
+    // it starts as the style's. A disabled edit stays grey whatever its owner chose.
+    if (styleiptal) {
+        setStyleSheet(QString::fromLatin1(MyEditStyleSheet));
+        QPalette p = palette();
+        p.setColor(QPalette::Active, QPalette::Text, QColor(0x20, 0x20, 0x20));
+        p.setColor(QPalette::Inactive, QPalette::Text, QColor(0x20, 0x20, 0x20));
+        setPalette(p);
+    } else {
+        setStyleSheet(QString::fromLatin1(MyEditStyleSheet) + QString::fromLatin1(MyEditTextStyleSheet));
+    }
     setPlaceholderText(TextPrompt);
     // The prompt says what goes in; where a screen gives none, it names the edit itself.
     if (!TextPrompt.isEmpty())

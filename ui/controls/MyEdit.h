@@ -23,8 +23,11 @@ class TMyEdit : public QLineEdit
 public:
     // The style sheet that stands for the "MyEditstyle" style.
     static const char *const MyEditStyleSheet;
+    // The style's text colour, added to the sheet unless the edit's text settings come from code.
+    static const char *const MyEditTextStyleSheet;
 
-    // The parent owns the edit. styleiptal: text settings come from code, not from the style.
+    // The parent owns the edit. styleiptal: text settings come from code, not from the style (the
+    // text's colour is the palette's, so an owner's setPalette shows).
     TMyEdit(QWidget *parent, ui::Align align, bool styleiptal, const QString &TextPrompt, int maxlen, int Fsize,
             bool Aownernil = false, qreal LayoutH = 0, TMyOnTyping MyOnTyping = nullptr);
     ~TMyEdit() override;

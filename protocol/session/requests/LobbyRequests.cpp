@@ -37,7 +37,15 @@ QDateTime DaysSince1899ToQDateTime(double deger)
     const QDate tarih = kSifirGunu.addDays(gun);
     if (!tarih.isValid() || tarih.year() < 1 || tarih.year() > 9999)
         return QDateTime();
-    return QDateTime(tarih, QTime::fromMSecsSinceStartOfDay(int(ms)));
+    const QTime saat = QTime::fromMSecsSinceStartOfDay(int(ms));
+    const QDateTime yerel(tarih, saat);
+    if (yerel.isValid())
+        return yerel;
+    // The wire's time carries no zone, and the local zone skips this hour (summer time's first
+    // hour): the same wall-clock time at the offset in force the day before, which always exists
+    // and reads as it was sent.
+    const QDateTime onceki(tarih.addDays(-1), saat);
+    return QDateTime(tarih, saat, Qt::OffsetFromUTC, onceki.isValid() ? onceki.offsetFromUtc() : 0);
 }
 
 void WriteDaysSince1899(double deger, TMemoryStream &stream)

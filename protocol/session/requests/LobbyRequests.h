@@ -19,8 +19,9 @@ class TDMBaglantiIsleri;
 // ---- Dates on the wire: an 8-byte little-endian IEEE double, days since 1899-12-30 with the
 // time of day as the fraction (a negative value keeps its time as a positive fraction). ----
 
-// The wall-clock time of such a day count, in local time; an invalid QDateTime for NaN, infinities
-// and values outside the years 1..9999.
+// The wall-clock time of such a day count, in local time (a time the local zone skips keeps its
+// wall-clock time at the offset before the skip, so it always exists); an invalid QDateTime for
+// NaN, infinities and values outside the years 1..9999.
 // For the screen only: a value that goes back to the server goes back as it came (TMesaj).
 QDateTime DaysSince1899ToQDateTime(double deger);
 void WriteDaysSince1899(double deger, TMemoryStream &stream);

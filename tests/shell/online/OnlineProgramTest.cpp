@@ -692,7 +692,14 @@ static void sehirListesiniDene(TfrTabUyeOlGuncelle *t, const QString &sehir)
         // Room above the capitals' accents: the line's full height and a margin.
         EXPECT_GE(r.height(), fm.height() + 2) << i;
     }
-    EXPECT_GE(gorunum->visualRect(kutu->model()->index(0, kutu->modelColumn())).top(), 0);
+    // The first row on show (the list's first, or the registered city's neighbour where the list
+    // opens on that city) is not cut at the top edge.
+    int ilk = -1;
+    for (int i = 0; i < kutu->count() && ilk < 0; ++i)
+        if (gorunum->visualRect(kutu->model()->index(i, kutu->modelColumn())).intersects(gorunen))
+            ilk = i;
+    ASSERT_GE(ilk, 0);
+    EXPECT_GE(gorunum->visualRect(kutu->model()->index(ilk, kutu->modelColumn())).top(), 0) << ilk;
     QWidget *pencere = t->window();
     const QRect alan(pencere->mapToGlobal(QPoint(0, 0)), pencere->size());
     EXPECT_TRUE(alan.contains(liste->geometry()));

@@ -1,0 +1,64 @@
+// The whole program at an online table, offscreen, against the local service: the colour the
+// user picks for the table chat shows in the text he types (read from the drawn edit line).
+
+#include "tests/shell/tables/MasaProgramOrtami.h"
+#include "tests/support/TestSabitleri.h"
+
+#include "tables/MasaSohbetPaneli.h"
+#include "ui/controls/MyEdit.h"
+
+#include <QTest>
+
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MasaSohbetRengiProgramTest : public ProgramCerceveliMasaTesti
+{
+};
+
+// Pixels of a drawn widget near a colour (each channel within 40).
+int masaSohbetPikselSayisi(QWidget *w, QColor c)
+{
+    const QImage img = w->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor p = img.pixelColor(x, y);
+            if (std::abs(p.red() - c.red()) < 40 && std::abs(p.green() - c.green()) < 40
+                && std::abs(p.blue() - c.blue()) < 40)
+                ++n;
+        }
+    return n;
+}
+
+} // namespace
+
+TEST_F(MasaSohbetRengiProgramTest, TheChosenColourShowsInTheTextTypedInTheTableChat)
+{
+    servisBaslat();
+    sunucuda([&](localsvc::GameServer &g) { ASSERT_TRUE(g.crowdArrives(0, QStringLiteral("ALI"), 1000)); });
+    ac();
+    uyeOlarakOdayaGir();
+    ASSERT_FALSE(HasFatalFailure());
+    dialoglaMasaAc();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(yuzey());
+    uyelerOturur(dmb()->BenimMasaNo, {QStringLiteral("ALI")});
+    ASSERT_FALSE(HasFatalFailure());
+    TMasaSohbetPaneli *s = yuzey()->sohbetBileseni();
+    s->Ac();
+    TMyEdit *e = s->mesajKutusu();
+    ASSERT_TRUE(e);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s->yazabilir() && e->isEnabled(); }, kBekleme));
+    const QColor kirmizi(0xD1, 0x20, 0x0B);
+    s->HandleChatColourChosen(kirmizi.rgba());
+    e->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(e, QStringLiteral("MMMMMMMM"));
+    ASSERT_EQ(e->text(), QStringLiteral("MMMMMMMM"));
+    EXPECT_TRUE(e->grab().toImage().save(testOutputPath("typed_colour_table.png")));
+    EXPECT_GT(masaSohbetPikselSayisi(e, kirmizi), 50);
+    masadanAyril();
+}
