@@ -65,7 +65,6 @@ TEST_F(IzleyiciElYazisiProgramTest, TheWatchersHandLabelIsCoveredByNothing)
         if (l->text() == fr->elYazisi())
             etiket = l;
     ASSERT_TRUE(etiket && etiket->isVisible());
-    QTest::qWait(0);
 
     // Its box beside everything the game lays on the table.
     const QRect kutu(etiket->mapTo(fr, QPoint(0, 0)), etiket->size());
