@@ -73,9 +73,11 @@ void TMasaKameralari::CreateOwnCameraControls()
         return;
     const double xs = m_ayar.XCarpan, ys = m_ayar.YCarpan;
     const int no = m_ortam.TekilNumara();
+    // No peer's nick and no "İletişimi Kapat": the table's watchers are let go through
+    // "Masadakilere Kapat", which closes the camera to all of them at once.
     m_kameram = new TfrKameraGosterici(
         m_kameramIcin, QStringLiteral("frKameraGosterici%1").arg(no), m_ayar.yonetici, 0xFF000000, m_ayar.dilindis,
-        QString(), [](const QString &) {}, [this](bool actim) { HandleOwnCameraSwitched(actim); }, false,
+        QString(), [](const QString &) {}, [this](bool actim) { HandleOwnCameraSwitched(actim); }, true,
         m_ayar.saat ? *m_ayar.saat : ui::systemClock());
     if (m_ayar.masaustu)
         m_kameram->WindowsIcinButonFontRenkAyar();

@@ -106,7 +106,7 @@ TLyMasa *TMasaListesi::MasaOlustur(uint8_t Masano, const QString &Nick, int32_t 
         if (tekrarsirala)
             MasalariSiraliDiz(false);
         else
-            sekmeSirasiniDiz();
+            sekmeSirasinaKoy(eski);
         return m;
     }
     m_liste.push_back(m);
@@ -117,7 +117,7 @@ TLyMasa *TMasaListesi::MasaOlustur(uint8_t Masano, const QString &Nick, int32_t 
     if (tekrarsirala)
         MasalariSiraliDiz(false);
     else
-        sekmeSirasiniDiz();
+        sekmeSirasinaKoy(int(m_liste.size()) - 1);
     return m;
 }
 
@@ -266,25 +266,66 @@ void TMasaListesi::MasalariSiraliDiz(bool zeminRenkAyariYap)
 
 void TMasaListesi::sekmeSirasiniDiz()
 {
-    // Each table's keys in the order the window's focus chain has them now.
-    QWidget *pencere = window();
-    QHash<const QWidget *, int> zincirde;
-    int n = 0;
-    for (QWidget *w = pencere->nextInFocusChain(); w && w != pencere && n < 1000000; w = w->nextInFocusChain())
-        zincirde.insert(w, n++);
     std::vector<QWidget *> sira;
     for (TLyMasa *m : m_liste) {
-        std::vector<QWidget *> tuslar;
-        for (QWidget *c : m->findChildren<QWidget *>())
-            if (c->focusPolicy() & Qt::TabFocus)
-                tuslar.push_back(c);
-        std::stable_sort(tuslar.begin(), tuslar.end(), [&zincirde, n](const QWidget *a, const QWidget *b) {
-            return zincirde.value(a, n) < zincirde.value(b, n);
-        });
+        const std::vector<QWidget *> tuslar = masaTuslari(m);
         sira.insert(sira.end(), tuslar.begin(), tuslar.end());
     }
     for (size_t i = 1; i < sira.size(); ++i)
         QWidget::setTabOrder(sira[i - 1], sira[i]);
+}
+
+void TMasaListesi::sekmeSirasinaKoy(int i)
+{
+    // The first shown table has no table before it to follow: the whole list is chained from it.
+    if (i <= 0 || i >= int(m_liste.size())) {
+        sekmeSirasiniDiz();
+        return;
+    }
+    const std::vector<QWidget *> onceki = masaTuslari(m_liste[size_t(i - 1)]);
+    std::vector<QWidget *> sira = masaTuslari(m_liste[size_t(i)]);
+    if (onceki.empty()) {
+        sekmeSirasiniDiz();
+        return;
+    }
+    // After the previous table's last key; whatever followed that key (the next shown table's
+    // keys) follows this table's last one.
+    sira.insert(sira.begin(), onceki.back());
+    for (size_t k = 1; k < sira.size(); ++k)
+        QWidget::setTabOrder(sira[k - 1], sira[k]);
+}
+
+std::vector<QWidget *> TMasaListesi::masaTuslari(const TLyMasa *m)
+{
+    std::vector<QWidget *> tuslar;
+    for (QWidget *c : m->findChildren<QWidget *>())
+        if (c->focusPolicy() & Qt::TabFocus)
+            tuslar.push_back(c);
+    if (tuslar.size() < 2)
+        return tuslar;
+    // The table chains its own keys, so they stand together in the focus chain: the walk starts
+    // at the key no other key of the table precedes.
+    const auto tusu = [&tuslar](const QWidget *w) { return std::find(tuslar.begin(), tuslar.end(), w) != tuslar.end(); };
+    std::vector<QWidget *> sira;
+    for (QWidget *t : tuslar) {
+        if (tusu(t->previousInFocusChain()))
+            continue;
+        for (QWidget *w = t; w && tusu(w) && sira.size() < tuslar.size(); w = w->nextInFocusChain())
+            sira.push_back(w);
+        break;
+    }
+    if (sira.size() == tuslar.size())
+        return sira;
+    // Keys apart from one another: in the order of one walk of the window's whole chain.
+    QWidget *pencere = m->window();
+    QHash<const QWidget *, int> zincirde;
+    int n = 0;
+    for (QWidget *w = pencere->nextInFocusChain(); w && w != pencere && n < 1000000; w = w->nextInFocusChain())
+        zincirde.insert(w, n++);
+    std::stable_sort(tuslar.begin(), tuslar.end(), [&zincirde, n](const QWidget *a, const QWidget *b) {
+        return zincirde.value(a, n) < zincirde.value(b, n);
+    });
+    return tuslar;
 }
 
 void TMasaListesi::MasalariYenidenDiz(int bas)

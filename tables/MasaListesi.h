@@ -65,6 +65,11 @@ private:
     // Tab walks the tables in the order they are shown: each table's keys in their own order,
     // the tables one after another from the first shown.
     void sekmeSirasiniDiz();
+    // Entry i's keys in their place of that order, after the keys of the entry shown before it
+    // (a cost of one table, not of the list).
+    void sekmeSirasinaKoy(int i);
+    // A table's keys (the controls Tab stops at) in the order the window's focus chain has them.
+    static std::vector<QWidget *> masaTuslari(const TLyMasa *m);
 
     IMasaOrtami &m_ortam;
     std::unique_ptr<TMasaResimleri> m_resimler;

@@ -88,7 +88,8 @@ void TMasayaOturma::Ol57MasaAcildi(const QStringList &s)
         m_altYapi.HandleTableOpened(uint8_t(*masa), dmb->Nickim, dmb->Puanim, 0, dmb->ImageNom, o, true, false);
     if (!m_ortam->OdaEkraniVar() || !m_liste)
         return;
-    m_liste->MasayaGirisSayimiArttir(uint8_t(*masa));
+    // Opening a table is no entry: only sitting down or watching counts against the limit of
+    // returns to one table.
     OyunMasasiOlustur(o, uint8_t(*masa), 0, 0);
     if (IMasaYuzeyIslemleri *y = Yuzey()) {
         y->AdamiOturt(0, dmb->Nickim, dmb->ImageNom);

@@ -475,8 +475,15 @@ void TfrOyunOrtak::SagSolGifAyarla()
 void TfrOyunOrtak::ElGostericiYazBozKonumlandir()
 {
     const double solUstH = AltYapi ? AltYapi->GetSolUstResimHeight() : 0;
-    const double y = m_onlineMi ? solUstH + 1 * m_yc : solUstH - 3 * m_yc;
-    LyElGosterici->move(LyElGosterici->x(), RoundToInt(std::max(0.0, y)));
+    if (m_onlineMi && AltYapi && !AltYapi->OyuncuMuyum()) {
+        // A watcher's opening area has no rack under it: it grows up to the top-left picture's
+        // column, with the upper left pile above it, and both would cover the label under the
+        // picture. The label stands beside the picture instead, in the band above the piles.
+        LyElGosterici->move(RoundToInt(AltYapi->GetSolUstResimWidth() + 1 * m_xc), RoundToInt(1 * m_yc));
+    } else {
+        const double y = m_onlineMi ? solUstH + 1 * m_yc : solUstH - 3 * m_yc;
+        LyElGosterici->move(RoundToInt(1 * m_xc), RoundToInt(std::max(0.0, y)));
+    }
     // The side buttons' columns take the label's corner while they show (a relayout in the own
     // turn must not bring it back over "Geri Topla").
     LyElGosterici->setVisible(!yanButonlarGorunur());

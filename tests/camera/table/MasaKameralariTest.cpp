@@ -4,6 +4,7 @@
 // that must change nothing. A virtual clock and a hand-fed camera source.
 
 #include "camera/KameraKaresi.h"
+#include "camera/KameraResmi.h"
 #include "camera/KameraYonetici.h"
 #include "camera/KamerasiniGoster.h"
 #include "camera/MasaKameralari.h"
@@ -19,6 +20,7 @@
 #include "ui/controls/MyButtonRect.h"
 
 #include <QSet>
+#include <QTest>
 
 #include <cstdlib>
 #include <functional>
@@ -495,6 +497,40 @@ TEST(TableCameras, OpeningTheTableChatShowsTheOwnFramesButtonsWhileTheCameraIsOf
     ASSERT_TRUE(kameram->BAcKapat->isHidden());
     m.y->OpenTableChat();
     EXPECT_TRUE(kameram->BAcKapat->isHidden());
+}
+
+// The table's own preview has no peer and no "İletişimi Kapat": with the camera open to the
+// table and a player watching, a tap on the own picture offers the preview's switch and nothing
+// that would close the preview alone; the watcher keeps his mark, "Masadakilere Kapat" stays the
+// way to close it, and the camera stays open to the table.
+TEST(TableCameras, ATapOnTheOwnPictureOffersNoCloseLinkKey)
+{
+    KameraliMasa m;
+    m.Oturt();
+    m.k->HandleOpenCameraToTable();
+    ASSERT_TRUE(m.k->MasadakilereAcik());
+    m.y->BeniIzleyeveyaIptaleBasti(kCan, true);
+    ASSERT_TRUE(m.tile(kCan)->Beniizliyor());
+    m.zemin.window()->show();
+    m.y->OpenTableChat(); // the own picture is in the table chat's panel
+    TfrKameraGosterici *kameram = m.k->Kameram();
+    ASSERT_TRUE(kameram && kameram->isVisible());
+    ASSERT_TRUE(kameram->BAcKapat->isHidden());
+    QTest::mouseClick(kameram->image, Qt::LeftButton, {}, kameram->image->rect().center());
+    // The tap shows the preview's keys: its switch, and no "İletişimi Kapat" where it would
+    // stand, nor anywhere a press could reach it.
+    ASSERT_TRUE(kameram->BAcKapat->isVisible());
+    EXPECT_FALSE(kameram->BiletisimiKapat->isVisible());
+    const QPoint yeri = kameram->BiletisimiKapat->geometry().center();
+    QWidget *orada = kameram->BiletisimiKapat->parentWidget()->childAt(yeri);
+    EXPECT_TRUE(orada != kameram->BiletisimiKapat && !kameram->BiletisimiKapat->isAncestorOf(orada));
+    EXPECT_TRUE(kameram->AcikMi());
+    EXPECT_TRUE(m.k->MasadakilereAcik());
+    EXPECT_EQ(m.k->MyBrMasadakilere()->GetMyText(), GetUiText(499));
+    EXPECT_TRUE(m.tile(kCan)->Beniizliyor());
+    EXPECT_EQ(m.tile(kCan)->Lizliyor()->text(), GetUiText(501));
+    EXPECT_EQ(m.yonetici->GetiletisimdekilerinSayisi(iTizleyenler), 1);
+    EXPECT_EQ(m.ortam.acKapa, std::vector<uint8_t>{1});
 }
 
 TEST(TableCameras, TheCameraAreasShowForPlayersOnly)
