@@ -1,5 +1,6 @@
 #include "tools/local_service/GameConnection.h"
 
+#include "tools/local_service/Scheduler.h"
 #include "tools/local_service/ServiceLog.h"
 
 #include <QPointer>
@@ -7,11 +8,16 @@
 
 namespace localsvc {
 
-GameConnection::GameConnection(QTcpSocket *socket, int id, QObject *parent)
-    : QObject(parent), m_socket(socket), m_id(id)
+GameConnection::GameConnection(QTcpSocket *socket, int id, QObject *parent, const Scheduler *clock)
+    : QObject(parent), m_socket(socket), m_id(id), m_clock(clock)
 {
     m_socket->setParent(this);
     m_peer = m_socket->peerAddress().toString();
+    m_lastTakenMs = m_clock ? m_clock->nowMs() : 0;
+    connect(m_socket, &QTcpSocket::bytesWritten, this, [this] {
+        if (m_clock)
+            m_lastTakenMs = m_clock->nowMs();
+    });
     connect(m_socket, &QTcpSocket::readyRead, this, &GameConnection::onReadyRead);
     connect(m_socket, &QTcpSocket::disconnected, this, &GameConnection::finish);
     connect(m_socket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError e) {
@@ -45,7 +51,14 @@ bool GameConnection::send(const QByteArray &payload)
 {
     if (m_finished || m_cut || m_muted || !m_reader.keyKnown() || payload.isEmpty())
         return false;
-    if (m_socket->bytesToWrite() > kMaxUnsentBytes) {
+    const qsizetype unsent = m_socket->bytesToWrite();
+    if (unsent == 0 && m_clock)
+        m_lastTakenMs = m_clock->nowMs();
+    // A client that reads, however slowly, keeps its connection up to kMaxHeldBytes; what
+    // others send it stays below kMaxUnsentBytes (roomFor), so only its own requests and the
+    // service's own records fill it further.
+    const bool unread = !m_clock || m_clock->nowMs() - m_lastTakenMs >= kUnreadCutMs;
+    if (unsent > kMaxHeldBytes || (unsent > kMaxUnsentBytes && unread)) {
         // The caller may be walking the server's lists: the end comes after the running step.
         m_cut = true;
         qCWarningSinirliNoquote(lcLocalService) << "Connection" << m_id << "does not read what it is sent; cutting it off";
@@ -55,6 +68,11 @@ bool GameConnection::send(const QByteArray &payload)
     m_socket->write(encodeServiceFrame(m_reader.key(), payload));
     ++m_framesSent;
     return true;
+}
+
+bool GameConnection::roomFor(qsizetype bytes) const
+{
+    return !m_finished && !m_cut && m_socket->bytesToWrite() + bytes <= kMaxUnsentBytes;
 }
 
 void GameConnection::onReadyRead()

@@ -22,6 +22,8 @@ class QTcpSocket;
 
 namespace localsvc {
 
+class Scheduler;
+
 // The kinds of log line a client can make happen at will; each has a limiter per connection.
 enum class ClientLine : uint8_t {
     BeforeLogin, // a packet before a login
@@ -50,8 +52,10 @@ public:
     using PacketHandler = std::function<void(GameConnection &, const QByteArray &payload)>;
     using CloseHandler = std::function<void(GameConnection &)>;
 
-    // Takes the socket over (it becomes a child of the connection).
-    GameConnection(QTcpSocket *socket, int id, QObject *parent = nullptr);
+    // Takes the socket over (it becomes a child of the connection). clock: the service's clock,
+    // on which the time without reading counts (none: a client past kMaxUnsentBytes is cut at
+    // once).
+    GameConnection(QTcpSocket *socket, int id, QObject *parent = nullptr, const Scheduler *clock = nullptr);
     ~GameConnection() override;
 
     // Set before data can arrive. The close handler runs exactly once, when the client goes,
@@ -60,9 +64,14 @@ public:
 
     // Frames and enciphers one payload; dropped before the key is known, while muted and after
     // the end. False when it was dropped.
-    // A client that lets more than kMaxUnsentBytes wait unsent (it does not read) is cut off:
-    // nothing more is sent or read, and the connection ends once the running step is over.
+    // A client that lets more than kMaxUnsentBytes wait unsent and has taken nothing of it for
+    // kUnreadCutMs (it does not read), or lets more than kMaxHeldBytes wait, is cut off: nothing
+    // more is sent or read, and the connection ends once the running step is over.
     bool send(const QByteArray &payload);
+    // Whether a payload of this size relayed from another client still fits below
+    // kMaxUnsentBytes. A relay that does not fit is not sent: the sender pays for it, never
+    // the receiver.
+    bool roomFor(qsizetype bytes) const;
     // A muted connection sends nothing more (the silent game-server fault).
     void setMuted(bool muted) { m_muted = muted; }
     bool muted() const { return m_muted; }
@@ -98,6 +107,8 @@ public:
     // More buffered input than this ends the connection.
     static constexpr qsizetype kMaxPending = 256 * 1024;
     static constexpr qsizetype kMaxUnsentBytes = 4 * 1024 * 1024;
+    static constexpr qsizetype kMaxHeldBytes = 16 * 1024 * 1024;
+    static constexpr int kUnreadCutMs = 30000;
 
 private:
     void onReadyRead();
@@ -115,6 +126,8 @@ private:
     std::array<TUyariSiniri, size_t(ClientLine::Count)> m_lineLimits;
     int m_framesSent = 0;
     int m_framesReceived = 0;
+    const Scheduler *m_clock;
+    int64_t m_lastTakenMs = 0; // when the client last took some of what it was sent
 };
 
 } // namespace localsvc

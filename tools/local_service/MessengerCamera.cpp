@@ -64,6 +64,13 @@ void MessengerService::linkCamera(const QString &a, const QString &b, bool on)
         streamScriptedCamera(b, a, kScriptedCameraFrames);
 }
 
+void MessengerService::cameraGone(const QString &nick)
+{
+    m_lastCameraFrame.remove(nick);
+    for (auto it = m_cameraLinks.begin(); it != m_cameraLinks.end();)
+        it = it->first.first == nick || it->first.second == nick ? m_cameraLinks.erase(it) : std::next(it);
+}
+
 void MessengerService::streamScriptedCamera(const QString &contact, const QString &to, int left)
 {
     auto it = m_cameraLinks.find(linkKey(contact, to));
@@ -147,19 +154,23 @@ bool MessengerService::handleCamera(Session &se, uint8_t c, const QByteArray &pa
         }
         const QByteArray jpeg = r.rest();
         ++m_cameraFramesFrom[me];
-        m_lastCameraFrame[me] = jpeg;
         QByteArray p = nickPacket(84, me);
         messengerwire::putI32(p, length);
         p.append(jpeg);
         watchers.removeDuplicates();
+        bool linked = false;
         for (const QString &w : watchers) {
             if (!cameraLinked(me, w))
                 continue; // only the other side of a link is sent my frames
+            linked = true;
             if (Session *o = sessionOf(w)) {
                 send(*o, p);
                 ++m_cameraFramesTo[w];
             }
         }
+        // Only a frame that went over a link is kept (until the sender goes offline).
+        if (linked)
+            m_lastCameraFrame[me] = jpeg;
         if (m_cameraAcks) {
             send(se, messengerwire::code(83));
             ++m_cameraAcksSent;
