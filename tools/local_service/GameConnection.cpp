@@ -112,6 +112,14 @@ void GameConnection::end()
     finish();
 }
 
+void GameConnection::endAfterSent()
+{
+    if (m_finished)
+        return;
+    m_cut = true;
+    m_socket->disconnectFromHost();
+}
+
 void GameConnection::finish()
 {
     if (m_finished)

@@ -77,6 +77,8 @@ public:
     bool muted() const { return m_muted; }
     // Ends the connection now: the close handler runs before this returns.
     void end();
+    // Ends the connection once what was sent has gone out; nothing more is read or sent.
+    void endAfterSent();
 
     int id() const { return m_id; }
     bool finished() const { return m_finished; }

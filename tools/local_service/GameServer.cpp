@@ -764,7 +764,8 @@ void GameServer::handleGuestLogin(GameConnection &c, const QByteArray &p)
         return;
     }
     // Guests are limited per address, in all and in time, so that a member of the same
-    // machine always gets in; a guest past them is told that something went wrong.
+    // machine always gets in; a guest past them is told that something went wrong, and his
+    // connection ends (it keeps no place at the login form).
     const ServiceOptions &o = m_context.options();
     int guests = 0, guestsThere = 0;
     for (const GameConnection *g : std::as_const(m_connections))
@@ -777,6 +778,7 @@ void GameServer::handleGuestLogin(GameConnection &c, const QByteArray &p)
         qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::Login))
             << "Guest login of connection" << c.id() << "refused:" << guestsThere << "guests of its address," << guests << "in all";
         c.send(QByteArray(1, char(kServerErrorNotice)));
+        c.endAfterSent();
         return;
     }
     RoomUser u;

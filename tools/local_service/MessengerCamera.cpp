@@ -8,6 +8,8 @@
 #include "tools/local_service/ServiceLog.h"
 #include "tools/local_service/WireText.h"
 
+#include <QTcpSocket>
+
 namespace localsvc {
 
 namespace {
@@ -164,6 +166,8 @@ bool MessengerService::handleCamera(Session &se, uint8_t c, const QByteArray &pa
                 continue; // only the other side of a link is sent my frames
             linked = true;
             if (Session *o = sessionOf(w)) {
+                if (!o->socket || o->socket->bytesToWrite() + p.size() > kMaxUnsentBytes)
+                    continue; // he has not taken what he was sent: the frame is not his to pay for
                 send(*o, p);
                 ++m_cameraFramesTo[w];
             }

@@ -270,7 +270,12 @@ void MessengerService::onChat()
         se.socket = s;
         se.id = m_nextSessionId++;
         se.peer = s->peerAddress();
+        se.lastTakenMs = m_scheduler.nowMs();
         m_sessions.insert(s, se);
+        connect(s, &QTcpSocket::bytesWritten, this, [this, s] {
+            if (auto it = m_sessions.find(s); it != m_sessions.end())
+                it->lastTakenMs = m_scheduler.nowMs();
+        });
         qCInfoSinirliIle(lcLocalService, m_connectionLog) << "messenger: connection" << se.id << "opened";
         loginDeadline(s);
         connect(s, &QTcpSocket::readyRead, this, [this, s] { onReadable(s); });
@@ -431,7 +436,10 @@ void MessengerService::send(Session &se, const QByteArray &payload)
 {
     if (!se.socket || !se.key || se.cut || payload.size() + 20 > kLargestFrame)
         return;
-    if (se.socket->bytesToWrite() > kMaxUnsentBytes) {
+    const qsizetype unsent = se.socket->bytesToWrite();
+    if (unsent == 0)
+        se.lastTakenMs = m_scheduler.nowMs();
+    if (unsent > kMaxHeldBytes || (unsent > kMaxUnsentBytes && m_scheduler.nowMs() - se.lastTakenMs >= kUnreadCutMs)) {
         // The client does not read: it is cut off once the running step is over (the caller
         // may be walking the sessions).
         se.cut = true;

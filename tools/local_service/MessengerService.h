@@ -235,8 +235,13 @@ public:
     static constexpr int kMaxWaitingPerAddress = 16;
     // A connection that has not logged in this long after it opened is closed.
     static constexpr int kLoginDeadlineMs = 30000;
-    // A client that lets more than this wait unsent towards it (it does not read) is cut off.
+    // A client that lets more than kMaxUnsentBytes wait unsent towards it and has taken nothing
+    // of it for kUnreadCutMs (it does not read), or lets more than kMaxHeldBytes wait, is cut
+    // off. A camera frame that would take a watcher past kMaxUnsentBytes is not relayed to him:
+    // its sender pays, never the watcher.
     static constexpr qsizetype kMaxUnsentBytes = 2 * 1024 * 1024;
+    static constexpr qsizetype kMaxHeldBytes = 8 * 1024 * 1024;
+    static constexpr int kUnreadCutMs = 30000;
     // Offers (61) from one account to one nick in each window; chat lines (73) and typing
     // states (76) one connection may have relayed in each window.
     static constexpr int kOffersPerPair = 5;
@@ -277,6 +282,7 @@ private:
         QByteArray privacy = QByteArray("\x00\x00\x00", 3);
         QHostAddress peer;
         bool cut = false; // cut off: nothing more is read or sent, the close is on its way
+        int64_t lastTakenMs = 0; // when the client last took some of what it was sent
         RateWindow lines, typing, cameraPackets;
     };
 
