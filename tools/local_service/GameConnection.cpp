@@ -13,11 +13,7 @@ GameConnection::GameConnection(QTcpSocket *socket, int id, QObject *parent, cons
 {
     m_socket->setParent(this);
     m_peer = m_socket->peerAddress().toString();
-    m_lastTakenMs = m_clock ? m_clock->nowMs() : 0;
-    connect(m_socket, &QTcpSocket::bytesWritten, this, [this] {
-        if (m_clock)
-            m_lastTakenMs = m_clock->nowMs();
-    });
+    connect(m_socket, &QTcpSocket::bytesWritten, this, [this](qint64 n) { m_taken += n; });
     connect(m_socket, &QTcpSocket::readyRead, this, &GameConnection::onReadyRead);
     connect(m_socket, &QTcpSocket::disconnected, this, &GameConnection::finish);
     connect(m_socket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError e) {
@@ -52,13 +48,19 @@ bool GameConnection::send(const QByteArray &payload)
     if (m_finished || m_cut || m_muted || !m_reader.keyKnown() || payload.isEmpty())
         return false;
     const qsizetype unsent = m_socket->bytesToWrite();
-    if (unsent == 0 && m_clock)
-        m_lastTakenMs = m_clock->nowMs();
     // A client that reads, however slowly, keeps its connection up to kMaxHeldBytes; what
     // others send it stays below kMaxUnsentBytes (roomFor), so only its own requests and the
     // service's own records fill it further.
-    const bool unread = !m_clock || m_clock->nowMs() - m_lastTakenMs >= kUnreadCutMs;
-    if (unsent > kMaxHeldBytes || (unsent > kMaxUnsentBytes && unread)) {
+    bool unread = false;
+    if (unsent > kMaxUnsentBytes) {
+        const int64_t now = m_clock ? m_clock->nowMs() : 0;
+        if (m_taken != m_takenSeen) {
+            m_takenSeen = m_taken;
+            m_takenSinceMs = now;
+        }
+        unread = !m_clock || now - m_takenSinceMs >= kUnreadCutMs;
+    }
+    if (unsent > kMaxHeldBytes || unread) {
         // The caller may be walking the server's lists: the end comes after the running step.
         m_cut = true;
         qCWarningSinirliNoquote(lcLocalService) << "Connection" << m_id << "does not read what it is sent; cutting it off";

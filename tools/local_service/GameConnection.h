@@ -129,7 +129,11 @@ private:
     int m_framesSent = 0;
     int m_framesReceived = 0;
     const Scheduler *m_clock;
-    int64_t m_lastTakenMs = 0; // when the client last took some of what it was sent
+    // What the client took of its output, and since when (on the clock) it took nothing more:
+    // looked at only while its output is past kMaxUnsentBytes.
+    qint64 m_taken = 0;
+    qint64 m_takenSeen = -1;
+    int64_t m_takenSinceMs = 0;
 };
 
 } // namespace localsvc

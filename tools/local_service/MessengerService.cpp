@@ -270,11 +270,10 @@ void MessengerService::onChat()
         se.socket = s;
         se.id = m_nextSessionId++;
         se.peer = s->peerAddress();
-        se.lastTakenMs = m_scheduler.nowMs();
         m_sessions.insert(s, se);
-        connect(s, &QTcpSocket::bytesWritten, this, [this, s] {
+        connect(s, &QTcpSocket::bytesWritten, this, [this, s](qint64 n) {
             if (auto it = m_sessions.find(s); it != m_sessions.end())
-                it->lastTakenMs = m_scheduler.nowMs();
+                it->taken += n;
         });
         qCInfoSinirliIle(lcLocalService, m_connectionLog) << "messenger: connection" << se.id << "opened";
         loginDeadline(s);
@@ -437,9 +436,16 @@ void MessengerService::send(Session &se, const QByteArray &payload)
     if (!se.socket || !se.key || se.cut || payload.size() + 20 > kLargestFrame)
         return;
     const qsizetype unsent = se.socket->bytesToWrite();
-    if (unsent == 0)
-        se.lastTakenMs = m_scheduler.nowMs();
-    if (unsent > kMaxHeldBytes || (unsent > kMaxUnsentBytes && m_scheduler.nowMs() - se.lastTakenMs >= kUnreadCutMs)) {
+    bool unread = false;
+    if (unsent > kMaxUnsentBytes) {
+        const int64_t now = m_scheduler.nowMs();
+        if (se.taken != se.takenSeen) {
+            se.takenSeen = se.taken;
+            se.takenSinceMs = now;
+        }
+        unread = now - se.takenSinceMs >= kUnreadCutMs;
+    }
+    if (unsent > kMaxHeldBytes || unread) {
         // The client does not read: it is cut off once the running step is over (the caller
         // may be walking the sessions).
         se.cut = true;

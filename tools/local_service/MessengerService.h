@@ -282,7 +282,11 @@ private:
         QByteArray privacy = QByteArray("\x00\x00\x00", 3);
         QHostAddress peer;
         bool cut = false; // cut off: nothing more is read or sent, the close is on its way
-        int64_t lastTakenMs = 0; // when the client last took some of what it was sent
+        // What the client took of its output, and since when (on the clock) it took nothing
+        // more: looked at only while its output is past kMaxUnsentBytes.
+        qint64 taken = 0;
+        qint64 takenSeen = -1;
+        int64_t takenSinceMs = 0;
         RateWindow lines, typing, cameraPackets;
     };
 
