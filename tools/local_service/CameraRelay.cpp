@@ -41,7 +41,6 @@ void CameraRelay::onFrame(GameConnection &from, const QByteArray &packet)
     // not taken what he was sent misses frames instead of being cut off for them.
     keepBounded(m_frameRates, from.nick, kSendersKept);
     if (!m_frameRates[from.nick].allow(m_scheduler.nowMs(), kFramesPerWindow, kFrameWindowMs)) {
-        ++m_notRelayed;
         qCInfoSinirliIle(lcLocalService, from.lineLimit(ClientLine::Camera))
             << "Camera frames of" << from.nick << "come faster than a camera sends them; not relayed";
         to.clear();
@@ -49,10 +48,8 @@ void CameraRelay::onFrame(GameConnection &from, const QByteArray &packet)
     to.removeDuplicates();
     for (const QString &nick : std::as_const(to))
         if (GameConnection *c = m_findClient(nick); c && c != &from) {
-            if (!c->roomFor(out.size())) {
-                ++m_notRelayed;
+            if (!c->roomFor(out.size()))
                 continue;
-            }
             c->send(out);
             keepBounded(m_to, nick, kSendersKept);
             ++m_to[nick];

@@ -93,8 +93,6 @@ public:
     int framesTo(const QString &nick) const { return m_to.value(nick); }
     int acksSent() const { return m_acksSent; }
     int dropped() const { return m_dropped; }
-    // Frames not relayed: past their sender's rate, or towards a watcher still full.
-    int notRelayed() const { return m_notRelayed; }
     QByteArray lastFrameFrom(const QString &nick) const { return m_lastFrame.value(nick); }
     QByteArray profilePicture(const QString &nick) const { return m_profile.value(nick); }
 
@@ -123,7 +121,6 @@ private:
     int m_acksSent = 0;
     QSet<QString> m_heldAcks;
     int m_dropped = 0;
-    int m_notRelayed = 0;
     QHash<QString, RateWindow> m_frameRates; // by sender, for at most kSendersKept of them
 };
 
