@@ -57,26 +57,26 @@ QString Accounts::fewFriendsNick() { return QStringLiteral("ELIF"); }
 
 Accounts::Accounts(std::vector<Account> initial)
 {
-    for (Account &a : initial)
-        m_accounts.push_back(normalised(std::move(a)));
+    for (Account &a : initial) {
+        a = normalised(std::move(a));
+        m_byNick.insert(a.nick, m_accounts.size());
+        if (!a.email.isEmpty() && !m_byEmail.contains(a.email))
+            m_byEmail.insert(a.email, m_accounts.size());
+        m_accounts.push_back(std::move(a));
+    }
 }
 
 const Account *Accounts::find(const QString &nick) const
 {
-    const QString n = asciiUpperTrimmed(nick);
-    for (const Account &a : m_accounts)
-        if (a.nick == n)
-            return &a;
-    return nullptr;
+    const auto it = m_byNick.constFind(asciiUpperTrimmed(nick));
+    return it == m_byNick.constEnd() ? nullptr : &m_accounts[*it];
 }
 
 const Account *Accounts::findByEmail(const QString &email) const
 {
     const QString e = asciiUpperTrimmed(email);
-    for (const Account &a : m_accounts)
-        if (!e.isEmpty() && a.email == e)
-            return &a;
-    return nullptr;
+    const auto it = e.isEmpty() ? m_byEmail.constEnd() : m_byEmail.constFind(e);
+    return it == m_byEmail.constEnd() ? nullptr : &m_accounts[*it];
 }
 
 bool Accounts::passwordMatches(const QString &nick, const QString &password) const
@@ -111,16 +111,21 @@ SignUpResult Accounts::add(Account account)
         return SignUpResult::NickTaken;
     if (account.email.isEmpty() || findByEmail(account.email))
         return SignUpResult::EmailTaken;
+    if (m_accounts.size() >= kMaxAccounts) {
+        qCWarningSinirliNoquote(lcLocalService) << "The account store is full; a sign-up is refused";
+        return SignUpResult::Failed;
+    }
+    m_byNick.insert(account.nick, m_accounts.size());
+    m_byEmail.insert(account.email, m_accounts.size());
     m_accounts.push_back(std::move(account));
     return SignUpResult::Done;
 }
 
 bool Accounts::update(const Account &changes)
 {
-    const QString n = asciiUpperTrimmed(changes.nick);
-    for (Account &a : m_accounts) {
-        if (a.nick != n)
-            continue;
+    const auto it = m_byNick.constFind(asciiUpperTrimmed(changes.nick));
+    if (it != m_byNick.constEnd()) {
+        Account &a = m_accounts[*it];
         a.firstName = changes.firstName;
         a.surname = changes.surname;
         a.gender = changes.gender;

@@ -3,11 +3,13 @@
 // The registered accounts of the local service and the mail it would send. Accounts starts with
 // a few seeded members whose passwords are known (the README lists them) and grows by sign-up;
 // nicks, passwords and e-mail addresses are kept upper-cased (ASCII letters only), as the
-// service compares them. Mailbox stands in for the service's mail: a new member's password and
+// service compares them. The store holds at most kMaxAccounts (a sign-up past it fails) and
+// finds a member by nick or e-mail address through an index. Mailbox stands in for the service's mail: a new member's password and
 // the reminders are "mailed" into it and, when a folder is given, written there one file per
 // mail, never logged. Both are owned by the LocalService and used on its thread.
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 
 #include <cstdint>
@@ -67,8 +69,13 @@ public:
     size_t size() const { return m_accounts.size(); }
     const std::vector<Account> &all() const { return m_accounts; }
 
+    // Members at most (the seeded ones are always kept).
+    static constexpr size_t kMaxAccounts = 4096;
+
 private:
     std::vector<Account> m_accounts;
+    QHash<QString, size_t> m_byNick;  // upper-cased nick -> index
+    QHash<QString, size_t> m_byEmail; // upper-cased address -> index (the first with it)
 };
 
 struct Mail

@@ -59,6 +59,18 @@ QByteArray garbledAddressReply()
     return w.bytes();
 }
 
+QTcpSocket *placeForConnection(QList<QPointer<QTcpSocket>> &open, const QHostAddress &peer, int perAddress, int most)
+{
+    open.removeAll(nullptr);
+    qsizetype oldestThere = -1;
+    int there = 0;
+    for (qsizetype i = 0; i < open.size(); ++i)
+        if (open.at(i)->peerAddress() == peer && there++ == 0)
+            oldestThere = i;
+    const qsizetype gives = there >= perAddress ? oldestThere : (open.size() >= most ? 0 : -1);
+    return gives < 0 ? nullptr : open.takeAt(gives).data();
+}
+
 AddressHost::AddressHost(const QHostAddress &address, AddressBehaviour behaviour, ListSource list,
                          Scheduler &scheduler, QObject *parent)
     : QObject(parent), m_address(address), m_behaviour(behaviour), m_list(std::move(list)), m_scheduler(scheduler)
@@ -105,12 +117,10 @@ void AddressHost::onNewConnection()
 {
     while (QTcpSocket *s = m_server->nextPendingConnection()) {
         ++m_accepted;
-        m_open.removeAll(nullptr);
-        if (m_open.size() >= kMaxOpen) {
-            qCWarningSinirliNoquote(lcLocalService) << "Address host" << m_address.toString() << "has too many open connections";
-            s->abort();
-            s->deleteLater();
-            continue;
+        if (QTcpSocket *gives = placeForConnection(m_open, s->peerAddress(), kMaxOpenPerAddress, kMaxOpen)) {
+            qCInfoSinirli(lcLocalService) << "Address host" << m_address.toString()
+                                          << "closes its oldest connection: a new one needs its place";
+            gives->disconnectFromHost();
         }
         m_open.append(s);
         connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);

@@ -47,6 +47,12 @@ struct AddressEntry
     uint8_t canEnter = 1;
 };
 
+// Of the connections open (oldest first), the one that gives its place to a new one from peer:
+// the oldest of peer's address when it holds perAddress of them, else the oldest of all when
+// there are `most`; null when there is room. It leaves the list; the caller closes it. A host
+// never refuses a newcomer, so one process that keeps connections open holds no place for long.
+QTcpSocket *placeForConnection(QList<QPointer<QTcpSocket>> &open, const QHostAddress &peer, int perAddress, int most);
+
 // The whole reply of a list-sending address host.
 QByteArray addressReply(const std::vector<AddressEntry> &entries, uint8_t ready = 0xEA);
 // The reply in the chat game's form: a count of 2, then host and port twice, both the first
@@ -77,10 +83,12 @@ public:
     // Serves the reply in the chat game's form (chat rooms) instead of the list.
     void setChatForm(bool on) { m_chatForm = on; }
 
-    // Connections are closed after this long even when the client keeps them open.
+    // Connections are closed this long after they opened, even when the client keeps them open.
     static constexpr int kIdleLimitMs = 30000;
-    // More open connections than this are closed at once.
+    // Open connections at most, and of one address; past either a new one takes the place of
+    // the oldest (placeForConnection), which has had its answer.
     static constexpr int kMaxOpen = 64;
+    static constexpr int kMaxOpenPerAddress = 8;
 
 private:
     void onNewConnection();

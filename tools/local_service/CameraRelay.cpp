@@ -37,8 +37,19 @@ void CameraRelay::onFrame(GameConnection &from, const QByteArray &packet)
     keepBounded(m_lastFrame, from.nick, kFramesKept);
     m_lastFrame[from.nick] = jpeg;
     const QByteArray out = PacketWriter(code::kCameraFrame).text(from.nick).i32(length).bytes() + jpeg;
-    for (const QString &nick : to)
+    // The sender pays for his flood: past his rate his frames go nowhere, and a watcher who has
+    // not taken what he was sent misses frames instead of being cut off for them.
+    keepBounded(m_frameRates, from.nick, kSendersKept);
+    if (!m_frameRates[from.nick].allow(m_scheduler.nowMs(), kFramesPerWindow, kFrameWindowMs)) {
+        qCInfoSinirliIle(lcLocalService, from.lineLimit(ClientLine::Camera))
+            << "Camera frames of" << from.nick << "come faster than a camera sends them; not relayed";
+        to.clear();
+    }
+    to.removeDuplicates();
+    for (const QString &nick : std::as_const(to))
         if (GameConnection *c = m_findClient(nick); c && c != &from) {
+            if (!c->roomFor(out.size()))
+                continue;
             c->send(out);
             keepBounded(m_to, nick, kSendersKept);
             ++m_to[nick];

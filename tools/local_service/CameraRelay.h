@@ -4,7 +4,10 @@
 // it names and acknowledges each frame to the sender (0xA2), passes camera-state changes (0xC5)
 // to the sender's room, keeps the profile pictures sent (0x2B), and plays a scripted user's
 // camera from generated pictures. Every packet is bounded: at most 255 watchers, a frame of at
-// most 60000 bytes that the packet really holds; anything else is dropped and logged. Lives on
+// most 60000 bytes that the packet really holds; anything else is dropped and logged. A frame
+// goes once to each watcher however often the packet names him, and a sender's frames past
+// kFramesPerWindow, or towards a watcher who has not taken what he was sent, are not relayed
+// (the sender's acknowledgement still comes: his camera goes on). Lives on
 // the service's thread, owned by its game server. What it keeps per sender (counts, the last
 // frame, the profile picture) is kept for a bounded number of nicks.
 
@@ -42,6 +45,9 @@ public:
     // Nicks whose frame counts, and whose last frame and profile picture, are kept at most.
     static constexpr qsizetype kSendersKept = 1024;
     static constexpr qsizetype kFramesKept = 64;
+    // Frames one sender may have relayed in each window (a camera sends a few a second).
+    static constexpr int kFramesPerWindow = 60;
+    static constexpr int kFrameWindowMs = 1000;
 
     using FindClient = std::function<GameConnection *(const QString &nick)>;
     // Sends a payload to everybody in the room of the given connection but him.
@@ -115,6 +121,7 @@ private:
     int m_acksSent = 0;
     QSet<QString> m_heldAcks;
     int m_dropped = 0;
+    QHash<QString, RateWindow> m_frameRates; // by sender, for at most kSendersKept of them
 };
 
 } // namespace localsvc

@@ -131,7 +131,7 @@ void ChatOffers::onPacket(GameConnection &from, const QByteArray &packet)
         if (!r.ok() || to.isEmpty())
             return drop("short");
         note(QStringLiteral("cut ") + from.nick + u'>' + to);
-        m_links.remove(key(from.nick, to));
+        removeLink(from.nick, to);
         if (GameConnection *c = m_findClient(to); c && c != &from)
             c->send(chatLinkCutPacket(from.nick));
         return;
@@ -163,6 +163,15 @@ void ChatOffers::onPacket(GameConnection &from, const QByteArray &packet)
             if (!r.ok() || length <= 0 || length > kMaxPhotoBytes || length > r.remaining())
                 return drop("bad photo");
             photo = packet.right(r.remaining()).left(length);
+            // The sender pays for a flood of photos: past his rate, or while the receiver has
+            // not taken what he was sent, the photo goes nowhere and the sender is told it
+            // timed out.
+            const QByteArray out = chatOfferPacket(kind, answer, from.nick, &photo);
+            if (!m_photoRates[from.nick].allow(m_scheduler.nowMs(), kPhotosPerWindow, kPhotoWindowMs)
+                || (c && !c->roomFor(out.size()))) {
+                from.send(chatOfferPacket(chatoffer::kPhoto, chatoffer::kTimedOut, to));
+                return drop("photos come too fast");
+            }
             // The counts and the last photo of a bounded number of targets are kept.
             keepBounded(m_photos, to, kTargetsKept);
             ++m_photos[to];
@@ -171,9 +180,8 @@ void ChatOffers::onPacket(GameConnection &from, const QByteArray &packet)
         }
         note(QStringLiteral("offer ") + offerName(kind, answer) + u' ' + from.nick + u'>' + to);
         if (kind == chatoffer::kCamera && answer == chatoffer::kYes) {
-            if (!m_links.contains(key(from.nick, to)) && m_links.size() >= kLinksKept)
+            if (!addLink(from.nick, to))
                 return drop("too many camera links");
-            m_links.insert(key(from.nick, to));
         }
         if (c)
             c->send(chatOfferPacket(kind, answer, from.nick, photo.isEmpty() ? nullptr : &photo));
@@ -197,6 +205,41 @@ void ChatOffers::onPacket(GameConnection &from, const QByteArray &packet)
     }
 }
 
+bool ChatOffers::addLink(const QString &a, const QString &b)
+{
+    if (m_links.contains(key(a, b)))
+        return true;
+    if (m_linksOf.value(a).size() >= kLinksPerNick || m_linksOf.value(b).size() >= kLinksPerNick
+        || m_links.size() >= kLinksKept)
+        return false;
+    m_links.insert(key(a, b));
+    m_linksOf[a].insert(b);
+    m_linksOf[b].insert(a);
+    return true;
+}
+
+void ChatOffers::removeLink(const QString &a, const QString &b)
+{
+    m_links.remove(key(a, b));
+    for (const auto &[one, other] : {std::pair{a, b}, std::pair{b, a}}) {
+        auto it = m_linksOf.find(one);
+        if (it == m_linksOf.end())
+            continue;
+        it->remove(other);
+        if (it->isEmpty())
+            m_linksOf.erase(it);
+    }
+}
+
+void ChatOffers::clientLeft(const QString &nick)
+{
+    m_photoRates.remove(nick);
+    m_lastPhoto.remove(nick);
+    const QSet<QString> others = m_linksOf.value(nick);
+    for (const QString &other : others)
+        removeLink(nick, other);
+}
+
 void ChatOffers::scriptedAnswer(const QString &scripted, const QString &client, uint8_t kind)
 {
     const uint8_t answer = m_answers.value(kind, chatoffer::kYes);
@@ -206,10 +249,9 @@ void ChatOffers::scriptedAnswer(const QString &scripted, const QString &client, 
             return;
         note(QStringLiteral("offer ") + offerName(kind, answer) + u' ' + scripted + u'>' + client);
         c->send(chatOfferPacket(kind, answer, scripted));
-        if (kind == chatoffer::kCamera && answer == chatoffer::kYes && !linked(scripted, client)) {
-            m_links.insert(key(scripted, client));
+        if (kind == chatoffer::kCamera && answer == chatoffer::kYes && !linked(scripted, client)
+            && addLink(scripted, client))
             streamScripted(scripted, client, kScriptedMaxFrames);
-        }
     });
 }
 
@@ -262,7 +304,7 @@ bool ChatOffers::scriptedCuts(const QString &from, const QString &to)
     if (!c)
         return false;
     note(QStringLiteral("cut ") + from + u'>' + to);
-    m_links.remove(key(from, to));
+    removeLink(from, to);
     c->send(chatLinkCutPacket(from));
     return true;
 }

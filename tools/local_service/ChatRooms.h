@@ -8,8 +8,12 @@
 // while (as set), and once a camera link with him is up he plays his camera to the client from
 // generated pictures until the link is cut. Every packet is bounded: a nick of at most 255
 // bytes, a photo of at most kMaxPhotoBytes that the packet really holds; anything else is
-// dropped and logged. Lives on the service's thread, owned by its game server.
+// dropped and logged. A sender's photos past kPhotosPerWindow, or towards somebody who has not
+// taken what he was sent, are not relayed: the sender hears that his photo timed out. A nick
+// holds at most kLinksPerNick camera links, and his links end when he goes. Lives on the
+// service's thread, owned by its game server.
 
+#include "tools/local_service/RateLimit.h"
 #include "tools/local_service/RoomPackets.h"
 
 #include <QByteArray>
@@ -81,6 +85,9 @@ public:
 
     // A chat-family packet from a client (the whole payload, the extended code first).
     void onPacket(GameConnection &from, const QByteArray &packet);
+    // A client went: his camera links end (scripted users' cameras towards him stop), and his
+    // photo rate is forgotten.
+    void clientLeft(const QString &nick);
 
     // What a scripted user answers to an offer of a kind (kYes unless set; kTimedOut: he lets
     // it run out, and the service answers so).
@@ -108,7 +115,14 @@ public:
     // camera links.
     static constexpr qsizetype kTargetsKept = 1024;
     static constexpr qsizetype kPhotosKept = 16;
-    static constexpr qsizetype kLinksKept = 4096;
+    // Camera links: at most kLinksPerNick for one nick; as every link has a client on one side
+    // at least, and a client's links end when he goes, there are never more than kLinksKept.
+    static constexpr qsizetype kLinksPerNick = 16;
+    static constexpr qsizetype kLinksKept = 256 * kLinksPerNick;
+    // Photos one sender may offer in each window (the room screen lets a person send one to a
+    // nick every 50 seconds).
+    static constexpr int kPhotosPerWindow = 5;
+    static constexpr int kPhotoWindowMs = 10000;
     // Entries kept now (photo counts, last photos, links), for the hostile-client tests.
     qsizetype keptEntries() const { return m_photos.size() + m_lastPhoto.size() + m_links.size(); }
 
@@ -117,6 +131,9 @@ private:
     void note(const QString &s);
     void scriptedAnswer(const QString &scripted, const QString &client, uint8_t kind);
     void streamScripted(const QString &from, const QString &to, int left);
+    // Adds a camera link; false when either side holds kLinksPerNick of them already.
+    bool addLink(const QString &a, const QString &b);
+    void removeLink(const QString &a, const QString &b);
 
     FindClient m_findClient;
     IsScripted m_isScripted;
@@ -126,6 +143,8 @@ private:
     int m_replyMs;
     QHash<uint8_t, uint8_t> m_answers;
     QSet<QString> m_links;
+    QHash<QString, QSet<QString>> m_linksOf; // both ways: nick -> the nicks he is linked with
+    QHash<QString, RateWindow> m_photoRates; // by sender, while he is here
     QStringList m_seen;
     QHash<QString, int> m_photos;
     QHash<QString, QByteArray> m_lastPhoto;

@@ -21,11 +21,13 @@ uint64_t ClientLineLimits::say(ClientLine kind)
     return TUyariSiniri::yazilirMi(c.lines) ? c.lines : 0;
 }
 
-GameConnection::GameConnection(QTcpSocket *socket, int id, ClientLineLimits &lineLimits, QObject *parent)
-    : QObject(parent), m_socket(socket), m_id(id), m_lineLimits(lineLimits)
+GameConnection::GameConnection(QTcpSocket *socket, int id, ClientLineLimits &lineLimits, QObject *parent,
+                               const Scheduler *clock)
+    : QObject(parent), m_socket(socket), m_id(id), m_lineLimits(lineLimits), m_clock(clock)
 {
     m_socket->setParent(this);
     m_peer = m_socket->peerAddress().toString();
+    connect(m_socket, &QTcpSocket::bytesWritten, this, [this](qint64 n) { m_taken += n; });
     connect(m_socket, &QTcpSocket::readyRead, this, &GameConnection::onReadyRead);
     connect(m_socket, &QTcpSocket::disconnected, this, &GameConnection::finish);
     connect(m_socket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError e) {
@@ -59,7 +61,20 @@ bool GameConnection::send(const QByteArray &payload)
 {
     if (m_finished || m_cut || m_muted || !m_reader.keyKnown() || payload.isEmpty())
         return false;
-    if (m_socket->bytesToWrite() > kMaxUnsentBytes) {
+    const qsizetype unsent = m_socket->bytesToWrite();
+    // A client that reads, however slowly, keeps its connection up to kMaxHeldBytes; what
+    // others send it stays below kMaxUnsentBytes (roomFor), so only its own requests and the
+    // service's own records fill it further.
+    bool unread = false;
+    if (unsent > kMaxUnsentBytes) {
+        const int64_t now = m_clock ? m_clock->nowMs() : 0;
+        if (m_taken != m_takenSeen) {
+            m_takenSeen = m_taken;
+            m_takenSinceMs = now;
+        }
+        unread = !m_clock || now - m_takenSinceMs >= kUnreadCutMs;
+    }
+    if (unsent > kMaxHeldBytes || unread) {
         // The caller may be walking the server's lists: the end comes after the running step.
         m_cut = true;
         qCWarningSinirliNoquote(lcLocalService) << "Connection" << m_id << "does not read what it is sent; cutting it off";
@@ -69,6 +84,11 @@ bool GameConnection::send(const QByteArray &payload)
     m_socket->write(encodeServiceFrame(m_reader.key(), payload));
     ++m_framesSent;
     return true;
+}
+
+bool GameConnection::roomFor(qsizetype bytes) const
+{
+    return !m_finished && !m_cut && m_socket->bytesToWrite() + bytes <= kMaxUnsentBytes;
 }
 
 void GameConnection::onReadyRead()
@@ -106,6 +126,14 @@ void GameConnection::end()
         return;
     m_socket->abort();
     finish();
+}
+
+void GameConnection::endAfterSent()
+{
+    if (m_finished)
+        return;
+    m_cut = true;
+    m_socket->disconnectFromHost();
 }
 
 void GameConnection::finish()

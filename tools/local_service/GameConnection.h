@@ -93,8 +93,10 @@ public:
     using CloseHandler = std::function<void(GameConnection &)>;
 
     // Takes the socket over (it becomes a child of the connection); lineLimits: the game
-    // server's limiters of the log lines clients make happen.
-    GameConnection(QTcpSocket *socket, int id, ClientLineLimits &lineLimits, QObject *parent = nullptr);
+    // server's limiters of the log lines clients make happen; clock: the service's clock, on
+    // which the time without reading counts (none: a client past kMaxUnsentBytes is cut at once).
+    GameConnection(QTcpSocket *socket, int id, ClientLineLimits &lineLimits, QObject *parent = nullptr,
+                   const Scheduler *clock = nullptr);
     ~GameConnection() override;
 
     // Set before data can arrive. The close handler runs exactly once, when the client goes,
@@ -103,14 +105,21 @@ public:
 
     // Frames and enciphers one payload; dropped before the key is known, while muted and after
     // the end. False when it was dropped.
-    // A client that lets more than kMaxUnsentBytes wait unsent (it does not read) is cut off:
-    // nothing more is sent or read, and the connection ends once the running step is over.
+    // A client that lets more than kMaxUnsentBytes wait unsent and has taken nothing of it for
+    // kUnreadCutMs (it does not read), or lets more than kMaxHeldBytes wait, is cut off: nothing
+    // more is sent or read, and the connection ends once the running step is over.
     bool send(const QByteArray &payload);
+    // Whether a payload of this size relayed from another client still fits below
+    // kMaxUnsentBytes. A relay that does not fit is not sent: the sender pays for it, never
+    // the receiver.
+    bool roomFor(qsizetype bytes) const;
     // A muted connection sends nothing more (the silent game-server fault).
     void setMuted(bool muted) { m_muted = muted; }
     bool muted() const { return m_muted; }
     // Ends the connection now: the close handler runs before this returns.
     void end();
+    // Ends the connection once what was sent has gone out; nothing more is read or sent.
+    void endAfterSent();
 
     int id() const { return m_id; }
     bool finished() const { return m_finished; }
@@ -140,6 +149,8 @@ public:
     // More buffered input than this ends the connection.
     static constexpr qsizetype kMaxPending = 256 * 1024;
     static constexpr qsizetype kMaxUnsentBytes = 4 * 1024 * 1024;
+    static constexpr qsizetype kMaxHeldBytes = 16 * 1024 * 1024;
+    static constexpr int kUnreadCutMs = 30000;
 
 private:
     void onReadyRead();
@@ -157,6 +168,12 @@ private:
     ClientLineLimits &m_lineLimits;
     int m_framesSent = 0;
     int m_framesReceived = 0;
+    const Scheduler *m_clock;
+    // What the client took of its output, and since when (on the clock) it took nothing more:
+    // looked at only while its output is past kMaxUnsentBytes.
+    qint64 m_taken = 0;
+    qint64 m_takenSeen = -1;
+    int64_t m_takenSinceMs = 0;
 };
 
 } // namespace localsvc

@@ -20,6 +20,8 @@ namespace localsvc {
 namespace {
 
 constexpr int kProtocolVersionWidth = 70;
+// The server's error notice: the client shows "Beklenmedik bir Hata Oluştu!Tekrar Deneyin".
+constexpr uint8_t kServerErrorNotice = 0xF9;
 constexpr int kNickWidth = 15;
 
 // The registered login's password field: each character moved up by the shared shift, the ends
@@ -358,7 +360,7 @@ void GameServer::onNewConnection()
             continue;
         }
         s->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-        auto *c = new GameConnection(s, m_nextId++, m_lineLimits, this);
+        auto *c = new GameConnection(s, m_nextId++, m_lineLimits, this, &m_context.scheduler());
         m_connections.append(c);
         c->setHandlers([this](GameConnection &g, const QByteArray &p) { onPacket(g, p); },
                        [this](GameConnection &g) { onClosed(g); });
@@ -371,39 +373,48 @@ void GameServer::onNewConnection()
 
 bool GameServer::makeRoom(const QHostAddress &peer)
 {
+    // Only a bare connection (one that has not passed the challenge) gives its place, and of
+    // them the one that got least far (nothing sent, then only its key, then the challenge
+    // asked), the oldest first: a client that speaks passes the challenge before a stream of
+    // bare connects reaches it, and nobody who passed it is given up for a bare one.
+    const auto progress = [](const GameConnection &c) { return !c.challenge.isEmpty() ? 2 : c.keyKnown() ? 1 : 0; };
     const QString from = peer.toString();
-    int fromThere = 0, waitingThere = 0;
-    GameConnection *oldestThere = nullptr, *oldest = nullptr;
-    // The list is in arrival order: the first waiting one found is the oldest.
+    int bareThere = 0;
+    GameConnection *givesThere = nullptr, *givesAny = nullptr;
+    // The list is in arrival order: the first one found of the least progress is the oldest.
     for (GameConnection *c : std::as_const(m_connections)) {
-        if (c->finished() || c->cutOff())
+        if (c->finished() || c->cutOff() || c->challengePassed)
             continue;
-        const bool there = c->peerAddress() == from;
-        fromThere += there ? 1 : 0;
-        if (!waiting(*c))
+        if (!givesAny || progress(*c) < progress(*givesAny))
+            givesAny = c;
+        if (c->peerAddress() != from)
             continue;
-        if (!oldest)
-            oldest = c;
-        if (there) {
-            ++waitingThere;
-            if (!oldestThere)
-                oldestThere = c;
-        }
+        ++bareThere;
+        if (!givesThere || progress(*c) < progress(*givesThere))
+            givesThere = c;
     }
     GameConnection *gives = nullptr;
-    const ServiceOptions &o = m_context.options();
-    if (waitingThere >= o.waitingPerAddress || fromThere >= o.connectionsPerAddress)
-        gives = oldestThere;
+    if (bareThere >= m_context.options().waitingPerAddress)
+        gives = givesThere;
     else if (m_connections.size() >= kMaxConnections)
-        gives = oldest;
+        gives = givesAny;
     if (gives) {
         ++m_closedIdle;
         qCInfoSinirli(lcLocalService) << "Game server" << m_name << "closes connection" << gives->id()
-                                      << "which waits for a login: a newer one needs its place";
+                                      << "which has not passed the challenge: a newer one needs its place";
         gives->end();
-        fromThere -= gives->peerAddress() == from ? 1 : 0;
     }
-    return fromThere < o.connectionsPerAddress && m_connections.size() < kMaxConnections;
+    return m_connections.size() < kMaxConnections;
+}
+
+bool GameServer::addressAllows(QHash<QString, RateWindow> &windows, const QString &address, int limit, int windowMs)
+{
+    const int64_t now = m_context.scheduler().nowMs();
+    if (windows.size() >= kAddressesKept && !windows.contains(address))
+        windows.removeIf([&](const auto &w) { return w.value().over(now, windowMs); });
+    if (windows.size() >= kAddressesKept && !windows.contains(address))
+        return false;
+    return windows[address].allow(now, limit, windowMs);
 }
 
 void GameServer::deadline(GameConnection &c, int ms, bool challenge)
@@ -445,8 +456,10 @@ void GameServer::onClosed(GameConnection &c)
 void GameServer::logout(GameConnection &c, bool dropped)
 {
     leaveRoom(c, dropped);
-    if (!c.nick.isEmpty())
+    if (!c.nick.isEmpty()) {
+        m_chatOffers->clientLeft(c.nick);
         m_context.setOffline(c.nick, &c);
+    }
     c.nick.clear();
 }
 
@@ -688,6 +701,8 @@ void GameServer::handleExtended(GameConnection &c, const QByteArray &p)
             result = SignUpResult::NickRefused;
         } else if (m_context.nickTaken(a.nick)) {
             result = SignUpResult::NickTaken;
+        } else if (!signUpAllowed(c)) {
+            result = SignUpResult::Failed;
         } else {
             const QString nick = a.nick;
             result = m_context.accounts().add(std::move(a));
@@ -717,6 +732,21 @@ void GameServer::handleChallengeAnswer(GameConnection &c, const QByteArray &p)
         c.end();
         return;
     }
+    // Connections at the login form: at most waitingPerAddress of an address and kMaxAtForm in
+    // all; past that the newcomer goes, never one that sits there already.
+    int atForm = 0, atFormThere = 0;
+    for (const GameConnection *o : std::as_const(m_connections))
+        if (o != &c && !o->finished() && !o->cutOff() && o->challengePassed && waiting(*o)) {
+            ++atForm;
+            atFormThere += o->peerAddress() == c.peerAddress() ? 1 : 0;
+        }
+    if (atFormThere >= m_context.options().waitingPerAddress || atForm >= kMaxAtForm) {
+        ++m_closedIdle;
+        qCInfoSinirli(lcLocalService) << "Connection" << c.id() << "passed the challenge while"
+                                      << atFormThere << "of its address wait at the login form; closing it";
+        c.end();
+        return;
+    }
     c.challengePassed = true;
     deadline(c, kLoginDeadlineMs, false);
 }
@@ -734,6 +764,24 @@ void GameServer::handleGuestLogin(GameConnection &c, const QByteArray &p)
     const uint8_t sound = r.u8();
     if (!r.ok()) {
         qCWarningSinirliIleNoquote(lcLocalService, c.lineLimit(ClientLine::Login)) << "Connection" << c.id() << "sent a short guest login";
+        return;
+    }
+    // Guests are limited per address, in all and in time, so that a member of the same
+    // machine always gets in; a guest past them is told that something went wrong, and his
+    // connection ends (it keeps no place at the login form).
+    const ServiceOptions &o = m_context.options();
+    int guests = 0, guestsThere = 0;
+    for (const GameConnection *g : std::as_const(m_connections))
+        if (g != &c && !g->finished() && g->guest && !g->nick.isEmpty()) {
+            ++guests;
+            guestsThere += g->peerAddress() == c.peerAddress() ? 1 : 0;
+        }
+    if (guestsThere >= o.connectionsPerAddress || guests >= kMaxGuests
+        || !addressAllows(m_guestLogins, c.peerAddress(), o.connectionsPerAddress, kGuestWindowMs)) {
+        qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::Login))
+            << "Guest login of connection" << c.id() << "refused:" << guestsThere << "guests of its address," << guests << "in all";
+        c.send(QByteArray(1, char(kServerErrorNotice)));
+        c.endAfterSent();
         return;
     }
     RoomUser u;
@@ -834,6 +882,8 @@ void GameServer::handleSignUp(GameConnection &c, const QByteArray &p)
         result = SignUpResult::NickRefused;
     } else if (m_context.nickTaken(a.nick)) {
         result = SignUpResult::NickTaken;
+    } else if (!signUpAllowed(c)) {
+        result = SignUpResult::Failed;
     } else {
         if (!withPassword)
             a.password = m_context.newPassword();
@@ -849,6 +899,16 @@ void GameServer::handleSignUp(GameConnection &c, const QByteArray &p)
         }
     }
     c.send(codeBytePacket(code::kRegistrationResult, uint8_t(result)));
+}
+
+bool GameServer::signUpAllowed(GameConnection &c)
+{
+    if (addressAllows(m_signUpsFrom, c.peerAddress(), kSignUpsPerAddress, kSignUpWindowMs)
+        && m_signUps.allow(m_context.scheduler().nowMs(), kSignUpsPerWindow, kSignUpWindowMs))
+        return true;
+    qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::Login))
+        << "Sign-up of connection" << c.id() << "refused: too many sign-ups lately";
+    return false;
 }
 
 void GameServer::handlePasswordReminder(GameConnection &c, const QByteArray &p)

@@ -184,12 +184,25 @@ public:
 
     // Scripted users leave this much room for the clients in every room.
     static constexpr int kRoomKeptForClients = 5;
-    // Connections at most. Past it a new connection takes the place of the oldest one that has
-    // not logged in (none: the new one is closed at once). One address has at most the options'
-    // connectionsPerAddress of them, and at most waitingPerAddress waiting for a login (a further
-    // one takes the oldest waiting one's place), so one address cannot lock the others out nor
-    // its own next client.
+    // Connections at most. Only a connection that has not passed the challenge (a bare one)
+    // gives its place to a newer one: past waitingPerAddress bare connections of an address, or
+    // past kMaxConnections in all, the bare one that got least far goes (the oldest first);
+    // with none, the newcomer is closed. At the login form an address holds at most
+    // waitingPerAddress connections and the server kMaxAtForm (past it the one that passes the
+    // challenge goes); logged-in guests: connectionsPerAddress of an address and kMaxGuests in
+    // all. So a member always has a place and is never put out for somebody else.
     static constexpr int kMaxConnections = 256;
+    static constexpr int kMaxAtForm = kMaxConnections / 4;
+    static constexpr int kMaxGuests = kMaxConnections / 2;
+    // Guest logins of one address in each window: connectionsPerAddress of them.
+    static constexpr int kGuestWindowMs = 60000;
+    // Accounts made by sign-up (both roads): from one address and in all, in each window.
+    static constexpr int kSignUpsPerAddress = 5;
+    static constexpr int kSignUpsPerWindow = 20;
+    static constexpr int kSignUpWindowMs = 600000;
+    // Addresses whose guest logins and sign-ups are counted at most (windows that ran out are
+    // forgotten first; past it a new address is refused until one runs out).
+    static constexpr qsizetype kAddressesKept = 1024;
     // A connection must pass the challenge this long after it opened, and log in (or take the
     // update login) this long after the challenge (a person may sit at the login form).
     static constexpr int kChallengeDeadlineMs = 15000;
@@ -239,6 +252,10 @@ private:
     // Makes room for a new connection from peer (closing the oldest waiting one if need be);
     // false when there is none.
     bool makeRoom(const QHostAddress &peer);
+    // Counts one request of an address in its window; false when the window is full.
+    bool addressAllows(QHash<QString, RateWindow> &windows, const QString &address, int limit, int windowMs);
+    // A sign-up may make an account (its address and the server are within their windows).
+    bool signUpAllowed(GameConnection &c);
     // A connection that has not logged in by then (challenge: not passed the challenge) ends.
     void deadline(GameConnection &c, int ms, bool challenge);
     static bool waiting(const GameConnection &c) { return c.nick.isEmpty() && c.updateNick.isEmpty(); }
@@ -404,6 +421,9 @@ private:
     int m_nextComputer = 1;
     int m_invitations = 0; // numbers the invitations to clients
     int m_closedIdle = 0;
+    QHash<QString, RateWindow> m_guestLogins; // by address
+    QHash<QString, RateWindow> m_signUpsFrom; // by address
+    RateWindow m_signUps;
     // Lines of connections opening and closing, which a client repeats by connecting again.
     TUyariSiniri m_connectionLog;
     // Lines each client can make happen, limited per kind for the whole server.

@@ -8,6 +8,8 @@
 #include "tools/local_service/ServiceLog.h"
 #include "tools/local_service/WireText.h"
 
+#include <QTcpSocket>
+
 namespace localsvc {
 
 namespace {
@@ -62,6 +64,13 @@ void MessengerService::linkCamera(const QString &a, const QString &b, bool on)
         streamScriptedCamera(a, b, kScriptedCameraFrames);
     else if (scriptedOnline(b) && sessionOf(a))
         streamScriptedCamera(b, a, kScriptedCameraFrames);
+}
+
+void MessengerService::cameraGone(const QString &nick)
+{
+    m_lastCameraFrame.remove(nick);
+    for (auto it = m_cameraLinks.begin(); it != m_cameraLinks.end();)
+        it = it->first.first == nick || it->first.second == nick ? m_cameraLinks.erase(it) : std::next(it);
 }
 
 void MessengerService::streamScriptedCamera(const QString &contact, const QString &to, int left)
@@ -147,19 +156,25 @@ bool MessengerService::handleCamera(Session &se, uint8_t c, const QByteArray &pa
         }
         const QByteArray jpeg = r.rest();
         ++m_cameraFramesFrom[me];
-        m_lastCameraFrame[me] = jpeg;
         QByteArray p = nickPacket(84, me);
         messengerwire::putI32(p, length);
         p.append(jpeg);
         watchers.removeDuplicates();
+        bool linked = false;
         for (const QString &w : watchers) {
             if (!cameraLinked(me, w))
                 continue; // only the other side of a link is sent my frames
+            linked = true;
             if (Session *o = sessionOf(w)) {
+                if (!o->socket || o->socket->bytesToWrite() + p.size() > kMaxUnsentBytes)
+                    continue; // he has not taken what he was sent: the frame is not his to pay for
                 send(*o, p);
                 ++m_cameraFramesTo[w];
             }
         }
+        // Only a frame that went over a link is kept (until the sender goes offline).
+        if (linked)
+            m_lastCameraFrame[me] = jpeg;
         if (m_cameraAcks) {
             send(se, messengerwire::code(83));
             ++m_cameraAcksSent;

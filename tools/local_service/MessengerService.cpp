@@ -271,6 +271,10 @@ void MessengerService::onChat()
         se.id = m_nextSessionId++;
         se.peer = s->peerAddress();
         m_sessions.insert(s, se);
+        connect(s, &QTcpSocket::bytesWritten, this, [this, s](qint64 n) {
+            if (auto it = m_sessions.find(s); it != m_sessions.end())
+                it->taken += n;
+        });
         qCInfoSinirliIle(lcLocalService, m_connectionLog) << "messenger: connection" << se.id << "opened";
         loginDeadline(s);
         connect(s, &QTcpSocket::readyRead, this, [this, s] { onReadable(s); });
@@ -292,30 +296,34 @@ void MessengerService::onChat()
 
 bool MessengerService::makeRoom(const QHostAddress &peer)
 {
-    // The oldest connection that waits for its login: of the same address when that address has
-    // its fill of them, else of any address when the service has its fill of connections.
-    const auto oldestWaiting = [this](const QHostAddress *from, int *count) {
-        QTcpSocket *oldest = nullptr;
-        int oldestId = 0;
+    // Only a connection that has not answered its challenge (a bare one) gives its place: of
+    // the same address when that address has its fill of them, else of any address when the
+    // service has its fill of connections; of them the one that got least far (no key yet),
+    // the oldest first. A client that speaks answers its challenge before a stream of bare
+    // connects reaches it, and nobody who answered is given up for a bare one.
+    const auto bareOne = [this](const QHostAddress *from, int *count) {
+        QTcpSocket *gives = nullptr;
+        const Session *givesSe = nullptr;
         for (auto it = m_sessions.begin(); it != m_sessions.end(); ++it) {
-            if (!it->nick.isEmpty() || it->cut || (from && it->peer != *from))
+            if (it->answered || it->cut || (from && it->peer != *from))
                 continue;
             if (count)
                 ++*count;
-            if (!oldest || it->id < oldestId) {
-                oldest = it.key();
-                oldestId = it->id;
+            const bool before = !givesSe || (bool(it->key) != bool(givesSe->key) ? !it->key : it->id < givesSe->id);
+            if (before) {
+                gives = it.key();
+                givesSe = &*it;
             }
         }
-        return oldest;
+        return gives;
     };
     int waiting = 0;
-    QTcpSocket *same = oldestWaiting(&peer, &waiting);
+    QTcpSocket *same = bareOne(&peer, &waiting);
     if (waiting >= kMaxWaitingPerAddress && same)
-        close(same, "more connections of its address wait for a login");
+        close(same, "more connections of its address wait for their challenge");
     if (m_sessions.size() < kMaxSessions)
         return true;
-    QTcpSocket *any = oldestWaiting(nullptr, nullptr);
+    QTcpSocket *any = bareOne(nullptr, nullptr);
     if (!any)
         return false;
     close(any, "the service is full");
@@ -363,6 +371,7 @@ void MessengerService::wentOffline(const QString &nick)
     // A second device of the same account keeps it online.
     if (nick.isEmpty() || loggedIn(nick))
         return;
+    cameraGone(nick);
     QByteArray p = code(50);
     putText(p, nick);
     for (auto it = m_sessions.begin(); it != m_sessions.end(); ++it)
@@ -426,7 +435,17 @@ void MessengerService::send(Session &se, const QByteArray &payload)
 {
     if (!se.socket || !se.key || se.cut || payload.size() + 20 > kLargestFrame)
         return;
-    if (se.socket->bytesToWrite() > kMaxUnsentBytes) {
+    const qsizetype unsent = se.socket->bytesToWrite();
+    bool unread = false;
+    if (unsent > kMaxUnsentBytes) {
+        const int64_t now = m_scheduler.nowMs();
+        if (se.taken != se.takenSeen) {
+            se.takenSeen = se.taken;
+            se.takenSinceMs = now;
+        }
+        unread = now - se.takenSinceMs >= kUnreadCutMs;
+    }
+    if (unsent > kMaxHeldBytes || unread) {
         // The client does not read: it is cut off once the running step is over (the caller
         // may be walking the sessions).
         se.cut = true;
@@ -500,6 +519,15 @@ void MessengerService::handle(Session &se, const QByteArray &payload)
         if (c != 59 || r.i32() != messengerChallengeAnswer(se.challenge) || !r.ok()) {
             ++m_refused;
             close(se.socket, "a wrong challenge answer");
+            return;
+        }
+        // Answered and not logged in yet: at most kMaxWaitingPerAddress of an address; past
+        // it the newcomer goes, never one that waits already.
+        int there = 0;
+        for (auto it = m_sessions.begin(); it != m_sessions.end(); ++it)
+            there += it->answered && it->nick.isEmpty() && !it->cut && it->peer == se.peer ? 1 : 0;
+        if (there >= kMaxWaitingPerAddress) {
+            close(se.socket, "more connections of its address wait for their login");
             return;
         }
         se.answered = true;

@@ -212,7 +212,8 @@ public:
         m_scriptedCameraMs = afterMs;
     }
     void setCameraAcknowledge(bool on) { m_cameraAcks = on; }
-    // Frames an account sent (84) and frames the service delivered to it; the last frame it sent.
+    // Frames an account sent (84) and frames the service delivered to it; the last frame it sent
+    // over a link (kept while it is online).
     int cameraFramesFrom(const QString &nick) const { return m_cameraFramesFrom.value(nick); }
     int cameraFramesTo(const QString &nick) const { return m_cameraFramesTo.value(nick); }
     QByteArray lastCameraFrameFrom(const QString &nick) const { return m_lastCameraFrame.value(nick); }
@@ -224,15 +225,23 @@ public:
     int cameraAcks() const { return m_cameraAcksSent; }
 
     // ---- Bounds of what one client can make the service keep or relay ----
-    // Chat connections at most; past it a new one takes the place of the oldest that has not
-    // logged in (none: the new one is closed). From one address at most kMaxWaitingPerAddress
-    // connections wait for their login; a further one takes the oldest one's place.
+    // Chat connections at most; past it a new one takes the place of one that has not answered
+    // its challenge (none: the new one is closed). From one address at most
+    // kMaxWaitingPerAddress connections wait for their challenge (a further one takes the
+    // place of the one that got least far, the oldest first), and as many more wait for their
+    // login (past it the one that answers goes). A connection that answered is never given up
+    // for a newer one.
     static constexpr int kMaxSessions = 256;
     static constexpr int kMaxWaitingPerAddress = 16;
     // A connection that has not logged in this long after it opened is closed.
     static constexpr int kLoginDeadlineMs = 30000;
-    // A client that lets more than this wait unsent towards it (it does not read) is cut off.
+    // A client that lets more than kMaxUnsentBytes wait unsent towards it and has taken nothing
+    // of it for kUnreadCutMs (it does not read), or lets more than kMaxHeldBytes wait, is cut
+    // off. A camera frame that would take a watcher past kMaxUnsentBytes is not relayed to him:
+    // its sender pays, never the watcher.
     static constexpr qsizetype kMaxUnsentBytes = 2 * 1024 * 1024;
+    static constexpr qsizetype kMaxHeldBytes = 8 * 1024 * 1024;
+    static constexpr int kUnreadCutMs = 30000;
     // Offers (61) from one account to one nick in each window; typing states (76) one
     // connection may have relayed in each window.
     static constexpr int kOffersPerPair = 5;
@@ -247,6 +256,10 @@ public:
     static constexpr int kConversationsKept = 32;
     // Entries kept per account of its answered and sent offers (the tests' record).
     static constexpr qsizetype kOffersKept = 256;
+    // Offers one account may have waiting for an answer (past it an offer is answered with the
+    // offer limit), and offers it is told of and has not answered (past it the oldest is
+    // forgotten; it comes again at the next login while it waits).
+    static constexpr qsizetype kOffersWaiting = 64;
     // What the service keeps for clients' requests, for the hostile-client tests: typing states,
     // chat-line pairs, blocked nicks (all owners), offer windows, refused offers (all accounts).
     struct Stores
@@ -274,6 +287,11 @@ private:
         QByteArray privacy = QByteArray("\x00\x00\x00", 3);
         QHostAddress peer;
         bool cut = false; // cut off: nothing more is read or sent, the close is on its way
+        // What the client took of its output, and since when (on the clock) it took nothing
+        // more: looked at only while its output is past kMaxUnsentBytes.
+        qint64 taken = 0;
+        qint64 takenSeen = -1;
+        int64_t takenSinceMs = 0;
         BucketsByKey lines; // per nick written to
         RateWindow typing, cameraPackets;
     };
@@ -346,6 +364,8 @@ private:
     void cameraLog(const QString &nick, const QString &entry);
     bool scriptedOnline(const QString &nick) const;
     void linkCamera(const QString &a, const QString &b, bool on);
+    // An account went offline: its camera links end and its last frame is forgotten.
+    void cameraGone(const QString &nick);
     void streamScriptedCamera(const QString &contact, const QString &to, int left);
     std::map<std::pair<QString, QString>, int> m_cameraLinks; // (lower, higher nick) -> generation
     int m_cameraGeneration = 0;

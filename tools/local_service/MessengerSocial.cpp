@@ -105,7 +105,7 @@ void MessengerService::offerFrom(const QString &to, const QString &from)
     ContactBook::Scripted store;
     const ContactBook::Scripted *pr = profileOf(from, store);
     if (!m_offersIn[to].contains(from))
-        m_offersIn[to] << from;
+        keepNewest(m_offersIn[to], from, kOffersWaiting);
     QByteArray p = code(62);
     putText(p, from);
     p.append(char(pr ? pr->age : 0));
@@ -136,6 +136,11 @@ bool MessengerService::handleSocial(Session &se, uint8_t c, const QByteArray &pa
             send(se, result(4, 2));
         } else if (to == me || !profileOf(to, store)) {
             send(se, result(4, 10));
+        } else if (book.pending[me].size() >= kOffersWaiting) {
+            // Too many of his offers wait for an answer: the offer limit's answer.
+            ++m_rateLimited;
+            qCInfoSinirliIle(lcLocalService, m_offerLog) << "messenger: too many offers of" << me << "wait";
+            send(se, result(4, 11));
         } else if (!offerAllowed(me, to)) {
             // Offers between the two come too fast: taken as one already waiting.
             ++m_rateLimited;

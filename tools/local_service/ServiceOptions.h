@@ -53,10 +53,12 @@ struct ServiceOptions
     uint16_t gamePort = 0;    // the first game server's port, the others follow; 0: free ports
     bool gameSilentAfterLogin = false; // the game servers send nothing after a login answer
     int keepAliveMs = 8000;
-    // Game connections one address may hold, and hold waiting for a login (a newer one takes the
-    // oldest waiting one's place), so one local user cannot lock out the others. The simulators,
-    // which play many headless clients from one address, raise them.
-    int connectionsPerAddress = 64;
+    // Guests one address may hold logged in on a game server, and guest logins it may make
+    // there in each minute; connections of one address that have not passed the challenge (a
+    // newer one takes the place of the one that got least far), and that wait at the login
+    // form. A member is never counted: one local process cannot lock out the others. The
+    // simulators, which play many headless guests from one address, raise them.
+    int connectionsPerAddress = 16;
     int waitingPerAddress = 16;
     int computerMoveMs = 120; // a computer seat's pause before each of its turns
     // The service's computer players ("Bilgisayar1", ...), who take seats nobody takes. Off here

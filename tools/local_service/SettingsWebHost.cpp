@@ -1,5 +1,6 @@
 #include "tools/local_service/SettingsWebHost.h"
 
+#include "tools/local_service/AddressHost.h"
 #include "tools/local_service/ServiceLog.h"
 #include "tools/local_service/SocialProvider.h"
 #include "tools/local_service/WireText.h"
@@ -90,13 +91,12 @@ QString SettingsWebHost::url(const QString &path) const
 void SettingsWebHost::onNewConnection()
 {
     while (QTcpSocket *s = m_server->nextPendingConnection()) {
-        if (m_open >= kMaxOpen) {
-            s->abort();
-            s->deleteLater();
-            continue;
+        if (QTcpSocket *gives = placeForConnection(m_open, s->peerAddress(), kMaxOpenPerAddress, kMaxOpen)) {
+            qCInfoSinirli(lcLocalService) << "Web host closes its oldest connection: a new one needs its place";
+            gives->abort();
+            gives->deleteLater();
         }
-        ++m_open;
-        connect(s, &QObject::destroyed, this, [this] { --m_open; });
+        m_open.append(s);
         connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
         m_scheduler.after(kIdleLimitMs, s, [s] { s->abort(); s->deleteLater(); });
         auto *buffer = new QByteArray;

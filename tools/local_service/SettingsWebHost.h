@@ -3,7 +3,8 @@
 // The service's web host over plain HTTP/1.0 on loopback: the remote settings file at
 // /zqmobil/mobilzqayarlar.htm and small pages for the agreement and privacy links; 404 for
 // anything else, 405 for methods other than GET and HEAD. One request per connection; a
-// request larger than kMaxRequest or a client that stays silent is cut off. Owned by the
+// request larger than kMaxRequest or a client that stays silent is cut off; a newcomer is never
+// refused, the oldest open connection gives its place. Owned by the
 // LocalService; lives on its thread.
 
 #include "tools/local_service/Scheduler.h"
@@ -11,7 +12,9 @@
 #include <QByteArray>
 #include <QHash>
 #include <QHostAddress>
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -40,8 +43,12 @@ public:
     void setPage(const QString &path, const QByteArray &body, const QByteArray &contentType);
 
     static constexpr qsizetype kMaxRequest = 16 * 1024;
+    // A connection is cut this long after it opened.
     static constexpr int kIdleLimitMs = 10000;
+    // Open connections at most, and of one address; past either a new one takes the place of
+    // the oldest (placeForConnection).
     static constexpr int kMaxOpen = 32;
+    static constexpr int kMaxOpenPerAddress = 8;
     static constexpr int kKeptRequests = 100;
 
 private:
@@ -59,7 +66,7 @@ private:
     quint16 m_port = 0;
     QHash<QString, Page> m_pages;
     QStringList m_requests;
-    int m_open = 0;
+    QList<QPointer<QTcpSocket>> m_open; // oldest first
 };
 
 } // namespace localsvc
