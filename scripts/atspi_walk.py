@@ -872,8 +872,8 @@ def dump(root, limit=400):
 
 # ---- the keyboard: keys pressed as a user without a mouse presses them, and where the focus is
 
-KEY_TAB, KEY_ESCAPE, KEY_SPACE, KEY_SHIFT = 0xff09, 0xff1b, 0x20, 0xffe1
-KEY_NAMES = {KEY_TAB: "Tab", KEY_ESCAPE: "Escape", KEY_SPACE: "Space"}
+KEY_TAB, KEY_ESCAPE, KEY_SPACE, KEY_SHIFT, KEY_DOWN = 0xff09, 0xff1b, 0x20, 0xffe1, 0xff54
+KEY_NAMES = {KEY_TAB: "Tab", KEY_ESCAPE: "Escape", KEY_SPACE: "Space", KEY_DOWN: "Down"}
 
 
 def window_named(a, pattern):
@@ -1511,8 +1511,9 @@ def messenger(a):
 
 
 def contact_by_tab(a, w, people):
-    """Tabs through the messenger's window w until a person of its list has the keyboard; that
-    row, or None (a fault of the step) when Tab never reaches one."""
+    """Tabs through the messenger's window w until the list has the keyboard, then moves down
+    its rows (a group's header first) until a person has it; that row, or None (a fault of the
+    step) when the keyboard never reaches one."""
     activate(a, w)
     for _ in range(30):
         f = focused_objects(w)
@@ -1520,7 +1521,8 @@ def contact_by_tab(a, w, people):
         if hit is not None:
             print("  Tab reached the person %r" % name(hit))
             return hit
-        press_key(a, KEY_TAB, w, what="to a person of the list")
+        in_list = any(o == people or within(o, people) for o in f)
+        press_key(a, KEY_DOWN if in_list else KEY_TAB, w, what="to a person of the list")
         poll(lambda: (lambda g: g if g != f else None)(focused_objects(w)), 3)
     FOUND.append(("the messenger", "Tab kişiye ulaşmadı: Kişi listesi"))
     print("  Tab never reached a person of the list")

@@ -225,6 +225,8 @@ protected:
         ASSERT_TRUE(servis->start(&hata)) << hata.toStdString();
         port = servis->endpoints().gameServers.at(0).port;
     }
+    // The service goes before the clock it reads.
+    void TearDown() override { servis.reset(); }
     void ileri(int64_t ms)
     {
         servis->call([&](LocalService &) { saat.advance(ms); });
@@ -290,8 +292,9 @@ TEST_F(ServisSaldirisi, IdleConnectionsNeitherLockTheServerNorStay)
     ASSERT_TRUE(islendi(gercek));
 }
 
-// A guest enters his room again and again and never reads the answers (each one the room's
-// whole nick list): once more than kMaxUnsentBytes wait for him he is cut off.
+// A guest asks for the other rooms' list again and again and never reads the answers: once
+// more than kMaxUnsentBytes wait for him and he has taken none of it for kUnreadCutMs on the
+// service's clock, he is cut off.
 TEST_F(ServisSaldirisi, AClientThatDoesNotReadIsCutOff)
 {
     SaglamlikIstemcisi i;
@@ -299,13 +302,14 @@ TEST_F(ServisSaldirisi, AClientThatDoesNotReadIsCutOff)
     ASSERT_TRUE(i.sinaviGec());
     ASSERT_TRUE(i.misafirGir());
     i.s.setReadBufferSize(4096);
-    const QByteArray giris = QByteArray(1, char(code::kRoomEntry)) + QByteArray(1, '\0');
+    const QByteArray soru(1, char(code::kOtherRooms));
     int gonderilen = 0;
     bool kesildi = false;
     while (!kesildi && gonderilen < 400000) {
         for (int n = 0; n < 500; ++n, ++gonderilen)
-            i.s.write(encodeClientFrame(i.k, i.no++, giris));
+            i.s.write(encodeClientFrame(i.k, i.no++, soru));
         i.s.waitForBytesWritten(kSaglamlikCap);
+        ileri(GameConnection::kUnreadCutMs);
         kesildi = baglantilar() == 0;
     }
     EXPECT_TRUE(kesildi) << gonderilen;
