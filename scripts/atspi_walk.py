@@ -1427,7 +1427,9 @@ def public_chat(a):
     # A chat area missing from the panel is a fault of the step (below), not the end of the walk.
     area = find(a, CHAT_AREA, "label")
     if area is not None:
-        lines = wait_for("a line in the public chat", lambda: chat_lines(area) or None, limit=min(LIMIT_S, 30))
+        # The panel shows what is said from its opening on; the room's people talk at their own
+        # pace (on a busy machine the next line may take a while), so it waits the walk's limit.
+        lines = wait_for("a line in the public chat", lambda: chat_lines(area) or None)
         print("  public chat: %d lines, the newest %r" % (len(lines), lines[-1]))
     clean = report("the public chat", a, [(MAIN, 18, [("label", CHAT_AREA), ("push button", "Gönder"),
                                                        ("text", "Genel Mesaj")])])
