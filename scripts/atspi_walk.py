@@ -1021,8 +1021,9 @@ def question_by_keyboard(a, ask, question, where):
         names = set(n for step in seen if step for n in step)
         print("  %s: reached %s%s" % (where, sorted(names), ", left the dialog" if out else ""))
         if not still:
+            # It timed out under the Tab steps: the focus went on to what lay behind it with it,
+            # which says nothing of its Tab ring; it is asked again.
             reached |= names & {"Tamam", "İptal"}
-            left = left or out
             continue
         reached |= names & {"Tamam", "İptal"}
         left = left or out
