@@ -5,6 +5,7 @@
 // the send picture; the statistics dialog of a guest shows the band his points are worth.
 
 #include "tests/support/CanliProgramTesti.h"
+#include "tests/support/PikselSayaci.h"
 #include "tests/support/TestOutput.h"
 #include "tests/support/TestSabitleri.h"
 
@@ -38,21 +39,6 @@ namespace {
 // The colour the picker offers as its eighth.
 const QColor kSecilenKirmizi(0xD1, 0x20, 0x0B);
 
-// Pixels of a drawn widget near a colour (each channel within `pay`).
-int yaziRengiPikselSayisi(QWidget *w, QColor c, int pay = 40)
-{
-    const QImage img = w->grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    int n = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) {
-            const QColor p = img.pixelColor(x, y);
-            if (std::abs(p.red() - c.red()) < pay && std::abs(p.green() - c.green()) < pay
-                && std::abs(p.blue() - c.blue()) < pay)
-                ++n;
-        }
-    return n;
-}
-
 class YaziRengiProgramTest : public CanliProgramTesti
 {
 protected:
@@ -83,7 +69,7 @@ protected:
         QTest::keyClicks(e, QStringLiteral("MMMMMMMM"));
         EXPECT_EQ(e->text(), QStringLiteral("MMMMMMMM")) << ad;
         EXPECT_TRUE(e->grab().toImage().save(testOutputPath(QStringLiteral("typed_colour_%1.png").arg(QLatin1String(ad)))));
-        return yaziRengiPikselSayisi(e, kSecilenKirmizi);
+        return piksel_sayaci::yakinPikselSayisi(e, kSecilenKirmizi);
     }
 };
 
@@ -158,9 +144,9 @@ TEST_F(YaziRengiProgramTest, TheGeneralChatsKeysShowTheirPictures)
     EXPECT_TRUE(gosterir(g->iRRenk->image, lobi::Resim(QStringLiteral("color_p"))));
     EXPECT_TRUE(gosterir(g->iRGonder->image, lobi::Resim(QStringLiteral("gonder"))));
     // On the screen: the picture's four dots over the key's fill, and the send picture's blue.
-    EXPECT_GT(yaziRengiPikselSayisi(g->iRRenk, QColor(0x43, 0xA0, 0x47), 30), 10);
-    EXPECT_GT(yaziRengiPikselSayisi(g->iRRenk, QColor(0xFB, 0x8C, 0x00), 30), 10);
-    EXPECT_GT(yaziRengiPikselSayisi(g->iRGonder, QColor(0x1E, 0x88, 0xE5), 30), 30);
+    EXPECT_GT(piksel_sayaci::yakinPikselSayisi(g->iRRenk, QColor(0x43, 0xA0, 0x47), 30), 10);
+    EXPECT_GT(piksel_sayaci::yakinPikselSayisi(g->iRRenk, QColor(0xFB, 0x8C, 0x00), 30), 10);
+    EXPECT_GT(piksel_sayaci::yakinPikselSayisi(g->iRGonder, QColor(0x1E, 0x88, 0xE5), 30), 30);
     EXPECT_TRUE(g->grab().toImage().save(testOutputPath("general_chat_keys.png")));
 }
 
@@ -188,6 +174,6 @@ TEST_F(YaziRengiProgramTest, AGuestsStatisticsShowTheBandOfHisPoints)
     EXPECT_EQ(st->Satirlar().value(0), QStringLiteral("Puan :  2000"));
     ASSERT_TRUE(st->i1->isVisible());
     EXPECT_TRUE(st->grab().toImage().save(testOutputPath("guest_statistics_band.png")));
-    EXPECT_GT(yaziRengiPikselSayisi(st->i1, QColor(0x43, 0xA0, 0x47), 24), 20);
-    EXPECT_EQ(yaziRengiPikselSayisi(st->i1, QColor(0x9E, 0x9E, 0x9E), 24), 0);
+    EXPECT_GT(piksel_sayaci::yakinPikselSayisi(st->i1, QColor(0x43, 0xA0, 0x47), 24), 20);
+    EXPECT_EQ(piksel_sayaci::yakinPikselSayisi(st->i1, QColor(0x9E, 0x9E, 0x9E), 24), 0);
 }

@@ -2,6 +2,7 @@
 // user picks for the table chat shows in the text he types (read from the drawn edit line).
 
 #include "tests/shell/tables/MasaProgramOrtami.h"
+#include "tests/support/PikselSayaci.h"
 #include "tests/support/TestSabitleri.h"
 
 #include "tables/MasaSohbetPaneli.h"
@@ -9,7 +10,6 @@
 
 #include <QTest>
 
-#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -18,21 +18,6 @@ namespace {
 class MasaSohbetRengiProgramTest : public ProgramCerceveliMasaTesti
 {
 };
-
-// Pixels of a drawn widget near a colour (each channel within 40).
-int masaSohbetPikselSayisi(QWidget *w, QColor c)
-{
-    const QImage img = w->grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    int n = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) {
-            const QColor p = img.pixelColor(x, y);
-            if (std::abs(p.red() - c.red()) < 40 && std::abs(p.green() - c.green()) < 40
-                && std::abs(p.blue() - c.blue()) < 40)
-                ++n;
-        }
-    return n;
-}
 
 } // namespace
 
@@ -59,6 +44,6 @@ TEST_F(MasaSohbetRengiProgramTest, TheChosenColourShowsInTheTextTypedInTheTableC
     QTest::keyClicks(e, QStringLiteral("MMMMMMMM"));
     ASSERT_EQ(e->text(), QStringLiteral("MMMMMMMM"));
     EXPECT_TRUE(e->grab().toImage().save(testOutputPath("typed_colour_table.png")));
-    EXPECT_GT(masaSohbetPikselSayisi(e, kirmizi), 50);
+    EXPECT_GT(piksel_sayaci::yakinPikselSayisi(e, kirmizi), 50);
     masadanAyril();
 }

@@ -1,31 +1,13 @@
 // TMyEdit's text colour as it is drawn: the palette's when the edit's text settings come from
 // code, the style's otherwise; grey while disabled.
 
+#include "tests/support/PikselSayaci.h"
 #include "ui/controls/MyEdit.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QTest>
-
-#include <cstdlib>
-
-namespace {
-// Pixels of the drawn widget near the colour c (each channel within `pay`).
-int yakinPikselSayisi(QWidget *w, QColor c, int pay = 60)
-{
-    const QImage img = w->grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    int n = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) {
-            const QColor p = img.pixelColor(x, y);
-            if (std::abs(p.red() - c.red()) < pay && std::abs(p.green() - c.green()) < pay
-                && std::abs(p.blue() - c.blue()) < pay)
-                ++n;
-        }
-    return n;
-}
-} // namespace
 
 // An edit whose text settings come from code draws its text in the colour its owner gives the
 // palette: before it has the keyboard, with it and after it. Disabled it is grey whatever the
@@ -42,28 +24,28 @@ TEST(TMyEdit, TheTextIsDrawnInThePalettesColourWhenTheStyleDoesNotSetIt)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&pencere));
     e->setText(QStringLiteral("MMMMMMMM"));
     // The style's dark grey until a colour is given.
-    EXPECT_EQ(yakinPikselSayisi(e, kirmizi), 0);
-    EXPECT_GT(yakinPikselSayisi(e, QColor(0x20, 0x20, 0x20), 12), 30);
+    EXPECT_EQ(piksel_sayaci::yakinPikselSayisi(e, kirmizi, 60), 0);
+    EXPECT_GT(piksel_sayaci::yakinPikselSayisi(e, QColor(0x20, 0x20, 0x20), 12), 30);
     QPalette p = e->palette();
     p.setColor(QPalette::Text, kirmizi);
     e->setPalette(p);
-    EXPECT_GT(yakinPikselSayisi(e, kirmizi), 100) << "before the focus";
+    EXPECT_GT(piksel_sayaci::yakinPikselSayisi(e, kirmizi, 60), 100) << "before the focus";
     e->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([&] { return e->hasFocus(); }));
     e->clear();
     QTest::keyClicks(e, QStringLiteral("MMMMMMMM"));
-    EXPECT_GT(yakinPikselSayisi(e, kirmizi), 100) << "typing";
+    EXPECT_GT(piksel_sayaci::yakinPikselSayisi(e, kirmizi, 60), 100) << "typing";
     diger->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([&] { return diger->hasFocus(); }));
-    EXPECT_GT(yakinPikselSayisi(e, kirmizi), 100) << "after the focus";
+    EXPECT_GT(piksel_sayaci::yakinPikselSayisi(e, kirmizi, 60), 100) << "after the focus";
     e->setEnabled(false);
-    EXPECT_EQ(yakinPikselSayisi(e, kirmizi), 0) << "disabled";
-    EXPECT_GT(yakinPikselSayisi(e, QColor(0x80, 0x80, 0x80), 12), 30) << "disabled";
+    EXPECT_EQ(piksel_sayaci::yakinPikselSayisi(e, kirmizi, 60), 0) << "disabled";
+    EXPECT_GT(piksel_sayaci::yakinPikselSayisi(e, QColor(0x80, 0x80, 0x80), 12), 30) << "disabled";
 
     TMyEdit stilden(nullptr, ui::Align::None, false, QString(), 60, 24);
     stilden.resize(320, 40);
     stilden.setText(QStringLiteral("MMMMMMMM"));
     stilden.setPalette(p);
-    EXPECT_EQ(yakinPikselSayisi(&stilden, kirmizi), 0);
-    EXPECT_GT(yakinPikselSayisi(&stilden, QColor(0x20, 0x20, 0x20), 12), 30);
+    EXPECT_EQ(piksel_sayaci::yakinPikselSayisi(&stilden, kirmizi, 60), 0);
+    EXPECT_GT(piksel_sayaci::yakinPikselSayisi(&stilden, QColor(0x20, 0x20, 0x20), 12), 30);
 }
