@@ -21,12 +21,14 @@ namespace ui {
 class RectWidget;
 } // namespace ui
 
-using TRenkSonucProc = std::function<void(ui::AlphaColor secilenRenk)>;
-
 class TfrRenkSecim : public QWidget
 {
     Q_OBJECT
 public:
+    // The chosen colour's answer (a class's own name: the Plus dialogs' answer of the same name
+    // also carries the dialog's id).
+    using TRenkSonucProc = std::function<void(ui::AlphaColor secilenRenk)>;
+
     // The colours by index 1..12 (index 0 unused).
     static const std::array<ui::AlphaColor, 13> kRenkler;
 

@@ -3,7 +3,7 @@
 // screen closes; when she logs in to the same room again, a tap on her row in the nick list opens
 // a conversation the user can write in, and his line reaches her.
 
-#include "tests/support/CanliProgramTesti.h"
+#include "tests/shell/online/IkiIstemciOdaTesti.h"
 #include "tests/support/TestSabitleri.h"
 
 #include "room/frOdaSunucuDegistirKapat.h"
@@ -21,50 +21,11 @@
 
 namespace {
 
-class IkiIstemciOzelProgramTest : public CanliProgramTesti
+class IkiIstemciOzelProgramTest : public IkiIstemciOdaTesti
 {
 protected:
-    void servisSecenekleri(localsvc::ServiceOptions &o) override
-    {
-        o.script.minStepMs = 600000; // nobody comes or goes during a test
-        o.script.maxStepMs = 600000;
-    }
-    void hazirla() override { servisBaslat(); }
-
-    static QString deneme() { return QStringLiteral("DENEME"); }
-    static QString ayse() { return QStringLiteral("AYSE"); }
-
     // The current client logs in to the first room as AYSE.
     void ayseOlarakGir() { odayaGir(QStringLiteral("ayse"), QStringLiteral("ayse2024")); }
-    // The server heard that the nick's client opened its private messages (3 s after entry).
-    bool ozeliAcik(const QString &nick)
-    {
-        std::optional<bool> r;
-        sunucuda([&](localsvc::GameServer &g) { r = g.privateRefusalTold(nick); });
-        return r == false;
-    }
-    // The current client's room list holds the nick.
-    bool listede(const QString &nick) const
-    {
-        TNickListesi *n = oda() ? oda()->NickListesi() : nullptr;
-        if (!n)
-            return false;
-        n->Yenile();
-        return n->NickSirasi(nick) >= 0;
-    }
-    TfrOzelMesaj *panel(const QString &nick) const
-    {
-        return oda() && oda()->Ozeller() ? oda()->Ozeller()->Panel(nick) : nullptr;
-    }
-    static bool satirVar(TfrOzelMesaj *p, const QString &satir)
-    {
-        if (!p)
-            return false;
-        for (const QString &s : p->YazismaAlani->TumYazilariVer())
-            if (s.trimmed() == satir)
-                return true;
-        return false;
-    }
     // The current client taps the nick's row, types the line into his conversation and presses
     // Enter; the server's echo comes back as the own line.
     void ozelYaz(const QString &kime, const QString &metin, const QString &benim)
@@ -108,7 +69,7 @@ TEST_F(IkiIstemciOzelProgramTest, AConversationWhoseNickCameBackTakesTheUsersLin
     ASSERT_FALSE(HasFatalFailure());
     ikincide([&] { ayseOlarakGir(); });
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return listede(ayse()) && ozeliAcik(deneme()) && ozeliAcik(ayse()); },
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listede(ayse()) && soylenen(deneme()) == false && soylenen(ayse()) == false; },
                                 kOdaBekleme));
 
     // AYSE writes to DENEME: his client opens her conversation with her line.
@@ -128,7 +89,7 @@ TEST_F(IkiIstemciOzelProgramTest, AConversationWhoseNickCameBackTakesTheUsersLin
     // in, and his line reaches her.
     ikincide([&] { ayseOlarakGir(); });
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return listede(ayse()) && ozeliAcik(ayse()); }, kOdaBekleme));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listede(ayse()) && soylenen(ayse()) == false; }, kOdaBekleme));
     ozelYaz(ayse(), QStringLiteral("tekrar merhaba"), deneme());
     ASSERT_FALSE(HasFatalFailure());
     ikincide([&] {

@@ -3,7 +3,7 @@
 // permission to write given and taken back, a block and its end) act on that nick alone: the
 // user's own line to him stays open, and the blocked side can write again once the block ends.
 
-#include "tests/support/CanliProgramTesti.h"
+#include "tests/shell/online/IkiIstemciOdaTesti.h"
 #include "tests/support/TestSabitleri.h"
 
 #include "common/UiTexts.h"
@@ -24,47 +24,9 @@
 
 namespace {
 
-class KendiBildirimiProgramTest : public CanliProgramTesti
+class KendiBildirimiProgramTest : public IkiIstemciOdaTesti
 {
 protected:
-    void servisSecenekleri(localsvc::ServiceOptions &o) override
-    {
-        o.script.minStepMs = 600000; // nobody comes or goes during a test
-        o.script.maxStepMs = 600000;
-    }
-    void hazirla() override { servisBaslat(); }
-
-    static QString deneme() { return QStringLiteral("DENEME"); }
-    static QString ayse() { return QStringLiteral("AYSE"); }
-
-    // What the nick's client last told the server of its private messages (true: refused).
-    std::optional<bool> soylenen(const QString &nick)
-    {
-        std::optional<bool> r;
-        sunucuda([&](localsvc::GameServer &g) { r = g.privateRefusalTold(nick); });
-        return r;
-    }
-    bool listede(const QString &nick) const
-    {
-        TNickListesi *n = oda() ? oda()->NickListesi() : nullptr;
-        if (!n)
-            return false;
-        n->Yenile();
-        return n->NickSirasi(nick) >= 0;
-    }
-    TfrOzelMesaj *panel(const QString &nick) const
-    {
-        return oda() && oda()->Ozeller() ? oda()->Ozeller()->Panel(nick) : nullptr;
-    }
-    static bool satirVar(TfrOzelMesaj *p, const QString &satir)
-    {
-        if (!p)
-            return false;
-        for (const QString &s : p->YazismaAlani->TumYazilariVer())
-            if (s.trimmed() == satir)
-                return true;
-        return false;
-    }
     // DENEME and AYSE in the first room, each with the other's conversation open, private
     // messages open on both sides.
     void ikisiKonusuyor()

@@ -19,6 +19,7 @@
 #include "ui/plus/Ekran.h"
 #include "ui/plus/frHintDialogPlus.h"
 
+#include <QAccessible>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -135,4 +136,55 @@ TEST_F(MessengerHesapTeklifiProgramTest, AnUnpaidMembersOfferComesAtTheOthersLog
     ASSERT_TRUE(QTest::qWaitFor([&] { return bekleyenler(QStringLiteral("ELIF")).isEmpty(); }, kBekleme));
     EXPECT_EQ(grup(mehmet, QStringLiteral("ELIF")), 0);
     EXPECT_EQ(grup(elif, QStringLiteral("MEHMET")), 2); // the offerer hears nothing of a refusal
+}
+
+// BORA offers ELIF friendship and she accepts while online: in BORA's list she stands among the
+// online friends (the available ones first), on show at the top of his list, not at its end
+// after the offline friends.
+TEST_F(MessengerHesapTeklifiProgramTest, AFriendWhoAcceptsWhileOnlineStandsAmongTheOnlineOnes)
+{
+    ac();
+    TKelvozTazuOrtak *bora = messengerle(QStringLiteral("bora"), QStringLiteral("bora2026"), 14);
+    ASSERT_TRUE(bora);
+    ikinciAc();
+    TKelvozTazuOrtak *elif = nullptr;
+    ikincide([&] { elif = messengerle(QStringLiteral("elif"), QStringLiteral("elif2026"), 2); });
+    ASSERT_TRUE(elif);
+
+    ASSERT_NO_FATAL_FAILURE(teklifEt(bora, QStringLiteral("elif")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grup(bora, QStringLiteral("ELIF")) == 2; }, kBekleme));
+    TRecTeklifSatir *satir = nullptr;
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return (satir = teklif(elif, QStringLiteral("BORA"))) != nullptr; }, kBekleme));
+    elif->TeklifTabi()->activate();
+    satir->Buton(2)->activate(); // accept
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grup(bora, QStringLiteral("ELIF")) == 1; }, kBekleme));
+
+    // In the model: no offline friend before her.
+    const TMsnListeBaslik *arkadaslar = bora->Oturum().Liste().getBaslik(1);
+    int elifSirasi = -1, ilkOffline = -1;
+    for (int i = 0; i < arkadaslar->getSatirListCount(); ++i) {
+        const TMsnListeSatir *r = arkadaslar->Satir(i);
+        if (r->getNick() == QStringLiteral("ELIF"))
+            elifSirasi = i;
+        if (ilkOffline < 0 && r->getOnlineDurum() == kDurumOffline)
+            ilkOffline = i;
+    }
+    ASSERT_GE(elifSirasi, 0);
+    ASSERT_GE(ilkOffline, 0); // BORA has offline friends
+    EXPECT_LT(elifSirasi, ilkOffline);
+    // On BORA's screen: his list, at its top, shows her row.
+    bora->HandleMainTabSelected(1);
+    TMsnListe *liste = bora->Liste();
+    ASSERT_TRUE(liste->isVisible());
+    liste->KaydirmaAyarla(0);
+    QAccessibleInterface *l = QAccessible::queryAccessibleInterface(liste);
+    QAccessibleInterface *elifOgesi = nullptr;
+    for (int i = 0; i < l->childCount() && !elifOgesi; ++i)
+        if (l->child(i)->text(QAccessible::Name) == QStringLiteral("Elif"))
+            elifOgesi = l->child(i);
+    ASSERT_TRUE(elifOgesi);
+    EXPECT_FALSE(elifOgesi->state().offscreen);
+    const QRect alan = elifOgesi->rect().translated(-liste->mapToGlobal(QPoint(0, 0)));
+    EXPECT_TRUE(liste->rect().contains(alan)) << alan.y() << " of " << liste->height();
 }
