@@ -101,6 +101,7 @@ TKelvozTazuOrtak::~TKelvozTazuOrtak()
 {
     // The connection goes first: no report reaches the widgets below.
     disconnect(m_oturum.get(), nullptr, this, nullptr);
+    m_beklemeler.clear(); // no wait ends on a panel going down
     delete LyOzeller; // the chats tell the contacts they stopped typing while the connection is up
     LyOzeller = nullptr;
     m_kamera = nullptr;
@@ -180,6 +181,8 @@ void TKelvozTazuOrtak::olay(const TMessengerOlayi &o)
     teklifOlayi(o);
     switch (o.kod) {
     case 0: // the drop: the boxes went with every Plus dialog, and the ones waiting go too
+        m_beklemeler.clear(); // the notes went with the dialogs; the status screen tells the drop
+        m_zamaniGecenler.clear();
         m_bekleyenOffline.clear();
         m_offlineMesaji.clear();
         RecNickimBaslik->popUpYokEt();
@@ -355,7 +358,9 @@ void TKelvozTazuOrtak::KendiMenuSecildi(const QString &secim)
                       new TfrBaslatmaAyari(nullptr, m_ayar.s,
                                            m_ayar.mobil ? QString() : TfrBaslatmaAyari::BaslatmaDosyasi()));
     } else if (secim == Msn(108)) {
-        bekleToast(LyListemTabi, QStringLiteral("HatKontrol"), Msn(22) + QStringLiteral("..."));
+        // Unanswered, no check waits any more: a late answer is dropped.
+        bekleToast(LyListemTabi, QStringLiteral("HatKontrol"), Msn(22) + QStringLiteral("..."),
+                   [this] { m_hatKontrolZaman.invalidate(); });
         m_hatKontrolZaman.start();
         m_oturum->HatKontrol();
     } else if (secim == Msn(95)) {

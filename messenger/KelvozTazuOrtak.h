@@ -12,6 +12,7 @@
 #include "messenger/MessengerOturumu.h"
 #include "messenger/MsnListe.h"
 #include "messenger/MsnTeklifPaneli.h"
+#include "ui/base/Clock.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -20,6 +21,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 
 class TEkran;
@@ -47,6 +49,9 @@ public:
         double s = 1.0;       // scale factor
         bool kapatilabilir = false; // the own-nick header has a close icon (the owner's close)
         TMessengerSureleri sureler;
+        // The clock of the panel's Plus dialogs, its waiting notes and its arrival notice; none:
+        // the system clock. It outlives the panel.
+        ui::Clock *saat = nullptr;
     };
 
     // kabuk: the owner's side (settings, close, camera test, web addresses); kept by the panel.
@@ -121,6 +126,8 @@ public:
     void AramaSonucundaGostermeEkle(const QString &Nick) override;
     bool AramaSonucundaGosterilmez(const QString &Nick) const override;
     void TeklifTabiEkleIsaretle() override;
+    // A waiting note on zemin while an answer of the server is awaited (below).
+    void BekleNotuGoster(QWidget *zemin, const QString &id, const QString &metin) override { bekleToast(zemin, id, metin); }
     void AnaTabBaslikCikart(int tekilindis) override;
     void AnaTabSec(int tekilindis) override { HandleMainTabSelected(tekilindis); }
     TLyTeklifler *Teklifler() const override { return LyTeklifler; }
@@ -149,7 +156,18 @@ private:
     void eylemleriKur();
     void ozelOlay(const TMessengerOlayi &o);
     void toast(QWidget *zemin, const QString &id, const QString &metin, int ms);
-    void bekleToast(QWidget *zemin, const QString &id, const QString &metin);
+    // Waiting notes. A note that holds its surface while the answer of the server to a request
+    // is awaited, under the id by which the answer finds it (the answer closes it, or replaces it
+    // with its result). Whatever the server does, it ends: when no answer has closed it after
+    // kIslemHintSuresiMs on the panel's clock, it goes, geriAl gives the user back what the
+    // wait held (a chat's input line with its text, a contact's mark) and a short note on the
+    // same surface says that the operation could not be completed. A later answer finds no note
+    // and does nothing. When the surface went with the note (its chat closed), only geriAl runs.
+    void bekleToast(QWidget *zemin, const QString &id, const QString &metin, std::function<void()> geriAl = {});
+    void beklemeZamanAsimi(const QString &id, const std::function<void()> &geriAl);
+    // True, once, for the answer of a wait that timed out (the answers that do not look for
+    // their note ask it).
+    bool gecCevap(const QString &id);
     void tab3Goster(bool goster);
     void guncelle();
     void olay(const TMessengerOlayi &o);
@@ -200,4 +218,18 @@ private:
     std::deque<QString> m_bekleyenOffline;
     QString m_offlineMesaji; // the message of the box on screen
     QPointer<TfrShowMsgDialogPlus> m_offlineKutusu;
+    // The waiting notes by id, each until its time-out has run (a new wait of an id replaces the
+    // old one); at most as many as the user starts in kIslemHintSuresiMs. The timer's action
+    // carries what the end gives back.
+    struct TBekleme
+    {
+        QPointer<QWidget> not_;  // the note
+        QPointer<QWidget> zemin; // its surface
+        std::unique_ptr<ui::Timer> timer;
+    };
+    std::map<QString, TBekleme> m_beklemeler;
+    // The ids of the waits that timed out, whose answer has not come (the oldest forgotten past
+    // kEnFazlaGecCevap).
+    static constexpr size_t kEnFazlaGecCevap = 64;
+    std::deque<QString> m_zamaniGecenler;
 };

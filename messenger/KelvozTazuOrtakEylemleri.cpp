@@ -23,6 +23,9 @@
 #include <QLabel>
 #include <QTime>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 constexpr int kMesajSiniri = 149; // longer messages are dropped
 constexpr ui::AlphaColor kKirmizi = 0xFFFF0000;
@@ -57,6 +60,7 @@ void TKelvozTazuOrtak::eylemleriKur()
     const double s = m_ayar.s;
     TEkranOrtam ortam;
     ortam.uygulamaKlavyesi = false;
+    ortam.clock = m_ayar.saat;
     // The panel lives in the room screen and its chats in small forms: its screen context lays
     // out for the panel's own scale (320 x 480 design units times s) and is not given the main
     // form (a context with a form fixes the form's size).
@@ -122,11 +126,65 @@ void TKelvozTazuOrtak::toast(QWidget *zemin, const QString &id, const QString &m
     new TfrHintDialogPlus(zemin, id, m_ekran.get(), metin, ms, ztZemineTiklanincaBeniYokEt, m_ayar.mobil ? 0 : 0.9);
 }
 
-void TKelvozTazuOrtak::bekleToast(QWidget *zemin, const QString &id, const QString &metin)
+void TKelvozTazuOrtak::bekleToast(QWidget *zemin, const QString &id, const QString &metin,
+                                  std::function<void()> geriAl)
 {
     if (!m_ekran || !zemin)
         return;
-    new TfrHintDialogPlus(zemin, id, m_ekran.get(), metin, 0, ztZeminTiklanamaz, m_ayar.mobil ? 0 : 0.9);
+    // The note has no time-out of its own: the wait's timer ends it, with its note and geriAl.
+    auto *n = new TfrHintDialogPlus(zemin, id, m_ekran.get(), metin, 0, ztZeminTiklanamaz, m_ayar.mobil ? 0 : 0.9);
+    std::erase(m_zamaniGecenler, id);
+    // The waits that ran out go now (a timer is never freed inside its own handler).
+    std::erase_if(m_beklemeler, [](const auto &e) { return !e.second.timer->isActive(); });
+    TBekleme &b = m_beklemeler[id];
+    b.not_ = n;
+    b.zemin = zemin;
+    b.timer = m_ekran->clock().createTimer(this);
+    b.timer->setSingleShot(true);
+    b.timer->setHandler([this, id, geriAl = std::move(geriAl)] { beklemeZamanAsimi(id, geriAl); });
+    b.timer->start(kIslemHintSuresiMs);
+}
+
+void TKelvozTazuOrtak::beklemeZamanAsimi(const QString &id, const std::function<void()> &geriAl)
+{
+    auto it = m_beklemeler.find(id);
+    if (it == m_beklemeler.end())
+        return;
+    // The entry stays, its timer stopped, until the next wait clears it out (a timer is never
+    // freed inside its own handler).
+    const QPointer<QWidget> not_ = it->second.not_;
+    const QPointer<QWidget> zemin = it->second.zemin;
+    TDialogYonetici *y = m_ekran ? m_ekran->getDialogYonetici() : nullptr;
+    const bool bekliyor = y && not_ && y->BuidliyiVer(id) == not_.data();
+    if (!bekliyor) {
+        // Answered (the answer closed or replaced the note), or the note went with its surface:
+        // then what the wait held is given back without a word.
+        if (!zemin && geriAl)
+            geriAl();
+        return;
+    }
+    qCWarningSinirli(lcMessenger) << "No answer from the messenger's server in" << kIslemHintSuresiMs / 1000
+                                  << "s; the waiting note ends";
+    y->BuIdliyiYokEt(id);
+    if (m_zamaniGecenler.size() >= kEnFazlaGecCevap)
+        m_zamaniGecenler.pop_front();
+    m_zamaniGecenler.push_back(id);
+    if (geriAl)
+        geriAl();
+    // Told on the same surface, which the note leaves usable at once (its strip only).
+    if (zemin)
+        new TfrHintDialogPlus(zemin, QStringLiteral("CevapYokHint"), m_ekran.get(), CevapGelmediMetni(), 6000,
+                              ztZeminTiklanabilir, m_ayar.mobil ? 0 : 0.9);
+}
+
+bool TKelvozTazuOrtak::gecCevap(const QString &id)
+{
+    auto it = std::find(m_zamaniGecenler.begin(), m_zamaniGecenler.end(), id);
+    if (it == m_zamaniGecenler.end())
+        return false;
+    m_zamaniGecenler.erase(it);
+    qCInfo(lcMessenger) << "An answer came after its wait had timed out; dropped";
+    return true;
 }
 
 void TKelvozTazuOrtak::tab3Goster(bool goster)
@@ -353,7 +411,12 @@ bool TKelvozTazuOrtak::SendChatMessage(TLyOzel *LyOzel, const QString &, const Q
     if (satir->getOnlineDurum() == kDurumOffline) {
         if (m_oturum->getParali()) {
             ResetChatInput(LyOzel, true);
-            bekleToast(zemin, QStringLiteral("OfflineHint") + kullaniciadi, Msn(89) + QStringLiteral("..."));
+            // Unconfirmed, the line goes back into the input, usable again.
+            bekleToast(zemin, QStringLiteral("OfflineHint") + kullaniciadi, Msn(89) + QStringLiteral("..."),
+                       [c = QPointer<TLyOzel>(LyOzel)] {
+                           if (c)
+                               c->OfflineMesajiGeriVer();
+                       });
             if (LyOzel)
                 LyOzel->OfflineMesajiTut(temiz);
             m_oturum->Gonder(MsnPaket::Mesaj(MsnPaket::kOfflineMesaj, kullaniciadi, renge(renk), temiz));
@@ -420,7 +483,11 @@ bool TKelvozTazuOrtak::HandleChatWindowEvent(TLyOzel *LyOzel, TLyOzelGenelProcTu
                 toast(LyOzel, QStringLiteral("yok"), Msn(99), 6000);
             } else {
                 satir->SetkameraTeklifiCevabiBekliyorum(true);
-                bekleToast(LyOzel, QStringLiteral("camTeklifGonder") + nick, Msn(100));
+                // Unanswered, the offer may be made again.
+                bekleToast(LyOzel, QStringLiteral("camTeklifGonder") + nick, Msn(100), [this, nick] {
+                    if (TMsnListeSatir *r = m_oturum->Liste().BuKullaniciyiBul(nick))
+                        r->SetkameraTeklifiCevabiBekliyorum(false);
+                });
                 m_oturum->Gonder(MsnPaket::NickliPaket(MsnPaket::kKameraTeklif, nick));
             }
         } else if (str == Msn(107) && m_ekran) {
@@ -526,8 +593,12 @@ void TKelvozTazuOrtak::ozelOlay(const TMessengerOlayi &o)
                            true);
         break;
     case 75: {
-        if (m_ekran)
-            m_ekran->getDialogYonetici()->BuIdliyiYokEt(QStringLiteral("OfflineHint") + o.nick);
+        // Only while its waiting note still shows: after the note's time-out the line is back in
+        // the input, and a late answer must not write it or tell of it.
+        if (!m_ekran || !m_ekran->getDialogYonetici()->BuIdliyiYokEt(QStringLiteral("OfflineHint") + o.nick)) {
+            qCInfo(lcMessenger) << "An offline message's answer came with no message waiting; dropped";
+            break;
+        }
         TLyOzel *c = LyOzeller->BuOzeliBulKullaniciAdi(o.nick);
         if (!c)
             break;
@@ -572,6 +643,9 @@ void TKelvozTazuOrtak::ozelOlay(const TMessengerOlayi &o)
         }
         break;
     case 80:
+        // An answer to an offer whose wait timed out: the user was told it failed.
+        if (gecCevap(QStringLiteral("camTeklifGonder") + o.nick))
+            break;
         // Both offers between us are answered: mine waiting for him and his waiting for me.
         if (m_ekran) {
             m_ekran->getDialogYonetici()->BuIdliyiYokEt(QStringLiteral("camTeklifGonder") + o.nick);

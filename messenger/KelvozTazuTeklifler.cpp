@@ -42,9 +42,7 @@ void TKelvozTazuOrtak::ResimIste(const QString &Nicki, uint8_t DonusNo, QWidget 
 {
     if (!zemin)
         zemin = this;
-    new TfrHintDialogPlus(zemin, QStringLiteral("ProfilResmiHint") + QString::number(DonusNo), m_ekran.get(),
-                          Msn(22) + QStringLiteral("..."), kIslemHintSuresiMs, ztZeminTiklanamaz, hintIcinEkranWOran(),
-                          ui::colors::Black);
+    bekleToast(zemin, QStringLiteral("ProfilResmiHint") + QString::number(DonusNo), Msn(22) + QStringLiteral("..."));
     PaketGonder(MsnPaket::NickVeBayt(MsnPaket::kProfilResmi, Nicki, DonusNo));
 }
 

@@ -64,8 +64,8 @@ void TLyKisiEkle::hataHint(const QString &mesaj)
 
 void TLyKisiEkle::islemHint(QWidget *zemin, const QString &id, const QString &mesaj)
 {
-    new TfrHintDialogPlus(zemin, id, ekran, mesaj, kIslemHintSuresiMs, ztZeminTiklanamaz,
-                          KelvozTazu ? KelvozTazu->hintIcinEkranWOran() : 0, ui::colors::Black);
+    if (KelvozTazu)
+        KelvozTazu->BekleNotuGoster(zemin, id, mesaj);
 }
 
 bool TLyKisiEkle::NickeTeklifOrtak(const QString &Nick)

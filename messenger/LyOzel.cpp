@@ -403,6 +403,14 @@ void TLyOzel::TuttugunOfflineYaz(const QString &Nickim)
     OfflineMesaj.clear();
 }
 
+void TLyOzel::OfflineMesajiGeriVer()
+{
+    setEMesajEnabled(true);
+    if (EMesaj->text().isEmpty())
+        EMesaj->setText(OfflineMesaj);
+    OfflineMesaj.clear();
+}
+
 QString TLyOzel::IletiYaziyorYazisi() const { return LiletiYaziyor->text(); }
 QString TLyOzel::DurumYazisi() const { return LDurumYazi->text(); }
 QString TLyOzel::AciklamaYazisi() const { return m_aciklama; }

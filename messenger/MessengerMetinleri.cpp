@@ -130,6 +130,11 @@ constexpr std::array<uint8_t, 27> kDiyezler = {0x80, 0x81, 0x82, 0x84, 0x85, 0x8
 
 } // namespace
 
+QString CevapGelmediMetni()
+{
+    return QStringLiteral("Sunucudan cevap gelmedi. İşleminiz tamamlanamadı, lütfen tekrar deneyiniz.");
+}
+
 QString GetMessengerText(int n)
 {
     static_assert(kMessengerDili == 1, "only the Turkish row exists");

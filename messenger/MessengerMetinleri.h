@@ -17,6 +17,9 @@ QString GetMessengerText(int n);
 // The same, in the short spelling the messenger's files use.
 inline QString Msn(int n) { return GetMessengerText(n); }
 
+// The note that ends a wait no answer came for: the operation could not be completed.
+QString CevapGelmediMetni();
+
 // Upper-cases a to z, then replaces by the low 8 bits of each unit: the 27 unsafe values become
 // "#", and 0xEF, 0x83, 0x8A, 0x8C, 0x9A, 0x9C, 0x9F become "i", "f", "S", "O", "s", "o", "Y".
 // The result has as many units as the input.

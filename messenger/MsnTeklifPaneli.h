@@ -18,7 +18,7 @@ class TLyKisiEkle;
 class TLyTeklifler;
 
 // How long a waiting toast blocks its page when no answer comes (a lost answer never freezes
-// the page).
+// the page; the user is told that the operation could not be completed).
 inline constexpr int kIslemHintSuresiMs = 30000;
 
 class IMsnTeklifPaneli
@@ -31,6 +31,10 @@ public:
     virtual void PaketGonder(TStreamPtr stream) = 0;
     // A waiting toast "ProfilResmiHint" + DonusNo on zemin and packet 67.
     virtual void ResimIste(const QString &Nicki, uint8_t DonusNo, QWidget *zemin) = 0;
+    // A waiting toast under id on zemin that holds it until the answer closes it, or, after
+    // kIslemHintSuresiMs without one, goes with a note that the operation could not be
+    // completed.
+    virtual void BekleNotuGoster(QWidget *zemin, const QString &id, const QString &metin) = 0;
     // The contact list holds this nick (ASCII letters compared without case).
     virtual bool ListedeVar(const QString &Nick) const = 0;
     // Contacts in the friends group, sub-groups counted.

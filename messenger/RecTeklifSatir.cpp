@@ -220,8 +220,7 @@ void TRecTeklifSatir::ButonTiklandi(int tag)
         break;
     case 2:
         if (TLyTeklifler *t = KelvozTazu->Teklifler()) {
-            new TfrHintDialogPlus(t, QStringLiteral("TeklifKabulHint"), ekran, Msn(22) + QStringLiteral("..."),
-                                  kIslemHintSuresiMs, ztZeminTiklanamaz, KelvozTazu->hintIcinEkranWOran(), ui::colors::Black);
+            KelvozTazu->BekleNotuGoster(t, QStringLiteral("TeklifKabulHint"), Msn(22) + QStringLiteral("..."));
             KelvozTazu->PaketGonder(MsnPaket::NickliPaket(MsnPaket::kTeklifKabul, Nick));
             t->BeniYokEt(this);
         }

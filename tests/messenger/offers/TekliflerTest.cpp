@@ -64,6 +64,10 @@ public:
     void AnaTabSec(int t) override { secilen.push_back(t); }
     TLyTeklifler *Teklifler() const override { return teklifler; }
     TLyKisiEkle *KisiEkle() const override { return kisiEkle; }
+    void BekleNotuGoster(QWidget *zemin, const QString &id, const QString &metin) override
+    {
+        new TfrHintDialogPlus(zemin, id, ekran, metin, kIslemHintSuresiMs, ztZeminTiklanamaz, 0.9);
+    }
 
     struct Istek
     {
