@@ -287,10 +287,13 @@ void TLyOzeller::YanipSonmeUyarisiCikart(const QString &Mesaj, ui::AlphaColor re
         return;
     }
     QPointer<TLyOzeller> ben(this);
-    auto *f = new TfrmMesajGeldiYanSon(Mesaj, renk, window(), [ben] {
-        if (ben)
-            ben->frmMesajGeldiYanSon = nullptr;
-    });
+    auto *f = new TfrmMesajGeldiYanSon(
+        Mesaj, renk, window(),
+        [ben] {
+            if (ben)
+                ben->frmMesajGeldiYanSon = nullptr;
+        },
+        m_ortam.ekran ? m_ortam.ekran->clock() : ui::systemClock());
     frmMesajGeldiYanSon = f;
     f->show();
 }

@@ -3,15 +3,18 @@
 #include "ui/base/Erisilebilirlik.h"
 
 #include <QAccessible>
+#include <QBackingStore>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 TfrmMesajGeldiYanSon::TfrmMesajGeldiYanSon(const QString &mesaj, ui::AlphaColor renk, QWidget *anaForm,
-                                           std::function<void()> gitti)
+                                           std::function<void()> gitti, ui::Clock &saat)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool),
-      m_anaForm(anaForm), m_gitti(std::move(gitti))
+      timerYanson(saat.createTimer(this)), timerKapan(saat.createTimer(this)), m_anaForm(anaForm),
+      m_gitti(std::move(gitti))
 {
     setObjectName(QStringLiteral("frmMesajGeldiYanSon"));
     // An alert to assistive technology, named by its line (YanSonBasla); the label reads the same
@@ -32,19 +35,18 @@ TfrmMesajGeldiYanSon::TfrmMesajGeldiYanSon(const QString &mesaj, ui::AlphaColor 
     f.setPixelSize(15);
     f.setBold(true);
     LMesaj->setFont(f);
-    timerYanson.setInterval(1000);
-    connect(&timerYanson, &QTimer::timeout, this, [this] { YansonAdim(); });
-    timerKapan.setInterval(5000);
-    timerKapan.setSingleShot(true);
-    connect(&timerKapan, &QTimer::timeout, this, [this] { close(); });
+    timerYanson->setHandler([this] { YansonAdim(); });
+    timerKapan->setSingleShot(true);
+    // close() frees the notice on a later turn, never inside the timer's own handler.
+    timerKapan->setHandler([this] { close(); });
     konumla();
     YanSonBasla(mesaj, renk, false);
 }
 
 TfrmMesajGeldiYanSon::~TfrmMesajGeldiYanSon()
 {
-    timerYanson.stop();
-    timerKapan.stop();
+    timerYanson->stop();
+    timerKapan->stop();
     if (m_gitti)
         m_gitti();
 }
@@ -75,11 +77,11 @@ void TfrmMesajGeldiYanSon::YanSonBasla(const QString &mesaj, ui::AlphaColor renk
     adet = 0;
     update();
     if (!zatenYanipSonuyor) {
-        timerKapan.stop();
-        timerYanson.start();
+        timerKapan->stop();
+        timerYanson->start(kYansonMs);
     } else {
-        timerYanson.stop();
-        timerKapan.start();
+        timerYanson->stop();
+        timerKapan->start(kKapanMs);
         sondur(false);
     }
 }
@@ -92,17 +94,24 @@ void TfrmMesajGeldiYanSon::sondur(bool sonuk)
         setMask(QRegion(-1, -1, 1, 1));
     else
         clearMask();
+    if (!isVisible() || !windowHandle())
+        return;
+    // Drawn now when it comes back; and the window system takes the shape now (a flush of the
+    // window's drawing sends whatever waits for the server).
+    if (!sonuk)
+        repaint();
+    if (QBackingStore *b = backingStore())
+        b->flush(QRegion(0, 0, 1, 1), windowHandle());
 }
 
 void TfrmMesajGeldiYanSon::YansonAdim()
 {
     ++adet;
-    sondur(adet % 2 == 1);
+    sondur(adet % 2 == 1 && adet < 4); // from the fourth step on it stays drawn
     if (adet >= 4) {
-        sondur(false);
         adet = 0;
-        timerYanson.stop();
-        timerKapan.start();
+        timerYanson->stop();
+        timerKapan->start(kKapanMs);
     }
 }
 

@@ -19,6 +19,8 @@ PACKAGES=(
   # through libX11 and presses keys through libXtst; one of its runs goes under a window
   # manager (openbox), as on a desktop.
   xvfb dbus dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 libx11-6 libxtst6 openbox
+  # The screen tests (scripts/xvfb_test.sh) read the X screen over a connection of their own.
+  libxcb1-dev
 )
 # libFuzzer's runtime is only recommended by clang, and recommendations are not installed.
 if [ "${DEDO_WITH_FUZZ:-0}" = 1 ]; then PACKAGES+=(clang libclang-rt-14-dev); fi
