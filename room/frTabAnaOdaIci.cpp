@@ -800,13 +800,15 @@ void TfrTabAnaOdaIci::HandleRoomMenuClick(QObject *sender, int tag)
             ipucu(GetUiText(170));
             break;
         }
-        // The tab comes with the panel (no empty tab when there is no panel to show) and goes
-        // with it: the panel's close removes it and selects the room.
-        if (m_ekranlar.MessengerAc(SanalTablar[7], [ben = QPointer<TfrTabAnaOdaIci>(this)] {
+        // The tab and its page come first, laid out in the window (the panel takes its scale
+        // from the page's size), then the panel on it; with no panel to show the tab goes again
+        // before it is ever drawn. The panel's close removes the tab and selects the room.
+        AnaTabBaslikEkle(1, 8, GetUiText(590));
+        if (!m_ekranlar.MessengerAc(SanalTablar[7], [ben = QPointer<TfrTabAnaOdaIci>(this)] {
                 if (ben)
                     ben->AnaTabBaslikCikartOrtak(8);
             }))
-            AnaTabBaslikEkle(1, 8, GetUiText(590));
+            AnaTabBaslikCikartOrtak(8);
         break;
     default:
         break;

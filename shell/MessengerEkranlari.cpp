@@ -77,10 +77,21 @@ bool TOdaMessengeri::Ac(QWidget *zemin, std::function<void()> kapandi)
     a.mobil = EkranMetrics::PlatFormMobilMi(p);
     const bool mobil = a.mobil;
     a.windows = p == xxWindows;
-    // The scale of the first open holds for the run: a reopened panel looks the same.
-    if (m_olcek <= 0)
-        m_olcek = std::clamp(std::min(zemin->width(), zemin->height()) / 320.0, 1.0, 2.0);
-    a.s = m_olcek;
+    // The scale is the page's shorter side over the panel's 320 design units, taken from the page
+    // as the room lays it out in the window (the room shows the page before it asks for the
+    // panel); the first open's holds for the run, so a reopened panel looks the same. A page that
+    // is not on show has no size of its own yet: the window's stands in, for this open only.
+    double olcek = m_olcek;
+    if (olcek <= 0) {
+        const bool yerlesik = zemin->isVisible();
+        if (!yerlesik)
+            qCWarning(lcShell) << "The messenger's page is not on show; its scale comes from the window";
+        const QSize boyut = yerlesik ? zemin->size() : zemin->window()->size();
+        olcek = std::clamp(std::min(boyut.width(), boyut.height()) / 320.0, 1.0, 2.0);
+        if (yerlesik)
+            m_olcek = olcek;
+    }
+    a.s = olcek;
     a.kapatilabilir = true;
     auto kabuk = std::make_unique<TMessengerKabukAdaptoru>(!a.mobil, [this] { kapat(); });
     TMessengerKabukAdaptoru *kabukim = kabuk.get();

@@ -180,8 +180,9 @@ TEST_F(MessengerCevaplariProgramTest, PrivacyPageComesInItsSurfaceDialogAfterIts
     EXPECT_EQ(g, panel->Gizlilik());
     EXPECT_EQ(yuzey->getZemin(), panel->ListemTabi());
     EXPECT_EQ(yuzey->ZeminTikTur, ztZeminTiklanamaz);
-    // The page's size: six rows of 38 with their margins, the portrait width; centred.
-    EXPECT_EQ(g->height() * 320, g->width() * 260);
+    // The page's size: six rows of 38 with their margins, the portrait width (each rounded to
+    // whole pixels at the panel's scale); centred.
+    EXPECT_NEAR(g->height(), g->width() * 260.0 / 320.0, 1.0);
     const QPoint merkez = g->mapTo(yuzey, g->rect().center());
     EXPECT_LE(std::abs(merkez.x() - yuzey->width() / 2), 1);
     EXPECT_LE(std::abs(merkez.y() - yuzey->height() / 2), 1);
