@@ -355,6 +355,8 @@ TEST_F(MessengerSohbetProgramTest, TheMessengerOnADesktopMovesTheFormAndItsListF
     EXPECT_EQ(uzerinde(QPoint(bolme.center().x(), int(H / 2))), Qt::PointingHandCursor);
     TMsnListeSatir *zeynep = satir(QStringLiteral("ZEYNEP"));
     ASSERT_TRUE(zeynep);
+    // At the window's scale her row may stand below the list's edge: bring it to the top.
+    l->KaydirmaAyarla(l->Model().SatirY(*zeynep));
     const int y = int(l->Model().SatirY(*zeynep) - l->Kaydirma() + H / 2);
     ASSERT_GT(y, 0);
     ASSERT_LT(y, l->height());
