@@ -12,9 +12,9 @@
 
 #include "messenger/MessengerPaketleri.h"
 #include "protocol/TableOptions.h"
-#include "tools/local_service/GameConnection.h"
 #include "protocol/WireEncoding.h"
 #include "protocol/session/PaketDagitici.h"
+#include "tools/local_service/GameConnection.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -270,8 +270,8 @@ TEST_F(IstekTablosu, EveryRequestTheClientSendsToTheGameServerIsAnswered)
                    {{&kC, tek(0xEE)}});
          }},
         {"BuildCodeStringPacket", Tur::Cevap, {}, [&] {
-             // The challenge's answer is written by it (the login above was accepted after it).
-             EXPECT_TRUE(c->Nickim.startsWith(QLatin1Char('M')) || !c->Nickim.isEmpty());
+             // It writes the challenge's answer: the login above was accepted after it.
+             EXPECT_FALSE(son(kC, tek(0xEE)).isEmpty());
          }},
         {"BuildGuestLoginPacket", Tur::Cevap, {}, [&] {
              yeniBaglanti();
