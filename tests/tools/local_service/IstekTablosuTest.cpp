@@ -393,7 +393,9 @@ TEST_F(IstekTablosu, EveryRequestTheClientSendsToTheGameServerIsAnswered)
              cevap(B, OfflineMesajBasliklariniVerPaketi(), {{&kB, bytes({0x38, 1})}});
          }},
         {"OfflineMesajOkuPaketi", Tur::Cevap, {}, [&] {
-             TMemoryStream s(son(kB, tek(0x38)));
+             const QByteArray basliklar = son(kB, tek(0x38));
+             ASSERT_GE(basliklar.size(), 2 + 1 + 8);
+             TMemoryStream s(basliklar);
              s.seek(2);
              const QString kimden = ReadByteLengthString(s);
              const double zaman = ReadDaysSince1899(s);
@@ -455,7 +457,9 @@ TEST_F(IstekTablosu, EveryRequestTheClientSendsToTheGameServerIsAnswered)
              r.cezali = 0;
              r.bitisleIlgili = 3;
              cevap(A, BuildOpenTablePacket(xx101, r), {{&kA, tek(0x02)}, {&kB, tek(0x03)}});
-             masa = uint8_t(son(kA, tek(0x02)).at(1));
+             const QByteArray acildi = son(kA, tek(0x02));
+             ASSERT_GE(acildi.size(), 2);
+             masa = uint8_t(acildi.at(1));
          }},
         {"izleyeBastimPaketi", Tur::Cevap, {}, [&] { cevap(B, izleyeBastimPaketi(masa), {{&kB, bytes({0x0D, 1})}}); }},
         {"OyunMasasindaOturaBastimPaketi", Tur::Cevap, {}, [&] {

@@ -48,6 +48,8 @@ protected:
     static QByteArray metin(const QString &s) { return QByteArray(1, char(s.size())) + s.toLatin1(); }
     // An answer of one code from one client, the payload behind its code byte.
     static bool kodlu(const QByteArray &p, uint8_t kod) { return !p.isEmpty() && uint8_t(p[0]) == kod; }
+    // An answer's last byte (its result), -1 for no answer.
+    static int sonBayt(const QByteArray &p) { return p.isEmpty() ? -1 : uint8_t(p.back()); }
     QByteArray cevapBekle(HamIstemci &c, uint8_t kod)
     {
         QByteArray bulunan;
@@ -172,7 +174,7 @@ TEST_F(MessengerCevaplari, AWriterWhoFloodsMeetsTheBoundAndAnotherWritersMessage
     std::vector<int> sonuclar;
     for (int i = 0; i < MessengerService::kOfflinePerFriend + 3; ++i) {
         bora.gonder(b({74}) + nick("DENEME") + b({0, 0, 0}) + metin(QStringLiteral("satir %1").arg(i)));
-        sonuclar.push_back(uint8_t(cevapBekle(bora, 75).back()));
+        sonuclar.push_back(sonBayt(cevapBekle(bora, 75)));
     }
     std::vector<int> beklenen(size_t(MessengerService::kOfflinePerFriend), 0);
     beklenen.insert(beklenen.end(), 3, 3);
@@ -207,15 +209,16 @@ TEST_F(MessengerCevaplari, AWriterPastHisBoundInAllIsToldTheMessageWasNotStored)
     HamIstemci bora, elif;
     ASSERT_TRUE(bora.baglan(servis->chatPort(), "BORA", "BORA2026", 0));
     ASSERT_TRUE(elif.baglan(servis->chatPort(), "ELIF", "ELIF2026", 0));
-    int saklanan = 0, reddedilen = 0;
+    int saklanan = 0, reddedilen = 0, yanlis = 0;
     for (int i = 0; i < MessengerService::kOfflinePerWriter + 5; ++i) {
         const QString kime = arkadaslar.at(i % arkadaslar.size());
         bora.gonder(b({74}) + metin(kime) + b({0, 0, 0}) + nick("dolu"));
-        const uint8_t s = uint8_t(cevapBekle(bora, 75).back());
-        (s == 0 ? saklanan : reddedilen) += 1;
+        const int s = sonBayt(cevapBekle(bora, 75));
+        (s == 0 ? saklanan : s == 1 ? reddedilen : yanlis) += 1;
     }
     EXPECT_EQ(saklanan, MessengerService::kOfflinePerWriter);
     EXPECT_EQ(reddedilen, 5);
+    EXPECT_EQ(yanlis, 0);
     bora.gonder(b({74}) + nick("KISI9") + b({0, 0, 0}) + nick("yine"));
     EXPECT_EQ(cevapBekle(bora, 75), b({75}) + nick("KISI9") + b({1}));
     elif.gonder(b({74}) + nick("KISI9") + b({0, 0, 0}) + nick("benden"));
