@@ -189,6 +189,17 @@ void ChatOffers::onPacket(GameConnection &from, const QByteArray &packet)
             scriptedAnswer(to, from.nick, kind);
         return;
     }
+    case code::kChatOnlineState: {
+        // A member's own state (present, away, busy): the people of his room see it in their
+        // lists.
+        const uint8_t state = r.u8();
+        if (!r.ok())
+            return drop("short");
+        if (m_toRoomOf)
+            m_toRoomOf(from, PacketWriter(code::kExtended).u8(code::kChatFamily).u8(code::kChatOnlineState).u8(state)
+                                 .text(from.nick).bytes());
+        return;
+    }
     case code::kChatPhotoPermission: {
         const uint8_t on = r.u8();
         if (!r.ok())

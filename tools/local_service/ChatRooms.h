@@ -32,6 +32,7 @@ class Scheduler;
 
 namespace code {
 inline constexpr uint8_t kChatFamily = 0x01;     // the chat game's byte behind the extended code
+inline constexpr uint8_t kChatOnlineState = 0x04; // state byte; the room hears it with the nick
 inline constexpr uint8_t kChatLinkCut = 0x05;    // nick
 inline constexpr uint8_t kChatCameraSwitch = 0x06; // nick, 1 on / 0 off
 inline constexpr uint8_t kChatOffer = 0x07;      // kind, answer, nick [, photo length and bytes]

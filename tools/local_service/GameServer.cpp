@@ -1562,8 +1562,9 @@ void GameServer::handleWatchTable(GameConnection &c, const QByteArray &p)
         return;
     }
     t->watchers << c.nick;
-    QByteArray a = watchAnswerPacket(t);
-    if (MasaOyunu *oyun = runningGame(c.room, table)) {
+    MasaOyunu *oyun = runningGame(c.room, table);
+    QByteArray a = watchAnswerPacket(t, oyun ? oyun->hakem().sirakimde() : 0);
+    if (oyun) {
         // A running game: the table as it lies, behind five bytes the table skips.
         a[a.size() - 1] = char(1);
         a.append(QByteArray(5, '\0'));
@@ -1765,6 +1766,8 @@ void GameServer::handleLike(GameConnection &c, const QByteArray &p)
     m_likedBy.insert(anahtar, deger);
     auto &sayac = m_likes[nick.toUpper()];
     (deger == 1 ? sayac.first : sayac.second) += 1;
+    // The member rated hears of it among his notifications.
+    notifyMember(c, nick, PacketWriter(code::kExtended).u8(0).u8(0x0c).text(c.nick).u8(deger == 1 ? 1 : 0).bytes());
     qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::Like)) << c.nick << (deger == 1 ? "likes" : "dislikes") << nick;
 }
 

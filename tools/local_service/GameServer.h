@@ -210,6 +210,10 @@ public:
     // Invitations one client may send in each window.
     static constexpr int kInvitationsPerWindow = 10;
     static constexpr int kInvitationWindowMs = 10000;
+    // Notifications one client may make reach other members in each window (write requests,
+    // friend-list additions and removals, profile ratings); past it they are not relayed.
+    static constexpr int kNoticesPerWindow = 10;
+    static constexpr int kNoticeWindowMs = 10000;
     // Private lines one client may send to one nick: kPrivateLineBurst at once, then one more
     // each kPrivateLineEveryMs, to at most kConversationsKept nicks at once. No typist meets
     // it; a line past it is not relayed and comes back to its writer as not delivered ("filter"),
@@ -363,6 +367,10 @@ private:
     // them.
     bool handleLobby(GameConnection &c, const QByteArray &p);
     bool handleLobbyExtended(GameConnection &c, const QByteArray &p);
+    // Hands a member who is logged in on any game server a notification another client made
+    // (the common extended family: 4 a friend-list change, 5 a write request, 12 a profile
+    // rating), within the sender's rate; false when it went to nobody.
+    bool notifyMember(GameConnection &from, const QString &to, const QByteArray &packet);
     // After a login and a room entry: the login time, the count of waiting offline messages.
     void lobbyLoggedIn(GameConnection &c);
     void lobbyRoomEntered(GameConnection &c);

@@ -1,11 +1,13 @@
 // The game server's answers to the room's lobby requests: the top-score, most-wins and
-// most-popular lists, the friend list and its edits, offline messages (left, counted, listed,
-// read), a nick's last login, the own icon and the extra-points conversion. What is kept between
+// most-popular lists, the friend list and its edits (told to the member added or removed),
+// offline messages (left, counted, listed, read), a nick's last login, write requests, the own
+// icon and the extra-points conversion. What is kept between
 // logins lives in the shared LobbyStore. Every field of a request is checked before use; a
 // request that does not fit is dropped.
 
 #include "tools/local_service/GameServer.h"
 
+#include "tools/local_service/CameraRelay.h"
 #include "tools/local_service/ServiceLog.h"
 #include "tools/local_service/WireText.h"
 
@@ -22,6 +24,8 @@ namespace {
 
 namespace lobby {
 constexpr uint8_t kIconChanged = 0x23;
+constexpr uint8_t kOwnPicture = 0x2c;
+constexpr uint8_t kFriendPrivate = 0x84; // the friend-private code of this game
 constexpr uint8_t kFriendAdd = 0x2f;
 constexpr uint8_t kFriendAddResult = 0x30;
 constexpr uint8_t kFriendAdded = 0x31;
@@ -35,6 +39,7 @@ constexpr uint8_t kOfflineHeaders = 0x38;
 constexpr uint8_t kOfflineRead = 0x39;
 constexpr uint8_t kLastSeen = 0x3d;
 constexpr uint8_t kLastSeenAnswer = 0x3f;
+constexpr uint8_t kNoSuchNick = 0x3e;
 constexpr uint8_t kTopScores = 0x40;
 constexpr uint8_t kTopScoresAnswer = 0x49;
 constexpr uint8_t kMostWins = 0x58;
@@ -43,6 +48,8 @@ constexpr uint8_t kMostWinsAnswer = 0x5c;
 constexpr uint8_t kExtraPointsBalance = 0x08;
 constexpr uint8_t kExtraPointsConvert = 0x09;
 constexpr uint8_t kMostPopular = 0x0b;
+constexpr uint8_t kFriendNotice = 0x04;
+constexpr uint8_t kWriteRequest = 0x05;
 } // namespace lobby
 
 // The top lists carry a count byte: never more rows than it can say.
@@ -145,18 +152,27 @@ bool GameServer::handleLobby(GameConnection &c, const QByteArray &p)
         const QString nick = asciiUpperTrimmed(r.text());
         if (!r.ok() || nick.isEmpty() || c.guest)
             return true;
+        if (!m_context.nickTaken(nick)) {
+            c.send(PacketWriter(lobby::kNoSuchNick).bytes());
+            return true;
+        }
         const int res = store.addFriend(c.nick, nick);
-        if (res == 0)
+        if (res == 0) {
             c.send(PacketWriter(lobby::kFriendAdded).text(nick).bytes());
-        else
+            notifyMember(c, nick, PacketWriter(code::kExtended).u8(0).u8(lobby::kFriendNotice).u8(1).text(c.nick).bytes());
+        } else
             c.send(PacketWriter(lobby::kFriendAddResult).u8(uint8_t(res)).text(nick).bytes());
         return true;
     }
     case lobby::kFriendRemove: {
         PacketReader r(p);
         const QString nick = r.text();
-        if (r.ok() && !c.guest)
-            store.removeFriend(c.nick, nick);
+        if (!r.ok() || c.guest)
+            return true;
+        const bool listed = store.friendsOf(c.nick).contains(asciiUpperTrimmed(nick), Qt::CaseInsensitive);
+        store.removeFriend(c.nick, nick);
+        if (listed)
+            notifyMember(c, nick, PacketWriter(code::kExtended).u8(0).u8(lobby::kFriendNotice).u8(0).text(c.nick).bytes());
         return true;
     }
     case lobby::kOfflineLeave: {
@@ -202,9 +218,30 @@ bool GameServer::handleLobby(GameConnection &c, const QByteArray &p)
         const QString nick = r.text();
         if (!r.ok())
             return true;
+        if (!m_context.nickTaken(nick)) {
+            c.send(PacketWriter(lobby::kNoSuchNick).bytes());
+            return true;
+        }
         const std::optional<QDateTime> t = store.lastLogin(nick);
         const QString text = t ? t->toString(QStringLiteral("dd.MM.yyyy hh:mm")) : QStringLiteral("30.12.1899 00:00");
         c.send(PacketWriter(lobby::kLastSeenAnswer).text(text).bytes());
+        return true;
+    }
+    case lobby::kOwnPicture: {
+        // The picture the member stored last (none: the length 0).
+        const QByteArray jpeg = c.guest ? QByteArray() : m_camera->profilePicture(c.nick);
+        c.send(PacketWriter(lobby::kOwnPicture).i32(int32_t(jpeg.size())).bytes() + jpeg);
+        return true;
+    }
+    case lobby::kFriendPrivate: {
+        // A member opens a private chat with a friend: allowed (1) when the friend's list has
+        // him, which lets him write to a friend who refuses private lines; else 0.
+        PacketReader r(p);
+        const QString nick = r.text();
+        if (!r.ok() || c.guest)
+            return true;
+        const bool friendOf = store.friendsOf(nick).contains(c.nick, Qt::CaseInsensitive);
+        c.send(PacketWriter(lobby::kFriendPrivate).u8(friendOf ? 1 : 0).text(nick).bytes());
         return true;
     }
     case lobby::kIconChanged: {
@@ -226,6 +263,15 @@ bool GameServer::handleLobbyExtended(GameConnection &c, const QByteArray &p)
     if (p.size() < 3 || uint8_t(p.at(1)) != 0 || c.nick.isEmpty())
         return false;
     const uint8_t sub = uint8_t(p.at(2));
+    if (sub == lobby::kWriteRequest) {
+        // A member asks another for leave to write to him: the other sees it among his
+        // notifications.
+        PacketReader r(p, 3);
+        const QString nick = r.text();
+        if (r.ok() && !c.guest)
+            notifyMember(c, nick, PacketWriter(code::kExtended).u8(0).u8(lobby::kWriteRequest).text(c.nick).bytes());
+        return true;
+    }
     if (sub == lobby::kMostPopular) {
         std::vector<const RoomUser *> all = everyone();
         std::stable_sort(all.begin(), all.end(),
@@ -276,6 +322,20 @@ bool GameServer::handleLobbyExtended(GameConnection &c, const QByteArray &p)
         return true;
     }
     return false;
+}
+
+bool GameServer::notifyMember(GameConnection &from, const QString &to, const QByteArray &packet)
+{
+    GameConnection *other = m_context.online(to);
+    if (!other || other == &from || other->guest)
+        return false;
+    if (!from.notices.allow(m_context.scheduler().nowMs(), kNoticesPerWindow, kNoticeWindowMs)) {
+        qCInfoSinirliIle(lcLocalService, from.lineLimit(ClientLine::Lobby))
+            << "Notifications of" << from.nick << "come too fast; not relayed";
+        return false;
+    }
+    other->send(packet);
+    return true;
 }
 
 } // namespace localsvc

@@ -142,6 +142,8 @@ bool LocalService::startAll(QString *error)
     }
 
     m_messenger = std::make_unique<MessengerService>(m_options.messenger, m_accounts, *m_scheduler);
+    // The last-login answer's system date: a login on any game server counts.
+    m_messenger->systemLogin = [this](const QString &nick) { return m_context->lobby().lastLogin(nick); };
     if (!m_messenger->start(error))
         return false;
 

@@ -570,8 +570,10 @@ void MessengerService::handle(Session &se, const QByteArray &payload)
     }
     case 69: {
         const uint8_t a = r.u8(), b = r.u8(), d = r.u8();
-        if (r.ok())
+        if (r.ok()) {
             se.privacy = QByteArray{} + char(a) + char(b) + char(d);
+            m_privacyKept[se.nick] = se.privacy;
+        }
         return;
     }
     case 85: {
@@ -666,6 +668,9 @@ void MessengerService::login(Session &se, const QByteArray &payload)
     qCInfoSinirliIle(lcLocalService, m_loginLog) << "messenger: login of" << se.nick << "on connection" << se.id;
     se.state = 1;
     se.camera = camera == 1 ? 1 : 0;
+    if (auto kept = m_privacyKept.find(se.nick); kept != m_privacyKept.end())
+        se.privacy = kept->second;
+    m_lastLogin[se.nick] = QDateTime::currentDateTime();
     QByteArray me = code(54);
     me.append(char(a->age));
     me.append(char(a->gender));
@@ -705,6 +710,7 @@ void MessengerService::login(Session &se, const QByteArray &payload)
     for (auto it = m_sessions.begin(); it != m_sessions.end(); ++it)
         if (!it->nick.isEmpty() && it->nick != se.nick && m_options.book.friends[it->nick].contains(se.nick))
             send(*it, onlineNotice(se.nick));
+    deliverOffline(se);
 }
 
 void MessengerService::chatMessage(Session &se, PacketReader &r)
@@ -850,6 +856,8 @@ MessengerService::Stores MessengerService::stores() const
         st.refused += size_t(l.size());
     for (const QStringList &l : m_offersIn)
         st.offersIn += size_t(l.size());
+    for (const auto &[to, held] : m_offlineHeld)
+        st.offlineHeld += size_t(held.size());
     return st;
 }
 

@@ -21,6 +21,7 @@
 #include "tools/local_service/Scheduler.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QHash>
 #include <QHostAddress>
 #include <QList>
@@ -31,6 +32,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -264,8 +266,30 @@ public:
     // chat-line pairs, blocked nicks (all owners), offer windows, refused offers (all accounts).
     struct Stores
     {
-        size_t typing = 0, messagePairs = 0, blocked = 0, offerWindows = 0, refused = 0, offersIn = 0;
+        size_t typing = 0, messagePairs = 0, blocked = 0, offerWindows = 0, refused = 0, offersIn = 0,
+               offlineHeld = 0;
     };
+
+    // ---- Offline messages (74) and the last-login question (70), MessengerSocial.cpp ----
+    // A paid member's message to a friend who is not logged in is kept and delivered (74) at
+    // the friend's next login; its writer is answered with 75. One writer keeps at most
+    // kOfflinePerFriend unread messages for one friend (answer 3, the limit the client names)
+    // and kOfflinePerWriter in all (answer 1, not stored): the writer who floods meets the
+    // bound, never the friend's other writers.
+    static constexpr int kOfflinePerFriend = 10;
+    static constexpr int kOfflinePerWriter = 64;
+    // Offline messages kept for a nick and not delivered yet: "writer: message", in order.
+    QStringList offlineHeldFor(const QString &nick) const;
+    // A nick's login-date privacy as if he had stored it (69): 1 nobody may look, 0 and 2 his
+    // friends here only (tests of scripted contacts).
+    void setPrivacyOf(const QString &nick, uint8_t loginDate)
+    {
+        if (known(nick))
+            m_privacyKept[nick] = QByteArray{} + char(loginDate) + char(0) + char(0);
+    }
+    // When the service last saw a nick log in elsewhere than the messenger (the game servers'
+    // record), for the last-login answer's system date; unset, the messenger's own record.
+    std::function<std::optional<QDateTime>(const QString &)> systemLogin;
     Stores stores() const;
     // Clients cut off because they did not read what they were sent; requests dropped by a rate
     // limit.
@@ -325,6 +349,25 @@ private:
     void wentOffline(const QString &nick);
     // Offers, searches and pictures (61, 63, 65, 67, 71, 72); false for other codes.
     bool handleSocial(Session &se, uint8_t c, const QByteArray &payload);
+    // The last-login question (70) and an offline message (74), answered 70 and 75.
+    void lastLoginAnswer(Session &se, PacketReader &r);
+    void offlineMessage(Session &se, PacketReader &r);
+    // Hands a nick the offline messages kept for him (at his login).
+    void deliverOffline(Session &se);
+    struct HeldMessage
+    {
+        QString from;
+        QString sentAt;
+        uint8_t r = 0, g = 0, b = 0;
+        QString text;
+    };
+    std::map<QString, QList<HeldMessage>> m_offlineHeld; // by recipient
+    std::map<QString, int> m_offlineBy;                  // messages held per writer
+    // The last messenger login of each account, and the privacy each account last stored (69),
+    // both kept for the service's life (one entry per account at most).
+    std::map<QString, QDateTime> m_lastLogin;
+    std::map<QString, QByteArray> m_privacyKept;
+    QDateTime m_startedAt = QDateTime::currentDateTime();
     const ContactBook::Scripted *profileOf(const QString &nick, ContactBook::Scripted &store) const;
     QByteArray acceptedNotice(const QString &nick) const;
 

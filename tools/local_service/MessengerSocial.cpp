@@ -1,6 +1,7 @@
 // The messenger service's friend offers (61, 62, 63, 65 with the answers 53, 55 and 57), the
-// online search (71, 72) and the profile pictures (67). Part of MessengerService; the service's
-// thread.
+// online search (71, 72), the profile pictures (67), the last-login question (70) and the
+// offline messages (74, answered 75 and delivered as 74 at the friend's next login). Part of
+// MessengerService; the service's thread.
 
 #include "tools/local_service/MessengerService.h"
 
@@ -136,6 +137,9 @@ bool MessengerService::handleSocial(Session &se, uint8_t c, const QByteArray &pa
             send(se, result(4, 2));
         } else if (to == me || !profileOf(to, store)) {
             send(se, result(4, 10));
+        } else if (blocks(to, me)) {
+            // The nick blocked the offerer: the offer goes nowhere and he is told so.
+            send(se, result(4, 13));
         } else if (book.pending[me].size() >= kOffersWaiting) {
             // Too many of his offers wait for an answer: the offer limit's answer.
             ++m_rateLimited;
@@ -237,6 +241,12 @@ bool MessengerService::handleSocial(Session &se, uint8_t c, const QByteArray &pa
         send(se, p);
         return true;
     }
+    case 70: // when a nick last logged in
+        lastLoginAnswer(se, r);
+        return true;
+    case 74: // a message to a friend who is not logged in
+        offlineMessage(se, r);
+        return true;
     case 71: { // online counts
         int32_t men = 0, women = 0;
         for (const auto &[nick, s] : m_options.book.searchable)
@@ -289,6 +299,151 @@ bool MessengerService::handleSocial(Session &se, uint8_t c, const QByteArray &pa
     default:
         return false;
     }
+}
+
+namespace {
+
+QString dateText(const QDateTime &t) { return t.toString(QStringLiteral("dd.MM.yyyy hh:mm")); }
+
+} // namespace
+
+void MessengerService::lastLoginAnswer(Session &se, PacketReader &r)
+{
+    const QString nick = asciiUpperTrimmed(r.text());
+    const uint8_t number = r.u8();
+    if (!r.ok())
+        return;
+    const QString me = se.nick;
+    ContactBook::Scripted store;
+    const Account *asker = m_accounts.find(me);
+    const Account *target = m_accounts.find(nick);
+    QByteArray p = code(70);
+    putText(p, nick);
+    // Only paid members may ask, and only of a nick that exists: otherwise the error's answer.
+    if (!asker || asker->paid == 0 || !profileOf(nick, store)) {
+        p.append(char(2));
+        p.append(char(number));
+        send(se, p);
+        return;
+    }
+    // The nick's login-date privacy: 1 nobody may look; 0 and 2 only his friends here.
+    QByteArray privacy("\x00\x00\x00", 3);
+    if (Session *o = sessionOf(nick))
+        privacy = o->privacy;
+    else if (auto kept = m_privacyKept.find(nick); kept != m_privacyKept.end())
+        privacy = kept->second;
+    const auto friendsOf = [this](const QString &owner) {
+        const auto it = m_options.book.friends.find(owner);
+        return it == m_options.book.friends.end() ? QStringList{} : it->second;
+    };
+    const bool friendThere = target ? friendsOf(nick).contains(me) : friendsOf(me).contains(nick);
+    if (nick != me && (uint8_t(privacy.at(0)) == 1 || !friendThere)) {
+        p.append(char(1));
+        p.append(char(number));
+        send(se, p);
+        return;
+    }
+    // The list date: his last messenger login (a scripted contact: now when he is online, else
+    // when the service started); the system date: his last login anywhere the service knows of.
+    QDateTime list = m_startedAt;
+    if (auto it = m_lastLogin.find(nick); it != m_lastLogin.end())
+        list = it->second;
+    else if (!target && stateOf(nick) != 0)
+        list = QDateTime::currentDateTime();
+    QDateTime system = list;
+    if (systemLogin)
+        if (const std::optional<QDateTime> g = systemLogin(nick); g && *g > system)
+            system = *g;
+    p.append(char(0));
+    p.append(char(number));
+    putText(p, dateText(list));
+    putText(p, dateText(system));
+    send(se, p);
+}
+
+void MessengerService::offlineMessage(Session &se, PacketReader &r)
+{
+    const QString to = asciiUpperTrimmed(r.text());
+    const uint8_t R = r.u8(), G = r.u8(), B = r.u8();
+    const QString text = r.text();
+    if (!r.ok())
+        return;
+    const QString me = se.nick;
+    const auto answer = [&](uint8_t value) {
+        QByteArray p = code(75);
+        putText(p, to);
+        p.append(char(value));
+        send(se, p);
+    };
+    const Account *writer = m_accounts.find(me);
+    const auto friends = m_options.book.friends.find(me);
+    ContactBook::Scripted store;
+    // A paid member's message to a friend of his list, never to one who blocked him.
+    if (!writer || writer->paid == 0 || text.trimmed().isEmpty() || friends == m_options.book.friends.end()
+        || !friends->second.contains(to) || !profileOf(to, store) || blocks(to, me)) {
+        answer(1);
+        return;
+    }
+    const HeldMessage m{me, dateText(QDateTime::currentDateTime()), R, G, B, text};
+    if (Session *o = sessionOf(to)) {
+        // He logged in meanwhile: the message reaches him now.
+        QByteArray p = code(74);
+        putText(p, m.from);
+        putText(p, m.sentAt);
+        p.append(char(m.r));
+        p.append(char(m.g));
+        p.append(char(m.b));
+        putText(p, m.text);
+        send(*o, p);
+        answer(0);
+        return;
+    }
+    QList<HeldMessage> &held = m_offlineHeld[to];
+    const auto forHim = std::count_if(held.begin(), held.end(), [&](const HeldMessage &h) { return h.from == me; });
+    if (forHim >= kOfflinePerFriend) {
+        ++m_rateLimited;
+        answer(3);
+        return;
+    }
+    if (m_offlineBy[me] >= kOfflinePerWriter) {
+        ++m_rateLimited;
+        qCInfoSinirliIle(lcLocalService, m_offerLog) << "messenger: too many offline messages of" << me << "wait";
+        answer(1);
+        return;
+    }
+    held.append(m);
+    ++m_offlineBy[me];
+    answer(0);
+}
+
+void MessengerService::deliverOffline(Session &se)
+{
+    const auto it = m_offlineHeld.find(se.nick);
+    if (it == m_offlineHeld.end())
+        return;
+    const QList<HeldMessage> held = std::move(it->second);
+    m_offlineHeld.erase(it);
+    for (const HeldMessage &m : held) {
+        if (auto by = m_offlineBy.find(m.from); by != m_offlineBy.end() && --by->second <= 0)
+            m_offlineBy.erase(by);
+        QByteArray p = code(74);
+        putText(p, m.from);
+        putText(p, m.sentAt);
+        p.append(char(m.r));
+        p.append(char(m.g));
+        p.append(char(m.b));
+        putText(p, m.text);
+        send(se, p);
+    }
+}
+
+QStringList MessengerService::offlineHeldFor(const QString &nick) const
+{
+    QStringList l;
+    if (const auto it = m_offlineHeld.find(nick); it != m_offlineHeld.end())
+        for (const HeldMessage &m : it->second)
+            l << m.from + QStringLiteral(": ") + m.text;
+    return l;
 }
 
 } // namespace localsvc

@@ -167,14 +167,14 @@ QByteArray playerSatDownPacket(const QString &nick, uint8_t table, uint8_t seat)
     return w.bytes();
 }
 
-QByteArray watchAnswerPacket(const ServiceTable *t)
+QByteArray watchAnswerPacket(const ServiceTable *t, uint8_t turn)
 {
     PacketWriter w(code::kWatchAnswer);
     if (!t) {
         w.u8(0);
         return w.bytes();
     }
-    w.u8(1).u8(t->number).u8(0);
+    w.u8(1).u8(t->number).u8(turn);
     writeGifts(w, t->gifts);
     w.u8(t->started ? 1 : 0);
     return w.bytes();

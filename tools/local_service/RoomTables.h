@@ -145,7 +145,9 @@ QByteArray tableOpenedForMePacket(uint8_t table);
 QByteArray sitDownAnswerPacket(uint8_t table, uint8_t seatOrCode, const std::array<uint8_t, 4> &cameras = {},
                                const std::array<uint8_t, 4> &gifts = {});
 QByteArray playerSatDownPacket(const QString &nick, uint8_t table, uint8_t seat);
-QByteArray watchAnswerPacket(const ServiceTable *t);
+// The answer to a watch request: refused (no table), or the table, whose turn it is in a running
+// game (turn, a seat 0 to 3), the gifts and whether a game runs.
+QByteArray watchAnswerPacket(const ServiceTable *t, uint8_t turn = 0);
 QByteArray playerLeftTablePacket(uint8_t table, const QString &nick, const QString &newOwner);
 QByteArray leftTablePacket(bool halfPlayed, const QString &newOwner);
 QByteArray tableOptionPacket(uint8_t table, uint8_t option, uint8_t value);

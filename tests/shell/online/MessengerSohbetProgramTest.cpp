@@ -221,7 +221,8 @@ TEST_F(MessengerSohbetProgramTest, ChatsBothWaysWithTypingArrivalNoticeTabsAndFo
     EXPECT_EQ(panel->Ozeller()->TabBaslik()->GetBaslikAdet(), 2);
 
     // A message to a friend who is offline, from a paid member: held, sent as an offline
-    // message, the input disabled until the answer; a contact's "not delivered" answer.
+    // message, the input disabled until the service's answer, which frees it and writes the
+    // message; the service keeps it for EMRE.
     mesenger([](localsvc::MessengerService &m) { m.setPresence(QStringLiteral("EMRE"), 0); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return emre->DurumYazisi() == QStringLiteral("[Offline]"); }, kCap));
     yaz(emre, QStringLiteral("Sonra konusalim"));
@@ -229,11 +230,11 @@ TEST_F(MessengerSohbetProgramTest, ChatsBothWaysWithTypingArrivalNoticeTabsAndFo
     EXPECT_FALSE(emre->Edit()->isEnabled());
     EXPECT_EQ(emre->TutulanOfflineMesaj(), QStringLiteral("Sonra konusalim"));
     EXPECT_TRUE(dialog<QWidget>(QStringLiteral("OfflineHintEMRE")));
-    QByteArray cevap("\x4B", 1);
-    cevap += char(4) + QByteArray("EMRE") + char(0);
-    mesenger([&](localsvc::MessengerService &m) { m.sendRaw(QStringLiteral("DENEME"), cevap); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return emre->Edit()->isEnabled(); }, kCap));
     EXPECT_TRUE(satirVar(emre, QStringLiteral("DENEME : Sonra konusalim")));
+    QStringList tutulan;
+    mesenger([&](localsvc::MessengerService &m) { tutulan = m.offlineHeldFor(QStringLiteral("EMRE")); });
+    EXPECT_EQ(tutulan, QStringList{QStringLiteral("DENEME: Sonra konusalim")});
 }
 
 TEST_F(MessengerSohbetProgramTest, TheChatsTabAndAChatsHeaderThereBringItsFormForward)

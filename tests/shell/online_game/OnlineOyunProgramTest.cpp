@@ -10,6 +10,7 @@
 
 #include "tests/support/OnlineOyunOrtami.h"
 #include "tests/support/OyunIsleriSahtesi.h"
+#include "tests/support/PikselSayaci.h"
 #include "tests/support/UyariSayaci.h"
 #include "tests/support/YerlesikBellek.h"
 
@@ -26,6 +27,7 @@
 #include "okey_core/table/MasaModeli.h"
 #include "room/frTabAnaOdaIci.h"
 #include "room/frTabMesaj.h"
+#include "tables/SkorNick.h"
 #include "shell/frGriZemin.h"
 #include "tools/local_service/GameConnection.h"
 #include "tools/local_service/GameServer.h"
@@ -962,6 +964,79 @@ TEST_F(OnlineOyunProgramTest, AWatcherSeesEachSeatsDiscardsOnThatSeatsOwnPile)
             ikincide([&] { ekran("watcher_discard_piles.png"); });
         else
             hamleOyna();
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    ikincide([&] { ayril(); });
+    ayril();
+}
+
+// A watcher who comes in during a hand sees the turn where the referee has it. DENEME opens a
+// table, three members sit, he starts and plays his first move; with the turn at another seat
+// AYSE's own client comes to watch: the move bar runs on the badge of the seat whose turn it is
+// and on no other. The game goes on for a round; at each of DENEME's turns her discard piles are
+// the referee's, seat by seat.
+TEST_F(OnlineOyunProgramTest, AWatcherWhoComesInDuringAHandSeesTheTurnAndThePilesOfTheReferee)
+{
+    servisBaslat();
+    odadaMasaAc({"ALI", "VELI", "ZEYNEP"}, true);
+    ASSERT_FALSE(HasFatalFailure());
+    uyelerOturur(m_masa, {"ALI", "VELI", "ZEYNEP"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey()->NickEkranYerNoVer("ZEYNEP") != TOyunMasasiYuzey::kYerYok; }, kCap));
+    const uint8_t benim = altYapi()->BenimYerNoyuVer();
+    baslatDokun();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return siraBende(benim); }, kCap));
+    sunucuda([](localsvc::GameServer &g) { g.holdComputers(true); });
+    hamleOyna();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hakem(benim).sira != benim; }, kCap));
+    const uint8_t sira = hakem(benim).sira;
+    ASSERT_NE(sira, 0) << "the turn must be at a seat other than the first for the watch to tell";
+
+    const uint8_t masa = m_masa;
+    ikincide([&] {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return masalar()->Masa(masa) != nullptr; }, kCap));
+        koltugaDokun(masa, -1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() && online() && dmb()->BenimMasaNo == masa; }, kCap));
+        EXPECT_EQ(dmb()->OyuncuMuyum, 0);
+        online()->setAdimSuresiYuzde(0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return kuyrukBos() && altYapi()->GetOyunBasladi(); }, kCap));
+        EXPECT_EQ(altYapi()->GetSiraKimde(), sira);
+        TOyunMasasiYuzey *y = yuzey();
+        for (uint8_t s = 0; s < 4; ++s) {
+            TSkorNick *r = y->skorNick(y->GercekYeriEkranaCevir(s));
+            ASSERT_TRUE(r) << int(s);
+            EXPECT_EQ(r->GetSureBarGosterimde(), s == sira) << "seat " << int(s);
+        }
+        TSkorNick *r = y->skorNick(y->GercekYeriEkranaCevir(sira));
+        // The bar fills as the move's time runs: its colour comes up on that badge.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return piksel_sayaci::yakinPikselSayisi(r, QColor::fromRgba(TSkorNick::kBarRengi)) > 0; },
+                                    kCap))
+            << "the bar is drawn on the turn's badge";
+        ekran("watcher_comes_in_during_a_hand.png");
+    });
+    ASSERT_FALSE(HasFatalFailure());
+
+    // A round: at each of DENEME's turns AYSE's piles are the referee's.
+    sunucuda([](localsvc::GameServer &g) { g.holdComputers(false); });
+    for (int tur = 0; tur < 3; ++tur) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return siraBende(benim); }, kCap));
+        const HakemGorusu h = hakem(benim);
+        ikincide([&] {
+            TOyunMasasiYuzey *y = yuzey();
+            const auto ayni = [&] {
+                if (!kuyrukBos() || altYapi()->GetSiraKimde() != benim)
+                    return false;
+                const CekilecekVeAtilanTaslarModel &p = online()->masa().piles();
+                for (uint8_t s = 0; s < 4; ++s)
+                    if (degerler(p.atilanlar(y->GercekYeriEkranaCevir(s))) != h.atilan[s])
+                        return false;
+                return true;
+            };
+            ASSERT_TRUE(QTest::qWaitFor(ayni, kCap)) << "turn " << tur;
+        });
+        ASSERT_FALSE(HasFatalFailure());
+        hamleOyna();
         ASSERT_FALSE(HasFatalFailure());
     }
     ikincide([&] { ayril(); });

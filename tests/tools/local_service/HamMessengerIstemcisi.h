@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include <functional>
+#include <optional>
 #include <memory>
 #include <vector>
 
@@ -63,6 +64,22 @@ public:
         gonder(b({59}) + i32(messengerChallengeAnswer(ch)));
         gonder(b({52}) + nick(ad) + nick(parola) + b({kamera, 0, 2}) + nick("1.0"));
         return bekle([](const QByteArray &p) { return uint8_t(p[0]) == 54; });
+    }
+    // The key packet only: the challenge the service sent back (nullopt when none came). The
+    // caller answers it and logs in with payloads of its own.
+    // ilkPaket: the raw key packet to write (empty: one made here for the same key).
+    std::optional<int32_t> anahtarla(quint16 port, const QByteArray &ilkPaket = {})
+    {
+        m_s.connectToHost(QHostAddress::LocalHost, port);
+        if (!m_s.waitForConnected(kHamCap))
+            return std::nullopt;
+        const QByteArray anahtar("ABCDEFGHIJKLMNOPQRSTUVWXYZ012345");
+        m_key = keyFromText(anahtar);
+        m_s.write(ilkPaket.isEmpty() ? b({58, 32, 0}) + messengerUnscrambleKey(anahtar) : ilkPaket);
+        QByteArray c;
+        if (!bekle([&](const QByteArray &p) { return uint8_t(p[0]) == 59 && (c = p, true); }))
+            return std::nullopt;
+        return int32_t(uint8_t(c[1]) | uint8_t(c[2]) << 8 | uint8_t(c[3]) << 16 | uint32_t(uint8_t(c[4])) << 24);
     }
     void gonder(const QByteArray &yuk)
     {

@@ -102,8 +102,9 @@ TEST_F(MessengerSaldirisi, ABlockedNickReachesTheBlockerNoMore)
     ASSERT_TRUE(islendi(ayse));
     for (const uint8_t kod : {62, 66, 73, 76})
         EXPECT_EQ(sayi(ayse, kod), 0) << int(kod);
-    // At her next login the offer that stands is not told either.
-    EXPECT_EQ(servis->pendingOffers(QStringLiteral("DENEME")).count(QStringLiteral("AYSE")), 1);
+    // His offers to her are answered that she blocked him: none stands, and at her next login
+    // none is told.
+    EXPECT_EQ(servis->pendingOffers(QStringLiteral("DENEME")).count(QStringLiteral("AYSE")), 0);
     HamIstemci ikinci;
     ASSERT_TRUE(ikinci.baglan(servis->chatPort(), "AYSE", "AYSE2024", 0));
     ASSERT_TRUE(islendi(ikinci));

@@ -9,6 +9,7 @@
 #include "tests/tools/local_service/HamMessengerIstemcisi.h"
 #include "tools/local_service/Accounts.h"
 #include "tools/local_service/AddressHost.h"
+#include "tools/local_service/CameraRelay.h"
 #include "tools/local_service/ChatRooms.h"
 #include "tools/local_service/FrameCodec.h"
 #include "tools/local_service/GameServer.h"
