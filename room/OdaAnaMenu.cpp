@@ -19,13 +19,14 @@ using odaekrani::kMesajRenk;
 using odaekrani::kPanelRenk;
 using ui::Align;
 
-TOdaAnaMenu::TOdaAnaMenu(QWidget *zemin, IOdaKabuk &kabuk, IOdaEkraniKomutlari &ekran, double ycarpan)
+TOdaAnaMenu::TOdaAnaMenu(QWidget *zemin, IOdaKabuk &kabuk, IOdaEkraniKomutlari &ekran, double ycarpan,
+                         ui::Clock &saat)
     : ui::RectWidget(zemin), m_kabuk(kabuk), m_ekran(ekran)
 {
     setObjectName(QStringLiteral("RecAnaMenu"));
     setFillColor(kPanelRenk);
     setCornerRadius(10, 10);
-    SbAnaMenu = new TMyVertScrollBox(this);
+    SbAnaMenu = new TMyVertScrollBox(this, nullptr, saat);
     SbAnaMenu->setObjectName(QStringLiteral("SbAnaMenu"));
     SbAnaMenu->setAccessibleName(QStringLiteral("Menü"));
     SbAnaMenu->SetYCarpan(ycarpan);
@@ -44,6 +45,8 @@ TMyButtonRect *TOdaAnaMenu::menuSatiri(const QString &ad, int tag, const QString
                                         ben->m_ekran.HandleRoomMenuClick(s, t);
                                 },
                                 false, true, QString());
+    // A drag that starts on the row scrolls the menu and opens nothing.
+    b->SetTapKind(ui::TapKind::ScrollRow);
     m_taglar[tag] = b;
     m_menuSatirlari.push_back({b, 36 * m_yc});
     return b;
@@ -63,6 +66,7 @@ TIsikliResim *TOdaAnaMenu::anahtarSatiri(const QString &ad, const QString &basli
                                },
                                false, true, 0);
     b->resize(100, RoundToInt(36 * m_yc));
+    b->SetTapKind(ui::TapKind::ScrollRow);
     b->Checked = !acik;
     AnahtarCevir(b);
     // An on/off switch to assistive technology: a check box named by its caption, with its state;

@@ -5,9 +5,11 @@
 // lists, symbols, last seen, general chat, score bands, membership), switch rows (offers,
 // private messages closed, invitations refused, photos accepted) and separators, each shown or
 // left out for the game. The menu keeps its rows and switches and lays them out; every tap goes
-// to the room screen's command dispatchers (IOdaEkraniKomutlari). Owned by the room screen, on
-// its room tab; main thread only.
+// to the room screen's command dispatchers (IOdaEkraniKomutlari). A drag over the rows scrolls
+// the menu and presses none of them, whatever its speed: the rows tell a tap from a drag by the
+// table list's rule. Owned by the room screen, on its room tab; main thread only.
 
+#include "ui/base/Clock.h"
 #include "ui/base/RectWidget.h"
 
 #include <QPointer>
@@ -27,7 +29,9 @@ class TOdaAnaMenu : public ui::RectWidget
     Q_OBJECT
 public:
     // ycarpan: the shell's factor (the scroll box); the rows use the capped ones given to Kur.
-    TOdaAnaMenu(QWidget *zemin, IOdaKabuk &kabuk, IOdaEkraniKomutlari &ekran, double ycarpan);
+    // saat drives the scroll box's drag and fling (tests pass a fake one).
+    TOdaAnaMenu(QWidget *zemin, IOdaKabuk &kabuk, IOdaEkraniKomutlari &ekran, double ycarpan,
+                ui::Clock &saat = ui::systemClock());
     // Makes the rows for the game (xc, yc: the factors after the desktop cap; uyelikGizli: no
     // membership row).
     void Kur(double xc, double yc, bool uyelikGizli);

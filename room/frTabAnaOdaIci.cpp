@@ -75,7 +75,7 @@ TfrTabAnaOdaIci::TfrTabAnaOdaIci(IOdaKabuk &altYapi, IOdaEkranlari &ekranlar, QW
         MasaAlani = frAltYapi.OyunIsleri().CreateTableList(this, LyOdaAlan);
     RecKayanYazi = new TOdaKayanYazi(masalar, frAltYapi, *this, ycarpan);
     RecKisiListesi = new TOdaKisiPaneli(masalar, frAltYapi, *this);
-    RecAnaMenu = new TOdaAnaMenu(masalar, frAltYapi, *this, ycarpan);
+    RecAnaMenu = new TOdaAnaMenu(masalar, frAltYapi, *this, ycarpan, saat);
     RecAltMenuBar = new TOdaAltBar(masalar, frAltYapi, *this, xcarpan, ycarpan, UyelikTeklifiGizli());
     RecKisiListesi->hide();
     RecAnaMenu->hide();

@@ -46,7 +46,7 @@ public:
     static constexpr ui::AlphaColor kBasiliRenk = odaekrani::kBasiliRenk;
     static constexpr ui::AlphaColor kMesajRenk = odaekrani::kMesajRenk;
 
-    // The clock drives the private panels' timers (tests pass a fake one).
+    // The clock drives the private panels' timers and the menu's scrolling (tests pass a fake one).
     TfrTabAnaOdaIci(IOdaKabuk &frAltYapi, IOdaEkranlari &ekranlar, QWidget *zemin,
                     ui::Clock &saat = ui::systemClock());
     ~TfrTabAnaOdaIci() override;

@@ -604,7 +604,7 @@ void TLyMasa::mousePressEvent(QMouseEvent *e)
     if (k == -2)
         return;
     m_basili = k;
-    oncekiY = e->position().y();
+    m_dokunus.press(e->position());
     update();
 }
 
@@ -612,7 +612,7 @@ void TLyMasa::mouseMoveEvent(QMouseEvent *e)
 {
     if (m_basili == -2)
         return;
-    if (koltukAt(e->position()) != m_basili || std::abs(e->position().y() - oncekiY) > kIptalMesafe)
+    if (koltukAt(e->position()) != m_basili || m_dokunus.move(e->position()))
         leaveEvent(nullptr);
 }
 
@@ -620,8 +620,8 @@ void TLyMasa::mouseReleaseEvent(QMouseEvent *e)
 {
     const int k = m_basili;
     m_basili = -2;
-    oncekiY = -1;
-    if (k != -2 && koltukAt(e->position()) == k) {
+    const bool dokunus = m_dokunus.release(e->position()) == ui::TapResult::Tap;
+    if (k != -2 && dokunus && koltukAt(e->position()) == k) {
         update();
         KoltukTiklandi(k);
     }
@@ -633,7 +633,7 @@ void TLyMasa::leaveEvent(QEvent *)
         m_basili = -2;
         update();
     }
-    oncekiY = -1;
+    m_dokunus.cancel();
 }
 
 // ---------------------------------------------------------------- painting

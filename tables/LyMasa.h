@@ -12,6 +12,7 @@
 
 #include "protocol/SharedRecords.h"
 #include "ui/base/Erisilebilirlik.h"
+#include "ui/controls/TapClassifier.h"
 
 #include <QHash>
 #include <QImage>
@@ -83,8 +84,6 @@ public:
     // Design sizes, multiplied by the entry's horizontal factor.
     static constexpr double kGenislik = 172.0;
     static constexpr double kYukseklik = 163.0;
-    // The press is cancelled by a vertical move of more than this many units.
-    static constexpr double kIptalMesafe = 5.0;
 
     TLyMasa(QWidget *parent, IMasaOrtami &ortam, TMasaResimleri &resimler, const TMasaRec &MasaOzellik,
             uint8_t Masano, const QString &Nick, int32_t puan, uint8_t masadakiYeri, uint8_t ikonNo,
@@ -197,7 +196,8 @@ private:
     mutable QWidget *m_gozDugmesi = nullptr; // the eye's key (watching), made when first needed
     QString oncekiMasaRenkStr;
     int m_basili = -2; // the button under a press in progress
-    double oncekiY = -1;
+    // A drag of the list is no press of a seat: the rule of the rows of a dragged list.
+    ui::TapClassifier m_dokunus{ui::TapKind::ScrollRow};
     uint8_t kackisilik = 4;
     double MasaAltMesafe = 0;
     uint8_t buMasayaKackereGirdim = 0;

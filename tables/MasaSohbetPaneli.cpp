@@ -100,6 +100,14 @@ QWidget *TMasaSohbetPaneli::kameraSeridiAlani() const { return m_lySolAlt.data()
 
 bool TMasaSohbetPaneli::eventFilter(QObject *nesne, QEvent *olay)
 {
+    // A camera area shown or hidden (the user became a player, or watches): the chat area and
+    // the people list take its room or give it back.
+    const bool kameraAlani = nesne == static_cast<QObject *>(m_lySolAlt.data())
+                             || nesne == static_cast<QObject *>(m_lyKameramIcin.data());
+    if (kameraAlani && (olay->type() == QEvent::ShowToParent || olay->type() == QEvent::HideToParent)) {
+        IcerigiYerlestir();
+        return false;
+    }
     if (olay->type() == QEvent::KeyPress && m_eMesaj && nesne == static_cast<QObject *>(m_eMesaj.data())) {
         auto *k = static_cast<QKeyEvent *>(olay);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
@@ -239,10 +247,31 @@ void TMasaSohbetPaneli::BuildTableNickList(QWidget *cerceve)
     m_listeKabugu = std::make_unique<TMasaListeKabugu>(m_kabuk, m_oda, XCarpan, YCarpan);
     m_kisiListesi->SetOyunAltYapi(m_listeKabugu.get());
     m_kisiListesi->SetTiklama([this](const QString &nick) { HandleTableNickListAction(nick); });
+    m_siraBasligiH = h;
     m_kisiListesi->setParent(cerceve);
     m_kisiListesi->setGeometry(0, h + 1, W, std::max(1, cerceve->height() - h - 1));
     m_kisiListesi->show();
     MasaKisileriniYenile();
+}
+
+void TMasaSohbetPaneli::IcerigiYerlestir()
+{
+    if (!m_solCerceve || !m_sagCerceve)
+        return;
+    const double YCarpan = m_olcu.YCarpan;
+    const int H = RoundToInt(m_olcu.ekrH);
+    const auto gorunur = [](const QPointer<QWidget> &alan) { return alan && !alan->isHidden(); };
+    const int solAlt = gorunur(m_lySolAlt) ? m_solAltH : 0;
+    const int kameram = gorunur(m_lyKameramIcin) ? m_kameramH : 0;
+    m_solCerceve->resize(m_solCerceve->width(), std::max(1, H - m_icY - RoundToInt(YCarpan) - solAlt));
+    if (m_yazismaAlani)
+        m_yazismaAlani->setGeometry(m_solCerceve->rect().adjusted(1, 1, -1, -1));
+    m_sagCerceve->resize(m_sagCerceve->width(), std::max(1, H - m_icY - RoundToInt(YCarpan) - kameram));
+    if (m_kisiler)
+        m_kisiler->setGeometry(m_sagCerceve->rect().adjusted(1, 1, -1, -1));
+    if (m_kisiListesi && m_kisiler)
+        m_kisiListesi->setGeometry(0, m_siraBasligiH + 1, m_kisiler->width(),
+                                   std::max(1, m_kisiler->height() - m_siraBasligiH - 1));
 }
 
 void TMasaSohbetPaneli::HandleTableNickListAction(const QString &nick)
@@ -364,38 +393,46 @@ void TMasaSohbetPaneli::BuildChatPanel(QWidget *zemin)
 
     // Content: the chat area on the left, the people at the table on the right; with cameras the
     // tile strip lies under the chat area and the own camera under the people.
-    const int icY = secY + secH + RoundToInt(2 * YCarpan);
+    m_icY = secY + secH + RoundToInt(2 * YCarpan);
     const int sagW = RoundToInt(184 * XCarpan);
     const bool kameraVar = m_olcu.kameraVar;
-    const int solAltH = kameraVar ? RoundToInt(35 * YCarpan) + 120 : 0;
-    const int kameramH = kameraVar ? RoundToInt(80 * YCarpan) + 120 : 0;
-    auto *solCerceve = new ui::RectWidget(m_sohbet);
-    solCerceve->setFillColor(0xFFF8F8F8);
-    solCerceve->setStroke(0xFF808080, 1);
-    solCerceve->setGeometry(RoundToInt(XCarpan), icY, W - sagW - RoundToInt(3 * XCarpan),
-                            H - icY - RoundToInt(YCarpan) - solAltH);
+    m_solAltH = kameraVar ? RoundToInt(35 * YCarpan) + 120 : 0;
+    m_kameramH = kameraVar ? RoundToInt(80 * YCarpan) + 120 : 0;
+    m_solCerceve = new ui::RectWidget(m_sohbet);
+    m_solCerceve->setObjectName(QStringLiteral("SohbetCercevesi"));
+    m_solCerceve->setFillColor(0xFFF8F8F8);
+    m_solCerceve->setStroke(0xFF808080, 1);
+    m_solCerceve->setGeometry(RoundToInt(XCarpan), m_icY, W - sagW - RoundToInt(3 * XCarpan),
+                              H - m_icY - RoundToInt(YCarpan) - m_solAltH);
     if (kameraVar) {
+        // The camera areas keep their place under the two frames; the frames follow whether
+        // they show.
         m_lySolAlt = new QWidget(m_sohbet);
         m_lySolAlt->setObjectName(QStringLiteral("LySolAlt"));
-        m_lySolAlt->setGeometry(solCerceve->x(), solCerceve->geometry().bottom() + 1, solCerceve->width(), solAltH);
+        m_lySolAlt->setGeometry(m_solCerceve->x(), m_solCerceve->geometry().bottom() + 1, m_solCerceve->width(),
+                                m_solAltH);
+        m_lySolAlt->installEventFilter(this);
         m_lyKameramIcin = new QWidget(m_sohbet);
         m_lyKameramIcin->setObjectName(QStringLiteral("LyKameramIcin"));
-        m_lyKameramIcin->setGeometry(W - sagW - RoundToInt(XCarpan), H - RoundToInt(YCarpan) - kameramH, sagW,
-                                     kameramH);
+        m_lyKameramIcin->setGeometry(W - sagW - RoundToInt(XCarpan), H - RoundToInt(YCarpan) - m_kameramH, sagW,
+                                     m_kameramH);
+        m_lyKameramIcin->installEventFilter(this);
     }
     m_yazismaAlani = new TYazismaAlani(
-        solCerceve, nullptr, XCarpan, YCarpan, [this](const QString &) { Kapat(false); }, kSohbetSatirSiniri, false,
+        m_solCerceve, nullptr, XCarpan, YCarpan, [this](const QString &) { Kapat(false); }, kSohbetSatirSiniri, false,
         false);
     m_yazismaAlani->setObjectName(QStringLiteral("YazismaAlani"));
-    m_yazismaAlani->setGeometry(solCerceve->rect().adjusted(1, 1, -1, -1));
-    auto *sagCerceve = new ui::RectWidget(m_sohbet);
-    sagCerceve->setFillColor(0xFFF8F8F8);
-    sagCerceve->setStroke(0xFF808080, 1);
-    sagCerceve->setGeometry(W - sagW - RoundToInt(XCarpan), icY, sagW, H - icY - RoundToInt(YCarpan) - kameramH);
-    auto *kisiler = new QWidget(sagCerceve);
-    kisiler->setObjectName(QStringLiteral("NickListesi"));
-    kisiler->setGeometry(sagCerceve->rect().adjusted(1, 1, -1, -1));
-    BuildTableNickList(kisiler);
+    m_yazismaAlani->setGeometry(m_solCerceve->rect().adjusted(1, 1, -1, -1));
+    m_sagCerceve = new ui::RectWidget(m_sohbet);
+    m_sagCerceve->setObjectName(QStringLiteral("KisilerCercevesi"));
+    m_sagCerceve->setFillColor(0xFFF8F8F8);
+    m_sagCerceve->setStroke(0xFF808080, 1);
+    m_sagCerceve->setGeometry(W - sagW - RoundToInt(XCarpan), m_icY, sagW,
+                              H - m_icY - RoundToInt(YCarpan) - m_kameramH);
+    m_kisiler = new QWidget(m_sagCerceve);
+    m_kisiler->setObjectName(QStringLiteral("NickListesi"));
+    m_kisiler->setGeometry(m_sagCerceve->rect().adjusted(1, 1, -1, -1));
+    BuildTableNickList(m_kisiler);
 
     BuildQuickMessageMenu();
     BuildAnimationMenu();

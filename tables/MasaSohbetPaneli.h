@@ -167,6 +167,10 @@ private:
     void BuildAnimationMenu();
     void BuildColourMenu();
     void BuildTableNickList(QWidget *cerceve);
+    // Lays the chat area and the people list over the content rows, leaving the camera areas
+    // their room only while they show: on a watcher's table (the camera part hides both areas)
+    // the two frames ("SohbetCercevesi", "KisilerCercevesi") reach down to the panel's foot.
+    void IcerigiYerlestir();
 
     IMasaSohbetPaneliSahibi &m_sahip;
     IAltYapiKabuk *m_kabuk = nullptr;
@@ -195,6 +199,13 @@ private:
     QPointer<ui::RectWidget> m_lyRenkMenu;
     QPointer<QWidget> m_lyKameramIcin;
     QPointer<QWidget> m_lySolAlt;
+    QPointer<ui::RectWidget> m_solCerceve;
+    QPointer<ui::RectWidget> m_sagCerceve;
+    QPointer<QWidget> m_kisiler;
+    int m_icY = 0;        // the top of the content rows
+    int m_solAltH = 0;    // the camera tile strip's height under the chat area
+    int m_kameramH = 0;   // the own camera's height under the people list
+    int m_siraBasligiH = 0; // the people list's sort row
     TAlphaColor m_yazirengim = 0xFF000000;
     bool m_koyu = false;
     bool m_yatik = false;

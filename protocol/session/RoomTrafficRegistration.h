@@ -19,7 +19,7 @@ class TPaketDagitici;
 
 struct TOdaTrafigiAyarlari
 {
-    // A nick's messages holding the echo marker raise the automatic-answer event at most once
+    // A nick's automatic-answer requests raise the automatic-answer event at most once
     // in this many ms, so two clients cannot keep answering each other.
     int64_t otomatikCevapAraligiMs = 5000;
     // Monotonic ms; unset: the session's clock.

@@ -193,8 +193,9 @@ void TMyButtonRect::cancelPress()
 
 void TMyButtonRect::MyMouseMove(Qt::KeyboardModifiers, qreal X, qreal Y)
 {
-    if (!bastim || Tur != TMyButtonRectTur::brtListeElamani)
+    if (!bastim)
         return;
+    // A button's rule cancels on no move; a list element's and a scroll row's on their distance.
     if (m_tap.move(QPointF(X, Y))) {
         bastim = true; // let cancelPress repaint
         cancelPress();

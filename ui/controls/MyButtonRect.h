@@ -48,6 +48,9 @@ public:
     void MyMouseMove(Qt::KeyboardModifiers Shift, qreal X, qreal Y);
     void MyMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, qreal X, qreal Y);
     void MyMouseLeave();
+    // The rule that tells a tap from a drag (by default the kind's: a list element's or a
+    // button's); rows of a list the pointer drags take TapKind::ScrollRow.
+    void SetTapKind(ui::TapKind k) { m_tap.setKind(k); }
     // Runs what a tap runs (a press and a release in the middle); nothing while disabled.
     void activate();
 

@@ -37,6 +37,9 @@ bool TapClassifier::move(QPointF p)
     case TapKind::ScrollPicture:
         cancel = dx >= tap::CancelDistance || dy >= tap::CancelDistance;
         break;
+    case TapKind::ScrollRow:
+        cancel = dy > tap::ScrollRowCancelDistance;
+        break;
     }
     if (cancel)
         m_pressed = false;
@@ -52,6 +55,7 @@ TapResult TapClassifier::release(QPointF p)
     const double dx = std::abs(p.x() - m_down.x()), dy = std::abs(p.y() - m_down.y());
     switch (m_kind) {
     case TapKind::Button:
+    case TapKind::ScrollRow:
         return TapResult::Tap;
     case TapKind::ListElement:
         return (held > tap::TapTimeMs || dy < tap::TapDistance) ? TapResult::Tap : TapResult::NoTap;

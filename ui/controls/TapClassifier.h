@@ -12,6 +12,7 @@ constexpr double CancelDistance = 8.0; // a press is cancelled once the pointer 
 constexpr double TapDistance = 5.0;    // a quick release closer than this is still a tap
 constexpr qint64 TapTimeMs = 70;       // a release after more than this is a tap
 constexpr qint64 ChatLineTapTimeMs = 50; // chat lines: a release after more than this is a tap
+constexpr double ScrollRowCancelDistance = 5.0; // scroll rows: a press is cancelled past this
 } // namespace tap
 
 // Which rule a control applies between press and release.
@@ -21,6 +22,11 @@ enum class TapKind {
     ScrollPicture,  // two-state pictures in a scrolling area: either axis cancels at 8 px;
                     // tap when held > 70 ms or moved < 5 px along Y or along X
     ChatLine,       // chat lines: Y only; 8 px cancels; tap only when held > 50 ms
+    ScrollRow,      // entries of a list the pointer drags to scroll (the table list's seats, the
+                    // room menu's rows): Y only; a move of more than 5 px cancels, so a drag is
+                    // a scroll whatever its speed (the list follows the pointer only past its
+                    // 5 px dead zone, so the row sees the move before the list moves under it);
+                    // every release of a press still held is a tap
 };
 
 enum class TapResult { Tap, NoTap, Cancelled };

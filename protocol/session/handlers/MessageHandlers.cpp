@@ -1,5 +1,6 @@
 #include "protocol/session/handlers/MessageHandlers.h"
 
+#include "common/AsciiText.h"
 #include "common/GameCatalogue.h"
 #include "protocol/RoomTrafficConfig.h"
 #include "protocol/TableReaders.h"
@@ -16,6 +17,35 @@ namespace {
 using SessionWire::latin;
 
 enum class TBildirim { Duz, Izin, Iptal, Engel };
+
+// A notice of the program: the bare word in opaque black, as the notice sender
+// (OzelOlarakOzelGonder) writes it. A line that merely holds the word (typed by a person on an
+// older or hostile client) is a plain line: it is shown and acts on nothing.
+TBildirim ProgramBildirimi(const QString &metin, TAlphaColor renk)
+{
+    if (renk != kRenkSiyah)
+        return TBildirim::Duz;
+    if (metin == RoomTrafficConfig::NoticeMarker(1))
+        return TBildirim::Izin;
+    if (metin == RoomTrafficConfig::NoticeMarker(2))
+        return TBildirim::Iptal;
+    if (metin == RoomTrafficConfig::NoticeMarker(3))
+        return TBildirim::Engel;
+    return TBildirim::Duz;
+}
+
+// The automatic line of the program: the echo marker followed by the nick of the one who asked,
+// and nothing else. The asker's own line names the sender (the nick of the packet); the answer
+// that comes back to him names the user himself, and so raises no answer again. Any other text
+// holding the marker is a plain line.
+bool ProgramYankisiMi(const QString &metin, const QString &nick, const QString &nickim)
+{
+    const QString isaret = RoomTrafficConfig::EchoMarker();
+    if (!metin.startsWith(isaret))
+        return false;
+    const QString kimin = AsciiUpperCase(metin.mid(isaret.size()));
+    return (!nick.isEmpty() && kimin == AsciiUpperCase(nick)) || (!nickim.isEmpty() && kimin == AsciiUpperCase(nickim));
+}
 
 } // namespace
 
@@ -63,18 +93,12 @@ void HandlePrivateMessage(TDMBaglantiIsleri &dmb, TOdaTrafigiDurumu &durum, cons
     QString metin;
     SplitPrivateRawText(ham, renkli, renk, metin);
 
-    const bool yanki = metin.contains(RoomTrafficConfig::EchoMarker());
+    const bool yanki = ProgramYankisiMi(metin, nick, dmb.Nickim);
     // An empty own nick is found in no text (a plain contains() would find it in every one).
     const bool benimNick = !dmb.Nickim.isEmpty() && metin.contains(dmb.Nickim);
     INickListesi *liste = dmb.NickListesi();
 
-    TBildirim tur = TBildirim::Duz;
-    if (metin.contains(RoomTrafficConfig::NoticeMarker(1)))
-        tur = TBildirim::Izin;
-    else if (metin.contains(RoomTrafficConfig::NoticeMarker(2)))
-        tur = TBildirim::Iptal;
-    else if (metin.contains(RoomTrafficConfig::NoticeMarker(3)))
-        tur = TBildirim::Engel;
+    const TBildirim tur = ProgramBildirimi(metin, renk);
     // A notice the user's own program sent, coming back as his own echo, is meant for the other
     // side alone: taken as the other's, it would turn the user's own permission or block
     // against himself. Lines from the other person keep the notices' order.
@@ -143,9 +167,9 @@ void HandlePrivateMessage(TDMBaglantiIsleri &dmb, TOdaTrafigiDurumu &durum, cons
 
     dmb.Olaylar().OzelMesajGeldiProc(nick, satir, satirRengi, ozelyoksaolustur, onungercekmesaji);
 
-    // The automatic answer: at most once per nick within the interval, so two clients whose
-    // texts do not hold each other's nicks cannot answer each other forever.
-    if (yanki && !benimNick && durum.OtomatikCevapIzinli(dmb, nick))
+    // The automatic answer: to another's asking only (never to the user's own line coming back),
+    // at most once per nick within the interval, so two clients cannot answer each other forever.
+    if (yanki && kendiYankim == 0 && !benimNick && durum.OtomatikCevapIzinli(dmb, nick))
         dmb.EkranOlayi(27, nick, metin);
 }
 

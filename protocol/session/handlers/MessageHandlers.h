@@ -6,7 +6,9 @@
 // message (0x46) and complaints (0x24).
 //
 // Lines built here from other users' texts are handed to the callbacks as plain text; the
-// screens must show them as plain text.
+// screens must show them as plain text. A private line acts as a notice (permission, block,
+// automatic answer) only in the program's own form; a line that merely holds a notice word is
+// shown as a line and acts on nothing.
 
 #include "common/MemoryStream.h"
 #include "protocol/SharedRecords.h"

@@ -285,7 +285,16 @@ TKontrolSonucu OzelMesajKontrol(const TOzelMesajKontrolGirdisi &g, QString &mesa
         return TKontrolSonucu::Sessiz;
     if (holds(ham, mesaj, RoomTrafficConfig::ControlMarker()))
         return TKontrolSonucu::Sessiz;
-    const bool bildirim = holds(ham, mesaj, RoomTrafficConfig::NoticePhrase());
+    // The words the receiving client acts on. The notice phrase and the echo marker make a line
+    // the program's own automatic line, which only the program may send (gonderebilirim); the
+    // permission and block words travel alone, written by the notice sender, never in a line
+    // that comes through here. A typed line holding any of them would act in the receiver's
+    // client as if his program had said it.
+    const bool bildirim = holds(ham, mesaj, RoomTrafficConfig::NoticePhrase())
+                          || holds(ham, mesaj, RoomTrafficConfig::EchoMarker());
+    bool bildirimSozcugu = false;
+    for (int tur = 1; tur <= 3; ++tur)
+        bildirimSozcugu = bildirimSozcugu || holds(ham, mesaj, RoomTrafficConfig::NoticeMarker(tur));
     if (g.oyunNo != xxChat && g.misafir && !bildirim) {
         hata = GetUiText(146) + QLatin1Char('!');
         return TKontrolSonucu::Hata;
@@ -294,7 +303,7 @@ TKontrolSonucu OzelMesajKontrol(const TOzelMesajKontrolGirdisi &g, QString &mesa
         hata = lengthRefusal();
         return TKontrolSonucu::Hata;
     }
-    if (!g.gonderebilirim && bildirim) {
+    if ((!g.gonderebilirim && bildirim) || bildirimSozcugu) {
         hata = GetUiText(149) + QLatin1Char('!');
         return TKontrolSonucu::Hata;
     }

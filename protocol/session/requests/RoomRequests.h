@@ -75,7 +75,10 @@ struct TOzelMesajKontrolGirdisi
 };
 enum class TKontrolSonucu : uint8_t { Gonder, Sessiz, Hata };
 // The private-message check. On Gonder, mesaj holds the filtered text to send; on Hata, hata
-// holds the refusal text; on Sessiz nothing is sent and hata is left alone.
+// holds the refusal text; on Sessiz nothing is sent and hata is left alone. A line holding a
+// word the receiving client acts on (the notice phrase, the echo marker, the permission and
+// block words) is refused with "Bu Mesajı Yazamazsınız!"; only the program's automatic answer
+// (gonderebilirim) may carry the notice phrase or the echo marker.
 TKontrolSonucu OzelMesajKontrol(const TOzelMesajKontrolGirdisi &g, QString &mesaj, QString &hata);
 // The table-chat check (same outcomes).
 TKontrolSonucu MasaMesajKontrol(uint8_t OpNom, QString &mesaj, QString &hata);

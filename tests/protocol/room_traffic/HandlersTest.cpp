@@ -563,7 +563,7 @@ TEST(OzelMesajlar, NoticesGrantedRevokedAndBlocked)
     const std::string engel = RoomTrafficConfig::NoticeMarker(3).toStdString();
     ASSERT_TRUE(o.ver(privateMsg(0, 0, "ali", coloured(0, 0, 0, iptal))));
     EXPECT_TRUE(o.liste().GetOzelMesajIstemiyor("ali"));
-    ASSERT_TRUE(o.ver(privateMsg(0, 0, "ali", coloured(0, 0, 0, iptal + izin))));
+    ASSERT_TRUE(o.ver(privateMsg(0, 0, "ali", coloured(0, 0, 0, izin))));
     EXPECT_FALSE(o.liste().GetOzelMesajIstemiyor("ali"));
     EXPECT_EQ(o.kayit.ozel, (std::vector<OzelKayit>{{"ali", GetUiText(158), kRenkKirmizi, false, false},
                                                     {"ali", GetUiText(157), kRenkMavi, false, false}}));
@@ -616,7 +616,8 @@ TEST(OzelMesajlar, BlockedSenderIsNotShownUnlessEchoOrMarker)
     EXPECT_TRUE(o.kayit.ozel.empty());
     ASSERT_TRUE(o.ver(privateMsg(0, 1, "kotu", coloured(0, 0, 0, "hey"))));
     EXPECT_EQ(o.kayit.ozel.size(), 1u);
-    ASSERT_TRUE(o.ver(privateMsg(0, 0, "kotu", coloured(0, 0, 0, std::string("a ") + RoomTrafficConfig::EchoMarker().toStdString()))));
+    const std::string yanki = RoomTrafficConfig::EchoMarker().toStdString() + "kotu";
+    ASSERT_TRUE(o.ver(privateMsg(0, 0, "kotu", coloured(0, 0, 0, yanki))));
     EXPECT_EQ(o.kayit.ozel.size(), 2u);
     EXPECT_FALSE(o.kayit.ozel[1].gercek);
 }
@@ -629,22 +630,22 @@ TEST(OzelMesajlar, AutomaticAnswerEventIsRateLimitedPerNick)
     a.otomatikCevapAraligiMs = 3000;
     Oturum o(xx101, a);
     o.dmb->Nickim = "BEN";
-    const std::string yanki = std::string("x ") + RoomTrafficConfig::EchoMarker().toStdString();
+    const auto yanki = [](const std::string &kimin) { return RoomTrafficConfig::EchoMarker().toStdString() + kimin; };
     auto gelen = [&](const std::string &nick, const std::string &m) {
         ASSERT_TRUE(o.ver(privateMsg(0, 0, nick, coloured(0, 0, 0, m))));
     };
-    gelen("ali", yanki);
-    gelen("ali", yanki); // same nick within 3 s: no second event
-    gelen("veli", yanki);
+    gelen("ali", yanki("ali"));
+    gelen("ali", yanki("ali")); // same nick within 3 s: no second event
+    gelen("veli", yanki("veli"));
     saat = 2999;
-    gelen("ali", yanki);
+    gelen("ali", yanki("ali"));
     saat = 3000;
-    gelen("ali", yanki);
-    gelen("ayse", yanki + " BEN"); // holds the own nick: never
-    gelen("ayse", "selam");        // no marker: never
+    gelen("ali", yanki("ali"));
+    gelen("ayse", yanki("BEN")); // holds the own nick: never
+    gelen("ayse", "selam");      // no marker: never
     const auto e27 = o.kayit.olaylarKodu(27);
     ASSERT_EQ(e27.size(), 3u);
-    EXPECT_EQ(e27[0], ol(27, "ali", QString::fromStdString(yanki)));
+    EXPECT_EQ(e27[0], ol(27, "ali", QString::fromStdString(yanki("ali"))));
     EXPECT_EQ(e27[1].s.value(0), QString("veli"));
     EXPECT_EQ(e27[2].s.value(0), QString("ali"));
     // Every message was still shown.
@@ -655,7 +656,7 @@ TEST(OzelMesajlar, EchoWhileTheOwnNickIsEmptyStillRaisesTheAutomaticAnswer)
 {
     Oturum o;
     o.dmb->Nickim.clear();
-    const std::string yanki = std::string("x ") + RoomTrafficConfig::EchoMarker().toStdString();
+    const std::string yanki = RoomTrafficConfig::EchoMarker().toStdString() + "ali";
     ASSERT_TRUE(o.ver(privateMsg(0, 0, "ali", coloured(0, 0, 0, yanki))));
     EXPECT_EQ(o.kayit.olaylarKodu(27), (std::vector<Olay>{ol(27, "ali", QString::fromStdString(yanki))}));
 }

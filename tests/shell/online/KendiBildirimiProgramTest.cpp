@@ -26,57 +26,6 @@ namespace {
 
 class KendiBildirimiProgramTest : public IkiIstemciOdaTesti
 {
-protected:
-    // DENEME and AYSE in the first room, each with the other's conversation open, private
-    // messages open on both sides.
-    void ikisiKonusuyor()
-    {
-        ac();
-        odayaGir();
-        ASSERT_FALSE(HasFatalFailure());
-        ikinciAc();
-        ASSERT_FALSE(HasFatalFailure());
-        ikincide([&] { odayaGir(QStringLiteral("ayse"), QStringLiteral("ayse2024")); });
-        ASSERT_FALSE(HasFatalFailure());
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            return listede(ayse()) && soylenen(deneme()) == false && soylenen(ayse()) == false;
-        }, kOdaBekleme));
-        ASSERT_NO_FATAL_FAILURE(konusmaAc(ayse()));
-        ikincide([&] { konusmaAc(deneme()); });
-    }
-    // The current client taps the nick's row: his conversation opens and shows.
-    void konusmaAc(const QString &nick)
-    {
-        nickeDokun(nick);
-        ASSERT_FALSE(HasFatalFailure());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return panel(nick) && oda()->Ozeller()->EkrandakiFr() == panel(nick); },
-                                    kBekleme));
-    }
-    // The current client taps a row of the nick's panel once it takes taps again, as the user does.
-    void satiraBas(const QString &nick, int tag, const QString &yazi)
-    {
-        TfrOzelMesaj *p = panel(nick);
-        ASSERT_TRUE(p);
-        TMyButtonRect *s = p->Satir(tag);
-        ASSERT_TRUE(s);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return s->GetEnabled(); }, kBekleme));
-        ASSERT_EQ(s->GetMyText(), yazi);
-        s->activate();
-    }
-    // The current client types the line into the nick's conversation and presses Enter: true when
-    // the edit line took the keys (it is not greyed).
-    bool yaz(const QString &nick, const QString &metin)
-    {
-        TfrOzelMesaj *p = panel(nick);
-        if (!p)
-            return false;
-        p->EMesaj->setFocus(Qt::MouseFocusReason);
-        QTest::keyClicks(p->EMesaj, metin);
-        if (p->EMesaj->text() != metin)
-            return false;
-        QTest::keyClick(p->EMesaj, Qt::Key_Return);
-        return true;
-    }
 };
 
 // DENEME closes his private messages and lets AYSE write ("Mesaj Atabilsin"), then takes it back

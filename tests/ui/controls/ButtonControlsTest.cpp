@@ -46,6 +46,11 @@ TEST(TapClassifier, TableOfKindMovementAndHoldTime)
         {"chat 50ms", TapKind::ChatLine, {0, 0}, {0, 0}, 50, TapResult::NoTap},
         {"chat 80ms", TapKind::ChatLine, {0, 0}, {0, 0}, 80, TapResult::Tap},
         {"chat 10px drag", TapKind::ChatLine, {0, 10}, {0, 10}, 80, TapResult::Cancelled},
+        // rows of a dragged list: more than 5 px along Y cancels, whatever the time
+        {"scroll row 5px quick", TapKind::ScrollRow, {0, 5}, {0, 5}, 5, TapResult::Tap},
+        {"scroll row 5px up held", TapKind::ScrollRow, {0, -5}, {0, -5}, 900, TapResult::Tap},
+        {"scroll row 6px held cancels", TapKind::ScrollRow, {0, 6}, {0, 0}, 900, TapResult::Cancelled},
+        {"scroll row 30px sideways", TapKind::ScrollRow, {30, 0}, {30, 0}, 10, TapResult::Tap},
     };
     // Each gesture as a control runs it: a press, one move, the release after the hold time.
     for (const TapCase &c : cases) {
