@@ -27,6 +27,7 @@ GameConnection::GameConnection(QTcpSocket *socket, int id, ClientLineLimits &lin
 {
     m_socket->setParent(this);
     m_peer = m_socket->peerAddress().toString();
+    lastStepMs = m_clock ? m_clock->nowMs() : 0;
     connect(m_socket, &QTcpSocket::bytesWritten, this, [this](qint64 n) { m_taken += n; });
     connect(m_socket, &QTcpSocket::readyRead, this, &GameConnection::onReadyRead);
     connect(m_socket, &QTcpSocket::disconnected, this, &GameConnection::finish);
@@ -104,8 +105,10 @@ void GameConnection::onReadyRead()
         for (const auto &item : items) {
             if (!self || m_finished || m_cut)
                 return;
-            if (item.kind == ClientStreamReader::Item::Kind::Announcement)
+            if (item.kind == ClientStreamReader::Item::Kind::Announcement) {
+                lastStepMs = m_clock ? m_clock->nowMs() : lastStepMs;
                 continue;
+            }
             ++m_framesReceived;
             if (!item.payload.isEmpty() && m_onPacket)
                 m_onPacket(*this, item.payload);

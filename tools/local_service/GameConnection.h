@@ -132,6 +132,11 @@ public:
     // ---- Session state kept by the game server ----
     QString challenge;        // the challenge sent; empty until the connection kind came
     bool challengePassed = false;
+    // On the service's clock: the connection's last step before the challenge was passed (it
+    // opened, its key came, it was asked the challenge), and when it passed the challenge (its
+    // place at the login form is held from then).
+    int64_t lastStepMs = 0;
+    int64_t formSinceMs = 0;
     QString nick;             // empty until a login was accepted
     bool guest = false;
     RoomUser user;            // the record others see

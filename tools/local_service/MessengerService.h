@@ -15,6 +15,7 @@
 // is logged of keys or passwords.
 
 #include "common/UyariSiniri.h"
+#include "tools/local_service/Admission.h"
 #include "tools/local_service/Accounts.h"
 #include "tools/local_service/FrameCodec.h"
 #include "tools/local_service/RateLimit.h"
@@ -225,20 +226,28 @@ public:
     int cameraAcks() const { return m_cameraAcksSent; }
 
     // ---- Bounds of what one client can make the service keep or relay ----
-    // Chat connections at most; past it a new one takes the place of one that has not answered
-    // its challenge (none: the new one is closed). From one address at most
-    // kMaxWaitingPerAddress connections wait for their challenge (a further one takes the
-    // place of the one that got least far, the oldest first), and as many more wait for their
-    // login (past it the one that answers goes). A connection that answered is never given up
-    // for a newer one.
+    // Chat connections at most, and of them bare ones (that have not answered their challenge)
+    // and ones that answered and have not logged in. A bare newcomer takes the place of a bare
+    // one, of its own address when that address has kMaxWaitingPerAddress of them, else of any
+    // when there are kMaxBare of them or kMaxSessions connections in all: the one the service
+    // has waited on longest since its last step (it opened, sent its key). A connection that
+    // answers while kMaxWaitingPerAddress of its address, or kMaxAtForm in all, have answered
+    // and not logged in takes the place of one that answered more than kLoginHoldMs ago (a
+    // client logs in at once after its answer), of the address holding the most first; while
+    // every such place is younger, those bounds stretch to Admission::kYoungStretch times
+    // themselves, and past that the newcomer goes. A connection that answered is never given up
+    // for a bare one, nor one that answered lately for anybody (Admission).
     static constexpr int kMaxSessions = 256;
     static constexpr int kMaxWaitingPerAddress = 16;
+    static constexpr int kMaxBare = kMaxSessions / 2;
+    static constexpr int kMaxAtForm = kMaxSessions / 4;
+    static constexpr int kLoginHoldMs = 5000;
     // A connection that has not logged in this long after it opened is closed.
     static constexpr int kLoginDeadlineMs = 30000;
     // A client that lets more than kMaxUnsentBytes wait unsent towards it and has taken nothing
     // of it for kUnreadCutMs (it does not read), or lets more than kMaxHeldBytes wait, is cut
-    // off. A camera frame that would take a watcher past kMaxUnsentBytes is not relayed to him:
-    // its sender pays, never the watcher.
+    // off. A camera frame goes to a watcher only while his output is short (FrameGate): its
+    // sender pays, never the watcher.
     static constexpr qsizetype kMaxUnsentBytes = 2 * 1024 * 1024;
     static constexpr qsizetype kMaxHeldBytes = 8 * 1024 * 1024;
     static constexpr int kUnreadCutMs = 30000;
@@ -286,6 +295,10 @@ private:
         uint8_t camera = 0; // from the login and 78
         QByteArray privacy = QByteArray("\x00\x00\x00", 3);
         QHostAddress peer;
+        // On the service's clock: the last step before the answer (opened, the key came), and
+        // the answer.
+        int64_t stepMs = 0;
+        int64_t answeredMs = 0;
         bool cut = false; // cut off: nothing more is read or sent, the close is on its way
         // What the client took of its output, and since when (on the clock) it took nothing
         // more: looked at only while its output is past kMaxUnsentBytes.
@@ -312,6 +325,11 @@ private:
     void loginDeadline(QTcpSocket *s);
     // Makes room for a new connection from peer; false when there is none.
     bool makeRoom(const QHostAddress &peer);
+    // The connections that have not logged in, bare (answered false) or that answered, as the
+    // admission rules see them; who: their sockets, in the same order.
+    std::vector<WaitingPlace> waitingPlaces(bool answered, std::vector<QTcpSocket *> &who) const;
+    // Ends a connection given up for a newcomer once the running step is over.
+    void giveUp(QTcpSocket *s, const char *reason);
     // Whether owner blocked nick (66 with the block flag).
     bool blocks(const QString &owner, const QString &nick) const;
     // A nick the service knows (an account, a scripted contact, someone the search finds).

@@ -1,14 +1,18 @@
-// The local service's bounds charge the one who floods, never the member beside him: one camera
-// frame that names a member 255 times reaches him once, a flood of frames or photos towards him
-// is held back at its sender, guests, sign-ups and bare connections of one address leave a member
-// of the same machine his place, and what is kept for a client or an account (camera links, last
-// frames, offers, accounts) has a bound and goes with him. Each attack runs beside its victim:
-// AYSE stays connected and logs in. Raw clients over loopback; the service runs on its own
-// thread (the messenger on the test's thread) with a hand-moved clock.
+// The local service's bounds charge the one who floods, never the member beside him: a camera
+// frame goes only over a link (an offer and its acceptance, or a watch of a table camera) and
+// once to each watcher however often it names him, an answer to no offer links nobody and
+// reaches nobody, a flood of frames or photos towards a member is held back at its sender,
+// guests, sign-ups, bare connections and connections that sit at the login form of one address
+// or of many leave a member of the same machine his place, and what is kept for a client or an
+// account (camera links and offers, last frames, offers, accounts) has a bound and goes with him.
+// Each attack runs beside its victim: AYSE stays connected and logs in. Raw clients over
+// loopback; the service runs on its own thread (the messenger on the test's thread) with a
+// hand-moved clock.
 
 #include "tests/tools/local_service/HamMessengerIstemcisi.h"
 #include "tools/local_service/Accounts.h"
 #include "tools/local_service/AddressHost.h"
+#include "tools/local_service/Admission.h"
 #include "tools/local_service/ChatRooms.h"
 #include "tools/local_service/FrameCodec.h"
 #include "tools/local_service/GameServer.h"
@@ -374,6 +378,80 @@ TEST_F(ServisSinirlari, BareConnectionsNeverPutOutAMemberAtTheLoginForm)
     EXPECT_TRUE(ayse.islendi());
 }
 
+// Connections that pass the challenge and never log in hold the login form's places: 16 of
+// AYSE's own address, or 64 of four others (the server's places). Every one the server closes
+// comes again at once. AYSE still gets a place once theirs have been held longer than a person
+// takes to type a login, and so does MEHMET right after her, while the places are young; both
+// keep them while they type and log in (they used to be closed as they passed the challenge,
+// for as long as the others held on).
+TEST_F(ServisSinirlari, ConnectionsThatNeverLogInKeepNoMemberFromTheLoginForm)
+{
+    const struct
+    {
+        const char *ad;
+        int kac;
+        QStringList adresler;
+    } vakalar[] = {
+        {"her own address", ServiceOptions{}.waitingPerAddress, {QStringLiteral("127.0.0.1")}},
+        {"four addresses", GameServer::kMaxAtForm,
+         {QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3"), QStringLiteral("127.0.0.4"), QStringLiteral("127.0.0.5")}},
+    };
+    for (const auto &v : vakalar) {
+        SCOPED_TRACE(v.ad);
+        baslat();
+        std::vector<std::unique_ptr<SinirIstemcisi>> bekleyen(size_t(v.kac));
+        const auto ac = [&](int n) {
+            auto i = std::make_unique<SinirIstemcisi>();
+            if (!i->baglan(port, v.adresler.at(n % v.adresler.size())) || !i->sinaviGec())
+                return i;
+            // Taken or closed: a short sign-up is answered after the challenge's answer.
+            i->gonder(QByteArray(1, char(code::kSignUp)) + QByteArray(1, '\x30'));
+            i->bekle(code::kRegistrationResult);
+            return i;
+        };
+        const auto kapandi = [](SinirIstemcisi &i) {
+            i.s.waitForReadyRead(0);
+            return i.s.state() != QAbstractSocket::ConnectedState;
+        };
+        for (int n = 0; n < v.kac; ++n) {
+            bekleyen[size_t(n)] = ac(n);
+            ASSERT_FALSE(kapandi(*bekleyen[size_t(n)]));
+        }
+        ileri(GameServer::kFormHoldMs);
+        SinirIstemcisi ayse;
+        ASSERT_TRUE(ayse.baglan(port));
+        ASSERT_TRUE(ayse.sinaviGec());
+        // She is taken in: one of them gave his place.
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            for (auto &b : bekleyen)
+                if (kapandi(*b))
+                    return true;
+            return false;
+        }, kSinirCap));
+        // The attacker connects again for every place he loses, until none of his comes in.
+        for (int tur = 0; tur < 4 * v.kac; ++tur) {
+            bool girdi = false;
+            for (int n = 0; n < v.kac; ++n)
+                if (kapandi(*bekleyen[size_t(n)])) {
+                    bekleyen[size_t(n)] = ac(n);
+                    girdi = girdi || !kapandi(*bekleyen[size_t(n)]);
+                }
+            if (!girdi)
+                break;
+        }
+        SinirIstemcisi mehmet;
+        ASSERT_TRUE(mehmet.baglan(port));
+        ASSERT_TRUE(mehmet.sinaviGec());
+        // They type their logins for nearly the whole time a place is held.
+        ileri(GameServer::kFormHoldMs - 1);
+        ASSERT_TRUE(ayse.uyeGir("AYSE", "AYSE2024")) << "AYSE was kept from the login form";
+        EXPECT_TRUE(ayse.islendi());
+        ASSERT_TRUE(mehmet.uyeGir("MEHMET", "MEHMET101")) << "MEHMET was kept from the login form";
+        EXPECT_TRUE(mehmet.islendi());
+        servis.reset();
+    }
+}
+
 // 300 sign-ups from one address: a few make accounts, the rest are answered with the failure
 // ("Kayıt İşlemi Esnasında Sorun Oluştu..Daha Sonra Tekrar Deneyin"). AYSE logs in beside them,
 // and after the window a sign-up makes an account again.
@@ -417,6 +495,27 @@ TEST_F(ServisSinirlari, SignUpsAreLimitedPerAddressAndInTime)
     ASSERT_TRUE(kayit->baglan(port));
     ASSERT_TRUE(kayit->sinaviGec());
     EXPECT_EQ(uyeOl(1000), int(SignUpResult::Done));
+}
+
+// Who gives up a place: a bare connection silent longest since its last step (however far it
+// got) before a fresh one; at the login form only a place held longer than the hold time, of the
+// address holding the most places first, the one held longest first.
+TEST(Yerler, WhoGivesUpAPlace)
+{
+    const QString a = QStringLiteral("127.0.0.1"), b = QStringLiteral("127.0.0.2");
+    const std::vector<WaitingPlace> bos{{a, 2, 1000, 1}, {a, 1, 500, 2}, {a, 0, 2000, 3}, {b, 0, 100, 4}};
+    EXPECT_EQ(Admission::bareToGiveUp(bos, &a), 1);  // silent longest, though it got further than 3
+    EXPECT_EQ(Admission::bareToGiveUp(bos, nullptr), 3);
+    const std::vector<WaitingPlace> esit{{a, 1, 0, 1}, {a, 0, 0, 2}, {a, 0, 0, 3}};
+    EXPECT_EQ(Admission::bareToGiveUp(esit, &a), 1); // of the same silence: least far, the oldest
+    EXPECT_EQ(Admission::bareToGiveUp({}, nullptr), -1);
+
+    const std::vector<WaitingPlace> form{{a, 2, 0, 1}, {b, 2, 0, 2}, {b, 2, 10, 3}, {a, 2, 50000, 4}, {b, 2, 20, 5}};
+    EXPECT_EQ(Admission::formPlaceToGiveUp(form, &a, 60000, 60000), 0);
+    EXPECT_EQ(Admission::formPlaceToGiveUp(form, nullptr, 60010, 60000), 1); // b holds the most
+    EXPECT_EQ(Admission::formPlaceToGiveUp(form, &a, 59999, 60000), -1);     // all young
+    EXPECT_EQ(Admission::formPlaceToGiveUp(form, nullptr, 60005, 60000), 1); // 3 is young yet
+    EXPECT_EQ(Admission::formPlaceToGiveUp(form, &b, 60015, 60000), 1);
 }
 
 // The account store has a bound, and finds a member by nick and by e-mail address among many.
@@ -557,6 +656,132 @@ TEST_F(MessengerSinirlari, BareConnectionsNeverPutOutAMemberWhoSpoke)
         girdi = !y->isEmpty() && uint8_t(y->at(0)) == 54;
     EXPECT_TRUE(girdi) << "AYSE was put out before her login";
     EXPECT_TRUE(servis->loggedIn(QStringLiteral("AYSE")));
+}
+
+namespace {
+
+// A messenger connection that goes as far as a test lets it: its key, its challenge's answer.
+class YariMessenger
+{
+public:
+    bool baglan(quint16 port, const QString &from = QStringLiteral("127.0.0.1"))
+    {
+        if (from != QLatin1String("127.0.0.1") && !s.bind(QHostAddress(from)))
+            return false;
+        s.connectToHost(QHostAddress::LocalHost, port);
+        return s.waitForConnected(kSinirCap);
+    }
+    void anahtar()
+    {
+        s.write(hammessenger::b({58, 32, 0}) + messengerUnscrambleKey(anahtarMetni));
+        s.flush();
+    }
+    // Waits for the challenge (false when the connection ended first).
+    bool soru()
+    {
+        return QTest::qWaitFor([&] {
+            tampon += s.readAll();
+            return kapandi() || (tampon.size() >= 2 && tampon.size() >= 2 + (uint8_t(tampon[0]) | (uint8_t(tampon[1]) << 8)));
+        }, kSinirCap) && !kapandi();
+    }
+    void cevapla()
+    {
+        const int n = uint8_t(tampon[0]) | (uint8_t(tampon[1]) << 8);
+        const QByteArray c = decodeBody(keyFromText(anahtarMetni), tampon.mid(2, n)).value_or(QByteArray());
+        tampon.remove(0, 2 + n);
+        const int32_t ch = c.size() < 5 ? 0
+                                        : int32_t(uint8_t(c[1]) | uint8_t(c[2]) << 8 | uint8_t(c[3]) << 16
+                                                  | uint32_t(uint8_t(c[4])) << 24);
+        s.write(messengerFrame(keyFromText(anahtarMetni), hammessenger::b({59}) + hammessenger::i32(messengerChallengeAnswer(ch))));
+        s.flush();
+    }
+    bool kapandi() const { return s.state() != QAbstractSocket::ConnectedState; }
+
+    const QByteArray anahtarMetni{"ABCDEFGHIJKLMNOPQRSTUVWXYZ012345"};
+    QTcpSocket s;
+    QByteArray tampon;
+};
+
+} // namespace
+
+// 256 connections from 16 addresses answer their challenge and never log in, and every one the
+// service closes comes again (as the attack that reopens them at the login deadline): AYSE, and
+// MEHMET of another of the addresses, still log in once the places have waited longer than a
+// client takes to log in after its answer (a full service used to refuse them).
+TEST_F(MessengerSinirlari, SessionsThatAnswerAndNeverLogInLeaveAMemberHisLogin)
+{
+    std::vector<std::unique_ptr<YariMessenger>> saldiri;
+    const auto ac = [&](int n) {
+        auto y = std::make_unique<YariMessenger>();
+        if (!y->baglan(servis->chatPort(), QStringLiteral("127.0.0.%1").arg(1 + n % 16)))
+            return std::unique_ptr<YariMessenger>();
+        y->anahtar();
+        if (y->soru())
+            y->cevapla();
+        return y;
+    };
+    for (int n = 0; n < 256; ++n) {
+        saldiri.push_back(ac(n));
+        ASSERT_TRUE(saldiri.back());
+    }
+    // The ones closed come again, twice.
+    for (int tur = 0; tur < 2; ++tur) {
+        QTest::qWait(20);
+        for (int n = 0; n < 256; ++n)
+            if (saldiri[size_t(n)]->kapandi())
+                saldiri[size_t(n)] = ac(n);
+    }
+    zaman.advance(MessengerService::kLoginHoldMs);
+    hammessenger::HamIstemci ayse;
+    ASSERT_TRUE(ayse.baglan(servis->chatPort(), "AYSE", "AYSE2024", 0)) << "AYSE could not log in";
+    for (int n = 0; n < 256; n += 16)
+        if (saldiri[size_t(n)]->kapandi())
+            saldiri[size_t(n)] = ac(n);
+    EXPECT_TRUE(servis->loggedIn(QStringLiteral("AYSE")));
+    hammessenger::HamIstemci mehmet;
+    mehmet.soket().bind(QHostAddress(QStringLiteral("127.0.0.5")));
+    ASSERT_TRUE(mehmet.baglan(servis->chatPort(), "MEHMET", "MEHMET101", 0)) << "MEHMET could not log in";
+    EXPECT_LE(servis->sessionCount(), MessengerService::kMaxSessions);
+}
+
+// Sixteen connections of AYSE's address sent their key a second ago and say nothing more; her
+// client's fresh connection comes before its key, and fifteen more bare ones after it. The
+// older silent ones give their places, not hers, though they got further (hers, having got
+// least far, used to be the first to go), and her login goes through.
+TEST_F(MessengerSinirlari, AFreshConnectionIsNotGivenUpForOlderSilentOnes)
+{
+    std::vector<std::unique_ptr<YariMessenger>> eski;
+    for (int n = 0; n < MessengerService::kMaxWaitingPerAddress; ++n) {
+        eski.push_back(std::make_unique<YariMessenger>());
+        ASSERT_TRUE(eski.back()->baglan(servis->chatPort()));
+        eski.back()->anahtar();
+        ASSERT_TRUE(eski.back()->soru());
+    }
+    zaman.advance(1000);
+    YariMessenger ayse;
+    ASSERT_TRUE(ayse.baglan(servis->chatPort()));
+    // Taken in: the oldest silent one gave its place.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return eski.front()->kapandi(); }, kSinirCap));
+    std::vector<std::unique_ptr<YariMessenger>> yeni;
+    for (int n = 0; n < MessengerService::kMaxWaitingPerAddress - 1; ++n) {
+        yeni.push_back(std::make_unique<YariMessenger>());
+        ASSERT_TRUE(yeni.back()->baglan(servis->chatPort()));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        int kapanan = 0;
+        for (auto &e : eski)
+            kapanan += e->kapandi() ? 1 : 0;
+        return kapanan == MessengerService::kMaxWaitingPerAddress;
+    }, kSinirCap));
+    ayse.anahtar();
+    ASSERT_TRUE(ayse.soru()) << "AYSE's fresh connection was given up";
+    ayse.cevapla();
+    ayse.s.write(messengerFrame(keyFromText(ayse.anahtarMetni), hammessenger::b({52}) + hammessenger::nick("AYSE")
+                                                                   + hammessenger::nick("AYSE2024") + hammessenger::b({0, 0, 2})
+                                                                   + hammessenger::nick("1.0")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return servis->loggedIn(QStringLiteral("AYSE")); }, kSinirCap));
+    for (auto &y : yeni)
+        EXPECT_FALSE(y->kapandi());
 }
 
 // A frame sent over no link is relayed nowhere and kept nowhere; a frame over a link is kept
