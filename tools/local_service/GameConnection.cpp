@@ -1,5 +1,6 @@
 #include "tools/local_service/GameConnection.h"
 
+#include "tools/local_service/FrameGate.h"
 #include "tools/local_service/Scheduler.h"
 #include "tools/local_service/ServiceLog.h"
 
@@ -90,6 +91,13 @@ bool GameConnection::send(const QByteArray &payload)
 bool GameConnection::roomFor(qsizetype bytes) const
 {
     return !m_finished && !m_cut && m_socket->bytesToWrite() + bytes <= kMaxUnsentBytes;
+}
+
+bool GameConnection::sendPicture(const QByteArray &payload)
+{
+    if (m_finished || m_cut || !FrameGate::open(*m_socket))
+        return false;
+    return send(payload);
 }
 
 void GameConnection::onReadyRead()

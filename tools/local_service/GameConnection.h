@@ -113,6 +113,9 @@ public:
     // kMaxUnsentBytes. A relay that does not fit is not sent: the sender pays for it, never
     // the receiver.
     bool roomFor(qsizetype bytes) const;
+    // Sends a camera picture while the client's output is short enough for one (FrameGate);
+    // false when it was not sent (the client misses that picture).
+    bool sendPicture(const QByteArray &payload);
     // A muted connection sends nothing more (the silent game-server fault).
     void setMuted(bool muted) { m_muted = muted; }
     bool muted() const { return m_muted; }

@@ -16,6 +16,7 @@
 
 #include "common/UyariSiniri.h"
 #include "tools/local_service/Admission.h"
+#include "tools/local_service/CameraOffers.h"
 #include "tools/local_service/Accounts.h"
 #include "tools/local_service/FrameCodec.h"
 #include "tools/local_service/RateLimit.h"
@@ -193,7 +194,12 @@ public:
 
     // Camera links of the chats (78 to 84, MessengerCamera.cpp). Between two accounts the
     // service relays offers (79), answers (80), camera switches (81), cuts (82) and frames (84,
-    // each acknowledged to its sender with 83). A scripted contact that is online answers an
+    // each acknowledged to its sender with 83). A link exists only when one side offered and
+    // the other accepted: an answer to no offer of the nick it names, or to one older than
+    // kCameraOfferLifeMs, is dropped and reaches nobody. A frame goes only over a link, at most
+    // CameraRelay::kFramesPerWindow of one sender in each window, and only to a watcher whose
+    // output is short enough for a picture (FrameGate), so a chat line never waits behind a
+    // camera backlog. A scripted contact that is online answers an
     // offer after scriptedCameraMs (accepting unless told otherwise) and, while the link lasts,
     // streams generated frames every kScriptedCameraMs, at most kScriptedCameraFrames a link.
     // Every packet is bounded: at most 255 watchers, a frame of at most kMaxCameraFrame bytes
@@ -201,6 +207,13 @@ public:
     static constexpr int kScriptedCameraMs = 100;
     static constexpr int kScriptedCameraFrames = 3000;
     static constexpr int kMaxCameraFrame = 60000;
+    // Camera offers waiting for their answer: at most kCameraOffersPerNick from one nick (a newer
+    // one takes the oldest one's place), each for kCameraOfferLifeMs (the offer dialog gives up
+    // long before).
+    static constexpr qsizetype kCameraOffersPerNick = 16;
+    static constexpr int kCameraOfferLifeMs = 60000;
+    // An offer of his camera from one nick to another waits for its answer.
+    bool cameraOffered(const QString &from, const QString &to) const;
     // A contact (scripted or account) offers his camera to an account / cuts the link / switches
     // his camera on or off during it.
     void cameraOfferFrom(const QString &from, const QString &to);
@@ -306,7 +319,7 @@ private:
         qint64 takenSeen = -1;
         int64_t takenSinceMs = 0;
         BucketsByKey lines; // per nick written to
-        RateWindow typing, cameraPackets;
+        RateWindow typing, cameraPackets, cameraFrames;
     };
 
     void onAddress();
@@ -385,6 +398,10 @@ private:
     // An account went offline: its camera links end and its last frame is forgotten.
     void cameraGone(const QString &nick);
     void streamScriptedCamera(const QString &contact, const QString &to, int left);
+    // Sends a camera picture while the client's output is short enough for one (FrameGate);
+    // false when it was not sent.
+    bool sendPicture(Session &se, const QByteArray &payload);
+    CameraOffers m_cameraOffers{kCameraOffersPerNick, kCameraOfferLifeMs};
     std::map<std::pair<QString, QString>, int> m_cameraLinks; // (lower, higher nick) -> generation
     int m_cameraGeneration = 0;
     int m_scriptedCameraAnswer = 1;

@@ -103,6 +103,19 @@ public:
         }
         return std::nullopt;
     }
+    // Reads until this very payload; what came before it is counted in `sayilar`.
+    bool bekleTam(const QByteArray &yuk)
+    {
+        for (auto y = al(); y; y = al()) {
+            if (*y == yuk)
+                return true;
+            if (!y->isEmpty()) {
+                ++sayilar[uint8_t(y->at(0))];
+                baytlar[uint8_t(y->at(0))] += y->size();
+            }
+        }
+        return false;
+    }
     bool sinaviGec()
     {
         if (!gonder(QByteArray(1, char(code::kConnectionKind))))
@@ -179,6 +192,18 @@ QByteArray kameraEvet(const QByteArray &kime)
     return PacketWriter(code::kExtended).u8(code::kChatFamily).u8(code::kChatOffer).u8(chatoffer::kCamera).u8(chatoffer::kYes).rawText(kime).bytes();
 }
 
+QByteArray kameraTeklifi(const QByteArray &kime)
+{
+    return PacketWriter(code::kExtended).u8(code::kChatFamily).u8(code::kChatOffer).u8(chatoffer::kCamera).u8(chatoffer::kOffer).rawText(kime).bytes();
+}
+
+// A guest's nick, from the answer to his login.
+QByteArray misafirNicki(const SinirIstemcisi &g)
+{
+    PacketReader r(g.girisCevabi);
+    return encodeText(r.text());
+}
+
 class ServisSinirlari : public ::testing::Test
 {
 protected:
@@ -220,6 +245,16 @@ protected:
         return i;
     }
 
+    // In chat rooms: `teklif` offers his camera to `kabul` (nick kabulNick), who accepts it; both
+    // hear of it and the service links them.
+    void bagla(SinirIstemcisi &teklif, const QByteArray &teklifNick, SinirIstemcisi &kabul, const QByteArray &kabulNick)
+    {
+        ASSERT_TRUE(teklif.gonder(kameraTeklifi(kabulNick)));
+        ASSERT_TRUE(kabul.bekleTam(chatOfferPacket(chatoffer::kCamera, chatoffer::kOffer, decodeText(teklifNick))));
+        ASSERT_TRUE(kabul.gonder(kameraEvet(teklifNick)));
+        ASSERT_TRUE(teklif.bekleTam(chatOfferPacket(chatoffer::kCamera, chatoffer::kYes, decodeText(kabulNick))));
+    }
+
     ManualScheduler saat;
     std::unique_ptr<LocalServiceThread> servis;
     quint16 port = 0;
@@ -227,18 +262,20 @@ protected:
 
 } // namespace
 
-// One camera-frame packet of 60 000 bytes names AYSE 255 times: she gets the frame once and
-// stays connected (it used to be sent 255 times, about 15 MB at once, and cut her off).
+// A guest holds a camera link with AYSE (she accepted his offer); one camera-frame packet of
+// 60 000 bytes of his names her 255 times, spelt two ways: she gets the frame once and stays
+// connected (it used to be sent 255 times, about 15 MB at once, and cut her off).
 TEST_F(ServisSinirlari, AFrameNamingAMemberManyTimesReachesHimOnce)
 {
-    baslat();
+    baslat(true);
     auto ayse = uye("AYSE", "AYSE2024");
     ASSERT_TRUE(ayse);
     auto saldiran = misafir();
     ASSERT_TRUE(saldiran);
+    ASSERT_NO_FATAL_FAILURE(bagla(*saldiran, misafirNicki(*saldiran), *ayse, "AYSE"));
     QStringList kime;
     for (int n = 0; n < 255; ++n)
-        kime << QStringLiteral("AYSE");
+        kime << (n % 2 ? QStringLiteral("AYSE") : QStringLiteral("ayse"));
     ASSERT_TRUE(saldiran->gonder(kameraKaresi(kime, QByteArray(60000, 'j'))));
     ASSERT_TRUE(saldiran->islendi());
     ASSERT_TRUE(ayse->islendi()) << "AYSE was cut off";
@@ -246,16 +283,18 @@ TEST_F(ServisSinirlari, AFrameNamingAMemberManyTimesReachesHimOnce)
     EXPECT_EQ(sunucuda<int>([](GameServer &g) { return g.camera().framesTo(QStringLiteral("AYSE")); }), 1);
 }
 
-// A guest sends AYSE 500 frames of 60 000 bytes (30 MB) as fast as he can while she reads
-// nothing: his frames past his rate, and those that find her output full, go nowhere. She stays
-// connected, and a camera's ordinary pace reaches her whole once the flood is over.
+// A guest holds a camera link with AYSE and sends her 500 frames of 60 000 bytes (30 MB) as fast
+// as he can while she reads nothing: his frames past his rate, and those that find her output
+// past a picture's room, go nowhere. She stays connected, and a camera's ordinary pace reaches
+// her whole once the flood is over.
 TEST_F(ServisSinirlari, AFloodOfFramesIsHeldBackAtItsSender)
 {
-    baslat();
+    baslat(true);
     auto ayse = uye("AYSE", "AYSE2024");
     ASSERT_TRUE(ayse);
     auto saldiran = misafir();
     ASSERT_TRUE(saldiran);
+    ASSERT_NO_FATAL_FAILURE(bagla(*saldiran, misafirNicki(*saldiran), *ayse, "AYSE"));
     const QByteArray kare = kameraKaresi({QStringLiteral("AYSE")}, QByteArray(60000, 'j'));
     for (int n = 0; n < 500; ++n)
         ASSERT_TRUE(saldiran->gonder(kare));
@@ -276,6 +315,98 @@ TEST_F(ServisSinirlari, AFloodOfFramesIsHeldBackAtItsSender)
     }
     ASSERT_TRUE(ayse->islendi());
     EXPECT_EQ(ayse->sayilar[code::kCameraFrame], 10);
+}
+
+// In chat rooms 20 guests answer "yes" to a camera offer AYSE never made: none of the answers
+// reaches her, no link comes of them, and their frames go nowhere. Her own offer to MEHMET and
+// his acceptance link them (the guests' answers used to reach her, link them to her and fill her
+// 16 link places, so MEHMET's acceptance was dropped), and his frames reach her.
+TEST_F(ServisSinirlari, ACameraAnswerToNoOfferReachesNobodyAndLinksNobody)
+{
+    baslat(true);
+    auto ayse = uye("AYSE", "AYSE2024");
+    ASSERT_TRUE(ayse);
+    auto mehmet = uye("MEHMET", "MEHMET101");
+    ASSERT_TRUE(mehmet);
+    std::vector<std::unique_ptr<SinirIstemcisi>> misafirler;
+    for (int n = 0; n < 20; ++n) {
+        misafirler.push_back(misafir(QStringLiteral("127.0.0.%1").arg(2 + n % 2)));
+        ASSERT_TRUE(misafirler.back());
+        ASSERT_TRUE(misafirler.back()->gonder(kameraEvet("AYSE")));
+        ASSERT_TRUE(misafirler.back()->gonder(kameraKaresi({QStringLiteral("AYSE")}, QByteArray(5000, 'm'))));
+        ASSERT_TRUE(misafirler.back()->islendi());
+    }
+    EXPECT_EQ(sunucuda<int>([](GameServer &g) { return g.camera().framesTo(QStringLiteral("AYSE")); }), 0);
+    for (const auto &g : misafirler)
+        EXPECT_FALSE(sunucuda<bool>([&](GameServer &s) { return s.chatOffers().linked(decodeText(misafirNicki(*g)), QStringLiteral("AYSE")); }));
+    // The first chat packet AYSE gets is MEHMET's acceptance of her offer.
+    ASSERT_NO_FATAL_FAILURE(bagla(*ayse, "AYSE", *mehmet, "MEHMET"));
+    EXPECT_EQ(ayse->sayilar[code::kExtended], 0);
+    EXPECT_EQ(ayse->sayilar[code::kCameraFrame], 0);
+    EXPECT_TRUE(sunucuda<bool>([](GameServer &g) { return g.chatOffers().linked(QStringLiteral("AYSE"), QStringLiteral("MEHMET")); }));
+    ASSERT_TRUE(mehmet->gonder(kameraKaresi({QStringLiteral("AYSE")}, QByteArray(5000, 'k'))));
+    const auto kare = ayse->bekle(code::kCameraFrame);
+    ASSERT_TRUE(kare);
+    EXPECT_TRUE(kare->startsWith(PacketWriter(code::kCameraFrame).text(QStringLiteral("MEHMET")).i32(5000).bytes()));
+    // His answer took her offer: a second "yes" of his is an answer to nothing.
+    ASSERT_TRUE(mehmet->gonder(kameraEvet("AYSE")));
+    ASSERT_TRUE(mehmet->islendi());
+    ASSERT_TRUE(ayse->islendi());
+    EXPECT_EQ(ayse->sayilar[code::kExtended], 0);
+}
+
+// In a game room a guest sends 120 frames of 60 000 bytes, each naming ten guests, AYSE and
+// MEHMET, none of whom holds a link with him: nothing is relayed (one packet used to go out
+// twelve times over) and AYSE's requests are answered. MEHMET's frame, naming the same people,
+// reaches AYSE alone, who watches his table camera.
+TEST_F(ServisSinirlari, AFrameGoesOnlyOverALinkNotToEveryNickItNames)
+{
+    baslat();
+    auto ayse = uye("AYSE", "AYSE2024");
+    ASSERT_TRUE(ayse);
+    auto mehmet = uye("MEHMET", "MEHMET101");
+    ASSERT_TRUE(mehmet);
+    auto saldiran = misafir(QStringLiteral("127.0.0.2"));
+    ASSERT_TRUE(saldiran);
+    std::vector<std::unique_ptr<SinirIstemcisi>> misafirler;
+    QStringList kime{QStringLiteral("AYSE"), QStringLiteral("MEHMET")};
+    for (int n = 0; n < 10; ++n) {
+        misafirler.push_back(misafir(QStringLiteral("127.0.0.3")));
+        ASSERT_TRUE(misafirler.back());
+        kime << decodeText(misafirNicki(*misafirler.back()));
+    }
+    for (SinirIstemcisi *i : {ayse.get(), mehmet.get()}) {
+        ASSERT_TRUE(i->gonder(PacketWriter(code::kRoomEntry).u8(0).bytes()));
+        ASSERT_TRUE(i->islendi());
+    }
+    // MEHMET opens a table, AYSE sits at it; his camera is open to it and she watches it.
+    ASSERT_TRUE(sunucuda<bool>([](GameServer &g) {
+        const int masa = g.openTable(0, QStringLiteral("MEHMET"));
+        return masa >= 0 && g.sitsAt(0, QStringLiteral("AYSE"), uint8_t(masa), 1)
+            && (g.camera().switchTableCamera(QStringLiteral("MEHMET"), true), true)
+            && g.camera().watchTableCamera(QStringLiteral("AYSE"), QStringLiteral("MEHMET"), true);
+    }));
+    const QByteArray kare = kameraKaresi(kime, QByteArray(60000, 'j'));
+    for (int n = 0; n < 120; ++n)
+        ASSERT_TRUE(saldiran->gonder(kare));
+    ASSERT_TRUE(saldiran->islendi());
+    ASSERT_TRUE(ayse->islendi()) << "AYSE was cut off";
+    EXPECT_EQ(saldiran->sayilar[code::kCameraFrameAck], 120);
+    EXPECT_EQ(ayse->sayilar[code::kCameraFrame], 0);
+    int uclara = 0;
+    for (const QString &n : kime)
+        uclara += sunucuda<int>([&](GameServer &g) { return g.camera().framesTo(n); });
+    EXPECT_EQ(uclara, 0);
+    ASSERT_TRUE(mehmet->gonder(kameraKaresi(kime, QByteArray(5000, 'k'))));
+    ASSERT_TRUE(mehmet->islendi());
+    const auto onunki = ayse->bekle(code::kCameraFrame);
+    ASSERT_TRUE(onunki);
+    EXPECT_TRUE(onunki->startsWith(PacketWriter(code::kCameraFrame).text(QStringLiteral("MEHMET")).i32(5000).bytes()));
+    for (auto &g : misafirler) {
+        ASSERT_TRUE(g->islendi());
+        EXPECT_EQ(g->sayilar[code::kCameraFrame], 0);
+    }
+    EXPECT_EQ(sunucuda<int>([](GameServer &g) { return g.camera().framesTo(QStringLiteral("AYSE")); }), 1);
 }
 
 // In chat rooms a guest offers AYSE 500 photos of 60 000 bytes as fast as he can while she reads
@@ -543,8 +674,9 @@ TEST(HesapDeposu, HoldsABoundedNumberOfAccountsAndFindsThemByIndex)
     EXPECT_FALSE(hesaplar.findByEmail(QString()));
 }
 
-// 200 short guest sessions in chat rooms, each saying "yes" to the camera of 25 people present:
-// their links go with them. Then MEHMET's camera "yes" still reaches AYSE and links them.
+// 200 short guest sessions in chat rooms, each offering his camera to 25 people present (AYSE
+// and 24 guests), the 24 accepting it: the links and the offers go with the guest who leaves.
+// Then AYSE's offer and MEHMET's acceptance still link them, and nothing else is kept.
 TEST_F(ServisSinirlari, CameraLinksGoWithTheGuestsWhoLeft)
 {
     baslat(true);
@@ -552,14 +684,13 @@ TEST_F(ServisSinirlari, CameraLinksGoWithTheGuestsWhoLeft)
     ASSERT_TRUE(ayse);
     auto mehmet = uye("MEHMET", "MEHMET101");
     ASSERT_TRUE(mehmet);
-    // 24 guests stay (from two addresses of their own), each a target of the camera "yes".
+    // 24 guests stay (from two addresses of their own), each offered the camera and accepting.
     std::vector<std::unique_ptr<SinirIstemcisi>> hedefler;
     QList<QByteArray> kime{"AYSE"};
     for (int n = 0; n < 24; ++n) {
         hedefler.push_back(misafir(QStringLiteral("127.0.0.%1").arg(2 + n % 2)));
         ASSERT_TRUE(hedefler.back());
-        PacketReader r(hedefler.back()->girisCevabi);
-        kime << encodeText(r.text());
+        kime << misafirNicki(*hedefler.back());
     }
     int oturum = 0;
     for (; oturum < 200; ++oturum) {
@@ -568,19 +699,25 @@ TEST_F(ServisSinirlari, CameraLinksGoWithTheGuestsWhoLeft)
         auto g = misafir();
         if (!g)
             break;
+        const QByteArray ben = misafirNicki(*g);
         for (const QByteArray &k : kime)
-            ASSERT_TRUE(g->gonder(kameraEvet(k)));
+            ASSERT_TRUE(g->gonder(kameraTeklifi(k)));
         ASSERT_TRUE(g->islendi());
+        for (auto &h : hedefler)
+            ASSERT_TRUE(h->gonder(kameraEvet(ben)));
+        if (oturum == 0) {
+            // His 16 newest offers waited (an older one gave its place to a newer), and each
+            // acceptance of one linked him, up to his 16 links.
+            for (auto &h : hedefler)
+                ASSERT_TRUE(h->islendi());
+            EXPECT_EQ(sunucuda<qsizetype>([](GameServer &s) { return s.chatOffers().keptEntries(); }),
+                      ChatOffers::kLinksPerNick);
+        }
     }
     ASSERT_EQ(oturum, 200);
     ASSERT_TRUE(QTest::qWaitFor([&] { return sunucuda<int>([](GameServer &g) { return g.connectionCount(); }) == 26; }, kSinirCap));
-    ASSERT_TRUE(mehmet->gonder(kameraEvet("AYSE")));
-    ASSERT_TRUE(mehmet->islendi());
-    // AYSE reads what came meanwhile (the guests' "yes" among it) and, last, MEHMET's.
-    bool mehmettenEvet = false;
-    for (auto y = ayse->bekle(code::kExtended); y && !mehmettenEvet; y = mehmettenEvet ? std::nullopt : ayse->bekle(code::kExtended))
-        mehmettenEvet = *y == chatOfferPacket(chatoffer::kCamera, chatoffer::kYes, QStringLiteral("MEHMET"));
-    EXPECT_TRUE(mehmettenEvet);
+    EXPECT_EQ(sunucuda<qsizetype>([](GameServer &g) { return g.chatOffers().keptEntries(); }), 0);
+    ASSERT_NO_FATAL_FAILURE(bagla(*ayse, "AYSE", *mehmet, "MEHMET"));
     EXPECT_TRUE(sunucuda<bool>([](GameServer &g) { return g.chatOffers().linked(QStringLiteral("MEHMET"), QStringLiteral("AYSE")); }));
     EXPECT_EQ(sunucuda<qsizetype>([](GameServer &g) { return g.chatOffers().keptEntries(); }), 1);
 }
