@@ -13,9 +13,12 @@
 //   type a login) is given up, of the address that holds the most places first, the one held
 //   longest first. While every place is younger than that, the newcomer is taken beyond the
 //   bound, up to kYoungStretch times it; only past that does the newcomer go. So connections
-//   that never log in keep no member out by holding places, however many: an idle place yields
-//   to him, the places of those who came back as he came stretch to take him, and his own place
-//   is his while he types. Keeping him out takes opening new places faster than they age.
+//   that sit there keep no member out: an idle place yields to him, the places of those who
+//   came back as he came stretch to take him, and his own place is his while he types. Keeping
+//   him out takes more connections than the stretched bound, each brought back the moment it
+//   goes, for as long as that goes on. Where a client logs in at once after the challenge (the
+//   messenger), the hold time is nought: the place waited on longest goes, and nobody is
+//   refused.
 // Plain functions over a snapshot the caller makes; the service's thread.
 
 #include <QString>

@@ -538,9 +538,10 @@ void MessengerService::handle(Session &se, const QByteArray &payload)
             return;
         }
         // Answered and not logged in yet: kMaxWaitingPerAddress of an address and kMaxAtForm
-        // in all; past them the newcomer takes the place of one that has waited longer than
-        // kLoginHoldMs since its answer (a client logs in at once after it); while every such
-        // place is younger, the bounds stretch to take him, and past the stretch he goes.
+        // in all. A client logs in at once after its answer, so past them the newcomer takes
+        // the place of the one that has waited longest since its answer (of the address holding
+        // the most first): a member's answer and login are never refused for connections that
+        // answered and say nothing more, however often they come back.
         std::vector<QTcpSocket *> who;
         const std::vector<WaitingPlace> atForm = waitingPlaces(true, who);
         const QString from = se.peer.toString();
@@ -549,15 +550,8 @@ void MessengerService::handle(Session &se, const QByteArray &payload)
             there += w.address == from ? 1 : 0;
         const int64_t now = m_scheduler.nowMs();
         if (there >= kMaxWaitingPerAddress || int(atForm.size()) >= kMaxAtForm) {
-            const int gives =
-                Admission::formPlaceToGiveUp(atForm, there >= kMaxWaitingPerAddress ? &from : nullptr, now, kLoginHoldMs);
-            if (gives >= 0) {
-                giveUp(who[size_t(gives)], "it answered its challenge long ago and did not log in; a newcomer takes its place");
-            } else if (there >= Admission::kYoungStretch * kMaxWaitingPerAddress
-                       || int(atForm.size()) >= Admission::kYoungStretch * kMaxAtForm) {
-                close(se.socket, "more connections of its address have just answered and wait for their login");
-                return;
-            }
+            const int gives = Admission::formPlaceToGiveUp(atForm, there >= kMaxWaitingPerAddress ? &from : nullptr, now, 0);
+            giveUp(who[size_t(gives)], "it answered its challenge and did not log in; a newcomer takes its place");
         }
         se.answeredMs = now;
         se.answered = true;

@@ -243,18 +243,16 @@ public:
     // and ones that answered and have not logged in. A bare newcomer takes the place of a bare
     // one, of its own address when that address has kMaxWaitingPerAddress of them, else of any
     // when there are kMaxBare of them or kMaxSessions connections in all: the one the service
-    // has waited on longest since its last step (it opened, sent its key). A connection that
-    // answers while kMaxWaitingPerAddress of its address, or kMaxAtForm in all, have answered
-    // and not logged in takes the place of one that answered more than kLoginHoldMs ago (a
-    // client logs in at once after its answer), of the address holding the most first; while
-    // every such place is younger, those bounds stretch to Admission::kYoungStretch times
-    // themselves, and past that the newcomer goes. A connection that answered is never given up
-    // for a bare one, nor one that answered lately for anybody (Admission).
+    // has waited on longest since its last step (it opened, sent its key). A client logs in at
+    // once after its answer, so a connection that answers while kMaxWaitingPerAddress of its
+    // address, or kMaxAtForm in all, have answered and not logged in takes the place of the one
+    // that answered longest ago (of the address holding the most first). A connection that
+    // answered is never given up for a bare one, and a member's answer and login are never
+    // refused for connections that answer and say nothing more (Admission).
     static constexpr int kMaxSessions = 256;
     static constexpr int kMaxWaitingPerAddress = 16;
     static constexpr int kMaxBare = kMaxSessions / 2;
     static constexpr int kMaxAtForm = kMaxSessions / 4;
-    static constexpr int kLoginHoldMs = 5000;
     // A connection that has not logged in this long after it opened is closed.
     static constexpr int kLoginDeadlineMs = 30000;
     // A client that lets more than kMaxUnsentBytes wait unsent towards it and has taken nothing

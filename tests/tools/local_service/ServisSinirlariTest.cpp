@@ -197,9 +197,12 @@ QByteArray kameraTeklifi(const QByteArray &kime)
     return PacketWriter(code::kExtended).u8(code::kChatFamily).u8(code::kChatOffer).u8(chatoffer::kCamera).u8(chatoffer::kOffer).rawText(kime).bytes();
 }
 
-// A guest's nick, from the answer to his login.
-QByteArray misafirNicki(const SinirIstemcisi &g)
+// A guest's nick, from the answer to his login: in chat rooms a text, in game rooms the bytes
+// before the first comma.
+QByteArray misafirNicki(const SinirIstemcisi &g, bool sohbetOdasi = true)
 {
+    if (!sohbetOdasi)
+        return g.girisCevabi.mid(1, g.girisCevabi.indexOf(',') - 1);
     PacketReader r(g.girisCevabi);
     return encodeText(r.text());
 }
@@ -373,7 +376,8 @@ TEST_F(ServisSinirlari, AFrameGoesOnlyOverALinkNotToEveryNickItNames)
     for (int n = 0; n < 10; ++n) {
         misafirler.push_back(misafir(QStringLiteral("127.0.0.3")));
         ASSERT_TRUE(misafirler.back());
-        kime << decodeText(misafirNicki(*misafirler.back()));
+        kime << decodeText(misafirNicki(*misafirler.back(), false));
+        ASSERT_TRUE(kime.back().startsWith(u'M')) << kime.back().toStdString();
     }
     for (SinirIstemcisi *i : {ayse.get(), mehmet.get()}) {
         ASSERT_TRUE(i->gonder(PacketWriter(code::kRoomEntry).u8(0).bytes()));
@@ -843,8 +847,8 @@ public:
 
 // 256 connections from 16 addresses answer their challenge and never log in, and every one the
 // service closes comes again (as the attack that reopens them at the login deadline): AYSE, and
-// MEHMET of another of the addresses, still log in once the places have waited longer than a
-// client takes to log in after its answer (a full service used to refuse them).
+// MEHMET of another of the addresses, log in all the same, each taking the place of one of them
+// (a full service used to refuse them).
 TEST_F(MessengerSinirlari, SessionsThatAnswerAndNeverLogInLeaveAMemberHisLogin)
 {
     std::vector<std::unique_ptr<YariMessenger>> saldiri;
@@ -861,19 +865,24 @@ TEST_F(MessengerSinirlari, SessionsThatAnswerAndNeverLogInLeaveAMemberHisLogin)
         saldiri.push_back(ac(n));
         ASSERT_TRUE(saldiri.back());
     }
-    // The ones closed come again, twice.
-    for (int tur = 0; tur < 2; ++tur) {
-        QTest::qWait(20);
-        for (int n = 0; n < 256; ++n)
-            if (saldiri[size_t(n)]->kapandi())
-                saldiri[size_t(n)] = ac(n);
-    }
-    zaman.advance(MessengerService::kLoginHoldMs);
-    hammessenger::HamIstemci ayse;
-    ASSERT_TRUE(ayse.baglan(servis->chatPort(), "AYSE", "AYSE2024", 0)) << "AYSE could not log in";
-    for (int n = 0; n < 256; n += 16)
+    // The last kMaxAtForm to answer keep their places; each put out an older one, which comes
+    // again and puts out another.
+    const int yer = MessengerService::kMaxAtForm;
+    const auto kapananlar = [&] {
+        int n = 0;
+        for (auto &y : saldiri)
+            n += y->kapandi() ? 1 : 0;
+        return n;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kapananlar() == 256 - yer; }, kSinirCap));
+    for (int n = 0; n < 256; ++n)
         if (saldiri[size_t(n)]->kapandi())
             saldiri[size_t(n)] = ac(n);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kapananlar() == 256 - yer; }, kSinirCap));
+    hammessenger::HamIstemci ayse;
+    ASSERT_TRUE(ayse.baglan(servis->chatPort(), "AYSE", "AYSE2024", 0)) << "AYSE could not log in";
+    // The one whose place she took went.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kapananlar() == 256 - yer + 1; }, kSinirCap));
     EXPECT_TRUE(servis->loggedIn(QStringLiteral("AYSE")));
     hammessenger::HamIstemci mehmet;
     mehmet.soket().bind(QHostAddress(QStringLiteral("127.0.0.5")));
