@@ -577,6 +577,9 @@ TEST_F(ServisSinirlari, ConnectionsThatNeverLogInKeepNoMemberFromTheLoginForm)
         SinirIstemcisi mehmet;
         ASSERT_TRUE(mehmet.baglan(port));
         ASSERT_TRUE(mehmet.sinaviGec());
+        // Taken: a short sign-up is answered after the challenge's answer.
+        ASSERT_TRUE(mehmet.gonder(QByteArray(1, char(code::kSignUp)) + QByteArray(1, '\x30')));
+        ASSERT_TRUE(mehmet.bekle(code::kRegistrationResult)) << "MEHMET was closed as he passed the challenge";
         // They type their logins for nearly the whole time a place is held.
         ileri(GameServer::kFormHoldMs - 1);
         ASSERT_TRUE(ayse.uyeGir("AYSE", "AYSE2024")) << "AYSE was kept from the login form";
