@@ -2,6 +2,7 @@
 
 #include "common/Rounding.h"
 #include "common/UiTexts.h"
+#include "common/UyariSiniri.h"
 #include "protocol/session/DMBaglantiIsleri.h"
 #include "room/IOdaKabuk.h"
 #include "room/RoomLog.h"
@@ -111,7 +112,8 @@ void TfrOzellerTabYonetici::Ekle(const QString &Nick, uint8_t SeciliYap)
     if (Nick.isEmpty() || frTabBaslik->BuBaslikVarMi(Nick, SeciliYap))
         return;
     if (int(m_liste.size()) >= kEnFazlaPanel) {
-        qCWarning(lcRoom) << "a private conversation was not opened: too many are open";
+        // A server can name any number of nicks: the warning is rate-limited as the others are.
+        qCWarningSinirli(lcRoom) << "a private conversation was not opened: too many are open";
         if (TDmMyDialog *d = AltYapi.MyDialog())
             d->MyShowHint(QStringLiteral("En fazla %1 özel yazışma açık olabilir; önce birini kapatınız.")
                                   .arg(kEnFazlaPanel),

@@ -45,21 +45,35 @@ void CameraRelay::onFrame(GameConnection &from, const QByteArray &packet)
             << "Camera frames of" << from.nick << "come faster than a camera sends them; not relayed";
         to.clear();
     }
-    to.removeDuplicates();
-    for (const QString &nick : std::as_const(to))
-        if (GameConnection *c = m_findClient(nick); c && c != &from) {
-            if (!c->roomFor(out.size()))
-                continue;
-            c->send(out);
-            keepBounded(m_to, nick, kSendersKept);
-            ++m_to[nick];
+    // Each watcher once, however the packet spells him, and only over a link.
+    QSet<GameConnection *> reached;
+    for (const QString &nick : std::as_const(to)) {
+        GameConnection *c = m_findClient(nick);
+        if (!c || c == &from || reached.contains(c))
+            continue;
+        reached.insert(c);
+        if (!mayWatch(from.nick, c->nick)) {
+            ++m_unlinked;
+            qCInfoSinirliIle(lcLocalService, from.lineLimit(ClientLine::Camera))
+                << "Camera frame of" << from.nick << "names" << c->nick << "who holds no link with him; not relayed";
+            continue;
         }
+        if (!c->sendPicture(out))
+            continue;
+        keepBounded(m_to, c->nick, kSendersKept);
+        ++m_to[c->nick];
+    }
     if (m_acks) {
         from.send(QByteArray(1, char(code::kCameraFrameAck)));
         ++m_acksSent;
     } else {
         m_heldAcks.insert(from.nick);
     }
+}
+
+bool CameraRelay::mayWatch(const QString &sender, const QString &watcher) const
+{
+    return m_tableWatchers.value(sender).contains(watcher) || (m_linked && m_linked(sender, watcher));
 }
 
 int CameraRelay::releaseHeldAcks()
@@ -120,9 +134,10 @@ void CameraRelay::playScriptedCamera(const QString &from, const QString &to, int
     m_scheduler.after(qMax(1, periodMs), m_context, [this, from, to, count, periodMs] {
         if (GameConnection *c = m_findClient(to)) {
             const QByteArray jpeg = generatedFrame(count);
-            c->send(PacketWriter(code::kCameraFrame).text(from).i32(int32_t(jpeg.size())).bytes() + jpeg);
-            ++m_to[to];
-            ++m_from[from];
+            if (c->sendPicture(PacketWriter(code::kCameraFrame).text(from).i32(int32_t(jpeg.size())).bytes() + jpeg)) {
+                ++m_to[to];
+                ++m_from[from];
+            }
         }
         playScriptedCamera(from, to, count - 1, periodMs);
     });
@@ -209,9 +224,10 @@ void CameraRelay::streamScripted(const QString &from, const QString &to, int lef
         if (!c || left <= 0 || !m_openToTable.contains(from) || !m_tableWatchers.value(from).contains(to))
             return;
         const QByteArray jpeg = generatedFrame(left);
-        c->send(PacketWriter(code::kCameraFrame).text(from).i32(int32_t(jpeg.size())).bytes() + jpeg);
-        ++m_to[to];
-        ++m_from[from];
+        if (c->sendPicture(PacketWriter(code::kCameraFrame).text(from).i32(int32_t(jpeg.size())).bytes() + jpeg)) {
+            ++m_to[to];
+            ++m_from[from];
+        }
         streamScripted(from, to, left - 1);
     });
 }

@@ -3,13 +3,16 @@
 // The camera side of a game server: relays camera frames (0xBB) from a client to the watchers
 // it names and acknowledges each frame to the sender (0xA2), passes camera-state changes (0xC5)
 // to the sender's room, keeps the profile pictures sent (0x2B), and plays a scripted user's
-// camera from generated pictures. Every packet is bounded: at most 255 watchers, a frame of at
-// most 60000 bytes that the packet really holds; anything else is dropped and logged. A frame
-// goes once to each watcher however often the packet names him, and a sender's frames past
-// kFramesPerWindow, or towards a watcher who has not taken what he was sent, are not relayed
-// (the sender's acknowledgement still comes: his camera goes on). Lives on
-// the service's thread, owned by its game server. What it keeps per sender (counts, the last
-// frame, the profile picture) is kept for a bounded number of nicks.
+// camera from generated pictures. A frame goes only over a link: to a named nick who watches the
+// sender's table camera (he asked with 0x11 and was accepted) or who holds a chat room's camera
+// link with him (an offer and its acceptance, ChatOffers); a nick named without a link gets
+// nothing, and a frame goes once to each watcher however often the packet names him. Every
+// packet is bounded: at most 255 watchers, a frame of at most 60000 bytes that the packet really
+// holds; anything else is dropped and logged. A sender's frames past kFramesPerWindow, or
+// towards a watcher whose output is not short enough for a picture (FrameGate), are not relayed
+// (the sender's acknowledgement still comes: his camera goes on). Lives on the service's
+// thread, owned by its game server. What it keeps per sender (counts, the last frame, the
+// profile picture) is kept for a bounded number of nicks.
 
 #include "tools/local_service/RateLimit.h"
 
@@ -59,6 +62,12 @@ public:
 
     CameraRelay(FindClient findClient, ToRoomOf toRoomOf, Scheduler &scheduler, QObject *context);
     void setTablePeers(TablePeers f) { m_tablePeers = std::move(f); }
+    // Whether two nicks hold a camera link outside the tables (a chat room's), either order.
+    using Linked = std::function<bool(const QString &a, const QString &b)>;
+    void setLinked(Linked f) { m_linked = std::move(f); }
+    // Whether a frame of `sender` may go to `watcher`: he watches the sender's table camera or
+    // the two hold a link.
+    bool mayWatch(const QString &sender, const QString &watcher) const;
 
     void onFrame(GameConnection &from, const QByteArray &packet);
     void onCameraState(GameConnection &from, const QByteArray &packet);
@@ -88,11 +97,13 @@ public:
     // While acknowledging is off the service remembers who is owed one; this sends each of them
     // one acknowledgement now (the late answer) and returns how many went out.
     int releaseHeldAcks();
-    // Frames relayed from and to a nick, acknowledgements sent, frames dropped as bad.
+    // Frames taken from and relayed to a nick, acknowledgements sent, frames dropped as bad,
+    // frames' watchers left out for want of a link.
     int framesFrom(const QString &nick) const { return m_from.value(nick); }
     int framesTo(const QString &nick) const { return m_to.value(nick); }
     int acksSent() const { return m_acksSent; }
     int dropped() const { return m_dropped; }
+    int unlinked() const { return m_unlinked; }
     QByteArray lastFrameFrom(const QString &nick) const { return m_lastFrame.value(nick); }
     QByteArray profilePicture(const QString &nick) const { return m_profile.value(nick); }
 
@@ -107,6 +118,8 @@ private:
     void streamScripted(const QString &from, const QString &to, int left);
 
     TablePeers m_tablePeers;
+    Linked m_linked;
+    int m_unlinked = 0;
     QSet<QString> m_openToTable;
     QHash<QString, QSet<QString>> m_tableWatchers;
     FindClient m_findClient;

@@ -157,6 +157,7 @@ void ChatOffers::onPacket(GameConnection &from, const QByteArray &packet)
         GameConnection *c = m_findClient(to);
         if (c == &from || (!c && !m_isScripted(to)))
             return drop("nobody to take it");
+        const QString target = c ? c->nick : to;
         QByteArray photo;
         if (kind == chatoffer::kPhoto && answer == chatoffer::kOffer) {
             const int32_t length = r.i32();
@@ -178,15 +179,22 @@ void ChatOffers::onPacket(GameConnection &from, const QByteArray &packet)
             keepBounded(m_lastPhoto, to, kPhotosKept);
             m_lastPhoto[to] = photo;
         }
-        note(QStringLiteral("offer ") + offerName(kind, answer) + u' ' + from.nick + u'>' + to);
-        if (kind == chatoffer::kCamera && answer == chatoffer::kYes) {
-            if (!addLink(from.nick, to))
+        if (kind == chatoffer::kCamera && answer != chatoffer::kOffer) {
+            // An answer goes only to the nick whose offer it answers.
+            if (!m_offers.take(target, from.nick, m_scheduler.nowMs()))
+                return drop("a camera answer to no offer");
+            if (answer == chatoffer::kYes && !addLink(from.nick, target))
                 return drop("too many camera links");
         }
+        note(QStringLiteral("offer ") + offerName(kind, answer) + u' ' + from.nick + u'>' + to);
+        if (kind == chatoffer::kCamera && answer == chatoffer::kOffer)
+            m_offers.keep(from.nick, target, m_scheduler.nowMs());
         if (c)
             c->send(chatOfferPacket(kind, answer, from.nick, photo.isEmpty() ? nullptr : &photo));
         else if (m_isScripted(to) && answer == chatoffer::kOffer)
             scriptedAnswer(to, from.nick, kind);
+        else if (kind == chatoffer::kCamera && answer == chatoffer::kYes)
+            streamScripted(target, from.nick, kScriptedMaxFrames); // he offered his camera
         return;
     }
     case code::kChatOnlineState: {
@@ -229,6 +237,16 @@ bool ChatOffers::addLink(const QString &a, const QString &b)
     return true;
 }
 
+bool ChatOffers::offered(const QString &from, const QString &to) const
+{
+    return m_offers.open(from, to, m_scheduler.nowMs());
+}
+
+qsizetype ChatOffers::keptEntries() const
+{
+    return m_photos.size() + m_lastPhoto.size() + m_links.size() + m_offers.size();
+}
+
 void ChatOffers::removeLink(const QString &a, const QString &b)
 {
     m_links.remove(key(a, b));
@@ -245,6 +263,7 @@ void ChatOffers::removeLink(const QString &a, const QString &b)
 void ChatOffers::clientLeft(const QString &nick)
 {
     m_photoRates.remove(nick);
+    m_offers.forget(nick);
     m_lastPhoto.remove(nick);
     const QSet<QString> others = m_linksOf.value(nick);
     for (const QString &other : others)
@@ -256,7 +275,7 @@ void ChatOffers::scriptedAnswer(const QString &scripted, const QString &client, 
     const uint8_t answer = m_answers.value(kind, chatoffer::kYes);
     m_scheduler.after(m_replyMs, m_context, [this, scripted, client, kind, answer] {
         GameConnection *c = m_findClient(client);
-        if (!c)
+        if (!c || (kind == chatoffer::kCamera && !m_offers.take(client, scripted, m_scheduler.nowMs())))
             return;
         note(QStringLiteral("offer ") + offerName(kind, answer) + u' ' + scripted + u'>' + client);
         c->send(chatOfferPacket(kind, answer, scripted));
@@ -273,8 +292,8 @@ void ChatOffers::streamScripted(const QString &from, const QString &to, int left
         if (!c || left <= 0 || !linked(from, to))
             return;
         const QByteArray jpeg = CameraRelay::generatedFrame(left);
-        c->send(PacketWriter(code::kCameraFrame).text(from).i32(int32_t(jpeg.size())).bytes() + jpeg);
-        ++m_framesFrom[from];
+        if (c->sendPicture(PacketWriter(code::kCameraFrame).text(from).i32(int32_t(jpeg.size())).bytes() + jpeg))
+            ++m_framesFrom[from];
         streamScripted(from, to, left - 1);
     });
 }
@@ -285,6 +304,8 @@ bool ChatOffers::scriptedOffers(const QString &from, const QString &to, uint8_t 
     if (!c)
         return false;
     note(QStringLiteral("offer ") + offerName(kind, chatoffer::kOffer) + u' ' + from + u'>' + to);
+    if (kind == chatoffer::kCamera)
+        m_offers.keep(from, c->nick, m_scheduler.nowMs());
     c->send(chatOfferPacket(kind, chatoffer::kOffer, from));
     return true;
 }

@@ -6,13 +6,17 @@
 // cut, the camera switch notice and the photo acceptance (told to the room). Between two clients the service relays them with the
 // sender's nick in place of the target's; a scripted user answers an offer himself after a
 // while (as set), and once a camera link with him is up he plays his camera to the client from
-// generated pictures until the link is cut. Every packet is bounded: a nick of at most 255
+// generated pictures until the link is cut. A camera link exists only when one side offered
+// (kind 1, answer 3) and the other accepted (kind 1, answer 1): an answer to no offer of the
+// nick it names, or to one older than kOfferLifeMs, is dropped and reaches nobody; an offer is
+// answered once. Every packet is bounded: a nick of at most 255
 // bytes, a photo of at most kMaxPhotoBytes that the packet really holds; anything else is
 // dropped and logged. A sender's photos past kPhotosPerWindow, or towards somebody who has not
 // taken what he was sent, are not relayed: the sender hears that his photo timed out. A nick
-// holds at most kLinksPerNick camera links, and his links end when he goes. Lives on the
-// service's thread, owned by its game server.
+// holds at most kLinksPerNick camera links and kOffersPerNick open camera offers, and his links
+// and offers end when he goes. Lives on the service's thread, owned by its game server.
 
+#include "tools/local_service/CameraOffers.h"
 #include "tools/local_service/RateLimit.h"
 #include "tools/local_service/RoomPackets.h"
 
@@ -102,6 +106,8 @@ public:
 
     // A camera link is up between two nicks (either order).
     bool linked(const QString &a, const QString &b) const { return m_links.contains(key(a, b)); }
+    // An offer of his camera from one nick to another waits for its answer.
+    bool offered(const QString &from, const QString &to) const;
     // What went by, oldest first: "offer 1 3 A>B", "cut A>B", "switch 1 A>B" (at most kKept).
     QStringList seen() const { return m_seen; }
     // Photos a nick received (from a client) and the last one's bytes.
@@ -120,12 +126,17 @@ public:
     // at least, and a client's links end when he goes, there are never more than kLinksKept.
     static constexpr qsizetype kLinksPerNick = 16;
     static constexpr qsizetype kLinksKept = 256 * kLinksPerNick;
+    // Camera offers waiting for their answer: at most kOffersPerNick from one nick (a newer one
+    // takes the oldest one's place), each for kOfferLifeMs (the answer comes long before).
+    static constexpr qsizetype kOffersPerNick = 16;
+    static constexpr int kOfferLifeMs = 60000;
     // Photos one sender may offer in each window (the room screen lets a person send one to a
     // nick every 50 seconds).
     static constexpr int kPhotosPerWindow = 5;
     static constexpr int kPhotoWindowMs = 10000;
-    // Entries kept now (photo counts, last photos, links), for the hostile-client tests.
-    qsizetype keptEntries() const { return m_photos.size() + m_lastPhoto.size() + m_links.size(); }
+    // Entries kept now (photo counts, last photos, links, open camera offers), for the
+    // hostile-client tests.
+    qsizetype keptEntries() const;
 
 private:
     static QString key(const QString &a, const QString &b) { return a < b ? a + u'\n' + b : b + u'\n' + a; }
@@ -145,6 +156,7 @@ private:
     QHash<uint8_t, uint8_t> m_answers;
     QSet<QString> m_links;
     QHash<QString, QSet<QString>> m_linksOf; // both ways: nick -> the nicks he is linked with
+    CameraOffers m_offers{kOffersPerNick, kOfferLifeMs};
     QHash<QString, RateWindow> m_photoRates; // by sender, while he is here
     QStringList m_seen;
     QHash<QString, int> m_photos;

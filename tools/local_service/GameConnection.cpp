@@ -1,5 +1,6 @@
 #include "tools/local_service/GameConnection.h"
 
+#include "tools/local_service/FrameGate.h"
 #include "tools/local_service/Scheduler.h"
 #include "tools/local_service/ServiceLog.h"
 
@@ -27,6 +28,7 @@ GameConnection::GameConnection(QTcpSocket *socket, int id, ClientLineLimits &lin
 {
     m_socket->setParent(this);
     m_peer = m_socket->peerAddress().toString();
+    lastStepMs = m_clock ? m_clock->nowMs() : 0;
     connect(m_socket, &QTcpSocket::bytesWritten, this, [this](qint64 n) { m_taken += n; });
     connect(m_socket, &QTcpSocket::readyRead, this, &GameConnection::onReadyRead);
     connect(m_socket, &QTcpSocket::disconnected, this, &GameConnection::finish);
@@ -91,6 +93,13 @@ bool GameConnection::roomFor(qsizetype bytes) const
     return !m_finished && !m_cut && m_socket->bytesToWrite() + bytes <= kMaxUnsentBytes;
 }
 
+bool GameConnection::sendPicture(const QByteArray &payload)
+{
+    if (m_finished || m_cut || !FrameGate::open(*m_socket))
+        return false;
+    return send(payload);
+}
+
 void GameConnection::onReadyRead()
 {
     QPointer<GameConnection> self(this);
@@ -104,8 +113,10 @@ void GameConnection::onReadyRead()
         for (const auto &item : items) {
             if (!self || m_finished || m_cut)
                 return;
-            if (item.kind == ClientStreamReader::Item::Kind::Announcement)
+            if (item.kind == ClientStreamReader::Item::Kind::Announcement) {
+                lastStepMs = m_clock ? m_clock->nowMs() : lastStepMs;
                 continue;
+            }
             ++m_framesReceived;
             if (!item.payload.isEmpty() && m_onPacket)
                 m_onPacket(*this, item.payload);

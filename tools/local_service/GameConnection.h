@@ -113,6 +113,9 @@ public:
     // kMaxUnsentBytes. A relay that does not fit is not sent: the sender pays for it, never
     // the receiver.
     bool roomFor(qsizetype bytes) const;
+    // Sends a camera picture while the client's output is short enough for one (FrameGate);
+    // false when it was not sent (the client misses that picture).
+    bool sendPicture(const QByteArray &payload);
     // A muted connection sends nothing more (the silent game-server fault).
     void setMuted(bool muted) { m_muted = muted; }
     bool muted() const { return m_muted; }
@@ -132,6 +135,11 @@ public:
     // ---- Session state kept by the game server ----
     QString challenge;        // the challenge sent; empty until the connection kind came
     bool challengePassed = false;
+    // On the service's clock: the connection's last step before the challenge was passed (it
+    // opened, its key came, it was asked the challenge), and when it passed the challenge (its
+    // place at the login form is held from then).
+    int64_t lastStepMs = 0;
+    int64_t formSinceMs = 0;
     QString nick;             // empty until a login was accepted
     bool guest = false;
     RoomUser user;            // the record others see

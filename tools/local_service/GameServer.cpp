@@ -1,6 +1,7 @@
 #include "tools/local_service/GameServer.h"
 
 #include "protocol/ProtocolConstants.h"
+#include "tools/local_service/Admission.h"
 #include "tools/local_service/CameraRelay.h"
 #include "tools/local_service/ChatRooms.h"
 #include "tools/local_service/ServiceLog.h"
@@ -66,6 +67,7 @@ GameServer::GameServer(int index, const QString &name, ServiceContext &context, 
         [this](const QString &nick) { return client(nick); },
         [this](const QString &nick) { return m_script->isScripted(nick); }, context.scheduler(), this,
         o.script.minReplyMs);
+    m_camera->setLinked([this](const QString &a, const QString &b) { return m_chatOffers->linked(a, b); });
     m_chatOffers->setToRoomOf([this](GameConnection &from, const QByteArray &payload) {
         if (from.room >= 0)
             toRoom(from.room, payload, &from);
@@ -373,36 +375,32 @@ void GameServer::onNewConnection()
 
 bool GameServer::makeRoom(const QHostAddress &peer)
 {
-    // Only a bare connection (one that has not passed the challenge) gives its place, and of
-    // them the one that got least far (nothing sent, then only its key, then the challenge
-    // asked), the oldest first: a client that speaks passes the challenge before a stream of
-    // bare connects reaches it, and nobody who passed it is given up for a bare one.
-    const auto progress = [](const GameConnection &c) { return !c.challenge.isEmpty() ? 2 : c.keyKnown() ? 1 : 0; };
+    // Only a bare connection (one that has not passed the challenge) gives its place to a
+    // newcomer, and of them the one the service has waited on longest since its last step
+    // (Admission): a client that speaks takes its next step at once, so neither its fresh
+    // connection nor one that sits at the login form is given up for a stream of bare connects.
     const QString from = peer.toString();
+    std::vector<WaitingPlace> bare;
+    std::vector<GameConnection *> who;
     int bareThere = 0;
-    GameConnection *givesThere = nullptr, *givesAny = nullptr;
-    // The list is in arrival order: the first one found of the least progress is the oldest.
     for (GameConnection *c : std::as_const(m_connections)) {
         if (c->finished() || c->cutOff() || c->challengePassed)
             continue;
-        if (!givesAny || progress(*c) < progress(*givesAny))
-            givesAny = c;
-        if (c->peerAddress() != from)
-            continue;
-        ++bareThere;
-        if (!givesThere || progress(*c) < progress(*givesThere))
-            givesThere = c;
+        const int progress = !c->challenge.isEmpty() ? 2 : c->keyKnown() ? 1 : 0;
+        bare.push_back(WaitingPlace{c->peerAddress(), progress, c->lastStepMs, c->id()});
+        who.push_back(c);
+        bareThere += c->peerAddress() == from ? 1 : 0;
     }
-    GameConnection *gives = nullptr;
+    int gives = -1;
     if (bareThere >= m_context.options().waitingPerAddress)
-        gives = givesThere;
+        gives = Admission::bareToGiveUp(bare, &from);
     else if (m_connections.size() >= kMaxConnections)
-        gives = givesAny;
-    if (gives) {
+        gives = Admission::bareToGiveUp(bare, nullptr);
+    if (gives >= 0) {
         ++m_closedIdle;
-        qCInfoSinirli(lcLocalService) << "Game server" << m_name << "closes connection" << gives->id()
+        qCInfoSinirli(lcLocalService) << "Game server" << m_name << "closes connection" << who[size_t(gives)]->id()
                                       << "which has not passed the challenge: a newer one needs its place";
-        gives->end();
+        who[size_t(gives)]->end();
     }
     return m_connections.size() < kMaxConnections;
 }
@@ -719,6 +717,7 @@ void GameServer::handleConnectionKind(GameConnection &c, const QByteArray &p)
 {
     if (p.size() != 1 || !c.challenge.isEmpty())
         return;
+    c.lastStepMs = m_context.scheduler().nowMs();
     c.challenge = m_context.newChallenge();
     c.send(PacketWriter(code::kChallenge).text(c.challenge).bytes());
 }
@@ -732,21 +731,40 @@ void GameServer::handleChallengeAnswer(GameConnection &c, const QByteArray &p)
         c.end();
         return;
     }
-    // Connections at the login form: at most waitingPerAddress of an address and kMaxAtForm in
-    // all; past that the newcomer goes, never one that sits there already.
-    int atForm = 0, atFormThere = 0;
-    for (const GameConnection *o : std::as_const(m_connections))
+    // Places at the login form: waitingPerAddress of an address and kMaxAtForm in all. Past
+    // them a place held longer than kFormHoldMs goes to the newcomer (Admission); while every
+    // place is younger than that, the bounds stretch to take him, and past the stretch he goes.
+    const int64_t now = m_context.scheduler().nowMs();
+    std::vector<WaitingPlace> atForm;
+    std::vector<GameConnection *> who;
+    int atFormThere = 0;
+    for (GameConnection *o : std::as_const(m_connections))
         if (o != &c && !o->finished() && !o->cutOff() && o->challengePassed && waiting(*o)) {
-            ++atForm;
+            atForm.push_back(WaitingPlace{o->peerAddress(), 2, o->formSinceMs, o->id()});
+            who.push_back(o);
             atFormThere += o->peerAddress() == c.peerAddress() ? 1 : 0;
         }
-    if (atFormThere >= m_context.options().waitingPerAddress || atForm >= kMaxAtForm) {
-        ++m_closedIdle;
-        qCInfoSinirli(lcLocalService) << "Connection" << c.id() << "passed the challenge while"
-                                      << atFormThere << "of its address wait at the login form; closing it";
-        c.end();
-        return;
+    const QString from = c.peerAddress();
+    const int perAddress = m_context.options().waitingPerAddress;
+    const bool addressFull = atFormThere >= perAddress;
+    if (addressFull || int(atForm.size()) >= kMaxAtForm) {
+        if (const int gives = Admission::formPlaceToGiveUp(atForm, addressFull ? &from : nullptr, now, kFormHoldMs);
+            gives >= 0) {
+            ++m_closedIdle;
+            qCInfoSinirli(lcLocalService) << "Connection" << who[size_t(gives)]->id() << "sat at the login form for"
+                                          << (now - who[size_t(gives)]->formSinceMs) / 1000
+                                          << "s without logging in; a newcomer takes its place";
+            who[size_t(gives)]->end();
+        } else if (atFormThere >= Admission::kYoungStretch * perAddress
+                   || int(atForm.size()) >= Admission::kYoungStretch * kMaxAtForm) {
+            ++m_closedIdle;
+            qCInfoSinirli(lcLocalService) << "Connection" << c.id() << "passed the challenge while"
+                                          << atFormThere << "of its address have just come to the login form; closing it";
+            c.end();
+            return;
+        }
     }
+    c.formSinceMs = now;
     c.challengePassed = true;
     deadline(c, kLoginDeadlineMs, false);
 }

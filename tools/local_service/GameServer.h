@@ -186,11 +186,15 @@ public:
     static constexpr int kRoomKeptForClients = 5;
     // Connections at most. Only a connection that has not passed the challenge (a bare one)
     // gives its place to a newer one: past waitingPerAddress bare connections of an address, or
-    // past kMaxConnections in all, the bare one that got least far goes (the oldest first);
-    // with none, the newcomer is closed. At the login form an address holds at most
-    // waitingPerAddress connections and the server kMaxAtForm (past it the one that passes the
-    // challenge goes); logged-in guests: connectionsPerAddress of an address and kMaxGuests in
-    // all. So a member always has a place and is never put out for somebody else.
+    // past kMaxConnections in all, the bare one the service has waited on longest since its last
+    // step goes (Admission). At the login form an address holds waitingPerAddress connections
+    // and the server kMaxAtForm; past them a newcomer that passes the challenge takes the place
+    // of one that has sat there longer than kFormHoldMs without logging in (of the address
+    // holding the most places first); while every place is younger, the bounds stretch to
+    // Admission::kYoungStretch times themselves, and past that the newcomer goes.
+    // Logged-in guests: connectionsPerAddress of an address and kMaxGuests in all. So a member
+    // is never put out for somebody else, and no number of connections that never log in keeps
+    // him from the login form for longer than kFormHoldMs.
     static constexpr int kMaxConnections = 256;
     static constexpr int kMaxAtForm = kMaxConnections / 4;
     static constexpr int kMaxGuests = kMaxConnections / 2;
@@ -207,6 +211,9 @@ public:
     // update login) this long after the challenge (a person may sit at the login form).
     static constexpr int kChallengeDeadlineMs = 15000;
     static constexpr int kLoginDeadlineMs = 600000;
+    // A place at the login form is its connection's for this long whoever else needs one: a
+    // person types his login in less.
+    static constexpr int kFormHoldMs = 60000;
     // Invitations one client may send in each window.
     static constexpr int kInvitationsPerWindow = 10;
     static constexpr int kInvitationWindowMs = 10000;

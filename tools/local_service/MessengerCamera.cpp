@@ -1,10 +1,14 @@
 // The messenger service's camera links of the chats: the camera's presence (78), offers (79),
 // answers (80), camera switches (81), cuts (82) and frames (84, acknowledged with 83), and the
-// scripted contacts' cameras. Part of MessengerService; the service's thread.
+// scripted contacts' cameras. A link exists only when one side offered (79) and the other
+// accepted (80 with 1); a frame goes only over a link, at the game servers' rate, and only to a
+// watcher whose output is short enough for a picture (FrameGate). Part of MessengerService; the
+// service's thread.
 
 #include "tools/local_service/MessengerService.h"
 
 #include "tools/local_service/CameraRelay.h"
+#include "tools/local_service/FrameGate.h"
 #include "tools/local_service/ServiceLog.h"
 #include "tools/local_service/WireText.h"
 
@@ -69,8 +73,22 @@ void MessengerService::linkCamera(const QString &a, const QString &b, bool on)
 void MessengerService::cameraGone(const QString &nick)
 {
     m_lastCameraFrame.remove(nick);
+    m_cameraOffers.forget(nick);
     for (auto it = m_cameraLinks.begin(); it != m_cameraLinks.end();)
         it = it->first.first == nick || it->first.second == nick ? m_cameraLinks.erase(it) : std::next(it);
+}
+
+bool MessengerService::cameraOffered(const QString &from, const QString &to) const
+{
+    return m_cameraOffers.open(from, to, m_scheduler.nowMs());
+}
+
+bool MessengerService::sendPicture(Session &se, const QByteArray &payload)
+{
+    if (!se.socket || se.cut || !FrameGate::open(*se.socket))
+        return false;
+    send(se, payload);
+    return true;
 }
 
 void MessengerService::streamScriptedCamera(const QString &contact, const QString &to, int left)
@@ -92,16 +110,18 @@ void MessengerService::streamScriptedCamera(const QString &contact, const QStrin
         QByteArray p = nickPacket(84, contact);
         messengerwire::putI32(p, int32_t(jpeg.size()));
         p.append(jpeg);
-        send(*se, p);
-        ++m_cameraFramesTo[to];
+        if (sendPicture(*se, p))
+            ++m_cameraFramesTo[to];
         streamScriptedCamera(contact, to, left - 1);
     });
 }
 
 void MessengerService::cameraOfferFrom(const QString &from, const QString &to)
 {
-    if (Session *se = sessionOf(to))
+    if (Session *se = sessionOf(to)) {
+        m_cameraOffers.keep(from, to, m_scheduler.nowMs());
         send(*se, nickPacket(79, from));
+    }
 }
 
 void MessengerService::cameraCutFrom(const QString &from, const QString &to)
@@ -159,18 +179,20 @@ bool MessengerService::handleCamera(Session &se, uint8_t c, const QByteArray &pa
         QByteArray p = nickPacket(84, me);
         messengerwire::putI32(p, length);
         p.append(jpeg);
+        // The sender pays for his flood: past his rate his frames go nowhere (as on the game
+        // servers), and a watcher whose output is not short enough misses the frame.
+        if (!se.cameraFrames.allow(m_scheduler.nowMs(), CameraRelay::kFramesPerWindow, CameraRelay::kFrameWindowMs)) {
+            ++m_rateLimited;
+            watchers.clear();
+        }
         watchers.removeDuplicates();
         bool linked = false;
         for (const QString &w : watchers) {
             if (!cameraLinked(me, w))
                 continue; // only the other side of a link is sent my frames
             linked = true;
-            if (Session *o = sessionOf(w)) {
-                if (!o->socket || o->socket->bytesToWrite() + p.size() > kMaxUnsentBytes)
-                    continue; // he has not taken what he was sent: the frame is not his to pay for
-                send(*o, p);
+            if (Session *o = sessionOf(w); o && sendPicture(*o, p))
                 ++m_cameraFramesTo[w];
-            }
         }
         // Only a frame that went over a link is kept (until the sender goes offline).
         if (linked)
@@ -194,12 +216,14 @@ bool MessengerService::handleCamera(Session &se, uint8_t c, const QByteArray &pa
         cameraLog(me, QStringLiteral("offer ") + to);
         qCInfoSinirliIle(lcLocalService, m_cameraLogLimit) << "messenger: camera offer of" << me << "to" << to;
         if (o) {
+            m_cameraOffers.keep(me, to, m_scheduler.nowMs());
             send(*o, nickPacket(79, me));
         } else if (scriptedOnline(to) && m_scriptedCameraAnswer >= 0) {
+            m_cameraOffers.keep(me, to, m_scheduler.nowMs());
             const bool accept = m_scriptedCameraAnswer == 1;
             m_scheduler.after(m_scriptedCameraMs, this, [this, me, to, accept] {
                 Session *s = sessionOf(me);
-                if (!s || !scriptedOnline(to))
+                if (!s || !scriptedOnline(to) || !m_cameraOffers.take(me, to, m_scheduler.nowMs()))
                     return;
                 send(*s, nickBytePacket(80, to, accept ? 1 : 0));
                 qCInfo(lcLocalService).noquote() << "messenger: camera answer of" << to << "to" << me << ":"
@@ -211,6 +235,13 @@ bool MessengerService::handleCamera(Session &se, uint8_t c, const QByteArray &pa
         return true;
     case 80:
         cameraLog(me, QStringLiteral("answer %1 %2").arg(to).arg(value));
+        // An answer goes only to the nick whose offer it answers, and links only then.
+        if (!m_cameraOffers.take(to, me, m_scheduler.nowMs())) {
+            ++m_cameraDropped;
+            qCInfoSinirliIle(lcLocalService, m_cameraLogLimit) << "messenger: camera answer of" << me << "to" << to
+                                                               << "who offered nothing; dropped";
+            return true;
+        }
         qCInfoSinirliIle(lcLocalService, m_cameraLogLimit) << "messenger: camera answer of" << me << "to" << to << ":" << value;
         if (value == 1)
             linkCamera(me, to, true);

@@ -1,6 +1,7 @@
 #include "tools/local_service/MessengerService.h"
 
 #include "protocol/ProtocolConstants.h"
+#include "tools/local_service/Admission.h"
 #include "tools/local_service/ServiceLog.h"
 #include "tools/local_service/WireText.h"
 
@@ -270,6 +271,7 @@ void MessengerService::onChat()
         se.socket = s;
         se.id = m_nextSessionId++;
         se.peer = s->peerAddress();
+        se.stepMs = m_scheduler.nowMs();
         m_sessions.insert(s, se);
         connect(s, &QTcpSocket::bytesWritten, this, [this, s](qint64 n) {
             if (auto it = m_sessions.find(s); it != m_sessions.end())
@@ -294,40 +296,53 @@ void MessengerService::onChat()
     }
 }
 
+std::vector<WaitingPlace> MessengerService::waitingPlaces(bool answered, std::vector<QTcpSocket *> &who) const
+{
+    std::vector<WaitingPlace> places;
+    for (auto it = m_sessions.begin(); it != m_sessions.end(); ++it) {
+        if (it->cut || it->answered != answered || (answered && !it->nick.isEmpty()))
+            continue;
+        places.push_back(WaitingPlace{it->peer.toString(), it->key ? 1 : 0, answered ? it->answeredMs : it->stepMs, it->id});
+        who.push_back(it.key());
+    }
+    return places;
+}
+
 bool MessengerService::makeRoom(const QHostAddress &peer)
 {
-    // Only a connection that has not answered its challenge (a bare one) gives its place: of
-    // the same address when that address has its fill of them, else of any address when the
-    // service has its fill of connections; of them the one that got least far (no key yet),
-    // the oldest first. A client that speaks answers its challenge before a stream of bare
-    // connects reaches it, and nobody who answered is given up for a bare one.
-    const auto bareOne = [this](const QHostAddress *from, int *count) {
-        QTcpSocket *gives = nullptr;
-        const Session *givesSe = nullptr;
-        for (auto it = m_sessions.begin(); it != m_sessions.end(); ++it) {
-            if (it->answered || it->cut || (from && it->peer != *from))
-                continue;
-            if (count)
-                ++*count;
-            const bool before = !givesSe || (bool(it->key) != bool(givesSe->key) ? !it->key : it->id < givesSe->id);
-            if (before) {
-                gives = it.key();
-                givesSe = &*it;
-            }
-        }
-        return gives;
-    };
-    int waiting = 0;
-    QTcpSocket *same = bareOne(&peer, &waiting);
-    if (waiting >= kMaxWaitingPerAddress && same)
-        close(same, "more connections of its address wait for their challenge");
-    if (m_sessions.size() < kMaxSessions)
-        return true;
-    QTcpSocket *any = bareOne(nullptr, nullptr);
-    if (!any)
-        return false;
-    close(any, "the service is full");
-    return true;
+    // Only a connection that has not answered its challenge (a bare one) gives its place to a
+    // bare newcomer: of the same address when that address has its fill of them, else of any
+    // address when the bare ones or all connections have theirs; of them the one the service
+    // has waited on longest since its last step (Admission). A client that speaks sends its key
+    // and answers at once, so its fresh connection is not the one given up, and nobody who
+    // answered is given up for a bare one.
+    std::vector<QTcpSocket *> who;
+    const std::vector<WaitingPlace> bare = waitingPlaces(false, who);
+    const QString from = peer.toString();
+    int there = 0;
+    for (const WaitingPlace &w : bare)
+        there += w.address == from ? 1 : 0;
+    if (there >= kMaxWaitingPerAddress) {
+        const int gives = Admission::bareToGiveUp(bare, &from);
+        close(who[size_t(gives)], "more connections of its address wait for their challenge");
+    } else if (int(bare.size()) >= kMaxBare || m_sessions.size() >= kMaxSessions) {
+        const int gives = Admission::bareToGiveUp(bare, nullptr);
+        if (gives >= 0)
+            close(who[size_t(gives)], "the service is full");
+    }
+    return m_sessions.size() < kMaxSessions;
+}
+
+void MessengerService::giveUp(QTcpSocket *s, const char *reason)
+{
+    // The caller may hold a session of the table: the close comes once the running step is over,
+    // and meanwhile the session counts for nothing.
+    auto it = m_sessions.find(s);
+    if (it == m_sessions.end() || it->cut)
+        return;
+    it->cut = true;
+    QMetaObject::invokeMethod(
+        this, [this, p = QPointer<QTcpSocket>(s), reason] { close(p, reason); }, Qt::QueuedConnection);
 }
 
 void MessengerService::loginDeadline(QTcpSocket *s)
@@ -405,6 +420,7 @@ void MessengerService::onReadable(QTcpSocket *s)
         if (se.buffer.size() < 3 + n)
             return;
         se.key = keyFromText(messengerUnscrambleKey(se.buffer.mid(3, n)));
+        se.stepMs = m_scheduler.nowMs();
         se.buffer.remove(0, 3 + n);
         se.challenge = int32_t(QRandomGenerator::global()->generate());
         QByteArray c = code(59);
@@ -521,15 +537,23 @@ void MessengerService::handle(Session &se, const QByteArray &payload)
             close(se.socket, "a wrong challenge answer");
             return;
         }
-        // Answered and not logged in yet: at most kMaxWaitingPerAddress of an address; past
-        // it the newcomer goes, never one that waits already.
+        // Answered and not logged in yet: kMaxWaitingPerAddress of an address and kMaxAtForm
+        // in all. A client logs in at once after its answer, so past them the newcomer takes
+        // the place of the one that has waited longest since its answer (of the address holding
+        // the most first): a member's answer and login are never refused for connections that
+        // answered and say nothing more, however often they come back.
+        std::vector<QTcpSocket *> who;
+        const std::vector<WaitingPlace> atForm = waitingPlaces(true, who);
+        const QString from = se.peer.toString();
         int there = 0;
-        for (auto it = m_sessions.begin(); it != m_sessions.end(); ++it)
-            there += it->answered && it->nick.isEmpty() && !it->cut && it->peer == se.peer ? 1 : 0;
-        if (there >= kMaxWaitingPerAddress) {
-            close(se.socket, "more connections of its address wait for their login");
-            return;
+        for (const WaitingPlace &w : atForm)
+            there += w.address == from ? 1 : 0;
+        const int64_t now = m_scheduler.nowMs();
+        if (there >= kMaxWaitingPerAddress || int(atForm.size()) >= kMaxAtForm) {
+            const int gives = Admission::formPlaceToGiveUp(atForm, there >= kMaxWaitingPerAddress ? &from : nullptr, now, 0);
+            giveUp(who[size_t(gives)], "it answered its challenge and did not log in; a newcomer takes its place");
         }
+        se.answeredMs = now;
         se.answered = true;
         return;
     }

@@ -15,6 +15,8 @@
 // is logged of keys or passwords.
 
 #include "common/UyariSiniri.h"
+#include "tools/local_service/Admission.h"
+#include "tools/local_service/CameraOffers.h"
 #include "tools/local_service/Accounts.h"
 #include "tools/local_service/FrameCodec.h"
 #include "tools/local_service/RateLimit.h"
@@ -194,7 +196,12 @@ public:
 
     // Camera links of the chats (78 to 84, MessengerCamera.cpp). Between two accounts the
     // service relays offers (79), answers (80), camera switches (81), cuts (82) and frames (84,
-    // each acknowledged to its sender with 83). A scripted contact that is online answers an
+    // each acknowledged to its sender with 83). A link exists only when one side offered and
+    // the other accepted: an answer to no offer of the nick it names, or to one older than
+    // kCameraOfferLifeMs, is dropped and reaches nobody. A frame goes only over a link, at most
+    // CameraRelay::kFramesPerWindow of one sender in each window, and only to a watcher whose
+    // output is short enough for a picture (FrameGate), so a chat line never waits behind a
+    // camera backlog. A scripted contact that is online answers an
     // offer after scriptedCameraMs (accepting unless told otherwise) and, while the link lasts,
     // streams generated frames every kScriptedCameraMs, at most kScriptedCameraFrames a link.
     // Every packet is bounded: at most 255 watchers, a frame of at most kMaxCameraFrame bytes
@@ -202,6 +209,13 @@ public:
     static constexpr int kScriptedCameraMs = 100;
     static constexpr int kScriptedCameraFrames = 3000;
     static constexpr int kMaxCameraFrame = 60000;
+    // Camera offers waiting for their answer: at most kCameraOffersPerNick from one nick (a newer
+    // one takes the oldest one's place), each for kCameraOfferLifeMs (the offer dialog gives up
+    // long before).
+    static constexpr qsizetype kCameraOffersPerNick = 16;
+    static constexpr int kCameraOfferLifeMs = 60000;
+    // An offer of his camera from one nick to another waits for its answer.
+    bool cameraOffered(const QString &from, const QString &to) const;
     // A contact (scripted or account) offers his camera to an account / cuts the link / switches
     // his camera on or off during it.
     void cameraOfferFrom(const QString &from, const QString &to);
@@ -227,20 +241,26 @@ public:
     int cameraAcks() const { return m_cameraAcksSent; }
 
     // ---- Bounds of what one client can make the service keep or relay ----
-    // Chat connections at most; past it a new one takes the place of one that has not answered
-    // its challenge (none: the new one is closed). From one address at most
-    // kMaxWaitingPerAddress connections wait for their challenge (a further one takes the
-    // place of the one that got least far, the oldest first), and as many more wait for their
-    // login (past it the one that answers goes). A connection that answered is never given up
-    // for a newer one.
+    // Chat connections at most, and of them bare ones (that have not answered their challenge)
+    // and ones that answered and have not logged in. A bare newcomer takes the place of a bare
+    // one, of its own address when that address has kMaxWaitingPerAddress of them, else of any
+    // when there are kMaxBare of them or kMaxSessions connections in all: the one the service
+    // has waited on longest since its last step (it opened, sent its key). A client logs in at
+    // once after its answer, so a connection that answers while kMaxWaitingPerAddress of its
+    // address, or kMaxAtForm in all, have answered and not logged in takes the place of the one
+    // that answered longest ago (of the address holding the most first). A connection that
+    // answered is never given up for a bare one, and a member's answer and login are never
+    // refused for connections that answer and say nothing more (Admission).
     static constexpr int kMaxSessions = 256;
     static constexpr int kMaxWaitingPerAddress = 16;
+    static constexpr int kMaxBare = kMaxSessions / 2;
+    static constexpr int kMaxAtForm = kMaxSessions / 4;
     // A connection that has not logged in this long after it opened is closed.
     static constexpr int kLoginDeadlineMs = 30000;
     // A client that lets more than kMaxUnsentBytes wait unsent towards it and has taken nothing
     // of it for kUnreadCutMs (it does not read), or lets more than kMaxHeldBytes wait, is cut
-    // off. A camera frame that would take a watcher past kMaxUnsentBytes is not relayed to him:
-    // its sender pays, never the watcher.
+    // off. A camera frame goes to a watcher only while his output is short (FrameGate): its
+    // sender pays, never the watcher.
     static constexpr qsizetype kMaxUnsentBytes = 2 * 1024 * 1024;
     static constexpr qsizetype kMaxHeldBytes = 8 * 1024 * 1024;
     static constexpr int kUnreadCutMs = 30000;
@@ -310,6 +330,10 @@ private:
         uint8_t camera = 0; // from the login and 78
         QByteArray privacy = QByteArray("\x00\x00\x00", 3);
         QHostAddress peer;
+        // On the service's clock: the last step before the answer (opened, the key came), and
+        // the answer.
+        int64_t stepMs = 0;
+        int64_t answeredMs = 0;
         bool cut = false; // cut off: nothing more is read or sent, the close is on its way
         // What the client took of its output, and since when (on the clock) it took nothing
         // more: looked at only while its output is past kMaxUnsentBytes.
@@ -317,7 +341,7 @@ private:
         qint64 takenSeen = -1;
         int64_t takenSinceMs = 0;
         BucketsByKey lines; // per nick written to
-        RateWindow typing, cameraPackets;
+        RateWindow typing, cameraPackets, cameraFrames;
     };
 
     void onAddress();
@@ -336,6 +360,11 @@ private:
     void loginDeadline(QTcpSocket *s);
     // Makes room for a new connection from peer; false when there is none.
     bool makeRoom(const QHostAddress &peer);
+    // The connections that have not logged in, bare (answered false) or that answered, as the
+    // admission rules see them; who: their sockets, in the same order.
+    std::vector<WaitingPlace> waitingPlaces(bool answered, std::vector<QTcpSocket *> &who) const;
+    // Ends a connection given up for a newcomer once the running step is over.
+    void giveUp(QTcpSocket *s, const char *reason);
     // Whether owner blocked nick (66 with the block flag).
     bool blocks(const QString &owner, const QString &nick) const;
     // A nick the service knows (an account, a scripted contact, someone the search finds).
@@ -410,6 +439,10 @@ private:
     // An account went offline: its camera links end and its last frame is forgotten.
     void cameraGone(const QString &nick);
     void streamScriptedCamera(const QString &contact, const QString &to, int left);
+    // Sends a camera picture while the client's output is short enough for one (FrameGate);
+    // false when it was not sent.
+    bool sendPicture(Session &se, const QByteArray &payload);
+    CameraOffers m_cameraOffers{kCameraOffersPerNick, kCameraOfferLifeMs};
     std::map<std::pair<QString, QString>, int> m_cameraLinks; // (lower, higher nick) -> generation
     int m_cameraGeneration = 0;
     int m_scriptedCameraAnswer = 1;

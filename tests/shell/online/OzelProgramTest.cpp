@@ -7,6 +7,7 @@
 #include "tests/support/CanliProgramTesti.h"
 #include "tests/support/TestSabitleri.h"
 #include "tests/support/TestOutput.h"
+#include "tests/support/UyariSayaci.h"
 
 #include "common/GameCatalogue.h"
 #include "common/IniFile.h"
@@ -235,6 +236,37 @@ TEST_F(OzelProgramTest, PrivateLinesFromAGuestOutsideTheRoomOpenNothing)
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel(u.nick) && satirVar(panel(u.nick), u.nick + QStringLiteral(" > ")); },
                                 kCap));
     EXPECT_EQ(panel(misafir), nullptr);
+}
+
+// A hostile server sends five private lines from each of 90 people in the room: the first 40 open
+// their conversations, the rest are refused with the hint. The warning that a conversation was
+// not opened is written a few times, not once a line (250 lines used to reach the console); the
+// user's open conversations keep getting their lines.
+TEST_F(OzelProgramTest, ConversationsPastTheLimitWarnAFewTimesNotOnceALine)
+{
+    kalabalikOdayaGir(90);
+    ASSERT_FALSE(HasFatalFailure());
+    const TUyariSayaci uyarilar({QStringLiteral("a private conversation was not opened")});
+    sunucuda([&](localsvc::GameServer &g) { g.script().stop(); });
+    const QString ilk = QStringLiteral("Uye00001");
+    for (int tur = 0; tur < 5; ++tur) {
+        sunucuda([&](localsvc::GameServer &g) {
+            for (int n = 1; n <= 90; ++n)
+                g.scriptedWhispers(QStringLiteral("Uye%1").arg(n, 5, 10, QLatin1Char('0')), QStringLiteral("DENEME"),
+                                   QStringLiteral("selam %1").arg(tur));
+            g.scriptedWhispers(ilk, QStringLiteral("DENEME"), QStringLiteral("tur %1 bitti").arg(tur));
+        });
+        // Each round is taken whole before the next is sent.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return panel(ilk) && satirVar(panel(ilk), ilk + QStringLiteral(" > tur %1 bitti").arg(tur)); },
+                                    kCap)) << tur;
+    }
+    EXPECT_EQ(ozeller()->Nickler().size(), TfrOzellerTabYonetici::kEnFazlaPanel);
+    EXPECT_EQ(panel(QStringLiteral("Uye00041")), nullptr);
+    EXPECT_TRUE(ipucu().startsWith(QStringLiteral("En fazla 40 özel yazışma açık olabilir")));
+    EXPECT_TRUE(satirVar(panel(QStringLiteral("Uye00040")), QStringLiteral("Uye00040 > selam 4")));
+    // 50 refused people, five lines each: the first five warnings, then the 10th and the 100th.
+    EXPECT_LE(uyarilar.satir(), 7u);
+    EXPECT_GE(uyarilar.satir(), 1u);
 }
 
 TEST_F(OzelProgramTest, ThePrivateTabKeepsItsMarkOnlyWhileAConversationLeftOpenHasOne)

@@ -2,12 +2,16 @@
 // packet written out by hand: presence, offer, answer, switch and cut relayed between two
 // accounts, frames relayed only along a link and acknowledged with 83, a scripted contact that
 // answers an offer and streams generated frames until the cut, and a table of bad packets that
-// are dropped without an acknowledgement while the connection stays.
+// are dropped without an acknowledgement while the connection stays. Beside a member: an answer
+// to no offer reaches nobody and links nobody, one sender's frames come at his rate, and a chat
+// line to a member who does not take her frames waits behind no camera backlog.
 
 #include "tests/tools/local_service/HamMessengerIstemcisi.h"
 
 #include "tools/local_service/Accounts.h"
+#include "tools/local_service/CameraRelay.h"
 #include "tools/local_service/FrameCodec.h"
+#include "tools/local_service/FrameGate.h"
 #include "tools/local_service/MessengerService.h"
 #include "tools/local_service/Scheduler.h"
 
@@ -164,4 +168,119 @@ TEST_F(MessengerKamerasi, BadCameraPacketsAreDroppedAndTheConnectionStays)
     // Still connected: the line check is answered.
     deneme.gonder(b({85}));
     ASSERT_TRUE(deneme.bekleTam(b({85})));
+}
+
+// DENEME answers "yes" to a camera offer AYSE never made: she hears nothing of it, no link comes
+// of it, and his frames go nowhere. Her own offer to MEHMET and his acceptance link them; his
+// answer takes her offer (a second answer reaches nobody), and an offer answered after it lapsed
+// links nobody.
+TEST_F(MessengerKamerasi, AnAnswerToNoOfferReachesNobodyAndLinksNobody)
+{
+    HamIstemci deneme, ayse, mehmet;
+    ASSERT_TRUE(deneme.baglan(servis->chatPort(), "DENEME", "DENEME1", 1));
+    ASSERT_TRUE(ayse.baglan(servis->chatPort(), "AYSE", "AYSE2024", 1));
+    ASSERT_TRUE(mehmet.baglan(servis->chatPort(), "MEHMET", "MEHMET101", 1));
+    const QByteArray jpg(3000, 'j');
+    deneme.gonder(b({80}) + nick("AYSE") + b({1}));
+    deneme.gonder(b({84, 1}) + nick("AYSE") + i32(jpg.size()) + jpg);
+    ASSERT_TRUE(deneme.bekleTam(b({83})));
+    EXPECT_FALSE(servis->cameraLinked(QStringLiteral("DENEME"), QStringLiteral("AYSE")));
+    EXPECT_EQ(servis->cameraFramesTo(QStringLiteral("AYSE")), 0);
+
+    ayse.gonder(b({79}) + nick("MEHMET"));
+    ASSERT_TRUE(mehmet.bekleTam(b({79}) + nick("AYSE")));
+    EXPECT_TRUE(servis->cameraOffered(QStringLiteral("AYSE"), QStringLiteral("MEHMET")));
+    mehmet.gonder(b({80}) + nick("AYSE") + b({1}));
+    ASSERT_TRUE(ayse.bekleTam(b({80}) + nick("MEHMET") + b({1})));
+    EXPECT_TRUE(servis->cameraLinked(QStringLiteral("AYSE"), QStringLiteral("MEHMET")));
+    // Up to here AYSE got MEHMET's answer and nothing of DENEME's.
+    for (const QByteArray &p : ayse.gelen)
+        EXPECT_FALSE(p.startsWith(b({80}) + nick("DENEME")) || p.startsWith(b({84}) + nick("DENEME")));
+    // A second answer of his answers nothing: she is not told her offer was refused.
+    mehmet.gonder(b({80}) + nick("AYSE") + b({0}));
+    mehmet.gonder(b({85}));
+    ASSERT_TRUE(mehmet.bekleTam(b({85})));
+    ayse.gonder(b({85}));
+    ASSERT_TRUE(ayse.bekleTam(b({85})));
+    EXPECT_FALSE(ayse.bekle([](const QByteArray &p) { return p.startsWith(b({80}) + nick("MEHMET") + b({0})); }, 0));
+    EXPECT_TRUE(servis->cameraLinked(QStringLiteral("AYSE"), QStringLiteral("MEHMET")));
+
+    // An offer answered after it lapsed.
+    ayse.gonder(b({79}) + nick("DENEME"));
+    ASSERT_TRUE(deneme.bekleTam(b({79}) + nick("AYSE")));
+    zaman.advance(MessengerService::kCameraOfferLifeMs);
+    deneme.gonder(b({80}) + nick("AYSE") + b({1}));
+    deneme.gonder(b({85}));
+    ASSERT_TRUE(deneme.bekleTam(b({85})));
+    EXPECT_FALSE(servis->cameraLinked(QStringLiteral("DENEME"), QStringLiteral("AYSE")));
+    EXPECT_EQ(servis->cameraLog(QStringLiteral("DENEME")), (QStringList{"answer AYSE 1", "answer AYSE 1"}));
+}
+
+namespace {
+
+// DENEME offers his camera to AYSE and she accepts.
+void bagla(HamIstemci &deneme, HamIstemci &ayse)
+{
+    deneme.gonder(b({79}) + nick("AYSE"));
+    ASSERT_TRUE(ayse.bekleTam(b({79}) + nick("DENEME")));
+    ayse.gonder(b({80}) + nick("DENEME") + b({1}));
+    ASSERT_TRUE(deneme.bekleTam(b({80}) + nick("AYSE") + b({1})));
+}
+
+} // namespace
+
+// Over a link DENEME sends AYSE 200 frames at once: each is acknowledged, and she gets as many
+// as the game servers relay of one sender in a window (they all used to reach her). The next
+// window's frame reaches her too.
+TEST_F(MessengerKamerasi, FramesOfOneSenderComeAtTheGameServersRate)
+{
+    HamIstemci deneme, ayse;
+    ASSERT_TRUE(deneme.baglan(servis->chatPort(), "DENEME", "DENEME1", 1));
+    ASSERT_TRUE(ayse.baglan(servis->chatPort(), "AYSE", "AYSE2024", 1));
+    ASSERT_NO_FATAL_FAILURE(bagla(deneme, ayse));
+    const QByteArray jpg(500, 'j');
+    const QByteArray kare = b({84, 1}) + nick("AYSE") + i32(jpg.size()) + jpg;
+    for (int n = 0; n < 200; ++n)
+        deneme.gonder(kare);
+    deneme.gonder(b({85}));
+    ASSERT_TRUE(deneme.bekleTam(b({85})));
+    EXPECT_EQ(deneme.say(83), 200);
+    ayse.gonder(b({85}));
+    ASSERT_TRUE(ayse.bekleTam(b({85})));
+    EXPECT_EQ(ayse.say(84), CameraRelay::kFramesPerWindow);
+    zaman.advance(CameraRelay::kFrameWindowMs);
+    deneme.gonder(kare);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ayse.say(84) == CameraRelay::kFramesPerWindow + 1; }, kKameraCap));
+}
+
+// Over a link DENEME sends AYSE 100 frames of 50 000 bytes while she takes nothing, then a chat
+// line. When she reads, at most a picture's room and the frames on their way are ahead of the
+// line: on her line of 100 kB/s it comes within seconds (2 MB and more of frames used to be
+// ahead of it, nearly a minute there).
+TEST_F(MessengerKamerasi, AChatLineNeverWaitsBehindACameraBacklog)
+{
+    HamIstemci deneme, ayse;
+    ASSERT_TRUE(deneme.baglan(servis->chatPort(), "DENEME", "DENEME1", 1));
+    ASSERT_TRUE(ayse.baglan(servis->chatPort(), "AYSE", "AYSE2024", 1));
+    ASSERT_NO_FATAL_FAILURE(bagla(deneme, ayse));
+    // She takes nothing: her socket holds a little, her system a little more.
+    ayse.soket().setReadBufferSize(4096);
+    ayse.soket().setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 64 * 1024);
+    const QByteArray jpg(50000, 'j');
+    for (int n = 0; n < 100; ++n)
+        deneme.gonder(b({84, 1}) + nick("AYSE") + i32(jpg.size()) + jpg);
+    deneme.gonder(b({73}) + nick("AYSE") + b({0, 0, 0}) + nick("selam"));
+    deneme.gonder(b({85}));
+    ASSERT_TRUE(deneme.bekleTam(b({85})));
+    EXPECT_EQ(deneme.say(83), 100);
+    ayse.soket().setReadBufferSize(0);
+    qint64 onunde = 0;
+    ASSERT_TRUE(ayse.bekle([&](const QByteArray &p) {
+        if (p.startsWith(b({73, 0}) + nick("DENEME")))
+            return true;
+        onunde += p.size();
+        return false;
+    }));
+    EXPECT_LE(onunde, FrameGate::kRoomBytes + 2 * jpg.size() + 256 * 1024) << "bytes ahead of the line";
+    EXPECT_GE(servis->cameraFramesTo(QStringLiteral("AYSE")), 1);
 }

@@ -1,14 +1,18 @@
-// The local service's bounds charge the one who floods, never the member beside him: one camera
-// frame that names a member 255 times reaches him once, a flood of frames or photos towards him
-// is held back at its sender, guests, sign-ups and bare connections of one address leave a member
-// of the same machine his place, and what is kept for a client or an account (camera links, last
-// frames, offers, accounts) has a bound and goes with him. Each attack runs beside its victim:
-// AYSE stays connected and logs in. Raw clients over loopback; the service runs on its own
-// thread (the messenger on the test's thread) with a hand-moved clock.
+// The local service's bounds charge the one who floods, never the member beside him: a camera
+// frame goes only over a link (an offer and its acceptance, or a watch of a table camera) and
+// once to each watcher however often it names him, an answer to no offer links nobody and
+// reaches nobody, a flood of frames or photos towards a member is held back at its sender,
+// guests, sign-ups, bare connections and connections that sit at the login form of one address
+// or of many leave a member of the same machine his place, and what is kept for a client or an
+// account (camera links and offers, last frames, offers, accounts) has a bound and goes with him.
+// Each attack runs beside its victim: AYSE stays connected and logs in. Raw clients over
+// loopback; the service runs on its own thread (the messenger on the test's thread) with a
+// hand-moved clock.
 
 #include "tests/tools/local_service/HamMessengerIstemcisi.h"
 #include "tools/local_service/Accounts.h"
 #include "tools/local_service/AddressHost.h"
+#include "tools/local_service/Admission.h"
 #include "tools/local_service/CameraRelay.h"
 #include "tools/local_service/ChatRooms.h"
 #include "tools/local_service/FrameCodec.h"
@@ -100,6 +104,19 @@ public:
         }
         return std::nullopt;
     }
+    // Reads until this very payload; what came before it is counted in `sayilar`.
+    bool bekleTam(const QByteArray &yuk)
+    {
+        for (auto y = al(); y; y = al()) {
+            if (*y == yuk)
+                return true;
+            if (!y->isEmpty()) {
+                ++sayilar[uint8_t(y->at(0))];
+                baytlar[uint8_t(y->at(0))] += y->size();
+            }
+        }
+        return false;
+    }
     bool sinaviGec()
     {
         if (!gonder(QByteArray(1, char(code::kConnectionKind))))
@@ -176,6 +193,21 @@ QByteArray kameraEvet(const QByteArray &kime)
     return PacketWriter(code::kExtended).u8(code::kChatFamily).u8(code::kChatOffer).u8(chatoffer::kCamera).u8(chatoffer::kYes).rawText(kime).bytes();
 }
 
+QByteArray kameraTeklifi(const QByteArray &kime)
+{
+    return PacketWriter(code::kExtended).u8(code::kChatFamily).u8(code::kChatOffer).u8(chatoffer::kCamera).u8(chatoffer::kOffer).rawText(kime).bytes();
+}
+
+// A guest's nick, from the answer to his login: in chat rooms a text, in game rooms the bytes
+// before the first comma.
+QByteArray misafirNicki(const SinirIstemcisi &g, bool sohbetOdasi = true)
+{
+    if (!sohbetOdasi)
+        return g.girisCevabi.mid(1, g.girisCevabi.indexOf(',') - 1);
+    PacketReader r(g.girisCevabi);
+    return encodeText(r.text());
+}
+
 class ServisSinirlari : public ::testing::Test
 {
 protected:
@@ -217,6 +249,16 @@ protected:
         return i;
     }
 
+    // In chat rooms: `teklif` offers his camera to `kabul` (nick kabulNick), who accepts it; both
+    // hear of it and the service links them.
+    void bagla(SinirIstemcisi &teklif, const QByteArray &teklifNick, SinirIstemcisi &kabul, const QByteArray &kabulNick)
+    {
+        ASSERT_TRUE(teklif.gonder(kameraTeklifi(kabulNick)));
+        ASSERT_TRUE(kabul.bekleTam(chatOfferPacket(chatoffer::kCamera, chatoffer::kOffer, decodeText(teklifNick))));
+        ASSERT_TRUE(kabul.gonder(kameraEvet(teklifNick)));
+        ASSERT_TRUE(teklif.bekleTam(chatOfferPacket(chatoffer::kCamera, chatoffer::kYes, decodeText(kabulNick))));
+    }
+
     ManualScheduler saat;
     std::unique_ptr<LocalServiceThread> servis;
     quint16 port = 0;
@@ -224,18 +266,20 @@ protected:
 
 } // namespace
 
-// One camera-frame packet of 60 000 bytes names AYSE 255 times: she gets the frame once and
-// stays connected (it used to be sent 255 times, about 15 MB at once, and cut her off).
+// A guest holds a camera link with AYSE (she accepted his offer); one camera-frame packet of
+// 60 000 bytes of his names her 255 times, spelt two ways: she gets the frame once and stays
+// connected (it used to be sent 255 times, about 15 MB at once, and cut her off).
 TEST_F(ServisSinirlari, AFrameNamingAMemberManyTimesReachesHimOnce)
 {
-    baslat();
+    baslat(true);
     auto ayse = uye("AYSE", "AYSE2024");
     ASSERT_TRUE(ayse);
     auto saldiran = misafir();
     ASSERT_TRUE(saldiran);
+    ASSERT_NO_FATAL_FAILURE(bagla(*saldiran, misafirNicki(*saldiran), *ayse, "AYSE"));
     QStringList kime;
     for (int n = 0; n < 255; ++n)
-        kime << QStringLiteral("AYSE");
+        kime << (n % 2 ? QStringLiteral("AYSE") : QStringLiteral("ayse"));
     ASSERT_TRUE(saldiran->gonder(kameraKaresi(kime, QByteArray(60000, 'j'))));
     ASSERT_TRUE(saldiran->islendi());
     ASSERT_TRUE(ayse->islendi()) << "AYSE was cut off";
@@ -243,16 +287,18 @@ TEST_F(ServisSinirlari, AFrameNamingAMemberManyTimesReachesHimOnce)
     EXPECT_EQ(sunucuda<int>([](GameServer &g) { return g.camera().framesTo(QStringLiteral("AYSE")); }), 1);
 }
 
-// A guest sends AYSE 500 frames of 60 000 bytes (30 MB) as fast as he can while she reads
-// nothing: his frames past his rate, and those that find her output full, go nowhere. She stays
-// connected, and a camera's ordinary pace reaches her whole once the flood is over.
+// A guest holds a camera link with AYSE and sends her 500 frames of 60 000 bytes (30 MB) as fast
+// as he can while she reads nothing: his frames past his rate, and those that find her output
+// past a picture's room, go nowhere. She stays connected, and a camera's ordinary pace reaches
+// her whole once the flood is over.
 TEST_F(ServisSinirlari, AFloodOfFramesIsHeldBackAtItsSender)
 {
-    baslat();
+    baslat(true);
     auto ayse = uye("AYSE", "AYSE2024");
     ASSERT_TRUE(ayse);
     auto saldiran = misafir();
     ASSERT_TRUE(saldiran);
+    ASSERT_NO_FATAL_FAILURE(bagla(*saldiran, misafirNicki(*saldiran), *ayse, "AYSE"));
     const QByteArray kare = kameraKaresi({QStringLiteral("AYSE")}, QByteArray(60000, 'j'));
     for (int n = 0; n < 500; ++n)
         ASSERT_TRUE(saldiran->gonder(kare));
@@ -273,6 +319,99 @@ TEST_F(ServisSinirlari, AFloodOfFramesIsHeldBackAtItsSender)
     }
     ASSERT_TRUE(ayse->islendi());
     EXPECT_EQ(ayse->sayilar[code::kCameraFrame], 10);
+}
+
+// In chat rooms 20 guests answer "yes" to a camera offer AYSE never made: none of the answers
+// reaches her, no link comes of them, and their frames go nowhere. Her own offer to MEHMET and
+// his acceptance link them (the guests' answers used to reach her, link them to her and fill her
+// 16 link places, so MEHMET's acceptance was dropped), and his frames reach her.
+TEST_F(ServisSinirlari, ACameraAnswerToNoOfferReachesNobodyAndLinksNobody)
+{
+    baslat(true);
+    auto ayse = uye("AYSE", "AYSE2024");
+    ASSERT_TRUE(ayse);
+    auto mehmet = uye("MEHMET", "MEHMET101");
+    ASSERT_TRUE(mehmet);
+    std::vector<std::unique_ptr<SinirIstemcisi>> misafirler;
+    for (int n = 0; n < 20; ++n) {
+        misafirler.push_back(misafir(QStringLiteral("127.0.0.%1").arg(2 + n % 2)));
+        ASSERT_TRUE(misafirler.back());
+        ASSERT_TRUE(misafirler.back()->gonder(kameraEvet("AYSE")));
+        ASSERT_TRUE(misafirler.back()->gonder(kameraKaresi({QStringLiteral("AYSE")}, QByteArray(5000, 'm'))));
+        ASSERT_TRUE(misafirler.back()->islendi());
+    }
+    EXPECT_EQ(sunucuda<int>([](GameServer &g) { return g.camera().framesTo(QStringLiteral("AYSE")); }), 0);
+    for (const auto &g : misafirler)
+        EXPECT_FALSE(sunucuda<bool>([&](GameServer &s) { return s.chatOffers().linked(decodeText(misafirNicki(*g)), QStringLiteral("AYSE")); }));
+    // The first chat packet AYSE gets is MEHMET's acceptance of her offer.
+    ASSERT_NO_FATAL_FAILURE(bagla(*ayse, "AYSE", *mehmet, "MEHMET"));
+    EXPECT_EQ(ayse->sayilar[code::kExtended], 0);
+    EXPECT_EQ(ayse->sayilar[code::kCameraFrame], 0);
+    EXPECT_TRUE(sunucuda<bool>([](GameServer &g) { return g.chatOffers().linked(QStringLiteral("AYSE"), QStringLiteral("MEHMET")); }));
+    ASSERT_TRUE(mehmet->gonder(kameraKaresi({QStringLiteral("AYSE")}, QByteArray(5000, 'k'))));
+    const auto kare = ayse->bekle(code::kCameraFrame);
+    ASSERT_TRUE(kare);
+    EXPECT_TRUE(kare->startsWith(PacketWriter(code::kCameraFrame).text(QStringLiteral("MEHMET")).i32(5000).bytes()));
+    // His answer took her offer: a second "yes" of his is an answer to nothing.
+    ASSERT_TRUE(mehmet->gonder(kameraEvet("AYSE")));
+    ASSERT_TRUE(mehmet->islendi());
+    ASSERT_TRUE(ayse->islendi());
+    EXPECT_EQ(ayse->sayilar[code::kExtended], 0);
+}
+
+// In a game room a guest sends 120 frames of 60 000 bytes, each naming ten guests, AYSE and
+// MEHMET, none of whom holds a link with him: nothing is relayed (one packet used to go out
+// twelve times over) and AYSE's requests are answered. MEHMET's frame, naming the same people,
+// reaches AYSE alone, who watches his table camera.
+TEST_F(ServisSinirlari, AFrameGoesOnlyOverALinkNotToEveryNickItNames)
+{
+    baslat();
+    auto ayse = uye("AYSE", "AYSE2024");
+    ASSERT_TRUE(ayse);
+    auto mehmet = uye("MEHMET", "MEHMET101");
+    ASSERT_TRUE(mehmet);
+    auto saldiran = misafir(QStringLiteral("127.0.0.2"));
+    ASSERT_TRUE(saldiran);
+    std::vector<std::unique_ptr<SinirIstemcisi>> misafirler;
+    QStringList kime{QStringLiteral("AYSE"), QStringLiteral("MEHMET")};
+    for (int n = 0; n < 10; ++n) {
+        misafirler.push_back(misafir(QStringLiteral("127.0.0.3")));
+        ASSERT_TRUE(misafirler.back());
+        kime << decodeText(misafirNicki(*misafirler.back(), false));
+        ASSERT_TRUE(kime.back().startsWith(u'M')) << kime.back().toStdString();
+    }
+    for (SinirIstemcisi *i : {ayse.get(), mehmet.get()}) {
+        ASSERT_TRUE(i->gonder(PacketWriter(code::kRoomEntry).u8(0).bytes()));
+        ASSERT_TRUE(i->islendi());
+    }
+    // MEHMET opens a table, AYSE sits at it; his camera is open to it and she watches it.
+    ASSERT_TRUE(sunucuda<bool>([](GameServer &g) {
+        const int masa = g.openTable(0, QStringLiteral("MEHMET"));
+        return masa >= 0 && g.sitsAt(0, QStringLiteral("AYSE"), uint8_t(masa), 1)
+            && (g.camera().switchTableCamera(QStringLiteral("MEHMET"), true), true)
+            && g.camera().watchTableCamera(QStringLiteral("AYSE"), QStringLiteral("MEHMET"), true);
+    }));
+    const QByteArray kare = kameraKaresi(kime, QByteArray(60000, 'j'));
+    for (int n = 0; n < 120; ++n)
+        ASSERT_TRUE(saldiran->gonder(kare));
+    ASSERT_TRUE(saldiran->islendi());
+    ASSERT_TRUE(ayse->islendi()) << "AYSE was cut off";
+    EXPECT_EQ(saldiran->sayilar[code::kCameraFrameAck], 120);
+    EXPECT_EQ(ayse->sayilar[code::kCameraFrame], 0);
+    int uclara = 0;
+    for (const QString &n : kime)
+        uclara += sunucuda<int>([&](GameServer &g) { return g.camera().framesTo(n); });
+    EXPECT_EQ(uclara, 0);
+    ASSERT_TRUE(mehmet->gonder(kameraKaresi(kime, QByteArray(5000, 'k'))));
+    ASSERT_TRUE(mehmet->islendi());
+    const auto onunki = ayse->bekle(code::kCameraFrame);
+    ASSERT_TRUE(onunki);
+    EXPECT_TRUE(onunki->startsWith(PacketWriter(code::kCameraFrame).text(QStringLiteral("MEHMET")).i32(5000).bytes()));
+    for (auto &g : misafirler) {
+        ASSERT_TRUE(g->islendi());
+        EXPECT_EQ(g->sayilar[code::kCameraFrame], 0);
+    }
+    EXPECT_EQ(sunucuda<int>([](GameServer &g) { return g.camera().framesTo(QStringLiteral("AYSE")); }), 1);
 }
 
 // In chat rooms a guest offers AYSE 500 photos of 60 000 bytes as fast as he can while she reads
@@ -375,6 +514,83 @@ TEST_F(ServisSinirlari, BareConnectionsNeverPutOutAMemberAtTheLoginForm)
     EXPECT_TRUE(ayse.islendi());
 }
 
+// Connections that pass the challenge and never log in hold the login form's places: 16 of
+// AYSE's own address, or 64 of four others (the server's places). Every one the server closes
+// comes again at once. AYSE still gets a place once theirs have been held longer than a person
+// takes to type a login, and so does MEHMET right after her, while the places are young; both
+// keep them while they type and log in (they used to be closed as they passed the challenge,
+// for as long as the others held on).
+TEST_F(ServisSinirlari, ConnectionsThatNeverLogInKeepNoMemberFromTheLoginForm)
+{
+    const struct
+    {
+        const char *ad;
+        int kac;
+        QStringList adresler;
+    } vakalar[] = {
+        {"her own address", ServiceOptions{}.waitingPerAddress, {QStringLiteral("127.0.0.1")}},
+        {"four addresses", GameServer::kMaxAtForm,
+         {QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3"), QStringLiteral("127.0.0.4"), QStringLiteral("127.0.0.5")}},
+    };
+    for (const auto &v : vakalar) {
+        SCOPED_TRACE(v.ad);
+        baslat();
+        std::vector<std::unique_ptr<SinirIstemcisi>> bekleyen(size_t(v.kac));
+        const auto ac = [&](int n) {
+            auto i = std::make_unique<SinirIstemcisi>();
+            if (!i->baglan(port, v.adresler.at(n % v.adresler.size())) || !i->sinaviGec())
+                return i;
+            // Taken or closed: a short sign-up is answered after the challenge's answer.
+            i->gonder(QByteArray(1, char(code::kSignUp)) + QByteArray(1, '\x30'));
+            i->bekle(code::kRegistrationResult);
+            return i;
+        };
+        const auto kapandi = [](SinirIstemcisi &i) {
+            i.s.waitForReadyRead(0);
+            return i.s.state() != QAbstractSocket::ConnectedState;
+        };
+        for (int n = 0; n < v.kac; ++n) {
+            bekleyen[size_t(n)] = ac(n);
+            ASSERT_FALSE(kapandi(*bekleyen[size_t(n)]));
+        }
+        ileri(GameServer::kFormHoldMs);
+        SinirIstemcisi ayse;
+        ASSERT_TRUE(ayse.baglan(port));
+        ASSERT_TRUE(ayse.sinaviGec());
+        // She is taken in: one of them gave his place.
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            for (auto &b : bekleyen)
+                if (kapandi(*b))
+                    return true;
+            return false;
+        }, kSinirCap));
+        // The attacker connects again for every place he loses, until none of his comes in.
+        for (int tur = 0; tur < 4 * v.kac; ++tur) {
+            bool girdi = false;
+            for (int n = 0; n < v.kac; ++n)
+                if (kapandi(*bekleyen[size_t(n)])) {
+                    bekleyen[size_t(n)] = ac(n);
+                    girdi = girdi || !kapandi(*bekleyen[size_t(n)]);
+                }
+            if (!girdi)
+                break;
+        }
+        SinirIstemcisi mehmet;
+        ASSERT_TRUE(mehmet.baglan(port));
+        ASSERT_TRUE(mehmet.sinaviGec());
+        // Taken: a short sign-up is answered after the challenge's answer.
+        ASSERT_TRUE(mehmet.gonder(QByteArray(1, char(code::kSignUp)) + QByteArray(1, '\x30')));
+        ASSERT_TRUE(mehmet.bekle(code::kRegistrationResult)) << "MEHMET was closed as he passed the challenge";
+        // They type their logins for nearly the whole time a place is held.
+        ileri(GameServer::kFormHoldMs - 1);
+        ASSERT_TRUE(ayse.uyeGir("AYSE", "AYSE2024")) << "AYSE was kept from the login form";
+        EXPECT_TRUE(ayse.islendi());
+        ASSERT_TRUE(mehmet.uyeGir("MEHMET", "MEHMET101")) << "MEHMET was kept from the login form";
+        EXPECT_TRUE(mehmet.islendi());
+        servis.reset();
+    }
+}
+
 // 300 sign-ups from one address: a few make accounts, the rest are answered with the failure
 // ("Kayıt İşlemi Esnasında Sorun Oluştu..Daha Sonra Tekrar Deneyin"). AYSE logs in beside them,
 // and after the window a sign-up makes an account again.
@@ -420,6 +636,27 @@ TEST_F(ServisSinirlari, SignUpsAreLimitedPerAddressAndInTime)
     EXPECT_EQ(uyeOl(1000), int(SignUpResult::Done));
 }
 
+// Who gives up a place: a bare connection silent longest since its last step (however far it
+// got) before a fresh one; at the login form only a place held longer than the hold time, of the
+// address holding the most places first, the one held longest first.
+TEST(Yerler, WhoGivesUpAPlace)
+{
+    const QString a = QStringLiteral("127.0.0.1"), b = QStringLiteral("127.0.0.2");
+    const std::vector<WaitingPlace> bos{{a, 2, 1000, 1}, {a, 1, 500, 2}, {a, 0, 2000, 3}, {b, 0, 100, 4}};
+    EXPECT_EQ(Admission::bareToGiveUp(bos, &a), 1);  // silent longest, though it got further than 3
+    EXPECT_EQ(Admission::bareToGiveUp(bos, nullptr), 3);
+    const std::vector<WaitingPlace> esit{{a, 1, 0, 1}, {a, 0, 0, 2}, {a, 0, 0, 3}};
+    EXPECT_EQ(Admission::bareToGiveUp(esit, &a), 1); // of the same silence: least far, the oldest
+    EXPECT_EQ(Admission::bareToGiveUp({}, nullptr), -1);
+
+    const std::vector<WaitingPlace> form{{a, 2, 0, 1}, {b, 2, 0, 2}, {b, 2, 10, 3}, {a, 2, 50000, 4}, {b, 2, 20, 5}};
+    EXPECT_EQ(Admission::formPlaceToGiveUp(form, &a, 60000, 60000), 0);
+    EXPECT_EQ(Admission::formPlaceToGiveUp(form, nullptr, 60010, 60000), 1); // b holds the most
+    EXPECT_EQ(Admission::formPlaceToGiveUp(form, &a, 59999, 60000), -1);     // all young
+    EXPECT_EQ(Admission::formPlaceToGiveUp(form, nullptr, 60005, 60000), 1); // 3 is young yet
+    EXPECT_EQ(Admission::formPlaceToGiveUp(form, &b, 60015, 60000), 1);
+}
+
 // The account store has a bound, and finds a member by nick and by e-mail address among many.
 TEST(HesapDeposu, HoldsABoundedNumberOfAccountsAndFindsThemByIndex)
 {
@@ -445,8 +682,9 @@ TEST(HesapDeposu, HoldsABoundedNumberOfAccountsAndFindsThemByIndex)
     EXPECT_FALSE(hesaplar.findByEmail(QString()));
 }
 
-// 200 short guest sessions in chat rooms, each saying "yes" to the camera of 25 people present:
-// their links go with them. Then MEHMET's camera "yes" still reaches AYSE and links them.
+// 200 short guest sessions in chat rooms, each offering his camera to 25 people present (AYSE
+// and 24 guests), the 24 accepting it: the links and the offers go with the guest who leaves.
+// Then AYSE's offer and MEHMET's acceptance still link them, and nothing else is kept.
 TEST_F(ServisSinirlari, CameraLinksGoWithTheGuestsWhoLeft)
 {
     baslat(true);
@@ -454,14 +692,13 @@ TEST_F(ServisSinirlari, CameraLinksGoWithTheGuestsWhoLeft)
     ASSERT_TRUE(ayse);
     auto mehmet = uye("MEHMET", "MEHMET101");
     ASSERT_TRUE(mehmet);
-    // 24 guests stay (from two addresses of their own), each a target of the camera "yes".
+    // 24 guests stay (from two addresses of their own), each offered the camera and accepting.
     std::vector<std::unique_ptr<SinirIstemcisi>> hedefler;
     QList<QByteArray> kime{"AYSE"};
     for (int n = 0; n < 24; ++n) {
         hedefler.push_back(misafir(QStringLiteral("127.0.0.%1").arg(2 + n % 2)));
         ASSERT_TRUE(hedefler.back());
-        PacketReader r(hedefler.back()->girisCevabi);
-        kime << encodeText(r.text());
+        kime << misafirNicki(*hedefler.back());
     }
     int oturum = 0;
     for (; oturum < 200; ++oturum) {
@@ -470,19 +707,25 @@ TEST_F(ServisSinirlari, CameraLinksGoWithTheGuestsWhoLeft)
         auto g = misafir();
         if (!g)
             break;
+        const QByteArray ben = misafirNicki(*g);
         for (const QByteArray &k : kime)
-            ASSERT_TRUE(g->gonder(kameraEvet(k)));
+            ASSERT_TRUE(g->gonder(kameraTeklifi(k)));
         ASSERT_TRUE(g->islendi());
+        for (auto &h : hedefler)
+            ASSERT_TRUE(h->gonder(kameraEvet(ben)));
+        if (oturum == 0) {
+            // His 16 newest offers waited (an older one gave its place to a newer), and each
+            // acceptance of one linked him, up to his 16 links.
+            for (auto &h : hedefler)
+                ASSERT_TRUE(h->islendi());
+            EXPECT_EQ(sunucuda<qsizetype>([](GameServer &s) { return s.chatOffers().keptEntries(); }),
+                      ChatOffers::kLinksPerNick);
+        }
     }
     ASSERT_EQ(oturum, 200);
     ASSERT_TRUE(QTest::qWaitFor([&] { return sunucuda<int>([](GameServer &g) { return g.connectionCount(); }) == 26; }, kSinirCap));
-    ASSERT_TRUE(mehmet->gonder(kameraEvet("AYSE")));
-    ASSERT_TRUE(mehmet->islendi());
-    // AYSE reads what came meanwhile (the guests' "yes" among it) and, last, MEHMET's.
-    bool mehmettenEvet = false;
-    for (auto y = ayse->bekle(code::kExtended); y && !mehmettenEvet; y = mehmettenEvet ? std::nullopt : ayse->bekle(code::kExtended))
-        mehmettenEvet = *y == chatOfferPacket(chatoffer::kCamera, chatoffer::kYes, QStringLiteral("MEHMET"));
-    EXPECT_TRUE(mehmettenEvet);
+    EXPECT_EQ(sunucuda<qsizetype>([](GameServer &g) { return g.chatOffers().keptEntries(); }), 0);
+    ASSERT_NO_FATAL_FAILURE(bagla(*ayse, "AYSE", *mehmet, "MEHMET"));
     EXPECT_TRUE(sunucuda<bool>([](GameServer &g) { return g.chatOffers().linked(QStringLiteral("MEHMET"), QStringLiteral("AYSE")); }));
     EXPECT_EQ(sunucuda<qsizetype>([](GameServer &g) { return g.chatOffers().keptEntries(); }), 1);
 }
@@ -558,6 +801,137 @@ TEST_F(MessengerSinirlari, BareConnectionsNeverPutOutAMemberWhoSpoke)
         girdi = !y->isEmpty() && uint8_t(y->at(0)) == 54;
     EXPECT_TRUE(girdi) << "AYSE was put out before her login";
     EXPECT_TRUE(servis->loggedIn(QStringLiteral("AYSE")));
+}
+
+namespace {
+
+// A messenger connection that goes as far as a test lets it: its key, its challenge's answer.
+class YariMessenger
+{
+public:
+    bool baglan(quint16 port, const QString &from = QStringLiteral("127.0.0.1"))
+    {
+        if (from != QLatin1String("127.0.0.1") && !s.bind(QHostAddress(from)))
+            return false;
+        s.connectToHost(QHostAddress::LocalHost, port);
+        return s.waitForConnected(kSinirCap);
+    }
+    void anahtar()
+    {
+        s.write(hammessenger::b({58, 32, 0}) + messengerUnscrambleKey(anahtarMetni));
+        s.flush();
+    }
+    // Waits for the challenge (false when the connection ended first).
+    bool soru()
+    {
+        return QTest::qWaitFor([&] {
+            tampon += s.readAll();
+            return kapandi() || (tampon.size() >= 2 && tampon.size() >= 2 + (uint8_t(tampon[0]) | (uint8_t(tampon[1]) << 8)));
+        }, kSinirCap) && !kapandi();
+    }
+    void cevapla()
+    {
+        const int n = uint8_t(tampon[0]) | (uint8_t(tampon[1]) << 8);
+        const QByteArray c = decodeBody(keyFromText(anahtarMetni), tampon.mid(2, n)).value_or(QByteArray());
+        tampon.remove(0, 2 + n);
+        const int32_t ch = c.size() < 5 ? 0
+                                        : int32_t(uint8_t(c[1]) | uint8_t(c[2]) << 8 | uint8_t(c[3]) << 16
+                                                  | uint32_t(uint8_t(c[4])) << 24);
+        s.write(messengerFrame(keyFromText(anahtarMetni), hammessenger::b({59}) + hammessenger::i32(messengerChallengeAnswer(ch))));
+        s.flush();
+    }
+    bool kapandi() const { return s.state() != QAbstractSocket::ConnectedState; }
+
+    const QByteArray anahtarMetni{"ABCDEFGHIJKLMNOPQRSTUVWXYZ012345"};
+    QTcpSocket s;
+    QByteArray tampon;
+};
+
+} // namespace
+
+// 256 connections from 16 addresses answer their challenge and never log in, and every one the
+// service closes comes again (as the attack that reopens them at the login deadline): AYSE, and
+// MEHMET of another of the addresses, log in all the same, each taking the place of one of them
+// (a full service used to refuse them).
+TEST_F(MessengerSinirlari, SessionsThatAnswerAndNeverLogInLeaveAMemberHisLogin)
+{
+    std::vector<std::unique_ptr<YariMessenger>> saldiri;
+    const auto ac = [&](int n) {
+        auto y = std::make_unique<YariMessenger>();
+        if (!y->baglan(servis->chatPort(), QStringLiteral("127.0.0.%1").arg(1 + n % 16)))
+            return std::unique_ptr<YariMessenger>();
+        y->anahtar();
+        if (y->soru())
+            y->cevapla();
+        return y;
+    };
+    for (int n = 0; n < 256; ++n) {
+        saldiri.push_back(ac(n));
+        ASSERT_TRUE(saldiri.back());
+    }
+    // The last kMaxAtForm to answer keep their places; each put out an older one, which comes
+    // again and puts out another.
+    const int yer = MessengerService::kMaxAtForm;
+    const auto kapananlar = [&] {
+        int n = 0;
+        for (auto &y : saldiri)
+            n += y->kapandi() ? 1 : 0;
+        return n;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kapananlar() == 256 - yer; }, kSinirCap));
+    for (int n = 0; n < 256; ++n)
+        if (saldiri[size_t(n)]->kapandi())
+            saldiri[size_t(n)] = ac(n);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kapananlar() == 256 - yer; }, kSinirCap));
+    hammessenger::HamIstemci ayse;
+    ASSERT_TRUE(ayse.baglan(servis->chatPort(), "AYSE", "AYSE2024", 0)) << "AYSE could not log in";
+    // The one whose place she took went.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kapananlar() == 256 - yer + 1; }, kSinirCap));
+    EXPECT_TRUE(servis->loggedIn(QStringLiteral("AYSE")));
+    hammessenger::HamIstemci mehmet;
+    mehmet.soket().bind(QHostAddress(QStringLiteral("127.0.0.5")));
+    ASSERT_TRUE(mehmet.baglan(servis->chatPort(), "MEHMET", "MEHMET101", 0)) << "MEHMET could not log in";
+    EXPECT_LE(servis->sessionCount(), MessengerService::kMaxSessions);
+}
+
+// Sixteen connections of AYSE's address sent their key a second ago and say nothing more; her
+// client's fresh connection comes before its key, and fifteen more bare ones after it. The
+// older silent ones give their places, not hers, though they got further (hers, having got
+// least far, used to be the first to go), and her login goes through.
+TEST_F(MessengerSinirlari, AFreshConnectionIsNotGivenUpForOlderSilentOnes)
+{
+    std::vector<std::unique_ptr<YariMessenger>> eski;
+    for (int n = 0; n < MessengerService::kMaxWaitingPerAddress; ++n) {
+        eski.push_back(std::make_unique<YariMessenger>());
+        ASSERT_TRUE(eski.back()->baglan(servis->chatPort()));
+        eski.back()->anahtar();
+        ASSERT_TRUE(eski.back()->soru());
+    }
+    zaman.advance(1000);
+    YariMessenger ayse;
+    ASSERT_TRUE(ayse.baglan(servis->chatPort()));
+    // Taken in: the oldest silent one gave its place.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return eski.front()->kapandi(); }, kSinirCap));
+    std::vector<std::unique_ptr<YariMessenger>> yeni;
+    for (int n = 0; n < MessengerService::kMaxWaitingPerAddress - 1; ++n) {
+        yeni.push_back(std::make_unique<YariMessenger>());
+        ASSERT_TRUE(yeni.back()->baglan(servis->chatPort()));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        int kapanan = 0;
+        for (auto &e : eski)
+            kapanan += e->kapandi() ? 1 : 0;
+        return kapanan == MessengerService::kMaxWaitingPerAddress;
+    }, kSinirCap));
+    ayse.anahtar();
+    ASSERT_TRUE(ayse.soru()) << "AYSE's fresh connection was given up";
+    ayse.cevapla();
+    ayse.s.write(messengerFrame(keyFromText(ayse.anahtarMetni), hammessenger::b({52}) + hammessenger::nick("AYSE")
+                                                                   + hammessenger::nick("AYSE2024") + hammessenger::b({0, 0, 2})
+                                                                   + hammessenger::nick("1.0")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return servis->loggedIn(QStringLiteral("AYSE")); }, kSinirCap));
+    for (auto &y : yeni)
+        EXPECT_FALSE(y->kapandi());
 }
 
 // A frame sent over no link is relayed nowhere and kept nowhere; a frame over a link is kept

@@ -74,7 +74,7 @@ class SohbetTeklifleri : public ::testing::Test
 protected:
     SohbetTeklifleri()
         : baglanti(new QTcpSocket, 1, satirlar),
-          teklifler([](const QString &) { return nullptr; },
+          teklifler([this](const QString &n) { return n == QStringLiteral("DENEME") ? istemci : nullptr; },
                     [](const QString &n) { return n == QStringLiteral("BOT"); }, saat, &baglam, 300)
     {
         baglanti.nick = QStringLiteral("DENEME");
@@ -85,10 +85,11 @@ protected:
     QObject baglam;
     ClientLineLimits satirlar{saat};
     GameConnection baglanti;
+    GameConnection *istemci = nullptr; // DENEME's client while he is there
     ChatOffers teklifler;
 };
 
-TEST_F(SohbetTeklifleri, ACameraOfferToAScriptedUserIsAcceptedAfterAWhileAndLastsUntilTheCut)
+TEST_F(SohbetTeklifleri, ACameraLinkComesOfAnOfferAndItsAcceptanceAndLastsUntilTheCut)
 {
     // Camera offer (1, 3) to BOT.
     gonder("00" "01" "07" "01" "03" "03424f54");
@@ -97,16 +98,25 @@ TEST_F(SohbetTeklifleri, ACameraOfferToAScriptedUserIsAcceptedAfterAWhileAndLast
     // The client has gone by the time he answers: nothing is linked.
     saat.advance(300);
     EXPECT_FALSE(teklifler.linked(QStringLiteral("DENEME"), QStringLiteral("BOT")));
-    // The user accepts his offer (1, 1): linked both ways round, until the user's cut.
+    // A "yes" (1, 1) to an offer BOT never made links nobody.
+    gonder("00" "01" "07" "01" "01" "03424f54");
+    EXPECT_FALSE(teklifler.linked(QStringLiteral("BOT"), QStringLiteral("DENEME")));
+    EXPECT_EQ(teklifler.dropped(), 1);
+    // BOT offers his camera and the user accepts: linked both ways round, until the user's cut.
+    istemci = &baglanti;
+    ASSERT_TRUE(teklifler.scriptedOffers(QStringLiteral("BOT"), QStringLiteral("DENEME"), chatoffer::kCamera));
+    EXPECT_TRUE(teklifler.offered(QStringLiteral("BOT"), QStringLiteral("DENEME")));
     gonder("00" "01" "07" "01" "01" "03424f54");
     EXPECT_TRUE(teklifler.linked(QStringLiteral("BOT"), QStringLiteral("DENEME")));
+    EXPECT_FALSE(teklifler.offered(QStringLiteral("BOT"), QStringLiteral("DENEME")));
     gonder("00" "01" "06" "03424f54" "01");
     gonder("00" "01" "05" "03424f54");
     EXPECT_FALSE(teklifler.linked(QStringLiteral("DENEME"), QStringLiteral("BOT")));
-    EXPECT_EQ(teklifler.seen().mid(1), (QStringList{QStringLiteral("offer 1 1 DENEME>BOT"),
+    EXPECT_EQ(teklifler.seen().mid(1), (QStringList{QStringLiteral("offer 1 3 BOT>DENEME"),
+                                                    QStringLiteral("offer 1 1 DENEME>BOT"),
                                                     QStringLiteral("switch 1 DENEME>BOT"),
                                                     QStringLiteral("cut DENEME>BOT")}));
-    EXPECT_EQ(teklifler.dropped(), 0);
+    EXPECT_EQ(teklifler.dropped(), 1);
 }
 
 TEST_F(SohbetTeklifleri, PhotoAcceptanceGoesToTheRoomAndIntoHisRecord)
