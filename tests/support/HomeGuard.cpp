@@ -24,29 +24,37 @@ QString &temporaryHome()
 class Listener : public ::testing::EmptyTestEventListener
 {
 public:
-    explicit Listener(QStringList roots) : m_roots(std::move(roots)) {}
+    Listener(QStringList roots, QStringList skipped) : m_roots(std::move(roots)), m_skipped(std::move(skipped)) {}
 
-    void OnTestStart(const ::testing::TestInfo &) override { m_before = Take(m_roots); }
+    void OnTestStart(const ::testing::TestInfo &) override { m_before = Take(m_roots, kEntries, m_skipped); }
     // End events run listeners in reverse order: this one before the result printer, so the
     // failure shows on the test that wrote.
     void OnTestEnd(const ::testing::TestInfo &) override
     {
-        const QStringList changed = Changed(m_before, Take(m_roots));
+        const QStringList changed = Changed(m_before, Take(m_roots, kEntries, m_skipped));
         if (!changed.isEmpty())
             ADD_FAILURE() << "The test wrote under the real home folder: "
                           << changed.join(QStringLiteral(", ")).toStdString();
     }
 
 private:
+    static constexpr int kEntries = 50000;
     QStringList m_roots;
+    QStringList m_skipped;
     Snapshot m_before;
 };
 
 } // namespace
 
-Snapshot Take(const QStringList &roots, int maxEntries)
+Snapshot Take(const QStringList &roots, int maxEntries, const QStringList &skipped)
 {
     Snapshot s;
+    const auto isSkipped = [&](const QString &path) {
+        for (const QString &folder : skipped)
+            if (path == folder || path.startsWith(folder + QLatin1Char('/')))
+                return true;
+        return false;
+    };
     for (const QString &root : roots) {
         if (!QFileInfo(root).isDir())
             continue;
@@ -55,6 +63,8 @@ Snapshot Take(const QStringList &roots, int maxEntries)
         while (it.hasNext() && s.files.size() < maxEntries) {
             it.next();
             const QFileInfo fi = it.fileInfo();
+            if (isSkipped(fi.filePath()))
+                continue;
             if (fi.isDir() && !fi.isSymLink())
                 continue;
             s.files.insert(fi.filePath(), {fi.lastModified().toMSecsSinceEpoch(), fi.size()});
@@ -80,6 +90,13 @@ QStringList WatchedFolders(const QString &realHome)
     const QDir h(realHome);
     return {h.filePath(QStringLiteral("Documents")), h.filePath(QStringLiteral(".local/share")),
             h.filePath(QStringLiteral(".config")), h.filePath(QStringLiteral(".dedo101"))};
+}
+
+QStringList OtherProgramsFolders(const QString &realHome)
+{
+    // The compiler cache: the machine's build setup rewrites its settings while builds and
+    // tests run beside each other.
+    return {QDir(realHome).filePath(QStringLiteral(".config/ccache"))};
 }
 
 QString RedirectHome()
@@ -118,7 +135,8 @@ void InstallListener(const QString &realHome)
 {
     if (realHome.isEmpty() || QDir(realHome) == QDir(QDir::homePath()))
         return;
-    ::testing::UnitTest::GetInstance()->listeners().Append(new Listener(WatchedFolders(realHome)));
+    ::testing::UnitTest::GetInstance()->listeners().Append(
+        new Listener(WatchedFolders(realHome), OtherProgramsFolders(realHome)));
 }
 
 } // namespace homeguard

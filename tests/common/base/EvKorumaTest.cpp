@@ -48,3 +48,30 @@ TEST(EvKoruma, AWriteUnderAWatchedFolderIsSeen)
     }
     EXPECT_EQ(homeguard::Changed(once, homeguard::Take(izlenen)), QStringList{yeni});
 }
+
+// Another program of the machine that rewrites its own settings under the watched configuration
+// folder while a test runs (the compiler cache beside a build) fails no test; the client's
+// writes beside it are still seen.
+TEST(EvKoruma, AnotherProgramsSettingsBesideTheTestsAreNotTheClients)
+{
+    QTemporaryDir sahteEv;
+    ASSERT_TRUE(sahteEv.isValid());
+    const QStringList izlenen = homeguard::WatchedFolders(sahteEv.path());
+    const QStringList baskalari = homeguard::OtherProgramsFolders(sahteEv.path());
+    const QString onbellek = izlenen.at(2) + QStringLiteral("/ccache");
+    ASSERT_TRUE(QDir().mkpath(onbellek));
+    ASSERT_TRUE(QDir().mkpath(izlenen.at(2) + QStringLiteral("/Dedo")));
+    const homeguard::Snapshot once = homeguard::Take(izlenen, 50000, baskalari);
+    {
+        QFile f(onbellek + QStringLiteral("/ccache.conf"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("max_size = 8G\n");
+    }
+    const QString istemcinin = izlenen.at(2) + QStringLiteral("/Dedo/dedo101.conf");
+    {
+        QFile f(istemcinin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+    EXPECT_EQ(homeguard::Changed(once, homeguard::Take(izlenen, 50000, baskalari)), QStringList{istemcinin});
+}

@@ -1,7 +1,9 @@
 // The messenger panel open against a hostile chat server on loopback, through its real
 // connection: the same friends' list sent again and again, a list past the contact list's bound,
 // lines from more friends than chat windows may open, and a burst of strangers' offline messages.
-// Every packet is built by hand from the byte layouts.
+// Every packet is built by hand from the byte layouts. The server sends no keep-alive, so the
+// connection's silence watch counts on a clock of the test's own that no test moves: however
+// long the window takes over a flood on a busy machine, the line stays unless a bound drops it.
 #include "messenger/KelvozTazuOrtak.h"
 #include "messenger/LyOzel.h"
 #include "messenger/LyOzeller.h"
@@ -14,6 +16,7 @@
 #include "messenger/frmOzel.h"
 #include "tests/support/DusmanMessengerSunucusu.h"
 #include "tests/support/MessengerKabukDublor.h"
+#include "tests/support/OlayBeklemesi.h"
 #include "tests/support/UyariSayaci.h"
 #include "ui/base/LabelWidget.h"
 #include "ui/plus/Ekran.h"
@@ -92,6 +95,7 @@ protected:
         TKelvozTazuOrtak::Ayarlar a;
         a.nick = QStringLiteral("deneme");
         a.parola = QStringLiteral("x");
+        a.sureler.tasima.saat = [] { return int64_t(0); };
         panel = new TKelvozTazuOrtak(&pencere, std::move(a), std::make_unique<SahteMessengerKabuk>());
         panel->setGeometry(pencere.rect());
         pencere.show();
@@ -104,6 +108,13 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     TMsnListeModel &liste() { return panel->Oturum().Liste(); }
+    // Waits for kosul after a flood for as long as the flood moves on (the server still writes,
+    // or packets wait for the window): false only after ms of standstill.
+    bool selBoyunca(const std::function<bool()> &kosul, int ms = 60000)
+    {
+        return bekleme::ilerledikce(
+            kosul, [&] { return std::pair(sunucu.yazilacak(), panel->Oturum().Yonetici().BekleyenPaketAdet()); }, ms);
+    }
     // The server's packets so far have been played once this one has: a state change of a listed
     // nick.
     void oynandi(const QString &nick, uint8_t durum)
@@ -306,8 +317,6 @@ TEST_F(DusmanSunucu, AFloodOfOffersAndRemovalsKeepsOneRowPerOfferingNick)
     TLyTeklifler *sayfa = panel->Teklifler();
     ASSERT_TRUE(sayfa);
     sunucu.gonder(teklif(QStringLiteral("OZAN")));
-    // (This server answers no keep-alive: the flood is kept small enough to be handled well within
-    // the 17 s of silence the connection allows, on a busy machine too.)
     for (int i = 0; i < 300; ++i) {
         sunucu.gonder(teklif(QStringLiteral("DENEME")));
         sunucu.gonder(sildi(QStringLiteral("DENEME")));
@@ -315,7 +324,7 @@ TEST_F(DusmanSunucu, AFloodOfOffersAndRemovalsKeepsOneRowPerOfferingNick)
     for (int i = 0; i < 100; ++i)
         sunucu.gonder(teklif(QStringLiteral("DENEME"), uint8_t(i)));
     sunucu.gonder(teklif(QStringLiteral("SON")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return teklifNickleri(*sayfa).contains(QStringLiteral("SON")); }, 60000))
+    ASSERT_TRUE(selBoyunca([&] { return teklifNickleri(*sayfa).contains(QStringLiteral("SON")); }))
         << teklifNickleri(*sayfa).join(' ').toStdString() << " bagli " << sunucu.bagli() << " tekrar "
         << panel->Oturum().TekrarBaglanGorunur() << " yazilacak " << sunucu.yazilacak();
     EXPECT_EQ(teklifNickleri(*sayfa),
@@ -332,7 +341,8 @@ TEST_F(DusmanSunucu, AFloodOfOffersAndRemovalsKeepsOneRowPerOfferingNick)
     EXPECT_EQ(teklifNickleri(*sayfa), (QStringList{QStringLiteral("OZAN"), QStringLiteral("SON")}));
 }
 
-// A flood past the messenger's queue drops the line ("Tekrar Bağlan"); what the flood made goes
+// A flood past the messenger's queue drops the line ("Tekrar Bağlan"), and the queue is what
+// drops it (never the silence watch, however long the window takes); what the flood made goes
 // with it: the offers' rows, the tab and the queued packets. The heap comes back to within a
 // bound of where it stood before the flood.
 TEST_F(DusmanSunucu, AFloodThatDropsTheLineLeavesNothingBehind)
@@ -350,11 +360,13 @@ TEST_F(DusmanSunucu, AFloodThatDropsTheLineLeavesNothingBehind)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const int64_t once = yigindaki();
 
+    const TUyariSayaci kuyrukDolu({QStringLiteral("connection ended: queue full")});
     for (int i = 0; i < 30000; ++i) {
         sunucu.gonder(teklif(QStringLiteral("DENEME")));
         sunucu.gonder(sildi(QStringLiteral("DENEME")));
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->Oturum().TekrarBaglanGorunur(); }, 120000));
+    ASSERT_TRUE(selBoyunca([&] { return panel->Oturum().TekrarBaglanGorunur(); }));
+    EXPECT_EQ(kuyrukDolu.satir(), 1u);
     EXPECT_EQ(sayfa->SatirSayisi(), 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(panel->findChildren<TRecTeklifSatir *>().size(), 0);

@@ -364,13 +364,16 @@ TEST(OyunPaketThread, StoppedWhenTheEventLoopEnds)
 
 // The one test that measures real time: a 700 ms step on an idle queue plays no earlier than
 // 700 ms after it was queued (on every attempt) and no more than 60 ms late (monotonic clock).
-// The machine is shared, so one scheduling hiccup is forgiven: the upper bound must hold on one
-// of three attempts.
+// The machine is shared and may be busy: a thread woken from its wait may get a processor only
+// later (beside a build, one wake in six or seven came more than 60 ms late, one in a hundred
+// 750 ms). So the machine's delays are forgiven, not the queue's: the upper bound must hold on
+// one of ten attempts. A queue that plays late by design (a coarse timer, a poll) is late on
+// every attempt; a quiet machine passes on the first.
 TEST(OyunPaketThread, TimedTaskPlaysOnTime)
 {
     using Saat = std::chrono::steady_clock;
     std::vector<double> olculen;
-    for (int deneme = 0; deneme < 3; ++deneme) {
+    for (int deneme = 0; deneme < 10; ++deneme) {
         Saat::time_point oynandi{};
         bool bitti = false;
         TOyunPaketThread kuyruk(nullptr, [&](bool, uint8_t, const TStreamPtr &) {

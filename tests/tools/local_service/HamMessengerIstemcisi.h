@@ -5,6 +5,7 @@
 // read are kept in order. Helpers write Int32s, nicks and raw bytes; HamMessengerServisi is the
 // fixture of a messenger service on the tests' thread with a hand-moved clock. Test thread.
 
+#include "tests/support/OlayBeklemesi.h"
 #include "tools/local_service/FrameCodec.h"
 #include "tools/local_service/Accounts.h"
 #include "tools/local_service/MessengerService.h"
@@ -15,6 +16,7 @@
 #include <QTcpSocket>
 #include <QTest>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <memory>
@@ -54,6 +56,7 @@ public:
         m_s.connectToHost(QHostAddress::LocalHost, port);
         if (!m_s.waitForConnected(kHamCap))
             return false;
+        m_s.setSocketOption(QAbstractSocket::LowDelayOption, 1);
         const QByteArray anahtar("ABCDEFGHIJKLMNOPQRSTUVWXYZ012345");
         m_key = keyFromText(anahtar);
         m_s.write(b({58, 32, 0}) + messengerUnscrambleKey(anahtar));
@@ -95,7 +98,7 @@ public:
                 return true;
             }
         m_bakilan = gelen.size();
-        return QTest::qWaitFor([&] {
+        return bekleme::olaylarla([&] {
             oku();
             for (; m_bakilan < gelen.size(); ++m_bakilan)
                 if (uyan(gelen[m_bakilan])) {
@@ -114,16 +117,17 @@ public:
             if (m_tampon.size() < 2 + n)
                 break;
             gelen.push_back(decodeBody(m_key, m_tampon.mid(2, n)).value_or(QByteArray("?")));
+            if (!gelen.back().isEmpty())
+                ++m_sayilar[uint8_t(gelen.back()[0])];
             m_tampon.remove(0, 2 + n);
         }
     }
+    // The payloads of the code read so far (counted as they are read: a wait after a flood
+    // asks it on every pass).
     int say(uint8_t kod)
     {
         oku();
-        int n = 0;
-        for (const QByteArray &p : gelen)
-            n += !p.isEmpty() && uint8_t(p[0]) == kod ? 1 : 0;
-        return n;
+        return m_sayilar[kod];
     }
     QTcpSocket &soket() { return m_s; }
     std::vector<QByteArray> gelen;
@@ -133,6 +137,7 @@ private:
     AesKey m_key{};
     QByteArray m_tampon;
     size_t m_bakilan = 0;
+    std::array<int, 256> m_sayilar{};
 };
 
 // A messenger service of no scripted contacts, started on the test's thread; its clock moves only

@@ -30,12 +30,18 @@ class MessengerSaldirisi : public HamMessengerServisi
 {
 protected:
     // Waits until the service took everything the client sent before: the line check (85) is
-    // answered in order.
-    static bool islendi(HamIstemci &i)
+    // answered in order. After a flood, for as long as the service gets on with it (the client
+    // gets answers, or the service holds packets back).
+    bool islendi(HamIstemci &i)
     {
         const int once = i.say(85);
         i.gonder(b({85}));
-        return QTest::qWaitFor([&] { return i.say(85) > once; }, kHamCap);
+        return bekleme::ilerledikce([&] { return i.say(85) > once; },
+                                    [&] {
+                                        i.oku();
+                                        return i.gelen.size() + size_t(servis->rateLimited());
+                                    },
+                                    kHamCap);
     }
 };
 

@@ -67,8 +67,9 @@ public:
     bool baglan(quint16 port)
     {
         m_s.connectToHost(QHostAddress::LocalHost, port);
-        if (!QTest::qWaitFor([&] { return m_s.state() == QAbstractSocket::ConnectedState; }, kCap))
+        if (!bekleme::olaylarla([&] { return m_s.state() == QAbstractSocket::ConnectedState; }, kCap))
             return false;
+        m_s.setSocketOption(QAbstractSocket::LowDelayOption, 1);
         const QByteArray anahtar("ABCDEFGHIJKLMNOPQRSTUVWXYZ012345");
         m_k = keyFromText(anahtar);
         m_s.write(announcementForKey(anahtar));
@@ -79,7 +80,7 @@ public:
     std::optional<QByteArray> bekle(uint8_t kod)
     {
         std::optional<QByteArray> bulunan;
-        (void)QTest::qWaitFor([&] {
+        (void)bekleme::olaylarla([&] {
             m_tampon += m_s.readAll();
             while (!bulunan && m_tampon.size() >= 4) {
                 const uint32_t n = uint8_t(m_tampon[0]) | uint8_t(m_tampon[1]) << 8 | uint8_t(m_tampon[2]) << 16
@@ -159,7 +160,7 @@ TEST_F(ServisHizSiniri, PrivateLinesPastTheRateComeBackToTheirWriterAsHeldBack)
     for (int n = 0; n < kKac; ++n)
         SendPrivateMessage(*dmb, ayse(), QStringLiteral("sel %1").arg(n), 0xFF000000);
     const QString tutulan = GetUiText(156) + QStringLiteral(" :sel");
-    ASSERT_TRUE(bekle([&] { return alici.ozel.size() >= size_t(kKac); }));
+    ASSERT_TRUE(ilerledikceBekle([&] { return alici.ozel.size() >= size_t(kKac); }, [&] { return alici.ozel.size(); }));
     EXPECT_EQ(hizOzelSayisi(alici, ayse(), QStringLiteral("DENEME : sel")), GameServer::kPrivateLineBurst);
     EXPECT_EQ(hizOzelSayisi(alici, ayse(), tutulan), kKac - GameServer::kPrivateLineBurst);
     for (const ServisSatiri &s : alici.ozel) {
@@ -182,11 +183,14 @@ TEST_F(ServisHizSiniri, ALongRoomLineFloodLeavesTheOtherMemberConnected)
     ASSERT_NO_FATAL_FAILURE(ikisiOdada());
     constexpr int kKac = 20000;
     const QString uzun(251, QLatin1Char('x'));
-    // In runs of 500, each sent once the flooder's client has taken the answers to the last.
+    // In runs of 500, each sent once the flooder's client has taken the answers to the last
+    // (for as long as they keep coming, however slow the machine).
     for (int n = 0; n < kKac; ++n) {
         oyunGenelMesajGonder(*dmb, QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0')) + uzun, 0xFF000000);
         if (n % 500 == 499)
-            ASSERT_TRUE(bekle([&] { return alici.genel.size() >= size_t(n + 1) || !ayseBagli(); })) << n;
+            ASSERT_TRUE(ilerledikceBekle([&] { return alici.genel.size() >= size_t(n + 1) || !ayseBagli(); },
+                                         [&] { return alici.genel.size(); }))
+                << n;
     }
     const QString tutulan = GetUiText(156) + QStringLiteral(": ");
     EXPECT_TRUE(ayseBagli());
@@ -210,7 +214,7 @@ TEST_F(ServisHizSiniri, RoomReEntriesPastTheirRateAreRefused)
         dmb->Gonder(BuildRoomEntryPacket(0));
     // His entry into the room took a token already.
     const int gecen = GameServer::kRoomEntryBurst - 1;
-    ASSERT_TRUE(bekle([&] { return alici.sayi(14) == kKac - gecen; }));
+    ASSERT_TRUE(ilerledikceBekle([&] { return alici.sayi(14) == kKac - gecen; }, [&] { return alici.olaylar.size(); }));
     ASSERT_TRUE(bekle([&] { return hizOlaySayisi(ikinciAlici, 19, deneme()) == gecen; }));
     EXPECT_EQ(hizOlaySayisi(ikinciAlici, 20, deneme()), gecen);
     EXPECT_TRUE(ayseBagli());

@@ -3,9 +3,12 @@
 // The real session module against the local service, in one process, for the service's tests:
 // the service on the test's thread with a hand-driven scheduler, the client pointed at it by
 // configuration only, and the steps of a login into a room; the collector of the game packets a
-// session hands on. Test thread.
+// session hands on. The sessions' silence watch counts on a clock of the test's own, which moves
+// only when a test moves it (ileri), as the service's keep-alives come only when a test moves
+// the service's clock: a run however long on a busy machine is no silence. Test thread.
 
 #include "tests/support/KayitliMasaYuzeyi.h"
+#include "tests/support/OlayBeklemesi.h"
 #include "tests/support/TestOturumu.h"
 #include "tests/tools/local_service/ServisAlicisi.h"
 
@@ -47,7 +50,12 @@ constexpr int kCap = 15000; // generous cap for waits on conditions
 const QString kOthers = RoomTrafficConfig::PublicSeparatorOthers();
 const QString kOwn = RoomTrafficConfig::PublicSeparatorOwn();
 
-bool bekle(const std::function<bool()> &kosul) { return QTest::qWaitFor(kosul, kCap); }
+bool bekle(const std::function<bool()> &kosul) { return bekleme::olaylarla(kosul, kCap); }
+// For a flood: waits as long as the count keeps moving (kCap of standstill at most).
+bool ilerledikceBekle(const std::function<bool()> &kosul, const std::function<size_t()> &sayi)
+{
+    return bekleme::ilerledikce(kosul, sayi, kCap);
+}
 
 class ServisOturumu : public ::testing::Test
 {
@@ -96,14 +104,16 @@ protected:
         ay.oyunBaglanmaMs = 3000;
         ay.tasima.koparMs = 1;
         ay.tasima.veriBeklemeMs = 20;
-        // The clock moves with the real one plus what a test adds.
-        ay.tasima.saat = [this] {
+        // The session's clock moves with the real one plus what a test adds; its silence watch
+        // counts on what a test adds alone (the service sends its keep-alives on its own
+        // hand-moved clock, so real time that passes is no silence).
+        ay.saat = [this] {
             return std::chrono::duration_cast<std::chrono::milliseconds>(
                        std::chrono::steady_clock::now().time_since_epoch())
                        .count()
                 + ileri.load();
         };
-        ay.saat = ay.tasima.saat;
+        ay.tasima.saat = [this] { return ileri.load(); };
         // No address hosts here: the session takes them from the configuration.
         return std::make_unique<TTestOturumu>(nullptr, xx101, xxMac, std::move(g), 10, std::move(ay));
     }

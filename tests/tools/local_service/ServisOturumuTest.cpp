@@ -832,7 +832,8 @@ TEST_P(VaryantMasasi, TheTablesGameFollowsItsVariantAndTakesTheShowAndTheFinish)
     const qsizetype hamleler = ikinciSunucu().movesSentBy(dmb->Nickim).size();
     for (int i = 0; i < 999; ++i)
         dmb->Gonder(std::make_shared<TMemoryStream>(bitis));
-    ASSERT_TRUE(bekle([&] { return ikinciSunucu().movesSentBy(dmb->Nickim).size() >= hamleler + 999; }));
+    ASSERT_TRUE(ilerledikceBekle([&] { return ikinciSunucu().movesSentBy(dmb->Nickim).size() >= hamleler + 999; },
+                                 [&] { return size_t(ikinciSunucu().movesSentBy(dmb->Nickim).size()); }));
     EXPECT_EQ(log.icerenler(QStringLiteral("refused a move")).size(), 8)
         << log.icerenler(QStringLiteral("refused a move")).join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(oyun->hakem().bitisSayisi(), 0);

@@ -60,6 +60,7 @@ public:
         s.connectToHost(QStringLiteral("127.0.0.1"), port);
         if (!s.waitForConnected(kSinirCap))
             return false;
+        s.setSocketOption(QAbstractSocket::LowDelayOption, 1);
         const QByteArray anahtar("ABCDEFGHIJKLMNOPQRSTUVWXYZ012345");
         k = keyFromText(anahtar);
         return yaz(announcementForKey(anahtar));

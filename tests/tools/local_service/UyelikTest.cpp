@@ -123,10 +123,14 @@ TEST_F(Uyelik, RepeatedChatWindowAndEndDateQuestionsAreLoggedRateLimited)
         GenelAcKapatPaketiGonder(*dmb, i % 2 == 0);
         SuperlikBitisTarihiIsteGonder(*dmb, QStringLiteral("xxMac"), QStringLiteral("xx101"));
     }
-    // The other-rooms answer comes after every packet before it was taken.
+    // The other-rooms answer comes after every packet before it was taken (waited for as long as
+    // the service takes them).
     alici.temizle();
     DigerOdalariVerPaketiGonder(*dmb);
-    ASSERT_TRUE(bekle([&] { return alici.var(28); }));
+    ASSERT_TRUE(ilerledikceBekle([&] { return alici.var(28); }, [&] {
+        const GameConnection *c = ikinciSunucu().client(QStringLiteral("BORA"));
+        return size_t(c ? c->framesReceived() : 0);
+    }));
     // The first five in full, then the 10th, 100th and 1000th with the count in front.
     const QStringList sohbet = log.icerenler(QStringLiteral("the public chat"));
     const QStringList bitis = log.icerenler(QStringLiteral("paid membership's end date"));
