@@ -406,6 +406,7 @@ void TOfflineOyunMasasiYuzey::SetOyunBasladi()
 {
     m_oyunBasladi = true;
     m_oyunBitti = false;
+    m_oyunBittiMenusuSirada = false;
     m_oyunOzellikDegisti = false;
     m_gecerliMasaOlzellik = m_masaOzellik;
 }
@@ -414,16 +415,53 @@ void TOfflineOyunMasasiYuzey::SetOyunBitti()
 {
     m_oyunBasladi = false;
     m_oyunBitti = true;
+    m_oyunBittiMenusuSirada = false;
     m_oyunBittiMenuCikartTimer.start();
 }
 
 void TOfflineOyunMasasiYuzey::HandleGameOverMenuTimer()
 {
     m_oyunBittiMenuCikartTimer.stop();
-    // Not over another dialog, and not retried.
-    const TDmMyDialog *d = dialogModulu();
-    if (m_oyunBitti && d && !d->ekrandaDialogVarMi())
-        ShowOfflineMenu(3);
+    if (!m_oyunBitti || m_kapaniyorum)
+        return;
+    // Never over another dialog (the score table the user is reading, his points): the menu
+    // waits and comes as soon as the last dialog on screen has gone.
+    m_oyunBittiMenusuSirada = true;
+    OyunBittiMenusunuGoster();
+}
+
+void TOfflineOyunMasasiYuzey::OyunBittiMenusunuGoster()
+{
+    TDmMyDialog *d = dialogModulu();
+    if (!m_oyunBittiMenusuSirada || !d)
+        return;
+    if (!m_oyunBitti || m_kapaniyorum) {
+        m_oyunBittiMenusuSirada = false;
+        return;
+    }
+    if (d->ekrandaDialogVarMi()) {
+        DialoglariIzle();
+        return;
+    }
+    ShowOfflineMenu(3);
+}
+
+void TOfflineOyunMasasiYuzey::DialoglariIzle()
+{
+    TDmMyDialog *d = dialogModulu();
+    if (!d)
+        return;
+    for (int katman = 1; katman <= TDmMyDialog::kKatmanSayisi; ++katman)
+        if (TMyDialogFrame *f = d->GetFrame(katman, false))
+            connect(f, &QObject::destroyed, this, &TOfflineOyunMasasiYuzey::IzlenenDialogGitti,
+                    Qt::UniqueConnection);
+}
+
+void TOfflineOyunMasasiYuzey::IzlenenDialogGitti()
+{
+    // On the next turn: the dialog is still being taken down, and a dialog shown in its place
+    // is in its layer by then.
+    QMetaObject::invokeMethod(this, [this] { OyunBittiMenusunuGoster(); }, Qt::QueuedConnection);
 }
 
 void TOfflineOyunMasasiYuzey::SetOyunOzellikDegisti(bool deger)
@@ -666,6 +704,7 @@ void TOfflineOyunMasasiYuzey::ShowOfflineMenu(uint8_t tur)
 {
     m_oyunOzellikDegisti = false;
     m_oyunBittiMenuCikartTimer.stop();
+    m_oyunBittiMenusuSirada = false;
     TDmMyDialog *d = dialogModulu();
     if (!d || m_kapaniyorum)
         return;

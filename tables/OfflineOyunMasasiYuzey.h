@@ -196,7 +196,10 @@ public:
     void OfflineMasadanCik();
     // The offline menu on screen now (none when another or no dialog is there).
     TfrOfflineOyunMenu *acikMenu() const;
-    bool oyunBittiMenusuBekliyor() const { return m_oyunBittiMenuCikartTimer.isActive(); }
+    // The end menu is still to come: its time after the game has not run out, or it has and the
+    // menu waits for the dialogs on screen (the score table, the points) to close.
+    bool oyunBittiMenusuBekliyor() const { return m_oyunBittiMenuCikartTimer.isActive() || m_oyunBittiMenusuSirada; }
+    bool oyunBittiMenusuDialogBekliyor() const { return m_oyunBittiMenusuSirada; }
     // How long the end menu waits after a game (12 s; tests shorten it).
     void setOyunBittiMenuMs(int ms) { m_oyunBittiMenuCikartTimer.setInterval(std::max(0, ms)); }
     int oyunBittiMenuMs() const { return m_oyunBittiMenuCikartTimer.interval(); }
@@ -240,6 +243,10 @@ private:
     void HandleWaitReleaseTimer();
     void HandleExitIconClick();
     void HandleGameOverMenuTimer();
+    // The end menu comes once no dialog is on screen: each dialog there is watched until it goes.
+    void DialoglariIzle();
+    void IzlenenDialogGitti();
+    void OyunBittiMenusunuGoster();
     TDmMyDialog *dialogModulu() const;
 
     IAltYapiKabuk *m_kabuk = nullptr;
@@ -259,6 +266,7 @@ private:
     bool m_oyunOzellikDegisti = false;
     bool m_bekledenCik = false;
     bool m_kapaniyorum = false;
+    bool m_oyunBittiMenusuSirada = false; // the end menu's time is up; it waits for the dialogs
     uint8_t m_bekledenCikSonraBunuYap = 0;
     TKesinTimer m_bekledenCikFalseTimer{this};
     TKesinTimer m_oyunBittiMenuCikartTimer{this};

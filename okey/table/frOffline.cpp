@@ -95,6 +95,7 @@ void TfrOffline::skorlar(const std::array<int32_t, 4> &skor)
     if (AltYapi)
         for (uint8_t i = 0; i < 4; ++i)
             AltYapi->SkoruYenile(i, QString::number(skor[i]));
+    PuanTablosunuYenile();
 }
 
 void TfrOffline::isaret(uint8_t seat, uint8_t durum) { ShowOpenedMark(ekranYeri(seat), durum); }

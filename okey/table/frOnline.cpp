@@ -81,6 +81,7 @@ void TfrOnline::skorlariYaz(const std::array<int32_t, 4> &s)
     if (AltYapi)
         for (uint8_t i = 0; i < 4; ++i)
             AltYapi->SkoruYenile(i, QString::number(s[i]));
+    PuanTablosunuYenile();
 }
 
 void TfrOnline::isaretGoster(uint8_t seat, uint8_t durum)
@@ -204,7 +205,13 @@ void TfrOnline::SonPuanTablosunuGoster()
     TfrPuanTablosu *t = ScoreImageClick();
     if (!t)
         return;
-    t->satirlariEkle({KazananSatiri(ortakModel(), nickler())});
+    // The grid's rows and the winner under them, also when the table shows them again.
+    t->satirKaynagi = [this, tablo = t->satirKaynagi] {
+        std::vector<PuanSatiri> r = tablo ? tablo() : std::vector<PuanSatiri>{};
+        r.push_back(KazananSatiri(ortakModel(), nickler()));
+        return r;
+    };
+    t->yenile();
     m_sonPuanTablosu = t;
     // The next game (its deal resets the scores) and the reset step wait in the queue, in
     // order, until the player closes the table. The balloon alert (the points won or lost)

@@ -558,7 +558,9 @@ std::array<QString, 4> TfrOyunOrtak::nickler() const
 TfrPuanTablosu *TfrOyunOrtak::ScoreImageClick()
 {
     auto *t = new TfrPuanTablosu(m_xc, m_yc, 6, true);
-    t->satirlariEkle(PuanTablosuSatirlari(ortakModel(), nickler()));
+    // The frame frees an open table before it goes, so the source never outlives it.
+    t->satirKaynagi = [this] { return PuanTablosuSatirlari(ortakModel(), nickler()); };
+    t->yenile();
     TDmMyDialog *d = AltYapi ? AltYapi->dialogModulu() : nullptr;
     if (d) {
         t->katmanKapat = [d](int katman) { d->frYokEtTimer(katman); };
@@ -574,6 +576,12 @@ TfrPuanTablosu *TfrOyunOrtak::ScoreImageClick()
     }
     m_puanTablosu = t;
     return t;
+}
+
+void TfrOyunOrtak::PuanTablosunuYenile()
+{
+    if (m_puanTablosu)
+        m_puanTablosu->yenile();
 }
 
 // ------------------------------------------------------------------------------- mirroring

@@ -130,6 +130,8 @@ public:
     // there is no dialog module).
     TfrPuanTablosu *ScoreImageClick();
     TfrPuanTablosu *puanTablosu() const { return m_puanTablosu.data(); }
+    // The scores changed (written to the badges): an open score table shows them at once.
+    void PuanTablosunuYenile();
 
     // The widgets follow their models again after the game changed the models directly: tile
     // objects are made for tiles that have none and freed for tiles no container holds.

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -201,8 +202,27 @@ void TfrPuanTablosu::satirEkle(TSatirTur tur, const QString &s1, const QString &
     hf.setPixelSize(m_fontPx);
     item->setSizeHint(QSize(0, std::max(RoundToInt(18 * m_yc), QFontMetrics(hf).height() + 3)));
     m_liste->setItemWidget(item, ly);
+    m_satirlar.push_back({tur, metin, renk, ikiSutun});
     m_metinler.push_back(metin);
     m_hucreler.push_back(hucreler);
+}
+
+void TfrPuanTablosu::yenile()
+{
+    if (!satirKaynagi)
+        return;
+    const std::vector<PuanSatiri> yeni = satirKaynagi();
+    if (yeni == m_satirlar)
+        return;
+    // The rows built again; the list keeps where it was scrolled to.
+    const int kaydirma = m_liste->verticalScrollBar() ? m_liste->verticalScrollBar()->value() : 0;
+    m_liste->clear();
+    m_satirlar.clear();
+    m_metinler.clear();
+    m_hucreler.clear();
+    satirlariEkle(yeni);
+    if (m_liste->verticalScrollBar())
+        m_liste->verticalScrollBar()->setValue(kaydirma);
 }
 
 void TfrPuanTablosu::satirlariEkle(const std::vector<PuanSatiri> &satirlar)

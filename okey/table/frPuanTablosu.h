@@ -2,7 +2,8 @@
 
 // The score table of a 101 game: a title bar, one row per hand with the four seats' scores,
 // the totals and (with partners) the partnership totals, and an OK button. The rows come from
-// the table frame's grid (PuanTablosuSatirlari, plain data); TfrPuanTablosu shows them.
+// the table frame's grid (PuanTablosuSatirlari, plain data); TfrPuanTablosu shows them and,
+// while it is open, shows them again whenever the scores change (yenile). Main thread only.
 
 #include <QColor>
 #include <QList>
@@ -46,6 +47,12 @@ public:
                    QRgb yaziRenk, bool ikiSutun);
     void satirlariEkle(const std::vector<PuanSatiri> &satirlar);
 
+    // Where the rows come from (the table frame's grid, with the final table's winner row).
+    // While the table is open it follows the scores: yenile puts in the rows the source gives
+    // now when they differ from the rows shown.
+    std::function<std::vector<PuanSatiri>()> satirKaynagi;
+    void yenile();
+
     // The OK button closes the layer (the owner frees the frame).
     std::function<void(int)> katmanKapat;
 
@@ -64,6 +71,7 @@ private:
     QLabel *m_baslik;
     QListWidget *m_liste;
     QPushButton *m_tamam;
+    std::vector<PuanSatiri> m_satirlar; // the rows shown
     std::vector<QStringList> m_metinler;
     std::vector<QList<QLabel *>> m_hucreler; // the cells of each row
 };

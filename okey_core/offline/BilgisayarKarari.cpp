@@ -252,6 +252,7 @@ bool CiftDiz(IstakaModel &raf)
 {
     std::vector<OkeyTile> kalan = raf.TumTaslariVer(true, false);
     std::vector<OkeyTile> okeyler, tekler;
+    std::vector<TileId> ciftTaslari; // the tiles laid as pairs
     bool sonuc = false;
     auto ikiliKoy = [&](const OkeyTile &a, const OkeyTile &b) {
         int satir = 0, sutun = 0;
@@ -259,7 +260,24 @@ bool CiftDiz(IstakaModel &raf)
             return false;
         raf.BuSatirSutunaTasiKoy(satir, sutun, a);
         raf.BuSatirSutunaTasiKoy(satir, sutun + 1, b);
+        ciftTaslari.push_back(a.id);
+        ciftTaslari.push_back(b.id);
         return true;
+    };
+    // A tile of no pair goes into the first free cell that no pair tile stands beside, so that
+    // each pair stays a group of two that the pairs' laying takes; the first free cell when the
+    // rack has no such cell.
+    auto ciftTasiMi = [&](int satir, int sutun) {
+        const OkeyTile *t = sutun >= 0 && sutun < raf.hucreSayisi() ? raf.TasVer(satir, sutun) : nullptr;
+        return t && std::find(ciftTaslari.begin(), ciftTaslari.end(), t->id) != ciftTaslari.end();
+    };
+    auto ciftlerdenAyriKoy = [&](const OkeyTile &t) {
+        for (int satir = 1; satir <= 2; ++satir)
+            for (int sutun = 0; sutun < raf.hucreSayisi(); ++sutun)
+                if (!raf.TasVer(satir, sutun) && !ciftTasiMi(satir, sutun - 1) && !ciftTasiMi(satir, sutun + 1) &&
+                    raf.BuSatirSutunaTasiKoy(satir, sutun, t))
+                    return;
+        raf.BosYereTasEkle(t);
     };
     while (!kalan.empty()) {
         const OkeyTile t = kalan.front();
@@ -299,14 +317,16 @@ bool CiftDiz(IstakaModel &raf)
     }
     for (const OkeyTile &o : okeyler)
         if (!raf.SoluSagiBosYereTasEkle(o).gecerli())
-            raf.BosYereTasEkle(o);
+            ciftlerdenAyriKoy(o);
+    // The singles side by side in one free stretch with a free cell on each side: never right
+    // after the last pair, where they would make one group with it and keep it on the rack.
     int satir = 0, sutun = 0;
-    if (!tekler.empty() && raf.PerIcinBosYerVer(int(tekler.size()), false, false, satir, sutun)) {
+    if (!tekler.empty() && raf.PerIcinBosYerVer(int(tekler.size()), true, true, satir, sutun)) {
         for (size_t i = 0; i < tekler.size(); ++i)
             raf.BuSatirSutunaTasiKoy(satir, sutun + int(i), tekler[i]);
     } else {
         for (const OkeyTile &t : tekler)
-            raf.BosYereTasEkle(t);
+            ciftlerdenAyriKoy(t);
     }
     return sonuc;
 }

@@ -57,7 +57,10 @@ struct AtisSecimi
 };
 AtisSecimi AtilacakTasiSec(const std::vector<OkeyTile> &artanlar, const IstakaModel &raf, const acma::AcmaAlaniModel &alan);
 bool BuTastanBuListedeBaskaVarMi(const OkeyTile &tas, const std::vector<OkeyTile> &liste);
-// Lays the rack out as pairs for laying pairs; true when at least one pair was laid.
+// Lays the rack out as pairs for laying pairs: each pair (two tiles of one value, or an okey
+// with a tile) in a stretch of two cells with a free cell on each side, every other tile apart
+// from the pairs, so that each pair is a group of its own and the pairs' laying takes them all.
+// True when at least one pair was laid.
 bool CiftDiz(IstakaModel &raf);
 // The take-left decision of a seat (opened: its opening state). The rack keeps the trial
 // arrangement without the trial tile. artanlar1 receives the leftovers without the tile.

@@ -2,7 +2,13 @@
 // table's invariants checked after every step. 101 and 51 play the offline table's game;
 // Okey and VAT (VirovIzud) the variant game, each by its own rules.
 //
-//   okey_sim --games N --seed S [--hands H] [--variant 101|51|okey|vat] [--no-fix] [--quiet]
+//   okey_sim --games N --seed S [--hands H] [--variant 101|51|okey|vat] [--no-fix] [--pair-opener]
+//            [--quiet]
+//
+// --pair-opener (101 and 51): seat 0 is played by a simple player who keeps pairs and opens with
+// them once it holds enough, so that the computer seats that opened with runs lay their pairs;
+// the pairs they lay and keep are counted, and a pair kept on the rack by a seat that laid its
+// pairs in that turn is a failure.
 //
 // Exit code 0 when every game kept every invariant; 1 otherwise (the first failures are
 // printed).
@@ -16,6 +22,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
 
@@ -33,6 +40,14 @@ struct GameStats
     int longestHand = 0;
     int fixes = 0;
     int noDiscard = 0;
+    // --pair-opener: seat 0's pair openings; the computer seats' turns that lay pairs (opened
+    // with runs, somebody opened with pairs, three tiles or more), the pairs they held then, laid
+    // and kept.
+    int pairOpenings = 0;
+    int pairTurns = 0;
+    int pairsHeld = 0;
+    int pairsLaid = 0;
+    int pairsKept = 0;
     std::vector<std::string> errors;
     void mix(uint64_t v)
     {
@@ -40,6 +55,19 @@ struct GameStats
         hash *= 1099511628211ull;
     }
 };
+
+// Pairs of two tiles of one value among the tiles (okeys left out).
+int identicalPairs(const std::vector<OkeyTile> &tiles, const IstakaModel &rack)
+{
+    std::map<std::pair<int, int>, int> count;
+    for (const OkeyTile &t : tiles)
+        if (!rack.okeyMi(t))
+            ++count[{t.rakam, t.renk}];
+    int pairs = 0;
+    for (const auto &[value, n] : count)
+        pairs += n / 2;
+    return pairs;
+}
 
 int rackSum(const std::vector<TRakamRenk> &r, TRakamRenk okey)
 {
@@ -67,6 +95,8 @@ struct OfflineDenetcisi final : IOfflineOlaylar
     int handEnds = 0;
     std::array<uint8_t, 4> openedAtTurnStart{};
     bool gameOver = false;
+
+    bool pairOpener = false;
 
     OfflineDenetcisi(GameStats &s, TOkeyOyunTur v)
         : st(s), variant(v), fullRack(okeyyonetici::tamElTasSayisi(v))
@@ -110,6 +140,23 @@ struct OfflineDenetcisi final : IOfflineOlaylar
         discarded = true;
         shadow[seat].push_back(t.id);
         const acma::AcmaAlaniModel &a = g.alan();
+        if (pairOpener && seat != 0 && g.ortak().getSeriActiCiftActi(seat) == 1 && g.ortak().ciftAcmisBiriVarMi()) {
+            const IstakaModel &rack = g.raf(seat);
+            std::vector<OkeyTile> held = rack.TumTaslariVer(false);
+            const int laid = a.CiftActiklariminSayisi() / 2;
+            // The rack as the pairs' step found it: what is left, the discard and the pairs laid.
+            if (int(held.size()) + 1 + 2 * laid >= 3) {
+                held.push_back(t);
+                const int kept = identicalPairs(held, rack);
+                ++st.pairTurns;
+                st.pairsLaid += laid;
+                st.pairsKept += kept;
+                st.pairsHeld += laid + kept;
+                if (laid > 0 && kept > 0)
+                    fail("seat " + std::to_string(seat) + " laid " + std::to_string(laid) + " pairs and kept " +
+                         std::to_string(kept));
+            }
+        }
         if (a.OTurAcilanlarinSayisi() != 0 && !(a.RunSegmentsComplete() && a.PairSlotsComplete()))
             fail("laid melds the rules refuse at a discard");
         if (openedAtTurnStart[seat] == 0 && g.ortak().getSeriActiCiftActi(seat) != 0) {
@@ -213,7 +260,47 @@ struct OfflineDenetcisi final : IOfflineOlaylar
     void islerTaslariGoster() override {}
 };
 
-GameStats playGame(uint64_t seed, int hands, bool fix, TOkeyOyunTur variant)
+// Seat 0 of --pair-opener: it draws from the pile, keeps its pairs and lays them as its opening
+// once they reach the pairs' limit with a tile to spare; it discards its highest tile of no pair.
+// False when it could not play.
+bool playPairOpener(OfflineOyun &g, GameStats &st)
+{
+    if (!g.insanSirada() || !g.oyunBasladi() || g.oyunBitti())
+        return false;
+    if (!g.yonetici().cektimMi() && !g.insanCek(okeyyonetici::TasKaynak::Cekilecek))
+        return false;
+    IstakaModel &rack = g.raf(0);
+    const std::vector<OkeyTile> tiles = rack.TumTaslariVer(false);
+    const int pairs = identicalPairs(tiles, rack);
+    if (g.ortak().getSeriActiCiftActi(0) == 0 && g.alan().AcmaLimitineUygunMu(2 * pairs, true) &&
+        int(tiles.size()) > 2 * pairs && CiftDiz(rack) && g.alan().CiftAcProc(rack))
+        ++st.pairOpenings;
+    // The discard: a tile of no pair, the highest first; then any tile the rules let go.
+    const std::vector<OkeyTile> left = rack.TumTaslariVer(false);
+    std::vector<OkeyTile> order = left;
+    const auto inPair = [&](const OkeyTile &t) {
+        return std::count_if(left.begin(), left.end(), [&](const OkeyTile &u) {
+                   return !rack.okeyMi(u) && u.rakam == t.rakam && u.renk == t.renk;
+               }) >= 2;
+    };
+    std::stable_sort(order.begin(), order.end(), [&](const OkeyTile &a, const OkeyTile &b) {
+        const bool pa = inPair(a) || rack.okeyMi(a), pb = inPair(b) || rack.okeyMi(b);
+        return pa != pb ? pb : a.rakam > b.rakam;
+    });
+    for (const OkeyTile &t : order)
+        if (g.insanAt(t.id, true))
+            return true;
+    // An opening the rules refuse (the area's checks at the discard) goes back to the rack.
+    if (g.alan().OTurAcilanlarinSayisi() != 0) {
+        g.alan().GeriToplaOrtak(rack);
+        for (const OkeyTile &t : rack.TumTaslariVer(false))
+            if (g.insanAt(t.id, true))
+                return true;
+    }
+    return false;
+}
+
+GameStats playGame(uint64_t seed, int hands, bool fix, TOkeyOyunTur variant, bool pairOpener)
 {
     GameStats st;
     SanalSaat saat;
@@ -222,16 +309,18 @@ GameStats playGame(uint64_t seed, int hands, bool fix, TOkeyOyunTur variant)
     ay.gecikmeCarpani = 0;
     ay.hamleTimerMs = 0;
     ay.pollMs = 0;
-    ay.seat0Bilgisayar = true;
+    ay.seat0Bilgisayar = !pairOpener;
     ay.bitisleIlgili = hands;
     ay.acmaDogrula = fix;
     ay.tur = variant;
     OfflineDenetcisi ev(st, variant);
+    ev.pairOpener = pairOpener;
     OfflineOyun g(saat, ev, ay);
     ev.gp = &g;
     g.StartOfflineGame();
     int64_t steps = 0;
-    while (!g.oyunBitti() && st.errors.empty() && g.eldekiTurSayisi() <= kTurnCap && saat.adim())
+    while (!g.oyunBitti() && st.errors.empty() && g.eldekiTurSayisi() <= kTurnCap &&
+           (saat.adim() || (pairOpener && playPairOpener(g, st))))
         ++steps;
     if (!ev.gameOver && st.errors.empty())
         ev.fail("game did not finish");
@@ -400,6 +489,7 @@ int main(int argc, char **argv)
     int hands = 3;
     bool fix = true;
     bool quiet = false;
+    bool pairOpener = false;
     TOkeyOyunTur variant = OT101;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -426,21 +516,25 @@ int main(int argc, char **argv)
             }
         } else if (a == "--no-fix")
             fix = false;
+        else if (a == "--pair-opener")
+            pairOpener = true;
         else if (a == "--quiet")
             quiet = true;
         else {
-            std::fprintf(stderr, "usage: okey_sim --games N --seed S [--hands H] [--variant 101|51|okey|vat] [--no-fix] [--quiet]\n");
+            std::fprintf(stderr, "usage: okey_sim --games N --seed S [--hands H] [--variant 101|51|okey|vat] [--no-fix] "
+                                 "[--pair-opener] [--quiet]\n");
             return 2;
         }
     }
     const auto t0 = std::chrono::steady_clock::now();
     int failed = 0, longest = 0, fixes = 0, noDiscard = 0;
+    GameStats pairs; // --pair-opener's counts over every game
     long totalHands = 0;
     for (int i = 0; i < games; ++i) {
         const uint64_t s = seed * 1000003ull + uint64_t(i);
         auto play = [&] {
             return (variant == OTOkey || variant == OTVirovIzud) ? playVariantGame(s, hands, variant)
-                                                                 : playGame(s, hands, fix, variant);
+                                                                 : playGame(s, hands, fix, variant, pairOpener);
         };
         GameStats st = play();
         // The same seed gives the same game (checked on the first games).
@@ -453,6 +547,11 @@ int main(int argc, char **argv)
         fixes += st.fixes;
         noDiscard += st.noDiscard;
         totalHands += st.hands;
+        pairs.pairOpenings += st.pairOpenings;
+        pairs.pairTurns += st.pairTurns;
+        pairs.pairsHeld += st.pairsHeld;
+        pairs.pairsLaid += st.pairsLaid;
+        pairs.pairsKept += st.pairsKept;
         if (!st.errors.empty()) {
             ++failed;
             if (failed <= 5)
@@ -468,6 +567,9 @@ int main(int argc, char **argv)
                     int(variant), games, failed, totalHands, longest,
                     okeyRules ? "finishes" : "invalid openings collected back", fixes,
                     okeyRules ? "indicator shows" : "turns without a discard", noDiscard, sec > 0 ? games / sec : 0.0, sec);
+        if (pairOpener && !okeyRules)
+            std::printf("pair openings by seat 0 %d  computer pair-laying turns %d  pairs held %d  laid %d  kept %d\n",
+                        pairs.pairOpenings, pairs.pairTurns, pairs.pairsHeld, pairs.pairsLaid, pairs.pairsKept);
     }
     return failed ? 1 : 0;
 }

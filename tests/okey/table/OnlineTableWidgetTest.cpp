@@ -574,3 +574,21 @@ TEST(OnlineTable, ATapOnTheTableClosesItsMenusAndTheWatchersBalloonLiesBesideThe
     QTest::mouseRelease(&fr, Qt::LeftButton, {}, QPoint(f.W + 20, orta.y()));
     EXPECT_EQ(f.menuKapatma, 3) << "released beside the table";
 }
+
+// The score table the player opened follows the scores while it is open: a penalty booked
+// under it shows at once in its hand row and its totals, as on the badges.
+TEST(OnlineTable, AnOpenScoreTableShowsTheScoresAsTheyChange)
+{
+    AcikMasa m;
+    m.f.sira = 0;
+    TfrPuanTablosu *t = m.fr->ScoreImageClick();
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->satirSayisi(), 3); // the nicks, hand 1, the totals
+    EXPECT_EQ(t->satirMetinleri(2), (QStringList{"0", "0", "0", "0"}));
+    m.fr->ortakModel().KlasikCezaYendi();
+    ASSERT_EQ(m.fr->puanTablosu(), t);
+    EXPECT_EQ(t->satirSayisi(), 3);
+    EXPECT_EQ(t->satirMetinleri(1), (QStringList{"101", "0", "0", "0"}));
+    EXPECT_EQ(t->satirMetinleri(2), (QStringList{"101", "0", "0", "0"}));
+    EXPECT_EQ(m.fr->ortakModel().skorlar()[0], 101); // what the badges are given
+}

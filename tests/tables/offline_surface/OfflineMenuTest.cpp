@@ -248,7 +248,7 @@ TEST(OfflineOyunMenu, RestartCountsTheAbandonedGameUnlessTheOptionsChanged)
     }
 }
 
-TEST(OfflineOyunMenu, EndMenuTwelveSecondsAfterTheGameUnlessADialogIsUp)
+TEST(OfflineOyunMenu, EndMenuTwelveSecondsAfterTheGameAndNeverOverADialog)
 {
     MenuMasasi m;
     m.dokun(TfrOfflineOyunMenu::Baslat);
@@ -270,15 +270,111 @@ TEST(OfflineOyunMenu, EndMenuTwelveSecondsAfterTheGameUnlessADialogIsUp)
     EXPECT_EQ(m.ayar("puan"), -99999);
     m.bekle();
 
-    // Another dialog on screen when the time is up: no menu, and no second try.
+    // Another dialog on screen when the time is up: no menu over it; it comes once the dialog
+    // has gone.
     m.y->SetOyunBitti();
     m.kabuk.d.MyShowMessage(QStringLiteral("başka"), 0, 2);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !m.y->oyunBittiMenusuBekliyor(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m.y->oyunBittiMenusuDialogBekliyor(); }, 2000));
     EXPECT_FALSE(m.menu());
+    EXPECT_TRUE(m.y->oyunBittiMenusuBekliyor());
     m.kabuk.d.frYokEt(2);
     m.bekle();
-    QTest::qWait(30);
-    EXPECT_FALSE(m.kabuk.d.ekrandaDialogVarMi());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m.menu() != nullptr; }, 2000));
+    EXPECT_EQ(m.menu()->turNo(), 3);
+    EXPECT_FALSE(m.y->oyunBittiMenusuBekliyor());
+}
+
+// The end menu comes whatever the order of the game's end, the menu's time and the dialogs on
+// screen (the score table on layer 6 as the table shows it, a message on layer 2): when the
+// time is up with no dialog on screen, else as soon as the last dialog has gone; never over a
+// dialog, never after a new game.
+TEST(OfflineOyunMenu, TheEndMenuWaitsForTheDialogsOnScreenInAnyOrder)
+{
+    enum class Adim { Tablo, Mesaj, TabloKapat, MesajKapat, TabloYenisi, OyunBitti, SureDoldu, YeniOyun };
+    struct Durum
+    {
+        const char *ad;
+        std::vector<Adim> adimlar;
+        bool menu; // the end menu on screen at the end
+    };
+    const std::vector<Durum> durumlar = {
+        {"the score table opened before the end, closed after the time",
+         {Adim::Tablo, Adim::OyunBitti, Adim::SureDoldu, Adim::TabloKapat}, true},
+        {"opened after the end, closed after the time",
+         {Adim::OyunBitti, Adim::Tablo, Adim::SureDoldu, Adim::TabloKapat}, true},
+        {"opened and closed before the time", {Adim::OyunBitti, Adim::Tablo, Adim::TabloKapat, Adim::SureDoldu}, true},
+        {"the table opened anew in its place", {Adim::Tablo, Adim::OyunBitti, Adim::SureDoldu, Adim::TabloYenisi,
+                                                Adim::TabloKapat}, true},
+        {"two dialogs, the table closed last",
+         {Adim::Mesaj, Adim::Tablo, Adim::OyunBitti, Adim::SureDoldu, Adim::MesajKapat, Adim::TabloKapat}, true},
+        {"two dialogs, the message closed last",
+         {Adim::Tablo, Adim::OyunBitti, Adim::Mesaj, Adim::SureDoldu, Adim::TabloKapat, Adim::MesajKapat}, true},
+        {"a new game before the table closed",
+         {Adim::Tablo, Adim::OyunBitti, Adim::SureDoldu, Adim::YeniOyun, Adim::TabloKapat}, false},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        MenuMasasi m;
+        m.dokun(TfrOfflineOyunMenu::Baslat);
+        m.bekle();
+        ASSERT_FALSE(m.kabuk.d.ekrandaDialogVarMi());
+        // The menu's time runs out only when the step says so.
+        m.y->setOyunBittiMenuMs(600000);
+        const auto tablo = [&] {
+            auto *t = new QWidget;
+            t->resize(320, 240);
+            m.kabuk.d.MyFrameDialog(t, 0, 12.0 / 13.0, false, 6, 0, 320, 0, true);
+        };
+        for (size_t i = 0; i < d.adimlar.size(); ++i) {
+            switch (d.adimlar[i]) {
+            case Adim::Tablo:
+            case Adim::TabloYenisi:
+                tablo();
+                break;
+            case Adim::Mesaj:
+                m.kabuk.d.MyShowMessage(QStringLiteral("başka"), 0, 2);
+                break;
+            case Adim::TabloKapat:
+                m.kabuk.d.frYokEtTimer(6);
+                break;
+            case Adim::MesajKapat:
+                m.kabuk.d.frYokEt(2);
+                break;
+            case Adim::OyunBitti:
+                m.y->SetOyunBitti();
+                break;
+            case Adim::SureDoldu:
+                m.y->setOyunBittiMenuMs(1);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return !m.y->oyunBittiMenusuBekliyor() ||
+                                                         m.y->oyunBittiMenusuDialogBekliyor(); }, 2000));
+                break;
+            case Adim::YeniOyun:
+                m.y->SetOyunBasladi();
+                break;
+            }
+            m.bekle();
+            QCoreApplication::processEvents();
+            // Not before the last step: before its time, or over a dialog.
+            if (i + 1 < d.adimlar.size()) {
+                ASSERT_FALSE(m.menu()) << "after step " << i;
+            }
+        }
+        if (d.menu) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return m.menu() != nullptr; }, 2000));
+            EXPECT_EQ(m.menu()->turNo(), 3);
+            EXPECT_FALSE(m.y->oyunBittiMenusuBekliyor());
+            // It is the only dialog on screen.
+            for (int k = 1; k <= TDmMyDialog::kKatmanSayisi; ++k)
+                if (k != TfrOfflineOyunMenu::kKatman) {
+                    EXPECT_FALSE(m.kabuk.d.GetFrame(k, false)) << k;
+                }
+        } else {
+            m.bekle();
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(m.menu());
+            EXPECT_FALSE(m.y->oyunBittiMenusuBekliyor());
+        }
+    }
 }
 
 TEST(OfflineOyunMenu, BackKey)
