@@ -444,9 +444,6 @@ TEST_F(IstekTablosu, EveryRequestTheClientSendsToTheGameServerIsAnswered)
 
         // ---- Cameras ----
         {"KameraDurumDegistiPaketi", Tur::Cevap, {}, [&] { cevap(A, KameraDurumDegistiPaketi(1), {{&kB, tek(0xC5)}}); }},
-        {"BirKareGoruntuPaketi", Tur::Cevap, {}, [&] {
-             cevap(A, BirKareGoruntuPaketi({QStringLiteral("AYSE")}, resim), {{&kB, tek(0xBB)}, {&kA, tek(0xA2)}});
-         }},
 
         // ---- Tables ----
         {"BuildOpenTablePacket", Tur::Cevap, {}, [&] {
@@ -474,6 +471,10 @@ TEST_F(IstekTablosu, EveryRequestTheClientSendsToTheGameServerIsAnswered)
         {"KameraizlemeyeAcKapaPaketi", Tur::Cevap, {}, [&] { cevap(A, KameraizlemeyeAcKapaPaketi(1), {{&kB, tek(0x10)}}); }},
         {"KameraIzleyeBastiPaketi", Tur::Cevap, {}, [&] {
              cevap(B, KameraIzleyeBastiPaketi(QStringLiteral("DENEME"), 0), {{&kA, tek(0x11)}});
+         }},
+        {"BirKareGoruntuPaketi", Tur::Cevap, {}, [&] {
+             // A frame goes over a link only: AYSE watches DENEME's table camera since the row above.
+             cevap(A, BirKareGoruntuPaketi({QStringLiteral("AYSE")}, resim), {{&kB, tek(0xBB)}, {&kA, tek(0xA2)}});
          }},
         {"KameraIzlemeIptalPaketi", Tur::Cevap, {}, [&] {
              cevap(B, KameraIzlemeIptalPaketi(QStringLiteral("DENEME")), {{&kA, tek(0x13)}});
