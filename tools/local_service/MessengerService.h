@@ -390,6 +390,7 @@ private:
         uint8_t r = 0, g = 0, b = 0;
         QString text;
     };
+    static QByteArray offlinePacket(const HeldMessage &m);
     std::map<QString, QList<HeldMessage>> m_offlineHeld; // by recipient
     std::map<QString, int> m_offlineBy;                  // messages held per writer
     // The last messenger login of each account, and the privacy each account last stored (69),

@@ -387,14 +387,7 @@ void MessengerService::offlineMessage(Session &se, PacketReader &r)
     const HeldMessage m{me, dateText(QDateTime::currentDateTime()), R, G, B, text};
     if (Session *o = sessionOf(to)) {
         // He logged in meanwhile: the message reaches him now.
-        QByteArray p = code(74);
-        putText(p, m.from);
-        putText(p, m.sentAt);
-        p.append(char(m.r));
-        p.append(char(m.g));
-        p.append(char(m.b));
-        putText(p, m.text);
-        send(*o, p);
+        send(*o, offlinePacket(m));
         answer(0);
         return;
     }
@@ -416,6 +409,19 @@ void MessengerService::offlineMessage(Session &se, PacketReader &r)
     answer(0);
 }
 
+// An offline message as it reaches its reader (74): writer, date, colour and text.
+QByteArray MessengerService::offlinePacket(const HeldMessage &m)
+{
+    QByteArray p = code(74);
+    putText(p, m.from);
+    putText(p, m.sentAt);
+    p.append(char(m.r));
+    p.append(char(m.g));
+    p.append(char(m.b));
+    putText(p, m.text);
+    return p;
+}
+
 void MessengerService::deliverOffline(Session &se)
 {
     const auto it = m_offlineHeld.find(se.nick);
@@ -426,14 +432,7 @@ void MessengerService::deliverOffline(Session &se)
     for (const HeldMessage &m : held) {
         if (auto by = m_offlineBy.find(m.from); by != m_offlineBy.end() && --by->second <= 0)
             m_offlineBy.erase(by);
-        QByteArray p = code(74);
-        putText(p, m.from);
-        putText(p, m.sentAt);
-        p.append(char(m.r));
-        p.append(char(m.g));
-        p.append(char(m.b));
-        putText(p, m.text);
-        send(se, p);
+        send(se, offlinePacket(m));
     }
 }
 
