@@ -212,6 +212,10 @@ void TDmMyDialog::PlaceFrameOnLayer(TMyDialogFrame *frame, int katmanNumarasi)
 void TDmMyDialog::frYokEtTimer(int katmanNumarasi)
 {
     const int k = DialogMetrics::ClampDialogLayer(katmanNumarasi);
+    // The dialog goes from show at once (a key that closes it closes it as it is pressed, the
+    // same for the user, a screen reader and Escape); it is freed on the next turn.
+    if (TMyDialogFrame *f = frameler[k].data())
+        f->hide();
     // Remember which dialog is meant: one shown on the layer before the close is carried out
     // survives it.
     bekleyenKapanislar.push_back({k, frameler[k]});

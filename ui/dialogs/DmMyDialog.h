@@ -73,8 +73,8 @@ public:
     void TimerMyShowHint(const QString &Mesaj, int Sure, TZeminTiklamaTur_ ZeminTiklama, int katmanNumarasi);
 
     // --- Closing ---------------------------------------------------------------------------
-    // Frees, on the next turn, the dialog that is on the layer now (a dialog shown there
-    // meanwhile survives). Every request is carried out, also several in one turn.
+    // Hides the dialog that is on the layer now and frees it on the next turn (a dialog shown
+    // there meanwhile survives). Every request is carried out, also several in one turn.
     void frYokEtTimer(int katmanNumarasi);
     // Frees the dialog on a layer now and queues its callback.
     void frYokEt(int katmanNumarasi);

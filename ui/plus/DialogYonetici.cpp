@@ -29,6 +29,8 @@ QString TPlusDialog::erisimAciklamasi() const
     return QString();
 }
 
+bool TPlusDialog::IptalTusu() { return ui::iptalTusunaBas(this); }
+
 void TPlusDialog::keyPressEvent(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && !isHidden() && IptalTusu()) {
