@@ -8,6 +8,7 @@
 #include "ui/controls/MyButtonRect.h"
 #include "ui/controls/MyVertScrollBox.h"
 #include "ui/dialogs/DmMyDialog.h"
+#include "ui/plus/frRenkSecimPlus.h"
 
 #include <cmath>
 
@@ -54,7 +55,8 @@ TfrRenkSecim::TfrRenkSecim(double xcarpan, double ycarpan, TDmMyDialog *MyDialog
                                     false, false, QString());
         const int w = RoundToInt(m_kutuw);
         k->resize(w, w);
-        k->setAccessibleName(QStringLiteral("Renk %1").arg(i));
+        // A swatch shows only its colour: it is read by the colour's name, as the messenger's are.
+        k->setAccessibleName(TfrRenkSecimPlus::RenkAdi(i));
         kutular.push_back(k);
     }
 }
