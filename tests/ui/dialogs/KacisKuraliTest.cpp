@@ -1,7 +1,8 @@
 // The Escape rule without a line of its own in each dialog: a screen hosted in a dialog, a Plus
 // dialog and a panel made a panel of its host answer Escape with the key whose name says cancel or
-// close ("İptal" before "Kapat", "Tamam" only as the only key), and a screen that opted out does
-// not.
+// close ("İptal" before "Kapat", "Tamam" only as the only key), a screen that opted out does not,
+// and the keyboard goes back to the row that opened a dialog when that row only passed it on by
+// waiting, disabled, for what it asked for.
 
 #include "ui/base/Clock.h"
 #include "ui/base/DockLayout.h"
@@ -175,4 +176,55 @@ TEST_F(KacisKuraliTest, APanelOfAHostClosesOnEscapeAsItsKeyDoes)
     yazi->setFocus();
     tus(Qt::Key_Escape);
     EXPECT_TRUE(sayfa->isHidden());
+}
+
+// A menu row that waits, disabled, for the list it asked for passes the keyboard on to the next
+// row; when the list's dialog goes the keyboard is on that row again, not on the next one (where
+// Space would open another list).
+TEST_F(KacisKuraliTest, TheKeyboardGoesBackToTheRowThatOpenedTheDialog)
+{
+    auto *menu = new QWidget(window.get());
+    menu->setGeometry(0, 0, 200, 300);
+    TMyButtonRect *satir1 = nullptr;
+    satir1 = tusYap(menu, QStringLiteral("En Yüksek Puanlar"), QRect(0, 0, 200, 40), [&satir1] { satir1->SetEnable(false); });
+    TMyButtonRect *satir2 = tusYap(menu, QStringLiteral("En Çok Kazananlar"), QRect(0, 40, 200, 40), [] {});
+    menu->show();
+    satir1->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(odak(), satir1);
+    tus(Qt::Key_Space);
+    ASSERT_FALSE(satir1->isEnabled());
+    ASSERT_EQ(odak(), satir2);
+
+    // The list comes (the row is enabled again once it has come); Escape closes it.
+    QPointer<TfrMyFrameDialog> f = dm->MyFrameDialog(ekran({QStringLiteral("Tamam")}, {QStringLiteral("Tamam")}), 0,
+                                                     0.6, false, 4);
+    satir1->SetEnable(true);
+    ASSERT_TRUE(odak() && f->isAncestorOf(odak()));
+    tus(Qt::Key_Escape);
+    bitir();
+    EXPECT_TRUE(!f || f->isHidden());
+    EXPECT_EQ(odak(), satir1) << (odak() ? odak()->objectName().toStdString() : std::string("(none)"));
+
+    // A row that is still disabled when the dialog goes leaves the keyboard where it went.
+    satir1->setFocus(Qt::TabFocusReason);
+    tus(Qt::Key_Space);
+    ASSERT_EQ(odak(), satir2);
+    f = dm->MyFrameDialog(ekran({QStringLiteral("Tamam")}, {QStringLiteral("Tamam")}), 0, 0.6, false, 4);
+    tus(Qt::Key_Escape);
+    bitir();
+    EXPECT_EQ(odak(), satir2);
+
+    // The user moved on before the dialog came: the keyboard goes back where the user put it.
+    satir1->SetEnable(true);
+    satir1->setFocus(Qt::TabFocusReason);
+    tus(Qt::Key_Space);
+    ASSERT_EQ(odak(), satir2);
+    satir1->SetEnable(true);
+    TMyButtonRect *satir3 = tusYap(menu, QStringLiteral("En Popülerler"), QRect(0, 80, 200, 40), [] {});
+    satir3->show();
+    satir3->setFocus(Qt::TabFocusReason);
+    f = dm->MyFrameDialog(ekran({QStringLiteral("Tamam")}, {QStringLiteral("Tamam")}), 0, 0.6, false, 4);
+    tus(Qt::Key_Escape);
+    bitir();
+    EXPECT_EQ(odak(), satir3);
 }
