@@ -20,6 +20,8 @@ namespace {
 
 // A screen holds a few keys that say cancel or close; the bound only guards a runaway screen.
 constexpr int kEnFazlaAday = 64;
+// "Tamam" beside more keys than this is not tried as a close key.
+constexpr int kEnFazlaKardes = 12;
 constexpr int kEnFazlaWidget = 20000;
 // A key that closes what it stands in does so on its press or within a turn or two of the event
 // loop; one that closed nothing by then is no close key. Escape gets longer: missing it is a fault.
@@ -102,14 +104,30 @@ QList<Aday> adaylar(QWidget *kok)
     return l;
 }
 
-int dugmeSayisi(QWidget *alan)
+// The keys on show under alan, by path.
+QStringList dugmeler(QWidget *alan)
 {
-    int n = 0, sayac = 0;
+    QStringList l;
+    int sayac = 0;
     tara(alan, [&](QWidget *w) {
-        if (dugmeMi(w) && ui::gosterimdeOdaklanabilir(w))
-            ++n;
+        if (l.size() < kEnFazlaAday && dugmeMi(w) && ui::gosterimdeOdaklanabilir(w))
+            l << yolu(w);
     }, sayac);
-    return n;
+    return l;
+}
+
+// The widget on that path under kok (kok included), or null.
+QWidget *yoldaki(QWidget *kok, const QString &yol)
+{
+    if (yolu(kok) == yol)
+        return kok;
+    QWidget *bulunan = nullptr;
+    int sayac = 0;
+    tara(kok, [&](QWidget *w) {
+        if (!bulunan && yol.endsWith(parca(w)) && yolu(w) == yol)
+            bulunan = w;
+    }, sayac);
+    return bulunan;
 }
 
 // The widgets around a key, from its parent up to its window, and which of them went.
@@ -155,6 +173,7 @@ struct Deneme
     std::vector<bool> giden;    // per widget around the key: went
     std::vector<QString> yollar; // their paths, taken before the key was touched
     size_t ust = 0;             // the outermost widget of what the key closed (see kacisDenetimi)
+    QStringList kardesler;      // "Tamam"'s other keys in what it closed, each to be tried
 };
 
 // Thrown by the hook once it has done its work: the render function's picture is of no use
@@ -211,13 +230,13 @@ QStringList kacisDenetimi(const std::vector<Shot> &shots, const QString &only, Q
                 QWidget *tus = l[j].tus;
                 a.bulundu = true;
                 Zincir z(tus);
-                std::vector<int> dugmeler;
+                std::vector<QStringList> tuslar;
                 std::vector<bool> vazgecti, adliTus, pencere;
                 const QList<QWidget *> alanlar = ui::iptalAlanlari(kok);
                 for (const QPointer<QWidget> &p : z.ata) {
                     pencere.push_back(p->isWindow());
                     a.yollar.push_back(yolu(p));
-                    dugmeler.push_back(dugmeSayisi(p));
+                    tuslar.push_back(dugmeler(p));
                     vazgecti.push_back(ui::iptalTusuYokMu(p));
                     adliTus.push_back(alanlar.contains(p.data()) && ui::iptalTusu(p) == tus);
                 }
@@ -253,14 +272,37 @@ QStringList kacisDenetimi(const std::vector<Shot> &shots, const QString &only, Q
                         ++vazgecilen;
                         return;
                     }
-                // "Tamam" beside other keys closes, but is no cancel key, unless its screen named it
-                // so.
+                // "Tamam" beside other keys is the close key only when none of them closes what it
+                // closes (a friend's keys beside the friend list's "Tamam"), unless its screen named
+                // it so; they are tried one by one below.
                 bool adli = false;
                 for (size_t i = 0; i <= a.ust; ++i)
                     adli = adli || adliTus[i];
-                if (!adli && ui::iptalTuru(bulunanlar[j].first) == ui::IptalTuru::Tamam && dugmeler[a.ust] != 1)
-                    a.neden = QStringLiteral("yanında başka tuş var");
+                if (!adli && ui::iptalTuru(bulunanlar[j].first) == ui::IptalTuru::Tamam) {
+                    a.kardesler = tuslar[a.ust];
+                    a.kardesler.removeAll(bulunanlar[j].second);
+                    if (a.kardesler.size() > kEnFazlaKardes)
+                        a.neden = QStringLiteral("yanında çok tuş var");
+                }
             });
+            for (const QString &kardes : std::as_const(a.kardesler)) {
+                if (!a.neden.isEmpty())
+                    break;
+                ciz(s, [&](QWidget *kok) {
+                    QWidget *alan = yoldaki(kok, a.yollar[a.ust]);
+                    QWidget *k = yoldaki(kok, kardes);
+                    if (!alan || !k)
+                        return;
+                    const QPointer<QWidget> alanG(alan);
+                    const QString ad = erisimAdi(k);
+                    if (!ui::erisimleBas(k))
+                        return;
+                    QTest::qWaitFor([&] { return !alanG || alanG->isHidden(); }, kKapanisBeklemesiMs);
+                    yerlesin();
+                    if (!alanG || alanG->isHidden())
+                        a.neden = QStringLiteral("yanındaki tuş da kapatıyor: ") + ad;
+                });
+            }
             if (!a.bulundu || !a.neden.isEmpty()) {
                 log << s.name << ": " << tusAdi << ": " << (a.neden.isEmpty() ? QStringLiteral("bulunamadı") : a.neden)
                     << '\n';

@@ -8,8 +8,10 @@
 // action, as a user presses it) and notes which of the widgets around the key went (hidden or
 // freed); once it puts the keyboard inside what the key closed and presses Escape there. Escape
 // must close what the key closes and nothing that the key leaves. A key that closes nothing (it
-// opens a question, say) is no close key; "Tamam" counts only as the only key of what it closes;
-// a screen that opted out of Escape (ui::iptalTusuYok) is listed and left alone.
+// opens a question, say) is no close key; "Tamam" beside other keys counts only when none of them
+// closes what it closes (each is pressed on a rendering of its own: a friend's keys beside the
+// friend list's "Tamam" do not close the list, a cancel beside it does); a screen that opted out
+// of Escape (ui::iptalTusuYok) is listed and left alone.
 //
 // The check proves itself on a planted screen (kacisTuzagi): a panel with a "Kapat" key and no
 // Escape must be named, a panel beside it that has Escape must not. Main thread only.
