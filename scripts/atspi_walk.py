@@ -1520,8 +1520,11 @@ def public_chat(a):
                                                        ("text", "Genel Mesaj")])])
     # Its colour key: the room's colour picker, named with its colours; Escape cancels it.
     colour_picker(a, "the public chat's colour picker", lambda: press_named(a, "Yazı rengi"))
-    # Escape in the panel closes it, as its "Kapat" does; it is opened again for the steps after.
-    escape_closes_panel(a, "the public chat", lambda: None, lambda: find(a, "Genel Mesaj", "text"))
+    # Escape in the panel closes it, as its "Kapat" does (a panel it leaves open is closed with its
+    # "Kapat", so the walk goes on); it is opened again for the steps after.
+    if not escape_closes_panel(a, "the public chat", lambda: None, lambda: find(a, "Genel Mesaj", "text")):
+        press_named(a, "Kapat")
+        wait_for("the public chat to close", lambda: find(a, "Genel Mesaj", "text") is None, root=a)
     press_menu_entry(a, "Genel Mesaj")
     wait_for("the public chat's edit", lambda: find(a, "Genel Mesaj", "text"), root=a)
     select_tab(a, ROOM_TAB)
