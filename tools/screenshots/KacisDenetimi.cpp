@@ -4,6 +4,7 @@
 #include "ui/dialogs/DialogKlavyesi.h"
 
 #include <QAccessible>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
@@ -156,6 +157,20 @@ struct Zincir
     }
 };
 
+// Presses a key as a user or a screen reader presses it. A Qt button's press action clicks it on
+// a timer of its own (animateClick); its click here is the same click at once, so a close it makes
+// never waits on the machine's speed.
+bool bas(QWidget *tus)
+{
+    if (auto *b = qobject_cast<QAbstractButton *>(tus)) {
+        if (!b->isVisible() || !b->isEnabled())
+            return false;
+        b->click();
+        return true;
+    }
+    return ui::erisimleBas(tus);
+}
+
 // Lets what a press or a key started finish: posted events, freed objects, zero timers.
 void yerlesin()
 {
@@ -240,7 +255,7 @@ QStringList kacisDenetimi(const std::vector<Shot> &shots, const QString &only, Q
                     vazgecti.push_back(ui::iptalTusuYokMu(p));
                     adliTus.push_back(alanlar.contains(p.data()) && ui::iptalTusu(p) == tus);
                 }
-                if (!ui::erisimleBas(tus)) {
+                if (!bas(tus)) {
                     a.neden = QStringLiteral("basılamadı");
                     return;
                 }
@@ -295,7 +310,7 @@ QStringList kacisDenetimi(const std::vector<Shot> &shots, const QString &only, Q
                         return;
                     const QPointer<QWidget> alanG(alan);
                     const QString ad = erisimAdi(k);
-                    if (!ui::erisimleBas(k))
+                    if (!bas(k))
                         return;
                     QTest::qWaitFor([&] { return !alanG || alanG->isHidden(); }, kKapanisBeklemesiMs);
                     yerlesin();
