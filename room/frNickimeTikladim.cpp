@@ -16,6 +16,7 @@
 #include "ui/base/RectWidget.h"
 #include "ui/base/TextMetrics.h"
 #include "ui/controls/MyButtonRect.h"
+#include "ui/dialogs/DialogKlavyesi.h"
 #include "ui/dialogs/DmMyDialog.h"
 
 #include <QFontMetrics>
@@ -200,6 +201,8 @@ TfrNickimeTikladim::TfrNickimeTikladim(const TNickimeTikladimOrtami &ortam, cons
                                },
                                false, true, QString());
     BTamam->SetTextFontColor(ui::colors::Black);
+    // Its "Tamam" closes it beside "Profilim" and the others: Escape does what "Tamam" does.
+    ui::iptalTusuAta(this, BTamam);
     resize(DialogBoyutu());
     yerlesim();
 }

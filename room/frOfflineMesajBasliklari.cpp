@@ -13,6 +13,7 @@
 #include "ui/base/TextMetrics.h"
 #include "ui/controls/MyButtonRect.h"
 #include "ui/controls/MyVertScrollBox.h"
+#include "ui/dialogs/DialogKlavyesi.h"
 #include "ui/dialogs/DmMyDialog.h"
 #include "ui/frOfflineMesajYaz.h"
 
@@ -232,6 +233,8 @@ TfrArkadasListem::TfrArkadasListem(IOdaKabuk &kabuk, std::function<void()> birak
             ben->BTamamClick();
     });
     BTamam->resize(RoundToInt(80 * xcarpan), BTamam->height());
+    // Its "Tamam" closes it beside the three keys of a friend: Escape does what "Tamam" does.
+    ui::iptalTusuAta(this, BTamam);
     DockLayout::place(BTamam, recAlt, Align::HorzCenter, QMarginsF(0, 4 * ycarpan, 0, 4 * ycarpan));
 
     LySag = new QWidget(this);

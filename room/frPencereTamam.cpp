@@ -21,6 +21,7 @@ TfrPencereTamam::TfrPencereTamam(TDmMyDialog *DmMyDialog, const QString &BaslikS
     RectEnUst->resize(10, RoundToInt(33 * ycarpan));
     DockLayout::place(RectEnUst, this, Align::Top);
     LBaslik = new ui::LabelWidget(BaslikStr, RectEnUst);
+    LBaslik->setObjectName(QStringLiteral("LBaslik")); // the dialog's name for assistive technology
     LBaslik->setColor(0xFFFFFFFF);
     LBaslik->setFontSize(CapFontSize(RoundToInt(ycarpan * 14)));
     DockLayout::place(LBaslik, RectEnUst, Align::Client, QMarginsF(4 * xcarpan, 0, 0, 0));

@@ -3,10 +3,12 @@
 #include "common/Rounding.h"
 #include "common/UiTexts.h"
 #include "ui/base/DockLayout.h"
+#include "ui/base/Erisilebilirlik.h"
 #include "ui/base/RectWidget.h"
 #include "ui/controls/MyButtonRect.h"
 #include "ui/controls/MyVertScrollBox.h"
 #include "ui/dialogs/DmMyDialog.h"
+#include "ui/plus/frRenkSecimPlus.h"
 
 #include <cmath>
 
@@ -22,6 +24,8 @@ TfrRenkSecim::TfrRenkSecim(double xcarpan, double ycarpan, TDmMyDialog *MyDialog
     : m_x(xcarpan), m_y(ycarpan), m_kutuw(60 * ycarpan), m_dialog(MyDialog), m_sonuc(std::move(RenkSonucProc))
 {
     setObjectName(QStringLiteral("frRenkSecim%1").arg(MyDialog ? MyDialog->TekilisimNumaraVer() : 0));
+    // What a screen reader calls the dialog, as it calls the messenger's picker.
+    setWindowTitle(ui::erisimMetni(ui::ErisimMetni::RenkSecimi, dilindis));
     recAlt = new ui::RectWidget(this);
     recAlt->setFillColor(0xFF507ECA);
     recAlt->resize(10, RoundToInt(40 * ycarpan));
@@ -51,7 +55,8 @@ TfrRenkSecim::TfrRenkSecim(double xcarpan, double ycarpan, TDmMyDialog *MyDialog
                                     false, false, QString());
         const int w = RoundToInt(m_kutuw);
         k->resize(w, w);
-        k->setAccessibleName(QStringLiteral("Renk %1").arg(i));
+        // A swatch shows only its colour: it is read by the colour's name, as the messenger's are.
+        k->setAccessibleName(TfrRenkSecimPlus::RenkAdi(i));
         kutular.push_back(k);
     }
 }

@@ -66,6 +66,11 @@ TfrTabAnaOdaIci::TfrTabAnaOdaIci(IOdaKabuk &altYapi, IOdaEkranlari &ekranlar, QW
         DockLayout::place(t, LyTabAlan, Align::Client);
     for (QWidget *t : SanalTablar)
         t->hide();
+    // The pages past the room's own and the table hold panels that close with a key of their own
+    // (the general chat's and the complaints' "Kapat", a private panel's): Escape inside one does
+    // what its key does. The table answers Escape itself.
+    for (size_t i = 2; i < SanalTablar.size(); ++i)
+        ui::iptalAlani(SanalTablar[i]);
     ShowRoomVirtualTab(0);
 
     QWidget *masalar = SanalTablar[0];

@@ -233,7 +233,12 @@ def record(o, focused=None):
         parent = o.parent
         r = {"name": label, "role": role_, "parent": (parent.name or "") if parent is not None else "",
              "focusable": st.contains(pyatspi.STATE_FOCUSABLE) and st.contains(pyatspi.STATE_ENABLED),
-             "extents": extents(o), "unreadable": False, "lines": [], "inside": None, "focus_inside": None}
+             "extents": extents(o), "unreadable": False, "lines": [], "inside": None, "focus_inside": None,
+             "tabs": []}
+        if role_ == "page tab list":
+            # Its tabs as a screen reader reads them (the tree's order), with where each is shown.
+            r["tabs"] = [(name(t), (extents(t) or (0, 0, 0, 0))[0]) for _, t in walk(o)[1:]
+                         if role(t) == "page tab"]
         if label in CHAT_AREA_NAMES:
             # Its lines, not the fillers and scroll bars that hold them.
             under = [(n, role__) for n, role__ in all_names(o) if role__ not in STRUCTURE_ROLES]
@@ -291,6 +296,11 @@ def faults(box, records):
             found.append("boş: %s %r" % (role_, label))
         if r.get("focus_inside") is False:
             found.append("odak dışarıda: %s %r" % (role_, label))
+        tabs = r.get("tabs") or []
+        if [x for _, x in tabs] != sorted(x for _, x in tabs):
+            # Read in another order than shown: "Oda, Özel Mesaj, Masa - 3" under "Oda, Masa - 3, ...".
+            found.append("sekme sırası: %r okunuyor %s, gösteriliyor %s"
+                         % (label, [n for n, _ in tabs], [n for n, _ in sorted(tabs, key=lambda t: t[1])]))
         if control and label:
             names[label] = names.get(label, 0) + 1
         e = r["extents"]
@@ -458,6 +468,12 @@ def self_test():
         ("chat lines named by their text", one + [rec("Mesajlar", "filler", lines=["DENEME: selam", "Simge"])], []),
         ("an unnamed page tab list", one + [rec("", "page tab list", focusable=False)],
          ["adsız: page tab list (p)"]),
+        ("tabs read in the order shown", one + [rec("Oda sekmeleri", "page tab list", focusable=False,
+                                                    tabs=[("Oda", 0), ("Masa - 3", 80), ("Özel Mesaj", 160)])], []),
+        ("tabs read out of the order shown", one + [rec("Oda sekmeleri", "page tab list", focusable=False,
+                                                        tabs=[("Oda", 0), ("Özel Mesaj", 160), ("Masa - 3", 80)])],
+         ["sekme sırası: 'Oda sekmeleri' okunuyor ['Oda', 'Özel Mesaj', 'Masa - 3'], "
+          "gösteriliyor ['Oda', 'Masa - 3', 'Özel Mesaj']"]),
     ]
     ok = True
     for what, records, expected in cases:
@@ -1244,6 +1260,7 @@ def online(a):
     press_named(a, "Masa Sohbeti")
     wait_for("the table chat", lambda: find(a, "Masa mesajı", "text") or find(a, "Masa mesajı", "entry"), root=a)
     clean = report("the table chat", a, [(MAIN, 50, [("label", CHAT_AREA), ("text", "Masa mesajı")])]) and clean
+    colour_picker(a, "the table chat's colour picker", lambda: press_named(a, "Renk"))
     # Tab over the table chat: no stop on the covered table, none without a name.
     tab_ring(a, "the table chat by Tab", window_named(a, MAIN), 30)
     clean = messenger(a) and clean
@@ -1323,6 +1340,7 @@ def room_by_keyboard(a):
     if find(a, "Menü", "list") is not None:
         press_named(a, "Menü")
         wait_for("the room's menu to close", lambda: find(a, "Menü", "list") is None, root=a)
+    top_list_by_keyboard(a)
     escape_closes_panel(a, "the room's menu", lambda: open_room_menu(a), lambda: find(a, "Menü", "list"))
     if find(a, "Menü", "list") is not None:
         press_named(a, "Menü")
@@ -1335,6 +1353,60 @@ def escape_closes_if(a, what, opener, close_label):
         return
     d = wait_for(what, lambda: next((o for o in dialogs_on_show(a) if o not in before and showing(o)), None), root=a)
     escape_closes(a, what, lambda: None, close_label, dialog=d)
+
+
+# The names the colour pickers give their colours (the messenger's and the room's alike).
+COLOUR_NAMES = ("Siyah", "Kahverengi", "Petrol mavisi", "Mor", "Zeytin yeşili", "Mavi", "Yeşil", "Kırmızı",
+                "Eflatun", "Gri", "Bordo", "Pembe")
+
+
+def colour_picker(a, where, opener):
+    """The colour picker opener() brings up: read as "Renk seçimi" (never a generic name), each of
+    its twelve colours by its name, and Escape closes it as its "İptal" does."""
+    def check(d):
+        swatches = [name(o) for o in all_objects(d) if role(o) == "list item"]
+        print("  %s: %r, colours %s" % (where, name(d), swatches))
+        if name(d) != "Renk seçimi":
+            FOUND.append((where, "ad: %r, 'Renk seçimi' değil" % name(d)))
+        if sorted(swatches) != sorted(COLOUR_NAMES):
+            FOUND.append((where, "renk adları: %s" % swatches))
+    escape_closes(a, where, opener, "İptal", check=check)
+
+
+def top_list_by_keyboard(a):
+    """A top list opened with Space from its row of the room's menu: Escape closes it, and the
+    keyboard is on that row again (on the next row, Space would open another list)."""
+    where = "a top list by keyboard"
+    open_room_menu(a)
+    menu = wait_for("the room's menu", lambda: find(a, "Menü", "list"), root=a)
+    row = poll(lambda: next((o for o in all_objects(menu) if role(o) == "push button"
+                             and name(o).strip().endswith("En Yüksek Puanlar")), None), 5)
+    w = window_named(a, MAIN)
+    if row is None or w is None:
+        print("  the room's menu has no top list")
+    else:
+        activate(a, w)
+        for _ in range(30):
+            if state_has(row, pyatspi.STATE_FOCUSED):
+                break
+            before = focused_objects(w)
+            press_key(a, KEY_TAB, w, what="to En Yüksek Puanlar")
+            poll(lambda: (lambda f: f if f != before else None)(focused_objects(w)), 3)
+        if not state_has(row, pyatspi.STATE_FOCUSED):
+            FOUND.append((where, "Tab ulaşmadı: En Yüksek Puanlar"))
+        else:
+            before = dialogs_on_show(a)
+            press_key(a, KEY_SPACE, w, what="En Yüksek Puanlar")
+            d = wait_for("the top list", lambda: next((o for o in dialogs_on_show(a) if o not in before
+                                                       and showing(o)), None), root=a)
+            escape_closes(a, where, lambda: None, "Tamam", dialog=d)
+            if poll(lambda: True if state_has(row, pyatspi.STATE_FOCUSED) else None, 10) is None:
+                FOUND.append((where, "odak satırına dönmedi: %s" % [name(o) for o in focused_objects(w)]))
+            else:
+                print("  the keyboard is on %r again" % name(row))
+    if find(a, "Menü", "list") is not None:
+        press_named(a, "Menü")
+        wait_for("the room's menu to close", lambda: find(a, "Menü", "list") is None, root=a)
 
 
 def table_by_keyboard(a):
@@ -1353,6 +1425,18 @@ def table_by_keyboard(a):
         press(wait_for("Masa Özellikleri", lambda: find_where(a, lambda o: role(o) == "push button" and name(o).strip()
                                                               .endswith("Masa Özellikleri")), root=a), "Masa Özellikleri")
     escape_closes(a, "Masa Özellikleri", masa_ozellikleri, "Tamam")
+
+    def masa_daveti():
+        press_named(a, "Menü")
+        press(wait_for("Davet Et", lambda: find_where(a, lambda o: role(o) == "push button"
+                                                      and "Davet" in name(o)), root=a), "Davet Et")
+
+    def titled(d):
+        # The list, when there is somebody to invite (else a notice says there is nobody).
+        if find(d, "Kapat", "push button") is not None and name(d) != "Masa Daveti":
+            FOUND.append(("the invitation list", "ad: %r, 'Masa Daveti' değil" % name(d)))
+    if find(a, "Menü", "push button") is not None:
+        escape_closes(a, "the invitation list", masa_daveti, "Kapat", check=titled)
     if find_where(a, lambda o: role(o) == "push button" and name(o).strip().endswith("Masadan Ayrıl")) is not None:
         press_named(a, "Menü")
 
@@ -1434,6 +1518,15 @@ def public_chat(a):
         print("  public chat: %d lines, the newest %r" % (len(lines), lines[-1]))
     clean = report("the public chat", a, [(MAIN, 18, [("label", CHAT_AREA), ("push button", "Gönder"),
                                                        ("text", "Genel Mesaj")])])
+    # Its colour key: the room's colour picker, named with its colours; Escape cancels it.
+    colour_picker(a, "the public chat's colour picker", lambda: press_named(a, "Yazı rengi"))
+    # Escape in the panel closes it, as its "Kapat" does (a panel it leaves open is closed with its
+    # "Kapat", so the walk goes on); it is opened again for the steps after.
+    if not escape_closes_panel(a, "the public chat", lambda: None, lambda: find(a, "Genel Mesaj", "text")):
+        press_named(a, "Kapat")
+        wait_for("the public chat to close", lambda: find(a, "Genel Mesaj", "text") is None, root=a)
+    press_menu_entry(a, "Genel Mesaj")
+    wait_for("the public chat's edit", lambda: find(a, "Genel Mesaj", "text"), root=a)
     select_tab(a, ROOM_TAB)
     wait_for("the room's table list", lambda: find(a, "Masa Listesi", "list"), root=a)
     return clean

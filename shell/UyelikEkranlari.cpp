@@ -1,6 +1,7 @@
 #include "shell/UyelikEkranlari.h"
 
 #include "common/GameCatalogue.h"
+#include "common/UiTexts.h"
 #include "shell/ServisSayfalari.h"
 #include "shell/frFaceConnectUyelik.h"
 #include "shell/frOyunAltYapi.h"
@@ -29,7 +30,7 @@ void TUyelikEkranlari::NasilOynanirGoster()
         if (d)
             d->MyFrameDialog(new TfrSuperlikAvantajlari(nullptr, frAltYapi, true), 0, 0.95, false, 1, 0.95);
     } else if (uygulamaIcinde) {
-        TfrFaceConnectUyelik::Goster(frAltYapi, adres);
+        TfrFaceConnectUyelik::Goster(frAltYapi, adres, {}, GetUiText(530));
     } else {
         AdresiAc(d, adres);
     }

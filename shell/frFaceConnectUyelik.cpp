@@ -17,6 +17,7 @@
 
 #include <QPointer>
 #include <QPushButton>
+#include <QUrl>
 
 namespace {
 using kabukolcu::R;
@@ -25,10 +26,15 @@ constexpr int kMesajKatmani = 4;
 } // namespace
 
 TfrFaceConnectUyelik::TfrFaceConnectUyelik(QWidget *AOwner, TfrOyunAltYapi &kabuk, const QString &faceHaricAdres,
-                                           TSayfaGorunumuFabrikasi fabrika)
+                                           TSayfaGorunumuFabrikasi fabrika, const QString &baslik)
     : QWidget(AOwner), AltYapi(kabuk)
 {
     setObjectName(QStringLiteral("frFaceConnectUyelik%1").arg(AltYapi.TekilIsimNumaraVer()));
+    // What a screen reader calls the dialog when it comes up.
+    QString ad = baslik.trimmed();
+    if (ad.isEmpty())
+        ad = faceHaricAdres.isEmpty() ? GetUiText(278) : QUrl(faceHaricAdres).host();
+    setWindowTitle(ad.isEmpty() ? GetUiText(319) : ad);
     ycarpan = AltYapi.YCarpanVer();
     kabukparca::ZeminiBoya(this, Qt::white);
     recAlt = kabukparca::SeritEkle(this, "recAlt", 0xFF507ECA, R(30 * ycarpan), ui::Align::Bottom);
@@ -63,12 +69,12 @@ TfrFaceConnectUyelik::~TfrFaceConnectUyelik()
 }
 
 TfrFaceConnectUyelik *TfrFaceConnectUyelik::Goster(TfrOyunAltYapi &AltYapi, const QString &faceHaricAdres,
-                                                   TSayfaGorunumuFabrikasi fabrika)
+                                                   TSayfaGorunumuFabrikasi fabrika, const QString &baslik)
 {
     TDmMyDialog *d = AltYapi.MyDialog();
     if (!d)
         return nullptr;
-    auto *f = new TfrFaceConnectUyelik(nullptr, AltYapi, faceHaricAdres, std::move(fabrika));
+    auto *f = new TfrFaceConnectUyelik(nullptr, AltYapi, faceHaricAdres, std::move(fabrika), baslik);
     const double X = AltYapi.XCarpanVer();
     const double Y = AltYapi.YCarpanVer();
     d->MyFrameDialog(f, 0, 0, false, kKatman, 0, R(AltYapi.DikeyEkranHVer() - 20 * X),

@@ -30,14 +30,16 @@ public:
     static constexpr int kKatman = 2;
 
     // faceHaricAdres empty: the social sign-in; otherwise the page to show. fabrika makes the
-    // page view (the program's web view by default).
+    // page view (the program's web view by default). baslik is what the viewer is called (the
+    // caption of what opened it); without one a page is called by its host, the sign-in by its
+    // choice's caption.
     TfrFaceConnectUyelik(QWidget *AOwner, TfrOyunAltYapi &AltYapi, const QString &faceHaricAdres,
-                         TSayfaGorunumuFabrikasi fabrika = {});
+                         TSayfaGorunumuFabrikasi fabrika = {}, const QString &baslik = {});
     ~TfrFaceConnectUyelik() override;
 
     // Shows the viewer on its layer with its fixed size and starts it.
     static TfrFaceConnectUyelik *Goster(TfrOyunAltYapi &AltYapi, const QString &faceHaricAdres,
-                                        TSayfaGorunumuFabrikasi fabrika = {});
+                                        TSayfaGorunumuFabrikasi fabrika = {}, const QString &baslik = {});
 
     void SonradanAyarla();
     void BKapatClick();

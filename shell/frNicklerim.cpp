@@ -73,6 +73,7 @@ TfrNicklerim::TfrNicklerim(QWidget *Owner, TfrOyunAltYapi &kabuk, TfrGriZemin &g
     : QWidget(Owner), frOyunAltYapi(kabuk), frGriZ(&griZ)
 {
     setObjectName(QStringLiteral("frNicklerim%1").arg(frOyunAltYapi.TekilIsimNumaraVer()));
+    setWindowTitle(Baslik()); // what a screen reader calls the dialog
     const int W = frOyunAltYapi.DikeyEkranWVer();
     const int H = frOyunAltYapi.DikeyEkranHVer();
     secildi = false;
@@ -110,6 +111,8 @@ TfrNicklerim::TfrNicklerim(QWidget *Owner, TfrOyunAltYapi &kabuk, TfrGriZemin &g
     }
     ui::DockLayout::realign(this);
 }
+
+QString TfrNicklerim::Baslik() { return QStringLiteral("Cihaza Kayıtlı Nickler"); }
 
 TfrNicklerim::~TfrNicklerim()
 {

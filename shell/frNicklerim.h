@@ -24,6 +24,8 @@ class TfrNicklerim : public QWidget
 public:
     TfrNicklerim(QWidget *Owner, TfrOyunAltYapi &frOyunAltYapi, TfrGriZemin &frGriZ);
     ~TfrNicklerim() override;
+    // What the list is called: the name of the login tab's key that opens it, and its title.
+    static QString Baslik();
 
     // A tap on row i / on its delete icon (only the first of either counts).
     void SatirTiklandi(int indis);

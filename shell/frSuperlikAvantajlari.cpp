@@ -29,6 +29,8 @@ TfrSuperlikAvantajlari::TfrSuperlikAvantajlari(QWidget *Owner, TfrOyunAltYapi &k
     : QWidget(Owner), AltYapi(kabuk), NasilOynanirMi(nasil)
 {
     setObjectName(QStringLiteral("frSuperlikAvantajlari%1").arg(AltYapi.TekilIsimNumaraVer()));
+    // What a screen reader calls the dialog: the question the page answers.
+    setWindowTitle(GetUiText(nasil ? 530 : 295));
     const double Y = AltYapi.YCarpanVer();
     kabukparca::ZeminiBoya(this, Qt::white);
 

@@ -214,7 +214,7 @@ TfrTabKayitliGiris::~TfrTabKayitliGiris()
 void TfrTabKayitliGiris::erisimiTanimla()
 {
     QPointer<TfrTabKayitliGiris> tab(this);
-    ui::erisimDugmesi(iDigerNickler, QStringLiteral("Cihaza Kayıtlı Nickler"), [tab] {
+    ui::erisimDugmesi(iDigerNickler, TfrNicklerim::Baslik(), [tab] {
         if (tab)
             tab->iDigerNicklerMouseDown();
         if (tab)

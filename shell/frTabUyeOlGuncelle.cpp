@@ -681,7 +681,7 @@ void TfrTabUyeOlGuncelle::L2Click()
     if (sayfaGoster)
         sayfaGoster(adres);
     else
-        TfrFaceConnectUyelik::Goster(frAltYapi, adres);
+        TfrFaceConnectUyelik::Goster(frAltYapi, adres, {}, L2->text());
 }
 
 void TfrTabUyeOlGuncelle::L4Click()
@@ -690,7 +690,7 @@ void TfrTabUyeOlGuncelle::L4Click()
     if (sayfaGoster)
         sayfaGoster(adres);
     else
-        TfrFaceConnectUyelik::Goster(frAltYapi, adres);
+        TfrFaceConnectUyelik::Goster(frAltYapi, adres, {}, L4->text());
 }
 
 void TfrTabUyeOlGuncelle::CbSehirgizliChange(int indis)

@@ -519,6 +519,16 @@ void TNickListesi::yerlestir()
         m_satirlar.push_back(yeniSatir());
         m_gosterilen.push_back(-1);
     }
+    // A row that shows nobody goes: hidden, it would still stand in the accessibility tree under
+    // the name of the person it showed last (one who left, or one shown by another row). It
+    // leaves the list at once and is freed on the next turn (a tap's handler may still run in it).
+    while (int(m_satirlar.size()) > gereken) {
+        QWidget *r = m_satirlar.back();
+        m_satirlar.pop_back();
+        m_gosterilen.pop_back();
+        RemoveObj(r, contentHeight()); // hidden and out of the list
+        r->deleteLater();
+    }
     const int w = GetLyZemin()->width();
     const int satirH = RoundToInt(h);
     TOyunSatirVeri ov;

@@ -26,6 +26,7 @@ TfrOfflineMesajYaz::TfrOfflineMesajYaz(TDmMyDialog *dialog, TGonder gonder, doub
     RectEnUst->resize(10, RoundToInt(40 * ycarpan));
     DockLayout::place(RectEnUst, this, Align::Top);
     LBaslik = new ui::LabelWidget(GetUiText(175), RectEnUst);
+    LBaslik->setObjectName(QStringLiteral("LBaslik")); // the dialog's name for assistive technology
     LBaslik->setColor(0xFFFFFFFF);
     LBaslik->setFontSize(CapFontSize(RoundToInt(16 * ycarpan)));
     LBaslik->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -1,6 +1,6 @@
 // The room screen (room/) on an 800 x 480 window: an empty room, a full room under each sort,
-// the main menu open, the general chat with the colour picker, the complaint list and the exit
-// and change menu.
+// the main menu open, the general chat alone and with the colour picker, a private panel's colour
+// picker, the notifications window, the complaint list and the exit and change menu.
 
 #include "tools/screenshots/ShotAreas.h"
 
@@ -8,7 +8,10 @@
 
 #include "room/frGenelMesaj.h"
 #include "room/frOdaSunucuDegistirKapat.h"
+#include "room/frOzelMesaj.h"
+#include "room/frOzellerTabYonetici.h"
 #include "room/frRenkSecim.h"
+#include "ui/base/Erisilebilirlik.h"
 #include "ui/controls/MyButtonRect.h"
 
 #include <QTest>
@@ -93,6 +96,38 @@ QImage renderRoomGeneralChatColours(const ShotContext &ctx)
     o.oda->GenelSatirGeldi(QStringLiteral("DENEME"), QStringLiteral("DENEME : Selam, ben de varım"), 0xFFD1200B, true);
     o.oda->GenelMesajaEkle(QStringLiteral("Sunucu bakımı saat 04:00'te"), 0xFFFF0000, true);
     o.oda->GenelMesaj()->RenkSeciciAc();
+    return cek(ctx, o);
+}
+
+QImage renderRoomGeneralChat(const ShotContext &ctx)
+{
+    OdaOrtami o;
+    doldur(o, 40);
+    o.oda->HandleRoomMenuClick(o.oda->TagDugmesi(-18), -18);
+    o.oda->GenelSatirGeldi(QStringLiteral("Ayşe0"), QStringLiteral("Ayşe0 > Herkese iyi akşamlar"), 0xFF04840D, true);
+    o.oda->GenelSatirGeldi(QStringLiteral("Mert7"), QStringLiteral("Mert7 > 101 için iki kişi aranıyor"), 0xFF0657B0,
+                           true);
+    return cek(ctx, o);
+}
+
+QImage renderRoomPrivateColours(const ShotContext &ctx)
+{
+    OdaOrtami o;
+    doldur(o, 40);
+    o.oda->OzelMesajAc(QStringLiteral("Ayşe0"), 1);
+    if (TfrOzelMesaj *p = o.oda->Ozeller()->Panel(QStringLiteral("Ayşe0")))
+        ui::erisimleBas(p->iRRenk); // its colour key, as a user presses it
+    return cek(ctx, o);
+}
+
+QImage renderRoomNotifications(const ShotContext &ctx)
+{
+    OdaOrtami o;
+    doldur(o, 40);
+    o.oda->BildirimYaz(QStringLiteral("Ayşe0 sizi arkadaş listesine ekledi"), 0xFF0657B0);
+    o.oda->BildirimYaz(QStringLiteral("Mert7 masanıza davet edildi"), 0xFF04840D);
+    o.oda->BildirimButonunuIsaretle();
+    o.oda->HandleRoomMenuClick(o.oda->TagDugmesi(-25), -25);
     return cek(ctx, o);
 }
 

@@ -78,6 +78,9 @@ QImage renderRoomEmpty(const ShotContext &ctx);
 QImage renderRoom(const ShotContext &ctx, int sort);
 QImage renderRoomMainMenu(const ShotContext &ctx);
 QImage renderRoomGeneralChatColours(const ShotContext &ctx);
+QImage renderRoomGeneralChat(const ShotContext &ctx);
+QImage renderRoomPrivateColours(const ShotContext &ctx);
+QImage renderRoomNotifications(const ShotContext &ctx);
 QImage renderRoomComplaints(const ShotContext &ctx);
 QImage renderRoomExitMenu(const ShotContext &ctx, uint8_t tur);
 

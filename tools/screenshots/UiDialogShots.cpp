@@ -169,6 +169,7 @@ QImage renderDmDialog(const ShotContext &ctx, DmDialogKind kind)
         break;
     case DmDialogKind::Frame: {
         auto *icerik = new ui::RectWidget;
+        icerik->setWindowTitle(QStringLiteral("Çağıranın çerçevesi")); // every caller's frame has a title
         icerik->setFillEnabled(false);
         auto *yazi = new ui::LabelWidget(QStringLiteral("Çağıranın çerçevesi"), icerik);
         yazi->setFontSize(24);

@@ -7,6 +7,8 @@
 
 #include "tests/support/KabukDublorleri.h"
 
+#include <QPointer>
+
 #include "common/IniFile.h"
 #include "common/Rounding.h"
 #include "common/ServiceConfig.h"
@@ -73,7 +75,8 @@ struct Program
 {
     QTemporaryDir dir;
     QPointer<TfrmOyun> form;
-    std::unique_ptr<TfrGriZemin> griZemin;
+    // A child of the shell: a key pressed on it may free it before the program goes.
+    QPointer<TfrGriZemin> griZemin;
 
     Program()
     {
@@ -104,7 +107,7 @@ struct Program
     {
         if (form && form->frOyunAltYapi() && form->frOyunAltYapi()->MyDialog())
             form->frOyunAltYapi()->MyDialog()->frYokEtHepsi();
-        griZemin.reset();
+        delete griZemin.data();
         delete form.data();
         ServiceConfig::clearSettingsEntries();
         SetUserDocumentsFolder(QString());
@@ -113,7 +116,7 @@ struct Program
     TfrGriZemin &konak()
     {
         if (!griZemin) {
-            griZemin = std::make_unique<TfrGriZemin>(*kabuk(), kabuk(), TGirisZeminiServisleri{});
+            griZemin = new TfrGriZemin(*kabuk(), kabuk(), TGirisZeminiServisleri{});
             griZemin->show();
             griZemin->raise();
         }

@@ -2,14 +2,19 @@
 // DIR/<name>.png and DIR/index.txt (one line per shot: name, size, result, number of unnamed
 // controls). It exits non-zero and names each shot whose picture is missing, of one colour or of
 // the wrong size, and each visible control that assistive technology could not name (with its
-// shot; the list of a shot is also in DIR/<name>.isimsiz.txt).
+// shot; the list of a shot is also in DIR/<name>.isimsiz.txt), and each window or dialog on show
+// that assistive technology reads by a generic name ("Pencere") or none.
 //
 //   screenshots --out DIR [--only NAME]
+//   screenshots --kacis [--only NAME]    the Escape check (KacisDenetimi.h) instead of pictures
+//   screenshots --kacis-tuzagi           the Escape check on its planted screen: passes only when
+//                                        it names the planted fault and nothing else
 //
 // The tool gives itself a temporary home (HOME and the XDG folders) before anything starts, so it
 // never reads or writes the real home folder.
 
 #include "tests/support/TestEklentiKlasoru.h"
+#include "tools/screenshots/KacisDenetimi.h"
 #include "tools/screenshots/Shot.h"
 #include "ui/base/Erisilebilirlik.h"
 
@@ -27,7 +32,7 @@ namespace {
 
 int kullanim()
 {
-    std::fprintf(stderr, "usage: screenshots --out DIR [--only NAME]\n");
+    std::fprintf(stderr, "usage: screenshots --out DIR [--only NAME] | --kacis [--only NAME] | --kacis-tuzagi\n");
     return 2;
 }
 
@@ -36,14 +41,19 @@ int kullanim()
 int main(int argc, char **argv)
 {
     QString outDir, only;
+    bool kacis = false, tuzak = false;
     for (int i = 1; i < argc; ++i) {
         const QByteArray a = argv[i];
         if ((a == "--out" || a == "--only") && i + 1 < argc)
             (a == "--out" ? outDir : only) = QString::fromLocal8Bit(argv[++i]);
+        else if (a == "--kacis")
+            kacis = true;
+        else if (a == "--kacis-tuzagi")
+            tuzak = true;
         else
             return kullanim();
     }
-    if (outDir.isEmpty())
+    if (outDir.isEmpty() && !kacis && !tuzak)
         return kullanim();
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -61,6 +71,17 @@ int main(int argc, char **argv)
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     QApplication app(argc, argv);
 
+    if (tuzak) {
+        // The check names the planted panel without Escape, and not the one beside it that has it.
+        QTextStream log(stdout);
+        const QStringList k = screenshots::kacisDenetimi({screenshots::kacisTuzagi()}, QString(), log);
+        const bool tamam = k == QStringList{screenshots::kacisTuzagiKusuru()};
+        std::printf("planted screen: %s\n", tamam ? "the fault was named, and only it" : "WRONG");
+        for (const QString &s : k)
+            std::printf("  fault: %s\n", qPrintable(s));
+        return tamam ? 0 : 1;
+    }
+
     const auto &shots = screenshots::allShots();
     if (!only.isEmpty()) {
         bool var = false;
@@ -71,6 +92,18 @@ int main(int argc, char **argv)
             return 2;
         }
     }
+    if (kacis) {
+        QTextStream log(stdout);
+        const QStringList k = screenshots::kacisDenetimi(shots, only, log);
+        if (!k.isEmpty()) {
+            std::fprintf(stderr, "screenshots: %d dialog(s) or panel(s) where Escape does not do what the cancel or "
+                                 "close key does:\n", int(k.size()));
+            for (const QString &h : k)
+                std::fprintf(stderr, "  %s\n", qPrintable(h));
+        }
+        return k.isEmpty() ? 0 : 1;
+    }
+
     if (!QDir().mkpath(outDir)) {
         std::fprintf(stderr, "screenshots: cannot create %s\n", qPrintable(outDir));
         return 2;
@@ -82,7 +115,10 @@ int main(int argc, char **argv)
     // the run fail.
     QHash<QString, int> isimsizSayisi;
     QStringList isimsizler; // "shot: path (role)", in render order
+    QStringList genelAdlilar; // windows and dialogs read as "Pencere" or nothing: "shot: path (role)"
     const screenshots::ShotContext::RootHook hook = [&](const QString &shot, QWidget *root) {
+        for (const ui::IsimsizKontrol &k : ui::genelAdliPencereler(root))
+            genelAdlilar << shot + QStringLiteral(": ") + k.yol + QStringLiteral(" (") + k.rol + QLatin1Char(')');
         const QList<ui::IsimsizKontrol> liste = ui::isimsizKontroller(root);
         QFile dosya(outDir + QLatin1Char('/') + shot + QStringLiteral(".isimsiz.txt"));
         if (dosya.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
@@ -140,5 +176,11 @@ int main(int argc, char **argv)
         for (const QString &h : std::as_const(isimsizler))
             std::fprintf(stderr, "  %s\n", qPrintable(h));
     }
-    return hatali.isEmpty() && isimsizler.isEmpty() ? 0 : 1;
+    if (!genelAdlilar.isEmpty()) {
+        std::fprintf(stderr, "screenshots: %d window(s) or dialog(s) read by a generic name or none:\n",
+                     int(genelAdlilar.size()));
+        for (const QString &h : std::as_const(genelAdlilar))
+            std::fprintf(stderr, "  %s\n", qPrintable(h));
+    }
+    return hatali.isEmpty() && isimsizler.isEmpty() && genelAdlilar.isEmpty() ? 0 : 1;
 }

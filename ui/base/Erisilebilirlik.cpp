@@ -10,6 +10,7 @@
 #include <QMetaEnum>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <typeinfo>
@@ -1211,8 +1212,9 @@ bool etkilesimliRolMu(QAccessible::Role rol)
 
 namespace {
 
+// Walks what is on show under i and lists the objects for which kusurlu holds.
 void yuru(QAccessibleInterface *i, const QString &yol, QWidget *enYakin, int derinlik, int &sayac,
-          QList<IsimsizKontrol> &sonuc)
+          QList<IsimsizKontrol> &sonuc, const std::function<bool(QAccessibleInterface *)> &kusurlu)
 {
     if (!i || !i->isValid() || derinlik > kEnFazlaDerinlik || ++sayac > kEnFazlaNesne)
         return;
@@ -1226,18 +1228,29 @@ void yuru(QAccessibleInterface *i, const QString &yol, QWidget *enYakin, int der
         parca = o ? QString::fromLatin1(o->metaObject()->className()) : rolAdi(i->role());
     const QString buYol = yol.isEmpty() ? parca : yol + QLatin1Char('/') + parca;
 
+    if (kusurlu(i))
+        sonuc.append({enYakin, rolAdi(i->role()), buYol});
+
+    const int n = i->childCount();
+    for (int k = 0; k < n && sayac <= kEnFazlaNesne; ++k)
+        yuru(i->child(k), buYol, enYakin, derinlik + 1, sayac, sonuc, kusurlu);
+}
+
+bool isimsizKontrolMu(QAccessibleInterface *i)
+{
     bool kontrol = etkilesimliRolMu(i->role());
     if (!kontrol)
         if (QAccessibleActionInterface *a = i->actionInterface()) {
             const QStringList adlar = a->actionNames();
             kontrol = std::any_of(adlar.begin(), adlar.end(), kontrolEylemiMi);
         }
-    if (kontrol && i->text(QAccessible::Name).trimmed().isEmpty())
-        sonuc.append({enYakin, rolAdi(i->role()), buYol});
+    return kontrol && i->text(QAccessible::Name).trimmed().isEmpty();
+}
 
-    const int n = i->childCount();
-    for (int k = 0; k < n && sayac <= kEnFazlaNesne; ++k)
-        yuru(i->child(k), buYol, enYakin, derinlik + 1, sayac, sonuc);
+bool genelAdliPencereMi(QAccessibleInterface *i)
+{
+    const QAccessible::Role r = i->role();
+    return (r == QAccessible::Window || r == QAccessible::Dialog) && genelAdMi(i->text(QAccessible::Name));
 }
 
 } // namespace
@@ -1249,7 +1262,29 @@ QList<IsimsizKontrol> isimsizKontroller(QWidget *kok)
         return sonuc;
     erisilebilirligiKur();
     int sayac = 0;
-    yuru(QAccessible::queryAccessibleInterface(kok), QString(), kok, 0, sayac, sonuc);
+    yuru(QAccessible::queryAccessibleInterface(kok), QString(), kok, 0, sayac, sonuc, isimsizKontrolMu);
+    return sonuc;
+}
+
+bool genelAdMi(const QString &ad)
+{
+    // Empty, or a word of a kind alone or with a number ("Pencere 2", "Form1"): what a toolkit
+    // calls what nobody named.
+    static const QRegularExpression kGenel(
+            QStringLiteral("^\\s*(pencere|liste|iletişim|diyalog|form|window|list|dialog|frame|widget|qwidget|"
+                           "qdialog|qmainwindow)?\\s*\\d*\\s*$"),
+            QRegularExpression::CaseInsensitiveOption);
+    return kGenel.match(ad).hasMatch();
+}
+
+QList<IsimsizKontrol> genelAdliPencereler(QWidget *kok)
+{
+    QList<IsimsizKontrol> sonuc;
+    if (!kok)
+        return sonuc;
+    erisilebilirligiKur();
+    int sayac = 0;
+    yuru(QAccessible::queryAccessibleInterface(kok), QString(), kok, 0, sayac, sonuc, genelAdliPencereMi);
     return sonuc;
 }
 

@@ -209,6 +209,14 @@ struct IsimsizKontrol
 // subtrees are skipped; the walk stops after a bounded number of objects.
 QList<IsimsizKontrol> isimsizKontroller(QWidget *kok);
 
+// Whether a name says nothing of what it names: empty, or a generic word alone or with a number
+// ("Pencere", "Pencere 2", "Liste", "Form1").
+bool genelAdMi(const QString &ad);
+// Walks the accessibility tree under kok and returns the windows and dialogs on show that a screen
+// reader would read by a generic name (genelAdMi) or none: "Pencere" tells a user nothing of
+// what came up.
+QList<IsimsizKontrol> genelAdliPencereler(QWidget *kok);
+
 // The name of a role as Qt spells it ("PushButton").
 QString rolAdi(QAccessible::Role rol);
 

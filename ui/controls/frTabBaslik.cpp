@@ -74,6 +74,7 @@ void TfrTabBaslik::BaslikEkle(const QString &Baslikstr, quint8 seciliyap, int li
                                 [this](QObject *s, int, const QString &) { headerTapped(s); }, false, true, tekilID,
                                 m_clock);
     h->setParent(RecZemin);
+    ui::erisimEbeveyni(h, this); // read as the strip's page tab, in the strip's order
     h->move(RoundToInt(n * (baslikArasiMesafe + baslikGenislik)), 0);
 
     int idx = listeindis;
@@ -134,6 +135,15 @@ void TfrTabBaslik::fitWidths()
         shorten(h, w);
     }
     DockLayout::realign(RecZemin);
+}
+
+QList<QWidget *> TfrTabBaslik::erisimCocuklari() const
+{
+    QList<QWidget *> l;
+    l.reserve(basliklar.size());
+    for (TMyButtonRect *h : basliklar)
+        l << h;
+    return l;
 }
 
 void TfrTabBaslik::replace()

@@ -72,6 +72,10 @@ public:
     void setBasildiProc(TTabSecildiProc p) { m_basildiProc = std::move(p); }
 
     QAccessible::Role erisimRolu() const override { return QAccessible::PageTabList; }
+    // Its page tabs are the headers in the order they are shown, left to right (a header put in
+    // by its number goes between the others on the screen and to a screen reader alike).
+    QList<QWidget *> erisimCocuklari() const override;
+    bool erisimYalnizCocuklari() const override { return true; }
 
 protected:
     void resizeEvent(QResizeEvent *e) override;

@@ -2,6 +2,7 @@
 
 #include "ui/base/Erisilebilirlik.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
@@ -16,26 +17,33 @@ namespace {
 // The chain is a ring; the bound only guards a broken one.
 constexpr int kEnFazlaHalka = 5000;
 
-// Kept as a child of the area that named its cancel key: it holds the key and answers Escape
-// inside the area (a key press its controls leave unused comes up to the area, and its filters,
-// on the way to the window).
+// Kept as a child of a dialog's screen or a panel whose Escape is settled here: the key it named,
+// or none named (the key is found when Escape comes), or no key at all (the area opted out). It
+// answers Escape inside the area (a key press its controls leave unused comes up to the area,
+// and its filters, on the way to the window).
 class TIptalTusuBekcisi : public QObject
 {
 public:
     static constexpr const char *kAd = "dedo_iptal_tusu";
+    enum class Tur { Adli, Taninan, Yok };
 
-    TIptalTusuBekcisi(QWidget *alan, QWidget *tus) : QObject(alan), m_tus(tus)
+    TIptalTusuBekcisi(QWidget *alan, Tur tur, QWidget *tus) : QObject(alan), m_tur(tur), m_tus(tus)
     {
         setObjectName(QLatin1String(kAd));
         alan->installEventFilter(this);
     }
+    Tur tur() const { return m_tur; }
     QWidget *tus() const { return m_tus.data(); }
-    void setTus(QWidget *tus) { m_tus = tus; }
+    void ayarla(Tur tur, QWidget *tus)
+    {
+        m_tur = tur;
+        m_tus = tus;
+    }
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        if (e->type() != QEvent::KeyPress || o != parent())
+        if (e->type() != QEvent::KeyPress || o != parent() || m_tur == Tur::Yok)
             return false;
         auto *k = static_cast<QKeyEvent *>(e);
         if (k->key() != Qt::Key_Escape || k->modifiers() != Qt::NoModifier)
@@ -47,6 +55,7 @@ protected:
     }
 
 private:
+    Tur m_tur;
     QPointer<QWidget> m_tus;
 };
 
@@ -83,14 +92,71 @@ private:
     explicit TBirakmaYutucu(QObject *app) : QObject(app) {}
 };
 
-TIptalTusuBekcisi *bekci(QWidget *alan)
+TIptalTusuBekcisi *bekci(const QWidget *alan)
 {
     return alan ? alan->findChild<TIptalTusuBekcisi *>(QLatin1String(TIptalTusuBekcisi::kAd),
                                                        Qt::FindDirectChildrenOnly)
                 : nullptr;
 }
 
+void bekciKur(QWidget *alan, TIptalTusuBekcisi::Tur tur, QWidget *tus)
+{
+    if (!alan)
+        return;
+    if (TIptalTusuBekcisi *b = bekci(alan))
+        b->ayarla(tur, tus);
+    else
+        new TIptalTusuBekcisi(alan, tur, tus);
+}
+
 bool icinde(const QWidget *w, const QWidget *alan) { return w && alan && (w == alan || alan->isAncestorOf(w)); }
+
+// The controls a dialog or panel can hold are few; the bound only guards a runaway tree.
+constexpr int kEnFazlaTaranan = 4000;
+
+struct TusAdayi
+{
+    QWidget *tus = nullptr;
+    IptalTuru tur = IptalTuru::Yok;
+    int dugmeSayisi = 0; // keys on show in the area, whatever their names
+};
+
+// The keys on show in w's subtree, w's own panels of their own (an area with a watcher) left out.
+void tuslariTara(QWidget *w, TusAdayi &aday, int &sayac)
+{
+    const QObjectList &cocuklar = w->children();
+    for (QObject *o : cocuklar) {
+        if (!o->isWidgetType() || ++sayac > kEnFazlaTaranan)
+            continue;
+        auto *c = static_cast<QWidget *>(o);
+        if (c->isHidden() || c->isWindow() || bekci(c))
+            continue;
+        if (QAccessibleInterface *i = QAccessible::queryAccessibleInterface(c);
+            i && i->role() == QAccessible::PushButton && gosterimdeOdaklanabilir(c)) {
+            ++aday.dugmeSayisi;
+            const IptalTuru t = iptalTuru(i->text(QAccessible::Name));
+            if (t > aday.tur) {
+                aday.tur = t;
+                aday.tus = c;
+            }
+        }
+        tuslariTara(c, aday, sayac);
+    }
+}
+
+// The key whose name says cancel or close in alan ("Tamam" only as its only key).
+QWidget *taninanTus(QWidget *alan)
+{
+    if (!alan || !alan->isVisible())
+        return nullptr;
+    erisilebilirligiKur();
+    TusAdayi aday;
+    int sayac = 0;
+    tuslariTara(alan, aday, sayac);
+    if (aday.tur == IptalTuru::Tamam && aday.dugmeSayisi != 1)
+        return nullptr;
+    return aday.tus;
+}
 
 } // namespace
 
@@ -138,20 +204,76 @@ QWidget *gosterimdekiIlkKontrol(QWidget *pencere)
     return nullptr;
 }
 
-void iptalTusuAta(QWidget *alan, QWidget *tus)
+IptalTuru iptalTuru(const QString &ad)
 {
-    if (!alan)
-        return;
-    if (TIptalTusuBekcisi *b = bekci(alan))
-        b->setTus(tus);
-    else
-        new TIptalTusuBekcisi(alan, tus);
+    static const struct {
+        const char16_t *ad;
+        IptalTuru tur;
+    } kSozcukler[] = {
+        {u"İptal", IptalTuru::Iptal},  {u"Vazgeç", IptalTuru::Iptal}, {u"Hayır", IptalTuru::Iptal},
+        {u"Cancel", IptalTuru::Iptal}, {u"No", IptalTuru::Iptal},     {u"Kapat", IptalTuru::Kapat},
+        {u"Close", IptalTuru::Kapat},  {u"×", IptalTuru::Kapat},      {u"Çıkış", IptalTuru::Cikis},
+        {u"Exit", IptalTuru::Cikis},   {u"Tamam", IptalTuru::Tamam},  {u"OK", IptalTuru::Tamam},
+    };
+    const QString s = ad.trimmed();
+    for (const auto &k : kSozcukler)
+        if (s.compare(QString::fromUtf16(k.ad), Qt::CaseInsensitive) == 0)
+            return k.tur;
+    return IptalTuru::Yok;
 }
 
-bool iptalTusunaBas(QWidget *alan)
+void iptalTusuAta(QWidget *alan, QWidget *tus) { bekciKur(alan, TIptalTusuBekcisi::Tur::Adli, tus); }
+
+void iptalAlani(QWidget *alan)
 {
-    TIptalTusuBekcisi *b = bekci(alan);
-    QWidget *tus = b ? b->tus() : nullptr;
+    // A key named already, or an opt-out, stands.
+    if (!bekci(alan))
+        bekciKur(alan, TIptalTusuBekcisi::Tur::Taninan, nullptr);
+}
+
+void iptalTusuYok(QWidget *alan) { bekciKur(alan, TIptalTusuBekcisi::Tur::Yok, nullptr); }
+
+bool iptalTusuYokMu(const QWidget *alan)
+{
+    const TIptalTusuBekcisi *b = bekci(alan);
+    return b && b->tur() == TIptalTusuBekcisi::Tur::Yok;
+}
+
+QList<QWidget *> iptalAlanlari(QWidget *kok)
+{
+    QList<QWidget *> l;
+    if (!kok)
+        return l;
+    if (bekci(kok))
+        l << kok;
+    const auto bekciler = kok->findChildren<TIptalTusuBekcisi *>(QLatin1String(TIptalTusuBekcisi::kAd));
+    for (TIptalTusuBekcisi *b : bekciler)
+        if (auto *w = qobject_cast<QWidget *>(b->parent()); w && w != kok)
+            l << w;
+    return l;
+}
+
+QWidget *iptalTusu(QWidget *alan)
+{
+    const TIptalTusuBekcisi *b = bekci(alan);
+    if (!b)
+        return taninanTus(alan);
+    switch (b->tur()) {
+    case TIptalTusuBekcisi::Tur::Adli:
+        return b->tus();
+    case TIptalTusuBekcisi::Tur::Taninan:
+        return taninanTus(alan);
+    case TIptalTusuBekcisi::Tur::Yok:
+        break;
+    }
+    return nullptr;
+}
+
+bool iptalTusunaBas(QWidget *alan, IptalArama arama)
+{
+    const TIptalTusuBekcisi *b = bekci(alan);
+    QWidget *tus = arama == IptalArama::Adli ? (b && b->tur() == TIptalTusuBekcisi::Tur::Adli ? b->tus() : nullptr)
+                                             : iptalTusu(alan);
     if (!tus || !tus->isVisible() || !tus->isEnabled())
         return false;
     const QPointer<QWidget> alanG(alan);

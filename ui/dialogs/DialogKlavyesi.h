@@ -3,9 +3,11 @@
 // The keyboard rules every dialog and panel of the client shares, so that a user without a mouse
 // meets one behaviour everywhere: Tab and Shift+Tab go round the controls of a dialog that holds
 // the screen, never to what lies behind it; Escape does what the cancel or close key of the
-// dialog or panel does; and a focus handed back when a dialog goes lands on a control on show.
-// Used by the layered dialogs (TMyDialogFrame, TDmMyDialog), the Plus dialogs (TPlusDialog) and
-// the screens and panels that name their cancel key. Main thread.
+// dialog or panel does (the key it names, or else the one whose name says cancel or close, so a
+// new dialog has Escape without asking for it); and a focus handed back when a dialog goes lands
+// on a control on show. Used by the layered dialogs (TMyDialogFrame, TDmMyDialog), the Plus
+// dialogs (TPlusDialog), the hosts of panels and the screens and panels that name their cancel
+// key. Main thread.
 
 #include <QList>
 
@@ -27,13 +29,37 @@ bool gosterimdeOdaklanabilir(const QWidget *w);
 // there is none.
 QWidget *gosterimdekiIlkKontrol(QWidget *pencere);
 
+// What a key's name says Escape may do with it, by rank: a cancel key ("İptal", "Vazgeç", "Hayır"),
+// a close key ("Kapat", also the × picture named so), the exit key ("Çıkış"), and "Tamam", a close
+// key only where it is the only key of its dialog or panel. English captions count too.
+enum class IptalTuru { Yok = 0, Tamam, Cikis, Kapat, Iptal };
+IptalTuru iptalTuru(const QString &ad);
+
 // Names tus the cancel or close key of alan: a screen hosted in a dialog, or a panel that closes
 // with a key of its own. Escape inside alan presses it, and a dialog that hosts alan asks for it
 // (iptalTusunaBas) when Escape comes to the dialog itself. The naming lives as long as alan.
 void iptalTusuAta(QWidget *alan, QWidget *tus);
-// Presses alan's cancel or close key the way a user presses it (its default action), when alan
-// named one that is on show and enabled; true when it did. A panel that went from show with the
-// keyboard in it gives the keyboard to the key (the key that opens it again) when that is on show.
-bool iptalTusunaBas(QWidget *alan);
+// Makes alan a panel that closes with a key of its own, which it need not name: Escape inside it
+// presses the key iptalTusu finds there. A host of panels calls it for each place it shows one,
+// so a new panel has Escape without a line of its own. A screen hosted in a dialog is such a
+// panel already.
+void iptalAlani(QWidget *alan);
+// Escape inside alan presses no key of it: a screen whose close-looking key does more than close
+// (a message the user must answer with its key). A deliberate exception, named where it is made.
+void iptalTusuYok(QWidget *alan);
+bool iptalTusuYokMu(const QWidget *alan);
+// The screens and panels under kok (kok included) that settled their Escape here: named a key,
+// made themselves a panel or opted out (a check that walks a screen for its keys).
+QList<QWidget *> iptalAlanlari(QWidget *kok);
+// The key Escape presses inside alan: the one named with iptalTusuAta; else, unless alan opted
+// out, the key on show and enabled in alan (not inside a panel of its own within it) whose name
+// has the highest IptalTuru, the first in alan's order among equals; null when there is none.
+QWidget *iptalTusu(QWidget *alan);
+// Which keys iptalTusunaBas may press: only the one alan named, or that one or else the one found.
+enum class IptalArama { Adli, AdliVeTaninan };
+// Presses alan's cancel or close key (iptalTusu) the way a user presses it (its default action),
+// when it is on show and enabled; true when it did. A panel that went from show with the keyboard
+// in it gives the keyboard to the key (the key that opens it again) when that is on show.
+bool iptalTusunaBas(QWidget *alan, IptalArama arama = IptalArama::AdliVeTaninan);
 
 } // namespace ui

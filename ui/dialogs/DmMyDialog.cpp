@@ -42,6 +42,16 @@ TDmMyDialog::TDmMyDialog(QWidget *mainFrm, TMyKlavyeYokEtFrame *klavye, double x
         app->installEventFilter(this);
     if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance()))
         connect(app, &QApplication::focusChanged, this, [this](QWidget *eski, QWidget *simdi) {
+            // A control that lost the keyboard by being disabled (a menu row that waits for the
+            // list it asked for): remembered with the control that took it on, until the focus
+            // moves again.
+            if (eski && simdi && !eski->isEnabled() && formda(eski)) {
+                m_devredenOdak = eski;
+                m_devralanOdak = simdi;
+            } else {
+                m_devredenOdak.clear();
+                m_devralanOdak.clear();
+            }
             TMyDialogFrame *ust = kilitleyenUstFrame();
             if (ust && simdi && formda(simdi) && !dialogIcinde(simdi, ust))
                 ust->OdakHedefi()->setFocus(Qt::OtherFocusReason);
@@ -212,6 +222,10 @@ void TDmMyDialog::PlaceFrameOnLayer(TMyDialogFrame *frame, int katmanNumarasi)
 void TDmMyDialog::frYokEtTimer(int katmanNumarasi)
 {
     const int k = DialogMetrics::ClampDialogLayer(katmanNumarasi);
+    // The dialog goes from show at once (a key that closes it closes it as it is pressed, the
+    // same for the user, a screen reader and Escape); it is freed on the next turn.
+    if (TMyDialogFrame *f = frameler[k].data())
+        f->hide();
     // Remember which dialog is meant: one shown on the layer before the close is carried out
     // survives it.
     bekleyenKapanislar.push_back({k, frameler[k]});
@@ -432,6 +446,7 @@ void TDmMyDialog::odakGuncelle()
         if (!m_odakKayitli) {
             m_odakKayitli = true;
             m_oncekiOdak = odagiTutan != 0 ? nullptr : odak;
+            m_oncekiOdakSahibi = m_oncekiOdak && m_oncekiOdak == m_devralanOdak ? m_devredenOdak : nullptr;
         }
         // A dialog that is covered keeps the control the user was on; on top again it gets it
         // back (else the keyboard goes to its first control when it is elsewhere).
@@ -450,7 +465,11 @@ void TDmMyDialog::odakGuncelle()
     } else if (m_odakKayitli) {
         m_odakKayitli = false;
         QWidget *w = m_oncekiOdak.data();
+        // The row that opened the dialog, when it only passed the keyboard on by waiting disabled.
+        if (ui::gosterimdeOdaklanabilir(m_oncekiOdakSahibi))
+            w = m_oncekiOdakSahibi.data();
         m_oncekiOdak.clear();
+        m_oncekiOdakSahibi.clear();
         // Back where it was when that control is still on show; else the screen's first control
         // on show takes it (never a control of a screen that went, or of no size).
         if (ui::gosterimdeOdaklanabilir(w))

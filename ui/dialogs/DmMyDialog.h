@@ -73,8 +73,8 @@ public:
     void TimerMyShowHint(const QString &Mesaj, int Sure, TZeminTiklamaTur_ ZeminTiklama, int katmanNumarasi);
 
     // --- Closing ---------------------------------------------------------------------------
-    // Frees, on the next turn, the dialog that is on the layer now (a dialog shown there
-    // meanwhile survives). Every request is carried out, also several in one turn.
+    // Hides the dialog that is on the layer now and frees it on the next turn (a dialog shown
+    // there meanwhile survives). Every request is carried out, also several in one turn.
     void frYokEtTimer(int katmanNumarasi);
     // Frees the dialog on a layer now and queues its callback.
     void frYokEt(int katmanNumarasi);
@@ -157,6 +157,12 @@ private:
     std::unique_ptr<ui::Timer> HintTimer;
 
     QPointer<QWidget> m_oncekiOdak; // focus before the first blocking dialog
+    // The control that had the focus before m_oncekiOdak when it lost it by being disabled (a menu
+    // row that waits, disabled, for the list it asked for): the focus goes back to it when it is
+    // on show and enabled again as the dialog goes.
+    QPointer<QWidget> m_oncekiOdakSahibi;
+    // The last control disabled with the focus in it, and the one the focus went on to then.
+    QPointer<QWidget> m_devredenOdak, m_devralanOdak;
     // Per layer, the control its dialog had when a dialog above took the focus from it.
     std::array<QPointer<QWidget>, kKatmanSayisi + 1> m_katmanOdagi;
     bool m_odakKayitli = false;

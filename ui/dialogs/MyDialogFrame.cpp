@@ -78,6 +78,8 @@ QString TMyDialogFrame::erisimAciklamasi() const
     return m_erisimMesaji ? m_erisimMesaji->text() : QString();
 }
 
+bool TMyDialogFrame::IptalTusu() { return ui::iptalTusunaBas(this); }
+
 void TMyDialogFrame::keyPressEvent(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && !isHidden() && IptalTusu()) {

@@ -70,8 +70,9 @@ public:
     QAccessible::Role erisimRolu() const override { return QAccessible::Dialog; }
     QString erisimAdi() const override;
     QString erisimAciklamasi() const override;
-    // What Escape does: false when the frame has no cancel.
-    virtual bool IptalTusu() { return false; }
+    // What Escape does: false when the frame has no cancel. By default the key of the frame whose
+    // name says cancel or close (ui::iptalTusunaBas), unless the frame opted out.
+    virtual bool IptalTusu();
 
     int katmanNumarasi() const { return m_katman; }
     // Whether the frame blocks the screen behind it (mouse and keyboard).

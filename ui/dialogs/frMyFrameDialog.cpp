@@ -75,11 +75,11 @@ QString TfrMyFrameDialog::erisimAdi() const
 bool TfrMyFrameDialog::IptalTusu()
 {
     // The hosted frame's own cancel or close key, where it named one; else the background tap
-    // that closes it.
-    if (ui::iptalTusunaBas(m_frame.data()))
+    // that closes it; else the key of the frame whose name says cancel or close.
+    if (ui::iptalTusunaBas(m_frame.data(), ui::IptalArama::Adli))
         return true;
     if (!m_zemineBasincaYokEt)
-        return false;
+        return ui::iptalTusunaBas(m_frame.data());
     kapanisIste();
     return true;
 }

@@ -18,6 +18,9 @@ QString TPlusDialog::erisimAdi() const
 {
     if (const QString ad = ui::erisimBasligi(hostedControl()); !ad.isEmpty())
         return ad;
+    // A dialog that hosts nothing of its own may carry its title itself.
+    if (const QString ad = windowTitle().trimmed(); !ad.isEmpty())
+        return ad;
     return ui::erisimMetni(erisimTuru(), ekran ? ekran->getSeciliDilIndis() : 1);
 }
 
@@ -28,6 +31,8 @@ QString TPlusDialog::erisimAciklamasi() const
             return i->text(QAccessible::Name);
     return QString();
 }
+
+bool TPlusDialog::IptalTusu() { return ui::iptalTusunaBas(this); }
 
 void TPlusDialog::keyPressEvent(QKeyEvent *e)
 {

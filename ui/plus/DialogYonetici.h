@@ -44,8 +44,9 @@ public:
     QAccessible::Role erisimRolu() const override { return QAccessible::Dialog; }
     QString erisimAdi() const override;
     QString erisimAciklamasi() const override;
-    // What Escape does: false when the dialog has no cancel.
-    virtual bool IptalTusu() { return false; }
+    // What Escape does: false when the dialog has no cancel. By default the key of the dialog
+    // whose name says cancel or close (ui::iptalTusunaBas), unless the dialog opted out.
+    virtual bool IptalTusu();
 
     const QString &id() const { return m_id; }
     QWidget *getZemin() const { return zemin.data(); }

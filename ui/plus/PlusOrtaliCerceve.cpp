@@ -1,6 +1,7 @@
 #include "ui/plus/PlusOrtaliCerceve.h"
 
 #include "common/Rounding.h"
+#include "ui/dialogs/DialogKlavyesi.h"
 #include "ui/plus/Ekran.h"
 #include "ui/plus/frYuzeyDialogPlus.h"
 #include "ui/plus/PlusDialogParcalari.h"
@@ -46,6 +47,8 @@ void TPlusOrtaliCerceve::kapat()
     if (ekran)
         ekran->YuzeyDialogPlusKapat(this);
 }
+
+bool TPlusOrtaliCerceve::IptalTusu() { return ui::iptalTusunaBas(this); }
 
 void TPlusOrtaliCerceve::keyPressEvent(QKeyEvent *e)
 {

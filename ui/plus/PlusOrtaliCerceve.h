@@ -15,8 +15,9 @@ class TPlusOrtaliCerceve : public QWidget
     Q_OBJECT
 public:
     void ortala();
-    // What Escape does: false when the frame has no cancel.
-    virtual bool IptalTusu() { return false; }
+    // What Escape does: false when the frame has no cancel. By default the key of the frame whose
+    // name says cancel or close (ui::iptalTusunaBas), unless the frame opted out.
+    virtual bool IptalTusu();
     double istenenH() const { return m_h; }
 
 protected:

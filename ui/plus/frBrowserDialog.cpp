@@ -7,11 +7,14 @@
 #include "ui/plus/PlusMetrics.h"
 
 #include <QPushButton>
+#include <QUrl>
 
 TfrBrowserDialog::TfrBrowserDialog(QWidget *zemin_, const QString &id, TEkran *ekran_, const QString &webAdres,
                                    TWebGorunumFabrikasi fabrika)
     : TPlusDialog(ekran_, zemin_, id, QStringLiteral("TfrBrowserDialog"), 0.5)
 {
+    // Read by the site it shows (never as a bare "Pencere").
+    setWindowTitle(QUrl(webAdres).host().isEmpty() ? webAdres.left(80) : QUrl(webAdres).host());
     kaydol();
 
     Rect2 = new ui::RectWidget(this);

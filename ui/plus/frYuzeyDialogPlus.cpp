@@ -77,11 +77,13 @@ bool TfrYuzeyDialogPlus::eventFilter(QObject *o, QEvent *e)
 
 bool TfrYuzeyDialogPlus::IptalTusu()
 {
-    // The hosted control's own cancel or close key first (it closes the dialog its own way).
-    if (ui::iptalTusunaBas(GorselNesne.data()))
+    // The hosted control's own cancel or close key first (it closes the dialog its own way); else
+    // the background tap that closes it; else the key of the control whose name says cancel or
+    // close.
+    if (ui::iptalTusunaBas(GorselNesne.data(), ui::IptalArama::Adli))
         return true;
     if (ZeminTikTur != ztZemineTiklanincaBeniYokEt)
-        return false;
+        return ui::iptalTusunaBas(GorselNesne.data());
     Kapat();
     return true;
 }

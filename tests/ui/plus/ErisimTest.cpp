@@ -96,7 +96,7 @@ TEST_F(PlusErisimTest, EveryDialogAnnouncesItselfAndNamesItsControls)
              return new TfrBrowserDialog(zemin, QStringLiteral("d"), ekran.get(), QStringLiteral("https://x.test/"),
                                          sahteWeb());
          },
-         QAccessible::Dialog, ui::erisimMetni(ui::ErisimMetni::Pencere), QString()},
+         QAccessible::Dialog, QStringLiteral("x.test"), QString()}, // read by its site, never as "Pencere"
         {"choice",
          [&] {
              new TfrCoktanSecimDialog(QStringLiteral("d"), zemin, ekran.get(), QStringLiteral("Meşgul"),

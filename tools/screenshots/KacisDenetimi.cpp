@@ -1,0 +1,419 @@
+#include "tools/screenshots/KacisDenetimi.h"
+
+#include "ui/base/Erisilebilirlik.h"
+#include "ui/dialogs/DialogKlavyesi.h"
+
+#include <QAccessible>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTextStream>
+
+#include <functional>
+#include <vector>
+
+namespace screenshots {
+
+namespace {
+
+// A screen holds a few keys that say cancel or close; the bound only guards a runaway screen.
+constexpr int kEnFazlaAday = 64;
+// "Tamam" beside more keys than this is not tried as a close key.
+constexpr int kEnFazlaKardes = 12;
+constexpr int kEnFazlaWidget = 20000;
+// A key that closes what it stands in does so on its press or within a turn or two of the event
+// loop; one that closed nothing by then is no close key. Escape gets longer: missing it is a fault.
+constexpr int kKapanisBeklemesiMs = 2000;
+constexpr int kKacisBeklemesiMs = 8000;
+
+// One key found on a screen: what a screen reader calls it, and where it lies.
+struct Aday
+{
+    QPointer<QWidget> tus;
+    QString ad;
+    QString yol;
+};
+
+QString parca(const QWidget *w)
+{
+    const QString ad = w->objectName();
+    return ad.isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : ad;
+}
+
+QString yolu(const QWidget *w)
+{
+    QStringList l;
+    for (int n = 0; w && n < 64; w = w->parentWidget(), ++n)
+        l.prepend(parca(w));
+    return l.join(QLatin1Char('/'));
+}
+
+QString erisimAdi(QWidget *w)
+{
+    QAccessibleInterface *i = QAccessible::queryAccessibleInterface(w);
+    return i ? i->text(QAccessible::Name).trimmed() : QString();
+}
+
+bool dugmeMi(QWidget *w)
+{
+    QAccessibleInterface *i = QAccessible::queryAccessibleInterface(w);
+    return i && i->role() == QAccessible::PushButton;
+}
+
+void tara(QWidget *w, const std::function<void(QWidget *)> &f, int &sayac)
+{
+    const QObjectList &cocuklar = w->children();
+    for (QObject *o : cocuklar) {
+        if (!o->isWidgetType() || ++sayac > kEnFazlaWidget)
+            continue;
+        auto *c = static_cast<QWidget *>(o);
+        if (c->isHidden())
+            continue;
+        f(c);
+        tara(c, f, sayac);
+    }
+}
+
+// The keys on show under kok whose name says cancel or close, then the keys screens named that
+// are not among them, in the screen's order.
+QList<Aday> adaylar(QWidget *kok)
+{
+    QList<Aday> l;
+    if (!kok)
+        return l;
+    ui::erisilebilirligiKur();
+    int sayac = 0;
+    tara(kok, [&](QWidget *w) {
+        if (l.size() < kEnFazlaAday && dugmeMi(w) && ui::gosterimdeOdaklanabilir(w)
+            && ui::iptalTuru(erisimAdi(w)) != ui::IptalTuru::Yok)
+            l << Aday{w, erisimAdi(w), yolu(w)};
+    }, sayac);
+    const QList<QWidget *> alanlar = ui::iptalAlanlari(kok);
+    for (QWidget *a : alanlar) {
+        QWidget *t = ui::iptalTusu(a);
+        if (!t || !ui::gosterimdeOdaklanabilir(t) || l.size() >= kEnFazlaAday)
+            continue;
+        bool var = false;
+        for (const Aday &x : std::as_const(l))
+            var = var || x.tus == t;
+        if (!var)
+            l << Aday{t, erisimAdi(t), yolu(t)};
+    }
+    return l;
+}
+
+// The keys on show under alan, by path.
+QStringList dugmeler(QWidget *alan)
+{
+    QStringList l;
+    int sayac = 0;
+    tara(alan, [&](QWidget *w) {
+        if (l.size() < kEnFazlaAday && dugmeMi(w) && ui::gosterimdeOdaklanabilir(w))
+            l << yolu(w);
+    }, sayac);
+    return l;
+}
+
+// The widget on that path under kok (kok included), or null.
+QWidget *yoldaki(QWidget *kok, const QString &yol)
+{
+    if (yolu(kok) == yol)
+        return kok;
+    QWidget *bulunan = nullptr;
+    int sayac = 0;
+    tara(kok, [&](QWidget *w) {
+        if (!bulunan && yol.endsWith(parca(w)) && yolu(w) == yol)
+            bulunan = w;
+    }, sayac);
+    return bulunan;
+}
+
+// The widgets around a key, from its parent up to its window, and which of them went.
+struct Zincir
+{
+    std::vector<QPointer<QWidget>> ata;
+    explicit Zincir(QWidget *tus)
+    {
+        for (QWidget *p = tus ? tus->parentWidget() : nullptr; p && ata.size() < 64; p = p->parentWidget())
+            ata.emplace_back(p);
+    }
+    bool gitti(size_t i) const { return !ata[i] || ata[i]->isHidden(); }
+    std::vector<bool> gidenler() const
+    {
+        std::vector<bool> g(ata.size());
+        for (size_t i = 0; i < ata.size(); ++i)
+            g[i] = gitti(i);
+        return g;
+    }
+    bool biriGitti() const
+    {
+        for (size_t i = 0; i < ata.size(); ++i)
+            if (gitti(i))
+                return true;
+        return false;
+    }
+};
+
+// Presses a key as a user or a screen reader presses it. A Qt button's press action clicks it on
+// a timer of its own (animateClick); its click here is the same click at once, so a close it makes
+// never waits on the machine's speed.
+bool bas(QWidget *tus)
+{
+    if (auto *b = qobject_cast<QAbstractButton *>(tus)) {
+        if (!b->isVisible() || !b->isEnabled())
+            return false;
+        b->click();
+        return true;
+    }
+    return ui::erisimleBas(tus);
+}
+
+// Lets what a press or a key started finish: posted events, freed objects, zero timers.
+void yerlesin()
+{
+    for (int i = 0; i < 4; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+// What one rendering of a shot did with its j-th key.
+struct Deneme
+{
+    bool bulundu = false;
+    QString neden;              // why the key was left alone, when it was
+    std::vector<bool> giden;    // per widget around the key: went
+    std::vector<QString> yollar; // their paths, taken before the key was touched
+    size_t ust = 0;             // the outermost widget of what the key closed (see kacisDenetimi)
+    QStringList kardesler;      // "Tamam"'s other keys in what it closed, each to be tried
+};
+
+// Thrown by the hook once it has done its work: the render function's picture is of no use
+// here, and what comes after its hook may touch a screen the key or Escape closed and freed. The
+// render function's objects go as the stack unwinds, as they go at its end.
+struct KancaBitti
+{
+};
+
+// Renders the shot and runs kanca with its screen while it is alive; false when the shot handed
+// no screen to its hook.
+bool ciz(const Shot &s, const std::function<void(QWidget *)> &kanca)
+{
+    bool cagrildi = false;
+    try {
+        s.render(ShotContext(s.name, [&](const QString &, QWidget *kok) {
+            if (cagrildi || !kok)
+                return;
+            cagrildi = true;
+            kanca(kok);
+            throw KancaBitti{};
+        }));
+    } catch (const KancaBitti &) {
+        // The screen was walked and let go.
+    }
+    return cagrildi;
+}
+
+} // namespace
+
+QStringList kacisDenetimi(const std::vector<Shot> &shots, const QString &only, QTextStream &log)
+{
+    QStringList kusurlar;
+    int tusSayisi = 0, kapatan = 0, vazgecilen = 0;
+    for (const Shot &s : shots) {
+        if (!only.isEmpty() && s.name != only)
+            continue;
+        QList<QPair<QString, QString>> bulunanlar; // name and path of each key, in order
+        ciz(s, [&](QWidget *kok) {
+            for (const Aday &a : adaylar(kok))
+                bulunanlar << qMakePair(a.ad, a.yol);
+        });
+        for (int j = 0; j < bulunanlar.size(); ++j) {
+            ++tusSayisi;
+            const QString tusAdi = bulunanlar[j].first + QStringLiteral(" (") + bulunanlar[j].second + QLatin1Char(')');
+            // Its press: what goes.
+            Deneme a;
+            ciz(s, [&](QWidget *kok) {
+                const QList<Aday> l = adaylar(kok);
+                if (j >= l.size() || l[j].yol != bulunanlar[j].second || !l[j].tus) {
+                    a.neden = QStringLiteral("ikinci çizimde yok");
+                    return;
+                }
+                QWidget *tus = l[j].tus;
+                a.bulundu = true;
+                Zincir z(tus);
+                std::vector<QStringList> tuslar;
+                std::vector<bool> vazgecti, adliTus, pencere;
+                const QList<QWidget *> alanlar = ui::iptalAlanlari(kok);
+                for (const QPointer<QWidget> &p : z.ata) {
+                    pencere.push_back(p->isWindow());
+                    a.yollar.push_back(yolu(p));
+                    tuslar.push_back(dugmeler(p));
+                    vazgecti.push_back(ui::iptalTusuYokMu(p));
+                    adliTus.push_back(alanlar.contains(p.data()) && ui::iptalTusu(p) == tus);
+                }
+                if (!bas(tus)) {
+                    a.neden = QStringLiteral("basılamadı");
+                    return;
+                }
+                QTest::qWaitFor([&] { return z.biriGitti(); }, kKapanisBeklemesiMs);
+                yerlesin();
+                a.giden = z.gidenler();
+                size_t alt = a.giden.size();
+                for (size_t i = 0; i < a.giden.size() && alt == a.giden.size(); ++i)
+                    if (a.giden[i])
+                        alt = i;
+                if (alt == a.giden.size()) {
+                    a.neden = QStringLiteral("bir şey kapatmıyor");
+                    return;
+                }
+                // What the key closed: the run of widgets around it that went, from the innermost
+                // one that went out to the first that stayed.
+                a.ust = alt;
+                while (a.ust + 1 < a.giden.size() && a.giden[a.ust + 1])
+                    ++a.ust;
+                // A key that closes a window of its own (the program's "Çıkış") ends the program or
+                // that window: no dialog or panel inside it.
+                if (pencere[a.ust]) {
+                    a.neden = QStringLiteral("pencereyi kapatıyor: ") + a.yollar[a.ust];
+                    return;
+                }
+                for (size_t i = 0; i <= a.ust; ++i)
+                    if (vazgecti[i]) {
+                        a.neden = QStringLiteral("Escape'ten vazgeçmiş: ") + a.yollar[i];
+                        ++vazgecilen;
+                        return;
+                    }
+                // "Tamam" beside other keys is the close key only when none of them closes what it
+                // closes (a friend's keys beside the friend list's "Tamam"), unless its screen named
+                // it so; they are tried one by one below.
+                bool adli = false;
+                for (size_t i = 0; i <= a.ust; ++i)
+                    adli = adli || adliTus[i];
+                if (!adli && ui::iptalTuru(bulunanlar[j].first) == ui::IptalTuru::Tamam) {
+                    a.kardesler = tuslar[a.ust];
+                    a.kardesler.removeAll(bulunanlar[j].second);
+                    if (a.kardesler.size() > kEnFazlaKardes)
+                        a.neden = QStringLiteral("yanında çok tuş var");
+                }
+            });
+            for (const QString &kardes : std::as_const(a.kardesler)) {
+                if (!a.neden.isEmpty())
+                    break;
+                ciz(s, [&](QWidget *kok) {
+                    QWidget *alan = yoldaki(kok, a.yollar[a.ust]);
+                    QWidget *k = yoldaki(kok, kardes);
+                    if (!alan || !k)
+                        return;
+                    const QPointer<QWidget> alanG(alan);
+                    const QString ad = erisimAdi(k);
+                    if (!bas(k))
+                        return;
+                    QTest::qWaitFor([&] { return !alanG || alanG->isHidden(); }, kKapanisBeklemesiMs);
+                    yerlesin();
+                    if (!alanG || alanG->isHidden())
+                        a.neden = QStringLiteral("yanındaki tuş da kapatıyor: ") + ad;
+                });
+            }
+            if (!a.bulundu || !a.neden.isEmpty()) {
+                log << s.name << ": " << tusAdi << ": " << (a.neden.isEmpty() ? QStringLiteral("bulunamadı") : a.neden)
+                    << '\n';
+                continue;
+            }
+            ++kapatan;
+            // Escape inside what the key closed.
+            QString kusur;
+            bool bulundu = false;
+            ciz(s, [&](QWidget *kok) {
+                const QList<Aday> l = adaylar(kok);
+                if (j >= l.size() || l[j].yol != bulunanlar[j].second || !l[j].tus)
+                    return;
+                QWidget *tus = l[j].tus;
+                Zincir z(tus);
+                if (z.ata.size() != a.giden.size())
+                    return;
+                bulundu = true;
+                QWidget *alan = z.ata[a.ust];
+                QApplication::setActiveWindow(tus->window());
+                QWidget *odak = tus->window()->focusWidget();
+                if (!odak || !alan->isAncestorOf(odak) || !ui::gosterimdeOdaklanabilir(odak))
+                    odak = ui::ilkKontrol(alan);
+                if (!odak)
+                    odak = tus;
+                odak->setFocus(Qt::OtherFocusReason);
+                QTest::keyClick(odak, Qt::Key_Escape);
+                QTest::qWaitFor([&] { return z.gitti(a.ust); }, kKacisBeklemesiMs);
+                yerlesin();
+                if (!z.gitti(a.ust)) {
+                    kusur = QStringLiteral("Escape kapatmadı: ") + a.yollar[a.ust];
+                    return;
+                }
+                for (size_t i = a.ust + 1; i < z.ata.size(); ++i)
+                    if (z.gitti(i) && !a.giden[i]) {
+                        kusur = QStringLiteral("Escape fazlasını kapattı: ") + a.yollar[i];
+                        return;
+                    }
+            });
+            if (!bulundu)
+                kusur = QStringLiteral("üçüncü çizimde yok");
+            log << s.name << ": " << tusAdi << ": " << (kusur.isEmpty() ? QStringLiteral("Escape kapatıyor") : kusur)
+                << " [" << a.yollar[a.ust] << "]\n";
+            if (!kusur.isEmpty())
+                kusurlar << s.name + QStringLiteral(": ") + tusAdi + QStringLiteral(": ") + kusur;
+        }
+        log.flush();
+    }
+    log << "keys that say cancel or close: " << tusSayisi << ", closing what they stand in: " << kapatan
+        << ", opted out: " << vazgecilen << ", faults: " << kusurlar.size() << '\n';
+    log.flush();
+    return kusurlar;
+}
+
+namespace {
+
+QWidget *tuzakPaneli(QWidget *form, const QString &ad, int x)
+{
+    auto *panel = new QWidget(form);
+    panel->setObjectName(ad);
+    panel->setAccessibleName(ad);
+    panel->setAutoFillBackground(true);
+    QPalette p = panel->palette();
+    p.setColor(QPalette::Window, QColor(0xDD, 0xE6, 0xEC));
+    panel->setPalette(p);
+    panel->setGeometry(x, 60, 300, 200);
+    auto *yazi = new QLabel(ad, panel);
+    yazi->setGeometry(10, 10, 280, 30);
+    auto *kapat = new QPushButton(QStringLiteral("Kapat"), panel);
+    kapat->setObjectName(QStringLiteral("BKapat"));
+    kapat->setGeometry(200, 160, 90, 30);
+    QObject::connect(kapat, &QPushButton::clicked, panel, &QWidget::hide);
+    return panel;
+}
+
+QImage renderKacisTuzagi(const ShotContext &ctx)
+{
+    QWidget form;
+    form.setObjectName(QStringLiteral("TuzakFormu"));
+    form.setWindowTitle(QStringLiteral("Tuzak"));
+    form.resize(800, 480);
+    tuzakPaneli(&form, QStringLiteral("Tuzak"), 40);
+    ui::iptalAlani(tuzakPaneli(&form, QStringLiteral("Doğru"), 420));
+    form.show();
+    QCoreApplication::processEvents();
+    ctx.gezin(&form);
+    return form.grab().toImage();
+}
+
+} // namespace
+
+Shot kacisTuzagi() { return {QStringLiteral("kacis_tuzagi"), QSize(800, 480), &renderKacisTuzagi}; }
+
+QString kacisTuzagiKusuru()
+{
+    return QStringLiteral("kacis_tuzagi: Kapat (TuzakFormu/Tuzak/BKapat): Escape kapatmadı: TuzakFormu/Tuzak");
+}
+
+} // namespace screenshots
