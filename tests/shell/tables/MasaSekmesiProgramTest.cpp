@@ -7,6 +7,7 @@
 #include "tests/shell/tables/MasaProgramOrtami.h"
 #include "tests/support/TestSabitleri.h"
 
+#include "okey/IOkeyFacade.h"
 #include "okey/Istaka.h"
 #include "okey/table/frOnline.h"
 #include "room/frGenelMesaj.h"
@@ -32,6 +33,7 @@
 
 #include <QAccessible>
 #include <QPointer>
+#include <QPushButton>
 #include <QElapsedTimer>
 #include <QTest>
 
