@@ -12,6 +12,8 @@
 #include "common/IniFile.h"
 #include "common/ServiceConfig.h"
 #include "messenger/KelvozTazuOrtak.h"
+#include "messenger/MsnListe.h"
+#include "messenger/model/MsnListeModel.h"
 #include "protocol/session/DMBaglantiIsleri.h"
 #include "tables/NickListesi.h"
 #include "room/frTabAnaOdaIci.h"
@@ -41,6 +43,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -213,6 +216,25 @@ protected:
             return nullptr;
         }
         return p;
+    }
+
+    // A tap on a contact's row of the messenger's list, or on its menu icon, as the user makes it:
+    // the list scrolled to bring the row into view, then a press and release on it. False (with
+    // the failure recorded) when the list has no such contact.
+    static bool kisiSatirinaDokun(TKelvozTazuOrtak &panel, const QString &nick, bool menuIkonu = false)
+    {
+        TMsnListe *l = panel.Liste();
+        TMsnListeModel &m = l->Model();
+        TMsnListeSatir *s = panel.Oturum().Liste().BuKullaniciyiBul(nick);
+        EXPECT_TRUE(s) << nick.toStdString();
+        if (!s)
+            return false;
+        l->KaydirmaAyarla(std::max(0.0, m.SatirY(*s) - m.SatirH()));
+        const QRect bolme = l->Bolme();
+        const double y = m.SatirY(*s) - l->Kaydirma() + m.SatirH() / 2;
+        const double x = menuIkonu ? bolme.right() - m.SatirH() / 2 : bolme.x() + m.SatirH() * 2;
+        l->BasVeBirak(QPointF(x, y));
+        return true;
     }
 
     // The frame of a kind hosted on a dialog layer now.

@@ -105,13 +105,7 @@ protected:
 
     void sohbetAc(const QString &nick)
     {
-        TMsnListe *l = panel->Liste();
-        TMsnListeModel &m = l->Model();
-        TMsnListeSatir *s = panel->Oturum().Liste().BuKullaniciyiBul(nick);
-        ASSERT_TRUE(s);
-        l->KaydirmaAyarla(std::max(0.0, m.SatirY(*s) - m.SatirH()));
-        const QRect bolme = l->Bolme();
-        l->BasVeBirak(QPointF(bolme.x() + m.SatirH() * 2, m.SatirY(*s) - l->Kaydirma() + m.SatirH() / 2));
+        ASSERT_TRUE(kisiSatirinaDokun(*panel, nick));
         ASSERT_TRUE(QTest::qWaitFor([&] { return sohbet(nick) != nullptr; }, kCap));
     }
     TLyOzel *sohbet(const QString &nick) const

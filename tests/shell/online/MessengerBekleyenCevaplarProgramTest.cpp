@@ -52,18 +52,7 @@ protected:
     }
     TMsnListeSatir *satir(const QString &nick) const { return panel->Oturum().Liste().BuKullaniciyiBul(nick); }
     // A tap on a contact's row, or on its menu icon, as the user makes it.
-    void kisiyeDokun(const QString &nick, bool menuIkonu = false)
-    {
-        TMsnListe *l = panel->Liste();
-        TMsnListeModel &m = l->Model();
-        TMsnListeSatir *s = satir(nick);
-        ASSERT_TRUE(s) << nick.toStdString();
-        l->KaydirmaAyarla(std::max(0.0, m.SatirY(*s) - m.SatirH()));
-        const QRect bolme = l->Bolme();
-        const double y = m.SatirY(*s) - l->Kaydirma() + m.SatirH() / 2;
-        const double x = menuIkonu ? bolme.right() - m.SatirH() / 2 : bolme.x() + m.SatirH() * 2;
-        l->BasVeBirak(QPointF(x, y));
-    }
+    void kisiyeDokun(const QString &nick, bool menuIkonu = false) { ASSERT_TRUE(kisiSatirinaDokun(*panel, nick, menuIkonu)); }
     TDialogYonetici *dialoglar() const { return panel->Ekran()->getDialogYonetici(); }
     template <class T> T *dialog(const QString &id) const { return qobject_cast<T *>(dialoglar()->BuidliyiVer(id)); }
     static QString tostYazisi(TfrHintDialogPlus *t) { return t && t->LMesaj ? t->LMesaj->text() : QString(); }

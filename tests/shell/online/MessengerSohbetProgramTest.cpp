@@ -71,18 +71,7 @@ protected:
     TMsnListeSatir *satir(const QString &nick) const { return panel->Oturum().Liste().BuKullaniciyiBul(nick); }
 
     // A tap on a contact's row, or on its menu icon, as the user makes it.
-    void satiraDokun(const QString &nick, bool menuIkonu = false)
-    {
-        TMsnListe *l = panel->Liste();
-        TMsnListeModel &m = l->Model();
-        TMsnListeSatir *s = satir(nick);
-        ASSERT_TRUE(s) << nick.toStdString();
-        l->KaydirmaAyarla(std::max(0.0, m.SatirY(*s) - m.SatirH()));
-        const QRect bolme = l->Bolme();
-        const double y = m.SatirY(*s) - l->Kaydirma() + m.SatirH() / 2;
-        const double x = menuIkonu ? bolme.right() - m.SatirH() / 2 : bolme.x() + m.SatirH() * 2;
-        l->BasVeBirak(QPointF(x, y));
-    }
+    void satiraDokun(const QString &nick, bool menuIkonu = false) { ASSERT_TRUE(kisiSatirinaDokun(*panel, nick, menuIkonu)); }
 
     TLyOzel *sohbet(const QString &nick) const
     {

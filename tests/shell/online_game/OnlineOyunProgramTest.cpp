@@ -143,6 +143,43 @@ protected:
         return h;
     }
 
+    // DENEME's table with ALI, VELI and ZEYNEP seated, AYSE's own client in the room, and the game
+    // started; DENEME's seat in benim.
+    void ucUyeyleOyunBaslat(uint8_t &benim)
+    {
+        servisBaslat();
+        odadaMasaAc({"ALI", "VELI", "ZEYNEP"}, true);
+        ASSERT_FALSE(HasFatalFailure());
+        uyelerOturur(m_masa, {"ALI", "VELI", "ZEYNEP"});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey()->NickEkranYerNoVer("ZEYNEP") != TOyunMasasiYuzey::kYerYok; }, kCap));
+        benim = altYapi()->BenimYerNoyuVer();
+        baslatDokun();
+    }
+    // On the second client: AYSE comes to watch DENEME's table with a tap on its watch key, her
+    // table's moves without their animation time.
+    void izlemeyeGel()
+    {
+        const uint8_t masa = m_masa;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return masalar()->Masa(masa) != nullptr; }, kCap));
+        koltugaDokun(masa, -1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() && online() && dmb()->BenimMasaNo == masa; }, kCap));
+        EXPECT_EQ(dmb()->OyuncuMuyum, 0);
+        online()->setAdimSuresiYuzde(0);
+    }
+    // On the second client: her table at rest, each seat's discard pile (the one at its badge)
+    // the referee's.
+    bool atilanlarHakeminki(const HakemGorusu &h)
+    {
+        if (!kuyrukBos())
+            return false;
+        TOyunMasasiYuzey *y = yuzey();
+        const CekilecekVeAtilanTaslarModel &p = online()->masa().piles();
+        for (uint8_t s = 0; s < 4; ++s)
+            if (degerler(p.atilanlar(y->GercekYeriEkranaCevir(s))) != h.atilan[s])
+                return false;
+        return true;
+    }
+
     // Members arrive in the room, the user enters it (AYSE's own client too when asked) and opens
     // a table through the room's dialog.
     void odadaMasaAc(std::initializer_list<const char *> gelenler, bool ikinciIstemciyle = false)
@@ -902,38 +939,20 @@ TEST_F(OnlineOyunProgramTest, TwoRealClientsAtOneTableSeeEachOthersMovesAndTheSa
 // tile lies on that spot of her screen.
 TEST_F(OnlineOyunProgramTest, AWatcherSeesEachSeatsDiscardsOnThatSeatsOwnPile)
 {
-    servisBaslat();
-    odadaMasaAc({"ALI", "VELI", "ZEYNEP"}, true);
+    uint8_t benim = 0;
+    ucUyeyleOyunBaslat(benim);
     ASSERT_FALSE(HasFatalFailure());
-    uyelerOturur(m_masa, {"ALI", "VELI", "ZEYNEP"});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey()->NickEkranYerNoVer("ZEYNEP") != TOyunMasasiYuzey::kYerYok; }, kCap));
-    const uint8_t benim = altYapi()->BenimYerNoyuVer();
-    baslatDokun();
-    ASSERT_FALSE(HasFatalFailure());
-    const uint8_t masa = m_masa;
     ikincide([&] {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return masalar()->Masa(masa) != nullptr; }, kCap));
-        koltugaDokun(masa, -1);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() && online() && dmb()->BenimMasaNo == masa; }, kCap));
-        EXPECT_EQ(dmb()->OyuncuMuyum, 0);
-        online()->setAdimSuresiYuzde(0);
+        izlemeyeGel();
+        ASSERT_FALSE(HasFatalFailure());
     });
     ASSERT_FALSE(HasFatalFailure());
 
     // AYSE's table at rest with the referee's discards: seat s's pile is the one at its badge.
     const auto izleyeninMasasi = [&](const HakemGorusu &h) {
         ikincide([&] {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return atilanlarHakeminki(h); }, kCap)) << "hand " << h.el;
             TOyunMasasiYuzey *y = yuzey();
-            const auto ayni = [&] {
-                if (!kuyrukBos())
-                    return false;
-                const CekilecekVeAtilanTaslarModel &p = online()->masa().piles();
-                for (uint8_t s = 0; s < 4; ++s)
-                    if (degerler(p.atilanlar(y->GercekYeriEkranaCevir(s))) != h.atilan[s])
-                        return false;
-                return true;
-            };
-            ASSERT_TRUE(QTest::qWaitFor(ayni, kCap)) << "hand " << h.el;
             std::set<uint8_t> yerler;
             for (uint8_t s = 0; s < 4; ++s) {
                 const uint8_t e = y->GercekYeriEkranaCevir(s);
@@ -977,13 +996,8 @@ TEST_F(OnlineOyunProgramTest, AWatcherSeesEachSeatsDiscardsOnThatSeatsOwnPile)
 // the referee's, seat by seat.
 TEST_F(OnlineOyunProgramTest, AWatcherWhoComesInDuringAHandSeesTheTurnAndThePilesOfTheReferee)
 {
-    servisBaslat();
-    odadaMasaAc({"ALI", "VELI", "ZEYNEP"}, true);
-    ASSERT_FALSE(HasFatalFailure());
-    uyelerOturur(m_masa, {"ALI", "VELI", "ZEYNEP"});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey()->NickEkranYerNoVer("ZEYNEP") != TOyunMasasiYuzey::kYerYok; }, kCap));
-    const uint8_t benim = altYapi()->BenimYerNoyuVer();
-    baslatDokun();
+    uint8_t benim = 0;
+    ucUyeyleOyunBaslat(benim);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(QTest::qWaitFor([&] { return siraBende(benim); }, kCap));
     sunucuda([](localsvc::GameServer &g) { g.holdComputers(true); });
@@ -993,13 +1007,9 @@ TEST_F(OnlineOyunProgramTest, AWatcherWhoComesInDuringAHandSeesTheTurnAndThePile
     const uint8_t sira = hakem(benim).sira;
     ASSERT_NE(sira, 0) << "the turn must be at a seat other than the first for the watch to tell";
 
-    const uint8_t masa = m_masa;
     ikincide([&] {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return masalar()->Masa(masa) != nullptr; }, kCap));
-        koltugaDokun(masa, -1);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey() && online() && dmb()->BenimMasaNo == masa; }, kCap));
-        EXPECT_EQ(dmb()->OyuncuMuyum, 0);
-        online()->setAdimSuresiYuzde(0);
+        izlemeyeGel();
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(QTest::qWaitFor([&] { return kuyrukBos() && altYapi()->GetOyunBasladi(); }, kCap));
         EXPECT_EQ(altYapi()->GetSiraKimde(), sira);
         TOyunMasasiYuzey *y = yuzey();
@@ -1023,17 +1033,9 @@ TEST_F(OnlineOyunProgramTest, AWatcherWhoComesInDuringAHandSeesTheTurnAndThePile
         ASSERT_TRUE(QTest::qWaitFor([&] { return siraBende(benim); }, kCap));
         const HakemGorusu h = hakem(benim);
         ikincide([&] {
-            TOyunMasasiYuzey *y = yuzey();
-            const auto ayni = [&] {
-                if (!kuyrukBos() || altYapi()->GetSiraKimde() != benim)
-                    return false;
-                const CekilecekVeAtilanTaslarModel &p = online()->masa().piles();
-                for (uint8_t s = 0; s < 4; ++s)
-                    if (degerler(p.atilanlar(y->GercekYeriEkranaCevir(s))) != h.atilan[s])
-                        return false;
-                return true;
-            };
-            ASSERT_TRUE(QTest::qWaitFor(ayni, kCap)) << "turn " << tur;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return altYapi()->GetSiraKimde() == benim && atilanlarHakeminki(h); },
+                                        kCap))
+                << "turn " << tur;
         });
         ASSERT_FALSE(HasFatalFailure());
         hamleOyna();

@@ -128,6 +128,27 @@ protected:
         return a;
     }
 
+    // The real program on show, its offline table dealt from the seed tohum on the virtual game
+    // clock saat, so that a hand can be played at once; leaving it ends nothing.
+    QPointer<TfrmOyun> saatliForm(offline::SanalSaat &saat, uint64_t tohum)
+    {
+        TfrmOyunAyarlari a = ayarlar();
+        a.cerceveler.offline = [&saat, tohum](QObject *, TOyunAltYapi &altYapi, QWidget &anaForm) -> QWidget * {
+            offline::OfflineAyarlar ayar;
+            ayar.tohum = tohum;
+            return new TOfflineMasaCercevesi(nullptr, &altYapi, TOfflineMasaCercevesi::FormResimleri(anaForm), ayar,
+                                             &saat);
+        };
+        a.uygulamayiSonlandir = [] {};
+        QPointer<TfrmOyun> form = new TfrmOyun(std::move(a));
+        form->show();
+        if (!QTest::qWaitForWindowExposed(form.data())) {
+            delete form.data();
+            return nullptr;
+        }
+        return form;
+    }
+
     int baglanti = 0;
 };
 
@@ -209,17 +230,8 @@ TEST_F(OfflineWiringTest, MidHandTableWithItsSurfaceScreenshot)
     // played to its middle at once; the human's turns are played on the models.
 
     offline::SanalSaat saat;
-    TfrmOyunAyarlari a = ayarlar();
-    a.cerceveler.offline = [&](QObject *, TOyunAltYapi &altYapi, QWidget &anaForm) -> QWidget * {
-        offline::OfflineAyarlar ayar;
-        ayar.tohum = 21;
-        return new TOfflineMasaCercevesi(nullptr, &altYapi, TOfflineMasaCercevesi::FormResimleri(anaForm), ayar,
-                                         &saat);
-    };
-    a.uygulamayiSonlandir = [] {};
-    QPointer<TfrmOyun> form = new TfrmOyun(std::move(a));
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.data()));
+    QPointer<TfrmOyun> form = saatliForm(saat, 21);
+    ASSERT_TRUE(form);
     TfrGirisEkrani *g = form->frOyunAltYapi()->frGirisEkrani();
     ASSERT_TRUE(g);
     TMyButtonRect *b = g->SutunButonu(0);
@@ -295,17 +307,8 @@ TEST_F(OfflineWiringTest, FromTheStartScreenThroughTheMenusToANewGameAndLeaving)
     // played (the human's turns on the models), the end menu, a new game, the points, the back
     // key and leaving with its confirmation.
     offline::SanalSaat saat;
-    TfrmOyunAyarlari a = ayarlar();
-    a.cerceveler.offline = [&](QObject *, TOyunAltYapi &altYapi, QWidget &anaForm) -> QWidget * {
-        offline::OfflineAyarlar ayar;
-        ayar.tohum = 33;
-        return new TOfflineMasaCercevesi(nullptr, &altYapi, TOfflineMasaCercevesi::FormResimleri(anaForm), ayar,
-                                         &saat);
-    };
-    a.uygulamayiSonlandir = [] {};
-    QPointer<TfrmOyun> form = new TfrmOyun(std::move(a));
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.data()));
+    QPointer<TfrmOyun> form = saatliForm(saat, 33);
+    ASSERT_TRUE(form);
     TfrOyunAltYapi *kabuk = form->frOyunAltYapi();
     TfrGirisEkrani *g = kabuk->frGirisEkrani();
     ASSERT_TRUE(g);
@@ -625,17 +628,8 @@ TEST_F(OfflineWiringTest, TheOwnBadgeShowsThePointsAndTheBannerComesWithTheMenus
 TEST_F(OfflineWiringTest, TheLastHandEndsUnderTheScoreTableWhichShowsTheFinalTotalsAndTheEndMenuFollowsIt)
 {
     offline::SanalSaat saat;
-    TfrmOyunAyarlari a = ayarlar();
-    a.cerceveler.offline = [&](QObject *, TOyunAltYapi &altYapi, QWidget &anaForm) -> QWidget * {
-        offline::OfflineAyarlar ayar;
-        ayar.tohum = 21;
-        return new TOfflineMasaCercevesi(nullptr, &altYapi, TOfflineMasaCercevesi::FormResimleri(anaForm), ayar,
-                                         &saat);
-    };
-    a.uygulamayiSonlandir = [] {};
-    QPointer<TfrmOyun> form = new TfrmOyun(std::move(a));
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.data()));
+    QPointer<TfrmOyun> form = saatliForm(saat, 21);
+    ASSERT_TRUE(form);
     TfrOyunAltYapi *kabuk = form->frOyunAltYapi();
     TDmMyDialog *dialoglar = kabuk->MyDialog();
     TfrGirisEkrani *g = kabuk->frGirisEkrani();

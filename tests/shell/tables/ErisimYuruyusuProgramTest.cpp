@@ -260,12 +260,7 @@ TEST_F(ErisimYuruyusuProgramTest, TheMessengerAndAChatWindowReadAsAScreenReaderW
     yuru(form.data(), "the messenger");
 
     // A chat with ZEYNEP, from a tap on her row; her answer comes.
-    TMsnListe *l = panel->Liste();
-    TMsnListeModel &m = l->Model();
-    TMsnListeSatir *s = panel->Oturum().Liste().BuKullaniciyiBul(QStringLiteral("ZEYNEP"));
-    ASSERT_TRUE(s);
-    l->KaydirmaAyarla(std::max(0.0, m.SatirY(*s) - m.SatirH()));
-    l->BasVeBirak(QPointF(l->Bolme().x() + m.SatirH() * 2, m.SatirY(*s) - l->Kaydirma() + m.SatirH() / 2));
+    ASSERT_TRUE(kisiSatirinaDokun(*panel, QStringLiteral("ZEYNEP")));
     TLyOzel *zeynep = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] {
         return (zeynep = panel->Ozeller() ? panel->Ozeller()->BuOzeliBulKullaniciAdi(QStringLiteral("ZEYNEP")) : nullptr);

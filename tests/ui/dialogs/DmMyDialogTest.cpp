@@ -10,6 +10,8 @@
 #include "ui/dialogs/frMyMsgDialog.h"
 #include "ui/dialogs/frMyShowMsgDialog.h"
 
+#include "tests/support/DialogPenceresi.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -27,8 +29,6 @@
 
 namespace {
 
-void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
 struct Olay
 {
     QString id;
@@ -37,32 +37,23 @@ struct Olay
     qint64 zaman = 0;
 };
 
-class DmMyDialogTest : public ::testing::Test
+class DmMyDialogTest : public DialogPenceresiTest
 {
 protected:
-    void SetUp() override
+    void pencereyiDoldur(QWidget &w) override
     {
-        window = std::make_unique<QWidget>();
-        window->setObjectName(QStringLiteral("MainForm"));
-        window->resize(800, 480);
-        window->setStyleSheet(QStringLiteral("#MainForm { background: #2E7D5B; }"));
-        arkadaki = new QLineEdit(window.get());
+        w.setStyleSheet(QStringLiteral("#MainForm { background: #2E7D5B; }"));
+        arkadaki = new QLineEdit(&w);
         arkadaki->setGeometry(20, 20, 200, 30);
-        arkadakiDugme = new QPushButton(QStringLiteral("Arka"), window.get());
+        arkadakiDugme = new QPushButton(QStringLiteral("Arka"), &w);
         arkadakiDugme->setGeometry(300, 200, 200, 80);
         connect = [this] { ++arkaTiklama; };
         QObject::connect(arkadakiDugme, &QPushButton::clicked, [this] { connect(); });
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        arkadaki->setFocus();
-        dm = std::make_unique<TDmMyDialog>(window.get(), nullptr, 800.0 / 480.0, 480.0 / 320.0, 480, 800, 1, true,
-                                           clock);
     }
-    void TearDown() override
+    void SetUp() override
     {
-        dm.reset();
-        flushDeletes();
-        window.reset();
+        DialogPenceresiTest::SetUp();
+        arkadaki->setFocus();
     }
 
     // A press and release at a point of the window, hit-tested like a real click.
@@ -72,7 +63,7 @@ protected:
     void tur()
     {
         clock.advance(0);
-        flushDeletes();
+        silinenleriSil();
     }
 
     TMyShowOkProc_ okKaydet()
@@ -90,13 +81,10 @@ protected:
         };
     }
 
-    ui::FakeClock clock;
-    std::unique_ptr<QWidget> window;
     QLineEdit *arkadaki = nullptr;
     QPushButton *arkadakiDugme = nullptr;
     std::function<void()> connect;
     int arkaTiklama = 0;
-    std::unique_ptr<TDmMyDialog> dm;
     std::vector<Olay> olaylar;
 };
 
@@ -126,7 +114,7 @@ TEST_F(DmMyDialogTest, ReplacingFreesTheOldDialogAndQueuesItsCallbackFirst)
     EXPECT_TRUE(eski->isHidden());
     EXPECT_NE(dm->GetFrame(1, false), eski.data());
     EXPECT_EQ(dm->kuyruktakiGorevSayisi(), 1);
-    flushDeletes();
+    silinenleriSil();
     EXPECT_TRUE(eski.isNull());
 
     clock.advance(29);
@@ -190,7 +178,7 @@ TEST_F(DmMyDialogTest, DestroyingTheModuleRunsNoQueuedCallback)
     dm->frYokEt(1);
     EXPECT_EQ(dm->kuyruktakiGorevSayisi(), 1);
     dm.reset(); // layer 2 is still open: its callback is queued and dropped too
-    flushDeletes();
+    silinenleriSil();
     clock.advance(1000);
     EXPECT_TRUE(olaylar.empty());
     EXPECT_TRUE(window->findChildren<TMyDialogFrame *>().isEmpty());
@@ -205,7 +193,7 @@ TEST_F(DmMyDialogTest, TimedOutConfirmationAnswersCancel)
     QPointer<TMyDialogFrame> f = dm->GetFrame(1, false);
     clock.advance(1); // the time-out hides it; the close follows on the next turn (same instant)
     EXPECT_EQ(dm->GetFrame(1, false), nullptr);
-    flushDeletes();
+    silinenleriSil();
     EXPECT_TRUE(f.isNull());
     clock.advance(30);
     ASSERT_EQ(olaylar.size(), 1u);
@@ -521,7 +509,7 @@ TEST_F(DmMyDialogTest, FontsAtTwoScales)
         EXPECT_EQ(input->EMesaj->fontPixelSize(), c.edit);
         EXPECT_EQ(input->EMesaj->height(), RoundToInt(34 * c.y));
     }
-    flushDeletes();
+    silinenleriSil();
 }
 
 TEST_F(DmMyDialogTest, FrameNamesCountUpToOneHundredThousandThenZero)
@@ -546,7 +534,7 @@ TEST_F(DmMyDialogTest, FrameDialogHostsTheCallersFrame)
     EXPECT_TRUE(dm->ekrandaDialogVarMi());
 
     auto *d2 = dm->MyFrameDialog(new QWidget, 0, 2.0, false, 4, 0, 0, 0, false);
-    flushDeletes();
+    silinenleriSil();
     EXPECT_TRUE(icerik.isNull()); // freed with its dialog
     EXPECT_TRUE(d2->Rect2->isHidden());
     EXPECT_NEAR(d2->kutu.height, 240, 0.01); // ratio 2 became 0.5 of 480
@@ -609,7 +597,7 @@ TEST_F(DmMyDialogTest, AFrameDialogGoesWhenItsHostedFrameIsFreedByItsOwner)
     delete icerik;
     EXPECT_TRUE(d->isHidden());
     tur();
-    flushDeletes();
+    silinenleriSil();
     EXPECT_TRUE(d.isNull());
     EXPECT_EQ(dm->GetFrame(6, false), nullptr);
     EXPECT_FALSE(dm->ekrandaDialogVarMi());

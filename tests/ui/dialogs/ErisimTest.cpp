@@ -9,6 +9,8 @@
 #include "ui/dialogs/frMyMsgDialog.h"
 #include "ui/dialogs/MyDialogFrame.h"
 
+#include "tests/support/DialogPenceresi.h"
+
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -31,31 +33,14 @@ struct Cevap
     QString deger;
 };
 
-class DialogErisimTest : public ::testing::Test
+class DialogErisimTest : public DialogPenceresiTest
 {
 protected:
-    void SetUp() override
-    {
-        window = std::make_unique<QWidget>();
-        window->setObjectName(QStringLiteral("MainForm"));
-        window->resize(800, 480);
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        dm = std::make_unique<TDmMyDialog>(window.get(), nullptr, 800.0 / 480.0, 480.0 / 320.0, 480, 800, 1, true,
-                                           clock);
-    }
-    void TearDown() override
-    {
-        dm.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        window.reset();
-    }
     // Deferred closes run, then the result queue.
     void bitir()
     {
         clock.advance(0);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        silinenleriSil();
         clock.advance(TDmMyDialog::kProcGorevMs);
     }
     TMyDialogResultProc_ sonucKaydet()
@@ -70,9 +55,6 @@ protected:
     // The key goes where a key press of the person would go: to the focused widget.
     static void tus(Qt::Key k, Qt::KeyboardModifiers m = {}) { QTest::keyClick(odak(), k, m); }
 
-    ui::FakeClock clock;
-    std::unique_ptr<QWidget> window;
-    std::unique_ptr<TDmMyDialog> dm;
     std::vector<Cevap> cevaplar;
 };
 

@@ -13,6 +13,8 @@
 #include "ui/dialogs/MyDialogFrame.h"
 #include "ui/dialogs/frMyFrameDialog.h"
 
+#include "tests/support/DialogPenceresi.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -25,30 +27,13 @@
 
 namespace {
 
-class KacisKuraliTest : public ::testing::Test
+class KacisKuraliTest : public DialogPenceresiTest
 {
 protected:
-    void SetUp() override
-    {
-        window = std::make_unique<QWidget>();
-        window->setObjectName(QStringLiteral("MainForm"));
-        window->resize(800, 480);
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        dm = std::make_unique<TDmMyDialog>(window.get(), nullptr, 800.0 / 480.0, 480.0 / 320.0, 480, 800, 1, true,
-                                           clock);
-    }
-    void TearDown() override
-    {
-        dm.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        window.reset();
-    }
     void bitir()
     {
         clock.advance(0);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        silinenleriSil();
     }
     static QWidget *odak() { return QApplication::focusWidget(); }
     static void tus(Qt::Key k) { QTest::keyClick(odak(), k); }
@@ -82,9 +67,6 @@ protected:
         return w;
     }
 
-    ui::FakeClock clock;
-    std::unique_ptr<QWidget> window;
-    std::unique_ptr<TDmMyDialog> dm;
     QStringList basilan;
 };
 
