@@ -50,6 +50,27 @@ inline void putI32(Bytes &b, int32_t v)
     const uint32_t u = uint32_t(v);
     put(b, {uint8_t(u), uint8_t(u >> 8), uint8_t(u >> 16), uint8_t(u >> 24)});
 }
+// A member joins a game room (0x61, the record of a member at no table); opNo 1 makes him an
+// operator.
+inline Bytes gameJoin(const std::string &nick, uint8_t opNo)
+{
+    Bytes b{0x61};
+    putStr(b, nick);
+    b.push_back(opNo);
+    putStr(b, "10.0.0.9");
+    putStr(b, "PC9");
+    putStr(b, "88.1.2.3");
+    put(b, {0, 0, 0, 0});
+    b.push_back(3);
+    b.push_back(0x21);
+    b.push_back(0);
+    putI32(b, 1200);
+    putI32(b, 1);
+    putI32(b, 2);
+    putI32(b, 3);
+    b.push_back(1);
+    return b;
+}
 inline Bytes bytesOf(const TStreamPtr &s) { return s ? s->bytes() : Bytes{}; }
 inline TStreamPtr packetBody(const Bytes &b) { return std::make_shared<TMemoryStream>(b); }
 

@@ -49,6 +49,16 @@ void doldur(OdaOrtami &o, int n)
     o.oda->NickListesi()->Yenile();
 }
 
+// The room's general chat open over 40 members, with two of their lines.
+void genelSohbetAcik(OdaOrtami &o)
+{
+    doldur(o, 40);
+    o.oda->HandleRoomMenuClick(o.oda->TagDugmesi(-18), -18);
+    o.oda->GenelSatirGeldi(QStringLiteral("Ayşe0"), QStringLiteral("Ayşe0 > Herkese iyi akşamlar"), 0xFF04840D, true);
+    o.oda->GenelSatirGeldi(QStringLiteral("Mert7"), QStringLiteral("Mert7 > 101 için iki kişi aranıyor"), 0xFF0657B0,
+                           true);
+}
+
 } // namespace
 
 QImage renderRoomEmpty(const ShotContext &ctx)
@@ -88,11 +98,7 @@ QImage renderRoomMainMenu(const ShotContext &ctx)
 QImage renderRoomGeneralChatColours(const ShotContext &ctx)
 {
     OdaOrtami o;
-    doldur(o, 40);
-    o.oda->HandleRoomMenuClick(o.oda->TagDugmesi(-18), -18);
-    o.oda->GenelSatirGeldi(QStringLiteral("Ayşe0"), QStringLiteral("Ayşe0 > Herkese iyi akşamlar"), 0xFF04840D, true);
-    o.oda->GenelSatirGeldi(QStringLiteral("Mert7"), QStringLiteral("Mert7 > 101 için iki kişi aranıyor"), 0xFF0657B0,
-                           true);
+    genelSohbetAcik(o);
     o.oda->GenelSatirGeldi(QStringLiteral("DENEME"), QStringLiteral("DENEME : Selam, ben de varım"), 0xFFD1200B, true);
     o.oda->GenelMesajaEkle(QStringLiteral("Sunucu bakımı saat 04:00'te"), 0xFFFF0000, true);
     o.oda->GenelMesaj()->RenkSeciciAc();
@@ -102,11 +108,7 @@ QImage renderRoomGeneralChatColours(const ShotContext &ctx)
 QImage renderRoomGeneralChat(const ShotContext &ctx)
 {
     OdaOrtami o;
-    doldur(o, 40);
-    o.oda->HandleRoomMenuClick(o.oda->TagDugmesi(-18), -18);
-    o.oda->GenelSatirGeldi(QStringLiteral("Ayşe0"), QStringLiteral("Ayşe0 > Herkese iyi akşamlar"), 0xFF04840D, true);
-    o.oda->GenelSatirGeldi(QStringLiteral("Mert7"), QStringLiteral("Mert7 > 101 için iki kişi aranıyor"), 0xFF0657B0,
-                           true);
+    genelSohbetAcik(o);
     return cek(ctx, o);
 }
 

@@ -26,25 +26,7 @@ Bytes gelenOzel(uint8_t kendiYankim, const std::string &nick, const QString &met
 }
 
 // ali joins the room (a game-room record, at no table).
-Bytes aliGeldi()
-{
-    Bytes b{0x61};
-    putStr(b, "ali");
-    b.push_back(0);
-    putStr(b, "10.0.0.9");
-    putStr(b, "PC9");
-    putStr(b, "88.1.2.3");
-    put(b, {0, 0, 0, 0});
-    b.push_back(3);
-    b.push_back(0x21);
-    b.push_back(0);
-    putI32(b, 1200);
-    putI32(b, 1);
-    putI32(b, 2);
-    putI32(b, 3);
-    b.push_back(1);
-    return b;
-}
+Bytes aliGeldi() { return gameJoin("ali", 0); }
 
 QString izin() { return RoomTrafficConfig::NoticeMarker(1); }
 QString iptal() { return RoomTrafficConfig::NoticeMarker(2); }

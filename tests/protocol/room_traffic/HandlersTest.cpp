@@ -50,26 +50,6 @@ Bytes gameEntry(const std::string &nick, uint8_t opNo, uint8_t flags, uint8_t ma
     return b;
 }
 
-Bytes gameJoin(const std::string &nick, uint8_t opNo)
-{
-    Bytes b{0x61};
-    putStr(b, nick);
-    b.push_back(opNo);
-    putStr(b, "10.0.0.9");
-    putStr(b, "PC9");
-    putStr(b, "88.1.2.3");
-    put(b, {0, 0, 0, 0});
-    b.push_back(3);
-    b.push_back(0x21);
-    b.push_back(0);
-    putI32(b, 1200);
-    putI32(b, 1);
-    putI32(b, 2);
-    putI32(b, 3);
-    b.push_back(1);
-    return b;
-}
-
 Bytes privateMsg(uint8_t teslim, uint8_t yanki, const std::string &nick, const Bytes &ham)
 {
     Bytes b{0xF8, teslim, yanki};

@@ -186,9 +186,10 @@ protected:
         const QStringList duraklar = kapaktaDolas(sohbet);
         EXPECT_GE(duraklar.size(), 3) << duraklar.join(QStringLiteral(", ")).toStdString();
         for (auto *a : sohbet->findChildren<QAbstractScrollArea *>())
-            if (a->isVisible() && (a->focusPolicy() & Qt::TabFocus))
+            if (a->isVisible() && (a->focusPolicy() & Qt::TabFocus)) {
                 EXPECT_TRUE(duraklar.contains(ad(a)))
                         << ad(a).toStdString() << " not among " << duraklar.join(QStringLiteral(", ")).toStdString();
+            }
         QTest::keyClick(odak(), Qt::Key_Escape);
         EXPECT_FALSE(sohbet->isVisible());
         EXPECT_EQ(odak(), simge) << ad(odak()).toStdString();

@@ -155,8 +155,9 @@ TEST_F(ErisimYuruyusuProgramTest, TheRoomItsPanelsAndTheTableReadAsAScreenReader
         const QHash<QString, int> adlar = erisim_yuruyusu::gorunenKontrolAdlari(form.data());
         ASSERT_TRUE(cikis->Buton(1));
         for (int k = 1; k <= 3; ++k)
-            if (TMyButtonRect *b = cikis->Buton(k))
+            if (TMyButtonRect *b = cikis->Buton(k)) {
                 EXPECT_EQ(adlar.value(b->GetMyText()), 1) << b->GetMyText().toStdString();
+            }
         yuru(form.data(), "the room's exit dialog over the room menu");
         ekran("accessibility_walk_room_exit_dialog.png");
         cikis->BiptalClick();

@@ -114,8 +114,9 @@ protected:
             QWidget *ikon = yuzey()->solUstIkon();
             ASSERT_TRUE(ikon);
             EXPECT_FALSE(serit.intersects(QRect(ikon->mapTo(form, QPoint(0, 0)), ikon->size())));
-            if (QWidget *menu = yuzey()->masaMenusu(); menu && menu->isVisible())
+            if (QWidget *menu = yuzey()->masaMenusu(); menu && menu->isVisible()) {
                 EXPECT_FALSE(serit.intersects(QRect(menu->mapTo(form, QPoint(0, 0)), menu->size())));
+            }
         }
         const QList<TIstaka *> raflar = o->findChildren<TIstaka *>();
         ASSERT_FALSE(raflar.isEmpty());
