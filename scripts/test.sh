@@ -27,4 +27,8 @@ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDEDO_SANITIZE="$san" \
 cmake --build "$dir" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 export QT_QPA_PLATFORM=offscreen
 cd "$dir"
-ctest --output-on-failure -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}" ${DEDO_CTEST_ARGS:-}
+# Two entries more than cores: the whole-program tests and the walks spend part of their time
+# waiting on their service, display and bus, and every entry holds on a busy machine (on 2 cores
+# the entries take about a quarter less time than with one per core). The longest entries carry a
+# CTest cost, so a fresh tree starts them first.
+ctest --output-on-failure -j "${CTEST_PARALLEL_LEVEL:-$(( $(nproc) + 2 ))}" ${DEDO_CTEST_ARGS:-}

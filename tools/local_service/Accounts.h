@@ -31,7 +31,7 @@ struct Account
     uint32_t played = 0, won = 0, fled = 0;
     uint8_t avatar = 1;
     uint8_t paid = 0;   // paid membership kind (0: none)
-    QDate paidUntil;    // the paid membership's last day (none for members who are not paid)
+    QDate paidUntil{};  // the paid membership's last day (none for members who are not paid)
 };
 
 // The answers of a sign-up, as the service sends them back.

@@ -259,7 +259,8 @@ QStringList kacisDenetimi(const std::vector<Shot> &shots, const QString &only, Q
                     a.neden = QStringLiteral("basılamadı");
                     return;
                 }
-                QTest::qWaitFor([&] { return z.biriGitti(); }, kKapanisBeklemesiMs);
+                // A key may close nothing: what went is read below.
+                static_cast<void>(QTest::qWaitFor([&] { return z.biriGitti(); }, kKapanisBeklemesiMs));
                 yerlesin();
                 a.giden = z.gidenler();
                 size_t alt = a.giden.size();
@@ -312,7 +313,8 @@ QStringList kacisDenetimi(const std::vector<Shot> &shots, const QString &only, Q
                     const QString ad = erisimAdi(k);
                     if (!bas(k))
                         return;
-                    QTest::qWaitFor([&] { return !alanG || alanG->isHidden(); }, kKapanisBeklemesiMs);
+                    // A key may close nothing: what went is read below.
+                    static_cast<void>(QTest::qWaitFor([&] { return !alanG || alanG->isHidden(); }, kKapanisBeklemesiMs));
                     yerlesin();
                     if (!alanG || alanG->isHidden())
                         a.neden = QStringLiteral("yanındaki tuş da kapatıyor: ") + ad;
@@ -345,7 +347,8 @@ QStringList kacisDenetimi(const std::vector<Shot> &shots, const QString &only, Q
                     odak = tus;
                 odak->setFocus(Qt::OtherFocusReason);
                 QTest::keyClick(odak, Qt::Key_Escape);
-                QTest::qWaitFor([&] { return z.gitti(a.ust); }, kKacisBeklemesiMs);
+                // A key may close nothing: what went is read below.
+                static_cast<void>(QTest::qWaitFor([&] { return z.gitti(a.ust); }, kKacisBeklemesiMs));
                 yerlesin();
                 if (!z.gitti(a.ust)) {
                     kusur = QStringLiteral("Escape kapatmadı: ") + a.yollar[a.ust];

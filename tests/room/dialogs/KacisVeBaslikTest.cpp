@@ -160,8 +160,9 @@ TEST_F(KacisVeBaslikTest, EscapeClosesTheLobbyDialogsAndTheirTitlesAreRead)
         ac();
         TfrMyFrameDialog *d = nullptr;
         ASSERT_TRUE(QTest::qWaitFor([&] { return (d = katman(k)) != nullptr; }, kCap));
-        if (!baslik.isEmpty())
+        if (!baslik.isEmpty()) {
             EXPECT_EQ(adi(d), baslik);
+        }
         EXPECT_NE(adi(d), ui::erisimMetni(ui::ErisimMetni::Pencere));
         ASSERT_TRUE(odak() && d->isAncestorOf(odak()));
         const QPointer<TfrMyFrameDialog> p(d);

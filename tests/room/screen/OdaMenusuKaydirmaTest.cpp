@@ -64,8 +64,9 @@ protected:
     void hicbiriAcilmadi(bool ozelEngelOnce)
     {
         for (int tag : {-8, -9, -10, -20, -11, -12, -13, -14, -16, -18, -19})
-            if (TMyButtonRect *b = o->oda->TagDugmesi(tag))
+            if (TMyButtonRect *b = o->oda->TagDugmesi(tag)) {
                 EXPECT_TRUE(b->GetEnabled()) << tag;
+            }
         EXPECT_EQ(o->oda->RecAnaMenu->OzelMesajEngel()->Checked, ozelEngelOnce);
         EXPECT_TRUE(o->kabuk.log.isEmpty()) << o->kabuk.log.join(", ").toStdString();
         EXPECT_TRUE(o->ekranlar->log.isEmpty()) << o->ekranlar->log.join(", ").toStdString();

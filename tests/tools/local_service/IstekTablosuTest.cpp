@@ -540,8 +540,9 @@ TEST_F(IstekTablosu, EveryRequestTheClientSendsToTheGameServerIsAnswered)
     for (const Satir &s : satirlar)
         tablodakiler << s.ad;
     for (const QString &ad : istekler)
-        if (!messengerKurucular.contains(ad))
+        if (!messengerKurucular.contains(ad)) {
             EXPECT_TRUE(tablodakiler.contains(ad)) << "the client builds " << ad.toStdString() << ", the table lacks it";
+        }
     for (const QString &ad : tablodakiler)
         EXPECT_TRUE(istekler.contains(ad)) << ad.toStdString() << " is in the table but the client builds no such request";
     const QString readme = readmeListesi();

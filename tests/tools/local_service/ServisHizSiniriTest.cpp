@@ -164,8 +164,9 @@ TEST_F(ServisHizSiniri, PrivateLinesPastTheRateComeBackToTheirWriterAsHeldBack)
     EXPECT_EQ(hizOzelSayisi(alici, ayse(), QStringLiteral("DENEME : sel")), GameServer::kPrivateLineBurst);
     EXPECT_EQ(hizOzelSayisi(alici, ayse(), tutulan), kKac - GameServer::kPrivateLineBurst);
     for (const ServisSatiri &s : alici.ozel) {
-        if (s.satir.startsWith(tutulan))
+        if (s.satir.startsWith(tutulan)) {
             EXPECT_EQ(s.renk, 0xFFFF0000u);
+        }
     }
     ASSERT_TRUE(bekle([&] { return hizOzelSayisi(ikinciAlici, deneme(), QStringLiteral("DENEME > sel")) >= GameServer::kPrivateLineBurst; }));
     saat.advance(GameServer::kPrivateLineEveryMs);
@@ -187,10 +188,11 @@ TEST_F(ServisHizSiniri, ALongRoomLineFloodLeavesTheOtherMemberConnected)
     // (for as long as they keep coming, however slow the machine).
     for (int n = 0; n < kKac; ++n) {
         oyunGenelMesajGonder(*dmb, QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0')) + uzun, 0xFF000000);
-        if (n % 500 == 499)
+        if (n % 500 == 499) {
             ASSERT_TRUE(ilerledikceBekle([&] { return alici.genel.size() >= size_t(n + 1) || !ayseBagli(); },
                                          [&] { return alici.genel.size(); }))
                 << n;
+        }
     }
     const QString tutulan = GetUiText(156) + QStringLiteral(": ");
     EXPECT_TRUE(ayseBagli());

@@ -52,7 +52,7 @@ const QString kOwn = RoomTrafficConfig::PublicSeparatorOwn();
 
 bool bekle(const std::function<bool()> &kosul) { return bekleme::olaylarla(kosul, kCap); }
 // For a flood: waits as long as the count keeps moving (kCap of standstill at most).
-bool ilerledikceBekle(const std::function<bool()> &kosul, const std::function<size_t()> &sayi)
+inline bool ilerledikceBekle(const std::function<bool()> &kosul, const std::function<size_t()> &sayi)
 {
     return bekleme::ilerledikce(kosul, sayi, kCap);
 }
@@ -207,7 +207,7 @@ protected:
 
 // Collects the game packets a session hands on: the code byte, then the rest from where the
 // session left the stream.
-TPaketIsleProc toplayici(std::vector<std::vector<uint8_t>> &gelen)
+inline TPaketIsleProc toplayici(std::vector<std::vector<uint8_t>> &gelen)
 {
     return [&gelen](bool oyunpaketi, uint8_t baslik, TStreamPtr s) {
         if (!oyunpaketi || !s)

@@ -38,8 +38,9 @@ TEST_F(Uyelik, AMembersLoginCarriesHisRights)
         EXPECT_EQ(dmb->Nickim, QString::fromLatin1(d.nick));
         EXPECT_EQ(alici.odalar(), ikinciSunucu().roomCaptions());
         for (const ServisOlayi &o : alici.olaylar)
-            if (o.kod == 7)
+            if (o.kod == 7) {
                 EXPECT_EQ(o.str(1), QStringLiteral("1")) << o.str(0).toStdString();
+            }
         EXPECT_EQ(OdaGirisKontroller(*dmb, 3, alici.odalar().at(3)).isEmpty(), d.paraliCesit != 0);
         dmb.reset();
     }
@@ -55,8 +56,9 @@ TEST_F(Uyelik, ThePaidMemberAsksForHisEndDate)
     SuperlikBitisTarihiIsteGonder(*dmb, QStringLiteral("xxMac"), QStringLiteral("xx101"));
     ASSERT_TRUE(bekle([&] { return alici.var(44); }));
     for (const ServisOlayi &o : alici.olaylar)
-        if (o.kod == 44)
+        if (o.kod == 44) {
             EXPECT_EQ(o.metinler, (QStringList{QStringLiteral("31.12.2026"), QStringLiteral("0"), {}, {}, {}}));
+        }
 
     ikinci = oturumKur(ikinciAlici);
     ASSERT_NO_FATAL_FAILURE(uyeGir(*ikinci, ikinciAlici, QStringLiteral("DENEME"), QStringLiteral("DENEME1")));
