@@ -8,7 +8,7 @@
 // order it shows its tabs; a person who left leaves no row in the nick list's tree; and the saved
 // nicks and the page viewer of the login are read by their titles.
 
-#include "tests/support/CanliProgramTesti.h"
+#include "tests/shell/online/KalabalikOdaKlavyeTesti.h"
 #include "tests/support/TestSabitleri.h"
 
 #include "common/UiTexts.h"
@@ -47,27 +47,9 @@
 
 namespace {
 
-class KacisVeBasliklarProgramTest : public CanliProgramTesti
+class KacisVeBasliklarProgramTest : public KalabalikOdaKlavyeTesti
 {
 protected:
-    void hazirla() override
-    {
-        servisBaslat(kalabalik(400));
-        if (HasFatalFailure())
-            return;
-        ac();
-        QApplication::setActiveWindow(form.data());
-    }
-    static QWidget *odak() { return QApplication::focusWidget(); }
-    static QString adi(QWidget *w)
-    {
-        QAccessibleInterface *i = w ? QAccessible::queryAccessibleInterface(w) : nullptr;
-        return i ? i->text(QAccessible::Name) : QString();
-    }
-    static std::string kim(QWidget *w)
-    {
-        return w ? (w->objectName() + QLatin1Char('=') + adi(w)).toStdString() : std::string("(none)");
-    }
     // The dialog on a layer hosting a screen of this kind, on show.
     template <class T> TfrMyFrameDialog *dialogu(int k) const
     {

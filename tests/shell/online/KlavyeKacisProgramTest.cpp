@@ -4,7 +4,7 @@
 // menu, a private panel), the room-change list is named and titled "Oda Değiştir", and the table
 // that "Masa Aç" → "Tamam" opens has the keyboard on a control on show.
 
-#include "tests/support/CanliProgramTesti.h"
+#include "tests/shell/online/KalabalikOdaKlavyeTesti.h"
 #include "tests/support/TestSabitleri.h"
 
 #include "common/UiTexts.h"
@@ -30,25 +30,9 @@
 
 namespace {
 
-class KlavyeKacisProgramTest : public CanliProgramTesti
+class KlavyeKacisProgramTest : public KalabalikOdaKlavyeTesti
 {
 protected:
-    void hazirla() override
-    {
-        servisBaslat(kalabalik(400));
-        if (HasFatalFailure())
-            return;
-        ac();
-        QApplication::setActiveWindow(form.data());
-    }
-    static QWidget *odak() { return QApplication::focusWidget(); }
-    static std::string ad(QWidget *w)
-    {
-        return w ? (w->objectName() + QLatin1Char('=')
-                    + QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name))
-                           .toStdString()
-                 : std::string("(none)");
-    }
     void tus(Qt::Key k) { QTest::keyClick(odak() ? odak() : form.data(), k); }
     // The dialog on show on layer 1, hosting a frame.
     TfrMyFrameDialog *birinci() const
@@ -65,7 +49,7 @@ protected:
         ac();
         TfrMyFrameDialog *f = nullptr;
         ASSERT_TRUE(QTest::qWaitFor([&] { return (f = birinci()) != nullptr; }, kBekleme)) << "it did not open";
-        ASSERT_TRUE(QTest::qWaitFor([&] { return odak() && f->isAncestorOf(odak()); }, kCap)) << ad(odak());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return odak() && f->isAncestorOf(odak()); }, kCap)) << kim(odak());
         if (kontrol)
             kontrol(f);
         const QPointer<TfrMyFrameDialog> p(f);
@@ -75,7 +59,7 @@ protected:
         // Nothing came again with the key's release, and the keyboard is on show.
         QTest::qWait(3 * TDmMyDialog::kProcGorevMs);
         EXPECT_FALSE(dialog()->ekrandaDialogVarMi());
-        EXPECT_TRUE(ui::gosterimdeOdaklanabilir(odak())) << ad(odak());
+        EXPECT_TRUE(ui::gosterimdeOdaklanabilir(odak())) << kim(odak());
     }
     void satir(int tag)
     {
@@ -128,22 +112,22 @@ TEST_F(KlavyeKacisProgramTest, EscapeClosesTheRoomsDialogsAndPanelsAsTheirKeysDo
     ASSERT_TRUE(QTest::qWaitFor([&] { return odak() && ilk->window() == odak()->window() && !ui::gorunenAlan(odak()).isEmpty()
                                              && odak() != menu && panel && panel->isAncestorOf(odak()); },
                                 kCap))
-            << ad(odak());
+            << kim(odak());
     tus(Qt::Key_Escape);
     EXPECT_FALSE(ilk->isVisible());
-    EXPECT_EQ(odak(), menu) << ad(odak());
+    EXPECT_EQ(odak(), menu) << kim(odak());
 
     // A private panel: Escape in it closes it, as its "Kapat" does.
-    const QString kim = odadakiler(0, 0).value(0) == QStringLiteral("DENEME") ? odadakiler(0, 0).value(1)
+    const QString nick = odadakiler(0, 0).value(0) == QStringLiteral("DENEME") ? odadakiler(0, 0).value(1)
                                                                              : odadakiler(0, 0).value(0);
-    ASSERT_FALSE(kim.isEmpty());
-    nickeDokun(kim);
+    ASSERT_FALSE(nick.isEmpty());
+    nickeDokun(nick);
     TfrOzelMesaj *ozel = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (ozel = oda()->Ozeller()->Panel(kim)) != nullptr && ozel->isVisible(); },
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (ozel = oda()->Ozeller()->Panel(nick)) != nullptr && ozel->isVisible(); },
                                 kBekleme));
     ozel->EMesaj->setFocus(Qt::TabFocusReason);
     tus(Qt::Key_Escape);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return oda()->Ozeller()->Panel(kim) == nullptr; }, kCap));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return oda()->Ozeller()->Panel(nick) == nullptr; }, kCap));
 
     // "Masa Aç" → "Tamam": the table that opens has the keyboard on a control on show.
     satir(-8);
@@ -152,7 +136,7 @@ TEST_F(KlavyeKacisProgramTest, EscapeClosesTheRoomsDialogsAndPanelsAsTheirKeysDo
     acma->tamamButonu()->setFocus(Qt::TabFocusReason);
     tus(Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return dmb()->BenimMasaNo != 0 && !dialog()->ekrandaDialogVarMi(); }, kBekleme));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ui::gosterimdeOdaklanabilir(odak()); }, kCap)) << ad(odak());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ui::gosterimdeOdaklanabilir(odak()); }, kCap)) << kim(odak());
 }
 
 } // namespace

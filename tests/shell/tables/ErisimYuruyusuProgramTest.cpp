@@ -88,11 +88,7 @@ protected:
 
 TEST_F(ErisimYuruyusuProgramTest, TheRoomItsPanelsAndTheTableReadAsAScreenReaderWalksThem)
 {
-    servisBaslat();
-    sunucuda([&](localsvc::GameServer &g) { ASSERT_TRUE(g.crowdArrives(0, QStringLiteral("ALI"), 1000)); });
-    ac();
-    QApplication::setActiveWindow(form.data());
-    uyeOlarakOdayaGir();
+    biriyleOdayaGir(QStringLiteral("ALI"));
     ASSERT_FALSE(HasFatalFailure());
 
     // The main window is named; the room walks clean.

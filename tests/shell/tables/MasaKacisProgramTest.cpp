@@ -54,11 +54,7 @@ protected:
 
 TEST_F(MasaKacisProgramTest, TheInvitationListAndTheTableChatsColourPickerAnswerEscapeAndAreReadByTitle)
 {
-    servisBaslat();
-    sunucuda([&](localsvc::GameServer &g) { ASSERT_TRUE(g.crowdArrives(0, QStringLiteral("KEMAL"), 1000)); });
-    ac();
-    QApplication::setActiveWindow(form.data());
-    uyeOlarakOdayaGir();
+    biriyleOdayaGir(QStringLiteral("KEMAL"));
     ASSERT_FALSE(HasFatalFailure());
     dialoglaMasaAc();
     ASSERT_FALSE(HasFatalFailure());

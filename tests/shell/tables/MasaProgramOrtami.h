@@ -27,6 +27,7 @@
 #include "ui/dialogs/MyDialogFrame.h"
 #include "ui/dialogs/frHintDialog.h"
 
+#include <QApplication>
 #include <QList>
 #include <QTest>
 
@@ -50,6 +51,18 @@ protected:
         satiraDokun(0);
         ASSERT_TRUE(QTest::qWaitFor([&] { return oda() && oda()->isVisible() && masalar() && dmb()->NickListesi() &&
                                                  dmb()->NickListesi()->Gorunur(); }, kBekleme));
+    }
+    // The local service with one member more in the first room (1000 points), the program on
+    // show and the active window, and the user in that room.
+    void biriyleOdayaGir(const QString &gelen)
+    {
+        servisBaslat();
+        sunucuda([&](localsvc::GameServer &g) { ASSERT_TRUE(g.crowdArrives(0, gelen, 1000)); });
+        if (HasFatalFailure())
+            return;
+        ac();
+        QApplication::setActiveWindow(form.data());
+        uyeOlarakOdayaGir();
     }
     // The second real client: AYSE, a paid member, logged in to the same room as the first. Its
     // screens are reached with the same helpers inside ikincide().

@@ -561,11 +561,7 @@ TEST_F(MasaSekmesiProgramTest, FromTheRoomsPageTheWindowsCloseAndTheTablesCloseB
 // nothing on the table (the score table) opens.
 TEST_F(MasaSekmesiProgramTest, AClickInAGreyedPrivateFieldTakesTheKeyboardOffTheTabStrip)
 {
-    servisBaslat();
-    sunucuda([&](localsvc::GameServer &g) { ASSERT_TRUE(g.crowdArrives(0, QStringLiteral("ALI"), 1000)); });
-    ac();
-    QApplication::setActiveWindow(form.data());
-    uyeOlarakOdayaGir();
+    biriyleOdayaGir(QStringLiteral("ALI"));
     ASSERT_FALSE(HasFatalFailure());
     dialoglaMasaAc();
     ASSERT_FALSE(HasFatalFailure());
