@@ -37,6 +37,21 @@ void diz(MasaModeli &m, uint8_t seat, std::vector<OkeyTile> &artanlar)
 
 bool okeyKurallari(TOkeyOyunTur t) { return t == OTOkey || t == OTVirovIzud; }
 
+// A group of the rack that the opening with runs lays (SeriAcProc: three cells or more, a run or
+// a set) holds a tile of the value.
+bool acilistaLanir(const IstakaModel &raf, TRakamRenk v)
+{
+    for (const TPerlerBaslangicBitis &g : raf.TumPerleriBaslangicBitisListeOlarakVer()) {
+        int xx = 0;
+        if (g.bitis - g.baslangic + 1 < 3 || !raf.GrupMu2(g.kat, g.baslangic, g.bitis, xx) || xx < 4 || xx > 6)
+            continue;
+        for (int c = g.baslangic; c <= g.bitis; ++c)
+            if (const OkeyTile *t = raf.TasVer(g.kat, c); t && t->deger() == v)
+                return true;
+    }
+    return false;
+}
+
 // The table a computer turn on a view is played at: nothing is shown, only the turn's take and
 // discard are noted (the opening area's moves come as packets).
 class GorusMasasi final : public IOfflineOlaylar
@@ -221,20 +236,33 @@ std::optional<OkeyTile> TumTaslardanUygunOlaniBul(const IstakaModel &raf, const 
     return HighestSafeDiscard(raf.TumTaslariVer(false), raf, alan);
 }
 
-AtisSecimi AtilacakTasiSec(const std::vector<OkeyTile> &artanlar, const IstakaModel &raf, const acma::AcmaAlaniModel &alan)
+AtisSecimi AtilacakTasiSec(const std::vector<OkeyTile> &artanlar, const IstakaModel &raf, const acma::AcmaAlaniModel &alan,
+                           TRakamRenk yasak)
 {
+    const auto izinli = [&](const OkeyTile &t) { return !(t.deger() == yasak); };
+    const auto suzulmus = [&](std::vector<OkeyTile> v) {
+        v.erase(std::remove_if(v.begin(), v.end(), [&](const OkeyTile &t) { return !izinli(t); }), v.end());
+        return v;
+    };
     AtisSecimi r;
-    r.tas = AticakDuzgunTasKaliyormu(artanlar, raf, alan);
+    r.tas = HighestSafeDiscard(suzulmus(artanlar), raf, alan);
+    if (!r.tas)
+        r.tas = HighestSafeDiscard(suzulmus(raf.UctenKucukPerleriVer()), raf, alan);
     // A leftover that is no longer on the rack (laid since the arrangement) is no choice.
     if (r.tas && !raf.hucresiniBul(r.tas->id).gecerli())
         r.tas.reset();
     if (r.tas)
         return r;
     r.kademe = 1;
-    r.tas = TumTaslardanUygunOlaniBul(raf, alan);
+    r.tas = HighestSafeDiscard(suzulmus(raf.TumTaslariVer(false)), raf, alan);
     if (r.tas)
         return r;
     r.kademe = 2;
+    for (const OkeyTile &t : raf.TumTaslariVer(false))
+        if (izinli(t)) {
+            r.tas = t;
+            return r;
+        }
     if (const OkeyTile *t = raf.BuldugunIlkTasiVer())
         r.tas = *t;
     return r;
@@ -315,6 +343,33 @@ bool CiftDiz(IstakaModel &raf)
             sonuc = true;
         }
     }
+    if (tekler.empty() && okeyler.empty() && !ciftTaslari.empty()) {
+        // Every tile stands in a pair: the rack keeps one pair, its tiles apart, for the discard
+        // (the pairs' laying leaves the last tile of a rack on it, and a pair laid in half is no
+        // pair). A pair of two plain tiles is kept before one with an okey.
+        size_t tut = ciftTaslari.size() - 2;
+        for (size_t i = ciftTaslari.size(); i >= 2; i -= 2) {
+            const TSatirSutun a = raf.hucresiniBul(ciftTaslari[i - 2]), b = raf.hucresiniBul(ciftTaslari[i - 1]);
+            if (a.gecerli() && b.gecerli() && !raf.okeyMi(*raf.TasVer(a.satir, a.sutun)) &&
+                !raf.okeyMi(*raf.TasVer(b.satir, b.sutun))) {
+                tut = i - 2;
+                break;
+            }
+        }
+        std::vector<OkeyTile> ayri;
+        for (size_t i = tut; i < tut + 2; ++i) {
+            const TSatirSutun h = raf.hucresiniBul(ciftTaslari[i]);
+            if (!h.gecerli())
+                continue;
+            ayri.push_back(*raf.TasVer(h.satir, h.sutun));
+            raf.buTasiIstakadanCikart(ciftTaslari[i]);
+        }
+        ciftTaslari.erase(ciftTaslari.begin() + std::ptrdiff_t(tut), ciftTaslari.begin() + std::ptrdiff_t(tut + 2));
+        sonuc = !ciftTaslari.empty();
+        for (const OkeyTile &t : ayri)
+            if (!raf.SoluSagiBosYereTasEkle(t).gecerli())
+                ciftlerdenAyriKoy(t);
+    }
     for (const OkeyTile &o : okeyler)
         if (!raf.SoluSagiBosYereTasEkle(o).gecerli())
             ciftlerdenAyriKoy(o);
@@ -377,16 +432,47 @@ SolKarari DecideTakeLeftDiscard(IstakaModel &raf, CekilecekVeAtilanTaslarModel &
     else
         k.puan2 = 0;
     denemeyiKaldir();
+    if (k.alinsin() && !SoldanAlipAcar(raf, piles, alan, soldaki))
+        k.puan2 = 0;
     return k;
+}
+
+bool SoldanAlipAcar(IstakaModel &raf, const CekilecekVeAtilanTaslarModel &piles, acma::AcmaAlaniModel &alan,
+                    const OkeyTile &soldaki)
+{
+    // The rack as it stands now comes back afterwards, cell for cell.
+    std::vector<std::pair<TSatirSutun, OkeyTile>> duzen;
+    for (int satir = 1; satir <= 2; ++satir)
+        for (int sutun = 0; sutun < raf.hucreSayisi(); ++sutun)
+            if (const OkeyTile *t = raf.TasVer(satir, sutun))
+                duzen.push_back({TSatirSutun{satir, sutun}, *t});
+    // The take as the turn makes it (the pile's own tile into the first free cell), then the
+    // turn's arrangement and its opening decision.
+    OkeyTile alinan = soldaki;
+    alinan.setTuru(TTIstaka);
+    bool acar = false;
+    if (raf.BosYereTasEkle(alinan).gecerli()) {
+        bool tamam = false;
+        uint8_t eksik = 0;
+        std::vector<OkeyTile> artanlar;
+        ArrangeRackBestMelds(raf, piles, tamam, artanlar, eksik);
+        acar = SeriAcmaKarari(raf, alan, tamam, eksik, artanlar, soldaki.deger());
+    }
+    raf.TaslariTemizle();
+    for (const auto &[h, t] : duzen)
+        raf.BuSatirSutunaTasiKoy(h.satir, h.sutun, t);
+    return acar;
 }
 
 
 bool SeriAcmaKarari(IstakaModel &raf, acma::AcmaAlaniModel &alan, bool tamam, uint8_t eksik,
-                    const std::vector<OkeyTile> &artanlar)
+                    const std::vector<OkeyTile> &artanlar, TRakamRenk soldan)
 {
     // The meld total as a plain int (a byte would wrap at 256 and refuse a legal opening).
     const int bb = alan.PerToplamHesapla(raf);
     const bool yeter = alan.AcmaLimitineUygunMu(bb, false) || (tamam && eksik == 0 && artanlar.size() == 1);
+    if (!(soldan == kTasYok) && !acilistaLanir(raf, soldan))
+        return false;
     return yeter && AticakDuzgunTasKaliyormu(artanlar, raf, alan).has_value();
 }
 

@@ -49,30 +49,43 @@ std::optional<OkeyTile> AticakDuzgunTasKaliyormu(const std::vector<OkeyTile> &ar
 std::optional<OkeyTile> TumTaslardanUygunOlaniBul(const IstakaModel &raf, const acma::AcmaAlaniModel &alan);
 // The discard of a computer seat after its rack was arranged: the highest safe leftover still on
 // the rack (kademe 0), else the highest safe tile (1), else the first tile (2); none for an
-// empty rack.
+// empty rack. A tile of the value `yasak` (the discard permission refuses it: the tile taken
+// from the left) is chosen only when the rack holds nothing else.
 struct AtisSecimi
 {
     std::optional<OkeyTile> tas;
     int kademe = 0;
 };
-AtisSecimi AtilacakTasiSec(const std::vector<OkeyTile> &artanlar, const IstakaModel &raf, const acma::AcmaAlaniModel &alan);
+AtisSecimi AtilacakTasiSec(const std::vector<OkeyTile> &artanlar, const IstakaModel &raf, const acma::AcmaAlaniModel &alan,
+                           TRakamRenk yasak = kTasYok);
 bool BuTastanBuListedeBaskaVarMi(const OkeyTile &tas, const std::vector<OkeyTile> &liste);
 // Lays the rack out as pairs for laying pairs: each pair (two tiles of one value, or an okey
 // with a tile) in a stretch of two cells with a free cell on each side, every other tile apart
 // from the pairs, so that each pair is a group of its own and the pairs' laying takes them all.
+// The rack keeps a tile to discard: when every tile would stand in a pair, the last pair of two
+// tiles (an okey pair only when there is no other) is not laid out, its tiles stay apart.
 // True when at least one pair was laid.
 bool CiftDiz(IstakaModel &raf);
 // The take-left decision of a seat (opened: its opening state). The rack keeps the trial
 // arrangement without the trial tile. artanlar1 receives the leftovers without the tile.
+// A seat that has not opened takes the tile only when it then opens with it in the same turn
+// (SoldanAlipAcar), as the discard permission holds a person to.
 SolKarari DecideTakeLeftDiscard(IstakaModel &raf, CekilecekVeAtilanTaslarModel &piles, acma::AcmaAlaniModel &alan, uint8_t seat,
                                 uint8_t opened, std::vector<OkeyTile> &artanlar1);
+
+// The turn of a seat that has not opened, played ahead on its rack: the left neighbour's tile
+// `soldaki` taken into the first free cell, the rack arranged as the turn arranges it, and the
+// opening decision with that tile (SeriAcmaKarari). The rack is left as it was.
+bool SoldanAlipAcar(IstakaModel &raf, const CekilecekVeAtilanTaslarModel &piles, acma::AcmaAlaniModel &alan,
+                    const OkeyTile &soldaki);
 
 // The opening decision of a seat that has not opened, on its rack as just
 // arranged (tamam, eksik, artanlar: that arrangement's complete flag, incomplete melds and
 // leftovers): the meld total reaches the opening limit, or every meld is complete with exactly
-// one tile left over; and a safe discard remains.
+// one tile left over; and a safe discard remains. A seat that took `soldan` from its left in
+// this turn opens only when a meld it lays holds that tile.
 bool SeriAcmaKarari(IstakaModel &raf, acma::AcmaAlaniModel &alan, bool tamam, uint8_t eksik,
-                    const std::vector<OkeyTile> &artanlar);
+                    const std::vector<OkeyTile> &artanlar, TRakamRenk soldan = kTasYok);
 
 // ---- The decisions on a seat's view (the local service's seats, the online simulator's players)
 

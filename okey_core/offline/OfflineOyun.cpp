@@ -563,7 +563,9 @@ void OfflineOyun::b3Diz()
     dizRaf(m_artan1);
     m_sericift = m_ortak.getSeriActiCiftActi(m_turSeat);
     if (m_sericift == 0) {
-        if (SeriAcmaKarari(raf, *m_alan, m_tamam1, m_eksik1, m_artan1) && m_alan->SeriAcProc(raf)) {
+        // A tile taken from the left must be in the opening (the discard permission's rule).
+        const TRakamRenk soldan = m_yonetici->getYandanCektim() ? m_yonetici->getSoldanAlinan() : kTasYok;
+        if (SeriAcmaKarari(raf, *m_alan, m_tamam1, m_eksik1, m_artan1, soldan) && m_alan->SeriAcProc(raf)) {
             m_yeniSeriActim = true;
             m_alan->KacActiBalonundaGoster(true);
             m_tekrarDizicez = true;
@@ -678,7 +680,7 @@ void OfflineOyun::b7SecDiz()
         dizRaf(m_artan1);
     }
     const bool acmamis = m_ortak.getSeriActiCiftActi(m_turSeat) == 0 && !m_yeniSeriActim;
-    const AtisSecimi secim = AtilacakTasiSec(m_artan1, raf, *m_alan);
+    const AtisSecimi secim = AtilacakTasiSec(m_artan1, raf, *m_alan, yasakAtis());
     m_tas = secim.tas;
     // The seat that has not opened is sorry when no leftover will do (the random draws as
     // before: one when the choice fell past the leftovers, another when past every safe tile).
@@ -687,6 +689,23 @@ void OfflineOyun::b7SecDiz()
     if (secim.kademe >= 2 && acmamis && rndAlti(3) <= 1)
         anim(Animasyon::Uzul, m_turSeat);
     b8Acildi();
+}
+
+TRakamRenk OfflineOyun::yasakAtis() const
+{
+    // The permission refuses the tile taken from the left (text 17) only for its own value.
+    const TRakamRenk soldan = m_yonetici->getSoldanAlinan();
+    if (soldan == kTasYok)
+        return kTasYok;
+    const IstakaModel &raf = *m_raf[m_turSeat & 3];
+    return m_ortak.DiscardRefusal101(soldan.rakam, soldan.renk, *m_alan, *m_yonetici, raf) == 17 ? soldan : kTasYok;
+}
+
+int OfflineOyun::atisRetMetni() const
+{
+    if (!m_tas)
+        return 0;
+    return m_ortak.DiscardRefusal101(m_tas->rakam, m_tas->renk, *m_alan, *m_yonetici, *m_raf[m_turSeat & 3]);
 }
 
 void OfflineOyun::b8Acildi()
@@ -705,6 +724,15 @@ void OfflineOyun::b8Acildi()
             if (const OkeyTile *t = raf.BuldugunIlkTasiVer())
                 m_tas = *t;
         }
+    }
+    // The computer's discard goes through the permission a person's goes through: the tile
+    // taken from the left stays when it must (text 17); any other refusal is a fault of the
+    // decisions before, told and counted.
+    if (atisRetMetni() == 17)
+        m_tas = AtilacakTasiSec({}, raf, *m_alan, yasakAtis()).tas;
+    if (const int metin = atisRetMetni(); metin != 0) {
+        ++m_kuralDisiAtis;
+        qCWarning(lcOkeyCore) << "computer seat" << m_turSeat << "discards what the rules refuse a person, text" << metin;
     }
     if (!m_tas) {
         // Nothing left to discard (the laying steps emptied the rack): the hand ends here.

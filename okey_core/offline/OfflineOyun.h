@@ -160,6 +160,9 @@ public:
     // Fixes applied (see OfflineAyarlar::acmaDogrula) and turns that found nothing to discard.
     int gecersizAcmaGeriToplandi() const { return m_gecersizAcma; }
     int atacakTasYok() const { return m_atacakYok; }
+    // Computer discards that the discard permission refuses a person for a reason other than
+    // laid tiles the rules refuse (those are collected back first).
+    int kuralDisiAtis() const { return m_kuralDisiAtis; }
 
     // --- the table
     void StartOfflineGame();
@@ -249,6 +252,10 @@ private:
     void b6Cift();
     void b7Sec();
     void b7SecDiz();
+    // The value the discard permission refuses the seat on turn (its tile taken from the left
+    // with no second copy on the rack), else none; the permission's text for the chosen discard.
+    TRakamRenk yasakAtis() const;
+    int atisRetMetni() const;
     void b8Acildi();
     void b8At();
     void b8Son();
@@ -285,6 +292,7 @@ private:
     int m_turSayisi = 0;
     int m_gecersizAcma = 0;
     int m_atacakYok = 0;
+    int m_kuralDisiAtis = 0;
 
     // computer player state (one turn)
     bool m_hamleyap = false;

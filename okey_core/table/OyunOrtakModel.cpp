@@ -167,35 +167,39 @@ bool OyunOrtakModel::CanDiscardTile101(uint8_t rakam, uint8_t renk, bool mousemo
                                        const acma::AcmaAlaniModel &alan,
                                        const okeyyonetici::OkeyYoneticiModel &yonetici, const IstakaModel &istaka)
 {
-    auto ret = [&](int metin) {
-        if (!mousemove)
-            balon(OkeyMessageText(metin, m_dil), kDiscardRetBalonMs);
-        return false;
-    };
+    const int metin = DiscardRefusal101(rakam, renk, alan, yonetici, istaka);
+    if (metin != 0 && !mousemove)
+        balon(OkeyMessageText(metin, m_dil), kDiscardRetBalonMs);
+    return metin == 0;
+}
+
+int OyunOrtakModel::DiscardRefusal101(uint8_t rakam, uint8_t renk, const acma::AcmaAlaniModel &alan,
+                                      const okeyyonetici::OkeyYoneticiModel &yonetici, const IstakaModel &istaka) const
+{
     const bool acilanVar = alan.OTurAcilanlarinSayisi() != 0;
     if (getBenimSeriActiCiftActi() != 0) {
         if (!yonetici.cektimMi())
-            return ret(8);
+            return 8;
         if (acilanVar && !alan.YereActigimTaslarUygunmu(false, istaka))
-            return ret(15);
-        return true;
+            return 15;
+        return 0;
     }
     if (acilanVar) {
         if (!alan.YereActigimTaslarUygunmu(false, istaka))
-            return ret(15);
+            return 15;
         const TRakamRenk soldan = yonetici.getSoldanAlinan();
         const TRakamRenk tas{rakam, renk};
         if (soldan == tas && istaka.BuTastanKacTaneVar(tas) <= 1)
-            return ret(17);
+            return 17;
         if (soldan.rakam == 15 || alan.YereActiklarimicindemi(soldan))
-            return true;
-        return ret(18);
+            return 0;
+        return 18;
     }
     if (yonetici.getYandanCektim())
-        return ret(16);
+        return 16;
     if (yonetici.getYerdenCektim())
-        return true;
-    return ret(8);
+        return 0;
+    return 8;
 }
 
 DiscardSonucu OyunOrtakModel::DiscardTile101(const OkeyTile &tas, acma::AcmaAlaniModel &alan,

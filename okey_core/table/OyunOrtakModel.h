@@ -138,6 +138,10 @@ public:
     // for 2300 ms, silent while dragging).
     bool CanDiscardTile101(uint8_t rakam, uint8_t renk, bool mousemove, const acma::AcmaAlaniModel &alan,
                            const okeyyonetici::OkeyYoneticiModel &yonetici, const IstakaModel &istaka);
+    // The same permission as the text of its refusal (0: allowed), without a balloon: the rule
+    // that holds a person holds the computer seats too (offline/OfflineOyun.cpp).
+    int DiscardRefusal101(uint8_t rakam, uint8_t renk, const acma::AcmaAlaniModel &alan,
+                          const okeyyonetici::OkeyYoneticiModel &yonetici, const IstakaModel &istaka) const;
     // The own discard after the tile left the rack: opening of this turn, penalty, hand state,
     // the manager's turn reset and (online) packet 24.
     DiscardSonucu DiscardTile101(const OkeyTile &tas, acma::AcmaAlaniModel &alan,

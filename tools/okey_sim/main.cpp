@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -48,6 +49,13 @@ struct GameStats
     int pairsHeld = 0;
     int pairsLaid = 0;
     int pairsKept = 0;
+    // Left takes of a seat that had not opened, and those after which it did not open with the
+    // taken tile in the same turn, as a person is held to: it opened without the tile and then
+    // discarded it or kept it, or it did not open at all.
+    int leftTakesUnopened = 0;
+    int openedWithoutTakenDiscarded = 0;
+    int openedWithoutTakenKept = 0;
+    int takenNotOpened = 0;
     std::vector<std::string> errors;
     void mix(uint64_t v)
     {
@@ -95,6 +103,9 @@ struct OfflineDenetcisi final : IOfflineOlaylar
     int handEnds = 0;
     std::array<uint8_t, 4> openedAtTurnStart{};
     bool gameOver = false;
+    // The tile a seat that had not opened took from its left in this turn. The rule goes by the
+    // tile's face: a copy of it in the opening will do.
+    std::optional<OkeyTile> leftTaken;
 
     bool pairOpener = false;
 
@@ -118,6 +129,8 @@ struct OfflineDenetcisi final : IOfflineOlaylar
         if (drew)
             fail("second take in one turn");
         drew = true;
+        if (left && g.ortak().getSeriActiCiftActi(seat) == 0)
+            leftTaken = t;
         if (left) {
             auto &p = shadow[BirOncesiVer(seat)];
             if (p.empty() || p.back() != t.id)
@@ -140,6 +153,20 @@ struct OfflineDenetcisi final : IOfflineOlaylar
         discarded = true;
         shadow[seat].push_back(t.id);
         const acma::AcmaAlaniModel &a = g.alan();
+        if (leftTaken) {
+            ++st.leftTakesUnopened;
+            const std::string where = "seat " + std::to_string(seat) + " hand " + std::to_string(g.ortak().kacinciEl()) +
+                                      " turn " + std::to_string(g.eldekiTurSayisi()) + ": ";
+            if (g.ortak().getSeriActiCiftActi(seat) == 0) {
+                ++st.takenNotOpened;
+                fail(where + "took the left tile and did not open with it");
+            } else if (!a.YereActiklarimicindemi(leftTaken->deger())) {
+                ++(t.id == leftTaken->id ? st.openedWithoutTakenDiscarded : st.openedWithoutTakenKept);
+                fail(where + "opened without the tile it took from its left, then " +
+                     (t.id == leftTaken->id ? "discarded it" : "kept it"));
+            }
+            leftTaken.reset();
+        }
         if (pairOpener && seat != 0 && g.ortak().getSeriActiCiftActi(seat) == 1 && g.ortak().ciftAcmisBiriVarMi()) {
             const IstakaModel &rack = g.raf(seat);
             std::vector<OkeyTile> held = rack.TumTaslariVer(false);
@@ -204,6 +231,7 @@ struct OfflineDenetcisi final : IOfflineOlaylar
             p.clear();
         // The next hand starts a new turn.
         drew = discarded = false;
+        leftTaken.reset();
         turnSeat = 0xFF;
     }
     void oyunBitti(const GameResult &) override
@@ -221,6 +249,7 @@ struct OfflineDenetcisi final : IOfflineOlaylar
             turnKey = key;
             drew = false;
             discarded = false;
+            leftTaken.reset();
             for (uint8_t i = 0; i < 4; ++i)
                 openedAtTurnStart[i] = g.ortak().getSeriActiCiftActi(i);
             limitAtTurnStart = g.alan().sonAcilanToplam();
@@ -552,6 +581,10 @@ int main(int argc, char **argv)
         pairs.pairsHeld += st.pairsHeld;
         pairs.pairsLaid += st.pairsLaid;
         pairs.pairsKept += st.pairsKept;
+        pairs.leftTakesUnopened += st.leftTakesUnopened;
+        pairs.openedWithoutTakenDiscarded += st.openedWithoutTakenDiscarded;
+        pairs.openedWithoutTakenKept += st.openedWithoutTakenKept;
+        pairs.takenNotOpened += st.takenNotOpened;
         if (!st.errors.empty()) {
             ++failed;
             if (failed <= 5)
@@ -567,6 +600,11 @@ int main(int argc, char **argv)
                     int(variant), games, failed, totalHands, longest,
                     okeyRules ? "finishes" : "invalid openings collected back", fixes,
                     okeyRules ? "indicator shows" : "turns without a discard", noDiscard, sec > 0 ? games / sec : 0.0, sec);
+        if (!okeyRules)
+            std::printf("left takes before opening %d  opened without the taken tile %d (discarded %d, kept %d)  "
+                        "no opening after the take %d\n",
+                        pairs.leftTakesUnopened, pairs.openedWithoutTakenDiscarded + pairs.openedWithoutTakenKept,
+                        pairs.openedWithoutTakenDiscarded, pairs.openedWithoutTakenKept, pairs.takenNotOpened);
         if (pairOpener && !okeyRules)
             std::printf("pair openings by seat 0 %d  computer pair-laying turns %d  pairs held %d  laid %d  kept %d\n",
                         pairs.pairOpenings, pairs.pairTurns, pairs.pairsHeld, pairs.pairsLaid, pairs.pairsKept);

@@ -1,5 +1,5 @@
 // The computer player's pairs: a seat that opened with runs lays every pair of its rack once
-// somebody opened with pairs. The rack is laid out as pairs (CiftDiz), each pair a group of its
+// somebody opened with pairs, but for one pair when it holds nothing else (a tile to discard). The rack is laid out as pairs (CiftDiz), each pair a group of its
 // own, and the pairs' laying (CiftAcProc) takes each of them; the other tiles stay on the rack,
 // none of them beside a pair. Played as the computer seat's turn on a view (the local service's
 // seats, through the offline game's turn) every pair is laid too.
@@ -100,6 +100,10 @@ TEST(CiftDiz, EveryPairOfTheRackIsLaidAndTheSinglesStay)
         {"an okey pairs with a single", {R(4), R(4), X, M(9), M(9), Y(1), Y(1), S(7), M(12)}, 4, {M(12)}},
         {"two okeys and one single", {R(4), R(4), X, S(7), X, M(9), M(9)}, 3, {X}},
         {"no pair", {R(4), M(9), Y(1), S(7)}, 0, {R(4), M(9), Y(1), S(7)}},
+        // Nothing but pairs: the last one stays apart on the rack, a tile of it to discard.
+        {"two pairs and nothing else", {R(4), R(4), M(9), M(9)}, 1, {M(9), M(9)}},
+        {"three pairs and nothing else", {R(4), M(9), R(4), Y(1), M(9), Y(1)}, 2, {Y(1), Y(1)}},
+        {"pairs and an okey pair", {R(4), X, R(4), X, M(9), M(9)}, 2, {M(9), M(9)}},
     };
     for (const CiftDurumu &d : durumlar) {
         SCOPED_TRACE(d.ad);
@@ -199,5 +203,65 @@ TEST(CiftDiz, TheServicesComputerSeatLaysEveryPairOfItsRack)
         EXPECT_EQ(t.raf.size(), d.raf.size() - 2 * size_t(d.ciftler) - 1);
         for (const AlanTasi &a : t.raf)
             EXPECT_EQ(std::count_if(t.raf.begin(), t.raf.end(), [&](const AlanTasi &b) { return b.tas == a.tas; }), 1);
+    }
+}
+
+// The local service's computer seat holds nothing but pairs after seat 0 opened with pairs (it
+// opened with runs): it lays the pairs it can keep on the table and keeps a tile to discard. A
+// pair laid in half and the whole lay collected back (152), tiles that appear and vanish for
+// the others, never happen.
+TEST(CiftDiz, ARackOfPairsOnlyKeepsItsDiscardAndTakesNothingBack)
+{
+    struct Durum
+    {
+        const char *ad;
+        std::vector<TRakamRenk> raf;
+    };
+    const std::vector<Durum> durumlar = {
+        {"red 4, red 4, red 9, red 9", {R(4), R(4), R(9), R(9)}},
+        {"three pairs", {R(4), R(9), R(4), Y(1), R(9), Y(1)}},
+        {"a pair with the okey beside two pairs", {R(4), R(4), R(9), R(9), Y(6), S(7)}},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        BilgisayarGorusu g;
+        g.tur = OT101;
+        g.seat = 1;
+        // Indicator yellow 5 (the okey is yellow 6), then the draw pile.
+        g.deste = {{5, 4}, {9, 2}, {8, 2}, {2, 3}};
+        g.gorulenler = {{5, 4}};
+        g.raf = d.raf;
+        g.acti = 1;
+        g.actilar = {2, 1, 0, 0};
+        g.cekti = true;
+        const std::vector<TRakamRenk> ciftler = {R(2), R(2), S(3), S(3), M(6), M(6), Y(8), Y(8), R(10), R(10)};
+        for (size_t i = 0; i < ciftler.size(); ++i)
+            g.alan.push_back({uint8_t(acma::kCiftBas + i % 2), uint8_t(1 + i / 2), ciftler[i]});
+        for (int n = 9; n <= 13; ++n)
+            g.alan.push_back({uint8_t(n), 1, S(n)});
+        for (int n = 10; n <= 13; ++n)
+            g.alan.push_back({uint8_t(n), 2, M(n)});
+        const BilgisayarTuru t = BilgisayarTuruOyna(g);
+        std::vector<TRakamRenk> konan;
+        for (const std::vector<uint8_t> &p : t.alanPaketleri) {
+            ASSERT_FALSE(p.empty());
+            EXPECT_NE(p[0], OkeyPaket::kGeriTopla) << "laid tiles were taken back";
+            EXPECT_NE(p[0], OkeyPaket::kBirTasGeriAl) << "a laid tile was taken back";
+            if (p[0] != OkeyPaket::kAcmaAlaninaKoy)
+                continue;
+            TMemoryStream s(std::vector<uint8_t>(p.begin() + 1, p.end()));
+            const auto k = OkeyPaket::AcmaAlaninaKoyOku(s);
+            ASSERT_TRUE(k);
+            EXPECT_GE(k->sutun, acma::kCiftBas);
+            konan.push_back(k->tas);
+        }
+        // Every pair but one is laid, whole; the discard is a tile of the pair kept.
+        const size_t ciftSayisi = d.raf.size() / 2;
+        EXPECT_EQ(konan.size(), 2 * (ciftSayisi - 1));
+        for (size_t i = 0; i + 1 < konan.size(); i += 2)
+            EXPECT_TRUE(konan[i] == konan[i + 1] || konan[i] == Y(6) || konan[i + 1] == Y(6));
+        ASSERT_TRUE(t.atilan.has_value());
+        ASSERT_EQ(t.raf.size(), 1u);
+        EXPECT_EQ(t.raf[0].tas, *t.atilan);
     }
 }

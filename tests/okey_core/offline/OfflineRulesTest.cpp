@@ -583,3 +583,63 @@ TEST(OfflineGame, RestartOrCloseMidTurnIsSafe)
     saat.calistir();
     EXPECT_EQ(saat.bekleyen(), 0u);
 }
+
+// A computer seat that has not opened and takes its left neighbour's discard opens in that turn
+// with that tile among its laid melds, as the discard permission holds a person to (texts 16,
+// 17, 18): never does it open without the tile and then discard or keep it. Whole games of four
+// computer seats, among them deals where the seat opened without the taken tile.
+TEST(OfflineGame, ALeftTakeBeforeTheOpeningIsLaidInThatTurnsOpening)
+{
+    struct Olaylar : SessizOfflineOlaylar
+    {
+        OfflineOyun *gp = nullptr;
+        std::optional<std::pair<uint8_t, TRakamRenk>> alinan; // seat, tile
+        int alislar = 0;
+        QStringList ihlaller;
+        void aldi(uint8_t seat, const OkeyTile &t, bool soldan) override
+        {
+            alinan.reset();
+            if (soldan && gp->ortak().getSeriActiCiftActi(seat) == 0)
+                alinan = std::pair{seat, t.deger()};
+        }
+        void atti(uint8_t seat, const OkeyTile &t) override
+        {
+            if (!alinan || alinan->first != seat)
+                return;
+            ++alislar;
+            const QString yer = QStringLiteral("seat %1 hand %2 turn %3: ")
+                                    .arg(seat)
+                                    .arg(gp->ortak().kacinciEl())
+                                    .arg(gp->eldekiTurSayisi());
+            if (gp->ortak().getSeriActiCiftActi(seat) == 0)
+                ihlaller << yer + QStringLiteral("did not open");
+            else if (!gp->alan().YereActiklarimicindemi(alinan->second))
+                ihlaller << yer + (t.deger() == alinan->second ? QStringLiteral("opened without it, discarded it")
+                                                               : QStringLiteral("opened without it, kept it"));
+            alinan.reset();
+        }
+    };
+    // The simulator's games 2, 65, 241 and 334 of seed 1 (in game 241 the seat kept the tile, in
+    // the others it discarded it), and two more.
+    for (const uint64_t tohum : {1000005ull, 1000068ull, 1000244ull, 1000337ull, 1000001ull, 1000002ull}) {
+        SCOPED_TRACE(tohum);
+        SanalSaat saat;
+        OfflineAyarlar a;
+        a.tohum = tohum;
+        a.seat0Bilgisayar = true;
+        a.gecikmeCarpani = 0;
+        a.hamleTimerMs = 0;
+        a.pollMs = 0;
+        a.bitisleIlgili = 3;
+        Olaylar ev;
+        OfflineOyun g(saat, ev, a);
+        ev.gp = &g;
+        g.StartOfflineGame();
+        while (!g.oyunBitti() && saat.adim()) {
+        }
+        EXPECT_TRUE(g.oyunBitti());
+        EXPECT_GT(ev.alislar, 0);
+        EXPECT_TRUE(ev.ihlaller.isEmpty()) << ev.ihlaller.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(g.gecersizAcmaGeriToplandi(), 0);
+    }
+}
