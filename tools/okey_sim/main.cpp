@@ -8,7 +8,7 @@
 // --pair-opener (101 and 51): seat 0 is played by a simple player who keeps pairs and opens with
 // them once it holds enough, so that the computer seats that opened with runs lay their pairs;
 // the pairs they lay and keep are counted, and a pair kept on the rack by a seat that laid its
-// pairs in that turn is a failure.
+// pairs in that turn is a failure, unless that pair was all it held besides (its discard).
 //
 // Exit code 0 when every game kept every invariant; 1 otherwise (the first failures are
 // printed).
@@ -179,7 +179,8 @@ struct OfflineDenetcisi final : IOfflineOlaylar
                 st.pairsLaid += laid;
                 st.pairsKept += kept;
                 st.pairsHeld += laid + kept;
-                if (laid > 0 && kept > 0)
+                // A seat that held nothing but pairs keeps one, and a tile of it is its discard.
+                if (laid > 0 && kept > 0 && !(kept == 1 && held.size() == 2))
                     fail("seat " + std::to_string(seat) + " laid " + std::to_string(laid) + " pairs and kept " +
                          std::to_string(kept));
             }
