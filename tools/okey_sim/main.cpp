@@ -56,6 +56,8 @@ struct GameStats
     int openedWithoutTakenDiscarded = 0;
     int openedWithoutTakenKept = 0;
     int takenNotOpened = 0;
+    // Computer discards that the discard permission refuses a person.
+    int refusedDiscards = 0;
     std::vector<std::string> errors;
     void mix(uint64_t v)
     {
@@ -357,6 +359,9 @@ GameStats playGame(uint64_t seed, int hands, bool fix, TOkeyOyunTur variant, boo
     st.hands = ev.handEnds;
     st.fixes = g.gecersizAcmaGeriToplandi();
     st.noDiscard = g.atacakTasYok();
+    st.refusedDiscards = g.kuralDisiAtis();
+    if (st.refusedDiscards != 0)
+        ev.fail(std::to_string(st.refusedDiscards) + " computer discards the discard permission refuses a person");
     return st;
 }
 
@@ -586,6 +591,7 @@ int main(int argc, char **argv)
         pairs.openedWithoutTakenDiscarded += st.openedWithoutTakenDiscarded;
         pairs.openedWithoutTakenKept += st.openedWithoutTakenKept;
         pairs.takenNotOpened += st.takenNotOpened;
+        pairs.refusedDiscards += st.refusedDiscards;
         if (!st.errors.empty()) {
             ++failed;
             if (failed <= 5)
@@ -603,9 +609,10 @@ int main(int argc, char **argv)
                     okeyRules ? "indicator shows" : "turns without a discard", noDiscard, sec > 0 ? games / sec : 0.0, sec);
         if (!okeyRules)
             std::printf("left takes before opening %d  opened without the taken tile %d (discarded %d, kept %d)  "
-                        "no opening after the take %d\n",
+                        "no opening after the take %d  discards the permission refuses %d\n",
                         pairs.leftTakesUnopened, pairs.openedWithoutTakenDiscarded + pairs.openedWithoutTakenKept,
-                        pairs.openedWithoutTakenDiscarded, pairs.openedWithoutTakenKept, pairs.takenNotOpened);
+                        pairs.openedWithoutTakenDiscarded, pairs.openedWithoutTakenKept, pairs.takenNotOpened,
+                        pairs.refusedDiscards);
         if (pairOpener && !okeyRules)
             std::printf("pair openings by seat 0 %d  computer pair-laying turns %d  pairs held %d  laid %d  kept %d\n",
                         pairs.pairOpenings, pairs.pairTurns, pairs.pairsHeld, pairs.pairsLaid, pairs.pairsKept);
