@@ -71,6 +71,9 @@ QList<QWidget *> listeler(QWidget *kok)
     return l;
 }
 
+// The ring that marks the keyboard's control: the pointer puts it away by design.
+const QString kOdakHalkasi = QStringLiteral("dedo_odak_halkasi");
+
 // What is on show: the visible top-level windows and every visible widget of kok's window
 // outside the list (the list's own rows move and light up as the drag goes).
 QSet<QString> ekrandakiler(QWidget *kok, QWidget *liste)
@@ -82,7 +85,7 @@ QSet<QString> ekrandakiler(QWidget *kok, QWidget *liste)
             s << QStringLiteral("pencere: ") + yolu(p);
     int sayac = 0;
     tara(kok->window(), [&](QWidget *w) {
-        if (w != liste && !liste->isAncestorOf(w))
+        if (w != liste && !liste->isAncestorOf(w) && w->objectName() != kOdakHalkasi)
             s << yolu(w);
     }, sayac);
     return s;
