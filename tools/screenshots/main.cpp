@@ -9,12 +9,14 @@
 //   screenshots --kacis [--only NAME]    the Escape check (KacisDenetimi.h) instead of pictures
 //   screenshots --kacis-tuzagi           the Escape check on its planted screen: passes only when
 //                                        it names the planted fault and nothing else
+//   screenshots --kaydirma [--only NAME] the slow-drag check (KaydirmaDenetimi.h) over every list
 //
 // The tool gives itself a temporary home (HOME and the XDG folders) before anything starts, so it
 // never reads or writes the real home folder.
 
 #include "tests/support/TestEklentiKlasoru.h"
 #include "tools/screenshots/KacisDenetimi.h"
+#include "tools/screenshots/KaydirmaDenetimi.h"
 #include "tools/screenshots/Shot.h"
 #include "ui/base/Erisilebilirlik.h"
 
@@ -32,7 +34,8 @@ namespace {
 
 int kullanim()
 {
-    std::fprintf(stderr, "usage: screenshots --out DIR [--only NAME] | --kacis [--only NAME] | --kacis-tuzagi\n");
+    std::fprintf(stderr, "usage: screenshots --out DIR [--only NAME] | --kacis [--only NAME] | --kacis-tuzagi | "
+                         "--kaydirma [--only NAME]\n");
     return 2;
 }
 
@@ -41,7 +44,7 @@ int kullanim()
 int main(int argc, char **argv)
 {
     QString outDir, only;
-    bool kacis = false, tuzak = false;
+    bool kacis = false, tuzak = false, kaydirma = false;
     for (int i = 1; i < argc; ++i) {
         const QByteArray a = argv[i];
         if ((a == "--out" || a == "--only") && i + 1 < argc)
@@ -50,10 +53,12 @@ int main(int argc, char **argv)
             kacis = true;
         else if (a == "--kacis-tuzagi")
             tuzak = true;
+        else if (a == "--kaydirma")
+            kaydirma = true;
         else
             return kullanim();
     }
-    if (outDir.isEmpty() && !kacis && !tuzak)
+    if (outDir.isEmpty() && !kacis && !tuzak && !kaydirma)
         return kullanim();
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -98,6 +103,17 @@ int main(int argc, char **argv)
         if (!k.isEmpty()) {
             std::fprintf(stderr, "screenshots: %d dialog(s) or panel(s) where Escape does not do what the cancel or "
                                  "close key does:\n", int(k.size()));
+            for (const QString &h : k)
+                std::fprintf(stderr, "  %s\n", qPrintable(h));
+        }
+        return k.isEmpty() ? 0 : 1;
+    }
+    if (kaydirma) {
+        QTextStream log(stdout);
+        const QStringList k = screenshots::kaydirmaDenetimi(shots, only, log);
+        if (!k.isEmpty()) {
+            std::fprintf(stderr, "screenshots: %d list(s) where a slow drag ran a row or changed the screen:\n",
+                         int(k.size()));
             for (const QString &h : k)
                 std::fprintf(stderr, "  %s\n", qPrintable(h));
         }

@@ -306,9 +306,19 @@ void TMyVertScrollBox::surfaceMove(Qt::KeyboardModifiers m, QPointF p)
 {
     if (!m_physics.pressed())
         return;
-    if (MouseDownGonderilen)
-        sendMouse(MouseDownGonderilen, QEvent::MouseMove, p, Qt::NoButton, m_pressButton, m);
     m_physics.move(p.x(), p.y());
+    QPointer<QWidget> row = MouseDownGonderilen;
+    if (!row)
+        return;
+    // The move is measured here, in the box's coordinates: the row's own coordinates follow the
+    // pointer while the content moves under it, so a slow drag never leaves the row there. Past
+    // the dead zone the press is a scroll: the row lets its press go and gets no release.
+    if (m_physics.dragged()) {
+        MouseDownGonderilen = nullptr;
+        sendLeave(row);
+        return;
+    }
+    sendMouse(row, QEvent::MouseMove, p, Qt::NoButton, m_pressButton, m);
 }
 
 void TMyVertScrollBox::checkPoint(double x, double y)

@@ -79,6 +79,7 @@ void ScrollPhysics::press(double y)
     m_sonmovezaman = m_clock.nowMs();
     m_ilkBasilanY = y;
     m_pressY = y;
+    m_suruklendi = false;
     m_basildi = true;
     m_oncekiY = y;
 }
@@ -87,6 +88,8 @@ void ScrollPhysics::move(double x, double y)
 {
     if (!m_basildi)
         return;
+    if (std::abs(y - m_pressY) > scroll::DeadZone)
+        m_suruklendi = true;
     if (m_oncekiY != -1)
         queuePoint(x, y, m_oncekiY);
     if (std::abs(y - m_oncekiY) > scroll::DeadZone)
@@ -184,9 +187,9 @@ ScrollPhysics::ReleaseOutcome ScrollPhysics::release(double y, bool rowPressed)
         } else {
             out = ReleaseOutcome::FlingRefused;
         }
-    } else if (!rowPressed && std::abs(m_pressY - y) <= scroll::DeadZone && !m_kayiyoduDurdurdum) {
+    } else if (!rowPressed && !m_suruklendi && std::abs(m_pressY - y) <= scroll::DeadZone && !m_kayiyoduDurdurdum) {
         // Measured from the press itself: a long drag with a pause (which restarts the flick
-        // measurement at the pointer) is not a tap.
+        // measurement at the pointer) is not a tap, nor is a drag that came back to its start.
         out = ReleaseOutcome::TapOnEmpty;
     }
     m_oncekiY = -1;

@@ -10,7 +10,9 @@ namespace ui {
 
 // The scroll constants of the inertial scroll box (one read-only table).
 namespace scroll {
-constexpr double DeadZone = 5.0;         // px: smaller moves are not applied; a release this close is a tap
+constexpr double DeadZone = 5.0;         // px: smaller moves are not applied; a release this close is a tap;
+                                         // a press whose pointer went further from where it went down
+                                         // is a scroll, never a tap
 constexpr int MoveTimerMs = 40;          // queued move points are applied every 40 ms
 constexpr double FlingDistanceFactor = 58.0; // fling threshold = round(58 x ycarpan)
 constexpr qint64 FlingWindowMs = 550;    // a flick must end within 550 ms; also the restart pause
@@ -78,6 +80,10 @@ public:
     void toTop();             // stop all, position 0
 
     bool pressed() const { return m_basildi; }
+    // The press in progress (or the last one) has become a scroll: its pointer went more than the
+    // dead zone away from where it went down, measured along Y in box coordinates, which stay
+    // put while the content moves under the pointer. It stays a scroll until the next press.
+    bool dragged() const { return m_suruklendi; }
     bool flinging() const { return m_flingTimer->isActive(); }
     int speedIndex() const { return m_speedIndex; }
     int intervalIncrement() const { return m_intervalArtis; }
@@ -114,6 +120,7 @@ private:
     qint64 m_konumzaman = 0, m_sonmovezaman = 0;
     double m_ilkBasilanY = 0;
     double m_pressY = 0;
+    bool m_suruklendi = false;
     bool m_kayiyoduDurdurdum = false;
     int m_otoicinYon = 1;
     int m_otoicinSay = 0;

@@ -15,7 +15,10 @@ constexpr qint64 ChatLineTapTimeMs = 50; // chat lines: a release after more tha
 constexpr double ScrollRowCancelDistance = 5.0; // scroll rows: a press is cancelled past this
 } // namespace tap
 
-// Which rule a control applies between press and release.
+// Which rule a control applies between press and release. A row of a scrolling list
+// (TMyVertScrollBox) gets its pointer events from the list, and the list's rule comes first: a
+// press whose pointer went more than 5 px along Y from where it went down, measured in the list,
+// ends with a leave and no release, so no row of any kind runs on a drag.
 enum class TapKind {
     Button,         // buttons, tab headers, picture buttons: no distance or time test
     ListElement,    // list rows: Y only; 8 px cancels; tap when held > 70 ms or moved < 5 px

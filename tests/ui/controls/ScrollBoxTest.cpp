@@ -285,7 +285,7 @@ TEST(TMyVertScrollBox, DragScrollsAndLeavesTheRow)
     EXPECT_TRUE(r.rows[6]->isPressed());
     r.clock.advance(300);
     r.box->surfaceMove({}, QPointF(20, 150));
-    EXPECT_FALSE(r.rows[6]->isPressed()); // the row cancelled itself (8 px rule)
+    EXPECT_FALSE(r.rows[6]->isPressed()); // the press became a scroll: the row let it go
     r.clock.advance(40);
     EXPECT_EQ(r.box->contentPosition(), -100);
     EXPECT_EQ(r.box->GetLyZemin()->y(), -100);
