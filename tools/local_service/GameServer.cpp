@@ -1126,6 +1126,11 @@ int GameServer::openTable(int room, const QString &owner, const TableOptions &o)
 
 bool GameServer::sitsAt(int room, const QString &nick, uint8_t table, uint8_t seat)
 {
+    return seatAt(room, nick, table, seat, false);
+}
+
+bool GameServer::seatAt(int room, const QString &nick, uint8_t table, uint8_t seat, bool inside)
+{
     if (room < 0 || size_t(room) >= m_rooms.size() || !m_rooms[size_t(room)].nicks.contains(nick) || seat > 3)
         return false;
     RoomTables &tables = m_rooms[size_t(room)].tables;
@@ -1135,33 +1140,42 @@ bool GameServer::sitsAt(int room, const QString &nick, uint8_t table, uint8_t se
     if (ServiceTable *e = tables.tableOf(nick); e && e != t)
         return false;
     t->watchers.removeAll(nick);
+    MasaOyunu *oyun = runningGame(room, table);
+    // Back at the seat his drop left in the running game: his leave penalty comes back.
+    const int32_t back = oyun && t->dropped[seat] == nick ? t->droppedPenalty[seat] : 0;
     t->seats[seat] = nick;
     t->dropped[seat].clear();
+    t->droppedPenalty[seat] = 0;
+    if (back > 0)
+        bookLeavePenalty(nick, back, true);
     // Seated: his invitations (here or elsewhere) are answered.
     t->awaited.remove(nick);
     invitationEnds(room, 0, nick);
-    const QByteArray satDown = playerSatDownPacket(nick, table, seat);
     GameConnection *c = client(nick);
-    toRoom(room, satDown, c);
-    MasaOyunu *oyun = runningGame(room, table);
+    // The room hears of a watcher who sat down inside the table as of a seat change; a return
+    // after a drop as a sit-down that gives the points back.
+    toRoom(room,
+           inside && back == 0 ? playerChangedSeatPacket(nick, table, seat)
+                               : playerSatDownPacket(nick, table, seat, back > 0),
+           c);
     // A seat of a running game goes to the newcomer: a client plays it himself, anybody else
     // through the computer; a game that waited for this seat goes on.
     if (oyun)
         oyun->setBilgisayar(seat, c == nullptr);
     t->waiting[seat] = false;
     if (c && c->room == room) {
+        QByteArray a = inside ? inTableSitDownAnswerPacket(seat, t->gifts)
+                              : sitDownAnswerPacket(table, seat, cameraPermissions(*t), t->gifts);
         if (oyun) {
-            // Sitting down in a running game (back after a drop): the hand as the seat holds it.
-            QByteArray a = sitDownAnswerPacket(table, seat, cameraPermissions(*t), t->gifts);
+            // Sitting down in a running game: the hand as the seat holds it, behind the bytes
+            // the table skips (six after a sit-down from the list, one after one from inside).
             a[7] = char(1);
             a[8] = char(oyun->hakem().sirakimde());
-            a.append(QByteArray(6, '\0'));
+            a.append(QByteArray(inside ? 1 : 6, '\0'));
             const std::vector<uint8_t> d = oyun->hakem().oyuncuDurumu(seat);
             a.append(reinterpret_cast<const char *>(d.data()), qsizetype(d.size()));
-            c->send(a);
-        } else {
-            c->send(sitDownAnswerPacket(table, seat, cameraPermissions(*t), t->gifts));
         }
+        c->send(a);
     }
     if (oyun)
         scheduleComputer(room, table);
@@ -1198,7 +1212,12 @@ bool GameServer::leaveTableIn(int room, const QString &nick, bool dropped)
             c->send(leftTablePacket(false, QString()));
         return true;
     }
-    const bool halfPlayed = t->started;
+    // A half-played leave at a table with points costs a member the penalty here as in every
+    // client's view: the notices below tell the clients so, and only then.
+    const bool costs = leaveCostsPoints(room, *t, seat, dropped);
+    const int32_t penalty = costs && !(c && c->guest) ? kLeavePenalty : 0;
+    if (penalty > 0)
+        bookLeavePenalty(nick, penalty, false);
     t->seats[size_t(seat)].clear();
     t->readyForNext.remove(nick);
     if (!dropped)
@@ -1208,6 +1227,7 @@ bool GameServer::leaveTableIn(int room, const QString &nick, bool dropped)
             // The computer plays the seat until the dropped player comes back to it.
             oyun->setBilgisayar(uint8_t(seat), true);
             t->dropped[size_t(seat)] = nick;
+            t->droppedPenalty[size_t(seat)] = penalty;
         } else if (t->players() <= 1) {
             // One player left: the game is reset, the table waits for players to start again.
             m_games.erase({room, number});
@@ -1231,9 +1251,9 @@ bool GameServer::leaveTableIn(int room, const QString &nick, bool dropped)
                 }
         t->owner = newOwner;
     }
-    toRoom(room, playerLeftTablePacket(number, nick, newOwner), c);
+    toRoom(room, playerLeftTablePacket(costs ? number : 0, nick, newOwner), c);
     if (c && c->room == room)
-        c->send(leftTablePacket(halfPlayed, newOwner));
+        c->send(leftTablePacket(costs, newOwner));
     if (t->players() > 0)
         scheduleComputer(room, number);
     if (t->players() == 0) {
@@ -1253,6 +1273,36 @@ bool GameServer::leaveTableIn(int room, const QString &nick, bool dropped)
     // The seat he left is the computer players' after the wait (the table may have closed).
     waitThenFill(room, number);
     return true;
+}
+
+bool GameServer::leaveCostsPoints(int room, const ServiceTable &t, int seat, bool dropped) const
+{
+    const auto it = m_games.find({room, t.number});
+    const bool running = t.started && it != m_games.end() && !it->second->hakem().oyunBitti();
+    // A leave that leaves one player resets the game: nobody left a game half-played.
+    return seat >= 0 && running && t.options.scored != 0 && (dropped || t.players() > 2);
+}
+
+void GameServer::bookLeavePenalty(const QString &nick, int32_t points, bool back)
+{
+    RoomUser *u = userOf(nick);
+    if (!u)
+        return;
+    const int64_t yeni = int64_t(u->points) + (back ? int64_t(points) : -int64_t(points));
+    u->points = int32_t(std::clamp<int64_t>(yeni, std::numeric_limits<int32_t>::min(),
+                                            std::numeric_limits<int32_t>::max()));
+    // The counts as every client keeps them: up on the leave, down (not below 0) on the return.
+    const auto say = [back](uint32_t &n) {
+        if (back && n > 0)
+            --n;
+        else if (!back && n < std::numeric_limits<uint32_t>::max())
+            ++n;
+    };
+    say(u->played);
+    say(u->fled);
+    qCInfoSinirli(lcLocalService) << nick << (back ? "gets back" : "loses") << points << "points for a half-played leave";
+    if (const GameConnection *c = client(nick))
+        keepGameRecord(*c);
 }
 
 int GameServer::fillTables(int room, int count)
@@ -1351,22 +1401,28 @@ void GameServer::handleSitDown(GameConnection &c, const QByteArray &p)
         c.send(serverMessagePacket(oturulamadiMetni()));
         return;
     }
+    clientSits(c, table, seat, false);
+}
+
+void GameServer::clientSits(GameConnection &c, uint8_t table, uint8_t seat, bool inside)
+{
     RoomTables &tables = m_rooms[size_t(c.room)].tables;
     ServiceTable *t = tables.table(table);
+    ServiceTable *at = tables.tableOf(c.nick);
+    // The seat is free and kept for no dropped player; he was not put off the table, a private
+    // table invited him, and he is at no other table (from inside: he watches this one). A
+    // started game's free seat is taken like any other: the game waits for it.
+    uint8_t refusal = 0;
     if (!t || seat > 3 || t->putOff.contains(c.nick) ||
-        (t->options.privateTable == 1 && !t->invited.contains(c.nick))) {
-        c.send(sitDownAnswerPacket(table, 5));
+        (t->options.privateTable == 1 && !t->invited.contains(c.nick)) || (at && at != t) ||
+        (inside && !t->watchers.contains(c.nick)))
+        refusal = 5;
+    else if (!t->seats[seat].isEmpty() || (!t->dropped[seat].isEmpty() && t->dropped[seat] != c.nick))
+        refusal = 6;
+    if (refusal == 0 && seatAt(c.room, c.nick, table, seat, inside))
         return;
-    }
-    if (!t->seats[seat].isEmpty() || (!t->dropped[seat].isEmpty() && t->dropped[seat] != c.nick)) {
-        c.send(sitDownAnswerPacket(table, 6));
-        return;
-    }
-    if (ServiceTable *e = tables.tableOf(c.nick); e && e != t) {
-        c.send(sitDownAnswerPacket(table, 5));
-        return;
-    }
-    sitsAt(c.room, c.nick, table, seat);
+    qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::Table)) << c.nick << "may not take seat" << seat << "of table" << table;
+    c.send(inside ? inTableSitDownAnswerPacket(std::nullopt) : sitDownAnswerPacket(table, refusal ? refusal : 5));
 }
 
 void GameServer::handleStartGame(GameConnection &c, const QByteArray &)

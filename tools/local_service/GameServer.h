@@ -110,6 +110,9 @@ public:
     int openTable(int room, const QString &owner, const TableOptions &o = {});
     // Someone in a room takes a free seat of a table; false when he cannot.
     bool sitsAt(int room, const QString &nick, uint8_t table, uint8_t seat);
+    // What a player loses by leaving a running game half-played, and gets back when he returns
+    // to it after a drop.
+    static constexpr int32_t kLeavePenalty = 20;
     // Someone leaves the table he sits at or watches; false when he is at none.
     bool leavesTable(int room, const QString &nick);
     // Fills a room with tables of generated members: count tables (as far as numbers and
@@ -367,6 +370,19 @@ private:
     // is a client); false when he was at no table.
     // dropped: the connection went away (a running game keeps the seat for him).
     bool leaveTableIn(int room, const QString &nick, bool dropped = false);
+    // Whether the player at seat leaving now leaves a running game half-played at a table with
+    // points (what the leave notices tell every client, each of which takes kLeavePenalty from
+    // a member on it): the game runs and goes on, so two players stay (a drop always).
+    bool leaveCostsPoints(int room, const ServiceTable &t, int seat, bool dropped) const;
+    // Takes a leave's penalty from a member's points and counts the game played and abandoned,
+    // or (back) gives both back when he returns to the seat his drop left.
+    void bookLeavePenalty(const QString &nick, int32_t points, bool back);
+    // A client's sit-down, from the table list (inside false) or a watcher's tap on a free seat
+    // of the table he watches (inside true): one rule for both roads; a refusal is answered in
+    // the road's form.
+    void clientSits(GameConnection &c, uint8_t table, uint8_t seat, bool inside);
+    // Seats nick (his right checked) and answers his client in the road's form.
+    bool seatAt(int room, const QString &nick, uint8_t table, uint8_t seat, bool inside);
     // The table packet a person's nick-list entry needs.
     QByteArray entryOf(int room, const RoomUser &u);
     // The lobby's requests (GameServerLobby.cpp): top lists, friends, offline messages, last

@@ -68,27 +68,12 @@ void GameServer::handleSitInTable(GameConnection &c, const QByteArray &p)
         c.send(serverMessagePacket(oturulamadiMetni()));
         return;
     }
-    // Only a watcher of that very table, on a free seat of a table that still takes him.
-    if (!r.ok() || !t || t->number != table || !t->watchers.contains(c.nick) || seat > 3 ||
-        !t->seats[seat].isEmpty() || t->putOff.contains(c.nick) || t->started) {
+    if (!r.ok() || !t || t->number != table) {
         qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::Table)) << c.nick << "may not take that seat from inside the table";
         c.send(inTableSitDownAnswerPacket(std::nullopt));
         return;
     }
-    t->watchers.removeAll(c.nick);
-    t->seats[seat] = c.nick;
-    t->awaited.remove(c.nick);
-    invitationEnds(c.room, 0, c.nick);
-    c.send(inTableSitDownAnswerPacket(seat, t->gifts));
-    toRoom(c.room, playerChangedSeatPacket(c.nick, table, seat), &c);
-    // As for a sit-down from the room: a kept table deals soon, a person's table waits for the
-    // computer players.
-    if (t->kept) {
-        waitThenStart(c.room, table, m_context.options().computerStartMs);
-        keepAFreeKeptTable(c.room);
-    } else {
-        waitThenFill(c.room, table);
-    }
+    clientSits(c, table, seat, true);
 }
 
 bool GameServer::saysAtTable(int room, const QString &nick, const QString &text, Argb colour, bool bold)

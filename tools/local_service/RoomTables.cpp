@@ -160,10 +160,10 @@ QByteArray sitDownAnswerPacket(uint8_t table, uint8_t seatOrCode, const std::arr
     return w.bytes();
 }
 
-QByteArray playerSatDownPacket(const QString &nick, uint8_t table, uint8_t seat)
+QByteArray playerSatDownPacket(const QString &nick, uint8_t table, uint8_t seat, bool back)
 {
     PacketWriter w(code::kPlayerSatDown);
-    w.text(nick).u8(table).u8(seat).u8(0);
+    w.text(nick).u8(table).u8(seat).u8(back ? 1 : 0);
     return w.bytes();
 }
 

@@ -75,6 +75,8 @@ struct ServiceTable
     // A player whose connection dropped during a game: his seat is free in the lists and the
     // computer plays it, but only he may sit there again (and finds his rack).
     std::array<QString, 4> dropped;
+    // The points each dropped player's leave cost him: given back when he sits there again.
+    std::array<int32_t, 4> droppedPenalty{};
     QStringList watchers;
     TableOptions options;
     bool started = false;
@@ -144,11 +146,18 @@ QByteArray tableOpenedForMePacket(uint8_t table);
 // gift shown there.
 QByteArray sitDownAnswerPacket(uint8_t table, uint8_t seatOrCode, const std::array<uint8_t, 4> &cameras = {},
                                const std::array<uint8_t, 4> &gifts = {});
-QByteArray playerSatDownPacket(const QString &nick, uint8_t table, uint8_t seat);
+// back: the player came back to the seat his drop left in the running game (every client gives
+// him the leave penalty back on it).
+QByteArray playerSatDownPacket(const QString &nick, uint8_t table, uint8_t seat, bool back = false);
 // The answer to a watch request: refused (no table), or the table, whose turn it is in a running
 // game (turn, a seat 0 to 3), the gifts and whether a game runs.
 QByteArray watchAnswerPacket(const ServiceTable *t, uint8_t turn = 0);
+// To the room: a player left a table. A client takes the leave penalty from a member who sat
+// at a table with points whenever the packet names a table; table 0 says the leave cost nothing
+// (the clients find the table in their lists).
 QByteArray playerLeftTablePacket(uint8_t table, const QString &nick, const QString &newOwner);
+// To the leaver: he left the table; halfPlayed: he left a running game half-played at a table
+// with points (a member's client takes the leave penalty on it).
 QByteArray leftTablePacket(bool halfPlayed, const QString &newOwner);
 QByteArray tableOptionPacket(uint8_t table, uint8_t option, uint8_t value);
 QByteArray invitationPacket(const QString &from, const ServiceTable &t);

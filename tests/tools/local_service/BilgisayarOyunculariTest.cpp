@@ -353,14 +353,15 @@ TEST_F(BilgisayarOyunculari, AloneWithComputersTheNewGameRequestDealsAtOnceAndTh
     EXPECT_EQ(gelen[onceGelen].front(), 22);
 
     // The score the game gave him outlives his login: logged in anew (which ends the old
-    // login), his own record in the room carries it.
+    // login), his own record in the room carries it, less the penalty of the next game his old
+    // login dropped out of half-played (as every client of the room took it).
     ServisAlicisi yeniAlici;
     std::unique_ptr<TDMBaglantiIsleri> yeni = oturumKur(yeniAlici);
     ASSERT_NO_FATAL_FAILURE(uyeGir(*yeni, yeniAlici, QStringLiteral("DENEME"), QStringLiteral("DENEME1")));
     OdayaGirisGonder(*yeni, yeniAlici.odalar().at(0), 0);
     ASSERT_TRUE(bekle([&] { return yeniAlici.var(18); }));
-    EXPECT_EQ(yeni->Puanim, simdi);
-    EXPECT_EQ(ikinciSunucu().client(QStringLiteral("DENEME"))->user.points, simdi);
+    EXPECT_EQ(yeni->Puanim, simdi - GameServer::kLeavePenalty);
+    EXPECT_EQ(ikinciSunucu().client(QStringLiteral("DENEME"))->user.points, simdi - GameServer::kLeavePenalty);
     yeni.reset();
 }
 
