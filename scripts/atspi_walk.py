@@ -9,8 +9,10 @@ With --online it leaves the offline table through its exit menu, logs in as a se
 the local service (the nick and password typed through the edits' text interfaces), enters the
 first room, opens the room's public chat and reads its lines, opens a private panel with a nick
 of the room, opens a table with its chat and then the messenger and a chat window with a person
-of its list, and writes a line there. Every step waits for what it needs on the bus (bounded
-polling, never a fixed pause) and fails, printing what is on show, when it does not come. Either
+of its list, and writes a line there. Before that it logs a guest of its own into the first room
+of each game server (RoomGuest), so the table's invitation list has somebody to offer whoever of
+the service's scripted users is in the room then. Every step waits for what it needs on the bus
+(bounded polling, never a fixed pause) and fails, printing what is on show, when it does not come. Either
 way the walk ends by closing the client through its window, as a window manager closes it (the
 window's WM_DELETE_WINDOW, found under the manager's frames when one runs), and answers the leave
 question a running game asks then; scripts/atspi_walk.sh checks that the client ends with status 0.
