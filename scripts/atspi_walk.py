@@ -9,8 +9,10 @@ With --online it leaves the offline table through its exit menu, logs in as a se
 the local service (the nick and password typed through the edits' text interfaces), enters the
 first room, opens the room's public chat and reads its lines, opens a private panel with a nick
 of the room, opens a table with its chat and then the messenger and a chat window with a person
-of its list, and writes a line there. Every step waits for what it needs on the bus (bounded
-polling, never a fixed pause) and fails, printing what is on show, when it does not come. Either
+of its list, and writes a line there. Before that it logs a guest of its own into the first room
+of each game server (RoomGuest), so the table's invitation list has somebody to offer whoever of
+the service's scripted users is in the room then. Every step waits for what it needs on the bus
+(bounded polling, never a fixed pause) and fails, printing what is on show, when it does not come. Either
 way the walk ends by closing the client through its window, as a window manager closes it (the
 window's WM_DELETE_WINDOW, found under the manager's frames when one runs), and answers the leave
 question a running game asks then; scripts/atspi_walk.sh checks that the client ends with status 0.
@@ -70,6 +72,9 @@ TOP_LEVEL_ROLES = ("frame", "window", "dialog", "alert")
 # Objects that only hold others (a scroll area's viewport, its bars): never a line of a chat.
 STRUCTURE_ROLES = ("filler", "scroll bar", "panel", "scroll pane", "viewport")
 LIMIT_S = float(os.environ.get("DEDO_ATSPI_LIMIT_S", "180"))
+# A pause before every press and key (seconds, 0 by default): the walk as slow as on a machine
+# whose display and buses are busy with other programs, to try what waits on what it sees.
+SLOW_S = float(os.environ.get("DEDO_ATSPI_SLOW_S", "0") or 0)
 
 pyatspi = None
 
@@ -533,6 +538,7 @@ def find_where(root, test):
 
 
 def press(o, what=None):
+    time.sleep(SLOW_S)
     action = o.queryAction()
     names = [action.getName(i) for i in range(action.nActions)]
     if not names and not showing(o):
@@ -899,6 +905,7 @@ def window_named(a, pattern):
 def press_key(a, keysym, w=None, shift=False, what=""):
     """Makes the window w (the main form unless another is named) active and presses the key
     there, as the user's keyboard does."""
+    time.sleep(SLOW_S)
     w = w if w is not None else window_named(a, MAIN)
     if w is not None and not activate(a, w):
         print("  (%r did not become active before the key)" % name(w))
@@ -1121,6 +1128,187 @@ def expect_focus(a, where, w=None):
         FOUND.append((where, "odak yok: " + where))
 
 
+# ---- a guest of the walk's own in the room: somebody the table can invite
+
+class RoomGuest:
+    """A bare client of the local service that the walk logs in as a guest and leaves in the
+    first room of every game server, so that the table's invitation list has somebody to show
+    whoever of the service's scripted users is there at that moment. It speaks the service's
+    wire (the key announcement, AES-256-ECB frames through the system's libcrypto, the login
+    challenge, a guest login, the room entry), reads and drops what the room sends on a thread
+    of its own and answers the keep-alives. Its nick is "M" and digits, a guest's form."""
+
+    KEY = b"dedowalkguestkey0123456789abcdef"
+    SHIFT = 3  # the key announcement moves each character up by this
+
+    def __init__(self, host, port, room, nick):
+        import socket
+        import threading
+        self.nick, self.room = nick, room
+        self.rooms_seen = []
+        self.error = None
+        self.closed = False
+        self._no = 0
+        self._lock = threading.Lock()
+        self.entered = threading.Event()
+        self.sock = socket.create_connection((host, port), timeout=30)
+        self.sock.settimeout(None)
+        k = bytearray(self.KEY)
+        k[0], k[-1] = k[-1], k[0]
+        self.sock.sendall(bytes([0xED, 32]) + bytes((c + self.SHIFT) & 0xFF for c in k))
+        self.send(bytes([0xE3]))  # the connection kind: the challenge comes back
+        self.thread = threading.Thread(target=self._read, daemon=True)
+        self.thread.start()
+
+    @staticmethod
+    def _aes(key, data, encrypt):
+        import ctypes
+        import ctypes.util
+        lib = RoomGuest.__dict__.get("_lib")
+        if lib is None:
+            lib = ctypes.CDLL(ctypes.util.find_library("crypto") or "libcrypto.so.3")
+            lib.EVP_CIPHER_CTX_new.restype = ctypes.c_void_p
+            lib.EVP_aes_256_ecb.restype = ctypes.c_void_p
+            lib.EVP_CipherInit_ex.argtypes = [ctypes.c_void_p, ctypes.c_void_p, ctypes.c_void_p, ctypes.c_char_p,
+                                              ctypes.c_char_p, ctypes.c_int]
+            lib.EVP_CIPHER_CTX_set_padding.argtypes = [ctypes.c_void_p, ctypes.c_int]
+            lib.EVP_CipherUpdate.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.POINTER(ctypes.c_int),
+                                             ctypes.c_char_p, ctypes.c_int]
+            lib.EVP_CIPHER_CTX_free.argtypes = [ctypes.c_void_p]
+            RoomGuest._lib = lib
+        ctx = lib.EVP_CIPHER_CTX_new()
+        try:
+            out = ctypes.create_string_buffer(len(data) + 16)
+            n = ctypes.c_int(0)
+            if lib.EVP_CipherInit_ex(ctx, lib.EVP_aes_256_ecb(), None, key, None, 1 if encrypt else 0) != 1 \
+                    or lib.EVP_CIPHER_CTX_set_padding(ctx, 0) != 1 \
+                    or lib.EVP_CipherUpdate(ctx, out, ctypes.byref(n), data, len(data)) != 1:
+                raise RuntimeError("AES failed")
+            return out.raw[:n.value]
+        finally:
+            lib.EVP_CIPHER_CTX_free(ctx)
+
+    def send(self, payload):
+        """One frame: the outer length, then n and the packet number with the payload in blocks."""
+        with self._lock:
+            self._no = (self._no + 1) & 0xFFFF
+            plain = bytes([self._no & 0xFF, self._no >> 8]) + payload
+            padded = plain + b"\0" * (-len(plain) % 16)
+            body = len(plain).to_bytes(4, "little") + self._aes(self.KEY, padded, True)
+            self.sock.sendall(len(body).to_bytes(4, "little") + body)
+
+    @staticmethod
+    def text(s):
+        b = s.encode("cp1254")[:255]
+        return bytes([len(b)]) + b
+
+    @staticmethod
+    def fixed(s, width):
+        b = s.encode("cp1254")[:width]
+        return bytes([len(b)]) + b + b"\0" * (width - len(b))
+
+    def _frames(self):
+        buf = b""
+        while True:
+            while len(buf) >= 4:
+                n = int.from_bytes(buf[:4], "little")
+                if n < 20 or n > 1 << 20:
+                    raise RuntimeError("a frame of %d bytes" % n)
+                if len(buf) < 4 + n:
+                    break
+                body, buf = buf[4:4 + n], buf[4 + n:]
+                size = int.from_bytes(body[:4], "little")
+                plain = self._aes(self.KEY, body[4:], False)
+                if size > len(plain):
+                    raise RuntimeError("a frame that says %d bytes" % size)
+                yield plain[:size]
+            chunk = self.sock.recv(65536)
+            if not chunk:
+                return
+            buf += chunk
+
+    def _read(self):
+        try:
+            for p in self._frames():
+                if not p:
+                    continue
+                if p[0] == 0x54:  # the challenge A\B: each digit of A xor the digit of B at its place
+                    a, _, b = p[2:2 + p[1]].decode("cp1254").partition("\\")
+                    answer = "".join(str(int(x) ^ int(b[i % len(b)])) for i, x in enumerate(a))
+                    self.send(bytes([0x55]) + self.text(answer))
+                    self.send(bytes([0xDE]) + self.fixed("", 70) + self.fixed(self.nick, 15)
+                              + self.fixed("127.0.0.1", 15) + self.fixed("atspi", 15) + bytes([0, 0]))
+                elif p[0] == 0xEE:  # logged in, with the nick the service gave: the room
+                    self.nick = re.split(r"[,|]", p[1:].decode("cp1254"))[0]
+                    self.send(bytes([0x63, self.room]))
+                elif p[0] == 0x56:  # the own profile that opens the room's list
+                    self.entered.set()
+                elif p[0] == 0xBC:
+                    self.send(bytes([0xBC]))
+                elif p[0] in (0xE2, 0xF9, 0xA1):
+                    raise RuntimeError("the service refused the guest (0x%02X)" % p[0])
+        except Exception as e:  # the walk reads it when the guest is needed
+            if not self.closed:
+                self.error = str(e)
+        self.entered.set()
+
+    def close(self):
+        self.closed = True
+        try:
+            self.sock.close()
+        except Exception:
+            pass
+
+
+def game_servers(host, port):
+    """The game servers (name, host, port) the local service's address host lists."""
+    import socket
+    data = b""
+    with socket.create_connection((host, port), timeout=30) as s:
+        s.settimeout(30)
+        while True:
+            chunk = s.recv(4096)
+            if not chunk:
+                break
+            data += chunk
+            if len(data) >= 7:
+                count = int.from_bytes(data[3:7], "little")
+                at, found = 7, []
+                try:
+                    for _ in range(count):
+                        name_ = data[at + 1:at + 1 + data[at]].decode("cp1254")
+                        at += 1 + data[at]
+                        host_ = data[at + 1:at + 1 + data[at]].decode("cp1254")
+                        at += 1 + data[at]
+                        if at + 13 > len(data):
+                            raise IndexError
+                        found.append((name_, host_, int.from_bytes(data[at:at + 4], "little")))
+                        at += 13
+                    return found
+                except IndexError:
+                    continue
+    fail("the address host sent no whole server list")
+
+
+GUESTS = []
+
+
+def guests_in_first_rooms():
+    """Logs a guest of the walk's own into the first room of every game server of the local
+    service (scripts/atspi_walk.sh exported its address), and waits until each is in; their nicks."""
+    host = os.environ.get("DEDO_ADDRESS_HOST", "127.0.0.1")
+    port = int(os.environ.get("DEDO_ADDRESS_PORT", "0") or 0)
+    if not port:
+        fail("no DEDO_ADDRESS_PORT: the online walk runs against the local service")
+    for i, (server, ghost, gport) in enumerate(game_servers(host, port)):
+        g = RoomGuest(ghost, gport, 0, "M%05d%d" % (os.getpid() % 100000, i))
+        GUESTS.append(g)
+        if not g.entered.wait(LIMIT_S) or g.error:
+            fail("the walk's guest did not get into the first room of %s: %s" % (server, g.error or "no answer"))
+        print("guest %s in the first room of %s" % (g.nick, server))
+    return [g.nick for g in GUESTS]
+
+
 # ---- the walk
 
 LEAVE_QUESTION = "Oyunu yarım bırakmak istediğinizden emin misiniz?"
@@ -1211,6 +1399,8 @@ def select_tab(a, label):
 def online(a):
     """The login, the room, a private panel, a table with its chat and the messenger."""
     clean = True
+    # Somebody the table can invite, whoever of the service's scripted users is in the room.
+    guests_in_first_rooms()
     leave_offline_table(a)
     # The start screen's online menu: Escape goes back to the start screen, as its "Geri" does.
     if escape_closes_panel(a, "the start screen's online menu", lambda: press_named(a, "Online Oyna"),
@@ -1426,22 +1616,45 @@ def table_by_keyboard(a):
                                                               .endswith("Masa Özellikleri")), root=a), "Masa Özellikleri")
     escape_closes(a, "Masa Özellikleri", masa_ozellikleri, "Tamam")
 
+    def davet_et():
+        return find_where(a, lambda o: role(o) == "push button" and "Davet" in name(o))
+
     def masa_daveti():
-        press_named(a, "Menü")
-        press(wait_for("Davet Et", lambda: find_where(a, lambda o: role(o) == "push button"
-                                                      and "Davet" in name(o)), root=a), "Davet Et")
+        """The invitation list from the table menu's "Davet Et": the menu is opened only where
+        the key is not on show, and the list is waited for as what the press brings (the walk's
+        guest sits in the room, so there is somebody to invite; the notice that there is nobody
+        ends the walk at once, naming it)."""
+        before = dialogs_on_show(a)
+        if davet_et() is None:
+            press_named(a, "Menü")
+        press(wait_for("Davet Et on show", davet_et, root=a), "Davet Et")
+
+        def came():
+            if find_where(a, lambda o: NOBODY_TO_INVITE in name(o) or NOBODY_TO_INVITE in description(o)):
+                fail("the table found nobody to invite, with the walk's guests %s in the room"
+                     % [g.nick for g in GUESTS])
+            return next((o for o in dialogs_on_show(a) if o not in before and showing(o)
+                         and find(o, "Kapat", "push button") is not None), None)
+        return wait_for("the invitation list", came, root=a)
 
     def titled(d):
-        # The list, when there is somebody to invite (else a notice says there is nobody).
-        if find(d, "Kapat", "push button") is not None and name(d) != "Masa Daveti":
+        if name(d) != "Masa Daveti":
             FOUND.append(("the invitation list", "ad: %r, 'Masa Daveti' değil" % name(d)))
+        # The guest the walk put in the room is one of those it offers.
+        listed = [n for n, _ in all_names(d)]
+        guests = [g.nick for g in GUESTS if any(g.nick in n for n in listed)]
+        print("  the invitation list: %r, %d names, the walk's guests %s" % (name(d), len(listed), guests))
+        if not guests:
+            FOUND.append(("the invitation list", "davet listesinde misafir yok: %s" % [g.nick for g in GUESTS]))
     if find(a, "Menü", "push button") is not None:
-        escape_closes(a, "the invitation list", masa_daveti, "Kapat", check=titled)
+        escape_closes(a, "the invitation list", None, "Kapat", check=titled, dialog=masa_daveti())
     if find_where(a, lambda o: role(o) == "push button" and name(o).strip().endswith("Masadan Ayrıl")) is not None:
         press_named(a, "Menü")
 
 
 ROOM_TAB = "Oda"
+# The table's notice in place of the invitation list when nobody in the room can be invited.
+NOBODY_TO_INVITE = "Davet edilebilecek uygun kişi bulunamadı"
 # The messenger's window.
 MESSENGER = "Arkadaş Daduzi.*"
 # The room's and the table's chat area (a painted control whose lines are its children).
@@ -1719,6 +1932,8 @@ def main():
     if ONLINE:
         clean = online(a) and clean
     close_client(a)
+    for g in GUESTS:
+        g.close()
     print("objects that went while read: %d, windows that went while read: %d, windows read again: %d, %.1f s"
           % (STATS["vanished"], STATS["windows_gone"], STATS["rereads"], time.monotonic() - start))
     if any(p in PLANT_FAULTS for p in PLANTS):
