@@ -69,6 +69,7 @@ void TKelvozTazuOrtak::eylemleriKur()
                                        QStringLiteral("KelvozListem"), nullptr, 1, nullptr, nullptr, ortam);
     m_tab3 = anaSekme(QStringLiteral("msnTab3"), Msn(3), 3);
     m_tab3->hide();
+    setTabOrder(m_tab2, m_tab3); // beside the other tabs, as it is seen, not after the list
 
     TLyOzelOrtam o;
     o.ekran = m_ekran.get();

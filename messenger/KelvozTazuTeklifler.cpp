@@ -76,6 +76,7 @@ void TKelvozTazuOrtak::TeklifTabiEkleIsaretle()
         return;
     }
     m_tab4 = anaSekme(QStringLiteral("msnTab4"), Msn(35), 4);
+    setTabOrder(m_tab3 ? m_tab3 : m_tab2, m_tab4); // beside the other tabs, as it is seen
     m_tab4->SetMesajGeldi(true);
     m_tab4->show();
     yerlesim();

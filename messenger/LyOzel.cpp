@@ -162,6 +162,11 @@ TLyOzel::TLyOzel(const QString &id_, const QString &kullaniciadi_, const QString
             genel(TLyOzelGenelProcTur::lyOYazismaAlaninaTikladi, 0, txt);
         },
         70, true, true);
+    // Tab goes down the form as it is seen: the lines, then along the bar below them, the edit,
+    // "Gönder", the colour at the right end.
+    setTabOrder(m_yazismaAlani, EMesaj);
+    setTabOrder(EMesaj, iRGonder);
+    setTabOrder(iRGonder, iRRenk);
 
     // The star and the state icon of his row in the contact list.
     paraliIkonDegistir(m_parali);

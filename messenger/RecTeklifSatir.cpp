@@ -40,7 +40,7 @@ TRecTeklifSatir::TRecTeklifSatir(QWidget *zemin, TEkran *ekran_, IMsnTeklifPanel
     m_s = ekran && ekran->getDikeyXCarpan() > 0 ? ekran->getDikeyXCarpan() : 1.0;
     const double s = m_s;
     setObjectName(aramaSonucuMu ? QStringLiteral("RecAramaSatir") : QStringLiteral("RecTeklifSatir"));
-    setAccessibleName(Nick);
+    setAccessibleName(ErisimAdi(Nick, Yas, cinsiyet, sehir));
     setFillColor(0xFFF7FAFE);
     setStroke(0xFFBED6F7, 2 * s);
     resize(width(), RoundToInt(72 * s));
@@ -64,7 +64,7 @@ TRecTeklifSatir::TRecTeklifSatir(QWidget *zemin, TEkran *ekran_, IMsnTeklifPanel
 
     LBaslik = new ui::LabelWidget(Baslik(Nick, Yas, cinsiyet, sehir), LyUst);
     LBaslik->setObjectName(QStringLiteral("LBaslik"));
-    LBaslik->setAccessibleName(Nick);
+    LBaslik->setAccessibleName(ErisimAdi(Nick, Yas, cinsiyet, sehir));
     LBaslik->setFontSize(RoundToInt(14 * s));
     LBaslik->setColor(ui::colors::Black);
     LBaslik->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -116,6 +116,15 @@ QString TRecTeklifSatir::Baslik(const QString &Nick, uint8_t Yas, uint8_t cinsiy
         b += QStringLiteral("  ( ") + Msn(cinsiyet == 0 ? 41 : 42) + QLatin1Char(' ') + QString::number(Yas) +
              QLatin1Char(' ') + sehir + QStringLiteral(" )");
     return b;
+}
+
+QString TRecTeklifSatir::ErisimAdi(const QString &Nick, uint8_t Yas, uint8_t cinsiyet, const QString &sehir)
+{
+    QString a = CapitalizeFirstLetter(Nick);
+    if (!sehir.isEmpty())
+        a += QStringLiteral(", ") + Msn(cinsiyet == 0 ? 4 : 5) + QStringLiteral(", ") + QString::number(Yas) +
+             QStringLiteral(", ") + sehir;
+    return a;
 }
 
 bool TRecTeklifSatir::YildizGorunur() const { return !m_yildizKutusu->isHidden(); }

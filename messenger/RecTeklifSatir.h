@@ -33,6 +33,9 @@ public:
 
     // The caption: the nick capitalised, then "  ( E 30 Ankara )" when a city is known.
     static QString Baslik(const QString &Nick, uint8_t Yas, uint8_t cinsiyet, const QString &sehir);
+    // The caption as a screen reader reads it: the gender letter said in full ("Buse, Bayan, 20,
+    // Bursa").
+    static QString ErisimAdi(const QString &Nick, uint8_t Yas, uint8_t cinsiyet, const QString &sehir);
 
     // On a search-result row: disables "Teklif Et" (the user is in the contact list already).
     void setTeklifEtEnabledFalse();

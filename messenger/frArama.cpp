@@ -68,18 +68,18 @@ TfrArama::TfrArama(IMsnTeklifPaneli *KelvozTazu_, TEkran *ekran_, int online, in
     L3 = etiket(QStringLiteral("L3"), Msn(74) + QStringLiteral(": ") + QString::number(gonderemez));
     LBay = etiket(QStringLiteral("LBay"), Msn(4));
     Lbayan = etiket(QStringLiteral("Lbayan"), Msn(5));
-    auto resim = [&](const QString &ad, const QString &erisim) {
+    auto resim = [&](const QString &ad) {
         auto *i = new ui::ImageWidget(RecZemin);
         i->setObjectName(ad);
-        i->setAccessibleName(erisim);
         i->setWrapMode(ui::ImageWidget::WrapMode::Center);
         i->setImage(MsnIkonlari::Ikon(QStringLiteral("rb0"), RoundToInt(20 * m_s)));
         return i;
     };
-    iBay = resim(QStringLiteral("iBay"), Msn(4));
-    iBayan = resim(QStringLiteral("iBayan"), Msn(5));
+    iBay = resim(QStringLiteral("iBay"));
+    iBayan = resim(QStringLiteral("iBayan"));
     // The choice is one radio button each to assistive technology: the caption, named by its
-    // text, with the picture's state; the picture itself is decoration there.
+    // text, with the picture's state; the picture beside it is read as it shows the choice
+    // ("Erkek: seçili", "Bayan: seçili değil").
     for (ui::LabelWidget *l : {LBay, Lbayan}) {
         const bool bay = l == LBay;
         QPointer<TfrArama> ben(this);
@@ -95,10 +95,12 @@ TfrArama::TfrArama(IMsnTeklifPaneli *KelvozTazu_, TEkran *ekran_, int online, in
                 bay ? ben->LBayClick() : ben->LbayanClick();
         };
         ui::erisimTanimla(l, std::move(t));
-    }
-    for (ui::ImageWidget *i : {iBay, iBayan}) {
-        i->setAccessibleName(QString());
-        i->setAccessibleDescription(QString());
+        ui::ErisimTanimi r;
+        r.ad = [ben, bay] {
+            const bool secili = ben && ben->secili == (bay ? 0 : 1);
+            return Msn(bay ? 4 : 5) + (secili ? QStringLiteral(": seçili") : QStringLiteral(": seçili değil"));
+        };
+        ui::erisimTanimla(bay ? iBay : iBayan, std::move(r));
     }
     iBay->installEventFilter(new TTiklamaFiltresi(this, [this] { iBayClick(); }));
     LBay->installEventFilter(new TTiklamaFiltresi(this, [this] { LBayClick(); }));
@@ -151,6 +153,8 @@ void TfrArama::sec(uint8_t c)
     degisen.checked = true;
     ui::erisimDurumuDegisti(LBay, degisen);
     ui::erisimDurumuDegisti(Lbayan, degisen);
+    ui::erisimAdiDegisti(iBay);
+    ui::erisimAdiDegisti(iBayan);
 }
 
 void TfrArama::BAraClick()

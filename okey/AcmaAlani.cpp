@@ -10,6 +10,8 @@
 #include "okey/ResimKutusu.h"
 #include "ui/controls/SohbetBalonu.h"
 #include "okey/Tas.h"
+#include "okey/TasAdlari.h"
+#include "ui/base/Erisilebilirlik.h"
 #include "common/Rounding.h"
 
 #include <QPainter>
@@ -26,6 +28,9 @@ TAcmaAlani::TAcmaAlani(TOkeyYonetici *okeyYonetici, QWidget *pParent, TOkeyOyunT
       m_model(model ? *model : *m_kendiModel)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Where the melds are laid: a picture to assistive technology, read by its place.
+    setAccessibleName(AcmaAlaniAdi());
+    ui::erisimTanimla(this, {.rol = QAccessible::Graphic});
     const float xf = AltYapi ? float(AltYapi->XCarpanVer()) : 1.0f;
     m_isikRect[1] = new CerceveKutusu(this, QColor(0x50, 0xEA, 0x50), 2 * xf, 1.0f, false);
     m_isikRect[2] = new CerceveKutusu(this, QColor(0x50, 0xDA, 0xEA), 2 * xf, 1.0f, false);

@@ -4,8 +4,10 @@
 #include "okey/Istaka.h"
 #include "okey/ResimKutusu.h"
 #include "okey/Tas.h"
+#include "okey/TasAdlari.h"
 #include "okey_core/model/TurnOrder.h"
 #include "common/Rounding.h"
+#include "ui/base/Erisilebilirlik.h"
 
 #include <QLabel>
 #include <QSet>
@@ -15,6 +17,13 @@
 namespace {
 constexpr int kGosterge = 10;  // container codes of the tile positions
 constexpr int kCekilecek = 11;
+
+// A place of the table's middle is a picture to assistive technology, read by the place it is.
+void alanAdiVer(QWidget *alan, const QString &ad)
+{
+    alan->setAccessibleName(ad);
+    ui::erisimTanimla(alan, {.rol = QAccessible::Graphic});
+}
 }
 
 TCekilecekVeAtilanZeminler::TCekilecekVeAtilanZeminler(IOkeyFacade *altYapi)
@@ -39,6 +48,7 @@ TCekilecekVeAtilanTaslar::TCekilecekVeAtilanTaslar(TOkeyOyunTur oyunTur, QWidget
         m_alan[size_t(i)] = {0, 0, TasW * 37 / 34, TasH * 52 / 49};
         kutuYerlestir(a, 0, 0, m_alan[size_t(i)].w, m_alan[size_t(i)].h);
         a->hide();
+        alanAdiVer(a, AtilanlarAlaniAdi(i));
         m_AtilanlarAlan[size_t(i)] = a;
     }
     for (int i = 0; i < 2; ++i) {
@@ -48,6 +58,7 @@ TCekilecekVeAtilanTaslar::TCekilecekVeAtilanTaslar(TOkeyOyunTur oyunTur, QWidget
         m_slot[size_t(i)] = {0, 0, TasW, TasH};
         kutuYerlestir(s, 0, 0, TasW, TasH);
         s->hide();
+        alanAdiVer(s, CekilenlerAlaniAdi(i));
         m_CekilenlerAlan[size_t(i)] = s;
     }
     LyAdet = new QWidget(PParent);

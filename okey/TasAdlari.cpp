@@ -70,3 +70,19 @@ QString YanButonAdi(int n)
 }
 
 QString PuanTablosuAdi() { return QStringLiteral("Puan Tablosu"); }
+
+QString AtilanlarAlaniAdi(int ekranYer)
+{
+    static const char16_t *const adlar[] = {u"Sizin attığınız taşlar", u"Karşınızdakinin attığı taşlar",
+                                            u"Solunuzdakinin attığı taşlar", u"Sağınızdakinin attığı taşlar"};
+    return ekranYer >= 0 && ekranYer <= 3 ? QString::fromUtf16(adlar[ekranYer]) : QString();
+}
+
+QString CekilenlerAlaniAdi(int slot)
+{
+    if (slot == 0)
+        return QStringLiteral("Gösterge");
+    return slot == 1 ? QStringLiteral("Çekilecek taşlar") : QString();
+}
+
+QString AcmaAlaniAdi() { return QStringLiteral("Açma alanı"); }

@@ -30,3 +30,9 @@ QString IstakaYeriAdi(int satir, int sutun);
 QString YanButonAdi(int n);
 // The score image that opens the score table.
 QString PuanTablosuAdi();
+// The places of the table's middle: a discard area by the screen position of the seat that
+// discards onto it (0 own, 1 across, 2 left, 3 right), a slot of the middle (0 the indicator,
+// 1 the draw pile) and the opening area; "" for any other number.
+QString AtilanlarAlaniAdi(int ekranYer);
+QString CekilenlerAlaniAdi(int slot);
+QString AcmaAlaniAdi();

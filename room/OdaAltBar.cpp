@@ -75,6 +75,7 @@ void TOdaAltBar::Kur()
                                          CapFontSize(12 * m_y), 0, kPanelRenk, kBasiliRenk, kMesajRenk, yaziTik,
                                          false, true, QString());
         MyBRBildirim->hide();
+        MyBRBildirim->setAccessibleName(GetUiText(550)); // the key shows only "B"
         m_taglar[-25] = MyBRBildirim;
         BildirimlerYazismaAlani = new TYazismaAlani(nullptr, nullptr, m_x, m_y,
                                                     [ben](const QString &txt) {
@@ -90,21 +91,30 @@ void TOdaAltBar::Kur()
     // The star tells what a super user is (the menu's "Süper Kullanıcı" row is its own control).
     TIsikliResim *yildiz = resimDugme(QStringLiteral("iRYildiz"), QStringLiteral("yildiz"), GetUiText(178));
     yildiz->setVisible(!m_yildizGizli);
-    // Tab goes along the bar as it is seen, left to right: the right-hand icons stand in the
-    // opposite order of their making.
+    iKelvozIkon = new ui::ImageWidget(this);
+    iKelvozIkon->setObjectName(QStringLiteral("iKelvozIkon"));
+    iKelvozIkon->setImage(OdaIkonu(QStringLiteral("kelvoz"), h * 2));
+    iKelvozIkon->installEventFilter(this);
+    // The brand mark is a button that reads as it shows and opens the other apps as its tap does.
+    ui::erisimDugmesi(iKelvozIkon, QStringLiteral("101"), [ben] {
+        if (ben)
+            ben->m_ekran.KelvozIkonClickOrtak(true);
+    });
+    iKelvozIkon->setAccessibleDescription(GetUiText(359));
+    // Tab goes along the bar as it is seen, left to right: the brand mark in the middle, then the
+    // right-hand icons, which stand in the opposite order of their making.
     {
         QWidget *onceki = MyBRBildirim ? static_cast<QWidget *>(MyBRBildirim) : MyBRNick;
-        for (const char *ad : {"iRYildiz", "iRMenu", "iRKisiListesi", "iRCikis"}) {
-            QWidget *b = ResimDugmesi(QLatin1String(ad));
+        const QList<QWidget *> sira{iKelvozIkon, ResimDugmesi(QStringLiteral("iRYildiz")),
+                                    ResimDugmesi(QStringLiteral("iRMenu")),
+                                    ResimDugmesi(QStringLiteral("iRKisiListesi")),
+                                    ResimDugmesi(QStringLiteral("iRCikis"))};
+        for (QWidget *b : sira) {
             if (onceki && b)
                 QWidget::setTabOrder(onceki, b);
             onceki = b;
         }
     }
-    iKelvozIkon = new ui::ImageWidget(this);
-    iKelvozIkon->setObjectName(QStringLiteral("iKelvozIkon"));
-    iKelvozIkon->setImage(OdaIkonu(QStringLiteral("kelvoz"), h * 2));
-    iKelvozIkon->installEventFilter(this);
 }
 
 void TOdaAltBar::Yerlesim()

@@ -96,6 +96,11 @@ TfrGenelMesaj::TfrGenelMesaj(QWidget *zemin, IOdaKabuk &AltYapi, std::function<v
                                      },
                                      kEnFazlaSatir, true);
     DockLayout::place(YazismaAlani, this, Align::Client, QMarginsF(4 * m_x, 2 * m_y, 2 * m_x, 2 * m_y));
+    // Tab goes down the panel as it is seen: the lines, then along the line below them, the
+    // edit, "Gönder", the colour at the right end.
+    setTabOrder(YazismaAlani, EMesaj);
+    setTabOrder(EMesaj, iRGonder);
+    setTabOrder(iRGonder, iRRenk);
 }
 
 TfrGenelMesaj::~TfrGenelMesaj()

@@ -42,6 +42,7 @@ TfrRenkSecim::TfrRenkSecim(double xcarpan, double ycarpan, TDmMyDialog *MyDialog
     BIptal->resize(RoundToInt(80 * xcarpan), BIptal->height());
     DockLayout::setMargins(BIptal, QMarginsF(0, 4 * ycarpan, 0, 4 * ycarpan));
     Sb = new TMyVertScrollBox(this);
+    Sb->setAccessibleName(windowTitle()); // the colours' list, named as its picker
     Sb->SetYCarpan(ycarpan);
     DockLayout::place(Sb, this, Align::Client);
     for (int i = 1; i <= 12; ++i) {

@@ -8,6 +8,25 @@
 
 #include <QMouseEvent>
 
+namespace {
+
+// The game's name as its tile's picture writes it.
+QString KutucukAdi(TOyunNo no)
+{
+    switch (no) {
+    case xxChat:
+        return QStringLiteral("Sohbet");
+    case xxPisti:
+        return QStringLiteral("Pişti");
+    case xxVirovIzud:
+        return QStringLiteral("Virov");
+    default:
+        return GameEnumName(no).mid(2); // "xxBatak" -> "Batak"
+    }
+}
+
+} // namespace
+
 TMyImageLayout::TMyImageLayout(QWidget *AOwner, TOyunNo no, double X, double Y, TImageClickProc proc, double xcarpan)
     : QWidget(AOwner), oyunNo(no), ImageClickProc(std::move(proc))
 {
@@ -22,9 +41,9 @@ TMyImageLayout::TMyImageLayout(QWidget *AOwner, TOyunNo no, double X, double Y, 
     image->setAttribute(Qt::WA_TransparentForMouseEvents);
     // The picture comes from the resources, not from the cache.
     image->setImage(KabukKaynakResmi(QStringLiteral("DigerO") + GameEnumName(oyunNo), QSize(kenar * 2, kenar * 2)));
-    // To assistive technology the tile is one button named after its game; pressing it does
-    // what a tap does.
-    ui::erisimDugmesi(this, ProductDisplayName(oyunNo), [this] {
+    // To assistive technology the tile is one button named as its picture reads; pressing it
+    // does what a tap does.
+    ui::erisimDugmesi(this, KutucukAdi(oyunNo), [this] {
         if (ImageClickProc) {
             const TImageClickProc proc = ImageClickProc;
             proc(oyunNo);

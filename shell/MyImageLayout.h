@@ -1,7 +1,7 @@
 #pragma once
 
 // One tile of the other-apps frame: a square with the game's picture; a tap (or assistive
-// technology's press of the button it stands for, named after the game) calls back with the
+// technology's press of the button it stands for, named as its picture reads) calls back with the
 // game's number. The frame that lists the tiles owns them. Main thread only.
 
 #include "common/GameTypes.h"

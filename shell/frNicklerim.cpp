@@ -87,6 +87,7 @@ TfrNicklerim::TfrNicklerim(QWidget *Owner, TfrOyunAltYapi &kabuk, TfrGriZemin &g
     alt->resize(10, 16);
     ui::DockLayout::place(alt, this, ui::Align::Bottom);
     LB = new TMyVertScrollBox(this);
+    LB->setAccessibleName(Baslik()); // the saved nicks, named as their dialog
     LB->setObjectName(QStringLiteral("LB"));
     LB->SetYCarpan(frOyunAltYapi.YCarpanVer());
     ui::DockLayout::place(LB, this, ui::Align::Client, QMarginsF(8, 0, 8, 0));

@@ -48,6 +48,7 @@ TfrDavetEtListe::TfrDavetEtListe(IMasaOrtami &ortam, std::vector<TOyunNickPuan> 
                                 [this](QObject *, int, const QString &) { BiptalClick(); }, false, true, QString());
     m_kapat->setObjectName(QStringLiteral("Biptal"));
     MySb = new TMyVertScrollBox(this);
+    MySb->setAccessibleName(GetUiText(489)); // the invitable players, under the title
     MySb->setObjectName(QStringLiteral("MySb"));
     MySb->SetYCarpan(ycarpan);
     const int satirFont = RoundToInt(ortam.Kabuk().CihazaGoreFontVer(11));

@@ -2,19 +2,23 @@
 
 // A walk over a window as a screen reader walks it (through Qt's accessibility interfaces, the
 // same objects the desktop's accessibility bus hands out), for the whole-program tests. It
-// lists four kinds of fault among what the window reports on show:
+// lists five kinds of fault among what the window reports on show:
 //   "metinsiz sohbet"  a chat area (the room's and the table's text area, a messenger chat
 //                       window's) whose lines cannot be read from its accessible objects;
 //   "aynı ad"          two controls on show with one name (a user cannot tell them apart);
 //   "adsız"            a control on show, or a Tab stop, without a name; a window, dialog or
 //                       list without a name or with only a generic one ("Pencere", "Liste");
 //   "dışarıda"         an object that reports itself on show while it lies outside its window or
-//                       scrolled out of its view.
+//                       scrolled out of its view;
+//   "sıra"             Tab going against the order things are seen in: from a control to one
+//                       left of it in its row, or up to one above it in its column
+//                       ("sıra: Gönder -> Yazı rengi").
 // Each fault is one line, "<kind>: <name or path>", so a test can compare, print and tolerate
 // them by name. scripts/atspi_walk.py makes the same checks over the desktop's bus.
 // Test thread only (the GUI thread).
 
 #include "messenger/YazismaAlaniDmDialogsuz.h"
+#include "tests/support/SekmeSirasi.h"
 #include "ui/base/Erisilebilirlik.h"
 #include "ui/controls/YazismaAlani.h"
 
@@ -136,7 +140,8 @@ inline void yuru(QAccessibleInterface *i, const QString &yol, int derinlik, Duru
         yuru(i->child(k), buYol, derinlik + 1, d);
 }
 
-// The faults of the window kok (see the top of this file), less the tolerated ones, sorted.
+// The faults of the window kok (see the top of this file), less the tolerated ones (a tolerated
+// line that ends in '*' stands for every fault that begins with what comes before it), sorted.
 inline QStringList kusurlar(QWidget *kok, const QStringList &hosGorulenler = {})
 {
     Durum d;
@@ -144,12 +149,19 @@ inline QStringList kusurlar(QWidget *kok, const QStringList &hosGorulenler = {})
         return {};
     d.pencere = QRect(kok->window()->mapToGlobal(QPoint()), kok->window()->size());
     yuru(QAccessible::queryAccessibleInterface(kok), QString(), 0, d);
+    d.kusurlar << sekmeSirasiKusurlari(kok);
     for (auto it = d.kontrolAdlari.cbegin(); it != d.kontrolAdlari.cend(); ++it)
         if (it.value() > 1)
             d.kusurlar << QStringLiteral("aynı ad: ") + it.key();
     QStringList sonuc;
+    const auto hosGorulur = [&](const QString &k) {
+        for (const QString &h : hosGorulenler)
+            if (h == k || (h.endsWith(QLatin1Char('*')) && k.startsWith(h.chopped(1))))
+                return true;
+        return false;
+    };
     for (const QString &k : d.kusurlar)
-        if (!hosGorulenler.contains(k))
+        if (!hosGorulur(k))
             sonuc << k;
     sonuc.removeDuplicates();
     sonuc.sort();

@@ -139,6 +139,7 @@ QImage renderUiGallery(const ShotContext &ctx)
     title(&canvas, QStringLiteral("TfrTabBaslik: 5 başlık, seçili, mesaj, kısaltılmış"), 10, 214);
     QWidget *ts = slot(&canvas, 10, 236, 400, 43);
     auto *strip = new TfrTabBaslik(QStringLiteral("frTab"), ts, 120, 2, 4, 4, 13, 10, nullptr, clock);
+    strip->setAccessibleName(QStringLiteral("Sekmeler"));
     DockLayout::realign(ts);
     strip->BaslikEkle(QStringLiteral("Genel Sohbet"), 1);
     strip->BaslikEkle(QStringLiteral("Ayşe"), 2);
@@ -147,6 +148,7 @@ QImage renderUiGallery(const ShotContext &ctx)
     strip->BaslikEkle(QStringLiteral("Can"), 0);
     QWidget *ts2 = slot(&canvas, 430, 236, 400, 43);
     auto *strip2 = new TfrTabBaslik(QStringLiteral("frTab2"), ts2, 120, 2, 4, 4, 13, 10, nullptr, clock);
+    strip2->setAccessibleName(QStringLiteral("Sekmeler 2"));
     DockLayout::realign(ts2);
     strip2->BaslikEkle(QStringLiteral("Genel"), 1);
     strip2->BaslikEkle(QStringLiteral("Özel"), 0);
@@ -155,6 +157,7 @@ QImage renderUiGallery(const ShotContext &ctx)
     title(&canvas, QStringLiteral("TMyVertScrollBox: kaydırılmış"), 10, 290);
     QWidget *sbSlot = slot(&canvas, 10, 312, 300, 300);
     auto *box = new TMyVertScrollBox(sbSlot, nullptr, clock);
+    box->setAccessibleName(QStringLiteral("Satırlar"));
     DockLayout::realign(sbSlot);
     box->GorunurOlduBarlariAyarla();
     for (int i = 0; i < 40; ++i) {

@@ -1244,7 +1244,19 @@ bool isimsizKontrolMu(QAccessibleInterface *i)
             const QStringList adlar = a->actionNames();
             kontrol = std::any_of(adlar.begin(), adlar.end(), kontrolEylemiMi);
         }
-    return kontrol && i->text(QAccessible::Name).trimmed().isEmpty();
+    const QString ad = i->text(QAccessible::Name).trimmed();
+    if (kontrol)
+        return ad.isEmpty();
+    // A list is read by its name: "list" alone tells nothing of what it lists.
+    switch (i->role()) {
+    case QAccessible::List:
+    case QAccessible::PageTabList:
+    case QAccessible::Tree:
+    case QAccessible::Table:
+        return genelAdMi(ad);
+    default:
+        return false;
+    }
 }
 
 bool genelAdliPencereMi(QAccessibleInterface *i)

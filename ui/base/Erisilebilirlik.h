@@ -205,8 +205,9 @@ struct IsimsizKontrol
 };
 
 // Walks the accessibility tree under kok and returns the visible controls (buttons, toggles,
-// list items, tabs, edits, anything with a press or toggle action) that have no name. Hidden
-// subtrees are skipped; the walk stops after a bounded number of objects.
+// list items, tabs, edits, anything with a press or toggle action) that have no name and the
+// lists read by a generic name or none ("Liste"). Hidden subtrees are skipped; the walk stops
+// after a bounded number of objects.
 QList<IsimsizKontrol> isimsizKontroller(QWidget *kok);
 
 // Whether a name says nothing of what it names: empty, or a generic word alone or with a number

@@ -67,6 +67,7 @@ TfrCoktanSecimDialog::TfrCoktanSecimDialog(const QString &dlgID_, QWidget *anaFo
     ui::Clock &saat = ekran_->clock();
     MySb = new TMyVertScrollBox(LyZemin, nullptr, saat);
     MySb->setObjectName(QStringLiteral("MySb"));
+    MySb->setAccessibleName(BaslikStr); // the choices, named as their dialog
     MySb->SetYCarpan(X);
     ui::DockLayout::place(MySb, LyZemin, ui::Align::Client);
     hh = 36 * X;

@@ -43,6 +43,7 @@ TfrOnlineAramaDlg::TfrOnlineAramaDlg(const QString &dlgID_, QWidget *anaFormZemi
 
     Lbsonuc = new QListWidget(recZemin);
     Lbsonuc->setObjectName(QStringLiteral("Lbsonuc"));
+    Lbsonuc->setAccessibleName(aramaTextPrompt); // the matches, named as the search
     Lbsonuc->setSortingEnabled(true);
     Lbsonuc->setUniformItemSizes(true);
     Lbsonuc->setStyleSheet(QStringLiteral("QListWidget::item { height: %1px; }").arg(RoundToInt(30 * X)));

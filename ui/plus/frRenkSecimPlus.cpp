@@ -44,6 +44,7 @@ TfrRenkSecimPlus::TfrRenkSecimPlus(QWidget *zemin_, const QString &id, TEkran *e
 
     Sb = new TMyVertScrollBox(Rect2, nullptr, yonetici ? yonetici->clock() : ekran_->clock());
     Sb->setObjectName(QStringLiteral("Sb"));
+    Sb->setAccessibleName(ui::erisimMetni(ui::ErisimMetni::RenkSecimi, ekran_->getSeciliDilIndis())); // as its picker
     Sb->SetYCarpan(X);
     ui::DockLayout::place(Sb, Rect2, ui::Align::Client);
 

@@ -8,6 +8,7 @@
 #include "messenger/YazismaAlaniDmDialogsuz.h"
 #include "messenger/frmMesajGeldiYanSon.h"
 #include "messenger/frmOzel.h"
+#include "tests/support/SekmeSirasi.h"
 #include "tests/support/MessengerSahipKayitcilari.h"
 #include "ui/controls/MyEdit.h"
 
@@ -138,6 +139,24 @@ TEST(frmOzel, EscapeClosesTheFormAsItsCloseButtonDoes)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(c.form);
     EXPECT_FALSE(c.ozel);
+}
+
+// Tab goes down the form and along its bar as they are seen: from the lines to the message line,
+// "Gönder" beside it, then the colour at the right end, never up or left against what it shows.
+TEST(frmOzel, TabGoesAlongTheFormAsItIsSeen)
+{
+    MasaustuSohbeti c;
+    ASSERT_TRUE(c.form);
+    c.form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(c.form));
+    EXPECT_EQ(erisim_yuruyusu::sekmeSirasiKusurlari(c.form).join(QLatin1Char('\n')).toStdString(), "");
+    c.ozel->YazismaAlani()->setFocus(Qt::TabFocusReason);
+    QStringList gezilen;
+    for (int k = 0; k < 3; ++k) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        gezilen << QAccessible::queryAccessibleInterface(QApplication::focusWidget())->text(QAccessible::Name);
+    }
+    EXPECT_EQ(gezilen, QStringList({QStringLiteral("Mesaj"), QString::fromUtf8("Gönder"), QStringLiteral("Renk")}));
 }
 
 // The lines area "Mesajlar" holds the focus as one object: of the form's accessible objects only

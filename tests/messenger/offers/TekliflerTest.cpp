@@ -159,6 +159,10 @@ TEST_F(Teklifler, RowCaptionStarAndButtons)
     panel.teklifler->TeklifEkle(QStringLiteral("CAN"), 30, 0, QStringLiteral("Bursa"), 0, 1);
     TRecTeklifSatir *r = panel.teklifler->Satir(0);
     ASSERT_TRUE(r);
+    // The row and its caption are read with all the caption shows, the gender said in full.
+    for (QWidget *w : {static_cast<QWidget *>(r), r->findChild<QWidget *>(QStringLiteral("LBaslik"))})
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name),
+                  QStringLiteral("Can, Erkek, 30, Bursa"));
     EXPECT_EQ(r->height(), 72);
     EXPECT_TRUE(r->YildizGorunur());
     EXPECT_TRUE(r->Buton(1)->parentWidget()->isHidden()); // no picture, no "Resmi"
@@ -358,9 +362,18 @@ TEST_F(Teklifler, SearchCountsDialogAndGenderChoice)
     EXPECT_FALSE(bayan->state().checked);
     EXPECT_EQ(erisimdeBul(QAccessible::queryAccessibleInterface(a), Msn(4), QAccessible::Graphic), nullptr);
     EXPECT_EQ(erisimdeBul(QAccessible::queryAccessibleInterface(a), Msn(4), QAccessible::StaticText), nullptr);
+    // Each picture is read as it shows its choice, and follows it.
+    const auto resim = [&](const QString &ad) {
+        return erisimdeBul(QAccessible::queryAccessibleInterface(a), ad, QAccessible::Graphic);
+    };
+    EXPECT_EQ(resim(Msn(4) + QStringLiteral(": seçili")), QAccessible::queryAccessibleInterface(a->iBay));
+    EXPECT_EQ(resim(Msn(5) + QStringLiteral(": seçili değil")), QAccessible::queryAccessibleInterface(a->iBayan));
+    EXPECT_EQ(ui::isimsizKontroller(a).size(), 0);
     bayan->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(a->secili, 1);
     EXPECT_TRUE(bayan->state().checked);
+    EXPECT_TRUE(resim(Msn(5) + QStringLiteral(": seçili")));
+    EXPECT_TRUE(resim(Msn(4) + QStringLiteral(": seçili değil")));
     a->LbayanClick();
     EXPECT_EQ(a->secili, 1);
     a->BAraClick();
@@ -415,8 +428,12 @@ TEST_F(Teklifler, SearchResultsRowsOfferHideAndClose)
     EXPECT_TRUE(d->Bsonraki->isHidden());
     EXPECT_FALSE(d->Satir(1)->Buton(2)->GetEnabled()); // AHMET is listed already
     EXPECT_EQ(d->Satir(0)->Buton(3)->GetMyText(), QStringLiteral("x"));
-    // Every row's buttons are told apart by its nick.
+    // Every row's buttons are told apart by its nick; the row reads what its caption shows.
     const auto ad = [](QWidget *w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
+    for (const QString &satir : {ad(d->Satir(0)), ad(d->Satir(0)->findChild<QWidget *>(QStringLiteral("LBaslik")))}) {
+        EXPECT_TRUE(satir.startsWith(QStringLiteral("Efe, ")) && satir.endsWith(QStringLiteral(", 25, Ankara")))
+            << satir.toStdString();
+    }
     EXPECT_EQ(ad(d->Satir(0)->Buton(2)), QStringLiteral("Teklif Et: EFE"));
     EXPECT_EQ(ad(d->Satir(1)->Buton(2)), QStringLiteral("Teklif Et: AHMET"));
     EXPECT_EQ(ad(d->Satir(0)->Buton(3)), QString::fromUtf8("Gösterme: EFE"));

@@ -11,6 +11,7 @@
 #include "messenger/MsnListe.h"
 #include "messenger/MyPopUp.h"
 #include "messenger/RecNickimBaslik.h"
+#include "tests/support/SekmeSirasi.h"
 #include "tests/support/MessengerKabukDublor.h"
 #include "tests/support/MessengerSahipKayitcilari.h"
 #include "ui/base/Clock.h"
@@ -138,6 +139,27 @@ TEST(MsnKlavye, TabReachesAContactAndSpaceOpensHisChat)
     QTest::keyClick(liste, Qt::Key_Home);
     QTest::keyClick(liste, Qt::Key_Space);
     EXPECT_FALSE(o.panel->Oturum().Liste().getBaslik(1)->getBaslikAcik());
+}
+
+// The chats tab "Özeller", which comes once a chat opens, stands in Tab order beside the other
+// tabs as it is seen, after "Kişi Ekle", not after everything the panel made before it.
+TEST(MsnKlavye, TheChatsTabIsReachedWithTabBesideTheOtherTabs)
+{
+    KlavyePaneli o;
+    o.ver(60, QByteArray(1, 2) + klvMetin("ALI") + klvMetin("VELI"));
+    TMsnListe *liste = o.panel->Liste();
+    liste->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(liste, Qt::Key_Down);
+    QTest::keyClick(liste, Qt::Key_Space); // Ali's chat
+    ASSERT_EQ(o.panel->Ozeller()->Adet(), 1);
+    QWidget *kisiEkle = o.panel->findChild<QWidget *>(QStringLiteral("msnTab2"));
+    QWidget *ozeller = o.panel->findChild<QWidget *>(QStringLiteral("msnTab3"));
+    ASSERT_TRUE(kisiEkle && ozeller);
+    ASSERT_TRUE(ozeller->isVisible());
+    kisiEkle->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(kisiEkle, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), ozeller);
+    EXPECT_EQ(erisim_yuruyusu::sekmeSirasiKusurlari(o.panel.get()).join(QLatin1Char('\n')).toStdString(), "");
 }
 
 // "Durum Değiştir" opens the states with the keyboard on the current one; the own-nick menu has

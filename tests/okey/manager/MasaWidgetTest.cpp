@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QTest>
 #include <QWidget>
 
@@ -85,6 +86,34 @@ TEST(AcmaAlaniGeometri, CellsInsetAndBorders)
     EXPECT_EQ(m.alan->SatirSutunToEkranTasXY(2, 14, true), (TNoktaSingle{260, 20}));
     EXPECT_TRUE(m.alan->AcmaAlaniIcindeMi(780, 310));
     EXPECT_FALSE(m.alan->AcmaAlaniIcindeMi(780.5f, 310));
+}
+
+// The places of the table a screen reader meets are pictures read by the place they are, each
+// named once: the opening area, the four discard areas and the two slots of the middle.
+TEST(AcmaAlaniGeometri, ThePlacesOfTheTableAreReadByWhatTheyAre)
+{
+    Masa m;
+    TCekilecekVeAtilanTaslar *yer = m.y->CekilecekVeAtilanTaslar();
+    const struct
+    {
+        QWidget *w;
+        const char *ad;
+    } yerler[] = {
+        {m.alan.get(), "Açma alanı"},
+        {yer->AtilanlarAlan(0), "Sizin attığınız taşlar"},
+        {yer->AtilanlarAlan(1), "Karşınızdakinin attığı taşlar"},
+        {yer->AtilanlarAlan(2), "Solunuzdakinin attığı taşlar"},
+        {yer->AtilanlarAlan(3), "Sağınızdakinin attığı taşlar"},
+        {yer->CekilenlerAlan(0), "Gösterge"},
+        {yer->CekilenlerAlan(1), "Çekilecek taşlar"},
+    };
+    for (const auto &y : yerler) {
+        ASSERT_TRUE(y.w) << y.ad;
+        QAccessibleInterface *i = QAccessible::queryAccessibleInterface(y.w);
+        ASSERT_TRUE(i) << y.ad;
+        EXPECT_EQ(i->role(), QAccessible::Graphic) << y.ad;
+        EXPECT_EQ(i->text(QAccessible::Name), QString::fromUtf8(y.ad));
+    }
 }
 
 TEST(AcmaAlaniGeometri, KeepsTheRatio)

@@ -7,6 +7,8 @@
 #include "tests/support/OdaOrtami.h"
 #include "tests/support/TestSabitleri.h"
 #include "tests/support/TestOutput.h"
+#include "tests/support/ErisimAraclari.h"
+#include "tests/support/SekmeSirasi.h"
 
 #include "common/UiTexts.h"
 #include "protocol/session/DMBaglantiIsleri.h"
@@ -28,6 +30,8 @@
 #include "ui/base/LabelWidget.h"
 #include "ui/controls/frTabBaslik.h"
 #include "ui/controls/MyButtonRect.h"
+#include "ui/controls/MyEdit.h"
+#include "ui/controls/MyVertScrollBox.h"
 #include "ui/controls/YazismaAlani.h"
 #include "ui/dialogs/DmMyDialog.h"
 #include "ui/dialogs/MyDialogFrame.h"
@@ -39,6 +43,7 @@
 #include <QCollator>
 #include <QFontMetrics>
 #include <QAccessible>
+#include <QApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -636,6 +641,20 @@ TEST_F(OdaEkraniTest, GeneralChatColourPickerAndComplaintList)
     TfrGenelMesaj *g = oda->GenelMesaj();
     ASSERT_TRUE(g);
     EXPECT_EQ(oda->AktifSanalTab(), 6);
+    // Tab goes down the panel and along its writing line as they are seen: the lines, the edit,
+    // "Gönder", then the colour.
+    {
+        QApplication::setActiveWindow(g->window());
+        g->YazismaAlani->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), g->YazismaAlani);
+        QStringList gezilen;
+        for (int k = 0; k < 3; ++k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            gezilen << QAccessible::queryAccessibleInterface(QApplication::focusWidget())->text(QAccessible::Name);
+        }
+        EXPECT_EQ(gezilen, QStringList({GetUiText(309), QString::fromUtf8("Gönder"), QString::fromUtf8("Yazı rengi")}));
+    }
+    EXPECT_EQ(erisim_yuruyusu::sekmeSirasiKusurlari(g).join(QLatin1Char('\n')).toStdString(), "");
     EXPECT_EQ(oda->frTabBaslik->GetBaslikAdet(), 2);
     oda->GenelSatirGeldi(QStringLiteral("K0001"), QStringLiteral("K0001 > merhaba"), 0xFF04840D, true);
     oda->GenelSatirGeldi(QStringLiteral("DENEME"), QStringLiteral("DENEME : selam"), 0xFFD1200B, true);
@@ -644,6 +663,11 @@ TEST_F(OdaEkraniTest, GeneralChatColourPickerAndComplaintList)
     auto *secim = dialog->GetFrame(1, false) ? dialog->GetFrame(1, false)->findChild<TfrRenkSecim *>() : nullptr;
     ASSERT_TRUE(secim);
     EXPECT_EQ(secim->kutular.size(), 12u);
+    // Its list of colours is read by the picker's name, not as a bare list.
+    auto *renkler = secim->findChild<TMyVertScrollBox *>();
+    ASSERT_TRUE(renkler);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(renkler)->text(QAccessible::Name), QString::fromUtf8("Renk seçimi"));
+    EXPECT_EQ(adsizlar(secim), "");
     ekran("room_general_chat_colour_picker.png");
     secim->HandleColourButtonClick(8);
     EXPECT_EQ(g->yazirengim(), 0xFFD1200Bu);

@@ -10,6 +10,7 @@
 #include "room/OdaKayanYazi.h"
 #include "room/OdaKisiPaneli.h"
 #include "tables/NickListesi.h"
+#include "ui/base/Erisilebilirlik.h"
 #include "ui/base/ImageWidget.h"
 #include "ui/controls/MyButtonRect.h"
 
@@ -35,6 +36,15 @@ struct Parcalar
     odaortami::SahteOdaKabuk kabuk;
     OdaEkraniKomutDublor ekran;
 };
+
+// The next widget Tab stops at after w (its own parts aside), shown or not.
+QWidget *sonrakiDurak(QWidget *w)
+{
+    for (QWidget *n = w->nextInFocusChain(); n && n != w; n = n->nextInFocusChain())
+        if ((n->focusPolicy() & Qt::TabFocus) && !w->isAncestorOf(n))
+            return n;
+    return nullptr;
+}
 
 } // namespace
 
@@ -67,6 +77,19 @@ TEST(OdaParcalari, TheBottomBarsTapsGoToTheScreensDispatchers)
     EXPECT_TRUE(bar->BildirimButonunuIsaretle());
     EXPECT_FALSE(bildirim->isHidden());
     EXPECT_TRUE(bildirim->GetMesajGeldi());
+    // To a screen reader the key is read by what it opens, not by its letter "B"; the brand mark
+    // is a button read as it shows, reached with Tab after it, and its press is its tap.
+    const auto ad = [](QWidget *w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
+    EXPECT_EQ(ad(bildirim), QStringLiteral("Bildirimler"));
+    EXPECT_EQ(ad(kelvoz), QStringLiteral("101"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(kelvoz)->role(), QAccessible::Button);
+    EXPECT_EQ(sonrakiDurak(bildirim), kelvoz);
+    EXPECT_EQ(sonrakiDurak(kelvoz), bar->ResimDugmesi(QStringLiteral("iRYildiz")));
+    EXPECT_TRUE(kelvoz->focusPolicy() & Qt::TabFocus);
+    QAccessibleInterface *kelvozAi = QAccessible::queryAccessibleInterface(kelvoz);
+    ASSERT_TRUE(kelvozAi->actionInterface());
+    kelvozAi->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(p.ekran.log.last(), QStringLiteral("kelvoz 1"));
     // The right-hand buttons stand from the right edge, a bar's height each.
     EXPECT_EQ(cikis->geometry(), QRect(800 - 40, 0, 40, 40));
 }

@@ -42,6 +42,7 @@
 #include "ui/plus/SayfaSureci.h"
 #include "tools/local_service/SettingsWebHost.h"
 #include "tools/local_service/SocialProvider.h"
+#include "shell/KabukKaynaklari.h"
 #include "shell/MyImageLayout.h"
 #include "shell/Navigasyon.h"
 #include "shell/ReklamBanner.h"
@@ -84,6 +85,7 @@
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
@@ -1145,6 +1147,13 @@ TEST_F(ReklamTest, TheOtherAppsTilesArePressableAndAFailedOpenIsTold)
         EXPECT_FALSE(i->text(QAccessible::Name).isEmpty()) << GameEnumName(t->oyunNo).toStdString();
         EXPECT_EQ(erisimdeBul(kok, i->text(QAccessible::Name), QAccessible::Button), i);
         adlar.insert(i->text(QAccessible::Name));
+        // Read as its picture writes it.
+        QFile svg(KabukKaynakYolu(QStringLiteral("DigerO") + GameEnumName(t->oyunNo)));
+        ASSERT_TRUE(svg.open(QIODevice::ReadOnly)) << svg.fileName().toStdString();
+        const QRegularExpressionMatch yazi =
+                QRegularExpression(QStringLiteral("<text[^>]*>([^<]+)</text>")).match(QString::fromUtf8(svg.readAll()));
+        ASSERT_TRUE(yazi.hasMatch()) << svg.fileName().toStdString();
+        EXPECT_EQ(i->text(QAccessible::Name), yazi.captured(1).trimmed());
     }
     EXPECT_EQ(adlar.size(), 9); // one name per tile
     EXPECT_EQ(adsizlar(f), std::string());
@@ -1269,6 +1278,23 @@ TEST_F(ReklamTest, TheRoomsBrandMarkOpensTheOtherAppsList)
     ASSERT_TRUE(ikon);
     // The bar places the mark once the room screen has its size.
     ASSERT_TRUE(QTest::qWaitFor([&] { return ikon->isVisible() && ikon->width() > 0; }, kCap));
+    // To a screen reader it is a button read as it shows, reached with Tab after the own nick as
+    // it is seen, and its press opens the list as a tap does.
+    {
+        QAccessibleInterface *i = QAccessible::queryAccessibleInterface(ikon);
+        EXPECT_EQ(i->role(), QAccessible::Button);
+        EXPECT_EQ(i->text(QAccessible::Name), QStringLiteral("101"));
+        EXPECT_EQ(i->text(QAccessible::Description), S("Diğer Uygulamalarımız"));
+        QWidget *nick = oda()->findChild<QWidget *>(QStringLiteral("MyBRNick"));
+        ASSERT_TRUE(nick);
+        nick->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(nick, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), ikon);
+        ASSERT_TRUE(ui::erisimleBas(ikon));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return katmanCercevesi<TfrDigerUygulamalar>(kabuk(), 1) != nullptr; }, kCap));
+        kabuk()->MyDialog()->frYokEt(1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return katmanCercevesi<TfrDigerUygulamalar>(kabuk(), 1) == nullptr; }, kCap));
+    }
     QTest::mouseClick(ikon, Qt::LeftButton, {}, ikon->rect().center());
     ASSERT_TRUE(QTest::qWaitFor([&] { return katmanCercevesi<TfrDigerUygulamalar>(kabuk(), 1) != nullptr; }, kCap));
     TfrDigerUygulamalar *f = katmanCercevesi<TfrDigerUygulamalar>(kabuk(), 1);

@@ -1,8 +1,9 @@
 // The whole program walked as a screen reader walks it, offscreen against the local service:
 // the room, its general message panel, a private panel, the table with its chat and the
 // messenger with a chat window. On each screen every chat area's lines can be read, no two
-// controls on show share a name, nothing on show or reachable with Tab goes unnamed, and nothing
-// reports itself on show outside its window or scrolled out of its view (the walk in
+// controls on show share a name, nothing on show or reachable with Tab goes unnamed, nothing
+// reports itself on show outside its window or scrolled out of its view, and Tab never goes left
+// in a row or up in a column against what is seen (the walk in
 // tests/support/ErisimYuruyusu.h; scripts/atspi_walk.py walks the same over the desktop's bus).
 // A tap on a nick opens his private panel with the keyboard in its message line; a newly
 // opened "Genel M." tab has it in its own.
@@ -46,6 +47,20 @@ namespace {
 // Faults the walk finds that belong to other work in progress (named here so that the walk
 // keeps guarding everything else); shorten this list as they are fixed.
 const QStringList kHosGorulenler = {
+    // Tab against what is seen, on screens beside this work: the room bar (below the room) before
+    // the room's content above it, the room menu and the exit dialog, the private panel's and the
+    // table chat's writing line, the table's side icons and its chat's camera strip.
+    QStringLiteral("sıra: Çıkış -> Masa Aç"),
+    QStringLiteral("sıra: Çıkış -> Sunucu 1 - Genel Salon*"),
+    QStringLiteral("sıra: İptal -> Oda - Sunucu Değiştir"),
+    QStringLiteral("sıra: Yazı rengi -> Gönder"),
+    QStringLiteral("sıra: Gönder -> Özel Mesaj: ALI"),
+    QStringLiteral("sıra: Özel Mesaj: ALI -> Yazışma alanı"),
+    QStringLiteral("sıra: Puan Tablosu -> Menü"),
+    QStringLiteral("sıra: Renk -> Gönder"),
+    QStringLiteral("sıra: Gönder -> Masa mesajı"),
+    QStringLiteral("sıra: Kapat -> Renk"),
+    QStringLiteral("sıra: Profile Resim Ekle -> Kameralar"),
 };
 
 class ErisimYuruyusuProgramTest : public ProgramCerceveliMasaTesti

@@ -412,6 +412,11 @@ TEST_F(ErisilebilirlikTest, WalkListsVisibleControlsWithoutAName)
     auto *gizliDugme = new QPushButton(gizli);
     gizli->hide();
     auto *resim = new ui::ImageWidget(kutu); // a picture is no control either
+    // A list is read by what it lists: without a name (or with only "Liste") a screen reader
+    // says nothing of it.
+    auto *liste = new TMyVertScrollBox(kutu);
+    liste->setObjectName(QStringLiteral("liste"));
+    liste->setGeometry(0, 100, 200, 200);
     Q_UNUSED(etiket);
     Q_UNUSED(resim);
     Q_UNUSED(gizliDugme);
@@ -419,15 +424,21 @@ TEST_F(ErisilebilirlikTest, WalkListsVisibleControlsWithoutAName)
 
     EXPECT_EQ(ad(myEdit), QStringLiteral("Nick ara"));
     const QList<ui::IsimsizKontrol> l = ui::isimsizKontroller(form.get());
-    ASSERT_EQ(l.size(), 2);
+    ASSERT_EQ(l.size(), 3);
     EXPECT_EQ(l[0].widget, bos);
     EXPECT_EQ(l[0].rol, QStringLiteral("PushButton"));
     EXPECT_EQ(l[0].yol, QStringLiteral("form/kutu/bos"));
     EXPECT_EQ(l[1].widget, edit);
     EXPECT_EQ(l[1].rol, QStringLiteral("EditableText"));
+    EXPECT_EQ(l[2].widget, liste);
+    EXPECT_EQ(l[2].rol, QStringLiteral("List"));
 
     bos->setText(QStringLiteral("Gönder"));
     edit->setAccessibleName(QStringLiteral("Mesaj"));
+    liste->setAccessibleName(QStringLiteral("Liste"));
+    ASSERT_EQ(ui::isimsizKontroller(form.get()).size(), 1);
+    EXPECT_EQ(ui::isimsizKontroller(form.get()).first().widget, liste);
+    liste->setAccessibleName(QStringLiteral("Renkler"));
     EXPECT_TRUE(ui::isimsizKontroller(form.get()).isEmpty());
     gizli->show();
     EXPECT_EQ(ui::isimsizKontroller(form.get()).size(), 1);
