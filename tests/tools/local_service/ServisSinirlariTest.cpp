@@ -6,7 +6,8 @@
 // or of many leave a member of the same machine his place, and what is kept for a client or an
 // account (camera links and offers, last frames, offers, accounts) has a bound and goes with him.
 // A bound meant for a sender (chat-room offers, notifications, his share of a member's offline
-// box) goes with his nick however often he logs in again; only a paid member rates.
+// box) goes with his nick however often he logs in again; only a paid member rates; a flood of
+// input is read in bounded steps with every other connection read between them.
 // Each attack runs beside its victim: AYSE stays connected and logs in. Raw clients over
 // loopback; the service runs on its own thread (the messenger on the test's thread) with a
 // hand-moved clock.
@@ -18,17 +19,20 @@
 #include "tools/local_service/CameraRelay.h"
 #include "tools/local_service/ChatRooms.h"
 #include "tools/local_service/FrameCodec.h"
+#include "tools/local_service/GameConnection.h"
 #include "tools/local_service/GameServer.h"
 #include "tools/local_service/LocalService.h"
 #include "tools/local_service/LocalServiceThread.h"
 #include "tools/local_service/RoomPackets.h"
 #include "tools/local_service/Scheduler.h"
 #include "tools/local_service/SettingsWebHost.h"
+#include "tools/local_service/SocketReader.h"
 #include "tools/local_service/WireText.h"
 #include "protocol/ProtocolConstants.h"
 
 #include <gtest/gtest.h>
 
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 #include <QUrl>
@@ -1189,4 +1193,87 @@ TEST_F(ServisSinirlari, OneWriterFillsOnlyHisShareOfAMembersOfflineBox)
     ASSERT_EQ(kutu.size(), LobbyStore::kMaxWaitingFromOne + 1);
     EXPECT_EQ(kutu.back().from, QStringLiteral("MEHMET"));
     EXPECT_EQ(kutu.back().text, QStringLiteral("merhaba"));
+}
+
+// MEHMET writes 16 MB of camera frames nobody linked at once, as fast as the socket takes
+// them. No turn of the service takes more than a few steps of his input, however much of it
+// waits, so every other connection is read between them: AYSE's round trip (a frame of hers and
+// its acknowledgement) comes while most of his flood is still unread, DENEME's line reaches her,
+// and every one of his frames is still taken in the end.
+TEST_F(MessengerSinirlari, AFloodOfFramesHoldsNoMemberBehindIt)
+{
+    using namespace hammessenger;
+    HamIstemci mehmet, ayse, deneme;
+    ASSERT_TRUE(mehmet.baglan(servis->chatPort(), "MEHMET", "MEHMET101", 1));
+    ASSERT_TRUE(ayse.baglan(servis->chatPort(), "AYSE", "AYSE2024", 1));
+    ASSERT_TRUE(deneme.baglan(servis->chatPort(), "DENEME", "DENEME1", 0));
+    const QByteArray jpeg(4000, 'k');
+    const QByteArray kare = messengerFrame(keyFromText("ABCDEFGHIJKLMNOPQRSTUVWXYZ012345"),
+                                           b({84, 1}) + nick("AYSE") + i32(jpeg.size()) + jpeg);
+    constexpr int kKareler = 4000;
+    QByteArray sel;
+    sel.reserve(kare.size() * kKareler);
+    for (int n = 0; n < kKareler; ++n)
+        sel += kare;
+    const int once = servis->cameraFramesFrom(QStringLiteral("MEHMET"));
+    mehmet.soket().write(sel);
+    ayse.gonder(b({84, 1}) + nick("MEHMET") + i32(jpeg.size()) + jpeg);
+    // Pass by pass of the thread's events (each a turn of the service), the frames of his it
+    // took, the most in one pass, and how many when her acknowledgement had come.
+    int alinan = 0, enCok = 0, cevaptaKadar = -1;
+    const auto gecis = [&] {
+        const int n = servis->cameraFramesFrom(QStringLiteral("MEHMET")) - once;
+        enCok = std::max(enCok, n - alinan);
+        alinan = n;
+        if (cevaptaKadar < 0 && ayse.say(83) > 0)
+            cevaptaKadar = n;
+        return n == kKareler && cevaptaKadar >= 0;
+    };
+    ASSERT_TRUE(bekleme::ilerledikce(gecis, [&] { return size_t(alinan); }, kHamCap));
+    const int adimda = int(SocketReader::kStepBytes / kare.size()) + 1;
+    EXPECT_LE(enCok, 3 * adimda) << "one turn took " << enCok << " of his frames";
+    EXPECT_LT(cevaptaKadar, kKareler / 2) << "AYSE waited behind " << cevaptaKadar << " of his frames";
+    deneme.gonder(b({73}) + nick("AYSE") + b({0, 0, 0}) + nick("merhaba"));
+    ASSERT_TRUE(ayse.bekleTam(b({73, 0}) + nick("DENEME") + b({0, 0, 0}) + nick("merhaba")));
+    EXPECT_TRUE(servis->loggedIn(QStringLiteral("MEHMET")));
+}
+
+// A game connection is read through the same reader: 16 MB of frames written at once reach its
+// handler in order, and no turn takes more than a few steps of them.
+TEST_F(ServisSinirlari, AGameConnectionReadsAFloodInBoundedSteps)
+{
+    QTcpServer dinleyici;
+    ASSERT_TRUE(dinleyici.listen(QHostAddress::LocalHost));
+    QTcpSocket istemci;
+    istemci.connectToHost(QHostAddress::LocalHost, dinleyici.serverPort());
+    ASSERT_TRUE(bekleme::olaylarla([&] { return dinleyici.hasPendingConnections(); }, kSinirCap));
+    ClientLineLimits satirlar(saat);
+    QObject sahip;
+    auto *baglanti = new GameConnection(dinleyici.nextPendingConnection(), 1, satirlar, &sahip, &saat);
+    int alinan = 0;
+    bool sirali = true;
+    baglanti->setHandlers(
+        [&](GameConnection &, const QByteArray &p) {
+            sirali = sirali && p == QByteArray::number(alinan).leftJustified(4000, 'k');
+            ++alinan;
+        },
+        [](GameConnection &) {});
+    const QByteArray anahtar("ABCDEFGHIJKLMNOPQRSTUVWXYZ012345");
+    const AesKey k = keyFromText(anahtar);
+    constexpr int kKareler = 4000;
+    QByteArray sel = announcementForKey(anahtar);
+    for (int n = 0; n < kKareler; ++n)
+        sel += encodeClientFrame(k, uint16_t(n), QByteArray::number(n).leftJustified(4000, 'k'));
+    istemci.write(sel);
+    int son = 0, enCok = 0;
+    const auto gecis = [&] {
+        enCok = std::max(enCok, alinan - son);
+        son = alinan;
+        return alinan == kKareler;
+    };
+    ASSERT_TRUE(bekleme::ilerledikce(gecis, [&] { return size_t(alinan); }, kSinirCap));
+    const int adimda = int(SocketReader::kStepBytes / (sel.size() / kKareler)) + 1;
+    EXPECT_LE(enCok, 3 * adimda) << "one turn took " << enCok << " of its frames";
+    EXPECT_TRUE(sirali);
+    EXPECT_FALSE(baglanti->finished());
 }
