@@ -168,7 +168,7 @@ void ChatOffers::onPacket(GameConnection &from, const QByteArray &packet)
             // not taken what he was sent, the photo goes nowhere and the sender is told it
             // timed out.
             const QByteArray out = chatOfferPacket(kind, answer, from.nick, &photo);
-            if (!m_photoRates[from.nick].allow(m_scheduler.nowMs(), kPhotosPerWindow, kPhotoWindowMs)
+            if (!m_photoRates.allow(from.nick, m_scheduler.nowMs(), kPhotosPerWindow, kPhotoWindowMs, kSendersKept)
                 || (c && !c->roomFor(out.size()))) {
                 from.send(chatOfferPacket(chatoffer::kPhoto, chatoffer::kTimedOut, to));
                 return drop("photos come too fast");
@@ -178,6 +178,13 @@ void ChatOffers::onPacket(GameConnection &from, const QByteArray &packet)
             ++m_photos[to];
             keepBounded(m_lastPhoto, to, kPhotosKept);
             m_lastPhoto[to] = photo;
+        } else if (!m_offerRates.allow(from.nick, m_scheduler.nowMs(), kOffersPerWindow, kOfferWindowMs,
+                                       kSendersKept)) {
+            // The sender pays for a flood of offers and answers: past his rate nothing goes on,
+            // and an offer comes back to him as timed out.
+            if (answer == chatoffer::kOffer)
+                from.send(chatOfferPacket(kind, chatoffer::kTimedOut, to));
+            return drop("offers come too fast");
         }
         if (kind == chatoffer::kCamera && answer != chatoffer::kOffer) {
             // An answer goes only to the nick whose offer it answers.
@@ -262,7 +269,6 @@ void ChatOffers::removeLink(const QString &a, const QString &b)
 
 void ChatOffers::clientLeft(const QString &nick)
 {
-    m_photoRates.remove(nick);
     m_offers.forget(nick);
     m_lastPhoto.remove(nick);
     const QSet<QString> others = m_linksOf.value(nick);

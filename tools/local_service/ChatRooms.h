@@ -12,7 +12,8 @@
 // answered once. Every packet is bounded: a nick of at most 255
 // bytes, a photo of at most kMaxPhotoBytes that the packet really holds; anything else is
 // dropped and logged. A sender's photos past kPhotosPerWindow, or towards somebody who has not
-// taken what he was sent, are not relayed: the sender hears that his photo timed out. A nick
+// taken what he was sent, are not relayed: the sender hears that his photo timed out; his camera
+// and private-chat offers past kOffersPerWindow likewise (both rates kept by his nick). A nick
 // holds at most kLinksPerNick camera links and kOffersPerNick open camera offers, and his links
 // and offers end when he goes. Lives on the service's thread, owned by its game server.
 
@@ -90,8 +91,8 @@ public:
 
     // A chat-family packet from a client (the whole payload, the extended code first).
     void onPacket(GameConnection &from, const QByteArray &packet);
-    // A client went: his camera links end (scripted users' cameras towards him stop), and his
-    // photo rate is forgotten.
+    // A client went: his camera links end (scripted users' cameras towards him stop); his rates
+    // stay with his nick.
     void clientLeft(const QString &nick);
 
     // What a scripted user answers to an offer of a kind (kYes unless set; kTimedOut: he lets
@@ -134,6 +135,14 @@ public:
     // nick every 50 seconds).
     static constexpr int kPhotosPerWindow = 5;
     static constexpr int kPhotoWindowMs = 10000;
+    // Camera and private-chat offers and answers one sender may send in each window, as the
+    // messenger relays camera packets; past it the packet is not relayed, and an offer comes
+    // back to its sender as timed out.
+    static constexpr int kOffersPerWindow = 40;
+    static constexpr int kOfferWindowMs = 10000;
+    // Senders whose photo and offer rates are kept at once: the rates are kept by nick, not
+    // by connection, so a sender who logs in again goes on with his own.
+    static constexpr qsizetype kSendersKept = 4096;
     // Entries kept now (photo counts, last photos, links, open camera offers), for the
     // hostile-client tests.
     qsizetype keptEntries() const;
@@ -157,7 +166,8 @@ private:
     QSet<QString> m_links;
     QHash<QString, QSet<QString>> m_linksOf; // both ways: nick -> the nicks he is linked with
     CameraOffers m_offers{kOffersPerNick, kOfferLifeMs};
-    QHash<QString, RateWindow> m_photoRates; // by sender, while he is here
+    WindowsByKey m_photoRates; // by sender
+    WindowsByKey m_offerRates; // by sender
     QStringList m_seen;
     QHash<QString, int> m_photos;
     QHash<QString, QByteArray> m_lastPhoto;

@@ -155,14 +155,14 @@ std::vector<ClientStreamReader::Item> ClientStreamReader::push(const QByteArray 
         return out;
     m_buffer.append(bytes);
     if (!m_announced) {
-        if (m_buffer.size() < kAnnouncementSize)
+        if (m_buffer.size() < m_wire.announcementSize)
             return out;
         Item a;
         a.kind = Item::Kind::Announcement;
-        a.payload = m_buffer.left(kAnnouncementSize);
-        m_buffer.remove(0, kAnnouncementSize);
+        a.payload = m_buffer.left(m_wire.announcementSize);
+        m_buffer.remove(0, m_wire.announcementSize);
         m_announced = true;
-        const auto keyText = keyTextFromAnnouncement(a.payload);
+        const auto keyText = m_wire.keyText(a.payload);
         if (!keyText) {
             m_broken = true;
             return out;
@@ -170,24 +170,30 @@ std::vector<ClientStreamReader::Item> ClientStreamReader::push(const QByteArray 
         m_key = keyFromText(*keyText);
         out.push_back(std::move(a));
     }
+    // The frames are taken from a moving position and the buffer is cut once, so a long run of
+    // small frames costs no more than their bytes.
+    const qsizetype head = m_wire.lengthBytes;
+    const qsizetype numberBytes = m_wire.packetNumbers ? 2 : 0;
     qsizetype pos = 0;
-    while (m_buffer.size() - pos >= 4) {
-        const uint32_t len = getU32(m_buffer, pos);
-        if (len < 20 || len > kLargestClientFrame) {
+    while (m_buffer.size() - pos >= head) {
+        const uint32_t len = head == 4 ? getU32(m_buffer, pos)
+                                       : uint32_t(uint8_t(m_buffer.at(pos))) | (uint32_t(uint8_t(m_buffer.at(pos + 1))) << 8);
+        if (len < 20 || len > m_wire.largestFrame) {
             m_broken = true;
             return out;
         }
-        if (m_buffer.size() - pos - 4 < qsizetype(len))
+        if (m_buffer.size() - pos - head < qsizetype(len))
             break;
-        const auto plain = decodeBody(*m_key, m_buffer.mid(pos + 4, len));
-        pos += 4 + len;
-        if (!plain || plain->size() < 2) {
+        const auto plain = decodeBody(*m_key, m_buffer.mid(pos + head, len));
+        pos += head + len;
+        if (!plain || plain->size() < numberBytes + (m_wire.packetNumbers ? 0 : 1)) {
             m_broken = true;
             return out;
         }
         Item f;
-        f.packetNo = uint16_t(uint8_t(plain->at(0)) | (uint8_t(plain->at(1)) << 8));
-        f.payload = plain->mid(2);
+        if (m_wire.packetNumbers)
+            f.packetNo = uint16_t(uint8_t(plain->at(0)) | (uint8_t(plain->at(1)) << 8));
+        f.payload = plain->mid(numberBytes);
         out.push_back(std::move(f));
     }
     m_buffer.remove(0, pos);

@@ -8,7 +8,8 @@
 //    the n plain bytes in AES-256-ECB blocks, the last block zero-filled;
 //  - the client's plain data starts with a UInt16 packet number; the service's does not.
 // Also the login challenge's answer (digit-wise exclusive or). Pure functions and one stream
-// splitter; used on the service's thread.
+// splitter for a client's wire (the game's, or the messenger's as its service gives it); used on
+// the service's thread.
 
 #include <QByteArray>
 #include <QString>
@@ -50,10 +51,25 @@ std::optional<QByteArray> decodeBody(const AesKey &key, const QByteArray &body);
 // empty or a character is not a digit.
 QString challengeAnswer(const QString &challenge);
 
-// Splits what a client sends into the announcement and its frames.
+// The layout of what a client sends: its key announcement and its frames (an outer length, then
+// a body decodeBody takes). The game servers' wire is gameClientWire(); the messenger has its own.
+struct ClientWire
+{
+    qsizetype announcementSize = kAnnouncementSize;
+    // The key text of a whole announcement; nullopt when it is malformed.
+    std::optional<QByteArray> (*keyText)(const QByteArray &announcement) = &keyTextFromAnnouncement;
+    int lengthBytes = 4; // the outer length's size (little-endian)
+    uint32_t largestFrame = kLargestClientFrame;
+    bool packetNumbers = true; // a UInt16 packet number leads each frame's plain data
+};
+inline ClientWire gameClientWire() { return ClientWire{}; }
+
+// Splits what a client sends into the announcement and its frames, on the wire it was made for.
 class ClientStreamReader
 {
 public:
+    explicit ClientStreamReader(ClientWire wire = gameClientWire()) : m_wire(wire) {}
+
     struct Item
     {
         enum class Kind { Announcement, Frame } kind = Kind::Frame;
@@ -62,8 +78,8 @@ public:
     };
 
     // Appends received bytes and returns what they completed. Sets broken() on a malformed
-    // announcement, an outer length out of range or a body that does not decipher; nothing is
-    // returned after that.
+    // announcement, an outer length out of range or a body that does not decipher (or holds no
+    // byte past the packet number); nothing is returned after that.
     std::vector<Item> push(const QByteArray &bytes);
     bool keyKnown() const { return m_key.has_value(); }
     // The client's session key; only while keyKnown().
@@ -72,6 +88,7 @@ public:
     qsizetype pending() const { return m_buffer.size(); }
 
 private:
+    ClientWire m_wire;
     QByteArray m_buffer;
     std::optional<AesKey> m_key;
     bool m_announced = false;

@@ -3,6 +3,7 @@
 #include "tools/local_service/FrameGate.h"
 #include "tools/local_service/Scheduler.h"
 #include "tools/local_service/ServiceLog.h"
+#include "tools/local_service/SocketReader.h"
 
 #include <QPointer>
 #include <QTcpSocket>
@@ -30,7 +31,7 @@ GameConnection::GameConnection(QTcpSocket *socket, int id, ClientLineLimits &lin
     m_peer = m_socket->peerAddress().toString();
     lastStepMs = m_clock ? m_clock->nowMs() : 0;
     connect(m_socket, &QTcpSocket::bytesWritten, this, [this](qint64 n) { m_taken += n; });
-    connect(m_socket, &QTcpSocket::readyRead, this, &GameConnection::onReadyRead);
+    new SocketReader(*m_socket, [this](const QByteArray &bytes) { return take(bytes); });
     connect(m_socket, &QTcpSocket::disconnected, this, &GameConnection::finish);
     connect(m_socket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError e) {
         if (e != QAbstractSocket::RemoteHostClosedError)
@@ -100,35 +101,31 @@ bool GameConnection::sendPicture(const QByteArray &payload)
     return send(payload);
 }
 
-void GameConnection::onReadyRead()
+bool GameConnection::take(const QByteArray &bytes)
 {
     QPointer<GameConnection> self(this);
-    if (m_cut) {
-        m_socket->readAll();
-        return;
-    }
-    while (self && !m_finished && !m_cut && m_socket->bytesAvailable() > 0) {
-        const QByteArray chunk = m_socket->read(64 * 1024);
-        const auto items = m_reader.push(chunk);
-        for (const auto &item : items) {
-            if (!self || m_finished || m_cut)
-                return;
-            if (item.kind == ClientStreamReader::Item::Kind::Announcement) {
-                lastStepMs = m_clock ? m_clock->nowMs() : lastStepMs;
-                continue;
-            }
-            ++m_framesReceived;
-            if (!item.payload.isEmpty() && m_onPacket)
-                m_onPacket(*this, item.payload);
+    if (m_finished || m_cut)
+        return false;
+    const auto items = m_reader.push(bytes);
+    for (const auto &item : items) {
+        if (!self || m_finished || m_cut)
+            return false;
+        if (item.kind == ClientStreamReader::Item::Kind::Announcement) {
+            lastStepMs = m_clock ? m_clock->nowMs() : lastStepMs;
+            continue;
         }
-        if (!self || m_finished)
-            return;
-        if (m_reader.broken() || m_reader.pending() > kMaxPending) {
-            qCWarningSinirliNoquote(lcLocalService) << "Connection" << m_id << "sent a malformed stream; closing it";
-            end();
-            return;
-        }
+        ++m_framesReceived;
+        if (!item.payload.isEmpty() && m_onPacket)
+            m_onPacket(*this, item.payload);
     }
+    if (!self || m_finished)
+        return false;
+    if (m_reader.broken() || m_reader.pending() > kMaxPending) {
+        qCWarningSinirliNoquote(lcLocalService) << "Connection" << m_id << "sent a malformed stream; closing it";
+        end();
+        return false;
+    }
+    return !m_cut;
 }
 
 void GameConnection::end()

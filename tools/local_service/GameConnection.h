@@ -1,11 +1,11 @@
 #pragma once
 
-// One client connection of a local game server: the socket, the client's key announcement and
-// frames taken off the stream (FrameCodec), the service's own frames sent back, and the
-// session state the game server keeps for the client (challenge, nick, room). A malformed
-// stream or a frame out of range ends the connection. Owned by its GameServer; lives on the
-// service's thread. With it, the game server's limiters of the log lines clients make happen
-// (ClientLineLimits), which every connection of the server shares.
+// One client connection of a local game server: the socket, read in bounded steps (SocketReader),
+// the client's key announcement and frames taken off the stream (FrameCodec), the service's own
+// frames sent back, and the session state the game server keeps for the client (challenge, nick,
+// room). A malformed stream or a frame out of range ends the connection. Owned by its
+// GameServer; lives on the service's thread. With it, the game server's limiters of the log
+// lines clients make happen (ClientLineLimits), which every connection of the server shares.
 
 #include "common/UyariSiniri.h"
 #include "tools/local_service/FrameCodec.h"
@@ -150,19 +150,19 @@ public:
     // The limiter of one kind of line this client can make happen (the game server's).
     ClientLineLimit lineLimit(ClientLine kind) { return ClientLineLimit(m_lineLimits, kind); }
     RateWindow invitations; // the invitations this client sent lately
-    RateWindow notices;     // the notifications this client made reach others lately
     BucketsByKey privateLines; // the private lines this client sent lately, per nick written to
     TokenBucket roomLines;     // the room lines this client sent lately
     TokenBucket roomEntries;   // the room entries this client asked for lately
 
-    // More buffered input than this ends the connection.
+    // More input waiting for the rest of its frame than this ends the connection.
     static constexpr qsizetype kMaxPending = 256 * 1024;
     static constexpr qsizetype kMaxUnsentBytes = 4 * 1024 * 1024;
     static constexpr qsizetype kMaxHeldBytes = 16 * 1024 * 1024;
     static constexpr int kUnreadCutMs = 30000;
 
 private:
-    void onReadyRead();
+    // What the socket's reader (SocketReader) read in one step; false when nothing more is read.
+    bool take(const QByteArray &bytes);
     void finish();
 
     QTcpSocket *m_socket;

@@ -1834,6 +1834,11 @@ void GameServer::handleLike(GameConnection &c, const QByteArray &p)
     const QString nick = r.text();
     if (!r.ok() || deger > 1 || !userOf(nick))
         return;
+    // Only a paid member may rate, as the client lets only him press like or dislike.
+    if (c.guest || c.user.paid == 0) {
+        qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::Like)) << "A rating of" << c.nick << "was refused: not a paid member";
+        return;
+    }
     const QString anahtar = c.nick.toUpper() + QLatin1Char(' ') + nick.toUpper();
     if (m_likedBy.contains(anahtar))
         return; // one like or dislike per asker and nick

@@ -220,10 +220,13 @@ public:
     // Invitations one client may send in each window.
     static constexpr int kInvitationsPerWindow = 10;
     static constexpr int kInvitationWindowMs = 10000;
-    // Notifications one client may make reach other members in each window (write requests,
-    // friend-list additions and removals, profile ratings); past it they are not relayed.
+    // Notifications one member may make reach other members in each window (write requests,
+    // friend-list additions and removals, profile ratings), counted by his nick on every server
+    // however often he logs in again, for at most kNoticeSendersKept nicks at once; past it they
+    // are not relayed.
     static constexpr int kNoticesPerWindow = 10;
     static constexpr int kNoticeWindowMs = 10000;
+    static constexpr qsizetype kNoticeSendersKept = 4096;
     // Private lines one client may send to one nick: kPrivateLineBurst at once, then one more
     // each kPrivateLineEveryMs, to at most kConversationsKept nicks at once. No typist meets
     // it; a line past it is not relayed and comes back to its writer as not delivered ("filter"),

@@ -329,7 +329,8 @@ bool GameServer::notifyMember(GameConnection &from, const QString &to, const QBy
     GameConnection *other = m_context.online(to);
     if (!other || other == &from || other->guest)
         return false;
-    if (!from.notices.allow(m_context.scheduler().nowMs(), kNoticesPerWindow, kNoticeWindowMs)) {
+    if (!m_context.noticesBySender().allow(asciiUpperTrimmed(from.nick), m_context.scheduler().nowMs(),
+                                           kNoticesPerWindow, kNoticeWindowMs, kNoticeSendersKept)) {
         qCInfoSinirliIle(lcLocalService, from.lineLimit(ClientLine::Lobby))
             << "Notifications of" << from.nick << "come too fast; not relayed";
         return false;

@@ -2,6 +2,7 @@
 
 #include "tools/local_service/WireText.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace localsvc {
@@ -47,6 +48,9 @@ LobbyStore::SendResult LobbyStore::leave(const QString &from, const QString &to,
     if (m_leftBy.value(key(from)) >= kMaxLeftBySender)
         return SendResult::TooMany;
     QList<OfflineMessage> &box = m_boxes[key(to)];
+    if (std::count_if(box.cbegin(), box.cend(), [&](const OfflineMessage &m) { return m.from == key(from); })
+        >= kMaxWaitingFromOne)
+        return SendResult::TooMany;
     if (box.size() >= kMaxWaiting)
         return SendResult::BoxFull;
     double when = wireTime(now);

@@ -3,9 +3,9 @@
 // What the local service keeps for the room's lobby dialogs while it runs, shared by all its game
 // servers: each member's friend list, the offline messages waiting for each nick (stored until
 // read), each nick's last login, and the points and game counts members' games gave them. Nicks
-// are compared upper-cased. Everything is bounded: a friend list, a mailbox and the messages one
-// sender may leave have fixed caps, and a message is cut to the wire's 255 characters. Plain data owned by the ServiceContext; used on the service's
-// thread.
+// are compared upper-cased. Everything is bounded: a friend list, a mailbox, one writer's share of
+// a mailbox and the messages one sender may leave have fixed caps, and a message is cut to the
+// wire's 255 characters. Plain data owned by the ServiceContext; used on the service's thread.
 
 #include <QDateTime>
 #include <QHash>
@@ -30,6 +30,9 @@ class LobbyStore
 public:
     static constexpr int kMaxFriends = 50;
     static constexpr int kMaxWaiting = 50;     // messages waiting for one nick
+    // One writer's share of a nick's box: past it his message is refused as too many, and the
+    // rest of the box stays for the nick's other writers.
+    static constexpr int kMaxWaitingFromOne = 10;
     static constexpr int kMaxLeftBySender = 200; // messages one sender may have waiting anywhere
 
     // The answers of an offline message (as the service's result packet numbers them); Stored

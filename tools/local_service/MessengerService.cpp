@@ -3,6 +3,7 @@
 #include "protocol/ProtocolConstants.h"
 #include "tools/local_service/Admission.h"
 #include "tools/local_service/ServiceLog.h"
+#include "tools/local_service/SocketReader.h"
 #include "tools/local_service/WireText.h"
 
 #include <QRandomGenerator>
@@ -74,6 +75,21 @@ QByteArray messengerUnscrambleKey(const QByteArray &scrambled)
     for (qsizetype i = 0; i < key.size(); ++i)
         key[i] = char(uint8_t(key.at(i)) ^ uint8_t(token.at(i % token.size())));
     return key;
+}
+
+ClientWire messengerClientWire()
+{
+    ClientWire w;
+    w.announcementSize = 3 + 32;
+    w.keyText = [](const QByteArray &a) -> std::optional<QByteArray> {
+        if (a.size() != 3 + 32 || uint8_t(a.at(0)) != 58 || uint8_t(a.at(1)) != 32 || uint8_t(a.at(2)) != 0)
+            return std::nullopt;
+        return messengerUnscrambleKey(a.mid(3));
+    };
+    w.lengthBytes = 2;
+    w.largestFrame = uint32_t(kLargestFrame);
+    w.packetNumbers = false;
+    return w;
 }
 
 QByteArray messengerFrame(const AesKey &key, const QByteArray &payload)
@@ -279,7 +295,7 @@ void MessengerService::onChat()
         });
         qCInfoSinirliIle(lcLocalService, m_connectionLog) << "messenger: connection" << se.id << "opened";
         loginDeadline(s);
-        connect(s, &QTcpSocket::readyRead, this, [this, s] { onReadable(s); });
+        new SocketReader(*s, [this, s](const QByteArray &bytes) { return take(s, bytes); });
         connect(s, &QTcpSocket::disconnected, this, [this, s] {
             if (!m_sessions.contains(s))
                 return;
@@ -394,57 +410,36 @@ void MessengerService::wentOffline(const QString &nick)
             send(*it, p);
 }
 
-void MessengerService::onReadable(QTcpSocket *s)
+bool MessengerService::take(QTcpSocket *s, const QByteArray &bytes)
 {
     auto it = m_sessions.find(s);
-    if (it == m_sessions.end())
-        return;
-    Session &se = *it;
-    if (se.cut) {
-        s->readAll();
-        return;
+    if (it == m_sessions.end() || it->cut)
+        return false;
+    const std::vector<ClientStreamReader::Item> items = it->reader.push(bytes);
+    const bool broken = it->reader.broken();
+    for (const ClientStreamReader::Item &item : items) {
+        // A packet handled may have closed or cut this connection, or changed the sessions.
+        it = m_sessions.find(s);
+        if (it == m_sessions.end() || it->cut)
+            return false;
+        Session &se = *it;
+        if (item.kind == ClientStreamReader::Item::Kind::Announcement) {
+            se.key = se.reader.key();
+            se.stepMs = m_scheduler.nowMs();
+            se.challenge = int32_t(QRandomGenerator::global()->generate());
+            QByteArray c = code(59);
+            putI32(c, se.challenge);
+            send(se, c);
+            continue;
+        }
+        handle(se, item.payload);
     }
-    se.buffer.append(s->readAll());
-    if (!se.key) {
-        if (se.buffer.size() < 3)
-            return;
-        if (uint8_t(se.buffer.at(0)) != 58) {
-            close(s, "no key announcement");
-            return;
-        }
-        const int n = uint8_t(se.buffer.at(1)) | (uint8_t(se.buffer.at(2)) << 8);
-        if (n != 32) {
-            close(s, "a bad key announcement");
-            return;
-        }
-        if (se.buffer.size() < 3 + n)
-            return;
-        se.key = keyFromText(messengerUnscrambleKey(se.buffer.mid(3, n)));
-        se.stepMs = m_scheduler.nowMs();
-        se.buffer.remove(0, 3 + n);
-        se.challenge = int32_t(QRandomGenerator::global()->generate());
-        QByteArray c = code(59);
-        putI32(c, se.challenge);
-        send(se, c);
+    if (broken) {
+        close(s, "a malformed stream");
+        return false;
     }
-    while (se.buffer.size() >= 2 && !se.cut) {
-        const int len = uint8_t(se.buffer.at(0)) | (uint8_t(se.buffer.at(1)) << 8);
-        if (len < 20 || (len - 4) % 16 != 0) {
-            close(s, "a bad frame length");
-            return;
-        }
-        if (se.buffer.size() < 2 + len)
-            return;
-        const auto plain = decodeBody(*se.key, se.buffer.mid(2, len));
-        se.buffer.remove(0, 2 + len);
-        if (!plain || plain->isEmpty()) {
-            close(s, "a frame that does not decode");
-            return;
-        }
-        handle(se, *plain);
-        if (!m_sessions.contains(s))
-            return;
-    }
+    it = m_sessions.find(s);
+    return it != m_sessions.end() && !it->cut;
 }
 
 void MessengerService::send(Session &se, const QByteArray &payload)

@@ -5,7 +5,8 @@
 // chat server. The chat server's framing is written here from the byte layouts: the client
 // opens with 58 and its session key scrambled with the shared client token ([len:2] text); every
 // frame after it is a UInt16 outer length and a body (Int32 n, AES-256-ECB blocks), no packet
-// numbers either way. The server sends a challenge (59), checks the answer by the shared rule
+// numbers either way; what a client sends is read in bounded steps (SocketReader) and split on
+// the messenger's wire (ClientStreamReader), as the game servers' connections are. The server sends a challenge (59), checks the answer by the shared rule
 // (a wrong one closes the connection), takes the login (52) against the accounts, and answers
 // with the own profile (54), the friends (60), the offers waiting for an answer (55) and the
 // online friends (56, 77); the friends who are logged in hear of the login (56) and, when the
@@ -66,6 +67,10 @@ void putText(QByteArray &b, const QString &t);
 
 // One scripted step of a contact: after atMs from the service's start the contact takes state
 // (0: goes offline for good).
+// The layout of what a messenger client sends: 58, the length 32 (UInt16) and the scrambled key
+// text, then frames behind a UInt16 outer length, without packet numbers.
+ClientWire messengerClientWire();
+
 struct PresenceStep
 {
     int atMs = 0;
@@ -321,7 +326,7 @@ private:
     {
         QPointer<QTcpSocket> socket;
         int id = 0; // the connection's number in the log
-        QByteArray buffer;
+        ClientStreamReader reader{messengerClientWire()};
         std::optional<AesKey> key;
         int32_t challenge = 0;
         bool answered = false;
@@ -346,7 +351,8 @@ private:
 
     void onAddress();
     void onChat();
-    void onReadable(QTcpSocket *s);
+    // What the socket's reader read of a connection in one step; false when nothing more is read.
+    bool take(QTcpSocket *s, const QByteArray &bytes);
     void handle(Session &se, const QByteArray &payload);
     void login(Session &se, const QByteArray &payload);
     void send(Session &se, const QByteArray &payload);

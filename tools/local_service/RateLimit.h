@@ -1,11 +1,11 @@
 #pragma once
 
 // Bounds of what one client may make the service do or keep: a fixed-window rate limit (at most
-// a number of requests in each window of milliseconds on the scheduler's clock), a token bucket
-// (room for a burst, then a steady rate) and token buckets kept per conversation, the oldest-
-// first cut of a kept list and the cap of a table's keys. Used by the game servers and the
-// messenger for what a client can repeat at will (relayed lines, room entries, offers, typing
-// states). Plain values; the service's thread.
+// a number of requests in each window of milliseconds on the scheduler's clock), fixed windows
+// kept per sender's nick, a token bucket (room for a burst, then a steady rate) and token buckets
+// kept per conversation, the oldest-first cut of a kept list and the cap of a table's keys. Used
+// by the game servers and the messenger for what a client can repeat at will (relayed lines,
+// room entries, offers, typing states, notifications). Plain values; the service's thread.
 
 #include <QHash>
 #include <QStringList>
@@ -90,6 +90,31 @@ public:
 
 private:
     QHash<QString, TokenBucket> m_buckets;
+};
+
+// Fixed rate windows kept per key (a sender's nick), for at most most keys at once, so a bound
+// meant for a sender holds however often he connects again. A new key takes the place of keys
+// whose windows have run out; while every kept key's window still runs, a new key is refused as
+// a request past the rate is.
+class WindowsByKey
+{
+public:
+    bool allow(const QString &key, int64_t nowMs, int limit, int64_t windowMs, qsizetype most)
+    {
+        auto it = m_windows.find(key);
+        if (it == m_windows.end()) {
+            if (m_windows.size() >= most)
+                m_windows.removeIf([nowMs, windowMs](const auto &kept) { return kept.value().over(nowMs, windowMs); });
+            if (m_windows.size() >= most)
+                return false;
+            it = m_windows.insert(key, RateWindow{});
+        }
+        return it->allow(nowMs, limit, windowMs);
+    }
+    qsizetype size() const { return m_windows.size(); }
+
+private:
+    QHash<QString, RateWindow> m_windows;
 };
 
 // Makes room for key in a table kept for at most most keys (another key leaves).

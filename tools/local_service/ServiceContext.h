@@ -2,12 +2,13 @@
 
 // What the local service's game servers share: the options, the timers, the accounts and the
 // mailbox, the register of who is logged in on any server (a second login of a nick ends the
-// first), the nicks of every scripted user, and the random source of guest nicks, challenges and
-// new passwords (apart from the scripts' sources, so the scripts do not depend on the clients).
-// Owned by the LocalService; used on its thread.
+// first), the senders' rates of notifications, the nicks of every scripted user, and the random
+// source of guest nicks, challenges and new passwords (apart from the scripts' sources, so the
+// scripts do not depend on the clients). Owned by the LocalService; used on its thread.
 
 #include "tools/local_service/Accounts.h"
 #include "tools/local_service/LobbyStore.h"
+#include "tools/local_service/RateLimit.h"
 #include "tools/local_service/Scheduler.h"
 #include "tools/local_service/ServiceOptions.h"
 
@@ -33,6 +34,9 @@ public:
     Mailbox &mailbox() { return m_mailbox; }
     // Friend lists, offline messages and last logins of every server.
     LobbyStore &lobby() { return m_lobby; }
+    // The notifications each member made reach others lately, by his nick upper-cased, on every
+    // server and across his logins.
+    WindowsByKey &noticesBySender() { return m_noticesBySender; }
 
     // A free guest nick: the wanted one when it has the guest form and nobody uses it, else a
     // new one (M and four digits).
@@ -64,6 +68,7 @@ private:
     std::mt19937_64 m_random;
     QHash<QString, QPointer<GameConnection>> m_online;
     LobbyStore m_lobby;
+    WindowsByKey m_noticesBySender;
 };
 
 } // namespace localsvc

@@ -1,10 +1,13 @@
 // What one member's requests make the game server tell another: a write request, a friend-list
-// addition and removal and a profile rating reach the other member as his notifications (screen
-// event 78) wherever he is logged in; a flood of them is cut to the sender's rate while another
-// member's notification still arrives; the last-login question and a friend addition for a nick
-// nobody has are answered "no such nick". The real session module against the service.
+// addition and removal and a paid member's profile rating reach the other member as his
+// notifications (screen event 78) wherever he is logged in; a flood of them is cut to the
+// sender's rate while another member's notification still arrives; the last-login question and a
+// friend addition for a nick nobody has are answered "no such nick". The real session module
+// against the service.
 
 #include "tests/tools/local_service/ServisOturumuOrtami.h"
+
+#include "tools/local_service/Accounts.h"
 
 namespace {
 
@@ -48,19 +51,23 @@ TEST_F(Bildirimler, WriteRequestsFriendAdditionsAndRatingsReachTheOtherMember)
     EXPECT_EQ(bildirimler(ikinciAlici).back(), (QStringList{"DENEME", "1", "1"}));
     EXPECT_TRUE(bekle([&] { return metinVar(alici, 16, QStringLiteral("AYSE ") + GetUiText(188)); }));
 
-    BegenBegenmeGonder(*dmb, QStringLiteral("AYSE"), 1);
-    ASSERT_TRUE(bekle([&] { return bildirimler(ikinciAlici).size() == 3; }));
-    EXPECT_EQ(bildirimler(ikinciAlici).back(), (QStringList{"DENEME", "3", "1"}));
-
     ArkadasListemdenCikartGonder(*dmb, QStringLiteral("AYSE"));
-    ASSERT_TRUE(bekle([&] { return bildirimler(ikinciAlici).size() == 4; }));
+    ASSERT_TRUE(bekle([&] { return bildirimler(ikinciAlici).size() == 3; }));
     EXPECT_EQ(bildirimler(ikinciAlici).back(), (QStringList{"DENEME", "1", "0"}));
 
-    // AYSE's own rating of DENEME, a dislike, reaches him; nothing of it comes back to her.
-    BegenBegenmeGonder(*ikinci, QStringLiteral("DENEME"), 0);
+    // Ratings are a paid member's: BORA's like of AYSE and his dislike of DENEME reach them;
+    // nothing of them comes back to him.
+    ServisAlicisi ucuncuAlici;
+    auto ucuncu = oturumKur(ucuncuAlici);
+    ASSERT_NO_FATAL_FAILURE(uyeGir(*ucuncu, ucuncuAlici, Accounts::paidNick(), QStringLiteral("BORA2026")));
+    BegenBegenmeGonder(*ucuncu, QStringLiteral("AYSE"), 1);
+    ASSERT_TRUE(bekle([&] { return bildirimler(ikinciAlici).size() == 4; }));
+    EXPECT_EQ(bildirimler(ikinciAlici).back(), (QStringList{"BORA", "3", "1"}));
+    BegenBegenmeGonder(*ucuncu, QStringLiteral("DENEME"), 0);
     ASSERT_TRUE(bekle([&] { return bildirimler(alici).size() == 1; }));
-    EXPECT_EQ(bildirimler(alici).back(), (QStringList{"AYSE", "3", "0"}));
-    EXPECT_EQ(bildirimler(ikinciAlici).size(), 4u);
+    EXPECT_EQ(bildirimler(alici).back(), (QStringList{"BORA", "3", "0"}));
+    EXPECT_TRUE(bildirimler(ucuncuAlici).empty());
+    ucuncu.reset();
 }
 
 TEST_F(Bildirimler, AMemberLoggedInOnAnotherServerHearsOfIt)

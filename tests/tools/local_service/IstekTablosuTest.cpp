@@ -418,7 +418,12 @@ TEST_F(IstekTablosu, EveryRequestTheClientSendsToTheGameServerIsAnswered)
         {"YazmaIstegiPaketi", Tur::Cevap, {}, [&] { cevap(A, YazmaIstegiPaketi(QStringLiteral("AYSE")), {{&kB, ext(5)}}); }},
         {"EkstraPuanDonusturPaketi", Tur::Cevap, {}, [&] { cevap(A, EkstraPuanDonusturPaketi(1, 4), {{&kA, ext(8)}}); }},
         {"BegenBegenmePaketi", Tur::Cevap, {}, [&] {
-             cevap(A, BegenBegenmePaketi(QStringLiteral("AYSE"), 1), {{&kB, ext(12)}});
+             // A rating is a paid member's (the client lets only him rate): BORA's reaches AYSE.
+             yeniBaglanti();
+             cevap(*c, BuildRegisteredLoginPacket(xx101, false, QStringLiteral("BORA"), QStringLiteral("127.0.0.1"),
+                                                  QStringLiteral("PC"), QStringLiteral("BORA2026"), false, false),
+                   {{&kC, tek(0xA9)}});
+             cevap(*c, BegenBegenmePaketi(QStringLiteral("AYSE"), 1), {{&kB, ext(12)}});
          }},
         {"EnPopulerleriIstePaketi", Tur::Cevap, {}, [&] { cevap(A, EnPopulerleriIstePaketi(), {{&kA, ext(11)}}); }},
         {"TekilNoBildirPaketi", Tur::Sessiz, {}, [&] { sessiz(A, TekilNoBildirPaketi(QStringLiteral("a"), QStringLiteral("b")), kA); }},

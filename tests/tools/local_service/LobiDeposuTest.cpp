@@ -1,6 +1,7 @@
 // The local service's store of the lobby: friend lists with their cap, offline messages left,
 // counted and taken (a time read back through the wire's rounding still matches), the caps of a
-// mailbox and of one sender, and a message to a nick that is not a member.
+// mailbox and of one sender, one writer's share of a mailbox, and a message to a nick that is not
+// a member.
 
 #include "tools/local_service/LobbyStore.h"
 
@@ -56,11 +57,39 @@ TEST(LobiDeposu, AFullBoxAndASenderWithTooManyAreRefused)
     EXPECT_EQ(s.leave(QStringLiteral("DENEME"), QStringLiteral("AYSE"), QStringLiteral("m"), true, t),
               LobbyStore::SendResult::BoxFull);
     for (int i = 0; i < LobbyStore::kMaxLeftBySender; ++i)
-        ASSERT_EQ(s.leave(QStringLiteral("DENEME"), QStringLiteral("ALICI%1").arg(i % 10), QStringLiteral("m"), true,
+        ASSERT_EQ(s.leave(QStringLiteral("DENEME"),
+                          QStringLiteral("ALICI%1").arg(i % (LobbyStore::kMaxLeftBySender / LobbyStore::kMaxWaitingFromOne)),
+                          QStringLiteral("m"), true,
                           t.addMSecs(i)),
                   LobbyStore::SendResult::Stored)
                 << i;
     EXPECT_EQ(s.leave(QStringLiteral("DENEME"), QStringLiteral("MEHMET"), QStringLiteral("m"), true, t),
               LobbyStore::SendResult::TooMany);
     EXPECT_EQ(LobbyStore::wireTime(QDateTime(QDate(1899, 12, 31), QTime(12, 0))), 1.5);
+}
+
+// One writer fills his share of a member's box and no more: his next message is refused as too
+// many (also after the box's other writers came), and another writer's message is still kept.
+TEST(LobiDeposu, OneWriterKeepsHisShareOfABoxAndAnotherWritersMessageIsKept)
+{
+    LobbyStore s;
+    const QDateTime t = QDateTime::currentDateTime();
+    int kept = 0;
+    for (int i = 0; i < LobbyStore::kMaxWaiting + 10; ++i)
+        kept += s.leave(QStringLiteral("DENEME"), QStringLiteral("AYSE"), QStringLiteral("m%1").arg(i), true, t.addMSecs(i))
+                        == LobbyStore::SendResult::Stored
+                    ? 1
+                    : 0;
+    EXPECT_EQ(kept, LobbyStore::kMaxWaitingFromOne);
+    EXPECT_EQ(s.leave(QStringLiteral("deneme"), QStringLiteral("AYSE"), QStringLiteral("yine"), true, t),
+              LobbyStore::SendResult::TooMany);
+    EXPECT_EQ(s.leave(QStringLiteral("MEHMET"), QStringLiteral("AYSE"), QStringLiteral("merhaba"), true, t),
+              LobbyStore::SendResult::Stored);
+    const QList<localsvc::OfflineMessage> l = s.waiting(QStringLiteral("AYSE"));
+    ASSERT_EQ(l.size(), LobbyStore::kMaxWaitingFromOne + 1);
+    EXPECT_EQ(l.back().from, QStringLiteral("MEHMET"));
+    // A message he left that she read gives his share a place back.
+    ASSERT_TRUE(s.take(QStringLiteral("AYSE"), QStringLiteral("DENEME"), l.front().when));
+    EXPECT_EQ(s.leave(QStringLiteral("DENEME"), QStringLiteral("AYSE"), QStringLiteral("son"), true, t.addSecs(1)),
+              LobbyStore::SendResult::Stored);
 }

@@ -5,6 +5,9 @@
 // guests, sign-ups, bare connections and connections that sit at the login form of one address
 // or of many leave a member of the same machine his place, and what is kept for a client or an
 // account (camera links and offers, last frames, offers, accounts) has a bound and goes with him.
+// A bound meant for a sender (chat-room offers, notifications, his share of a member's offline
+// box) goes with his nick however often he logs in again; only a paid member rates; a flood of
+// input is read in bounded steps with every other connection read between them.
 // Each attack runs beside its victim: AYSE stays connected and logs in. Raw clients over
 // loopback; the service runs on its own thread (the messenger on the test's thread) with a
 // hand-moved clock.
@@ -16,17 +19,20 @@
 #include "tools/local_service/CameraRelay.h"
 #include "tools/local_service/ChatRooms.h"
 #include "tools/local_service/FrameCodec.h"
+#include "tools/local_service/GameConnection.h"
 #include "tools/local_service/GameServer.h"
 #include "tools/local_service/LocalService.h"
 #include "tools/local_service/LocalServiceThread.h"
 #include "tools/local_service/RoomPackets.h"
 #include "tools/local_service/Scheduler.h"
 #include "tools/local_service/SettingsWebHost.h"
+#include "tools/local_service/SocketReader.h"
 #include "tools/local_service/WireText.h"
 #include "protocol/ProtocolConstants.h"
 
 #include <gtest/gtest.h>
 
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 #include <QUrl>
@@ -1018,4 +1024,256 @@ TEST_F(ServisSinirlari, HeldConnectionsGiveTheirPlaceAtTheAddressAndWebHosts)
         cevap += web.readAll();
     cevap += web.readAll();
     EXPECT_TRUE(cevap.startsWith("HTTP/1.0 200")) << cevap.left(40).toStdString();
+}
+
+namespace {
+
+// Reads until the service has taken everything the client sent before (the other-rooms
+// answer), counting the payloads that match.
+int sayKadar(SinirIstemcisi &c, const std::function<bool(const QByteArray &)> &uyan)
+{
+    if (!c.gonder(QByteArray(1, char(code::kOtherRooms))))
+        return -1;
+    int n = 0;
+    for (auto y = c.al(); y; y = c.al()) {
+        if (!y->isEmpty() && uint8_t(y->at(0)) == code::kOtherRooms)
+            return n;
+        n += uyan(*y) ? 1 : 0;
+    }
+    return -1;
+}
+
+QByteArray sohbetTeklifi(uint8_t tur, const QByteArray &kime)
+{
+    return PacketWriter(code::kExtended).u8(code::kChatFamily).u8(code::kChatOffer).u8(tur).u8(chatoffer::kOffer).rawText(kime).bytes();
+}
+
+QByteArray yazmaIstegi(const QByteArray &kime)
+{
+    return PacketWriter(code::kExtended).u8(0).u8(0x05).rawText(kime).bytes();
+}
+
+QByteArray begeni(const QByteArray &kime, uint8_t deger)
+{
+    return PacketWriter(code::kExtended).u8(0).u8(code::kLike).u8(deger).rawText(kime).bytes();
+}
+
+QByteArray offlineMesaj(const QByteArray &kime, const QByteArray &metin)
+{
+    return PacketWriter(0x35).rawText(kime).rawText(metin).bytes();
+}
+
+} // namespace
+
+// DENEME floods AYSE with camera and private-chat offers in chat rooms, logs in again and goes
+// on: of his offers she gets his rate's worth in the window, and every other one comes back to
+// him as timed out. MEHMET's offers reach her, and hers reach MEHMET.
+TEST_F(ServisSinirlari, ChatRoomOffersAreChargedToTheirSenderAcrossHisLogins)
+{
+    baslat(true);
+    auto ayse = uye("AYSE", "AYSE2024");
+    ASSERT_TRUE(ayse);
+    auto mehmet = uye("MEHMET", "MEHMET101");
+    ASSERT_TRUE(mehmet);
+    const auto denemeden = [](const QByteArray &p) {
+        return p == chatOfferPacket(chatoffer::kCamera, chatoffer::kOffer, QStringLiteral("DENEME"))
+            || p == chatOfferPacket(chatoffer::kPrivateChat, chatoffer::kOffer, QStringLiteral("DENEME"));
+    };
+    int gitti = 0, zamanAsimi = 0;
+    constexpr int kTur = 150;
+    for (int giris = 0; giris < 3; ++giris) {
+        auto deneme = uye("DENEME", "DENEME1");
+        ASSERT_TRUE(deneme);
+        for (int n = 0; n < kTur; ++n) {
+            ASSERT_TRUE(deneme->gonder(sohbetTeklifi(chatoffer::kCamera, "AYSE")));
+            ASSERT_TRUE(deneme->gonder(sohbetTeklifi(chatoffer::kPrivateChat, "AYSE")));
+        }
+        zamanAsimi += sayKadar(*deneme, [](const QByteArray &p) {
+            return p == chatOfferPacket(chatoffer::kCamera, chatoffer::kTimedOut, QStringLiteral("AYSE"))
+                || p == chatOfferPacket(chatoffer::kPrivateChat, chatoffer::kTimedOut, QStringLiteral("AYSE"));
+        });
+        gitti += sayKadar(*ayse, denemeden);
+    }
+    EXPECT_EQ(gitti, ChatOffers::kOffersPerWindow);
+    EXPECT_EQ(zamanAsimi, 3 * 2 * kTur - ChatOffers::kOffersPerWindow);
+    // The member beside him: MEHMET's offers reach AYSE, and her own reach him.
+    ASSERT_TRUE(mehmet->gonder(sohbetTeklifi(chatoffer::kPrivateChat, "AYSE")));
+    ASSERT_TRUE(ayse->bekleTam(chatOfferPacket(chatoffer::kPrivateChat, chatoffer::kOffer, QStringLiteral("MEHMET"))));
+    ASSERT_TRUE(ayse->gonder(sohbetTeklifi(chatoffer::kCamera, "MEHMET")));
+    ASSERT_TRUE(mehmet->bekleTam(chatOfferPacket(chatoffer::kCamera, chatoffer::kOffer, QStringLiteral("AYSE"))));
+    // His next window brings his rate back.
+    ileri(ChatOffers::kOfferWindowMs);
+    auto deneme = uye("DENEME", "DENEME1");
+    ASSERT_TRUE(deneme);
+    ASSERT_TRUE(deneme->gonder(sohbetTeklifi(chatoffer::kCamera, "AYSE")));
+    ASSERT_TRUE(ayse->bekleTam(chatOfferPacket(chatoffer::kCamera, chatoffer::kOffer, QStringLiteral("DENEME"))));
+}
+
+// DENEME logs in three times and sends AYSE write requests each time: she hears his rate's
+// worth of them in the window, not that much for each login; MEHMET's request reaches her.
+TEST_F(ServisSinirlari, NotificationsAreChargedToTheirSenderAcrossHisLogins)
+{
+    baslat();
+    auto ayse = uye("AYSE", "AYSE2024");
+    ASSERT_TRUE(ayse);
+    const QByteArray denemeden = PacketWriter(code::kExtended).u8(0).u8(0x05).text(QStringLiteral("DENEME")).bytes();
+    int gelen = 0;
+    for (int giris = 0; giris < 3; ++giris) {
+        auto deneme = uye("DENEME", "DENEME1");
+        ASSERT_TRUE(deneme);
+        for (int n = 0; n < 2 * GameServer::kNoticesPerWindow; ++n)
+            ASSERT_TRUE(deneme->gonder(yazmaIstegi("AYSE")));
+        ASSERT_TRUE(deneme->islendi());
+        gelen += sayKadar(*ayse, [&](const QByteArray &p) { return p == denemeden; });
+    }
+    EXPECT_EQ(gelen, GameServer::kNoticesPerWindow);
+    auto mehmet = uye("MEHMET", "MEHMET101");
+    ASSERT_TRUE(mehmet);
+    ASSERT_TRUE(mehmet->gonder(yazmaIstegi("AYSE")));
+    ASSERT_TRUE(ayse->bekleTam(PacketWriter(code::kExtended).u8(0).u8(0x05).text(QStringLiteral("MEHMET")).bytes()));
+}
+
+// A guest and a member who is not paid rate AYSE: the service refuses it as the client does (it
+// lets only a paid member press like); BORA's like is counted and reaches her.
+TEST_F(ServisSinirlari, OnlyAPaidMemberMayRate)
+{
+    baslat();
+    auto ayse = uye("AYSE", "AYSE2024");
+    ASSERT_TRUE(ayse);
+    const auto begeniBildirimi = [](const QByteArray &p) {
+        return p.size() >= 3 && uint8_t(p.at(0)) == code::kExtended && uint8_t(p.at(1)) == 0 && uint8_t(p.at(2)) == 0x0c;
+    };
+    struct Durum
+    {
+        const char *ad;
+        std::function<std::unique_ptr<SinirIstemcisi>()> gir;
+        int sayilir;
+    };
+    const std::vector<Durum> durumlar{
+        {"guest", [&] { return misafir(); }, 0},
+        {"unpaid member", [&] { return uye("DENEME", "DENEME1"); }, 0},
+        {"paid member", [&] { return uye(Accounts::paidNick().toLatin1(), "BORA2026"); }, 1},
+    };
+    int toplam = 0;
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        auto c = d.gir();
+        ASSERT_TRUE(c);
+        ASSERT_TRUE(c->gonder(begeni("AYSE", 1)));
+        ASSERT_TRUE(c->islendi());
+        toplam += d.sayilir;
+        EXPECT_EQ(sayKadar(*ayse, begeniBildirimi), d.sayilir);
+        EXPECT_EQ(sunucuda<int>([](GameServer &g) { return g.likesOf(QStringLiteral("AYSE")); }), toplam);
+    }
+}
+
+// DENEME leaves AYSE sixty offline messages, logs in again and leaves more: his share of her box
+// is kept and the rest is refused as too many ("Daha önceden çok fazla Offline Mesaj
+// göndermişsiniz..."); MEHMET's message to her is kept after all of it.
+TEST_F(ServisSinirlari, OneWriterFillsOnlyHisShareOfAMembersOfflineBox)
+{
+    baslat();
+    const auto cevap = [](uint8_t sonuc) { return PacketWriter(0x36).u8(sonuc).text(QStringLiteral("AYSE")).bytes(); };
+    const QByteArray cokFazla = cevap(uint8_t(LobbyStore::SendResult::TooMany));
+    int reddedilen = 0;
+    for (int giris = 0; giris < 2; ++giris) {
+        auto deneme = uye("DENEME", "DENEME1");
+        ASSERT_TRUE(deneme);
+        for (int n = 0; n < 30; ++n)
+            ASSERT_TRUE(deneme->gonder(offlineMesaj("AYSE", "mesaj " + QByteArray::number(giris * 30 + n))));
+        reddedilen += sayKadar(*deneme, [&](const QByteArray &p) { return p == cokFazla; });
+    }
+    EXPECT_EQ(reddedilen, 60 - LobbyStore::kMaxWaitingFromOne);
+    auto mehmet = uye("MEHMET", "MEHMET101");
+    ASSERT_TRUE(mehmet);
+    ASSERT_TRUE(mehmet->gonder(offlineMesaj("AYSE", "merhaba")));
+    EXPECT_EQ(sayKadar(*mehmet, [](const QByteArray &p) { return uint8_t(p.at(0)) == 0x36; }), 0);
+    QList<OfflineMessage> kutu;
+    servis->call([&](LocalService &l) { kutu = l.context().lobby().waiting(QStringLiteral("AYSE")); });
+    ASSERT_EQ(kutu.size(), LobbyStore::kMaxWaitingFromOne + 1);
+    EXPECT_EQ(kutu.back().from, QStringLiteral("MEHMET"));
+    EXPECT_EQ(kutu.back().text, QStringLiteral("merhaba"));
+}
+
+// MEHMET writes 16 MB of camera frames nobody linked at once, as fast as the socket takes
+// them. No turn of the service takes more than a few steps of his input, however much of it
+// waits, so every other connection is read between them: AYSE's round trip (a frame of hers and
+// its acknowledgement) comes while most of his flood is still unread, DENEME's line reaches her,
+// and every one of his frames is still taken in the end.
+TEST_F(MessengerSinirlari, AFloodOfFramesHoldsNoMemberBehindIt)
+{
+    using namespace hammessenger;
+    HamIstemci mehmet, ayse, deneme;
+    ASSERT_TRUE(mehmet.baglan(servis->chatPort(), "MEHMET", "MEHMET101", 1));
+    ASSERT_TRUE(ayse.baglan(servis->chatPort(), "AYSE", "AYSE2024", 1));
+    ASSERT_TRUE(deneme.baglan(servis->chatPort(), "DENEME", "DENEME1", 0));
+    const QByteArray jpeg(4000, 'k');
+    const QByteArray kare = messengerFrame(keyFromText("ABCDEFGHIJKLMNOPQRSTUVWXYZ012345"),
+                                           b({84, 1}) + nick("AYSE") + i32(jpeg.size()) + jpeg);
+    constexpr int kKareler = 4000;
+    QByteArray sel;
+    sel.reserve(kare.size() * kKareler);
+    for (int n = 0; n < kKareler; ++n)
+        sel += kare;
+    const int once = servis->cameraFramesFrom(QStringLiteral("MEHMET"));
+    mehmet.soket().write(sel);
+    ayse.gonder(b({84, 1}) + nick("MEHMET") + i32(jpeg.size()) + jpeg);
+    // Pass by pass of the thread's events (each a turn of the service), the frames of his it
+    // took, the most in one pass, and how many when her acknowledgement had come.
+    int alinan = 0, enCok = 0, cevaptaKadar = -1;
+    const auto gecis = [&] {
+        const int n = servis->cameraFramesFrom(QStringLiteral("MEHMET")) - once;
+        enCok = std::max(enCok, n - alinan);
+        alinan = n;
+        if (cevaptaKadar < 0 && ayse.say(83) > 0)
+            cevaptaKadar = n;
+        return n == kKareler && cevaptaKadar >= 0;
+    };
+    ASSERT_TRUE(bekleme::ilerledikce(gecis, [&] { return size_t(alinan); }, kHamCap));
+    const int adimda = int(SocketReader::kStepBytes / kare.size()) + 1;
+    EXPECT_LE(enCok, 3 * adimda) << "one turn took " << enCok << " of his frames";
+    EXPECT_LT(cevaptaKadar, kKareler / 2) << "AYSE waited behind " << cevaptaKadar << " of his frames";
+    deneme.gonder(b({73}) + nick("AYSE") + b({0, 0, 0}) + nick("merhaba"));
+    ASSERT_TRUE(ayse.bekleTam(b({73, 0}) + nick("DENEME") + b({0, 0, 0}) + nick("merhaba")));
+    EXPECT_TRUE(servis->loggedIn(QStringLiteral("MEHMET")));
+}
+
+// A game connection is read through the same reader: 16 MB of frames written at once reach its
+// handler in order, and no turn takes more than a few steps of them.
+TEST_F(ServisSinirlari, AGameConnectionReadsAFloodInBoundedSteps)
+{
+    QTcpServer dinleyici;
+    ASSERT_TRUE(dinleyici.listen(QHostAddress::LocalHost));
+    QTcpSocket istemci;
+    istemci.connectToHost(QHostAddress::LocalHost, dinleyici.serverPort());
+    ASSERT_TRUE(bekleme::olaylarla([&] { return dinleyici.hasPendingConnections(); }, kSinirCap));
+    ClientLineLimits satirlar(saat);
+    QObject sahip;
+    auto *baglanti = new GameConnection(dinleyici.nextPendingConnection(), 1, satirlar, &sahip, &saat);
+    int alinan = 0;
+    bool sirali = true;
+    baglanti->setHandlers(
+        [&](GameConnection &, const QByteArray &p) {
+            sirali = sirali && p == QByteArray::number(alinan).leftJustified(4000, 'k');
+            ++alinan;
+        },
+        [](GameConnection &) {});
+    const QByteArray anahtar("ABCDEFGHIJKLMNOPQRSTUVWXYZ012345");
+    const AesKey k = keyFromText(anahtar);
+    constexpr int kKareler = 4000;
+    QByteArray sel = announcementForKey(anahtar);
+    for (int n = 0; n < kKareler; ++n)
+        sel += encodeClientFrame(k, uint16_t(n), QByteArray::number(n).leftJustified(4000, 'k'));
+    istemci.write(sel);
+    int son = 0, enCok = 0;
+    const auto gecis = [&] {
+        enCok = std::max(enCok, alinan - son);
+        son = alinan;
+        return alinan == kKareler;
+    };
+    ASSERT_TRUE(bekleme::ilerledikce(gecis, [&] { return size_t(alinan); }, kSinirCap));
+    const int adimda = int(SocketReader::kStepBytes / (sel.size() / kKareler)) + 1;
+    EXPECT_LE(enCok, 3 * adimda) << "one turn took " << enCok << " of its frames";
+    EXPECT_TRUE(sirali);
+    EXPECT_FALSE(baglanti->finished());
 }
