@@ -63,7 +63,9 @@ TEST_F(SehirListesiTest, EveryRowOfTheOpenedCityListStandsClearOfTheFrame)
         for (const QString &sehir : ilkHarfler) {
             SCOPED_TRACE(std::string(a.ad) + " " + sehir.toStdString());
             dialoglariKapat();
-            const auto [alan, kutu] = a.olustur();
+            const std::pair<TMyEdit *, QComboBox *> alanVeKutu = a.olustur();
+            TMyEdit *alan = alanVeKutu.first;
+            QComboBox *kutu = alanVeKutu.second;
             ASSERT_TRUE(alan && kutu);
             tur(40);
             kutu->setCurrentIndex(kutu->findText(sehir));
