@@ -42,6 +42,8 @@ PAYLOAD_FILES = ["camera/KameraPaketleri."]
 LEFT_OUT = "/handlers/"
 STREAM = "std::shared_ptr<TMemoryStream>"
 MAKERS = {"makeStream", "make_shared", "allocate_shared"}
+# The folders whose system headers go into the shared precompiled header.
+PCH_DIRS = ["common", "protocol", "ui", "okey_core", "messenger", "camera"]
 
 
 def kind_of(rel):
@@ -180,9 +182,15 @@ def main():
     units = alone
     found, errors = {}, []
     with tempfile.TemporaryDirectory(prefix="request_builders.") as tmp:
-        # The system headers every unit shares, parsed once (as the uncalled-function check does).
+        # The system headers the request folders and what they build on include, parsed once
+        # (as the uncalled-function check does for the whole client).
         ci = uf.load_cindex()
-        pch = uf.shared_header(ci, ci.Index.create(excludeDecls=True), units, root, tmp, False)
+        client_dirs = uf.CLIENT_DIRS
+        uf.CLIENT_DIRS = PCH_DIRS
+        try:
+            pch = uf.shared_header(ci, ci.Index.create(excludeDecls=True), units, root, tmp, False)
+        finally:
+            uf.CLIENT_DIRS = client_dirs
         work = [(u.path, tuple(u.args), root, pch) for u in units]
         if args.jobs > 1:
             import multiprocessing
