@@ -48,6 +48,10 @@
 
 namespace {
 
+// The layer of the remote settings' service message: above layer 1, where the new-app
+// announcement of the same file stands.
+constexpr int kUzakAyarMesajKatmani = 2;
+
 // Centres the main window once more when the window manager has put its frame round it: until
 // then the frame's size is unknown and the window was centred by its client area alone, so the
 // frame's corner stood where the client's should (the client area a title bar's height below the
@@ -775,10 +779,6 @@ void TfrOyunAltYapi::RemoteSettingsThreadDone(std::optional<QByteArray> govde)
         StoreAdresim = *s.StoreAdresim;
     if (s.Beles)
         m_oturum->SetBeles(*s.Beles);
-    // The parse keeps only the message that would stay on screen (each one replaces the one
-    // before on the same layer), so one file raises one dialog, not one per line.
-    if (!s.mesajlar.isEmpty() && m_myDialog)
-        m_myDialog->MyShowMessage(s.mesajlar.last(), 0, 1, true);
     if (m_reklamlar) {
         for (const TUstReklamSatiri &u : s.ustReklamlar)
             m_reklamlar->UstReklamYaziAdresEkle(u.slot, u.adres, u.yazi);
@@ -787,6 +787,12 @@ void TfrOyunAltYapi::RemoteSettingsThreadDone(std::optional<QByteArray> govde)
     }
     if (m_frGirisEkrani && WebdenAyar.ayarlarAlindi)
         m_frGirisEkrani->OfflineLayoutTekrarAyarla(true);
+    // The parse keeps only the message that would stay on screen (each one replaces the one
+    // before on the same layer), so one file raises one dialog, not one per line. It stands on
+    // a layer of its own, above the new-app announcement the same file may have raised on
+    // layer 1 just now: the user reads the message, closes it and finds the announcement.
+    if (!s.mesajlar.isEmpty() && m_myDialog)
+        m_myDialog->MyShowMessage(s.mesajlar.last(), 0, kUzakAyarMesajKatmani, true);
     emit webdenAyarUygulandi(s.tamam);
 }
 

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QListView>
 #include <QPointer>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -113,9 +114,17 @@ public:
         setUniformItemSizes(true);
     }
 
-    // The painter the combo box gave the list, held inside the limiting one.
+    // The painter the combo box gave the list, held inside the limiting one, and the rows set in
+    // from the frame drawn round the list: it is thicker than the frame width the list window
+    // reports (an edge, then a border of two or three pixels, more at a scale above 1), and the
+    // rows painted from the list's edge lost their first columns under it ("stanbul" for
+    // "İstanbul", B, G and K without their left stroke) and the top row its top.
     void satirlariSinirla()
     {
+        const int cerceve = std::max(2, style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this));
+        const int pay = cerceve + 3;
+        if (viewportMargins() != QMargins(pay, pay, pay, pay))
+            setViewportMargins(pay, pay, pay, pay);
         QAbstractItemDelegate *ic = itemDelegate();
         if (!ic || dynamic_cast<SinirliSatir *>(ic))
             return;

@@ -351,6 +351,26 @@ TEST_F(EventOkuyucuTest, NotificationsAndScoreChanges)
     EXPECT_EQ(iletilen[0], (IletilenOlay{82, {QStringLiteral("ayse"), QStringLiteral("1700"), QStringLiteral("1"), {}, {}}}));
 }
 
+// The paid membership's end date: the text first, then the own nick, ": " and the date.
+TEST_F(EventOkuyucuTest, MembershipEndDateReadsTheTextThenTheNick)
+{
+    kur();
+    dmb->Nickim = QStringLiteral("BORA");
+    const struct
+    {
+        const char *yeni;
+        const char *beklenen;
+    } durumlar[] = {
+        {"0", "Nickinizin Süper kullanıcı bitiş tarihi BORA: 31.12.2026"},
+        {"", "Nickinizin Süper kullanıcı bitiş tarihi BORA: 31.12.2026"},
+        {"1", "Süper kullanıcı oldu.Bitiş tarihi BORA: 31.12.2026"},
+    };
+    for (const auto &d : durumlar) {
+        olay(44, QStringLiteral("31.12.2026"), QString::fromLatin1(d.yeni));
+        EXPECT_EQ(katmanMetni(1), S(d.beklenen)) << d.yeni;
+    }
+}
+
 TEST_F(EventOkuyucuTest, TopListsAndOtherRooms)
 {
     kur();

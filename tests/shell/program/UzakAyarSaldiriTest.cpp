@@ -84,7 +84,7 @@ TEST_F(UzakAyarKabukTest, AFileOfManyMessagesOpensOneDialog)
     ASSERT_TRUE(uygulandi.wait(15000));
     EXPECT_TRUE(uygulandi.last().at(0).toBool());
     EXPECT_EQ(diyaloglar, 1);
-    TMyDialogFrame *ust = kabuk->MyDialog()->GetFrame(1, false);
+    TMyDialogFrame *ust = kabuk->MyDialog()->GetFrame(2, false);
     ASSERT_NE(ust, nullptr);
     delete kabuk;
 }

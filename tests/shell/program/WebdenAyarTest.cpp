@@ -5,10 +5,15 @@
 
 #include "common/IniFile.h"
 #include "common/ServiceConfig.h"
+#include "shell/GercekKabukServisleri.h"
+#include "shell/frDigerUygulamalar.h"
 #include "shell/frGirisEkrani.h"
 #include "shell/frOyunAltYapi.h"
 #include "shell/WebdenAyar.h"
 #include "shell/WebdenAyarIndirici.h"
+#include "ui/dialogs/DmMyDialog.h"
+#include "ui/base/LabelWidget.h"
+#include "ui/dialogs/frMyShowMsgDialog.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -301,6 +306,56 @@ TEST_F(KabukIndirmeTest, ADownloadThatFailsAtStartIsRetriedOnTheNextRoomEntry)
     kabuk->OdayaGirildiWebdenAyarKontrol();
     EXPECT_TRUE(kabuk->WebdenAyarIndiriliyor());
     delete kabuk; // teardown with a download running
+}
+
+
+// A file that carries a service message and announces a new app raises both: the announcement
+// on layer 1, the message above it on a layer of its own, so neither takes the other's place.
+TEST_F(KabukIndirmeTest, AServiceMessageAndANewAppAnnouncementOfOneFileAreBothShown)
+{
+    LoopbackHttpServer sunucu;
+    ASSERT_TRUE(sunucu.baslat());
+    sunucu.setGovde(QString::fromLatin1(kRemoteSettingsPath),
+                    "BVY xxHepsi xxTumOyunlar 1 Bu gece bakim var\r\n"
+                    "YU xxHepsi xxBatak https://a.example/b Batak\r\n");
+    ServiceConfig::setSettingsEntry(QLatin1String(kRemoteSettingsUrlKey),
+                                    sunucu.adres(QString::fromLatin1(kRemoteSettingsPath)));
+    TKabukSecenekleri sec;
+    sec.onbellekIsParcacigi = 1;
+    sec.parolaKasasi = std::make_shared<TDosyaAnahtarliParolaKasasi>(dir.filePath(QStringLiteral("k.key")));
+    TKabukServisleri servisler;
+    servisler.reklamlar = GercekKabukServisleri().reklamlar; // the program's own announcement
+    QWidget form;
+    form.resize(800, 480);
+    auto *kabuk = new TfrOyunAltYapi(&form, xx101, xxMac, wtHDPI, TExeSDegil, servisler, sec);
+    QSignalSpy uygulandi(kabuk, &TfrOyunAltYapi::webdenAyarUygulandi);
+    ASSERT_TRUE(uygulandi.wait(8000));
+    ASSERT_TRUE(uygulandi.last().at(0).toBool());
+    ASSERT_TRUE(kabuk->WebdenAyar.YeniUygulama);
+
+    TDmMyDialog *d = kabuk->MyDialog();
+    ASSERT_TRUE(d);
+    QStringList gorunen; // what each layer holds, for the failure message
+    const TfrMyShowMsgDialog *mesaj = nullptr;
+    const TfrMyFrameDialog *duyuru = nullptr;
+    for (int k = 1; k <= TDmMyDialog::kKatmanSayisi; ++k) {
+        TMyDialogFrame *f = d->GetFrame(k, false);
+        if (!f || !f->isVisibleTo(&form))
+            continue;
+        gorunen << QStringLiteral("%1:%2").arg(k).arg(QString::fromLatin1(f->metaObject()->className()));
+        if (auto *m = qobject_cast<TfrMyShowMsgDialog *>(f))
+            mesaj = m;
+        if (auto *c = qobject_cast<TfrMyFrameDialog *>(f); c && qobject_cast<TfrDigerUygulamalar *>(c->frame()))
+            duyuru = c;
+    }
+    ASSERT_TRUE(mesaj) << gorunen.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(mesaj->LMesaj->text(), QStringLiteral("Bu gece bakim var"));
+    ASSERT_TRUE(duyuru) << gorunen.join(QLatin1Char(' ')).toStdString();
+    // The message lies above the announcement: it is read first.
+    ASSERT_EQ(mesaj->parentWidget(), duyuru->parentWidget());
+    const QObjectList &sira = mesaj->parentWidget()->children();
+    EXPECT_GT(sira.indexOf(mesaj), sira.indexOf(duyuru)) << gorunen.join(QLatin1Char(' ')).toStdString();
+    delete kabuk;
 }
 
 } // namespace

@@ -2,25 +2,32 @@
 // real session module, the messenger's as the client's own builders write them. Each row names
 // the function of the client that builds the request and either expects its answer (the code
 // and who receives it), or says the server answers nothing, or is listed in the README among the
-// requests the service cannot answer, with the reason. The list of requests is read from the
-// client's sources (every function of protocol/ and messenger/ that builds an outgoing packet,
-// and the messenger's table of codes it sends), so a request the client gains that the table
-// lacks fails here. Rows run in order on one service: earlier rows set up later ones.
+// requests the service cannot answer, with the reason. The list of requests is the client's
+// builders as the compiler sees them (tools/request_builders/builders.txt, which the CTest entry
+// request_builders keeps true with libclang: every function of protocol/, messenger/ and the
+// table's moves that builds an outgoing packet, and the messenger's camera packets), beside the
+// messenger's table of codes it sends, so a request the client gains that the table lacks fails
+// here. Rows run in order on one service: earlier rows set up later ones.
 
 #include "tests/tools/local_service/HamMessengerIstemcisi.h"
 #include "tests/tools/local_service/ServisOturumuOrtami.h"
 
+#include "camera/KameraPaketleri.h"
 #include "messenger/MessengerPaketleri.h"
 #include "protocol/TableOptions.h"
 #include "protocol/WireEncoding.h"
 #include "protocol/session/PaketDagitici.h"
+#include "okey_core/model/MovePackets.h"
+#include "okey_core/model/TurnOrder.h"
 #include "tools/local_service/GameConnection.h"
+#include "tools/local_service/MasaOyunu.h"
+#include "tools/local_service/OkeyHakem.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QSet>
 
+#include <map>
 #include <set>
 
 namespace {
@@ -32,55 +39,22 @@ enum class Tur {
     Arac,      // no request: a helper of the builders, the transport or an incoming read
 };
 
-// The requests the client's sources build: every namespace-level function of a header under
-// protocol/ or messenger/ that returns a packet (the incoming handlers left out), and every other
-// function there that makes a packet stream itself.
-QStringList istemcininIstekleri(QStringList *messengerKurucular)
+// The client's request builders (qualified names) whose first declaration lies in a file under
+// one of the folders given, as tools/request_builders lists them.
+QStringList istemcininKuruculari(std::initializer_list<const char *> klasorler)
 {
-    const QString kok = QStringLiteral(DEDO_SOURCE_DIR);
+    QFile f(QStringLiteral(DEDO_SOURCE_DIR "/tools/request_builders/builders.txt"));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << "the list of request builders is missing";
     QStringList adlar;
-    const QRegularExpression kurucu(QStringLiteral("^TStreamPtr\\s+(\\w+)\\s*\\("));
-    const QRegularExpression tanim(QStringLiteral("^[A-Za-z][^;(]*?([\\w:~]+)\\s*\\("));
-    std::vector<std::pair<QString, QString>> cppler; // path, text
-    for (const char *klasor : {"protocol", "messenger"}) {
-        QDirIterator it(kok + QLatin1Char('/') + QLatin1String(klasor), {QStringLiteral("*.h"), QStringLiteral("*.cpp")},
-                        QDir::Files, QDirIterator::Subdirectories);
-        QStringList yollar;
-        while (it.hasNext())
-            yollar << it.next();
-        yollar.sort();
-        for (const QString &yol : yollar) {
-            QFile f(yol);
-            EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << yol.toStdString();
-            const QString metin = QString::fromUtf8(f.readAll());
-            if (yol.endsWith(QLatin1String(".cpp"))) {
-                cppler.push_back({yol, metin});
-                continue;
-            }
-            if (yol.contains(QLatin1String("/handlers/")))
-                continue;
-            for (const QString &satir : metin.split(QLatin1Char('\n'))) {
-                const auto m = kurucu.match(satir);
-                if (!m.hasMatch())
-                    continue;
-                adlar << m.captured(1);
-                if (messengerKurucular && yol.contains(QLatin1String("/messenger/")))
-                    *messengerKurucular << m.captured(1);
-            }
-        }
+    for (const QString &satir : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+        if (satir.isEmpty() || satir.startsWith(QLatin1Char('#')))
+            continue;
+        const QString dosya = satir.section(QLatin1Char(' '), 0, 0);
+        for (const char *k : klasorler)
+            if (dosya.startsWith(QLatin1String(k)))
+                adlar << satir.section(QLatin1Char(' '), 1).trimmed();
     }
-    const QSet<QString> kurucular(adlar.begin(), adlar.end());
-    for (const auto &[yol, metin] : cppler) {
-        QString fonksiyon;
-        for (const QString &satir : metin.split(QLatin1Char('\n'))) {
-            const auto m = tanim.match(satir);
-            if (m.hasMatch() && !satir.trimmed().endsWith(QLatin1Char(';')))
-                fonksiyon = m.captured(1);
-            if (satir.contains(QLatin1String("makeStream()")) && !fonksiyon.isEmpty()
-                && !kurucular.contains(fonksiyon.section(QStringLiteral("::"), -1)) && !adlar.contains(fonksiyon))
-                adlar << fonksiyon;
-        }
-    }
+    EXPECT_FALSE(adlar.isEmpty());
     return adlar;
 }
 
@@ -225,6 +199,22 @@ protected:
     std::unique_ptr<TDMBaglantiIsleri> c;
     uint8_t masa = 0;
 };
+
+// A finisher's rack as the finish packets carry it: two rows of 14 cells (15 for an empty one,
+// else number and colour), here a run of seven of colour 1 and one of colour 3, each row ending
+// in seven empty cells.
+std::vector<uint8_t> bitisRafi()
+{
+    std::vector<uint8_t> b;
+    for (uint8_t renk : {uint8_t(1), uint8_t(3)}) {
+        for (uint8_t r = 1; r <= 7; ++r) {
+            b.push_back(r);
+            b.push_back(renk);
+        }
+        b.insert(b.end(), 7, 15);
+    }
+    return b;
+}
 
 QByteArray bytes(std::initializer_list<int> l)
 {
@@ -428,6 +418,10 @@ TEST_F(IstekTablosu, EveryRequestTheClientSendsToTheGameServerIsAnswered)
         {"EnPopulerleriIstePaketi", Tur::Cevap, {}, [&] { cevap(A, EnPopulerleriIstePaketi(), {{&kA, ext(11)}}); }},
         {"TekilNoBildirPaketi", Tur::Sessiz, {}, [&] { sessiz(A, TekilNoBildirPaketi(QStringLiteral("a"), QStringLiteral("b")), kA); }},
         {"ekPaket", Tur::Arac, QStringLiteral("writes the head of the extended requests above"), {}},
+        {"genel", Tur::Arac, QStringLiteral("writes the head of the common extended requests above"), {}},
+        {"chat", Tur::Arac, QStringLiteral("writes the head of the chat-room requests below"), {}},
+        {"SessionWire::kodluPaket", Tur::Arac, QStringLiteral("writes the code byte of the requests above"), {}},
+        {"SessionWire::nickliPaket", Tur::Arac, QStringLiteral("writes the code and a nick of the requests above"), {}},
 
         // ---- The chat-room family ----
         {"ChatSoruYanitladimPaketi", Tur::Servissiz, {}, {}},
@@ -533,21 +527,17 @@ TEST_F(IstekTablosu, EveryRequestTheClientSendsToTheGameServerIsAnswered)
         {"TClientThread::Execute", Tur::Arac, QStringLiteral("reads the frames that arrive"), {}},
         {"TGonderThread::FramePayload", Tur::Arac, QStringLiteral("frames and enciphers a request"), {}},
         {"TGonderThread::BuildSendBatch", Tur::Arac, QStringLiteral("joins queued requests for one write"), {}},
-        {"TKelvozTazuOrtak::setKameraBaglantisi", Tur::Arac,
-         QStringLiteral("hands the camera manager's packets (78, 84) to the messenger: rows 78 and 84 of its table"), {}},
-        {"kodlu", Tur::Arac, QStringLiteral("writes the code byte of the messenger's builders"), {}},
+        {"byteliPaket", Tur::Arac, QStringLiteral("writes a table request of a code and a byte"), {}},
+        {"ikiByteliPaket", Tur::Arac, QStringLiteral("writes a table request of a code and two bytes"), {}},
     };
 
     // The table covers what the client's sources build, and nothing else.
-    QStringList messengerKurucular;
-    const QStringList istekler = istemcininIstekleri(&messengerKurucular);
+    const QStringList istekler = istemcininKuruculari({"protocol/"});
     QStringList tablodakiler;
     for (const Satir &s : satirlar)
         tablodakiler << s.ad;
     for (const QString &ad : istekler)
-        if (!messengerKurucular.contains(ad)) {
-            EXPECT_TRUE(tablodakiler.contains(ad)) << "the client builds " << ad.toStdString() << ", the table lacks it";
-        }
+        EXPECT_TRUE(tablodakiler.contains(ad)) << "the client builds " << ad.toStdString() << ", the table lacks it";
     for (const QString &ad : tablodakiler)
         EXPECT_TRUE(istekler.contains(ad)) << ad.toStdString() << " is in the table but the client builds no such request";
     const QString readme = readmeListesi();
@@ -573,6 +563,169 @@ TEST_F(IstekTablosu, EveryRequestTheClientSendsToTheGameServerIsAnswered)
     }
     std::cout << "game server requests: " << cevapli << " answered, " << sessizler << " answered by nothing, "
               << servissiz << " the service cannot answer" << std::endl;
+}
+
+// The moves of a running table, as the client's builders write them, at tables of the 101, Okey
+// and VAT rules. DENEME plays seat 0, AYSE sits on seat 1 and hears every move as the table
+// relays it. Each position is laid out on the service's referee before the moves (its hand,
+// the discard piles, the opening area), so every move is one the referee takes.
+TEST_F(IstekTablosu, EveryMoveTheClientSendsAtATableIsRelayed)
+{
+    ASSERT_NO_FATAL_FAILURE(kur());
+    TDMBaglantiIsleri &A = *dmb;
+    TDMBaglantiIsleri &B = *ikinci;
+    GameServer &g = ikinciSunucu();
+    const auto tek = [](int k) { return QByteArray(1, char(k)); };
+    const auto tas = [](int rakam, int renk) { return TRakamRenk{uint8_t(rakam), uint8_t(renk)}; };
+    // A run of one colour from `ilk`, `adet` tiles.
+    const auto seri = [&](int renk, int ilk, int adet) {
+        std::vector<TRakamRenk> v;
+        for (int r = ilk; r < ilk + adet; ++r)
+            v.push_back(tas(r, renk));
+        return v;
+    };
+    const auto arti = [](std::vector<TRakamRenk> a, const std::vector<TRakamRenk> &b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    // A table of the given rules with DENEME and AYSE on it, its game dealt; the referee.
+    uint8_t masaNo = 0;
+    const auto masaKur = [&](uint8_t oyun) -> hakem::OkeyHakem * {
+        if (masaNo != 0) {
+            cevap(A, masadanAyriliyorumPaketi(), {{&kA, tek(0x04)}});
+            cevap(B, masadanAyriliyorumPaketi(), {{&kB, tek(0x04)}});
+        }
+        TableOptions o;
+        o.game = oyun;
+        o.length = 20; // Okey: the badges' points, far from the end; 101 and VAT: the hands
+        o.seed = 101;
+        const int no = g.openTable(0, QStringLiteral("DENEME"), o);
+        EXPECT_GT(no, 0);
+        masaNo = uint8_t(no);
+        EXPECT_TRUE(g.sitsAt(0, QStringLiteral("AYSE"), masaNo, 1));
+        A.Gonder(OyunuBaslatPaketi());
+        EXPECT_TRUE(bekle([&] { return g.tableGame(0, masaNo) != nullptr; }));
+        const MasaOyunu *m = g.tableGame(0, masaNo);
+        // The referee is the service's own (the service runs on this thread); the test lays out
+        // the position it wants as the referee's own tests do.
+        return m ? const_cast<hakem::OkeyHakem *>(&m->hakem()) : nullptr;
+    };
+    const std::vector<TRakamRenk> ayseninEli = arti(seri(4, 1, 13), seri(2, 7, 7));
+
+    struct Hamle
+    {
+        QString ad; // the client's builder
+        std::function<void()> calis;
+    };
+    hakem::OkeyHakem *h = nullptr;
+    // 101: the indicator 5 of colour 2 (the okey is its 6), an okey laid on the area, a tile on
+    // the left player's discard pile; DENEME on turn without his take.
+    const TRakamRenk gosterge = tas(5, 2);
+    const TRakamRenk okeyTasi = tas(6, 2);
+    const TRakamRenk soldaki = tas(9, 4);
+    const std::vector<TRakamRenk> eli101 = arti(seri(1, 1, 13), seri(3, 1, 8));
+    const std::vector<Hamle> hamleler = {
+        {"OkeyPaket::YandanAldi", [&] {
+             h = masaKur(OT101);
+             ASSERT_TRUE(h);
+             h->ElKur(0, {eli101, ayseninEli, ayseninEli, ayseninEli}, arti({gosterge}, seri(3, 9, 5)));
+             hakem::OkeyHakem::MasaDurumu d;
+             d.atilanlar[BirOncesiVer(0)] = {soldaki}; // the pile of the seat before DENEME's
+             d.gorulenler = {gosterge, soldaki};
+             d.alan = {{{1, 1}, okeyTasi}};
+             h->MasaKur(d);
+             ASSERT_FALSE(h->cekti());
+             cevap(A, OkeyPaket::YandanAldi(), {{&kB, tek(OkeyPaket::kYandanAldi)}});
+         }},
+        {"OkeyPaket::SolaGeriKoy", [&] {
+             cevap(A, OkeyPaket::SolaGeriKoy(soldaki, 1), {{&kB, tek(OkeyPaket::kSolaGeriKoy) + char(soldaki.rakam)}});
+         }},
+        {"OkeyPaket::Cekti", [&] { cevap(A, OkeyPaket::Cekti(), {{&kB, tek(OkeyPaket::kCekti)}}); }},
+        {"OkeyPaket::AcmaAlaninaTekKoy", [&] {
+             cevap(A, OkeyPaket::AcmaAlaninaTekKoy(2, 1, tas(1, 1), 0), {{&kB, tek(OkeyPaket::kAcmaAlaninaKoy) + char(0)}});
+         }},
+        {"OkeyPaket::AcmaAlaninaKaydirarakKoy", [&] {
+             // The 1 laid this turn moves one column right, the 2 goes in front of it.
+             cevap(A, OkeyPaket::AcmaAlaninaKaydirarakKoy(2, 1, tas(2, 1), {{2, tas(1, 1)}}),
+                   {{&kB, tek(OkeyPaket::kAcmaAlaninaKoy) + char(1)}});
+             EXPECT_EQ(h->buTurAcilanlar().size(), 2u);
+         }},
+        {"OkeyPaket::BirTasGeriAl", [&] {
+             cevap(A, OkeyPaket::BirTasGeriAl(), {{&kB, tek(OkeyPaket::kBirTasGeriAl)}});
+             EXPECT_EQ(h->buTurAcilanlar().size(), 1u);
+         }},
+        {"OkeyPaket::GeriTopla", [&] {
+             cevap(A, OkeyPaket::GeriTopla(0), {{&kB, tek(OkeyPaket::kGeriTopla)}});
+             EXPECT_TRUE(h->buTurAcilanlar().empty());
+         }},
+        {"OkeyPaket::YerOkeyiDegistir", [&] {
+             cevap(A, OkeyPaket::YerOkeyiDegistir(1, 1, tas(3, 1)), {{&kB, tek(OkeyPaket::kYerOkeyi)}});
+         }},
+        {"OkeyPaket::YanaAtti101", [&] {
+             cevap(A, OkeyPaket::YanaAtti101(tas(4, 1), 0, 0, 0, okeyTasi), {{&kB, tek(OkeyPaket::kYanaAtti) + char(4)}});
+         }},
+        // Okey: DENEME starts holding the indicator's twin; he shows it, then discards.
+        {"OkeyPaket::GostergeGoster", [&] {
+             h = masaKur(OTOkey);
+             ASSERT_TRUE(h);
+             h->ElKur(0, {arti(seri(1, 1, 14), {tas(10, 3)}), seri(4, 1, 14), seri(4, 1, 14), seri(4, 1, 14)},
+                      arti({tas(10, 3)}, seri(2, 1, 10)));
+             cevap(A, OkeyPaket::GostergeGoster(false, 1), {{&kB, tek(OkeyPaket::kGostergeGoster)}});
+         }},
+        {"OkeyPaket::YanaAttiOkey", [&] {
+             cevap(A, OkeyPaket::YanaAttiOkey(tas(1, 1), false, 0), {{&kB, tek(OkeyPaket::kYanaAtti) + char(1)}});
+         }},
+        // The finishes: two runs of seven on the rack, the indicator's twin the finishing tile.
+        {"OkeyPaket::BittiOkey", [&] {
+             ASSERT_TRUE(h);
+             h->ElKur(0, {arti(arti(seri(1, 1, 7), seri(3, 1, 7)), {tas(10, 3)}), seri(4, 1, 14), seri(4, 1, 14),
+                          seri(4, 1, 14)},
+                      arti({tas(10, 3)}, seri(2, 1, 10)));
+             const std::vector<uint8_t> raf = bitisRafi();
+             size_t okunan = 0;
+             std::vector<TRakamRenk> okunanlar;
+             const std::optional<int> puan = hakem::OkeyHakem::BitisPuani(OTOkey, h->okey(), tas(10, 3), raf.data(),
+                                                                          raf.size(), okunan, tas(10, 3), okunanlar);
+             ASSERT_TRUE(puan);
+             std::array<int32_t, 4> skor = h->skorlar();
+             for (int s = 1; s < 4; ++s)
+                 skor[size_t(s)] = std::max(0, skor[size_t(s)] - *puan);
+             cevap(A, OkeyPaket::BittiOkey(false, skor, {}, tas(10, 3), raf), {{&kB, tek(OkeyPaket::kBitti)}});
+         }},
+        {"OkeyPaket::BittiKdv", [&] {
+             h = masaKur(OTVirovIzud);
+             ASSERT_TRUE(h);
+             h->ElKur(0, {arti(arti(seri(1, 1, 7), seri(3, 1, 7)), {tas(10, 3)}), seri(4, 1, 14), seri(4, 1, 14),
+                          seri(4, 1, 14)},
+                      arti({tas(10, 3)}, seri(2, 1, 10)));
+             const std::vector<uint8_t> raf = bitisRafi();
+             size_t okunan = 0;
+             std::vector<TRakamRenk> okunanlar;
+             const std::optional<int> puan = hakem::OkeyHakem::BitisPuani(OTVirovIzud, h->okey(), tas(10, 3), raf.data(),
+                                                                          raf.size(), okunan, tas(10, 3), okunanlar);
+             ASSERT_TRUE(puan);
+             cevap(A, OkeyPaket::BittiKdv(uint8_t(*puan), tas(10, 3), raf), {{&kB, tek(OkeyPaket::kBitti)}});
+         }},
+        {"OkeyPaket::yeni", {}}, // writes the code byte of the moves above
+    };
+
+    // Every move builder of the client has its row, and nothing else.
+    const QStringList kurucular = istemcininKuruculari({"okey_core/"});
+    QStringList tablodakiler;
+    for (const Hamle &m : hamleler)
+        tablodakiler << m.ad;
+    for (const QString &k : kurucular)
+        EXPECT_TRUE(tablodakiler.contains(k)) << "the client builds " << k.toStdString() << ", the table lacks it";
+    for (const QString &k : tablodakiler)
+        EXPECT_TRUE(kurucular.contains(k)) << k.toStdString() << " is in the table but the client builds no such move";
+    for (const Hamle &m : hamleler) {
+        SCOPED_TRACE(m.ad.toStdString());
+        if (!m.calis)
+            continue;
+        m.calis();
+        if (HasFatalFailure())
+            return;
+    }
 }
 
 // The messenger's requests, as the client's builders write them, each answered as the server
@@ -616,125 +769,137 @@ TEST_F(IstekTablosu, EveryRequestTheClientSendsToTheMessengerIsAnswered)
                  return a.size() >= 2 && a.size() >= 2 + uint8_t(a[1]) + 4;
              }));
          }},
-        {58, "AnahtarPaketi", Tur::Cevap, [&] { gir(bora, "BORA", "BORA2026"); }},
-        {59, "ChallengeCevap", Tur::Cevap, [&] { gir(deneme, "DENEME", "DENEME1"); }},
-        {52, "Giris", Tur::Cevap, [&] {
+        {58, "MsnPaket::AnahtarPaketi", Tur::Cevap, [&] { gir(bora, "BORA", "BORA2026"); }},
+        {59, "MsnPaket::ChallengeCevap", Tur::Cevap, [&] { gir(deneme, "DENEME", "DENEME1"); }},
+        {52, "MsnPaket::Giris", Tur::Cevap, [&] {
              gir(ayse, "AYSE", "AYSE2024");
              gir(elif, "ELIF", "ELIF2026");
          }},
-        {1, "Ping", Tur::Sessiz, [&] {
+        {1, "MsnPaket::Ping", Tur::Sessiz, [&] {
              const int once = m.pingAnswers();
              deneme.gonder(yuk(MsnPaket::Ping()));
              EXPECT_TRUE(bekle([&] { return m.pingAnswers() > once; }));
          }},
-        {61, "NickliPaket", Tur::Cevap, [&] {
+        {61, "MsnPaket::NickliPaket", Tur::Cevap, [&] {
              deneme.gonder(yuk(MsnPaket::NickliPaket(MsnPaket::kTeklif, QStringLiteral("ELIF"))));
              EXPECT_TRUE(deneme.bekleTam(QByteArray("\x35\x04\x64", 3)));
              EXPECT_TRUE(elif.bekle(kodlu(62)));
              ayse.gonder(yuk(MsnPaket::NickliPaket(MsnPaket::kTeklif, QStringLiteral("ELIF"))));
              EXPECT_TRUE(elif.bekle(kodlu(62)));
          }},
-        {65, "NickliPaket", Tur::Cevap, [&] {
+        {65, "MsnPaket::NickliPaket", Tur::Cevap, [&] {
              elif.gonder(yuk(MsnPaket::NickliPaket(MsnPaket::kTeklifKabul, QStringLiteral("DENEME"))));
              EXPECT_TRUE(elif.bekle(kodlu(57)));
              EXPECT_TRUE(deneme.bekle(kodlu(57)));
          }},
-        {63, "NickliPaket", Tur::Sessiz, [&] {
+        {63, "MsnPaket::NickliPaket", Tur::Sessiz, [&] {
              elif.gonder(yuk(MsnPaket::NickliPaket(MsnPaket::kTeklifRed, QStringLiteral("AYSE"))));
              EXPECT_TRUE(bekle([&] { return m.refusedOffers(QStringLiteral("ELIF")).contains(QStringLiteral("AYSE")); }));
          }},
-        {67, "NickVeBayt", Tur::Cevap, [&] {
+        {67, "MsnPaket::NickVeBayt", Tur::Cevap, [&] {
              deneme.gonder(yuk(MsnPaket::NickVeBayt(MsnPaket::kProfilResmi, QStringLiteral("ZEYNEP"), 4)));
              EXPECT_TRUE(deneme.bekle(kodlu(67)));
          }},
-        {68, "YalnizKod", Tur::Cevap, [&] {
+        {68, "MsnPaket::YalnizKod", Tur::Cevap, [&] {
              deneme.gonder(yuk(MsnPaket::YalnizKod(MsnPaket::kGizlilikIste)));
              EXPECT_TRUE(deneme.bekle(kodlu(68)));
          }},
-        {69, "GizlilikKaydet", Tur::Sessiz, [&] {
+        {69, "MsnPaket::GizlilikKaydet", Tur::Sessiz, [&] {
              deneme.gonder(yuk(MsnPaket::GizlilikKaydet(2, 0, 0)));
              EXPECT_TRUE(bekle([&] { return m.privacy(QStringLiteral("DENEME")) == QByteArray("\x02\x00\x00", 3); }));
          }},
-        {70, "NickVeBayt", Tur::Cevap, [&] {
+        {70, "MsnPaket::NickVeBayt", Tur::Cevap, [&] {
              bora.gonder(yuk(MsnPaket::NickVeBayt(MsnPaket::kNeZaman, QStringLiteral("ZEYNEP"), 1)));
              EXPECT_TRUE(bora.bekle([](const QByteArray &p) { return p.startsWith(QByteArray("\x46\x06ZEYNEP\x00\x01", 10)); }));
          }},
-        {71, "YalnizKod", Tur::Cevap, [&] {
+        {71, "MsnPaket::YalnizKod", Tur::Cevap, [&] {
              deneme.gonder(yuk(MsnPaket::YalnizKod(MsnPaket::kOnlineSayilar)));
              EXPECT_TRUE(deneme.bekle(kodlu(71)));
          }},
-        {72, "Arama", Tur::Cevap, [&] {
+        {72, "MsnPaket::Arama", Tur::Cevap, [&] {
              deneme.gonder(yuk(MsnPaket::Arama(1, 1)));
              EXPECT_TRUE(deneme.bekle(kodlu(72)));
          }},
-        {73, "Mesaj", Tur::Cevap, [&] {
+        {73, "MsnPaket::Mesaj", Tur::Cevap, [&] {
              deneme.gonder(yuk(MsnPaket::Mesaj(MsnPaket::kMesaj, QStringLiteral("AYSE"), {1, 2, 3}, QStringLiteral("selam"))));
              EXPECT_TRUE(ayse.bekle([](const QByteArray &p) { return p.startsWith(QByteArray("\x49\x00\x06" "DENEME", 9)); }));
          }},
-        {74, "Mesaj", Tur::Cevap, [&] {
+        {74, "MsnPaket::Mesaj", Tur::Cevap, [&] {
              bora.gonder(yuk(MsnPaket::Mesaj(MsnPaket::kOfflineMesaj, QStringLiteral("GOKHAN"), {1, 2, 3}, QStringLiteral("sonra"))));
              EXPECT_TRUE(bora.bekleTam(QByteArray("\x4b\x06GOKHAN\x00", 9)));
          }},
-        {76, "NickVeBayt", Tur::Cevap, [&] {
+        {76, "MsnPaket::NickVeBayt", Tur::Cevap, [&] {
              deneme.gonder(yuk(MsnPaket::NickVeBayt(MsnPaket::kYaziyor, QStringLiteral("AYSE"), 1)));
              EXPECT_TRUE(ayse.bekleTam(QByteArray("\x4c\x06" "DENEME\x01", 9)));
          }},
-        {77, "Durum", Tur::Cevap, [&] {
+        {77, "MsnPaket::Durum", Tur::Cevap, [&] {
              deneme.gonder(yuk(MsnPaket::Durum(4)));
              EXPECT_TRUE(ayse.bekleTam(QByteArray("\x4d\x06" "DENEME\x04", 9)));
          }},
-        {78, "", Tur::Cevap, [&] {
-             deneme.gonder(QByteArray("\x4e\x01", 2));
+        {78, "MsnKameraDurumPaketi", Tur::Cevap, [&] {
+             deneme.gonder(MsnKameraDurumPaketi(true));
              EXPECT_TRUE(ayse.bekle([](const QByteArray &p) { return p.startsWith(QByteArray("\x4e\x06" "DENEME", 8)); }));
          }},
-        {79, "NickliPaket", Tur::Cevap, [&] {
+        {79, "MsnPaket::NickliPaket", Tur::Cevap, [&] {
              deneme.gonder(yuk(MsnPaket::NickliPaket(MsnPaket::kKameraTeklif, QStringLiteral("AYSE"))));
              EXPECT_TRUE(ayse.bekleTam(QByteArray("\x4f\x06" "DENEME", 8)));
          }},
-        {80, "NickVeBayt", Tur::Cevap, [&] {
+        {80, "MsnPaket::NickVeBayt", Tur::Cevap, [&] {
              ayse.gonder(yuk(MsnPaket::NickVeBayt(MsnPaket::kKameraCevap, QStringLiteral("DENEME"), 1)));
              EXPECT_TRUE(deneme.bekle([](const QByteArray &p) { return p.startsWith(QByteArray("\x50\x04" "AYSE", 6)); }));
          }},
-        {81, "NickVeBayt", Tur::Cevap, [&] {
+        {81, "MsnPaket::NickVeBayt", Tur::Cevap, [&] {
              ayse.gonder(yuk(MsnPaket::NickVeBayt(MsnPaket::kKameraAcik, QStringLiteral("DENEME"), 0)));
              EXPECT_TRUE(deneme.bekle([](const QByteArray &p) { return p.startsWith(QByteArray("\x51\x04" "AYSE", 6)); }));
          }},
-        {84, "", Tur::Cevap, [&] {
-             QByteArray kare = QByteArray("\x54\x01\x04", 3) + QByteArray("AYSE");
-             const QByteArray jpeg = MessengerService::samplePicture(0x808080);
-             kare += hammessenger::i32(int32_t(jpeg.size())) + jpeg;
+        {84, "KareGonderPaketi", Tur::Cevap, [&] {
+             const QByteArray kare = KareGonderPaketi(kamera::kMsnKare, {TNicki(QStringLiteral("AYSE"))},
+                                                      MessengerService::samplePicture(0x808080));
+             ASSERT_FALSE(kare.isEmpty());
              deneme.gonder(kare);
              EXPECT_TRUE(deneme.bekle(kodlu(83)));
              EXPECT_TRUE(ayse.bekle([](const QByteArray &p) { return p.startsWith(QByteArray("\x54\x06" "DENEME", 8)); }));
          }},
-        {82, "NickliPaket", Tur::Cevap, [&] {
+        {82, "MsnPaket::NickliPaket", Tur::Cevap, [&] {
              ayse.gonder(yuk(MsnPaket::NickliPaket(MsnPaket::kKameraKes, QStringLiteral("DENEME"))));
              EXPECT_TRUE(deneme.bekleTam(QByteArray("\x52\x04" "AYSE", 6)));
          }},
-        {85, "YalnizKod", Tur::Cevap, [&] {
+        {85, "MsnPaket::YalnizKod", Tur::Cevap, [&] {
              deneme.gonder(yuk(MsnPaket::YalnizKod(MsnPaket::kHatKontrol)));
              EXPECT_TRUE(deneme.bekle(kodlu(85)));
          }},
-        {66, "KisiSil", Tur::Cevap, [&] {
+        {66, "MsnPaket::KisiSil", Tur::Cevap, [&] {
              deneme.gonder(yuk(MsnPaket::KisiSil(QStringLiteral("AYSE"), false)));
              EXPECT_TRUE(ayse.bekleTam(QByteArray("\x42\x06" "DENEME", 8)));
          }},
     };
 
-    // Every code the client sends has its row, and every builder of the messenger is used.
-    QStringList kurucular;
-    istemcininIstekleri(&kurucular);
+    // No request of their own: the helpers of the builders above.
+    const std::map<QString, QString> yardimcilar = {
+        {QStringLiteral("MsnPaket::kodlu"), QStringLiteral("writes the code byte of the messenger's builders")},
+        {QStringLiteral("TKelvozTazuOrtak::setKameraBaglantisi"),
+         QStringLiteral("hands the camera's packets (78, 84: rows 78 and 84) to the messenger connection")},
+    };
+
+    // Every code the client sends has its row, and every builder of the messenger and of its
+    // camera is used by a row or is a helper.
+    const QStringList kurucular = istemcininKuruculari({"messenger/", "camera/"});
     std::set<int> kodlar = messengerinKodlari();
-    kodlar.insert({78, 84}); // written by the camera manager (TKelvozTazuOrtak::setKameraBaglantisi)
+    kodlar.insert({kamera::kMsnKameraDurum, kamera::kMsnKare}); // the camera's own packets
     std::set<int> tablodakiler;
     QSet<QString> kullanilan;
     for (const MSatir &s : satirlar) {
         tablodakiler.insert(s.kod);
-        kullanilan.insert(QString::fromLatin1(s.kurucu));
+        if (*s.kurucu)
+            kullanilan.insert(QString::fromLatin1(s.kurucu));
     }
     EXPECT_EQ(tablodakiler, kodlar);
     for (const QString &k : kurucular)
-        EXPECT_TRUE(kullanilan.contains(k)) << "no row sends what " << k.toStdString() << " builds";
+        EXPECT_TRUE(kullanilan.contains(k) || yardimcilar.count(k)) << "no row sends what " << k.toStdString() << " builds";
+    for (const QString &k : kullanilan)
+        EXPECT_TRUE(kurucular.contains(k)) << k.toStdString() << " is in the table but the client builds no such request";
+    for (const auto &[k, neden] : yardimcilar)
+        EXPECT_TRUE(kurucular.contains(k)) << k.toStdString() << " is no builder of the client";
     int cevapli = 0;
     for (const MSatir &s : satirlar) {
         SCOPED_TRACE(s.kod);
