@@ -2,6 +2,7 @@
 
 #include "ui/base/Erisilebilirlik.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
@@ -425,7 +426,11 @@ bool iptalTusunaBas(QWidget *alan, IptalArama arama)
     const QPointer<QWidget> alanG(alan);
     const bool icerideydi = icinde(QApplication::focusWidget(), alan);
     const QPointer<QWidget> tusG(tus);
-    if (!erisimleBas(tus))
+    // A Qt button is clicked at once (its accessible press clicks on a timer, and the dialog would
+    // wait on the machine's speed to go); a toolkit control runs its default action.
+    if (auto *b = qobject_cast<QAbstractButton *>(tus))
+        b->click();
+    else if (!erisimleBas(tus))
         return false;
     TBirakmaYutucu::kur();
     // A panel closed by its own key: the keyboard goes to that key, as it is where the panel opens

@@ -46,8 +46,9 @@ void iptalTusuAta(QWidget *alan, QWidget *tus);
 // so a new panel has Escape without a line of its own. A screen hosted in a dialog is such a
 // panel already.
 void iptalAlani(QWidget *alan);
-// Escape inside alan presses no key of it: a screen whose close-looking key does more than close
-// (a message the user must answer with its key). A deliberate exception, named where it is made.
+// Escape inside alan presses no key of it: a screen whose close-looking key does more than close.
+// A deliberate exception, named where it is made (a message box is none: its lone "Tamam" only
+// closes it, and Escape presses it).
 void iptalTusuYok(QWidget *alan);
 bool iptalTusuYokMu(const QWidget *alan);
 // Escape inside alan does islem: a window whose close has no key on show (its title bar's close).
@@ -74,7 +75,8 @@ bool menuyuKapat(QWidget *alan);
 enum class IptalArama { Adli, AdliVeTaninan };
 // Escape inside alan: closes the innermost popup or menu on show in it (menuyuKapat), and only
 // that; else does the action alan named (iptalIslemiAta); else presses alan's cancel or close key
-// (iptalTusu) the way a user presses it (its default action), when it is on show and enabled; true
+// (iptalTusu) the way a user presses it (its default action; a Qt button is clicked at once), when
+// it is on show and enabled; true
 // when it did one of them. A panel that went from show with the keyboard
 // in it gives the keyboard to the key (the key that opens it again) when that is on show.
 bool iptalTusunaBas(QWidget *alan, IptalArama arama = IptalArama::AdliVeTaninan);
