@@ -11,6 +11,7 @@
 #include "messenger/YazismaAlaniDmDialogsuz.h"
 #include "messenger/frmOzel.h"
 #include "ui/controls/MyEdit.h"
+#include "ui/dialogs/DialogKlavyesi.h"
 #include "ui/plus/DialogYonetici.h"
 #include "ui/plus/Ekran.h"
 #include "ui/plus/frMsgDialogPlus.h"
@@ -414,6 +415,11 @@ void TLyOzel::OfflineMesajiGeriVer()
     if (EMesaj->text().isEmpty())
         EMesaj->setText(OfflineMesaj);
     OfflineMesaj.clear();
+    // The keyboard that stayed in the chat while the input waited goes back to the input, to send
+    // the line again or change it (never taken from where the user went meanwhile).
+    const QWidget *odak = window()->focusWidget();
+    if (!m_ortam.mobil && (!odak || odak == this || isAncestorOf(odak)))
+        EMesaj->setFocus(Qt::OtherFocusReason);
 }
 
 QString TLyOzel::IletiYaziyorYazisi() const { return LiletiYaziyor->text(); }
@@ -505,6 +511,8 @@ void TLyOzel::popUpOlusturGoster(const QStringList &secenekler)
                            true, 34, 12);
     for (const QString &sec : secenekler)
         MyPopup->Ekle(sec, false);
+    // Escape closes the list as "Menü" does, and only the list (never the chat).
+    ui::menuKatmani(MyPopup, [this] { PopUpYokEt(); }, iRmenu);
     MyPopup->Goster(iRmenu->x() + iRmenu->width(), 0, false, false);
 }
 

@@ -105,7 +105,7 @@ public:
     void OfflineMesajiTut(const QString &Mesaj) { OfflineMesaj = Mesaj; }
     void TuttugunOfflineYaz(const QString &Nickim);
     // The held offline message was never confirmed: it goes back into the input line, which is
-    // usable again (a text typed there meanwhile is kept instead).
+    // usable again and takes the keyboard (a text typed there meanwhile is kept instead).
     void OfflineMesajiGeriVer();
     // A line of the panel without the sender (system lines).
     void SistemSatiri(const QString &yazi, ui::AlphaColor renk) { gelenMesajiEkle(yazi, renk, false); }

@@ -4,6 +4,7 @@
 #include "messenger/MessengerDurumMetinleri.h"
 #include "messenger/MsnIkonlari.h"
 #include "messenger/MyPopUp.h"
+#include "ui/dialogs/DialogKlavyesi.h"
 
 #include <QAccessible>
 #include <QHash>
@@ -296,6 +297,9 @@ void TMsnListe::keyPressEvent(QKeyEvent *e)
         // What a tap on the element does (the menu key: a tap on a row's menu icon).
         erisimOgeEylemiYap(*i, e->key() == Qt::Key_Menu ? QAccessibleActionInterface::showMenuAction()
                                                         : QAccessibleActionInterface::pressAction());
+        // A menu opened with the key takes the keyboard, on its first entry.
+        if (e->key() == Qt::Key_Menu && m_popup && m_popup->isVisible())
+            m_popup->OdakVer();
         break;
     default:
         QWidget::keyPressEvent(e);
@@ -580,6 +584,8 @@ void TMsnListe::PopupOlusturGoster(TMsnListeSatir &satir, const QStringList &sec
                            std::move(secimEvent), true, 34, 12);
     for (const QString &t : secenekler)
         m_popup->Ekle(t, false);
+    // Escape closes the menu as a tap beside it does, the keyboard back on the contact.
+    ui::menuKatmani(m_popup, [this] { PopUpYokEt(); }, this);
     const QRect bolme = Bolme();
     const double x = bolme.x() + bolme.width() - m_model.SatirH();
     m_popup->Goster(x - m_popup->width(), y, false, false);

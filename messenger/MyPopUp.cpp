@@ -1,6 +1,7 @@
 #include "messenger/MyPopUp.h"
 
 #include "ui/base/Erisilebilirlik.h"
+#include "ui/dialogs/DialogKlavyesi.h"
 
 #include "common/Rounding.h"
 
@@ -49,6 +50,8 @@ TMyPopUp::TMyPopUp(QWidget *zemin, const QString &Tekilisim, int idBaslangic, do
     raise();
     hide();
     yerlestir();
+    // Escape closes it alone, over whatever panel it lies on; its user tells how it closes.
+    ui::menuKatmani(this);
 }
 
 TMyPopUp::~TMyPopUp() { secimEvent = nullptr; }

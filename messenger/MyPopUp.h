@@ -5,7 +5,8 @@
 // consecutive ids from the first id given. It grows by one entry for each entry added, never
 // past the screen's usable size (then the entries scroll), keeps itself on the screen when shown
 // near a point, and reports a chosen entry through its selection callback; it never closes
-// itself. Owned by its parent (zemin); main thread.
+// itself (Escape closes it alone, as its user asks through ui::menuKatmani). Owned by its parent
+// (zemin); main thread.
 
 #include "ui/controls/MyButtonRect.h"
 

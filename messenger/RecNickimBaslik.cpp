@@ -5,6 +5,7 @@
 #include "messenger/MsnIkonlari.h"
 #include "messenger/MyPopUp.h"
 #include "ui/base/Erisilebilirlik.h"
+#include "ui/dialogs/DialogKlavyesi.h"
 
 #include <QPainter>
 #include <QTimer>
@@ -157,6 +158,8 @@ void TRecNickimBaslik::popUpOlusturGoster(TLbChange secimEvent, const QStringLis
                            pencere->height(), s, s, std::move(secimEvent), true, 34, 12);
     for (int i = 0; i < secenekler.size(); ++i)
         MyPopup->Ekle(secenekler.at(i), i == mesajGeldiYapIndis);
+    // Escape closes the list as a tap beside it does, the keyboard back on "Menü".
+    ui::menuKatmani(MyPopup, [this] { popUpYokEt(); }, iRmenu);
     // Under the header, so that the own nick stays readable: the own-nick menu drops from its
     // button, the state list at 45 units.
     const double x = mesajGeldiYapIndis == -1 ? double(iRmenu->x()) : 45 * s;

@@ -3,6 +3,7 @@
 #include "common/Rounding.h"
 #include "messenger/LyOzeller.h"
 #include "ui/base/Erisilebilirlik.h"
+#include "ui/dialogs/DialogKlavyesi.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -21,6 +22,9 @@ TfrmOzel::TfrmOzel(TLyOzel *LyOzel, const QString &captionStr)
     ui::erisimTanimla(this, std::move(erisim));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(captionStr);
+    // Escape closes the menu on show in the chat, alone; else it does what the window's close
+    // button does.
+    ui::iptalIslemiAta(this, [this] { close(); });
     // Not resizable, in both directions (a window manager reads the equal least and most sizes);
     // the chat window changes the height itself while its camera strip shows.
     setFixedSize(kGenislik, kYukseklik);
@@ -89,16 +93,6 @@ void TfrmOzel::closeEvent(QCloseEvent *e)
         l->KameraKopartOrtak(true, false);
     }
     e->accept();
-}
-
-void TfrmOzel::keyPressEvent(QKeyEvent *e)
-{
-    // Escape does what the window's close button does.
-    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 void TfrmOzel::showEvent(QShowEvent *e)

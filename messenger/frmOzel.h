@@ -1,7 +1,7 @@
 #pragma once
 
-// The desktop form of one messenger chat: a small fixed-size window (Escape closes it as its close
-// button does) that hosts its chat window
+// The desktop form of one messenger chat: a small fixed-size window (Escape closes the chat's menu
+// when it is on show, else the form as its close button does) that hosts its chat window
 // TLyOzel, opens a little shifted from the centre, reports its activation to the panel (and
 // keeps checking every 600 ms until it is the active window), and on the user's close cuts the
 // chat's camera link and frees the chat window. Created by the chat window on desktop
@@ -41,7 +41,6 @@ public:
 protected:
     bool event(QEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
-    void keyPressEvent(QKeyEvent *e) override;
     void showEvent(QShowEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
 

@@ -11,6 +11,8 @@
 #include "ui/base/TextMetrics.h"
 #include "ui/controls/MyButtonRect.h"
 #include "ui/controls/MyVertScrollBox.h"
+#include "ui/controls/SatirKlavyesi.h"
+#include "ui/base/Erisilebilirlik.h"
 #include "ui/dialogs/DmMyDialog.h"
 #include "ui/dialogs/DialogKlavyesi.h"
 
@@ -59,6 +61,13 @@ TSatir::TSatir(const QString &s1, const QString &s2, double LeftMargin, int fonS
     }
     L1->setAccessibleName(s1);
     L2->setAccessibleName(s2);
+    // The row is the list's control: the keyboard moves over the rows (ui::satirKlavyesiKur).
+    Ly->setFocusPolicy(Qt::StrongFocus);
+    Ly->setAccessibleName(s1 + QLatin1Char(' ') + s2);
+    ui::ErisimTanimi t;
+    t.rol = QAccessible::ListItem;
+    t.yaprak = true;
+    ui::erisimTanimla(Ly, std::move(t));
     DockLayout::place(L1, LyL1, Align::Client, QMarginsF(LeftMargin, 0, 0, 0));
     DockLayout::place(L2, LyL2, Align::Client);
     Lb->AddObj(Ly, 1, QMarginsF(0, 0, 0, 0));
@@ -88,6 +97,7 @@ TfrEnYuksekPuanlar::TfrEnYuksekPuanlar(IOdaKabuk &AltYapi, const QString &tur)
     Lb->setObjectName(QStringLiteral("Lb"));
     Lb->setAccessibleName(GetUiText(baslik));
     Lb->SetYCarpan(ycarpan);
+    ui::satirKlavyesiKur(Lb); // Tab reaches the rows, the arrows move over them
     DockLayout::place(Lb, this, Align::Client);
     // Shown over the list until the first row: an empty answer says so instead of a blank box.
     LBos = new ui::LabelWidget(BosListeMetni(), this);

@@ -2,7 +2,8 @@
 
 // The rankings dialog of one of three kinds ("1" top scores, "2" today's most wins, "3" most
 // popular): a title strip, one row per ranked nick with its value (nick in the left half, value
-// in the right, in the server's order, neither sorted nor numbered) and OK. The event sink
+// in the right, in the server's order, neither sorted nor numbered) and OK. Tab reaches the list
+// as one stop, and the arrow keys, Page Up/Down, Home and End move over its rows. The event sink
 // creates it when a list begins and adds the rows as they arrive (ILobiListesi); more rows than
 // one list can carry are left out. A list longer than the dialog scrolls; an empty one shows
 // "Liste boş." in its place. The dialog module owns it on layer 1; main thread only.

@@ -814,6 +814,8 @@ void TfrTabAnaOdaIci::HandleRoomMenuClick(QObject *sender, int tag)
                     ben->AnaTabBaslikCikartOrtak(8);
             }))
             AnaTabBaslikCikartOrtak(8);
+        else
+            MessengerKacisiniKur();
         break;
     default:
         break;
@@ -883,6 +885,16 @@ void TfrTabAnaOdaIci::HandleRoomBarImageClick(const QString &ad, QObject *)
     } else if (ad == QLatin1String("iRYildiz")) {
         frAltYapi.SuperlikBilgiGoster();
     }
+}
+
+// Escape on the messenger's page takes the user back to the room, as a tap on the room's tab does:
+// the messenger stays connected, with its chats and camera links, and its tab brings it back. Its
+// own "Kapat", which ends the session, is never pressed by a key.
+void TfrTabAnaOdaIci::MessengerKacisiniKur()
+{
+    for (TMyButtonRect *h : frTabBaslik->headers())
+        if (h->GetIndex() == 1)
+            ui::iptalTusuAta(SanalTablar[7], h);
 }
 
 // ---------------------------------------------------------------- command routines

@@ -158,6 +158,8 @@ private:
     void KlavyeyiVer(QWidget *satir, int deneme = 0);
 
     void ipucu(const QString &metin, int ms = 4000, int katman = 1);
+    // Escape on the messenger's page presses the room's tab (the messenger goes on behind it).
+    void MessengerKacisiniKur();
     // The membership star and its menu row are hidden.
     bool UyelikTeklifiGizli() const;
     void ozelKapaliBitti();

@@ -3,7 +3,8 @@
 // The list of logins saved on this device, shown as a frame dialog from the registered-login
 // tab: one rounded row per saved nick with a delete icon at its right. A row fills the login
 // tab's nick (and password, unless it is an update login); the icon removes that login from the
-// settings file and refills the login tab from the login used last. Either closes the list.
+// settings file and refills the login tab from the login used last. Either closes the list. Up,
+// Down, Page Up/Down, Home and End move the keyboard between the rows (ui::satirKlavyesiKur).
 // The dialog module owns the frame. Main thread only.
 
 #include "shell/AyarDosyasi.h"

@@ -217,12 +217,101 @@ bool ciz(const Shot &s, const std::function<void(QWidget *)> &kanca)
     return cagrildi;
 }
 
+// The innermost dialog or panel whose Escape is settled that holds w, else w's window.
+QWidget *tutanAlan(QWidget *kok, QWidget *w)
+{
+    QWidget *en = nullptr;
+    for (QWidget *a : ui::iptalAlanlari(kok))
+        if (a != w && a->isAncestorOf(w) && (!en || en->isAncestorOf(a)))
+            en = a;
+    return en ? en : w->window();
+}
+
+// A control on show in alan, outside menu, that can hold the keyboard; null when there is none.
+QWidget *menuDisindaKontrol(QWidget *alan, QWidget *menu)
+{
+    int sinir = kEnFazlaWidget;
+    for (QWidget *w = alan->nextInFocusChain(); w && w != alan && --sinir > 0; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && alan->isAncestorOf(w) && w != menu
+            && !menu->isAncestorOf(w) && ui::gosterimdeOdaklanabilir(w))
+            return w;
+    return nullptr;
+}
+
+// Escape on each popup or menu on show in the shot, with the keyboard in it and (where a dialog or
+// panel holds it) beside it: the menu must go, and nothing around it.
+void menuleriDene(const Shot &s, QStringList &kusurlar, QTextStream &log, int &menuSayisi)
+{
+    QStringList yollar;
+    ciz(s, [&](QWidget *kok) {
+        for (QWidget *m : ui::acikMenuler(kok))
+            yollar << yolu(m);
+    });
+    for (const QString &yol : std::as_const(yollar)) {
+        ++menuSayisi;
+        for (const bool icinde : {true, false}) {
+            QString kusur, not_;
+            ciz(s, [&](QWidget *kok) {
+                QWidget *menu = yoldaki(kok, yol);
+                if (!menu || !menu->isVisible()) {
+                    kusur = QStringLiteral("ikinci çizimde yok");
+                    return;
+                }
+                QWidget *alan = tutanAlan(kok, menu);
+                QWidget *odak = nullptr;
+                if (icinde) {
+                    odak = ui::ilkKontrol(menu);
+                    if (!odak || !menu->isAncestorOf(odak))
+                        odak = menu;
+                } else {
+                    if (alan == menu->window() && !ui::iptalAlanlari(alan).contains(alan)) {
+                        not_ = QStringLiteral("yanında Escape alanı yok");
+                        return;
+                    }
+                    odak = menuDisindaKontrol(alan, menu);
+                    if (!odak) {
+                        not_ = QStringLiteral("yanında klavye alacak kontrol yok");
+                        return;
+                    }
+                }
+                const QPointer<QWidget> menuG(menu);
+                Zincir z(menu);
+                const std::vector<bool> once = z.gidenler();
+                std::vector<QString> ataYollari;
+                for (const QPointer<QWidget> &a : z.ata)
+                    ataYollari.push_back(yolu(a));
+                QApplication::setActiveWindow(menu->window());
+                odak->setFocus(Qt::OtherFocusReason);
+                QTest::keyClick(odak, Qt::Key_Escape);
+                // A key may close nothing: what went is read below.
+                static_cast<void>(QTest::qWaitFor([&] { return !menuG || menuG->isHidden(); }, kKacisBeklemesiMs));
+                yerlesin();
+                if (menuG && !menuG->isHidden()) {
+                    kusur = QStringLiteral("Escape menüyü kapatmadı");
+                    return;
+                }
+                for (size_t i = 0; i < z.ata.size(); ++i)
+                    if (z.gitti(i) && !once[i]) {
+                        kusur = QStringLiteral("Escape menüyle birlikte kapattı: ") + ataYollari[i];
+                        return;
+                    }
+            });
+            const QString ne = icinde ? QStringLiteral("klavye menüde") : QStringLiteral("klavye yanında");
+            log << s.name << ": menu " << yol << " (" << ne << "): "
+                << (!kusur.isEmpty() ? kusur : !not_.isEmpty() ? not_ : QStringLiteral("Escape yalnız menüyü kapatıyor"))
+                << '\n';
+            if (!kusur.isEmpty())
+                kusurlar << s.name + QStringLiteral(": menu ") + yol + QStringLiteral(" (") + ne + QStringLiteral("): ") + kusur;
+        }
+    }
+}
+
 } // namespace
 
 QStringList kacisDenetimi(const std::vector<Shot> &shots, const QString &only, QTextStream &log)
 {
     QStringList kusurlar;
-    int tusSayisi = 0, kapatan = 0, vazgecilen = 0;
+    int tusSayisi = 0, kapatan = 0, vazgecilen = 0, menuSayisi = 0;
     for (const Shot &s : shots) {
         if (!only.isEmpty() && s.name != only)
             continue;
@@ -367,10 +456,12 @@ QStringList kacisDenetimi(const std::vector<Shot> &shots, const QString &only, Q
             if (!kusur.isEmpty())
                 kusurlar << s.name + QStringLiteral(": ") + tusAdi + QStringLiteral(": ") + kusur;
         }
+        menuleriDene(s, kusurlar, log, menuSayisi);
         log.flush();
     }
     log << "keys that say cancel or close: " << tusSayisi << ", closing what they stand in: " << kapatan
-        << ", opted out: " << vazgecilen << ", faults: " << kusurlar.size() << '\n';
+        << ", opted out: " << vazgecilen << ", menus on show tried: " << menuSayisi << ", faults: " << kusurlar.size()
+        << '\n';
     log.flush();
     return kusurlar;
 }

@@ -11,7 +11,9 @@
 // opens a question, say) is no close key; "Tamam" beside other keys counts only when none of them
 // closes what it closes (each is pressed on a rendering of its own: a friend's keys beside the
 // friend list's "Tamam" do not close the list, a cancel beside it does); a screen that opted out
-// of Escape (ui::iptalTusuYok) is listed and left alone.
+// of Escape (ui::iptalTusuYok) is listed and left alone. Every popup or menu on show
+// (ui::menuKatmani) is tried too: Escape with the keyboard in it, and beside it where a dialog or
+// panel holds it, must close the menu and nothing around it.
 //
 // The check proves itself on a planted screen (kacisTuzagi): a panel with a "Kapat" key and no
 // Escape must be named, a panel beside it that has Escape must not. Main thread only.

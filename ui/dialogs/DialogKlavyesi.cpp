@@ -2,6 +2,7 @@
 
 #include "ui/base/Erisilebilirlik.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
@@ -9,6 +10,8 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -25,7 +28,7 @@ class TIptalTusuBekcisi : public QObject
 {
 public:
     static constexpr const char *kAd = "dedo_iptal_tusu";
-    enum class Tur { Adli, Taninan, Yok };
+    enum class Tur { Adli, Taninan, Yok, Islem };
 
     TIptalTusuBekcisi(QWidget *alan, Tur tur, QWidget *tus) : QObject(alan), m_tur(tur), m_tus(tus)
     {
@@ -39,6 +42,12 @@ public:
         m_tur = tur;
         m_tus = tus;
     }
+    void islemAta(std::function<void()> islem)
+    {
+        ayarla(Tur::Islem, nullptr);
+        m_islem = std::move(islem);
+    }
+    const std::function<void()> &islem() const { return m_islem; }
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override
@@ -57,6 +66,7 @@ protected:
 private:
     Tur m_tur;
     QPointer<QWidget> m_tus;
+    std::function<void()> m_islem;
 };
 
 // Eats the release of the Escape that pressed a cancel key: the screen that comes up under the
@@ -91,6 +101,78 @@ protected:
 private:
     explicit TBirakmaYutucu(QObject *app) : QObject(app) {}
 };
+
+// Kept as a child of a popup or menu (menuKatmani): how it closes, what opened it, and when it was
+// last shown (the innermost of two menus on show is the one shown last). It answers Escape inside
+// the menu itself; a dialog or panel holding it asks for it (menuyuKapat) before its own key.
+class TMenuBekcisi : public QObject
+{
+public:
+    static constexpr const char *kAd = "dedo_menu_katmani";
+
+    explicit TMenuBekcisi(QWidget *menu) : QObject(menu)
+    {
+        setObjectName(QLatin1String(kAd));
+        menu->installEventFilter(this);
+        if (menu->isVisible())
+            m_sira = ++s_sayac;
+    }
+    void ayarla(std::function<void()> kapat, QWidget *acan)
+    {
+        m_kapat = std::move(kapat);
+        m_acan = acan;
+    }
+    quint64 sira() const { return m_sira; }
+    // Closes the menu alone; the keyboard that was in it goes to what opened it.
+    void kapat()
+    {
+        const QPointer<QWidget> menu(static_cast<QWidget *>(parent()));
+        const bool icerideydi = icindeMi(QApplication::focusWidget(), menu);
+        const QPointer<QWidget> acan(m_acan);
+        if (m_kapat) {
+            const std::function<void()> kapat = m_kapat; // it may free the menu, and this with it
+            kapat();
+        }
+        if (menu && menu->isVisible())
+            menu->hide(); // no closer, or one that left it up: it goes all the same
+        if (icerideydi && acan && gosterimdeOdaklanabilir(acan))
+            acan->setFocus(Qt::OtherFocusReason);
+    }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (o != parent())
+            return false;
+        if (e->type() == QEvent::Show) {
+            m_sira = ++s_sayac;
+            return false;
+        }
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        auto *k = static_cast<QKeyEvent *>(e);
+        if (k->key() != Qt::Key_Escape || k->modifiers() != Qt::NoModifier || !static_cast<QWidget *>(o)->isVisible())
+            return false;
+        kapat();
+        TBirakmaYutucu::kur();
+        k->accept();
+        return true;
+    }
+
+private:
+    static bool icindeMi(const QWidget *w, const QWidget *menu) { return w && (w == menu || menu->isAncestorOf(w)); }
+
+    static inline quint64 s_sayac = 0;
+    std::function<void()> m_kapat;
+    QPointer<QWidget> m_acan;
+    quint64 m_sira = 0;
+};
+
+TMenuBekcisi *menuBekcisi(const QWidget *menu)
+{
+    return menu ? menu->findChild<TMenuBekcisi *>(QLatin1String(TMenuBekcisi::kAd), Qt::FindDirectChildrenOnly)
+                : nullptr;
+}
 
 TIptalTusuBekcisi *bekci(const QWidget *alan)
 {
@@ -233,6 +315,59 @@ void iptalAlani(QWidget *alan)
 
 void iptalTusuYok(QWidget *alan) { bekciKur(alan, TIptalTusuBekcisi::Tur::Yok, nullptr); }
 
+void iptalIslemiAta(QWidget *alan, std::function<void()> islem)
+{
+    if (!alan)
+        return;
+    bekciKur(alan, TIptalTusuBekcisi::Tur::Islem, nullptr);
+    bekci(alan)->islemAta(std::move(islem));
+}
+
+void menuKatmani(QWidget *menu, std::function<void()> kapat, QWidget *acan)
+{
+    if (!menu)
+        return;
+    TMenuBekcisi *b = menuBekcisi(menu);
+    if (!b)
+        b = new TMenuBekcisi(menu);
+    b->ayarla(std::move(kapat), acan);
+}
+
+QList<QWidget *> acikMenuler(QWidget *kok)
+{
+    QList<QPair<quint64, QWidget *>> l;
+    if (!kok)
+        return {};
+    if (const TMenuBekcisi *b = menuBekcisi(kok); b && kok->isVisible())
+        l << qMakePair(b->sira(), kok);
+    const auto bekciler = kok->findChildren<TMenuBekcisi *>(QLatin1String(TMenuBekcisi::kAd));
+    for (TMenuBekcisi *b : bekciler)
+        if (auto *w = qobject_cast<QWidget *>(b->parent()); w && w != kok && w->isVisible())
+            l << qMakePair(b->sira(), w);
+    std::stable_sort(l.begin(), l.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    QList<QWidget *> menuler;
+    for (const auto &p : std::as_const(l))
+        menuler << p.second;
+    return menuler;
+}
+
+bool menuyuKapat(QWidget *alan)
+{
+    const QList<QWidget *> menuler = acikMenuler(alan);
+    if (menuler.isEmpty())
+        return false;
+    QWidget *menu = menuler.first();
+    QWidget *odak = QApplication::focusWidget();
+    for (QWidget *m : menuler)
+        if (icinde(odak, m)) {
+            menu = m;
+            break;
+        }
+    menuBekcisi(menu)->kapat();
+    TBirakmaYutucu::kur();
+    return true;
+}
+
 bool iptalTusuYokMu(const QWidget *alan)
 {
     const TIptalTusuBekcisi *b = bekci(alan);
@@ -264,6 +399,7 @@ QWidget *iptalTusu(QWidget *alan)
     case TIptalTusuBekcisi::Tur::Taninan:
         return taninanTus(alan);
     case TIptalTusuBekcisi::Tur::Yok:
+    case TIptalTusuBekcisi::Tur::Islem:
         break;
     }
     return nullptr;
@@ -271,7 +407,18 @@ QWidget *iptalTusu(QWidget *alan)
 
 bool iptalTusunaBas(QWidget *alan, IptalArama arama)
 {
+    // The innermost thing on show first: a popup or menu over alan closes alone.
+    if (menuyuKapat(alan))
+        return true;
     const TIptalTusuBekcisi *b = bekci(alan);
+    if (b && b->tur() == TIptalTusuBekcisi::Tur::Islem) {
+        if (!b->islem())
+            return false;
+        const std::function<void()> islem = b->islem(); // it may free alan
+        islem();
+        TBirakmaYutucu::kur();
+        return true;
+    }
     QWidget *tus = arama == IptalArama::Adli ? (b && b->tur() == TIptalTusuBekcisi::Tur::Adli ? b->tus() : nullptr)
                                              : iptalTusu(alan);
     if (!tus || !tus->isVisible() || !tus->isEnabled())
@@ -279,7 +426,11 @@ bool iptalTusunaBas(QWidget *alan, IptalArama arama)
     const QPointer<QWidget> alanG(alan);
     const bool icerideydi = icinde(QApplication::focusWidget(), alan);
     const QPointer<QWidget> tusG(tus);
-    if (!erisimleBas(tus))
+    // A Qt button is clicked at once (its accessible press clicks on a timer, and the dialog would
+    // wait on the machine's speed to go); a toolkit control runs its default action.
+    if (auto *b = qobject_cast<QAbstractButton *>(tus))
+        b->click();
+    else if (!erisimleBas(tus))
         return false;
     TBirakmaYutucu::kur();
     // A panel closed by its own key: the keyboard goes to that key, as it is where the panel opens

@@ -4,12 +4,14 @@
 // meets one behaviour everywhere: Tab and Shift+Tab go round the controls of a dialog that holds
 // the screen, never to what lies behind it; Escape does what the cancel or close key of the
 // dialog or panel does (the key it names, or else the one whose name says cancel or close, so a
-// new dialog has Escape without asking for it); and a focus handed back when a dialog goes lands
-// on a control on show. Used by the layered dialogs (TMyDialogFrame, TDmMyDialog), the Plus
+// new dialog has Escape without asking for it), but first closes a popup or menu on show over it,
+// which alone goes; and a focus handed back when a dialog goes lands on a control on show. Used by the layered dialogs (TMyDialogFrame, TDmMyDialog), the Plus
 // dialogs (TPlusDialog), the hosts of panels and the screens and panels that name their cancel
 // key. Main thread.
 
 #include <QList>
+
+#include <functional>
 
 class QWidget;
 
@@ -44,10 +46,13 @@ void iptalTusuAta(QWidget *alan, QWidget *tus);
 // so a new panel has Escape without a line of its own. A screen hosted in a dialog is such a
 // panel already.
 void iptalAlani(QWidget *alan);
-// Escape inside alan presses no key of it: a screen whose close-looking key does more than close
-// (a message the user must answer with its key). A deliberate exception, named where it is made.
+// Escape inside alan presses no key of it: a screen whose close-looking key does more than close.
+// A deliberate exception, named where it is made (a message box is none: its lone "Tamam" only
+// closes it, and Escape presses it).
 void iptalTusuYok(QWidget *alan);
 bool iptalTusuYokMu(const QWidget *alan);
+// Escape inside alan does islem: a window whose close has no key on show (its title bar's close).
+void iptalIslemiAta(QWidget *alan, std::function<void()> islem);
 // The screens and panels under kok (kok included) that settled their Escape here: named a key,
 // made themselves a panel or opted out (a check that walks a screen for its keys).
 QList<QWidget *> iptalAlanlari(QWidget *kok);
@@ -55,10 +60,24 @@ QList<QWidget *> iptalAlanlari(QWidget *kok);
 // out, the key on show and enabled in alan (not inside a panel of its own within it) whose name
 // has the highest IptalTuru, the first in alan's order among equals; null when there is none.
 QWidget *iptalTusu(QWidget *alan);
+// Makes menu a popup or menu that lies over what is under it. While it is on show, Escape inside
+// it, or inside a dialog or panel that holds it (iptalTusunaBas), closes it alone with kapat (none:
+// it is hidden), and the keyboard, when it was in the menu, goes to acan (the control that opened
+// it) when that is on show. A second call changes kapat and acan. Every kind of popup calls it for
+// its instances, so a new popup closes alone without a line of its own.
+void menuKatmani(QWidget *menu, std::function<void()> kapat = {}, QWidget *acan = nullptr);
+// The menus under kok (kok included) that are on show, the one shown last first.
+QList<QWidget *> acikMenuler(QWidget *kok);
+// Closes the innermost menu on show in alan: the one that holds the keyboard, else the one shown
+// last. True when one went.
+bool menuyuKapat(QWidget *alan);
 // Which keys iptalTusunaBas may press: only the one alan named, or that one or else the one found.
 enum class IptalArama { Adli, AdliVeTaninan };
-// Presses alan's cancel or close key (iptalTusu) the way a user presses it (its default action),
-// when it is on show and enabled; true when it did. A panel that went from show with the keyboard
+// Escape inside alan: closes the innermost popup or menu on show in it (menuyuKapat), and only
+// that; else does the action alan named (iptalIslemiAta); else presses alan's cancel or close key
+// (iptalTusu) the way a user presses it (its default action; a Qt button is clicked at once), when
+// it is on show and enabled; true
+// when it did one of them. A panel that went from show with the keyboard
 // in it gives the keyboard to the key (the key that opens it again) when that is on show.
 bool iptalTusunaBas(QWidget *alan, IptalArama arama = IptalArama::AdliVeTaninan);
 

@@ -8,9 +8,9 @@
 // (TDmMyDialog::frYokEtTimer); the module reads the answer when it frees the frame.
 //
 // To assistive technology a frame is a dialog (a message box or a toast an alert) whose
-// message is its description; Escape answers a frame that has a cancel (its Cancel button,
-// or the background tap that closes it). Frames and tasks live on the main thread; the dialog
-// module (TDmMyDialog) owns them.
+// message is its description; Escape answers a frame that has a cancel (its Cancel button, the
+// OK of a message box, whose only key it is, or the background tap that closes it). Frames and
+// tasks live on the main thread; the dialog module (TDmMyDialog) owns them.
 
 #include "ui/base/AlphaColor.h"
 #include "ui/base/Clock.h"

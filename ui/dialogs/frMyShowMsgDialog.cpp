@@ -4,7 +4,6 @@
 #include "ui/base/DockLayout.h"
 #include "ui/base/LabelWidget.h"
 #include "ui/base/RectWidget.h"
-#include "ui/dialogs/DialogKlavyesi.h"
 #include "ui/dialogs/DmMyDialog.h"
 
 #include <QPushButton>
@@ -14,8 +13,6 @@ TfrMyShowMsgDialog::TfrMyShowMsgDialog(TDmMyDialog *dm, const QString &mesaj, in
                                        double ekrWOran, double ekrHOran)
     : TMyDialogFrame(dm, QStringLiteral("frMyShowMsgDialog"), katman), m_Id(Id), m_MyShowOk(std::move(MyShowOk))
 {
-    // Its only key acknowledges what it tells: Escape leaves it up until the user answers it.
-    ui::iptalTusuYok(this);
     bantlar = DialogMetrics::MessageBox(m_ekran, ekrWOran, ekrHOran);
     const auto &b = bantlar;
 

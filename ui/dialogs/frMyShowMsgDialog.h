@@ -1,6 +1,7 @@
 #pragma once
 
-// The message box of the layered dialogs: a message and an OK button; its time-out counts as OK.
+// The message box of the layered dialogs: a message and an OK button; its time-out, and Escape (its
+// only key is its close key), count as OK.
 // Created and freed by the dialog module (TDmMyDialog) on the main thread.
 
 #include "ui/dialogs/MyDialogFrame.h"

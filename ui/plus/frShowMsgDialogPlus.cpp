@@ -3,7 +3,6 @@
 #include "common/Rounding.h"
 #include "ui/base/DockLayout.h"
 #include "ui/base/LabelWidget.h"
-#include "ui/dialogs/DialogKlavyesi.h"
 #include "ui/plus/Ekran.h"
 #include "ui/plus/PlusDialogParcalari.h"
 
@@ -17,8 +16,6 @@ TfrShowMsgDialogPlus::TfrShowMsgDialogPlus(QWidget *zemin_, const QString &id, T
     : TPlusDialog(ekran_, zemin_, id, QStringLiteral("frShowMsgDialogPlus"), 0.4),
       MyShowOk(baglam, std::move(MyShowOk_))
 {
-    // Its only key acknowledges what it tells: Escape leaves it up until the user answers it.
-    ui::iptalTusuYok(this);
     Rect2 = kutuYap(this, ekran_);
     m_kutu = Rect2;
     Rect2->installEventFilter(this);

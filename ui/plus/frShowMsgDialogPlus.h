@@ -1,6 +1,7 @@
 #pragma once
 
-// The Plus message box: a message and an OK button; its time-out counts as OK. A Plus dialog, owned
+// The Plus message box: a message and an OK button; its time-out, and Escape (its only key is its
+// close key), count as OK. A Plus dialog, owned
 // by the registry of the screen context (TEkran), which frees it on the next turn after it closes;
 // main thread.
 

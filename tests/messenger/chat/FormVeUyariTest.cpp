@@ -5,6 +5,8 @@
 
 #include "messenger/LyOzel.h"
 #include "messenger/MsnKameraBaglantisi.h"
+#include "messenger/MyPopUp.h"
+#include "messenger/RecNickimBaslik.h"
 #include "messenger/YazismaAlaniDmDialogsuz.h"
 #include "messenger/frmMesajGeldiYanSon.h"
 #include "messenger/frmOzel.h"
@@ -157,6 +159,39 @@ TEST(frmOzel, TabGoesAlongTheFormAsItIsSeen)
         gezilen << QAccessible::queryAccessibleInterface(QApplication::focusWidget())->text(QAccessible::Name);
     }
     EXPECT_EQ(gezilen, QStringList({QStringLiteral("Mesaj"), QString::fromUtf8("Gönder"), QStringLiteral("Renk")}));
+}
+
+// Escape while the chat's "Menü" list is on show closes the list alone, whether the keyboard is in
+// the input or in the list: the form stays open with its chat (and the camera link it holds), the
+// keyboard in the list goes back to "Menü"; the next Escape closes the form.
+TEST(frmOzel, EscapeClosesTheChatsMenuAloneAndThenTheForm)
+{
+    for (const bool listede : {false, true}) {
+        SCOPED_TRACE(listede ? "keyboard in the list" : "keyboard in the input");
+        MasaustuSohbeti c;
+        ASSERT_TRUE(c.form);
+        c.form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(c.form));
+        c.ozel->popUpOlusturGoster({QStringLiteral("Profil"), QStringLiteral("Nick Kopyala")});
+        ASSERT_TRUE(c.ozel->Popup() && c.ozel->Popup()->isVisible());
+        ASSERT_TRUE(c.ozel->MenuDugmesi()->isChecked());
+        if (listede)
+            c.ozel->Popup()->OdakVer();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(c.form);
+        EXPECT_TRUE(c.form->isVisible());
+        EXPECT_EQ(c.sahip.say(TLyOzelGenelProcTur::lyOFormOnclose, -1), 0);
+        EXPECT_FALSE(c.ozel->Popup());
+        EXPECT_FALSE(c.ozel->MenuDugmesi()->isChecked());
+        EXPECT_EQ(QApplication::focusWidget(),
+                  listede ? static_cast<QWidget *>(c.ozel->MenuDugmesi()) : c.ozel->Edit());
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_EQ(c.sahip.say(TLyOzelGenelProcTur::lyOFormOnclose, -1), 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(c.form);
+    }
 }
 
 // The lines area "Mesajlar" holds the focus as one object: of the form's accessible objects only

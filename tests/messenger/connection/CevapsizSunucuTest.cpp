@@ -219,9 +219,9 @@ TEST_F(CevapsizSunucu, EveryWaitingNoteEndsAfterItsTimeAndALateAnswerDoesNothing
 }
 
 // An offline message to a friend who is away: the input waits for the server's confirmation; with
-// none, after 30 s the line is back in the input, which takes keys again, and the note says it was
-// not completed; the confirmation that comes after that writes nothing. A wait whose chat closed
-// ends quietly.
+// none, after 30 s the line is back in the input, which takes keys and the keyboard again, and the
+// note says it was not completed; the confirmation that comes after that writes nothing. A wait
+// whose chat closed ends quietly.
 TEST_F(CevapsizSunucu, AnUnconfirmedOfflineMessageGoesBackIntoTheInput)
 {
     TLyOzel *c = sohbetAc("VELI");
@@ -243,7 +243,8 @@ TEST_F(CevapsizSunucu, AnUnconfirmedOfflineMessageGoesBackIntoTheInput)
     EXPECT_TRUE(c->Edit()->isEnabled());
     EXPECT_EQ(c->Edit()->text(), yazi);
     EXPECT_TRUE(c->TutulanOfflineMesaj().isEmpty());
-    c->Edit()->setFocus();
+    // The keyboard that stayed in the chat is on the input again, to send the line or change it.
+    EXPECT_EQ(c->window()->focusWidget(), c->Edit());
     QTest::keyClicks(c->Edit(), QStringLiteral("!"));
     EXPECT_EQ(c->Edit()->text(), yazi + QStringLiteral("!"));
     // Saved after all, but too late: no line, no second note, the input as the user left it.

@@ -15,6 +15,7 @@
 #include "tests/support/MessengerKabukDublor.h"
 #include "tests/support/MessengerSahipKayitcilari.h"
 #include "ui/base/Clock.h"
+#include "ui/dialogs/DialogKlavyesi.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -38,7 +39,9 @@ struct KlavyePaneli
         a.parola = QStringLiteral("x");
         a.kapatilabilir = true;
         pencere.resize(800, 480);
-        panel = std::make_unique<TKelvozTazuOrtak>(&pencere, std::move(a), std::make_unique<SahteMessengerKabuk>());
+        auto k = std::make_unique<SahteMessengerKabuk>();
+        kabuk = k.get();
+        panel = std::make_unique<TKelvozTazuOrtak>(&pencere, std::move(a), std::move(k));
         panel->setGeometry(pencere.rect());
         pencere.show();
         pencere.activateWindow();
@@ -72,6 +75,7 @@ struct KlavyePaneli
     }
 
     QWidget pencere;
+    SahteMessengerKabuk *kabuk = nullptr; // the panel's
     std::unique_ptr<TKelvozTazuOrtak> panel;
 };
 
@@ -193,6 +197,83 @@ TEST(MsnKlavye, TheStateListOpensOnTheCurrentStateAndTheMenuHasNoUnnamedStop)
     ASSERT_TRUE(h->Popup());
     EXPECT_TRUE(h->Popup()->Eleman(802)->GetMesajGeldi());
     EXPECT_EQ(QApplication::focusWidget(), h->Popup()->Eleman(802));
+}
+
+// On the room's page, whose Escape presses its close key, Escape while one of the messenger's menus
+// is on show closes that menu alone: the own-nick "Menü", its "Durum Değiştir" list, a contact's
+// menu opened with the menu key (which takes the keyboard, on its first entry) or with a tap. The
+// panel's "Kapat" is not pressed (the session goes on, friends see no one leave), and the keyboard
+// is back where the menu came from.
+TEST(MsnKlavye, EscapeClosesTheMenuOnShowAloneOverTheRoomsPage)
+{
+    enum class Menu { Kendi, Durum, SatirTusla, SatirDokunarak };
+    const struct {
+        const char *ad;
+        Menu menu;
+    } tablo[] = {
+        {"own menu", Menu::Kendi},
+        {"state list", Menu::Durum},
+        {"contact's menu by the menu key", Menu::SatirTusla},
+        {"contact's menu by a tap", Menu::SatirDokunarak},
+    };
+    for (const auto &c : tablo) {
+        SCOPED_TRACE(c.ad);
+        KlavyePaneli o;
+        ui::iptalAlani(&o.pencere); // as the room's tab page is
+        o.ver(60, QByteArray(1, 2) + klvMetin("ALI") + klvMetin("VELI"));
+        TRecNickimBaslik *h = o.panel->NickimBaslik();
+        TMsnListe *liste = o.panel->Liste();
+        ASSERT_EQ(ui::iptalTusu(&o.pencere), h->KapatIkonu());
+        QWidget *acan = nullptr;
+        std::function<TMyPopUp *()> menu;
+        switch (c.menu) {
+        case Menu::Kendi:
+        case Menu::Durum:
+            h->MenuIkonu()->setFocus(Qt::TabFocusReason);
+            if (c.menu == Menu::Kendi)
+                QTest::keyClick(h->MenuIkonu(), Qt::Key_Space);
+            else
+                o.panel->DurumListesiAc();
+            menu = [h] { return h->Popup(); };
+            acan = h->MenuIkonu();
+            ASSERT_TRUE(menu());
+            ASSERT_TRUE(menu()->isAncestorOf(QApplication::focusWidget()));
+            break;
+        case Menu::SatirTusla:
+        case Menu::SatirDokunarak:
+            liste->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(liste, Qt::Key_Down); // Ali
+            ASSERT_TRUE(o.odaktaki());
+            ASSERT_EQ(o.odaktaki()->text(QAccessible::Name), QStringLiteral("Ali"));
+            if (c.menu == Menu::SatirTusla) {
+                QTest::keyClick(liste, Qt::Key_Menu);
+                ASSERT_TRUE(liste->Popup());
+                // The menu has the keyboard, on its first entry.
+                EXPECT_EQ(QApplication::focusWidget(), liste->Popup()->Eleman(200));
+            } else {
+                liste->PopupOlusturGoster(*o.panel->Oturum().Liste().BuKullaniciyiBul(QStringLiteral("ALI")),
+                                          {QStringLiteral("Profil")}, nullptr);
+                ASSERT_EQ(QApplication::focusWidget(), liste);
+            }
+            menu = [liste] { return liste->Popup(); };
+            acan = liste;
+            break;
+        }
+        ASSERT_TRUE(menu() && menu()->isVisible());
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCoreApplication::processEvents(); // the panel's close would leave its click on this turn
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(menu());
+        EXPECT_EQ(o.kabuk->kapat, 0);
+        EXPECT_TRUE(h->KapatIkonu()->isEnabled());
+        EXPECT_TRUE(o.panel->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), acan);
+        if (acan == liste) {
+            ASSERT_TRUE(o.odaktaki());
+            EXPECT_EQ(o.odaktaki()->text(QAccessible::Name), QStringLiteral("Ali"));
+        }
+    }
 }
 
 // The main tab strip ("Daduzi", "Kişi Ekle", and "Özeller" with a chat open) is drawn as the

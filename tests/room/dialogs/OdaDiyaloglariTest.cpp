@@ -12,6 +12,7 @@
 #include "room/frEnYuksekPuanlar.h"
 #include "room/frOfflineMesajBasliklari.h"
 #include "room/frPuanAraliklari.h"
+#include "ui/base/Erisilebilirlik.h"
 #include "ui/base/LabelWidget.h"
 #include "ui/controls/MyButtonRect.h"
 #include "ui/controls/MyEdit.h"
@@ -22,6 +23,8 @@
 #include "ui/frIkonSecmeEkrani.h"
 #include "ui/frOfflineMesajYaz.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollArea>
@@ -195,6 +198,53 @@ TEST(EnYuksekPuanlar, AnEmptyListSaysSo)
     EXPECT_EQ(p->LBos->geometry(), p->Lb->geometry());
     p->SatirEkle(QStringLiteral("ALI"), QStringLiteral("5"));
     EXPECT_FALSE(p->BosYaziGorunur());
+}
+
+// In each kind of ranking, the list as its rows arrive: Tab from "Tamam" reaches the list once
+// (its first row) and the next Tab goes back to "Tamam"; Down, Up, Page Down, End and Home move
+// over the rows, the row reached in view.
+TEST(EnYuksekPuanlar, TabReachesTheListAndTheArrowsMoveOverItsRows)
+{
+    for (const char *tur : {"1", "2", "3"}) {
+        SCOPED_TRACE(tur);
+        OdaOrtami o;
+        auto *p = new TfrEnYuksekPuanlar(o.kabuk, QLatin1String(tur));
+        o.dialog->MyFrameDialog(p, 0, 12.0 / 13, false, 1, 0, 0, 0, true);
+        for (int i = 0; i < 40; ++i)
+            p->SatirEkle(QStringLiteral("NICK%1").arg(i), QString::number(1000 - i));
+        p->SonradanAyarla();
+        QCoreApplication::sendPostedEvents(); // the rows are laid out
+        auto odak = [] { return QApplication::focusWidget(); };
+        auto tus = [&](Qt::Key k) { QTest::keyClick(odak(), k); };
+        ASSERT_EQ(odak(), p->Btamam);
+        tus(Qt::Key_Tab);
+        ASSERT_EQ(odak(), p->Satir(0).Ly);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(odak())->text(QAccessible::Name),
+                  QStringLiteral("NICK0 1000"));
+        tus(Qt::Key_Tab);
+        EXPECT_EQ(odak(), p->Btamam);
+        tus(Qt::Key_Backtab);
+        ASSERT_EQ(odak(), p->Satir(0).Ly);
+        tus(Qt::Key_Down);
+        tus(Qt::Key_Down);
+        EXPECT_EQ(odak(), p->Satir(2).Ly);
+        tus(Qt::Key_Up);
+        EXPECT_EQ(odak(), p->Satir(1).Ly);
+        tus(Qt::Key_PageDown);
+        EXPECT_GT(p->Lb->rows().indexOf(odak()), 2);
+        tus(Qt::Key_End);
+        ASSERT_EQ(odak(), p->Satir(39).Ly);
+        // The last row is in view.
+        EXPECT_FALSE(ui::gorunenAlan(p->Satir(39).Ly).isEmpty());
+        EXPECT_TRUE(ui::gorunenAlan(p->Satir(0).Ly).isEmpty());
+        // Tab leaves the list and comes back to the row it left.
+        tus(Qt::Key_Tab);
+        EXPECT_EQ(odak(), p->Btamam);
+        tus(Qt::Key_Tab);
+        EXPECT_EQ(odak(), p->Satir(39).Ly);
+        tus(Qt::Key_Home);
+        EXPECT_EQ(odak(), p->Satir(0).Ly);
+    }
 }
 
 // ---------------------------------------------------------------- offline messages and friends

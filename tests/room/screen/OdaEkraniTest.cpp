@@ -44,6 +44,8 @@
 #include <QFontMetrics>
 #include <QAccessible>
 #include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -84,14 +86,16 @@ public:
         log << QStringLiteral("digerUygulamalar");
         return false;
     }
-    bool MessengerAc(QWidget *, std::function<void()> kapandi) override
+    bool MessengerAc(QWidget *zemin, std::function<void()> kapandi) override
     {
         log << QStringLiteral("messenger");
         messengerKapandi = std::move(kapandi);
+        messengerSayfasi = zemin;
         return true;
     }
     QStringList log;
     std::function<void()> messengerKapandi;
+    QWidget *messengerSayfasi = nullptr;
 };
 
 class OdaEkraniTest : public ::testing::Test
@@ -546,6 +550,43 @@ TEST_F(OdaEkraniTest, MenuCommandsDoWhatTheySay)
     ASSERT_TRUE(r);
     r->activate();
     EXPECT_TRUE(olaylar.contains(QStringLiteral("23 K0002")));
+}
+
+// Escape on the messenger's page goes back to the room, as a tap on the room's tab does: the
+// messenger's "Kapat", which would end its session with its chats and camera links, is not
+// pressed; its tab stays to bring it back, and the keyboard is on the room's tab.
+TEST_F(OdaEkraniTest, EscapeOnTheMessengersPageGoesBackToTheRoomAndKeepsTheMessenger)
+{
+    ac();
+    odayaGir(3);
+    QApplication::setActiveWindow(&pencere);
+    menu(-26);
+    ASSERT_EQ(oda->AktifSanalTab(), 7);
+    QWidget *sayfa = ekranlar.messengerSayfasi;
+    ASSERT_TRUE(sayfa && sayfa->isVisible());
+    // The panel's own keys as the messenger draws them: its close and an edit.
+    int kapatildi = 0;
+    auto *kapat = new QPushButton(QStringLiteral("Kapat"), sayfa);
+    kapat->setGeometry(10, 10, 80, 30);
+    QObject::connect(kapat, &QPushButton::clicked, [&kapatildi] { ++kapatildi; });
+    auto *yazi = new QLineEdit(sayfa);
+    yazi->setGeometry(10, 50, 200, 30);
+    kapat->show();
+    yazi->show();
+    yazi->setFocus();
+    QTest::keyClick(yazi, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(kapatildi, 0);
+    EXPECT_EQ(oda->AktifSanalTab(), 0);
+    EXPECT_FALSE(sayfa->isVisible());
+    EXPECT_TRUE(oda->frTabBaslik->BuBaslikVarMi(8, 0));
+    ASSERT_TRUE(oda->frTabBaslik->selectedHeader());
+    EXPECT_EQ(oda->frTabBaslik->selectedHeader()->GetIndex(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), oda->frTabBaslik->selectedHeader());
+    // Its tab brings the messenger back as it was.
+    oda->TabSec(8);
+    EXPECT_EQ(oda->AktifSanalTab(), 7);
+    EXPECT_TRUE(yazi->isVisible());
 }
 
 TEST_F(OdaEkraniTest, LastSeenQuestionAndNoticeLines)

@@ -15,6 +15,7 @@
 #include "ui/controls/MyVertScrollBox.h"
 #include "ui/dialogs/frMyFrameDialog.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
 
@@ -372,6 +373,53 @@ TEST_F(KayitliGirisTest, SavedNicksList)
     }
     EXPECT_TRUE(t->ENick->text().isEmpty());
     EXPECT_TRUE(t->EParola->text().isEmpty());
+}
+
+// The saved nicks with the keyboard: Down, Up, End and Home move between the rows, from a nick to
+// a nick and from a delete key to a delete key; Return on the nick reached fills the tab.
+TEST_F(KayitliGirisTest, TheArrowsHomeAndEndMoveBetweenTheSavedNicks)
+{
+    kur();
+    for (const char *n : {"birinci", "ikinci", "ucuncu", "dorduncu"})
+        nickKaydet(QLatin1String(n), QStringLiteral("P"));
+    TfrTabKayitliGiris *t = tab();
+    tikla(t->iDigerNickler);
+    auto *f = qobject_cast<TfrMyFrameDialog *>(kabuk->MyDialog()->GetFrame(1, false));
+    ASSERT_TRUE(f);
+    auto *liste = qobject_cast<TfrNicklerim *>(f->frame());
+    ASSERT_TRUE(liste);
+    ASSERT_EQ(liste->SatirAdet(), 4);
+    tur(40);
+    auto odak = [] { return QApplication::focusWidget(); };
+    auto tus = [&](Qt::Key k) { QTest::keyClick(odak(), k); };
+    liste->Satir(0)->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(odak(), liste->Satir(0));
+    struct Adim
+    {
+        Qt::Key tus;
+        int satir;
+    };
+    for (const Adim &a : {Adim{Qt::Key_Down, 1}, Adim{Qt::Key_Down, 2}, Adim{Qt::Key_Up, 1}, Adim{Qt::Key_End, 3},
+                          Adim{Qt::Key_Down, 3}, Adim{Qt::Key_Home, 0}, Adim{Qt::Key_Up, 0}}) {
+        tus(a.tus);
+        EXPECT_EQ(odak(), liste->Satir(a.satir)) << a.tus;
+    }
+    // The delete key keeps its column.
+    QWidget *sil = liste->Satir(0)->image;
+    if (sil->focusPolicy() & Qt::TabFocus) {
+        sil->setFocus(Qt::TabFocusReason);
+        tus(Qt::Key_Down);
+        EXPECT_EQ(odak(), liste->Satir(1)->image);
+        tus(Qt::Key_End);
+        EXPECT_EQ(odak(), liste->Satir(3)->image);
+    }
+    const QString son = liste->Satir(3)->GetMyLabel()->text();
+    liste->Satir(0)->setFocus(Qt::TabFocusReason);
+    tus(Qt::Key_End);
+    ASSERT_EQ(odak(), liste->Satir(3));
+    tus(Qt::Key_Return);
+    tur(40);
+    EXPECT_EQ(t->ENick->text(), son);
 }
 
 TEST_F(KayitliGirisTest, RememberMeThenARestartLogsInFromTheSavedNick)

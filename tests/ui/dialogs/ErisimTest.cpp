@@ -8,6 +8,7 @@
 #include "ui/dialogs/frMyInputDialog.h"
 #include "ui/dialogs/frMyMsgDialog.h"
 #include "ui/dialogs/MyDialogFrame.h"
+#include "ui/dialogs/DialogKlavyesi.h"
 
 #include "tests/support/DialogPenceresi.h"
 
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -201,16 +203,24 @@ TEST_F(DialogErisimTest, InputBoxByKeyboard)
     EXPECT_EQ(cevaplar[0].sonuc, int(drIptal));
 }
 
-TEST_F(DialogErisimTest, EscapeOnlyWhereTheDialogHasACancel)
+TEST_F(DialogErisimTest, EscapeAnswersACancelOrALoneOk)
 {
-    // A message box has only OK: Escape leaves it up.
-    dm->MyShowMessage(QStringLiteral("Bilgi"), 0, 1);
+    // A message box's lone OK is its close key: Escape answers it as OK does and reports the same.
+    std::vector<QString> tamamlar;
+    dm->MyShowMessage(QStringLiteral("m"), nullptr, [&](const QString &id) { tamamlar.push_back(id); },
+                      QStringLiteral("Cihaza kayıtlı nickiniz yok"), 0, 1);
     QPointer<TMyDialogFrame> m = dm->GetFrame(1, false);
+    ASSERT_TRUE(m && m->isAncestorOf(odak()));
+    tus(Qt::Key_Escape);
+    EXPECT_TRUE(!m || m->isHidden());
+    bitir();
+    EXPECT_EQ(tamamlar, std::vector<QString>{QStringLiteral("m")});
+    // A question answers Escape as its cancel.
+    dm->MyMsgdialog(QStringLiteral("Emin misiniz?"), 0, QStringLiteral("soru"), nullptr, sonucKaydet(), 1);
     tus(Qt::Key_Escape);
     bitir();
-    EXPECT_TRUE(m && m->isVisible());
-    dm->frYokEt(1);
-    bitir();
+    ASSERT_EQ(cevaplar.size(), 1u);
+    EXPECT_EQ(cevaplar[0].sonuc, int(drIptal));
 
     // A toast that closes on a background tap closes on Escape; one that does not stays.
     dm->MyShowHint(QStringLiteral("kapanır"), 0, ztZemineTiklanincaBeniYokEt, 2);

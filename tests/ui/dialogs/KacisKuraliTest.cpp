@@ -210,3 +210,122 @@ TEST_F(KacisKuraliTest, TheKeyboardGoesBackToTheRowThatOpenedTheDialog)
     bitir();
     EXPECT_EQ(odak(), satir3);
 }
+
+// A popup or menu over a panel (the messenger's menus over the room's page) closes alone on
+// Escape, whether the keyboard is in the menu or beside it in the panel: the panel's key is not
+// pressed, the menu's own closer runs, the keyboard that was in the menu goes to what opened it;
+// the next Escape is the panel's again. The same over a dialog's screen and over a window that
+// closes with an action of its own; the innermost of two menus goes first.
+TEST_F(KacisKuraliTest, AMenuOverAPanelClosesAloneOnEscape)
+{
+    enum class Alan { Panel, Dialog, Pencere };
+    const struct {
+        const char *ad;
+        Alan alan;
+        bool odakMenude;
+    } tablo[] = {
+        {"panel, keyboard in the menu", Alan::Panel, true},
+        {"panel, keyboard beside the menu", Alan::Panel, false},
+        {"dialog, keyboard in the menu", Alan::Dialog, true},
+        {"dialog, keyboard beside the menu", Alan::Dialog, false},
+        {"window, keyboard in the menu", Alan::Pencere, true},
+        {"window, keyboard beside the menu", Alan::Pencere, false},
+    };
+    for (const auto &c : tablo) {
+        SCOPED_TRACE(c.ad);
+        basilan.clear();
+        QApplication::setActiveWindow(window.get());
+        std::unique_ptr<QWidget> ayri;
+        QWidget *sayfa = nullptr;
+        int pencereKapandi = 0;
+        QWidget *ekranim = nullptr;
+        switch (c.alan) {
+        case Alan::Panel:
+            sayfa = new QWidget(window.get());
+            sayfa->setGeometry(0, 0, 800, 480);
+            ui::iptalAlani(sayfa);
+            break;
+        case Alan::Dialog:
+            ekranim = ekran({QStringLiteral("Kapat")}, {QStringLiteral("Kapat")});
+            ekranim->resize(400, 300);
+            sayfa = ekranim;
+            break;
+        case Alan::Pencere:
+            ayri = std::make_unique<QWidget>();
+            ayri->resize(400, 300);
+            ui::iptalIslemiAta(ayri.get(), [&pencereKapandi] { ++pencereKapandi; });
+            sayfa = ayri.get();
+            break;
+        }
+        if (c.alan != Alan::Dialog)
+            tusYap(sayfa, QStringLiteral("Kapat"), QRect(10, 10, 80, 30), [this] { basilan << QStringLiteral("Kapat"); });
+        auto *yazi = new QLineEdit(sayfa);
+        yazi->setGeometry(10, 200, 150, 30);
+        TMyButtonRect *acan = tusYap(sayfa, QStringLiteral("Menü"), QRect(200, 10, 80, 30), [] {});
+        auto *menu = new QWidget(sayfa);
+        menu->setGeometry(200, 40, 150, 100);
+        int kapandi = 0;
+        ui::menuKatmani(menu, [&kapandi, menu] {
+            ++kapandi;
+            menu->hide();
+        }, acan);
+        TMyButtonRect *satir = tusYap(menu, QStringLiteral("Durum Değiştir"), QRect(5, 5, 140, 30), [] {});
+        QPointer<TfrMyFrameDialog> f;
+        if (c.alan == Alan::Dialog) {
+            f = dm->MyFrameDialog(ekranim, 0, 0.6, false, 4);
+            ASSERT_TRUE(f);
+        }
+        sayfa->show();
+        if (ayri) {
+            QApplication::setActiveWindow(ayri.get());
+            ASSERT_TRUE(QTest::qWaitForWindowActive(ayri.get()));
+        }
+        QApplication::processEvents();
+        ASSERT_TRUE(menu->isVisible());
+        EXPECT_EQ(ui::acikMenuler(sayfa), QList<QWidget *>{menu});
+
+        QWidget *hedef = c.odakMenude ? static_cast<QWidget *>(satir) : yazi;
+        hedef->setFocus();
+        ASSERT_EQ(odak(), hedef);
+        QTest::keyClick(hedef, Qt::Key_Escape);
+        bitir();
+        EXPECT_EQ(kapandi, 1);
+        EXPECT_TRUE(menu->isHidden());
+        EXPECT_TRUE(sayfa->isVisible());
+        EXPECT_TRUE(basilan.isEmpty()) << basilan.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(pencereKapandi, 0);
+        EXPECT_EQ(QApplication::focusWidget(), c.odakMenude ? static_cast<QWidget *>(acan) : yazi);
+        EXPECT_TRUE(ui::acikMenuler(sayfa).isEmpty());
+
+        // With the menu gone Escape is the panel's, the dialog's or the window's again.
+        yazi->setFocus();
+        QTest::keyClick(yazi, Qt::Key_Escape);
+        bitir();
+        EXPECT_EQ(basilan.size() + pencereKapandi, 1);
+        if (c.alan == Alan::Panel)
+            delete sayfa;
+    }
+
+    // Two menus on show: the one shown last goes first, then the other.
+    auto *sayfa = new QWidget(window.get());
+    sayfa->setGeometry(0, 0, 800, 480);
+    ui::iptalAlani(sayfa);
+    auto *yazi = new QLineEdit(sayfa);
+    auto *alt = new QWidget(sayfa);
+    alt->setGeometry(10, 40, 100, 100);
+    auto *ust = new QWidget(sayfa);
+    ust->setGeometry(60, 60, 100, 100);
+    ui::menuKatmani(alt);
+    ui::menuKatmani(ust);
+    sayfa->show();
+    alt->show();
+    ust->show();
+    QApplication::setActiveWindow(window.get());
+    yazi->setFocus();
+    QTest::keyClick(yazi, Qt::Key_Escape);
+    EXPECT_TRUE(ust->isHidden());
+    EXPECT_TRUE(alt->isVisible());
+    QTest::keyClick(yazi, Qt::Key_Escape);
+    EXPECT_TRUE(alt->isHidden());
+    EXPECT_TRUE(sayfa->isVisible());
+}

@@ -19,6 +19,7 @@
 
 #include <QAccessible>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -168,7 +169,7 @@ TEST_F(PlusErisimTest, SwatchesAndChoicesReadAsWhatTheyShow)
     EXPECT_FALSE(s1->state().checked);
 }
 
-TEST_F(PlusErisimTest, EscapeAnswersDialogsThatHaveACancel)
+TEST_F(PlusErisimTest, EscapeAnswersACancelOrALoneOk)
 {
     // Confirmation and input: Escape is Cancel.
     new TfrMsgDialogPlus(zemin, QStringLiteral("o"), ekran.get(), QStringLiteral("Emin misiniz?"), 0, sonucKaydet(), 0,
@@ -201,13 +202,20 @@ TEST_F(PlusErisimTest, EscapeAnswersDialogsThatHaveACancel)
     ASSERT_EQ(olaylar.size(), 1u);
     EXPECT_EQ(olaylar[0].sonuc, int(drTamam));
 
-    // A message box has no cancel: Escape leaves it.
-    auto *s = new TfrShowMsgDialogPlus(zemin, QStringLiteral("s"), ekran.get(), QStringLiteral("Bilgi"), 0, nullptr);
+    // A message box's lone "Tamam" is its close key: Escape answers it as "Tamam" does, and it
+    // reports as "Tamam" reports.
+    olaylar.clear();
+    QPointer<TfrShowMsgDialogPlus> s =
+            new TfrShowMsgDialogPlus(zemin, QStringLiteral("s"), ekran.get(), QStringLiteral("Bilgi"), 0, okKaydet());
     duzen();
+    ASSERT_EQ(QApplication::focusWidget(), s->BTamam);
     tus(Qt::Key_Escape);
-    EXPECT_TRUE(s->isVisible());
-    yon().TumunuYokEt();
+    EXPECT_TRUE(!s || s->isHidden());
     bitir();
+    EXPECT_EQ(s, nullptr);
+    ASSERT_EQ(olaylar.size(), 1u);
+    EXPECT_EQ(olaylar[0].id, QStringLiteral("s"));
+    EXPECT_EQ(olaylar[0].sonuc, -1);
 
     // The frames of the surface dialog: the choice cancels, the search closes.
     int iptal = 0;
