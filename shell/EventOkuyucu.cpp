@@ -492,8 +492,8 @@ void TEventOkuyucu::Ol44SuperlikBitisi(const TOlayMetinleri &m)
     TDMBaglantiIsleri *dmb = Dmb();
     const QString nick = dmb ? dmb->Nickim : QString();
     const int metin = m.str2() == QLatin1String("1") ? 362 : 363;
-    // The text, the own nick, then the date: "Nickinizin Süper kullanıcı bitiş tarihi BORA: 31.12.2026".
-    MesajKutusu(uiMetni(metin) + QStringLiteral(" ") + nick + QStringLiteral(": ") + m.str1(), 0);
+    // The own nick, the text, then the date: "BORA Nickinizin Süper kullanıcı bitiş tarihi: 31.12.2026".
+    MesajKutusu(nick + QStringLiteral(" ") + uiMetni(metin) + QStringLiteral(": ") + m.str1(), 0);
 }
 
 // ---------------------------------------------------------------- extended

@@ -351,8 +351,8 @@ TEST_F(EventOkuyucuTest, NotificationsAndScoreChanges)
     EXPECT_EQ(iletilen[0], (IletilenOlay{82, {QStringLiteral("ayse"), QStringLiteral("1700"), QStringLiteral("1"), {}, {}}}));
 }
 
-// The paid membership's end date: the text first, then the own nick, ": " and the date.
-TEST_F(EventOkuyucuTest, MembershipEndDateReadsTheTextThenTheNick)
+// The paid membership's end date: the own nick, the text, ": " and the date.
+TEST_F(EventOkuyucuTest, MembershipEndDateReadsTheNickTheTextAndTheDate)
 {
     kur();
     dmb->Nickim = QStringLiteral("BORA");
@@ -361,9 +361,9 @@ TEST_F(EventOkuyucuTest, MembershipEndDateReadsTheTextThenTheNick)
         const char *yeni;
         const char *beklenen;
     } durumlar[] = {
-        {"0", "Nickinizin Süper kullanıcı bitiş tarihi BORA: 31.12.2026"},
-        {"", "Nickinizin Süper kullanıcı bitiş tarihi BORA: 31.12.2026"},
-        {"1", "Süper kullanıcı oldu.Bitiş tarihi BORA: 31.12.2026"},
+        {"0", "BORA Nickinizin Süper kullanıcı bitiş tarihi: 31.12.2026"},
+        {"", "BORA Nickinizin Süper kullanıcı bitiş tarihi: 31.12.2026"},
+        {"1", "BORA Süper kullanıcı oldu.Bitiş tarihi: 31.12.2026"},
     };
     for (const auto &d : durumlar) {
         olay(44, QStringLiteral("31.12.2026"), QString::fromLatin1(d.yeni));
