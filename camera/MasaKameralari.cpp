@@ -5,6 +5,7 @@
 #include "camera/frKarsiKameraGosterici.h"
 #include "common/Rounding.h"
 #include "common/UiTexts.h"
+#include "ui/base/Erisilebilirlik.h"
 #include "ui/controls/MyButtonRect.h"
 #include "ui/dialogs/DmMyDialog.h"
 
@@ -38,6 +39,8 @@ TMasaKameralari::TMasaKameralari(QWidget *kameramIcin, QWidget *solAlt, int kack
 {
     CreateOwnCameraControls();
     CreatePlayerCameraTiles();
+    // The strip stands left of the own camera: Tab reaches the tiles first.
+    ui::sekmedeArkasina(m_kameramIcin, m_solAlt);
 }
 
 TMasaKameralari::~TMasaKameralari()

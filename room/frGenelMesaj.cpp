@@ -10,6 +10,7 @@
 #include "room/RoomLog.h"
 #include "room/frRenkSecim.h"
 #include "ui/base/DockLayout.h"
+#include "ui/base/Erisilebilirlik.h"
 #include "ui/base/ImageWidget.h"
 #include "ui/base/TextMetrics.h"
 #include "ui/controls/MyButtonRect.h"
@@ -98,9 +99,7 @@ TfrGenelMesaj::TfrGenelMesaj(QWidget *zemin, IOdaKabuk &AltYapi, std::function<v
     DockLayout::place(YazismaAlani, this, Align::Client, QMarginsF(4 * m_x, 2 * m_y, 2 * m_x, 2 * m_y));
     // Tab goes down the panel as it is seen: the lines, then along the line below them, the
     // edit, "Gönder", the colour at the right end.
-    setTabOrder(YazismaAlani, EMesaj);
-    setTabOrder(EMesaj, iRGonder);
-    setTabOrder(iRGonder, iRRenk);
+    ui::sekmeSirasi({YazismaAlani, EMesaj, iRGonder, iRRenk});
 }
 
 TfrGenelMesaj::~TfrGenelMesaj()

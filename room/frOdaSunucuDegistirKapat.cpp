@@ -38,15 +38,6 @@ TfrOdaSunucuDegistirKapat::TfrOdaSunucuDegistirKapat(IOdaKabuk &AltYapi, std::fu
     recAlt = new ui::RectWidget(this);
     recAlt->setFillColor(0xFFD9D8D8);
     QPointer<TfrOdaSunucuDegistirKapat> ben(this);
-    Biptal = new TMyButtonRect(GetUiText(29), QStringLiteral("Biptal"), 0, TMyButtonRectTur::brtButton, recAlt,
-                               Align::None, Qt::AlignCenter, CapFontSize(14 * ycarpan), 0, 0xFFF8F8F8, 0xFF36B8E8,
-                               0xFFFFC038,
-                               [ben](QObject *, int, const QString &) {
-                                   if (ben)
-                                       ben->BiptalClick();
-                               },
-                               false, true, QString());
-    ui::iptalTusuAta(this, Biptal); // Escape does what "İptal" does
     const TOyunNo oyun = m_kabuk.oyunNo();
     TDMBaglantiIsleri *dmb = m_kabuk.Dmb();
     if (tur == 1) {
@@ -70,6 +61,16 @@ TfrOdaSunucuDegistirKapat::TfrOdaSunucuDegistirKapat(IOdaKabuk &AltYapi, std::fu
         AddChangeCloseOption(1, GetUiText(176), 3);
         AddChangeCloseOption(2, GetUiText(300), 4);
     }
+    // Made after the options: Tab goes down the dialog as it is seen, "İptal" at the bottom last.
+    Biptal = new TMyButtonRect(GetUiText(29), QStringLiteral("Biptal"), 0, TMyButtonRectTur::brtButton, recAlt,
+                               Align::None, Qt::AlignCenter, CapFontSize(14 * ycarpan), 0, 0xFFF8F8F8, 0xFF36B8E8,
+                               0xFFFFC038,
+                               [ben](QObject *, int, const QString &) {
+                                   if (ben)
+                                       ben->BiptalClick();
+                               },
+                               false, true, QString());
+    ui::iptalTusuAta(this, Biptal); // Escape does what "İptal" does
 }
 
 TfrOdaSunucuDegistirKapat::~TfrOdaSunucuDegistirKapat() { m_odaEkrani = nullptr; }

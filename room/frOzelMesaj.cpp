@@ -18,6 +18,7 @@
 #include "tables/model/NickListesiModel.h"
 #include "tables/IOyunAltYapiIsleri.h"
 #include "ui/base/DockLayout.h"
+#include "ui/base/Erisilebilirlik.h"
 #include "ui/base/ImageWidget.h"
 #include "ui/base/LabelWidget.h"
 #include "ui/base/RectWidget.h"
@@ -208,6 +209,9 @@ TfrOzelMesaj::TfrOzelMesaj(QWidget *zemin, IOdaKabuk &altYapi, TfrOzellerTabYone
 
     if (zemin)
         DockLayout::place(this, zemin, Align::Client);
+    // Tab goes down the panel as it is seen: the lines, then along the line below them, the
+    // edit, "Gönder", the colour at the right end (set in the window the panel shows in).
+    ui::sekmeSirasi({YazismaAlani, EMesaj, iRGonder, iRRenk});
     YazmaIzinIsleriAyarla();
 }
 

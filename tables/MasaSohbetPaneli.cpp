@@ -18,6 +18,7 @@
 #include "tables/model/NickListesiModel.h"
 #include "ui/base/Clock.h"
 #include "ui/base/DockLayout.h"
+#include "ui/base/Erisilebilirlik.h"
 #include "ui/base/ImageWidget.h"
 #include "ui/base/RectWidget.h"
 #include "ui/base/TextMetrics.h"
@@ -334,6 +335,9 @@ void TMasaSohbetPaneli::BuildChatPanel(QWidget *zemin)
     m_eMesaj->setAccessibleName(QStringLiteral("Masa mesajı"));
     m_eMesaj->setGeometry(editX, satirY, m_brGonder->x() - editX - RoundToInt(2 * XCarpan), satirH);
     m_eMesaj->installEventFilter(this);
+    // Tab goes along the row as it is seen: "Slm", the edit, "Gönder", the colour, then "Kapat"
+    // at the right end.
+    ui::sekmeSirasi({m_brSlm, m_eMesaj, m_brGonder, m_brRenk, kapat});
     SetKoyu(false);
     HandleChatColourChosen(m_yazirengim);
 

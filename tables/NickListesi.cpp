@@ -5,6 +5,7 @@
 #include "common/UiTexts.h"
 #include "tables/TablesLog.h"
 #include "ui/base/DockLayout.h"
+#include "ui/base/Erisilebilirlik.h"
 #include "ui/base/ImageWidget.h"
 #include "ui/base/LabelWidget.h"
 #include "ui/base/TextMetrics.h"
@@ -460,6 +461,16 @@ QWidget *TNickListesi::yeniSatir()
     else
         w = new TOyunSatir(GetLyZemin(), m ? m->OyunNo() : xx101, olcu, m_kabuk, std::move(tik));
     AddObj(w, contentHeight());
+    // Tab goes down the rows as they are seen: a new row, made after the rest of the window, comes
+    // right after the row above it.
+    const QObjectList &satirlar = GetLyZemin()->children();
+    for (qsizetype i = satirlar.size() - 1; i >= 0; --i) {
+        auto *onceki = qobject_cast<QWidget *>(satirlar[i]);
+        if (onceki && onceki != w && (onceki->focusPolicy() & Qt::TabFocus)) {
+            ui::sekmeSirasi({onceki, w});
+            break;
+        }
+    }
     return w;
 }
 

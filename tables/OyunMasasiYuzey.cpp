@@ -187,6 +187,17 @@ TOyunMasasiYuzey::TOyunMasasiYuzey(QObject *AOwner, QWidget *zemin, IAltYapiKabu
     sohbetegec->setGeometry(RoundToInt(m_ekrW) - ikon - sw - RoundToInt(4 * XCarpan), RoundToInt(YCarpan), sw,
                             sw * 40 / 48);
     m_isohbeteGec = sohbetegec;
+    // The game's own keys on the frame (its score table at the top right) were made before these:
+    // Tab reaches them after the top row's icons, as they are seen.
+    {
+        QList<QWidget *> oyununkiler;
+        for (QWidget *w : ui::sekmeDuraklari(kz)) {
+            if (w == solUst)
+                break;
+            oyununkiler << w;
+        }
+        ui::sekmeSirasi(QList<QWidget *>{sohbetegec} + oyununkiler);
+    }
 
     // Speech balloons: 0 the watchers' (beside the top-left icon), s + 1 screen seat s.
     const auto golge = [this](QWidget *w) {

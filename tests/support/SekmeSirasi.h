@@ -43,11 +43,16 @@ inline QList<QWidget *> sekmeDuraklari(QWidget *kok)
 }
 
 // "sıra" faults of kok: each step of Tab from one stop to the next that goes left in a row or up
-// in a column (the wrap from the last stop to the first is no step).
+// in a column (the wrap from the last stop to the first is no step), each stop taken by the part
+// of it on show.
 inline QStringList sekmeSirasiKusurlari(QWidget *kok)
 {
     const QList<QWidget *> duraklar = sekmeDuraklari(kok);
-    const auto alan = [](QWidget *w) { return QRect(w->mapToGlobal(QPoint()), w->size()); };
+    // What is seen of each: a row its list's view cuts at the bottom is compared by its visible part.
+    const auto alan = [](QWidget *w) {
+        const QRect g = ui::gorunenAlan(w);
+        return QRect(w->mapToGlobal(g.topLeft()), g.size());
+    };
     const auto adi = [](QWidget *w) {
         const QString ad = QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
         return ad.isEmpty() ? (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())

@@ -909,6 +909,49 @@ QWidget *ilkKontrol(QWidget *ekran)
     return sonda;
 }
 
+QList<QWidget *> sekmeDuraklari(QWidget *alan)
+{
+    QList<QWidget *> l;
+    if (!alan)
+        return l;
+    QWidget *pencere = alan->window();
+    QWidget *w = pencere;
+    for (int i = 0; i < kEnFazlaNesne; ++i) {
+        if ((w->focusPolicy() & Qt::TabFocus) && (w == alan || alan->isAncestorOf(w))
+            && w->objectName() != QLatin1String(kHalkaAdi))
+            l << w;
+        w = w->nextInFocusChain();
+        if (!w || w == pencere)
+            break;
+    }
+    return l;
+}
+
+void sekmeSirasi(const QList<QWidget *> &sira)
+{
+    QWidget *onceki = nullptr;
+    for (QWidget *w : sira) {
+        if (!w)
+            continue;
+        if (onceki)
+            QWidget::setTabOrder(onceki, w);
+        onceki = w;
+    }
+}
+
+void sekmedeArkasina(QWidget *blok, QWidget *onceki)
+{
+    if (!blok || !onceki)
+        return;
+    QWidget *son = nullptr;
+    for (QWidget *w : sekmeDuraklari(onceki))
+        if (w != blok && !blok->isAncestorOf(w))
+            son = w;
+    if (!son)
+        return;
+    sekmeSirasi(QList<QWidget *>{son} + sekmeDuraklari(blok));
+}
+
 bool ilkKontroleOdaklan(QWidget *ekran)
 {
     if (!ekran || !ekran->isVisible())

@@ -148,6 +148,19 @@ QWidget *ilkKontrol(QWidget *ekran);
 // Gives a newly shown screen its first focus: its first control, unless the focus already rests
 // on a visible control of the screen (one the screen chose itself). True when it moved.
 bool ilkKontroleOdaklan(QWidget *ekran);
+// The controls under alan that Tab can reach (shown or not, alan itself among them when it can
+// take the focus), in the order Tab reaches them now.
+QList<QWidget *> sekmeDuraklari(QWidget *alan);
+// Puts the controls one after the other in Tab order, as the screen shows them; a null one (a
+// control the screen does not have) is left out. What followed the first before follows the last.
+// Call it once the controls lie in the window they show in: a part still without a parent keeps
+// its order.
+void sekmeSirasi(const QList<QWidget *> &sira);
+// Puts the Tab stops under blok, in their own order, right after the last Tab stop under onceki
+// that is not blok's: a part seen after another (a bar under the content, a strip beside
+// another) comes after it in Tab order whichever was made first. Nothing moves when onceki
+// has no stop of its own.
+void sekmedeArkasina(QWidget *blok, QWidget *onceki);
 
 // A control's own items (IErisilebilir::erisimOgesi) changed: the accessible objects made for the
 // old ones become invalid and go, and assistive technology is told to read them again.

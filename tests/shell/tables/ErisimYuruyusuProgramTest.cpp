@@ -45,23 +45,8 @@
 namespace {
 
 // Faults the walk finds that belong to other work in progress (named here so that the walk
-// keeps guarding everything else); shorten this list as they are fixed.
-const QStringList kHosGorulenler = {
-    // Tab against what is seen, on screens beside this work: the room bar (below the room) before
-    // the room's content above it, the room menu and the exit dialog, the private panel's and the
-    // table chat's writing line, the table's side icons and its chat's camera strip.
-    QStringLiteral("sıra: Çıkış -> Masa Aç"),
-    QStringLiteral("sıra: Çıkış -> Sunucu 1 - Genel Salon*"),
-    QStringLiteral("sıra: İptal -> Oda - Sunucu Değiştir"),
-    QStringLiteral("sıra: Yazı rengi -> Gönder"),
-    QStringLiteral("sıra: Gönder -> Özel Mesaj: ALI"),
-    QStringLiteral("sıra: Özel Mesaj: ALI -> Yazışma alanı"),
-    QStringLiteral("sıra: Puan Tablosu -> Menü"),
-    QStringLiteral("sıra: Renk -> Gönder"),
-    QStringLiteral("sıra: Gönder -> Masa mesajı"),
-    QStringLiteral("sıra: Kapat -> Renk"),
-    QStringLiteral("sıra: Profile Resim Ekle -> Kameralar"),
-};
+// keeps guarding everything else); none at present.
+const QStringList kHosGorulenler = {};
 
 class ErisimYuruyusuProgramTest : public ProgramCerceveliMasaTesti
 {
