@@ -223,46 +223,47 @@ std::optional<OkeyTile> HighestSafeDiscard(const std::vector<OkeyTile> &liste, c
     return en;
 }
 
-std::optional<OkeyTile> AticakDuzgunTasKaliyormu(const std::vector<OkeyTile> &artanlar, const IstakaModel &raf,
-                                                 const acma::AcmaAlaniModel &alan)
+namespace {
+std::vector<OkeyTile> yasakDisinda(std::vector<OkeyTile> v, TRakamRenk yasak)
 {
-    if (auto t = HighestSafeDiscard(artanlar, raf, alan))
+    v.erase(std::remove_if(v.begin(), v.end(), [yasak](const OkeyTile &t) { return t.deger() == yasak; }), v.end());
+    return v;
+}
+} // namespace
+
+std::optional<OkeyTile> AticakDuzgunTasKaliyormu(const std::vector<OkeyTile> &artanlar, const IstakaModel &raf,
+                                                 const acma::AcmaAlaniModel &alan, TRakamRenk yasak)
+{
+    if (auto t = HighestSafeDiscard(yasakDisinda(artanlar, yasak), raf, alan))
         return t;
-    return HighestSafeDiscard(raf.UctenKucukPerleriVer(), raf, alan);
+    return HighestSafeDiscard(yasakDisinda(raf.UctenKucukPerleriVer(), yasak), raf, alan);
 }
 
-std::optional<OkeyTile> TumTaslardanUygunOlaniBul(const IstakaModel &raf, const acma::AcmaAlaniModel &alan)
+std::optional<OkeyTile> TumTaslardanUygunOlaniBul(const IstakaModel &raf, const acma::AcmaAlaniModel &alan,
+                                                  TRakamRenk yasak)
 {
-    return HighestSafeDiscard(raf.TumTaslariVer(false), raf, alan);
+    return HighestSafeDiscard(yasakDisinda(raf.TumTaslariVer(false), yasak), raf, alan);
 }
 
 AtisSecimi AtilacakTasiSec(const std::vector<OkeyTile> &artanlar, const IstakaModel &raf, const acma::AcmaAlaniModel &alan,
                            TRakamRenk yasak)
 {
-    const auto izinli = [&](const OkeyTile &t) { return !(t.deger() == yasak); };
-    const auto suzulmus = [&](std::vector<OkeyTile> v) {
-        v.erase(std::remove_if(v.begin(), v.end(), [&](const OkeyTile &t) { return !izinli(t); }), v.end());
-        return v;
-    };
     AtisSecimi r;
-    r.tas = HighestSafeDiscard(suzulmus(artanlar), raf, alan);
-    if (!r.tas)
-        r.tas = HighestSafeDiscard(suzulmus(raf.UctenKucukPerleriVer()), raf, alan);
+    r.tas = AticakDuzgunTasKaliyormu(artanlar, raf, alan, yasak);
     // A leftover that is no longer on the rack (laid since the arrangement) is no choice.
     if (r.tas && !raf.hucresiniBul(r.tas->id).gecerli())
         r.tas.reset();
     if (r.tas)
         return r;
     r.kademe = 1;
-    r.tas = HighestSafeDiscard(suzulmus(raf.TumTaslariVer(false)), raf, alan);
+    r.tas = TumTaslardanUygunOlaniBul(raf, alan, yasak);
     if (r.tas)
         return r;
     r.kademe = 2;
-    for (const OkeyTile &t : raf.TumTaslariVer(false))
-        if (izinli(t)) {
-            r.tas = t;
-            return r;
-        }
+    if (const std::vector<OkeyTile> izinli = yasakDisinda(raf.TumTaslariVer(false), yasak); !izinli.empty()) {
+        r.tas = izinli.front();
+        return r;
+    }
     if (const OkeyTile *t = raf.BuldugunIlkTasiVer())
         r.tas = *t;
     return r;

@@ -44,9 +44,11 @@ struct SolKarari
 // Discard candidates of a computer seat's rack.
 std::optional<OkeyTile> HighestSafeDiscard(const std::vector<OkeyTile> &liste, const IstakaModel &raf,
                                            const acma::AcmaAlaniModel &alan);
+// Neither chooses a tile of the value `yasak` (the discard permission refuses it).
 std::optional<OkeyTile> AticakDuzgunTasKaliyormu(const std::vector<OkeyTile> &artanlar, const IstakaModel &raf,
-                                                 const acma::AcmaAlaniModel &alan);
-std::optional<OkeyTile> TumTaslardanUygunOlaniBul(const IstakaModel &raf, const acma::AcmaAlaniModel &alan);
+                                                 const acma::AcmaAlaniModel &alan, TRakamRenk yasak = kTasYok);
+std::optional<OkeyTile> TumTaslardanUygunOlaniBul(const IstakaModel &raf, const acma::AcmaAlaniModel &alan,
+                                                  TRakamRenk yasak = kTasYok);
 // The discard of a computer seat after its rack was arranged: the highest safe leftover still on
 // the rack (kademe 0), else the highest safe tile (1), else the first tile (2); none for an
 // empty rack. A tile of the value `yasak` (the discard permission refuses it: the tile taken
