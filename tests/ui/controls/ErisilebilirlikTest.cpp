@@ -479,8 +479,10 @@ TEST_F(ErisilebilirlikTest, ContainersAndTextAreasDescribeThemselves)
 {
     auto *sb = new TMyVertScrollBox(form.get(), nullptr, clock);
     sb->setGeometry(0, 0, 200, 200);
+    sb->setAccessibleName(QStringLiteral("Masalar")); // a list is read by what it lists
     auto *tabs = new TfrTabBaslik(QStringLiteral("tabs"), form.get(), 100, 4, 3, 4, 12, 12, nullptr, clock);
     tabs->setGeometry(0, 210, 400, 40);
+    tabs->setAccessibleName(QStringLiteral("Sohbetler")); // a tab list is read by what it holds
     tabs->BaslikEkle(QStringLiteral("Sohbet"), 1);
     tabs->BaslikEkle(QStringLiteral("Masa"), 0);
     auto *yazi = new TYazismaAlani(form.get(), nullptr, 1, 1, nullptr, 100);
@@ -507,7 +509,8 @@ TEST_F(ErisilebilirlikTest, ContainersAndTextAreasDescribeThemselves)
     ASSERT_EQ(satirlar.size(), TYazismaAlani::kErisimSatirSayisi);
     EXPECT_EQ(satirlar.last(), QStringLiteral("satır 30"));
     EXPECT_EQ(satirlar.first(), QStringLiteral("satır 11"));
-    EXPECT_TRUE(ui::isimsizKontroller(form.get()).isEmpty());
+    for (const ui::IsimsizKontrol &k : ui::isimsizKontroller(form.get()))
+        ADD_FAILURE() << "unnamed: " << k.rol.toStdString() << " at " << k.yol.toStdString();
 }
 
 namespace {
