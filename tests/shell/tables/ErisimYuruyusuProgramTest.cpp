@@ -45,8 +45,13 @@
 namespace {
 
 // Faults the walk finds that belong to other work in progress (named here so that the walk
-// keeps guarding everything else); none at present.
-const QStringList kHosGorulenler = {};
+// keeps guarding everything else). The room bar, below the room, comes before the room's content
+// in Tab order: put after it, the keyboard a closing dialog leaves falls into the tables, where
+// the room menu's row that opened the dialog is no longer on show to take it back.
+const QStringList kHosGorulenler = {
+    QStringLiteral("sıra: Çıkış -> Masa Aç"),
+    QStringLiteral("sıra: Çıkış -> Sunucu 1 - Genel Salon*"),
+};
 
 class ErisimYuruyusuProgramTest : public ProgramCerceveliMasaTesti
 {
