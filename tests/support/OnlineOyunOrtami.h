@@ -4,7 +4,8 @@
 // whole games (one user with computer players, two real clients, bad packets, dropped lines):
 // the table fixture with the program's own frames, plus the game frame and its queue, the user's
 // move as he makes it through the frame's manager, the tile values the tests compare with the
-// referee's, opening a table and leaving it. Owner: the shell's tests. Thread: the GUI thread.
+// referee's, opening a table, two real clients' game at one table started, and leaving the
+// table. Owner: the shell's tests. Thread: the GUI thread.
 
 #include "tests/shell/tables/MasaProgramOrtami.h"
 #include "tests/support/ProgramCerceveleri.h"
@@ -26,6 +27,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -68,6 +71,26 @@ protected:
         online()->setAdimSuresiYuzde(0);
     }
 
+    // Members arrive in the room, the user enters it (AYSE's own client too when asked) and opens
+    // a table through the room's dialog.
+    void odadaMasaAc(std::initializer_list<const char *> gelenler, bool ikinciIstemciyle = false)
+    {
+        sunucuda([&](localsvc::GameServer &g) {
+            for (const char *n : gelenler)
+                ASSERT_TRUE(g.crowdArrives(0, QString::fromLatin1(n), 1000));
+        });
+        ac();
+        uyeOlarakOdayaGir();
+        ASSERT_FALSE(HasFatalFailure());
+        if (ikinciIstemciyle) {
+            ikinciIstemci();
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        dialoglaMasaAc();
+        ASSERT_FALSE(HasFatalFailure());
+        masaAcildi();
+    }
+
     // The second client (AYSE) sits at seat 3 of the user's table.
     void ikinciOturur()
     {
@@ -78,6 +101,30 @@ protected:
                 << katmanMetni(1).toStdString();
             online()->setAdimSuresiYuzde(0);
         });
+    }
+
+    // Two real clients at one table: DENEME opens it, AYSE's own client sits at seat 3, the
+    // service plays seats 1 and 2 (members of the room); DENEME starts the game (baslamadan runs
+    // just before, with the table full). Their seats in m_benim and m_ayse.
+    void ikiIstemciyleBaslat(localsvc::ServiceOptions o = {}, const std::function<void()> &baslamadan = {})
+    {
+        servisBaslat(std::move(o));
+        odadaMasaAc({"ALI", "VELI"}, true);
+        ASSERT_FALSE(HasFatalFailure());
+        ikinciOturur();
+        ASSERT_FALSE(HasFatalFailure());
+        uint8_t ayse = 0;
+        ikincide([&] { ayse = altYapi()->BenimYerNoyuVer(); });
+        EXPECT_EQ(ayse, 3);
+        m_ayse = ayse;
+        uyelerOturur(m_masa, {"ALI", "VELI"});
+        m_benim = altYapi()->BenimYerNoyuVer();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey()->NickEkranYerNoVer("AYSE") != TOyunMasasiYuzey::kYerYok; }, kCap));
+        if (baslamadan)
+            baslamadan();
+        baslatDokun();
+        ASSERT_FALSE(HasFatalFailure());
+        ikincide([&] { ASSERT_TRUE(QTest::qWaitFor([&] { return online()->masa().raf(0).TasSayisiVer() > 0; }, kCap)); });
     }
 
     // The warning band's button once the band offers it with this kind (1 "Başlat", 2 "Yeni
@@ -164,4 +211,7 @@ protected:
     }
 
     uint8_t m_masa = 0;
+    // The user's seat and AYSE's, for the tests that keep them (ikiIstemciyleBaslat).
+    uint8_t m_benim = 0;
+    uint8_t m_ayse = 0;
 };

@@ -1,5 +1,6 @@
 #include "tools/screenshots/KacisDenetimi.h"
 
+#include "tools/screenshots/KancaylaCiz.h"
 #include "ui/base/Erisilebilirlik.h"
 #include "ui/dialogs/DialogKlavyesi.h"
 
@@ -23,7 +24,6 @@ namespace {
 constexpr int kEnFazlaAday = 64;
 // "Tamam" beside more keys than this is not tried as a close key.
 constexpr int kEnFazlaKardes = 12;
-constexpr int kEnFazlaWidget = 20000;
 // A key that closes what it stands in does so on its press or within a turn or two of the event
 // loop; one that closed nothing by then is no close key. Escape gets longer: missing it is a fault.
 constexpr int kKapanisBeklemesiMs = 2000;
@@ -37,20 +37,6 @@ struct Aday
     QString yol;
 };
 
-QString parca(const QWidget *w)
-{
-    const QString ad = w->objectName();
-    return ad.isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : ad;
-}
-
-QString yolu(const QWidget *w)
-{
-    QStringList l;
-    for (int n = 0; w && n < 64; w = w->parentWidget(), ++n)
-        l.prepend(parca(w));
-    return l.join(QLatin1Char('/'));
-}
-
 QString erisimAdi(QWidget *w)
 {
     QAccessibleInterface *i = QAccessible::queryAccessibleInterface(w);
@@ -61,20 +47,6 @@ bool dugmeMi(QWidget *w)
 {
     QAccessibleInterface *i = QAccessible::queryAccessibleInterface(w);
     return i && i->role() == QAccessible::PushButton;
-}
-
-void tara(QWidget *w, const std::function<void(QWidget *)> &f, int &sayac)
-{
-    const QObjectList &cocuklar = w->children();
-    for (QObject *o : cocuklar) {
-        if (!o->isWidgetType() || ++sayac > kEnFazlaWidget)
-            continue;
-        auto *c = static_cast<QWidget *>(o);
-        if (c->isHidden())
-            continue;
-        f(c);
-        tara(c, f, sayac);
-    }
 }
 
 // The keys on show under kok whose name says cancel or close, then the keys screens named that
@@ -171,15 +143,6 @@ bool bas(QWidget *tus)
     return ui::erisimleBas(tus);
 }
 
-// Lets what a press or a key started finish: posted events, freed objects, zero timers.
-void yerlesin()
-{
-    for (int i = 0; i < 4; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-}
-
 // What one rendering of a shot did with its j-th key.
 struct Deneme
 {
@@ -190,32 +153,6 @@ struct Deneme
     size_t ust = 0;             // the outermost widget of what the key closed (see kacisDenetimi)
     QStringList kardesler;      // "Tamam"'s other keys in what it closed, each to be tried
 };
-
-// Thrown by the hook once it has done its work: the render function's picture is of no use
-// here, and what comes after its hook may touch a screen the key or Escape closed and freed. The
-// render function's objects go as the stack unwinds, as they go at its end.
-struct KancaBitti
-{
-};
-
-// Renders the shot and runs kanca with its screen while it is alive; false when the shot handed
-// no screen to its hook.
-bool ciz(const Shot &s, const std::function<void(QWidget *)> &kanca)
-{
-    bool cagrildi = false;
-    try {
-        s.render(ShotContext(s.name, [&](const QString &, QWidget *kok) {
-            if (cagrildi || !kok)
-                return;
-            cagrildi = true;
-            kanca(kok);
-            throw KancaBitti{};
-        }));
-    } catch (const KancaBitti &) {
-        // The screen was walked and let go.
-    }
-    return cagrildi;
-}
 
 // The innermost dialog or panel whose Escape is settled that holds w, else w's window.
 QWidget *tutanAlan(QWidget *kok, QWidget *w)
@@ -243,7 +180,7 @@ QWidget *menuDisindaKontrol(QWidget *alan, QWidget *menu)
 void menuleriDene(const Shot &s, QStringList &kusurlar, QTextStream &log, int &menuSayisi)
 {
     QStringList yollar;
-    ciz(s, [&](QWidget *kok) {
+    kancaylaCiz(s, [&](QWidget *kok) {
         for (QWidget *m : ui::acikMenuler(kok))
             yollar << yolu(m);
     });
@@ -251,7 +188,7 @@ void menuleriDene(const Shot &s, QStringList &kusurlar, QTextStream &log, int &m
         ++menuSayisi;
         for (const bool icinde : {true, false}) {
             QString kusur, not_;
-            ciz(s, [&](QWidget *kok) {
+            kancaylaCiz(s, [&](QWidget *kok) {
                 QWidget *menu = yoldaki(kok, yol);
                 if (!menu || !menu->isVisible()) {
                     kusur = QStringLiteral("ikinci çizimde yok");
@@ -316,7 +253,7 @@ QStringList kacisDenetimi(const std::vector<Shot> &shots, const QString &only, Q
         if (!only.isEmpty() && s.name != only)
             continue;
         QList<QPair<QString, QString>> bulunanlar; // name and path of each key, in order
-        ciz(s, [&](QWidget *kok) {
+        kancaylaCiz(s, [&](QWidget *kok) {
             for (const Aday &a : adaylar(kok))
                 bulunanlar << qMakePair(a.ad, a.yol);
         });
@@ -325,7 +262,7 @@ QStringList kacisDenetimi(const std::vector<Shot> &shots, const QString &only, Q
             const QString tusAdi = bulunanlar[j].first + QStringLiteral(" (") + bulunanlar[j].second + QLatin1Char(')');
             // Its press: what goes.
             Deneme a;
-            ciz(s, [&](QWidget *kok) {
+            kancaylaCiz(s, [&](QWidget *kok) {
                 const QList<Aday> l = adaylar(kok);
                 if (j >= l.size() || l[j].yol != bulunanlar[j].second || !l[j].tus) {
                     a.neden = QStringLiteral("ikinci çizimde yok");
@@ -393,7 +330,7 @@ QStringList kacisDenetimi(const std::vector<Shot> &shots, const QString &only, Q
             for (const QString &kardes : std::as_const(a.kardesler)) {
                 if (!a.neden.isEmpty())
                     break;
-                ciz(s, [&](QWidget *kok) {
+                kancaylaCiz(s, [&](QWidget *kok) {
                     QWidget *alan = yoldaki(kok, a.yollar[a.ust]);
                     QWidget *k = yoldaki(kok, kardes);
                     if (!alan || !k)
@@ -418,7 +355,7 @@ QStringList kacisDenetimi(const std::vector<Shot> &shots, const QString &only, Q
             // Escape inside what the key closed.
             QString kusur;
             bool bulundu = false;
-            ciz(s, [&](QWidget *kok) {
+            kancaylaCiz(s, [&](QWidget *kok) {
                 const QList<Aday> l = adaylar(kok);
                 if (j >= l.size() || l[j].yol != bulunanlar[j].second || !l[j].tus)
                     return;

@@ -2,6 +2,7 @@
 
 #include "common/Rounding.h"
 #include "messenger/MsnListe.h"
+#include "tools/screenshots/KancaylaCiz.h"
 #include "ui/base/DockLayout.h"
 #include "ui/controls/MyVertScrollBox.h"
 
@@ -18,7 +19,6 @@ namespace screenshots {
 
 namespace {
 
-constexpr int kEnFazlaWidget = 20000;
 // A screen holds a few lists; the bound only guards a runaway screen.
 constexpr int kEnFazlaListe = 64;
 // The slow hand: 2 px a move, up to 100 px.
@@ -26,34 +26,6 @@ constexpr int kAdimPx = 2;
 constexpr int kSuruklemePx = 100;
 // A drag shorter than this tells nothing: it may stay within the dead zone at every step.
 constexpr int kEnKisaSuruklemePx = 2 * int(ui::scroll::DeadZone) + 2;
-
-QString parca(const QWidget *w)
-{
-    const QString ad = w->objectName();
-    return ad.isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : ad;
-}
-
-QString yolu(const QWidget *w)
-{
-    QStringList l;
-    for (int n = 0; w && n < 64; w = w->parentWidget(), ++n)
-        l.prepend(parca(w));
-    return l.join(QLatin1Char('/'));
-}
-
-void tara(QWidget *w, const std::function<void(QWidget *)> &f, int &sayac)
-{
-    const QObjectList &cocuklar = w->children();
-    for (QObject *o : cocuklar) {
-        if (!o->isWidgetType() || ++sayac > kEnFazlaWidget)
-            continue;
-        auto *c = static_cast<QWidget *>(o);
-        if (c->isHidden())
-            continue;
-        f(c);
-        tara(c, f, sayac);
-    }
-}
 
 // The scrolling lists on show under kok, in the screen's order: the scroll boxes and the
 // messenger's contact list, which paints its rows and scrolls as the box does.
@@ -116,15 +88,6 @@ protected:
         return false;
     }
 };
-
-// Lets what a release started finish: posted events, freed objects, zero timers.
-void yerlesin()
-{
-    for (int i = 0; i < 4; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-}
 
 // What opened (came) and closed (went) between two looks at the screen, one of each at most.
 QStringList farklar(const QSet<QString> &once, const QSet<QString> &sonra)
@@ -353,29 +316,6 @@ Surukleme surukle(QWidget *kok, TMsnListe *liste)
     return s;
 }
 
-// Thrown by the hook once it has done its work: what the render function does after its hook
-// may touch a screen a row's tap freed. The render function's objects go as the stack unwinds.
-struct KancaBitti
-{
-};
-
-// Renders the shot and runs kanca with its screen while it is alive.
-void ciz(const Shot &s, const std::function<void(QWidget *)> &kanca)
-{
-    bool cagrildi = false;
-    try {
-        s.render(ShotContext(s.name, [&](const QString &, QWidget *kok) {
-            if (cagrildi || !kok)
-                return;
-            cagrildi = true;
-            kanca(kok);
-            throw KancaBitti{};
-        }));
-    } catch (const KancaBitti &) {
-        // The screen was tried and let go.
-    }
-}
-
 } // namespace
 
 QStringList kaydirmaDenetimi(const std::vector<Shot> &shots, const QString &only, QTextStream &log)
@@ -390,7 +330,7 @@ QStringList kaydirmaDenetimi(const std::vector<Shot> &shots, const QString &only
         int basla = 0;
         for (int tur = 0; tur < kEnFazlaListe; ++tur) {
             int sonraki = -1;
-            ciz(s, [&](QWidget *kok) {
+            kancaylaCiz(s, [&](QWidget *kok) {
                 const QList<QWidget *> l = listeler(kok);
                 for (int i = basla; i < l.size(); ++i) {
                     ++listeSayisi;

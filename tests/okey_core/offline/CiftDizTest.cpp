@@ -65,6 +65,45 @@ std::vector<TRakamRenk> sirala(std::vector<TRakamRenk> v)
     return v;
 }
 
+// The local service's computer seat 1 at a 101 table with this rack, its tile drawn already (the
+// turn goes on from the arrangement): it opened with runs (black 9..13 and blue 10..13, 101 in
+// all) and seat 0 opened with five pairs. The indicator yellow 5 (the okey is yellow 6), then the
+// draw pile.
+BilgisayarGorusu ciftlerAcilmisGorus(const std::vector<TRakamRenk> &raf)
+{
+    BilgisayarGorusu g;
+    g.tur = OT101;
+    g.seat = 1;
+    g.deste = {{5, 4}, {9, 2}, {8, 2}, {2, 3}};
+    g.gorulenler = {{5, 4}};
+    g.raf = raf;
+    g.acti = 1;
+    g.actilar = {2, 1, 0, 0};
+    g.cekti = true;
+    const std::vector<TRakamRenk> ciftler = {R(2), R(2), S(3), S(3), M(6), M(6), Y(8), Y(8), R(10), R(10)};
+    for (size_t i = 0; i < ciftler.size(); ++i)
+        g.alan.push_back({uint8_t(acma::kCiftBas + i % 2), uint8_t(1 + i / 2), ciftler[i]});
+    for (int n = 9; n <= 13; ++n)
+        g.alan.push_back({uint8_t(n), 1, S(n)});
+    for (int n = 10; n <= 13; ++n)
+        g.alan.push_back({uint8_t(n), 2, M(n)});
+    return g;
+}
+
+// The tiles a turn lays on the opening area, its moves read back as the table reads them.
+void alanaKonanlar(const BilgisayarTuru &t, std::vector<OkeyPaket::AcmaAlaninaKoyGelen> &konan)
+{
+    for (const std::vector<uint8_t> &p : t.alanPaketleri) {
+        ASSERT_FALSE(p.empty());
+        if (p[0] != OkeyPaket::kAcmaAlaninaKoy)
+            continue;
+        TMemoryStream s(std::vector<uint8_t>(p.begin() + 1, p.end()));
+        const auto k = OkeyPaket::AcmaAlaninaKoyOku(s);
+        ASSERT_TRUE(k);
+        konan.push_back(*k);
+    }
+}
+
 struct CiftDurumu
 {
     const char *ad;
@@ -161,40 +200,17 @@ TEST(CiftDiz, TheServicesComputerSeatLaysEveryPairOfItsRack)
     };
     for (const Durum &d : durumlar) {
         SCOPED_TRACE(d.ad);
-        BilgisayarGorusu g;
-        g.tur = OT101;
-        g.seat = 1;
-        // Indicator yellow 5 (the okey is yellow 6), then the draw pile.
-        g.deste = {{5, 4}, {9, 2}, {8, 2}, {2, 3}};
-        g.gorulenler = {{5, 4}};
-        g.raf = d.raf;
-        g.acti = 1;
-        g.actilar = {2, 1, 0, 0};
-        g.cekti = true; // it drew already: the turn goes on from the arrangement
-        // Seat 0's five pairs and seat 1's run opening (black 9..13 and blue 10..13, 101 in all).
-        const std::vector<TRakamRenk> ciftler = {R(2), R(2), S(3), S(3), M(6), M(6), Y(8), Y(8), R(10), R(10)};
-        for (size_t i = 0; i < ciftler.size(); ++i)
-            g.alan.push_back({uint8_t(acma::kCiftBas + i % 2), uint8_t(1 + i / 2), ciftler[i]});
-        for (int n = 9; n <= 13; ++n)
-            g.alan.push_back({uint8_t(n), 1, S(n)});
-        for (int n = 10; n <= 13; ++n)
-            g.alan.push_back({uint8_t(n), 2, M(n)});
-        const BilgisayarTuru t = BilgisayarTuruOyna(g);
+        const BilgisayarTuru t = BilgisayarTuruOyna(ciftlerAcilmisGorus(d.raf));
         // The opening area's moves: one tile each, the pairs' tiles in the pair slots.
+        std::vector<OkeyPaket::AcmaAlaninaKoyGelen> hamleler;
+        ASSERT_NO_FATAL_FAILURE(alanaKonanlar(t, hamleler));
         int ciftTasi = 0;
         std::vector<TRakamRenk> konan;
-        for (const std::vector<uint8_t> &p : t.alanPaketleri) {
-            ASSERT_FALSE(p.empty());
-            if (p[0] != OkeyPaket::kAcmaAlaninaKoy)
-                continue;
-            TMemoryStream s(std::vector<uint8_t>(p.begin() + 1, p.end()));
-            const auto k = OkeyPaket::AcmaAlaninaKoyOku(s);
-            ASSERT_TRUE(k);
-            if (k->sutun >= acma::kCiftBas) {
+        for (const OkeyPaket::AcmaAlaninaKoyGelen &k : hamleler)
+            if (k.sutun >= acma::kCiftBas) {
                 ++ciftTasi;
-                konan.push_back(k->tas);
+                konan.push_back(k.tas);
             }
-        }
         EXPECT_EQ(ciftTasi, 2 * d.ciftler);
         EXPECT_EQ(sirala(konan), sirala({R(4), R(4), R(9), R(9), Y(1), Y(1)}));
         ASSERT_TRUE(t.atilan.has_value());
@@ -224,36 +240,17 @@ TEST(CiftDiz, ARackOfPairsOnlyKeepsItsDiscardAndTakesNothingBack)
     };
     for (const Durum &d : durumlar) {
         SCOPED_TRACE(d.ad);
-        BilgisayarGorusu g;
-        g.tur = OT101;
-        g.seat = 1;
-        // Indicator yellow 5 (the okey is yellow 6), then the draw pile.
-        g.deste = {{5, 4}, {9, 2}, {8, 2}, {2, 3}};
-        g.gorulenler = {{5, 4}};
-        g.raf = d.raf;
-        g.acti = 1;
-        g.actilar = {2, 1, 0, 0};
-        g.cekti = true;
-        const std::vector<TRakamRenk> ciftler = {R(2), R(2), S(3), S(3), M(6), M(6), Y(8), Y(8), R(10), R(10)};
-        for (size_t i = 0; i < ciftler.size(); ++i)
-            g.alan.push_back({uint8_t(acma::kCiftBas + i % 2), uint8_t(1 + i / 2), ciftler[i]});
-        for (int n = 9; n <= 13; ++n)
-            g.alan.push_back({uint8_t(n), 1, S(n)});
-        for (int n = 10; n <= 13; ++n)
-            g.alan.push_back({uint8_t(n), 2, M(n)});
-        const BilgisayarTuru t = BilgisayarTuruOyna(g);
-        std::vector<TRakamRenk> konan;
+        const BilgisayarTuru t = BilgisayarTuruOyna(ciftlerAcilmisGorus(d.raf));
+        std::vector<OkeyPaket::AcmaAlaninaKoyGelen> hamleler;
+        ASSERT_NO_FATAL_FAILURE(alanaKonanlar(t, hamleler));
         for (const std::vector<uint8_t> &p : t.alanPaketleri) {
-            ASSERT_FALSE(p.empty());
             EXPECT_NE(p[0], OkeyPaket::kGeriTopla) << "laid tiles were taken back";
             EXPECT_NE(p[0], OkeyPaket::kBirTasGeriAl) << "a laid tile was taken back";
-            if (p[0] != OkeyPaket::kAcmaAlaninaKoy)
-                continue;
-            TMemoryStream s(std::vector<uint8_t>(p.begin() + 1, p.end()));
-            const auto k = OkeyPaket::AcmaAlaninaKoyOku(s);
-            ASSERT_TRUE(k);
-            EXPECT_GE(k->sutun, acma::kCiftBas);
-            konan.push_back(k->tas);
+        }
+        std::vector<TRakamRenk> konan;
+        for (const OkeyPaket::AcmaAlaninaKoyGelen &k : hamleler) {
+            EXPECT_GE(k.sutun, acma::kCiftBas);
+            konan.push_back(k.tas);
         }
         // Every pair but one is laid, whole; the discard is a tile of the pair kept.
         const size_t ciftSayisi = d.raf.size() / 2;

@@ -32,25 +32,7 @@ protected:
 
 TEST_F(AyrilisPuaniProgramTest, AHalfPlayedLeaveCostsTheSamePointsInBothClientsAndAtTheService)
 {
-    servisBaslat();
-    sunucuda([&](localsvc::GameServer &g) {
-        for (const char *n : {"ALI", "VELI"})
-            ASSERT_TRUE(g.crowdArrives(0, QString::fromLatin1(n), 1000));
-    });
-    ac();
-    uyeOlarakOdayaGir();
-    ASSERT_FALSE(HasFatalFailure());
-    ikinciIstemci();
-    ASSERT_FALSE(HasFatalFailure());
-    dialoglaMasaAc();
-    ASSERT_FALSE(HasFatalFailure());
-    masaAcildi();
-    ASSERT_FALSE(HasFatalFailure());
-    ikinciOturur();
-    ASSERT_FALSE(HasFatalFailure());
-    uyelerOturur(m_masa, {"ALI", "VELI"});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey()->NickEkranYerNoVer("AYSE") != TOyunMasasiYuzey::kYerYok; }, kCap));
-    baslatDokun();
+    ikiIstemciyleBaslat();
     ASSERT_FALSE(HasFatalFailure());
 
     const QString ben = QStringLiteral("DENEME");

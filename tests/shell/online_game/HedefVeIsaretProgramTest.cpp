@@ -132,8 +132,6 @@ protected:
             }
         }
     }
-
-    uint8_t m_benim = 0;
 };
 
 // The frames at the deal, after each computer's discard that gives the user the turn, after his

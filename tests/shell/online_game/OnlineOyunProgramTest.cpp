@@ -180,26 +180,6 @@ protected:
         return true;
     }
 
-    // Members arrive in the room, the user enters it (AYSE's own client too when asked) and opens
-    // a table through the room's dialog.
-    void odadaMasaAc(std::initializer_list<const char *> gelenler, bool ikinciIstemciyle = false)
-    {
-        sunucuda([&](localsvc::GameServer &g) {
-            for (const char *n : gelenler)
-                ASSERT_TRUE(g.crowdArrives(0, QString::fromLatin1(n), 1000));
-        });
-        ac();
-        uyeOlarakOdayaGir();
-        ASSERT_FALSE(HasFatalFailure());
-        if (ikinciIstemciyle) {
-            ikinciIstemci();
-            ASSERT_FALSE(HasFatalFailure());
-        }
-        dialoglaMasaAc();
-        ASSERT_FALSE(HasFatalFailure());
-        masaAcildi();
-    }
-
     // Opens a table through the room's dialog and seats three members of the room.
     void masaAcVeOtur()
     {
@@ -352,30 +332,6 @@ protected:
         return n;
     }
 
-    // Two real clients at one table: DENEME opens it, AYSE's own client sits at seat 3, the
-    // service plays seats 1 and 2 (members of the room); DENEME starts the game (baslamadan runs
-    // just before, with the table full). Their seats in m_benim and m_ayse.
-    void ikiIstemciyleBaslat(localsvc::ServiceOptions o = {}, const std::function<void()> &baslamadan = {})
-    {
-        servisBaslat(std::move(o));
-        odadaMasaAc({"ALI", "VELI"}, true);
-        ASSERT_FALSE(HasFatalFailure());
-        ikinciOturur();
-        ASSERT_FALSE(HasFatalFailure());
-        uint8_t ayse = 0;
-        ikincide([&] { ayse = altYapi()->BenimYerNoyuVer(); });
-        EXPECT_EQ(ayse, 3);
-        m_ayse = ayse;
-        uyelerOturur(m_masa, {"ALI", "VELI"});
-        m_benim = altYapi()->BenimYerNoyuVer();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return yuzey()->NickEkranYerNoVer("AYSE") != TOyunMasasiYuzey::kYerYok; }, kCap));
-        if (baslamadan)
-            baslamadan();
-        baslatDokun();
-        ASSERT_FALSE(HasFatalFailure());
-        ikincide([&] { ASSERT_TRUE(QTest::qWaitFor([&] { return online()->masa().raf(0).TasSayisiVer() > 0; }, kCap)); });
-    }
-
     // The two clients play their turns until the game is over (each client's moves counted in
     // hamle); with karsilastir both tables are compared with the referee's before every move.
     void ikisiSonunaKadarOynar(std::array<int, 2> &hamle, bool karsilastir)
@@ -506,9 +462,6 @@ protected:
         }
         EXPECT_GT(ortusen, 0) << "no side button under the menu";
     }
-
-    uint8_t m_benim = 0;
-    uint8_t m_ayse = 0;
 };
 
 TEST_F(OnlineOyunProgramTest, TheUserPlaysAWhole101GameAgainstThreeComputerSeatsToTheFinalScoreTable)

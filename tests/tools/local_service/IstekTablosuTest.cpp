@@ -58,6 +58,16 @@ QStringList istemcininKuruculari(std::initializer_list<const char *> klasorler)
     return adlar;
 }
 
+// A table's rows name the client's builders, both ways: every builder has its row, and every row
+// names a builder (ne says what a row builds: "request", "move").
+void tabloKurucularaDenk(const QStringList &tablodakiler, const QStringList &kurucular, const char *ne)
+{
+    for (const QString &k : kurucular)
+        EXPECT_TRUE(tablodakiler.contains(k)) << "the client builds " << k.toStdString() << ", the table lacks it";
+    for (const QString &k : tablodakiler)
+        EXPECT_TRUE(kurucular.contains(k)) << k.toStdString() << " is in the table but the client builds no such " << ne;
+}
+
 // The codes the messenger's packet table says the client sends.
 std::set<int> messengerinKodlari()
 {
@@ -532,14 +542,10 @@ TEST_F(IstekTablosu, EveryRequestTheClientSendsToTheGameServerIsAnswered)
     };
 
     // The table covers what the client's sources build, and nothing else.
-    const QStringList istekler = istemcininKuruculari({"protocol/"});
     QStringList tablodakiler;
     for (const Satir &s : satirlar)
         tablodakiler << s.ad;
-    for (const QString &ad : istekler)
-        EXPECT_TRUE(tablodakiler.contains(ad)) << "the client builds " << ad.toStdString() << ", the table lacks it";
-    for (const QString &ad : tablodakiler)
-        EXPECT_TRUE(istekler.contains(ad)) << ad.toStdString() << " is in the table but the client builds no such request";
+    tabloKurucularaDenk(tablodakiler, istemcininKuruculari({"protocol/"}), "request");
     const QString readme = readmeListesi();
     int cevapli = 0, sessizler = 0, servissiz = 0;
     for (const Satir &s : satirlar) {
@@ -624,6 +630,18 @@ TEST_F(IstekTablosu, EveryMoveTheClientSendsAtATableIsRelayed)
     const TRakamRenk okeyTasi = tas(6, 2);
     const TRakamRenk soldaki = tas(9, 4);
     const std::vector<TRakamRenk> eli101 = arti(seri(1, 1, 13), seri(3, 1, 8));
+    // The finishing hand on the referee of a table of these rules: DENEME's rack holds the two
+    // runs of the finish (bitisRafi) and the indicator's twin; the points the referee reckons for
+    // that finish.
+    const auto bitisEliKur = [&](TOkeyOyunTur oyun) -> std::optional<int> {
+        h->ElKur(0, {arti(arti(seri(1, 1, 7), seri(3, 1, 7)), {tas(10, 3)}), seri(4, 1, 14), seri(4, 1, 14), seri(4, 1, 14)},
+                 arti({tas(10, 3)}, seri(2, 1, 10)));
+        const std::vector<uint8_t> raf = bitisRafi();
+        size_t okunan = 0;
+        std::vector<TRakamRenk> okunanlar;
+        return hakem::OkeyHakem::BitisPuani(oyun, h->okey(), tas(10, 3), raf.data(), raf.size(), okunan, tas(10, 3),
+                                            okunanlar);
+    };
     const std::vector<Hamle> hamleler = {
         {"OkeyPaket::YandanAldi", [&] {
              h = masaKur(OT101);
@@ -678,46 +696,28 @@ TEST_F(IstekTablosu, EveryMoveTheClientSendsAtATableIsRelayed)
         // The finishes: two runs of seven on the rack, the indicator's twin the finishing tile.
         {"OkeyPaket::BittiOkey", [&] {
              ASSERT_TRUE(h);
-             h->ElKur(0, {arti(arti(seri(1, 1, 7), seri(3, 1, 7)), {tas(10, 3)}), seri(4, 1, 14), seri(4, 1, 14),
-                          seri(4, 1, 14)},
-                      arti({tas(10, 3)}, seri(2, 1, 10)));
-             const std::vector<uint8_t> raf = bitisRafi();
-             size_t okunan = 0;
-             std::vector<TRakamRenk> okunanlar;
-             const std::optional<int> puan = hakem::OkeyHakem::BitisPuani(OTOkey, h->okey(), tas(10, 3), raf.data(),
-                                                                          raf.size(), okunan, tas(10, 3), okunanlar);
+             const std::optional<int> puan = bitisEliKur(OTOkey);
              ASSERT_TRUE(puan);
              std::array<int32_t, 4> skor = h->skorlar();
              for (int s = 1; s < 4; ++s)
                  skor[size_t(s)] = std::max(0, skor[size_t(s)] - *puan);
-             cevap(A, OkeyPaket::BittiOkey(false, skor, {}, tas(10, 3), raf), {{&kB, tek(OkeyPaket::kBitti)}});
+             cevap(A, OkeyPaket::BittiOkey(false, skor, {}, tas(10, 3), bitisRafi()), {{&kB, tek(OkeyPaket::kBitti)}});
          }},
         {"OkeyPaket::BittiKdv", [&] {
              h = masaKur(OTVirovIzud);
              ASSERT_TRUE(h);
-             h->ElKur(0, {arti(arti(seri(1, 1, 7), seri(3, 1, 7)), {tas(10, 3)}), seri(4, 1, 14), seri(4, 1, 14),
-                          seri(4, 1, 14)},
-                      arti({tas(10, 3)}, seri(2, 1, 10)));
-             const std::vector<uint8_t> raf = bitisRafi();
-             size_t okunan = 0;
-             std::vector<TRakamRenk> okunanlar;
-             const std::optional<int> puan = hakem::OkeyHakem::BitisPuani(OTVirovIzud, h->okey(), tas(10, 3), raf.data(),
-                                                                          raf.size(), okunan, tas(10, 3), okunanlar);
+             const std::optional<int> puan = bitisEliKur(OTVirovIzud);
              ASSERT_TRUE(puan);
-             cevap(A, OkeyPaket::BittiKdv(uint8_t(*puan), tas(10, 3), raf), {{&kB, tek(OkeyPaket::kBitti)}});
+             cevap(A, OkeyPaket::BittiKdv(uint8_t(*puan), tas(10, 3), bitisRafi()), {{&kB, tek(OkeyPaket::kBitti)}});
          }},
         {"OkeyPaket::yeni", {}}, // writes the code byte of the moves above
     };
 
     // Every move builder of the client has its row, and nothing else.
-    const QStringList kurucular = istemcininKuruculari({"okey_core/"});
     QStringList tablodakiler;
     for (const Hamle &m : hamleler)
         tablodakiler << m.ad;
-    for (const QString &k : kurucular)
-        EXPECT_TRUE(tablodakiler.contains(k)) << "the client builds " << k.toStdString() << ", the table lacks it";
-    for (const QString &k : tablodakiler)
-        EXPECT_TRUE(kurucular.contains(k)) << k.toStdString() << " is in the table but the client builds no such move";
+    tabloKurucularaDenk(tablodakiler, istemcininKuruculari({"okey_core/"}), "move");
     for (const Hamle &m : hamleler) {
         SCOPED_TRACE(m.ad.toStdString());
         if (!m.calis)
