@@ -1252,6 +1252,10 @@ class RoomGuest:
                 self.error = str(e)
         self.entered.set()
 
+    def say(self, line):
+        """A line of the guest's in its room's public chat, in black."""
+        self.send(bytes([0xA7, 0, 0, 0]) + self.text(line))
+
     def close(self):
         self.closed = True
         try:
@@ -1425,8 +1429,17 @@ def online(a):
     clean = public_chat(a) and clean
 
     press_named(a, "Kişi Listesi")
-    nicks = wait_for("a nick of the room", lambda: next((i for i in items(find(a, "Odadakiler", "list") or a)
-                                                         if name(i) and name(i).split(",")[0] != NICK), None), root=a)
+    # The private panel is opened with the walk's guest, who stays in the room whoever else comes
+    # and goes; in a list so crowded that his row is scrolled away, with a nick on show.
+    guests = [g.nick for g in GUESTS]
+
+    def nick_on_show():
+        rows = [i for i in items(find(a, "Odadakiler", "list") or a) if name(i) and showing(i)]
+        mine = [i for i in rows if name(i).split(",")[0] in guests]
+        if mine or len(rows) < len(items(find(a, "Odadakiler", "list") or a)):
+            return (mine or [i for i in rows if name(i).split(",")[0] != NICK] or [None])[0]
+        return None
+    nicks = wait_for("the guest's nick in the room's list", nick_on_show, root=a)
     press(nicks, "the nick " + name(nicks))
     wait_for("the private panel", lambda: find_where(a, lambda o: role(o) == "page tab"
                                                      and name(nicks).split(",")[0] == name(o)), root=a)
@@ -1716,19 +1729,34 @@ def press_menu_entry(a, label):
     press(wait_for("%s in the room's menu" % label, entry, root=a), label)
 
 
+def guest_line_seen(area, line, every=5):
+    """The walk's guests say line in their rooms' public chat until the chat area shows it (the
+    panel shows what is said from its opening on, and the client tells the service that it is
+    open on its own time, so a line said before that never comes: it is said again every `every`
+    seconds); the area's line that holds it. Nobody else of the room need talk."""
+    said = [0.0]
+
+    def seen():
+        hit = next((n for n in chat_lines(area) if line in n), None)
+        if hit is None and time.monotonic() - said[0] >= every:
+            for g in GUESTS:
+                g.say(line)
+            said[0] = time.monotonic()
+        return hit
+    return wait_for("the guest's line %r in the public chat" % line, seen)
+
+
 def public_chat(a):
     """The room's public chat from the room menu's "Genel Mesaj": its chat area on show with the
-    edit and "Gönder", and the room's lines in it (the people of the room talk), each named by its
+    edit and "Gönder", and a line of the room in it (the walk's guest says it), named by its
     text; then back to the room's own page."""
     press_menu_entry(a, "Genel Mesaj")
     wait_for("the public chat's edit", lambda: find(a, "Genel Mesaj", "text"), root=a)
     # A chat area missing from the panel is a fault of the step (below), not the end of the walk.
     area = find(a, CHAT_AREA, "label")
     if area is not None:
-        # The panel shows what is said from its opening on; the room's people talk at their own
-        # pace (on a busy machine the next line may take a while), so it waits the walk's limit.
-        lines = wait_for("a line in the public chat", lambda: chat_lines(area) or None)
-        print("  public chat: %d lines, the newest %r" % (len(lines), lines[-1]))
+        got = guest_line_seen(area, "Masa var mı %d" % os.getpid())
+        print("  public chat: %d lines, the guest's %r" % (len(chat_lines(area)), got))
     clean = report("the public chat", a, [(MAIN, 18, [("label", CHAT_AREA), ("push button", "Gönder"),
                                                        ("text", "Genel Mesaj")])])
     # Its colour key: the room's colour picker, named with its colours; Escape cancels it.
