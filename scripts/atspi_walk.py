@@ -1685,7 +1685,7 @@ def say(a, where, area, edit, send, text):
     before = len(chat_lines(area))
     type_into(edit, text)
     press(send, "Gönder (%s)" % where)
-    end = time.monotonic() + 30
+    end = time.monotonic() + LIMIT_S
     lines = []
     while time.monotonic() < end:
         lines = chat_lines(area)
