@@ -7,11 +7,12 @@ table and answers the table's leave question through its "İptal". Run by script
 
 With --online it leaves the offline table through its exit menu, logs in as a seeded member of
 the local service (the nick and password typed through the edits' text interfaces), enters the
-first room, opens the room's public chat and reads its lines, opens a private panel with a nick
-of the room, opens a table with its chat and then the messenger and a chat window with a person
-of its list, and writes a line there. Before that it logs a guest of its own into the first room
-of each game server (RoomGuest), so the table's invitation list has somebody to offer whoever of
-the service's scripted users is in the room then. Every step waits for what it needs on the bus
+first room, opens the room's public chat and reads a line there, opens a private panel with a
+nick of the room, opens a table with its chat and then the messenger and a chat window with a
+person of its list, and writes a line there. Before that it logs a guest of its own into the first
+room of each game server (RoomGuest): the guest says the public chat's line, is the nick of the
+private panel and one the table's invitation list offers, whoever of the service's scripted users
+is in the room then (none with DEDO_ATSPI_SERVICE_ARGS="--users 0"). Every step waits for what it needs on the bus
 (bounded polling, never a fixed pause) and fails, printing what is on show, when it does not come. Either
 way the walk ends by closing the client through its window, as a window manager closes it (the
 window's WM_DELETE_WINDOW, found under the manager's frames when one runs), and answers the leave
