@@ -1248,6 +1248,7 @@ class RoomGuest:
                     self.send(bytes([0xBC]))
                 elif p[0] in (0xE2, 0xF9, 0xA1):
                     raise RuntimeError("the service refused the guest (0x%02X)" % p[0])
+            raise RuntimeError("the service closed the connection")
         except Exception as e:  # the walk reads it when the guest is needed
             if not self.closed:
                 self.error = str(e)
@@ -1738,6 +1739,9 @@ def guest_line_seen(area, line, every=5):
     said = [0.0]
 
     def seen():
+        lost = next((g for g in GUESTS if g.error), None)
+        if lost is not None:
+            fail("the walk's guest %s lost the service: %s" % (lost.nick, lost.error))
         hit = next((n for n in chat_lines(area) if line in n), None)
         if hit is None and time.monotonic() - said[0] >= every:
             for g in GUESTS:
