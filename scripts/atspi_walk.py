@@ -903,10 +903,11 @@ def window_named(a, pattern):
     return next((w for w in windows(a) if re.fullmatch(pattern, name(w))), None)
 
 
-def press_key(a, keysym, w=None, shift=False, what=""):
+def press_key(a, keysym, w=None, shift=False, what="", pause=True):
     """Makes the window w (the main form unless another is named) active and presses the key
-    there, as the user's keyboard does."""
-    time.sleep(SLOW_S)
+    there, as the user's keyboard does (after the slow mode's pause unless pause is False)."""
+    if pause:
+        time.sleep(SLOW_S)
     w = w if w is not None else window_named(a, MAIN)
     if w is not None and not activate(a, w):
         print("  (%r did not become active before the key)" % name(w))
@@ -987,14 +988,14 @@ def focus_into(a, what, inside, w=None, tabs=40):
     return False
 
 
-def tab_steps(a, w, keys, inside=None):
+def tab_steps(a, w, keys, inside=None, pause=True):
     """Presses the keys in w (True: Tab, False: Shift+Tab), waiting after each for the focus to
     move; the names of the focused objects after each press (None where the focus did not move in
     time), and whether it ever left `inside`."""
     seen, left = [], False
     before = focused_objects(w)
     for forward in keys:
-        press_key(a, KEY_TAB, w, shift=not forward)
+        press_key(a, KEY_TAB, w, shift=not forward, pause=pause)
         after = poll(lambda: (lambda f: f if f and f != before else None)(focused_objects(w)), 5)
         if after is None:
             print("  the focus did not move: %s" % [name(o) for o in before])
@@ -1028,11 +1029,14 @@ def question_by_keyboard(a, ask, question, where):
     """The question ask() brings up is worked with the keyboard: it starts on "İptal", Tab and
     Shift+Tab reach "Tamam" and "İptal" and never leave the dialog, and Escape answers it as
     "İptal" does. A question that went by itself (its time-out) while the keys were pressed is
-    asked again (at most 5 times). The faults go to FOUND."""
+    asked again (at most 5 times). The faults go to FOUND. The question goes by itself after 10 s,
+    the client's own time: the slow mode's pauses for its four keys come before it is asked, and
+    the keys follow one another as soon as the focus is read back."""
     reached, left = set(), False
     for attempt in range(5):
         if attempt:
             print("  (the question went by itself: asked again)")
+        time.sleep(4 * SLOW_S)
         ask()
         d = poll(lambda: question_dialog(a, question, "İptal"), 60)
         if d is None:
@@ -1040,7 +1044,7 @@ def question_by_keyboard(a, ask, question, where):
         w = window_named(a, MAIN)
         if not focus_into(a, where, d, w, tabs=0):
             print("  the keyboard is not in the question")
-        seen, out = tab_steps(a, w, [True, True, False], inside=d)
+        seen, out = tab_steps(a, w, [True, True, False], inside=d, pause=False)
         still = question_dialog(a, question, "İptal") is not None
         names = set(n for step in seen if step for n in step)
         print("  %s: reached %s%s" % (where, sorted(names), ", left the dialog" if out else ""))
@@ -1051,7 +1055,7 @@ def question_by_keyboard(a, ask, question, where):
             continue
         reached |= names & {"Tamam", "İptal"}
         left = left or out
-        press_key(a, KEY_ESCAPE, w, what=where)
+        press_key(a, KEY_ESCAPE, w, what=where, pause=False)
         if poll(lambda: True if question_dialog(a, question, "İptal") is None else None, 30) is None:
             FOUND.append((where, "Escape kapatmadı: " + where))
             ask_and_answer(a, lambda: None, question, "İptal", lambda: question_dialog(a, question, "İptal") is None)
