@@ -7,11 +7,12 @@ table and answers the table's leave question through its "İptal". Run by script
 
 With --online it leaves the offline table through its exit menu, logs in as a seeded member of
 the local service (the nick and password typed through the edits' text interfaces), enters the
-first room, opens the room's public chat and reads its lines, opens a private panel with a nick
-of the room, opens a table with its chat and then the messenger and a chat window with a person
-of its list, and writes a line there. Before that it logs a guest of its own into the first room
-of each game server (RoomGuest), so the table's invitation list has somebody to offer whoever of
-the service's scripted users is in the room then. Every step waits for what it needs on the bus
+first room, opens the room's public chat and reads a line there, opens a private panel with a
+nick of the room, opens a table with its chat and then the messenger and a chat window with a
+person of its list, and writes a line there. Before that it logs a guest of its own into the first
+room of each game server (RoomGuest): the guest says the public chat's line, is the nick of the
+private panel and one the table's invitation list offers, whoever of the service's scripted users
+is in the room then (none with DEDO_ATSPI_SERVICE_ARGS="--users 0"). Every step waits for what it needs on the bus
 (bounded polling, never a fixed pause) and fails, printing what is on show, when it does not come. Either
 way the walk ends by closing the client through its window, as a window manager closes it (the
 window's WM_DELETE_WINDOW, found under the manager's frames when one runs), and answers the leave
@@ -902,10 +903,11 @@ def window_named(a, pattern):
     return next((w for w in windows(a) if re.fullmatch(pattern, name(w))), None)
 
 
-def press_key(a, keysym, w=None, shift=False, what=""):
+def press_key(a, keysym, w=None, shift=False, what="", pause=True):
     """Makes the window w (the main form unless another is named) active and presses the key
-    there, as the user's keyboard does."""
-    time.sleep(SLOW_S)
+    there, as the user's keyboard does (after the slow mode's pause unless pause is False)."""
+    if pause:
+        time.sleep(SLOW_S)
     w = w if w is not None else window_named(a, MAIN)
     if w is not None and not activate(a, w):
         print("  (%r did not become active before the key)" % name(w))
@@ -986,14 +988,14 @@ def focus_into(a, what, inside, w=None, tabs=40):
     return False
 
 
-def tab_steps(a, w, keys, inside=None):
+def tab_steps(a, w, keys, inside=None, pause=True):
     """Presses the keys in w (True: Tab, False: Shift+Tab), waiting after each for the focus to
     move; the names of the focused objects after each press (None where the focus did not move in
     time), and whether it ever left `inside`."""
     seen, left = [], False
     before = focused_objects(w)
     for forward in keys:
-        press_key(a, KEY_TAB, w, shift=not forward)
+        press_key(a, KEY_TAB, w, shift=not forward, pause=pause)
         after = poll(lambda: (lambda f: f if f and f != before else None)(focused_objects(w)), 5)
         if after is None:
             print("  the focus did not move: %s" % [name(o) for o in before])
@@ -1027,11 +1029,14 @@ def question_by_keyboard(a, ask, question, where):
     """The question ask() brings up is worked with the keyboard: it starts on "İptal", Tab and
     Shift+Tab reach "Tamam" and "İptal" and never leave the dialog, and Escape answers it as
     "İptal" does. A question that went by itself (its time-out) while the keys were pressed is
-    asked again (at most 5 times). The faults go to FOUND."""
+    asked again (at most 5 times). The faults go to FOUND. The question goes by itself after 10 s,
+    the client's own time: the slow mode's pauses for its four keys come before it is asked, and
+    the keys follow one another as soon as the focus is read back."""
     reached, left = set(), False
     for attempt in range(5):
         if attempt:
             print("  (the question went by itself: asked again)")
+        time.sleep(4 * SLOW_S)
         ask()
         d = poll(lambda: question_dialog(a, question, "İptal"), 60)
         if d is None:
@@ -1039,7 +1044,7 @@ def question_by_keyboard(a, ask, question, where):
         w = window_named(a, MAIN)
         if not focus_into(a, where, d, w, tabs=0):
             print("  the keyboard is not in the question")
-        seen, out = tab_steps(a, w, [True, True, False], inside=d)
+        seen, out = tab_steps(a, w, [True, True, False], inside=d, pause=False)
         still = question_dialog(a, question, "İptal") is not None
         names = set(n for step in seen if step for n in step)
         print("  %s: reached %s%s" % (where, sorted(names), ", left the dialog" if out else ""))
@@ -1050,7 +1055,7 @@ def question_by_keyboard(a, ask, question, where):
             continue
         reached |= names & {"Tamam", "İptal"}
         left = left or out
-        press_key(a, KEY_ESCAPE, w, what=where)
+        press_key(a, KEY_ESCAPE, w, what=where, pause=False)
         if poll(lambda: True if question_dialog(a, question, "İptal") is None else None, 30) is None:
             FOUND.append((where, "Escape kapatmadı: " + where))
             ask_and_answer(a, lambda: None, question, "İptal", lambda: question_dialog(a, question, "İptal") is None)
@@ -1247,10 +1252,15 @@ class RoomGuest:
                     self.send(bytes([0xBC]))
                 elif p[0] in (0xE2, 0xF9, 0xA1):
                     raise RuntimeError("the service refused the guest (0x%02X)" % p[0])
+            raise RuntimeError("the service closed the connection")
         except Exception as e:  # the walk reads it when the guest is needed
             if not self.closed:
                 self.error = str(e)
         self.entered.set()
+
+    def say(self, line):
+        """A line of the guest's in its room's public chat, in black."""
+        self.send(bytes([0xA7, 0, 0, 0]) + self.text(line))
 
     def close(self):
         self.closed = True
@@ -1425,8 +1435,17 @@ def online(a):
     clean = public_chat(a) and clean
 
     press_named(a, "Kişi Listesi")
-    nicks = wait_for("a nick of the room", lambda: next((i for i in items(find(a, "Odadakiler", "list") or a)
-                                                         if name(i) and name(i).split(",")[0] != NICK), None), root=a)
+    # The private panel is opened with the walk's guest, who stays in the room whoever else comes
+    # and goes; in a list so crowded that his row is scrolled away, with a nick on show.
+    guests = [g.nick for g in GUESTS]
+
+    def nick_on_show():
+        rows = [i for i in items(find(a, "Odadakiler", "list") or a) if name(i) and showing(i)]
+        mine = [i for i in rows if name(i).split(",")[0] in guests]
+        if mine or len(rows) < len(items(find(a, "Odadakiler", "list") or a)):
+            return (mine or [i for i in rows if name(i).split(",")[0] != NICK] or [None])[0]
+        return None
+    nicks = wait_for("the guest's nick in the room's list", nick_on_show, root=a)
     press(nicks, "the nick " + name(nicks))
     wait_for("the private panel", lambda: find_where(a, lambda o: role(o) == "page tab"
                                                      and name(nicks).split(",")[0] == name(o)), root=a)
@@ -1672,7 +1691,7 @@ def say(a, where, area, edit, send, text):
     before = len(chat_lines(area))
     type_into(edit, text)
     press(send, "Gönder (%s)" % where)
-    end = time.monotonic() + 30
+    end = time.monotonic() + LIMIT_S
     lines = []
     while time.monotonic() < end:
         lines = chat_lines(area)
@@ -1716,19 +1735,37 @@ def press_menu_entry(a, label):
     press(wait_for("%s in the room's menu" % label, entry, root=a), label)
 
 
+def guest_line_seen(area, line, every=5):
+    """The walk's guests say line in their rooms' public chat until the chat area shows it (the
+    panel shows what is said from its opening on, and the client tells the service that it is
+    open on its own time, so a line said before that never comes: it is said again every `every`
+    seconds); the area's line that holds it. Nobody else of the room need talk."""
+    said = [0.0]
+
+    def seen():
+        lost = next((g for g in GUESTS if g.error), None)
+        if lost is not None:
+            fail("the walk's guest %s lost the service: %s" % (lost.nick, lost.error))
+        hit = next((n for n in chat_lines(area) if line in n), None)
+        if hit is None and time.monotonic() - said[0] >= every:
+            for g in GUESTS:
+                g.say(line)
+            said[0] = time.monotonic()
+        return hit
+    return wait_for("the guest's line %r in the public chat" % line, seen)
+
+
 def public_chat(a):
     """The room's public chat from the room menu's "Genel Mesaj": its chat area on show with the
-    edit and "Gönder", and the room's lines in it (the people of the room talk), each named by its
+    edit and "Gönder", and a line of the room in it (the walk's guest says it), named by its
     text; then back to the room's own page."""
     press_menu_entry(a, "Genel Mesaj")
     wait_for("the public chat's edit", lambda: find(a, "Genel Mesaj", "text"), root=a)
     # A chat area missing from the panel is a fault of the step (below), not the end of the walk.
     area = find(a, CHAT_AREA, "label")
     if area is not None:
-        # The panel shows what is said from its opening on; the room's people talk at their own
-        # pace (on a busy machine the next line may take a while), so it waits the walk's limit.
-        lines = wait_for("a line in the public chat", lambda: chat_lines(area) or None)
-        print("  public chat: %d lines, the newest %r" % (len(lines), lines[-1]))
+        got = guest_line_seen(area, "Masa var mı %d" % os.getpid())
+        print("  public chat: %d lines, the guest's %r" % (len(chat_lines(area)), got))
     clean = report("the public chat", a, [(MAIN, 18, [("label", CHAT_AREA), ("push button", "Gönder"),
                                                        ("text", "Genel Mesaj")])])
     # Its colour key: the room's colour picker, named with its colours; Escape cancels it.

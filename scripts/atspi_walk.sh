@@ -69,7 +69,11 @@ export QT_ACCESSIBILITY=1 QTWEBENGINE_CHROMIUM_FLAGS="--no-sandbox"
 if [ -n "$online" ]; then
   # The local service prints the variables that point the client at it, then READY; it ends
   # when its input closes (at the end of this script).
-  coproc SERVICE { exec "$service" --address-port 0 --quit-on-stdin-close --mail-dir "$home/mail" 2>"$home/service.log"; }
+  # DEDO_ATSPI_SERVICE_ARGS adds options of the service (--users 0: rooms without its scripted
+  # users, so every step must bring what it waits for itself).
+  # shellcheck disable=SC2086
+  coproc SERVICE { exec "$service" --address-port 0 --quit-on-stdin-close --mail-dir "$home/mail" \
+    ${DEDO_ATSPI_SERVICE_ARGS:-} 2>"$home/service.log"; }
   service_pid=$SERVICE_PID
   ready=""
   while IFS= read -r -t 120 line <&"${SERVICE[0]}"; do
