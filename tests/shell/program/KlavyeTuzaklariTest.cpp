@@ -200,8 +200,9 @@ TEST_F(KlavyeTuzaklariTest, EscapeDoesWhatTheCancelOrCloseKeyDoes)
              if (!m || !ui::erisimleBas(m->buton(TfrOfflineOyunMenu::Ayarlar)))
                  return nullptr;
              TfrOyunOzellikleriVeMasaAcma *o = nullptr;
-             QTest::qWaitFor([&] { return (o = form->findChild<TfrOyunOzellikleriVeMasaAcma *>()) && o->isVisible(); },
-                             3000);
+             if (!QTest::qWaitFor([&] { return (o = form->findChild<TfrOyunOzellikleriVeMasaAcma *>()) && o->isVisible(); },
+                                  3000))
+                 return nullptr;
              return o;
          },
          [&] { return form->findChild<TfrOyunOzellikleriVeMasaAcma *>() == nullptr && menu() != nullptr; }},
