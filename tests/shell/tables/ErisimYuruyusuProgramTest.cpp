@@ -49,8 +49,7 @@ namespace {
 // in Tab order: put after it, the keyboard a closing dialog leaves falls into the tables, where
 // the room menu's row that opened the dialog is no longer on show to take it back.
 const QStringList kHosGorulenler = {
-    QStringLiteral("sıra: Çıkış -> Masa Aç"),
-    QStringLiteral("sıra: Çıkış -> Sunucu 1 - Genel Salon*"),
+    QStringLiteral("sıra: Çıkış -> *"), // to whatever the room shows first: a table, a nick, the title
 };
 
 class ErisimYuruyusuProgramTest : public ProgramCerceveliMasaTesti
