@@ -69,23 +69,31 @@ private:
     int64_t m_seen = std::numeric_limits<int64_t>::min();
 };
 
-// Token buckets kept per key (a conversation's other side), for at most most keys at once. A new
-// key takes the place of keys whose buckets are full again; while every kept key still spends,
-// a new key is refused as a request past the rate is.
+// The limiter kept for key in a table of at most most keys, made when key has none. A new key
+// takes the place of keys whose limiters idle says are spent; while every kept key still counts,
+// there is no place for it (null), and the caller refuses it as a request past the rate.
+template <typename Limiter, typename Idle>
+Limiter *limiterOf(QHash<QString, Limiter> &table, const QString &key, qsizetype most, Idle idle)
+{
+    auto it = table.find(key);
+    if (it == table.end()) {
+        if (table.size() >= most)
+            table.removeIf([&idle](const auto &kept) { return idle(kept.value()); });
+        if (table.size() >= most)
+            return nullptr;
+        it = table.insert(key, Limiter{});
+    }
+    return &*it;
+}
+
+// Token buckets kept per key (a conversation's other side), for at most most keys at once (limiterOf).
 class BucketsByKey
 {
 public:
     bool take(const QString &key, int64_t nowMs, int burst, int64_t everyMs, qsizetype most)
     {
-        auto it = m_buckets.find(key);
-        if (it == m_buckets.end()) {
-            if (m_buckets.size() >= most)
-                m_buckets.removeIf([nowMs](const auto &kept) { return kept.value().full(nowMs); });
-            if (m_buckets.size() >= most)
-                return false;
-            it = m_buckets.insert(key, TokenBucket{});
-        }
-        return it->take(nowMs, burst, everyMs);
+        TokenBucket *b = limiterOf(m_buckets, key, most, [nowMs](const TokenBucket &kept) { return kept.full(nowMs); });
+        return b && b->take(nowMs, burst, everyMs);
     }
 
 private:
@@ -101,15 +109,9 @@ class WindowsByKey
 public:
     bool allow(const QString &key, int64_t nowMs, int limit, int64_t windowMs, qsizetype most)
     {
-        auto it = m_windows.find(key);
-        if (it == m_windows.end()) {
-            if (m_windows.size() >= most)
-                m_windows.removeIf([nowMs, windowMs](const auto &kept) { return kept.value().over(nowMs, windowMs); });
-            if (m_windows.size() >= most)
-                return false;
-            it = m_windows.insert(key, RateWindow{});
-        }
-        return it->allow(nowMs, limit, windowMs);
+        RateWindow *w = limiterOf(m_windows, key, most,
+                                  [nowMs, windowMs](const RateWindow &kept) { return kept.over(nowMs, windowMs); });
+        return w && w->allow(nowMs, limit, windowMs);
     }
     qsizetype size() const { return m_windows.size(); }
 
