@@ -15,6 +15,7 @@
 #include "ui/dialogs/frMyMsgDialog.h"
 
 #include <QAccessible>
+#include <QPushButton>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QTest>
@@ -50,6 +51,8 @@ protected:
         return s;
     }
 
+    // The leave question of a member at a scored table that more than two players hold.
+    static QString uyeSorusu() { return QStringLiteral("( ") + GetUiText(470) + QStringLiteral("! ) ") + GetUiText(469); }
     // The confirmation on a dialog layer now (null when none), its text as shown and as a screen
     // reader reads it.
     TfrMyMsgDialog *onay(int katman) const { return katmanda<TfrMyMsgDialog>(katman); }
@@ -75,6 +78,48 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return onay(4) != nullptr; }, kCap));
     }
 
+    // The window's close, as the title bar's button closes it: the question it asks over the
+    // table, its text as shown and as a screen reader reads it checked.
+    TfrMyMsgDialog *pencereyiKapat(const QString &soru, int katman = 4)
+    {
+        form->close();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return onay(katman) != nullptr; }, kCap));
+        TfrMyMsgDialog *d = onay(katman);
+        if (d) {
+            EXPECT_EQ(d->LMesaj->text(), soru);
+            EXPECT_EQ(okunan(d), soru);
+        }
+        return d;
+    }
+    // A tap on a key of the question, and its answer taken.
+    void dokunVeBekle(QPushButton *tus)
+    {
+        QTest::mouseClick(tus, Qt::LeftButton, {}, tus->rect().center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return cevapVerildi(); }, kCap));
+    }
+
+    // OK on the question: the leave goes out, the table goes with the service's answer while the
+    // program still runs and the service still holds his connection (a leave, not a drop), and
+    // then the program ends. What the service kept of him then.
+    Servisteki tamamaBas(TfrMyMsgDialog *d)
+    {
+        bool calisiyordu = false;
+        Servisteki s;
+        const QMetaObject::Connection gidis = QObject::connect(online(), &QObject::destroyed, form.data(), [&] {
+            calisiyordu = sonlandirildi == 0 && form && form->frOyunAltYapi() && !kabuk()->programKapaniyor();
+            s = servisteki(QStringLiteral("DENEME"));
+        });
+        kabuk()->ayrilisCevabiTimer().setInterval(10 * kCap);
+        QTest::mouseClick(d->BTamam, Qt::LeftButton, {}, d->BTamam->rect().center());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return form.isNull(); }, kCap));
+        QObject::disconnect(gidis);
+        EXPECT_EQ(sonlandirildi, 1);
+        EXPECT_TRUE(calisiyordu) << "the program ended before the service answered the leave";
+        EXPECT_TRUE(s.bagli);
+        EXPECT_FALSE(s.oturuyor);
+        return s;
+    }
+
     // DENEME is still at his running table, his program runs and the service still seats him.
     void masadaKaldi()
     {
@@ -93,7 +138,7 @@ TEST_F(PencereKapatmaProgramTest, TheWindowsCloseAtARunningScoredTableIsTheTable
     ASSERT_FALSE(HasFatalFailure());
     const QString ben = QStringLiteral("DENEME");
     const int32_t once = servisteki(ben).puan;
-    const QString soru = QStringLiteral("( ") + GetUiText(470) + QStringLiteral("! ) ") + GetUiText(469);
+    const QString soru = uyeSorusu();
 
     // "Masadan Ayrıl" from the table menu: the question a member gets at a scored table.
     menudenAyrilDokun();
@@ -105,54 +150,31 @@ TEST_F(PencereKapatmaProgramTest, TheWindowsCloseAtARunningScoredTableIsTheTable
     form->close();
     EXPECT_EQ(onay(4), menudeki);
     EXPECT_EQ(dialog()->EnUsttekiKatmanNo(), 4);
-    QTest::mouseClick(menudeki->BIptal, Qt::LeftButton, {}, menudeki->BIptal->rect().center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return cevapVerildi(); }, kCap));
+    dokunVeBekle(menudeki->BIptal);
     masadaKaldi();
 
     // The window's close: the same question, Cancel focused; Cancel keeps him at the table.
-    form->close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return onay(4) != nullptr; }, kCap));
-    TfrMyMsgDialog *d = onay(4);
-    EXPECT_EQ(d->LMesaj->text(), soru);
-    EXPECT_EQ(okunan(d), soru);
+    TfrMyMsgDialog *d = pencereyiKapat(soru);
+    ASSERT_TRUE(d);
     EXPECT_EQ(d->OdakHedefi(), static_cast<QWidget *>(d->BIptal));
-    QTest::mouseClick(d->BIptal, Qt::LeftButton, {}, d->BIptal->rect().center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return cevapVerildi(); }, kCap));
+    dokunVeBekle(d->BIptal);
     masadaKaldi();
 
     // A question that runs out (10 s) is a Cancel.
-    form->close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return onay(4) != nullptr; }, kCap));
-    d = onay(4);
-    EXPECT_EQ(d->LMesaj->text(), soru);
+    d = pencereyiKapat(soru);
+    ASSERT_TRUE(d);
     EXPECT_EQ(d->Timer1().interval(), 10000);
     ASSERT_TRUE(d->Timer1().isActive());
     d->Timer1().start(0); // its time is up now
     ASSERT_TRUE(QTest::qWaitFor([&] { return cevapVerildi(); }, kCap));
     masadaKaldi();
 
-    // OK: the leave request goes out; the table goes when the service answers it, while the
-    // program still runs and his connection still stands (a leave, not a drop), and then the
-    // program ends.
-    form->close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return onay(4) != nullptr; }, kCap));
-    d = onay(4);
-    EXPECT_EQ(d->LMesaj->text(), soru);
-    bool cevapGeldi = false;
-    Servisteki cevaptaServis;
-    QObject::connect(online(), &QObject::destroyed, form.data(), [&] {
-        cevapGeldi = sonlandirildi == 0 && form && form->frOyunAltYapi() && !kabuk()->programKapaniyor();
-        cevaptaServis = servisteki(ben);
-    });
-    // No clock races the service's answer here (the wait without one is the next test's).
-    kabuk()->ayrilisCevabiTimer().setInterval(10 * kCap);
-    QTest::mouseClick(d->BTamam, Qt::LeftButton, {}, d->BTamam->rect().center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form.isNull(); }, kCap));
-    EXPECT_EQ(sonlandirildi, 1);
-    EXPECT_TRUE(cevapGeldi) << "the program ended before the service answered the leave";
-    EXPECT_TRUE(cevaptaServis.bagli);
-    EXPECT_FALSE(cevaptaServis.oturuyor);
-    EXPECT_EQ(cevaptaServis.puan, once - localsvc::GameServer::kLeavePenalty);
+    // OK: the leave, booked at the service with its points (no clock races the answer here: the
+    // close's wait without one is a test of its own), and the end of the program.
+    d = pencereyiKapat(soru);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(tamamaBas(d).puan, once - localsvc::GameServer::kLeavePenalty);
+    ASSERT_TRUE(form.isNull());
     // AYSE's table shows his seat empty; the game waits there for somebody to take it.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !servisteki(ben).bagli; }, kCap));
     ikincide([&] {
@@ -178,9 +200,8 @@ TEST_F(PencereKapatmaProgramTest, WithoutAnAnswerToTheLeaveTheProgramStillEndsAf
     durdu->acquire();
     auto birak = qScopeGuard([&] { durdur->release(); });
 
-    form->close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return onay(4) != nullptr; }, kCap));
-    TfrMyMsgDialog *d = onay(4);
+    TfrMyMsgDialog *d = pencereyiKapat(uyeSorusu());
+    ASSERT_TRUE(d);
     QTest::mouseClick(d->BTamam, Qt::LeftButton, {}, d->BTamam->rect().center());
     // The leave is out and its answer awaited, for the close's wait; the window is still there,
     // "İşleminiz yapılıyor..." over the table.
@@ -209,22 +230,9 @@ TEST_F(PencereKapatmaProgramTest, AtATableWithoutAGameTheQuitQuestionLeavesTheTa
     odadaMasaAc({"ALI"});
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_FALSE(yuzey()->AyrilirkenSorulur());
-    form->close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return onay(1) != nullptr; }, kCap));
-    TfrMyMsgDialog *d = onay(1);
-    EXPECT_EQ(d->LMesaj->text(), GetUiText(274));
-    bool cevapGeldi = false;
-    bool bagliydi = false;
-    QObject::connect(online(), &QObject::destroyed, form.data(), [&] {
-        cevapGeldi = sonlandirildi == 0 && form && form->frOyunAltYapi() && !kabuk()->programKapaniyor();
-        bagliydi = servisteki(QStringLiteral("DENEME")).bagli;
-    });
-    kabuk()->ayrilisCevabiTimer().setInterval(10 * kCap);
-    QTest::mouseClick(d->BTamam, Qt::LeftButton, {}, d->BTamam->rect().center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form.isNull(); }, kCap));
-    EXPECT_EQ(sonlandirildi, 1);
-    EXPECT_TRUE(cevapGeldi);
-    EXPECT_TRUE(bagliydi);
+    TfrMyMsgDialog *d = pencereyiKapat(GetUiText(274), 1);
+    ASSERT_TRUE(d);
+    tamamaBas(d);
 }
 
 } // namespace
