@@ -7,13 +7,13 @@
 #include "shell/ShellLog.h"
 #include "shell/frTabKayitliGiris.h"
 #include "ui/base/DockLayout.h"
+#include "ui/base/OlayIletici.h"
 #include "ui/controls/ImageButtons.h"
 #include "ui/controls/MyEdit.h"
 #include "ui/controls/MyVertScrollBox.h"
 #include "ui/controls/SatirKlavyesi.h"
 #include "ui/dialogs/DmMyDialog.h"
 
-#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPointer>
 
@@ -22,11 +22,12 @@ namespace {
 using kabukolcu::R;
 
 // One row of the list: the rounded nick and its delete icon side by side. The list hands the
-// pointer to the row; the row hands it on to the part under the press.
+// pointer to the row; the row hands it on to the part under the press (what the part leaves stops
+// there: a move the icon does not take never comes back to the row).
 class TNickSatiri : public QWidget
 {
 public:
-    explicit TNickSatiri(QWidget *parent = nullptr) : QWidget(parent) {}
+    explicit TNickSatiri(QWidget *parent = nullptr) : QWidget(parent), m_iletici(new ui::OlayIletici(this)) {}
 
 protected:
     void mousePressEvent(QMouseEvent *e) override
@@ -42,10 +43,8 @@ protected:
     }
     void leaveEvent(QEvent *e) override
     {
-        if (m_hedef) {
-            QEvent l(QEvent::Leave);
-            QCoreApplication::sendEvent(m_hedef, &l);
-        }
+        if (m_hedef)
+            m_iletici->ayrilmaIlet(m_hedef);
         QWidget::leaveEvent(e);
     }
 
@@ -61,10 +60,10 @@ private:
     {
         if (!m_hedef)
             return;
-        const QPointF yerel = e->position() - QPointF(m_hedef->pos());
-        QMouseEvent kopya(e->type(), yerel, yerel, e->globalPosition(), e->button(), e->buttons(), e->modifiers());
-        QCoreApplication::sendEvent(m_hedef, &kopya);
+        m_iletici->fareIlet(m_hedef, e->type(), e->position() - QPointF(m_hedef->pos()), e->globalPosition(),
+                            e->button(), e->buttons(), e->modifiers());
     }
+    ui::OlayIletici *m_iletici;
     QPointer<QWidget> m_hedef;
 };
 

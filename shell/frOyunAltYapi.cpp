@@ -111,6 +111,8 @@ TfrOyunAltYapi::TfrOyunAltYapi(QWidget *form, TOyunNo oyunNo, TPlatForm MyPlatFo
     tekAtimlik(m_AmaclananEkranaTimer, this, &TfrOyunAltYapi::AmaclananEkranaTimerTimer, this);
     tekAtimlik(m_OkTuslarinaBastimTimer, this, &TfrOyunAltYapi::OkTuslarinaBastimTimerTimer, this);
     tekAtimlik(m_OfflineOyunFrameUcur, this, &TfrOyunAltYapi::OfflineOyunFrameUcurTimer, this);
+    tekAtimlik(m_ayrilisCevabiTimer, this, &TfrOyunAltYapi::ayrilisCevabiTimerTimer, this);
+    m_ayrilisCevabiTimer.setInterval(kAyrilisCevabiMs);
     m_programKapaniyor = false;
     Initialize(form, servisler);
 }
@@ -326,7 +328,7 @@ TfrOyunAltYapi::~TfrOyunAltYapi()
     m_programKapaniyor = true;
     SetAyarKaydiHatasiBildirimi(nullptr);
     for (QTimer *t : {&m_sunucuyabaglan, &m_baglanmayaBaslaTimer, &m_UygulamayiKapattimer, &m_AmaclananEkranaTimer,
-                      &m_OkTuslarinaBastimTimer, &m_OfflineOyunFrameUcur})
+                      &m_OkTuslarinaBastimTimer, &m_OfflineOyunFrameUcur, &m_ayrilisCevabiTimer})
         t->stop();
     // 2. The offline game frame; 3. the room screen and the login host.
     delete m_oyunGelistirenOfflineFrm.data();
@@ -548,6 +550,12 @@ void TfrOyunAltYapi::OyunMasasiUcurmaOrtak(bool Thden)
     OyunIsleri().DisposePacketThread(Thden);
     if (!m_programKapaniyor)
         OyunIsleri().RaiseGameEvent(aeOyunMasasiDegiskeniNullOldu, QString(), QString());
+    // A close that waited for the table to go (its leave answered, or the table lost otherwise)
+    // goes on; a question the close asked at the table goes with the table.
+    if (std::exchange(m_kapanisAyrilisi, TKapanisAyrilisi::Yok) == TKapanisAyrilisi::CevapBekleniyor) {
+        m_ayrilisCevabiTimer.stop();
+        UygulamayiKapat();
+    }
 }
 
 void TfrOyunAltYapi::OdaEkraniniUcur()
@@ -818,29 +826,28 @@ void TfrOyunAltYapi::GirisEkraniniUcur()
 
 namespace {
 
-// The question before the window closes (Cancel focused); confirmed, `onaylaninca` runs (the
-// game is left as its own exit leaves it), then every dialog closes and the program closes.
-void kapatmayiSor(TfrOyunAltYapi &kabuk, const QString &soru, std::function<void()> onaylaninca)
+// The question before the window closes (Cancel focused); false when there is no dialog to ask
+// with. `cevap` hears the answer (true: OK) and says whether the program closes now: then every
+// dialog closes and the program closes.
+bool kapatmayiSor(TfrOyunAltYapi &kabuk, const QString &soru, std::function<bool(bool tamam)> cevap)
 {
     TDmMyDialog *d = kabuk.MyDialog();
     if (!d) {
         qCWarning(lcShell) << "a close at a table was refused, but there is no dialog to ask with";
-        return;
+        return false;
     }
     QPointer<TfrOyunAltYapi> k(&kabuk);
     d->MyMsgdialog(soru, 10000, QStringLiteral("PencereKapat"), &kabuk,
-                   [k, onaylaninca = std::move(onaylaninca)](const QString &, TDialogResult_ sonuc) {
-                       if (sonuc != drTamam || !k || k->programKapaniyor())
+                   [k, cevap = std::move(cevap)](const QString &, TDialogResult_ sonuc) {
+                       if (!k || k->programKapaniyor() || !cevap(sonuc == drTamam) || !k)
                            return;
-                       if (onaylaninca)
-                           onaylaninca();
-                       if (k && k->MyDialog())
+                       if (k->MyDialog())
                            k->MyDialog()->frYokEtHepsi();
-                       if (k)
-                           k->UygulamayiKapat();
+                       k->UygulamayiKapat();
                    },
                    1);
     IptalOdakli(d, 1);
+    return true;
 }
 
 } // namespace
@@ -854,25 +861,74 @@ bool TfrOyunAltYapi::MainFormClose()
     auto *offline = dynamic_cast<TOfflineOyunMasasiYuzey *>(m_offlineOyunMasasiYuzey.data());
     if (m_oyunGelistirenOfflineFrm && offline && offline->GetOyunBasladi() && !offline->GetOyunBitti()) {
         QPointer<TOfflineOyunMasasiYuzey> yuzey(offline);
-        kapatmayiSor(*this, GetUiText(469), [yuzey] {
-            if (yuzey)
+        kapatmayiSor(*this, GetUiText(469), [yuzey](bool tamam) {
+            if (tamam && yuzey)
                 yuzey->OfflineMasadanCik();
+            return tamam;
         });
         return false;
     }
-    // At an online table: leaving the table (a running game as a player is abandoned) is asked.
+    // At an online table: the table is left as its own leave leaves it (the question and rules of
+    // "Masadan Ayrıl" where it asks), and the program closes once the leave is answered.
     if (frTabAnaOdaIci && m_oyunGelistirenFrm && m_oyunNo != xxChat) {
+        if (m_kapanisAyrilisi != TKapanisAyrilisi::Yok)
+            return false; // its question is on screen, or its answer on the way
+        auto *masa = dynamic_cast<TOyunMasasiYuzey *>(OyunMasasiYuzey());
         // The question is asked over the table: another page of the room gives way to it.
-        if (auto *masa = dynamic_cast<TOyunMasasiYuzey *>(OyunMasasiYuzey()))
+        if (masa)
             masa->MasaSekmesineGec();
-        const bool oyunda = OyunIsleri().IsOnlineGameStarted() && m_oturum && m_oturum->OyuncuMuyum() == 1;
-        kapatmayiSor(*this, GetUiText(oyunda ? 469 : 274), nullptr);
+        if (masa && masa->AyrilirkenSorulur()) {
+            MasadanAyrilipKapat(*masa, true);
+            return false;
+        }
+        // No game of the user's to leave half-played: the program's own quit question.
+        QPointer<TOyunMasasiYuzey> yuzey(masa);
+        QPointer<TfrOyunAltYapi> k(this);
+        m_kapanisAyrilisi = TKapanisAyrilisi::Soruluyor;
+        const bool soruldu = kapatmayiSor(*this, GetUiText(274), [k, yuzey](bool tamam) {
+            if (!k)
+                return false;
+            k->m_kapanisAyrilisi = TKapanisAyrilisi::Yok;
+            if (!tamam || !yuzey)
+                return tamam; // no table to leave: the program closes at once
+            k->MasadanAyrilipKapat(*yuzey, false);
+            return false;
+        });
+        if (!soruldu)
+            m_kapanisAyrilisi = TKapanisAyrilisi::Yok;
         return false;
     }
     if (m_myDialog)
         m_myDialog->frYokEtHepsi();
     UygulamayiKapat();
     return true;
+}
+
+void TfrOyunAltYapi::MasadanAyrilipKapat(TOyunMasasiYuzey &masa, bool sor)
+{
+    m_kapanisAyrilisi = TKapanisAyrilisi::Soruluyor;
+    QPointer<TfrOyunAltYapi> k(this);
+    masa.MasadanAyril(sor, QString(), [k](bool gitti) {
+        if (!k || k->m_programKapaniyor)
+            return;
+        if (!gitti) {
+            k->m_kapanisAyrilisi = TKapanisAyrilisi::Yok; // the user stays at the table
+            return;
+        }
+        // Sent: the table goes when the server answers (OyunMasasiUcurmaOrtak), and the program
+        // with it; without an answer the program still closes when the wait is over.
+        k->m_kapanisAyrilisi = TKapanisAyrilisi::CevapBekleniyor;
+        k->m_ayrilisCevabiTimer.start();
+    });
+}
+
+void TfrOyunAltYapi::ayrilisCevabiTimerTimer()
+{
+    m_ayrilisCevabiTimer.stop();
+    if (std::exchange(m_kapanisAyrilisi, TKapanisAyrilisi::Yok) != TKapanisAyrilisi::CevapBekleniyor)
+        return;
+    qCWarning(lcShell) << "the table's leave got no answer in" << kAyrilisCevabiMs << "ms; the program closes";
+    UygulamayiKapat();
 }
 
 void TfrOyunAltYapi::MainFormFirstShow()

@@ -36,6 +36,7 @@
 class IOdaTarafi;
 class TDmMyDialog;
 class TMyKlavyeYokEtFrame;
+class TOyunMasasiYuzey;
 class TWebdenAyarIndirici;
 class TfrGirisEkrani;
 namespace ui {
@@ -94,9 +95,16 @@ public:
     bool KlavyeYokEtOrtak();
 
     // ---- The main form's handlers
-    // The window is being closed: during an online game at a table the game asks first (false:
-    // the window stays); otherwise every dialog closes and the orderly close starts (true).
+    // The window is being closed: at a table the table is left first, through its own leave (its
+    // question and rules; at an online table without a game of the user's, the program's quit
+    // question), and the program closes once the leave is answered or kAyrilisCevabiMs have gone
+    // by without an answer (false: the window stays meanwhile, or for good when the user stays);
+    // otherwise every dialog closes and the orderly close starts (true).
     bool MainFormClose();
+    // How long a close at an online table waits for the answer to its leave.
+    static constexpr int kAyrilisCevabiMs = 5000;
+    // The wait for that answer, for tests.
+    QTimer &ayrilisCevabiTimer() { return m_ayrilisCevabiTimer; }
     // The first show of the window: the client area gets the layout's size (once).
     void MainFormFirstShow();
     bool onShowTamam() const { return m_onShowTamam; }
@@ -259,6 +267,9 @@ private:
     void AmaclananEkranaTimerTimer();
     void OkTuslarinaBastimTimerTimer();
     void OfflineOyunFrameUcurTimer();
+    // The close at an online table: the table's leave (asked first when `sor`), then the close.
+    void MasadanAyrilipKapat(TOyunMasasiYuzey &masa, bool sor);
+    void ayrilisCevabiTimerTimer();
     void RemoteSettingsThreadDone(std::optional<QByteArray> govde);
     static void tekAtimlik(QTimer &t, QObject *ctx, void (TfrOyunAltYapi::*slot)(), TfrOyunAltYapi *self);
 
@@ -269,6 +280,9 @@ private:
     TKabukSecenekleri m_secenek;
     QPointer<QWidget> m_mainForm;
     bool m_programKapaniyor = false;
+    // A close at an online table: its leave being asked, or sent and its answer awaited.
+    enum class TKapanisAyrilisi { Yok, Soruluyor, CevapBekleniyor };
+    TKapanisAyrilisi m_kapanisAyrilisi = TKapanisAyrilisi::Yok;
     bool m_ayarKaydiHatasiBildirildi = false; // the user was told a settings save failed (disk)
     bool m_ayarSiniriBildirildi = false;       // ... (the file's bounds)
     bool GCreateden = false;
@@ -316,4 +330,5 @@ private:
     TKesinTimer m_AmaclananEkranaTimer{this};
     TKesinTimer m_OkTuslarinaBastimTimer{this};
     TKesinTimer m_OfflineOyunFrameUcur{this};
+    TKesinTimer m_ayrilisCevabiTimer{this};
 };

@@ -48,12 +48,14 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QStandardPaths>
 #include <QUrl>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using namespace oyunmasasiyuzey;
 
@@ -359,8 +361,10 @@ void TOyunMasasiYuzey::Onayla(const QString &mesaj, int sure, const QString &id,
         d->MyMsgdialog(mesaj, sure, id, this,
                        [this](const QString &i, TDialogResult_ sonuc) { HandleSurfaceDialogResult(i, sonuc == drTamam); },
                        katman);
-        if (id == QLatin1String("mdCikis")) // leaving the table: Cancel first
+        if (id == QLatin1String("mdCikis")) { // leaving the table: Cancel first
+            m_cikisSoruluyor = true;
             IptalOdakli(d, katman);
+        }
     }
 }
 
@@ -627,12 +631,26 @@ void TOyunMasasiYuzey::HediyeleriSifirla()
 
 // ================================================================ leaving
 
-void TOyunMasasiYuzey::MasadanAyril(bool Sor, const QString &mesaj)
+bool TOyunMasasiYuzey::AyrilirkenSorulur() const { return GetOyunBasladi() && OyuncuMuyum(); }
+
+void TOyunMasasiYuzey::MasadanAyril(bool Sor, const QString &mesaj, std::function<void(bool)> sonuc)
 {
-    if (!Sor || !GetOyunBasladi() || !OyuncuMuyum()) {
+    if (sonuc) {
+        AyrilmaSonucunuBildir(false); // an earlier caller's wait ends here
+        m_ayrilmaSonucu = std::move(sonuc);
+    }
+    // Whichever way it goes below, a caller hears whether the request went out; a question
+    // still open answers later.
+    const auto bildir = qScopeGuard([this] {
+        if (!m_cikisSoruluyor)
+            AyrilmaSonucunuBildir(false);
+    });
+    if (!Sor || !AyrilirkenSorulur()) {
         SendLeaveTable(mesaj);
         return;
     }
+    if (m_cikisSoruluyor)
+        return; // the question is on screen already: its answer counts
     const bool misafir = !m_baglanti || m_baglanti->BenMisafirmiyim();
     if (misafir && OyuncuSayisiTamMi()) {
         Ipucu(GetUiText(471), 4000, 1);
@@ -661,6 +679,13 @@ void TOyunMasasiYuzey::SendLeaveTable(const QString &mesaj)
         m_baglanti->AyrilmaBilgisiVer(m_katsayi, mesaj);
     if (m_baglanti)
         masadanAyriliyorumGonder(*m_baglanti);
+    AyrilmaSonucunuBildir(m_baglanti != nullptr);
+}
+
+void TOyunMasasiYuzey::AyrilmaSonucunuBildir(bool gitti)
+{
+    if (std::function<void(bool)> f = std::exchange(m_ayrilmaSonucu, nullptr))
+        f(gitti);
 }
 
 void TOyunMasasiYuzey::MasadanAtBeni(const QString &Mesaj)
@@ -675,8 +700,11 @@ void TOyunMasasiYuzey::HandleSurfaceDialogResult(const QString &id, bool tamam)
     if (id == QLatin1String("mdCikis")) {
         const QString m = m_gMesaj;
         m_gMesaj.clear();
+        m_cikisSoruluyor = false;
         if (tamam)
             SendLeaveTable(m);
+        else
+            AyrilmaSonucunuBildir(false);
     } else if (id == QLatin1String("oylamaIleAt")) {
         m_oyuncuMenusu->OylamaOnayi(tamam);
     } else if (id == QLatin1String("MyBROSikayet")) {

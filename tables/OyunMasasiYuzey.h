@@ -332,7 +332,13 @@ public:
     void WindowsKapataBasildi();
     // Brings the table's page up on the room screen when another page lies over it.
     void MasaSekmesineGec();
-    void MasadanAyril(bool Sor, const QString &mesaj);
+    // Leaves the table, asking first when Sor is set (with the rules of leaving: a guest at a full
+    // table stays, the question notes the points for a member). `sonuc`, when given, hears once
+    // whether the leave request went out: false when leaving was refused or its question was
+    // cancelled or ran out (told when it is answered).
+    void MasadanAyril(bool Sor, const QString &mesaj, std::function<void(bool gitti)> sonuc = {});
+    // Whether leaving asks first (a player of a started game); otherwise the leave goes at once.
+    bool AyrilirkenSorulur() const;
     void HandleSurfaceDialogResult(const QString &id, bool tamam);
     void UygulamaArkaPlanaGecti();
     void UygulamaOnePlanaGeldi();
@@ -423,6 +429,8 @@ private:
     void OpenPrivateChatFromTable(const QString &nick);
     void HideSurfacePopupsExcept(QWidget *kalan);
     void SendLeaveTable(const QString &mesaj);
+    // Tells the waiting caller of MasadanAyril (if any) whether the leave request went out.
+    void AyrilmaSonucunuBildir(bool gitti);
     TDmMyDialog *dialogModulu() const;
 
     IAltYapiKabuk *m_kabuk = nullptr;
@@ -474,6 +482,8 @@ private:
 
     // Leaving, private cancel, background.
     QString m_gMesaj;
+    bool m_cikisSoruluyor = false; // the leave's question is open
+    std::function<void(bool)> m_ayrilmaSonucu;
     std::unique_ptr<ui::Timer> m_backgroundaGectiTimer;
     std::unique_ptr<ui::Timer> m_ozelIptalTimer;
     bool m_ozelMasaSecenegiIptal = false;

@@ -1,6 +1,7 @@
 #include "ui/controls/AcilirListe.h"
 
 #include "ui/base/Erisilebilirlik.h"
+#include "ui/base/OlayIletici.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -106,7 +107,7 @@ private:
 class SecimListesi : public QListView, public IErisilebilir
 {
 public:
-    explicit SecimListesi(QComboBox *kutu) : m_kutu(kutu)
+    explicit SecimListesi(QComboBox *kutu) : m_kutu(kutu), m_iletici(new OlayIletici(this))
     {
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setTextElideMode(Qt::ElideRight);
@@ -162,7 +163,7 @@ public:
         // list and says it was chosen.
         setCurrentIndex(i);
         QKeyEvent bas(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QCoreApplication::sendEvent(this, &bas);
+        m_iletici->ilet(this, bas);
     }
 
 protected:
@@ -180,6 +181,7 @@ protected:
 
 private:
     QPointer<QComboBox> m_kutu;
+    OlayIletici *m_iletici;
 };
 
 } // namespace

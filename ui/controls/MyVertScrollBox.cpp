@@ -1,6 +1,7 @@
 #include "ui/controls/MyVertScrollBox.h"
 
 #include "common/Rounding.h"
+#include "ui/base/OlayIletici.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -71,6 +72,7 @@ TMyVertScrollBox::TMyVertScrollBox(QWidget *Pparent, THicbirNesneyeDenkGelmedenU
     new DockLayout(LyZemin);
     Yuzey = new Surface(this);
     Yuzey->setObjectName(QStringLiteral("Yuzey"));
+    m_iletici = new OlayIletici(this);
     SBar = new QScrollBar(Qt::Vertical, this);
     SBar->setObjectName(QStringLiteral("SBar"));
     SBar->setEnabled(false);
@@ -277,17 +279,13 @@ void TMyVertScrollBox::sendMouse(QWidget *row, QEvent::Type type, QPointF boxPoi
     if (!row)
         return;
     const QPointF local = toContent(boxPoint) - QPointF(row->geometry().topLeft());
-    const QPointF global = mapToGlobal(boxPoint);
-    QMouseEvent ev(type, local, local, global, b, bs, m);
-    QCoreApplication::sendEvent(row, &ev);
+    m_iletici->fareIlet(row, type, local, mapToGlobal(boxPoint), b, bs, m);
 }
 
 void TMyVertScrollBox::sendLeave(QWidget *row)
 {
-    if (!row)
-        return;
-    QEvent ev(QEvent::Leave);
-    QCoreApplication::sendEvent(row, &ev);
+    if (row)
+        m_iletici->ayrilmaIlet(row);
 }
 
 void TMyVertScrollBox::surfaceDown(Qt::MouseButton b, Qt::KeyboardModifiers m, QPointF p)

@@ -12,10 +12,15 @@
 
 using THicbirNesneyeDenkGelmedenUpProc = std::function<void()>;
 
+namespace ui {
+class OlayIletici;
+}
+
 // The inertial vertical list container under the long lists of the client. A transparent
 // surface over the rows takes every pointer event: the box scrolls its content layer itself
 // (drag, decelerating fling, wheel) and forwards press, move, release and leave to the row
-// under the pointer, so rows decide themselves whether a release is a tap. One rule holds for
+// under the pointer (through its ui::OlayIletici: what a row leaves stops there), so rows decide
+// themselves whether a release is a tap. One rule holds for
 // every row of every list, whatever its kind: once the pointer has moved more than the dead zone
 // (scroll::DeadZone) along Y from where it went down, measured in the box, the press is a scroll;
 // the row gets a leave, which ends its press, and never the release. A list to assistive
@@ -83,6 +88,7 @@ private:
     QWidget *LyZemin = nullptr;
     QWidget *Yuzey = nullptr;
     QScrollBar *SBar = nullptr;
+    ui::OlayIletici *m_iletici = nullptr;
     QPointer<QWidget> MouseDownGonderilen;
     QVector<QPointer<QWidget>> elemanlar;
     THicbirNesneyeDenkGelmedenUpProc HicbirNesneyeDenkGelmedenUpProc;

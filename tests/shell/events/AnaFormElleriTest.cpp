@@ -36,6 +36,10 @@ protected:
 
 } // namespace
 
+// A game frame without a table surface (no game of the user's to leave): the quit question,
+// Cancel focused; Cancel keeps the program, OK closes it. The close at a table with its surface
+// (the table's own leave question and request) is tried by the whole program
+// (online_game/PencereKapatmaProgramTest.cpp).
 TEST_F(AnaFormElleriTest, ClosingAtAnOnlineTableAsksFirstWithCancelFocused)
 {
     kurPlatform(xxMac);
@@ -44,24 +48,27 @@ TEST_F(AnaFormElleriTest, ClosingAtAnOnlineTableAsksFirstWithCancelFocused)
     kabuk->Navigasyon().AnaOdaIciOlustur();
     ASSERT_TRUE(kabuk->frTabAnaOdaIci);
     kabuk->setOyunGelistirenFrm(new QWidget(kabuk), nullptr);
-    // At a table: the quit question, Cancel the button focused first; Cancel keeps the table.
     EXPECT_FALSE(kabuk->MainFormClose());
     auto *onay = dynamic_cast<TfrMyMsgDialog *>(kabuk->MyDialog()->GetFrame(1, false));
     ASSERT_TRUE(onay);
     EXPECT_EQ(onay->LMesaj->text(), GetUiText(274));
     EXPECT_EQ(onay->OdakHedefi(), static_cast<QWidget *>(onay->BIptal));
+    // A second close while the question is on screen asks nothing more.
+    EXPECT_FALSE(kabuk->MainFormClose());
+    EXPECT_EQ(kabuk->MyDialog()->GetFrame(1, false), onay);
     onay->Cevapla(drIptal);
+    // The answer reaches the shell once the dialog is gone and its answer is taken off the queue.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return !kabuk->MyDialog()->ekrandaDialogVarMi() && kabuk->MyDialog()->kuyruktakiGorevSayisi() == 0;
+    }, 2000));
     QTest::qWait(50);
     EXPECT_FALSE(kapandi);
     EXPECT_FALSE(kabuk->programKapaniyor());
-    // A running game as a player: the game's own question; OK closes.
-    oyunIsleri.oyunBasladi = [] { return true; };
-    ASSERT_TRUE(dmb);
-    dmb->OyuncuMuyum = 1;
+    // Asked again after the Cancel; OK closes.
     EXPECT_FALSE(kabuk->MainFormClose());
     onay = dynamic_cast<TfrMyMsgDialog *>(kabuk->MyDialog()->GetFrame(1, false));
     ASSERT_TRUE(onay);
-    EXPECT_EQ(onay->LMesaj->text(), GetUiText(469));
+    EXPECT_EQ(onay->LMesaj->text(), GetUiText(274));
     onay->Cevapla(drTamam);
     ASSERT_TRUE(QTest::qWaitFor([&] { return kapandi; }, 2000));
     EXPECT_TRUE(kabuk->programKapaniyor());

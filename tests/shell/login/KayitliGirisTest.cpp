@@ -4,6 +4,7 @@
 
 #include "tests/shell/login/GirisFixture.h"
 #include "tests/support/UyariSayaci.h"
+#include "tests/ui/controls/OlayIleticiDenemesi.h"
 
 #include "room/frTabMesaj.h"
 #include "shell/frNicklerim.h"
@@ -420,6 +421,91 @@ TEST_F(KayitliGirisTest, TheArrowsHomeAndEndMoveBetweenTheSavedNicks)
     tus(Qt::Key_Return);
     tur(40);
     EXPECT_EQ(t->ENick->text(), son);
+}
+
+// The saved nicks under a hand that shakes: a press on a row's delete key, the pointer moved by
+// 1 px (or by 1 and then 3), a release: the login goes, as on a still tap (the program used to
+// die there of a stack overflow, the row handing the key's move on to the key for ever); a press
+// that drags past the list's flick threshold is a scroll and deletes nothing. A shaking tap on a
+// nick still fills the tab. Every widget of the list that hands the pointer on is found and
+// dragged on.
+TEST_F(KayitliGirisTest, TheSavedNicksDeleteKeyTakesAShakingTapAndADragIsAScroll)
+{
+    kur();
+    const int kayitli = 9;
+    for (int i = 0; i < kayitli; ++i)
+        nickKaydet(QStringLiteral("nick%1").arg(i), QStringLiteral("P%1").arg(i));
+    TfrTabKayitliGiris *t = tab();
+    auto kalan = [&] {
+        QList<TNickIni> l;
+        kabuk->Ayarlar().InidenNickListeOku(l);
+        return int(l.size());
+    };
+    auto ac = [&]() -> TfrNicklerim * {
+        tikla(t->iDigerNickler);
+        auto *f = qobject_cast<TfrMyFrameDialog *>(kabuk->MyDialog()->GetFrame(1, false));
+        auto *l = f ? qobject_cast<TfrNicklerim *>(f->frame()) : nullptr;
+        EXPECT_TRUE(l);
+        tur(40);
+        return l;
+    };
+    auto acik = [&] { return kabuk->MyDialog()->GetFrame(1, false) != nullptr; };
+
+    // Dragged on every part of every widget that hands the pointer on: nothing runs.
+    TfrNicklerim *liste = ac();
+    ASSERT_TRUE(liste);
+    ASSERT_EQ(liste->SatirAdet(), kayitli);
+    const int bulunan = olayiletimi::iletenleriDene({kabuk->MyDialog()->GetFrame(1, false)}, olayiletimi::surukleme());
+    EXPECT_EQ(bulunan, 1 + kayitli); // the list and each of its rows
+    EXPECT_EQ(kalan(), kayitli);
+    EXPECT_TRUE(acik());
+
+    // A drag from a delete key past the flick threshold scrolls the list (it follows the held
+    // pointer) and deletes nothing.
+    olayiletimi::YukariGidenGozcu gozcu;
+    ASSERT_TRUE(liste->LB->barShown());
+    liste->LB->EnBasaKaydir();
+    tur(40);
+    const double once = liste->LB->contentPosition();
+    ASSERT_TRUE(olayiletimi::parcadaOynat(liste->Satir(2)->image, {QPoint(0, -1), QPoint(0, -4), QPoint(0, -30)},
+                                          gozcu, [&] {
+                                              EXPECT_TRUE(QTest::qWaitFor(
+                                                  [&] { return liste->LB->contentPosition() < once; }, 20000));
+                                          }));
+    tur(40);
+    EXPECT_LT(liste->LB->contentPosition(), once);
+    EXPECT_EQ(liste->LB->pressedRow(), nullptr);
+    EXPECT_EQ(kalan(), kayitli);
+    EXPECT_TRUE(acik());
+
+    // A shaking tap on a delete key deletes its login; then one that shakes by 1 and 3 px.
+    for (const std::vector<QPoint> &yol : {std::vector<QPoint>{QPoint(0, 1)}, std::vector<QPoint>{QPoint(1, 1), QPoint(0, 3)}}) {
+        liste = ac();
+        ASSERT_TRUE(liste);
+        liste->LB->EnBasaKaydir();
+        tur(40);
+        const int once = kalan();
+        const QString silinen = liste->Satir(0)->GetMyLabel()->text();
+        ASSERT_TRUE(olayiletimi::parcadaOynat(liste->Satir(0)->image, yol, gozcu));
+        tur(40);
+        EXPECT_EQ(kalan(), once - 1);
+        QList<TNickIni> l;
+        kabuk->Ayarlar().InidenNickListeOku(l);
+        for (const TNickIni &n : l)
+            EXPECT_NE(n.Nick, silinen);
+        EXPECT_FALSE(acik());
+    }
+
+    // A shaking tap on a nick fills the tab with it.
+    liste = ac();
+    ASSERT_TRUE(liste);
+    const QString secilen = liste->Satir(1)->GetMyLabel()->text();
+    ASSERT_TRUE(olayiletimi::parcadaOynat(liste->Satir(1), olayiletimi::titrekDokunus(), gozcu));
+    tur(40);
+    EXPECT_EQ(t->ENick->text(), secilen);
+    EXPECT_FALSE(acik());
+    for (const QString &d : gozcu.donenler)
+        ADD_FAILURE() << "an event handed on came back: " << d.toStdString();
 }
 
 TEST_F(KayitliGirisTest, RememberMeThenARestartLogsInFromTheSavedNick)
