@@ -105,8 +105,8 @@ TfrMasaOzellikleri::TfrMasaOzellikleri(IAltYapiKabuk &kabuk, TMasaOzellikBaglami
 
     // The point limits, shown under the first row.
     auto *p = new TSecimListesi(this, QStringLiteral("MyPopUp"), QStringLiteral("MyPopUp_"),
-                                QStringLiteral("Puan Sınırı"), PointLimitChoices(), 100, RoundToInt(130 * xcarpan), RoundToInt(34 * ycarpan * 0.75),
-                                RoundToInt(font * 12.0 / 14.0),
+                                QStringLiteral("Puan Sınırı"), PointLimitChoices(), 100, RoundToInt(130 * xcarpan),
+                                RoundToInt(34 * ycarpan * 0.75), RoundToInt(font * 12.0 / 14.0),
                                 [this](QObject *, int id, const QString &) { SinirSecildi(id); }, m_satirlar[0]);
     kabuk.GolgeYap(p, 45, 5, 0.6f, 0.2f);
     m_popup = p;

@@ -194,7 +194,9 @@ void TfrOyunOzellikleriVeMasaAcma::satirlariKur(QWidget *sb)
                 auto *p = new TSecimListesi(this, ad, ad, oge.baslikYazi, oge.popUpElemanlari, 0,
                                             RoundToInt(110 * xcarpan), RoundToInt(34 * ycarpan * 0.75),
                                             RoundToInt(o.fontBoyutu * 12.0 / 14.0),
-                                            [this, i](QObject *, int secim, const QString &) { SecimYapildi(i, secim); },
+                                            [this, i](QObject *, int secim, const QString &) {
+                                                SecimYapildi(i, secim);
+                                            },
                                             satirButonu);
                 if (m_kabuk)
                     m_kabuk->GolgeYap(p, 45, 5, 0.6f, 0.2f);

@@ -183,29 +183,6 @@ QWidget *menuDisindaKontrol(QWidget *alan, QWidget *menu)
 
 // ---- Popups and menus by what the screen shows
 
-// The controls a user presses, types in or picks, by what assistive technology calls them.
-bool kontrolMu(QAccessible::Role r)
-{
-    switch (r) {
-    case QAccessible::PushButton:
-    case QAccessible::CheckBox:
-    case QAccessible::RadioButton:
-    case QAccessible::ComboBox:
-    case QAccessible::EditableText:
-    case QAccessible::SpinBox:
-    case QAccessible::Slider:
-    case QAccessible::ButtonMenu:
-    case QAccessible::ButtonDropDown:
-    case QAccessible::Link:
-    case QAccessible::PageTab:
-    case QAccessible::ListItem:
-    case QAccessible::MenuItem:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // What a user reads or presses on a screen: a control, a text, or a list, table or tree (which
 // may draw its rows itself); not a holder, a picture or a background.
 bool icerikMi(QAccessible::Role r)
@@ -218,7 +195,7 @@ bool icerikMi(QAccessible::Role r)
     case QAccessible::ProgressBar:
         return true;
     default:
-        return kontrolMu(r);
+        return ui::etkilesimliRolMu(r);
     }
 }
 
@@ -294,7 +271,8 @@ QList<QWidget *> ekrandakiAcilirlar(QWidget *kok)
             return;
         const QRect alan = penceredeGorunen(w);
         if (!alan.isEmpty())
-            ekran.push_back({w, alan, kontrolMu(r), r == QAccessible::ListItem || r == QAccessible::MenuItem, dialog});
+            ekran.push_back({w, alan, ui::etkilesimliRolMu(r), r == QAccessible::ListItem || r == QAccessible::MenuItem,
+                             dialog});
     }, sayac);
     // A raised list: a widget whose controls are all list or menu rows, raised over something its
     // holder shows beside it (painted over a sibling's text, control or list), and neither a
@@ -671,11 +649,12 @@ QImage renderKacisTuzagi(const ShotContext &ctx)
     auto *eskiListe = new ui::RectWidget(eski);
     eskiListe->setObjectName(QStringLiteral("XEski"));
     eskiListe->setGeometry(10, 78, 110, 24 * int(tuzakSecenekleri().size()));
-    for (int i = 0; i < tuzakSecenekleri().size(); ++i)
-        (new TMyButtonRect(tuzakSecenekleri()[i], QStringLiteral("XEski_%1").arg(i), i, TMyButtonRectTur::brtListeElamani,
-                           eskiListe, ui::Align::None, Qt::AlignCenter, 12, 0, 0xFFFFFFFF, 0xFF36B8E8, 0xFFFFC038, {},
-                           false, false, QString()))
-            ->setGeometry(0, 24 * i, 110, 24);
+    for (int i = 0; i < tuzakSecenekleri().size(); ++i) {
+        auto *satir = new TMyButtonRect(tuzakSecenekleri()[i], QStringLiteral("XEski_%1").arg(i), i,
+                                        TMyButtonRectTur::brtListeElamani, eskiListe, ui::Align::None, Qt::AlignCenter,
+                                        12, 0, 0xFFFFFFFF, 0xFF36B8E8, 0xFFFFC038, {}, false, false, QString());
+        satir->setGeometry(0, 24 * i, 110, 24);
+    }
     form.show();
     liste->Goster(QPoint(10, 78), QStringLiteral("3"));
     eskiListe->raise();

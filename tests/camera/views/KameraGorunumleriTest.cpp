@@ -509,6 +509,21 @@ DurumOkumasi durumuOku(TfrKameraGosterici *p)
     return o;
 }
 
+// An open preview whose camera sends nothing while its peer watches, its keys on show (black
+// captions as on a desktop, or the mobile white ones).
+TfrKameraGosterici *izlenenSessizKamera(QWidget *form, ui::FakeClock &saat, TKameraYonetici *y, bool masaustu)
+{
+    y->iletisimdekilereEkle(iTizleyenler, QStringLiteral("Ayşe"));
+    auto *p = new TfrKameraGosterici(form, QString(), y, 0xFF000000, 1, QStringLiteral("Ayşe"), nullptr, nullptr,
+                                     false, saat);
+    if (masaustu)
+        p->WindowsIcinButonFontRenkAyar();
+    p->KapaliiseOtomatikAc();
+    saat.advance(3000); // nothing came
+    p->ButonlariGoster(true);
+    return p;
+}
+
 // "Kamera Yok" and the keys on show read at once wherever the preview stands: in the room's camera
 // test ("Aç" always there), the messenger's (its keys shown as it opens), the table's own camera
 // after a tap, and the preview with other keys on show (the close-link key of a peer who watches,
@@ -552,25 +567,12 @@ TEST(KameraYokYazisi, ReadsBesideTheKeysInEveryPlace)
          }},
         {"peer watches a silent camera",
          [](QWidget *form, ui::FakeClock &saat, TKameraYonetici *y) {
-             y->iletisimdekilereEkle(iTizleyenler, QStringLiteral("Ayşe"));
-             auto *p = new TfrKameraGosterici(form, QString(), y, 0xFF000000, 1, QStringLiteral("Ayşe"), nullptr,
-                                              nullptr, false, saat);
-             p->WindowsIcinButonFontRenkAyar();
-             p->KapaliiseOtomatikAc();
-             saat.advance(3000); // nothing came
-             p->ButonlariGoster(true);
-             return p;
+             return izlenenSessizKamera(form, saat, y, true);
          },
          1},
         {"mobile, all three keys",
          [](QWidget *form, ui::FakeClock &saat, TKameraYonetici *y) {
-             y->iletisimdekilereEkle(iTizleyenler, QStringLiteral("Ayşe"));
-             auto *p = new TfrKameraGosterici(form, QString(), y, 0xFF000000, 1, QStringLiteral("Ayşe"), nullptr,
-                                              nullptr, false, saat);
-             p->KapaliiseOtomatikAc();
-             saat.advance(3000);
-             p->ButonlariGoster(true);
-             return p;
+             return izlenenSessizKamera(form, saat, y, false);
          },
          2, true},
     };

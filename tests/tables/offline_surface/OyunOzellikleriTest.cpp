@@ -315,7 +315,8 @@ TEST(OyunOzellikleri, EscapeOverAnOpenListClosesTheListAlone)
         const auto odak = [] { return QApplication::focusWidget(); };
         const auto tus = [&](Qt::Key k) { QTest::keyClick(odak() ? odak() : &kabuk.ana, k); };
         const auto deger = [&] {
-            return durum.masaAcma ? int(d->Liste()[3].seciliPopUpDeger) : int(m.y->DuzenlenenMasaOzellik().bitisleIlgili);
+            return durum.masaAcma ? int(d->Liste()[3].seciliPopUpDeger)
+                                  : int(m.y->DuzenlenenMasaOzellik().bitisleIlgili);
         };
         TMyButtonRect *bitis = d->satir(3);
         ASSERT_EQ(bitis->GetMyText(), QStringLiteral("Bitiş: 3"));
