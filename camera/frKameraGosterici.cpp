@@ -11,9 +11,23 @@
 #include "ui/controls/MyButtonRect.h"
 #include "ui/controls/PlatformServices.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QMutexLocker>
 #include <QPainter>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The state line: the size of the camera views' words, and the height it stands in.
+constexpr int kDurumYaziPx = 16;
+constexpr int kDurumYaziH = 30;
+
+} // namespace
 
 TfrKameraGosterici::TfrKameraGosterici(QWidget *zemin, const QString &TekilIsim, TKameraYonetici *yonetici,
                                        ui::AlphaColor zeminrenk_, uint8_t dilindis_, const QString &KarsininNicki_,
@@ -47,6 +61,8 @@ TfrKameraGosterici::TfrKameraGosterici(QWidget *zemin, const QString &TekilIsim,
                                           120, [this] { BiletisimiKapatClick(); }, bas);
     if (iletisimiKapatButonuGosterme)
         BiletisimiKapat->hide();
+    for (TMyButtonRect *b : {BFrontBack, BAcKapat, BiletisimiKapat})
+        b->installEventFilter(this);
     yerlestir();
     acik = false;
     ButonlariGoster(false);
@@ -75,11 +91,53 @@ void TfrKameraGosterici::yerlestir()
         return;
     recZemin->setGeometry(rect());
     image->setGeometry(recZemin->rect());
-    LDurum->setGeometry(0, (height() - 30) / 2, width(), 30);
     const int w = width(), h = height();
     BFrontBack->move((w - BFrontBack->width()) / 2, 3);
     BAcKapat->move((w - BAcKapat->width()) / 2, (h - BAcKapat->height()) / 2);
     BiletisimiKapat->move((w - BiletisimiKapat->width()) / 2, h - 3 - BiletisimiKapat->height());
+    durumYazisiniYerlestir();
+}
+
+bool TfrKameraGosterici::eventFilter(QObject *o, QEvent *e)
+{
+    if ((e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent)
+        && (o == BAcKapat || o == BFrontBack || o == BiletisimiKapat))
+        durumYazisiniYerlestir();
+    return QWidget::eventFilter(o, e);
+}
+
+// The state line goes in the tallest band across the picture that no key on show covers, the
+// upper one of equals (the state reads before "Aç" under it): centred while no key is on show.
+// A band lower than a line of the font (all three keys on show) takes a font that fits it.
+void TfrKameraGosterici::durumYazisiniYerlestir()
+{
+    if (!LDurum)
+        return;
+    const int h = height();
+    std::vector<std::pair<int, int>> tuslar; // the rows the keys on show take, top to bottom
+    for (TMyButtonRect *b : {BFrontBack, BAcKapat, BiletisimiKapat})
+        if (!b->isHidden())
+            tuslar.emplace_back(b->y(), b->y() + b->height());
+    std::sort(tuslar.begin(), tuslar.end());
+    int bandUst = 0, bandH = -1, y = 0;
+    const auto aday = [&](int ust, int alt) {
+        if (alt - ust > bandH) {
+            bandUst = ust;
+            bandH = alt - ust;
+        }
+    };
+    for (const auto &[ust, alt] : tuslar) {
+        aday(y, ust);
+        y = std::max(y, alt);
+    }
+    aday(y, h);
+    bandH = std::max(0, bandH);
+    QFont f = LDurum->labelFont();
+    f.setPixelSize(kDurumYaziPx);
+    const int satir = QFontMetrics(f).height();
+    LDurum->setFontSize(bandH >= satir ? kDurumYaziPx : std::max(1, kDurumYaziPx * bandH / std::max(1, satir)));
+    const int yH = std::min(bandH, kDurumYaziH);
+    LDurum->setGeometry(0, bandUst + (bandH - yH) / 2, width(), yH);
 }
 
 void TfrKameraGosterici::WindowsIcinButonFontRenkAyar()

@@ -5,8 +5,9 @@
 // accepted sample into it; the manager's JPEG frames are drawn from a preview's picture. Three
 // buttons float over the picture (open/close, front/back, close the camera link with the peer),
 // shown on a tap and hidden again after 5 seconds. While the camera does not deliver, and on a
-// machine without a camera also while closed, the preview says "Kamera Yok". Owned by its
-// creator's widget tree; main thread only (the picture is guarded by Kritik all the same).
+// machine without a camera also while closed, the preview says "Kamera Yok", in the widest band
+// of the picture that no key on show covers (both read at once). Owned by its creator's widget
+// tree; main thread only (the picture is guarded by Kritik all the same).
 
 #include "camera/IKameraGosterici.h"
 #include "camera/KameraYonetici.h"
@@ -85,6 +86,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *) override;
+    // A key shown or hidden moves the state line clear of it.
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     bool ToggleLocalPreview(bool user);
@@ -92,6 +95,7 @@ private:
     void SetPreviewButtonsEnabled(bool deger);
     void PaintPreviewBackground();
     void yerlestir();
+    void durumYazisiniYerlestir();
     // The manager finds no camera on this machine (or there is no manager).
     bool KameraYok() const;
 

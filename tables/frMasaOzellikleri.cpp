@@ -104,23 +104,11 @@ TfrMasaOzellikleri::TfrMasaOzellikleri(IAltYapiKabuk &kabuk, TMasaOzellikBaglami
     ui::DockLayout::realign(sb);
 
     // The point limits, shown under the first row.
-    auto *p = new ui::RectWidget(this);
-    p->setObjectName(QStringLiteral("MyPopUp"));
-    p->setFillColor(0xFFFFFFFF);
-    p->setStroke(0xFF9E9E9E, 1);
-    const int rh = RoundToInt(34 * ycarpan * 0.75);
-    const QStringList secenekler = PointLimitChoices();
-    p->resize(RoundToInt(130 * xcarpan), rh * int(secenekler.size()));
-    for (int s = 0; s < secenekler.size(); ++s) {
-        auto *b = new TMyButtonRect(secenekler[s], QStringLiteral("MyPopUp_%1").arg(100 + s), 100 + s,
-                                    TMyButtonRectTur::brtListeElamani, p, ui::Align::None, Qt::AlignCenter,
-                                    RoundToInt(font * 12.0 / 14.0), 0, 0xFFFFFFFF, 0xFF36B8E8, 0xFFFFC038,
-                                    [this](QObject *, int id, const QString &) { SinirSecildi(id); }, false, false,
-                                    QString());
-        b->setGeometry(0, s * rh, p->width(), rh);
-    }
+    auto *p = new TSecimListesi(this, QStringLiteral("MyPopUp"), QStringLiteral("MyPopUp_"),
+                                QStringLiteral("Puan Sınırı"), PointLimitChoices(), 100, RoundToInt(130 * xcarpan),
+                                RoundToInt(34 * ycarpan * 0.75), RoundToInt(font * 12.0 / 14.0),
+                                [this](QObject *, int id, const QString &) { SinirSecildi(id); }, m_satirlar[0]);
     kabuk.GolgeYap(p, 45, 5, 0.6f, 0.2f);
-    p->hide();
     m_popup = p;
 
     if (!m_baglam.sahip) {
@@ -220,9 +208,8 @@ void TfrMasaOzellikleri::SinirSatiriTiklandi()
         m_popup->hide();
         return;
     }
-    m_popup->move(0, (m_rectEnUst ? m_rectEnUst->height() : 0) + RoundToInt(satirH + ycarpan));
-    m_popup->show();
-    m_popup->raise();
+    m_popup->Goster(QPoint(0, (m_rectEnUst ? m_rectEnUst->height() : 0) + RoundToInt(satirH + ycarpan)),
+                    m_satirlar[0] ? m_satirlar[0]->GetMyText() : QString());
 }
 
 void TfrMasaOzellikleri::SinirSecildi(int id)

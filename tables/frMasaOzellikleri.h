@@ -8,6 +8,7 @@
 
 #include "protocol/SharedRecords.h"
 #include "ui/base/Clock.h"
+#include "ui/controls/SecimListesi.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -76,7 +77,7 @@ private:
     TMasaOzellikBaglami m_baglam;
     double xcarpan = 1, ycarpan = 1, satirH = 36;
     std::array<QPointer<TMyButtonRect>, 5> m_satirlar{};
-    QWidget *m_popup = nullptr;
+    TSecimListesi *m_popup = nullptr;
     QWidget *m_sb = nullptr;
     QWidget *m_rectEnUst = nullptr;
     TMyButtonRect *m_bTamam = nullptr;

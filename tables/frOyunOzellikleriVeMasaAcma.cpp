@@ -154,7 +154,7 @@ TMyButtonRect *TfrOyunOzellikleriVeMasaAcma::satir(int i) const
     return i >= 0 && i < int(m_satirlar.size()) ? m_satirlar[size_t(i)].data() : nullptr;
 }
 
-QWidget *TfrOyunOzellikleriVeMasaAcma::popup(int i) const
+TSecimListesi *TfrOyunOzellikleriVeMasaAcma::popup(int i) const
 {
     return i >= 0 && i < int(m_popuplar.size()) ? m_popuplar[size_t(i)].data() : nullptr;
 }
@@ -190,26 +190,16 @@ void TfrOyunOzellikleriVeMasaAcma::satirlariKur(QWidget *sb)
                                               1, true);
             if (!oge.popUpElemanlari.isEmpty()) {
                 // The list of choices, shown under the row on the dialog itself.
-                auto *p = new ui::RectWidget(this);
-                p->setObjectName(QStringLiteral("XMyB%1_").arg(i));
-                p->setFillColor(0xFFFFFFFF);
-                p->setStroke(0xFF9E9E9E, 1);
-                const int rh = RoundToInt(34 * ycarpan * 0.75);
-                p->resize(RoundToInt(110 * xcarpan), rh * int(oge.popUpElemanlari.size()));
-                for (int s = 0; s < oge.popUpElemanlari.size(); ++s) {
-                    auto *b = new TMyButtonRect(oge.popUpElemanlari[s], QStringLiteral("XMyB%1_%2").arg(i).arg(s), s,
-                                                TMyButtonRectTur::brtListeElamani, p, ui::Align::None,
-                                                Qt::AlignCenter, RoundToInt(o.fontBoyutu * 12.0 / 14.0), 0, 0xFFFFFFFF,
-                                                0xFF36B8E8, 0xFFFFC038,
-                                                [this, i](QObject *, int secim, const QString &) {
-                                                    SecimYapildi(i, secim);
-                                                },
-                                                false, false, QString());
-                    b->setGeometry(0, s * rh, p->width(), rh);
-                }
+                const QString ad = QStringLiteral("XMyB%1_").arg(i);
+                auto *p = new TSecimListesi(this, ad, ad, oge.baslikYazi, oge.popUpElemanlari, 0,
+                                            RoundToInt(110 * xcarpan), RoundToInt(34 * ycarpan * 0.75),
+                                            RoundToInt(o.fontBoyutu * 12.0 / 14.0),
+                                            [this, i](QObject *, int secim, const QString &) {
+                                                SecimYapildi(i, secim);
+                                            },
+                                            satirButonu);
                 if (m_kabuk)
                     m_kabuk->GolgeYap(p, 45, 5, 0.6f, 0.2f);
-                p->hide();
                 m_popuplar[k] = p;
             }
         }
@@ -286,7 +276,7 @@ void TfrOyunOzellikleriVeMasaAcma::CbTiklandi(int i)
 
 void TfrOyunOzellikleriVeMasaAcma::DegerSatiriTiklandi(int i)
 {
-    QWidget *p = popup(i);
+    TSecimListesi *p = popup(i);
     if (!p)
         return;
     popuplariGizle(i);
@@ -311,9 +301,9 @@ void TfrOyunOzellikleriVeMasaAcma::DegerSatiriTiklandi(int i)
     }
     // The list lies on the dialog: it stays inside it.
     y = std::clamp(y, 0, std::max(0, height() - p->height()));
-    p->move(0, y);
-    p->show();
-    p->raise();
+    // The keyboard goes to the choice the row shows.
+    const TOyunOzellikGorselNesneTur &oge = m_liste[size_t(i)];
+    p->Goster(QPoint(0, y), oge.ekrandakiYazi.mid(oge.baslikYazi.size() + 2));
 }
 
 void TfrOyunOzellikleriVeMasaAcma::SecimYapildi(int i, int secimIndis)

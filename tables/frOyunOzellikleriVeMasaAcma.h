@@ -6,12 +6,14 @@
 // at (each change sent at once, owner only, at most one per 3 s) and the options of the offline
 // game (each change written into the offline table's options for the next game; OK restarts a
 // running game from the leave menu when they differ from those at opening). The rows come from
-// the game's option items: check rows and value rows with a list of choices. The dialog module
-// owns the frame once shown. Main thread only.
+// the game's option items: check rows and value rows with a list of choices (a popup of its own:
+// Escape over an open list closes the list alone). The dialog module owns the frame once shown.
+// Main thread only.
 
 #include "protocol/SharedRecords.h"
 #include "protocol/TableOptions.h"
 #include "ui/base/Clock.h"
+#include "ui/controls/SecimListesi.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -61,7 +63,7 @@ public:
     QString baslik() const;
     // Row i (check or value row) and its choice list (value rows).
     TMyButtonRect *satir(int i) const;
-    QWidget *popup(int i) const;
+    TSecimListesi *popup(int i) const;
     QWidget *iptalButonu() const;
     TMyButtonRect *tamamButonu() const;
     bool satirlarAcik() const;
@@ -99,7 +101,7 @@ private:
     TMasaRec offlineMasaRecIlkHali{};
     std::vector<TOyunOzellikGorselNesneTur> m_liste;
     std::vector<QPointer<TMyButtonRect>> m_satirlar;
-    std::vector<QPointer<QWidget>> m_popuplar;
+    std::vector<QPointer<TSecimListesi>> m_popuplar;
     QWidget *m_sb = nullptr;
     QWidget *m_rectEnUst = nullptr;
     TMyButtonRect *m_bTamam = nullptr;

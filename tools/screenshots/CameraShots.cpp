@@ -1,6 +1,7 @@
 // The camera's screens: the local preview (open with a picture and its buttons, and closed), the
 // remote view (filtered, unfiltered, described), both camera tests, a preview whose camera does
-// not deliver ("Kamera Yok"), the table's camera part (own camera and a strip of two tiles), the
+// not deliver ("Kamera Yok"), the preview's keys on a machine without a camera in the two camera
+// tests and the table's own camera, the table's camera part (own camera and a strip of two tiles), the
 // table tile in each of its states, and a private conversation's camera link (his picture and the
 // own preview). The camera is a synthetic one that never delivers by itself;
 // each shot hands the manager its test picture directly.
@@ -191,6 +192,40 @@ QImage renderCameraNoCameraClosed(const ShotContext &ctx)
     auto *p = new TfrKameraGosterici(c, QString(), y.get(), 0xFF000000, 1, QString(), nullptr, nullptr, false, saat);
     p->WindowsIcinButonFontRenkAyar();
     p->move(20, 35);
+    return yakala(ctx, c);
+}
+
+QImage renderCameraNoCameraKeys(const ShotContext &ctx, int yer)
+{
+    // A machine without a camera, the preview's keys on show: "Kamera Yok" above "Aç", both read.
+    ui::FakeClock saat;
+    auto y = yonetici(saat, 0);
+    if (yer == 0) {
+        // The room's camera test, whose "Aç" is always there.
+        QWidget *c = tuval(470, 260);
+        ResimKabugu kabuk(y.get(), c, saat);
+        auto *t = new TfrKameraTest(c, kabuk, QString(), saat);
+        t->setGeometry(0, 0, 470, 260);
+        return yakala(ctx, c);
+    }
+    if (yer == 1) {
+        // The messenger's camera test, its keys shown as it opens.
+        QWidget *c = tuval(320, 2 * 36 + 3 * 3 + 120);
+        new TfrKameraTest_(c, 320, 1.0, y.get(), nullptr);
+        return yakala(ctx, c);
+    }
+    // The table's own camera after a tap on it.
+    QWidget *c = tuval(200, 210);
+    auto *kameram = new QWidget(c);
+    kameram->setGeometry(8, 5, 184, 200);
+    TMasaKameraAyar a;
+    a.yonetici = y.get();
+    a.saat = &saat;
+    KayitliMasaKameraOrtami o;
+    auto *solAlt = new QWidget(c); // the players' tiles, not in this picture
+    solAlt->hide();
+    auto k = std::make_unique<TMasaKameralari>(kameram, solAlt, 3, a, o);
+    k->Kameram()->imageMouseDown();
     return yakala(ctx, c);
 }
 

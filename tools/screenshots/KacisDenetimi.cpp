@@ -2,6 +2,9 @@
 
 #include "tools/screenshots/KancaylaCiz.h"
 #include "ui/base/Erisilebilirlik.h"
+#include "ui/base/RectWidget.h"
+#include "ui/controls/MyButtonRect.h"
+#include "ui/controls/SecimListesi.h"
 #include "ui/dialogs/DialogKlavyesi.h"
 
 #include <QAccessible>
@@ -13,6 +16,7 @@
 #include <QTest>
 #include <QTextStream>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -28,6 +32,8 @@ constexpr int kEnFazlaKardes = 12;
 // loop; one that closed nothing by then is no close key. Escape gets longer: missing it is a fault.
 constexpr int kKapanisBeklemesiMs = 2000;
 constexpr int kKacisBeklemesiMs = 8000;
+// A key the first rendering found that the second does not show.
+QString ikinciCizimdeYok() { return QStringLiteral("ikinci çizimde yok"); }
 
 // One key found on a screen: what a screen reader calls it, and where it lies.
 struct Aday
@@ -175,15 +181,159 @@ QWidget *menuDisindaKontrol(QWidget *alan, QWidget *menu)
     return nullptr;
 }
 
+// ---- Popups and menus by what the screen shows
+
+// What a user reads or presses on a screen: a control, a text, or a list, table or tree (which
+// may draw its rows itself); not a holder, a picture or a background.
+bool icerikMi(QAccessible::Role r)
+{
+    switch (r) {
+    case QAccessible::StaticText:
+    case QAccessible::List:
+    case QAccessible::Table:
+    case QAccessible::Tree:
+    case QAccessible::ProgressBar:
+        return true;
+    default:
+        return ui::etkilesimliRolMu(r);
+    }
+}
+
+bool dialogRoluMu(QAccessible::Role r)
+{
+    return r == QAccessible::Dialog || r == QAccessible::AlertMessage || r == QAccessible::Window;
+}
+
+QAccessible::Role rolu(QWidget *w)
+{
+    QAccessibleInterface *i = QAccessible::queryAccessibleInterface(w);
+    return i ? i->role() : QAccessible::NoRole;
+}
+
+// w's part on show, in its window's coordinates.
+QRect penceredeGorunen(const QWidget *w)
+{
+    const QRect r = ui::gorunenAlan(w);
+    return r.isEmpty() ? QRect() : r.translated(w->mapTo(w->window(), QPoint(0, 0)));
+}
+
+// Whether a covers an item that its holder draws itself (a row of a list that paints its rows, to
+// assistive technology a child that is no widget).
+bool ogelerininUstunde(QWidget *tutan, QWidget *a)
+{
+    QAccessibleInterface *t = QAccessible::queryAccessibleInterface(tutan);
+    const QRect alan = ui::gorunenAlan(a);
+    if (!t || alan.isEmpty())
+        return false;
+    const QRect ekranda(a->mapToGlobal(alan.topLeft()), alan.size());
+    const int n = std::min(t->childCount(), kEnFazlaAday * 8);
+    for (int i = 0; i < n; ++i) {
+        QAccessibleInterface *c = t->child(i);
+        if (c && !(c->object() && c->object()->isWidgetType()) && !c->state().invisible
+            && c->rect().intersects(ekranda))
+            return true;
+    }
+    return false;
+}
+
+struct EkrandakiWidget
+{
+    QWidget *w;
+    QRect alan;   // on show, in its window
+    bool kontrol; // a control (else only something to read)
+    bool satir;   // a list or menu row
+    bool dialog;  // a dialog or a message
+};
+
+} // namespace
+
+QList<QWidget *> ekrandakiAcilirlar(QWidget *kok)
+{
+    QList<QWidget *> acilirlar;
+    if (!kok || !kok->isVisible())
+        return acilirlar;
+    ui::erisilebilirligiKur();
+    // Popup windows of the screen: a combo box's list, a context menu.
+    const QWidgetList pencereler = QApplication::topLevelWidgets();
+    for (QWidget *p : pencereler)
+        if (p->windowType() == Qt::Popup && p->isVisible() && p->parentWidget()
+            && (p->parentWidget() == kok || kok->isAncestorOf(p->parentWidget())))
+            acilirlar << p;
+    // What is on show in the screen's window that a user reads or presses.
+    std::vector<EkrandakiWidget> ekran;
+    int sayac = 0;
+    tara(kok, [&](QWidget *w) {
+        if (w->window() != kok->window())
+            return;
+        const QAccessible::Role r = rolu(w);
+        const bool dialog = dialogRoluMu(r);
+        if (!icerikMi(r) && !dialog)
+            return;
+        const QRect alan = penceredeGorunen(w);
+        if (!alan.isEmpty())
+            ekran.push_back({w, alan, ui::etkilesimliRolMu(r), r == QAccessible::ListItem || r == QAccessible::MenuItem,
+                             dialog});
+    }, sayac);
+    // A raised list: a widget whose controls are all list or menu rows, raised over something its
+    // holder shows beside it (painted over a sibling's text, control or list), and neither a
+    // dialog nor a panel that settles its Escape itself (those are tried as such).
+    std::vector<QWidget *> adaylar;
+    for (const EkrandakiWidget &k : ekran)
+        if (k.satir)
+            for (QWidget *a = k.w->parentWidget(); a && a != kok->window() && !a->isWindow(); a = a->parentWidget())
+                if (std::find(adaylar.begin(), adaylar.end(), a) == adaylar.end())
+                    adaylar.push_back(a);
+    std::vector<QWidget *> listeler;
+    for (QWidget *a : adaylar) {
+        QWidget *tutan = a->parentWidget();
+        if (!tutan || dialogRoluMu(rolu(a)) || !ui::iptalAlanlari(a).isEmpty())
+            continue;
+        const QRect alan = penceredeGorunen(a);
+        const int sira = tutan->children().indexOf(a);
+        bool yalnizSatir = true, ustunde = false;
+        for (const EkrandakiWidget &k : ekran) {
+            if (a->isAncestorOf(k.w)) {
+                yalnizSatir = yalnizSatir && (!k.kontrol || k.satir) && !k.dialog;
+                continue;
+            }
+            if (ustunde || !k.alan.intersects(alan) || !tutan->isAncestorOf(k.w))
+                continue;
+            // The sibling that holds k, painted before a.
+            QWidget *kardes = k.w;
+            while (kardes && kardes->parentWidget() != tutan)
+                kardes = kardes->parentWidget();
+            ustunde = kardes && tutan->children().indexOf(kardes) < sira;
+        }
+        if (yalnizSatir && !ustunde)
+            ustunde = ogelerininUstunde(tutan, a);
+        if (yalnizSatir && ustunde)
+            listeler.push_back(a);
+    }
+    // The outermost of them: a menu's frame, not the holder of its rows within it.
+    for (QWidget *a : listeler) {
+        bool icte = false;
+        for (QWidget *b : listeler)
+            icte = icte || (b != a && b->isAncestorOf(a));
+        if (!icte)
+            acilirlar << a;
+    }
+    return acilirlar;
+}
+
+namespace {
+
 // Escape on each popup or menu on show in the shot, with the keyboard in it and (where a dialog or
 // panel holds it) beside it: the menu must go, and nothing around it.
 void menuleriDene(const Shot &s, QStringList &kusurlar, QTextStream &log, int &menuSayisi)
 {
     QStringList yollar;
-    kancaylaCiz(s, [&](QWidget *kok) {
-        for (QWidget *m : ui::acikMenuler(kok))
-            yollar << yolu(m);
-    });
+    if (!kancaylaCiz(s, [&](QWidget *kok) {
+            for (QWidget *m : ekrandakiAcilirlar(kok))
+                yollar << yolu(m);
+        })) {
+        kusurlar << s.name + QStringLiteral(": menüler için ekranını vermedi");
+        return;
+    }
     for (const QString &yol : std::as_const(yollar)) {
         ++menuSayisi;
         for (const bool icinde : {true, false}) {
@@ -212,7 +362,9 @@ void menuleriDene(const Shot &s, QStringList &kusurlar, QTextStream &log, int &m
                     }
                 }
                 const QPointer<QWidget> menuG(menu);
-                Zincir z(menu);
+                // What lies around a popup window is the screen of the control that opened it
+                // (a combo box's list and its box are one popup).
+                Zincir z(menu->isWindow() && menu->parentWidget() ? menu->parentWidget() : menu);
                 const std::vector<bool> once = z.gidenler();
                 std::vector<QString> ataYollari;
                 for (const QPointer<QWidget> &a : z.ata)
@@ -221,9 +373,10 @@ void menuleriDene(const Shot &s, QStringList &kusurlar, QTextStream &log, int &m
                 odak->setFocus(Qt::OtherFocusReason);
                 QTest::keyClick(odak, Qt::Key_Escape);
                 // A key may close nothing: what went is read below.
-                static_cast<void>(QTest::qWaitFor([&] { return !menuG || menuG->isHidden(); }, kKacisBeklemesiMs));
+                // Gone from the screen: hidden itself, or with what holds it (read below).
+                static_cast<void>(QTest::qWaitFor([&] { return !menuG || !menuG->isVisible(); }, kKacisBeklemesiMs));
                 yerlesin();
-                if (menuG && !menuG->isHidden()) {
+                if (menuG && menuG->isVisible()) {
                     kusur = QStringLiteral("Escape menüyü kapatmadı");
                     return;
                 }
@@ -253,10 +406,15 @@ QStringList kacisDenetimi(const std::vector<Shot> &shots, const QString &only, Q
         if (!only.isEmpty() && s.name != only)
             continue;
         QList<QPair<QString, QString>> bulunanlar; // name and path of each key, in order
-        kancaylaCiz(s, [&](QWidget *kok) {
-            for (const Aday &a : adaylar(kok))
-                bulunanlar << qMakePair(a.ad, a.yol);
-        });
+        if (!kancaylaCiz(s, [&](QWidget *kok) {
+                for (const Aday &a : adaylar(kok))
+                    bulunanlar << qMakePair(a.ad, a.yol);
+            })) {
+            // A screen the check cannot walk is no screen without faults.
+            log << s.name << ": ekranını vermedi\n";
+            kusurlar << s.name + QStringLiteral(": ekranını vermedi");
+            continue;
+        }
         for (int j = 0; j < bulunanlar.size(); ++j) {
             ++tusSayisi;
             const QString tusAdi = bulunanlar[j].first + QStringLiteral(" (") + bulunanlar[j].second + QLatin1Char(')');
@@ -265,7 +423,7 @@ QStringList kacisDenetimi(const std::vector<Shot> &shots, const QString &only, Q
             kancaylaCiz(s, [&](QWidget *kok) {
                 const QList<Aday> l = adaylar(kok);
                 if (j >= l.size() || l[j].yol != bulunanlar[j].second || !l[j].tus) {
-                    a.neden = QStringLiteral("ikinci çizimde yok");
+                    a.neden = ikinciCizimdeYok();
                     return;
                 }
                 QWidget *tus = l[j].tus;
@@ -327,14 +485,21 @@ QStringList kacisDenetimi(const std::vector<Shot> &shots, const QString &only, Q
                         a.neden = QStringLiteral("yanında çok tuş var");
                 }
             });
+            QString denenemedi; // what the check found but could not try again: a fault, never a pass
+            if (!a.bulundu && a.neden.isEmpty())
+                a.neden = ikinciCizimdeYok();
+            if (a.neden == ikinciCizimdeYok())
+                denenemedi = a.neden;
             for (const QString &kardes : std::as_const(a.kardesler)) {
                 if (!a.neden.isEmpty())
                     break;
                 kancaylaCiz(s, [&](QWidget *kok) {
                     QWidget *alan = yoldaki(kok, a.yollar[a.ust]);
                     QWidget *k = yoldaki(kok, kardes);
-                    if (!alan || !k)
+                    if (!alan || !k) {
+                        a.neden = denenemedi = QStringLiteral("yanındaki tuş ikinci çizimde yok: ") + kardes;
                         return;
+                    }
                     const QPointer<QWidget> alanG(alan);
                     const QString ad = erisimAdi(k);
                     if (!bas(k))
@@ -349,6 +514,8 @@ QStringList kacisDenetimi(const std::vector<Shot> &shots, const QString &only, Q
             if (!a.bulundu || !a.neden.isEmpty()) {
                 log << s.name << ": " << tusAdi << ": " << (a.neden.isEmpty() ? QStringLiteral("bulunamadı") : a.neden)
                     << '\n';
+                if (!denenemedi.isEmpty())
+                    kusurlar << s.name + QStringLiteral(": ") + tusAdi + QStringLiteral(": ") + denenemedi;
                 continue;
             }
             ++kapatan;
@@ -372,7 +539,25 @@ QStringList kacisDenetimi(const std::vector<Shot> &shots, const QString &only, Q
                 if (!odak)
                     odak = tus;
                 odak->setFocus(Qt::OtherFocusReason);
-                QTest::keyClick(odak, Qt::Key_Escape);
+                // A popup or menu on show in it goes first, one Escape each (each one's own Escape
+                // is tried on its own below); then Escape closes what the key closes.
+                QList<QPointer<QWidget>> acilirlar;
+                for (QWidget *m : ekrandakiAcilirlar(kok))
+                    if (alan->isAncestorOf(m))
+                        acilirlar << m;
+                for (const QPointer<QWidget> &m : std::as_const(acilirlar)) {
+                    if (z.gitti(a.ust) || !m || m->isHidden())
+                        continue;
+                    QWidget *k = QApplication::focusWidget();
+                    QTest::keyClick(k && alan->isAncestorOf(k) ? k : odak, Qt::Key_Escape);
+                    static_cast<void>(QTest::qWaitFor([&] { return !m || m->isHidden() || z.gitti(a.ust); },
+                                                      kKacisBeklemesiMs));
+                    yerlesin();
+                }
+                if (!z.gitti(a.ust)) {
+                    QWidget *k = QApplication::focusWidget();
+                    QTest::keyClick(k && alan->isAncestorOf(k) ? k : odak, Qt::Key_Escape);
+                }
                 // A key may close nothing: what went is read below.
                 static_cast<void>(QTest::qWaitFor([&] { return z.gitti(a.ust); }, kKacisBeklemesiMs));
                 yerlesin();
@@ -405,7 +590,7 @@ QStringList kacisDenetimi(const std::vector<Shot> &shots, const QString &only, Q
 
 namespace {
 
-QWidget *tuzakPaneli(QWidget *form, const QString &ad, int x)
+QWidget *tuzakPaneli(QWidget *form, const QString &ad, int x, int y)
 {
     auto *panel = new QWidget(form);
     panel->setObjectName(ad);
@@ -414,7 +599,7 @@ QWidget *tuzakPaneli(QWidget *form, const QString &ad, int x)
     QPalette p = panel->palette();
     p.setColor(QPalette::Window, QColor(0xDD, 0xE6, 0xEC));
     panel->setPalette(p);
-    panel->setGeometry(x, 60, 300, 200);
+    panel->setGeometry(x, y, 300, 200);
     auto *yazi = new QLabel(ad, panel);
     yazi->setGeometry(10, 10, 280, 30);
     auto *kapat = new QPushButton(QStringLiteral("Kapat"), panel);
@@ -424,27 +609,102 @@ QWidget *tuzakPaneli(QWidget *form, const QString &ad, int x)
     return panel;
 }
 
+// An option's value row and the row under it, as a game options dialog lays them; the value row
+// is returned (it opens the list of choices).
+QWidget *tuzakSatirlari(QWidget *panel)
+{
+    auto *deger = new QPushButton(QStringLiteral("Bitiş: 3"), panel);
+    deger->setObjectName(QStringLiteral("BBitis"));
+    deger->setGeometry(10, 45, 150, 30);
+    auto *alt = new QPushButton(QStringLiteral("Eşli"), panel);
+    alt->setObjectName(QStringLiteral("BEsli"));
+    alt->setGeometry(10, 80, 150, 30);
+    return deger;
+}
+
+const QStringList &tuzakSecenekleri()
+{
+    static const QStringList l{QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("7"), QStringLiteral("9"),
+                               QStringLiteral("11")};
+    return l;
+}
+
 QImage renderKacisTuzagi(const ShotContext &ctx)
 {
     QWidget form;
     form.setObjectName(QStringLiteral("TuzakFormu"));
     form.setWindowTitle(QStringLiteral("Tuzak"));
     form.resize(800, 480);
-    tuzakPaneli(&form, QStringLiteral("Tuzak"), 40);
-    ui::iptalAlani(tuzakPaneli(&form, QStringLiteral("Doğru"), 420));
+    tuzakPaneli(&form, QStringLiteral("Tuzak"), 40, 30);
+    // A panel of its own with its list of choices open, made as the dialogs make theirs.
+    QWidget *dogru = tuzakPaneli(&form, QStringLiteral("Doğru"), 420, 30);
+    ui::iptalAlani(dogru);
+    QWidget *dogruDeger = tuzakSatirlari(dogru);
+    auto *liste = new TSecimListesi(dogru, QStringLiteral("XDogru"), QStringLiteral("XDogru_"), QStringLiteral("Bitiş"),
+                                    tuzakSecenekleri(), 0, 110, 24, 12, {}, dogruDeger);
+    // The same panel with its list raised over it the old way: a plain child of list rows.
+    QWidget *eski = tuzakPaneli(&form, QStringLiteral("Eski"), 40, 250);
+    ui::iptalAlani(eski);
+    tuzakSatirlari(eski);
+    auto *eskiListe = new ui::RectWidget(eski);
+    eskiListe->setObjectName(QStringLiteral("XEski"));
+    eskiListe->setGeometry(10, 78, 110, 24 * int(tuzakSecenekleri().size()));
+    for (int i = 0; i < tuzakSecenekleri().size(); ++i) {
+        auto *satir = new TMyButtonRect(tuzakSecenekleri()[i], QStringLiteral("XEski_%1").arg(i), i,
+                                        TMyButtonRectTur::brtListeElamani, eskiListe, ui::Align::None, Qt::AlignCenter,
+                                        12, 0, 0xFFFFFFFF, 0xFF36B8E8, 0xFFFFC038, {}, false, false, QString());
+        satir->setGeometry(0, 24 * i, 110, 24);
+    }
+    form.show();
+    liste->Goster(QPoint(10, 78), QStringLiteral("3"));
+    eskiListe->raise();
+    QCoreApplication::processEvents();
+    ctx.gezin(&form);
+    return form.grab().toImage();
+}
+
+// A screen whose "Kapat" is there only the first time it is drawn: the check cannot try it again.
+QImage renderKaybolanTus(const ShotContext &ctx)
+{
+    static int cizim = 0;
+    QWidget form;
+    form.setObjectName(QStringLiteral("KaybolanFormu"));
+    form.setWindowTitle(QStringLiteral("Kaybolan"));
+    form.resize(400, 300);
+    QWidget *panel = tuzakPaneli(&form, QStringLiteral("Kaybolan"), 40, 40);
+    if (++cizim > 1)
+        panel->findChild<QPushButton *>(QStringLiteral("BKapat"))->hide();
     form.show();
     QCoreApplication::processEvents();
     ctx.gezin(&form);
     return form.grab().toImage();
 }
 
+// A picture that hands the check neither a screen nor word that it has none.
+QImage renderEkransiz(const ShotContext &)
+{
+    QImage r(400, 300, QImage::Format_RGB32);
+    r.fill(Qt::gray);
+    return r;
+}
+
 } // namespace
 
-Shot kacisTuzagi() { return {QStringLiteral("kacis_tuzagi"), QSize(800, 480), &renderKacisTuzagi}; }
-
-QString kacisTuzagiKusuru()
+std::vector<Shot> kacisTuzaklari()
 {
-    return QStringLiteral("kacis_tuzagi: Kapat (TuzakFormu/Tuzak/BKapat): Escape kapatmadı: TuzakFormu/Tuzak");
+    return {{QStringLiteral("kacis_tuzagi"), QSize(800, 480), &renderKacisTuzagi},
+            {QStringLiteral("kacis_tuzagi_kaybolan"), QSize(400, 300), &renderKaybolanTus},
+            {QStringLiteral("kacis_tuzagi_ekransiz"), QSize(400, 300), &renderEkransiz}};
+}
+
+QStringList kacisTuzagiKusurlari()
+{
+    const QString eski = QStringLiteral("kacis_tuzagi: menu TuzakFormu/Eski/XEski (%1): Escape menüyle birlikte "
+                                        "kapattı: TuzakFormu/Eski");
+    return {QStringLiteral("kacis_tuzagi: Kapat (TuzakFormu/Tuzak/BKapat): Escape kapatmadı: TuzakFormu/Tuzak"),
+            eski.arg(QStringLiteral("klavye menüde")), eski.arg(QStringLiteral("klavye yanında")),
+            QStringLiteral("kacis_tuzagi_kaybolan: Kapat (KaybolanFormu/Kaybolan/BKapat): ikinci çizimde yok"),
+            QStringLiteral("kacis_tuzagi_ekransiz: ekranını vermedi")};
 }
 
 } // namespace screenshots

@@ -18,19 +18,21 @@ struct KancaBitti
 
 bool kancaylaCiz(const Shot &s, const std::function<void(QWidget *)> &kanca)
 {
-    bool cagrildi = false;
+    bool verdi = false;
     try {
         s.render(ShotContext(s.name, [&](const QString &, QWidget *kok) {
-            if (cagrildi || !kok)
+            if (verdi)
                 return;
-            cagrildi = true;
+            verdi = true;
+            if (!kok)
+                return; // a picture drawn without widgets: nothing to walk
             kanca(kok);
             throw KancaBitti{};
         }));
     } catch (const KancaBitti &) {
         // The screen was tried and let go.
     }
-    return cagrildi;
+    return verdi;
 }
 
 QString parca(const QWidget *w)

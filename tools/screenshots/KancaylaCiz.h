@@ -21,7 +21,8 @@ inline constexpr int kEnFazlaWidget = 20000;
 
 // Renders the shot and runs kanca with its screen while it is alive, then lets the screen go at
 // once: the render function's picture is of no use to a check, and what comes after its hook may
-// touch a screen that kanca closed and freed. False when the shot handed no screen to its hook.
+// touch a screen that kanca closed and freed. A shot drawn without widgets (ShotContext::
+// widgetYok) runs no kanca. False when the shot handed its hook neither a screen nor that word.
 bool kancaylaCiz(const Shot &s, const std::function<void(QWidget *)> &kanca);
 
 // A widget's part of a path: its object name, else its class.

@@ -1,5 +1,6 @@
 // The offline game's menus and dialogs over the offline surface on an 800 x 480 form: the menu
-// in its three kinds, the game options dialog in its three modes, the points frame, a reaction
+// in its three kinds, the game options dialog in its three modes (and "Masa Aç" with its length
+// list open), the points frame, a reaction
 // mid-animation and the opening total's balloon.
 
 #include "tools/screenshots/ShotAreas.h"
@@ -112,8 +113,10 @@ QImage renderOyunOzellikleri(const ShotContext &ctx, int mod)
     TOnlineOzellikBaglami o;
     o.MasaOzellik = DefaultTableOptions(xx101, true);
     o.degistirebilir = mod == 1;
-    auto *d = new TfrOyunOzellikleriVeMasaAcma(&s.kabuk, nullptr, mod == 2, 1, nullptr, o, s.kabuk.saat);
+    auto *d = new TfrOyunOzellikleriVeMasaAcma(&s.kabuk, nullptr, mod >= 2, 1, nullptr, o, s.kabuk.saat);
     s.kabuk.d->MyFrameDialog(d, 0, 0, false, 1, 0, d->width(), d->height(), true);
+    if (mod == 3)
+        d->DegerSatiriTiklandi(3); // "Masa Aç" with the length list open
     return s.resim(ctx);
 }
 

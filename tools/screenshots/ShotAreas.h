@@ -54,7 +54,8 @@ QImage renderAdverts(const ShotContext &ctx);
 // TablesShots.cpp
 QImage renderOfflineSurface(const ShotContext &ctx);
 // The offline game's menus and dialogs (OfflineMenuShots.cpp): kind 1 start, 2 leave, 3 end;
-// options mode 0 offline, 1 online options, 2 opening a table.
+// options mode 0 offline, 1 online options, 2 opening a table, 3 opening a table with the length
+// list open.
 QImage renderOfflineMenu(const ShotContext &ctx, int tur);
 QImage renderOfflineLeaveConfirm(const ShotContext &ctx);
 QImage renderOfflinePoints(const ShotContext &ctx);
@@ -91,6 +92,8 @@ QImage renderCameraTestGame(const ShotContext &ctx);
 QImage renderCameraTestMessenger(const ShotContext &ctx);
 QImage renderCameraNoCamera(const ShotContext &ctx);
 QImage renderCameraNoCameraClosed(const ShotContext &ctx);
+// 0: the room's camera test, 1: the messenger's, 2: the table's own camera after a tap.
+QImage renderCameraNoCameraKeys(const ShotContext &ctx, int yer);
 QImage renderCameraTableStrip(const ShotContext &ctx);
 QImage renderCameraTableTileStates(const ShotContext &ctx);
 QImage renderCameraConversationLink(const ShotContext &ctx);

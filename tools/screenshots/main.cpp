@@ -7,8 +7,8 @@
 //
 //   screenshots --out DIR [--only NAME]
 //   screenshots --kacis [--only NAME]    the Escape check (KacisDenetimi.h) instead of pictures
-//   screenshots --kacis-tuzagi           the Escape check on its planted screen: passes only when
-//                                        it names the planted fault and nothing else
+//   screenshots --kacis-tuzagi           the Escape check on its planted screens: passes only when
+//                                        it names the planted faults and nothing else
 //   screenshots --kaydirma [--only NAME] the slow-drag check (KaydirmaDenetimi.h) over every list
 //
 // The tool gives itself a temporary home (HOME and the XDG folders) before anything starts, so it
@@ -77,11 +77,12 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
 
     if (tuzak) {
-        // The check names the planted panel without Escape, and not the one beside it that has it.
+        // The check names the planted faults (a panel without Escape, a list raised the old way, a
+        // key it cannot find again, a shot without a screen), and nothing that has Escape.
         QTextStream log(stdout);
-        const QStringList k = screenshots::kacisDenetimi({screenshots::kacisTuzagi()}, QString(), log);
-        const bool tamam = k == QStringList{screenshots::kacisTuzagiKusuru()};
-        std::printf("planted screen: %s\n", tamam ? "the fault was named, and only it" : "WRONG");
+        const QStringList k = screenshots::kacisDenetimi(screenshots::kacisTuzaklari(), QString(), log);
+        const bool tamam = k == screenshots::kacisTuzagiKusurlari();
+        std::printf("planted screen: %s\n", tamam ? "the faults were named, and only they" : "WRONG");
         for (const QString &s : k)
             std::printf("  fault: %s\n", qPrintable(s));
         return tamam ? 0 : 1;

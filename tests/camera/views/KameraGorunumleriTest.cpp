@@ -10,14 +10,21 @@
 #include "camera/frKameraTest_.h"
 #include "ui/base/Erisilebilirlik.h"
 #include "camera/frKarsiKameraGosterici.h"
+#include "camera/MasaKameralari.h"
 #include "common/UiTexts.h"
 #include "tests/camera/manager/KameraTestOrtami.h"
+#include "tests/support/KayitliMasaKameraOrtami.h"
+#include "tests/support/TestOutput.h"
 #include "ui/base/LabelWidget.h"
 #include "ui/controls/MyButtonRect.h"
 #include "ui/dialogs/DmMyDialog.h"
 #include "ui/dialogs/frHintDialog.h"
 
 #include <QTest>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -444,6 +451,159 @@ TEST(MessengerKameraTesti, ShowsOpenAtOnceAndClosesThePreview)
     t.BKapatClick();
     EXPECT_FALSE(y->KameraAcik());
     EXPECT_EQ(kapandi, 1);
+}
+
+// ---------------------------------------------------------------- the state line beside the keys
+
+// What the screen shows of a preview's "Kamera Yok" beside its keys, read from grabs of the
+// preview: the line's own ink (the line drawn alone), how much of it the preview's grab shows
+// (the grab with the line against the grab without it), whether any of that difference falls on
+// a key on show, and whether the line's ink reaches its own edge (the text cut).
+struct DurumOkumasi
+{
+    int murekkep = 0;
+    int gorunen = 0;
+    int tusUstunde = 0;
+    bool kesik = false;
+    QImage resim;
+};
+
+int farki(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
+DurumOkumasi durumuOku(TfrKameraGosterici *p)
+{
+    DurumOkumasi o;
+    const QImage a = p->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const qreal dpr = a.devicePixelRatio();
+    p->LDurum->hide();
+    const QImage b = p->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    p->LDurum->show();
+    o.resim = a;
+    QImage yalniz(QSize(qCeil(p->LDurum->width() * dpr), qCeil(p->LDurum->height() * dpr)),
+                  QImage::Format_ARGB32_Premultiplied);
+    yalniz.setDevicePixelRatio(dpr);
+    yalniz.fill(Qt::transparent);
+    p->LDurum->render(&yalniz, QPoint(), QRegion(), QWidget::DrawChildren);
+    for (int y = 0; y < yalniz.height(); ++y)
+        for (int x = 0; x < yalniz.width(); ++x)
+            if (qAlpha(yalniz.pixel(x, y)) > 128) {
+                ++o.murekkep;
+                o.kesik = o.kesik || x == 0 || x == yalniz.width() - 1;
+            }
+    std::vector<QRect> tuslar;
+    for (TMyButtonRect *t : {p->BFrontBack, p->BAcKapat, p->BiletisimiKapat})
+        if (t->isVisible())
+            tuslar.push_back(QRectF(QRectF(t->geometry()).topLeft() * dpr, QRectF(t->geometry()).size() * dpr)
+                                 .toAlignedRect()
+                                 .adjusted(-1, -1, 1, 1));
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const int f = farki(a.pixel(x, y), b.pixel(x, y));
+            o.gorunen += f > 128 ? 1 : 0;
+            for (const QRect &r : tuslar)
+                o.tusUstunde += f > 2 && r.contains(x, y) ? 1 : 0;
+        }
+    return o;
+}
+
+// An open preview whose camera sends nothing while its peer watches, its keys on show (black
+// captions as on a desktop, or the mobile white ones).
+TfrKameraGosterici *izlenenSessizKamera(QWidget *form, ui::FakeClock &saat, TKameraYonetici *y, bool masaustu)
+{
+    y->iletisimdekilereEkle(iTizleyenler, QStringLiteral("Ayşe"));
+    auto *p = new TfrKameraGosterici(form, QString(), y, 0xFF000000, 1, QStringLiteral("Ayşe"), nullptr, nullptr,
+                                     false, saat);
+    if (masaustu)
+        p->WindowsIcinButonFontRenkAyar();
+    p->KapaliiseOtomatikAc();
+    saat.advance(3000); // nothing came
+    p->ButonlariGoster(true);
+    return p;
+}
+
+// "Kamera Yok" and the keys on show read at once wherever the preview stands: in the room's camera
+// test ("Aç" always there), the messenger's (its keys shown as it opens), the table's own camera
+// after a tap, and the preview with other keys on show (the close-link key of a peer who watches,
+// all three keys of a mobile device). CTest runs it again at a scale factor of 1.25.
+TEST(KameraYokYazisi, ReadsBesideTheKeysInEveryPlace)
+{
+    struct Yer
+    {
+        const char *ad;
+        std::function<TfrKameraGosterici *(QWidget *form, ui::FakeClock &saat, TKameraYonetici *y)> kur;
+        int kameraAdet = 0;
+        bool mobil = false;
+    };
+    KayitliMasaKameraOrtami masaOrtami;
+    std::unique_ptr<KayitKabuk> kabuk;
+    std::unique_ptr<TMasaKameralari> masa;
+    const Yer yerler[] = {
+        {"room camera test",
+         [&](QWidget *form, ui::FakeClock &saat, TKameraYonetici *y) {
+             kabuk = std::make_unique<KayitKabuk>(y, form, saat);
+             auto *t = new TfrKameraTest(form, *kabuk, QString(), saat);
+             t->setGeometry(0, 0, 470, 260);
+             return t->frKameraGosterici;
+         }},
+        {"messenger camera test",
+         [](QWidget *form, ui::FakeClock &, TKameraYonetici *y) {
+             return (new TfrKameraTest_(form, 320, 1.0, y, nullptr))->frKameraGosterici;
+         }},
+        {"table's own camera",
+         [&](QWidget *form, ui::FakeClock &saat, TKameraYonetici *y) {
+             auto *kameram = new QWidget(form);
+             kameram->setGeometry(366, 5, 184, 200);
+             auto *solAlt = new QWidget(form);
+             solAlt->setGeometry(10, 30, 345, 155);
+             TMasaKameraAyar a;
+             a.yonetici = y;
+             a.saat = &saat;
+             masa = std::make_unique<TMasaKameralari>(kameram, solAlt, 3, a, masaOrtami);
+             masa->Kameram()->imageMouseDown(); // the user taps his picture: its keys come
+             return masa->Kameram();
+         }},
+        {"peer watches a silent camera",
+         [](QWidget *form, ui::FakeClock &saat, TKameraYonetici *y) {
+             return izlenenSessizKamera(form, saat, y, true);
+         },
+         1},
+        {"mobile, all three keys",
+         [](QWidget *form, ui::FakeClock &saat, TKameraYonetici *y) {
+             return izlenenSessizKamera(form, saat, y, false);
+         },
+         2, true},
+    };
+    for (const Yer &yer : yerler) {
+        SCOPED_TRACE(yer.ad);
+        ui::FakeClock saat;
+        TElleKaynak *kaynak = nullptr;
+        auto y = yoneticiYap(saat, kaynak, yer.kameraAdet, yer.mobil);
+        auto form = std::make_unique<QWidget>();
+        form->resize(800, 480);
+        TfrKameraGosterici *p = yer.kur(form.get(), saat, y.get());
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        ASSERT_TRUE(p->LDurum->isVisible());
+        ASSERT_EQ(p->LDurum->text(), GetUiText(145));
+        ASSERT_TRUE(p->BAcKapat->isVisible());
+        const DurumOkumasi o = durumuOku(p);
+        o.resim.save(testOutputPath(QStringLiteral("kamera_yok_%1_x%2.png")
+                                        .arg(QString::fromLatin1(yer.ad).replace(QLatin1Char(' '), QLatin1Char('_'))
+                                                 .remove(QLatin1Char('\'')).remove(QLatin1Char(',')))
+                                        .arg(o.resim.devicePixelRatio())));
+        EXPECT_GT(o.murekkep, 40);
+        EXPECT_FALSE(o.kesik);
+        // The whole line shows (nothing covers it) and none of it falls on a key.
+        EXPECT_GE(o.gorunen, o.murekkep * 8 / 10) << o.gorunen << " of " << o.murekkep;
+        EXPECT_EQ(o.tusUstunde, 0);
+        // The camera part before its widgets, the room's shell after the test it hosts.
+        masa.reset();
+        form.reset();
+        kabuk.reset();
+    }
 }
 
 } // namespace

@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -275,4 +277,96 @@ TEST(OyunOzellikleri, TheValueListOpensAtTheLeftEdgeUnderItsRowOrAboveItAtTheScr
     // A tap on the row again closes it.
     dokun(d->satir(3));
     EXPECT_FALSE(p->isVisible());
+}
+
+// The keyboard's road over a list of choices, in "Masa Aç" and in the offline game's options:
+// Tab to "Bitiş: 3", Space opens its list with the keyboard on the value shown, Escape closes the
+// list alone (the dialog stays, the value is as it was) and the keyboard is on the row again.
+// With the keyboard elsewhere in the dialog while the list is open, Escape closes the list alone
+// too; a choice made with Tab and Enter gives the keyboard back to the row; the next Escape closes
+// the dialog.
+TEST(OyunOzellikleri, EscapeOverAnOpenListClosesTheListAlone)
+{
+    struct Durum
+    {
+        const char *ad;
+        bool masaAcma;
+    };
+    for (const Durum &durum : {Durum{"Masa Aç", true}, Durum{"offline options", false}}) {
+        SCOPED_TRACE(durum.ad);
+        OfflineMasa m;
+        OzellikDialogluKabuk &kabuk = m.kabuk;
+        QPointer<TfrOyunOzellikleriVeMasaAcma> d;
+        int katman = 1;
+        if (durum.masaAcma) {
+            d = new TfrOyunOzellikleriVeMasaAcma(&kabuk, nullptr, true, 1, nullptr, {}, kabuk.saat);
+            kabuk.d.MyFrameDialog(d, 0, 0, false, 1, 0, d->width(), d->height(), true);
+        } else {
+            m.y->ShowOfflineMenu(1);
+            TfrOfflineOyunMenu *menu = m.y->acikMenu();
+            ASSERT_TRUE(menu);
+            dokun(menu->buton(TfrOfflineOyunMenu::Ayarlar));
+            katman = 7;
+            d = m.dialog(katman);
+        }
+        ASSERT_TRUE(d);
+        kabuk.ana.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&kabuk.ana));
+        const auto odak = [] { return QApplication::focusWidget(); };
+        const auto tus = [&](Qt::Key k) { QTest::keyClick(odak() ? odak() : &kabuk.ana, k); };
+        const auto deger = [&] {
+            return durum.masaAcma ? int(d->Liste()[3].seciliPopUpDeger)
+                                  : int(m.y->DuzenlenenMasaOzellik().bitisleIlgili);
+        };
+        TMyButtonRect *bitis = d->satir(3);
+        ASSERT_EQ(bitis->GetMyText(), QStringLiteral("Bitiş: 3"));
+        for (int i = 0; i < 20 && odak() != bitis; ++i)
+            tus(Qt::Key_Tab);
+        ASSERT_EQ(odak(), bitis);
+
+        tus(Qt::Key_Space);
+        QWidget *liste = d->popup(3);
+        ASSERT_TRUE(liste);
+        ASSERT_TRUE(liste->isVisible());
+        EXPECT_TRUE(liste->isAncestorOf(odak()));
+        EXPECT_EQ(qobject_cast<TMyButtonRect *>(odak()) ? static_cast<TMyButtonRect *>(odak())->GetMyText() : QString(),
+                  QStringLiteral("3")); // the value shown
+        tus(Qt::Key_Escape);
+        kabuk.saat.advance(40);
+        EXPECT_FALSE(liste->isVisible());
+        ASSERT_TRUE(d);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_TRUE(kabuk.d.GetFrame(katman, false));
+        EXPECT_EQ(bitis->GetMyText(), QStringLiteral("Bitiş: 3"));
+        EXPECT_EQ(deger(), 3);
+        EXPECT_EQ(odak(), bitis);
+
+        // Open again, the keyboard on "Tamam" beside it: Escape closes the list, not the dialog.
+        tus(Qt::Key_Space);
+        ASSERT_TRUE(liste->isVisible());
+        d->tamamButonu()->setFocus(Qt::TabFocusReason);
+        tus(Qt::Key_Escape);
+        kabuk.saat.advance(40);
+        EXPECT_FALSE(liste->isVisible());
+        ASSERT_TRUE(d);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(deger(), 3);
+        // A choice made with the keys: the keyboard is on the row again, which shows it.
+        bitis->setFocus(Qt::TabFocusReason);
+        tus(Qt::Key_Space);
+        ASSERT_TRUE(liste->isVisible());
+        tus(Qt::Key_Tab);
+        ASSERT_TRUE(qobject_cast<TMyButtonRect *>(odak()));
+        EXPECT_EQ(static_cast<TMyButtonRect *>(odak())->GetMyText(), QStringLiteral("5"));
+        tus(Qt::Key_Return);
+        EXPECT_FALSE(liste->isVisible());
+        EXPECT_EQ(bitis->GetMyText(), QStringLiteral("Bitiş: 5"));
+        EXPECT_EQ(deger(), 5);
+        EXPECT_EQ(odak(), bitis);
+        // The dialog's own Escape after it.
+        tus(Qt::Key_Escape);
+        kabuk.saat.advance(40);
+        EXPECT_FALSE(d && d->isVisible());
+        EXPECT_TRUE(kabuk.oturum.gonderilen.empty());
+    }
 }
