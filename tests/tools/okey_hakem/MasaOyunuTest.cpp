@@ -6,6 +6,7 @@
 #include "tools/local_service/MasaOyunu.h"
 
 #include "okey_core/model/MovePackets.h"
+#include "okey_core/model/TurnOrder.h"
 
 #include <algorithm>
 #include <optional>
@@ -314,7 +315,7 @@ TEST(MasaOyunu, TheComputerSeatsMakeOnlyMovesAPersonsRulesAllow)
         while (o.bilgisayarSirada() && turlar < 20000) {
             const uint8_t s = o.hakem().sirakimde();
             const bool acmamis = o.hakem().acti(s) == 0;
-            const std::vector<TRakamRenk> &sol = o.hakem().atilanlar(uint8_t((s + 3) & 3));
+            const std::vector<TRakamRenk> &sol = o.hakem().atilanlar(BirOncesiVer(s));
             const std::optional<TRakamRenk> solTas = sol.empty() ? std::nullopt : std::optional(sol.back());
             const int el = o.hakem().kacinciEl();
             const auto out = o.bilgisayarOyna();
