@@ -1,19 +1,13 @@
 // A computer seat makes only the moves a person's rules allow: each move that lays tiles is
 // played first on copies of its rack and the opening area, and made only when the discard
-// permission a person's discard goes through still lets a tile go; whole seeded games in which
-// computer seats once laid melds the rules refuse (and the game collected them back) or
-// discarded the tile they had just taken from the left now keep every rule, with the guard that
-// collects refused lays back on and off.
+// permission a person's discard goes through still lets a tile go (the whole seeded games are
+// in OfflineRulesTest.cpp).
 
 #include "okey_core/offline/BilgisayarKarari.h"
-#include "okey_core/offline/OfflineOyun.h"
 #include "okey_core/model/RackLayout.h"
 #include "tests/support/KayitliAcmaAlaniBaglami.h"
-#include "tests/support/OfflineOlayDublorleri.h"
 
 #include <gtest/gtest.h>
-
-#include <QStringList>
 
 #include <vector>
 
@@ -125,59 +119,4 @@ TEST(BilgisayarHamleIzni, AMoveIsMadeOnlyWhenADiscardThePermissionAllowsIsLeft)
             izinli = izinli || OyunOrtakModel::DiscardRefusal101(t.deger(), d.acti, d.alis, k.alan, k.raf) == 0;
         EXPECT_EQ(izinli, d.izin);
     }
-}
-
-// Whole games of four computer seats in which a seat once laid tiles the rules refuse (the
-// game collected them back before its discard, the others saw a lay and a take-back) or
-// discarded the tile it had just taken from the left with no second copy: the simulator's game
-// 787 of seed 12, games 116 and 371 of seed 33, game 211 of seed 34, and game 616 of seed 201
-// under 51, where the seat took the left tile and its opening was then collected back. With the
-// guard on nothing is collected back and every discard is one the permission lets a person
-// make; with the guard off no refused meld is ever left on the area at a discard.
-TEST(BilgisayarHamleIzni, SeededGamesKeepEveryRuleAndTheGuardNeverActs)
-{
-    struct Olaylar : SessizOfflineOlaylar
-    {
-        OfflineOyun *gp = nullptr;
-        QStringList ihlaller;
-        void atti(uint8_t seat, const OkeyTile &) override
-        {
-            const acma::AcmaAlaniModel &a = gp->alan();
-            if (a.OTurAcilanlarinSayisi() != 0 && !(a.RunSegmentsComplete() && a.PairSlotsComplete()))
-                ihlaller << QStringLiteral("seat %1 hand %2 turn %3: laid melds the rules refuse")
-                                .arg(seat)
-                                .arg(gp->ortak().kacinciEl())
-                                .arg(gp->eldekiTurSayisi());
-        }
-    };
-    struct Oyun
-    {
-        uint64_t tohum;
-        TOkeyOyunTur tur;
-    };
-    for (const Oyun o : {Oyun{12000823, OT101}, Oyun{33000215, OT101}, Oyun{33000470, OT101}, Oyun{34000313, OT101},
-                         Oyun{201001219, OT51}})
-        for (const bool koruma : {true, false}) {
-            SCOPED_TRACE(testing::Message() << o.tohum << (koruma ? " guard on" : " guard off"));
-            SanalSaat saat;
-            OfflineAyarlar a;
-            a.tur = o.tur;
-            a.tohum = o.tohum;
-            a.seat0Bilgisayar = true;
-            a.gecikmeCarpani = 0;
-            a.hamleTimerMs = 0;
-            a.pollMs = 0;
-            a.bitisleIlgili = 3;
-            a.acmaDogrula = koruma;
-            Olaylar ev;
-            OfflineOyun g(saat, ev, a);
-            ev.gp = &g;
-            g.StartOfflineGame();
-            while (!g.oyunBitti() && saat.adim()) {
-            }
-            EXPECT_TRUE(g.oyunBitti());
-            EXPECT_EQ(g.gecersizAcmaGeriToplandi(), 0);
-            EXPECT_EQ(g.kuralDisiAtis(), 0);
-            EXPECT_TRUE(ev.ihlaller.isEmpty()) << ev.ihlaller.join(QLatin1Char('\n')).toStdString();
-        }
 }
