@@ -52,6 +52,34 @@ bool acilistaLanir(const IstakaModel &raf, TRakamRenk v)
     return false;
 }
 
+// The table of a computer seat's trial of a move (AtisIzniKalir): it answers as the seat's own
+// table and shows, sends and books nothing.
+class DenemeMasasi final : public acma::IAcmaAlaniBaglam
+{
+public:
+    DenemeMasasi(const acma::IAcmaAlaniBaglam *masa, uint8_t acti, const AlisDurumu &alis)
+        : m_ciftAcanVar(masa && masa->ciftAcmisBiriVarMi()), m_acti(acti), m_alis(alis)
+    {
+    }
+    uint8_t seriCiftActi() const override { return m_acti; }
+    bool ciftAcmisBiriVarMi() const override { return m_ciftAcanVar; }
+    bool oyuncuyumVeSiraBende() const override { return true; }
+    bool cektimMi() const override { return m_alis.cekti(); }
+    TRakamRenk soldanAlinan() const override { return m_alis.soldan; }
+    bool cezaliMi() const override { return false; }
+    bool onlineMi() const override { return false; }
+    void klasikCezaYedi() override {}
+    void paketGonder(TStreamPtr) override {}
+    void balon(const QString &, int) override {}
+    void kacActiBalonu(const QString &, int) override {}
+    void okeyIsleSor() override {}
+
+private:
+    bool m_ciftAcanVar;
+    uint8_t m_acti;
+    AlisDurumu m_alis;
+};
+
 // The table a computer turn on a view is played at: nothing is shown, only the turn's take and
 // discard are noted (the opening area's moves come as packets).
 class GorusMasasi final : public IOfflineOlaylar
@@ -387,6 +415,21 @@ bool CiftDiz(IstakaModel &raf)
     return sonuc;
 }
 
+bool AtisIzniKalir(const IstakaModel &raf, const acma::AcmaAlaniModel &alan, uint8_t acti, const AlisDurumu &alis,
+                   const AlanHamlesi &hamle)
+{
+    IstakaModel denemeRafi = raf;
+    acma::AcmaAlaniModel denemeAlani = alan;
+    DenemeMasasi masa(alan.baglam(), acti, alis);
+    denemeAlani.baglan(masa);
+    denemeAlani.setBenimIstakam(nullptr);
+    hamle(denemeRafi, denemeAlani);
+    for (const OkeyTile &t : denemeRafi.TumTaslariVer(false))
+        if (OyunOrtakModel::DiscardRefusal101(t.deger(), acti, alis, denemeAlani, denemeRafi) == 0)
+            return true;
+    return false;
+}
+
 SolKarari DecideTakeLeftDiscard(IstakaModel &raf, CekilecekVeAtilanTaslarModel &piles, acma::AcmaAlaniModel &alan, uint8_t seat,
                                 uint8_t opened, std::vector<OkeyTile> &artanlar1)
 {
@@ -457,7 +500,9 @@ bool SoldanAlipAcar(IstakaModel &raf, const CekilecekVeAtilanTaslarModel &piles,
         uint8_t eksik = 0;
         std::vector<OkeyTile> artanlar;
         ArrangeRackBestMelds(raf, piles, tamam, artanlar, eksik);
-        acar = SeriAcmaKarari(raf, alan, tamam, eksik, artanlar, soldaki.deger());
+        acar = SeriAcmaKarari(raf, alan, tamam, eksik, artanlar, soldaki.deger()) &&
+               AtisIzniKalir(raf, alan, 0, AlisDurumu{true, false, soldaki.deger()},
+                             [](IstakaModel &r, acma::AcmaAlaniModel &a) { return a.SeriAcProc(r); });
     }
     raf.TaslariTemizle();
     for (const auto &[h, t] : duzen)

@@ -9,21 +9,25 @@
 // offline game's own models and that game's computer turn plays it, step for step as at the
 // offline table: the take-left decision, the arrangement, the opening with runs, the floor
 // okey, adding to laid melds, laying pairs and the discard; the opening area's moves come back
-// as the wire's packets. Under the Okey and VAT rules the seat shows the indicator in its first
-// circuit, takes from the left by the same take-left decision as the variant game's seats
-// (BilgisayarSoldanAlsinMi) and finishes as soon as its rack allows it (BilgisayarBitisi); the
-// online simulator's players open on their view with BilgisayarAcilisi. No state between
-// calls; the first block runs on the thread of the models it is given, the second on any
-// thread.
+// as the wire's packets. A seat makes only the moves a person's rules allow: each move that
+// lays tiles is tried first on copies (AtisIzniKalir) and made only when the discard
+// permission a person's discard goes through still lets a tile go. Under the Okey and VAT
+// rules the seat shows the indicator in its first circuit, takes from the left by the same
+// take-left decision as the variant game's seats (BilgisayarSoldanAlsinMi) and finishes as
+// soon as its rack allows it (BilgisayarBitisi); the online simulator's players open on their
+// view with BilgisayarAcilisi. No state between calls; the first block runs on the thread of
+// the models it is given, the second on any thread.
 
 #include "okey_core/manager/AcmaAlaniModel.h"
 #include "okey_core/model/CekilecekVeAtilanTaslarModel.h"
 #include "okey_core/model/IstakaModel.h"
 #include "okey_core/model/Tile.h"
 #include "okey_core/table/MasaModeli.h"
+#include "okey_core/table/OyunOrtakModel.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -68,6 +72,19 @@ bool BuTastanBuListedeBaskaVarMi(const OkeyTile &tas, const std::vector<OkeyTile
 // tiles (an okey pair only when there is no other) is not laid out, its tiles stay apart.
 // True when at least one pair was laid.
 bool CiftDiz(IstakaModel &raf);
+// A move of a computer seat that lays tiles or swaps them with the opening area (the opening
+// with runs, the floor okey, adding to laid melds, laying pairs) played first on copies of its
+// rack and of the opening area, on a table that answers as the seat's own (its opening state
+// `acti`, its take `alis`, and the area's table for whether somebody opened with pairs) and
+// shows, sends and books nothing. True when after it the seat holds a tile the 101 discard
+// permission lets a person discard (OyunOrtakModel::DiscardRefusal101): the seat makes the move
+// on the table only then, so that it never lays what the rules refuse nor keeps only a tile it
+// may not discard.
+// The move returns whether it did anything (the trial does not read it).
+using AlanHamlesi = std::function<bool(IstakaModel &, acma::AcmaAlaniModel &)>;
+bool AtisIzniKalir(const IstakaModel &raf, const acma::AcmaAlaniModel &alan, uint8_t acti, const AlisDurumu &alis,
+                   const AlanHamlesi &hamle);
+
 // The take-left decision of a seat (opened: its opening state). The rack keeps the trial
 // arrangement without the trial tile. artanlar1 receives the leftovers without the tile.
 // A seat that has not opened takes the tile only when it then opens with it in the same turn
@@ -77,7 +94,8 @@ SolKarari DecideTakeLeftDiscard(IstakaModel &raf, CekilecekVeAtilanTaslarModel &
 
 // The turn of a seat that has not opened, played ahead on its rack: the left neighbour's tile
 // `soldaki` taken into the first free cell, the rack arranged as the turn arranges it, and the
-// opening decision with that tile (SeriAcmaKarari). The rack is left as it was.
+// opening decision with that tile (SeriAcmaKarari) and its trial (AtisIzniKalir). The rack is
+// left as it was.
 bool SoldanAlipAcar(IstakaModel &raf, const CekilecekVeAtilanTaslarModel &piles, acma::AcmaAlaniModel &alan,
                     const OkeyTile &soldaki);
 

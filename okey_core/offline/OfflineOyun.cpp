@@ -499,6 +499,28 @@ void OfflineOyun::dizRaf(std::vector<OkeyTile> &artanlar)
     ArrangeRackBestMelds(raf(m_turSeat), m_piles, m_tamam1, artanlar, m_eksik1);
 }
 
+namespace {
+// The opening with runs as a move of the computer seat (izinliyseYap).
+bool seriAc(IstakaModel &raf, acma::AcmaAlaniModel &alan) { return alan.SeriAcProc(raf); }
+
+// Adding to laid melds as such a move, with the okey flag `okeyiIsle`; the out flag of the move
+// goes to `okeyiSordumVeyaIsledim` (the move made on the table writes it last).
+AlanHamlesi isle(bool &okeyiSordumVeyaIsledim, bool okeyiIsle)
+{
+    return [&okeyiSordumVeyaIsledim, okeyiIsle](IstakaModel &raf, acma::AcmaAlaniModel &alan) {
+        int hata = 0;
+        return alan.IsleProc(raf, hata, okeyiSordumVeyaIsledim, okeyiIsle);
+    };
+}
+} // namespace
+
+bool OfflineOyun::izinliyseYap(const AlanHamlesi &hamle)
+{
+    IstakaModel &raf = this->raf(m_turSeat);
+    return AtisIzniKalir(raf, *m_alan, m_ortak.getSeriActiCiftActi(m_turSeat), alisDurumuVer(*m_yonetici), hamle) &&
+           hamle(raf, *m_alan);
+}
+
 void OfflineOyun::b1Basla()
 {
     m_turAktif = true;
@@ -565,7 +587,7 @@ void OfflineOyun::b3Diz()
     if (m_sericift == 0) {
         // A tile taken from the left must be in the opening (the discard permission's rule).
         const TRakamRenk soldan = m_yonetici->getYandanCektim() ? m_yonetici->getSoldanAlinan() : kTasYok;
-        if (SeriAcmaKarari(raf, *m_alan, m_tamam1, m_eksik1, m_artan1, soldan) && m_alan->SeriAcProc(raf)) {
+        if (SeriAcmaKarari(raf, *m_alan, m_tamam1, m_eksik1, m_artan1, soldan) && izinliyseYap(seriAc)) {
             m_yeniSeriActim = true;
             m_alan->KacActiBalonundaGoster(true);
             m_tekrarDizicez = true;
@@ -574,7 +596,7 @@ void OfflineOyun::b3Diz()
         }
     } else if (m_sericift == 1) {
         if (AticakDuzgunTasKaliyormu(m_artan1, raf, *m_alan)) {
-            m_alan->SeriAcProc(raf);
+            izinliyseYap(seriAc);
             m_tekrarDizicez = true;
             sonraki(6, &OfflineOyun::b5SeriSonrasi);
             return;
@@ -593,8 +615,10 @@ void OfflineOyun::b5SeriSonrasi()
 
 void OfflineOyun::b6Okey()
 {
-    int hata = 0;
-    if (m_alan->YerdekiOkeyiAl(raf(m_turSeat), hata)) {
+    if (izinliyseYap([](IstakaModel &r, acma::AcmaAlaniModel &a) {
+            int hata = 0;
+            return a.YerdekiOkeyiAl(r, hata);
+        })) {
         sonraki(7, &OfflineOyun::b6OkeySonrasi);
         return;
     }
@@ -607,7 +631,7 @@ void OfflineOyun::b6OkeySonrasi()
     m_artan1.clear();
     dizRaf(m_artan1);
     if (AticakDuzgunTasKaliyormu(m_artan1, raf, *m_alan)) {
-        m_alan->SeriAcProc(raf);
+        izinliyseYap(seriAc);
         m_tekrarDizicez = true;
         sonraki(6, &OfflineOyun::b6Isle);
         return;
@@ -621,8 +645,7 @@ void OfflineOyun::b6Isle()
     m_ciftacmisVar = m_ortak.ciftAcmisBiriVarMi();
     const bool okeyiIsle = !(m_ciftacmisVar && raf.TasSayisiVer() >= 4);
     m_gokeyiIsle = okeyiIsle;
-    int hata = 0;
-    if (m_alan->IsleProc(raf, hata, m_okeyisordum, m_gokeyiIsle)) {
+    if (izinliyseYap(isle(m_okeyisordum, m_gokeyiIsle))) {
         sonraki(8, &OfflineOyun::b6IsleSonrasi);
         return;
     }
@@ -635,9 +658,8 @@ void OfflineOyun::b6IsleSonrasi()
     m_tekrarDizicez = true;
     if (m_okeyisordum && raf.TasSayisiVer() >= 2) {
         m_gokeyiIsle = true;
-        int hata = 0;
         bool sordum = false;
-        if (m_alan->IsleProc(raf, hata, sordum, m_gokeyiIsle)) {
+        if (izinliyseYap(isle(sordum, m_gokeyiIsle))) {
             sonraki(8, &OfflineOyun::b6Cift);
             return;
         }
@@ -649,8 +671,7 @@ void OfflineOyun::b6Cift()
 {
     IstakaModel &raf = this->raf(m_turSeat);
     if (m_ciftacmisVar && raf.TasSayisiVer() >= 3) {
-        if (CiftDiz(raf))
-            m_alan->CiftAcProc(raf);
+        izinliyseYap([](IstakaModel &r, acma::AcmaAlaniModel &a) { return CiftDiz(r) && a.CiftAcProc(r); });
         m_tekrarDizicez = true;
     }
     b7Sec();
@@ -713,7 +734,9 @@ void OfflineOyun::b8Acildi()
     IstakaModel &raf = this->raf(m_turSeat);
     if (m_ayar.acmaDogrula && m_alan->OTurAcilanlarinSayisi() != 0 && !m_alan->YereActigimTaslarUygunmu(false, raf)) {
         // An opening or a laid run the rules refuse goes back to the rack, without the
-        // collect-back penalty (the rules never let it stand).
+        // collect-back penalty (the rules never let it stand). The seat lays only what its trial
+        // lets stand (izinliyseYap): this guard never acts, and is told and counted if it does.
+        qCWarning(lcOkeyCore) << "computer seat" << m_turSeat << "laid tiles the rules refuse: collected back";
         m_sessizTopla = true;
         m_alan->GeriToplaOrtak(raf);
         m_sessizTopla = false;

@@ -252,6 +252,10 @@ private:
     void b6Cift();
     void b7Sec();
     void b7SecDiz();
+    // The seat on turn makes the move `hamle` on its rack and the opening area only when its
+    // trial (AtisIzniKalir) leaves it a discard the permission allows a person; the move's
+    // result, false when it was not made.
+    bool izinliyseYap(const AlanHamlesi &hamle);
     // The value the discard permission refuses the seat on turn (its tile taken from the left
     // with no second copy on the rack), else none; the permission's text for the chosen discard.
     TRakamRenk yasakAtis() const;

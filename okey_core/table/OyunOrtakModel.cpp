@@ -176,9 +176,15 @@ bool OyunOrtakModel::CanDiscardTile101(uint8_t rakam, uint8_t renk, bool mousemo
 int OyunOrtakModel::DiscardRefusal101(uint8_t rakam, uint8_t renk, const acma::AcmaAlaniModel &alan,
                                       const okeyyonetici::OkeyYoneticiModel &yonetici, const IstakaModel &istaka) const
 {
+    return DiscardRefusal101(TRakamRenk{rakam, renk}, getBenimSeriActiCiftActi(), alisDurumuVer(yonetici), alan, istaka);
+}
+
+int OyunOrtakModel::DiscardRefusal101(TRakamRenk tas, uint8_t acti, const AlisDurumu &alis,
+                                      const acma::AcmaAlaniModel &alan, const IstakaModel &istaka)
+{
     const bool acilanVar = alan.OTurAcilanlarinSayisi() != 0;
-    if (getBenimSeriActiCiftActi() != 0) {
-        if (!yonetici.cektimMi())
+    if (acti != 0) {
+        if (!alis.cekti())
             return 8;
         if (acilanVar && !alan.YereActigimTaslarUygunmu(false, istaka))
             return 15;
@@ -187,17 +193,16 @@ int OyunOrtakModel::DiscardRefusal101(uint8_t rakam, uint8_t renk, const acma::A
     if (acilanVar) {
         if (!alan.YereActigimTaslarUygunmu(false, istaka))
             return 15;
-        const TRakamRenk soldan = yonetici.getSoldanAlinan();
-        const TRakamRenk tas{rakam, renk};
+        const TRakamRenk soldan = alis.soldan;
         if (soldan == tas && istaka.BuTastanKacTaneVar(tas) <= 1)
             return 17;
         if (soldan.rakam == 15 || alan.YereActiklarimicindemi(soldan))
             return 0;
         return 18;
     }
-    if (yonetici.getYandanCektim())
+    if (alis.yandan)
         return 16;
-    if (yonetici.getYerdenCektim())
+    if (alis.yerden)
         return 0;
     return 8;
 }

@@ -60,6 +60,21 @@ public:
     void masadanAt() override {}
 };
 
+// The turn seat's take in this turn as the 101 discard permission reads it: from the left
+// neighbour's discards (with the tile's value) or from the draw pile.
+struct AlisDurumu
+{
+    bool yandan = false;
+    bool yerden = false;
+    TRakamRenk soldan = kTasYok;
+    bool cekti() const { return yandan || yerden; }
+};
+// The take the game manager recorded for the seat on turn.
+inline AlisDurumu alisDurumuVer(const okeyyonetici::OkeyYoneticiModel &yonetici)
+{
+    return {yonetici.getYandanCektim(), yonetici.getYerdenCektim(), yonetici.getSoldanAlinan()};
+}
+
 // The result of the own discard under the 101 rules.
 struct DiscardSonucu
 {
@@ -142,6 +157,11 @@ public:
     // that holds a person holds the computer seats too (offline/OfflineOyun.cpp).
     int DiscardRefusal101(uint8_t rakam, uint8_t renk, const acma::AcmaAlaniModel &alan,
                           const okeyyonetici::OkeyYoneticiModel &yonetici, const IstakaModel &istaka) const;
+    // The permission itself for a seat in opening state `acti` (0 not opened, 1 runs, 2 pairs)
+    // whose take in this turn is `alis`: the rule both of the above read, and the one a computer
+    // seat's trial of a move asks before it lays anything (offline/BilgisayarKarari.h).
+    static int DiscardRefusal101(TRakamRenk tas, uint8_t acti, const AlisDurumu &alis,
+                                 const acma::AcmaAlaniModel &alan, const IstakaModel &istaka);
     // The own discard after the tile left the rack: opening of this turn, penalty, hand state,
     // the manager's turn reset and (online) packet 24.
     DiscardSonucu DiscardTile101(const OkeyTile &tas, acma::AcmaAlaniModel &alan,

@@ -3,7 +3,14 @@
 // Okey and VAT (VirovIzud) the variant game, each by its own rules.
 //
 //   okey_sim --games N --seed S [--hands H] [--variant 101|51|okey|vat] [--no-fix] [--pair-opener]
-//            [--quiet]
+//            [--game I] [--quiet]
+//
+// A computer seat makes only the moves a person's rules allow: a game fails where a computer
+// seat discards a tile the discard permission refuses a person, or lays tiles the rules refuse
+// and the game's guard collects them back before its discard (--no-fix: the guard is off, and
+// such tiles stay on the area until the discard's checks fail the game). The last line counts
+// the failed games, the lays collected back and the refused discards. --game I plays game I of
+// the run alone (the same game as in the whole run).
 //
 // --pair-opener (101 and 51): seat 0 is played by a simple player who keeps pairs and opens with
 // them once it holds enough, so that the computer seats that opened with runs lay their pairs;
@@ -39,8 +46,10 @@ struct GameStats
     uint64_t hash = 1469598103934665603ull;
     int hands = 0;
     int longestHand = 0;
-    int fixes = 0;
-    int noDiscard = 0;
+    int finishes = 0;  // Okey and VAT
+    int noDiscard = 0; // 101 and 51: turns without a discard; Okey and VAT: indicator shows
+    // 101 and 51: the computer seats' lays that the rules refused and the guard collected back.
+    int collectedBack = 0;
     // --pair-opener: seat 0's pair openings; the computer seats' turns that lay pairs (opened
     // with runs, somebody opened with pairs, three tiles or more), the pairs they held then, laid
     // and kept.
@@ -357,9 +366,11 @@ GameStats playGame(uint64_t seed, int hands, bool fix, TOkeyOyunTur variant, boo
     if (!ev.gameOver && st.errors.empty())
         ev.fail("game did not finish");
     st.hands = ev.handEnds;
-    st.fixes = g.gecersizAcmaGeriToplandi();
+    st.collectedBack = g.gecersizAcmaGeriToplandi();
     st.noDiscard = g.atacakTasYok();
     st.refusedDiscards = g.kuralDisiAtis();
+    if (st.collectedBack != 0)
+        ev.fail(std::to_string(st.collectedBack) + " computer lays the rules refuse, collected back before the discard");
     if (st.refusedDiscards != 0)
         ev.fail(std::to_string(st.refusedDiscards) + " computer discards the discard permission refuses a person");
     return st;
@@ -509,7 +520,7 @@ GameStats playVariantGame(uint64_t seed, int hands, TOkeyOyunTur variant)
     if (!ev.gameOver && st.errors.empty())
         ev.fail("game did not finish");
     st.hands = ev.handEnds;
-    st.fixes = g.bitisSayisi();
+    st.finishes = g.bitisSayisi();
     st.noDiscard = g.gostergeSayisi();
     return st;
 }
@@ -525,6 +536,7 @@ int main(int argc, char **argv)
     bool fix = true;
     bool quiet = false;
     bool pairOpener = false;
+    int only = -1; // --game: that game of the run alone
     TOkeyOyunTur variant = OT101;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -553,25 +565,28 @@ int main(int argc, char **argv)
             fix = false;
         else if (a == "--pair-opener")
             pairOpener = true;
+        else if (a == "--game")
+            only = std::max(0, std::atoi(next()));
         else if (a == "--quiet")
             quiet = true;
         else {
             std::fprintf(stderr, "usage: okey_sim --games N --seed S [--hands H] [--variant 101|51|okey|vat] [--no-fix] "
-                                 "[--pair-opener] [--quiet]\n");
+                                 "[--pair-opener] [--game I] [--quiet]\n");
             return 2;
         }
     }
     const auto t0 = std::chrono::steady_clock::now();
-    int failed = 0, longest = 0, fixes = 0, noDiscard = 0;
+    int failed = 0, longest = 0, finishes = 0, noDiscard = 0, collectedBack = 0, played = 0;
     GameStats pairs; // --pair-opener's counts over every game
     long totalHands = 0;
-    for (int i = 0; i < games; ++i) {
+    for (int i = only < 0 ? 0 : only; i < (only < 0 ? games : only + 1); ++i) {
         const uint64_t s = seed * 1000003ull + uint64_t(i);
         auto play = [&] {
             return (variant == OTOkey || variant == OTVirovIzud) ? playVariantGame(s, hands, variant)
                                                                  : playGame(s, hands, fix, variant, pairOpener);
         };
         GameStats st = play();
+        ++played;
         // The same seed gives the same game (checked on the first games).
         if (i < 20 && st.errors.empty()) {
             GameStats again = play();
@@ -579,8 +594,9 @@ int main(int argc, char **argv)
                 st.errors.push_back("same seed gave a different game");
         }
         longest = std::max(longest, st.longestHand);
-        fixes += st.fixes;
+        finishes += st.finishes;
         noDiscard += st.noDiscard;
+        collectedBack += st.collectedBack;
         totalHands += st.hands;
         pairs.pairOpenings += st.pairOpenings;
         pairs.pairTurns += st.pairTurns;
@@ -602,20 +618,24 @@ int main(int argc, char **argv)
     const double sec = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     if (!quiet || failed) {
         const bool okeyRules = variant == OTOkey || variant == OTVirovIzud;
-        std::printf("variant %d  games %d  failed %d  hands %ld  longest hand %d turns  %s %d  %s %d  "
-                    "%.1f games/s (%.2f s)\n",
-                    int(variant), games, failed, totalHands, longest,
-                    okeyRules ? "finishes" : "invalid openings collected back", fixes,
-                    okeyRules ? "indicator shows" : "turns without a discard", noDiscard, sec > 0 ? games / sec : 0.0, sec);
+        if (okeyRules)
+            std::printf("variant %d  games %d  hands %ld  longest hand %d turns  finishes %d  indicator shows %d  "
+                        "%.1f games/s (%.2f s)\n",
+                        int(variant), played, totalHands, longest, finishes, noDiscard, sec > 0 ? played / sec : 0.0, sec);
+        else
+            std::printf("variant %d  games %d  hands %ld  longest hand %d turns  turns without a discard %d  "
+                        "%.1f games/s (%.2f s)\n",
+                        int(variant), played, totalHands, longest, noDiscard, sec > 0 ? played / sec : 0.0, sec);
         if (!okeyRules)
             std::printf("left takes before opening %d  opened without the taken tile %d (discarded %d, kept %d)  "
-                        "no opening after the take %d  discards the permission refuses %d\n",
+                        "no opening after the take %d\n",
                         pairs.leftTakesUnopened, pairs.openedWithoutTakenDiscarded + pairs.openedWithoutTakenKept,
-                        pairs.openedWithoutTakenDiscarded, pairs.openedWithoutTakenKept, pairs.takenNotOpened,
-                        pairs.refusedDiscards);
+                        pairs.openedWithoutTakenDiscarded, pairs.openedWithoutTakenKept, pairs.takenNotOpened);
         if (pairOpener && !okeyRules)
             std::printf("pair openings by seat 0 %d  computer pair-laying turns %d  pairs held %d  laid %d  kept %d\n",
                         pairs.pairOpenings, pairs.pairTurns, pairs.pairsHeld, pairs.pairsLaid, pairs.pairsKept);
+        std::printf("failed games %d  collected-back lays %d  refused discards %d\n", failed, collectedBack,
+                    pairs.refusedDiscards);
     }
     return failed ? 1 : 0;
 }

@@ -13,6 +13,8 @@
 
 #include <QStringList>
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -83,6 +85,31 @@ struct Masa : KayitliAcmaAlaniBaglami
     }
     bool atabilir(TRakamRenk t, bool mm = false) { return ortak.CanDiscardTile101(t.rakam, t.renk, mm, alan, yonetici, raf); }
 };
+
+// A seeded game of four computer seats at zero pauses and three hands, played on a virtual
+// clock to its end; `ev` (with its `gp` pointing at the game) hears it. `ayarla` changes the
+// settings first.
+template <typename Olaylar>
+std::unique_ptr<OfflineOyun> sonunaKadarOyna(SanalSaat &saat, Olaylar &ev, uint64_t tohum,
+                                             const std::function<void(OfflineAyarlar &)> &ayarla = {})
+{
+    OfflineAyarlar a;
+    a.tohum = tohum;
+    a.seat0Bilgisayar = true;
+    a.gecikmeCarpani = 0;
+    a.hamleTimerMs = 0;
+    a.pollMs = 0;
+    a.bitisleIlgili = 3;
+    if (ayarla)
+        ayarla(a);
+    auto g = std::make_unique<OfflineOyun>(saat, ev, a);
+    ev.gp = g.get();
+    g->StartOfflineGame();
+    while (!g->oyunBitti() && saat.adim()) {
+    }
+    EXPECT_TRUE(g->oyunBitti());
+    return g;
+}
 
 } // namespace
 
@@ -624,22 +651,54 @@ TEST(OfflineGame, ALeftTakeBeforeTheOpeningIsLaidInThatTurnsOpening)
     for (const uint64_t tohum : {1000005ull, 1000068ull, 1000244ull, 1000337ull, 1000001ull, 1000002ull}) {
         SCOPED_TRACE(tohum);
         SanalSaat saat;
-        OfflineAyarlar a;
-        a.tohum = tohum;
-        a.seat0Bilgisayar = true;
-        a.gecikmeCarpani = 0;
-        a.hamleTimerMs = 0;
-        a.pollMs = 0;
-        a.bitisleIlgili = 3;
         Olaylar ev;
-        OfflineOyun g(saat, ev, a);
-        ev.gp = &g;
-        g.StartOfflineGame();
-        while (!g.oyunBitti() && saat.adim()) {
-        }
-        EXPECT_TRUE(g.oyunBitti());
+        const auto g = sonunaKadarOyna(saat, ev, tohum);
         EXPECT_GT(ev.alislar, 0);
         EXPECT_TRUE(ev.ihlaller.isEmpty()) << ev.ihlaller.join(QLatin1Char('\n')).toStdString();
-        EXPECT_EQ(g.gecersizAcmaGeriToplandi(), 0);
+        EXPECT_EQ(g->gecersizAcmaGeriToplandi(), 0);
     }
+}
+
+// Whole games of four computer seats in which a seat once laid tiles the rules refuse (the
+// game collected them back before its discard, the others saw a lay and a take-back) or
+// discarded the tile it had just taken from the left with no second copy: the simulator's game
+// 787 of seed 12, games 116 and 371 of seed 33, game 211 of seed 34, and game 616 of seed 201
+// under 51, where the seat took the left tile and its opening was then collected back. With the
+// guard on nothing is collected back and every discard is one the permission lets a person
+// make; with the guard off no refused meld is ever left on the area at a discard.
+TEST(OfflineGame, SeededGamesKeepEveryRuleAndTheGuardNeverActs)
+{
+    struct Olaylar : SessizOfflineOlaylar
+    {
+        OfflineOyun *gp = nullptr;
+        QStringList ihlaller;
+        void atti(uint8_t seat, const OkeyTile &) override
+        {
+            const acma::AcmaAlaniModel &a = gp->alan();
+            if (a.OTurAcilanlarinSayisi() != 0 && !(a.RunSegmentsComplete() && a.PairSlotsComplete()))
+                ihlaller << QStringLiteral("seat %1 hand %2 turn %3: laid melds the rules refuse")
+                                .arg(seat)
+                                .arg(gp->ortak().kacinciEl())
+                                .arg(gp->eldekiTurSayisi());
+        }
+    };
+    struct Oyun
+    {
+        uint64_t tohum;
+        TOkeyOyunTur tur;
+    };
+    for (const Oyun o : {Oyun{12000823, OT101}, Oyun{33000215, OT101}, Oyun{33000470, OT101}, Oyun{34000313, OT101},
+                         Oyun{201001219, OT51}})
+        for (const bool koruma : {true, false}) {
+            SCOPED_TRACE(testing::Message() << o.tohum << (koruma ? " guard on" : " guard off"));
+            SanalSaat saat;
+            Olaylar ev;
+            const auto g = sonunaKadarOyna(saat, ev, o.tohum, [&](OfflineAyarlar &a) {
+                a.tur = o.tur;
+                a.acmaDogrula = koruma;
+            });
+            EXPECT_EQ(g->gecersizAcmaGeriToplandi(), 0);
+            EXPECT_EQ(g->kuralDisiAtis(), 0);
+            EXPECT_TRUE(ev.ihlaller.isEmpty()) << ev.ihlaller.join(QLatin1Char('\n')).toStdString();
+        }
 }

@@ -6,8 +6,10 @@
 #include "tools/local_service/MasaOyunu.h"
 
 #include "okey_core/model/MovePackets.h"
+#include "okey_core/model/TurnOrder.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -289,6 +291,55 @@ TEST(MasaOyunu, WatchersSeeTheMovesAndASeatReadsTheRunningHandBack)
     }
     EXPECT_GE(tur, 4);
     EXPECT_FALSE(o.hamle(0, {23}).has_value()) << "the computer's seat takes no client moves";
+}
+
+// The computer seats make only the moves a person's rules allow: in whole games where they once
+// laid melds the rules refuse and collected them back (the other seats saw a lay and a
+// take-back, packet 152), no computer seat collects anything back; a seat that takes its left
+// neighbour's tile before it opened opens in that turn ("Yandan Taş Çektiğiniz Zaman yere taş
+// açmanız gerekiyor!") and never discards that tile when it holds no other copy ("Yandan yeni
+// çektiğiniz taşı yere atamazsınız!").
+TEST(MasaOyunu, TheComputerSeatsMakeOnlyMovesAPersonsRulesAllow)
+{
+    struct Oyun
+    {
+        TOkeyOyunTur tur;
+        uint64_t tohum;
+    };
+    for (const Oyun oyun : {Oyun{OT101, 2746}, Oyun{OT101, 3693}, Oyun{OT101, 6403}, Oyun{OT51, 550},
+                            Oyun{OT51, 4940}, Oyun{OT51, 5530}}) {
+        SCOPED_TRACE(testing::Message() << int(oyun.tur) << " seed " << oyun.tohum);
+        MasaOyunu o({oyun.tur, oyun.tohum, 3, true}, {true, true, true, true});
+        o.baslat();
+        int turlar = 0, soldanAcanlar = 0;
+        while (o.bilgisayarSirada() && turlar < 20000) {
+            const uint8_t s = o.hakem().sirakimde();
+            const bool acmamis = o.hakem().acti(s) == 0;
+            const std::vector<TRakamRenk> &sol = o.hakem().atilanlar(BirOncesiVer(s));
+            const std::optional<TRakamRenk> solTas = sol.empty() ? std::nullopt : std::optional(sol.back());
+            const int el = o.hakem().kacinciEl();
+            const auto out = o.bilgisayarOyna();
+            ++turlar;
+            bool soldan = false;
+            for (const hakem::Giden &g : out) {
+                if (g.seat != ((s + 1) & 3) || g.paket.empty())
+                    continue;
+                const std::vector<uint8_t> &p = g.paket;
+                EXPECT_NE(p[0], 152) << "seat " << int(s) << " hand " << el << " collected its lay back";
+                soldan = soldan || p[0] == 25;
+                if (p[0] != 24 || !soldan || !acmamis || !solTas || o.hakem().kacinciEl() != el)
+                    continue;
+                ++soldanAcanlar;
+                EXPECT_NE(p[3], 0) << "seat " << int(s) << " took from the left and did not open";
+                const TRakamRenk atilan{p[1], p[2]};
+                const auto &raf = o.hakem().raf(s);
+                EXPECT_FALSE(atilan == *solTas && std::find(raf.begin(), raf.end(), atilan) == raf.end())
+                    << "seat " << int(s) << " discarded the tile it took from the left";
+            }
+        }
+        EXPECT_TRUE(o.hakem().oyunBitti());
+        EXPECT_GT(soldanAcanlar, 0);
+    }
 }
 
 } // namespace
