@@ -1481,7 +1481,7 @@ protected:
     {
         TOyunMasasiYuzey *y = yuzey();
         EXPECT_TRUE(y->uyarilar()->BantGosterimde());
-        EXPECT_EQ(y->uyarilar()->BantYazisi(), GetUiText(455));
+        EXPECT_EQ(y->uyarilar()->BantYazisi().toStdString(), GetUiText(455).toStdString());
         EXPECT_TRUE(altYapi()->GetOyunBasladi());
         EXPECT_FALSE(altYapi()->HamleYapabilirmiyim());
     }
@@ -1691,14 +1691,16 @@ TEST_P(DusenOyuncuProgramTest, AfterADropTheTableWaitsForTheWindowOnlyAndEveryCl
     EXPECT_EQ(ayseSon, ayseSimdi + (ayseMasada ? fark[ayse] : 0));
     // Every client shows the service's points for both; each player's alert the game's change.
     ASSERT_TRUE(QTest::qWaitFor([&] { return dmb()->Puanim == denemeSon; }, kCap));
-    EXPECT_EQ(denemeUyarilari.metinler.join(QStringLiteral(" | ")), puanUyarisi(fark[benim], kazandi[benim], denemeSon));
+    EXPECT_EQ(denemeUyarilari.metinler.join(QStringLiteral(" | ")).toStdString(),
+              puanUyarisi(fark[benim], kazandi[benim], denemeSon).toStdString());
     EXPECT_TRUE(QTest::qWaitFor([&] { return dmb()->NickListesi()->GetPuan(ayseNick) == ayseSon; }, kCap));
     ikincide([&] {
         EXPECT_TRUE(QTest::qWaitFor([&] { return dmb()->Puanim == ayseSon; }, kCap));
         EXPECT_TRUE(QTest::qWaitFor([&] { return dmb()->NickListesi()->GetPuan(deneme) == denemeSon; }, kCap));
     });
     if (ayseMasada) {
-        EXPECT_EQ(ayseUyarilari.metinler.join(QStringLiteral(" | ")), puanUyarisi(fark[ayse], kazandi[ayse], ayseSon));
+        EXPECT_EQ(ayseUyarilari.metinler.join(QStringLiteral(" | ")).toStdString(),
+                  puanUyarisi(fark[ayse], kazandi[ayse], ayseSon).toStdString());
     }
     ucuncude([&] {
         EXPECT_TRUE(QTest::qWaitFor([&] {

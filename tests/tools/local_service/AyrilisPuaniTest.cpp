@@ -129,7 +129,7 @@ struct DusmeDurumu
 
 void PrintTo(const DusmeDurumu &d, std::ostream *os) { *os << d.ad; }
 
-class DusenOyuncu : public AyrilisPuani, public ::testing::WithParamInterface<DusmeDurumu>
+class DusenOyuncuOrtami : public AyrilisPuani
 {
 protected:
     static constexpr uint8_t kAyseninYeri = 3;
@@ -225,6 +225,10 @@ protected:
     std::unique_ptr<TDMBaglantiIsleri> kapidaki, donen;
 };
 
+class DusenOyuncu : public DusenOyuncuOrtami, public ::testing::WithParamInterface<DusmeDurumu>
+{
+};
+
 TEST_P(DusenOyuncu, TheSeatIsTheDroppedPlayersForHerWindowThenAnybodysAndTheGameGoesOn)
 {
     const DusmeDurumu d = GetParam();
@@ -245,12 +249,12 @@ TEST_P(DusenOyuncu, TheSeatIsTheDroppedPlayersForHerWindowThenAnybodysAndTheGame
     // MEHMET tries her seat from the table list, then from inside the table he watches.
     MasayaOturmaPaketiGonder(*kapidaki, 1, kAyseninYeri);
     ASSERT_TRUE(bekle([&] { return kapidakiAlici.var(56); }));
-    EXPECT_EQ(oturmaCevabi(kapidakiAlici), GetUiText(445));
+    EXPECT_EQ(oturmaCevabi(kapidakiAlici).toStdString(), GetUiText(445).toStdString());
     izleyeBastimGonder(*kapidaki, 1);
     ASSERT_TRUE(bekle([&] { return kapidaki->BenimMasaNo == 1; }));
     OyunMasasindaOturaBastimGonder(*kapidaki, 1, kAyseninYeri);
     ASSERT_TRUE(bekle([&] { return kapidakiAlici.sayi(56) == 2; }));
-    EXPECT_EQ(oturmaCevabi(kapidakiAlici), GetUiText(445));
+    EXPECT_EQ(oturmaCevabi(kapidakiAlici).toStdString(), GetUiText(445).toStdString());
     EXPECT_EQ(kapidaki->OyuncuMuyum, 0);
 
     // The computer players' wait passes: the seat stays hers, the game waits, DENEME may not move.
@@ -269,7 +273,7 @@ TEST_P(DusenOyuncu, TheSeatIsTheDroppedPlayersForHerWindowThenAnybodysAndTheGame
         EXPECT_EQ(donen->KacilanSayim, once.fled + 1);
         MasayaOturmaPaketiGonder(*donen, 1, kAyseninYeri);
         ASSERT_TRUE(bekle([&] { return donen->OyuncuMuyum == 1; }));
-        EXPECT_EQ(oturmaCevabi(donenAlici), QString());
+        EXPECT_EQ(oturmaCevabi(donenAlici).toStdString(), "");
         ASSERT_TRUE(bekle([&] { return oturduGordu(alici, ayse) && oturduGordu(kapidakiAlici, ayse); }));
         geriGelen = d.donus == Donus::Zamaninda ? ceza : 0;
         break;
@@ -281,7 +285,7 @@ TEST_P(DusenOyuncu, TheSeatIsTheDroppedPlayersForHerWindowThenAnybodysAndTheGame
         ASSERT_NO_FATAL_FAILURE(ayseDoner());
         MasayaOturmaPaketiGonder(*donen, 1, kAyseninYeri);
         ASSERT_TRUE(bekle([&] { return donenAlici.var(56); }));
-        EXPECT_EQ(oturmaCevabi(donenAlici), GetUiText(444));
+        EXPECT_EQ(oturmaCevabi(donenAlici).toStdString(), GetUiText(444).toStdString());
         EXPECT_EQ(donen->OyuncuMuyum, 0);
         break;
     }
@@ -321,6 +325,39 @@ INSTANTIATE_TEST_SUITE_P(
                             GameServer::kDroppedSeatKeptMs + kDoldurma},
                 DusmeDurumu{"TheOneAtTheDoorSits", Donus::KapidakiOturdu, GameServer::kDroppedSeatKeptMs}),
         [](const ::testing::TestParamInfo<DusmeDurumu> &i) { return std::string(i.param.ad); });
+
+// ALI and VELI left the running game (it waits for their seats); then AYSE's connection drops
+// and DENEME is left alone: the game is reset at once, at the service as at his table, and no
+// seat waits for her. Her drop still cost her the penalty, and her program's return within her
+// window gives it back (as her client does on that sit-down answer).
+TEST_F(DusenOyuncuOrtami, ADropThatLeavesOnePlayerResetsTheGameAndAReturnInTimeStillGivesThePointsBack)
+{
+    ASSERT_NO_FATAL_FAILURE(oyunKur());
+    const QString ayse = QStringLiteral("AYSE");
+    const RoomUser once = kayit(ayse);
+    ASSERT_TRUE(ikinciSunucu().leavesTable(0, QStringLiteral("ALI")));
+    ASSERT_TRUE(ikinciSunucu().leavesTable(0, QStringLiteral("VELI")));
+    ASSERT_NE(ikinciSunucu().tableGame(0, 1), nullptr) << "two players wait";
+
+    donen = oturumKur(donenAlici);
+    ikinci.reset();
+    donen->DusupGeriGelmeHatirla(1, kAyseninYeri);
+    ASSERT_TRUE(bekle([&] { return ayrilisi(alici, ayse) && !ikinciSunucu().client(ayse); }));
+    EXPECT_EQ(ayrilisi(alici, ayse)->str(3).toInt(), GameServer::kLeavePenalty);
+    EXPECT_EQ(ikinciSunucu().tableGame(0, 1), nullptr);
+    EXPECT_EQ(ikinciSunucu().tableSeats(0, 1), (QStringList{"DENEME", "", "", ""}));
+
+    // Back before anybody took her seat: the points come back everywhere.
+    saat.advance(kDoldurma - 1);
+    ASSERT_NO_FATAL_FAILURE(ayseDoner());
+    MasayaOturmaPaketiGonder(*donen, 1, kAyseninYeri);
+    ASSERT_TRUE(bekle([&] { return donen->OyuncuMuyum == 1; }));
+    EXPECT_EQ(kayit(ayse).points, once.points);
+    EXPECT_EQ(kayit(ayse).fled, once.fled);
+    EXPECT_EQ(donen->Puanim, once.points);
+    EXPECT_TRUE(bekle([&] { return dmb->NickListesi()->GetPuan(ayse) == once.points; }));
+    EXPECT_TRUE(bekle([&] { return kapidaki->NickListesi()->GetPuan(ayse) == once.points; }));
+}
 
 // A player left a running game of four: the game waits for his seat. AYSE takes it, from the
 // table list or, watching the table, by a tap on the free seat inside it: one rule, the same
