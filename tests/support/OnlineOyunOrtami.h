@@ -11,6 +11,9 @@
 #include "tests/support/ProgramCerceveleri.h"
 #include "tests/support/TestSabitleri.h"
 
+#include "tools/local_service/GameConnection.h"
+#include "tools/local_service/GameServer.h"
+
 #include "okey/CekilecekVeAtilanTaslar.h"
 #include "okey/Istaka.h"
 #include "okey/OkeyYonetici.h"
@@ -208,6 +211,18 @@ protected:
         QPointer<QWidget> cerceve(online());
         y->MasadanAyril(false, QString());
         ASSERT_TRUE(QTest::qWaitFor([&] { return cerceve.isNull() && dmb()->BenimMasaNo == 0; }, kCap));
+    }
+
+    // A logged-in member's points as the service keeps them.
+    int32_t servistekiPuan(const QString &nick)
+    {
+        int32_t p = 0;
+        sunucuda([&](localsvc::GameServer &g) {
+            const localsvc::GameConnection *c = g.client(nick);
+            ASSERT_TRUE(c) << nick.toStdString();
+            p = c->user.points;
+        });
+        return p;
     }
 
     uint8_t m_masa = 0;

@@ -425,6 +425,19 @@ protected:
         };
         form->frOyunAltYapi()->OyunIsleriniBagla(&k.araci);
     }
+    // The result of the table's game the service has just finished.
+    localsvc::MasaOyunu::Sonuc bitenOyununSonucu()
+    {
+        localsvc::MasaOyunu::Sonuc r;
+        sunucuda([&](localsvc::GameServer &g) {
+            const localsvc::MasaOyunu *oyun = g.tableGame(0, m_masa);
+            ASSERT_TRUE(oyun && oyun->hakem().oyunBitti());
+            const auto sonuc = oyun->sonuc(true);
+            ASSERT_TRUE(sonuc);
+            r = *sonuc;
+        });
+        return r;
+    }
     // The alert a game's end gives for a change of the user's score (won: shown as a gain).
     static QString puanUyarisi(int32_t fark, bool kazandi, int32_t yeni)
     {
@@ -1080,21 +1093,14 @@ TEST_F(OnlineOyunProgramTest, BothClientsPressNewGameAfterTheEndAndTheNextGameIs
     // other client's room list.
     std::array<int32_t, 2> yeni{};
     std::array<bool, 2> kazandi{};
-    sunucuda([&](localsvc::GameServer &g) {
-        const localsvc::MasaOyunu *oyun = g.tableGame(0, m_masa);
-        ASSERT_TRUE(oyun && oyun->hakem().oyunBitti());
-        const auto sonuc = oyun->sonuc(true);
-        ASSERT_TRUE(sonuc);
-        const std::array<uint8_t, 2> yer{benim, ayse};
-        for (size_t i = 0; i < 2; ++i) {
-            const localsvc::GameConnection *c = g.client(nick[i]);
-            ASSERT_TRUE(c);
-            yeni[i] = c->user.points;
-            kazandi[i] = sonuc->kazandi[yer[i]];
-            EXPECT_EQ(yeni[i], once[i] + sonuc->fark[yer[i]]) << i;
-        }
-    });
+    const localsvc::MasaOyunu::Sonuc sonuc = bitenOyununSonucu();
     ASSERT_FALSE(HasFatalFailure());
+    const std::array<uint8_t, 2> yer{benim, ayse};
+    for (size_t i = 0; i < 2; ++i) {
+        yeni[i] = servistekiPuan(nick[i]);
+        kazandi[i] = sonuc.kazandi[yer[i]];
+        EXPECT_EQ(yeni[i], once[i] + sonuc.fark[yer[i]]) << i;
+    }
     for (size_t i = 0; i < 2; ++i) {
         SCOPED_TRACE(nick[i].toStdString());
         const QString beklenen = puanUyarisi(yeni[i] - once[i], kazandi[i], yeni[i]);
@@ -1466,16 +1472,6 @@ protected:
         std::swap(form, ucuncu);
     }
     TfrTabMesaj *mesajTabi() const { return griZemin() ? griZemin()->MesajTabi() : nullptr; }
-    int32_t servistekiPuan(const QString &nick)
-    {
-        int32_t p = 0;
-        sunucuda([&](localsvc::GameServer &g) {
-            const localsvc::GameConnection *c = g.client(nick);
-            ASSERT_TRUE(c) << nick.toStdString();
-            p = c->user.points;
-        });
-        return p;
-    }
     // The user's table right now: the warning band shows 455 and his move is not his to make.
     void yarimKaldiBekliyor()
     {
@@ -1675,17 +1671,10 @@ TEST_P(DusenOyuncuProgramTest, AfterADropTheTableWaitsForTheWindowOnlyAndEveryCl
         });
     sonunaKadar(ayseMasada);
     ASSERT_FALSE(HasFatalFailure());
-    std::array<int32_t, 4> fark{};
-    std::array<bool, 4> kazandi{};
-    sunucuda([&](localsvc::GameServer &g) {
-        const localsvc::MasaOyunu *oyun = g.tableGame(0, m_masa);
-        ASSERT_TRUE(oyun && oyun->hakem().oyunBitti());
-        const auto sonuc = oyun->sonuc(true);
-        ASSERT_TRUE(sonuc);
-        fark = sonuc->fark;
-        kazandi = sonuc->kazandi;
-    });
+    const localsvc::MasaOyunu::Sonuc sonuc = bitenOyununSonucu();
     ASSERT_FALSE(HasFatalFailure());
+    const std::array<int32_t, 4> &fark = sonuc.fark;
+    const std::array<bool, 4> &kazandi = sonuc.kazandi;
     const int32_t denemeSon = servistekiPuan(deneme), ayseSon = servistekiPuan(ayseNick);
     EXPECT_EQ(denemeSon, denemeOnce + fark[benim]);
     EXPECT_EQ(ayseSon, ayseSimdi + (ayseMasada ? fark[ayse] : 0));
