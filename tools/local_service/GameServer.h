@@ -12,9 +12,9 @@
 // ("Bilgisayar1", ...; GameServerComputers.cpp) fill the seats nobody takes at a person's table
 // after a wait, and sit at the tables each room keeps open for people; a game a player leaves
 // waits for somebody to take his seat, and resets when one player is left; the seat of a player
-// whose connection dropped is his alone for kDroppedSeatKeptMs before anybody may take it. At a game's end the
-// room gets the players' new scores, and the next game is dealt when every player with a client
-// asked for it (the computer seats are ready at once). With the chat-rooms option the room
+// whose connection dropped is his alone for kDroppedSeatKeptMs before anybody may take it. At a
+// game's end the room gets the players' new scores, and the next game is dealt when every
+// player with a client asked for it (the computer seats are ready at once). With the chat-rooms option the room
 // records take the chat game's form and the offers and camera links between users go through
 // ChatOffers. Clients' packets are untrusted: a field that does not fit ends the packet, a
 // malformed stream ends the connection.
@@ -387,9 +387,9 @@ private:
     // Takes a leave's penalty from a member's points and counts the game played and abandoned,
     // or (back) gives both back when he returns in time to the seat his drop left.
     void bookLeavePenalty(const QString &nick, int32_t points, bool back);
-    // A player's connection dropped at seat of a running game that goes on: the seat is his
-    // alone for kDroppedSeatKeptMs, and within that time his sitting down there again gives the
-    // penalty his drop cost back (also when the game was reset meanwhile).
+    // A player's connection dropped at a seat of a running game: while the game goes on the seat
+    // is his alone for kDroppedSeatKeptMs, and within that time his sitting down there again
+    // gives the penalty his drop cost back (also when the game was reset meanwhile).
     void keepDroppedSeat(int room, ServiceTable &t, int seat, const QString &nick, int32_t penalty);
     // The time of nick's drop (until: its end) is over: his sitting down gives nothing back, and
     // his seat, when still kept, is free; the game goes on when somebody takes it.
@@ -473,7 +473,8 @@ private:
     int m_invitations = 0; // numbers the invitations to clients
     int m_closedIdle = 0;
     // Members whose connection dropped in a running game, by nick: where they sat, what the drop
-    // cost them and until when their return gives it back (one each; gone when the time is).
+    // cost them and until when their return gives it back (one each, gone when the time is up:
+    // never more than the members who dropped in the last kDroppedSeatKeptMs).
     struct DropReturn
     {
         int room = -1;
