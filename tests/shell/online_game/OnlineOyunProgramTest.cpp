@@ -839,7 +839,6 @@ TEST_F(OnlineOyunProgramTest, AFloodOfMovePacketsPastTheTablesQueueBoundEndsTheC
             ASSERT_TRUE(g.sendRaw(QStringLiteral("DENEME"), QByteArray(paket, sizeof paket)));
     });
     // The queue is watched while it lives; the connection ends and the table goes with it.
-    auto mesajTabi = [&]() -> TfrTabMesaj * { return griZemin() ? griZemin()->MesajTabi() : nullptr; };
     size_t enCok = 0;
     size_t enCokKayitli = 0;
     uint64_t reddedilen = 0;
@@ -849,7 +848,7 @@ TEST_F(OnlineOyunProgramTest, AFloodOfMovePacketsPastTheTablesQueueBoundEndsTheC
             enCokKayitli = q->enCokBekleyen();
             reddedilen = q->reddedilenPaket() - dusen;
         }
-        return mesajTabi() && mesajTabi()->TekrarBaglanGorunur();
+        return tekrarBaglanSunuluyor();
     }, 4 * kCap));
     EXPECT_LE(enCok, TOyunPaketThread::kEnFazlaBekleyenPaket);
     EXPECT_LE(enCokKayitli, TOyunPaketThread::kEnFazlaBekleyenPaket);
@@ -1321,13 +1320,9 @@ TEST_F(OnlineOyunProgramTest, AClientThatDropsMidHandReturnsToItsSeatWithItsRack
     const uint8_t benim = m_benim;
     const HakemGorusu once = hakem(benim);
     ASSERT_FALSE(once.raf.empty());
-    sunucuda([](localsvc::GameServer &g) {
-        localsvc::GameConnection *c = g.client(QStringLiteral("DENEME"));
-        ASSERT_TRUE(c);
-        c->end();
-    });
-    auto mesajTabi = [&]() -> TfrTabMesaj * { return griZemin() ? griZemin()->MesajTabi() : nullptr; };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return mesajTabi() && mesajTabi()->TekrarBaglanGorunur(); }, kCap));
+    baglantisiKoparir(QStringLiteral("DENEME"));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tekrarBaglanSunuluyor(); }, kCap));
     EXPECT_EQ(form->frOnline(), nullptr);
     EXPECT_EQ(dmb()->tutDusupGeriGelmeMasano, m_masa);
     EXPECT_EQ(dmb()->tutDusupGeriGelmeYerNo, benim);
@@ -1337,11 +1332,8 @@ TEST_F(OnlineOyunProgramTest, AClientThatDropsMidHandReturnsToItsSeatWithItsRack
     EXPECT_EQ(koltuklar.value(benim), QString()); // the seat waits for him
 
     // "Tekrar Bağlan": through the same server and room straight back to the seat.
-    QTest::mouseClick(mesajTabi()->BtekrarBaglan, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        return online() && dmb()->BenimMasaNo == m_masa && dmb()->OyuncuMuyum == 1 && kuyrukBos() &&
-               online()->masa().raf(0).TasSayisiVer() > 0;
-    }, 60000));
+    tekrarBaglanipMasayaDon();
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(dmb()->MasadakiYerim, benim);
     EXPECT_EQ(dmb()->tutDusupGeriGelmeMasano, 0);
     const HakemGorusu sonra = hakem(benim);
@@ -1471,7 +1463,16 @@ protected:
         adim();
         std::swap(form, ucuncu);
     }
-    TfrTabMesaj *mesajTabi() const { return griZemin() ? griZemin()->MesajTabi() : nullptr; }
+    // On AYSE's client, once her window is over: "Tekrar Bağlan" forgets her table and seat and
+    // goes to the start screen; she logs in to the room again.
+    void ayseGecDoner()
+    {
+        ASSERT_TRUE(tekrarBaglanSunuluyor());
+        QTest::mouseClick(mesajTabi()->BtekrarBaglan, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimiciYuz(); }, kCap));
+        EXPECT_EQ(dmb()->tutDusupGeriGelmeMasano, 0);
+        uyeOlarakOdayaGir(QStringLiteral("ayse"), QStringLiteral("ayse2024"));
+    }
     // The user's table right now: the warning band shows 455 and his move is not his to make.
     void yarimKaldiBekliyor()
     {
@@ -1554,13 +1555,10 @@ TEST_P(DusenOyuncuProgramTest, AfterADropTheTableWaitsForTheWindowOnlyAndEveryCl
         ikincide([&] { hamleOyna(); });
         ASSERT_FALSE(HasFatalFailure());
     }
-    sunucuda([](localsvc::GameServer &g) {
-        localsvc::GameConnection *c = g.client(QStringLiteral("AYSE"));
-        ASSERT_TRUE(c);
-        c->end();
-    });
+    baglantisiKoparir(ayseNick);
+    ASSERT_FALSE(HasFatalFailure());
     ikincide([&] {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return mesajTabi() && mesajTabi()->TekrarBaglanGorunur(); }, kCap));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return tekrarBaglanSunuluyor(); }, kCap));
         EXPECT_EQ(dmb()->tutDusupGeriGelmeMasano, m_masa);
         EXPECT_EQ(dmb()->tutDusupGeriGelmeYerNo, ayse);
     });
@@ -1603,11 +1601,8 @@ TEST_P(DusenOyuncuProgramTest, AfterADropTheTableWaitsForTheWindowOnlyAndEveryCl
     case DusmeSonu::Zamaninda:
         zamanGecer(pencere - 1 - kDoldurma);
         ikincide([&] {
-            QTest::mouseClick(mesajTabi()->BtekrarBaglan, Qt::LeftButton);
-            ASSERT_TRUE(QTest::qWaitFor([&] {
-                return online() && dmb()->BenimMasaNo == m_masa && dmb()->OyuncuMuyum == 1 && kuyrukBos() &&
-                       online()->masa().raf(0).TasSayisiVer() > 0;
-            }, 60000));
+            tekrarBaglanipMasayaDon();
+            ASSERT_FALSE(HasFatalFailure());
             EXPECT_EQ(dmb()->MasadakiYerim, ayse);
         });
         ayseSimdi = ayseOnce;
@@ -1615,10 +1610,7 @@ TEST_P(DusenOyuncuProgramTest, AfterADropTheTableWaitsForTheWindowOnlyAndEveryCl
     case DusmeSonu::SureBitince:
         zamanGecer(pencere - kDoldurma);
         ikincide([&] {
-            QTest::mouseClick(mesajTabi()->BtekrarBaglan, Qt::LeftButton);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimiciYuz(); }, kCap));
-            EXPECT_EQ(dmb()->tutDusupGeriGelmeMasano, 0);
-            uyeOlarakOdayaGir(QStringLiteral("ayse"), QStringLiteral("ayse2024"));
+            ayseGecDoner();
             ASSERT_FALSE(HasFatalFailure());
             ASSERT_TRUE(QTest::qWaitFor([&] { return masalar()->Masa(m_masa) != nullptr; }, kCap));
             koltugaDokun(m_masa, ayse);
@@ -1639,11 +1631,7 @@ TEST_P(DusenOyuncuProgramTest, AfterADropTheTableWaitsForTheWindowOnlyAndEveryCl
         sunucuda([&](localsvc::GameServer &g) { bilgisayarMi = g.isComputer(bilgisayar); });
         EXPECT_TRUE(bilgisayarMi) << bilgisayar.toStdString();
         ASSERT_TRUE(QTest::qWaitFor([&] { return y->NickEkranYerNoVer(bilgisayar) != TOyunMasasiYuzey::kYerYok; }, kCap));
-        ikincide([&] {
-            QTest::mouseClick(mesajTabi()->BtekrarBaglan, Qt::LeftButton);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimiciYuz(); }, kCap));
-            uyeOlarakOdayaGir(QStringLiteral("ayse"), QStringLiteral("ayse2024"));
-        });
+        ikincide([&] { ayseGecDoner(); });
         ayseMasada = false;
         break;
     }
