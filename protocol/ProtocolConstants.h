@@ -59,6 +59,11 @@ static_assert(sizeof(kReservedNickWord1) - 1 == 5);
 static_assert(sizeof(kReservedNickWord2) - 1 == 6);
 
 
+// After a player's connection drops in a running game, his seat is his for this long: his
+// client sits him there again on its own and takes back the points the drop cost him, and the
+// server keeps the seat for nobody else. Not a placeholder: the client's own fixed window.
+inline constexpr int kDroppedSeatKeptMs = 80000;
+
 // The messenger connection. The client token is a fixed text of 26 decimal digits that the
 // messenger server also knows; the session key is scrambled with it (exclusive or, the token
 // repeated). The challenge rule turns the server's 4-byte challenge c into the answer

@@ -18,6 +18,7 @@
 #include "common/MemoryStream.h"
 #include "common/UyariSiniri.h"
 #include "protocol/ITasimaSahibi.h"
+#include "protocol/ProtocolConstants.h"
 #include "protocol/SharedRecords.h"
 #include "protocol/TcpClient.h"
 #include "protocol/TcpSocket.h"
@@ -59,7 +60,7 @@ struct TOturumAyarlari
     int anaBaglanmaMs = 10000;    // connect time-out on an address host
     int anaOkumaMs = 8000;        // read time-out on an address host
     int oyunBaglanmaMs = 10000;   // connect time-out on the game server
-    int64_t dusupGeriGelmeMs = 80000; // resume window after a drop during a game
+    int64_t dusupGeriGelmeMs = ProtocolConstants::kDroppedSeatKeptMs; // resume window after a drop during a game
     size_t arkaPlanSiniri = 201;  // held packets that drop the connection
     // Received packets waiting for the pump, and the bytes they may hold: past either the
     // connection ends with the usual lost-connection event, as a dropped packet would leave the

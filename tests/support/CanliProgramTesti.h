@@ -89,6 +89,9 @@ protected:
     virtual TOyunNo oyun() const { return BuildIdentity::kOyun; }
     // The platform the clients take themselves for (this build's one unless a test sets another).
     virtual TPlatForm platform() const { return BuildIdentity::kPlatform; }
+    // The session settings of the clients ac() and ikinciAc() open (the short timers unless a
+    // test gives its own clocks).
+    virtual TOturumAyarlari oturumAyarlari() const { return kisaSureler(); }
 
     // The local service on its own thread; the client is pointed at it by the environment.
     void servisBaslat(localsvc::ServiceOptions o = {})
@@ -131,12 +134,14 @@ protected:
         return a;
     }
     // The real main form with the real shell services, shown and exposed.
-    void ac(TOturumAyarlari a = kisaSureler()) { formAc(form, std::move(a), QStringLiteral("k.key")); }
+    void ac() { ac(oturumAyarlari()); }
+    void ac(TOturumAyarlari a) { formAc(form, std::move(a), QStringLiteral("k.key")); }
     // A second real client in the same process: a main form of its own with its own real shell
     // services, session and password vault. The documents folder and the settings entries stay
     // shared, as for two copies of the program on one computer. The helpers of this fixture act
     // on `form`; ikincide() runs a step with the second client in its place.
-    void ikinciAc(TOturumAyarlari a = kisaSureler()) { formAc(ikinci, std::move(a), QStringLiteral("k2.key")); }
+    void ikinciAc() { ikinciAc(oturumAyarlari()); }
+    void ikinciAc(TOturumAyarlari a) { formAc(ikinci, std::move(a), QStringLiteral("k2.key")); }
     template <class F> void ikincide(F &&adim)
     {
         std::swap(form, ikinci);

@@ -11,12 +11,17 @@
 #include "tests/support/ProgramCerceveleri.h"
 #include "tests/support/TestSabitleri.h"
 
+#include "tools/local_service/GameConnection.h"
+#include "tools/local_service/GameServer.h"
+
 #include "okey/CekilecekVeAtilanTaslar.h"
 #include "okey/Istaka.h"
 #include "okey/OkeyYonetici.h"
 #include "okey/Tas.h"
 #include "okey/table/frOnline.h"
 #include "okey_core/table/MasaModeli.h"
+#include "room/frTabMesaj.h"
+#include "shell/frGriZemin.h"
 #include "tables/OyunAltYapi.h"
 #include "tables/OyunMasasiYuzey.h"
 #include "tables/OyunPaketThread.h"
@@ -208,6 +213,41 @@ protected:
         QPointer<QWidget> cerceve(online());
         y->MasadanAyril(false, QString());
         ASSERT_TRUE(QTest::qWaitFor([&] { return cerceve.isNull() && dmb()->BenimMasaNo == 0; }, kCap));
+    }
+
+    // The service ends a client's connection, as a line that is cut.
+    void baglantisiKoparir(const QString &nick)
+    {
+        sunucuda([&](localsvc::GameServer &g) {
+            localsvc::GameConnection *c = g.client(nick);
+            ASSERT_TRUE(c) << nick.toStdString();
+            c->end();
+        });
+    }
+    // The login host's message tab after a lost connection (null when none).
+    TfrTabMesaj *mesajTabi() const { return griZemin() ? griZemin()->MesajTabi() : nullptr; }
+    bool tekrarBaglanSunuluyor() const { return mesajTabi() && mesajTabi()->TekrarBaglanGorunur(); }
+    // A tap on "Tekrar Bağlan" after a drop in a running game: the program goes through the same
+    // server and room straight back to the user's table, at a seat with a rack.
+    void tekrarBaglanipMasayaDon()
+    {
+        ASSERT_TRUE(tekrarBaglanSunuluyor());
+        QTest::mouseClick(mesajTabi()->BtekrarBaglan, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return online() && dmb()->BenimMasaNo == m_masa && dmb()->OyuncuMuyum == 1 && kuyrukBos() &&
+                   online()->masa().raf(0).TasSayisiVer() > 0;
+        }, 60000));
+    }
+    // A logged-in member's points as the service keeps them.
+    int32_t servistekiPuan(const QString &nick)
+    {
+        int32_t p = 0;
+        sunucuda([&](localsvc::GameServer &g) {
+            const localsvc::GameConnection *c = g.client(nick);
+            ASSERT_TRUE(c) << nick.toStdString();
+            p = c->user.points;
+        });
+        return p;
     }
 
     uint8_t m_masa = 0;

@@ -1135,17 +1135,19 @@ bool GameServer::seatAt(int room, const QString &nick, uint8_t table, uint8_t se
         return false;
     RoomTables &tables = m_rooms[size_t(room)].tables;
     ServiceTable *t = tables.table(table);
-    if (!t || !t->seats[seat].isEmpty() || (!t->dropped[seat].isEmpty() && t->dropped[seat] != nick))
+    if (!t || t->seatRefusal(seat, nick) != 0)
         return false;
     if (ServiceTable *e = tables.tableOf(nick); e && e != t)
         return false;
     t->watchers.removeAll(nick);
     MasaOyunu *oyun = runningGame(room, table);
-    // Back at the seat his drop left in the running game: his leave penalty comes back.
-    const int32_t back = oyun && t->dropped[seat] == nick ? t->droppedPenalty[seat] : 0;
+    // Back in time at the seat his drop left: his leave penalty comes back. A seat still kept
+    // for him elsewhere at this table is anybody's now.
+    const int32_t back = takeDropReturn(nick, room, table, seat);
     t->seats[seat] = nick;
-    t->dropped[seat].clear();
-    t->droppedPenalty[seat] = 0;
+    for (QString &d : t->dropped)
+        if (d == nick)
+            d.clear();
     if (back > 0)
         bookLeavePenalty(nick, back, true);
     // Seated: his invitations (here or elsewhere) are answered.
@@ -1222,13 +1224,8 @@ bool GameServer::leaveTableIn(int room, const QString &nick, bool dropped)
     t->readyForNext.remove(nick);
     if (!dropped)
         t->gifts[size_t(seat)] = 0; // a gift stays with the one who got it
-    if (MasaOyunu *oyun = runningGame(room, number)) {
-        if (dropped) {
-            // The computer plays the seat until the dropped player comes back to it.
-            oyun->setBilgisayar(uint8_t(seat), true);
-            t->dropped[size_t(seat)] = nick;
-            t->droppedPenalty[size_t(seat)] = penalty;
-        } else if (t->players() <= 1) {
+    if (runningGame(room, number)) {
+        if (t->players() <= 1) {
             // One player left: the game is reset, the table waits for players to start again.
             m_games.erase({room, number});
             t->started = false;
@@ -1239,6 +1236,8 @@ bool GameServer::leaveTableIn(int room, const QString &nick, bool dropped)
             // The game waits for somebody to take the seat (with the rack it left).
             t->waiting[size_t(seat)] = true;
         }
+        if (dropped)
+            keepDroppedSeat(room, *t, seat, nick, penalty);
     }
     QString newOwner;
     if (t->owner == nick) {
@@ -1281,6 +1280,51 @@ bool GameServer::leaveCostsPoints(int room, const ServiceTable &t, int seat, boo
     const bool running = t.started && it != m_games.end() && !it->second->hakem().oyunBitti();
     // A leave that leaves one player resets the game: nobody left a game half-played.
     return seat >= 0 && running && t.options.scored != 0 && (dropped || t.players() > 2);
+}
+
+void GameServer::keepDroppedSeat(int room, ServiceTable &t, int seat, const QString &nick, int32_t penalty)
+{
+    const int64_t until = m_context.scheduler().nowMs() + kDroppedSeatKeptMs;
+    if (t.started) {
+        t.dropped[size_t(seat)] = nick;
+        t.droppedUntil[size_t(seat)] = until;
+    }
+    if (penalty > 0)
+        m_dropReturns.insert(nick, {room, t.number, uint8_t(seat), penalty, until});
+    qCInfoSinirli(lcLocalService) << "seat" << seat << "of table" << t.number << "waits" << kDroppedSeatKeptMs
+                                  << "ms for" << nick << "whose connection dropped";
+    m_context.scheduler().after(kDroppedSeatKeptMs, this, [this, room, table = t.number, seat, nick, until] {
+        droppedSeatFrees(room, table, uint8_t(seat), nick, until);
+    });
+}
+
+void GameServer::droppedSeatFrees(int room, uint8_t table, uint8_t seat, const QString &nick, int64_t until)
+{
+    if (auto it = m_dropReturns.find(nick); it != m_dropReturns.end() && it->until == until)
+        m_dropReturns.erase(it);
+    ServiceTable *t =
+        room >= 0 && size_t(room) < m_rooms.size() ? m_rooms[size_t(room)].tables.table(table) : nullptr;
+    if (!t || seat > 3 || t->dropped[seat] != nick || t->droppedUntil[seat] != until)
+        return; // he came back, or the game or the table is over
+    t->dropped[seat].clear();
+    qCInfoSinirli(lcLocalService) << nick << "did not come back: seat" << seat << "of table" << table << "is free";
+    // Nobody is left to play against, or somebody may take the seat (the computer players
+    // after their wait).
+    if (!clientSits(*t))
+        afterClientLeft(room, table);
+    else
+        waitThenFill(room, table);
+}
+
+int32_t GameServer::takeDropReturn(const QString &nick, int room, uint8_t table, uint8_t seat)
+{
+    const auto it = m_dropReturns.find(nick);
+    if (it == m_dropReturns.end() || it->room != room || it->table != table || it->seat != seat ||
+        m_context.scheduler().nowMs() >= it->until)
+        return 0;
+    const int32_t back = it->penalty;
+    m_dropReturns.erase(it);
+    return back;
 }
 
 void GameServer::bookLeavePenalty(const QString &nick, int32_t points, bool back)
@@ -1409,20 +1453,23 @@ void GameServer::clientSits(GameConnection &c, uint8_t table, uint8_t seat, bool
     RoomTables &tables = m_rooms[size_t(c.room)].tables;
     ServiceTable *t = tables.table(table);
     ServiceTable *at = tables.tableOf(c.nick);
-    // The seat is free and kept for no dropped player; he was not put off the table, a private
-    // table invited him, and he is at no other table (from inside: he watches this one). A
-    // started game's free seat is taken like any other: the game waits for it.
+    // He was not put off the table, a private table invited him, and he is at no other table
+    // (from inside: he watches this one); the seat is free and not kept for a dropped player.
+    // A started game's free seat is taken like any other: the game waits for it.
     uint8_t refusal = 0;
     if (!t || seat > 3 || t->putOff.contains(c.nick) ||
         (t->options.privateTable == 1 && !t->invited.contains(c.nick)) || (at && at != t) ||
         (inside && !t->watchers.contains(c.nick)))
-        refusal = 5;
-    else if (!t->seats[seat].isEmpty() || (!t->dropped[seat].isEmpty() && t->dropped[seat] != c.nick))
-        refusal = 6;
+        refusal = sitrefusal::kClosed;
+    else
+        refusal = t->seatRefusal(seat, c.nick);
     if (refusal == 0 && seatAt(c.room, c.nick, table, seat, inside))
         return;
     qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::Table)) << c.nick << "may not take seat" << seat << "of table" << table;
-    c.send(inside ? inTableSitDownAnswerPacket(std::nullopt) : sitDownAnswerPacket(table, refusal ? refusal : 5));
+    const bool kept = refusal == sitrefusal::kKeptForDropped;
+    c.send(inside ? inTableSitDownAnswerPacket(std::nullopt, {},
+                                               kept ? sitrefusal::kInsideKeptForDropped : sitrefusal::kInsideOther)
+                  : sitDownAnswerPacket(table, refusal ? refusal : sitrefusal::kClosed));
 }
 
 void GameServer::handleStartGame(GameConnection &c, const QByteArray &)

@@ -11,15 +11,17 @@
 // live in the same rooms; a scripted user who sits at a table stays there. Its computer players
 // ("Bilgisayar1", ...; GameServerComputers.cpp) fill the seats nobody takes at a person's table
 // after a wait, and sit at the tables each room keeps open for people; a game a player leaves
-// waits for somebody to take his seat, and resets when one player is left. At a game's end the
-// room gets the players' new scores, and the next game is dealt when every player with a client
-// asked for it (the computer seats are ready at once). With the chat-rooms option the room
+// waits for somebody to take his seat, and resets when one player is left; the seat of a player
+// whose connection dropped is his alone for kDroppedSeatKeptMs before anybody may take it. At a
+// game's end the room gets the players' new scores, and the next game is dealt when every
+// player with a client asked for it (the computer seats are ready at once). With the chat-rooms option the room
 // records take the chat game's form and the offers and camera links between users go through
 // ChatOffers. Clients' packets are untrusted: a field that does not fit ends the packet, a
 // malformed stream ends the connection.
 //
 // Owned by the LocalService; lives on the service's thread.
 
+#include "protocol/ProtocolConstants.h"
 #include "tools/local_service/GameConnection.h"
 #include "tools/local_service/MasaOyunu.h"
 #include "tools/local_service/RoomTables.h"
@@ -111,8 +113,13 @@ public:
     // Someone in a room takes a free seat of a table; false when he cannot.
     bool sitsAt(int room, const QString &nick, uint8_t table, uint8_t seat);
     // What a player loses by leaving a running game half-played, and gets back when he returns
-    // to it after a drop.
+    // in time after a drop.
     static constexpr int32_t kLeavePenalty = 20;
+    // A player whose connection drops in a running game keeps his seat this long: the game
+    // waits for it, nobody else may take it, and his sitting down there again gives the drop's
+    // penalty back (the window his client counts for the same return). Then the seat is
+    // anybody's, the computer players' after their wait.
+    static constexpr int kDroppedSeatKeptMs = ProtocolConstants::kDroppedSeatKeptMs;
     // Someone leaves the table he sits at or watches; false when he is at none.
     bool leavesTable(int room, const QString &nick);
     // Fills a room with tables of generated members: count tables (as far as numbers and
@@ -378,8 +385,18 @@ private:
     // a member on it): the game runs and goes on, so two players stay (a drop always).
     bool leaveCostsPoints(int room, const ServiceTable &t, int seat, bool dropped) const;
     // Takes a leave's penalty from a member's points and counts the game played and abandoned,
-    // or (back) gives both back when he returns to the seat his drop left.
+    // or (back) gives both back when he returns in time to the seat his drop left.
     void bookLeavePenalty(const QString &nick, int32_t points, bool back);
+    // A player's connection dropped at a seat of a running game: while the game goes on the seat
+    // is his alone for kDroppedSeatKeptMs, and within that time his sitting down there again
+    // gives the penalty his drop cost back (also when the game was reset meanwhile).
+    void keepDroppedSeat(int room, ServiceTable &t, int seat, const QString &nick, int32_t penalty);
+    // The time of nick's drop (until: its end) is over: his sitting down gives nothing back, and
+    // his seat, when still kept, is free; the game goes on when somebody takes it.
+    void droppedSeatFrees(int room, uint8_t table, uint8_t seat, const QString &nick, int64_t until);
+    // The penalty nick's sitting down at a table's seat gives back now (0 for nothing); it is
+    // given once.
+    int32_t takeDropReturn(const QString &nick, int room, uint8_t table, uint8_t seat);
     // A client's sit-down, from the table list (inside false) or a watcher's tap on a free seat
     // of the table he watches (inside true): one rule for both roads; a refusal is answered in
     // the road's form.
@@ -455,6 +472,18 @@ private:
     int m_nextComputer = 1;
     int m_invitations = 0; // numbers the invitations to clients
     int m_closedIdle = 0;
+    // Members whose connection dropped in a running game, by nick: where they sat, what the drop
+    // cost them and until when their return gives it back (one each, gone when the time is up:
+    // never more than the members who dropped in the last kDroppedSeatKeptMs).
+    struct DropReturn
+    {
+        int room = -1;
+        uint8_t table = 0;
+        uint8_t seat = 0;
+        int32_t penalty = 0;
+        int64_t until = 0;
+    };
+    QHash<QString, DropReturn> m_dropReturns;
     QHash<QString, RateWindow> m_guestLogins; // by address
     QHash<QString, RateWindow> m_signUpsFrom; // by address
     RateWindow m_signUps;

@@ -5,9 +5,10 @@
 //
 // - A person's table: when a person (a client) sits at a table with free seats, computer
 //   players take every free seat after the fill wait, unless people took them meanwhile (each
-//   new sitter starts the wait again). The table's owner starts the game as usual. When the last
-//   person leaves, the service's players (computers and scripted users) stand up and the table
-//   closes.
+//   new sitter starts the wait again). The table's owner starts the game as usual. A seat kept
+//   for a player whose connection dropped is not free: the wait for it starts when his time is
+//   up. When the last person leaves (or his kept seat's time is up), the service's players
+//   (computers and scripted users) stand up and the table closes.
 // - A kept table: each room keeps tables open for people (guests too, who may not open one):
 //   a computer player owns it, two more sit, the fourth seat stays free for a person. When a
 //   person takes it the service deals after a short pause, and another kept table opens so that

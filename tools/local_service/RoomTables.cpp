@@ -44,6 +44,15 @@ int ServiceTable::seatOf(const QString &nick) const
     return -1;
 }
 
+uint8_t ServiceTable::seatRefusal(int seat, const QString &nick) const
+{
+    if (seat < 0 || seat > 3 || !seats[size_t(seat)].isEmpty())
+        return sitrefusal::kTaken;
+    if (!dropped[size_t(seat)].isEmpty() && dropped[size_t(seat)] != nick)
+        return sitrefusal::kKeptForDropped;
+    return 0;
+}
+
 ServiceTable *RoomTables::open(const QString &owner, const TableOptions &o)
 {
     for (int n = 1; n <= kMaxTables; ++n) {
@@ -243,10 +252,11 @@ QByteArray tableChatStyle(bool bold, bool italic, Argb colour)
     return b;
 }
 
-QByteArray inTableSitDownAnswerPacket(std::optional<uint8_t> seat, const std::array<uint8_t, 4> &gifts)
+QByteArray inTableSitDownAnswerPacket(std::optional<uint8_t> seat, const std::array<uint8_t, 4> &gifts,
+                                      uint8_t refusal)
 {
     PacketWriter w(code::kSitInTableAnswer);
-    w.u8(seat ? 1 : 0).u8(seat.value_or(0)).u8(0).u8(0).u8(0).u8(0);
+    w.u8(seat ? 1 : 0).u8(seat.value_or(refusal)).u8(0).u8(0).u8(0).u8(0);
     if (seat) {
         w.u8(0).u8(0);
         writeGifts(w, gifts);

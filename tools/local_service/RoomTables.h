@@ -72,11 +72,11 @@ struct ServiceTable
     uint8_t number = 0;
     QString owner;
     std::array<QString, 4> seats;
-    // A player whose connection dropped during a game: his seat is free in the lists and the
-    // computer plays it, but only he may sit there again (and finds his rack).
+    // A player whose connection dropped during a running game: until droppedUntil (the
+    // service's clock) his seat is free in the lists but his alone, and the game waits for it
+    // as for any seat a player left; he finds his rack there. Then it is anybody's.
     std::array<QString, 4> dropped;
-    // The points each dropped player's leave cost him: given back when he sits there again.
-    std::array<int32_t, 4> droppedPenalty{};
+    std::array<int64_t, 4> droppedUntil{};
     QStringList watchers;
     TableOptions options;
     bool started = false;
@@ -111,6 +111,9 @@ struct ServiceTable
     // invitation.
     int seatsForComputers() const;
     int seatOf(const QString &nick) const;
+    // Whether nick may take the seat as it stands: 0, or sitrefusal::kTaken (somebody sits
+    // there) or sitrefusal::kKeptForDropped (its dropped player's time runs).
+    uint8_t seatRefusal(int seat, const QString &nick) const;
     // A running game waits for a player at one of its seats.
     bool halted() const { return waiting[0] || waiting[1] || waiting[2] || waiting[3]; }
 };
@@ -141,13 +144,26 @@ std::optional<TableOptions> tableOptionsFrom(const QByteArray &nineBytes);
 QByteArray nickListEntryAtTablePacket(const RoomUser &u, const ServiceTable &t);
 QByteArray tableOpenedPacket(const ServiceTable &t);
 QByteArray tableOpenedForMePacket(uint8_t table);
-// 0x07: accepted (seat below 5) or refused (code 5 closed, 6 seat taken).
+// The refusals of a sit-down, each in the form of its road: from the table list (0x07, the
+// code in place of the seat) and from inside the table (0x0a, the code behind the refused
+// flag). The client words them: 443 "Oturmak İstediğiniz Masa Kapanmış", 444 "Oturmak
+// İstediğiniz Yere Sizden Önce Oturulmuş", 445 "Bağlantısı kopan oyuncunun gelmesi
+// bekleniliyor" (inside the table only the last has words of its own).
+namespace sitrefusal {
+inline constexpr uint8_t kClosed = 5;
+inline constexpr uint8_t kTaken = 6;
+inline constexpr uint8_t kKeptForDropped = 8;
+inline constexpr uint8_t kInsideOther = 0;
+inline constexpr uint8_t kInsideKeptForDropped = 1;
+} // namespace sitrefusal
+
+// 0x07: accepted (seat below 5) or refused (a sitrefusal code from 5 on).
 // cameras: per seat, 1 when that player's camera is open to the table; gifts: per seat, the
 // gift shown there.
 QByteArray sitDownAnswerPacket(uint8_t table, uint8_t seatOrCode, const std::array<uint8_t, 4> &cameras = {},
                                const std::array<uint8_t, 4> &gifts = {});
-// back: the player came back to the seat his drop left in the running game (every client gives
-// him the leave penalty back on it).
+// back: the player came back in time to the seat his drop left (every client gives him the
+// leave penalty back on it).
 QByteArray playerSatDownPacket(const QString &nick, uint8_t table, uint8_t seat, bool back = false);
 // The answer to a watch request: refused (no table), or the table, whose turn it is in a running
 // game (turn, a seat 0 to 3), the gifts and whether a game runs.
@@ -168,8 +184,9 @@ QByteArray tableChatPacket(uint8_t status, const QString &nick, const QByteArray
 // The style characters of a table chat line: bold and italic digits, then red, green, blue.
 QByteArray tableChatStyle(bool bold, bool italic, Argb colour);
 // 0x0a: accepted (the seat, four camera bytes, not running, turn 0, eight gift bytes) or
-// refused (0, 0 and the camera bytes).
-QByteArray inTableSitDownAnswerPacket(std::optional<uint8_t> seat, const std::array<uint8_t, 4> &gifts = {});
+// refused (0, the refusal's inside code and the camera bytes).
+QByteArray inTableSitDownAnswerPacket(std::optional<uint8_t> seat, const std::array<uint8_t, 4> &gifts = {},
+                                      uint8_t refusal = sitrefusal::kInsideOther);
 // 0x0b: a watcher of a table took one of its seats.
 QByteArray playerChangedSeatPacket(const QString &nick, uint8_t table, uint8_t seat);
 QByteArray voteQuestionPacket(const QString &about);

@@ -17,17 +17,6 @@ namespace {
 
 class AyrilisPuaniProgramTest : public OnlineOyunTesti
 {
-protected:
-    int32_t servistekiPuan(const QString &nick)
-    {
-        int32_t p = 0;
-        sunucuda([&](localsvc::GameServer &g) {
-            const localsvc::GameConnection *c = g.client(nick);
-            ASSERT_TRUE(c);
-            p = c->user.points;
-        });
-        return p;
-    }
 };
 
 TEST_F(AyrilisPuaniProgramTest, AHalfPlayedLeaveCostsTheSamePointsInBothClientsAndAtTheService)

@@ -256,19 +256,12 @@ TEST_F(HedefVeIsaretProgramTest, AComputerSeatsOpeningShowsItsMarkAlsoAfterTheSn
     // The line drops; "Tekrar Bağlan" takes him back to his seat, and the snapshot restores the
     // marks on a new table frame.
     const std::array<uint8_t, 4> acti = hakemActi();
-    sunucuda([](localsvc::GameServer &g) {
-        localsvc::GameConnection *c = g.client(QStringLiteral("DENEME"));
-        ASSERT_TRUE(c);
-        c->end();
-    });
-    auto mesajTabi = [&]() -> TfrTabMesaj * { return griZemin() ? griZemin()->MesajTabi() : nullptr; };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return mesajTabi() && mesajTabi()->TekrarBaglanGorunur(); }, kCap));
+    baglantisiKoparir(QStringLiteral("DENEME"));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tekrarBaglanSunuluyor(); }, kCap));
     EXPECT_EQ(form->frOnline(), nullptr);
-    QTest::mouseClick(mesajTabi()->BtekrarBaglan, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        return online() && dmb()->BenimMasaNo == m_masa && dmb()->OyuncuMuyum == 1 && kuyrukBos() &&
-               online()->masa().raf(0).TasSayisiVer() > 0;
-    }, 60000));
+    tekrarBaglanipMasayaDon();
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(QTest::qWaitFor([&] { return durgun(); }, kCap));
     EXPECT_EQ(hakemActi(), acti);
     isaretlerHakeminki("after the snapshot");

@@ -6,7 +6,8 @@
 // the computer seats open and their melds reach his opening area.
 // At every one of his turns the table he sees is the referee's: his rack, every discard pile,
 // the draw pile and the scores, so no packet was applied twice or lost, also while the score
-// table lay open over the table.
+// table lay open over the table. A player whose line drops keeps her seat for her client's
+// window only; whatever ends it, the table goes on and every client keeps the service's points.
 
 #include "tests/support/OnlineOyunOrtami.h"
 #include "tests/support/OyunIsleriSahtesi.h"
@@ -31,6 +32,10 @@
 #include "shell/frGriZemin.h"
 #include "tools/local_service/GameConnection.h"
 #include "tools/local_service/GameServer.h"
+#include "tools/local_service/LobbyStore.h"
+#include "tools/local_service/LocalService.h"
+#include "tools/local_service/ServiceContext.h"
+#include "tools/local_service/Scheduler.h"
 #include "ui/controls/ImageButtons.h"
 
 #include <QElapsedTimer>
@@ -43,6 +48,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <iostream>
 #include <cmath>
 #include <functional>
@@ -384,6 +390,62 @@ protected:
         if (!ikinciAyni || altYapi()->GetSiraKimde() != h.sira)
             return 7;
         return h.sira == m_benim || h.sira == m_ayse ? h.sira : 7;
+    }
+
+    // The balloon alerts a client shows right after the new scores came: a recording fake in
+    // front of the client's facade passes every call on and reads the alert after this one; the
+    // facade is bound back when the recorder goes.
+    struct PuanUyarilari
+    {
+        QStringList metinler;
+        SahteOyunIsleri araci;
+        QPointer<TfrmOyun> form;
+        IOyunAltYapiIsleri *onceki = nullptr;
+        PuanUyarilari() = default;
+        PuanUyarilari(const PuanUyarilari &) = delete;
+        PuanUyarilari &operator=(const PuanUyarilari &) = delete;
+        ~PuanUyarilari()
+        {
+            if (form)
+                form->frOyunAltYapi()->OyunIsleriniBagla(onceki);
+        }
+    };
+    // The current client's alerts from now on go to k as well.
+    void puanUyarilariniKaydet(PuanUyarilari &k)
+    {
+        k.form = form;
+        k.araci.ic = &form->frOyunAltYapi()->OyunIsleri();
+        k.onceki = k.araci.ic;
+        k.araci.yeniPuanlar = [&k](uint8_t masano, const TYeniPuanlar &YP, const TKazanmaDurumlari &KD, int32_t puan,
+                                   const QString &kelime) {
+            k.araci.ic->HandleNewScores(masano, YP, KD, puan, kelime);
+            auto *y = k.form ? dynamic_cast<TOyunMasasiYuzey *>(k.form->frOyunAltYapi()->OyunMasasiYuzey()) : nullptr;
+            if (y && y->uyarilar()->BalonGosterimde())
+                k.metinler << y->uyarilar()->BalonYazisi();
+        };
+        form->frOyunAltYapi()->OyunIsleriniBagla(&k.araci);
+    }
+    // The result of the table's game the service has just finished.
+    localsvc::MasaOyunu::Sonuc bitenOyununSonucu()
+    {
+        localsvc::MasaOyunu::Sonuc r;
+        sunucuda([&](localsvc::GameServer &g) {
+            const localsvc::MasaOyunu *oyun = g.tableGame(0, m_masa);
+            ASSERT_TRUE(oyun && oyun->hakem().oyunBitti());
+            const auto sonuc = oyun->sonuc(true);
+            ASSERT_TRUE(sonuc);
+            r = *sonuc;
+        });
+        return r;
+    }
+    // The alert a game's end gives for a change of the user's score (won: shown as a gain).
+    static QString puanUyarisi(int32_t fark, bool kazandi, int32_t yeni)
+    {
+        const bool kazanc = kazandi || fark > 0;
+        return QStringLiteral("%1 %2  %3: %4")
+            .arg(kazanc ? fark : -fark)
+            .arg(GetUiText(kazanc ? 463 : 464), GetUiText(465))
+            .arg(yeni);
     }
 
     // One tile of the user's rack model: its cell, identity and value.
@@ -777,7 +839,6 @@ TEST_F(OnlineOyunProgramTest, AFloodOfMovePacketsPastTheTablesQueueBoundEndsTheC
             ASSERT_TRUE(g.sendRaw(QStringLiteral("DENEME"), QByteArray(paket, sizeof paket)));
     });
     // The queue is watched while it lives; the connection ends and the table goes with it.
-    auto mesajTabi = [&]() -> TfrTabMesaj * { return griZemin() ? griZemin()->MesajTabi() : nullptr; };
     size_t enCok = 0;
     size_t enCokKayitli = 0;
     uint64_t reddedilen = 0;
@@ -787,7 +848,7 @@ TEST_F(OnlineOyunProgramTest, AFloodOfMovePacketsPastTheTablesQueueBoundEndsTheC
             enCokKayitli = q->enCokBekleyen();
             reddedilen = q->reddedilenPaket() - dusen;
         }
-        return mesajTabi() && mesajTabi()->TekrarBaglanGorunur();
+        return tekrarBaglanSunuluyor();
     }, 4 * kCap));
     EXPECT_LE(enCok, TOyunPaketThread::kEnFazlaBekleyenPaket);
     EXPECT_LE(enCokKayitli, TOyunPaketThread::kEnFazlaBekleyenPaket);
@@ -1017,36 +1078,10 @@ TEST_F(OnlineOyunProgramTest, BothClientsPressNewGameAfterTheEndAndTheNextGameIs
     once[0] = dmb()->Puanim;
     ikincide([&] { once[1] = dmb()->Puanim; });
 
-    // The balloon alert each client shows right after the new scores came: a recording fake in
-    // front of each client's facade passes every call on and reads the alert after this one.
-    std::array<QStringList, 2> uyarilar;
-    std::array<SahteOyunIsleri, 2> araci;
-    struct GeriBagla
-    {
-        QPointer<TfrmOyun> form;
-        IOyunAltYapiIsleri *onceki = nullptr;
-        ~GeriBagla()
-        {
-            if (form)
-                form->frOyunAltYapi()->OyunIsleriniBagla(onceki);
-        }
-    };
-    std::array<GeriBagla, 2> geriBagla;
-    for (size_t i = 0; i < 2; ++i) {
-        QPointer<TfrmOyun> f = i == 0 ? form : ikinci;
-        SahteOyunIsleri &a = araci[i];
-        a.ic = &f->frOyunAltYapi()->OyunIsleri();
-        a.yeniPuanlar = [f, &a, &liste = uyarilar[i]](uint8_t masano, const TYeniPuanlar &YP, const TKazanmaDurumlari &KD,
-                                                       int32_t puan, const QString &kelime) {
-            a.ic->HandleNewScores(masano, YP, KD, puan, kelime);
-            auto *y = f ? dynamic_cast<TOyunMasasiYuzey *>(f->frOyunAltYapi()->OyunMasasiYuzey()) : nullptr;
-            if (y && y->uyarilar()->BalonGosterimde())
-                liste << y->uyarilar()->BalonYazisi();
-        };
-        geriBagla[i].form = f;
-        geriBagla[i].onceki = a.ic;
-        f->frOyunAltYapi()->OyunIsleriniBagla(&a);
-    }
+    // The balloon alert each client shows right after the new scores came.
+    std::array<PuanUyarilari, 2> uyarilar;
+    puanUyarilariniKaydet(uyarilar[0]);
+    ikincide([&] { puanUyarilariniKaydet(uyarilar[1]); });
 
     std::array<int, 2> hamle{};
     ikisiSonunaKadarOynar(hamle, false);
@@ -1057,30 +1092,18 @@ TEST_F(OnlineOyunProgramTest, BothClientsPressNewGameAfterTheEndAndTheNextGameIs
     // other client's room list.
     std::array<int32_t, 2> yeni{};
     std::array<bool, 2> kazandi{};
-    sunucuda([&](localsvc::GameServer &g) {
-        const localsvc::MasaOyunu *oyun = g.tableGame(0, m_masa);
-        ASSERT_TRUE(oyun && oyun->hakem().oyunBitti());
-        const auto sonuc = oyun->sonuc(true);
-        ASSERT_TRUE(sonuc);
-        const std::array<uint8_t, 2> yer{benim, ayse};
-        for (size_t i = 0; i < 2; ++i) {
-            const localsvc::GameConnection *c = g.client(nick[i]);
-            ASSERT_TRUE(c);
-            yeni[i] = c->user.points;
-            kazandi[i] = sonuc->kazandi[yer[i]];
-            EXPECT_EQ(yeni[i], once[i] + sonuc->fark[yer[i]]) << i;
-        }
-    });
+    const localsvc::MasaOyunu::Sonuc sonuc = bitenOyununSonucu();
     ASSERT_FALSE(HasFatalFailure());
+    const std::array<uint8_t, 2> yer{benim, ayse};
+    for (size_t i = 0; i < 2; ++i) {
+        yeni[i] = servistekiPuan(nick[i]);
+        kazandi[i] = sonuc.kazandi[yer[i]];
+        EXPECT_EQ(yeni[i], once[i] + sonuc.fark[yer[i]]) << i;
+    }
     for (size_t i = 0; i < 2; ++i) {
         SCOPED_TRACE(nick[i].toStdString());
-        const int32_t fark = yeni[i] - once[i];
-        const bool kazanc = kazandi[i] || fark > 0;
-        const QString beklenen = QStringLiteral("%1 %2  %3: %4")
-                                     .arg(kazanc ? fark : -fark)
-                                     .arg(GetUiText(kazanc ? 463 : 464), GetUiText(465))
-                                     .arg(yeni[i]);
-        EXPECT_EQ(uyarilar[i].join(QStringLiteral(" | ")).toStdString(), beklenen.toStdString());
+        const QString beklenen = puanUyarisi(yeni[i] - once[i], kazandi[i], yeni[i]);
+        EXPECT_EQ(uyarilar[i].metinler.join(QStringLiteral(" | ")).toStdString(), beklenen.toStdString());
         auto kontrol = [&] {
             EXPECT_EQ(dmb()->Puanim, yeni[i]);
             EXPECT_EQ(dmb()->NickListesi()->GetPuan(nick[1 - i]), yeni[1 - i]);
@@ -1297,13 +1320,9 @@ TEST_F(OnlineOyunProgramTest, AClientThatDropsMidHandReturnsToItsSeatWithItsRack
     const uint8_t benim = m_benim;
     const HakemGorusu once = hakem(benim);
     ASSERT_FALSE(once.raf.empty());
-    sunucuda([](localsvc::GameServer &g) {
-        localsvc::GameConnection *c = g.client(QStringLiteral("DENEME"));
-        ASSERT_TRUE(c);
-        c->end();
-    });
-    auto mesajTabi = [&]() -> TfrTabMesaj * { return griZemin() ? griZemin()->MesajTabi() : nullptr; };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return mesajTabi() && mesajTabi()->TekrarBaglanGorunur(); }, kCap));
+    baglantisiKoparir(QStringLiteral("DENEME"));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tekrarBaglanSunuluyor(); }, kCap));
     EXPECT_EQ(form->frOnline(), nullptr);
     EXPECT_EQ(dmb()->tutDusupGeriGelmeMasano, m_masa);
     EXPECT_EQ(dmb()->tutDusupGeriGelmeYerNo, benim);
@@ -1313,11 +1332,8 @@ TEST_F(OnlineOyunProgramTest, AClientThatDropsMidHandReturnsToItsSeatWithItsRack
     EXPECT_EQ(koltuklar.value(benim), QString()); // the seat waits for him
 
     // "Tekrar Bağlan": through the same server and room straight back to the seat.
-    QTest::mouseClick(mesajTabi()->BtekrarBaglan, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        return online() && dmb()->BenimMasaNo == m_masa && dmb()->OyuncuMuyum == 1 && kuyrukBos() &&
-               online()->masa().raf(0).TasSayisiVer() > 0;
-    }, 60000));
+    tekrarBaglanipMasayaDon();
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(dmb()->MasadakiYerim, benim);
     EXPECT_EQ(dmb()->tutDusupGeriGelmeMasano, 0);
     const HakemGorusu sonra = hakem(benim);
@@ -1391,5 +1407,292 @@ TEST_F(OnlineOyunProgramTest, APlayerLeavingTheRunningGameHaltsItAndTheLastLeave
     ayril();
 }
 
-} // namespace
+// ---- A player whose line drops: her seat for her window, then anybody's ----
 
+// How AYSE's drop ends.
+enum class DusmeSonu
+{
+    Zamaninda,        // she comes back within her window
+    SureBitince,      // she comes back the moment her window is over, her seat still free
+    BilgisayarOturdu, // the computer players take her seat after their wait; she comes back later
+};
+
+struct DusmeDurumu
+{
+    const char *ad;
+    DusmeSonu son;
+};
+
+void PrintTo(const DusmeDurumu &d, std::ostream *os) { *os << d.ad; }
+
+// The service runs on a clock the test moves (its computer players' wait and the kept seat's
+// time with it), and the clients' resume window counts on a clock moved with it: a moment of the
+// test is the same moment for the service and for every client. The clients' silence watch
+// stands still (the service's keep-alives come on that clock too). MEHMET's client is the third,
+// at the door.
+class DusenOyuncuProgramTest : public OnlineOyunProgramTest, public ::testing::WithParamInterface<DusmeDurumu>
+{
+protected:
+    static constexpr int kDoldurma = 10000; // the computer players' fill wait
+
+    void TearDown() override
+    {
+        if (ucuncu) {
+            std::swap(form, ucuncu);
+            kapat();
+            std::swap(form, ucuncu);
+        }
+        OnlineOyunProgramTest::TearDown();
+    }
+    TOturumAyarlari oturumAyarlari() const override
+    {
+        TOturumAyarlari a = kisaSureler();
+        a.saat = [this] { return m_istemciSaati.load(); };
+        a.tasima.saat = [] { return int64_t(0); };
+        return a;
+    }
+    // Time passes for the service and the clients alike.
+    void zamanGecer(int64_t ms)
+    {
+        m_istemciSaati += ms;
+        servis->call([&](localsvc::LocalService &) { m_servisSaati.advance(ms); });
+    }
+    template <class F> void ucuncude(F &&adim)
+    {
+        std::swap(form, ucuncu);
+        adim();
+        std::swap(form, ucuncu);
+    }
+    // On AYSE's client, once her window is over: "Tekrar Bağlan" forgets her table and seat and
+    // goes to the start screen; she logs in to the room again.
+    void ayseGecDoner()
+    {
+        ASSERT_TRUE(tekrarBaglanSunuluyor());
+        QTest::mouseClick(mesajTabi()->BtekrarBaglan, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return cevrimiciYuz(); }, kCap));
+        EXPECT_EQ(dmb()->tutDusupGeriGelmeMasano, 0);
+        uyeOlarakOdayaGir(QStringLiteral("ayse"), QStringLiteral("ayse2024"));
+    }
+    // The user's table right now: the warning band shows 455 and his move is not his to make.
+    void yarimKaldiBekliyor()
+    {
+        TOyunMasasiYuzey *y = yuzey();
+        EXPECT_TRUE(y->uyarilar()->BantGosterimde());
+        EXPECT_EQ(y->uyarilar()->BantYazisi().toStdString(), GetUiText(455).toStdString());
+        EXPECT_TRUE(altYapi()->GetOyunBasladi());
+        EXPECT_FALSE(altYapi()->HamleYapabilirmiyim());
+    }
+    // The clients at the table play until the game is over: both, or the user alone with the
+    // service's seats.
+    void sonunaKadar(bool ayseMasada)
+    {
+        if (ayseMasada) {
+            std::array<int, 2> hamle{};
+            ikisiSonunaKadarOynar(hamle, false);
+            ASSERT_FALSE(HasFatalFailure());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return ikisindeOyunBitti(); }, kCap));
+            return;
+        }
+        for (int n = 0;; ++n) {
+            ASSERT_LT(n, 400);
+            bool bitti = false;
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                if (!kuyrukBos())
+                    return false;
+                bitti = hakem(m_benim).bitti && !altYapi()->GetOyunBasladi();
+                return bitti || siraBende(m_benim);
+            }, 90000)) << "after " << n << " moves";
+            if (bitti)
+                return;
+            hamleOyna();
+            ASSERT_FALSE(HasFatalFailure());
+        }
+    }
+
+    localsvc::ManualScheduler m_servisSaati; // used on the service's thread only
+    std::atomic<int64_t> m_istemciSaati{0};
+    QPointer<TfrmOyun> ucuncu;
+};
+
+// DENEME and AYSE play at DENEME's table with points (ALI and VELI, members of the room, through
+// the service's computer). At DENEME's turn AYSE's connection drops. DENEME's table lacks a
+// player: it shows "Oyun yarım kaldı.Oyuncu gelmesi bekleniyor..." and his move is not his to
+// make; MEHMET, at the door, taps her free seat in the table list and reads why he may not sit;
+// the computer players' wait passes in her window and her seat stays hers. Then, by the case:
+// her program brings her back to her seat in time, and the points her drop cost come back in
+// every client and at the service; or she comes back the moment her window is over and sits on
+// her free seat, and nothing comes back anywhere; or the computer players' wait after her window
+// puts a computer player on her seat, announced at DENEME's table. DENEME's table is whole
+// again and he plays on, with AYSE when she sits, to the game's end: every client shows the
+// service's points for both of them, and each player's alert the game's own change.
+TEST_P(DusenOyuncuProgramTest, AfterADropTheTableWaitsForTheWindowOnlyAndEveryClientKeepsTheServicesPoints)
+{
+    const DusmeDurumu d = GetParam();
+    localsvc::ServiceOptions o;
+    o.computerMoveMs = 10;
+    o.computerFillMs = kDoldurma;
+    o.usersPerServer = 0;
+    o.scheduler = &m_servisSaati;
+    ikiIstemciyleBaslat(std::move(o));
+    ASSERT_FALSE(HasFatalFailure());
+    const uint8_t benim = m_benim, ayse = m_ayse;
+    const QString deneme = QStringLiteral("DENEME"), ayseNick = QStringLiteral("AYSE");
+    formAc(ucuncu, oturumAyarlari(), QStringLiteral("k3.key"));
+    ASSERT_FALSE(HasFatalFailure());
+    ucuncude([&] { uyeOlarakOdayaGir(QStringLiteral("mehmet"), QStringLiteral("mehmet101")); });
+    ASSERT_FALSE(HasFatalFailure());
+    const int32_t ayseOnce = servistekiPuan(ayseNick);
+    PuanUyarilari denemeUyarilari, ayseUyarilari;
+    puanUyarilariniKaydet(denemeUyarilari);
+
+    // They play up to DENEME's turn; then AYSE's line drops.
+    for (;;) {
+        uint8_t kim = 7;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (kim = ikisindenSiradaki()) != 7; }, 90000));
+        ASSERT_NE(kim, 9);
+        if (kim == benim)
+            break;
+        ikincide([&] { hamleOyna(); });
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    baglantisiKoparir(ayseNick);
+    ASSERT_FALSE(HasFatalFailure());
+    ikincide([&] {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return tekrarBaglanSunuluyor(); }, kCap));
+        EXPECT_EQ(dmb()->tutDusupGeriGelmeMasano, m_masa);
+        EXPECT_EQ(dmb()->tutDusupGeriGelmeYerNo, ayse);
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    TOyunMasasiYuzey *y = yuzey();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return y->NickEkranYerNoVer(ayseNick) == TOyunMasasiYuzey::kYerYok; }, kCap));
+    yarimKaldiBekliyor();
+    ekran("dropped_player_awaited.png");
+    const int32_t ayseDustu = ayseOnce - localsvc::GameServer::kLeavePenalty;
+    // Her drop cost her the penalty at the service (where her record waits for her).
+    servis->call([&](localsvc::LocalService &s) {
+        const auto kayit = s.context().lobby().gameRecord(ayseNick);
+        ASSERT_TRUE(kayit);
+        EXPECT_EQ(kayit->points, ayseDustu);
+    });
+
+    // MEHMET taps her free seat in the table list: he is told the table waits for her.
+    ucuncude([&] {
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            const TLyMasa *m = masalar()->Masa(m_masa);
+            return m && m->Koltuk(ayse) && m->Koltuk(ayse)->getNick().isEmpty();
+        }, kCap));
+        koltugaDokun(m_masa, ayse);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return katmanMetni(1) == GetUiText(445); }, kCap)) << katmanMetni(1).toStdString();
+        EXPECT_EQ(dmb()->BenimMasaNo, 0);
+    });
+    ASSERT_FALSE(HasFatalFailure());
+
+    // The computer players' wait passes within her window: her seat stays hers.
+    zamanGecer(kDoldurma);
+    QStringList koltuklar;
+    sunucuda([&](localsvc::GameServer &g) { koltuklar = g.tableSeats(0, m_masa); });
+    EXPECT_EQ(koltuklar.value(ayse), QString());
+    yarimKaldiBekliyor();
+
+    const int64_t pencere = localsvc::GameServer::kDroppedSeatKeptMs;
+    bool ayseMasada = true;
+    int32_t ayseSimdi = ayseDustu;
+    switch (d.son) {
+    case DusmeSonu::Zamaninda:
+        zamanGecer(pencere - 1 - kDoldurma);
+        ikincide([&] {
+            tekrarBaglanipMasayaDon();
+            ASSERT_FALSE(HasFatalFailure());
+            EXPECT_EQ(dmb()->MasadakiYerim, ayse);
+        });
+        ayseSimdi = ayseOnce;
+        break;
+    case DusmeSonu::SureBitince:
+        zamanGecer(pencere - kDoldurma);
+        ikincide([&] {
+            ayseGecDoner();
+            ASSERT_FALSE(HasFatalFailure());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return masalar()->Masa(m_masa) != nullptr; }, kCap));
+            koltugaDokun(m_masa, ayse);
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                return online() && dmb()->OyuncuMuyum == 1 && kuyrukBos() && online()->masa().raf(0).TasSayisiVer() > 0;
+            }, kCap)) << katmanMetni(1).toStdString();
+            EXPECT_EQ(dmb()->MasadakiYerim, ayse);
+        });
+        break;
+    case DusmeSonu::BilgisayarOturdu: {
+        zamanGecer(pencere - kDoldurma);
+        sunucuda([&](localsvc::GameServer &g) { koltuklar = g.tableSeats(0, m_masa); });
+        EXPECT_EQ(koltuklar.value(ayse), QString()) << "no computer player before its wait";
+        zamanGecer(kDoldurma);
+        sunucuda([&](localsvc::GameServer &g) { koltuklar = g.tableSeats(0, m_masa); });
+        const QString bilgisayar = koltuklar.value(ayse);
+        bool bilgisayarMi = false;
+        sunucuda([&](localsvc::GameServer &g) { bilgisayarMi = g.isComputer(bilgisayar); });
+        EXPECT_TRUE(bilgisayarMi) << bilgisayar.toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return y->NickEkranYerNoVer(bilgisayar) != TOyunMasasiYuzey::kYerYok; }, kCap));
+        ikincide([&] { ayseGecDoner(); });
+        ayseMasada = false;
+        break;
+    }
+    }
+    ASSERT_FALSE(HasFatalFailure());
+
+    // DENEME's table is whole again and the move is his.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !y->uyarilar()->BantGosterimde() && siraBende(benim); }, kCap));
+    EXPECT_TRUE(altYapi()->HamleYapabilirmiyim());
+    EXPECT_TRUE(y->hamleSuresi()->sayiyor());
+    // Her points: the service's, her own client's, and DENEME's and MEHMET's view of her.
+    EXPECT_EQ(servistekiPuan(ayseNick), ayseSimdi);
+    ikincide([&] { EXPECT_EQ(dmb()->Puanim, ayseSimdi); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dmb()->NickListesi()->GetPuan(ayseNick) == ayseSimdi; }, kCap));
+    ucuncude([&] {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dmb()->NickListesi()->GetPuan(ayseNick) == ayseSimdi; }, kCap));
+    });
+
+    // The game to its end.
+    const int32_t denemeOnce = servistekiPuan(deneme);
+    if (ayseMasada)
+        ikincide([&] {
+            online()->setAdimSuresiYuzde(0);
+            puanUyarilariniKaydet(ayseUyarilari);
+        });
+    sonunaKadar(ayseMasada);
+    ASSERT_FALSE(HasFatalFailure());
+    const localsvc::MasaOyunu::Sonuc sonuc = bitenOyununSonucu();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::array<int32_t, 4> &fark = sonuc.fark;
+    const std::array<bool, 4> &kazandi = sonuc.kazandi;
+    const int32_t denemeSon = servistekiPuan(deneme), ayseSon = servistekiPuan(ayseNick);
+    EXPECT_EQ(denemeSon, denemeOnce + fark[benim]);
+    EXPECT_EQ(ayseSon, ayseSimdi + (ayseMasada ? fark[ayse] : 0));
+    // Every client shows the service's points for both; each player's alert the game's change.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dmb()->Puanim == denemeSon; }, kCap));
+    EXPECT_EQ(denemeUyarilari.metinler.join(QStringLiteral(" | ")).toStdString(),
+              puanUyarisi(fark[benim], kazandi[benim], denemeSon).toStdString());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dmb()->NickListesi()->GetPuan(ayseNick) == ayseSon; }, kCap));
+    ikincide([&] {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dmb()->Puanim == ayseSon; }, kCap));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dmb()->NickListesi()->GetPuan(deneme) == denemeSon; }, kCap));
+    });
+    if (ayseMasada) {
+        EXPECT_EQ(ayseUyarilari.metinler.join(QStringLiteral(" | ")).toStdString(),
+                  puanUyarisi(fark[ayse], kazandi[ayse], ayseSon).toStdString());
+    }
+    ucuncude([&] {
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return dmb()->NickListesi()->GetPuan(deneme) == denemeSon && dmb()->NickListesi()->GetPuan(ayseNick) == ayseSon;
+        }, kCap));
+    });
+    if (ayseMasada)
+        ikincide([&] { ayril(); });
+    ayril();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sonlar, DusenOyuncuProgramTest,
+                         ::testing::Values(DusmeDurumu{"BackInTime", DusmeSonu::Zamaninda},
+                                           DusmeDurumu{"BackWhenTheTimeIsUp", DusmeSonu::SureBitince},
+                                           DusmeDurumu{"AComputerPlayerTakesTheSeat", DusmeSonu::BilgisayarOturdu}),
+                         [](const ::testing::TestParamInfo<DusmeDurumu> &i) { return std::string(i.param.ad); });
+
+} // namespace

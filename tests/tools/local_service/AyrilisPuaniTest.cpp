@@ -1,11 +1,14 @@
 // The points a player's leave costs, at the service and in the clients' views: the service takes
 // the leave penalty exactly when the leave notices tell every client to take it (a member who
 // leaves a running game half-played at a table with points), so the leaver's own points, the
-// room's view of him and the service's books stay equal; a drop costs the same and the return
-// to the seat gives it back. And one rule for a free seat of a half-played game, whether taken
-// from the table list or by a watcher inside the table.
+// room's view of him and the service's books stay equal; a drop costs the same, keeps the seat
+// for the dropped player for his client's window and gives the points back on a return within
+// it (and only then), as his client does. And one rule for a free seat of a half-played game,
+// whether taken from the table list or by a watcher inside the table.
 
 #include "tests/tools/local_service/ServisOturumuOrtami.h"
+
+#include "tools/local_service/OkeyHakem.h"
 
 namespace {
 
@@ -103,42 +106,257 @@ INSTANTIATE_TEST_SUITE_P(
                           AyrilisDurumu{"ATableWithoutPoints", false, true, 3, 0}),
         [](const ::testing::TestParamInfo<AyrilisDurumu> &i) { return std::string(i.param.ad); });
 
-// DENEME's connection drops mid-game: it costs him the penalty, at the service and in the
-// room's view, as a leave does. Logged in again (his client remembers the game it dropped out
-// of) he sits at his seat: his client, the room's and the service give the penalty back.
-TEST_F(AyrilisPuani, ADropCostsThePenaltyAndTheReturnToTheSeatGivesItBack)
+// AYSE's connection drops in a running game at DENEME's table with points (ALI and VELI, members
+// of the room, play through the service's computer). Her seat is hers for the window her client
+// counts (DusupKaldigiYerdenDevamEtmeDurumuVarmi): the drop costs her the penalty at the service
+// and in the room's view, the game waits, the computer players' wait passing in the window
+// fills nothing, and MEHMET at the door is told from the table list and from inside the table
+// that the table waits for the player who dropped. DENEME's move is refused while the game
+// waits, as his table (a player short) refuses it. Then, by the case: she comes back in time
+// (the penalty and the counts come back at the service, in her client and in the room's view),
+// or when the time is up (nothing comes back anywhere) to her free seat or to a computer player
+// announced on it, or MEHMET takes it; in every case the game goes on and DENEME moves.
+enum class Donus { Zamaninda, SureBitince, BilgisayarOturdu, KapidakiOturdu };
+
+constexpr int kDoldurma = 10000; // the computer players' fill wait
+
+struct DusmeDurumu
 {
-    ASSERT_NO_FATAL_FAILURE(masaKur(TableOptions{}, {"ALI", "VELI"}, true));
-    const QString ben = QStringLiteral("DENEME");
-    const RoomUser once = kayit(ben);
+    const char *ad;
+    Donus donus;
+    int64_t gecen; // on the service's clock, from the drop
+};
 
-    dmb.reset();
-    ASSERT_TRUE(bekle([&] { return ayrilisi(ikinciAlici, ben) && !ikinciSunucu().client(ben); }));
-    EXPECT_EQ(ayrilisi(ikinciAlici, ben)->str(3).toInt(), GameServer::kLeavePenalty);
+void PrintTo(const DusmeDurumu &d, std::ostream *os) { *os << d.ad; }
 
-    TKayitliMasaYuzeyi yeniYuzey;
-    ServisAlicisi yeniAlici;
-    std::vector<Bytes> geri;
-    TPaketIsleProc geriPaket = toplayici(geri);
-    std::unique_ptr<TDMBaglantiIsleri> yeni = oturumKur(yeniAlici, 3000, &geriPaket);
-    MasaYuzeyiniBagla(*yeni, &yeniYuzey);
-    ASSERT_NO_FATAL_FAILURE(uyeGir(*yeni, yeniAlici, ben, QStringLiteral("DENEME1")));
-    OdayaGirisGonder(*yeni, yeniAlici.odalar().at(0), 0);
-    ASSERT_TRUE(bekle([&] { return yeniAlici.var(18); }));
-    EXPECT_EQ(yeni->Puanim, once.points - GameServer::kLeavePenalty);
-    EXPECT_EQ(yeni->KacilanSayim, once.fled + 1);
-    ASSERT_TRUE(bekle([&] { return ikinci->NickListesi()->GetPuan(ben) == yeni->Puanim; }));
+class DusenOyuncuOrtami : public AyrilisPuani
+{
+protected:
+    static constexpr uint8_t kAyseninYeri = 3;
 
-    yeni->DusupGeriGelmeHatirla(1, 0);
-    MasayaOturmaPaketiGonder(*yeni, 1, 0);
-    ASSERT_TRUE(bekle([&] { return yeni->OyuncuMuyum == 1 && !geri.empty(); }));
-    EXPECT_EQ(kayit(ben).points, once.points);
-    EXPECT_EQ(kayit(ben).played, once.played);
-    EXPECT_EQ(kayit(ben).fled, once.fled);
-    EXPECT_EQ(yeni->Puanim, once.points);
-    EXPECT_EQ(yeni->KacilanSayim, once.fled);
-    ASSERT_TRUE(bekle([&] { return ikinci->NickListesi()->GetPuan(ben) == once.points; }));
-    yeni.reset();
+    // The first table seed whose deal gives DENEME (seat 0) the first move.
+    static uint64_t denemeBaslarTohumu()
+    {
+        for (uint64_t t = 1;; ++t) {
+            hakem::HakemAyarlar a;
+            a.tohum = t;
+            hakem::OkeyHakem h(a);
+            h.OyunuBaslat();
+            if (h.sirakimde() == 0)
+                return t;
+        }
+    }
+    // DENEME's table 1 (with points) with ALI and VELI, AYSE's client at seat 3, MEHMET's client
+    // in the room; the game started with DENEME to move.
+    void oyunKur()
+    {
+        ServiceOptions o = secenekler();
+        o.computerFillMs = kDoldurma;
+        // The clients count their window on the service's clock: a test's moment is the same
+        // moment on both sides.
+        oturumSaati = [this] { return saat.nowMs(); };
+        ASSERT_NO_FATAL_FAILURE(ikisiOdada(o));
+        for (const QString &n : {QStringLiteral("ALI"), QStringLiteral("VELI")})
+            ASSERT_TRUE(ikinciSunucu().crowdArrives(0, n, 1000));
+        TableOptions m;
+        m.seed = denemeBaslarTohumu();
+        ASSERT_EQ(ikinciSunucu().openTable(0, QStringLiteral("DENEME"), m), 1);
+        ASSERT_TRUE(bekle([&] { return dmb->BenimMasaNo == 1; }));
+        MasaYuzeyiniBagla(*dmb, &yuzey);
+        ASSERT_TRUE(ikinciSunucu().sitsAt(0, QStringLiteral("ALI"), 1, 1));
+        ASSERT_TRUE(ikinciSunucu().sitsAt(0, QStringLiteral("VELI"), 1, 2));
+        MasaYuzeyiniBagla(*ikinci, &ikinciYuzey);
+        MasayaOturmaPaketiGonder(*ikinci, 1, kAyseninYeri);
+        ASSERT_TRUE(bekle([&] { return ikinci->OyuncuMuyum == 1; }));
+        kapidaki = oturumKur(kapidakiAlici);
+        ASSERT_NO_FATAL_FAILURE(uyeGir(*kapidaki, kapidakiAlici, QStringLiteral("MEHMET"), QStringLiteral("MEHMET101")));
+        OdayaGirisGonder(*kapidaki, kapidakiAlici.odalar().at(0), 0);
+        ASSERT_TRUE(bekle([&] { return kapidakiAlici.var(18); }));
+        MasaYuzeyiniBagla(*kapidaki, &kapidakiYuzey);
+        OyunuBaslatGonder(*dmb);
+        ASSERT_TRUE(bekle([&] { return ikinciSunucu().tableGame(0, 1) != nullptr; }));
+        ASSERT_EQ(oyun().sirakimde(), 0);
+    }
+    const hakem::OkeyHakem &oyun() { return ikinciSunucu().tableGame(0, 1)->hakem(); }
+    // DENEME discards the first tile of his rack; a table chat line of his behind it comes back
+    // once the service has handled both. True when the discard went through.
+    bool denemeAtar()
+    {
+        const TRakamRenk t = oyun().raf(0).front();
+        const size_t satir = yuzey.satirlar.size();
+        dmb->Gonder(std::make_shared<TMemoryStream>(Bytes{24, t.rakam, t.renk, 0, 0, 0}));
+        QString hata;
+        EXPECT_TRUE(MasayaMesajKontrolEtGonder(*dmb, QStringLiteral("sira"), 0, 0, 0xFF000000, hata)) << hata.toStdString();
+        EXPECT_TRUE(bekle([&] { return yuzey.satirlar.size() > satir; }));
+        return oyun().sirakimde() != 0;
+    }
+    // The screen event of a sit-down answer MEHMET's (or another) session last got: its text.
+    static QString oturmaCevabi(const ServisAlicisi &a)
+    {
+        for (auto it = a.olaylar.rbegin(); it != a.olaylar.rend(); ++it)
+            if (it->kod == 56)
+                return it->str(0);
+        return QStringLiteral("(none)");
+    }
+    static bool oturduGordu(const ServisAlicisi &a, const QString &nick)
+    {
+        return std::any_of(a.olaylar.begin(), a.olaylar.end(), [&](const ServisOlayi &o) {
+            return (o.kod == 49 || o.kod == 50) && o.str(0) == nick;
+        });
+    }
+    // AYSE's client again, remembering the drop it saw (as her program does): logged in anew and
+    // in the room.
+    void ayseDoner()
+    {
+        ASSERT_NO_FATAL_FAILURE(uyeGir(*donen, donenAlici, QStringLiteral("AYSE"), QStringLiteral("AYSE2024")));
+        OdayaGirisGonder(*donen, donenAlici.odalar().at(0), 0);
+        ASSERT_TRUE(bekle([&] { return donenAlici.var(18); }));
+        MasaYuzeyiniBagla(*donen, &donenYuzey);
+    }
+    void TearDown() override
+    {
+        donen.reset();
+        kapidaki.reset();
+        AyrilisPuani::TearDown();
+    }
+
+    TKayitliMasaYuzeyi kapidakiYuzey, donenYuzey;
+    ServisAlicisi kapidakiAlici, donenAlici;
+    std::unique_ptr<TDMBaglantiIsleri> kapidaki, donen;
+};
+
+class DusenOyuncu : public DusenOyuncuOrtami, public ::testing::WithParamInterface<DusmeDurumu>
+{
+};
+
+TEST_P(DusenOyuncu, TheSeatIsTheDroppedPlayersForHerWindowThenAnybodysAndTheGameGoesOn)
+{
+    const DusmeDurumu d = GetParam();
+    ASSERT_NO_FATAL_FAILURE(oyunKur());
+    const QString ayse = QStringLiteral("AYSE");
+    const RoomUser once = kayit(ayse);
+    const int32_t ceza = GameServer::kLeavePenalty;
+
+    // Her connection drops; her program remembers the table and the seat.
+    donen = oturumKur(donenAlici);
+    ikinci.reset();
+    donen->DusupGeriGelmeHatirla(1, kAyseninYeri);
+    ASSERT_TRUE(bekle([&] { return ayrilisi(alici, ayse) && ayrilisi(kapidakiAlici, ayse) && !ikinciSunucu().client(ayse); }));
+    EXPECT_EQ(ayrilisi(alici, ayse)->str(3).toInt(), ceza);
+    EXPECT_EQ(ayrilisi(kapidakiAlici, ayse)->str(3).toInt(), ceza);
+    EXPECT_EQ(ikinciSunucu().tableSeats(0, 1).value(kAyseninYeri), QString());
+
+    // MEHMET tries her seat from the table list, then from inside the table he watches.
+    MasayaOturmaPaketiGonder(*kapidaki, 1, kAyseninYeri);
+    ASSERT_TRUE(bekle([&] { return kapidakiAlici.var(56); }));
+    EXPECT_EQ(oturmaCevabi(kapidakiAlici).toStdString(), GetUiText(445).toStdString());
+    izleyeBastimGonder(*kapidaki, 1);
+    ASSERT_TRUE(bekle([&] { return kapidaki->BenimMasaNo == 1; }));
+    OyunMasasindaOturaBastimGonder(*kapidaki, 1, kAyseninYeri);
+    ASSERT_TRUE(bekle([&] { return kapidakiAlici.sayi(56) == 2; }));
+    EXPECT_EQ(oturmaCevabi(kapidakiAlici).toStdString(), GetUiText(445).toStdString());
+    EXPECT_EQ(kapidaki->OyuncuMuyum, 0);
+
+    // The computer players' wait passes: the seat stays hers, the game waits, DENEME may not move.
+    saat.advance(kDoldurma);
+    EXPECT_EQ(ikinciSunucu().tableSeats(0, 1).value(kAyseninYeri), QString());
+    EXPECT_FALSE(denemeAtar());
+    EXPECT_EQ(oyun().raf(0).size(), 22u);
+
+    saat.advance(d.gecen - kDoldurma);
+    std::optional<int32_t> geriGelen; // the points the case gives back (none: she is not seated)
+    switch (d.donus) {
+    case Donus::Zamaninda:
+    case Donus::SureBitince: {
+        ASSERT_NO_FATAL_FAILURE(ayseDoner());
+        EXPECT_EQ(donen->Puanim, once.points - ceza);
+        EXPECT_EQ(donen->KacilanSayim, once.fled + 1);
+        MasayaOturmaPaketiGonder(*donen, 1, kAyseninYeri);
+        ASSERT_TRUE(bekle([&] { return donen->OyuncuMuyum == 1; }));
+        EXPECT_EQ(oturmaCevabi(donenAlici).toStdString(), "");
+        ASSERT_TRUE(bekle([&] { return oturduGordu(alici, ayse) && oturduGordu(kapidakiAlici, ayse); }));
+        geriGelen = d.donus == Donus::Zamaninda ? ceza : 0;
+        break;
+    }
+    case Donus::BilgisayarOturdu: {
+        const QString yeni = ikinciSunucu().tableSeats(0, 1).value(kAyseninYeri);
+        EXPECT_TRUE(ikinciSunucu().isComputer(yeni)) << yeni.toStdString();
+        ASSERT_TRUE(bekle([&] { return oturduGordu(alici, yeni) && oturduGordu(kapidakiAlici, yeni); }));
+        ASSERT_NO_FATAL_FAILURE(ayseDoner());
+        MasayaOturmaPaketiGonder(*donen, 1, kAyseninYeri);
+        ASSERT_TRUE(bekle([&] { return donenAlici.var(56); }));
+        EXPECT_EQ(oturmaCevabi(donenAlici).toStdString(), GetUiText(444).toStdString());
+        EXPECT_EQ(donen->OyuncuMuyum, 0);
+        break;
+    }
+    case Donus::KapidakiOturdu:
+        OyunMasasindaOturaBastimGonder(*kapidaki, 1, kAyseninYeri);
+        ASSERT_TRUE(bekle([&] { return kapidaki->OyuncuMuyum == 1; }));
+        ASSERT_TRUE(bekle([&] { return oturduGordu(alici, QStringLiteral("MEHMET")); }));
+        break;
+    }
+
+    // The game goes on: DENEME's move goes through.
+    EXPECT_TRUE(denemeAtar());
+
+    // Back in the room, her points and counts: the service's, her client's and the room's view
+    // (what her login and her sitting down told it) agree.
+    const GameConnection *c = ikinciSunucu().client(ayse);
+    if (!c)
+        return; // she did not come back
+    const int32_t geri = geriGelen.value_or(0);
+    const int32_t puan = once.points - ceza + geri;
+    EXPECT_EQ(c->user.points, puan);
+    EXPECT_EQ(c->user.fled, once.fled + (geri ? 0u : 1u));
+    EXPECT_EQ(c->user.played, once.played + (geri ? 0u : 1u));
+    EXPECT_EQ(donen->Puanim, puan);
+    EXPECT_EQ(donen->KacilanSayim, c->user.fled);
+    EXPECT_EQ(donen->OynananSayim, c->user.played);
+    EXPECT_TRUE(bekle([&] { return dmb->NickListesi()->GetPuan(ayse) == puan; }));
+    EXPECT_TRUE(bekle([&] { return kapidaki->NickListesi()->GetPuan(ayse) == puan; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Donusler, DusenOyuncu,
+        ::testing::Values(
+                DusmeDurumu{"BackInTime", Donus::Zamaninda, GameServer::kDroppedSeatKeptMs - 1},
+                DusmeDurumu{"BackWhenTheTimeIsUp", Donus::SureBitince, GameServer::kDroppedSeatKeptMs},
+                DusmeDurumu{"AComputerPlayerTookTheSeat", Donus::BilgisayarOturdu,
+                            GameServer::kDroppedSeatKeptMs + kDoldurma},
+                DusmeDurumu{"TheOneAtTheDoorSits", Donus::KapidakiOturdu, GameServer::kDroppedSeatKeptMs}),
+        [](const ::testing::TestParamInfo<DusmeDurumu> &i) { return std::string(i.param.ad); });
+
+// ALI and VELI left the running game (it waits for their seats); then AYSE's connection drops
+// and DENEME is left alone: the game is reset at once, at the service as at his table, and no
+// seat waits for her. Her drop still cost her the penalty, and her program's return within her
+// window gives it back (as her client does on that sit-down answer).
+TEST_F(DusenOyuncuOrtami, ADropThatLeavesOnePlayerResetsTheGameAndAReturnInTimeStillGivesThePointsBack)
+{
+    ASSERT_NO_FATAL_FAILURE(oyunKur());
+    const QString ayse = QStringLiteral("AYSE");
+    const RoomUser once = kayit(ayse);
+    ASSERT_TRUE(ikinciSunucu().leavesTable(0, QStringLiteral("ALI")));
+    ASSERT_TRUE(ikinciSunucu().leavesTable(0, QStringLiteral("VELI")));
+    ASSERT_NE(ikinciSunucu().tableGame(0, 1), nullptr) << "two players wait";
+
+    donen = oturumKur(donenAlici);
+    ikinci.reset();
+    donen->DusupGeriGelmeHatirla(1, kAyseninYeri);
+    ASSERT_TRUE(bekle([&] { return ayrilisi(alici, ayse) && !ikinciSunucu().client(ayse); }));
+    EXPECT_EQ(ayrilisi(alici, ayse)->str(3).toInt(), GameServer::kLeavePenalty);
+    EXPECT_EQ(ikinciSunucu().tableGame(0, 1), nullptr);
+    EXPECT_EQ(ikinciSunucu().tableSeats(0, 1), (QStringList{"DENEME", "", "", ""}));
+
+    // Back before anybody took her seat: the points come back everywhere.
+    saat.advance(kDoldurma - 1);
+    ASSERT_NO_FATAL_FAILURE(ayseDoner());
+    MasayaOturmaPaketiGonder(*donen, 1, kAyseninYeri);
+    ASSERT_TRUE(bekle([&] { return donen->OyuncuMuyum == 1; }));
+    EXPECT_EQ(kayit(ayse).points, once.points);
+    EXPECT_EQ(kayit(ayse).fled, once.fled);
+    EXPECT_EQ(donen->Puanim, once.points);
+    EXPECT_TRUE(bekle([&] { return dmb->NickListesi()->GetPuan(ayse) == once.points; }));
+    EXPECT_TRUE(bekle([&] { return kapidaki->NickListesi()->GetPuan(ayse) == once.points; }));
 }
 
 // A player left a running game of four: the game waits for his seat. AYSE takes it, from the

@@ -365,6 +365,78 @@ TEST_F(BilgisayarOyunculari, AloneWithComputersTheNewGameRequestDealsAtOnceAndTh
     yeni.reset();
 }
 
+// Alone with three computer players, DENEME's connection drops at his turn: the table stays for
+// his window, its game waiting for him (no computer plays his seat). Back in time, his program
+// sits him there again with his rack and his points back, and he plays on; once the time is up
+// nobody is left to play against: the computer players stand up and the table closes, and he
+// keeps the penalty.
+class BilgisayarlaDusme : public BilgisayarOyunculari, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(BilgisayarlaDusme, TheTableWaitsForTheDroppedPersonForHisWindowOnly)
+{
+    const bool zamaninda = GetParam();
+    oturumSaati = [this] { return saat.nowMs(); }; // the clients count their window on the service's clock
+    ASSERT_NO_FATAL_FAILURE(ikisiOdadaMasaAcik(secenekler(5000)));
+    saat.advance(5000);
+    const QStringList dolu = koltuklar();
+    ASSERT_EQ(bilgisayarSayisi(), 3) << dolu.join(',').toStdString();
+    MasaYuzeyiniBagla(*dmb, &yuzey);
+    OyunuBaslatGonder(*dmb);
+    ASSERT_TRUE(bekle([&] { return ikinciSunucu().tableGame(0, 1) != nullptr; }));
+    auto oyun = [&] { return ikinciSunucu().tableGame(0, 1); };
+    ASSERT_TRUE(bekle([&] { return oyun()->hakem().sirakimde() == 0; }));
+    const int32_t once = ikinciSunucu().client(QStringLiteral("DENEME"))->user.points;
+    const auto raf = oyun()->hakem().raf(0);
+
+    ServisAlicisi donenAlici;
+    TKayitliMasaYuzeyi donenYuzey;
+    std::vector<Bytes> donenPaket;
+    TPaketIsleProc donenOyun = toplayici(donenPaket);
+    std::unique_ptr<TDMBaglantiIsleri> donen = oturumKur(donenAlici, 3000, &donenOyun);
+    dmb.reset();
+    donen->DusupGeriGelmeHatirla(1, 0);
+    ASSERT_TRUE(bekle([&] { return !ikinciSunucu().client(QStringLiteral("DENEME")); }));
+    EXPECT_EQ(koltuklar(), (QStringList{"", dolu[1], dolu[2], dolu[3]}));
+    saat.advance(GameServer::kDroppedSeatKeptMs - 1);
+    EXPECT_EQ(koltuklar(), (QStringList{"", dolu[1], dolu[2], dolu[3]}));
+    EXPECT_EQ(oyun()->hakem().sirakimde(), 0);
+    EXPECT_EQ(oyun()->hakem().raf(0), raf);
+    if (!zamaninda)
+        saat.advance(1);
+
+    ASSERT_NO_FATAL_FAILURE(uyeGir(*donen, donenAlici, QStringLiteral("DENEME"), QStringLiteral("DENEME1")));
+    OdayaGirisGonder(*donen, donenAlici.odalar().at(0), 0);
+    ASSERT_TRUE(bekle([&] { return donenAlici.var(18); }));
+    MasaYuzeyiniBagla(*donen, &donenYuzey);
+    EXPECT_EQ(donen->Puanim, once - GameServer::kLeavePenalty);
+    if (!zamaninda) {
+        EXPECT_EQ(koltuklar(), QStringList());
+        for (int i = 1; i < 4; ++i)
+            EXPECT_FALSE(ikinciSunucu().roomNicks(0).contains(dolu[i])) << dolu[i].toStdString();
+        EXPECT_EQ(ikinciSunucu().client(QStringLiteral("DENEME"))->user.points, once - GameServer::kLeavePenalty);
+        return;
+    }
+    MasayaOturmaPaketiGonder(*donen, 1, 0);
+    ASSERT_TRUE(bekle([&] { return donen->OyuncuMuyum == 1 && !donenPaket.empty(); }));
+    EXPECT_EQ(donen->Puanim, once);
+    EXPECT_EQ(ikinciSunucu().client(QStringLiteral("DENEME"))->user.points, once);
+    // He plays on with his rack.
+    EXPECT_EQ(oyun()->hakem().raf(0), raf);
+    if (!oyun()->hakem().cekti())
+        donen->Gonder(std::make_shared<TMemoryStream>(Bytes{23}));
+    ASSERT_TRUE(bekle([&] { return oyun()->hakem().cekti(); }));
+    const TRakamRenk t = oyun()->hakem().raf(0).front();
+    donen->Gonder(std::make_shared<TMemoryStream>(Bytes{24, t.rakam, t.renk, 0, 0, 0}));
+    ASSERT_TRUE(bekle([&] { return oyun()->hakem().sirakimde() != 0 || oyun()->hakem().kacinciEl() != 1; }));
+    donen.reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(Donus, BilgisayarlaDusme, ::testing::Bool(), [](const ::testing::TestParamInfo<bool> &i) {
+    return std::string(i.param ? "BackInTime" : "WhenTheTimeIsUp");
+});
+
 // Quick play names a room and a table there: the not-started public table with a free seat
 // and the most players; none without one (and without kept tables).
 TEST_F(BilgisayarOyunculari, QuickPlayNamesATableTheUserCanSitAt)

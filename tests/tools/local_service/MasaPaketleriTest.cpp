@@ -50,6 +50,9 @@ TEST(MasaPaketleri, WhatPassesBetweenThePeopleAtATable)
     // 0x0a: accepted, seat, four camera bytes, not running, turn 0, eight gift bytes; refused.
     EXPECT_EQ(inTableSitDownAnswerPacket(uint8_t(3)), hex("0a" "01" "03" "00000000" "00" "00" "0000000000000000"));
     EXPECT_EQ(inTableSitDownAnswerPacket(std::nullopt), hex("0a" "00" "00" "00000000"));
+    // Refused because the seat waits for its dropped player: that reason behind the flag.
+    EXPECT_EQ(inTableSitDownAnswerPacket(std::nullopt, {}, sitrefusal::kInsideKeptForDropped),
+              hex("0a" "00" "01" "00000000"));
     EXPECT_EQ(playerChangedSeatPacket(QStringLiteral("ALI"), 7, 2), hex("0b" "03414c49" "07" "02"));
     EXPECT_EQ(voteAnswerPacket(1), hex("3c01"));
     EXPECT_EQ(votedOffPacket(), hex("3b"));

@@ -107,7 +107,7 @@ protected:
         // The session's clock moves with the real one plus what a test adds; its silence watch
         // counts on what a test adds alone (the service sends its keep-alives on its own
         // hand-moved clock, so real time that passes is no silence).
-        ay.saat = [this] {
+        ay.saat = oturumSaati ? oturumSaati : [this] {
             return std::chrono::duration_cast<std::chrono::milliseconds>(
                        std::chrono::steady_clock::now().time_since_epoch())
                        .count()
@@ -195,6 +195,8 @@ protected:
     TPaketIsleProc oyunPaketi; // the game packets the session hands to the running game
     TPaketIsleProc ikinciOyunPaketi; // the same for the second session when it has its own
     std::atomic<int64_t> ileri{0};
+    // The clock of the sessions made while it is set (their silence watch keeps its own).
+    std::function<int64_t()> oturumSaati;
     // The table surfaces a test binds to the sessions (made before them, gone after them).
     TKayitliMasaYuzeyi yuzey, ikinciYuzey;
     std::unique_ptr<LocalService> servis;

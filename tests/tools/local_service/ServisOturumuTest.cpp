@@ -450,10 +450,10 @@ TEST_F(ServisOturumu, ARoomOfAChosenSizeWithNoticesAndKicksOnRequest)
 }
 
 
-// A member whose connection drops mid-hand: his seat looks free to the room, the computer plays
-// it meanwhile and nobody else may take it; when he logs in again and sits down there, the
-// sit-down answer carries the running hand (his rack as the referee holds it, the piles, the
-// scores) and his moves count again.
+// A member whose connection drops mid-hand: his seat looks free to the room, the game waits for
+// it (nobody plays it meanwhile) and nobody else may take it; when he logs in again and sits down
+// there, the sit-down answer carries the running hand (his rack as the referee holds it, the
+// piles, the scores) and his moves count again.
 TEST_F(ServisOturumu, APlayerWhoDropsMidHandComesBackToHisSeatWithHisRack)
 {
     ASSERT_NO_FATAL_FAILURE(servisiBaslat());
@@ -463,20 +463,28 @@ TEST_F(ServisOturumu, APlayerWhoDropsMidHandComesBackToHisSeatWithHisRack)
     std::vector<std::vector<uint8_t>> gelen;
     oyunPaketi = toplayici(gelen);
     ASSERT_EQ(ikinciSunucu().openTable(0, QStringLiteral("DENEME")), 1);
-    ASSERT_TRUE(ikinciSunucu().crowdArrives(0, QStringLiteral("UYE"), 1000));
-    ASSERT_TRUE(ikinciSunucu().crowdArrives(0, QStringLiteral("VELI"), 1000));
+    for (const char *n : {"UYE", "VELI", "ALI"})
+        ASSERT_TRUE(ikinciSunucu().crowdArrives(0, QString::fromLatin1(n), 1000));
     ASSERT_TRUE(ikinciSunucu().sitsAt(0, QStringLiteral("UYE"), 1, 2));
+    ASSERT_TRUE(ikinciSunucu().sitsAt(0, QStringLiteral("VELI"), 1, 1));
     OyunuBaslatGonder(*dmb);
     ASSERT_TRUE(bekle([&] { return ikinciSunucu().tableGame(0, 1) != nullptr; }));
     const MasaOyunu *oyun = ikinciSunucu().tableGame(0, 1);
     ASSERT_TRUE(bekle([&] { return oyun->hakem().sirakimde() == 0; }));
+    if (oyun->hakem().atilanlar(0).empty() && oyun->hakem().cekti()) {
+        // He starts the hand: his first discard, then the others play up to him again.
+        const TRakamRenk t = oyun->hakem().raf(0).front();
+        dmb->Gonder(std::make_shared<TMemoryStream>(std::vector<uint8_t>{24, t.rakam, t.renk, 0, 0, 0}));
+        ASSERT_TRUE(bekle([&] { return oyun->hakem().sirakimde() != 0; }));
+        ASSERT_TRUE(bekle([&] { return oyun->hakem().sirakimde() == 0; }));
+    }
+    const bool cekti = oyun->hakem().cekti();
 
-    // The drop: the seat is free in the table's list, the computer plays it.
+    // The drop at his turn: the seat is free in the table's list, nobody plays it.
     dmb.reset();
     ASSERT_TRUE(bekle([&] { return ikinciSunucu().tableSeats(0, 1).value(0).isEmpty(); }));
-    EXPECT_TRUE(oyun->bilgisayarMi(0));
-    ASSERT_TRUE(bekle([&] { return oyun->hakem().sirakimde() != 0 || oyun->hakem().kacinciEl() > 1; }));
-    EXPECT_FALSE(ikinciSunucu().sitsAt(0, QStringLiteral("VELI"), 1, 0)) << "the seat is kept for him";
+    EXPECT_FALSE(oyun->bilgisayarMi(0));
+    EXPECT_FALSE(ikinciSunucu().sitsAt(0, QStringLiteral("ALI"), 1, 0)) << "the seat is kept for him";
 
     // Back: a new session, the same member, the same seat.
     std::vector<std::vector<uint8_t>> geri;
@@ -504,8 +512,9 @@ TEST_F(ServisOturumu, APlayerWhoDropsMidHandComesBackToHisSeatWithHisRack)
     EXPECT_GT(atilan, 0u);
     EXPECT_EQ(s.remaining(), 0u);
 
-    // His moves count again.
-    ASSERT_TRUE(bekle([&] { return oyun->hakem().sirakimde() == 0; }));
+    // The turn waited for him; his moves count again.
+    EXPECT_EQ(oyun->hakem().sirakimde(), 0);
+    EXPECT_EQ(oyun->hakem().cekti(), cekti);
     if (!oyun->hakem().cekti())
         ikinci->Gonder(std::make_shared<TMemoryStream>(std::vector<uint8_t>{23}));
     ASSERT_TRUE(bekle([&] { return oyun->hakem().cekti(); }));
