@@ -2,10 +2,13 @@
 
 // Bounds of what one client may make the service do or keep: a fixed-window rate limit (at most
 // a number of requests in each window of milliseconds on the scheduler's clock), fixed windows
-// kept per sender's nick, a token bucket (room for a burst, then a steady rate) and token buckets
-// kept per conversation, the oldest-first cut of a kept list and the cap of a table's keys. Used
-// by the game servers and the messenger for what a client can repeat at will (relayed lines,
-// room entries, offers, typing states, notifications). Plain values; the service's thread.
+// kept per key and per sender (members and guests apart), a token bucket (room for a burst, then
+// a steady rate) and token buckets kept per conversation, the oldest-first cut of a kept list and
+// the cap of a table's keys. Used by the game servers and the messenger for what a client can
+// repeat at will (relayed lines, room entries, offers, typing states, notifications, frames).
+// Plain values; the service's thread.
+
+#include "tools/local_service/Accounts.h"
 
 #include <QHash>
 #include <QStringList>
@@ -117,6 +120,32 @@ public:
 
 private:
     QHash<QString, RateWindow> m_windows;
+};
+
+// Fixed rate windows kept per sender's nick, members and guests apart, so a bound meant for a
+// sender holds however often he logs in again and nobody's new nicks take a member's place. A
+// member's nick is an account's, and the members' share has a place for every account the
+// service can hold: a member always finds his. A guest's nick costs nothing (every guest login
+// may bring a new one), so guests have a share of their own, of guestsKept places: fresh guest
+// nicks can fill only that, and a guest who finds no place there is refused as a request past
+// the rate is. Members never wait on it.
+class WindowsBySender
+{
+public:
+    explicit WindowsBySender(qsizetype guestsKept) : m_guestsKept(guestsKept) {}
+
+    bool allow(const QString &nick, bool guest, int64_t nowMs, int limit, int64_t windowMs)
+    {
+        return guest ? m_guests.allow(nick, nowMs, limit, windowMs, m_guestsKept)
+                     : m_members.allow(nick, nowMs, limit, windowMs, kMembersKept);
+    }
+
+    static constexpr qsizetype kMembersKept = qsizetype(Accounts::kMaxAccounts);
+
+private:
+    qsizetype m_guestsKept;
+    WindowsByKey m_members;
+    WindowsByKey m_guests;
 };
 
 // Makes room for key in a table kept for at most most keys (another key leaves).

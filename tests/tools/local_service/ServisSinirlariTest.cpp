@@ -1195,6 +1195,84 @@ TEST_F(ServisSinirlari, OneWriterFillsOnlyHisShareOfAMembersOfflineBox)
     EXPECT_EQ(kutu.back().text, QStringLiteral("merhaba"));
 }
 
+namespace {
+
+// A guest's login asking for a nick of the guest form (the service gives it while nobody uses it).
+QByteArray misafirGirisi(const QByteArray &nick)
+{
+    QByteArray p(1, char(code::kGuestLogin));
+    p += sabitAlan({}, 70) + sabitAlan(nick, 15) + sabitAlan({}, 15) + sabitAlan({}, 15);
+    return p + QByteArray(2, '\0');
+}
+
+} // namespace
+
+// In chat rooms 4 096 guests with fresh nicks (256 addresses, 16 of each, as many at once as
+// the service lets in) offer AYSE their camera, one offer each: as many as the senders' table
+// holds, which used to leave no place for a member's rate, so BORA's offers came back to him as
+// timed out until the guests' windows ran out. BORA's first offer reaches her at once; her round
+// trip is answered and MEHMET's private line reaches her.
+TEST_F(ServisSinirlari, FreshGuestNicksNeverTakeAMembersPlaceAmongTheSenders)
+{
+    baslat(true);
+    auto ayse = uye("AYSE", "AYSE2024");
+    ASSERT_TRUE(ayse);
+    auto mehmet = uye("MEHMET", "MEHMET101");
+    ASSERT_TRUE(mehmet);
+    auto bora = uye(Accounts::paidNick().toLatin1(), "BORA2026");
+    ASSERT_TRUE(bora);
+    const int uyeler = sunucuda<int>([](GameServer &g) { return g.connectionCount(); });
+    // A batch: four addresses' worth of guests together, each step for all of them at once.
+    constexpr int kAdres = 256;
+    constexpr int kTopluAdres = 4;
+    const int kisiBasina = ServiceOptions{}.connectionsPerAddress;
+    int teklif = 0;
+    const QByteArray misafirTeklifi = PacketWriter(code::kExtended).u8(code::kChatFamily).u8(code::kChatOffer)
+                                          .u8(chatoffer::kCamera).u8(chatoffer::kOffer).bytes();
+    for (int ilk = 0; ilk < kAdres; ilk += kTopluAdres) {
+        std::vector<std::unique_ptr<SinirIstemcisi>> grup;
+        for (int a = ilk; a < ilk + kTopluAdres; ++a)
+            for (int n = 0; n < kisiBasina; ++n) {
+                grup.push_back(std::make_unique<SinirIstemcisi>());
+                ASSERT_TRUE(grup.back()->baglan(port, QStringLiteral("127.0.%1.%2").arg(1 + a / 250).arg(2 + a % 250)));
+                ASSERT_TRUE(grup.back()->gonder(QByteArray(1, char(code::kConnectionKind))));
+            }
+        for (auto &g : grup) {
+            const auto c = g->bekle(code::kChallenge);
+            ASSERT_TRUE(c);
+            PacketReader r(*c);
+            ASSERT_TRUE(g->gonder(PacketWriter(code::kChallengeAnswer).text(challengeAnswer(r.text())).bytes()));
+            ASSERT_TRUE(g->gonder(misafirGirisi("M" + QByteArray::number(100000 + teklif++))));
+        }
+        for (auto &g : grup) {
+            const auto giris = g->bekle(code::kLoginAccepted);
+            ASSERT_TRUE(giris) << "a guest was refused";
+            g->girisCevabi = *giris;
+            ASSERT_TRUE(g->gonder(kameraTeklifi("AYSE")));
+        }
+        // Every offer of the batch reached her before its senders go.
+        for (int gelen = 0; gelen < int(grup.size());) {
+            const auto y = ayse->al();
+            ASSERT_TRUE(y) << "a guest's offer did not reach AYSE";
+            gelen += y->startsWith(misafirTeklifi) ? 1 : 0;
+        }
+        grup.clear();
+        ASSERT_TRUE(bekleme::olaylarla([&] { return sunucuda<int>([](GameServer &g) { return g.connectionCount(); }) == uyeler; },
+                                       kSinirCap));
+    }
+    ASSERT_EQ(teklif, int(ChatOffers::kGuestSendersKept));
+    ASSERT_TRUE(ayse->islendi()) << "AYSE's round trip was not answered";
+    ASSERT_TRUE(bora->gonder(kameraTeklifi("AYSE")));
+    ASSERT_TRUE(bora->islendi());
+    EXPECT_EQ(sayKadar(*bora, [](const QByteArray &p) {
+                  return p == chatOfferPacket(chatoffer::kCamera, chatoffer::kTimedOut, QStringLiteral("AYSE"));
+              }), 0) << "BORA's offer came back as timed out";
+    ASSERT_TRUE(ayse->bekleTam(chatOfferPacket(chatoffer::kCamera, chatoffer::kOffer, Accounts::paidNick())));
+    EXPECT_EQ(ayse->sayilar[code::kExtended], 0) << "BORA's offer came after other chat packets";
+    ASSERT_TRUE(mehmet->gonder(PacketWriter(code::kPrivateMessage).text(QStringLiteral("AYSE")).rawText("merhaba").bytes()));
+    ASSERT_TRUE(ayse->bekleTam(privateLinePacket(0, false, QStringLiteral("MEHMET"), "merhaba")));
+}
+
 // MEHMET writes 16 MB of camera frames nobody linked at once, as fast as the socket takes
 // them. No turn of the service takes more than a few steps of his input, however much of it
 // waits, so every other connection is read between them: AYSE's round trip (a frame of hers and
