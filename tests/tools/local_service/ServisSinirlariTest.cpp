@@ -1273,6 +1273,68 @@ TEST_F(ServisSinirlari, FreshGuestNicksNeverTakeAMembersPlaceAmongTheSenders)
     ASSERT_TRUE(ayse->bekleTam(privateLinePacket(0, false, QStringLiteral("MEHMET"), "merhaba")));
 }
 
+// Five writers (DENEME, MEHMET, ELIF, BORA and a member who signed up) leave AYSE ten offline
+// messages each while she is there: they fill the places of writers outside her friend list.
+// KOMSU, outside it too, is told his message was not sent as he is not in her friend list; her
+// friend ARKADAS's message is kept (the full box used to refuse it). Her round trip is answered;
+// entering a room she hears of all 51, and ARKADAS's is among their headers.
+TEST_F(ServisSinirlari, AFriendsOfflineMessageAlwaysFindsRoomInAMembersBox)
+{
+    baslat();
+    int yapilan = 0;
+    servis->call([&](LocalService &l) {
+        for (const char *nick : {"YENIUYE", "ARKADAS", "KOMSU"}) {
+            Account a;
+            a.nick = QString::fromLatin1(nick);
+            a.password = a.nick + QStringLiteral("1");
+            a.email = a.nick + QStringLiteral("@ORNEK.EXAMPLE");
+            yapilan += l.context().accounts().add(a) == SignUpResult::Done ? 1 : 0;
+        }
+    });
+    ASSERT_EQ(yapilan, 3);
+    auto ayse = uye("AYSE", "AYSE2024");
+    ASSERT_TRUE(ayse);
+    ASSERT_TRUE(ayse->gonder(PacketWriter(0x2f).text(QStringLiteral("ARKADAS")).bytes()));
+    ASSERT_TRUE(ayse->bekleTam(PacketWriter(0x31).text(QStringLiteral("ARKADAS")).bytes()));
+    const auto cevaplar = [](const QByteArray &p) { return !p.isEmpty() && uint8_t(p.at(0)) == 0x36; };
+    const std::vector<std::pair<QByteArray, QByteArray>> yazanlar{
+        {"DENEME", "DENEME1"}, {"MEHMET", "MEHMET101"}, {"ELIF", "ELIF2026"}, {"BORA", "BORA2026"}, {"YENIUYE", "YENIUYE1"}};
+    for (const auto &[nick, parola] : yazanlar) {
+        auto w = uye(nick, parola);
+        ASSERT_TRUE(w) << nick.constData();
+        for (int n = 0; n < LobbyStore::kMaxWaitingFromOne; ++n)
+            ASSERT_TRUE(w->gonder(offlineMesaj("AYSE", nick + " " + QByteArray::number(n))));
+        EXPECT_EQ(sayKadar(*w, cevaplar), 0) << nick.constData();
+    }
+    auto komsu = uye("KOMSU", "KOMSU1");
+    ASSERT_TRUE(komsu);
+    ASSERT_TRUE(komsu->gonder(offlineMesaj("AYSE", "komsudan")));
+    const QByteArray arkadasDegil = PacketWriter(0x36).u8(uint8_t(LobbyStore::SendResult::NotAFriend)).text(QStringLiteral("AYSE")).bytes();
+    EXPECT_EQ(sayKadar(*komsu, [&](const QByteArray &p) { return p == arkadasDegil; }), 1);
+    auto arkadas = uye("ARKADAS", "ARKADAS1");
+    ASSERT_TRUE(arkadas);
+    ASSERT_TRUE(arkadas->gonder(offlineMesaj("AYSE", "dostundan")));
+    EXPECT_EQ(sayKadar(*arkadas, cevaplar), 0) << "her friend's message was refused";
+    ASSERT_TRUE(ayse->islendi()) << "AYSE's round trip was not answered";
+    ASSERT_TRUE(ayse->gonder(PacketWriter(code::kRoomEntry).u8(0).bytes()));
+    ASSERT_TRUE(ayse->bekleTam(PacketWriter(0x37).i32(5 * LobbyStore::kMaxWaitingFromOne + 1).bytes()));
+    ASSERT_TRUE(ayse->gonder(QByteArray(1, char(0x38))));
+    const auto basliklar = ayse->bekle(0x38);
+    ASSERT_TRUE(basliklar);
+    PacketReader r(*basliklar, 1);
+    const int adet = r.u8();
+    QStringList kimden;
+    for (int n = 0; n < adet && r.ok(); ++n) {
+        kimden << r.text();
+        r.i32(); // the 8-byte time
+        r.i32();
+    }
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(adet, 5 * LobbyStore::kMaxWaitingFromOne + 1);
+    EXPECT_EQ(kimden.count(QStringLiteral("ARKADAS")), 1);
+    EXPECT_EQ(kimden.count(QStringLiteral("KOMSU")), 0);
+}
+
 // MEHMET writes 16 MB of camera frames nobody linked at once, as fast as the socket takes
 // them. No turn of the service takes more than a few steps of his input, however much of it
 // waits, so every other connection is read between them: AYSE's round trip (a frame of hers and
