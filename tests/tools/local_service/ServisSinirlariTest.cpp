@@ -53,6 +53,15 @@ QByteArray sabitAlan(const QByteArray &s, int genislik)
     return QByteArray(1, char(s.size())) + s.leftJustified(genislik, '\0', true);
 }
 
+// A guest's login; a nick of the guest form is given him while nobody uses it (empty: the
+// service draws one).
+QByteArray misafirGirisi(const QByteArray &nick = {})
+{
+    QByteArray p(1, char(code::kGuestLogin));
+    p += sabitAlan({}, 70) + sabitAlan(nick, 15) + sabitAlan({}, 15) + sabitAlan({}, 15);
+    return p + QByteArray(2, '\0');
+}
+
 // A game client written from the byte layouts: the key, the challenge, a guest's or a member's
 // login, then framed payloads both ways.
 class SinirIstemcisi
@@ -138,11 +147,7 @@ public:
     // connection ended.
     uint8_t misafirGir()
     {
-        QByteArray p(1, char(code::kGuestLogin));
-        for (int w : {70, 15, 15, 15})
-            p += sabitAlan({}, w);
-        p += QByteArray(2, '\0');
-        if (!gonder(p))
+        if (!gonder(misafirGirisi()))
             return 0;
         for (auto y = al(); y; y = al())
             if (!y->isEmpty() && (uint8_t(y->at(0)) == code::kLoginAccepted || uint8_t(y->at(0)) == kSunucuHatasi)) {
@@ -1194,18 +1199,6 @@ TEST_F(ServisSinirlari, OneWriterFillsOnlyHisShareOfAMembersOfflineBox)
     EXPECT_EQ(kutu.back().from, QStringLiteral("MEHMET"));
     EXPECT_EQ(kutu.back().text, QStringLiteral("merhaba"));
 }
-
-namespace {
-
-// A guest's login asking for a nick of the guest form (the service gives it while nobody uses it).
-QByteArray misafirGirisi(const QByteArray &nick)
-{
-    QByteArray p(1, char(code::kGuestLogin));
-    p += sabitAlan({}, 70) + sabitAlan(nick, 15) + sabitAlan({}, 15) + sabitAlan({}, 15);
-    return p + QByteArray(2, '\0');
-}
-
-} // namespace
 
 // In chat rooms 4 096 guests with fresh nicks (256 addresses, 16 of each, as many at once as
 // the service lets in) offer AYSE their camera, one offer each: as many as the senders' table
