@@ -405,16 +405,6 @@ bool GameServer::makeRoom(const QHostAddress &peer)
     return m_connections.size() < kMaxConnections;
 }
 
-bool GameServer::addressAllows(QHash<QString, RateWindow> &windows, const QString &address, int limit, int windowMs)
-{
-    const int64_t now = m_context.scheduler().nowMs();
-    if (windows.size() >= kAddressesKept && !windows.contains(address))
-        windows.removeIf([&](const auto &w) { return w.value().over(now, windowMs); });
-    if (windows.size() >= kAddressesKept && !windows.contains(address))
-        return false;
-    return windows[address].allow(now, limit, windowMs);
-}
-
 void GameServer::deadline(GameConnection &c, int ms, bool challenge)
 {
     GameConnection *cp = &c;
@@ -795,7 +785,8 @@ void GameServer::handleGuestLogin(GameConnection &c, const QByteArray &p)
             guestsThere += g->peerAddress() == c.peerAddress() ? 1 : 0;
         }
     if (guestsThere >= o.connectionsPerAddress || guests >= kMaxGuests
-        || !addressAllows(m_guestLogins, c.peerAddress(), o.connectionsPerAddress, kGuestWindowMs)) {
+        || !m_guestLogins.allow(c.peerAddress(), m_context.scheduler().nowMs(), o.connectionsPerAddress, kGuestWindowMs,
+                                kAddressesKept)) {
         qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::Login))
             << "Guest login of connection" << c.id() << "refused:" << guestsThere << "guests of its address," << guests << "in all";
         c.send(QByteArray(1, char(kServerErrorNotice)));
@@ -921,8 +912,9 @@ void GameServer::handleSignUp(GameConnection &c, const QByteArray &p)
 
 bool GameServer::signUpAllowed(GameConnection &c)
 {
-    if (addressAllows(m_signUpsFrom, c.peerAddress(), kSignUpsPerAddress, kSignUpWindowMs)
-        && m_signUps.allow(m_context.scheduler().nowMs(), kSignUpsPerWindow, kSignUpWindowMs))
+    const int64_t now = m_context.scheduler().nowMs();
+    if (m_signUpsFrom.allow(c.peerAddress(), now, kSignUpsPerAddress, kSignUpWindowMs, kAddressesKept)
+        && m_signUps.allow(now, kSignUpsPerWindow, kSignUpWindowMs))
         return true;
     qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::Login))
         << "Sign-up of connection" << c.id() << "refused: too many sign-ups lately";

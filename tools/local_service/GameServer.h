@@ -270,8 +270,6 @@ private:
     // Makes room for a new connection from peer (closing the oldest waiting one if need be);
     // false when there is none.
     bool makeRoom(const QHostAddress &peer);
-    // Counts one request of an address in its window; false when the window is full.
-    bool addressAllows(QHash<QString, RateWindow> &windows, const QString &address, int limit, int windowMs);
     // A sign-up may make an account (its address and the server are within their windows).
     bool signUpAllowed(GameConnection &c);
     // A connection that has not logged in by then (challenge: not passed the challenge) ends.
@@ -456,8 +454,8 @@ private:
     int m_nextComputer = 1;
     int m_invitations = 0; // numbers the invitations to clients
     int m_closedIdle = 0;
-    QHash<QString, RateWindow> m_guestLogins; // by address
-    QHash<QString, RateWindow> m_signUpsFrom; // by address
+    WindowsByKey m_guestLogins; // by address, for at most kAddressesKept of them
+    WindowsByKey m_signUpsFrom; // by address, for at most kAddressesKept of them
     RateWindow m_signUps;
     // Lines of connections opening and closing, which a client repeats by connecting again.
     TUyariSiniri m_connectionLog;

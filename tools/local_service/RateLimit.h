@@ -103,8 +103,8 @@ private:
     QHash<QString, TokenBucket> m_buckets;
 };
 
-// Fixed rate windows kept per key (a sender's nick), for at most most keys at once, so a bound
-// meant for a sender holds however often he connects again. A new key takes the place of keys
+// Fixed rate windows kept per key (a sender's nick, an address), for at most most keys at once,
+// so a bound meant for a sender or an address holds however often he connects again. A new key takes the place of keys
 // whose windows have run out; while every kept key's window still runs, a new key is refused as
 // a request past the rate is.
 class WindowsByKey
