@@ -100,9 +100,9 @@ QByteArray chatPhotoPermissionPacket(const QString &from, bool on)
 }
 
 ChatOffers::ChatOffers(FindClient findClient, IsScripted isScripted, Scheduler &scheduler, QObject *context,
-                       int replyMs)
+                       int replyMs, qsizetype guestSendersKept)
     : m_findClient(std::move(findClient)), m_isScripted(std::move(isScripted)), m_scheduler(scheduler),
-      m_context(context), m_replyMs(qMax(1, replyMs))
+      m_context(context), m_replyMs(qMax(1, replyMs)), m_photoRates(guestSendersKept), m_offerRates(guestSendersKept)
 {
 }
 

@@ -85,7 +85,9 @@ public:
     using FindClient = std::function<GameConnection *(const QString &nick)>;
     using IsScripted = std::function<bool(const QString &nick)>;
 
-    ChatOffers(FindClient findClient, IsScripted isScripted, Scheduler &scheduler, QObject *context, int replyMs);
+    // guestSendersKept: guests whose photo and offer rates are kept at once (WindowsBySender).
+    ChatOffers(FindClient findClient, IsScripted isScripted, Scheduler &scheduler, QObject *context, int replyMs,
+               qsizetype guestSendersKept);
     // Where a user's photo acceptance goes: everybody in his room but him.
     using ToRoomOf = std::function<void(GameConnection &from, const QByteArray &payload)>;
     void setToRoomOf(ToRoomOf f) { m_toRoomOf = std::move(f); }
@@ -141,10 +143,6 @@ public:
     // back to its sender as timed out.
     static constexpr int kOffersPerWindow = 40;
     static constexpr int kOfferWindowMs = 10000;
-    // Guests whose photo and offer rates are kept at once. The rates are kept by nick, not by
-    // connection, so a sender who logs in again goes on with his own; members and guests apart,
-    // so fresh guest nicks never take a member's place (WindowsBySender).
-    static constexpr qsizetype kGuestSendersKept = 4096;
     // Entries kept now (photo counts, last photos, links, open camera offers), for the
     // hostile-client tests.
     qsizetype keptEntries() const;
@@ -168,8 +166,11 @@ private:
     QSet<QString> m_links;
     QHash<QString, QSet<QString>> m_linksOf; // both ways: nick -> the nicks he is linked with
     CameraOffers m_offers{kOffersPerNick, kOfferLifeMs};
-    WindowsBySender m_photoRates{kGuestSendersKept};
-    WindowsBySender m_offerRates{kGuestSendersKept};
+    // The photo and offer rates are kept by nick, not by connection, so a sender who logs in
+    // again goes on with his own; members and guests apart, so fresh guest nicks never take a
+    // member's place.
+    WindowsBySender m_photoRates;
+    WindowsBySender m_offerRates;
     QStringList m_seen;
     QHash<QString, int> m_photos;
     QHash<QString, QByteArray> m_lastPhoto;

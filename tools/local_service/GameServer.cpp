@@ -66,7 +66,7 @@ GameServer::GameServer(int index, const QString &name, ServiceContext &context, 
     m_chatOffers = std::make_unique<ChatOffers>(
         [this](const QString &nick) { return client(nick); },
         [this](const QString &nick) { return m_script->isScripted(nick); }, context.scheduler(), this,
-        o.script.minReplyMs);
+        o.script.minReplyMs, o.guestSendersKept);
     m_camera->setLinked([this](const QString &a, const QString &b) { return m_chatOffers->linked(a, b); });
     m_chatOffers->setToRoomOf([this](GameConnection &from, const QByteArray &payload) {
         if (from.room >= 0)

@@ -223,11 +223,10 @@ public:
     // Notifications one member may make reach other members in each window (write requests,
     // friend-list additions and removals, profile ratings), counted by his nick on every server
     // however often he logs in again; past it they are not relayed. Guests are counted apart,
-    // kNoticeGuestsKept of them at once, so no number of guest nicks keeps a member from his
-    // count (WindowsBySender).
+    // the service's guestSendersKept of them at once, so no number of guest nicks keeps a member
+    // from his count (WindowsBySender).
     static constexpr int kNoticesPerWindow = 10;
     static constexpr int kNoticeWindowMs = 10000;
-    static constexpr qsizetype kNoticeGuestsKept = 4096;
     // Private lines one client may send to one nick: kPrivateLineBurst at once, then one more
     // each kPrivateLineEveryMs, to at most kConversationsKept nicks at once. No typist meets
     // it; a line past it is not relayed and comes back to its writer as not delivered ("filter"),

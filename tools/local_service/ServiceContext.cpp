@@ -1,7 +1,6 @@
 #include "tools/local_service/ServiceContext.h"
 
 #include "tools/local_service/GameConnection.h"
-#include "tools/local_service/GameServer.h"
 #include "tools/local_service/WireText.h"
 
 namespace localsvc {
@@ -23,7 +22,7 @@ bool guestForm(const QString &nick)
 ServiceContext::ServiceContext(const ServiceOptions &options, Scheduler &scheduler, Accounts &accounts,
                                Mailbox &mailbox)
     : m_options(options), m_scheduler(scheduler), m_accounts(accounts), m_mailbox(mailbox),
-      m_random(options.seed ^ 0xC2B2AE3D27D4EB4Full), m_noticesBySender(GameServer::kNoticeGuestsKept)
+      m_random(options.seed ^ 0xC2B2AE3D27D4EB4Full), m_noticesBySender(options.guestSendersKept)
 {
 }
 

@@ -6,8 +6,9 @@
 // or of many leave a member of the same machine his place, and what is kept for a client or an
 // account (camera links and offers, last frames, offers, accounts) has a bound and goes with him.
 // A bound meant for a sender (chat-room offers, notifications, his share of a member's offline
-// box) goes with his nick however often he logs in again; only a paid member rates; a flood of
-// input is read in bounded steps with every other connection read between them.
+// box) goes with his nick however often he logs in again, and fresh guest nicks never take a
+// member's place among the senders; only a paid member rates; a flood of input is read in
+// bounded steps with every other connection read between them.
 // Each attack runs beside its victim: AYSE stays connected and logs in. Raw clients over
 // loopback; the service runs on its own thread (the messenger on the test's thread) with a
 // hand-moved clock.
@@ -32,11 +33,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QSet>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -223,13 +226,16 @@ QByteArray misafirNicki(const SinirIstemcisi &g, bool sohbetOdasi = true)
 class ServisSinirlari : public ::testing::Test
 {
 protected:
-    void baslat(bool sohbetOdalari = false)
+    // ayar: changes the options of this run (after the fixture's own).
+    void baslat(bool sohbetOdalari = false, const std::function<void(ServiceOptions &)> &ayar = {})
     {
         ServiceOptions o;
         o.usersPerServer = 6;
         o.keepAliveMs = 0;
         o.chatRooms = sohbetOdalari;
         o.scheduler = &saat;
+        if (ayar)
+            ayar(o);
         servis = std::make_unique<LocalServiceThread>(o);
         QString hata;
         ASSERT_TRUE(servis->start(&hata)) << hata.toStdString();
@@ -1200,14 +1206,17 @@ TEST_F(ServisSinirlari, OneWriterFillsOnlyHisShareOfAMembersOfflineBox)
     EXPECT_EQ(kutu.back().text, QStringLiteral("merhaba"));
 }
 
-// In chat rooms 4 096 guests with fresh nicks (256 addresses, 16 of each, as many at once as
-// the service lets in) offer AYSE their camera, one offer each: as many as the senders' table
-// holds, which used to leave no place for a member's rate, so BORA's offers came back to him as
-// timed out until the guests' windows ran out. BORA's first offer reaches her at once; her round
-// trip is answered and MEHMET's private line reaches her.
+// In chat rooms guests with fresh nicks (16 of each address, 64 at once, as many as the service
+// lets in) fill the guests' places among the senders (lowered here from the service's 4 096 to
+// 128): each offers AYSE his camera, one offer each. A full table of senders used to leave no
+// place for a member's rate, so BORA's offers came back to him as timed out until the guests'
+// windows ran out. One more fresh guest finds no place (his offer times out and does not reach
+// her); BORA's first offer reaches her at once; her round trip is answered and MEHMET's private
+// line reaches her.
 TEST_F(ServisSinirlari, FreshGuestNicksNeverTakeAMembersPlaceAmongTheSenders)
 {
-    baslat(true);
+    constexpr qsizetype kMisafirYeri = 128;
+    baslat(true, [](ServiceOptions &o) { o.guestSendersKept = kMisafirYeri; });
     auto ayse = uye("AYSE", "AYSE2024");
     ASSERT_TRUE(ayse);
     auto mehmet = uye("MEHMET", "MEHMET101");
@@ -1215,51 +1224,62 @@ TEST_F(ServisSinirlari, FreshGuestNicksNeverTakeAMembersPlaceAmongTheSenders)
     auto bora = uye(Accounts::paidNick().toLatin1(), "BORA2026");
     ASSERT_TRUE(bora);
     const int uyeler = sunucuda<int>([](GameServer &g) { return g.connectionCount(); });
-    // A batch: four addresses' worth of guests together, each step for all of them at once.
-    constexpr int kAdres = 256;
-    constexpr int kTopluAdres = 4;
     const int kisiBasina = ServiceOptions{}.connectionsPerAddress;
-    int teklif = 0;
-    const QByteArray misafirTeklifi = PacketWriter(code::kExtended).u8(code::kChatFamily).u8(code::kChatOffer)
-                                          .u8(chatoffer::kCamera).u8(chatoffer::kOffer).bytes();
+    const int kAdres = int(kMisafirYeri) / kisiBasina;
+    const auto adres = [](int a) { return QStringLiteral("127.0.%1.%2").arg(1 + a / 250).arg(2 + a % 250); };
+    // What reaches AYSE of a sender's offer.
+    const auto ondan = [](const QString &nick) { return QSet<QByteArray>{chatOfferPacket(chatoffer::kCamera, chatoffer::kOffer, nick)}; };
+    const auto yolla = [&](SinirIstemcisi &g) { return g.gonder(kameraTeklifi("AYSE")); };
+    // A batch: four addresses' worth of guests together, each step for all of them at once.
+    constexpr int kTopluAdres = 4;
+    int misafir = 0;
     for (int ilk = 0; ilk < kAdres; ilk += kTopluAdres) {
         std::vector<std::unique_ptr<SinirIstemcisi>> grup;
         for (int a = ilk; a < ilk + kTopluAdres; ++a)
             for (int n = 0; n < kisiBasina; ++n) {
                 grup.push_back(std::make_unique<SinirIstemcisi>());
-                ASSERT_TRUE(grup.back()->baglan(port, QStringLiteral("127.0.%1.%2").arg(1 + a / 250).arg(2 + a % 250)));
+                ASSERT_TRUE(grup.back()->baglan(port, adres(a)));
                 ASSERT_TRUE(grup.back()->gonder(QByteArray(1, char(code::kConnectionKind))));
             }
+        QSet<QByteArray> gelecek;
         for (auto &g : grup) {
             const auto c = g->bekle(code::kChallenge);
             ASSERT_TRUE(c);
             PacketReader r(*c);
             ASSERT_TRUE(g->gonder(PacketWriter(code::kChallengeAnswer).text(challengeAnswer(r.text())).bytes()));
-            ASSERT_TRUE(g->gonder(misafirGirisi("M" + QByteArray::number(100000 + teklif++))));
+            const QByteArray nick = "M" + QByteArray::number(100000 + misafir++);
+            ASSERT_TRUE(g->gonder(misafirGirisi(nick)));
+            gelecek += ondan(QString::fromLatin1(nick));
         }
         for (auto &g : grup) {
-            const auto giris = g->bekle(code::kLoginAccepted);
-            ASSERT_TRUE(giris) << "a guest was refused";
-            g->girisCevabi = *giris;
-            ASSERT_TRUE(g->gonder(kameraTeklifi("AYSE")));
+            ASSERT_TRUE(g->bekle(code::kLoginAccepted)) << "a guest was refused";
+            ASSERT_TRUE(yolla(*g));
         }
-        // Every offer of the batch reached her before its senders go.
-        for (int gelen = 0; gelen < int(grup.size());) {
+        // Everything of the batch reached her before its senders go.
+        while (!gelecek.isEmpty()) {
             const auto y = ayse->al();
             ASSERT_TRUE(y) << "a guest's offer did not reach AYSE";
-            gelen += y->startsWith(misafirTeklifi) ? 1 : 0;
+            gelecek.remove(*y);
         }
         grup.clear();
         ASSERT_TRUE(bekleme::olaylarla([&] { return sunucuda<int>([](GameServer &g) { return g.connectionCount(); }) == uyeler; },
                                        kSinirCap));
     }
-    ASSERT_EQ(teklif, int(ChatOffers::kGuestSendersKept));
+    ASSERT_EQ(misafir, int(kMisafirYeri));
     ASSERT_TRUE(ayse->islendi()) << "AYSE's round trip was not answered";
-    ASSERT_TRUE(bora->gonder(kameraTeklifi("AYSE")));
-    ASSERT_TRUE(bora->islendi());
-    EXPECT_EQ(sayKadar(*bora, [](const QByteArray &p) {
-                  return p == chatOfferPacket(chatoffer::kCamera, chatoffer::kTimedOut, QStringLiteral("AYSE"));
-              }), 0) << "BORA's offer came back as timed out";
+    // The guests' places are taken: one more fresh guest is refused as past his rate, and told.
+    auto fazla = std::make_unique<SinirIstemcisi>();
+    ASSERT_TRUE(fazla->baglan(port, adres(kAdres)) && fazla->sinaviGec() && fazla->gonder(misafirGirisi("M99999")));
+    ASSERT_TRUE(fazla->bekle(code::kLoginAccepted));
+    ASSERT_TRUE(yolla(*fazla));
+    const QByteArray zamanAsimi = chatOfferPacket(chatoffer::kCamera, chatoffer::kTimedOut, QStringLiteral("AYSE"));
+    const auto geriGeldi = [&](const QByteArray &p) { return p == zamanAsimi; };
+    EXPECT_EQ(sayKadar(*fazla, geriGeldi), 1);
+    const QSet<QByteArray> fazladan = ondan(QStringLiteral("M99999"));
+    EXPECT_EQ(sayKadar(*ayse, [&](const QByteArray &p) { return fazladan.contains(p); }), 0)
+        << "a guest without a place reached AYSE";
+    ASSERT_TRUE(yolla(*bora));
+    EXPECT_EQ(sayKadar(*bora, geriGeldi), 0) << "BORA's offer came back as timed out";
     ASSERT_TRUE(ayse->bekleTam(chatOfferPacket(chatoffer::kCamera, chatoffer::kOffer, Accounts::paidNick())));
     EXPECT_EQ(ayse->sayilar[code::kExtended], 0) << "BORA's offer came after other chat packets";
     ASSERT_TRUE(mehmet->gonder(PacketWriter(code::kPrivateMessage).text(QStringLiteral("AYSE")).rawText("merhaba").bytes()));
