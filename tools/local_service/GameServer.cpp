@@ -1011,10 +1011,10 @@ void GameServer::handlePrivateMessage(GameConnection &c, const QByteArray &p)
     // A notice the clients send each other (a permission given or taken back, a block) is the
     // program's own and meant for the other side alone: it is never echoed to its sender.
     const bool notice = isPrivateNotice(raw);
-    // Lines to one nick have room for a burst, then a rate no typist meets. A line past it is
-    // not relayed and comes back to its writer as held back, in red with its text.
-    if (!c.privateLines.take(target.toUpper(), m_context.scheduler().nowMs(), kPrivateLineBurst, kPrivateLineEveryMs,
-                             kConversationsKept)) {
+    // Lines to one nick have room for a burst, then a rate no typist meets, however often their
+    // writer logs in again. A line past it is not relayed and comes back to its writer as held
+    // back, in red with its text.
+    if (!privateLineAllowed(c, target)) {
         qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::Private))
             << "private lines of" << c.nick << "past their rate held back";
         if (!notice)
@@ -1061,8 +1061,7 @@ void GameServer::handleBlockState(GameConnection &c, const QByteArray &p)
     if (!r.ok() || s.size() < 2)
         return;
     const QString target = s.mid(1);
-    if (!c.privateLines.take(target.toUpper(), m_context.scheduler().nowMs(), kPrivateLineBurst, kPrivateLineEveryMs,
-                             kConversationsKept)) {
+    if (!privateLineAllowed(c, target)) {
         qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::Private))
             << "block states of" << c.nick << "past their rate dropped";
         return;
@@ -1071,12 +1070,25 @@ void GameServer::handleBlockState(GameConnection &c, const QByteArray &p)
         to->send(PacketWriter(code::kBlockState).u8(s.at(0) == QLatin1Char('1') ? 1 : 0).text(c.nick).bytes());
 }
 
+bool GameServer::privateLineAllowed(const GameConnection &c, const QString &target)
+{
+    return m_privateLines.take(c.nick, c.guest, target.toUpper(), m_context.scheduler().nowMs(), kPrivateLineBurst,
+                               kPrivateLineEveryMs, kConversationsKept);
+}
+
 void GameServer::handleTypingState(GameConnection &c, const QByteArray &p)
 {
     PacketReader r(p);
     const QString s = r.text();
     if (!r.ok() || s.size() < 2)
         return;
+    // A typist sends one or two a line; past the sender's rate, however often he logs in
+    // again, they go nowhere.
+    if (!m_typingStates.allow(c.nick, c.guest, m_context.scheduler().nowMs(), kTypingPerWindow, kTypingWindowMs)) {
+        qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::Private))
+            << "typing states of" << c.nick << "past their rate dropped";
+        return;
+    }
     m_typingSeen << s.left(1) + c.nick + QStringLiteral(" > ") + s.mid(1, 20);
     while (m_typingSeen.size() > kTypingKept)
         m_typingSeen.removeFirst();

@@ -227,13 +227,19 @@ public:
     // from his count (WindowsBySender).
     static constexpr int kNoticesPerWindow = 10;
     static constexpr int kNoticeWindowMs = 10000;
-    // Private lines one client may send to one nick: kPrivateLineBurst at once, then one more
-    // each kPrivateLineEveryMs, to at most kConversationsKept nicks at once. No typist meets
-    // it; a line past it is not relayed and comes back to its writer as not delivered ("filter"),
-    // in red with its text.
+    // Private lines one sender may send to one nick: kPrivateLineBurst at once, then one more
+    // each kPrivateLineEveryMs, to at most kConversationsKept nicks at once, counted by his nick
+    // however often he logs in again (guests apart: BucketsBySender). No typist meets it; a line
+    // past it is not relayed and comes back to its writer as not delivered ("filter"), in red
+    // with its text.
     static constexpr int kPrivateLineBurst = 30;
     static constexpr int kPrivateLineEveryMs = 400;
     static constexpr int kConversationsKept = 32;
+    // Typing states one sender may have relayed in each window, counted by his nick however
+    // often he logs in again (guests apart: WindowsBySender); a typist sends one or two a line.
+    // Past it they are not relayed.
+    static constexpr int kTypingPerWindow = 40;
+    static constexpr int kTypingWindowMs = 10000;
     // Room lines one client may send: kRoomLineBurst at once, then one more each
     // kRoomLineEveryMs; a line past it comes back to its writer alone as not delivered.
     static constexpr int kRoomLineBurst = 30;
@@ -295,6 +301,8 @@ private:
     void handleRoomEntry(GameConnection &c, const QByteArray &p);
     void handlePublicMessage(GameConnection &c, const QByteArray &p);
     void handlePrivateMessage(GameConnection &c, const QByteArray &p);
+    // Takes one of the sender's private lines (or blocks told) to target from his rate.
+    bool privateLineAllowed(const GameConnection &c, const QString &target);
     void handlePrivateRefusal(GameConnection &c, const QByteArray &p);
     void handleTypingState(GameConnection &c, const QByteArray &p);
     void handleBlockState(GameConnection &c, const QByteArray &p);
@@ -455,6 +463,10 @@ private:
     int m_closedIdle = 0;
     WindowsByKey m_guestLogins; // by address, for at most kAddressesKept of them
     WindowsByKey m_signUpsFrom; // by address, for at most kAddressesKept of them
+    // The private lines (and blocks told) each sender sent lately, per nick written to, and the
+    // typing states each sender sent lately.
+    BucketsBySender m_privateLines{m_context.options().guestSendersKept};
+    WindowsBySender m_typingStates{m_context.options().guestSendersKept};
     RateWindow m_signUps;
     // Lines of connections opening and closing, which a client repeats by connecting again.
     TUyariSiniri m_connectionLog;

@@ -5,10 +5,10 @@
 // guests, sign-ups, bare connections and connections that sit at the login form of one address
 // or of many leave a member of the same machine his place, and what is kept for a client or an
 // account (camera links and offers, last frames, offers, accounts) has a bound and goes with him.
-// A bound meant for a sender (chat-room offers, notifications, his share of a member's offline
-// box) goes with his nick however often he logs in again, and fresh guest nicks never take a
-// member's place among the senders; only a paid member rates; a flood of input is read in
-// bounded steps with every other connection read between them.
+// A bound meant for a sender (chat-room offers, notifications, private lines, typing states, his
+// share of a member's offline box) goes with his nick however often he logs in again, and fresh
+// guest nicks never take a member's place among the senders; only a paid member rates; a flood
+// of input is read in bounded steps with every other connection read between them.
 // Each attack runs beside its victim: AYSE stays connected and logs in. Raw clients over
 // loopback; the service runs on its own thread (the messenger on the test's thread) with a
 // hand-moved clock.
@@ -1208,11 +1208,12 @@ TEST_F(ServisSinirlari, OneWriterFillsOnlyHisShareOfAMembersOfflineBox)
 
 // In chat rooms guests with fresh nicks (16 of each address, 64 at once, as many as the service
 // lets in) fill the guests' places among the senders (lowered here from the service's 4 096 to
-// 128): each offers AYSE his camera, one offer each. A full table of senders used to leave no
-// place for a member's rate, so BORA's offers came back to him as timed out until the guests'
-// windows ran out. One more fresh guest finds no place (his offer times out and does not reach
-// her); BORA's first offer reaches her at once; her round trip is answered and MEHMET's private
-// line reaches her.
+// 128): each offers AYSE his camera, writes her a private line and tells her he types, one of
+// each. A full table of senders used to leave no place for a member's rate, so BORA's offers
+// came back to him as timed out until the guests' windows ran out. One more fresh guest finds no
+// place (his offer times out, his line comes back held back, nothing of his reaches her); BORA's
+// first offer, line and typing state reach her at once; her round trip is answered and MEHMET's
+// private line reaches her.
 TEST_F(ServisSinirlari, FreshGuestNicksNeverTakeAMembersPlaceAmongTheSenders)
 {
     constexpr qsizetype kMisafirYeri = 128;
@@ -1227,9 +1228,17 @@ TEST_F(ServisSinirlari, FreshGuestNicksNeverTakeAMembersPlaceAmongTheSenders)
     const int kisiBasina = ServiceOptions{}.connectionsPerAddress;
     const int kAdres = int(kMisafirYeri) / kisiBasina;
     const auto adres = [](int a) { return QStringLiteral("127.0.%1.%2").arg(1 + a / 250).arg(2 + a % 250); };
-    // What reaches AYSE of a sender's offer.
-    const auto ondan = [](const QString &nick) { return QSet<QByteArray>{chatOfferPacket(chatoffer::kCamera, chatoffer::kOffer, nick)}; };
-    const auto yolla = [&](SinirIstemcisi &g) { return g.gonder(kameraTeklifi("AYSE")); };
+    const QByteArray satir = PacketWriter(code::kPrivateMessage).text(QStringLiteral("AYSE")).rawText("merhaba").bytes();
+    const QByteArray yaziyor = PacketWriter(code::kTypingState).text(QStringLiteral("1AYSE")).bytes();
+    // What reaches AYSE of a sender's offer, line and typing state.
+    const auto ondan = [](const QString &nick) {
+        return QSet<QByteArray>{chatOfferPacket(chatoffer::kCamera, chatoffer::kOffer, nick),
+                                privateLinePacket(0, false, nick, "merhaba"),
+                                PacketWriter(code::kTypingState).text(QLatin1Char('1') + nick).bytes()};
+    };
+    const auto yolla = [&](SinirIstemcisi &g) {
+        return g.gonder(kameraTeklifi("AYSE")) && g.gonder(satir) && g.gonder(yaziyor);
+    };
     // A batch: four addresses' worth of guests together, each step for all of them at once.
     constexpr int kTopluAdres = 4;
     int misafir = 0;
@@ -1258,7 +1267,7 @@ TEST_F(ServisSinirlari, FreshGuestNicksNeverTakeAMembersPlaceAmongTheSenders)
         // Everything of the batch reached her before its senders go.
         while (!gelecek.isEmpty()) {
             const auto y = ayse->al();
-            ASSERT_TRUE(y) << "a guest's offer did not reach AYSE";
+            ASSERT_TRUE(y) << "a guest's offer, line or typing state did not reach AYSE";
             gelecek.remove(*y);
         }
         grup.clear();
@@ -1273,17 +1282,101 @@ TEST_F(ServisSinirlari, FreshGuestNicksNeverTakeAMembersPlaceAmongTheSenders)
     ASSERT_TRUE(fazla->bekle(code::kLoginAccepted));
     ASSERT_TRUE(yolla(*fazla));
     const QByteArray zamanAsimi = chatOfferPacket(chatoffer::kCamera, chatoffer::kTimedOut, QStringLiteral("AYSE"));
-    const auto geriGeldi = [&](const QByteArray &p) { return p == zamanAsimi; };
-    EXPECT_EQ(sayKadar(*fazla, geriGeldi), 1);
+    const QByteArray tutuldu = privateLinePacket(kPrivateLineHeldBack, true, QStringLiteral("AYSE"), "merhaba");
+    const auto geriGeldi = [&](const QByteArray &p) { return p == zamanAsimi || p == tutuldu; };
+    EXPECT_EQ(sayKadar(*fazla, geriGeldi), 2);
     const QSet<QByteArray> fazladan = ondan(QStringLiteral("M99999"));
     EXPECT_EQ(sayKadar(*ayse, [&](const QByteArray &p) { return fazladan.contains(p); }), 0)
         << "a guest without a place reached AYSE";
     ASSERT_TRUE(yolla(*bora));
-    EXPECT_EQ(sayKadar(*bora, geriGeldi), 0) << "BORA's offer came back as timed out";
+    EXPECT_EQ(sayKadar(*bora, geriGeldi), 0) << "BORA's offer or line came back to him";
     ASSERT_TRUE(ayse->bekleTam(chatOfferPacket(chatoffer::kCamera, chatoffer::kOffer, Accounts::paidNick())));
     EXPECT_EQ(ayse->sayilar[code::kExtended], 0) << "BORA's offer came after other chat packets";
+    ASSERT_TRUE(ayse->bekleTam(privateLinePacket(0, false, Accounts::paidNick(), "merhaba")));
+    ASSERT_TRUE(ayse->bekleTam(PacketWriter(code::kTypingState).text(QLatin1Char('1') + Accounts::paidNick()).bytes()));
     ASSERT_TRUE(mehmet->gonder(PacketWriter(code::kPrivateMessage).text(QStringLiteral("AYSE")).rawText("merhaba").bytes()));
     ASSERT_TRUE(ayse->bekleTam(privateLinePacket(0, false, QStringLiteral("MEHMET"), "merhaba")));
+}
+
+// DENEME logs in 30 times, each time writing AYSE 40 private lines and telling her 50 times that
+// he types, as fast as he can; a guest does the same with one nick from 30 addresses. Of each
+// she gets one login's share in all (kPrivateLineBurst lines, kTypingPerWindow typing states),
+// where 30 lines a login and every typing state used to reach her, and every line past it comes
+// back to its writer as held back. Beside them her round trip is answered, and MEHMET, typing to
+// her a line a second for half a minute, has every line and typing state reach her.
+TEST_F(ServisSinirlari, PrivateLinesAndTypingStatesGoWithTheSendersNickAcrossHisLogins)
+{
+    baslat();
+    auto ayse = uye("AYSE", "AYSE2024");
+    ASSERT_TRUE(ayse);
+    const int uyeler = sunucuda<int>([](GameServer &g) { return g.connectionCount(); });
+    constexpr int kGiris = 30;
+    constexpr int kSatir = 40;
+    constexpr int kYaziyor = 50;
+    const QByteArray satir = PacketWriter(code::kPrivateMessage).text(QStringLiteral("AYSE")).rawText("sel").bytes();
+    const QByteArray tutuldu = privateLinePacket(kPrivateLineHeldBack, true, QStringLiteral("AYSE"), "sel");
+    const auto yaziyor = [](char durum, const QString &nick) {
+        return PacketWriter(code::kTypingState).text(QLatin1Char(durum) + nick).bytes();
+    };
+    const struct
+    {
+        const char *ad;
+        QByteArray nick;
+        QByteArray parola; // empty: a guest
+    } gonderenler[] = {{"a member", "DENEME", "DENEME1"}, {"a guest", "M424242", {}}};
+    for (const auto &g : gonderenler) {
+        SCOPED_TRACE(g.ad);
+        int geriGelen = 0;
+        for (int giris = 0; giris < kGiris; ++giris) {
+            std::unique_ptr<SinirIstemcisi> i;
+            if (g.parola.isEmpty()) {
+                i = std::make_unique<SinirIstemcisi>();
+                ASSERT_TRUE(i->baglan(port, QStringLiteral("127.0.0.%1").arg(10 + giris)) && i->sinaviGec()
+                            && i->gonder(misafirGirisi(g.nick)));
+                const auto cevap = i->bekle(code::kLoginAccepted);
+                ASSERT_TRUE(cevap) << giris;
+                i->girisCevabi = *cevap;
+                ASSERT_EQ(misafirNicki(*i, false), g.nick) << giris;
+            } else {
+                i = uye(g.nick, g.parola);
+                ASSERT_TRUE(i) << giris;
+            }
+            for (int n = 0; n < kSatir; ++n)
+                ASSERT_TRUE(i->gonder(satir));
+            for (int n = 0; n < kYaziyor; ++n)
+                ASSERT_TRUE(i->gonder(yaziyor(n % 2 ? '0' : '1', QStringLiteral("AYSE"))));
+            geriGelen += sayKadar(*i, [&](const QByteArray &p) { return p == tutuldu; });
+            i.reset();
+            ASSERT_TRUE(bekleme::olaylarla([&] { return sunucuda<int>([](GameServer &s) { return s.connectionCount(); }) == uyeler; },
+                                           kSinirCap));
+        }
+        const QString nick = QString::fromLatin1(g.nick);
+        const QByteArray ondanSatir = privateLinePacket(0, false, nick, "sel");
+        const QByteArray yaziyorBasladi = yaziyor('1', nick), yaziyorBitti = yaziyor('0', nick);
+        int satirlar = 0, yaziyorlar = 0;
+        ASSERT_GE(sayKadar(*ayse, [&](const QByteArray &p) {
+                      satirlar += p == ondanSatir ? 1 : 0;
+                      yaziyorlar += p == yaziyorBasladi || p == yaziyorBitti ? 1 : 0;
+                      return false;
+                  }), 0) << "AYSE's round trip was not answered";
+        EXPECT_EQ(satirlar, GameServer::kPrivateLineBurst);
+        EXPECT_EQ(yaziyorlar, GameServer::kTypingPerWindow);
+        EXPECT_EQ(geriGelen, kGiris * kSatir - GameServer::kPrivateLineBurst);
+    }
+    auto mehmet = uye("MEHMET", "MEHMET101");
+    ASSERT_TRUE(mehmet);
+    for (int n = 0; n < 30; ++n) {
+        const QByteArray metin = "satir " + QByteArray::number(n);
+        ASSERT_TRUE(mehmet->gonder(yaziyor('1', QStringLiteral("AYSE"))));
+        ASSERT_TRUE(mehmet->gonder(PacketWriter(code::kPrivateMessage).text(QStringLiteral("AYSE")).rawText(metin).bytes()));
+        ASSERT_TRUE(mehmet->gonder(yaziyor('0', QStringLiteral("AYSE"))));
+        EXPECT_EQ(sayKadar(*mehmet, [&](const QByteArray &p) { return p == privateLinePacket(0, true, QStringLiteral("AYSE"), metin); }), 1)
+            << n;
+        ASSERT_TRUE(ayse->bekleTam(yaziyor('1', QStringLiteral("MEHMET")))) << n;
+        ASSERT_TRUE(ayse->bekleTam(privateLinePacket(0, false, QStringLiteral("MEHMET"), metin))) << n;
+        ASSERT_TRUE(ayse->bekleTam(yaziyor('0', QStringLiteral("MEHMET")))) << n;
+        ileri(1000);
+    }
 }
 
 // Five writers (DENEME, MEHMET, ELIF, BORA and a member who signed up) leave AYSE ten offline
