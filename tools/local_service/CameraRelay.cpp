@@ -39,8 +39,7 @@ void CameraRelay::onFrame(GameConnection &from, const QByteArray &packet)
     const QByteArray out = PacketWriter(code::kCameraFrame).text(from.nick).i32(length).bytes() + jpeg;
     // The sender pays for his flood: past his rate his frames go nowhere, and a watcher who has
     // not taken what he was sent misses frames instead of being cut off for them.
-    keepBounded(m_frameRates, from.nick, kSendersKept);
-    if (!m_frameRates[from.nick].allow(m_scheduler.nowMs(), kFramesPerWindow, kFrameWindowMs)) {
+    if (!m_frameRates.allow(from.nick, from.guest, m_scheduler.nowMs(), kFramesPerWindow, kFrameWindowMs)) {
         qCInfoSinirliIle(lcLocalService, from.lineLimit(ClientLine::Camera))
             << "Camera frames of" << from.nick << "come faster than a camera sends them; not relayed";
         to.clear();

@@ -8,7 +8,8 @@
 // link with him (an offer and its acceptance, ChatOffers); a nick named without a link gets
 // nothing, and a frame goes once to each watcher however often the packet names him. Every
 // packet is bounded: at most 255 watchers, a frame of at most 60000 bytes that the packet really
-// holds; anything else is dropped and logged. A sender's frames past kFramesPerWindow, or
+// holds; anything else is dropped and logged. A sender's frames past kFramesPerWindow (counted
+// by his nick, guests apart from members), or
 // towards a watcher whose output is not short enough for a picture (FrameGate), are not relayed
 // (the sender's acknowledgement still comes: his camera goes on). Lives on the service's
 // thread, owned by its game server. What it keeps per sender (counts, the last frame, the
@@ -45,7 +46,8 @@ class CameraRelay
 {
 public:
     static constexpr int kMaxFrameBytes = 60000;
-    // Nicks whose frame counts, and whose last frame and profile picture, are kept at most.
+    // Nicks whose frame counts, and whose last frame and profile picture, are kept at most;
+    // guests whose frame rates are kept at once (every member has a place: WindowsBySender).
     static constexpr qsizetype kSendersKept = 1024;
     static constexpr qsizetype kFramesKept = 64;
     // Frames one sender may have relayed in each window (a camera sends a few a second).
@@ -134,7 +136,7 @@ private:
     int m_acksSent = 0;
     QSet<QString> m_heldAcks;
     int m_dropped = 0;
-    QHash<QString, RateWindow> m_frameRates; // by sender, for at most kSendersKept of them
+    WindowsBySender m_frameRates{kSendersKept}; // guests' for at most kSendersKept of them
 };
 
 } // namespace localsvc

@@ -100,9 +100,9 @@ QByteArray chatPhotoPermissionPacket(const QString &from, bool on)
 }
 
 ChatOffers::ChatOffers(FindClient findClient, IsScripted isScripted, Scheduler &scheduler, QObject *context,
-                       int replyMs)
+                       int replyMs, qsizetype guestSendersKept)
     : m_findClient(std::move(findClient)), m_isScripted(std::move(isScripted)), m_scheduler(scheduler),
-      m_context(context), m_replyMs(qMax(1, replyMs))
+      m_context(context), m_replyMs(qMax(1, replyMs)), m_photoRates(guestSendersKept), m_offerRates(guestSendersKept)
 {
 }
 
@@ -168,7 +168,7 @@ void ChatOffers::onPacket(GameConnection &from, const QByteArray &packet)
             // not taken what he was sent, the photo goes nowhere and the sender is told it
             // timed out.
             const QByteArray out = chatOfferPacket(kind, answer, from.nick, &photo);
-            if (!m_photoRates.allow(from.nick, m_scheduler.nowMs(), kPhotosPerWindow, kPhotoWindowMs, kSendersKept)
+            if (!m_photoRates.allow(from.nick, from.guest, m_scheduler.nowMs(), kPhotosPerWindow, kPhotoWindowMs)
                 || (c && !c->roomFor(out.size()))) {
                 from.send(chatOfferPacket(chatoffer::kPhoto, chatoffer::kTimedOut, to));
                 return drop("photos come too fast");
@@ -178,8 +178,7 @@ void ChatOffers::onPacket(GameConnection &from, const QByteArray &packet)
             ++m_photos[to];
             keepBounded(m_lastPhoto, to, kPhotosKept);
             m_lastPhoto[to] = photo;
-        } else if (!m_offerRates.allow(from.nick, m_scheduler.nowMs(), kOffersPerWindow, kOfferWindowMs,
-                                       kSendersKept)) {
+        } else if (!m_offerRates.allow(from.nick, from.guest, m_scheduler.nowMs(), kOffersPerWindow, kOfferWindowMs)) {
             // The sender pays for a flood of offers and answers: past his rate nothing goes on,
             // and an offer comes back to him as timed out.
             if (answer == chatoffer::kOffer)

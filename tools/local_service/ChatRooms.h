@@ -13,7 +13,8 @@
 // bytes, a photo of at most kMaxPhotoBytes that the packet really holds; anything else is
 // dropped and logged. A sender's photos past kPhotosPerWindow, or towards somebody who has not
 // taken what he was sent, are not relayed: the sender hears that his photo timed out; his camera
-// and private-chat offers past kOffersPerWindow likewise (both rates kept by his nick). A nick
+// and private-chat offers past kOffersPerWindow likewise (both rates kept by his nick, guests'
+// apart from members', so no number of guests keeps a member from his). A nick
 // holds at most kLinksPerNick camera links and kOffersPerNick open camera offers, and his links
 // and offers end when he goes. Lives on the service's thread, owned by its game server.
 
@@ -84,7 +85,9 @@ public:
     using FindClient = std::function<GameConnection *(const QString &nick)>;
     using IsScripted = std::function<bool(const QString &nick)>;
 
-    ChatOffers(FindClient findClient, IsScripted isScripted, Scheduler &scheduler, QObject *context, int replyMs);
+    // guestSendersKept: guests whose photo and offer rates are kept at once (WindowsBySender).
+    ChatOffers(FindClient findClient, IsScripted isScripted, Scheduler &scheduler, QObject *context, int replyMs,
+               qsizetype guestSendersKept);
     // Where a user's photo acceptance goes: everybody in his room but him.
     using ToRoomOf = std::function<void(GameConnection &from, const QByteArray &payload)>;
     void setToRoomOf(ToRoomOf f) { m_toRoomOf = std::move(f); }
@@ -140,9 +143,6 @@ public:
     // back to its sender as timed out.
     static constexpr int kOffersPerWindow = 40;
     static constexpr int kOfferWindowMs = 10000;
-    // Senders whose photo and offer rates are kept at once: the rates are kept by nick, not
-    // by connection, so a sender who logs in again goes on with his own.
-    static constexpr qsizetype kSendersKept = 4096;
     // Entries kept now (photo counts, last photos, links, open camera offers), for the
     // hostile-client tests.
     qsizetype keptEntries() const;
@@ -166,8 +166,11 @@ private:
     QSet<QString> m_links;
     QHash<QString, QSet<QString>> m_linksOf; // both ways: nick -> the nicks he is linked with
     CameraOffers m_offers{kOffersPerNick, kOfferLifeMs};
-    WindowsByKey m_photoRates; // by sender
-    WindowsByKey m_offerRates; // by sender
+    // The photo and offer rates are kept by nick, not by connection, so a sender who logs in
+    // again goes on with his own; members and guests apart, so fresh guest nicks never take a
+    // member's place.
+    WindowsBySender m_photoRates;
+    WindowsBySender m_offerRates;
     QStringList m_seen;
     QHash<QString, int> m_photos;
     QHash<QString, QByteArray> m_lastPhoto;

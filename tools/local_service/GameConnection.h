@@ -150,7 +150,6 @@ public:
     // The limiter of one kind of line this client can make happen (the game server's).
     ClientLineLimit lineLimit(ClientLine kind) { return ClientLineLimit(m_lineLimits, kind); }
     RateWindow invitations; // the invitations this client sent lately
-    BucketsByKey privateLines; // the private lines this client sent lately, per nick written to
     TokenBucket roomLines;     // the room lines this client sent lately
     TokenBucket roomEntries;   // the room entries this client asked for lately
 

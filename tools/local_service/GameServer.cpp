@@ -66,7 +66,7 @@ GameServer::GameServer(int index, const QString &name, ServiceContext &context, 
     m_chatOffers = std::make_unique<ChatOffers>(
         [this](const QString &nick) { return client(nick); },
         [this](const QString &nick) { return m_script->isScripted(nick); }, context.scheduler(), this,
-        o.script.minReplyMs);
+        o.script.minReplyMs, o.guestSendersKept);
     m_camera->setLinked([this](const QString &a, const QString &b) { return m_chatOffers->linked(a, b); });
     m_chatOffers->setToRoomOf([this](GameConnection &from, const QByteArray &payload) {
         if (from.room >= 0)
@@ -403,16 +403,6 @@ bool GameServer::makeRoom(const QHostAddress &peer)
         who[size_t(gives)]->end();
     }
     return m_connections.size() < kMaxConnections;
-}
-
-bool GameServer::addressAllows(QHash<QString, RateWindow> &windows, const QString &address, int limit, int windowMs)
-{
-    const int64_t now = m_context.scheduler().nowMs();
-    if (windows.size() >= kAddressesKept && !windows.contains(address))
-        windows.removeIf([&](const auto &w) { return w.value().over(now, windowMs); });
-    if (windows.size() >= kAddressesKept && !windows.contains(address))
-        return false;
-    return windows[address].allow(now, limit, windowMs);
 }
 
 void GameServer::deadline(GameConnection &c, int ms, bool challenge)
@@ -795,7 +785,8 @@ void GameServer::handleGuestLogin(GameConnection &c, const QByteArray &p)
             guestsThere += g->peerAddress() == c.peerAddress() ? 1 : 0;
         }
     if (guestsThere >= o.connectionsPerAddress || guests >= kMaxGuests
-        || !addressAllows(m_guestLogins, c.peerAddress(), o.connectionsPerAddress, kGuestWindowMs)) {
+        || !m_guestLogins.allow(c.peerAddress(), m_context.scheduler().nowMs(), o.connectionsPerAddress, kGuestWindowMs,
+                                kAddressesKept)) {
         qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::Login))
             << "Guest login of connection" << c.id() << "refused:" << guestsThere << "guests of its address," << guests << "in all";
         c.send(QByteArray(1, char(kServerErrorNotice)));
@@ -921,8 +912,9 @@ void GameServer::handleSignUp(GameConnection &c, const QByteArray &p)
 
 bool GameServer::signUpAllowed(GameConnection &c)
 {
-    if (addressAllows(m_signUpsFrom, c.peerAddress(), kSignUpsPerAddress, kSignUpWindowMs)
-        && m_signUps.allow(m_context.scheduler().nowMs(), kSignUpsPerWindow, kSignUpWindowMs))
+    const int64_t now = m_context.scheduler().nowMs();
+    if (m_signUpsFrom.allow(c.peerAddress(), now, kSignUpsPerAddress, kSignUpWindowMs, kAddressesKept)
+        && m_signUps.allow(now, kSignUpsPerWindow, kSignUpWindowMs))
         return true;
     qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::Login))
         << "Sign-up of connection" << c.id() << "refused: too many sign-ups lately";
@@ -1019,10 +1011,10 @@ void GameServer::handlePrivateMessage(GameConnection &c, const QByteArray &p)
     // A notice the clients send each other (a permission given or taken back, a block) is the
     // program's own and meant for the other side alone: it is never echoed to its sender.
     const bool notice = isPrivateNotice(raw);
-    // Lines to one nick have room for a burst, then a rate no typist meets. A line past it is
-    // not relayed and comes back to its writer as held back, in red with its text.
-    if (!c.privateLines.take(target.toUpper(), m_context.scheduler().nowMs(), kPrivateLineBurst, kPrivateLineEveryMs,
-                             kConversationsKept)) {
+    // Lines to one nick have room for a burst, then a rate no typist meets, however often their
+    // writer logs in again. A line past it is not relayed and comes back to its writer as held
+    // back, in red with its text.
+    if (!privateLineAllowed(c, target)) {
         qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::Private))
             << "private lines of" << c.nick << "past their rate held back";
         if (!notice)
@@ -1069,8 +1061,7 @@ void GameServer::handleBlockState(GameConnection &c, const QByteArray &p)
     if (!r.ok() || s.size() < 2)
         return;
     const QString target = s.mid(1);
-    if (!c.privateLines.take(target.toUpper(), m_context.scheduler().nowMs(), kPrivateLineBurst, kPrivateLineEveryMs,
-                             kConversationsKept)) {
+    if (!privateLineAllowed(c, target)) {
         qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::Private))
             << "block states of" << c.nick << "past their rate dropped";
         return;
@@ -1079,12 +1070,25 @@ void GameServer::handleBlockState(GameConnection &c, const QByteArray &p)
         to->send(PacketWriter(code::kBlockState).u8(s.at(0) == QLatin1Char('1') ? 1 : 0).text(c.nick).bytes());
 }
 
+bool GameServer::privateLineAllowed(const GameConnection &c, const QString &target)
+{
+    return m_privateLines.take(c.nick, c.guest, target.toUpper(), m_context.scheduler().nowMs(), kPrivateLineBurst,
+                               kPrivateLineEveryMs, kConversationsKept);
+}
+
 void GameServer::handleTypingState(GameConnection &c, const QByteArray &p)
 {
     PacketReader r(p);
     const QString s = r.text();
     if (!r.ok() || s.size() < 2)
         return;
+    // A typist sends one or two a line; past the sender's rate, however often he logs in
+    // again, they go nowhere.
+    if (!m_typingStates.allow(c.nick, c.guest, m_context.scheduler().nowMs(), kTypingPerWindow, kTypingWindowMs)) {
+        qCInfoSinirliIle(lcLocalService, c.lineLimit(ClientLine::Private))
+            << "typing states of" << c.nick << "past their rate dropped";
+        return;
+    }
     m_typingSeen << s.left(1) + c.nick + QStringLiteral(" > ") + s.mid(1, 20);
     while (m_typingSeen.size() > kTypingKept)
         m_typingSeen.removeFirst();

@@ -229,18 +229,24 @@ public:
     static constexpr int kInvitationWindowMs = 10000;
     // Notifications one member may make reach other members in each window (write requests,
     // friend-list additions and removals, profile ratings), counted by his nick on every server
-    // however often he logs in again, for at most kNoticeSendersKept nicks at once; past it they
-    // are not relayed.
+    // however often he logs in again; past it they are not relayed. Guests are counted apart,
+    // the service's guestSendersKept of them at once, so no number of guest nicks keeps a member
+    // from his count (WindowsBySender).
     static constexpr int kNoticesPerWindow = 10;
     static constexpr int kNoticeWindowMs = 10000;
-    static constexpr qsizetype kNoticeSendersKept = 4096;
-    // Private lines one client may send to one nick: kPrivateLineBurst at once, then one more
-    // each kPrivateLineEveryMs, to at most kConversationsKept nicks at once. No typist meets
-    // it; a line past it is not relayed and comes back to its writer as not delivered ("filter"),
-    // in red with its text.
+    // Private lines one sender may send to one nick: kPrivateLineBurst at once, then one more
+    // each kPrivateLineEveryMs, to at most kConversationsKept nicks at once, counted by his nick
+    // however often he logs in again (guests apart: BucketsBySender). No typist meets it; a line
+    // past it is not relayed and comes back to its writer as not delivered ("filter"), in red
+    // with its text.
     static constexpr int kPrivateLineBurst = 30;
     static constexpr int kPrivateLineEveryMs = 400;
     static constexpr int kConversationsKept = 32;
+    // Typing states one sender may have relayed in each window, counted by his nick however
+    // often he logs in again (guests apart: WindowsBySender); a typist sends one or two a line.
+    // Past it they are not relayed.
+    static constexpr int kTypingPerWindow = 40;
+    static constexpr int kTypingWindowMs = 10000;
     // Room lines one client may send: kRoomLineBurst at once, then one more each
     // kRoomLineEveryMs; a line past it comes back to its writer alone as not delivered.
     static constexpr int kRoomLineBurst = 30;
@@ -276,8 +282,6 @@ private:
     // Makes room for a new connection from peer (closing the oldest waiting one if need be);
     // false when there is none.
     bool makeRoom(const QHostAddress &peer);
-    // Counts one request of an address in its window; false when the window is full.
-    bool addressAllows(QHash<QString, RateWindow> &windows, const QString &address, int limit, int windowMs);
     // A sign-up may make an account (its address and the server are within their windows).
     bool signUpAllowed(GameConnection &c);
     // A connection that has not logged in by then (challenge: not passed the challenge) ends.
@@ -304,6 +308,8 @@ private:
     void handleRoomEntry(GameConnection &c, const QByteArray &p);
     void handlePublicMessage(GameConnection &c, const QByteArray &p);
     void handlePrivateMessage(GameConnection &c, const QByteArray &p);
+    // Takes one of the sender's private lines (or blocks told) to target from his rate.
+    bool privateLineAllowed(const GameConnection &c, const QString &target);
     void handlePrivateRefusal(GameConnection &c, const QByteArray &p);
     void handleTypingState(GameConnection &c, const QByteArray &p);
     void handleBlockState(GameConnection &c, const QByteArray &p);
@@ -484,8 +490,12 @@ private:
         int64_t until = 0;
     };
     QHash<QString, DropReturn> m_dropReturns;
-    QHash<QString, RateWindow> m_guestLogins; // by address
-    QHash<QString, RateWindow> m_signUpsFrom; // by address
+    WindowsByKey m_guestLogins; // by address, for at most kAddressesKept of them
+    WindowsByKey m_signUpsFrom; // by address, for at most kAddressesKept of them
+    // The private lines (and blocks told) each sender sent lately, per nick written to, and the
+    // typing states each sender sent lately.
+    BucketsBySender m_privateLines{m_context.options().guestSendersKept};
+    WindowsBySender m_typingStates{m_context.options().guestSendersKept};
     RateWindow m_signUps;
     // Lines of connections opening and closing, which a client repeats by connecting again.
     TUyariSiniri m_connectionLog;

@@ -329,8 +329,8 @@ bool GameServer::notifyMember(GameConnection &from, const QString &to, const QBy
     GameConnection *other = m_context.online(to);
     if (!other || other == &from || other->guest)
         return false;
-    if (!m_context.noticesBySender().allow(asciiUpperTrimmed(from.nick), m_context.scheduler().nowMs(),
-                                           kNoticesPerWindow, kNoticeWindowMs, kNoticeSendersKept)) {
+    if (!m_context.noticesBySender().allow(asciiUpperTrimmed(from.nick), from.guest, m_context.scheduler().nowMs(),
+                                           kNoticesPerWindow, kNoticeWindowMs)) {
         qCInfoSinirliIle(lcLocalService, from.lineLimit(ClientLine::Lobby))
             << "Notifications of" << from.nick << "come too fast; not relayed";
         return false;

@@ -2,6 +2,8 @@
 
 #include "tools/local_service/WireText.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <cmath>
 
@@ -51,7 +53,14 @@ LobbyStore::SendResult LobbyStore::leave(const QString &from, const QString &to,
     if (std::count_if(box.cbegin(), box.cend(), [&](const OfflineMessage &m) { return m.from == key(from); })
         >= kMaxWaitingFromOne)
         return SendResult::TooMany;
-    if (box.size() >= kMaxWaiting)
+    // The places of writers outside the owner's friend list; a friend writes into his own share.
+    const QStringList list = m_friends.value(key(to));
+    const QSet<QString> friends(list.cbegin(), list.cend());
+    if (!friends.contains(key(from))
+        && std::count_if(box.cbegin(), box.cend(), [&](const OfflineMessage &m) { return !friends.contains(m.from); })
+               >= kMaxWaiting)
+        return SendResult::NotAFriend;
+    if (box.size() >= kMaxInBox)
         return SendResult::BoxFull;
     double when = wireTime(now);
     // Two messages of one sender in the same millisecond stay apart by whole milliseconds.

@@ -5,7 +5,10 @@
 // read), each nick's last login, and the points and game counts members' games gave them. Nicks
 // are compared upper-cased. Everything is bounded: a friend list, a mailbox, one writer's share of
 // a mailbox and the messages one sender may leave have fixed caps, and a message is cut to the
-// wire's 255 characters. Plain data owned by the ServiceContext; used on the service's thread.
+// wire's 255 characters. A mailbox keeps its owner's friends room: writers outside her friend
+// list share kMaxWaiting places, and each friend has his own share beside them, so a friend's
+// message always finds room. Plain data owned by the ServiceContext; used on the service's
+// thread.
 
 #include <QDateTime>
 #include <QHash>
@@ -29,10 +32,17 @@ class LobbyStore
 {
 public:
     static constexpr int kMaxFriends = 50;
-    static constexpr int kMaxWaiting = 50;     // messages waiting for one nick
+    // Messages waiting for one nick from writers outside his friend list: past them such a
+    // writer is refused as not in the friend list, and the box still has room for the friends.
+    static constexpr int kMaxWaiting = 50;
     // One writer's share of a nick's box: past it his message is refused as too many, and the
-    // rest of the box stays for the nick's other writers.
+    // rest of the box stays for the nick's other writers. Each friend in the nick's list has
+    // his share beside the kMaxWaiting places of the others.
     static constexpr int kMaxWaitingFromOne = 10;
+    // The whole box: the others' places and every friend's share. Only a box whose owner took
+    // writers off his list after they wrote can hold that many; past it anybody is refused as
+    // finding the box full.
+    static constexpr int kMaxInBox = kMaxWaiting + kMaxFriends * kMaxWaitingFromOne;
     static constexpr int kMaxLeftBySender = 200; // messages one sender may have waiting anywhere
 
     // The answers of an offline message (as the service's result packet numbers them); Stored

@@ -144,7 +144,7 @@ bool MessengerService::handleCamera(Session &se, uint8_t c, const QByteArray &pa
     PacketReader r(payload);
     const QString me = se.nick;
     // Presence, offers, answers, switches and cuts are relayed at a human's pace at most.
-    if (c != 84 && !se.cameraPackets.allow(m_scheduler.nowMs(), kTypingPerWindow, kLineWindowMs)) {
+    if (c != 84 && !ratesOf(se).cameraPackets.allow(m_scheduler.nowMs(), kTypingPerWindow, kLineWindowMs)) {
         ++m_rateLimited;
         ++m_cameraDropped;
         return true;
@@ -181,7 +181,7 @@ bool MessengerService::handleCamera(Session &se, uint8_t c, const QByteArray &pa
         p.append(jpeg);
         // The sender pays for his flood: past his rate his frames go nowhere (as on the game
         // servers), and a watcher whose output is not short enough misses the frame.
-        if (!se.cameraFrames.allow(m_scheduler.nowMs(), CameraRelay::kFramesPerWindow, CameraRelay::kFrameWindowMs)) {
+        if (!ratesOf(se).cameraFrames.allow(m_scheduler.nowMs(), CameraRelay::kFramesPerWindow, CameraRelay::kFrameWindowMs)) {
             ++m_rateLimited;
             watchers.clear();
         }

@@ -617,7 +617,7 @@ void MessengerService::handle(Session &se, const QByteArray &payload)
         const uint8_t st = r.u8();
         if (!r.ok() || !known(to))
             return;
-        if (!se.typing.allow(m_scheduler.nowMs(), kTypingPerWindow, kLineWindowMs)) {
+        if (!ratesOf(se).typing.allow(m_scheduler.nowMs(), kTypingPerWindow, kLineWindowMs)) {
             ++m_rateLimited;
             return;
         }
@@ -742,7 +742,7 @@ void MessengerService::chatMessage(Session &se, PacketReader &r)
     const QString target = asciiUpperTrimmed(to);
     QByteArray p = code(73);
     // Past its rate a line is not relayed, and its writer is told it was not delivered.
-    if (!se.lines.take(target, m_scheduler.nowMs(), kLineBurst, kLineEveryMs, kConversationsKept)) {
+    if (!ratesOf(se).lines.take(target, m_scheduler.nowMs(), kLineBurst, kLineEveryMs, kConversationsKept)) {
         ++m_rateLimited;
     } else {
         // Kept only for a nick that exists.

@@ -269,15 +269,17 @@ public:
     static constexpr qsizetype kMaxUnsentBytes = 2 * 1024 * 1024;
     static constexpr qsizetype kMaxHeldBytes = 8 * 1024 * 1024;
     static constexpr int kUnreadCutMs = 30000;
-    // Offers (61) from one account to one nick in each window; typing states (76) one
-    // connection may have relayed in each window.
+    // Offers (61) from one account to one nick in each window; typing states (76), and camera
+    // presence, offers, answers, switches and cuts (78 to 82), one account may have relayed in
+    // each window, however many connections it logs in on.
     static constexpr int kOffersPerPair = 5;
     static constexpr int kOfferWindowMs = 60000;
     static constexpr int kTypingPerWindow = 40;
     static constexpr int kLineWindowMs = 10000;
-    // Chat lines (73) one connection may have relayed to one nick: kLineBurst at once, then one
-    // more each kLineEveryMs, to at most kConversationsKept nicks at once. No typist meets it; a
-    // line past it is not relayed and its writer is told it was not delivered.
+    // Chat lines (73) one account may have relayed to one nick: kLineBurst at once, then one
+    // more each kLineEveryMs, to at most kConversationsKept nicks at once, across its logins. No
+    // typist meets it; a line past it is not relayed and its writer is told it was not
+    // delivered.
     static constexpr int kLineBurst = 30;
     static constexpr int kLineEveryMs = 400;
     static constexpr int kConversationsKept = 32;
@@ -345,9 +347,18 @@ private:
         qint64 taken = 0;
         qint64 takenSeen = -1;
         int64_t takenSinceMs = 0;
+    };
+    // What one account may have relayed, kept by its nick rather than its connection, so a
+    // bound holds however often it logs in again (as the game servers keep a sender's offers
+    // and notifications): chat lines per nick written to, typing states, camera packets and
+    // camera frames.
+    struct SenderRates
+    {
         BucketsByKey lines; // per nick written to
         RateWindow typing, cameraPackets, cameraFrames;
     };
+    // The rates of a logged-in session's account.
+    SenderRates &ratesOf(const Session &se) { return m_senderRates[se.nick]; }
 
     void onAddress();
     void onChat();
@@ -428,6 +439,8 @@ private:
     std::map<std::pair<QString, QString>, int> m_typing;
     std::map<QString, QSet<QString>> m_blocked;
     std::map<std::pair<QString, QString>, RateWindow> m_offerWindows; // (from, to)
+    // By account, for the service's life (one entry per account at most: only an account logs in).
+    QHash<QString, SenderRates> m_senderRates;
     int m_cutOff = 0;
     int m_rateLimited = 0;
     void chatMessage(Session &se, PacketReader &r);

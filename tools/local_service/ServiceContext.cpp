@@ -22,7 +22,7 @@ bool guestForm(const QString &nick)
 ServiceContext::ServiceContext(const ServiceOptions &options, Scheduler &scheduler, Accounts &accounts,
                                Mailbox &mailbox)
     : m_options(options), m_scheduler(scheduler), m_accounts(accounts), m_mailbox(mailbox),
-      m_random(options.seed ^ 0xC2B2AE3D27D4EB4Full)
+      m_random(options.seed ^ 0xC2B2AE3D27D4EB4Full), m_noticesBySender(options.guestSendersKept)
 {
 }
 

@@ -35,8 +35,8 @@ public:
     // Friend lists, offline messages and last logins of every server.
     LobbyStore &lobby() { return m_lobby; }
     // The notifications each member made reach others lately, by his nick upper-cased, on every
-    // server and across his logins.
-    WindowsByKey &noticesBySender() { return m_noticesBySender; }
+    // server and across his logins (guests apart).
+    WindowsBySender &noticesBySender() { return m_noticesBySender; }
 
     // A free guest nick: the wanted one when it has the guest form and nobody uses it, else a
     // new one (M and four digits).
@@ -68,7 +68,7 @@ private:
     std::mt19937_64 m_random;
     QHash<QString, QPointer<GameConnection>> m_online;
     LobbyStore m_lobby;
-    WindowsByKey m_noticesBySender;
+    WindowsBySender m_noticesBySender;
 };
 
 } // namespace localsvc

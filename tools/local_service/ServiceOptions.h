@@ -60,6 +60,11 @@ struct ServiceOptions
     // simulators, which play many headless guests from one address, raise them.
     int connectionsPerAddress = 16;
     int waitingPerAddress = 16;
+    // Guests whose sender rates each of the service's tables keeps at once (chat-room offers and
+    // photos, notifications, private lines, typing states): fresh guest nicks fill only these
+    // places, as every member has his own beside them (LimitersBySender). Tests lower it to fill
+    // them quickly.
+    qsizetype guestSendersKept = 4096;
     int computerMoveMs = 120; // a computer seat's pause before each of its turns
     // The service's computer players ("Bilgisayar1", ...), who take seats nobody takes. Off here
     // (-1 and 0); the executable turns them on (10 s, one kept table a room).

@@ -19,7 +19,7 @@ void SocketReader::step()
 {
     m_queued = false;
     if (m_done) {
-        m_socket.readAll();
+        discard();
         return;
     }
     if (m_socket.bytesAvailable() <= 0)
@@ -31,7 +31,7 @@ void SocketReader::step()
         return;
     if (!more) {
         m_done = true;
-        m_socket.readAll();
+        discard();
         return;
     }
     // The rest waits for the next turn, after every other connection's.
@@ -39,6 +39,13 @@ void SocketReader::step()
         m_queued = true;
         QMetaObject::invokeMethod(this, &SocketReader::step, Qt::QueuedConnection);
     }
+}
+
+void SocketReader::discard()
+{
+    // A take that ended the connection may have closed the socket: nothing is left to read.
+    if (m_socket.isOpen())
+        m_socket.readAll();
 }
 
 } // namespace localsvc

@@ -34,6 +34,8 @@ public:
 private:
     // One step, and the next one queued while bytes wait.
     void step();
+    // Throws away what waits of a connection that reads nothing more (if its socket is open).
+    void discard();
 
     QTcpSocket &m_socket;
     Take m_take;

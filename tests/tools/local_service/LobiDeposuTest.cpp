@@ -1,7 +1,7 @@
 // The local service's store of the lobby: friend lists with their cap, offline messages left,
 // counted and taken (a time read back through the wire's rounding still matches), the caps of a
-// mailbox and of one sender, one writer's share of a mailbox, and a message to a nick that is not
-// a member.
+// mailbox and of one sender, one writer's share of a mailbox, the room a mailbox keeps for its
+// owner's friends, and a message to a nick that is not a member.
 
 #include "tools/local_service/LobbyStore.h"
 
@@ -55,7 +55,7 @@ TEST(LobiDeposu, AFullBoxAndASenderWithTooManyAreRefused)
         ASSERT_EQ(s.leave(QStringLiteral("UYE%1").arg(i), QStringLiteral("AYSE"), QStringLiteral("m"), true, t),
                   LobbyStore::SendResult::Stored);
     EXPECT_EQ(s.leave(QStringLiteral("DENEME"), QStringLiteral("AYSE"), QStringLiteral("m"), true, t),
-              LobbyStore::SendResult::BoxFull);
+              LobbyStore::SendResult::NotAFriend);
     for (int i = 0; i < LobbyStore::kMaxLeftBySender; ++i)
         ASSERT_EQ(s.leave(QStringLiteral("DENEME"),
                           QStringLiteral("ALICI%1").arg(i % (LobbyStore::kMaxLeftBySender / LobbyStore::kMaxWaitingFromOne)),
@@ -92,4 +92,41 @@ TEST(LobiDeposu, OneWriterKeepsHisShareOfABoxAndAnotherWritersMessageIsKept)
     ASSERT_TRUE(s.take(QStringLiteral("AYSE"), QStringLiteral("DENEME"), l.front().when));
     EXPECT_EQ(s.leave(QStringLiteral("DENEME"), QStringLiteral("AYSE"), QStringLiteral("son"), true, t.addSecs(1)),
               LobbyStore::SendResult::Stored);
+}
+
+// Five writers outside AYSE's friend list leave her ten messages each and fill their places: a
+// sixth is refused as not in her friend list, and her friend's message is kept. Every friend in
+// her list has his share beside them; only a box whose owner took a writer off her list after he
+// wrote reaches the whole box's bound, and then even a friend is refused as finding it full.
+TEST(LobiDeposu, ABoxKeepsRoomForItsOwnersFriends)
+{
+    using R = LobbyStore::SendResult;
+    LobbyStore s;
+    const QDateTime t = QDateTime::currentDateTime();
+    int ms = 0;
+    const auto yaz = [&](const QString &kimden) {
+        return s.leave(kimden, QStringLiteral("AYSE"), QStringLiteral("m"), true, t.addMSecs(++ms));
+    };
+    ASSERT_EQ(s.addFriend(QStringLiteral("AYSE"), QStringLiteral("ARKADAS")), 0);
+    for (const char *yazan : {"DENEME", "MEHMET", "ELIF", "BORA", "YENIUYE"})
+        for (int i = 0; i < LobbyStore::kMaxWaitingFromOne; ++i)
+            ASSERT_EQ(yaz(QString::fromLatin1(yazan)), R::Stored) << yazan << " " << i;
+    ASSERT_EQ(s.waiting(QStringLiteral("AYSE")).size(), LobbyStore::kMaxWaiting);
+    EXPECT_EQ(yaz(QStringLiteral("KOMSU")), R::NotAFriend);
+    EXPECT_EQ(yaz(QStringLiteral("DENEME")), R::TooMany);
+    EXPECT_EQ(yaz(QStringLiteral("arkadas")), R::Stored);
+    EXPECT_EQ(s.waiting(QStringLiteral("AYSE")).back().from, QStringLiteral("ARKADAS"));
+    // Her whole list of friends, each with his share.
+    for (int f = 1; f < LobbyStore::kMaxFriends; ++f)
+        ASSERT_EQ(s.addFriend(QStringLiteral("AYSE"), QStringLiteral("DOST%1").arg(f)), 0);
+    for (int f = 0; f < LobbyStore::kMaxFriends; ++f)
+        for (int i = f == 0 ? 1 : 0; i < LobbyStore::kMaxWaitingFromOne; ++i)
+            ASSERT_EQ(yaz(f == 0 ? QStringLiteral("ARKADAS") : QStringLiteral("DOST%1").arg(f)), R::Stored) << f << " " << i;
+    EXPECT_EQ(s.waiting(QStringLiteral("AYSE")).size(), LobbyStore::kMaxInBox);
+    EXPECT_EQ(yaz(QStringLiteral("ARKADAS")), R::TooMany);
+    // ARKADAS leaves her list (his messages stay, among the others'), a new friend comes.
+    s.removeFriend(QStringLiteral("AYSE"), QStringLiteral("ARKADAS"));
+    ASSERT_EQ(s.addFriend(QStringLiteral("AYSE"), QStringLiteral("YENIDOST")), 0);
+    EXPECT_EQ(yaz(QStringLiteral("YENIDOST")), R::BoxFull);
+    EXPECT_EQ(yaz(QStringLiteral("KOMSU")), R::NotAFriend);
 }

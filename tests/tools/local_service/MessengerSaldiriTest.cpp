@@ -147,6 +147,52 @@ TEST_F(MessengerSaldirisi, AFriendsFloodOfLinesAndTypingStatesIsCutToTheRate)
     ASSERT_TRUE(ayse.bekleTam(b({73, 0}) + nick("DENEME") + b({0, 0, 0}) + nick("yine")));
 }
 
+// DENEME logs in 30 times, each time sending AYSE as fast as he can 50 camera offers, 50 typing
+// states and 40 chat lines: she gets his rates' worth in all (kTypingPerWindow offers and
+// states, kLineBurst lines), not that much for each login (40, 40 and 30 a login used to reach
+// her), and every line past it comes back to him as not delivered. Beside him her round trip is
+// answered, and MEHMET's camera offer, typing state and line reach her.
+TEST_F(MessengerSaldirisi, ASendersRatesGoWithHisNickAcrossHisLogins)
+{
+    HamIstemci ayse;
+    ASSERT_TRUE(ayse.baglan(servis->chatPort(), "AYSE", "AYSE2024", 1));
+    constexpr int kGiris = 30;
+    constexpr int kSatir = 40;
+    int iletilmedi = 0;
+    for (int giris = 0; giris < kGiris; ++giris) {
+        HamIstemci deneme;
+        ASSERT_TRUE(deneme.baglan(servis->chatPort(), "DENEME", "DENEME1", 1)) << giris;
+        for (int n = 0; n < 50; ++n) {
+            deneme.gonder(b({79}) + nick("AYSE"));
+            deneme.gonder(b({76}) + nick("AYSE") + b({uint8_t(n % 2)}));
+        }
+        for (int n = 0; n < kSatir; ++n)
+            deneme.gonder(b({73}) + nick("AYSE") + b({0, 0, 0}) + nick("sel"));
+        ASSERT_TRUE(islendi(deneme));
+        for (const QByteArray &p : deneme.gelen)
+            iletilmedi += p == b({73, 1}) + nick("AYSE") ? 1 : 0;
+    }
+    ASSERT_TRUE(islendi(ayse)) << "AYSE's round trip was not answered";
+    const auto denemeden = [&](uint8_t kod) {
+        int n = 0;
+        for (const QByteArray &p : ayse.gelen)
+            n += p.startsWith(b({kod}) + nick("DENEME")) || p.startsWith(b({kod, 0}) + nick("DENEME")) ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(denemeden(79), MessengerService::kTypingPerWindow);
+    EXPECT_EQ(denemeden(76), MessengerService::kTypingPerWindow);
+    EXPECT_EQ(denemeden(73), MessengerService::kLineBurst);
+    EXPECT_EQ(iletilmedi, kGiris * kSatir - MessengerService::kLineBurst);
+    HamIstemci mehmet;
+    ASSERT_TRUE(mehmet.baglan(servis->chatPort(), "MEHMET", "MEHMET101", 1));
+    mehmet.gonder(b({79}) + nick("AYSE"));
+    ASSERT_TRUE(ayse.bekleTam(b({79}) + nick("MEHMET")));
+    mehmet.gonder(b({76}) + nick("AYSE") + b({1}));
+    ASSERT_TRUE(ayse.bekleTam(b({76}) + nick("MEHMET") + b({1})));
+    mehmet.gonder(b({73}) + nick("AYSE") + b({0, 0, 0}) + nick("merhaba"));
+    ASSERT_TRUE(ayse.bekleTam(b({73, 0}) + nick("MEHMET") + b({0, 0, 0}) + nick("merhaba")));
+}
+
 // Requests keyed by nicks nobody has leave nothing behind: refusals of offers never made (255-byte
 // nicks), typing states and chat lines to absent nicks, blocks of absent nicks. The clock moves a
 // window on after every kConversationsKept packets, so that the rate limits do not hide the stores.

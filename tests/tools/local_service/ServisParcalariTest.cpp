@@ -1,6 +1,7 @@
 // The local service's parts on their own: byte forms written out by hand, the cipher's round
 // trip and its guards, the scripted users' determinism and bounds, the accounts' rules, the
-// mailbox, the command line, the address hosts' raw replies and a failed start.
+// mailbox, the senders' rates kept for guests, the command line, the address hosts' raw replies
+// and a failed start.
 
 #include "tools/local_service/Accounts.h"
 #include "tools/local_service/AddressHost.h"
@@ -8,6 +9,7 @@
 #include "tools/local_service/FrameCodec.h"
 #include "tools/local_service/LocalService.h"
 #include "tools/local_service/LocalServiceThread.h"
+#include "tools/local_service/RateLimit.h"
 #include "tools/local_service/RoomPackets.h"
 #include "tools/local_service/ScriptedUsers.h"
 #include "tools/local_service/WireText.h"
@@ -302,6 +304,34 @@ TEST(ServisParcalari, MailboxWritesPrivateFilesAndKeepsTheLatest)
     EXPECT_EQ(bellek.mails().size(), Mailbox::kKept);
     EXPECT_FALSE(bellek.lastTo(QStringLiteral("n0@x.tr")).has_value());
     EXPECT_TRUE(bellek.lastTo(QStringLiteral("N104@X.TR")).has_value());
+}
+
+// The senders' private-line rates with two guests' places (a burst of 3, a token back each
+// 100 ms): two guests take them, and a third finds none (refused as past his rate) while each
+// of them still waits for a token in any conversation he keeps, even one whose other
+// conversation is whole again. Once one has every token back, the third takes his place. A
+// member finds his place whatever the guests hold, and a sender keeps his own burst.
+TEST(ServisParcalari, AGuestsPlaceAmongTheSendersFreesOnlyOnceAllHisRatesAreWhole)
+{
+    BucketsBySender yazanlar(2);
+    const auto yaz = [&](const char *kim, const char *kime, int64_t ms) {
+        const QString nick = QString::fromLatin1(kim);
+        return yazanlar.take(nick, nick.startsWith(u'M'), QString::fromLatin1(kime), ms, 3, 100, 4);
+    };
+    EXPECT_TRUE(yaz("M1", "AYSE", 0));     // whole again at 100
+    EXPECT_TRUE(yaz("M1", "MEHMET", 200)); // whole again at 300
+    EXPECT_TRUE(yaz("M2", "AYSE", 200));   // whole again at 300
+    EXPECT_FALSE(yaz("M3", "AYSE", 250));
+    EXPECT_TRUE(yaz("DENEME", "AYSE", 250));
+    EXPECT_TRUE(yaz("M1", "AYSE", 250));   // his place: whole again at 350
+    EXPECT_TRUE(yaz("M3", "AYSE", 300));   // M2's place
+    EXPECT_FALSE(yaz("M4", "AYSE", 320));
+    EXPECT_FALSE(yaz("M2", "AYSE", 320));
+    EXPECT_TRUE(yaz("M4", "AYSE", 350));   // M1's place
+    for (int n = 0; n < 3; ++n)
+        EXPECT_TRUE(yaz("DENEME", "ELIF", 400)) << n;
+    EXPECT_FALSE(yaz("DENEME", "ELIF", 400));
+    EXPECT_TRUE(yaz("DENEME", "ELIF", 500));
 }
 
 TEST(ServisParcalari, CommandLine)

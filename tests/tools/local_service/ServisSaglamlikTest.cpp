@@ -9,6 +9,7 @@
 #include "tools/local_service/FrameCodec.h"
 #include "tools/local_service/GameServer.h"
 #include "tools/local_service/LocalServiceThread.h"
+#include "tools/local_service/MessengerService.h"
 #include "tools/local_service/RoomPackets.h"
 #include "tools/local_service/Scheduler.h"
 #include "tools/local_service/WireText.h"
@@ -169,6 +170,43 @@ TEST_F(ServisSaglamligi, BadOpeningsEndTheConnection)
     while (s.state() == QAbstractSocket::ConnectedState && s.waitForReadyRead(kSaglamlikCap))
         s.readAll();
     EXPECT_NE(s.state(), QAbstractSocket::ConnectedState);
+    halaHizmetVeriyor();
+}
+
+// A game connection whose frame's length passes the bound, and a messenger connection whose
+// frame is too short to hold a block, are closed, and the service reads nothing more of the
+// socket it closed: the log has no complaint of a read of a closed device.
+TEST_F(ServisSaglamligi, AConnectionClosedForItsFrameIsNotReadAfterward)
+{
+    quint16 messenger = 0;
+    servis->call([&](LocalService &l) { messenger = l.messenger()->chatPort(); });
+    const QByteArray anahtar("ABCDEFGHIJKLMNOPQRSTUVWXYZ012345");
+    const struct
+    {
+        const char *ad;
+        quint16 port;
+        QByteArray yazilan;
+    } durumlar[] = {
+        {"a game frame past the bound", port, announcementForKey(anahtar) + QByteArray::fromHex("01000100") + QByteArray(64, 'x')},
+        {"a messenger frame shorter than a block", messenger,
+         QByteArray::fromHex("3A2000") + messengerUnscrambleKey(anahtar) + QByteArray::fromHex("0400") + QByteArray(4, 'x')},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        TLogYakalayici log(QStringLiteral("default"));
+        QTcpSocket s;
+        s.connectToHost(QStringLiteral("127.0.0.1"), d.port);
+        ASSERT_TRUE(s.waitForConnected(kSaglamlikCap));
+        s.write(d.yazilan);
+        ASSERT_TRUE(s.waitForBytesWritten(kSaglamlikCap));
+        while (s.state() == QAbstractSocket::ConnectedState && s.waitForReadyRead(kSaglamlikCap))
+            s.readAll();
+        ASSERT_NE(s.state(), QAbstractSocket::ConnectedState);
+        // The service's thread has finished the turn that closed it.
+        servis->call([](LocalService &) {});
+        const QStringList okuma = log.icerenler(QStringLiteral("device not open"));
+        EXPECT_TRUE(okuma.isEmpty()) << okuma.join(u'\n').toStdString();
+    }
     halaHizmetVeriyor();
 }
 

@@ -5,9 +5,10 @@
 // guests, sign-ups, bare connections and connections that sit at the login form of one address
 // or of many leave a member of the same machine his place, and what is kept for a client or an
 // account (camera links and offers, last frames, offers, accounts) has a bound and goes with him.
-// A bound meant for a sender (chat-room offers, notifications, his share of a member's offline
-// box) goes with his nick however often he logs in again; only a paid member rates; a flood of
-// input is read in bounded steps with every other connection read between them.
+// A bound meant for a sender (chat-room offers, notifications, private lines, typing states, his
+// share of a member's offline box) goes with his nick however often he logs in again, and fresh
+// guest nicks never take a member's place among the senders; only a paid member rates; a flood
+// of input is read in bounded steps with every other connection read between them.
 // Each attack runs beside its victim: AYSE stays connected and logs in. Raw clients over
 // loopback; the service runs on its own thread (the messenger on the test's thread) with a
 // hand-moved clock.
@@ -32,11 +33,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QSet>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -51,6 +54,15 @@ constexpr uint8_t kSunucuHatasi = 0xF9;
 QByteArray sabitAlan(const QByteArray &s, int genislik)
 {
     return QByteArray(1, char(s.size())) + s.leftJustified(genislik, '\0', true);
+}
+
+// A guest's login; a nick of the guest form is given him while nobody uses it (empty: the
+// service draws one).
+QByteArray misafirGirisi(const QByteArray &nick = {})
+{
+    QByteArray p(1, char(code::kGuestLogin));
+    p += sabitAlan({}, 70) + sabitAlan(nick, 15) + sabitAlan({}, 15) + sabitAlan({}, 15);
+    return p + QByteArray(2, '\0');
 }
 
 // A game client written from the byte layouts: the key, the challenge, a guest's or a member's
@@ -138,11 +150,7 @@ public:
     // connection ended.
     uint8_t misafirGir()
     {
-        QByteArray p(1, char(code::kGuestLogin));
-        for (int w : {70, 15, 15, 15})
-            p += sabitAlan({}, w);
-        p += QByteArray(2, '\0');
-        if (!gonder(p))
+        if (!gonder(misafirGirisi()))
             return 0;
         for (auto y = al(); y; y = al())
             if (!y->isEmpty() && (uint8_t(y->at(0)) == code::kLoginAccepted || uint8_t(y->at(0)) == kSunucuHatasi)) {
@@ -218,13 +226,16 @@ QByteArray misafirNicki(const SinirIstemcisi &g, bool sohbetOdasi = true)
 class ServisSinirlari : public ::testing::Test
 {
 protected:
-    void baslat(bool sohbetOdalari = false)
+    // ayar: changes the options of this run (after the fixture's own).
+    void baslat(bool sohbetOdalari = false, const std::function<void(ServiceOptions &)> &ayar = {})
     {
         ServiceOptions o;
         o.usersPerServer = 6;
         o.keepAliveMs = 0;
         o.chatRooms = sohbetOdalari;
         o.scheduler = &saat;
+        if (ayar)
+            ayar(o);
         servis = std::make_unique<LocalServiceThread>(o);
         QString hata;
         ASSERT_TRUE(servis->start(&hata)) << hata.toStdString();
@@ -1193,6 +1204,241 @@ TEST_F(ServisSinirlari, OneWriterFillsOnlyHisShareOfAMembersOfflineBox)
     ASSERT_EQ(kutu.size(), LobbyStore::kMaxWaitingFromOne + 1);
     EXPECT_EQ(kutu.back().from, QStringLiteral("MEHMET"));
     EXPECT_EQ(kutu.back().text, QStringLiteral("merhaba"));
+}
+
+// In chat rooms guests with fresh nicks (16 of each address, 64 at once, as many as the service
+// lets in) fill the guests' places among the senders (lowered here from the service's 4 096 to
+// 128): each offers AYSE his camera, writes her a private line and tells her he types, one of
+// each. A full table of senders used to leave no place for a member's rate, so BORA's offers
+// came back to him as timed out until the guests' windows ran out. One more fresh guest finds no
+// place (his offer times out, his line comes back held back, nothing of his reaches her); BORA's
+// first offer, line and typing state reach her at once; her round trip is answered and MEHMET's
+// private line reaches her.
+TEST_F(ServisSinirlari, FreshGuestNicksNeverTakeAMembersPlaceAmongTheSenders)
+{
+    constexpr qsizetype kMisafirYeri = 128;
+    baslat(true, [](ServiceOptions &o) { o.guestSendersKept = kMisafirYeri; });
+    auto ayse = uye("AYSE", "AYSE2024");
+    ASSERT_TRUE(ayse);
+    auto mehmet = uye("MEHMET", "MEHMET101");
+    ASSERT_TRUE(mehmet);
+    auto bora = uye(Accounts::paidNick().toLatin1(), "BORA2026");
+    ASSERT_TRUE(bora);
+    const int uyeler = sunucuda<int>([](GameServer &g) { return g.connectionCount(); });
+    const int kisiBasina = ServiceOptions{}.connectionsPerAddress;
+    const int kAdres = int(kMisafirYeri) / kisiBasina;
+    const auto adres = [](int a) { return QStringLiteral("127.0.%1.%2").arg(1 + a / 250).arg(2 + a % 250); };
+    const QByteArray satir = PacketWriter(code::kPrivateMessage).text(QStringLiteral("AYSE")).rawText("merhaba").bytes();
+    const QByteArray yaziyor = PacketWriter(code::kTypingState).text(QStringLiteral("1AYSE")).bytes();
+    // What reaches AYSE of a sender's offer, line and typing state.
+    const auto ondan = [](const QString &nick) {
+        return QSet<QByteArray>{chatOfferPacket(chatoffer::kCamera, chatoffer::kOffer, nick),
+                                privateLinePacket(0, false, nick, "merhaba"),
+                                PacketWriter(code::kTypingState).text(QLatin1Char('1') + nick).bytes()};
+    };
+    const auto yolla = [&](SinirIstemcisi &g) {
+        return g.gonder(kameraTeklifi("AYSE")) && g.gonder(satir) && g.gonder(yaziyor);
+    };
+    // A batch: four addresses' worth of guests together, each step for all of them at once.
+    constexpr int kTopluAdres = 4;
+    int misafir = 0;
+    for (int ilk = 0; ilk < kAdres; ilk += kTopluAdres) {
+        std::vector<std::unique_ptr<SinirIstemcisi>> grup;
+        for (int a = ilk; a < ilk + kTopluAdres; ++a)
+            for (int n = 0; n < kisiBasina; ++n) {
+                grup.push_back(std::make_unique<SinirIstemcisi>());
+                ASSERT_TRUE(grup.back()->baglan(port, adres(a)));
+                ASSERT_TRUE(grup.back()->gonder(QByteArray(1, char(code::kConnectionKind))));
+            }
+        QSet<QByteArray> gelecek;
+        for (auto &g : grup) {
+            const auto c = g->bekle(code::kChallenge);
+            ASSERT_TRUE(c);
+            PacketReader r(*c);
+            ASSERT_TRUE(g->gonder(PacketWriter(code::kChallengeAnswer).text(challengeAnswer(r.text())).bytes()));
+            const QByteArray nick = "M" + QByteArray::number(100000 + misafir++);
+            ASSERT_TRUE(g->gonder(misafirGirisi(nick)));
+            gelecek += ondan(QString::fromLatin1(nick));
+        }
+        for (auto &g : grup) {
+            ASSERT_TRUE(g->bekle(code::kLoginAccepted)) << "a guest was refused";
+            ASSERT_TRUE(yolla(*g));
+        }
+        // Everything of the batch reached her before its senders go.
+        while (!gelecek.isEmpty()) {
+            const auto y = ayse->al();
+            ASSERT_TRUE(y) << "a guest's offer, line or typing state did not reach AYSE";
+            gelecek.remove(*y);
+        }
+        grup.clear();
+        ASSERT_TRUE(bekleme::olaylarla([&] { return sunucuda<int>([](GameServer &g) { return g.connectionCount(); }) == uyeler; },
+                                       kSinirCap));
+    }
+    ASSERT_EQ(misafir, int(kMisafirYeri));
+    ASSERT_TRUE(ayse->islendi()) << "AYSE's round trip was not answered";
+    // The guests' places are taken: one more fresh guest is refused as past his rate, and told.
+    auto fazla = std::make_unique<SinirIstemcisi>();
+    ASSERT_TRUE(fazla->baglan(port, adres(kAdres)) && fazla->sinaviGec() && fazla->gonder(misafirGirisi("M99999")));
+    ASSERT_TRUE(fazla->bekle(code::kLoginAccepted));
+    ASSERT_TRUE(yolla(*fazla));
+    const QByteArray zamanAsimi = chatOfferPacket(chatoffer::kCamera, chatoffer::kTimedOut, QStringLiteral("AYSE"));
+    const QByteArray tutuldu = privateLinePacket(kPrivateLineHeldBack, true, QStringLiteral("AYSE"), "merhaba");
+    const auto geriGeldi = [&](const QByteArray &p) { return p == zamanAsimi || p == tutuldu; };
+    EXPECT_EQ(sayKadar(*fazla, geriGeldi), 2);
+    const QSet<QByteArray> fazladan = ondan(QStringLiteral("M99999"));
+    EXPECT_EQ(sayKadar(*ayse, [&](const QByteArray &p) { return fazladan.contains(p); }), 0)
+        << "a guest without a place reached AYSE";
+    ASSERT_TRUE(yolla(*bora));
+    EXPECT_EQ(sayKadar(*bora, geriGeldi), 0) << "BORA's offer or line came back to him";
+    ASSERT_TRUE(ayse->bekleTam(chatOfferPacket(chatoffer::kCamera, chatoffer::kOffer, Accounts::paidNick())));
+    EXPECT_EQ(ayse->sayilar[code::kExtended], 0) << "BORA's offer came after other chat packets";
+    ASSERT_TRUE(ayse->bekleTam(privateLinePacket(0, false, Accounts::paidNick(), "merhaba")));
+    ASSERT_TRUE(ayse->bekleTam(PacketWriter(code::kTypingState).text(QLatin1Char('1') + Accounts::paidNick()).bytes()));
+    ASSERT_TRUE(mehmet->gonder(PacketWriter(code::kPrivateMessage).text(QStringLiteral("AYSE")).rawText("merhaba").bytes()));
+    ASSERT_TRUE(ayse->bekleTam(privateLinePacket(0, false, QStringLiteral("MEHMET"), "merhaba")));
+}
+
+// DENEME logs in 30 times, each time writing AYSE 40 private lines and telling her 50 times that
+// he types, as fast as he can; a guest does the same with one nick from 30 addresses. Of each
+// she gets one login's share in all (kPrivateLineBurst lines, kTypingPerWindow typing states),
+// where 30 lines a login and every typing state used to reach her, and every line past it comes
+// back to its writer as held back. Beside them her round trip is answered, and MEHMET, typing to
+// her a line a second for half a minute, has every line and typing state reach her.
+TEST_F(ServisSinirlari, PrivateLinesAndTypingStatesGoWithTheSendersNickAcrossHisLogins)
+{
+    baslat();
+    auto ayse = uye("AYSE", "AYSE2024");
+    ASSERT_TRUE(ayse);
+    const int uyeler = sunucuda<int>([](GameServer &g) { return g.connectionCount(); });
+    constexpr int kGiris = 30;
+    constexpr int kSatir = 40;
+    constexpr int kYaziyor = 50;
+    const QByteArray satir = PacketWriter(code::kPrivateMessage).text(QStringLiteral("AYSE")).rawText("sel").bytes();
+    const QByteArray tutuldu = privateLinePacket(kPrivateLineHeldBack, true, QStringLiteral("AYSE"), "sel");
+    const auto yaziyor = [](char durum, const QString &nick) {
+        return PacketWriter(code::kTypingState).text(QLatin1Char(durum) + nick).bytes();
+    };
+    const struct
+    {
+        const char *ad;
+        QByteArray nick;
+        QByteArray parola; // empty: a guest
+    } gonderenler[] = {{"a member", "DENEME", "DENEME1"}, {"a guest", "M424242", {}}};
+    for (const auto &g : gonderenler) {
+        SCOPED_TRACE(g.ad);
+        int geriGelen = 0;
+        for (int giris = 0; giris < kGiris; ++giris) {
+            std::unique_ptr<SinirIstemcisi> i;
+            if (g.parola.isEmpty()) {
+                i = std::make_unique<SinirIstemcisi>();
+                ASSERT_TRUE(i->baglan(port, QStringLiteral("127.0.0.%1").arg(10 + giris)) && i->sinaviGec()
+                            && i->gonder(misafirGirisi(g.nick)));
+                const auto cevap = i->bekle(code::kLoginAccepted);
+                ASSERT_TRUE(cevap) << giris;
+                i->girisCevabi = *cevap;
+                ASSERT_EQ(misafirNicki(*i, false), g.nick) << giris;
+            } else {
+                i = uye(g.nick, g.parola);
+                ASSERT_TRUE(i) << giris;
+            }
+            for (int n = 0; n < kSatir; ++n)
+                ASSERT_TRUE(i->gonder(satir));
+            for (int n = 0; n < kYaziyor; ++n)
+                ASSERT_TRUE(i->gonder(yaziyor(n % 2 ? '0' : '1', QStringLiteral("AYSE"))));
+            geriGelen += sayKadar(*i, [&](const QByteArray &p) { return p == tutuldu; });
+            i.reset();
+            ASSERT_TRUE(bekleme::olaylarla([&] { return sunucuda<int>([](GameServer &s) { return s.connectionCount(); }) == uyeler; },
+                                           kSinirCap));
+        }
+        const QString nick = QString::fromLatin1(g.nick);
+        const QByteArray ondanSatir = privateLinePacket(0, false, nick, "sel");
+        const QByteArray yaziyorBasladi = yaziyor('1', nick), yaziyorBitti = yaziyor('0', nick);
+        int satirlar = 0, yaziyorlar = 0;
+        ASSERT_GE(sayKadar(*ayse, [&](const QByteArray &p) {
+                      satirlar += p == ondanSatir ? 1 : 0;
+                      yaziyorlar += p == yaziyorBasladi || p == yaziyorBitti ? 1 : 0;
+                      return false;
+                  }), 0) << "AYSE's round trip was not answered";
+        EXPECT_EQ(satirlar, GameServer::kPrivateLineBurst);
+        EXPECT_EQ(yaziyorlar, GameServer::kTypingPerWindow);
+        EXPECT_EQ(geriGelen, kGiris * kSatir - GameServer::kPrivateLineBurst);
+    }
+    auto mehmet = uye("MEHMET", "MEHMET101");
+    ASSERT_TRUE(mehmet);
+    for (int n = 0; n < 30; ++n) {
+        const QByteArray metin = "satir " + QByteArray::number(n);
+        ASSERT_TRUE(mehmet->gonder(yaziyor('1', QStringLiteral("AYSE"))));
+        ASSERT_TRUE(mehmet->gonder(PacketWriter(code::kPrivateMessage).text(QStringLiteral("AYSE")).rawText(metin).bytes()));
+        ASSERT_TRUE(mehmet->gonder(yaziyor('0', QStringLiteral("AYSE"))));
+        EXPECT_EQ(sayKadar(*mehmet, [&](const QByteArray &p) { return p == privateLinePacket(0, true, QStringLiteral("AYSE"), metin); }), 1)
+            << n;
+        ASSERT_TRUE(ayse->bekleTam(yaziyor('1', QStringLiteral("MEHMET")))) << n;
+        ASSERT_TRUE(ayse->bekleTam(privateLinePacket(0, false, QStringLiteral("MEHMET"), metin))) << n;
+        ASSERT_TRUE(ayse->bekleTam(yaziyor('0', QStringLiteral("MEHMET")))) << n;
+        ileri(1000);
+    }
+}
+
+// Five writers (DENEME, MEHMET, ELIF, BORA and a member who signed up) leave AYSE ten offline
+// messages each while she is there: they fill the places of writers outside her friend list.
+// KOMSU, outside it too, is told his message was not sent as he is not in her friend list; her
+// friend ARKADAS's message is kept (the full box used to refuse it). Her round trip is answered;
+// entering a room she hears of all 51, and ARKADAS's is among their headers.
+TEST_F(ServisSinirlari, AFriendsOfflineMessageAlwaysFindsRoomInAMembersBox)
+{
+    baslat();
+    int yapilan = 0;
+    servis->call([&](LocalService &l) {
+        for (const char *nick : {"YENIUYE", "ARKADAS", "KOMSU"}) {
+            Account a;
+            a.nick = QString::fromLatin1(nick);
+            a.password = a.nick + QStringLiteral("1");
+            a.email = a.nick + QStringLiteral("@ORNEK.EXAMPLE");
+            yapilan += l.context().accounts().add(a) == SignUpResult::Done ? 1 : 0;
+        }
+    });
+    ASSERT_EQ(yapilan, 3);
+    auto ayse = uye("AYSE", "AYSE2024");
+    ASSERT_TRUE(ayse);
+    ASSERT_TRUE(ayse->gonder(PacketWriter(0x2f).text(QStringLiteral("ARKADAS")).bytes()));
+    ASSERT_TRUE(ayse->bekleTam(PacketWriter(0x31).text(QStringLiteral("ARKADAS")).bytes()));
+    const auto cevaplar = [](const QByteArray &p) { return !p.isEmpty() && uint8_t(p.at(0)) == 0x36; };
+    const std::vector<std::pair<QByteArray, QByteArray>> yazanlar{
+        {"DENEME", "DENEME1"}, {"MEHMET", "MEHMET101"}, {"ELIF", "ELIF2026"}, {"BORA", "BORA2026"}, {"YENIUYE", "YENIUYE1"}};
+    for (const auto &[nick, parola] : yazanlar) {
+        auto w = uye(nick, parola);
+        ASSERT_TRUE(w) << nick.constData();
+        for (int n = 0; n < LobbyStore::kMaxWaitingFromOne; ++n)
+            ASSERT_TRUE(w->gonder(offlineMesaj("AYSE", nick + " " + QByteArray::number(n))));
+        EXPECT_EQ(sayKadar(*w, cevaplar), 0) << nick.constData();
+    }
+    auto komsu = uye("KOMSU", "KOMSU1");
+    ASSERT_TRUE(komsu);
+    ASSERT_TRUE(komsu->gonder(offlineMesaj("AYSE", "komsudan")));
+    const QByteArray arkadasDegil = PacketWriter(0x36).u8(uint8_t(LobbyStore::SendResult::NotAFriend)).text(QStringLiteral("AYSE")).bytes();
+    EXPECT_EQ(sayKadar(*komsu, [&](const QByteArray &p) { return p == arkadasDegil; }), 1);
+    auto arkadas = uye("ARKADAS", "ARKADAS1");
+    ASSERT_TRUE(arkadas);
+    ASSERT_TRUE(arkadas->gonder(offlineMesaj("AYSE", "dostundan")));
+    EXPECT_EQ(sayKadar(*arkadas, cevaplar), 0) << "her friend's message was refused";
+    ASSERT_TRUE(ayse->islendi()) << "AYSE's round trip was not answered";
+    ASSERT_TRUE(ayse->gonder(PacketWriter(code::kRoomEntry).u8(0).bytes()));
+    ASSERT_TRUE(ayse->bekleTam(PacketWriter(0x37).i32(5 * LobbyStore::kMaxWaitingFromOne + 1).bytes()));
+    ASSERT_TRUE(ayse->gonder(QByteArray(1, char(0x38))));
+    const auto basliklar = ayse->bekle(0x38);
+    ASSERT_TRUE(basliklar);
+    PacketReader r(*basliklar, 1);
+    const int adet = r.u8();
+    QStringList kimden;
+    for (int n = 0; n < adet && r.ok(); ++n) {
+        kimden << r.text();
+        r.i32(); // the 8-byte time
+        r.i32();
+    }
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(adet, 5 * LobbyStore::kMaxWaitingFromOne + 1);
+    EXPECT_EQ(kimden.count(QStringLiteral("ARKADAS")), 1);
+    EXPECT_EQ(kimden.count(QStringLiteral("KOMSU")), 0);
 }
 
 // MEHMET writes 16 MB of camera frames nobody linked at once, as fast as the socket takes

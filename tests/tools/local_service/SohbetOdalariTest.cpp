@@ -6,6 +6,7 @@
 #include "tools/local_service/ChatRooms.h"
 #include "tools/local_service/GameConnection.h"
 #include "tools/local_service/Scheduler.h"
+#include "tools/local_service/ServiceOptions.h"
 
 #include <QObject>
 #include <QTcpSocket>
@@ -75,7 +76,8 @@ protected:
     SohbetTeklifleri()
         : baglanti(new QTcpSocket, 1, satirlar),
           teklifler([this](const QString &n) { return n == QStringLiteral("DENEME") ? istemci : nullptr; },
-                    [](const QString &n) { return n == QStringLiteral("BOT"); }, saat, &baglam, 300)
+                    [](const QString &n) { return n == QStringLiteral("BOT"); }, saat, &baglam, 300,
+                    ServiceOptions{}.guestSendersKept)
     {
         baglanti.nick = QStringLiteral("DENEME");
     }
