@@ -20,17 +20,17 @@ namespace screenshots {
 namespace {
 
 // A screen holds a few lists; the bound only guards a runaway screen.
-constexpr int kEnFazlaListe = 64;
+constexpr int kEnFazlaKlavyeListesi = 64;
 
 // The lists on show under kok, in the screen's order: what a screen reader reads as a list, and
 // the panels of rows that have the row keyboard.
-QList<QWidget *> listeler(QWidget *kok)
+QList<QWidget *> klavyeListeleri(QWidget *kok)
 {
     ui::erisilebilirligiKur();
     const QList<QWidget *> klavyeli = ui::satirKlavyeliListeler(kok);
     QList<QWidget *> l;
     auto ekle = [&](QWidget *w) {
-        if (l.size() >= kEnFazlaListe || !w->isVisible() || w->width() <= 0 || w->height() <= 0)
+        if (l.size() >= kEnFazlaKlavyeListesi || !w->isVisible() || w->width() <= 0 || w->height() <= 0)
             return;
         QAccessibleInterface *i = QAccessible::queryAccessibleInterface(w);
         if ((i && i->role() == QAccessible::List) || klavyeli.contains(w))
@@ -178,45 +178,15 @@ Deneme dene(QWidget *liste)
 
 QStringList satirKlavyesiDenetimi(const std::vector<Shot> &shots, const QString &only, QTextStream &log)
 {
-    QStringList kusurlar;
-    int listeSayisi = 0, denenen = 0, birakilan = 0;
-    for (const Shot &s : shots) {
-        if (!only.isEmpty() && s.name != only)
-            continue;
-        // One rendering tries every list of the screen in turn; after a fault the next lists are
-        // tried on a rendering of their own.
-        int basla = 0;
-        for (int tur = 0; tur < kEnFazlaListe; ++tur) {
-            int sonraki = -1;
-            kancaylaCiz(s, [&](QWidget *kok) {
-                const QList<QWidget *> l = listeler(kok);
-                for (int i = basla; i < l.size(); ++i) {
-                    ++listeSayisi;
-                    const QString ad = yolu(l[i]);
-                    const Deneme d = dene(l[i]);
-                    if (!d.birakildi.isEmpty()) {
-                        ++birakilan;
-                        log << s.name << ": " << ad << ": " << d.birakildi << '\n';
-                        continue;
-                    }
-                    ++denenen;
-                    log << s.name << ": " << ad << ": " << d.adimlar << ": "
-                        << (d.kusur.isEmpty() ? QStringLiteral("tamam") : d.kusur) << '\n';
-                    if (!d.kusur.isEmpty()) {
-                        kusurlar << s.name + QStringLiteral(": ") + ad + QStringLiteral(": ") + d.kusur;
-                        if (i + 1 < l.size())
-                            sonraki = i + 1;
-                        return;
-                    }
-                }
-            });
-            if (sonraki < 0)
-                break;
-            basla = sonraki;
-        }
-        log.flush();
-    }
-    log << "lists: " << listeSayisi << ", tried: " << denenen << ", left alone: " << birakilan
+    DenemeSayilari n;
+    const QStringList kusurlar = herEkrandaDene(
+            shots, only, log, &klavyeListeleri,
+            [](QWidget *, QWidget *liste) {
+                const Deneme d = dene(liste);
+                return Denenen{d.birakildi, d.adimlar, d.kusur};
+            },
+            QStringLiteral("tamam"), n);
+    log << "lists: " << n.bulunan << ", tried: " << n.denenen << ", left alone: " << n.birakilan
         << ", faults: " << kusurlar.size() << '\n';
     log.flush();
     return kusurlar;

@@ -72,6 +72,28 @@ protected:
         mesenger([&](localsvc::MessengerService &m) { m.setPresence(nick, durum); });
         ASSERT_TRUE(QTest::qWaitFor([&] { return c->DurumYazisi() == yazi; }, kCap)) << c->DurumYazisi().toStdString();
     }
+    // In the chat of a friend in that state, a line typed and Return pressed, as the user does.
+    TLyOzel *yazipGonder(const char *nick, uint8_t durum, const char *durumYazisi, const QString &metin)
+    {
+        TLyOzel *c = sohbetiAc(QString::fromLatin1(nick));
+        EXPECT_TRUE(c);
+        if (!c)
+            return nullptr;
+        durumu(c, durum, QString::fromUtf8(durumYazisi));
+        if (HasFatalFailure())
+            return nullptr;
+        yaz(metin);
+        bas(Qt::Key_Return);
+        return c;
+    }
+    // The service's answer to an offline message came: the line is usable, the note says so.
+    TfrHintDialogPlus *saklandi(TLyOzel *c)
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return c->Edit()->isEnabled() && not_(QStringLiteral("OfflineHataHint")); }, kCap));
+        TfrHintDialogPlus *t = not_(QStringLiteral("OfflineHataHint"));
+        EXPECT_EQ(yazisi(t), Msn(92));
+        return t;
+    }
     // Keys as the user types them: into the control that has the keyboard in the window in front.
     static void yaz(const QString &metin)
     {
@@ -136,12 +158,8 @@ TEST_F(MessengerKlavyesiProgramTest, AfterARefusedLineTheKeyboardIsInTheChatLine
     } durumlar[] = {{"EMRE", 0, "[Offline]", 81}, {"ZEYNEP", 5, "[Mesaj Almıyor]", 82}};
     for (const auto &d : durumlar) {
         SCOPED_TRACE(d.nick);
-        TLyOzel *c = sohbetiAc(QString::fromLatin1(d.nick));
+        TLyOzel *c = yazipGonder(d.nick, d.durum, d.durumYazisi, QStringLiteral("merhaba"));
         ASSERT_TRUE(c);
-        durumu(c, d.durum, QString::fromUtf8(d.durumYazisi));
-        ASSERT_FALSE(HasFatalFailure());
-        yaz(QStringLiteral("merhaba"));
-        bas(Qt::Key_Return);
         EXPECT_EQ(yazisi(not_(QStringLiteral("OMHataHint"))), Msn(d.metin));
         kapat(QStringLiteral("OMHataHint"));
         ASSERT_FALSE(HasFatalFailure());
@@ -156,15 +174,10 @@ TEST_F(MessengerKlavyesiProgramTest, AfterTheServiceKeepsAnOfflineMessageTheKeyb
 {
     messengerAc(true);
     ASSERT_FALSE(HasFatalFailure());
-    TLyOzel *c = sohbetiAc(QStringLiteral("EMRE"));
+    TLyOzel *c = yazipGonder("EMRE", 0, "[Offline]", QStringLiteral("sonra konusalim"));
     ASSERT_TRUE(c);
-    durumu(c, 0, QStringLiteral("[Offline]"));
-    ASSERT_FALSE(HasFatalFailure());
-    yaz(QStringLiteral("sonra konusalim"));
-    bas(Qt::Key_Return);
     EXPECT_FALSE(c->Edit()->isEnabled());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return c->Edit()->isEnabled() && not_(QStringLiteral("OfflineHataHint")); }, kCap));
-    EXPECT_EQ(yazisi(not_(QStringLiteral("OfflineHataHint"))), Msn(92));
+    ASSERT_TRUE(saklandi(c));
     kapat(QStringLiteral("OfflineHataHint"));
     ASSERT_FALSE(HasFatalFailure());
     yazilanSatiraGelir(c, "after the kept message's note");
@@ -177,18 +190,14 @@ TEST_F(MessengerKlavyesiProgramTest, ANoteOverAChatTheUserIsNotInGivesTheKeyboar
 {
     messengerAc(true);
     ASSERT_FALSE(HasFatalFailure());
-    TLyOzel *c = sohbetiAc(QStringLiteral("EMRE"));
+    TLyOzel *c = yazipGonder("EMRE", 0, "[Offline]", QStringLiteral("sonra konusalim"));
     ASSERT_TRUE(c);
-    durumu(c, 0, QStringLiteral("[Offline]"));
-    ASSERT_FALSE(HasFatalFailure());
-    yaz(QStringLiteral("sonra konusalim"));
-    bas(Qt::Key_Return);
     // The user goes to the main window before the service answers (no event runs in between).
     QApplication::setActiveWindow(form.data());
     QWidget *anaOdak = QApplication::focusWidget();
     ASSERT_TRUE(anaOdak && anaOdak->window() == form.data()) << kim(anaOdak);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return c->Edit()->isEnabled() && not_(QStringLiteral("OfflineHataHint")); }, kCap));
-    TfrHintDialogPlus *not2 = not_(QStringLiteral("OfflineHataHint"));
+    TfrHintDialogPlus *not2 = saklandi(c);
+    ASSERT_TRUE(not2);
     EXPECT_EQ(not2->window(), c->Form());
     EXPECT_EQ(QApplication::focusWidget(), anaOdak) << kim(QApplication::focusWidget());
 
