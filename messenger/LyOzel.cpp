@@ -10,6 +10,7 @@
 #include "messenger/RecNickimBaslik.h"
 #include "messenger/YazismaAlaniDmDialogsuz.h"
 #include "messenger/frmOzel.h"
+#include "ui/base/Erisilebilirlik.h"
 #include "ui/controls/MyEdit.h"
 #include "ui/dialogs/DialogKlavyesi.h"
 #include "ui/plus/DialogYonetici.h"
@@ -168,6 +169,10 @@ TLyOzel::TLyOzel(const QString &id_, const QString &kullaniciadi_, const QString
     setTabOrder(m_yazismaAlani, EMesaj);
     setTabOrder(EMesaj, iRGonder);
     setTabOrder(iRGonder, iRRenk);
+    // The keyboard a greyed line left on "Gönder" comes back to the line (setEMesajEnabled).
+    if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance()))
+        m_odakBaglantisi = connect(app, &QApplication::focusChanged, this,
+                                   [this](QWidget *, QWidget *simdi) { odakDegisti(simdi); });
 
     // The star and the state icon of his row in the contact list.
     paraliIkonDegistir(m_parali);
@@ -209,6 +214,7 @@ void TLyOzel::setForm(TfrmOzel *f) { OzelForm = f; }
 
 TLyOzel::~TLyOzel()
 {
+    disconnect(m_odakBaglantisi); // the parts go before this object does
     iletisimikoparttimer.stop();
     popupYokEtTimer.stop();
     MesajYaziyomuTimer.stop();
@@ -384,9 +390,53 @@ void TLyOzel::setEMesajEnabled(bool deger)
 {
     if (EMesaj->isEnabled() == deger)
         return;
-    if (!deger)
-        EMesaj->clear();
-    EMesaj->setEnabled(deger);
+    if (deger) {
+        EMesaj->setEnabled(true);
+        satiraGeriDon();
+        return;
+    }
+    // Qt hands the keyboard of a line that goes grey on to the next key, "Gönder", where typing
+    // is lost: the line takes it back once it is usable again.
+    if (window()->focusWidget() == EMesaj)
+        m_klavyeSatiraDonecek = true;
+    EMesaj->clear();
+    EMesaj->setEnabled(false);
+}
+
+// The keyboard that waited in the chat while its line was grey goes back to the line: from
+// "Gönder" (where Qt left it), from the chat itself or from nowhere in its window, and only while
+// no dialog lies over the line. Where the user took it meanwhile it stays; a dialog over the chat
+// that holds it now gives it back later, and it comes on from there (odakDegisti).
+void TLyOzel::satiraGeriDon()
+{
+    if (!m_klavyeSatiraDonecek || m_ortam.mobil || !EMesaj->isEnabled() || ui::erisimdeOrtulu(EMesaj))
+        return;
+    const QWidget *odak = window()->focusWidget();
+    if (odak && odak != iRGonder && odak != this)
+        return;
+    m_klavyeSatiraDonecek = false;
+    EMesaj->setFocus(Qt::OtherFocusReason);
+}
+
+void TLyOzel::odakDegisti(QWidget *simdi)
+{
+    if (!m_klavyeSatiraDonecek || !simdi || simdi->window() != window())
+        return;
+    if (simdi == EMesaj)
+        m_klavyeSatiraDonecek = false;
+    else if (simdi == iRGonder || simdi == this)
+        satiraGeriDon();
+    else if (kendiParcasi(simdi))
+        m_klavyeSatiraDonecek = false; // the user went on to another control of the chat
+}
+
+// A control of the chat's own parts (not of a dialog that lies over it).
+bool TLyOzel::kendiParcasi(const QWidget *w) const
+{
+    for (const QWidget *p : {recUst, LyMesajYaz, LyMesajlar, LyKameralar, reciletiYaziyor})
+        if (p == w || p->isAncestorOf(w))
+            return true;
+    return false;
 }
 
 void TLyOzel::setMenuEnabled(bool deger)
@@ -411,15 +461,12 @@ void TLyOzel::TuttugunOfflineYaz(const QString &Nickim)
 
 void TLyOzel::OfflineMesajiGeriVer()
 {
+    // The keyboard that stayed in the line while the input waited goes back to it, to send the
+    // line again or change it (never taken from where the user went meanwhile).
     setEMesajEnabled(true);
     if (EMesaj->text().isEmpty())
         EMesaj->setText(OfflineMesaj);
     OfflineMesaj.clear();
-    // The keyboard that stayed in the chat while the input waited goes back to the input, to send
-    // the line again or change it (never taken from where the user went meanwhile).
-    const QWidget *odak = window()->focusWidget();
-    if (!m_ortam.mobil && (!odak || odak == this || isAncestorOf(odak)))
-        EMesaj->setFocus(Qt::OtherFocusReason);
 }
 
 QString TLyOzel::IletiYaziyorYazisi() const { return LiletiYaziyor->text(); }

@@ -99,6 +99,9 @@ public:
     void OnlineIkonDegistir(uint8_t Onlineno, const QString &aciklama);
     void paraliIkonDegistir(uint8_t parali);
     void AciklamaYazisiDegistir(const QString &aciklama);
+    // Greys the input line (emptied) or makes it usable again. The keyboard a greyed line had
+    // waits in the chat and goes back to the line once it is usable and the keyboard is still
+    // where it waited (see satiraGeriDon).
     void setEMesajEnabled(bool deger);
     void setMenuEnabled(bool deger);
     void setMenuVisible(bool deger);
@@ -173,6 +176,9 @@ private:
     bool genel(TLyOzelGenelProcTur tur, int deger, const QString &str = {});
     void klavyeGizle();
     void aciklamaSigdir();
+    void satiraGeriDon();
+    void odakDegisti(QWidget *simdi);
+    bool kendiParcasi(const QWidget *w) const;
 
     QPointer<TLyOzeller> Ozeller;
     TLyOzelOrtam m_ortam;
@@ -188,6 +194,9 @@ private:
     TMsnIkonDugmesi *iRRenk = nullptr;
     TMsnIkonDugmesi *iRGonder = nullptr;
     TMyEdit *EMesaj = nullptr;
+    // The input line had the keyboard when it was greyed and has not had it back yet.
+    bool m_klavyeSatiraDonecek = false;
+    QMetaObject::Connection m_odakBaglantisi;
     ui::AlphaColor yazirengim = 0xFF000000;
     QWidget *reciletiYaziyor = nullptr;
     QLabel *LiletiYaziyor = nullptr;

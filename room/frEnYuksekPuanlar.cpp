@@ -61,7 +61,7 @@ TSatir::TSatir(const QString &s1, const QString &s2, double LeftMargin, int fonS
     }
     L1->setAccessibleName(s1);
     L2->setAccessibleName(s2);
-    // The row is the list's control: the keyboard moves over the rows (ui::satirKlavyesiKur).
+    // The row is the list's control: the keyboard moves over the rows (ui::satirlarTekDurak).
     Ly->setFocusPolicy(Qt::StrongFocus);
     Ly->setAccessibleName(s1 + QLatin1Char(' ') + s2);
     ui::ErisimTanimi t;
@@ -97,7 +97,7 @@ TfrEnYuksekPuanlar::TfrEnYuksekPuanlar(IOdaKabuk &AltYapi, const QString &tur)
     Lb->setObjectName(QStringLiteral("Lb"));
     Lb->setAccessibleName(GetUiText(baslik));
     Lb->SetYCarpan(ycarpan);
-    ui::satirKlavyesiKur(Lb); // Tab reaches the rows, the arrows move over them
+    ui::satirlarTekDurak(Lb); // Tab reaches the list once, the arrows move over its rows
     DockLayout::place(Lb, this, Align::Client);
     // Shown over the list until the first row: an empty answer says so instead of a blank box.
     LBos = new ui::LabelWidget(BosListeMetni(), this);

@@ -6,6 +6,7 @@
 #include "room/IOdaKabuk.h"
 #include "room/LobiParcalari.h"
 #include "ui/base/DockLayout.h"
+#include "ui/base/Erisilebilirlik.h"
 #include "ui/base/ImageWidget.h"
 #include "ui/base/LabelWidget.h"
 #include "ui/base/RectWidget.h"
@@ -46,10 +47,19 @@ void TfrLejant::satirKur(int i, const QString &resim, const QString &yazi)
     // Rows stand top to bottom in their order.
     s.Ly->move(0, i * s.Ly->height());
     DockLayout::place(s.Ly, this, Align::Top);
+    // The row is one line to assistive technology, read by its text once: the picture beside it
+    // stands for the same range or symbol (the separator before a symbol's text is not read).
+    ui::ErisimTanimi t;
+    t.rol = QAccessible::StaticText;
+    t.yaprak = true;
+    ui::erisimTanimla(s.Ly, std::move(t));
+    QString okunan = yazi.trimmed();
+    while (okunan.startsWith(QLatin1Char(':')))
+        okunan = okunan.mid(1).trimmed();
+    s.Ly->setAccessibleName(okunan);
     s.i = new ui::ImageWidget(s.Ly);
     s.i->setObjectName(QStringLiteral("i%1").arg(i + 1));
     s.i->setImage(lobi::Resim(resim));
-    s.i->setAccessibleName(yazi.trimmed());
     s.i->resize(s.Ly->height(), s.Ly->height());
     DockLayout::place(s.i, s.Ly, Align::Left, QMarginsF(4 * xcarpan, 0, 0, 0));
     s.L = new ui::LabelWidget(yazi, s.Ly);

@@ -3,7 +3,8 @@
 // Two static legends of the room menu. TfrPuanAraliklari: the eight score-band icons with the
 // score range of each band for the running game (bands 2 to 9, top to bottom). TfrSembollerChat:
 // the six symbols of a chat room's rows with what each means. Both have OK only and are laid out
-// by BoyutlariAyarla once the dialog module has sized them. Owned by the dialog module on
+// by BoyutlariAyarla once the dialog module has sized them. A screen reader reads each row once,
+// by its text (the picture beside it stands for the same). Owned by the dialog module on
 // layer 1; main thread only.
 
 #include <QWidget>

@@ -99,6 +99,8 @@ TfrTabAnaOdaIci::TfrTabAnaOdaIci(IOdaKabuk &altYapi, IOdaEkranlari &ekranlar, QW
     DavetIptal = RecAnaMenu->DavetIptal();
     // Escape in the menu closes it, as its "Menü" key does.
     ui::iptalTusuAta(RecAnaMenu, ResimDugmesi(QStringLiteral("iRMenu")));
+    // The bar lies under the room's content: Tab reaches it after them.
+    ui::sekmedeArkasina(RecAltMenuBar, masalar);
 
     // The banner.
     RecKayanYazi->DevralinanMetin(frAltYapi.OdadegistirReklamAl());
@@ -228,6 +230,8 @@ void TfrTabAnaOdaIci::yerlesimAyarla()
     RecKisiListesi->Yerlesim();
     RecAnaMenu->Yerlesim();
     RecAltMenuBar->Yerlesim();
+    // What the room shows since (its menu, its people, its tables) comes before the bar.
+    ui::sekmedeArkasina(RecAltMenuBar, masalar);
 }
 
 // ---------------------------------------------------------------- parts

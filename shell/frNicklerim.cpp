@@ -11,7 +11,6 @@
 #include "ui/controls/ImageButtons.h"
 #include "ui/controls/MyEdit.h"
 #include "ui/controls/MyVertScrollBox.h"
-#include "ui/controls/SatirKlavyesi.h"
 #include "ui/dialogs/DmMyDialog.h"
 
 #include <QMouseEvent>
@@ -90,7 +89,6 @@ TfrNicklerim::TfrNicklerim(QWidget *Owner, TfrOyunAltYapi &kabuk, TfrGriZemin &g
     LB->setAccessibleName(Baslik()); // the saved nicks, named as their dialog
     LB->setObjectName(QStringLiteral("LB"));
     LB->SetYCarpan(frOyunAltYapi.YCarpanVer());
-    ui::satirKlavyesiKur(LB); // Up, Down, Home and End move between the rows
     ui::DockLayout::place(LB, this, ui::Align::Client, QMarginsF(8, 0, 8, 0));
 
     const int font = R(W * 12.0 / 320.0);

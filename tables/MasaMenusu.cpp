@@ -12,6 +12,7 @@
 #include "ui/base/Erisilebilirlik.h"
 #include "ui/base/RectWidget.h"
 #include "ui/controls/MyButtonRect.h"
+#include "ui/controls/SatirKlavyesi.h"
 
 #include <array>
 
@@ -72,6 +73,8 @@ TMasaMenusu::TMasaMenusu(QWidget *zemin, IMasaMenusuSahibi &sahip, IAltYapiKabuk
             b->setAccessibleName(GetUiText(527));
         }
     }
+    // Up, Down, Home and End move the keyboard over the rows, as in every list.
+    ui::satirKlavyesiKur(m_lyAyarlarMenusu, m_lyAyarlarMenusu);
     m_lyAyarlarMenusu->hide();
 }
 

@@ -3,7 +3,8 @@
 // The table menu of the online table: the panel that drops from the top-right corner with its
 // rows (hide, leave, the own-turn sound switch, game options, table options, invite), the hide
 // row shown only when the menu was opened from the table itself, and its height to the rows
-// shown. It keeps the panel, its rows and whether the hide row shows.
+// shown; the arrow keys move the keyboard over its rows. It keeps the panel, its rows and whether
+// the hide row shows.
 //
 // Made and owned by the online table surface (TOyunMasasiYuzey), which carries out the rows
 // through IMasaMenusuSahibi and keeps the own-turn sound setting. The panel lies on the surface's

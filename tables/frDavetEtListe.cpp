@@ -7,6 +7,7 @@
 #include "tables/IAltYapiKabuk.h"
 #include "tables/IMasaOrtami.h"
 #include "tables/TablesLog.h"
+#include "ui/base/Erisilebilirlik.h"
 #include "ui/base/ImageWidget.h"
 #include "ui/base/LabelWidget.h"
 #include "ui/base/RectWidget.h"
@@ -61,12 +62,19 @@ TfrDavetEtListe::TfrDavetEtListe(IMasaOrtami &ortam, std::vector<TOyunNickPuan> 
                                    0xFFFFC038, 4 * xcarpan, 4 * ycarpan,
                                    [this, i](const QString &, QObject *) { SatirTiklandi(i); }, false, false, i);
         r->setObjectName(QStringLiteral("LbiD%1").arg(i));
+        // The chosen row is read as selected, as its ticked picture shows it.
+        ui::ErisimTanimi t;
+        t.durum = [this, i](QAccessible::State &d) {
+            d.selectable = true;
+            d.selected = i == m_secili;
+        };
+        ui::erisimTanimla(r, std::move(t));
         r->resize(RoundToInt(200 * xcarpan), RoundToInt(hh));
         m_satirlar.emplace_back(r);
         MySb->AddObj(r, 1);
-        resimKoy(i, i == 0);
+        resimKoy(i, false);
     }
-    m_secili = m_liste.empty() ? -1 : 0;
+    seciliYap(m_liste.empty() ? -1 : 0);
     resize(RoundToInt(200 * xcarpan), RoundToInt(400 * ycarpan));
 }
 
@@ -83,6 +91,20 @@ void TfrDavetEtListe::resimKoy(int i, bool secili)
     if (!r || !r->image)
         return;
     r->image->setImage(m_ortam.Resim(secili ? QStringLiteral("cins_c_960_640") : QStringLiteral("cins_unc_960_640")));
+}
+
+void TfrDavetEtListe::seciliYap(int i)
+{
+    const int onceki = m_secili;
+    m_secili = i;
+    // The pictures, then assistive technology, which reads the rows' states as they are now.
+    resimKoy(onceki, false);
+    resimKoy(i, true);
+    QAccessible::State degisen;
+    degisen.selected = true;
+    for (int k : {onceki, i})
+        if (TIsikliResim *r = satir(k))
+            ui::erisimDurumuDegisti(r, degisen);
 }
 
 void TfrDavetEtListe::SonradanAyarCek()
@@ -118,9 +140,7 @@ void TfrDavetEtListe::SatirTiklandi(int i)
     TIsikliResim *r = satir(i);
     if (!r || i == m_secili || !r->isEnabled())
         return;
-    resimKoy(m_secili, false);
-    resimKoy(i, true);
-    m_secili = i;
+    seciliYap(i);
 }
 
 void TfrDavetEtListe::BgonderClick()
@@ -132,10 +152,9 @@ void TfrDavetEtListe::BgonderClick()
         return;
     }
     const int i = m_secili;
-    resimKoy(i, false);
+    seciliYap(-1);
     // Greyed as a disabled row of the toolkit is, so the user sees whom he has invited.
     r->SetEnable(false);
-    m_secili = -1;
     const QString nick = m_liste[size_t(i)].Nick;
     if (m_ortam.DavetEdilebilirMi(nick, true) == 1) {
         if (TDMBaglantiIsleri *dmb = m_ortam.Dmb()) {

@@ -2,9 +2,9 @@
 
 // The invite list of the table the user sits at: the room's users who may be invited (at most
 // 24, with their points), one row each. The user picks rows one by one and sends an invitation
-// for each; a row that has been sent is disabled, and one list sends at most ten invitations,
-// closing itself after the tenth. Hosted by the dialog module on layer 1, which frees it.
-// Main thread only.
+// for each (the chosen row is read as selected); a row that has been sent is disabled, and one
+// list sends at most ten invitations, closing itself after the tenth. Hosted by the dialog module
+// on layer 1, which frees it. Main thread only.
 
 #include "protocol/SharedRecords.h"
 
@@ -46,6 +46,9 @@ protected:
 
 private:
     void resimKoy(int i, bool secili);
+    // Row i (-1: none) becomes the chosen one: its ticked picture, and its selected state to
+    // assistive technology.
+    void seciliYap(int i);
 
     IMasaOrtami &m_ortam;
     std::vector<TOyunNickPuan> m_liste;

@@ -1,6 +1,7 @@
 #include "tools/screenshots/KancaylaCiz.h"
 
 #include <QCoreApplication>
+#include <QTextStream>
 #include <QStringList>
 #include <QWidget>
 
@@ -69,6 +70,51 @@ void yerlesin()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     }
+}
+
+QStringList herEkrandaDene(const std::vector<Shot> &shots, const QString &only, QTextStream &log,
+                           const std::function<QList<QWidget *>(QWidget *kok)> &bul,
+                           const std::function<Denenen(QWidget *kok, QWidget *w)> &dene, const QString &bosKusur,
+                           DenemeSayilari &sayilar)
+{
+    // A screen holds a few of them; the bound only guards a runaway screen.
+    constexpr int kEnFazlaTur = 64;
+    QStringList kusurlar;
+    for (const Shot &s : shots) {
+        if (!only.isEmpty() && s.name != only)
+            continue;
+        qsizetype basla = 0;
+        for (int tur = 0; tur < kEnFazlaTur; ++tur) {
+            qsizetype sonraki = -1;
+            kancaylaCiz(s, [&](QWidget *kok) {
+                const QList<QWidget *> l = bul(kok);
+                for (qsizetype i = basla; i < l.size(); ++i) {
+                    ++sayilar.bulunan;
+                    const QString ad = yolu(l[i]);
+                    const Denenen d = dene(kok, l[i]);
+                    if (!d.birakildi.isEmpty()) {
+                        ++sayilar.birakilan;
+                        log << s.name << ": " << ad << ": " << d.birakildi << '\n';
+                        continue;
+                    }
+                    ++sayilar.denenen;
+                    log << s.name << ": " << ad << ": " << d.ne << ": " << (d.kusur.isEmpty() ? bosKusur : d.kusur)
+                        << '\n';
+                    if (!d.kusur.isEmpty()) {
+                        kusurlar << s.name + QStringLiteral(": ") + ad + QStringLiteral(": ") + d.kusur;
+                        if (i + 1 < l.size())
+                            sonraki = i + 1;
+                        return;
+                    }
+                }
+            });
+            if (sonraki < 0)
+                break;
+            basla = sonraki;
+        }
+        log.flush();
+    }
+    return kusurlar;
 }
 
 } // namespace screenshots

@@ -320,49 +320,22 @@ Surukleme surukle(QWidget *kok, TMsnListe *liste)
 
 QStringList kaydirmaDenetimi(const std::vector<Shot> &shots, const QString &only, QTextStream &log)
 {
-    QStringList kusurlar;
-    int listeSayisi = 0, surukelenen = 0, birakilan = 0;
-    for (const Shot &s : shots) {
-        if (!only.isEmpty() && s.name != only)
-            continue;
-        // One rendering tries every list of the screen in turn; after a fault (a row ran, and may
-        // have changed the screen) the next lists are tried on a rendering of their own.
-        int basla = 0;
-        for (int tur = 0; tur < kEnFazlaListe; ++tur) {
-            int sonraki = -1;
-            kancaylaCiz(s, [&](QWidget *kok) {
-                const QList<QWidget *> l = listeler(kok);
-                for (int i = basla; i < l.size(); ++i) {
-                    ++listeSayisi;
-                    const QString ad = yolu(l[i]);
-                    auto *kutu = qobject_cast<TMyVertScrollBox *>(l[i]);
-                    const Surukleme r = kutu ? surukle(kok, kutu) : surukle(kok, static_cast<TMsnListe *>(l[i]));
-                    if (!r.birakildi.isEmpty()) {
-                        ++birakilan;
-                        log << s.name << ": " << ad << ": " << r.birakildi << '\n';
-                        continue;
-                    }
-                    ++surukelenen;
-                    log << s.name << ": " << ad << ": " << r.satir << " üzerinden " << r.mesafe << " px yavaşça, liste "
-                        << r.kaydi << " px kaydı"
-                        << (r.kisaltilan ? QStringLiteral(" (satırları az kayıyordu: %1 px'e kısaltıldı)").arg(r.kisaltilan)
-                                         : QString())
-                        << ": " << (r.kusur.isEmpty() ? QStringLiteral("kaydırma") : r.kusur) << '\n';
-                    if (!r.kusur.isEmpty()) {
-                        kusurlar << s.name + QStringLiteral(": ") + ad + QStringLiteral(": ") + r.kusur;
-                        if (i + 1 < l.size())
-                            sonraki = i + 1;
-                        return;
-                    }
-                }
-            });
-            if (sonraki < 0)
-                break;
-            basla = sonraki;
-        }
-        log.flush();
-    }
-    log << "scrolling lists: " << listeSayisi << ", dragged: " << surukelenen << ", left alone: " << birakilan
+    // After a fault (a row ran, and may have changed the screen) the next lists are tried on a
+    // rendering of their own.
+    DenemeSayilari n;
+    const QStringList kusurlar = herEkrandaDene(
+            shots, only, log, &listeler,
+            [](QWidget *kok, QWidget *liste) {
+                auto *kutu = qobject_cast<TMyVertScrollBox *>(liste);
+                const Surukleme r = kutu ? surukle(kok, kutu) : surukle(kok, static_cast<TMsnListe *>(liste));
+                Denenen d{r.birakildi, {}, r.kusur};
+                d.ne = r.satir + QStringLiteral(" üzerinden %1 px yavaşça, liste %2 px kaydı").arg(r.mesafe).arg(r.kaydi)
+                       + (r.kisaltilan ? QStringLiteral(" (satırları az kayıyordu: %1 px'e kısaltıldı)").arg(r.kisaltilan)
+                                       : QString());
+                return d;
+            },
+            QStringLiteral("kaydırma"), n);
+    log << "scrolling lists: " << n.bulunan << ", dragged: " << n.denenen << ", left alone: " << n.birakilan
         << ", faults: " << kusurlar.size() << '\n';
     log.flush();
     return kusurlar;

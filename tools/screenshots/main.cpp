@@ -10,6 +10,8 @@
 //   screenshots --kacis-tuzagi           the Escape check on its planted screens: passes only when
 //                                        it names the planted faults and nothing else
 //   screenshots --kaydirma [--only NAME] the slow-drag check (KaydirmaDenetimi.h) over every list
+//   screenshots --satirlar [--only NAME] the row-keyboard check (SatirKlavyesiDenetimi.h) over
+//                                        every list
 //
 // The tool gives itself a temporary home (HOME and the XDG folders) before anything starts, so it
 // never reads or writes the real home folder.
@@ -17,6 +19,7 @@
 #include "tests/support/TestEklentiKlasoru.h"
 #include "tools/screenshots/KacisDenetimi.h"
 #include "tools/screenshots/KaydirmaDenetimi.h"
+#include "tools/screenshots/SatirKlavyesiDenetimi.h"
 #include "tools/screenshots/Shot.h"
 #include "ui/base/Erisilebilirlik.h"
 
@@ -35,7 +38,7 @@ namespace {
 int kullanim()
 {
     std::fprintf(stderr, "usage: screenshots --out DIR [--only NAME] | --kacis [--only NAME] | --kacis-tuzagi | "
-                         "--kaydirma [--only NAME]\n");
+                         "--kaydirma [--only NAME] | --satirlar [--only NAME]\n");
     return 2;
 }
 
@@ -44,7 +47,7 @@ int kullanim()
 int main(int argc, char **argv)
 {
     QString outDir, only;
-    bool kacis = false, tuzak = false, kaydirma = false;
+    bool kacis = false, tuzak = false, kaydirma = false, satirKlavyesi = false;
     for (int i = 1; i < argc; ++i) {
         const QByteArray a = argv[i];
         if ((a == "--out" || a == "--only") && i + 1 < argc)
@@ -55,10 +58,12 @@ int main(int argc, char **argv)
             tuzak = true;
         else if (a == "--kaydirma")
             kaydirma = true;
+        else if (a == "--satirlar")
+            satirKlavyesi = true;
         else
             return kullanim();
     }
-    if (outDir.isEmpty() && !kacis && !tuzak && !kaydirma)
+    if (outDir.isEmpty() && !kacis && !tuzak && !kaydirma && !satirKlavyesi)
         return kullanim();
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -114,6 +119,17 @@ int main(int argc, char **argv)
         const QStringList k = screenshots::kaydirmaDenetimi(shots, only, log);
         if (!k.isEmpty()) {
             std::fprintf(stderr, "screenshots: %d list(s) where a slow drag ran a row or changed the screen:\n",
+                         int(k.size()));
+            for (const QString &h : k)
+                std::fprintf(stderr, "  %s\n", qPrintable(h));
+        }
+        return k.isEmpty() ? 0 : 1;
+    }
+    if (satirKlavyesi) {
+        QTextStream log(stdout);
+        const QStringList k = screenshots::satirKlavyesiDenetimi(shots, only, log);
+        if (!k.isEmpty()) {
+            std::fprintf(stderr, "screenshots: %d list(s) whose rows the arrow keys do not move over:\n",
                          int(k.size()));
             for (const QString &h : k)
                 std::fprintf(stderr, "  %s\n", qPrintable(h));

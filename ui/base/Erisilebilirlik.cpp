@@ -1194,10 +1194,10 @@ void erisimAdiDegisti(QWidget *w)
 
 void erisimDurumuDegisti(QWidget *w, QAccessible::State degisen)
 {
-    if (!w || !QAccessible::isActive())
+    if (!w || !dinleyenVar())
         return;
     QAccessibleStateChangeEvent e(w, degisen);
-    QAccessible::updateAccessibility(&e);
+    duyur(&e);
 }
 
 bool erisimleBas(QWidget *w)

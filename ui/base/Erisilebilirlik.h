@@ -180,9 +180,9 @@ void erisimOgesiGidiyor(QWidget *w, int sira);
 // the widget really comes on show.
 void erisimCocuguEklendi(QWidget *cocuk);
 // Also told of every announcement above (erisimOgesiEklendi, erisimOgesiGidiyor,
-// erisimCocuguEklendi, erisimOgesininAdiDegisti and an item's description and state changes
-// below) while sahip lives, whether or not a screen reader listens: a log or a check of what is
-// announced.
+// erisimCocuguEklendi, erisimOgesininAdiDegisti, an item's description and state changes below
+// and a control's state change, erisimDurumuDegisti) while sahip lives, whether or not a screen
+// reader listens: a log or a check of what is announced.
 void erisimDuyurulariniDinle(QObject *sahip, std::function<void(QAccessibleEvent *)> dinleyici);
 // The name of a control's item changed (a run was added to a line of a conversation).
 void erisimOgesininAdiDegisti(QWidget *w, int sira);
@@ -200,7 +200,7 @@ QString erisimBasligi(QWidget *cerceve);
 QRect gorunenAlan(const QWidget *w);
 
 // Tells assistive technology that a control's name or state changed (nothing while no
-// assistive technology listens).
+// assistive technology listens; a state change is also told to the listeners below).
 void erisimAdiDegisti(QWidget *w);
 void erisimDurumuDegisti(QWidget *w, QAccessible::State degisen);
 

@@ -7,6 +7,11 @@
 
 #include <cmath>
 
+namespace {
+// The control whose tap runs now (TMyButtonRect::SimdiBasilan).
+QPointer<QWidget> s_basilan;
+} // namespace
+
 using namespace ui;
 
 TMyButtonRect::TMyButtonRect(const QString &str, const QString &nameStr, int index, TMyButtonRectTur Tur,
@@ -214,8 +219,15 @@ void TMyButtonRect::MyMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, qreal X, q
     if (!tap)
         return;
     SetMesajGeldi(false);
-    tapped();
+    // While its tap runs this is the control pressed: a dialog the tap opens gives the keyboard
+    // back to it (SimdiBasilan).
+    const QPointer<QWidget> onceki = s_basilan;
+    s_basilan = this;
+    tapped(); // may free this control
+    s_basilan = onceki;
 }
+
+QWidget *TMyButtonRect::SimdiBasilan() { return s_basilan.data(); }
 
 void TMyButtonRect::tapped()
 {

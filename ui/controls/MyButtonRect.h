@@ -53,6 +53,9 @@ public:
     void SetTapKind(ui::TapKind k) { m_tap.setKind(k); }
     // Runs what a tap runs (a press and a release in the middle); nothing while disabled.
     void activate();
+    // The control whose tap runs now (pressed with the pointer, the keyboard or assistive
+    // technology), none between taps: a dialog the tap opens gives the keyboard back to it.
+    static QWidget *SimdiBasilan();
 
     void SetMyText(const QString &str);
     void SetLabelText(const QString &str);

@@ -2,6 +2,7 @@
 
 #include "common/Rounding.h"
 #include "ui/base/OlayIletici.h"
+#include "ui/controls/SatirKlavyesi.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -105,23 +106,36 @@ TMyVertScrollBox::TMyVertScrollBox(QWidget *Pparent, THicbirNesneyeDenkGelmedenU
     // A row reached with the keyboard comes into view: the least scroll that shows it whole.
     if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance()))
         connect(app, &QApplication::focusChanged, this, [this](QWidget *, QWidget *w) {
-            if (!w || w == LyZemin || !LyZemin->isAncestorOf(w) || height() <= 0)
-                return;
-            const double ust = w->mapTo(LyZemin, QPoint(0, 0)).y();
-            const double alt = ust + w->height();
-            const double gorunenUst = -m_physics.position();
-            double hedef;
-            if (ust < gorunenUst || w->height() >= height())
-                hedef = ust;
-            else if (alt > gorunenUst + height())
-                hedef = alt - height();
-            else
-                return;
-            hedef = std::clamp(hedef, 0.0, std::max(0.0, m_physics.contentHeight() - height()));
-            m_physics.stopAll();
-            m_physics.setPosition(-hedef);
-            syncBar();
+            if (w && w != LyZemin && LyZemin->isAncestorOf(w))
+                AlaniGoster(QRect(w->mapTo(LyZemin, QPoint(0, 0)), w->size()));
         });
+    // Up, Down, Page Up/Down, Home and End move the keyboard over the rows.
+    ui::satirKlavyesiKur(this, LyZemin);
+}
+
+void TMyVertScrollBox::GorunumeGetir(QWidget *w)
+{
+    for (QWidget *p = w ? w->parentWidget() : nullptr; p; p = p->parentWidget())
+        if (auto *k = qobject_cast<TMyVertScrollBox *>(p); k && k->LyZemin->isAncestorOf(w))
+            k->AlaniGoster(QRect(w->mapTo(k->LyZemin, QPoint(0, 0)), w->size()));
+}
+
+void TMyVertScrollBox::AlaniGoster(const QRect &alan)
+{
+    if (height() <= 0)
+        return;
+    const double gorunenUst = -m_physics.position();
+    double hedef;
+    if (alan.top() < gorunenUst || alan.height() >= height())
+        hedef = alan.top();
+    else if (alan.bottom() + 1 > gorunenUst + height())
+        hedef = alan.bottom() + 1 - height();
+    else
+        return;
+    hedef = std::clamp(hedef, 0.0, std::max(0.0, m_physics.contentHeight() - height()));
+    m_physics.stopAll();
+    m_physics.setPosition(-hedef);
+    syncBar();
 }
 
 TMyVertScrollBox::~TMyVertScrollBox()

@@ -23,8 +23,9 @@ class OlayIletici;
 // themselves whether a release is a tap. One rule holds for
 // every row of every list, whatever its kind: once the pointer has moved more than the dead zone
 // (scroll::DeadZone) along Y from where it went down, measured in the box, the press is a scroll;
-// the row gets a leave, which ends its press, and never the release. A list to assistive
-// technology.
+// the row gets a leave, which ends its press, and never the release. The keyboard moves over the
+// rows with the arrow, page and Home/End keys (ui/controls/SatirKlavyesi.h), and a row that takes
+// it comes into view. A list to assistive technology.
 class TMyVertScrollBox : public QWidget, public ui::IErisilebilir
 {
     Q_OBJECT
@@ -50,6 +51,11 @@ public:
     void ZeminYukseklikYenidenSetEt(double zeminH);
     void GorunurOlduBarlariAyarla();
     void EnBasaKaydir();
+    // Scrolls the least that shows the area of the content layer whole (its top, when it is
+    // higher than the box); an area in view moves nothing.
+    void AlaniGoster(const QRect &alan);
+    // Brings w into the view of every scroll box it lies in (one that shows it moves nothing).
+    static void GorunumeGetir(QWidget *w);
     void SonradanParentAyarla(QWidget *Pparent);
     QWidget *GetLyZemin() const { return LyZemin; }
 

@@ -8,6 +8,8 @@
 #include "ui/base/Erisilebilirlik.h"
 
 #include "ui/MyKlavyeYokEtFrame.h"
+#include "ui/controls/MyButtonRect.h"
+#include "ui/controls/MyVertScrollBox.h"
 #include "ui/controls/PlatformServices.h"
 
 #include <QApplication>
@@ -409,6 +411,14 @@ bool TDmMyDialog::formda(const QWidget *w) const
     return w == form || form->isAncestorOf(w) || w == form->window();
 }
 
+bool TDmMyDialog::birDialogda(const QWidget *w) const
+{
+    for (int i = 1; i <= kKatmanSayisi; ++i)
+        if (dialogIcinde(w, frameler[i].data()))
+            return true;
+    return false;
+}
+
 TMyDialogFrame *TDmMyDialog::kilitleyenUstFrame() const
 {
     QWidget *form = m_mainFrm.data();
@@ -446,6 +456,13 @@ void TDmMyDialog::odakGuncelle()
         if (!m_odakKayitli) {
             m_odakKayitli = true;
             m_oncekiOdak = odagiTutan != 0 ? nullptr : odak;
+            // The control whose press opens the dialog takes the keyboard back when it goes
+            // (a menu row pressed with the pointer or through assistive technology while the
+            // keyboard was on another row).
+            if (QWidget *acan = TMyButtonRect::SimdiBasilan(); acan && odagiTutan == 0 && formda(acan)
+                && acan->window() == pencere && acan->isVisible() && (acan->focusPolicy() & Qt::TabFocus)
+                && !birDialogda(acan))
+                m_oncekiOdak = acan;
             m_oncekiOdakSahibi = m_oncekiOdak && m_oncekiOdak == m_devralanOdak ? m_devredenOdak : nullptr;
         }
         // A dialog that is covered keeps the control the user was on; on top again it gets it
@@ -464,15 +481,19 @@ void TDmMyDialog::odakGuncelle()
         }
     } else if (m_odakKayitli) {
         m_odakKayitli = false;
-        QWidget *w = m_oncekiOdak.data();
-        // The row that opened the dialog, when it only passed the keyboard on by waiting disabled.
-        if (ui::gosterimdeOdaklanabilir(m_oncekiOdakSahibi))
-            w = m_oncekiOdakSahibi.data();
+        // Back where it was when that control is still on show, a list that scrolled it out of
+        // view meanwhile bringing it back (the row that opened the dialog, when it only passed
+        // the keyboard on by waiting disabled); else the screen's first control on show takes it
+        // (never a control of a screen that went, or of no size).
+        const auto gosterimde = [](QWidget *k) {
+            TMyVertScrollBox::GorunumeGetir(k);
+            return ui::gosterimdeOdaklanabilir(k);
+        };
+        QWidget *w = m_oncekiOdakSahibi && gosterimde(m_oncekiOdakSahibi) ? m_oncekiOdakSahibi.data()
+                                                                            : m_oncekiOdak.data();
         m_oncekiOdak.clear();
         m_oncekiOdakSahibi.clear();
-        // Back where it was when that control is still on show; else the screen's first control
-        // on show takes it (never a control of a screen that went, or of no size).
-        if (ui::gosterimdeOdaklanabilir(w))
+        if (gosterimde(w))
             w->setFocus(Qt::OtherFocusReason);
         else
             odagiGosterimdekineVer();

@@ -121,6 +121,8 @@ private:
     void odagiGosterimdekineVer();
     bool dialogIcinde(const QWidget *w, const QWidget *frame) const;
     bool formda(const QWidget *w) const;
+    // w lies in a dialog of one of the layers.
+    bool birDialogda(const QWidget *w) const;
     // Covered by the frame that holds the form (assistive technology leaves it alone).
     bool arkadaMi(const QWidget *w) const;
 

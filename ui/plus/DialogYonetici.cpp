@@ -46,9 +46,10 @@ void TPlusDialog::keyPressEvent(QKeyEvent *e)
 void TPlusDialog::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
-    // The focus it finds is where it returns; the dialog takes it once it is built (the dialogs
-    // that choose their own first control set it in their constructor).
-    if (QWidget *odak = QApplication::focusWidget(); odak && odak != this && !isAncestorOf(odak))
+    // The focus it finds in its window is where it returns (a dialog over a window the user is
+    // not in keeps that window's, not the one of the window he is in); the dialog takes it once
+    // it is built (the dialogs that choose their own first control set it in their constructor).
+    if (QWidget *odak = window()->focusWidget(); odak && odak != this && !isAncestorOf(odak))
         m_oncekiOdak = odak;
     QMetaObject::invokeMethod(
             this,
@@ -178,7 +179,7 @@ void TPlusDialog::odagiAl()
 {
     if (!isVisible())
         return;
-    QWidget *odak = QApplication::focusWidget();
+    QWidget *odak = window()->focusWidget();
     if (odak && (odak == this || isAncestorOf(odak)))
         return;
     if (odak && !m_oncekiOdak && !(yonetici && yonetici->arkadaMi(odak)))
@@ -202,9 +203,9 @@ bool TPlusDialog::oncekiOdagaDon()
 {
     QWidget *w = m_oncekiOdak.data();
     m_oncekiOdak.clear();
-    if (!w || !w->isVisible() || !w->isEnabled() || ui::erisimdeOrtulu(w))
+    if (!w || w->window() != window() || !w->isVisible() || !w->isEnabled() || ui::erisimdeOrtulu(w))
         return false;
-    QWidget *odak = QApplication::focusWidget();
+    QWidget *odak = window()->focusWidget();
     if (odak && odak != this && !isAncestorOf(odak))
         return false; // the focus went elsewhere meanwhile
     w->setFocus(Qt::OtherFocusReason);

@@ -30,6 +30,8 @@
 #include <QScrollArea>
 #include <QTest>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
@@ -462,6 +464,54 @@ TEST(Lejantlar, BandsAndSymbols)
     ASSERT_EQ(s->SatirAdet(), 6);
     EXPECT_EQ(s->Satir(0).L->text(), S(" :  Süper Kullanıcı"));
     EXPECT_EQ(s->Satir(5).L->text(), S(" :  Dışarıda"));
+}
+
+// A screen reader reads each range of the score-band legend once, as a line of text (the band's
+// picture beside it stands for the same range and is no object of its own); each symbol of the
+// chat rooms' legend likewise, by its meaning without the separator before it.
+TEST(Lejantlar, EachRowIsReadOnceByItsText)
+{
+    OdaOrtami o;
+    const auto okunanlar = [](QWidget *kok) {
+        QStringList adlar;
+        QList<QAccessible::Role> roller;
+        const std::function<void(QAccessibleInterface *, int)> yuru = [&](QAccessibleInterface *i, int derinlik) {
+            if (!i || derinlik > 60 || i->state().invisible)
+                return;
+            const QString ad = i->text(QAccessible::Name).trimmed();
+            if (!ad.isEmpty()) {
+                adlar << ad;
+                roller << i->role();
+            }
+            for (int k = 0; k < i->childCount(); ++k)
+                yuru(i->child(k), derinlik + 1);
+        };
+        yuru(QAccessible::queryAccessibleInterface(kok), 0);
+        return std::make_pair(adlar, roller);
+    };
+    PuanAraliklariniGoster(o.kabuk);
+    auto *p = katmanda<TfrPuanAraliklari>(o, 1);
+    ASSERT_TRUE(p);
+    const auto [adlar, roller] = okunanlar(p);
+    for (int i = 0; i < p->SatirAdet(); ++i) {
+        const QString aralik = p->Satir(i).L->text();
+        EXPECT_EQ(adlar.count(aralik), 1) << aralik.toStdString() << " in " << adlar.join(QStringLiteral(" | ")).toStdString();
+        const qsizetype k = adlar.indexOf(aralik);
+        if (k >= 0) {
+            EXPECT_EQ(roller.at(k), QAccessible::StaticText) << aralik.toStdString();
+        }
+    }
+    EXPECT_FALSE(roller.contains(QAccessible::Graphic)) << adlar.join(QStringLiteral(" | ")).toStdString();
+
+    SembolleriGoster(o.kabuk);
+    auto *s = katmanda<TfrSembollerChat>(o, 1);
+    ASSERT_TRUE(s);
+    const auto [semboller, sembolRolleri] = okunanlar(s);
+    for (const char *anlam : {"Süper Kullanıcı", "Dışarıda"}) {
+        EXPECT_EQ(semboller.count(QString::fromUtf8(anlam)), 1) << anlam << " in "
+                                                                << semboller.join(QStringLiteral(" | ")).toStdString();
+    }
+    EXPECT_FALSE(sembolRolleri.contains(QAccessible::Graphic)) << semboller.join(QStringLiteral(" | ")).toStdString();
 }
 
 } // namespace

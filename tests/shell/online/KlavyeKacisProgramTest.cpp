@@ -139,4 +139,75 @@ TEST_F(KlavyeKacisProgramTest, EscapeClosesTheRoomsDialogsAndPanelsAsTheirKeysDo
     EXPECT_TRUE(QTest::qWaitFor([&] { return ui::gosterimdeOdaklanabilir(odak()); }, kCap)) << kim(odak());
 }
 
+// A dialog opened from a row of the room's menu gives the keyboard back to that row when Escape
+// closes it, the row brought into the menu's view, not to the first key of the room's bar
+// ("İkon") nor to the row the keyboard was on: the change menu "Değiştir" from the menu's "Oda
+// Değiştir" (reached with Down and opened with Space, then pressed as a screen reader presses
+// it while the keyboard is on the menu's first row and the row lies below the menu's view), and
+// the room-change list "Oda Değiştir" that the change menu's own "Oda Değiştir" opens in its place.
+TEST_F(KlavyeKacisProgramTest, EscapeGivesTheKeyboardBackToTheMenuRowThatOpenedTheDialog)
+{
+    odayaGir();
+    ASSERT_FALSE(HasFatalFailure());
+    TIsikliResim *menu = oda()->ResimDugmesi(QStringLiteral("iRMenu"));
+    ASSERT_TRUE(menu);
+    menu->setFocus(Qt::TabFocusReason);
+    tus(Qt::Key_Space);
+    TMyButtonRect *satir = oda()->TagDugmesi(-13);
+    ASSERT_TRUE(satir && satir->isVisible());
+    QWidget *ilk = oda()->TagDugmesi(-8);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return odak() == ilk; }, kCap)) << kim(odak());
+    // Escape closes what opened; the keyboard is on the row again, the row on show.
+    const auto geriGeldi = [&](const char *ne) {
+        SCOPED_TRACE(ne);
+        tus(Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog()->ekrandaDialogVarMi(); }, kCap));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return odak() == satir; }, kCap)) << kim(odak());
+        EXPECT_TRUE(ui::gosterimdeOdaklanabilir(satir)) << "the row is not on show";
+    };
+    const auto degistirAcildi = [&] {
+        TfrOdaSunucuDegistirKapat *d = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return (d = katmanda<TfrOdaSunucuDegistirKapat>(1)) != nullptr; }, kCap));
+        EXPECT_TRUE(d && QTest::qWaitFor([&] { return odak() && d->isAncestorOf(odak()); }, kCap)) << kim(odak());
+        return d;
+    };
+
+    // Down to "Oda Değiştir" and Space.
+    for (int i = 0; i < 30 && odak() != satir; ++i)
+        tus(Qt::Key_Down);
+    ASSERT_EQ(odak(), satir) << kim(odak());
+    tus(Qt::Key_Space);
+    ASSERT_TRUE(degistirAcildi());
+    geriGeldi("the change menu opened with Space");
+    ASSERT_FALSE(HasFatalFailure());
+
+    // The keyboard on the first row, "Oda Değiştir" below the menu's view, pressed as a screen
+    // reader presses it.
+    tus(Qt::Key_Home);
+    ASSERT_EQ(odak(), ilk) << kim(odak());
+    ASSERT_TRUE(ui::gorunenAlan(satir).isEmpty()) << "the row is in the menu's view: nothing to bring back";
+    ASSERT_TRUE(ui::erisimleBas(satir));
+    ASSERT_TRUE(degistirAcildi());
+    geriGeldi("the change menu pressed through assistive technology");
+    ASSERT_FALSE(HasFatalFailure());
+
+    // The room-change list in the change menu's place.
+    tus(Qt::Key_Home);
+    ASSERT_TRUE(ui::erisimleBas(satir));
+    TfrOdaSunucuDegistirKapat *degistir = degistirAcildi();
+    ASSERT_TRUE(degistir);
+    TMyButtonRect *odaDegistir = degistir->Buton(1);
+    ASSERT_TRUE(odaDegistir);
+    ASSERT_EQ(odaDegistir->GetMyText(), GetUiText(176));
+    for (int i = 0; i < 10 && odak() != odaDegistir; ++i)
+        tus(Qt::Key_Tab);
+    ASSERT_EQ(odak(), odaDegistir) << kim(odak());
+    tus(Qt::Key_Space);
+    TfrOdaDegistirOdaListesi *liste = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (liste = katmanda<TfrOdaDegistirOdaListesi>(1)) != nullptr; }, kBekleme));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return odak() && dialog()->GetFrame(1, false)->isAncestorOf(odak()); }, kCap))
+        << kim(odak());
+    geriGeldi("the room-change list");
+}
+
 } // namespace

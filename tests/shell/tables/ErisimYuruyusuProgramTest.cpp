@@ -45,12 +45,8 @@
 namespace {
 
 // Faults the walk finds that belong to other work in progress (named here so that the walk
-// keeps guarding everything else). The room bar, below the room, comes before the room's content
-// in Tab order: put after it, the keyboard a closing dialog leaves falls into the tables, where
-// the room menu's row that opened the dialog is no longer on show to take it back.
-const QStringList kHosGorulenler = {
-    QStringLiteral("sıra: Çıkış -> *"), // to whatever the room shows first: a table, a nick, the title
-};
+// keeps guarding everything else); none at present.
+const QStringList kHosGorulenler = {};
 
 class ErisimYuruyusuProgramTest : public ProgramCerceveliMasaTesti
 {

@@ -21,6 +21,7 @@
 #include "tables/model/NickListesiModel.h"
 #include "protocol/session/requests/TableRequests.h"
 #include "ui/base/Clock.h"
+#include "ui/base/Erisilebilirlik.h"
 #include "ui/base/LabelWidget.h"
 #include "ui/controls/MyButtonRect.h"
 
@@ -666,6 +667,74 @@ TEST_F(MasaListesiTest, AnInvitedRowIsShownGreyed)
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(davetli)->state().disabled);
     QCoreApplication::processEvents();
     EXPECT_TRUE(f->grab().save(testOutputPath("invite_list_sent.png")));
+}
+
+// The invite list "Masa Daveti" tells a screen reader which row is chosen: that row alone is read
+// as selected, first the first row, then the row chosen with the keyboard (Down to it, Space), and
+// none once its invitation went; each change is announced with the rows already as they read.
+TEST_F(MasaListesiTest, TheInviteListReadsItsChosenRowAsSelected)
+{
+    std::vector<TOyunNickPuan> l;
+    for (int i = 0; i < 4; ++i) {
+        const QString n = QStringLiteral("UYE%1").arg(i);
+        ortam->kisi(n, 1000 + i);
+        l.push_back({n, 1000 + i});
+    }
+    auto *f = new TfrDavetEtListe(*ortam, l);
+    ortam->dialog->MyFrameDialog(f, 0, 0, false, 1, 0, f->width(), f->height(), true);
+    f->SonradanAyarCek();
+    QApplication::setActiveWindow(&pencere);
+    // The rows of the list named "Masa Daveti" that a screen reader reads as selected.
+    const auto secilenler = [&] {
+        QStringList adlar;
+        QAccessibleInterface *liste = nullptr;
+        const std::function<void(QAccessibleInterface *, int)> bul = [&](QAccessibleInterface *i, int derinlik) {
+            if (!i || liste || derinlik > 60)
+                return;
+            if (i->role() == QAccessible::List && i->text(QAccessible::Name) == GetUiText(489))
+                liste = i;
+            for (int k = 0; k < i->childCount(); ++k)
+                bul(i->child(k), derinlik + 1);
+        };
+        bul(QAccessible::queryAccessibleInterface(f), 0);
+        EXPECT_TRUE(liste) << "no list read as " << GetUiText(489).toStdString();
+        const std::function<void(QAccessibleInterface *, int)> topla = [&](QAccessibleInterface *i, int derinlik) {
+            if (!i || derinlik > 60)
+                return;
+            if (i->role() == QAccessible::ListItem) {
+                EXPECT_TRUE(i->state().selectable) << i->text(QAccessible::Name).toStdString();
+                if (i->state().selected)
+                    adlar << i->text(QAccessible::Name);
+            }
+            for (int k = 0; k < i->childCount(); ++k)
+                topla(i->child(k), derinlik + 1);
+        };
+        topla(liste, 0);
+        return adlar;
+    };
+    EXPECT_EQ(secilenler(), QStringList{QStringLiteral("UYE0   ( 1000 )")});
+    // Each change of the choice is told, the row read as it is then ("+" selected, "-" not).
+    QStringList duyulan;
+    QObject dinleyen;
+    ui::erisimDuyurulariniDinle(&dinleyen, [&](QAccessibleEvent *e) {
+        if (e->type() != QAccessible::StateChanged
+            || !static_cast<QAccessibleStateChangeEvent *>(e)->changedStates().selected)
+            return;
+        QAccessibleInterface *i = e->accessibleInterface();
+        duyulan << (i->state().selected ? QStringLiteral("+") : QStringLiteral("-")) + i->text(QAccessible::Name);
+    });
+    // Down twice from the first row and Space: the third row is chosen.
+    f->satir(0)->setFocus(Qt::TabFocusReason);
+    for (Qt::Key k : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Space})
+        QTest::keyClick(QApplication::focusWidget(), k);
+    ASSERT_EQ(f->secili(), 2);
+    EXPECT_EQ(secilenler(), QStringList{QStringLiteral("UYE2   ( 1002 )")});
+    EXPECT_EQ(duyulan, (QStringList{QStringLiteral("-UYE0   ( 1000 )"), QStringLiteral("+UYE2   ( 1002 )")}));
+    duyulan.clear();
+    f->BgonderClick();
+    EXPECT_EQ(f->davetSay(), 1);
+    EXPECT_EQ(secilenler(), QStringList{});
+    EXPECT_EQ(duyulan, QStringList{QStringLiteral("-UYE2   ( 1002 )")});
 }
 
 // Taking a seat at the watched table gives back the points of a game the user once left there,

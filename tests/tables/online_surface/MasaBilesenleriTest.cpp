@@ -17,6 +17,7 @@
 #include "ui/base/ImageWidget.h"
 #include "ui/controls/MyButtonRect.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -359,6 +360,49 @@ TEST(MasaMenusu, ItsRowsReachTheTableAndTheSoundSwitchShowsTheTablesSetting)
     EXPECT_EQ(sahip.satirlar, std::vector<int>{6});
     menu.Gizle();
     EXPECT_FALSE(menu.acik());
+}
+
+// Up and Down move the keyboard between the table menu's rows as in every list (its hidden
+// "Gizle" row passed over), Home and End to the first and the last; no row runs on the way.
+TEST(MasaMenusu, UpDownHomeAndEndMoveOverItsRows)
+{
+    QWidget zemin;
+    zemin.resize(720, 400);
+    zemin.show();
+    QApplication::setActiveWindow(&zemin);
+    KayitliMenuSahibi sahip;
+    TMasaMenusu menu(&zemin, sahip, nullptr, 1.0, 1.0, 720);
+    const auto satir = [&](const char *ad) { return zemin.findChild<TMyButtonRect *>(QLatin1String(ad)); };
+    const auto tus = [](Qt::Key k) {
+        ASSERT_TRUE(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), k);
+    };
+    const char *sira[] = {"MyBRGizle", "MyBRAyril", "iRSesliSira", "MyBROyunOzellikleri", "MyBRMasaOzellikleri",
+                          "MyBRDavetEt"};
+    for (bool gizleSatiri : {true, false}) {
+        SCOPED_TRACE(gizleSatiri ? "with its hide row" : "without its hide row");
+        menu.Goster(gizleSatiri);
+        const int ilk = gizleSatiri ? 0 : 1;
+        satir(sira[ilk])->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), satir(sira[ilk]));
+        for (int i = ilk + 1; i < 6; ++i) {
+            tus(Qt::Key_Down);
+            EXPECT_EQ(QApplication::focusWidget(), satir(sira[i])) << sira[i];
+        }
+        tus(Qt::Key_Down);
+        EXPECT_EQ(QApplication::focusWidget(), satir("MyBRDavetEt"));
+        tus(Qt::Key_Up);
+        EXPECT_EQ(QApplication::focusWidget(), satir("MyBRMasaOzellikleri"));
+        tus(Qt::Key_Home);
+        EXPECT_EQ(QApplication::focusWidget(), satir(sira[ilk]));
+        tus(Qt::Key_Up);
+        EXPECT_EQ(QApplication::focusWidget(), satir(sira[ilk]));
+        tus(Qt::Key_End);
+        EXPECT_EQ(QApplication::focusWidget(), satir("MyBRDavetEt"));
+        menu.Gizle();
+    }
+    EXPECT_TRUE(sahip.satirlar.empty());
+    EXPECT_TRUE(sahip.sesli);
 }
 
 // The player menu's rows reach the table through its owner interface; the vote to put a player off
