@@ -40,13 +40,48 @@ quint64 ChatModel::newLine()
     while (int(m_lines.size()) >= m_maxsatir) {
         m_lines.pop_front();
     }
-    const int n = int(m_lines.size());
-    m_lastTop = n * m_satirH + m_metrics.topOffset;
-    m_zeminH = m_lastTop + m_satirH;
     ChatLine line;
     line.id = m_nextId++;
+    if (!m_lines.empty())
+        line.firstRow = m_lines.back().firstRow + m_lines.back().layout.rows;
     m_lines.push_back(std::move(line));
+    m_lastTop = lineTop(count() - 1);
+    m_zeminH = m_lastTop + m_satirH;
     return m_lines.back().id;
+}
+
+double ChatModel::lineTop(int i) const
+{
+    return double(m_lines[size_t(i)].firstRow - m_lines.front().firstRow) * m_satirH + m_metrics.topOffset;
+}
+
+qint64 ChatModel::rowCount() const
+{
+    if (m_lines.empty())
+        return 0;
+    return m_lines.back().firstRow + m_lines.back().layout.rows - m_lines.front().firstRow;
+}
+
+void ChatModel::restack()
+{
+    // The lines follow each other row by row from the first one's row.
+    for (size_t i = 1; i < m_lines.size(); ++i)
+        m_lines[i].firstRow = m_lines[i - 1].firstRow + m_lines[i - 1].layout.rows;
+    if (!m_lines.empty())
+        m_zeminH = double(rowCount()) * m_satirH + m_metrics.topOffset;
+}
+
+void ChatModel::setLayout(int i, ChatLineLayout layout)
+{
+    ChatLine &l = m_lines[size_t(i)];
+    layout.rows = std::max(1, layout.rows);
+    const int delta = layout.rows - l.layout.rows;
+    l.layout = std::move(layout);
+    if (delta == 0)
+        return;
+    for (size_t k = size_t(i) + 1; k < m_lines.size(); ++k)
+        m_lines[k].firstRow += delta;
+    m_zeminH = double(rowCount()) * m_satirH + m_metrics.topOffset;
 }
 
 quint64 ChatModel::addRunLine(const ChatRun &run)
@@ -97,6 +132,7 @@ bool ChatModel::appendRun(quint64 id, ChatRun run)
     run.ekleme = true;
     l->runs.push_back(std::move(run));
     l->items.push_back({false, int(l->runs.size()) - 1});
+    l->layout.width = -1;
     return true;
 }
 
@@ -107,6 +143,7 @@ bool ChatModel::appendIcon(quint64 id, const QImage &icon)
         return false;
     l->icons.push_back(icon);
     l->items.push_back({true, int(l->icons.size()) - 1});
+    l->layout.width = -1;
     return true;
 }
 
@@ -114,8 +151,14 @@ int ChatModel::lineAt(double y) const
 {
     if (m_lines.empty() || y < m_metrics.topOffset)
         return -1;
-    const int i = int((y - m_metrics.topOffset) / m_satirH);
-    return (i >= 0 && i < int(m_lines.size())) ? i : -1;
+    const qint64 row = qint64((y - m_metrics.topOffset) / m_satirH) + m_lines.front().firstRow;
+    // The last line that starts on or above the row, when the row is one of its own.
+    auto it = std::upper_bound(m_lines.begin(), m_lines.end(), row,
+                               [](qint64 r, const ChatLine &l) { return r < l.firstRow; });
+    if (it == m_lines.begin())
+        return -1;
+    --it;
+    return row < it->firstRow + it->layout.rows ? int(it - m_lines.begin()) : -1;
 }
 
 int ChatModel::removeMarked(quint8 isaretDeger)
@@ -126,7 +169,9 @@ int ChatModel::removeMarked(quint8 isaretDeger)
     m_lines.erase(std::remove_if(m_lines.begin(), m_lines.end(),
                                 [&](const ChatLine &l) { return l.isaretli == isaretDeger; }),
                  m_lines.end());
-    m_zeminH = double(m_lines.size()) * m_satirH + m_metrics.topOffset;
+    restack();
+    if (m_lines.empty())
+        m_zeminH = m_metrics.topOffset;
     return int(before - m_lines.size());
 }
 
