@@ -194,16 +194,17 @@ TEST(TYazismaAlani, TheRowsFollowTheWidth)
     for (int k = 0; k < 12; ++k)
         r.area->YaziEkle(QStringLiteral("satır %1: merhaba arkadaşlar, bugün masa boş mu, kim oynar?").arg(k), true,
                          kMavi, false, false);
-    const ChatModel &m = r.area->model();
-    EXPECT_EQ(m.at(11).layout.rows, 1);
+    EXPECT_EQ(satirSayisi(r.area, 11), 1);
     r.area->resize(150, 300);
-    const int dar = m.at(11).layout.rows;
-    EXPECT_GE(dar, 2);
-    EXPECT_DOUBLE_EQ(r.area->ZeminHeight(), double(m.rowCount()) * r.area->satirH() + 3);
+    for (int k = 0; k < 12; ++k)
+        EXPECT_GE(satirSayisi(r.area, k), 2) << k;
+    const int dar = satirSayisi(r.area, 11);
+    EXPECT_GE(r.area->ZeminHeight(), 12 * 2 * r.area->satirH() + 3);
     EXPECT_EQ(r.area->scrollY(), r.area->verticalScrollBar()->maximum());
     EXPECT_GT(murekkep(r.area, satirBandi(r.area, 11, dar - 1), kMavi), 10);
     r.area->resize(400, 300);
-    EXPECT_EQ(m.at(11).layout.rows, 1);
+    EXPECT_EQ(satirSayisi(r.area, 11), 1);
+    EXPECT_DOUBLE_EQ(r.area->ZeminHeight(), 12 * r.area->satirH() + 3);
     EXPECT_EQ(r.area->scrollY(), r.area->verticalScrollBar()->maximum());
 }
 
