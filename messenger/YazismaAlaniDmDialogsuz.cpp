@@ -45,23 +45,14 @@ TYaziSatir::~TYaziSatir() = default;
 
 void TYaziSatir::YaziEkle(const QString &str, double FontS, ui::AlphaColor renk, bool koyu, bool yatik, bool ekleme)
 {
-    ui::ChatRun r;
-    r.text = str;
-    r.fontSize = FontS;
-    r.color = renk;
-    r.bold = koyu;
-    r.italic = yatik;
-    r.ekleme = ekleme;
-    m_satir.runs.push_back(r);
-    m_satir.items.push_back({false, int(m_satir.runs.size()) - 1});
+    m_satir.add(ui::ChatRun::of(str, FontS, renk, koyu, yatik, ekleme));
     degisti();
 }
 
 void TYaziSatir::ikonEkle(const QImage &bmp)
 {
     const int b = RoundToInt(imageH);
-    m_satir.icons.push_back(bmp.scaled(b, b, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    m_satir.items.push_back({true, int(m_satir.icons.size()) - 1});
+    m_satir.add(bmp.scaled(b, b, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     degisti();
 }
 

@@ -21,6 +21,32 @@ QString ChatLine::text() const
     return out;
 }
 
+ChatRun ChatRun::of(const QString &text, double fontSize, AlphaColor color, bool bold, bool italic, bool ekleme)
+{
+    ChatRun r;
+    r.text = text;
+    r.fontSize = fontSize;
+    r.color = color;
+    r.bold = bold;
+    r.italic = italic;
+    r.ekleme = ekleme;
+    return r;
+}
+
+void ChatLine::add(const ChatRun &run)
+{
+    runs.push_back(run);
+    items.push_back({false, int(runs.size()) - 1});
+    layout.width = -1;
+}
+
+void ChatLine::add(const QImage &icon)
+{
+    icons.push_back(icon);
+    items.push_back({true, int(icons.size()) - 1});
+    layout.width = -1;
+}
+
 ChatModel::ChatModel(double xcarpan, double ycarpan, int maxsatir, const ChatMetrics &m)
     : m_metrics(m), m_xcarpan(xcarpan), m_ycarpan(ycarpan), m_satirH(m.lineHeight * ycarpan),
       m_maxsatir(std::max(1, maxsatir)), m_zeminH(m.lineHeight * ycarpan)
@@ -87,18 +113,14 @@ void ChatModel::setLayout(int i, ChatLineLayout layout)
 quint64 ChatModel::addRunLine(const ChatRun &run)
 {
     const quint64 id = newLine();
-    ChatLine &l = m_lines.back();
-    l.runs.push_back(run);
-    l.items.push_back({false, 0});
+    m_lines.back().add(run);
     return id;
 }
 
 quint64 ChatModel::addIconLine(const QImage &icon)
 {
     const quint64 id = newLine();
-    ChatLine &l = m_lines.back();
-    l.icons.push_back(icon);
-    l.items.push_back({true, 0});
+    m_lines.back().add(icon);
     return id;
 }
 
@@ -130,9 +152,7 @@ bool ChatModel::appendRun(quint64 id, ChatRun run)
     if (!l)
         return false;
     run.ekleme = true;
-    l->runs.push_back(std::move(run));
-    l->items.push_back({false, int(l->runs.size()) - 1});
-    l->layout.width = -1;
+    l->add(run);
     return true;
 }
 
@@ -141,9 +161,7 @@ bool ChatModel::appendIcon(quint64 id, const QImage &icon)
     ChatLine *l = find(id);
     if (!l)
         return false;
-    l->icons.push_back(icon);
-    l->items.push_back({true, int(l->icons.size()) - 1});
-    l->layout.width = -1;
+    l->add(icon);
     return true;
 }
 

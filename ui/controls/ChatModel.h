@@ -37,6 +37,8 @@ struct ChatRun {
     bool ekleme = false;        // laid out left to right after the others; else fills the line
     mutable double width = -1;  // the width it takes when it fits whole, cached by the layout
     mutable double advance = -1; // its real width in its font, cached by the layout
+
+    static ChatRun of(const QString &text, double fontSize, AlphaColor color, bool bold, bool italic, bool ekleme);
 };
 
 // One piece of a laid-out line: a whole run, the part of a run that falls on one row, or an
@@ -70,6 +72,9 @@ struct ChatLine {
     qint64 firstRow = 0; // the row the line starts on, counted from the first line ever added
     // The texts of the runs joined with one blank (icons contribute nothing).
     QString text() const;
+    // A run or an icon after the ones there; the layout is then stale (width -1).
+    void add(const ChatRun &run);
+    void add(const QImage &icon);
 };
 
 // The lines of a chat text area, oldest first, at most maxsatir of them (the limit counts lines,

@@ -22,13 +22,7 @@ void TYaziSatir::YaziEkle(const QString &str, double FontS, AlphaColor renk, boo
 {
     if (!m_area || m_id == 0)
         return;
-    ChatRun r;
-    r.text = str;
-    r.fontSize = FontS;
-    r.color = renk;
-    r.bold = koyu;
-    r.italic = yatik;
-    if (m_area->model().appendRun(m_id, r))
+    if (m_area->model().appendRun(m_id, ChatRun::of(str, FontS, renk, koyu, yatik, true)))
         m_area->lineChanged(m_id);
 }
 
@@ -98,15 +92,8 @@ TYazismaAlani::~TYazismaAlani()
 
 TYaziSatir TYazismaAlani::YaziEkle(const QString &str, bool normal, AlphaColor renk, bool koyu, bool yatik)
 {
-    ChatRun r;
-    r.text = str;
-    r.fontSize = m_model.fontSize(normal);
-    r.color = renk;
-    r.bold = koyu;
-    r.italic = yatik;
-    r.ekleme = false;
     yerAc();
-    const quint64 id = m_model.addRunLine(r);
+    const quint64 id = m_model.addRunLine(ChatRun::of(str, m_model.fontSize(normal), renk, koyu, yatik, false));
     afterAdd();
     return TYaziSatir(this, id);
 }
@@ -114,15 +101,9 @@ TYaziSatir TYazismaAlani::YaziEkle(const QString &str, bool normal, AlphaColor r
 TYaziSatir TYazismaAlani::YaziEkle(bool sonraEklemeYapicam, const QString &str, bool normal, AlphaColor renk,
                                    bool koyu, bool yatik)
 {
-    ChatRun r;
-    r.text = str;
-    r.fontSize = m_model.fontSize(normal);
-    r.color = renk;
-    r.bold = koyu;
-    r.italic = yatik;
-    r.ekleme = sonraEklemeYapicam;
     yerAc();
-    const quint64 id = m_model.addRunLine(r);
+    const quint64 id =
+        m_model.addRunLine(ChatRun::of(str, m_model.fontSize(normal), renk, koyu, yatik, sonraEklemeYapicam));
     afterAdd();
     return sonraEklemeYapicam ? TYaziSatir(this, id) : TYaziSatir();
 }

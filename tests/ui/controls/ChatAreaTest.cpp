@@ -117,13 +117,7 @@ TEST(ChatLineLayout, RowsBreakAtBlanksAndKeepTheOrder)
 {
     QFont base;
     ChatRowSpec spec;
-    auto run = [](const QString &t, bool ekleme) {
-        ChatRun r;
-        r.text = t;
-        r.fontSize = 12;
-        r.ekleme = ekleme;
-        return r;
-    };
+    auto run = [](const QString &t, bool ekleme) { return ChatRun::of(t, 12, 0xFF000000, false, false, ekleme); };
     struct Durum
     {
         const char *ad;
@@ -146,14 +140,10 @@ TEST(ChatLineLayout, RowsBreakAtBlanksAndKeepTheOrder)
     for (const Durum &d : durumlar) {
         SCOPED_TRACE(d.ad);
         ChatLine l;
-        for (const ChatRun &r : d.runs) {
-            l.runs.push_back(r);
-            l.items.push_back({false, int(l.runs.size()) - 1});
-        }
-        for (int k = 0; k < d.ikonlar; ++k) {
-            l.icons.push_back(makePlaceholderImage(17, 17, kYesil));
-            l.items.push_back({true, k});
-        }
+        for (const ChatRun &r : d.runs)
+            l.add(r);
+        for (int k = 0; k < d.ikonlar; ++k)
+            l.add(makePlaceholderImage(17, 17, kYesil));
         const ChatLineLayout dizgi = layoutChatLine(l, genislik, base, spec);
         EXPECT_GE(dizgi.rows, 2);
         EXPECT_EQ(dizgi.width, genislik);
